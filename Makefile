@@ -1,0 +1,27 @@
+# Thin wrapper over CMake; both targets install what they need first.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build test run clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The program runs in a program folder of the checkout, so a first start needs no set-up.
+run: build
+	@mkdir -p run
+	@cd run && ../$(BUILD_DIR)/app/salvix
+
+clean:
+	@rm -rf $(BUILD_DIR)

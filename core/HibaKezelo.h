@@ -1,0 +1,15 @@
+#pragma once
+// The program-wide handler of errors that no routine handled itself.
+#include <cstdint>
+#include <exception>
+#include <string>
+
+// The text shown for an error message raised at `location`; empty when nothing is to be shown.
+std::string HibaKezeloSzoveg(const std::string& uzenet, uint32_t location);
+// Location of an exception as eight hex digits' worth: the raising position for our own I/O
+// errors, the error's type otherwise.
+uint32_t HibaHelye(const std::exception& e);
+// Shows the handler's message for `e` (installed into the window layer's dispatcher).
+void HibaKezelo(const std::exception& e);
+// Installs HibaKezelo as the window layer's error handler.
+void HibaKezeloTelepites();

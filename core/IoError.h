@@ -1,0 +1,46 @@
+#pragma once
+// Failed file and folder operations. The message always begins "I/O error NN" so that the
+// program-wide error handler can recognise the codes it explains (21, 32).
+#include <cstdint>
+#include <source_location>
+#include <stdexcept>
+#include <string>
+
+namespace platform::os {
+enum class Op;
+}
+
+// Codes in the style the error handler and the result variables know.
+namespace iocode {
+constexpr int Ok = 0;
+constexpr int FileNotFound = 2;
+constexpr int TooManyOpenFiles = 4;
+constexpr int AccessDenied = 5;
+constexpr int DriveOrPathMissing = 21;
+constexpr int SharingViolation = 32;
+constexpr int ReadFault = 100;
+constexpr int WriteFault = 101;
+}  // namespace iocode
+
+class IoError : public std::runtime_error {
+ public:
+  IoError(int code, const std::string& path = {},
+          std::source_location where = std::source_location::current());
+  int Code() const { return code_; }
+  const std::string& Path() const { return path_; }
+  // Eight hexadecimal digits identifying the code position that raised the error.
+  uint32_t Location() const { return location_; }
+
+ private:
+  int code_;
+  std::string path_;
+  uint32_t location_;
+};
+
+// The one mapping from errno to the program's I/O codes. `path` (optional) lets a missing
+// file be told from a missing folder: a file whose folder is gone is an unreachable path.
+int IoCodeFromErrno(int err, const std::string& path = {});
+// Hungarian explanation of a code, used in IoError messages.
+std::string IoCodeText(int code);
+
+uint32_t CodeLocation(const std::source_location& where);

@@ -1,0 +1,18 @@
+#include "core/Record.h"
+
+namespace rec {
+namespace {
+std::vector<RegisteredLayout>& Store() {
+  static std::vector<RegisteredLayout> s;
+  return s;
+}
+}  // namespace
+
+bool Register(const std::string& name, int size, std::function<std::vector<FieldInfo>()> fields) {
+  Store().push_back({name, size, std::move(fields)});
+  return true;
+}
+
+const std::vector<RegisteredLayout>& Registered() { return Store(); }
+
+}  // namespace rec

@@ -1,0 +1,258 @@
+#pragma once
+// Fixed-size binary records. A record type is a plain struct with typed members plus the raw
+// bytes it was read from; its layout table says where each member lives. Decoding fills the
+// members from the bytes; encoding writes the members over a copy of the raw bytes, so reserved
+// bytes, gaps and old text tails come back unchanged after a read-modify-write.
+//
+//   struct PELTAtype : rec::Record<PELTAtype, 235> {
+//     int32_t ssz = 0; std::string nev; ...
+//     static const rec::Layout<PELTAtype>& layout();
+//   };
+//   const rec::Layout<PELTAtype>& PELTAtype::layout() {
+//     static const auto L = rec::Layout<PELTAtype>("PELTAtype", 235)
+//         .i32("ssz", 0, &PELTAtype::ssz).text("nev", 8, 50, &PELTAtype::nev);
+//     return L;
+//   }
+//   SALVIX_RECORD(PELTAtype)   // in the .cpp: registers the layout for the generic layout test
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rec {
+
+enum class Kind { Text, Int32, Int16, UInt16, Byte, Flag, Real, Single, Bytes };
+
+struct FieldInfo {
+  std::string name;
+  int offset = 0;
+  int width = 0;     // bytes taken in the record
+  Kind kind = Kind::Bytes;
+  int capacity = 0;  // texts: characters after the length byte
+};
+
+// Little-endian primitives on raw record bytes.
+inline int32_t GetI32(const uint8_t* p) {
+  return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+}
+inline void PutI32(uint8_t* p, int32_t v) {
+  auto u = static_cast<uint32_t>(v);
+  p[0] = u & 0xFF; p[1] = (u >> 8) & 0xFF; p[2] = (u >> 16) & 0xFF; p[3] = (u >> 24) & 0xFF;
+}
+inline int16_t GetI16(const uint8_t* p) { return static_cast<int16_t>(uint16_t(p[0]) | uint16_t(p[1]) << 8); }
+inline void PutI16(uint8_t* p, int16_t v) {
+  auto u = static_cast<uint16_t>(v);
+  p[0] = u & 0xFF; p[1] = (u >> 8) & 0xFF;
+}
+inline double GetReal(const uint8_t* p) { double d; std::memcpy(&d, p, 8); return d; }
+inline void PutReal(uint8_t* p, double d) { std::memcpy(p, &d, 8); }
+inline float GetSingle(const uint8_t* p) { float f; std::memcpy(&f, p, 4); return f; }
+inline void PutSingle(uint8_t* p, float f) { std::memcpy(p, &f, 4); }
+// A text field: length byte, then `cap` characters; a length beyond the capacity is cut.
+inline std::string GetText(const uint8_t* p, int cap) {
+  int len = p[0] > cap ? cap : p[0];
+  return std::string(reinterpret_cast<const char*>(p + 1), static_cast<size_t>(len));
+}
+// Writes the length byte and the characters; bytes after the text keep what they held. A text
+// that did not change is not touched at all, so even an out-of-range length byte survives.
+inline void PutText(uint8_t* p, int cap, const std::string& s) {
+  if (GetText(p, cap) == s) return;
+  size_t len = s.size() > static_cast<size_t>(cap) ? static_cast<size_t>(cap) : s.size();
+  p[0] = static_cast<uint8_t>(len);
+  std::memcpy(p + 1, s.data(), len);
+}
+
+template <class R>
+class Layout {
+ public:
+  using Decoder = std::function<void(const uint8_t*, R&)>;
+  using Encoder = std::function<void(const R&, uint8_t*)>;
+
+  Layout(const char* typeName, int size) : name_(typeName), size_(size) {}
+
+  const std::string& name() const { return name_; }
+  int size() const { return size_; }
+  const std::vector<FieldInfo>& fields() const { return infos_; }
+
+  void decode(const uint8_t* raw, R& r) const {
+    for (const auto& e : entries_) e.dec(raw + e.offset, r);
+  }
+  void encode(const R& r, uint8_t* raw) const {
+    for (const auto& e : entries_) e.enc(r, raw + e.offset);
+  }
+
+  // A field read and written by the caller's own functions (for shapes the others don't cover).
+  Layout& custom(const std::string& name, int off, int width, Kind kind, int cap, Decoder dec, Encoder enc) {
+    infos_.push_back({name, off, width, kind, cap});
+    entries_.push_back({off, std::move(dec), std::move(enc)});
+    return *this;
+  }
+
+  Layout& text(const char* name, int off, int cap, std::string R::*m) {
+    return custom(name, off, cap + 1, Kind::Text, cap,
+                  [=](const uint8_t* p, R& r) { r.*m = GetText(p, cap); },
+                  [=](const R& r, uint8_t* p) { PutText(p, cap, r.*m); });
+  }
+  Layout& i32(const char* name, int off, int32_t R::*m) {
+    return custom(name, off, 4, Kind::Int32, 0, [=](const uint8_t* p, R& r) { r.*m = GetI32(p); },
+                  [=](const R& r, uint8_t* p) { PutI32(p, r.*m); });
+  }
+  Layout& i16(const char* name, int off, int16_t R::*m) {
+    return custom(name, off, 2, Kind::Int16, 0, [=](const uint8_t* p, R& r) { r.*m = GetI16(p); },
+                  [=](const R& r, uint8_t* p) { PutI16(p, r.*m); });
+  }
+  Layout& u16(const char* name, int off, uint16_t R::*m) {
+    return custom(name, off, 2, Kind::UInt16, 0,
+                  [=](const uint8_t* p, R& r) { r.*m = static_cast<uint16_t>(GetI16(p)); },
+                  [=](const R& r, uint8_t* p) { PutI16(p, static_cast<int16_t>(r.*m)); });
+  }
+  Layout& byte(const char* name, int off, uint8_t R::*m) {
+    return custom(name, off, 1, Kind::Byte, 0, [=](const uint8_t* p, R& r) { r.*m = p[0]; },
+                  [=](const R& r, uint8_t* p) { p[0] = r.*m; });
+  }
+  // A flag byte: non-zero is true. A stored non-zero value other than 1 is kept while the flag
+  // stays true, so a rewrite changes nothing the program did not change.
+  Layout& flag(const char* name, int off, bool R::*m) {
+    return custom(name, off, 1, Kind::Flag, 0, [=](const uint8_t* p, R& r) { r.*m = p[0] != 0; },
+                  [=](const R& r, uint8_t* p) {
+                    if ((p[0] != 0) != (r.*m)) p[0] = (r.*m) ? 1 : 0;
+                  });
+  }
+  Layout& real(const char* name, int off, double R::*m) {
+    return custom(name, off, 8, Kind::Real, 0, [=](const uint8_t* p, R& r) { r.*m = GetReal(p); },
+                  [=](const R& r, uint8_t* p) { PutRealKeep(p, r.*m); });
+  }
+  Layout& single(const char* name, int off, float R::*m) {
+    return custom(name, off, 4, Kind::Single, 0, [=](const uint8_t* p, R& r) { r.*m = GetSingle(p); },
+                  [=](const R& r, uint8_t* p) { PutSingleKeep(p, r.*m); });
+  }
+  template <size_t N>
+  Layout& bytes(const char* name, int off, std::array<uint8_t, N> R::*m) {
+    return custom(name, off, static_cast<int>(N), Kind::Bytes, 0,
+                  [=](const uint8_t* p, R& r) { std::memcpy((r.*m).data(), p, N); },
+                  [=](const R& r, uint8_t* p) { std::memcpy(p, (r.*m).data(), N); });
+  }
+
+  // Arrays: element i lives at off + i * stride (stride defaults to the element's width, so
+  // interleaved cells of a repeated group are described as parallel arrays with a larger stride).
+  template <size_t N>
+  Layout& textArray(const char* name, int off, int cap, std::array<std::string, N> R::*m, int stride = 0) {
+    int st = stride ? stride : cap + 1;
+    for (size_t i = 0; i < N; ++i)
+      custom(Indexed(name, i), off + static_cast<int>(i) * st, cap + 1, Kind::Text, cap,
+             [=](const uint8_t* p, R& r) { (r.*m)[i] = GetText(p, cap); },
+             [=](const R& r, uint8_t* p) { PutText(p, cap, (r.*m)[i]); });
+    return *this;
+  }
+  template <size_t N>
+  Layout& i32Array(const char* name, int off, std::array<int32_t, N> R::*m, int stride = 4) {
+    for (size_t i = 0; i < N; ++i)
+      custom(Indexed(name, i), off + static_cast<int>(i) * stride, 4, Kind::Int32, 0,
+             [=](const uint8_t* p, R& r) { (r.*m)[i] = GetI32(p); },
+             [=](const R& r, uint8_t* p) { PutI32(p, (r.*m)[i]); });
+    return *this;
+  }
+  template <size_t N>
+  Layout& realArray(const char* name, int off, std::array<double, N> R::*m, int stride = 8) {
+    for (size_t i = 0; i < N; ++i)
+      custom(Indexed(name, i), off + static_cast<int>(i) * stride, 8, Kind::Real, 0,
+             [=](const uint8_t* p, R& r) { (r.*m)[i] = GetReal(p); },
+             [=](const R& r, uint8_t* p) { PutRealKeep(p, (r.*m)[i]); });
+    return *this;
+  }
+  template <size_t N>
+  Layout& flagArray(const char* name, int off, std::array<bool, N> R::*m, int stride = 1) {
+    for (size_t i = 0; i < N; ++i)
+      custom(Indexed(name, i), off + static_cast<int>(i) * stride, 1, Kind::Flag, 0,
+             [=](const uint8_t* p, R& r) { (r.*m)[i] = p[0] != 0; },
+             [=](const R& r, uint8_t* p) {
+               if ((p[0] != 0) != (r.*m)[i]) p[0] = (r.*m)[i] ? 1 : 0;
+             });
+    return *this;
+  }
+  template <size_t N>
+  Layout& byteArray(const char* name, int off, std::array<uint8_t, N> R::*m, int stride = 1) {
+    for (size_t i = 0; i < N; ++i)
+      custom(Indexed(name, i), off + static_cast<int>(i) * stride, 1, Kind::Byte, 0,
+             [=](const uint8_t* p, R& r) { (r.*m)[i] = p[0]; },
+             [=](const R& r, uint8_t* p) { p[0] = (r.*m)[i]; });
+    return *this;
+  }
+  // Row-major matrix of Reals (for example twelve months of twenty amounts).
+  template <size_t Rows, size_t Cols>
+  Layout& realMatrix(const char* name, int off, std::array<std::array<double, Cols>, Rows> R::*m) {
+    for (size_t i = 0; i < Rows; ++i)
+      for (size_t j = 0; j < Cols; ++j)
+        custom(Indexed(name, i) + "[" + std::to_string(j) + "]",
+               off + static_cast<int>((i * Cols + j) * 8), 8, Kind::Real, 0,
+               [=](const uint8_t* p, R& r) { (r.*m)[i][j] = GetReal(p); },
+               [=](const R& r, uint8_t* p) { PutRealKeep(p, (r.*m)[i][j]); });
+    return *this;
+  }
+
+ private:
+  struct Entry {
+    int offset;
+    Decoder dec;
+    Encoder enc;
+  };
+  static std::string Indexed(const char* name, size_t i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
+  // Numbers are rewritten only when their value changed, so a NaN or a negative zero that was
+  // read keeps its exact bits.
+  static void PutRealKeep(uint8_t* p, double v) {
+    double old = GetReal(p);
+    if (old == v && std::signbit(old) == std::signbit(v)) return;
+    PutReal(p, v);
+  }
+  static void PutSingleKeep(uint8_t* p, float v) {
+    float old = GetSingle(p);
+    if (old == v && std::signbit(old) == std::signbit(v)) return;
+    PutSingle(p, v);
+  }
+
+  std::string name_;
+  int size_;
+  std::vector<FieldInfo> infos_;
+  std::vector<Entry> entries_;
+};
+
+// Base of every record type: N raw bytes plus the derived type's members.
+template <class Derived, int N>
+struct Record {
+  static constexpr int kSize = N;
+  std::array<uint8_t, N> raw{};
+
+  void FromBytes(const uint8_t* p) {
+    std::memcpy(raw.data(), p, N);
+    Derived::layout().decode(raw.data(), static_cast<Derived&>(*this));
+  }
+  std::array<uint8_t, N> ToBytes() const {
+    std::array<uint8_t, N> out = raw;
+    Derived::layout().encode(static_cast<const Derived&>(*this), out.data());
+    return out;
+  }
+  // Takes the members into the raw bytes (after a write, what was written is what is held).
+  void Sync() { raw = ToBytes(); }
+};
+
+// Registry of every record layout, for the generic layout test.
+struct RegisteredLayout {
+  std::string name;
+  int size;
+  std::function<std::vector<FieldInfo>()> fields;
+};
+bool Register(const std::string& name, int size, std::function<std::vector<FieldInfo>()> fields);
+const std::vector<RegisteredLayout>& Registered();
+
+}  // namespace rec
+
+
+
+#define SALVIX_RECORD(T)                                                                        \
+  static const bool salvix_record_registered_##T = ::rec::Register(#T, T::kSize, [] {          \
+    if (T::layout().size() != T::kSize) return std::vector<::rec::FieldInfo>{{"<size mismatch>", 0, -1, ::rec::Kind::Bytes, 0}}; \
+    return T::layout().fields();                                                                \
+  });

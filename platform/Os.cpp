@@ -1,0 +1,264 @@
+#include "platform/Os.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+#include <memory>
+
+#include "platform/Encoding.h"
+
+namespace platform::os {
+namespace {
+
+FaultHook& Hook() {
+  static FaultHook hook;
+  return hook;
+}
+
+int Injected(Op op, const std::string& path) {
+  auto& h = Hook();
+  return h ? h(op, path) : 0;
+}
+
+bool ExistsUtf8(const std::string& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
+std::vector<std::string> Split(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : path) {
+    if (c == '/' || c == '\\') {
+      parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  parts.push_back(cur);
+  return parts;
+}
+
+}  // namespace
+
+void SetFaultHook(FaultHook hook) { Hook() = std::move(hook); }
+
+void FailNthCall(Op op, int nth, int err) {
+  auto counter = std::make_shared<int>(0);
+  SetFaultHook([=](Op o, const std::string&) {
+    if (o != op) return 0;
+    return ++*counter == nth ? err : 0;
+  });
+}
+
+void ClearFaults() { Hook() = nullptr; }
+
+std::string ToSystemPath(const std::string& path) {
+  std::string exact = Cp1250ToUtf8(path);
+  for (auto& c : exact)
+    if (c == '\\') c = '/';
+  if (exact.empty() || ExistsUtf8(exact)) return exact;
+
+  auto parts = Split(path);
+  std::string built;
+  size_t i = 0;
+  if (!parts.empty() && parts[0].empty()) {  // absolute path
+    built = "/";
+    i = 1;
+  }
+  bool resolving = true;
+  for (; i < parts.size(); ++i) {
+    const std::string& comp = parts[i];
+    std::string compUtf8 = Cp1250ToUtf8(comp);
+    std::string candidate = built.empty() ? compUtf8 : (built.back() == '/' ? built + compUtf8 : built + "/" + compUtf8);
+    if (comp.empty() || comp == "." || comp == ".." || !resolving || ExistsUtf8(candidate)) {
+      built = candidate;
+      continue;
+    }
+    std::string dir = built.empty() ? "." : built;
+    std::string match;
+    if (DIR* d = ::opendir(dir.c_str())) {
+      while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (SameTextNoCase(Utf8ToCp1250(name), comp)) {
+          match = name;
+          break;
+        }
+      }
+      ::closedir(d);
+    }
+    if (match.empty()) {
+      resolving = false;
+      built = candidate;
+    } else {
+      built = built.empty() ? match : (built.back() == '/' ? built + match : built + "/" + match);
+    }
+  }
+  return built;
+}
+
+int Open(const std::string& path, bool write, int& fd) {
+  fd = -1;
+  if (int e = Injected(Op::Open, path)) return e;
+  std::string sys = ToSystemPath(path);
+  struct stat st {};
+  if (::stat(sys.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return EISDIR;
+  fd = ::open(sys.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  return fd < 0 ? errno : 0;
+}
+
+int Create(const std::string& path, int& fd) {
+  fd = -1;
+  if (int e = Injected(Op::Create, path)) return e;
+  fd = ::open(ToSystemPath(path).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  return fd < 0 ? errno : 0;
+}
+
+int Read(int fd, void* buf, size_t len, size_t& got) {
+  got = 0;
+  if (int e = Injected(Op::Read, "")) return e;
+  while (got < len) {
+    ssize_t n = ::read(fd, static_cast<char*>(buf) + got, len - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+int Write(int fd, const void* buf, size_t len, size_t& put) {
+  put = 0;
+  if (int e = Injected(Op::Write, "")) return e;
+  while (put < len) {
+    ssize_t n = ::write(fd, static_cast<const char*>(buf) + put, len - put);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;
+    put += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+int Seek(int fd, int64_t offset) {
+  if (int e = Injected(Op::Seek, "")) return e;
+  return ::lseek(fd, offset, SEEK_SET) < 0 ? errno : 0;
+}
+
+int Truncate(int fd, int64_t length) {
+  if (int e = Injected(Op::Truncate, "")) return e;
+  return ::ftruncate(fd, length) < 0 ? errno : 0;
+}
+
+int Size(int fd, int64_t& size) {
+  size = 0;
+  if (int e = Injected(Op::Stat, "")) return e;
+  struct stat st {};
+  if (::fstat(fd, &st) < 0) return errno;
+  size = st.st_size;
+  return 0;
+}
+
+int Close(int fd) {
+  if (fd < 0) return 0;
+  if (int e = Injected(Op::Close, "")) {
+    ::close(fd);
+    return e;
+  }
+  return ::close(fd) < 0 ? errno : 0;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(ToSystemPath(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirExists(const std::string& path) {
+  if (path.empty()) return false;
+  struct stat st {};
+  return ::stat(ToSystemPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int MakeDir(const std::string& path) {
+  if (int e = Injected(Op::MakeDir, path)) return e;
+  return ::mkdir(ToSystemPath(path).c_str(), 0777) < 0 ? errno : 0;
+}
+
+int RemoveFile(const std::string& path) {
+  if (int e = Injected(Op::Remove, path)) return e;
+  return ::unlink(ToSystemPath(path).c_str()) < 0 ? errno : 0;
+}
+
+int RenameFile(const std::string& from, const std::string& to) {
+  if (int e = Injected(Op::Rename, from)) return e;
+  return ::rename(ToSystemPath(from).c_str(), ToSystemPath(to).c_str()) < 0 ? errno : 0;
+}
+
+int FileSize(const std::string& path, int64_t& size) {
+  size = 0;
+  if (int e = Injected(Op::Stat, path)) return e;
+  struct stat st {};
+  if (::stat(ToSystemPath(path).c_str(), &st) < 0) return errno;
+  size = st.st_size;
+  return 0;
+}
+
+int ModificationTime(const std::string& path, int64_t& unixSeconds) {
+  unixSeconds = 0;
+  struct stat st {};
+  if (::stat(ToSystemPath(path).c_str(), &st) < 0) return errno;
+  unixSeconds = st.st_mtime;
+  return 0;
+}
+
+std::vector<std::string> ListDir(const std::string& path) {
+  std::vector<std::string> names;
+  if (DIR* d = ::opendir(ToSystemPath(path).c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      std::string n = e->d_name;
+      if (n != "." && n != "..") names.push_back(Utf8ToCp1250(n));
+    }
+    ::closedir(d);
+  }
+  return names;
+}
+
+std::string CurrentDir() {
+  char buf[4096];
+  if (!::getcwd(buf, sizeof buf)) return {};
+  return Utf8ToCp1250(buf);
+}
+
+int ChangeDir(const std::string& path) {
+  if (int e = Injected(Op::ChDir, path)) return e;
+  return ::chdir(ToSystemPath(path).c_str()) < 0 ? errno : 0;
+}
+
+std::string DirName(const std::string& path) {
+  auto pos = path.find_last_of("/\\");
+  if (pos == std::string::npos) return {};
+  if (pos == 0) return "/";
+  return path.substr(0, pos);
+}
+
+std::string BaseName(const std::string& path) {
+  auto pos = path.find_last_of("/\\");
+  return pos == std::string::npos ? path : path.substr(pos + 1);
+}
+
+std::string Join(const std::string& a, const std::string& b) {
+  if (a.empty()) return b;
+  if (a.back() == '/') return a + b;
+  return a + "/" + b;
+}
+
+}  // namespace platform::os

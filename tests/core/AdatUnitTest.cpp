@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+
+#include "core/AdatFajlok.h"
+#include "core/AdatUnit.h"
+#include "core/RunState.h"
+#include "kit/TestEnv.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+class AdatUnitTest : public kit::TestEnv {};
+
+TEST_F(AdatUnitTest, MissingOrdinaryFileIsCreatedEmptyAndOpened) {
+  RecordFile f(100);
+  f.Assign(W + "/UJ.DTA");
+  NyitasVagyLetrehozas(f);
+  EXPECT_TRUE(f.IsOpen());
+  EXPECT_TRUE(f.Eof());
+  EXPECT_EQ(IOEredmeny, 0);
+  f.Close();
+  EXPECT_EQ(kit::FileLength(W + "/UJ.DTA"), 0);
+}
+
+TEST_F(AdatUnitTest, MissingSettingsFileGetsExactlyOneDefaultRecord) {
+  MakeCompany();
+  SSZCONFfile.Assign(EvFajl("SSZCONF.DTA"));
+  SSZCONFnyitas();
+  SSZCONFrek = SSZCONFtype{};
+  SSZCONFfile.Read(SSZCONFrek);
+  SSZCONFfile.Close();
+  EXPECT_EQ(SSZCONFrek.kovetkezo, 1);
+  auto bytes = kit::ReadBytes(EvFajl("SSZCONF.DTA"));
+  ASSERT_EQ(bytes.size(), 76u);
+  for (size_t i = 0; i < 76; i += 4) EXPECT_EQ(rec::GetI32(&bytes[i]), 1) << i;
+  // An existing settings file is opened as it is.
+  SSZCONFnyitas();
+  EXPECT_EQ(SSZCONFfile.FileSize(), 1);
+  SSZCONFfile.Close();
+}
+
+TEST_F(AdatUnitTest, MissingFolderIsNotAMissingFileAndEndsQuickly) {
+  RecordFile f(10);
+  f.Assign(W + "/NINCS/X.DTA");
+  auto start = std::chrono::steady_clock::now();
+  try {
+    NyitasVagyLetrehozas(f);
+    FAIL() << "no error";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.Code(), 21);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_FALSE(kit::Exists(W + "/NINCS"));
+  // Through the dispatcher the user gets the handler's message and the program goes on.
+  EXPECT_FALSE(ui::Dispatch([&] { NyitasVagyLetrehozas(f); }));
+  EXPECT_TRUE(ui::headless::WasShown("I/O error 21: Nem létező meghajtó, vagy útvonal. Adjon meg másikat!"));
+}
+
+TEST_F(AdatUnitTest, AccessDeniedEndsInAnErrorWithinTheTimeLimit) {
+  kit::WriteBytes(W + "/ZART.DTA", {});
+  platform::os::SetFaultHook([](platform::os::Op op, const std::string&) { return op == platform::os::Op::Open ? EACCES : 0; });
+  RecordFile f(10);
+  f.Assign(W + "/ZART.DTA");
+  EXPECT_FALSE(ui::Dispatch([&] { NyitasVagyLetrehozas(f); }));
+  ASSERT_EQ(ui::headless::Messages().size(), 1u);
+  EXPECT_NE(ui::headless::Messages()[0].find("I/O error 5"), std::string::npos);
+}
+
+TEST_F(AdatUnitTest, PassingSharingConflictIsRetriedAway) {
+  kit::WriteBytes(W + "/K.DTA", {});
+  platform::os::FailNthCall(platform::os::Op::Open, 1, EBUSY);
+  RecordFile f(10);
+  f.Assign(W + "/K.DTA");
+  NyitasVagyLetrehozas(f);
+  EXPECT_TRUE(f.IsOpen());
+  f.Close();
+}
+
+TEST_F(AdatUnitTest, CentralRecordsSeedAnEmptyCompanyFile) {
+  MakeCompany();
+  std::vector<uint8_t> central;
+  for (int i = 0; i < 3 * 157; ++i) central.push_back(static_cast<uint8_t>(i % 251));
+  kit::WriteBytes(W + "/KONT2015.DTA", central);
+
+  RecordFile ceges(157);
+  ceges.Assign(EvFajl("KONT2015.DTA"));
+  NyitasVagyLetrehozas(ceges);
+  KozpontiFajlbolToltes(ceges, W + "/KONT2015.DTA");
+  EXPECT_EQ(ceges.FileSize(), 3);
+  ceges.Close();
+  EXPECT_EQ(kit::ReadBytes(EvFajl("KONT2015.DTA")), central);
+
+  // Without a central file the company file stays empty.
+  RecordFile masik(157);
+  masik.Assign(EvFajl("MASIK.DTA"));
+  NyitasVagyLetrehozas(masik);
+  KozpontiFajlbolToltes(masik, W + "/NINCS_KONT.DTA");
+  EXPECT_EQ(masik.FileSize(), 0);
+  masik.Close();
+}
+
+TEST_F(AdatUnitTest, FolderSchemeAndResetState) {
+  MakeCompany("CEG7");
+  EXPECT_EQ(EvFajl("BERJ03.DTA"), W + "/CEG7/2015/BERJ03.DTA");
+  EXPECT_EQ(HelyiMasolat(EvFajl("BERJ03.DTA")), P + "/CEG7/2015/BERJ03.DTA");
+  EXPECT_EQ(MunkaDatum, "2015.03.10");
+  AllapotVisszaallitas();
+  EXPECT_EQ(CegKonyvtar, "00000000");
+  EXPECT_EQ(AdatEv, "2015");
+}

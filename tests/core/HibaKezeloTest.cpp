@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/HibaKezelo.h"
+#include "core/IoError.h"
+#include "kit/TestEnv.h"
+#include "ui/Messages.h"
+
+TEST(HibaKezelo, ClassifiesByMessageIgnoringBlanksAndCase) {
+  struct Case {
+    const char* name;
+    const char* message;
+    const char* shown;
+  } cases[] = {
+      {"drive", "I/O error 21", "I/O error 21: Nem létező meghajtó, vagy útvonal. Adjon meg másikat!"},
+      {"drive, small letters and blanks", "i/o  error 2 1", "I/O error 21: Nem létező meghajtó, vagy útvonal. Adjon meg másikat!"},
+      {"network", "I/O error 32",
+       "Hálózati hozzáférési hiba (I/O error 32). Valószínűleg újra kell indítani a számítógépet. Amennyiben ez nem segít, lehetséges, hogy a server gépet is."},
+      {"socket", "Socket Error # 10061",
+       "Hiba történt az internetes kommunikációban. Lehetséges, hogy a tűzfal vagy a vírusirtó program beállításai nem megfelelőek. Beszéljen a rendszergazdájával."},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(HibaKezeloSzoveg(c.message, 0x1234ABCD), c.shown);
+  }
+}
+
+TEST(HibaKezelo, OtherErrorsAskForAReportWithLocationAndMessage) {
+  EXPECT_EQ(HibaKezeloSzoveg("'abc' is not a valid integer value", 0x0041A2F0),
+            "Hiba történt. Kérem, írja fel pontosan, mit csinált éppen és az alábbi üzentetet, majd jelezze "
+            "e-mailben a forgalmazónak!\nCím: \"0041A2F0\" Üzenet: \"'abc' is not a valid integer value\"");
+}
+
+TEST(HibaKezelo, DispatchedErrorEndsTheActionAndTheProgramGoesOn) {
+  ui::headless::Reset();
+  HibaKezeloTelepites();
+  bool after = false;
+  EXPECT_FALSE(ui::Dispatch([&] {
+    throw IoError(32, "/x/y");
+    after = true;
+  }));
+  EXPECT_FALSE(after);
+  EXPECT_TRUE(ui::headless::WasShownContaining("(I/O error 32)"));
+  EXPECT_TRUE(ui::Dispatch([] {}));
+  EXPECT_EQ(ui::headless::Messages().size(), 1u);
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/AdatFajlok.h"
+#include "core/Record.h"
+#include "core/RecordFile.h"
+#include "kit/TestEnv.h"
+
+// Every registered record type: each field lies inside the record and no two fields overlap.
+TEST(RecordLayouts, FieldsFitTheirRecordWithoutOverlap) {
+  ASSERT_FALSE(rec::Registered().empty());
+  for (const auto& l : rec::Registered()) {
+    SCOPED_TRACE(l.name);
+    auto fields = l.fields();
+    std::sort(fields.begin(), fields.end(), [](auto& a, auto& b) { return a.offset < b.offset; });
+    int end = 0;
+    std::string prev = "<start>";
+    for (const auto& f : fields) {
+      EXPECT_GT(f.width, 0) << f.name;
+      EXPECT_GE(f.offset, end) << f.name << " overlaps " << prev;
+      EXPECT_LE(f.offset + f.width, l.size) << f.name << " runs past the record";
+      end = std::max(end, f.offset + f.width);
+      prev = f.name;
+    }
+  }
+}
+
+TEST(Record, TextIsLengthByteAndCutToCapacity) {
+  PELTAtype r;
+  r.nev = std::string(70, 'x');  // capacity 60
+  r.orszag = "HU";
+  auto b = r.ToBytes();
+  EXPECT_EQ(b[8], 60);
+  EXPECT_EQ(b[69], 2);
+  EXPECT_EQ(b[70], 'H');
+  EXPECT_EQ(b[71], 'U');
+  PELTAtype back;
+  back.FromBytes(b.data());
+  EXPECT_EQ(back.nev, std::string(60, 'x'));
+  EXPECT_EQ(back.orszag, "HU");
+}
+
+TEST(Record, ReadModifyWriteKeepsReservedAndTailBytes) {
+  std::array<uint8_t, 235> bytes{};
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+  bytes[8] = 5;      // nev: length 5, the 55 bytes after it are an old, longer name's tail
+  bytes[179] = 4;    // konyvt: length 4
+  PELTAtype r;
+  r.FromBytes(bytes.data());
+  r.status = 2;      // the only change
+  auto out = r.ToBytes();
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (i >= 200 && i < 204) continue;  // status
+    EXPECT_EQ(out[i], bytes[i]) << "byte " << i;
+  }
+  EXPECT_EQ(rec::GetI32(out.data() + 200), 2);
+}
+
+TEST(Record, FlagKeepsAStoredNonOneValueWhileTrue) {
+  struct F : rec::Record<F, 2> {
+    bool a = false, b = false;
+    static const rec::Layout<F>& layout() {
+      static const auto L = rec::Layout<F>("F", 2).flag("a", 0, &F::a).flag("b", 1, &F::b);
+      return L;
+    }
+  };
+  uint8_t in[2] = {7, 7};
+  F f;
+  f.FromBytes(in);
+  EXPECT_TRUE(f.a);
+  f.b = false;
+  auto out = f.ToBytes();
+  EXPECT_EQ(out[0], 7);
+  EXPECT_EQ(out[1], 0);
+}
+
+class RecordFileTest : public kit::TestEnv {};
+
+TEST_F(RecordFileTest, WriteAppendsReadAdvancesEofAndTruncate) {
+  RecordFile f(PELTAtype::kSize);
+  f.Assign(W + "/X.DTA");
+  f.Rewrite();
+  EXPECT_TRUE(f.Eof());
+  for (int i = 0; i < 3; ++i) {
+    PELTAtype r;
+    r.cegkod = i + 1;
+    f.Write(r);
+  }
+  EXPECT_EQ(f.FileSize(), 3);
+  f.Seek(1);
+  PELTAtype r;
+  f.Read(r);
+  EXPECT_EQ(r.cegkod, 2);
+  EXPECT_EQ(f.FilePos(), 2);
+  f.Seek(1);
+  f.Truncate();
+  EXPECT_EQ(f.FileSize(), 1);
+  f.Seek(1);
+  EXPECT_THROW(f.Read(r), IoError);  // beyond the end
+  f.Close();
+  EXPECT_EQ(kit::FileLength(W + "/X.DTA"), 235);
+}
+
+TEST_F(RecordFileTest, SwapOfTwoRecordsAndOfOneWithItself) {
+  RecordFile f(4);
+  f.Assign(W + "/S.DTA");
+  f.Rewrite();
+  for (uint8_t i = 1; i <= 3; ++i) {
+    uint8_t b[4] = {i, i, i, i};
+    f.WriteRaw(b);
+  }
+  RekordCsere(f, 1, 1);
+  f.Close();
+  EXPECT_EQ(kit::ReadBytes(W + "/S.DTA"), (std::vector<uint8_t>{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3}));
+  f.Open();
+  RekordCsere(f, 0, 2);
+  f.Close();
+  EXPECT_EQ(kit::ReadBytes(W + "/S.DTA"), (std::vector<uint8_t>{3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1}));
+}
+
+TEST_F(RecordFileTest, ExistingNameInOtherLetterCaseIsUsed) {
+  kit::WriteBytes(W + "/dolgozok.dta", std::vector<uint8_t>(8, 9));
+  RecordFile f(4);
+  f.Assign(W + "/DOLGOZOK.DTA");
+  f.Open();
+  EXPECT_EQ(f.FileSize(), 2);
+  f.Close();
+  EXPECT_FALSE(kit::Exists(W + "/DOLGOZOK.DTA") && kit::ReadBytes(W + "/DOLGOZOK.DTA").size() != 8);
+}
+
+TEST_F(RecordFileTest, RewriteBesideKeepsOldFileWhenFillingFails) {
+  kit::WriteBytes(W + "/R.DTA", {1, 2, 3, 4});
+  EXPECT_THROW(FajlCsereIrassal(W + "/R.DTA", 4, [](RecordFile&) { throw IoError(101); }), IoError);
+  EXPECT_EQ(kit::ReadBytes(W + "/R.DTA"), (std::vector<uint8_t>{1, 2, 3, 4}));
+  FajlCsereIrassal(W + "/r.dta", 4, [](RecordFile& f) {
+    uint8_t b[4] = {9, 9, 9, 9};
+    f.WriteRaw(b);
+  });
+  EXPECT_EQ(kit::ReadBytes(W + "/R.DTA"), (std::vector<uint8_t>{9, 9, 9, 9}));
+}

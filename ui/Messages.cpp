@@ -1,0 +1,151 @@
+#include "ui/Messages.h"
+
+#include <deque>
+#include <stdexcept>
+
+namespace ui {
+namespace {
+
+struct Answer {
+  enum class Kind { Yes, No, Input, Cancel } kind;
+  std::string text;
+};
+
+struct HeadlessState {
+  std::vector<headless::Shown> log;
+  std::deque<Answer> answers;
+};
+
+HeadlessState& State() {
+  static HeadlessState s;
+  return s;
+}
+
+class HeadlessBackend final : public MessageBackend {
+ public:
+  void ShowMessage(const std::string& text) override {
+    State().log.push_back({headless::Shown::Kind::Message, {}, text, {}, false});
+  }
+  bool YesNo(const std::string& text) override {
+    headless::Shown s{headless::Shown::Kind::Question, {}, text, {}, false};
+    bool yes = false;
+    auto& q = State().answers;
+    if (q.empty()) {
+      s.unanswered = true;
+    } else {
+      yes = q.front().kind == Answer::Kind::Yes;
+      q.pop_front();
+    }
+    s.answer = yes ? "Igen" : "Nem";
+    State().log.push_back(s);
+    return yes;
+  }
+  bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override {
+    headless::Shown s{headless::Shown::Kind::Input, caption, prompt, {}, false};
+    bool ok = false;
+    auto& q = State().answers;
+    if (q.empty()) {
+      s.unanswered = true;
+      s.answer = "<mégse>";
+    } else {
+      Answer a = q.front();
+      q.pop_front();
+      ok = a.kind == Answer::Kind::Input;
+      if (ok) value = a.text;
+      s.answer = ok ? a.text : "<mégse>";
+    }
+    State().log.push_back(s);
+    return ok;
+  }
+};
+
+HeadlessBackend& Headless() {
+  static HeadlessBackend b;
+  return b;
+}
+
+MessageBackend*& Current() {
+  static MessageBackend* backend = nullptr;
+  return backend;
+}
+
+MessageBackend& Backend() { return Current() ? *Current() : Headless(); }
+
+ErrorHandler& Handler() {
+  static ErrorHandler h;
+  return h;
+}
+
+}  // namespace
+
+void ShowMessage(const std::string& text) { Backend().ShowMessage(text); }
+bool YesNo(const std::string& text) { return Backend().YesNo(text); }
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  return Backend().InputQuery(caption, prompt, value);
+}
+
+void SetMessageBackend(MessageBackend* backend) { Current() = backend; }
+
+void SetErrorHandler(ErrorHandler handler) { Handler() = std::move(handler); }
+
+void HandleError(const std::exception& e) {
+  if (Handler()) {
+    Handler()(e);
+  } else if (e.what() && *e.what()) {
+    ShowMessage(e.what());
+  }
+}
+
+bool Dispatch(const std::function<void()>& action) {
+  try {
+    action();
+    return true;
+  } catch (const std::exception& e) {
+    HandleError(e);
+  } catch (...) {
+    HandleError(std::runtime_error("Ismeretlen hiba"));
+  }
+  return false;
+}
+
+namespace headless {
+
+void Reset() {
+  State().log.clear();
+  State().answers.clear();
+}
+void QueueYes() { State().answers.push_back({Answer::Kind::Yes, {}}); }
+void QueueNo() { State().answers.push_back({Answer::Kind::No, {}}); }
+void QueueInput(const std::string& text) { State().answers.push_back({Answer::Kind::Input, text}); }
+void QueueCancel() { State().answers.push_back({Answer::Kind::Cancel, {}}); }
+const std::vector<Shown>& Log() { return State().log; }
+
+std::vector<std::string> Messages() {
+  std::vector<std::string> out;
+  for (const auto& s : State().log)
+    if (s.kind == Shown::Kind::Message) out.push_back(s.text);
+  return out;
+}
+
+bool WasShown(const std::string& text) {
+  for (const auto& s : State().log)
+    if (s.text == text) return true;
+  return false;
+}
+
+bool WasShownContaining(const std::string& part) {
+  for (const auto& s : State().log)
+    if (s.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+int UnansweredCount() {
+  int n = 0;
+  for (const auto& s : State().log) n += s.unanswered ? 1 : 0;
+  return n;
+}
+
+size_t PendingAnswers() { return State().answers.size(); }
+
+}  // namespace headless
+}  // namespace ui

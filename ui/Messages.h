@@ -1,0 +1,60 @@
+#pragma once
+// Message boxes, Yes/No questions and input boxes, and the one place every event handler runs
+// through. The toolkit backend (Qt) installs itself; without it the headless backend records
+// every message and answers questions from a queue that tests fill.
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+void ShowMessage(const std::string& text);
+// Yes/No confirmation; true on Yes.
+bool YesNo(const std::string& text);
+// Input box; true when confirmed, `value` holds the default on entry and the typed text on return.
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
+
+class MessageBackend {
+ public:
+  virtual ~MessageBackend() = default;
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual bool YesNo(const std::string& text) = 0;
+  virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
+};
+// nullptr restores the headless backend.
+void SetMessageBackend(MessageBackend* backend);
+
+// Program-wide handler of errors that no routine handled itself.
+using ErrorHandler = std::function<void(const std::exception&)>;
+void SetErrorHandler(ErrorHandler handler);
+void HandleError(const std::exception& e);
+// Runs one user action; an exception ends the action, goes to the error handler, and the
+// program goes on. Returns false when the action ended in an error.
+bool Dispatch(const std::function<void()>& action);
+
+namespace headless {
+
+struct Shown {
+  enum class Kind { Message, Question, Input };
+  Kind kind = Kind::Message;
+  std::string caption;
+  std::string text;
+  std::string answer;      // "Igen"/"Nem" for questions, the text or "<mégse>" for inputs
+  bool unanswered = false; // a question asked with an empty answer queue
+};
+
+void Reset();
+void QueueYes();
+void QueueNo();
+void QueueInput(const std::string& text);
+void QueueCancel();
+const std::vector<Shown>& Log();
+std::vector<std::string> Messages();                 // texts of plain message boxes
+bool WasShown(const std::string& text);              // any kind, exact text
+bool WasShownContaining(const std::string& part);
+int UnansweredCount();
+size_t PendingAnswers();                             // queued answers nobody asked for
+
+}  // namespace headless
+}  // namespace ui
