@@ -8,8 +8,9 @@ std::vector<RegisteredLayout>& Store() {
 }
 }  // namespace
 
-bool Register(const std::string& name, int size, std::function<std::vector<FieldInfo>()> fields) {
-  Store().push_back({name, size, std::move(fields)});
+bool Register(const std::string& name, int size, std::function<std::vector<FieldInfo>()> fields,
+              Recoder recode) {
+  Store().push_back({name, size, std::move(fields), std::move(recode)});
   return true;
 }
 

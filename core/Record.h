@@ -238,13 +238,27 @@ struct Record {
   void Sync() { raw = ToBytes(); }
 };
 
-// Registry of every record layout, for the generic layout test.
+// Registry of every record layout, for the generic layout and round-trip tests.
+// `recode` decodes `size` bytes into a record and encodes it again, either over the bytes it was
+// read from (a read-modify-write) or over a blank record (what a freshly filled buffer writes).
+using Recoder = std::function<std::vector<uint8_t>(const std::vector<uint8_t>& bytes, bool overBlank)>;
 struct RegisteredLayout {
   std::string name;
   int size;
   std::function<std::vector<FieldInfo>()> fields;
+  Recoder recode;
 };
-bool Register(const std::string& name, int size, std::function<std::vector<FieldInfo>()> fields);
+bool Register(const std::string& name, int size, std::function<std::vector<FieldInfo>()> fields,
+              Recoder recode = {});
+
+template <class T>
+std::vector<uint8_t> Recode(const std::vector<uint8_t>& bytes, bool overBlank) {
+  T r;
+  r.FromBytes(bytes.data());
+  if (overBlank) r.raw.fill(0);
+  auto out = r.ToBytes();
+  return {out.begin(), out.end()};
+}
 const std::vector<RegisteredLayout>& Registered();
 
 }  // namespace rec
@@ -255,4 +269,4 @@ const std::vector<RegisteredLayout>& Registered();
   static const bool salvix_record_registered_##T = ::rec::Register(#T, T::kSize, [] {          \
     if (T::layout().size() != T::kSize) return std::vector<::rec::FieldInfo>{{"<size mismatch>", 0, -1, ::rec::Kind::Bytes, 0}}; \
     return T::layout().fields();                                                                \
-  });
+  }, &::rec::Recode<T>);

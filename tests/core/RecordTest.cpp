@@ -5,26 +5,13 @@
 #include "core/AdatFajlok.h"
 #include "core/Record.h"
 #include "core/RecordFile.h"
+#include "kit/RecordChecks.h"
 #include "kit/TestEnv.h"
 
-// Every registered record type: each field lies inside the record and no two fields overlap.
-TEST(RecordLayouts, FieldsFitTheirRecordWithoutOverlap) {
-  ASSERT_FALSE(rec::Registered().empty());
-  for (const auto& l : rec::Registered()) {
-    SCOPED_TRACE(l.name);
-    auto fields = l.fields();
-    std::sort(fields.begin(), fields.end(), [](auto& a, auto& b) { return a.offset < b.offset; });
-    int end = 0;
-    std::string prev = "<start>";
-    for (const auto& f : fields) {
-      EXPECT_GT(f.width, 0) << f.name;
-      EXPECT_GE(f.offset, end) << f.name << " overlaps " << prev;
-      EXPECT_LE(f.offset + f.width, l.size) << f.name << " runs past the record";
-      end = std::max(end, f.offset + f.width);
-      prev = f.name;
-    }
-  }
-}
+// Every registered record type of the core: fields fit without overlap, and decoding then encoding
+// keeps every value and every byte the program did not change.
+TEST(RecordLayouts, FieldsFitTheirRecordWithoutOverlap) { kit::CheckRegisteredLayouts(); }
+TEST(RecordLayouts, DecodeEncodeRoundTripKeepsValuesAndBytes) { kit::CheckRegisteredRoundTrips(); }
 
 TEST(Record, TextIsLengthByteAndCutToCapacity) {
   PELTAtype r;

@@ -1,0 +1,29 @@
+#pragma once
+// Checks over every registered record layout, shared by the test programs of each library (each
+// sees the layouts of the libraries it links), and byte builders for expected record images.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// Every field lies inside its record and no two fields overlap.
+void CheckRegisteredLayouts();
+
+// Every registered type, fed random bytes: re-encoding over the bytes read gives them back
+// unchanged, and encoding the decoded values over a blank record stores every field's value at
+// its own place (texts cut to capacity, flags as 0/1) and nothing anywhere else.
+void CheckRegisteredRoundTrips();
+
+// Expected record images: a blank record of `size` bytes with the listed pieces at their offsets.
+struct Piece {
+  int offset;
+  std::vector<uint8_t> bytes;
+};
+std::vector<uint8_t> Image(int size, std::initializer_list<Piece> pieces);
+std::vector<uint8_t> TextBytes(const std::string& s);  // length byte and characters
+std::vector<uint8_t> I32Bytes(int32_t v);
+std::vector<uint8_t> RealBytes(double v);
+
+}  // namespace kit
