@@ -15,10 +15,9 @@ const bool kReset = [] {
   });
   return true;
 }();
+}  // namespace
 
-// Tries `attempt` until it returns 0 or `stop(code)` says the code is final; gives up with the
-// last code when the patience runs out.
-int Turelmesen(const std::function<int()>& attempt, const std::function<bool(int)>& stop) {
+int TurelmesProbalkozas(const std::function<int()>& attempt, const std::function<bool(int)>& stop) {
   const NyitasiTurelem& t = NyitasTurelem();
   auto start = std::chrono::steady_clock::now();
   int code = 0;
@@ -32,7 +31,6 @@ int Turelmesen(const std::function<int()>& attempt, const std::function<bool(int
     }
   }
 }
-}  // namespace
 
 NyitasiTurelem& NyitasTurelem() {
   static NyitasiTurelem t;
@@ -42,7 +40,7 @@ NyitasiTurelem& NyitasTurelem() {
 void NyitasVagyLetrehozas(RecordFile& f, int& eredmeny, const std::function<void(RecordFile&)>& elsoRekord) {
   bool letrehozva = false;
   for (;;) {
-    eredmeny = Turelmesen([&] { return f.TryOpen(); },
+    eredmeny = TurelmesProbalkozas([&] { return f.TryOpen(); },
                           [&](int code) { return code == iocode::FileNotFound && !letrehozva; });
     if (eredmeny == 0) return;
     if (eredmeny == iocode::FileNotFound && !letrehozva) {
@@ -60,7 +58,7 @@ void NyitasVagyLetrehozas(RecordFile& f, int& eredmeny, const std::function<void
 }
 
 bool MeglevoNyitasa(RecordFile& f) {
-  int code = Turelmesen([&] { return f.TryOpen(); }, [](int c) { return c == iocode::FileNotFound; });
+  int code = TurelmesProbalkozas([&] { return f.TryOpen(); }, [](int c) { return c == iocode::FileNotFound; });
   if (code == iocode::FileNotFound) return false;
   if (code != 0) throw IoError(code, f.Path());
   return true;

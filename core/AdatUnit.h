@@ -19,6 +19,10 @@ struct NyitasiTurelem {
 };
 NyitasiTurelem& NyitasTurelem();
 
+// Runs `attempt` with that patience until it returns 0 or `stop(code)` says the code is final;
+// returns the last code when the patience runs out.
+int TurelmesProbalkozas(const std::function<int()>& attempt, const std::function<bool(int)>& stop);
+
 // Opens the assigned file of `f` for shared reading and writing; a missing file is created
 // empty (and `elsoRekord` writes the default record of a one-record settings file into it),
 // then opened. A file is never created in a folder that does not exist. `eredmeny` holds the

@@ -1,0 +1,70 @@
+#include "core/NyomtUnit.h"
+
+#include "core/AdatFajlok.h"
+#include "core/RunState.h"
+
+TextFile NyomtatFile;
+std::string NyomtKod1, NyomtKod2, NyomtKod3, NyomtKod4, NyomtKod5, NyomtKod6, NyomtKod7, NyomtKod8,
+    NyomtKod9, LapDobas;
+bool elforgatas = false;
+
+namespace {
+const bool kReset = [] {
+  AllapotVisszaallitoRegisztral([] {
+    NyomtatFile.Assign({});
+    for (std::string* k : {&NyomtKod1, &NyomtKod2, &NyomtKod3, &NyomtKod4, &NyomtKod5, &NyomtKod6,
+                           &NyomtKod7, &NyomtKod8, &NyomtKod9, &LapDobas})
+      k->clear();
+    elforgatas = false;
+  });
+  return true;
+}();
+
+// Text helpers for the header until the shared ones are available.
+std::string BalraIgazitSajat(std::string s, size_t n) {
+  if (s.size() < n) s.append(n - s.size(), ' ');
+  return s;
+}
+std::string LevagSajat(const std::string& s) {
+  size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  size_t e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+std::string KozepreSajat(std::string s, size_t n) {
+  while (s.size() < n) s = " " + s + " ";
+  return s;
+}
+
+std::string Hossz36(const std::string& s) { return BalraIgazitSajat(s, 36).substr(0, 36); }
+}  // namespace
+
+std::string NyomtatFajlNev() { return PFajl("nyomtat.txt"); }
+
+void NyomtatasKezdes() {
+  if (NYCONFfile.Path().empty()) NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
+  NYCONFnyitas();
+  NYCONFfile.Seek(0);
+  NYCONFfile.Read(NYCONFrek);
+  NYCONFfile.Close();
+  LapDobas = std::string(1, '\x0C');
+  if (NyomtatFile.Path().empty()) NyomtatFile.Assign(NyomtatFajlNev());
+  NyomtatFile.Rewrite();
+  std::string* kodok[] = {&NyomtKod1, &NyomtKod2, &NyomtKod3, &NyomtKod4, &NyomtKod5,
+                          &NyomtKod6, &NyomtKod7, &NyomtKod8, &NyomtKod9};
+  for (int k = 1; k <= 9; ++k) *kodok[k - 1] = std::string(1, static_cast<char>(k));
+}
+
+void FejlecIras() {
+  const std::string nev = Hossz36(PELTArek.nev);
+  const std::string cim =
+      Hossz36(LevagSajat(PELTArek.irsz) + " " + LevagSajat(PELTArek.varos) + " " + LevagSajat(PELTArek.cim));
+  const std::string szoveg = nev + " " + cim + "            Adószám: " + PELTArek.adosz;
+  if (elforgatas)
+    NyomtatFile.WriteLn(NyomtKod1 + NyomtKod3 + KozepreSajat(szoveg, 180) + NyomtKod4 + NyomtKod2);
+  else
+    NyomtatFile.WriteLn(std::string(9, ' ') + NyomtKod1 + NyomtKod3 + szoveg + NyomtKod4 + NyomtKod2);
+  NyomtatFile.WriteLn();
+}
+
+void NyomtatasVege() { NyomtatFile.Close(); }

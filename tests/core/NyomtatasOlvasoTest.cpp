@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "core/NyomtatasOlvaso.h"
+#include "kit/PrintText.h"
+#include "kit/TestEnv.h"
+
+namespace {
+
+using nyomt::ElemFajta;
+
+TEST(NyomtatasOlvaso, PageBreaks) {
+  struct Case {
+    const char* name;
+    std::string bajtok;
+    size_t oldalak;
+  };
+  const Case cases[] = {
+      {"empty file", "", 1},
+      {"no page break", "a\r\nb\r\n", 1},
+      {"trailing page break opens no page", "a\r\n\x07\x0C", 1},
+      {"two pages, the last one closed too", "a\r\n\x0C" "b\r\n\x0C", 2},
+      {"two pages, the last one open", "a\r\n\x0C" "b\r\n", 2},
+      {"an empty page between two breaks", "a\x0C\x0C" "b", 3},
+      {"a break and then only a line end", "a\x0C\r\n", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(nyomt::Olvasas(c.bajtok, {}).size(), c.oldalak);
+  }
+}
+
+TEST(NyomtatasOlvaso, StylesAndSizes) {
+  struct Case {
+    const char* name;
+    std::string bajtok;
+    std::string szoveg;
+  };
+  const Case cases[] = {
+      {"bold", "X\x01Y\x02Z", "X<b>Y</b>Z"},
+      {"medium, large, back", "\x06" "a\x08" "b\x09" "c\x07" "d", "<9pt>a<22pt>b<11pt>cd"},
+      {"small print returns to the size it replaced", "\x06" "a\x03" "b\x04" "c", "<9pt>a<7pt>b<9pt>c"},
+      {"leaving small print never entered gives 11 points", "\x08" "a\x04" "b", "<22pt>a<11pt>b"},
+      {"meaningless control bytes are ignored", std::string("a\x05\x0B\x1F\x00" "b", 6), "ab"},
+      {"box cells", "\x1E\x1B\x1B\x19\x1B\x16\r\n\x14" "ab\x14\r\n\x17\x1B\x18\x1D",
+       "+--+-+\n|ab|\n+-++"},
+      {"state carries across a page break", "\x01\x06" "a\x0C" "b", "<b><9pt>a</b>\n<FF>\n<b>b</b>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(kit::PrintText(c.bajtok), c.szoveg);
+  }
+}
+
+TEST(NyomtatasOlvaso, SmallPrintOffIgnoresTheLayoutsNormalSize) {
+  nyomt::Meretek m{14, 10, 8, 24};
+  auto oldalak = nyomt::Olvasas("a\x04" "b\x03" "c\x04" "d", m);
+  ASSERT_EQ(oldalak[0].elemek.size(), 4u);
+  EXPECT_EQ(oldalak[0].elemek[0].meret, 14);
+  EXPECT_EQ(oldalak[0].elemek[1].meret, 11);
+  EXPECT_EQ(oldalak[0].elemek[2].meret, 8);
+  EXPECT_EQ(oldalak[0].elemek[3].meret, 11);
+}
+
+TEST(NyomtatasOlvaso, FontSizeEscapeAndBackslashes) {
+  struct Case {
+    const char* name;
+    std::string bajtok;
+    std::string szoveg;
+  };
+  const Case cases[] = {
+      {"size escape prints nothing", "\\\\FONTSIZE=08\\ Név", "<8pt> Név"},
+      {"single backslash is a character", "C:\\work", "C:\\work"},
+      {"other escapes print as they stand", "\\\\ABC\\", "\\\\ABC\\"},
+      {"a size that is not a number keeps the current size", "\x06\\\\FONTSIZE=xx\\a", "<9pt>a"},
+      {"a size of zero keeps the current size", "\\\\FONTSIZE=00\\a", "a"},
+      {"the escape may stand inside a line", "ab\\\\FONTSIZE=13\\cd\r\nef", "ab<13pt>cd\nef"},
+      {"an unclosed escape ends the printout", "a\\\\FONTSIZE=12 b\r\nc", "a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(kit::PrintText(c.bajtok), c.szoveg);
+  }
+}
+
+TEST(NyomtatasOlvaso, LineEndsCarryTheSizeTheyMoveDownBy) {
+  auto oldal = nyomt::Olvasas("\x08" "A\r\n\x07" "b\r\n", {})[0];
+  ASSERT_EQ(oldal.elemek.size(), 6u);
+  EXPECT_EQ(oldal.elemek[1].fajta, ElemFajta::KocsiVissza);
+  EXPECT_EQ(oldal.elemek[2].fajta, ElemFajta::UjSor);
+  EXPECT_EQ(oldal.elemek[2].meret, 22);
+  EXPECT_EQ(oldal.elemek[5].meret, 11);
+}
+
+class NyomtatasOlvasoFajl : public kit::TestEnv {};
+
+TEST_F(NyomtatasOlvasoFajl, MissingPrintFileIsCreatedEmptyAndIsOnePage) {
+  auto oldalak = nyomt::FajlOlvasas(P + "/nyomtat.txt", {});
+  ASSERT_EQ(oldalak.size(), 1u);
+  EXPECT_TRUE(oldalak[0].elemek.empty());
+  EXPECT_TRUE(kit::Exists(P + "/nyomtat.txt"));
+}
+
+}  // namespace
