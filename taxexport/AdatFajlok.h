@@ -1,0 +1,10 @@
+#pragma once
+// Buffer, file variable, defaults and opener of the return export's settings file.
+#include "core/AdatUnit.h"
+#include "taxexport/Rekordok.h"
+
+// Employer master data for the returns, "ABEVCONF.DTA" of the year folder (one record).
+extern ABEVCONFtype ABEVCONFrek;
+extern RecordFile ABEVCONFfile;
+void ABEVCONFalapertek();
+void ABEVCONFnyitas();

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/RunState.h"
+#include "kit/RecordChecks.h"
+#include "kit/TestEnv.h"
+#include "payout/AdatFajlok.h"
+
+static_assert(UTALtype::kSize == 2232 && KONTtype::kSize == 157 && HBtype::kSize == 152);
+
+TEST(PayoutRecords, LayoutsFitWithoutOverlap) { kit::CheckRegisteredLayouts(); }
+TEST(PayoutRecords, DecodeEncodeRoundTripKeepsValuesAndBytes) { kit::CheckRegisteredRoundTrips(); }
+
+TEST(PayoutRecords, MonthBlocksOfTheTransferRegister) {
+  UTALtype r;
+  r.ertek[0][0] = 1400;    // January, value 0
+  r.ertek[11][19] = -1;    // December, value 19
+  r.ertek[2][8] = 0.875;   // March, value 8
+  r.adonem = 293;
+  auto b = r.ToBytes();
+  EXPECT_EQ(rec::GetReal(&b[104]), 1400.0);
+  EXPECT_EQ(rec::GetReal(&b[104 + 160 * 11 + 8 * 19]), -1.0);
+  EXPECT_EQ(rec::GetReal(&b[104 + 160 * 2 + 8 * 8]), 0.875);
+  EXPECT_EQ(rec::GetI32(&b[2024]), 293);
+}
+
+// Default records byte for byte, whatever the buffers held before.
+TEST(PayoutRecords, DefaultRecordsByteForByte) {
+  const auto utal = kit::Image(2232, {{70, kit::TextBytes("        -        -        ")}});
+  const auto blank = kit::TextBytes("    .  .  ");
+  const auto hb = kit::Image(152, {{12, blank}, {48, blank}});
+
+  std::vector<uint8_t> dirty(2232, 0xA5);
+  UTALrek.FromBytes(dirty.data());
+  KONTrek.FromBytes(dirty.data());
+  HETIBERrek.FromBytes(dirty.data());
+  UTALalapertek();
+  KONTalapertek();
+  HETIBERalapertek();
+  auto u = UTALrek.ToBytes();
+  auto k = KONTrek.ToBytes();
+  auto h = HETIBERrek.ToBytes();
+  EXPECT_EQ(std::vector<uint8_t>(u.begin(), u.end()), utal);
+  EXPECT_EQ(std::vector<uint8_t>(k.begin(), k.end()), std::vector<uint8_t>(157, 0));
+  EXPECT_EQ(std::vector<uint8_t>(h.begin(), h.end()), hb);
+}
+
+class PayoutFiles : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+  }
+  static std::vector<uint8_t> Rules(int n) {
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < n; ++i) {
+      std::vector<uint8_t> r(157, static_cast<uint8_t>(0x30 + i));
+      r[1] = static_cast<uint8_t>('A' + i);
+      bytes.insert(bytes.end(), r.begin(), r.end());
+    }
+    return bytes;
+  }
+};
+
+TEST_F(PayoutFiles, EmptyCompanyPostingRulesAreSeededFromTheCentralFile) {
+  auto central = Rules(3);
+  kit::WriteBytes(W + "/KONT2015.DTA", central);
+  IOEredmeny = 77;  // the posting-rule opener keeps its result to itself
+
+  KONTfile.Assign(EvFajl("KONT2015.DTA"));
+  KONTnyitas();
+  EXPECT_TRUE(KONTfile.IsOpen());
+  EXPECT_EQ(KONTfile.FilePos(), 0);
+  EXPECT_EQ(KONTfile.FileSize(), 3);
+  KONTfile.Close();
+  EXPECT_EQ(kit::ReadBytes(EvFajl("KONT2015.DTA")), central);
+  EXPECT_EQ(kit::ReadBytes(W + "/KONT2015.DTA"), central);
+  EXPECT_EQ(IOEredmeny, 77);
+}
+
+TEST_F(PayoutFiles, PostingRulesStayAsTheyAreWithoutCentralFileOrWhenNotEmpty) {
+  KONTfile.Assign(EvFajl("KONT2015.DTA"));
+  KONTnyitas();
+  EXPECT_EQ(KONTfile.FileSize(), 0);
+  KONTfile.Close();
+  EXPECT_EQ(kit::FileLength(EvFajl("KONT2015.DTA")), 0);
+
+  // The company's own rules are never replaced by the central ones.
+  auto own = Rules(1);
+  kit::WriteBytes(EvFajl("KONT2015.DTA"), own);
+  kit::WriteBytes(W + "/KONT2015.DTA", Rules(3));
+  KONTnyitas();
+  KONTfile.Close();
+  EXPECT_EQ(kit::ReadBytes(EvFajl("KONT2015.DTA")), own);
+}
+
+TEST_F(PayoutFiles, TransferRegisterAndWeeklyItemsAreCreatedEmpty) {
+  struct Case {
+    const char* name;
+    RecordFile& file;
+    std::string path;
+    void (*nyitas)();
+  };
+  for (const Case& c : {Case{"UTAL", UTALfile, EvFajl("UTAL2015.DTA"), UTALnyitas},
+                        Case{"HETIBER", HETIBERfile, EvFajl("HETIBER.DTA"), HETIBERnyitas}}) {
+    SCOPED_TRACE(c.name);
+    c.file.Assign(c.path);
+    c.nyitas();
+    EXPECT_TRUE(c.file.IsOpen());
+    EXPECT_TRUE(c.file.Eof());
+    c.file.Close();
+    EXPECT_EQ(kit::FileLength(c.path), 0);
+  }
+}

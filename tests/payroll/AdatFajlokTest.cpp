@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/RunState.h"
+#include "kit/RecordChecks.h"
+#include "kit/TestEnv.h"
+#include "payroll/AdatFajlok.h"
+
+namespace {
+// Record bytes without a zero byte, so that whatever a routine leaves or clears shows.
+std::vector<uint8_t> Pattern(int size) {
+  std::vector<uint8_t> b(static_cast<size_t>(size));
+  for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(1 + (i * 37 + 11) % 255);
+  return b;
+}
+}  // namespace
+
+static_assert(BJtype::kSize == 672 && HMIDtype::kSize == 1824 && TKMtype::kSize == 56);
+
+// Every record type linked into this program: fields fit without overlap, and decoding then
+// encoding keeps every value and every byte the program did not change.
+TEST(PayrollRecords, LayoutsFitWithoutOverlap) { kit::CheckRegisteredLayouts(); }
+TEST(PayrollRecords, DecodeEncodeRoundTripKeepsValuesAndBytes) { kit::CheckRegisteredRoundTrips(); }
+
+TEST(PayrollRecords, FieldsSitWhereOtherProgramsReadThem) {
+  BJtype bj;
+  bj.szam_mod = 9;
+  bj.jogosult = true;
+  bj.ures1 = "2015.01.31";
+  bj.EHkedv = 5000;
+  auto b = bj.ToBytes();
+  EXPECT_EQ(b[40], 9);                         // szam_mod: a single byte
+  EXPECT_EQ(b[120], 1);                        // jogosult
+  EXPECT_EQ(b[608], 10);                       // ures1: a text of 10 ...
+  EXPECT_EQ(std::string(b.begin() + 609, b.begin() + 619), "2015.01.31");
+  EXPECT_EQ(rec::GetReal(&b[664]), 5000.0);    // EHkedv: the last field
+
+  HMIDtype h;
+  h.nap[0] = 1;          // cell 1
+  h.tipus[41] = 9;       // cell 42
+  h.ora[6] = 8.0;        // hour block of cell 7
+  h.telj[6] = 110.0;
+  h.napszamlalo[29] = 3;
+  auto m = h.ToBytes();
+  EXPECT_EQ(rec::GetI32(&m[24]), 1);
+  EXPECT_EQ(rec::GetI32(&m[24 + 8 * 41 + 4]), 9);
+  EXPECT_EQ(rec::GetReal(&m[360 + 32 * 6]), 8.0);
+  EXPECT_EQ(rec::GetReal(&m[360 + 32 * 6 + 8]), 110.0);
+  EXPECT_EQ(rec::GetI32(&m[1704 + 4 * 29]), 3);
+
+  TKMtype t;
+  t.hatsz = "12.Pk.123/2015";
+  t.osszeg = -250;
+  t.hanyadik = 2;
+  auto k = t.ToBytes();
+  EXPECT_EQ(k[12], 14);
+  EXPECT_EQ(k[13], '1');
+  EXPECT_EQ(rec::GetReal(&k[40]), -250.0);
+  EXPECT_EQ(rec::GetI32(&k[52]), 2);
+}
+
+// The default result record: "00" in both simplified-employment day texts, blank dates in the
+// pay-out date, the closing date and the spare area; every other byte zero. Both buffers get
+// it, whatever they held before.
+TEST(PayrollRecords, DefaultResultRecordByteForByte) {
+  const auto blank = kit::TextBytes("    .  .  ");
+  const auto expected = kit::Image(672, {{476, kit::TextBytes("00")},  // efkezd
+                                         {479, kit::TextBytes("00")},  // efvege
+                                         {496, blank},                 // kifizdat
+                                         {587, blank},                 // zdatum
+                                         {608, blank}});               // ures1
+
+  struct Case {
+    const char* name;
+    BJtype& buffer;
+    void (*alapertek)();
+  };
+  for (const Case& c : {Case{"BERJ", BERJrek, BERJalapertek}, Case{"BERJ2", BERJ2rek, BERJ2alapertek}}) {
+    SCOPED_TRACE(c.name);
+    auto dirty = Pattern(672);
+    c.buffer.FromBytes(dirty.data());
+    c.alapertek();
+    auto out = c.buffer.ToBytes();
+    EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.end()), expected);
+  }
+}
+
+// Clearing the working-time record zeroes the header, the day cells and the counters and leaves
+// the hour blocks (hours, performance and their reserved bytes) as the buffer held them.
+TEST(PayrollRecords, ClearingWorkingTimeKeepsTheHourBlocks) {
+  auto dirty = Pattern(1824);
+  HMIDrek.FromBytes(dirty.data());
+  HMIDalapertek();
+  auto out = HMIDrek.ToBytes();
+  for (size_t i = 0; i < out.size(); ++i) {
+    bool hourBlock = i >= 360 && i < 1704;
+    EXPECT_EQ(out[i], hourBlock ? dirty[i] : 0) << "byte " << i;
+  }
+}
+
+class PayrollFiles : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+  }
+};
+
+TEST_F(PayrollFiles, OpenersCreateAMissingFileEmptyAndOpenIt) {
+  struct Case {
+    const char* name;
+    RecordFile& file;
+    std::string path;
+    void (*nyitas)();
+  };
+  for (const Case& c : {Case{"TARTKOTMOZG", TARTKOTMOZGfile, CegFajl("TARTKOTMOZG.DTA"), TARTKOTMOZGnyitas},
+                        Case{"BERJ", BERJfile, EvFajl("BERJ03.DTA"), BERJnyitas},
+                        Case{"HMID", HMIDfile, EvFajl("HMID03.DTA"), HMIDnyitas}}) {
+    SCOPED_TRACE(c.name);
+    c.file.Assign(c.path);
+    c.nyitas();
+    EXPECT_TRUE(c.file.IsOpen());
+    EXPECT_TRUE(c.file.Eof());
+    EXPECT_EQ(IOEredmeny, 0);
+    c.file.Close();
+    EXPECT_EQ(kit::FileLength(c.path), 0);
+  }
+}
+
+TEST_F(PayrollFiles, SwapOfResultRecordsInPlace) {
+  std::vector<uint8_t> file;
+  for (int i = 0; i < 3; ++i) {
+    auto r = Pattern(672);
+    r[0] = static_cast<uint8_t>(i + 1);  // ssz tells the records apart
+    file.insert(file.end(), r.begin(), r.end());
+  }
+  std::string path = EvFajl("BERJ05.DTA");
+  kit::WriteBytes(path, file);
+
+  BERJfile.Assign(path);
+  BERJnyitas();
+  BERJcsere(1, 1);
+  BERJfile.Close();
+  EXPECT_EQ(kit::ReadBytes(path), file);
+
+  BERJnyitas();
+  BERJcsere(0, 2);
+  BERJfile.Close();
+  auto swapped = kit::ReadBytes(path);
+  ASSERT_EQ(swapped.size(), file.size());
+  EXPECT_EQ(swapped[0], 3);
+  EXPECT_EQ(swapped[672], 2);
+  EXPECT_EQ(swapped[1344], 1);
+  EXPECT_TRUE(std::equal(swapped.begin() + 1, swapped.begin() + 672, file.begin() + 1));
+}
