@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "core/Kezelok.h"
+#include "core/RunState.h"
+#include "kit/TestEnv.h"
+#include "platform/Jelszo.h"
+
+namespace {
+
+JLSTtype Jog(int32_t o, int32_t c, int32_t r, bool igen) {
+  JLSTtype j;
+  j.kezelo = o;
+  j.ceg = c;
+  j.jog = r;
+  j.engedely = igen;
+  return j;
+}
+
+bool Tartalmaz(const std::vector<uint8_t>& b, const std::string& s) {
+  return std::search(b.begin(), b.end(), s.begin(), s.end()) != b.end();
+}
+
+class KezelokTest : public kit::TestEnv {};
+
+}  // namespace
+
+TEST(JogEllenorzesTabla, OrderRulesOfGeneralAndCompanyRecords) {
+  constexpr int o = 3;
+  struct Case {
+    const char* name;
+    std::vector<JLSTtype> jogok;
+    int32_t ceg, jog;
+    bool varhato;
+  };
+  const Case cases[] = {
+      {"no records: every right allowed", {}, 5, 19, true},
+      {"no records: access allowed", {}, 5, 0, true},
+      {"general access record makes a general refusal stick in company 5",
+       {Jog(o, 0, 0, true), Jog(o, 0, 19, false), Jog(o, 5, 19, true)}, 5, 19, false},
+      {"without the general access record the company's own right decides",
+       {Jog(o, 0, 19, false), Jog(o, 5, 19, true)}, 5, 19, true},
+      {"access to every company outweighs a refused company",
+       {Jog(o, 0, 0, true), Jog(o, 5, 0, false)}, 5, 0, true},
+      {"the same, refusal first in the file",
+       {Jog(o, 5, 0, false), Jog(o, 0, 0, true)}, 5, 0, true},
+      {"a refused company without access to every company",
+       {Jog(o, 0, 0, false), Jog(o, 5, 0, false)}, 5, 0, false},
+      {"the company's access record decides when every-company access is refused",
+       {Jog(o, 0, 0, false), Jog(o, 5, 0, true)}, 5, 0, true},
+      {"refused every-company access alone refuses no company: a missing record allows",
+       {Jog(o, 0, 0, false)}, 6, 0, true},
+      {"a general right can be refused for one company",
+       {Jog(o, 0, 0, true), Jog(o, 0, 19, true), Jog(o, 5, 19, false)}, 5, 19, false},
+      {"a right refused in one company stays allowed in another",
+       {Jog(o, 5, 19, false)}, 6, 19, true},
+      {"the last general record of the right counts",
+       {Jog(o, 0, 0, true), Jog(o, 0, 19, false), Jog(o, 0, 19, true)}, 5, 19, true},
+      {"the first company record of the right counts",
+       {Jog(o, 5, 19, false), Jog(o, 5, 19, true)}, 5, 19, false},
+      {"another operator's records do not count",
+       {Jog(o + 1, 0, 0, true), Jog(o + 1, 0, 19, false), Jog(o + 1, 5, 0, false)}, 5, 19, true},
+      {"general right asked for every company", {Jog(o, 0, 19, false)}, 0, 19, false},
+      {"the every-company line reads the general access record", {Jog(o, 0, 0, false)}, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(JogEllenorzes(c.jogok, o, c.ceg, c.jog), c.varhato);
+  }
+  // The system operator has every right whatever the file holds.
+  EXPECT_TRUE(JogEllenorzes({Jog(kRendszerOperator, 5, 19, false)}, kRendszerOperator, 5, 19));
+}
+
+TEST_F(KezelokTest, JogTarolasChangesTheFirstRecordInPlaceAndAppendsNewOnes) {
+  JogTarolas(2, 5, 19, false);
+  JogTarolas(2, 0, 0, true);
+  JogTarolas(2, 5, 19, true);  // in place, not a third record
+  auto b = kit::ReadBytes(W + "/JLST.DTA");
+  ASSERT_EQ(b.size(), 32u);
+  const std::vector<uint8_t> elso = {5, 0, 0, 0,    // company
+                                     2, 0, 0, 0,    // operator
+                                     19, 0, 0, 0,   // right
+                                     1,             // allowed
+                                     0, 0, 0};      // reserved
+  EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + 16), elso);
+  EXPECT_TRUE(JogEllenorzes(2, 5, 19));
+  JogTarolas(2, 0, 19, false);
+  EXPECT_FALSE(JogEllenorzes(2, 5, 19));
+  EXPECT_TRUE(JogEllenorzes(2, 5, 18));
+}
+
+TEST(KezeloKodolas, ScramblesEveryCharacterAndReadsBack) {
+  std::string nev = "Kovács Éva" + std::string(20, ' ');
+  std::string k3, k7, vissza;
+  KezeloKodol(3, nev, k3);
+  KezeloKodol(7, nev, k7);
+  EXPECT_EQ(k3.size(), nev.size());
+  EXPECT_EQ(k3, k7);
+  EXPECT_EQ(k3.find("Kov"), std::string::npos);
+  EXPECT_EQ(k3.find(' '), std::string::npos);
+  KezeloDekodol(3, k3, vissza);
+  EXPECT_EQ(vissza, nev);
+  std::string minden;
+  for (int b = 0; b < 256; ++b) minden += static_cast<char>(b);
+  KezeloKodol(1, minden, k3);
+  KezeloDekodol(1, k3, vissza);
+  EXPECT_EQ(vissza, minden);
+}
+
+TEST(JogNevek, CaptionsOfTheRights) {
+  EXPECT_EQ(JogNev(0), "Hozzáférés engedélyezve");
+  EXPECT_EQ(JogNev(19), "Bérszámfejtés");
+  EXPECT_EQ(JogNev(23), "Adatimport");
+  EXPECT_EQ(JogNev(24), "");
+  EXPECT_EQ(JogNev(25), "");
+}
+
+TEST_F(KezelokTest, OperatorFileHoldsScrambledNamesAndNoPasswordInClear) {
+  ASSERT_EQ(KezeloFelvitel("  Kovács Anna ", " titok1 "), FelvitelEredmeny::Felveve);
+  ASSERT_EQ(KezeloFelvitel("Nagy Béla", "titok1"), FelvitelEredmeny::Felveve);
+  auto b = kit::ReadBytes(W + "/ULST.DTA");
+  ASSERT_EQ(b.size(), 2u * 67u);
+  EXPECT_FALSE(Tartalmaz(b, "titok"));
+  EXPECT_FALSE(Tartalmaz(b, "Kovács"));
+  EXPECT_EQ(b[0], 30);                   // name: length byte of the padded name
+  EXPECT_EQ(b[31], 1);                   // operator number 1
+  EXPECT_EQ(b[67 + 31], 2);              // operator number 2
+  EXPECT_EQ(b[66], 1);                   // active
+  auto k = KezelokBeolvasasa();
+  ASSERT_EQ(k.size(), 2u);
+  EXPECT_EQ(KezeloNeve(k[0]), "Kovács Anna");
+  // The same password stored twice gives two different digests, each verifying.
+  EXPECT_NE(k[0].jelszo, k[1].jelszo);
+  EXPECT_TRUE(platform::JelszoEgyezik("titok1", k[0].jelszo));
+  EXPECT_TRUE(platform::JelszoEgyezik("titok1", k[1].jelszo));
+}
+
+TEST_F(KezelokTest, LoginDecision) {
+  KezeloFelvitel("Kovács Anna", "titok1");
+  KezeloFelvitel("Nagy Béla", "jelszo2");
+  KezeloFelvitel("Tiltott Tibor", "tt");
+  KezeloFelvitel("Kovács Anna", "masik");  // same name, later in the file
+  KezeloAktivAllitas(2, false);
+  auto kezelok = KezelokBeolvasasa();
+  struct Case {
+    const char* name;
+    std::string nev, jelszo;
+    bool kod, mester;
+    int32_t allapot;
+    std::string kezeloNev;
+  };
+  const Case cases[] = {
+      {"right name and password", "Nagy Béla", "jelszo2", false, false, 2, "Nagy Béla"},
+      {"name ignores case and blanks", "  nAGY bÉLA ", "jelszo2", false, false, 2, "Nagy Béla"},
+      {"password ignores surrounding blanks", "Nagy Béla", " jelszo2  ", false, false, 2, "Nagy Béla"},
+      {"password letter case counts", "Nagy Béla", "JELSZO2", false, false, 0, "Nagy Béla"},
+      {"another operator's password", "Nagy Béla", "titok1", false, false, 0, "Nagy Béla"},
+      {"inactive operator with the right password", "Tiltott Tibor", "tt", false, false, 0, "Tiltott Tibor"},
+      {"same name: the password picks the record", "Kovács Anna", "masik", false, false, 4, "Kovács Anna"},
+      {"unknown name, trimmed", "  Senki ", "x", false, false, 0, "Senki"},
+      {"access code of the day", "Senki", "4242", true, false, 100, "Elfelejtett jelszó"},
+      {"master password, no operator matched", "Senki", "mester", true, true, 101, "Elfelejtett jelszó"},
+      {"master password wins over a match", "Nagy Béla", "jelszo2", true, true, 101, "Nagy Béla"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto e = BelepesDontes(kezelok, c.nev, c.jelszo, c.kod, c.mester);
+    EXPECT_EQ(e.allapot, c.allapot);
+    EXPECT_EQ(e.kezeloNev, c.kezeloNev);
+  }
+}
+
+TEST_F(KezelokTest, LoginSetsStateAndKeepsTheMatchedRecord) {
+  KezeloFelvitel("Kovács Anna", "titok1");
+  KezeloFelvitel("Nagy Béla", "jelszo2");
+  Belepes("nagy béla", "jelszo2");
+  EXPECT_EQ(BelepesAllapot, 2);
+  EXPECT_EQ(KezeloNev, "Nagy Béla");
+  EXPECT_EQ(ULSTrek.ssz, 2);
+  Belepes("Nagy Béla", "rossz");
+  EXPECT_EQ(BelepesAllapot, 0);
+  EXPECT_EQ(KezeloNev, "Nagy Béla");
+}
+
+TEST_F(KezelokTest, HundredthOperatorIsRefused) {
+  // 99 records written directly: their contents do not matter to the limit.
+  kit::WriteBytes(W + "/ULST.DTA", std::vector<uint8_t>(static_cast<size_t>(kMaxKezeloSzam) * 67, 0));
+  EXPECT_EQ(KezeloFelvitel("Századik", "x"), FelvitelEredmeny::Betelt);
+  EXPECT_EQ(kit::FileLength(W + "/ULST.DTA"), kMaxKezeloSzam * 67);
+  EXPECT_EQ(KezeloFelvitel("   ", "x"), FelvitelEredmeny::UresNev);
+}
+
+TEST_F(KezelokTest, ModifyKeepsThePasswordWhenNoneIsGiven) {
+  KezeloFelvitel("Kovács Anna", "titok1");
+  std::string regi = KezelokBeolvasasa()[0].jelszo;
+  ASSERT_TRUE(KezeloModositas(1, "Kovácsné Anna", ""));
+  auto k = KezelokBeolvasasa()[0];
+  EXPECT_EQ(KezeloNeve(k), "Kovácsné Anna");
+  EXPECT_EQ(k.jelszo, regi);
+  ASSERT_TRUE(KezeloModositas(1, "Kovácsné Anna", "uj"));
+  EXPECT_TRUE(platform::JelszoEgyezik("uj", KezelokBeolvasasa()[0].jelszo));
+  EXPECT_FALSE(KezeloModositas(7, "Senki", ""));
+  EXPECT_FALSE(JelszoMentes(7, "x"));
+}
+
+TEST_F(KezelokTest, MenuItemsFollowTheRightsOfTheCurrentCompany) {
+  KezeloFelvitel("Kovács Anna", "titok1");
+  JogTarolas(1, 5, 19, false);
+  std::map<int, bool> allapot;
+  auto pont = [&](int jog, int kulcs) { return JogosMenupont{jog, [&, kulcs](bool e) { allapot[kulcs] = e; }}; };
+  JogosMenupontokRegisztralasa({pont(19, 1), pont(12, 2), pont(kCsakRendszerOperatornak, 3), pont(kSohaNem, 4)});
+
+  BelepesAllapot = 1;
+  PELTArek.cegkod = 0;  // start-up: no company chosen yet
+  MenupontokBeallitasa();
+  EXPECT_TRUE(allapot[1]);
+  EXPECT_TRUE(allapot[2]);
+  EXPECT_FALSE(allapot[3]);
+  EXPECT_FALSE(allapot[4]);
+
+  PELTArek.cegkod = 5;  // company 5 chosen: payroll is refused there
+  MenupontokBeallitasa();
+  EXPECT_FALSE(allapot[1]);
+  PELTArek.cegkod = 6;  // change of company: allowed again
+  MenupontokBeallitasa();
+  EXPECT_TRUE(allapot[1]);
+
+  BelepesAllapot = kRendszerOperator;
+  PELTArek.cegkod = 5;
+  MenupontokBeallitasa();
+  EXPECT_TRUE(allapot[1]);
+  EXPECT_TRUE(allapot[3]);
+  EXPECT_FALSE(allapot[4]);
+  EXPECT_EQ(KezeloNev, "Sys Op");
+}
