@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/KezeloAtmeneti.h"
 #include "core/RunState.h"
 #include "platform/Encoding.h"
 #include "platform/Jelszo.h"
@@ -80,13 +79,6 @@ const char* const kJogNevek[kJogokSzama] = {
     "Adatimport",
 };
 
-// The master password setting matches only itself; an empty setting matches nothing, so an
-// installation without one cannot be entered as system operator with an empty password.
-bool MesterJelszoPontosan(const std::string& jelszo) {
-  const std::string& m = AtmenetiMesterJelszo();
-  return !m.empty() && jelszo == m;
-}
-
 std::vector<JogosMenupont>& Menupontok() {
   static std::vector<JogosMenupont> p;
   return p;
@@ -121,7 +113,7 @@ bool KezeloVisszairas(int32_t ssz, const std::function<void(ULSTtype&)>& valtozt
   Bezaro z{ULSTfile};
   auto kezelok = OsszesKezelo();
   for (size_t i = 0; i < kezelok.size(); ++i) {
-    if (kezelok[i].ssz != ssz) continue;
+    if (kezelok[i].kezeloSzam != ssz) continue;
     ULSTrek = kezelok[i];
     valtoztat(ULSTrek);
     ULSTfile.Seek(static_cast<int64_t>(i));
@@ -164,18 +156,18 @@ bool JogEllenorzes(const std::vector<JLSTtype>& jogok, int32_t o, int32_t c, int
       if (j.kezelo == o && j.ceg == 0 && j.jog == 0) altalanos = true;
     if (altalanos)
       for (const auto& j : jogok)
-        if (j.kezelo == o && j.ceg == 0 && j.jog == r) valasz = j.engedely;
+        if (j.kezelo == o && j.ceg == 0 && j.jog == r) valasz = j.engedelyezve;
   }
   if (!valasz) return false;
   if (r != 0) {
     for (const auto& j : jogok)
-      if (j.kezelo == o && j.ceg == c && j.jog == r) return j.engedely;
+      if (j.kezelo == o && j.ceg == c && j.jog == r) return j.engedelyezve;
     return valasz;
   }
   for (const auto& j : jogok) {
     if (j.kezelo != o || j.jog != 0) continue;
-    if (j.ceg == c) valasz = j.engedely;
-    else if (j.ceg == 0 && c != 0 && j.engedely) return true;
+    if (j.ceg == c) valasz = j.engedelyezve;
+    else if (j.ceg == 0 && c != 0 && j.engedelyezve) return true;
   }
   return valasz;
 }
@@ -204,7 +196,7 @@ void JogTarolas(int32_t o, int32_t c, int32_t r, bool engedelyezett) {
   for (int64_t i = 0; i < n; ++i) {
     JLSTfile.Read(JLSTrek);
     if (JLSTrek.kezelo == o && JLSTrek.ceg == c && JLSTrek.jog == r) {
-      JLSTrek.engedely = engedelyezett;
+      JLSTrek.engedelyezve = engedelyezett;
       JLSTfile.Seek(i);
       JLSTfile.Write(JLSTrek);
       return;
@@ -214,7 +206,7 @@ void JogTarolas(int32_t o, int32_t c, int32_t r, bool engedelyezett) {
   JLSTrek.ceg = c;
   JLSTrek.kezelo = o;
   JLSTrek.jog = r;
-  JLSTrek.engedely = engedelyezett;
+  JLSTrek.engedelyezve = engedelyezett;
   JLSTfile.Seek(n);
   JLSTfile.Write(JLSTrek);
 }
@@ -227,7 +219,7 @@ std::vector<ULSTtype> KezelokBeolvasasa() {
 
 std::string KezeloNeve(const ULSTtype& k) {
   std::string nev;
-  KezeloDekodol(k.ssz, k.nev, nev);
+  KezeloDekodol(k.kezeloSzam, k.nev, nev);
   return Vag(nev);
 }
 
@@ -249,7 +241,7 @@ BelepesEredmeny BelepesDontes(const std::vector<ULSTtype>& kezelok, const std::s
   BelepesEredmeny e;
   for (size_t i = 0; i < kezelok.size(); ++i) {
     if (!KezeloEgyezik(kezelok[i], nev, jelszo)) continue;
-    e.allapot = kezelok[i].ssz;
+    e.allapot = kezelok[i].kezeloSzam;
     e.kezeloNev = KezeloNeve(kezelok[i]);
     e.talalat = static_cast<int>(i);
     break;
@@ -266,17 +258,6 @@ BelepesEredmeny BelepesDontes(const std::vector<ULSTtype>& kezelok, const std::s
   return e;
 }
 
-void Belepes(const std::string& nev, const std::string& jelszo) {
-  BelepesAllapot = 0;
-  KezeloNev.clear();
-  const std::string j = Vag(jelszo);
-  auto kezelok = KezelokBeolvasasa();
-  auto e = BelepesDontes(kezelok, nev, j, MesterJelszo(j), MesterJelszoPontosan(j));
-  BelepesAllapot = e.allapot;
-  KezeloNev = e.kezeloNev;
-  if (e.talalat >= 0) ULSTrek = kezelok[static_cast<size_t>(e.talalat)];
-}
-
 FelvitelEredmeny KezeloFelvitel(const std::string& nev, const std::string& jelszo) {
   if (Vag(nev).empty()) return FelvitelEredmeny::UresNev;
   ULSTnyitas();
@@ -284,8 +265,8 @@ FelvitelEredmeny KezeloFelvitel(const std::string& nev, const std::string& jelsz
   int64_t n = ULSTfile.FileSize();
   if (n >= kMaxKezeloSzam) return FelvitelEredmeny::Betelt;
   ULSTrek = ULSTtype{};
-  ULSTrek.ssz = static_cast<int32_t>(n + 1);
-  ULSTrek.nev = KodoltNev(ULSTrek.ssz, nev);
+  ULSTrek.kezeloSzam = static_cast<int32_t>(n + 1);
+  ULSTrek.nev = KodoltNev(ULSTrek.kezeloSzam, nev);
   ULSTrek.jelszo = JelszoMezo(jelszo);
   ULSTrek.aktiv = true;
   ULSTfile.Seek(n);
@@ -299,7 +280,7 @@ bool JelszoMentes(int32_t ssz, const std::string& ujJelszo) {
 
 bool KezeloModositas(int32_t ssz, const std::string& nev, const std::string& jelszo) {
   return KezeloVisszairas(ssz, [&](ULSTtype& k) {
-    k.nev = KodoltNev(k.ssz, nev);
+    k.nev = KodoltNev(k.kezeloSzam, nev);
     if (!Vag(jelszo).empty()) k.jelszo = JelszoMezo(jelszo);
   });
 }

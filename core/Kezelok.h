@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/AdatFajlok.h"
-#include "core/KezeloAtmeneti.h"  // TEMP
 
 inline constexpr int kJogokSzama = 24;          // right numbers 0..23
 inline constexpr int kMaxKezeloSzam = 99;       // 100 and 101 are login states of their own
@@ -63,9 +62,6 @@ struct BelepesEredmeny {
 // master password; `mester`: it is the master password itself.
 BelepesEredmeny BelepesDontes(const std::vector<ULSTtype>& kezelok, const std::string& nev,
                               const std::string& jelszo, bool kodVagyMester, bool mester);
-// Runs the login over the operator file: sets `BelepesAllapot` and `KezeloNev`, and leaves
-// the matched operator in `ULSTrek`.
-void Belepes(const std::string& nev, const std::string& jelszo);
 
 // --- Changes of the operator file ---------------------------------------------------------
 

@@ -15,7 +15,7 @@ JLSTtype Jog(int32_t o, int32_t c, int32_t r, bool igen) {
   j.kezelo = o;
   j.ceg = c;
   j.jog = r;
-  j.engedely = igen;
+  j.engedelyezve = igen;
   return j;
 }
 
@@ -170,18 +170,6 @@ TEST_F(KezelokTest, LoginDecision) {
     EXPECT_EQ(e.allapot, c.allapot);
     EXPECT_EQ(e.kezeloNev, c.kezeloNev);
   }
-}
-
-TEST_F(KezelokTest, LoginSetsStateAndKeepsTheMatchedRecord) {
-  KezeloFelvitel("Kovács Anna", "titok1");
-  KezeloFelvitel("Nagy Béla", "jelszo2");
-  Belepes("nagy béla", "jelszo2");
-  EXPECT_EQ(BelepesAllapot, 2);
-  EXPECT_EQ(KezeloNev, "Nagy Béla");
-  EXPECT_EQ(ULSTrek.ssz, 2);
-  Belepes("Nagy Béla", "rossz");
-  EXPECT_EQ(BelepesAllapot, 0);
-  EXPECT_EQ(KezeloNev, "Nagy Béla");
 }
 
 TEST_F(KezelokTest, HundredthOperatorIsRefused) {
