@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/DOSnyomtatas.h"
+#include "core/RunState.h"
+#include "kit/TestEnv.h"
+#include "platform/Encoding.h"
+#include "ui/Messages.h"
+
+namespace {
+
+const std::string ESC = "\x1B";
+
+class DOSnyomtatasTest : public kit::TestEnv {
+ protected:
+  // Sends `nyomtatas` as the print file to the file output and returns what was written.
+  std::string Kuldes(const std::string& nyomtatas, NyersBeallitas b = {}) {
+    kit::WriteText(P + "/nyomtat.txt", nyomtatas);
+    EXPECT_TRUE(NyersNyomtatas(b, 2));
+    return kit::ReadText(P + "/wnyomtat.txt");
+  }
+  void Portok(const std::string& sorok) { kit::WriteText(P + "/lptport.txt", sorok); }
+};
+
+TEST_F(DOSnyomtatasTest, CommandStringsOfBothLanguages) {
+  struct Case {
+    const char* name;
+    std::string be;
+    NyersNyelv nyelv;
+    std::string ki;
+  };
+  const Case cases[] = {
+      {"HP bold", "X\x01Y\x02\r\n", NyersNyelv::HP, "X" + ESC + "(s4BY" + ESC + "(s0B\r\n"},
+      {"EPSON bold", "X\x01Y\x02\r\n", NyersNyelv::Epson, "X" + ESC + "EY" + ESC + "F\r\n"},
+      {"HP sizes", "\x03\x04\x06\x07\x08\x09", NyersNyelv::HP,
+       ESC + "(s18H" + ESC + "&k0S" + ESC + "&k4S" + ESC + "&k0S" + ESC + "(s5H" + ESC + "(s10H\r\n"},
+      {"EPSON sizes", "\x03\x04\x06\x07\x08\x09", NyersNyelv::Epson,
+       "\x0F\x12" + ESC + "M" + ESC + "P" + ESC + "W1" + ESC + "W0\r\n"},
+      {"page break keeps the header on its line", "\x07\x0C" "Fej\r\n", NyersNyelv::HP,
+       ESC + "&k0S\x0C" "Fej\r\n"},
+      {"box drawing leaves an empty line", "\x1E\x1B\x1B\x1B\x16\r\n\x14" "a\x14\r\n", NyersNyelv::HP, "\r\na\r\n"},
+      {"meaningless bytes vanish", std::string("a\x05\x0B\x00" "b", 5), NyersNyelv::HP, "ab\r\n"},
+      {"font-size escape is sent as text", "\\\\FONTSIZE=08\\ x\r\n", NyersNyelv::Epson, "\\\\FONTSIZE=08\\ x\r\n"},
+      {"last line without line end", "a\r\nb", NyersNyelv::HP, "a\r\nb\r\n"},
+      {"empty print file", "", NyersNyelv::HP, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NyersBeallitas b;
+    b.nyelv = c.nyelv;
+    EXPECT_EQ(Kuldes(c.be, b), c.ki);
+  }
+}
+
+TEST_F(DOSnyomtatasTest, AccentedLettersGoToTheChosenDosCodePage) {
+  const std::string betuk = "ÁÉÍÓÖŐÚÜŰáéíóöőúüű";
+  EXPECT_EQ(Kuldes(betuk + "\r\n"),
+            "\xB5\x90\xD6\xE0\x99\x8A\xE9\x9A\xEB\xA0\x82\xA1\xA2\x94\x8B\xA3\x81\xFB\r\n");
+  NyersBeallitas b;
+  b.kodlap437 = true;
+  EXPECT_EQ(Kuldes(betuk + "\r\n", b), "A\x90IO\x99\x99U\x9A\x9A\xA0\x82i\xA2\x94\x94\xA3\x81\x81\r\n");
+}
+
+TEST_F(DOSnyomtatasTest, SinglePageEndsWithTheFormFeedThatClosedIt) {
+  const std::string nyomtatas = "egy\r\n\x07\x0C" "ketto fej\r\nketto\r\n\x07\x0C" "harom\r\n";
+  NyersBeallitas b;
+  b.egyOldal = true;
+  b.oldal = 2;
+  EXPECT_EQ(Kuldes(nyomtatas, b), "ketto fej\r\nketto\r\n" + ESC + "&k0S\x0C");
+  b.oldal = 3;
+  EXPECT_EQ(Kuldes(nyomtatas, b), "harom\r\n");
+  b.oldal = 1;
+  EXPECT_EQ(Kuldes(nyomtatas, b), "egy\r\n" + ESC + "&k0S\x0C");
+  b.egyOldal = false;
+  EXPECT_EQ(Kuldes(nyomtatas, b), "egy\r\n" + ESC + "&k0S\x0C" "ketto fej\r\nketto\r\n" + ESC + "&k0S\x0C" "harom\r\n");
+}
+
+TEST_F(DOSnyomtatasTest, PortsComeFromTheWorkstationSettings) {
+  EXPECT_EQ(NyersPortCel(0), "/dev/lp0");
+  EXPECT_EQ(NyersPortCel(1), "/dev/lp1");
+  Portok("lpt1=" + P + "/port1\r\nLPT2=cups:Irodai\r\n");
+  EXPECT_EQ(NyersPortCel(0), P + "/port1");
+  EXPECT_EQ(NyersPortCel(1), "cups:Irodai");
+  EXPECT_EQ(NyersPortCel(2), P + "/wnyomtat.txt");
+
+  kit::WriteText(P + "/nyomtat.txt", "a\x01" "b\r\n");
+  EXPECT_FALSE(NyersNyomtatas({}, 0));
+  EXPECT_EQ(kit::ReadText(P + "/port1"), "a" + ESC + "(s4Bb\r\n");
+  EXPECT_FALSE(kit::Exists(P + "/wnyomtat.txt"));
+}
+
+TEST_F(DOSnyomtatasTest, PortThatCannotBeOpenedGoesToTheFileSilently) {
+  Portok("LPT1=" + P + "/nincs/port\r\n");
+  kit::WriteText(P + "/nyomtat.txt", "a\r\n");
+  EXPECT_TRUE(NyersNyomtatas({}, 0));
+  EXPECT_EQ(kit::ReadText(P + "/wnyomtat.txt"), "a\r\n");
+  EXPECT_TRUE(ui::headless::Log().empty());
+}
+
+TEST_F(DOSnyomtatasTest, WriteErrorAsksAndNoEndsThePrintout) {
+  Portok("LPT1=/dev/full\r\n");
+  kit::WriteText(P + "/nyomtat.txt", "a\r\nb\r\n");
+  ui::headless::QueueYes();  // tries the same write again, which fails again
+  ui::headless::QueueNo();
+  EXPECT_FALSE(NyersNyomtatas({}, 0));
+  int kerdesek = 0;
+  for (const auto& m : ui::headless::Log()) kerdesek += m.text == "Nyomtató hiba! Folytassam?";
+  EXPECT_EQ(kerdesek, 2);
+  EXPECT_EQ(ui::headless::UnansweredCount(), 0);
+}
+
+TEST_F(DOSnyomtatasTest, PrintQueueGetsTheBytesThroughLp) {
+  // A stand-in for lp that records its arguments and what it was given.
+  const std::string bin = root + "/bin";
+  std::filesystem::create_directories(bin);
+  kit::WriteText(bin + "/lp", "#!/bin/sh\necho \"$@\" > \"" + root + "/lp-args\"\ncat > \"" + root +
+                                  "/lp-data\"\nexit ${LP_EXIT:-0}\n");
+  std::filesystem::permissions(bin + "/lp", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (bin + ":" + path).c_str(), 1);
+
+  Portok("LPT2=cups:Irodai\r\n");
+  kit::WriteText(P + "/nyomtat.txt", "Bér\x01!\r\n");
+  NyersBeallitas b;
+  b.nyelv = NyersNyelv::Epson;
+  EXPECT_FALSE(NyersNyomtatas(b, 1));
+  EXPECT_EQ(kit::ReadText(root + "/lp-args"), "-o raw -d Irodai\n");
+  EXPECT_EQ(kit::ReadText(root + "/lp-data"), "B\x82r" + ESC + "E!\r\n");
+
+  // A queue that refuses the job is a printer error.
+  setenv("LP_EXIT", "1", 1);
+  ui::headless::QueueNo();
+  NyersNyomtatas(b, 1);
+  EXPECT_TRUE(ui::headless::WasShown("Nyomtató hiba! Folytassam?"));
+  unsetenv("LP_EXIT");
+  setenv("PATH", path.c_str(), 1);
+}
+
+}  // namespace
