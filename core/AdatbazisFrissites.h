@@ -1,0 +1,26 @@
+#pragma once
+// The database refresh: the reference files a new program version brings into its program
+// folder are copied into the shared working folder, and the company's wage-item list and
+// posting rules are brought in line with the central ones. The refresh window runs these.
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the refresh window shows while these run: the file being processed and the bar 0..100.
+struct FrissitesKijelzo {
+  std::function<void(const std::string&)> fajlNev;
+  std::function<void(int)> csik;
+};
+FrissitesKijelzo& FrissitesKijelzes();
+
+// Copies one reference file when needed: always with `mindenkeppFelulir`, otherwise only when
+// the target is missing or older. `ok` is false when the source does not exist or the copy
+// failed (the failed copy is told to the user).
+void FileFrissites(const std::string& forrasnev, bool& ok, bool mindenkeppFelulir, const std::string& celnev);
+
+// Copies the reference files from P to W when W holds another version's files or `mindet`
+// (every file) is asked for; then adds the new central posting rules to the company's.
+void AdatFileFrissites(bool mindet);
+
+// The reference files, in the order they are copied (names only; they live in P and W).
+std::vector<std::string> ReferenciaFajlok();

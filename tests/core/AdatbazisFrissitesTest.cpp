@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <utime.h>
+
+#include <cerrno>
+
+#include "core/AdatVerzio.h"
+#include "core/AdatbazisFrissites.h"
+#include "core/IoError.h"
+#include "core/RunState.h"
+#include "kit/TestEnv.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace {
+
+void Mtime(const std::string& path, long long unixSeconds) {
+  utimbuf t{static_cast<time_t>(unixSeconds), static_cast<time_t>(unixSeconds)};
+  ASSERT_EQ(::utime(platform::os::ToSystemPath(path).c_str(), &t), 0);
+}
+
+class AdatVerzioTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    ProgramDatum = "2015.03.01";
+  }
+  std::string CegDver() { return EvFajl("DVER2015.DTA"); }
+};
+
+TEST_F(AdatVerzioTest, VersionTextIsNumberPointMonthDay) {
+  ProgramDatum = "2017.01.20";
+  EXPECT_EQ(VerzioSzoveg(), "5.16.0120");
+  ProgramDatum = "0000.00.00";
+  EXPECT_EQ(VerzioSzoveg(), "5.16.0000");
+}
+
+TEST_F(AdatVerzioTest, OlderCompanyDataIsOfferedOnceAndMovedForwardAtOnce) {
+  kit::WriteText(CegDver(), "5.16.0120\r\n");
+  EXPECT_TRUE(DVERellenorzes(true));
+  EXPECT_EQ(AutoFrisFejlec, "Frissítés 5.16.0120 verzióról 5.16.0301 verzióra.");
+  EXPECT_EQ(kit::ReadText(CegDver()), "5.16.0301\r\n");
+  // The second opening by the same program offers nothing.
+  EXPECT_FALSE(DVERellenorzes(true));
+  EXPECT_TRUE(ui::headless::Log().empty());
+}
+
+TEST_F(AdatVerzioTest, NewerCompanyDataIsKeptAndToldAbout) {
+  kit::WriteText(CegDver(), "5.16.0420\r\n");
+  EXPECT_FALSE(DVERellenorzes(true));
+  EXPECT_EQ(kit::ReadText(CegDver()), "5.16.0420\r\n");
+  EXPECT_TRUE(ui::headless::WasShown(
+      "A hálózatban magasabb verziójú program van telepítve (5.16.0301)!\nKérjük, Ön is telepítse fel a frissebbet!"));
+}
+
+TEST_F(AdatVerzioTest, MissingFileCountsAsEmptyVersionAndQuietCheckOnlyStamps) {
+  EXPECT_FALSE(DVERellenorzes(false));
+  EXPECT_EQ(kit::ReadText(CegDver()), "5.16.0301\r\n");
+  EXPECT_EQ(AutoFrisFejlec, "Frissítés 0.00.0000 verzióról 5.16.0301 verzióra.");
+  EXPECT_TRUE(ui::headless::Log().empty());
+}
+
+TEST_F(AdatVerzioTest, CentralStampReportsAChange) {
+  EXPECT_TRUE(KozpontiDVERfrissites());
+  EXPECT_EQ(kit::ReadText(W + "/DVER2015.DTA"), "5.16.0301\r\n");
+  EXPECT_FALSE(KozpontiDVERfrissites());
+}
+
+TEST_F(AdatVerzioTest, UnreachableYearFolderEndsInAnIoError) {
+  CegKonyvtar = "NINCSILYEN";
+  EXPECT_THROW(DVERellenorzes(true), IoError);
+}
+
+class AdatFileFrissitesTest : public AdatVerzioTest {};
+
+TEST_F(AdatFileFrissitesTest, OnlyNewerFilesUnlessEveryFileIsAsked) {
+  kit::WriteText(W + "/DVER2015.DTA", "5.16.0301\r\n");  // W already has this version's files
+  kit::WriteText(P + "/FEORTABL.DTA", "P");
+  kit::WriteText(W + "/FEORTABL.DTA", "W");
+  Mtime(P + "/FEORTABL.DTA", 1420070400);
+  Mtime(W + "/FEORTABL.DTA", 1420070400 + 86400);
+  AdatFileFrissites(false);
+  EXPECT_EQ(kit::ReadText(W + "/FEORTABL.DTA"), "W");
+  AdatFileFrissites(true);
+  EXPECT_EQ(kit::ReadText(W + "/FEORTABL.DTA"), "P");
+}
+
+TEST_F(AdatFileFrissitesTest, AnotherVersionInWCopiesNewerAndMissingFilesInOrder) {
+  kit::WriteText(W + "/DVER2015.DTA", "5.16.0120\r\n");
+  kit::WriteText(P + "/KONT2015.DTA", "kont");
+  kit::WriteText(P + "/BT01" "2015.DTA", "bt01");
+  kit::WriteText(P + "/BT34" "2015.DTA", "bt34");
+  kit::WriteText(P + "/FEORTABL.DTA", "uj");
+  kit::WriteText(W + "/FEORTABL.DTA", "regi");
+  Mtime(P + "/FEORTABL.DTA", 1420070400 + 86400);
+  Mtime(W + "/FEORTABL.DTA", 1420070400);
+  std::vector<std::string> lattam;
+  FrissitesKijelzes().fajlNev = [&](const std::string& s) { lattam.push_back(s); };
+  AdatFileFrissites(false);
+  FrissitesKijelzes() = {};
+  EXPECT_EQ(kit::ReadText(W + "/KONT2015.DTA"), "kont");
+  EXPECT_EQ(kit::ReadText(W + "/BT012015.DTA"), "bt01");
+  EXPECT_EQ(kit::ReadText(W + "/BT342015.DTA"), "bt34");
+  EXPECT_EQ(kit::ReadText(W + "/FEORTABL.DTA"), "uj");
+  EXPECT_FALSE(kit::Exists(W + "/ADATLAP2015.DEF"));  // missing in P: skipped silently
+  EXPECT_TRUE(ui::headless::Log().empty());
+  EXPECT_EQ(kit::ReadText(W + "/DVER2015.DTA"), "5.16.0301\r\n");
+  ASSERT_EQ(lattam.size(), 38u);
+  EXPECT_EQ(lattam.front(), W + "/ADATLAP2015.DEF");
+  EXPECT_EQ(lattam[36], W + "/BT342015.DTA");
+  EXPECT_EQ(lattam.back(), "");
+}
+
+TEST_F(AdatFileFrissitesTest, ProgramFolderAsWorkCopiesNothingAndLeavesTheStampAlone) {
+  UseProgramFolderAsWork();
+  kit::WriteText(P + "/FEORTABL.DTA", "P");
+  AdatFileFrissites(true);
+  EXPECT_FALSE(kit::Exists(P + "/DVER2015.DTA"));
+}
+
+TEST_F(AdatFileFrissitesTest, FailedCopyIsToldAndTheRefreshGoesOn) {
+  kit::WriteText(P + "/FEORTABL.DTA", "P");
+  kit::WriteText(P + "/KONT2015.DTA", "K");
+  platform::os::SetFaultHook([](platform::os::Op op, const std::string& path) {
+    return op == platform::os::Op::Create && path.find("/W/FEORTABL") != std::string::npos ? EACCES : 0;
+  });
+  AdatFileFrissites(true);
+  platform::os::ClearFaults();
+  EXPECT_TRUE(ui::headless::WasShown("Nem tudom másolni \"" + P + "/FEORTABL.DTA\" fájlt a \"" + W +
+                                     "/FEORTABL.DTA\" helyre!"));
+  EXPECT_EQ(kit::ReadText(W + "/KONT2015.DTA"), "K");
+}
+
+}  // namespace
