@@ -7,6 +7,7 @@
 #include "core/IoError.h"
 #include "core/RunState.h"
 #include "core/SzovegFajl.h"
+#include "core/TextFile.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -23,6 +24,14 @@ const char* const kUresVerzio = "0.00.0000";
 
 std::string DverNev() { return "DVER" + AdatEv + ".DTA"; }
 
+void EgySorIras(const std::string& path, const std::string& sor) {
+  TextFile t;
+  t.Assign(path);
+  t.Rewrite();
+  t.WriteLn(sor);
+  t.Close();
+}
+
 // The first line of a data-version file; a missing file is created holding the empty version.
 // A file that stays unreadable (held or unreachable) ends in an I/O error after the openers'
 // patience instead of blocking the program.
@@ -33,7 +42,7 @@ std::string VerzioOlvasas(const std::string& path) {
       [&] {
         int c = ElsoSorOlvasas(path, sor);
         if (c == iocode::FileNotFound && !letrehozva) {
-          SorokIrasa(path, {kUresVerzio});
+          EgySorIras(path, kUresVerzio);
           letrehozva = true;
           c = ElsoSorOlvasas(path, sor);
         }
@@ -48,7 +57,7 @@ void VerzioIras(const std::string& path, const std::string& v) {
   int code = TurelmesProbalkozas(
       [&] {
         try {
-          SorokIrasa(path, {v});
+          EgySorIras(path, v);
           return 0;
         } catch (const IoError& e) {
           return e.Code();
@@ -91,7 +100,7 @@ void FileIdobelyeg(const std::string& nev, std::string& belyeg) {
   std::time_t t = static_cast<std::time_t>(mp);
   std::tm tm{};
   localtime_r(&t, &tm);
-  char buf[32];
+  char buf[80];
   std::snprintf(buf, sizeof buf, "%04d.%02d.%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                 tm.tm_hour, tm.tm_min, tm.tm_sec);
   belyeg = buf;

@@ -25,15 +25,3 @@ int ElsoSorOlvasas(const std::string& path, std::string& sor) {
   os::Close(fd);
   return 0;
 }
-
-void SorokIrasa(const std::string& path, const std::vector<std::string>& sorok) {
-  std::string tartalom;
-  for (const auto& s : sorok) tartalom += s + "\r\n";
-  int fd = -1;
-  if (int err = os::Create(path, fd)) throw IoError(IoCodeFromErrno(err, path), path);
-  size_t put = 0;
-  int err = os::Write(fd, tartalom.data(), tartalom.size(), put);
-  int closeErr = os::Close(fd);
-  if (err || put != tartalom.size()) throw IoError(err ? IoCodeFromErrno(err, path) : iocode::WriteFault, path);
-  if (closeErr) throw IoError(IoCodeFromErrno(closeErr, path), path);
-}
