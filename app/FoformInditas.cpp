@@ -1,0 +1,259 @@
+// Start-up and shutdown work of the main window that needs no drawing.
+#include <unistd.h>
+
+#include <ctime>
+
+#include "app/FoformUnit.h"
+#include "core/AdatUnit.h"
+#include "core/AdatVerzio.h"
+#include "core/IoError.h"
+#include "core/Record.h"
+#include "core/RunState.h"
+#include "core/SzovegFajl.h"
+#include "core/TextFile.h"
+#include "platform/Encoding.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace os = platform::os;
+
+std::string VerzioFelirat;
+bool ProgramVegeKerve = false;
+RecordFile KonyveltEvFile(5);
+
+namespace {
+// Set once this instance has created the run marker: only then is the marker ours to remove.
+bool sajatFutasJelzo = false;
+
+const bool kReset = [] {
+  AllapotVisszaallitoRegisztral([] {
+    VerzioFelirat.clear();
+    ProgramVegeKerve = false;
+    sajatFutasJelzo = false;
+    KonyveltEvFile.Assign({});
+    Kapcsolatok() = FoformKapcsolatok{};
+  });
+  return true;
+}();
+
+const char* const kFutasJelzo = "prfutsvx2.dta";
+
+bool FejlesztoGepen() { return Kapcsolatok().fejlesztoGep && Kapcsolatok().fejlesztoGep(); }
+std::string TelepitesiMappa() {
+  return Kapcsolatok().telepitesiMappa ? Kapcsolatok().telepitesiMappa() : ProgramKonyvtar;
+}
+
+// Only digits, comma, hyphen and point, and not empty.
+bool SzamSzeru(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!((c >= '0' && c <= '9') || c == ',' || c == '-' || c == '.')) return false;
+  return true;
+}
+
+void NemTalalomAMunkaKonyvtart() {
+  MunkaKonyvtar.clear();
+  ui::ShowMessage("Nem találom a munka könyvtárt...");
+  ProgramVege();
+}
+
+// Opens a one-integer file of P, creating it holding `kezdo` when missing.
+void EgeszFajlNyitas(RecordFile& f, int32_t kezdo) {
+  NyitasVagyLetrehozas(f, IOEredmeny, [&](RecordFile& uj) {
+    uint8_t b[4];
+    rec::PutI32(b, kezdo);
+    uj.WriteRaw(b);
+  });
+}
+}  // namespace
+
+FoformKapcsolatok& Kapcsolatok() {
+  static FoformKapcsolatok k;
+  return k;
+}
+
+void ProgramVege() {
+  FutasJelzoTorles();
+  ProgramVegeKerve = true;
+  if (Kapcsolatok().alkalmazasLeallitas) Kapcsolatok().alkalmazasLeallitas();
+}
+
+void MunkadirBeolvas(bool& vegzett) {
+  vegzett = false;
+  ProgramKonyvtar = os::CurrentDir();
+  MunkaKonyvtar = ProgramKonyvtar;
+  std::string vissza = ProgramKonyvtar;
+
+  const std::string munkadir = PFajl("MUNKADIR.TXT");
+  std::string sor;
+  if (ElsoSorOlvasas(munkadir, sor) != 0) {
+    TextFile t;
+    t.Assign(munkadir);
+    t.Rewrite();
+    t.WriteLn(MunkaKonyvtar);
+    t.Close();
+    if (int code = ElsoSorOlvasas(munkadir, sor)) throw IoError(code, munkadir);
+  }
+  MunkaKonyvtar = sor;
+
+  if (FejlesztoGepen()) {
+    ProgramKonyvtar = TelepitesiMappa();
+    vissza = ProgramKonyvtar;
+  }
+  LokalisMod = false;
+
+  if (os::ChangeDir(MunkaKonyvtar) != 0) {
+    const std::string tartalek = PFajl("MUNKAD_2.TXT");
+    // A fallback pointer that exists but cannot be read ends the start like a missing one:
+    // going on with an unreachable working folder would only make every opener fail.
+    if (!os::FileExists(tartalek) || ElsoSorOlvasas(tartalek, sor) != 0) {
+      NemTalalomAMunkaKonyvtart();
+      return;
+    }
+    MunkaKonyvtar = sor;
+    vissza = os::CurrentDir();
+    if (os::ChangeDir(MunkaKonyvtar) != 0) {
+      ProgramVege();
+      return;
+    }
+    LokalisMod = true;
+  }
+  if (int err = os::ChangeDir(vissza)) throw IoError(IoCodeFromErrno(err, vissza), vissza);
+
+  CegKonyvtar = "00000000";
+  AdatEv = "2015";
+  const std::string telepites = TelepitesiMappa();
+  if (!platform::SameTextNoCase(ProgramKonyvtar, telepites))
+    ui::ShowMessage("Figyelem! A program nem a helyéről (" + telepites + ") fut! Hívja a forgalmazót!\nSaját útvonal : \"" +
+                    ProgramKonyvtar + "\"");
+  vegzett = true;
+}
+
+std::string FutoProgramFajl() {
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  return platform::Utf8ToCp1250(std::string(buf, static_cast<size_t>(n)));
+}
+
+std::string ProgramDatumMeghatarozas(const std::string& telepitesiMappa, const std::string& programFajl) {
+  int64_t mp = 0;
+  if (programFajl.empty() || !os::FileExists(os::Join(telepitesiMappa, os::BaseName(programFajl))) ||
+      os::ModificationTime(programFajl, mp) != 0)
+    return "0000.00.00";
+  std::time_t t = static_cast<std::time_t>(mp);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[16];
+  std::strftime(buf, sizeof buf, "%Y.%m.%d", &tm);
+  return buf;
+}
+
+bool DatumFormatumJo(const std::string& d) {
+  if (d.size() != 10) return false;
+  return SzamSzeru(d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2)) && d[4] == '.' && d[7] == '.';
+}
+
+void RendszerdatumBeolvasas() {
+  ProgramDatum = ProgramDatumMeghatarozas(TelepitesiMappa(), FutoProgramFajl());
+  VerzioFelirat = "Salvix " + VerzioSzoveg() + " verzió";
+  if (!DatumFormatumJo(ProgramDatum))
+    ui::ShowMessage("Vlószínűleg hibás a számítógép dátumformátum beállítása (\"" + ProgramDatum +
+                    "\"), így előfordulhat, hogy nem fog megfelelően működni a program! Ellenőrizze a Windows "
+                    "alapbeállításaiban. Bővebb információt talál WEB oldalunk \"Segítség\" menüjében!");
+}
+
+void FutasJelzoEllenorzes() {
+  const std::string jelzo = PFajl(kFutasJelzo);
+  // The marker cannot tell a running instance from one a crash left behind: the user decides.
+  if (!FejlesztoGepen()) {
+    for (int kiserlet = 0; os::FileExists(jelzo); ++kiserlet) {
+      if (kiserlet < 2) {
+        ui::ShowMessage(
+            "A program már fut ezen a számítógépen! Ahhoz, hogy továbbmenjünk,kérem, hogy először zárja be a "
+            "másik példányt. Ezután kattintson az \"OK\" gombra.");
+        continue;
+      }
+      std::string valasz = "Nem";
+      if (ui::InputQuery("Megerősítés",
+                         "Egészen biztosan nem fut a program és tovább mehetünk? Ha igen, írja be: \"Igen\"", valasz) &&
+          platform::SameTextNoCase(valasz, "IGEN")) {
+        if (int err = os::RemoveFile(jelzo)) throw IoError(IoCodeFromErrno(err, jelzo), jelzo);
+      }
+    }
+  }
+  RecordFile f(1);
+  f.Assign(jelzo);
+  f.Rewrite();
+  f.Close();
+  sajatFutasJelzo = true;
+}
+
+void FutasJelzoTorles() {
+  // A marker this instance did not make belongs to another instance that may still run.
+  if (!sajatFutasJelzo) return;
+  const std::string jelzo = PFajl(kFutasJelzo);
+  if (!os::FileExists(jelzo)) return;
+  for (int hibak = 0;;) {
+    int err = os::RemoveFile(jelzo);
+    IOEredmeny = err ? IoCodeFromErrno(err, jelzo) : 0;
+    if (!err) break;
+    if (++hibak > 5000) {
+      ui::ShowMessage("Nem tudom törölni a program futás jelző állapotfájlt!");
+      return;
+    }
+  }
+  sajatFutasJelzo = false;
+}
+
+void KonyveltEvNyitas() {
+  KonyveltEvFile.Assign(os::Join(HelyiCegUtvonal(), "SVXfile15.dta"));
+  NyitasVagyLetrehozas(KonyveltEvFile, IOEredmeny, [](RecordFile& uj) {
+    AdatEv = "2015";
+    uint8_t b[5] = {};
+    rec::PutText(b, 4, AdatEv);
+    uj.WriteRaw(b);
+  });
+}
+
+void KonyveltEvBeolvasas() {
+  KonyveltEvNyitas();
+  uint8_t b[5] = {};
+  KonyveltEvFile.Seek(0);
+  try {
+    KonyveltEvFile.ReadRaw(b);
+  } catch (...) {
+    KonyveltEvFile.Close();
+    throw;
+  }
+  KonyveltEvFile.Close();
+  AdatEv = rec::GetText(b, 4);
+  if (Kapcsolatok().evKivalasztas) Kapcsolatok().evKivalasztas(AdatEv);
+}
+
+int NyomtatoIndexOlvasas(int nyomtatoSzam, int aktualis) {
+  if (nyomtatoSzam <= 0) return -1;
+  RecordFile f(4);
+  f.Assign(PFajl("alapnyom.dta"));
+  EgeszFajlNyitas(f, aktualis);
+  uint8_t b[4];
+  f.ReadRaw(b);
+  f.Close();
+  return rec::GetI32(b);
+}
+
+void NyomtatoIndexIras(int index, int aktualis) {
+  RecordFile f(4);
+  f.Assign(PFajl("alapnyom.dta"));
+  EgeszFajlNyitas(f, aktualis);
+  uint8_t b[4];
+  rec::PutI32(b, index);
+  f.Seek(0);
+  f.WriteRaw(b);
+  f.Close();
+}
+
+std::string NyomtatoFelirat(int index, const std::vector<std::string>& nyomtatok) {
+  if (index < 0 || index >= static_cast<int>(nyomtatok.size())) return "Állítson be alapnyomtatót!";
+  return "Beállított nyomtató: " + nyomtatok[static_cast<size_t>(index)];
+}

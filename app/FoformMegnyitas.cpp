@@ -1,0 +1,3 @@
+#include "app/FoformUnit.h"
+
+void Megnyitas() {}

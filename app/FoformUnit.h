@@ -1,0 +1,70 @@
+#pragma once
+// The main window's work between start and exit that is not drawing: finding the folders, the
+// version caption, the one-instance marker, the company's selected year, the stored printer,
+// and the opening of a company's year. The window (TFoform) calls these and shows the results.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/RecordFile.h"
+
+// The version caption, "Salvix 5.16.0120 verzió"; shown as title label and window caption.
+extern std::string VerzioFelirat;
+
+// Set once the program has been asked to end; start-up steps stop when they see it.
+extern bool ProgramVegeKerve;
+
+// What the program's window connects at start-up. Until then the defaults do nothing, so that
+// the routines run headless in tests.
+struct FoformKapcsolatok {
+  std::function<void()> alkalmazasLeallitas;                 // ask the application to terminate
+  std::function<void(const std::string&)> naplo;            // usage-log entry
+  std::function<void(const std::string&)> evKivalasztas;    // select the year in the year list
+  std::function<void()> ujEvImport;                          // year-opening import window
+  std::function<bool()> mentesEmlekeztetoKell;               // backup reminder due
+  std::function<void()> mentesEmlekezteto;                   // show the backup reminder
+  std::function<void()> autoFrisAutomatikus;                 // refresh window: copy every file now
+  std::function<void()> autoFrisFelajanlas;                  // refresh window shown modally
+  std::function<bool()> fejlesztoGep;                        // development installation
+  std::function<std::string()> telepitesiMappa;              // the install folder
+};
+FoformKapcsolatok& Kapcsolatok();
+
+// Ending the program: the run marker is removed and the application asked to terminate.
+void ProgramVege();
+
+// Finds P and W (the program folder is the folder the program starts in); `vegzett` is set when
+// done. Ends the program when no working folder can be entered.
+void MunkadirBeolvas(bool& vegzett);
+
+// The build date "yyyy.mm.dd" of `programFajl` when a program of that name is installed in
+// `telepitesiMappa`; "0000.00.00" otherwise.
+std::string ProgramDatumMeghatarozas(const std::string& telepitesiMappa, const std::string& programFajl);
+// The path of the running program.
+std::string FutoProgramFajl();
+// True when the date text looks like yyyy.mm.dd.
+bool DatumFormatumJo(const std::string& datum);
+// Sets ProgramDatum (from the running program unless given), the version caption, and warns
+// about a date format the program cannot work with.
+void RendszerdatumBeolvasas();
+
+// The one-instance check with the marker "prfutsvx2.dta" in P; creates the marker. Returns when
+// no other instance is believed to run.
+void FutasJelzoEllenorzes();
+// Removes the run marker.
+void FutasJelzoTorles();
+
+// The company's selected year ("SVXfile15.dta" in P/C).
+extern RecordFile KonyveltEvFile;
+void KonyveltEvNyitas();
+void KonyveltEvBeolvasas();
+
+// The stored printer choice ("alapnyom.dta" in P): the index of the printer in the platform's
+// list. `aktualis` is the index of the platform's current printer, used for a new file.
+int NyomtatoIndexOlvasas(int nyomtatoSzam, int aktualis);
+void NyomtatoIndexIras(int index, int aktualis);
+// The caption of the printer button for a stored index.
+std::string NyomtatoFelirat(int index, const std::vector<std::string>& nyomtatok);
+
+// Opens the company's year: folders, every data file, take-overs, the wage-item list.
+void Megnyitas();

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "app/FoformUnit.h"
+#include "core/AdatVerzio.h"
+#include "core/RunState.h"
+#include "kit/TestEnv.h"
+#include "platform/Encoding.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace {
+
+namespace os = platform::os;
+using ui::headless::WasShown;
+
+// The program starts in its program folder: the tests start it in P.
+class FoformInditasTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    char buf[4096];
+    ASSERT_NE(::getcwd(buf, sizeof buf), nullptr);
+    eredeti = buf;
+    ASSERT_EQ(os::ChangeDir(P), 0);
+    Kapcsolatok().telepitesiMappa = [this] { return P; };
+    Kapcsolatok().alkalmazasLeallitas = [this] { ++leallitas; };
+  }
+  void TearDown() override {
+    ASSERT_EQ(::chdir(eredeti.c_str()), 0);
+    kit::TestEnv::TearDown();
+  }
+  bool Beolvas() {
+    bool vegzett = false;
+    MunkadirBeolvas(vegzett);
+    return vegzett;
+  }
+  std::string eredeti;
+  int leallitas = 0;
+};
+
+TEST_F(FoformInditasTest, FreshProgramFolderGetsAPointerToItself) {
+  ProgramKonyvtar.clear();
+  MunkaKonyvtar.clear();
+  EXPECT_TRUE(Beolvas());
+  EXPECT_EQ(ProgramKonyvtar, P);
+  EXPECT_EQ(MunkaKonyvtar, P);
+  EXPECT_EQ(kit::ReadText(P + "/MUNKADIR.TXT"), P + "\r\n");
+  EXPECT_FALSE(LokalisMod);
+  EXPECT_EQ(CegKonyvtar, "00000000");
+  EXPECT_EQ(AdatEv, "2015");
+  EXPECT_TRUE(ui::headless::Log().empty());
+  EXPECT_EQ(os::CurrentDir(), P);
+}
+
+TEST_F(FoformInditasTest, WorkFolderFromThePointerAndTheWrongPlaceWarning) {
+  kit::WriteText(P + "/MUNKADIR.TXT", W + "\r\nmasodik sor\r\n");
+  Kapcsolatok().telepitesiMappa = [] { return std::string("/opt/salvix"); };
+  EXPECT_TRUE(Beolvas());
+  EXPECT_EQ(MunkaKonyvtar, W);
+  EXPECT_TRUE(WasShown("Figyelem! A program nem a helyéről (/opt/salvix) fut! Hívja a forgalmazót!\nSaját útvonal : \"" +
+                       P + "\""));
+  EXPECT_EQ(leallitas, 0);
+}
+
+TEST_F(FoformInditasTest, UnreachableWorkFolderFallsBackToViewOnlyMode) {
+  kit::WriteText(P + "/MUNKADIR.TXT", root + "/nincs\r\n");
+  kit::WriteText(P + "/MUNKAD_2.TXT", W + "\r\n");
+  EXPECT_TRUE(Beolvas());
+  EXPECT_EQ(MunkaKonyvtar, W);
+  EXPECT_TRUE(LokalisMod);
+  EXPECT_FALSE(ProgramVegeKerve);
+}
+
+TEST_F(FoformInditasTest, NoReachableWorkFolderEndsTheProgram) {
+  struct Case {
+    const char* name;
+    bool tartalek;
+    const char* uzenet;
+  } cases[] = {
+      {"no fallback pointer", false, "Nem találom a munka könyvtárt..."},
+      {"fallback unreachable too", true, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::headless::Reset();
+    ProgramVegeKerve = false;
+    leallitas = 0;
+    kit::WriteText(P + "/MUNKADIR.TXT", root + "/nincs\r\n");
+    if (c.tartalek) kit::WriteText(P + "/MUNKAD_2.TXT", root + "/nincs2\r\n");
+    // Another instance's marker is not this instance's to remove.
+    kit::WriteText(P + "/prfutsvx2.dta", "");
+    EXPECT_FALSE(Beolvas());
+    EXPECT_TRUE(ProgramVegeKerve);
+    EXPECT_EQ(leallitas, 1);
+    EXPECT_TRUE(kit::Exists(P + "/prfutsvx2.dta"));
+    if (c.uzenet) {
+      EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{c.uzenet});
+    } else {
+      EXPECT_TRUE(ui::headless::Log().empty());
+    }
+  }
+}
+
+TEST_F(FoformInditasTest, VersionCaptionFromTheBuildDateOfTheInstalledProgram) {
+  const std::string exe = P + "/salvix";
+  kit::WriteText(exe, "x");
+  std::tm tm{};
+  tm.tm_year = 117;
+  tm.tm_mon = 0;
+  tm.tm_mday = 20;
+  tm.tm_hour = 12;
+  utimbuf t{std::mktime(&tm), std::mktime(&tm)};
+  ASSERT_EQ(::utime(os::ToSystemPath(exe).c_str(), &t), 0);
+  EXPECT_EQ(ProgramDatumMeghatarozas(P, exe), "2017.01.20");
+  // Not installed at the install location: no date, and no date-format warning either.
+  EXPECT_EQ(ProgramDatumMeghatarozas(W, exe), "0000.00.00");
+  ProgramDatum = "2017.01.20";
+  EXPECT_EQ("Salvix " + VerzioSzoveg() + " verzió", "Salvix 5.16.0120 verzió");
+
+  Kapcsolatok().telepitesiMappa = [this] { return W; };
+  RendszerdatumBeolvasas();
+  EXPECT_EQ(VerzioFelirat, "Salvix 5.16.0000 verzió");
+  EXPECT_TRUE(ui::headless::Log().empty());
+}
+
+TEST_F(FoformInditasTest, DateFormatCheck) {
+  struct Case {
+    const char* datum;
+    bool jo;
+  } cases[] = {{"2017.01.20", true}, {"0000.00.00", true}, {"2017. 01. 20.", false},
+               {"2017.1.20", false}, {"20.01.2017", false}, {"2017-01-20", false}};
+  for (const auto& c : cases) EXPECT_EQ(DatumFormatumJo(c.datum), c.jo) << c.datum;
+}
+
+TEST_F(FoformInditasTest, SecondInstanceIsWarnedTwiceThenMustConfirmWithIgen) {
+  const std::string jelzo = P + "/prfutsvx2.dta";
+  kit::WriteText(jelzo, "");
+  ui::headless::QueueInput("Nem");
+  ui::headless::QueueCancel();
+  ui::headless::QueueInput("igen");
+  FutasJelzoEllenorzes();
+  const auto& log = ui::headless::Log();
+  ASSERT_EQ(log.size(), 5u);
+  const std::string fut =
+      "A program már fut ezen a számítógépen! Ahhoz, hogy továbbmenjünk,kérem, hogy először zárja be a másik "
+      "példányt. Ezután kattintson az \"OK\" gombra.";
+  EXPECT_EQ(log[0].text, fut);
+  EXPECT_EQ(log[1].text, fut);
+  for (size_t i = 2; i < 5; ++i) {
+    EXPECT_EQ(log[i].kind, ui::headless::Shown::Kind::Input);
+    EXPECT_EQ(log[i].caption, "Megerősítés");
+    EXPECT_EQ(log[i].text, "Egészen biztosan nem fut a program és tovább mehetünk? Ha igen, írja be: \"Igen\"");
+  }
+  EXPECT_EQ(kit::FileLength(jelzo), 0);  // made anew by this instance
+  ProgramVege();
+  EXPECT_FALSE(kit::Exists(jelzo));
+  EXPECT_EQ(leallitas, 1);
+}
+
+TEST_F(FoformInditasTest, MarkerThatCannotBeRemovedIsToldAboutOnce) {
+  FutasJelzoEllenorzes();
+  os::SetFaultHook([](os::Op op, const std::string&) { return op == os::Op::Remove ? EACCES : 0; });
+  FutasJelzoTorles();
+  os::ClearFaults();
+  EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Nem tudom törölni a program futás jelző állapotfájlt!"});
+  EXPECT_TRUE(kit::Exists(P + "/prfutsvx2.dta"));
+}
+
+TEST_F(FoformInditasTest, CompanyYearFileIsCreatedHolding2015AndReadBack) {
+  MakeCompany("CEG1");
+  std::string kivalasztott;
+  Kapcsolatok().evKivalasztas = [&](const std::string& ev) { kivalasztott = ev; };
+  AdatEv = "1999";
+  KonyveltEvBeolvasas();
+  EXPECT_EQ(kit::ReadBytes(P + "/CEG1/SVXfile15.dta"), (std::vector<uint8_t>{4, '2', '0', '1', '5'}));
+  EXPECT_EQ(AdatEv, "2015");
+  EXPECT_EQ(kivalasztott, "2015");
+  kit::WriteBytes(P + "/CEG1/SVXfile15.dta", {4, '2', '0', '1', '4'});
+  KonyveltEvBeolvasas();
+  EXPECT_EQ(AdatEv, "2014");
+  EXPECT_FALSE(KonyveltEvFile.IsOpen());
+}
+
+TEST_F(FoformInditasTest, StoredPrinterIndex) {
+  const std::vector<std::string> nyomtatok = {"Irodai", "PDF"};
+  EXPECT_EQ(NyomtatoIndexOlvasas(0, 0), -1);
+  EXPECT_FALSE(kit::Exists(P + "/alapnyom.dta"));
+  EXPECT_EQ(NyomtatoIndexOlvasas(2, 1), 1);  // a new file holds the current printer
+  EXPECT_EQ(kit::ReadBytes(P + "/alapnyom.dta"), (std::vector<uint8_t>{1, 0, 0, 0}));
+  EXPECT_EQ(NyomtatoFelirat(1, nyomtatok), "Beállított nyomtató: PDF");
+  NyomtatoIndexIras(2, 0);  // a printer was removed since
+  EXPECT_EQ(NyomtatoFelirat(NyomtatoIndexOlvasas(2, 0), nyomtatok), "Állítson be alapnyomtatót!");
+  EXPECT_EQ(NyomtatoFelirat(-1, {}), "Állítson be alapnyomtatót!");
+}
+
+}  // namespace
