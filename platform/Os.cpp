@@ -177,6 +177,16 @@ int Close(int fd) {
   return ::close(fd) < 0 ? errno : 0;
 }
 
+int AppendToFile(const std::string& path, const void* buf, size_t len) {
+  if (int e = Injected(Op::Open, path)) return e;
+  int fd = ::open(ToSystemPath(path).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) return errno;
+  size_t put = 0;
+  int err = Write(fd, buf, len, put);
+  int closeErr = Close(fd);
+  return err ? err : closeErr;
+}
+
 bool FileExists(const std::string& path) {
   struct stat st {};
   return ::stat(ToSystemPath(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);

@@ -32,6 +32,9 @@ int Seek(int fd, int64_t offset);
 int Truncate(int fd, int64_t length);
 int Size(int fd, int64_t& size);
 int Close(int fd);
+// Appends `len` bytes to the end of an existing file in one append-mode write, so that writers
+// of several processes appending at once never overwrite each other. Never creates the file.
+int AppendToFile(const std::string& path, const void* buf, size_t len);
 
 bool FileExists(const std::string& path);
 bool DirExists(const std::string& path);

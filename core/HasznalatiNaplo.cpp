@@ -1,0 +1,106 @@
+#include "core/HasznalatiNaplo.h"
+
+#include <cmath>
+
+#include "core/Clock.h"
+#include "core/IoError.h"
+#include "core/RunState.h"
+#include "platform/Encoding.h"
+#include "platform/Os.h"
+
+const char* const kHNkezeloHiba = "A kezelő kódja csak egész szám lehet!";
+
+namespace {
+std::string BalraIgazit(const std::string& s, size_t w) { return s.size() >= w ? s : s + std::string(w - s.size(), ' '); }
+std::string NullaFeltolt(const std::string& s, size_t w) { return s.size() >= w ? s : std::string(w - s.size(), '0') + s; }
+
+// The operator filter with its blanks removed; `szam` gets its value when it is a whole number.
+bool KezeloSzam(const std::string& szoveg, bool& ures, int32_t& szam) {
+  std::string t;
+  for (char c : szoveg)
+    if (c != ' ') t += c;
+  ures = t.empty();
+  if (ures) return true;
+  size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (i == t.size() || t.size() - i > 9) return false;
+  for (size_t k = i; k < t.size(); ++k)
+    if (t[k] < '0' || t[k] > '9') return false;
+  szam = static_cast<int32_t>(std::stol(t));
+  return true;
+}
+
+std::string KezeloKod(int32_t kezelo) { return kezelo == 101 ? "   " : NullaFeltolt(std::to_string(kezelo), 3); }
+}  // namespace
+
+HNtype HNbejegyzes(const std::string& mit) {
+  const DatumIdo most = clock_::Most();
+  char rendszerDatum[16];
+  std::snprintf(rendszerDatum, sizeof rendszerDatum, "%04d.%02d.%02d", most.ev, most.ho, most.nap);
+  const std::string ido = MostIdo();
+
+  HNtype e;
+  e.kezelo = BelepesAllapot;
+  e.kezelonev = BalraIgazit(KezeloNev, 20);
+  e.cegkod = PELTArek.cegkod;
+  e.cegnev = BalraIgazit(PELTArek.nev.substr(0, 20), 20);
+  e.cegkonyvt = BalraIgazit(PELTArek.konyvt, 20);
+  e.munkaido = MunkaDatum + " " + ido;
+  e.rendszerido = std::string(rendszerDatum) + " " + ido;
+  e.szoveg = BalraIgazit(mit.substr(0, 50), 50);
+  e.Sync();
+  return e;
+}
+
+void HNiras(const std::string& mit) {
+  HNrek = HNbejegyzes(mit);
+  // The opener creates the month's file when this is its first entry; the entry itself is
+  // appended in one write at the file's end at that very moment.
+  HNnyitas();
+  HNfile.Close();
+  const std::string utvonal = HNfile.Path();
+  if (int err = platform::os::AppendToFile(utvonal, HNrek.raw.data(), HNrek.raw.size()))
+    throw IoError(IoCodeFromErrno(err, utvonal), utvonal);
+}
+
+bool HNszuroRendben(const HNszuro& szuro) {
+  bool ures = true;
+  int32_t szam = 0;
+  return KezeloSzam(szuro.kezelo, ures, szam);
+}
+
+bool HNszures(const HNtype& e, const HNszuro& szuro) {
+  if (e.cegkod != 0 && e.cegkod != PELTArek.cegkod) return false;
+  if (e.munkaido < szuro.kezd || e.munkaido > szuro.vege) return false;
+  bool ures = true;
+  int32_t szam = 0;
+  if (!KezeloSzam(szuro.kezelo, ures, szam)) return false;
+  if (!ures && e.kezelo != szam) return false;
+  if (!szuro.szoveg.empty() &&
+      platform::UpperCase(e.szoveg).find(platform::UpperCase(szuro.szoveg)) == std::string::npos)
+    return false;
+  return true;
+}
+
+HNszuro HNalapSzuro() {
+  const std::string ev = MunkaDatum.substr(0, 4);
+  return {ev + ".01.01 00:00", ev + ".12.31 23:59", {}, {}};
+}
+
+std::string HNlistaSor(const HNtype& e, int64_t sorszam) {
+  return KezeloKod(e.kezelo) + " " + e.kezelonev.substr(0, 20) + " " + e.cegnev + " " + e.munkaido + " " + e.szoveg +
+         " [" + std::to_string(sorszam) + "]";
+}
+
+std::vector<std::string> HNlistaBetoltes(const HNszuro& szuro, const std::function<void(int)>& csik) {
+  std::vector<std::string> sorok;
+  HNnyitas();
+  const int64_t n = HNfile.FileSize();
+  for (int64_t i = 0; i < n; ++i) {
+    HNfile.Read(HNrek);
+    if (csik) csik(static_cast<int>(std::lround(100.0 * static_cast<double>(i + 1) / static_cast<double>(n))));
+    if (HNszures(HNrek, szuro)) sorok.push_back(HNlistaSor(HNrek, i));
+  }
+  HNfile.Close();
+  if (csik) csik(0);
+  return sorok;
+}

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/CegRegiszter.h"
+#include "core/HasznalatiNaplo.h"
+#include "core/RunState.h"
+#include "kit/TestEnv.h"
+#include "platform/Encoding.h"
+
+namespace {
+
+PELTAtype Ceg(const std::string& nev, const std::string& konyvt, int32_t kod = 0, const std::string& adosz = "12345678-2-07") {
+  PELTAtype c = UresCegRekord();
+  c.nev = nev;
+  c.konyvt = konyvt;
+  c.cegkod = kod;
+  c.adosz = adosz;
+  c.Sync();
+  return c;
+}
+
+std::vector<uint8_t> Fajlba(const std::vector<PELTAtype>& cegek) {
+  std::vector<uint8_t> b;
+  for (const auto& c : cegek) {
+    auto r = c.ToBytes();
+    b.insert(b.end(), r.begin(), r.end());
+  }
+  return b;
+}
+
+std::vector<PELTAtype> Beolvas(const std::string& path) {
+  auto b = kit::ReadBytes(path);
+  std::vector<PELTAtype> out(b.size() / PELTAtype::kSize);
+  for (size_t i = 0; i < out.size(); ++i) out[i].FromBytes(&b[i * PELTAtype::kSize]);
+  return out;
+}
+
+CegAdatok Adatok(const std::string& nev, const std::string& adosz, const std::string& konyvt, int status = 1) {
+  CegAdatok a;
+  a.nev = nev;
+  a.irsz = "1111";
+  a.varos = "Budapest";
+  a.cim = "Fő utca 1.";
+  a.adosz = adosz;
+  a.konyvt = konyvt;
+  a.status = status;
+  return a;
+}
+
+// Texts of the log entries written so far in the working month, whatever their company.
+std::vector<std::string> Naplo() {
+  std::vector<std::string> out;
+  auto b = kit::ReadBytes(MunkaKonyvtar + "/HN201503.dta");
+  for (size_t i = 0; i + HNtype::kSize <= b.size(); i += HNtype::kSize) {
+    HNtype e;
+    e.FromBytes(&b[i]);
+    out.push_back(e.szoveg);
+  }
+  return out;
+}
+
+}  // namespace
+
+class CegRegiszterTest : public kit::TestEnv {
+ protected:
+  std::string Regiszter() { return W + "/SVX5_CEGEK.DTA"; }
+};
+
+TEST_F(CegRegiszterTest, FirstStartCreatesAnEmptyRegisterAndTheFirstCompanyGetsCodeOne) {
+  EXPECT_TRUE(CegListaBeolvasas().empty());
+  EXPECT_EQ(kit::FileLength(Regiszter()), 0);
+
+  EXPECT_EQ(CegHozzaadas(Adatok("Alfa Kft.", "12345678-2-07", "12345678")), "");
+  auto cegek = Beolvas(Regiszter());
+  ASSERT_EQ(cegek.size(), 1u);
+  EXPECT_EQ(cegek[0].cegkod, 1);
+  EXPECT_EQ(cegek[0].ssz, 0);
+  EXPECT_EQ(cegek[0].orszag, "HU");
+  EXPECT_EQ(cegek[0].konyvt, "12345678");
+  EXPECT_EQ(rec::GetI32(kit::ReadBytes(W + "/CSSZ.DTA").data()), 1);
+  auto naplo = Naplo();
+  ASSERT_EQ(naplo.size(), 1u);
+  EXPECT_NE(naplo[0].find("Új cég felvitele: Alfa Kft."), std::string::npos);
+}
+
+TEST_F(CegRegiszterTest, EmptyRegisterTakesOverThePreviousVersionsRecordsInOrderWithTheirCodes) {
+  auto regi = Fajlba({Ceg("Cé", "C", 9), Ceg("Alfa", "A", 3), Ceg("Bé", "B", 17)});
+  regi[204 + 5] = 0xAB;  // reserved bytes of the first record travel with it
+  kit::WriteBytes(W + "/SVX4_CEGEK.DTA", regi);
+  kit::WriteBytes(Regiszter(), {});
+
+  CEGEKnyitas();
+  EXPECT_TRUE(CEGEKfile.IsOpen());
+  EXPECT_EQ(CEGEKfile.FilePos(), 0);
+  CEGEKfile.Close();
+  EXPECT_EQ(kit::ReadBytes(Regiszter()), regi);
+
+  // A register that already holds companies is never taken over again.
+  kit::WriteBytes(W + "/SVX4_CEGEK.DTA", Fajlba({Ceg("Más", "M", 1)}));
+  EXPECT_EQ(CegListaBeolvasas().size(), 3u);
+  // New companies continue from the counter, not from the old codes.
+  ASSERT_EQ(CegHozzaadas(Adatok("Új", "11111111-1-11", "UJ")), "");
+  EXPECT_EQ(Beolvas(Regiszter()).back().cegkod, 1);
+}
+
+TEST_F(CegRegiszterTest, FolderNameProposalFollowsTheStatus) {
+  struct Case { int status; const char* javaslat; } cases[] = {
+      {0, "E2345678"}, {1, "12345678"}, {2, "V2345678"}, {3, "F2345678"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    EXPECT_EQ(KonyvtarJavaslat("12345678-2-07", c.status), c.javaslat);
+  }
+  EXPECT_EQ(KonyvtarJavaslat("", 0), "E");
+}
+
+TEST_F(CegRegiszterTest, AddRefusesBadInputAndKeepsTheRegister) {
+  ASSERT_EQ(CegHozzaadas(Adatok("Alfa Kft.", "12345678-2-07", "ALFA")), "");
+  const std::string forma = "Kérem, hogy adjon meg egy adószámot \"12345678-2-07\" formában.";
+  const std::string kitoltes = "A cégnevet és a könyvtárnevet ki kell tölteni!";
+  struct Case { const char* name; CegAdatok be; std::string uzenet; } cases[] = {
+      {"third hyphen", Adatok("Béta", "1234-5678-2-0", "BETA"), forma},
+      {"too short", Adatok("Béta", "1234567-2-07", "BETA"), forma},
+      {"empty name", Adatok("", "12345678-2-07", "BETA"), kitoltes},
+      {"blank folder", Adatok("Béta", "12345678-2-07", "   "), kitoltes},
+      {"same folder, other case and blanks", Adatok("Béta", "12345678-2-07", " alfa "),
+       "Ez a könyvtárnév már létezik!\rKérem változtassa meg!"},
+      {"parent folder", Adatok("Béta", "12345678-2-07", ".."), kKonyvtarNevHiba},
+      {"path inside", Adatok("Béta", "12345678-2-07", "../../etc"), kKonyvtarNevHiba},
+      {"separator", Adatok("Béta", "12345678-2-07", "A/B"), kKonyvtarNevHiba},
+      {"backslash", Adatok("Béta", "12345678-2-07", "A\\B"), kKonyvtarNevHiba},
+      {"drive", Adatok("Béta", "12345678-2-07", "C:"), kKonyvtarNevHiba},
+      {"tax number with a slash", Adatok("Béta", "1234/678-2-07", "1234/678"), kKonyvtarNevHiba},
+  };
+  const auto elotte = kit::ReadBytes(Regiszter());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CegHozzaadas(c.be), c.uzenet);
+    EXPECT_EQ(kit::ReadBytes(Regiszter()), elotte);
+  }
+  EXPECT_EQ(Naplo().size(), 1u);
+}
+
+TEST_F(CegRegiszterTest, AddAcceptsBlanksForHyphensAndStoresTheTypedValues) {
+  ASSERT_EQ(CegHozzaadas(Adatok("Alfa Kft.", "12345678 2 07", "  ALFA  ", 0)), "");
+  ASSERT_EQ(CegHozzaadas(Adatok("Kovács és Társa Bt.", "12345678-2-07", "Kovács_Bt-2.0")), "");
+  auto cegek = Beolvas(Regiszter());
+  ASSERT_EQ(cegek.size(), 2u);
+  EXPECT_EQ(cegek[0].adosz, "12345678 2 07");
+  EXPECT_EQ(cegek[0].konyvt, "ALFA");
+  EXPECT_EQ(cegek[0].status, 0);
+  EXPECT_EQ(cegek[0].irsz, "1111");
+  EXPECT_EQ(cegek[1].konyvt, "Kovács_Bt-2.0");
+  EXPECT_EQ(cegek[1].cegkod, 2);
+}
+
+TEST_F(CegRegiszterTest, FolderNameCheck) {
+  for (const char* jo : {"12345678", "E2345678", "CEG1", "Kovács Bt", "a.b", "x-y_z"}) EXPECT_TRUE(KonyvtarNevRendben(jo)) << jo;
+  for (const char* rossz : {"", " ", ".", "..", "a..b", "/abs", "a/b", "a\\b", "C:", "C:ceg", "\\\\szerver"})
+    EXPECT_FALSE(KonyvtarNevRendben(rossz)) << rossz;
+  EXPECT_FALSE(KonyvtarNevRendben(std::string("a\0b", 3)));
+}
+
+TEST_F(CegRegiszterTest, ModifyKeepsCodeSerialCountryAndReservedBytes) {
+  PELTAtype hetes = Ceg("Régi név", "HETES", 7);
+  hetes.ssz = 4;
+  hetes.orszag = "DE";
+  hetes.Sync();
+  auto bytes = Fajlba({Ceg("Első", "ELSO", 1), hetes});
+  bytes[235 + 220] = 0x5A;  // a reserved byte of the second company
+  kit::WriteBytes(Regiszter(), bytes);
+
+  CegAdatok be = Adatok("Új név", "87654321-1-11", "hetes ", 2);
+  ASSERT_EQ(CegModositas(be), "");
+  auto cegek = Beolvas(Regiszter());
+  ASSERT_EQ(cegek.size(), 2u);
+  EXPECT_EQ(cegek[1].cegkod, 7);
+  EXPECT_EQ(cegek[1].ssz, 4);
+  EXPECT_EQ(cegek[1].orszag, "DE");
+  EXPECT_EQ(cegek[1].raw[220], 0x5A);
+  EXPECT_EQ(cegek[1].nev, "Új név" + std::string(54, ' '));
+  EXPECT_EQ(cegek[1].irsz, "1111  ");
+  EXPECT_EQ(cegek[1].varos, "Budapest" + std::string(22, ' '));
+  EXPECT_EQ(cegek[1].adosz, "87654321-1-11");
+  EXPECT_EQ(cegek[1].status, 2);
+  EXPECT_EQ(kit::ReadBytes(Regiszter()).size(), 470u);
+  auto naplo = Naplo();
+  ASSERT_EQ(naplo.size(), 1u);
+  EXPECT_NE(naplo[0].find("Cég adatainak módosítása: Új név"), std::string::npos);
+
+  EXPECT_EQ(CegModositas(Adatok("Más", "87654321-1-11", "NINCSILYEN")), "Az alkönyvtár nem módosítható!");
+  EXPECT_EQ(CegModositas(Adatok("   ", "87654321-1-11", "HETES")), "A cégnevet és a könyvtárnevet ki kell tölteni!");
+  EXPECT_EQ(Beolvas(Regiszter())[1].nev.substr(0, 6), "Új név");
+}
+
+TEST_F(CegRegiszterTest, DeleteRemovesEveryIdenticalLineAndKeepsOnlyTheSelectedRecord) {
+  PELTAtype a1 = Ceg("Alfa", "ALFA", 1), b = Ceg("Béta", "BETA", 2), a2 = Ceg("Alfa", "ALFA", 3);
+  kit::WriteBytes(Regiszter(), Fajlba({a1, b, a2}));
+  MakeCompany("ALFA");
+  kit::WriteText(W + "/ALFA/adat.txt", "x");
+
+  EXPECT_EQ(CegTorles(2), 1);
+  auto maradt = Beolvas(Regiszter());
+  ASSERT_EQ(maradt.size(), 1u);
+  EXPECT_EQ(maradt[0].raw, b.raw);
+  auto torolt = Beolvas(W + "/SVX5_TOROLT_CEGEK.DTA");
+  ASSERT_EQ(torolt.size(), 1u);
+  EXPECT_EQ(torolt[0].cegkod, 3);
+  EXPECT_EQ(PELTArek.cegkod, 3);
+  EXPECT_TRUE(kit::Exists(W + "/ALFA/adat.txt"));
+  auto naplo = Naplo();
+  ASSERT_EQ(naplo.size(), 1u);
+  EXPECT_NE(naplo[0].find("Cég törlése a listából: Alfa"), std::string::npos);
+
+  // A second deletion appends to the store of deleted companies.
+  EXPECT_EQ(CegTorles(0), 0);
+  EXPECT_EQ(Beolvas(W + "/SVX5_TOROLT_CEGEK.DTA").size(), 2u);
+  EXPECT_EQ(kit::FileLength(Regiszter()), 0);
+}
+
+TEST_F(CegRegiszterTest, MoveSwapsWithTheNeighbourAndStopsAtTheEnds) {
+  kit::WriteBytes(Regiszter(), Fajlba({Ceg("A", "A"), Ceg("B", "B"), Ceg("C", "C")}));
+  auto nevek = [&] {
+    std::string s;
+    for (auto& c : Beolvas(Regiszter())) s += c.nev;
+    return s;
+  };
+  EXPECT_EQ(CegMozgatas(0, -1), 0);
+  EXPECT_EQ(CegMozgatas(2, +1), 2);
+  EXPECT_EQ(nevek(), "ABC");
+  EXPECT_EQ(CegMozgatas(0, +1), 1);
+  EXPECT_EQ(nevek(), "BAC");
+  EXPECT_EQ(CegMozgatas(2, -1), 1);
+  EXPECT_EQ(nevek(), "BCA");
+  EXPECT_EQ(PELTArek.nev, "C");
+}
+
+TEST_F(CegRegiszterTest, SortPutsAccentedCapitalsAfterZ) {
+  kit::WriteBytes(Regiszter(), Fajlba({Ceg("Zeta Kft.", "Z"), Ceg("Ádám Kft.", "AA"), Ceg("Alfa Kft.", "A", 0, "2"),
+                                       Ceg("Alfa Kft.", "A1", 0, "1")}));
+  CegRendezes();
+  std::vector<std::string> kv;
+  for (auto& c : Beolvas(Regiszter())) kv.push_back(c.konyvt);
+  EXPECT_EQ(kv, (std::vector<std::string>{"A1", "A", "Z", "AA"}));
+  auto naplo = Naplo();
+  ASSERT_EQ(naplo.size(), 1u);
+  EXPECT_NE(naplo[0].find("Cégek rendezése névsorba"), std::string::npos);
+}
+
+TEST_F(CegRegiszterTest, SortOfALargerRegisterMatchesTheCodeValueOrder) {
+  std::vector<PELTAtype> cegek;
+  unsigned x = 12345;
+  for (int i = 0; i < 60; ++i) {
+    x = x * 1103515245u + 12345u;
+    std::string nev(1 + (x >> 8) % 4, ' ');
+    for (auto& ch : nev) ch = "aAbzZ\xC1\xE1 "[(x >> (ch & 7)) % 8], x = x * 69069u + 1;
+    cegek.push_back(Ceg(nev, "K" + std::to_string(i)));
+  }
+  kit::WriteBytes(Regiszter(), Fajlba(cegek));
+  CegRendezes();
+  auto rendezett = Beolvas(Regiszter());
+  ASSERT_EQ(rendezett.size(), cegek.size());
+  for (size_t i = 1; i < rendezett.size(); ++i)
+    EXPECT_LE(platform::Cp1250ToUtf16(rendezett[i - 1].nev + rendezett[i - 1].adosz),
+              platform::Cp1250ToUtf16(rendezett[i].nev + rendezett[i].adosz)) << i;
+}
+
+TEST_F(CegRegiszterTest, EnteringRemembersThePositionAndRefusesAnUnsafeFolder) {
+  EXPECT_EQ(MentettCegPozicio(), -1);
+  kit::WriteBytes(Regiszter(), Fajlba({Ceg("Alfa", "ALFA", 1), Ceg("Béta", "BETA", 2), Ceg("Rossz", "../..", 3)}));
+
+  EXPECT_EQ(CegBelepes(1), "");
+  EXPECT_EQ(PELTArek.cegkod, 2);
+  EXPECT_EQ(CegKonyvtar, "BETA");
+  EXPECT_EQ(kit::ReadBytes(P + "/PELTAPOZ2015.DTA"), (std::vector<uint8_t>{1, 0, 0, 0}));
+  EXPECT_EQ(MentettCegPozicio(), 1);
+
+  EXPECT_EQ(CegBelepes(2), kKonyvtarNevHiba);
+  EXPECT_EQ(CegKonyvtar, "BETA");
+  EXPECT_EQ(PELTArek.cegkod, 2);
+  EXPECT_EQ(MentettCegPozicio(), 1);
+  EXPECT_EQ(CegBelepes(3), "Először ki kell jelölni, melyikbe szeretne belépni!");
+}
+
+TEST_F(CegRegiszterTest, ListLinesAndSearch) {
+  PELTAtype hosszu = Ceg(std::string(40, 'N'), "H", 1, "12345678-2-07");
+  EXPECT_EQ(CegListaSor(hosszu, 7), "  7 " + std::string(36, 'N') + " 12345678-2-07");
+  EXPECT_EQ(CegListaSor(Ceg("Alfa", "A"), 12), " 12 Alfa" + std::string(32, ' ') + " 12345678-2-07");
+  EXPECT_EQ(CegListaSor(Ceg("Alfa", "A"), 1000).substr(0, 9), "1000 Alfa");
+
+  std::vector<std::string> sorok = {"  1 Alfa Kft.", "  2 Béta Bt.", "  3 Alfa Zrt."};
+  EXPECT_EQ(CegKereses(sorok, 0, "alfa"), 0);
+  EXPECT_EQ(CegKereses(sorok, 1, "ALFA"), 2);
+  EXPECT_EQ(CegKereses(sorok, 0, "BÉTA"), 1);
+  EXPECT_EQ(CegKereses(sorok, 0, "gamma"), -1);
+}
