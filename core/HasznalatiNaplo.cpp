@@ -40,12 +40,12 @@ HNtype HNbejegyzes(const std::string& mit) {
 
   HNtype e;
   e.kezelo = BelepesAllapot;
-  e.kezelonev = BalraIgazit(KezeloNev, 20);
+  e.kezeloNev = BalraIgazit(KezeloNev, 20);
   e.cegkod = PELTArek.cegkod;
-  e.cegnev = BalraIgazit(PELTArek.nev.substr(0, 20), 20);
-  e.cegkonyvt = BalraIgazit(PELTArek.konyvt, 20);
-  e.munkaido = MunkaDatum + " " + ido;
-  e.rendszerido = std::string(rendszerDatum) + " " + ido;
+  e.cegNev = BalraIgazit(PELTArek.nev.substr(0, 20), 20);
+  e.cegKonyvt = BalraIgazit(PELTArek.konyvt, 20);
+  e.munkaIdopont = MunkaDatum + " " + ido;
+  e.rendszerIdopont = std::string(rendszerDatum) + " " + ido;
   e.szoveg = BalraIgazit(mit.substr(0, 50), 50);
   e.Sync();
   return e;
@@ -70,7 +70,7 @@ bool HNszuroRendben(const HNszuro& szuro) {
 
 bool HNszures(const HNtype& e, const HNszuro& szuro) {
   if (e.cegkod != 0 && e.cegkod != PELTArek.cegkod) return false;
-  if (e.munkaido < szuro.kezd || e.munkaido > szuro.vege) return false;
+  if (e.munkaIdopont < szuro.kezd || e.munkaIdopont > szuro.vege) return false;
   bool ures = true;
   int32_t szam = 0;
   if (!KezeloSzam(szuro.kezelo, ures, szam)) return false;
@@ -87,7 +87,7 @@ HNszuro HNalapSzuro() {
 }
 
 std::string HNlistaSor(const HNtype& e, int64_t sorszam) {
-  return KezeloKod(e.kezelo) + " " + e.kezelonev.substr(0, 20) + " " + e.cegnev + " " + e.munkaido + " " + e.szoveg +
+  return KezeloKod(e.kezelo) + " " + e.kezeloNev.substr(0, 20) + " " + e.cegNev + " " + e.munkaIdopont + " " + e.szoveg +
          " [" + std::to_string(sorszam) + "]";
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/HNideiglenes.h"
+#include "core/AdatFajlok.h"
 
 // Appends one entry: the logged-in operator, the current company (`PELTArek`), the working date
 // and the computer's date with the current time, and the first 50 characters of `mit`. The entry

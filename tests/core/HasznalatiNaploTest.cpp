@@ -99,7 +99,7 @@ TEST_F(HasznalatiNaploTest, Filters) {
   HNtype e;
   e.kezelo = 3;
   e.cegkod = 5;
-  e.munkaido = "2015.03.14 10:30:05";
+  e.munkaIdopont = "2015.03.14 10:30:05";
   e.szoveg = "Új cég felvitele: Alfa";
   struct Case { const char* name; int32_t cegkod; HNszuro sz; bool atmegy; } cases[] = {
       {"default period", 5, HNalapSzuro(), true},
