@@ -2,7 +2,7 @@
 
 #include "core/AdatUnit.h"
 #include "core/HasznalatiNaplo.h"
-#include "core/HelybenRendezes.h"
+#include "core/RekordRendezes.h"
 #include "core/RunState.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -49,12 +49,6 @@ int32_t KovetkezoCegkod() {
   f.WriteRaw(b);
   f.Close();
   return kod;
-}
-
-std::u16string RendezoKulcs(const std::vector<uint8_t>& nyers) {
-  PELTAtype c;
-  c.FromBytes(nyers.data());
-  return platform::Cp1250ToUtf16(c.nev + c.adosz);
 }
 
 std::string PozicioFajl() { return PFajl("PELTAPOZ" + AdatEv + ".DTA"); }
@@ -234,8 +228,7 @@ int CegMozgatas(int pozicio, int irany) {
 
 void CegRendezes() {
   CEGEKnyitas();
-  HelybenRendezes(CEGEKfile, RendezoKulcs);
-  CEGEKfile.Close();
+  RekordFajlRendezes<PELTAtype>(CEGEKfile, 2, [](const PELTAtype& c) { return c.nev + c.adosz; });
   HNiras("Cégek rendezése névsorba");
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Clock.h"
 #include "core/IoError.h"
+#include "core/NyomtUnit.h"
 #include "core/RunState.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -28,6 +29,19 @@ bool KezeloSzam(const std::string& szoveg, bool& ures, int32_t& szam) {
   szam = static_cast<int32_t>(std::stol(t));
   return true;
 }
+
+std::string Kozepre(std::string s, size_t w) {
+  while (s.size() < w) s = " " + s + " ";
+  return s;
+}
+std::string JobbraIgazit(const std::string& s, size_t w) { return s.size() >= w ? s : std::string(w - s.size(), ' ') + s; }
+std::string Levag(const std::string& s) {
+  size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+const std::string kNyomtatasFejlec = "Kezelő kódja és neve    Kiválasztott cég neve Dátum   és  időpont Leírás";
 
 std::string KezeloKod(int32_t kezelo) { return kezelo == 101 ? "   " : NullaFeltolt(std::to_string(kezelo), 3); }
 }  // namespace
@@ -103,4 +117,54 @@ std::vector<std::string> HNlistaBetoltes(const HNszuro& szuro, const std::functi
   HNfile.Close();
   if (csik) csik(0);
   return sorok;
+}
+
+namespace {
+void NyomtatasOldalFejlec(const std::string& lekerdezes, int oldal) {
+  FejlecIras();
+  NyomtatFile.WriteLn();
+  NyomtatFile.WriteLn(NyomtKod1 + Kozepre("Használati napló", 86) + NyomtKod2);
+  NyomtatFile.Write(NyomtKod6);
+  NyomtatFile.WriteLn("Lekérdezés: " + Kozepre(lekerdezes, 104));
+  NyomtatFile.WriteLn("Dátum: " + MunkaDatum + Kozepre(Levag(PELTArek.nev), 78) + " Oldal: " +
+                      JobbraIgazit(std::to_string(oldal), 3));
+  NyomtatFile.WriteLn();
+  NyomtatFile.WriteLn(kNyomtatasFejlec);
+  NyomtatFile.WriteLn(std::string(106, '-'));
+}
+}  // namespace
+
+void HNnyomtatas(const HNszuro& szuro, const std::function<void(int)>& csik) {
+  NyomtatasKezdes();
+  HNnyitas();
+  std::string lekerdezes = szuro.kezd + "-" + szuro.vege;
+  if (!szuro.kezelo.empty()) lekerdezes += " Kezelő: " + szuro.kezelo;
+  if (!szuro.szoveg.empty()) lekerdezes += " Szöveg: " + szuro.szoveg;
+  // The body is printed in the medium size, so a page holds more lines than the layout's count.
+  const double kozep = NYCONFrek.kozepMeret ? NYCONFrek.kozepMeret : 1;
+  const double keret = static_cast<double>(NYCONFrek.Maxsor) * NYCONFrek.normalMeret / kozep;
+  int oldal = 1, sorszam = 0;
+  const int64_t n = HNfile.FileSize();
+  for (int64_t i = 0; i < n; ++i) {
+    HNfile.Read(HNrek);
+    if (sorszam == 0) {
+      NyomtatasOldalFejlec(lekerdezes, oldal);
+      sorszam = 6;
+    }
+    if (csik) csik(static_cast<int>(std::lround(100.0 * static_cast<double>(i + 1) / static_cast<double>(n))));
+    if (HNszures(HNrek, szuro)) {
+      NyomtatFile.WriteLn(KezeloKod(HNrek.kezelo) + " " + HNrek.kezeloNev.substr(0, 20) + " " + HNrek.cegNev + " " +
+                          HNrek.munkaIdopont + " " + HNrek.szoveg.substr(0, 40));
+      ++sorszam;
+    }
+    if (sorszam > keret || i == n - 1) {
+      NyomtatFile.WriteLn(std::string(106, '-'));
+      NyomtatFile.Write(NyomtKod7 + LapDobas);
+      ++oldal;
+      sorszam = 0;
+    }
+  }
+  HNfile.Close();
+  if (csik) csik(0);
+  NyomtatasVege();
 }

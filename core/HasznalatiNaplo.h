@@ -40,3 +40,7 @@ std::string HNlistaSor(const HNtype& bejegyzes, int64_t sorszam);
 // The list lines of the working month's entries that pass the filters; `csik` gets the progress
 // 0..100 while the entries are read.
 std::vector<std::string> HNlistaBetoltes(const HNszuro& szuro, const std::function<void(int)>& csik = {});
+
+// Writes the printout of the working month's entries that pass the filters into the print file
+// (the caller shows the preview afterwards).
+void HNnyomtatas(const HNszuro& szuro, const std::function<void(int)>& csik = {});

@@ -4,8 +4,11 @@
 #include <fstream>
 
 #include "core/HasznalatiNaplo.h"
+#include "core/AdatFajlok.h"
 #include "core/RunState.h"
+#include "kit/PrintText.h"
 #include "kit/TestEnv.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -148,4 +151,59 @@ TEST_F(HasznalatiNaploTest, ListShowsTheWorkingMonthsMatchingEntries) {
   EXPECT_EQ(sorok[1].substr(0, 51), "007 Kezelő hosszú nevvel Béta                 2015.");
   EXPECT_EQ(sorok[1].substr(sorok[1].size() - 4), " [1]");
   EXPECT_EQ(csik, (std::vector<int>{33, 67, 100, 0}));
+}
+
+// The reference text was read line by line against the log printout's page layout.
+TEST_F(HasznalatiNaploTest, PrintoutOfTheFilteredEntries) {
+  MakeCompany("ALFA");
+  PELTArek.cegkod = 2;
+  PELTArek.nev = "Alfa Kft.";
+  PELTArek.adosz = "12345678-2-07";
+  BelepesAllapot = 4;
+  KezeloNev = "Kovács";
+  HNiras("Cég kiválasztva: Alfa Kft. és egy hosszú megjegyzés mögötte");
+  HNiras("Dolgozó törlése: (12)");
+  BelepesAllapot = 5;
+  HNiras("Másik kezelő");
+
+  HNszuro sz = HNalapSzuro();
+  sz.kezelo = "4";
+  HNnyomtatas(sz);
+  const std::string vart =
+      platform::Utf8ToCp1250(kit::ReadText(std::string(SALVIX_SOURCE_DIR) + "/tests/core/data/hasznalati_naplo.txt"));
+  EXPECT_EQ(kit::PrintFileText(P + "/nyomtat.txt"), vart);
+}
+
+TEST_F(HasznalatiNaploTest, PrintoutBreaksPagesByTheMediumSizeLineBudget) {
+  MakeCompany("ALFA");
+  NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
+  NYCONFnyitas();
+  NYCONFfile.Read(NYCONFrek);
+  NYCONFrek.Maxsor = 6;  // 6 x 11 / 9 = 7.3: a page takes the six header lines and two entries
+  NYCONFrek.normalMeret = 11;
+  NYCONFrek.kozepMeret = 9;
+  NYCONFfile.Seek(0);
+  NYCONFfile.Write(NYCONFrek);
+  NYCONFfile.Close();
+  for (const char* t : {"alma", "körte", "barack", "szilva"}) HNiras(t);
+
+  HNszuro sz = HNalapSzuro();
+  sz.szoveg = "A";
+  HNnyomtatas(sz);
+  const std::string t = kit::PrintFileText(P + "/nyomtat.txt");
+  auto darab = [&](const std::string& minta) {
+    size_t n = 0;
+    for (size_t p = t.find(minta); p != std::string::npos; p = t.find(minta, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(darab("<FF>"), 1u);
+  EXPECT_EQ(darab(std::string(106, '-')), 4u);
+  EXPECT_EQ(darab("Oldal:   2"), 1u);
+  EXPECT_EQ(darab("Szöveg: A"), 2u);
+  EXPECT_LT(t.find(" barack"), t.find("<FF>"));
+  EXPECT_GT(t.find(" szilva"), t.find("<FF>"));
+  EXPECT_EQ(t.find("körte"), std::string::npos);
+  // The last page ends with the page break too, so nothing follows it in the preview.
+  auto bytes = kit::ReadText(P + "/nyomtat.txt");
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\x07\x0C");
 }
