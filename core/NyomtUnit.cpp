@@ -68,3 +68,8 @@ void FejlecIras() {
 }
 
 void NyomtatasVege() { NyomtatFile.Close(); }
+
+void NyomtatasMutatas() {
+  // The preview window is not part of the program yet: the printout stays in the print file.
+  elforgatas = false;
+}

@@ -10,7 +10,7 @@
 //   NyomtatFile.WriteLn(NyomtKod1 + "Cím" + NyomtKod2);
 //   NyomtatFile.Write(NyomtKod7 + LapDobas);  // between pages, without a line end
 //   NyomtatasVege();
-//   ... show the preview, then elforgatas = false;
+//   NyomtatasMutatas();                      // the preview, modally; clears elforgatas after
 #include <string>
 
 #include "core/TextFile.h"
@@ -45,3 +45,6 @@ void NyomtatasKezdes();
 void FejlecIras();
 // Closes the print file.
 void NyomtatasVege();
+
+// Shows the print preview on the print file modally and clears `elforgatas` when it closes.
+void NyomtatasMutatas();
