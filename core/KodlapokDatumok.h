@@ -1,0 +1,59 @@
+#pragma once
+// Hungarian accented letters between Windows-1250 and the DOS code pages of printers, bank files
+// and older data; calculations on the yyyy.mm.dd date texts every record stores; one field of a
+// TAB-separated line.
+#include <string>
+
+// The blank date of the record fields.
+inline constexpr const char* kUresDatum = "    .  .  ";
+
+// --- Code pages: only the eighteen accented letters change, every other byte passes ---
+
+std::string EkezetNelkul(const std::string& s);  // Á -> A, Ő -> O, ű -> u ...
+std::string WinbolDOS(const std::string& s);     // Windows-1250 -> code page 852
+std::string DOSbolWin(const std::string& s);     // code page 852 -> Windows-1250
+std::string WinbolDOS7(const std::string& s);    // Windows-1250 -> code page 437 (Ő -> Ö, Á -> A ...)
+
+// --- Dates ---
+// Leap years are the years divisible by 4, which is right for every date the payroll meets.
+
+// The blank date, or a date-shaped text of the year 2015 (month below 14, day below 32).
+bool DatumEvben(const std::string& t);
+// The date plus / minus `napok` days. A text that is not date-shaped, or outside 1900..2050,
+// counts as "1980.01.01"; the blank date counts as year 0, month 0, day 0.
+std::string DatumNovel(const std::string& d, int napok);
+inline void DatumNovel(const std::string& d, int napok, std::string& eredmeny) { eredmeny = DatumNovel(d, napok); }
+std::string DatumCsokkent(const std::string& d, int napok);
+inline void DatumCsokkent(const std::string& d, int napok, std::string& eredmeny) {
+  eredmeny = DatumCsokkent(d, napok);
+}
+// Days from `tol` to `ig`, both counted; 1 when `ig` is not later; at most 1000; 0 when either is
+// not a date of 2015 (or blank).
+int ElteltNapok(const std::string& tol, const std::string& ig);
+// Days of month 1..12 of the data year AdatEv; 0 for other months. Throws KonverziosHiba when
+// AdatEv is not a number.
+int HonapNapjai(int honap);
+// Days of month 1..12 of `ev`; 0 for other months.
+int HoNapszam(int ev, int honap);
+// First day of the same calendar quarter a year earlier, for a date of the data year; "" otherwise.
+std::string NegyedevKezdet(const std::string& d);
+inline void NegyedevKezdet(const std::string& d, std::string& eredmeny) { eredmeny = NegyedevKezdet(d); }
+// "hh:mm:ss" of now.
+std::string IdoSzoveg();
+inline void IdoSzoveg(std::string& eredmeny) { eredmeny = IdoSzoveg(); }
+// The birth date held in a Hungarian tax identification number (digits 2..6: days since
+// 1867.01.01), yyyy.mm.dd.
+std::string SzulDatumAdoazonbol(const std::string& adoazon);
+inline void SzulDatumAdoazonbol(const std::string& adoazon, std::string& eredmeny) {
+  eredmeny = SzulDatumAdoazonbol(adoazon);
+}
+
+// --- TAB-separated fields ---
+
+// Field `k` (1-based) of `sor`, shaped by `mod`: 1 cut and padded to `szel` (when above 0),
+// 2 a date (yyyymmdd -> yyyy.mm.dd, else cut and padded), 3 a number (SzamTisztit, zero-filled to
+// `szel` when not 0), anything else unchanged.
+std::string TabMezo(int mod, int k, int szel, const std::string& sor);
+inline void TabMezo(int mod, int k, int szel, std::string& eredmeny, const std::string& sor) {
+  eredmeny = TabMezo(mod, k, szel, sor);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Settings of one installation (one program folder): the text file "telepites.txt" in the
+// program folder P. It is a plain key=value list the installer or an administrator edits:
+//
+//   # comment (also ";")
+//   kulcs = érték
+//
+// Windows-1250 text, one setting per line; keys are compared ignoring letter case; blanks around
+// keys and values are dropped; lines without "=" are ignored; the first line of a key counts.
+// The file is read on first use (and again when the program folder changes or on
+// TelepitesiBeallitasokBetoltese); a missing file or key gives the caller's default, so an
+// installation without the file behaves as shipped.
+//
+// Keys in use:
+//   mesterjelszo               one-way digest (crypt "$6$..." form, e.g. `openssl passwd -6`)
+//                              of the master password; empty: no master password
+//   szervizkod_szorzo,
+//   szervizkod_eltolas         constants of the daily service access code
+//   fejleszto_munkakonyvtar,
+//   fejleszto_programkonyvtar  folder-name fragments that mark a development installation;
+//                              empty (the default): never
+#include <string>
+
+// The settings file of the running installation: P/telepites.txt.
+std::string TelepitesiFajl();
+
+// The value of `kulcs`, or `alapertek` when the file or the key is missing.
+std::string TelepitesiBeallitas(const std::string& kulcs, const std::string& alapertek = "");
+
+// Stores `ertek` under `kulcs`: the key's line is replaced (or appended), every other line and
+// comment is kept; the file is written beside the old one and renamed into place. Line breaks in
+// the value become blanks. Throws IoError when the file cannot be written.
+void TelepitesiBeallitasMentes(const std::string& kulcs, const std::string& ertek);
+
+// Reads the file again (start-up, or after someone else changed it).
+void TelepitesiBeallitasokBetoltese();

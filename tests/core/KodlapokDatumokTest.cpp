@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/QFuggvenyekUnit.h"
+#include "core/RunState.h"
+#include "kit/TestEnv.h"
+
+namespace {
+
+std::string Bajtok(std::initializer_list<int> b) {
+  std::string s;
+  for (int c : b) s += static_cast<char>(c);
+  return s;
+}
+
+TEST(Kodlapok, AccentedLettersTo852AndBack) {
+  const std::string win = "ÁÉÍÓÖŐÚÜŰáéíóöőúüű";
+  const std::string dos = Bajtok({0xB5, 0x90, 0xD6, 0xE0, 0x99, 0x8A, 0xE9, 0x9A, 0xEB,
+                                  0xA0, 0x82, 0xA1, 0xA2, 0x94, 0x8B, 0xA3, 0x81, 0xFB});
+  EXPECT_EQ(WinbolDOS(win), dos);
+  EXPECT_EQ(DOSbolWin(dos), win);
+  EXPECT_EQ(WinbolDOS("ő"), "\x8B");  // 139
+  EXPECT_EQ(WinbolDOS("Ő"), "\x8A");  // 138
+  // Í of 852 is the byte of Windows-1250 Ö: one pass, so it becomes Í and stays Í.
+  EXPECT_EQ(DOSbolWin("\xD6"), "Í");
+  // Only the eighteen letters change; other letters and control bytes pass as they are.
+  EXPECT_EQ(WinbolDOS("Šč x\x1B(s3B"), "Šč x\x1B(s3B");
+  EXPECT_EQ(DOSbolWin("\x80\x8E"), "\x80\x8E");
+}
+
+TEST(Kodlapok, CodePage437AndPlainLetters) {
+  EXPECT_EQ(WinbolDOS7("ÁÉÍÓÖŐÚÜŰ"), Bajtok({'A', 0x90, 'I', 'O', 0x99, 0x99, 'U', 0x9A, 0x9A}));
+  EXPECT_EQ(WinbolDOS7("áéíóöőúüű"), Bajtok({0xA0, 0x82, 'i', 0xA2, 0x94, 0x94, 0xA3, 0x81, 0x81}));
+  EXPECT_EQ(EkezetNelkul("Árvíztűrő TÜKÖRFÚRÓGÉP ő"), "Arvizturo TUKORFUROGEP o");
+  EXPECT_EQ(EkezetNelkul("Čaba"), "Čaba");
+}
+
+TEST(Datumok, AddingDays) {
+  struct {
+    const char* d;
+    int n;
+    const char* ki;
+  } esetek[] = {
+      {"2015.02.28", 1, "2015.03.01"}, {"2016.02.28", 1, "2016.02.29"}, {"2015.12.31", 1, "2016.01.01"},
+      {"2015.13.05", 1, "2016.01.06"}, {"15.3.2015", 1, "1980.01.02"},  {"    .  .  ", 3, "0000.00.03"},
+      {"2015.03.10", 0, "2015.03.10"}, {"2015.03.10", -5, "2015.03.10"}, {"1899.12.31", 1, "1980.01.02"},
+      {"2015.01.01", 365, "2016.01.01"}, {"2015.ab.01", 1, "1980.01.02"},
+  };
+  for (const auto& e : esetek) EXPECT_EQ(DatumNovel(e.d, e.n), e.ki) << e.d << " + " << e.n;
+}
+
+TEST(Datumok, SubtractingDays) {
+  struct {
+    const char* d;
+    int n;
+    const char* ki;
+  } esetek[] = {
+      {"2015.03.01", 1, "2015.02.28"}, {"2015.01.01", 1, "2014.12.31"}, {"2016.03.01", 1, "2016.02.29"},
+      {"2015.03.10", 9, "2015.03.01"}, {"x", 1, "1979.12.31"},          {"    .  .  ", 1, "    .  .  "},
+  };
+  for (const auto& e : esetek) EXPECT_EQ(DatumCsokkent(e.d, e.n), e.ki) << e.d << " - " << e.n;
+  std::string r;
+  DatumCsokkent("2016.01.01", 365, r);
+  EXPECT_EQ(r, "2015.01.01");
+}
+
+TEST(Datumok, ElapsedDaysAndDatesOfTheYear) {
+  struct {
+    const char* tol;
+    const char* ig;
+    int napok;
+  } esetek[] = {
+      {"2015.01.01", "2015.12.31", 365}, {"2015.03.10", "2015.03.10", 1}, {"2015.03.10", "2015.03.01", 1},
+      {"2014.12.31", "2015.01.05", 0},   {"    .  .  ", "2015.06.30", 1000}, {"2015.06.01", "    .  .  ", 1},
+      {"2015.02.27", "2015.03.02", 4},
+  };
+  for (const auto& e : esetek) EXPECT_EQ(ElteltNapok(e.tol, e.ig), e.napok) << e.tol << " .. " << e.ig;
+
+  EXPECT_TRUE(DatumEvben("    .  .  "));
+  EXPECT_TRUE(DatumEvben("2015.00.00"));
+  EXPECT_TRUE(DatumEvben("2015.13.31"));
+  EXPECT_FALSE(DatumEvben("2015.14.01"));
+  EXPECT_FALSE(DatumEvben("2015.01.32"));
+  EXPECT_FALSE(DatumEvben("2016.01.01"));
+  EXPECT_FALSE(DatumEvben("2015.1.1"));
+  EXPECT_FALSE(DatumEvben("2015-01-01"));
+}
+
+TEST(Datumok, DaysOfMonthAndQuarterStart) {
+  AdatEv = "2015";
+  EXPECT_EQ(HonapNapjai(2), 28);
+  EXPECT_EQ(HonapNapjai(4), 30);
+  EXPECT_EQ(HonapNapjai(12), 31);
+  EXPECT_EQ(HonapNapjai(13), 0);
+  EXPECT_EQ(HonapNapjai(0), 0);
+  EXPECT_EQ(HoNapszam(2016, 2), 29);
+  EXPECT_EQ(HoNapszam(2100, 2), 29);  // every fourth year, as the payroll calendar counts
+
+  struct {
+    const char* d;
+    const char* ki;
+  } negyedev[] = {
+      {"2015.01.01", "2014.01.01"}, {"2015.03.31", "2014.01.01"}, {"2015.05.20", "2014.04.01"},
+      {"2015.07.01", "2014.07.01"}, {"2015.12.31", "2014.10.01"}, {"2016.01.01", ""},
+      {"2014.12.31", ""},           {"    .  .  ", ""},
+  };
+  for (const auto& e : negyedev) EXPECT_EQ(NegyedevKezdet(e.d), e.ki) << e.d;
+
+  AdatEv = "20x5";
+  EXPECT_THROW(HonapNapjai(2), KonverziosHiba);
+  AdatEv = "2015";
+}
+
+TEST(Datumok, BirthDateFromTaxNumber) {
+  EXPECT_EQ(SzulDatumAdoazonbol("8000000000"), "1867.01.01");
+  EXPECT_EQ(SzulDatumAdoazonbol("8000010000"), "1867.01.02");
+  // Real calendar days: 1900 was no leap year, so a 1980 birthday is not a day off.
+  EXPECT_EQ(SzulDatumAdoazonbol("8412720000"), "1980.01.01");
+  EXPECT_EQ(SzulDatumAdoazonbol("8abcde0000"), "1867.01.01");
+  EXPECT_EQ(SzulDatumAdoazonbol(""), "1867.01.01");
+}
+
+class IdoSzovegTest : public kit::TestEnv {};
+
+TEST_F(IdoSzovegTest, TwoDigitsEach) {
+  kit::FixToday(2015, 3, 10, 9, 5, 3);
+  EXPECT_EQ(IdoSzoveg(), "09:05:03");
+}
+
+TEST(TabMezok, FieldsByMode) {
+  struct {
+    int mod, k, szel;
+    std::string sor, ki;
+  } esetek[] = {
+      {1, 2, 5, "AB\tCDEFGH\tX", "CDEFG"},
+      {1, 1, 4, "AB\tCDEFGH\tX", "AB  "},
+      {1, 3, 0, "AB\tCDEFGH\tX", "X"},
+      {2, 1, 10, "20150314\tx", "2015.03.14"},
+      {2, 1, 10, "2015.03.14\tx", "2015.03.14"},
+      {2, 1, 10, "15.3.14\tx", "15.3.14   "},
+      {3, 3, 6, "a\tb\t1 234", "001234"},
+      {3, 1, 0, "12,5%\t", "12,5"},
+      {1, 5, 3, "a\tb", "   "},  // beyond the last field
+      {3, 5, 3, "a\tb", "000"},
+      {9, 2, 3, "a\t b c \td", " b c "},
+  };
+  for (const auto& e : esetek) EXPECT_EQ(TabMezo(e.mod, e.k, e.szel, e.sor), e.ki) << e.mod << "/" << e.k;
+}
+
+}  // namespace
