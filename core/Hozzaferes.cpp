@@ -1,10 +1,7 @@
 #include "core/Hozzaferes.h"
 
-#include <crypt.h>
-
 #include <array>
 #include <charconv>
-#include <memory>
 
 #include "core/QFuggvenyekUnit.h"
 #include "core/Record.h"
@@ -12,6 +9,7 @@
 #include "core/RunState.h"
 #include "core/Telepites.h"
 #include "platform/Encoding.h"
+#include "platform/Jelszo.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -58,10 +56,7 @@ bool Tartalmazza(const std::string& utvonal, const std::string& jelolo) {
 
 bool MesterJelszoEgyezik(const std::string& szoveg) {
   const std::string kivonat = TelepitesiBeallitas("mesterjelszo");
-  if (kivonat.empty() || kivonat[0] != '$') return false;
-  auto adat = std::make_unique<crypt_data>();
-  const char* r = crypt_r(szoveg.c_str(), kivonat.c_str(), adat.get());
-  return r != nullptr && r[0] != '*' && kivonat == r;
+  return !kivonat.empty() && platform::JelszoEgyezik(szoveg, kivonat);
 }
 }  // namespace
 
@@ -100,13 +95,7 @@ bool MesterJelszo(const std::string& szoveg) {
   return MesterJelszoEgyezik(szoveg);
 }
 
-std::string MesterJelszoKivonat(const std::string& jelszo) {
-  char so[CRYPT_GENSALT_OUTPUT_SIZE];
-  if (!crypt_gensalt_rn("$6$", 0, nullptr, 0, so, sizeof so)) return {};
-  auto adat = std::make_unique<crypt_data>();
-  const char* r = crypt_r(jelszo.c_str(), so, adat.get());
-  return r != nullptr && r[0] != '*' ? std::string(r) : std::string();
-}
+std::string MesterJelszoKivonat(const std::string& jelszo) { return platform::JelszoKivonat(jelszo); }
 
 bool FejlesztoGep() {
   return Tartalmazza(MunkaKonyvtar, TelepitesiBeallitas("fejleszto_munkakonyvtar")) ||

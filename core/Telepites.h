@@ -12,8 +12,8 @@
 // installation without the file behaves as shipped.
 //
 // Keys in use:
-//   mesterjelszo               one-way digest (crypt "$6$..." form, e.g. `openssl passwd -6`)
-//                              of the master password; empty: no master password
+//   mesterjelszo               salted one-way digest of the master password, as
+//                              MesterJelszoKivonat (core/Hozzaferes.h) makes it; empty: none
 //   szervizkod_szorzo,
 //   szervizkod_eltolas         constants of the daily service access code
 //   fejleszto_munkakonyvtar,
