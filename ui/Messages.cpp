@@ -57,6 +57,25 @@ class HeadlessBackend final : public MessageBackend {
     State().log.push_back(s);
     return ok;
   }
+  bool ChooseFile(FileChoice kind, const std::string& title, const std::string& filter,
+                  std::string& name) override {
+    (void)kind, (void)filter;
+    headless::Shown s{headless::Shown::Kind::File, title, title, {}, false};
+    bool ok = false;
+    auto& q = State().answers;
+    if (q.empty()) {
+      s.unanswered = true;
+      s.answer = "<mégse>";
+    } else {
+      Answer a = q.front();
+      q.pop_front();
+      ok = a.kind == Answer::Kind::Input;
+      if (ok) name = a.text;
+      s.answer = ok ? a.text : "<mégse>";
+    }
+    State().log.push_back(s);
+    return ok;
+  }
 };
 
 HeadlessBackend& Headless() {
@@ -82,6 +101,16 @@ void ShowMessage(const std::string& text) { Backend().ShowMessage(text); }
 bool YesNo(const std::string& text) { return Backend().YesNo(text); }
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
   return Backend().InputQuery(caption, prompt, value);
+}
+
+bool OpenFileDialog(const std::string& title, const std::string& filter, std::string& name) {
+  return Backend().ChooseFile(FileChoice::Open, title, filter, name);
+}
+bool SaveFileDialog(const std::string& title, const std::string& filter, std::string& name) {
+  return Backend().ChooseFile(FileChoice::Save, title, filter, name);
+}
+bool SelectFolder(const std::string& title, std::string& folder) {
+  return Backend().ChooseFile(FileChoice::Folder, title, {}, folder);
 }
 
 void SetMessageBackend(MessageBackend* backend) { Current() = backend; }
@@ -110,9 +139,25 @@ bool Dispatch(const std::function<void()>& action) {
 
 namespace headless {
 
+namespace {
+std::vector<std::function<void()>>& ResetHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+}  // namespace
+
+void AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+
 void Reset() {
   State().log.clear();
   State().answers.clear();
+  for (auto& h : ResetHooks()) h();
+}
+
+void QueueFile(const std::string& path) { QueueInput(path); }
+
+void LogUnscriptedWindow(const std::string& caption) {
+  State().log.push_back({Shown::Kind::Window, caption, caption, "<nincs forgatókönyv>", true});
 }
 void QueueYes() { State().answers.push_back({Answer::Kind::Yes, {}}); }
 void QueueNo() { State().answers.push_back({Answer::Kind::No, {}}); }

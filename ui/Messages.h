@@ -15,12 +15,25 @@ bool YesNo(const std::string& text);
 // Input box; true when confirmed, `value` holds the default on entry and the typed text on return.
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
 
+// File and folder choice. `filter` lists "description|pattern" pairs joined by '|'
+// ("Szövegfájl (*.txt)|*.txt|Minden fájl|*.*"); `name` holds the proposed path on entry and the
+// chosen path (Windows-1250, "/" separators) on return. False when the user cancelled.
+enum class FileChoice { Open, Save, Folder };
+bool OpenFileDialog(const std::string& title, const std::string& filter, std::string& name);
+bool SaveFileDialog(const std::string& title, const std::string& filter, std::string& name);
+bool SelectFolder(const std::string& title, std::string& folder);
+
 class MessageBackend {
  public:
   virtual ~MessageBackend() = default;
   virtual void ShowMessage(const std::string& text) = 0;
   virtual bool YesNo(const std::string& text) = 0;
   virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
+  virtual bool ChooseFile(FileChoice kind, const std::string& title, const std::string& filter,
+                          std::string& name) {
+    (void)kind, (void)title, (void)filter, (void)name;
+    return false;
+  }
 };
 // nullptr restores the headless backend.
 void SetMessageBackend(MessageBackend* backend);
@@ -36,11 +49,11 @@ bool Dispatch(const std::function<void()>& action);
 namespace headless {
 
 struct Shown {
-  enum class Kind { Message, Question, Input };
+  enum class Kind { Message, Question, Input, File, Window };
   Kind kind = Kind::Message;
   std::string caption;
   std::string text;
-  std::string answer;      // "Igen"/"Nem" for questions, the text or "<mégse>" for inputs
+  std::string answer;      // "Igen"/"Nem" for questions, the text or "<mégse>" for inputs and files
   bool unanswered = false; // a question asked with an empty answer queue
 };
 
@@ -49,6 +62,12 @@ void QueueYes();
 void QueueNo();
 void QueueInput(const std::string& text);
 void QueueCancel();
+// The path a file or folder choice answers with (QueueCancel cancels one).
+void QueueFile(const std::string& path);
+// Logs a window shown with no script to drive it (it counts as unanswered).
+void LogUnscriptedWindow(const std::string& caption);
+// Run by Reset, so that one call gives a test fresh windows as well as a fresh message log.
+void AddResetHook(std::function<void()> hook);
 const std::vector<Shown>& Log();
 std::vector<std::string> Messages();                 // texts of plain message boxes
 bool WasShown(const std::string& text);              // any kind, exact text

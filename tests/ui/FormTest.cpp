@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "ui/Form.h"
+#include "ui/Headless.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+// A small data sheet: two fields, a check box, a combo, a list and the usual buttons.
+class TProbaForm : public ui::Form {
+ public:
+  TProbaForm() : ui::Form("TProbaForm") {
+    Caption = "Próba";
+    ENev.MaxLength = 5;
+    EDatum.EditMask = "!9999.99.99;1; ";
+    RogzitesGomb.Default = true;
+    MegseGomb.Cancel = true;
+    MegseGomb.ModalResult = ui::mrCancel;
+    CBjelleg.Items.Assign({"Alma", "Barack", "Birs"});
+    Lista.Items.Assign({"egy", "kettő", "három"});
+    RogzitesGomb.OnClick = On(&TProbaForm::RogzitesGombClick);
+    HibasGomb.OnClick = On(&TProbaForm::HibasGombClick);
+    ENev.OnEnter = [this] { naplo.push_back("enter ENev"); };
+    ENev.OnExit = [this] { naplo.push_back("exit ENev"); };
+    EDatum.OnEnter = [this] { naplo.push_back("enter EDatum"); };
+    Lista.OnClick = [this] { naplo.push_back("lista " + std::to_string(Lista.ItemIndex)); };
+    auto& l = Layout();
+    l.Fields().Field("Név:", ENev).Field("Dátum:", EDatum).Field("Jelleg:", CBjelleg).Field(CBaktiv);
+    l.Add(Lista, 1);
+    l.Buttons().Add(HibasGomb).Add(RogzitesGomb).Add(MegseGomb);
+  }
+  ui::Edit ENev{*this, "ENev"};
+  ui::Edit EDatum{*this, "EDatum"};
+  ui::ComboBox CBjelleg{*this, "CBjelleg"};
+  ui::CheckBox CBaktiv{*this, "CBaktiv", "Aktív"};
+  ui::ListBox Lista{*this, "Lista"};
+  ui::Button HibasGomb{*this, "HibasGomb", "Hibás"};
+  ui::Button RogzitesGomb{*this, "RogzitesGomb", "&Rögzítés"};
+  ui::Button MegseGomb{*this, "MegseGomb", "&Mégse"};
+
+  int rogzitve = 0;
+  std::vector<std::string> naplo;
+
+  void RogzitesGombClick() {
+    if (ENev.Text.empty()) {
+      ui::ShowMessage("Adja meg a nevet!");
+      ENev.SetFocus();
+      return;
+    }
+    ++rogzitve;
+    ModalResult = ui::mrOk;
+  }
+  void HibasGombClick() { throw std::runtime_error("'abc' is not a valid integer value"); }
+};
+
+class TBelsoForm : public ui::Form {
+ public:
+  TBelsoForm() : ui::Form("TBelsoForm") { Caption = "Belső"; }
+};
+
+class Windows : public kit::TestEnv {};
+
+}  // namespace
+
+TEST_F(Windows, ExceptionInAClickEndsThatActionWithTheErrorMessageAndTheWindowGoesOn) {
+  int result = kit::Drive<TProbaForm>([](TProbaForm& f) {
+    h::Click(f.HibasGomb);
+    EXPECT_TRUE(f.Showing());
+    h::Fill(f.ENev, "Kiss");
+    h::Click(f.RogzitesGomb);
+  });
+  EXPECT_EQ(result, ui::mrOk);
+  EXPECT_EQ(ui::Ablak<TProbaForm>().rogzitve, 1);
+  ASSERT_EQ(h::Messages().size(), 1u);
+  EXPECT_NE(h::Messages()[0].find("Üzenet: \"'abc' is not a valid integer value\""), std::string::npos);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(Windows, EnterClicksTheDefaultButtonAndEscTheCancelButton) {
+  int result = kit::Drive<TProbaForm>([](TProbaForm& f) {
+    h::Press(f.ENev, ui::VK_RETURN);   // empty name: refused with a message, focus back on the name
+    EXPECT_TRUE(f.Showing());
+    EXPECT_TRUE(f.ENev.Focused());
+    h::Press(f.ENev, ui::VK_ESCAPE);
+  });
+  EXPECT_EQ(result, ui::mrCancel);
+  EXPECT_TRUE(h::WasShown("Adja meg a nevet!"));
+  EXPECT_EQ(ui::Ablak<TProbaForm>().rogzitve, 0);
+}
+
+TEST_F(Windows, KeyPreviewSeesKeysFirstAndCanTakeThem) {
+  // The data sheets' convention: Enter moves to the next field, Shift+Enter back.
+  auto& f = ui::Ablak<TProbaForm>();
+  f.KeyPreview = true;
+  f.OnKeyDown = [&f](int& key, ui::Shift s) {
+    if (key != ui::VK_RETURN) return;
+    f.SelectNext(f.ActiveControl(), !s.shift);
+    key = 0;
+  };
+  kit::Drive<TProbaForm>([](TProbaForm& f) {
+    h::Press(f.ENev, ui::VK_RETURN);
+    EXPECT_TRUE(f.EDatum.Focused());
+    h::PressOnFocused(ui::VK_RETURN, {.shift = true});
+    EXPECT_TRUE(f.ENev.Focused());
+    EXPECT_EQ(f.rogzitve, 0);     // the default button never saw the Enter
+  });
+  EXPECT_EQ(f.naplo, (std::vector<std::string>{"enter ENev", "exit ENev", "enter EDatum", "enter ENev"}));
+}
+
+TEST_F(Windows, TypingHonoursMaskLengthAndReadOnly) {
+  struct Case {
+    const char* name;
+    const char* mask;
+    int maxLength;
+    bool readOnly;
+    const char* typed;
+    const char* text;
+  } cases[] = {
+      {"date digits only", "!9999.99.99;1; ", 0, false, "20150310", "2015.03.10"},
+      {"date with its points", "!9999.99.99;1; ", 0, false, "2015.03.10", "2015.03.10"},
+      {"letters do not fit a date", "!9999.99.99;1; ", 0, false, "2015ab03", "2015.03.  "},
+      {"too long a date", "!9999.99.99;1; ", 0, false, "201503101", "2015.03.10"},
+      {"literals left out of the text", "00-00;0;_", 0, false, "1234", "1234"},
+      {"upper case mask", ">LL;1;_", 0, false, "ab", "AB"},
+      {"accented letters count as letters", "LL;1;_", 0, false, "őű", "őű"},
+      {"maximum length", "", 3, false, "abcdef", "abc"},
+      {"read only", "", 0, true, "abc", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::Form f("TForm");
+    ui::Edit e{f, "E"};
+    e.EditMask = c.mask;
+    e.MaxLength = c.maxLength;
+    e.ReadOnly = c.readOnly;
+    int changes = 0;
+    e.OnChange = [&] { ++changes; };
+    h::Type(e, c.typed);
+    EXPECT_EQ(e.Text, c.text);
+    EXPECT_EQ(changes > 0, !c.readOnly);
+  }
+}
+
+TEST_F(Windows, BackspaceTakesBackTheLastInputOfAMask) {
+  ui::Form f("TForm");
+  ui::Edit e{f, "E"};
+  e.EditMask = "!9999.99.99;1; ";
+  h::Type(e, "201503");
+  h::Press(e, ui::VK_BACK);
+  EXPECT_EQ(e.Text, "2015.0 .  ");
+}
+
+TEST_F(Windows, CloseQueryCanKeepTheWindowOpen) {
+  auto& f = ui::Ablak<TProbaForm>();
+  int asked = 0;
+  f.OnCloseQuery = [&](bool& can) { can = ++asked > 1; };
+  int result = kit::Drive<TProbaForm>([](TProbaForm& f) {
+    h::Click(f.MegseGomb);
+    EXPECT_TRUE(f.Showing());
+    EXPECT_EQ(f.ModalResult, ui::mrNone);
+    h::Click(f.MegseGomb);
+    EXPECT_FALSE(f.Showing());
+  });
+  EXPECT_EQ(result, ui::mrCancel);
+  EXPECT_EQ(asked, 2);
+}
+
+TEST_F(Windows, NestedWindowsRunTheirOwnScriptsAndAnUnscriptedWindowIsReported) {
+  auto& f = ui::Ablak<TProbaForm>();
+  int inner = 0;
+  f.RogzitesGomb.OnClick = [&] { inner = ui::Ablak<TBelsoForm>().ShowModal(); };
+  kit::Drive<TProbaForm>([](TProbaForm& f) {
+    h::OnShow<TBelsoForm>([](TBelsoForm& b) { b.ModalResult = ui::mrYes; b.Close(); });
+    h::Click(f.RogzitesGomb);
+    h::Click(f.RogzitesGomb);   // no script the second time
+  });
+  EXPECT_EQ(inner, ui::mrCancel);
+  EXPECT_EQ(h::ShownWindows(), (std::vector<std::string>{"Próba", "Belső", "Belső"}));
+  EXPECT_EQ(h::UnansweredCount(), 1);
+  EXPECT_FALSE(kit::AllAnswered());
+}
+
+TEST_F(Windows, DisabledOrHiddenControlsCannotBeUsedAndAreSkippedByTab) {
+  auto& f = ui::Ablak<TProbaForm>();
+  f.EDatum.Enabled = false;
+  f.CBjelleg.Visible = false;
+  EXPECT_THROW(h::Click(f.EDatum), std::logic_error);
+  h::Press(f.ENev, ui::VK_TAB);
+  EXPECT_TRUE(f.CBaktiv.Focused());
+  h::Press(f.CBaktiv, ui::VK_TAB, {.shift = true});
+  EXPECT_TRUE(f.ENev.Focused());
+}
+
+TEST_F(Windows, ListsAndChoicesFollowTheKeyboard) {
+  auto& f = ui::Ablak<TProbaForm>();
+  h::Press(f.Lista, ui::VK_DOWN);
+  h::Press(f.Lista, ui::VK_END);
+  h::Press(f.Lista, ui::VK_DOWN);    // already at the end: nothing happens
+  h::Type(f.Lista, "k");             // the list's own first-letter jump
+  EXPECT_EQ(f.naplo, (std::vector<std::string>{"lista 0", "lista 2", "lista 1"}));
+  h::Type(f.CBjelleg, "bb");
+  EXPECT_EQ(f.CBjelleg.Current(), "Birs");
+  h::Check(f.CBaktiv, true);
+  h::Check(f.CBaktiv, true);
+  EXPECT_TRUE(f.CBaktiv.Checked);
+}
+
+TEST_F(Windows, RadioButtonsOfAGroupExcludeEachOther) {
+  ui::Form f("TForm");
+  ui::RadioButton a{f, "RBa", "A"}, b{f, "RBb", "B"}, c{f, "RBc", "C", 1};
+  a.Checked = true;
+  c.Checked = true;
+  h::Click(b);
+  EXPECT_FALSE(a.Checked);
+  EXPECT_TRUE(b.Checked);
+  EXPECT_TRUE(c.Checked);
+}
+
+TEST_F(Windows, OneInstancePerWindowClassUntilTheTestEnds) {
+  auto& a = ui::Ablak<TProbaForm>();
+  a.rogzitve = 7;
+  EXPECT_EQ(&ui::Ablak<TProbaForm>(), &a);
+  h::Reset();
+  EXPECT_EQ(ui::Ablak<TProbaForm>().rogzitve, 0);
+}
+
+TEST_F(Windows, FileAndFolderChoicesAreAnsweredFromTheQueue) {
+  h::QueueFile("/tmp/export.csv");
+  h::QueueCancel();
+  std::string name = "alap.csv";
+  EXPECT_TRUE(ui::SaveFileDialog("Mentés", "CSV fájl (*.csv)|*.csv", name));
+  EXPECT_EQ(name, "/tmp/export.csv");
+  std::string folder = "/";
+  EXPECT_FALSE(ui::SelectFolder("Könyvtár", folder));
+  EXPECT_EQ(folder, "/");
+  EXPECT_TRUE(kit::AllAnswered());
+  EXPECT_FALSE(ui::OpenFileDialog("Megnyitás", "", name));
+  EXPECT_EQ(h::UnansweredCount(), 1);
+}
+
+TEST_F(Windows, StringGridCellsAreTypedAndTheMoveCanBeRefused) {
+  ui::Form f("TForm");
+  ui::StringGrid g{f, "Racs"};
+  g.SetColCount(3);
+  g.SetRowCount(3);
+  g.Editing = true;
+  std::vector<std::string> set;
+  g.OnSetEditText = [&](int c, int r, const std::string& v) { set.push_back(std::to_string(c) + std::to_string(r) + v); };
+  g.OnSelectCell = [](int c, int, bool& can) { can = c != 2; };
+  h::SetCell(g, 1, 2, "12");
+  EXPECT_EQ(g.Cell(1, 2), "12");
+  EXPECT_FALSE(h::SelectCell(g, 2, 1));
+  EXPECT_EQ(g.Col, 1);
+  EXPECT_FALSE(h::SelectCell(g, 0, 1));   // fixed column
+  g.SetColCount(2);
+  EXPECT_EQ(g.Cell(1, 2), "12");          // cells survive a resize
+  EXPECT_EQ(set, (std::vector<std::string>{"1212"}));
+}
+
+TEST_F(Windows, MenuItemsRunTheirHandlersAndOnlyWhenEnabled) {
+  ui::Form f("TForm");
+  ui::MainMenu menu{f, "MainMenu1"};
+  ui::MenuItem torzs{menu, "Torzsadatok1", "&Törzsadatok"};
+  ui::MenuItem dolgozok{torzs, "Dolgozok1", "&Dolgozók", "F2"};
+  int n = 0;
+  dolgozok.OnClick = [&] { ++n; };
+  h::Choose(dolgozok);
+  torzs.Enabled = false;
+  EXPECT_THROW(h::Choose(dolgozok), std::logic_error);
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(f.Menu, &menu);
+}

@@ -1,0 +1,323 @@
+#include "ui/Form.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "ui/Messages.h"
+
+namespace ui {
+
+FormBackend& HeadlessFormBackend();  // Headless.cpp
+
+namespace {
+
+FormBackend*& CurrentBackend() {
+  static FormBackend* b = nullptr;
+  return b;
+}
+
+std::vector<Form*>& ShowingList() {
+  static std::vector<Form*> v;
+  return v;
+}
+
+// Events raised by events (a handler that sets the focus, a click that clicks) run inside the
+// outer one; the screen is brought in line once, when the outermost event ends.
+int& FireDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+void SyncShowing() {
+  auto forms = ShowingList();
+  for (Form* f : forms) CurrentFormBackend().Sync(*f);
+}
+
+void Run(Form& f, const std::function<void()>& h) {
+  if (h) f.Fire(h);
+}
+
+}  // namespace
+
+void SetFormBackend(FormBackend* backend) { CurrentBackend() = backend; }
+FormBackend& CurrentFormBackend() { return CurrentBackend() ? *CurrentBackend() : HeadlessFormBackend(); }
+const std::vector<Form*>& ShowingForms() { return ShowingList(); }
+
+void SetFocusTo(Form& f, Control* c) {
+  if (f.active_ == c) return;
+  Control* prev = f.active_;
+  f.active_ = c;
+  if (prev && prev->OnExit) f.Fire(prev->OnExit);
+  if (c && c->OnEnter && f.active_ == c) f.Fire(c->OnEnter);
+}
+
+Form::Form(std::string name)
+    : name_(std::move(name)), layout_(std::make_unique<ui::Layout>(ui::Layout::Kind::Column)) {}
+
+Form::~Form() {
+  auto& v = ShowingList();
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  CurrentFormBackend().Destroyed(*this);
+}
+
+Control* Form::FindControl(const std::string& name) const {
+  for (Control* c : controls_)
+    if (c->Name() == name) return c;
+  return nullptr;
+}
+
+Control* Form::NextControl(Control* from, bool forward) const {
+  int n = static_cast<int>(controls_.size());
+  if (n == 0) return nullptr;
+  int start = -1;
+  for (int i = 0; i < n; ++i)
+    if (controls_[static_cast<size_t>(i)] == from) start = i;
+  for (int step = 1; step <= n; ++step) {
+    int i = start < 0 ? (forward ? step - 1 : n - step)
+                      : ((start + (forward ? step : -step)) % n + n) % n;
+    Control* c = controls_[static_cast<size_t>(i)];
+    if (c != from && c->Focusable()) return c;
+  }
+  return nullptr;
+}
+
+void Form::SelectNext(Control* from, bool forward) {
+  if (Control* c = NextControl(from, forward)) SetFocusTo(*this, c);
+}
+
+bool Form::Fire(const std::function<void()>& handler) {
+  ++FireDepth();
+  bool ok = Dispatch(handler);
+  --FireDepth();
+  if (FireDepth() == 0) {
+    // A handler may close another window (its caller's progress window) as well as its own.
+    auto forms = ShowingList();
+    for (Form* f : forms) f->CloseModalIfAsked();
+    SyncShowing();
+  }
+  return ok;
+}
+
+void Form::CloseModalIfAsked() {
+  if (!showing_ || !modal_ || ModalResult == mrNone) return;
+  bool can = true;
+  if (OnCloseQuery) Dispatch([&] { OnCloseQuery(can); });
+  if (!can) {
+    ModalResult = mrNone;
+    return;
+  }
+  if (OnClose) Dispatch(OnClose);
+  showing_ = false;
+  auto& v = ShowingList();
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  CurrentFormBackend().Closed(*this);
+}
+
+int Form::ShowModal() {
+  if (showing_) throw std::logic_error("Az ablak már látható: " + name_);
+  ModalResult = mrNone;
+  modal_ = true;
+  showing_ = true;
+  active_ = nullptr;
+  ShowingList().push_back(this);
+  Run(*this, OnShow);
+  if (showing_) Run(*this, OnActivate);
+  if (showing_ && !active_) SelectNext(nullptr, true);
+  if (showing_) CurrentFormBackend().RunModal(*this);
+  modal_ = false;
+  return ModalResult;
+}
+
+void Form::Show() {
+  if (showing_) {
+    CurrentFormBackend().Sync(*this);
+    return;
+  }
+  modal_ = false;
+  showing_ = true;
+  active_ = nullptr;
+  ShowingList().push_back(this);
+  Run(*this, OnShow);
+  if (showing_) Run(*this, OnActivate);
+  if (showing_) CurrentFormBackend().Show(*this);
+}
+
+void Form::Hide() {
+  if (!showing_) return;
+  showing_ = false;
+  auto& v = ShowingList();
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  CurrentFormBackend().Closed(*this);
+}
+
+void Form::Close() {
+  if (!showing_) return;
+  bool can = true;
+  if (OnCloseQuery) Dispatch([&] { OnCloseQuery(can); });
+  if (!can) return;
+  if (OnClose) Dispatch(OnClose);
+  if (modal_ && ModalResult == mrNone) ModalResult = mrCancel;
+  Hide();
+}
+
+void Form::Repaint() {
+  if (showing_) CurrentFormBackend().Sync(*this);
+}
+
+// ---- the one instance per window class ----
+
+namespace {
+std::map<std::type_index, std::unique_ptr<Form>>& Instances() {
+  static std::map<std::type_index, std::unique_ptr<Form>> m;
+  return m;
+}
+}  // namespace
+
+Form& AblakPeldany(std::type_index type, const std::function<std::unique_ptr<Form>()>& create) {
+  auto& m = Instances();
+  auto it = m.find(type);
+  if (it != m.end()) return *it->second;
+  auto f = create();
+  Form& ref = *f;
+  m.emplace(type, std::move(f));
+  return ref;
+}
+
+void AblakokTorlese() {
+  // Windows may refer to each other in their destructors' reach; take them out of the map
+  // first so that a lookup during destruction creates nothing half-dead.
+  auto all = std::move(Instances());
+  Instances().clear();
+  all.clear();
+}
+
+// ---- user input ----
+
+namespace input {
+
+namespace {
+Button* DialogButton(Form& f, bool isDefault) {
+  for (Control* c : f.Controls()) {
+    if (c->GetKind() != Kind::Button || !c->IsEnabled() || !c->IsVisible()) continue;
+    auto* b = static_cast<Button*>(c);
+    if (isDefault ? b->Default : b->Cancel) return b;
+  }
+  return nullptr;
+}
+}  // namespace
+
+KeyLeft Key(Control& c, int vk, Shift shift, char ch) {
+  Form& f = c.Owner();
+  int key = vk;
+  if (key && f.KeyPreview && f.OnKeyDown) f.Fire([&] { f.OnKeyDown(key, shift); });
+  if (key && c.OnKeyDown) f.Fire([&] { c.OnKeyDown(key, shift); });
+  if (vk && !key) return {};
+  if ((key == VK_RETURN || key == VK_ESCAPE) && !shift.ctrl && !shift.alt) {
+    // A button and an editable memo take Enter themselves.
+    bool ownsEnter = key == VK_RETURN && (c.GetKind() == Kind::Button ||
+                                          (c.GetKind() == Kind::Memo && !static_cast<Memo&>(c).ReadOnly));
+    Button* b = ownsEnter ? nullptr : DialogButton(f, key == VK_RETURN);
+    if (b) {
+      Click(*b);
+      return {};
+    }
+  }
+  if (ch) {
+    if (f.KeyPreview && f.OnKeyPress) f.Fire([&] { f.OnKeyPress(ch); });
+    if (ch && c.OnKeyPress) f.Fire([&] { c.OnKeyPress(ch); });
+  }
+  return {key, ch};
+}
+
+void Click(Control& c) {
+  Form& f = c.Owner();
+  switch (c.GetKind()) {
+    case Kind::Button: {
+      auto& b = static_cast<Button&>(c);
+      f.Fire([&] {
+        if (b.ModalResult != mrNone) f.ModalResult = b.ModalResult;
+        if (b.OnClick) b.OnClick();
+      });
+      return;
+    }
+    case Kind::RadioButton: {
+      auto& r = static_cast<RadioButton&>(c);
+      r.Checked = true;
+      for (Control* o : f.Controls())
+        if (o != &r && o->GetKind() == Kind::RadioButton && static_cast<RadioButton*>(o)->Group == r.Group &&
+            o->Parent() == r.Parent())
+          static_cast<RadioButton*>(o)->Checked = false;
+      break;
+    }
+    case Kind::MenuItem:
+      if (!static_cast<MenuItem&>(c).Items().empty()) return;
+      break;
+    default:
+      break;
+  }
+  if (c.OnClick) f.Fire(c.OnClick);
+}
+
+void DblClick(Control& c) {
+  if (c.OnDblClick) c.Owner().Fire(c.OnDblClick);
+}
+
+void Changed(Control& c) {
+  if (c.OnChange) c.Owner().Fire(c.OnChange);
+}
+
+void Focus(Control& c) { SetFocusTo(c.Owner(), &c); }
+
+void SelectItem(Control& c, int index) {
+  Form& f = c.Owner();
+  switch (c.GetKind()) {
+    case Kind::ListBox: {
+      auto& l = static_cast<ListBox&>(c);
+      if (index < -1 || index >= l.Items.Count()) return;
+      l.ItemIndex = index;
+      if (l.MultiSelect && index >= 0) l.SetSelected(index, !l.Selected(index));
+      if (l.OnClick) f.Fire(l.OnClick);
+      return;
+    }
+    case Kind::ComboBox: {
+      auto& cb = static_cast<ComboBox&>(c);
+      if (index < -1 || index >= cb.Items.Count()) return;
+      cb.ItemIndex = index;
+      cb.Text = index >= 0 ? cb.Items[index] : std::string();
+      if (cb.OnChange) f.Fire(cb.OnChange);
+      if (cb.OnClick) f.Fire(cb.OnClick);
+      return;
+    }
+    case Kind::RadioGroup: {
+      auto& r = static_cast<RadioGroup&>(c);
+      if (index < -1 || index >= r.Items.Count()) return;
+      r.ItemIndex = index;
+      if (r.OnClick) f.Fire(r.OnClick);
+      return;
+    }
+    case Kind::PageControl: {
+      auto& p = static_cast<PageControl&>(c);
+      if (index < 0 || index >= static_cast<int>(p.Sheets().size())) return;
+      p.ActivePageIndex = index;
+      if (p.OnChange) f.Fire(p.OnChange);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+bool SelectCell(StringGrid& g, int col, int row) {
+  if (col < g.FixedCols || row < g.FixedRows || col >= g.ColCount() || row >= g.RowCount()) return false;
+  bool can = true;
+  if (g.OnSelectCell) g.Owner().Fire([&] { g.OnSelectCell(col, row, can); });
+  if (!can) return false;
+  g.Col = col;
+  g.Row = row;
+  if (g.OnClick) g.Owner().Fire(g.OnClick);
+  return true;
+}
+
+}  // namespace input
+}  // namespace ui

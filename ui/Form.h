@@ -1,0 +1,154 @@
+#pragma once
+// A window: caption, controls, layout, modal showing and the events of its life. Every window
+// of the program is a class derived from ui::Form with its controls as members and its event
+// handlers as methods, and exists once for the whole run:
+//
+//   class TFooForm : public ui::Form {
+//    public:
+//     TFooForm();
+//     bool ok = false;                                     // results through public fields
+//     ui::Edit ENev{*this, "ENev"};
+//     ui::Button RogzitesGomb{*this, "RogzitesGomb", "&Rögzítés"};
+//     void RogzitesGombClick();
+//   };
+//   TFooForm::TFooForm() : ui::Form("TFooForm") {
+//     Caption = "Valami";
+//     RogzitesGomb.OnClick = On(&TFooForm::RogzitesGombClick);
+//     Layout().Fields().Field("Név:", ENev);
+//     Layout().Buttons().Add(RogzitesGomb);
+//   }
+//   ...  auto& f = ui::Ablak<TFooForm>(); f.ShowModal(); if (f.ok) ...
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "ui/Controls.h"
+#include "ui/Layout.h"
+
+namespace ui {
+
+enum ModalResults : int {
+  mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7
+};
+
+class Form {
+ public:
+  explicit Form(std::string name);
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  virtual ~Form();
+
+  const std::string& Name() const { return name_; }
+  std::string Caption;
+  int Width = 0;              // preferred client size in pixels; 0 lets the layout decide
+  int Height = 0;
+  bool Sizeable = true;
+  bool KeyPreview = false;    // the window's key events run before the focused control's
+  int ModalResult = mrNone;   // a non-zero value set by a handler closes a modal window
+  MainMenu* Menu = nullptr;
+
+  std::function<void()> OnShow, OnActivate, OnClose;
+  std::function<void(bool& canClose)> OnCloseQuery;
+  std::function<void(int& key, Shift shift)> OnKeyDown;
+  std::function<void(char& key)> OnKeyPress;
+
+  // Shows the window and returns when it closes, with its ModalResult.
+  int ShowModal();
+  // Shows the window without waiting (progress windows); Close or Hide ends it.
+  void Show();
+  void Hide();
+  // Asks OnCloseQuery, runs OnClose and ends the showing (ModalResult mrCancel when unset).
+  void Close();
+  bool Showing() const { return showing_; }
+  bool Modal() const { return modal_; }
+  // Brings the screen in line with the controls during a long run (progress windows).
+  void Repaint();
+
+  ui::Layout& Layout() { return *layout_; }
+  const std::vector<Control*>& Controls() const { return controls_; }
+  Control* FindControl(const std::string& name) const;
+  Control* ActiveControl() const { return active_; }
+  // Focus order: the order the controls were declared in.
+  Control* NextControl(Control* from, bool forward) const;
+  void SelectNext(Control* from, bool forward);
+
+  // Runs one handler through ui::Dispatch, then closes the window when the handler set
+  // ModalResult and brings the screen in line. Every event goes through here.
+  bool Fire(const std::function<void()>& handler);
+
+  // A handler member function as an event: `Gomb.OnClick = On(&TFooForm::GombClick);`
+  template <class F, class R, class... A>
+  std::function<R(A...)> On(R (F::*m)(A...)) {
+    F* self = static_cast<F*>(this);
+    return [self, m](A... a) { return (self->*m)(std::forward<A>(a)...); };
+  }
+
+ private:
+  friend class Control;
+  friend void SetFocusTo(Form& f, Control* c);
+  void Register(Control* c) { controls_.push_back(c); }
+  void CloseModalIfAsked();
+  std::string name_;
+  std::unique_ptr<ui::Layout> layout_;
+  std::vector<Control*> controls_;
+  Control* active_ = nullptr;
+  bool showing_ = false;
+  bool modal_ = false;
+  int fireDepth_ = 0;
+};
+
+// Moves the focus (OnExit of the old control, OnEnter of the new); nullptr takes it away.
+void SetFocusTo(Form& f, Control* c);
+
+// What shows the windows. The headless backend runs the scripts tests registered; the Qt
+// backend (ui/qt) builds a dialog per window.
+class FormBackend {
+ public:
+  virtual ~FormBackend() = default;
+  // Called with the window already showing and activated; returns when it is no longer showing.
+  virtual void RunModal(Form& f) = 0;
+  virtual void Show(Form& f) = 0;
+  virtual void Closed(Form& f) = 0;          // the window stopped showing
+  virtual void Sync(Form& f) = 0;            // controls changed: update the screen
+  virtual void Destroyed(Form& f) = 0;       // the window object goes away
+};
+// nullptr restores the headless backend.
+void SetFormBackend(FormBackend* backend);
+FormBackend& CurrentFormBackend();
+
+// Windows shown at the moment, oldest first.
+const std::vector<Form*>& ShowingForms();
+
+// The one instance of a window class, created on first use and kept for the whole run.
+Form& AblakPeldany(std::type_index type, const std::function<std::unique_ptr<Form>()>& create);
+template <class T>
+T& Ablak() {
+  return static_cast<T&>(AblakPeldany(typeid(T), [] { return std::unique_ptr<Form>(new T()); }));
+}
+// Drops every window instance (tests start with fresh windows).
+void AblakokTorlese();
+
+// User input as the backends deliver it. Each function runs the events a person's action causes,
+// in the classic order, through Form::Fire.
+namespace input {
+// Key press on a control: the window's and the control's OnKeyDown, then Enter/Esc on the
+// default/cancel button, then OnKeyPress for keys that make a character. Returns what is left
+// for the control's own processing: the key code (0 when a handler or a button took it) and
+// the character (0 when taken).
+struct KeyLeft {
+  int key = 0;
+  char ch = 0;
+};
+KeyLeft Key(Control& c, int vk, Shift shift, char ch);
+void Click(Control& c);      // buttons, check boxes, radio buttons, menu items, list lines
+void DblClick(Control& c);
+void Changed(Control& c);    // after the user changed a control's value
+void Focus(Control& c);      // the user moved the focus here
+void SelectItem(Control& c, int index);  // list box, combo box, radio group: choose a line
+// String grid: the user moved to a cell (asks OnSelectCell first). False when refused.
+bool SelectCell(StringGrid& g, int col, int row);
+}  // namespace input
+
+}  // namespace ui
