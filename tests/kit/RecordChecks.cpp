@@ -74,7 +74,7 @@ void CheckRegisteredRoundTrips() {
   }
 }
 
-std::vector<uint8_t> Image(int size, std::initializer_list<Piece> pieces) {
+std::vector<uint8_t> Image(int size, const std::vector<Piece>& pieces) {
   std::vector<uint8_t> b(static_cast<size_t>(size), 0);
   for (const auto& p : pieces) std::copy(p.bytes.begin(), p.bytes.end(), b.begin() + p.offset);
   return b;

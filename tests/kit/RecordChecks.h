@@ -21,7 +21,7 @@ struct Piece {
   int offset;
   std::vector<uint8_t> bytes;
 };
-std::vector<uint8_t> Image(int size, std::initializer_list<Piece> pieces);
+std::vector<uint8_t> Image(int size, const std::vector<Piece>& pieces);
 std::vector<uint8_t> TextBytes(const std::string& s);  // length byte and characters
 std::vector<uint8_t> I32Bytes(int32_t v);
 std::vector<uint8_t> RealBytes(double v);

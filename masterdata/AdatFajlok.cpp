@@ -1,0 +1,182 @@
+#include "masterdata/AdatFajlok.h"
+
+#include "core/Rekordok.h"
+#include "core/RunState.h"
+#include "masterdata/EvesParameterek.h"
+
+FEORtype FEORrek;
+RecordFile FEORTABLfile(FEORtype::kSize);
+JRtype JRrek;
+RecordFile JOGCfile(JRtype::kSize);
+RecordFile BERTILTOfile(JRtype::kSize);
+RecordFile JRMUNKAfile(JRtype::kSize);
+TKtype TARTKOTrek;
+RecordFile TARTKOTfile(TKtype::kSize);
+TKBtype TKBrek;
+RecordFile TARTKOTBONTASfile(TKBtype::kSize);
+RecordFile TKBAfile(TKBtype::kSize);
+DOLGOZOKtype DOLGOZOKrek;
+RecordFile DOLGOZOKfile(DOLGOZOKtype::kSize);
+DOLGSZABtype DOLGSZABrek;
+RecordFile DOLGSZABfile(DOLGSZABtype::kSize);
+JVtype JOGVISZrek;
+RecordFile JOGVISZfile(JVtype::kSize);
+JVMtype JOGVMUNKrek;
+RecordFile JOGVMUNKfile(JVMtype::kSize);
+DBtype DOLGBANKrek;
+RecordFile DOLGBANKfile(DBtype::kSize);
+NYPtype DOLGNYPrek;
+RecordFile DOLGNYPfile(NYPtype::kSize);
+EGPtype DOLGEGPrek;
+RecordFile DOLGEGPfile(EGPtype::kSize);
+TFtype TOBBESFOGLrek;
+RecordFile TOBBESFOGLfile(TFtype::kSize);
+MSZAMOKtype MSZAMOKrek;
+RecordFile MSZAMOKfile(MSZAMOKtype::kSize);
+MSZHtype MSZHrek;
+RecordFile MSZHfile(MSZHtype::kSize);
+TABLADEFtype TABLADEFrek;
+RecordFile TABLADEFfile(TABLADEFtype::kSize);
+ADATLAPtype ADATLAPrek;
+RecordFile ADATLAPfile(ADATLAPtype::kSize);
+
+namespace {
+const bool kReset = [] {
+  AllapotVisszaallitoRegisztral([] {
+    FEORrek = {};
+    JRrek = {};
+    TARTKOTrek = {};
+    TKBrek = {};
+    DOLGOZOKrek = {};
+    DOLGSZABrek = {};
+    JOGVISZrek = {};
+    JOGVMUNKrek = {};
+    DOLGBANKrek = {};
+    DOLGNYPrek = {};
+    DOLGEGPrek = {};
+    TOBBESFOGLrek = {};
+    MSZAMOKrek = {};
+    MSZHrek = {};
+    TABLADEFrek = {};
+    ADATLAPrek = {};
+    for (RecordFile* f : {&FEORTABLfile, &JOGCfile, &BERTILTOfile, &JRMUNKAfile, &TARTKOTfile, &TARTKOTBONTASfile,
+                          &TKBAfile, &DOLGOZOKfile, &DOLGSZABfile, &JOGVISZfile, &JOGVMUNKfile, &DOLGBANKfile,
+                          &DOLGNYPfile, &DOLGEGPfile, &TOBBESFOGLfile, &MSZAMOKfile, &MSZHfile, &TABLADEFfile,
+                          &ADATLAPfile})
+      f->Assign({});
+  });
+  return true;
+}();
+}  // namespace
+
+void FEORTABLnyitas() { NyitasVagyLetrehozas(FEORTABLfile); }
+
+void JRalapertek() {
+  JRrek = JRtype{};
+  JRrek.szorzo = 1.0;
+  JRrek.idkezd = UresDatum;
+  JRrek.idvege = UresDatum;
+  JRrek.devtip = "HUF";
+}
+
+void JOGCnyitas() { NyitasVagyLetrehozas(JOGCfile); }
+void BERTILTOnyitas() { NyitasVagyLetrehozas(BERTILTOfile); }
+void JRMUNKAnyitas() { NyitasVagyLetrehozas(JRMUNKAfile); }
+
+void TARTKOTalapertek() {
+  TARTKOTrek = TKtype{};
+  TARTKOTrek.aktiv = true;
+}
+
+void TARTKOTnyitas() { NyitasVagyLetrehozas(TARTKOTfile); }
+
+void TKBalapertek() { TKBrek = TKBtype{}; }
+void TARTKOTBONTASnyitas() { NyitasVagyLetrehozas(TARTKOTBONTASfile); }
+void TKBAnyitas() { NyitasVagyLetrehozas(TKBAfile); }
+
+void DOLGOZOKalapertek() {
+  DOLGOZOKrek = DOLGOZOKtype{};
+  DOLGOZOKrek.betegszaz = BetegszabSzazalek;
+  DOLGOZOKrek.tappenzszaz = TappenzSzazalek;
+}
+
+void DOLGOZOKnyitas() { NyitasVagyLetrehozas(DOLGOZOKfile); }
+
+void DOLGSZABalapertek() {
+  DOLGSZABrek = DOLGSZABtype{};
+  DOLGSZABrek.gyns.fill(UresDatum);
+  DOLGSZABrek.igkezd.fill(UresDatum);
+  DOLGSZABrek.igvege.fill(UresDatum);
+}
+
+void DOLGSZABnyitas() { NyitasVagyLetrehozas(DOLGSZABfile); }
+
+void JOGVISZalapertek() {
+  JOGVISZrek = JVtype{};
+  JOGVISZrek.aktiv = true;
+  JOGVISZrek.azon = "0-00-000000-000";
+  for (std::string* d : {&JOGVISZrek.belep, &JOGVISZrek.kilep, &JOGVISZrek.JVkezd, &JOGVISZrek.JVvege,
+                         &JOGVISZrek.spkezd, &JOGVISZrek.spvege})
+    *d = UresDatum;
+  JOGVISZrek.tavdij = 100.0;
+  JOGVISZrek.uresT = true;
+}
+
+void JOGVISZnyitas() { NyitasVagyLetrehozas(JOGVISZfile); }
+
+void JOGVMUNKalapertek() {
+  JOGVMUNKrek = JVMtype{};
+  JOGVMUNKrek.JVMkezd = UresDatum;
+  JOGVMUNKrek.JVMvege = UresDatum;
+  JOGVMUNKrek.mkkezd = 1;
+}
+
+void JOGVMUNKnyitas() { NyitasVagyLetrehozas(JOGVMUNKfile); }
+
+void DOLGBANKalapertek() {
+  DOLGBANKrek = DBtype{};
+  DOLGBANKrek.szla = "        -        -        ";
+  DOLGBANKrek.dev = "HUF";
+  DOLGBANKrek.kezd = AdatEv + ".01.01";
+  DOLGBANKrek.vege = UresDatum;
+  DOLGBANKrek.ures1 = 1;
+}
+
+void DOLGBANKnyitas() { NyitasVagyLetrehozas(DOLGBANKfile); }
+
+namespace {
+template <class R>
+void PenztarAlapertek(R& r) {
+  r = R{};
+  r.kezd = UresDatum;
+  r.vege = UresDatum;
+}
+}  // namespace
+
+void DOLGNYPalapertek() { PenztarAlapertek(DOLGNYPrek); }
+void DOLGNYPnyitas() { NyitasVagyLetrehozas(DOLGNYPfile); }
+void DOLGEGPalapertek() { PenztarAlapertek(DOLGEGPrek); }
+void DOLGEGPnyitas() { NyitasVagyLetrehozas(DOLGEGPfile); }
+
+void TOBBESFOGLalapertek() {
+  TOBBESFOGLrek = TFtype{};
+  TOBBESFOGLrek.kezd = UresDatum;
+  TOBBESFOGLrek.vege = UresDatum;
+  TOBBESFOGLrek.uresDatum1 = UresDatum;
+  TOBBESFOGLrek.uresDatum2 = UresDatum;
+}
+
+void TOBBESFOGLnyitas() { NyitasVagyLetrehozas(TOBBESFOGLfile); }
+
+void MSZAMOKalapertek() { MSZAMOKrek = MSZAMOKtype{}; }
+void MSZAMOKnyitas() { NyitasVagyLetrehozas(MSZAMOKfile); }
+void MSZHalapertek() { MSZHrek = MSZHtype{}; }
+void MSZHnyitas() { NyitasVagyLetrehozas(MSZHfile); }
+
+void TABLADEFalapertek() {
+  TABLADEFrek = TABLADEFtype{};
+  TABLADEFrek.XLSlap.fill(1);
+}
+
+void TABLADEFnyitas() { NyitasVagyLetrehozas(TABLADEFfile); }
+void ADATLAPnyitas() { NyitasVagyLetrehozas(ADATLAPfile); }
