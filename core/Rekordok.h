@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/KodlapokDatumok.h"
 #include "core/Record.h"
 
-// The blank date of every date field: four blanks, a point, two blanks, a point, two blanks.
-inline const std::string UresDatum = "    .  .  ";
+// The blank date of every date field, as a text the defaults routines assign.
+inline const std::string UresDatum = kUresDatum;
 
 // One company of the company register ("SVX5_CEGEK.DTA" and its companions), 235 bytes.
 struct PELTAtype : rec::Record<PELTAtype, 235> {
