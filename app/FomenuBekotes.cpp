@@ -1,0 +1,23 @@
+#include "app/FomenuBekotes.h"
+
+#include "app/Fomenu.h"
+#include "core/TReklamForm.h"
+#include "ui/Form.h"
+
+namespace {
+
+// A window shown modally with nothing handed over.
+template <class T>
+MenuCel Modalis() {
+  return [](MenuHivas&) {
+    ui::Ablak<T>().ShowModal();
+    return true;
+  };
+}
+
+}  // namespace
+
+// One line per window or report; a subsystem adds its own when its window is built.
+void FomenuCelokBekotese() {
+  MenuCelBekotes("TReklamForm", Modalis<TReklamForm>());
+}

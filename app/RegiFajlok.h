@@ -1,0 +1,16 @@
+#pragma once
+// Garnishments and their movements once lived in the year folders. The company opening takes
+// the older files over once, and the maintenance menu can refill from them again; both find the
+// file to take over here.
+#include <string>
+#include <vector>
+
+#include "core/RecordFile.h"
+
+// W/C/Y/TARTKOT.DTA, then W/C/(Y-1)/TARTKOT.DTA.
+std::vector<std::string> TartasiKotRegiForrasai();
+// W/C/Y/TARTKM.DTA, then W/C/(Y-1)/TARTKM.DTA.
+std::vector<std::string> TartasiMozgasRegiForrasai();
+// The first of `forrasok` that exists and, opened with `nyitas` through `f`, holds at least one
+// record; empty when there is none. `f` names its former file again afterwards.
+std::string RegiFajlForras(const std::vector<std::string>& forrasok, RecordFile& f, void (*nyitas)());

@@ -1,0 +1,13 @@
+#include "payout/KontirUtvonal.h"
+
+#include "core/RunState.h"
+#include "core/SzovegFajl.h"
+
+void KontirUtvonalBeolvasas(std::string& utvonal) {
+  std::string sor;
+  if (ElsoSorOlvasas(CegFajl("ZRMUTV.TXT"), sor) == 0) {
+    utvonal = sor;
+    return;
+  }
+  utvonal = CegUtvonal() + "/";
+}

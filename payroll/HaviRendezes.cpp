@@ -1,0 +1,35 @@
+#include "payroll/HaviRendezes.h"
+
+#include "core/QFuggvenyekUnit.h"
+#include "core/Record.h"
+#include "core/RekordRendezes.h"
+#include "core/RunState.h"
+#include "masterdata/AdatFajlok.h"
+#include "payroll/AdatFajlok.h"
+
+namespace {
+
+std::string Szam(const uint8_t* p, int szel) { return NullaFeltolt(std::to_string(rec::GetI32(p)), szel); }
+
+void Rendezes(RecordFile& f, void (*nyitas)(), const std::string& fajl) {
+  const std::string eredeti = f.Path();
+  f.Assign(EvFajl(fajl));
+  nyitas();
+  RekordFajlRendezes(f, 1, HaviRekordKulcs);
+  f.Close();
+  // The wage-item file variable names the company list between uses.
+  if (&f == &JOGCfile) f.Assign(eredeti);
+}
+
+}  // namespace
+
+std::string HaviRekordKulcs(const uint8_t* r) { return Szam(r, 5) + Szam(r + 4, 2) + Szam(r + 8, 2) + Szam(r + 12, 2); }
+
+void HaviAdatokRendezese() {
+  for (int ho = 1; ho <= 12; ++ho) {
+    const std::string mm = HoSzoveg(ho);
+    Rendezes(JOGCfile, JOGCnyitas, "BERD" + mm + ".DTA");
+    Rendezes(BERJfile, BERJnyitas, "BERJ" + mm + ".DTA");
+    Rendezes(HMIDfile, HMIDnyitas, "HMID" + mm + ".DTA");
+  }
+}

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/Fomenu.h"
+#include "app/FomenuAblak.h"
+#include "app/FomenuBekotes.h"
+#include "app/FomenuTeendok.h"
+#include "core/AdatFajlok.h"
+#include "core/Hozzaferes.h"
+#include "core/Kezelok.h"
+#include "core/RunState.h"
+#include "core/TReklamForm.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "masterdata/AdatFajlok.h"
+#include "ui/Headless.h"
+#include "ui/Messages.h"
+
+namespace {
+
+using ui::headless::WasShown;
+
+// A main window carrying only the menu.
+class Foablak : public ui::Form {
+ public:
+  Foablak() : ui::Form("Foablak") {
+    Menu = &MainMenu1;
+    pontok.Felepites(MainMenu1);
+  }
+  ui::MainMenu MainMenu1{*this, "MainMenu1"};
+  FomenuPontok pontok;
+  ui::MenuItem& P(const std::string& nev) {
+    ui::MenuItem* m = pontok.Pont(nev);
+    if (!m) throw std::logic_error("nincs ilyen menüpont: " + nev);
+    return *m;
+  }
+};
+
+// Every target connected to a recorder, so that each handler counts as built.
+struct Celnaplo {
+  std::vector<std::string> hivasok;
+  std::map<std::string, MenuHivas> utolso;
+  std::map<std::string, bool> valasz;   // what a target returns; true when not given
+  void MindBekot() {
+    for (const auto& k : FomenuKezelok())
+      for (const auto& c : FomenuKezeloCeljai(k)) Bekot(c);
+  }
+  void Bekot(const std::string& c) {
+    MenuCelBekotes(c, [this, c](MenuHivas& h) {
+      hivasok.push_back(c);
+      utolso[c] = h;
+      auto it = valasz.find(c);
+      return it == valasz.end() || it->second;
+    });
+  }
+  bool Hivva(const std::string& c) const {
+    for (const auto& h : hivasok)
+      if (h == c) return true;
+    return false;
+  }
+};
+
+class FomenuTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    PELTArek.cegkod = 7;
+  }
+  void Belepes(int32_t allapot) {
+    BelepesAllapot = allapot;
+    MenupontokBeallitasa();
+  }
+  Celnaplo celok;
+};
+
+void Bejar(const ui::MenuItem& m, std::vector<const ui::MenuItem*>& ki) {
+  ki.push_back(&m);
+  for (const ui::MenuItem* c : m.Items()) Bejar(*c, ki);
+}
+std::vector<const ui::MenuItem*> Mind(const Foablak& f) {
+  std::vector<const ui::MenuItem*> v;
+  for (const ui::MenuItem* m : f.MainMenu1.Items()) Bejar(*m, v);
+  return v;
+}
+
+TEST(FomenuFa, NamesAreUniqueAndEveryHandlerHasItsSteps) {
+  std::set<std::string> nevek;
+  std::vector<std::string> kezelok = FomenuKezelok();
+  std::function<void(const std::vector<FomenuPont>&)> bejar = [&](const std::vector<FomenuPont>& pp) {
+    for (const auto& p : pp) {
+      EXPECT_TRUE(nevek.insert(p.nev).second) << "kétszer: " << p.nev;
+      bejar(p.pontok);
+    }
+  };
+  bejar(FomenuFa());
+  EXPECT_EQ(std::set<std::string>(kezelok.begin(), kezelok.end()).size(), kezelok.size());
+  AllapotVisszaallitas();
+  Celnaplo c;
+  c.MindBekot();
+  for (const auto& k : kezelok) EXPECT_TRUE(FomenuKezeloKesz(k)) << k;
+}
+
+TEST(FomenuFa, TopMenusInOrder) {
+  std::vector<std::string> felso;
+  for (const auto& p : FomenuFa()) felso.push_back(p.felirat);
+  EXPECT_EQ(felso, (std::vector<std::string>{"Törzsadatok", "Havi teendők", "Lekérdezések", "Kiegészítők",
+                                              "Beállítások", "Segítség", "Vége"}));
+  const FomenuPont* havi = FomenuPontKereses("Havihetinyomtatsok1");
+  ASSERT_NE(havi, nullptr);
+  ASSERT_EQ(havi->pontok.size(), 7u);
+  EXPECT_EQ(havi->pontok[2].felirat, "Munkaidő nyilvántartó lap");
+  EXPECT_EQ(havi->pontok[3].felirat, "-");
+}
+
+TEST_F(FomenuTest, OperatorWithoutRight12SeesTheWholeMonthlyMenuDisabled) {
+  celok.MindBekot();
+  JogTarolas(1, 7, 12, false);
+  Foablak f;
+  Belepes(1);
+  ui::MenuItem& havi = f.P("Haviteendk1");
+  EXPECT_FALSE(havi.Enabled);
+  std::vector<const ui::MenuItem*> alatta;
+  Bejar(havi, alatta);
+  for (const ui::MenuItem* m : alatta) EXPECT_FALSE(m->IsEnabled()) << m->Name();
+  for (const char* n : {"Trzsadatok1", "Lekrdezsek1", "Kiegsztk1", "Dolgozkadatai1", "Vge1"})
+    EXPECT_TRUE(f.P(n).IsEnabled()) << n;
+}
+
+TEST_F(FomenuTest, RightsFollowTheCompany) {
+  celok.MindBekot();
+  JogTarolas(1, 7, 19, false);
+  Foablak f;
+  Belepes(1);
+  EXPECT_FALSE(f.P("Brszmfejts2").IsEnabled());
+  PELTArek.cegkod = 8;   // another company, where the right is not refused
+  MenupontokBeallitasa();
+  EXPECT_TRUE(f.P("Brszmfejts1").IsEnabled());
+  // Only the system operator gets the central wage items.
+  EXPECT_FALSE(f.P("Brjogcmekbelltsa1").IsEnabled());
+  EXPECT_TRUE(f.P("Cgeslistajratlts1").IsEnabled());
+}
+
+TEST_F(FomenuTest, SystemOperatorSeesEveryBuiltItemEnabledButTheTimeSheet) {
+  celok.MindBekot();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  for (const ui::MenuItem* m : Mind(f)) {
+    if (m->Name() == "Munkaidnyilvntartlap1")
+      EXPECT_FALSE(m->IsEnabled());
+    else
+      EXPECT_TRUE(m->IsEnabled()) << m->Name();
+  }
+}
+
+TEST_F(FomenuTest, ItemsOfWindowsNotYetBuiltStayVisibleAndDisabled) {
+  FomenuCelokBekotese();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  struct Eset {
+    const char* nev;
+    bool elerheto;
+  } esetek[] = {
+      {"Dolgozkadatai1", false},        // employee master list: not built
+      {"M29exportNYKba1", false},       // tax export window: not built
+      {"Brszmfejts1", false},           // payroll run: not built
+      {"Nvjegypanel1", true},           // contact window
+      {"Dolgozktlltsanadzra1", true},   // done in the main window
+      {"Adatokrendezse1", true},
+      {"artsiktelezettsgekjratltse1", true},
+      {"KziknyvmegnyitsaInternetrl1", true},
+      {"Rszletesmunkaidnyilvntarts1", true},   // only a message outside a development machine
+      {"Kifizetsutalsdtumtrolsa1", true},      // an item without action
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    EXPECT_TRUE(f.P(e.nev).IsVisible());
+    EXPECT_EQ(f.P(e.nev).IsEnabled(), e.elerheto);
+  }
+  // Connecting the window later enables its item at the next enabling.
+  celok.Bekot("TDRform");
+  MenupontokBeallitasa();
+  EXPECT_TRUE(f.P("Dolgozkadatai1").IsEnabled());
+  ui::headless::Choose(f.P("Dolgozkadatai1"));
+  EXPECT_TRUE(celok.Hivva("TDRform"));
+}
+
+TEST_F(FomenuTest, YearlyFormsOnlyAfterTheDataYear) {
+  celok.MindBekot();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  struct Eset {
+    const char* pont;
+    const char* datum;
+    const char* nyomtatvany;   // nullptr: the gate message
+  } esetek[] = {
+      {"M29exportNYKba1", "2015.12.31", nullptr},
+      {"M30flapoknyomtatsa1", "2015.03.10", nullptr},
+      {"M29exportNYKba1", "2016.01.04", "15M29 bevallás"},
+      {"M30exportNYKbaflapokEKHO1", "2016.02.01", "15M30 igazolás"},
+      {"M30flapoknyomtatsa1", "2017.01.01", "15M30 (nyomtatás)"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(std::string(e.pont) + " " + e.datum);
+    ui::headless::Reset();
+    celok.hivasok.clear();
+    MunkaDatum = e.datum;
+    ui::headless::Choose(f.P(e.pont));
+    if (e.nyomtatvany) {
+      EXPECT_EQ(celok.utolso["TABEVeForm"].szoveg, e.nyomtatvany);
+      EXPECT_TRUE(ui::headless::Messages().empty());
+    } else {
+      EXPECT_FALSE(celok.Hivva("TABEVeForm"));
+      EXPECT_TRUE(WasShown("A nyomtatvány a 2016. évben lesz csak elérhető."));
+    }
+  }
+}
+
+TEST_F(FomenuTest, PostingExportPresetsThePreviousMonthAndTheExportFolder) {
+  struct Eset {
+    const char* datum;
+    int honap;
+  } esetek[] = {{"2015.03.10", 2}, {"2015.01.10", 1}, {"2015.02.28", 1}, {"2015.12.31", 11}};
+  for (const auto& e : esetek) EXPECT_EQ(FeladasHonapIndex(e.datum), e.honap) << e.datum;
+
+  celok.MindBekot();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  MunkaDatum = "2015.03.10";
+  ui::headless::Choose(f.P("Feladsknyvelprogramnak1"));
+  EXPECT_EQ(celok.utolso["TZRMkonForm"].mod, 2);
+  EXPECT_EQ(celok.utolso["TZRMkonForm"].szoveg, CegUtvonal() + "/");
+  kit::WriteText(CegFajl("ZRMUTV.TXT"), "/adat/konyveles\r\nmasodik sor\r\n");
+  ui::headless::Choose(f.P("Feladsknyvelprogramnak1"));
+  EXPECT_EQ(celok.utolso["TZRMkonForm"].szoveg, "/adat/konyveles");
+  FeladasElobeallitas e = FeladasElobeallitasa();
+  EXPECT_TRUE(e.osszesitoKonyv);
+  EXPECT_FALSE(e.munkaszamraBontva);
+  EXPECT_FALSE(e.bankszamlais);
+  EXPECT_TRUE(e.irszam.empty() && e.msz.empty());
+}
+
+TEST_F(FomenuTest, TransferSummaryChecksFirstWhenAsked) {
+  celok.MindBekot();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  // No check: straight to the sort by name and the report, for the month chosen.
+  MenuCelBekotes("TMHVUform", [](MenuHivas& h) {
+    h.mod = 4;
+    return true;
+  });
+  celok.valasz["THibaEllForm"] = false;
+  ui::headless::QueueNo();
+  ui::headless::Choose(f.P("Mithovautaljak1"));
+  EXPECT_FALSE(celok.Hivva("THibaEllForm"));
+  EXPECT_EQ(celok.utolso["TBJRendezesForm"].mod, 4);
+  EXPECT_TRUE(celok.utolso["TBJRendezesForm"].jelzo);
+  EXPECT_TRUE(celok.Hivva("TNyomtatasok.MHVU"));
+  // Check run, errors found, and the operator stops: nothing is printed.
+  celok.hivasok.clear();
+  ui::headless::QueueYes();
+  ui::headless::QueueNo();
+  ui::headless::Choose(f.P("Mithovautaljak1"));
+  EXPECT_TRUE(celok.Hivva("THibaEllForm"));
+  EXPECT_TRUE(WasShown("Hibát találtam. Ennek ellenére folytassuk?"));
+  EXPECT_FALSE(celok.Hivva("TBJRendezesForm"));
+  EXPECT_FALSE(celok.Hivva("TNyomtatasok.MHVU"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(FomenuTest, LeaversCertificateNeedsALeavingDate) {
+  celok.MindBekot();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  MenuCelBekotes("TJVvalForm", [](MenuHivas&) {
+    JOGVISZrek.kilep = "    .  .  ";
+    return true;
+  });
+  ui::headless::Choose(f.P("Kilpigazolsoknyomtatsa1"));
+  EXPECT_TRUE(WasShown("Adja meg a jogviszony adatainál a kilépés dátumát!"));
+  EXPECT_FALSE(celok.Hivva("TKilepoForm"));
+  MenuCelBekotes("TJVvalForm", [](MenuHivas&) {
+    JOGVISZrek.kilep = "2015.02.28";
+    return true;
+  });
+  ui::headless::Choose(f.P("Kilpigazolsoknyomtatsa1"));
+  EXPECT_TRUE(celok.Hivva("TKilepoForm"));
+}
+
+TEST_F(FomenuTest, ContactWindowOpensFromTheHelpMenu) {
+  FomenuCelokBekotese();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  bool latta = false;
+  ui::headless::OnShow<TReklamForm>([&](TReklamForm&) { latta = true; });
+  ui::headless::Choose(f.P("Nvjegypanel1"));
+  EXPECT_TRUE(latta);
+}
+
+}  // namespace
