@@ -21,8 +21,6 @@
 
 namespace {
 
-const char* const kUresDatum = "    .  .  ";
-
 // Closes a file variable however the block is left.
 struct Zaras {
   RecordFile& f;

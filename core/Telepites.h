@@ -19,6 +19,7 @@
 //   fejleszto_munkakonyvtar,
 //   fejleszto_programkonyvtar  folder-name fragments that mark a development installation;
 //                              empty (the default): never
+//   kezikonyv_cim              web address of the program manual (main menu, Segítség)
 #include <string>
 
 // The settings file of the running installation: P/telepites.txt.

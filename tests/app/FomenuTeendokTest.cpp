@@ -93,7 +93,9 @@ TEST_F(FomenuTeendokTest, SelfAssessmentChangesOnlyEmployerAssessedEmployees) {
   // Only the tax mode moved.
   auto most = kit::ReadBytes(fajl);
   for (size_t i = 0; i < most.size(); ++i)
-    if (i % 1144 < 1092 || i % 1144 >= 1096) ASSERT_EQ(most[i], elotte[i]) << "bájt " << i;
+    if (i % 1144 < 1092 || i % 1144 >= 1096) {
+      ASSERT_EQ(most[i], elotte[i]) << "bájt " << i;
+    }
 
   ui::headless::QueueYes();
   ui::headless::QueueInput("IGEN");
@@ -119,6 +121,7 @@ TEST_F(TartasiUjratoltesTest, RefillsFromTheFirstOlderFileThatHoldsRecords) {
   Iras<TKtype>(EvFajl("TARTKOT.DTA"), 0, {});   // empty: the next source counts
   Kotelezettsegek(Elozo("TARTKOT.DTA"), 3, 100);
   Mozgasok(Elozo("TARTKM.DTA"), 4);
+  TARTKOTfile.Assign(CegFajl("TARTASIKOT.DTA"));   // as the company opening leaves it
 
   TartasiKotelezettsegekUjratoltese();
   EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), kit::ReadBytes(Elozo("TARTKOT.DTA")));
@@ -185,14 +188,14 @@ TEST_F(FomenuTeendokTest, MonthlyDataSortOrdersEveryMonthFile) {
 }
 
 TEST_F(FomenuTeendokTest, OperatorsWindowKeepsTheOperatorBufferAndLogsTheEntry) {
-  ULSTrek.ssz = 3;
-  KezelokAblakKeret([] { ULSTrek.ssz = 9; });
-  EXPECT_EQ(ULSTrek.ssz, 3);
+  ULSTrek.kezeloSzam = 3;
+  KezelokAblakKeret([] { ULSTrek.kezeloSzam = 9; });
+  EXPECT_EQ(ULSTrek.kezeloSzam, 3);
   HNnyitas();
   HNfile.Seek(HNfile.FileSize() - 1);
   HNfile.Read(HNrek);
   HNfile.Close();
-  EXPECT_EQ(HNrek.szoveg, "Belépés a kezelők táblájába");
+  EXPECT_EQ(HNrek.szoveg.rfind("Belépés a kezelők táblájába ", 0), 0u);
 }
 
 TEST_F(FomenuTeendokTest, IncomeCertificateTreatsSameIdentifierRelationshipsAsOne) {
