@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "core/CegRegiszter.h"
+#include "core/PELTAUNI.h"
+#include "core/RunState.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+
+namespace h = ui::headless;
+
+namespace {
+PELTAtype Ceg(const std::string& nev, const std::string& konyvt, int32_t kod) {
+  PELTAtype c = UresCegRekord();
+  c.nev = nev;
+  c.konyvt = konyvt;
+  c.cegkod = kod;
+  c.adosz = "12345678-2-07";
+  return c;
+}
+}  // namespace
+
+class CegRegiszterAblak : public kit::TestEnv {
+ protected:
+  void Regiszter(const std::vector<PELTAtype>& cegek) {
+    std::vector<uint8_t> b;
+    for (const auto& c : cegek) {
+      auto r = c.ToBytes();
+      b.insert(b.end(), r.begin(), r.end());
+    }
+    kit::WriteBytes(W + "/SVX5_CEGEK.DTA", b);
+  }
+};
+
+TEST_F(CegRegiszterAblak, FirstCompanyIsTypedWithTheProposedFolderAndEntered) {
+  int eredmeny = kit::Drive<TPELTA>([](TPELTA& f) {
+    EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Vigyen be céget!"});
+    EXPECT_TRUE(f.ECegnev.Focused());
+    h::Fill(f.ECegnev, "  Alfa Kft. ");
+    h::Fill(f.EADOSZ, "12345678-2-07");
+    h::Fill(f.Ecim, "Fő utca 1.");  // leaving the tax number proposes the folder
+    EXPECT_EQ(f.ECegnev.Text, "Alfa Kft.");
+    EXPECT_EQ(f.Ealkonyvtar.Text, "12345678");
+    h::Select(f.CBstatus, 0);
+    EXPECT_EQ(f.Ealkonyvtar.Text, "E2345678");
+    h::Click(f.HozzaadasGomb);
+    ASSERT_EQ(f.Lista.Items.Count(), 1);
+    EXPECT_EQ(f.Lista.Items[0], "  1 Alfa Kft." + std::string(27, ' ') + " 12345678-2-07");
+    EXPECT_EQ(f.Cegszam.Caption, "1 cég a listában.");
+    h::DblClick(f.Lista);  // nothing selected yet
+    EXPECT_TRUE(ui::headless::WasShown("Először ki kell jelölni, melyikbe szeretne belépni!"));
+    h::Select(f.Lista, 0);
+    h::Click(f.BelepoGomb);
+  });
+  EXPECT_EQ(eredmeny, ui::mrOk);
+  EXPECT_TRUE(ui::Ablak<TPELTA>().ok);
+  EXPECT_EQ(PELTArek.cegkod, 1);
+  EXPECT_EQ(PELTArek.status, 0);
+  EXPECT_EQ(CegKonyvtar, "E2345678");
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(CegRegiszterAblak, SavedPositionSelectsItsLineAndOneBeyondTheListSelectsTheFirst) {
+  Regiszter({Ceg("Alfa", "ALFA", 1), Ceg("Béta", "BETA", 2)});
+  kit::WriteBytes(P + "/PELTAPOZ2015.DTA", {1, 0, 0, 0});
+  kit::Drive<TPELTA>([](TPELTA& f) {
+    EXPECT_EQ(f.Lista.ItemIndex, 1);
+    EXPECT_EQ(f.ECegnev.Text, "Béta");
+    EXPECT_EQ(f.listapoz, 1);
+    h::Press(f.Lista, ui::VK_RETURN);
+  });
+  EXPECT_EQ(CegKonyvtar, "BETA");
+
+  kit::WriteBytes(P + "/PELTAPOZ2015.DTA", {5, 0, 0, 0});
+  kit::Drive<TPELTA>([](TPELTA& f) {
+    EXPECT_FALSE(f.ok);
+    EXPECT_EQ(f.Lista.ItemIndex, 0);
+    EXPECT_EQ(f.Ealkonyvtar.Text, "ALFA");
+  });
+}
+
+TEST_F(CegRegiszterAblak, RefusedInputStaysInTheEditors) {
+  Regiszter({Ceg("Alfa", "ALFA", 1)});
+  kit::Drive<TPELTA>([](TPELTA& f) {
+    h::Click(f.HozzaadasGomb);  // the editors showed Alfa: they are emptied for the new company
+    EXPECT_EQ(f.ECegnev.Text, "");
+    EXPECT_EQ(f.EIrsz.Text, "0000");
+    EXPECT_TRUE(f.ECegnev.Focused());
+    h::Fill(f.ECegnev, "Béta");
+    h::Fill(f.EADOSZ, "1234-5678");
+    h::Click(f.Ealkonyvtar);
+    EXPECT_TRUE(ui::headless::WasShown("Az adószámot 12345678-9-10 formában kell megadni!"));
+    EXPECT_EQ(f.EADOSZ.Text, "");
+    EXPECT_TRUE(f.EADOSZ.Focused());
+    h::Fill(f.EADOSZ, "1234-5678-2-0");
+    h::Fill(f.Ealkonyvtar, "../BETA");
+    h::Click(f.HozzaadasGomb);
+    EXPECT_TRUE(ui::headless::WasShown("Kérem, hogy adjon meg egy adószámot \"12345678-2-07\" formában."));
+    h::Fill(f.EADOSZ, "12345678 2 07");
+    h::Click(f.HozzaadasGomb);
+    EXPECT_TRUE(ui::headless::WasShown(kKonyvtarNevHiba));
+    EXPECT_EQ(f.ECegnev.Text, "Béta");
+    EXPECT_EQ(f.Ealkonyvtar.Text, "../BETA");
+    EXPECT_EQ(f.Lista.Items.Count(), 1);
+    h::Fill(f.Ealkonyvtar, "BETA");
+    h::Click(f.HozzaadasGomb);
+    EXPECT_EQ(f.Lista.Items.Count(), 2);
+    h::Press(f.Lista, ui::VK_ESCAPE);
+  });
+}
+
+TEST_F(CegRegiszterAblak, ModifyDeleteMoveAndSortAskFirst) {
+  Regiszter({Ceg("Zeta Kft.", "Z", 7), Ceg("Alfa Kft.", "A", 8), Ceg("Ádám Kft.", "AA", 9)});
+  kit::Drive<TPELTA>([](TPELTA& f) {
+    h::Fill(f.ECegnev, "Zéta Kft.");
+    ui::headless::QueueNo();
+    h::Click(f.ModositGomb);
+    ui::headless::QueueYes();
+    h::Click(f.ModositGomb);
+    EXPECT_EQ(f.Lista.Items[0].substr(4, 9), "Zéta Kft.");
+    EXPECT_EQ(f.Lista.ItemIndex, 0);
+
+    h::Click(f.Legomb);
+    EXPECT_EQ(f.Lista.ItemIndex, 1);
+    EXPECT_EQ(f.ECegnev.Text.substr(0, 9), "Zéta Kft.");
+    h::Click(f.FelGomb);
+    h::Click(f.FelGomb);
+    EXPECT_EQ(f.Lista.ItemIndex, 0);
+
+    ui::headless::QueueYes();
+    h::Click(f.RendezesGomb);
+    EXPECT_EQ(f.Lista.Items[0].substr(4, 4), "Alfa");
+    EXPECT_EQ(f.Lista.Items[2].substr(4, 4), "Ádám");
+
+    h::Select(f.Lista, 2);
+    ui::headless::QueueYes();
+    h::Click(f.TorlesGomb);
+    EXPECT_EQ(f.Lista.Items.Count(), 2);
+    EXPECT_EQ(f.Lista.ItemIndex, 1);  // the last line once the list became shorter
+    EXPECT_EQ(f.ECegnev.Text.substr(0, 4), "Zéta");
+  });
+  EXPECT_TRUE(kit::AllAnswered());
+  EXPECT_EQ(kit::FileLength(W + "/SVX5_TOROLT_CEGEK.DTA"), 235);
+}
+
+TEST_F(CegRegiszterAblak, SearchAndEnterAndClosingWithoutACompany) {
+  Regiszter({Ceg("Alfa Kft.", "ALFA", 1), Ceg("Béta Bt.", "BETA", 2), Ceg("Alfa Zrt.", "ALFA2", 3)});
+  bool kilepes = false;
+  ui::Ablak<TPELTA>().ProgramKilepes = [&] { kilepes = true; };
+  kit::Drive<TPELTA>([](TPELTA& f) {
+    h::Type(f.Lista, "alfa");
+    EXPECT_EQ(f.Lista.ItemIndex, 0);
+    EXPECT_EQ(f.KeresoLabel.Caption, "Keressük: alfa");
+    EXPECT_TRUE(f.TajekLabel.Visible);
+    h::Press(f.Lista, ui::VK_RETURN);
+    EXPECT_EQ(f.Lista.ItemIndex, 2);
+    EXPECT_EQ(f.Ealkonyvtar.Text, "ALFA2");
+    h::Press(f.Lista, ui::VK_ESCAPE);
+    EXPECT_FALSE(f.TajekLabel.Visible);
+    ui::headless::QueueNo();
+    h::Press(f.Lista, ui::VK_ESCAPE);  // no company chosen yet: asks, and No stays
+    EXPECT_TRUE(f.Showing());
+    ui::headless::QueueYes();
+    h::Press(f.Lista, ui::VK_ESCAPE);
+    EXPECT_FALSE(f.Showing());
+  });
+  EXPECT_TRUE(kilepes);
+  EXPECT_FALSE(ui::Ablak<TPELTA>().ok);
+  EXPECT_TRUE(ui::headless::WasShown("Nem választott ki céget. Kilépünk a programból?"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
