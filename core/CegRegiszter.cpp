@@ -2,6 +2,7 @@
 
 #include "core/AdatUnit.h"
 #include "core/HasznalatiNaplo.h"
+#include "core/QFuggvenyekUnit.h"
 #include "core/RekordRendezes.h"
 #include "core/RunState.h"
 #include "platform/Encoding.h"
@@ -19,15 +20,6 @@ const bool kReset = [] {
   AllapotVisszaallitoRegisztral([] { CEGEKfile.Assign({}); });
   return true;
 }();
-
-std::string Levag(const std::string& s) {
-  size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  size_t b = s.find_last_not_of(' ');
-  return s.substr(a, b - a + 1);
-}
-std::string BalraIgazit(const std::string& s, size_t w) { return s.size() >= w ? s : s + std::string(w - s.size(), ' '); }
-std::string JobbraIgazit(const std::string& s, size_t w) { return s.size() >= w ? s : std::string(w - s.size(), ' ') + s; }
 
 std::string KonyvtarKulcs(const std::string& k) { return platform::UpperCase(Levag(k)); }
 

@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "core/IoError.h"
 #include "core/NyomtUnit.h"
+#include "core/QFuggvenyekUnit.h"
 #include "core/RunState.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -12,8 +13,6 @@
 const char* const kHNkezeloHiba = "A kezelő kódja csak egész szám lehet!";
 
 namespace {
-std::string BalraIgazit(const std::string& s, size_t w) { return s.size() >= w ? s : s + std::string(w - s.size(), ' '); }
-std::string NullaFeltolt(const std::string& s, size_t w) { return s.size() >= w ? s : std::string(w - s.size(), '0') + s; }
 
 // The operator filter with its blanks removed; `szam` gets its value when it is a whole number.
 bool KezeloSzam(const std::string& szoveg, bool& ures, int32_t& szam) {
@@ -30,16 +29,6 @@ bool KezeloSzam(const std::string& szoveg, bool& ures, int32_t& szam) {
   return true;
 }
 
-std::string Kozepre(std::string s, size_t w) {
-  while (s.size() < w) s = " " + s + " ";
-  return s;
-}
-std::string JobbraIgazit(const std::string& s, size_t w) { return s.size() >= w ? s : std::string(w - s.size(), ' ') + s; }
-std::string Levag(const std::string& s) {
-  size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 const std::string kNyomtatasFejlec = "Kezelő kódja és neve    Kiválasztott cég neve Dátum   és  időpont Leírás";
 

@@ -1,17 +1,12 @@
 #include "core/PELTAUNI.h"
 
 #include "core/THelpForm.h"
+#include "core/QFuggvenyekUnit.h"
 #include "core/RunState.h"
 #include "platform/Encoding.h"
 #include "ui/Messages.h"
 
 namespace {
-std::string Levag(const std::string& s) {
-  size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 // A tax number field holding nothing but blanks and hyphens has no tax number in it.
 bool VanAdoszam(const std::string& t) { return t.find_first_not_of(" -") != std::string::npos; }
 
