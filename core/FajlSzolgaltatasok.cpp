@@ -98,20 +98,6 @@ bool BlokkMasolas(int forras, const std::string& cel) {
   return true;
 }
 
-std::vector<std::string> Komponensek(const std::string& path) {
-  std::vector<std::string> parts;
-  std::string cur;
-  for (char c : path) {
-    if (c == '/' || c == '\\') {
-      parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) parts.push_back(cur);
-  return parts;
-}
 }  // namespace
 
 MasolasKijelzo& MasolasKijelzes() {
@@ -132,7 +118,7 @@ bool KonyvtarEllenorzes(const std::string& s1, bool letrehoz) {
 
   // Walk the path from its root, creating the components that are missing.
   std::string eddig = (mappa[0] == '/') ? "/" : "";
-  for (const std::string& komp : Komponensek(mappa)) {
+  for (const std::string& komp : os::SplitPath(mappa)) {
     if (komp.empty()) continue;
     eddig = os::Join(eddig, komp);
     if (os::DirExists(eddig)) continue;

@@ -29,21 +29,6 @@ bool ExistsUtf8(const std::string& p) {
   return ::lstat(p.c_str(), &st) == 0;
 }
 
-std::vector<std::string> Split(const std::string& path) {
-  std::vector<std::string> parts;
-  std::string cur;
-  for (char c : path) {
-    if (c == '/' || c == '\\') {
-      parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  parts.push_back(cur);
-  return parts;
-}
-
 }  // namespace
 
 void SetFaultHook(FaultHook hook) { Hook() = std::move(hook); }
@@ -64,7 +49,7 @@ std::string ToSystemPath(const std::string& path) {
     if (c == '\\') c = '/';
   if (exact.empty() || ExistsUtf8(exact)) return exact;
 
-  auto parts = Split(path);
+  auto parts = SplitPath(path);
   std::string built;
   size_t i = 0;
   if (!parts.empty() && parts[0].empty()) {  // absolute path
@@ -251,6 +236,21 @@ std::string CurrentDir() {
 int ChangeDir(const std::string& path) {
   if (int e = Injected(Op::ChDir, path)) return e;
   return ::chdir(ToSystemPath(path).c_str()) < 0 ? errno : 0;
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : path) {
+    if (c == '/' || c == '\\') {
+      parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  parts.push_back(cur);
+  return parts;
 }
 
 std::string DirName(const std::string& path) {

@@ -47,6 +47,8 @@ std::vector<std::string> ListDir(const std::string& path);        // names, Wind
 std::string CurrentDir();
 int ChangeDir(const std::string& path);
 
+// Components of a path split at "/" or "\\" (a leading separator gives an empty first one).
+std::vector<std::string> SplitPath(const std::string& path);
 // Folder part of a path ("a/b/c.dta" -> "a/b"), and joining with "/".
 std::string DirName(const std::string& path);
 std::string BaseName(const std::string& path);
