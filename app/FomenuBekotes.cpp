@@ -1,6 +1,7 @@
 #include "app/FomenuBekotes.h"
 
 #include "app/Fomenu.h"
+#include "core/HNformUnit.h"
 #include "core/TReklamForm.h"
 #include "ui/Form.h"
 
@@ -20,4 +21,5 @@ MenuCel Modalis() {
 // One line per window or report; a subsystem adds its own when its window is built.
 void FomenuCelokBekotese() {
   MenuCelBekotes("TReklamForm", Modalis<TReklamForm>());
+  MenuCelBekotes("THNform", Modalis<THNform>());
 }

@@ -13,6 +13,7 @@
 #include "core/Hozzaferes.h"
 #include "core/Kezelok.h"
 #include "core/RunState.h"
+#include "core/HNformUnit.h"
 #include "core/TReklamForm.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -299,6 +300,16 @@ TEST_F(FomenuTest, ContactWindowOpensFromTheHelpMenu) {
   ui::headless::OnShow<TReklamForm>([&](TReklamForm&) { latta = true; });
   ui::headless::Choose(f.P("Nvjegypanel1"));
   EXPECT_TRUE(latta);
+}
+
+TEST_F(FomenuTest, UsageLogOpensFromTheMenu) {
+  FomenuCelokBekotese();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  std::string tetelek;
+  ui::headless::OnShow<THNform>([&](THNform& h) { tetelek = h.TetelLabel.Caption; });
+  ui::headless::Choose(f.P("Hasznlatinapl1"));
+  EXPECT_NE(tetelek.find(" bejegyzés"), std::string::npos);
 }
 
 }  // namespace
