@@ -170,6 +170,7 @@ TEST_F(FomenuTest, ItemsOfWindowsNotYetBuiltStayVisibleAndDisabled) {
       {"M29exportNYKba1", false},       // tax export window: not built
       {"Brszmfejts1", false},           // payroll run: not built
       {"Nvjegypanel1", true},           // contact window
+      {"Hasznlatinapl1", true},         // usage log window
       {"Dolgozktlltsanadzra1", true},   // done in the main window
       {"Adatokrendezse1", true},
       {"artsiktelezettsgekjratltse1", true},
