@@ -304,11 +304,11 @@ Muvelet JelentesDialogusUtan(const std::string& d, const std::string& r,
           {}};
 }
 
-// Relationship first: TJVvalForm with `szures` (in `mod`) 0; true when one was chosen and is
-// in JOGVISZrek.
-bool JogviszonyValasztas() {
+// Relationship first: TJVvalForm gets its `szures` in `mod` (-1 leaves the filter as it is) and
+// returns its `ok`; the chosen relationship is then in JOGVISZrek.
+bool JogviszonyValasztas(int szures = 0) {
   MenuHivas h;
-  h.mod = 0;
+  h.mod = szures;
   return Hiv("TJVvalForm", h);
 }
 Muvelet JogviszonyElobb(const std::string& cel) {
@@ -454,11 +454,11 @@ Kezelotabla TablaEpites() {
 
   // Lekérdezések.
   t["Keresetiigazols1Click"] = JogviszonyElobb("TKerIgForm");
-  // The chooser is shown without a filter change; TMNL2010Form.AlapbertKeres fills the base wage,
+  // The chooser keeps its filter here; TMNL2010Form.AlapbertKeres fills the base wage,
   // TKilepoForm.UjEgbiztIgazolas writes `mod` copies into the open print file.
   t["Jvedelemigazolsegbiztelltoshoz1Click"] = {
       {"TJVvalForm", "TMNL2010Form.AlapbertKeres", "TKilepoForm.UjEgbiztIgazolas"}, [] {
-        if (!JogviszonyValasztas()) return;
+        if (!JogviszonyValasztas(-1)) return;
         for (const char* f : {"BERJ", "BERD", "HMID"}) HaviFajlokElokeszitese(f);
         NyomtatasKezdes();
         EgybeJVosszeallitas();

@@ -165,10 +165,10 @@ TEST_F(FomenuTeendokTest, MonthlyDataSortOrdersEveryMonthFile) {
   AdatokRendezese();
   EXPECT_EQ(Olvasas<BJtype>(EvFajl("BERJ03.DTA"))[0].ssz, 12);
 
+  JOGCfile.Assign(EvFajl("JOGC2015.DTA"));   // the company's wage-item list, as opening leaves it
   ui::headless::QueueYes();
-  bool lathato = false;
-  ui::headless::OnShow<TRendezForm>([&](TRendezForm&) { lathato = true; });
   AdatokRendezese();
+  EXPECT_EQ(ui::headless::ShownWindows(), std::vector<std::string>{"Rendezés"});
   EXPECT_TRUE(WasShown("A rendezés megtörtént!"));
   for (const char* fajl : {"BERJ03.DTA", "HMID11.DTA"}) {
     SCOPED_TRACE(fajl);
@@ -185,6 +185,7 @@ TEST_F(FomenuTeendokTest, MonthlyDataSortOrdersEveryMonthFile) {
   for (const char* elotag : {"BERD", "BERJ", "HMID"})
     for (int ho = 1; ho <= 12; ++ho) EXPECT_TRUE(kit::Exists(EvFajl(elotag + HoSzoveg(ho) + ".DTA")));
   EXPECT_FALSE(ui::Ablak<TRendezForm>().Showing());
+  EXPECT_EQ(JOGCfile.Path(), EvFajl("JOGC2015.DTA"));
 }
 
 TEST_F(FomenuTeendokTest, OperatorsWindowKeepsTheOperatorBufferAndLogsTheEntry) {
