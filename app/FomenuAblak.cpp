@@ -42,6 +42,10 @@ void FomenuPontok::Felepites(ui::MainMenu& menu) {
   JogosMenupontokRegisztralasa(std::move(e.jogosak));
 }
 
+FomenuPontok::~FomenuPontok() {
+  if (!pontok_.empty()) JogosMenupontokRegisztralasa({});
+}
+
 ui::MenuItem* FomenuPontok::Pont(const std::string& nev) const {
   for (const auto& p : pontok_)
     if (p->Name() == nev) return p.get();

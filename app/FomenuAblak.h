@@ -8,6 +8,12 @@
 
 class FomenuPontok {
  public:
+  FomenuPontok() = default;
+  FomenuPontok(const FomenuPontok&) = delete;
+  FomenuPontok& operator=(const FomenuPontok&) = delete;
+  // The items leave the rights registration with the window.
+  ~FomenuPontok();
+
   // Adds every item of the tree under `menu`, each clicking its handler, and registers the
   // items with the rights (core/Kezelok.h). Guarded items stay disabled until the first
   // enabling by rights; the others are enabled when their handler is built.
