@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "core/Hozzaferes.h"
 #include "core/RunState.h"
+#include "core/Telepites.h"
 #include "platform/Encoding.h"
 #include "platform/Jelszo.h"
 
@@ -78,6 +80,13 @@ const char* const kJogNevek[kJogokSzama] = {
     "Havi zárás",
     "Adatimport",
 };
+
+// The master password itself, not the day's access code. The setting holds its digest; an
+// installation without one cannot be entered as system operator.
+bool MesterJelszoPontosan(const std::string& jelszo) {
+  const std::string kivonat = TelepitesiBeallitas("mesterjelszo");
+  return !kivonat.empty() && platform::JelszoEgyezik(jelszo, kivonat);
+}
 
 std::vector<JogosMenupont>& Menupontok() {
   static std::vector<JogosMenupont> p;
@@ -258,6 +267,17 @@ BelepesEredmeny BelepesDontes(const std::vector<ULSTtype>& kezelok, const std::s
   return e;
 }
 
+void Belepes(const std::string& nev, const std::string& jelszo) {
+  BelepesAllapot = 0;
+  KezeloNev.clear();
+  const std::string j = Vag(jelszo);
+  auto kezelok = KezelokBeolvasasa();
+  auto e = BelepesDontes(kezelok, nev, j, MesterJelszo(j), MesterJelszoPontosan(j));
+  BelepesAllapot = e.allapot;
+  KezeloNev = e.kezeloNev;
+  if (e.talalat >= 0) ULSTrek = kezelok[static_cast<size_t>(e.talalat)];
+}
+
 FelvitelEredmeny KezeloFelvitel(const std::string& nev, const std::string& jelszo) {
   if (Vag(nev).empty()) return FelvitelEredmeny::UresNev;
   ULSTnyitas();
@@ -283,6 +303,13 @@ bool KezeloModositas(int32_t ssz, const std::string& nev, const std::string& jel
     k.nev = KodoltNev(k.kezeloSzam, nev);
     if (!Vag(jelszo).empty()) k.jelszo = JelszoMezo(jelszo);
   });
+}
+
+void KezeloBetoltes(int index) {
+  ULSTnyitas();
+  Bezaro z{ULSTfile};
+  ULSTfile.Seek(index);
+  ULSTfile.Read(ULSTrek);
 }
 
 void KezeloAktivAllitas(int index, bool aktiv) {

@@ -62,6 +62,10 @@ struct BelepesEredmeny {
 // master password; `mester`: it is the master password itself.
 BelepesEredmeny BelepesDontes(const std::vector<ULSTtype>& kezelok, const std::string& nev,
                               const std::string& jelszo, bool kodVagyMester, bool mester);
+// Runs the login over the operator file with the installation's master password and today's
+// service access code: sets `BelepesAllapot` and `KezeloNev`, and leaves the matched operator
+// in `ULSTrek`.
+void Belepes(const std::string& nev, const std::string& jelszo);
 
 // --- Changes of the operator file ---------------------------------------------------------
 
@@ -75,6 +79,8 @@ bool JelszoMentes(int32_t ssz, const std::string& ujJelszo);
 // Stores the name and, when `jelszo` is not empty, a new password digest for the operator
 // numbered `ssz`; false when there is no such operator.
 bool KezeloModositas(int32_t ssz, const std::string& nev, const std::string& jelszo);
+// Reads record `index` of the operator file into `ULSTrek`.
+void KezeloBetoltes(int index);
 // Writes the active flag of record `index` back in place and leaves the record in `ULSTrek`.
 void KezeloAktivAllitas(int index, bool aktiv);
 

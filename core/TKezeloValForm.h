@@ -1,0 +1,44 @@
+#pragma once
+// The login window, which also adds an operator, changes the own password and modifies an
+// operator. The caller sets `mit` and shows the window modally:
+//   1 login: afterwards `BelepesAllapot` and `KezeloNev` tell the outcome (0: failed or
+//     cancelled, 1..99 the operator, 100 security password, 101 system operator) and the menu
+//     items follow the new operator's rights;
+//   2 add an operator (from the operators window);
+//   3 change the own password of the logged-in operator (three steps in one showing);
+//   4 modify the operator held in `ULSTrek` (from the operators window).
+#include <string>
+
+#include "ui/Form.h"
+
+class TKezeloValForm : public ui::Form {
+ public:
+  TKezeloValForm();
+
+  int mit = 1;
+  int hanyadik = 1;       // step of the password change
+  std::string mod_pwd;    // the new password typed in step 2
+
+  ui::Label LNev{*this, "LNev", "Kezelő neve:"};
+  ui::Edit Edit1{*this, "Edit1"};
+  ui::Label LJelszo{*this, "LJelszo", "Jelszó:"};
+  ui::Edit Edit2{*this, "Edit2"};
+  ui::CheckBox CBkiir{*this, "CBkiir", "Jelszó karaktereinek megjelenítése"};
+  ui::Button RendbenGomb{*this, "RendbenGomb", "&Rendben"};
+  ui::Button MegseGomb{*this, "MegseGomb", "&Mégse"};
+
+  void FormActivate();
+  void Edit1Exit();
+  void Edit2Exit();
+  void CBkiirClick();
+  void RendbenGombClick();
+  void MegseGombClick();
+  // Enables the main menu items by the rights of the logged-in operator for the current company.
+  void MenupontokBeallitasa();
+
+ private:
+  void Bejelentkezes();
+  void Felvetel();
+  void JelszoModositas();
+  void Modositas();
+};

@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/AdatFajlok.h"
+#include "core/Hozzaferes.h"
+#include "core/Kezelok.h"
+#include "core/QFuggvenyekUnit.h"
+#include "core/RunState.h"
+#include "core/TKezeloForm.h"
+#include "core/TKezeloValForm.h"
+#include "core/Telepites.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "platform/Jelszo.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+// The main window as far as rights go: a menu with items guarded by rights.
+class Foablak : public ui::Form {
+ public:
+  Foablak() : ui::Form("Foablak") {}
+  ui::MainMenu Menu1{*this, "MainMenu1"};
+  ui::MenuItem Havi{Menu1, "Haviteendk1", "Havi teendők"};
+  ui::MenuItem Berszamfejtes{Havi, "Brszmfejts1", "Bérszámfejtés"};
+  ui::MenuItem MunkaidoLap{Havi, "Munkaidnyilvntartlap1", "Munkaidő nyilvántartó lap"};
+  void JogokRegisztralasa() {
+    JogosMenupontokRegisztralasa({{12, [this](bool e) { Havi.Enabled = e; }},
+                                  {19, [this](bool e) { Berszamfejtes.Enabled = e; }},
+                                  {kSohaNem, [this](bool e) { MunkaidoLap.Enabled = e; }}});
+  }
+};
+
+class KezeloAblakok : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    h::ResetWindows();
+    foablak.JogokRegisztralasa();
+  }
+
+  // Logs in through the login window, typing as a person would.
+  void Bejelentkezes(const std::string& nev, const std::string& jelszo) {
+    ui::Ablak<TKezeloValForm>().mit = 1;
+    kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
+      EXPECT_EQ(f.Caption, "Bejelentkezés a rendszerbe");
+      h::Type(f.Edit1, nev);
+      h::Type(f.Edit2, jelszo);
+      h::Click(f.RendbenGomb);
+    });
+  }
+
+  void Felvetel(const std::string& nev, const std::string& jelszo) {
+    ui::Ablak<TKezeloValForm>().mit = 2;
+    kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
+      EXPECT_EQ(f.Caption, "Felvétel a kezelő listába");
+      h::Type(f.Edit1, nev);
+      h::Type(f.Edit2, jelszo);
+      h::Click(f.RendbenGomb);
+    });
+  }
+
+  // Companies of the register with the given codes.
+  void Cegek(const std::vector<std::pair<int32_t, std::string>>& cegek) {
+    RecordFile f(PELTAtype::kSize);
+    f.Assign(W + "/SVX5_CEGEK.DTA");
+    f.Rewrite();
+    for (const auto& [kod, nev] : cegek) {
+      PELTAtype c;
+      c.cegkod = kod;
+      c.nev = nev;
+      c.adosz = "12345678-2-41";
+      c.konyvt = "CEG" + std::to_string(kod);
+      f.Write(c);
+    }
+    f.Close();
+  }
+
+  std::vector<std::string> Naplo() {
+    HNtype e;
+    std::vector<std::string> szovegek;
+    auto b = kit::ReadBytes(W + "/HN201503.dta");
+    for (size_t i = 0; i + HNtype::kSize <= b.size(); i += HNtype::kSize) {
+      e.FromBytes(b.data() + i);
+      szovegek.push_back(e.szoveg);
+    }
+    return szovegek;
+  }
+
+  Foablak foablak;
+};
+
+bool Tartalmaz(const std::vector<uint8_t>& b, const std::string& s) {
+  return std::search(b.begin(), b.end(), s.begin(), s.end()) != b.end();
+}
+
+}  // namespace
+
+TEST_F(KezeloAblakok, LoginOutcomes) {
+  TelepitesiBeallitasMentes("mesterjelszo", MesterJelszoKivonat("Mester 2015"));
+  KezeloFelvitel("Kovács Anna", "titok1");
+  KezeloFelvitel("Nagy Béla", "jelszo2");
+  KezeloFelvitel("Tiltott Tibor", "tt");
+  KezeloAktivAllitas(2, false);
+  const std::string kod = std::to_string(NapiEngedelyKod(2015, 3, 10));
+  struct Case {
+    const char* name;
+    std::string nev, jelszo;
+    int32_t allapot;
+    std::string kezeloNev;
+  };
+  const Case cases[] = {
+      {"operator", "Nagy Béla", "jelszo2", 2, "Nagy Béla"},
+      {"name in other case, blanks around", "  KOVÁCS anna ", "titok1", 1, "Kovács Anna"},
+      {"wrong password", "Nagy Béla", "titok1", 0, "Nagy Béla"},
+      {"password in other case", "Nagy Béla", "JELSZO2", 0, "Nagy Béla"},
+      {"switched-off operator", "Tiltott Tibor", "tt", 0, "Tiltott Tibor"},
+      {"service access code of the day", "Valaki", kod, kBiztonsagiBelepes, "Elfelejtett jelszó"},
+      {"master password", "Valaki", "Mester 2015", kRendszerOperator, "Sys Op"},
+      {"master password typed by an operator", "Nagy Béla", "Mester 2015", kRendszerOperator, "Sys Op"},
+      {"empty password", "Nagy Béla", "", 0, "Nagy Béla"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BelepesAllapot = 7;
+    Bejelentkezes(c.nev, c.jelszo);
+    EXPECT_EQ(BelepesAllapot, c.allapot);
+    EXPECT_EQ(KezeloNev, c.kezeloNev);
+  }
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(KezeloAblakok, NoMasterPasswordConfiguredGivesNoSystemOperator) {
+  KezeloFelvitel("Nagy Béla", "jelszo2");
+  Bejelentkezes("Valaki", "");
+  EXPECT_EQ(BelepesAllapot, 0);
+  EXPECT_EQ(KezeloNev, "Valaki");
+}
+
+TEST_F(KezeloAblakok, EditorsTakeAtMostThirtyAndTwentyCharacters) {
+  ui::Ablak<TKezeloValForm>().mit = 1;
+  kit::Drive<TKezeloValForm>([](TKezeloValForm& f) {
+    h::Type(f.Edit1, std::string(31, 'n'));
+    h::Type(f.Edit2, std::string(21, 'j'));
+    EXPECT_EQ(f.Edit1.Text, std::string(30, 'n'));
+    EXPECT_EQ(f.Edit2.Text, std::string(20, 'j'));
+    EXPECT_EQ(f.Edit2.PasswordChar, '*');
+    h::Check(f.CBkiir, true);
+    EXPECT_EQ(f.Edit2.PasswordChar, 0);
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_EQ(BelepesAllapot, 0);
+}
+
+TEST_F(KezeloAblakok, LoginAppliesTheRightsOfTheOperatorToTheMenu) {
+  KezeloFelvitel("Kovács Anna", "titok1");
+  JogTarolas(1, 0, 12, false);
+  Bejelentkezes("Kovács Anna", "titok1");
+  EXPECT_FALSE(foablak.Havi.Enabled);
+  EXPECT_TRUE(foablak.Berszamfejtes.Enabled);
+  EXPECT_FALSE(foablak.MunkaidoLap.Enabled);
+}
+
+TEST_F(KezeloAblakok, AddingOperatorsStoresDigestsAndStopsAtNinetyNine) {
+  Felvetel("Kovács Anna", "titok1");
+  Felvetel("Nagy Béla", "titok1");
+  Felvetel("", "titok1");  // an empty name is not stored
+  EXPECT_TRUE(ui::headless::WasShown("Nem megengedett az üres kezelő név!"));
+  auto b = kit::ReadBytes(W + "/ULST.DTA");
+  ASSERT_EQ(b.size(), 2u * ULSTtype::kSize);
+  EXPECT_FALSE(Tartalmaz(b, "titok1"));
+  auto k = KezelokBeolvasasa();
+  EXPECT_NE(k[0].jelszo, k[1].jelszo);
+  EXPECT_TRUE(platform::JelszoEgyezik("titok1", k[1].jelszo));
+
+  kit::WriteBytes(W + "/ULST.DTA", std::vector<uint8_t>(99u * ULSTtype::kSize, 0));
+  Felvetel("Századik", "x");
+  EXPECT_TRUE(ui::headless::WasShown("Nem lehet több kezelőt felvinni. Lépjen kapcsolatba a forgalmazóval!"));
+  EXPECT_EQ(kit::FileLength(W + "/ULST.DTA"), 99 * ULSTtype::kSize);
+}
+
+TEST_F(KezeloAblakok, OwnPasswordChangeInThreeSteps) {
+  KezeloFelvitel("Kovács Anna", "titok1");
+  KezeloFelvitel("Nagy Béla", "jelszo2");
+  Bejelentkezes("Nagy Béla", "jelszo2");
+  ui::headless::Reset();
+
+  auto csere = [](const std::string& regi, const std::string& uj, const std::string& ismetelt) {
+    ui::Ablak<TKezeloValForm>().mit = 3;
+    kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
+      EXPECT_EQ(f.Edit1.Text, "Nagy Béla");
+      EXPECT_FALSE(f.Edit1.Enabled);
+      EXPECT_EQ(f.Caption, "Kérem az aktuális jelszót!");
+      h::Type(f.Edit2, regi);
+      h::Click(f.RendbenGomb);
+      if (!f.Showing()) return;
+      EXPECT_EQ(f.Caption, "Kérem az új jelszót!");
+      EXPECT_EQ(f.Edit2.Text, "");
+      h::Click(f.RendbenGomb);  // no new password: the step waits
+      EXPECT_EQ(f.hanyadik, 2);
+      h::Type(f.Edit2, uj);
+      h::Click(f.RendbenGomb);
+      EXPECT_EQ(f.Caption, "Kérem, ismételje meg az új jelszót!");
+      h::Type(f.Edit2, ismetelt);
+      h::Click(f.RendbenGomb);
+    });
+  };
+
+  csere("rossz", "", "");
+  EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Hibás saját jelszó!"});
+
+  ui::headless::Reset();
+  csere("jelszo2", "uj1", "uj2");
+  EXPECT_EQ(ui::headless::Messages(),
+            (std::vector<std::string>{"Aktuális jelszó helyes!", "Nem megengedett az üres jelszó!",
+                                      "Hibás a jelszó megismétlése. Nem mentettem a változást!"}));
+  EXPECT_TRUE(platform::JelszoEgyezik("jelszo2", KezelokBeolvasasa()[1].jelszo));
+
+  ui::headless::Reset();
+  csere(" jelszo2 ", "uj1", "uj1");
+  EXPECT_TRUE(ui::headless::WasShown("Az új jelszót mentettem!"));
+  auto k = KezelokBeolvasasa();
+  EXPECT_TRUE(platform::JelszoEgyezik("uj1", k[1].jelszo));
+  EXPECT_TRUE(platform::JelszoEgyezik("titok1", k[0].jelszo));  // nobody else's
+  EXPECT_EQ(Naplo(), std::vector<std::string>{BalraIgazit("Saját jelszó módosítása", 50)});
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(KezeloAblakok, PasswordChangeWithoutTheOperatorRecordSavesNothingAndSaysSo) {
+  KezeloFelvitel("Sys Op", "sajat");
+  BelepesAllapot = kRendszerOperator;
+  KezeloNev = "Sys Op";
+  ui::Ablak<TKezeloValForm>().mit = 3;
+  kit::Drive<TKezeloValForm>([](TKezeloValForm& f) {
+    for (const char* j : {"sajat", "uj", "uj"}) {
+      h::Type(f.Edit2, j);
+      h::Click(f.RendbenGomb);
+    }
+  });
+  EXPECT_TRUE(ui::headless::WasShown("Nem sikerült a visszaírás!"));
+  EXPECT_FALSE(ui::headless::WasShown("Az új jelszót mentettem!"));
+  EXPECT_TRUE(platform::JelszoEgyezik("sajat", KezelokBeolvasasa()[0].jelszo));
+}
+
+TEST_F(KezeloAblakok, OperatorsWindowKeepsOperatorsAndTheirRights) {
+  Cegek({{5, "Alfa Kft."}, {6, "Béta Bt. nagyon hosszú nevű cég"}});
+  KezeloFelvitel("Kovács Anna", "titok1");
+  KezeloFelvitel("Nagy Béla", "jelszo2");
+
+  kit::Drive<TKezeloForm>([](TKezeloForm& f) {
+    EXPECT_EQ(f.Caption, "Kezelők beállítása");
+    ASSERT_EQ(f.KLista.Items.Lines(), (std::vector<std::string>{"  1 Kovács Anna", "  2 Nagy Béla"}));
+    EXPECT_TRUE(f.KLista.Checked(1));
+    h::ClickCheck(f.KLista, 1);  // Nagy Béla switched off
+    EXPECT_FALSE(f.KLista.Checked(1));
+    ASSERT_EQ(f.CLista.Items.Lines(),
+              (std::vector<std::string>{"     Minden céghez hozzáférhet", "   5 Alfa Kft.            12345678-2-41",
+                                        "   6 Béta Bt. nagyon hoss 12345678-2-41"}));
+    // No right records: every company ticked, greyed under "every company".
+    EXPECT_TRUE(f.CLista.Checked(0) && f.CLista.Checked(1) && f.CLista.Checked(2));
+    EXPECT_FALSE(f.CLista.ItemEnabled(1));
+
+    h::ClickCheck(f.CLista, 0);  // access to every company refused
+    EXPECT_FALSE(f.CLista.Checked(0));
+    EXPECT_TRUE(f.CLista.ItemEnabled(1));
+    EXPECT_EQ(f.FLista.Items.Lines(), std::vector<std::string>{"Nincs hozzáférési jog"});
+    h::ClickCheck(f.CLista, 2);  // company 6 refused
+    EXPECT_FALSE(f.CLista.Checked(2));
+
+    h::Select(f.CLista, 1);      // company 5: still allowed, its rights shown
+    ASSERT_EQ(f.FLista.Items.Count(), 24);
+    EXPECT_EQ(f.FLista.Items[19], "Bérszámfejtés");
+    EXPECT_FALSE(f.FLista.ItemEnabled(0));
+    h::ClickCheck(f.FLista, 0);  // the access line is greyed: its box does not change
+    EXPECT_TRUE(f.FLista.Checked(0));
+    h::ClickCheck(f.FLista, 19);
+    EXPECT_FALSE(f.FLista.Checked(19));
+    h::Click(f.BezarasGomb);
+  });
+  auto k = KezelokBeolvasasa();
+  EXPECT_TRUE(k[0].aktiv);
+  EXPECT_FALSE(k[1].aktiv);
+  EXPECT_FALSE(JogEllenorzes(2, 0, 0));
+  EXPECT_TRUE(JogEllenorzes(2, 5, 0));
+  EXPECT_FALSE(JogEllenorzes(2, 6, 0));
+  EXPECT_FALSE(JogEllenorzes(2, 5, 19));
+  EXPECT_TRUE(JogEllenorzes(2, 6, 19));
+  EXPECT_TRUE(JogEllenorzes(1, 6, 0));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The order rules of the rights, set up through the operators window and felt in the menu
+// after logging in and choosing a company.
+TEST_F(KezeloAblakok, GeneralRefusalAfterGeneralAccessOutweighsACompanyRight) {
+  Cegek({{5, "Alfa Kft."}});
+  KezeloFelvitel("Kovács Anna", "titok1");
+  kit::Drive<TKezeloForm>([](TKezeloForm& f) {
+    h::Select(f.KLista, 0);
+    h::Select(f.CLista, 0);       // every company: (o, 0, 0) allowed
+    h::ClickCheck(f.FLista, 19);  // (o, 0, 19) refused
+    h::ClickCheck(f.CLista, 0);   // every company off for a moment, to reach company 5
+    h::Select(f.CLista, 1);
+    EXPECT_FALSE(f.FLista.Checked(19));  // the general refusal shows in company 5 too
+    h::ClickCheck(f.FLista, 19);  // (o, 5, 19) allowed
+    h::ClickCheck(f.CLista, 0);   // every company on again
+    h::Click(f.BezarasGomb);
+  });
+  auto berszamfejtesCeg5 = [&] {
+    Bejelentkezes("Kovács Anna", "titok1");
+    PELTArek.cegkod = 5;       // the company chosen after the login
+    ui::Ablak<TKezeloValForm>().MenupontokBeallitasa();
+    return foablak.Berszamfejtes.Enabled;
+  };
+
+  EXPECT_FALSE(berszamfejtesCeg5());
+
+  // Without the record (o, 0, 0) the same two records leave payroll enabled in company 5.
+  kit::WriteBytes(W + "/JLST.DTA", {});
+  JogTarolas(1, 0, 19, false);
+  JogTarolas(1, 5, 19, true);
+  EXPECT_TRUE(berszamfejtesCeg5());
+}
+
+TEST_F(KezeloAblakok, AccessToEveryCompanyOutweighsARefusedCompany) {
+  Cegek({{5, "Alfa Kft."}});
+  KezeloFelvitel("Kovács Anna", "titok1");
+  kit::Drive<TKezeloForm>([](TKezeloForm& f) {
+    h::Select(f.KLista, 0);
+    h::ClickCheck(f.CLista, 0);   // every company off, so that company 5 can be refused
+    h::ClickCheck(f.CLista, 1);   // (o, 5, 0) refused
+    h::ClickCheck(f.CLista, 0);   // (o, 0, 0) allowed
+    EXPECT_TRUE(f.CLista.Checked(1));
+    h::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(JogEllenorzes(1, 5, 0));
+}
+
+TEST_F(KezeloAblakok, ModifyingAnOperator) {
+  KezeloFelvitel("Kovács Anna", "titok1");
+  auto modosit = [](const std::string& nev, const std::string& jelszo) {
+    kit::Drive<TKezeloForm>([&](TKezeloForm& f) {
+      h::Select(f.KLista, 0);
+      ui::headless::OnShow<TKezeloValForm>([&](TKezeloValForm& v) {
+        EXPECT_EQ(v.Caption, "Kezelő módosítása");
+        EXPECT_EQ(v.Edit1.Text, "Kovács Anna");
+        EXPECT_EQ(v.Edit2.Text, "");
+        h::Fill(v.Edit1, nev);
+        if (!jelszo.empty()) h::Type(v.Edit2, jelszo);
+        h::Click(v.RendbenGomb);
+      });
+      h::Click(f.ModositGomb);
+      h::Click(f.BezarasGomb);
+    });
+  };
+  modosit("", "");
+  EXPECT_TRUE(ui::headless::WasShown("Nem megengedett az üres kezelő név!"));
+  EXPECT_EQ(KezeloNeve(KezelokBeolvasasa()[0]), "Kovács Anna");
+
+  modosit("Kovácsné Anna", "");
+  EXPECT_TRUE(ui::headless::WasShown("Módosítás tárolva."));
+  auto k = KezelokBeolvasasa()[0];
+  EXPECT_EQ(KezeloNeve(k), "Kovácsné Anna");
+  EXPECT_TRUE(platform::JelszoEgyezik("titok1", k.jelszo));
+  EXPECT_TRUE(kit::AllAnswered());
+}
