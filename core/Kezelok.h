@@ -95,14 +95,20 @@ inline constexpr int kSohaNem = -2;                   // always disabled
 bool MenupontEngedelyezett(const std::vector<JLSTtype>& jogok, int jog);
 
 // A menu item whose enabled state follows a right; the main window registers each guarded
-// item once, with the function that enables or disables it.
+// item once, with the function that enables or disables it:
+//   JogosMenupontokRegisztralasa({{1, [this](bool e) { Kezelkbelltsa1.Enabled = e; }},
+//                                 {11, [this](bool e) { Trzsadatok1.Enabled = e; }}, ...,
+//                                 {kCsakRendszerOperatornak, ...}, {kSohaNem, ...}});
+// An item guarded by two rows of the rights table is registered under each of them only when
+// both must hold; items not registered stay as they are.
 struct JogosMenupont {
   int jog;
   std::function<void(bool)> engedelyez;
 };
 void JogosMenupontokRegisztralasa(std::vector<JogosMenupont> pontok);
 // Enables the registered items by the rights of the logged-in operator for the current
-// company. Must run after every login, after every company choice or change of company, and
-// when the operators window closes, so that a right refused in a company is never left
-// enabled there.
+// company, and names the system operator "Sys Op". The login window runs it after a login and
+// the operators window as it closes; the main window runs it after the password-less and the
+// system-operator start, after the company choice at start-up and after every change of
+// company, so that a right refused in a company is never left enabled there.
 void MenupontokBeallitasa();

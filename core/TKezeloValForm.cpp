@@ -22,6 +22,7 @@ TKezeloValForm::TKezeloValForm() : ui::Form("TKezeloValForm") {
   MegseGomb.Cancel = true;
 
   OnActivate = On(&TKezeloValForm::FormActivate);
+  OnClose = On(&TKezeloValForm::FormClose);
   Edit1.OnExit = On(&TKezeloValForm::Edit1Exit);
   Edit2.OnExit = On(&TKezeloValForm::Edit2Exit);
   CBkiir.OnClick = On(&TKezeloValForm::CBkiirClick);
@@ -50,6 +51,12 @@ void TKezeloValForm::FormActivate() {
   Edit1.Enabled = mit != 3;
   if (Edit1.Enabled) Edit1.SetFocus();
   else Edit2.SetFocus();
+}
+
+// The window lives for the whole run: a typed password is not kept in it after use.
+void TKezeloValForm::FormClose() {
+  Edit2.Clear();
+  mod_pwd.clear();
 }
 
 void TKezeloValForm::Edit1Exit() {

@@ -28,6 +28,7 @@ class TKezeloValForm : public ui::Form {
   ui::Button MegseGomb{*this, "MegseGomb", "&Mégse"};
 
   void FormActivate();
+  void FormClose();
   void Edit1Exit();
   void Edit2Exit();
   void CBkiirClick();

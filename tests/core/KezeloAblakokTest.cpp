@@ -130,6 +130,7 @@ TEST_F(KezeloAblakok, LoginOutcomes) {
     Bejelentkezes(c.nev, c.jelszo);
     EXPECT_EQ(BelepesAllapot, c.allapot);
     EXPECT_EQ(KezeloNev, c.kezeloNev);
+    EXPECT_EQ(ui::Ablak<TKezeloValForm>().Edit2.Text, "");  // no password left in the window
   }
   EXPECT_TRUE(kit::AllAnswered());
 }
