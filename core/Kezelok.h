@@ -99,8 +99,7 @@ bool MenupontEngedelyezett(const std::vector<JLSTtype>& jogok, int jog);
 //   JogosMenupontokRegisztralasa({{1, [this](bool e) { Kezelkbelltsa1.Enabled = e; }},
 //                                 {11, [this](bool e) { Trzsadatok1.Enabled = e; }}, ...,
 //                                 {kCsakRendszerOperatornak, ...}, {kSohaNem, ...}});
-// An item guarded by two rows of the rights table is registered under each of them only when
-// both must hold; items not registered stay as they are.
+// A whole menu is guarded through its top item; items not registered stay as they are.
 struct JogosMenupont {
   int jog;
   std::function<void(bool)> engedelyez;
