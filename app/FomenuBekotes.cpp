@@ -2,6 +2,8 @@
 
 #include "app/Fomenu.h"
 #include "core/HNformUnit.h"
+#include "core/TKezeloForm.h"
+#include "core/TKezeloValForm.h"
 #include "core/TReklamForm.h"
 #include "ui/Form.h"
 
@@ -22,4 +24,11 @@ MenuCel Modalis() {
 void FomenuCelokBekotese() {
   MenuCelBekotes("TReklamForm", Modalis<TReklamForm>());
   MenuCelBekotes("THNform", Modalis<THNform>());
+  MenuCelBekotes("TKezeloForm", Modalis<TKezeloForm>());
+  MenuCelBekotes("TKezeloValForm", [](MenuHivas& h) {
+    auto& f = ui::Ablak<TKezeloValForm>();
+    f.mit = h.mod;
+    f.ShowModal();
+    return true;
+  });
 }

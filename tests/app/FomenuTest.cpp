@@ -14,6 +14,8 @@
 #include "core/Kezelok.h"
 #include "core/RunState.h"
 #include "core/HNformUnit.h"
+#include "core/TKezeloForm.h"
+#include "core/TKezeloValForm.h"
 #include "core/TReklamForm.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -311,6 +313,20 @@ TEST_F(FomenuTest, UsageLogOpensFromTheMenu) {
   ui::headless::OnShow<THNform>([&](THNform& h) { tetelek = h.TetelLabel.Caption; });
   ui::headless::Choose(f.P("Hasznlatinapl1"));
   EXPECT_NE(tetelek.find(" bejegyzés"), std::string::npos);
+}
+
+TEST_F(FomenuTest, OperatorWindowsOpenFromTheSettingsMenu) {
+  FomenuCelokBekotese();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  std::string felirat;
+  ui::headless::OnShow<TKezeloValForm>([&](TKezeloValForm& v) { felirat = v.Caption; });
+  ui::headless::Choose(f.P("Sajtjelszmdostsa1"));
+  EXPECT_EQ(felirat, "Kérem az aktuális jelszót!");
+  bool latta = false;
+  ui::headless::OnShow<TKezeloForm>([&](TKezeloForm&) { latta = true; });
+  ui::headless::Choose(f.P("Kezelkbelltsa1"));
+  EXPECT_TRUE(latta);
 }
 
 }  // namespace
