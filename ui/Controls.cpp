@@ -200,22 +200,22 @@ Parsed Parse(const std::string& editMask) {
         s.literal = c;
     }
     s.caseShift = shift;
-    p.slots.push_back(s);
+    p.places.push_back(s);
   }
   return p;
 }
 
 std::string Empty(const Parsed& m) {
   std::string out;
-  for (const auto& s : m.slots) out += s.kind ? m.blank : s.literal;
+  for (const auto& s : m.places) out += s.kind ? m.blank : s.literal;
   return out;
 }
 
 int Put(const Parsed& m, std::string& display, int pos, char ch) {
-  if (display.size() != m.slots.size()) display = Empty(m);
-  int n = static_cast<int>(m.slots.size());
+  if (display.size() != m.places.size()) display = Empty(m);
+  int n = static_cast<int>(m.places.size());
   for (int i = std::max(pos, 0); i < n; ++i) {
-    const Slot& s = m.slots[static_cast<size_t>(i)];
+    const Slot& s = m.places[static_cast<size_t>(i)];
     if (!s.kind) {
       if (ch == s.literal) return i + 1;
       continue;
@@ -226,7 +226,7 @@ int Put(const Parsed& m, std::string& display, int pos, char ch) {
     if (s.caseShift < 0) u = platform::Cp1250Lower(u);
     display[static_cast<size_t>(i)] = static_cast<char>(u);
     int next = i + 1;
-    while (next < n && !m.slots[static_cast<size_t>(next)].kind) ++next;
+    while (next < n && !m.places[static_cast<size_t>(next)].kind) ++next;
     return next;
   }
   return -1;
@@ -235,8 +235,8 @@ int Put(const Parsed& m, std::string& display, int pos, char ch) {
 std::string TextOf(const Parsed& m, const std::string& display) {
   if (m.keepLiterals) return display;
   std::string out;
-  for (size_t i = 0; i < m.slots.size() && i < display.size(); ++i)
-    if (m.slots[i].kind) out += display[i];
+  for (size_t i = 0; i < m.places.size() && i < display.size(); ++i)
+    if (m.places[i].kind) out += display[i];
   return out;
 }
 

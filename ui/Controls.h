@@ -145,7 +145,7 @@ struct Slot {
   int caseShift = 0;   // +1 upper, -1 lower
 };
 struct Parsed {
-  std::vector<Slot> slots;
+  std::vector<Slot> places;
   bool keepLiterals = true;
   char blank = '_';
 };
@@ -358,6 +358,9 @@ class PaintBox : public Control {
   PaintBox(Form& f, std::string name) : Control(f, std::move(name), Kind::PaintBox) {}
   std::function<void(Canvas&)> OnPaint;
   std::function<void(int x, int y)> OnMouseDown;
+  // Names a painter the Qt backend registered for this box (uiqt::RegisterPainter); when one is
+  // registered it paints instead of OnPaint.
+  std::string Custom;
   void Invalidate() { ++revision_; }
   uint64_t Revision() const { return revision_; }
 

@@ -162,7 +162,7 @@ void Form::Close() {
 }
 
 void Form::Repaint() {
-  if (showing_) CurrentFormBackend().Sync(*this);
+  if (showing_) CurrentFormBackend().Repaint(*this);
 }
 
 // ---- the one instance per window class ----

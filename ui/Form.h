@@ -112,6 +112,8 @@ class FormBackend {
   virtual void Show(Form& f) = 0;
   virtual void Closed(Form& f) = 0;          // the window stopped showing
   virtual void Sync(Form& f) = 0;            // controls changed: update the screen
+  // A long run asks for the screen now (progress windows): update and let it paint.
+  virtual void Repaint(Form& f) { Sync(f); }
   virtual void Destroyed(Form& f) = 0;       // the window object goes away
 };
 // nullptr restores the headless backend.

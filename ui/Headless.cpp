@@ -71,9 +71,9 @@ int VirtualKey(char ch) {
 }
 
 int FirstFree(const mask::Parsed& m, const std::string& display) {
-  for (size_t i = 0; i < m.slots.size() && i < display.size(); ++i)
-    if (m.slots[i].kind && display[i] == m.blank) return static_cast<int>(i);
-  return static_cast<int>(m.slots.size());
+  for (size_t i = 0; i < m.places.size() && i < display.size(); ++i)
+    if (m.places[i].kind && display[i] == m.blank) return static_cast<int>(i);
+  return static_cast<int>(m.places.size());
 }
 
 void EditChar(Edit& e, char ch) {
@@ -81,18 +81,18 @@ void EditChar(Edit& e, char ch) {
   if (!e.EditMask.empty()) {
     auto m = mask::Parse(e.EditMask);
     std::string display = e.Text;
-    if (!m.keepLiterals || display.size() != m.slots.size()) {
+    if (!m.keepLiterals || display.size() != m.places.size()) {
       // Rebuild the display from the stored input characters.
       std::string d = mask::Empty(m);
       size_t k = 0;
-      for (size_t i = 0; i < m.slots.size(); ++i)
-        if (m.slots[i].kind && k < e.Text.size()) d[i] = e.Text[k++];
-      display = m.keepLiterals && e.Text.size() == m.slots.size() ? e.Text : d;
+      for (size_t i = 0; i < m.places.size(); ++i)
+        if (m.places[i].kind && k < e.Text.size()) d[i] = e.Text[k++];
+      display = m.keepLiterals && e.Text.size() == m.places.size() ? e.Text : d;
     }
     if (ch == '\b') {
       int last = -1;
-      for (size_t i = 0; i < m.slots.size(); ++i)
-        if (m.slots[i].kind && display[i] != m.blank) last = static_cast<int>(i);
+      for (size_t i = 0; i < m.places.size(); ++i)
+        if (m.places[i].kind && display[i] != m.blank) last = static_cast<int>(i);
       if (last < 0) return;
       display[static_cast<size_t>(last)] = m.blank;
     } else if (mask::Put(m, display, FirstFree(m, display), ch) < 0) {

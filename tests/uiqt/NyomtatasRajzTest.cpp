@@ -6,18 +6,13 @@
 
 #include "core/NyomtatasOlvaso.h"
 #include "kit/TestEnv.h"
+#include "uiqt/QtApp.h"
 #include "ui/qt/NyomtatasRajz.h"
 
 namespace {
 
 // Qt needs its application object before fonts and painting.
-QGuiApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_uiqt";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
+QGuiApplication& App() { return QtTestApp(); }
 
 class NyomtatasRajzTest : public kit::TestEnv {
  protected:

@@ -1,0 +1,12 @@
+#pragma once
+// The one Qt application object of the Qt test program (widgets need a QApplication, and a
+// process may hold only one application object, so every test takes it from here).
+#include <QApplication>
+
+inline QApplication& QtTestApp() {
+  static int argc = 1;
+  static char name[] = "test_uiqt";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <stdexcept>
+
+#include "core/TValasztoForm.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "ui/Form.h"
+#include "ui/qt/QtBackend.h"
+#include "uiqt/QtApp.h"
+
+namespace {
+
+class TSzemelyForm : public ui::Form {
+ public:
+  TSzemelyForm() : ui::Form("TSzemelyForm") {
+    Caption = "Dolgozó adatai – ő, ű";
+    EAdoszam.MaxLength = 10;
+    EDatum.EditMask = "!9999.99.99;1; ";
+    CBjelleg.Items.Assign({"Főállású", "Részmunkaidős", "Megbízási"});
+    CBjelleg.ItemIndex = 0;
+    RogzitesGomb.Default = true;
+    MegseGomb.Cancel = true;
+    RogzitesGomb.OnClick = On(&TSzemelyForm::RogzitesGombClick);
+    HibasGomb.OnClick = [] { throw std::runtime_error("Hibás művelet"); };
+    auto& l = Layout();
+    l.Fields()
+        .Field(LAdoszam, EAdoszam)
+        .Field("Név:", ENev)
+        .Field("Születési idő:", EDatum)
+        .Field("Jogviszony jellege:", CBjelleg)
+        .Field(CBaktiv);
+    l.Buttons().Add(HibasGomb).Add(RogzitesGomb).Add(MegseGomb);
+  }
+  ui::Label LAdoszam{*this, "LAdoszam", "&Adóazonosító jel:"};
+  ui::Edit EAdoszam{*this, "EAdoszam"};
+  ui::Edit ENev{*this, "ENev"};
+  ui::Edit EDatum{*this, "EDatum"};
+  ui::ComboBox CBjelleg{*this, "CBjelleg"};
+  ui::CheckBox CBaktiv{*this, "CBaktiv", "Aktív dolgozó"};
+  ui::Button HibasGomb{*this, "HibasGomb", "Hibás"};
+  ui::Button RogzitesGomb{*this, "RogzitesGomb", "&Rögzítés"};
+  ui::Button MegseGomb{*this, "MegseGomb", "&Mégse"};
+  int rogzitve = 0;
+  void RogzitesGombClick() {
+    ++rogzitve;
+    ModalResult = ui::mrOk;
+  }
+};
+
+class QtWindows : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    QtTestApp();
+    kit::TestEnv::SetUp();
+    qt = std::make_unique<uiqt::QtBackend>();
+    // Message boxes stay headless so that the tests can read them.
+    ui::SetMessageBackend(nullptr);
+  }
+  void TearDown() override {
+    ui::AblakokTorlese();
+    qt.reset();
+    kit::TestEnv::TearDown();
+  }
+  template <class W>
+  W* Get(const ui::Control& c) {
+    return qobject_cast<W*>(qt->Widget(c));
+  }
+  void TypeKeys(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+      int key = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
+      QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(w, &e);
+    }
+  }
+  void Key(QWidget* w, int key) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  // Saves the picture where the test runs (the build folder) for a person to look at.
+  void SavePicture(QWidget* w, const QString& name) {
+    QApplication::processEvents();
+    QString path = QDir::current().absoluteFilePath(name);
+    ASSERT_TRUE(w->grab().save(path)) << path.toStdString();
+  }
+  std::unique_ptr<uiqt::QtBackend> qt;
+};
+
+}  // namespace
+
+TEST_F(QtWindows, FieldsAreLaidOutAlignedWithTheirHungarianTexts) {
+  auto& f = ui::Ablak<TSzemelyForm>();
+  QDialog* dlg = qt->Dialog(f);
+  dlg->show();
+  QApplication::processEvents();
+  SavePicture(dlg, "uiqt_szemely.png");
+
+  EXPECT_EQ(dlg->windowTitle(), QString::fromUtf16(u"Dolgozó adatai – ő, ű"));
+  auto labels = dlg->findChildren<QLabel*>();
+  auto labelFor = [&](QWidget* field) -> QLabel* {
+    for (QLabel* l : labels)
+      if (l->buddy() == field) return l;
+    return nullptr;
+  };
+  struct Row {
+    QWidget* field;
+    const char16_t* label;
+  } rows[] = {
+      {Get<QLineEdit>(f.EAdoszam), u"&Adóazonosító jel:"},
+      {Get<QLineEdit>(f.ENev), u"Név:"},
+      {Get<QLineEdit>(f.EDatum), u"Születési idő:"},
+      {Get<QComboBox>(f.CBjelleg), u"Jogviszony jellege:"},
+  };
+  int fieldsLeft = -1;
+  for (const auto& r : rows) {
+    ASSERT_NE(r.field, nullptr);
+    QLabel* l = labelFor(r.field);
+    ASSERT_NE(l, nullptr) << QString::fromUtf16(r.label).toStdString();
+    EXPECT_EQ(l->text(), QString::fromUtf16(r.label));
+    QRect lg = l->geometry(), fg = r.field->geometry();
+    if (fieldsLeft < 0) fieldsLeft = fg.left();
+    EXPECT_EQ(fg.left(), fieldsLeft) << "fields start in one column";
+    EXPECT_LT(lg.right(), fg.left()) << "the label stands left of its field";
+    EXPECT_NEAR(lg.center().y(), fg.center().y(), 2) << "the label sits on its field's line";
+  }
+  EXPECT_EQ(Get<QComboBox>(f.CBjelleg)->currentText(), QString::fromUtf16(u"Főállású"));
+  EXPECT_EQ(Get<QCheckBox>(f.CBaktiv)->text(), QString::fromUtf16(u"Aktív dolgozó"));
+  EXPECT_EQ(Get<QCheckBox>(f.CBaktiv)->geometry().left(), fieldsLeft);
+  EXPECT_EQ(Get<QPushButton>(f.MegseGomb)->text(), QString::fromUtf16(u"&Mégse"));
+  EXPECT_GT(Get<QPushButton>(f.MegseGomb)->geometry().left(), Get<QPushButton>(f.RogzitesGomb)->geometry().left());
+  dlg->hide();
+}
+
+TEST_F(QtWindows, ModalWindowTakesTypingAndClicksAndKeepsWorkingAfterAnError) {
+  auto& f = ui::Ablak<TSzemelyForm>();
+  f.ENev.Text = "Kiss";
+  QTimer::singleShot(0, [&] {
+    QLineEdit* nev = Get<QLineEdit>(f.ENev);
+    EXPECT_EQ(nev->text(), "Kiss");
+    nev->setFocus();
+    TypeKeys(nev, QString::fromUtf16(u" Ödön"));
+    EXPECT_EQ(f.ENev.Text, "Kiss Ödön");
+    TypeKeys(Get<QLineEdit>(f.EDatum), "19800101");
+    EXPECT_EQ(f.EDatum.Text, "1980.01.01");
+    Get<QCheckBox>(f.CBaktiv)->click();
+    EXPECT_TRUE(f.CBaktiv.Checked);
+    Get<QPushButton>(f.HibasGomb)->click();
+    EXPECT_TRUE(f.Showing());
+    Key(nev, Qt::Key_Return);   // Enter: the default button
+  });
+  int r = f.ShowModal();
+  EXPECT_EQ(r, ui::mrOk);
+  EXPECT_EQ(f.rogzitve, 1);
+  ASSERT_EQ(ui::headless::Messages().size(), 1u);
+  EXPECT_NE(ui::headless::Messages()[0].find("Hibás művelet"), std::string::npos);
+}
+
+TEST_F(QtWindows, ChoiceListSearchesThroughTheDesktopWidgets) {
+  auto& f = ui::Ablak<TValasztoForm>();
+  f.Lista.Items.Assign({"Kovács Anna      Budapest", "Nagy Péter       Győr", "Kovácsné Éva     Pécs"});
+  f.Lista.SetMarked(1, true);
+  QTimer::singleShot(0, [&] {
+    QListWidget* l = Get<QListWidget>(f.Lista);
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->font().fixedPitch() || QFontInfo(l->font()).fixedPitch());
+    EXPECT_TRUE(l->item(1)->font().bold());
+    TypeKeys(l, QString::fromUtf16(u"kovácsn"));
+    EXPECT_EQ(l->currentRow(), 2);
+    auto* keres = Get<QLabel>(f.KeresoLabel);
+    EXPECT_EQ(keres->text(), QString::fromUtf16(u"Keressük: kovácsn"));
+    SavePicture(qt->Dialog(f), "uiqt_valaszto.png");
+    Key(l, Qt::Key_Escape);
+    Key(l, Qt::Key_Return);
+  });
+  EXPECT_TRUE(f.Valasztas());
+  EXPECT_EQ(f.valasz, "Kovácsné Éva     Pécs");
+}

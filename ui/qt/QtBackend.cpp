@@ -1,0 +1,1110 @@
+#include "ui/qt/QtBackend.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <map>
+
+#include "platform/Encoding.h"
+#include "platform/Os.h"
+
+namespace uiqt {
+
+QString ToQt(const std::string& s) { return QString::fromStdU16String(platform::Cp1250ToUtf16(s)); }
+std::string FromQt(const QString& s) { return platform::Utf16ToCp1250(s.toStdU16String()); }
+
+namespace {
+
+std::map<std::string, Painter>& Painters() {
+  static std::map<std::string, Painter> m;
+  return m;
+}
+
+QColor Color(int32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+QFont MakeFont(const ui::Font& f, QFont base) {
+  if (f.FixedPitch) {
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(base.pointSizeF());
+    base = fixed;
+  }
+  if (f.Bold) base.setBold(true);
+  if (f.Italic) base.setItalic(true);
+  if (f.Underline) base.setUnderline(true);
+  if (f.Size > 0) base.setPointSize(f.Size);
+  return base;
+}
+
+// A caption's '&' marks the accelerator where a widget underlines it; a plain label shows it.
+QString PlainCaption(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '&') {
+      if (i + 1 < s.size() && s[i + 1] == '&') out += '&', ++i;
+      continue;
+    }
+    out += s[i];
+  }
+  return ToQt(out);
+}
+
+// The classic mask notation turned into Qt's (digits required/optional swap places, letters and
+// "any" have other letters); the blank character stays the same.
+QString QtMask(const std::string& editMask) {
+  ui::mask::Parsed m = ui::mask::Parse(editMask);
+  std::string out;
+  int shift = 0;
+  for (const auto& s : m.places) {
+    if (s.caseShift != shift) {
+      out += s.caseShift > 0 ? ">" : s.caseShift < 0 ? "<" : "!";
+      shift = s.caseShift;
+    }
+    switch (s.kind) {
+      case '0': out += '9'; break;
+      case '9': out += '0'; break;
+      case '#': out += '#'; break;
+      case 'L': out += 'A'; break;
+      case 'l': out += 'a'; break;
+      case 'A': out += 'N'; break;
+      case 'a': out += 'n'; break;
+      case 'C': out += 'X'; break;
+      case 'c': out += 'x'; break;
+      default:
+        if (std::string("AaNnXx90DdHhBb#><!\\{}[]").find(s.literal) != std::string::npos) out += '\\';
+        out += s.literal;
+    }
+  }
+  out += ';';
+  out += m.blank;
+  return ToQt(out);
+}
+
+int VirtualKey(int k) {
+  switch (k) {
+    case Qt::Key_Return: case Qt::Key_Enter: return ui::VK_RETURN;
+    case Qt::Key_Escape: return ui::VK_ESCAPE;
+    case Qt::Key_Backspace: return ui::VK_BACK;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return ui::VK_TAB;
+    case Qt::Key_Space: return ui::VK_SPACE;
+    case Qt::Key_PageUp: return ui::VK_PRIOR;
+    case Qt::Key_PageDown: return ui::VK_NEXT;
+    case Qt::Key_End: return ui::VK_END;
+    case Qt::Key_Home: return ui::VK_HOME;
+    case Qt::Key_Left: return ui::VK_LEFT;
+    case Qt::Key_Up: return ui::VK_UP;
+    case Qt::Key_Right: return ui::VK_RIGHT;
+    case Qt::Key_Down: return ui::VK_DOWN;
+    case Qt::Key_Insert: return ui::VK_INSERT;
+    case Qt::Key_Delete: return ui::VK_DELETE;
+    default: break;
+  }
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return ui::VK_F1 + (k - Qt::Key_F1);
+  if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
+  return 0;
+}
+
+char CharOf(const QKeyEvent* e, int vk) {
+  switch (vk) {
+    case ui::VK_RETURN: return '\r';
+    case ui::VK_ESCAPE: return 27;
+    case ui::VK_BACK: return '\b';
+    case ui::VK_TAB: return 0;
+    default: break;
+  }
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+  QString t = e->text();
+  if (t.size() != 1 || t[0].unicode() < 32) return 0;
+  std::string c = FromQt(t);
+  if (c.size() != 1 || (c[0] == '?' && t[0] != u'?')) return 0;
+  return c[0];
+}
+
+class QtCanvas final : public ui::Canvas {
+ public:
+  QtCanvas(QPainter& p, int w, int h) : p_(p), w_(w), h_(h) {}
+  int Width() const override { return w_; }
+  int Height() const override { return h_; }
+  void SetFont(const ui::Font& f) override {
+    QFont q = MakeFont(f, p_.font());
+    p_.setFont(q);
+    if (f.Color >= 0) textColor_ = Color(f.Color);
+  }
+  void SetPen(int32_t color, int width) override { p_.setPen(QPen(Color(color), width)); }
+  void SetBrush(int32_t color) override {
+    brush_ = color;
+    p_.setBrush(color < 0 ? QBrush(Qt::NoBrush) : QBrush(Color(color)));
+  }
+  void TextOut(int x, int y, const std::string& text) override {
+    QPen keep = p_.pen();
+    p_.setPen(textColor_);
+    p_.drawText(x, y + p_.fontMetrics().ascent(), ToQt(text));
+    p_.setPen(keep);
+  }
+  int TextWidth(const std::string& text) override { return p_.fontMetrics().horizontalAdvance(ToQt(text)); }
+  int TextHeight(const std::string&) override { return p_.fontMetrics().height(); }
+  void Line(int x1, int y1, int x2, int y2) override { p_.drawLine(x1, y1, x2, y2); }
+  void Rectangle(int x1, int y1, int x2, int y2) override { p_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1); }
+  void FillRect(int x1, int y1, int x2, int y2) override {
+    if (brush_ >= 0) p_.fillRect(x1, y1, x2 - x1, y2 - y1, Color(brush_));
+  }
+
+ private:
+  QPainter& p_;
+  int w_, h_;
+  int32_t brush_ = 0xFFFFFF;
+  QColor textColor_ = Qt::black;
+};
+
+class PaintWidget final : public QWidget {
+ public:
+  explicit PaintWidget(ui::PaintBox& b) : box_(b) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    auto it = Painters().find(box_.Custom);
+    if (!box_.Custom.empty() && it != Painters().end()) {
+      ui::Dispatch([&] { it->second(p, box_, width(), height()); });
+    } else if (box_.OnPaint) {
+      QtCanvas c(p, width(), height());
+      ui::Dispatch([&] { box_.OnPaint(c); });
+    }
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (box_.OnMouseDown) {
+      QPoint at = e->position().toPoint();
+      box_.Owner().Fire([&] { box_.OnMouseDown(at.x(), at.y()); });
+    }
+  }
+
+ private:
+  ui::PaintBox& box_;
+};
+
+class FormDialog final : public QDialog {
+ public:
+  explicit FormDialog(ui::Form& f) : form_(f) {}
+  bool inExec = false;
+
+ protected:
+  // Enter and Esc belong to the window layer (default and cancel buttons, key handlers).
+  void keyPressEvent(QKeyEvent* e) override {
+    int k = e->key();
+    if (k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter) {
+      e->accept();
+      return;
+    }
+    QDialog::keyPressEvent(e);
+  }
+  void reject() override { CloseByUser(); }
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    CloseByUser();
+  }
+
+ private:
+  void CloseByUser() {
+    if (!form_.Showing()) return;
+    ui::Form& f = form_;
+    f.Fire([&f] { f.Close(); });
+  }
+  ui::Form& form_;
+};
+
+struct View {
+  ui::Form* form = nullptr;
+  FormDialog* dlg = nullptr;
+  std::map<const ui::Control*, QWidget*> widgets;
+  std::map<const ui::Control*, QAction*> actions;
+  std::map<const ui::Control*, uint64_t> revisions;
+  std::map<const ui::Control*, std::string> images;
+  std::map<const ui::Control*, ui::Font> fonts;
+  const ui::Control* focus = nullptr;
+};
+
+struct Guard {
+  int& n;
+  explicit Guard(int& x) : n(x) { ++n; }
+  ~Guard() { --n; }
+};
+
+}  // namespace
+
+struct QtBackend::Impl : public QObject {
+  QtBackend* owner = nullptr;
+  std::map<const ui::Form*, std::unique_ptr<View>> views;
+  std::map<const QObject*, ui::Control*> keyTargets;
+  int syncing = 0;
+  QTranslator translator;
+
+  View& Ensure(ui::Form& f);
+  void Build(View& v);
+  QLayout* BuildLayout(View& v, ui::Layout& l);
+  QWidget* Make(View& v, ui::Control& c);
+  void SyncView(View& v);
+  void SyncControl(View& v, ui::Control& c, QWidget* w);
+  ui::Control* ControlOf(QObject* o) const;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void FocusChanged(QWidget* now);
+  void Keys(QWidget* w, ui::Control& c) {
+    w->installEventFilter(this);
+    keyTargets[w] = &c;
+  }
+};
+
+View& QtBackend::Impl::Ensure(ui::Form& f) {
+  auto& slot = views[&f];
+  if (!slot) {
+    slot = std::make_unique<View>();
+    slot->form = &f;
+    Build(*slot);
+  }
+  return *slot;
+}
+
+ui::Control* QtBackend::Impl::ControlOf(QObject* o) const {
+  for (; o; o = o->parent()) {
+    auto it = keyTargets.find(o);
+    if (it != keyTargets.end()) return it->second;
+  }
+  return nullptr;
+}
+
+void QtBackend::Impl::Build(View& v) {
+  Guard g(syncing);
+  ui::Form& f = *v.form;
+  v.dlg = new FormDialog(f);
+  v.dlg->setWindowTitle(ToQt(f.Caption));
+  v.dlg->setObjectName(QString::fromLatin1(f.Name().c_str()));
+  auto* root = BuildLayout(v, f.Layout());
+  v.dlg->setLayout(root);
+
+  if (f.Menu) {
+    auto* bar = new QMenuBar(v.dlg);
+    std::function<void(QWidget*, ui::MenuItem*)> add = [&](QWidget* into, ui::MenuItem* m) {
+      auto* menu = qobject_cast<QMenu*>(into);
+      auto* mb = qobject_cast<QMenuBar*>(into);
+      if (m->Caption == "-") {
+        if (menu) menu->addSeparator();
+        return;
+      }
+      QAction* a = nullptr;
+      if (!m->Items().empty()) {
+        QMenu* sub = menu ? menu->addMenu(ToQt(m->Caption)) : mb->addMenu(ToQt(m->Caption));
+        for (ui::MenuItem* child : m->Items()) add(sub, child);
+        a = sub->menuAction();
+      } else {
+        a = menu ? menu->addAction(ToQt(m->Caption)) : mb->addAction(ToQt(m->Caption));
+        if (!m->ShortCut.empty()) a->setShortcut(QKeySequence(ToQt(m->ShortCut)));
+        QObject::connect(a, &QAction::triggered, [this, m] {
+          if (!syncing && m->IsEnabled()) ui::input::Click(*m);
+        });
+      }
+      v.actions[m] = a;
+    };
+    for (ui::MenuItem* m : f.Menu->Items()) add(bar, m);
+    root->setMenuBar(bar);
+  }
+
+  // Tab order: the order the controls were declared in.
+  QWidget* prev = nullptr;
+  for (ui::Control* c : f.Controls()) {
+    auto it = v.widgets.find(c);
+    if (it == v.widgets.end() || !c->TabStop) continue;
+    QWidget* w = it->second;
+    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (prev) QWidget::setTabOrder(prev, w);
+    prev = w;
+  }
+
+  SyncView(v);
+  v.dlg->adjustSize();
+  // Small dialogs still get a comfortable width.
+  QSize size = v.dlg->sizeHint().expandedTo(QSize(f.Width, f.Height)).expandedTo(QSize(360, 0));
+  v.dlg->resize(size);
+  if (!f.Sizeable) v.dlg->setFixedSize(size);
+}
+
+QLayout* QtBackend::Impl::BuildLayout(View& v, ui::Layout& l) {
+  using K = ui::Layout::Kind;
+  switch (l.GetKind()) {
+    case K::Fields: {
+      auto* fl = new QFormLayout;
+      fl->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      fl->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+      for (const auto& it : l.Items()) {
+        QWidget* field = it.control ? Make(v, *it.control) : nullptr;
+        QLayout* box = it.box ? BuildLayout(v, *it.box) : nullptr;
+        QLabel* label = nullptr;
+        if (it.label) {
+          label = static_cast<QLabel*>(Make(v, *it.label));
+        } else if (!it.text.empty()) {
+          label = new QLabel(ToQt(it.text));
+        }
+        if (label && field) label->setBuddy(field);
+        if (field) fl->addRow(label ? label : new QLabel, field);
+        else if (box) fl->addRow(label ? label : new QLabel, box);
+      }
+      return fl;
+    }
+    case K::Grid: {
+      auto* gl = new QGridLayout;
+      for (const auto& it : l.Items()) {
+        if (it.control) gl->addWidget(Make(v, *it.control), it.row, it.col, it.rowSpan, it.colSpan);
+        else if (it.box) gl->addLayout(BuildLayout(v, *it.box), it.row, it.col, it.rowSpan, it.colSpan);
+        else gl->addWidget(new QLabel(ToQt(it.text)), it.row, it.col, it.rowSpan, it.colSpan);
+      }
+      return gl;
+    }
+    case K::Buttons: {
+      auto* bl = new QHBoxLayout;
+      bl->addStretch(1);
+      for (const auto& it : l.Items()) {
+        if (!it.control) continue;
+        QWidget* w = Make(v, *it.control);
+        w->setMinimumWidth(std::max(w->minimumWidth(), 96));
+        bl->addWidget(w);
+      }
+      return bl;
+    }
+    case K::Row:
+    case K::Column: {
+      QBoxLayout* bl = l.GetKind() == K::Row ? static_cast<QBoxLayout*>(new QHBoxLayout)
+                                             : static_cast<QBoxLayout*>(new QVBoxLayout);
+      for (const auto& it : l.Items()) {
+        if (it.control) bl->addWidget(Make(v, *it.control), it.stretch);
+        else if (it.box) bl->addLayout(BuildLayout(v, *it.box), it.stretch);
+        else bl->addStretch(it.stretch);
+      }
+      return bl;
+    }
+  }
+  return new QVBoxLayout;
+}
+
+QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
+  using K = ui::Kind;
+  QWidget* w = nullptr;
+  switch (c.GetKind()) {
+    case K::Label: {
+      auto* l = new QLabel;
+      l->setTextFormat(Qt::PlainText);
+      w = l;
+      break;
+    }
+    case K::Edit: {
+      auto& e = static_cast<ui::Edit&>(c);
+      auto* le = new QLineEdit;
+      if (!e.EditMask.empty()) le->setInputMask(QtMask(e.EditMask));
+      if (e.PasswordChar) le->setEchoMode(QLineEdit::Password);
+      if (e.MaxLength > 0 && e.Width == 0) {
+        int chars = std::clamp(e.MaxLength + 2, 6, 48);
+        le->setMinimumWidth(le->fontMetrics().averageCharWidth() * chars + 12);
+      }
+      QObject::connect(le, &QLineEdit::textEdited, [this, &e, le] {
+        if (syncing) return;
+        std::string t = FromQt(le->inputMask().isEmpty() ? le->text() : le->displayText());
+        if (!e.EditMask.empty()) t = ui::mask::TextOf(ui::mask::Parse(e.EditMask), t);
+        e.Text = t;
+        ui::input::Changed(e);
+      });
+      Keys(le, c);
+      w = le;
+      break;
+    }
+    case K::Button: {
+      auto* b = new QPushButton;
+      b->setAutoDefault(false);
+      QObject::connect(b, &QPushButton::clicked, [this, &c] {
+        if (!syncing) ui::input::Click(c);
+      });
+      Keys(b, c);
+      w = b;
+      break;
+    }
+    case K::CheckBox: {
+      auto& cb = static_cast<ui::CheckBox&>(c);
+      auto* q = new QCheckBox;
+      QObject::connect(q, &QCheckBox::clicked, [this, &cb](bool on) {
+        if (syncing) return;
+        cb.Checked = on;
+        ui::input::Click(cb);
+      });
+      Keys(q, c);
+      w = q;
+      break;
+    }
+    case K::RadioButton: {
+      auto* q = new QRadioButton;
+      q->setAutoExclusive(false);
+      QObject::connect(q, &QRadioButton::clicked, [this, &c] {
+        if (!syncing) ui::input::Click(c);
+      });
+      Keys(q, c);
+      w = q;
+      break;
+    }
+    case K::RadioGroup: {
+      auto* box = new QGroupBox;
+      box->setLayout(new QGridLayout);
+      auto* group = new QButtonGroup(box);
+      group->setObjectName("buttons");
+      QObject::connect(group, &QButtonGroup::idClicked, [this, &c](int id) {
+        if (!syncing) ui::input::SelectItem(c, id);
+      });
+      w = box;
+      break;
+    }
+    case K::ComboBox: {
+      auto& cb = static_cast<ui::ComboBox&>(c);
+      auto* q = new QComboBox;
+      q->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      q->setEditable(cb.Style == ui::ComboBox::Styles::DropDown);
+      q->setMaxVisibleItems(std::max(cb.DropDownCount, 8));
+      QObject::connect(q, &QComboBox::activated, [this, &c](int i) {
+        if (!syncing) ui::input::SelectItem(c, i);
+      });
+      if (q->isEditable()) {
+        QObject::connect(q->lineEdit(), &QLineEdit::textEdited, [this, &cb](const QString& t) {
+          if (syncing) return;
+          cb.Text = FromQt(t);
+          cb.ItemIndex = cb.Items.IndexOf(cb.Text);
+          ui::input::Changed(cb);
+        });
+        Keys(q->lineEdit(), c);
+      }
+      Keys(q, c);
+      w = q;
+      break;
+    }
+    case K::ListBox: {
+      auto& lb = static_cast<ui::ListBox&>(c);
+      auto* q = new QListWidget;
+      q->setSelectionMode(lb.MultiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+      q->setUniformItemSizes(!lb.ShowMarks);
+      QObject::connect(q, &QListWidget::currentRowChanged, [this, &lb](int row) {
+        if (syncing || lb.MultiSelect) return;
+        ui::input::SelectItem(lb, row);
+      });
+      QObject::connect(q, &QListWidget::itemClicked, [this, &lb, q](QListWidgetItem* item) {
+        if (syncing || !lb.MultiSelect) return;
+        lb.ItemIndex = q->row(item);
+        for (int i = 0; i < q->count(); ++i) lb.SetSelected(i, q->item(i)->isSelected());
+        if (lb.OnClick) lb.Owner().Fire(lb.OnClick);
+      });
+      QObject::connect(q, &QListWidget::itemDoubleClicked, [this, &lb] {
+        if (!syncing) ui::input::DblClick(lb);
+      });
+      Keys(q, c);
+      w = q;
+      break;
+    }
+    case K::StringGrid: {
+      auto& g = static_cast<ui::StringGrid&>(c);
+      auto* t = new QTableWidget;
+      t->horizontalHeader()->hide();
+      t->verticalHeader()->hide();
+      t->setSelectionMode(QAbstractItemView::SingleSelection);
+      QObject::connect(t, &QTableWidget::currentCellChanged, [this, &g, t](int r, int col, int pr, int pc) {
+        if (syncing || r < 0 || col < 0) return;
+        if (!ui::input::SelectCell(g, col, r)) {
+          Guard gd(syncing);
+          t->setCurrentCell(pr, pc);
+        }
+      });
+      QObject::connect(t, &QTableWidget::cellChanged, [this, &g, t](int r, int col) {
+        if (syncing) return;
+        std::string val = FromQt(t->item(r, col) ? t->item(r, col)->text() : QString());
+        g.SetCell(col, r, val);
+        if (g.OnSetEditText) g.Owner().Fire([&] { g.OnSetEditText(col, r, val); });
+      });
+      QObject::connect(t, &QTableWidget::cellDoubleClicked, [this, &g] {
+        if (!syncing) ui::input::DblClick(g);
+      });
+      Keys(t, c);
+      w = t;
+      break;
+    }
+    case K::Memo: {
+      auto& m = static_cast<ui::Memo&>(c);
+      auto* q = new QPlainTextEdit;
+      QObject::connect(q, &QPlainTextEdit::textChanged, [this, &m, q] {
+        if (syncing) return;
+        m.Lines.SetText(FromQt(q->toPlainText()));
+        ui::input::Changed(m);
+      });
+      Keys(q, c);
+      w = q;
+      break;
+    }
+    case K::GroupBox:
+    case K::Panel:
+    case K::TabSheet: {
+      auto& gb = static_cast<ui::GroupBox&>(c);
+      QWidget* box = nullptr;
+      if (c.GetKind() == K::GroupBox) {
+        box = new QGroupBox;
+      } else {
+        auto* frame = new QFrame;
+        if (c.GetKind() == K::Panel) frame->setFrameShape(QFrame::NoFrame);
+        box = frame;
+      }
+      QLayout* inner = BuildLayout(v, gb.Layout());
+      if (c.GetKind() != K::GroupBox) inner->setContentsMargins(0, 0, 0, 0);
+      box->setLayout(inner);
+      w = box;
+      break;
+    }
+    case K::PageControl: {
+      auto& pc = static_cast<ui::PageControl&>(c);
+      auto* tabs = new QTabWidget;
+      for (ui::TabSheet* t : pc.Sheets()) {
+        QWidget* page = Make(v, *t);
+        static_cast<QFrame*>(page)->layout()->setContentsMargins(9, 9, 9, 9);
+        tabs->addTab(page, ToQt(t->Caption));
+      }
+      QObject::connect(tabs, &QTabWidget::currentChanged, [this, &c](int i) {
+        if (!syncing) ui::input::SelectItem(c, i);
+      });
+      w = tabs;
+      break;
+    }
+    case K::ProgressBar: {
+      auto* p = new QProgressBar;
+      p->setTextVisible(true);
+      w = p;
+      break;
+    }
+    case K::Image: {
+      auto* l = new QLabel;
+      l->setAlignment(Qt::AlignCenter);
+      w = l;
+      break;
+    }
+    case K::PaintBox: {
+      auto& pb = static_cast<ui::PaintBox&>(c);
+      auto* scroll = new QScrollArea;
+      auto* area = new PaintWidget(pb);
+      scroll->setWidget(area);
+      scroll->setWidgetResizable(true);
+      scroll->setAlignment(Qt::AlignCenter);
+      w = scroll;
+      break;
+    }
+    case K::MainMenu:
+    case K::MenuItem:
+      w = new QWidget;
+      break;
+  }
+  w->setObjectName(QString::fromLatin1(c.Name().c_str()));
+  if (c.Width > 0 && c.GetKind() != K::PaintBox) w->setMinimumWidth(c.Width);
+  if (c.Height > 0 && c.GetKind() != K::PaintBox) w->setMinimumHeight(c.Height);
+  if (!c.TabStop && (w->focusPolicy() & Qt::TabFocus)) w->setFocusPolicy(Qt::ClickFocus);
+  v.widgets[&c] = w;
+  return w;
+}
+
+void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
+  using K = ui::Kind;
+  auto revisionMoved = [&](uint64_t r) {
+    auto it = v.revisions.find(&c);
+    if (it != v.revisions.end() && it->second == r) return false;
+    v.revisions[&c] = r;
+    return true;
+  };
+  if (c.GetKind() != K::TabSheet) {
+    if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
+    if (w->isHidden() == c.Visible) w->setHidden(!c.Visible);
+  }
+  if (!c.Hint.empty()) w->setToolTip(ToQt(c.Hint));
+  auto fit = v.fonts.find(&c);
+  if (fit == v.fonts.end() || !(fit->second == c.Font)) {
+    v.fonts[&c] = c.Font;
+    w->setFont(MakeFont(c.Font, QApplication::font()));
+    if (c.Font.Color >= 0) {
+      QPalette p = w->palette();
+      p.setColor(QPalette::WindowText, Color(c.Font.Color));
+      p.setColor(QPalette::Text, Color(c.Font.Color));
+      w->setPalette(p);
+    }
+  }
+  switch (c.GetKind()) {
+    case K::Label: {
+      auto& l = static_cast<ui::Label&>(c);
+      auto* q = static_cast<QLabel*>(w);
+      QString text = q->buddy() ? ToQt(l.Caption) : PlainCaption(l.Caption);
+      if (q->buddy()) q->setTextFormat(Qt::AutoText);
+      if (q->text() != text) q->setText(text);
+      q->setWordWrap(l.WordWrap);
+      q->setAlignment((l.Alignment == ui::Label::Align::Left    ? Qt::AlignLeft
+                       : l.Alignment == ui::Label::Align::Right ? Qt::AlignRight
+                                                                : Qt::AlignHCenter) |
+                      Qt::AlignVCenter);
+      break;
+    }
+    case K::Edit: {
+      auto& e = static_cast<ui::Edit&>(c);
+      auto* q = static_cast<QLineEdit*>(w);
+      q->setReadOnly(e.ReadOnly);
+      q->setMaxLength(e.MaxLength > 0 ? e.MaxLength : 32767);
+      std::string shown = FromQt(q->inputMask().isEmpty() ? q->text() : q->displayText());
+      if (!e.EditMask.empty()) shown = ui::mask::TextOf(ui::mask::Parse(e.EditMask), shown);
+      if (shown != e.Text) {
+        q->setText(ToQt(e.Text));
+        // A masked field goes on where its input ends, not behind its last blank.
+        if (!e.EditMask.empty()) {
+          auto m = ui::mask::Parse(e.EditMask);
+          std::string d = FromQt(q->displayText());
+          int at = 0;
+          while (at < static_cast<int>(d.size()) && at < static_cast<int>(m.places.size()) &&
+                 !(m.places[static_cast<size_t>(at)].kind && d[static_cast<size_t>(at)] == m.blank))
+            ++at;
+          q->setCursorPosition(at);
+        }
+      }
+      break;
+    }
+    case K::Button: {
+      auto* q = static_cast<QPushButton*>(w);
+      QString t = ToQt(static_cast<ui::Button&>(c).Caption);
+      if (q->text() != t) q->setText(t);
+      q->setDefault(static_cast<ui::Button&>(c).Default);
+      break;
+    }
+    case K::CheckBox: {
+      auto& cb = static_cast<ui::CheckBox&>(c);
+      auto* q = static_cast<QCheckBox*>(w);
+      q->setText(ToQt(cb.Caption));
+      q->setChecked(cb.Checked);
+      break;
+    }
+    case K::RadioButton: {
+      auto& rb = static_cast<ui::RadioButton&>(c);
+      auto* q = static_cast<QRadioButton*>(w);
+      q->setText(ToQt(rb.Caption));
+      q->setChecked(rb.Checked);
+      break;
+    }
+    case K::RadioGroup: {
+      auto& rg = static_cast<ui::RadioGroup&>(c);
+      auto* box = static_cast<QGroupBox*>(w);
+      box->setTitle(PlainCaption(rg.Caption));
+      auto* group = box->findChild<QButtonGroup*>("buttons");
+      if (revisionMoved(rg.Items.Revision())) {
+        for (auto* b : group->buttons()) {
+          group->removeButton(b);
+          delete b;
+        }
+        auto* grid = static_cast<QGridLayout*>(box->layout());
+        int cols = std::max(rg.Columns, 1);
+        int rows = (rg.Items.Count() + cols - 1) / cols;
+        for (int i = 0; i < rg.Items.Count(); ++i) {
+          auto* b = new QRadioButton(ToQt(rg.Items[i]));
+          group->addButton(b, i);
+          grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
+        }
+      }
+      if (auto* b = group->button(rg.ItemIndex)) b->setChecked(true);
+      else if (auto* cur = group->checkedButton()) {
+        group->setExclusive(false);
+        cur->setChecked(false);
+        group->setExclusive(true);
+      }
+      break;
+    }
+    case K::ComboBox: {
+      auto& cb = static_cast<ui::ComboBox&>(c);
+      auto* q = static_cast<QComboBox*>(w);
+      if (revisionMoved(cb.Items.Revision())) {
+        q->clear();
+        for (int i = 0; i < cb.Items.Count(); ++i) q->addItem(ToQt(cb.Items[i]));
+      }
+      if (q->currentIndex() != cb.ItemIndex) q->setCurrentIndex(cb.ItemIndex);
+      if (q->isEditable() && FromQt(q->currentText()) != cb.Text) q->setEditText(ToQt(cb.Text));
+      break;
+    }
+    case K::ListBox: {
+      auto& lb = static_cast<ui::ListBox&>(c);
+      auto* q = static_cast<QListWidget*>(w);
+      if (revisionMoved(lb.Items.Revision())) {
+        q->clear();
+        QFont marked = MakeFont(lb.MarkedFont, q->font());
+        for (int i = 0; i < lb.Items.Count(); ++i) {
+          auto* item = new QListWidgetItem(ToQt(lb.Items[i]), q);
+          if (lb.ShowMarks && lb.Items.Data(i) != 0) {
+            item->setFont(marked);
+            if (lb.MarkedFont.Color >= 0) item->setForeground(Color(lb.MarkedFont.Color));
+          }
+        }
+      }
+      if (lb.MultiSelect) {
+        for (int i = 0; i < q->count(); ++i)
+          if (q->item(i)->isSelected() != lb.Selected(i)) q->item(i)->setSelected(lb.Selected(i));
+      } else if (q->currentRow() != lb.ItemIndex) {
+        q->setCurrentRow(lb.ItemIndex);
+        if (lb.ItemIndex < 0) q->clearSelection();
+      }
+      if (lb.ItemIndex >= 0 && lb.ItemIndex < q->count()) q->scrollToItem(q->item(lb.ItemIndex));
+      break;
+    }
+    case K::StringGrid: {
+      auto& g = static_cast<ui::StringGrid&>(c);
+      auto* t = static_cast<QTableWidget*>(w);
+      if (revisionMoved(g.Revision())) {
+        t->setColumnCount(g.ColCount());
+        t->setRowCount(g.RowCount());
+        QColor fixed = t->palette().color(QPalette::Button);
+        for (int r = 0; r < g.RowCount(); ++r)
+          for (int col = 0; col < g.ColCount(); ++col) {
+            auto* item = t->item(r, col);
+            if (!item) {
+              item = new QTableWidgetItem;
+              t->setItem(r, col, item);
+            }
+            QString text = ToQt(g.Cell(col, r));
+            if (item->text() != text) item->setText(text);
+            bool isFixed = r < g.FixedRows || col < g.FixedCols;
+            Qt::ItemFlags fl = Qt::ItemIsEnabled | (isFixed ? Qt::NoItemFlags : Qt::ItemIsSelectable);
+            if (g.Editing && !isFixed) fl |= Qt::ItemIsEditable;
+            item->setFlags(fl);
+            if (isFixed) item->setBackground(fixed);
+          }
+        for (int col = 0; col < g.ColCount(); ++col) {
+          int width = col < static_cast<int>(g.ColWidths.size()) && g.ColWidths[static_cast<size_t>(col)] > 0
+                          ? g.ColWidths[static_cast<size_t>(col)]
+                          : g.DefaultColWidth;
+          t->setColumnWidth(col, width);
+        }
+      }
+      if (t->currentRow() != g.Row || t->currentColumn() != g.Col) t->setCurrentCell(g.Row, g.Col);
+      break;
+    }
+    case K::Memo: {
+      auto& m = static_cast<ui::Memo&>(c);
+      auto* q = static_cast<QPlainTextEdit*>(w);
+      q->setReadOnly(m.ReadOnly);
+      q->setLineWrapMode(m.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+      if (revisionMoved(m.Lines.Revision())) {
+        std::string text;
+        for (int i = 0; i < m.Lines.Count(); ++i) text += (i ? "\n" : "") + m.Lines[i];
+        if (FromQt(q->toPlainText()) != text) q->setPlainText(ToQt(text));
+      }
+      break;
+    }
+    case K::GroupBox:
+      static_cast<QGroupBox*>(w)->setTitle(PlainCaption(static_cast<ui::GroupBox&>(c).Caption));
+      break;
+    case K::PageControl: {
+      auto& pc = static_cast<ui::PageControl&>(c);
+      auto* tabs = static_cast<QTabWidget*>(w);
+      for (size_t i = 0; i < pc.Sheets().size(); ++i) {
+        ui::TabSheet* t = pc.Sheets()[i];
+        tabs->setTabText(static_cast<int>(i), ToQt(t->Caption));
+        tabs->setTabVisible(static_cast<int>(i), t->TabVisible && t->Visible);
+        tabs->setTabEnabled(static_cast<int>(i), t->Enabled);
+      }
+      if (tabs->currentIndex() != pc.ActivePageIndex) tabs->setCurrentIndex(pc.ActivePageIndex);
+      break;
+    }
+    case K::ProgressBar: {
+      auto& p = static_cast<ui::ProgressBar&>(c);
+      auto* q = static_cast<QProgressBar*>(w);
+      q->setRange(p.Min, p.Max);
+      q->setValue(p.Position);
+      break;
+    }
+    case K::Image: {
+      auto& im = static_cast<ui::Image&>(c);
+      auto* q = static_cast<QLabel*>(w);
+      if (v.images[&c] != im.FileName) {
+        v.images[&c] = im.FileName;
+        q->setPixmap(im.FileName.empty() ? QPixmap()
+                                         : QPixmap(QString::fromStdString(platform::os::ToSystemPath(im.FileName))));
+      }
+      q->setScaledContents(im.Stretch);
+      break;
+    }
+    case K::PaintBox: {
+      auto& pb = static_cast<ui::PaintBox&>(c);
+      auto* scroll = static_cast<QScrollArea*>(w);
+      QWidget* area = scroll->widget();
+      area->setMinimumSize(pb.Width, pb.Height);
+      if (revisionMoved(pb.Revision())) area->update();
+      break;
+    }
+    case K::MainMenu:
+      w->hide();
+      break;
+    case K::MenuItem:
+    case K::TabSheet:
+    case K::Panel:
+      break;
+  }
+}
+
+void QtBackend::Impl::SyncView(View& v) {
+  Guard g(syncing);
+  ui::Form& f = *v.form;
+  QString title = ToQt(f.Caption);
+  if (v.dlg->windowTitle() != title) v.dlg->setWindowTitle(title);
+  for (ui::Control* c : f.Controls()) {
+    auto it = v.widgets.find(c);
+    if (it != v.widgets.end()) SyncControl(v, *c, it->second);
+  }
+  for (auto& [c, a] : v.actions) {
+    auto* m = static_cast<const ui::MenuItem*>(c);
+    a->setText(ToQt(m->Caption));
+    a->setEnabled(m->Enabled);
+    a->setVisible(m->Visible);
+    if (m->Checked) a->setCheckable(true);
+    if (a->isCheckable()) a->setChecked(m->Checked);
+  }
+  if (f.ActiveControl() != v.focus) {
+    v.focus = f.ActiveControl();
+    if (v.focus) {
+      auto it = v.widgets.find(v.focus);
+      if (it != v.widgets.end()) {
+        QWidget* w = it->second;
+        if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->isEditable()) w = cb->lineEdit();
+        w->setFocus(Qt::OtherFocusReason);
+      }
+    }
+  }
+}
+
+bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() != QEvent::KeyPress || syncing) return false;
+  auto it = keyTargets.find(o);
+  if (it == keyTargets.end()) return false;
+  ui::Control& c = *it->second;
+  auto* ke = static_cast<QKeyEvent*>(e);
+  int vk = VirtualKey(ke->key());
+  char ch = CharOf(ke, vk);
+  if (!vk && !ch) return false;
+  ui::Shift shift{(ke->modifiers() & Qt::ShiftModifier) != 0, (ke->modifiers() & Qt::ControlModifier) != 0,
+                  (ke->modifiers() & Qt::AltModifier) != 0};
+  if (ke->key() == Qt::Key_Backtab) shift.shift = true;
+  QPointer<QObject> alive(o);
+  auto left = ui::input::Key(c, vk, shift, ch);
+  if (!alive) return true;
+  if (ch) {
+    if (!left.ch) return true;
+    if (left.ch != ch) {
+      // A handler put another character in place of the typed one.
+      if (auto* le = qobject_cast<QLineEdit*>(o)) le->insert(ToQt(std::string(1, left.ch)));
+      return true;
+    }
+  } else if (vk && !left.key) {
+    return true;
+  }
+  if (vk == ui::VK_RETURN) {
+    if (c.GetKind() == ui::Kind::Button) {
+      ui::input::Click(c);
+      return true;
+    }
+    // An editable memo starts a new line; a grid commits its cell; elsewhere Enter only did
+    // what the handlers and the default button made of it.
+    return !((c.GetKind() == ui::Kind::Memo && !static_cast<ui::Memo&>(c).ReadOnly) ||
+             c.GetKind() == ui::Kind::StringGrid);
+  }
+  if (vk == ui::VK_ESCAPE) return c.GetKind() != ui::Kind::StringGrid;
+  return false;
+}
+
+void QtBackend::Impl::FocusChanged(QWidget* now) {
+  if (syncing || !now) return;
+  ui::Control* c = ControlOf(now);
+  if (!c) return;
+  auto vit = views.find(&c->Owner());
+  if (vit == views.end()) return;
+  vit->second->focus = c;
+  if (c->Owner().ActiveControl() != c) ui::input::Focus(*c);
+}
+
+// ---- QtBackend ----
+
+QtBackend::QtBackend() : d_(std::make_unique<Impl>()) {
+  d_->owner = this;
+  if (d_->translator.load(QLocale(QLocale::Hungarian), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&d_->translator);
+  QObject::connect(qApp, &QApplication::focusChanged, d_.get(), [this](QWidget*, QWidget* now) { d_->FocusChanged(now); });
+  ui::SetFormBackend(this);
+  ui::SetMessageBackend(this);
+}
+
+QtBackend::~QtBackend() {
+  ui::SetFormBackend(nullptr);
+  ui::SetMessageBackend(nullptr);
+  for (auto& [f, v] : d_->views) delete v->dlg;
+  d_->views.clear();
+  QCoreApplication::removeTranslator(&d_->translator);
+}
+
+QDialog* QtBackend::Dialog(ui::Form& f) { return d_->Ensure(f).dlg; }
+
+QWidget* QtBackend::Widget(const ui::Control& c) const {
+  auto vit = d_->views.find(&c.Owner());
+  if (vit == d_->views.end()) return nullptr;
+  auto it = vit->second->widgets.find(&c);
+  return it == vit->second->widgets.end() ? nullptr : it->second;
+}
+
+void QtBackend::RunModal(ui::Form& f) {
+  View& v = d_->Ensure(f);
+  d_->SyncView(v);
+  v.focus = nullptr;
+  d_->SyncView(v);
+  v.dlg->setWindowModality(Qt::ApplicationModal);
+  v.dlg->inExec = true;
+  v.dlg->exec();
+  v.dlg->inExec = false;
+  // The window system closed the dialog behind the layer's back: the window is closed.
+  if (f.Showing()) f.Hide();
+}
+
+void QtBackend::Show(ui::Form& f) {
+  View& v = d_->Ensure(f);
+  d_->SyncView(v);
+  // A window shown during a run is the only one taking input, so a click elsewhere cannot
+  // start a second run inside the first.
+  v.dlg->setWindowModality(Qt::ApplicationModal);
+  v.dlg->show();
+  QCoreApplication::processEvents();
+}
+
+void QtBackend::Closed(ui::Form& f) {
+  auto it = d_->views.find(&f);
+  if (it == d_->views.end()) return;
+  FormDialog* dlg = it->second->dlg;
+  if (dlg->inExec) dlg->done(f.ModalResult);
+  else dlg->hide();
+}
+
+void QtBackend::Sync(ui::Form& f) {
+  auto it = d_->views.find(&f);
+  if (it != d_->views.end()) d_->SyncView(*it->second);
+}
+
+void QtBackend::Repaint(ui::Form& f) {
+  Sync(f);
+  QCoreApplication::processEvents();
+}
+
+void QtBackend::Destroyed(ui::Form& f) {
+  auto it = d_->views.find(&f);
+  if (it == d_->views.end()) return;
+  for (auto& [c, w] : it->second->widgets) {
+    d_->keyTargets.erase(w);
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) d_->keyTargets.erase(cb->lineEdit());
+  }
+  if (it->second->dlg->inExec) it->second->dlg->deleteLater();
+  else delete it->second->dlg;
+  d_->views.erase(it);
+}
+
+// ---- message boxes ----
+
+namespace {
+QWidget* ActiveParent() { return QApplication::activeModalWidget(); }
+}
+
+void QtBackend::ShowMessage(const std::string& text) {
+  QMessageBox box(ActiveParent());
+  box.setWindowTitle("Salvix");
+  box.setText(ToQt(text));
+  box.setIcon(QMessageBox::NoIcon);
+  auto* ok = box.addButton("OK", QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
+bool QtBackend::YesNo(const std::string& text) {
+  QMessageBox box(ActiveParent());
+  box.setWindowTitle(ToQt("Megerősítés"));
+  box.setText(ToQt(text));
+  box.setIcon(QMessageBox::Question);
+  auto* igen = box.addButton(ToQt("&Igen"), QMessageBox::YesRole);
+  auto* nem = box.addButton(ToQt("&Nem"), QMessageBox::NoRole);
+  box.setDefaultButton(igen);
+  box.setEscapeButton(nem);
+  box.exec();
+  return box.clickedButton() == igen;
+}
+
+bool QtBackend::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  QInputDialog dlg(ActiveParent());
+  dlg.setWindowTitle(ToQt(caption));
+  dlg.setLabelText(ToQt(prompt));
+  dlg.setTextValue(ToQt(value));
+  dlg.setOkButtonText("OK");
+  dlg.setCancelButtonText(ToQt("Mégse"));
+  if (dlg.exec() != QDialog::Accepted) return false;
+  value = FromQt(dlg.textValue());
+  return true;
+}
+
+bool QtBackend::ChooseFile(ui::FileChoice kind, const std::string& title, const std::string& filter,
+                           std::string& name) {
+  // "Leírás|*.txt;*.csv|Minden fájl|*.*" becomes "Leírás (*.txt *.csv);;Minden fájl (*.*)".
+  QStringList parts = ToQt(filter).split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString pattern = parts[i + 1];
+    pattern.replace(';', ' ');
+    filters << (parts[i].contains('(') ? parts[i].section('(', 0, 0).trimmed() : parts[i]) + " (" + pattern + ")";
+  }
+  QString start = name.empty() ? QString() : QString::fromStdString(platform::os::ToSystemPath(name));
+  QString chosen;
+  auto opts = QFileDialog::DontUseNativeDialog;
+  switch (kind) {
+    case ui::FileChoice::Open:
+      chosen = QFileDialog::getOpenFileName(ActiveParent(), ToQt(title), start, filters.join(";;"), nullptr, opts);
+      break;
+    case ui::FileChoice::Save:
+      chosen = QFileDialog::getSaveFileName(ActiveParent(), ToQt(title), start, filters.join(";;"), nullptr, opts);
+      break;
+    case ui::FileChoice::Folder:
+      chosen = QFileDialog::getExistingDirectory(ActiveParent(), ToQt(title), start,
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+      break;
+  }
+  if (chosen.isEmpty()) return false;
+  name = platform::Utf8ToCp1250(chosen.toStdString());
+  return true;
+}
+
+void RegisterPainter(const std::string& key, Painter painter) { Painters()[key] = std::move(painter); }
+
+}  // namespace uiqt
