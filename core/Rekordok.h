@@ -9,6 +9,8 @@
 
 // The blank date of every date field, as a text the defaults routines assign.
 inline const std::string UresDatum = kUresDatum;
+// The empty account number: three groups of eight blanks joined by hyphens.
+inline const std::string UresSzamla = "        -        -        ";
 
 // One company of the company register ("SVX5_CEGEK.DTA" and its companions), 235 bytes.
 struct PELTAtype : rec::Record<PELTAtype, 235> {

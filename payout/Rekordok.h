@@ -6,9 +6,6 @@
 
 #include "core/Record.h"
 
-// The empty account number text: three groups of eight blanks joined by hyphens.
-inline const std::string UresSzamla = "        -        -        ";
-
 // One line of the monthly tax-transfer register ("UTAL<year>.DTA"), 2232 bytes: twelve month
 // blocks of twenty values each. Reserved bytes are kept as read.
 struct UTALtype : rec::Record<UTALtype, 2232> {

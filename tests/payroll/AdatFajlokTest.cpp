@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,7 @@ TEST(PayrollRecords, FieldsSitWhereOtherProgramsReadThem) {
   auto b = bj.ToBytes();
   EXPECT_EQ(b[40], 9);                         // szam_mod: a single byte
   EXPECT_EQ(b[120], 1);                        // jogosult
-  EXPECT_EQ(b[608], 10);                       // ures1: a text of 10 ...
+  EXPECT_EQ(b[608], 10);                       // ures1: a text of 10 in the spare area
   EXPECT_EQ(std::string(b.begin() + 609, b.begin() + 619), "2015.01.31");
   EXPECT_EQ(rec::GetReal(&b[664]), 5000.0);    // EHkedv: the last field
 
