@@ -72,9 +72,20 @@ void KozpontiFajlbolToltes(RecordFile& ceges, const std::string& kozpontiUtvonal
   std::vector<uint8_t> buf(static_cast<size_t>(ceges.RecordSize()));
   int64_t n = kozponti.FileSize();
   ceges.Seek(0);
-  for (int64_t i = 0; i < n; ++i) {
-    kozponti.ReadRaw(buf.data());
-    ceges.WriteRaw(buf.data());
+  try {
+    for (int64_t i = 0; i < n; ++i) {
+      kozponti.ReadRaw(buf.data());
+      ceges.WriteRaw(buf.data());
+    }
+  } catch (...) {
+    // A half-seeded file would never be seeded again (it is no longer empty): cut it back so
+    // the next opening tries the whole copy once more.
+    try {
+      ceges.Seek(0);
+      ceges.Truncate();
+    } catch (...) {
+    }
+    throw;
   }
   kozponti.Close();
   ceges.Close();

@@ -109,3 +109,18 @@ TEST_F(AdatUnitTest, FolderSchemeAndResetState) {
   EXPECT_EQ(CegKonyvtar, "00000000");
   EXPECT_EQ(AdatEv, "2015");
 }
+
+TEST_F(AdatUnitTest, SeedingThatFailsHalfwayLeavesTheCompanyFileEmpty) {
+  MakeCompany();
+  kit::WriteBytes(W + "/KONT2015.DTA", std::vector<uint8_t>(3 * 157, 1));
+  RecordFile ceges(157);
+  ceges.Assign(EvFajl("KONT2015.DTA"));
+  NyitasVagyLetrehozas(ceges);
+  platform::os::FailNthCall(platform::os::Op::Write, 2, ENOSPC);
+  EXPECT_THROW(KozpontiFajlbolToltes(ceges, W + "/KONT2015.DTA"), IoError);
+  platform::os::ClearFaults();
+  EXPECT_EQ(ceges.FileSize(), 0);
+  KozpontiFajlbolToltes(ceges, W + "/KONT2015.DTA");  // the next opening seeds it whole
+  EXPECT_EQ(ceges.FileSize(), 3);
+  ceges.Close();
+}
