@@ -1,14 +1,11 @@
 #include "core/DOSnyomtatas.h"
 
-#include <array>
-#include <cerrno>
-
 #include "core/IoError.h"
 #include "core/NyomtUnit.h"
+#include "core/QFuggvenyekUnit.h"
 #include "core/RunState.h"
+#include "core/Telepites.h"
 #include "core/TextFile.h"
-#include "platform/Encoding.h"
-#include "platform/Os.h"
 #include "platform/PrinterPort.h"
 #include "ui/Messages.h"
 
@@ -16,28 +13,6 @@ namespace {
 
 constexpr char kEsc = 27;
 constexpr char kLapdobas = 12;
-
-// The eighteen accented letters of Windows-1250 and their DOS codes; every other byte passes.
-// Code page 437 lacks several Hungarian letters: the nearest letter it has stands in.
-struct Betu {
-  unsigned char win, cp852, cp437;
-};
-constexpr std::array<Betu, 18> kBetuk{{
-    {0xC1, 0xB5, 'A'},  {0xC9, 0x90, 0x90}, {0xCD, 0xD6, 'I'},  {0xD3, 0xE0, 'O'},  {0xD6, 0x99, 0x99},
-    {0xD5, 0x8A, 0x99}, {0xDA, 0xE9, 'U'},  {0xDC, 0x9A, 0x9A}, {0xDB, 0xEB, 0x9A}, {0xE1, 0xA0, 0xA0},
-    {0xE9, 0x82, 0x82}, {0xED, 0xA1, 'i'},  {0xF3, 0xA2, 0xA2}, {0xF6, 0x94, 0x94}, {0xF5, 0x8B, 0x94},
-    {0xFA, 0xA3, 0xA3}, {0xFC, 0x81, 0x81}, {0xFB, 0xFB, 0x81},
-}};
-
-std::string DOSbetuk(std::string s, bool cp437) {
-  for (char& c : s)
-    for (const Betu& b : kBetuk)
-      if (static_cast<unsigned char>(c) == b.win) {
-        c = static_cast<char>(cp437 ? b.cp437 : b.cp852);
-        break;
-      }
-  return s;
-}
 
 bool ParancsKod(unsigned char c) { return (c >= 1 && c <= 4) || (c >= 6 && c <= 9); }
 
@@ -82,7 +57,8 @@ std::vector<NyersSor> NyersSorok(std::string_view nyomtatas, const NyersBeallita
   while (pos < nyomtatas.size()) {
     size_t lf = nyomtatas.find('\n', pos);
     size_t vege = lf == std::string_view::npos ? nyomtatas.size() : lf + 1;
-    const std::string sor = DOSbetuk(std::string(nyomtatas.substr(pos, vege - pos)), b.kodlap437);
+    const std::string nyers(nyomtatas.substr(pos, vege - pos));
+    const std::string sor = b.kodlap437 ? WinbolDOS7(nyers) : WinbolDOS(nyers);
     pos = vege;
 
     NyersSor ki;
@@ -113,20 +89,7 @@ std::string NyersFajlNev() { return PFajl("wnyomtat.txt"); }
 
 std::string NyersPortCel(int portIndex) {
   if (portIndex == 2) return NyersFajlNev();
-  const std::string nev = portIndex == 1 ? "LPT2" : "LPT1";
-  std::string cel = portIndex == 1 ? "/dev/lp1" : "/dev/lp0";
-  const std::string beallitas = PFajl("lptport.txt");
-  if (!platform::os::FileExists(beallitas)) return cel;
-  const std::string t = FajlTartalomTurelmesen(beallitas, false);
-  size_t pos = 0;
-  while (pos < t.size()) {
-    size_t e = t.find('\n', pos);
-    std::string sor(t.substr(pos, e == std::string::npos ? std::string::npos : e - pos));
-    pos = e == std::string::npos ? t.size() : e + 1;
-    while (!sor.empty() && (sor.back() == '\r' || sor.back() == ' ')) sor.pop_back();
-    if (platform::SameTextNoCase(sor.substr(0, nev.size() + 1), nev + "=")) cel = sor.substr(nev.size() + 1);
-  }
-  return cel;
+  return portIndex == 1 ? TelepitesiBeallitas("lpt2", "/dev/lp1") : TelepitesiBeallitas("lpt1", "/dev/lp0");
 }
 
 namespace {

@@ -28,9 +28,9 @@ struct NyersSor {
 std::vector<NyersSor> NyersSorok(std::string_view nyomtatas, const NyersBeallitas& b);
 
 // The printer ports of the port list: index 0 LPT1, 1 LPT2, 2 the file P/wnyomtat.txt (for the
-// printer driver). LPT1 and LPT2 are settings of the workstation, lines "LPT1=<target>" of
-// P/lptport.txt; a target is a device path or "cups:" + a raw print queue. Without a setting
-// LPT1 is /dev/lp0 and LPT2 /dev/lp1.
+// printer driver). LPT1 and LPT2 are installation settings ("lpt1", "lpt2" in P/telepites.txt);
+// a target is a device path or "cups:" + a raw print queue. Without a setting LPT1 is /dev/lp0
+// and LPT2 /dev/lp1.
 std::string NyersPortCel(int portIndex);
 std::string NyersFajlNev();   // P/wnyomtat.txt
 

@@ -1,38 +1,27 @@
 #include "core/NyomtElonezet.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "core/IoError.h"
 #include "core/NyomtatasOlvaso.h"
+#include "core/QFuggvenyekUnit.h"
 #include "core/RunState.h"
 #include "core/TextFile.h"
 
 namespace {
-// A typed number as the program reads numbers: digits, one decimal comma or point, blanks,
-// "%" and apostrophes allowed; anything else reads as 0.
-double SzamBeolvasas(const std::string& s, bool egesz) {
-  std::string tiszta;
-  for (char c : s) {
-    if ((c >= '0' && c <= '9') || c == '-') tiszta += c;
-    else if (c == ',' || c == '.') tiszta += '.';
-    else if (c != ' ' && c != '%' && c != '\'') return 0;
+// A typed number as the program reads it; a text that is still no number after cleaning
+// ("1-2") reads as 0 here instead of ending the action.
+double SzamBeolvasas(const std::string& s) {
+  try {
+    return SzovegbolSzam(s);
+  } catch (const KonverziosHiba&) {
+    return 0;
   }
-  int pontok = 0, kotojelek = 0;
-  for (char c : tiszta) {
-    pontok += c == '.';
-    kotojelek += c == '-';
-  }
-  if (tiszta.empty() || pontok > 1 || kotojelek > 1 || (kotojelek == 1 && tiszta[0] != '-')) return 0;
-  if (egesz && pontok) return 0;
-  char* vege = nullptr;
-  double v = std::strtod(tiszta.c_str(), &vege);
-  return (vege && *vege == '\0') ? v : 0;
 }
 }  // namespace
 
 double NagyitasErtek(const std::string& szoveg) {
-  double z = SzamBeolvasas(szoveg, false);
+  double z = SzamBeolvasas(szoveg);
   if (z > 200) return 200;
   if (!(z >= 100)) return 100;
   return z;
@@ -47,15 +36,16 @@ std::string NagyitasSzoveg(double z) {
   return s + " %";
 }
 
-int NagyitottMeret(int pont, double z) { return static_cast<int>(std::nearbyint(pont * z / 100.0)); }
+int NagyitottMeret(int pont, double z) { return static_cast<int>(KerekitParosra(pont * z / 100.0)); }
 
 std::string OldalCimke(int oldal, bool lapozva) {
   return (lapozva ? "Ez a " : "") + std::to_string(oldal) + ". oldal";
 }
 
 int UgrasOldal(const std::string& szoveg) {
-  double v = SzamBeolvasas(szoveg, true);
-  return v > 0 && v < 1e9 ? static_cast<int>(v) : 0;
+  const std::string tiszta = SzamTisztit(szoveg);
+  if (tiszta.find_first_not_of("0123456789") != std::string::npos || tiszta.size() > 9) return 0;
+  return std::stoi(tiszta);
 }
 
 int OldalakSzama(std::string_view nyomtatas) {

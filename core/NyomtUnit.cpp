@@ -1,6 +1,7 @@
 #include "core/NyomtUnit.h"
 
 #include "core/AdatFajlok.h"
+#include "core/QFuggvenyekUnit.h"
 #include "core/RunState.h"
 
 TextFile NyomtatFile;
@@ -20,23 +21,7 @@ const bool kReset = [] {
   return true;
 }();
 
-// Text helpers for the header until the shared ones are available.
-std::string BalraIgazitSajat(std::string s, size_t n) {
-  if (s.size() < n) s.append(n - s.size(), ' ');
-  return s;
-}
-std::string LevagSajat(const std::string& s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
-std::string KozepreSajat(std::string s, size_t n) {
-  while (s.size() < n) s = " " + s + " ";
-  return s;
-}
-
-std::string Hossz36(const std::string& s) { return BalraIgazitSajat(s, 36).substr(0, 36); }
+std::string Hossz36(const std::string& s) { return BalraIgazit(s, 36).substr(0, 36); }
 }  // namespace
 
 std::string NyomtatFajlNev() { return PFajl("nyomtat.txt"); }
@@ -58,10 +43,10 @@ void NyomtatasKezdes() {
 void FejlecIras() {
   const std::string nev = Hossz36(PELTArek.nev);
   const std::string cim =
-      Hossz36(LevagSajat(PELTArek.irsz) + " " + LevagSajat(PELTArek.varos) + " " + LevagSajat(PELTArek.cim));
+      Hossz36(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim));
   const std::string szoveg = nev + " " + cim + "            Adószám: " + PELTArek.adosz;
   if (elforgatas)
-    NyomtatFile.WriteLn(NyomtKod1 + NyomtKod3 + KozepreSajat(szoveg, 180) + NyomtKod4 + NyomtKod2);
+    NyomtatFile.WriteLn(NyomtKod1 + NyomtKod3 + Kozepre(szoveg, 180) + NyomtKod4 + NyomtKod2);
   else
     NyomtatFile.WriteLn(std::string(9, ' ') + NyomtKod1 + NyomtKod3 + szoveg + NyomtKod4 + NyomtKod2);
   NyomtatFile.WriteLn();

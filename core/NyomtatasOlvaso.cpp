@@ -1,5 +1,6 @@
 #include "core/NyomtatasOlvaso.h"
 
+#include "core/QFuggvenyekUnit.h"
 #include "core/Rekordok.h"
 #include "core/TextFile.h"
 
@@ -15,14 +16,8 @@ constexpr int kEmlekezettAlap = 11;
 // The size of a font-size escape: the body after "FONTSIZE=", cleaned the way typed numbers
 // are, read as a whole number; 0 when it is not one.
 int EszkozMeret(std::string_view s) {
-  std::string tiszta;
-  for (char c : s) {
-    if (c >= '0' && c <= '9') tiszta += c;
-    else if (c == ',' || c == '.' || c == '-') tiszta += (c == '.' ? ',' : c);
-    else if (c != ' ' && c != '%' && c != '\'') return 0;
-  }
-  if (tiszta.empty() || tiszta.find_first_not_of("0123456789") != std::string::npos) return 0;
-  if (tiszta.size() > 4) return 0;
+  const std::string tiszta = SzamTisztit(std::string(s));
+  if (tiszta.find_first_not_of("0123456789") != std::string::npos || tiszta.size() > 4) return 0;
   return std::stoi(tiszta);
 }
 

@@ -20,6 +20,8 @@
 //   fejleszto_programkonyvtar  folder-name fragments that mark a development installation;
 //                              empty (the default): never
 //   kezikonyv_cim              web address of the program manual (main menu, Segítség)
+//   lpt1, lpt2                 the printer ports of the raw printer output: a device path or
+//                              "cups:" + a raw print queue (core/DOSnyomtatas.h)
 #include <string>
 
 // The settings file of the running installation: P/telepites.txt.

@@ -5,6 +5,7 @@
 
 #include "core/DOSnyomtatas.h"
 #include "core/RunState.h"
+#include "core/Telepites.h"
 #include "kit/TestEnv.h"
 #include "platform/Encoding.h"
 #include "ui/Messages.h"
@@ -21,7 +22,10 @@ class DOSnyomtatasTest : public kit::TestEnv {
     EXPECT_TRUE(NyersNyomtatas(b, 2));
     return kit::ReadText(P + "/wnyomtat.txt");
   }
-  void Portok(const std::string& sorok) { kit::WriteText(P + "/lptport.txt", sorok); }
+  void Portok(const std::string& sorok) {
+    kit::WriteText(P + "/telepites.txt", sorok);
+    TelepitesiBeallitasokBetoltese();
+  }
 };
 
 TEST_F(DOSnyomtatasTest, CommandStringsOfBothLanguages) {
@@ -80,7 +84,7 @@ TEST_F(DOSnyomtatasTest, SinglePageEndsWithTheFormFeedThatClosedIt) {
 TEST_F(DOSnyomtatasTest, PortsComeFromTheWorkstationSettings) {
   EXPECT_EQ(NyersPortCel(0), "/dev/lp0");
   EXPECT_EQ(NyersPortCel(1), "/dev/lp1");
-  Portok("lpt1=" + P + "/port1\r\nLPT2=cups:Irodai\r\n");
+  Portok("lpt1 = " + P + "/port1\r\nLPT2=cups:Irodai\r\n");
   EXPECT_EQ(NyersPortCel(0), P + "/port1");
   EXPECT_EQ(NyersPortCel(1), "cups:Irodai");
   EXPECT_EQ(NyersPortCel(2), P + "/wnyomtat.txt");
