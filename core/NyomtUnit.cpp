@@ -3,6 +3,7 @@
 #include "core/AdatFajlok.h"
 #include "core/QFuggvenyekUnit.h"
 #include "core/RunState.h"
+#include "core/TNyomt.h"
 
 TextFile NyomtatFile;
 std::string NyomtKod1, NyomtKod2, NyomtKod3, NyomtKod4, NyomtKod5, NyomtKod6, NyomtKod7, NyomtKod8,
@@ -55,6 +56,8 @@ void FejlecIras() {
 void NyomtatasVege() { NyomtatFile.Close(); }
 
 void NyomtatasMutatas() {
-  // The preview window is not part of the program yet: the printout stays in the print file.
+  TNyomt& elonezet = ui::Ablak<TNyomt>();
+  elonezet.Label1.Caption = "Nyomtatási eredmény";
+  elonezet.ShowModal();
   elforgatas = false;
 }

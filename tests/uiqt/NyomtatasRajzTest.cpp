@@ -1,24 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QPainter>
+#include <QImage>
+#include <QPrinter>
 #include <regex>
 
 #include "core/NyomtatasOlvaso.h"
 #include "kit/TestEnv.h"
-#include "uiqt/QtApp.h"
+#include "platform/Os.h"
 #include "ui/qt/NyomtatasRajz.h"
+#include "uiqt/QtApp.h"
 
 namespace {
-
-// Qt needs its application object before fonts and painting.
-QGuiApplication& App() { return QtTestApp(); }
 
 class NyomtatasRajzTest : public kit::TestEnv {
  protected:
   void SetUp() override {
-    App();
+    QtTestApp();   // fonts and painting need the application object
     kit::TestEnv::SetUp();
+  }
+  // Prints `nyomtatas` into a PDF file; false when the printer refused.
+  bool Pdf(const std::string& cel, const std::string& nyomtatas, const nyomt::Kimenet& k = {}) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromUtf8(platform::os::ToSystemPath(cel)));
+    return uiqt::Kikuldes(printer, nyomt::Olvasas(nyomtatas, {}), k);
   }
 };
 
@@ -42,19 +47,19 @@ TEST_F(NyomtatasRajzTest, PdfHasOnePageForEveryPageOfThePrintout) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string cel = P + "/ki.pdf";
-    ASSERT_TRUE(nyomtqt::PdfKimenet(cel, nyomt::Olvasas(c.nyomtatas, {}), {}));
+    ASSERT_TRUE(Pdf(cel, c.nyomtatas));
     EXPECT_EQ(PdfOldalak(cel), c.oldalak);
     EXPECT_NE(kit::ReadText(cel).find("/FontName"), std::string::npos) << "the text is on the pages";
   }
-  nyomtqt::Kimenet egy;
+  nyomt::Kimenet egy;
   egy.egyOldal = true;
   egy.oldal = 2;
-  ASSERT_TRUE(nyomtqt::PdfKimenet(P + "/egy.pdf", nyomt::Olvasas(cases[0].nyomtatas, {}), egy));
+  ASSERT_TRUE(Pdf(P + "/egy.pdf", cases[0].nyomtatas, egy));
   EXPECT_EQ(PdfOldalak(P + "/egy.pdf"), 1);
 }
 
-TEST_F(NyomtatasRajzTest, PdfThatCannotBeWrittenIsReported) {
-  EXPECT_FALSE(nyomtqt::PdfKimenet(P + "/nincs/ki.pdf", nyomt::Olvasas("a", {}), {}));
+TEST_F(NyomtatasRajzTest, PdfThatCannotBeWrittenIsAFailedJob) {
+  EXPECT_FALSE(Pdf(P + "/nincs/ki.pdf", "a"));
 }
 
 // Dark pixels of one column of the picture between two rows.
@@ -64,26 +69,20 @@ int Sotet(const QImage& kep, int x, int y1, int y2) {
   return n;
 }
 
-TEST_F(NyomtatasRajzTest, BoxCellsOfConsecutiveLinesJoinInThePreview) {
-  const auto oldalak = nyomt::Olvasas("\x14\r\n\x14\r\n\x14\r\n", {});
-  const QImage kep = nyomtqt::OldalKep(oldalak, 1, 100, 11, false);
-  const QFontMetrics fm(nyomtqt::NyomtatasiBetu(11, false), &kep);
-  const int cx = 8 + fm.horizontalAdvance(QLatin1Char('W')) / 2;
+TEST_F(NyomtatasRajzTest, PaintedBoxCellsJoinAndTextKeepsTheCellGrid) {
+  QImage kep(400, 200, QImage::Format_RGB32);
+  kep.fill(Qt::white);
+  QPainter p(&kep);
+  uiqt::PainterCanvas vaszon(p);
+  nyomt::OldalFestes(vaszon, nyomt::Olvasas("\x14\r\n\x14\r\n\x14\r\n" "abcdefghij\x14", {})[0], 8, 8, 100, 4);
+  p.end();
+  const QFontMetrics fm(uiqt::QtBetu(nyomt::NyomtatasiBetu(11, false)), &kep);
+  const int w = fm.horizontalAdvance(QLatin1Char('W'));
   const int harom = 3 * (fm.height() + 4);
-  EXPECT_EQ(Sotet(kep, cx, 8, 8 + harom), harom) << "one unbroken vertical line";
-  EXPECT_EQ(Sotet(kep, cx, 8 + harom + 1, kep.height()), 0);
-}
-
-TEST_F(NyomtatasRajzTest, PreviewPictureSizeFollowsZoomAndOrientation) {
-  const QSize alap = nyomtqt::KepMeret(100, 11, false);
-  const QSize nagy = nyomtqt::KepMeret(200, 11, false);
-  const QSize fekvo = nyomtqt::KepMeret(100, 11, true);
-  EXPECT_GT(nagy.width(), 3 * alap.width() + alap.width() / 2);  // both the font and the factor grow
-  EXPECT_GT(fekvo.width(), alap.width());
-  EXPECT_LT(fekvo.height(), alap.height());
-  // A page beyond the last renders empty.
-  const QImage ures = nyomtqt::OldalKep(nyomt::Olvasas("abc", {}), 2, 100, 11, false);
-  EXPECT_EQ(Sotet(ures, 10, 0, ures.height()), 0);
+  EXPECT_EQ(Sotet(kep, 8 + w / 2, 8, 8 + harom), harom) << "one unbroken vertical line";
+  // The box cell after ten characters stands in the eleventh column.
+  const int sor4 = 8 + harom;
+  EXPECT_GT(Sotet(kep, 8 + 10 * w + w / 2, sor4, sor4 + fm.height()), fm.height() / 2);
 }
 
 }  // namespace

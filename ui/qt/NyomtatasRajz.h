@@ -1,54 +1,49 @@
 #pragma once
-// Painting the pages of the print file: into the preview picture at a zoom, and onto a printer
-// or a PDF file. Both go through the one reader (core/NyomtatasOlvaso.h) and one painter, so the
-// paper shows what the preview showed.
+// The Qt side of printing: a drawing surface over a QPainter (the print pages are painted by
+// the one painter of core/NyomtatasFestes.h on the preview and on paper alike), the printer
+// output through Qt print support, and the printer the preview uses on the desktop.
+// The window layer first: Qt's keyword macros ("slots") must not reach its declarations.
+#include "core/NyomtatasFestes.h"
+#include "ui/Controls.h"
+
 #include <QFont>
-#include <QImage>
-#include <QPoint>
-#include <QSize>
-#include <string>
+#include <QPainter>
 #include <vector>
 
-#include "core/NyomtatasOlvaso.h"
-
-class QPainter;
 class QPrinter;
 
-namespace nyomtqt {
+namespace uiqt {
 
-// The monospaced print font: Courier New where it is installed, else a metric-compatible or at
-// least monospaced family.
-QFont NyomtatasiBetu(int pontMeret, bool felkover);
+// The QFont of a window-layer font; a fixed-pitch font is Courier New where it is installed,
+// else a metric-compatible or at least monospaced family.
+QFont QtBetu(const ui::Font& f, const QFont& alap = QFont());
 
-// Paints one page from `origo` (the top-left of the text). `zoom` scales every size (100 on
-// paper); `cellaPlusz` is added to the height of a box-drawing cell (4 in the preview, where
-// the cells of consecutive lines then join; 0 on paper).
-void OldalFestes(QPainter& p, const nyomt::Oldal& oldal, QPoint origo, double zoom, int cellaPlusz);
+// ui::Canvas over a QPainter that is already active on its device.
+class PainterCanvas : public ui::Canvas {
+ public:
+  explicit PainterCanvas(QPainter& p) : p_(p) {}
+  int Width() const override;
+  int Height() const override;
+  void SetFont(const ui::Font& f) override;
+  void SetPen(int32_t color, int width = 1) override;
+  void SetBrush(int32_t color) override;
+  void TextOut(int x, int y, const std::string& text) override;
+  int TextWidth(const std::string& text) override;
+  int TextHeight(const std::string& text) override;
+  void Line(int x1, int y1, int x2, int y2) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void FillRect(int x1, int y1, int x2, int y2) override;
 
-// The size of the preview picture at a zoom, from the normal size of the print layout.
-QSize KepMeret(double zoom, int normalPont, bool fekvo);
-
-// The preview picture of page `oldal` (from 1; 0 shows the first page, a page beyond the last
-// an empty picture).
-QImage OldalKep(const std::vector<nyomt::Oldal>& oldalak, int oldal, double zoom, int normalPont, bool fekvo);
-
-struct Kimenet {
-  bool fekvo = false;     // landscape
-  bool egyOldal = false;  // only page `oldal`
-  int oldal = 1;
-  int balMargo = 0;       // millimetres
-  int fentMargo = 0;
+ private:
+  QPainter& p_;
+  QBrush brush_{Qt::NoBrush};
 };
 
-// The job title of every printout.
-extern const char* const kNyomtatasCim;
+// Prints the pages on the printer (a real one, or a PDF file set on it) under the job title
+// "Salvix - nyomtatási eredmény". False when the printer could not start or finish the job.
+bool Kikuldes(QPrinter& printer, const std::vector<nyomt::Oldal>& oldalak, const nyomt::Kimenet& k);
 
-// Prints the pages on the printer (a real one or a PDF file set on it). Returns false when the
-// printer could not start or finish the job.
-bool Kikuldes(QPrinter& printer, const std::vector<nyomt::Oldal>& oldalak, const Kimenet& k);
+// Makes the system's printers (and "print to PDF file") the printer of the print preview.
+void NyomtatoTelepites();
 
-// Prints the pages into a PDF file at `utvonal` (Windows-1250 path). False when it cannot be
-// written.
-bool PdfKimenet(const std::string& utvonal, const std::vector<nyomt::Oldal>& oldalak, const Kimenet& k);
-
-}  // namespace nyomtqt
+}  // namespace uiqt

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/AdatFajlok.h"
+#include "core/NyomtUnit.h"
+#include "core/NyomtatasFestes.h"
+#include "core/RunState.h"
+#include "core/TDOSnyForm.h"
+#include "core/TNyomt.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+// A drawing surface that records what is drawn. A character cell is the font size wide and
+// twice the font size high.
+class Rajzlap : public ui::Canvas {
+ public:
+  struct Szoveg {
+    int x, y, meret;
+    bool felkover;
+    std::string s;
+  };
+  struct Vonal {
+    int x1, y1, x2, y2;
+  };
+  std::vector<Szoveg> szovegek;
+  std::vector<Vonal> vonalak;
+  ui::Font betu;
+
+  int Width() const override { return 1000; }
+  int Height() const override { return 1000; }
+  void SetFont(const ui::Font& f) override { betu = f; }
+  void SetPen(int32_t, int) override {}
+  void SetBrush(int32_t) override {}
+  void TextOut(int x, int y, const std::string& t) override { szovegek.push_back({x, y, betu.Size, betu.Bold, t}); }
+  int TextWidth(const std::string& t) override { return static_cast<int>(t.size()) * betu.Size; }
+  int TextHeight(const std::string&) override { return 2 * betu.Size; }
+  void Line(int x1, int y1, int x2, int y2) override { vonalak.push_back({x1, y1, x2, y2}); }
+  void Rectangle(int, int, int, int) override {}
+  void FillRect(int, int, int, int) override {}
+
+  std::string Sor(int y) const {
+    std::string s;
+    for (const auto& t : szovegek)
+      if (t.y == y) s += t.s;
+    return s;
+  }
+};
+
+// A printer that records each job.
+class Nyomtato : public nyomt::Nyomtato {
+ public:
+  bool valaszt = true;
+  int valasztasok = 0;
+  std::vector<std::pair<size_t, nyomt::Kimenet>> munkak;   // pages printed, settings
+  bool Valasztas(bool) override {
+    ++valasztasok;
+    return valaszt;
+  }
+  void Nyomtatas(const std::vector<nyomt::Oldal>& oldalak, const nyomt::Kimenet& k) override {
+    munkak.push_back({nyomt::NyomtatandoOldalak(oldalak, k).size(), k});
+  }
+};
+
+const std::string kHaromOldal = "egy\r\n\x07\x0C" "ketto\r\n\x07\x0C" "harom\r\n";
+
+class TNyomtTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    NYCONFalapertek();
+    nyomt::NyomtatoBeallitas(&nyomtato);
+  }
+  void TearDown() override {
+    nyomt::NyomtatoBeallitas(nullptr);
+    kit::TestEnv::TearDown();
+  }
+  void Nyomtatas(const std::string& bajtok) { kit::WriteText(P + "/nyomtat.txt", bajtok); }
+  static Rajzlap Festes(TNyomt& f) {
+    Rajzlap r;
+    f.NyomtLista.OnPaint(r);
+    return r;
+  }
+  Nyomtato nyomtato;
+};
+
+TEST_F(TNyomtTest, PagingShowsTheRightPageAndLabel) {
+  Nyomtatas(kHaromOldal);
+  kit::Drive<TNyomt>([](TNyomt& f) {
+    EXPECT_EQ(f.Label2.Caption, "1. oldal");
+    EXPECT_EQ(f.Eszazalek.Text, "100 %");
+    EXPECT_EQ(Festes(f).Sor(8), "egy");
+    h::Click(f.ElozoOldal);
+    EXPECT_EQ(f.oldal, 1);
+    h::Click(f.KovetkezoOldal);
+    EXPECT_EQ(f.Label2.Caption, "Ez a 2. oldal");
+    EXPECT_EQ(Festes(f).Sor(8), "ketto");
+    h::Click(f.UtolsoOldal);
+    EXPECT_EQ(f.Label2.Caption, "Ez a 3. oldal");
+    EXPECT_EQ(Festes(f).Sor(8), "harom");
+    h::Click(f.KovetkezoOldal);   // beyond the last page: empty
+    EXPECT_TRUE(Festes(f).szovegek.empty());
+    h::Click(f.ElsoOldal);
+    EXPECT_EQ(f.Label2.Caption, "Ez a 1. oldal");
+  });
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(TNyomtTest, LastPageAndJump) {
+  struct Case {
+    const char* name;
+    std::string nyomtatas;
+    int utolso;   // page after "Utolsó oldal" from page 1
+    bool ugras;   // the jump asks for a page
+  };
+  const Case cases[] = {
+      {"no page break: nothing to page to", "egy\r\n", 1, false},
+      {"every page closed", "egy\r\n\x0C" "ketto\r\n\x0C", 2, true},
+      {"last page not closed is still the last page", kHaromOldal, 3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nyomtatas(c.nyomtatas);
+    if (c.ugras) h::QueueInput("2");
+    kit::Drive<TNyomt>([&](TNyomt& f) {
+      h::Click(f.UtolsoOldal);
+      EXPECT_EQ(f.oldal, c.utolso);
+      h::Click(f.ElsoOldal);
+      h::Click(f.UgrasGomb);
+      EXPECT_EQ(f.oldal, c.ugras ? 2 : 1);
+    });
+    if (c.ugras) {
+      ASSERT_FALSE(h::Log().empty());
+      EXPECT_EQ(h::Log().back().caption, "Oldalszám");
+    }
+    EXPECT_TRUE(kit::AllAnswered());
+    h::Reset();
+  }
+}
+
+TEST_F(TNyomtTest, JumpPresetIsThePageCountAndATextShowsTheFirstPage) {
+  Nyomtatas(kHaromOldal);
+  h::QueueInput("abc");
+  kit::Drive<TNyomt>([](TNyomt& f) {
+    h::Click(f.UgrasGomb);
+    EXPECT_EQ(f.oldal, 0);
+    EXPECT_EQ(f.Label2.Caption, "0. oldal");
+    EXPECT_EQ(Festes(f).Sor(8), "egy");
+  });
+  EXPECT_EQ(h::Log().back().text, "");   // empty prompt
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(TNyomtTest, ZoomScalesEverySizeAndStaysBetweenOneAndTwoHundred) {
+  Nyomtatas("a\\\\FONTSIZE=08\\b\x06" "c\r\n");
+  kit::Drive<TNyomt>([](TNyomt& f) {
+    int szel100 = f.NyomtLista.Width;
+    h::Fill(f.Eszazalek, "150");
+    h::Press(f.Eszazalek, ui::VK_RETURN);
+    EXPECT_EQ(f.Eszazalek.Text, "150 %");
+    EXPECT_GT(f.NyomtLista.Width, szel100);
+    Rajzlap r = Festes(f);
+    ASSERT_EQ(r.szovegek.size(), 3u);
+    EXPECT_EQ(r.szovegek[0].meret, 16);   // 11 at 150 %
+    EXPECT_EQ(r.szovegek[1].meret, 12);   // the escape's 8
+    EXPECT_EQ(r.szovegek[2].meret, 14);   // medium 9
+    h::Fill(f.Eszazalek, "250");
+    h::Press(f.Eszazalek, ui::VK_RETURN);
+    EXPECT_EQ(f.Eszazalek.Text, "200 %");
+    h::Fill(f.Eszazalek, "50");
+    h::Press(f.Eszazalek, ui::VK_RETURN);
+    EXPECT_EQ(f.Eszazalek.Text, "100 %");
+  });
+}
+
+TEST_F(TNyomtTest, BoxCellsOfConsecutiveLinesJoin) {
+  Nyomtatas("\x14\r\n\x14\r\n");
+  kit::Drive<TNyomt>([](TNyomt& f) {
+    Rajzlap r = Festes(f);
+    ASSERT_EQ(r.vonalak.size(), 2u);
+    EXPECT_EQ(r.vonalak[0].y2, r.vonalak[1].y1);
+    EXPECT_EQ(r.vonalak[0].x1, 8 + 11 / 2);
+  });
+}
+
+TEST_F(TNyomtTest, PrintsEveryPageOrTheShownOne) {
+  Nyomtatas(kHaromOldal);
+  NYCONFrek.BalMargo = 12;
+  kit::Drive<TNyomt>([](TNyomt& f) {
+    h::Click(f.NyomtatGomb);
+    h::Click(f.KovetkezoOldal);
+    h::Click(f.KovetkezoOldal);
+    h::Check(f.EgyOldal, true);
+    h::Click(f.NyomtatGomb);
+  });
+  ASSERT_EQ(nyomtato.munkak.size(), 2u);
+  EXPECT_EQ(nyomtato.munkak[0].first, 3u);
+  EXPECT_FALSE(nyomtato.munkak[0].second.egyOldal);
+  EXPECT_EQ(nyomtato.munkak[1].first, 1u);
+  EXPECT_EQ(nyomtato.munkak[1].second.oldal, 3);
+  EXPECT_EQ(nyomtato.munkak[1].second.balMargo, 12);
+  EXPECT_EQ(h::Messages(), (std::vector<std::string>{"Nyomtatás kész", "Nyomtatás kész"}));
+}
+
+TEST_F(TNyomtTest, CancelledPrinterChoicePrintsNothing) {
+  Nyomtatas(kHaromOldal);
+  nyomtato.valaszt = false;
+  kit::Drive<TNyomt>([](TNyomt& f) { h::Click(f.NyomtatGomb); });
+  EXPECT_EQ(nyomtato.valasztasok, 1);
+  EXPECT_TRUE(nyomtato.munkak.empty());
+  EXPECT_TRUE(h::Messages().empty());
+}
+
+TEST_F(TNyomtTest, PrinterErrorGoesToTheErrorHandler) {
+  class Hibas : public Nyomtato {
+    void Nyomtatas(const std::vector<nyomt::Oldal>&, const nyomt::Kimenet&) override {
+      throw std::runtime_error("A nyomtató nem válaszol");
+    }
+  } hibas;
+  nyomt::NyomtatoBeallitas(&hibas);
+  Nyomtatas(kHaromOldal);
+  kit::Drive<TNyomt>([](TNyomt& f) {
+    h::Click(f.NyomtatGomb);
+    EXPECT_TRUE(f.Showing());
+  });
+  EXPECT_TRUE(h::WasShownContaining("A nyomtató nem válaszol"));
+  EXPECT_FALSE(h::WasShown("Nyomtatás kész"));
+}
+
+TEST_F(TNyomtTest, SaveAsText) {
+  Nyomtatas("\x01" "Cím\x02\r\n\x07\x0C" "Lap 2\r\n");
+  h::QueueInput(CegFajl("eredmeny.txt"));   // the preset, confirmed
+  h::QueueCancel();
+  h::QueueInput(W + "/nincs/x.txt");
+  kit::Drive<TNyomt>([](TNyomt& f) {
+    h::Click(f.FilebaNyomtatGomb);
+    h::Click(f.FilebaNyomtatGomb);
+    h::Click(f.FilebaNyomtatGomb);
+  });
+  EXPECT_EQ(kit::ReadText(CegFajl("eredmeny.txt")), "Cím\r\n\x0C" "Lap 2\r\n");
+  const auto& log = h::Log();
+  ASSERT_GE(log.size(), 1u);
+  EXPECT_EQ(log[0].caption, "Nyomtatás mentése file-ba");
+  EXPECT_EQ(log[0].text, "Hova:");
+  EXPECT_EQ(h::Messages(), (std::vector<std::string>{"A mentés megtörtént.",
+                                                     "A mentés nem sikerült, a fájl nem írható: " + W + "/nincs/x.txt"}));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(TNyomtTest, ShowingAPrintoutClearsTheLandscapeFlagAfterwards) {
+  Nyomtatas("a\r\n");
+  elforgatas = true;
+  bool fekvoAlatt = false;
+  h::OnShow<TNyomt>([&](TNyomt& f) {
+    fekvoAlatt = elforgatas;
+    EXPECT_EQ(f.Label1.Caption, "Nyomtatási eredmény");
+    EXPECT_GT(f.NyomtLista.Width, f.NyomtLista.Height) << "landscape picture";
+  });
+  NyomtatasMutatas();
+  EXPECT_TRUE(fekvoAlatt);
+  EXPECT_FALSE(elforgatas);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(TNyomtTest, RawOutputOfTheShownPageThenThePrinterForTheFile) {
+  Nyomtatas(kHaromOldal);
+  kit::Drive<TNyomt>([](TNyomt& f) {
+    h::Click(f.KovetkezoOldal);
+    h::Check(f.EgyOldal, true);
+    h::OnShow<TDOSnyForm>([](TDOSnyForm& d) {
+      EXPECT_EQ(d.CBport.ItemIndex, 0);
+      h::Click(d.RBepson);
+      h::Select(d.CBport, 2);
+      h::Click(d.NyomtatGomb);
+      EXPECT_FALSE(d.Showing());
+    });
+    h::Click(f.DOSnyomtGomb);
+  });
+  EXPECT_EQ(kit::ReadText(P + "/wnyomtat.txt"), "ketto\r\n\x1BP\x0C");
+  ASSERT_EQ(nyomtato.munkak.size(), 1u);
+  EXPECT_TRUE(nyomtato.munkak[0].second.egyOldal);
+  EXPECT_EQ(nyomtato.munkak[0].second.oldal, 2);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(TNyomtTest, RawOutputToAPortNeedsNoPrinter) {
+  kit::WriteText(P + "/lptport.txt", "LPT1=" + P + "/port\r\n");
+  Nyomtatas("a\x01" "b\r\n");
+  h::OnShow<TDOSnyForm>([](TDOSnyForm& d) { h::Click(d.NyomtatGomb); });
+  ui::Ablak<TDOSnyForm>().ShowModal();
+  EXPECT_EQ(kit::ReadText(P + "/port"), "a\x1B(s4Bb\r\n");
+  EXPECT_EQ(nyomtato.valasztasok, 0);
+}
+
+}  // namespace
