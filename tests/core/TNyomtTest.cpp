@@ -8,6 +8,7 @@
 #include "core/RunState.h"
 #include "core/TDOSnyForm.h"
 #include "core/TNyomt.h"
+#include "core/Telepites.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 
@@ -289,7 +290,8 @@ TEST_F(TNyomtTest, RawOutputOfTheShownPageThenThePrinterForTheFile) {
 }
 
 TEST_F(TNyomtTest, RawOutputToAPortNeedsNoPrinter) {
-  kit::WriteText(P + "/lptport.txt", "LPT1=" + P + "/port\r\n");
+  kit::WriteText(P + "/telepites.txt", "lpt1=" + P + "/port\r\n");
+  TelepitesiBeallitasokBetoltese();
   Nyomtatas("a\x01" "b\r\n");
   h::OnShow<TDOSnyForm>([](TDOSnyForm& d) { h::Click(d.NyomtatGomb); });
   ui::Ablak<TDOSnyForm>().ShowModal();
