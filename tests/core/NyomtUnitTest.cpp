@@ -8,6 +8,7 @@
 #include "kit/PrintText.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
+#include "ui/Headless.h"
 
 namespace {
 
@@ -127,6 +128,16 @@ TEST_F(NyomtUnitTest, HeaderReadsAsBoldSmallPrint) {
   std::string t = kit::PrintFileText(P + "/nyomtat.txt");
   EXPECT_EQ(t.substr(0, 17), std::string(9, ' ') + "<b><7pt>");
   EXPECT_NE(t.find("12345678-2-42</b>\n\n<11pt>Törzs\n"), std::string::npos) << t;
+}
+
+TEST_F(NyomtUnitTest, AReportShowsItsPrintoutInThePreview) {
+  kit::PreviewClosesAtOnce();
+  NyomtatasKezdes();
+  NyomtatFile.WriteLn("Lista");
+  NyomtatasVege();
+  NyomtatasMutatas();
+  EXPECT_EQ(ui::headless::ShownWindows(), std::vector<std::string>{"Nyomtatási eredmény"});
+  EXPECT_EQ(ui::headless::UnansweredCount(), 0);
 }
 
 TEST_F(NyomtUnitTest, FailedWriteOfThePrintFileIsAnIoError) {

@@ -1,6 +1,8 @@
 #include "kit/PrintText.h"
 
+#include "core/TNyomt.h"
 #include "kit/TestEnv.h"
+#include "ui/Headless.h"
 
 namespace kit {
 
@@ -50,6 +52,10 @@ std::string PrintText(std::string_view bytes, const nyomt::Meretek& sizes) {
   }
   if (felkover) out += "</b>";
   return out;
+}
+
+void PreviewClosesAtOnce() {
+  ui::headless::OnEveryShow<TNyomt>([](TNyomt&) {});
 }
 
 std::string PrintFileText(const std::string& path, const nyomt::Meretek& sizes) {

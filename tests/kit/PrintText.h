@@ -16,4 +16,8 @@ namespace kit {
 std::string PrintText(std::string_view bytes, const nyomt::Meretek& sizes = {});
 std::string PrintFileText(const std::string& path, const nyomt::Meretek& sizes = {});
 
+// Every showing of the print preview closes at once: for report tests that check the print file
+// and not the preview. (To drive the preview itself: ui::headless::OnShow<TNyomt>(...).)
+void PreviewClosesAtOnce();
+
 }  // namespace kit
