@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QImage>
 #include <QPrinter>
 #include <regex>
 
 #include "core/NyomtatasOlvaso.h"
+#include "core/TNyomt.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 #include "ui/qt/NyomtatasRajz.h"
+#include "ui/qt/QtBackend.h"
+#include "ui/qt/QtCanvas.h"
 #include "uiqt/QtApp.h"
 
 namespace {
@@ -73,16 +79,36 @@ TEST_F(NyomtatasRajzTest, PaintedBoxCellsJoinAndTextKeepsTheCellGrid) {
   QImage kep(400, 200, QImage::Format_RGB32);
   kep.fill(Qt::white);
   QPainter p(&kep);
-  uiqt::PainterCanvas vaszon(p);
+  uiqt::QtCanvas vaszon(p, kep.width(), kep.height());
   nyomt::OldalFestes(vaszon, nyomt::Olvasas("\x14\r\n\x14\r\n\x14\r\n" "abcdefghij\x14", {})[0], 8, 8, 100, 4);
   p.end();
-  const QFontMetrics fm(uiqt::QtBetu(nyomt::NyomtatasiBetu(11, false)), &kep);
+  const QFontMetrics fm(uiqt::MakeFont(nyomt::NyomtatasiBetu(11, false), QFont()), &kep);
   const int w = fm.horizontalAdvance(QLatin1Char('W'));
   const int harom = 3 * (fm.height() + 4);
   EXPECT_EQ(Sotet(kep, 8 + w / 2, 8, 8 + harom), harom) << "one unbroken vertical line";
   // The box cell after ten characters stands in the eleventh column.
   const int sor4 = 8 + harom;
   EXPECT_GT(Sotet(kep, 8 + 10 * w + w / 2, sor4, sor4 + fm.height()), fm.height() / 2);
+}
+
+TEST_F(NyomtatasRajzTest, PreviewWindowPaintsThePageOnTheDesktop) {
+  uiqt::QtBackend qt;
+  ui::SetMessageBackend(nullptr);
+  MakeCompany();
+  kit::WriteText(P + "/nyomtat.txt", "\x01" "Bérjegyzék\x02\r\n\x1E\x1B\x1B\x1B\x16\r\n\x14" "Név\x14\r\n"
+                                     "\x17\x1B\x1B\x1B\x1D\r\n\x07\x0C" "Második oldal\r\n");
+  auto& f = ui::Ablak<TNyomt>();
+  f.FormActivate();
+  QDialog* dlg = qt.Dialog(f);
+  dlg->resize(900, 600);
+  QApplication::processEvents();
+  const QImage kep = dlg->grab().toImage();
+  kep.save(QDir::current().absoluteFilePath("uiqt_nyomt.png"));   // for a person to look at
+  int sotet = 0;
+  for (int y = 0; y < kep.height() / 3; ++y)
+    for (int x = 0; x < kep.width() / 3; ++x) sotet += qGray(kep.pixel(x, y)) < 100;
+  EXPECT_GT(sotet, 50) << "the page's text and lines are painted";
+  ui::AblakokTorlese();
 }
 
 }  // namespace

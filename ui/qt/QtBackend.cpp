@@ -1,5 +1,8 @@
 #include "ui/qt/QtBackend.h"
 
+#include "ui/qt/NyomtatasRajz.h"
+#include "ui/qt/QtCanvas.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
@@ -49,21 +52,6 @@ namespace {
 std::map<std::string, Painter>& Painters() {
   static std::map<std::string, Painter> m;
   return m;
-}
-
-QColor Color(int32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
-
-QFont MakeFont(const ui::Font& f, QFont base) {
-  if (f.FixedPitch) {
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(base.pointSizeF());
-    base = fixed;
-  }
-  if (f.Bold) base.setBold(true);
-  if (f.Italic) base.setItalic(true);
-  if (f.Underline) base.setUnderline(true);
-  if (f.Size > 0) base.setPointSize(f.Size);
-  return base;
 }
 
 // A caption's '&' marks the accelerator where a widget underlines it; a plain label shows it.
@@ -149,42 +137,6 @@ char CharOf(const QKeyEvent* e, int vk) {
   if (c.size() != 1 || (c[0] == '?' && t[0] != u'?')) return 0;
   return c[0];
 }
-
-class QtCanvas final : public ui::Canvas {
- public:
-  QtCanvas(QPainter& p, int w, int h) : p_(p), w_(w), h_(h) {}
-  int Width() const override { return w_; }
-  int Height() const override { return h_; }
-  void SetFont(const ui::Font& f) override {
-    QFont q = MakeFont(f, p_.font());
-    p_.setFont(q);
-    if (f.Color >= 0) textColor_ = Color(f.Color);
-  }
-  void SetPen(int32_t color, int width) override { p_.setPen(QPen(Color(color), width)); }
-  void SetBrush(int32_t color) override {
-    brush_ = color;
-    p_.setBrush(color < 0 ? QBrush(Qt::NoBrush) : QBrush(Color(color)));
-  }
-  void TextOut(int x, int y, const std::string& text) override {
-    QPen keep = p_.pen();
-    p_.setPen(textColor_);
-    p_.drawText(x, y + p_.fontMetrics().ascent(), ToQt(text));
-    p_.setPen(keep);
-  }
-  int TextWidth(const std::string& text) override { return p_.fontMetrics().horizontalAdvance(ToQt(text)); }
-  int TextHeight(const std::string&) override { return p_.fontMetrics().height(); }
-  void Line(int x1, int y1, int x2, int y2) override { p_.drawLine(x1, y1, x2, y2); }
-  void Rectangle(int x1, int y1, int x2, int y2) override { p_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1); }
-  void FillRect(int x1, int y1, int x2, int y2) override {
-    if (brush_ >= 0) p_.fillRect(x1, y1, x2 - x1, y2 - y1, Color(brush_));
-  }
-
- private:
-  QPainter& p_;
-  int w_, h_;
-  int32_t brush_ = 0xFFFFFF;
-  QColor textColor_ = Qt::black;
-};
 
 class PaintWidget final : public QWidget {
  public:
@@ -961,9 +913,12 @@ QtBackend::QtBackend() : d_(std::make_unique<Impl>()) {
   QObject::connect(qApp, &QApplication::focusChanged, d_.get(), [this](QWidget*, QWidget* now) { d_->FocusChanged(now); });
   ui::SetFormBackend(this);
   ui::SetMessageBackend(this);
+  // The print preview prints on the system's printers (a PDF file among them).
+  NyomtatoTelepites();
 }
 
 QtBackend::~QtBackend() {
+  nyomt::NyomtatoBeallitas(nullptr);
   ui::SetFormBackend(nullptr);
   ui::SetMessageBackend(nullptr);
   for (auto& [f, v] : d_->views) delete v->dlg;

@@ -31,7 +31,8 @@ std::string FromQt(const QString& s);
 
 class QtBackend final : public ui::FormBackend, public ui::MessageBackend {
  public:
-  // Installs itself; the destructor puts the headless backends back.
+  // Installs itself (and the system's printers for the print preview); the destructor puts the
+  // headless backends back.
   QtBackend();
   ~QtBackend() override;
 
