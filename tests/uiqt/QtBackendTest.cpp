@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "core/Kezelok.h"
+#include "core/TKezeloForm.h"
 #include "core/TValasztoForm.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -185,3 +187,28 @@ TEST_F(QtWindows, ChoiceListSearchesThroughTheDesktopWidgets) {
   EXPECT_TRUE(f.Valasztas());
   EXPECT_EQ(f.valasz, "Kovácsné Éva     Pécs");
 }
+
+TEST_F(QtWindows, CheckListBoxesShowTheirBoxesAndTakeClicks) {
+  KezeloFelvitel("Kovács Anna", "titok1");
+  KezeloFelvitel("Nagy Béla", "jelszo2");
+  auto& f = ui::Ablak<TKezeloForm>();
+  QTimer::singleShot(0, [&] {
+    QListWidget* k = Get<QListWidget>(f.KLista);
+    ASSERT_NE(k, nullptr);
+    ASSERT_EQ(k->count(), 2);
+    EXPECT_EQ(k->item(1)->checkState(), Qt::Checked);
+    k->setCurrentRow(1);
+    k->item(1)->setCheckState(Qt::Unchecked);   // the operator switched off by a click
+    QApplication::processEvents();
+    EXPECT_FALSE(f.KLista.Checked(1));
+    QListWidget* c = Get<QListWidget>(f.CLista);
+    ASSERT_EQ(c->count(), 1);                    // "every company" only: no company registered
+    EXPECT_EQ(c->item(0)->checkState(), Qt::Checked);
+    SavePicture(qt->Dialog(f), "uiqt_kezelok.png");
+    ui::input::Click(f.BezarasGomb);
+  });
+  f.ShowModal();
+  EXPECT_FALSE(KezelokBeolvasasa()[1].aktiv);
+  EXPECT_TRUE(KezelokBeolvasasa()[0].aktiv);
+}
+

@@ -41,6 +41,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "ui/CheckListBox.h"
 
 namespace uiqt {
 
@@ -477,6 +478,16 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
       QObject::connect(q, &QListWidget::itemDoubleClicked, [this, &lb] {
         if (!syncing) ui::input::DblClick(lb);
       });
+      if (auto* cl = dynamic_cast<ui::CheckListBox*>(&lb)) {
+        // The handlers may reload the list, so the click runs once Qt has finished with the
+        // item that changed.
+        QObject::connect(q, &QListWidget::itemChanged, [this, cl, q](QListWidgetItem* item) {
+          if (syncing) return;
+          int row = q->row(item);
+          if (row < 0 || (item->checkState() == Qt::Checked) == cl->Checked(row)) return;
+          QMetaObject::invokeMethod(q, [cl, row] { ui::input::ClickCheck(*cl, row); }, Qt::QueuedConnection);
+        });
+      }
       Keys(q, c);
       w = q;
       break;
@@ -717,6 +728,16 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
             item->setFont(marked);
             if (lb.MarkedFont.Color >= 0) item->setForeground(Color(lb.MarkedFont.Color));
           }
+        }
+      }
+      if (auto* cl = dynamic_cast<ui::CheckListBox*>(&lb)) {
+        for (int i = 0; i < q->count(); ++i) {
+          auto* item = q->item(i);
+          Qt::ItemFlags fl = Qt::ItemIsUserCheckable | Qt::ItemIsSelectable;
+          if (cl->ItemEnabled(i)) fl |= Qt::ItemIsEnabled;
+          if (item->flags() != fl) item->setFlags(fl);
+          Qt::CheckState st = cl->Checked(i) ? Qt::Checked : Qt::Unchecked;
+          if (item->checkState() != st) item->setCheckState(st);
         }
       }
       if (lb.MultiSelect) {
