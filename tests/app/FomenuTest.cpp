@@ -18,6 +18,7 @@
 #include "core/TKezeloValForm.h"
 #include "core/TReklamForm.h"
 #include "kit/TestEnv.h"
+#include "app/FoablakTeszt.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
 #include "ui/Headless.h"
@@ -27,21 +28,7 @@ namespace {
 
 using ui::headless::WasShown;
 
-// A main window carrying only the menu.
-class Foablak : public ui::Form {
- public:
-  Foablak() : ui::Form("Foablak") {
-    Menu = &MainMenu1;
-    pontok.Felepites(MainMenu1);
-  }
-  ui::MainMenu MainMenu1{*this, "MainMenu1"};
-  FomenuPontok pontok;
-  ui::MenuItem& P(const std::string& nev) {
-    ui::MenuItem* m = pontok.Pont(nev);
-    if (!m) throw std::logic_error("nincs ilyen menüpont: " + nev);
-    return *m;
-  }
-};
+using Foablak = FoablakTeszt;
 
 // Every target connected to a recorder, so that each handler counts as built.
 struct Celnaplo {
