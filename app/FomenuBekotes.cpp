@@ -4,6 +4,7 @@
 #include "core/HNformUnit.h"
 #include "core/TKezeloForm.h"
 #include "core/TKezeloValForm.h"
+#include "core/TNyomt.h"
 #include "core/TReklamForm.h"
 #include "ui/Form.h"
 
@@ -28,6 +29,12 @@ void FomenuCelokBekotese() {
   MenuCelBekotes("TKezeloValForm", [](MenuHivas& h) {
     auto& f = ui::Ablak<TKezeloValForm>();
     f.mit = h.mod;
+    f.ShowModal();
+    return true;
+  });
+  MenuCelBekotes("TNyomt", [](MenuHivas& h) {
+    auto& f = ui::Ablak<TNyomt>();
+    f.Label1.Caption = h.szoveg;
     f.ShowModal();
     return true;
   });

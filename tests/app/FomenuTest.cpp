@@ -16,6 +16,8 @@
 #include "core/HNformUnit.h"
 #include "core/TKezeloForm.h"
 #include "core/TKezeloValForm.h"
+#include "core/NyomtUnit.h"
+#include "core/TNyomt.h"
 #include "core/TReklamForm.h"
 #include "kit/TestEnv.h"
 #include "app/FoablakTeszt.h"
@@ -314,6 +316,19 @@ TEST_F(FomenuTest, OperatorWindowsOpenFromTheSettingsMenu) {
   ui::headless::OnShow<TKezeloForm>([&](TKezeloForm&) { latta = true; });
   ui::headless::Choose(f.P("Kezelkbelltsa1"));
   EXPECT_TRUE(latta);
+}
+
+TEST_F(FomenuTest, LastPrintoutOpensInThePreviewWithItsHeading) {
+  FomenuCelokBekotese();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  NyomtatasKezdes();
+  NyomtatasVege();
+  std::string fejlec;
+  ui::headless::OnShow<TNyomt>([&](TNyomt& n) { fejlec = n.Label1.Caption; });
+  ui::headless::Choose(f.P("Legutbbinyomtatsmegtekintse1"));
+  EXPECT_EQ(fejlec, "Legutóbbi nyomtatás eredménye");
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 }  // namespace
