@@ -45,6 +45,8 @@ int32_t KovetkezoCegkod() {
 
 std::string PozicioFajl() { return PFajl("PELTAPOZ" + AdatEv + ".DTA"); }
 
+}  // namespace
+
 std::vector<PELTAtype> MindenCeg() {
   CEGEKnyitas();
   std::vector<PELTAtype> cegek(static_cast<size_t>(CEGEKfile.FileSize()));
@@ -52,7 +54,6 @@ std::vector<PELTAtype> MindenCeg() {
   CEGEKfile.Close();
   return cegek;
 }
-}  // namespace
 
 PELTAtype UresCegRekord() {
   PELTAtype r;

@@ -24,6 +24,8 @@ PELTAtype UresCegRekord();
 // Opens the register (creating it empty); when it is empty and the previous version's register
 // "SVX4_CEGEK.DTA" exists, takes that over first. Leaves the register open at record 0.
 void CEGEKnyitas();
+// Every company of the register in file order (the register is closed afterwards).
+std::vector<PELTAtype> MindenCeg();
 // Copies every record of "SVX4_CEGEK.DTA" in order into the empty register and reopens it.
 void CEGEKatvetel();
 // Writes `PELTArek` at `pozicio`; a negative position appends it as a new company with the next

@@ -10,14 +10,6 @@
 
 namespace {
 
-std::vector<PELTAtype> Cegek() {
-  CEGEKnyitas();
-  std::vector<PELTAtype> cegek(static_cast<size_t>(CEGEKfile.FileSize()));
-  for (auto& c : cegek) CEGEKfile.Read(c);
-  CEGEKfile.Close();
-  return cegek;
-}
-
 std::string CegSor(const PELTAtype& c) {
   return JobbraIgazit(std::to_string(c.cegkod), 4) + " " + BalraIgazit(c.nev.substr(0, 20), 20) + " " + c.adosz;
 }
@@ -87,7 +79,7 @@ void TKezeloForm::CListaBetoltes() {
   const bool mind = JogEllenorzes(jogok, Kezelo(), 0, 0);
   CLista.Items.Add("     Minden céghez hozzáférhet", 0);
   CLista.SetChecked(0, mind);
-  for (const auto& c : Cegek()) {
+  for (const auto& c : MindenCeg()) {
     int sor = CLista.Items.Add(CegSor(c), c.cegkod);
     CLista.SetChecked(sor, mind || JogEllenorzes(jogok, Kezelo(), c.cegkod, 0));
     CLista.SetItemEnabled(sor, !mind);

@@ -43,25 +43,21 @@ class KezeloAblakok : public kit::TestEnv {
     foablak.JogokRegisztralasa();
   }
 
-  // Logs in through the login window, typing as a person would.
-  void Bejelentkezes(const std::string& nev, const std::string& jelszo) {
-    ui::Ablak<TKezeloValForm>().mit = 1;
+  // Name and password typed into the login window in mode `mit`, then "Rendben".
+  void NevJelszo(int mit, const std::string& felirat, const std::string& nev, const std::string& jelszo) {
+    ui::Ablak<TKezeloValForm>().mit = mit;
     kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
-      EXPECT_EQ(f.Caption, "Bejelentkezés a rendszerbe");
+      EXPECT_EQ(f.Caption, felirat);
       h::Type(f.Edit1, nev);
       h::Type(f.Edit2, jelszo);
       h::Click(f.RendbenGomb);
     });
   }
-
+  void Bejelentkezes(const std::string& nev, const std::string& jelszo) {
+    NevJelszo(1, "Bejelentkezés a rendszerbe", nev, jelszo);
+  }
   void Felvetel(const std::string& nev, const std::string& jelszo) {
-    ui::Ablak<TKezeloValForm>().mit = 2;
-    kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
-      EXPECT_EQ(f.Caption, "Felvétel a kezelő listába");
-      h::Type(f.Edit1, nev);
-      h::Type(f.Edit2, jelszo);
-      h::Click(f.RendbenGomb);
-    });
+    NevJelszo(2, "Felvétel a kezelő listába", nev, jelszo);
   }
 
   // Companies of the register with the given codes.
