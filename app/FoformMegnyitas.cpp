@@ -1,3 +1,286 @@
-#include "app/FoformUnit.h"
+// Opening a company's year: everything the company needs for the data year is made to exist and
+// brought up to date, in a fixed order.
+#include <string>
+#include <vector>
 
-void Megnyitas() {}
+#include "app/AutoFrisForm.h"
+#include "app/FoformUnit.h"
+#include "core/AdatFajlok.h"
+#include "core/AdatUnit.h"
+#include "core/AdatVerzio.h"
+#include "core/FajlSzolgaltatasok.h"
+#include "core/IoError.h"
+#include "core/JogcimRendezes.h"
+#include "core/NyomtUnit.h"
+#include "core/RunState.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/EvesParameterek.h"
+#include "payout/AdatFajlok.h"
+#include "payroll/AdatFajlok.h"
+#include "platform/Os.h"
+#include "taxexport/AdatFajlok.h"
+#include "ui/Messages.h"
+
+namespace os = platform::os;
+
+namespace {
+
+std::string ElozoEv() { return std::to_string(std::stoi(AdatEv) - 1); }
+
+// Makes the folder current, creating it when that fails. True when it had to be created.
+bool MappaBiztositas(const std::string& mappa) {
+  if (os::ChangeDir(mappa) == 0) return false;
+  if (int err = os::MakeDir(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa);
+  return true;
+}
+
+// A local folder under P: when it cannot be made current, P is made current and it is created.
+void HelyiMappaBiztositas(const std::string& mappa) {
+  if (os::ChangeDir(mappa) == 0) return;
+  os::ChangeDir(ProgramKonyvtar);
+  if (int err = os::MakeDir(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa);
+}
+
+void Nyit(RecordFile& f, const std::string& path, void (*nyitas)()) {
+  f.Assign(path);
+  nyitas();
+  f.Close();
+}
+
+template <class R>
+void NyitOlvas(RecordFile& f, const std::string& path, void (*nyitas)(), R& puffer) {
+  f.Assign(path);
+  nyitas();
+  try {
+    f.Read(puffer);
+  } catch (...) {
+    f.Close();
+    throw;
+  }
+  f.Close();
+}
+
+void ProgramVerzioIras() {
+  RecordFile f(8);
+  f.Assign(PFajl("prverzio.dta"));
+  f.Rewrite();
+  uint8_t b[8];
+  rec::PutReal(b, 5.16);
+  f.WriteRaw(b);
+  f.Close();
+}
+
+// Garnishments and their movements once lived in the year folders; a company without the current
+// file takes the first older file that holds records, once.
+void RegiFajlAtvetele(const std::string& cel, const std::vector<std::string>& forrasok, RecordFile& f,
+                      void (*nyitas)()) {
+  if (os::FileExists(cel)) return;
+  for (const std::string& forras : forrasok) {
+    if (!os::FileExists(forras)) continue;
+    f.Assign(forras);
+    nyitas();
+    const bool vanRekord = f.FileSize() > 0;
+    f.Close();
+    if (!vanRekord) continue;
+    bool ok = false;
+    FileMasolas(forras, cel, ok, true);
+    return;
+  }
+}
+
+// Allowance periods that cover exactly the whole previous year are carried to this year.
+void GyermekIdoszakokGorgetese() {
+  const std::string regiKezd = ElozoEv() + ".01.01", regiVege = ElozoEv() + ".12.31";
+  DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
+  DOLGSZABnyitas();
+  try {
+    const int64_t n = DOLGSZABfile.FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+      DOLGSZABfile.Seek(k);
+      DOLGSZABfile.Read(DOLGSZABrek);
+      bool valtozott = false;
+      for (size_t gy = 0; gy < DOLGSZABrek.igkezd.size(); ++gy) {
+        if (DOLGSZABrek.igkezd[gy] == regiKezd && DOLGSZABrek.igvege[gy] == regiVege) {
+          DOLGSZABrek.igkezd[gy] = AdatEv + ".01.01";
+          DOLGSZABrek.igvege[gy] = AdatEv + ".12.31";
+          valtozott = true;
+        }
+      }
+      if (valtozott) {
+        DOLGSZABfile.Seek(k);
+        DOLGSZABfile.Write(DOLGSZABrek);
+      }
+    }
+  } catch (...) {
+    DOLGSZABfile.Close();
+    throw;
+  }
+  DOLGSZABfile.Close();
+}
+
+bool KodEleje(const std::string& kod, const char* eleje) { return kod.rfind(eleje, 0) == 0; }
+
+// The company's wage-item list follows the central one: a new company gets a copy, a shorter
+// list takes the central items over (the company's own items stay).
+void CegesJogcimlistaSzinkron() {
+  const std::string nev = "JOGC" + AdatEv + ".DTA";
+  JOGCfile.Assign(EvFajl(nev));
+  JOGCnyitas();
+  RecordFile kozponti(JRtype::kSize);
+  kozponti.Assign(WFajl(nev));
+  try {
+    NyitasVagyLetrehozas(kozponti);
+  } catch (...) {
+    JOGCfile.Close();
+    throw;
+  }
+  std::vector<std::vector<uint8_t>> kozp, ceges;
+  try {
+    kozp = OsszesRekordNyers(kozponti);
+    ceges = OsszesRekordNyers(JOGCfile);
+  } catch (...) {
+    kozponti.Close();
+    JOGCfile.Close();
+    throw;
+  }
+  kozponti.Close();
+  JOGCfile.Close();
+
+  auto kodja = [](const std::vector<uint8_t>& r) {
+    JRtype j;
+    j.FromBytes(r.data());
+    return j.kod;
+  };
+
+  if (ceges.empty()) {
+    FajlCsereIrassal(JOGCfile.Path(), JRtype::kSize, [&](RecordFile& uj) {
+      for (const auto& r : kozp) uj.WriteRaw(r.data());
+    });
+    ui::ShowMessage("Létrehoztam a céges alap jogcímlistát a központiból.");
+    return;
+  }
+  if (ceges.size() >= kozp.size()) return;
+
+  // The company's own copies of the 8503, 8505 and 8506 items give way to the central ones;
+  // the new list is built whole and replaces the old one only when it is complete.
+  std::vector<std::vector<uint8_t>> uj;
+  std::vector<std::string> ujKodok;
+  for (const auto& r : ceges) {
+    std::string k = kodja(r);
+    if (KodEleje(k, "8503") || KodEleje(k, "8505") || KodEleje(k, "8506")) continue;
+    uj.push_back(r);
+    ujKodok.push_back(k);
+  }
+  for (const auto& r : kozp) {
+    std::string k = kodja(r);
+    size_t i = 0;
+    while (i < ujKodok.size() && ujKodok[i] != k) ++i;
+    if (i < ujKodok.size()) {
+      uj[i] = r;
+    } else {
+      uj.push_back(r);
+      ujKodok.push_back(k);
+    }
+  }
+  FajlCsereIrassal(JOGCfile.Path(), JRtype::kSize, [&](RecordFile& f) {
+    for (const auto& r : uj) f.WriteRaw(r.data());
+  });
+  JRlistaRendezes(JOGCfile);
+  ui::ShowMessage("Frissítettem a céges alap jogcímlista beállításait.");
+}
+
+void UjEvFelajanlas() {
+  DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
+  DOLGOZOKnyitas();
+  try {
+    const std::string elozo = os::Join(os::Join(CegUtvonal(), ElozoEv()), "DOLGOZOK.DTA");
+    if (DOLGOZOKfile.FileSize() == 0 && os::FileExists(elozo) &&
+        ui::YesNo("Megnyithatom az évet az előző éves Salvix (" + ElozoEv() + ") adatokból?") &&
+        Kapcsolatok().ujEvImport)
+      Kapcsolatok().ujEvImport();
+  } catch (...) {
+    DOLGOZOKfile.Close();
+    throw;
+  }
+  DOLGOZOKfile.Close();
+}
+
+bool KozpontiListaTeli() {
+  if (ProgramKonyvtar == MunkaKonyvtar) return true;
+  RecordFile kozponti(JRtype::kSize);
+  kozponti.Assign(WFajl("JOGC" + AdatEv + ".DTA"));
+  NyitasVagyLetrehozas(kozponti);
+  const bool teli = kozponti.FileSize() > 0;
+  kozponti.Close();
+  return teli;
+}
+
+bool FejlesztoGepen() { return Kapcsolatok().fejlesztoGep && Kapcsolatok().fejlesztoGep(); }
+
+}  // namespace
+
+void Megnyitas() {
+  // 1. The company's folder tree; a new year folder is stamped with this program's data version.
+  MappaBiztositas(CegUtvonal());
+  MappaBiztositas(os::Join(CegUtvonal(), ElozoEv()));
+  if (MappaBiztositas(EvUtvonal())) DVERellenorzes(false);
+  HelyiMappaBiztositas(HelyiCegUtvonal());
+  // 2-5.
+  KonyveltEvBeolvasas();
+  ProgramVerzioIras();
+  HelyiMappaBiztositas(HelyiEvUtvonal());
+  if (os::ChangeDir(HelyiCegUtvonal()) != 0) ui::ShowMessage("Nem tudok visszalépni a cégkönyvtárba!");
+  // 6.
+  NyomtatFile.Assign(PFajl("nyomtat.txt"));
+  // 7. Every file of the company and the year, created when missing; settings read.
+  NyitOlvas(NYCONFfile, CegFajl("NYCONF.DTA"), NYCONFnyitas, NYCONFrek);
+  Nyit(SSZCONFfile, EvFajl("SSZCONF.DTA"), SSZCONFnyitas);
+  NyitOlvas(CONFIGfile, EvFajl("CONFIG.DTA"), CONFIGnyitas, CONFIGrek);
+  EvesParameterek2015();
+  Nyit(FEORTABLfile, WFajl("FEORTABL.DTA"), FEORTABLnyitas);
+  for (const char* nev : {"TOBBESFOGLTORL.DTA", "TOBBESFOGL_DOLGTORL.DTA", "TOBBESFOGL_DOLG.DTA", "TOBBESFOGL.DTA"})
+    Nyit(TOBBESFOGLfile, EvFajl(nev), TOBBESFOGLnyitas);
+  NyitOlvas(ABEVCONFfile, EvFajl("ABEVCONF.DTA"), ABEVCONFnyitas, ABEVCONFrek);
+  Nyit(DOLGOZOKfile, EvFajl("DOLGOZOK.DTA"), DOLGOZOKnyitas);
+  Nyit(DOLGBANKfile, EvFajl("DOLGBANK.DTA"), DOLGBANKnyitas);
+  // 8-9. Take-overs from the older file names.
+  const std::string elozoMappa = os::Join(CegUtvonal(), ElozoEv());
+  RegiFajlAtvetele(CegFajl("TARTASIKOT.DTA"),
+                   {EvFajl("TARTKOT.DTA"), os::Join(elozoMappa, "TARTKOT.DTA")}, TARTKOTfile, TARTKOTnyitas);
+  RegiFajlAtvetele(CegFajl("TARTKOTMOZG.DTA"),
+                   {EvFajl("TARTKM.DTA"), os::Join(elozoMappa, "TARTKM.DTA")}, TARTKOTMOZGfile, TARTKOTMOZGnyitas);
+  // 10.
+  Nyit(TARTKOTfile, CegFajl("TARTASIKOT.DTA"), TARTKOTnyitas);
+  Nyit(TARTKOTMOZGfile, CegFajl("TARTKOTMOZG.DTA"), TARTKOTMOZGnyitas);
+  Nyit(TKBAfile, CegFajl("TKBA" + AdatEv + ".DTA"), TKBAnyitas);
+  Nyit(TARTKOTBONTASfile, CegFajl("TARTKOTBONTAS.DTA"), TARTKOTBONTASnyitas);
+  Nyit(DOLGNYPfile, EvFajl("DOLGNYP.DTA"), DOLGNYPnyitas);
+  Nyit(DOLGEGPfile, EvFajl("DOLGEGP.DTA"), DOLGEGPnyitas);
+  Nyit(JOGVISZfile, EvFajl("JOGVISZ.DTA"), JOGVISZnyitas);
+  Nyit(JOGVMUNKfile, EvFajl("JOGVMUNK.DTA"), JOGVMUNKnyitas);
+  // 11.
+  GyermekIdoszakokGorgetese();
+  // 12.
+  Nyit(MSZAMOKfile, EvFajl("MSZAMOK.DTA"), MSZAMOKnyitas);
+  Nyit(KONTfile, EvFajl("KONT" + AdatEv + ".DTA"), KONTnyitas);
+  // 13.
+  CegesJogcimlistaSzinkron();
+  // 14.
+  Nyit(BERTILTOfile, EvFajl("BERTILTO.DTA"), BERTILTOnyitas);
+  Nyit(UTALfile, EvFajl("UTAL" + AdatEv + ".DTA"), UTALnyitas);
+  Nyit(HETIBERfile, EvFajl("HETIBER.DTA"), HETIBERnyitas);
+  // 15.
+  JRMUNKAfile.Assign(PFajl("JRMUNKA.DTA"));
+  KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));
+  // 16-17.
+  UjEvFelajanlas();
+  HetiKifizDatum = MunkaDatum;
+  // 18. The database refresh: at once after the first start of a network installation, offered
+  // when this program is newer than the company's data.
+  const bool kozpontiTeli = KozpontiListaTeli();
+  if (!FejlesztoGepen() && !kozpontiTeli) {
+    if (Kapcsolatok().autoFrisAutomatikus) Kapcsolatok().autoFrisAutomatikus();
+  } else if (DVERellenorzes(true)) {
+    if (Kapcsolatok().autoFrisFelajanlas) Kapcsolatok().autoFrisFelajanlas();
+  }
+}

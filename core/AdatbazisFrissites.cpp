@@ -13,7 +13,7 @@ namespace {
 void FajlNev(const std::string& s) {
   if (FrissitesKijelzes().fajlNev) FrissitesKijelzes().fajlNev(s);
 }
-bool FejlesztoGepen() { return false; }
+bool FejlesztoGepen() { return FrissitesKijelzes().fejlesztoGep && FrissitesKijelzes().fejlesztoGep(); }
 }  // namespace
 
 FrissitesKijelzo& FrissitesKijelzes() {
@@ -41,7 +41,7 @@ void FileFrissites(const std::string& forrasnev, bool& ok, bool mindenkeppFeluli
     ui::ShowMessage("Nem tudom másolni \"" + forrasnev + "\" fájlt a \"" + celnev + "\" helyre!");
 }
 
-void AdatFileFrissites(bool mindet) {
+void ReferenciaFajlokFrissitese(bool mindet) {
   bool masolni = false;
   if (!platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar)) masolni = KozpontiDVERfrissites() || mindet;
   if (masolni) {

@@ -1,7 +1,6 @@
 #pragma once
-// The database refresh: the reference files a new program version brings into its program
-// folder are copied into the shared working folder, and the company's wage-item list and
-// posting rules are brought in line with the central ones. The refresh window runs these.
+// The database refresh, its part below the master data: the reference files a new program
+// version brings into its program folder are copied into the shared working folder.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 struct FrissitesKijelzo {
   std::function<void(const std::string&)> fajlNev;
   std::function<void(int)> csik;
+  std::function<bool()> fejlesztoGep;
 };
 FrissitesKijelzo& FrissitesKijelzes();
 
@@ -19,8 +19,8 @@ FrissitesKijelzo& FrissitesKijelzes();
 void FileFrissites(const std::string& forrasnev, bool& ok, bool mindenkeppFelulir, const std::string& celnev);
 
 // Copies the reference files from P to W when W holds another version's files or `mindet`
-// (every file) is asked for; then adds the new central posting rules to the company's.
-void AdatFileFrissites(bool mindet);
+// (every file) is asked for. (The refresh window then adds the new central posting rules.)
+void ReferenciaFajlokFrissitese(bool mindet);
 
 // The reference files, in the order they are copied (names only; they live in P and W).
 std::vector<std::string> ReferenciaFajlok();

@@ -15,6 +15,7 @@ int32_t BelepesAllapot = 0;
 std::string KezeloNev;
 PELTAtype PELTArek;
 bool LokalisMod = false;
+std::string HetiKifizDatum;
 
 namespace {
 std::vector<std::function<void()>>& Resetters() {
@@ -34,6 +35,7 @@ const bool kRunStateReset = [] {
     KezeloNev.clear();
     PELTArek = PELTAtype{};
     LokalisMod = false;
+    HetiKifizDatum.clear();
   });
   return true;
 }();

@@ -16,6 +16,7 @@ extern int32_t BelepesAllapot;        // 0 nobody, 1..99 operator, 100 security 
 extern std::string KezeloNev;         // logged-in operator's name
 extern PELTAtype PELTArek;            // the chosen company's register record
 extern bool LokalisMod;               // view-only mode: running on the fallback working folder
+extern std::string HetiKifizDatum;    // default pay-out date of weekly wage entries
 
 // Every unit that keeps shared state registers how to bring it back to a fresh start, so that
 // tests begin from the state the program starts in.

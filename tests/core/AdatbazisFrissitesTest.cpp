@@ -79,9 +79,9 @@ TEST_F(AdatFileFrissitesTest, OnlyNewerFilesUnlessEveryFileIsAsked) {
   kit::WriteText(W + "/FEORTABL.DTA", "W");
   Mtime(P + "/FEORTABL.DTA", 1420070400);
   Mtime(W + "/FEORTABL.DTA", 1420070400 + 86400);
-  AdatFileFrissites(false);
+  ReferenciaFajlokFrissitese(false);
   EXPECT_EQ(kit::ReadText(W + "/FEORTABL.DTA"), "W");
-  AdatFileFrissites(true);
+  ReferenciaFajlokFrissitese(true);
   EXPECT_EQ(kit::ReadText(W + "/FEORTABL.DTA"), "P");
 }
 
@@ -96,7 +96,7 @@ TEST_F(AdatFileFrissitesTest, AnotherVersionInWCopiesNewerAndMissingFilesInOrder
   Mtime(W + "/FEORTABL.DTA", 1420070400);
   std::vector<std::string> lattam;
   FrissitesKijelzes().fajlNev = [&](const std::string& s) { lattam.push_back(s); };
-  AdatFileFrissites(false);
+  ReferenciaFajlokFrissitese(false);
   FrissitesKijelzes() = {};
   EXPECT_EQ(kit::ReadText(W + "/KONT2015.DTA"), "kont");
   EXPECT_EQ(kit::ReadText(W + "/BT012015.DTA"), "bt01");
@@ -114,7 +114,7 @@ TEST_F(AdatFileFrissitesTest, AnotherVersionInWCopiesNewerAndMissingFilesInOrder
 TEST_F(AdatFileFrissitesTest, ProgramFolderAsWorkCopiesNothingAndLeavesTheStampAlone) {
   UseProgramFolderAsWork();
   kit::WriteText(P + "/FEORTABL.DTA", "P");
-  AdatFileFrissites(true);
+  ReferenciaFajlokFrissitese(true);
   EXPECT_FALSE(kit::Exists(P + "/DVER2015.DTA"));
 }
 
@@ -124,7 +124,7 @@ TEST_F(AdatFileFrissitesTest, FailedCopyIsToldAndTheRefreshGoesOn) {
   platform::os::SetFaultHook([](platform::os::Op op, const std::string& path) {
     return op == platform::os::Op::Create && path.find("/W/FEORTABL") != std::string::npos ? EACCES : 0;
   });
-  AdatFileFrissites(true);
+  ReferenciaFajlokFrissitese(true);
   platform::os::ClearFaults();
   EXPECT_TRUE(ui::headless::WasShown("Nem tudom másolni \"" + P + "/FEORTABL.DTA\" fájlt a \"" + W +
                                      "/FEORTABL.DTA\" helyre!"));
