@@ -6,6 +6,9 @@
 #include "app/FoformUnit.h"
 #include "core/AdatUnit.h"
 #include "core/AdatVerzio.h"
+#include "core/Hozzaferes.h"
+#include "core/QFuggvenyekUnit.h"
+#include "core/Telepites.h"
 #include "core/IoError.h"
 #include "core/Record.h"
 #include "core/RunState.h"
@@ -18,6 +21,7 @@
 namespace os = platform::os;
 
 std::string VerzioFelirat;
+std::string InditasiMappa;
 bool ProgramVegeKerve = false;
 RecordFile KonyveltEvFile(5);
 
@@ -38,18 +42,6 @@ const bool kReset = [] {
 
 const char* const kFutasJelzo = "prfutsvx2.dta";
 
-bool FejlesztoGepen() { return Kapcsolatok().fejlesztoGep && Kapcsolatok().fejlesztoGep(); }
-std::string TelepitesiMappa() {
-  return Kapcsolatok().telepitesiMappa ? Kapcsolatok().telepitesiMappa() : ProgramKonyvtar;
-}
-
-// Only digits, comma, hyphen and point, and not empty.
-bool SzamSzeru(const std::string& s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (!((c >= '0' && c <= '9') || c == ',' || c == '-' || c == '.')) return false;
-  return true;
-}
 
 void NemTalalomAMunkaKonyvtart() {
   MunkaKonyvtar.clear();
@@ -66,6 +58,11 @@ void EgeszFajlNyitas(RecordFile& f, int32_t kezdo) {
   });
 }
 }  // namespace
+
+std::string TelepitesiMappa() {
+  if (Kapcsolatok().telepitesiMappa) return Kapcsolatok().telepitesiMappa();
+  return TelepitesiBeallitas("telepitesi_konyvtar", InditasiMappa);
+}
 
 FoformKapcsolatok& Kapcsolatok() {
   static FoformKapcsolatok k;
@@ -96,7 +93,7 @@ void MunkadirBeolvas(bool& vegzett) {
   }
   MunkaKonyvtar = sor;
 
-  if (FejlesztoGepen()) {
+  if (FejlesztoGep()) {
     ProgramKonyvtar = TelepitesiMappa();
     vissza = ProgramKonyvtar;
   }
@@ -151,7 +148,7 @@ std::string ProgramDatumMeghatarozas(const std::string& telepitesiMappa, const s
 
 bool DatumFormatumJo(const std::string& d) {
   if (d.size() != 10) return false;
-  return SzamSzeru(d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2)) && d[4] == '.' && d[7] == '.';
+  return SzamE(d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2)) && d[4] == '.' && d[7] == '.';
 }
 
 void RendszerdatumBeolvasas() {
@@ -166,7 +163,7 @@ void RendszerdatumBeolvasas() {
 void FutasJelzoEllenorzes() {
   const std::string jelzo = PFajl(kFutasJelzo);
   // The marker cannot tell a running instance from one a crash left behind: the user decides.
-  if (!FejlesztoGepen()) {
+  if (!FejlesztoGep()) {
     for (int kiserlet = 0; os::FileExists(jelzo); ++kiserlet) {
       if (kiserlet < 2) {
         ui::ShowMessage(

@@ -8,6 +8,9 @@
 #include "core/AdatFajlok.h"
 #include "core/AdatUnit.h"
 #include "core/AdatVerzio.h"
+#include "core/Hozzaferes.h"
+#include "core/QFuggvenyekUnit.h"
+#include "core/Telepites.h"
 #include "core/FajlSzolgaltatasok.h"
 #include "core/IoError.h"
 #include "core/JogcimRendezes.h"
@@ -215,8 +218,6 @@ bool KozpontiListaTeli() {
   return teli;
 }
 
-bool FejlesztoGepen() { return Kapcsolatok().fejlesztoGep && Kapcsolatok().fejlesztoGep(); }
-
 }  // namespace
 
 void Megnyitas() {
@@ -278,7 +279,7 @@ void Megnyitas() {
   // 18. The database refresh: at once after the first start of a network installation, offered
   // when this program is newer than the company's data.
   const bool kozpontiTeli = KozpontiListaTeli();
-  if (!FejlesztoGepen() && !kozpontiTeli) {
+  if (!FejlesztoGep() && !kozpontiTeli) {
     if (Kapcsolatok().autoFrisAutomatikus) Kapcsolatok().autoFrisAutomatikus();
   } else if (DVERellenorzes(true)) {
     if (Kapcsolatok().autoFrisFelajanlas) Kapcsolatok().autoFrisFelajanlas();

@@ -18,16 +18,32 @@ extern bool ProgramVegeKerve;
 // the routines run headless in tests.
 struct FoformKapcsolatok {
   std::function<void()> alkalmazasLeallitas;                 // ask the application to terminate
-  std::function<void(const std::string&)> naplo;            // usage-log entry
   std::function<void(const std::string&)> evKivalasztas;    // select the year in the year list
-  std::function<void()> ujEvImport;                          // year-opening import window
-  std::function<bool()> mentesEmlekeztetoKell;               // backup reminder due
-  std::function<void()> mentesEmlekezteto;                   // show the backup reminder
   std::function<void()> autoFrisAutomatikus;                 // refresh window: copy every file now
   std::function<void()> autoFrisFelajanlas;                  // refresh window shown modally
-  std::function<bool()> fejlesztoGep;                        // development installation
-  std::function<std::string()> telepitesiMappa;              // the install folder
+  std::function<std::string()> telepitesiMappa;              // tests: the install folder
+  // Windows of other subsystems that the start-up and the company opening show.
+  std::function<void()> bejelentkezes;        // login window with `mit` 1: sets BelepesAllapot, KezeloNev
+  std::function<void()> kezelokAblak;         // operators window (security-password login)
+  std::function<bool()> cegValasztas;         // company register window; its `ok`
+  std::function<void()> uzenoFal;             // message wall and update check
+  std::function<void()> ujEvImport;           // year-opening import window
+  std::function<bool()> mentesEmlekeztetoKell;  // backup reminder due
+  std::function<void()> mentesEmlekezteto;    // backup reminder window
+  std::function<void()> automatikusMentes;    // the backup hook run at exit
+  // The platform's printers: names, the current one's index, choosing one, the setup dialog.
+  std::function<std::vector<std::string>()> nyomtatok;
+  std::function<int()> aktualisNyomtato;
+  std::function<void(int)> nyomtatoValasztas;
+  std::function<bool()> nyomtatoBeallitoDialogus;
 };
+
+// The folder the program was started from (set by the program block); the default of the
+// install folder setting.
+extern std::string InditasiMappa;
+// The install folder: the installation setting "telepitesi_konyvtar", by default the folder of
+// the program file.
+std::string TelepitesiMappa();
 FoformKapcsolatok& Kapcsolatok();
 
 // Ending the program: the run marker is removed and the application asked to terminate.

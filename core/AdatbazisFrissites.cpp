@@ -2,6 +2,7 @@
 
 #include "core/AdatVerzio.h"
 #include "core/FajlSzolgaltatasok.h"
+#include "core/Hozzaferes.h"
 #include "core/RunState.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -13,7 +14,6 @@ namespace {
 void FajlNev(const std::string& s) {
   if (FrissitesKijelzes().fajlNev) FrissitesKijelzes().fajlNev(s);
 }
-bool FejlesztoGepen() { return FrissitesKijelzes().fejlesztoGep && FrissitesKijelzes().fejlesztoGep(); }
 }  // namespace
 
 FrissitesKijelzo& FrissitesKijelzes() {
@@ -55,7 +55,7 @@ void ReferenciaFajlokFrissitese(bool mindet) {
       FileFrissites(PFajl(nev), ok, mindet, cel);
       // On a development installation a wage table that cannot be copied is a fault of the
       // installation to be seen at once; a customer's refresh goes on with the next table.
-      if (bertabla && !ok && FejlesztoGepen()) {
+      if (bertabla && !ok && FejlesztoGep()) {
         ui::ShowMessage("Fájl frissítési hiba!\n" + cel);
         bertablaHiba = true;
       }

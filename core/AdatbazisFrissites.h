@@ -9,7 +9,6 @@
 struct FrissitesKijelzo {
   std::function<void(const std::string&)> fajlNev;
   std::function<void(int)> csik;
-  std::function<bool()> fejlesztoGep;
 };
 FrissitesKijelzo& FrissitesKijelzes();
 

@@ -1,0 +1,255 @@
+#include "app/TFoform.h"
+
+#include "app/FoformUnit.h"
+#include "core/Clock.h"
+#include "core/HasznalatiNaplo.h"
+#include "core/HibaKezelo.h"
+#include "core/Hozzaferes.h"
+#include "core/Kezelok.h"
+#include "core/QFuggvenyekUnit.h"
+#include "core/RunState.h"
+#include "core/TDatumBeForm.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace {
+std::vector<std::string> Nyomtatok() {
+  return Kapcsolatok().nyomtatok ? Kapcsolatok().nyomtatok() : std::vector<std::string>{};
+}
+int AktualisNyomtato() { return Kapcsolatok().aktualisNyomtato ? Kapcsolatok().aktualisNyomtato() : -1; }
+std::string AktualisNyomtatoNeve() {
+  auto lista = Nyomtatok();
+  int i = AktualisNyomtato();
+  return i >= 0 && i < static_cast<int>(lista.size()) ? lista[static_cast<size_t>(i)] : std::string();
+}
+bool Hozzafer() { return JogEllenorzes(BelepesAllapot, PELTArek.cegkod, 0); }
+}  // namespace
+
+TFoform::TFoform() : ui::Form("TFoform") {
+  Width = 800;
+  Height = 560;
+  Menu = &MainMenu1;
+  OnActivate = On(&TFoform::FormActivate);
+  OnCloseQuery = On(&TFoform::FormCloseQuery);
+  Vge1.OnClick = On(&TFoform::Vge1Click);
+  Msikkezelbejelentlezse1.OnClick = On(&TFoform::Msikkezelbejelentlezse1Click);
+  Knyveltcgmveletek1.OnClick = On(&TFoform::Knyveltcgmveletek1Click);
+  Nyomtatbelltsa1.OnClick = On(&TFoform::Nyomtatbelltsa1Click);
+  NyomtGomb.OnClick = On(&TFoform::Nyomtatbelltsa1Click);
+
+  UserNeve.Visible = false;
+  LabelBej.Visible = false;
+  UserNeve.Alignment = LabelBej.Alignment = ui::Label::Align::Right;
+  UserNeve.Font.Bold = true;
+  ProgramCimke.Alignment = ui::Label::Align::Center;
+  ProgramCimke.Font = ui::Font{.Bold = true, .Size = 22};
+  LokalisCimke.Alignment = ui::Label::Align::Center;
+  LokalisCimke.Font = ui::Font{.Bold = true, .Size = 12};
+  LokalisCimke.Visible = false;
+  KonyveltCegNev.ReadOnly = true;
+  KonyveltCegNev.TabStop = false;
+  KonyveltCegNev.Width = 360;
+  SajatLogo.Visible = false;
+  NyomtGomb.TabStop = false;
+
+  // The operator at the top right, the title high up, the company and year in the middle, the
+  // working date and the printer at the bottom left, the own logo at the bottom right.
+  auto& l = Layout();
+  auto& fent = l.Row();
+  fent.Stretch();
+  auto& kezelo = fent.Column();
+  kezelo.Add(UserNeve).Add(LabelBej);
+  l.Stretch(1);
+  l.Add(ProgramCimke);
+  l.Stretch(1);
+  l.Add(LokalisCimke);
+  l.Stretch(1);
+  auto& kozep = l.Row();
+  kozep.Stretch();
+  kozep.Add(GroupBox2);
+  kozep.Stretch();
+  GroupBox2.Layout().Fields().Field("Könyvelt cég:", KonyveltCegNev).Field("Könyvelt év:", Evvalaszto);
+  l.Stretch(2);
+  auto& lent = l.Row();
+  lent.Add(Label11).Add(NyomtGomb).Stretch().Add(SajatLogo);
+}
+
+void TFoform::Elrendezes() {
+  ProgramCimke.Caption = VerzioFelirat;
+  Caption = VerzioFelirat;
+  LokalisCimke.Visible = LokalisMod;
+  Label11.Caption = MunkaDatum;
+}
+
+void TFoform::FormCreate() {
+  PELTArek.ssz = 0;
+  PELTArek.nev.clear();
+  PELTArek.konyvt.clear();
+  Evvalaszto.Items.Clear();
+  Evvalaszto.Items.Add("2015");
+  Kapcsolatok().evKivalasztas = [this](const std::string& ev) {
+    Evvalaszto.ItemIndex = Evvalaszto.Items.IndexOf(ev);
+  };
+  MunkaDatum = MaiDatum();
+  Label11.Caption = MunkaDatum;
+  bool vegzett = false;
+  MunkadirBeolvas(vegzett);
+  if (!vegzett) return;
+  RendszerdatumBeolvasas();
+  SajatLogo.Visible = false;
+  const std::string logo = PFajl("SVXembl.bmp");
+  if (platform::os::FileExists(logo)) {
+    SajatLogo.FileName = logo;
+    SajatLogo.Visible = true;
+  }
+  BelepesAllapot = 0;
+  HibaKezeloTelepites();
+  Elrendezes();
+}
+
+void TFoform::KezeloKiiras() {
+  UserNeve.Caption = KezeloNev;
+  UserNeve.Visible = true;
+  LabelBej.Visible = true;
+}
+
+void TFoform::MentesEmlekeztetes() {
+  if (FejlesztoGep()) return;
+  if (Kapcsolatok().mentesEmlekeztetoKell && Kapcsolatok().mentesEmlekeztetoKell() && Kapcsolatok().mentesEmlekezteto)
+    Kapcsolatok().mentesEmlekezteto();
+}
+
+void TFoform::FormActivate() {
+  if (BelepesAllapot != 0 || ProgramVegeKerve) return;
+  Elrendezes();
+  NyomtGomb.Caption = "Nyomtató";
+  FutasJelzoEllenorzes();
+
+  const int kezelok = AktivKezelokSzama();
+  if (FejlesztoGep() && ui::YesNo("Belépés rendszer operátorként?")) {
+    BelepesAllapot = kRendszerOperator;
+    KezeloNev = "Sys Op";
+    MenupontokBeallitasa();
+  } else if (kezelok > 0) {
+    if (Kapcsolatok().bejelentkezes) Kapcsolatok().bejelentkezes();
+  } else {
+    BelepesAllapot = 1;
+    KezeloNev = "Kezelő 1.";
+    HNiras("Belépés (jelszó nélkül) - " + Caption);
+    MenupontokBeallitasa();
+  }
+  KezeloKiiras();
+
+  if (BelepesAllapot == 0) {
+    HNiras("Sikertelen belépési kísérlet - " + Caption);
+    ProgramVege();
+    return;
+  }
+  if (BelepesAllapot == kBiztonsagiBelepes) {
+    HNiras("Biztonsági jelszóval belépés - " + Caption);
+    if (Kapcsolatok().kezelokAblak) Kapcsolatok().kezelokAblak();
+    ProgramVege();
+    return;
+  }
+  HNiras("Belépés a rendszerbe - " + Caption);
+
+  NyomtatoKiiras();
+  if (Kapcsolatok().uzenoFal) Kapcsolatok().uzenoFal();
+
+  if (!Kapcsolatok().cegValasztas || !Kapcsolatok().cegValasztas()) {
+    ProgramVege();
+    return;
+  }
+  CegKonyvtar = Levag(PELTArek.konyvt);
+  KonyveltCegNev.Text = PELTArek.nev;
+  if (!Hozzafer()) {
+    HNiras("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
+    ui::ShowMessage("Sajnos Ön nem fér hozzá ehhez a céghez.");
+    ProgramVege();
+    return;
+  }
+  // Rights follow the chosen company.
+  MenupontokBeallitasa();
+  if (FejlesztoGep()) {
+    auto& d = ui::Ablak<TDatumBeForm>();
+    d.Kiindulas = MunkaDatum;
+    if (d.ShowModal() == ui::mrOk) MunkaDatum = d.EDatum.Text.substr(0, 10);
+  }
+  Label11.Caption = MunkaDatum;
+  HNiras("Cég kiválasztva: " + Levag(PELTArek.nev));
+  Megnyitas();
+  MentesEmlekeztetes();
+}
+
+void TFoform::NyomtatoKiiras() {
+  const auto lista = Nyomtatok();
+  const int index = NyomtatoIndexOlvasas(static_cast<int>(lista.size()), AktualisNyomtato());
+  if (index >= 0 && index < static_cast<int>(lista.size()) && Kapcsolatok().nyomtatoValasztas)
+    Kapcsolatok().nyomtatoValasztas(index);
+  NyomtGomb.Caption = NyomtatoFelirat(index, lista);
+}
+
+void TFoform::Nyomtatbelltsa1Click() {
+  if (Kapcsolatok().nyomtatoBeallitoDialogus && Kapcsolatok().nyomtatoBeallitoDialogus()) {
+    const auto lista = Nyomtatok();
+    const int index = AktualisNyomtato();
+    NyomtatoIndexIras(index, index);
+    if (!lista.empty()) NyomtGomb.Caption = NyomtatoFelirat(index, lista);
+  }
+  HNiras("Nyomtató átállítása: " + AktualisNyomtatoNeve());
+}
+
+void TFoform::Msikkezelbejelentlezse1Click() {
+  if (Kapcsolatok().bejelentkezes) Kapcsolatok().bejelentkezes();
+  KezeloKiiras();
+  if (BelepesAllapot >= 1 && BelepesAllapot <= kRendszerOperator) {
+    HNiras("Belépés a rendszerbe - " + Caption);
+    if (!Hozzafer()) {
+      ui::ShowMessage("Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!");
+      HNiras("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
+      ProgramVege();
+    }
+    return;
+  }
+  HNiras("Sikertelen belépési kísérlet - " + Caption);
+  ProgramVege();
+}
+
+void TFoform::Knyveltcgmveletek1Click() {
+  const PELTAtype elozo = PELTArek;
+  bool engedett = false;
+  while (Kapcsolatok().cegValasztas && Kapcsolatok().cegValasztas()) {
+    if (Hozzafer()) {
+      engedett = true;
+      break;
+    }
+    ui::ShowMessage("Sajnos Ön nem fér hozzá ehhez a céghez.");
+  }
+  if (!engedett) PELTArek = elozo;
+  CegKonyvtar = Levag(PELTArek.konyvt);
+  KonyveltCegNev.Text = PELTArek.nev;
+  if (!engedett) return;
+  MenupontokBeallitasa();
+  Megnyitas();
+  MentesEmlekeztetes();
+}
+
+void TFoform::FormCloseQuery(bool& canClose) {
+  // An ending already decided (failed start, update install) asks nothing more.
+  if (ProgramVegeKerve || BelepesAllapot == 21) {
+    canClose = true;
+    return;
+  }
+  if (!ui::YesNo("Biztosan ki akar lépni?")) {
+    canClose = false;
+    return;
+  }
+  if (Kapcsolatok().automatikusMentes) Kapcsolatok().automatikusMentes();
+  HNiras("Kilépés a programból - " + Caption);
+  FutasJelzoTorles();
+  canClose = true;
+}
+
+void TFoform::Vge1Click() {
+  if (ui::YesNo("Biztosan ki akar lépni?")) ProgramVege();
+}

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "app/AppEnv.h"
+#include "app/FoformUnit.h"
+#include "app/TFoform.h"
+#include "core/Kezelok.h"
+#include "core/QFuggvenyekUnit.h"
+#include "core/RunState.h"
+#include "ui/Headless.h"
+#include "ui/Messages.h"
+
+namespace {
+
+using ui::headless::WasShown;
+
+class TFoformTest : public apptest::AppEnv {
+ protected:
+  void SetUp() override {
+    AppEnv::SetUp();
+    ui::headless::ResetWindows();
+    kit::WriteText(P + "/MUNKADIR.TXT", W + "\r\n");
+    Kapcsolatok().cegValasztas = [this] {
+      ++cegAblak;
+      if (cegValaszok.empty()) return false;
+      PELTArek = cegValaszok.front();
+      cegValaszok.erase(cegValaszok.begin());
+      CegKonyvtar = PELTArek.konyvt;
+      return true;
+    };
+  }
+  void TearDown() override {
+    ui::headless::ResetWindows();
+    AppEnv::TearDown();
+  }
+  static PELTAtype Ceg(int32_t kod, const std::string& nev, const std::string& konyvt) {
+    PELTAtype p;
+    p.cegkod = kod;
+    p.nev = nev;
+    p.konyvt = konyvt;
+    return p;
+  }
+  // Creates the main window as the program block does and shows it; `script` runs once the
+  // first activation has done its work.
+  void Indit(std::function<void(TFoform&)> script = {}) {
+    auto& f = ui::Ablak<TFoform>();
+    f.FormCreate();
+    ui::headless::OnShow<TFoform>([script](TFoform& w) {
+      if (script) script(w);
+    });
+    f.ShowModal();
+  }
+  std::vector<std::string> Naplo() {
+    std::vector<std::string> out;
+    for (const auto& h : apptest::RekordokOlvasasa<HNtype>(MunkaKonyvtar + "/HN201503.dta")) out.push_back(Levag(h.szoveg));
+    return out;
+  }
+  std::vector<PELTAtype> cegValaszok;
+  int cegAblak = 0;
+  const std::string caption = "Salvix 5.16.0000 verzió";
+};
+
+TEST_F(TFoformTest, FirstStartLogsInWithoutPasswordOpensTheCompanyAndExits) {
+  ProgramKonyvtar.clear();
+  MunkaKonyvtar.clear();
+  platform::os::RemoveFile(P + "/MUNKADIR.TXT");
+  cegValaszok = {Ceg(7, "Próba Kft", "PROBA")};
+  bool lattam = false;
+  Indit([&](TFoform& f) {
+    lattam = true;
+    EXPECT_EQ(f.Caption, caption);
+    EXPECT_EQ(f.ProgramCimke.Caption, caption);
+    EXPECT_EQ(f.UserNeve.Caption, "Kezelő 1.");
+    EXPECT_TRUE(f.UserNeve.Visible && f.LabelBej.Visible);
+    EXPECT_FALSE(f.LokalisCimke.Visible);
+    EXPECT_EQ(f.KonyveltCegNev.Text, "Próba Kft");
+    EXPECT_EQ(f.Evvalaszto.Current(), "2015");
+    EXPECT_EQ(f.Label11.Caption, "2015.03.10");
+    EXPECT_EQ(f.NyomtGomb.Caption, "Állítson be alapnyomtatót!");
+    EXPECT_TRUE(kit::Exists(P + "/prfutsvx2.dta"));
+    EXPECT_TRUE(kit::Exists(P + "/PROBA/2015/JOGVISZ.DTA"));
+    ui::headless::QueueYes();
+    f.Close();
+  });
+  ASSERT_TRUE(lattam);
+  EXPECT_EQ(kit::ReadText(P + "/MUNKADIR.TXT"), P + "\r\n");
+  EXPECT_EQ(BelepesAllapot, 1);
+  EXPECT_TRUE(WasShown("Létrehoztam a céges alap jogcímlistát a központiból."));
+  EXPECT_TRUE(WasShown("Biztosan ki akar lépni?"));
+  EXPECT_FALSE(kit::Exists(P + "/prfutsvx2.dta"));
+  EXPECT_EQ(Naplo(), (std::vector<std::string>{"Belépés (jelszó nélkül) - " + caption, "Belépés a rendszerbe - " + caption,
+                                              "Cég kiválasztva: Próba Kft", "Kilépés a programból - " + caption}));
+}
+
+TEST_F(TFoformTest, LoginOutcomesThatEndTheProgram) {
+  KezeloFelvitel("Anna", "titok");
+  struct Case {
+    const char* name;
+    int32_t allapot;
+    const char* naplo;
+    bool kezelokAblak;
+  } cases[] = {
+      {"failed or cancelled login", 0, "Sikertelen belépési kísérlet - ", false},
+      {"security password", 100, "Biztonsági jelszóval belépés - ", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::headless::ResetWindows();
+    ui::headless::Reset();
+    ProgramVegeKerve = false;
+    BelepesAllapot = 0;
+    cegAblak = 0;
+    kit::WriteBytes(W + "/HN201503.dta", {});
+    int kezelokAblak = 0;
+    Kapcsolatok().bejelentkezes = [&] { BelepesAllapot = c.allapot; };
+    Kapcsolatok().kezelokAblak = [&] { ++kezelokAblak; };
+    Kapcsolatok().alkalmazasLeallitas = [] {};
+    Indit();
+    EXPECT_TRUE(ProgramVegeKerve);
+    EXPECT_EQ(cegAblak, 0);
+    EXPECT_EQ(kezelokAblak, c.kezelokAblak ? 1 : 0);
+    // An entry keeps the first 50 characters of its text.
+    EXPECT_EQ(Naplo(), std::vector<std::string>{(std::string(c.naplo) + caption).substr(0, 50)});
+    EXPECT_FALSE(kit::Exists(P + "/prfutsvx2.dta"));
+  }
+}
+
+TEST_F(TFoformTest, CompanyWithoutTheRightEndsTheStart) {
+  Kapcsolatok().bejelentkezes = [] {
+    BelepesAllapot = 1;
+    KezeloNev = "Anna";
+  };
+  KezeloFelvitel("Anna", "titok");
+  JogTarolas(1, 7, 0, false);
+  cegValaszok = {Ceg(7, "Tiltott Bt ", "TILT")};
+  Indit();
+  EXPECT_TRUE(ProgramVegeKerve);
+  EXPECT_TRUE(WasShown("Sajnos Ön nem fér hozzá ehhez a céghez."));
+  EXPECT_EQ(Naplo().back(), "Sikertelen hozzáférési kísérlet: Tiltott Bt");
+  EXPECT_FALSE(kit::Exists(W + "/TILT"));
+}
+
+TEST_F(TFoformTest, RegisterClosedWithoutACompanyEndsQuietly) {
+  Indit();
+  EXPECT_TRUE(ProgramVegeKerve);
+  EXPECT_EQ(cegAblak, 1);
+  EXPECT_TRUE(ui::headless::Messages().empty());
+}
+
+TEST_F(TFoformTest, ClosingAnsweredNoKeepsRunningAndVegeEndsWithoutALogEntry) {
+  cegValaszok = {Ceg(7, "Próba Kft", "PROBA")};
+  Indit([&](TFoform& f) {
+    const size_t bejegyzesek = Naplo().size();
+    ui::headless::QueueNo();
+    f.Close();
+    EXPECT_TRUE(f.Showing());
+    EXPECT_EQ(Naplo().size(), bejegyzesek);
+    ui::headless::QueueYes();
+    ui::headless::Choose(f.Vge1);
+    EXPECT_TRUE(ProgramVegeKerve);
+    EXPECT_EQ(Naplo().size(), bejegyzesek);
+    EXPECT_FALSE(kit::Exists(P + "/prfutsvx2.dta"));
+    f.Close();  // the ending asks nothing more
+  });
+  EXPECT_EQ(ui::headless::UnansweredCount(), 0);
+}
+
+TEST_F(TFoformTest, ChangeOfCompanyRefusedKeepsTheOpenCompany) {
+  Kapcsolatok().bejelentkezes = [] {
+    BelepesAllapot = 1;
+    KezeloNev = "Anna";
+  };
+  KezeloFelvitel("Anna", "titok");
+  JogTarolas(1, 8, 0, false);
+  cegValaszok = {Ceg(7, "Első Kft", "ELSO")};
+  Indit([&](TFoform& f) {
+    cegValaszok = {Ceg(8, "Tiltott Bt", "TILT")};  // then the register is closed
+    ui::headless::Choose(f.Knyveltcgmveletek1);
+    EXPECT_TRUE(WasShown("Sajnos Ön nem fér hozzá ehhez a céghez."));
+    EXPECT_EQ(cegAblak, 3);
+    EXPECT_EQ(PELTArek.nev, "Első Kft");
+    EXPECT_EQ(CegKonyvtar, "ELSO");
+    EXPECT_EQ(f.KonyveltCegNev.Text, "Első Kft");
+
+    cegValaszok = {Ceg(9, "Második Zrt", "MASODIK")};
+    ui::headless::Choose(f.Knyveltcgmveletek1);
+    EXPECT_EQ(f.KonyveltCegNev.Text, "Második Zrt");
+    EXPECT_TRUE(kit::Exists(W + "/MASODIK/2015/DOLGOZOK.DTA"));
+    ProgramVegeKerve = true;
+    f.Close();
+  });
+}
+
+TEST_F(TFoformTest, ReLoginOfAnOperatorWithoutTheCompanyEndsTheProgram) {
+  KezeloFelvitel("Anna", "titok");
+  KezeloFelvitel("Béla", "titok");
+  JogTarolas(2, 7, 0, false);
+  int32_t kovetkezo = 1;
+  Kapcsolatok().bejelentkezes = [&] {
+    BelepesAllapot = kovetkezo;
+    KezeloNev = kovetkezo == 1 ? "Anna" : "Béla";
+  };
+  cegValaszok = {Ceg(7, "Próba Kft", "PROBA")};
+  Indit([&](TFoform& f) {
+    kovetkezo = 2;
+    ui::headless::Choose(f.Msikkezelbejelentlezse1);
+    EXPECT_EQ(f.UserNeve.Caption, "Béla");
+    EXPECT_TRUE(WasShown("Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!"));
+    EXPECT_TRUE(ProgramVegeKerve);
+    f.Close();
+  });
+  auto naplo = Naplo();
+  EXPECT_EQ(naplo[naplo.size() - 2], "Belépés a rendszerbe - " + caption);
+  EXPECT_EQ(naplo.back(), "Sikertelen hozzáférési kísérlet: Próba Kft");
+}
+
+TEST_F(TFoformTest, PrinterChoiceIsStoredAndShown) {
+  std::vector<std::string> nyomtatok = {"Irodai", "PDF"};
+  int aktualis = 0;
+  Kapcsolatok().nyomtatok = [&] { return nyomtatok; };
+  Kapcsolatok().aktualisNyomtato = [&] { return aktualis; };
+  Kapcsolatok().nyomtatoValasztas = [&](int i) { aktualis = i; };
+  Kapcsolatok().nyomtatoBeallitoDialogus = [&] {
+    aktualis = 1;
+    return true;
+  };
+  cegValaszok = {Ceg(7, "Próba Kft", "PROBA")};
+  Indit([&](TFoform& f) {
+    EXPECT_EQ(f.NyomtGomb.Caption, "Beállított nyomtató: Irodai");
+    ui::headless::Click(f.NyomtGomb);
+    EXPECT_EQ(f.NyomtGomb.Caption, "Beállított nyomtató: PDF");
+    EXPECT_EQ(kit::ReadBytes(P + "/alapnyom.dta"), (std::vector<uint8_t>{1, 0, 0, 0}));
+    EXPECT_EQ(Naplo().back(), "Nyomtató átállítása: PDF");
+    ProgramVegeKerve = true;
+    f.Close();
+  });
+}
+
+}  // namespace
