@@ -1,5 +1,6 @@
 #include "app/TFoform.h"
 
+#include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
 #include "core/Clock.h"
 #include "core/HasznalatiNaplo.h"
@@ -87,6 +88,8 @@ void TFoform::FormCreate() {
   PELTArek.konyvt.clear();
   Evvalaszto.Items.Clear();
   Evvalaszto.Items.Add("2015");
+  Kapcsolatok().autoFrisAutomatikus = AutoFrisAutomatikus;
+  Kapcsolatok().autoFrisFelajanlas = AutoFrisFelajanlas;
   Kapcsolatok().evKivalasztas = [this](const std::string& ev) {
     Evvalaszto.ItemIndex = Evvalaszto.Items.IndexOf(ev);
   };

@@ -1,0 +1,110 @@
+#include "app/AutoFrisForm.h"
+
+#include "core/AdatVerzio.h"
+#include "core/AdatbazisFrissites.h"
+#include "core/RunState.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+TAutoFrisForm::TAutoFrisForm() : ui::Form("TAutoFrisForm") {
+  Caption = "Adatbázisok frissítése";
+  Sizeable = false;
+  OnActivate = On(&TAutoFrisForm::FormActivate);
+  OnClose = On(&TAutoFrisForm::FormClose);
+  CBjogcimFriss.OnClick = On(&TAutoFrisForm::CBjogcimFrissClick);
+  CBujlista.OnClick = On(&TAutoFrisForm::CBujlistaClick);
+  RendbenGomb.OnClick = On(&TAutoFrisForm::RendbenGombClick);
+  MegseGomb.OnClick = On(&TAutoFrisForm::MegseGombClick);
+  RendbenGomb.Default = true;
+  MegseGomb.Cancel = true;
+  VerzioKiiras.Alignment = ui::Label::Align::Center;
+  VerzioKiiras.Font.Bold = true;
+  EfileNev.ReadOnly = true;
+  EfileNev.TabStop = false;
+  EfileNev.Width = 420;
+  // The file name is for reading only: entering it hands the focus on.
+  EfileNev.OnEnter = [this] { RendbenGomb.SetFocus(); };
+  RBfriss.Checked = true;
+
+  auto& l = Layout();
+  l.Add(VerzioKiiras);
+  l.Fields().Field("Frissítés alatt", EfileNev).Field("Folyamatban", Csik);
+  auto& sor = l.Row();
+  sor.Add(GBmod).Add(GBbertablak).Add(GBalaplista);
+  GBmod.Layout().Add(RBfriss).Add(RBmindet);
+  GBbertablak.Layout().Add(CBjogcimFriss);
+  GBalaplista.Layout().Add(CBujlista);
+  l.Buttons().Add(RendbenGomb).Add(MegseGomb);
+}
+
+void TAutoFrisForm::FormActivate() {
+  VerzioKiiras.Caption = AutoFrisFejlec;
+  EfileNev.Text.clear();
+  EfileNev.Font.Bold = false;
+  RBfriss.Checked = true;
+  RBmindet.Checked = false;
+  CBjogcimFriss.Checked = false;
+  CBujlista.Checked = false;
+  if (RendbenGomb.Enabled) RendbenGomb.SetFocus();
+}
+
+void TAutoFrisForm::FormClose() {
+  EfileNev.Text.clear();
+  EfileNev.Font.Bold = false;
+  RendbenGomb.Enabled = true;
+  MegseGomb.Caption = "Mégse";
+  Csik.Position = 0;
+}
+
+void TAutoFrisForm::CBjogcimFrissClick() {
+  if (CBjogcimFriss.Checked) CBjogcimFriss.Checked = ui::YesNo("Valóban szeretné a bértáblák frissítését?");
+}
+
+void TAutoFrisForm::CBujlistaClick() {
+  if (CBujlista.Checked)
+    CBujlista.Checked =
+        ui::YesNo("Ezzel az opcióval törölheti és újraépítheti a céges alap jogcímlistát. Ezt szeretné?");
+}
+
+void TAutoFrisForm::RendbenGombClick() {
+  FrissitesKijelzes().fajlNev = [this](const std::string& s) {
+    EfileNev.Text = s;
+    Repaint();
+  };
+  FrissitesKijelzes().csik = [this](int v) {
+    Csik.Position = v;
+    Repaint();
+  };
+  struct Leval {
+    ~Leval() { FrissitesKijelzes() = {}; }
+  } leval;
+  CegesAlaplistaEllenorzes(CBujlista.Checked, CBjogcimFriss.Checked);
+  RendbenGomb.Enabled = false;
+  AdatFileFrissites(RBmindet.Checked);
+  MegseGomb.Caption = "Bezárás";
+  Csik.Position = 0;
+  EfileNev.Text = "A frissítés befejeződött";
+  EfileNev.Font.Bold = true;
+  if (Showing()) MegseGomb.SetFocus();
+}
+
+void TAutoFrisForm::MegseGombClick() { Close(); }
+
+void AutoFrisAutomatikus() {
+  auto& f = ui::Ablak<TAutoFrisForm>();
+  AutoFrisFejlec = "Telepítés utáni hálózatra másolás";
+  f.Show();
+  f.RBfriss.Checked = false;
+  f.RBmindet.Checked = true;
+  f.VerzioKiiras.Caption = AutoFrisFejlec;
+  f.Repaint();
+  f.Fire([&f] { f.RendbenGombClick(); });
+}
+
+void AutoFrisFelajanlas() { ui::Ablak<TAutoFrisForm>().ShowModal(); }
+
+void AdattablakFrissitese() {
+  if (ProgramKonyvtar != MunkaKonyvtar) platform::os::RemoveFile(WFajl("DVER" + AdatEv + ".DTA"));
+  AutoFrisFejlec = "Kézi indítás";
+  ui::Ablak<TAutoFrisForm>().ShowModal();
+}
