@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "core/AdatFajlok.h"
+#include "core/RunState.h"
+#include "core/TAlapBeallForm.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "ui/Headless.h"
+#include "ui/Messages.h"
+
+namespace {
+
+using ui::headless::Check;
+using ui::headless::Click;
+using ui::headless::Fill;
+
+class AlapBeallTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany("CEG1");
+    ui::headless::ResetWindows();
+    CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
+    NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
+  }
+  void TearDown() override {
+    ui::headless::ResetWindows();
+    kit::TestEnv::TearDown();
+  }
+  std::vector<uint8_t> Config() { return kit::ReadBytes(EvFajl("CONFIG.DTA")); }
+  std::vector<uint8_t> Nyconf() { return kit::ReadBytes(CegFajl("NYCONF.DTA")); }
+  int Mutat(std::function<void(TAlapBeallForm&)> script) { return kit::Drive<TAlapBeallForm>(std::move(script)); }
+};
+
+TEST_F(AlapBeallTest, ChoicesAreStoredAsTheirCodes) {
+  int eredmeny = Mutat([](TAlapBeallForm& f) {
+    EXPECT_EQ(f.EMaxsor.Text, "56");
+    EXPECT_TRUE(f.CBvanszak.Checked);
+    Check(f.CBtanulonal_szak, true);
+    ui::headless::Select(f.CBfizunmod, 1);
+    Check(f.CBkifizetohely, true);
+    ui::headless::Select(f.CBkifmod, 2);
+    Fill(f.ETEAOR, "  6920 ");
+    Fill(f.EBalMargo, "1 2");
+    Check(f.CBintFriss, true);
+    ui::headless::QueueYes();
+    Click(f.RogzitesGomb);
+  });
+  EXPECT_EQ(eredmeny, ui::mrOk);
+  auto c = Config();
+  ASSERT_EQ(c.size(), 284u);
+  EXPECT_EQ(rec::GetI32(&c[36]), 100);
+  EXPECT_EQ(rec::GetI32(&c[32]), 251);
+  EXPECT_EQ(rec::GetI32(&c[60]), 2);
+  EXPECT_EQ(rec::GetText(&c[1], 10), "6920");
+  EXPECT_EQ(c[28], 1);
+  EXPECT_EQ(c[26], 1);  // the payroll window's switch is not this window's
+  EXPECT_EQ(rec::GetI32(&Nyconf()[0]), 12);
+  EXPECT_EQ(kit::ReadBytes(P + "/intbeall.dta"), std::vector<uint8_t>{1});
+  EXPECT_TRUE(kit::AllAnswered());
+  EXPECT_EQ(CONFIGrek.tanulonal_szak, 100);
+}
+
+TEST_F(AlapBeallTest, NoPayingOfficeClearsItsDependants) {
+  CONFIGnyitas();
+  CONFIGrek.kifizetohely = true;
+  CONFIGrek.kifmod = 1;
+  CONFIGrek.lap0901 = true;
+  CONFIGfile.Write(CONFIGrek);
+  CONFIGfile.Close();
+  Mutat([](TAlapBeallForm& f) {
+    EXPECT_TRUE(f.CBkifmod.Enabled);
+    Check(f.CBkifizetohely, false);
+    EXPECT_FALSE(f.CBlap0901.Enabled);
+    Click(f.RogzitesGomb);
+  });
+  auto c = Config();
+  EXPECT_EQ(c[117], 0);
+  EXPECT_EQ(rec::GetI32(&c[60]), 0);
+}
+
+TEST_F(AlapBeallTest, SavingTwiceChangesOnlyTheSavedMark) {
+  CONFIGnyitas();
+  CONFIGfile.Close();
+  auto elotte = Config();
+  Mutat([](TAlapBeallForm& f) { Click(f.RogzitesGomb); });
+  auto egyszer = Config();
+  Mutat([](TAlapBeallForm& f) { Click(f.RogzitesGomb); });
+  EXPECT_EQ(Config(), egyszer);
+  for (size_t i = 0; i < elotte.size(); ++i) {
+    if (i == 28) continue;
+    EXPECT_EQ(egyszer[i], elotte[i]) << "offset " << i;
+  }
+  EXPECT_EQ(egyszer[28], 1);
+}
+
+TEST_F(AlapBeallTest, NothingIsSavedWhenTheQuestionOrANumberSaysNo) {
+  CONFIGnyitas();
+  CONFIGfile.Close();
+  NYCONFnyitas();
+  NYCONFfile.Close();
+  auto config = Config(), nyconf = Nyconf();
+  Mutat([](TAlapBeallForm& f) {
+    ui::headless::Select(f.CBfizunmod, 1);
+    Check(f.CBintFriss, true);
+    ui::headless::QueueNo();
+    Click(f.RogzitesGomb);
+    EXPECT_TRUE(f.Showing());
+    // A margin with a decimal comma is refused before anything is written.
+    ui::headless::Select(f.CBfizunmod, 0);
+    Fill(f.EFentMargo, "12,5");
+    Click(f.RogzitesGomb);
+    EXPECT_TRUE(f.Showing());
+    Click(f.MegseGomb);
+  });
+  EXPECT_TRUE(ui::headless::WasShown("A(z) \"Fent sor\" mezőbe egész számot írjon!"));
+  EXPECT_EQ(Config(), config);
+  EXPECT_EQ(Nyconf(), nyconf);
+  EXPECT_FALSE(kit::Exists(P + "/intbeall.dta"));
+}
+
+TEST_F(AlapBeallTest, EmptyOrNonNumericEditsCountAsZero) {
+  Mutat([](TAlapBeallForm& f) {
+    Fill(f.EBalMargo, "");
+    Fill(f.EFentMargo, "abc");
+    Click(f.RogzitesGomb);
+  });
+  auto n = Nyconf();
+  EXPECT_EQ(rec::GetI32(&n[0]), 0);
+  EXPECT_EQ(rec::GetI32(&n[4]), 0);
+  EXPECT_EQ(rec::GetI32(&n[20]), 56);
+}
+
+}  // namespace
