@@ -2,6 +2,7 @@
 
 #include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
+#include "app/Fomenu.h"
 #include "core/Clock.h"
 #include "core/HasznalatiNaplo.h"
 #include "core/HibaKezelo.h"
@@ -9,11 +10,35 @@
 #include "core/Kezelok.h"
 #include "core/QFuggvenyekUnit.h"
 #include "core/RunState.h"
+#include "core/TAlapBeallForm.h"
 #include "core/TDatumBeForm.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace {
+// The menu items whose work is this window's own, the basic settings and the manual refresh.
+MenuCel Foablakbol(void (TFoform::*kezelo)()) {
+  return [kezelo](MenuHivas&) {
+    (ui::Ablak<TFoform>().*kezelo)();
+    return true;
+  };
+}
+
+void FoablakCelokBekotese() {
+  MenuCelBekotes("TFoform.Msikkezelbejelentlezse1Click", Foablakbol(&TFoform::Msikkezelbejelentlezse1Click));
+  MenuCelBekotes("TFoform.Knyveltcgmveletek1Click", Foablakbol(&TFoform::Knyveltcgmveletek1Click));
+  MenuCelBekotes("TFoform.Nyomtatbelltsa1Click", Foablakbol(&TFoform::Nyomtatbelltsa1Click));
+  MenuCelBekotes("TFoform.Vge1Click", Foablakbol(&TFoform::Vge1Click));
+  MenuCelBekotes("TAlapBeallForm", [](MenuHivas&) {
+    ui::Ablak<TAlapBeallForm>().ShowModal();
+    return true;
+  });
+  MenuCelBekotes("Adattablakfrissitese", [](MenuHivas&) {
+    AdattablakFrissitese();
+    return true;
+  });
+}
+
 std::vector<std::string> Nyomtatok() {
   return Kapcsolatok().nyomtatok ? Kapcsolatok().nyomtatok() : std::vector<std::string>{};
 }
@@ -32,11 +57,9 @@ TFoform::TFoform() : ui::Form("TFoform") {
   Menu = &MainMenu1;
   OnActivate = On(&TFoform::FormActivate);
   OnCloseQuery = On(&TFoform::FormCloseQuery);
-  Vge1.OnClick = On(&TFoform::Vge1Click);
-  Msikkezelbejelentlezse1.OnClick = On(&TFoform::Msikkezelbejelentlezse1Click);
-  Knyveltcgmveletek1.OnClick = On(&TFoform::Knyveltcgmveletek1Click);
-  Nyomtatbelltsa1.OnClick = On(&TFoform::Nyomtatbelltsa1Click);
   NyomtGomb.OnClick = On(&TFoform::Nyomtatbelltsa1Click);
+  FoablakCelokBekotese();
+  Menupontok.Felepites(MainMenu1);
 
   UserNeve.Visible = false;
   LabelBej.Visible = false;

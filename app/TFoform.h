@@ -2,6 +2,7 @@
 // The main window: title, the company and year being worked on, the working date, the printer,
 // the logged-in operator, and the main menu. Its first activation runs the start-up (login,
 // company choice, opening the company's year).
+#include "app/FomenuAblak.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -20,14 +21,10 @@ class TFoform : public ui::Form {
   ui::Button NyomtGomb{*this, "NyomtGomb", "Nyomtató"};
   ui::Image SajatLogo{*this, "SajatLogo"};
 
-  // The main menu. Its whole tree is built by the menu's own unit; the items the start-up
-  // needs live here so that their handlers stay with the window.
+  // The main menu, built from the menu tree; its items reach this window's handlers through
+  // the menu's targets "TFoform.<handler>".
   ui::MainMenu MainMenu1{*this, "MainMenu1"};
-  ui::MenuItem Beallitasok1{MainMenu1, "Beallitasok1", "Beállítások"};
-  ui::MenuItem Msikkezelbejelentlezse1{Beallitasok1, "Msikkezelbejelentlezse1", "&Másik kezelő bejelentkezése"};
-  ui::MenuItem Knyveltcgmveletek1{Beallitasok1, "Knyveltcgmveletek1", "Könyvelt &cég műveletek"};
-  ui::MenuItem Nyomtatbelltsa1{Beallitasok1, "Nyomtatbelltsa1", "&Nyomtató beállítása"};
-  ui::MenuItem Vge1{MainMenu1, "Vge1", "Vége"};
+  FomenuPontok Menupontok;
 
   // Start-up steps of window creation; run once by the program block.
   void FormCreate();

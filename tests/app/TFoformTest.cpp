@@ -2,6 +2,7 @@
 
 #include "app/AppEnv.h"
 #include "app/FoformUnit.h"
+#include "app/FomenuBekotes.h"
 #include "app/TFoform.h"
 #include "core/Kezelok.h"
 #include "core/QFuggvenyekUnit.h"
@@ -18,6 +19,7 @@ class TFoformTest : public apptest::AppEnv {
   void SetUp() override {
     AppEnv::SetUp();
     ui::headless::ResetWindows();
+    FomenuCelokBekotese();
     kit::WriteText(P + "/MUNKADIR.TXT", W + "\r\n");
     Kapcsolatok().cegValasztas = [this] {
       ++cegAblak;
@@ -155,7 +157,7 @@ TEST_F(TFoformTest, ClosingAnsweredNoKeepsRunningAndVegeEndsWithoutALogEntry) {
     EXPECT_TRUE(f.Showing());
     EXPECT_EQ(Naplo().size(), bejegyzesek);
     ui::headless::QueueYes();
-    ui::headless::Choose(f.Vge1);
+    ui::headless::Choose(*f.Menupontok.Pont("Vge1"));
     EXPECT_TRUE(ProgramVegeKerve);
     EXPECT_EQ(Naplo().size(), bejegyzesek);
     EXPECT_FALSE(kit::Exists(P + "/prfutsvx2.dta"));
@@ -174,7 +176,7 @@ TEST_F(TFoformTest, ChangeOfCompanyRefusedKeepsTheOpenCompany) {
   cegValaszok = {Ceg(7, "Első Kft", "ELSO")};
   Indit([&](TFoform& f) {
     cegValaszok = {Ceg(8, "Tiltott Bt", "TILT")};  // then the register is closed
-    ui::headless::Choose(f.Knyveltcgmveletek1);
+    ui::headless::Choose(*f.Menupontok.Pont("Knyveltcgmveletek1"));
     EXPECT_TRUE(WasShown("Sajnos Ön nem fér hozzá ehhez a céghez."));
     EXPECT_EQ(cegAblak, 3);
     EXPECT_EQ(PELTArek.nev, "Első Kft");
@@ -182,7 +184,7 @@ TEST_F(TFoformTest, ChangeOfCompanyRefusedKeepsTheOpenCompany) {
     EXPECT_EQ(f.KonyveltCegNev.Text, "Első Kft");
 
     cegValaszok = {Ceg(9, "Második Zrt", "MASODIK")};
-    ui::headless::Choose(f.Knyveltcgmveletek1);
+    ui::headless::Choose(*f.Menupontok.Pont("Knyveltcgmveletek1"));
     EXPECT_EQ(f.KonyveltCegNev.Text, "Második Zrt");
     EXPECT_TRUE(kit::Exists(W + "/MASODIK/2015/DOLGOZOK.DTA"));
     ProgramVegeKerve = true;
@@ -202,7 +204,7 @@ TEST_F(TFoformTest, ReLoginOfAnOperatorWithoutTheCompanyEndsTheProgram) {
   cegValaszok = {Ceg(7, "Próba Kft", "PROBA")};
   Indit([&](TFoform& f) {
     kovetkezo = 2;
-    ui::headless::Choose(f.Msikkezelbejelentlezse1);
+    ui::headless::Choose(*f.Menupontok.Pont("Msikkezelbejelentlezse1"));
     EXPECT_EQ(f.UserNeve.Caption, "Béla");
     EXPECT_TRUE(WasShown("Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!"));
     EXPECT_TRUE(ProgramVegeKerve);
