@@ -5,6 +5,7 @@
 
 #include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
+#include "app/RegiFajlok.h"
 #include "core/AdatFajlok.h"
 #include "core/AdatUnit.h"
 #include "core/AdatVerzio.h"
@@ -78,17 +79,10 @@ void ProgramVerzioIras() {
 void RegiFajlAtvetele(const std::string& cel, const std::vector<std::string>& forrasok, RecordFile& f,
                       void (*nyitas)()) {
   if (os::FileExists(cel)) return;
-  for (const std::string& forras : forrasok) {
-    if (!os::FileExists(forras)) continue;
-    f.Assign(forras);
-    nyitas();
-    const bool vanRekord = f.FileSize() > 0;
-    f.Close();
-    if (!vanRekord) continue;
-    bool ok = false;
-    FileMasolas(forras, cel, ok, true);
-    return;
-  }
+  const std::string forras = RegiFajlForras(forrasok, f, nyitas);
+  if (forras.empty()) return;
+  bool ok = false;
+  FileMasolas(forras, cel, ok, true);
 }
 
 // Allowance periods that cover exactly the whole previous year are carried to this year.
@@ -245,11 +239,8 @@ void Megnyitas() {
   Nyit(DOLGOZOKfile, EvFajl("DOLGOZOK.DTA"), DOLGOZOKnyitas);
   Nyit(DOLGBANKfile, EvFajl("DOLGBANK.DTA"), DOLGBANKnyitas);
   // 8-9. Take-overs from the older file names.
-  const std::string elozoMappa = os::Join(CegUtvonal(), ElozoEv());
-  RegiFajlAtvetele(CegFajl("TARTASIKOT.DTA"),
-                   {EvFajl("TARTKOT.DTA"), os::Join(elozoMappa, "TARTKOT.DTA")}, TARTKOTfile, TARTKOTnyitas);
-  RegiFajlAtvetele(CegFajl("TARTKOTMOZG.DTA"),
-                   {EvFajl("TARTKM.DTA"), os::Join(elozoMappa, "TARTKM.DTA")}, TARTKOTMOZGfile, TARTKOTMOZGnyitas);
+  RegiFajlAtvetele(CegFajl("TARTASIKOT.DTA"), TartasiKotRegiForrasai(), TARTKOTfile, TARTKOTnyitas);
+  RegiFajlAtvetele(CegFajl("TARTKOTMOZG.DTA"), TartasiMozgasRegiForrasai(), TARTKOTMOZGfile, TARTKOTMOZGnyitas);
   // 10.
   Nyit(TARTKOTfile, CegFajl("TARTASIKOT.DTA"), TARTKOTnyitas);
   Nyit(TARTKOTMOZGfile, CegFajl("TARTKOTMOZG.DTA"), TARTKOTMOZGnyitas);
