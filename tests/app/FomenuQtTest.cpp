@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FoablakTeszt.h"
+#include "app/TFoform.h"
 #include "app/FomenuBekotes.h"
 #include "core/Kezelok.h"
 #include "core/RunState.h"
@@ -40,15 +40,17 @@ class FomenuQtTest : public kit::TestEnv {
   }
 };
 
-// The desktop menu bar shows the tree with the enabled states the rights and the built windows
+// The main window's desktop menu bar shows the tree with the enabled states the rights and the built windows
 // give. With SALVIX_MENU_KEP set to a file name the screen is saved there with the monthly menu
 // open (run under xvfb-run with QT_QPA_PLATFORM=xcb to look at the menu).
 TEST_F(FomenuQtTest, MenuBarShowsTheTreeWithItsStates) {
   uiqt::QtBackend qt;
   FomenuCelokBekotese();
   {
-    FoablakTeszt f;
-    BelepesAllapot = kRendszerOperator;
+    BelepesAllapot = kRendszerOperator;   // logged in: the main window's start-up stays quiet
+    TFoform& f = ui::Ablak<TFoform>();
+    f.ProgramCimke.Caption = "Salvix 5.16.0000 verzió";
+    f.KonyveltCegNev.Text = "Minta Kft.";
     MenupontokBeallitasa();
     QDialog* d = qt.Dialog(f);
     QMenuBar* bar = d->findChild<QMenuBar*>();
