@@ -6,6 +6,7 @@
 #include "core/TKezeloValForm.h"
 #include "core/TNyomt.h"
 #include "core/TReklamForm.h"
+#include "masterdata/TRendezForm.h"
 #include "ui/Form.h"
 
 namespace {
@@ -36,6 +37,11 @@ void FomenuCelokBekotese() {
     auto& f = ui::Ablak<TNyomt>();
     f.Label1.Caption = h.szoveg;
     f.ShowModal();
+    return true;
+  });
+  // The sorts' progress window is shown without waiting; each job closes it.
+  MenuCelBekotes("TRendezForm", [](MenuHivas&) {
+    ui::Ablak<TRendezForm>().Show();
     return true;
   });
 }
