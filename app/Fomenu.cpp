@@ -377,6 +377,29 @@ void ListaKeszitesEsMutatas(const std::string& lista, MenuHivas& h, const std::s
 
 bool FejlesztoGepen() { return FejlesztoGep(); }
 
+// A target that runs with the year's employee file open (the year-opening import and its bank
+// account take-over).
+void DolgozoFajlNyitvaHiv(const std::string& cel) {
+  DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
+  DOLGOZOKnyitas();
+  struct Zaro {
+    ~Zaro() { DOLGOZOKfile.Close(); }
+  } zaro;
+  Hiv(cel);
+}
+
+// TJRform: `mod` is its `melyiket` (0 central list, 1 company list); its `ok` is set true. The
+// relationship buffer goes back to its defaults first.
+Muvelet JogcimLista(int melyiket) {
+  return {{"TJRform"}, [melyiket] {
+            JOGVISZalapertek();
+            MenuHivas h;
+            h.mod = melyiket;
+            Hiv("TJRform", h);
+          },
+          {}};
+}
+
 Kezelotabla TablaEpites() {
   Kezelotabla t;
   // Törzsadatok. TDRform and TMunkaSZform have their `ok` set true before showing; TTFform its
@@ -626,14 +649,7 @@ Kezelotabla TablaEpites() {
   t["Sajtjelszmdostsa1Click"] = AblakModdal("TKezeloValForm", 3);
   t["Kezelkbelltsa1Click"] = {{"TKezeloForm"}, [] { KezelokAblakKeret([] { Hiv("TKezeloForm"); }); }, {}};
   t["Hasznlatinapl1Click"] = Ablak("THNform");
-  // TJRform: `mod` is its `melyiket` (0 central list, 1 company list); its `ok` is set true.
-  t["Cgheztartozalapjogcmek1Click"] = {{"TJRform"}, [] {
-                                         JOGVISZalapertek();
-                                         MenuHivas h;
-                                         h.mod = 1;
-                                         Hiv("TJRform", h);
-                                       },
-                                       {}};
+  t["Cgheztartozalapjogcmek1Click"] = JogcimLista(1);
   t["Alaprtelmezsekbelltsa1Click"] = Ablak("TAlapBeallForm");
   t["ABEVJAVAbelltsok1Click"] = Ablak("TABEVtForm");
   t["Kontrozsibelltsok1Click"] = Ablak("TTKbeallForm");
@@ -657,15 +673,8 @@ Kezelotabla TablaEpites() {
   t["Nvjegypanel1Click"] = Ablak("TReklamForm");
   t["Programfrisstsletltse1Click"] = Ablak("Programfrissites");
   t["KziknyvmegnyitsaInternetrl1Click"] = {{}, [] { KezikonyvMegnyitasa(); }, {}};
-  // TAdatImportForm is shown with the year's employee file open.
   t["Adatokimportlsa1Click"] = {{"TAdatImportForm"}, [] {
-                                  if (!EvImportEngedely()) return;
-                                  DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
-                                  DOLGOZOKnyitas();
-                                  struct Zaro {
-                                    ~Zaro() { DOLGOZOKfile.Close(); }
-                                  } zaro;
-                                  Hiv("TAdatImportForm");
+                                  if (EvImportEngedely()) DolgozoFajlNyitvaHiv("TAdatImportForm");
                                 },
                                 {}};
   t["Dolgozktemelsemsikcgbl1Click"] = {{"TMForm", "TDListaImportForm"}, [] {
@@ -686,13 +695,7 @@ Kezelotabla TablaEpites() {
                                                ui::ShowMessage("Az átemelés megtörtént.");
                                              },
                                              {}};
-  t["Brjogcmekbelltsa1Click"] = {{"TJRform"}, [] {
-                                   JOGVISZalapertek();
-                                   MenuHivas h;
-                                   h.mod = 0;
-                                   Hiv("TJRform", h);
-                                 },
-                                 {}};
+  t["Brjogcmekbelltsa1Click"] = JogcimLista(0);
   t["Cgeslistajratlts1Click"] = {{"TJRform.CegesNyitas"}, [] {
                                    if (ui::YesNo("Biztosan törölhetem a céges listát és átvehetem az alapbeállítást?"))
                                      Hiv("TJRform.CegesNyitas");
@@ -731,17 +734,9 @@ Kezelotabla TablaEpites() {
   t["Jogcmkdcsere1Click"] = Ablak("TJCSform");
   t["Dolgozktlltsanadzra1Click"] = {{}, [] { OnadozoraAllitas(); }, {}};
   t["Hozottszabadsgadatokalapra1Click"] = KodElobbVegyes(4);
-  // TAdatImportForm.ElozoEviBankok runs with the year's employee file open.
   t["Bankszmlaadatoktemelseelzvrl1Click"] = {{"TAdatImportForm.ElozoEviBankok"}, [] {
                                                if (!EngedelyKodKeres()) return;
-                                               DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
-                                               DOLGOZOKnyitas();
-                                               {
-                                                 struct Zaro {
-                                                   ~Zaro() { DOLGOZOKfile.Close(); }
-                                                 } zaro;
-                                                 Hiv("TAdatImportForm.ElozoEviBankok");
-                                               }
+                                               DolgozoFajlNyitvaHiv("TAdatImportForm.ElozoEviBankok");
                                                ui::ShowMessage("Az átemelés megtörtént!");
                                              },
                                              {}};
