@@ -90,7 +90,7 @@ void TartasiKotelezettsegekUjratoltese() {
       {CegFajl("TARTKOTMOZG.DTA"), RegiFajlForras(TartasiMozgasRegiForrasai(), TARTKOTMOZGfile, TARTKOTMOZGnyitas),
        "TARTKM.DTA"},
   };
-  std::string maradt;
+  std::string maradt, hibas;
   bool tortent = false;
   for (const Fajl& f : fajlok) {
     if (f.forras.empty()) {
@@ -99,19 +99,23 @@ void TartasiKotelezettsegekUjratoltese() {
     }
     bool ok = false;
     FileMasolas(f.forras, f.cel, ok, true);
-    if (!ok) {
-      ui::ShowMessage("Az újratöltés nem sikerült, a meglévő adatok változatlanok.");
-      return;
-    }
-    tortent = true;
+    if (ok)
+      tortent = true;
+    else
+      hibas += (hibas.empty() ? "" : ", ") + std::string(f.regiNev);
   }
-  if (!tortent) {
-    ui::ShowMessage("Nincs előző évi tartási kötelezettség adat (" + maradt +
-                    "), így nincs mit újratölteni. A meglévő adatok változatlanok.");
-    return;
+  std::string uzenet;
+  if (tortent) uzenet = "Az újratöltés megtörtént.";
+  if (!hibas.empty())
+    uzenet += std::string(uzenet.empty() ? "" : "\n") + "Nem sikerült újratölteni: " + hibas +
+              "; ez a rész változatlan maradt.";
+  if (!maradt.empty()) {
+    if (!tortent && hibas.empty())
+      uzenet = "Nincs előző évi tartási kötelezettség adat (" + maradt +
+               "), így nincs mit újratölteni. A meglévő adatok változatlanok.";
+    else
+      uzenet += "\nNincs előző évi adat: " + maradt + ", ez a rész változatlan maradt.";
   }
-  std::string uzenet = "Az újratöltés megtörtént.";
-  if (!maradt.empty()) uzenet += "\nNincs előző évi adat: " + maradt + ", ez a rész változatlan maradt.";
   ui::ShowMessage(uzenet);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,18 @@ TEST_F(TartasiUjratoltesTest, RefillsFromTheFirstOlderFileThatHoldsRecords) {
   EXPECT_TRUE(WasShown("Az újratöltés megtörtént."));
   // The file variables name the company's files again.
   EXPECT_EQ(TARTKOTfile.Path(), CegFajl("TARTASIKOT.DTA"));
+}
+
+TEST_F(TartasiUjratoltesTest, AFailedCopyLeavesTheFileAndIsNotReportedAsDone) {
+  Kotelezettsegek(CegFajl("TARTASIKOT.DTA"), 5, 1);
+  Kotelezettsegek(EvFajl("TARTKOT.DTA"), 3, 100);
+  const auto kot = kit::ReadBytes(CegFajl("TARTASIKOT.DTA"));
+  os::FailNthCall(os::Op::Write, 1, EIO);
+  TartasiKotelezettsegekUjratoltese();
+  os::SetFaultHook({});
+  EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), kot);
+  EXPECT_FALSE(ui::headless::WasShownContaining("Az újratöltés megtörtént."));
+  EXPECT_TRUE(ui::headless::WasShownContaining("Nem sikerült újratölteni: TARTKOT.DTA"));
 }
 
 TEST_F(TartasiUjratoltesTest, WithoutOlderFilesNothingIsEmptied) {
