@@ -201,6 +201,22 @@ TEST_F(FomenuTeendokTest, MonthlyDataSortOrdersEveryMonthFile) {
   EXPECT_EQ(JOGCfile.Path(), EvFajl("JOGC2015.DTA"));
 }
 
+TEST_F(FomenuTeendokTest, MonthlyFilesAreCreatedAndCopiedLocallyBeforeTheirWindows) {
+  JOGCfile.Assign(EvFajl("JOGC2015.DTA"));
+  Iras<JRtype>(EvFajl("BERD05.DTA"), 2, [](JRtype&, int) {});   // an existing month keeps its records
+  for (const char* elotag : {"HMID", "BERD"}) {
+    SCOPED_TRACE(elotag);
+    HaviFajlokElokeszitese(elotag);
+    for (int ho = 1; ho <= 12; ++ho) {
+      const std::string fajl = EvFajl(elotag + HoSzoveg(ho) + ".DTA");
+      EXPECT_TRUE(kit::Exists(fajl)) << fajl;
+      EXPECT_EQ(kit::ReadBytes(HelyiMasolat(fajl)), kit::ReadBytes(fajl)) << fajl;
+    }
+  }
+  EXPECT_EQ(kit::FileLength(EvFajl("BERD05.DTA")), 2 * 400);
+  EXPECT_EQ(JOGCfile.Path(), EvFajl("JOGC2015.DTA"));
+}
+
 TEST_F(FomenuTeendokTest, OperatorsWindowKeepsTheOperatorBufferAndLogsTheEntry) {
   ULSTrek.kezeloSzam = 3;
   KezelokAblakKeret([] { ULSTrek.kezeloSzam = 9; });
