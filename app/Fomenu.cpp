@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/FomenuTeendok.h"
-#include "core/FajlSzolgaltatasok.h"
 #include "core/Hozzaferes.h"
 #include "core/AdatFajlok.h"
 #include "core/Kezelok.h"

@@ -13,6 +13,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/TRendezForm.h"
 #include "payout/KontirUtvonal.h"
+#include "payout/KontirUtvonal.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/HaviRendezes.h"
 #include "platform/Encoding.h"

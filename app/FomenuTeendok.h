@@ -5,8 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "payout/KontirUtvonal.h"
-
 // The yearly forms can be made only after the data year: true when the year of the working date
 // is later than the data year; otherwise tells in which year the form becomes available.
 bool NyomtatvanyEvKapu();
