@@ -463,6 +463,8 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
     case K::ListBox: {
       auto& lb = static_cast<ui::ListBox&>(c);
       auto* q = new QListWidget;
+      // Rows as tall as the font clip the accents of capitals (É, Ő) in the fixed-pitch lists.
+      q->setStyleSheet("QListWidget::item { padding-top: 2px; }");
       q->setSelectionMode(lb.MultiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
       q->setUniformItemSizes(!lb.ShowMarks);
       QObject::connect(q, &QListWidget::currentRowChanged, [this, &lb](int row) {
