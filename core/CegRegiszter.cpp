@@ -1,5 +1,7 @@
 #include "core/CegRegiszter.h"
 
+#include <algorithm>
+
 #include "core/AdatUnit.h"
 #include "core/HasznalatiNaplo.h"
 #include "core/QFuggvenyekUnit.h"
@@ -36,6 +38,9 @@ int32_t KovetkezoCegkod() {
   // A file another workstation has just created is empty for a moment: it counts as 0.
   if (f.FileSize() > 0) f.ReadRaw(b);
   int32_t kod = rec::GetI32(b) + 1;
+  // A register taken over from the previous version (or a lost counter file) may already hold
+  // higher codes; handing one of them out again would give the new company another's rights.
+  for (const PELTAtype& c : MindenCeg()) kod = std::max(kod, c.cegkod + 1);
   rec::PutI32(b, kod);
   f.Seek(0);
   f.WriteRaw(b);

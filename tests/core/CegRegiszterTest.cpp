@@ -99,9 +99,10 @@ TEST_F(CegRegiszterTest, EmptyRegisterTakesOverThePreviousVersionsRecordsInOrder
   // A register that already holds companies is never taken over again.
   kit::WriteBytes(W + "/SVX4_CEGEK.DTA", Fajlba({Ceg("Más", "M", 1)}));
   EXPECT_EQ(CegListaBeolvasas().size(), 3u);
-  // New companies continue from the counter, not from the old codes.
+  // A new company never gets a code the taken-over companies hold (rights are kept by code).
   ASSERT_EQ(CegHozzaadas(Adatok("Új", "11111111-1-11", "UJ")), "");
-  EXPECT_EQ(Beolvas(Regiszter()).back().cegkod, 1);
+  EXPECT_EQ(Beolvas(Regiszter()).back().cegkod, 18);
+  EXPECT_EQ(rec::GetI32(kit::ReadBytes(W + "/CSSZ.DTA").data()), 18);
 }
 
 TEST_F(CegRegiszterTest, FolderNameProposalFollowsTheStatus) {
