@@ -19,10 +19,12 @@ build: configure
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The program runs in a program folder of the checkout, so a first start needs no set-up.
+# The program runs in a program folder of the checkout, so a first start needs no set-up; a link
+# to the built program makes that folder its install folder.
 run: build
 	@mkdir -p run
-	@cd run && ../$(BUILD_DIR)/app/salvix
+	@ln -sfn $(abspath $(BUILD_DIR))/app/salvix run/salvix
+	@cd run && ./salvix
 
 clean:
 	@rm -rf $(BUILD_DIR)

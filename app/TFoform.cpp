@@ -85,15 +85,15 @@ TFoform::TFoform() : ui::Form("TFoform") {
   kezelo.Add(UserNeve).Add(LabelBej);
   l.Stretch(1);
   l.Add(ProgramCimke);
-  l.Stretch(1);
+  l.Stretch(3);
   l.Add(LokalisCimke);
-  l.Stretch(1);
+  l.Stretch(3);
   auto& kozep = l.Row();
   kozep.Stretch();
   kozep.Add(GroupBox2);
   kozep.Stretch();
   GroupBox2.Layout().Fields().Field("Könyvelt cég:", KonyveltCegNev).Field("Könyvelt év:", Evvalaszto);
-  l.Stretch(2);
+  l.Stretch(6);
   auto& lent = l.Row();
   lent.Add(Label11).Add(NyomtGomb).Stretch().Add(SajatLogo);
 }

@@ -1,7 +1,46 @@
 // The program block of Salvix.
-#include <cstdio>
+#include <QApplication>
+#include <QFont>
+#include <QToolTip>
+#include <filesystem>
 
-int main() {
-  std::puts("Salvix 5.16: a foablak meg nem készült el, nincs mit megjeleníteni.");
-  return 0;
+#include "app/FoformUnit.h"
+#include "app/FomenuBekotes.h"
+#include "app/ProgramInditas.h"
+#include "app/TFoform.h"
+#include "platform/Encoding.h"
+#include "ui/Form.h"
+#include "ui/qt/QtBackend.h"
+
+namespace {
+// The folder the program file was started from, as it was named (a link in the program
+// folder counts as the program being there).
+std::string ProgramFajlMappaja(const char* argv0) {
+  std::filesystem::path p(argv0 ? argv0 : "");
+  if (!p.has_parent_path()) return platform::Utf8ToCp1250(QCoreApplication::applicationDirPath().toStdString());
+  std::error_code ec;
+  auto abs = std::filesystem::absolute(p.parent_path(), ec).lexically_normal();
+  std::string s = abs.string();
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return platform::Utf8ToCp1250(s);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication alkalmazas(argc, argv);
+  QApplication::setApplicationName("Salvix");
+  QApplication::setApplicationDisplayName("Salvix");
+  QToolTip::setFont(QFont("Sans Serif", 10, QFont::Bold));
+  InditasiMappa = ProgramFajlMappaja(argc > 0 ? argv[0] : nullptr);
+  int eredmeny = 0;
+  {
+    uiqt::QtBackend qt;
+    FomenuCelokBekotese();
+    ProgramKapcsolatok();
+    auto& foablak = ui::Ablak<TFoform>();
+    foablak.FormCreate();
+    if (!ProgramVegeKerve) foablak.ShowModal();
+    ui::AblakokTorlese();
+  }
+  return eredmeny;
 }
