@@ -23,7 +23,7 @@ test: build
 # to the built program makes that folder its install folder.
 run: build
 	@mkdir -p run
-	@ln -sfn $(abspath $(BUILD_DIR))/app/salvix run/salvix
+	@ln -sfn $(abspath $(BUILD_DIR))/salvix run/salvix
 	@cd run && ./salvix
 
 clean:
