@@ -124,7 +124,14 @@ int Form::ShowModal() {
   Run(*this, OnShow);
   if (showing_) Run(*this, OnActivate);
   if (showing_ && !active_) SelectNext(nullptr, true);
-  if (showing_) CurrentFormBackend().RunModal(*this);
+  if (showing_) {
+    // The modal loop is a level of its own: its events bring the screen in line when they end,
+    // even when the window was opened from inside another window's handler.
+    int kulso = FireDepth();
+    FireDepth() = 0;
+    CurrentFormBackend().RunModal(*this);
+    FireDepth() = kulso;
+  }
   modal_ = false;
   return ModalResult;
 }

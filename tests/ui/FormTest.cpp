@@ -277,3 +277,68 @@ TEST_F(Windows, MenuItemsRunTheirHandlersAndOnlyWhenEnabled) {
   EXPECT_EQ(n, 1);
   EXPECT_EQ(f.Menu, &menu);
 }
+
+namespace {
+
+// Records which windows the backend was asked to bring up to date, and lets a test act inside
+// a modal loop as a person would.
+class FelvevoBackend final : public ui::FormBackend {
+ public:
+  std::function<void(ui::Form&)> modalban;
+  std::vector<std::string> szinkron;
+  void RunModal(ui::Form& f) override {
+    if (modalban) modalban(f);
+  }
+  void Show(ui::Form&) override {}
+  void Closed(ui::Form&) override {}
+  void Sync(ui::Form& f) override { szinkron.push_back(f.Caption); }
+  void Destroyed(ui::Form&) override {}
+};
+
+class TMasodikForm : public ui::Form {
+ public:
+  TMasodikForm() : ui::Form("TMasodikForm") {
+    Caption = "belső";
+    Gomb.OnClick = [this] { Cimke.Caption = "kész"; };
+    Bezar.ModalResult = ui::mrOk;
+    Layout().Add(Cimke).Add(Gomb).Add(Bezar);
+  }
+  ui::Button Bezar{*this, "Bezar", "Bezár"};
+  ui::Label Cimke{*this, "Cimke", ""};
+  ui::Button Gomb{*this, "Gomb", "Gomb"};
+};
+
+class TElsoForm : public ui::Form {
+ public:
+  TElsoForm() : ui::Form("TElsoForm") {
+    Caption = "külső";
+    Nyito.OnClick = [] { ui::Ablak<TMasodikForm>().ShowModal(); };
+    Layout().Add(Nyito);
+  }
+  ui::Button Nyito{*this, "Nyito", "Nyit"};
+};
+
+}  // namespace
+
+TEST(FormEvents, AWindowOpenedFromAHandlerUpdatesItsScreenAfterEachEvent) {
+  ui::headless::Reset();
+  FelvevoBackend b;
+  ui::SetFormBackend(&b);
+  auto& belso = ui::Ablak<TMasodikForm>();
+  b.modalban = [&](ui::Form& f) {
+    if (&f != &belso) return;
+    b.szinkron.clear();
+    ui::input::Click(belso.Gomb);
+    EXPECT_EQ(b.szinkron, (std::vector<std::string>{"külső", "belső"}));
+    ui::input::Click(belso.Bezar);
+  };
+  auto& kulso = ui::Ablak<TElsoForm>();
+  b.modalban = [&, inner = b.modalban](ui::Form& f) {
+    if (&f == &kulso) ui::input::Click(kulso.Nyito);
+    else inner(f);
+  };
+  kulso.ShowModal();
+  ui::SetFormBackend(nullptr);
+  EXPECT_EQ(belso.Cimke.Caption, "kész");
+  ui::headless::Reset();
+}

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -463,8 +464,6 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
     case K::ListBox: {
       auto& lb = static_cast<ui::ListBox&>(c);
       auto* q = new QListWidget;
-      // Rows as tall as the font clip the accents of capitals (É, Ő) in the fixed-pitch lists.
-      q->setStyleSheet("QListWidget::item { padding-top: 2px; }");
       q->setSelectionMode(lb.MultiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
       q->setUniformItemSizes(!lb.ShowMarks);
       QObject::connect(q, &QListWidget::currentRowChanged, [this, &lb](int row) {
@@ -726,6 +725,9 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
         QFont marked = MakeFont(lb.MarkedFont, q->font());
         for (int i = 0; i < lb.Items.Count(); ++i) {
           auto* item = new QListWidgetItem(ToQt(lb.Items[i]), q);
+          // Rows exactly as tall as the font clip the accents of capitals (É, Ő).
+          QFontMetrics fm(item->font().family().isEmpty() ? q->font() : item->font());
+          item->setSizeHint(QSize(fm.horizontalAdvance(item->text()) + 8, fm.lineSpacing() + 4));
           if (lb.ShowMarks && lb.Items.Data(i) != 0) {
             item->setFont(marked);
             if (lb.MarkedFont.Color >= 0) item->setForeground(Color(lb.MarkedFont.Color));

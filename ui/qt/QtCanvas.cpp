@@ -1,6 +1,7 @@
 #include "ui/qt/QtCanvas.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include "ui/qt/QtBackend.h"
 
@@ -10,7 +11,11 @@ QColor Color(int32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0
 
 QFont MakeFont(const ui::Font& f, QFont base) {
   if (f.FixedPitch) {
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // The installed DejaVu Sans Mono first: what "monospace" resolves to depends on which other
+    // font packages a machine happens to have.
+    QFont fixed(QStringLiteral("DejaVu Sans Mono"));
+    fixed.setStyleHint(QFont::Monospace);
+    if (!QFontInfo(fixed).fixedPitch()) fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSizeF(base.pointSizeF());
     base = fixed;
   }
