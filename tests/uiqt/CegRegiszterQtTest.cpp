@@ -17,17 +17,14 @@
 #include "core/RunState.h"
 #include "kit/TestEnv.h"
 #include "ui/qt/QtBackend.h"
-#include "uiqt/QtApp.h"
+#include "uiqt/QtFixture.h"
 
 namespace {
 
-class CegRegiszterQt : public kit::TestEnv {
+class CegRegiszterQt : public QtFixture {
  protected:
   void SetUp() override {
-    QtTestApp();
-    kit::TestEnv::SetUp();
-    qt = std::make_unique<uiqt::QtBackend>();
-    ui::SetMessageBackend(nullptr);
+    QtFixture::SetUp();
     std::vector<uint8_t> b;
     int kod = 0;
     for (const char* nev : {"Alfa Kereskedelmi Kft.", "Béta Építőipari Bt.", "Gamma Zrt."}) {
@@ -41,25 +38,6 @@ class CegRegiszterQt : public kit::TestEnv {
     }
     kit::WriteBytes(W + "/SVX5_CEGEK.DTA", b);
   }
-  void TearDown() override {
-    ui::AblakokTorlese();
-    qt.reset();
-    kit::TestEnv::TearDown();
-  }
-  template <class T>
-  T* Get(const ui::Control& c) {
-    return qobject_cast<T*>(qt->Widget(c));
-  }
-  void TypeKeys(QWidget* w, const QString& text) {
-    for (QChar ch : text) {
-      QKeyEvent e(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(w, &e);
-    }
-  }
-  void Key(QWidget* w, int key) {
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
   // Runs `fn` once the window's dialog is on the screen (a progress bar that repaints during the
   // activation lets queued timers run before that).
   void WhenShown(ui::Form& f, std::function<void()> fn) {
@@ -70,12 +48,6 @@ class CegRegiszterQt : public kit::TestEnv {
       if (f.Showing()) f.Close();
     });
   }
-  // Saves the picture in the build folder for a person to look at.
-  void SavePicture(QWidget* w, const QString& name) {
-    QApplication::processEvents();
-    ASSERT_TRUE(w->grab().save(QDir::current().absoluteFilePath(name)));
-  }
-  std::unique_ptr<uiqt::QtBackend> qt;
 };
 
 }  // namespace

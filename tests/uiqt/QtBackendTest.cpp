@@ -19,7 +19,7 @@
 #include "kit/Windows.h"
 #include "ui/Form.h"
 #include "ui/qt/QtBackend.h"
-#include "uiqt/QtApp.h"
+#include "uiqt/QtFixture.h"
 
 namespace {
 
@@ -60,43 +60,7 @@ class TSzemelyForm : public ui::Form {
   }
 };
 
-class QtWindows : public kit::TestEnv {
- protected:
-  void SetUp() override {
-    QtTestApp();
-    kit::TestEnv::SetUp();
-    qt = std::make_unique<uiqt::QtBackend>();
-    // Message boxes stay headless so that the tests can read them.
-    ui::SetMessageBackend(nullptr);
-  }
-  void TearDown() override {
-    ui::AblakokTorlese();
-    qt.reset();
-    kit::TestEnv::TearDown();
-  }
-  template <class W>
-  W* Get(const ui::Control& c) {
-    return qobject_cast<W*>(qt->Widget(c));
-  }
-  void TypeKeys(QWidget* w, const QString& text) {
-    for (QChar ch : text) {
-      int key = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
-      QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(w, &e);
-    }
-  }
-  void Key(QWidget* w, int key) {
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-  // Saves the picture where the test runs (the build folder) for a person to look at.
-  void SavePicture(QWidget* w, const QString& name) {
-    QApplication::processEvents();
-    QString path = QDir::current().absoluteFilePath(name);
-    ASSERT_TRUE(w->grab().save(path)) << path.toStdString();
-  }
-  std::unique_ptr<uiqt::QtBackend> qt;
-};
+class QtWindows : public QtFixture {};
 
 }  // namespace
 
