@@ -11,6 +11,7 @@
 #include "core/TKezeloForm.h"
 #include "core/TKezeloValForm.h"
 #include "ui/Form.h"
+#include "ui/qt/NyomtatasRajz.h"
 #include "ui/qt/QtBackend.h"
 
 namespace {
@@ -66,6 +67,7 @@ void ProgramKapcsolatok() {
   k.nyomtatoValasztas = [](int i) {
     const QStringList nevek = QPrinterInfo::availablePrinterNames();
     if (i >= 0 && i < nevek.size()) ValasztottNyomtato() = nevek[i];
+    uiqt::AlapNyomtatoBeallitas(ValasztottNyomtato());
   };
   k.nyomtatoBeallitoDialogus = [] {
     QPrinter p;
@@ -74,6 +76,7 @@ void ProgramKapcsolatok() {
     d.setWindowTitle(uiqt::ToQt("Nyomtató beállítása"));
     if (d.exec() != QDialog::Accepted) return false;
     ValasztottNyomtato() = p.printerName();
+    uiqt::AlapNyomtatoBeallitas(ValasztottNyomtato());
     return true;
   };
 }

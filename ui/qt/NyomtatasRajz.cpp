@@ -36,9 +36,15 @@ bool Kikuldes(QPrinter& printer, const std::vector<nyomt::Oldal>& oldalak, const
 
 namespace {
 
+QString& AlapNyomtato() {
+  static QString nev;
+  return nev;
+}
+
 class QtNyomtato : public nyomt::Nyomtato {
  public:
   bool Valasztas(bool fekvo) override {
+    if (!AlapNyomtato().isEmpty()) printer_.setPrinterName(AlapNyomtato());
     printer_.setPageOrientation(fekvo ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog d(&printer_);
     d.setWindowTitle(ToQt("Nyomtató kiválasztása"));
@@ -54,6 +60,8 @@ class QtNyomtato : public nyomt::Nyomtato {
 };
 
 }  // namespace
+
+void AlapNyomtatoBeallitas(const QString& nev) { AlapNyomtato() = nev; }
 
 void NyomtatoTelepites() {
   static QtNyomtato nyomtato;

@@ -1,6 +1,7 @@
 #pragma once
 // The printer side of the print preview on the desktop: the pages go through the one page
 // painter (core/NyomtatasFestes.h) onto a Qt printer, which is a real printer or a PDF file.
+#include <QString>
 #include <vector>
 
 #include "core/NyomtatasFestes.h"
@@ -16,5 +17,7 @@ bool Kikuldes(QPrinter& printer, const std::vector<nyomt::Oldal>& oldalak, const
 // Makes the system's printers (and "print to PDF file") the printer of the print preview; the
 // desktop backend (QtBackend) does it when it installs itself.
 void NyomtatoTelepites();
+// The printer chosen in the main window: the printer dialogs of the printouts start on it.
+void AlapNyomtatoBeallitas(const QString& nev);
 
 }  // namespace uiqt
