@@ -21,6 +21,25 @@ HeadlessState& State() {
   return s;
 }
 
+// An input box or a file choice takes the next queued text; anything else, or an empty queue,
+// is a cancel.
+bool TextAnswer(headless::Shown s, std::string& out) {
+  bool ok = false;
+  auto& q = State().answers;
+  if (q.empty()) {
+    s.unanswered = true;
+    s.answer = "<mégse>";
+  } else {
+    Answer a = q.front();
+    q.pop_front();
+    ok = a.kind == Answer::Kind::Input;
+    if (ok) out = a.text;
+    s.answer = ok ? a.text : "<mégse>";
+  }
+  State().log.push_back(s);
+  return ok;
+}
+
 class HeadlessBackend final : public MessageBackend {
  public:
   void ShowMessage(const std::string& text) override {
@@ -42,39 +61,13 @@ class HeadlessBackend final : public MessageBackend {
   }
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override {
     headless::Shown s{headless::Shown::Kind::Input, caption, prompt, {}, false};
-    bool ok = false;
-    auto& q = State().answers;
-    if (q.empty()) {
-      s.unanswered = true;
-      s.answer = "<mégse>";
-    } else {
-      Answer a = q.front();
-      q.pop_front();
-      ok = a.kind == Answer::Kind::Input;
-      if (ok) value = a.text;
-      s.answer = ok ? a.text : "<mégse>";
-    }
-    State().log.push_back(s);
-    return ok;
+    return TextAnswer(s, value);
   }
   bool ChooseFile(FileChoice kind, const std::string& title, const std::string& filter,
                   std::string& name) override {
     (void)kind, (void)filter;
     headless::Shown s{headless::Shown::Kind::File, title, title, {}, false};
-    bool ok = false;
-    auto& q = State().answers;
-    if (q.empty()) {
-      s.unanswered = true;
-      s.answer = "<mégse>";
-    } else {
-      Answer a = q.front();
-      q.pop_front();
-      ok = a.kind == Answer::Kind::Input;
-      if (ok) name = a.text;
-      s.answer = ok ? a.text : "<mégse>";
-    }
-    State().log.push_back(s);
-    return ok;
+    return TextAnswer(s, name);
   }
 };
 
