@@ -1,8 +1,8 @@
 #include "app/AutoFrisForm.h"
 
-#include "core/AdatVerzio.h"
-#include "core/AdatbazisFrissites.h"
-#include "core/RunState.h"
+#include "core/settings/AdatVerzio.h"
+#include "core/settings/AdatbazisFrissites.h"
+#include "core/runtime/RunState.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 

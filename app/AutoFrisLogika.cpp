@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "app/AutoFrisForm.h"
-#include "core/AdatUnit.h"
-#include "core/AdatbazisFrissites.h"
-#include "core/FajlSzolgaltatasok.h"
-#include "core/JogcimRendezes.h"
-#include "core/QFuggvenyekUnit.h"
-#include "core/RunState.h"
+#include "core/files/AdatUnit.h"
+#include "core/settings/AdatbazisFrissites.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/JogcimRendezes.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "payout/AdatFajlok.h"
 #include "platform/Encoding.h"
@@ -32,7 +32,7 @@ Rekordok Beolvas(RecordFile& f, const std::string& path, void (*nyitas)()) {
   nyitas();
   Rekordok r;
   try {
-    r = OsszesRekordNyers(f);
+    r = ReadAllRecordsRaw(f);
   } catch (...) {
     f.Close();
     throw;
@@ -42,7 +42,7 @@ Rekordok Beolvas(RecordFile& f, const std::string& path, void (*nyitas)()) {
 }
 
 void Kiir(const std::string& path, int meret, const Rekordok& r) {
-  FajlCsereIrassal(path, meret, [&](RecordFile& f) {
+  ReplaceFileByWriting(path, meret, [&](RecordFile& f) {
     for (const auto& x : r) f.WriteRaw(x.data());
   });
 }
@@ -84,10 +84,10 @@ void BertablaFrissites() {
   RecordFile bt(JRtype::kSize);
   FajlNev(bertabla);
   bt.Assign(bertabla);
-  NyitasVagyLetrehozas(bt);
+  OpenOrCreate(bt);
   Rekordok tetelek;
   try {
-    tetelek = OsszesRekordNyers(bt);
+    tetelek = ReadAllRecordsRaw(bt);
   } catch (...) {
     bt.Close();
     throw;
@@ -123,10 +123,10 @@ void CegesAlaplistaEllenorzes(bool ujlista, bool jogcimFriss) {
   Rekordok kozponti = Beolvas(JOGCfile, kozpontiUt, JOGCnyitas);
   RecordFile cegesFile(JRtype::kSize);
   cegesFile.Assign(cegesUt);
-  NyitasVagyLetrehozas(cegesFile);
+  OpenOrCreate(cegesFile);
   Rekordok ceges;
   try {
-    ceges = OsszesRekordNyers(cegesFile);
+    ceges = ReadAllRecordsRaw(cegesFile);
   } catch (...) {
     cegesFile.Close();
     throw;
@@ -172,10 +172,10 @@ void UjKONTtetelek() {
   FajlNev(EvFajl(nev));
   RecordFile kozpontiFile(KONTtype::kSize);
   kozpontiFile.Assign(WFajl(nev));
-  NyitasVagyLetrehozas(kozpontiFile);
+  OpenOrCreate(kozpontiFile);
   Rekordok kozponti;
   try {
-    kozponti = OsszesRekordNyers(kozpontiFile);
+    kozponti = ReadAllRecordsRaw(kozpontiFile);
   } catch (...) {
     kozpontiFile.Close();
     throw;
@@ -186,7 +186,7 @@ void UjKONTtetelek() {
   KONTnyitas();
   try {
     std::vector<std::string> kodok;
-    for (const auto& r : OsszesRekordNyers(KONTfile)) {
+    for (const auto& r : ReadAllRecordsRaw(KONTfile)) {
       KONTrek.FromBytes(r.data());
       kodok.push_back(KONTrek.kod);
     }

@@ -4,16 +4,16 @@
 #include <ctime>
 
 #include "app/FoformUnit.h"
-#include "core/AdatUnit.h"
-#include "core/AdatVerzio.h"
-#include "core/Hozzaferes.h"
-#include "core/QFuggvenyekUnit.h"
-#include "core/Telepites.h"
-#include "core/IoError.h"
-#include "core/Record.h"
-#include "core/RunState.h"
-#include "core/SzovegFajl.h"
-#include "core/TextFile.h"
+#include "core/files/AdatUnit.h"
+#include "core/settings/AdatVerzio.h"
+#include "core/runtime/Hozzaferes.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/settings/Telepites.h"
+#include "core/files/IoError.h"
+#include "core/files/Record.h"
+#include "core/runtime/RunState.h"
+#include "core/files/SzovegFajl.h"
+#include "core/files/TextFile.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -30,7 +30,7 @@ namespace {
 bool sajatFutasJelzo = false;
 
 const bool kReset = [] {
-  AllapotVisszaallitoRegisztral([] {
+  RegisterStateReset([] {
     VerzioFelirat.clear();
     ProgramVegeKerve = false;
     sajatFutasJelzo = false;
@@ -51,7 +51,7 @@ void NemTalalomAMunkaKonyvtart() {
 
 // Opens a one-integer file of P, creating it holding `kezdo` when missing.
 void EgeszFajlNyitas(RecordFile& f, int32_t kezdo) {
-  NyitasVagyLetrehozas(f, IOEredmeny, [&](RecordFile& uj) {
+  OpenOrCreate(f, IOEredmeny, [&](RecordFile& uj) {
     uint8_t b[4];
     rec::PutI32(b, kezdo);
     uj.WriteRaw(b);
@@ -205,7 +205,7 @@ void FutasJelzoTorles() {
 
 void KonyveltEvNyitas() {
   KonyveltEvFile.Assign(os::Join(HelyiCegUtvonal(), "SVXfile15.dta"));
-  NyitasVagyLetrehozas(KonyveltEvFile, IOEredmeny, [](RecordFile& uj) {
+  OpenOrCreate(KonyveltEvFile, IOEredmeny, [](RecordFile& uj) {
     AdatEv = "2015";
     uint8_t b[5] = {};
     rec::PutText(b, 4, AdatEv);

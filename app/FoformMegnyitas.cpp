@@ -6,17 +6,17 @@
 #include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
 #include "app/RegiFajlok.h"
-#include "core/AdatFajlok.h"
-#include "core/AdatUnit.h"
-#include "core/AdatVerzio.h"
-#include "core/Hozzaferes.h"
-#include "core/QFuggvenyekUnit.h"
-#include "core/Telepites.h"
-#include "core/FajlSzolgaltatasok.h"
-#include "core/IoError.h"
-#include "core/JogcimRendezes.h"
-#include "core/NyomtUnit.h"
-#include "core/RunState.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/AdatUnit.h"
+#include "core/settings/AdatVerzio.h"
+#include "core/runtime/Hozzaferes.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/settings/Telepites.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/IoError.h"
+#include "core/files/JogcimRendezes.h"
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/EvesParameterek.h"
 #include "payout/AdatFajlok.h"
@@ -126,15 +126,15 @@ void CegesJogcimlistaSzinkron() {
   RecordFile kozponti(JRtype::kSize);
   kozponti.Assign(WFajl(nev));
   try {
-    NyitasVagyLetrehozas(kozponti);
+    OpenOrCreate(kozponti);
   } catch (...) {
     JOGCfile.Close();
     throw;
   }
   std::vector<std::vector<uint8_t>> kozp, ceges;
   try {
-    kozp = OsszesRekordNyers(kozponti);
-    ceges = OsszesRekordNyers(JOGCfile);
+    kozp = ReadAllRecordsRaw(kozponti);
+    ceges = ReadAllRecordsRaw(JOGCfile);
   } catch (...) {
     kozponti.Close();
     JOGCfile.Close();
@@ -150,7 +150,7 @@ void CegesJogcimlistaSzinkron() {
   };
 
   if (ceges.empty()) {
-    FajlCsereIrassal(JOGCfile.Path(), JRtype::kSize, [&](RecordFile& uj) {
+    ReplaceFileByWriting(JOGCfile.Path(), JRtype::kSize, [&](RecordFile& uj) {
       for (const auto& r : kozp) uj.WriteRaw(r.data());
     });
     ui::ShowMessage("Létrehoztam a céges alap jogcímlistát a központiból.");
@@ -179,7 +179,7 @@ void CegesJogcimlistaSzinkron() {
       ujKodok.push_back(k);
     }
   }
-  FajlCsereIrassal(JOGCfile.Path(), JRtype::kSize, [&](RecordFile& f) {
+  ReplaceFileByWriting(JOGCfile.Path(), JRtype::kSize, [&](RecordFile& f) {
     for (const auto& r : uj) f.WriteRaw(r.data());
   });
   JRlistaRendezes(JOGCfile);
@@ -206,7 +206,7 @@ bool KozpontiListaTeli() {
   if (ProgramKonyvtar == MunkaKonyvtar) return true;
   RecordFile kozponti(JRtype::kSize);
   kozponti.Assign(WFajl("JOGC" + AdatEv + ".DTA"));
-  NyitasVagyLetrehozas(kozponti);
+  OpenOrCreate(kozponti);
   const bool teli = kozponti.FileSize() > 0;
   kozponti.Close();
   return teli;

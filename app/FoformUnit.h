@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
 
 // The version caption, "Salvix 5.16.0120 verzió"; shown as title label and window caption.
 extern std::string VerzioFelirat;

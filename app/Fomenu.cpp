@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "app/FomenuTeendok.h"
-#include "core/Hozzaferes.h"
-#include "core/AdatFajlok.h"
-#include "core/Kezelok.h"
-#include "core/NyomtUnit.h"
-#include "core/RunState.h"
-#include "core/TListaKeszForm.h"
-#include "core/TNyomtatasok.h"
+#include "core/runtime/Hozzaferes.h"
+#include "core/files/AdatFajlok.h"
+#include "core/company/Kezelok.h"
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
+#include "core/dialogs/TListaKeszForm.h"
+#include "core/dialogs/TNyomtatasok.h"
 #include "masterdata/AdatFajlok.h"
 #include "ui/Messages.h"
 
@@ -25,7 +25,7 @@ std::map<std::string, MenuCel>& Celok() {
 }
 
 const bool kCelokVisszaallitasa = [] {
-  AllapotVisszaallitoRegisztral([] { Celok().clear(); });
+  RegisterStateReset([] { Celok().clear(); });
   return true;
 }();
 

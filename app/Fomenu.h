@@ -37,7 +37,7 @@ bool MenuCelKesz(const std::string& cel);
 bool MenuCelHivas(const std::string& cel, MenuHivas& h);
 bool MenuCelHivas(const std::string& cel);
 
-// Rights of items outside the rights table (see core/Kezelok.h for the other two markers).
+// Rights of items outside the rights table (see core/company/Kezelok.h for the other two markers).
 inline constexpr int kJogNelkul = -3;   // not guarded by a right
 
 struct FomenuPont {

@@ -1,7 +1,7 @@
 #include "app/FomenuAblak.h"
 
 #include "app/Fomenu.h"
-#include "core/Kezelok.h"
+#include "core/company/Kezelok.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ class FomenuPontok {
   ~FomenuPontok();
 
   // Adds every item of the tree under `menu`, each clicking its handler, and registers the
-  // items with the rights (core/Kezelok.h). Guarded items stay disabled until the first
+  // items with the rights (core/company/Kezelok.h). Guarded items stay disabled until the first
   // enabling by rights; the others are enabled when their handler is built.
   void Felepites(ui::MainMenu& menu);
   // The item of that name; nullptr when there is none.

@@ -1,11 +1,11 @@
 #include "app/FomenuBekotes.h"
 
 #include "app/Fomenu.h"
-#include "core/HNformUnit.h"
-#include "core/TKezeloForm.h"
-#include "core/TKezeloValForm.h"
-#include "core/TNyomt.h"
-#include "core/TReklamForm.h"
+#include "core/company/HNformUnit.h"
+#include "core/company/TKezeloForm.h"
+#include "core/company/TKezeloValForm.h"
+#include "core/print/TNyomt.h"
+#include "core/dialogs/TReklamForm.h"
 #include "masterdata/TRendezForm.h"
 #include "ui/Form.h"
 

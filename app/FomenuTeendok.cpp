@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/RegiFajlok.h"
-#include "core/FajlSzolgaltatasok.h"
-#include "core/HasznalatiNaplo.h"
-#include "core/Hozzaferes.h"
-#include "core/QFuggvenyekUnit.h"
-#include "core/RunState.h"
-#include "core/Telepites.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/company/HasznalatiNaplo.h"
+#include "core/runtime/Hozzaferes.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/TRendezForm.h"
 #include "payout/KontirUtvonal.h"

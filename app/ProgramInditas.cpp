@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "app/FoformUnit.h"
-#include "core/PELTAUNI.h"
-#include "core/TKezeloForm.h"
-#include "core/TKezeloValForm.h"
+#include "core/company/PELTAUNI.h"
+#include "core/company/TKezeloForm.h"
+#include "core/company/TKezeloValForm.h"
 #include "ui/Form.h"
 #include "ui/qt/NyomtatasRajz.h"
 #include "ui/qt/QtBackend.h"

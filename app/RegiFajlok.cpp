@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/RunState.h"
+#include "core/runtime/RunState.h"
 #include "platform/Os.h"
 
 namespace os = platform::os;

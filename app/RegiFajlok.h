@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
 
 // W/C/Y/TARTKOT.DTA, then W/C/(Y-1)/TARTKOT.DTA.
 std::vector<std::string> TartasiKotRegiForrasai();

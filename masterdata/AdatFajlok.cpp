@@ -1,7 +1,7 @@
 #include "masterdata/AdatFajlok.h"
 
-#include "core/Rekordok.h"
-#include "core/RunState.h"
+#include "core/files/Rekordok.h"
+#include "core/runtime/RunState.h"
 #include "masterdata/EvesParameterek.h"
 
 FEORtype FEORrek;
@@ -42,7 +42,7 @@ RecordFile ADATLAPfile(ADATLAPtype::kSize);
 
 namespace {
 const bool kReset = [] {
-  AllapotVisszaallitoRegisztral([] {
+  RegisterStateReset([] {
     FEORrek = {};
     JRrek = {};
     TARTKOTrek = {};
@@ -69,7 +69,7 @@ const bool kReset = [] {
 }();
 }  // namespace
 
-void FEORTABLnyitas() { NyitasVagyLetrehozas(FEORTABLfile); }
+void FEORTABLnyitas() { OpenOrCreate(FEORTABLfile); }
 
 void JRalapertek() {
   JRrek = JRtype{};
@@ -79,20 +79,20 @@ void JRalapertek() {
   JRrek.devtip = "HUF";
 }
 
-void JOGCnyitas() { NyitasVagyLetrehozas(JOGCfile); }
-void BERTILTOnyitas() { NyitasVagyLetrehozas(BERTILTOfile); }
-void JRMUNKAnyitas() { NyitasVagyLetrehozas(JRMUNKAfile); }
+void JOGCnyitas() { OpenOrCreate(JOGCfile); }
+void BERTILTOnyitas() { OpenOrCreate(BERTILTOfile); }
+void JRMUNKAnyitas() { OpenOrCreate(JRMUNKAfile); }
 
 void TARTKOTalapertek() {
   TARTKOTrek = TKtype{};
   TARTKOTrek.aktiv = true;
 }
 
-void TARTKOTnyitas() { NyitasVagyLetrehozas(TARTKOTfile); }
+void TARTKOTnyitas() { OpenOrCreate(TARTKOTfile); }
 
 void TKBalapertek() { TKBrek = TKBtype{}; }
-void TARTKOTBONTASnyitas() { NyitasVagyLetrehozas(TARTKOTBONTASfile); }
-void TKBAnyitas() { NyitasVagyLetrehozas(TKBAfile); }
+void TARTKOTBONTASnyitas() { OpenOrCreate(TARTKOTBONTASfile); }
+void TKBAnyitas() { OpenOrCreate(TKBAfile); }
 
 void DOLGOZOKalapertek() {
   DOLGOZOKrek = DOLGOZOKtype{};
@@ -100,7 +100,7 @@ void DOLGOZOKalapertek() {
   DOLGOZOKrek.tappenzszaz = TappenzSzazalek;
 }
 
-void DOLGOZOKnyitas() { NyitasVagyLetrehozas(DOLGOZOKfile); }
+void DOLGOZOKnyitas() { OpenOrCreate(DOLGOZOKfile); }
 
 void DOLGSZABalapertek() {
   DOLGSZABrek = DOLGSZABtype{};
@@ -109,7 +109,7 @@ void DOLGSZABalapertek() {
   DOLGSZABrek.igvege.fill(UresDatum);
 }
 
-void DOLGSZABnyitas() { NyitasVagyLetrehozas(DOLGSZABfile); }
+void DOLGSZABnyitas() { OpenOrCreate(DOLGSZABfile); }
 
 void JOGVISZalapertek() {
   JOGVISZrek = JVtype{};
@@ -122,7 +122,7 @@ void JOGVISZalapertek() {
   JOGVISZrek.uresT = true;
 }
 
-void JOGVISZnyitas() { NyitasVagyLetrehozas(JOGVISZfile); }
+void JOGVISZnyitas() { OpenOrCreate(JOGVISZfile); }
 
 void JOGVMUNKalapertek() {
   JOGVMUNKrek = JVMtype{};
@@ -131,7 +131,7 @@ void JOGVMUNKalapertek() {
   JOGVMUNKrek.mkkezd = 1;
 }
 
-void JOGVMUNKnyitas() { NyitasVagyLetrehozas(JOGVMUNKfile); }
+void JOGVMUNKnyitas() { OpenOrCreate(JOGVMUNKfile); }
 
 void DOLGBANKalapertek() {
   DOLGBANKrek = DBtype{};
@@ -142,7 +142,7 @@ void DOLGBANKalapertek() {
   DOLGBANKrek.ures1 = 1;
 }
 
-void DOLGBANKnyitas() { NyitasVagyLetrehozas(DOLGBANKfile); }
+void DOLGBANKnyitas() { OpenOrCreate(DOLGBANKfile); }
 
 namespace {
 template <class R>
@@ -154,9 +154,9 @@ void PenztarAlapertek(R& r) {
 }  // namespace
 
 void DOLGNYPalapertek() { PenztarAlapertek(DOLGNYPrek); }
-void DOLGNYPnyitas() { NyitasVagyLetrehozas(DOLGNYPfile); }
+void DOLGNYPnyitas() { OpenOrCreate(DOLGNYPfile); }
 void DOLGEGPalapertek() { PenztarAlapertek(DOLGEGPrek); }
-void DOLGEGPnyitas() { NyitasVagyLetrehozas(DOLGEGPfile); }
+void DOLGEGPnyitas() { OpenOrCreate(DOLGEGPfile); }
 
 void TOBBESFOGLalapertek() {
   TOBBESFOGLrek = TFtype{};
@@ -166,17 +166,17 @@ void TOBBESFOGLalapertek() {
   TOBBESFOGLrek.uresDatum2 = UresDatum;
 }
 
-void TOBBESFOGLnyitas() { NyitasVagyLetrehozas(TOBBESFOGLfile); }
+void TOBBESFOGLnyitas() { OpenOrCreate(TOBBESFOGLfile); }
 
 void MSZAMOKalapertek() { MSZAMOKrek = MSZAMOKtype{}; }
-void MSZAMOKnyitas() { NyitasVagyLetrehozas(MSZAMOKfile); }
+void MSZAMOKnyitas() { OpenOrCreate(MSZAMOKfile); }
 void MSZHalapertek() { MSZHrek = MSZHtype{}; }
-void MSZHnyitas() { NyitasVagyLetrehozas(MSZHfile); }
+void MSZHnyitas() { OpenOrCreate(MSZHfile); }
 
 void TABLADEFalapertek() {
   TABLADEFrek = TABLADEFtype{};
   TABLADEFrek.XLSlap.fill(1);
 }
 
-void TABLADEFnyitas() { NyitasVagyLetrehozas(TABLADEFfile); }
-void ADATLAPnyitas() { NyitasVagyLetrehozas(ADATLAPfile); }
+void TABLADEFnyitas() { OpenOrCreate(TABLADEFfile); }
+void ADATLAPnyitas() { OpenOrCreate(ADATLAPfile); }

@@ -1,7 +1,7 @@
 #pragma once
 // Buffers, file variables, defaults and openers of the master-data record files, in the order of
 // the data-file catalogue. Every opener opens the path its caller assigned to the file variable.
-#include "core/AdatUnit.h"
+#include "core/files/AdatUnit.h"
 #include "masterdata/Rekordok.h"
 
 // Occupation codes (W/FEORTABL.DTA).

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/AdatFajlok.h"
-#include "core/AdatUnit.h"
-#include "core/Record.h"
-#include "core/RunState.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/AdatUnit.h"
+#include "core/files/Record.h"
+#include "core/runtime/RunState.h"
 #include "platform/Os.h"
 
 double BetegszabSzazalek = 0;
@@ -21,7 +21,7 @@ double EuSzolgJarulekNap = 0;
 
 namespace {
 const bool kReset = [] {
-  AllapotVisszaallitoRegisztral([] {
+  RegisterStateReset([] {
     for (double* d : {&BetegszabSzazalek, &TappenzSzazalek, &MinimalBer, &MinimalBerOra, &GarantaltBer,
                       &GarantaltBerOra, &MinimalNyugdij, &SzakkepzesiSzazalek, &EuSzolgJarulekNap})
       *d = 0;
@@ -103,7 +103,7 @@ bool HelyiHonap(int honap, HaviNaptar& naptar) {
   if (!platform::os::FileExists(utvonal)) return false;
   RecordFile f(kMunkaidoRekordMeret);
   f.Assign(utvonal);
-  if (!MeglevoNyitasa(f)) return false;
+  if (!OpenExisting(f)) return false;
   std::vector<uint8_t> rekord(static_cast<size_t>(kMunkaidoRekordMeret));
   bool van = f.FileSize() > 0;
   if (van) f.ReadRaw(rekord.data());

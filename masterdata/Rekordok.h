@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Record.h"
+#include "core/files/Record.h"
 
 // One employee ("DOLGOZOK.DTA" in W/C/Y), 1144 bytes.
 struct DOLGOZOKtype : rec::Record<DOLGOZOKtype, 1144> {

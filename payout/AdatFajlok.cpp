@@ -1,7 +1,7 @@
 #include "payout/AdatFajlok.h"
 
-#include "core/RunState.h"
-#include "core/Rekordok.h"
+#include "core/runtime/RunState.h"
+#include "core/files/Rekordok.h"
 
 KONTtype KONTrek;
 RecordFile KONTfile(KONTtype::kSize);
@@ -12,7 +12,7 @@ RecordFile HETIBERfile(HBtype::kSize);
 
 namespace {
 const bool kReset = [] {
-  AllapotVisszaallitoRegisztral([] {
+  RegisterStateReset([] {
     KONTrek = KONTtype{};
     KONTfile.Assign({});
     UTALrek = UTALtype{};
@@ -29,8 +29,8 @@ void KONTalapertek() { KONTrek = KONTtype{}; }
 void KONTnyitas() {
   // These two openers keep the open result to themselves, not in the program-wide IOEredmeny.
   int eredmeny = 0;
-  NyitasVagyLetrehozas(KONTfile, eredmeny);
-  KozpontiFajlbolToltes(KONTfile, WFajl("KONT" + AdatEv + ".DTA"));
+  OpenOrCreate(KONTfile, eredmeny);
+  SeedFromCentralFile(KONTfile, WFajl("KONT" + AdatEv + ".DTA"));
 }
 
 void UTALalapertek() {
@@ -40,7 +40,7 @@ void UTALalapertek() {
 
 void UTALnyitas() {
   int eredmeny = 0;
-  NyitasVagyLetrehozas(UTALfile, eredmeny);
+  OpenOrCreate(UTALfile, eredmeny);
 }
 
 void HETIBERalapertek() {
@@ -49,4 +49,4 @@ void HETIBERalapertek() {
   HETIBERrek.vvdatum = UresDatum;
 }
 
-void HETIBERnyitas() { NyitasVagyLetrehozas(HETIBERfile); }
+void HETIBERnyitas() { OpenOrCreate(HETIBERfile); }

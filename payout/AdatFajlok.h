@@ -1,6 +1,6 @@
 #pragma once
 // Buffers, file variables, defaults and openers of the pay-out subsystem's record files.
-#include "core/AdatUnit.h"
+#include "core/files/AdatUnit.h"
 #include "payout/Rekordok.h"
 
 // Posting rules, "KONT<year>.DTA" of the year folder; an empty company file is seeded from the

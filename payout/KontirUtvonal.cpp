@@ -1,7 +1,7 @@
 #include "payout/KontirUtvonal.h"
 
-#include "core/RunState.h"
-#include "core/SzovegFajl.h"
+#include "core/runtime/RunState.h"
+#include "core/files/SzovegFajl.h"
 
 void KontirUtvonalBeolvasas(std::string& utvonal) {
   std::string sor;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Record.h"
+#include "core/files/Record.h"
 
 // One line of the monthly tax-transfer register ("UTAL<year>.DTA"), 2232 bytes: twelve month
 // blocks of twenty values each. Reserved bytes are kept as read.

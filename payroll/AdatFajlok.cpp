@@ -1,7 +1,7 @@
 #include "payroll/AdatFajlok.h"
 
-#include "core/Rekordok.h"
-#include "core/RunState.h"
+#include "core/files/Rekordok.h"
+#include "core/runtime/RunState.h"
 
 TKMtype TARTKOTMOZGrek;
 RecordFile TARTKOTMOZGfile(TKMtype::kSize);
@@ -13,7 +13,7 @@ RecordFile HMIDfile(HMIDtype::kSize);
 
 namespace {
 const bool kReset = [] {
-  AllapotVisszaallitoRegisztral([] {
+  RegisterStateReset([] {
     TARTKOTMOZGrek = TKMtype{};
     TARTKOTMOZGfile.Assign({});
     BERJrek = BJtype{};
@@ -35,11 +35,11 @@ void BJalapertek(BJtype& r) {
 }
 }  // namespace
 
-void TARTKOTMOZGnyitas() { NyitasVagyLetrehozas(TARTKOTMOZGfile); }
+void TARTKOTMOZGnyitas() { OpenOrCreate(TARTKOTMOZGfile); }
 
 void BERJalapertek() { BJalapertek(BERJrek); }
 void BERJ2alapertek() { BJalapertek(BERJ2rek); }
-void BERJnyitas() { NyitasVagyLetrehozas(BERJfile); }
+void BERJnyitas() { OpenOrCreate(BERJfile); }
 void BERJcsere(int64_t a, int64_t b) { RekordCsere(BERJfile, a, b); }
 
 void HMIDalapertek() {
@@ -49,4 +49,4 @@ void HMIDalapertek() {
   r.tipus.fill(0);
   r.napszamlalo.fill(0);
 }
-void HMIDnyitas() { NyitasVagyLetrehozas(HMIDfile); }
+void HMIDnyitas() { OpenOrCreate(HMIDfile); }

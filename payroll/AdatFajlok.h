@@ -2,7 +2,7 @@
 // Buffers, file variables, defaults and openers of the monthly payroll's record files.
 #include <cstdint>
 
-#include "core/AdatUnit.h"
+#include "core/files/AdatUnit.h"
 #include "payroll/Rekordok.h"
 
 // Garnishment movements, "TARTKOTMOZG.DTA" of the company folder (no defaults routine).

@@ -1,9 +1,9 @@
 #include "payroll/HaviRendezes.h"
 
-#include "core/QFuggvenyekUnit.h"
-#include "core/Record.h"
-#include "core/RekordRendezes.h"
-#include "core/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/files/Record.h"
+#include "core/files/RekordRendezes.h"
+#include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
 
@@ -15,7 +15,7 @@ void Rendezes(RecordFile& f, void (*nyitas)(), const std::string& fajl) {
   const std::string eredeti = f.Path();
   f.Assign(EvFajl(fajl));
   nyitas();
-  RekordFajlRendezes(f, 1, HaviRekordKulcs);
+  SortRecordFile(f, 1, HaviRekordKulcs);
   f.Close();
   // The wage-item file variable names the company list between uses.
   if (&f == &JOGCfile) f.Assign(eredeti);

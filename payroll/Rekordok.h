@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Record.h"
+#include "core/files/Record.h"
 
 // One recorded payroll calculation of a relationship for a month ("BERJ<mm>.DTA"), 672 bytes.
 // Padding bytes between the fields are kept as read.

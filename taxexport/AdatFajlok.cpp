@@ -1,13 +1,13 @@
 #include "taxexport/AdatFajlok.h"
 
-#include "core/RunState.h"
+#include "core/runtime/RunState.h"
 
 ABEVCONFtype ABEVCONFrek;
 RecordFile ABEVCONFfile(ABEVCONFtype::kSize);
 
 namespace {
 const bool kReset = [] {
-  AllapotVisszaallitoRegisztral([] {
+  RegisterStateReset([] {
     ABEVCONFrek = ABEVCONFtype{};
     ABEVCONFfile.Assign({});
   });
@@ -17,4 +17,4 @@ const bool kReset = [] {
 
 void ABEVCONFalapertek() { ABEVCONFrek = ABEVCONFtype{}; }
 
-void ABEVCONFnyitas() { BeallitasFajlNyitas(ABEVCONFfile, ABEVCONFrek, ABEVCONFalapertek); }
+void ABEVCONFnyitas() { OpenSettingsFile(ABEVCONFfile, ABEVCONFrek, ABEVCONFalapertek); }

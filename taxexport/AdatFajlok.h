@@ -1,6 +1,6 @@
 #pragma once
 // Buffer, file variable, defaults and opener of the return export's settings file.
-#include "core/AdatUnit.h"
+#include "core/files/AdatUnit.h"
 #include "taxexport/Rekordok.h"
 
 // Employer master data for the returns, "ABEVCONF.DTA" of the year folder (one record).

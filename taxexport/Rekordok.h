@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Record.h"
+#include "core/files/Record.h"
 
 // The employer's master data for the returns ("ABEVCONF.DTA", one record), 1088 bytes.
 struct ABEVCONFtype : rec::Record<ABEVCONFtype, 1088> {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/FoformUnit.h"
-#include "core/Record.h"
+#include "core/files/Record.h"
 #include "kit/TestEnv.h"
 #include "masterdata/Rekordok.h"
 #include "platform/Os.h"

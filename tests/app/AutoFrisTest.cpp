@@ -2,8 +2,8 @@
 
 #include "app/AppEnv.h"
 #include "app/AutoFrisForm.h"
-#include "core/AdatVerzio.h"
-#include "core/RunState.h"
+#include "core/settings/AdatVerzio.h"
+#include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "payout/Rekordok.h"
 #include "ui/Headless.h"

@@ -6,8 +6,8 @@
 #include <ctime>
 
 #include "app/FoformUnit.h"
-#include "core/AdatVerzio.h"
-#include "core/RunState.h"
+#include "core/settings/AdatVerzio.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"

@@ -10,7 +10,7 @@
 #include "app/FoformUnit.h"
 #include "app/FomenuBekotes.h"
 #include "app/TFoform.h"
-#include "core/RunState.h"
+#include "core/runtime/RunState.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
 #include "ui/qt/QtBackend.h"

@@ -15,8 +15,8 @@
 
 #include "app/TFoform.h"
 #include "app/FomenuBekotes.h"
-#include "core/Kezelok.h"
-#include "core/RunState.h"
+#include "core/company/Kezelok.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "ui/qt/QtBackend.h"
 #include "uiqt/QtApp.h"

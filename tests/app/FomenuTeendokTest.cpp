@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/FomenuTeendok.h"
-#include "core/AdatFajlok.h"
-#include "core/Hozzaferes.h"
-#include "core/RunState.h"
+#include "core/files/AdatFajlok.h"
+#include "core/runtime/Hozzaferes.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"

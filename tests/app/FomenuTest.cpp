@@ -9,16 +9,16 @@
 #include "app/FomenuAblak.h"
 #include "app/FomenuBekotes.h"
 #include "app/FomenuTeendok.h"
-#include "core/AdatFajlok.h"
-#include "core/Hozzaferes.h"
-#include "core/Kezelok.h"
-#include "core/RunState.h"
-#include "core/HNformUnit.h"
-#include "core/TKezeloForm.h"
-#include "core/TKezeloValForm.h"
-#include "core/NyomtUnit.h"
-#include "core/TNyomt.h"
-#include "core/TReklamForm.h"
+#include "core/files/AdatFajlok.h"
+#include "core/runtime/Hozzaferes.h"
+#include "core/company/Kezelok.h"
+#include "core/runtime/RunState.h"
+#include "core/company/HNformUnit.h"
+#include "core/company/TKezeloForm.h"
+#include "core/company/TKezeloValForm.h"
+#include "core/print/NyomtUnit.h"
+#include "core/print/TNyomt.h"
+#include "core/dialogs/TReklamForm.h"
 #include "kit/TestEnv.h"
 #include "app/FoablakTeszt.h"
 #include "kit/Windows.h"
@@ -91,7 +91,7 @@ TEST(FomenuFa, NamesAreUniqueAndEveryHandlerHasItsSteps) {
   };
   bejar(FomenuFa());
   EXPECT_EQ(std::set<std::string>(kezelok.begin(), kezelok.end()).size(), kezelok.size());
-  AllapotVisszaallitas();
+  ResetRunState();
   Celnaplo c;
   c.MindBekot();
   for (const auto& k : kezelok) EXPECT_TRUE(FomenuKezeloKesz(k)) << k;

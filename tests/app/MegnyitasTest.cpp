@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/FoformUnit.h"
-#include "core/AdatFajlok.h"
-#include "core/AdatVerzio.h"
-#include "core/RunState.h"
+#include "core/files/AdatFajlok.h"
+#include "core/settings/AdatVerzio.h"
+#include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "payout/Rekordok.h"
 #include "app/AppEnv.h"

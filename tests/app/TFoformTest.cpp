@@ -4,9 +4,9 @@
 #include "app/FoformUnit.h"
 #include "app/FomenuBekotes.h"
 #include "app/TFoform.h"
-#include "core/Kezelok.h"
-#include "core/QFuggvenyekUnit.h"
-#include "core/RunState.h"
+#include "core/company/Kezelok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/runtime/RunState.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
 

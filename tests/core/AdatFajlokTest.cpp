@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/AdatFajlok.h"
-#include "core/RunState.h"
+#include "core/files/AdatFajlok.h"
+#include "core/runtime/RunState.h"
 #include "kit/RecordChecks.h"
 #include "kit/TestEnv.h"
 

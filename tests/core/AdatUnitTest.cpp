@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <chrono>
 
-#include "core/AdatFajlok.h"
-#include "core/AdatUnit.h"
-#include "core/RunState.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/AdatUnit.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -15,7 +15,7 @@ class AdatUnitTest : public kit::TestEnv {};
 TEST_F(AdatUnitTest, MissingOrdinaryFileIsCreatedEmptyAndOpened) {
   RecordFile f(100);
   f.Assign(W + "/UJ.DTA");
-  NyitasVagyLetrehozas(f);
+  OpenOrCreate(f);
   EXPECT_TRUE(f.IsOpen());
   EXPECT_TRUE(f.Eof());
   EXPECT_EQ(IOEredmeny, 0);
@@ -45,7 +45,7 @@ TEST_F(AdatUnitTest, MissingFolderIsNotAMissingFileAndEndsQuickly) {
   f.Assign(W + "/NINCS/X.DTA");
   auto start = std::chrono::steady_clock::now();
   try {
-    NyitasVagyLetrehozas(f);
+    OpenOrCreate(f);
     FAIL() << "no error";
   } catch (const IoError& e) {
     EXPECT_EQ(e.Code(), 21);
@@ -53,7 +53,7 @@ TEST_F(AdatUnitTest, MissingFolderIsNotAMissingFileAndEndsQuickly) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_FALSE(kit::Exists(W + "/NINCS"));
   // Through the dispatcher the user gets the handler's message and the program goes on.
-  EXPECT_FALSE(ui::Dispatch([&] { NyitasVagyLetrehozas(f); }));
+  EXPECT_FALSE(ui::Dispatch([&] { OpenOrCreate(f); }));
   EXPECT_TRUE(ui::headless::WasShown("I/O error 21: Nem létező meghajtó, vagy útvonal. Adjon meg másikat!"));
 }
 
@@ -62,7 +62,7 @@ TEST_F(AdatUnitTest, AccessDeniedEndsInAnErrorWithinTheTimeLimit) {
   platform::os::SetFaultHook([](platform::os::Op op, const std::string&) { return op == platform::os::Op::Open ? EACCES : 0; });
   RecordFile f(10);
   f.Assign(W + "/ZART.DTA");
-  EXPECT_FALSE(ui::Dispatch([&] { NyitasVagyLetrehozas(f); }));
+  EXPECT_FALSE(ui::Dispatch([&] { OpenOrCreate(f); }));
   ASSERT_EQ(ui::headless::Messages().size(), 1u);
   EXPECT_NE(ui::headless::Messages()[0].find("I/O error 5"), std::string::npos);
 }
@@ -72,7 +72,7 @@ TEST_F(AdatUnitTest, PassingSharingConflictIsRetriedAway) {
   platform::os::FailNthCall(platform::os::Op::Open, 1, EBUSY);
   RecordFile f(10);
   f.Assign(W + "/K.DTA");
-  NyitasVagyLetrehozas(f);
+  OpenOrCreate(f);
   EXPECT_TRUE(f.IsOpen());
   f.Close();
 }
@@ -85,8 +85,8 @@ TEST_F(AdatUnitTest, CentralRecordsSeedAnEmptyCompanyFile) {
 
   RecordFile ceges(157);
   ceges.Assign(EvFajl("KONT2015.DTA"));
-  NyitasVagyLetrehozas(ceges);
-  KozpontiFajlbolToltes(ceges, W + "/KONT2015.DTA");
+  OpenOrCreate(ceges);
+  SeedFromCentralFile(ceges, W + "/KONT2015.DTA");
   EXPECT_EQ(ceges.FileSize(), 3);
   ceges.Close();
   EXPECT_EQ(kit::ReadBytes(EvFajl("KONT2015.DTA")), central);
@@ -94,8 +94,8 @@ TEST_F(AdatUnitTest, CentralRecordsSeedAnEmptyCompanyFile) {
   // Without a central file the company file stays empty.
   RecordFile masik(157);
   masik.Assign(EvFajl("MASIK.DTA"));
-  NyitasVagyLetrehozas(masik);
-  KozpontiFajlbolToltes(masik, W + "/NINCS_KONT.DTA");
+  OpenOrCreate(masik);
+  SeedFromCentralFile(masik, W + "/NINCS_KONT.DTA");
   EXPECT_EQ(masik.FileSize(), 0);
   masik.Close();
 }
@@ -105,7 +105,7 @@ TEST_F(AdatUnitTest, FolderSchemeAndResetState) {
   EXPECT_EQ(EvFajl("BERJ03.DTA"), W + "/CEG7/2015/BERJ03.DTA");
   EXPECT_EQ(HelyiMasolat(EvFajl("BERJ03.DTA")), P + "/CEG7/2015/BERJ03.DTA");
   EXPECT_EQ(MunkaDatum, "2015.03.10");
-  AllapotVisszaallitas();
+  ResetRunState();
   EXPECT_EQ(CegKonyvtar, "00000000");
   EXPECT_EQ(AdatEv, "2015");
 }
@@ -115,12 +115,12 @@ TEST_F(AdatUnitTest, SeedingThatFailsHalfwayLeavesTheCompanyFileEmpty) {
   kit::WriteBytes(W + "/KONT2015.DTA", std::vector<uint8_t>(3 * 157, 1));
   RecordFile ceges(157);
   ceges.Assign(EvFajl("KONT2015.DTA"));
-  NyitasVagyLetrehozas(ceges);
+  OpenOrCreate(ceges);
   platform::os::FailNthCall(platform::os::Op::Write, 2, ENOSPC);
-  EXPECT_THROW(KozpontiFajlbolToltes(ceges, W + "/KONT2015.DTA"), IoError);
+  EXPECT_THROW(SeedFromCentralFile(ceges, W + "/KONT2015.DTA"), IoError);
   platform::os::ClearFaults();
   EXPECT_EQ(ceges.FileSize(), 0);
-  KozpontiFajlbolToltes(ceges, W + "/KONT2015.DTA");  // the next opening seeds it whole
+  SeedFromCentralFile(ceges, W + "/KONT2015.DTA");  // the next opening seeds it whole
   EXPECT_EQ(ceges.FileSize(), 3);
   ceges.Close();
 }

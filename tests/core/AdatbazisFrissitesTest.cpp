@@ -3,10 +3,10 @@
 
 #include <cerrno>
 
-#include "core/AdatVerzio.h"
-#include "core/AdatbazisFrissites.h"
-#include "core/IoError.h"
-#include "core/RunState.h"
+#include "core/settings/AdatVerzio.h"
+#include "core/settings/AdatbazisFrissites.h"
+#include "core/files/IoError.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/AdatFajlok.h"
-#include "core/RunState.h"
-#include "core/TAlapBeallForm.h"
+#include "core/files/AdatFajlok.h"
+#include "core/runtime/RunState.h"
+#include "core/settings/TAlapBeallForm.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "ui/Headless.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/CegRegiszter.h"
-#include "core/PELTAUNI.h"
-#include "core/RunState.h"
+#include "core/company/CegRegiszter.h"
+#include "core/company/PELTAUNI.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/CegRegiszter.h"
-#include "core/HasznalatiNaplo.h"
-#include "core/RunState.h"
+#include "core/company/CegRegiszter.h"
+#include "core/company/HasznalatiNaplo.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "platform/Encoding.h"
 

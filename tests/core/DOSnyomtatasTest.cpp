@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/DOSnyomtatas.h"
-#include "core/RunState.h"
-#include "core/Telepites.h"
+#include "core/print/DOSnyomtatas.h"
+#include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
 #include "kit/TestEnv.h"
 #include "platform/Encoding.h"
 #include "ui/Messages.h"

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "core/FajlSzolgaltatasok.h"
-#include "core/RunState.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -14,10 +14,10 @@ class FajlSzolgaltatasokTest : public kit::TestEnv {
   void SetUp() override {
     kit::TestEnv::SetUp();
     MakeCompany();
-    MasolasKijelzes().csik = [this](int v) { bars.push_back(v); };
+    CopyProgressDisplay().csik = [this](int v) { bars.push_back(v); };
   }
   void TearDown() override {
-    MasolasKijelzes() = {};
+    CopyProgressDisplay() = {};
     kit::TestEnv::TearDown();
   }
   std::vector<int> bars;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/HNformUnit.h"
-#include "core/RunState.h"
+#include "core/company/HNformUnit.h"
+#include "core/runtime/RunState.h"
 #include "kit/PrintText.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <fstream>
 
-#include "core/HasznalatiNaplo.h"
-#include "core/AdatFajlok.h"
-#include "core/RunState.h"
+#include "core/company/HasznalatiNaplo.h"
+#include "core/files/AdatFajlok.h"
+#include "core/runtime/RunState.h"
 #include "kit/PrintText.h"
 #include "kit/TestEnv.h"
 #include "platform/Encoding.h"

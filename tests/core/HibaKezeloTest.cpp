@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/HibaKezelo.h"
-#include "core/IoError.h"
+#include "core/runtime/HibaKezelo.h"
+#include "core/files/IoError.h"
 #include "kit/TestEnv.h"
 #include "ui/Messages.h"
 

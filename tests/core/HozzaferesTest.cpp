@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <string>
 
-#include "core/IoError.h"
-#include "core/QFuggvenyekUnit.h"
-#include "core/RunState.h"
-#include "core/Telepites.h"
+#include "core/files/IoError.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"

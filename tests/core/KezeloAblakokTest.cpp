@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "core/AdatFajlok.h"
-#include "core/Hozzaferes.h"
-#include "core/Kezelok.h"
-#include "core/QFuggvenyekUnit.h"
-#include "core/RunState.h"
-#include "core/TKezeloForm.h"
-#include "core/TKezeloValForm.h"
-#include "core/Telepites.h"
+#include "core/files/AdatFajlok.h"
+#include "core/runtime/Hozzaferes.h"
+#include "core/company/Kezelok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/runtime/RunState.h"
+#include "core/company/TKezeloForm.h"
+#include "core/company/TKezeloValForm.h"
+#include "core/settings/Telepites.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "platform/Jelszo.h"

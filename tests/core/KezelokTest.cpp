@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "core/Kezelok.h"
-#include "core/RunState.h"
+#include "core/company/Kezelok.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "platform/Jelszo.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/QFuggvenyekUnit.h"
-#include "core/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 
 namespace {

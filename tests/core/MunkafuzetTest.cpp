@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "core/IoError.h"
-#include "core/QFuggvenyekUnit.h"
+#include "core/files/IoError.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "kit/TestEnv.h"
 #include "kit/Xlsx.h"
 #include "platform/Os.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/NyomtElonezet.h"
-#include "core/RunState.h"
+#include "core/print/NyomtElonezet.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 
 namespace {

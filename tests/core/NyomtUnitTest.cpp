@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
-#include "core/AdatFajlok.h"
-#include "core/NyomtUnit.h"
-#include "core/RunState.h"
+#include "core/files/AdatFajlok.h"
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
 #include "kit/PrintText.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"

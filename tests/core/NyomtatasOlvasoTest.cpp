@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/NyomtatasOlvaso.h"
+#include "core/print/NyomtatasOlvaso.h"
 #include "kit/PrintText.h"
 #include "kit/TestEnv.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/QFuggvenyekUnit.h"
+#include "core/text/QFuggvenyekUnit.h"
 
 namespace {
 

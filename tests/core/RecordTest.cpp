@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/AdatFajlok.h"
-#include "core/Record.h"
-#include "core/RecordFile.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
 #include "kit/RecordChecks.h"
 #include "kit/TestEnv.h"
 
@@ -118,9 +118,9 @@ TEST_F(RecordFileTest, ExistingNameInOtherLetterCaseIsUsed) {
 
 TEST_F(RecordFileTest, RewriteBesideKeepsOldFileWhenFillingFails) {
   kit::WriteBytes(W + "/R.DTA", {1, 2, 3, 4});
-  EXPECT_THROW(FajlCsereIrassal(W + "/R.DTA", 4, [](RecordFile&) { throw IoError(101); }), IoError);
+  EXPECT_THROW(ReplaceFileByWriting(W + "/R.DTA", 4, [](RecordFile&) { throw IoError(101); }), IoError);
   EXPECT_EQ(kit::ReadBytes(W + "/R.DTA"), (std::vector<uint8_t>{1, 2, 3, 4}));
-  FajlCsereIrassal(W + "/r.dta", 4, [](RecordFile& f) {
+  ReplaceFileByWriting(W + "/r.dta", 4, [](RecordFile& f) {
     uint8_t b[4] = {9, 9, 9, 9};
     f.WriteRaw(b);
   });

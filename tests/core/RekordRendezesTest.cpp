@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <random>
 
-#include "core/JogcimRendezes.h"
-#include "core/Record.h"
-#include "core/RekordRendezes.h"
+#include "core/files/JogcimRendezes.h"
+#include "core/files/Record.h"
+#include "core/files/RekordRendezes.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 
@@ -46,8 +46,8 @@ void LemezesRendezes(RecordFile& f, int64_t lo, int64_t hi) {
   std::string pivot = key((lo + hi) / 2);
   int64_t i = lo, j = hi;
   while (i <= j) {
-    while (KulcsHasonlitas(key(i), pivot) < 0) ++i;
-    while (KulcsHasonlitas(key(j), pivot) > 0) --j;
+    while (CompareKeys(key(i), pivot) < 0) ++i;
+    while (CompareKeys(key(j), pivot) > 0) --j;
     if (i <= j) {
       RekordCsere(f, i, j);
       ++i;
@@ -64,7 +64,7 @@ class RekordRendezesTest : public kit::TestEnv {
     RecordFile f(kMeret);
     f.Assign(path);
     f.Open();
-    return RekordFajlRendezes(f, minimum, Kulcs, [&](const uint8_t* p) {
+    return SortRecordFile(f, minimum, Kulcs, [&](const uint8_t* p) {
       if (pivot) pivot->assign(p, p + kMeret);
     });
   }
@@ -88,7 +88,7 @@ TEST(KulcsHasonlitasTest, ComparesByUnicodeValueNotByByteOrLocale) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    int r = KulcsHasonlitas(c.a, c.b);
+    int r = CompareKeys(c.a, c.b);
     EXPECT_EQ((r > 0) - (r < 0), c.sign);
   }
 }

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/FajlSzolgaltatasok.h"
-#include "core/KeszitoAdatok.h"
-#include "core/TDatumBeForm.h"
-#include "core/THelpForm.h"
-#include "core/TListaKeszForm.h"
-#include "core/TUtvalasztoForm.h"
-#include "core/TValasztoForm.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/settings/KeszitoAdatok.h"
+#include "core/dialogs/TDatumBeForm.h"
+#include "core/dialogs/THelpForm.h"
+#include "core/dialogs/TListaKeszForm.h"
+#include "core/dialogs/TUtvalasztoForm.h"
+#include "core/dialogs/TValasztoForm.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "platform/Encoding.h"
@@ -191,7 +191,7 @@ TEST_F(SharedDialogs, ProgressWindowFollowsTheLocalCopyAndMegseLeavesTheCopyRunn
   f.Show();
   EXPECT_EQ(f.Csik.Position, 0);
   std::vector<int> allasok;
-  MasolasKijelzes().csik = [&](int v) { allasok.push_back(v); f.Allas(v); if (v >= 50 && f.Showing()) h::Click(f.MegseGomb); };
+  CopyProgressDisplay().csik = [&](int v) { allasok.push_back(v); f.Allas(v); if (v >= 50 && f.Showing()) h::Click(f.MegseGomb); };
   bool ok = false;
   FileHelyire(forras, ok, true);
   EXPECT_TRUE(ok);
@@ -200,7 +200,7 @@ TEST_F(SharedDialogs, ProgressWindowFollowsTheLocalCopyAndMegseLeavesTheCopyRunn
   EXPECT_EQ(f.Feladat.Text, forras);
   EXPECT_EQ(f.Csik.Position, 100);
   EXPECT_GT(allasok.size(), 2u);
-  MasolasKijelzes() = {};
+  CopyProgressDisplay() = {};
 }
 
 TEST_F(SharedDialogs, FolderChooserWalksIntoAFolderAndReturnsIt) {

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "core/AdatFajlok.h"
-#include "core/NyomtUnit.h"
-#include "core/NyomtatasFestes.h"
-#include "core/RunState.h"
-#include "core/TDOSnyForm.h"
-#include "core/TNyomt.h"
-#include "core/Telepites.h"
+#include "core/files/AdatFajlok.h"
+#include "core/print/NyomtUnit.h"
+#include "core/print/NyomtatasFestes.h"
+#include "core/runtime/RunState.h"
+#include "core/print/TDOSnyForm.h"
+#include "core/print/TNyomt.h"
+#include "core/settings/Telepites.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 

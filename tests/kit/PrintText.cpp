@@ -1,6 +1,6 @@
 #include "kit/PrintText.h"
 
-#include "core/TNyomt.h"
+#include "core/print/TNyomt.h"
 #include "kit/TestEnv.h"
 #include "ui/Headless.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/NyomtatasOlvaso.h"
+#include "core/print/NyomtatasOlvaso.h"
 
 namespace kit {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <random>
 
-#include "core/Record.h"
+#include "core/files/Record.h"
 
 namespace kit {
 

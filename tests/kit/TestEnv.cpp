@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/AdatUnit.h"
-#include "core/HibaKezelo.h"
-#include "core/RunState.h"
+#include "core/files/AdatUnit.h"
+#include "core/runtime/HibaKezelo.h"
+#include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -34,11 +34,11 @@ void TestEnv::SetUp() {
   fs::create_directories(platform::Cp1250ToUtf8(P));
   fs::create_directories(platform::Cp1250ToUtf8(W));
 
-  AllapotVisszaallitas();
+  ResetRunState();
   platform::os::ClearFaults();
   ui::headless::Reset();
   HibaKezeloTelepites();
-  NyitasTurelem() = NyitasiTurelem{3, 150, 10};
+  OpenRetry() = OpenRetryPolicy{3, 150, 10};
   ProgramKonyvtar = P;
   MunkaKonyvtar = W;
   FixToday(2015, 3, 10);

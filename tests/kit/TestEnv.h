@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Clock.h"
+#include "core/runtime/Clock.h"
 
 namespace kit {
 

@@ -2,9 +2,9 @@
 
 #include <numeric>
 
-#include "core/AdatFajlok.h"
-#include "core/Record.h"
-#include "core/RunState.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/Record.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "masterdata/EvesParameterek.h"
 

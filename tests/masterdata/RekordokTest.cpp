@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/Rekordok.h"
-#include "core/RunState.h"
+#include "core/files/Rekordok.h"
+#include "core/runtime/RunState.h"
 #include "kit/RecordChecks.h"
 #include "kit/TestEnv.h"
 #include "masterdata/AdatFajlok.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RunState.h"
+#include "core/runtime/RunState.h"
 #include "kit/RecordChecks.h"
 #include "kit/TestEnv.h"
 #include "payout/AdatFajlok.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/AdatFajlok.h"
-#include "core/RunState.h"
+#include "core/files/AdatFajlok.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/AlapNaptar.h"

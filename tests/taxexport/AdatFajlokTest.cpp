@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/RunState.h"
+#include "core/runtime/RunState.h"
 #include "kit/RecordChecks.h"
 #include "kit/TestEnv.h"
 #include "taxexport/AdatFajlok.h"

@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/CegRegiszter.h"
-#include "core/HNformUnit.h"
-#include "core/PELTAUNI.h"
-#include "core/RunState.h"
+#include "core/company/CegRegiszter.h"
+#include "core/company/HNformUnit.h"
+#include "core/company/PELTAUNI.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "ui/qt/QtBackend.h"
 #include "uiqt/QtFixture.h"

@@ -7,8 +7,8 @@
 #include <QPrinter>
 #include <regex>
 
-#include "core/NyomtatasOlvaso.h"
-#include "core/TNyomt.h"
+#include "core/print/NyomtatasOlvaso.h"
+#include "core/print/TNyomt.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 #include "ui/qt/NyomtatasRajz.h"

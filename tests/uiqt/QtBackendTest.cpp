@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "core/Kezelok.h"
-#include "core/TKezeloForm.h"
-#include "core/TValasztoForm.h"
+#include "core/company/Kezelok.h"
+#include "core/company/TKezeloForm.h"
+#include "core/dialogs/TValasztoForm.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "ui/Form.h"

@@ -1,10 +1,10 @@
 #pragma once
 // The printer side of the print preview on the desktop: the pages go through the one page
-// painter (core/NyomtatasFestes.h) onto a Qt printer, which is a real printer or a PDF file.
+// painter (core/print/NyomtatasFestes.h) onto a Qt printer, which is a real printer or a PDF file.
 #include <QString>
 #include <vector>
 
-#include "core/NyomtatasFestes.h"
+#include "core/print/NyomtatasFestes.h"
 
 class QPrinter;
 

@@ -1,0 +1,87 @@
+#pragma once
+// The company register: the list of companies whose payroll this installation keeps, shared by
+// every workstation in W. These are the register's operations without any window; the register
+// window calls them and shows their messages. `PELTArek` is the working record of every
+// operation, as the rest of the program expects.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/files/RecordFile.h"
+#include "core/files/Rekordok.h"
+
+// The register's file variable ("SVX5_CEGEK.DTA" in W once `CEGEKnyitas` has run).
+extern RecordFile CEGEKfile;
+
+// List heading of the register window.
+extern const char* const kCegListaFejlec;
+// Message of a refused company folder name (see KonyvtarNevRendben).
+extern const char* const kKonyvtarNevHiba;
+
+// The blank company: everything zero or empty except `orszag` "HU", `irsz` "0000", `status` 1.
+PELTAtype UresCegRekord();
+
+// Opens the register (creating it empty); when it is empty and the previous version's register
+// "SVX4_CEGEK.DTA" exists, takes that over first. Leaves the register open at record 0.
+void CEGEKnyitas();
+// Every company of the register in file order (the register is closed afterwards).
+std::vector<PELTAtype> MindenCeg();
+// Copies every record of "SVX4_CEGEK.DTA" in order into the empty register and reopens it.
+void CEGEKatvetel();
+// Writes `PELTArek` at `pozicio`; a negative position appends it as a new company with the next
+// company code from "CSSZ.DTA".
+void CEGiras(int pozicio);
+// Position of the first company whose folder name equals `konyvt` (blanks at both ends ignored,
+// letter case ignored); -1 when none.
+int KonyvtarKereses(const std::string& konyvt);
+// Reads record `sorszam` of the register into `rek` when the register has it; otherwise leaves
+// `rek` as it was and returns false.
+bool PELTAinput(int sorszam, PELTAtype& rek);
+
+// Whether a company folder name may be used as a folder under W: no path separators, no "..",
+// no drive or absolute form, no control characters, not empty and not ".". Every place that
+// takes a folder name from a record or from typing checks it before building paths with it.
+bool KonyvtarNevRendben(const std::string& konyvt);
+
+// One list line: serial right-aligned in three places, the name cut or padded to 36, the tax
+// number.
+std::string CegListaSor(const PELTAtype& ceg, int sorszam);
+// Every company of the register as list lines, in file order.
+std::vector<std::string> CegListaBeolvasas();
+
+// The folder name proposed from the typed tax number (12345678-9-10 form) and the status.
+std::string KonyvtarJavaslat(const std::string& adosz, int status);
+// A tax number is accepted on adding when it has 11 characters besides blanks and hyphens.
+bool AdoszamHosszRendben(const std::string& adosz);
+
+// The editors of the register window.
+struct CegAdatok {
+  std::string nev, irsz, varos, cim, adosz, konyvt;
+  int32_t status = 1;
+};
+
+// Adds a company from the editors; returns the message to show, empty when it was added.
+std::string CegHozzaadas(const CegAdatok& be);
+// Writes the edited fields over the company with that folder name, keeping its code, serial,
+// country and reserved bytes; returns the message to show, empty when it was written.
+std::string CegModositas(const CegAdatok& be);
+// Removes the company at `pozicio` (and every company identical in name, address and folder)
+// from the register, keeping the removed record in "SVX5_TOROLT_CEGEK.DTA". The company's folder
+// is not touched. Returns the number of companies left.
+int CegTorles(int pozicio);
+// Swaps the company at `pozicio` with its neighbour above (irany -1) or below (+1); returns the
+// company's new position (unchanged at the ends of the list).
+int CegMozgatas(int pozicio, int irany);
+// Sorts the register by name and tax number.
+void CegRendezes();
+
+// The list position of the company last entered on this workstation ("PELTAPOZ<year>.DTA");
+// -1 when it cannot be read.
+int MentettCegPozicio();
+// Enters the company at `pozicio`: remembers the position, makes it `PELTArek` and its folder
+// `CegKonyvtar`. Returns the message to show when it cannot be entered, empty otherwise.
+std::string CegBelepes(int pozicio);
+
+// Incremental search of the list: the first line from `tol` on that contains `szoveg`, compared
+// in upper case; -1 when none.
+int CegKereses(const std::vector<std::string>& sorok, int tol, const std::string& szoveg);

@@ -1,0 +1,159 @@
+#include "core/company/HasznalatiNaplo.h"
+
+#include <cmath>
+
+#include "core/runtime/Clock.h"
+#include "core/files/IoError.h"
+#include "core/print/NyomtUnit.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/runtime/RunState.h"
+#include "platform/Encoding.h"
+#include "platform/Os.h"
+
+const char* const kHNkezeloHiba = "A kezelő kódja csak egész szám lehet!";
+
+namespace {
+
+// The operator filter with its blanks removed; `szam` gets its value when it is a whole number.
+bool KezeloSzam(const std::string& szoveg, bool& ures, int32_t& szam) {
+  std::string t;
+  for (char c : szoveg)
+    if (c != ' ') t += c;
+  ures = t.empty();
+  if (ures) return true;
+  size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (i == t.size() || t.size() - i > 9) return false;
+  for (size_t k = i; k < t.size(); ++k)
+    if (t[k] < '0' || t[k] > '9') return false;
+  szam = static_cast<int32_t>(std::stol(t));
+  return true;
+}
+
+
+const std::string kNyomtatasFejlec = "Kezelő kódja és neve    Kiválasztott cég neve Dátum   és  időpont Leírás";
+
+std::string KezeloKod(int32_t kezelo) { return kezelo == 101 ? "   " : NullaFeltolt(std::to_string(kezelo), 3); }
+}  // namespace
+
+HNtype HNbejegyzes(const std::string& mit) {
+  const DatumIdo most = clock_::Most();
+  char rendszerDatum[16];
+  std::snprintf(rendszerDatum, sizeof rendszerDatum, "%04d.%02d.%02d", most.ev, most.ho, most.nap);
+  const std::string ido = MostIdo();
+
+  HNtype e;
+  e.kezelo = BelepesAllapot;
+  e.kezeloNev = BalraIgazit(KezeloNev, 20);
+  e.cegkod = PELTArek.cegkod;
+  e.cegNev = BalraIgazit(PELTArek.nev.substr(0, 20), 20);
+  e.cegKonyvt = BalraIgazit(PELTArek.konyvt, 20);
+  e.munkaIdopont = MunkaDatum + " " + ido;
+  e.rendszerIdopont = std::string(rendszerDatum) + " " + ido;
+  e.szoveg = BalraIgazit(mit.substr(0, 50), 50);
+  e.Sync();
+  return e;
+}
+
+void HNiras(const std::string& mit) {
+  HNrek = HNbejegyzes(mit);
+  // The opener creates the month's file when this is its first entry; the entry itself is
+  // appended in one write at the file's end at that very moment.
+  HNnyitas();
+  HNfile.Close();
+  const std::string utvonal = HNfile.Path();
+  if (int err = platform::os::AppendToFile(utvonal, HNrek.raw.data(), HNrek.raw.size()))
+    throw IoError(IoCodeFromErrno(err, utvonal), utvonal);
+}
+
+bool HNszuroRendben(const HNszuro& szuro) {
+  bool ures = true;
+  int32_t szam = 0;
+  return KezeloSzam(szuro.kezelo, ures, szam);
+}
+
+bool HNszures(const HNtype& e, const HNszuro& szuro) {
+  if (e.cegkod != 0 && e.cegkod != PELTArek.cegkod) return false;
+  if (e.munkaIdopont < szuro.kezd || e.munkaIdopont > szuro.vege) return false;
+  bool ures = true;
+  int32_t szam = 0;
+  if (!KezeloSzam(szuro.kezelo, ures, szam)) return false;
+  if (!ures && e.kezelo != szam) return false;
+  if (!szuro.szoveg.empty() &&
+      platform::UpperCase(e.szoveg).find(platform::UpperCase(szuro.szoveg)) == std::string::npos)
+    return false;
+  return true;
+}
+
+HNszuro HNalapSzuro() {
+  const std::string ev = MunkaDatum.substr(0, 4);
+  return {ev + ".01.01 00:00", ev + ".12.31 23:59", {}, {}};
+}
+
+std::string HNlistaSor(const HNtype& e, int64_t sorszam) {
+  return KezeloKod(e.kezelo) + " " + e.kezeloNev.substr(0, 20) + " " + e.cegNev + " " + e.munkaIdopont + " " + e.szoveg +
+         " [" + std::to_string(sorszam) + "]";
+}
+
+std::vector<std::string> HNlistaBetoltes(const HNszuro& szuro, const std::function<void(int)>& csik) {
+  std::vector<std::string> sorok;
+  HNnyitas();
+  const int64_t n = HNfile.FileSize();
+  for (int64_t i = 0; i < n; ++i) {
+    HNfile.Read(HNrek);
+    if (csik) csik(static_cast<int>(std::lround(100.0 * static_cast<double>(i + 1) / static_cast<double>(n))));
+    if (HNszures(HNrek, szuro)) sorok.push_back(HNlistaSor(HNrek, i));
+  }
+  HNfile.Close();
+  if (csik) csik(0);
+  return sorok;
+}
+
+namespace {
+void NyomtatasOldalFejlec(const std::string& lekerdezes, int oldal) {
+  FejlecIras();
+  NyomtatFile.WriteLn();
+  NyomtatFile.WriteLn(NyomtKod1 + Kozepre("Használati napló", 86) + NyomtKod2);
+  NyomtatFile.Write(NyomtKod6);
+  NyomtatFile.WriteLn("Lekérdezés: " + Kozepre(lekerdezes, 104));
+  NyomtatFile.WriteLn("Dátum: " + MunkaDatum + Kozepre(Levag(PELTArek.nev), 78) + " Oldal: " +
+                      JobbraIgazit(std::to_string(oldal), 3));
+  NyomtatFile.WriteLn();
+  NyomtatFile.WriteLn(kNyomtatasFejlec);
+  NyomtatFile.WriteLn(std::string(106, '-'));
+}
+}  // namespace
+
+void HNnyomtatas(const HNszuro& szuro, const std::function<void(int)>& csik) {
+  NyomtatasKezdes();
+  HNnyitas();
+  std::string lekerdezes = szuro.kezd + "-" + szuro.vege;
+  if (!szuro.kezelo.empty()) lekerdezes += " Kezelő: " + szuro.kezelo;
+  if (!szuro.szoveg.empty()) lekerdezes += " Szöveg: " + szuro.szoveg;
+  // The body is printed in the medium size, so a page holds more lines than the layout's count.
+  const double kozep = NYCONFrek.kozepMeret ? NYCONFrek.kozepMeret : 1;
+  const double keret = static_cast<double>(NYCONFrek.Maxsor) * NYCONFrek.normalMeret / kozep;
+  int oldal = 1, sorszam = 0;
+  const int64_t n = HNfile.FileSize();
+  for (int64_t i = 0; i < n; ++i) {
+    HNfile.Read(HNrek);
+    if (sorszam == 0) {
+      NyomtatasOldalFejlec(lekerdezes, oldal);
+      sorszam = 6;
+    }
+    if (csik) csik(static_cast<int>(std::lround(100.0 * static_cast<double>(i + 1) / static_cast<double>(n))));
+    if (HNszures(HNrek, szuro)) {
+      NyomtatFile.WriteLn(KezeloKod(HNrek.kezelo) + " " + HNrek.kezeloNev.substr(0, 20) + " " + HNrek.cegNev + " " +
+                          HNrek.munkaIdopont + " " + HNrek.szoveg.substr(0, 40));
+      ++sorszam;
+    }
+    if (sorszam > keret || i == n - 1) {
+      NyomtatFile.WriteLn(std::string(106, '-'));
+      NyomtatFile.Write(NyomtKod7 + LapDobas);
+      ++oldal;
+      sorszam = 0;
+    }
+  }
+  HNfile.Close();
+  if (csik) csik(0);
+  NyomtatasVege();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The usage log: who did what and when. One file per month of the working date in W
+// ("HN<yyyy><mm>.dta"), appended to by every workstation and never changed afterwards. These are
+// the log's operations without a window; the log window lists and prints through them.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/files/AdatFajlok.h"
+
+// Appends one entry: the logged-in operator, the current company (`PELTArek`), the working date
+// and the computer's date with the current time, and the first 50 characters of `mit`. The entry
+// goes at the end of the file in one append, so entries of workstations writing at the same
+// moment never overwrite each other. A failing write raises an IoError that ends the calling
+// action.
+void HNiras(const std::string& mit);
+// The entry HNiras would append now.
+HNtype HNbejegyzes(const std::string& mit);
+
+// The filters of the log window, as typed.
+struct HNszuro {
+  std::string kezd;    // "yyyy.mm.dd hh:mm": entries from this working date-time on
+  std::string vege;    // "yyyy.mm.dd hh:mm": entries up to this text (the minute itself is above it)
+  std::string kezelo;  // operator number; empty for every operator
+  std::string szoveg;  // part of the logged text; empty for every text
+};
+// Message when the operator filter is not a whole number.
+extern const char* const kHNkezeloHiba;
+// False when the operator filter is filled but is not a whole number.
+bool HNszuroRendben(const HNszuro& szuro);
+// Whether an entry passes the filters: its company is none or the current one, its working
+// date-time lies within the period (plain text comparison), and the operator and text match.
+bool HNszures(const HNtype& bejegyzes, const HNszuro& szuro);
+// The default period of the log window: the whole year of the working date.
+HNszuro HNalapSzuro();
+
+// One list line of an entry, ending with its record number in brackets.
+std::string HNlistaSor(const HNtype& bejegyzes, int64_t sorszam);
+// The list lines of the working month's entries that pass the filters; `csik` gets the progress
+// 0..100 while the entries are read.
+std::vector<std::string> HNlistaBetoltes(const HNszuro& szuro, const std::function<void(int)>& csik = {});
+
+// Writes the printout of the working month's entries that pass the filters into the print file
+// (the caller shows the preview afterwards).
+void HNnyomtatas(const HNszuro& szuro, const std::function<void(int)>& csik = {});

@@ -1,0 +1,340 @@
+#include "core/company/Kezelok.h"
+
+#include <array>
+
+#include "core/runtime/Hozzaferes.h"
+#include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
+#include "platform/Encoding.h"
+#include "platform/Jelszo.h"
+
+namespace {
+
+std::string Vag(const std::string& s) {
+  size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  size_t b = s.find_last_not_of(' ');
+  return s.substr(a, b - a + 1);
+}
+
+std::string Kitolt(std::string s, size_t n) {
+  if (s.size() > n) s.resize(n);
+  s.append(n - s.size(), ' ');
+  return s;
+}
+
+// Closes a file of the data-file layer however the operation ends.
+struct Bezaro {
+  RecordFile& f;
+  ~Bezaro() {
+    if (f.IsOpen()) f.Close();
+  }
+};
+
+// The scrambling table: an odd multiplier makes the map one to one on the 256 byte values.
+struct KodTabla {
+  std::array<unsigned char, 256> kodol{};
+  std::array<unsigned char, 256> dekodol{};
+  KodTabla() {
+    for (int b = 0; b < 256; ++b) {
+      auto k = static_cast<unsigned char>((b * 167 + 91) & 0xFF);
+      kodol[static_cast<size_t>(b)] = k;
+      dekodol[k] = static_cast<unsigned char>(b);
+    }
+  }
+};
+const KodTabla& Tabla() {
+  static const KodTabla t;
+  return t;
+}
+
+std::string Atir(const std::string& s, const std::array<unsigned char, 256>& t) {
+  std::string r = s;
+  for (auto& c : r) c = static_cast<char>(t[static_cast<unsigned char>(c)]);
+  return r;
+}
+
+const char* const kJogNevek[kJogokSzama] = {
+    "Hozzáférés engedélyezve",
+    "Kezelő jogok beállítása",
+    "Használati napló",
+    "Könyvelt cég műveletek",
+    "Adatmentési műveletek",
+    "Nyomtató beállítása",
+    "Rendszerinformáció",
+    "Program frissítés letöltése",
+    "Karbantartó feladatok",
+    "Alapértelmezések beállítása",
+    "Évzáró / évnyitó műveletek",
+    "Törzsadatok menübe belépés",
+    "Havi teendők menübe belépés",
+    "Lekérdezések menübe belépés",
+    "Kiegészítők menübe belépés",
+    "Dolgozók adatainak módosítása",
+    "Jogviszonyok módosítása",
+    "Munkaszámok kezelése",
+    "ABEV export készítése",
+    "Bérszámfejtés",
+    "Adott havi utalások rögzítése",
+    "Feladás könyvelő progrmanak",
+    "Havi zárás",
+    "Adatimport",
+};
+
+// The master password itself, not the day's access code. The setting holds its digest; an
+// installation without one cannot be entered as system operator.
+bool MesterJelszoPontosan(const std::string& jelszo) {
+  const std::string kivonat = TelepitesiBeallitas("mesterjelszo");
+  return !kivonat.empty() && platform::JelszoEgyezik(jelszo, kivonat);
+}
+
+std::vector<JogosMenupont>& Menupontok() {
+  static std::vector<JogosMenupont> p;
+  return p;
+}
+
+// Reads every operator record, leaving the file open for a write back.
+std::vector<ULSTtype> OsszesKezelo() {
+  std::vector<ULSTtype> v;
+  int64_t n = ULSTfile.FileSize();
+  ULSTfile.Seek(0);
+  for (int64_t i = 0; i < n; ++i) {
+    ULSTfile.Read(ULSTrek);
+    v.push_back(ULSTrek);
+  }
+  return v;
+}
+
+std::string KodoltNev(int32_t ssz, const std::string& nev) {
+  std::string r;
+  KezeloKodol(ssz, Kitolt(Vag(nev), kKezeloNevHossz), r);
+  return r;
+}
+
+std::string JelszoMezo(const std::string& jelszo) {
+  return Kitolt(platform::JelszoKivonat(Vag(jelszo)), kKezeloNevHossz);
+}
+
+// Finds the record of operator `ssz`, lets `valtoztat` change it in `ULSTrek` and writes it
+// back in place. False when there is no such operator.
+bool KezeloVisszairas(int32_t ssz, const std::function<void(ULSTtype&)>& valtoztat) {
+  ULSTnyitas();
+  Bezaro z{ULSTfile};
+  auto kezelok = OsszesKezelo();
+  for (size_t i = 0; i < kezelok.size(); ++i) {
+    if (kezelok[i].kezeloSzam != ssz) continue;
+    ULSTrek = kezelok[i];
+    valtoztat(ULSTrek);
+    ULSTfile.Seek(static_cast<int64_t>(i));
+    ULSTfile.Write(ULSTrek);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const bool kKezeloAllapotReset = [] {
+  RegisterStateReset([] { Menupontok().clear(); });
+  return true;
+}();
+
+void KezeloKodol(int32_t, const std::string& szoveg, std::string& eredmeny) {
+  eredmeny = Atir(szoveg, Tabla().kodol);
+}
+
+void KezeloDekodol(int32_t, const std::string& szoveg, std::string& eredmeny) {
+  eredmeny = Atir(szoveg, Tabla().dekodol);
+}
+
+void JogNev(int jog, std::string& nev) { nev = JogNev(jog); }
+
+std::string JogNev(int jog) {
+  if (jog < 0 || jog >= kJogokSzama) return {};
+  return kJogNevek[jog];
+}
+
+bool JogEllenorzes(const std::vector<JLSTtype>& jogok, int32_t o, int32_t c, int32_t r) {
+  // The system operator is judged by the operator asked about, not by the login state, so
+  // that the operators window shows another operator's real rights to the system operator.
+  if (o == kRendszerOperator) return true;
+  bool valasz = true;
+  if (r != 0) {
+    bool altalanos = false;
+    for (const auto& j : jogok)
+      if (j.kezelo == o && j.ceg == 0 && j.jog == 0) altalanos = true;
+    if (altalanos)
+      for (const auto& j : jogok)
+        if (j.kezelo == o && j.ceg == 0 && j.jog == r) valasz = j.engedelyezve;
+  }
+  if (!valasz) return false;
+  if (r != 0) {
+    for (const auto& j : jogok)
+      if (j.kezelo == o && j.ceg == c && j.jog == r) return j.engedelyezve;
+    return valasz;
+  }
+  for (const auto& j : jogok) {
+    if (j.kezelo != o || j.jog != 0) continue;
+    if (j.ceg == c) valasz = j.engedelyezve;
+    else if (j.ceg == 0 && c != 0 && j.engedelyezve) return true;
+  }
+  return valasz;
+}
+
+std::vector<JLSTtype> JogokBeolvasasa() {
+  JLSTnyitas();
+  Bezaro z{JLSTfile};
+  std::vector<JLSTtype> v;
+  int64_t n = JLSTfile.FileSize();
+  for (int64_t i = 0; i < n; ++i) {
+    JLSTfile.Read(JLSTrek);
+    v.push_back(JLSTrek);
+  }
+  return v;
+}
+
+bool JogEllenorzes(int32_t o, int32_t c, int32_t r) {
+  if (o == kRendszerOperator) return true;
+  return JogEllenorzes(JogokBeolvasasa(), o, c, r);
+}
+
+void JogTarolas(int32_t o, int32_t c, int32_t r, bool engedelyezett) {
+  JLSTnyitas();
+  Bezaro z{JLSTfile};
+  int64_t n = JLSTfile.FileSize();
+  for (int64_t i = 0; i < n; ++i) {
+    JLSTfile.Read(JLSTrek);
+    if (JLSTrek.kezelo == o && JLSTrek.ceg == c && JLSTrek.jog == r) {
+      JLSTrek.engedelyezve = engedelyezett;
+      JLSTfile.Seek(i);
+      JLSTfile.Write(JLSTrek);
+      return;
+    }
+  }
+  JLSTrek = JLSTtype{};
+  JLSTrek.ceg = c;
+  JLSTrek.kezelo = o;
+  JLSTrek.jog = r;
+  JLSTrek.engedelyezve = engedelyezett;
+  JLSTfile.Seek(n);
+  JLSTfile.Write(JLSTrek);
+}
+
+std::vector<ULSTtype> KezelokBeolvasasa() {
+  ULSTnyitas();
+  Bezaro z{ULSTfile};
+  return OsszesKezelo();
+}
+
+std::string KezeloNeve(const ULSTtype& k) {
+  std::string nev;
+  KezeloDekodol(k.kezeloSzam, k.nev, nev);
+  return Vag(nev);
+}
+
+int AktivKezelokSzama() {
+  int n = 0;
+  for (const auto& k : KezelokBeolvasasa())
+    if (k.aktiv) ++n;
+  return n;
+}
+
+bool KezeloEgyezik(const ULSTtype& k, const std::string& nev, const std::string& jelszo) {
+  // The digest is worked out last: it is the slow test, needed only for the name that fits.
+  return k.aktiv && platform::SameTextNoCase(KezeloNeve(k), Vag(nev)) &&
+         platform::JelszoEgyezik(Vag(jelszo), k.jelszo);
+}
+
+BelepesEredmeny BelepesDontes(const std::vector<ULSTtype>& kezelok, const std::string& nev,
+                              const std::string& jelszo, bool kodVagyMester, bool mester) {
+  BelepesEredmeny e;
+  for (size_t i = 0; i < kezelok.size(); ++i) {
+    if (!KezeloEgyezik(kezelok[i], nev, jelszo)) continue;
+    e.allapot = kezelok[i].kezeloSzam;
+    e.kezeloNev = KezeloNeve(kezelok[i]);
+    e.talalat = static_cast<int>(i);
+    break;
+  }
+  if (e.talalat < 0) {
+    if (kodVagyMester) {
+      e.allapot = kBiztonsagiBelepes;
+      e.kezeloNev = "Elfelejtett jelszó";
+    } else {
+      e.kezeloNev = Vag(nev);
+    }
+  }
+  if (mester) e.allapot = kRendszerOperator;
+  return e;
+}
+
+void Belepes(const std::string& nev, const std::string& jelszo) {
+  BelepesAllapot = 0;
+  KezeloNev.clear();
+  const std::string j = Vag(jelszo);
+  auto kezelok = KezelokBeolvasasa();
+  auto e = BelepesDontes(kezelok, nev, j, MesterJelszo(j), MesterJelszoPontosan(j));
+  BelepesAllapot = e.allapot;
+  KezeloNev = e.kezeloNev;
+  if (e.talalat >= 0) ULSTrek = kezelok[static_cast<size_t>(e.talalat)];
+}
+
+FelvitelEredmeny KezeloFelvitel(const std::string& nev, const std::string& jelszo) {
+  if (Vag(nev).empty()) return FelvitelEredmeny::UresNev;
+  ULSTnyitas();
+  Bezaro z{ULSTfile};
+  int64_t n = ULSTfile.FileSize();
+  if (n >= kMaxKezeloSzam) return FelvitelEredmeny::Betelt;
+  ULSTrek = ULSTtype{};
+  ULSTrek.kezeloSzam = static_cast<int32_t>(n + 1);
+  ULSTrek.nev = KodoltNev(ULSTrek.kezeloSzam, nev);
+  ULSTrek.jelszo = JelszoMezo(jelszo);
+  ULSTrek.aktiv = true;
+  ULSTfile.Seek(n);
+  ULSTfile.Write(ULSTrek);
+  return FelvitelEredmeny::Felveve;
+}
+
+bool JelszoMentes(int32_t ssz, const std::string& ujJelszo) {
+  return KezeloVisszairas(ssz, [&](ULSTtype& k) { k.jelszo = JelszoMezo(ujJelszo); });
+}
+
+bool KezeloModositas(int32_t ssz, const std::string& nev, const std::string& jelszo) {
+  return KezeloVisszairas(ssz, [&](ULSTtype& k) {
+    k.nev = KodoltNev(k.kezeloSzam, nev);
+    if (!Vag(jelszo).empty()) k.jelszo = JelszoMezo(jelszo);
+  });
+}
+
+void KezeloBetoltes(int index) {
+  ULSTnyitas();
+  Bezaro z{ULSTfile};
+  ULSTfile.Seek(index);
+  ULSTfile.Read(ULSTrek);
+}
+
+void KezeloAktivAllitas(int index, bool aktiv) {
+  ULSTnyitas();
+  Bezaro z{ULSTfile};
+  ULSTfile.Seek(index);
+  ULSTfile.Read(ULSTrek);
+  ULSTrek.aktiv = aktiv;
+  ULSTfile.Seek(index);
+  ULSTfile.Write(ULSTrek);
+}
+
+bool MenupontEngedelyezett(const std::vector<JLSTtype>& jogok, int jog) {
+  if (jog == kSohaNem) return false;
+  if (BelepesAllapot == kRendszerOperator) return true;
+  if (jog == kCsakRendszerOperatornak) return false;
+  return JogEllenorzes(jogok, BelepesAllapot, PELTArek.cegkod, jog);
+}
+
+void JogosMenupontokRegisztralasa(std::vector<JogosMenupont> pontok) { Menupontok() = std::move(pontok); }
+
+void MenupontokBeallitasa() {
+  if (BelepesAllapot == kRendszerOperator) KezeloNev = "Sys Op";
+  if (Menupontok().empty()) return;
+  auto jogok = JogokBeolvasasa();
+  for (const auto& p : Menupontok())
+    if (p.engedelyez) p.engedelyez(MenupontEngedelyezett(jogok, p.jog));
+}

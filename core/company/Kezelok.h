@@ -1,0 +1,113 @@
+#pragma once
+// Operators, their rights and the login decision: plain functions over the operator file
+// "ULST.DTA" and the rights file "JLST.DTA" of the working folder. The login and operators
+// windows, the start-up, the main menu and the windows whose buttons follow rights call these.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/files/AdatFajlok.h"
+
+inline constexpr int kJogokSzama = 24;          // right numbers 0..23
+inline constexpr int kMaxKezeloSzam = 99;       // 100 and 101 are login states of their own
+inline constexpr int32_t kBiztonsagiBelepes = 100;
+inline constexpr int32_t kRendszerOperator = 101;
+inline constexpr int kKezeloNevHossz = 30;      // longest name the login window takes
+inline constexpr int kJelszoHossz = 20;         // longest password the login window takes
+
+// Name scrambling of the operator file; the result keeps the length and does not depend on
+// the operator number.
+void KezeloKodol(int32_t ssz, const std::string& szoveg, std::string& eredmeny);
+void KezeloDekodol(int32_t ssz, const std::string& szoveg, std::string& eredmeny);
+
+// Caption of a right in the operators window (empty outside 0..23).
+void JogNev(int jog, std::string& nev);
+std::string JogNev(int jog);
+
+// --- Rights -------------------------------------------------------------------------------
+
+// The rights decision over the records of the rights file in file order. A missing record
+// counts as allowed; a general refusal ((o, 0, r) after a general access record (o, 0, 0))
+// cannot be lifted for one company; allowed access to every company outweighs a refused
+// company; the system operator (operator 101) has every right.
+bool JogEllenorzes(const std::vector<JLSTtype>& jogok, int32_t kezelo, int32_t ceg, int32_t jog);
+// The same over "JLST.DTA". Callers checking the logged-in operator pass `BelepesAllapot` and
+// `PELTArek.cegkod`; the operators window passes the operator and company it shows.
+bool JogEllenorzes(int32_t kezelo, int32_t ceg, int32_t jog);
+// Stores one right: the first record of (operator, company, right) is changed in place,
+// otherwise a record is appended. Works through the right buffer `JLSTrek`.
+void JogTarolas(int32_t kezelo, int32_t ceg, int32_t jog, bool engedelyezett);
+std::vector<JLSTtype> JogokBeolvasasa();
+
+// --- Operator file ------------------------------------------------------------------------
+
+std::vector<ULSTtype> KezelokBeolvasasa();      // every record in file order
+std::string KezeloNeve(const ULSTtype& k);      // unscrambled and trimmed
+// Operators that may log in; with none, the program runs without login.
+int AktivKezelokSzama();
+
+// True when the record is active and its name and password are the typed ones (the name
+// without regard to letter case; both without surrounding blanks).
+bool KezeloEgyezik(const ULSTtype& k, const std::string& nev, const std::string& jelszo);
+
+// --- Login ----------------------------------------------------------------------------------
+
+struct BelepesEredmeny {
+  int32_t allapot = 0;       // the new `BelepesAllapot`
+  std::string kezeloNev;     // the new `KezeloNev`
+  int talalat = -1;          // index of the matched operator record, -1 when none
+};
+// The login decision. `kodVagyMester`: the password is the day's service access code or the
+// master password; `mester`: it is the master password itself.
+BelepesEredmeny BelepesDontes(const std::vector<ULSTtype>& kezelok, const std::string& nev,
+                              const std::string& jelszo, bool kodVagyMester, bool mester);
+// Runs the login over the operator file with the installation's master password and today's
+// service access code: sets `BelepesAllapot` and `KezeloNev`, and leaves the matched operator
+// in `ULSTrek`.
+void Belepes(const std::string& nev, const std::string& jelszo);
+
+// --- Changes of the operator file ---------------------------------------------------------
+
+enum class FelvitelEredmeny { UresNev, Betelt, Felveve };
+// Appends an active operator numbered record count + 1, the name scrambled and the password
+// as a salted digest.
+FelvitelEredmeny KezeloFelvitel(const std::string& nev, const std::string& jelszo);
+// Stores a new password digest for the operator numbered `ssz`; false when there is no such
+// operator.
+bool JelszoMentes(int32_t ssz, const std::string& ujJelszo);
+// Stores the name and, when `jelszo` is not empty, a new password digest for the operator
+// numbered `ssz`; false when there is no such operator.
+bool KezeloModositas(int32_t ssz, const std::string& nev, const std::string& jelszo);
+// Reads record `index` of the operator file into `ULSTrek`.
+void KezeloBetoltes(int index);
+// Writes the active flag of record `index` back in place and leaves the record in `ULSTrek`.
+void KezeloAktivAllitas(int index, bool aktiv);
+
+// --- Menu items by rights -----------------------------------------------------------------
+
+// Right numbers of menu items outside the rights table.
+inline constexpr int kCsakRendszerOperatornak = -1;   // enabled for the system operator only
+inline constexpr int kSohaNem = -2;                   // always disabled
+
+// Whether a menu item guarded by `jog` is enabled for the logged-in operator in the current
+// company (`BelepesAllapot`, `PELTArek.cegkod`), read from `jogok`.
+bool MenupontEngedelyezett(const std::vector<JLSTtype>& jogok, int jog);
+
+// A menu item whose enabled state follows a right; the main window registers each guarded
+// item once, with the function that enables or disables it:
+//   JogosMenupontokRegisztralasa({{1, [this](bool e) { Kezelkbelltsa1.Enabled = e; }},
+//                                 {11, [this](bool e) { Trzsadatok1.Enabled = e; }}, ...,
+//                                 {kCsakRendszerOperatornak, ...}, {kSohaNem, ...}});
+// A whole menu is guarded through its top item; items not registered stay as they are.
+struct JogosMenupont {
+  int jog;
+  std::function<void(bool)> engedelyez;
+};
+void JogosMenupontokRegisztralasa(std::vector<JogosMenupont> pontok);
+// Enables the registered items by the rights of the logged-in operator for the current
+// company, and names the system operator "Sys Op". The login window runs it after a login and
+// the operators window as it closes; the main window runs it after the password-less and the
+// system-operator start, after the company choice at start-up and after every change of
+// company, so that a right refused in a company is never left enabled there.
+void MenupontokBeallitasa();

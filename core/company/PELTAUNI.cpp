@@ -1,0 +1,313 @@
+#include "core/company/PELTAUNI.h"
+
+#include "core/dialogs/THelpForm.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/runtime/RunState.h"
+#include "platform/Encoding.h"
+#include "ui/Messages.h"
+
+namespace {
+// A tax number field holding nothing but blanks and hyphens has no tax number in it.
+bool VanAdoszam(const std::string& t) { return t.find_first_not_of(" -") != std::string::npos; }
+
+void LevagMezo(ui::Edit& e) { e.Text = Levag(e.Text); }
+}  // namespace
+
+TPELTA::TPELTA() : ui::Form("TPELTA") {
+  Caption = "Könyvelt cég adatai";
+  Width = 760;
+  Height = 560;
+  KeyPreview = true;
+  Fejsor.Caption = kCegListaFejlec;
+  Fejsor.Font.FixedPitch = true;
+  Lista.Font.FixedPitch = true;
+  Cegszam.Alignment = ui::Label::Align::Right;
+  TajekLabel.Visible = false;
+  ECegnev.MaxLength = 60;
+  EIrsz.MaxLength = 4;
+  EVaros.MaxLength = 30;
+  Ecim.MaxLength = 30;
+  EADOSZ.MaxLength = 13;
+  Ealkonyvtar.MaxLength = 20;
+  CBstatus.Items.Assign({"Előtársaság", "Működő társaság", "Végelszámolás alatt", "Felszámolás alatt"});
+  CBstatus.ItemIndex = 1;
+
+  OnActivate = On(&TPELTA::FormActivate);
+  OnCloseQuery = On(&TPELTA::FormCloseQuery);
+  OnKeyDown = On(&TPELTA::FormKeyDown);
+  Lista.OnClick = On(&TPELTA::ListaClick);
+  Lista.OnDblClick = On(&TPELTA::BelepoGombClick);
+  Lista.OnKeyDown = On(&TPELTA::ListaKeyDown);
+  Lista.OnKeyPress = On(&TPELTA::ListaKeyPress);
+  BelepoGomb.OnClick = On(&TPELTA::BelepoGombClick);
+  HozzaadasGomb.OnClick = On(&TPELTA::HozzaadasGombClick);
+  ModositGomb.OnClick = On(&TPELTA::ModositGombClick);
+  TorlesGomb.OnClick = On(&TPELTA::TorlesGombClick);
+  FelGomb.OnClick = On(&TPELTA::FelGombClick);
+  Legomb.OnClick = On(&TPELTA::LegombClick);
+  RendezesGomb.OnClick = On(&TPELTA::RendezesGombClick);
+  SegitsegGomb.OnClick = On(&TPELTA::SegitsegGombClick);
+  EADOSZ.OnEnter = On(&TPELTA::EADOSZEnter);
+  EADOSZ.OnExit = On(&TPELTA::EADOSZExit);
+  Ealkonyvtar.OnEnter = On(&TPELTA::EalkonyvtarEnter);
+  Ealkonyvtar.OnExit = On(&TPELTA::EalkonyvtarExit);
+  CBstatus.OnChange = On(&TPELTA::CBstatusChange);
+  EIrsz.OnKeyPress = On(&TPELTA::IrszKeyPress);
+  for (ui::Edit* e : {&ECegnev, &EVaros, &Ecim}) {
+    e->OnEnter = [e] { LevagMezo(*e); };
+    e->OnExit = [e] { LevagMezo(*e); };
+  }
+
+  auto& l = Layout();
+  auto& fo = l.Row(1);
+  auto& bal = fo.Column(3);
+  bal.Add(Fejsor);
+  bal.Add(Lista, 1);
+  bal.Row().Add(KeresoLabel).Add(TajekLabel).Stretch().Add(Cegszam);
+  auto& mezok = bal.Fields();
+  mezok.Field("Cég neve:", ECegnev)
+      .Field("Irányítószám:", EIrsz)
+      .Field("Város:", EVaros)
+      .Field("Cím:", Ecim)
+      .Field("Adószám:", EADOSZ)
+      .Field("Státusz:", CBstatus)
+      .Field("Alkönyvtár:", Ealkonyvtar);
+  auto& gombok = fo.Column();
+  for (ui::Button* b : {&BelepoGomb, &HozzaadasGomb, &ModositGomb, &TorlesGomb, &FelGomb, &Legomb, &RendezesGomb})
+    gombok.Add(*b);
+  gombok.Stretch();
+  gombok.Add(SegitsegGomb);
+}
+
+void TPELTA::PELTAinput(int sorszam, PELTAtype& rek) { ::PELTAinput(sorszam, rek); }
+
+void TPELTA::FormActivate() { CegValasztas(); }
+
+void TPELTA::CegValasztas() {
+  ok = false;
+  KeresoKijelzes();
+  CegListaBeolvasas();
+  if (Lista.Items.Empty()) {
+    ui::ShowMessage("Vigyen be céget!");
+    ECegnev.SetFocus();
+    return;
+  }
+  Lista.ItemIndex = 0;
+  int mentett = MentettCegPozicio();
+  if (mentett >= 0 && mentett < Lista.Items.Count()) Lista.ItemIndex = mentett;
+  ListaClick();
+  Lista.SetFocus();
+}
+
+void TPELTA::CegListaBeolvasas() {
+  Lista.Items.Assign(::CegListaBeolvasas());
+  Lista.ItemIndex = -1;
+  if (Lista.Items.Empty()) CBstatus.ItemIndex = 1;
+  Cegszam.Caption = std::to_string(Lista.Items.Count()) + " cég a listában.";
+}
+
+// The selected line's position in the list is its record number (the serial in the line is the
+// same number plus one, but it no longer fits its three places beyond 999 companies).
+void TPELTA::ListaClick() {
+  PELTAtype ceg = UresCegRekord();
+  if (Lista.ItemIndex >= 0) PELTAinput(Lista.ItemIndex, ceg);
+  ECegnev.Text = ceg.nev;
+  EIrsz.Text = ceg.irsz;
+  EVaros.Text = ceg.varos;
+  Ecim.Text = ceg.cim;
+  EADOSZ.Text = ceg.adosz;
+  Ealkonyvtar.Text = ceg.konyvt;
+  CBstatus.ItemIndex = ceg.status >= 0 && ceg.status < CBstatus.Items.Count() ? ceg.status : -1;
+  listapoz = Lista.ItemIndex;
+}
+
+void TPELTA::Kijeloles(int sor) {
+  Lista.ItemIndex = sor < Lista.Items.Count() ? sor : Lista.Items.Count() - 1;
+  ListaClick();
+}
+
+CegAdatok TPELTA::Szerkesztett() const {
+  CegAdatok a;
+  a.nev = ECegnev.Text;
+  a.irsz = EIrsz.Text;
+  a.varos = EVaros.Text;
+  a.cim = Ecim.Text;
+  a.adosz = EADOSZ.Text;
+  a.konyvt = Ealkonyvtar.Text;
+  a.status = CBstatus.ItemIndex < 0 ? 1 : CBstatus.ItemIndex;
+  return a;
+}
+
+void TPELTA::BelepoGombClick() {
+  if (Lista.ItemIndex < 0) {
+    ui::ShowMessage("Először ki kell jelölni, melyikbe szeretne belépni!");
+    return;
+  }
+  std::string uzenet = CegBelepes(Lista.ItemIndex);
+  if (!uzenet.empty()) {
+    ui::ShowMessage(uzenet);
+    return;
+  }
+  ok = true;
+  ModalResult = ui::mrOk;
+}
+
+void TPELTA::HozzaadasGombClick() {
+  // The editors still show a listed company: make room for the new one first.
+  if (!Lista.Items.Empty() && KonyvtarKereses(Ealkonyvtar.Text) >= 0) {
+    for (ui::Edit* e : {&ECegnev, &EVaros, &Ecim, &EADOSZ, &Ealkonyvtar}) e->Clear();
+    EIrsz.Text = "0000";
+    CBstatus.ItemIndex = 1;
+    ECegnev.SetFocus();
+    return;
+  }
+  if (CBstatus.ItemIndex < 0) CBstatus.ItemIndex = 1;
+  std::string uzenet = CegHozzaadas(Szerkesztett());
+  if (!uzenet.empty()) {
+    ui::ShowMessage(uzenet);
+    return;
+  }
+  CegListaBeolvasas();
+}
+
+void TPELTA::ModositGombClick() {
+  if (!ui::YesNo("Biztosan módosítunk?")) return;
+  std::string uzenet = CegModositas(Szerkesztett());
+  if (!uzenet.empty()) {
+    ui::ShowMessage(uzenet);
+    return;
+  }
+  int sor = Lista.ItemIndex;
+  CegListaBeolvasas();
+  if (sor >= 0) Kijeloles(sor);
+}
+
+void TPELTA::TorlesGombClick() {
+  if (Lista.ItemIndex < 0) {
+    ui::ShowMessage("Először jelölje ki a listában, melyiket töröljük!");
+    return;
+  }
+  if (!ui::YesNo("Biztosan törölni szeretné a céget? Ezzel a cég mappája nem törlődik, csak ebben a listában nem "
+                 "fog megjelenni. A cég adatai is mentésre kerülnek."))
+    return;
+  int sor = Lista.ItemIndex;
+  CegTorles(sor);
+  CegListaBeolvasas();
+  Kijeloles(sor);
+}
+
+void TPELTA::Mozgatas(int irany) {
+  if (Lista.ItemIndex < 0) return;
+  int uj = CegMozgatas(Lista.ItemIndex, irany);
+  CegListaBeolvasas();
+  Kijeloles(uj);
+}
+
+void TPELTA::FelGombClick() { Mozgatas(-1); }
+void TPELTA::LegombClick() { Mozgatas(+1); }
+
+void TPELTA::RendezesGombClick() {
+  if (!ui::YesNo("A művelet nem visszavonható. Biztosan szeretné?")) return;
+  CegRendezes();
+  CegListaBeolvasas();
+}
+
+void TPELTA::SegitsegGombClick() { ui::Ablak<THelpForm>().Megjelenites("svx_chlp.txt"); }
+
+void TPELTA::KonyvtarJavaslatBeiras() {
+  Ealkonyvtar.Text = KonyvtarJavaslat(EADOSZ.Text, CBstatus.ItemIndex < 0 ? 1 : CBstatus.ItemIndex);
+}
+
+void TPELTA::EADOSZEnter() { adoszBelepeskor_ = EADOSZ.Text; }
+
+// An empty field is left alone: only a tax number that was begun must have the full form.
+void TPELTA::EADOSZExit() {
+  if (!EADOSZ.Text.empty() && EADOSZ.Text.size() != 13) {
+    ui::ShowMessage("Az adószámot 12345678-9-10 formában kell megadni!");
+    EADOSZ.Clear();
+    EADOSZ.SetFocus();
+    return;
+  }
+  if (EADOSZ.Text.size() == 13 && EADOSZ.Text != adoszBelepeskor_ && Levag(Ealkonyvtar.Text).empty())
+    KonyvtarJavaslatBeiras();
+}
+
+void TPELTA::EalkonyvtarEnter() {
+  if (Ealkonyvtar.Text.empty() && VanAdoszam(EADOSZ.Text)) KonyvtarJavaslatBeiras();
+}
+
+void TPELTA::EalkonyvtarExit() { LevagMezo(Ealkonyvtar); }
+
+void TPELTA::CBstatusChange() {
+  if (VanAdoszam(EADOSZ.Text) && KonyvtarKereses(Ealkonyvtar.Text) < 0) KonyvtarJavaslatBeiras();
+}
+
+void TPELTA::IrszKeyPress(char& key) {
+  if (static_cast<unsigned char>(key) >= 32 && (key < '0' || key > '9')) key = 0;
+}
+
+void TPELTA::KeresoKijelzes() {
+  KeresoLabel.Caption = kereso.empty() ? std::string() : "Keressük: " + kereso;
+  TajekLabel.Visible = !kereso.empty();
+}
+
+void TPELTA::ListaKeyPress(char& key) {
+  if (static_cast<unsigned char>(key) < 32) return;
+  const std::string uj = kereso + key;
+  key = 0;  // the list's own first-letter jump would fight the search
+  int sor = CegKereses(Lista.Items.Lines(), kereso.empty() ? 0 : Lista.ItemIndex, uj);
+  if (sor < 0) return;
+  kereso = uj;
+  Lista.ItemIndex = sor;
+  ListaClick();
+  KeresoKijelzes();
+}
+
+void TPELTA::ListaKeyDown(int& key, ui::Shift) {
+  if (key == ui::VK_RETURN) {
+    key = 0;
+    if (kereso.empty()) {
+      BelepoGombClick();
+      return;
+    }
+    int sor = CegKereses(Lista.Items.Lines(), Lista.ItemIndex + 1, kereso);
+    if (sor >= 0) {
+      Lista.ItemIndex = sor;
+      ListaClick();
+    }
+  } else if (key == ui::VK_ESCAPE) {
+    key = 0;
+    if (kereso.empty()) {
+      Close();
+      return;
+    }
+    kereso.clear();
+    KeresoKijelzes();
+  }
+}
+
+// Enter walks the editors like a data sheet; Esc leaves them and shows the selected company again.
+void TPELTA::FormKeyDown(int& key, ui::Shift shift) {
+  ui::Control* aktiv = ActiveControl();
+  if (!aktiv || aktiv == &Lista) return;
+  const bool mezo = aktiv->GetKind() == ui::Kind::Edit || (aktiv == &CBstatus && !CBstatus.DroppedDown);
+  if (key == ui::VK_RETURN && mezo) {
+    key = 0;
+    SelectNext(aktiv, !shift.shift);
+  } else if (key == ui::VK_ESCAPE) {
+    key = 0;
+    ListaClick();
+    Lista.SetFocus();
+  }
+}
+
+void TPELTA::FormCloseQuery(bool& canClose) {
+  kereso.clear();
+  KeresoKijelzes();
+  if (!Levag(PELTArek.nev).empty()) return;
+  if (!ui::YesNo("Nem választott ki céget. Kilépünk a programból?")) {
+    canClose = false;
+    return;
+  }
+  if (ProgramKilepes) ProgramKilepes();
+}

@@ -1,0 +1,142 @@
+#include "core/company/TKezeloForm.h"
+
+#include <string>
+#include <vector>
+
+#include "core/company/CegRegiszter.h"
+#include "core/company/Kezelok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/company/TKezeloValForm.h"
+
+namespace {
+
+std::string CegSor(const PELTAtype& c) {
+  return JobbraIgazit(std::to_string(c.cegkod), 4) + " " + BalraIgazit(c.nev.substr(0, 20), 20) + " " + c.adosz;
+}
+
+void Visszaallit(ui::ListBox& l, int poz) { l.ItemIndex = poz >= 0 && poz < l.Items.Count() ? poz : -1; }
+
+}  // namespace
+
+TKezeloForm::TKezeloForm() : ui::Form("TKezeloForm") {
+  Caption = "Kezelők beállítása";
+  Width = 900;
+  Height = 480;
+  for (ui::Label* l : {&KFejlec, &CFejlec, &FFejlec}) l->Font.FixedPitch = true;
+  for (ui::ListBox* l : {&KLista, &CLista, &FLista}) l->Font.FixedPitch = true;
+  BezarasGomb.Cancel = true;
+
+  OnActivate = On(&TKezeloForm::FormActivate);
+  OnClose = On(&TKezeloForm::FormClose);
+  KLista.OnClick = On(&TKezeloForm::KListaClick);
+  CLista.OnClick = On(&TKezeloForm::CListaClick);
+  FLista.OnClick = On(&TKezeloForm::FListaClick);
+  UjKezeloGomb.OnClick = On(&TKezeloForm::UjKezeloGombClick);
+  ModositGomb.OnClick = On(&TKezeloForm::ModositGombClick);
+  BezarasGomb.OnClick = On(&TKezeloForm::BezarasGombClick);
+
+  auto& sor = Layout().Row(1);
+  sor.Column(1).Add(KFejlec).Add(KLista, 1);
+  sor.Column(1).Add(CFejlec).Add(CLista, 1);
+  sor.Column(1).Add(FFejlec).Add(FLista, 1);
+  Layout().Buttons().Add(UjKezeloGomb).Add(ModositGomb).Add(BezarasGomb);
+}
+
+int32_t TKezeloForm::Kezelo() const { return kezelo_; }
+
+void TKezeloForm::FormActivate() {
+  KListaBetoltes();
+  CLista.ClearLines();
+  FLista.ClearLines();
+}
+
+// Rights changed here take effect in the menu as the window closes, however it is closed.
+void TKezeloForm::FormClose() { ui::Ablak<TKezeloValForm>().MenupontokBeallitasa(); }
+
+void TKezeloForm::KListaBetoltes() {
+  KLista.ClearLines();
+  auto kezelok = KezelokBeolvasasa();
+  for (size_t i = 0; i < kezelok.size(); ++i) {
+    int sor = KLista.Items.Add(JobbraIgazit(std::to_string(kezelok[i].kezeloSzam), 3) + " " + KezeloNeve(kezelok[i]));
+    KLista.SetChecked(sor, kezelok[i].aktiv);
+  }
+  Visszaallit(KLista, klpoz);
+}
+
+void TKezeloForm::KListaClick() {
+  int i = KLista.ItemIndex;
+  if (i < 0) return;
+  klpoz = i;
+  KezeloAktivAllitas(i, KLista.Checked(i));
+  kezelo_ = ULSTrek.kezeloSzam;
+  CListaBetoltes();
+  FLista.ClearLines();
+}
+
+void TKezeloForm::CListaBetoltes() {
+  CLista.ClearLines();
+  const auto jogok = JogokBeolvasasa();
+  const bool mind = JogEllenorzes(jogok, Kezelo(), 0, 0);
+  CLista.Items.Add("     Minden céghez hozzáférhet", 0);
+  CLista.SetChecked(0, mind);
+  for (const auto& c : MindenCeg()) {
+    int sor = CLista.Items.Add(CegSor(c), c.cegkod);
+    CLista.SetChecked(sor, mind || JogEllenorzes(jogok, Kezelo(), c.cegkod, 0));
+    CLista.SetItemEnabled(sor, !mind);
+  }
+  Visszaallit(CLista, clpoz);
+}
+
+void TKezeloForm::CListaClick() {
+  int i = CLista.ItemIndex;
+  if (i < 0 || klpoz < 0) return;
+  clpoz = i;
+  const auto ceg = static_cast<int32_t>(CLista.Items.Data(i));
+  JogTarolas(Kezelo(), ceg, 0, CLista.Checked(i));
+  if (i == 0) CListaBetoltes();
+  if (CLista.Checked(i)) {
+    FListaBetoltes(ceg);
+    return;
+  }
+  FLista.ClearLines();
+  FLista.Items.Add("Nincs hozzáférési jog");
+  FLista.SetItemEnabled(0, false);
+}
+
+void TKezeloForm::FListaBetoltes(int32_t ceg) {
+  fceg_ = ceg;
+  FLista.ClearLines();
+  const auto jogok = JogokBeolvasasa();
+  for (int r = 0; r < kJogokSzama; ++r) {
+    FLista.Items.Add(JogNev(r));
+    FLista.SetChecked(r, JogEllenorzes(jogok, Kezelo(), ceg, r));
+  }
+  FLista.SetItemEnabled(0, false);
+  Visszaallit(FLista, flpoz);
+}
+
+void TKezeloForm::FListaClick() {
+  int i = FLista.ItemIndex;
+  // The access line is set in the company list; the "no access" line is no right at all.
+  if (i <= 0 || FLista.Items.Count() != kJogokSzama || klpoz < 0) return;
+  flpoz = i;
+  JogTarolas(Kezelo(), fceg_, i, FLista.Checked(i));
+}
+
+void TKezeloForm::UjKezeloGombClick() {
+  auto& v = ui::Ablak<TKezeloValForm>();
+  v.mit = 2;
+  v.ShowModal();
+  KListaBetoltes();
+}
+
+void TKezeloForm::ModositGombClick() {
+  if (klpoz < 0 || klpoz >= KLista.Items.Count()) return;
+  KezeloBetoltes(klpoz);
+  auto& v = ui::Ablak<TKezeloValForm>();
+  v.mit = 4;
+  v.ShowModal();
+  KListaBetoltes();
+}
+
+void TKezeloForm::BezarasGombClick() { Close(); }

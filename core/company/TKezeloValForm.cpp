@@ -1,0 +1,161 @@
+#include "core/company/TKezeloValForm.h"
+
+#include "core/company/HasznalatiNaplo.h"
+#include "core/company/Kezelok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/runtime/RunState.h"
+#include "ui/Messages.h"
+
+namespace {
+const char* const kUresNev = "Nem megengedett az üres kezelő név!";
+const char* const kUresJelszo = "Nem megengedett az üres jelszó!";
+const char* const kVisszairasHiba = "Nem sikerült a visszaírás!";
+}  // namespace
+
+TKezeloValForm::TKezeloValForm() : ui::Form("TKezeloValForm") {
+  Caption = "Bejelentkezés a rendszerbe";
+  Sizeable = false;
+  Edit1.MaxLength = kKezeloNevHossz;
+  Edit2.MaxLength = kJelszoHossz;
+  Edit2.PasswordChar = '*';
+  RendbenGomb.Default = true;
+  MegseGomb.Cancel = true;
+
+  OnActivate = On(&TKezeloValForm::FormActivate);
+  OnClose = On(&TKezeloValForm::FormClose);
+  Edit1.OnExit = On(&TKezeloValForm::Edit1Exit);
+  Edit2.OnExit = On(&TKezeloValForm::Edit2Exit);
+  CBkiir.OnClick = On(&TKezeloValForm::CBkiirClick);
+  RendbenGomb.OnClick = On(&TKezeloValForm::RendbenGombClick);
+  MegseGomb.OnClick = On(&TKezeloValForm::MegseGombClick);
+
+  auto& l = Layout();
+  l.Fields().Field(LNev, Edit1).Field(LJelszo, Edit2).Field(CBkiir);
+  l.Buttons().Add(RendbenGomb).Add(MegseGomb);
+}
+
+void TKezeloValForm::FormActivate() {
+  Edit1.Clear();
+  Edit2.Clear();
+  hanyadik = 1;
+  mod_pwd.clear();
+  CBkiirClick();
+  switch (mit) {
+    case 2: Caption = "Felvétel a kezelő listába"; break;
+    case 3: Caption = "Kérem az aktuális jelszót!"; break;
+    case 4: Caption = "Kezelő módosítása"; break;
+    default: Caption = "Bejelentkezés a rendszerbe"; break;
+  }
+  if (mit == 3) Edit1.Text = KezeloNev;
+  if (mit == 4) Edit1.Text = KezeloNeve(ULSTrek);
+  Edit1.Enabled = mit != 3;
+  if (Edit1.Enabled) Edit1.SetFocus();
+  else Edit2.SetFocus();
+}
+
+// The window lives for the whole run: a typed password is not kept in it after use.
+void TKezeloValForm::FormClose() {
+  Edit2.Clear();
+  mod_pwd.clear();
+}
+
+void TKezeloValForm::Edit1Exit() {
+  Edit1.Text = Levag(Edit1.Text);
+  if ((mit == 2 || mit == 4) && Edit1.Text.empty()) ui::ShowMessage(kUresNev);
+}
+
+void TKezeloValForm::Edit2Exit() {
+  Edit2.Text = Levag(Edit2.Text);
+  if (mit == 3 && hanyadik >= 2 && Edit2.Text.empty()) ui::ShowMessage(kUresJelszo);
+}
+
+void TKezeloValForm::CBkiirClick() { Edit2.PasswordChar = CBkiir.Checked ? 0 : '*'; }
+
+void TKezeloValForm::MegseGombClick() { Close(); }
+
+void TKezeloValForm::RendbenGombClick() {
+  switch (mit) {
+    case 1: Bejelentkezes(); break;
+    case 2: Felvetel(); break;
+    case 3: JelszoModositas(); break;
+    case 4: Modositas(); break;
+    default: Close(); break;
+  }
+}
+
+void TKezeloValForm::Bejelentkezes() {
+  Belepes(Edit1.Text, Edit2.Text);
+  MenupontokBeallitasa();
+  ModalResult = ui::mrOk;
+}
+
+void TKezeloValForm::Felvetel() {
+  if (KezeloFelvitel(Edit1.Text, Edit2.Text) == FelvitelEredmeny::Betelt)
+    ui::ShowMessage("Nem lehet több kezelőt felvinni. Lépjen kapcsolatba a forgalmazóval!");
+  ModalResult = ui::mrOk;
+}
+
+void TKezeloValForm::JelszoModositas() {
+  const std::string jelszo = Levag(Edit2.Text);
+  if (hanyadik == 1) {
+    bool megvan = false;
+    for (const auto& k : KezelokBeolvasasa())
+      if (KezeloEgyezik(k, Edit1.Text, jelszo)) {
+        megvan = true;
+        break;
+      }
+    if (!megvan) {
+      ui::ShowMessage("Hibás saját jelszó!");
+      Close();
+      return;
+    }
+    ui::ShowMessage("Aktuális jelszó helyes!");
+    Caption = "Kérem az új jelszót!";
+    mod_pwd.clear();
+    Edit2.Clear();
+    hanyadik = 2;
+    Edit2.SetFocus();
+    return;
+  }
+  // An empty new password is never stored: the step waits for one. Leaving the editor has
+  // told the operator already unless Enter was pressed in it.
+  if (jelszo.empty()) {
+    if (Edit2.Focused()) ui::ShowMessage(kUresJelszo);
+    Edit2.SetFocus();
+    return;
+  }
+  if (hanyadik == 2) {
+    mod_pwd = jelszo;
+    Caption = "Kérem, ismételje meg az új jelszót!";
+    Edit2.Clear();
+    hanyadik = 3;
+    Edit2.SetFocus();
+    return;
+  }
+  if (jelszo != mod_pwd) {
+    ui::ShowMessage("Hibás a jelszó megismétlése. Nem mentettem a változást!");
+  } else if (JelszoMentes(BelepesAllapot, mod_pwd)) {
+    ui::ShowMessage("Az új jelszót mentettem!");
+    HNiras("Saját jelszó módosítása");
+  } else {
+    // No operator record of the logged-in number: nothing was saved, and the operator is told.
+    ui::ShowMessage(kVisszairasHiba);
+  }
+  mod_pwd.clear();
+  ModalResult = ui::mrOk;
+}
+
+void TKezeloValForm::Modositas() {
+  // An operator without a name could not log in by name: as when adding one, nothing is
+  // stored. Leaving the editor has told the operator already unless Enter was pressed in it.
+  if (Levag(Edit1.Text).empty()) {
+    if (Edit1.Focused()) ui::ShowMessage(kUresNev);
+    ModalResult = ui::mrCancel;
+    return;
+  }
+  if (KezeloModositas(ULSTrek.kezeloSzam, Edit1.Text, Edit2.Text)) ui::ShowMessage("Módosítás tárolva.");
+  else ui::ShowMessage(kVisszairasHiba);
+  ModalResult = ui::mrOk;
+}
+
+void TKezeloValForm::MenupontokBeallitasa() { ::MenupontokBeallitasa(); }

@@ -1,0 +1,24 @@
+#include "core/dialogs/TDatumBeForm.h"
+
+TDatumBeForm::TDatumBeForm() : ui::Form("TDatumBeForm") {
+  Caption = "Dátum";
+  Sizeable = false;
+  EDatum.EditMask = "!9999.99.99;1; ";
+  EDatum.MaxLength = 10;
+  RendbenGomb.Default = true;
+  RendbenGomb.ModalResult = ui::mrOk;
+  MegseGomb.Cancel = true;
+  MegseGomb.ModalResult = ui::mrCancel;
+
+  OnActivate = On(&TDatumBeForm::FormActivate);
+
+  auto& l = Layout();
+  l.Fields().Field(LDatum, EDatum).Field(CBreszletes);
+  l.Buttons().Add(RendbenGomb).Add(MegseGomb);
+}
+
+void TDatumBeForm::FormActivate() {
+  CBreszletes.Visible = CBreszletes.Enabled;
+  EDatum.Text = Kiindulas;
+  EDatum.SetFocus();
+}

@@ -1,0 +1,169 @@
+#include "core/files/FajlSzolgaltatasok.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "core/files/AdatUnit.h"
+#include "core/files/IoError.h"
+#include "core/runtime/RunState.h"
+#include "platform/Encoding.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace os = platform::os;
+
+namespace {
+constexpr size_t kBlokk = 64000;
+
+void Feladat(const std::string& s) {
+  if (CopyProgressDisplay().feladat) CopyProgressDisplay().feladat(s);
+}
+void Csik(int v) {
+  if (CopyProgressDisplay().csik) CopyProgressDisplay().csik(v);
+}
+
+struct Fd {
+  int fd = -1;
+  ~Fd() { os::Close(fd); }
+};
+
+// Waits, with the openers' patience, until the source can be opened for reading. Returns the
+// final I/O code (0: it can be opened now; 2: it does not exist).
+int ForrasraVar(const std::string& path) {
+  const OpenRetryPolicy& t = OpenRetry();
+  auto start = std::chrono::steady_clock::now();
+  for (int n = 0;; ++n) {
+    int fd = -1;
+    int err = os::Open(path, false, fd);
+    if (!err) {
+      os::Close(fd);
+      return 0;
+    }
+    int code = IoCodeFromErrno(err, path);
+    if (code == iocode::FileNotFound) return code;
+    if (n >= t.azonnaliProbak) {
+      auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+      if (ms >= t.idokorlatMs) return code;
+      std::this_thread::sleep_for(std::chrono::milliseconds(t.szunetMs));
+    }
+  }
+}
+
+// The block copy shared by both services. The target is written beside its final name and
+// renamed into place only when whole.
+bool BlokkMasolas(int forras, const std::string& cel) {
+  static std::vector<char> buffer(kBlokk);
+  int64_t meret = 0;
+  if (os::Size(forras, meret) != 0) meret = 0;
+  Csik(0);
+  const std::string munka = cel + ".masol~";
+  Fd target;
+  if (os::Create(munka, target.fd) != 0) {
+    ui::ShowMessage("Hiba íráskor");
+    return false;
+  }
+  int64_t irva = 0;
+  os::Seek(forras, 0);
+  bool hiba = false;
+  while (irva < meret) {
+    size_t got = 0;
+    if (os::Read(forras, buffer.data(), buffer.size(), got) != 0 || got == 0) {
+      hiba = true;
+      break;
+    }
+    size_t put = 0;
+    int err = os::Write(target.fd, buffer.data(), got, put);
+    irva += static_cast<int64_t>(put);
+    if (meret > 0) Csik(static_cast<int>(std::lround(static_cast<double>(irva) / static_cast<double>(meret) * 100.0)));
+    if (err || put < got) {
+      hiba = true;
+      break;
+    }
+  }
+  int closeErr = os::Close(target.fd);
+  target.fd = -1;
+  if (hiba || closeErr || irva != meret) {
+    // A truncated copy is a failed copy: nothing partial is left behind.
+    os::RemoveFile(munka);
+    ui::ShowMessage("Hiba íráskor");
+    return false;
+  }
+  if (os::RenameFile(munka, cel) != 0) {
+    os::RemoveFile(munka);
+    ui::ShowMessage("Hiba íráskor");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CopyProgress& CopyProgressDisplay() {
+  static CopyProgress k;
+  return k;
+}
+
+bool KonyvtarEllenorzes(const std::string& s1, bool letrehoz) {
+  std::string mappa = s1;
+  while (!mappa.empty() && mappa.back() != '/' && mappa.back() != '\\') mappa.pop_back();
+  if (!mappa.empty()) mappa.pop_back();
+  if (mappa.empty() || os::DirExists(mappa)) return true;
+  if (!letrehoz) {
+    ui::ShowMessage(mappa + " könyvtár nem létezik!");
+    return false;
+  }
+  if (!ui::YesNo(mappa + " könyvtár nem létezik! Létrehozzam?")) return false;
+
+  // Walk the path from its root, creating the components that are missing.
+  std::string eddig = (mappa[0] == '/') ? "/" : "";
+  for (const std::string& komp : os::SplitPath(mappa)) {
+    if (komp.empty()) continue;
+    eddig = os::Join(eddig, komp);
+    if (os::DirExists(eddig)) continue;
+    if (os::MakeDir(eddig) != 0) return false;
+    ui::ShowMessage(komp + " könyvtár létrehozva");
+  }
+  return os::DirExists(mappa);
+}
+
+void FileHelyire(const std::string& s1, bool& ok, bool vankijelzes) {
+  ok = false;
+  if (platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar)) return;
+  if (!KonyvtarEllenorzes(s1, false)) return;
+  Feladat(s1);
+  const std::string cel = HelyiMasolat(s1);
+  {
+    Fd ures;
+    os::Create(cel, ures.fd);  // a missing local folder is dealt with below
+  }
+  if (os::FileExists(s1)) {
+    int code = ForrasraVar(s1);
+    if (code != 0 && code != iocode::FileNotFound) {
+      ui::ShowMessage("Nem tudom megnyitni a forrás fájlt \"" + s1 + "\"");
+      return;
+    }
+  }
+  if (!KonyvtarEllenorzes(cel, true)) return;
+  Fd forras;
+  if (os::Open(s1, false, forras.fd) != 0) {
+    if (vankijelzes) ui::ShowMessage("Nem tudom megnyitni a forrás fájlt \"" + s1 + "\"");
+    // The local copy is an empty file: readers see no records.
+    Fd ures;
+    os::Create(cel, ures.fd);
+    return;
+  }
+  ok = BlokkMasolas(forras.fd, cel);
+}
+
+void FileMasolas(const std::string& s1, const std::string& s2, bool& ok, bool vankijelzes) {
+  ok = false;
+  if (platform::SameTextNoCase(s1, s2)) return;
+  Fd forras;
+  if (os::Open(s1, false, forras.fd) != 0) {
+    if (vankijelzes) ui::ShowMessage("Hiba olvasáskor \"" + s1 + "\"");
+    return;
+  }
+  ok = BlokkMasolas(forras.fd, s2);
+}

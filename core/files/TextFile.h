@@ -1,0 +1,34 @@
+#pragma once
+// A text file variable: the print file and the other text outputs are written through it.
+// Writes are buffered and reach the disk at the latest on Close; every failing operation throws
+// IoError, so a report that cannot write ends with the error handler's message.
+#include <string>
+
+class TextFile {
+ public:
+  TextFile() = default;
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  void Assign(const std::string& path);
+  const std::string& Path() const { return path_; }
+  bool IsOpen() const { return fd_ >= 0; }
+
+  void Rewrite();                            // create, or truncate an existing file, for writing
+  void Write(const std::string& text);       // without line end
+  void WriteLn(const std::string& text = {}); // followed by CR LF
+  void Close();                              // flushes the buffer
+
+ private:
+  void Flush();
+
+  std::string path_;
+  std::string buffer_;
+  int fd_ = -1;
+};
+
+// The whole content of a file that other parts of the program may hold open for a moment: a
+// missing file is created empty first (when `createMissing`), a failing open is retried with
+// the openers' patience, and an open that keeps failing ends in an IoError.
+std::string ReadFilePatiently(const std::string& path, bool createMissing = true);

@@ -1,0 +1,63 @@
+#include "core/print/NyomtUnit.h"
+
+#include "core/files/AdatFajlok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/runtime/RunState.h"
+#include "core/print/TNyomt.h"
+
+TextFile NyomtatFile;
+std::string NyomtKod1, NyomtKod2, NyomtKod3, NyomtKod4, NyomtKod5, NyomtKod6, NyomtKod7, NyomtKod8,
+    NyomtKod9, LapDobas;
+bool elforgatas = false;
+
+namespace {
+const bool kReset = [] {
+  RegisterStateReset([] {
+    NyomtatFile.Assign({});
+    for (std::string* k : {&NyomtKod1, &NyomtKod2, &NyomtKod3, &NyomtKod4, &NyomtKod5, &NyomtKod6,
+                           &NyomtKod7, &NyomtKod8, &NyomtKod9, &LapDobas})
+      k->clear();
+    elforgatas = false;
+  });
+  return true;
+}();
+
+std::string Hossz36(const std::string& s) { return BalraIgazit(s, 36).substr(0, 36); }
+}  // namespace
+
+std::string NyomtatFajlNev() { return PFajl("nyomtat.txt"); }
+
+void NyomtatasKezdes() {
+  if (NYCONFfile.Path().empty()) NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
+  NYCONFnyitas();
+  NYCONFfile.Seek(0);
+  NYCONFfile.Read(NYCONFrek);
+  NYCONFfile.Close();
+  LapDobas = std::string(1, '\x0C');
+  if (NyomtatFile.Path().empty()) NyomtatFile.Assign(NyomtatFajlNev());
+  NyomtatFile.Rewrite();
+  std::string* kodok[] = {&NyomtKod1, &NyomtKod2, &NyomtKod3, &NyomtKod4, &NyomtKod5,
+                          &NyomtKod6, &NyomtKod7, &NyomtKod8, &NyomtKod9};
+  for (int k = 1; k <= 9; ++k) *kodok[k - 1] = std::string(1, static_cast<char>(k));
+}
+
+void FejlecIras() {
+  const std::string nev = Hossz36(PELTArek.nev);
+  const std::string cim =
+      Hossz36(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim));
+  const std::string szoveg = nev + " " + cim + "            Adószám: " + PELTArek.adosz;
+  if (elforgatas)
+    NyomtatFile.WriteLn(NyomtKod1 + NyomtKod3 + Kozepre(szoveg, 180) + NyomtKod4 + NyomtKod2);
+  else
+    NyomtatFile.WriteLn(std::string(9, ' ') + NyomtKod1 + NyomtKod3 + szoveg + NyomtKod4 + NyomtKod2);
+  NyomtatFile.WriteLn();
+}
+
+void NyomtatasVege() { NyomtatFile.Close(); }
+
+void NyomtatasMutatas() {
+  TNyomt& elonezet = ui::Ablak<TNyomt>();
+  elonezet.Label1.Caption = "Nyomtatási eredmény";
+  elonezet.ShowModal();
+  elforgatas = false;
+}

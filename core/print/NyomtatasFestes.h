@@ -1,0 +1,45 @@
+#pragma once
+// Painting one page of the print file on a drawing surface: the preview's page and the printer
+// page go through this one painter, so paper shows what the preview showed.
+#include <vector>
+
+#include "core/print/NyomtatasOlvaso.h"
+#include "ui/Controls.h"
+
+namespace nyomt {
+
+// The monospaced print font at a size in points.
+ui::Font NyomtatasiBetu(int pont, bool felkover);
+
+// Paints `oldal` from (x0, y0), the top-left of its text. Every size is scaled by `zoom` per
+// cent (100 on paper). A character cell is the width of "W" by the height of "W"; `cellaPlusz`
+// is added to the height of a box-drawing cell (4 in the preview, where the cells of
+// consecutive lines then join; 0 on paper). A line end moves down by the height of "W" + 4.
+void OldalFestes(ui::Canvas& c, const Oldal& oldal, int x0, int y0, double zoom, int cellaPlusz);
+
+// What a printout is printed with.
+struct Kimenet {
+  bool fekvo = false;     // landscape
+  bool egyOldal = false;  // only page `oldal`
+  int oldal = 1;
+  int balMargo = 0;       // millimetres, from the print layout
+  int fentMargo = 0;
+};
+
+// The pages a printer output puts on paper: every page, or only the chosen one.
+std::vector<const Oldal*> NyomtatandoOldalak(const std::vector<Oldal>& oldalak, const Kimenet& k);
+
+// The printer side of the preview. The desktop installs one on the system's printers (a PDF
+// file among them); without one there is no printer to choose.
+class Nyomtato {
+ public:
+  virtual ~Nyomtato() = default;
+  // The printer choice; false when the operator cancelled it (or there is none).
+  virtual bool Valasztas(bool fekvo) = 0;
+  // Prints on the chosen printer. A printer error throws, for the program-wide error handler.
+  virtual void Nyomtatas(const std::vector<Oldal>& oldalak, const Kimenet& k) = 0;
+};
+void NyomtatoBeallitas(Nyomtato* nyomtato);   // nullptr: no printer
+Nyomtato* AktualisNyomtato();
+
+}  // namespace nyomt

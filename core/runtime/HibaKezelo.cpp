@@ -1,0 +1,59 @@
+#include "core/runtime/HibaKezelo.h"
+
+#include <cstdio>
+#include <typeinfo>
+
+#include "core/files/IoError.h"
+#include "platform/Encoding.h"
+#include "ui/Messages.h"
+
+std::string HibaKezeloSzoveg(const std::string& uzenet, uint32_t location) {
+  // Blanks and letter case do not matter: "i/o  error 21" is the same error.
+  std::string copy;
+  for (char c : uzenet)
+    if (c != ' ') copy += c;
+  copy = platform::UpperCase(copy);
+
+  std::string shown;
+  bool handled = false;
+  if (copy.find("I/OERROR21") != std::string::npos) {
+    shown = "I/O error 21: Nem létező meghajtó, vagy útvonal. Adjon meg másikat!";
+    handled = true;
+  }
+  if (!handled && copy.find("I/OERROR32") != std::string::npos) {
+    shown =
+        "Hálózati hozzáférési hiba (I/O error 32). Valószínűleg újra kell indítani a számítógépet. "
+        "Amennyiben ez nem segít, lehetséges, hogy a server gépet is.";
+    handled = true;
+  }
+  if (!handled && copy.find("SOCKETERROR") != std::string::npos) {
+    shown =
+        "Hiba történt az internetes kommunikációban. Lehetséges, hogy a tűzfal vagy a vírusirtó "
+        "program beállításai nem megfelelőek. Beszéljen a rendszergazdájával.";
+    handled = true;
+  }
+  if (handled || uzenet.empty()) return shown;
+
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08X", location);
+  return "Hiba történt. Kérem, írja fel pontosan, mit csinált éppen és az alábbi üzentetet, majd "
+         "jelezze e-mailben a forgalmazónak!\nCím: \"" +
+         std::string(hex) + "\" Üzenet: \"" + uzenet + "\"";
+}
+
+uint32_t HibaHelye(const std::exception& e) {
+  if (auto io = dynamic_cast<const IoError*>(&e)) return io->Location();
+  uint32_t h = 2166136261u;
+  for (const char* p = typeid(e).name(); *p; ++p) {
+    h ^= static_cast<unsigned char>(*p);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+void HibaKezelo(const std::exception& e) {
+  std::string text = HibaKezeloSzoveg(e.what() ? e.what() : "", HibaHelye(e));
+  if (!text.empty()) ui::ShowMessage(text);
+}
+
+void HibaKezeloTelepites() { ui::SetErrorHandler(HibaKezelo); }

@@ -1,0 +1,103 @@
+#include "core/runtime/Hozzaferes.h"
+
+#include <array>
+#include <charconv>
+
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
+#include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
+#include "platform/Encoding.h"
+#include "platform/Jelszo.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+bool BiztosanKerdes() { return ui::YesNo("Biztosan ezt szeretné?"); }
+
+bool AutomataFrissitesVan() { return platform::os::FileExists(WFajl("automatafrissites.dta")); }
+
+bool FrissitesHibaszamOk() {
+  const std::string path = PFajl("inthiba.dta");
+  if (!platform::os::FileExists(path)) return true;
+  RecordFile f(4);
+  f.Assign(path);
+  f.OpenRead();
+  std::array<uint8_t, 4> buf{};
+  f.ReadRaw(buf.data());
+  f.Close();
+  return rec::GetI32(buf.data()) < 3;
+}
+
+namespace {
+// A positive whole-number setting; anything else falls back to the shipped value.
+int64_t SzamBeallitas(const std::string& kulcs, int64_t alap) {
+  std::string s = TelepitesiBeallitas(kulcs);
+  int64_t v = 0;
+  auto [vege, hiba] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || hiba != std::errc() || vege != s.data() + s.size() || v < 1 || v > 1000000000) return alap;
+  return v;
+}
+
+int32_t MaiKod() {
+  DatumIdo ma = clock_::Most();
+  return NapiEngedelyKod(ma.ev, ma.ho, ma.nap);
+}
+
+bool EgeszSzamkent(const std::string& s, int64_t& v) {
+  auto [vege, hiba] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return !s.empty() && hiba == std::errc() && vege == s.data() + s.size();
+}
+
+bool Tartalmazza(const std::string& utvonal, const std::string& jelolo) {
+  std::string j = platform::UpperCase(jelolo);
+  return !j.empty() && platform::UpperCase(utvonal).find(j) != std::string::npos;
+}
+
+bool MesterJelszoEgyezik(const std::string& szoveg) {
+  const std::string kivonat = TelepitesiBeallitas("mesterjelszo");
+  return !kivonat.empty() && platform::JelszoEgyezik(szoveg, kivonat);
+}
+}  // namespace
+
+int32_t NapiEngedelyKod(int ev, int ho, int nap) {
+  const int64_t szorzo = SzamBeallitas("szervizkod_szorzo", 7919);
+  const int64_t eltolas = SzamBeallitas("szervizkod_eltolas", 104729);
+  const int64_t datum = static_cast<int64_t>(ev) * 10000 + ho * 100 + nap;
+  int64_t m = (datum * szorzo + eltolas) % 900000;
+  if (m < 0) m += 900000;
+  return static_cast<int32_t>(100000 + m);  // always six digits, never 0
+}
+
+bool EngedelyKodKeres() {
+  if (FejlesztoGep()) return true;
+  const int32_t vart = MaiKod();
+  std::string beirt;
+  if (!ui::InputQuery("Jelszóval védett hozzáférés.", "Kérem adja meg az engedélykódot:", beirt)) {
+    ui::ShowMessage("Hozzáférés megtagadva");
+    return false;
+  }
+  double v = 0;
+  try {
+    v = SzovegbolSzam(SzamTisztit(beirt));
+  } catch (const KonverziosHiba&) {
+    // Something that is no number at all is simply a wrong code.
+    v = -1;
+  }
+  if (v == vart) return true;
+  ui::ShowMessage("Hibás kód");
+  return false;
+}
+
+bool MesterJelszo(const std::string& szoveg) {
+  int64_t v = 0;
+  if (EgeszSzamkent(SzamTisztit(szoveg), v) && v == MaiKod()) return true;
+  return MesterJelszoEgyezik(szoveg);
+}
+
+std::string MesterJelszoKivonat(const std::string& jelszo) { return platform::JelszoKivonat(jelszo); }
+
+bool FejlesztoGep() {
+  return Tartalmazza(MunkaKonyvtar, TelepitesiBeallitas("fejleszto_munkakonyvtar")) ||
+         Tartalmazza(ProgramKonyvtar, TelepitesiBeallitas("fejleszto_programkonyvtar"));
+}

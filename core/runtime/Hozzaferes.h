@@ -1,0 +1,35 @@
+#pragma once
+// Small program-wide services: the standard Yes/No confirmation, the two tests the update check
+// reads, the daily service access code that guards maintenance commands run with the support
+// desk on the telephone, the master password, and the development-installation test.
+// The master password, the code's constants and the development markers are installation
+// settings (core/Telepites.h); none of them is ever written to a log or shown.
+#include <cstdint>
+#include <string>
+
+#include "core/runtime/Clock.h"
+
+// "Biztosan ezt szeretné?" with Yes and No; true on Yes.
+bool BiztosanKerdes();
+
+// The automatic update is on for every workstation of the working folder: W/automatafrissites.dta
+// exists (its contents do not matter).
+bool AutomataFrissitesVan();
+// The update has failed fewer than three times on this workstation: P/inthiba.dta is missing or
+// its first 4-byte integer is below 3. An unreadable counter file throws IoError.
+bool FrissitesHibaszamOk();
+
+// The service access code of a day: six digits, from the date and the installation's two
+// constants, so the support desk can tell it for any day.
+int32_t NapiEngedelyKod(int ev, int ho, int nap);
+// Asks for the day's service access code; true when it is right (at once, without asking, on a
+// development installation). A cancel or a wrong code is told and gives false.
+bool EngedelyKodKeres();
+// True when `szoveg` is the day's service access code (blanks and apostrophes between its digits
+// allowed) or the master password.
+bool MesterJelszo(const std::string& szoveg);
+// The text to store as the "mesterjelszo" setting for a chosen master password.
+std::string MesterJelszoKivonat(const std::string& jelszo);
+// A development installation: the upper-case working or program folder path holds the
+// development marker configured for it. Without configured markers: never.
+bool FejlesztoGep();

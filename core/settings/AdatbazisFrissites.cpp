@@ -1,0 +1,65 @@
+#include "core/settings/AdatbazisFrissites.h"
+
+#include "core/settings/AdatVerzio.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/runtime/Hozzaferes.h"
+#include "core/runtime/RunState.h"
+#include "platform/Encoding.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace os = platform::os;
+
+namespace {
+void FajlNev(const std::string& s) {
+  if (FrissitesKijelzes().fajlNev) FrissitesKijelzes().fajlNev(s);
+}
+}  // namespace
+
+FrissitesKijelzo& FrissitesKijelzes() {
+  static FrissitesKijelzo k;
+  return k;
+}
+
+std::vector<std::string> ReferenciaFajlok() {
+  std::vector<std::string> v = {"ADATLAP" + AdatEv + ".DEF", "FEORTABL.DTA", "KONT" + AdatEv + ".DTA"};
+  for (int i = 1; i <= 34; ++i) v.push_back("BT" + HoSzoveg(i) + AdatEv + ".DTA");
+  return v;
+}
+
+void FileFrissites(const std::string& forrasnev, bool& ok, bool mindenkeppFelulir, const std::string& celnev) {
+  ok = false;
+  if (!os::FileExists(forrasnev)) return;
+  ok = true;
+  std::string forras, cel;
+  FileIdobelyeg(forrasnev, forras);
+  const bool celVan = os::FileExists(celnev);
+  if (celVan) FileIdobelyeg(celnev, cel);
+  if (!mindenkeppFelulir && celVan && !(forras > cel)) return;
+  FileMasolas(forrasnev, celnev, ok, true);
+  if (!ok)
+    ui::ShowMessage("Nem tudom másolni \"" + forrasnev + "\" fájlt a \"" + celnev + "\" helyre!");
+}
+
+void ReferenciaFajlokFrissitese(bool mindet) {
+  bool masolni = false;
+  if (!platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar)) masolni = KozpontiDVERfrissites() || mindet;
+  if (masolni) {
+    bool bertablaHiba = false;
+    for (const std::string& nev : ReferenciaFajlok()) {
+      const bool bertabla = nev.rfind("BT", 0) == 0;
+      if (bertabla && bertablaHiba) continue;
+      const std::string cel = WFajl(nev);
+      FajlNev(cel);
+      bool ok = false;
+      FileFrissites(PFajl(nev), ok, mindet, cel);
+      // On a development installation a wage table that cannot be copied is a fault of the
+      // installation to be seen at once; a customer's refresh goes on with the next table.
+      if (bertabla && !ok && FejlesztoGep()) {
+        ui::ShowMessage("Fájl frissítési hiba!\n" + cel);
+        bertablaHiba = true;
+      }
+    }
+  }
+  FajlNev("");
+}

@@ -1,0 +1,127 @@
+#include "core/settings/AlapBeallitasok.h"
+
+#include "core/files/AdatFajlok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/files/RecordFile.h"
+#include "core/runtime/RunState.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace {
+
+std::string IntbeallFajl() { return PFajl("intbeall.dta"); }
+
+bool EgeszE(const std::string& tisztitott) {
+  if (tisztitott.empty()) return false;
+  size_t i = tisztitott[0] == '-' ? 1 : 0;
+  if (i == tisztitott.size()) return false;
+  for (; i < tisztitott.size(); ++i)
+    if (tisztitott[i] < '0' || tisztitott[i] > '9') return false;
+  return true;
+}
+
+int32_t Egesz(const std::string& szoveg) { return static_cast<int32_t>(std::stol(SzamTisztit(szoveg))); }
+
+template <class R>
+void Olvas(RecordFile& f, void (*nyitas)(), R& puffer) {
+  nyitas();
+  try {
+    f.Seek(0);
+    f.Read(puffer);
+  } catch (...) {
+    f.Close();
+    throw;
+  }
+  f.Close();
+}
+
+template <class R>
+void Ir(RecordFile& f, R& puffer) {
+  try {
+    f.Seek(0);
+    f.Write(puffer);
+  } catch (...) {
+    f.Close();
+    throw;
+  }
+  f.Close();
+}
+
+}  // namespace
+
+AlapBeallitasok AlapBeallitasokBetoltese() {
+  AlapBeallitasok b;
+  const std::string intbeall = IntbeallFajl();
+  if (platform::os::FileExists(intbeall)) {
+    RecordFile f(1);
+    f.Assign(intbeall);
+    f.OpenRead();
+    uint8_t bajt = 0;
+    try {
+      if (f.FileSize() > 0) f.ReadRaw(&bajt);
+    } catch (...) {
+      f.Close();
+      throw;
+    }
+    f.Close();
+    b.intFriss = bajt != 0;
+  }
+  Olvas(CONFIGfile, CONFIGnyitas, CONFIGrek);
+  Olvas(NYCONFfile, NYCONFnyitas, NYCONFrek);
+  b.config = CONFIGrek;
+  b.config.teaor = Levag(b.config.teaor);
+  b.config.cegnev = Levag(b.config.cegnev);
+  b.balMargo = std::to_string(NYCONFrek.BalMargo);
+  b.fentMargo = std::to_string(NYCONFrek.FentMargo);
+  b.maxsor = std::to_string(NYCONFrek.Maxsor);
+  return b;
+}
+
+std::string HibasSzamMezo(const AlapBeallitasok& b) {
+  const std::pair<const char*, const std::string*> mezok[] = {
+      {"Bal margó", &b.balMargo}, {"Fent sor", &b.fentMargo}, {"Nyomtatható sorok", &b.maxsor}};
+  for (const auto& [nev, szoveg] : mezok)
+    if (!EgeszE(SzamTisztit(*szoveg))) return nev;
+  return {};
+}
+
+bool AlapBeallitasokMentese(const AlapBeallitasok& b) {
+  // A margin with a decimal comma used to stop the save halfway, after the company settings
+  // were written; every number is checked first so that a save is whole or nothing.
+  if (std::string hibas = HibasSzamMezo(b); !hibas.empty()) {
+    ui::ShowMessage("A(z) \"" + hibas + "\" mezőbe egész számot írjon!");
+    return false;
+  }
+  {
+    RecordFile f(1);
+    f.Assign(IntbeallFajl());
+    f.Rewrite();
+    uint8_t bajt = b.intFriss ? 1 : 0;
+    f.WriteRaw(&bajt);
+    f.Close();
+  }
+
+  CONFIGnyitas();
+  // Fields the window does not show keep the values read when it opened (the buffer).
+  CONFIGtype uj = b.config;
+  uj.raw = CONFIGrek.raw;
+  uj.sugas = CONFIGrek.sugas;
+  uj.ures20 = CONFIGrek.ures20;
+  uj.ures27 = CONFIGrek.ures27;
+  uj.abevKapcsolo = CONFIGrek.abevKapcsolo;
+  uj.teaor = Levag(uj.teaor).substr(0, 10);
+  uj.cegnev = uj.cegnev.substr(0, 41);
+  uj.mentve = true;
+  uj.tanulonal_szak = b.config.tanulonal_szak ? 100 : 0;
+  uj.fizunmod = b.config.fizunmod ? 251 : 0;
+  CONFIGrek = uj;
+  Ir(CONFIGfile, CONFIGrek);
+
+  Olvas(NYCONFfile, NYCONFnyitas, NYCONFrek);
+  NYCONFnyitas();
+  NYCONFrek.BalMargo = Egesz(b.balMargo);
+  NYCONFrek.FentMargo = Egesz(b.fentMargo);
+  NYCONFrek.Maxsor = Egesz(b.maxsor);
+  Ir(NYCONFfile, NYCONFrek);
+  return true;
+}

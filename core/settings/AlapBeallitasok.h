@@ -1,0 +1,28 @@
+#pragma once
+// The basic settings: the company settings of the year ("CONFIG.DTA"), the company's print
+// layout ("NYCONF.DTA") and the workstation's automatic update switch ("intbeall.dta" in P),
+// as the basic settings window shows and stores them.
+#include <string>
+
+#include "core/files/Rekordok.h"
+
+struct AlapBeallitasok {
+  bool intFriss = false;      // automatic update check on the internet
+  CONFIGtype config;          // the company settings as the window edits them
+  std::string balMargo;       // the three edits of the print layout, as typed
+  std::string fentMargo;
+  std::string maxsor;
+};
+
+// Reads the three files (creating the settings files with their defaults when missing); the
+// buffers CONFIGrek and NYCONFrek hold what was read.
+AlapBeallitasok AlapBeallitasokBetoltese();
+
+// Checks the three numeric edits: each must clean to a whole number (an empty or non-numeric
+// text counts as 0). Returns the caption of the first edit that does not, or empty.
+std::string HibasSzamMezo(const AlapBeallitasok& b);
+
+// Stores the settings: "intbeall.dta", then "CONFIG.DTA" (every field the window shows; the
+// others keep what was read), then the margins and lines of "NYCONF.DTA". Nothing is written
+// when an edit holds a number that is not whole: the message names the edit and false returns.
+bool AlapBeallitasokMentese(const AlapBeallitasok& b);

@@ -1,0 +1,142 @@
+#include "core/settings/Telepites.h"
+
+#include <map>
+#include <vector>
+
+#include "core/files/IoError.h"
+#include "core/runtime/RunState.h"
+#include "platform/Encoding.h"
+#include "platform/Os.h"
+
+namespace os = platform::os;
+
+namespace {
+struct Beallitasok {
+  std::string fajl;                          // the file these values came from
+  bool betoltve = false;
+  std::map<std::string, std::string> ertek;  // upper-case key -> value
+};
+
+Beallitasok& Allapot() {
+  static Beallitasok b;
+  return b;
+}
+
+const bool kVisszaallito = [] {
+  RegisterStateReset([] { Allapot() = Beallitasok{}; });
+  return true;
+}();
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+std::vector<std::string> Sorok(const std::string& szoveg) {
+  std::vector<std::string> sorok;
+  size_t eleje = 0;
+  while (eleje < szoveg.size()) {
+    size_t nl = szoveg.find('\n', eleje);
+    std::string sor = szoveg.substr(eleje, nl == std::string::npos ? std::string::npos : nl - eleje);
+    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+    sorok.push_back(sor);
+    if (nl == std::string::npos) break;
+    eleje = nl + 1;
+  }
+  return sorok;
+}
+
+// Key of a setting line, upper case; empty for comments, blank lines and lines without "=".
+std::string SorKulcs(const std::string& sor, std::string* ertek = nullptr) {
+  std::string t = Trim(sor);
+  if (t.empty() || t[0] == '#' || t[0] == ';') return {};
+  size_t eq = t.find('=');
+  if (eq == std::string::npos) return {};
+  if (ertek) *ertek = Trim(t.substr(eq + 1));
+  return platform::UpperCase(Trim(t.substr(0, eq)));
+}
+
+// The whole file, or "" when it does not exist.
+std::string FajlOlvasas(const std::string& path) {
+  if (!os::FileExists(path)) return {};
+  int fd = -1;
+  if (int err = os::Open(path, false, fd)) throw IoError(IoCodeFromErrno(err, path), path);
+  int64_t meret = 0;
+  std::string szoveg;
+  int err = os::Size(fd, meret);
+  if (!err) {
+    szoveg.resize(static_cast<size_t>(meret));
+    size_t kapott = 0;
+    err = os::Read(fd, szoveg.data(), szoveg.size(), kapott);
+    szoveg.resize(kapott);
+  }
+  os::Close(fd);
+  if (err) throw IoError(IoCodeFromErrno(err, path), path);
+  return szoveg;
+}
+
+void FajlIras(const std::string& path, const std::string& szoveg) {
+  const std::string uj = path + ".uj";
+  int fd = -1;
+  if (int err = os::Create(uj, fd)) throw IoError(IoCodeFromErrno(err, uj), uj);
+  size_t kiirt = 0;
+  int err = os::Write(fd, szoveg.data(), szoveg.size(), kiirt);
+  int zarErr = os::Close(fd);
+  if (!err) err = zarErr;
+  if (!err) err = os::RenameFile(uj, path);
+  if (err) {
+    os::RemoveFile(uj);
+    throw IoError(IoCodeFromErrno(err, path), path);
+  }
+}
+
+Beallitasok& Betoltott() {
+  Beallitasok& b = Allapot();
+  if (!b.betoltve || b.fajl != TelepitesiFajl()) TelepitesiBeallitasokBetoltese();
+  return b;
+}
+}  // namespace
+
+std::string TelepitesiFajl() { return PFajl("telepites.txt"); }
+
+void TelepitesiBeallitasokBetoltese() {
+  Beallitasok uj;
+  uj.fajl = TelepitesiFajl();
+  for (const auto& sor : Sorok(FajlOlvasas(uj.fajl))) {
+    std::string ertek;
+    std::string kulcs = SorKulcs(sor, &ertek);
+    if (!kulcs.empty()) uj.ertek.emplace(kulcs, ertek);  // the first line of a key counts
+  }
+  uj.betoltve = true;
+  Allapot() = std::move(uj);
+}
+
+std::string TelepitesiBeallitas(const std::string& kulcs, const std::string& alapertek) {
+  const Beallitasok& b = Betoltott();
+  auto it = b.ertek.find(platform::UpperCase(Trim(kulcs)));
+  return it == b.ertek.end() ? alapertek : it->second;
+}
+
+void TelepitesiBeallitasMentes(const std::string& kulcs, const std::string& ertek) {
+  std::string tiszta = ertek;
+  for (char& c : tiszta)
+    if (c == '\r' || c == '\n') c = ' ';
+  const std::string k = Trim(kulcs);
+  const std::string K = platform::UpperCase(k);
+  const std::string path = TelepitesiFajl();
+
+  std::string szoveg;
+  bool megvan = false;
+  for (const auto& sor : Sorok(FajlOlvasas(path))) {
+    if (!megvan && SorKulcs(sor) == K) {
+      szoveg += k + "=" + tiszta + "\r\n";
+      megvan = true;
+    } else {
+      szoveg += sor + "\r\n";
+    }
+  }
+  if (!megvan) szoveg += k + "=" + tiszta + "\r\n";
+  FajlIras(path, szoveg);
+  TelepitesiBeallitasokBetoltese();
+}

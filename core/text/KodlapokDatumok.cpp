@@ -1,0 +1,230 @@
+#include "core/text/KodlapokDatumok.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
+#include "core/runtime/Clock.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "core/runtime/RunState.h"
+
+// --- Code pages ---
+// Each conversion is one pass through a 256-byte table: a byte that one step produced is never
+// looked at again (Í of 852 is 0xD6, which is Ö in Windows-1250).
+
+namespace {
+using Tabla = std::array<unsigned char, 256>;
+
+// The eighteen letters in the order Á É Í Ó Ö Ő Ú Ü Ű á é í ó ö ő ú ü ű.
+constexpr std::array<unsigned char, 18> kWin = {0xC1, 0xC9, 0xCD, 0xD3, 0xD6, 0xD5, 0xDA, 0xDC, 0xDB,
+                                                0xE1, 0xE9, 0xED, 0xF3, 0xF6, 0xF5, 0xFA, 0xFC, 0xFB};
+constexpr std::array<unsigned char, 18> kDos852 = {0xB5, 0x90, 0xD6, 0xE0, 0x99, 0x8A, 0xE9, 0x9A, 0xEB,
+                                                   0xA0, 0x82, 0xA1, 0xA2, 0x94, 0x8B, 0xA3, 0x81, 0xFB};
+// Code page 437 lacks Á Í Ó Ú Ő Ű ő ű: capitals fall back to the plain letter or the umlaut,
+// í to a plain i, as the printers that use it always printed them.
+constexpr std::array<unsigned char, 18> kDos437 = {'A',  0x90, 'I',  'O',  0x99, 0x99, 'U',  0x9A, 0x9A,
+                                                   0xA0, 0x82, 'i',  0xA2, 0x94, 0x94, 0xA3, 0x81, 0x81};
+constexpr std::array<unsigned char, 18> kPlain = {'A', 'E', 'I', 'O', 'O', 'O', 'U', 'U', 'U',
+                                                  'a', 'e', 'i', 'o', 'o', 'o', 'u', 'u', 'u'};
+
+Tabla Keszit(const std::array<unsigned char, 18>& honnan, const std::array<unsigned char, 18>& hova) {
+  Tabla t{};
+  for (int b = 0; b < 256; ++b) t[b] = static_cast<unsigned char>(b);
+  for (size_t i = 0; i < honnan.size(); ++i) t[honnan[i]] = hova[i];
+  return t;
+}
+
+std::string Atir(const std::string& s, const Tabla& t) {
+  std::string r = s;
+  for (char& c : r) c = static_cast<char>(t[static_cast<unsigned char>(c)]);
+  return r;
+}
+}  // namespace
+
+std::string EkezetNelkul(const std::string& s) {
+  static const Tabla t = Keszit(kWin, kPlain);
+  return Atir(s, t);
+}
+std::string WinbolDOS(const std::string& s) {
+  static const Tabla t = Keszit(kWin, kDos852);
+  return Atir(s, t);
+}
+std::string DOSbolWin(const std::string& s) {
+  static const Tabla t = Keszit(kDos852, kWin);
+  return Atir(s, t);
+}
+std::string WinbolDOS7(const std::string& s) {
+  static const Tabla t = Keszit(kWin, kDos437);
+  return Atir(s, t);
+}
+
+// --- Dates ---
+
+namespace {
+struct Datum {
+  int ev = 0, ho = 0, nap = 0;
+};
+
+bool Jegy(char c) { return c >= '0' && c <= '9'; }
+
+int Szam(const std::string& s, size_t pos, size_t len) {
+  int v = 0;
+  for (size_t i = pos; i < pos + len; ++i) v = v * 10 + (s[i] - '0');
+  return v;
+}
+
+bool DatumAlaku(const std::string& t) {
+  if (t.size() != 10 || t[4] != '.' || t[7] != '.') return false;
+  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (!Jegy(t[i])) return false;
+  return Szam(t, 5, 2) < 14 && Szam(t, 8, 2) < 32;
+}
+
+// The date a day calculation starts from: the blank date as zeros, anything unusable as 1980.01.01.
+Datum Kiindulo(const std::string& t) {
+  if (t == kUresDatum) return {};
+  if (DatumAlaku(t)) {
+    Datum d{Szam(t, 0, 4), Szam(t, 5, 2), Szam(t, 8, 2)};
+    if (d.ev >= 1900 && d.ev <= 2050) return d;
+  }
+  return {1980, 1, 1};
+}
+
+std::string Kiir(const Datum& d) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%4d.%2d.%2d", d.ev, d.ho, d.nap);
+  std::string r = buf;
+  for (char& c : r)
+    if (c == ' ') c = '0';
+  return r;
+}
+
+int AdatEvSzam() {
+  int ev = 0;
+  auto [vege, hiba] = std::from_chars(AdatEv.data(), AdatEv.data() + AdatEv.size(), ev);
+  if (AdatEv.empty() || hiba != std::errc() || vege != AdatEv.data() + AdatEv.size()) throw KonverziosHiba(AdatEv);
+  return ev;
+}
+}  // namespace
+
+bool DatumEvben(const std::string& t) {
+  if (t == kUresDatum) return true;
+  return DatumAlaku(t) && Szam(t, 0, 4) == 2015;
+}
+
+int HoNapszam(int ev, int honap) {
+  if (honap < 1 || honap > 12) return 0;
+  if (honap == 2) return ev % 4 == 0 ? 29 : 28;
+  if (honap == 4 || honap == 6 || honap == 9 || honap == 11) return 30;
+  return 31;
+}
+
+int HonapNapjai(int honap) { return HoNapszam(AdatEvSzam(), honap); }
+
+std::string DatumNovel(const std::string& t, int napok) {
+  Datum d = Kiindulo(t);
+  for (int i = 0; i < napok; ++i) {
+    ++d.nap;
+    // Only a real month ends; month 0 (the blank date) just counts its days, and month 13 rolls
+    // into January keeping its day.
+    if (d.ho >= 1 && d.ho <= 12 && d.nap > HoNapszam(d.ev, d.ho)) {
+      d.nap = 1;
+      ++d.ho;
+    }
+    if (d.ho > 12) {
+      d.ho = 1;
+      ++d.ev;
+    }
+  }
+  return Kiir(d);
+}
+
+std::string DatumCsokkent(const std::string& t, int napok) {
+  // Nothing to count back from a blank date.
+  if (t == kUresDatum) return t;
+  Datum d = Kiindulo(t);
+  for (int i = 0; i < napok; ++i) {
+    --d.nap;
+    if (d.nap <= 0) {
+      if (d.ho <= 1 || d.ho > 12) {
+        d.ev -= d.ho <= 1 ? 1 : 0;
+        d.ho = 12;
+      } else {
+        --d.ho;
+      }
+      d.nap = HoNapszam(d.ev, d.ho);
+    }
+  }
+  return Kiir(d);
+}
+
+int ElteltNapok(const std::string& tol, const std::string& ig) {
+  if (!DatumEvben(tol) || !DatumEvben(ig)) return 0;
+  int db = 0;
+  std::string d = tol;
+  do {
+    d = DatumNovel(d, 1);
+    ++db;
+  } while (!(d > ig) && db < 1000);
+  return db;
+}
+
+std::string NegyedevKezdet(const std::string& t) {
+  int y = AdatEvSzam();
+  auto ev = [](int e) { return NullaFeltolt(std::to_string(e), 4); };
+  std::string m = t.substr(0, 7);
+  const std::string e = ev(y), elozo = ev(y - 1);
+  const std::pair<const char*, const char*> negyedevek[] = {
+      {".01", ".01.01"}, {".04", ".04.01"}, {".07", ".07.01"}, {".10", ".10.01"}};
+  const std::string hatarok[] = {e + ".04", e + ".07", e + ".10", ev(y + 1) + ".01"};
+  for (int i = 0; i < 4; ++i) {
+    if (m >= e + negyedevek[i].first && m < hatarok[i]) return elozo + negyedevek[i].second;
+  }
+  return {};
+}
+
+std::string IdoSzoveg() { return MostIdo(); }
+
+std::string SzulDatumAdoazonbol(const std::string& adoazon) {
+  std::string jegyek = SzamTisztit(adoazon.size() > 1 ? adoazon.substr(1, 5) : std::string());
+  int k = 0;
+  auto [vege, hiba] = std::from_chars(jegyek.data(), jegyek.data() + jegyek.size(), k);
+  if (hiba != std::errc() || vege != jegyek.data() + jegyek.size() || k < 0) k = 0;
+  // The tax authority counts real calendar days, so 1900 is no leap year here.
+  using namespace std::chrono;
+  year_month_day d{sys_days{year{1867} / January / 1} + days{k}};
+  return Kiir({static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+               static_cast<int>(static_cast<unsigned>(d.day()))});
+}
+
+// --- TAB-separated fields ---
+
+std::string TabMezo(int mod, int k, int szel, const std::string& sor) {
+  size_t eleje = 0;
+  for (int i = 1; i < k; ++i) {
+    size_t tab = sor.find('\t', eleje);
+    if (tab == std::string::npos) {
+      eleje = sor.size();
+      break;
+    }
+    eleje = tab + 1;
+  }
+  size_t vege = sor.find('\t', eleje);
+  std::string mezo = sor.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje);
+
+  auto vagEsIgazit = [](const std::string& s, int w) { return BalraIgazit(s.substr(0, static_cast<size_t>(w)), w); };
+  switch (mod) {
+    case 1:
+      return szel > 0 ? vagEsIgazit(mezo, szel) : mezo;
+    case 2:
+      if (mezo.size() == 8) return mezo.substr(0, 4) + "." + mezo.substr(4, 2) + "." + mezo.substr(6, 2);
+      return szel > 0 ? vagEsIgazit(mezo, szel) : std::string();
+    case 3:
+      mezo = SzamTisztit(mezo);
+      return szel != 0 ? NullaFeltolt(mezo, szel) : mezo;
+    default:
+      return mezo;
+  }
+}

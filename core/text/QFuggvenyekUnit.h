@@ -1,0 +1,97 @@
+#pragma once
+// General functions used by every window, list and report: fixed-width text columns, typed
+// numbers, money rounding, number formats and amounts in words. All texts are Windows-1250
+// bytes; none of these functions keeps state.
+//
+// The rest of the general functions live in neighbour files, included here so that one include
+// gives the whole set:
+//   core/KodlapokDatumok.h  code pages, date texts, TAB-separated fields
+//   core/Munkafuzet.h       reading a spreadsheet workbook into "munka.txt"
+//   core/Hozzaferes.h       Yes/No confirmation, update markers, service access code
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "core/runtime/Hozzaferes.h"
+#include "core/text/KodlapokDatumok.h"
+#include "core/text/Munkafuzet.h"
+
+// A text that had to be a number and is not ("1-2", "1,5" where a whole number belongs).
+// Left to the program-wide error handler, which shows its text.
+class KonverziosHiba : public std::runtime_error {
+ public:
+  explicit KonverziosHiba(const std::string& szoveg);
+};
+
+// --- Padding and trimming (blank is byte 32) ---
+
+// The text followed by blanks up to `szel`; a longer text comes back unchanged. Works on at most
+// 255 characters, like the record fields it is made for.
+std::string BalraIgazit(const std::string& s, int szel);
+// Leading blanks removed, cut to `szel`, padded to `szel`: always exactly `szel` long.
+std::string BalraIgazitVag(const std::string& s, int szel);
+// Blanks before the text until it is at least `szel` long.
+std::string JobbraIgazit(const std::string& s, int szel);
+// Zeros before the text until it is at least `szel` long.
+std::string NullaFeltolt(const std::string& s, int szel);
+// One blank at each end, repeatedly, while shorter than `szel` (may end one longer).
+std::string Kozepre(const std::string& s, int szel);
+// Leading and trailing blanks removed.
+std::string Levag(const std::string& s);
+// Trailing blanks removed.
+std::string JobbLevag(const std::string& s);
+// `db` copies of byte `c`; empty for 0 or less.
+std::string KarakterIsmetles(unsigned char c, int db);
+
+// --- Typed numbers ---
+
+// Cleans a typed number into a text with decimal comma: blanks, "%" and apostrophes dropped,
+// points become commas; anything else, or a doubled point, comma or hyphen, gives "0".
+std::string SzamTisztit(const std::string& s);
+// Not empty, and only digits, commas, hyphens and points.
+bool SzamE(const std::string& s);
+// The value of a typed number (points read as decimal commas). Throws KonverziosHiba when the
+// cleaned text is still no number ("1-2").
+double SzovegbolSzam(const std::string& s);
+// The whole number between the first "[" and the first "]"; -1 when that part is missing or not
+// number-like. Throws KonverziosHiba for a number-like part that is not whole ("1,5").
+int32_t SzogletesSzam(const std::string& s);
+// The same between "{" and "}".
+int32_t KapcsosSzam(const std::string& s);
+
+// --- Rounding ---
+
+// Money rounding: halves away from zero (a millionth is added to the magnitude first, so 1.005
+// gives 1.01 at two decimals). Every amount of the payroll goes through this one.
+double Kerekit(int tizedes, double ertek);
+// Plain rounding to a whole number, exact halves to the even number (2.5 -> 2, 3.5 -> 4). Not for
+// money: the amount in words and the preview zoom use it.
+int64_t KerekitParosra(double ertek);
+
+// --- Number formats: decimal comma, apostrophe between thousands ---
+
+// `ertek` with `tizedes` decimals, grouped, right-aligned to `szel`; when the grouped text does
+// not fit, the ungrouped one (which may still be longer than `szel`).
+std::string SzamFormaz(int szel, int tizedes, double ertek);
+inline void SzamFormaz(int szel, int tizedes, std::string& eredmeny, double ertek) {
+  eredmeny = SzamFormaz(szel, tizedes, ertek);
+}
+// As SzamFormaz, but exactly 0 gives `szel` blanks (one blank for width 0).
+std::string SzamFormazNulla(int szel, int tizedes, double ertek);
+inline void SzamFormazNulla(int szel, int tizedes, std::string& eredmeny, double ertek) {
+  eredmeny = SzamFormazNulla(szel, tizedes, ertek);
+}
+// `ertek` with `tizedes` decimals and `elvalaszto` between groups of three digits, not padded.
+std::string SzamTagol(int tizedes, char elvalaszto, double ertek);
+inline void SzamTagol(int tizedes, char elvalaszto, std::string& eredmeny, double ertek) {
+  eredmeny = SzamTagol(tizedes, elvalaszto, ertek);
+}
+
+// --- Amount in words ---
+
+// "Egymillió-kettőszázharmincnégyezer-ötszázhatvanhét Forint"; negative amounts get "mínusz ".
+std::string BetuvelIras(double osszeg);
+inline void BetuvelIras(std::string& eredmeny, double osszeg) { eredmeny = BetuvelIras(osszeg); }
+std::string EgyesSzo(int szamjegy);   // 1..9: "egy".."kilenc"
+std::string TizesSzo(int szamjegy);   // 1..9: "tiz".."kilencven"
+std::string SzazasSzo(int szamjegy);  // 1..9: "egyszáz".."kilencszáz"
