@@ -1,0 +1,95 @@
+#include "core/files/RekordMuveletek.h"
+
+#include <vector>
+
+#include "core/files/AdatUnit.h"
+
+namespace {
+bool Tartalmaz(RecordFile& f, int64_t n) { return n >= 0 && n < f.FileSize(); }
+
+bool Egyezik(RecordFile& f, int64_t n, const KulcsEgyezes& egyezik) {
+  std::vector<uint8_t> buf(static_cast<size_t>(f.RecordSize()));
+  f.Seek(n);
+  f.ReadRaw(buf.data());
+  return egyezik(buf.data());
+}
+
+// Replaces the file of `f` by the records `marad` keeps, with `f` left open or closed as it was.
+void Ujrairas(RecordFile& f, const std::vector<std::vector<uint8_t>>& rekordok, const std::vector<bool>& marad) {
+  const bool nyitva = f.IsOpen();
+  if (nyitva) f.Close();
+  ReplaceFileByWriting(f.Path(), f.RecordSize(), [&](RecordFile& uj) {
+    for (size_t i = 0; i < rekordok.size(); ++i)
+      if (marad[i]) uj.WriteRaw(rekordok[i].data());
+  });
+  if (nyitva) f.Open();
+}
+
+// Appends the records at the end of the store, creating it when missing.
+void TarbaFuz(const std::string& tarUtvonal, int recordSize, const std::vector<const uint8_t*>& rekordok) {
+  RecordFile tar(recordSize);
+  tar.Assign(tarUtvonal);
+  OpenOrCreate(tar);
+  tar.Seek(tar.FileSize());
+  for (const uint8_t* r : rekordok) tar.WriteRaw(r);
+  tar.Close();
+}
+
+std::vector<std::vector<uint8_t>> MindenRekord(RecordFile& f) {
+  const bool nyitva = f.IsOpen();
+  if (!nyitva) f.Open();
+  auto rekordok = ReadAllRecordsRaw(f);
+  if (!nyitva) f.Close();
+  return rekordok;
+}
+}  // namespace
+
+int64_t RekordUjrakeres(RecordFile& f, int64_t pozicio, const KulcsEgyezes& egyezik) {
+  if (Tartalmaz(f, pozicio) && Egyezik(f, pozicio, egyezik)) return pozicio;
+  const int64_t n = f.FileSize();
+  for (int64_t i = 0; i < n; ++i)
+    if (i != pozicio && Egyezik(f, i, egyezik)) return i;
+  return -1;
+}
+
+bool RekordTorles(RecordFile& f, int64_t n) {
+  auto rekordok = MindenRekord(f);
+  if (n < 0 || n >= static_cast<int64_t>(rekordok.size())) return false;
+  std::vector<bool> marad(rekordok.size(), true);
+  marad[static_cast<size_t>(n)] = false;
+  Ujrairas(f, rekordok, marad);
+  return true;
+}
+
+bool RekordTorlesKulccsal(RecordFile& f, int64_t pozicio, const KulcsEgyezes& egyezik) {
+  const int64_t n = RekordUjrakeres(f, pozicio, egyezik);
+  return n >= 0 && RekordTorles(f, n);
+}
+
+void TarbaIras(const std::string& tarUtvonal, int recordSize, const uint8_t* rekord) {
+  TarbaFuz(tarUtvonal, recordSize, {rekord});
+}
+
+int64_t RekordokKivetele(RecordFile& f, const KulcsEgyezes& kivesz, const std::string& tarUtvonal) {
+  auto rekordok = MindenRekord(f);
+  std::vector<bool> marad(rekordok.size(), true);
+  std::vector<const uint8_t*> kivettek;
+  for (size_t i = 0; i < rekordok.size(); ++i)
+    if (kivesz(rekordok[i].data())) {
+      marad[i] = false;
+      kivettek.push_back(rekordok[i].data());
+    }
+  if (kivettek.empty()) return 0;
+  if (!tarUtvonal.empty()) TarbaFuz(tarUtvonal, f.RecordSize(), kivettek);
+  Ujrairas(f, rekordok, marad);
+  return static_cast<int64_t>(kivettek.size());
+}
+
+bool RekordCsereKulccsal(RecordFile& f, int64_t a, const KulcsEgyezes& egyezikA, int64_t b,
+                         const KulcsEgyezes& egyezikB) {
+  a = RekordUjrakeres(f, a, egyezikA);
+  b = RekordUjrakeres(f, b, egyezikB);
+  if (a < 0 || b < 0) return false;
+  RekordCsere(f, a, b);
+  return true;
+}

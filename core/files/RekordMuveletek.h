@@ -1,0 +1,75 @@
+#pragma once
+// The record-file operations every list window needs: remove a record and close the gap, keep
+// removed records in a deleted-records store, rewrite a file keeping some of its records, swap two
+// records, and find a record again by its key.
+//
+// A window remembers record numbers from the list it read a moment ago; another workstation may
+// have moved or removed records since. So every change a window makes through a remembered
+// number goes through the key: the remembered number is used only while its record still holds
+// the key, otherwise the record is searched for, and when it is gone nothing is written.
+//
+// Structural changes (removal, rewrite) write the new file beside the old one and rename it into
+// place, so an interruption never leaves a record doubled or lost. The file variable is left open
+// or closed as the caller had it.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/files/RecordFile.h"
+
+// Tells whether a record (its raw bytes) is the one a key names.
+using KulcsEgyezes = std::function<bool(const uint8_t*)>;
+
+// The same for a record type, on the decoded record.
+template <class R>
+KulcsEgyezes Kulcs(std::function<bool(const R&)> egyezik) {
+  return [egyezik = std::move(egyezik)](const uint8_t* p) {
+    R r;
+    r.FromBytes(p);
+    return egyezik(r);
+  };
+}
+
+// The number of the record that `egyezik` accepts: `pozicio` while that record still is the one,
+// otherwise the first such record from the start of the file; -1 when the file holds none.
+// `f` must be open.
+int64_t RekordUjrakeres(RecordFile& f, int64_t pozicio, const KulcsEgyezes& egyezik);
+
+// Writes `r` over the record that `egyezik` accepts, found again from `pozicio`; `pozicio`
+// receives the number written (-1 when the record is gone: then nothing is written and the
+// result is false). `f` must be open.
+template <class R>
+bool RekordVisszairas(RecordFile& f, int64_t& pozicio, R& r, const KulcsEgyezes& egyezik) {
+  pozicio = RekordUjrakeres(f, pozicio, egyezik);
+  if (pozicio < 0) return false;
+  f.Seek(pozicio);
+  f.Write(r);
+  return true;
+}
+
+// Removes record `n`: every later record moves one place forward and the file is one record
+// shorter. False, and the file unchanged, when `n` is not a record of the file.
+bool RekordTorles(RecordFile& f, int64_t n);
+// Removes the record that `egyezik` accepts, found again from `pozicio`; false when it is gone.
+bool RekordTorlesKulccsal(RecordFile& f, int64_t pozicio, const KulcsEgyezes& egyezik);
+
+// Appends one record (raw bytes of the store's record size) at the end of the deleted-records
+// store `tarUtvonal`; the store is created empty when missing, never in a folder that does not
+// exist.
+void TarbaIras(const std::string& tarUtvonal, int recordSize, const uint8_t* rekord);
+template <class R>
+void TarbaIras(const std::string& tarUtvonal, const R& r) {
+  auto bytes = r.ToBytes();
+  TarbaIras(tarUtvonal, R::kSize, bytes.data());
+}
+
+// Rewrites the file of `f` with only the records that `kivesz` does not pick, in their order.
+// The picked records are first appended, in their order, to the store `tarUtvonal` (when it is
+// not empty), so that a failure between the two steps can double a record in the store but never
+// lose one. Returns the number of records taken out; a file with none picked is not rewritten.
+int64_t RekordokKivetele(RecordFile& f, const KulcsEgyezes& kivesz, const std::string& tarUtvonal = {});
+
+// Swaps the records that `egyezikA` and `egyezikB` accept, found again from `a` and `b`; false,
+// and nothing swapped, when either is gone. (`RekordCsere` swaps plain positions.)
+bool RekordCsereKulccsal(RecordFile& f, int64_t a, const KulcsEgyezes& egyezikA, int64_t b,
+                         const KulcsEgyezes& egyezikB);

@@ -1,0 +1,64 @@
+#pragma once
+// The code tables of the master data: the item lists of the data sheets' boxes. The records store
+// a position in these lists (the citizenship: the first two characters of the item), and the
+// texts reach printouts and exports, so order and texts are part of the data format. Windows show
+// these lists; they do not own them.
+#include <string>
+#include <utility>
+#include <vector>
+
+using Kodtabla = std::vector<std::string>;
+// Code and text pairs of the tables that are looked up by a code rather than by position.
+using KodSzovegek = std::vector<std::pair<int, std::string>>;
+
+// The item at `index`, or the empty text outside the table.
+std::string KodtablaTetel(const Kodtabla& t, int index);
+// The text of `kod`, or the empty text for a code not in the table.
+std::string KodSzoveg(const KodSzovegek& t, int kod);
+
+// --- Employee (`DOLGOZOKtype`) ---
+const Kodtabla& NemTabla();               // `neme`: 0 the placeholder "Neme", 1 "Férfi", 2 "Nő"
+const Kodtabla& NyugdijasStatuszTabla();  // `ny_fajta`, 0..10, each text led by its own number
+const Kodtabla& SzigFajtaTabla();         // `szigfajta`
+const Kodtabla& AdozasModTabla();         // `adozasmod`
+const Kodtabla& IskVegzTabla();           // `isk_vegz`
+const Kodtabla& TitulusTabla();           // titles offered; the typed text is stored
+// `all_jell`, `lev_jell`, `th_jell`: 177 kinds of public space, 0 the placeholder.
+const Kodtabla& KozteruletJellegTabla();
+// `allamp`: 236 items, two-letter code first; "EU" is last, out of order.
+const Kodtabla& AllampolgarsagTabla();
+
+// --- Employment relationship (`JVtype`) ---
+const Kodtabla& JellegTabla();            // `jelleg`: the 56 kinds of employment, 0..55
+const Kodtabla& JellegBiztKodTabla();     // the two-digit insurance code of each kind
+const Kodtabla& JvFajtaTabla();           // `jvfajt`: the 10 special kinds
+const Kodtabla& JTenyTabla();             // `j_teny`
+const Kodtabla& CsalkedvTabla();          // `csalkedv`
+const Kodtabla& SpecAlapBekeresTabla();   // `SpecAlapBekeres`
+const Kodtabla& TanszerzFajtaTabla();     // `TanSzerzFajta`
+const Kodtabla& EKHOhatarTabla();         // `EKHOhatar`
+const Kodtabla& ElsohazasFajtaTabla();    // `ehfajta`
+// The insurance relationship codes of the monthly return and their short texts.
+const KodSzovegek& BiztKodTabla();
+
+// --- Job entry (`JVMtype`) ---
+const Kodtabla& FmodTabla();              // `fmod`
+const Kodtabla& BermodTabla();            // `bermod`
+const Kodtabla& MidoTabla();              // `mido`
+const Kodtabla& VegzIgenyTabla();         // `vegzIgeny`
+const Kodtabla& MkszamTabla();            // `mkszam`
+// `korkedv`: the early-retirement job list of 740 entries; the first five characters of an
+// entry are its job code.
+const Kodtabla& KorkedvTabla();
+
+// --- Wage-item line (`JRtype`) ---
+const Kodtabla& MibolTabla();             // `mibol`
+const Kodtabla& SzamolTabla();            // `szamol`
+const Kodtabla& KtsgtipTabla();           // `ktsgtip`
+
+// --- Garnishment (`TKtype`) ---
+const Kodtabla& TartozasFajtaTabla();     // `fajta`
+
+// --- Funds ---
+const KodSzovegek& NyugdijpenztarTabla();
+const KodSzovegek& EgeszsegpenztarTabla();

@@ -1,0 +1,56 @@
+#pragma once
+// Rules of the payroll domain that every subsystem shares: which dated job entry of a relationship
+// is in force, which kinds of relationship are sole traders or partnership members, which wage-item
+// codes get which treatment, whether an account or a fund membership is valid in a month, which
+// wage table belongs to a kind, and the two forms of the relationship identifier. They work on the
+// program-wide buffers (`JOGVISZrek`, `JOGVMUNKrek`, `DOLGBANKrek`, `DOLGNYPrek`, `DOLGEGPrek`,
+// `CONFIGrek`). Months are given as "yyyy.mm".
+#include <string>
+
+#include "masterdata/Rekordok.h"
+
+// A date field that holds no date: empty, or the blank date "    .  .  ".
+bool DatumUres(const std::string& d);
+
+// --- Job entry in force (the result is left in `JOGVMUNKrek`) ---
+
+// The entry of `JOGVISZrek` in force in the month of `d` (an empty or blank date stands for
+// 31 December of the data year); the last fitting entry in file order wins, then the last entry
+// of the relationship; no entry at all leaves an all-zero record. `JOGVMUNKfile` must be open;
+// it stays open.
+void JVMBetoltes(const std::string& d);
+// The entry in force over the whole relationship. Opens and closes `JOGVMUNKfile`.
+void JVMUtolsoBetoltes();
+// The job title in force on `d` ("yyyy.mm.00": over the whole month), padded with blanks to 30;
+// 30 blanks for simplified employment (kinds 47 and 48). Opens and closes `JOGVMUNKfile`.
+std::string MunkakorNev(const std::string& d);
+inline void MunkakorNev(const std::string& d, std::string& nev) { nev = MunkakorNev(d); }
+
+// --- Kinds of relationship (of `JOGVISZrek.jelleg`) ---
+bool EgyeniVallalkozo();
+bool TarsasVallalkozo();
+
+// --- Wage-item codes ---
+// Travel and posting items paid apart from the normal wage (the company setting decides).
+bool Kod1803Vizsgalat(const std::string& kod);
+// Paid public holidays are shown as items of their own.
+bool FizUnnepBontas();
+bool JogcimKodListaban(const JRtype& jogcim);
+bool Kod16011Vizsgalat(const std::string& kod);
+bool Kod16014Vizsgalat(const std::string& kod);
+
+// --- Validity in a month ---
+bool BankszamlaErvenyes(const std::string& honap);
+bool EGPtagsagErvenyes(const std::string& honap, const std::string& kod);
+bool NYPtagsagErvenyes(const std::string& honap, const std::string& kod);
+
+// --- Wage table and identifier ---
+// Assigns the wage table of the kind to `JOGCfile` (W/BT<nn><year>.DTA, not opened). A kind
+// without a table is reported and gets table 00.
+void BertablaValasztas(int jelleg);
+// The 15-character stored identifier ("A-20-150101-001") in its 16-character display form
+// ("10-20-150101-001", "3 -20-150101-001"), and back.
+std::string FoglKodKijelzes(const std::string& tarolt);
+inline void FoglKodKijelzes(const std::string& tarolt, std::string& kijelzett) { kijelzett = FoglKodKijelzes(tarolt); }
+std::string FoglKodTarolas(const std::string& kijelzett);
+inline void FoglKodTarolas(const std::string& kijelzett, std::string& tarolt) { tarolt = FoglKodTarolas(kijelzett); }

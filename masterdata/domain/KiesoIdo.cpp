@@ -1,0 +1,113 @@
+#include "masterdata/domain/KiesoIdo.h"
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/files/AdatFajlok.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/EvesParameterek.h"
+#include "masterdata/Rekordok.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+
+namespace {
+// The places in the payroll's working-time record that the runs are built from.
+constexpr int kDolgozo = 0;
+constexpr int kJogviszony = 4;
+constexpr int kSzamfejtes = 12;  // the recorded calculation the record belongs to, 0 for none
+constexpr int kCellak = 24;      // 42 cells of 8 bytes: day of the month, day status
+constexpr int kCellaDb = 42;
+
+enum class JvValasztas { Barmelyik, EgybeJV };
+
+// The relationships to be treated as one, from the grouping file (created empty when missing).
+std::set<int32_t> EgybeJVlista() {
+  RecordFile f(JVtype::kSize);
+  f.Assign(HelyiCegUtvonal() + "/egybeJV.dta");
+  OpenOrCreate(f);
+  std::set<int32_t> lista;
+  for (const auto& r : ReadAllRecordsRaw(f)) lista.insert(rec::GetI32(&r[4]));
+  f.Close();
+  return lista;
+}
+
+// Collects one month's runs into the open work file.
+void HonapFeldolgozas(RecordFile& honap, const std::string& ev, const std::string& mm, int32_t dolgozo,
+                      const std::function<bool(int32_t)>& jvResztvesz) {
+  KIESOMUNrek = KIESOMUNtype{};
+  KIESOMUNrek.kezd = UresDatum;
+  KIESOMUNrek.vege = UresDatum;
+  std::string utolso = UresDatum;
+  for (const auto& r : ReadAllRecordsRaw(honap)) {
+    if (rec::GetI32(&r[kDolgozo]) != dolgozo || rec::GetI32(&r[kSzamfejtes]) == 0) continue;
+    if (!jvResztvesz(rec::GetI32(&r[kJogviszony]))) continue;
+    for (int k = 0; k < kCellaDb; ++k) {
+      const int32_t nap = rec::GetI32(&r[static_cast<size_t>(kCellak + 8 * k)]);
+      const int32_t allapot = rec::GetI32(&r[static_cast<size_t>(kCellak + 8 * k + 4)]);
+      const std::string d = ev + "." + mm + "." + NullaFeltolt(std::to_string(nap), 2);
+      if (allapot != KIESOMUNrek.allapot && (allapot != 0 || !DatumUres(KIESOMUNrek.kezd))) {
+        if (!DatumUres(KIESOMUNrek.kezd)) {
+          KIESOMUNrek.vege = utolso;
+          KIESOMUNfile.Write(KIESOMUNrek);
+        }
+        KIESOMUNrek = KIESOMUNtype{};
+        KIESOMUNrek.kezd = d;
+        KIESOMUNrek.vege = UresDatum;
+        KIESOMUNrek.allapot = allapot;
+      }
+      if (allapot != 0) utolso = d;
+    }
+    KIESOMUNrek.vege = utolso;
+  }
+}
+
+void Gyujtes(const std::string& konyvtar, const std::string& ev, bool hianyzoKihagyhato, int32_t dolgozo,
+             int32_t jogviszony, JvValasztas valasztas, bool ujrair) {
+  std::set<int32_t> egybe;
+  if (valasztas == JvValasztas::EgybeJV) egybe = EgybeJVlista();
+  auto jvResztvesz = [&](int32_t jv) {
+    if (jogviszony != 0) return jv == jogviszony;
+    return valasztas == JvValasztas::Barmelyik || egybe.count(jv) > 0;
+  };
+  KIESOMUNnyitas();
+  if (ujrair) {
+    KIESOMUNfile.Seek(0);
+    KIESOMUNfile.Truncate();
+  } else {
+    KIESOMUNfile.Seek(KIESOMUNfile.FileSize());
+  }
+  try {
+    for (int ho = 1; ho <= 12; ++ho) {
+      const std::string mm = HoSzoveg(ho);
+      RecordFile honap(kMunkaidoRekordMeret);
+      honap.Assign(konyvtar + "/HMID" + mm + ".DTA");
+      if (!OpenExisting(honap)) {
+        if (hianyzoKihagyhato) continue;
+        throw IoError(iocode::FileNotFound, honap.Path());
+      }
+      HonapFeldolgozas(honap, ev, mm, dolgozo, jvResztvesz);
+      honap.Close();
+    }
+  } catch (...) {
+    KIESOMUNfile.Close();
+    throw;
+  }
+  KIESOMUNfile.Close();
+}
+}  // namespace
+
+void KiesoIdoGyujtes(int32_t dolgozo, int32_t jogviszony, bool ujrair) {
+  Gyujtes(HelyiEvUtvonal(), AdatEv, false, dolgozo, jogviszony, JvValasztas::Barmelyik, ujrair);
+}
+
+void KiesoIdoEgybeJV(int32_t dolgozo, int32_t jogviszony, bool ujrair) {
+  Gyujtes(HelyiEvUtvonal(), AdatEv, false, dolgozo, jogviszony, JvValasztas::EgybeJV, ujrair);
+}
+
+void KiesoIdoElozoEv(int32_t dolgozo, int32_t jogviszony) {
+  const std::string elozo = std::to_string(std::atoi(AdatEv.c_str()) - 1);
+  Gyujtes(CegUtvonal() + "/" + elozo, elozo, true, dolgozo, jogviszony, JvValasztas::EgybeJV, true);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The absence periods of an employee: runs of days with one day status, collected from the
+// monthly working-time files into the work file "KIESOMUN.DTA" of the program folder (one
+// `KIESOMUNtype` record per run), which the leavers' certificates, the returns and the
+// employment-data list then read. A run never crosses a month's end.
+#include <cstdint>
+
+// The data year, from the local copies P/C/Y/HMID01.DTA .. HMID12.DTA (refreshed by the caller;
+// a missing one is an I/O error). Relationship 0 takes every relationship of the employee.
+// `ujrair` empties the work file first; otherwise the runs are appended.
+void KiesoIdoGyujtes(int32_t dolgozo, int32_t jogviszony, bool ujrair);
+// The same, with relationship 0 taking the relationships listed in P/C/egybeJV.dta.
+void KiesoIdoEgybeJV(int32_t dolgozo, int32_t jogviszony, bool ujrair);
+// The previous year, from W/C/(Y-1)/HMID01.DTA .. HMID12.DTA, skipping the months that have no
+// file; relationship 0 takes the relationships of P/C/egybeJV.dta. Always empties the work file.
+void KiesoIdoElozoEv(int32_t dolgozo, int32_t jogviszony);

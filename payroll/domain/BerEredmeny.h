@@ -1,0 +1,25 @@
+#pragma once
+// Calculations over the recorded payroll results and working-time records that the payroll, the
+// returns and the certificates share.
+#include <string>
+
+#include "payroll/AdatFajlok.h"
+#include "payroll/Rekordok.h"
+
+// The job entry the result in `BERJrek` was calculated with, into `JOGVMUNKrek` (its defaults
+// when the entry is gone). `JOGVMUNKfile` must be open; it stays open.
+void JVMBJszerint();
+
+// Adds the amounts of one result to a running total: every amount field except `EredetiBrut` and
+// `KedvAlap`; the total's `ures1` keeps its first 10 characters followed by the record's.
+void BJosszead(BJtype& osszeg, const BJtype& r);
+
+// Recounts the 30 day counters of a working-time record from its day cells.
+void NapTipusSzamlalas(HMIDtype& r);
+inline void NapTipusSzamlalas() { NapTipusSzamlalas(HMIDrek); }
+
+// The net earnings of `JOGVISZrek` in month `ho` of year `ev`, in whole forints, from the local
+// copies P/C/<ev>/BERJ<mm>.DTA and HMID<mm>.DTA (a missing copy is an I/O error). `minden`
+// counts individual calculations too, `egyebLevonas` takes the other deductions off, and
+// `aranyos` scales the net up to the whole month by the days paid by the employer.
+double HaviNettoKereset(const std::string& ev, int ho, bool minden, bool egyebLevonas, bool aranyos);

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "core/files/IoError.h"
+#include "core/files/Rekordok.h"
+#include "core/files/RekordMuveletek.h"
+#include "kit/TestEnv.h"
+
+namespace {
+// Rights records keyed by operator number; `jog` tells the versions of one record apart.
+JLSTtype Jog(int32_t kezelo, int32_t jog) {
+  JLSTtype r;
+  r.ceg = 7;
+  r.kezelo = kezelo;
+  r.jog = jog;
+  r.engedelyezve = true;
+  return r;
+}
+
+KulcsEgyezes Kezelo(int32_t kezelo) {
+  return Kulcs<JLSTtype>([kezelo](const JLSTtype& r) { return r.kezelo == kezelo; });
+}
+}  // namespace
+
+class RekordMuveletekTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    utvonal = W + "/JOGOK.DTA";
+    f.Assign(utvonal);
+    f.Rewrite();
+    for (int32_t k : {1, 2, 3}) {
+      auto r = Jog(k, 10 * k);
+      f.Write(r);
+    }
+  }
+  // The operators of the file, in record order.
+  std::vector<int32_t> Kezelok() {
+    std::vector<int32_t> k;
+    const bool nyitva = f.IsOpen();
+    if (!nyitva) f.Open();
+    f.Seek(0);
+    for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
+      JLSTtype r;
+      f.Read(r);
+      k.push_back(r.kezelo);
+    }
+    if (!nyitva) f.Close();
+    return k;
+  }
+  std::string utvonal;
+  RecordFile f{JLSTtype::kSize};
+};
+
+TEST_F(RekordMuveletekTest, RemovingARecordClosesTheGapAndKeepsTheFileOpen) {
+  ASSERT_TRUE(RekordTorles(f, 1));
+  EXPECT_TRUE(f.IsOpen());
+  EXPECT_EQ(Kezelok(), (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(kit::FileLength(utvonal), 2 * JLSTtype::kSize);
+
+  const auto elotte = kit::ReadBytes(utvonal);
+  EXPECT_FALSE(RekordTorles(f, 2));
+  EXPECT_FALSE(RekordTorles(f, -1));
+  EXPECT_EQ(kit::ReadBytes(utvonal), elotte);
+
+  f.Close();
+  ASSERT_TRUE(RekordTorles(f, 0));  // a closed file stays closed
+  EXPECT_FALSE(f.IsOpen());
+  EXPECT_EQ(Kezelok(), (std::vector<int32_t>{3}));
+}
+
+TEST_F(RekordMuveletekTest, TakenOutRecordsGoToTheEndOfTheStoreInTheirOrder) {
+  const std::string tar = W + "/TORLJOG.DTA";
+  auto regi = Jog(9, 90);
+  TarbaIras(tar, regi);
+  const auto f0 = kit::ReadBytes(utvonal);
+
+  auto paratlan = Kulcs<JLSTtype>([](const JLSTtype& r) { return r.kezelo % 2 == 1; });
+  EXPECT_EQ(RekordokKivetele(f, paratlan, tar), 2);
+  EXPECT_EQ(Kezelok(), (std::vector<int32_t>{2}));
+
+  // The store: the earlier record, then records 0 and 2 byte for byte.
+  const auto t = kit::ReadBytes(tar);
+  ASSERT_EQ(t.size(), 3u * JLSTtype::kSize);
+  const auto r0 = std::vector<uint8_t>(f0.begin(), f0.begin() + JLSTtype::kSize);
+  const auto r2 = std::vector<uint8_t>(f0.begin() + 2 * JLSTtype::kSize, f0.end());
+  EXPECT_EQ(std::vector<uint8_t>(t.begin() + JLSTtype::kSize, t.begin() + 2 * JLSTtype::kSize), r0);
+  EXPECT_EQ(std::vector<uint8_t>(t.begin() + 2 * JLSTtype::kSize, t.end()), r2);
+
+  // Nothing picked: neither file is touched, and no store is created.
+  EXPECT_EQ(RekordokKivetele(f, Kezelo(5), W + "/UJTAR.DTA"), 0);
+  EXPECT_FALSE(kit::Exists(W + "/UJTAR.DTA"));
+}
+
+TEST_F(RekordMuveletekTest, AStoreIsNeverCreatedInAMissingFolder) {
+  auto r = Jog(1, 1);
+  EXPECT_THROW(TarbaIras(W + "/NINCS/TORL.DTA", r), IoError);
+}
+
+// A list read a moment ago remembers the numbers of operators 1, 2 and 3; meanwhile operator 2
+// was removed on another workstation, so operator 3 moved to record 1.
+TEST_F(RekordMuveletekTest, AStalePositionNeverWritesOverAnotherRecord) {
+  ASSERT_TRUE(RekordTorles(f, 1));
+  struct Case {
+    const char* name;
+    int64_t pozicio;
+    int32_t kezelo;
+    int64_t irt;  // -1: nothing written
+  } cases[] = {
+      {"remembered number still right", 0, 1, 0},
+      {"record moved forward over another", 0, 3, 1},
+      {"remembered number beyond the file", 2, 3, 1},
+      {"record gone", 1, 2, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto elotte = kit::ReadBytes(utvonal);
+    int64_t poz = c.pozicio;
+    auto uj = Jog(c.kezelo, 99);
+    EXPECT_EQ(RekordVisszairas(f, poz, uj, Kezelo(c.kezelo)), c.irt >= 0);
+    EXPECT_EQ(poz, c.irt);
+    const auto utana = kit::ReadBytes(utvonal);
+    ASSERT_EQ(utana.size(), elotte.size());
+    // Only the record written changed.
+    for (int64_t i = 0; i < 2; ++i) {
+      auto tol = static_cast<size_t>(i * JLSTtype::kSize);
+      bool valtozott = !std::equal(elotte.begin() + tol, elotte.begin() + tol + JLSTtype::kSize, utana.begin() + tol);
+      if (i != c.irt) {
+        EXPECT_FALSE(valtozott) << "record " << i;
+      }
+    }
+    if (c.irt < 0) continue;
+    JLSTtype olvasott;
+    f.Seek(c.irt);
+    f.Read(olvasott);
+    EXPECT_EQ(olvasott.kezelo, c.kezelo);
+    EXPECT_EQ(olvasott.jog, 99);
+  }
+}
+
+TEST_F(RekordMuveletekTest, DeleteAndSwapByKeyFollowMovedRecords) {
+  EXPECT_TRUE(RekordCsereKulccsal(f, 0, Kezelo(3), 2, Kezelo(1)));
+  EXPECT_EQ(Kezelok(), (std::vector<int32_t>{3, 2, 1}));
+  EXPECT_FALSE(RekordCsereKulccsal(f, 0, Kezelo(3), 1, Kezelo(8)));
+  EXPECT_EQ(Kezelok(), (std::vector<int32_t>{3, 2, 1}));
+
+  EXPECT_TRUE(RekordTorlesKulccsal(f, 0, Kezelo(1)));  // remembered 0, now at 2
+  EXPECT_EQ(Kezelok(), (std::vector<int32_t>{3, 2}));
+  EXPECT_FALSE(RekordTorlesKulccsal(f, 0, Kezelo(1)));
+  EXPECT_EQ(Kezelok(), (std::vector<int32_t>{3, 2}));
+}
