@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/TestEnv.h"
 #include "masterdata/AdatFajlok.h"
@@ -59,6 +60,11 @@ TEST_F(SzemelySzovegekTest, TajCheckDigit) {
     EXPECT_EQ(TAJellenorzes(c.taj), c.jo);
   }
   EXPECT_TRUE(ui::headless::Messages().empty());  // not a development installation
+
+  kit::WriteText(P + "/telepites.txt", "fejleszto_programkonyvtar=salvix-\n");
+  TelepitesiBeallitasokBetoltese();
+  EXPECT_FALSE(TAJellenorzes("123456781"));
+  EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Saját üzenet: a helyes TAJ ellenőrző szám=8"});
 }
 
 TEST_F(SzemelySzovegekTest, CalendarAndDayStatusTexts) {

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "core/files/AdatFajlok.h"
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/domain/KiesoIdo.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/domain/BerEredmeny.h"
 
@@ -155,4 +157,35 @@ TEST_F(HaviNettoKeresetTest, JobEntryOfAResult) {
   EXPECT_EQ(JOGVMUNKrek.JVMkezd, UresDatum);  // the defaults
   EXPECT_TRUE(JOGVMUNKfile.IsOpen());
   JOGVMUNKfile.Close();
+}
+
+// The absence runs read the working-time files without the payroll's record type; written through
+// that type, the runs must come out the same.
+TEST_F(HaviNettoKeresetTest, AbsenceRunsReadThePayrollsWorkingTimeRecords) {
+  KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));
+  for (int ho = 1; ho <= 12; ++ho) {
+    RecordFile f(HMIDtype::kSize);
+    f.Assign(HelyiEvUtvonal() + "/HMID" + HoSzoveg(ho) + ".DTA");
+    f.Rewrite();
+    if (ho != 3) continue;
+    HMIDtype h;
+    h.ssz = 5;
+    h.jvssz = 1;
+    h.hanyadik = 1;
+    for (int d = 1; d <= 31; ++d) {  // March 2015 began on a Sunday: grid cell 7
+      h.nap[static_cast<size_t>(5 + d)] = d;
+      h.tipus[static_cast<size_t>(5 + d)] = d >= 10 && d <= 20 ? 7 : 1;
+    }
+    f.Write(h);
+  }
+  KiesoIdoGyujtes(5, 1, true);
+  KIESOMUNnyitas();
+  std::vector<std::string> futamok;
+  for (int64_t i = 0, n = KIESOMUNfile.FileSize(); i < n; ++i) {
+    KIESOMUNfile.Read(KIESOMUNrek);
+    futamok.push_back(KIESOMUNrek.kezd + " " + KIESOMUNrek.vege + " " + std::to_string(KIESOMUNrek.allapot));
+  }
+  KIESOMUNfile.Close();
+  EXPECT_EQ(futamok, (std::vector<std::string>{"2015.03.01 2015.03.09 1", "2015.03.10 2015.03.20 7",
+                                               "2015.03.21 2015.03.31 1"}));
 }
