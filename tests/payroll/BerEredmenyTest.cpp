@@ -78,6 +78,21 @@ class HaviNettoKeresetTest : public kit::TestEnv {
     f.Rewrite();
     f.Write(h);
   }
+  // A month of `napok` days, the first `tappenz` of them on sick pay, counted as the payroll does.
+  void Tappenzes(const std::string& ev, int napok, int tappenz) {
+    HMIDtype h;
+    h.ssz = 5;
+    h.jvssz = 1;
+    for (int d = 1; d <= napok; ++d) {
+      h.nap[static_cast<size_t>(d)] = d;
+      h.tipus[static_cast<size_t>(d)] = d <= tappenz ? 7 : 1;
+    }
+    NapTipusSzamlalas(h);
+    RecordFile f(HMIDtype::kSize);
+    f.Assign(HelyiCegUtvonal() + "/" + ev + "/HMID03.DTA");
+    f.Rewrite();
+    f.Write(h);
+  }
   BJtype Rekord(double brutto) {
     BJtype r;
     r.ssz = 5;
@@ -98,7 +113,7 @@ TEST_F(HaviNettoKeresetTest, NetOfTheMonthWithItsFlags) {
   BJtype mas = Rekord(50000);
   mas.jvssz = 2;
   Eredmeny("2015", mas);
-  Munkaido("2015", 31, 10);
+  Tappenzes("2015", 31, 10);
   struct Case {
     const char* name;
     bool minden, egyeb, aranyos;
