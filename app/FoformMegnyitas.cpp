@@ -5,7 +5,7 @@
 
 #include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
-#include "app/RegiFajlok.h"
+#include "masterdata/garnishments/TartasiKotelezettsegek.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
 #include "core/settings/AdatVerzio.h"
@@ -14,11 +14,11 @@
 #include "core/settings/Telepites.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
-#include "core/files/JogcimRendezes.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/EvesParameterek.h"
+#include "masterdata/wageitems/JogcimlistaFrissites.h"
 #include "payout/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
 #include "platform/Os.h"
@@ -29,7 +29,7 @@ namespace os = platform::os;
 
 namespace {
 
-std::string ElozoEv() { return std::to_string(std::stoi(AdatEv) - 1); }
+std::string ElozoEv() { return std::to_string(EgeszSzam(AdatEv, 0, 9999) - 1); }
 
 // Makes the folder current, creating it when that fails. True when it had to be created.
 bool MappaBiztositas(const std::string& mappa) {
@@ -113,77 +113,6 @@ void GyermekIdoszakokGorgetese() {
     throw;
   }
   DOLGSZABfile.Close();
-}
-
-bool KodEleje(const std::string& kod, const char* eleje) { return kod.rfind(eleje, 0) == 0; }
-
-// The company's wage-item list follows the central one: a new company gets a copy, a shorter
-// list takes the central items over (the company's own items stay).
-void CegesJogcimlistaSzinkron() {
-  const std::string nev = "JOGC" + AdatEv + ".DTA";
-  JOGCfile.Assign(EvFajl(nev));
-  JOGCnyitas();
-  RecordFile kozponti(JRtype::kSize);
-  kozponti.Assign(WFajl(nev));
-  try {
-    OpenOrCreate(kozponti);
-  } catch (...) {
-    JOGCfile.Close();
-    throw;
-  }
-  std::vector<std::vector<uint8_t>> kozp, ceges;
-  try {
-    kozp = ReadAllRecordsRaw(kozponti);
-    ceges = ReadAllRecordsRaw(JOGCfile);
-  } catch (...) {
-    kozponti.Close();
-    JOGCfile.Close();
-    throw;
-  }
-  kozponti.Close();
-  JOGCfile.Close();
-
-  auto kodja = [](const std::vector<uint8_t>& r) {
-    JRtype j;
-    j.FromBytes(r.data());
-    return j.kod;
-  };
-
-  if (ceges.empty()) {
-    ReplaceFileByWriting(JOGCfile.Path(), JRtype::kSize, [&](RecordFile& uj) {
-      for (const auto& r : kozp) uj.WriteRaw(r.data());
-    });
-    ui::ShowMessage("Létrehoztam a céges alap jogcímlistát a központiból.");
-    return;
-  }
-  if (ceges.size() >= kozp.size()) return;
-
-  // The company's own copies of the 8503, 8505 and 8506 items give way to the central ones;
-  // the new list is built whole and replaces the old one only when it is complete.
-  std::vector<std::vector<uint8_t>> uj;
-  std::vector<std::string> ujKodok;
-  for (const auto& r : ceges) {
-    std::string k = kodja(r);
-    if (KodEleje(k, "8503") || KodEleje(k, "8505") || KodEleje(k, "8506")) continue;
-    uj.push_back(r);
-    ujKodok.push_back(k);
-  }
-  for (const auto& r : kozp) {
-    std::string k = kodja(r);
-    size_t i = 0;
-    while (i < ujKodok.size() && ujKodok[i] != k) ++i;
-    if (i < ujKodok.size()) {
-      uj[i] = r;
-    } else {
-      uj.push_back(r);
-      ujKodok.push_back(k);
-    }
-  }
-  ReplaceFileByWriting(JOGCfile.Path(), JRtype::kSize, [&](RecordFile& f) {
-    for (const auto& r : uj) f.WriteRaw(r.data());
-  });
-  JRlistaRendezes(JOGCfile);
-  ui::ShowMessage("Frissítettem a céges alap jogcímlista beállításait.");
 }
 
 void UjEvFelajanlas() {

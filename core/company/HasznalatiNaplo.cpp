@@ -21,11 +21,9 @@ bool KezeloSzam(const std::string& szoveg, bool& ures, int32_t& szam) {
     if (c != ' ') t += c;
   ures = t.empty();
   if (ures) return true;
-  size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-  if (i == t.size() || t.size() - i > 9) return false;
-  for (size_t k = i; k < t.size(); ++k)
-    if (t[k] < '0' || t[k] > '9') return false;
-  szam = static_cast<int32_t>(std::stol(t));
+  int64_t v = 0;
+  if (!EgeszSzamOlvasas(t, -999999999, 999999999, v)) return false;
+  szam = static_cast<int32_t>(v);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/runtime/Hozzaferes.h"
 #include "core/text/KodlapokDatumok.h"
@@ -21,6 +22,8 @@
 class KonverziosHiba : public std::runtime_error {
  public:
   explicit KonverziosHiba(const std::string& szoveg);
+  // A whole number that does not fit the bounds it is read into.
+  KonverziosHiba(const std::string& szoveg, int64_t min, int64_t max);
 };
 
 // --- Padding and trimming (blank is byte 32) ---
@@ -58,6 +61,17 @@ double SzovegbolSzam(const std::string& s);
 int32_t SzogletesSzam(const std::string& s);
 // The same between "{" and "}".
 int32_t KapcsosSzam(const std::string& s);
+
+// The one checked reader of whole numbers, for every typed or read number of the program: an
+// optional sign and digits, nothing else, and a value within [`min`, `max`]. False leaves
+// `ertek` alone, so a caller can refuse the input before it writes anything.
+// An optional sign and at least one digit, nothing else: a whole number, though maybe too big.
+bool EgeszAlaku(std::string_view s);
+bool EgeszSzamOlvasas(std::string_view s, int64_t min, int64_t max, int64_t& ertek);
+// The same, throwing KonverziosHiba with a Hungarian text that says what is wrong: "'x' nem
+// érvényes szám", or the bounds when the number does not fit them.
+int64_t EgeszSzam(std::string_view s, int64_t min, int64_t max);
+inline int32_t EgeszSzam32(std::string_view s) { return static_cast<int32_t>(EgeszSzam(s, INT32_MIN, INT32_MAX)); }
 
 // --- Rounding ---
 
