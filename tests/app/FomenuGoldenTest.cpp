@@ -45,7 +45,7 @@ TEST_F(FomenuGoldenTest, TheWholeTreeForTheSystemOperator) {
   MakeCompany();
   // Every target connected, so that what is disabled is disabled by the menu's own rules.
   for (const auto& k : FomenuKezelok())
-    for (const auto& c : FomenuKezeloCeljai(k)) MenuCelBekotes(c, [](MenuHivas&) { return true; });
+    for (const auto& c : FomenuKezeloCeljai(k)) MenuCelBekotesAltalanos(c, [](std::any&) { return true; });
   FoablakTeszt f;
   BelepesAllapot = kRendszerOperator;
   MenupontokBeallitasa();
