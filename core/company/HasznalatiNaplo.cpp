@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/dialogs/KeresoLista.h"
 #include "core/runtime/Clock.h"
 #include "core/files/IoError.h"
 #include "core/print/NyomtUnit.h"
@@ -88,8 +89,9 @@ HNszuro HNalapSzuro() {
 }
 
 std::string HNlistaSor(const HNtype& e, int64_t sorszam) {
-  return KezeloKod(e.kezelo) + " " + e.kezeloNev.substr(0, 20) + " " + e.cegNev + " " + e.munkaIdopont + " " + e.szoveg +
-         " [" + std::to_string(sorszam) + "]";
+  return ListaSor(KezeloKod(e.kezelo) + " " + e.kezeloNev.substr(0, 20) + " " + e.cegNev + " " + e.munkaIdopont + " " +
+                      e.szoveg + " ",
+                  sorszam);
 }
 
 std::vector<std::string> HNlistaBetoltes(const HNszuro& szuro, const std::function<void(int)>& csik) {

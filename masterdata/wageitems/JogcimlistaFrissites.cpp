@@ -18,10 +18,8 @@ using Rekordok = std::vector<std::vector<uint8_t>>;
 
 bool KodEleje(const std::string& kod, const char* eleje) { return kod.rfind(eleje, 0) == 0; }
 
-// Every record of a file opened (and created when missing) with `nyitas`; the file is closed.
-Rekordok Beolvas(RecordFile& f, const std::string& path, void (*nyitas)()) {
-  f.Assign(path);
-  nyitas();
+// Every record of the open file `f`, which is closed afterwards.
+Rekordok Kiolvas(RecordFile& f) {
   Rekordok r;
   try {
     r = ReadAllRecordsRaw(f);
@@ -31,6 +29,21 @@ Rekordok Beolvas(RecordFile& f, const std::string& path, void (*nyitas)()) {
   }
   f.Close();
   return r;
+}
+
+// Every record of a file opened (and created when missing) with `nyitas`; the file is closed.
+Rekordok Beolvas(RecordFile& f, const std::string& path, void (*nyitas)()) {
+  f.Assign(path);
+  nyitas();
+  return Kiolvas(f);
+}
+
+// Every record of a wage-item file of its own (created empty when missing).
+Rekordok JRBeolvas(const std::string& path) {
+  RecordFile f(JRtype::kSize);
+  f.Assign(path);
+  OpenOrCreate(f);
+  return Kiolvas(f);
 }
 
 void Kiir(const std::string& path, int meret, const Rekordok& r) {
@@ -73,18 +86,8 @@ void BeallitasokAtvetele(JRtype& b, const JRtype& j) {
 
 void BertablaFrissites() {
   const std::string bertabla = EvFajl("BERTABLA.DTA");
-  RecordFile bt(JRtype::kSize);
   FrissitesFajlNev(bertabla);
-  bt.Assign(bertabla);
-  OpenOrCreate(bt);
-  Rekordok tetelek;
-  try {
-    tetelek = ReadAllRecordsRaw(bt);
-  } catch (...) {
-    bt.Close();
-    throw;
-  }
-  bt.Close();
+  Rekordok tetelek = JRBeolvas(bertabla);
   // The company list as the refresh just left it, through its local copy.
   Rekordok lista = Beolvas(JOGCfile, HelyiMasolat(EvFajl("JOGC" + AdatEv + ".DTA")), JOGCnyitas);
   std::vector<JRtype> katalogus;
@@ -176,17 +179,7 @@ void CegesAlaplistaEllenorzes(bool ujlista, bool jogcimFriss) {
     FileFrissites(PFajl(nev), ok, true, kozpontiUt);
   }
   Rekordok kozponti = Beolvas(JOGCfile, kozpontiUt, JOGCnyitas);
-  RecordFile cegesFile(JRtype::kSize);
-  cegesFile.Assign(cegesUt);
-  OpenOrCreate(cegesFile);
-  Rekordok ceges;
-  try {
-    ceges = ReadAllRecordsRaw(cegesFile);
-  } catch (...) {
-    cegesFile.Close();
-    throw;
-  }
-  cegesFile.Close();
+  Rekordok ceges = JRBeolvas(cegesUt);
 
   if (ujlista) {
     Kiir(EvFajl("JOGC" + AdatEv + ".MEN"), JRtype::kSize, ceges);
