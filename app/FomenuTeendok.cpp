@@ -30,14 +30,14 @@ struct Zaras {
 
 bool NyomtatvanyEvKapu() {
   if (MunkaDatum.substr(0, 4) > AdatEv) return true;
-  ui::ShowMessage("A nyomtatvány a " + std::to_string(EgeszSzam(AdatEv, 0, 9999) + 1) +
+  ui::ShowMessage("A nyomtatvány a " + std::to_string(WholeNumber(AdatEv, 0, 9999) + 1) +
                   ". évben lesz csak elérhető.");
   return false;
 }
 
 int FeladasHonapIndex(const std::string& munkaDatum) {
   int64_t honap = 0;
-  if (munkaDatum.size() >= 7) EgeszSzamOlvasas(munkaDatum.substr(5, 2), 0, 99, honap);
+  if (munkaDatum.size() >= 7) ReadWholeNumber(munkaDatum.substr(5, 2), 0, 99, honap);
   // Entry 0 is the "choose a month" line, so January's previous month stays January.
   return honap - 1 >= 1 ? static_cast<int>(honap) - 1 : 1;
 }

@@ -31,7 +31,7 @@ FeladasElobeallitas FeladasElobeallitasa();
 // "Tartási kötelezettségek újratöltése előző évről" with the payroll's movement file.
 void TartasiKotelezettsegekUjratoltese();
 
-// "Adatok importálása előző éves adatokból", step 2: true when the year import may go on (the
+// "Adatok importálása előző éves adatokból", the consent before the import: true when it may go on (the
 // year's employee file is empty, or the operator gave the service access code or confirmed).
 bool EvImportEngedely();
 

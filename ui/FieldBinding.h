@@ -110,8 +110,8 @@ class FieldBinding {
   bool Store(R& r) const {
     for (const Field& f : fields_) {
       if (!f.check) continue;
-      if (std::string hiba = f.check(); !hiba.empty()) {
-        ShowMessage(hiba);
+      if (std::string error = f.check(); !error.empty()) {
+        ShowMessage(error);
         return false;
       }
     }

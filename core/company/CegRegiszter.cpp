@@ -4,7 +4,7 @@
 
 #include "core/files/AdatUnit.h"
 #include "core/company/HasznalatiNaplo.h"
-#include "core/dialogs/KeresoLista.h"
+#include "core/dialogs/SearchList.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/RekordRendezes.h"
 #include "core/runtime/RunState.h"
@@ -262,5 +262,5 @@ std::string CegBelepes(int pozicio) {
 }
 
 int CegKereses(const std::vector<std::string>& sorok, int tol, const std::string& szoveg) {
-  return ListaKereses(sorok, tol, szoveg);
+  return FindLine(sorok, tol, szoveg);
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/dialogs/KeresoLista.h"
+#include "core/dialogs/SearchList.h"
 #include "core/runtime/Clock.h"
 #include "core/files/IoError.h"
 #include "core/print/NyomtUnit.h"
@@ -23,7 +23,7 @@ bool KezeloSzam(const std::string& szoveg, bool& ures, int32_t& szam) {
   ures = t.empty();
   if (ures) return true;
   int64_t v = 0;
-  if (!EgeszSzamOlvasas(t, -999999999, 999999999, v)) return false;
+  if (!ReadWholeNumber(t, -999999999, 999999999, v)) return false;
   szam = static_cast<int32_t>(v);
   return true;
 }
@@ -89,7 +89,7 @@ HNszuro HNalapSzuro() {
 }
 
 std::string HNlistaSor(const HNtype& e, int64_t sorszam) {
-  return ListaSor(KezeloKod(e.kezelo) + " " + e.kezeloNev.substr(0, 20) + " " + e.cegNev + " " + e.munkaIdopont + " " +
+  return ListLine(KezeloKod(e.kezelo) + " " + e.kezeloNev.substr(0, 20) + " " + e.cegNev + " " + e.munkaIdopont + " " +
                       e.szoveg + " ",
                   sorszam);
 }

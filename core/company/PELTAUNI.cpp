@@ -47,9 +47,9 @@ TPELTA::TPELTA() : ui::Form("TPELTA") {
   Legomb.OnClick = On(&TPELTA::LegombClick);
   RendezesGomb.OnClick = On(&TPELTA::RendezesGombClick);
   SegitsegGomb.OnClick = On(&TPELTA::SegitsegGombClick);
-  kereses_.OnKivalasztas = [this] { ListaClick(); };
-  kereses_.OnValasztas = [this] { BelepoGombClick(); };
-  kereses_.OnBezaras = [this] { Close(); };
+  search_.OnSelect = [this] { ListaClick(); };
+  search_.OnChoose = [this] { BelepoGombClick(); };
+  search_.OnClose = [this] { Close(); };
   EADOSZ.OnEnter = On(&TPELTA::EADOSZEnter);
   EADOSZ.OnExit = On(&TPELTA::EADOSZExit);
   Ealkonyvtar.OnEnter = On(&TPELTA::EalkonyvtarEnter);
@@ -88,7 +88,7 @@ void TPELTA::FormActivate() { CegValasztas(); }
 
 void TPELTA::CegValasztas() {
   ok = false;
-  kereses_.Kijelzes();
+  search_.Show();
   CegListaBeolvasas();
   if (Lista.Items.Empty()) {
     ui::ShowMessage("Vigyen be céget!");
@@ -249,9 +249,9 @@ void TPELTA::IrszKeyPress(char& key) {
   if (static_cast<unsigned char>(key) >= 32 && (key < '0' || key > '9')) key = 0;
 }
 
-void TPELTA::ListaKeyPress(char& key) { kereses_.KeyPress(key); }
+void TPELTA::ListaKeyPress(char& key) { search_.KeyPress(key); }
 
-void TPELTA::ListaKeyDown(int& key, ui::Shift) { kereses_.KeyDown(key); }
+void TPELTA::ListaKeyDown(int& key, ui::Shift) { search_.KeyDown(key); }
 
 // Enter walks the editors like a data sheet; Esc leaves them and shows the selected company again.
 void TPELTA::FormKeyDown(int& key, ui::Shift shift) {
@@ -269,7 +269,7 @@ void TPELTA::FormKeyDown(int& key, ui::Shift shift) {
 }
 
 void TPELTA::FormCloseQuery(bool& canClose) {
-  kereses_.Befejezes();
+  search_.End();
   if (!Levag(PELTArek.nev).empty()) return;
   if (!ui::YesNo("Nem választott ki céget. Kilépünk a programból?")) {
     canClose = false;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/company/CegRegiszter.h"
-#include "core/dialogs/KeresoLista.h"
+#include "core/dialogs/SearchList.h"
 #include "ui/Form.h"
 
 class TPELTA : public ui::Form {
@@ -29,7 +29,7 @@ class TPELTA : public ui::Form {
   ui::ListBox Lista{*this, "Lista"};
   ui::Label Cegszam{*this, "Cegszam"};
   ui::Label KeresoLabel{*this, "KeresoLabel"};
-  ui::Label TajekLabel{*this, "TajekLabel", kKeresesTajekoztato};
+  ui::Label TajekLabel{*this, "TajekLabel", kSearchHint};
   ui::Edit ECegnev{*this, "ECegnev"};
   ui::Edit EIrsz{*this, "EIrsz"};
   ui::Edit EVaros{*this, "EVaros"};
@@ -78,5 +78,5 @@ class TPELTA : public ui::Form {
   void Mozgatas(int irany);
   void KonyvtarJavaslatBeiras();
   std::string adoszBelepeskor_;
-  KeresoLista kereses_{Lista, KeresoLabel, TajekLabel, kereso};
+  SearchList search_{Lista, KeresoLabel, TajekLabel, kereso};
 };

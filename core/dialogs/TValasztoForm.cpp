@@ -20,9 +20,9 @@ TValasztoForm::TValasztoForm() : ui::Form("TValasztoForm") {
   Lista.OnKeyPress = On(&TValasztoForm::ListaKeyPress);
   RendbenGomb.OnClick = On(&TValasztoForm::RendbenGombClick);
   MegseGomb.OnClick = On(&TValasztoForm::MegseGombClick);
-  kereses_.OnKivalasztas = [this] { ListaPoz = Lista.ItemIndex; };
-  kereses_.OnValasztas = [this] { RendbenGombClick(); };
-  kereses_.OnBezaras = [this] { MegseGombClick(); };
+  search_.OnSelect = [this] { ListaPoz = Lista.ItemIndex; };
+  search_.OnChoose = [this] { RendbenGombClick(); };
+  search_.OnClose = [this] { MegseGombClick(); };
 
   auto& l = Layout();
   l.Add(Fejsor);
@@ -47,17 +47,17 @@ void TValasztoForm::FormActivate() {
   int n = Lista.Items.Count();
   if (n > 0 && ListaPoz < n) Lista.ItemIndex = ListaPoz;
   else Lista.ItemIndex = n > 0 ? 0 : -1;
-  kereses_.Kijelzes();
+  search_.Show();
   Lista.SetFocus();
 }
 
-void TValasztoForm::FormClose() { kereses_.Befejezes(); }
+void TValasztoForm::FormClose() { search_.End(); }
 
 void TValasztoForm::ListaClick() { ListaPoz = Lista.ItemIndex; }
 
-void TValasztoForm::ListaKeyDown(int& key, ui::Shift) { kereses_.KeyDown(key); }
+void TValasztoForm::ListaKeyDown(int& key, ui::Shift) { search_.KeyDown(key); }
 
-void TValasztoForm::ListaKeyPress(char& key) { kereses_.KeyPress(key); }
+void TValasztoForm::ListaKeyPress(char& key) { search_.KeyPress(key); }
 
 void TValasztoForm::RendbenGombClick() {
   if (Lista.ItemIndex >= 0 && Lista.Items.Count() > 0) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/dialogs/ExtListBox.h"
-#include "core/dialogs/KeresoLista.h"
+#include "core/dialogs/SearchList.h"
 #include "ui/Form.h"
 
 class TValasztoForm : public ui::Form {
@@ -19,7 +19,7 @@ class TValasztoForm : public ui::Form {
   ui::Label Fejsor{*this, "Fejsor"};
   TExtListBox Lista{*this, "Lista"};
   ui::Label KeresoLabel{*this, "KeresoLabel"};
-  ui::Label TajekLabel{*this, "TajekLabel", kKeresesTajekoztato};
+  ui::Label TajekLabel{*this, "TajekLabel", kSearchHint};
   ui::Button RendbenGomb{*this, "RendbenGomb", "Rendben"};
   ui::Button MegseGomb{*this, "MegseGomb", "Mégse"};
 
@@ -35,5 +35,5 @@ class TValasztoForm : public ui::Form {
   void MegseGombClick();
 
  private:
-  KeresoLista kereses_{Lista, KeresoLabel, TajekLabel, kereso};
+  SearchList search_{Lista, KeresoLabel, TajekLabel, kereso};
 };

@@ -14,7 +14,7 @@ namespace {
 double SzamBeolvasas(const std::string& s) {
   try {
     return SzovegbolSzam(s);
-  } catch (const KonverziosHiba&) {
+  } catch (const ConversionError&) {
     return 0;
   }
 }
@@ -45,7 +45,7 @@ std::string OldalCimke(int oldal, bool lapozva) {
 int UgrasOldal(const std::string& szoveg) {
   const std::string tiszta = SzamTisztit(szoveg);
   int64_t oldal = 0;
-  EgeszSzamOlvasas(tiszta, 0, 999999999, oldal);
+  ReadWholeNumber(tiszta, 0, 999999999, oldal);
   return static_cast<int>(oldal);
 }
 

@@ -18,7 +18,7 @@ constexpr int kEmlekezettAlap = 11;
 int EszkozMeret(std::string_view s) {
   const std::string tiszta = SzamTisztit(std::string(s));
   int64_t meret = 0;
-  EgeszSzamOlvasas(tiszta, 0, 9999, meret);
+  ReadWholeNumber(tiszta, 0, 9999, meret);
   return static_cast<int>(meret);
 }
 

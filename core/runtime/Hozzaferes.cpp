@@ -34,7 +34,7 @@ namespace {
 int64_t SzamBeallitas(const std::string& kulcs, int64_t alap) {
   std::string s = TelepitesiBeallitas(kulcs);
   int64_t v = 0;
-  return EgeszSzamOlvasas(s, 1, 1000000000, v) ? v : alap;
+  return ReadWholeNumber(s, 1, 1000000000, v) ? v : alap;
 }
 
 int32_t MaiKod() {
@@ -43,7 +43,7 @@ int32_t MaiKod() {
 }
 
 bool EgeszSzamkent(const std::string& s, int64_t& v) {
-  return EgeszSzamOlvasas(s, INT64_MIN, INT64_MAX, v);
+  return ReadWholeNumber(s, INT64_MIN, INT64_MAX, v);
 }
 
 bool Tartalmazza(const std::string& utvonal, const std::string& jelolo) {
@@ -77,7 +77,7 @@ bool EngedelyKodKeres() {
   double v = 0;
   try {
     v = SzovegbolSzam(SzamTisztit(beirt));
-  } catch (const KonverziosHiba&) {
+  } catch (const ConversionError&) {
     // Something that is no number at all is simply a wrong code.
     v = -1;
   }

@@ -17,12 +17,12 @@ std::string IntbeallFajl() { return PFajl("intbeall.dta"); }
 // typed numbers are, so a blank or non-numeric edit reads as 0.
 bool Egesz(const std::string& szoveg, int32_t& ertek) {
   int64_t v = 0;
-  if (!EgeszSzamOlvasas(SzamTisztit(szoveg), INT32_MIN, INT32_MAX, v)) return false;
+  if (!ReadWholeNumber(SzamTisztit(szoveg), INT32_MIN, INT32_MAX, v)) return false;
   ertek = static_cast<int32_t>(v);
   return true;
 }
 
-int32_t Egesz(const std::string& szoveg) { return EgeszSzam32(SzamTisztit(szoveg)); }
+int32_t Egesz(const std::string& szoveg) { return WholeNumber32(SzamTisztit(szoveg)); }
 
 template <class R>
 void Olvas(RecordFile& f, void (*nyitas)(), R& puffer) {
@@ -88,7 +88,7 @@ std::vector<std::pair<std::string, const std::string*>> SzamMezok(const AlapBeal
 std::string SzamMezoUzenet(const AlapBeallitasok& b, const std::string& nev) {
   for (const auto& [mezo, szoveg] : SzamMezok(b)) {
     const std::string t = SzamTisztit(*szoveg);
-    if (mezo != nev || !EgeszAlaku(t)) continue;
+    if (mezo != nev || !LooksWhole(t)) continue;
     return "A(z) \"" + nev + "\" mezőbe írt szám túl " + (t[0] == '-' ? "kicsi!" : "nagy!");
   }
   return "A(z) \"" + nev + "\" mezőbe egész számot írjon!";

@@ -102,7 +102,7 @@ std::string Kiir(const Datum& d) {
 }
 
 int AdatEvSzam() {
-  return EgeszSzam32(AdatEv);
+  return WholeNumber32(AdatEv);
 }
 }  // namespace
 
@@ -187,7 +187,7 @@ std::string IdoSzoveg() { return MostIdo(); }
 std::string SzulDatumAdoazonbol(const std::string& adoazon) {
   std::string jegyek = SzamTisztit(adoazon.size() > 1 ? adoazon.substr(1, 5) : std::string());
   int64_t k = 0;
-  EgeszSzamOlvasas(jegyek, 0, INT32_MAX, k);
+  ReadWholeNumber(jegyek, 0, INT32_MAX, k);
   // The tax authority counts real calendar days, so 1900 is no leap year here.
   using namespace std::chrono;
   year_month_day d{sys_days{year{1867} / January / 1} + days{k}};

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-KonverziosHiba::KonverziosHiba(const std::string& szoveg)
+ConversionError::ConversionError(const std::string& szoveg)
     : std::runtime_error("'" + szoveg + "' nem érvényes szám") {}
 
-KonverziosHiba::KonverziosHiba(const std::string& szoveg, int64_t min, int64_t max)
+ConversionError::ConversionError(const std::string& szoveg, int64_t min, int64_t max)
     : std::runtime_error("'" + szoveg + "' nem esik " + std::to_string(min) + " és " + std::to_string(max) +
                          " közé") {}
 
@@ -129,7 +129,7 @@ int32_t ZarojelesSzam(const std::string& s, char nyito, char zaro) {
   if (a == std::string::npos || b == std::string::npos || b < a) return -1;
   std::string resz = s.substr(a + 1, b - a - 1);
   if (!SzamE(resz)) return -1;
-  return EgeszSzam32(resz);
+  return WholeNumber32(resz);
 }
 }  // namespace
 
@@ -138,17 +138,17 @@ double SzovegbolSzam(const std::string& s) {
   std::replace(t.begin(), t.end(), '.', ',');
   t = SzamTisztit(t);
   double v = 0;
-  if (!TizedesVesszosOlvasas(t, v)) throw KonverziosHiba(t);
+  if (!TizedesVesszosOlvasas(t, v)) throw ConversionError(t);
   return v;
 }
 
-bool EgeszAlaku(std::string_view s) {
+bool LooksWhole(std::string_view s) {
   size_t i = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
   return i < s.size() && std::all_of(s.begin() + static_cast<std::ptrdiff_t>(i), s.end(), Szamjegy);
 }
 
-bool EgeszSzamOlvasas(std::string_view s, int64_t min, int64_t max, int64_t& ertek) {
-  if (!EgeszAlaku(s)) return false;
+bool ReadWholeNumber(std::string_view s, int64_t min, int64_t max, int64_t& ertek) {
+  if (!LooksWhole(s)) return false;
   // from_chars reads a minus itself but no plus.
   const char* eleje = s.data() + (s[0] == '+' ? 1 : 0);
   int64_t v = 0;
@@ -158,11 +158,11 @@ bool EgeszSzamOlvasas(std::string_view s, int64_t min, int64_t max, int64_t& ert
   return true;
 }
 
-int64_t EgeszSzam(std::string_view s, int64_t min, int64_t max) {
+int64_t WholeNumber(std::string_view s, int64_t min, int64_t max) {
   int64_t v = 0;
-  if (EgeszSzamOlvasas(s, min, max, v)) return v;
-  if (EgeszAlaku(s)) throw KonverziosHiba(std::string(s), min, max);
-  throw KonverziosHiba(std::string(s));
+  if (ReadWholeNumber(s, min, max, v)) return v;
+  if (LooksWhole(s)) throw ConversionError(std::string(s), min, max);
+  throw ConversionError(std::string(s));
 }
 
 int32_t SzogletesSzam(const std::string& s) { return ZarojelesSzam(s, '[', ']'); }

@@ -12,7 +12,7 @@ namespace os = platform::os;
 namespace {
 
 std::string ElozoEviFajl(const std::string& nev) {
-  return os::Join(os::Join(CegUtvonal(), std::to_string(EgeszSzam(AdatEv, 0, 9999) - 1)), nev);
+  return os::Join(os::Join(CegUtvonal(), std::to_string(WholeNumber(AdatEv, 0, 9999) - 1)), nev);
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "core/dialogs/KeresoLista.h"
+#include "core/dialogs/SearchList.h"
 #include "ui/Form.h"
 #include "ui/Keys.h"
 
 namespace {
 
-TEST(KeresoLista, SearchVariantsFindTheirLines) {
+TEST(SearchList, SearchVariantsFindTheirLines) {
   const std::vector<std::string> sorok = {
       "  105 Kovács Anna          [0]",
       "   12 Nagy Béla            [1]",
@@ -17,7 +17,7 @@ TEST(KeresoLista, SearchVariantsFindTheirLines) {
   };
   struct Eset {
     const char* nev;
-    KeresesBeallitas b;
+    SearchOptions b;
     const char* szoveg;
     int tol;
     int vart;
@@ -26,41 +26,41 @@ TEST(KeresoLista, SearchVariantsFindTheirLines) {
       {"anywhere, any case", {}, "kovÁcs", 0, 0},
       {"anywhere, from a line on", {}, "1", 1, 1},
       {"anywhere, none", {}, "Zoltán", 0, -1},
-      {"from a column: too early", {KeresesMod::Oszloptol, 6}, "105", 0, 2},
-      {"from a column: a name", {KeresesMod::Oszloptol, 6}, "nagy", 0, 1},
-      {"digits at the start", {KeresesMod::SzamjegyElejen}, "12", 0, 1},
-      {"digits at the start, not inside", {KeresesMod::SzamjegyElejen}, "05", 0, -1},
-      {"digits at the start, the code", {KeresesMod::SzamjegyElejen}, "105", 0, 0},
-      {"letters anywhere", {KeresesMod::SzamjegyElejen}, "kft", 0, 2},
+      {"from a column: too early", {SearchMode::FromColumn, 6}, "105", 0, 2},
+      {"from a column: a name", {SearchMode::FromColumn, 6}, "nagy", 0, 1},
+      {"digits at the start", {SearchMode::DigitsAtStart}, "12", 0, 1},
+      {"digits at the start, not inside", {SearchMode::DigitsAtStart}, "05", 0, -1},
+      {"digits at the start, the code", {SearchMode::DigitsAtStart}, "105", 0, 0},
+      {"letters anywhere", {SearchMode::DigitsAtStart}, "kft", 0, 2},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
-    EXPECT_EQ(ListaKereses(sorok, e.tol, e.szoveg, e.b), e.vart);
+    EXPECT_EQ(FindLine(sorok, e.tol, e.szoveg, e.b), e.vart);
   }
 }
 
 class TListaForm : public ui::Form {
  public:
   TListaForm() : ui::Form("TListaForm") {
-    Lista.Items.Assign({ListaSor("alma    ", 4), ListaSor("barack  ", 7), ListaSor("almás   ", 9)});
-    kereses.OnKivalasztas = [this] { ++kivalasztva; };
-    kereses.OnValasztas = [this] { valasztva = true; };
-    kereses.OnBezaras = [this] { bezarva = true; };
+    Lista.Items.Assign({ListLine("alma    ", 4), ListLine("barack  ", 7), ListLine("almás   ", 9)});
+    search.OnSelect = [this] { ++kivalasztva; };
+    search.OnChoose = [this] { valasztva = true; };
+    search.OnClose = [this] { bezarva = true; };
   }
   ui::ListBox Lista{*this, "Lista"};
   ui::Label KeresoLabel{*this, "KeresoLabel"};
-  ui::Label TajekLabel{*this, "TajekLabel", kKeresesTajekoztato};
+  ui::Label TajekLabel{*this, "TajekLabel", kSearchHint};
   std::string kereso;
-  KeresoLista kereses{Lista, KeresoLabel, TajekLabel, kereso};
+  SearchList search{Lista, KeresoLabel, TajekLabel, kereso};
   int kivalasztva = 0;
   bool valasztva = false, bezarva = false;
 };
 
-TEST(KeresoLista, TypingEnterAndEscFollowTheSearchText) {
+TEST(SearchList, TypingEnterAndEscFollowTheSearchText) {
   TListaForm f;
   f.Lista.ItemIndex = 1;
-  auto gepel = [&f](char c) { f.kereses.KeyPress(c); return c; };
-  auto nyom = [&f](int k) { f.kereses.KeyDown(k); return k; };
+  auto gepel = [&f](char c) { f.search.KeyPress(c); return c; };
+  auto nyom = [&f](int k) { f.search.KeyDown(k); return k; };
   // The first match from the top when no search runs; the key never reaches the list.
   EXPECT_EQ(gepel('a'), 0);
   EXPECT_EQ(gepel('L'), 0);
@@ -74,7 +74,7 @@ TEST(KeresoLista, TypingEnterAndEscFollowTheSearchText) {
   // Enter moves to the next match, Esc ends the search, then Enter chooses and Esc closes.
   EXPECT_EQ(nyom(ui::VK_RETURN), 0);
   EXPECT_EQ(f.Lista.ItemIndex, 2);
-  EXPECT_EQ(f.kereses.RekordSzam(), 9);
+  EXPECT_EQ(f.search.RecordNumber(), 9);
   nyom(ui::VK_ESCAPE);
   EXPECT_EQ(f.kereso, "");
   EXPECT_EQ(f.KeresoLabel.Caption, "");
