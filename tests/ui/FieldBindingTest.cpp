@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/text/QFuggvenyekUnit.h"
 #include "ui/FieldBinding.h"
 #include "ui/Form.h"
 #include "ui/Messages.h"
@@ -21,18 +22,6 @@ struct Rekord {
   int32_t sorok = 0;     // a checked number, 1..200
 };
 
-bool Olvaso(const std::string& s, int64_t min, int64_t max, int64_t& v) {
-  try {
-    size_t hol = 0;
-    const long long x = std::stoll(s, &hol);
-    if (hol != s.size() || x < min || x > max) return false;
-    v = x;
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
 class TAdatlapForm : public ui::Form {
  public:
   TAdatlapForm() : ui::Form("TAdatlapForm") {
@@ -48,7 +37,7 @@ class TAdatlapForm : public ui::Form {
         .Padded(ENev, &Rekord::nev, 8)
         .Trimmed(ETeaor, &Rekord::teaor, 4)
         .MaskText(EDatum, &Rekord::datum)
-        .Number(ESorok, &Rekord::sorok, "Sorok", Olvaso, 1, 200);
+        .Number(ESorok, &Rekord::sorok, "Sorok", ReadWholeNumber, 1, 200);
   }
   ui::CheckBox CBaktiv{*this, "CBaktiv"};
   ui::CheckBox CBszak{*this, "CBszak"};
