@@ -4,13 +4,10 @@
 // the relationships' standing items, the reference files copied, new central posting rules added.
 #include <string>
 
+#include "masterdata/wageitems/JogcimlistaFrissites.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
-// Rebuilds the company's wage-item list from the central one. `ujlista`: start from an empty
-// company list (the old one is kept in "JOGC<year>.MEN"); `jogcimFriss`: carry the catalogue's
-// settings into the relationships' standing items ("BERTABLA.DTA").
-void CegesAlaplistaEllenorzes(bool ujlista, bool jogcimFriss);
 // Adds the central posting rules the company's file lacks.
 void UjKONTtetelek();
 // Copies the reference files (every one with `mindet`, otherwise the newer ones when W holds

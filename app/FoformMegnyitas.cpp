@@ -5,7 +5,7 @@
 
 #include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
-#include "app/RegiFajlok.h"
+#include "masterdata/garnishments/TartasiKotelezettsegek.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
 #include "core/settings/AdatVerzio.h"
@@ -14,11 +14,11 @@
 #include "core/settings/Telepites.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
-#include "core/files/JogcimRendezes.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/EvesParameterek.h"
+#include "masterdata/wageitems/JogcimlistaFrissites.h"
 #include "payout/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
 #include "platform/Os.h"
@@ -29,7 +29,7 @@ namespace os = platform::os;
 
 namespace {
 
-std::string ElozoEv() { return std::to_string(std::stoi(AdatEv) - 1); }
+std::string ElozoEv() { return std::to_string(WholeNumber(AdatEv, 0, 9999) - 1); }
 
 // Makes the folder current, creating it when that fails. True when it had to be created.
 bool MappaBiztositas(const std::string& mappa) {
@@ -115,77 +115,6 @@ void GyermekIdoszakokGorgetese() {
   DOLGSZABfile.Close();
 }
 
-bool KodEleje(const std::string& kod, const char* eleje) { return kod.rfind(eleje, 0) == 0; }
-
-// The company's wage-item list follows the central one: a new company gets a copy, a shorter
-// list takes the central items over (the company's own items stay).
-void CegesJogcimlistaSzinkron() {
-  const std::string nev = "JOGC" + AdatEv + ".DTA";
-  JOGCfile.Assign(EvFajl(nev));
-  JOGCnyitas();
-  RecordFile kozponti(JRtype::kSize);
-  kozponti.Assign(WFajl(nev));
-  try {
-    OpenOrCreate(kozponti);
-  } catch (...) {
-    JOGCfile.Close();
-    throw;
-  }
-  std::vector<std::vector<uint8_t>> kozp, ceges;
-  try {
-    kozp = ReadAllRecordsRaw(kozponti);
-    ceges = ReadAllRecordsRaw(JOGCfile);
-  } catch (...) {
-    kozponti.Close();
-    JOGCfile.Close();
-    throw;
-  }
-  kozponti.Close();
-  JOGCfile.Close();
-
-  auto kodja = [](const std::vector<uint8_t>& r) {
-    JRtype j;
-    j.FromBytes(r.data());
-    return j.kod;
-  };
-
-  if (ceges.empty()) {
-    ReplaceFileByWriting(JOGCfile.Path(), JRtype::kSize, [&](RecordFile& uj) {
-      for (const auto& r : kozp) uj.WriteRaw(r.data());
-    });
-    ui::ShowMessage("Létrehoztam a céges alap jogcímlistát a központiból.");
-    return;
-  }
-  if (ceges.size() >= kozp.size()) return;
-
-  // The company's own copies of the 8503, 8505 and 8506 items give way to the central ones;
-  // the new list is built whole and replaces the old one only when it is complete.
-  std::vector<std::vector<uint8_t>> uj;
-  std::vector<std::string> ujKodok;
-  for (const auto& r : ceges) {
-    std::string k = kodja(r);
-    if (KodEleje(k, "8503") || KodEleje(k, "8505") || KodEleje(k, "8506")) continue;
-    uj.push_back(r);
-    ujKodok.push_back(k);
-  }
-  for (const auto& r : kozp) {
-    std::string k = kodja(r);
-    size_t i = 0;
-    while (i < ujKodok.size() && ujKodok[i] != k) ++i;
-    if (i < ujKodok.size()) {
-      uj[i] = r;
-    } else {
-      uj.push_back(r);
-      ujKodok.push_back(k);
-    }
-  }
-  ReplaceFileByWriting(JOGCfile.Path(), JRtype::kSize, [&](RecordFile& f) {
-    for (const auto& r : uj) f.WriteRaw(r.data());
-  });
-  JRlistaRendezes(JOGCfile);
-  ui::ShowMessage("Frissítettem a céges alap jogcímlista beállításait.");
-}
-
 void UjEvFelajanlas() {
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
   DOLGOZOKnyitas();
@@ -215,19 +144,20 @@ bool KozpontiListaTeli() {
 }  // namespace
 
 void Megnyitas() {
-  // 1. The company's folder tree; a new year folder is stamped with this program's data version.
+  // The company's folder tree; a new year folder is stamped with this program's data version.
   MappaBiztositas(CegUtvonal());
   MappaBiztositas(os::Join(CegUtvonal(), ElozoEv()));
   if (MappaBiztositas(EvUtvonal())) DVERellenorzes(false);
   HelyiMappaBiztositas(HelyiCegUtvonal());
-  // 2-5.
+  // The year in use, this program's version in the company, the local year folder; the company's
+  // local folder becomes the current one.
   KonyveltEvBeolvasas();
   ProgramVerzioIras();
   HelyiMappaBiztositas(HelyiEvUtvonal());
   if (os::ChangeDir(HelyiCegUtvonal()) != 0) ui::ShowMessage("Nem tudok visszalépni a cégkönyvtárba!");
-  // 6.
+  // Printouts go to the program folder's print file.
   NyomtatFile.Assign(PFajl("nyomtat.txt"));
-  // 7. Every file of the company and the year, created when missing; settings read.
+  // Every file of the company and the year, created when missing; settings read.
   NyitOlvas(NYCONFfile, CegFajl("NYCONF.DTA"), NYCONFnyitas, NYCONFrek);
   Nyit(SSZCONFfile, EvFajl("SSZCONF.DTA"), SSZCONFnyitas);
   NyitOlvas(CONFIGfile, EvFajl("CONFIG.DTA"), CONFIGnyitas, CONFIGrek);
@@ -238,10 +168,10 @@ void Megnyitas() {
   NyitOlvas(ABEVCONFfile, EvFajl("ABEVCONF.DTA"), ABEVCONFnyitas, ABEVCONFrek);
   Nyit(DOLGOZOKfile, EvFajl("DOLGOZOK.DTA"), DOLGOZOKnyitas);
   Nyit(DOLGBANKfile, EvFajl("DOLGBANK.DTA"), DOLGBANKnyitas);
-  // 8-9. Take-overs from the older file names.
+  // Garnishments and their movements once lived in the year folders: taken over once.
   RegiFajlAtvetele(CegFajl("TARTASIKOT.DTA"), TartasiKotRegiForrasai(), TARTKOTfile, TARTKOTnyitas);
   RegiFajlAtvetele(CegFajl("TARTKOTMOZG.DTA"), TartasiMozgasRegiForrasai(), TARTKOTMOZGfile, TARTKOTMOZGnyitas);
-  // 10.
+  // The company's and the year's remaining files.
   Nyit(TARTKOTfile, CegFajl("TARTASIKOT.DTA"), TARTKOTnyitas);
   Nyit(TARTKOTMOZGfile, CegFajl("TARTKOTMOZG.DTA"), TARTKOTMOZGnyitas);
   Nyit(TKBAfile, CegFajl("TKBA" + AdatEv + ".DTA"), TKBAnyitas);
@@ -250,24 +180,24 @@ void Megnyitas() {
   Nyit(DOLGEGPfile, EvFajl("DOLGEGP.DTA"), DOLGEGPnyitas);
   Nyit(JOGVISZfile, EvFajl("JOGVISZ.DTA"), JOGVISZnyitas);
   Nyit(JOGVMUNKfile, EvFajl("JOGVMUNK.DTA"), JOGVMUNKnyitas);
-  // 11.
+  // Allowance periods of the whole previous year move on to the data year.
   GyermekIdoszakokGorgetese();
-  // 12.
+  // Work numbers and posting rules.
   Nyit(MSZAMOKfile, EvFajl("MSZAMOK.DTA"), MSZAMOKnyitas);
   Nyit(KONTfile, EvFajl("KONT" + AdatEv + ".DTA"), KONTnyitas);
-  // 13.
+  // The company's wage-item list follows the central one.
   CegesJogcimlistaSzinkron();
-  // 14.
+  // Wage garnishment blocks, transfers and weekly advances.
   Nyit(BERTILTOfile, EvFajl("BERTILTO.DTA"), BERTILTOnyitas);
   Nyit(UTALfile, EvFajl("UTAL" + AdatEv + ".DTA"), UTALnyitas);
   Nyit(HETIBERfile, EvFajl("HETIBER.DTA"), HETIBERnyitas);
-  // 15.
+  // The work files of the wage-item and absence runs live in the program folder.
   JRMUNKAfile.Assign(PFajl("JRMUNKA.DTA"));
   KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));
-  // 16-17.
+  // An empty year may be opened from last year's data; the weekly pay date starts at the working date.
   UjEvFelajanlas();
   HetiKifizDatum = MunkaDatum;
-  // 18. The database refresh: at once after the first start of a network installation, offered
+  // The database refresh: at once after the first start of a network installation, offered
   // when this program is newer than the company's data.
   const bool kozpontiTeli = KozpontiListaTeli();
   if (!FejlesztoGep() && !kozpontiTeli) {

@@ -4,38 +4,54 @@
 // The tree is plain data (FomenuFa). Each item's handler, named as in the main window
 // ("Brszmfejts1Click"), runs the item's own steps (questions, checks, the service access code,
 // the year gate, presets) and reaches the windows and reports of the other subsystems through
-// named targets ("TBSZform", "TNyomtatasok.HaviStat", ...). A target nobody connected leaves
-// every item that needs it visible but disabled, so nothing in the menu pretends to work.
-// A subsystem that builds its window connects it with one line at start-up (app/FomenuBekotes.cpp):
+// typed targets (cel::TBSZform, cel::TNyomtatasok_HaviStat, ...; app/FomenuCelok.h). A target
+// nobody connected leaves every item that needs it visible but disabled, so nothing in the menu
+// pretends to work. A subsystem that builds its window connects it with one line at start-up
+// (app/FomenuBekotes.cpp):
 //
-//   MenuCelBekotes("TBSZform", [](MenuHivas&) { return ui::Ablak<TBSZform>().ShowModal() == ui::mrOk; });
-//
-// The comment of each target in Fomenu.cpp says what the menu hands over in MenuHivas and what it
-// reads back.
+//   MenuCelBekotes(cel::TBSZform, [](Nincs&) { return ui::Ablak<TBSZform>().ShowModal() == ui::mrOk; });
+#include <any>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-// What passes between a menu item and a target. Inputs are set by the item before the call;
-// dialogs put what the item reads back into the same fields.
-struct MenuHivas {
-  int mod = 0;            // in: `mit`, `melyik`, `honap`, copies, ...; out: a chosen list index
-  std::string szoveg;     // in: a form name, caption or preset text; out: a typed text
-  std::string szoveg2;    // in/out: a second text (file name, postcode)
-  int tol = 0, ig = 0;    // out: from and to list indexes
-  bool jelzo = false;     // in: a detail flag or a control switched for this call
-};
-// A target returns true when it was confirmed (a dialog closed with OK, a chooser's `ok`);
-// windows and reports without a result return true.
-using MenuCel = std::function<bool(MenuHivas&)>;
+#include "app/FomenuCelok.h"
 
-void MenuCelBekotes(const std::string& cel, MenuCel f);
+// By name, whatever the options are: the std::any holds the target's options struct. For the
+// typed calls below and for tests that stand in for every target at once.
+using AltalanosCel = std::function<bool(std::any& opciok)>;
+void MenuCelBekotesAltalanos(const std::string& cel, AltalanosCel f);
+bool MenuCelHivasAltalanos(const std::string& cel, std::any& opciok);
 void MenuCelBontas(const std::string& cel);
 bool MenuCelKesz(const std::string& cel);
-// Calls a connected target; throws std::logic_error for one that is not connected (its items are
-// disabled, so this is a programming error).
-bool MenuCelHivas(const std::string& cel, MenuHivas& h);
-bool MenuCelHivas(const std::string& cel);
+
+// A target returns true when it was confirmed (a dialog closed with OK, a chooser's `ok`);
+// windows and reports without a result return true. The targets and their options are in
+// app/FomenuCelok.h.
+template <class O>
+void MenuCelBekotes(MenuCel<O> cel, std::type_identity_t<std::function<bool(O&)>> f) {
+  MenuCelBekotesAltalanos(cel.nev, [f = std::move(f)](std::any& o) { return f(std::any_cast<O&>(o)); });
+}
+// Calls a connected target with `o`, which holds afterwards what the target gave back. Throws
+// std::logic_error for a target that is not connected (its items are disabled, so this is a
+// programming error).
+template <class O>
+bool MenuCelHivas(MenuCel<O> cel, O& o) {
+  std::any a = o;
+  const bool r = MenuCelHivasAltalanos(cel.nev, a);
+  o = std::any_cast<O&>(a);
+  return r;
+}
+template <class O>
+bool MenuCelHivas(MenuCel<O> cel, O&& o = O{}) {
+  O masolat = std::move(o);
+  return MenuCelHivas(cel, masolat);
+}
+template <class O>
+bool MenuCelKesz(MenuCel<O> cel) {
+  return MenuCelKesz(std::string(cel.nev));
+}
 
 // Rights of items outside the rights table (see core/company/Kezelok.h for the other two markers).
 inline constexpr int kJogNelkul = -3;   // not guarded by a right

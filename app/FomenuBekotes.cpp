@@ -13,34 +13,32 @@ namespace {
 
 // A window shown modally with nothing handed over.
 template <class T>
-MenuCel Modalis() {
-  return [](MenuHivas&) {
-    ui::Ablak<T>().ShowModal();
-    return true;
-  };
+bool Modalis(Nincs&) {
+  ui::Ablak<T>().ShowModal();
+  return true;
 }
 
 }  // namespace
 
 // One line per window or report; a subsystem adds its own when its window is built.
 void FomenuCelokBekotese() {
-  MenuCelBekotes("TReklamForm", Modalis<TReklamForm>());
-  MenuCelBekotes("THNform", Modalis<THNform>());
-  MenuCelBekotes("TKezeloForm", Modalis<TKezeloForm>());
-  MenuCelBekotes("TKezeloValForm", [](MenuHivas& h) {
+  MenuCelBekotes(cel::TReklamForm, Modalis<TReklamForm>);
+  MenuCelBekotes(cel::THNform, Modalis<THNform>);
+  MenuCelBekotes(cel::TKezeloForm, Modalis<TKezeloForm>);
+  MenuCelBekotes(cel::TKezeloValForm, [](MitOpciok& o) {
     auto& f = ui::Ablak<TKezeloValForm>();
-    f.mit = h.mod;
+    f.mit = o.mit;
     f.ShowModal();
     return true;
   });
-  MenuCelBekotes("TNyomt", [](MenuHivas& h) {
+  MenuCelBekotes(cel::TNyomt, [](NyomtOpciok& o) {
     auto& f = ui::Ablak<TNyomt>();
-    f.Label1.Caption = h.szoveg;
+    f.Label1.Caption = o.fejlec;
     f.ShowModal();
     return true;
   });
   // The sorts' progress window is shown without waiting; each job closes it.
-  MenuCelBekotes("TRendezForm", [](MenuHivas&) {
+  MenuCelBekotes(cel::TRendezForm, [](Nincs&) {
     ui::Ablak<TRendezForm>().Show();
     return true;
   });

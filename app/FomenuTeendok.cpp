@@ -1,9 +1,7 @@
 #include "app/FomenuTeendok.h"
 
-#include <cstdlib>
 #include <string>
 
-#include "app/RegiFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/runtime/Hozzaferes.h"
@@ -32,15 +30,16 @@ struct Zaras {
 
 bool NyomtatvanyEvKapu() {
   if (MunkaDatum.substr(0, 4) > AdatEv) return true;
-  ui::ShowMessage("A nyomtatvány a " + std::to_string(std::atoi(AdatEv.c_str()) + 1) +
+  ui::ShowMessage("A nyomtatvány a " + std::to_string(WholeNumber(AdatEv, 0, 9999) + 1) +
                   ". évben lesz csak elérhető.");
   return false;
 }
 
 int FeladasHonapIndex(const std::string& munkaDatum) {
-  const int honap = munkaDatum.size() >= 7 ? std::atoi(munkaDatum.substr(5, 2).c_str()) : 0;
+  int64_t honap = 0;
+  if (munkaDatum.size() >= 7) ReadWholeNumber(munkaDatum.substr(5, 2), 0, 99, honap);
   // Entry 0 is the "choose a month" line, so January's previous month stays January.
-  return honap - 1 >= 1 ? honap - 1 : 1;
+  return honap - 1 >= 1 ? static_cast<int>(honap) - 1 : 1;
 }
 
 FeladasElobeallitas FeladasElobeallitasa() {
@@ -50,75 +49,7 @@ FeladasElobeallitas FeladasElobeallitasa() {
   return e;
 }
 
-int MunkaltatoiAdozokOnadozora() {
-  DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
-  DOLGOZOKnyitas();
-  Zaras z{DOLGOZOKfile};
-  int valtozott = 0;
-  const int64_t n = DOLGOZOKfile.FileSize();
-  for (int64_t k = 0; k < n; ++k) {
-    DOLGOZOKfile.Seek(k);
-    DOLGOZOKfile.Read(DOLGOZOKrek);
-    if (DOLGOZOKrek.adozasmod != 0) continue;
-    DOLGOZOKrek.adozasmod = 1;
-    DOLGOZOKfile.Seek(k);
-    DOLGOZOKfile.Write(DOLGOZOKrek);
-    ++valtozott;
-  }
-  return valtozott;
-}
-
-int OnadozoraAllitas() {
-  if (!ui::YesNo("Az összes munkáltatóira állított dolgozót módosíthatom önadózóra?")) return 0;
-  std::string valasz = "NEM";
-  if (!ui::InputQuery("Megerősítés", "Biztosan mehet? Írja be: IGEN", valasz)) return 0;
-  if (!platform::SameTextNoCase(valasz, "IGEN")) return 0;
-  const int n = MunkaltatoiAdozokOnadozora();
-  ui::ShowMessage("A munkáltatói megállapításra állított dolgozók önadózóra módosítva.");
-  return n;
-}
-
-void TartasiKotelezettsegekUjratoltese() {
-  // Emptying the files without a source to refill them from would lose every garnishment of the
-  // company, so a file is only replaced by an older file that holds records.
-  struct Fajl {
-    std::string cel;
-    std::string forras;
-    const char* regiNev;
-  };
-  Fajl fajlok[] = {
-      {CegFajl("TARTASIKOT.DTA"), RegiFajlForras(TartasiKotRegiForrasai(), TARTKOTfile, TARTKOTnyitas), "TARTKOT.DTA"},
-      {CegFajl("TARTKOTMOZG.DTA"), RegiFajlForras(TartasiMozgasRegiForrasai(), TARTKOTMOZGfile, TARTKOTMOZGnyitas),
-       "TARTKM.DTA"},
-  };
-  std::string maradt, hibas;
-  bool tortent = false;
-  for (const Fajl& f : fajlok) {
-    if (f.forras.empty()) {
-      maradt += (maradt.empty() ? "" : ", ") + std::string(f.regiNev);
-      continue;
-    }
-    bool ok = false;
-    FileMasolas(f.forras, f.cel, ok, true);
-    if (ok)
-      tortent = true;
-    else
-      hibas += (hibas.empty() ? "" : ", ") + std::string(f.regiNev);
-  }
-  std::string uzenet;
-  if (tortent) uzenet = "Az újratöltés megtörtént.";
-  if (!hibas.empty())
-    uzenet += std::string(uzenet.empty() ? "" : "\n") + "Nem sikerült újratölteni: " + hibas +
-              "; ez a rész változatlan maradt.";
-  if (!maradt.empty()) {
-    if (!tortent && hibas.empty())
-      uzenet = "Nincs előző évi tartási kötelezettség adat (" + maradt +
-               "), így nincs mit újratölteni. A meglévő adatok változatlanok.";
-    else
-      uzenet += "\nNincs előző évi adat: " + maradt + ", ez a rész változatlan maradt.";
-  }
-  ui::ShowMessage(uzenet);
-}
+void TartasiKotelezettsegekUjratoltese() { TartasiKotelezettsegekUjratoltese(TARTKOTMOZGfile, TARTKOTMOZGnyitas); }
 
 bool EvImportEngedely() {
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));

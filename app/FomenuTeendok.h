@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "masterdata/employees/Onadozo.h"
+#include "masterdata/garnishments/TartasiKotelezettsegek.h"
+
 // The yearly forms can be made only after the data year: true when the year of the working date
 // is later than the data year; otherwise tells in which year the form becomes available.
 bool NyomtatvanyEvKapu();
@@ -25,19 +28,10 @@ struct FeladasElobeallitas {
 FeladasElobeallitas FeladasElobeallitasa();
 
 
-// "Dolgozók átállítása önadózóra": after the two confirmations every employee of the year whose
-// tax mode is "Munkáltatói adómegállapítás" (0) becomes "Önadózó" (1). Returns the number changed.
-int OnadozoraAllitas();
-// The file step alone.
-int MunkaltatoiAdozokOnadozora();
-
-// "Tartási kötelezettségek újratöltése előző évről" after the service access code: each of the
-// company's garnishment file and movement file is refilled from the first older year file that
-// holds records, the same sources the company opening takes over from. A file without such a
-// source is left as it is, and the message says so.
+// "Tartási kötelezettségek újratöltése előző évről" with the payroll's movement file.
 void TartasiKotelezettsegekUjratoltese();
 
-// "Adatok importálása előző éves adatokból", step 2: true when the year import may go on (the
+// "Adatok importálása előző éves adatokból", the consent before the import: true when it may go on (the
 // year's employee file is empty, or the operator gave the service access code or confirmed).
 bool EvImportEngedely();
 

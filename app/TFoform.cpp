@@ -17,23 +17,23 @@
 
 namespace {
 // The menu items whose work is this window's own, the basic settings and the manual refresh.
-MenuCel Foablakbol(void (TFoform::*kezelo)()) {
-  return [kezelo](MenuHivas&) {
+std::function<bool(Nincs&)> Foablakbol(void (TFoform::*kezelo)()) {
+  return [kezelo](Nincs&) {
     (ui::Ablak<TFoform>().*kezelo)();
     return true;
   };
 }
 
 void FoablakCelokBekotese() {
-  MenuCelBekotes("TFoform.Msikkezelbejelentlezse1Click", Foablakbol(&TFoform::Msikkezelbejelentlezse1Click));
-  MenuCelBekotes("TFoform.Knyveltcgmveletek1Click", Foablakbol(&TFoform::Knyveltcgmveletek1Click));
-  MenuCelBekotes("TFoform.Nyomtatbelltsa1Click", Foablakbol(&TFoform::Nyomtatbelltsa1Click));
-  MenuCelBekotes("TFoform.Vge1Click", Foablakbol(&TFoform::Vge1Click));
-  MenuCelBekotes("TAlapBeallForm", [](MenuHivas&) {
+  MenuCelBekotes(cel::TFoform_Msikkezelbejelentlezse1Click, Foablakbol(&TFoform::Msikkezelbejelentlezse1Click));
+  MenuCelBekotes(cel::TFoform_Knyveltcgmveletek1Click, Foablakbol(&TFoform::Knyveltcgmveletek1Click));
+  MenuCelBekotes(cel::TFoform_Nyomtatbelltsa1Click, Foablakbol(&TFoform::Nyomtatbelltsa1Click));
+  MenuCelBekotes(cel::TFoform_Vge1Click, Foablakbol(&TFoform::Vge1Click));
+  MenuCelBekotes(cel::TAlapBeallForm, [](Nincs&) {
     ui::Ablak<TAlapBeallForm>().ShowModal();
     return true;
   });
-  MenuCelBekotes("Adattablakfrissitese", [](MenuHivas&) {
+  MenuCelBekotes(cel::Adattablakfrissitese, [](Nincs&) {
     AdattablakFrissitese();
     return true;
   });

@@ -4,6 +4,7 @@
 
 #include "core/files/AdatUnit.h"
 #include "core/company/HasznalatiNaplo.h"
+#include "core/dialogs/SearchList.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/RekordRendezes.h"
 #include "core/runtime/RunState.h"
@@ -261,8 +262,5 @@ std::string CegBelepes(int pozicio) {
 }
 
 int CegKereses(const std::vector<std::string>& sorok, int tol, const std::string& szoveg) {
-  const std::string keresett = platform::UpperCase(szoveg);
-  for (int i = tol < 0 ? 0 : tol; i < static_cast<int>(sorok.size()); ++i)
-    if (platform::UpperCase(sorok[static_cast<size_t>(i)]).find(keresett) != std::string::npos) return i;
-  return -1;
+  return FindLine(sorok, tol, szoveg);
 }

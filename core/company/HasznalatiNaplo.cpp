@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/dialogs/SearchList.h"
 #include "core/runtime/Clock.h"
 #include "core/files/IoError.h"
 #include "core/print/NyomtUnit.h"
@@ -21,11 +22,9 @@ bool KezeloSzam(const std::string& szoveg, bool& ures, int32_t& szam) {
     if (c != ' ') t += c;
   ures = t.empty();
   if (ures) return true;
-  size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-  if (i == t.size() || t.size() - i > 9) return false;
-  for (size_t k = i; k < t.size(); ++k)
-    if (t[k] < '0' || t[k] > '9') return false;
-  szam = static_cast<int32_t>(std::stol(t));
+  int64_t v = 0;
+  if (!ReadWholeNumber(t, -999999999, 999999999, v)) return false;
+  szam = static_cast<int32_t>(v);
   return true;
 }
 
@@ -90,8 +89,9 @@ HNszuro HNalapSzuro() {
 }
 
 std::string HNlistaSor(const HNtype& e, int64_t sorszam) {
-  return KezeloKod(e.kezelo) + " " + e.kezeloNev.substr(0, 20) + " " + e.cegNev + " " + e.munkaIdopont + " " + e.szoveg +
-         " [" + std::to_string(sorszam) + "]";
+  return ListLine(KezeloKod(e.kezelo) + " " + e.kezeloNev.substr(0, 20) + " " + e.cegNev + " " + e.munkaIdopont + " " +
+                      e.szoveg + " ",
+                  sorszam);
 }
 
 std::vector<std::string> HNlistaBetoltes(const HNszuro& szuro, const std::function<void(int)>& csik) {

@@ -47,6 +47,9 @@ TPELTA::TPELTA() : ui::Form("TPELTA") {
   Legomb.OnClick = On(&TPELTA::LegombClick);
   RendezesGomb.OnClick = On(&TPELTA::RendezesGombClick);
   SegitsegGomb.OnClick = On(&TPELTA::SegitsegGombClick);
+  search_.OnSelect = [this] { ListaClick(); };
+  search_.OnChoose = [this] { BelepoGombClick(); };
+  search_.OnClose = [this] { Close(); };
   EADOSZ.OnEnter = On(&TPELTA::EADOSZEnter);
   EADOSZ.OnExit = On(&TPELTA::EADOSZExit);
   Ealkonyvtar.OnEnter = On(&TPELTA::EalkonyvtarEnter);
@@ -85,7 +88,7 @@ void TPELTA::FormActivate() { CegValasztas(); }
 
 void TPELTA::CegValasztas() {
   ok = false;
-  KeresoKijelzes();
+  search_.Show();
   CegListaBeolvasas();
   if (Lista.Items.Empty()) {
     ui::ShowMessage("Vigyen be céget!");
@@ -246,45 +249,9 @@ void TPELTA::IrszKeyPress(char& key) {
   if (static_cast<unsigned char>(key) >= 32 && (key < '0' || key > '9')) key = 0;
 }
 
-void TPELTA::KeresoKijelzes() {
-  KeresoLabel.Caption = kereso.empty() ? std::string() : "Keressük: " + kereso;
-  TajekLabel.Visible = !kereso.empty();
-}
+void TPELTA::ListaKeyPress(char& key) { search_.KeyPress(key); }
 
-void TPELTA::ListaKeyPress(char& key) {
-  if (static_cast<unsigned char>(key) < 32) return;
-  const std::string uj = kereso + key;
-  key = 0;  // the list's own first-letter jump would fight the search
-  int sor = CegKereses(Lista.Items.Lines(), kereso.empty() ? 0 : Lista.ItemIndex, uj);
-  if (sor < 0) return;
-  kereso = uj;
-  Lista.ItemIndex = sor;
-  ListaClick();
-  KeresoKijelzes();
-}
-
-void TPELTA::ListaKeyDown(int& key, ui::Shift) {
-  if (key == ui::VK_RETURN) {
-    key = 0;
-    if (kereso.empty()) {
-      BelepoGombClick();
-      return;
-    }
-    int sor = CegKereses(Lista.Items.Lines(), Lista.ItemIndex + 1, kereso);
-    if (sor >= 0) {
-      Lista.ItemIndex = sor;
-      ListaClick();
-    }
-  } else if (key == ui::VK_ESCAPE) {
-    key = 0;
-    if (kereso.empty()) {
-      Close();
-      return;
-    }
-    kereso.clear();
-    KeresoKijelzes();
-  }
-}
+void TPELTA::ListaKeyDown(int& key, ui::Shift) { search_.KeyDown(key); }
 
 // Enter walks the editors like a data sheet; Esc leaves them and shows the selected company again.
 void TPELTA::FormKeyDown(int& key, ui::Shift shift) {
@@ -302,8 +269,7 @@ void TPELTA::FormKeyDown(int& key, ui::Shift shift) {
 }
 
 void TPELTA::FormCloseQuery(bool& canClose) {
-  kereso.clear();
-  KeresoKijelzes();
+  search_.End();
   if (!Levag(PELTArek.nev).empty()) return;
   if (!ui::YesNo("Nem választott ki céget. Kilépünk a programból?")) {
     canClose = false;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/company/CegRegiszter.h"
+#include "core/dialogs/SearchList.h"
 #include "ui/Form.h"
 
 class TPELTA : public ui::Form {
@@ -28,7 +29,7 @@ class TPELTA : public ui::Form {
   ui::ListBox Lista{*this, "Lista"};
   ui::Label Cegszam{*this, "Cegszam"};
   ui::Label KeresoLabel{*this, "KeresoLabel"};
-  ui::Label TajekLabel{*this, "TajekLabel", " A keresésből az ESC lenyomásával tud kilépni "};
+  ui::Label TajekLabel{*this, "TajekLabel", kSearchHint};
   ui::Edit ECegnev{*this, "ECegnev"};
   ui::Edit EIrsz{*this, "EIrsz"};
   ui::Edit EVaros{*this, "EVaros"};
@@ -76,6 +77,6 @@ class TPELTA : public ui::Form {
   void Kijeloles(int sor);
   void Mozgatas(int irany);
   void KonyvtarJavaslatBeiras();
-  void KeresoKijelzes();
   std::string adoszBelepeskor_;
+  SearchList search_{Lista, KeresoLabel, TajekLabel, kereso};
 };

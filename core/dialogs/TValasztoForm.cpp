@@ -1,17 +1,6 @@
 #include "core/dialogs/TValasztoForm.h"
 
-#include "platform/Encoding.h"
-
-namespace {
-bool Tartalmazza(const std::string& sor, const std::string& keresett) {
-  return platform::UpperCase(sor).find(platform::UpperCase(keresett)) != std::string::npos;
-}
-
-std::string VegeNelkul(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-}  // namespace
+#include "core/text/QFuggvenyekUnit.h"
 
 TValasztoForm::TValasztoForm() : ui::Form("TValasztoForm") {
   Caption = "Választás";
@@ -31,6 +20,9 @@ TValasztoForm::TValasztoForm() : ui::Form("TValasztoForm") {
   Lista.OnKeyPress = On(&TValasztoForm::ListaKeyPress);
   RendbenGomb.OnClick = On(&TValasztoForm::RendbenGombClick);
   MegseGomb.OnClick = On(&TValasztoForm::MegseGombClick);
+  search_.OnSelect = [this] { ListaPoz = Lista.ItemIndex; };
+  search_.OnChoose = [this] { RendbenGombClick(); };
+  search_.OnClose = [this] { MegseGombClick(); };
 
   auto& l = Layout();
   l.Add(Fejsor);
@@ -55,71 +47,21 @@ void TValasztoForm::FormActivate() {
   int n = Lista.Items.Count();
   if (n > 0 && ListaPoz < n) Lista.ItemIndex = ListaPoz;
   else Lista.ItemIndex = n > 0 ? 0 : -1;
-  KeresoKijelzes();
+  search_.Show();
   Lista.SetFocus();
 }
 
-void TValasztoForm::FormClose() {
-  kereso.clear();
-  KeresoKijelzes();
-}
+void TValasztoForm::FormClose() { search_.End(); }
 
 void TValasztoForm::ListaClick() { ListaPoz = Lista.ItemIndex; }
 
-void TValasztoForm::Kivalaszt(int sor) {
-  Lista.ItemIndex = sor;
-  ListaPoz = sor;
-}
+void TValasztoForm::ListaKeyDown(int& key, ui::Shift) { search_.KeyDown(key); }
 
-void TValasztoForm::ListaKeyDown(int& key, ui::Shift) {
-  if (key == ui::VK_RETURN) {
-    key = 0;
-    if (kereso.empty()) {
-      RendbenGombClick();
-      return;
-    }
-    for (int i = Lista.ItemIndex + 1; i < Lista.Items.Count(); ++i)
-      if (Tartalmazza(Lista.Items[i], kereso)) {
-        Kivalaszt(i);
-        break;
-      }
-  } else if (key == ui::VK_ESCAPE) {
-    key = 0;
-    if (kereso.empty()) {
-      MegseGombClick();
-      return;
-    }
-    kereso.clear();
-  } else {
-    return;
-  }
-  KeresoKijelzes();
-}
-
-void TValasztoForm::ListaKeyPress(char& key) {
-  unsigned char c = static_cast<unsigned char>(key);
-  if (c < 32) return;
-  // The list's own first-letter jump would fight the search, so the key stops here.
-  key = 0;
-  std::string uj = kereso + static_cast<char>(c);
-  int kezdo = kereso.empty() ? 0 : (Lista.ItemIndex < 0 ? 0 : Lista.ItemIndex);
-  for (int i = kezdo; i < Lista.Items.Count(); ++i)
-    if (Tartalmazza(Lista.Items[i], uj)) {
-      kereso = uj;
-      Kivalaszt(i);
-      break;
-    }
-  KeresoKijelzes();
-}
-
-void TValasztoForm::KeresoKijelzes() {
-  KeresoLabel.Caption = kereso.empty() ? std::string() : "Keressük: " + kereso;
-  TajekLabel.Visible = !kereso.empty();
-}
+void TValasztoForm::ListaKeyPress(char& key) { search_.KeyPress(key); }
 
 void TValasztoForm::RendbenGombClick() {
   if (Lista.ItemIndex >= 0 && Lista.Items.Count() > 0) {
-    valasz = VegeNelkul(Lista.Items[Lista.ItemIndex]);
+    valasz = JobbLevag(Lista.Items[Lista.ItemIndex]);
     ok = true;
     ModalResult = ui::mrOk;
   }

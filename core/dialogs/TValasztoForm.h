@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/dialogs/ExtListBox.h"
+#include "core/dialogs/SearchList.h"
 #include "ui/Form.h"
 
 class TValasztoForm : public ui::Form {
@@ -18,7 +19,7 @@ class TValasztoForm : public ui::Form {
   ui::Label Fejsor{*this, "Fejsor"};
   TExtListBox Lista{*this, "Lista"};
   ui::Label KeresoLabel{*this, "KeresoLabel"};
-  ui::Label TajekLabel{*this, "TajekLabel", " A keresésből az ESC lenyomásával tud kilépni "};
+  ui::Label TajekLabel{*this, "TajekLabel", kSearchHint};
   ui::Button RendbenGomb{*this, "RendbenGomb", "Rendben"};
   ui::Button MegseGomb{*this, "MegseGomb", "Mégse"};
 
@@ -34,6 +35,5 @@ class TValasztoForm : public ui::Form {
   void MegseGombClick();
 
  private:
-  void KeresoKijelzes();
-  void Kivalaszt(int sor);
+  SearchList search_{Lista, KeresoLabel, TajekLabel, kereso};
 };

@@ -14,7 +14,7 @@ namespace {
 double SzamBeolvasas(const std::string& s) {
   try {
     return SzovegbolSzam(s);
-  } catch (const KonverziosHiba&) {
+  } catch (const ConversionError&) {
     return 0;
   }
 }
@@ -44,8 +44,9 @@ std::string OldalCimke(int oldal, bool lapozva) {
 
 int UgrasOldal(const std::string& szoveg) {
   const std::string tiszta = SzamTisztit(szoveg);
-  if (tiszta.find_first_not_of("0123456789") != std::string::npos || tiszta.size() > 9) return 0;
-  return std::stoi(tiszta);
+  int64_t oldal = 0;
+  ReadWholeNumber(tiszta, 0, 999999999, oldal);
+  return static_cast<int>(oldal);
 }
 
 int OldalakSzama(std::string_view nyomtatas) {

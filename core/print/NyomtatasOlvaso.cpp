@@ -17,8 +17,9 @@ constexpr int kEmlekezettAlap = 11;
 // are, read as a whole number; 0 when it is not one.
 int EszkozMeret(std::string_view s) {
   const std::string tiszta = SzamTisztit(std::string(s));
-  if (tiszta.find_first_not_of("0123456789") != std::string::npos || tiszta.size() > 4) return 0;
-  return std::stoi(tiszta);
+  int64_t meret = 0;
+  ReadWholeNumber(tiszta, 0, 9999, meret);
+  return static_cast<int>(meret);
 }
 
 class Olvaso {

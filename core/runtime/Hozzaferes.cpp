@@ -34,9 +34,7 @@ namespace {
 int64_t SzamBeallitas(const std::string& kulcs, int64_t alap) {
   std::string s = TelepitesiBeallitas(kulcs);
   int64_t v = 0;
-  auto [vege, hiba] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (s.empty() || hiba != std::errc() || vege != s.data() + s.size() || v < 1 || v > 1000000000) return alap;
-  return v;
+  return ReadWholeNumber(s, 1, 1000000000, v) ? v : alap;
 }
 
 int32_t MaiKod() {
@@ -45,8 +43,7 @@ int32_t MaiKod() {
 }
 
 bool EgeszSzamkent(const std::string& s, int64_t& v) {
-  auto [vege, hiba] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return !s.empty() && hiba == std::errc() && vege == s.data() + s.size();
+  return ReadWholeNumber(s, INT64_MIN, INT64_MAX, v);
 }
 
 bool Tartalmazza(const std::string& utvonal, const std::string& jelolo) {
@@ -80,7 +77,7 @@ bool EngedelyKodKeres() {
   double v = 0;
   try {
     v = SzovegbolSzam(SzamTisztit(beirt));
-  } catch (const KonverziosHiba&) {
+  } catch (const ConversionError&) {
     // Something that is no number at all is simply a wrong code.
     v = -1;
   }

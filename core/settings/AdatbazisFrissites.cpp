@@ -10,15 +10,19 @@
 
 namespace os = platform::os;
 
-namespace {
-void FajlNev(const std::string& s) {
-  if (FrissitesKijelzes().fajlNev) FrissitesKijelzes().fajlNev(s);
-}
-}  // namespace
-
 FrissitesKijelzo& FrissitesKijelzes() {
   static FrissitesKijelzo k;
   return k;
+}
+
+void FrissitesFajlNev(const std::string& s) {
+  if (FrissitesKijelzes().fajlNev) FrissitesKijelzes().fajlNev(s);
+}
+void FrissitesCsik(int szazalek) {
+  if (FrissitesKijelzes().csik) FrissitesKijelzes().csik(szazalek);
+}
+void FrissitesPozicio(size_t k, size_t n) {
+  if (n) FrissitesCsik(static_cast<int>((k + 1) * 100 / n));
 }
 
 std::vector<std::string> ReferenciaFajlok() {
@@ -50,7 +54,7 @@ void ReferenciaFajlokFrissitese(bool mindet) {
       const bool bertabla = nev.rfind("BT", 0) == 0;
       if (bertabla && bertablaHiba) continue;
       const std::string cel = WFajl(nev);
-      FajlNev(cel);
+      FrissitesFajlNev(cel);
       bool ok = false;
       FileFrissites(PFajl(nev), ok, mindet, cel);
       // On a development installation a wage table that cannot be copied is a fault of the
@@ -61,5 +65,5 @@ void ReferenciaFajlokFrissitese(bool mindet) {
       }
     }
   }
-  FajlNev("");
+  FrissitesFajlNev("");
 }

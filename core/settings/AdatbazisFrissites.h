@@ -11,6 +11,11 @@ struct FrissitesKijelzo {
   std::function<void(int)> csik;
 };
 FrissitesKijelzo& FrissitesKijelzes();
+// Tell the refresh window, when one listens: the file being processed, the bar, and the bar at
+// item `k` of `n`.
+void FrissitesFajlNev(const std::string& s);
+void FrissitesCsik(int szazalek);
+void FrissitesPozicio(size_t k, size_t n);
 
 // Copies one reference file when needed: always with `mindenkeppFelulir`, otherwise only when
 // the target is missing or older. `ok` is false when the source does not exist or the copy

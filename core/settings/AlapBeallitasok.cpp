@@ -1,5 +1,7 @@
 #include "core/settings/AlapBeallitasok.h"
 
+#include <vector>
+
 #include "core/files/AdatFajlok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/RecordFile.h"
@@ -11,16 +13,16 @@ namespace {
 
 std::string IntbeallFajl() { return PFajl("intbeall.dta"); }
 
-bool EgeszE(const std::string& tisztitott) {
-  if (tisztitott.empty()) return false;
-  size_t i = tisztitott[0] == '-' ? 1 : 0;
-  if (i == tisztitott.size()) return false;
-  for (; i < tisztitott.size(); ++i)
-    if (tisztitott[i] < '0' || tisztitott[i] > '9') return false;
+// The print-layout edits are 4-byte fields of "NYCONF.DTA"; a typed text is cleaned the way
+// typed numbers are, so a blank or non-numeric edit reads as 0.
+bool Egesz(const std::string& szoveg, int32_t& ertek) {
+  int64_t v = 0;
+  if (!ReadWholeNumber(SzamTisztit(szoveg), INT32_MIN, INT32_MAX, v)) return false;
+  ertek = static_cast<int32_t>(v);
   return true;
 }
 
-int32_t Egesz(const std::string& szoveg) { return static_cast<int32_t>(std::stol(SzamTisztit(szoveg))); }
+int32_t Egesz(const std::string& szoveg) { return WholeNumber32(SzamTisztit(szoveg)); }
 
 template <class R>
 void Olvas(RecordFile& f, void (*nyitas)(), R& puffer) {
@@ -77,11 +79,26 @@ AlapBeallitasok AlapBeallitasokBetoltese() {
   return b;
 }
 
+namespace {
+std::vector<std::pair<std::string, const std::string*>> SzamMezok(const AlapBeallitasok& b) {
+  return {{"Bal margó", &b.balMargo}, {"Fent sor", &b.fentMargo}, {"Nyomtatható sorok", &b.maxsor}};
+}
+
+// A whole number too large for its field is told apart from a text that is no whole number.
+std::string SzamMezoUzenet(const AlapBeallitasok& b, const std::string& nev) {
+  for (const auto& [mezo, szoveg] : SzamMezok(b)) {
+    const std::string t = SzamTisztit(*szoveg);
+    if (mezo != nev || !LooksWhole(t)) continue;
+    return "A(z) \"" + nev + "\" mezőbe írt szám túl " + (t[0] == '-' ? "kicsi!" : "nagy!");
+  }
+  return "A(z) \"" + nev + "\" mezőbe egész számot írjon!";
+}
+}  // namespace
+
 std::string HibasSzamMezo(const AlapBeallitasok& b) {
-  const std::pair<const char*, const std::string*> mezok[] = {
-      {"Bal margó", &b.balMargo}, {"Fent sor", &b.fentMargo}, {"Nyomtatható sorok", &b.maxsor}};
-  for (const auto& [nev, szoveg] : mezok)
-    if (!EgeszE(SzamTisztit(*szoveg))) return nev;
+  int32_t ertek = 0;
+  for (const auto& [nev, szoveg] : SzamMezok(b))
+    if (!Egesz(*szoveg, ertek)) return nev;
   return {};
 }
 
@@ -89,7 +106,7 @@ bool AlapBeallitasokMentese(const AlapBeallitasok& b) {
   // A margin with a decimal comma used to stop the save halfway, after the company settings
   // were written; every number is checked first so that a save is whole or nothing.
   if (std::string hibas = HibasSzamMezo(b); !hibas.empty()) {
-    ui::ShowMessage("A(z) \"" + hibas + "\" mezőbe egész számot írjon!");
+    ui::ShowMessage(SzamMezoUzenet(b, hibas));
     return false;
   }
   {

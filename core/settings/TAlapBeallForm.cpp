@@ -8,9 +8,6 @@ void Elemek(ui::ComboBox& c, std::initializer_list<const char*> elemek) {
   c.Items.Clear();
   for (const char* e : elemek) c.Items.Add(e);
 }
-// A stored choice outside the list shows as the first item.
-void Valaszt(ui::ComboBox& c, int32_t i) { c.ItemIndex = (i >= 0 && i < c.Items.Count()) ? i : 0; }
-int32_t Valasztas(const ui::ComboBox& c) { return c.ItemIndex < 0 ? 0 : c.ItemIndex; }
 }  // namespace
 
 TAlapBeallForm::TAlapBeallForm() : ui::Form("TAlapBeallForm") {
@@ -60,45 +57,50 @@ TAlapBeallForm::TAlapBeallForm() : ui::Form("TAlapBeallForm") {
   nyomt.Field("Kilépő papírokon", CBkif_nev).Field(LCegnev, ECegnev);
   nyomt.Field("Bal margó", EBalMargo).Field("Fent sor", EFentMargo).Field("Nyomtatható sorok", EMaxsor);
   l.Buttons().Add(RogzitesGomb).Add(MegseGomb);
+
+  // The print-layout edits stay typed text here: the settings routine reads them with the
+  // checked number reader and names the edit that does not read.
+  kotes_.Check(CBintFriss, &AlapBeallitasok::intFriss)
+      .Trimmed(EBalMargo, &AlapBeallitasok::balMargo, 255)
+      .Trimmed(EFentMargo, &AlapBeallitasok::fentMargo, 255)
+      .Trimmed(EMaxsor, &AlapBeallitasok::maxsor, 255);
+  using C = CONFIGtype;
+  config_.Check(CBkifizetohely, &C::kifizetohely)
+      .Trimmed(ETEAOR, &C::teaor, 10)
+      .Check(CBbesor, &C::besor)
+      .Check(CBnetto, &C::netto)
+      .Check(CBeves, &C::eves)
+      .Index(CBtavdij, &C::tavdij)
+      .Check(CBszakkny, &C::szakkny)
+      .Check(CBcafszja, &C::cafszja)
+      .Check(CBvanszak, &C::vanszak)
+      .Check(CBtanmido, &C::tanmido)
+      .Check(CBhelyNyomt, &C::helyNyomt)
+      .Check(CBtagNemFizetSz, &C::tagNemFizetSz)
+      .Index(CBfizunmod, &C::fizunmod, {0, 251})
+      .Check(CBtanulonal_szak, &C::tanulonal_szak, 100)
+      .Index(CBadomod, &C::adomod)
+      .Index(CBkif_nev, &C::kif_nev)
+      .Index(CBszakkmod, &C::szakkmod)
+      .Index(CBspecbeall, &C::specbeall)
+      .Index(CBkifmod, &C::kifmod)
+      .Index(CBbsz44, &C::bsz44)
+      .Index(CBmidomod, &C::midomod)
+      .Check(CBtenylegesSzocho, &C::tenylegesSzocho)
+      .Check(CBmkTaj, &C::mkTaj)
+      .Check(CBkulszolgegyben, &C::kulszolgegyben)
+      .Check(CBlap0901, &C::lap0901)
+      .Check(CBunnepKiiras, &C::unnepKiiras)
+      .Index(CBMKoszto, &C::MKoszto);
 }
 
 void TAlapBeallForm::FormActivate() { Betoltes(); }
 
 void TAlapBeallForm::Betoltes() {
   const AlapBeallitasok b = AlapBeallitasokBetoltese();
-  const CONFIGtype& c = b.config;
-  CBintFriss.Checked = b.intFriss;
-  CBkifizetohely.Checked = c.kifizetohely;
-  ETEAOR.Text = c.teaor;
-  CBbesor.Checked = c.besor;
-  CBnetto.Checked = c.netto;
-  CBeves.Checked = c.eves;
-  Valaszt(CBtavdij, c.tavdij);
-  CBszakkny.Checked = c.szakkny;
-  CBcafszja.Checked = c.cafszja;
-  CBvanszak.Checked = c.vanszak;
-  CBtanmido.Checked = c.tanmido;
-  CBhelyNyomt.Checked = c.helyNyomt;
-  CBtagNemFizetSz.Checked = c.tagNemFizetSz;
-  CBfizunmod.ItemIndex = c.fizunmod == 251 ? 1 : 0;
-  CBtanulonal_szak.Checked = c.tanulonal_szak == 100;
-  Valaszt(CBadomod, c.adomod);
-  Valaszt(CBkif_nev, c.kif_nev);
-  Valaszt(CBszakkmod, c.szakkmod);
-  Valaszt(CBspecbeall, c.specbeall);
-  Valaszt(CBkifmod, c.kifmod);
-  Valaszt(CBbsz44, c.bsz44);
-  Valaszt(CBmidomod, c.midomod);
-  CBtenylegesSzocho.Checked = c.tenylegesSzocho;
-  CBmkTaj.Checked = c.mkTaj;
-  CBkulszolgegyben.Checked = c.kulszolgegyben;
-  CBlap0901.Checked = c.lap0901;
-  CBunnepKiiras.Checked = c.unnepKiiras;
-  Valaszt(CBMKoszto, c.MKoszto);
-  EBalMargo.Text = b.balMargo;
-  EFentMargo.Text = b.fentMargo;
-  EMaxsor.Text = b.maxsor;
-  taroltCegnev_ = c.cegnev;
+  kotes_.Show(b);
+  config_.Show(b.config);
+  taroltCegnev_ = b.config.cegnev;
   CBkif_nevChange();
   // The vocational switches' dependants follow the stored tick without changing it.
   const bool vanszak = CBvanszak.Checked;
@@ -143,40 +145,10 @@ void TAlapBeallForm::CBfizunmodExit() {
 
 void TAlapBeallForm::Mentes() {
   AlapBeallitasok b;
-  b.intFriss = CBintFriss.Checked;
-  CONFIGtype& c = b.config;
-  c.kifizetohely = CBkifizetohely.Checked;
-  c.teaor = ETEAOR.Text;
-  c.besor = CBbesor.Checked;
-  c.netto = CBnetto.Checked;
-  c.eves = CBeves.Checked;
-  c.tavdij = Valasztas(CBtavdij);
-  c.szakkny = CBszakkny.Checked;
-  c.cafszja = CBcafszja.Checked;
-  c.vanszak = CBvanszak.Checked;
-  c.tanmido = CBtanmido.Checked;
-  c.helyNyomt = CBhelyNyomt.Checked;
-  c.tagNemFizetSz = CBtagNemFizetSz.Checked;
-  c.fizunmod = CBfizunmod.ItemIndex == 1 ? 251 : 0;
-  c.tanulonal_szak = CBtanulonal_szak.Checked ? 100 : 0;
-  c.adomod = Valasztas(CBadomod);
-  c.kif_nev = Valasztas(CBkif_nev);
-  c.szakkmod = Valasztas(CBszakkmod);
-  c.specbeall = Valasztas(CBspecbeall);
-  c.kifmod = Valasztas(CBkifmod);
-  c.bsz44 = Valasztas(CBbsz44);
-  c.midomod = Valasztas(CBmidomod);
+  kotes_.Store(b);
+  config_.Store(b.config);
   // The display name is kept as stored unless the operator can see and edit it.
-  c.cegnev = ECegnev.Enabled ? ECegnev.Text : taroltCegnev_;
-  c.tenylegesSzocho = CBtenylegesSzocho.Checked;
-  c.mkTaj = CBmkTaj.Checked;
-  c.kulszolgegyben = CBkulszolgegyben.Checked;
-  c.lap0901 = CBlap0901.Checked;
-  c.unnepKiiras = CBunnepKiiras.Checked;
-  c.MKoszto = static_cast<uint8_t>(Valasztas(CBMKoszto));
-  b.balMargo = EBalMargo.Text;
-  b.fentMargo = EFentMargo.Text;
-  b.maxsor = EMaxsor.Text;
+  b.config.cegnev = ECegnev.Enabled ? ECegnev.Text : taroltCegnev_;
   if (AlapBeallitasokMentese(b)) ModalResult = ui::mrOk;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // "Alapbeállítások": the company settings of the year, the print layout and the workstation's
 // automatic update switch.
+#include "core/files/Rekordok.h"
+#include "core/settings/AlapBeallitasok.h"
 #include "ui/Controls.h"
+#include "ui/FieldBinding.h"
 #include "ui/Form.h"
 
 class TAlapBeallForm : public ui::Form {
@@ -57,4 +60,6 @@ class TAlapBeallForm : public ui::Form {
 
  private:
   std::string taroltCegnev_;
+  ui::FieldBinding<AlapBeallitasok> kotes_;
+  ui::FieldBinding<CONFIGtype> config_;
 };

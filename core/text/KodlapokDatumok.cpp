@@ -102,10 +102,7 @@ std::string Kiir(const Datum& d) {
 }
 
 int AdatEvSzam() {
-  int ev = 0;
-  auto [vege, hiba] = std::from_chars(AdatEv.data(), AdatEv.data() + AdatEv.size(), ev);
-  if (AdatEv.empty() || hiba != std::errc() || vege != AdatEv.data() + AdatEv.size()) throw KonverziosHiba(AdatEv);
-  return ev;
+  return WholeNumber32(AdatEv);
 }
 }  // namespace
 
@@ -189,9 +186,8 @@ std::string IdoSzoveg() { return MostIdo(); }
 
 std::string SzulDatumAdoazonbol(const std::string& adoazon) {
   std::string jegyek = SzamTisztit(adoazon.size() > 1 ? adoazon.substr(1, 5) : std::string());
-  int k = 0;
-  auto [vege, hiba] = std::from_chars(jegyek.data(), jegyek.data() + jegyek.size(), k);
-  if (hiba != std::errc() || vege != jegyek.data() + jegyek.size() || k < 0) k = 0;
+  int64_t k = 0;
+  ReadWholeNumber(jegyek, 0, INT32_MAX, k);
   // The tax authority counts real calendar days, so 1900 is no leap year here.
   using namespace std::chrono;
   year_month_day d{sys_days{year{1867} / January / 1} + days{k}};

@@ -30,7 +30,7 @@ inline void DatumCsokkent(const std::string& d, int napok, std::string& eredmeny
 // Days from `tol` to `ig`, both counted; 1 when `ig` is not later; at most 1000; 0 when either is
 // not a date of 2015 (or blank).
 int ElteltNapok(const std::string& tol, const std::string& ig);
-// Days of month 1..12 of the data year AdatEv; 0 for other months. Throws KonverziosHiba when
+// Days of month 1..12 of the data year AdatEv; 0 for other months. Throws ConversionError when
 // AdatEv is not a number.
 int HonapNapjai(int honap);
 // Days of month 1..12 of `ev`; 0 for other months.

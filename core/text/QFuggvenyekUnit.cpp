@@ -5,8 +5,12 @@
 #include <cmath>
 #include <vector>
 
-KonverziosHiba::KonverziosHiba(const std::string& szoveg)
+ConversionError::ConversionError(const std::string& szoveg)
     : std::runtime_error("'" + szoveg + "' nem érvényes szám") {}
+
+ConversionError::ConversionError(const std::string& szoveg, int64_t min, int64_t max)
+    : std::runtime_error("'" + szoveg + "' nem esik " + std::to_string(min) + " és " + std::to_string(max) +
+                         " közé") {}
 
 namespace {
 constexpr int kRovidSzoveg = 255;  // capacity of the length-prefixed texts the helpers serve
@@ -125,10 +129,7 @@ int32_t ZarojelesSzam(const std::string& s, char nyito, char zaro) {
   if (a == std::string::npos || b == std::string::npos || b < a) return -1;
   std::string resz = s.substr(a + 1, b - a - 1);
   if (!SzamE(resz)) return -1;
-  int32_t v = 0;
-  auto [vege, hiba] = std::from_chars(resz.data(), resz.data() + resz.size(), v);
-  if (hiba != std::errc() || vege != resz.data() + resz.size()) throw KonverziosHiba(resz);
-  return v;
+  return WholeNumber32(resz);
 }
 }  // namespace
 
@@ -137,8 +138,31 @@ double SzovegbolSzam(const std::string& s) {
   std::replace(t.begin(), t.end(), '.', ',');
   t = SzamTisztit(t);
   double v = 0;
-  if (!TizedesVesszosOlvasas(t, v)) throw KonverziosHiba(t);
+  if (!TizedesVesszosOlvasas(t, v)) throw ConversionError(t);
   return v;
+}
+
+bool LooksWhole(std::string_view s) {
+  size_t i = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+  return i < s.size() && std::all_of(s.begin() + static_cast<std::ptrdiff_t>(i), s.end(), Szamjegy);
+}
+
+bool ReadWholeNumber(std::string_view s, int64_t min, int64_t max, int64_t& ertek) {
+  if (!LooksWhole(s)) return false;
+  // from_chars reads a minus itself but no plus.
+  const char* eleje = s.data() + (s[0] == '+' ? 1 : 0);
+  int64_t v = 0;
+  auto [vege, hiba] = std::from_chars(eleje, s.data() + s.size(), v);
+  if (hiba != std::errc() || vege != s.data() + s.size() || v < min || v > max) return false;
+  ertek = v;
+  return true;
+}
+
+int64_t WholeNumber(std::string_view s, int64_t min, int64_t max) {
+  int64_t v = 0;
+  if (ReadWholeNumber(s, min, max, v)) return v;
+  if (LooksWhole(s)) throw ConversionError(std::string(s), min, max);
+  throw ConversionError(std::string(s));
 }
 
 int32_t SzogletesSzam(const std::string& s) { return ZarojelesSzam(s, '[', ']'); }

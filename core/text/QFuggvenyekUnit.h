@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/runtime/Hozzaferes.h"
 #include "core/text/KodlapokDatumok.h"
@@ -18,9 +19,11 @@
 
 // A text that had to be a number and is not ("1-2", "1,5" where a whole number belongs).
 // Left to the program-wide error handler, which shows its text.
-class KonverziosHiba : public std::runtime_error {
+class ConversionError : public std::runtime_error {
  public:
-  explicit KonverziosHiba(const std::string& szoveg);
+  explicit ConversionError(const std::string& szoveg);
+  // A whole number that does not fit the bounds it is read into.
+  ConversionError(const std::string& szoveg, int64_t min, int64_t max);
 };
 
 // --- Padding and trimming (blank is byte 32) ---
@@ -50,14 +53,25 @@ std::string KarakterIsmetles(unsigned char c, int db);
 std::string SzamTisztit(const std::string& s);
 // Not empty, and only digits, commas, hyphens and points.
 bool SzamE(const std::string& s);
-// The value of a typed number (points read as decimal commas). Throws KonverziosHiba when the
+// The value of a typed number (points read as decimal commas). Throws ConversionError when the
 // cleaned text is still no number ("1-2").
 double SzovegbolSzam(const std::string& s);
 // The whole number between the first "[" and the first "]"; -1 when that part is missing or not
-// number-like. Throws KonverziosHiba for a number-like part that is not whole ("1,5").
+// number-like. Throws ConversionError for a number-like part that is not whole ("1,5").
 int32_t SzogletesSzam(const std::string& s);
 // The same between "{" and "}".
 int32_t KapcsosSzam(const std::string& s);
+
+// The one checked reader of whole numbers, for every typed or read number of the program: an
+// optional sign and digits, nothing else, and a value within [`min`, `max`]. False leaves
+// `ertek` alone, so a caller can refuse the input before it writes anything.
+// An optional sign and at least one digit, nothing else: a whole number, though maybe too big.
+bool LooksWhole(std::string_view s);
+bool ReadWholeNumber(std::string_view s, int64_t min, int64_t max, int64_t& ertek);
+// The same, throwing ConversionError with a Hungarian text that says what is wrong: "'x' nem
+// érvényes szám", or the bounds when the number does not fit them.
+int64_t WholeNumber(std::string_view s, int64_t min, int64_t max);
+inline int32_t WholeNumber32(std::string_view s) { return static_cast<int32_t>(WholeNumber(s, INT32_MIN, INT32_MAX)); }
 
 // --- Rounding ---
 

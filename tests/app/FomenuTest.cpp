@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <map>
 #include <set>
 #include <string>
@@ -35,19 +36,23 @@ using Foablak = FoablakTeszt;
 // Every target connected to a recorder, so that each handler counts as built.
 struct Celnaplo {
   std::vector<std::string> hivasok;
-  std::map<std::string, MenuHivas> utolso;
+  std::map<std::string, std::any> utolso;   // the options of each target's last call
   std::map<std::string, bool> valasz;   // what a target returns; true when not given
   void MindBekot() {
     for (const auto& k : FomenuKezelok())
       for (const auto& c : FomenuKezeloCeljai(k)) Bekot(c);
   }
   void Bekot(const std::string& c) {
-    MenuCelBekotes(c, [this, c](MenuHivas& h) {
+    MenuCelBekotesAltalanos(c, [this, c](std::any& o) {
       hivasok.push_back(c);
-      utolso[c] = h;
+      utolso[c] = o;
       auto it = valasz.find(c);
       return it == valasz.end() || it->second;
     });
+  }
+  template <class O>
+  O Utolso(MenuCel<O> c) {
+    return std::any_cast<O>(utolso[c.nev]);
   }
   bool Hivva(const std::string& c) const {
     for (const auto& h : hivasok)
@@ -204,7 +209,7 @@ TEST_F(FomenuTest, YearlyFormsOnlyAfterTheDataYear) {
     MunkaDatum = e.datum;
     ui::headless::Choose(f.P(e.pont));
     if (e.nyomtatvany) {
-      EXPECT_EQ(celok.utolso["TABEVeForm"].szoveg, e.nyomtatvany);
+      EXPECT_EQ(celok.Utolso(cel::TABEVeForm).nyomtatvany, e.nyomtatvany);
       EXPECT_TRUE(ui::headless::Messages().empty());
     } else {
       EXPECT_FALSE(celok.Hivva("TABEVeForm"));
@@ -225,11 +230,11 @@ TEST_F(FomenuTest, PostingExportPresetsThePreviousMonthAndTheExportFolder) {
   Belepes(kRendszerOperator);
   MunkaDatum = "2015.03.10";
   ui::headless::Choose(f.P("Feladsknyvelprogramnak1"));
-  EXPECT_EQ(celok.utolso["TZRMkonForm"].mod, 2);
-  EXPECT_EQ(celok.utolso["TZRMkonForm"].szoveg, CegUtvonal() + "/");
+  EXPECT_EQ(celok.Utolso(cel::TZRMkonForm).honap, 2);
+  EXPECT_EQ(celok.Utolso(cel::TZRMkonForm).utvonal, CegUtvonal() + "/");
   kit::WriteText(CegFajl("ZRMUTV.TXT"), "/adat/konyveles\r\nmasodik sor\r\n");
   ui::headless::Choose(f.P("Feladsknyvelprogramnak1"));
-  EXPECT_EQ(celok.utolso["TZRMkonForm"].szoveg, "/adat/konyveles");
+  EXPECT_EQ(celok.Utolso(cel::TZRMkonForm).utvonal, "/adat/konyveles");
   FeladasElobeallitas e = FeladasElobeallitasa();
   EXPECT_TRUE(e.osszesitoKonyv);
   EXPECT_FALSE(e.munkaszamraBontva);
@@ -242,16 +247,16 @@ TEST_F(FomenuTest, TransferSummaryChecksFirstWhenAsked) {
   Foablak f;
   Belepes(kRendszerOperator);
   // No check: straight to the sort by name and the report, for the month chosen.
-  MenuCelBekotes("TMHVUform", [](MenuHivas& h) {
-    h.mod = 4;
+  MenuCelBekotes(cel::TMHVUform, [](MHVUOpciok& o) {
+    o.honap = 4;
     return true;
   });
   celok.valasz["THibaEllForm"] = false;
   ui::headless::QueueNo();
   ui::headless::Choose(f.P("Mithovautaljak1"));
   EXPECT_FALSE(celok.Hivva("THibaEllForm"));
-  EXPECT_EQ(celok.utolso["TBJRendezesForm"].mod, 4);
-  EXPECT_TRUE(celok.utolso["TBJRendezesForm"].jelzo);
+  EXPECT_EQ(celok.Utolso(cel::TBJRendezesForm).honap, 4);
+  EXPECT_TRUE(celok.Utolso(cel::TBJRendezesForm).nevsorbaAzonnal);
   EXPECT_TRUE(celok.Hivva("TNyomtatasok.MHVU"));
   // Check run, errors found, and the operator stops: nothing is printed.
   celok.hivasok.clear();
@@ -269,14 +274,14 @@ TEST_F(FomenuTest, LeaversCertificateNeedsALeavingDate) {
   celok.MindBekot();
   Foablak f;
   Belepes(kRendszerOperator);
-  MenuCelBekotes("TJVvalForm", [](MenuHivas&) {
+  MenuCelBekotes(cel::TJVvalForm, [](JogviszonyValasztoOpciok&) {
     JOGVISZrek.kilep = "    .  .  ";
     return true;
   });
   ui::headless::Choose(f.P("Kilpigazolsoknyomtatsa1"));
   EXPECT_TRUE(WasShown("Adja meg a jogviszony adatainál a kilépés dátumát!"));
   EXPECT_FALSE(celok.Hivva("TKilepoForm"));
-  MenuCelBekotes("TJVvalForm", [](MenuHivas&) {
+  MenuCelBekotes(cel::TJVvalForm, [](JogviszonyValasztoOpciok&) {
     JOGVISZrek.kilep = "2015.02.28";
     return true;
   });

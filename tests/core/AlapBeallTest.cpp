@@ -119,6 +119,40 @@ TEST_F(AlapBeallTest, NothingIsSavedWhenTheQuestionOrANumberSaysNo) {
   EXPECT_FALSE(kit::Exists(P + "/intbeall.dta"));
 }
 
+TEST_F(AlapBeallTest, NumbersTooBigForTheirFieldAreRefusedBeforeAnythingIsWritten) {
+  CONFIGnyitas();
+  CONFIGfile.Close();
+  NYCONFnyitas();
+  NYCONFfile.Close();
+  auto config = Config(), nyconf = Nyconf();
+  struct Eset {
+    const char* mezo;
+    const char* szoveg;
+    const char* uzenet;
+  };
+  const Eset esetek[] = {
+      {"Bal margó", "99999999999", "A(z) \"Bal margó\" mezőbe írt szám túl nagy!"},
+      {"Nyomtatható sorok", "12345678901234567890", "A(z) \"Nyomtatható sorok\" mezőbe írt szám túl nagy!"},
+      {"Fent sor", "-99999999999", "A(z) \"Fent sor\" mezőbe írt szám túl kicsi!"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.mezo);
+    Mutat([&](TAlapBeallForm& f) {
+      ui::Edit& edit = std::string(e.mezo) == "Bal margó" ? f.EBalMargo
+                       : std::string(e.mezo) == "Fent sor" ? f.EFentMargo : f.EMaxsor;
+      Check(f.CBintFriss, true);
+      Fill(edit, e.szoveg);
+      Click(f.RogzitesGomb);
+      EXPECT_TRUE(f.Showing());
+      Click(f.MegseGomb);
+    });
+    EXPECT_TRUE(ui::headless::WasShown(e.uzenet));
+    EXPECT_EQ(Config(), config);
+    EXPECT_EQ(Nyconf(), nyconf);
+    EXPECT_FALSE(kit::Exists(P + "/intbeall.dta"));
+  }
+}
+
 TEST_F(AlapBeallTest, EmptyOrNonNumericEditsCountAsZero) {
   Mutat([](TAlapBeallForm& f) {
     Fill(f.EBalMargo, "");

@@ -108,7 +108,7 @@ TEST(Datumok, DaysOfMonthAndQuarterStart) {
   for (const auto& e : negyedev) EXPECT_EQ(NegyedevKezdet(e.d), e.ki) << e.d;
 
   AdatEv = "20x5";
-  EXPECT_THROW(HonapNapjai(2), KonverziosHiba);
+  EXPECT_THROW(HonapNapjai(2), ConversionError);
   AdatEv = "2015";
 }
 

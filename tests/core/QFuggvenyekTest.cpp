@@ -68,7 +68,7 @@ TEST(Szamszoveg, ReadingNumbersAndBracketedCodes) {
   EXPECT_DOUBLE_EQ(SzovegbolSzam("12.25"), 12.25);
   EXPECT_DOUBLE_EQ(SzovegbolSzam("-3"), -3);
   EXPECT_DOUBLE_EQ(SzovegbolSzam("abc"), 0);  // invalid texts read as 0
-  EXPECT_THROW(SzovegbolSzam("1-2"), KonverziosHiba);
+  EXPECT_THROW(SzovegbolSzam("1-2"), ConversionError);
 
   EXPECT_EQ(SzogletesSzam("ABC [17]"), 17);
   EXPECT_EQ(SzogletesSzam("nincs"), -1);
@@ -76,8 +76,57 @@ TEST(Szamszoveg, ReadingNumbersAndBracketedCodes) {
   EXPECT_EQ(SzogletesSzam("]17["), -1);
   EXPECT_EQ(SzogletesSzam("x[-1]"), -1);
   EXPECT_EQ(KapcsosSzam("Bér {205} [3]"), 205);
-  EXPECT_THROW(SzogletesSzam("[1,5]"), KonverziosHiba);
-  EXPECT_THROW(KapcsosSzam("{1-2}"), KonverziosHiba);
+  EXPECT_THROW(SzogletesSzam("[1,5]"), ConversionError);
+  EXPECT_THROW(KapcsosSzam("{1-2}"), ConversionError);
+  // A record number too big for its 4 bytes is refused, not wrapped round.
+  EXPECT_THROW(SzogletesSzam("[99999999999]"), ConversionError);
+}
+
+TEST(Szamszoveg, CheckedWholeNumbersRefuseWhatDoesNotFit) {
+  struct Eset {
+    const char* nev;
+    const char* szoveg;
+    bool jo;
+    int64_t ertek;
+  };
+  const Eset esetek[] = {
+      {"plain", "56", true, 56},
+      {"signs", "-12", true, -12},
+      {"plus", "+7", true, 7},
+      {"leading zeros", "0007", true, 7},
+      {"int32 top", "2147483647", true, 2147483647},
+      {"int32 bottom", "-2147483648", true, INT32_MIN},
+      {"one over", "2147483648", false, 0},
+      {"eleven digits", "99999999999", false, 0},
+      {"twenty digits", "12345678901234567890", false, 0},
+      {"empty", "", false, 0},
+      {"sign only", "-", false, 0},
+      {"blank inside", "1 2", false, 0},
+      {"decimal comma", "1,5", false, 0},
+      {"letters", "12a", false, 0},
+      {"two signs", "--1", false, 0},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    int64_t v = -99;
+    EXPECT_EQ(ReadWholeNumber(e.szoveg, INT32_MIN, INT32_MAX, v), e.jo);
+    EXPECT_EQ(v, e.jo ? e.ertek : -99);
+    if (e.jo) EXPECT_EQ(WholeNumber32(e.szoveg), e.ertek);
+    else EXPECT_THROW(WholeNumber32(e.szoveg), ConversionError);
+  }
+  // The messages are the program's own, never the library's.
+  try {
+    WholeNumber("99999999999", 0, 9999);
+    ADD_FAILURE();
+  } catch (const ConversionError& h) {
+    EXPECT_STREQ(h.what(), "'99999999999' nem esik 0 és 9999 közé");
+  }
+  try {
+    WholeNumber("12x", 0, 9999);
+    ADD_FAILURE();
+  } catch (const ConversionError& h) {
+    EXPECT_STREQ(h.what(), "'12x' nem érvényes szám");
+  }
 }
 
 TEST(Kerekites, MoneyHalvesAwayFromZeroPlainHalvesToEven) {

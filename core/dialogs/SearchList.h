@@ -1,0 +1,70 @@
+#pragma once
+// The list with incremental search that every list window uses: typing extends a search text
+// that selects the first matching line, Enter moves to the next match, Esc ends the search;
+// "Keressük: " + the text and the hint show while a search runs. A window owns its controls and
+// its `kereso` field; this ties them together and tells the window what happened through hooks.
+//
+// List lines end with the record's number in the file between "[" and "]"; ListLine builds such
+// a line and RecordNumber reads the number of the selected one back.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Controls.h"
+
+// The hint shown beside the search text while a search runs.
+inline constexpr const char* kSearchHint = " A keresésből az ESC lenyomásával tud kilépni ";
+
+// Where a search text may stand in a line, compared in upper case.
+enum class SearchMode {
+  Anywhere,          // anywhere in the line
+  FromColumn,       // starting at column `column` (0-based) or later
+  DigitsAtStart,  // digits only: at the start of the line, after its leading blanks;
+                   // any other text anywhere
+};
+
+struct SearchOptions {
+  SearchMode mode = SearchMode::Anywhere;
+  int column = 0;
+};
+
+// True when `text` stands in `line` as `b` asks.
+bool LineMatches(const std::string& line, const std::string& text, const SearchOptions& b);
+// The first of `lines` from `from` on where `text` stands; -1 when none.
+int FindLine(const std::vector<std::string>& lines, int from, const std::string& text,
+                 const SearchOptions& b = {});
+
+// "text[n]": a list line that finds record `n` of its file again.
+std::string ListLine(const std::string& text, int64_t recordNumber);
+
+class SearchList {
+ public:
+  SearchList(ui::ListBox& list, ui::Label& searchLabel, ui::Label& hintLabel, std::string& searched,
+              SearchOptions b = {});
+
+  // A line was selected by the search (the window refreshes what shows the selected line).
+  std::function<void()> OnSelect;
+  // Enter without a search text: the selected line is chosen.
+  std::function<void()> OnChoose;
+  // Esc without a search text: the window closes.
+  std::function<void()> OnClose;
+
+  // The list's key handlers; connect them to the list's OnKeyPress and OnKeyDown.
+  void KeyPress(char& key);
+  void KeyDown(int& key);
+  // Ends the search (the window closes, or the list is loaded again).
+  void End();
+  // Shows the search state on the two labels.
+  void Show();
+  // The record number of the selected line ("[n]"), -1 when no line is selected or it has none.
+  int32_t RecordNumber() const;
+
+ private:
+  void Select(int line);
+  ui::ListBox& list_;
+  ui::Label& searchLabel_;
+  ui::Label& hintLabel_;
+  std::string& searched_;
+  SearchOptions options_;
+};

@@ -1,0 +1,39 @@
+#include "masterdata/employees/Onadozo.h"
+
+#include "core/runtime/RunState.h"
+#include "masterdata/AdatFajlok.h"
+#include "platform/Encoding.h"
+#include "ui/Messages.h"
+
+int MunkaltatoiAdozokOnadozora() {
+  DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
+  DOLGOZOKnyitas();
+  int valtozott = 0;
+  try {
+    const int64_t n = DOLGOZOKfile.FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+      DOLGOZOKfile.Seek(k);
+      DOLGOZOKfile.Read(DOLGOZOKrek);
+      if (DOLGOZOKrek.adozasmod != 0) continue;
+      DOLGOZOKrek.adozasmod = 1;
+      DOLGOZOKfile.Seek(k);
+      DOLGOZOKfile.Write(DOLGOZOKrek);
+      ++valtozott;
+    }
+  } catch (...) {
+    DOLGOZOKfile.Close();
+    throw;
+  }
+  DOLGOZOKfile.Close();
+  return valtozott;
+}
+
+int OnadozoraAllitas() {
+  if (!ui::YesNo("Az összes munkáltatóira állított dolgozót módosíthatom önadózóra?")) return 0;
+  std::string valasz = "NEM";
+  if (!ui::InputQuery("Megerősítés", "Biztosan mehet? Írja be: IGEN", valasz)) return 0;
+  if (!platform::SameTextNoCase(valasz, "IGEN")) return 0;
+  const int n = MunkaltatoiAdozokOnadozora();
+  ui::ShowMessage("A munkáltatói megállapításra állított dolgozók önadózóra módosítva.");
+  return n;
+}

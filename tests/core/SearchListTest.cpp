@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/dialogs/SearchList.h"
+#include "ui/Form.h"
+#include "ui/Keys.h"
+
+namespace {
+
+TEST(SearchList, SearchVariantsFindTheirLines) {
+  const std::vector<std::string> sorok = {
+      "  105 Kovács Anna          [0]",
+      "   12 Nagy Béla            [1]",
+      "  120 Szabó 105 Kft.       [2]",
+  };
+  struct Eset {
+    const char* nev;
+    SearchOptions b;
+    const char* szoveg;
+    int tol;
+    int vart;
+  };
+  const Eset esetek[] = {
+      {"anywhere, any case", {}, "kovÁcs", 0, 0},
+      {"anywhere, from a line on", {}, "1", 1, 1},
+      {"anywhere, none", {}, "Zoltán", 0, -1},
+      {"from a column: too early", {SearchMode::FromColumn, 6}, "105", 0, 2},
+      {"from a column: a name", {SearchMode::FromColumn, 6}, "nagy", 0, 1},
+      {"digits at the start", {SearchMode::DigitsAtStart}, "12", 0, 1},
+      {"digits at the start, not inside", {SearchMode::DigitsAtStart}, "05", 0, -1},
+      {"digits at the start, the code", {SearchMode::DigitsAtStart}, "105", 0, 0},
+      {"letters anywhere", {SearchMode::DigitsAtStart}, "kft", 0, 2},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    EXPECT_EQ(FindLine(sorok, e.tol, e.szoveg, e.b), e.vart);
+  }
+}
+
+class TListaForm : public ui::Form {
+ public:
+  TListaForm() : ui::Form("TListaForm") {
+    Lista.Items.Assign({ListLine("alma    ", 4), ListLine("barack  ", 7), ListLine("almás   ", 9)});
+    search.OnSelect = [this] { ++kivalasztva; };
+    search.OnChoose = [this] { valasztva = true; };
+    search.OnClose = [this] { bezarva = true; };
+  }
+  ui::ListBox Lista{*this, "Lista"};
+  ui::Label KeresoLabel{*this, "KeresoLabel"};
+  ui::Label TajekLabel{*this, "TajekLabel", kSearchHint};
+  std::string kereso;
+  SearchList search{Lista, KeresoLabel, TajekLabel, kereso};
+  int kivalasztva = 0;
+  bool valasztva = false, bezarva = false;
+};
+
+TEST(SearchList, TypingEnterAndEscFollowTheSearchText) {
+  TListaForm f;
+  f.Lista.ItemIndex = 1;
+  auto gepel = [&f](char c) { f.search.KeyPress(c); return c; };
+  auto nyom = [&f](int k) { f.search.KeyDown(k); return k; };
+  // The first match from the top when no search runs; the key never reaches the list.
+  EXPECT_EQ(gepel('a'), 0);
+  EXPECT_EQ(gepel('L'), 0);
+  EXPECT_EQ(f.Lista.ItemIndex, 0);
+  EXPECT_EQ(f.kereso, "aL");
+  EXPECT_EQ(f.KeresoLabel.Caption, "Keressük: aL");
+  EXPECT_TRUE(f.TajekLabel.Visible);
+  // A character that matches nothing is dropped.
+  gepel('x');
+  EXPECT_EQ(f.kereso, "aL");
+  // Enter moves to the next match, Esc ends the search, then Enter chooses and Esc closes.
+  EXPECT_EQ(nyom(ui::VK_RETURN), 0);
+  EXPECT_EQ(f.Lista.ItemIndex, 2);
+  EXPECT_EQ(f.search.RecordNumber(), 9);
+  nyom(ui::VK_ESCAPE);
+  EXPECT_EQ(f.kereso, "");
+  EXPECT_EQ(f.KeresoLabel.Caption, "");
+  EXPECT_FALSE(f.TajekLabel.Visible);
+  EXPECT_FALSE(f.bezarva);
+  nyom(ui::VK_RETURN);
+  EXPECT_TRUE(f.valasztva);
+  nyom(ui::VK_ESCAPE);
+  EXPECT_TRUE(f.bezarva);
+  EXPECT_EQ(f.kivalasztva, 3);   // "a", "aL" and the Enter
+  // Other keys are the list's own.
+  EXPECT_EQ(nyom(ui::VK_DOWN), ui::VK_DOWN);
+  EXPECT_EQ(gepel('\b'), '\b');
+}
+
+}  // namespace
