@@ -36,8 +36,11 @@ std::string NapIgazitas(std::string d) {
   if (d.size() < 10) return d;
   const std::string nap = d.substr(8, 2);
   if (nap == "00" || nap == "99") return d;
-  const int napszam = HoNapszam(std::atoi(AdatEv.c_str()), std::atoi(d.substr(5, 2).c_str()));
-  if (std::atoi(nap.c_str()) > napszam) d.replace(8, 2, NullaFeltolt(std::to_string(napszam), 2));
+  int64_t ho = 0, napja = 0;
+  // A date whose month or day is no number is left as it is, like a blank one.
+  if (!ReadWholeNumber(d.substr(5, 2), 1, 12, ho) || !ReadWholeNumber(nap, 0, 99, napja)) return d;
+  const int napszam = HoNapszam(WholeNumber32(AdatEv), static_cast<int>(ho));
+  if (napja > napszam) d.replace(8, 2, NullaFeltolt(std::to_string(napszam), 2));
   return d;
 }
 }  // namespace

@@ -108,6 +108,6 @@ void KiesoIdoEgybeJV(int32_t dolgozo, int32_t jogviszony, bool ujrair) {
 }
 
 void KiesoIdoElozoEv(int32_t dolgozo, int32_t jogviszony) {
-  const std::string elozo = std::to_string(std::atoi(AdatEv.c_str()) - 1);
+  const std::string elozo = std::to_string(WholeNumber32(AdatEv) - 1);
   Gyujtes(CegUtvonal() + "/" + elozo, elozo, true, dolgozo, jogviszony, JvValasztas::EgybeJV, true);
 }

@@ -16,7 +16,7 @@ int EgeszSzam(const std::string& s) {
   try {
     double v = SzovegbolSzam(SzamTisztit(s));
     return std::trunc(v) == v ? static_cast<int>(v) : 0;
-  } catch (const KonverziosHiba&) {
+  } catch (const ConversionError&) {
     return 0;
   }
 }

@@ -73,7 +73,7 @@ void NapTipusSzamlalas(HMIDtype& r) {
 
 double HaviNettoKereset(const std::string& ev, int ho, bool minden, bool egyebLevonas, bool aranyos) {
   const std::string mappa = ProgramKonyvtar + "/" + CegKonyvtar + "/" + ev + "/";
-  const bool elozoEv = std::atoi(ev.c_str()) == std::atoi(AdatEv.c_str()) - 1;
+  const bool elozoEv = WholeNumber32(ev) == WholeNumber32(AdatEv) - 1;
   RecordFile berj(BJtype::kSize);
   RecordFile hmid(HMIDtype::kSize);
   Megnyitas(berj, mappa + "BERJ" + HoSzoveg(ho) + ".DTA");
