@@ -179,6 +179,43 @@ TEST_F(TNyomtTest, ZoomScalesEverySizeAndStaysBetweenOneAndTwoHundred) {
   });
 }
 
+// A 10 MB line is laid out once and drawn only as far as the picture reaches.
+TEST_F(TNyomtTest, ALongLineIsCutAtThePictureWidth) {
+  std::string nyomtatas(10 << 20, 'x');
+  nyomtatas += "\r\nvege\r\n";
+  Nyomtatas(nyomtatas);
+  kit::Drive<TNyomt>([](TNyomt& f) {
+    for (int festes = 0; festes < 3; ++festes) {
+      Rajzlap r = Festes(f);
+      ASSERT_EQ(r.szovegek.size(), 2u);
+      EXPECT_EQ(r.szovegek[0].s.size(), static_cast<size_t>((1000 - 8 + 10) / 11));  // cells touching the picture
+      EXPECT_EQ(r.Sor(8 + 22 + 4), "vege");
+    }
+  });
+}
+
+TEST_F(TNyomtTest, EveryPageOfALongPrintoutIsReachedThroughTheIndex) {
+  std::string s;
+  for (int i = 1; i <= 5000; ++i) s += (i % 2 ? "\x01" : "\x02") + std::string("lap ") + std::to_string(i) + "\r\n\x0C";
+  Nyomtatas(s);
+  h::QueueInput("4321");
+  kit::Drive<TNyomt>([](TNyomt& f) {
+    h::Click(f.UtolsoOldal);
+    EXPECT_EQ(f.oldal, 5000);
+    Rajzlap r = Festes(f);
+    EXPECT_EQ(r.Sor(8), "lap 5000");
+    EXPECT_FALSE(r.szovegek[0].felkover);
+    h::Click(f.ElozoOldal);
+    r = Festes(f);
+    EXPECT_EQ(r.Sor(8), "lap 4999");
+    EXPECT_TRUE(r.szovegek[0].felkover);
+    h::Click(f.UgrasGomb);
+    EXPECT_EQ(Festes(f).Sor(8), "lap 4321");
+  });
+  EXPECT_EQ(h::Log().back().answer, "4321");
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(TNyomtTest, BoxCellsOfConsecutiveLinesJoin) {
   Nyomtatas("\x14\r\n\x14\r\n");
   kit::Drive<TNyomt>([](TNyomt& f) {
@@ -292,6 +329,7 @@ TEST_F(TNyomtTest, RawOutputOfTheShownPageThenThePrinterForTheFile) {
 TEST_F(TNyomtTest, RawOutputToAPortNeedsNoPrinter) {
   kit::WriteText(P + "/telepites.txt", "lpt1=" + P + "/port\r\n");
   TelepitesiBeallitasokBetoltese();
+  kit::WriteText(P + "/port", "");   // a port is there before anything is sent to it
   Nyomtatas("a\x01" "b\r\n");
   h::OnShow<TDOSnyForm>([](TDOSnyForm& d) { h::Click(d.NyomtatGomb); });
   ui::Ablak<TDOSnyForm>().ShowModal();

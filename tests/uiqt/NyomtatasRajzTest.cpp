@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <regex>
 
+#include "core/print/NyomtatasFestes.h"
 #include "core/print/NyomtatasOlvaso.h"
 #include "core/print/TNyomt.h"
 #include "kit/TestEnv.h"
@@ -29,7 +30,8 @@ class NyomtatasRajzTest : public kit::TestEnv {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromUtf8(platform::os::ToSystemPath(cel)));
-    return uiqt::Kikuldes(printer, nyomt::Olvasas(nyomtatas, {}), k);
+    uiqt::QtPrinter nyomtato(printer);
+    return nyomt::Kikuldes(nyomtato, nyomt::Olvasas(nyomtatas, {}), k);
   }
 };
 
