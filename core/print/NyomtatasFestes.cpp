@@ -159,11 +159,11 @@ bool Kikuldes(ui::Printer& nyomtato, const std::vector<Oldal>& oldalak, const Ki
   const int x0 = mmSzel > 0 ? c->Width() / mmSzel * k.balMargo : 0;
   const int y0 = mmMag > 0 ? c->Height() / mmMag * k.fentMargo : 0;
   bool jo = true;
-  bool elso = true;
-  for (const Oldal* o : NyomtatandoOldalak(oldalak, k)) {
-    if (!elso && !(jo = nyomtato.NewPage())) break;
-    elso = false;
-    OldalFestes(*c, *o, x0, y0, 100, 0);
+  const std::vector<const Oldal*> lapok = NyomtatandoOldalak(oldalak, k);
+  for (size_t i = 0; i < lapok.size(); ++i) {
+    if (i > 0 && !(jo = nyomtato.NewPage())) break;
+    OldalFestes(*c, *lapok[i], x0, y0, 100, 0);
+    if (k.haladas) k.haladas(i + 1, lapok.size());
   }
   return nyomtato.EndJob() && jo;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Painting one page of the print file on a drawing surface: the preview's page and the printer
 // page go through this one painter, so paper shows what the preview showed.
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "core/print/NyomtatasOlvaso.h"
@@ -26,6 +28,8 @@ struct Kimenet {
   int oldal = 1;
   int balMargo = 0;       // millimetres, from the print layout
   int fentMargo = 0;
+  // Told after each page put on paper: pages done, pages in all.
+  std::function<void(size_t, size_t)> haladas;
 };
 
 // The pages a printer output puts on paper: every page, or only the chosen one.

@@ -189,9 +189,14 @@ void TNyomt::Kikuldes() {
   k.balMargo = NYCONFrek.BalMargo;
   k.fentMargo = NYCONFrek.FentMargo;
   Beolvasas();
-  ProgressBar1.Max = static_cast<int>(std::min<size_t>(nyomtatas.size(), INT32_MAX));
   ProgressBar1.Position = 0;
   Repaint();
+  // The bar follows the pages as they go to the printer.
+  k.haladas = [this](size_t kesz, size_t osszes) {
+    ProgressBar1.Max = static_cast<int>(std::min<size_t>(osszes, INT32_MAX));
+    ProgressBar1.Position = static_cast<int>(std::min<size_t>(kesz, INT32_MAX));
+    Repaint();
+  };
   n->Nyomtatas(nyomt::Olvasas(nyomtatas, Reteg()), k);
   ProgressBar1.Max = 100;
   ProgressBar1.Position = 100;

@@ -11,6 +11,7 @@
 #include "core/settings/Telepites.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
+#include "ui/Printer.h"
 
 namespace h = ui::headless;
 
@@ -243,6 +244,57 @@ TEST_F(TNyomtTest, PrintsEveryPageOrTheShownOne) {
   EXPECT_EQ(nyomtato.munkak[1].second.oldal, 3);
   EXPECT_EQ(nyomtato.munkak[1].second.balMargo, 12);
   EXPECT_EQ(h::Messages(), (std::vector<std::string>{"Nyomtatás kész", "Nyomtatás kész"}));
+}
+
+// The window layer's printer gets every page on a canvas of its own, from the layout's margins,
+// and the bar follows the pages.
+TEST_F(TNyomtTest, PrintsThroughTheWindowLayersPrinter) {
+  class Papir : public ui::Printer {
+   public:
+    explicit Papir(TNyomt& f) : f_(f) {}
+    bool Setup(bool fekvo) override {
+      this->fekvo = fekvo;
+      return true;
+    }
+    ui::Canvas* BeginJob(const std::string& cim, bool) override {
+      this->cim = cim;
+      lapok = 1;
+      return &lap;
+    }
+    int Resolution() const override { return 254; }   // 1000 pixels are 100 mm: 10 pixels a millimetre
+    bool NewPage() override {
+      allasok.push_back(f_.ProgressBar1.Position);
+      ++lapok;
+      return true;
+    }
+    bool EndJob() override {
+      allasok.push_back(f_.ProgressBar1.Position);
+      return true;
+    }
+    Rajzlap lap;
+    std::string cim;
+    bool fekvo = false;
+    int lapok = 0;
+    std::vector<int> allasok;
+
+   private:
+    TNyomt& f_;
+  } papir(ui::Ablak<TNyomt>());
+  nyomt::NyomtatoBeallitas(nullptr);
+  ui::SetPrinter(&papir);
+  Nyomtatas(kHaromOldal);
+  NYCONFrek.BalMargo = 12;
+  elforgatas = true;
+  kit::Drive<TNyomt>([](TNyomt& f) { h::Click(f.NyomtatGomb); });
+  ui::SetPrinter(nullptr);
+  EXPECT_TRUE(papir.fekvo);
+  EXPECT_EQ(papir.cim, "Salvix - nyomtatási eredmény");
+  EXPECT_EQ(papir.lapok, 3);
+  EXPECT_EQ(papir.allasok, (std::vector<int>{1, 2, 3}));
+  ASSERT_FALSE(papir.lap.szovegek.empty());
+  EXPECT_EQ(papir.lap.szovegek[0].x, 120);
+  EXPECT_EQ(papir.lap.Sor(0), "egyketto" "harom");   // the pages, each from the top
+  EXPECT_EQ(h::Messages(), (std::vector<std::string>{"Nyomtatás kész"}));
 }
 
 TEST_F(TNyomtTest, CancelledPrinterChoicePrintsNothing) {

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QScrollArea>
 #include <regex>
 
 #include "core/print/NyomtatasFestes.h"
@@ -110,6 +112,38 @@ TEST_F(NyomtatasRajzTest, PreviewWindowPaintsThePageOnTheDesktop) {
   for (int y = 0; y < kep.height() / 3; ++y)
     for (int x = 0; x < kep.width() / 3; ++x) sotet += qGray(kep.pixel(x, y)) < 100;
   EXPECT_GT(sotet, 50) << "the page's text and lines are painted";
+  ui::AblakokTorlese();
+}
+
+// Zooming back down shrinks the scrolled page again; the progress bar shows no "0%" once the
+// page is there.
+TEST_F(NyomtatasRajzTest, ZoomingDownShrinksThePageAndTheIdleBarShowsNoPercent) {
+  uiqt::QtBackend qt;
+  ui::SetMessageBackend(nullptr);
+  MakeCompany();
+  kit::WriteText(P + "/nyomtat.txt", "Egy sor\r\n");
+  auto& f = ui::Ablak<TNyomt>();
+  f.FormActivate();
+  QDialog* dlg = qt.Dialog(f);
+  dlg->resize(900, 600);
+  f.Show();
+  QApplication::processEvents();
+  auto* scroll = qobject_cast<QScrollArea*>(qt.Widget(f.NyomtLista));
+  ASSERT_NE(scroll, nullptr);
+  const QSize kicsi = scroll->widget()->size();
+  f.Eszazalek.Text = "200";
+  f.EszazalekExit();
+  QApplication::processEvents();
+  EXPECT_GT(scroll->widget()->width(), kicsi.width());
+  f.Eszazalek.Text = "100";
+  f.EszazalekExit();
+  QApplication::processEvents();
+  EXPECT_EQ(scroll->widget()->size(), kicsi);
+  auto* csik = qobject_cast<QProgressBar*>(qt.Widget(f.ProgressBar1));
+  ASSERT_NE(csik, nullptr);
+  EXPECT_FALSE(csik->isTextVisible());
+  EXPECT_GT(csik->maximum(), csik->minimum()) << "no busy indicator";
+  f.Close();
   ui::AblakokTorlese();
 }
 
