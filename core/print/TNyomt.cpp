@@ -92,6 +92,11 @@ void TNyomt::FormActivate() {
 void TNyomt::FormClose() {
   meretek = Reteg();
   lap = {};
+  // A long printout is not held for the rest of the run; the next showing reads it afresh.
+  nyomtatas.clear();
+  nyomtatas.shrink_to_fit();
+  index.clear();
+  olvasottMeret_ = -1;
   NyomtLista.Invalidate();
 }
 

@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "core/print/NyomtatasFestes.h"
+#include "core/print/NyomtElonezet.h"
 #include "core/print/NyomtatasOlvaso.h"
 #include "core/print/TNyomt.h"
 #include "kit/TestEnv.h"
@@ -80,19 +81,24 @@ int Sotet(const QImage& kep, int x, int y1, int y2) {
 }
 
 TEST_F(NyomtatasRajzTest, PaintedBoxCellsJoinAndTextKeepsTheCellGrid) {
-  QImage kep(400, 200, QImage::Format_RGB32);
-  kep.fill(Qt::white);
-  QPainter p(&kep);
-  uiqt::QtCanvas vaszon(p, kep.width(), kep.height());
-  nyomt::OldalFestes(vaszon, nyomt::Olvasas("\x14\r\n\x14\r\n\x14\r\n" "abcdefghij\x14", {})[0], 8, 8, 100, 4);
-  p.end();
-  const QFontMetrics fm(uiqt::MakeFont(nyomt::NyomtatasiBetu(11, false), QFont()), &kep);
-  const int w = fm.horizontalAdvance(QLatin1Char('W'));
-  const int harom = 3 * (fm.height() + 4);
-  EXPECT_EQ(Sotet(kep, 8 + w / 2, 8, 8 + harom), harom) << "one unbroken vertical line";
-  // The box cell after ten characters stands in the eleventh column.
-  const int sor4 = 8 + harom;
-  EXPECT_GT(Sotet(kep, 8 + 10 * w + w / 2, sor4, sor4 + fm.height()), fm.height() / 2);
+  // A run of text is drawn at once: at every zoom it must still advance by whole cells.
+  for (const double zoom : {100.0, 130.0, 150.0, 200.0}) {
+    SCOPED_TRACE(zoom);
+    QImage kep(1200, 300, QImage::Format_RGB32);
+    kep.fill(Qt::white);
+    QPainter p(&kep);
+    uiqt::QtCanvas vaszon(p, kep.width(), kep.height());
+    const std::string sor(40, 'a');
+    nyomt::OldalFestes(vaszon, nyomt::Olvasas("\x14\r\n\x14\r\n\x14\r\n" + sor + "\x14", {})[0], 8, 8, zoom, 4);
+    p.end();
+    const QFontMetrics fm(uiqt::MakeFont(nyomt::NyomtatasiBetu(NagyitottMeret(11, zoom), false), QFont()), &kep);
+    const int w = fm.horizontalAdvance(QLatin1Char('W'));
+    const int harom = 3 * (fm.height() + 4);
+    EXPECT_EQ(Sotet(kep, 8 + w / 2, 8, 8 + harom), harom) << "one unbroken vertical line";
+    // The box cell after forty characters stands in the forty-first column.
+    const int sor4 = 8 + harom;
+    EXPECT_GT(Sotet(kep, 8 + 40 * w + w / 2, sor4, sor4 + fm.height()), fm.height() / 2);
+  }
 }
 
 TEST_F(NyomtatasRajzTest, PreviewWindowPaintsThePageOnTheDesktop) {
