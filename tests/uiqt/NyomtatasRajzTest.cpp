@@ -12,7 +12,9 @@
 #include "core/print/NyomtatasFestes.h"
 #include "core/print/NyomtElonezet.h"
 #include "core/print/NyomtatasOlvaso.h"
+#include "core/print/TDOSnyForm.h"
 #include "core/print/TNyomt.h"
+#include "core/settings/Telepites.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 #include "ui/qt/NyomtatasRajz.h"
@@ -151,6 +153,53 @@ TEST_F(NyomtatasRajzTest, ZoomingDownShrinksThePageAndTheIdleBarShowsNoPercent) 
   EXPECT_GT(csik->maximum(), csik->minimum()) << "no busy indicator";
   f.Close();
   ui::AblakokTorlese();
+}
+
+// The raw output's bar on the desktop moves with the lines sent and shows its percentage only
+// once there is progress.
+TEST_F(NyomtatasRajzTest, RawOutputBarMovesOnTheDesktop) {
+  uiqt::QtBackend qt;
+  ui::SetMessageBackend(nullptr);
+  // Reads the desktop's bar each time the window asks for the screen.
+  class Figyelo : public ui::FormBackend {
+   public:
+    explicit Figyelo(uiqt::QtBackend& qt) : qt_(qt) {}
+    void RunModal(ui::Form& f) override { qt_.RunModal(f); }
+    void Show(ui::Form& f) override { qt_.Show(f); }
+    void Closed(ui::Form& f) override { qt_.Closed(f); }
+    void Sync(ui::Form& f) override { qt_.Sync(f); }
+    void Destroyed(ui::Form& f) override { qt_.Destroyed(f); }
+    void Repaint(ui::Form& f) override {
+      qt_.Repaint(f);
+      if (auto* d = dynamic_cast<TDOSnyForm*>(&f))
+        if (auto* csik = qobject_cast<QProgressBar*>(qt_.Widget(d->ProgressBar1)))
+          allasok.emplace_back(csik->value() - csik->minimum(), csik->isTextVisible());
+    }
+    std::vector<std::pair<int, bool>> allasok;
+
+   private:
+    uiqt::QtBackend& qt_;
+  } figyelo(qt);
+  ui::SetFormBackend(&figyelo);
+  MakeCompany();
+  kit::WriteText(P + "/telepites.txt", "lpt1=" + P + "/port\r\n");
+  TelepitesiBeallitasokBetoltese();
+  kit::WriteText(P + "/port", "");
+  kit::WriteText(P + "/nyomtat.txt", "egy\r\nketto\r\nharom\r\nnegy\r\n");
+  auto& d = ui::Ablak<TDOSnyForm>();
+  d.Show();
+  d.NyomtatGombClick();
+  ui::SetFormBackend(&qt);
+  ui::AblakokTorlese();
+  ASSERT_GE(figyelo.allasok.size(), 4u);
+  EXPECT_EQ(figyelo.allasok.front(), std::make_pair(0, false));
+  std::vector<int> lepesek;
+  for (size_t i = 1; i < figyelo.allasok.size(); ++i) {
+    if (figyelo.allasok[i].first != figyelo.allasok[i - 1].first) lepesek.push_back(figyelo.allasok[i].first);
+    EXPECT_TRUE(figyelo.allasok[i].second);
+  }
+  EXPECT_EQ(lepesek, (std::vector<int>{1, 2, 3, 4})) << "a step for every line sent";
+  EXPECT_EQ(kit::ReadText(P + "/port"), "egy\r\nketto\r\nharom\r\nnegy\r\n");
 }
 
 }  // namespace
