@@ -9,6 +9,7 @@
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "payout/Rekordok.h"
+#include "kit/Windows.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
 
@@ -150,32 +151,19 @@ TEST_F(AutoFrisTest, FirstNetworkStartCopiesEveryFileAtOnce) {
 
 // The refresh window's bar follows each file copy of the refresh, not only the list rebuild.
 TEST_F(AutoFrisTest, FileCopiesMoveTheRefreshWindowsBar) {
-  // Records what the window shows each time it asks for the screen during the run.
-  class Figyelo : public ui::FormBackend {
-   public:
-    explicit Figyelo(ui::FormBackend& alap) : alap_(alap) {}
-    void RunModal(ui::Form& f) override { alap_.RunModal(f); }
-    void Show(ui::Form& f) override { alap_.Show(f); }
-    void Closed(ui::Form& f) override { alap_.Closed(f); }
-    void Sync(ui::Form& f) override { alap_.Sync(f); }
-    void Destroyed(ui::Form& f) override { alap_.Destroyed(f); }
-    void Repaint(ui::Form& f) override {
-      if (auto* a = dynamic_cast<TAutoFrisForm*>(&f)) allasok.emplace_back(a->EfileNev.Text, a->Csik.Position);
-      alap_.Repaint(f);
-    }
-    std::vector<std::pair<std::string, int>> allasok;
-
-   private:
-    ui::FormBackend& alap_;
-  } figyelo(ui::CurrentFormBackend());
+  // What the window shows each time it asks for the screen during the run.
+  std::vector<std::pair<std::string, int>> allasok;
+  kit::RepaintWatcher figyelo(ui::CurrentFormBackend(), [&](ui::Form& f) {
+    if (auto* a = dynamic_cast<TAutoFrisForm*>(&f)) allasok.emplace_back(a->EfileNev.Text, a->Csik.Position);
+  });
   ui::SetFormBackend(&figyelo);
   kit::WriteText(W + "/DVER2015.DTA", "5.16.0301\r\n");
   kit::WriteText(P + "/FEORTABL.DTA", std::string(200000, 'f'));
   AutoFrisAutomatikus();
   ui::SetFormBackend(nullptr);
   ui::Ablak<TAutoFrisForm>().Close();
-  EXPECT_NE(std::find(figyelo.allasok.begin(), figyelo.allasok.end(), std::make_pair(W + "/FEORTABL.DTA", 100)),
-            figyelo.allasok.end());
+  EXPECT_NE(std::find(allasok.begin(), allasok.end(), std::make_pair(W + "/FEORTABL.DTA", 100)),
+            allasok.end());
   EXPECT_FALSE(CopyProgressDisplay().csik) << "the bar is let go after the refresh";
 }
 

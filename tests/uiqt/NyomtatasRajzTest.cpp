@@ -16,6 +16,7 @@
 #include "core/print/TNyomt.h"
 #include "core/settings/Telepites.h"
 #include "kit/TestEnv.h"
+#include "kit/Windows.h"
 #include "platform/Os.h"
 #include "ui/qt/NyomtatasRajz.h"
 #include "ui/qt/QtBackend.h"
@@ -160,26 +161,13 @@ TEST_F(NyomtatasRajzTest, ZoomingDownShrinksThePageAndTheIdleBarShowsNoPercent) 
 TEST_F(NyomtatasRajzTest, RawOutputBarMovesOnTheDesktop) {
   uiqt::QtBackend qt;
   ui::SetMessageBackend(nullptr);
-  // Reads the desktop's bar each time the window asks for the screen.
-  class Figyelo : public ui::FormBackend {
-   public:
-    explicit Figyelo(uiqt::QtBackend& qt) : qt_(qt) {}
-    void RunModal(ui::Form& f) override { qt_.RunModal(f); }
-    void Show(ui::Form& f) override { qt_.Show(f); }
-    void Closed(ui::Form& f) override { qt_.Closed(f); }
-    void Sync(ui::Form& f) override { qt_.Sync(f); }
-    void Destroyed(ui::Form& f) override { qt_.Destroyed(f); }
-    void Repaint(ui::Form& f) override {
-      qt_.Repaint(f);
-      if (auto* d = dynamic_cast<TDOSnyForm*>(&f))
-        if (auto* csik = qobject_cast<QProgressBar*>(qt_.Widget(d->ProgressBar1)))
-          allasok.emplace_back(csik->value() - csik->minimum(), csik->isTextVisible());
-    }
-    std::vector<std::pair<int, bool>> allasok;
-
-   private:
-    uiqt::QtBackend& qt_;
-  } figyelo(qt);
+  // What the desktop's bar shows each time the window asks for the screen.
+  std::vector<std::pair<int, bool>> allasok;
+  kit::RepaintWatcher figyelo(qt, [&](ui::Form& f) {
+    if (auto* d = dynamic_cast<TDOSnyForm*>(&f))
+      if (auto* csik = qobject_cast<QProgressBar*>(qt.Widget(d->ProgressBar1)))
+        allasok.emplace_back(csik->value() - csik->minimum(), csik->isTextVisible());
+  });
   ui::SetFormBackend(&figyelo);
   MakeCompany();
   kit::WriteText(P + "/telepites.txt", "lpt1=" + P + "/port\r\n");
@@ -191,12 +179,12 @@ TEST_F(NyomtatasRajzTest, RawOutputBarMovesOnTheDesktop) {
   d.NyomtatGombClick();
   ui::SetFormBackend(&qt);
   ui::AblakokTorlese();
-  ASSERT_GE(figyelo.allasok.size(), 4u);
-  EXPECT_EQ(figyelo.allasok.front(), std::make_pair(0, false));
+  ASSERT_GE(allasok.size(), 4u);
+  EXPECT_EQ(allasok.front(), std::make_pair(0, false));
   std::vector<int> lepesek;
-  for (size_t i = 1; i < figyelo.allasok.size(); ++i) {
-    if (figyelo.allasok[i].first != figyelo.allasok[i - 1].first) lepesek.push_back(figyelo.allasok[i].first);
-    EXPECT_TRUE(figyelo.allasok[i].second);
+  for (size_t i = 1; i < allasok.size(); ++i) {
+    if (allasok[i].first != allasok[i - 1].first) lepesek.push_back(allasok[i].first);
+    EXPECT_TRUE(allasok[i].second);
   }
   EXPECT_EQ(lepesek, (std::vector<int>{1, 2, 3, 4})) << "a step for every line sent";
   EXPECT_EQ(kit::ReadText(P + "/port"), "egy\r\nketto\r\nharom\r\nnegy\r\n");
