@@ -1,5 +1,6 @@
 #include "app/AutoFrisForm.h"
 
+#include "core/files/FajlSzolgaltatasok.h"
 #include "core/settings/AdatVerzio.h"
 #include "core/settings/AdatbazisFrissites.h"
 #include "core/runtime/RunState.h"
@@ -75,9 +76,15 @@ void TAutoFrisForm::RendbenGombClick() {
     Csik.Position = v;
     Repaint();
   };
+  // The copies of the refresh move this window's bar too.
   struct Leval {
-    ~Leval() { FrissitesKijelzes() = {}; }
+    CopyProgress elozo = CopyProgressDisplay();
+    ~Leval() {
+      FrissitesKijelzes() = {};
+      CopyProgressDisplay() = elozo;
+    }
   } leval;
+  CopyProgressDisplay().csik = FrissitesKijelzes().csik;
   CegesAlaplistaEllenorzes(CBujlista.Checked, CBjogcimFriss.Checked);
   RendbenGomb.Enabled = false;
   AdatFileFrissites(RBmindet.Checked);

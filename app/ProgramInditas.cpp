@@ -1,7 +1,6 @@
 #include "app/ProgramInditas.h"
 
 #include <QCoreApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
@@ -16,22 +15,31 @@
 
 namespace {
 
-// The printer chosen on this workstation; the system's default until one is chosen.
+// The printer list of the main window: the system's printers and, last, the PDF file output, so
+// that a workstation without a printer has a default printer too.
+QStringList NyomtatoLista() {
+  QStringList nevek = QPrinterInfo::availablePrinterNames();
+  nevek << uiqt::PdfNyomtatoNev();
+  return nevek;
+}
+
+// The printer chosen on this workstation; the system's default (or the PDF file output when the
+// system has none) until one is chosen.
 QString& ValasztottNyomtato() {
-  static QString nev = QPrinterInfo::defaultPrinterName();
+  static QString nev = [] {
+    const QString alap = QPrinterInfo::defaultPrinterName();
+    return alap.isEmpty() ? uiqt::PdfNyomtatoNev() : alap;
+  }();
   return nev;
 }
 
 std::vector<std::string> NyomtatoNevek() {
   std::vector<std::string> out;
-  for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(uiqt::FromQt(n));
+  for (const QString& n : NyomtatoLista()) out.push_back(uiqt::FromQt(n));
   return out;
 }
 
-int AktualisIndex() {
-  const QStringList nevek = QPrinterInfo::availablePrinterNames();
-  return static_cast<int>(nevek.indexOf(ValasztottNyomtato()));
-}
+int AktualisIndex() { return static_cast<int>(NyomtatoLista().indexOf(ValasztottNyomtato())); }
 
 // Every window still showing goes (the newest first), without asking anything more, so that
 // each waiting modal loop returns and the program block can end.
@@ -65,17 +73,15 @@ void ProgramKapcsolatok() {
   k.nyomtatok = NyomtatoNevek;
   k.aktualisNyomtato = AktualisIndex;
   k.nyomtatoValasztas = [](int i) {
-    const QStringList nevek = QPrinterInfo::availablePrinterNames();
+    const QStringList nevek = NyomtatoLista();
     if (i >= 0 && i < nevek.size()) ValasztottNyomtato() = nevek[i];
     uiqt::AlapNyomtatoBeallitas(ValasztottNyomtato());
   };
   k.nyomtatoBeallitoDialogus = [] {
     QPrinter p;
-    if (!ValasztottNyomtato().isEmpty()) p.setPrinterName(ValasztottNyomtato());
-    QPrintDialog d(&p);
-    d.setWindowTitle(uiqt::ToQt("Nyomtató beállítása"));
-    if (d.exec() != QDialog::Accepted) return false;
-    ValasztottNyomtato() = p.printerName();
+    uiqt::NyomtatoKivalasztas(p, ValasztottNyomtato());
+    if (!uiqt::NyomtatoBeallitoDialogus(p, uiqt::ToQt("Nyomtató beállítása"))) return false;
+    ValasztottNyomtato() = uiqt::NyomtatoNeve(p);
     uiqt::AlapNyomtatoBeallitas(ValasztottNyomtato());
     return true;
   };

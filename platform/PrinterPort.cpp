@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -86,12 +87,35 @@ std::unique_ptr<PrinterOutput> OpenPrinterOutput(const std::string& target, int&
     err = ENOENT;
     return nullptr;
   }
-  int fd = ::open(os::ToSystemPath(target).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  const std::string path = os::ToSystemPath(target);
+  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     err = errno;
     return nullptr;
   }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && path.rfind("/dev/", 0) == 0)) {
+    err = ENODEV;
+    ::close(fd);
+    return nullptr;
+  }
+  // A port that is a plain file elsewhere (a setting may name one) takes the printout alone.
+  if (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+    err = errno;
+    ::close(fd);
+    return nullptr;
+  }
   return std::make_unique<DeviceOutput>(fd, writeTimeoutMs);
+}
+
+std::unique_ptr<PrinterOutput> OpenPrinterFile(const std::string& path, int& err) {
+  err = 0;
+  int fd = ::open(os::ToSystemPath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    err = errno;
+    return nullptr;
+  }
+  return std::make_unique<DeviceOutput>(fd, 10000);
 }
 
 }  // namespace platform

@@ -17,7 +17,11 @@ class PrinterOutput {
 
 constexpr const char* kCupsPrefix = "cups:";
 
-// nullptr and `err` set when the port cannot be opened. `target` is Windows-1250.
+// A printer port: nullptr and `err` set when it cannot be opened. A port is never created: a
+// missing device is a missing printer, not a new file (ENOENT), and a plain file in /dev is a
+// leftover, not a printer (ENODEV). `target` is Windows-1250.
 std::unique_ptr<PrinterOutput> OpenPrinterOutput(const std::string& target, int& err, int writeTimeoutMs = 10000);
+// A file that takes the output instead of a printer: created, or emptied when it exists.
+std::unique_ptr<PrinterOutput> OpenPrinterFile(const std::string& path, int& err);
 
 }  // namespace platform

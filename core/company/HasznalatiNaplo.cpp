@@ -6,6 +6,7 @@
 #include "core/runtime/Clock.h"
 #include "core/files/IoError.h"
 #include "core/print/NyomtUnit.h"
+#include "core/print/Paginator.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
@@ -129,30 +130,20 @@ void HNnyomtatas(const HNszuro& szuro, const std::function<void(int)>& csik) {
   std::string lekerdezes = szuro.kezd + "-" + szuro.vege;
   if (!szuro.kezelo.empty()) lekerdezes += " Kezelő: " + szuro.kezelo;
   if (!szuro.szoveg.empty()) lekerdezes += " Szöveg: " + szuro.szoveg;
-  // The body is printed in the medium size, so a page holds more lines than the layout's count.
-  const double kozep = NYCONFrek.kozepMeret ? NYCONFrek.kozepMeret : 1;
-  const double keret = static_cast<double>(NYCONFrek.Maxsor) * NYCONFrek.normalMeret / kozep;
-  int oldal = 1, sorszam = 0;
+  Paginator lap(LapKeret(NYCONFrek), 6, [&](int oldal) { NyomtatasOldalFejlec(lekerdezes, oldal); },
+                [] { NyomtatFile.WriteLn(std::string(106, '-')); });
   const int64_t n = HNfile.FileSize();
   for (int64_t i = 0; i < n; ++i) {
     HNfile.Read(HNrek);
-    if (sorszam == 0) {
-      NyomtatasOldalFejlec(lekerdezes, oldal);
-      sorszam = 6;
-    }
+    // Every entry read opens a page, even one the filters leave out.
+    lap.Open();
     if (csik) csik(static_cast<int>(std::lround(100.0 * static_cast<double>(i + 1) / static_cast<double>(n))));
-    if (HNszures(HNrek, szuro)) {
-      NyomtatFile.WriteLn(KezeloKod(HNrek.kezelo) + " " + HNrek.kezeloNev.substr(0, 20) + " " + HNrek.cegNev + " " +
-                          HNrek.munkaIdopont + " " + HNrek.szoveg.substr(0, 40));
-      ++sorszam;
-    }
-    if (sorszam > keret || i == n - 1) {
-      NyomtatFile.WriteLn(std::string(106, '-'));
-      NyomtatFile.Write(NyomtKod7 + LapDobas);
-      ++oldal;
-      sorszam = 0;
-    }
+    if (HNszures(HNrek, szuro))
+      lap.Line(KezeloKod(HNrek.kezelo) + " " + HNrek.kezeloNev.substr(0, 20) + " " + HNrek.cegNev + " " +
+               HNrek.munkaIdopont + " " + HNrek.szoveg.substr(0, 40));
+    lap.BreakIfFull();
   }
+  lap.Finish();
   HNfile.Close();
   if (csik) csik(0);
   NyomtatasVege();

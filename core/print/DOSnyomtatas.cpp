@@ -108,12 +108,14 @@ bool NyersNyomtatas(const NyersBeallitas& b, int portIndex, const std::function<
   const std::vector<NyersSor> sorok = NyersSorok(nyomtatas, b);
   if (haladas) haladas(0, sorok.size());
 
-  bool fajlba = portIndex == 2;
+  const bool fajlba = portIndex == 2;
+  bool atiranyitva = false;
   int err = 0;
-  auto ki = platform::OpenPrinterOutput(NyersPortCel(portIndex), err);
+  std::unique_ptr<platform::PrinterOutput> ki;
+  if (!fajlba) ki = platform::OpenPrinterOutput(NyersPortCel(portIndex), err);
   if (!ki) {
-    fajlba = true;
-    ki = platform::OpenPrinterOutput(NyersFajlNev(), err);
+    atiranyitva = !fajlba;
+    ki = platform::OpenPrinterFile(NyersFajlNev(), err);
     if (!ki) throw IoError(IoCodeFromErrno(err, NyersFajlNev()), NyersFajlNev());
   }
 
@@ -136,5 +138,9 @@ bool NyersNyomtatas(const NyersBeallitas& b, int portIndex, const std::function<
   while (ki->Close() != 0)
     if (!ui::YesNo("Nyomtató hiba! Folytassam?")) break;
   if (haladas) haladas(sorok.size(), sorok.size());
-  return fajlba;
+  // Output that went elsewhere than where it was sent is no silent nothing.
+  if (atiranyitva)
+    ui::ShowMessage("A nyomtató port nem érhető el: " + NyersPortCel(portIndex) + "\nA nyomtatás ide került: " +
+                    NyersFajlNev());
+  return fajlba || atiranyitva;
 }

@@ -34,8 +34,9 @@ std::vector<NyersSor> NyersSorok(std::string_view nyomtatas, const NyersBeallita
 std::string NyersPortCel(int portIndex);
 std::string NyersFajlNev();   // P/wnyomtat.txt
 
-// Sends the print file P/nyomtat.txt to the port. A port that cannot be opened sends the output
-// to P/wnyomtat.txt instead (that file failing is an IoError). A failed write asks
+// Sends the print file P/nyomtat.txt to the port. A port that is missing or cannot be opened
+// sends the output to P/wnyomtat.txt instead, and the operator is told where it went (that file
+// failing is an IoError); a port is never created. A failed write asks
 // "Nyomtató hiba! Folytassam?": Yes repeats it, No ends the printout. `haladas` gets the lines
 // sent and the lines in all. Returns true when the output went to P/wnyomtat.txt.
 bool NyersNyomtatas(const NyersBeallitas& b, int portIndex,

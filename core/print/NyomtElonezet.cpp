@@ -50,7 +50,7 @@ int UgrasOldal(const std::string& szoveg) {
 }
 
 int OldalakSzama(std::string_view nyomtatas) {
-  return static_cast<int>(nyomt::Olvasas(nyomtatas, {}).size());
+  return static_cast<int>(nyomt::OldalIndex(nyomtatas, {}).size());
 }
 
 std::string MentesAlapCel() { return CegFajl("eredmeny.txt"); }

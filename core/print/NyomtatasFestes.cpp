@@ -1,5 +1,8 @@
 #include "core/print/NyomtatasFestes.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "core/print/NyomtElonezet.h"
 
 namespace nyomt {
@@ -24,6 +27,64 @@ void DobozCella(ui::Canvas& c, char kod, int x, int y, int w, int h) {
     case 30: c.Line(cx, y + h, cx, cy); c.Line(cx, cy, x + w, cy); break;
   }
 }
+
+// The font of the run being drawn and its cell. The canvas is told of a new font only when the
+// style changes, and each style is measured once per page.
+class Betuk {
+ public:
+  Betuk(ui::Canvas& c, double zoom) : c_(c), zoom_(zoom) {}
+  void Valt(int meret, bool felkover) {
+    if (meret == meret_ && felkover == felkover_) return;
+    meret_ = meret;
+    felkover_ = felkover;
+    c_.SetFont(NyomtatasiBetu(NagyitottMeret(meret, zoom_), felkover));
+    for (const Cella& m : cellak_)
+      if (m.meret == meret && m.felkover == felkover) {
+        w = m.w;
+        h = m.h;
+        return;
+      }
+    w = c_.TextWidth("W");
+    h = c_.TextHeight("W");
+    cellak_.push_back({meret, felkover, w, h});
+  }
+  int w = 0, h = 0;
+
+ private:
+  struct Cella {
+    int meret;
+    bool felkover;
+    int w, h;
+  };
+  ui::Canvas& c_;
+  double zoom_;
+  int meret_ = -1;
+  bool felkover_ = false;
+  std::vector<Cella> cellak_;
+};
+
+// How many cells of a run starting at x still touch the canvas.
+size_t LathatoCellak(size_t hossz, int x, int w, int szel) {
+  if (x >= szel) return 0;
+  if (w <= 0) return hossz;
+  const size_t fer = static_cast<size_t>((szel - x + w - 1) / w);
+  return fer < hossz ? fer : hossz;
+}
+
+// The window layer's printer as the preview's printer.
+class AblakNyomtato : public Nyomtato {
+ public:
+  bool Valasztas(bool fekvo) override {
+    ui::Printer* p = ui::CurrentPrinter();
+    return p && p->Setup(fekvo);
+  }
+  void Nyomtatas(const std::vector<Oldal>& oldalak, const Kimenet& k) override {
+    ui::Printer* p = ui::CurrentPrinter();
+    if (!p || !Kikuldes(*p, oldalak, k))
+      throw std::runtime_error("Nyomtatási hiba: a nyomtató nem fogadta a nyomtatást.");
+  }
+};
+
 }  // namespace
 
 ui::Font NyomtatasiBetu(int pont, bool felkover) {
@@ -37,34 +98,42 @@ ui::Font NyomtatasiBetu(int pont, bool felkover) {
 
 void OldalFestes(ui::Canvas& c, const Oldal& oldal, int x0, int y0, double zoom, int cellaPlusz) {
   int x = x0, y = y0;
+  const int szel = c.Width(), mag = c.Height();
   c.SetPen(0x000000, 1);
   c.SetBrush(-1);
+  Betuk b(c, zoom);
   for (const Elem& e : oldal.elemek) {
-    c.SetFont(NyomtatasiBetu(NagyitottMeret(e.meret, zoom), e.felkover));
-    const int w = c.TextWidth("W");
-    const int h = c.TextHeight("W");
+    b.Valt(e.meret, e.felkover);
     switch (e.fajta) {
       case ElemFajta::KocsiVissza:
         x = x0;
         break;
       case ElemFajta::UjSor:
         x = x0;
-        y += h + 4;
+        y += b.h + 4;
         break;
-      case ElemFajta::Doboz:
-        for (char k : e.szoveg) {
-          DobozCella(c, k, x, y, w, h + cellaPlusz);
-          x += w;
+      case ElemFajta::Doboz: {
+        const size_t n = y < mag ? LathatoCellak(e.szoveg.size(), x, b.w, szel) : 0;
+        for (size_t i = 0; i < n; ++i) {
+          DobozCella(c, e.szoveg[i], x, y, b.w, b.h + cellaPlusz);
+          x += b.w;
         }
+        if (n < e.szoveg.size()) x = szel;
         break;
-      case ElemFajta::Szoveg:
-        // Character by character on whole pixels, so that text and box cells keep one grid.
-        for (char k : e.szoveg) {
-          const std::string s(1, k);
-          c.TextOut(x, y, s);
-          x += c.TextWidth(s);
+      }
+      case ElemFajta::Szoveg: {
+        // The whole visible part of the run at once; the canvas keeps a fixed-pitch font on
+        // whole pixels per character, so text and box cells stay on one grid.
+        const size_t n = y < mag ? LathatoCellak(e.szoveg.size(), x, b.w, szel) : 0;
+        if (n == 0) {
+          x = szel;
+          break;
         }
+        const std::string resz = n < e.szoveg.size() ? e.szoveg.substr(0, n) : e.szoveg;
+        c.TextOut(x, y, resz);
+        x = n < e.szoveg.size() ? szel : x + c.TextWidth(resz);
         break;
+      }
     }
   }
 }
@@ -80,7 +149,31 @@ std::vector<const Oldal*> NyomtatandoOldalak(const std::vector<Oldal>& oldalak, 
   return ki;
 }
 
+bool Kikuldes(ui::Printer& nyomtato, const std::vector<Oldal>& oldalak, const Kimenet& k) {
+  ui::Canvas* c = nyomtato.BeginJob("Salvix - nyomtatási eredmény", k.fekvo);
+  if (!c) return false;
+  // The margins count in whole device pixels per millimetre of the printable area.
+  const int dpi = nyomtato.Resolution();
+  const int mmSzel = dpi > 0 ? static_cast<int>(std::nearbyint(c->Width() * 25.4 / dpi)) : 0;
+  const int mmMag = dpi > 0 ? static_cast<int>(std::nearbyint(c->Height() * 25.4 / dpi)) : 0;
+  const int x0 = mmSzel > 0 ? c->Width() / mmSzel * k.balMargo : 0;
+  const int y0 = mmMag > 0 ? c->Height() / mmMag * k.fentMargo : 0;
+  bool jo = true;
+  const std::vector<const Oldal*> lapok = NyomtatandoOldalak(oldalak, k);
+  for (size_t i = 0; i < lapok.size(); ++i) {
+    if (i > 0 && !(jo = nyomtato.NewPage())) break;
+    OldalFestes(*c, *lapok[i], x0, y0, 100, 0);
+    if (k.haladas) k.haladas(i + 1, lapok.size());
+  }
+  return nyomtato.EndJob() && jo;
+}
+
 void NyomtatoBeallitas(Nyomtato* nyomtato) { gNyomtato = nyomtato; }
-Nyomtato* AktualisNyomtato() { return gNyomtato; }
+
+Nyomtato* AktualisNyomtato() {
+  static AblakNyomtato ablak;
+  if (gNyomtato) return gNyomtato;
+  return ui::CurrentPrinter() ? &ablak : nullptr;
+}
 
 }  // namespace nyomt

@@ -12,6 +12,8 @@ constexpr char kLapdobas = 12;
 constexpr std::string_view kMeretEszkoz = "FONTSIZE=";
 // Until a small-print byte has remembered a size, leaving small print goes back to this.
 constexpr int kEmlekezettAlap = 11;
+// The index reports its progress after this many bytes.
+constexpr size_t kHaladasLepes = 1 << 20;
 
 // The size of a font-size escape: the body after "FONTSIZE=", cleaned the way typed numbers
 // are, read as a whole number; 0 when it is not one.
@@ -22,13 +24,32 @@ int EszkozMeret(std::string_view s) {
   return static_cast<int>(meret);
 }
 
+bool Nyomtathato(unsigned char c) { return c >= 32 && c != '\\'; }
+
+// One pass over the bytes. What it keeps depends on the mode: every page, only the page it
+// started on, or only where each page starts.
 class Olvaso {
  public:
-  explicit Olvaso(const Meretek& m) : m_(m), meret_(m.normal) { oldalak_.emplace_back(); }
+  enum class Mod { Mind, EgyOldal, Index };
 
-  std::vector<Oldal> Futtat(std::string_view b) {
-    for (size_t i = 0; i < b.size(); ++i) {
+  Olvaso(const Meretek& m, const OldalKezdet& k, Mod mod)
+      : m_(m), mod_(mod), felkover_(k.felkover), meret_(k.meret), emlekezett_(k.emlekezett) {
+    if (mod_ == Mod::Index) index_.push_back(k);
+    else oldalak_.emplace_back();
+  }
+
+  void Futtat(std::string_view b, size_t tol, const std::function<void(size_t)>& haladas = {}) {
+    size_t jelzett = tol;
+    for (size_t i = tol; i < b.size(); ++i) {
       const unsigned char c = static_cast<unsigned char>(b[i]);
+      if (Nyomtathato(c)) {
+        // A whole run of characters at once: the common case, and the one a long line is.
+        size_t j = i + 1;
+        while (j < b.size() && Nyomtathato(static_cast<unsigned char>(b[j]))) ++j;
+        Hozzafuz(ElemFajta::Szoveg, b.substr(i, j - i));
+        i = j - 1;
+        continue;
+      }
       switch (c) {
         case 1: felkover_ = true; break;
         case 2: felkover_ = false; break;
@@ -40,40 +61,49 @@ class Olvaso {
         case 10: Uj(ElemFajta::UjSor); break;
         case 13: Uj(ElemFajta::KocsiVissza); break;
         case kLapdobas:
-          if (i + 1 < b.size()) oldalak_.emplace_back();
+          if (i + 1 >= b.size()) break;
+          if (mod_ == Mod::EgyOldal) return;
+          if (mod_ == Mod::Index) index_.push_back({i + 1, felkover_, meret_, emlekezett_});
+          else oldalak_.emplace_back();
           break;
         case '\\':
           i = Visszaper(b, i);
           break;
         default:
-          if (c >= 20 && c <= 30) Hozzafuz(ElemFajta::Doboz, static_cast<char>(c));
-          else if (c >= 32) Hozzafuz(ElemFajta::Szoveg, static_cast<char>(c));
+          if (c >= 20 && c <= 30) Hozzafuz(ElemFajta::Doboz, b.substr(i, 1));
           break;
       }
+      if (haladas && i - jelzett >= kHaladasLepes) haladas(jelzett = i);
     }
-    return std::move(oldalak_);
   }
+
+  std::vector<Oldal> oldalak_;
+  std::vector<OldalKezdet> index_;
 
  private:
   // A backslash at `i`: either a whole font-size escape, which prints nothing, or an ordinary
-  // character. Returns the position of the last byte consumed.
+  // character. Returns the position of the last byte consumed. An escape that is never closed
+  // is printed as it stands: taking it for a size would swallow the rest of the printout.
   size_t Visszaper(std::string_view b, size_t i) {
     if (i + 1 < b.size() && b[i + 1] == '\\') {
-      size_t vege = b.find('\\', i + 2);
-      std::string_view torzs = b.substr(i + 2, vege == std::string_view::npos ? std::string_view::npos : vege - i - 2);
-      if (torzs.substr(0, kMeretEszkoz.size()) == kMeretEszkoz) {
-        // A size that cleans to nothing would make the rest of the printout invisible: the
-        // current size stays.
-        int n = EszkozMeret(torzs.substr(kMeretEszkoz.size()));
-        if (n > 0) meret_ = n;
-        return vege == std::string_view::npos ? b.size() : vege;
+      const size_t vege = b.find('\\', i + 2);
+      if (vege != std::string_view::npos) {
+        std::string_view torzs = b.substr(i + 2, vege - i - 2);
+        if (torzs.substr(0, kMeretEszkoz.size()) == kMeretEszkoz) {
+          // A size that cleans to nothing would make the rest of the printout invisible: the
+          // current size stays.
+          int n = EszkozMeret(torzs.substr(kMeretEszkoz.size()));
+          if (n > 0) meret_ = n;
+          return vege;
+        }
       }
     }
-    Hozzafuz(ElemFajta::Szoveg, '\\');
+    Hozzafuz(ElemFajta::Szoveg, b.substr(i, 1));
     return i;
   }
 
   void Uj(ElemFajta f) {
+    if (mod_ == Mod::Index) return;
     Elem e;
     e.fajta = f;
     e.felkover = felkover_;
@@ -81,19 +111,22 @@ class Olvaso {
     oldalak_.back().elemek.push_back(std::move(e));
   }
 
-  void Hozzafuz(ElemFajta f, char c) {
+  void Hozzafuz(ElemFajta f, std::string_view s) {
+    if (mod_ == Mod::Index) return;
     auto& el = oldalak_.back().elemek;
     if (el.empty() || el.back().fajta != f || el.back().felkover != felkover_ || el.back().meret != meret_)
       Uj(f);
-    el.back().szoveg += c;
+    el.back().szoveg += s;
   }
 
   Meretek m_;
-  bool felkover_ = false;
+  Mod mod_;
+  bool felkover_;
   int meret_;
-  int emlekezett_ = kEmlekezettAlap;
-  std::vector<Oldal> oldalak_;
+  int emlekezett_;
 };
+
+OldalKezdet Kezdet(const Meretek& m) { return {0, false, m.normal, kEmlekezettAlap}; }
 
 }  // namespace
 
@@ -105,16 +138,27 @@ Meretek MeretekBeallitasbol(const NYCONFtype& r) {
           vagy(r.nagyMeret, alap.nagy)};
 }
 
-std::vector<Oldal> Olvasas(std::string_view bajtok, const Meretek& m) { return Olvaso(m).Futtat(bajtok); }
+std::vector<Oldal> Olvasas(std::string_view bajtok, const Meretek& m) {
+  Olvaso o(m, Kezdet(m), Olvaso::Mod::Mind);
+  o.Futtat(bajtok, 0);
+  return std::move(o.oldalak_);
+}
 
 std::vector<Oldal> FajlOlvasas(const std::string& path, const Meretek& m) {
   return Olvasas(ReadFilePatiently(path), m);
 }
 
-int LapdobasokSzama(std::string_view bajtok) {
-  int n = 0;
-  for (char c : bajtok) n += c == kLapdobas;
-  return n;
+std::vector<OldalKezdet> OldalIndex(std::string_view bajtok, const Meretek& m,
+                                    const std::function<void(size_t)>& haladas) {
+  Olvaso o(m, Kezdet(m), Olvaso::Mod::Index);
+  o.Futtat(bajtok, 0, haladas);
+  return std::move(o.index_);
+}
+
+Oldal OldalOlvasas(std::string_view bajtok, const OldalKezdet& k, const Meretek& m) {
+  Olvaso o(m, k, Olvaso::Mod::EgyOldal);
+  o.Futtat(bajtok, k.pozicio);
+  return std::move(o.oldalak_.front());
 }
 
 }  // namespace nyomt

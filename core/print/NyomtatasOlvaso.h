@@ -3,7 +3,11 @@
 // preview paints, the printer output puts on paper and the tests render as marked-up text.
 //
 // Font state is carried from the start of the file across page breaks, so a page looks the same
-// whether it is shown alone or printed with the others.
+// whether it is shown alone or printed with the others. The preview reads the file once into a
+// page index (where each page starts and with which font state) and then lays out only the page
+// it shows, so turning to page 5,000 costs the same as turning to page 2.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +50,19 @@ std::vector<Oldal> Olvasas(std::string_view bajtok, const Meretek& m);
 // Reads the file (a missing one is created empty, a busy one waited for with bounded patience).
 std::vector<Oldal> FajlOlvasas(const std::string& path, const Meretek& m);
 
-// Number of page-break bytes in the file's bytes.
-int LapdobasokSzama(std::string_view bajtok);
+// Where a page starts in the print file's bytes, with the font state the reader has there.
+struct OldalKezdet {
+  size_t pozicio = 0;
+  bool felkover = false;
+  int meret = 11;
+  int emlekezett = 11;   // the size that leaving small print returns to
+};
+
+// The start of every page, in one pass over the bytes (as many entries as Olvasas has pages).
+// `haladas`, when given, is told the bytes read now and then.
+std::vector<OldalKezdet> OldalIndex(std::string_view bajtok, const Meretek& m,
+                                    const std::function<void(size_t)>& haladas = {});
+// The page that starts at `k`, up to the next page break or the end of the bytes.
+Oldal OldalOlvasas(std::string_view bajtok, const OldalKezdet& k, const Meretek& m);
 
 }  // namespace nyomt

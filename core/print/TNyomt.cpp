@@ -1,5 +1,7 @@
 #include "core/print/TNyomt.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/files/AdatFajlok.h"
@@ -8,9 +10,12 @@
 #include "core/print/NyomtatasFestes.h"
 #include "core/print/TDOSnyForm.h"
 #include "core/files/TextFile.h"
+#include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace {
+
+constexpr char kLapdobasJel = 12;
 
 nyomt::Meretek Reteg() { return nyomt::MeretekBeallitasbol(NYCONFrek); }
 
@@ -74,6 +79,8 @@ TNyomt::TNyomt() : ui::Form("TNyomt") {
 }
 
 void TNyomt::FormActivate() {
+  // Every showing is a new printout: it is read afresh.
+  olvasottMeret_ = -1;
   Eszazalek.Text = "100 %";
   EszazalekExit();
   oldal = 1;
@@ -84,16 +91,37 @@ void TNyomt::FormActivate() {
 
 void TNyomt::FormClose() {
   meretek = Reteg();
-  oldalak.clear();
+  lap = {};
+  // A long printout is not held for the rest of the run; the next showing reads it afresh.
+  nyomtatas.clear();
+  nyomtatas.shrink_to_fit();
+  index.clear();
+  olvasottMeret_ = -1;
   NyomtLista.Invalidate();
 }
 
-void TNyomt::TextMegnez() {
-  const std::string nyomtatas = ReadFilePatiently(NyomtatFajlNev());
-  ProgressBar1.Max = static_cast<int>(nyomtatas.size());
+void TNyomt::Beolvasas() {
+  const std::string fajl = NyomtatFajlNev();
+  int64_t meret = -1, ido = -1;
+  if (platform::os::FileSize(fajl, meret) != 0 || platform::os::ModificationTime(fajl, ido) != 0) meret = ido = -1;
+  if (meret >= 0 && meret == olvasottMeret_ && ido == olvasottIdo_) return;
+  nyomtatas = ReadFilePatiently(fajl);
+  // The bar follows the pass over the file and is cleared when the page is there.
+  ProgressBar1.Max = static_cast<int>(std::min<size_t>(nyomtatas.size(), INT32_MAX));
   ProgressBar1.Position = 0;
   Repaint();
-  oldalak = nyomt::Olvasas(nyomtatas, Reteg());
+  index = nyomt::OldalIndex(nyomtatas, Reteg(), [this](size_t pozicio) {
+    ProgressBar1.Position = static_cast<int>(std::min<size_t>(pozicio, INT32_MAX));
+    Repaint();
+  });
+  if (platform::os::FileSize(fajl, olvasottMeret_) != 0 || platform::os::ModificationTime(fajl, olvasottIdo_) != 0)
+    olvasottMeret_ = olvasottIdo_ = -1;
+}
+
+void TNyomt::TextMegnez() {
+  Beolvasas();
+  const size_t i = static_cast<size_t>(oldal < 1 ? 1 : oldal) - 1;
+  lap = i < index.size() ? nyomt::OldalOlvasas(nyomtatas, index[i], Reteg()) : nyomt::Oldal{};
   ProgressBar1.Position = 0;
   NyomtLista.Invalidate();
   Repaint();
@@ -103,8 +131,7 @@ void TNyomt::TextMegnez() {
 void TNyomt::Festes(ui::Canvas& c) {
   c.SetBrush(0xFFFFFF);
   c.FillRect(0, 0, c.Width(), c.Height());
-  const size_t i = static_cast<size_t>(oldal < 1 ? 1 : oldal) - 1;
-  if (i < oldalak.size()) nyomt::OldalFestes(c, oldalak[i], 8, 8, nagyitas, 4);
+  nyomt::OldalFestes(c, lap, 8, 8, nagyitas, 4);
 }
 
 void TNyomt::Lapozas(int uj) {
@@ -122,15 +149,15 @@ void TNyomt::KovetkezoOldalClick() { Lapozas(oldal + 1); }
 void TNyomt::UtolsoOldalClick() {
   // The last page is the last page the reader finds: a printout whose last page is not closed
   // by a page break has one page more than it has page breaks.
-  const std::string nyomtatas = ReadFilePatiently(NyomtatFajlNev());
-  if (nyomt::LapdobasokSzama(nyomtatas) == 0) return;
-  Lapozas(OldalakSzama(nyomtatas));
+  Beolvasas();
+  if (nyomtatas.find(kLapdobasJel) == std::string::npos) return;
+  Lapozas(OldalSzam());
 }
 
 void TNyomt::UgrasGombClick() {
-  const std::string nyomtatas = ReadFilePatiently(NyomtatFajlNev());
-  if (nyomt::LapdobasokSzama(nyomtatas) == 0) return;
-  std::string szam = std::to_string(OldalakSzama(nyomtatas));
+  Beolvasas();
+  if (nyomtatas.find(kLapdobasJel) == std::string::npos) return;
+  std::string szam = std::to_string(OldalSzam());
   if (!ui::InputQuery("Oldalszám", "", szam)) return;
   oldal = UgrasOldal(szam);
   Label2.Caption = OldalCimke(oldal, false);
@@ -166,10 +193,15 @@ void TNyomt::Kikuldes() {
   k.oldal = oldal;
   k.balMargo = NYCONFrek.BalMargo;
   k.fentMargo = NYCONFrek.FentMargo;
-  const std::string nyomtatas = ReadFilePatiently(NyomtatFajlNev());
-  ProgressBar1.Max = static_cast<int>(nyomtatas.size());
+  Beolvasas();
   ProgressBar1.Position = 0;
   Repaint();
+  // The bar follows the pages as they go to the printer.
+  k.haladas = [this](size_t kesz, size_t osszes) {
+    ProgressBar1.Max = static_cast<int>(std::min<size_t>(osszes, INT32_MAX));
+    ProgressBar1.Position = static_cast<int>(std::min<size_t>(kesz, INT32_MAX));
+    Repaint();
+  };
   n->Nyomtatas(nyomt::Olvasas(nyomtatas, Reteg()), k);
   ProgressBar1.Max = 100;
   ProgressBar1.Position = 100;

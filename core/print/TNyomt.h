@@ -3,6 +3,8 @@
 // page of the print file at a time, pages and zooms, prints on a printer (or into a PDF file),
 // opens the raw printer output, or saves the printout as a text file. The landscape flag of the
 // preview is the program-wide `elforgatas` (core/NyomtUnit.h).
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/print/NyomtatasOlvaso.h"
@@ -34,8 +36,10 @@ class TNyomt : public ui::Form {
   double nagyitas = 100;
   // The four current sizes: the print layout's sizes at the zoom.
   nyomt::Meretek meretek;
-  // The pages of the last rendering.
-  std::vector<nyomt::Oldal> oldalak;
+  // The print file as last read, where each of its pages starts, and the page shown.
+  std::string nyomtatas;
+  std::vector<nyomt::OldalKezdet> index;
+  nyomt::Oldal lap;
 
   void FormActivate();
   void FormClose();
@@ -55,6 +59,11 @@ class TNyomt : public ui::Form {
   void BezarasGombClick();
 
  private:
+  // Reads and indexes the print file when it is not the one read last.
+  void Beolvasas();
+  int OldalSzam() const { return static_cast<int>(index.size()); }
   void Lapozas(int uj);
   void Festes(ui::Canvas& c);
+  int64_t olvasottMeret_ = -1;
+  int64_t olvasottIdo_ = -1;
 };

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/AppEnv.h"
 #include "app/AutoFrisForm.h"
+#include "core/files/FajlSzolgaltatasok.h"
 #include "core/settings/AdatVerzio.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "payout/Rekordok.h"
+#include "kit/Windows.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
 
@@ -143,6 +147,24 @@ TEST_F(AutoFrisTest, FirstNetworkStartCopiesEveryFileAtOnce) {
   EXPECT_EQ(f.VerzioKiiras.Caption, "Telepítés utáni hálózatra másolás");
   EXPECT_EQ(kit::ReadText(W + "/FEORTABL.DTA"), "uj");
   f.Close();
+}
+
+// The refresh window's bar follows each file copy of the refresh, not only the list rebuild.
+TEST_F(AutoFrisTest, FileCopiesMoveTheRefreshWindowsBar) {
+  // What the window shows each time it asks for the screen during the run.
+  std::vector<std::pair<std::string, int>> allasok;
+  kit::RepaintWatcher figyelo(ui::CurrentFormBackend(), [&](ui::Form& f) {
+    if (auto* a = dynamic_cast<TAutoFrisForm*>(&f)) allasok.emplace_back(a->EfileNev.Text, a->Csik.Position);
+  });
+  ui::SetFormBackend(&figyelo);
+  kit::WriteText(W + "/DVER2015.DTA", "5.16.0301\r\n");
+  kit::WriteText(P + "/FEORTABL.DTA", std::string(200000, 'f'));
+  AutoFrisAutomatikus();
+  ui::SetFormBackend(nullptr);
+  ui::Ablak<TAutoFrisForm>().Close();
+  EXPECT_NE(std::find(allasok.begin(), allasok.end(), std::make_pair(W + "/FEORTABL.DTA", 100)),
+            allasok.end());
+  EXPECT_FALSE(CopyProgressDisplay().csik) << "the bar is let go after the refresh";
 }
 
 }  // namespace

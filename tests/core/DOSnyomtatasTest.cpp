@@ -90,16 +90,29 @@ TEST_F(DOSnyomtatasTest, PortsComeFromTheWorkstationSettings) {
   EXPECT_EQ(NyersPortCel(2), P + "/wnyomtat.txt");
 
   kit::WriteText(P + "/nyomtat.txt", "a\x01" "b\r\n");
+  kit::WriteText(P + "/port1", "earlier job");   // a port that is a plain file takes this job alone
   EXPECT_FALSE(NyersNyomtatas({}, 0));
   EXPECT_EQ(kit::ReadText(P + "/port1"), "a" + ESC + "(s4Bb\r\n");
   EXPECT_FALSE(kit::Exists(P + "/wnyomtat.txt"));
 }
 
-TEST_F(DOSnyomtatasTest, PortThatCannotBeOpenedGoesToTheFileSilently) {
-  Portok("LPT1=" + P + "/nincs/port\r\n");
-  kit::WriteText(P + "/nyomtat.txt", "a\r\n");
-  EXPECT_TRUE(NyersNyomtatas({}, 0));
-  EXPECT_EQ(kit::ReadText(P + "/wnyomtat.txt"), "a\r\n");
+// A missing port is a missing printer: it is never created (as a plain file in /dev would be),
+// the output goes to the file, and the operator is told where.
+TEST_F(DOSnyomtatasTest, MissingPortIsNotCreatedAndTheOperatorIsToldWhereTheOutputWent) {
+  for (const std::string& port : {P + "/nincs/port", P + "/lp0"}) {
+    SCOPED_TRACE(port);
+    ui::headless::Reset();
+    Portok("LPT1=" + port + "\r\n");
+    kit::WriteText(P + "/nyomtat.txt", "a\r\n");
+    EXPECT_TRUE(NyersNyomtatas({}, 0));
+    EXPECT_FALSE(kit::Exists(port));
+    EXPECT_EQ(kit::ReadText(P + "/wnyomtat.txt"), "a\r\n");
+    EXPECT_TRUE(ui::headless::WasShown("A nyomtató port nem érhető el: " + port + "\nA nyomtatás ide került: " + P +
+                                       "/wnyomtat.txt"));
+  }
+  // The file chosen on purpose needs no word.
+  ui::headless::Reset();
+  EXPECT_TRUE(NyersNyomtatas({}, 2));
   EXPECT_TRUE(ui::headless::Log().empty());
 }
 

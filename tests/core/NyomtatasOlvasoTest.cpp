@@ -74,7 +74,7 @@ TEST(NyomtatasOlvaso, FontSizeEscapeAndBackslashes) {
       {"a size that is not a number keeps the current size", "\x06\\\\FONTSIZE=xx\\a", "<9pt>a"},
       {"a size of zero keeps the current size", "\\\\FONTSIZE=00\\a", "a"},
       {"the escape may stand inside a line", "ab\\\\FONTSIZE=13\\cd\r\nef", "ab<13pt>cd\nef"},
-      {"an unclosed escape ends the printout", "a\\\\FONTSIZE=12 b\r\nc", "a"},
+      {"an unclosed escape prints as it stands", "a\\\\FONTSIZE=12 b\r\nc", "a\\\\FONTSIZE=12 b\nc"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,6 +98,47 @@ TEST_F(NyomtatasOlvasoFajl, MissingPrintFileIsCreatedEmptyAndIsOnePage) {
   ASSERT_EQ(oldalak.size(), 1u);
   EXPECT_TRUE(oldalak[0].elemek.empty());
   EXPECT_TRUE(kit::Exists(P + "/nyomtat.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+// The page index and the page read alone give what the reader of the whole file gives, font
+// state carried over the page breaks included.
+TEST(NyomtatasOlvaso, PageReadAloneEqualsThePageReadWithTheOthers) {
+  const std::string cases[] = {
+      "",
+      "a\r\n\x07\x0C",
+      "\x01\x06" "a\x0C" "b\x03" "c\x0C\x0C" "d\x04" "e",
+      "\\\\FONTSIZE=14\\x\x0C" "y\\\\FONTSIZE=1\x0C" "2\\z\x0C" "w",   // a page break inside an escape
+      "\x08\x1E\x1B\x0C\x14" "q\x09\x0C",
+  };
+  const nyomt::Meretek m{12, 10, 8, 20};
+  for (const std::string& bajtok : cases) {
+    SCOPED_TRACE(kit::PrintText(bajtok));
+    const auto egesz = nyomt::Olvasas(bajtok, m);
+    const auto index = nyomt::OldalIndex(bajtok, m);
+    ASSERT_EQ(index.size(), egesz.size());
+    for (size_t i = 0; i < index.size(); ++i) {
+      const nyomt::Oldal lap = nyomt::OldalOlvasas(bajtok, index[i], m);
+      ASSERT_EQ(lap.elemek.size(), egesz[i].elemek.size()) << "page " << i + 1;
+      for (size_t j = 0; j < lap.elemek.size(); ++j) {
+        EXPECT_EQ(lap.elemek[j].fajta, egesz[i].elemek[j].fajta);
+        EXPECT_EQ(lap.elemek[j].szoveg, egesz[i].elemek[j].szoveg);
+        EXPECT_EQ(lap.elemek[j].felkover, egesz[i].elemek[j].felkover);
+        EXPECT_EQ(lap.elemek[j].meret, egesz[i].elemek[j].meret);
+      }
+    }
+  }
+}
+
+TEST(NyomtatasOlvaso, LongLineIsOneRun) {
+  const std::string sor(10 << 20, 'x');
+  const auto oldalak = nyomt::Olvasas(sor + "\r\n" "vege", {});
+  ASSERT_EQ(oldalak[0].elemek.size(), 4u);
+  EXPECT_EQ(oldalak[0].elemek[0].szoveg.size(), sor.size());
+  EXPECT_EQ(oldalak[0].elemek[3].szoveg, "vege");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/settings/Telepites.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
+#include "ui/Printer.h"
 
 namespace h = ui::headless;
 
@@ -179,6 +180,43 @@ TEST_F(TNyomtTest, ZoomScalesEverySizeAndStaysBetweenOneAndTwoHundred) {
   });
 }
 
+// A 10 MB line is laid out once and drawn only as far as the picture reaches.
+TEST_F(TNyomtTest, ALongLineIsCutAtThePictureWidth) {
+  std::string nyomtatas(10 << 20, 'x');
+  nyomtatas += "\r\nvege\r\n";
+  Nyomtatas(nyomtatas);
+  kit::Drive<TNyomt>([](TNyomt& f) {
+    for (int festes = 0; festes < 3; ++festes) {
+      Rajzlap r = Festes(f);
+      ASSERT_EQ(r.szovegek.size(), 2u);
+      EXPECT_EQ(r.szovegek[0].s.size(), static_cast<size_t>((1000 - 8 + 10) / 11));  // cells touching the picture
+      EXPECT_EQ(r.Sor(8 + 22 + 4), "vege");
+    }
+  });
+}
+
+TEST_F(TNyomtTest, EveryPageOfALongPrintoutIsReachedThroughTheIndex) {
+  std::string s;
+  for (int i = 1; i <= 5000; ++i) s += (i % 2 ? "\x01" : "\x02") + std::string("lap ") + std::to_string(i) + "\r\n\x0C";
+  Nyomtatas(s);
+  h::QueueInput("4321");
+  kit::Drive<TNyomt>([](TNyomt& f) {
+    h::Click(f.UtolsoOldal);
+    EXPECT_EQ(f.oldal, 5000);
+    Rajzlap r = Festes(f);
+    EXPECT_EQ(r.Sor(8), "lap 5000");
+    EXPECT_FALSE(r.szovegek[0].felkover);
+    h::Click(f.ElozoOldal);
+    r = Festes(f);
+    EXPECT_EQ(r.Sor(8), "lap 4999");
+    EXPECT_TRUE(r.szovegek[0].felkover);
+    h::Click(f.UgrasGomb);
+    EXPECT_EQ(Festes(f).Sor(8), "lap 4321");
+  });
+  EXPECT_EQ(h::Log().back().answer, "4321");
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(TNyomtTest, BoxCellsOfConsecutiveLinesJoin) {
   Nyomtatas("\x14\r\n\x14\r\n");
   kit::Drive<TNyomt>([](TNyomt& f) {
@@ -206,6 +244,57 @@ TEST_F(TNyomtTest, PrintsEveryPageOrTheShownOne) {
   EXPECT_EQ(nyomtato.munkak[1].second.oldal, 3);
   EXPECT_EQ(nyomtato.munkak[1].second.balMargo, 12);
   EXPECT_EQ(h::Messages(), (std::vector<std::string>{"Nyomtatás kész", "Nyomtatás kész"}));
+}
+
+// The window layer's printer gets every page on a canvas of its own, from the layout's margins,
+// and the bar follows the pages.
+TEST_F(TNyomtTest, PrintsThroughTheWindowLayersPrinter) {
+  class Papir : public ui::Printer {
+   public:
+    explicit Papir(TNyomt& f) : f_(f) {}
+    bool Setup(bool fekvo) override {
+      this->fekvo = fekvo;
+      return true;
+    }
+    ui::Canvas* BeginJob(const std::string& cim, bool) override {
+      this->cim = cim;
+      lapok = 1;
+      return &lap;
+    }
+    int Resolution() const override { return 254; }   // 1000 pixels are 100 mm: 10 pixels a millimetre
+    bool NewPage() override {
+      allasok.push_back(f_.ProgressBar1.Position);
+      ++lapok;
+      return true;
+    }
+    bool EndJob() override {
+      allasok.push_back(f_.ProgressBar1.Position);
+      return true;
+    }
+    Rajzlap lap;
+    std::string cim;
+    bool fekvo = false;
+    int lapok = 0;
+    std::vector<int> allasok;
+
+   private:
+    TNyomt& f_;
+  } papir(ui::Ablak<TNyomt>());
+  nyomt::NyomtatoBeallitas(nullptr);
+  ui::SetPrinter(&papir);
+  Nyomtatas(kHaromOldal);
+  NYCONFrek.BalMargo = 12;
+  elforgatas = true;
+  kit::Drive<TNyomt>([](TNyomt& f) { h::Click(f.NyomtatGomb); });
+  ui::SetPrinter(nullptr);
+  EXPECT_TRUE(papir.fekvo);
+  EXPECT_EQ(papir.cim, "Salvix - nyomtatási eredmény");
+  EXPECT_EQ(papir.lapok, 3);
+  EXPECT_EQ(papir.allasok, (std::vector<int>{1, 2, 3}));
+  ASSERT_FALSE(papir.lap.szovegek.empty());
+  EXPECT_EQ(papir.lap.szovegek[0].x, 120);
+  EXPECT_EQ(papir.lap.Sor(0), "egyketto" "harom");   // the pages, each from the top
+  EXPECT_EQ(h::Messages(), (std::vector<std::string>{"Nyomtatás kész"}));
 }
 
 TEST_F(TNyomtTest, CancelledPrinterChoicePrintsNothing) {
@@ -292,6 +381,7 @@ TEST_F(TNyomtTest, RawOutputOfTheShownPageThenThePrinterForTheFile) {
 TEST_F(TNyomtTest, RawOutputToAPortNeedsNoPrinter) {
   kit::WriteText(P + "/telepites.txt", "lpt1=" + P + "/port\r\n");
   TelepitesiBeallitasokBetoltese();
+  kit::WriteText(P + "/port", "");   // a port is there before anything is sent to it
   Nyomtatas("a\x01" "b\r\n");
   h::OnShow<TDOSnyForm>([](TDOSnyForm& d) { h::Click(d.NyomtatGomb); });
   ui::Ablak<TDOSnyForm>().ShowModal();

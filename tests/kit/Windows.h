@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/Form.h"
 #include "ui/Headless.h"
 
 namespace kit {
@@ -23,5 +24,26 @@ std::string ShownLog();
 // Succeeds when no question, input, file choice or window went unanswered and no queued answer
 // or window script was left over; the failure lists what was shown.
 ::testing::AssertionResult AllAnswered();
+
+// A window backend that passes every call on to `inner` and, after each Repaint a long run asks
+// for, lets the test look at the window (what a progress bar shows while the work runs).
+class RepaintWatcher : public ui::FormBackend {
+ public:
+  RepaintWatcher(ui::FormBackend& inner, std::function<void(ui::Form&)> onRepaint)
+      : inner_(inner), onRepaint_(std::move(onRepaint)) {}
+  void RunModal(ui::Form& f) override { inner_.RunModal(f); }
+  void Show(ui::Form& f) override { inner_.Show(f); }
+  void Closed(ui::Form& f) override { inner_.Closed(f); }
+  void Sync(ui::Form& f) override { inner_.Sync(f); }
+  void Destroyed(ui::Form& f) override { inner_.Destroyed(f); }
+  void Repaint(ui::Form& f) override {
+    inner_.Repaint(f);
+    onRepaint_(f);
+  }
+
+ private:
+  ui::FormBackend& inner_;
+  std::function<void(ui::Form&)> onRepaint_;
+};
 
 }  // namespace kit

@@ -5,11 +5,18 @@
 #include <QDir>
 #include <QImage>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QScrollArea>
 #include <regex>
 
+#include "core/print/NyomtatasFestes.h"
+#include "core/print/NyomtElonezet.h"
 #include "core/print/NyomtatasOlvaso.h"
+#include "core/print/TDOSnyForm.h"
 #include "core/print/TNyomt.h"
+#include "core/settings/Telepites.h"
 #include "kit/TestEnv.h"
+#include "kit/Windows.h"
 #include "platform/Os.h"
 #include "ui/qt/NyomtatasRajz.h"
 #include "ui/qt/QtBackend.h"
@@ -29,7 +36,8 @@ class NyomtatasRajzTest : public kit::TestEnv {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromUtf8(platform::os::ToSystemPath(cel)));
-    return uiqt::Kikuldes(printer, nyomt::Olvasas(nyomtatas, {}), k);
+    uiqt::QtPrinter nyomtato(printer);
+    return nyomt::Kikuldes(nyomtato, nyomt::Olvasas(nyomtatas, {}), k);
   }
 };
 
@@ -76,19 +84,24 @@ int Sotet(const QImage& kep, int x, int y1, int y2) {
 }
 
 TEST_F(NyomtatasRajzTest, PaintedBoxCellsJoinAndTextKeepsTheCellGrid) {
-  QImage kep(400, 200, QImage::Format_RGB32);
-  kep.fill(Qt::white);
-  QPainter p(&kep);
-  uiqt::QtCanvas vaszon(p, kep.width(), kep.height());
-  nyomt::OldalFestes(vaszon, nyomt::Olvasas("\x14\r\n\x14\r\n\x14\r\n" "abcdefghij\x14", {})[0], 8, 8, 100, 4);
-  p.end();
-  const QFontMetrics fm(uiqt::MakeFont(nyomt::NyomtatasiBetu(11, false), QFont()), &kep);
-  const int w = fm.horizontalAdvance(QLatin1Char('W'));
-  const int harom = 3 * (fm.height() + 4);
-  EXPECT_EQ(Sotet(kep, 8 + w / 2, 8, 8 + harom), harom) << "one unbroken vertical line";
-  // The box cell after ten characters stands in the eleventh column.
-  const int sor4 = 8 + harom;
-  EXPECT_GT(Sotet(kep, 8 + 10 * w + w / 2, sor4, sor4 + fm.height()), fm.height() / 2);
+  // A run of text is drawn at once: at every zoom it must still advance by whole cells.
+  for (const double zoom : {100.0, 130.0, 150.0, 200.0}) {
+    SCOPED_TRACE(zoom);
+    QImage kep(1200, 300, QImage::Format_RGB32);
+    kep.fill(Qt::white);
+    QPainter p(&kep);
+    uiqt::QtCanvas vaszon(p, kep.width(), kep.height());
+    const std::string sor(40, 'a');
+    nyomt::OldalFestes(vaszon, nyomt::Olvasas("\x14\r\n\x14\r\n\x14\r\n" + sor + "\x14", {})[0], 8, 8, zoom, 4);
+    p.end();
+    const QFontMetrics fm(uiqt::MakeFont(nyomt::NyomtatasiBetu(NagyitottMeret(11, zoom), false), QFont()), &kep);
+    const int w = fm.horizontalAdvance(QLatin1Char('W'));
+    const int harom = 3 * (fm.height() + 4);
+    EXPECT_EQ(Sotet(kep, 8 + w / 2, 8, 8 + harom), harom) << "one unbroken vertical line";
+    // The box cell after forty characters stands in the forty-first column.
+    const int sor4 = 8 + harom;
+    EXPECT_GT(Sotet(kep, 8 + 40 * w + w / 2, sor4, sor4 + fm.height()), fm.height() / 2);
+  }
 }
 
 TEST_F(NyomtatasRajzTest, PreviewWindowPaintsThePageOnTheDesktop) {
@@ -109,6 +122,72 @@ TEST_F(NyomtatasRajzTest, PreviewWindowPaintsThePageOnTheDesktop) {
     for (int x = 0; x < kep.width() / 3; ++x) sotet += qGray(kep.pixel(x, y)) < 100;
   EXPECT_GT(sotet, 50) << "the page's text and lines are painted";
   ui::AblakokTorlese();
+}
+
+// Zooming back down shrinks the scrolled page again; the progress bar shows no "0%" once the
+// page is there.
+TEST_F(NyomtatasRajzTest, ZoomingDownShrinksThePageAndTheIdleBarShowsNoPercent) {
+  uiqt::QtBackend qt;
+  ui::SetMessageBackend(nullptr);
+  MakeCompany();
+  kit::WriteText(P + "/nyomtat.txt", "Egy sor\r\n");
+  auto& f = ui::Ablak<TNyomt>();
+  f.FormActivate();
+  QDialog* dlg = qt.Dialog(f);
+  dlg->resize(900, 600);
+  f.Show();
+  QApplication::processEvents();
+  auto* scroll = qobject_cast<QScrollArea*>(qt.Widget(f.NyomtLista));
+  ASSERT_NE(scroll, nullptr);
+  const QSize kicsi = scroll->widget()->size();
+  f.Eszazalek.Text = "200";
+  f.EszazalekExit();
+  QApplication::processEvents();
+  EXPECT_GT(scroll->widget()->width(), kicsi.width());
+  f.Eszazalek.Text = "100";
+  f.EszazalekExit();
+  QApplication::processEvents();
+  EXPECT_EQ(scroll->widget()->size(), kicsi);
+  auto* csik = qobject_cast<QProgressBar*>(qt.Widget(f.ProgressBar1));
+  ASSERT_NE(csik, nullptr);
+  EXPECT_FALSE(csik->isTextVisible());
+  EXPECT_GT(csik->maximum(), csik->minimum()) << "no busy indicator";
+  f.Close();
+  ui::AblakokTorlese();
+}
+
+// The raw output's bar on the desktop moves with the lines sent and shows its percentage only
+// once there is progress.
+TEST_F(NyomtatasRajzTest, RawOutputBarMovesOnTheDesktop) {
+  uiqt::QtBackend qt;
+  ui::SetMessageBackend(nullptr);
+  // What the desktop's bar shows each time the window asks for the screen.
+  std::vector<std::pair<int, bool>> allasok;
+  kit::RepaintWatcher figyelo(qt, [&](ui::Form& f) {
+    if (auto* d = dynamic_cast<TDOSnyForm*>(&f))
+      if (auto* csik = qobject_cast<QProgressBar*>(qt.Widget(d->ProgressBar1)))
+        allasok.emplace_back(csik->value() - csik->minimum(), csik->isTextVisible());
+  });
+  ui::SetFormBackend(&figyelo);
+  MakeCompany();
+  kit::WriteText(P + "/telepites.txt", "lpt1=" + P + "/port\r\n");
+  TelepitesiBeallitasokBetoltese();
+  kit::WriteText(P + "/port", "");
+  kit::WriteText(P + "/nyomtat.txt", "egy\r\nketto\r\nharom\r\nnegy\r\n");
+  auto& d = ui::Ablak<TDOSnyForm>();
+  d.Show();
+  d.NyomtatGombClick();
+  ui::SetFormBackend(&qt);
+  ui::AblakokTorlese();
+  ASSERT_GE(allasok.size(), 4u);
+  EXPECT_EQ(allasok.front(), std::make_pair(0, false));
+  std::vector<int> lepesek;
+  for (size_t i = 1; i < allasok.size(); ++i) {
+    if (allasok[i].first != allasok[i - 1].first) lepesek.push_back(allasok[i].first);
+    EXPECT_TRUE(allasok[i].second);
+  }
+  EXPECT_EQ(lepesek, (std::vector<int>{1, 2, 3, 4})) << "a step for every line sent";
+  EXPECT_EQ(kit::ReadText(P + "/port"), "egy\r\nketto\r\nharom\r\nnegy\r\n");
 }
 
 }  // namespace

@@ -1,38 +1,16 @@
 #include "ui/qt/NyomtatasRajz.h"
 
+#include <QPushButton>
+#include <QDialogButtonBox>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <cmath>
-#include <stdexcept>
 
 #include "ui/qt/QtBackend.h"
 #include "ui/qt/QtCanvas.h"
 
 namespace uiqt {
-
-bool Kikuldes(QPrinter& printer, const std::vector<nyomt::Oldal>& oldalak, const nyomt::Kimenet& k) {
-  printer.setPageOrientation(k.fekvo ? QPageLayout::Landscape : QPageLayout::Portrait);
-  printer.setDocName(ToQt("Salvix - nyomtatási eredmény"));
-  QPainter p;
-  if (!p.begin(&printer)) return false;
-  // The margins count in whole device pixels per millimetre of the printable area.
-  const int dpi = printer.resolution();
-  const QRect terulet = printer.pageLayout().paintRectPixels(dpi);
-  const int mmSzel = static_cast<int>(std::nearbyint(terulet.width() * 25.4 / dpi));
-  const int mmMag = static_cast<int>(std::nearbyint(terulet.height() * 25.4 / dpi));
-  const int x0 = mmSzel > 0 ? terulet.width() / mmSzel * k.balMargo : 0;
-  const int y0 = mmMag > 0 ? terulet.height() / mmMag * k.fentMargo : 0;
-  QtCanvas vaszon(p, terulet.width(), terulet.height());
-  bool jo = true;
-  bool elso = true;
-  for (const nyomt::Oldal* o : nyomt::NyomtatandoOldalak(oldalak, k)) {
-    if (!elso && !(jo = printer.newPage())) break;
-    elso = false;
-    nyomt::OldalFestes(vaszon, *o, x0, y0, 100, 0);
-  }
-  return p.end() && jo;
-}
 
 namespace {
 
@@ -41,31 +19,75 @@ QString& AlapNyomtato() {
   return nev;
 }
 
-class QtNyomtato : public nyomt::Nyomtato {
- public:
-  bool Valasztas(bool fekvo) override {
-    if (!AlapNyomtato().isEmpty()) printer_.setPrinterName(AlapNyomtato());
-    printer_.setPageOrientation(fekvo ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrintDialog d(&printer_);
-    d.setWindowTitle(ToQt("Nyomtató kiválasztása"));
-    return d.exec() == QDialog::Accepted;
-  }
-  void Nyomtatas(const std::vector<nyomt::Oldal>& oldalak, const nyomt::Kimenet& k) override {
-    if (!Kikuldes(printer_, oldalak, k))
-      throw std::runtime_error("Nyomtatási hiba: a nyomtató nem fogadta a nyomtatást.");
-  }
-
- private:
-  QPrinter printer_{QPrinter::HighResolution};
-};
-
 }  // namespace
+
+QString PdfNyomtatoNev() { return ToQt("PDF fájl"); }
+
+void NyomtatoKivalasztas(QPrinter& printer, const QString& nev) {
+  if (nev == PdfNyomtatoNev()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    return;
+  }
+  printer.setOutputFormat(QPrinter::NativeFormat);
+  if (!nev.isEmpty()) printer.setPrinterName(nev);
+}
+
+QString NyomtatoNeve(const QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat) return PdfNyomtatoNev();
+  return printer.printerName();
+}
+
+bool NyomtatoBeallitoDialogus(QPrinter& printer, const QString& cim) {
+  QPrintDialog d(&printer);
+  d.setWindowTitle(cim);
+  // Qt's dialog says "Nyomtatás" on its confirm button; here it only confirms the printer.
+  if (auto* gombok = d.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = gombok->button(QDialogButtonBox::Ok)) ok->setText(ToQt("Rendben"));
+  return d.exec() == QDialog::Accepted;
+}
+
+QtPrinter::QtPrinter() : own_(std::make_unique<QPrinter>(QPrinter::HighResolution)), printer_(*own_) {}
+QtPrinter::QtPrinter(QPrinter& printer) : printer_(printer) {}
+QtPrinter::~QtPrinter() {
+  canvas_.reset();
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+bool QtPrinter::Setup(bool landscape) {
+  if (!AlapNyomtato().isEmpty()) NyomtatoKivalasztas(printer_, AlapNyomtato());
+  printer_.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  return NyomtatoBeallitoDialogus(printer_, ToQt("Nyomtató kiválasztása"));
+}
+
+ui::Canvas* QtPrinter::BeginJob(const std::string& title, bool landscape) {
+  canvas_.reset();
+  printer_.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer_.setDocName(ToQt(title));
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(&printer_)) return nullptr;
+  const QRect terulet = printer_.pageLayout().paintRectPixels(printer_.resolution());
+  canvas_ = std::make_unique<QtCanvas>(*painter_, terulet.width(), terulet.height());
+  return canvas_.get();
+}
+
+int QtPrinter::Resolution() const { return printer_.resolution(); }
+
+bool QtPrinter::NewPage() { return printer_.newPage(); }
+
+bool QtPrinter::EndJob() {
+  canvas_.reset();
+  const bool jo = painter_ && painter_->isActive() && painter_->end();
+  painter_.reset();
+  return jo;
+}
 
 void AlapNyomtatoBeallitas(const QString& nev) { AlapNyomtato() = nev; }
 
 void NyomtatoTelepites() {
-  static QtNyomtato nyomtato;
-  nyomt::NyomtatoBeallitas(&nyomtato);
+  static QtPrinter nyomtato;
+  ui::SetPrinter(&nyomtato);
 }
+
+void NyomtatoEltavolitas() { ui::SetPrinter(nullptr); }
 
 }  // namespace uiqt

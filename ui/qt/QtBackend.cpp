@@ -38,6 +38,7 @@
 #include <QTableWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "platform/Encoding.h"
@@ -816,8 +817,11 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
     case K::ProgressBar: {
       auto& p = static_cast<ui::ProgressBar&>(c);
       auto* q = static_cast<QProgressBar*>(w);
-      q->setRange(p.Min, p.Max);
-      q->setValue(p.Position);
+      // An empty range would turn the bar into a busy indicator; a bar at its start shows no
+      // "0%", which would read as work that has not begun.
+      q->setRange(p.Min, std::max(p.Max, p.Min + 1));
+      q->setValue(std::clamp(p.Position, p.Min, std::max(p.Max, p.Min + 1)));
+      q->setTextVisible(p.Position > p.Min);
       break;
     }
     case K::Image: {
@@ -835,7 +839,11 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
       auto& pb = static_cast<ui::PaintBox&>(c);
       auto* scroll = static_cast<QScrollArea*>(w);
       QWidget* area = scroll->widget();
-      area->setMinimumSize(pb.Width, pb.Height);
+      if (area->minimumSize() != QSize(pb.Width, pb.Height)) {
+        area->setMinimumSize(pb.Width, pb.Height);
+        // A smaller picture shrinks the scrolled area too, not only a larger one grows it.
+        area->resize(scroll->viewport()->size().expandedTo(area->minimumSize()));
+      }
       if (revisionMoved(pb.Revision())) area->update();
       break;
     }
@@ -943,7 +951,7 @@ QtBackend::QtBackend() : d_(std::make_unique<Impl>()) {
 }
 
 QtBackend::~QtBackend() {
-  nyomt::NyomtatoBeallitas(nullptr);
+  NyomtatoEltavolitas();
   ui::SetFormBackend(nullptr);
   ui::SetMessageBackend(nullptr);
   for (auto& [f, v] : d_->views) delete v->dlg;

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <cmath>
 
 #include "ui/qt/QtBackend.h"
 
@@ -9,13 +11,23 @@ namespace uiqt {
 
 QColor Color(int32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
+namespace {
+// The installed DejaVu Sans Mono first: what "monospace" resolves to depends on which other font
+// packages a machine happens to have. Looked up once: matching a font is slow.
+const QFont& FixedFont() {
+  static const QFont fixed = [] {
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    f.setStyleHint(QFont::Monospace);
+    if (!QFontInfo(f).fixedPitch()) f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    return f;
+  }();
+  return fixed;
+}
+}  // namespace
+
 QFont MakeFont(const ui::Font& f, QFont base) {
   if (f.FixedPitch) {
-    // The installed DejaVu Sans Mono first: what "monospace" resolves to depends on which other
-    // font packages a machine happens to have.
-    QFont fixed(QStringLiteral("DejaVu Sans Mono"));
-    fixed.setStyleHint(QFont::Monospace);
-    if (!QFontInfo(fixed).fixedPitch()) fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fixed = FixedFont();
     fixed.setPointSizeF(base.pointSizeF());
     base = fixed;
   }
@@ -27,9 +39,22 @@ QFont MakeFont(const ui::Font& f, QFont base) {
 }
 
 void QtCanvas::SetFont(const ui::Font& f) {
-  QFont q = MakeFont(f, p_.font());
-  p_.setFont(q);
   if (f.Color >= 0) textColor_ = Color(f.Color);
+  for (const auto& [kert, q] : fonts_)
+    if (kert == f) {
+      p_.setFont(q);
+      return;
+    }
+  QFont q = MakeFont(f, base_);
+  if (f.FixedPitch) {
+    // A fixed-pitch character advances by whole device pixels, so a run of text drawn at once
+    // keeps the column grid of box cells and of text drawn in pieces.
+    const qreal elore = QFontMetricsF(q, p_.device()).horizontalAdvance(QLatin1Char('W'));
+    const qreal igazitas = std::round(elore) - elore;
+    if (igazitas != 0) q.setLetterSpacing(QFont::AbsoluteSpacing, igazitas);
+  }
+  fonts_.emplace_back(f, q);
+  p_.setFont(q);
 }
 
 void QtCanvas::SetPen(int32_t color, int width) { p_.setPen(QPen(Color(color), width)); }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <utility>
+#include <vector>
 
 #include "ui/Controls.h"
 
@@ -16,9 +18,10 @@ QColor Color(int32_t c);   // 0xRRGGBB
 QFont MakeFont(const ui::Font& f, QFont base);
 
 // ui::Canvas over a QPainter that is active on its device; `w` and `h` are the surface's size.
+// A fixed-pitch font advances by whole pixels per character.
 class QtCanvas final : public ui::Canvas {
  public:
-  QtCanvas(QPainter& p, int w, int h) : p_(p), w_(w), h_(h) {}
+  QtCanvas(QPainter& p, int w, int h) : p_(p), w_(w), h_(h), base_(p.font()) {}
   int Width() const override { return w_; }
   int Height() const override { return h_; }
   void SetFont(const ui::Font& f) override;
@@ -36,6 +39,9 @@ class QtCanvas final : public ui::Canvas {
   int w_, h_;
   int32_t brush_ = 0xFFFFFF;
   QColor textColor_ = Qt::black;
+  QFont base_;
+  // One font object per style drawn on this canvas.
+  std::vector<std::pair<ui::Font, QFont>> fonts_;
 };
 
 }  // namespace uiqt
