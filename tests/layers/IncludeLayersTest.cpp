@@ -38,14 +38,6 @@ const std::map<std::string, std::set<std::string>>& Megengedett() {
   return m;
 }
 
-// Includes that are being removed on another line of work; each entry is "file -> include".
-// Delete an entry once its include is gone: the test then keeps it gone.
-const std::set<std::string> kAtmenetiKivetelek = {
-    // The preview painter still draws through the print layer's painter; it is moving onto the
-    // window layer's canvas interface.
-    "ui/qt/NyomtatasRajz.h -> core/print/NyomtatasFestes.h",
-};
-
 // The layer of a root-relative path: its first folder, or "ui/qt" for the Qt backend.
 std::string Reteg(const std::string& ut) {
   if (ut.rfind("ui/qt/", 0) == 0) return "ui/qt";
@@ -104,7 +96,7 @@ std::vector<std::string> RetegSertesek(const fs::path& gyoker) {
         }
         if (hiba.empty()) continue;
         const std::string sertes = fajl + " -> " + hiba;
-        if (!kAtmenetiKivetelek.count(sertes)) r.push_back(sertes);
+        r.push_back(sertes);
       }
     }
   }
@@ -122,17 +114,6 @@ TEST(IncludeLayers, TheSourceTreeIncludesOnlyDownwards) {
   EXPECT_EQ(Osszefuz(RetegSertesek(SALVIX_SOURCE_DIR)), "");
 }
 
-TEST(IncludeLayers, EveryTransitionalExceptionIsStillNeeded) {
-  // An exception whose include has gone would silently allow it back.
-  for (const std::string& k : kAtmenetiKivetelek) {
-    SCOPED_TRACE(k);
-    const std::string fajl = k.substr(0, k.find(" -> "));
-    const std::string cel = k.substr(k.find(" -> ") + 4);
-    bool van = false;
-    for (const Include& inc : Includeok(fs::path(SALVIX_SOURCE_DIR) / fajl)) van = van || inc.cel == cel;
-    EXPECT_TRUE(van);
-  }
-}
 
 class IncludeLayersFixture : public ::testing::Test {
  protected:
