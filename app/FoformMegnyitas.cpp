@@ -149,6 +149,8 @@ void CegesJogcimlistaSzinkron() {
     return j.kod;
   };
 
+  // An empty central list gives nothing to copy: no list is made and nothing is reported.
+  if (ceges.empty() && kozp.empty()) return;
   if (ceges.empty()) {
     ReplaceFileByWriting(JOGCfile.Path(), JRtype::kSize, [&](RecordFile& uj) {
       for (const auto& r : kozp) uj.WriteRaw(r.data());
@@ -191,9 +193,9 @@ void UjEvFelajanlas() {
   DOLGOZOKnyitas();
   try {
     const std::string elozo = os::Join(os::Join(CegUtvonal(), ElozoEv()), "DOLGOZOK.DTA");
-    if (DOLGOZOKfile.FileSize() == 0 && os::FileExists(elozo) &&
-        ui::YesNo("Megnyithatom az évet az előző éves Salvix (" + ElozoEv() + ") adatokból?") &&
-        Kapcsolatok().ujEvImport)
+    // Without an import window to open, a Yes would do nothing: the question waits for it.
+    if (Kapcsolatok().ujEvImport && DOLGOZOKfile.FileSize() == 0 && os::FileExists(elozo) &&
+        ui::YesNo("Megnyithatom az évet az előző éves Salvix (" + ElozoEv() + ") adatokból?"))
       Kapcsolatok().ujEvImport();
   } catch (...) {
     DOLGOZOKfile.Close();

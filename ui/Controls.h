@@ -87,6 +87,7 @@ class Control {
   bool TabStop = true;
   std::string Hint;
   ui::Font Font;
+  int32_t Color = -1;   // background 0xRRGGBB; -1 keeps the default
   int Width = 0;    // preferred size in pixels; 0 lets the layout decide
   int Height = 0;
 
@@ -133,6 +134,7 @@ class Edit : public Control {
   std::string EditMask;
   bool ReadOnly = false;
   char PasswordChar = 0;
+  bool AutoSelect = false;    // receiving the focus selects the whole text
   void Clear() { Text.clear(); }
 };
 

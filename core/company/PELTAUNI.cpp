@@ -81,7 +81,12 @@ TPELTA::TPELTA() : ui::Form("TPELTA") {
 
 void TPELTA::PELTAinput(int sorszam, PELTAtype& rek) { ::PELTAinput(sorszam, rek); }
 
-void TPELTA::FormActivate() { CegValasztas(); }
+void TPELTA::FormActivate() {
+  // Adding, changing and deleting pass companies through the buffer: whether a company was
+  // chosen is what it held when the window opened.
+  nyitottCeg_ = Levag(PELTArek.nev);
+  CegValasztas();
+}
 
 void TPELTA::CegValasztas() {
   ok = false;
@@ -153,8 +158,10 @@ void TPELTA::BelepoGombClick() {
 }
 
 void TPELTA::HozzaadasGombClick() {
-  // The editors still show a listed company: make room for the new one first.
-  if (!Lista.Items.Empty() && KonyvtarKereses(Ealkonyvtar.Text) >= 0) {
+  // The editors still show a listed company, untouched: make room for the new one first. A
+  // name or a folder typed in (even one differing from a listed folder only in letter case)
+  // is the operator's input: it stays, and the checks below tell what is wrong with it.
+  if (!Lista.Items.Empty() && MeglevoCegetMutat()) {
     for (ui::Edit* e : {&ECegnev, &EVaros, &Ecim, &EADOSZ, &Ealkonyvtar}) e->Clear();
     EIrsz.Text = "0000";
     CBstatus.ItemIndex = 1;
@@ -168,6 +175,13 @@ void TPELTA::HozzaadasGombClick() {
     return;
   }
   CegListaBeolvasas();
+}
+
+bool TPELTA::MeglevoCegetMutat() {
+  const int pozicio = KonyvtarKereses(Ealkonyvtar.Text);
+  PELTAtype ceg = UresCegRekord();
+  if (pozicio < 0 || !::PELTAinput(pozicio, ceg)) return false;
+  return Levag(ceg.konyvt) == Levag(Ealkonyvtar.Text) && Levag(ceg.nev) == Levag(ECegnev.Text);
 }
 
 void TPELTA::ModositGombClick() {
@@ -304,7 +318,7 @@ void TPELTA::FormKeyDown(int& key, ui::Shift shift) {
 void TPELTA::FormCloseQuery(bool& canClose) {
   kereso.clear();
   KeresoKijelzes();
-  if (!Levag(PELTArek.nev).empty()) return;
+  if (ok || !nyitottCeg_.empty()) return;
   if (!ui::YesNo("Nem választott ki céget. Kilépünk a programból?")) {
     canClose = false;
     return;

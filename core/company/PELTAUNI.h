@@ -73,9 +73,11 @@ class TPELTA : public ui::Form {
 
  private:
   CegAdatok Szerkesztett() const;
+  bool MeglevoCegetMutat();
   void Kijeloles(int sor);
   void Mozgatas(int irany);
   void KonyvtarJavaslatBeiras();
   void KeresoKijelzes();
   std::string adoszBelepeskor_;
+  std::string nyitottCeg_;
 };

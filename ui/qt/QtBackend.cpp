@@ -33,7 +33,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QProxyStyle>
+#include <QToolTip>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTranslator>
@@ -180,6 +185,21 @@ class FormDialog final : public QDialog {
     }
     QDialog::keyPressEvent(e);
   }
+  // Coming back to the window from another program is an activation of its own; coming back
+  // from our own message box or window over it is not (a start-up that failed with a message
+  // would otherwise run again the moment the message is closed).
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::WindowDeactivate) {
+      leftForOther_ = QApplication::activeWindow() == nullptr;
+    } else if (e->type() == QEvent::WindowActivate) {
+      if (leftForOther_ && form_.Showing() && form_.ActivateEachTime) {
+        ui::Form* f = &form_;
+        QMetaObject::invokeMethod(this, [f] { ui::input::Activate(*f); }, Qt::QueuedConnection);
+      }
+      leftForOther_ = false;
+    }
+    return QDialog::event(e);
+  }
   void reject() override { CloseByUser(); }
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
@@ -193,6 +213,7 @@ class FormDialog final : public QDialog {
     f.Fire([&f] { f.Close(); });
   }
   ui::Form& form_;
+  bool leftForOther_ = false;
 };
 
 struct View {
@@ -202,8 +223,11 @@ struct View {
   std::map<const ui::Control*, QAction*> actions;
   std::map<const ui::Control*, uint64_t> revisions;
   std::map<const ui::Control*, std::string> images;
-  std::map<const ui::Control*, ui::Font> fonts;
+  std::map<const ui::Control*, std::pair<ui::Font, int32_t>> fonts;   // font and background
   const ui::Control* focus = nullptr;
+  // Where the window stood when it closed; it opens there again. (Shown anew at its old
+  // position, a dialog lands lower by its window frame each time under a window manager.)
+  QByteArray geometry;
 };
 
 struct Guard {
@@ -612,13 +636,22 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
   }
   if (!c.Hint.empty()) w->setToolTip(ToQt(c.Hint));
   auto fit = v.fonts.find(&c);
-  if (fit == v.fonts.end() || !(fit->second == c.Font)) {
-    v.fonts[&c] = c.Font;
+  if (fit == v.fonts.end() || !(fit->second.first == c.Font) || fit->second.second != c.Color) {
+    bool volt = fit != v.fonts.end();
+    v.fonts[&c] = {c.Font, c.Color};
     w->setFont(MakeFont(c.Font, QApplication::font()));
-    if (c.Font.Color >= 0) {
-      QPalette p = w->palette();
-      p.setColor(QPalette::WindowText, Color(c.Font.Color));
-      p.setColor(QPalette::Text, Color(c.Font.Color));
+    // The colours start from the default each time, so that a colour taken back is gone.
+    if (volt || c.Font.Color >= 0 || c.Color >= 0) {
+      QPalette p = QApplication::palette(w);
+      if (c.Font.Color >= 0) {
+        p.setColor(QPalette::WindowText, Color(c.Font.Color));
+        p.setColor(QPalette::Text, Color(c.Font.Color));
+      }
+      if (c.Color >= 0) {
+        p.setColor(QPalette::Window, Color(c.Color));
+        p.setColor(QPalette::Base, Color(c.Color));
+      }
+      w->setAutoFillBackground(c.Color >= 0);
       w->setPalette(p);
     }
   }
@@ -639,14 +672,28 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
     case K::Edit: {
       auto& e = static_cast<ui::Edit&>(c);
       auto* q = static_cast<QLineEdit*>(w);
-      q->setReadOnly(e.ReadOnly);
-      q->setMaxLength(e.MaxLength > 0 ? e.MaxLength : 32767);
+      if (q->isReadOnly() != e.ReadOnly) q->setReadOnly(e.ReadOnly);
+      // Setting the maximum length puts the text back and the cursor at its end, so it is set
+      // only when it changed: otherwise every refresh would move the cursor away under typing.
+      int maxLength = e.MaxLength > 0 ? e.MaxLength : 32767;
+      if (q->maxLength() != maxLength) q->setMaxLength(maxLength);
+      bool echo = e.PasswordChar != 0;
+      if ((q->echoMode() == QLineEdit::Password) != echo)
+        q->setEchoMode(echo ? QLineEdit::Password : QLineEdit::Normal);
       std::string shown = FromQt(q->inputMask().isEmpty() ? q->text() : q->displayText());
       if (!e.EditMask.empty()) shown = ui::mask::TextOf(ui::mask::Parse(e.EditMask), shown);
       if (shown != e.Text) {
+        // The program changed the text. While the operator types, a handler that reworks the
+        // text (capitals, cut to size) keeps the cursor where it was; a field that only shows
+        // a text shows its beginning, as a long company name must; elsewhere typing goes on
+        // at the end.
+        bool typing = q->hasFocus();
+        int cursor = q->cursorPosition();
         q->setText(ToQt(e.Text));
+        if (typing) q->setCursorPosition(std::min(cursor, static_cast<int>(q->text().size())));
+        else if (e.ReadOnly) q->setCursorPosition(0);
         // A masked field goes on where its input ends, not behind its last blank.
-        if (!e.EditMask.empty()) {
+        if (!e.EditMask.empty() && !typing) {
           auto m = ui::mask::Parse(e.EditMask);
           std::string d = FromQt(q->displayText());
           int at = 0;
@@ -732,6 +779,18 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
             item->setFont(marked);
             if (lb.MarkedFont.Color >= 0) item->setForeground(Color(lb.MarkedFont.Color));
           }
+        }
+        // Fixed-pitch lines are tables: the list is made wide enough for its longest line, so
+        // that the last column (a tax number, a description) is not cut off.
+        if (lb.Font.FixedPitch) {
+          QFontMetrics fm(q->font());
+          int widest = 0;
+          for (int i = 0; i < q->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(q->item(i)->text()));
+          if (dynamic_cast<ui::CheckListBox*>(&lb))
+            widest += q->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 8;
+          widest += 2 * q->frameWidth() + q->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+          if (auto* screen = q->screen()) widest = std::min(widest, screen->availableGeometry().width() * 9 / 10);
+          if (widest > q->minimumWidth()) q->setMinimumWidth(widest);
         }
       }
       if (auto* cl = dynamic_cast<ui::CheckListBox*>(&lb)) {
@@ -858,10 +917,18 @@ void QtBackend::Impl::SyncView(View& v) {
     auto it = v.widgets.find(c);
     if (it != v.widgets.end()) SyncControl(v, *c, it->second);
   }
+  // A submenu whose items are all disabled is disabled itself: opening it would offer nothing.
+  std::function<bool(const ui::MenuItem*)> valaszthato = [&](const ui::MenuItem* m) {
+    if (!m->Enabled || !m->Visible || m->Caption == "-") return false;
+    if (m->Items().empty()) return true;
+    for (const ui::MenuItem* child : m->Items())
+      if (valaszthato(child)) return true;
+    return false;
+  };
   for (auto& [c, a] : v.actions) {
     auto* m = static_cast<const ui::MenuItem*>(c);
     a->setText(ToQt(m->Caption));
-    a->setEnabled(m->Enabled);
+    a->setEnabled(m->Items().empty() ? m->Enabled : valaszthato(m));
     a->setVisible(m->Visible);
     if (m->Checked) a->setCheckable(true);
     if (a->isCheckable()) a->setChecked(m->Checked);
@@ -874,6 +941,8 @@ void QtBackend::Impl::SyncView(View& v) {
         QWidget* w = it->second;
         if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->isEditable()) w = cb->lineEdit();
         w->setFocus(Qt::OtherFocusReason);
+        if (v.focus->GetKind() == ui::Kind::Edit && static_cast<const ui::Edit*>(v.focus)->AutoSelect)
+          static_cast<QLineEdit*>(w)->selectAll();
       }
     }
   }
@@ -928,6 +997,35 @@ void QtBackend::Impl::FocusChanged(QWidget* now) {
   if (c->Owner().ActiveControl() != c) ui::input::Focus(*c);
 }
 
+// ---- hints ----
+
+namespace {
+constexpr int kHintKesleltetes = 500;   // ms from resting on a control to its hint
+constexpr int kHintIdotartam = 5000;    // ms a hint stays
+
+class HintStilus final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* ret) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return kHintKesleltetes;
+    return QProxyStyle::styleHint(hint, option, widget, ret);
+  }
+};
+
+// Shows every hint of the program for the same time, whatever the length of its text.
+class HintIdozito final : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::ToolTip || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (w->toolTip().isEmpty()) return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), w->toolTip(), w, {}, kHintIdotartam);
+    return true;
+  }
+};
+}  // namespace
+
 // ---- QtBackend ----
 
 QtBackend::QtBackend() : d_(std::make_unique<Impl>()) {
@@ -936,6 +1034,10 @@ QtBackend::QtBackend() : d_(std::make_unique<Impl>()) {
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&d_->translator);
   QObject::connect(qApp, &QApplication::focusChanged, d_.get(), [this](QWidget*, QWidget* now) { d_->FocusChanged(now); });
+  if (!dynamic_cast<HintStilus*>(QApplication::style())) QApplication::setStyle(new HintStilus);
+  static HintIdozito hintek;
+  qApp->removeEventFilter(&hintek);
+  qApp->installEventFilter(&hintek);
   ui::SetFormBackend(this);
   ui::SetMessageBackend(this);
   // The print preview prints on the system's printers (a PDF file among them).
@@ -962,6 +1064,7 @@ QWidget* QtBackend::Widget(const ui::Control& c) const {
 
 void QtBackend::RunModal(ui::Form& f) {
   View& v = d_->Ensure(f);
+  if (!v.geometry.isEmpty()) v.dlg->restoreGeometry(v.geometry);
   d_->SyncView(v);
   v.focus = nullptr;
   d_->SyncView(v);
@@ -975,6 +1078,7 @@ void QtBackend::RunModal(ui::Form& f) {
 
 void QtBackend::Show(ui::Form& f) {
   View& v = d_->Ensure(f);
+  if (!v.geometry.isEmpty()) v.dlg->restoreGeometry(v.geometry);
   d_->SyncView(v);
   // A window shown during a run is the only one taking input, so a click elsewhere cannot
   // start a second run inside the first.
@@ -987,6 +1091,7 @@ void QtBackend::Closed(ui::Form& f) {
   auto it = d_->views.find(&f);
   if (it == d_->views.end()) return;
   FormDialog* dlg = it->second->dlg;
+  if (dlg->isVisible()) it->second->geometry = dlg->saveGeometry();
   if (dlg->inExec) dlg->done(f.ModalResult);
   else dlg->hide();
 }
@@ -1017,6 +1122,18 @@ void QtBackend::Destroyed(ui::Form& f) {
 
 namespace {
 QWidget* ActiveParent() { return QApplication::activeModalWidget(); }
+
+// A message box is as wide as its text; a short text under a longer title would cut the title
+// in the title bar. A spacer row keeps the box wide enough for the title and the bar's buttons.
+void CimetKiferesz(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont cimFont = QApplication::font("QMdiSubWindowTitleBar");
+  cimFont.setBold(true);
+  const int szeles = QFontMetrics(cimFont).horizontalAdvance(box.windowTitle()) + 160;
+  grid->addItem(new QSpacerItem(szeles, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
 }
 
 void QtBackend::ShowMessage(const std::string& text) {
@@ -1027,6 +1144,7 @@ void QtBackend::ShowMessage(const std::string& text) {
   auto* ok = box.addButton("OK", QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
+  CimetKiferesz(box);
   box.exec();
 }
 
@@ -1039,6 +1157,7 @@ bool QtBackend::YesNo(const std::string& text) {
   auto* nem = box.addButton(ToQt("&Nem"), QMessageBox::NoRole);
   box.setDefaultButton(igen);
   box.setEscapeButton(nem);
+  CimetKiferesz(box);
   box.exec();
   return box.clickedButton() == igen;
 }
