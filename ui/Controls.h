@@ -168,6 +168,11 @@ class Button : public Control {
   bool Default = false;  // Enter clicks it
   bool Cancel = false;   // Esc clicks it
   int ModalResult = 0;   // set on the window when clicked
+  // The picture on the button: a picture file (Windows-1250 path); when it cannot be read,
+  // the standard picture named by StockGlyph stands in.
+  std::string Glyph;
+  enum class Stock { None, Print };
+  Stock StockGlyph = Stock::None;
 };
 
 class CheckBox : public Control {

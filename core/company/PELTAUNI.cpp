@@ -11,6 +11,8 @@ namespace {
 bool VanAdoszam(const std::string& t) { return t.find_first_not_of(" -") != std::string::npos; }
 
 void LevagMezo(ui::Edit& e) { e.Text = Levag(e.Text); }
+
+const char* const kAdoszamMaszk = "00000000-0-00;1; ";
 }  // namespace
 
 TPELTA::TPELTA() : ui::Form("TPELTA") {
@@ -28,6 +30,8 @@ TPELTA::TPELTA() : ui::Form("TPELTA") {
   EVaros.MaxLength = 30;
   Ecim.MaxLength = 30;
   EADOSZ.MaxLength = 13;
+  // The form of a tax number; an empty field reads as its 13 blanks and hyphens.
+  EADOSZ.EditMask = kAdoszamMaszk;
   Ealkonyvtar.MaxLength = 20;
   CBstatus.Items.Assign({"Előtársaság", "Működő társaság", "Végelszámolás alatt", "Felszámolás alatt"});
   CBstatus.ItemIndex = 1;
@@ -234,15 +238,17 @@ void TPELTA::KonyvtarJavaslatBeiras() {
 
 void TPELTA::EADOSZEnter() { adoszBelepeskor_ = EADOSZ.Text; }
 
-// An empty field is left alone: only a tax number that was begun must have the full form.
+// The mask keeps every typed text 13 characters long; a field the program emptied reads as
+// the mask's empty form.
 void TPELTA::EADOSZExit() {
-  if (!EADOSZ.Text.empty() && EADOSZ.Text.size() != 13) {
+  if (EADOSZ.Text.empty()) EADOSZ.Text = ui::mask::Empty(ui::mask::Parse(kAdoszamMaszk));
+  if (EADOSZ.Text.size() != 13) {
     ui::ShowMessage("Az adószámot 12345678-9-10 formában kell megadni!");
     EADOSZ.Clear();
     EADOSZ.SetFocus();
     return;
   }
-  if (EADOSZ.Text.size() == 13 && EADOSZ.Text != adoszBelepeskor_ && Levag(Ealkonyvtar.Text).empty())
+  if (VanAdoszam(EADOSZ.Text) && EADOSZ.Text != adoszBelepeskor_ && Levag(Ealkonyvtar.Text).empty())
     KonyvtarJavaslatBeiras();
 }
 

@@ -86,11 +86,21 @@ TEST_F(CegRegiszterAblak, RefusedInputStaysInTheEditors) {
     EXPECT_EQ(f.EIrsz.Text, "0000");
     EXPECT_TRUE(f.ECegnev.Focused());
     h::Fill(f.ECegnev, "Béta");
+    // The mask puts the digits in their places: what is typed keeps the 13-character form.
     h::Fill(f.EADOSZ, "1234-5678");
-    h::Click(f.Ealkonyvtar);
+    EXPECT_EQ(f.EADOSZ.Text, "12345678- -  ");
+    h::Click(f.Ecim);
+    EXPECT_FALSE(ui::headless::WasShown("Az adószámot 12345678-9-10 formában kell megadni!"));
+    // A text of another length (an old record's) is refused on leaving; an emptied field is not.
+    f.EADOSZ.Text = "1234-5678";
+    h::Click(f.EADOSZ);
+    h::Click(f.Ecim);
     EXPECT_TRUE(ui::headless::WasShown("Az adószámot 12345678-9-10 formában kell megadni!"));
     EXPECT_EQ(f.EADOSZ.Text, "");
     EXPECT_TRUE(f.EADOSZ.Focused());
+    h::Click(f.Ecim);
+    EXPECT_EQ(ui::headless::Messages().size(), 1u);
+    EXPECT_EQ(f.EADOSZ.Text, "        - -  ");
     h::Fill(f.EADOSZ, "1234-5678-2-0");
     h::Fill(f.Ealkonyvtar, "../BETA");
     h::Click(f.HozzaadasGomb);

@@ -145,6 +145,33 @@ char CharOf(const QKeyEvent* e, int vk) {
   return c[0];
 }
 
+// A printer drawn for the print buttons of an installation without its picture file.
+QIcon NyomtatoKep() {
+  QIcon tema = QIcon::fromTheme("document-print");
+  if (!tema.isNull()) return tema;
+  QPixmap kep(16, 16);
+  kep.fill(Qt::transparent);
+  QPainter p(&kep);
+  p.setPen(QColor(60, 60, 60));
+  p.setBrush(Qt::white);
+  p.drawRect(4, 1, 7, 5);                 // the paper going in
+  p.setBrush(QColor(150, 150, 160));
+  p.drawRect(1, 6, 13, 6);                // the body
+  p.setBrush(Qt::white);
+  p.drawRect(4, 10, 7, 5);                // the printed sheet
+  p.setPen(QColor(0, 160, 0));
+  p.drawPoint(12, 8);
+  return QIcon(kep);
+}
+
+QIcon GombKep(const ui::Button& b) {
+  if (!b.Glyph.empty()) {
+    QPixmap kep(QString::fromStdString(platform::os::ToSystemPath(b.Glyph)));
+    if (!kep.isNull()) return QIcon(kep);
+  }
+  return b.StockGlyph == ui::Button::Stock::Print ? NyomtatoKep() : QIcon();
+}
+
 class PaintWidget final : public QWidget {
  public:
   explicit PaintWidget(ui::PaintBox& b) : box_(b) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
@@ -707,8 +734,14 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
     }
     case K::Button: {
       auto* q = static_cast<QPushButton*>(w);
-      QString t = ToQt(static_cast<ui::Button&>(c).Caption);
+      auto& b = static_cast<ui::Button&>(c);
+      QString t = ToQt(b.Caption);
       if (q->text() != t) q->setText(t);
+      const std::string kep = b.Glyph + (b.StockGlyph == ui::Button::Stock::Print ? "|nyomtato" : "");
+      if (v.images[&c] != kep) {
+        v.images[&c] = kep;
+        q->setIcon(GombKep(b));
+      }
       q->setDefault(static_cast<ui::Button&>(c).Default);
       break;
     }
