@@ -102,6 +102,7 @@ TEST_F(SzerkesztesQt, RegisterFieldsAreEditedInTheMiddleSelectedWholeAndOverwrit
     Press(nev, Qt::Key_A, Qt::ControlModifier);
     Press(nev, Qt::Key_Backspace, Qt::NoModifier, "\b");
     EXPECT_EQ(f.ECegnev.Text, "");
+    Press(nev, Qt::Key_Escape);   // the selected company again in the editors
 
     Get<QPushButton>(f.HozzaadasGomb)->click();   // the editors showed Alfa: room for a new one
     QLineEdit* irsz = Get<QLineEdit>(f.EIrsz);
@@ -111,6 +112,14 @@ TEST_F(SzerkesztesQt, RegisterFieldsAreEditedInTheMiddleSelectedWholeAndOverwrit
     Press(irsz, Qt::Key_A, Qt::ControlModifier);
     TypeKeys(irsz, "9700");
     EXPECT_EQ(f.EIrsz.Text, "9700");
+
+    // A click far right in the empty tax-number field: typing starts at its first place.
+    QLineEdit* adosz = Get<QLineEdit>(f.EADOSZ);
+    adosz->setFocus(Qt::MouseFocusReason);
+    adosz->setCursorPosition(13);
+    QApplication::processEvents();
+    TypeKeys(adosz, "12345678207");
+    EXPECT_EQ(f.EADOSZ.Text, "12345678-2-07");
     ui::headless::QueueYes();   // closing without a company
   });
   f.ShowModal();

@@ -40,6 +40,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -170,6 +171,17 @@ QIcon GombKep(const ui::Button& b) {
     if (!kep.isNull()) return QIcon(kep);
   }
   return b.StockGlyph == ui::Button::Stock::Print ? NyomtatoKep() : QIcon();
+}
+
+// Where the input of a masked field ends: its first blank input place.
+int BemenetVege(const ui::Edit& e, const QLineEdit* q) {
+  auto m = ui::mask::Parse(e.EditMask);
+  std::string d = FromQt(q->displayText());
+  int at = 0;
+  while (at < static_cast<int>(d.size()) && at < static_cast<int>(m.places.size()) &&
+         !(m.places[static_cast<size_t>(at)].kind && d[static_cast<size_t>(at)] == m.blank))
+    ++at;
+  return at;
 }
 
 class PaintWidget final : public QWidget {
@@ -708,8 +720,14 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
       if ((q->echoMode() == QLineEdit::Password) != echo)
         q->setEchoMode(echo ? QLineEdit::Password : QLineEdit::Normal);
       std::string shown = FromQt(q->inputMask().isEmpty() ? q->text() : q->displayText());
-      if (!e.EditMask.empty()) shown = ui::mask::TextOf(ui::mask::Parse(e.EditMask), shown);
-      if (shown != e.Text) {
+      std::string wanted = e.Text;
+      if (!e.EditMask.empty()) {
+        auto m = ui::mask::Parse(e.EditMask);
+        shown = ui::mask::TextOf(m, shown);
+        // An emptied masked field shows its blanks: that is the same text.
+        if (wanted.empty()) wanted = ui::mask::TextOf(m, ui::mask::Empty(m));
+      }
+      if (shown != wanted) {
         // The program changed the text. While the operator types, a handler that reworks the
         // text (capitals, cut to size) keeps the cursor where it was; a field that only shows
         // a text shows its beginning, as a long company name must; elsewhere typing goes on
@@ -717,18 +735,10 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
         bool typing = q->hasFocus();
         int cursor = q->cursorPosition();
         q->setText(ToQt(e.Text));
-        if (typing) q->setCursorPosition(std::min(cursor, static_cast<int>(q->text().size())));
+        if (typing) q->setCursorPosition(std::min(cursor, static_cast<int>(q->displayText().size())));
         else if (e.ReadOnly) q->setCursorPosition(0);
         // A masked field goes on where its input ends, not behind its last blank.
-        if (!e.EditMask.empty() && !typing) {
-          auto m = ui::mask::Parse(e.EditMask);
-          std::string d = FromQt(q->displayText());
-          int at = 0;
-          while (at < static_cast<int>(d.size()) && at < static_cast<int>(m.places.size()) &&
-                 !(m.places[static_cast<size_t>(at)].kind && d[static_cast<size_t>(at)] == m.blank))
-            ++at;
-          q->setCursorPosition(at);
-        }
+        if (!e.EditMask.empty() && !typing) q->setCursorPosition(BemenetVege(e, q));
       }
       break;
     }
@@ -1028,6 +1038,17 @@ void QtBackend::Impl::FocusChanged(QWidget* now) {
   if (vit == views.end()) return;
   vit->second->focus = c;
   if (c->Owner().ActiveControl() != c) ui::input::Focus(*c);
+  // A click behind the input of a masked field would leave the cursor where nothing can be
+  // typed: it goes to where the input ends (once the click has placed it).
+  if (auto* le = qobject_cast<QLineEdit*>(now); le && c->GetKind() == ui::Kind::Edit &&
+                                                 !static_cast<ui::Edit*>(c)->EditMask.empty()) {
+    QPointer<QLineEdit> p(le);
+    auto* e = static_cast<ui::Edit*>(c);
+    QTimer::singleShot(0, le, [p, e] {
+      if (p && p->hasFocus() && !p->hasSelectedText() && p->cursorPosition() > BemenetVege(*e, p))
+        p->setCursorPosition(BemenetVege(*e, p));
+    });
+  }
 }
 
 // ---- hints ----
