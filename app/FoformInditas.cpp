@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include <ctime>
+#include <fstream>
 
 #include "app/FoformUnit.h"
 #include "core/files/AdatUnit.h"
@@ -191,7 +192,15 @@ JelzoAllapot JelzoVizsgalat(const std::string& jelzo) {
     return JelzoAllapot::Ismeretlen;
   const pid_t pid = static_cast<pid_t>(std::stol(szam));
   if (pid <= 0) return JelzoAllapot::Ismeretlen;
-  return ::kill(pid, 0) == 0 || errno == EPERM ? JelzoAllapot::Elo : JelzoAllapot::Elavult;
+  if (::kill(pid, 0) != 0 && errno != EPERM) return JelzoAllapot::Elavult;
+  // A killed copy whose end nobody has collected yet still has a process entry, as a zombie.
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string allapotSor;
+  std::getline(stat, allapotSor);
+  const size_t zarojel = allapotSor.rfind(')');
+  if (zarojel != std::string::npos && zarojel + 2 < allapotSor.size() && allapotSor[zarojel + 2] == 'Z')
+    return JelzoAllapot::Elavult;
+  return JelzoAllapot::Elo;
 }
 }  // namespace
 

@@ -52,13 +52,23 @@ std::string Gep() {
   return gep;
 }
 
-// The process id of a process that has ended.
-pid_t VegzettFolyamat() {
+// The process id of a process that has ended; `begyujtve` false leaves it a zombie (killed,
+// its end not yet collected). Returns the id and collects the zombie with `Begyujt`.
+pid_t VegzettFolyamat(bool begyujtve = true) {
   pid_t pid = ::fork();
   if (pid == 0) ::_exit(0);
+  if (begyujtve) {
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+  } else {
+    siginfo_t info{};
+    ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);   // ended, still listed
+  }
+  return pid;
+}
+void Begyujt(pid_t pid) {
   int st = 0;
   ::waitpid(pid, &st, 0);
-  return pid;
 }
 
 std::vector<std::string> NaploSzovegek(const std::string& w) {
@@ -198,14 +208,24 @@ TEST_F(FoformInditasTest, SecondInstanceIsWarnedTwiceThenMustConfirmWithIgen) {
 // with a note in the usage log, and the start goes on without a question.
 TEST_F(FoformInditasTest, MarkerOfAProcessThatNoLongerRunsIsRemovedWithANote) {
   const std::string jelzo = P + "/prfutsvx2.dta";
-  const std::string regi = Gep() + " " + std::to_string(VegzettFolyamat());
-  kit::WriteText(jelzo, regi + "\r\n");
-  EXPECT_TRUE(FutasJelzoEllenorzes());
-  EXPECT_TRUE(ui::headless::Log().empty());
-  EXPECT_EQ(kit::ReadText(jelzo), Gep() + " " + std::to_string(::getpid()));
-  auto naplo = NaploSzovegek(W);
-  ASSERT_EQ(naplo.size(), 1u);
-  EXPECT_EQ(Levag(naplo[0]), "Elavult futás jelző törölve (" + regi + ")");
+  const pid_t zombi = VegzettFolyamat(false);
+  struct Case {
+    const char* name;
+    pid_t pid;
+  } cases[] = {{"ended and collected", VegzettFolyamat()}, {"killed, not yet collected", zombi}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::headless::Reset();
+    const std::string regi = Gep() + " " + std::to_string(c.pid);
+    kit::WriteText(jelzo, regi + "\r\n");
+    EXPECT_TRUE(FutasJelzoEllenorzes());
+    EXPECT_TRUE(ui::headless::Log().empty());
+    EXPECT_EQ(kit::ReadText(jelzo), Gep() + " " + std::to_string(::getpid()));
+    auto naplo = NaploSzovegek(W);
+    ASSERT_FALSE(naplo.empty());
+    EXPECT_EQ(Levag(naplo.back()), "Elavult futás jelző törölve (" + regi + ")");
+  }
+  Begyujt(zombi);
 }
 
 // A copy that runs on this machine is respected: after the two warnings this start ends, and
