@@ -1,30 +1,23 @@
-# Thin wrapper over CMake; both targets install what they need first.
+# Thin wrapper over the scripts, which need only bash: ./run.sh and ./test.sh work without make.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+export BUILD_DIR JOBS
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps build test run clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
-# -O1: quick to compile on a small CI machine; the program has no hot loops that need more.
-configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 >/dev/null
+build:
+	@scripts/build.sh
 
-build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+test:
+	@./test.sh
 
-test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-
-# The program runs in a program folder of the checkout, so a first start needs no set-up; a link
-# to the built program makes that folder its install folder.
-run: build
-	@mkdir -p run
-	@ln -sfn $(abspath $(BUILD_DIR))/salvix run/salvix
-	@cd run && ./salvix
+run:
+	@./run.sh
 
 clean:
 	@rm -rf $(BUILD_DIR)

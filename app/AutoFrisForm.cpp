@@ -42,6 +42,7 @@ void TAutoFrisForm::FormActivate() {
   VerzioKiiras.Caption = AutoFrisFejlec;
   EfileNev.Text.clear();
   EfileNev.Font.Bold = false;
+  EfileNev.Font.Color = EfileNev.Color = -1;
   RBfriss.Checked = true;
   RBmindet.Checked = false;
   CBjogcimFriss.Checked = false;
@@ -52,6 +53,7 @@ void TAutoFrisForm::FormActivate() {
 void TAutoFrisForm::FormClose() {
   EfileNev.Text.clear();
   EfileNev.Font.Bold = false;
+  EfileNev.Font.Color = EfileNev.Color = -1;
   RendbenGomb.Enabled = true;
   MegseGomb.Caption = "Mégse";
   Csik.Position = 0;
@@ -92,6 +94,8 @@ void TAutoFrisForm::RendbenGombClick() {
   Csik.Position = 0;
   EfileNev.Text = "A frissítés befejeződött";
   EfileNev.Font.Bold = true;
+  EfileNev.Font.Color = 0xFFFFFF;
+  EfileNev.Color = 0x008000;
   if (Showing()) MegseGomb.SetFocus();
 }
 

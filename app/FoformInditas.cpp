@@ -1,10 +1,15 @@
 // Start-up and shutdown work of the main window that needs no drawing.
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <ctime>
+#include <fstream>
 
 #include "app/FoformUnit.h"
 #include "core/files/AdatUnit.h"
+#include "core/company/HasznalatiNaplo.h"
 #include "core/settings/AdatVerzio.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -160,17 +165,73 @@ void RendszerdatumBeolvasas() {
                     "alapbeállításaiban. Bővebb információt talál WEB oldalunk \"Segítség\" menüjében!");
 }
 
-void FutasJelzoEllenorzes() {
+namespace {
+// The marker names the machine and the process that made it: "<host> <process id>".
+std::string FutasJelzoTartalom() {
+  char gep[256] = {};
+  if (::gethostname(gep, sizeof gep - 1) != 0) gep[0] = 0;
+  return std::string(gep) + " " + std::to_string(::getpid());
+}
+
+enum class JelzoAllapot { Ismeretlen, Elo, Elavult, Sajat };
+
+// What the marker's text tells: a marker of this machine names a process that runs (or ran
+// and is gone); an empty marker, or one of another machine sharing the program folder, is
+// beyond checking.
+JelzoAllapot JelzoVizsgalat(const std::string& jelzo) {
+  std::string sor;
+  if (ElsoSorOlvasas(jelzo, sor) != 0) return JelzoAllapot::Ismeretlen;
+  sor = Levag(sor);
+  if (sor == FutasJelzoTartalom()) return JelzoAllapot::Sajat;
+  const std::string sajat = FutasJelzoTartalom();
+  const std::string gep = sajat.substr(0, sajat.rfind(' '));
+  size_t szokoz = sor.rfind(' ');
+  if (szokoz == std::string::npos || sor.substr(0, szokoz) != gep) return JelzoAllapot::Ismeretlen;
+  const std::string szam = sor.substr(szokoz + 1);
+  if (szam.empty() || szam.size() > 9 || szam.find_first_not_of("0123456789") != std::string::npos)
+    return JelzoAllapot::Ismeretlen;
+  const pid_t pid = static_cast<pid_t>(std::stol(szam));
+  if (pid <= 0) return JelzoAllapot::Ismeretlen;
+  if (::kill(pid, 0) != 0 && errno != EPERM) return JelzoAllapot::Elavult;
+  // A killed copy whose end nobody has collected yet still has a process entry, as a zombie.
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string allapotSor;
+  std::getline(stat, allapotSor);
+  const size_t zarojel = allapotSor.rfind(')');
+  if (zarojel != std::string::npos && zarojel + 2 < allapotSor.size() && allapotSor[zarojel + 2] == 'Z')
+    return JelzoAllapot::Elavult;
+  return JelzoAllapot::Elo;
+}
+}  // namespace
+
+bool FutasJelzoEllenorzes() {
   const std::string jelzo = PFajl(kFutasJelzo);
-  // The marker cannot tell a running instance from one a crash left behind: the user decides.
   if (!FejlesztoGep()) {
     for (int kiserlet = 0; os::FileExists(jelzo); ++kiserlet) {
+      const JelzoAllapot allapot = JelzoVizsgalat(jelzo);
+      // A killed program (logout, shutdown) leaves its marker behind: nobody runs it any more.
+      // A start-up begun again by this same process finds its own marker.
+      if (allapot == JelzoAllapot::Sajat) break;
+      if (allapot == JelzoAllapot::Elavult) {
+        std::string sor;
+        ElsoSorOlvasas(jelzo, sor);
+        if (int err = os::RemoveFile(jelzo)) throw IoError(IoCodeFromErrno(err, jelzo), jelzo);
+        HNiras("Elavult futás jelző törölve (" + Levag(sor) + ")");
+        break;
+      }
       if (kiserlet < 2) {
         ui::ShowMessage(
             "A program már fut ezen a számítógépen! Ahhoz, hogy továbbmenjünk,kérem, hogy először zárja be a "
             "másik példányt. Ezután kattintson az \"OK\" gombra.");
         continue;
       }
+      // A copy that verifiably runs on this machine is not overruled: this one ends instead.
+      if (allapot == JelzoAllapot::Elo) {
+        ui::ShowMessage("A program másik példánya még fut ezen a számítógépen, ezért ez a példány kilép.");
+        ProgramVege();
+        return false;
+      }
+      // The marker cannot tell a running instance from one a crash left behind: the user decides.
       std::string valasz = "Nem";
       if (ui::InputQuery("Megerősítés",
                          "Egészen biztosan nem fut a program és tovább mehetünk? Ha igen, írja be: \"Igen\"", valasz) &&
@@ -179,18 +240,24 @@ void FutasJelzoEllenorzes() {
       }
     }
   }
-  RecordFile f(1);
+  TextFile f;
   f.Assign(jelzo);
   f.Rewrite();
+  f.Write(FutasJelzoTartalom());
   f.Close();
   sajatFutasJelzo = true;
+  return true;
 }
 
 void FutasJelzoTorles() {
   // A marker this instance did not make belongs to another instance that may still run.
   if (!sajatFutasJelzo) return;
   const std::string jelzo = PFajl(kFutasJelzo);
-  if (!os::FileExists(jelzo)) return;
+  // Another copy let in by the operator made the marker anew: it is that copy's to remove.
+  if (!os::FileExists(jelzo) || JelzoVizsgalat(jelzo) != JelzoAllapot::Sajat) {
+    sajatFutasJelzo = false;
+    return;
+  }
   for (int hibak = 0;;) {
     int err = os::RemoveFile(jelzo);
     IOEredmeny = err ? IoCodeFromErrno(err, jelzo) : 0;

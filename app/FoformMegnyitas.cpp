@@ -120,9 +120,9 @@ void UjEvFelajanlas() {
   DOLGOZOKnyitas();
   try {
     const std::string elozo = os::Join(os::Join(CegUtvonal(), ElozoEv()), "DOLGOZOK.DTA");
-    if (DOLGOZOKfile.FileSize() == 0 && os::FileExists(elozo) &&
-        ui::YesNo("Megnyithatom az évet az előző éves Salvix (" + ElozoEv() + ") adatokból?") &&
-        Kapcsolatok().ujEvImport)
+    // Without an import window to open, a Yes would do nothing: the question waits for it.
+    if (Kapcsolatok().ujEvImport && DOLGOZOKfile.FileSize() == 0 && os::FileExists(elozo) &&
+        ui::YesNo("Megnyithatom az évet az előző éves Salvix (" + ElozoEv() + ") adatokból?"))
       Kapcsolatok().ujEvImport();
   } catch (...) {
     DOLGOZOKfile.Close();

@@ -64,10 +64,12 @@ bool DatumFormatumJo(const std::string& datum);
 // about a date format the program cannot work with.
 void RendszerdatumBeolvasas();
 
-// The one-instance check with the marker "prfutsvx2.dta" in P; creates the marker. Returns when
-// no other instance is believed to run.
-void FutasJelzoEllenorzes();
-// Removes the run marker.
+// The one-instance check with the marker "prfutsvx2.dta" in P, which names the machine and the
+// process; a marker whose process no longer runs on this machine is removed with a note in the
+// usage log. Creates the marker and returns true when no other instance is believed to run;
+// false when a copy runs on this machine and this one is ending.
+bool FutasJelzoEllenorzes();
+// Removes the run marker when this instance made it.
 void FutasJelzoTorles();
 
 // The company's selected year ("SVXfile15.dta" in P/C).

@@ -55,6 +55,8 @@ TFoform::TFoform() : ui::Form("TFoform") {
   Width = 800;
   Height = 560;
   Menu = &MainMenu1;
+  // While nobody is logged in, coming back to the window begins the start-up again.
+  ActivateEachTime = true;
   OnActivate = On(&TFoform::FormActivate);
   OnCloseQuery = On(&TFoform::FormCloseQuery);
   NyomtGomb.OnClick = On(&TFoform::Nyomtatbelltsa1Click);
@@ -68,7 +70,7 @@ TFoform::TFoform() : ui::Form("TFoform") {
   ProgramCimke.Alignment = ui::Label::Align::Center;
   ProgramCimke.Font = ui::Font{.Bold = true, .Size = 22};
   LokalisCimke.Alignment = ui::Label::Align::Center;
-  LokalisCimke.Font = ui::Font{.Bold = true, .Size = 12};
+  LokalisCimke.Font = ui::Font{.Bold = true, .Size = 12, .Color = 0xFF0000};
   LokalisCimke.Visible = false;
   KonyveltCegNev.ReadOnly = true;
   KonyveltCegNev.TabStop = false;
@@ -149,7 +151,7 @@ void TFoform::FormActivate() {
   if (BelepesAllapot != 0 || ProgramVegeKerve) return;
   Elrendezes();
   NyomtGomb.Caption = "Nyomtató";
-  FutasJelzoEllenorzes();
+  if (!FutasJelzoEllenorzes()) return;
 
   const int kezelok = AktivKezelokSzama();
   if (FejlesztoGep() && ui::YesNo("Belépés rendszer operátorként?")) {

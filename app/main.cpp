@@ -29,7 +29,8 @@ std::string ProgramFajlMappaja(const char* argv0) {
 int main(int argc, char** argv) {
   QApplication alkalmazas(argc, argv);
   QApplication::setApplicationName("Salvix");
-  QApplication::setApplicationDisplayName("Salvix");
+  // No display name: Qt would add it to every window title, and the main window's title is
+  // already "Salvix <version> verzió".
   QToolTip::setFont(QFont("Sans Serif", 10, QFont::Bold));
   InditasiMappa = ProgramFajlMappaja(argc > 0 ? argv[0] : nullptr);
   int eredmeny = 0;

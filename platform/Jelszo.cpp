@@ -69,11 +69,16 @@ std::string JelszoKivonat(const std::string& jelszo) {
   return std::string(1, kModszer) + so + hash;
 }
 
-bool JelszoEgyezik(const std::string& jelszo, const std::string& kivonat) {
+bool JelszoKivonatE(const std::string& kivonat) {
   std::string k = Trim(kivonat);
-  if (k.size() != kJelszoKivonatHossz || k[0] != kModszer) return false;
+  return k.size() == kJelszoKivonatHossz && k[0] == kModszer &&
+         k.find_first_not_of(kAbc, 1) == std::string::npos;
+}
+
+bool JelszoEgyezik(const std::string& jelszo, const std::string& kivonat) {
+  if (!JelszoKivonatE(kivonat)) return false;
+  std::string k = Trim(kivonat);
   std::string so = k.substr(1, kSoHossz);
-  if (so.find_first_not_of(kAbc) != std::string::npos) return false;
   std::string hash = Hash(jelszo, so);
   return !hash.empty() && AzonosIdoben(hash, k.substr(1 + kSoHossz));
 }

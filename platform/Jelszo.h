@@ -12,6 +12,10 @@ inline constexpr size_t kJelszoKivonatHossz = 30;
 // text every time.
 std::string JelszoKivonat(const std::string& jelszo);
 
+// True when `kivonat` (blanks around it are ignored) has the form of our digests, so that this
+// installation can check a password against it.
+bool JelszoKivonatE(const std::string& kivonat);
+
 // True when `kivonat` (blanks around it are ignored) is a digest made of `jelszo`. A text
 // that is not a digest of ours matches no password.
 bool JelszoEgyezik(const std::string& jelszo, const std::string& kivonat);

@@ -87,6 +87,7 @@ class Control {
   bool TabStop = true;
   std::string Hint;
   ui::Font Font;
+  int32_t Color = -1;   // background 0xRRGGBB; -1 keeps the default
   int Width = 0;    // preferred size in pixels; 0 lets the layout decide
   int Height = 0;
 
@@ -133,6 +134,7 @@ class Edit : public Control {
   std::string EditMask;
   bool ReadOnly = false;
   char PasswordChar = 0;
+  bool AutoSelect = false;    // receiving the focus selects the whole text
   void Clear() { Text.clear(); }
 };
 
@@ -166,6 +168,11 @@ class Button : public Control {
   bool Default = false;  // Enter clicks it
   bool Cancel = false;   // Esc clicks it
   int ModalResult = 0;   // set on the window when clicked
+  // The picture on the button: a picture file (Windows-1250 path); when it cannot be read,
+  // the standard picture named by StockGlyph stands in.
+  std::string Glyph;
+  enum class Stock { None, Print };
+  Stock StockGlyph = Stock::None;
 };
 
 class CheckBox : public Control {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/Messages.h"
 
@@ -28,6 +29,19 @@ int& FireDepth() {
   static int depth = 0;
   return depth;
 }
+
+std::string& HelySzoveg() {
+  static std::string hely;
+  return hely;
+}
+
+// Names the window and control whose event runs, for as long as it runs.
+struct HelyJelzo {
+  std::string elozo;
+  explicit HelyJelzo(std::string hely) : elozo(std::exchange(HelySzoveg(), std::move(hely))) {}
+  HelyJelzo(const Control& c) : HelyJelzo(c.Owner().Name() + "." + c.Name()) {}
+  ~HelyJelzo() { HelySzoveg() = std::move(elozo); }
+};
 
 void SyncShowing() {
   auto forms = ShowingList();
@@ -114,7 +128,10 @@ void Form::CloseModalIfAsked() {
   CurrentFormBackend().Closed(*this);
 }
 
+const std::string& EsemenyHelye() { return HelySzoveg(); }
+
 int Form::ShowModal() {
+  HelyJelzo hely(name_);
   if (showing_) throw std::logic_error("Az ablak már látható: " + name_);
   ModalResult = mrNone;
   modal_ = true;
@@ -137,6 +154,7 @@ int Form::ShowModal() {
 }
 
 void Form::Show() {
+  HelyJelzo hely(name_);
   if (showing_) {
     CurrentFormBackend().Sync(*this);
     return;
@@ -215,6 +233,7 @@ Button* DialogButton(Form& f, bool isDefault) {
 }  // namespace
 
 KeyLeft Key(Control& c, int vk, Shift shift, char ch) {
+  HelyJelzo hely(c);
   Form& f = c.Owner();
   int key = vk;
   if (key && f.KeyPreview && f.OnKeyDown) f.Fire([&] { f.OnKeyDown(key, shift); });
@@ -238,6 +257,7 @@ KeyLeft Key(Control& c, int vk, Shift shift, char ch) {
 }
 
 void Click(Control& c) {
+  HelyJelzo hely(c);
   Form& f = c.Owner();
   switch (c.GetKind()) {
     case Kind::Button: {
@@ -267,16 +287,24 @@ void Click(Control& c) {
 }
 
 void DblClick(Control& c) {
+  HelyJelzo hely(c);
   if (c.OnDblClick) c.Owner().Fire(c.OnDblClick);
 }
 
 void Changed(Control& c) {
+  HelyJelzo hely(c);
   if (c.OnChange) c.Owner().Fire(c.OnChange);
 }
 
 void Focus(Control& c) { SetFocusTo(c.Owner(), &c); }
 
+void Activate(Form& f) {
+  HelyJelzo hely(f.Name());
+  if (f.Showing() && f.ActivateEachTime && f.OnActivate) f.Fire(f.OnActivate);
+}
+
 void SelectItem(Control& c, int index) {
+  HelyJelzo hely(c);
   Form& f = c.Owner();
   switch (c.GetKind()) {
     case Kind::ListBox: {
@@ -316,6 +344,7 @@ void SelectItem(Control& c, int index) {
 }
 
 bool SelectCell(StringGrid& g, int col, int row) {
+  HelyJelzo hely(g);
   if (col < g.FixedCols || row < g.FixedRows || col >= g.ColCount() || row >= g.RowCount()) return false;
   bool can = true;
   if (g.OnSelectCell) g.Owner().Fire([&] { g.OnSelectCell(col, row, can); });

@@ -48,6 +48,9 @@ class Form {
   bool KeyPreview = false;    // the window's key events run before the focused control's
   int ModalResult = mrNone;   // a non-zero value set by a handler closes a modal window
   MainMenu* Menu = nullptr;
+  // OnActivate runs again whenever the window becomes the active one once more (the main
+  // window repeats its start-up that way); otherwise it runs once per showing.
+  bool ActivateEachTime = false;
 
   std::function<void()> OnShow, OnActivate, OnClose;
   std::function<void(bool& canClose)> OnCloseQuery;
@@ -120,6 +123,10 @@ class FormBackend {
 void SetFormBackend(FormBackend* backend);
 FormBackend& CurrentFormBackend();
 
+// The window and control whose event runs now ("TPELTA.HozzaadasGomb"; the window alone while
+// it opens); the error handler tells by it where an error happened. Empty outside events.
+const std::string& EsemenyHelye();
+
 // Windows shown at the moment, oldest first.
 const std::vector<Form*>& ShowingForms();
 
@@ -148,6 +155,9 @@ void Click(Control& c);      // buttons, check boxes, radio buttons, menu items,
 void DblClick(Control& c);
 void Changed(Control& c);    // after the user changed a control's value
 void Focus(Control& c);      // the user moved the focus here
+// The window became the active one again (the person came back to it): OnActivate of a window
+// that asks for it at every activation.
+void Activate(Form& f);
 void SelectItem(Control& c, int index);  // list box, combo box, radio group: choose a line
 // String grid: the user moved to a cell (asks OnSelectCell first). False when refused.
 bool SelectCell(StringGrid& g, int col, int row);

@@ -45,6 +45,8 @@ void THNform::HNiras(const std::string& mit) { ::HNiras(mit); }
 HNszuro THNform::Szuro() const { return {EKezd.Text, EVege.Text, EuserSsz.Text, Eszoveg.Text}; }
 
 void THNform::FormActivate() {
+  NyomtatGomb.Glyph = PFajl("nyomtato.bmp");
+  NyomtatGomb.StockGlyph = ui::Button::Stock::Print;
   EuserSsz.Clear();
   Eszoveg.Clear();
   const HNszuro alap = HNalapSzuro();

@@ -11,6 +11,8 @@ namespace {
 bool VanAdoszam(const std::string& t) { return t.find_first_not_of(" -") != std::string::npos; }
 
 void LevagMezo(ui::Edit& e) { e.Text = Levag(e.Text); }
+
+const char* const kAdoszamMaszk = "00000000-0-00;1; ";
 }  // namespace
 
 TPELTA::TPELTA() : ui::Form("TPELTA") {
@@ -28,6 +30,8 @@ TPELTA::TPELTA() : ui::Form("TPELTA") {
   EVaros.MaxLength = 30;
   Ecim.MaxLength = 30;
   EADOSZ.MaxLength = 13;
+  // The form of a tax number; an empty field reads as its 13 blanks and hyphens.
+  EADOSZ.EditMask = kAdoszamMaszk;
   Ealkonyvtar.MaxLength = 20;
   CBstatus.Items.Assign({"Előtársaság", "Működő társaság", "Végelszámolás alatt", "Felszámolás alatt"});
   CBstatus.ItemIndex = 1;
@@ -84,7 +88,12 @@ TPELTA::TPELTA() : ui::Form("TPELTA") {
 
 void TPELTA::PELTAinput(int sorszam, PELTAtype& rek) { ::PELTAinput(sorszam, rek); }
 
-void TPELTA::FormActivate() { CegValasztas(); }
+void TPELTA::FormActivate() {
+  // Adding, changing and deleting pass companies through the buffer: whether a company was
+  // chosen is what it held when the window opened.
+  nyitottCeg_ = Levag(PELTArek.nev);
+  CegValasztas();
+}
 
 void TPELTA::CegValasztas() {
   ok = false;
@@ -156,8 +165,10 @@ void TPELTA::BelepoGombClick() {
 }
 
 void TPELTA::HozzaadasGombClick() {
-  // The editors still show a listed company: make room for the new one first.
-  if (!Lista.Items.Empty() && KonyvtarKereses(Ealkonyvtar.Text) >= 0) {
+  // The editors still show a listed company, untouched: make room for the new one first. A
+  // name or a folder typed in (even one differing from a listed folder only in letter case)
+  // is the operator's input: it stays, and the checks below tell what is wrong with it.
+  if (!Lista.Items.Empty() && MeglevoCegetMutat()) {
     for (ui::Edit* e : {&ECegnev, &EVaros, &Ecim, &EADOSZ, &Ealkonyvtar}) e->Clear();
     EIrsz.Text = "0000";
     CBstatus.ItemIndex = 1;
@@ -171,6 +182,13 @@ void TPELTA::HozzaadasGombClick() {
     return;
   }
   CegListaBeolvasas();
+}
+
+bool TPELTA::MeglevoCegetMutat() {
+  const int pozicio = KonyvtarKereses(Ealkonyvtar.Text);
+  PELTAtype ceg = UresCegRekord();
+  if (pozicio < 0 || !::PELTAinput(pozicio, ceg)) return false;
+  return Levag(ceg.konyvt) == Levag(Ealkonyvtar.Text) && Levag(ceg.nev) == Levag(ECegnev.Text);
 }
 
 void TPELTA::ModositGombClick() {
@@ -223,15 +241,17 @@ void TPELTA::KonyvtarJavaslatBeiras() {
 
 void TPELTA::EADOSZEnter() { adoszBelepeskor_ = EADOSZ.Text; }
 
-// An empty field is left alone: only a tax number that was begun must have the full form.
+// The mask keeps every typed text 13 characters long; a field the program emptied reads as
+// the mask's empty form.
 void TPELTA::EADOSZExit() {
-  if (!EADOSZ.Text.empty() && EADOSZ.Text.size() != 13) {
+  if (EADOSZ.Text.empty()) EADOSZ.Text = ui::mask::Empty(ui::mask::Parse(kAdoszamMaszk));
+  if (EADOSZ.Text.size() != 13) {
     ui::ShowMessage("Az adószámot 12345678-9-10 formában kell megadni!");
     EADOSZ.Clear();
     EADOSZ.SetFocus();
     return;
   }
-  if (EADOSZ.Text.size() == 13 && EADOSZ.Text != adoszBelepeskor_ && Levag(Ealkonyvtar.Text).empty())
+  if (VanAdoszam(EADOSZ.Text) && EADOSZ.Text != adoszBelepeskor_ && Levag(Ealkonyvtar.Text).empty())
     KonyvtarJavaslatBeiras();
 }
 
@@ -270,7 +290,7 @@ void TPELTA::FormKeyDown(int& key, ui::Shift shift) {
 
 void TPELTA::FormCloseQuery(bool& canClose) {
   search_.End();
-  if (!Levag(PELTArek.nev).empty()) return;
+  if (ok || !nyitottCeg_.empty()) return;
   if (!ui::YesNo("Nem választott ki céget. Kilépünk a programból?")) {
     canClose = false;
     return;

@@ -74,9 +74,11 @@ class TPELTA : public ui::Form {
 
  private:
   CegAdatok Szerkesztett() const;
+  bool MeglevoCegetMutat();
   void Kijeloles(int sor);
   void Mozgatas(int irany);
   void KonyvtarJavaslatBeiras();
   std::string adoszBelepeskor_;
   SearchList search_{Lista, KeresoLabel, TajekLabel, kereso};
+  std::string nyitottCeg_;
 };

@@ -4,12 +4,29 @@
 #include "core/company/Kezelok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
+#include "platform/Encoding.h"
+#include "platform/Jelszo.h"
 #include "ui/Messages.h"
 
 namespace {
 const char* const kUresNev = "Nem megengedett az üres kezelő név!";
 const char* const kUresJelszo = "Nem megengedett az üres jelszó!";
 const char* const kVisszairasHiba = "Nem sikerült a visszaírás!";
+
+// An operators file brought from another installation holds digests this one cannot check:
+// nobody could log in, and the operator must learn the way out. True when the operator of
+// that name has such a digest, or, for an unknown name, when every active operator has one.
+bool KezeloJelszavaNemEllenorizheto(const std::string& nev) {
+  bool vanAktiv = false, mindIdegen = true;
+  for (const auto& k : KezelokBeolvasasa()) {
+    if (!k.aktiv) continue;
+    bool idegen = !platform::JelszoKivonatE(k.jelszo);
+    if (platform::SameTextNoCase(KezeloNeve(k), Levag(nev))) return idegen;
+    vanAktiv = true;
+    mindIdegen = mindIdegen && idegen;
+  }
+  return vanAktiv && mindIdegen;
+}
 }  // namespace
 
 TKezeloValForm::TKezeloValForm() : ui::Form("TKezeloValForm") {
@@ -18,6 +35,8 @@ TKezeloValForm::TKezeloValForm() : ui::Form("TKezeloValForm") {
   Edit1.MaxLength = kKezeloNevHossz;
   Edit2.MaxLength = kJelszoHossz;
   Edit2.PasswordChar = '*';
+  // Entering an editor selects what it holds, so a name or password typed there replaces it.
+  Edit1.AutoSelect = Edit2.AutoSelect = true;
   RendbenGomb.Default = true;
   MegseGomb.Cancel = true;
 
@@ -25,6 +44,9 @@ TKezeloValForm::TKezeloValForm() : ui::Form("TKezeloValForm") {
   OnClose = On(&TKezeloValForm::FormClose);
   Edit1.OnExit = On(&TKezeloValForm::Edit1Exit);
   Edit2.OnExit = On(&TKezeloValForm::Edit2Exit);
+  Edit1.OnKeyDown = On(&TKezeloValForm::Edit1KeyDown);
+  // The message of the left name editor counts only for a click that left it straight away.
+  Edit2.OnEnter = [this] { nevUzenetKint_ = false; };
   CBkiir.OnClick = On(&TKezeloValForm::CBkiirClick);
   RendbenGomb.OnClick = On(&TKezeloValForm::RendbenGombClick);
   MegseGomb.OnClick = On(&TKezeloValForm::MegseGombClick);
@@ -61,7 +83,15 @@ void TKezeloValForm::FormClose() {
 
 void TKezeloValForm::Edit1Exit() {
   Edit1.Text = Levag(Edit1.Text);
-  if ((mit == 2 || mit == 4) && Edit1.Text.empty()) ui::ShowMessage(kUresNev);
+  nevUzenetKint_ = (mit == 2 || mit == 4) && Edit1.Text.empty();
+  if (nevUzenetKint_) ui::ShowMessage(kUresNev);
+}
+
+// Enter after the name goes on to the password: it must not send an empty one for checking.
+void TKezeloValForm::Edit1KeyDown(int& key, ui::Shift) {
+  if (key != ui::VK_RETURN || !Edit2.IsEnabled()) return;
+  key = 0;
+  Edit2.SetFocus();
 }
 
 void TKezeloValForm::Edit2Exit() {
@@ -85,11 +115,29 @@ void TKezeloValForm::RendbenGombClick() {
 
 void TKezeloValForm::Bejelentkezes() {
   Belepes(Edit1.Text, Edit2.Text);
+  // A failed login ends the program: the operator is told why before it goes.
+  if (BelepesAllapot == 0) {
+    if (KezeloJelszavaNemEllenorizheto(Edit1.Text))
+      ui::ShowMessage(
+          "A kezelők jelszavai egy másik telepítésből származnak, ez a telepítés nem tudja ellenőrizni "
+          "őket. Lépjen be a mesterjelszóval, és a \"Kezelők beállítása\" ablakban adjon meg új jelszavakat! "
+          "A program most kilép.");
+    else
+      ui::ShowMessage("Hibás kezelő név vagy jelszó! A belépés nem sikerült, a program kilép.");
+  }
   MenupontokBeallitasa();
   ModalResult = ui::mrOk;
 }
 
 void TKezeloValForm::Felvetel() {
+  // An operator without a name is not stored, and the window waits for one. Leaving the name
+  // editor for the button has told the operator already.
+  if (Levag(Edit1.Text).empty()) {
+    if (!nevUzenetKint_) ui::ShowMessage(kUresNev);
+    nevUzenetKint_ = false;
+    Edit1.SetFocus();
+    return;
+  }
   if (KezeloFelvitel(Edit1.Text, Edit2.Text) == FelvitelEredmeny::Betelt)
     ui::ShowMessage("Nem lehet több kezelőt felvinni. Lépjen kapcsolatba a forgalmazóval!");
   ModalResult = ui::mrOk;

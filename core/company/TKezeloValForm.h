@@ -30,6 +30,7 @@ class TKezeloValForm : public ui::Form {
   void FormActivate();
   void FormClose();
   void Edit1Exit();
+  void Edit1KeyDown(int& key, ui::Shift shift);
   void Edit2Exit();
   void CBkiirClick();
   void RendbenGombClick();
@@ -38,6 +39,7 @@ class TKezeloValForm : public ui::Form {
   void MenupontokBeallitasa();
 
  private:
+  bool nevUzenetKint_ = false;   // leaving the name editor has just said the name is empty
   void Bejelentkezes();
   void Felvetel();
   void JelszoModositas();

@@ -13,7 +13,8 @@ THelpForm::THelpForm() : ui::Form("THelpForm") {
   Width = 640;
   Height = 460;
   Lista.ReadOnly = true;
-  Lista.WordWrap = false;
+  // Help texts are paragraphs, one line each: they are wrapped to the window.
+  Lista.WordWrap = true;
   CBtorolheto.Visible = false;
   Label1.Visible = false;
   Label1.Font.Bold = true;

@@ -5,6 +5,7 @@
 
 #include "core/files/IoError.h"
 #include "platform/Encoding.h"
+#include "ui/Form.h"
 #include "ui/Messages.h"
 
 std::string HibaKezeloSzoveg(const std::string& uzenet, uint32_t location) {
@@ -43,9 +44,13 @@ std::string HibaKezeloSzoveg(const std::string& uzenet, uint32_t location) {
 
 uint32_t HibaHelye(const std::exception& e) {
   if (auto io = dynamic_cast<const IoError*>(&e)) return io->Location();
+  // Any other error is placed by the window and control whose event raised it, so that the
+  // same eight digits always point the support at the same action.
+  const std::string& hely = ui::EsemenyHelye();
+  const std::string mit = hely.empty() ? std::string(typeid(e).name()) : hely;
   uint32_t h = 2166136261u;
-  for (const char* p = typeid(e).name(); *p; ++p) {
-    h ^= static_cast<unsigned char>(*p);
+  for (unsigned char c : mit) {
+    h ^= c;
     h *= 16777619u;
   }
   return h;

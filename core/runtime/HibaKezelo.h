@@ -7,7 +7,7 @@
 // The text shown for an error message raised at `location`; empty when nothing is to be shown.
 std::string HibaKezeloSzoveg(const std::string& uzenet, uint32_t location);
 // Location of an exception as eight hex digits' worth: the raising position for our own I/O
-// errors, the error's type otherwise.
+// errors; for any other error the window and control whose event raised it (ui::EsemenyHelye).
 uint32_t HibaHelye(const std::exception& e);
 // Shows the handler's message for `e` (installed into the window layer's dispatcher).
 void HibaKezelo(const std::exception& e);

@@ -134,6 +134,8 @@ void CegesJogcimlistaSzinkron() {
   kozponti.Close();
   JOGCfile.Close();
 
+  // An empty central list gives nothing to copy: no list is made and nothing is reported.
+  if (ceges.empty() && kozp.empty()) return;
   if (ceges.empty()) {
     ReplaceFileByWriting(JOGCfile.Path(), JRtype::kSize, [&](RecordFile& uj) {
       for (const auto& r : kozp) uj.WriteRaw(r.data());

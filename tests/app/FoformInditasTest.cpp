@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <sys/wait.h>
 #include <utime.h>
 
 #include <cerrno>
@@ -7,6 +8,8 @@
 
 #include "app/FoformUnit.h"
 #include "core/settings/AdatVerzio.h"
+#include "core/files/AdatFajlok.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "platform/Encoding.h"
@@ -42,6 +45,45 @@ class FoformInditasTest : public kit::TestEnv {
   std::string eredeti;
   int leallitas = 0;
 };
+
+std::string Gep() {
+  char gep[256] = {};
+  ::gethostname(gep, sizeof gep - 1);
+  return gep;
+}
+
+// The process id of a process that has ended; `begyujtve` false leaves it a zombie (killed,
+// its end not yet collected). Returns the id and collects the zombie with `Begyujt`.
+pid_t VegzettFolyamat(bool begyujtve = true) {
+  pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  if (begyujtve) {
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+  } else {
+    siginfo_t info{};
+    ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);   // ended, still listed
+  }
+  return pid;
+}
+void Begyujt(pid_t pid) {
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+}
+
+std::vector<std::string> NaploSzovegek(const std::string& w) {
+  std::vector<std::string> out;
+  for (const auto& f : platform::os::ListDir(w)) {
+    if (f.rfind("HN", 0) != 0) continue;
+    auto b = kit::ReadBytes(w + "/" + f);
+    HNtype e;
+    for (size_t i = 0; i + HNtype::kSize <= b.size(); i += HNtype::kSize) {
+      e.FromBytes(b.data() + i);
+      out.push_back(e.szoveg);
+    }
+  }
+  return out;
+}
 
 TEST_F(FoformInditasTest, FreshProgramFolderGetsAPointerToItself) {
   ProgramKonyvtar.clear();
@@ -156,10 +198,57 @@ TEST_F(FoformInditasTest, SecondInstanceIsWarnedTwiceThenMustConfirmWithIgen) {
     EXPECT_EQ(log[i].caption, "Megerősítés");
     EXPECT_EQ(log[i].text, "Egészen biztosan nem fut a program és tovább mehetünk? Ha igen, írja be: \"Igen\"");
   }
-  EXPECT_EQ(kit::FileLength(jelzo), 0);  // made anew by this instance
+  EXPECT_EQ(kit::ReadText(jelzo), Gep() + " " + std::to_string(::getpid()));  // made anew by this instance
   ProgramVege();
   EXPECT_FALSE(kit::Exists(jelzo));
   EXPECT_EQ(leallitas, 1);
+}
+
+// A marker left by a killed program names a process that no longer runs here: it is removed
+// with a note in the usage log, and the start goes on without a question.
+TEST_F(FoformInditasTest, MarkerOfAProcessThatNoLongerRunsIsRemovedWithANote) {
+  const std::string jelzo = P + "/prfutsvx2.dta";
+  const pid_t zombi = VegzettFolyamat(false);
+  struct Case {
+    const char* name;
+    pid_t pid;
+  } cases[] = {{"ended and collected", VegzettFolyamat()}, {"killed, not yet collected", zombi}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::headless::Reset();
+    const std::string regi = Gep() + " " + std::to_string(c.pid);
+    kit::WriteText(jelzo, regi + "\r\n");
+    EXPECT_TRUE(FutasJelzoEllenorzes());
+    EXPECT_TRUE(ui::headless::Log().empty());
+    EXPECT_EQ(kit::ReadText(jelzo), Gep() + " " + std::to_string(::getpid()));
+    auto naplo = NaploSzovegek(W);
+    ASSERT_FALSE(naplo.empty());
+    EXPECT_EQ(Levag(naplo.back()), "Elavult futás jelző törölve (" + regi + ")");
+  }
+  Begyujt(zombi);
+}
+
+// A copy that runs on this machine is respected: after the two warnings this start ends, and
+// the other copy's marker stays.
+TEST_F(FoformInditasTest, MarkerOfARunningCopyIsRespected) {
+  const std::string jelzo = P + "/prfutsvx2.dta";
+  const std::string masik = Gep() + " " + std::to_string(::getppid());
+  kit::WriteText(jelzo, masik);
+  EXPECT_FALSE(FutasJelzoEllenorzes());
+  EXPECT_EQ(ui::headless::Messages().size(), 3u);
+  EXPECT_TRUE(WasShown("A program másik példánya még fut ezen a számítógépen, ezért ez a példány kilép."));
+  EXPECT_EQ(leallitas, 1);
+  EXPECT_EQ(kit::ReadText(jelzo), masik);
+}
+
+// Only the copy that made the marker removes it: a copy let in by the operator made it anew.
+TEST_F(FoformInditasTest, OnlyTheInstanceThatMadeTheMarkerRemovesIt) {
+  const std::string jelzo = P + "/prfutsvx2.dta";
+  EXPECT_TRUE(FutasJelzoEllenorzes());
+  const std::string masik = "masik-gep 4242";
+  kit::WriteText(jelzo, masik);
+  FutasJelzoTorles();
+  EXPECT_EQ(kit::ReadText(jelzo), masik);
 }
 
 TEST_F(FoformInditasTest, MarkerThatCannotBeRemovedIsToldAboutOnce) {

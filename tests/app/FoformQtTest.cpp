@@ -84,6 +84,9 @@ TEST_F(FoformQtTest, MainWindowIsLaidOutAsTheStartLeavesIt) {
   EXPECT_GT(kezelo.left(), w / 2) << "operator at the right";
   EXPECT_LT(kezelo.top(), cim.top()) << "operator at the top";
 
+  // The view-only warning is red.
+  EXPECT_EQ(qt.Widget(f.LokalisCimke)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
   if (const char* kep = std::getenv("SALVIX_FOABLAK_KEP")) d->grab().save(QString::fromLocal8Bit(kep));
   ProgramVegeKerve = true;
   f.Close();

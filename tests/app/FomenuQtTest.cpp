@@ -86,7 +86,7 @@ TEST_F(FomenuQtTest, MenuBarShowsTheTreeWithItsStates) {
     MenupontokBeallitasa();
     qt.Sync(f);
     EXPECT_FALSE(Akcio(bar->actions(), "Havi teendők")->isEnabled());
-    EXPECT_TRUE(Akcio(bar->actions(), "Törzsadatok")->isEnabled());
+    EXPECT_TRUE(Akcio(bar->actions(), "Beállítások")->isEnabled());
   }
   ui::AblakokTorlese();
 }

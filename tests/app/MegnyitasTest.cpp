@@ -82,10 +82,10 @@ TEST_F(MegnyitasTest, NewCompanyGetsItsFoldersAndEveryFile) {
   EXPECT_EQ(platform::os::CurrentDir(), P + "/CEG1");
 }
 
-TEST_F(MegnyitasTest, EmptyCentralListStillGivesTheMessage) {
+TEST_F(MegnyitasTest, EmptyCentralListGivesNoCopyMessage) {
   UseProgramFolderAsWork();
   Megnyitas();
-  EXPECT_TRUE(WasShown("Létrehoztam a céges alap jogcímlistát a központiból."));
+  EXPECT_FALSE(WasShown("Létrehoztam a céges alap jogcímlistát a központiból."));
   EXPECT_EQ(kit::FileLength(W + "/CEG1/2015/JOGC2015.DTA"), 0);
   // P = W counts as a filled central list: nothing runs by itself.
   EXPECT_EQ(automatikus, 0);
@@ -213,3 +213,20 @@ TEST_F(MegnyitasTest, AFolderThatCannotBeMadeEndsTheOpening) {
 }
 
 }  // namespace
+
+TEST_F(MegnyitasTest, EmptyCentralListIsNotReportedAsCopiedAtEveryEntry) {
+  MakeCompany("CEG1");
+  for (int belepes = 0; belepes < 2; ++belepes) Megnyitas();
+  EXPECT_FALSE(WasShown("Létrehoztam a céges alap jogcímlistát a központiból."));
+  EXPECT_EQ(kit::FileLength(Y() + "/JOGC2015.DTA"), 0);
+}
+
+TEST_F(MegnyitasTest, YearImportIsNotOfferedWhileThereIsNoImportToOpen) {
+  MakeCompany("CEG1");
+  RekordokIrasa<JRtype>(W + "/JOGC2015.DTA", {Jogcim("1")});
+  platform::os::MakeDir(C() + "/2014");
+  kit::WriteBytes(C() + "/2014/DOLGOZOK.DTA", std::vector<uint8_t>(1144, 0));
+  Kapcsolatok().ujEvImport = nullptr;
+  Megnyitas();
+  EXPECT_FALSE(WasShown("Megnyithatom az évet az előző éves Salvix (2014) adatokból?"));
+}

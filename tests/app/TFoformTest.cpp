@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cerrno>
 
 #include "app/AppEnv.h"
 #include "app/FoformUnit.h"
@@ -7,6 +8,7 @@
 #include "core/company/Kezelok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
+#include "platform/Os.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
 
@@ -86,7 +88,7 @@ TEST_F(TFoformTest, FirstStartLogsInWithoutPasswordOpensTheCompanyAndExits) {
   ASSERT_TRUE(lattam);
   EXPECT_EQ(kit::ReadText(P + "/MUNKADIR.TXT"), P + "\r\n");
   EXPECT_EQ(BelepesAllapot, 1);
-  EXPECT_TRUE(WasShown("Létrehoztam a céges alap jogcímlistát a központiból."));
+  EXPECT_FALSE(WasShown("Létrehoztam a céges alap jogcímlistát a központiból."));  // the central list is empty
   EXPECT_TRUE(WasShown("Biztosan ki akar lépni?"));
   EXPECT_FALSE(kit::Exists(P + "/prfutsvx2.dta"));
   EXPECT_EQ(Naplo(), (std::vector<std::string>{"Belépés (jelszó nélkül) - " + caption, "Belépés a rendszerbe - " + caption,
@@ -237,4 +239,33 @@ TEST_F(TFoformTest, PrinterChoiceIsStoredAndShown) {
   });
 }
 
+}  // namespace
+
+namespace {
+// While nobody is logged in, coming back to the main window begins the start-up again: a start
+// that the run marker interrupted goes on once the marker can be made.
+TEST_F(TFoformTest, InterruptedStartIsRepeatedAtTheNextActivation) {
+  cegValaszok = {Ceg(7, "Próba Kft", "PROBA")};
+  platform::os::SetFaultHook([](platform::os::Op op, const std::string& path) {
+    return op == platform::os::Op::Create && path.find("prfutsvx2.dta") != std::string::npos ? EACCES : 0;
+  });
+  bool lattam = false;
+  Indit([&](TFoform& f) {
+    lattam = true;
+    EXPECT_EQ(BelepesAllapot, 0);
+    EXPECT_EQ(cegAblak, 0);
+    EXPECT_EQ(ui::headless::Messages().size(), 1u);   // the failure was told
+    platform::os::ClearFaults();
+    ui::input::Activate(f);
+    EXPECT_EQ(BelepesAllapot, 1);
+    EXPECT_EQ(cegAblak, 1);
+    EXPECT_EQ(f.KonyveltCegNev.Text, "Próba Kft");
+    ui::input::Activate(f);   // logged in: an activation starts nothing
+    EXPECT_EQ(cegAblak, 1);
+    ui::headless::QueueYes();
+    f.Close();
+  });
+  platform::os::ClearFaults();
+  EXPECT_TRUE(lattam);
+}
 }  // namespace

@@ -86,11 +86,21 @@ TEST_F(CegRegiszterAblak, RefusedInputStaysInTheEditors) {
     EXPECT_EQ(f.EIrsz.Text, "0000");
     EXPECT_TRUE(f.ECegnev.Focused());
     h::Fill(f.ECegnev, "Béta");
+    // The mask puts the digits in their places: what is typed keeps the 13-character form.
     h::Fill(f.EADOSZ, "1234-5678");
-    h::Click(f.Ealkonyvtar);
+    EXPECT_EQ(f.EADOSZ.Text, "12345678- -  ");
+    h::Click(f.Ecim);
+    EXPECT_FALSE(ui::headless::WasShown("Az adószámot 12345678-9-10 formában kell megadni!"));
+    // A text of another length (an old record's) is refused on leaving; an emptied field is not.
+    f.EADOSZ.Text = "1234-5678";
+    h::Click(f.EADOSZ);
+    h::Click(f.Ecim);
     EXPECT_TRUE(ui::headless::WasShown("Az adószámot 12345678-9-10 formában kell megadni!"));
     EXPECT_EQ(f.EADOSZ.Text, "");
     EXPECT_TRUE(f.EADOSZ.Focused());
+    h::Click(f.Ecim);
+    EXPECT_EQ(ui::headless::Messages().size(), 1u);
+    EXPECT_EQ(f.EADOSZ.Text, "        - -  ");
     h::Fill(f.EADOSZ, "1234-5678-2-0");
     h::Fill(f.Ealkonyvtar, "../BETA");
     h::Click(f.HozzaadasGomb);
@@ -104,6 +114,25 @@ TEST_F(CegRegiszterAblak, RefusedInputStaysInTheEditors) {
     h::Fill(f.Ealkonyvtar, "BETA");
     h::Click(f.HozzaadasGomb);
     EXPECT_EQ(f.Lista.Items.Count(), 2);
+    h::Press(f.Lista, ui::VK_ESCAPE);
+  });
+}
+
+TEST_F(CegRegiszterAblak, FolderDifferingOnlyInLetterCaseIsADuplicateAndTheInputStays) {
+  Regiszter({Ceg("Őrség Kft.", "Őrség", 1)});
+  kit::Drive<TPELTA>([](TPELTA& f) {
+    h::Click(f.HozzaadasGomb);
+    h::Fill(f.ECegnev, "Őrségi Bt.");
+    h::Fill(f.EVaros, "Őriszentpéter");
+    h::Fill(f.EADOSZ, "87654321-2-18");
+    h::Fill(f.Ealkonyvtar, "őrség");
+    h::Click(f.HozzaadasGomb);
+    EXPECT_TRUE(ui::headless::WasShown("Ez a könyvtárnév már létezik!\rKérem változtassa meg!"));
+    EXPECT_EQ(f.ECegnev.Text, "Őrségi Bt.");
+    EXPECT_EQ(f.EVaros.Text, "Őriszentpéter");
+    EXPECT_EQ(f.EADOSZ.Text, "87654321-2-18");
+    EXPECT_EQ(f.Ealkonyvtar.Text, "őrség");
+    EXPECT_EQ(f.Lista.Items.Count(), 1);
     h::Press(f.Lista, ui::VK_ESCAPE);
   });
 }
@@ -137,6 +166,7 @@ TEST_F(CegRegiszterAblak, ModifyDeleteMoveAndSortAskFirst) {
     EXPECT_EQ(f.Lista.Items.Count(), 2);
     EXPECT_EQ(f.Lista.ItemIndex, 1);  // the last line once the list became shorter
     EXPECT_EQ(f.ECegnev.Text.substr(0, 4), "Zéta");
+    ui::headless::QueueYes();  // closing: no company was entered
   });
   EXPECT_TRUE(kit::AllAnswered());
   EXPECT_EQ(kit::FileLength(W + "/SVX5_TOROLT_CEGEK.DTA"), 235);
@@ -165,6 +195,31 @@ TEST_F(CegRegiszterAblak, SearchAndEnterAndClosingWithoutACompany) {
   });
   EXPECT_TRUE(kilepes);
   EXPECT_FALSE(ui::Ablak<TPELTA>().ok);
+  EXPECT_TRUE(ui::headless::WasShown("Nem választott ki céget. Kilépünk a programból?"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// Adding a company passes it through the company buffer; no company has been entered yet, so
+// leaving the window with Esc (editor, then list) still asks before the program ends.
+TEST_F(CegRegiszterAblak, ClosingAfterAddingAsksWhileNoCompanyWasEntered) {
+  bool kilepes = false;
+  ui::Ablak<TPELTA>().ProgramKilepes = [&] { kilepes = true; };
+  kit::Drive<TPELTA>([](TPELTA& f) {
+    h::Fill(f.ECegnev, "Alfa Kft.");
+    h::Fill(f.EADOSZ, "12345678-2-07");
+    h::Fill(f.Ealkonyvtar, "ALFA");
+    h::Click(f.HozzaadasGomb);
+    ASSERT_EQ(f.Lista.Items.Count(), 1);
+    f.ECegnev.SetFocus();
+    h::Press(f.ECegnev, ui::VK_ESCAPE);
+    EXPECT_TRUE(f.Lista.Focused());
+    ui::headless::QueueNo();
+    h::Press(f.Lista, ui::VK_ESCAPE);
+    EXPECT_TRUE(f.Showing());
+    ui::headless::QueueYes();
+    h::Press(f.Lista, ui::VK_ESCAPE);
+  });
+  EXPECT_TRUE(kilepes);
   EXPECT_TRUE(ui::headless::WasShown("Nem választott ki céget. Kilépünk a programból?"));
   EXPECT_TRUE(kit::AllAnswered());
 }

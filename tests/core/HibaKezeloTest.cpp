@@ -5,6 +5,7 @@
 #include "core/runtime/HibaKezelo.h"
 #include "core/files/IoError.h"
 #include "kit/TestEnv.h"
+#include "ui/Form.h"
 #include "ui/Messages.h"
 
 TEST(HibaKezelo, ClassifiesByMessageIgnoringBlanksAndCase) {
@@ -45,4 +46,39 @@ TEST(HibaKezelo, DispatchedErrorEndsTheActionAndTheProgramGoesOn) {
   EXPECT_TRUE(ui::headless::WasShownContaining("(I/O error 32)"));
   EXPECT_TRUE(ui::Dispatch([] {}));
   EXPECT_EQ(ui::headless::Messages().size(), 1u);
+}
+
+namespace {
+class THibasForm : public ui::Form {
+ public:
+  THibasForm() : ui::Form("THibasForm") {
+    Egyik.OnClick = [] { throw std::runtime_error("hiba"); };
+    Masik.OnClick = [] { throw std::runtime_error("hiba"); };
+  }
+  ui::Button Egyik{*this, "Egyik", "Egyik"};
+  ui::Button Masik{*this, "Masik", "Masik"};
+};
+}  // namespace
+
+// The same kind of error raised by two different buttons: the "Cím" tells them apart, and the
+// same button always gives the same one.
+TEST(HibaKezelo, LocationOfAnyOtherErrorNamesTheActionThatRaisedIt) {
+  ui::headless::Reset();
+  HibaKezeloTelepites();
+  THibasForm f;
+  auto cim = [] {
+    const auto uzenetek = ui::headless::Messages();
+    if (uzenetek.empty()) return std::string();
+    const std::string m = uzenetek.back();
+    size_t a = m.find("Cím: \"");
+    return a == std::string::npos ? std::string() : m.substr(a + 6, 8);
+  };
+  ui::input::Click(f.Egyik);
+  const std::string egyik = cim();
+  ui::input::Click(f.Masik);
+  const std::string masik = cim();
+  ui::input::Click(f.Egyik);
+  EXPECT_EQ(egyik.size(), 8u);
+  EXPECT_NE(egyik, masik);
+  EXPECT_EQ(cim(), egyik);
 }

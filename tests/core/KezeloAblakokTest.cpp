@@ -364,3 +364,75 @@ TEST_F(KezeloAblakok, ModifyingAnOperator) {
   EXPECT_TRUE(platform::JelszoEgyezik("titok1", k.jelszo));
   EXPECT_TRUE(kit::AllAnswered());
 }
+
+// Enter after the name goes on to the password instead of trying an empty one; a login that
+// fails says why before the caller ends the program.
+TEST_F(KezeloAblakok, EnterAfterTheNameAsksForThePasswordAndAFailedLoginSaysWhy) {
+  KezeloFelvitel("Nagy Béla", "jelszo2");
+  BelepesAllapot = 7;
+  ui::Ablak<TKezeloValForm>().mit = 1;
+  kit::Drive<TKezeloValForm>([](TKezeloValForm& f) {
+    EXPECT_TRUE(f.Edit1.AutoSelect && f.Edit2.AutoSelect);
+    h::Type(f.Edit1, "Nagy Béla");
+    h::Press(f.Edit1, ui::VK_RETURN);
+    EXPECT_TRUE(f.Showing());
+    EXPECT_TRUE(f.Edit2.Focused());
+    EXPECT_EQ(BelepesAllapot, 7);
+    h::Type(f.Edit2, "jelszo2");
+    h::Press(f.Edit2, ui::VK_RETURN);
+    EXPECT_FALSE(f.Showing());
+  });
+  EXPECT_EQ(BelepesAllapot, 1);
+  EXPECT_TRUE(h::Messages().empty());
+
+  Bejelentkezes("Nagy Béla", "rossz");
+  EXPECT_EQ(BelepesAllapot, 0);
+  EXPECT_EQ(h::Messages(),
+            std::vector<std::string>{"Hibás kezelő név vagy jelszó! A belépés nem sikerült, a program kilép."});
+}
+
+// Operators copied from another installation carry digests this one cannot check: the login
+// tells the way out instead of refusing everybody without a word.
+TEST_F(KezeloAblakok, OperatorsFromAnotherInstallationAreToldToUseTheMasterPassword) {
+  KezeloFelvitel("Nagy Béla", "jelszo2");
+  KezeloFelvitel("Kovács Anna", "titok1");
+  const std::string idegen =
+      "A kezelők jelszavai egy másik telepítésből származnak, ez a telepítés nem tudja ellenőrizni őket. "
+      "Lépjen be a mesterjelszóval, és a \"Kezelők beállítása\" ablakban adjon meg új jelszavakat! A program "
+      "most kilép.";
+  {
+    auto k = KezelokBeolvasasa();
+    for (auto& rek : k) rek.jelszo = "$6$mas.telepites$" + std::string(13, 'x');
+    RecordFile f(ULSTtype::kSize);
+    f.Assign(W + "/ULST.DTA");
+    f.Rewrite();
+    for (auto& rek : k) f.Write(rek);
+    f.Close();
+  }
+  struct Case {
+    const char* nev;
+  } cases[] = {{"Nagy Béla"}, {"Ismeretlen"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nev);
+    h::Reset();
+    Bejelentkezes(c.nev, "jelszo2");
+    EXPECT_EQ(BelepesAllapot, 0);
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{idegen});
+  }
+}
+
+TEST_F(KezeloAblakok, AnEmptyNewOperatorNameIsSaidAndTheWindowWaits) {
+  ui::Ablak<TKezeloValForm>().mit = 2;
+  kit::Drive<TKezeloValForm>([](TKezeloValForm& f) {
+    h::Type(f.Edit2, "titok1");
+    h::Press(f.Edit2, ui::VK_RETURN);
+    EXPECT_TRUE(f.Showing());
+    EXPECT_TRUE(f.Edit1.Focused());
+    // Once on leaving the name editor, once more at the attempt.
+    EXPECT_EQ(h::Messages(), std::vector<std::string>(2, "Nem megengedett az üres kezelő név!"));
+    h::Type(f.Edit1, "Kovács Anna");
+    h::Click(f.RendbenGomb);
+    EXPECT_FALSE(f.Showing());
+  });
+  EXPECT_EQ(KezelokBeolvasasa().size(), 1u);
+}

@@ -88,6 +88,12 @@ TEST_F(CegRegiszterQt, UsageLogWindowListsAndCloses) {
     EXPECT_EQ(l->count(), 2);
     EXPECT_EQ(Get<QLabel>(f.TetelLabel)->text(), QString::fromUtf16(u"2 bejegyzés"));
     EXPECT_EQ(Get<QLineEdit>(f.EKezd)->text(), "2015.01.01 00:00");
+    EXPECT_FALSE(Get<QPushButton>(f.NyomtatGomb)->icon().isNull());   // the printer picture
+    // The description, the last column, is not cut off.
+    QString leghosszabb;
+    for (int i = 0; i < l->count(); ++i)
+      if (l->item(i)->text().size() > leghosszabb.size()) leghosszabb = l->item(i)->text();
+    EXPECT_GE(l->viewport()->width(), l->fontMetrics().horizontalAdvance(leghosszabb));
     SavePicture(qt->Dialog(f), "uiqt_hasznalati_naplo.png");
     Get<QPushButton>(f.BezarasGomb)->click();
   });

@@ -33,8 +33,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QProxyStyle>
+#include <QToolTip>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -141,6 +147,44 @@ char CharOf(const QKeyEvent* e, int vk) {
   return c[0];
 }
 
+// A printer drawn for the print buttons of an installation without its picture file.
+QIcon NyomtatoKep() {
+  QIcon tema = QIcon::fromTheme("document-print");
+  if (!tema.isNull()) return tema;
+  QPixmap kep(16, 16);
+  kep.fill(Qt::transparent);
+  QPainter p(&kep);
+  p.setPen(QColor(60, 60, 60));
+  p.setBrush(Qt::white);
+  p.drawRect(4, 1, 7, 5);                 // the paper going in
+  p.setBrush(QColor(150, 150, 160));
+  p.drawRect(1, 6, 13, 6);                // the body
+  p.setBrush(Qt::white);
+  p.drawRect(4, 10, 7, 5);                // the printed sheet
+  p.setPen(QColor(0, 160, 0));
+  p.drawPoint(12, 8);
+  return QIcon(kep);
+}
+
+QIcon GombKep(const ui::Button& b) {
+  if (!b.Glyph.empty()) {
+    QPixmap kep(QString::fromStdString(platform::os::ToSystemPath(b.Glyph)));
+    if (!kep.isNull()) return QIcon(kep);
+  }
+  return b.StockGlyph == ui::Button::Stock::Print ? NyomtatoKep() : QIcon();
+}
+
+// Where the input of a masked field ends: its first blank input place.
+int BemenetVege(const ui::Edit& e, const QLineEdit* q) {
+  auto m = ui::mask::Parse(e.EditMask);
+  std::string d = FromQt(q->displayText());
+  int at = 0;
+  while (at < static_cast<int>(d.size()) && at < static_cast<int>(m.places.size()) &&
+         !(m.places[static_cast<size_t>(at)].kind && d[static_cast<size_t>(at)] == m.blank))
+    ++at;
+  return at;
+}
+
 class PaintWidget final : public QWidget {
  public:
   explicit PaintWidget(ui::PaintBox& b) : box_(b) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
@@ -181,6 +225,21 @@ class FormDialog final : public QDialog {
     }
     QDialog::keyPressEvent(e);
   }
+  // Coming back to the window from another program is an activation of its own; coming back
+  // from our own message box or window over it is not (a start-up that failed with a message
+  // would otherwise run again the moment the message is closed).
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::WindowDeactivate) {
+      leftForOther_ = QApplication::activeWindow() == nullptr;
+    } else if (e->type() == QEvent::WindowActivate) {
+      if (leftForOther_ && form_.Showing() && form_.ActivateEachTime) {
+        ui::Form* f = &form_;
+        QMetaObject::invokeMethod(this, [f] { ui::input::Activate(*f); }, Qt::QueuedConnection);
+      }
+      leftForOther_ = false;
+    }
+    return QDialog::event(e);
+  }
   void reject() override { CloseByUser(); }
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
@@ -194,6 +253,7 @@ class FormDialog final : public QDialog {
     f.Fire([&f] { f.Close(); });
   }
   ui::Form& form_;
+  bool leftForOther_ = false;
 };
 
 struct View {
@@ -203,8 +263,11 @@ struct View {
   std::map<const ui::Control*, QAction*> actions;
   std::map<const ui::Control*, uint64_t> revisions;
   std::map<const ui::Control*, std::string> images;
-  std::map<const ui::Control*, ui::Font> fonts;
+  std::map<const ui::Control*, std::pair<ui::Font, int32_t>> fonts;   // font and background
   const ui::Control* focus = nullptr;
+  // Where the window stood when it closed; it opens there again. (Shown anew at its old
+  // position, a dialog lands lower by its window frame each time under a window manager.)
+  QByteArray geometry;
 };
 
 struct Guard {
@@ -613,13 +676,22 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
   }
   if (!c.Hint.empty()) w->setToolTip(ToQt(c.Hint));
   auto fit = v.fonts.find(&c);
-  if (fit == v.fonts.end() || !(fit->second == c.Font)) {
-    v.fonts[&c] = c.Font;
+  if (fit == v.fonts.end() || !(fit->second.first == c.Font) || fit->second.second != c.Color) {
+    bool volt = fit != v.fonts.end();
+    v.fonts[&c] = {c.Font, c.Color};
     w->setFont(MakeFont(c.Font, QApplication::font()));
-    if (c.Font.Color >= 0) {
-      QPalette p = w->palette();
-      p.setColor(QPalette::WindowText, Color(c.Font.Color));
-      p.setColor(QPalette::Text, Color(c.Font.Color));
+    // The colours start from the default each time, so that a colour taken back is gone.
+    if (volt || c.Font.Color >= 0 || c.Color >= 0) {
+      QPalette p = QApplication::palette(w);
+      if (c.Font.Color >= 0) {
+        p.setColor(QPalette::WindowText, Color(c.Font.Color));
+        p.setColor(QPalette::Text, Color(c.Font.Color));
+      }
+      if (c.Color >= 0) {
+        p.setColor(QPalette::Window, Color(c.Color));
+        p.setColor(QPalette::Base, Color(c.Color));
+      }
+      w->setAutoFillBackground(c.Color >= 0);
       w->setPalette(p);
     }
   }
@@ -640,29 +712,47 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
     case K::Edit: {
       auto& e = static_cast<ui::Edit&>(c);
       auto* q = static_cast<QLineEdit*>(w);
-      q->setReadOnly(e.ReadOnly);
-      q->setMaxLength(e.MaxLength > 0 ? e.MaxLength : 32767);
+      if (q->isReadOnly() != e.ReadOnly) q->setReadOnly(e.ReadOnly);
+      // Setting the maximum length puts the text back and the cursor at its end, so it is set
+      // only when it changed: otherwise every refresh would move the cursor away under typing.
+      int maxLength = e.MaxLength > 0 ? e.MaxLength : 32767;
+      if (q->maxLength() != maxLength) q->setMaxLength(maxLength);
+      bool echo = e.PasswordChar != 0;
+      if ((q->echoMode() == QLineEdit::Password) != echo)
+        q->setEchoMode(echo ? QLineEdit::Password : QLineEdit::Normal);
       std::string shown = FromQt(q->inputMask().isEmpty() ? q->text() : q->displayText());
-      if (!e.EditMask.empty()) shown = ui::mask::TextOf(ui::mask::Parse(e.EditMask), shown);
-      if (shown != e.Text) {
+      std::string wanted = e.Text;
+      if (!e.EditMask.empty()) {
+        auto m = ui::mask::Parse(e.EditMask);
+        shown = ui::mask::TextOf(m, shown);
+        // An emptied masked field shows its blanks: that is the same text.
+        if (wanted.empty()) wanted = ui::mask::TextOf(m, ui::mask::Empty(m));
+      }
+      if (shown != wanted) {
+        // The program changed the text. While the operator types, a handler that reworks the
+        // text (capitals, cut to size) keeps the cursor where it was; a field that only shows
+        // a text shows its beginning, as a long company name must; elsewhere typing goes on
+        // at the end.
+        bool typing = q->hasFocus();
+        int cursor = q->cursorPosition();
         q->setText(ToQt(e.Text));
+        if (typing) q->setCursorPosition(std::min(cursor, static_cast<int>(q->displayText().size())));
+        else if (e.ReadOnly) q->setCursorPosition(0);
         // A masked field goes on where its input ends, not behind its last blank.
-        if (!e.EditMask.empty()) {
-          auto m = ui::mask::Parse(e.EditMask);
-          std::string d = FromQt(q->displayText());
-          int at = 0;
-          while (at < static_cast<int>(d.size()) && at < static_cast<int>(m.places.size()) &&
-                 !(m.places[static_cast<size_t>(at)].kind && d[static_cast<size_t>(at)] == m.blank))
-            ++at;
-          q->setCursorPosition(at);
-        }
+        if (!e.EditMask.empty() && !typing) q->setCursorPosition(BemenetVege(e, q));
       }
       break;
     }
     case K::Button: {
       auto* q = static_cast<QPushButton*>(w);
-      QString t = ToQt(static_cast<ui::Button&>(c).Caption);
+      auto& b = static_cast<ui::Button&>(c);
+      QString t = ToQt(b.Caption);
       if (q->text() != t) q->setText(t);
+      const std::string kep = b.Glyph + (b.StockGlyph == ui::Button::Stock::Print ? "|nyomtato" : "");
+      if (v.images[&c] != kep) {
+        v.images[&c] = kep;
+        q->setIcon(GombKep(b));
+      }
       q->setDefault(static_cast<ui::Button&>(c).Default);
       break;
     }
@@ -733,6 +823,18 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
             item->setFont(marked);
             if (lb.MarkedFont.Color >= 0) item->setForeground(Color(lb.MarkedFont.Color));
           }
+        }
+        // Fixed-pitch lines are tables: the list is made wide enough for its longest line, so
+        // that the last column (a tax number, a description) is not cut off.
+        if (lb.Font.FixedPitch) {
+          QFontMetrics fm(q->font());
+          int widest = 0;
+          for (int i = 0; i < q->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(q->item(i)->text()));
+          if (dynamic_cast<ui::CheckListBox*>(&lb))
+            widest += q->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 8;
+          widest += 2 * q->frameWidth() + q->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+          if (auto* screen = q->screen()) widest = std::min(widest, screen->availableGeometry().width() * 9 / 10);
+          if (widest > q->minimumWidth()) q->setMinimumWidth(widest);
         }
       }
       if (auto* cl = dynamic_cast<ui::CheckListBox*>(&lb)) {
@@ -866,10 +968,18 @@ void QtBackend::Impl::SyncView(View& v) {
     auto it = v.widgets.find(c);
     if (it != v.widgets.end()) SyncControl(v, *c, it->second);
   }
+  // A submenu whose items are all disabled is disabled itself: opening it would offer nothing.
+  std::function<bool(const ui::MenuItem*)> valaszthato = [&](const ui::MenuItem* m) {
+    if (!m->Enabled || !m->Visible || m->Caption == "-") return false;
+    if (m->Items().empty()) return true;
+    for (const ui::MenuItem* child : m->Items())
+      if (valaszthato(child)) return true;
+    return false;
+  };
   for (auto& [c, a] : v.actions) {
     auto* m = static_cast<const ui::MenuItem*>(c);
     a->setText(ToQt(m->Caption));
-    a->setEnabled(m->Enabled);
+    a->setEnabled(m->Items().empty() ? m->Enabled : valaszthato(m));
     a->setVisible(m->Visible);
     if (m->Checked) a->setCheckable(true);
     if (a->isCheckable()) a->setChecked(m->Checked);
@@ -882,6 +992,8 @@ void QtBackend::Impl::SyncView(View& v) {
         QWidget* w = it->second;
         if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->isEditable()) w = cb->lineEdit();
         w->setFocus(Qt::OtherFocusReason);
+        if (v.focus->GetKind() == ui::Kind::Edit && static_cast<const ui::Edit*>(v.focus)->AutoSelect)
+          static_cast<QLineEdit*>(w)->selectAll();
       }
     }
   }
@@ -934,7 +1046,47 @@ void QtBackend::Impl::FocusChanged(QWidget* now) {
   if (vit == views.end()) return;
   vit->second->focus = c;
   if (c->Owner().ActiveControl() != c) ui::input::Focus(*c);
+  // A click behind the input of a masked field would leave the cursor where nothing can be
+  // typed: it goes to where the input ends (once the click has placed it).
+  if (auto* le = qobject_cast<QLineEdit*>(now); le && c->GetKind() == ui::Kind::Edit &&
+                                                 !static_cast<ui::Edit*>(c)->EditMask.empty()) {
+    QPointer<QLineEdit> p(le);
+    auto* e = static_cast<ui::Edit*>(c);
+    QTimer::singleShot(0, le, [p, e] {
+      if (p && p->hasFocus() && !p->hasSelectedText() && p->cursorPosition() > BemenetVege(*e, p))
+        p->setCursorPosition(BemenetVege(*e, p));
+    });
+  }
 }
+
+// ---- hints ----
+
+namespace {
+constexpr int kHintKesleltetes = 500;   // ms from resting on a control to its hint
+constexpr int kHintIdotartam = 5000;    // ms a hint stays
+
+class HintStilus final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* ret) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return kHintKesleltetes;
+    return QProxyStyle::styleHint(hint, option, widget, ret);
+  }
+};
+
+// Shows every hint of the program for the same time, whatever the length of its text.
+class HintIdozito final : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::ToolTip || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (w->toolTip().isEmpty()) return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), w->toolTip(), w, {}, kHintIdotartam);
+    return true;
+  }
+};
+}  // namespace
 
 // ---- QtBackend ----
 
@@ -944,6 +1096,10 @@ QtBackend::QtBackend() : d_(std::make_unique<Impl>()) {
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&d_->translator);
   QObject::connect(qApp, &QApplication::focusChanged, d_.get(), [this](QWidget*, QWidget* now) { d_->FocusChanged(now); });
+  if (!dynamic_cast<HintStilus*>(QApplication::style())) QApplication::setStyle(new HintStilus);
+  static HintIdozito hintek;
+  qApp->removeEventFilter(&hintek);
+  qApp->installEventFilter(&hintek);
   ui::SetFormBackend(this);
   ui::SetMessageBackend(this);
   // The print preview prints on the system's printers (a PDF file among them).
@@ -970,6 +1126,7 @@ QWidget* QtBackend::Widget(const ui::Control& c) const {
 
 void QtBackend::RunModal(ui::Form& f) {
   View& v = d_->Ensure(f);
+  if (!v.geometry.isEmpty()) v.dlg->restoreGeometry(v.geometry);
   d_->SyncView(v);
   v.focus = nullptr;
   d_->SyncView(v);
@@ -983,6 +1140,7 @@ void QtBackend::RunModal(ui::Form& f) {
 
 void QtBackend::Show(ui::Form& f) {
   View& v = d_->Ensure(f);
+  if (!v.geometry.isEmpty()) v.dlg->restoreGeometry(v.geometry);
   d_->SyncView(v);
   // A window shown during a run is the only one taking input, so a click elsewhere cannot
   // start a second run inside the first.
@@ -995,6 +1153,7 @@ void QtBackend::Closed(ui::Form& f) {
   auto it = d_->views.find(&f);
   if (it == d_->views.end()) return;
   FormDialog* dlg = it->second->dlg;
+  if (dlg->isVisible()) it->second->geometry = dlg->saveGeometry();
   if (dlg->inExec) dlg->done(f.ModalResult);
   else dlg->hide();
 }
@@ -1025,6 +1184,18 @@ void QtBackend::Destroyed(ui::Form& f) {
 
 namespace {
 QWidget* ActiveParent() { return QApplication::activeModalWidget(); }
+
+// A message box is as wide as its text; a short text under a longer title would cut the title
+// in the title bar. A spacer row keeps the box wide enough for the title and the bar's buttons.
+void CimetKiferesz(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont cimFont = QApplication::font("QMdiSubWindowTitleBar");
+  cimFont.setBold(true);
+  const int szeles = QFontMetrics(cimFont).horizontalAdvance(box.windowTitle()) + 160;
+  grid->addItem(new QSpacerItem(szeles, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
 }
 
 void QtBackend::ShowMessage(const std::string& text) {
@@ -1035,6 +1206,7 @@ void QtBackend::ShowMessage(const std::string& text) {
   auto* ok = box.addButton("OK", QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
+  CimetKiferesz(box);
   box.exec();
 }
 
@@ -1047,6 +1219,7 @@ bool QtBackend::YesNo(const std::string& text) {
   auto* nem = box.addButton(ToQt("&Nem"), QMessageBox::NoRole);
   box.setDefaultButton(igen);
   box.setEscapeButton(nem);
+  CimetKiferesz(box);
   box.exec();
   return box.clickedButton() == igen;
 }

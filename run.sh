@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds (installing what is missing first) and starts the program in the folder run/ of the
+# checkout. A link to the built program makes that folder its install folder, so a first start
+# needs no set-up.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/build.sh
+build="$(cd "${BUILD_DIR:-build}" && pwd)"
+mkdir -p run
+ln -sfn "$build/salvix" run/salvix
+cd run
+exec ./salvix

@@ -1,0 +1,270 @@
+// The desktop widgets as an operator types into them: the cursor and the selection stay where
+// the operator put them, the program's own changes show as they should, and the window's
+// surroundings (menus, hints, colours, message boxes, second openings) behave.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <functional>
+
+#include "core/company/CegRegiszter.h"
+#include "core/company/Kezelok.h"
+#include "core/company/PELTAUNI.h"
+#include "core/company/TKezeloForm.h"
+#include "core/company/TKezeloValForm.h"
+#include "core/dialogs/THelpForm.h"
+#include "core/runtime/RunState.h"
+#include "ui/qt/QtBackend.h"
+#include "uiqt/QtFixture.h"
+
+namespace {
+
+class SzerkesztesQt : public QtFixture {
+ protected:
+  // Runs `fn` once the window's dialog is on the screen, then closes the window.
+  void WhenShown(ui::Form& f, std::function<void()> fn) {
+    QTimer::singleShot(10, [this, &f, fn] {
+      QDialog* d = qt->Dialog(f);
+      if (!d || !d->isVisible()) return WhenShown(f, fn);
+      fn();
+      if (f.Showing()) f.Close();
+    });
+  }
+  void Regiszter() {
+    PELTAtype c = UresCegRekord();
+    c.nev = "Alfa Kereskedelmi Kft.";
+    c.cegkod = 1;
+    c.adosz = "12345671-2-07";
+    c.konyvt = "12345671";
+    auto r = c.ToBytes();
+    kit::WriteBytes(W + "/SVX5_CEGEK.DTA", std::vector<uint8_t>(r.begin(), r.end()));
+  }
+  void Press(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& text = {}) {
+    QKeyEvent e(QEvent::KeyPress, key, mod, text);
+    QApplication::sendEvent(w, &e);
+  }
+};
+
+class TProbaForm : public ui::Form {
+ public:
+  TProbaForm() : ui::Form("TProbaForm") {
+    Caption = "Próba";
+    Nev.ReadOnly = true;
+    Nev.Width = 120;
+    Kod.AutoSelect = true;
+    Al.Enabled = true;
+    Egy.Enabled = false;
+    Ketto.Enabled = false;
+    OnActivate = [this] { ++aktivalva; };
+    Layout().Fields().Field("Név:", Nev).Field("Kód:", Kod).Field("Állapot:", Allapot);
+    Layout().Buttons().Add(Gomb);
+  }
+  ui::MainMenu Menu1{*this, "Menu1"};
+  ui::MenuItem Fo{Menu1, "Fo", "Fő"};
+  ui::MenuItem Al{Fo, "Al", "Almenü"};
+  ui::MenuItem Egy{Al, "Egy", "Egy"};
+  ui::MenuItem Ketto{Al, "Ketto", "Kettő"};
+  ui::Edit Nev{*this, "Nev"};
+  ui::Edit Kod{*this, "Kod"};
+  ui::Edit Allapot{*this, "Allapot"};
+  ui::Button Gomb{*this, "Gomb", "Rendben"};
+  int aktivalva = 0;
+};
+
+}  // namespace
+
+// Every key of the register runs the window's key handler, and each refresh used to put the
+// cursor at the end of the field.
+TEST_F(SzerkesztesQt, RegisterFieldsAreEditedInTheMiddleSelectedWholeAndOverwritten) {
+  Regiszter();
+  auto& f = ui::Ablak<TPELTA>();
+  WhenShown(f, [&] {
+    QLineEdit* nev = Get<QLineEdit>(f.ECegnev);
+    nev->setFocus();
+    QApplication::processEvents();
+    Press(nev, Qt::Key_Home);
+    for (int i = 0; i < 4; ++i) Press(nev, Qt::Key_Right);
+    TypeKeys(nev, QString::fromUtf16(u" Új"));
+    EXPECT_EQ(f.ECegnev.Text, "Alfa Új Kereskedelmi Kft.");
+    EXPECT_EQ(nev->cursorPosition(), 7);
+    SavePicture(qt->Dialog(f), "uiqt_szerkesztes_kozepen.png");
+
+    Press(nev, Qt::Key_A, Qt::ControlModifier);
+    Press(nev, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    EXPECT_EQ(f.ECegnev.Text, "");
+    Press(nev, Qt::Key_Escape);   // the selected company again in the editors
+
+    Get<QPushButton>(f.HozzaadasGomb)->click();   // the editors showed Alfa: room for a new one
+    QLineEdit* irsz = Get<QLineEdit>(f.EIrsz);
+    EXPECT_EQ(irsz->text(), "0000");
+    irsz->setFocus();
+    QApplication::processEvents();
+    Press(irsz, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(irsz, "9700");
+    EXPECT_EQ(f.EIrsz.Text, "9700");
+
+    // A click far right in the empty tax-number field: typing starts at its first place.
+    QLineEdit* adosz = Get<QLineEdit>(f.EADOSZ);
+    adosz->setFocus(Qt::MouseFocusReason);
+    adosz->setCursorPosition(13);
+    QApplication::processEvents();
+    TypeKeys(adosz, "12345678207");
+    EXPECT_EQ(f.EADOSZ.Text, "12345678-2-07");
+    ui::headless::QueueYes();   // closing without a company
+  });
+  f.ShowModal();
+}
+
+TEST_F(SzerkesztesQt, ProgramChangesShowTheBeginningAndSelectWhereAsked) {
+  auto& f = ui::Ablak<TProbaForm>();
+  WhenShown(f, [&] {
+    f.Fire([&] {
+      f.Nev.Text = "Nagyon hosszú nevű Kereskedelmi és Szolgáltató Korlátolt Felelősségű Társaság";
+      f.Kod.Text = "0000";
+      f.Kod.SetFocus();
+    });
+    EXPECT_EQ(Get<QLineEdit>(f.Nev)->cursorPosition(), 0);   // a long name shows its beginning
+    EXPECT_EQ(Get<QLineEdit>(f.Kod)->selectedText(), "0000");
+    TypeKeys(Get<QLineEdit>(f.Kod), "12");
+    EXPECT_EQ(f.Kod.Text, "12");
+  });
+  f.ShowModal();
+}
+
+TEST_F(SzerkesztesQt, PasswordCharactersAreShownWhenTicked) {
+  ui::Ablak<TKezeloValForm>().mit = 1;
+  auto& f = ui::Ablak<TKezeloValForm>();
+  WhenShown(f, [&] {
+    QLineEdit* jelszo = Get<QLineEdit>(f.Edit2);
+    EXPECT_EQ(jelszo->echoMode(), QLineEdit::Password);
+    Get<QCheckBox>(f.CBkiir)->click();
+    EXPECT_EQ(jelszo->echoMode(), QLineEdit::Normal);
+    Get<QCheckBox>(f.CBkiir)->click();
+    EXPECT_EQ(jelszo->echoMode(), QLineEdit::Password);
+  });
+  f.ShowModal();
+}
+
+TEST_F(SzerkesztesQt, SubmenuWithOnlyDisabledItemsIsDisabled) {
+  auto& f = ui::Ablak<TProbaForm>();
+  QMenuBar* bar = qt->Dialog(f)->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QAction* al = bar->actions()[0]->menu()->actions()[0];
+  EXPECT_FALSE(al->isEnabled());
+  f.Ketto.Enabled = true;
+  qt->Sync(f);
+  EXPECT_TRUE(al->isEnabled());
+}
+
+// Coming back to a window from another program runs its activation again when it asks for
+// that; coming back from its own message box does not.
+TEST_F(SzerkesztesQt, ActivationFromOutsideRunsAgainForWindowsThatAskForIt) {
+  auto& f = ui::Ablak<TProbaForm>();
+  f.ActivateEachTime = true;
+  WhenShown(f, [&] {
+    QDialog* d = qt->Dialog(f);
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    EXPECT_EQ(f.aktivalva, 1);   // the showing's own activation only
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    EXPECT_EQ(f.aktivalva, 2);
+    QMessageBox box(d);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.hide();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    EXPECT_EQ(f.aktivalva, 2);
+  });
+  f.ShowModal();
+}
+
+TEST_F(SzerkesztesQt, SecondOpeningStandsWhereTheFirstWas) {
+  auto& f = ui::Ablak<TProbaForm>();
+  QPoint elso, masodik;
+  WhenShown(f, [&] {
+    qt->Dialog(f)->move(200, 150);
+    QApplication::processEvents();
+    elso = qt->Dialog(f)->pos();
+  });
+  f.ShowModal();
+  WhenShown(f, [&] { masodik = qt->Dialog(f)->pos(); });
+  f.ShowModal();
+  EXPECT_EQ(masodik, elso);
+}
+
+TEST_F(SzerkesztesQt, ColoursOfAControlComeAndGo) {
+  auto& f = ui::Ablak<TProbaForm>();
+  QLineEdit* allapot = Get<QLineEdit>(f.Allapot);
+  if (!allapot) {
+    qt->Dialog(f);
+    allapot = Get<QLineEdit>(f.Allapot);
+  }
+  const QColor alap = allapot->palette().color(QPalette::Base);
+  f.Allapot.Font.Color = 0xFFFFFF;
+  f.Allapot.Color = 0x008000;
+  qt->Sync(f);
+  EXPECT_EQ(allapot->palette().color(QPalette::Base), QColor(0, 128, 0));
+  EXPECT_EQ(allapot->palette().color(QPalette::Text), QColor(255, 255, 255));
+  f.Allapot.Font.Color = f.Allapot.Color = -1;
+  qt->Sync(f);
+  EXPECT_EQ(allapot->palette().color(QPalette::Base), alap);
+}
+
+TEST_F(SzerkesztesQt, HintsWaitHalfASecond) {
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+}
+
+TEST_F(SzerkesztesQt, MessageBoxIsWideEnoughForItsTitle) {
+  bool megnezve = false;
+  QTimer::singleShot(10, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->windowTitle()) + 100);
+    megnezve = true;
+    box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->buttons()[0]->click();
+  });
+  qt->YesNo("Igen?");
+  EXPECT_TRUE(megnezve);
+}
+
+TEST_F(SzerkesztesQt, HelpTextsAreWrappedToTheWindow) {
+  auto& f = ui::Ablak<THelpForm>();
+  WhenShown(f, [&] {
+    EXPECT_EQ(Get<QPlainTextEdit>(f.Lista)->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  });
+  f.Megjelenites("nincs_ilyen.txt");
+}
+
+// Fixed-pitch lists are tables: the last column (the tax number) is not cut off.
+TEST_F(SzerkesztesQt, OperatorsWindowShowsWholeTaxNumbers) {
+  Regiszter();
+  KezeloFelvitel("Kovács Anna", "titok1");
+  auto& f = ui::Ablak<TKezeloForm>();
+  WhenShown(f, [&] {
+    QListWidget* k = Get<QListWidget>(f.KLista);
+    k->setCurrentRow(0);
+    ui::input::SelectItem(f.KLista, 0);
+    ui::input::Click(f.KLista);
+    QApplication::processEvents();
+    QListWidget* c = Get<QListWidget>(f.CLista);
+    ASSERT_GE(c->count(), 2);
+    const QString sor = c->item(1)->text();
+    EXPECT_TRUE(sor.endsWith("12345671-2-07")) << sor.toStdString();
+    EXPECT_GE(c->viewport()->width(), c->fontMetrics().horizontalAdvance(sor) + 16);
+    SavePicture(qt->Dialog(f), "uiqt_kezelok_adoszam.png");
+  });
+  f.ShowModal();
+}
