@@ -1,19 +1,27 @@
 #include "platform/XlsxOlvaso.h"
 
+#include <expat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <charconv>
-#include <chrono>
-#include <cmath>
-#include <cstdio>
+#include <cstring>
+#include <exception>
 #include <memory>
-#include <pugixml.hpp>
-#include <vector>
+#include <string_view>
+#include <type_traits>
 
 #include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "platform/XlsxOlvasoFormatum.h"
 
 namespace platform {
+
+std::string SheetRow::Cell(int col) const {
+  for (const auto& [c, text] : cells)
+    if (c == col) return text;
+  return {};
+}
 
 std::string XlsxSheet::Cell(int row, int col) const {
   auto r = cells.find(row);
@@ -24,69 +32,164 @@ std::string XlsxSheet::Cell(int row, int col) const {
 
 namespace {
 
-// A part larger than this is no spreadsheet a person typed; refusing it keeps a damaged or
-// hostile file from exhausting memory.
-constexpr zip_uint64_t kMaxPart = 256u * 1024 * 1024;
+// What a workbook may unpack to. A spreadsheet of a payroll office is a few megabytes; a part
+// that unpacks a hundred times larger than it is packed, or parts of more than half a gigabyte
+// together, are a damaged or hostile file, refused before it exhausts time and memory.
+constexpr zip_uint64_t kMaxUnpacked = 512u * 1024 * 1024;
+constexpr zip_uint64_t kMaxRatio = 100;
+constexpr zip_uint64_t kRatioFree = 1024 * 1024;  // small parts compress as well as they like
+// The shared strings are held for the whole reading: their texts and one offset per string.
+constexpr size_t kMaxStrings = 256u * 1024 * 1024;
+constexpr size_t kChunk = 64 * 1024;
 
-const char* const kNemMunkafuzet =
-    "A fájl nem olvasható .xlsx munkafüzet. (Régi .xls formátumú táblázatot előbb mentsen el "
-    "Excel-munkafüzetként.)";
+const char* const kNemMunkafuzet = "A fájl nem olvasható munkafüzet (.xlsx vagy .xls).";
+
+std::string Damaged(const std::string& part) { return "A munkafüzet sérült vagy nem olvasható (" + part + ")."; }
+
+std::string Size(zip_uint64_t bytes) {
+  return bytes >= 1024 * 1024 ? std::to_string(bytes / (1024 * 1024)) + " MB" : std::to_string(bytes / 1024) + " KB";
+}
+
+std::string TooBig(const std::string& part, zip_uint64_t unpacked, zip_uint64_t packed) {
+  return "A munkafüzet nem olvasható be: a(z) " + part + " rész kibontva " + Size(unpacked) + " lenne (tömörítve " +
+         Size(packed) + "). Ekkora táblázatot a program nem olvas be; valószínűleg sérült vagy nem táblázat.";
+}
 
 struct ZipCloser {
   void operator()(zip_t* z) const { zip_discard(z); }
 };
 using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
-
 struct ZipFileCloser {
   void operator()(zip_file_t* f) const { zip_fclose(f); }
 };
+struct ParserFree {
+  void operator()(XML_Parser p) const { XML_ParserFree(p); }
+};
 
-enum class Part { Ok, Missing, Bad };
+// Element and attribute names without a namespace prefix ("x:row" and "row" are the same).
+std::string_view Local(const XML_Char* name) {
+  std::string_view n(name);
+  size_t colon = n.rfind(':');
+  return colon == std::string_view::npos ? n : n.substr(colon + 1);
+}
 
-Part ReadPart(zip_t* z, const std::string& name, std::string& out) {
+const char* Attr(const XML_Char** atts, std::string_view local) {
+  for (; atts[0]; atts += 2)
+    if (Local(atts[0]) == local) return atts[1];
+  return nullptr;
+}
+
+// An event reader of one XML part. Text is gathered by state, never by recursion, so nesting as
+// deep as a file likes costs no stack.
+struct XmlHandler {
+  virtual ~XmlHandler() = default;
+  virtual void Start(std::string_view name, const XML_Char** atts) = 0;
+  virtual void End(std::string_view name) = 0;
+  virtual void Chars(const char*, int) {}
+
+  void Stop() {
+    stopped = true;
+    XML_StopParser(parser, XML_FALSE);
+  }
+  void Fail(std::string why) {
+    failure = std::move(why);
+    Stop();
+  }
+
+  XML_Parser parser = nullptr;
+  bool stopped = false;
+  std::string failure;
+  std::exception_ptr thrown;  // from a row's receiver, carried past the C parser
+};
+
+void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** atts) {
+  auto* h = static_cast<XmlHandler*>(data);
+  if (h->stopped) return;
+  try {
+    h->Start(Local(name), atts);
+  } catch (...) {
+    h->thrown = std::current_exception();
+    h->Stop();
+  }
+}
+void XMLCALL OnEnd(void* data, const XML_Char* name) {
+  auto* h = static_cast<XmlHandler*>(data);
+  if (h->stopped) return;
+  try {
+    h->End(Local(name));
+  } catch (...) {
+    h->thrown = std::current_exception();
+    h->Stop();
+  }
+}
+void XMLCALL OnChars(void* data, const XML_Char* s, int len) {
+  auto* h = static_cast<XmlHandler*>(data);
+  if (!h->stopped) h->Chars(s, len);
+}
+
+enum class Got { Ok, Missing, Failed };
+
+// Streams one part of the zip through `h`, block by block, counting what it unpacks against the
+// limits above (the sizes in the zip's directory may lie, so the count is kept while reading).
+Got ParsePart(zip_t* z, const std::string& name, zip_uint64_t& unpacked, XmlHandler& h, std::string& error) {
   zip_int64_t idx = zip_name_locate(z, name.c_str(), ZIP_FL_NOCASE);
-  if (idx < 0) return Part::Missing;
+  if (idx < 0) return Got::Missing;
   zip_stat_t st;
   zip_stat_init(&st);
-  if (zip_stat_index(z, static_cast<zip_uint64_t>(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
-      st.size > kMaxPart)
-    return Part::Bad;
+  if (zip_stat_index(z, static_cast<zip_uint64_t>(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+    error = Damaged(name);
+    return Got::Failed;
+  }
+  zip_uint64_t packed = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : st.size;
+  auto tooBig = [&](zip_uint64_t size) {
+    return unpacked + size > kMaxUnpacked || (size > kRatioFree && size / std::max<zip_uint64_t>(packed, 1) >= kMaxRatio);
+  };
+  if (tooBig(st.size)) {
+    error = TooBig(name, st.size, packed);
+    return Got::Failed;
+  }
   std::unique_ptr<zip_file_t, ZipFileCloser> f(zip_fopen_index(z, static_cast<zip_uint64_t>(idx), 0));
-  if (!f) return Part::Bad;
-  out.assign(st.size, '\0');
-  zip_uint64_t got = 0;
-  while (got < st.size) {
-    zip_int64_t n = zip_fread(f.get(), out.data() + got, st.size - got);
-    if (n <= 0) return Part::Bad;
-    got += static_cast<zip_uint64_t>(n);
+  std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserFree> p(XML_ParserCreate("UTF-8"));
+  if (!f || !p) {
+    error = Damaged(name);
+    return Got::Failed;
   }
-  return Part::Ok;
-}
-
-bool ParseXml(const std::string& text, pugi::xml_document& doc) {
-  return doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-}
-
-// Element names without a namespace prefix ("x:row" and "row" are the same element).
-std::string LocalName(const pugi::xml_node& n) {
-  std::string name = n.name();
-  size_t colon = name.find(':');
-  return colon == std::string::npos ? name : name.substr(colon + 1);
-}
-
-pugi::xml_node Child(const pugi::xml_node& n, const char* local) {
-  for (auto c : n.children())
-    if (LocalName(c) == local) return c;
-  return {};
-}
-
-// The relationship id of a <sheet>: the attribute "r:id" under whatever prefix the writer chose.
-std::string RelId(const pugi::xml_node& n) {
-  for (auto a : n.attributes()) {
-    std::string name = a.name();
-    if (name.size() >= 3 && name.compare(name.size() - 3, 3, ":id") == 0) return a.value();
+  h.parser = p.get();
+  XML_SetUserData(p.get(), &h);
+  XML_SetElementHandler(p.get(), OnStart, OnEnd);
+  XML_SetCharacterDataHandler(p.get(), OnChars);
+  zip_uint64_t count = 0;
+  for (;;) {
+    void* buf = XML_GetBuffer(p.get(), kChunk);
+    if (!buf) {
+      error = Damaged(name);
+      return Got::Failed;
+    }
+    zip_int64_t n = zip_fread(f.get(), buf, kChunk);
+    if (n < 0) {
+      error = Damaged(name);
+      return Got::Failed;
+    }
+    count += static_cast<zip_uint64_t>(n);
+    if (count > st.size || tooBig(count)) {
+      error = TooBig(name, std::max(count, st.size), packed);
+      return Got::Failed;
+    }
+    bool last = n == 0;
+    if (XML_ParseBuffer(p.get(), static_cast<int>(n), last) != XML_STATUS_OK) {
+      if (h.thrown) std::rethrow_exception(h.thrown);
+      if (!h.failure.empty()) {
+        error = h.failure;
+        return Got::Failed;
+      }
+      if (h.stopped) break;
+      error = Damaged(name);
+      return Got::Failed;
+    }
+    if (last) break;
   }
-  return {};
+  unpacked += count;
+  return Got::Ok;
 }
 
 // "worksheets/sheet1.xml" relative to xl/, or "/xl/worksheets/sheet1.xml" from the root.
@@ -129,98 +232,6 @@ std::string DecodeEscapes(const std::string& s) {
   return out;
 }
 
-// Text of a string item: its <t> elements, directly or in rich-text runs; phonetic hints are not
-// part of the text.
-void CollectText(const pugi::xml_node& n, std::string& out) {
-  for (auto c : n.children()) {
-    std::string name = LocalName(c);
-    if (name == "t") out += c.text().get();
-    else if (name == "r") CollectText(c, out);
-  }
-}
-
-enum class Format { Number, Date, Time };
-
-Format ClassifyCustom(const std::string& code) {
-  bool date = false, time = false;
-  bool quoted = false;
-  int bracket = 0;
-  for (size_t i = 0; i < code.size(); ++i) {
-    char c = code[i];
-    if (quoted) {
-      if (c == '"') quoted = false;
-      continue;
-    }
-    if (c == '"') quoted = true;
-    else if (c == '\\' || c == '_' || c == '*') ++i;
-    else if (c == '[') ++bracket;
-    else if (c == ']') --bracket;
-    else if (bracket > 0) continue;
-    else if (c == 'y' || c == 'Y' || c == 'd' || c == 'D') date = true;
-    else if (c == 'h' || c == 'H' || c == 's' || c == 'S') time = true;
-  }
-  return date ? Format::Date : time ? Format::Time : Format::Number;
-}
-
-Format ClassifyBuiltin(int id) {
-  if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58)) return Format::Date;
-  if ((id >= 18 && id <= 21) || (id >= 45 && id <= 47)) return Format::Time;
-  return Format::Number;
-}
-
-struct Styles {
-  std::vector<Format> xf;  // by cell style index
-  Format Of(int s) const { return s >= 0 && s < static_cast<int>(xf.size()) ? xf[s] : Format::Number; }
-};
-
-Styles ReadStyles(const pugi::xml_document& doc) {
-  Styles st;
-  auto root = doc.document_element();
-  std::map<int, Format> custom;
-  for (auto f : Child(root, "numFmts").children())
-    if (LocalName(f) == "numFmt") custom[f.attribute("numFmtId").as_int()] = ClassifyCustom(f.attribute("formatCode").value());
-  for (auto x : Child(root, "cellXfs").children()) {
-    if (LocalName(x) != "xf") continue;
-    int id = x.attribute("numFmtId").as_int();
-    auto c = custom.find(id);
-    st.xf.push_back(c != custom.end() ? c->second : ClassifyBuiltin(id));
-  }
-  return st;
-}
-
-std::string FormatNumber(double v) {
-  if (!std::isfinite(v)) return {};
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-  if (ec != std::errc()) return {};
-  std::string s(buf, end);
-  for (char& c : s)
-    if (c == '.') c = ',';
-  return s;
-}
-
-std::string FormatDate(double serial, bool date1904) {
-  using namespace std::chrono;
-  long whole = static_cast<long>(std::floor(serial));
-  sys_days d;
-  if (date1904) d = sys_days{year{1904} / January / 1} + days{whole};
-  // The 1900 system counts a 29 February 1900 that never was (serial 60).
-  else if (whole >= 61) d = sys_days{year{1899} / December / 30} + days{whole};
-  else d = sys_days{year{1899} / December / 31} + days{whole};
-  year_month_day ymd{d};
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d.%02u.%02u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                static_cast<unsigned>(ymd.day()));
-  return buf;
-}
-
-std::string FormatTime(double serial) {
-  long secs = std::lround((serial - std::floor(serial)) * 86400.0) % 86400;
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", secs / 3600, secs / 60 % 60, secs % 60);
-  return buf;
-}
-
 // "BC12" -> column 55, row 12; false for anything else.
 bool ParseRef(const std::string& ref, int& row, int& col) {
   size_t i = 0;
@@ -239,131 +250,299 @@ bool ParseRef(const std::string& ref, int& row, int& col) {
   return true;
 }
 
-struct Book {
-  std::vector<std::string> shared;
-  Styles styles;
+struct WorkbookHandler : XmlHandler {
   bool date1904 = false;
+  bool sheetFound = false;
+  std::string relId;
+  void Start(std::string_view name, const XML_Char** atts) override {
+    if (name == "workbookPr") {
+      const char* d = Attr(atts, "date1904");
+      date1904 = d && (std::string_view(d) == "1" || std::string_view(d) == "true");
+    } else if (name == "sheet" && !sheetFound) {
+      sheetFound = true;
+      const char* id = Attr(atts, "id");
+      relId = id ? id : "";
+    }
+  }
+  void End(std::string_view) override {}
 };
 
-std::string CellText(const pugi::xml_node& c, const Book& book) {
-  std::string type = c.attribute("t").value();
-  pugi::xml_node v = Child(c, "v");
-  std::string raw = v.text().get();
-  if (type == "s") {
-    int idx = -1;
-    std::from_chars(raw.data(), raw.data() + raw.size(), idx);
-    return idx >= 0 && idx < static_cast<int>(book.shared.size()) ? book.shared[idx] : std::string();
+struct RelsHandler : XmlHandler {
+  std::string sheetId, sheetPath, sharedPath, stylesPath;
+  void Start(std::string_view name, const XML_Char** atts) override {
+    if (name != "Relationship") return;
+    const char* id = Attr(atts, "Id");
+    const char* type = Attr(atts, "Type");
+    const char* target = Attr(atts, "Target");
+    if (!target) return;
+    std::string_view t = type ? type : "";
+    if (id && !sheetId.empty() && sheetId == id) sheetPath = ResolveTarget(target);
+    else if (t.ends_with("/sharedStrings")) sharedPath = ResolveTarget(target);
+    else if (t.ends_with("/styles")) stylesPath = ResolveTarget(target);
   }
-  if (type == "inlineStr") {
-    std::string out;
-    CollectText(Child(c, "is"), out);
-    return DecodeEscapes(out);
+  void End(std::string_view) override {}
+};
+
+struct StylesHandler : XmlHandler {
+  std::map<int, std::string> custom;  // format codes by number, Windows-1250
+  std::vector<int> xfFormat;          // format number by cell style
+  int inCellXfs = 0;
+  void Start(std::string_view name, const XML_Char** atts) override {
+    if (name == "numFmt") {
+      const char* id = Attr(atts, "numFmtId");
+      const char* code = Attr(atts, "formatCode");
+      if (id && code) custom[std::atoi(id)] = Utf8ToCp1250(code);
+    } else if (name == "cellXfs") {
+      ++inCellXfs;
+    } else if (name == "xf" && inCellXfs > 0) {
+      const char* id = Attr(atts, "numFmtId");
+      xfFormat.push_back(id ? std::atoi(id) : 0);
+    }
   }
-  if (type == "str" || type == "e") return DecodeEscapes(raw);
-  if (type == "b") return raw == "1" ? "IGAZ" : raw.empty() ? "" : "HAMIS";
-  if (raw.empty()) return {};
-  double num = 0;
-  auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), num);
-  if (ec != std::errc()) return raw;
-  switch (book.styles.Of(c.attribute("s").as_int(-1))) {
-    case Format::Date: return FormatDate(num, book.date1904);
-    case Format::Time: return FormatTime(num);
-    case Format::Number: break;
+  void End(std::string_view name) override {
+    if (name == "cellXfs") --inCellXfs;
   }
-  return FormatNumber(num);
+};
+
+// The shared strings, held as one text and the offsets of its pieces.
+struct SharedStrings {
+  std::string pool;
+  std::vector<size_t> start{0};
+  size_t size() const { return start.size() - 1; }
+  std::string_view operator[](size_t i) const { return std::string_view(pool).substr(start[i], start[i + 1] - start[i]); }
+};
+
+// A string item's text: its <t> elements wherever the rich-text runs put them; phonetic hints
+// (<rPh>) are not part of the text.
+struct StringItem {
+  std::string text;
+  int phonetic = 0;
+  bool inT = false;
+  void Start(std::string_view name) {
+    if (name == "rPh") ++phonetic;
+    else if (name == "t" && phonetic == 0) inT = true;
+  }
+  void End(std::string_view name) {
+    if (name == "rPh" && phonetic > 0) --phonetic;
+    else if (name == "t") inT = false;
+  }
+  void Chars(const char* s, int len) {
+    if (inT) text.append(s, static_cast<size_t>(len));
+  }
+};
+
+std::string Cp1250Text(const std::string& utf8) {
+  return Utf8ToCp1250(utf8.find('_') == std::string::npos ? utf8 : DecodeEscapes(utf8));
 }
+
+struct SharedHandler : XmlHandler {
+  SharedStrings& table;
+  bool inSi = false;
+  StringItem item;
+  explicit SharedHandler(SharedStrings& t) : table(t) {}
+  void Start(std::string_view name, const XML_Char**) override {
+    if (name == "si") {
+      inSi = true;
+      item = {};
+    } else if (inSi) {
+      item.Start(name);
+    }
+  }
+  void End(std::string_view name) override {
+    if (name != "si") {
+      if (inSi) item.End(name);
+      return;
+    }
+    inSi = false;
+    table.pool += Cp1250Text(item.text);
+    table.start.push_back(table.pool.size());
+    if (table.pool.size() + table.start.size() * sizeof(size_t) > kMaxStrings)
+      Fail("A munkafüzet nem olvasható be: a szövegtáblája nagyobb, mint " + Size(kMaxStrings) + ".");
+  }
+  void Chars(const char* s, int len) override {
+    if (inSi) item.Chars(s, len);
+  }
+};
+
+std::string ColumnName(int col) {
+  std::string s;
+  for (; col > 0; col = (col - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (col - 1) % 26));
+  return s;
+}
+
+struct Book {
+  SharedStrings shared;
+  std::vector<NumberFormat> formats;  // by cell style
+  NumberFormat general = NumberFormat::Parse("General");
+  bool date1904 = false;
+  const NumberFormat& Format(int style) const {
+    return style >= 0 && style < static_cast<int>(formats.size()) ? formats[style] : general;
+  }
+};
+
+struct SheetHandler : XmlHandler {
+  const Book& book;
+  const RowSink& sink;
+  SheetRow row;
+  bool inRow = false;
+  // The cell being read.
+  bool inCell = false, inV = false, inIs = false;
+  int col = 0, style = 0;
+  std::string type, value;
+  StringItem inline_;
+
+  SheetHandler(const Book& b, const RowSink& s) : book(b), sink(s) {}
+
+  void Start(std::string_view name, const XML_Char** atts) override {
+    if (inCell) {
+      if (name == "v") inV = true;
+      else if (name == "is") inIs = true;
+      else if (inIs) inline_.Start(name);
+      return;
+    }
+    if (name == "row") {
+      const char* r = Attr(atts, "r");
+      int n = 0;
+      if (r) std::from_chars(r, r + std::strlen(r), n);
+      row.row = n > 0 ? n : row.row + 1;
+      row.cells.clear();
+      inRow = true;
+      col = 0;
+    } else if (name == "c" && inRow) {
+      inCell = true;
+      const char* ref = Attr(atts, "r");
+      int rr = 0, cc = 0;
+      col = ref && ParseRef(ref, rr, cc) ? cc : col + 1;
+      const char* t = Attr(atts, "t");
+      type = t ? t : "";
+      const char* s = Attr(atts, "s");
+      style = 0;
+      if (s) std::from_chars(s, s + std::strlen(s), style);
+      value.clear();
+      inline_ = {};
+    }
+  }
+
+  void End(std::string_view name) override {
+    if (inCell) {
+      if (name == "v") inV = false;
+      else if (name == "is") inIs = false;
+      else if (inIs) inline_.End(name);
+      else if (name == "c") EndCell();
+      return;
+    }
+    if (name == "row" && inRow) {
+      inRow = false;
+      if (!sink(row)) Stop();
+    }
+  }
+
+  void Chars(const char* s, int len) override {
+    if (inV) value.append(s, static_cast<size_t>(len));
+    else if (inIs) inline_.Chars(s, len);
+  }
+
+  void EndCell() {
+    inCell = inV = inIs = false;
+    std::string text;
+    if (!CellText(text)) return;
+    if (!text.empty()) row.cells.emplace_back(col, std::move(text));
+  }
+
+  // False when the cell's number cannot be shown (the reading is then refused).
+  bool CellText(std::string& out) {
+    if (type == "s") {
+      size_t idx = 0;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), idx);
+      if (ec == std::errc() && idx < book.shared.size()) out = book.shared[idx];
+      return true;
+    }
+    if (type == "inlineStr") {
+      out = Cp1250Text(inline_.text);
+      return true;
+    }
+    if (type == "str" || type == "e") {
+      out = Cp1250Text(value);
+      return true;
+    }
+    if (type == "b") {
+      out = value == "1" ? "IGAZ" : value.empty() ? "" : "HAMIS";
+      return true;
+    }
+    if (value.empty()) return true;
+    double num = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), num);
+    if (ec != std::errc() || end != value.data() + value.size()) {
+      out = Cp1250Text(value);
+      return true;
+    }
+    const NumberFormat& f = book.Format(style);
+    if (f.Render(num, book.date1904, out)) return true;
+    std::string ref = ColumnName(col) + std::to_string(row.row);
+    Fail("A(z) " + ref + " cella " + (f.IsDate() ? "dátuma" : "száma") + " érvénytelen: " + Cp1250Text(value) + ".");
+    return false;
+  }
+};
 
 }  // namespace
 
-bool ReadFirstSheet(const std::string& path, XlsxSheet& sheet, std::string& error) {
-  sheet.cells.clear();
+bool ReadFirstSheetRows(const std::string& path, const RowSink& sink, std::string& error) {
   int zerr = 0;
   ZipPtr zip(zip_open(os::ToSystemPath(path).c_str(), ZIP_RDONLY, &zerr));
   if (!zip) {
     error = kNemMunkafuzet;
     return false;
   }
-  auto bad = [&](const std::string& why) {
-    error = "A munkafüzet sérült vagy nem olvasható (" + why + ").";
-    return false;
-  };
+  zip_uint64_t unpacked = 0;
 
-  std::string text;
-  pugi::xml_document workbook;
-  if (ReadPart(zip.get(), "xl/workbook.xml", text) != Part::Ok) {
-    error = kNemMunkafuzet;
-    return false;
-  }
-  if (!ParseXml(text, workbook)) return bad("xl/workbook.xml");
-  Book book;
-  auto wbRoot = workbook.document_element();
-  std::string d1904 = Child(wbRoot, "workbookPr").attribute("date1904").value();
-  book.date1904 = d1904 == "1" || d1904 == "true";
-  pugi::xml_node firstSheet;
-  for (auto s : Child(wbRoot, "sheets").children())
-    if (LocalName(s) == "sheet") {
-      firstSheet = s;
-      break;
-    }
-  if (!firstSheet) {
+  WorkbookHandler wb;
+  Got got = ParsePart(zip.get(), "xl/workbook.xml", unpacked, wb, error);
+  if (got == Got::Missing) error = kNemMunkafuzet;
+  if (got != Got::Ok) return false;
+  if (!wb.sheetFound) {
     error = "A munkafüzetben nincs munkalap.";
     return false;
   }
 
   // Where the parts are: the workbook's relationships, with the customary names as fallback.
-  std::string sheetPath = "xl/worksheets/sheet1.xml", sharedPath = "xl/sharedStrings.xml", stylesPath = "xl/styles.xml";
-  pugi::xml_document rels;
-  if (ReadPart(zip.get(), "xl/_rels/workbook.xml.rels", text) == Part::Ok && ParseXml(text, rels)) {
-    std::string id = RelId(firstSheet);
-    for (auto r : rels.document_element().children()) {
-      std::string type = r.attribute("Type").value();
-      std::string target = ResolveTarget(r.attribute("Target").value());
-      if (!id.empty() && id == r.attribute("Id").value()) sheetPath = target;
-      else if (type.ends_with("/sharedStrings")) sharedPath = target;
-      else if (type.ends_with("/styles")) stylesPath = target;
+  RelsHandler rels;
+  rels.sheetId = wb.relId;
+  rels.sheetPath = "xl/worksheets/sheet1.xml";
+  rels.sharedPath = "xl/sharedStrings.xml";
+  rels.stylesPath = "xl/styles.xml";
+  if (ParsePart(zip.get(), "xl/_rels/workbook.xml.rels", unpacked, rels, error) == Got::Failed) return false;
+
+  Book book;
+  book.date1904 = wb.date1904;
+  SharedHandler shared(book.shared);
+  if (ParsePart(zip.get(), rels.sharedPath, unpacked, shared, error) == Got::Failed) return false;
+  StylesHandler styles;
+  if (ParsePart(zip.get(), rels.stylesPath, unpacked, styles, error) == Got::Failed) return false;
+  std::map<int, NumberFormat> byId;
+  for (int id : styles.xfFormat) {
+    auto at = byId.find(id);
+    if (at == byId.end()) {
+      auto c = styles.custom.find(id);
+      at = byId.emplace(id, NumberFormat::Parse(c != styles.custom.end() ? c->second : NumberFormat::BuiltinCode(id))).first;
     }
+    book.formats.push_back(at->second);
   }
 
-  if (Part p = ReadPart(zip.get(), sharedPath, text); p == Part::Bad) {
-    return bad(sharedPath);
-  } else if (p == Part::Ok) {
-    pugi::xml_document doc;
-    if (!ParseXml(text, doc)) return bad(sharedPath);
-    for (auto si : doc.document_element().children()) {
-      if (LocalName(si) != "si") continue;
-      std::string s;
-      CollectText(si, s);
-      book.shared.push_back(Utf8ToCp1250(DecodeEscapes(s)));
-    }
-  }
-  if (Part p = ReadPart(zip.get(), stylesPath, text); p == Part::Bad) {
-    return bad(stylesPath);
-  } else if (p == Part::Ok) {
-    pugi::xml_document doc;
-    if (!ParseXml(text, doc)) return bad(stylesPath);
-    book.styles = ReadStyles(doc);
-  }
+  SheetHandler sheet(book, sink);
+  got = ParsePart(zip.get(), rels.sheetPath, unpacked, sheet, error);
+  if (got == Got::Missing) error = Damaged(rels.sheetPath);
+  return got == Got::Ok;
+}
 
-  pugi::xml_document ws;
-  if (ReadPart(zip.get(), sheetPath, text) != Part::Ok || !ParseXml(text, ws)) return bad(sheetPath);
-  int rowNo = 0;
-  for (auto row : Child(ws.document_element(), "sheetData").children()) {
-    if (LocalName(row) != "row") continue;
-    int r = row.attribute("r").as_int(0);
-    rowNo = r > 0 ? r : rowNo + 1;
-    int colNo = 0;
-    for (auto c : row.children()) {
-      if (LocalName(c) != "c") continue;
-      int cr = 0, cc = 0;
-      if (ParseRef(c.attribute("r").value(), cr, cc)) colNo = cc;
-      else ++colNo;
-      std::string t = CellText(c, book);
-      // Shared strings are converted once when read; every other text here is still UTF-8.
-      if (c.attribute("t").value() != std::string("s")) t = Utf8ToCp1250(t);
-      if (!t.empty()) sheet.cells[rowNo][colNo] = std::move(t);
-    }
-  }
-  return true;
+bool ReadFirstSheet(const std::string& path, XlsxSheet& sheet, std::string& error) {
+  sheet.cells.clear();
+  return ReadFirstSheetRows(
+      path,
+      [&](const SheetRow& r) {
+        for (const auto& [c, text] : r.cells) sheet.cells[r.row][c] = text;
+        return true;
+      },
+      error);
 }
 
 }  // namespace platform

@@ -1,0 +1,93 @@
+#include "platform/XlsOlvaso.h"
+
+#include <freexl.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/Encoding.h"
+#include "platform/Os.h"
+#include "platform/XlsxOlvasoFormatum.h"
+
+namespace platform {
+
+namespace {
+
+struct FreexlCloser {
+  void operator()(const void* h) const { freexl_close(h); }
+};
+
+// The library writes dates as YYYY-MM-DD; the program writes them with points.
+std::string DateText(const char* iso) {
+  std::string s = iso ? iso : "";
+  for (size_t i = 0; i < s.size() && i < 10; ++i)
+    if (s[i] == '-') s[i] = '.';
+  return s;
+}
+
+std::string CellText(const FreeXL_CellValue& v) {
+  switch (v.type) {
+    case FREEXL_CELL_INT: return GeneralNumber(v.value.int_value);
+    case FREEXL_CELL_DOUBLE: return GeneralNumber(v.value.double_value);
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT: return Utf8ToCp1250(v.value.text_value ? v.value.text_value : "");
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME: return DateText(v.value.text_value);
+    case FREEXL_CELL_TIME: return v.value.text_value ? v.value.text_value : "";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool IsOldWorkbook(const std::string& path) {
+  static const unsigned char kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+  int fd = -1;
+  if (os::Open(path, false, fd) != 0) return false;
+  unsigned char head[8] = {};
+  size_t got = 0;
+  int err = os::Read(fd, head, sizeof head, got);
+  os::Close(fd);
+  return err == 0 && got == sizeof head && std::memcmp(head, kSignature, sizeof head) == 0;
+}
+
+bool ReadFirstSheetRowsXls(const std::string& path, const RowSink& sink, std::string& error) {
+  const void* raw = nullptr;
+  int rc = freexl_open(os::ToSystemPath(path).c_str(), &raw);
+  std::unique_ptr<const void, FreexlCloser> book(raw);
+  unsigned int locked = 0, sheets = 0;
+  if (rc != FREEXL_OK || !raw) {
+    error = "A régi (.xls) munkafüzet sérült vagy nem olvasható.";
+    return false;
+  }
+  if (freexl_get_info(raw, FREEXL_BIFF_PASSWORD, &locked) == FREEXL_OK && locked == FREEXL_BIFF_OBFUSCATED) {
+    error = "A munkafüzet jelszóval védett; mentse el jelszó nélkül, és úgy olvassa be.";
+    return false;
+  }
+  if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0 ||
+      freexl_select_active_worksheet(raw, 0) != FREEXL_OK) {
+    error = "A munkafüzetben nincs munkalap.";
+    return false;
+  }
+  unsigned int rows = 0;
+  unsigned short cols = 0;
+  if (freexl_worksheet_dimensions(raw, &rows, &cols) != FREEXL_OK) {
+    error = "A régi (.xls) munkafüzet sérült vagy nem olvasható.";
+    return false;
+  }
+  SheetRow row;
+  for (unsigned int r = 0; r < rows; ++r) {
+    row.row = static_cast<int>(r) + 1;
+    row.cells.clear();
+    for (unsigned short c = 0; c < cols; ++c) {
+      FreeXL_CellValue v;
+      if (freexl_get_cell_value(raw, r, c, &v) != FREEXL_OK) continue;
+      std::string text = CellText(v);
+      if (!text.empty()) row.cells.emplace_back(c + 1, std::move(text));
+    }
+    if (!sink(row)) break;
+  }
+  return true;
+}
+
+}  // namespace platform

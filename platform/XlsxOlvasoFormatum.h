@@ -1,0 +1,45 @@
+#pragma once
+// The number formats of a spreadsheet cell: a format code ("0%", "000", "#,##0.00",
+// "yyyy\.mm\.dd\.") turned into the text a person sees in a Hungarian spreadsheet program
+// (decimal comma, a blank between thousands, Hungarian month and day names). Texts are
+// Windows-1250.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class NumberFormat {
+ public:
+  // `code` is a format code in Windows-1250, as stored in a workbook (sections split by ';').
+  static NumberFormat Parse(const std::string& code);
+  // The code of a built-in format number; the ones a program shows in the reader's own way
+  // (the short date as yyyy.mm.dd) get that code, unknown numbers "General".
+  static std::string BuiltinCode(int id);
+
+  // True when the format shows a number as a date or a time of day.
+  bool IsDate() const { return date_; }
+
+  // The cell's text. False when the value cannot be shown in this format: not a finite number,
+  // or a date outside the years a spreadsheet can hold.
+  bool Render(double value, bool date1904, std::string& out) const;
+
+  struct Token {
+    enum Kind { Literal, Digit, Point, Comma, Percent, Exp, General, Text, DatePart, AmPm, SubSec } kind;
+    std::string text;  // the literal, the digit placeholder, the date part's letters
+  };
+  struct Section {
+    std::vector<Token> tokens;
+    bool date = false;
+    char condOp = 0;  // '<', '>', '=', 'l' (<=), 'g' (>=), 'n' (<>); 0 when none
+    double condValue = 0;
+  };
+
+ private:
+  std::vector<Section> sections_;
+  bool date_ = false;
+};
+
+// The text of a number in the General format: up to 15 significant digits, decimal comma.
+std::string GeneralNumber(double v);
+
+}  // namespace platform
