@@ -1,15 +1,12 @@
 #include "platform/XlsxOlvaso.h"
 
-#include <expat.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <string_view>
-#include <type_traits>
 
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -62,70 +59,305 @@ using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
 struct ZipFileCloser {
   void operator()(zip_file_t* f) const { zip_fclose(f); }
 };
-struct ParserFree {
-  void operator()(XML_Parser p) const { XML_ParserFree(p); }
-};
-
 // Element and attribute names without a namespace prefix ("x:row" and "row" are the same).
-std::string_view Local(const XML_Char* name) {
-  std::string_view n(name);
+std::string_view Local(std::string_view n) {
   size_t colon = n.rfind(':');
   return colon == std::string_view::npos ? n : n.substr(colon + 1);
 }
 
-const char* Attr(const XML_Char** atts, std::string_view local) {
-  for (; atts[0]; atts += 2)
-    if (Local(atts[0]) == local) return atts[1];
+// A start tag's attributes: local name and value, the value's references already replaced.
+using Atts = std::vector<std::pair<std::string_view, std::string_view>>;
+
+const std::string_view* Attr(const Atts& atts, std::string_view local) {
+  for (const auto& a : atts)
+    if (a.first == local) return &a.second;
   return nullptr;
+}
+
+int ToInt(const std::string_view* v, int otherwise = 0) {
+  int n = otherwise;
+  if (v) std::from_chars(v->data(), v->data() + v->size(), n);
+  return n;
 }
 
 // An event reader of one XML part. Text is gathered by state, never by recursion, so nesting as
 // deep as a file likes costs no stack.
 struct XmlHandler {
   virtual ~XmlHandler() = default;
-  virtual void Start(std::string_view name, const XML_Char** atts) = 0;
+  virtual void Start(std::string_view name, const Atts& atts) = 0;
   virtual void End(std::string_view name) = 0;
-  virtual void Chars(const char*, int) {}
+  virtual void Chars(const char*, size_t) {}
 
-  void Stop() {
-    stopped = true;
-    XML_StopParser(parser, XML_FALSE);
-  }
+  void Stop() { stopped = true; }
   void Fail(std::string why) {
     failure = std::move(why);
-    Stop();
+    stopped = true;
   }
 
-  XML_Parser parser = nullptr;
   bool stopped = false;
   std::string failure;
-  std::exception_ptr thrown;  // from a row's receiver, carried past the C parser
 };
 
-void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** atts) {
-  auto* h = static_cast<XmlHandler*>(data);
-  if (h->stopped) return;
-  try {
-    h->Start(Local(name), atts);
-  } catch (...) {
-    h->thrown = std::current_exception();
-    h->Stop();
+// The XML that spreadsheet programs write, read as a stream of events. A general parser spends
+// several times longer on a large sheet than unpacking it takes; this one reads only what a
+// part of a workbook holds: elements and attributes, text with the named and numeric character
+// references, comments, CDATA and processing instructions. A document type declaration (and with
+// it any entity expansion) is refused: no spreadsheet part has one. Well-formedness is checked as
+// far as reading needs it: every tag closed, end tags matching their start tags, one root.
+class XmlScanner {
+ public:
+  explicit XmlScanner(XmlHandler& h) : h_(h) {}
+
+  // The next block of the part; false when the part is not well-formed.
+  bool Feed(const char* data, size_t n) {
+    if (pos_ > 0) {
+      buf_.erase(0, pos_);
+      pos_ = 0;
+    }
+    buf_.append(data, n);
+    return Scan(false);
   }
-}
-void XMLCALL OnEnd(void* data, const XML_Char* name) {
-  auto* h = static_cast<XmlHandler*>(data);
-  if (h->stopped) return;
-  try {
-    h->End(Local(name));
-  } catch (...) {
-    h->thrown = std::current_exception();
-    h->Stop();
+
+  // The end of the part.
+  bool Finish() {
+    if (!Scan(true)) return false;
+    return h_.stopped || (rootSeen_ && open_.empty());
   }
-}
-void XMLCALL OnChars(void* data, const XML_Char* s, int len) {
-  auto* h = static_cast<XmlHandler*>(data);
-  if (!h->stopped) h->Chars(s, len);
-}
+
+ private:
+  // A start tag longer than this is no spreadsheet's.
+  static constexpr size_t kMaxTag = 1024 * 1024;
+
+  bool Scan(bool final) {
+    if (!started_) {
+      if (buf_.size() < 3 && !final) return true;
+      started_ = true;
+      if (buf_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
+      // UTF-16 parts are allowed by the format but written by no spreadsheet program we know.
+      else if (buf_.size() >= 2 && (buf_.compare(0, 2, "\xFF\xFE") == 0 || buf_.compare(0, 2, "\xFE\xFF") == 0)) return false;
+    }
+    while (pos_ < buf_.size() && !h_.stopped) {
+      if (buf_[pos_] != '<') {
+        size_t lt = buf_.find('<', pos_);
+        size_t end = lt == std::string::npos ? buf_.size() : lt;
+        if (lt == std::string::npos && !final) {
+          // A reference cut by the block's end waits for the rest.
+          size_t amp = buf_.rfind('&');
+          if (amp != std::string::npos && amp >= pos_ && buf_.find(';', amp) == std::string::npos) end = amp;
+          if (end == pos_) return true;
+        }
+        if (!Text(pos_, end)) return false;
+        pos_ = end;
+        continue;
+      }
+      size_t left = buf_.size() - pos_;
+      if (left < 2 && !final) return true;
+      char second = left < 2 ? 0 : buf_[pos_ + 1];
+      if (second != '!' && second != '?') {
+        size_t next = 0;
+        int r = Tag(pos_ + 1, next);
+        if (r == kMore) return !final && left <= kMaxTag;
+        if (r == kBad) return false;
+        pos_ = next;
+        continue;
+      }
+      if (left < 9 && !final) return true;
+      std::string_view rest(buf_.data() + pos_, left);
+      if (rest.starts_with("<!--")) {
+        size_t e = buf_.find("-->", pos_ + 4);
+        if (e == std::string::npos) return !final;
+        pos_ = e + 3;
+      } else if (rest.starts_with("<![CDATA[")) {
+        size_t e = buf_.find("]]>", pos_ + 9);
+        if (e == std::string::npos) return !final;
+        if (open_.empty()) return false;
+        h_.Chars(buf_.data() + pos_ + 9, e - pos_ - 9);
+        pos_ = e + 3;
+      } else if (rest.starts_with("<?")) {
+        size_t e = buf_.find("?>", pos_ + 2);
+        if (e == std::string::npos) return !final;
+        pos_ = e + 2;
+      } else if (rest.starts_with("<!")) {
+        return false;
+      } else {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  static bool Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+  static bool NameEnd(char c) { return Space(c) || c == '/' || c == '>' || c == '=' || c == '<'; }
+
+  enum { kBad = -1, kMore = 0, kOk = 1 };
+
+  // The tag whose name starts at `b` (after the '<'), read in one pass; `next` is where the
+  // text after it starts. kMore when the block ends inside the tag.
+  int Tag(size_t b, size_t& next) {
+    const size_t size = buf_.size();
+    const char* d = buf_.data();
+    if (b >= size) return kMore;
+    if (d[b] == '/') {
+      size_t gt = buf_.find('>', b);
+      if (gt == std::string::npos) return kMore;
+      size_t n = b + 1;
+      while (n < gt && !NameEnd(d[n])) ++n;
+      std::string_view name(d + b + 1, n - b - 1);
+      for (size_t k = n; k < gt; ++k)
+        if (!Space(d[k])) return kBad;
+      if (open_.empty() || std::string_view(names_).substr(open_.back()) != name) return kBad;
+      names_.resize(open_.back());
+      open_.pop_back();
+      next = gt + 1;
+      h_.End(Local(name));
+      return kOk;
+    }
+    size_t i = b;
+    while (i < size && !NameEnd(d[i])) ++i;
+    if (i >= size) return kMore;
+    if (i == b || (open_.empty() && rootSeen_)) return kBad;
+    std::string_view name(d + b, i - b);
+    // A value with references is written out into scratch_; the others are read in place.
+    scratch_.clear();
+    atts_.clear();
+    decoded_.clear();
+    bool empty = false;
+    for (;;) {
+      while (i < size && Space(d[i])) ++i;
+      if (i >= size) return kMore;
+      if (d[i] == '>') {
+        next = i + 1;
+        break;
+      }
+      if (d[i] == '/') {
+        if (i + 1 >= size) return kMore;
+        if (d[i + 1] != '>') return kBad;
+        empty = true;
+        next = i + 2;
+        break;
+      }
+      size_t an = i;
+      while (i < size && !NameEnd(d[i])) ++i;
+      if (i >= size) return kMore;
+      if (i == an) return kBad;
+      size_t ae = i;
+      while (i < size && Space(d[i])) ++i;
+      if (i >= size) return kMore;
+      if (d[i] != '=') return kBad;
+      ++i;
+      while (i < size && Space(d[i])) ++i;
+      if (i >= size) return kMore;
+      char q = d[i];
+      if (q != '"' && q != '\'') return kBad;
+      const void* close = std::memchr(d + i + 1, q, size - i - 1);
+      if (!close) return kMore;
+      size_t ve = static_cast<size_t>(static_cast<const char*>(close) - d);
+      std::string_view value(d + i + 1, ve - i - 1);
+      if (value.find_first_of("&<\t\r\n") != std::string_view::npos) {
+        size_t at = scratch_.size();
+        if (!Decode(value, scratch_, true)) return kBad;
+        decoded_.emplace_back(atts_.size(), at);
+        value = {};
+      }
+      atts_.emplace_back(Local(std::string_view(d + an, ae - an)), value);
+      i = ve + 1;
+    }
+    for (size_t k = 0; k < decoded_.size(); ++k) {
+      size_t at = decoded_[k].second;
+      size_t len = (k + 1 < decoded_.size() ? decoded_[k + 1].second : scratch_.size()) - at;
+      atts_[decoded_[k].first].second = std::string_view(scratch_.data() + at, len);
+    }
+    rootSeen_ = true;
+    open_.push_back(names_.size());
+    names_.append(name);
+    std::string_view local = Local(name);
+    h_.Start(local, atts_);
+    if (empty) {
+      names_.resize(open_.back());
+      open_.pop_back();
+      if (!h_.stopped) h_.End(local);
+    }
+    return kOk;
+  }
+
+  bool Text(size_t b, size_t e) {
+    std::string_view t(buf_.data() + b, e - b);
+    if (open_.empty()) return t.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    if (t.find('&') == std::string_view::npos) {
+      h_.Chars(t.data(), t.size());
+      return true;
+    }
+    text_.clear();
+    if (!Decode(t, text_, false)) return false;
+    h_.Chars(text_.data(), text_.size());
+    return true;
+  }
+
+  // Appends `in` with its character references replaced; in an attribute value white space
+  // becomes a blank, as XML says.
+  static bool Decode(std::string_view in, std::string& out, bool attribute) {
+    if (in.find_first_of(attribute ? "&<\t\r\n" : "&<") == std::string_view::npos) {
+      out.append(in);
+      return true;
+    }
+    for (size_t i = 0; i < in.size(); ++i) {
+      char c = in[i];
+      if (c == '<') return false;
+      if (attribute && (c == '\t' || c == '\r' || c == '\n')) c = ' ';
+      if (c != '&') {
+        out += c;
+        continue;
+      }
+      size_t semi = in.find(';', i);
+      if (semi == std::string_view::npos) return false;
+      std::string_view ref = in.substr(i + 1, semi - i - 1);
+      i = semi;
+      if (ref == "lt") out += '<';
+      else if (ref == "gt") out += '>';
+      else if (ref == "amp") out += '&';
+      else if (ref == "quot") out += '"';
+      else if (ref == "apos") out += '\'';
+      else if (ref.size() >= 2 && ref[0] == '#') {
+        unsigned long cp = 0;
+        bool hex = ref[1] == 'x';
+        auto [p, ec] = std::from_chars(ref.data() + (hex ? 2 : 1), ref.data() + ref.size(), cp, hex ? 16 : 10);
+        if (ec != std::errc() || p != ref.data() + ref.size() || cp == 0 || cp > 0x10FFFF) return false;
+        AppendUtf8(cp, out);
+      } else {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  static void AppendUtf8(unsigned long cp, std::string& out) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+
+  XmlHandler& h_;
+  std::string buf_;
+  size_t pos_ = 0;
+  bool started_ = false, rootSeen_ = false;
+  std::string names_;          // the open elements' names, one after the other
+  std::vector<size_t> open_;   // where each starts in names_
+  std::string scratch_, text_;
+  Atts atts_;
+  std::vector<std::pair<size_t, size_t>> decoded_;  // (attribute, where its value starts in scratch_)
+};
 
 enum class Got { Ok, Missing, Failed };
 
@@ -149,23 +381,16 @@ Got ParsePart(zip_t* z, const std::string& name, zip_uint64_t& unpacked, XmlHand
     return Got::Failed;
   }
   std::unique_ptr<zip_file_t, ZipFileCloser> f(zip_fopen_index(z, static_cast<zip_uint64_t>(idx), 0));
-  std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserFree> p(XML_ParserCreate("UTF-8"));
-  if (!f || !p) {
+  if (!f) {
     error = Damaged(name);
     return Got::Failed;
   }
-  h.parser = p.get();
-  XML_SetUserData(p.get(), &h);
-  XML_SetElementHandler(p.get(), OnStart, OnEnd);
-  XML_SetCharacterDataHandler(p.get(), OnChars);
+  XmlScanner scanner(h);
+  std::vector<char> buf(kChunk);
   zip_uint64_t count = 0;
+  bool wellFormed = true;
   for (;;) {
-    void* buf = XML_GetBuffer(p.get(), kChunk);
-    if (!buf) {
-      error = Damaged(name);
-      return Got::Failed;
-    }
-    zip_int64_t n = zip_fread(f.get(), buf, kChunk);
+    zip_int64_t n = zip_fread(f.get(), buf.data(), kChunk);
     if (n < 0) {
       error = Damaged(name);
       return Got::Failed;
@@ -175,18 +400,16 @@ Got ParsePart(zip_t* z, const std::string& name, zip_uint64_t& unpacked, XmlHand
       error = TooBig(name, std::max(count, st.size), packed);
       return Got::Failed;
     }
-    bool last = n == 0;
-    if (XML_ParseBuffer(p.get(), static_cast<int>(n), last) != XML_STATUS_OK) {
-      if (h.thrown) std::rethrow_exception(h.thrown);
-      if (!h.failure.empty()) {
-        error = h.failure;
-        return Got::Failed;
-      }
-      if (h.stopped) break;
+    wellFormed = n == 0 ? scanner.Finish() : scanner.Feed(buf.data(), static_cast<size_t>(n));
+    if (!h.failure.empty()) {
+      error = h.failure;
+      return Got::Failed;
+    }
+    if (!wellFormed) {
       error = Damaged(name);
       return Got::Failed;
     }
-    if (last) break;
+    if (n == 0 || h.stopped) break;
   }
   unpacked += count;
   return Got::Ok;
@@ -233,7 +456,7 @@ std::string DecodeEscapes(const std::string& s) {
 }
 
 // "BC12" -> column 55, row 12; false for anything else.
-bool ParseRef(const std::string& ref, int& row, int& col) {
+bool ParseRef(std::string_view ref, int& row, int& col) {
   size_t i = 0;
   long c = 0;
   while (i < ref.size() && ((ref[i] >= 'A' && ref[i] <= 'Z') || (ref[i] >= 'a' && ref[i] <= 'z'))) {
@@ -254,14 +477,14 @@ struct WorkbookHandler : XmlHandler {
   bool date1904 = false;
   bool sheetFound = false;
   std::string relId;
-  void Start(std::string_view name, const XML_Char** atts) override {
+  void Start(std::string_view name, const Atts& atts) override {
     if (name == "workbookPr") {
-      const char* d = Attr(atts, "date1904");
-      date1904 = d && (std::string_view(d) == "1" || std::string_view(d) == "true");
+      const std::string_view* d = Attr(atts, "date1904");
+      date1904 = d && (*d == "1" || *d == "true");
     } else if (name == "sheet" && !sheetFound) {
       sheetFound = true;
-      const char* id = Attr(atts, "id");
-      relId = id ? id : "";
+      const std::string_view* id = Attr(atts, "id");
+      relId = id ? std::string(*id) : "";
     }
   }
   void End(std::string_view) override {}
@@ -269,16 +492,16 @@ struct WorkbookHandler : XmlHandler {
 
 struct RelsHandler : XmlHandler {
   std::string sheetId, sheetPath, sharedPath, stylesPath;
-  void Start(std::string_view name, const XML_Char** atts) override {
+  void Start(std::string_view name, const Atts& atts) override {
     if (name != "Relationship") return;
-    const char* id = Attr(atts, "Id");
-    const char* type = Attr(atts, "Type");
-    const char* target = Attr(atts, "Target");
+    const std::string_view* id = Attr(atts, "Id");
+    const std::string_view* type = Attr(atts, "Type");
+    const std::string_view* target = Attr(atts, "Target");
     if (!target) return;
-    std::string_view t = type ? type : "";
-    if (id && !sheetId.empty() && sheetId == id) sheetPath = ResolveTarget(target);
-    else if (t.ends_with("/sharedStrings")) sharedPath = ResolveTarget(target);
-    else if (t.ends_with("/styles")) stylesPath = ResolveTarget(target);
+    std::string_view t = type ? *type : std::string_view();
+    if (id && !sheetId.empty() && sheetId == *id) sheetPath = ResolveTarget(std::string(*target));
+    else if (t.ends_with("/sharedStrings")) sharedPath = ResolveTarget(std::string(*target));
+    else if (t.ends_with("/styles")) stylesPath = ResolveTarget(std::string(*target));
   }
   void End(std::string_view) override {}
 };
@@ -287,16 +510,15 @@ struct StylesHandler : XmlHandler {
   std::map<int, std::string> custom;  // format codes by number, Windows-1250
   std::vector<int> xfFormat;          // format number by cell style
   int inCellXfs = 0;
-  void Start(std::string_view name, const XML_Char** atts) override {
+  void Start(std::string_view name, const Atts& atts) override {
     if (name == "numFmt") {
-      const char* id = Attr(atts, "numFmtId");
-      const char* code = Attr(atts, "formatCode");
-      if (id && code) custom[std::atoi(id)] = Utf8ToCp1250(code);
+      const std::string_view* id = Attr(atts, "numFmtId");
+      const std::string_view* code = Attr(atts, "formatCode");
+      if (id && code) custom[ToInt(id)] = Utf8ToCp1250(std::string(*code));
     } else if (name == "cellXfs") {
       ++inCellXfs;
     } else if (name == "xf" && inCellXfs > 0) {
-      const char* id = Attr(atts, "numFmtId");
-      xfFormat.push_back(id ? std::atoi(id) : 0);
+      xfFormat.push_back(ToInt(Attr(atts, "numFmtId")));
     }
   }
   void End(std::string_view name) override {
@@ -326,8 +548,8 @@ struct StringItem {
     if (name == "rPh" && phonetic > 0) --phonetic;
     else if (name == "t") inT = false;
   }
-  void Chars(const char* s, int len) {
-    if (inT) text.append(s, static_cast<size_t>(len));
+  void Chars(const char* s, size_t len) {
+    if (inT) text.append(s, len);
   }
 };
 
@@ -340,7 +562,7 @@ struct SharedHandler : XmlHandler {
   bool inSi = false;
   StringItem item;
   explicit SharedHandler(SharedStrings& t) : table(t) {}
-  void Start(std::string_view name, const XML_Char**) override {
+  void Start(std::string_view name, const Atts&) override {
     if (name == "si") {
       inSi = true;
       item = {};
@@ -359,7 +581,7 @@ struct SharedHandler : XmlHandler {
     if (table.pool.size() + table.start.size() * sizeof(size_t) > kMaxStrings)
       Fail("A munkafüzet nem olvasható be: a szövegtáblája nagyobb, mint " + Size(kMaxStrings) + ".");
   }
-  void Chars(const char* s, int len) override {
+  void Chars(const char* s, size_t len) override {
     if (inSi) item.Chars(s, len);
   }
 };
@@ -388,12 +610,13 @@ struct SheetHandler : XmlHandler {
   // The cell being read.
   bool inCell = false, inV = false, inIs = false;
   int col = 0, style = 0;
-  std::string type, value;
+  enum class Kind { Number, Shared, Inline, Text, Bool } kind = Kind::Number;
+  std::string value;
   StringItem inline_;
 
   SheetHandler(const Book& b, const RowSink& s) : book(b), sink(s) {}
 
-  void Start(std::string_view name, const XML_Char** atts) override {
+  void Start(std::string_view name, const Atts& atts) override {
     if (inCell) {
       if (name == "v") inV = true;
       else if (name == "is") inIs = true;
@@ -401,23 +624,26 @@ struct SheetHandler : XmlHandler {
       return;
     }
     if (name == "row") {
-      const char* r = Attr(atts, "r");
-      int n = 0;
-      if (r) std::from_chars(r, r + std::strlen(r), n);
+      int n = ToInt(Attr(atts, "r"));
       row.row = n > 0 ? n : row.row + 1;
       row.cells.clear();
       inRow = true;
       col = 0;
     } else if (name == "c" && inRow) {
       inCell = true;
-      const char* ref = Attr(atts, "r");
+      // Every cell passes here: its three attributes are picked in one pass.
+      const std::string_view *ref = nullptr, *t = nullptr, *s = nullptr;
+      for (const auto& [an, av] : atts) {
+        if (an.size() != 1) continue;
+        if (an[0] == 'r') ref = &av;
+        else if (an[0] == 't') t = &av;
+        else if (an[0] == 's') s = &av;
+      }
       int rr = 0, cc = 0;
-      col = ref && ParseRef(ref, rr, cc) ? cc : col + 1;
-      const char* t = Attr(atts, "t");
-      type = t ? t : "";
-      const char* s = Attr(atts, "s");
-      style = 0;
-      if (s) std::from_chars(s, s + std::strlen(s), style);
+      col = ref && ParseRef(*ref, rr, cc) ? cc : col + 1;
+      kind = !t || *t == "n" ? Kind::Number : *t == "s" ? Kind::Shared : *t == "inlineStr" ? Kind::Inline
+             : *t == "b" ? Kind::Bool : Kind::Text;
+      style = ToInt(s);
       value.clear();
       inline_ = {};
     }
@@ -437,8 +663,8 @@ struct SheetHandler : XmlHandler {
     }
   }
 
-  void Chars(const char* s, int len) override {
-    if (inV) value.append(s, static_cast<size_t>(len));
+  void Chars(const char* s, size_t len) override {
+    if (inV) value.append(s, len);
     else if (inIs) inline_.Chars(s, len);
   }
 
@@ -451,21 +677,21 @@ struct SheetHandler : XmlHandler {
 
   // False when the cell's number cannot be shown (the reading is then refused).
   bool CellText(std::string& out) {
-    if (type == "s") {
+    if (kind == Kind::Shared) {
       size_t idx = 0;
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), idx);
       if (ec == std::errc() && idx < book.shared.size()) out = book.shared[idx];
       return true;
     }
-    if (type == "inlineStr") {
+    if (kind == Kind::Inline) {
       out = Cp1250Text(inline_.text);
       return true;
     }
-    if (type == "str" || type == "e") {
+    if (kind == Kind::Text) {
       out = Cp1250Text(value);
       return true;
     }
-    if (type == "b") {
+    if (kind == Kind::Bool) {
       out = value == "1" ? "IGAZ" : value.empty() ? "" : "HAMIS";
       return true;
     }

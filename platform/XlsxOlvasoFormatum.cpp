@@ -1,6 +1,7 @@
 #include "platform/XlsxOlvasoFormatum.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -52,6 +53,8 @@ void Bracket(const std::string& in, Section& sec) {
     sec.condValue = std::strtod(in.c_str() + n, nullptr);
   }
 }
+
+void Layout(Section& sec);
 
 Section ParseSection(const std::string& s) {
   Section sec;
@@ -105,7 +108,10 @@ Section ParseSection(const std::string& s) {
       AddLiteral(sec, std::string(1, c));
     }
   }
-  if (!sec.date) return sec;
+  if (!sec.date) {
+    Layout(sec);
+    return sec;
+  }
 
   // In a date the number signs are text, except the tenths after the seconds; and "m" is the
   // minute next to an hour or a second.
@@ -146,7 +152,8 @@ Section ParseSection(const std::string& s) {
 // spreadsheet keeps, so 2.675 shows as 2,68 the way the spreadsheet program shows it.
 void Digits(double a, int dec, std::string& whole, std::string& frac) {
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%.14e", a);
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
+  *end = '\0';
   std::string m(1, buf[0]);
   m.append(buf + 2, 14);
   int e = std::atoi(std::strchr(buf, 'e') + 1);
@@ -182,30 +189,34 @@ bool Matches(const Section& s, double v) {
   }
 }
 
-std::string RenderNumber(const Section& sec, double a) {
+void Layout(Section& sec) {
   const auto& tk = sec.tokens;
-  bool hasDigit = false;
-  for (const auto& t : tk) {
-    if (t.kind == Token::Percent) a *= 100;
-    hasDigit |= t.kind == Token::Digit;
-  }
-  size_t point = tk.size(), exp = tk.size();
+  sec.point = sec.exp = tk.size();
   for (size_t i = 0; i < tk.size(); ++i) {
-    if (tk[i].kind == Token::Point && point == tk.size() && exp == tk.size()) point = i;
-    if (tk[i].kind == Token::Exp && exp == tk.size()) exp = i;
+    if (tk[i].kind == Token::Percent) ++sec.percent;
+    sec.hasDigit |= tk[i].kind == Token::Digit;
+    if (tk[i].kind == Token::Point && sec.point == tk.size() && sec.exp == tk.size()) sec.point = i;
+    if (tk[i].kind == Token::Exp && sec.exp == tk.size()) sec.exp = i;
   }
-  size_t intEnd = std::min(point, exp);
-  std::vector<size_t> intPh, decPh, expPh;
+  size_t intEnd = std::min(sec.point, sec.exp);
   for (size_t i = 0; i < tk.size(); ++i) {
     if (tk[i].kind != Token::Digit) continue;
-    (i < intEnd ? intPh : i < exp ? decPh : expPh).push_back(i);
+    (i < intEnd ? sec.intPh : i < sec.exp ? sec.decPh : sec.expPh).push_back(i);
   }
   // A comma between integer places groups thousands; commas right after the last one scale by 1000.
-  bool group = false;
-  if (!intPh.empty()) {
-    for (size_t i = intPh.front(); i < intPh.back(); ++i) group |= tk[i].kind == Token::Comma;
-    for (size_t i = intPh.back() + 1; i < intEnd && tk[i].kind == Token::Comma; ++i) a /= 1000;
+  if (!sec.intPh.empty()) {
+    for (size_t i = sec.intPh.front(); i < sec.intPh.back(); ++i) sec.group |= tk[i].kind == Token::Comma;
+    for (size_t i = sec.intPh.back() + 1; i < intEnd && tk[i].kind == Token::Comma; ++i) ++sec.scale;
   }
+}
+
+std::string RenderNumber(const Section& sec, double a) {
+  const auto& tk = sec.tokens;
+  const auto &intPh = sec.intPh, &decPh = sec.decPh, &expPh = sec.expPh;
+  const size_t point = sec.point, exp = sec.exp;
+  const bool hasDigit = sec.hasDigit, group = sec.group;
+  for (int k = 0; k < sec.percent; ++k) a *= 100;
+  for (int k = 0; k < sec.scale; ++k) a /= 1000;
 
   int expValue = 0;
   if (exp < tk.size() && hasDigit) {
@@ -375,9 +386,15 @@ bool RenderDate(const Section& sec, double v, bool date1904, std::string& out) {
 
 std::string GeneralNumber(double v) {
   if (v == 0) return "0";
+  // Whole numbers, the most common by far, without the general conversion.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    return std::string(buf, end);
+  }
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  std::string s = buf;
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+  std::string s(buf, end);
   for (char& c : s) {
     if (c == '.') c = ',';
     else if (c == 'e') c = 'E';
@@ -406,6 +423,8 @@ NumberFormat NumberFormat::Parse(const std::string& code) {
   }
   f.sections_.push_back(ParseSection(cur));
   // A text-only section ("@") shows a number nowhere; one without any token is an empty text.
+  f.general_ = f.sections_.size() == 1 && f.sections_[0].tokens.size() == 1 &&
+               f.sections_[0].tokens[0].kind == Token::General;
   f.date_ = std::any_of(f.sections_.begin(), f.sections_.end(), [](const Section& s) { return s.date; });
   return f;
 }
@@ -455,6 +474,10 @@ std::string NumberFormat::BuiltinCode(int id) {
 
 bool NumberFormat::Render(double v, bool date1904, std::string& out) const {
   if (!std::isfinite(v)) return false;
+  if (general_) {
+    out = GeneralNumber(v);
+    return true;
+  }
   const Section* sec = nullptr;
   bool sign = false;
   bool conditional = std::any_of(sections_.begin(), sections_.end(), [](const Section& s) { return s.condOp != 0; });

@@ -32,11 +32,17 @@ class NumberFormat {
     bool date = false;
     char condOp = 0;  // '<', '>', '=', 'l' (<=), 'g' (>=), 'n' (<>); 0 when none
     double condValue = 0;
+    // Where the number's places are, worked out once for every cell of the format.
+    std::vector<size_t> intPh, decPh, expPh;  // digit placeholders before the point, after it, in the exponent
+    size_t point = 0, exp = 0;                // token index of the decimal point and of the exponent (or size)
+    bool group = false, hasDigit = false;     // thousands grouped; any digit placeholder at all
+    int percent = 0, scale = 0;               // times 100 per '%'; divided by 1000 per scaling comma
   };
 
  private:
   std::vector<Section> sections_;
   bool date_ = false;
+  bool general_ = false;  // the plain General format
 };
 
 // The text of a number in the General format: up to 15 significant digits, decimal comma.

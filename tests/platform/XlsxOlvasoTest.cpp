@@ -255,4 +255,77 @@ TEST_F(XlsxOlvasoTest, RowsStreamToTheReceiver) {
                std::runtime_error);
 }
 
+// The parts are read by the reader's own XML scanner: references, CDATA, comments, processing
+// instructions and namespace prefixes as writers use them, across the blocks the parts are read in.
+TEST_F(XlsxOlvasoTest, XmlAsWritersWriteIt) {
+  const std::string sheet =
+      std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<!-- írta: valaki -->") +
+      "<x:worksheet xmlns:x=\"" + kNs + "\"><x:sheetData>"
+      "<x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>A &amp; B &lt;&gt; &quot;&apos; &#337;&#x171;</x:t></x:is></x:c>"
+      "<x:c r='B1' t='inlineStr'><x:is><x:t><![CDATA[<nyers> & szöveg]]></x:t></x:is></x:c>"
+      "<x:c r=\"C1\" s=\"1\"><x:v>5</x:v></x:c><?valami utasítás?><x:c r=\"D1\"/></x:row>"
+      "</x:sheetData></x:worksheet>";
+  const std::string styles = std::string("<styleSheet xmlns=\"") + kNs + "\"><numFmts>"
+      "<numFmt numFmtId=\"164\" formatCode=\"0&quot; db&quot;\"/></numFmts>"
+      "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>";
+  auto parts = kit::XlsxParts("", {{"xl/styles.xml", styles}});
+  for (auto& [name, text] : parts)
+    if (name == "xl/worksheets/sheet1.xml") text = sheet;
+  kit::WriteZip(W + "/xml.xlsx", parts);
+  platform::XlsxSheet lap;
+  std::string hiba;
+  ASSERT_TRUE(platform::ReadFirstSheet(W + "/xml.xlsx", lap, hiba)) << hiba;
+  EXPECT_EQ(lap.Cell(1, 1), "A & B <> \"' őű");
+  EXPECT_EQ(lap.Cell(1, 2), "<nyers> & szöveg");
+  EXPECT_EQ(lap.Cell(1, 3), "5 db");
+
+  // Thousands of references and tags: some fall across the end of every block read.
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 0; i < 4000; ++i) rows.push_back({"Kiss & Nagy <" + std::to_string(i) + ">", "Tóth"});
+  kit::WriteSimpleXlsx(W + "/sok.xlsx", rows);
+  int n = 0;
+  ASSERT_TRUE(platform::ReadFirstSheetRows(
+      W + "/sok.xlsx",
+      [&](const platform::SheetRow& r) {
+        EXPECT_EQ(r.Cell(1), "Kiss & Nagy <" + std::to_string(n) + ">");
+        EXPECT_EQ(r.Cell(2), "Tóth");
+        ++n;
+        return true;
+      },
+      hiba))
+      << hiba;
+  EXPECT_EQ(n, 4000);
+}
+
+// A sheet part that is not well-formed XML, or declares a document type (and with it entities
+// that could expand without bound), is a damaged workbook.
+TEST_F(XlsxOlvasoTest, MalformedPartsAreDamaged) {
+  const std::string head = std::string("<worksheet xmlns=\"") + kNs + "\"><sheetData>";
+  const std::string cell = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
+  struct {
+    const char* name;
+    std::string part;
+  } cases[] = {
+      {"unclosed element", head + cell + "</sheetData>"},
+      {"mismatched end tag", head + "<row r=\"1\"><c r=\"A1\"><v>1</c></v></row></sheetData></worksheet>"},
+      {"unterminated tag", head + "<row r=\"1\"><c r=\"A1"},
+      {"unquoted attribute", head + "<row r=1></row></sheetData></worksheet>"},
+      {"unknown reference", head + "<row r=\"1\"><c r=\"A1\" t=\"str\"><v>&nbsp;</v></c></row></sheetData></worksheet>"},
+      {"document type", "<!DOCTYPE x [<!ENTITY a \"aaaa\">]>" + head + cell + "</sheetData></worksheet>"},
+      {"two roots", head + cell + "</sheetData></worksheet><worksheet/>"},
+      {"text outside the root", head + cell + "</sheetData></worksheet>szöveg"},
+      {"empty part", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto parts = kit::XlsxParts("");
+    for (auto& [name, text] : parts)
+      if (name == "xl/worksheets/sheet1.xml") text = c.part;
+    kit::WriteZip(W + "/rossz.xlsx", parts);
+    std::string hiba;
+    EXPECT_FALSE(platform::ReadFirstSheetRows(W + "/rossz.xlsx", [](const platform::SheetRow&) { return true; }, hiba));
+    EXPECT_NE(hiba.find("sérült vagy nem olvasható (xl/worksheets/sheet1.xml)"), std::string::npos) << hiba;
+  }
+}
+
 }  // namespace
