@@ -2,6 +2,7 @@
 
 #include <freexl.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -25,16 +26,24 @@ std::string DateText(const char* iso) {
   return s;
 }
 
-std::string CellText(const FreeXL_CellValue& v) {
+// The cell's text; false when the library could not make a number or a date of it. The library
+// hands a date over as text only, and writes any value it cannot convert (not a number, infinite,
+// negative, huge) as 1900-01-01 and one past the last day as a day of year 9999; since neither is
+// a date an import could mean, both are refused rather than imported.
+bool CellText(const FreeXL_CellValue& v, std::string& out) {
   switch (v.type) {
-    case FREEXL_CELL_INT: return GeneralNumber(v.value.int_value);
-    case FREEXL_CELL_DOUBLE: return GeneralNumber(v.value.double_value);
+    case FREEXL_CELL_INT: out = GeneralNumber(v.value.int_value); return true;
+    case FREEXL_CELL_DOUBLE:
+      out = GeneralNumber(v.value.double_value);
+      return std::isfinite(v.value.double_value);
     case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT: return Utf8ToCp1250(v.value.text_value ? v.value.text_value : "");
+    case FREEXL_CELL_SST_TEXT: out = Utf8ToCp1250(v.value.text_value ? v.value.text_value : ""); return true;
     case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME: return DateText(v.value.text_value);
-    case FREEXL_CELL_TIME: return v.value.text_value ? v.value.text_value : "";
-    default: return {};
+    case FREEXL_CELL_DATETIME:
+      out = DateText(v.value.text_value);
+      return !out.starts_with("1900.01.01") && !out.starts_with("9999.");
+    case FREEXL_CELL_TIME: out = v.value.text_value ? v.value.text_value : ""; return true;
+    default: out.clear(); return true;
   }
 }
 
@@ -82,7 +91,12 @@ bool ReadFirstSheetRowsXls(const std::string& path, const RowSink& sink, std::st
     for (unsigned short c = 0; c < cols; ++c) {
       FreeXL_CellValue v;
       if (freexl_get_cell_value(raw, r, c, &v) != FREEXL_OK) continue;
-      std::string text = CellText(v);
+      std::string text;
+      if (!CellText(v, text)) {
+        bool date = v.type == FREEXL_CELL_DATE || v.type == FREEXL_CELL_DATETIME;
+        error = "A(z) " + CellName(row.row, c + 1) + " cella " + (date ? "dátuma" : "száma") + " érvénytelen.";
+        return false;
+      }
       if (!text.empty()) row.cells.emplace_back(c + 1, std::move(text));
     }
     if (!sink(row)) break;

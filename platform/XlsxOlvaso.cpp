@@ -20,6 +20,12 @@ std::string SheetRow::Cell(int col) const {
   return {};
 }
 
+std::string CellName(int row, int col) {
+  std::string s;
+  for (; col > 0; col = (col - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (col - 1) % 26));
+  return s + std::to_string(row);
+}
+
 std::string XlsxSheet::Cell(int row, int col) const {
   auto r = cells.find(row);
   if (r == cells.end()) return {};
@@ -38,6 +44,7 @@ constexpr zip_uint64_t kRatioFree = 1024 * 1024;  // small parts compress as wel
 // The shared strings are held for the whole reading: their texts and one offset per string.
 constexpr size_t kMaxStrings = 256u * 1024 * 1024;
 constexpr size_t kChunk = 64 * 1024;
+constexpr int kLastColumn = 16384;
 
 const char* const kNemMunkafuzet = "A fájl nem olvasható munkafüzet (.xlsx vagy .xls).";
 
@@ -108,13 +115,21 @@ class XmlScanner {
  public:
   explicit XmlScanner(XmlHandler& h) : h_(h) {}
 
-  // The next block of the part; false when the part is not well-formed.
-  bool Feed(const char* data, size_t n) {
+  // Room for the next block of the part, which the caller unpacks straight into it and then
+  // hands over with Feed.
+  char* Room(size_t n) {
     if (pos_ > 0) {
       buf_.erase(0, pos_);
       pos_ = 0;
     }
-    buf_.append(data, n);
+    filled_ = buf_.size();
+    buf_.resize(filled_ + n);
+    return buf_.data() + filled_;
+  }
+
+  // The `n` bytes written into the room; false when the part is not well-formed.
+  bool Feed(size_t n) {
+    buf_.resize(filled_ + n);
     return Scan(false);
   }
 
@@ -138,7 +153,7 @@ class XmlScanner {
     }
     while (pos_ < buf_.size() && !h_.stopped) {
       if (buf_[pos_] != '<') {
-        size_t lt = buf_.find('<', pos_);
+        size_t lt = Find('<', pos_);
         size_t end = lt == std::string::npos ? buf_.size() : lt;
         if (lt == std::string::npos && !final) {
           // A reference cut by the block's end waits for the rest.
@@ -186,6 +201,18 @@ class XmlScanner {
     return true;
   }
 
+  // The next `c` from `from` on. The distances are mostly a few bytes (a cell's value, an
+  // attribute), where a plain loop beats a library call.
+  size_t Find(char c, size_t from) const {
+    const char* d = buf_.data();
+    size_t end = std::min(buf_.size(), from + 32);
+    for (size_t i = from; i < end; ++i)
+      if (d[i] == c) return i;
+    if (end == buf_.size()) return std::string::npos;
+    const void* at = std::memchr(d + end, c, buf_.size() - end);
+    return at ? static_cast<size_t>(static_cast<const char*>(at) - d) : std::string::npos;
+  }
+
   static bool Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
   static bool NameEnd(char c) { return Space(c) || c == '/' || c == '>' || c == '=' || c == '<'; }
 
@@ -198,7 +225,7 @@ class XmlScanner {
     const char* d = buf_.data();
     if (b >= size) return kMore;
     if (d[b] == '/') {
-      size_t gt = buf_.find('>', b);
+      size_t gt = Find('>', b);
       if (gt == std::string::npos) return kMore;
       size_t n = b + 1;
       while (n < gt && !NameEnd(d[n])) ++n;
@@ -249,9 +276,8 @@ class XmlScanner {
       if (i >= size) return kMore;
       char q = d[i];
       if (q != '"' && q != '\'') return kBad;
-      const void* close = std::memchr(d + i + 1, q, size - i - 1);
-      if (!close) return kMore;
-      size_t ve = static_cast<size_t>(static_cast<const char*>(close) - d);
+      size_t ve = Find(q, i + 1);
+      if (ve == std::string::npos) return kMore;
       std::string_view value(d + i + 1, ve - i - 1);
       if (value.find_first_of("&<\t\r\n") != std::string_view::npos) {
         size_t at = scratch_.size();
@@ -350,7 +376,7 @@ class XmlScanner {
 
   XmlHandler& h_;
   std::string buf_;
-  size_t pos_ = 0;
+  size_t pos_ = 0, filled_ = 0;
   bool started_ = false, rootSeen_ = false;
   std::string names_;          // the open elements' names, one after the other
   std::vector<size_t> open_;   // where each starts in names_
@@ -386,11 +412,10 @@ Got ParsePart(zip_t* z, const std::string& name, zip_uint64_t& unpacked, XmlHand
     return Got::Failed;
   }
   XmlScanner scanner(h);
-  std::vector<char> buf(kChunk);
   zip_uint64_t count = 0;
   bool wellFormed = true;
   for (;;) {
-    zip_int64_t n = zip_fread(f.get(), buf.data(), kChunk);
+    zip_int64_t n = zip_fread(f.get(), scanner.Room(kChunk), kChunk);
     if (n < 0) {
       error = Damaged(name);
       return Got::Failed;
@@ -400,7 +425,7 @@ Got ParsePart(zip_t* z, const std::string& name, zip_uint64_t& unpacked, XmlHand
       error = TooBig(name, std::max(count, st.size), packed);
       return Got::Failed;
     }
-    wellFormed = n == 0 ? scanner.Finish() : scanner.Feed(buf.data(), static_cast<size_t>(n));
+    wellFormed = scanner.Feed(static_cast<size_t>(n)) && (n > 0 || scanner.Finish());
     if (!h.failure.empty()) {
       error = h.failure;
       return Got::Failed;
@@ -586,12 +611,6 @@ struct SharedHandler : XmlHandler {
   }
 };
 
-std::string ColumnName(int col) {
-  std::string s;
-  for (; col > 0; col = (col - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (col - 1) % 26));
-  return s;
-}
-
 struct Book {
   SharedStrings shared;
   std::vector<NumberFormat> formats;  // by cell style
@@ -670,6 +689,9 @@ struct SheetHandler : XmlHandler {
 
   void EndCell() {
     inCell = inV = inIs = false;
+    // Past the last column a spreadsheet has (XFD) there is no cell a person could see; keeping
+    // them would let one row grow without bound.
+    if (col > kLastColumn) return;
     std::string text;
     if (!CellText(text)) return;
     if (!text.empty()) row.cells.emplace_back(col, std::move(text));
@@ -704,7 +726,7 @@ struct SheetHandler : XmlHandler {
     }
     const NumberFormat& f = book.Format(style);
     if (f.Render(num, book.date1904, out)) return true;
-    std::string ref = ColumnName(col) + std::to_string(row.row);
+    std::string ref = CellName(row.row, col);
     Fail("A(z) " + ref + " cella " + (f.IsDate() ? "dátuma" : "száma") + " érvénytelen: " + Cp1250Text(value) + ".");
     return false;
   }

@@ -20,6 +20,9 @@ struct SheetRow {
   std::string Cell(int col) const;
 };
 
+// The name a person knows a cell by: column letters and row number ("B7").
+std::string CellName(int row, int col);
+
 // Receives the rows in the sheet's order; returning false ends the reading (successfully).
 using RowSink = std::function<bool(const SheetRow&)>;
 

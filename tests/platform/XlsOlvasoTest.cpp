@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "kit/TestEnv.h"
 #include "kit/Xlsx.h"
 #include "platform/XlsOlvaso.h"
@@ -47,6 +49,31 @@ TEST_F(XlsOlvasoTest, NotAnOldWorkbook) {
   std::string hiba;
   EXPECT_FALSE(platform::ReadFirstSheetRowsXls(W + "/a.xls", [](const platform::SheetRow&) { return true; }, hiba));
   EXPECT_NE(hiba.find("sérült"), std::string::npos) << hiba;
+}
+
+// A value the library cannot make a date of is refused with its cell named, not imported as a
+// date of 1900 or of the year 9999.
+TEST_F(XlsOlvasoTest, BadDatesAndNumbersAreRefusedNamingTheCell) {
+  struct {
+    const char* name;
+    double value;
+    int format;
+    const char* reason;
+  } cases[] = {
+      {"huge date", 1e300, 14, "A(z) C7 cella dátuma érvénytelen."},
+      {"not a number", std::nan(""), 14, "A(z) C7 cella dátuma érvénytelen."},
+      {"infinite date and time", HUGE_VAL, 22, "A(z) C7 cella dátuma érvénytelen."},
+      {"negative date", -1, 14, "A(z) C7 cella dátuma érvénytelen."},
+      {"after 9999", 2958466, 14, "A(z) C7 cella dátuma érvénytelen."},
+      {"infinite number", HUGE_VAL, 0, "A(z) C7 cella száma érvénytelen."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::WriteXls(W + "/rossz.xls", {{6, 3, "", 42073, 14}, {7, 3, "", c.value, c.format}});
+    std::string hiba;
+    EXPECT_FALSE(platform::ReadFirstSheetRowsXls(W + "/rossz.xls", [](const platform::SheetRow&) { return true; }, hiba));
+    EXPECT_EQ(hiba, c.reason);
+  }
 }
 
 }  // namespace

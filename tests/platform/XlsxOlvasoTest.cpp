@@ -263,7 +263,8 @@ TEST_F(XlsxOlvasoTest, XmlAsWritersWriteIt) {
       "<x:worksheet xmlns:x=\"" + kNs + "\"><x:sheetData>"
       "<x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>A &amp; B &lt;&gt; &quot;&apos; &#337;&#x171;</x:t></x:is></x:c>"
       "<x:c r='B1' t='inlineStr'><x:is><x:t><![CDATA[<nyers> & szöveg]]></x:t></x:is></x:c>"
-      "<x:c r=\"C1\" s=\"1\"><x:v>5</x:v></x:c><?valami utasítás?><x:c r=\"D1\"/></x:row>"
+      "<x:c r=\"C1\" s=\"1\"><x:v>5</x:v></x:c><?valami utasítás?><x:c r=\"D1\"/>"
+      "<x:c r=\"XFD1\" t=\"str\"><x:v>utolsó oszlop</x:v></x:c><x:c r=\"XFE1\" t=\"str\"><x:v>túl</x:v></x:c></x:row>"
       "</x:sheetData></x:worksheet>";
   const std::string styles = std::string("<styleSheet xmlns=\"") + kNs + "\"><numFmts>"
       "<numFmt numFmtId=\"164\" formatCode=\"0&quot; db&quot;\"/></numFmts>"
@@ -278,6 +279,8 @@ TEST_F(XlsxOlvasoTest, XmlAsWritersWriteIt) {
   EXPECT_EQ(lap.Cell(1, 1), "A & B <> \"' őű");
   EXPECT_EQ(lap.Cell(1, 2), "<nyers> & szöveg");
   EXPECT_EQ(lap.Cell(1, 3), "5 db");
+  EXPECT_EQ(lap.Cell(1, 16384), "utolsó oszlop");
+  EXPECT_EQ(lap.Cell(1, 16385), "");  // past the last column a spreadsheet has
 
   // Thousands of references and tags: some fall across the end of every block read.
   std::vector<std::vector<std::string>> rows;
