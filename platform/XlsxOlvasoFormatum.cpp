@@ -199,6 +199,9 @@ void Layout(Section& sec) {
     if (tk[i].kind == Token::Exp && sec.exp == tk.size()) sec.exp = i;
   }
   size_t intEnd = std::min(sec.point, sec.exp);
+  for (size_t i = 1; i + 1 < tk.size(); ++i)
+    sec.fraction |= tk[i].kind == Token::Literal && tk[i].text.find('/') != std::string::npos &&
+                    tk[i - 1].kind == Token::Digit && tk[i + 1].kind == Token::Digit;
   for (size_t i = 0; i < tk.size(); ++i) {
     if (tk[i].kind != Token::Digit) continue;
     (i < intEnd ? sec.intPh : i < sec.exp ? sec.decPh : sec.expPh).push_back(i);
@@ -492,7 +495,8 @@ bool NumberFormat::Render(double v, bool date1904, std::string& out) const {
         break;
       }
     if (!sec) sec = &sections_.front();
-    sign = v < 0 && sec == &sections_.front();
+    // A section chosen by a "less than" test shows the number as written; the others keep the sign.
+    sign = v < 0 && sec->condOp != '<' && sec->condOp != 'l';
   } else if (v < 0 && sections_.size() >= 2) {
     sec = &sections_[1];
   } else if (v == 0 && sections_.size() >= 3) {
@@ -507,7 +511,7 @@ bool NumberFormat::Render(double v, bool date1904, std::string& out) const {
     out = GeneralNumber(v);
     return true;
   }
-  if (onlyText && !sec->tokens.empty()) {
+  if ((onlyText && !sec->tokens.empty()) || sec->fraction) {
     out = GeneralNumber(v);
     return true;
   }

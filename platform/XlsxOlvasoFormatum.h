@@ -12,8 +12,9 @@ class NumberFormat {
  public:
   // `code` is a format code in Windows-1250, as stored in a workbook (sections split by ';').
   static NumberFormat Parse(const std::string& code);
-  // The code of a built-in format number; the ones a program shows in the reader's own way
-  // (the short date as yyyy.mm.dd) get that code, unknown numbers "General".
+  // The code of a built-in format number as a Hungarian spreadsheet program shows it, the
+  // locale's short date as yyyy.mm.dd (the program's own dates); "General" for the fractions
+  // and for numbers it does not know.
   static std::string BuiltinCode(int id);
 
   // True when the format shows a number as a date or a time of day.
@@ -36,6 +37,7 @@ class NumberFormat {
     std::vector<size_t> intPh, decPh, expPh;  // digit placeholders before the point, after it, in the exponent
     size_t point = 0, exp = 0;                // token index of the decimal point and of the exponent (or size)
     bool group = false, hasDigit = false;     // thousands grouped; any digit placeholder at all
+    bool fraction = false;                    // "# ?/?": shown in the General format
     int percent = 0, scale = 0;               // times 100 per '%'; divided by 1000 per scaling comma
   };
 

@@ -129,6 +129,7 @@ TEST_F(XlsxOlvasoTest, NumbersShowThroughTheirFormat) {
       {"condition", {"150", "[>100]\"sok\";0"}, "sok"},
       {"general", {"1234.5", "", 0}, "1234,5"},
       {"general large", {"1e20", "", 0}, "1E+20"},
+      {"fraction as general", {"1.5", "# ?/?"}, "1,5"},
       {"short date", {"42073", "", 14}, "2015.03.10"},
       {"Hungarian date", {"29221", "yyyy\\.mm\\.dd\\.;@"}, "1980.01.01."},
       {"month name", {"42073", "yyyy. mmmm d."}, "2015. március 10."},
