@@ -90,7 +90,11 @@ bool ReadFirstSheetRowsXls(const std::string& path, const RowSink& sink, std::st
     row.cells.clear();
     for (unsigned short c = 0; c < cols; ++c) {
       FreeXL_CellValue v;
-      if (freexl_get_cell_value(raw, r, c, &v) != FREEXL_OK) continue;
+      // A cell the library cannot read would go missing from the import without a word.
+      if (freexl_get_cell_value(raw, r, c, &v) != FREEXL_OK) {
+        error = "A(z) " + CellName(row.row, c + 1) + " cella nem olvasható.";
+        return false;
+      }
       std::string text;
       if (!CellText(v, text)) {
         bool date = v.type == FREEXL_CELL_DATE || v.type == FREEXL_CELL_DATETIME;
