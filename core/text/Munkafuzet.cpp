@@ -1,9 +1,10 @@
 #include "core/text/Munkafuzet.h"
 
-#include "core/files/IoError.h"
+#include "core/files/TextFile.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
+#include "platform/XlsOlvaso.h"
 #include "platform/XlsxOlvaso.h"
 #include "ui/Messages.h"
 
@@ -21,46 +22,47 @@ std::string Mezo(const std::string& cella) {
   return Levag(s);
 }
 
-void Kiir(int fd, const std::string& path, const std::string& s) {
-  size_t kesz = 0;
-  while (kesz < s.size()) {
-    size_t most = 0;
-    if (int err = os::Write(fd, s.data() + kesz, s.size() - kesz, most)) {
-      os::Close(fd);
-      throw IoError(IoCodeFromErrno(err, path), path);
-    }
-    if (most == 0) {
-      os::Close(fd);
-      throw IoError(iocode::WriteFault, path);
-    }
-    kesz += most;
-  }
+// The rows of the workbook into the open work file, as they are read; false with the reason when
+// the workbook cannot be read.
+bool Beolvas(const std::string& utvonal, TextFile& munka, int sorhatar, int oszlopok, std::string& hiba) {
+  int kovetkezo = 2;  // row 1 holds the column heads
+  auto sor = [&](const platform::SheetRow& s) {
+    if (s.row < kovetkezo) return true;
+    // A row missing from the sheet has an empty first cell too.
+    if (s.row > kovetkezo || (sorhatar != 0 && s.row >= sorhatar)) return false;
+    if (Mezo(s.Cell(1)).empty()) return false;
+    std::string sor;
+    for (int c = 1; c <= oszlopok; ++c) sor += Mezo(s.Cell(c)) + '\t';
+    munka.WriteLn(sor);
+    ++kovetkezo;
+    return true;
+  };
+  return platform::IsOldWorkbook(utvonal) ? platform::ReadFirstSheetRowsXls(utvonal, sor, hiba)
+                                          : platform::ReadFirstSheetRows(utvonal, sor, hiba);
 }
 }  // namespace
 
 void XLSbeolvasas(const std::string& utvonal, bool& ok, int sorhatar, int oszlopok) {
   ok = false;
   const std::string cel = MunkaTxtUtvonal();
-  platform::XlsxSheet lap;
   std::string hiba;
-  if (!platform::ReadFirstSheet(utvonal, lap, hiba)) {
-    // The importing window reads whatever "munka.txt" it finds; an old one must not pass for
-    // this workbook's rows.
-    if (os::FileExists(cel)) os::RemoveFile(cel);
+  bool olvasva = false;
+  // The importing window reads whatever "munka.txt" it finds; neither an old one nor the rows read
+  // before a fault may pass for this workbook's rows.
+  try {
+    TextFile munka;
+    munka.Assign(cel);
+    munka.Rewrite();
+    olvasva = Beolvas(utvonal, munka, sorhatar, oszlopok, hiba);
+    if (olvasva) munka.Close();
+  } catch (...) {
+    os::RemoveFile(cel);
+    throw;
+  }
+  if (!olvasva) {
+    os::RemoveFile(cel);
     ui::ShowMessage("Nem sikerült beolvasni a munkafüzetet: " + utvonal + "\n" + hiba);
     return;
   }
-
-  std::string szoveg;
-  for (int r = 2; sorhatar == 0 || r < sorhatar; ++r) {
-    if (Mezo(lap.Cell(r, 1)).empty()) break;
-    for (int c = 1; c <= oszlopok; ++c) szoveg += Mezo(lap.Cell(r, c)) + '\t';
-    szoveg += "\r\n";
-  }
-
-  int fd = -1;
-  if (int err = os::Create(cel, fd)) throw IoError(IoCodeFromErrno(err, cel), cel);
-  Kiir(fd, cel, szoveg);
-  if (int err = os::Close(fd)) throw IoError(IoCodeFromErrno(err, cel), cel);
   ok = true;
 }

@@ -6,10 +6,12 @@
 // The work file the reading writes: P/munka.txt.
 std::string MunkaTxtUtvonal();
 
-// Writes rows 2.. of the first worksheet of the workbook at `utvonal` into "munka.txt": one line
+// Writes rows 2.. of the first worksheet of the workbook at `utvonal` (.xlsx, or an old .xls)
+// into "munka.txt", each cell as the workbook shows it: one line
 // per row (CR LF), cells 1..`oszlopok` each trimmed and followed by a TAB. Stops at the first row
 // whose first cell is empty, and, when `sorhatar` is not 0, before row `sorhatar`.
 // A file that is not a readable workbook is told in a message box: `ok` stays false and no
-// earlier "munka.txt" is left behind to be imported by mistake. A failure to write "munka.txt"
+// "munka.txt" (neither an earlier one nor a part of this one) is left behind to be imported by
+// mistake. A failure to write "munka.txt"
 // throws IoError.
 void XLSbeolvasas(const std::string& utvonal, bool& ok, int sorhatar, int oszlopok);

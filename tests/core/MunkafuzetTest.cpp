@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/files/IoError.h"
@@ -75,6 +76,69 @@ TEST_F(MunkafuzetTest, WriteFailureIsAnIoError) {
   bool ok = true;
   EXPECT_THROW(XLSbeolvasas(W + "/dolgozok.xlsx", ok, 0, 3), IoError);
   EXPECT_FALSE(ok);
+}
+
+// The import receives each cell as the workbook shows it, not its stored value.
+TEST_F(MunkafuzetTest, CellsComeAsTheWorkbookShowsThem) {
+  const std::string ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+  const std::string styles = "<styleSheet xmlns=\"" + ns + "\"><numFmts>"
+      "<numFmt numFmtId=\"164\" formatCode=\"000\"/><numFmt numFmtId=\"165\" formatCode=\"yyyy\\.mm\\.dd\\.;@\"/>"
+      "</numFmts><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"9\"/><xf numFmtId=\"164\"/><xf numFmtId=\"4\"/>"
+      "<xf numFmtId=\"165\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>";
+  const std::string data =
+      "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Név</t></is></c></row>"
+      "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>Kovács</t></is></c><c r=\"B2\" s=\"1\"><v>0.15</v></c>"
+      "<c r=\"C2\" s=\"2\"><v>7</v></c><c r=\"D2\" s=\"3\"><v>1234.5</v></c><c r=\"E2\" s=\"4\"><v>29221</v></c>"
+      "<c r=\"F2\" s=\"5\"><v>42073</v></c><c r=\"G2\"><v>1234.5</v></c></row>";
+  kit::WriteZip(W + "/dolgozok.xlsx", kit::XlsxParts(data, {{"xl/styles.xml", styles}}));
+  bool ok = false;
+  XLSbeolvasas(W + "/dolgozok.xlsx", ok, 0, 7);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(kit::ReadText(P + "/munka.txt"), "Kovács\t15%\t007\t1 234,50\t1980.01.01.\t2015.03.10\t1234,5\t\r\n");
+}
+
+TEST_F(MunkafuzetTest, OldXlsWorkbook) {
+  kit::WriteXls(W + "/dolgozok.xls", {{1, 1, "Név"}, {2, 1, "Őri"}, {2, 2, "", 42073, 14}, {2, 3, "", 15},
+                                      {3, 1, "Tóth"}, {4, 2, "nincs neve"}, {5, 1, "Kiss"}});
+  bool ok = false;
+  XLSbeolvasas(W + "/dolgozok.xls", ok, 0, 3);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(kit::ReadText(P + "/munka.txt"), "Őri\t2015.03.10\t15\t\r\nTóth\t\t\t\r\n");
+}
+
+// A cell the workbook cannot show stops the import with the cell named; the rows read before it
+// are not left behind as if they were the whole sheet.
+TEST_F(MunkafuzetTest, BadDateIsToldWithItsCellAndLeavesNoRows) {
+  std::vector<kit::NumberCell> cells(6, kit::NumberCell{"42073", "", 14});
+  cells.push_back({"1e300", "", 14});
+  kit::WriteNumberXlsx(W + "/dolgozok.xlsx", cells);
+  bool ok = true;
+  XLSbeolvasas(W + "/dolgozok.xlsx", ok, 0, 2);
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(kit::Exists(P + "/munka.txt"));
+  ASSERT_EQ(ui::headless::Messages().size(), 1u);
+  EXPECT_NE(ui::headless::Messages()[0].find("A(z) A7 cella dátuma érvénytelen: 1e300."), std::string::npos)
+      << ui::headless::Messages()[0];
+}
+
+// A large sheet is written out block by block while it is read; a write failure halfway ends the
+// reading with the I/O error and leaves no half file.
+TEST_F(MunkafuzetTest, WriteFailureWhileStreamingLeavesNoHalfFile) {
+  std::vector<std::vector<std::string>> rows = {{"Név", "Város"}};
+  for (int i = 0; i < 5000; ++i) rows.push_back({"Dolgozó " + std::to_string(i), "Kisvárda utca 12."});
+  kit::WriteSimpleXlsx(W + "/nagy.xlsx", rows);
+  bool ok = true;
+  platform::os::FailNthCall(platform::os::Op::Write, 1, ENOSPC);
+  EXPECT_THROW(XLSbeolvasas(W + "/nagy.xlsx", ok, 0, 2), IoError);
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(kit::Exists(P + "/munka.txt"));
+
+  platform::os::ClearFaults();
+  XLSbeolvasas(W + "/nagy.xlsx", ok, 0, 2);
+  EXPECT_TRUE(ok);
+  std::string text = kit::ReadText(P + "/munka.txt");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5000);
+  EXPECT_TRUE(text.ends_with("Dolgozó 4999\tKisvárda utca 12.\t\r\n"));
 }
 
 }  // namespace

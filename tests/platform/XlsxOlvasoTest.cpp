@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
+#include <stdexcept>
 
 #include "kit/TestEnv.h"
 #include "kit/Xlsx.h"
@@ -44,8 +46,8 @@ TEST_F(XlsxOlvasoTest, CellKindsReferencesAndGaps) {
     const char* szoveg;
   } esetek[] = {
       {1, 1, "Kovács"},      {1, 2, ""},           {1, 3, "Árvíz tűrő"},   {2, 1, ""},
-      {3, 1, ""},            {3, 2, "1234,5"},     {3, 3, "2015.03.10"},   {3, 4, "1980.01.01"},
-      {3, 5, "8123456789"},  {3, 6, "IGAZ"},       {3, 7, "képlet"},       {3, 27, "Ő"},
+      {3, 1, ""},            {3, 2, "1234,5"},     {3, 3, "2015.03.10"},   {3, 4, "1980.01.01."},
+      {3, 5, "8 123 456 789,00"},  {3, 6, "IGAZ"},       {3, 7, "képlet"},       {3, 27, "Ő"},
       {3, 28, "sor\rvége"},  {3, 29, ""},          {4, 1, "no ref 1"},     {4, 2, "no ref 2"},
   };
   for (const auto& e : esetek) EXPECT_EQ(lap.Cell(e.sor, e.oszlop), e.szoveg) << e.sor << "/" << e.oszlop;
@@ -86,9 +88,9 @@ TEST_F(XlsxOlvasoTest, UnreadableFilesGiveAReason) {
     const char* fajl;
     const char* reszlet;
   } esetek[] = {
-      {"/regi.xls", "nem olvasható .xlsx munkafüzet"},
-      {"/nincs.xlsx", "nem olvasható .xlsx munkafüzet"},
-      {"/ures.xlsx", "nem olvasható .xlsx munkafüzet"},
+      {"/regi.xls", "nem olvasható munkafüzet"},
+      {"/nincs.xlsx", "nem olvasható munkafüzet"},
+      {"/ures.xlsx", "nem olvasható munkafüzet"},
       {"/hibas.xlsx", "sérült"},
       {"/nincslap.xlsx", "nincs munkalap"},
   };
@@ -97,6 +99,236 @@ TEST_F(XlsxOlvasoTest, UnreadableFilesGiveAReason) {
     std::string hiba;
     EXPECT_FALSE(platform::ReadFirstSheet(W + e.fajl, lap, hiba)) << e.fajl;
     EXPECT_NE(hiba.find(e.reszlet), std::string::npos) << e.fajl << ": " << hiba;
+  }
+}
+
+// Every cell reads as a Hungarian spreadsheet program shows it: the number format applied, a
+// decimal comma, a blank between thousands, Hungarian month and day names.
+TEST_F(XlsxOlvasoTest, NumbersShowThroughTheirFormat) {
+  struct Case {
+    const char* name;
+    kit::NumberCell cell;
+    const char* shown;
+  } cases[] = {
+      {"percent", {"0.15", "0%"}, "15%"},
+      {"built-in percent", {"0.1234", "", 10}, "12,34%"},
+      {"zero-padded", {"7", "000"}, "007"},
+      {"thousands and decimals", {"1234.5", "#,##0.00"}, "1 234,50"},
+      {"built-in thousands", {"8123456789", "", 3}, "8 123 456 789"},
+      {"negative thousands", {"-1234567", "#,##0"}, "-1 234 567"},
+      {"rounds as shown", {"2.675", "0.00"}, "2,68"},
+      {"optional decimals", {"1.5", "0.0#"}, "1,5"},
+      {"rounds to zero", {"0.4", "#,##0"}, "0"},
+      {"scaled by thousands", {"1234567", "#,##0,\" e\""}, "1 235 e"},
+      {"scientific", {"12345", "0.00E+00"}, "1,23E+04"},
+      {"negative section", {"-5", "\"Ft \"#,##0;\"mínusz \"#,##0"}, "mínusz 5"},
+      {"zero section", {"0", "0;-0;\"nulla\""}, "nulla"},
+      {"colour and escapes", {"3", "[Red]0.0\\ \\d\\b"}, "3,0 db"},
+      {"literals between places", {"12", "000-000"}, "000-012"},
+      {"currency symbol", {"1500", "#,##0\\ [$Ft-40E]"}, "1 500 Ft"},
+      {"condition", {"150", "[>100]\"sok\";0"}, "sok"},
+      {"general", {"1234.5", "", 0}, "1234,5"},
+      {"general large", {"1e20", "", 0}, "1E+20"},
+      {"fraction as general", {"1.5", "# ?/?"}, "1,5"},
+      {"short date", {"42073", "", 14}, "2015.03.10"},
+      {"Hungarian date", {"29221", "yyyy\\.mm\\.dd\\.;@"}, "1980.01.01."},
+      {"month name", {"42073", "yyyy. mmmm d."}, "2015. március 10."},
+      {"short month", {"42073", "mmm"}, "márc."},
+      {"day name", {"42073", "dddd"}, "kedd"},
+      {"date and time", {"42073.5", "", 22}, "2015.03.10 12:00"},
+      {"time", {"0.75", "", 21}, "18:00:00"},
+      {"minutes after hours", {"0.2604166667", "hh:mm"}, "06:15"},
+      {"twelve hours", {"0.75", "h:mm AM/PM"}, "6:00 du."},
+      {"elapsed hours", {"1.5", "[h]:mm"}, "36:00"},
+      {"the day that never was", {"60", "", 14}, "1900.02.29"},
+  };
+  std::vector<kit::NumberCell> cells;
+  for (const auto& c : cases) cells.push_back(c.cell);
+  kit::WriteNumberXlsx(W + "/formats.xlsx", cells);
+  platform::XlsxSheet lap;
+  std::string hiba;
+  ASSERT_TRUE(platform::ReadFirstSheet(W + "/formats.xlsx", lap, hiba)) << hiba;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(lap.Cell(static_cast<int>(i) + 1, 1), cases[i].shown);
+  }
+
+  kit::WriteNumberXlsx(W + "/1904.xlsx", {{"40611", "", 14}}, 1, true);
+  ASSERT_TRUE(platform::ReadFirstSheet(W + "/1904.xlsx", lap, hiba)) << hiba;
+  EXPECT_EQ(lap.Cell(1, 1), "2015.03.10");
+}
+
+// A number no spreadsheet program could show in its format is refused with the cell named,
+// instead of coming in as a made-up date.
+TEST_F(XlsxOlvasoTest, UnshowableNumbersAreRefusedNamingTheCell) {
+  struct Case {
+    const char* name;
+    kit::NumberCell cell;
+    const char* reason;
+  } cases[] = {
+      {"huge date", {"1e300", "", 14}, "B7 cella dátuma érvénytelen: 1e300"},
+      {"not a number", {"NaN", "yyyy\\.mm\\.dd"}, "B7 cella dátuma érvénytelen: NaN"},
+      {"infinite", {"inf", "", 22}, "B7 cella dátuma érvénytelen: inf"},
+      {"infinite time", {"-inf", "", 21}, "B7 cella dátuma érvénytelen"},
+      {"before 1900", {"-1", "", 14}, "B7 cella dátuma érvénytelen: -1"},
+      {"after 9999", {"2958466", "", 14}, "B7 cella dátuma érvénytelen"},
+      {"infinite number", {"inf", "0.00"}, "B7 cella száma érvénytelen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<kit::NumberCell> cells(6, kit::NumberCell{"1", "", 14});
+    cells.push_back(c.cell);
+    kit::WriteNumberXlsx(W + "/rossz.xlsx", cells, 2);
+    std::string hiba;
+    EXPECT_FALSE(platform::ReadFirstSheetRows(W + "/rossz.xlsx", [](const platform::SheetRow&) { return true; }, hiba));
+    EXPECT_NE(hiba.find(c.reason), std::string::npos) << hiba;
+  }
+  // The last day a spreadsheet holds is still a date.
+  kit::WriteNumberXlsx(W + "/utolso.xlsx", {{"2958465.5", "", 14}});
+  platform::XlsxSheet lap;
+  std::string hiba;
+  ASSERT_TRUE(platform::ReadFirstSheet(W + "/utolso.xlsx", lap, hiba)) << hiba;
+  EXPECT_EQ(lap.Cell(1, 1), "9999.12.31");
+}
+
+// Text runs nested as deep as a file likes are gathered without recursion.
+TEST_F(XlsxOlvasoTest, DeeplyNestedTextRuns) {
+  const int depth = 200000;
+  // Random attribute values keep the part from compressing like a bomb, so it is read, not refused.
+  std::mt19937 rnd(7);
+  std::string si = "<si>";
+  for (int i = 0; i < depth; ++i) si += "<r k=\"" + std::to_string(rnd()) + "\">";
+  si += "<t>mély</t>";
+  for (int i = 0; i < depth; ++i) si += "</r>";
+  si += "</si>";
+  std::string shared = std::string("<sst xmlns=\"") + kNs + "\">" + si + "</sst>";
+  kit::WriteZip(W + "/mely.xlsx", kit::XlsxParts("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>",
+                                                 {{"xl/sharedStrings.xml", shared}}));
+  platform::XlsxSheet lap;
+  std::string hiba;
+  ASSERT_TRUE(platform::ReadFirstSheet(W + "/mely.xlsx", lap, hiba)) << hiba;
+  EXPECT_EQ(lap.Cell(1, 1), "mély");
+}
+
+// A part that unpacks far beyond its packed size is refused from the zip's directory, before it
+// is unpacked; the message names the part and both sizes.
+TEST_F(XlsxOlvasoTest, PartsThatUnpackTooLargeAreRefused) {
+  std::string shared = std::string("<sst xmlns=\"") + kNs + "\">";
+  while (shared.size() < 40u * 1024 * 1024) shared += "<si><t>aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa</t></si>";
+  shared += "</sst>";
+  kit::WriteZip(W + "/bomba.xlsx", kit::XlsxParts("", {{"xl/sharedStrings.xml", shared}}));
+  ASSERT_LT(kit::FileLength(W + "/bomba.xlsx"), 1024 * 1024);
+  std::string hiba;
+  EXPECT_FALSE(platform::ReadFirstSheetRows(W + "/bomba.xlsx", [](const platform::SheetRow&) { return true; }, hiba));
+  EXPECT_NE(hiba.find("xl/sharedStrings.xml rész kibontva 40 MB"), std::string::npos) << hiba;
+  EXPECT_NE(hiba.find("KB"), std::string::npos) << hiba;
+
+  // The same nesting as above without the random attributes packs into a few kilobytes.
+  std::string si = std::string("<sst xmlns=\"") + kNs + "\"><si>";
+  for (int i = 0; i < 200000; ++i) si += "<r>";
+  for (int i = 0; i < 200000; ++i) si += "</r>";
+  kit::WriteZip(W + "/tomor.xlsx", kit::XlsxParts("", {{"xl/sharedStrings.xml", si + "</si></sst>"}}));
+  EXPECT_FALSE(platform::ReadFirstSheetRows(W + "/tomor.xlsx", [](const platform::SheetRow&) { return true; }, hiba));
+  EXPECT_NE(hiba.find("kibontva"), std::string::npos) << hiba;
+}
+
+// The rows come one at a time; the receiver can end the reading, and its exception reaches the
+// caller through the parser.
+TEST_F(XlsxOlvasoTest, RowsStreamToTheReceiver) {
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 1; i <= 50; ++i) rows.push_back({"sor" + std::to_string(i), "", "x"});
+  kit::WriteSimpleXlsx(W + "/sorok.xlsx", rows);
+  std::vector<int> seen;
+  std::string hiba;
+  EXPECT_TRUE(platform::ReadFirstSheetRows(
+      W + "/sorok.xlsx",
+      [&](const platform::SheetRow& r) {
+        seen.push_back(r.row);
+        EXPECT_EQ(r.Cell(1), "sor" + std::to_string(r.row));
+        EXPECT_EQ(r.Cell(2), "");
+        EXPECT_EQ(r.Cell(3), "x");
+        return r.row < 3;
+      },
+      hiba));
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+  EXPECT_THROW(platform::ReadFirstSheetRows(
+                   W + "/sorok.xlsx", [](const platform::SheetRow&) -> bool { throw std::runtime_error("megállj"); }, hiba),
+               std::runtime_error);
+}
+
+// The parts are read by the reader's own XML scanner: references, CDATA, comments, processing
+// instructions and namespace prefixes as writers use them, across the blocks the parts are read in.
+TEST_F(XlsxOlvasoTest, XmlAsWritersWriteIt) {
+  const std::string sheet =
+      std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<!-- írta: valaki -->") +
+      "<x:worksheet xmlns:x=\"" + kNs + "\"><x:sheetData>"
+      "<x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>A &amp; B &lt;&gt; &quot;&apos; &#337;&#x171;</x:t></x:is></x:c>"
+      "<x:c r='B1' t='inlineStr'><x:is><x:t><![CDATA[<nyers> & szöveg]]></x:t></x:is></x:c>"
+      "<x:c r=\"C1\" s=\"1\"><x:v>5</x:v></x:c><?valami utasítás?><x:c r=\"D1\"/>"
+      "<x:c r=\"XFD1\" t=\"str\"><x:v>utolsó oszlop</x:v></x:c><x:c r=\"XFE1\" t=\"str\"><x:v>túl</x:v></x:c></x:row>"
+      "</x:sheetData></x:worksheet>";
+  const std::string styles = std::string("<styleSheet xmlns=\"") + kNs + "\"><numFmts>"
+      "<numFmt numFmtId=\"164\" formatCode=\"0&quot; db&quot;\"/></numFmts>"
+      "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>";
+  auto parts = kit::XlsxParts("", {{"xl/styles.xml", styles}});
+  for (auto& [name, text] : parts)
+    if (name == "xl/worksheets/sheet1.xml") text = sheet;
+  kit::WriteZip(W + "/xml.xlsx", parts);
+  platform::XlsxSheet lap;
+  std::string hiba;
+  ASSERT_TRUE(platform::ReadFirstSheet(W + "/xml.xlsx", lap, hiba)) << hiba;
+  EXPECT_EQ(lap.Cell(1, 1), "A & B <> \"' őű");
+  EXPECT_EQ(lap.Cell(1, 2), "<nyers> & szöveg");
+  EXPECT_EQ(lap.Cell(1, 3), "5 db");
+  EXPECT_EQ(lap.Cell(1, 16384), "utolsó oszlop");
+  EXPECT_EQ(lap.Cell(1, 16385), "");  // past the last column a spreadsheet has
+
+  // Thousands of references and tags: some fall across the end of every block read.
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 0; i < 4000; ++i) rows.push_back({"Kiss & Nagy <" + std::to_string(i) + ">", "Tóth"});
+  kit::WriteSimpleXlsx(W + "/sok.xlsx", rows);
+  int n = 0;
+  ASSERT_TRUE(platform::ReadFirstSheetRows(
+      W + "/sok.xlsx",
+      [&](const platform::SheetRow& r) {
+        EXPECT_EQ(r.Cell(1), "Kiss & Nagy <" + std::to_string(n) + ">");
+        EXPECT_EQ(r.Cell(2), "Tóth");
+        ++n;
+        return true;
+      },
+      hiba))
+      << hiba;
+  EXPECT_EQ(n, 4000);
+}
+
+// A sheet part that is not well-formed XML, or declares a document type (and with it entities
+// that could expand without bound), is a damaged workbook.
+TEST_F(XlsxOlvasoTest, MalformedPartsAreDamaged) {
+  const std::string head = std::string("<worksheet xmlns=\"") + kNs + "\"><sheetData>";
+  const std::string cell = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
+  struct {
+    const char* name;
+    std::string part;
+  } cases[] = {
+      {"unclosed element", head + cell + "</sheetData>"},
+      {"mismatched end tag", head + "<row r=\"1\"><c r=\"A1\"><v>1</c></v></row></sheetData></worksheet>"},
+      {"unterminated tag", head + "<row r=\"1\"><c r=\"A1"},
+      {"unquoted attribute", head + "<row r=1></row></sheetData></worksheet>"},
+      {"unknown reference", head + "<row r=\"1\"><c r=\"A1\" t=\"str\"><v>&nbsp;</v></c></row></sheetData></worksheet>"},
+      {"document type", "<!DOCTYPE x [<!ENTITY a \"aaaa\">]>" + head + cell + "</sheetData></worksheet>"},
+      {"two roots", head + cell + "</sheetData></worksheet><worksheet/>"},
+      {"text outside the root", head + cell + "</sheetData></worksheet>szöveg"},
+      {"empty part", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto parts = kit::XlsxParts("");
+    for (auto& [name, text] : parts)
+      if (name == "xl/worksheets/sheet1.xml") text = c.part;
+    kit::WriteZip(W + "/rossz.xlsx", parts);
+    std::string hiba;
+    EXPECT_FALSE(platform::ReadFirstSheetRows(W + "/rossz.xlsx", [](const platform::SheetRow&) { return true; }, hiba));
+    EXPECT_NE(hiba.find("sérült vagy nem olvasható (xl/worksheets/sheet1.xml)"), std::string::npos) << hiba;
   }
 }
 
