@@ -6,7 +6,7 @@
 // The rest of the general functions live in neighbour files, included here so that one include
 // gives the whole set:
 //   core/KodlapokDatumok.h  code pages, date texts, TAB-separated fields
-//   core/Munkafuzet.h       reading a spreadsheet workbook into "munka.txt"
+//   core/text/Munkafuzet.h       reading a spreadsheet workbook into "munka.txt"
 //   core/Hozzaferes.h       Yes/No confirmation, update markers, service access code
 #include <cstdint>
 #include <stdexcept>
