@@ -20,9 +20,11 @@ test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The program runs in a program folder of the checkout, so a first start needs no set-up; a link
-# to the built program makes that folder its install folder.
+# to the built program makes that folder its install folder. The shipped reference files are
+# installed there too; a file the program has changed since (it is newer) is left alone.
 run: build
 	@mkdir -p run
+	@cp -p -u $(BUILD_DIR)/referencia/* run/
 	@ln -sfn $(abspath $(BUILD_DIR))/salvix run/salvix
 	@cd run && ./salvix
 
