@@ -19,6 +19,7 @@
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/EvesParameterek.h"
+#include "masterdata/reference/ReferenciaAdatok.h"
 #include "payout/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
 #include "platform/Os.h"
@@ -132,6 +133,15 @@ void CegesJogcimlistaSzinkron() {
     throw;
   }
   std::vector<std::vector<uint8_t>> kozp, ceges;
+  // A damaged central catalogue is not spread into the company's list: it is named and left out.
+  int64_t hossz = 0;
+  const std::string hiba = os::FileSize(kozponti.Path(), hossz) == 0 && hossz > 0 ? SzallitottFajlHiba(kozponti.Path()) : "";
+  if (!hiba.empty()) {
+    kozponti.Close();
+    JOGCfile.Close();
+    ui::ShowMessage(hiba);
+    return;
+  }
   try {
     kozp = ReadAllRecordsRaw(kozponti);
     ceges = ReadAllRecordsRaw(JOGCfile);
