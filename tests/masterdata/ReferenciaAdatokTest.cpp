@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -74,6 +75,10 @@ TEST_F(ReferenciaAdatokTest, EveryShippedFileIsWrittenInWholeRecords) {
   }
   EXPECT_EQ(kit::FileLength(P + "/JOGC2015.DTA") % 400, 0);
   EXPECT_EQ(kit::FileLength(P + "/ADATLAP2015.DEF"), 39 * 1712);
+  // Help texts are read line by line as Windows-1250 text.
+  const std::string sugo = kit::ReadText(P + "/svx_jrhlp.txt");
+  EXPECT_EQ(sugo.rfind("Jogviszony b\xE9rt\xE1" "bl\xE1ja\r\n", 0), 0u);
+  EXPECT_EQ(sugo.find('\xC3'), std::string::npos);
 }
 
 TEST_F(ReferenciaAdatokTest, CatalogueHoldsEveryCodeThePayrollNames) {
@@ -119,6 +124,38 @@ TEST_F(ReferenciaAdatokTest, The2015RatesReadBackFromTheCatalogue) {
     EXPECT_EQ(r.foglalk, c.foglalk);
     EXPECT_FALSE(r.noveli);
   }
+}
+
+// The records as a reader of the files sees them, byte for byte at the fields that matter.
+TEST_F(ReferenciaAdatokTest, ShippedRecordsCarryTheirFieldsAtTheirOffsets) {
+  auto dbl = [](const std::vector<uint8_t>& b, size_t off) { double d; std::memcpy(&d, b.data() + off, 8); return d; };
+  auto i32 = [](const std::vector<uint8_t>& b, size_t off) { int32_t v; std::memcpy(&v, b.data() + off, 4); return v; };
+  auto txt = [](const std::vector<uint8_t>& b, size_t off) { return std::string(b.begin() + off + 1, b.begin() + off + 1 + b[off]); };
+
+  const auto jogc = kit::ReadBytes(P + "/JOGC2015.DTA");
+  size_t i = 0;
+  while (i < jogc.size() && txt(jogc, i + 17) != "2111    ") i += 400;
+  ASSERT_LT(i, jogc.size());
+  const std::vector<uint8_t> r(jogc.begin() + i, jogc.begin() + i + 400);
+  EXPECT_EQ(r[16], 1);                          // alapjc
+  EXPECT_EQ(r[26], 50);                         // nev: length byte, padded to 50
+  EXPECT_EQ(r[85], 0);                          // noveli: csökkent
+  EXPECT_EQ(r[96], 0);                          // foglalk: dolgozó
+  EXPECT_EQ(i32(r, 88), 0);                     // mibol "Bruttó"
+  EXPECT_EQ(i32(r, 92), 6);                     // szamol "Dolgozói nyjbizt.alap"
+  EXPECT_EQ(dbl(r, 120), 10.0);                 // erteke
+  EXPECT_EQ(dbl(r, 136), 1.0);                  // szorzo
+  EXPECT_EQ(i32(r, 172), 1);                    // egyseg "%"
+  EXPECT_EQ(txt(r, 248), "    .  .  ");         // idkezd
+  EXPECT_EQ(txt(r, 368), "HUF");                // devtip
+  EXPECT_EQ(r[77] | r[78] | r[79] | r[396] | r[399], 0);  // gaps written as zero
+
+  const auto def = kit::ReadBytes(P + "/ADATLAP2015.DEF");
+  EXPECT_EQ(txt(def, 0), "1       ");                               // kod
+  EXPECT_EQ(txt(def, 9), "B\xE9rj\xF6vedelem");                    // nev in Windows-1250
+  EXPECT_EQ(std::vector<uint8_t>(def.begin() + 70, def.begin() + 76), (std::vector<uint8_t>{1, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(i32(def, 1584), 1);                                      // XLSlap of column A
+  EXPECT_EQ(txt(def, 38 * 1712), "913     ");                        // the last line: the total row
 }
 
 TEST_F(ReferenciaAdatokTest, EachWageTableHoldsItsBaseTaxAndContributionItems) {
