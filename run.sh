@@ -7,6 +7,9 @@ cd "$(dirname "$0")"
 scripts/build.sh
 build="$(cd "${BUILD_DIR:-build}" && pwd)"
 mkdir -p run
+# The shipped reference files go into the program folder too; a file the program has changed
+# since (it is newer) is left alone.
+cp -p -u "$build"/referencia/* run/
 ln -sfn "$build/salvix" run/salvix
 cd run
 exec ./salvix

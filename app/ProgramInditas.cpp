@@ -9,6 +9,8 @@
 #include "core/company/PELTAUNI.h"
 #include "core/company/TKezeloForm.h"
 #include "core/company/TKezeloValForm.h"
+#include "core/settings/AdatbazisFrissites.h"
+#include "masterdata/reference/ReferenciaAdatok.h"
 #include "ui/Form.h"
 #include "ui/qt/NyomtatasRajz.h"
 #include "ui/qt/QtBackend.h"
@@ -58,6 +60,7 @@ void MindenAblakBezarasa() {
 void ProgramKapcsolatok() {
   FoformKapcsolatok& k = Kapcsolatok();
   k.alkalmazasLeallitas = MindenAblakBezarasa;
+  SzallitottFajlEllenorzo() = SzallitottFajlHiba;
   k.bejelentkezes = [] {
     auto& f = ui::Ablak<TKezeloValForm>();
     f.mit = 1;

@@ -31,9 +31,21 @@ std::vector<std::string> ReferenciaFajlok() {
   return v;
 }
 
+std::function<std::string(const std::string&)>& SzallitottFajlEllenorzo() {
+  static std::function<std::string(const std::string&)> f;
+  return f;
+}
+
 void FileFrissites(const std::string& forrasnev, bool& ok, bool mindenkeppFelulir, const std::string& celnev) {
   ok = false;
   if (!os::FileExists(forrasnev)) return;
+  if (SzallitottFajlEllenorzo()) {
+    const std::string hiba = SzallitottFajlEllenorzo()(forrasnev);
+    if (!hiba.empty()) {
+      ui::ShowMessage(hiba);
+      return;
+    }
+  }
   ok = true;
   std::string forras, cel;
   FileIdobelyeg(forrasnev, forras);

@@ -17,6 +17,11 @@ void FrissitesFajlNev(const std::string& s);
 void FrissitesCsik(int szazalek);
 void FrissitesPozicio(size_t k, size_t n);
 
+// The check a shipped reference file passes before it is copied: it returns the message naming a
+// damaged or short file, or the empty text. The master data's check is connected at start-up; a
+// refused file is not copied, so W keeps the sound one it has.
+std::function<std::string(const std::string&)>& SzallitottFajlEllenorzo();
+
 // Copies one reference file when needed: always with `mindenkeppFelulir`, otherwise only when
 // the target is missing or older. `ok` is false when the source does not exist or the copy
 // failed (the failed copy is told to the user).

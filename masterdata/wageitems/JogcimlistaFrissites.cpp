@@ -8,8 +8,10 @@
 #include "core/settings/AdatbazisFrissites.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/reference/ReferenciaAdatok.h"
 #include "masterdata/wageitems/JogcimRendezes.h"
 #include "platform/Encoding.h"
+#include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -123,6 +125,15 @@ void CegesJogcimlistaSzinkron() {
     throw;
   }
   std::vector<std::vector<uint8_t>> kozp, ceges;
+  // A damaged central catalogue is not spread into the company's list: it is named and left out.
+  int64_t hossz = 0;
+  const std::string hiba = platform::os::FileSize(kozponti.Path(), hossz) == 0 && hossz > 0 ? SzallitottFajlHiba(kozponti.Path()) : "";
+  if (!hiba.empty()) {
+    kozponti.Close();
+    JOGCfile.Close();
+    ui::ShowMessage(hiba);
+    return;
+  }
   try {
     kozp = ReadAllRecordsRaw(kozponti);
     ceges = ReadAllRecordsRaw(JOGCfile);

@@ -175,6 +175,20 @@ TEST_F(MegnyitasTest, CompanyListAsLongAsTheCentralOneIsLeftAlone) {
   EXPECT_TRUE(ui::headless::Messages().empty());
 }
 
+TEST_F(MegnyitasTest, ADamagedCentralListIsNamedAndNotCopiedIntoTheCompanys) {
+  MakeCompany("CEG1");
+  RekordokIrasa<JRtype>(W + "/JOGC2015.DTA", {Jogcim("1101", 5)});
+  auto b = kit::ReadBytes(W + "/JOGC2015.DTA");
+  b.resize(b.size() + 100);  // a copy cut inside its second record
+  kit::WriteBytes(W + "/JOGC2015.DTA", b);
+  Megnyitas();
+  EXPECT_EQ(kit::FileLength(Y() + "/JOGC2015.DTA"), 0);
+  const auto uzenetek = ui::headless::Messages();
+  ASSERT_FALSE(uzenetek.empty());
+  EXPECT_NE(uzenetek[0].find("\"" + W + "/JOGC2015.DTA\""), std::string::npos) << uzenetek[0];
+  EXPECT_FALSE(WasShown("Létrehoztam a céges alap jogcímlistát a központiból."));
+}
+
 TEST_F(MegnyitasTest, EmptyYearWithPreviousYearDataOffersTheImport) {
   MakeCompany("CEG1");
   RekordokIrasa<JRtype>(W + "/JOGC2015.DTA", {Jogcim("1")});
