@@ -15,6 +15,7 @@
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "platform/Os.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ int32_t KodFelett(int32_t c, const std::vector<int32_t>& kodok) {
 
 std::vector<int32_t> DolgozoKodok(const std::string& utvonal) {
   std::vector<int32_t> kodok;
-  if (utvonal.empty()) return kodok;
+  // The company's first year has no folder for the year before.
+  if (utvonal.empty() || !platform::os::DirExists(utvonal.substr(0, utvonal.rfind('/')))) return kodok;
   RecordFile f(DOLGOZOKtype::kSize);
   f.Assign(utvonal);
   if (!OpenExisting(f)) return kodok;
