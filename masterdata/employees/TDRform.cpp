@@ -4,6 +4,7 @@
 #include "core/dialogs/THelpForm.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RekordMuveletek.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -14,6 +15,7 @@
 
 namespace {
 constexpr int kDolgozoJog = 15;
+constexpr const char* kElveszettDolgozo = "A kijelölt dolgozó időközben törlődött a listából.";
 constexpr const char* kListaSugo = "Kereséshez kezdje gépelni a nevet a lista felett állva";
 
 int DataYear() {
@@ -231,20 +233,23 @@ void TDRform::HozzaadGombClick() {
 }
 
 void TDRform::ModositGombClick() {
-  const int32_t n = search_.RecordNumber();
+  int64_t n = search_.RecordNumber();
   if (n < 0) {
     ui::ShowMessage("Először jelölje ki a listában, melyiket!");
     return;
   }
+  // The line may be older than the file: the sheet opens on the employee the line names.
+  const auto ssz = static_cast<int32_t>(Lista.Items.Data(Lista.ItemIndex));
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
   DOLGOZOKnyitas();
-  bool megvan = n < DOLGOZOKfile.FileSize();
-  if (megvan) {
+  n = RekordUjrakeres(DOLGOZOKfile, n, Kulcs<DOLGOZOKtype>([ssz](const DOLGOZOKtype& d) { return d.ssz == ssz; }));
+  if (n >= 0) {
     DOLGOZOKfile.Seek(n);
     DOLGOZOKfile.Read(DOLGOZOKrek);
   }
   DOLGOZOKfile.Close();
-  if (!megvan) {
+  if (n < 0) {
+    ui::ShowMessage(kElveszettDolgozo);
     ListaBetoltes();
     return;
   }
@@ -270,7 +275,7 @@ void TDRform::TorlesGombClick() {
           "dolgozót!");
       break;
     case DolgozoTorlesEredmeny::NemTalalhato:
-      ui::ShowMessage("A kijelölt dolgozó időközben törlődött a listából.");
+      ui::ShowMessage(kElveszettDolgozo);
       ListaBetoltes();
       break;
     case DolgozoTorlesEredmeny::Torolve:

@@ -179,3 +179,25 @@ TEST_F(DolgozoAblakok, MasterSheetWithTwoAccountsAndTwoRelationships) {
   EXPECT_NE(t.find("Kelt: Szeged, 2015.03.10"), std::string::npos);
   EXPECT_NE(t.find("<b>Születési idő és hely: </b>1980.02.03, Pécs"), std::string::npos);
 }
+
+TEST_F(DolgozoAblakok, StaleLineOpensTheEmployeeItNamesAndAGoneOneIsTold) {
+  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Egy"), Dolgozo(2, "Kettő")});
+  kit::Drive<TDRform>([](TDRform& l) {
+    // Another workstation turned the file round after the list was read.
+    Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(2, "Kettő"), Dolgozo(1, "Egy")});
+    h::Select(l.Lista, 0);  // employee 1, still "[0]" in its line
+    h::OnShow<TDRlapForm>([](TDRlapForm& f) {
+      EXPECT_EQ(f.Essz.Text, "1");
+      EXPECT_EQ(f.pozicio, 1);
+      h::Fill(f.Eker_nev1, "Béla");
+      h::Click(f.RogzitesGomb);
+    });
+    h::Click(l.ModositGomb);
+    Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(3, "Három")});
+    h::Select(l.Lista, 0);
+    h::Click(l.ModositGomb);
+    EXPECT_TRUE(h::WasShown("A kijelölt dolgozó időközben törlődött a listából."));
+    EXPECT_EQ(l.Lista.Items.Count(), 1);
+  });
+  EXPECT_TRUE(kit::AllAnswered());
+}
