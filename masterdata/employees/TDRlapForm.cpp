@@ -198,11 +198,16 @@ void TDRlapForm::CimKovetes() {
 }
 
 void TDRlapForm::Elrendezes() {
-  Width = 980;
+  Width = 1000;
+  Essz.Width = 90;
+  for (auto* t : {&Etitulus1, &Etitulus2}) t->Width = 90;
+  for (auto* e : {&Eszulido, &EorvFelulv}) e->Width = 100;
   auto& l = Layout();
   auto& g = l.Grid();
   int s = 0;
-  g.Cell(s, 0, "Nyilvántartási szám").Cell(s, 1, Essz).Cell(s, 2, "Belépőkártya").Cell(s, 3, EIDkartya, 1, 2);
+  g.Cell(s, 0, "Nyilvántartási szám").Cell(s, 1, Essz).Cell(s, 2, "Belépőkártya száma").Cell(s, 3, EIDkartya);
+  ++s;
+  g.Cell(s, 1, "Titulus").Cell(s, 2, "Vezetéknév").Cell(s, 3, "Keresztnév");
   ++s;
   g.Cell(s, 0, "Dolgozó neve").Cell(s, 1, Etitulus1).Cell(s, 2, Evez_nev1).Cell(s, 3, Eker_nev1);
   ++s;
@@ -212,7 +217,9 @@ void TDRlapForm::Elrendezes() {
   ++s;
   g.Cell(s, 0, "Anyja leánykori neve").Cell(s, 2, Eavez_nev).Cell(s, 3, Eaker_nev);
   ++s;
-  g.Cell(s, 0, "Neme").Cell(s, 1, CBneme).Cell(s, 2, Eszulhely).Cell(s, 3, Eszulido);
+  g.Cell(s, 0, "Neme").Cell(s, 1, CBneme);
+  ++s;
+  g.Cell(s, 0, "Születési hely, idő").Cell(s, 2, Eszulhely).Cell(s, 3, Eszulido);
   auto& f = l.Row();
   auto& bal = f.Fields(1);
   bal.Field("Adóazonosító", Eadoazon)
