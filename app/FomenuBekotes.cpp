@@ -7,6 +7,7 @@
 #include "core/print/TNyomt.h"
 #include "core/dialogs/TReklamForm.h"
 #include "masterdata/TRendezForm.h"
+#include "masterdata/employees/TDRform.h"
 #include "ui/Form.h"
 
 namespace {
@@ -34,6 +35,12 @@ void FomenuCelokBekotese() {
   MenuCelBekotes(cel::TNyomt, [](NyomtOpciok& o) {
     auto& f = ui::Ablak<TNyomt>();
     f.Label1.Caption = o.fejlec;
+    f.ShowModal();
+    return true;
+  });
+  MenuCelBekotes(cel::TDRform, [](Nincs&) {
+    auto& f = ui::Ablak<TDRform>();
+    f.ok = true;
     f.ShowModal();
     return true;
   });

@@ -68,8 +68,9 @@ class FieldBinding {
         });
     return *this;
   }
+  // The edit shows the text without the padding.
   FieldBinding& Padded(Edit& e, std::string R::*field, int capacity) {
-    Add([&e, field](const R& r) { e.Text = r.*field; },
+    Add([&e, field, capacity](const R& r) { e.Text = binding::Trimmed(r.*field, capacity); },
         [&e, field, capacity](R& r) { r.*field = binding::Padded(e.Text, capacity); });
     return *this;
   }

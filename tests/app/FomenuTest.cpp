@@ -162,7 +162,8 @@ TEST_F(FomenuTest, ItemsOfWindowsNotYetBuiltStayVisibleAndDisabled) {
     const char* nev;
     bool elerheto;
   } esetek[] = {
-      {"Dolgozkadatai1", false},        // employee master list: not built
+      {"Dolgozkadatai1", true},         // employee master list
+      {"Munkaszmokkezelse1", false},    // work numbers: not built
       {"M29exportNYKba1", false},       // tax export window: not built
       {"Brszmfejts1", false},           // payroll run: not built
       {"Nvjegypanel1", true},           // contact window

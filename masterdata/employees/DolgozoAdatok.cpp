@@ -1,0 +1,264 @@
+#include "masterdata/employees/DolgozoAdatok.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/company/HasznalatiNaplo.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/AdatUnit.h"
+#include "core/files/RekordMuveletek.h"
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/codes/Kodtablak.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "platform/Os.h"
+
+namespace {
+
+// Closes a file variable on every way out of a routine.
+struct Bezaro {
+  RecordFile& f;
+  ~Bezaro() {
+    if (f.IsOpen()) f.Close();
+  }
+};
+
+std::string ElozoEvDolgozoFajl() {
+  int64_t ev = 0;
+  if (!ReadWholeNumber(AdatEv, 1, 9999, ev)) return {};
+  return CegFajl(std::to_string(ev - 1) + "/DOLGOZOK.DTA");
+}
+
+int32_t SzamlaloOlvasas() {
+  SSZCONFfile.Assign(EvFajl("SSZCONF.DTA"));
+  SSZCONFnyitas();
+  Bezaro z{SSZCONFfile};
+  SSZCONFfile.Seek(0);
+  SSZCONFfile.Read(SSZCONFrek);
+  return SSZCONFrek.kovetkezo;
+}
+
+void SzamlaloIras(int32_t kovetkezo) {
+  SSZCONFfile.Assign(EvFajl("SSZCONF.DTA"));
+  SSZCONFnyitas();
+  Bezaro z{SSZCONFfile};
+  SSZCONFfile.Seek(0);
+  SSZCONFfile.Read(SSZCONFrek);
+  SSZCONFrek.kovetkezo = kovetkezo;
+  SSZCONFfile.Seek(0);
+  SSZCONFfile.Write(SSZCONFrek);
+}
+
+bool Szokoev(int ev) { return (ev % 4 == 0 && ev % 100 != 0) || ev % 400 == 0; }
+
+}  // namespace
+
+int32_t KodFelett(int32_t c, const std::vector<int32_t>& kodok) {
+  for (int32_t k : kodok)
+    if (k >= c) c = k + 1;
+  return c;
+}
+
+std::vector<int32_t> DolgozoKodok(const std::string& utvonal) {
+  std::vector<int32_t> kodok;
+  // The company's first year has no folder for the year before.
+  if (utvonal.empty() || !platform::os::DirExists(utvonal.substr(0, utvonal.rfind('/')))) return kodok;
+  RecordFile f(DOLGOZOKtype::kSize);
+  f.Assign(utvonal);
+  if (!OpenExisting(f)) return kodok;
+  Bezaro z{f};
+  for (const auto& r : ReadAllRecordsRaw(f)) kodok.push_back(rec::GetI32(r.data()));
+  return kodok;
+}
+
+int32_t DolgozoKodJavaslat() {
+  int32_t c = SzamlaloOlvasas();
+  c = KodFelett(c, DolgozoKodok(ElozoEvDolgozoFajl()));
+  return KodFelett(c, DolgozoKodok(EvFajl("DOLGOZOK.DTA")));
+}
+
+std::vector<std::string> AdoazonEllenorzes(const std::string& adoazon, const std::string& szulido) {
+  const std::string t = SzamTisztit(adoazon);
+  const bool tizJegy = t.size() == 10 && std::all_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  if (DatumUres(szulido))
+    return {"Először töltse ki a születési dátumot, anélkül nem tudm ellenőrizni az adóazonosítót!"};
+  if (!tizJegy) return {"Hibás az adóazonosító hossza!"};
+  std::vector<std::string> uzenetek;
+  int s = 0;
+  for (int i = 1; i <= 9; ++i) s += i * (t[static_cast<size_t>(i - 1)] - '0');
+  if (s % 11 != t[9] - '0') uzenetek.push_back("Hibás adóazonosító!");
+  const std::string d = SzulDatumAdoazonbol(t);
+  if (d != szulido) uzenetek.push_back("HIBA! Az adószám szerinti születési dátum:" + d);
+  return uzenetek;
+}
+
+std::vector<std::string> TAJszamEllenorzes(const std::string& taj) {
+  const std::string t = SzamTisztit(taj);
+  if (t.size() != 9) return {"Hibás a TAJ szám hossza!"};
+  if (!TAJellenorzes(t)) return {"Hibás TAJ szám! (Ellenőrző szám!)"};
+  return {};
+}
+
+bool DatumHelyes(const std::string& d) {
+  if (DatumUres(d)) return true;
+  if (d.size() != 10 || d[4] != '.' || d[7] != '.') return false;
+  int64_t ev = 0, ho = 0, nap = 0;
+  if (!ReadWholeNumber(d.substr(0, 4), 1800, 9999, ev) || !ReadWholeNumber(d.substr(5, 2), 1, 12, ho) ||
+      !ReadWholeNumber(d.substr(8, 2), 1, 31, nap))
+    return false;
+  static const int napok[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int hossz = napok[ho - 1] + (ho == 2 && Szokoev(static_cast<int>(ev)) ? 1 : 0);
+  return nap <= hossz;
+}
+
+std::string DatumHiba(const DOLGOZOKtype& r) {
+  if (!DatumHelyes(r.szulido)) return "Hibás a születési dátum! (éééé.hh.nn)";
+  if (!DatumHelyes(r.orvFelulv)) return "Hibás a következő felülvizsgálat dátuma! (éééé.hh.nn)";
+  return {};
+}
+
+DolgozoRogzitesEredmeny DolgozoRogzites(DOLGOZOKtype& r, int64_t& pozicio) {
+  DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
+  if (pozicio >= 0) {
+    DOLGOZOKnyitas();
+    const int32_t ssz = r.ssz;
+    bool irva = false;
+    {
+      Bezaro z{DOLGOZOKfile};
+      irva = RekordVisszairas(DOLGOZOKfile, pozicio, r,
+                              Kulcs<DOLGOZOKtype>([ssz](const DOLGOZOKtype& d) { return d.ssz == ssz; }));
+    }
+    if (!irva) return DolgozoRogzitesEredmeny::NemTalalhato;
+    HNiras("Dolgozó adat módosítása: (" + std::to_string(ssz) + ")");
+    return DolgozoRogzitesEredmeny::Modositva;
+  }
+
+  int32_t a = KodFelett(1, DolgozoKodok(ElozoEvDolgozoFajl()));
+  const bool vanAdoazon = !Levag(r.adoazon).empty();
+  DOLGOZOKnyitas();
+  {
+    Bezaro z{DOLGOZOKfile};
+    for (const auto& raw : ReadAllRecordsRaw(DOLGOZOKfile)) {
+      DOLGOZOKtype d;
+      d.FromBytes(raw.data());
+      if (vanAdoazon && d.adoazon == r.adoazon) return DolgozoRogzitesEredmeny::MarLetezik;
+      if (d.ssz >= a) a = d.ssz + 1;
+    }
+  }
+  r.ssz = std::max(SzamlaloOlvasas(), a);
+  // The counter moves first: a failure after it wastes a code but never hands one out twice.
+  SzamlaloIras(r.ssz + 1);
+  HNiras("Új dolgozó felvitele: (" + std::to_string(r.ssz) + ")");
+  DOLGOZOKnyitas();
+  Bezaro z{DOLGOZOKfile};
+  DOLGOZOKfile.Seek(DOLGOZOKfile.FileSize());
+  DOLGOZOKfile.Write(r);
+  pozicio = DOLGOZOKfile.FilePos() - 1;
+  return DolgozoRogzitesEredmeny::Felveve;
+}
+
+namespace {
+
+std::string CimkeSor(const std::string& cimke) { return NyomtKod1 + cimke + NyomtKod2; }
+
+// Cut and padded to `n`, leading blanks kept (a blank date keeps its shape).
+std::string Mezo(const std::string& s, int n) { return BalraIgazit(s.substr(0, static_cast<size_t>(n)), n); }
+
+std::string NevParos(const std::string& a, const std::string& b) { return Levag(a) + " " + Levag(b); }
+
+// The job entry in force at the end of the year, for the relationship table.
+void EvVegiMunkakor(int32_t ssz) {
+  JOGVISZalapertek();
+  JOGVISZrek.ssz = ssz;
+  JOGVISZrek.jvssz = 0;
+  JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
+  JOGVMUNKnyitas();
+  Bezaro z{JOGVMUNKfile};
+  JVMBetoltes(AdatEv + ".12.31");
+}
+
+void Bankszamlak(int32_t ssz) {
+  NyomtatFile.Write(CimkeSor("Bankszámlák          : "));
+  DOLGBANKfile.Assign(EvFajl("DOLGBANK.DTA"));
+  DOLGBANKnyitas();
+  Bezaro z{DOLGBANKfile};
+  bool volt = false;
+  for (const auto& raw : ReadAllRecordsRaw(DOLGBANKfile)) {
+    DBtype b;
+    b.FromBytes(raw.data());
+    if (b.ssz != ssz) continue;
+    NyomtatFile.WriteLn(BalraIgazitVag(b.szla, 26) + " Érvényes: " + b.kezd + "-" + b.vege + " ");
+    volt = true;
+  }
+  if (!volt) NyomtatFile.WriteLn();
+}
+
+void JogviszonyTabla(int32_t ssz) {
+  const std::string kicsi = "\\\\FONTSIZE=08\\";
+  const std::string vonal = kicsi + KarakterIsmetles(27, 115) + NyomtKod7;
+  NyomtatFile.WriteLn(CimkeSor("Megnyitott jogviszony(ok)"));
+  NyomtatFile.WriteLn(kicsi +
+                      "SSz FEOR     H.óra Munkakör                        Belépés    Kilépés   "
+                      "Foglalkoztatás módja Foglalkoztatás jellege" +
+                      NyomtKod7);
+  NyomtatFile.WriteLn(vonal);
+  const JVMtype munka = JOGVMUNKrek;
+  RecordFile f(JVtype::kSize);
+  f.Assign(EvFajl("JOGVISZ.DTA"));
+  OpenOrCreate(f);
+  {
+    Bezaro z{f};
+    for (const auto& raw : ReadAllRecordsRaw(f)) {
+      JVtype jv;
+      jv.FromBytes(raw.data());
+      if (jv.ssz != ssz) continue;
+      NyomtatFile.WriteLn(kicsi + JobbraIgazit(std::to_string(jv.jvssz), 3) + " " + BalraIgazitVag(munka.FEOR, 8) +
+                          " " + SzamFormaz(5, 2, munka.hetiora) + " " + BalraIgazitVag(munka.munkakor, 30) + " " +
+                          Mezo(jv.belep, 10) + " " + Mezo(jv.kilep, 10) + " " +
+                          BalraIgazitVag(KodtablaTetel(JvFajtaTabla(), jv.jvfajt), 20) + " " +
+                          BalraIgazitVag(KodtablaTetel(JellegTabla(), jv.jelleg), 20));
+      NyomtatFile.Write(NyomtKod7);
+    }
+  }
+  NyomtatFile.WriteLn(vonal);
+  NyomtatFile.WriteLn();
+}
+
+}  // namespace
+
+void TorzslapIras(const DOLGOZOKtype& r, const TorzslapSzovegek& szovegek) {
+  DOLGOZOKrek = r;  // the person texts read the buffer
+  EvVegiMunkakor(r.ssz);
+  NyomtatasKezdes();
+  NyomtatFile.Write(NyomtKod7);
+  FejlecIras();
+  NyomtatFile.WriteLn(NyomtKod8 + Kozepre("Dolgozó törzslapja", 40) + NyomtKod9);
+  NyomtatFile.WriteLn();
+  NyomtatFile.WriteLn();
+  auto sor = [](const std::string& cimke, const std::string& ertek) { NyomtatFile.WriteLn(CimkeSor(cimke) + ertek); };
+  sor("Dolgozó sorszáma     : ", std::to_string(r.ssz));
+  sor("Dolgozó neve         : ", DolgozoNev());
+  sor("Előző neve           : ", Levag(r.titulus2) + " " + NevParos(r.vez_nev2, r.ker_nev2));
+  sor("Születési név        : ", NevParos(r.vez_nev3, r.ker_nev3));
+  sor("Anyja leánykori neve : ", NevParos(r.avez_nev, r.aker_nev));
+  sor("Születési idő és hely: ", Mezo(r.szulido, 10) + ", " + r.szulhely);
+  sor("Adóazonosító         : ", BalraIgazitVag(r.adoazon, 20) + CimkeSor(" Adószám: ") + r.adoszam);
+  sor("TAJ szám             : ", r.tajszam);
+  sor("Nyugdíjas törzsszáma : ", BalraIgazitVag(r.torzs_sz, 20) + CimkeSor(" Nyugdíjas? ") + szovegek.nyugdijas);
+  sor("Igazolvány szám      : ", BalraIgazitVag(r.szigszam, 20) + CimkeSor(" Okmány: ") + szovegek.okmany);
+  sor("Állampolgárság       : ", szovegek.allampolgar);
+  sor("Állandó lakóhelye    : ", AllandoLakcim());
+  sor("Tartózkod. helye     : ", TartozkodasiCim());
+  sor("Iskolai végzettség   : ", KodtablaTetel(IskVegzTabla(), r.isk_vegz));
+  NyomtatFile.WriteLn();
+  Bankszamlak(r.ssz);
+  JogviszonyTabla(r.ssz);
+  NyomtatFile.WriteLn(BalraIgazit("Kelt: " + PELTArek.varos + ", " + MunkaDatum, 69));
+  NyomtatFile.WriteLn();
+  NyomtatFile.WriteLn("A fenti adatok a valóságnak megfelelnek. Dolgozó aláírása: _________________________");
+  NyomtatasVege();
+}

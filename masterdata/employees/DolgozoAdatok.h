@@ -1,0 +1,55 @@
+#pragma once
+// The routines of the employee data sheet without its window: the next employee code, the
+// identifier checks run while typing, recording the sheet into "DOLGOZOK.DTA" and the printed
+// master sheet.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "masterdata/Rekordok.h"
+
+// --- Employee code ---
+
+// `c` raised above every code of `kodok` that reaches it: the largest of c and each code + 1.
+int32_t KodFelett(int32_t c, const std::vector<int32_t>& kodok);
+// The codes of an employee file in file order; a file that does not exist has none.
+std::vector<int32_t> DolgozoKodok(const std::string& utvonal);
+// The code a new employee gets now: above the counter of "SSZCONF.DTA", last year's and this
+// year's employee files (W/C/(Y-1) and W/C/Y).
+int32_t DolgozoKodJavaslat();
+
+// --- Checks while typing (each returns the messages to show, in order) ---
+
+std::vector<std::string> AdoazonEllenorzes(const std::string& adoazon, const std::string& szulido);
+std::vector<std::string> TAJszamEllenorzes(const std::string& taj);
+// A date a person typed into a masked date field: blank, or a real calendar day.
+bool DatumHelyes(const std::string& d);
+// The message for the first date field of `r` that holds an impossible date; empty when none.
+std::string DatumHiba(const DOLGOZOKtype& r);
+
+// --- Recording ---
+
+enum class DolgozoRogzitesEredmeny {
+  Felveve,      // a new employee was appended with the next code
+  Modositva,    // the employee's record was written back
+  MarLetezik,   // a new employee whose tax identification number is already in the file
+  NemTalalhato, // the edited employee is no longer in the file
+};
+
+// Stores `r` into W/C/Y/DOLGOZOK.DTA. A new employee (`pozicio` below 0) gets its code by the
+// numbering rule, the counter is moved past it, and it is appended; an existing one is written
+// over its record, found again by its code when record `pozicio` holds another employee
+// (`pozicio` receives the number written). The usage log gets its entry only for what was
+// stored.
+DolgozoRogzitesEredmeny DolgozoRogzites(DOLGOZOKtype& r, int64_t& pozicio);
+
+// --- Master sheet ---
+
+// The texts the sheet takes from the window's boxes rather than from the record.
+struct TorzslapSzovegek {
+  std::string nyugdijas;    // the pension status shown
+  std::string okmany;       // the identity document kind shown
+  std::string allampolgar;  // the citizenship shown
+};
+// Writes the master sheet of `r` into the print file (the preview is the caller's).
+void TorzslapIras(const DOLGOZOKtype& r, const TorzslapSzovegek& szovegek);

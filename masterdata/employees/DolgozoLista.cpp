@@ -1,0 +1,195 @@
+#include "masterdata/employees/DolgozoLista.h"
+
+#include <algorithm>
+
+#include "core/company/HasznalatiNaplo.h"
+#include "core/files/AdatUnit.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/dialogs/SearchList.h"
+#include "core/files/RekordMuveletek.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "platform/Encoding.h"
+
+namespace {
+
+// Record sizes of the payroll's month files; the employee code is the first integer of both.
+constexpr int kBERJmeret = 672;
+constexpr int kHMIDmeret = 1824;
+
+struct Bezaro {
+  RecordFile& f;
+  ~Bezaro() {
+    if (f.IsOpen()) f.Close();
+  }
+};
+
+std::string Cut(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
+
+bool ElsoEgeszEgyezik(const uint8_t* p, int32_t ssz) { return rec::GetI32(p) == ssz; }
+
+}  // namespace
+
+std::string DolgozoListaFejlec(int rend) {
+  if (rend == 1) return "Dolgozó neve                              Ssz. Adóazonosító   Adószám   TAJ szám   ";
+  return " SSz. Dolgozó neve                             Adóazonosító   Adószám   TAJ szám   ";
+}
+
+std::string DolgozoListaSor(const DOLGOZOKtype& r, int rend, int64_t n) {
+  DOLGOZOKrek = r;
+  const std::string kod = JobbraIgazit(std::to_string(r.ssz), 5);
+  const std::string nev = BalraIgazitVag(DolgozoNev(), 40);
+  const std::string eleje = rend == 1 ? nev + " " + kod : kod + " " + nev;
+  return ListLine(eleje + " " + BalraIgazit(r.adoazon, 10) + " " + BalraIgazit(r.adoszam, 13) + " " +
+                          BalraIgazit(r.tajszam, 11) + "    ",
+                      n);
+}
+
+bool DolgozoMegfelelo(const DOLGOZOKtype& r, const DolgozoSzuro& sz, int ev) {
+  if (!sz.nev.empty()) {
+    const std::string nev = Cut(Cut(Cut(Cut(r.titulus1 + " ", 8) + r.vez_nev1, 48) + " ", 49) + r.ker_nev1, 89);
+    if (platform::UpperCase(nev).find(sz.nev) == std::string::npos) return false;
+  }
+  if (!sz.adoazon.empty() && r.adoazon.find(sz.adoazon) == std::string::npos) return false;
+  if (!sz.taj.empty() && r.tajszam.find(sz.taj) == std::string::npos) return false;
+  const bool magyar = r.allamp.rfind("HU", 0) == 0;
+  if (sz.allampolgarsag == 1 && !magyar) return false;
+  if (sz.allampolgarsag == 2 && magyar) return false;
+  if (sz.nyugdij > 0 && r.ny_fajta != sz.nyugdij - 1) return false;
+  if (sz.korhatar) {
+    // Compared as texts, so a blank birth year (blanks sort before digits) passes.
+    const std::string b = Cut(r.szulido, 4);
+    if (!(b >= std::to_string(ev - 25) || b <= std::to_string(ev - 55))) return false;
+  }
+  if (sz.csokkent && r.csokkszaz == 0) return false;
+  return true;
+}
+
+std::vector<DolgozoListaTetel> DolgozoListaKeszites(const std::string& utvonal, const DolgozoSzuro& sz, int rend,
+                                                    int ev) {
+  std::vector<DolgozoListaTetel> tetelek;
+  RecordFile f(DOLGOZOKtype::kSize);
+  f.Assign(utvonal);
+  if (!OpenExisting(f)) return tetelek;
+  Bezaro z{f};
+  const auto rekordok = ReadAllRecordsRaw(f);
+  tetelek.reserve(rekordok.size());
+  for (size_t n = 0; n < rekordok.size(); ++n) {
+    DOLGOZOKtype d;
+    d.FromBytes(rekordok[n].data());
+    if (!DolgozoMegfelelo(d, sz, ev)) continue;
+    tetelek.push_back({DolgozoListaSor(d, rend, static_cast<int64_t>(n)), d.ssz});
+  }
+  std::stable_sort(tetelek.begin(), tetelek.end(),
+                   [](const DolgozoListaTetel& a, const DolgozoListaTetel& b) { return a.sor < b.sor; });
+  return tetelek;
+}
+
+namespace {
+std::string RendFajl() { return HelyiCegUtvonal() + "/DOLGREND.DTA"; }
+}  // namespace
+
+int DolgozoRendOlvasas() {
+  RecordFile f(4);
+  f.Assign(RendFajl());
+  OpenOrCreate(f, IOEredmeny, [](RecordFile& uj) {
+    const uint8_t nulla[4] = {0, 0, 0, 0};
+    uj.WriteRaw(nulla);
+  });
+  Bezaro z{f};
+  if (f.FileSize() < 1) return 0;
+  uint8_t b[4];
+  f.Seek(0);
+  f.ReadRaw(b);
+  const int32_t rend = rec::GetI32(b);
+  return rend == 1 ? 1 : 0;
+}
+
+void DolgozoRendIras(int rend) {
+  RecordFile f(4);
+  f.Assign(RendFajl());
+  f.Rewrite();
+  Bezaro z{f};
+  uint8_t b[4];
+  rec::PutI32(b, rend);
+  f.WriteRaw(b);
+}
+
+int SzamfejtettHonap(int32_t ssz) {
+  for (int ho = 1; ho <= 12; ++ho) {
+    const std::string mm = HoSzoveg(ho);
+    for (auto [nev, meret] : {std::pair{"HMID", kHMIDmeret}, std::pair{"BERJ", kBERJmeret}}) {
+      RecordFile f(meret);
+      f.Assign(EvFajl(std::string(nev) + mm + ".DTA"));
+      OpenOrCreate(f);
+      f.Close();
+      bool ok = false;
+      FileHelyire(f.Path(), ok, false);
+    }
+    RecordFile berj(kBERJmeret);
+    berj.Assign(HelyiMasolat(EvFajl("BERJ" + mm + ".DTA")));
+    if (!OpenExisting(berj)) continue;
+    Bezaro z{berj};
+    for (const auto& r : ReadAllRecordsRaw(berj))
+      if (ElsoEgeszEgyezik(r.data(), ssz)) return ho;
+  }
+  return 0;
+}
+
+namespace {
+
+// Moves the records of employee `ssz` from a year file into its store; a file already without
+// them is left alone, so a repeated run moves only what an earlier one left behind.
+void Athelyezes(const std::string& fajl, int meret, const std::string& tar, int32_t ssz) {
+  RecordFile f(meret);
+  f.Assign(EvFajl(fajl));
+  OpenOrCreate(f);
+  Bezaro z{f};
+  RekordokKivetele(f, [ssz](const uint8_t* p) { return ElsoEgeszEgyezik(p, ssz); }, EvFajl(tar));
+}
+
+// True when the last record of the store is `r` byte for byte: an earlier run stopped after
+// storing the employee and before removing it.
+bool MarTarolva(const std::string& tar, const DOLGOZOKtype& r) {
+  RecordFile f(DOLGOZOKtype::kSize);
+  f.Assign(tar);
+  if (!OpenExisting(f)) return false;
+  Bezaro z{f};
+  const int64_t db = f.FileSize();
+  if (db == 0) return false;
+  std::vector<uint8_t> utolso(DOLGOZOKtype::kSize);
+  f.Seek(db - 1);
+  f.ReadRaw(utolso.data());
+  return utolso == std::vector<uint8_t>(r.raw.begin(), r.raw.end());
+}
+
+}  // namespace
+
+DolgozoTorlesEredmeny DolgozoTorles(int64_t n, int32_t ssz) {
+  const KulcsEgyezes kulcs = [ssz](const uint8_t* p) { return ElsoEgeszEgyezik(p, ssz); };
+  DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
+  DOLGOZOKnyitas();
+  {
+    Bezaro z{DOLGOZOKfile};
+    n = RekordUjrakeres(DOLGOZOKfile, n, kulcs);
+    if (n < 0) return DolgozoTorlesEredmeny::NemTalalhato;
+    DOLGOZOKfile.Seek(n);
+    DOLGOZOKfile.Read(DOLGOZOKrek);
+  }
+  if (SzamfejtettHonap(ssz) > 0) return DolgozoTorlesEredmeny::Szamfejtett;
+
+  Athelyezes("JOGVISZ.DTA", JVtype::kSize, "TORLJOGV.DTA", ssz);
+  Athelyezes("JOGVMUNK.DTA", JVMtype::kSize, "TORLJOGVMUNK.DTA", ssz);
+  for (int ho = 1; ho <= 12; ++ho)
+    Athelyezes("HMID" + HoSzoveg(ho) + ".DTA", kHMIDmeret, "THMI" + HoSzoveg(ho) + ".DTA", ssz);
+
+  const DOLGOZOKtype torolt = DOLGOZOKrek;
+  if (!MarTarolva(EvFajl("TORLDOLG.DTA"), torolt)) TarbaIras(EvFajl("TORLDOLG.DTA"), torolt);
+  HNiras("Dolgozó törlése: (" + std::to_string(ssz) + ")");
+  DOLGOZOKnyitas();
+  Bezaro z{DOLGOZOKfile};
+  RekordTorlesKulccsal(DOLGOZOKfile, n, kulcs);
+  return DolgozoTorlesEredmeny::Torolve;
+}

@@ -1,0 +1,298 @@
+#include "masterdata/employees/TDRform.h"
+
+#include "core/company/Kezelok.h"
+#include "core/dialogs/THelpForm.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RekordMuveletek.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/codes/Kodtablak.h"
+#include "masterdata/employees/TDRlapForm.h"
+#include "platform/Encoding.h"
+#include "ui/Messages.h"
+
+namespace {
+constexpr int kDolgozoJog = 15;
+constexpr const char* kElveszettDolgozo = "A kijelölt dolgozó időközben törlődött a listából.";
+constexpr const char* kListaSugo = "Kereséshez kezdje gépelni a nevet a lista felett állva";
+
+int DataYear() {
+  int64_t ev = 0;
+  ReadWholeNumber(AdatEv, 1, 9999, ev);
+  return static_cast<int>(ev);
+}
+
+// Filter edits turn typed letters to capitals.
+void Nagybetus(ui::Edit& e) {
+  e.OnChange = [&e] {
+    const std::string u = platform::UpperCase(e.Text);
+    if (u != e.Text) e.Text = u;
+  };
+}
+}  // namespace
+
+TDRform::TDRform() : ui::Form("TDRform") {
+  Caption = "Dolgozók törzsadatai";
+  Width = 1000;
+  Height = 640;
+  Label1.Font.FixedPitch = true;
+  Lista.Font.FixedPitch = true;
+  TetelLabel.Alignment = ui::Label::Align::Right;
+  TajekLabel.Visible = false;
+  CBrsz.Items.Assign({"Sorszám szerint", "Név szerint"});
+  Kodtabla ny = {"Mindenkit listáz",
+                 "0 - Nem nyugdíjas",
+                 "1 - Korhatár előtti ellátásban részesül",
+                 "2 - Szolgálati járandóságban részesül",
+                 "3 - Rehab. járadékos 2011.12.31",
+                 "4 - Rehab. járadékos",
+                 "5 - Rokkantsági ellátásban részesül",
+                 "6 - Bányászok egészségkárosodási járadékában részesül",
+                 "7 - Nők kedvezményes öregségi nyugdíja",
+                 "8 - Öregségi nyugdíjkorhatár feletti nyugdíjas",
+                 "9 - Átmeneti bányászjáradékban részesül",
+                 "10 - Balettművészeti életjáradékban részesül"};
+  CBnyugdij.Items.Assign(ny);
+  for (auto* e : {&Enev, &Eadoazon, &ETAJszam}) {
+    Nagybetus(*e);
+    e->OnKeyPress = On(&TDRform::Szures);
+  }
+  // The windows of these come with their own parts of the program; until then they stay in
+  // place, disabled.
+  for (auto* g : {&BankszamlakGomb, &TartkotGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb, &JVgomb, &NyitoGomb,
+                  &NyomtatGomb})
+    g->Enabled = false;
+  BezarasGomb.Cancel = false;
+
+  OnActivate = On(&TDRform::FormActivate);
+  OnClose = On(&TDRform::FormClose);
+  CBrsz.OnChange = On(&TDRform::CBrszChange);
+  for (auto* rb : {&RBmindenki, &RBmagyar, &RBkulfoldi}) rb->OnClick = On(&TDRform::RBmindenkiClick);
+  CBnyugdij.OnChange = On(&TDRform::RBmindenkiClick);
+  CB25_55.OnClick = On(&TDRform::RBmindenkiClick);
+  CBcsokkentMunkakepesseg.OnClick = On(&TDRform::RBmindenkiClick);
+  Lista.OnClick = On(&TDRform::ListaClick);
+  Lista.OnDblClick = On(&TDRform::ListaDblClick);
+  Lista.OnKeyPress = On(&TDRform::ListaKeyPress);
+  Lista.OnKeyDown = On(&TDRform::ListaKeyDown);
+  HozzaadGomb.OnClick = On(&TDRform::HozzaadGombClick);
+  ModositGomb.OnClick = On(&TDRform::ModositGombClick);
+  TorlesGomb.OnClick = On(&TDRform::TorlesGombClick);
+  KivalasztGomb.OnClick = On(&TDRform::KivalasztGombClick);
+  BezarasGomb.OnClick = On(&TDRform::BezarasGombClick);
+  SegitsegGomb.OnClick = On(&TDRform::SegitsegGombClick);
+  search_.OnSelect = [this] {
+    ListaPoz = Lista.ItemIndex;
+    ListaClick();
+  };
+  search_.OnChoose = [this] { ListaDblClick(); };
+  search_.OnClose = [this] { Close(); };
+  Elrendezes();
+}
+
+void TDRform::Elrendezes() {
+  auto& l = Layout();
+  auto& fent = l.Row();
+  fent.Fields().Field("Sorrend", CBrsz).Field("Név", Enev).Field("Adóazonosító", Eadoazon).Field("TAJ szám", ETAJszam);
+  auto& szurok = fent.Column();
+  szurok.Row().Add(RBmindenki).Add(RBmagyar).Add(RBkulfoldi).Stretch();
+  szurok.Fields().Field("Nyugdíjas", CBnyugdij);
+  szurok.Row().Add(CB25_55).Add(CBcsokkentMunkakepesseg).Stretch();
+  fent.Stretch();
+  auto& kozep = l.Row(1);
+  auto& bal = kozep.Column(1);
+  bal.Add(Label1);
+  bal.Add(Lista, 1);
+  bal.Row().Add(KeresoLabel).Add(TajekLabel).Stretch().Add(TetelLabel);
+  auto& gombok = kozep.Column();
+  for (auto* g : {&HozzaadGomb, &ModositGomb, &TorlesGomb, &KivalasztGomb}) gombok.Add(*g);
+  gombok.Add(StaticText5).Add(StaticText6);
+  for (auto* g : {&BankszamlakGomb, &TartkotGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb, &JVgomb, &NyitoGomb})
+    gombok.Add(*g);
+  gombok.Stretch();
+  l.Buttons().Add(NyomtatGomb).Add(SegitsegGomb).Add(BezarasGomb);
+}
+
+bool TDRform::Jog(int jog) const { return JogEllenorzes(BelepesAllapot, PELTArek.cegkod, jog); }
+
+void TDRform::FormActivate() {
+  CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
+  CONFIGnyitas();
+  CONFIGfile.Seek(0);
+  CONFIGfile.Read(CONFIGrek);
+  CONFIGfile.Close();
+  Lista.Hint = CONFIGrek.sugas ? kListaSugo : "";
+  KivalasztGomb.Enabled = !ok;
+  const bool modosit = Jog(kDolgozoJog);
+  HozzaadGomb.Enabled = modosit;
+  ModositGomb.Enabled = modosit;
+  TorlesGomb.Enabled = modosit;
+  StaticText5.Enabled = false;
+  StaticText6.Enabled = false;
+  search_.Show();
+  RendszempontBeall();
+  Enev.Text.clear();
+  Eadoazon.Text.clear();
+  ETAJszam.Text.clear();
+  CBnyugdij.ItemIndex = 0;
+  RBmindenki.Checked = true;
+  RBmagyar.Checked = false;
+  RBkulfoldi.Checked = false;
+  CB25_55.Checked = false;
+  CBcsokkentMunkakepesseg.Checked = false;
+  ListaBetoltes();
+  Lista.SetFocus();
+}
+
+void TDRform::FormClose() { search_.End(); }
+
+void TDRform::RendszempontBeall() { CBrsz.ItemIndex = DolgozoRendOlvasas(); }
+
+void TDRform::CBrszChange() {
+  if (CBrsz.ItemIndex < 0) return;
+  DolgozoRendIras(CBrsz.ItemIndex);
+  ListaBetoltes();
+}
+
+DolgozoSzuro TDRform::Szuro() {
+  for (auto* e : {&Enev, &Eadoazon, &ETAJszam}) e->Text = Levag(e->Text);
+  DolgozoSzuro sz;
+  sz.nev = platform::UpperCase(Enev.Text);
+  sz.adoazon = Eadoazon.Text;
+  sz.taj = ETAJszam.Text;
+  sz.allampolgarsag = RBmagyar.Checked ? 1 : RBkulfoldi.Checked ? 2 : 0;
+  sz.nyugdij = CBnyugdij.ItemIndex < 0 ? 0 : CBnyugdij.ItemIndex;
+  sz.korhatar = CB25_55.Checked;
+  sz.csokkent = CBcsokkentMunkakepesseg.Checked;
+  return sz;
+}
+
+void TDRform::ListaBetoltes() {
+  const int rend = CBrsz.ItemIndex == 1 ? 1 : 0;
+  Label1.Caption = DolgozoListaFejlec(rend);
+  Lista.Items.Clear();
+  Lista.ItemIndex = -1;
+  TetelLabel.Caption.clear();
+  const std::string w = EvFajl("DOLGOZOK.DTA");
+  bool ok = false;
+  FileHelyire(w, ok, false);
+  std::vector<std::string> sorok;
+  std::vector<intptr_t> kodok;
+  for (auto& t : DolgozoListaKeszites(HelyiMasolat(w), Szuro(), rend, DataYear())) {
+    sorok.push_back(std::move(t.sor));
+    kodok.push_back(t.ssz);
+  }
+  Lista.Items.Assign(sorok);
+  for (size_t i = 0; i < kodok.size(); ++i) Lista.Items.SetData(static_cast<int>(i), kodok[i]);
+  if (ListaPoz >= 0 && ListaPoz < Lista.Items.Count()) Lista.ItemIndex = ListaPoz;
+  TetelKiiras();
+  if (Lista.ItemIndex >= 0) ListaClick();
+}
+
+void TDRform::TetelKiiras() {
+  TetelLabel.Caption = std::to_string(Lista.ItemIndex + 1) + "/" + std::to_string(Lista.Items.Count()) + " tétel";
+}
+
+void TDRform::Szures(char& key) {
+  if (key != '\r') return;
+  key = 0;
+  ListaBetoltes();
+}
+
+void TDRform::RBmindenkiClick() {
+  ListaBetoltes();
+  Lista.SetFocus();
+}
+
+void TDRform::ListaClick() {
+  ListaPoz = Lista.ItemIndex;
+  TetelKiiras();
+  const bool sor = Lista.ItemIndex >= 0;
+  StaticText5.Enabled = sor;
+  StaticText6.Enabled = sor;
+}
+
+void TDRform::ListaDblClick() {
+  if (KivalasztGomb.Enabled) KivalasztGombClick();
+  else ModositGombClick();
+}
+
+void TDRform::ListaKeyPress(char& key) { search_.KeyPress(key); }
+
+void TDRform::ListaKeyDown(int& key, ui::Shift) { search_.KeyDown(key); }
+
+void TDRform::HozzaadGombClick() {
+  DOLGOZOKalapertek();
+  auto& lap = ui::Ablak<TDRlapForm>();
+  lap.pozicio = -1;
+  lap.ShowModal();
+  if (lap.valtozott) ListaBetoltes();
+  Lista.SetFocus();
+}
+
+void TDRform::ModositGombClick() {
+  int64_t n = search_.RecordNumber();
+  if (n < 0) {
+    ui::ShowMessage("Először jelölje ki a listában, melyiket!");
+    return;
+  }
+  // The line may be older than the file: the sheet opens on the employee the line names.
+  const auto ssz = static_cast<int32_t>(Lista.Items.Data(Lista.ItemIndex));
+  DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
+  DOLGOZOKnyitas();
+  n = RekordUjrakeres(DOLGOZOKfile, n, Kulcs<DOLGOZOKtype>([ssz](const DOLGOZOKtype& d) { return d.ssz == ssz; }));
+  if (n >= 0) {
+    DOLGOZOKfile.Seek(n);
+    DOLGOZOKfile.Read(DOLGOZOKrek);
+  }
+  DOLGOZOKfile.Close();
+  if (n < 0) {
+    ui::ShowMessage(kElveszettDolgozo);
+    ListaBetoltes();
+    return;
+  }
+  auto& lap = ui::Ablak<TDRlapForm>();
+  lap.pozicio = n;
+  lap.ShowModal();
+  if (lap.valtozott) ListaBetoltes();
+  Lista.SetFocus();
+}
+
+void TDRform::TorlesGombClick() {
+  const int32_t n = search_.RecordNumber();
+  if (n < 0) {
+    ui::ShowMessage("Először jelölje ki, melyiket!");
+    return;
+  }
+  if (!ui::YesNo("Biztosan töröljem a dolgozót és összes jogviszonyát?")) return;
+  const auto ssz = static_cast<int32_t>(Lista.Items.Data(Lista.ItemIndex));
+  switch (DolgozoTorles(n, ssz)) {
+    case DolgozoTorlesEredmeny::Szamfejtett:
+      ui::ShowMessage(
+          "Nem törölhető a dolgozó, mert van rögzített számfejtése. Először vonja vissza azt, ezután törölheti a "
+          "dolgozót!");
+      break;
+    case DolgozoTorlesEredmeny::NemTalalhato:
+      ui::ShowMessage(kElveszettDolgozo);
+      ListaBetoltes();
+      break;
+    case DolgozoTorlesEredmeny::Torolve:
+      ListaBetoltes();
+      break;
+  }
+  Lista.SetFocus();
+}
+
+void TDRform::KivalasztGombClick() {
+  ok = true;
+  ModalResult = ui::mrOk;
+}
+
+void TDRform::BezarasGombClick() { Close(); }
+
+void TDRform::SegitsegGombClick() {
+  ui::Ablak<THelpForm>().Megjelenites("svx_drfhlp.txt");
+  Lista.SetFocus();
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "core/files/AdatFajlok.h"
+#include "core/runtime/RunState.h"
+#include "kit/PrintText.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/employees/DolgozoAdatok.h"
+#include "masterdata/employees/TDRform.h"
+#include "masterdata/employees/TDRlapForm.h"
+#include "core/print/NyomtUnit.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+DOLGOZOKtype Dolgozo(int32_t ssz, const std::string& vez, const std::string& adoazon = "          ") {
+  DOLGOZOKalapertek();
+  DOLGOZOKtype d = DOLGOZOKrek;
+  d.ssz = ssz;
+  d.vez_nev1 = ui::binding::Padded(vez, 40);
+  d.ker_nev1 = ui::binding::Padded("Anna", 40);
+  d.adoazon = adoazon;
+  d.szulido = UresDatum;
+  d.allamp = "HU";
+  return d;
+}
+
+template <class R>
+void Fajl(const std::string& utvonal, std::vector<R> rekordok) {
+  std::vector<uint8_t> b;
+  for (auto& r : rekordok) {
+    auto x = r.ToBytes();
+    b.insert(b.end(), x.begin(), x.end());
+  }
+  kit::WriteBytes(utvonal, b);
+}
+
+std::vector<DOLGOZOKtype> Dolgozok() {
+  std::vector<DOLGOZOKtype> v;
+  auto b = kit::ReadBytes(EvFajl("DOLGOZOK.DTA"));
+  for (size_t i = 0; i + DOLGOZOKtype::kSize <= b.size(); i += DOLGOZOKtype::kSize) {
+    DOLGOZOKtype r;
+    r.FromBytes(&b[i]);
+    v.push_back(r);
+  }
+  return v;
+}
+
+class DolgozoAblakok : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    BelepesAllapot = 101;
+  }
+};
+
+}  // namespace
+
+TEST_F(DolgozoAblakok, NewEmployeeTypedIntoTheSheetIsStoredFieldByFieldRule) {
+  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(4, "Régi", "8123456789")});
+  kit::Drive<TDRform>([](TDRform& l) {
+    EXPECT_EQ(l.Lista.Items.Count(), 1);
+    h::OnShow<TDRlapForm>([](TDRlapForm& f) {
+      EXPECT_EQ(f.Essz.Text, "5");
+      h::Fill(f.Evez_nev1, "Kovács");
+      EXPECT_EQ(f.Evez_nev3.Text, "Kovács");  // the birth name follows while they were the same
+      h::Fill(f.Eker_nev1, "Péter");
+      h::Fill(f.Eall_varos, "Győr");
+      EXPECT_EQ(f.Eth_varos.Text, "Győr");
+      EXPECT_EQ(f.Elev_varos.Text, "Győr");
+      h::Fill(f.Eszulido, "19900101");
+      h::Fill(f.Eadoazon, "8123456789");
+      h::Click(f.Etajszam);  // leaving the tax id checks it
+      EXPECT_TRUE(h::WasShown("Hibás adóazonosító!"));
+      h::Fill(f.Eallamp, "de");
+      h::Click(f.Etelefon);
+      h::Click(f.RogzitesGomb);
+      // A tax id already in the file: the sheet stays open with everything typed.
+      EXPECT_TRUE(h::WasShown("Már létezik ez az adóazonosító a listában!"));
+      EXPECT_TRUE(f.Showing());
+      EXPECT_EQ(f.Evez_nev1.Text, "Kovács");
+      h::Fill(f.Eadoazon, "");
+      h::Fill(f.Ebetegszaz, "abc");
+      h::Click(f.RogzitesGomb);
+    });
+    h::Click(l.HozzaadGomb);
+    EXPECT_EQ(l.Lista.Items.Count(), 2);
+  });
+  EXPECT_TRUE(h::WasShown(
+      "Nem adott meg adóazonosítót. Amennyiben kifelejtette, kérem pótolja, ha ez így jó, továbbmehet."));
+  auto d = Dolgozok();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[1].ssz, 5);
+  EXPECT_EQ(d[1].vez_nev1, ui::binding::Padded("Kovács", 40));
+  EXPECT_EQ(d[1].all_varos, "Győr");
+  EXPECT_EQ(d[1].lev_varos, "Győr");
+  EXPECT_EQ(d[1].szulido, "1990.01.01");
+  EXPECT_EQ(d[1].adoazon, "          ");
+  EXPECT_EQ(d[1].adoszam, "        - -  ");
+  EXPECT_EQ(d[1].allamp, "DE");
+  EXPECT_EQ(d[1].betegszaz, 0);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(DolgozoAblakok, ImpossibleBirthDateIsRefusedAndNothingIsWritten) {
+  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Egy")});
+  DOLGOZOKrek = Dolgozo(1, "Egy");
+  kit::Drive<TDRlapForm>([](TDRlapForm& f) {
+    f.pozicio = 0;
+    h::Fill(f.Eszulido, "19900230");
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShown("Hibás a születési dátum! (éééé.hh.nn)"));
+    EXPECT_TRUE(f.Showing());
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_EQ(Dolgozok()[0].szulido, UresDatum);
+}
+
+TEST_F(DolgozoAblakok, ListSearchesOrdersAndDeletesAfterTheQuestion) {
+  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(2, "Zöld"), Dolgozo(10, "Barna"), Dolgozo(3, "Fehér")});
+  kit::Drive<TDRform>([](TDRform& l) {
+    ASSERT_EQ(l.Lista.Items.Count(), 3);
+    EXPECT_EQ(l.Lista.Items[0].substr(0, 10), "    2 Zöld");
+    EXPECT_FALSE(l.BankszamlakGomb.Enabled);
+    h::Type(l.Lista, "BAR");
+    EXPECT_EQ(l.Lista.ItemIndex, 2);
+    EXPECT_EQ(l.KeresoLabel.Caption, "Keressük: BAR");
+    h::Type(l.Lista, "Q");  // nothing holds it: ignored
+    EXPECT_EQ(l.kereso, "BAR");
+    h::Press(l.Lista, ui::VK_ESCAPE);
+    EXPECT_EQ(l.kereso, "");
+    h::Select(l.CBrsz, 1);
+    EXPECT_EQ(l.Lista.Items[0].substr(0, 5), "Barna");
+    h::Select(l.Lista, 0);
+    h::QueueYes();
+    h::Click(l.TorlesGomb);
+    EXPECT_EQ(l.Lista.Items.Count(), 2);
+  });
+  EXPECT_EQ(kit::ReadBytes(P + "/CEG1/DOLGREND.DTA"), (std::vector<uint8_t>{1, 0, 0, 0}));
+  auto d = Dolgozok();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0].ssz, 2);
+  EXPECT_EQ(d[1].ssz, 3);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(DolgozoAblakok, MasterSheetWithTwoAccountsAndTwoRelationships) {
+  kit::PreviewClosesAtOnce();
+  PELTArek.varos = "Szeged";
+  DOLGOZOKtype d = Dolgozo(7, "Kiss");
+  d.szulido = "1980.02.03";
+  d.szulhely = ui::binding::Padded("Pécs", 40);
+  d.isk_vegz = 4;
+  DBtype b1, b2, mas;
+  b1.ssz = 7, b1.szla = "11111111-22222222-33333333", b1.kezd = "2015.01.01", b1.vege = "2015.06.30";
+  mas.ssz = 8, mas.szla = "99999999-99999999-99999999";
+  b2.ssz = 7, b2.szla = "44444444-55555555-66666666", b2.kezd = "2015.07.01", b2.vege = "2015.12.31";
+  Fajl<DBtype>(EvFajl("DOLGBANK.DTA"), {b1, mas, b2});
+  JVtype j1, j2;
+  j1.ssz = 7, j1.jvssz = 1, j1.belep = "2015.01.05", j1.kilep = UresDatum, j1.jelleg = 1;
+  j2.ssz = 7, j2.jvssz = 2, j2.belep = "2015.03.01", j2.kilep = "2015.09.30", j2.jelleg = 1;
+  Fajl<JVtype>(EvFajl("JOGVISZ.DTA"), {j1, j2});
+  JVMtype m;
+  m.ssz = 7, m.jvssz = 1, m.FEOR = "4131", m.munkakor = "Könyvelő", m.hetiora = 40, m.JVMkezd = "2015.01.05";
+  m.JVMvege = UresDatum;
+  Fajl<JVMtype>(EvFajl("JOGVMUNK.DTA"), {m});
+  TorzslapIras(d, {"0 - Nem nyugdíjas", "Személyi igazolvány", "HU Magyarország "});
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(t.find("Dolgozó törzslapja"), std::string::npos);
+  EXPECT_NE(t.find("<b>Bankszámlák          : </b>11111111-22222222-33333333 Érvényes: 2015.01.01-2015.06.30 \n"
+                   "44444444-55555555-66666666 Érvényes: 2015.07.01-2015.12.31 \n"),
+            std::string::npos);
+  EXPECT_EQ(t.find("99999999"), std::string::npos);
+  EXPECT_NE(t.find("  1 4131     40,00 Könyvelő"), std::string::npos);
+  EXPECT_NE(t.find("  2 4131     40,00 Könyvelő"), std::string::npos);
+  EXPECT_NE(t.find("Kelt: Szeged, 2015.03.10"), std::string::npos);
+  EXPECT_NE(t.find("<b>Születési idő és hely: </b>1980.02.03, Pécs"), std::string::npos);
+}
+
+TEST_F(DolgozoAblakok, StaleLineOpensTheEmployeeItNamesAndAGoneOneIsTold) {
+  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Egy"), Dolgozo(2, "Kettő")});
+  kit::Drive<TDRform>([](TDRform& l) {
+    // Another workstation turned the file round after the list was read.
+    Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(2, "Kettő"), Dolgozo(1, "Egy")});
+    h::Select(l.Lista, 0);  // employee 1, still "[0]" in its line
+    h::OnShow<TDRlapForm>([](TDRlapForm& f) {
+      EXPECT_EQ(f.Essz.Text, "1");
+      EXPECT_EQ(f.pozicio, 1);
+      h::Fill(f.Eker_nev1, "Béla");
+      h::Click(f.RogzitesGomb);
+    });
+    h::Click(l.ModositGomb);
+    Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(3, "Három")});
+    h::Select(l.Lista, 0);
+    h::Click(l.ModositGomb);
+    EXPECT_TRUE(h::WasShown("A kijelölt dolgozó időközben törlődött a listából."));
+    EXPECT_EQ(l.Lista.Items.Count(), 1);
+  });
+  EXPECT_TRUE(kit::AllAnswered());
+}

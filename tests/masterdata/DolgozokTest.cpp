@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/Rekordok.h"
+#include "core/runtime/RunState.h"
+#include "kit/PrintText.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/employees/DolgozoAdatok.h"
+#include "masterdata/employees/DolgozoLista.h"
+#include "masterdata/employees/TDRform.h"
+#include "masterdata/employees/TDRlapForm.h"
+#include "platform/Encoding.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+DOLGOZOKtype Dolgozo(int32_t ssz, const std::string& vez, const std::string& ker = "Anna",
+                     const std::string& adoazon = "          ") {
+  DOLGOZOKalapertek();
+  DOLGOZOKtype d = DOLGOZOKrek;
+  d.ssz = ssz;
+  d.vez_nev1 = vez;
+  d.ker_nev1 = ker;
+  d.adoazon = adoazon;
+  d.szulido = UresDatum;
+  d.allamp = "HU";
+  return d;
+}
+
+template <class R>
+void Fajl(const std::string& utvonal, std::vector<R> rekordok) {
+  std::vector<uint8_t> b;
+  for (auto& r : rekordok) {
+    auto x = r.ToBytes();
+    b.insert(b.end(), x.begin(), x.end());
+  }
+  kit::WriteBytes(utvonal, b);
+}
+
+// A record of `meret` bytes whose first integer is the employee code (payroll month files).
+std::vector<uint8_t> HaviRekord(int meret, int32_t ssz, uint8_t jel = 0) {
+  std::vector<uint8_t> r(static_cast<size_t>(meret), jel);
+  rec::PutI32(r.data(), ssz);
+  return r;
+}
+
+std::vector<int32_t> Kodok(const std::string& utvonal, int meret) {
+  std::vector<int32_t> k;
+  auto b = kit::ReadBytes(utvonal);
+  for (size_t i = 0; i + static_cast<size_t>(meret) <= b.size(); i += static_cast<size_t>(meret))
+    k.push_back(rec::GetI32(&b[i]));
+  return k;
+}
+
+std::vector<std::string> Naplo() {
+  std::vector<std::string> t;
+  if (HNfile.Path().empty() || !kit::Exists(HNfile.Path())) return t;
+  auto b = kit::ReadBytes(HNfile.Path());
+  for (size_t i = 0; i + HNtype::kSize <= b.size(); i += HNtype::kSize) {
+    HNtype r;
+    r.FromBytes(&b[i]);
+    t.push_back(r.szoveg.substr(0, r.szoveg.find_last_not_of(" ") + 1));
+  }
+  return t;
+}
+
+class Dolgozok : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    BelepesAllapot = 101;
+  }
+  std::string Ev(const std::string& n) { return EvFajl(n); }
+  void Szamlalo(int32_t c) {
+    SSZCONFalapertek();
+    SSZCONFrek.kovetkezo = c;
+    Fajl<SSZCONFtype>(Ev("SSZCONF.DTA"), {SSZCONFrek});
+  }
+};
+
+}  // namespace
+
+// --- Numbering and recording ---
+
+TEST_F(Dolgozok, NewCodeStaysAboveCounterAndBothYearsFiles) {
+  struct Case {
+    const char* name;
+    int32_t szamlalo, ideiMax, tavalyiMax, kod, kovetkezo;
+  } cases[] = {
+      {"fresh year", 1, 0, 0, 1, 2},
+      {"last year's code is highest", 5, 9, 12, 13, 14},
+      {"counter is highest", 20, 9, 9, 20, 21},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(CegUtvonal()));
+    MakeCompany();
+    std::filesystem::create_directories(platform::Cp1250ToUtf8(CegFajl("2014")));
+    Szamlalo(c.szamlalo);
+    if (c.ideiMax) Fajl<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(c.ideiMax, "Idei"), Dolgozo(2, "Régi")});
+    if (c.tavalyiMax) Fajl<DOLGOZOKtype>(CegFajl("2014/DOLGOZOK.DTA"), {Dolgozo(c.tavalyiMax, "Tavalyi")});
+    EXPECT_EQ(DolgozoKodJavaslat(), c.kod);
+    DOLGOZOKtype uj = Dolgozo(0, "Új");
+    int64_t poz = -1;
+    EXPECT_EQ(DolgozoRogzites(uj, poz), DolgozoRogzitesEredmeny::Felveve);
+    EXPECT_EQ(uj.ssz, c.kod);
+    EXPECT_EQ(Kodok(Ev("SSZCONF.DTA"), SSZCONFtype::kSize), std::vector<int32_t>{c.kovetkezo});
+    EXPECT_EQ(Kodok(Ev("DOLGOZOK.DTA"), DOLGOZOKtype::kSize).back(), c.kod);
+  }
+}
+
+TEST_F(Dolgozok, DuplicateTaxIdIsRefusedBlankOnesAreNotAndChangesGoThroughTheCode) {
+  Szamlalo(1);
+  Fajl<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(1, "Első", "A", "8123456789"), Dolgozo(2, "Második")});
+  int64_t poz = -1;
+  DOLGOZOKtype dupla = Dolgozo(0, "Dupla", "B", "8123456789");
+  EXPECT_EQ(DolgozoRogzites(dupla, poz), DolgozoRogzitesEredmeny::MarLetezik);
+  EXPECT_EQ(Kodok(Ev("DOLGOZOK.DTA"), DOLGOZOKtype::kSize), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(Kodok(Ev("SSZCONF.DTA"), SSZCONFtype::kSize), std::vector<int32_t>{1});
+  EXPECT_TRUE(Naplo().empty());
+
+  DOLGOZOKtype ures = Dolgozo(0, "Üres");
+  poz = -1;
+  EXPECT_EQ(DolgozoRogzites(ures, poz), DolgozoRogzitesEredmeny::Felveve);
+  EXPECT_EQ(ures.ssz, 3);
+
+  // The list said record 0, but employee 2 moved there meanwhile; the change finds record 1.
+  DOLGOZOKtype masodik = Dolgozo(2, "Átírt");
+  poz = 0;
+  EXPECT_EQ(DolgozoRogzites(masodik, poz), DolgozoRogzitesEredmeny::Modositva);
+  EXPECT_EQ(poz, 1);
+  DOLGOZOKtype eltunt = Dolgozo(77, "Nincs");
+  poz = 0;
+  EXPECT_EQ(DolgozoRogzites(eltunt, poz), DolgozoRogzitesEredmeny::NemTalalhato);
+  EXPECT_EQ(Naplo(), (std::vector<std::string>{"Új dolgozó felvitele: (3)", "Dolgozó adat módosítása: (2)"}));
+  auto b = kit::ReadBytes(Ev("DOLGOZOK.DTA"));
+  DOLGOZOKtype r;
+  r.FromBytes(&b[DOLGOZOKtype::kSize]);
+  EXPECT_EQ(r.vez_nev1, "Átírt");
+  r.FromBytes(&b[0]);
+  EXPECT_EQ(r.vez_nev1, "Első");
+}
+
+TEST(DolgozoEllenorzes, TaxIdAndTajMessages) {
+  struct Case {
+    const char* name;
+    std::string adoazon, szulido;
+    std::vector<std::string> uzenetek;
+  } cases[] = {
+      {"wrong check digit, then the birth date compare", "8123456789", "1990.01.01",
+       {"Hibás adóazonosító!", "HIBA! Az adószám szerinti születési dátum:1900.10.20"}},
+      {"nine digits", "812345678 ", "1990.01.01", {"Hibás az adóazonosító hossza!"}},
+      {"birth date blank", "8123456789", "    .  .  ",
+       {"Először töltse ki a születési dátumot, anélkül nem tudm ellenőrizni az adóazonosítót!"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(AdoazonEllenorzes(c.adoazon, c.szulido), c.uzenetek);
+  }
+  EXPECT_EQ(TAJszamEllenorzes("         "), std::vector<std::string>{"Hibás a TAJ szám hossza!"});
+  EXPECT_EQ(TAJszamEllenorzes("111111111"), std::vector<std::string>{"Hibás TAJ szám! (Ellenőrző szám!)"});
+  EXPECT_TRUE(TAJszamEllenorzes("111111110").empty());
+  EXPECT_TRUE(DatumHelyes("    .  .  "));
+  EXPECT_TRUE(DatumHelyes("2000.02.29"));
+  for (const char* rossz : {"1990.02.30", "2015.13.01", "1990.1 .01", "19  .01.01"}) {
+    SCOPED_TRACE(rossz);
+    EXPECT_FALSE(DatumHelyes(rossz));
+  }
+}
+
+// --- List lines and filters ---
+
+TEST(DolgozoListaSzures, AgeFilterOf2015AndTheOtherFilters) {
+  struct Case {
+    const char* name;
+    std::string szulido;
+    bool atmegy;
+  } cases[] = {{"born 1990", "1990.05.01", true},
+               {"born 1960", "1960.05.01", true},
+               {"born 1975", "1975.05.01", false},
+               {"no birth date", "    .  .  ", true}};
+  DolgozoSzuro kor;
+  kor.korhatar = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DOLGOZOKtype d = Dolgozo(1, "Kiss");
+    d.szulido = c.szulido;
+    EXPECT_EQ(DolgozoMegfelelo(d, kor, 2015), c.atmegy);
+  }
+  DOLGOZOKtype d = Dolgozo(1, ui::binding::Padded("Kiss", 40), ui::binding::Padded("Éva", 40));
+  d.ny_fajta = 8;
+  DolgozoSzuro sz;
+  sz.nev = "KISS ÉVA";  // the stored padding stands between the two names
+  EXPECT_FALSE(DolgozoMegfelelo(d, sz, 2015));
+  sz.nev = "ISS";
+  EXPECT_TRUE(DolgozoMegfelelo(d, sz, 2015));
+  sz.nyugdij = 9;
+  EXPECT_TRUE(DolgozoMegfelelo(d, sz, 2015));
+  sz.allampolgarsag = 2;
+  EXPECT_FALSE(DolgozoMegfelelo(d, sz, 2015));
+}
+
+TEST(DolgozoListaSzures, LinesOfBothOrders) {
+  DOLGOZOKtype d = Dolgozo(12, "Kiss", "Éva", "8123456789");
+  d.adoszam = "        - -  ";
+  d.tajszam = "111111110";
+  const std::string nev = "Kiss Éva" + std::string(32, ' ');
+  const std::string vege = " 8123456789         - -   111111110      [3]";
+  EXPECT_EQ(DolgozoListaSor(d, 0, 3), "   12 " + nev + vege);
+  EXPECT_EQ(DolgozoListaSor(d, 1, 3), nev + "    12" + vege);
+}
+
+// --- Deletion ---
+
+class DolgozoTorlesTeszt : public Dolgozok {
+ protected:
+  void Ceg3Dolgozo() {
+    Fajl<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(1, "Első"), Dolgozo(2, "Második"), Dolgozo(3, "Harmadik")});
+    JVtype j1, j2, j3;
+    j1.ssz = 2, j1.jvssz = 1;
+    j2.ssz = 1, j2.jvssz = 1;
+    j3.ssz = 2, j3.jvssz = 2;
+    Fajl<JVtype>(Ev("JOGVISZ.DTA"), {j1, j2, j3});
+    JVMtype m;
+    m.ssz = 2;
+    Fajl<JVMtype>(Ev("JOGVMUNK.DTA"), {m});
+    auto hmid = HaviRekord(1824, 2);
+    auto masik = HaviRekord(1824, 3);
+    hmid.insert(hmid.end(), masik.begin(), masik.end());
+    kit::WriteBytes(Ev("HMID03.DTA"), hmid);
+  }
+};
+
+TEST_F(DolgozoTorlesTeszt, WorkingTimeOnlyIsAllowedAndEverythingGoesToTheStores) {
+  Ceg3Dolgozo();
+  EXPECT_EQ(DolgozoTorles(1, 2), DolgozoTorlesEredmeny::Torolve);
+  EXPECT_EQ(Kodok(Ev("DOLGOZOK.DTA"), DOLGOZOKtype::kSize), (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(Kodok(Ev("TORLDOLG.DTA"), DOLGOZOKtype::kSize), std::vector<int32_t>{2});
+  EXPECT_EQ(Kodok(Ev("JOGVISZ.DTA"), JVtype::kSize), std::vector<int32_t>{1});
+  EXPECT_EQ(Kodok(Ev("TORLJOGV.DTA"), JVtype::kSize), (std::vector<int32_t>{2, 2}));
+  EXPECT_EQ(kit::FileLength(Ev("JOGVMUNK.DTA")), 0);
+  EXPECT_EQ(Kodok(Ev("TORLJOGVMUNK.DTA"), JVMtype::kSize), std::vector<int32_t>{2});
+  EXPECT_EQ(Kodok(Ev("HMID03.DTA"), 1824), std::vector<int32_t>{3});
+  EXPECT_EQ(Kodok(Ev("THMI03.DTA"), 1824), std::vector<int32_t>{2});
+  EXPECT_EQ(Naplo(), std::vector<std::string>{"Dolgozó törlése: (2)"});
+}
+
+TEST_F(DolgozoTorlesTeszt, PayrollInDecemberRefusesAndChangesNothing) {
+  Ceg3Dolgozo();
+  kit::WriteBytes(Ev("BERJ12.DTA"), HaviRekord(672, 2));
+  const auto elotte = kit::ReadBytes(Ev("JOGVISZ.DTA"));
+  EXPECT_EQ(SzamfejtettHonap(2), 12);
+  EXPECT_EQ(DolgozoTorles(1, 2), DolgozoTorlesEredmeny::Szamfejtett);
+  EXPECT_EQ(Kodok(Ev("DOLGOZOK.DTA"), DOLGOZOKtype::kSize), (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(kit::ReadBytes(Ev("JOGVISZ.DTA")), elotte);
+  EXPECT_FALSE(kit::Exists(Ev("TORLDOLG.DTA")));
+  EXPECT_TRUE(kit::Exists(Ev("BERJ01.DTA")));  // the months tested are created empty
+}
+
+TEST_F(DolgozoTorlesTeszt, StaleLineDeletesTheEmployeeByCodeOrNothing) {
+  Ceg3Dolgozo();
+  // The line still says record 0 for employee 3.
+  EXPECT_EQ(DolgozoTorles(0, 3), DolgozoTorlesEredmeny::Torolve);
+  EXPECT_EQ(Kodok(Ev("DOLGOZOK.DTA"), DOLGOZOKtype::kSize), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(DolgozoTorles(0, 3), DolgozoTorlesEredmeny::NemTalalhato);
+  EXPECT_EQ(Kodok(Ev("DOLGOZOK.DTA"), DOLGOZOKtype::kSize), (std::vector<int32_t>{1, 2}));
+}
+
+TEST_F(DolgozoTorlesTeszt, OnlyEmployeeLeavesAnEmptyFile) {
+  Fajl<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(7, "Egyetlen")});
+  EXPECT_EQ(DolgozoTorles(0, 7), DolgozoTorlesEredmeny::Torolve);
+  EXPECT_EQ(kit::FileLength(Ev("DOLGOZOK.DTA")), 0);
+  EXPECT_EQ(Kodok(Ev("TORLDOLG.DTA"), DOLGOZOKtype::kSize), std::vector<int32_t>{7});
+}
+
+TEST_F(DolgozoTorlesTeszt, ADeletionStoppedHalfwayIsFinishedByRunningItAgain) {
+  Ceg3Dolgozo();
+  // A run that stopped after the relationships and after storing the employee, before the job
+  // entries, the working time and the removal.
+  Fajl<JVtype>(Ev("JOGVISZ.DTA"), {[] {
+                 JVtype j;
+                 j.ssz = 1;
+                 return j;
+               }()});
+  Fajl<DOLGOZOKtype>(Ev("TORLDOLG.DTA"), {Dolgozo(2, "Második")});
+  EXPECT_EQ(DolgozoTorles(1, 2), DolgozoTorlesEredmeny::Torolve);
+  EXPECT_EQ(Kodok(Ev("DOLGOZOK.DTA"), DOLGOZOKtype::kSize), (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(Kodok(Ev("TORLDOLG.DTA"), DOLGOZOKtype::kSize), std::vector<int32_t>{2});
+  EXPECT_EQ(Kodok(Ev("TORLJOGVMUNK.DTA"), JVMtype::kSize), std::vector<int32_t>{2});
+  EXPECT_EQ(Kodok(Ev("THMI03.DTA"), 1824), std::vector<int32_t>{2});
+}
