@@ -139,6 +139,55 @@ int Seek(int fd, int64_t offset) {
   return ::lseek(fd, offset, SEEK_SET) < 0 ? errno : 0;
 }
 
+int ReadAt(int fd, void* buf, size_t len, int64_t offset, size_t& got) {
+  got = 0;
+  if (int e = Injected(Op::Read, "")) return e;
+  while (got < len) {
+    ssize_t n = ::pread(fd, static_cast<char*>(buf) + got, len - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+int WriteAt(int fd, const void* buf, size_t len, int64_t offset, size_t& put) {
+  put = 0;
+  if (int e = Injected(Op::Write, "")) return e;
+  while (put < len) {
+    ssize_t n =
+        ::pwrite(fd, static_cast<const char*>(buf) + put, len - put, static_cast<off_t>(offset) + static_cast<off_t>(put));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;
+    put += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+int Identity(int fd, uint64_t& device, uint64_t& inode) {
+  device = inode = 0;
+  struct stat st {};
+  if (::fstat(fd, &st) < 0) return errno;
+  device = static_cast<uint64_t>(st.st_dev);
+  inode = static_cast<uint64_t>(st.st_ino);
+  return 0;
+}
+
+int Stamp(int fd, int64_t& size, int64_t& mtimeNs) {
+  size = mtimeNs = 0;
+  struct stat st {};
+  if (::fstat(fd, &st) < 0) return errno;
+  size = st.st_size;
+  mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return 0;
+}
+
 int Truncate(int fd, int64_t length) {
   if (int e = Injected(Op::Truncate, "")) return e;
   return ::ftruncate(fd, length) < 0 ? errno : 0;
