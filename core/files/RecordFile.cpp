@@ -70,6 +70,7 @@ void RecordFile::Csatlakozas() {
   pos_ = 0;
   BlokkEldobas();
   fuggo_ = false;
+  gyujtes_ = false;
 }
 
 void RecordFile::Lezaras(bool hibaJelzes) {

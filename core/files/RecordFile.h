@@ -48,8 +48,8 @@ class RecordFile {
   void ReadRaw(uint8_t* buffer);         // one record; advances
   void WriteRaw(const uint8_t* buffer);  // one record at the current position; advances
 
-  // Gathering of writes: while on, consecutive writes wait in the block and reach the disk
-  // when it is full, at any other operation on the file (or on the same file through another
+  // Gathering of writes, for this opening of the file: while on, consecutive writes wait in the
+  // block and reach the disk when it is full, at any other operation on the file (or on the same file through another
   // RecordFile of this program), at Flush and at Close, which report a failure.
   void WriteBehind(bool on);
   void Flush();
