@@ -22,7 +22,11 @@ void ClearFaults();
 
 // Case-insensitive resolution of an existing path, returned as the UTF-8 path to hand to the
 // system. A component that does not exist in any letter case is kept as written.
+// A folder's listing is read once and kept while the folder's modification time is unchanged
+// (this program's own creates, renames and removes keep it in step); FolderListingsRead counts
+// the folders read so far, so that tests can see the listing kept.
 std::string ToSystemPath(const std::string& path);
+uint64_t FolderListingsRead();
 
 int Open(const std::string& path, bool write, int& fd);        // never creates
 int Create(const std::string& path, int& fd);                   // create or truncate, read+write
