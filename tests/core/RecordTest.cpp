@@ -12,6 +12,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
+#include "core/files/RecordIndex.h"
 #include "kit/RecordChecks.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
@@ -276,4 +277,22 @@ TEST_F(RecordFileTest, AFailingCallSurfacesAtTheOperationThatMadeIt) {
     EXPECT_EQ(Olvas(f, 1), 2);
     f.Close();
   }
+}
+
+TEST(RecordIndexTest, EveryRecordOfAKeyInFileOrder) {
+  struct Rek {
+    int32_t dolgozo;
+    std::string nev;
+  };
+  const std::vector<Rek> rekordok{{7, "a"}, {3, "b"}, {7, "c"}, {9, "a"}, {7, "a"}};
+  const RecordIndex<int32_t> szerint(rekordok, [](const Rek& r) { return r.dolgozo; });
+  EXPECT_EQ(szerint.All(7), (std::vector<size_t>{0, 2, 4}));
+  EXPECT_EQ(szerint.First(7), 0u);
+  EXPECT_EQ(szerint.Last(7), 4u);
+  EXPECT_FALSE(szerint.First(8).has_value());
+  EXPECT_TRUE(szerint.All(8).empty());
+  const RecordIndex<std::tuple<int32_t, std::string>> parban(
+      rekordok, [](const Rek& r) { return std::make_tuple(r.dolgozo, r.nev); });
+  EXPECT_EQ(parban.All({7, "a"}), (std::vector<size_t>{0, 4}));
+  EXPECT_FALSE(parban.Contains({3, "a"}));
 }
