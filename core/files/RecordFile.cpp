@@ -13,6 +13,7 @@ namespace os = platform::os;
 struct RecordFile::Kozos {
   std::pair<uint64_t, uint64_t> kulcs;  // device, inode
   uint64_t valtozat = 1;                // grows with every change made through any sharer
+  int fuggok = 0;                       // sharers whose block holds gathered writes
   std::vector<RecordFile*> tagok;
 };
 
@@ -67,9 +68,10 @@ void RecordFile::Csatlakozas() {
   kozos_ = &Megosztok()[{dev, ino}];
   kozos_->kulcs = {dev, ino};
   kozos_->tagok.push_back(this);
+  valtozat_ = &kozos_->valtozat;
+  fuggok_ = &kozos_->fuggok;
   pos_ = 0;
   BlokkEldobas();
-  fuggo_ = false;
   gyujtes_ = false;
 }
 
@@ -81,14 +83,16 @@ void RecordFile::Lezaras(bool hibaJelzes) {
   } catch (...) {
     hiba = std::current_exception();
   }
+  FuggoAllitas(false);
   int fd = fd_;
   fd_ = -1;
   auto& t = kozos_->tagok;
   t.erase(std::remove(t.begin(), t.end(), this), t.end());
   if (t.empty()) Megosztok().erase(kozos_->kulcs);
   kozos_ = nullptr;
+  valtozat_ = nullptr;
+  fuggok_ = nullptr;
   BlokkEldobas();
-  fuggo_ = false;
   int err = os::Close(fd);
   if (!hibaJelzes) return;
   if (hiba) std::rethrow_exception(hiba);
@@ -100,9 +104,15 @@ void RecordFile::MasokKiirasa() {
     if (t != this && t->fuggo_) t->Kiiras();
 }
 
+void RecordFile::FuggoAllitas(bool fuggo) {
+  if (fuggo == fuggo_ || !kozos_) return;
+  fuggo_ = fuggo;
+  kozos_->fuggok += fuggo ? 1 : -1;
+}
+
 void RecordFile::Kiiras() {
   if (!fuggo_) return;
-  fuggo_ = false;
+  FuggoAllitas(false);
   const size_t bajt = static_cast<size_t>(blokkDb_) * static_cast<size_t>(recSize_);
   size_t put = 0;
   int err = os::WriteAt(fd_, blokk_.data(), bajt, blokkEleje_ * recSize_, put);
@@ -206,7 +216,7 @@ int64_t RecordFile::FileSize() {
   return bytes / recSize_;
 }
 
-bool RecordFile::Eof() {
+bool RecordFile::EofBlokkonKivul() {
   RequireOpen();
   if (BlokkbanVan(pos_)) return false;
   return pos_ >= FileSize();
@@ -222,7 +232,7 @@ void RecordFile::Truncate() {
   if (err) throw IoError(IoCodeFromErrno(err), path_);
 }
 
-void RecordFile::ReadRaw(uint8_t* buffer) {
+void RecordFile::ReadRawBlokkonKivul(uint8_t* buffer) {
   RequireOpen();
   MasokKiirasa();
   if (!BlokkbanVan(pos_)) {
@@ -249,7 +259,7 @@ void RecordFile::WriteRaw(const uint8_t* buffer) {
       blokkEleje_ = pos_;
       blokkDb_ = 0;
       blokkValtozat_ = kozos_->valtozat;
-      fuggo_ = true;
+      FuggoAllitas(true);
     }
     std::memcpy(blokk_.data() + static_cast<size_t>(pos_ - blokkEleje_) * rekMeret, buffer, rekMeret);
     blokkDb_ = std::max(blokkDb_, pos_ - blokkEleje_ + 1);

@@ -11,6 +11,7 @@
 // (WriteBehind), which suits a file no one else uses yet, such as a new version written beside
 // the old one.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,10 +43,17 @@ class RecordFile {
   void Seek(int64_t record);
   int64_t FilePos() const { return pos_; }
   int64_t FileSize();          // whole records
-  bool Eof();
+  bool Eof() { return Kesz(pos_) ? false : EofBlokkonKivul(); }
   void Truncate();             // cuts the file at the current position
 
-  void ReadRaw(uint8_t* buffer);         // one record; advances
+  // One record; advances. A record of the block is copied here without a call into the file
+  // layer, which keeps a pass over a large file close to the cost of copying it.
+  void ReadRaw(uint8_t* buffer) {
+    if (!Kesz(pos_)) return ReadRawBlokkonKivul(buffer);
+    std::memcpy(buffer, blokk_.data() + static_cast<size_t>(pos_ - blokkEleje_) * static_cast<size_t>(recSize_),
+                static_cast<size_t>(recSize_));
+    ++pos_;
+  }
   void WriteRaw(const uint8_t* buffer);  // one record at the current position; advances
 
   // Gathering of writes, for this opening of the file: while on, consecutive writes wait in the
@@ -78,6 +86,15 @@ class RecordFile {
   struct Kozos;  // what every RecordFile open on one file shares
 
  private:
+  // The record is in the block, and the block is what the file holds: no sharer has changed the
+  // file since it was read, and none gathers writes.
+  bool Kesz(int64_t rekord) const {
+    return fd_ >= 0 && *fuggok_ == 0 && rekord >= blokkEleje_ && rekord < blokkEleje_ + blokkDb_ &&
+           blokkValtozat_ == *valtozat_;
+  }
+  bool EofBlokkonKivul();
+  void ReadRawBlokkonKivul(uint8_t* buffer);
+  void FuggoAllitas(bool fuggo);
   void CheckSize(int size) const;
   void RequireOpen() const;
   void Csatlakozas();                  // joins the sharers of the newly opened file
@@ -95,6 +112,8 @@ class RecordFile {
   int64_t pos_ = 0;
 
   Kozos* kozos_ = nullptr;
+  const uint64_t* valtozat_ = nullptr;  // in kozos_
+  const int* fuggok_ = nullptr;         // in kozos_
   std::vector<uint8_t> blokk_;
   int64_t blokkEleje_ = 0;     // record number of the first record in the block
   int64_t blokkDb_ = 0;        // records in the block
