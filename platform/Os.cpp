@@ -132,6 +132,18 @@ std::string ToSystemPath(const std::string& path) {
     if (c == '\\') c = '/';
   if (exact.empty() || ExistsUtf8(exact)) return exact;
 
+  // Most often only the file is missing in its folder as written (a new file, or one copied
+  // from Windows in other letters): one look at the folder's listing settles it.
+  const auto per = exact.find_last_of('/');
+  if (per != std::string::npos && per > 0) {
+    const std::string mappa = exact.substr(0, per);
+    const std::string nev = path.substr(path.find_last_of("/\\") + 1);
+    if (!nev.empty() && nev != "." && nev != ".." && ExistsUtf8(mappa)) {
+      std::string match = NevKereses(mappa, nev);
+      return mappa + "/" + (match.empty() ? exact.substr(per + 1) : match);
+    }
+  }
+
   auto parts = SplitPath(path);
   std::string built;
   size_t i = 0;
