@@ -128,7 +128,7 @@ void RecordFile::Valtozott() {
   ++kozos_->valtozat;
   if (friss) blokkValtozat_ = kozos_->valtozat;
   // The file's time and size now show this change, not one made elsewhere.
-  if (os::Stamp(fd_, blokkFajlMeret_, blokkFajlIdo_)) blokkFajlMeret_ = blokkFajlIdo_ = -1;
+  if (blokkFajlMeret_ >= 0 && os::Stamp(fd_, blokkFajlMeret_, blokkFajlIdo_)) blokkFajlMeret_ = blokkFajlIdo_ = -1;
 }
 
 bool RecordFile::BlokkbanVan(int64_t rekord) const {
@@ -138,12 +138,19 @@ bool RecordFile::BlokkbanVan(int64_t rekord) const {
 
 void RecordFile::Betoltes(int64_t rekord) {
   const size_t rekMeret = static_cast<size_t>(recSize_);
-  const size_t db = std::max<size_t>(1, kBlokkBajt / rekMeret);
-  blokk_.resize(db * rekMeret);
+  // A pass from the start, or on from the last block, reads a whole block; a jump elsewhere
+  // reads the one record, so that looking records up here and there costs no more than before,
+  // and a pass that goes on from there reads whole blocks again.
+  const bool tovabb = rekord == 0 || (blokkDb_ > 0 && rekord == blokkEleje_ + blokkDb_);
+  const size_t db = tovabb ? std::max<size_t>(1, kBlokkBajt / rekMeret) : 1;
+  if (blokk_.size() < db * rekMeret) blokk_.resize(std::max<size_t>(1, kBlokkBajt / rekMeret) * rekMeret);
   BlokkEldobas();
-  os::Stamp(fd_, blokkFajlMeret_, blokkFajlIdo_);
+  // The file's size and time as the block is read tell a later seek back into the block whether
+  // the block is still what the file holds. A few records read on a jump are simply read again.
+  blokkFajlMeret_ = blokkFajlIdo_ = -1;
+  if (tovabb && os::Stamp(fd_, blokkFajlMeret_, blokkFajlIdo_)) blokkFajlMeret_ = blokkFajlIdo_ = -1;
   size_t got = 0;
-  if (int err = os::ReadAt(fd_, blokk_.data(), blokk_.size(), rekord * recSize_, got))
+  if (int err = os::ReadAt(fd_, blokk_.data(), db * rekMeret, rekord * recSize_, got))
     throw IoError(IoCodeFromErrno(err), path_);
   blokkEleje_ = rekord;
   blokkDb_ = static_cast<int64_t>(got / rekMeret);
@@ -200,9 +207,11 @@ void RecordFile::Seek(int64_t record) {
     // The start of a pass: what other workstations wrote since must be read.
     Kiiras();
     BlokkEldobas();
-  } else if (record != pos_ && blokkDb_ > 0 && !fuggo_) {
+  } else if (record != pos_ && record >= blokkEleje_ && record < blokkEleje_ + blokkDb_ && !fuggo_) {
+    // Back into the block (or on within it): another workstation may have changed the file.
     int64_t meret = 0, ido = 0;
-    if (os::Stamp(fd_, meret, ido) || meret != blokkFajlMeret_ || ido != blokkFajlIdo_) BlokkEldobas();
+    if (blokkFajlMeret_ < 0 || os::Stamp(fd_, meret, ido) || meret != blokkFajlMeret_ || ido != blokkFajlIdo_)
+      BlokkEldobas();
   }
   pos_ = record;
 }
