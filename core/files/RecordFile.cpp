@@ -146,7 +146,7 @@ void RecordFile::Betoltes(int64_t rekord) {
   if (blokk_.size() < db * rekMeret) blokk_.resize(std::max<size_t>(1, kBlokkBajt / rekMeret) * rekMeret);
   BlokkEldobas();
   // The file's size and time as the block is read tell a later seek back into the block whether
-  // the block is still what the file holds. A few records read on a jump are simply read again.
+  // the block is still what the file holds. A record read on a jump is simply read again.
   blokkFajlMeret_ = blokkFajlIdo_ = -1;
   if (tovabb && os::Stamp(fd_, blokkFajlMeret_, blokkFajlIdo_)) blokkFajlMeret_ = blokkFajlIdo_ = -1;
   size_t got = 0;
