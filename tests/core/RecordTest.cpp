@@ -167,15 +167,20 @@ TEST_F(RecordFileTest, FileVariablesOnOneFileSeeEachOthersWrites) {
   a.Open();
   b.Open();
   c.Open();
-  EXPECT_EQ(Olvas(a, 1), 0);  // a holds the block now
+  EXPECT_EQ(Olvas(a, 0), 0);  // a holds the whole file in its block now
   Ir(b, 1, 11);
   Ir(b, 3, 33);
+  uint8_t r[4];
+  a.ReadRaw(r);  // on from the block, no seek in between
+  EXPECT_EQ(rec::GetI32(r), 11);
   EXPECT_EQ(Olvas(a, 1), 11);
   EXPECT_EQ(a.FileSize(), 4);
   // Gathered writes are written out before another variable reads or writes the file.
   c.WriteBehind(true);
+  EXPECT_EQ(Olvas(a, 1), 11);
   Ir(c, 2, 22);
-  EXPECT_EQ(Olvas(a, 2), 22);
+  a.ReadRaw(r);
+  EXPECT_EQ(rec::GetI32(r), 22);
   Ir(c, 0, 5);
   Ir(b, 0, 6);
   EXPECT_EQ(Olvas(a, 0), 6);
@@ -183,7 +188,6 @@ TEST_F(RecordFileTest, FileVariablesOnOneFileSeeEachOthersWrites) {
   a.Seek(1);
   std::vector<int32_t> sorban;
   while (!a.Eof()) {
-    uint8_t r[4];
     a.ReadRaw(r);
     sorban.push_back(rec::GetI32(r));
   }
