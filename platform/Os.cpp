@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/Encoding.h"
 
@@ -29,6 +30,86 @@ bool ExistsUtf8(const std::string& p) {
   return ::lstat(p.c_str(), &st) == 0;
 }
 
+// The listings of folders the resolver has read, by their system path: names by their upper
+// case form. A listing is used while the folder's modification time is the one it was read at,
+// so that opening or creating many files in one folder reads the folder once, not once a file.
+struct Listazas {
+  int64_t ido = -1;
+  uint64_t inode = 0;
+  std::unordered_map<std::string, std::string> nevek;  // upper-case Windows-1250 -> system name
+};
+uint64_t listazasokSzama = 0;
+
+std::unordered_map<std::string, Listazas>& Listazasok() {
+  static auto* m = new std::unordered_map<std::string, Listazas>;
+  return *m;
+}
+
+int64_t ModositasIdo(const struct stat& st) {
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// The system name of the entry of folder `dir` equal to `comp` but for letter case; the first
+// one the folder lists, empty when none.
+std::string NevKereses(const std::string& dir, const std::string& comp) {
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    Listazasok().erase(dir);
+    return {};
+  }
+  Listazas& l = Listazasok()[dir];
+  if (l.ido != ModositasIdo(st) || l.inode != st.st_ino) {
+    l.nevek.clear();
+    ++listazasokSzama;
+    if (DIR* d = ::opendir(dir.c_str())) {
+      while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        l.nevek.emplace(UpperCase(Utf8ToCp1250(name)), name);
+      }
+      ::closedir(d);
+    }
+    l.ido = ModositasIdo(st);
+    l.inode = st.st_ino;
+  }
+  auto it = l.nevek.find(UpperCase(comp));
+  return it == l.nevek.end() ? std::string() : it->second;
+}
+
+std::string RendszerMappa(const std::string& sysPath) {
+  auto pos = sysPath.find_last_of('/');
+  if (pos == std::string::npos) return ".";
+  return pos == 0 ? "/" : sysPath.substr(0, pos);
+}
+
+// A change this program makes in a folder: a kept listing that was current before it takes the
+// new name and the folder's new time; one that was not is read again at its next use.
+class MappaValtozas {
+ public:
+  explicit MappaValtozas(const std::string& sysPath) : mappa_(RendszerMappa(sysPath)) {
+    auto it = Listazasok().find(mappa_);
+    struct stat st {};
+    aktualis_ = it != Listazasok().end() && ::stat(mappa_.c_str(), &st) == 0 && it->second.ido == ModositasIdo(st) &&
+                it->second.inode == st.st_ino;
+    nev_ = sysPath.substr(sysPath.find_last_of('/') == std::string::npos ? 0 : sysPath.find_last_of('/') + 1);
+  }
+  // `uj`: the name now exists; otherwise it may be gone.
+  void Megtortent(bool uj) {
+    auto it = Listazasok().find(mappa_);
+    if (it == Listazasok().end()) return;
+    struct stat st {};
+    if (!aktualis_ || !uj || ::stat(mappa_.c_str(), &st) != 0) {
+      Listazasok().erase(it);
+      return;
+    }
+    it->second.nevek.emplace(UpperCase(Utf8ToCp1250(nev_)), nev_);
+    it->second.ido = ModositasIdo(st);
+  }
+
+ private:
+  std::string mappa_, nev_;
+  bool aktualis_ = false;
+};
+
 }  // namespace
 
 void SetFaultHook(FaultHook hook) { Hook() = std::move(hook); }
@@ -43,11 +124,25 @@ void FailNthCall(Op op, int nth, int err) {
 
 void ClearFaults() { Hook() = nullptr; }
 
+uint64_t FolderListingsRead() { return listazasokSzama; }
+
 std::string ToSystemPath(const std::string& path) {
   std::string exact = Cp1250ToUtf8(path);
   for (auto& c : exact)
     if (c == '\\') c = '/';
   if (exact.empty() || ExistsUtf8(exact)) return exact;
+
+  // Most often only the file is missing in its folder as written (a new file, or one copied
+  // from Windows in other letters): one look at the folder's listing settles it.
+  const auto per = exact.find_last_of('/');
+  if (per != std::string::npos && per > 0) {
+    const std::string mappa = exact.substr(0, per);
+    const std::string nev = path.substr(path.find_last_of("/\\") + 1);
+    if (!nev.empty() && nev != "." && nev != ".." && ExistsUtf8(mappa)) {
+      std::string match = NevKereses(mappa, nev);
+      return mappa + "/" + (match.empty() ? exact.substr(per + 1) : match);
+    }
+  }
 
   auto parts = SplitPath(path);
   std::string built;
@@ -65,18 +160,7 @@ std::string ToSystemPath(const std::string& path) {
       built = candidate;
       continue;
     }
-    std::string dir = built.empty() ? "." : built;
-    std::string match;
-    if (DIR* d = ::opendir(dir.c_str())) {
-      while (dirent* e = ::readdir(d)) {
-        std::string name = e->d_name;
-        if (SameTextNoCase(Utf8ToCp1250(name), comp)) {
-          match = name;
-          break;
-        }
-      }
-      ::closedir(d);
-    }
+    std::string match = NevKereses(built.empty() ? "." : built, comp);
     if (match.empty()) {
       resolving = false;
       built = candidate;
@@ -100,8 +184,12 @@ int Open(const std::string& path, bool write, int& fd) {
 int Create(const std::string& path, int& fd) {
   fd = -1;
   if (int e = Injected(Op::Create, path)) return e;
-  fd = ::open(ToSystemPath(path).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  return fd < 0 ? errno : 0;
+  const std::string sys = ToSystemPath(path);
+  MappaValtozas v(sys);
+  fd = ::open(sys.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  v.Megtortent(true);
+  return 0;
 }
 
 int Read(int fd, void* buf, size_t len, size_t& got) {
@@ -137,6 +225,55 @@ int Write(int fd, const void* buf, size_t len, size_t& put) {
 int Seek(int fd, int64_t offset) {
   if (int e = Injected(Op::Seek, "")) return e;
   return ::lseek(fd, offset, SEEK_SET) < 0 ? errno : 0;
+}
+
+int ReadAt(int fd, void* buf, size_t len, int64_t offset, size_t& got) {
+  got = 0;
+  if (int e = Injected(Op::Read, "")) return e;
+  while (got < len) {
+    ssize_t n = ::pread(fd, static_cast<char*>(buf) + got, len - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+int WriteAt(int fd, const void* buf, size_t len, int64_t offset, size_t& put) {
+  put = 0;
+  if (int e = Injected(Op::Write, "")) return e;
+  while (put < len) {
+    ssize_t n =
+        ::pwrite(fd, static_cast<const char*>(buf) + put, len - put, static_cast<off_t>(offset) + static_cast<off_t>(put));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;
+    put += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+int Identity(int fd, uint64_t& device, uint64_t& inode) {
+  device = inode = 0;
+  struct stat st {};
+  if (::fstat(fd, &st) < 0) return errno;
+  device = static_cast<uint64_t>(st.st_dev);
+  inode = static_cast<uint64_t>(st.st_ino);
+  return 0;
+}
+
+int Stamp(int fd, int64_t& size, int64_t& mtimeNs) {
+  size = mtimeNs = 0;
+  struct stat st {};
+  if (::fstat(fd, &st) < 0) return errno;
+  size = st.st_size;
+  mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return 0;
 }
 
 int Truncate(int fd, int64_t length) {
@@ -185,17 +322,30 @@ bool DirExists(const std::string& path) {
 
 int MakeDir(const std::string& path) {
   if (int e = Injected(Op::MakeDir, path)) return e;
-  return ::mkdir(ToSystemPath(path).c_str(), 0777) < 0 ? errno : 0;
+  const std::string sys = ToSystemPath(path);
+  MappaValtozas v(sys);
+  if (::mkdir(sys.c_str(), 0777) < 0) return errno;
+  v.Megtortent(true);
+  return 0;
 }
 
 int RemoveFile(const std::string& path) {
   if (int e = Injected(Op::Remove, path)) return e;
-  return ::unlink(ToSystemPath(path).c_str()) < 0 ? errno : 0;
+  const std::string sys = ToSystemPath(path);
+  MappaValtozas v(sys);
+  int err = ::unlink(sys.c_str()) < 0 ? errno : 0;
+  v.Megtortent(false);
+  return err;
 }
 
 int RenameFile(const std::string& from, const std::string& to) {
   if (int e = Injected(Op::Rename, from)) return e;
-  return ::rename(ToSystemPath(from).c_str(), ToSystemPath(to).c_str()) < 0 ? errno : 0;
+  const std::string honnan = ToSystemPath(from), hova = ToSystemPath(to);
+  MappaValtozas elhagyott(honnan), cel(hova);
+  int err = ::rename(honnan.c_str(), hova.c_str()) < 0 ? errno : 0;
+  elhagyott.Megtortent(false);
+  cel.Megtortent(err == 0);
+  return err;
 }
 
 int FileSize(const std::string& path, int64_t& size) {
@@ -235,7 +385,10 @@ std::string CurrentDir() {
 
 int ChangeDir(const std::string& path) {
   if (int e = Injected(Op::ChDir, path)) return e;
-  return ::chdir(ToSystemPath(path).c_str()) < 0 ? errno : 0;
+  if (::chdir(ToSystemPath(path).c_str()) < 0) return errno;
+  // Listings of relative folders belonged to the old working folder.
+  Listazasok().clear();
+  return 0;
 }
 
 std::vector<std::string> SplitPath(const std::string& path) {

@@ -22,13 +22,26 @@ void ClearFaults();
 
 // Case-insensitive resolution of an existing path, returned as the UTF-8 path to hand to the
 // system. A component that does not exist in any letter case is kept as written.
+// A folder's listing is read once and kept while the folder's modification time is unchanged
+// (this program's own creates, renames and removes keep it in step); FolderListingsRead counts
+// the folders read so far, so that tests can see the listing kept.
 std::string ToSystemPath(const std::string& path);
+uint64_t FolderListingsRead();
 
 int Open(const std::string& path, bool write, int& fd);        // never creates
 int Create(const std::string& path, int& fd);                   // create or truncate, read+write
 int Read(int fd, void* buf, size_t len, size_t& got);
 int Write(int fd, const void* buf, size_t len, size_t& put);
 int Seek(int fd, int64_t offset);
+// Reads or writes at a byte offset without moving the file position (one system call for a
+// block); they count as Read and Write calls for the test seam.
+int ReadAt(int fd, void* buf, size_t len, int64_t offset, size_t& got);
+int WriteAt(int fd, const void* buf, size_t len, int64_t offset, size_t& put);
+// Device and inode of an open file: two descriptors of one file, however it was named, give the
+// same pair.
+int Identity(int fd, uint64_t& device, uint64_t& inode);
+// Size and modification time (nanoseconds) of an open file, to notice a change made elsewhere.
+int Stamp(int fd, int64_t& size, int64_t& mtimeNs);
 int Truncate(int fd, int64_t length);
 int Size(int fd, int64_t& size);
 int Close(int fd);

@@ -89,13 +89,15 @@ void CEGiras(int pozicio) {
   CEGEKfile.Close();
 }
 
-int KonyvtarKereses(const std::string& konyvt) {
-  const std::string keresett = KonyvtarKulcs(konyvt);
-  auto cegek = MindenCeg();
-  for (size_t i = 0; i < cegek.size(); ++i)
-    if (KonyvtarKulcs(cegek[i].konyvt) == keresett) return static_cast<int>(i);
-  return -1;
+KonyvtarIndex::KonyvtarIndex(const std::vector<PELTAtype>& cegek)
+    : index_(cegek, [](const PELTAtype& c) { return KonyvtarKulcs(c.konyvt); }) {}
+
+int KonyvtarIndex::Kereses(const std::string& konyvt) const {
+  auto hely = index_.First(KonyvtarKulcs(konyvt));
+  return hely ? static_cast<int>(*hely) : -1;
 }
+
+int KonyvtarKereses(const std::string& konyvt) { return KonyvtarIndex(MindenCeg()).Kereses(konyvt); }
 
 bool PELTAinput(int sorszam, PELTAtype& rek) {
   CEGEKnyitas();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/files/RecordFile.h"
+#include "core/files/RecordIndex.h"
 #include "core/files/Rekordok.h"
 
 // The register's file variable ("SVX5_CEGEK.DTA" in W once `CEGEKnyitas` has run).
@@ -34,6 +35,15 @@ void CEGiras(int pozicio);
 // Position of the first company whose folder name equals `konyvt` (blanks at both ends ignored,
 // letter case ignored); -1 when none.
 int KonyvtarKereses(const std::string& konyvt);
+// The register read once and indexed by folder name, for a pass that looks up many folders.
+class KonyvtarIndex {
+ public:
+  explicit KonyvtarIndex(const std::vector<PELTAtype>& cegek);
+  int Kereses(const std::string& konyvt) const;  // as KonyvtarKereses
+
+ private:
+  RecordIndex<std::string> index_;
+};
 // Reads record `sorszam` of the register into `rek` when the register has it; otherwise leaves
 // `rek` as it was and returns false.
 bool PELTAinput(int sorszam, PELTAtype& rek);

@@ -154,31 +154,36 @@ std::string JogNev(int jog) {
   return kJogNevek[jog];
 }
 
-bool JogEllenorzes(const std::vector<JLSTtype>& jogok, int32_t o, int32_t c, int32_t r) {
+JogTabla::JogTabla(std::vector<JLSTtype> jogok)
+    : jogok_(std::move(jogok)), index_(jogok_, [](const JLSTtype& j) { return Kulcs{j.kezelo, j.ceg, j.jog}; }) {}
+
+// The decision reads the records in file order: where several records hold one (operator,
+// company, right), the first or the last of them counts, as noted at each step.
+bool JogTabla::Ellenorzes(int32_t o, int32_t c, int32_t r) const {
   // The system operator is judged by the operator asked about, not by the login state, so
   // that the operators window shows another operator's real rights to the system operator.
   if (o == kRendszerOperator) return true;
-  bool valasz = true;
+  auto ertek = [&](std::optional<size_t> hely, bool hianyzik) { return hely ? jogok_[*hely].engedelyezve : hianyzik; };
   if (r != 0) {
-    bool altalanos = false;
-    for (const auto& j : jogok)
-      if (j.kezelo == o && j.ceg == 0 && j.jog == 0) altalanos = true;
-    if (altalanos)
-      for (const auto& j : jogok)
-        if (j.kezelo == o && j.ceg == 0 && j.jog == r) valasz = j.engedelyezve;
+    // A general refusal after a general access record: the last general record of the right.
+    bool valasz = true;
+    if (index_.Contains({o, 0, 0})) valasz = ertek(index_.Last({o, 0, r}), true);
+    if (!valasz) return false;
+    // The first record of the company decides; without one the general answer stands.
+    return ertek(index_.First({o, c, r}), valasz);
   }
-  if (!valasz) return false;
-  if (r != 0) {
-    for (const auto& j : jogok)
-      if (j.kezelo == o && j.ceg == c && j.jog == r) return j.engedelyezve;
-    return valasz;
-  }
-  for (const auto& j : jogok) {
-    if (j.kezelo != o || j.jog != 0) continue;
-    if (j.ceg == c) valasz = j.engedelyezve;
-    else if (j.ceg == 0 && c != 0 && j.engedelyezve) return true;
-  }
-  return valasz;
+  // Access to every company outweighs a refused company.
+  if (c != 0)
+    for (size_t hely : index_.All({o, 0, 0}))
+      if (jogok_[hely].engedelyezve) return true;
+  return ertek(index_.Last({o, c, 0}), true);
+}
+
+bool JogEllenorzes(const JogTabla& jogok, int32_t o, int32_t c, int32_t r) { return jogok.Ellenorzes(o, c, r); }
+
+bool JogEllenorzes(const std::vector<JLSTtype>& jogok, int32_t o, int32_t c, int32_t r) {
+  if (o == kRendszerOperator) return true;
+  return JogTabla(jogok).Ellenorzes(o, c, r);
 }
 
 std::vector<JLSTtype> JogokBeolvasasa() {
@@ -322,7 +327,7 @@ void KezeloAktivAllitas(int index, bool aktiv) {
   ULSTfile.Write(ULSTrek);
 }
 
-bool MenupontEngedelyezett(const std::vector<JLSTtype>& jogok, int jog) {
+bool MenupontEngedelyezett(const JogTabla& jogok, int jog) {
   if (jog == kSohaNem) return false;
   if (BelepesAllapot == kRendszerOperator) return true;
   if (jog == kCsakRendszerOperatornak) return false;
@@ -334,7 +339,7 @@ void JogosMenupontokRegisztralasa(std::vector<JogosMenupont> pontok) { Menuponto
 void MenupontokBeallitasa() {
   if (BelepesAllapot == kRendszerOperator) KezeloNev = "Sys Op";
   if (Menupontok().empty()) return;
-  auto jogok = JogokBeolvasasa();
+  const JogTabla jogok(JogokBeolvasasa());
   for (const auto& p : Menupontok())
     if (p.engedelyez) p.engedelyez(MenupontEngedelyezett(jogok, p.jog));
 }

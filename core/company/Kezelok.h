@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/RecordIndex.h"
 
 inline constexpr int kJogokSzama = 24;          // right numbers 0..23
 inline constexpr int kMaxKezeloSzam = 99;       // 100 and 101 are login states of their own
@@ -32,6 +34,21 @@ std::string JogNev(int jog);
 // cannot be lifted for one company; allowed access to every company outweighs a refused
 // company; the system operator (operator 101) has every right.
 bool JogEllenorzes(const std::vector<JLSTtype>& jogok, int32_t kezelo, int32_t ceg, int32_t jog);
+// The rights file read once and indexed by operator, company and right: a window that decides
+// many rights (a list of every company, the menu) builds one per showing, and each decision is
+// then a few look-ups instead of a pass over the records.
+class JogTabla {
+ public:
+  JogTabla() = default;
+  explicit JogTabla(std::vector<JLSTtype> jogok);
+  bool Ellenorzes(int32_t kezelo, int32_t ceg, int32_t jog) const;
+
+ private:
+  using Kulcs = std::tuple<int32_t, int32_t, int32_t>;  // operator, company, right
+  std::vector<JLSTtype> jogok_;
+  RecordIndex<Kulcs> index_;
+};
+bool JogEllenorzes(const JogTabla& jogok, int32_t kezelo, int32_t ceg, int32_t jog);
 // The same over "JLST.DTA". Callers checking the logged-in operator pass `BelepesAllapot` and
 // `PELTArek.cegkod`; the operators window passes the operator and company it shows.
 bool JogEllenorzes(int32_t kezelo, int32_t ceg, int32_t jog);
@@ -92,7 +109,7 @@ inline constexpr int kSohaNem = -2;                   // always disabled
 
 // Whether a menu item guarded by `jog` is enabled for the logged-in operator in the current
 // company (`BelepesAllapot`, `PELTArek.cegkod`), read from `jogok`.
-bool MenupontEngedelyezett(const std::vector<JLSTtype>& jogok, int jog);
+bool MenupontEngedelyezett(const JogTabla& jogok, int jog);
 
 // A menu item whose enabled state follows a right; the main window registers each guarded
 // item once, with the function that enables or disables it:

@@ -75,7 +75,7 @@ void TKezeloForm::KListaClick() {
 
 void TKezeloForm::CListaBetoltes() {
   CLista.ClearLines();
-  const auto jogok = JogokBeolvasasa();
+  const JogTabla jogok(JogokBeolvasasa());
   const bool mind = JogEllenorzes(jogok, Kezelo(), 0, 0);
   CLista.Items.Add("     Minden céghez hozzáférhet", 0);
   CLista.SetChecked(0, mind);
@@ -106,7 +106,7 @@ void TKezeloForm::CListaClick() {
 void TKezeloForm::FListaBetoltes(int32_t ceg) {
   fceg_ = ceg;
   FLista.ClearLines();
-  const auto jogok = JogokBeolvasasa();
+  const JogTabla jogok(JogokBeolvasasa());
   for (int r = 0; r < kJogokSzama; ++r) {
     FLista.Items.Add(JogNev(r));
     FLista.SetChecked(r, JogEllenorzes(jogok, Kezelo(), ceg, r));

@@ -1,13 +1,48 @@
 #include "core/files/RecordFile.h"
 
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Os.h"
 
 namespace os = platform::os;
 
+struct RecordFile::Kozos {
+  std::pair<uint64_t, uint64_t> kulcs;  // device, inode
+  uint64_t valtozat = 1;                // grows with every change made through any sharer
+  int fuggok = 0;                       // sharers whose block holds gathered writes
+  std::vector<RecordFile*> tagok;
+};
+
+namespace {
+// About 64 KiB a block: large enough that a pass costs little more than copying the file, small
+// enough for the many file variables open at once.
+constexpr size_t kBlokkBajt = 64 * 1024;
+
+// The files open in this program, by device and inode, so that two file variables on one file
+// (under any name or letter case) share what they must.
+// Never destroyed: file variables of static lifetime still close through it at exit.
+std::map<std::pair<uint64_t, uint64_t>, RecordFile::Kozos>& Megosztok() {
+  static auto* m = new std::map<std::pair<uint64_t, uint64_t>, RecordFile::Kozos>;
+  return *m;
+}
+}  // namespace
+
 RecordFile::~RecordFile() {
-  if (fd_ >= 0) os::Close(fd_);
+  try {
+    Lezaras(false);
+  } catch (...) {
+  }
+}
+
+void RecordFile::SetRecordSize(int size) {
+  if (size == recSize_) return;
+  Kiiras();
+  BlokkEldobas();
+  recSize_ = size;
 }
 
 void RecordFile::Assign(const std::string& path) {
@@ -26,16 +61,109 @@ void RecordFile::RequireOpen() const {
   if (fd_ < 0) throw IoError(103, path_);
 }
 
-int RecordFile::TryOpen() {
-  if (fd_ >= 0) {
-    os::Close(fd_);
-    fd_ = -1;
+void RecordFile::Csatlakozas() {
+  uint64_t dev = 0, ino = 0;
+  // Without an identity the file is shared with no one.
+  if (os::Identity(fd_, dev, ino)) dev = ~uint64_t{0}, ino = reinterpret_cast<uintptr_t>(this);
+  kozos_ = &Megosztok()[{dev, ino}];
+  kozos_->kulcs = {dev, ino};
+  kozos_->tagok.push_back(this);
+  valtozat_ = &kozos_->valtozat;
+  fuggok_ = &kozos_->fuggok;
+  pos_ = 0;
+  BlokkEldobas();
+  gyujtes_ = false;
+}
+
+void RecordFile::Lezaras(bool hibaJelzes) {
+  if (fd_ < 0) return;
+  std::exception_ptr hiba;
+  try {
+    Kiiras();
+  } catch (...) {
+    hiba = std::current_exception();
   }
+  FuggoAllitas(false);
+  int fd = fd_;
+  fd_ = -1;
+  auto& t = kozos_->tagok;
+  t.erase(std::remove(t.begin(), t.end(), this), t.end());
+  if (t.empty()) Megosztok().erase(kozos_->kulcs);
+  kozos_ = nullptr;
+  valtozat_ = nullptr;
+  fuggok_ = nullptr;
+  BlokkEldobas();
+  int err = os::Close(fd);
+  if (!hibaJelzes) return;
+  if (hiba) std::rethrow_exception(hiba);
+  if (err) throw IoError(IoCodeFromErrno(err), path_);
+}
+
+void RecordFile::MasokKiirasa() {
+  for (RecordFile* t : kozos_->tagok)
+    if (t != this && t->fuggo_) t->Kiiras();
+}
+
+void RecordFile::FuggoAllitas(bool fuggo) {
+  if (fuggo == fuggo_ || !kozos_) return;
+  fuggo_ = fuggo;
+  kozos_->fuggok += fuggo ? 1 : -1;
+}
+
+void RecordFile::Kiiras() {
+  if (!fuggo_) return;
+  FuggoAllitas(false);
+  const size_t bajt = static_cast<size_t>(blokkDb_) * static_cast<size_t>(recSize_);
+  size_t put = 0;
+  int err = os::WriteAt(fd_, blokk_.data(), bajt, blokkEleje_ * recSize_, put);
+  Valtozott();
+  if (err || put != bajt) {
+    BlokkEldobas();
+    throw IoError(err ? IoCodeFromErrno(err) : iocode::WriteFault, path_);
+  }
+}
+
+void RecordFile::Valtozott() {
+  const bool friss = blokkValtozat_ == kozos_->valtozat;
+  ++kozos_->valtozat;
+  if (friss) blokkValtozat_ = kozos_->valtozat;
+  // The file's time and size now show this change, not one made elsewhere.
+  if (blokkFajlMeret_ >= 0 && os::Stamp(fd_, blokkFajlMeret_, blokkFajlIdo_)) blokkFajlMeret_ = blokkFajlIdo_ = -1;
+}
+
+bool RecordFile::BlokkbanVan(int64_t rekord) const {
+  return rekord >= blokkEleje_ && rekord < blokkEleje_ + blokkDb_ &&
+         (fuggo_ || blokkValtozat_ == kozos_->valtozat);
+}
+
+void RecordFile::Betoltes(int64_t rekord) {
+  const size_t rekMeret = static_cast<size_t>(recSize_);
+  // A pass from the start, or on from the last block, reads a whole block; a jump elsewhere
+  // reads the one record, so that looking records up here and there costs no more than before,
+  // and a pass that goes on from there reads whole blocks again.
+  const bool tovabb = rekord == 0 || (blokkDb_ > 0 && rekord == blokkEleje_ + blokkDb_);
+  const size_t db = tovabb ? std::max<size_t>(1, kBlokkBajt / rekMeret) : 1;
+  if (blokk_.size() < db * rekMeret) blokk_.resize(std::max<size_t>(1, kBlokkBajt / rekMeret) * rekMeret);
+  BlokkEldobas();
+  // The file's size and time as the block is read tell a later seek back into the block whether
+  // the block is still what the file holds. A record read on a jump is simply read again.
+  blokkFajlMeret_ = blokkFajlIdo_ = -1;
+  if (tovabb && os::Stamp(fd_, blokkFajlMeret_, blokkFajlIdo_)) blokkFajlMeret_ = blokkFajlIdo_ = -1;
+  size_t got = 0;
+  if (int err = os::ReadAt(fd_, blokk_.data(), db * rekMeret, rekord * recSize_, got))
+    throw IoError(IoCodeFromErrno(err), path_);
+  blokkEleje_ = rekord;
+  blokkDb_ = static_cast<int64_t>(got / rekMeret);
+  blokkValtozat_ = kozos_->valtozat;
+}
+
+int RecordFile::TryOpen() {
+  Lezaras(false);
   int fd = -1;
   int err = os::Open(path_, true, fd);
   if (err) return IoCodeFromErrno(err, path_);
   fd_ = fd;
-  pos_ = 0;
+  Csatlakozas();
   return 0;
 }
 
@@ -48,67 +176,115 @@ void RecordFile::OpenRead() {
   int fd = -1;
   if (int err = os::Open(path_, false, fd)) throw IoError(IoCodeFromErrno(err, path_), path_);
   fd_ = fd;
-  pos_ = 0;
+  Csatlakozas();
 }
 
 void RecordFile::Rewrite() {
-  if (fd_ >= 0) {
-    os::Close(fd_);
-    fd_ = -1;
-  }
+  Lezaras(false);
   int fd = -1;
   if (int err = os::Create(path_, fd)) throw IoError(IoCodeFromErrno(err, path_), path_);
   fd_ = fd;
-  pos_ = 0;
+  Csatlakozas();
+  Valtozott();  // the truncation is a change the other sharers must see
 }
 
-void RecordFile::Close() {
-  if (fd_ < 0) return;
-  int fd = fd_;
-  fd_ = -1;
-  if (int err = os::Close(fd)) throw IoError(IoCodeFromErrno(err), path_);
+void RecordFile::Close() { Lezaras(true); }
+
+void RecordFile::WriteBehind(bool on) {
+  if (!on && fd_ >= 0) Kiiras();
+  gyujtes_ = on;
+}
+
+void RecordFile::Flush() {
+  RequireOpen();
+  Kiiras();
 }
 
 void RecordFile::Seek(int64_t record) {
   RequireOpen();
   if (record < 0) throw IoError(131, path_);
-  if (int err = os::Seek(fd_, record * recSize_)) throw IoError(IoCodeFromErrno(err), path_);
+  if (record == 0) {
+    // The start of a pass: what other workstations wrote since must be read.
+    Kiiras();
+    BlokkEldobas();
+  } else if (record != pos_ && record >= blokkEleje_ && record < blokkEleje_ + blokkDb_ && !fuggo_) {
+    // Back into the block (or on within it): another workstation may have changed the file.
+    int64_t meret = 0, ido = 0;
+    if (blokkFajlMeret_ < 0 || os::Stamp(fd_, meret, ido) || meret != blokkFajlMeret_ || ido != blokkFajlIdo_)
+      BlokkEldobas();
+  }
   pos_ = record;
 }
 
 int64_t RecordFile::FileSize() {
   RequireOpen();
+  MasokKiirasa();
+  Kiiras();
   int64_t bytes = 0;
   if (int err = os::Size(fd_, bytes)) throw IoError(IoCodeFromErrno(err), path_);
   return bytes / recSize_;
 }
 
-void RecordFile::Truncate() {
+bool RecordFile::EofBlokkonKivul() {
   RequireOpen();
-  if (int err = os::Truncate(fd_, pos_ * recSize_)) throw IoError(IoCodeFromErrno(err), path_);
+  if (BlokkbanVan(pos_)) return false;
+  return pos_ >= FileSize();
 }
 
-void RecordFile::ReadRaw(uint8_t* buffer) {
+void RecordFile::Truncate() {
   RequireOpen();
-  size_t got = 0;
-  if (int err = os::Read(fd_, buffer, static_cast<size_t>(recSize_), got))
-    throw IoError(IoCodeFromErrno(err), path_);
-  // Reading past the last whole record is the classic "read beyond end of file".
-  if (got != static_cast<size_t>(recSize_)) {
-    os::Seek(fd_, pos_ * recSize_);
-    throw IoError(iocode::ReadFault, path_);
+  MasokKiirasa();
+  Kiiras();
+  BlokkEldobas();
+  int err = os::Truncate(fd_, pos_ * recSize_);
+  Valtozott();
+  if (err) throw IoError(IoCodeFromErrno(err), path_);
+}
+
+void RecordFile::ReadRawBlokkonKivul(uint8_t* buffer) {
+  RequireOpen();
+  MasokKiirasa();
+  if (!BlokkbanVan(pos_)) {
+    Kiiras();
+    Betoltes(pos_);
+    // Reading past the last whole record is the classic "read beyond end of file".
+    if (!BlokkbanVan(pos_)) throw IoError(iocode::ReadFault, path_);
   }
+  const size_t rekMeret = static_cast<size_t>(recSize_);
+  std::memcpy(buffer, blokk_.data() + static_cast<size_t>(pos_ - blokkEleje_) * rekMeret, rekMeret);
   ++pos_;
 }
 
 void RecordFile::WriteRaw(const uint8_t* buffer) {
   RequireOpen();
+  MasokKiirasa();
+  const size_t rekMeret = static_cast<size_t>(recSize_);
+  if (gyujtes_) {
+    const int64_t hely = std::max<int64_t>(1, static_cast<int64_t>(kBlokkBajt / rekMeret));
+    const bool folytatas = fuggo_ && pos_ >= blokkEleje_ && pos_ <= blokkEleje_ + blokkDb_ && pos_ - blokkEleje_ < hely;
+    if (!folytatas) {
+      Kiiras();
+      blokk_.resize(static_cast<size_t>(hely) * rekMeret);
+      blokkEleje_ = pos_;
+      blokkDb_ = 0;
+      blokkValtozat_ = kozos_->valtozat;
+      FuggoAllitas(true);
+    }
+    std::memcpy(blokk_.data() + static_cast<size_t>(pos_ - blokkEleje_) * rekMeret, buffer, rekMeret);
+    blokkDb_ = std::max(blokkDb_, pos_ - blokkEleje_ + 1);
+    ++pos_;
+    return;
+  }
   size_t put = 0;
-  int err = os::Write(fd_, buffer, static_cast<size_t>(recSize_), put);
-  if (err || put != static_cast<size_t>(recSize_)) {
-    os::Seek(fd_, pos_ * recSize_);
+  int err = os::WriteAt(fd_, buffer, rekMeret, pos_ * recSize_, put);
+  if (err || put != rekMeret) {
+    Valtozott();
+    BlokkEldobas();
     throw IoError(err ? IoCodeFromErrno(err) : iocode::WriteFault, path_);
   }
+  if (BlokkbanVan(pos_))
+    std::memcpy(blokk_.data() + static_cast<size_t>(pos_ - blokkEleje_) * rekMeret, buffer, rekMeret);
+  Valtozott();
   ++pos_;
 }
 
@@ -142,6 +318,8 @@ void ReplaceFileByWriting(const std::string& path, int recordSize, const std::fu
   f.Assign(work);
   try {
     f.Rewrite();
+    // No one else has the new version open before the rename.
+    f.WriteBehind(true);
     fill(f);
     f.Close();
   } catch (...) {

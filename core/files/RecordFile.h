@@ -1,7 +1,17 @@
 #pragma once
 // A file of fixed-size records with no header: the file variable of the data-file layer.
 // Every failing operation throws IoError; only TryOpen reports its result instead.
+//
+// Reads go through a block of records held in memory, so a pass over a file costs one system
+// call per block. The block is never stale for writes of this program: every RecordFile open on
+// the same file (by any name) notices a write made through another and reads again. Writes of
+// other workstations are seen from the start of each pass: opening the file or seeking record 0
+// reads from the disk again, and so does a seek elsewhere once the file's size or modification
+// time has changed. Writes reach the disk at once, one system call each, unless gathering is on
+// (WriteBehind), which suits a file no one else uses yet, such as a new version written beside
+// the old one.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +26,7 @@ class RecordFile {
   RecordFile& operator=(const RecordFile&) = delete;
 
   int RecordSize() const { return recSize_; }
-  void SetRecordSize(int size) { recSize_ = size; }
+  void SetRecordSize(int size);
 
   void Assign(const std::string& path);
   const std::string& Path() const { return path_; }
@@ -27,17 +37,30 @@ class RecordFile {
   void Open();        // as TryOpen, throwing on failure
   void OpenRead();    // read-only open (sources of copies), throwing on failure
   void Rewrite();     // create empty, or truncate an existing file
-  void Close();
+  void Close();       // writes what gathering holds first; its failure is thrown here
   bool IsOpen() const { return fd_ >= 0; }
 
   void Seek(int64_t record);
   int64_t FilePos() const { return pos_; }
   int64_t FileSize();          // whole records
-  bool Eof() { return pos_ >= FileSize(); }
+  bool Eof() { return Kesz(pos_) ? false : EofBlokkonKivul(); }
   void Truncate();             // cuts the file at the current position
 
-  void ReadRaw(uint8_t* buffer);         // one record; advances
+  // One record; advances. A record of the block is copied here without a call into the file
+  // layer, which keeps a pass over a large file close to the cost of copying it.
+  void ReadRaw(uint8_t* buffer) {
+    if (!Kesz(pos_)) return ReadRawBlokkonKivul(buffer);
+    std::memcpy(buffer, blokk_.data() + static_cast<size_t>(pos_ - blokkEleje_) * static_cast<size_t>(recSize_),
+                static_cast<size_t>(recSize_));
+    ++pos_;
+  }
   void WriteRaw(const uint8_t* buffer);  // one record at the current position; advances
+
+  // Gathering of writes, for this opening of the file: while on, consecutive writes wait in the
+  // block and reach the disk when it is full, at any other operation on the file (or on the same file through another
+  // RecordFile of this program), at Flush and at Close, which report a failure.
+  void WriteBehind(bool on);
+  void Flush();
 
   template <class R>
   void Read(R& r) {
@@ -60,14 +83,44 @@ class RecordFile {
     WriteRaw(bytes.data());
   }
 
+  struct Kozos;  // what every RecordFile open on one file shares
+
  private:
+  // The record is in the block, and the block is what the file holds: no sharer has changed the
+  // file since it was read, and none gathers writes.
+  bool Kesz(int64_t rekord) const {
+    return fd_ >= 0 && *fuggok_ == 0 && rekord >= blokkEleje_ && rekord < blokkEleje_ + blokkDb_ &&
+           blokkValtozat_ == *valtozat_;
+  }
+  bool EofBlokkonKivul();
+  void ReadRawBlokkonKivul(uint8_t* buffer);
+  void FuggoAllitas(bool fuggo);
   void CheckSize(int size) const;
   void RequireOpen() const;
+  void Csatlakozas();                  // joins the sharers of the newly opened file
+  void Lezaras(bool hibaJelzes);       // writes the gathered records, closes, leaves the sharers
+  void MasokKiirasa();                 // writes what other sharers gather
+  void Kiiras();                       // writes what this one gathers
+  void BlokkEldobas() { blokkDb_ = 0; }
+  bool BlokkbanVan(int64_t rekord) const;
+  void Betoltes(int64_t rekord);
+  void Valtozott();                    // the file changed through this one
 
   int recSize_;
   std::string path_;
   int fd_ = -1;
   int64_t pos_ = 0;
+
+  Kozos* kozos_ = nullptr;
+  const uint64_t* valtozat_ = nullptr;  // in kozos_
+  const int* fuggok_ = nullptr;         // in kozos_
+  std::vector<uint8_t> blokk_;
+  int64_t blokkEleje_ = 0;     // record number of the first record in the block
+  int64_t blokkDb_ = 0;        // records in the block
+  uint64_t blokkValtozat_ = 0; // the sharers' change count when the block was read
+  int64_t blokkFajlMeret_ = -1, blokkFajlIdo_ = -1;
+  bool gyujtes_ = false;       // WriteBehind on
+  bool fuggo_ = false;         // the block holds gathered records not yet written
 };
 
 // Swaps records a and b of an open file in place (a == b leaves the file as it was).

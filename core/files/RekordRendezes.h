@@ -1,11 +1,13 @@
 #pragma once
-// The in-place sort shared by every sorted record file of the program: a quicksort over record
-// numbers with the middle record as pivot and the pivot key kept in `RendezoKulcs`.
+// The sort shared by every sorted record file of the program.
 //
-// The records are sorted in memory and the file is then replaced whole (written beside and
-// renamed into place), so an interrupted sort never leaves a record twice and another lost. The
-// order that results is exactly the order the record-by-record disk sort gives, including the
-// order of records with equal keys.
+// The records are read into memory, put in order by a stable merge sort over their keys, and the
+// file is then replaced whole (written beside and renamed into place), so an interrupted sort
+// never leaves a record twice and another lost. Records with equal keys keep their order in the
+// file. A file already in order is not rewritten. The merge sort runs without recursion: its
+// stack does not grow with the file, and it needs at most n·⌈log2 n⌉ comparisons whatever the
+// order of the records (a file of one employee's calculations appended after the others', or one
+// rising and then falling, sorts as fast as any other).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,31 +15,39 @@
 
 #include "core/files/RecordFile.h"
 
-// The pivot key of the last sort (capacity 255), shared by every sort of the program.
+// The key of the middle record of the last sorted file (capacity 255), shared by every sort of
+// the program.
 extern std::string RendezoKulcs;
 
 // Compares two sort keys character by character by the character's Unicode value (no locale
 // collation); a key that begins a longer key sorts first. <0, 0, >0.
 int CompareKeys(const std::string& a, const std::string& b);
 
-// Runs the quicksort over keys[lo..hi]; every swap is also applied to `sorrend` (the record
-// numbers), so that afterwards sorrend[k] is the original number of the record now at k.
-// `utolsoPivot` receives the original number of the record that served as the last pivot.
-void GyorsRendezes(std::vector<std::string>& kulcsok, std::vector<int64_t>& sorrend, int64_t lo, int64_t hi,
-                   int64_t& utolsoPivot);
+// What a sort did: comparisons of two keys, and merge passes over the whole list (the sort's
+// only nesting; its stack does not grow with the list).
+struct RendezesMeres {
+  int64_t osszehasonlitas = 0;
+  int menetek = 0;
+};
+
+// The stable order of `kulcsok` by CompareKeys, every key cut to its first 255 characters:
+// result[k] is the index of the key that stands k-th. Keys are taken by value because they are
+// cut and recoded in place.
+std::vector<int64_t> StabilSorrend(std::vector<std::string> kulcsok, RendezesMeres* meres = nullptr);
 
 // Sorts the whole open file `f` by the key built from each record's raw bytes, when it holds at
-// least `minimum` records; the file is closed on return. `pivotRekord`, when given, receives the
-// raw bytes of the last pivot record (the sorts leave it in the record type's buffer).
-// Returns true when the file was rewritten.
+// least `minimum` records; the file is closed on return. `kozepsoRekord`, when given, receives
+// the raw bytes of the record that stood in the middle of the file before the sort (the sorts
+// leave it in the record type's buffer, and its key in `RendezoKulcs`).
+// Returns true when the file was rewritten (false below the minimum and when already in order).
 bool SortRecordFile(RecordFile& f, int64_t minimum, const std::function<std::string(const uint8_t*)>& kulcs,
-                        const std::function<void(const uint8_t*)>& pivotRekord = {});
+                    const std::function<void(const uint8_t*)>& kozepsoRekord = {});
 
-// The same for a record type: the key is built from the decoded record, and the last pivot
-// record is left in `puffer` when one is given.
+// The same for a record type: the key is built from the decoded record, and the middle record
+// is left in `puffer` when one is given.
 template <class R>
 bool SortRecordFile(RecordFile& f, int64_t minimum, const std::function<std::string(const R&)>& kulcs,
-                        R* puffer = nullptr) {
+                    R* puffer = nullptr) {
   return SortRecordFile(
       f, minimum,
       [&](const uint8_t* p) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 
 #include "core/company/Kezelok.h"
 #include "core/runtime/RunState.h"
@@ -71,6 +72,45 @@ TEST(JogEllenorzesTabla, OrderRulesOfGeneralAndCompanyRecords) {
   }
   // The system operator has every right whatever the file holds.
   EXPECT_TRUE(JogEllenorzes({Jog(kRendszerOperator, 5, 19, false)}, kRendszerOperator, 5, 19));
+}
+
+// The rights decision as a pass over the records in file order: the index must answer alike
+// on any file, duplicates and every order included.
+bool JogVegigolvasva(const std::vector<JLSTtype>& jogok, int32_t o, int32_t c, int32_t r) {
+  bool valasz = true;
+  if (r != 0) {
+    bool altalanos = false;
+    for (const auto& j : jogok) altalanos = altalanos || (j.kezelo == o && j.ceg == 0 && j.jog == 0);
+    if (altalanos)
+      for (const auto& j : jogok)
+        if (j.kezelo == o && j.ceg == 0 && j.jog == r) valasz = j.engedelyezve;
+    if (!valasz) return false;
+    for (const auto& j : jogok)
+      if (j.kezelo == o && j.ceg == c && j.jog == r) return j.engedelyezve;
+    return valasz;
+  }
+  for (const auto& j : jogok) {
+    if (j.kezelo != o || j.jog != 0) continue;
+    if (j.ceg == c) valasz = j.engedelyezve;
+    else if (j.ceg == 0 && c != 0 && j.engedelyezve) return true;
+  }
+  return valasz;
+}
+
+TEST(JogEllenorzesTabla, OneIndexAnswersEveryCompanyAsAPassOverTheFileWould) {
+  std::mt19937 rng(11);
+  for (int kor = 0; kor < 30; ++kor) {
+    std::vector<JLSTtype> jogok;
+    for (int k = 0; k < 40; ++k)
+      jogok.push_back(Jog(1 + rng() % 3, rng() % 4, rng() % 3 == 0 ? 0 : rng() % 4, rng() % 2 == 0));
+    const JogTabla tabla(jogok);
+    for (int32_t o = 1; o <= 3; ++o)
+      for (int32_t c = 0; c < 5; ++c)
+        for (int32_t r = 0; r < 5; ++r) {
+          SCOPED_TRACE(::testing::Message() << kor << ": " << o << "/" << c << "/" << r);
+          EXPECT_EQ(tabla.Ellenorzes(o, c, r), JogVegigolvasva(jogok, o, c, r));
+        }
+  }
 }
 
 TEST_F(KezelokTest, JogTarolasChangesTheFirstRecordInPlaceAndAppendsNewOnes) {

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <memory>
+
 #include <algorithm>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
+#include "core/files/RecordIndex.h"
 #include "kit/RecordChecks.h"
 #include "kit/TestEnv.h"
+#include "platform/Os.h"
 
 // Every registered record type of the core: fields fit without overlap, and decoding then encoding
 // keeps every value and every byte the program did not change.
@@ -125,4 +134,169 @@ TEST_F(RecordFileTest, RewriteBesideKeepsOldFileWhenFillingFails) {
     f.WriteRaw(b);
   });
   EXPECT_EQ(kit::ReadBytes(W + "/R.DTA"), (std::vector<uint8_t>{9, 9, 9, 9}));
+}
+
+namespace {
+void KulsoIras(const std::string& path, int64_t offset, std::vector<uint8_t> bytes) {
+  // Another workstation writes in place: the file stays the same file.
+  int fd = ::open(path.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), offset), static_cast<ssize_t>(bytes.size()));
+  ::close(fd);
+}
+int32_t Olvas(RecordFile& f, int64_t k) {
+  uint8_t b[4];
+  f.Seek(k);
+  f.ReadRaw(b);
+  return rec::GetI32(b);
+}
+void Ir(RecordFile& f, int64_t k, int32_t v) {
+  uint8_t b[4];
+  rec::PutI32(b, v);
+  f.Seek(k);
+  f.WriteRaw(b);
+}
+}  // namespace
+
+TEST_F(RecordFileTest, FileVariablesOnOneFileSeeEachOthersWrites) {
+  kit::WriteBytes(W + "/K.DTA", std::vector<uint8_t>(12, 0));
+  RecordFile a(4), b(4), c(4);
+  a.Assign(W + "/K.DTA");
+  b.Assign(W + "/k.dta");  // the same file under another letter case
+  c.Assign(W + "/K.DTA");
+  a.Open();
+  b.Open();
+  c.Open();
+  EXPECT_EQ(Olvas(a, 0), 0);  // a holds the whole file in its block now
+  Ir(b, 1, 11);
+  Ir(b, 3, 33);
+  uint8_t r[4];
+  a.ReadRaw(r);  // on from the block, no seek in between
+  EXPECT_EQ(rec::GetI32(r), 11);
+  EXPECT_EQ(Olvas(a, 1), 11);
+  EXPECT_EQ(a.FileSize(), 4);
+  // Gathered writes are written out before another variable reads or writes the file.
+  c.WriteBehind(true);
+  EXPECT_EQ(Olvas(a, 1), 11);
+  Ir(c, 2, 22);
+  a.ReadRaw(r);
+  EXPECT_EQ(rec::GetI32(r), 22);
+  Ir(c, 0, 5);
+  Ir(b, 0, 6);
+  EXPECT_EQ(Olvas(a, 0), 6);
+  EXPECT_EQ(Olvas(c, 0), 6);
+  a.Seek(1);
+  std::vector<int32_t> sorban;
+  while (!a.Eof()) {
+    a.ReadRaw(r);
+    sorban.push_back(rec::GetI32(r));
+  }
+  EXPECT_EQ(sorban, (std::vector<int32_t>{11, 22, 33}));
+  c.Close();
+  b.Close();
+  a.Close();
+  EXPECT_EQ(kit::FileLength(W + "/K.DTA"), 16);
+}
+
+TEST_F(RecordFileTest, APassReadsAgainWhatAnotherWorkstationWrote) {
+  const std::string path = W + "/M.DTA";
+  kit::WriteBytes(path, std::vector<uint8_t>(4 * 1000, 0));
+  RecordFile f(4);
+  f.Assign(path);
+  f.Open();
+  EXPECT_EQ(Olvas(f, 0), 0);
+  KulsoIras(path, 0, {7, 0, 0, 0});
+  EXPECT_EQ(Olvas(f, 0), 7);  // the start of a pass
+  KulsoIras(path, 4 * 1000, {8, 0, 0, 0});
+  EXPECT_EQ(Olvas(f, 500), 0);
+  EXPECT_EQ(Olvas(f, 1000), 8);  // the file grew: a seek reads again
+  f.Close();
+  KulsoIras(path, 4, {9, 0, 0, 0});
+  f.Open();
+  EXPECT_EQ(Olvas(f, 1), 9);
+  f.Close();
+}
+
+TEST_F(RecordFileTest, ASequentialPassReadsABlockAtATime) {
+  const std::string path = W + "/S.DTA";
+  kit::WriteBytes(path, std::vector<uint8_t>(8 * 20000, 1));
+  auto olvasasok = std::make_shared<int>(0);
+  platform::os::SetFaultHook([=](platform::os::Op op, const std::string&) {
+    if (op == platform::os::Op::Read) ++*olvasasok;
+    return 0;
+  });
+  RecordFile f(8);
+  f.Assign(path);
+  f.Open();
+  int64_t db = 0;
+  uint8_t r[8];
+  while (!f.Eof()) {
+    f.ReadRaw(r);
+    ++db;
+  }
+  f.Close();
+  platform::os::ClearFaults();
+  EXPECT_EQ(db, 20000);
+  EXPECT_LE(*olvasasok, 4);  // 160,000 bytes in blocks of 64 KiB
+}
+
+TEST_F(RecordFileTest, AFailingCallSurfacesAtTheOperationThatMadeIt) {
+  namespace os = platform::os;
+  const std::string path = W + "/H.DTA";
+  struct Eset {
+    const char* name;
+    os::Op op;
+    int err;
+    std::function<void(RecordFile&)> muvelet;
+  } esetek[] = {
+      {"read", os::Op::Read, EIO, [](RecordFile& f) { Olvas(f, 1); }},
+      {"write", os::Op::Write, ENOSPC, [](RecordFile& f) { Ir(f, 1, 5); }},
+      {"size", os::Op::Stat, EIO, [](RecordFile& f) { f.FileSize(); }},
+      {"truncate", os::Op::Truncate, EIO, [](RecordFile& f) { f.Truncate(); }},
+      {"gathered writes at close", os::Op::Write, ENOSPC,
+       [](RecordFile& f) {
+         f.WriteBehind(true);
+         Ir(f, 1, 5);
+         Ir(f, 2, 6);
+         f.Close();
+       }},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.name);
+    kit::WriteBytes(path, {1, 0, 0, 0, 2, 0, 0, 0});
+    RecordFile f(4);
+    f.Assign(path);
+    f.Open();
+    os::FailNthCall(e.op, 1, e.err);
+    try {
+      e.muvelet(f);
+      ADD_FAILURE() << "no error";
+    } catch (const IoError& x) {
+      EXPECT_EQ(x.Code(), IoCodeFromErrno(e.err));
+    }
+    os::ClearFaults();
+    // The file is as it was, and the variable goes on working.
+    EXPECT_EQ(kit::ReadBytes(path), (std::vector<uint8_t>{1, 0, 0, 0, 2, 0, 0, 0}));
+    f.Open();
+    EXPECT_EQ(Olvas(f, 1), 2);
+    f.Close();
+  }
+}
+
+TEST(RecordIndexTest, EveryRecordOfAKeyInFileOrder) {
+  struct Rek {
+    int32_t dolgozo;
+    std::string nev;
+  };
+  const std::vector<Rek> rekordok{{7, "a"}, {3, "b"}, {7, "c"}, {9, "a"}, {7, "a"}};
+  const RecordIndex<int32_t> szerint(rekordok, [](const Rek& r) { return r.dolgozo; });
+  EXPECT_EQ(szerint.All(7), (std::vector<size_t>{0, 2, 4}));
+  EXPECT_EQ(szerint.First(7), 0u);
+  EXPECT_EQ(szerint.Last(7), 4u);
+  EXPECT_FALSE(szerint.First(8).has_value());
+  EXPECT_TRUE(szerint.All(8).empty());
+  const RecordIndex<std::tuple<int32_t, std::string>> parban(
+      rekordok, [](const Rek& r) { return std::make_tuple(r.dolgozo, r.nev); });
+  EXPECT_EQ(parban.All({7, "a"}), (std::vector<size_t>{0, 4}));
+  EXPECT_FALSE(parban.Contains({3, "a"}));
 }

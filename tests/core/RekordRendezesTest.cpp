@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <algorithm>
+#include <functional>
 #include <random>
 
 #include "core/files/Record.h"
@@ -31,30 +33,6 @@ std::vector<int32_t> Jelek(const std::string& path) {
   std::vector<int32_t> out;
   for (size_t i = 0; i + kMeret <= b.size(); i += kMeret) out.push_back(rec::GetI32(&b[i + 4]));
   return out;
-}
-
-// The record-by-record sort on the open file itself, as the program always sorted: the result
-// the in-memory sort must reproduce exactly.
-void LemezesRendezes(RecordFile& f, int64_t lo, int64_t hi) {
-  std::vector<uint8_t> buf(kMeret);
-  auto key = [&](int64_t k) {
-    f.Seek(k);
-    f.ReadRaw(buf.data());
-    return Kulcs(buf.data());
-  };
-  std::string pivot = key((lo + hi) / 2);
-  int64_t i = lo, j = hi;
-  while (i <= j) {
-    while (CompareKeys(key(i), pivot) < 0) ++i;
-    while (CompareKeys(key(j), pivot) > 0) --j;
-    if (i <= j) {
-      RekordCsere(f, i, j);
-      ++i;
-      --j;
-    }
-  }
-  if (lo < j) LemezesRendezes(f, lo, j);
-  if (i < hi) LemezesRendezes(f, i, hi);
 }
 
 class RekordRendezesTest : public kit::TestEnv {
@@ -92,60 +70,109 @@ TEST(KulcsHasonlitasTest, ComparesByUnicodeValueNotByByteOrLocale) {
   }
 }
 
-TEST_F(RekordRendezesTest, EqualKeysEndInTheOrderOfTheMiddlePivotQuicksort) {
-  // Worked by hand: pivot record 1 ("A"): 0<->3 swap, 1 swaps with itself; then the range 2..3
-  // with its middle record (tag 2) as pivot swaps again. A stable sort would give 1, 3, 0, 2.
+TEST_F(RekordRendezesTest, EqualKeysKeepTheirOrderInTheFile) {
   const std::string path = W + "/R.DTA";
-  Ir(path, {Rek("B", 0), Rek("A", 1), Rek("B", 2), Rek("A", 3)});
-  std::vector<uint8_t> pivot;
-  ASSERT_TRUE(Rendez(path, 1, &pivot));
-  EXPECT_EQ(Jelek(path), (std::vector<int32_t>{3, 1, 0, 2}));
-  EXPECT_EQ(Kulcs(pivot.data()), "B");
-  EXPECT_EQ(rec::GetI32(pivot.data() + 4), 2);
+  Ir(path, {Rek("B", 0), Rek("A", 1), Rek("B", 2), Rek("A", 3), Rek("B", 4)});
+  std::vector<uint8_t> kozepso;
+  ASSERT_TRUE(Rendez(path, 1, &kozepso));
+  EXPECT_EQ(Jelek(path), (std::vector<int32_t>{1, 3, 0, 2, 4}));
+  // The record that stood in the middle before the sort is left in the buffer, its key in the
+  // shared key.
+  EXPECT_EQ(rec::GetI32(kozepso.data() + 4), 2);
   EXPECT_EQ(RendezoKulcs, "B");
 }
 
-TEST_F(RekordRendezesTest, MatchesTheRecordByRecordSortOnManyFiles) {
+TEST_F(RekordRendezesTest, MatchesAStableSortByTheKeyOnManyFiles) {
   std::mt19937 rng(7);
   for (int round = 0; round < 60; ++round) {
     SCOPED_TRACE(round);
     int n = 1 + static_cast<int>(rng() % 40);
     std::vector<std::vector<uint8_t>> recs;
-    for (int k = 0; k < n; ++k) recs.push_back(Rek(std::string(1, static_cast<char>('A' + rng() % 4)), k));
+    for (int k = 0; k < n; ++k) recs.push_back(Rek(std::string(1, "AÁSŠZa"[rng() % 6]), k));
     Ir(W + "/A.DTA", recs);
-    Ir(W + "/B.DTA", recs);
     Rendez(W + "/A.DTA", 1);
-    RecordFile f(kMeret);
-    f.Assign(W + "/B.DTA");
-    f.Open();
-    LemezesRendezes(f, 0, n - 1);
-    f.Close();
-    ASSERT_EQ(Jelek(W + "/A.DTA"), Jelek(W + "/B.DTA"));
+    std::stable_sort(recs.begin(), recs.end(), [](const auto& x, const auto& y) {
+      return CompareKeys(Kulcs(x.data()), Kulcs(y.data())) < 0;
+    });
+    std::vector<int32_t> vart;
+    for (const auto& r : recs) vart.push_back(rec::GetI32(r.data() + 4));
+    ASSERT_EQ(Jelek(W + "/A.DTA"), vart);
   }
 }
 
-TEST_F(RekordRendezesTest, BelowTheMinimumTheFileIsNotRewritten) {
+TEST_F(RekordRendezesTest, BelowTheMinimumOrAlreadyInOrderTheFileIsNotRewritten) {
   const std::string path = W + "/R.DTA";
   Ir(path, {Rek("B", 0)});
   // A rewrite would rename a new file into place; make that impossible to notice any attempt.
   platform::os::FailNthCall(platform::os::Op::Rename, 1, EACCES);
   EXPECT_FALSE(Rendez(path, 2));
+  EXPECT_FALSE(Rendez(path, 1));
   Ir(W + "/U.DTA", {});
   EXPECT_FALSE(Rendez(W + "/U.DTA", 1));
   EXPECT_EQ(kit::FileLength(W + "/U.DTA"), 0);
+  Ir(path, {Rek("A", 0), Rek("B", 1), Rek("B", 2), Rek("C", 3)});
+  EXPECT_FALSE(Rendez(path, 1));
+  EXPECT_EQ(Jelek(path), (std::vector<int32_t>{0, 1, 2, 3}));
   platform::os::ClearFaults();
-  // At the minimum of one record the file is rewritten with the same content.
-  EXPECT_TRUE(Rendez(path, 1));
-  EXPECT_EQ(Jelek(path), std::vector<int32_t>{0});
 }
 
 TEST_F(RekordRendezesTest, AFailedRewriteLeavesTheFileAsItWas) {
   const std::string path = W + "/R.DTA";
-  Ir(path, {Rek("C", 0), Rek("B", 1), Rek("A", 2)});
+  // Several blocks of records in falling order: the disk fails on the second block written.
+  std::vector<std::vector<uint8_t>> recs;
+  for (int k = 0; k < 20000; ++k) recs.push_back(Rek(std::to_string(999 - k % 1000), k));
+  Ir(path, recs);
   auto before = kit::ReadBytes(path);
   platform::os::FailNthCall(platform::os::Op::Write, 2, EIO);
   EXPECT_THROW(Rendez(path, 1), IoError);
+  platform::os::ClearFaults();
   EXPECT_EQ(kit::ReadBytes(path), before);
+  EXPECT_FALSE(kit::Exists(path + ".uj~"));
+}
+
+TEST(StabilSorrendTest, EveryKeyIsCutToItsFirst255Characters) {
+  // Keys equal in their first 255 characters are equal keys, whichever was the middle one.
+  const std::string hosszu(300, 'K');
+  std::vector<std::string> kulcsok{hosszu + "B", hosszu + "A", std::string(255, 'K'), hosszu, "A"};
+  EXPECT_EQ(StabilSorrend(kulcsok), (std::vector<int64_t>{4, 0, 1, 2, 3}));
+}
+
+// The orders that once crashed the sort, at a million keys: the bound on comparisons and merge
+// passes holds for every one, and the result is the stable order.
+TEST(StabilSorrendTest, AMillionKeysInBadOrdersStayWithinNLogNComparisons) {
+  const int64_t n = 1000000;
+  auto kod = [](int64_t v) {
+    std::string s = std::to_string(v);
+    return std::string(7 - s.size(), '0') + s;
+  };
+  std::mt19937 rng(3);
+  struct Rend {
+    const char* name;
+    std::function<int64_t(int64_t)> ertek;
+  } rendek[] = {
+      // Every employee's first calculation, then each one's second appended.
+      {"second calculations appended", [&](int64_t k) { return k % (n / 2); }},
+      {"up then down", [&](int64_t k) { return k < n / 2 ? k : n - 1 - k; }},
+      {"falling", [&](int64_t k) { return n - k; }},
+      {"random", [&](int64_t) { return static_cast<int64_t>(rng() % 1000); }},
+  };
+  const int64_t log2n = 20;  // 2^20 > 10^6
+  for (const auto& r : rendek) {
+    SCOPED_TRACE(r.name);
+    std::vector<std::string> kulcsok;
+    kulcsok.reserve(n);
+    for (int64_t k = 0; k < n; ++k) kulcsok.push_back(kod(r.ertek(k)));
+    RendezesMeres m;
+    auto sorrend = StabilSorrend(kulcsok, &m);
+    EXPECT_LE(m.osszehasonlitas, n * log2n + n);
+    EXPECT_LE(m.menetek, log2n);
+    ASSERT_EQ(static_cast<int64_t>(sorrend.size()), n);
+    for (int64_t k = 1; k < n; ++k) {
+      const auto& elozo = kulcsok[static_cast<size_t>(sorrend[k - 1])];
+      const auto& ez = kulcsok[static_cast<size_t>(sorrend[k])];
+      ASSERT_TRUE(elozo < ez || (elozo == ez && sorrend[k - 1] < sorrend[k])) << k;
+    }
+  }
 }
 
 }  // namespace

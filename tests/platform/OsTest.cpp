@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/Os.h"
+
+namespace os = platform::os;
+
+namespace {
+
+class ResolverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char minta[] = "/tmp/salvix-os-XXXXXX";
+    ASSERT_NE(::mkdtemp(minta), nullptr);
+    dir = minta;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  // A file made by someone else (another workstation, a copy from Windows).
+  void Kulso(const std::string& name) { ::close(::open((dir + "/" + name).c_str(), O_CREAT | O_WRONLY, 0644)); }
+  std::string dir;
+};
+
+TEST_F(ResolverTest, CreatingManyFilesInOneFolderReadsItOnce) {
+  Kulso("meglevo.dta");
+  const uint64_t elotte = os::FolderListingsRead();
+  for (int i = 0; i < 2000; ++i) {
+    const std::string path = dir + "/F" + std::to_string(i) + ".DTA";
+    int fd = -1;
+    ASSERT_NE(os::Open(path, true, fd), 0);  // the open-or-create of the data layer
+    ASSERT_EQ(os::Create(path, fd), 0);
+    os::Close(fd);
+  }
+  EXPECT_EQ(os::ToSystemPath(dir + "/MEGLEVO.DTA"), dir + "/meglevo.dta");
+  EXPECT_LE(os::FolderListingsRead() - elotte, 2u);
+}
+
+TEST_F(ResolverTest, AKeptListingFollowsChangesMadeHereAndElsewhere) {
+  EXPECT_EQ(os::ToSystemPath(dir + "/A.DTA"), dir + "/A.DTA");  // missing: kept as written
+  Kulso("a.dta");
+  EXPECT_EQ(os::ToSystemPath(dir + "/A.DTA"), dir + "/a.dta");
+  ASSERT_EQ(os::RenameFile(dir + "/A.DTA", dir + "/b.dta"), 0);
+  EXPECT_EQ(os::ToSystemPath(dir + "/A.DTA"), dir + "/A.DTA");
+  EXPECT_EQ(os::ToSystemPath(dir + "/B.DTA"), dir + "/b.dta");
+  ASSERT_EQ(os::RemoveFile(dir + "/B.DTA"), 0);
+  EXPECT_EQ(os::ToSystemPath(dir + "/B.DTA"), dir + "/B.DTA");
+  ASSERT_EQ(os::MakeDir(dir + "/Ceg1"), 0);
+  EXPECT_EQ(os::ToSystemPath(dir + "/CEG1/X.DTA"), dir + "/Ceg1/X.DTA");
+  ASSERT_EQ(std::rename((dir + "/A.DTA").c_str(), (dir + "/c.dta").c_str()), -1);  // long gone
+  Kulso("e.dta");
+  EXPECT_EQ(os::ToSystemPath(dir + "/E.DTA"), dir + "/e.dta");
+  ASSERT_EQ(std::rename((dir + "/e.dta").c_str(), (dir + "/c.dta").c_str()), 0);
+  EXPECT_EQ(os::ToSystemPath(dir + "/C.DTA"), dir + "/c.dta");
+  // A folder replaced by another of the same name is read again.
+  std::filesystem::remove_all(dir + "/Ceg1");
+  ::mkdir((dir + "/Ceg1").c_str(), 0755);
+  Kulso("Ceg1/x.dta");
+  EXPECT_EQ(os::ToSystemPath(dir + "/CEG1/X.DTA"), dir + "/Ceg1/x.dta");
+}
+
+}  // namespace
