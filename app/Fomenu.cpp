@@ -7,6 +7,7 @@
 #include "app/FomenuTeendok.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/OpenForBlock.h"
 #include "core/company/Kezelok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
@@ -381,10 +382,9 @@ bool FejlesztoGepen() { return FejlesztoGep(); }
 void DolgozoFajlNyitvaHiv(const std::string& cel) {
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
   DOLGOZOKnyitas();
-  struct Zaro {
-    ~Zaro() { DOLGOZOKfile.Close(); }
-  } zaro;
+  OpenForBlock nyitva(DOLGOZOKfile);
   Hiv(cel);
+  nyitva.Close();
 }
 
 // TJRform: `mod` is its `melyiket` (0 central list, 1 company list); its `ok` is set true. The

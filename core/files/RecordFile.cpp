@@ -6,8 +6,17 @@
 
 namespace os = platform::os;
 
+namespace {
+RecordFile::CloseListener closeListener = nullptr;
+}  // namespace
+
+void RecordFile::SetCloseListener(CloseListener listener) { closeListener = listener; }
+
 RecordFile::~RecordFile() {
-  if (fd_ >= 0) os::Close(fd_);
+  if (fd_ < 0) return;
+  os::Close(fd_);
+  fd_ = -1;
+  if (closeListener) closeListener(*this);
 }
 
 void RecordFile::Assign(const std::string& path) {
@@ -66,7 +75,9 @@ void RecordFile::Close() {
   if (fd_ < 0) return;
   int fd = fd_;
   fd_ = -1;
-  if (int err = os::Close(fd)) throw IoError(IoCodeFromErrno(err), path_);
+  int err = os::Close(fd);
+  if (closeListener) closeListener(*this);
+  if (err) throw IoError(IoCodeFromErrno(err), path_);
 }
 
 void RecordFile::Seek(int64_t record) {
