@@ -3,6 +3,8 @@
 
 #include "app/AutoFrisForm.h"
 #include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/OpenForBlock.h"
 #include "core/settings/AdatbazisFrissites.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/JogcimRendezes.h"
@@ -30,14 +32,9 @@ void Pozicio(size_t k, size_t n) {
 Rekordok Beolvas(RecordFile& f, const std::string& path, void (*nyitas)()) {
   f.Assign(path);
   nyitas();
-  Rekordok r;
-  try {
-    r = ReadAllRecordsRaw(f);
-  } catch (...) {
-    f.Close();
-    throw;
-  }
-  f.Close();
+  OpenForBlock nyitva(f);
+  Rekordok r = ReadAllRecordsRaw(f);
+  nyitva.Close();
   return r;
 }
 
@@ -86,13 +83,11 @@ void BertablaFrissites() {
   bt.Assign(bertabla);
   OpenOrCreate(bt);
   Rekordok tetelek;
-  try {
+  {
+    OpenForBlock nyitva(bt);
     tetelek = ReadAllRecordsRaw(bt);
-  } catch (...) {
-    bt.Close();
-    throw;
+    nyitva.Close();
   }
-  bt.Close();
   // The company list as the refresh just left it, through its local copy.
   Rekordok lista = Beolvas(JOGCfile, HelyiMasolat(EvFajl("JOGC" + AdatEv + ".DTA")), JOGCnyitas);
   std::vector<JRtype> katalogus;
@@ -125,13 +120,11 @@ void CegesAlaplistaEllenorzes(bool ujlista, bool jogcimFriss) {
   cegesFile.Assign(cegesUt);
   OpenOrCreate(cegesFile);
   Rekordok ceges;
-  try {
+  {
+    OpenForBlock nyitva(cegesFile);
     ceges = ReadAllRecordsRaw(cegesFile);
-  } catch (...) {
-    cegesFile.Close();
-    throw;
+    nyitva.Close();
   }
-  cegesFile.Close();
 
   if (ujlista) {
     Kiir(EvFajl("JOGC" + AdatEv + ".MEN"), JRtype::kSize, ceges);
@@ -174,17 +167,16 @@ void UjKONTtetelek() {
   kozpontiFile.Assign(WFajl(nev));
   OpenOrCreate(kozpontiFile);
   Rekordok kozponti;
-  try {
+  {
+    OpenForBlock nyitva(kozpontiFile);
     kozponti = ReadAllRecordsRaw(kozpontiFile);
-  } catch (...) {
-    kozpontiFile.Close();
-    throw;
+    nyitva.Close();
   }
-  kozpontiFile.Close();
 
   KONTfile.Assign(EvFajl(nev));
   KONTnyitas();
-  try {
+  OpenForBlock kontNyitva(KONTfile);
+  {
     std::vector<std::string> kodok;
     for (const auto& r : ReadAllRecordsRaw(KONTfile)) {
       KONTrek.FromBytes(r.data());
@@ -202,11 +194,8 @@ void UjKONTtetelek() {
       }
       Pozicio(k, kozponti.size());
     }
-  } catch (...) {
-    KONTfile.Close();
-    throw;
   }
-  KONTfile.Close();
+  kontNyitva.Close();
   Csik(0);
 }
 
@@ -216,6 +205,8 @@ void AdatFileFrissites(bool mindet) {
 }
 
 void AdatbazisFrissites(bool mindet, bool ujlista, bool jogcimFriss) {
+  // The company's lists are rebuilt and replaced whole.
+  ExclusiveLock zar(CegUtvonal());
   CegesAlaplistaEllenorzes(ujlista, jogcimFriss);
   AdatFileFrissites(mindet);
   Csik(0);

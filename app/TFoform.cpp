@@ -30,6 +30,11 @@ void FoablakCelokBekotese() {
   MenuCelBekotes("TFoform.Nyomtatbelltsa1Click", Foablakbol(&TFoform::Nyomtatbelltsa1Click));
   MenuCelBekotes("TFoform.Vge1Click", Foablakbol(&TFoform::Vge1Click));
   MenuCelBekotes("TAlapBeallForm", [](MenuHivas&) {
+    // Its files belong to the open company; without one there is nothing to edit.
+    if (!CegMegnyitva) {
+      ui::ShowMessage("Nincs megnyitott cég. Lépjen be egy cégbe a \"Könyvelt cég műveletek\" menüponttal!");
+      return true;
+    }
     ui::Ablak<TAlapBeallForm>().ShowModal();
     return true;
   });
@@ -203,7 +208,10 @@ void TFoform::FormActivate() {
   }
   Label11.Caption = MunkaDatum;
   HNiras("Cég kiválasztva: " + Levag(PELTArek.nev));
-  Megnyitas();
+  if (!CegMegnyitas()) {
+    KonyveltCegNev.Text = kNincsMegnyitottCeg;
+    return;
+  }
   MentesEmlekeztetes();
 }
 
@@ -256,7 +264,10 @@ void TFoform::Knyveltcgmveletek1Click() {
   KonyveltCegNev.Text = PELTArek.nev;
   if (!engedett) return;
   MenupontokBeallitasa();
-  Megnyitas();
+  if (!CegMegnyitas()) {
+    KonyveltCegNev.Text = kNincsMegnyitottCeg;
+    return;
+  }
   MentesEmlekeztetes();
 }
 

@@ -1,6 +1,7 @@
 #include "core/files/JogcimRendezes.h"
 
 #include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/Record.h"
 #include "core/files/RekordRendezes.h"
 
@@ -11,6 +12,8 @@ constexpr int kKodKapacitas = 8;
 }  // namespace
 
 void JRlistaRendezes(RecordFile& f) {
+  // The sorted list replaces the file whole: nobody may write into it meanwhile.
+  ExclusiveLock zar(LockFolderFor(f.Path()));
   OpenOrCreate(f);
   SortRecordFile(f, 2, [](const uint8_t* p) { return rec::GetText(p + kKodOffset, kKodKapacitas); });
 }
