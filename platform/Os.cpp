@@ -303,7 +303,8 @@ int LockHeldByOther(int fd, int64_t start, int64_t len, LockKind kind, bool& hel
 
 int AppendAtBoundary(const std::string& path, const void* buf, size_t len, size_t unit) {
   if (int e = Injected(Op::Open, path)) return e;
-  int fd = ::open(ToSystemPath(path).c_str(), O_RDWR | O_CLOEXEC);
+  // Append mode as well: a writer that does not lock (an older program) is never overwritten.
+  int fd = ::open(ToSystemPath(path).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd < 0) return errno;
   // Held until the descriptor closes. A share without record locks still gets the append.
   struct flock fl = LockRange(0, 0, LockKind::Exclusive);
@@ -319,9 +320,8 @@ int AppendAtBoundary(const std::string& path, const void* buf, size_t len, size_
   const size_t pad = unit && size % unit ? unit - size % unit : 0;
   std::string data(pad, '\0');
   data.append(static_cast<const char*>(buf), len);
-  int err = ::lseek(fd, static_cast<off_t>(size), SEEK_SET) < 0 ? errno : 0;
   size_t put = 0;
-  if (!err) err = Write(fd, data.data(), data.size(), put);
+  int err = Write(fd, data.data(), data.size(), put);
   int closeErr = Close(fd);
   return err ? err : closeErr;
 }
