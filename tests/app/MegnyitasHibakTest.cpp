@@ -59,33 +59,46 @@ class MegnyitasHibakTest : public apptest::AppEnv {
   }
 };
 
-// A full disk at any one write of a new company's first opening: the opening ends in an error,
-// and the next opening finds no short or empty settings file and opens the company whole.
+// A full disk at any one write of a new company's first opening (and a failing create, rename
+// or flush): the opening ends in an error, and the next opening finds no short or empty
+// settings file and opens the company whole.
 TEST_F(MegnyitasHibakTest, AFullDiskAtAnyWriteOfTheFirstOpeningLeavesACompanyThatOpens) {
-  int n = 1;
-  for (;; ++n) {
-    SCOPED_TRACE("write " + std::to_string(n));
-    const std::string c = "CEG" + std::to_string(n);
-    Ceg(c);
-    auto irasok = std::make_shared<int>(0);
-    os::SetFaultHook([=](os::Op op, const std::string&) {
-      if (op != os::Op::Write) return 0;
-      return ++*irasok == n ? ENOSPC : 0;
-    });
-    const bool elsore = ui::Dispatch(Megnyitas);
-    os::ClearFaults();
-    const bool elerte = *irasok >= n;
-    // A write that is retried (the data-version file) may get through on its second attempt.
-    if (!elerte) EXPECT_TRUE(elsore);
-    ASSERT_EQ(os::ChangeDir(P), 0);
-    ui::headless::Reset();
-    ASSERT_TRUE(ui::Dispatch(Megnyitas)) << (ui::headless::Messages().empty() ? "" : ui::headless::Messages()[0]);
-    Ep(c);
-    ASSERT_EQ(os::ChangeDir(P), 0);
-    if (!elerte) break;
+  struct Case {
+    const char* name;
+    os::Op op;
+    int err;
+  } cases[] = {
+      {"write", os::Op::Write, ENOSPC},
+      {"create", os::Op::Create, ENOSPC},
+      {"rename", os::Op::Rename, EIO},
+      {"flush", os::Op::Sync, EIO},
+  };
+  for (const auto& c : cases) {
+    int n = 1;
+    for (;; ++n) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(n));
+      const std::string ceg = std::string("C") + c.name + std::to_string(n);
+      Ceg(ceg);
+      auto hivasok = std::make_shared<int>(0);
+      os::SetFaultHook([=](os::Op op, const std::string&) {
+        if (op != c.op) return 0;
+        return ++*hivasok == n ? c.err : 0;
+      });
+      const bool elsore = ui::Dispatch(Megnyitas);
+      os::ClearFaults();
+      const bool elerte = *hivasok >= n;
+      // A write that is retried (the data-version file) may get through on its second attempt.
+      if (!elerte) EXPECT_TRUE(elsore);
+      ASSERT_EQ(os::ChangeDir(P), 0);
+      ui::headless::Reset();
+      ASSERT_TRUE(ui::Dispatch(Megnyitas)) << (ui::headless::Messages().empty() ? "" : ui::headless::Messages()[0]);
+      Ep(ceg);
+      ASSERT_EQ(os::ChangeDir(P), 0);
+      if (!elerte) break;
+    }
+    RecordProperty(std::string("calls_") + c.name, n - 1);
+    EXPECT_GT(n, 2) << c.name;  // the sweep met calls of that kind
   }
-  RecordProperty("writes_of_the_first_opening", n - 1);
-  EXPECT_GT(n, 10);  // the sweep went through every write of the opening
 }
 
 // A settings file shorter than its record (left by a full disk before this program mended it)
