@@ -22,6 +22,8 @@
 // - Waiting: the lock is tried every few milliseconds; after the wait limit the operator is told
 //   who holds the company (operator and workstation) and asked whether to try again. "Nem"
 //   cancels the action with OperationCancelled.
+// - Closing any descriptor of the lock file drops every lock the process holds on it, so
+//   nothing but this unit may open "SALVIX.LCK" (a backup or copy of a folder skips it).
 // - Within one process the locks are counted: shared requests inside an exclusive section cost
 //   nothing, and the end of the exclusive section goes back to shared while files stay open.
 #include <stdexcept>
