@@ -341,7 +341,8 @@ TEST(MasterdataRecordLayouts, FieldTablesOfEveryRecordType) {
       {"fixft", 344, 8, K::Real},
       {"osszeg", 352, 8, K::Real},
   });
-  kit::CheckFieldTable("NYPtype", 184, {
+  // The pension-fund and health-fund memberships share one layout.
+  const std::vector<kit::FieldRow> tagsag = {
       {"ssz", 0, 4, K::Int32},
       {"jelleg", 4, 4, K::Int32},
       {"kod", 8, 5, K::Text},
@@ -354,21 +355,9 @@ TEST(MasterdataRecordLayouts, FieldTablesOfEveryRecordType) {
       {"djarft", 144, 8, K::Real},
       {"mjarsz", 152, 8, K::Real},
       {"mjarft", 160, 8, K::Real},
-  });
-  kit::CheckFieldTable("EGPtype", 184, {
-      {"ssz", 0, 4, K::Int32},
-      {"jelleg", 4, 4, K::Int32},
-      {"kod", 8, 5, K::Text},
-      {"nev", 13, 61, K::Text},
-      {"nysz", 74, 31, K::Text},
-      {"kezd", 105, 11, K::Text},
-      {"vege", 116, 11, K::Text},
-      {"jarsz", 128, 8, K::Real},
-      {"djarsz", 136, 8, K::Real},
-      {"djarft", 144, 8, K::Real},
-      {"mjarsz", 152, 8, K::Real},
-      {"mjarft", 160, 8, K::Real},
-  });
+  };
+  kit::CheckFieldTable("NYPtype", 184, tagsag);
+  kit::CheckFieldTable("EGPtype", 184, tagsag);
   kit::CheckFieldTable("MSZAMOKtype", 192, {
       {"kod", 4, 9, K::Text},
       {"nev", 20, 41, K::Text},
