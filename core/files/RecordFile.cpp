@@ -160,9 +160,14 @@ void ReplaceFileByWriting(const std::string& path, int recordSize, const std::fu
     os::RemoveFile(work);
     throw;
   }
+  // The commit point: the new file reaches the disk before it replaces the old one, and the
+  // folder after, so a power cut leaves one of the two whole.
+  int err = os::SyncPath(work);
   // The rename resolves an existing file's real name, whatever its letter case.
-  if (int err = os::RenameFile(work, path)) {
+  if (!err) err = os::RenameFile(work, path);
+  if (err) {
     os::RemoveFile(work);
     throw IoError(IoCodeFromErrno(err, path), path);
   }
+  if (int e = os::SyncDir(os::DirName(path))) throw IoError(IoCodeFromErrno(e, path), path);
 }
