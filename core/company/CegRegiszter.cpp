@@ -78,6 +78,7 @@ std::string MaradekFajl() {
 // flushed, and only then is the register cut.
 void CsonkaMaradekLevagasa(int64_t bajtok, const std::string& mentes) {
   namespace os = platform::os;
+  ExclusiveLock zar(MunkaKonyvtar);
   const int64_t egesz = bajtok / PELTAtype::kSize;
   std::string maradek(static_cast<size_t>(bajtok - egesz * PELTAtype::kSize), '\0');
   const std::string ut = RegiszterFajl();
@@ -131,7 +132,7 @@ std::string SerultRegiszterUzenet() {
          "\") sérült, és nem döntött a javításáról, ezért nem írok bele. A művelet elmaradt.";
 }
 
-// Before a change of the register: false (with the message shown) when it stays damaged.
+// Before a change of the register: false when it stays damaged (the caller says so).
 bool RegiszterIrhato() {
   CEGEKfile.Assign(RegiszterFajl());
   OpenOrCreate(CEGEKfile);

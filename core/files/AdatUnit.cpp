@@ -62,6 +62,9 @@ void CreateWithRecords(const std::string& path, int recordSize, const std::funct
     os::RemoveFile(munka);
     // The operator knows the file by its real name, not by the work file's.
     throw IoError(e.Code(), path);
+  } catch (...) {
+    os::RemoveFile(munka);
+    throw;
   }
   if (int err = os::SyncDir(os::DirName(path))) throw IoError(IoCodeFromErrno(err, path), path);
 }
