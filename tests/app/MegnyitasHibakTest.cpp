@@ -5,7 +5,6 @@
 
 #include "app/AppEnv.h"
 #include "app/FoformUnit.h"
-#include "app/Fomenu.h"
 #include "app/FomenuBekotes.h"
 #include "app/ProgramInditas.h"
 #include "app/TFoform.h"
@@ -184,10 +183,11 @@ TEST_F(FoablakMegnyitasTest, AFailedOpeningLeavesNoCompanyOpen) {
     EXPECT_EQ(w.KonyveltCegNev.Text, "(nincs megnyitott cég)");
     EXPECT_FALSE(CegMegnyitva);
     EXPECT_EQ(CegKonyvtar, "00000000");
-    ui::headless::Reset();
-    MenuCelHivas("TAlapBeallForm");
-    EXPECT_EQ(ui::headless::Messages(),
-              (std::vector<std::string>{"Nincs megnyitott cég. Lépjen be egy cégbe a \"Könyvelt cég műveletek\" menüponttal!"}));
+    const size_t elotte = ui::headless::Messages().size();
+    ui::headless::Choose(*w.Menupontok.Pont("Alaprtelmezsekbelltsa1"));
+    const auto uzenetek = ui::headless::Messages();
+    ASSERT_EQ(uzenetek.size(), elotte + 1);
+    EXPECT_EQ(uzenetek.back(), "Nincs megnyitott cég. Lépjen be egy cégbe a \"Könyvelt cég műveletek\" menüponttal!");
     ProgramVegeKerve = true;
     w.Close();
   });
