@@ -3,6 +3,8 @@
 
 #include "app/AutoFrisForm.h"
 #include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/OpenForBlock.h"
 #include "core/settings/AdatbazisFrissites.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -22,17 +24,16 @@ void UjKONTtetelek() {
   kozpontiFile.Assign(WFajl(nev));
   OpenOrCreate(kozpontiFile);
   Rekordok kozponti;
-  try {
+  {
+    OpenForBlock nyitva(kozpontiFile);
     kozponti = ReadAllRecordsRaw(kozpontiFile);
-  } catch (...) {
-    kozpontiFile.Close();
-    throw;
+    nyitva.Close();
   }
-  kozpontiFile.Close();
 
   KONTfile.Assign(EvFajl(nev));
   KONTnyitas();
-  try {
+  OpenForBlock kontNyitva(KONTfile);
+  {
     std::vector<std::string> kodok;
     for (const auto& r : ReadAllRecordsRaw(KONTfile)) {
       KONTrek.FromBytes(r.data());
@@ -50,9 +51,6 @@ void UjKONTtetelek() {
       }
       FrissitesPozicio(k, kozponti.size());
     }
-  } catch (...) {
-    KONTfile.Close();
-    throw;
   }
   KONTfile.Close();
   FrissitesCsik(0);
@@ -64,6 +62,8 @@ void AdatFileFrissites(bool mindet) {
 }
 
 void AdatbazisFrissites(bool mindet, bool ujlista, bool jogcimFriss) {
+  // The company's lists are rebuilt and replaced whole.
+  ExclusiveLock zar(CegUtvonal());
   CegesAlaplistaEllenorzes(ujlista, jogcimFriss);
   AdatFileFrissites(mindet);
   FrissitesCsik(0);

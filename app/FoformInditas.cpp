@@ -15,6 +15,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/settings/Telepites.h"
 #include "core/files/IoError.h"
+#include "core/files/OpenForBlock.h"
 #include "core/files/Record.h"
 #include "core/runtime/RunState.h"
 #include "core/files/SzovegFajl.h"
@@ -280,18 +281,30 @@ void KonyveltEvNyitas() {
   });
 }
 
+bool EvSzovegRendben(const std::string& ev) {
+  if (ev.size() != 4) return false;
+  for (char c : ev)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 void KonyveltEvBeolvasas() {
   KonyveltEvNyitas();
   uint8_t b[5] = {};
-  KonyveltEvFile.Seek(0);
-  try {
+  {
+    OpenForBlock nyitva(KonyveltEvFile);
+    KonyveltEvFile.Seek(0);
     KonyveltEvFile.ReadRaw(b);
-  } catch (...) {
-    KonyveltEvFile.Close();
-    throw;
+    nyitva.Close();
   }
-  KonyveltEvFile.Close();
-  AdatEv = rec::GetText(b, 4);
+  // The year becomes a folder name under the company: a text that is not a year could lead
+  // the opening out of the company folder.
+  const std::string ev = rec::GetText(b, 4);
+  if (!EvSzovegRendben(ev))
+    throw MegnyitasMegtagadva("A könyvelt év (\"" + ev + "\") a(z) \"" + KonyveltEvFile.Path() +
+                              "\" fájlban nem négy számjegyű évszám, ezért a céget nem nyitom meg. Törölje a "
+                              "fájlt (a program újra létrehozza), vagy hívja a forgalmazót!");
+  AdatEv = ev;
   if (Kapcsolatok().evKivalasztas) Kapcsolatok().evKivalasztas(AdatEv);
 }
 

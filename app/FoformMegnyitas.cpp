@@ -1,5 +1,6 @@
 // Opening a company's year: everything the company needs for the data year is made to exist and
 // brought up to date, in a fixed order.
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "masterdata/garnishments/TartasiKotelezettsegek.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/OpenForBlock.h"
 #include "core/settings/AdatVerzio.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -29,12 +32,19 @@ namespace os = platform::os;
 
 namespace {
 
-std::string ElozoEv() { return std::to_string(WholeNumber(AdatEv, 0, 9999) - 1); }
+// The year was checked to be four digits when it was read.
+std::string ElozoEv() { return NullaFeltolt(std::to_string(WholeNumber(AdatEv, 0, 9999) - 1), 4); }
+
+// Another workstation opening the same new company at the same moment may have just made it.
+int MappaKeszites(const std::string& mappa) {
+  int err = os::MakeDir(mappa);
+  return err == EEXIST && os::DirExists(mappa) ? 0 : err;
+}
 
 // Makes the folder current, creating it when that fails. True when it had to be created.
 bool MappaBiztositas(const std::string& mappa) {
   if (os::ChangeDir(mappa) == 0) return false;
-  if (int err = os::MakeDir(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa);
+  if (int err = MappaKeszites(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa);
   return true;
 }
 
@@ -42,7 +52,7 @@ bool MappaBiztositas(const std::string& mappa) {
 void HelyiMappaBiztositas(const std::string& mappa) {
   if (os::ChangeDir(mappa) == 0) return;
   os::ChangeDir(ProgramKonyvtar);
-  if (int err = os::MakeDir(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa);
+  if (int err = MappaKeszites(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa);
 }
 
 void Nyit(RecordFile& f, const std::string& path, void (*nyitas)()) {
@@ -55,13 +65,9 @@ template <class R>
 void NyitOlvas(RecordFile& f, const std::string& path, void (*nyitas)(), R& puffer) {
   f.Assign(path);
   nyitas();
-  try {
-    f.Read(puffer);
-  } catch (...) {
-    f.Close();
-    throw;
-  }
-  f.Close();
+  OpenForBlock nyitva(f);
+  f.Read(puffer);
+  nyitva.Close();
 }
 
 void ProgramVerzioIras() {
@@ -90,7 +96,8 @@ void GyermekIdoszakokGorgetese() {
   const std::string regiKezd = ElozoEv() + ".01.01", regiVege = ElozoEv() + ".12.31";
   DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
   DOLGSZABnyitas();
-  try {
+  OpenForBlock nyitva(DOLGSZABfile);
+  {
     const int64_t n = DOLGSZABfile.FileSize();
     for (int64_t k = 0; k < n; ++k) {
       DOLGSZABfile.Seek(k);
@@ -108,27 +115,20 @@ void GyermekIdoszakokGorgetese() {
         DOLGSZABfile.Write(DOLGSZABrek);
       }
     }
-  } catch (...) {
-    DOLGSZABfile.Close();
-    throw;
   }
-  DOLGSZABfile.Close();
+  nyitva.Close();
 }
 
 void UjEvFelajanlas() {
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
   DOLGOZOKnyitas();
-  try {
-    const std::string elozo = os::Join(os::Join(CegUtvonal(), ElozoEv()), "DOLGOZOK.DTA");
-    // Without an import window to open, a Yes would do nothing: the question waits for it.
-    if (Kapcsolatok().ujEvImport && DOLGOZOKfile.FileSize() == 0 && os::FileExists(elozo) &&
-        ui::YesNo("Megnyithatom az évet az előző éves Salvix (" + ElozoEv() + ") adatokból?"))
-      Kapcsolatok().ujEvImport();
-  } catch (...) {
-    DOLGOZOKfile.Close();
-    throw;
-  }
-  DOLGOZOKfile.Close();
+  OpenForBlock nyitva(DOLGOZOKfile);
+  const std::string elozo = os::Join(os::Join(CegUtvonal(), ElozoEv()), "DOLGOZOK.DTA");
+  // Without an import window to open, a Yes would do nothing: the question waits for it.
+  if (Kapcsolatok().ujEvImport && DOLGOZOKfile.FileSize() == 0 && os::FileExists(elozo) &&
+      ui::YesNo("Megnyithatom az évet az előző éves Salvix (" + ElozoEv() + ") adatokból?"))
+    Kapcsolatok().ujEvImport();
+  nyitva.Close();
 }
 
 bool KozpontiListaTeli() {
@@ -136,8 +136,9 @@ bool KozpontiListaTeli() {
   RecordFile kozponti(JRtype::kSize);
   kozponti.Assign(WFajl("JOGC" + AdatEv + ".DTA"));
   OpenOrCreate(kozponti);
+  OpenForBlock nyitva(kozponti);
   const bool teli = kozponti.FileSize() > 0;
-  kozponti.Close();
+  nyitva.Close();
   return teli;
 }
 
@@ -145,7 +146,12 @@ bool KozpontiListaTeli() {
 
 void Megnyitas() {
   // The company's folder tree; a new year folder is stamped with this program's data version.
+  // The company is held exclusively from then on: the opening creates files, takes old files
+  // over and rewrites lists whole, none of which may meet another workstation's write.
+  if (!EvSzovegRendben(AdatEv))
+    throw MegnyitasMegtagadva("A könyvelt év (\"" + AdatEv + "\") nem négy számjegyű évszám, ezért a céget nem nyitom meg.");
   MappaBiztositas(CegUtvonal());
+  ExclusiveLock zar(CegUtvonal());
   MappaBiztositas(os::Join(CegUtvonal(), ElozoEv()));
   if (MappaBiztositas(EvUtvonal())) DVERellenorzes(false);
   HelyiMappaBiztositas(HelyiCegUtvonal());
@@ -205,4 +211,40 @@ void Megnyitas() {
   } else if (DVERellenorzes(true)) {
     if (Kapcsolatok().autoFrisFelajanlas) Kapcsolatok().autoFrisFelajanlas();
   }
+}
+
+bool CegMegnyitva = false;
+const char* const kNincsMegnyitottCeg = "(nincs megnyitott cég)";
+
+namespace {
+const bool kMegnyitvaReset = [] {
+  RegisterStateReset([] { CegMegnyitva = false; });
+  return true;
+}();
+
+// No company: what the main window starts with.
+void CegElengedes() {
+  PELTArek.ssz = 0;
+  PELTArek.cegkod = 0;
+  PELTArek.nev.clear();
+  PELTArek.konyvt.clear();
+  CegKonyvtar = "00000000";
+  CegMegnyitva = false;
+}
+}  // namespace
+
+bool CegMegnyitas() {
+  CegMegnyitva = false;
+  try {
+    Megnyitas();
+    CegMegnyitva = true;
+    return true;
+  } catch (const MegnyitasMegtagadva& e) {
+    ui::ShowMessage(e.what());
+  } catch (const std::exception& e) {
+    // A cancelled wait for the company says nothing more (its message is empty).
+    ui::HandleError(e);
+  }
+  CegElengedes();
+  return false;
 }

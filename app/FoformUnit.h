@@ -3,6 +3,7 @@
 // version caption, the one-instance marker, the company's selected year, the stored printer,
 // and the opening of a company's year. The window (TFoform) calls these and shows the results.
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,10 +73,19 @@ bool FutasJelzoEllenorzes();
 // Removes the run marker when this instance made it.
 void FutasJelzoTorles();
 
-// The company's selected year ("SVXfile15.dta" in P/C).
+// An opening of a company refused for a reason the operator can act on; its text is shown as
+// it stands.
+class MegnyitasMegtagadva : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The company's selected year ("SVXfile15.dta" in P/C). The year read must be four digits
+// (it names the year folder); anything else refuses the opening with MegnyitasMegtagadva.
 extern RecordFile KonyveltEvFile;
 void KonyveltEvNyitas();
 void KonyveltEvBeolvasas();
+bool EvSzovegRendben(const std::string& ev);
 
 // The stored printer choice ("alapnyom.dta" in P): the index of the printer in the platform's
 // list. `aktualis` is the index of the platform's current printer, used for a new file.
@@ -84,5 +94,14 @@ void NyomtatoIndexIras(int index, int aktualis);
 // The caption of the printer button for a stored index.
 std::string NyomtatoFelirat(int index, const std::vector<std::string>& nyomtatok);
 
-// Opens the company's year: folders, every data file, take-overs, the wage-item list.
+// Opens the company's year: folders, every data file, take-overs, the wage-item list. Holds the
+// company's exclusive lock throughout.
 void Megnyitas();
+// Opens the chosen company for the main window: true when it is open. An opening that fails
+// shows its message (the error handler's for an error) and leaves no company open: the register
+// record is cleared and the company folder is the "no company" one.
+bool CegMegnyitas();
+// Whether a company is open (the last CegMegnyitas succeeded).
+extern bool CegMegnyitva;
+// The main window's company caption while no company is open.
+extern const char* const kNincsMegnyitottCeg;

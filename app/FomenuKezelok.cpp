@@ -3,6 +3,7 @@
 #include "app/Fomenu.h"
 #include "app/FomenuTeendok.h"
 #include "core/dialogs/TListaKeszForm.h"
+#include "core/files/OpenForBlock.h"
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
@@ -129,10 +130,9 @@ bool FejlesztoGepen() { return FejlesztoGep(); }
 void DolgozoFajlNyitvaHiv(MenuCel<Nincs> c) {
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
   DOLGOZOKnyitas();
-  struct Zaro {
-    ~Zaro() { DOLGOZOKfile.Close(); }
-  } zaro;
+  OpenForBlock nyitva(DOLGOZOKfile);
   Hiv(c);
+  nyitva.Close();
 }
 
 // The wage-item list window; the relationship buffer goes back to its defaults first.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/OpenForBlock.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -17,16 +18,6 @@
 #include "platform/Encoding.h"
 #include "platform/Shell.h"
 #include "ui/Messages.h"
-
-namespace {
-
-// Closes a file variable however the block is left.
-struct Zaras {
-  RecordFile& f;
-  ~Zaras() { f.Close(); }
-};
-
-}  // namespace
 
 bool NyomtatvanyEvKapu() {
   if (MunkaDatum.substr(0, 4) > AdatEv) return true;
@@ -56,8 +47,9 @@ bool EvImportEngedely() {
   DOLGOZOKnyitas();
   bool vanDolgozo = false;
   {
-    Zaras z{DOLGOZOKfile};
+    OpenForBlock nyitva(DOLGOZOKfile);
     vanDolgozo = DOLGOZOKfile.FileSize() > 0;
+    nyitva.Close();
   }
   if (!vanDolgozo) return true;
   if (MunkaDatum > "2015.01.31") return EngedelyKodKeres();
@@ -99,24 +91,27 @@ void EgybeJVosszeallitas() {
   RecordFile egybe(JVtype::kSize);
   egybe.Assign(HelyiCegUtvonal() + "/egybeJV.dta");
   egybe.Rewrite();
-  Zaras ze{egybe};
+  OpenForBlock egybeNyitva(egybe);
   JVtype elso = valasztott;
   egybe.Write(elso);
   // Kinds 47 and 48 are certified on their own.
-  if (valasztott.jelleg == 47 || valasztott.jelleg == 48) return;
-  JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
-  JOGVISZnyitas();
-  Zaras zj{JOGVISZfile};
-  const std::string elotag = valasztott.azon.substr(0, 12);
-  const int64_t n = JOGVISZfile.FileSize();
-  for (int64_t k = 0; k < n; ++k) {
-    JOGVISZfile.Seek(k);
-    JOGVISZfile.Read(JOGVISZrek);
-    if (JOGVISZrek.ssz == valasztott.ssz && JOGVISZrek.azon.substr(0, 12) == elotag &&
-        JOGVISZrek.jvssz != valasztott.jvssz)
-      egybe.Write(JOGVISZrek);
+  if (valasztott.jelleg != 47 && valasztott.jelleg != 48) {
+    JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
+    JOGVISZnyitas();
+    OpenForBlock jogviszNyitva(JOGVISZfile);
+    const std::string elotag = valasztott.azon.substr(0, 12);
+    const int64_t n = JOGVISZfile.FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+      JOGVISZfile.Seek(k);
+      JOGVISZfile.Read(JOGVISZrek);
+      if (JOGVISZrek.ssz == valasztott.ssz && JOGVISZrek.azon.substr(0, 12) == elotag &&
+          JOGVISZrek.jvssz != valasztott.jvssz)
+        egybe.Write(JOGVISZrek);
+    }
+    jogviszNyitva.Close();
+    JOGVISZrek = valasztott;
   }
-  JOGVISZrek = valasztott;
+  egybeNyitva.Close();
 }
 
 bool KilepesDatumMegadva() {

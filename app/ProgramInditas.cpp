@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "app/FoformUnit.h"
+#include "app/TFoform.h"
+#include "core/runtime/HibaKezelo.h"
 #include "core/company/PELTAUNI.h"
 #include "core/company/TKezeloForm.h"
 #include "core/company/TKezeloValForm.h"
@@ -88,4 +90,13 @@ void ProgramKapcsolatok() {
     uiqt::AlapNyomtatoBeallitas(ValasztottNyomtato());
     return true;
   };
+}
+
+bool FoablakLetrehozas(TFoform& foablak) {
+  HibaKezeloTelepites();
+  if (!ui::Dispatch([&] { foablak.FormCreate(); })) {
+    ProgramVege();
+    return false;
+  }
+  return !ProgramVegeKerve;
 }

@@ -30,6 +30,11 @@ void FoablakCelokBekotese() {
   MenuCelBekotes(cel::TFoform_Nyomtatbelltsa1Click, Foablakbol(&TFoform::Nyomtatbelltsa1Click));
   MenuCelBekotes(cel::TFoform_Vge1Click, Foablakbol(&TFoform::Vge1Click));
   MenuCelBekotes(cel::TAlapBeallForm, [](Nincs&) {
+    // Its files belong to the open company; without one there is nothing to edit.
+    if (!CegMegnyitva) {
+      ui::ShowMessage("Nincs megnyitott cég. Lépjen be egy cégbe a \"Könyvelt cég műveletek\" menüponttal!");
+      return true;
+    }
     ui::Ablak<TAlapBeallForm>().ShowModal();
     return true;
   });
@@ -205,7 +210,10 @@ void TFoform::FormActivate() {
   }
   Label11.Caption = MunkaDatum;
   HNiras("Cég kiválasztva: " + Levag(PELTArek.nev));
-  Megnyitas();
+  if (!CegMegnyitas()) {
+    KonyveltCegNev.Text = kNincsMegnyitottCeg;
+    return;
+  }
   MentesEmlekeztetes();
 }
 
@@ -258,7 +266,10 @@ void TFoform::Knyveltcgmveletek1Click() {
   KonyveltCegNev.Text = PELTArek.nev;
   if (!engedett) return;
   MenupontokBeallitasa();
-  Megnyitas();
+  if (!CegMegnyitas()) {
+    KonyveltCegNev.Text = kNincsMegnyitottCeg;
+    return;
+  }
   MentesEmlekeztetes();
 }
 

@@ -10,6 +10,7 @@
 #include "app/TFoform.h"
 #include "platform/Encoding.h"
 #include "ui/Form.h"
+#include "ui/Messages.h"
 #include "ui/qt/QtBackend.h"
 
 namespace {
@@ -39,8 +40,7 @@ int main(int argc, char** argv) {
     FomenuCelokBekotese();
     ProgramKapcsolatok();
     auto& foablak = ui::Ablak<TFoform>();
-    foablak.FormCreate();
-    if (!ProgramVegeKerve) foablak.ShowModal();
+    if (FoablakLetrehozas(foablak)) ui::Dispatch([&] { foablak.ShowModal(); });
     ui::AblakokTorlese();
   }
   return eredmeny;

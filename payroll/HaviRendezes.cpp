@@ -1,5 +1,6 @@
 #include "payroll/HaviRendezes.h"
 
+#include "core/files/CompanyLock.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/Record.h"
 #include "core/files/RekordRendezes.h"
@@ -26,6 +27,8 @@ void Rendezes(RecordFile& f, void (*nyitas)(), const std::string& fajl) {
 std::string HaviRekordKulcs(const uint8_t* r) { return Szam(r, 5) + Szam(r + 4, 2) + Szam(r + 8, 2) + Szam(r + 12, 2); }
 
 void HaviAdatokRendezese() {
+  // Every sorted file replaces its old one whole: the company is held until all are done.
+  ExclusiveLock zar(CegUtvonal());
   for (int ho = 1; ho <= 12; ++ho) {
     const std::string mm = HoSzoveg(ho);
     Rendezes(JOGCfile, JOGCnyitas, "BERD" + mm + ".DTA");

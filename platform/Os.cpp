@@ -25,6 +25,30 @@ int Injected(Op op, const std::string& path) {
   return h ? h(op, path) : 0;
 }
 
+// The torn transfer of CutNthCall.
+struct Cut {
+  bool active = false;
+  Op op = Op::Read;
+  int nth = 0;
+  int count = 0;
+  size_t keep = 0;
+  int err = 0;
+};
+Cut& CutState() {
+  static Cut c;
+  return c;
+}
+
+// True when this Read or Write is the torn one: `len` is cut to what it may move and `after`
+// is what the call then returns.
+bool Torn(Op op, size_t& len, int& after) {
+  Cut& c = CutState();
+  if (!c.active || c.op != op || ++c.count != c.nth) return false;
+  if (len > c.keep) len = c.keep;
+  after = c.err;
+  return true;
+}
+
 bool ExistsUtf8(const std::string& p) {
   struct stat st {};
   return ::lstat(p.c_str(), &st) == 0;
@@ -122,7 +146,12 @@ void FailNthCall(Op op, int nth, int err) {
   });
 }
 
-void ClearFaults() { Hook() = nullptr; }
+void ClearFaults() {
+  Hook() = nullptr;
+  CutState() = Cut{};
+}
+
+void CutNthCall(Op op, int nth, size_t keep, int err) { CutState() = Cut{true, op, nth, 0, keep, err}; }
 
 uint64_t FolderListingsRead() { return listazasokSzama; }
 
@@ -195,6 +224,11 @@ int Create(const std::string& path, int& fd) {
 int Read(int fd, void* buf, size_t len, size_t& got) {
   got = 0;
   if (int e = Injected(Op::Read, "")) return e;
+  int after = 0;
+  if (Torn(Op::Read, len, after)) {
+    int err = Read(fd, buf, len, got);
+    return err ? err : after;
+  }
   while (got < len) {
     ssize_t n = ::read(fd, static_cast<char*>(buf) + got, len - got);
     if (n < 0) {
@@ -210,6 +244,11 @@ int Read(int fd, void* buf, size_t len, size_t& got) {
 int Write(int fd, const void* buf, size_t len, size_t& put) {
   put = 0;
   if (int e = Injected(Op::Write, "")) return e;
+  int after = 0;
+  if (Torn(Op::Write, len, after)) {
+    int err = Write(fd, buf, len, put);
+    return err ? err : after;
+  }
   while (put < len) {
     ssize_t n = ::write(fd, static_cast<const char*>(buf) + put, len - put);
     if (n < 0) {
@@ -227,9 +266,10 @@ int Seek(int fd, int64_t offset) {
   return ::lseek(fd, offset, SEEK_SET) < 0 ? errno : 0;
 }
 
-int ReadAt(int fd, void* buf, size_t len, int64_t offset, size_t& got) {
+namespace {
+// pread/pwrite until the whole length moved, the end of the file, or an error.
+int PreadAll(int fd, void* buf, size_t len, int64_t offset, size_t& got) {
   got = 0;
-  if (int e = Injected(Op::Read, "")) return e;
   while (got < len) {
     ssize_t n = ::pread(fd, static_cast<char*>(buf) + got, len - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
     if (n < 0) {
@@ -242,9 +282,8 @@ int ReadAt(int fd, void* buf, size_t len, int64_t offset, size_t& got) {
   return 0;
 }
 
-int WriteAt(int fd, const void* buf, size_t len, int64_t offset, size_t& put) {
+int PwriteAll(int fd, const void* buf, size_t len, int64_t offset, size_t& put) {
   put = 0;
-  if (int e = Injected(Op::Write, "")) return e;
   while (put < len) {
     ssize_t n =
         ::pwrite(fd, static_cast<const char*>(buf) + put, len - put, static_cast<off_t>(offset) + static_cast<off_t>(put));
@@ -256,6 +295,29 @@ int WriteAt(int fd, const void* buf, size_t len, int64_t offset, size_t& put) {
     put += static_cast<size_t>(n);
   }
   return 0;
+}
+}  // namespace
+
+int ReadAt(int fd, void* buf, size_t len, int64_t offset, size_t& got) {
+  got = 0;
+  if (int e = Injected(Op::Read, "")) return e;
+  int after = 0;
+  if (Torn(Op::Read, len, after)) {
+    int err = PreadAll(fd, buf, len, offset, got);
+    return err ? err : after;
+  }
+  return PreadAll(fd, buf, len, offset, got);
+}
+
+int WriteAt(int fd, const void* buf, size_t len, int64_t offset, size_t& put) {
+  put = 0;
+  if (int e = Injected(Op::Write, "")) return e;
+  int after = 0;
+  if (Torn(Op::Write, len, after)) {
+    int err = PwriteAll(fd, buf, len, offset, put);
+    return err ? err : after;
+  }
+  return PwriteAll(fd, buf, len, offset, put);
 }
 
 int Identity(int fd, uint64_t& device, uint64_t& inode) {
@@ -307,6 +369,110 @@ int AppendToFile(const std::string& path, const void* buf, size_t len) {
   int err = Write(fd, buf, len, put);
   int closeErr = Close(fd);
   return err ? err : closeErr;
+}
+
+int SyncFile(int fd) {
+  if (int e = Injected(Op::Sync, "")) return e;
+  return ::fsync(fd) < 0 ? errno : 0;
+}
+
+int SyncPath(const std::string& path) {
+  if (int e = Injected(Op::Sync, path)) return e;
+  int fd = ::open(ToSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int err = ::fsync(fd) < 0 ? errno : 0;
+  ::close(fd);
+  return err;
+}
+
+int SyncDir(const std::string& dir) {
+  if (int e = Injected(Op::Sync, dir)) return e;
+  int fd = ::open(ToSystemPath(dir.empty() ? std::string(".") : dir).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  // Some shares cannot flush a folder; the data of the files is what matters most there.
+  int err = ::fsync(fd) < 0 && errno != EINVAL && errno != EROFS ? errno : 0;
+  ::close(fd);
+  return err;
+}
+
+int OpenAlways(const std::string& path, int& fd) {
+  fd = -1;
+  if (int e = Injected(Op::Lock, path)) return e;
+  fd = ::open(ToSystemPath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  return fd < 0 ? errno : 0;
+}
+
+// The lock file's own bookkeeping stays outside the test seam: a fault injected into the data
+// files must not land on the record of who holds the company.
+int LockFileReadAt(int fd, int64_t offset, void* buf, size_t len, size_t& got) {
+  return PreadAll(fd, buf, len, offset, got);
+}
+
+int LockFileWriteAt(int fd, int64_t offset, const void* buf, size_t len) {
+  size_t put = 0;
+  return PwriteAll(fd, buf, len, offset, put);
+}
+
+namespace {
+struct flock LockRange(int64_t start, int64_t len, LockKind kind) {
+  struct flock fl {};
+  fl.l_type = kind == LockKind::Shared ? F_RDLCK : kind == LockKind::Exclusive ? F_WRLCK : F_UNLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = static_cast<off_t>(start);
+  fl.l_len = static_cast<off_t>(len);
+  return fl;
+}
+}  // namespace
+
+int TryLock(int fd, int64_t start, int64_t len, LockKind kind) {
+  // A release is never made to fail: a lock that cannot be let go would outlive its work.
+  if (kind != LockKind::Unlock)
+    if (int e = Injected(Op::Lock, "")) return e;
+  struct flock fl = LockRange(start, len, kind);
+  for (;;) {
+    if (::fcntl(fd, F_SETLK, &fl) == 0) return 0;
+    if (errno == EINTR) continue;
+    return errno == EACCES ? EAGAIN : errno;
+  }
+}
+
+int LockHeldByOther(int fd, int64_t start, int64_t len, LockKind kind, bool& held) {
+  held = false;
+  struct flock fl = LockRange(start, len, kind);
+  if (::fcntl(fd, F_GETLK, &fl) < 0) return errno;
+  held = fl.l_type != F_UNLCK;
+  return 0;
+}
+
+int AppendAtBoundary(const std::string& path, const void* buf, size_t len, size_t unit) {
+  if (int e = Injected(Op::Open, path)) return e;
+  // Append mode as well: a writer that does not lock (an older program) is never overwritten.
+  int fd = ::open(ToSystemPath(path).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) return errno;
+  // Held until the descriptor closes. A share without record locks still gets the append.
+  struct flock fl = LockRange(0, 0, LockKind::Exclusive);
+  while (::fcntl(fd, F_SETLKW, &fl) < 0 && errno == EINTR) {
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) < 0) {
+    int err = errno;
+    ::close(fd);
+    return err;
+  }
+  const auto size = static_cast<size_t>(st.st_size);
+  const size_t pad = unit && size % unit ? unit - size % unit : 0;
+  std::string data(pad, '\0');
+  data.append(static_cast<const char*>(buf), len);
+  size_t put = 0;
+  int err = Write(fd, data.data(), data.size(), put);
+  int closeErr = Close(fd);
+  return err ? err : closeErr;
+}
+
+std::string HostName() {
+  char buf[256] = {};
+  if (::gethostname(buf, sizeof buf - 1) != 0) return {};
+  return Utf8ToCp1250(buf);
 }
 
 bool FileExists(const std::string& path) {

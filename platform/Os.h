@@ -10,7 +10,7 @@
 
 namespace platform::os {
 
-enum class Op { Open, Create, Read, Write, Seek, Truncate, Close, Stat, MakeDir, Remove, Rename, ChDir };
+enum class Op { Open, Create, Read, Write, Seek, Truncate, Close, Stat, MakeDir, Remove, Rename, ChDir, Sync, Lock };
 
 // Test seam: the hook sees every call before it is made; a non-zero return makes the call fail
 // with that errno without touching the system.
@@ -19,6 +19,10 @@ void SetFaultHook(FaultHook hook);
 // Convenience: fail the nth (1-based) call of kind `op` from now on with `err`.
 void FailNthCall(Op op, int nth, int err);
 void ClearFaults();
+// A torn transfer, as a full disk or a dropped share gives one: the nth (1-based) Read or Write
+// call from now on moves at most `keep` bytes and then returns `err` (0: a plain short read or
+// write, as at the end of a file).
+void CutNthCall(Op op, int nth, size_t keep, int err);
 
 // Case-insensitive resolution of an existing path, returned as the UTF-8 path to hand to the
 // system. A component that does not exist in any letter case is kept as written.
@@ -34,7 +38,7 @@ int Read(int fd, void* buf, size_t len, size_t& got);
 int Write(int fd, const void* buf, size_t len, size_t& put);
 int Seek(int fd, int64_t offset);
 // Reads or writes at a byte offset without moving the file position (one system call for a
-// block); they count as Read and Write calls for the test seam.
+// block); they count as Read and Write calls for the test seam, torn transfers included.
 int ReadAt(int fd, void* buf, size_t len, int64_t offset, size_t& got);
 int WriteAt(int fd, const void* buf, size_t len, int64_t offset, size_t& put);
 // Device and inode of an open file: two descriptors of one file, however it was named, give the
@@ -48,6 +52,35 @@ int Close(int fd);
 // Appends `len` bytes to the end of an existing file in one append-mode write, so that writers
 // of several processes appending at once never overwrite each other. Never creates the file.
 int AppendToFile(const std::string& path, const void* buf, size_t len);
+
+// Commit points: the data of an open file, of a file by its path, and the entry list of a
+// folder (a rename or a new file) reach the disk before these return.
+int SyncFile(int fd);
+int SyncPath(const std::string& path);
+int SyncDir(const std::string& dir);
+
+// Opens a file for reading and writing, creating it empty when missing (never truncating it).
+int OpenAlways(const std::string& path, int& fd);
+// Reads and writes of the lock file at a position, outside the test seam.
+int LockFileReadAt(int fd, int64_t offset, void* buf, size_t len, size_t& got);
+int LockFileWriteAt(int fd, int64_t offset, const void* buf, size_t len);
+
+// POSIX advisory record locks (fcntl) on the byte range [start, start + len) of an open file.
+// They belong to the process and vanish with it; closing any descriptor of the file in the
+// process drops all of the process's locks on it.
+enum class LockKind { Unlock, Shared, Exclusive };
+// Takes (or converts, or with Unlock releases) the lock without waiting: 0, or EAGAIN when
+// another process holds a lock in the way.
+int TryLock(int fd, int64_t start, int64_t len, LockKind kind);
+// Whether another process holds a lock on the range that a lock of `kind` would conflict with.
+int LockHeldByOther(int fd, int64_t start, int64_t len, LockKind kind, bool& held);
+// Appends `len` bytes to an existing file at its next whole multiple of `unit` bytes: a tail
+// left by an earlier torn write is filled with zero bytes first. The file is locked for the
+// moment of the append, so writers of several processes never interleave. Never creates it.
+int AppendAtBoundary(const std::string& path, const void* buf, size_t len, size_t unit);
+
+// The name of this computer, as other workstations are told it.
+std::string HostName();
 
 bool FileExists(const std::string& path);
 bool DirExists(const std::string& path);

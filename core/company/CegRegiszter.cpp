@@ -1,8 +1,12 @@
 #include "core/company/CegRegiszter.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <stdexcept>
 
 #include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
+#include "core/runtime/Clock.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/SearchList.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -10,6 +14,7 @@
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "ui/Messages.h"
 
 RecordFile CEGEKfile(PELTAtype::kSize);
 
@@ -51,6 +56,92 @@ int32_t KovetkezoCegkod() {
 
 std::string PozicioFajl() { return PFajl("PELTAPOZ" + AdatEv + ".DTA"); }
 
+std::string RegiszterFajl() { return WFajl("SVX5_CEGEK.DTA"); }
+
+// The length of a damaged register the operator chose to leave as it is for now: the question
+// is not repeated for it while only reading.
+int64_t hagyottHossz = -1;
+
+const bool kSerultReset = [] {
+  RegisterStateReset([] { hagyottHossz = -1; });
+  return true;
+}();
+
+std::string MaradekFajl() {
+  const DatumIdo most = clock_::Most();
+  char belyeg[32];
+  std::snprintf(belyeg, sizeof belyeg, "%04d%02d%02d%02d%02d%02d", most.ev, most.ho, most.nap, most.ora, most.perc,
+                most.mp);
+  return RegiszterFajl() + "." + belyeg + ".maradek";
+}
+
+// Keeps the whole records of the open register: the bytes after them go into `mentes` first,
+// flushed, and only then is the register cut.
+void CsonkaMaradekLevagasa(int64_t bajtok, const std::string& mentes) {
+  namespace os = platform::os;
+  ExclusiveLock zar(MunkaKonyvtar);
+  const int64_t egesz = bajtok / PELTAtype::kSize;
+  std::string maradek(static_cast<size_t>(bajtok - egesz * PELTAtype::kSize), '\0');
+  const std::string ut = RegiszterFajl();
+  int fd = -1;
+  if (int err = os::Open(ut, false, fd)) throw IoError(IoCodeFromErrno(err, ut), ut);
+  size_t got = 0;
+  int err = os::Seek(fd, egesz * PELTAtype::kSize);
+  if (!err) err = os::Read(fd, maradek.data(), maradek.size(), got);
+  os::Close(fd);
+  if (err) throw IoError(IoCodeFromErrno(err, ut), ut);
+  if (got != maradek.size()) throw IoError(iocode::ReadFault, ut);
+
+  if (int e = os::Create(mentes, fd)) throw IoError(IoCodeFromErrno(e, mentes), mentes);
+  size_t put = 0;
+  err = os::Write(fd, maradek.data(), maradek.size(), put);
+  if (!err) err = os::SyncFile(fd);
+  int zarasHiba = os::Close(fd);
+  if (err || zarasHiba) throw IoError(IoCodeFromErrno(err ? err : zarasHiba, mentes), mentes);
+  os::SyncDir(os::DirName(mentes));
+
+  CEGEKfile.Seek(egesz);
+  CEGEKfile.Truncate();
+  if (int e = os::SyncPath(ut)) throw IoError(IoCodeFromErrno(e, ut), ut);
+  CEGEKfile.Seek(0);
+}
+
+// Whether the open register holds whole records only. A register cut in a record is told with
+// its name; nothing is written into it until the operator chose: keep the whole records (the
+// rest saved beside under a dated name), or leave it for now. `irashoz` asks even when the
+// operator left it before, because a write is about to happen.
+bool RegiszterEp(bool irashoz) {
+  int64_t bajtok = 0;
+  if (platform::os::FileSize(RegiszterFajl(), bajtok) != 0 || bajtok % PELTAtype::kSize == 0) return true;
+  if (!irashoz && bajtok == hagyottHossz) return false;
+  const std::string mentes = MaradekFajl();
+  const int64_t egesz = bajtok / PELTAtype::kSize;
+  if (!ui::YesNo("A cégek listája (\"" + RegiszterFajl() + "\") sérült: a hossza " + std::to_string(bajtok) +
+                 " bájt, ami nem egész számú cég. Ép cég van benne: " + std::to_string(egesz) +
+                 ".\nMegtartsam az ép cégeket, és a fájl végén lévő csonka maradékot elmentsem a \"" + mentes +
+                 "\" fájlba? (Nem: addig semmit sem írok a listába.)")) {
+    hagyottHossz = bajtok;
+    return false;
+  }
+  CsonkaMaradekLevagasa(bajtok, mentes);
+  hagyottHossz = -1;
+  return true;
+}
+
+std::string SerultRegiszterUzenet() {
+  return "A cégek listája (\"" + RegiszterFajl() +
+         "\") sérült, és nem döntött a javításáról, ezért nem írok bele. A művelet elmaradt.";
+}
+
+// Before a change of the register: false when it stays damaged (the caller says so).
+bool RegiszterIrhato() {
+  CEGEKfile.Assign(RegiszterFajl());
+  OpenOrCreate(CEGEKfile);
+  const bool ep = RegiszterEp(true);
+  CEGEKfile.Close();
+  return ep;
+}
+
 }  // namespace
 
 std::vector<PELTAtype> MindenCeg() {
@@ -70,18 +161,29 @@ PELTAtype UresCegRekord() {
 }
 
 void CEGEKnyitas() {
-  CEGEKfile.Assign(WFajl("SVX5_CEGEK.DTA"));
+  CEGEKfile.Assign(RegiszterFajl());
   OpenOrCreate(CEGEKfile);
+  if (!RegiszterEp(false)) return;
   if (CEGEKfile.FileSize() == 0 && platform::os::FileExists(WFajl("SVX4_CEGEK.DTA"))) CEGEKatvetel();
 }
 
 void CEGEKatvetel() {
   // The register is open and empty here; the take-over fills it and leaves it open again.
+  ExclusiveLock zar(MunkaKonyvtar);
   SeedFromCentralFile(CEGEKfile, WFajl("SVX4_CEGEK.DTA"));
   CEGEKfile.Seek(0);
 }
 
 void CEGiras(int pozicio) {
+  // The new code and the appended record belong together: two workstations adding at once
+  // must neither get the same code nor write over each other's company.
+  ExclusiveLock zar(MunkaKonyvtar);
+  CEGEKnyitas();
+  if (!RegiszterEp(false)) {
+    CEGEKfile.Close();
+    throw std::runtime_error(SerultRegiszterUzenet());
+  }
+  CEGEKfile.Close();
   if (pozicio < 0) PELTArek.cegkod = KovetkezoCegkod();
   CEGEKnyitas();
   CEGEKfile.Seek(pozicio >= 0 ? pozicio : CEGEKfile.FileSize());
@@ -160,6 +262,7 @@ std::string CegHozzaadas(const CegAdatok& be) {
   PELTArek.konyvt = Levag(be.konyvt);
   const auto tarolt = PELTArek.ToBytes();  // the stored texts are cut to their capacities
   PELTArek.FromBytes(tarolt.data());
+  if (!RegiszterIrhato()) return SerultRegiszterUzenet();
   if (PELTArek.konyvt.empty() || PELTArek.nev.empty()) return "A cégnevet és a könyvtárnevet ki kell tölteni!";
   if (!KonyvtarNevRendben(PELTArek.konyvt)) return kKonyvtarNevHiba;
   if (KonyvtarKereses(PELTArek.konyvt) >= 0) return "Ez a könyvtárnév már létezik!\rKérem változtassa meg!";
@@ -172,6 +275,7 @@ std::string CegModositas(const CegAdatok& be) {
   const std::string konyvt = Levag(be.konyvt);
   // The name is padded below; an emptied name field must still be refused.
   if (konyvt.empty() || Levag(be.nev).empty()) return "A cégnevet és a könyvtárnevet ki kell tölteni!";
+  if (!RegiszterIrhato()) return SerultRegiszterUzenet();
   int pozicio = KonyvtarKereses(konyvt);
   if (pozicio < 0 || !PELTAinput(pozicio, PELTArek)) return "Az alkönyvtár nem módosítható!";
   PELTArek.nev = BalraIgazit(be.nev, 60);
@@ -187,6 +291,11 @@ std::string CegModositas(const CegAdatok& be) {
 }
 
 int CegTorles(int pozicio) {
+  ExclusiveLock zar(MunkaKonyvtar);
+  if (!RegiszterIrhato()) {
+    ui::ShowMessage(SerultRegiszterUzenet());
+    return static_cast<int>(MindenCeg().size());
+  }
   auto cegek = MindenCeg();
   if (pozicio < 0 || pozicio >= static_cast<int>(cegek.size())) return static_cast<int>(cegek.size());
   PELTArek = cegek[static_cast<size_t>(pozicio)];
@@ -213,6 +322,11 @@ int CegTorles(int pozicio) {
 }
 
 int CegMozgatas(int pozicio, int irany) {
+  ExclusiveLock zar(MunkaKonyvtar);
+  if (!RegiszterIrhato()) {
+    ui::ShowMessage(SerultRegiszterUzenet());
+    return pozicio;
+  }
   CEGEKnyitas();
   const int64_t n = CEGEKfile.FileSize();
   const int64_t cel = pozicio + irany;
@@ -228,6 +342,11 @@ int CegMozgatas(int pozicio, int irany) {
 }
 
 void CegRendezes() {
+  ExclusiveLock zar(MunkaKonyvtar);
+  if (!RegiszterIrhato()) {
+    ui::ShowMessage(SerultRegiszterUzenet());
+    return;
+  }
   CEGEKnyitas();
   SortRecordFile<PELTAtype>(CEGEKfile, 2, [](const PELTAtype& c) { return c.nev + c.adosz; });
   HNiras("Cégek rendezése névsorba");

@@ -57,11 +57,12 @@ HNtype HNbejegyzes(const std::string& mit) {
 void HNiras(const std::string& mit) {
   HNrek = HNbejegyzes(mit);
   // The opener creates the month's file when this is its first entry; the entry itself is
-  // appended in one write at the file's end at that very moment.
+  // appended in one locked write. A tail that an earlier torn write left is passed over to the
+  // next whole-record boundary, so it never shifts this entry and every later one.
   HNnyitas();
   HNfile.Close();
   const std::string utvonal = HNfile.Path();
-  if (int err = platform::os::AppendToFile(utvonal, HNrek.raw.data(), HNrek.raw.size()))
+  if (int err = platform::os::AppendAtBoundary(utvonal, HNrek.raw.data(), HNrek.raw.size(), HNtype::kSize))
     throw IoError(IoCodeFromErrno(err, utvonal), utvonal);
 }
 

@@ -12,8 +12,8 @@
 // Appends one entry: the logged-in operator, the current company (`PELTArek`), the working date
 // and the computer's date with the current time, and the first 50 characters of `mit`. The entry
 // goes at the end of the file in one append, so entries of workstations writing at the same
-// moment never overwrite each other. A failing write raises an IoError that ends the calling
-// action.
+// moment never overwrite each other; after a torn earlier write it goes at the next whole-record
+// boundary. A failing write raises an IoError that ends the calling action.
 void HNiras(const std::string& mit);
 // The entry HNiras would append now.
 HNtype HNbejegyzes(const std::string& mit);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/files/OpenForBlock.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
@@ -22,14 +23,6 @@ std::string Kitolt(std::string s, size_t n) {
   s.append(n - s.size(), ' ');
   return s;
 }
-
-// Closes a file of the data-file layer however the operation ends.
-struct Bezaro {
-  RecordFile& f;
-  ~Bezaro() {
-    if (f.IsOpen()) f.Close();
-  }
-};
 
 // The scrambling table: an odd multiplier makes the map one to one on the 256 byte values.
 struct KodTabla {
@@ -119,17 +112,19 @@ std::string JelszoMezo(const std::string& jelszo) {
 // back in place. False when there is no such operator.
 bool KezeloVisszairas(int32_t ssz, const std::function<void(ULSTtype&)>& valtoztat) {
   ULSTnyitas();
-  Bezaro z{ULSTfile};
+  OpenForBlock nyitva(ULSTfile);
   auto kezelok = OsszesKezelo();
-  for (size_t i = 0; i < kezelok.size(); ++i) {
+  bool talalt = false;
+  for (size_t i = 0; i < kezelok.size() && !talalt; ++i) {
     if (kezelok[i].kezeloSzam != ssz) continue;
     ULSTrek = kezelok[i];
     valtoztat(ULSTrek);
     ULSTfile.Seek(static_cast<int64_t>(i));
     ULSTfile.Write(ULSTrek);
-    return true;
+    talalt = true;
   }
-  return false;
+  nyitva.Close();
+  return talalt;
 }
 
 }  // namespace
@@ -188,13 +183,14 @@ bool JogEllenorzes(const std::vector<JLSTtype>& jogok, int32_t o, int32_t c, int
 
 std::vector<JLSTtype> JogokBeolvasasa() {
   JLSTnyitas();
-  Bezaro z{JLSTfile};
+  OpenForBlock nyitva(JLSTfile);
   std::vector<JLSTtype> v;
   int64_t n = JLSTfile.FileSize();
   for (int64_t i = 0; i < n; ++i) {
     JLSTfile.Read(JLSTrek);
     v.push_back(JLSTrek);
   }
+  nyitva.Close();
   return v;
 }
 
@@ -205,30 +201,31 @@ bool JogEllenorzes(int32_t o, int32_t c, int32_t r) {
 
 void JogTarolas(int32_t o, int32_t c, int32_t r, bool engedelyezett) {
   JLSTnyitas();
-  Bezaro z{JLSTfile};
+  OpenForBlock nyitva(JLSTfile);
   int64_t n = JLSTfile.FileSize();
-  for (int64_t i = 0; i < n; ++i) {
+  int64_t hely = n;
+  for (int64_t i = 0; i < n && hely == n; ++i) {
     JLSTfile.Read(JLSTrek);
-    if (JLSTrek.kezelo == o && JLSTrek.ceg == c && JLSTrek.jog == r) {
-      JLSTrek.engedelyezve = engedelyezett;
-      JLSTfile.Seek(i);
-      JLSTfile.Write(JLSTrek);
-      return;
-    }
+    if (JLSTrek.kezelo == o && JLSTrek.ceg == c && JLSTrek.jog == r) hely = i;
   }
-  JLSTrek = JLSTtype{};
-  JLSTrek.ceg = c;
-  JLSTrek.kezelo = o;
-  JLSTrek.jog = r;
+  if (hely == n) {
+    JLSTrek = JLSTtype{};
+    JLSTrek.ceg = c;
+    JLSTrek.kezelo = o;
+    JLSTrek.jog = r;
+  }
   JLSTrek.engedelyezve = engedelyezett;
-  JLSTfile.Seek(n);
+  JLSTfile.Seek(hely);
   JLSTfile.Write(JLSTrek);
+  nyitva.Close();
 }
 
 std::vector<ULSTtype> KezelokBeolvasasa() {
   ULSTnyitas();
-  Bezaro z{ULSTfile};
-  return OsszesKezelo();
+  OpenForBlock nyitva(ULSTfile);
+  auto kezelok = OsszesKezelo();
+  nyitva.Close();
+  return kezelok;
 }
 
 std::string KezeloNeve(const ULSTtype& k) {
@@ -286,7 +283,7 @@ void Belepes(const std::string& nev, const std::string& jelszo) {
 FelvitelEredmeny KezeloFelvitel(const std::string& nev, const std::string& jelszo) {
   if (Vag(nev).empty()) return FelvitelEredmeny::UresNev;
   ULSTnyitas();
-  Bezaro z{ULSTfile};
+  OpenForBlock nyitva(ULSTfile);
   int64_t n = ULSTfile.FileSize();
   if (n >= kMaxKezeloSzam) return FelvitelEredmeny::Betelt;
   ULSTrek = ULSTtype{};
@@ -296,6 +293,7 @@ FelvitelEredmeny KezeloFelvitel(const std::string& nev, const std::string& jelsz
   ULSTrek.aktiv = true;
   ULSTfile.Seek(n);
   ULSTfile.Write(ULSTrek);
+  nyitva.Close();
   return FelvitelEredmeny::Felveve;
 }
 
@@ -312,19 +310,21 @@ bool KezeloModositas(int32_t ssz, const std::string& nev, const std::string& jel
 
 void KezeloBetoltes(int index) {
   ULSTnyitas();
-  Bezaro z{ULSTfile};
+  OpenForBlock nyitva(ULSTfile);
   ULSTfile.Seek(index);
   ULSTfile.Read(ULSTrek);
+  nyitva.Close();
 }
 
 void KezeloAktivAllitas(int index, bool aktiv) {
   ULSTnyitas();
-  Bezaro z{ULSTfile};
+  OpenForBlock nyitva(ULSTfile);
   ULSTfile.Seek(index);
   ULSTfile.Read(ULSTrek);
   ULSTrek.aktiv = aktiv;
   ULSTfile.Seek(index);
   ULSTfile.Write(ULSTrek);
+  nyitva.Close();
 }
 
 bool MenupontEngedelyezett(const JogTabla& jogok, int jog) {

@@ -1,5 +1,9 @@
 #include "core/files/AdatFajlok.h"
 
+#include <algorithm>
+
+#include "core/files/CompanyLock.h"
+#include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
 
 ULSTtype ULSTrek;
@@ -88,5 +92,20 @@ void SSZCONFalapertek() {
 }
 
 void SSZCONFnyitas() { OpenSettingsFile(SSZCONFfile, SSZCONFrek, SSZCONFalapertek); }
+
+int32_t SSZCONFkovetkezo(int32_t legalabb) {
+  // Two workstations adding an employee at once must not get the same number.
+  ExclusiveLock zar(LockFolderFor(SSZCONFfile.Path()));
+  SSZCONFnyitas();
+  OpenForBlock nyitva(SSZCONFfile);
+  SSZCONFfile.Seek(0);
+  SSZCONFfile.Read(SSZCONFrek);
+  const int32_t kod = std::max(SSZCONFrek.kovetkezo, legalabb);
+  SSZCONFrek.kovetkezo = kod + 1;
+  SSZCONFfile.Seek(0);
+  SSZCONFfile.Write(SSZCONFrek);
+  nyitva.Close();
+  return kod;
+}
 
 void KIESOMUNnyitas() { OpenOrCreate(KIESOMUNfile); }

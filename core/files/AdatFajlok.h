@@ -35,6 +35,10 @@ extern SSZCONFtype SSZCONFrek;
 extern RecordFile SSZCONFfile;
 void SSZCONFalapertek();
 void SSZCONFnyitas();
+// Hands out the next employee number from the file assigned to `SSZCONFfile`: the larger of
+// the counter and `legalabb` (the highest code in the employee files plus one); the counter
+// goes on after it. Read and written under the company's exclusive lock.
+int32_t SSZCONFkovetkezo(int32_t legalabb = 1);
 
 // Absence runs work file (P).
 extern KIESOMUNtype KIESOMUNrek;

@@ -4,7 +4,13 @@
 #include <thread>
 #include <vector>
 
+#include "core/files/CompanyLock.h"
+#include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace os = platform::os;
 
 int IOEredmeny = 0;
 
@@ -37,17 +43,60 @@ OpenRetryPolicy& OpenRetry() {
   return t;
 }
 
-void OpenOrCreate(RecordFile& f, int& eredmeny, const std::function<void(RecordFile&)>& elsoRekord) {
+void CreateWithRecords(const std::string& path, int recordSize, const std::function<void(RecordFile&)>& fill) {
+  // Written beside and renamed in: a full disk or a crash halfway leaves no short file under
+  // the real name, only a work file that the next attempt overwrites.
+  const std::string munka = path + ".uj~";
+  RecordFile uj(recordSize);
+  uj.Assign(munka);
+  try {
+    {
+      OpenForBlock nyitva(uj);
+      uj.Rewrite();
+      if (fill) fill(uj);
+      nyitva.Close();
+    }
+    if (int err = os::SyncPath(munka)) throw IoError(IoCodeFromErrno(err, munka), munka);
+    if (int err = os::RenameFile(munka, path)) throw IoError(IoCodeFromErrno(err, path), path);
+  } catch (const IoError& e) {
+    os::RemoveFile(munka);
+    // The operator knows the file by its real name, not by the work file's.
+    throw IoError(e.Code(), path);
+  } catch (...) {
+    os::RemoveFile(munka);
+    throw;
+  }
+  if (int err = os::SyncDir(os::DirName(path))) throw IoError(IoCodeFromErrno(err, path), path);
+}
+
+namespace {
+
+void Nyitas(RecordFile& f, int& eredmeny, const std::function<void(RecordFile&)>& elsoRekord) {
   bool letrehozva = false;
+  bool ujraIrva = false;
   for (;;) {
     eredmeny = RetryPatiently([&] { return f.TryOpen(); },
-                          [&](int code) { return code == iocode::FileNotFound && !letrehozva; });
-    if (eredmeny == 0) return;
+                              [&](int code) { return code == iocode::FileNotFound && !letrehozva; });
+    if (eredmeny == 0) {
+      // A settings file shorter than its one record is what a torn first writing leaves; it
+      // is made anew from the defaults like a missing one, and the operator is told which.
+      if (!elsoRekord || f.FileSize() > 0) return;
+      if (ujraIrva) throw IoError(iocode::ReadFault, f.Path());
+      CreateWithRecords(f.Path(), f.RecordSize(), elsoRekord);
+      ui::ShowMessage("A(z) \"" + f.Path() +
+                      "\" beállításfájl hiányos volt (rövidebb egy rekordnál), ezért az alapértékekkel "
+                      "újra létrehoztam.");
+      ujraIrva = true;
+      continue;
+    }
     if (eredmeny == iocode::FileNotFound && !letrehozva) {
-      // Create the missing file (raising on failure), write a settings file's default record.
-      f.Rewrite();
-      if (elsoRekord) elsoRekord(f);
-      f.Close();
+      // A file with a default record is created whole or not at all; an ordinary file is
+      // simply created empty.
+      if (elsoRekord) {
+        CreateWithRecords(f.Path(), f.RecordSize(), elsoRekord);
+      } else {
+        f.Rewrite();
+      }
       letrehozva = true;
       continue;
     }
@@ -57,8 +106,32 @@ void OpenOrCreate(RecordFile& f, int& eredmeny, const std::function<void(RecordF
   }
 }
 
+}  // namespace
+
+void OpenOrCreate(RecordFile& f, int& eredmeny, const std::function<void(RecordFile&)>& elsoRekord) {
+  // A file of the company stays under the company's shared lock for as long as it is open, so
+  // no sort of another workstation can replace it under a write.
+  if (f.IsOpen()) f.Close();
+  HoldSharedWhileOpen(f);
+  try {
+    Nyitas(f, eredmeny, elsoRekord);
+  } catch (...) {
+    ReleaseIfClosed(f);
+    throw;
+  }
+}
+
 bool OpenExisting(RecordFile& f) {
-  int code = RetryPatiently([&] { return f.TryOpen(); }, [](int c) { return c == iocode::FileNotFound; });
+  if (f.IsOpen()) f.Close();
+  HoldSharedWhileOpen(f);
+  int code = 0;
+  try {
+    code = RetryPatiently([&] { return f.TryOpen(); }, [](int c) { return c == iocode::FileNotFound; });
+  } catch (...) {
+    ReleaseIfClosed(f);
+    throw;
+  }
+  ReleaseIfClosed(f);
   if (code == iocode::FileNotFound) return false;
   if (code != 0) throw IoError(code, f.Path());
   return true;
@@ -88,6 +161,6 @@ void SeedFromCentralFile(RecordFile& ceges, const std::string& kozpontiUtvonal) 
     throw;
   }
   kozponti.Close();
-  ceges.Close();
-  ceges.Open();
+  // Kept open (and so under its lock) rather than closed and opened again.
+  ceges.Seek(0);
 }

@@ -24,9 +24,12 @@ OpenRetryPolicy& OpenRetry();
 int RetryPatiently(const std::function<int()>& attempt, const std::function<bool(int)>& stop);
 
 // Opens the assigned file of `f` for shared reading and writing; a missing file is created
-// empty (and `elsoRekord` writes the default record of a one-record settings file into it),
-// then opened. A file is never created in a folder that does not exist. `eredmeny` holds the
-// code of the last attempt (0 on return). Leaves the file open at record 0.
+// empty, or, with `elsoRekord`, whole with the default record of a one-record settings file
+// (see CreateWithRecords), then opened. A settings file shorter than its record is made anew
+// from the defaults like a missing one, with a message naming it. A file is never created in a
+// folder that does not exist. A file of the company holds the company's shared lock while it
+// is open (CompanyLock.h). `eredmeny` holds the code of the last attempt (0 on return). Leaves
+// the file open at record 0.
 void OpenOrCreate(RecordFile& f, int& eredmeny,
                           const std::function<void(RecordFile&)>& elsoRekord = {});
 inline void OpenOrCreate(RecordFile& f) { OpenOrCreate(f, IOEredmeny); }
@@ -39,6 +42,11 @@ void OpenSettingsFile(RecordFile& f, R& buffer, void (*alapertek)()) {
     uj.Write(buffer);
   });
 }
+
+// Creates the file `path` holding what `fill` writes (settings defaults, a counter's start):
+// written beside under a work name, flushed to the disk and renamed in, the folder flushed
+// after, so the file exists whole or not at all.
+void CreateWithRecords(const std::string& path, int recordSize, const std::function<void(RecordFile&)>& fill);
 
 // Opens an existing file for reading with the same patience as the openers, never creating
 // it. Returns false (file closed) when the file does not exist.

@@ -18,6 +18,8 @@ struct RecordFile::Kozos {
 };
 
 namespace {
+RecordFile::CloseListener closeListener = nullptr;
+
 // About 64 KiB a block: large enough that a pass costs little more than copying the file, small
 // enough for the many file variables open at once.
 constexpr size_t kBlokkBajt = 64 * 1024;
@@ -31,11 +33,17 @@ std::map<std::pair<uint64_t, uint64_t>, RecordFile::Kozos>& Megosztok() {
 }
 }  // namespace
 
+void RecordFile::SetCloseListener(CloseListener listener) { closeListener = listener; }
+
+// The listener hears of closes the caller made, not of the reopen inside TryOpen or Rewrite:
+// a file reopened in place stays open for whoever holds a lock on its behalf.
 RecordFile::~RecordFile() {
+  const bool nyitott = fd_ >= 0;
   try {
     Lezaras(false);
   } catch (...) {
   }
+  if (nyitott && closeListener) closeListener(*this);
 }
 
 void RecordFile::SetRecordSize(int size) {
@@ -188,7 +196,16 @@ void RecordFile::Rewrite() {
   Valtozott();  // the truncation is a change the other sharers must see
 }
 
-void RecordFile::Close() { Lezaras(true); }
+void RecordFile::Close() {
+  const bool nyitott = fd_ >= 0;
+  try {
+    Lezaras(true);
+  } catch (...) {
+    if (nyitott && closeListener) closeListener(*this);
+    throw;
+  }
+  if (nyitott && closeListener) closeListener(*this);
+}
 
 void RecordFile::WriteBehind(bool on) {
   if (!on && fd_ >= 0) Kiiras();
@@ -327,9 +344,14 @@ void ReplaceFileByWriting(const std::string& path, int recordSize, const std::fu
     os::RemoveFile(work);
     throw;
   }
+  // The commit point: the new file reaches the disk before it replaces the old one, and the
+  // folder after, so a power cut leaves one of the two whole.
+  int err = os::SyncPath(work);
   // The rename resolves an existing file's real name, whatever its letter case.
-  if (int err = os::RenameFile(work, path)) {
+  if (!err) err = os::RenameFile(work, path);
+  if (err) {
     os::RemoveFile(work);
     throw IoError(IoCodeFromErrno(err, path), path);
   }
+  if (int e = os::SyncDir(os::DirName(path))) throw IoError(IoCodeFromErrno(e, path), path);
 }

@@ -40,6 +40,12 @@ class RecordFile {
   void Close();       // writes what gathering holds first; its failure is thrown here
   bool IsOpen() const { return fd_ >= 0; }
 
+  // Told whenever a file variable lets go of its open file (Close, a new Assign, destruction),
+  // so that what the data layer attached to the open file (the company's shared lock) goes with
+  // it. The listener must not throw.
+  using CloseListener = void (*)(const RecordFile&);
+  static void SetCloseListener(CloseListener listener);
+
   void Seek(int64_t record);
   int64_t FilePos() const { return pos_; }
   int64_t FileSize();          // whole records

@@ -58,7 +58,12 @@ uint32_t HibaHelye(const std::exception& e) {
 
 void HibaKezelo(const std::exception& e) {
   std::string text = HibaKezeloSzoveg(e.what() ? e.what() : "", HibaHelye(e));
-  if (!text.empty()) ui::ShowMessage(text);
+  if (text.empty()) return;
+  // The explanations of codes 21 and 32 replace the error's own text: the file is added back,
+  // so every I/O message names its file.
+  if (auto io = dynamic_cast<const IoError*>(&e); io && !io->Path().empty() && text.find(io->Path()) == std::string::npos)
+    text += "\nFájl: \"" + io->Path() + "\"";
+  ui::ShowMessage(text);
 }
 
 void HibaKezeloTelepites() { ui::SetErrorHandler(HibaKezelo); }

@@ -1,5 +1,6 @@
 #include "masterdata/employees/Onadozo.h"
 
+#include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "platform/Encoding.h"
@@ -8,23 +9,19 @@
 int MunkaltatoiAdozokOnadozora() {
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
   DOLGOZOKnyitas();
+  OpenForBlock nyitva(DOLGOZOKfile);
   int valtozott = 0;
-  try {
-    const int64_t n = DOLGOZOKfile.FileSize();
-    for (int64_t k = 0; k < n; ++k) {
-      DOLGOZOKfile.Seek(k);
-      DOLGOZOKfile.Read(DOLGOZOKrek);
-      if (DOLGOZOKrek.adozasmod != 0) continue;
-      DOLGOZOKrek.adozasmod = 1;
-      DOLGOZOKfile.Seek(k);
-      DOLGOZOKfile.Write(DOLGOZOKrek);
-      ++valtozott;
-    }
-  } catch (...) {
-    DOLGOZOKfile.Close();
-    throw;
+  const int64_t n = DOLGOZOKfile.FileSize();
+  for (int64_t k = 0; k < n; ++k) {
+    DOLGOZOKfile.Seek(k);
+    DOLGOZOKfile.Read(DOLGOZOKrek);
+    if (DOLGOZOKrek.adozasmod != 0) continue;
+    DOLGOZOKrek.adozasmod = 1;
+    DOLGOZOKfile.Seek(k);
+    DOLGOZOKfile.Write(DOLGOZOKrek);
+    ++valtozott;
   }
-  DOLGOZOKfile.Close();
+  nyitva.Close();
   return valtozott;
 }
 

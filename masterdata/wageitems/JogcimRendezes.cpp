@@ -1,6 +1,7 @@
 #include "masterdata/wageitems/JogcimRendezes.h"
 
 #include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/Record.h"
 #include "core/files/RekordRendezes.h"
 #include "masterdata/Rekordok.h"
@@ -18,6 +19,8 @@ const rec::FieldInfo& KodMezo() {
 }  // namespace
 
 void JRlistaRendezes(RecordFile& f) {
+  // The sorted list replaces the file whole: nobody may write into it meanwhile.
+  ExclusiveLock zar(LockFolderFor(f.Path()));
   OpenOrCreate(f);
   const rec::FieldInfo& kod = KodMezo();
   SortRecordFile(f, 2, [&kod](const uint8_t* p) { return rec::GetText(p + kod.offset, kod.capacity); });

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/files/AdatUnit.h"
+#include "core/files/OpenForBlock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/AdatbazisFrissites.h"
@@ -22,14 +23,9 @@ bool KodEleje(const std::string& kod, const char* eleje) { return kod.rfind(elej
 
 // Every record of the open file `f`, which is closed afterwards.
 Rekordok Kiolvas(RecordFile& f) {
-  Rekordok r;
-  try {
-    r = ReadAllRecordsRaw(f);
-  } catch (...) {
-    f.Close();
-    throw;
-  }
-  f.Close();
+  OpenForBlock nyitva(f);
+  Rekordok r = ReadAllRecordsRaw(f);
+  nyitva.Close();
   return r;
 }
 
@@ -116,34 +112,25 @@ void CegesJogcimlistaSzinkron() {
   const std::string nev = "JOGC" + AdatEv + ".DTA";
   JOGCfile.Assign(EvFajl(nev));
   JOGCnyitas();
+  OpenForBlock cegesNyitva(JOGCfile);
   RecordFile kozponti(JRtype::kSize);
   kozponti.Assign(WFajl(nev));
-  try {
-    OpenOrCreate(kozponti);
-  } catch (...) {
-    JOGCfile.Close();
-    throw;
-  }
+  OpenOrCreate(kozponti);
+  OpenForBlock kozpontiNyitva(kozponti);
   std::vector<std::vector<uint8_t>> kozp, ceges;
   // A damaged central catalogue is not spread into the company's list: it is named and left out.
   int64_t hossz = 0;
   const std::string hiba = platform::os::FileSize(kozponti.Path(), hossz) == 0 && hossz > 0 ? SzallitottFajlHiba(kozponti.Path()) : "";
   if (!hiba.empty()) {
-    kozponti.Close();
-    JOGCfile.Close();
+    kozpontiNyitva.Close();
+    cegesNyitva.Close();
     ui::ShowMessage(hiba);
     return;
   }
-  try {
-    kozp = ReadAllRecordsRaw(kozponti);
-    ceges = ReadAllRecordsRaw(JOGCfile);
-  } catch (...) {
-    kozponti.Close();
-    JOGCfile.Close();
-    throw;
-  }
-  kozponti.Close();
-  JOGCfile.Close();
+  kozp = ReadAllRecordsRaw(kozponti);
+  ceges = ReadAllRecordsRaw(JOGCfile);
+  kozpontiNyitva.Close();
+  cegesNyitva.Close();
 
   // An empty central list gives nothing to copy: no list is made and nothing is reported.
   if (ceges.empty() && kozp.empty()) return;

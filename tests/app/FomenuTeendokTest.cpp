@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,34 @@ TEST_F(FomenuTeendokTest, SelfAssessmentChangesOnlyEmployerAssessedEmployees) {
   ui::headless::QueueInput("IGEN");
   EXPECT_EQ(OnadozoraAllitas(), 0);
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A close that fails (EIO from the share) at the end of the chore, and one that fails while an
+// error is already on its way: the operator gets an I/O error naming the file, the program is
+// not aborted. Run in a child process so that an abort shows as the failure it is.
+TEST_F(FomenuTeendokTest, AFailingCloseInAChoreIsAnErrorNotAnAbort) {
+  Iras<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), 2, [](DOLGOZOKtype& d, int i) { d.ssz = i + 1; });
+  EXPECT_EXIT(
+      {
+        platform::os::FailNthCall(platform::os::Op::Close, 1, EIO);
+        std::string fajl;
+        try {
+          MunkaltatoiAdozokOnadozora();
+        } catch (const IoError& e) {
+          fajl = e.Path();
+        }
+        platform::os::SetFaultHook([](platform::os::Op op, const std::string&) {
+          return op == platform::os::Op::Read || op == platform::os::Op::Close ? EIO : 0;
+        });
+        int kod = 0;
+        try {
+          MunkaltatoiAdozokOnadozora();
+        } catch (const IoError& e) {
+          kod = e.Code();
+        }
+        std::_Exit(fajl == EvFajl("DOLGOZOK.DTA") && kod == iocode::ReadFault ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 class TartasiUjratoltesTest : public FomenuTeendokTest {

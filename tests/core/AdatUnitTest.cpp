@@ -54,7 +54,9 @@ TEST_F(AdatUnitTest, MissingFolderIsNotAMissingFileAndEndsQuickly) {
   EXPECT_FALSE(kit::Exists(W + "/NINCS"));
   // Through the dispatcher the user gets the handler's message and the program goes on.
   EXPECT_FALSE(ui::Dispatch([&] { OpenOrCreate(f); }));
-  EXPECT_TRUE(ui::headless::WasShown("I/O error 21: Nem létező meghajtó, vagy útvonal. Adjon meg másikat!"));
+  // The handler's explanation of the code keeps the file named.
+  EXPECT_TRUE(ui::headless::WasShown("I/O error 21: Nem létező meghajtó, vagy útvonal. Adjon meg másikat!\nFájl: \"" +
+                                     W + "/NINCS/X.DTA\""));
 }
 
 TEST_F(AdatUnitTest, AccessDeniedEndsInAnErrorWithinTheTimeLimit) {

@@ -7,6 +7,8 @@
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "platform/Encoding.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
 
 namespace {
 
@@ -294,4 +296,87 @@ TEST_F(CegRegiszterTest, ListLinesAndSearch) {
   EXPECT_EQ(CegKereses(sorok, 1, "ALFA"), 2);
   EXPECT_EQ(CegKereses(sorok, 0, "BÉTA"), 1);
   EXPECT_EQ(CegKereses(sorok, 0, "gamma"), -1);
+}
+
+// A company counts as the same one for the deletion only when name, address and folder all
+// agree: a line differing in any one of them stays.
+TEST_F(CegRegiszterTest, DeleteIdentityIsNameAddressAndFolder) {
+  struct Case {
+    const char* name;
+    void (*valtoztat)(PELTAtype&);
+    bool marad;
+  } cases[] = {
+      {"identical line", [](PELTAtype&) {}, false},
+      {"other name", [](PELTAtype& c) { c.nev = "Alfa Bt"; }, true},
+      {"other address", [](PELTAtype& c) { c.cim = "Kossuth tér 2."; }, true},
+      {"other folder", [](PELTAtype& c) { c.konyvt = "ALFA2"; }, true},
+      {"other code and tax number only", [](PELTAtype& c) { c.cegkod = 9; c.adosz = "87654321-1-41"; }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PELTAtype torlendo = Ceg("Alfa", "ALFA", 1);
+    torlendo.cim = "Fő utca 1.";
+    torlendo.Sync();
+    PELTAtype masik = torlendo;
+    c.valtoztat(masik);
+    masik.Sync();
+    kit::WriteBytes(Regiszter(), Fajlba({torlendo, masik}));
+    platform::os::RemoveFile(W + "/SVX5_TOROLT_CEGEK.DTA");
+    EXPECT_EQ(CegTorles(0), c.marad ? 1 : 0);
+    auto maradt = Beolvas(Regiszter());
+    if (c.marad) {
+      ASSERT_EQ(maradt.size(), 1u);
+      EXPECT_EQ(maradt[0].raw, masik.raw);
+    }
+  }
+}
+
+class SerultRegiszterTest : public CegRegiszterTest {
+ protected:
+  void SetUp() override {
+    CegRegiszterTest::SetUp();
+    kit::FixToday(2015, 3, 10, 11, 22, 33);
+    regi = Fajlba({Ceg("Alfa", "ALFA", 1), Ceg("Béta", "BETA", 2)});
+    csonka = regi;
+    for (int i = 0; i < 100; ++i) csonka.push_back(static_cast<uint8_t>(0x40 + i % 26));  // a torn third company
+    kit::WriteBytes(Regiszter(), csonka);
+  }
+  std::string Mentes() { return Regiszter() + ".20150310112233.maradek"; }
+  std::vector<uint8_t> regi, csonka;
+};
+
+// A register cut in a record is named to the operator; while the operator leaves it, nothing is
+// written into it (the next company would overwrite the torn entry), but the whole companies
+// can still be listed.
+TEST_F(SerultRegiszterTest, LeftAsItIsNothingIsWritten) {
+  ui::headless::QueueNo();
+  EXPECT_EQ(CegListaBeolvasas().size(), 2u);
+  ASSERT_EQ(ui::headless::Log().size(), 1u);
+  EXPECT_NE(ui::headless::Log()[0].text.find("\"" + Regiszter() + "\""), std::string::npos);
+  EXPECT_NE(ui::headless::Log()[0].text.find("sérült"), std::string::npos);
+  EXPECT_EQ(CegListaBeolvasas().size(), 2u);  // not asked again only for reading
+  EXPECT_EQ(ui::headless::Log().size(), 1u);
+
+  ui::headless::QueueNo();  // asked again before a change
+  const std::string uzenet = CegHozzaadas(Adatok("Gamma", "11111111-2-03", "GAMMA"));
+  EXPECT_NE(uzenet.find("nem írok bele"), std::string::npos);
+  EXPECT_EQ(kit::ReadBytes(Regiszter()), csonka);
+  ui::headless::QueueNo();
+  CegRendezes();
+  EXPECT_EQ(kit::ReadBytes(Regiszter()), csonka);
+  EXPECT_FALSE(kit::Exists(Mentes()));
+  EXPECT_EQ(ui::headless::UnansweredCount(), 0);
+}
+
+TEST_F(SerultRegiszterTest, WholeCompaniesKeptAndTheRestSavedBeside) {
+  ui::headless::QueueYes();
+  EXPECT_EQ(CegHozzaadas(Adatok("Gamma", "11111111-2-03", "GAMMA")), "");
+  EXPECT_TRUE(ui::headless::WasShownContaining(Mentes()));
+  EXPECT_EQ(kit::ReadBytes(Mentes()), std::vector<uint8_t>(csonka.begin() + 2 * PELTAtype::kSize, csonka.end()));
+  auto cegek = Beolvas(Regiszter());
+  ASSERT_EQ(kit::FileLength(Regiszter()), 3 * PELTAtype::kSize);
+  EXPECT_EQ(cegek[0].raw, Ceg("Alfa", "ALFA", 1).raw);
+  EXPECT_EQ(cegek[1].raw, Ceg("Béta", "BETA", 2).raw);
+  EXPECT_EQ(cegek[2].nev, "Gamma");
+  EXPECT_EQ(cegek[2].cegkod, 3);
 }

@@ -22,6 +22,102 @@
 TEST(RecordLayouts, FieldsFitTheirRecordWithoutOverlap) { kit::CheckRegisteredLayouts(); }
 TEST(RecordLayouts, DecodeEncodeRoundTripKeepsValuesAndBytes) { kit::CheckRegisteredRoundTrips(); }
 
+// Every field of every record type of these files: name, offset, width and kind, as the file
+// formats fix them. A field moved by a byte, widened, retyped, added or dropped fails here.
+TEST(RecordLayouts, FieldTablesOfEveryRecordType) {
+  using K = rec::Kind;
+  kit::CheckFieldTable("PELTAtype", 235, {
+      {"ssz", 0, 4, K::Int32},
+      {"cegkod", 4, 4, K::Int32},
+      {"nev", 8, 61, K::Text},
+      {"orszag", 69, 5, K::Text},
+      {"irsz", 74, 9, K::Text},
+      {"varos", 83, 41, K::Text},
+      {"cim", 124, 41, K::Text},
+      {"adosz", 165, 14, K::Text},
+      {"konyvt", 179, 21, K::Text},
+      {"status", 200, 4, K::Int32},
+  });
+  kit::CheckFieldTable("SSZCONFtype", 76, {
+      {"kovetkezo", 0, 4, K::Int32},
+      {"tartalek", 4, 4, K::Int32, 18},
+  });
+  kit::CheckFieldTable("ULSTtype", 67, {
+      {"nev", 0, 31, K::Text},
+      {"kezeloSzam", 31, 4, K::Int32},
+      {"jelszo", 35, 31, K::Text},
+      {"aktiv", 66, 1, K::Flag},
+  });
+  kit::CheckFieldTable("JLSTtype", 16, {
+      {"ceg", 0, 4, K::Int32},
+      {"kezelo", 4, 4, K::Int32},
+      {"jog", 8, 4, K::Int32},
+      {"engedelyezve", 12, 1, K::Flag},
+  });
+  kit::CheckFieldTable("HNtype", 176, {
+      {"kezelo", 0, 4, K::Int32},
+      {"kezeloNev", 4, 31, K::Text},
+      {"cegkod", 36, 4, K::Int32},
+      {"cegNev", 40, 21, K::Text},
+      {"cegKonyvt", 61, 21, K::Text},
+      {"munkaIdopont", 82, 20, K::Text},
+      {"rendszerIdopont", 102, 20, K::Text},
+      {"szoveg", 122, 51, K::Text},
+  });
+  kit::CheckFieldTable("CONFIGtype", 284, {
+      {"kifizetohely", 0, 1, K::Flag},
+      {"teaor", 1, 11, K::Text},
+      {"besor", 12, 1, K::Flag},
+      {"netto", 13, 1, K::Flag},
+      {"eves", 14, 1, K::Flag},
+      {"tavdij", 16, 4, K::Int32},
+      {"ures20", 20, 1, K::Flag},
+      {"szakkny", 21, 1, K::Flag},
+      {"cafszja", 22, 1, K::Flag},
+      {"vanszak", 23, 1, K::Flag},
+      {"tanmido", 24, 1, K::Flag},
+      {"helyNyomt", 25, 1, K::Flag},
+      {"sugas", 26, 1, K::Flag},
+      {"ures27", 27, 1, K::Flag},
+      {"mentve", 28, 1, K::Flag},
+      {"tagNemFizetSz", 29, 1, K::Flag},
+      {"fizunmod", 32, 4, K::Int32},
+      {"tanulonal_szak", 36, 4, K::Int32},
+      {"adomod", 40, 4, K::Int32},
+      {"kif_nev", 44, 4, K::Int32},
+      {"szakkmod", 48, 4, K::Int32},
+      {"abevKapcsolo", 52, 4, K::Int32},
+      {"specbeall", 56, 4, K::Int32},
+      {"kifmod", 60, 4, K::Int32},
+      {"bsz44", 64, 4, K::Int32},
+      {"midomod", 68, 4, K::Int32},
+      {"cegnev", 72, 42, K::Text},
+      {"tenylegesSzocho", 114, 1, K::Flag},
+      {"mkTaj", 115, 1, K::Flag},
+      {"kulszolgegyben", 116, 1, K::Flag},
+      {"lap0901", 117, 1, K::Flag},
+      {"unnepKiiras", 118, 1, K::Flag},
+      {"MKoszto", 119, 1, K::Byte},
+  });
+  kit::CheckFieldTable("NYCONFtype", 28, {
+      {"BalMargo", 0, 4, K::Int32},
+      {"FentMargo", 4, 4, K::Int32},
+      {"ures8", 8, 4, K::Int32},
+      {"normalMeret", 12, 1, K::Byte},
+      {"kozepMeret", 13, 1, K::Byte},
+      {"kisMeret", 14, 1, K::Byte},
+      {"nagyMeret", 15, 1, K::Byte},
+      {"ures16", 16, 4, K::Int32},
+      {"Maxsor", 20, 4, K::Int32},
+      {"uresJelzo", 24, 1, K::Flag},
+  });
+  kit::CheckFieldTable("KIESOMUNtype", 28, {
+      {"kezd", 0, 11, K::Text},
+      {"vege", 11, 11, K::Text},
+      {"allapot", 24, 4, K::Int32},
+  });
+}
+
 TEST(Record, TextIsLengthByteAndCutToCapacity) {
   PELTAtype r;
   r.nev = std::string(70, 'x');  // capacity 60

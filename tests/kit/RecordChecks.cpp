@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <random>
+#include <set>
 
 #include "core/files/Record.h"
 
@@ -72,6 +74,49 @@ void CheckRegisteredRoundTrips() {
       }
     }
   }
+}
+
+void CheckFieldTable(const std::string& type, int size, const std::vector<FieldRow>& table) {
+  SCOPED_TRACE(type);
+  const rec::RegisteredLayout* layout = nullptr;
+  for (const auto& l : rec::Registered())
+    if (l.name == type) layout = &l;
+  ASSERT_NE(layout, nullptr) << "not registered";
+  EXPECT_EQ(layout->size, size);
+
+  std::map<std::string, rec::FieldInfo> expected;
+  for (const auto& r : table) {
+    const int stride = r.stride ? r.stride : r.width;
+    auto add = [&](const std::string& name, int offset) {
+      expected[name] = rec::FieldInfo{name, offset, r.width, r.kind, r.kind == rec::Kind::Text ? r.width - 1 : 0};
+    };
+    if (r.count == 1 && r.cols == 0) {
+      add(r.name, r.offset);
+    } else if (r.cols == 0) {
+      for (int i = 0; i < r.count; ++i) add(std::string(r.name) + "[" + std::to_string(i) + "]", r.offset + i * stride);
+    } else {
+      for (int i = 0; i < r.count; ++i)
+        for (int j = 0; j < r.cols; ++j)
+          add(std::string(r.name) + "[" + std::to_string(i) + "][" + std::to_string(j) + "]",
+              r.offset + (i * r.cols + j) * r.width);
+    }
+  }
+  std::set<std::string> seen;
+  for (const auto& f : layout->fields()) {
+    auto it = expected.find(f.name);
+    if (it == expected.end()) {
+      ADD_FAILURE() << f.name << " at " << f.offset << " is not in the table";
+      continue;
+    }
+    seen.insert(f.name);
+    const rec::FieldInfo& e = it->second;
+    EXPECT_EQ(f.offset, e.offset) << f.name << ": offset";
+    EXPECT_EQ(f.width, e.width) << f.name << ": width";
+    EXPECT_EQ(static_cast<int>(f.kind), static_cast<int>(e.kind)) << f.name << ": kind";
+    if (e.kind == rec::Kind::Text) EXPECT_EQ(f.capacity, e.capacity) << f.name << ": capacity";
+  }
+  for (const auto& [name, e] : expected)
+    if (!seen.count(name)) ADD_FAILURE() << name << " at " << e.offset << " is missing from the layout";
 }
 
 std::vector<uint8_t> Image(int size, const std::vector<Piece>& pieces) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/files/Record.h"
+
 namespace kit {
 
 // Every field lies inside its record and no two fields overlap.
@@ -15,6 +17,22 @@ void CheckRegisteredLayouts();
 // unchanged, and encoding the decoded values over a blank record stores every field's value at
 // its own place (texts cut to capacity, flags as 0/1) and nothing anywhere else.
 void CheckRegisteredRoundTrips();
+
+// One row of a record type's field table: a field (or an array of `count` fields named
+// "name[i]", `stride` bytes apart; with `cols` a row-major matrix "name[i][j]") at its offset,
+// its width in bytes and its kind. A text of capacity n is n + 1 bytes wide.
+struct FieldRow {
+  const char* name;
+  int offset;
+  int width;
+  rec::Kind kind;
+  int count = 1;
+  int stride = 0;  // 0: the width
+  int cols = 0;
+};
+// The registered layout of `type` holds exactly the fields of the table, each at its offset,
+// width and kind: a field moved by one byte, widened, retyped, added or dropped fails.
+void CheckFieldTable(const std::string& type, int size, const std::vector<FieldRow>& table);
 
 // Expected record images: a blank record of `size` bytes with the listed pieces at their offsets.
 struct Piece {

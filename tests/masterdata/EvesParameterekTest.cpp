@@ -152,3 +152,34 @@ TEST_F(EvesParameterekTest, PaidHolidaysAndHolidayWork) {
   EXPECT_TRUE(UnnepnapiMunka(3, mar));
   EXPECT_EQ(UnnepnapiOrak(3, mar), 4.0);
 }
+
+// Every public holiday, bridging rest day and worked Saturday of 2015 with its cell, day and
+// status, as the calendar of that year has them; a changed status is a changed payslip.
+TEST_F(EvesParameterekTest, EveryHolidayCellOf2015KeepsItsStatus) {
+  MakeCompany();
+  struct Case {
+    const char* name;
+    int ho, cella, nap;
+    int32_t allapot;
+  } cases[] = {
+      {"1 January", 1, 4, 1, kFizetettUnnep},        {"2 January, bridge", 1, 5, 2, kMunkaszunet},
+      {"10 January, Saturday worked", 1, 13, 10, kLedolgozott},
+      {"15 March, a Sunday", 3, 21, 15, kMunkaszunet},
+      {"5 April, a Sunday", 4, 7, 5, kMunkaszunet},  {"6 April", 4, 8, 6, kFizetettUnnep},
+      {"1 May", 5, 5, 1, kFizetettUnnep},            {"24 May, a Sunday", 5, 28, 24, kMunkaszunet},
+      {"25 May", 5, 29, 25, kFizetettUnnep},
+      {"8 August, Saturday worked", 8, 13, 8, kLedolgozott},
+      {"20 August", 8, 25, 20, kFizetettUnnep},      {"21 August, bridge", 8, 26, 21, kMunkaszunet},
+      {"23 October", 10, 26, 23, kFizetettUnnep},
+      {"1 November, a Sunday", 11, 7, 1, kMunkaszunet},
+      {"12 December, Saturday worked", 12, 13, 12, kLedolgozott},
+      {"24 December, bridge", 12, 25, 24, kMunkaszunet},
+      {"25 December", 12, 26, 25, kFizetettUnnep},   {"26 December, a Saturday", 12, 27, 26, kMunkaszunet},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HaviNaptar n = AlapNaptar(c.ho);
+    EXPECT_EQ(Cella(n, c.cella).nap, c.nap);
+    EXPECT_EQ(Cella(n, c.cella).allapot, c.allapot);
+  }
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/runtime/RunState.h"
+#include "core/files/Record.h"
 #include "kit/RecordChecks.h"
 #include "kit/TestEnv.h"
 #include "payout/AdatFajlok.h"
@@ -12,6 +13,48 @@ static_assert(UTALtype::kSize == 2232 && KONTtype::kSize == 157 && HBtype::kSize
 
 TEST(PayoutRecords, LayoutsFitWithoutOverlap) { kit::CheckRegisteredLayouts(); }
 TEST(PayoutRecords, DecodeEncodeRoundTripKeepsValuesAndBytes) { kit::CheckRegisteredRoundTrips(); }
+
+// Every field of every record type of these files: name, offset, width and kind, as the file
+// formats fix them. A field moved by a byte, widened, retyped, added or dropped fails here.
+TEST(PayoutRecords, FieldTablesOfEveryRecordType) {
+  using K = rec::Kind;
+  kit::CheckFieldTable("UTALtype", 2232, {
+      {"kod", 0, 9, K::Text},
+      {"nev", 9, 61, K::Text},
+      {"szamla", 70, 27, K::Text},
+      {"ertek", 104, 8, K::Real, 12, 8, 20},
+      {"adonem", 2024, 4, K::Int32},
+      {"tartalek", 2028, 1, K::Byte},
+  });
+  kit::CheckFieldTable("KONTtype", 157, {
+      {"kod", 0, 9, K::Text},
+      {"nev", 9, 51, K::Text},
+      {"tartozik", 60, 9, K::Text},
+      {"kovetel", 69, 9, K::Text},
+      {"ures1", 78, 9, K::Text},
+      {"munkaszam", 87, 9, K::Text},
+      {"tovabb", 96, 9, K::Text},
+      {"ures2", 105, 9, K::Text},
+      {"ures3", 114, 43, K::Text},
+  });
+  kit::CheckFieldTable("HBtype", 152, {
+      {"ssz", 0, 4, K::Int32},
+      {"jvssz", 4, 4, K::Int32},
+      {"sorszam", 8, 4, K::Int32},
+      {"datum", 12, 11, K::Text},
+      {"elszam", 24, 8, K::Real},
+      {"levonas", 32, 8, K::Real},
+      {"visszavont", 40, 8, K::Real},
+      {"vvdatum", 48, 11, K::Text},
+      {"utalva", 64, 8, K::Real},
+      {"megjegyz", 72, 31, K::Text},
+      {"tartalek", 103, 17, K::Text},
+      {"adojarulek", 120, 8, K::Real},
+      {"tartalek1", 128, 8, K::Real},
+      {"tartalek2", 136, 8, K::Real},
+      {"teljes", 144, 1, K::Flag},
+  });
+}
 
 TEST(PayoutRecords, MonthBlocksOfTheTransferRegister) {
   UTALtype r;

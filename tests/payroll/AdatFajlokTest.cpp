@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/runtime/RunState.h"
+#include "core/files/Record.h"
 #include "kit/RecordChecks.h"
 #include "kit/TestEnv.h"
 #include "payroll/AdatFajlok.h"
@@ -23,6 +24,115 @@ static_assert(BJtype::kSize == 672 && HMIDtype::kSize == 1824 && TKMtype::kSize 
 // encoding keeps every value and every byte the program did not change.
 TEST(PayrollRecords, LayoutsFitWithoutOverlap) { kit::CheckRegisteredLayouts(); }
 TEST(PayrollRecords, DecodeEncodeRoundTripKeepsValuesAndBytes) { kit::CheckRegisteredRoundTrips(); }
+
+// Every field of every record type of these files: name, offset, width and kind, as the file
+// formats fix them. A field moved by a byte, widened, retyped, added or dropped fails here.
+TEST(PayrollRecords, FieldTablesOfEveryRecordType) {
+  using K = rec::Kind;
+  kit::CheckFieldTable("BJtype", 672, {
+      {"ssz", 0, 4, K::Int32},
+      {"jvssz", 4, 4, K::Int32},
+      {"JVMssz", 8, 4, K::Int32},
+      {"hanyadik", 12, 4, K::Int32},
+      {"modszer", 16, 4, K::Int32},
+      {"EredetiBrut", 24, 8, K::Real},
+      {"brutto", 32, 8, K::Real},
+      {"szam_mod", 40, 1, K::Byte},
+      {"kifizj", 48, 8, K::Real},
+      {"betegsz", 56, 8, K::Real},
+      {"tappenz", 64, 8, K::Real},
+      {"csaltam", 72, 8, K::Real},
+      {"ledolgoz", 80, 8, K::Real},
+      {"tavoldij", 88, 8, K::Real},
+      {"atlagker", 96, 8, K::Real},
+      {"TBalap", 104, 8, K::Real},
+      {"szocado", 112, 8, K::Real},
+      {"jogosult", 120, 1, K::Flag},
+      {"KedvAlap", 128, 8, K::Real},
+      {"regiszocadokedv", 136, 8, K::Real},
+      {"jarkiegA", 144, 8, K::Real},
+      {"EKHOalap", 152, 8, K::Real},
+      {"anyugdd", 160, 8, K::Real},
+      {"aegbiztd", 168, 8, K::Real},
+      {"nyugdd", 176, 8, K::Real},
+      {"egbiztd", 184, 8, K::Real},
+      {"MNYP", 192, 8, K::Real},
+      {"adoalap", 200, 8, K::Real},
+      {"ktsg_ft", 208, 8, K::Real},
+      {"rendszeres", 216, 8, K::Real},
+      {"nem_rendsz", 224, 8, K::Real},
+      {"kifizal", 232, 8, K::Real},
+      {"szjam", 240, 8, K::Real},
+      {"szjak", 248, 8, K::Real},
+      {"szjakem", 256, 8, K::Real},
+      {"szjakek", 264, 8, K::Real},
+      {"CafjEHO27", 272, 8, K::Real},
+      {"MEPJD", 280, 8, K::Real},
+      {"CafjSZJA", 288, 8, K::Real},
+      {"CafjEHO10", 296, 8, K::Real},
+      {"euszolg", 304, 8, K::Real},
+      {"nettohoz", 312, 8, K::Real},
+      {"CafKedvA", 320, 8, K::Real},
+      {"CafAlap", 328, 8, K::Real},
+      {"LevEHOalap", 336, 8, K::Real},
+      {"LevontEHO", 344, 8, K::Real},
+      {"UtanaEHOalap", 352, 8, K::Real},
+      {"UtanaEHO", 360, 8, K::Real},
+      {"Szakk", 368, 8, K::Real},
+      {"Rehab", 376, 8, K::Real},
+      {"egyeble", 384, 8, K::Real},
+      {"ST1alap", 392, 8, K::Real},
+      {"ST2alap", 400, 8, K::Real},
+      {"ures6", 408, 8, K::Real},
+      {"csalkedvjar_a", 416, 8, K::Real},
+      {"csalkedvjar_o", 424, 8, K::Real},
+      {"csalkedvjar_t", 432, 8, K::Real},
+      {"cskj_tegb", 440, 8, K::Real},
+      {"cskj_pegb", 448, 8, K::Real},
+      {"cskj_nyj", 456, 8, K::Real},
+      {"csalkedv", 464, 8, K::Real},
+      {"efjell", 472, 4, K::Int32},
+      {"efkezd", 476, 3, K::Text},
+      {"efvege", 479, 3, K::Text},
+      {"kozteher", 488, 8, K::Real},
+      {"kifizdat", 496, 11, K::Text},
+      {"rogzido", 507, 21, K::Text},
+      {"torlido", 528, 21, K::Text},
+      {"rogzito", 552, 4, K::Int32},
+      {"rogznev", 556, 31, K::Text},
+      {"zdatum", 587, 11, K::Text},
+      {"RehabKedvAlap", 600, 8, K::Real},
+      {"ures1", 608, 11, K::Text},
+      {"EgyebSzochoKedv", 624, 8, K::Real},
+      {"EKHOtavol", 632, 8, K::Real},
+      {"SzakkAlapja", 640, 8, K::Real},
+      {"ures3", 648, 8, K::Real},
+      {"ures4", 656, 8, K::Real},
+      {"EHkedv", 664, 8, K::Real},
+  });
+  kit::CheckFieldTable("HMIDtype", 1824, {
+      {"ssz", 0, 4, K::Int32},
+      {"jvssz", 4, 4, K::Int32},
+      {"JVMssz", 8, 4, K::Int32},
+      {"hanyadik", 12, 4, K::Int32},
+      {"munkanap", 16, 4, K::Int32},
+      {"ures1", 20, 4, K::Int32},
+      {"nap", 24, 4, K::Int32, 42, 8},
+      {"tipus", 28, 4, K::Int32, 42, 8},
+      {"ora", 360, 8, K::Real, 42, 32},
+      {"telj", 368, 8, K::Real, 42, 32},
+      {"napszamlalo", 1704, 4, K::Int32, 30},
+  });
+  kit::CheckFieldTable("TKMtype", 56, {
+      {"ssz", 0, 4, K::Int32},
+      {"ev", 4, 4, K::Int32},
+      {"ho", 8, 4, K::Int32},
+      {"hatsz", 12, 21, K::Text},
+      {"osszeg", 40, 8, K::Real},
+      {"jvssz", 48, 4, K::Int32},
+      {"hanyadik", 52, 4, K::Int32},
+  });
+}
 
 TEST(PayrollRecords, FieldsSitWhereOtherProgramsReadThem) {
   BJtype bj;

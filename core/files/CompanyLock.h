@@ -1,0 +1,75 @@
+#pragma once
+// Several workstations work on one company's files in a shared folder. A sort, a regroup, a
+// deletion cascade, the opening of the year or a restore replaces files whole (written beside,
+// renamed in); a workstation that still writes into the replaced file would lose its record
+// without any error. So the company is locked as a whole:
+//
+// - The lock lives in the lock file "SALVIX.LCK" of the company folder W/C (created on first
+//   use, never holding data). Its byte 0 is the company: a structural rewrite holds an exclusive
+//   lock on it; a file of the company opened through the data layer's openers holds a shared
+//   lock on it for as long as it stays open, so a record write never lands in a replaced file.
+//   Counters that hand out numbers ("SSZCONF.DTA", and "CSSZ.DTA" of W) are incremented under
+//   the exclusive lock.
+// - The working folder W has the same lock file for its own shared files (the company register
+//   and its code counter).
+// - The locks are POSIX advisory record locks (fcntl): they belong to the process and vanish
+//   with it, so a crashed workstation leaves no stale lock; a share without record locks (the
+//   lock calls fail with something other than "held") lets the work go on unlocked.
+// - Who holds it: every process holding a lock on the company also holds a write lock on one
+//   of 64 slot bytes (1..64) and keeps its holder line at offset 4096 + 128 * slot: operator,
+//   workstation, process and whether it holds the company shared or exclusive. A slot is live
+//   exactly while its byte is locked, so a line left behind by a crash is never believed.
+// - Waiting: the lock is tried every few milliseconds; after the wait limit the operator is told
+//   who holds the company (operator and workstation) and asked whether to try again. "Nem"
+//   cancels the action with OperationCancelled.
+// - Closing any descriptor of the lock file drops every lock the process holds on it, so
+//   nothing but this unit may open "SALVIX.LCK" (a backup or copy of a folder skips it).
+// - Within one process the locks are counted: shared requests inside an exclusive section cost
+//   nothing, and the end of the exclusive section goes back to shared while files stay open.
+#include <stdexcept>
+#include <string>
+
+class RecordFile;
+
+// The action was cancelled by the operator; it ends without a further message.
+class OperationCancelled : public std::runtime_error {
+ public:
+  OperationCancelled() : std::runtime_error("") {}
+};
+
+struct LockWaitPolicy {
+  int kerdesUtanMs = 4000;  // how long a workstation waits before it is told and asked
+  int szunetMs = 25;        // pause between two attempts
+};
+LockWaitPolicy& LockWait();
+
+// The folder whose lock guards `path`: the company folder for the company's files (W/C and its
+// year folders), W for the files directly in W, empty (no lock) for anything else.
+std::string LockFolderFor(const std::string& path);
+// The lock file of a lock folder.
+std::string LockFilePath(const std::string& folder);
+
+// Holds the company (or W) of `folder` exclusively for the life of the object. An empty folder
+// locks nothing. Throws OperationCancelled when the operator gives up waiting.
+class ExclusiveLock {
+ public:
+  explicit ExclusiveLock(const std::string& folder);
+  ~ExclusiveLock();
+  ExclusiveLock(const ExclusiveLock&) = delete;
+  ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+ private:
+  std::string folder_;
+};
+
+// Holds the shared lock of the folder guarding `f` for as long as `f` stays open: taken by the
+// data layer's openers before they open a company file, given back when the file closes.
+void HoldSharedWhileOpen(RecordFile& f);
+// Gives the shared lock back when an opener that took it did not get the file open after all.
+void ReleaseIfClosed(const RecordFile& f);
+// Whether this process holds a lock of the folder (for tests and assertions).
+bool HoldsShared(const std::string& folder);
+bool HoldsExclusive(const std::string& folder);
+
+// The holder line this process writes: operator and workstation.
+std::string LockHolderText(bool exclusive);

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "app/AppEnv.h"
+#include "app/FoformUnit.h"
+#include "app/FomenuBekotes.h"
+#include "app/ProgramInditas.h"
+#include "app/TFoform.h"
+#include "core/files/AdatFajlok.h"
+#include "core/runtime/RunState.h"
+#include "payout/Rekordok.h"
+#include "taxexport/AdatFajlok.h"
+#include "ui/Headless.h"
+#include "ui/Messages.h"
+
+namespace {
+
+namespace os = platform::os;
+using apptest::Jogcim;
+using apptest::RekordokIrasa;
+
+// Openings of a company that meet a full disk, damaged settings or a year that is no year.
+class MegnyitasHibakTest : public apptest::AppEnv {
+ protected:
+  void SetUp() override {
+    AppEnv::SetUp();
+    ProgramDatum = "2015.03.01";
+    RekordokIrasa<JRtype>(W + "/JOGC2015.DTA", {Jogcim("2000", 1), Jogcim("1101", 2)});
+    KONTtype kont;
+    kont.kod = "1101    ";
+    RekordokIrasa<KONTtype>(W + "/KONT2015.DTA", {kont});
+    Ceg("CEG1");
+  }
+  void Ceg(const std::string& c) {
+    CegKonyvtar = c;
+    PELTArek.konyvt = c;
+    PELTArek.nev = "Próba Kft";
+    AdatEv = "2015";
+  }
+  // The files of a company that opened: each whole, the settings read into their buffers.
+  void Ep(const std::string& c) {
+    const std::string cf = W + "/" + c, y = cf + "/2015";
+    struct Fajl {
+      std::string path;
+      long long meret;
+    } fajlok[] = {
+        {cf + "/NYCONF.DTA", 28},    {y + "/SSZCONF.DTA", 76},  {y + "/CONFIG.DTA", 284},
+        {y + "/ABEVCONF.DTA", 1088}, {y + "/KONT2015.DTA", 157}, {y + "/JOGC2015.DTA", 800},
+        {P + "/" + c + "/SVXfile15.dta", 5},
+    };
+    for (const auto& f : fajlok) EXPECT_EQ(kit::FileLength(f.path), f.meret) << f.path;
+    EXPECT_EQ(NYCONFrek.Maxsor, 56);
+    EXPECT_TRUE(CONFIGrek.vanszak);
+    EXPECT_EQ(AdatEv, "2015");
+    EXPECT_EQ(kit::ReadText(y + "/DVER2015.DTA"), "5.16.0301\r\n");
+  }
+};
+
+// A full disk at any one write of a new company's first opening (and a failing create, rename
+// or flush): the opening ends in an error, and the next opening finds no short or empty
+// settings file and opens the company whole.
+TEST_F(MegnyitasHibakTest, AFullDiskAtAnyWriteOfTheFirstOpeningLeavesACompanyThatOpens) {
+  struct Case {
+    const char* name;
+    os::Op op;
+    int err;
+  } cases[] = {
+      {"write", os::Op::Write, ENOSPC},
+      {"create", os::Op::Create, ENOSPC},
+      {"rename", os::Op::Rename, EIO},
+      {"flush", os::Op::Sync, EIO},
+  };
+  for (const auto& c : cases) {
+    int n = 1;
+    for (;; ++n) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(n));
+      const std::string ceg = std::string("C") + c.name + std::to_string(n);
+      Ceg(ceg);
+      auto hivasok = std::make_shared<int>(0);
+      os::SetFaultHook([=](os::Op op, const std::string&) {
+        if (op != c.op) return 0;
+        return ++*hivasok == n ? c.err : 0;
+      });
+      const bool elsore = ui::Dispatch(Megnyitas);
+      os::ClearFaults();
+      const bool elerte = *hivasok >= n;
+      // A write that is retried (the data-version file) may get through on its second attempt.
+      if (!elerte) EXPECT_TRUE(elsore);
+      ASSERT_EQ(os::ChangeDir(P), 0);
+      ui::headless::Reset();
+      ASSERT_TRUE(ui::Dispatch(Megnyitas)) << (ui::headless::Messages().empty() ? "" : ui::headless::Messages()[0]);
+      Ep(ceg);
+      ASSERT_EQ(os::ChangeDir(P), 0);
+      if (!elerte) break;
+    }
+    RecordProperty(std::string("calls_") + c.name, n - 1);
+    EXPECT_GT(n, 2) << c.name;  // the sweep met calls of that kind
+  }
+}
+
+// A settings file shorter than its record (left by a full disk before this program mended it)
+// is made anew from the defaults, and the operator is told which file it was.
+TEST_F(MegnyitasHibakTest, ShortSettingsFilesAreMadeAnewAndNamed) {
+  ASSERT_TRUE(CegMegnyitas());
+  kit::WriteBytes(W + "/CEG1/NYCONF.DTA", std::vector<uint8_t>(10, 7));
+  kit::WriteBytes(W + "/CEG1/2015/CONFIG.DTA", {});
+  kit::WriteBytes(P + "/CEG1/SVXfile15.dta", {4, '2'});
+  NYCONFrek = {};
+  CONFIGrek = {};
+  ui::headless::Reset();
+  ASSERT_TRUE(CegMegnyitas());
+  for (const std::string f : {W + "/CEG1/NYCONF.DTA", W + "/CEG1/2015/CONFIG.DTA", P + "/CEG1/SVXfile15.dta"})
+    EXPECT_TRUE(ui::headless::WasShownContaining("\"" + f + "\" beállításfájl hiányos volt")) << f;
+  Ep("CEG1");
+}
+
+// The year of the marker file becomes a folder name: anything but four digits refuses the
+// opening with a message naming the file, writes nothing outside the company, and leaves no
+// company open.
+TEST_F(MegnyitasHibakTest, AYearThatIsNoYearRefusesTheOpening) {
+  for (const std::string ev : {"..", "../.", "20a5", "201", "/tmp"}) {
+    SCOPED_TRACE(ev);
+    const std::string c = "EV" + std::to_string(ev.size()) + std::to_string(static_cast<unsigned char>(ev[1]));
+    Ceg(c);
+    ASSERT_EQ(os::MakeDir(P + "/" + c), 0);
+    std::vector<uint8_t> jelzo(5, 0);
+    jelzo[0] = static_cast<uint8_t>(ev.size());
+    std::copy(ev.begin(), ev.end(), jelzo.begin() + 1);
+    kit::WriteBytes(P + "/" + c + "/SVXfile15.dta", jelzo);
+    ui::headless::Reset();
+    EXPECT_FALSE(CegMegnyitas());
+    ASSERT_EQ(ui::headless::Messages().size(), 1u);
+    const std::string uzenet = ui::headless::Messages()[0];
+    EXPECT_NE(uzenet.find("(\"" + ev + "\")"), std::string::npos) << uzenet;
+    EXPECT_NE(uzenet.find("SVXfile15.dta"), std::string::npos) << uzenet;
+    EXPECT_EQ(uzenet.find("sto"), std::string::npos) << uzenet;
+    for (const char* f : {"/CONFIG.DTA", "/DOLGOZOK.DTA", "/SSZCONF.DTA", "/ABEVCONF.DTA"}) {
+      EXPECT_FALSE(kit::Exists(W + f)) << f;
+      EXPECT_FALSE(kit::Exists(W + "/" + c + f)) << f;
+    }
+    EXPECT_FALSE(CegMegnyitva);
+    EXPECT_EQ(CegKonyvtar, "00000000");
+    EXPECT_TRUE(PELTArek.nev.empty());
+    ASSERT_EQ(os::ChangeDir(P), 0);
+  }
+}
+
+class FoablakMegnyitasTest : public apptest::AppEnv {
+ protected:
+  void SetUp() override {
+    AppEnv::SetUp();
+    ui::headless::ResetWindows();
+    FomenuCelokBekotese();
+    kit::WriteText(P + "/MUNKADIR.TXT", W + "\r\n");
+  }
+  void TearDown() override {
+    ui::headless::ResetWindows();
+    AppEnv::TearDown();
+  }
+};
+
+// A company whose settings cannot be read: the opening names the file, the main window shows
+// that no company is open, and the settings window is not offered files of no company.
+TEST_F(FoablakMegnyitasTest, AFailedOpeningLeavesNoCompanyOpen) {
+  ASSERT_EQ(os::MakeDir(W + "/ROSSZ"), 0);
+  ASSERT_EQ(os::MakeDir(W + "/ROSSZ/2015"), 0);
+  ASSERT_EQ(os::MakeDir(W + "/ROSSZ/2015/CONFIG.DTA"), 0);  // cannot be opened as a file
+  Kapcsolatok().cegValasztas = [] {
+    PELTArek.nev = "Rossz Kft";
+    PELTArek.konyvt = "ROSSZ";
+    PELTArek.cegkod = 3;
+    CegKonyvtar = "ROSSZ";
+    return true;
+  };
+  auto& f = ui::Ablak<TFoform>();
+  ASSERT_TRUE(FoablakLetrehozas(f));
+  bool lattam = false;
+  ui::headless::OnShow<TFoform>([&](TFoform& w) {
+    lattam = true;
+    EXPECT_TRUE(ui::headless::WasShownContaining("\"" + W + "/ROSSZ/2015/CONFIG.DTA\""));
+    EXPECT_EQ(w.KonyveltCegNev.Text, "(nincs megnyitott cég)");
+    EXPECT_FALSE(CegMegnyitva);
+    EXPECT_EQ(CegKonyvtar, "00000000");
+    const size_t elotte = ui::headless::Messages().size();
+    ui::headless::Choose(*w.Menupontok.Pont("Alaprtelmezsekbelltsa1"));
+    const auto uzenetek = ui::headless::Messages();
+    ASSERT_EQ(uzenetek.size(), elotte + 1);
+    EXPECT_EQ(uzenetek.back(), "Nincs megnyitott cég. Lépjen be egy cégbe a \"Könyvelt cég műveletek\" menüponttal!");
+    ProgramVegeKerve = true;
+    w.Close();
+  });
+  f.ShowModal();
+  EXPECT_TRUE(lattam);
+}
+
+// A start-up that cannot make its pointer file (here a folder stands in its name) ends with the
+// error handler's message naming the file and the end of the program, not with an uncaught
+// error.
+TEST_F(FoablakMegnyitasTest, AStartUpIoErrorReachesTheErrorHandler) {
+  os::RemoveFile(P + "/MUNKADIR.TXT");
+  ASSERT_EQ(os::MakeDir(P + "/MUNKADIR.TXT"), 0);
+  ui::SetErrorHandler(nullptr);  // the program block installs it itself
+  auto& f = ui::Ablak<TFoform>();
+  EXPECT_FALSE(FoablakLetrehozas(f));
+  EXPECT_TRUE(ProgramVegeKerve);
+  EXPECT_EQ(leallitas, 1);
+  ASSERT_EQ(ui::headless::Messages().size(), 1u);
+  EXPECT_NE(ui::headless::Messages()[0].find("I/O error 5"), std::string::npos) << ui::headless::Messages()[0];
+  EXPECT_NE(ui::headless::Messages()[0].find(P + "/MUNKADIR.TXT"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/company/CegRegiszter.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
+#include "masterdata/wageitems/JogcimRendezes.h"
+#include "core/files/Record.h"
+#include "core/runtime/RunState.h"
+#include "kit/TestEnv.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace os = platform::os;
+
+namespace {
+
+// A wage-item record (400 bytes) holding only its code, a text of 8 at offset 17.
+std::vector<uint8_t> Tetel(const std::string& kod) {
+  std::vector<uint8_t> r(400, 0);
+  rec::PutText(&r[17], 8, kod);
+  return r;
+}
+
+std::vector<std::string> Kodok(const std::string& path) {
+  auto b = kit::ReadBytes(path);
+  std::vector<std::string> out;
+  for (size_t i = 0; i + 400 <= b.size(); i += 400) out.push_back(rec::GetText(&b[i + 17], 8));
+  return out;
+}
+
+// A second workstation: a child process running `munka`; its exit code is 0 when `munka`
+// returned true.
+pid_t Masik(const std::function<bool()>& munka) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    bool ok = false;
+    try {
+      ok = munka();
+    } catch (...) {
+    }
+    std::_Exit(ok ? 0 : 1);
+  }
+  return pid;
+}
+
+bool Vege(pid_t pid) {
+  int allapot = 0;
+  if (::waitpid(pid, &allapot, 0) != pid) return false;
+  return WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0;
+}
+
+void Jel(int fd) {
+  char c = 'x';
+  ASSERT_EQ(::write(fd, &c, 1), 1);
+}
+void Var(int fd) {
+  char c = 0;
+  ASSERT_EQ(::read(fd, &c, 1), 1);
+}
+
+// What another process sees of the lock on the company byte.
+bool MasikLatja(const std::string& mappa, os::LockKind kind) {
+  return Vege(Masik([&] {
+    int fd = -1;
+    if (os::OpenAlways(LockFilePath(mappa), fd) != 0) return false;
+    bool held = false;
+    os::LockHeldByOther(fd, 0, 1, kind, held);
+    return held;
+  }));
+}
+
+}  // namespace
+
+class CompanyLockTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    LockWait() = LockWaitPolicy{10000, 5};
+    ASSERT_EQ(::pipe(p), 0);
+  }
+  void TearDown() override {
+    ::close(p[0]);
+    ::close(p[1]);
+    LockWait() = LockWaitPolicy{};
+    kit::TestEnv::TearDown();
+  }
+  int p[2] = {-1, -1};
+};
+
+// Another workstation holds a company file open and appends a record a moment later; a sort
+// started meanwhile waits for it instead of replacing the file under the write.
+TEST_F(CompanyLockTest, AWriteDuringASortIsNotLost) {
+  const std::string ut = EvFajl("JOGC2015.DTA");
+  std::vector<uint8_t> b;
+  for (const char* k : {"3", "1", "2"}) {
+    auto r = Tetel(k);
+    b.insert(b.end(), r.begin(), r.end());
+  }
+  kit::WriteBytes(ut, b);
+
+  pid_t masik = Masik([&] {
+    RecordFile f(400);
+    f.Assign(ut);
+    OpenOrCreate(f);
+    Jel(p[1]);
+    ::usleep(300 * 1000);
+    f.Seek(f.FileSize());
+    auto r = Tetel("0");
+    f.WriteRaw(r.data());
+    f.Close();
+    return true;
+  });
+  Var(p[0]);
+  RecordFile g(400);
+  g.Assign(ut);
+  JRlistaRendezes(g);
+  EXPECT_TRUE(Vege(masik));
+  EXPECT_EQ(Kodok(ut), (std::vector<std::string>{"0", "1", "2", "3"}));
+}
+
+// A workstation that cannot get the company is told who holds it, operator and workstation,
+// and may give up (the action ends silently) or wait on.
+TEST_F(CompanyLockTest, AWaitingWorkstationIsToldWhoHoldsTheCompany) {
+  LockWait() = LockWaitPolicy{100, 5};
+  int elenged[2];
+  ASSERT_EQ(::pipe(elenged), 0);
+  pid_t masik = Masik([&] {
+    KezeloNev = "Kovács Anna";
+    ExclusiveLock zar(CegUtvonal());
+    Jel(p[1]);
+    Var(elenged[0]);
+    ::usleep(200 * 1000);
+    return true;
+  });
+  Var(p[0]);
+  // The other workstation is let go however this test ends.
+  struct Elengedes {
+    int fd;
+    ~Elengedes() { Jel(fd); }
+  } elengedes{elenged[1]};
+
+  RecordFile f(4);
+  f.Assign(EvFajl("X.DTA"));
+  ui::headless::QueueNo();
+  EXPECT_THROW(OpenOrCreate(f), OperationCancelled);
+  EXPECT_FALSE(f.IsOpen());
+  EXPECT_FALSE(HoldsShared(CegUtvonal()));
+  ASSERT_EQ(ui::headless::Log().size(), 1u);
+  const std::string kerdes = ui::headless::Log()[0].text;
+  EXPECT_NE(kerdes.find("Kovács Anna"), std::string::npos) << kerdes;
+  EXPECT_NE(kerdes.find(os::HostName() + " gép"), std::string::npos) << kerdes;
+  EXPECT_FALSE(kit::Exists(EvFajl("X.DTA")));
+
+  // Waiting on: the file opens once the other workstation lets go.
+  for (int i = 0; i < 100; ++i) ui::headless::QueueYes();
+  Jel(elenged[1]);
+  OpenOrCreate(f);
+  EXPECT_TRUE(f.IsOpen());
+  EXPECT_LT(ui::headless::PendingAnswers(), 100u);
+  f.Close();
+  EXPECT_TRUE(Vege(masik));
+}
+
+// The company stays shared while one of its files is open, exclusive during a rewrite, shared
+// again afterwards while a file is still open, and free once everything is closed.
+TEST_F(CompanyLockTest, SharedWhileAFileIsOpenExclusiveForARewrite) {
+  const std::string c = CegUtvonal();
+  RecordFile f(4), g(4);
+  f.Assign(EvFajl("A.DTA"));
+  g.Assign(EvFajl("B.DTA"));
+  OpenOrCreate(f);
+  OpenOrCreate(g);
+  EXPECT_TRUE(MasikLatja(c, os::LockKind::Exclusive));
+  EXPECT_FALSE(MasikLatja(c, os::LockKind::Shared));
+  {
+    ExclusiveLock zar(c);
+    EXPECT_TRUE(MasikLatja(c, os::LockKind::Shared));
+    f.Close();
+  }
+  EXPECT_FALSE(MasikLatja(c, os::LockKind::Shared));
+  EXPECT_TRUE(MasikLatja(c, os::LockKind::Exclusive));
+  g.Close();
+  EXPECT_FALSE(MasikLatja(c, os::LockKind::Exclusive));
+  // Files outside the company's folders take no lock.
+  RecordFile helyi(4);
+  helyi.Assign(P + "/helyi.dta");
+  OpenOrCreate(helyi);
+  EXPECT_FALSE(HoldsShared(c));
+  helyi.Close();
+}
+
+// Two workstations handing out numbers at the same time never hand out the same one: the
+// employee counter of the year and the company code counter of the register.
+TEST_F(CompanyLockTest, CountersHandOutEveryNumberOnce) {
+  SSZCONFfile.Assign(EvFajl("SSZCONF.DTA"));
+  SSZCONFnyitas();
+  SSZCONFfile.Close();
+  constexpr int kDarab = 25;
+  auto szamok = [&](const std::string& kimenet) {
+    std::string sorok;
+    for (int i = 0; i < kDarab; ++i) sorok += std::to_string(SSZCONFkovetkezo()) + "\n";
+    kit::WriteText(kimenet, sorok);
+    return true;
+  };
+  pid_t masik = Masik([&] { return szamok(root + "/masik.txt"); });
+  szamok(root + "/egyik.txt");
+  ASSERT_TRUE(Vege(masik));
+  std::set<std::string> mind;
+  for (const auto& f : {root + "/masik.txt", root + "/egyik.txt"}) {
+    std::string t = kit::ReadText(f);
+    for (size_t a = 0, b; (b = t.find('\n', a)) != std::string::npos; a = b + 1) mind.insert(t.substr(a, b - a));
+  }
+  EXPECT_EQ(mind.size(), 2u * kDarab);
+
+  auto cegek = [&](const std::string& elotag) {
+    for (int i = 0; i < 10; ++i) {
+      CegAdatok a;
+      a.nev = elotag + std::to_string(i);
+      a.adosz = "12345678-2-07";
+      a.konyvt = elotag + std::to_string(i);
+      if (!CegHozzaadas(a).empty()) return false;
+    }
+    return true;
+  };
+  masik = Masik([&] { return cegek("B"); });
+  EXPECT_TRUE(cegek("A"));
+  ASSERT_TRUE(Vege(masik));
+  auto lista = MindenCeg();
+  ASSERT_EQ(lista.size(), 20u);
+  std::set<int32_t> kodok;
+  for (const auto& c : lista) kodok.insert(c.cegkod);
+  EXPECT_EQ(kodok.size(), 20u);
+  EXPECT_EQ(*kodok.rbegin(), 20);
+}
