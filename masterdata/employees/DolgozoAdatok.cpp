@@ -6,6 +6,7 @@
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
+#include "core/files/OpenForBlock.h"
 #include "core/files/RekordMuveletek.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
@@ -19,14 +20,6 @@
 
 namespace {
 
-// Closes a file variable on every way out of a routine.
-struct Bezaro {
-  RecordFile& f;
-  ~Bezaro() {
-    if (f.IsOpen()) f.Close();
-  }
-};
-
 std::string ElozoEvDolgozoFajl() {
   int64_t ev = 0;
   if (!ReadWholeNumber(AdatEv, 1, 9999, ev)) return {};
@@ -36,21 +29,10 @@ std::string ElozoEvDolgozoFajl() {
 int32_t SzamlaloOlvasas() {
   SSZCONFfile.Assign(EvFajl("SSZCONF.DTA"));
   SSZCONFnyitas();
-  Bezaro z{SSZCONFfile};
+  OpenForBlock z(SSZCONFfile);
   SSZCONFfile.Seek(0);
   SSZCONFfile.Read(SSZCONFrek);
   return SSZCONFrek.kovetkezo;
-}
-
-void SzamlaloIras(int32_t kovetkezo) {
-  SSZCONFfile.Assign(EvFajl("SSZCONF.DTA"));
-  SSZCONFnyitas();
-  Bezaro z{SSZCONFfile};
-  SSZCONFfile.Seek(0);
-  SSZCONFfile.Read(SSZCONFrek);
-  SSZCONFrek.kovetkezo = kovetkezo;
-  SSZCONFfile.Seek(0);
-  SSZCONFfile.Write(SSZCONFrek);
 }
 
 bool Szokoev(int ev) { return (ev % 4 == 0 && ev % 100 != 0) || ev % 400 == 0; }
@@ -70,7 +52,7 @@ std::vector<int32_t> DolgozoKodok(const std::string& utvonal) {
   RecordFile f(DOLGOZOKtype::kSize);
   f.Assign(utvonal);
   if (!OpenExisting(f)) return kodok;
-  Bezaro z{f};
+  OpenForBlock z(f);
   for (const auto& r : ReadAllRecordsRaw(f)) kodok.push_back(rec::GetI32(r.data()));
   return kodok;
 }
@@ -128,7 +110,7 @@ DolgozoRogzitesEredmeny DolgozoRogzites(DOLGOZOKtype& r, int64_t& pozicio) {
     const int32_t ssz = r.ssz;
     bool irva = false;
     {
-      Bezaro z{DOLGOZOKfile};
+      OpenForBlock z(DOLGOZOKfile);
       irva = RekordVisszairas(DOLGOZOKfile, pozicio, r,
                               Kulcs<DOLGOZOKtype>([ssz](const DOLGOZOKtype& d) { return d.ssz == ssz; }));
     }
@@ -141,7 +123,7 @@ DolgozoRogzitesEredmeny DolgozoRogzites(DOLGOZOKtype& r, int64_t& pozicio) {
   const bool vanAdoazon = !Levag(r.adoazon).empty();
   DOLGOZOKnyitas();
   {
-    Bezaro z{DOLGOZOKfile};
+    OpenForBlock z(DOLGOZOKfile);
     for (const auto& raw : ReadAllRecordsRaw(DOLGOZOKfile)) {
       DOLGOZOKtype d;
       d.FromBytes(raw.data());
@@ -149,12 +131,13 @@ DolgozoRogzitesEredmeny DolgozoRogzites(DOLGOZOKtype& r, int64_t& pozicio) {
       if (d.ssz >= a) a = d.ssz + 1;
     }
   }
-  r.ssz = std::max(SzamlaloOlvasas(), a);
-  // The counter moves first: a failure after it wastes a code but never hands one out twice.
-  SzamlaloIras(r.ssz + 1);
+  // The counter moves first, under the company's lock: a failure after it wastes a code, and two
+  // workstations adding at once never get the same one.
+  SSZCONFfile.Assign(EvFajl("SSZCONF.DTA"));
+  r.ssz = SSZCONFkovetkezo(a);
   HNiras("Új dolgozó felvitele: (" + std::to_string(r.ssz) + ")");
   DOLGOZOKnyitas();
-  Bezaro z{DOLGOZOKfile};
+  OpenForBlock z(DOLGOZOKfile);
   DOLGOZOKfile.Seek(DOLGOZOKfile.FileSize());
   DOLGOZOKfile.Write(r);
   pozicio = DOLGOZOKfile.FilePos() - 1;
@@ -177,7 +160,7 @@ void EvVegiMunkakor(int32_t ssz) {
   JOGVISZrek.jvssz = 0;
   JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
   JOGVMUNKnyitas();
-  Bezaro z{JOGVMUNKfile};
+  OpenForBlock z(JOGVMUNKfile);
   JVMBetoltes(AdatEv + ".12.31");
 }
 
@@ -185,7 +168,7 @@ void Bankszamlak(int32_t ssz) {
   NyomtatFile.Write(CimkeSor("Bankszámlák          : "));
   DOLGBANKfile.Assign(EvFajl("DOLGBANK.DTA"));
   DOLGBANKnyitas();
-  Bezaro z{DOLGBANKfile};
+  OpenForBlock z(DOLGBANKfile);
   bool volt = false;
   for (const auto& raw : ReadAllRecordsRaw(DOLGBANKfile)) {
     DBtype b;
@@ -211,7 +194,7 @@ void JogviszonyTabla(int32_t ssz) {
   f.Assign(EvFajl("JOGVISZ.DTA"));
   OpenOrCreate(f);
   {
-    Bezaro z{f};
+    OpenForBlock z(f);
     for (const auto& raw : ReadAllRecordsRaw(f)) {
       JVtype jv;
       jv.FromBytes(raw.data());

@@ -4,6 +4,8 @@
 
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/OpenForBlock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/dialogs/SearchList.h"
 #include "core/files/RekordMuveletek.h"
@@ -18,13 +20,6 @@ namespace {
 // Record sizes of the payroll's month files; the employee code is the first integer of both.
 constexpr int kBERJmeret = 672;
 constexpr int kHMIDmeret = 1824;
-
-struct Bezaro {
-  RecordFile& f;
-  ~Bezaro() {
-    if (f.IsOpen()) f.Close();
-  }
-};
 
 std::string Cut(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 
@@ -73,7 +68,7 @@ std::vector<DolgozoListaTetel> DolgozoListaKeszites(const std::string& utvonal, 
   RecordFile f(DOLGOZOKtype::kSize);
   f.Assign(utvonal);
   if (!OpenExisting(f)) return tetelek;
-  Bezaro z{f};
+  OpenForBlock z(f);
   const auto rekordok = ReadAllRecordsRaw(f);
   tetelek.reserve(rekordok.size());
   for (size_t n = 0; n < rekordok.size(); ++n) {
@@ -98,7 +93,7 @@ int DolgozoRendOlvasas() {
     const uint8_t nulla[4] = {0, 0, 0, 0};
     uj.WriteRaw(nulla);
   });
-  Bezaro z{f};
+  OpenForBlock z(f);
   if (f.FileSize() < 1) return 0;
   uint8_t b[4];
   f.Seek(0);
@@ -111,7 +106,7 @@ void DolgozoRendIras(int rend) {
   RecordFile f(4);
   f.Assign(RendFajl());
   f.Rewrite();
-  Bezaro z{f};
+  OpenForBlock z(f);
   uint8_t b[4];
   rec::PutI32(b, rend);
   f.WriteRaw(b);
@@ -131,7 +126,7 @@ int SzamfejtettHonap(int32_t ssz) {
     RecordFile berj(kBERJmeret);
     berj.Assign(HelyiMasolat(EvFajl("BERJ" + mm + ".DTA")));
     if (!OpenExisting(berj)) continue;
-    Bezaro z{berj};
+    OpenForBlock z(berj);
     for (const auto& r : ReadAllRecordsRaw(berj))
       if (ElsoEgeszEgyezik(r.data(), ssz)) return ho;
   }
@@ -146,7 +141,7 @@ void Athelyezes(const std::string& fajl, int meret, const std::string& tar, int3
   RecordFile f(meret);
   f.Assign(EvFajl(fajl));
   OpenOrCreate(f);
-  Bezaro z{f};
+  OpenForBlock z(f);
   RekordokKivetele(f, [ssz](const uint8_t* p) { return ElsoEgeszEgyezik(p, ssz); }, EvFajl(tar));
 }
 
@@ -156,7 +151,7 @@ bool MarTarolva(const std::string& tar, const DOLGOZOKtype& r) {
   RecordFile f(DOLGOZOKtype::kSize);
   f.Assign(tar);
   if (!OpenExisting(f)) return false;
-  Bezaro z{f};
+  OpenForBlock z(f);
   const int64_t db = f.FileSize();
   if (db == 0) return false;
   std::vector<uint8_t> utolso(DOLGOZOKtype::kSize);
@@ -168,11 +163,13 @@ bool MarTarolva(const std::string& tar, const DOLGOZOKtype& r) {
 }  // namespace
 
 DolgozoTorlesEredmeny DolgozoTorles(int64_t n, int32_t ssz) {
+  // The cascade moves records between several files: no other workstation may write meanwhile.
+  ExclusiveLock zar(CegUtvonal());
   const KulcsEgyezes kulcs = [ssz](const uint8_t* p) { return ElsoEgeszEgyezik(p, ssz); };
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
   DOLGOZOKnyitas();
   {
-    Bezaro z{DOLGOZOKfile};
+    OpenForBlock z(DOLGOZOKfile);
     n = RekordUjrakeres(DOLGOZOKfile, n, kulcs);
     if (n < 0) return DolgozoTorlesEredmeny::NemTalalhato;
     DOLGOZOKfile.Seek(n);
@@ -189,7 +186,7 @@ DolgozoTorlesEredmeny DolgozoTorles(int64_t n, int32_t ssz) {
   if (!MarTarolva(EvFajl("TORLDOLG.DTA"), torolt)) TarbaIras(EvFajl("TORLDOLG.DTA"), torolt);
   HNiras("Dolgozó törlése: (" + std::to_string(ssz) + ")");
   DOLGOZOKnyitas();
-  Bezaro z{DOLGOZOKfile};
+  OpenForBlock z(DOLGOZOKfile);
   RekordTorlesKulccsal(DOLGOZOKfile, n, kulcs);
   return DolgozoTorlesEredmeny::Torolve;
 }
