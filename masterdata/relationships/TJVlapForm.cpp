@@ -257,6 +257,7 @@ void TJVlapForm::CBjellegChange() {
   Eng(Egyik(k, {3, 6, 22, 23, 24, 25}), {&EJarFizASZ, &LJarFizASZ, &EJarFizNev, &LJarFizNev, &LMashol});
   Eng(k == 19, {&CBtanszerzFajta, &LTanszerz});
   CBj_tenyChange();
+  RogzGombEng();
 }
 
 void TJVlapForm::CBjvfajtChange() {
