@@ -26,7 +26,7 @@ constexpr const char* kElveszett = "A kijelölt jogviszony időközben törlőd�
 
 TJVform::TJVform() : ui::Form("TJVform") {
   Caption = "Jogviszonyok kezelése";
-  Width = 1000;
+  Width = 1200;
   Height = 480;
   Label1.Font.FixedPitch = true;
   Label1.Caption = kJogviszonyListaFejlec;
@@ -86,7 +86,9 @@ void TJVform::ListaBetoltes() {
   Lista.Items.Assign(sorok);
   for (size_t i = 0; i < tetelek.size(); ++i) Lista.SetMarked(static_cast<int>(i), tetelek[i].jeloles);
   if (!sorok.empty()) Lista.ItemIndex = 0;
+  betoltes_ = true;
   ListaClick();
+  betoltes_ = false;
 }
 
 int64_t TJVform::KijeloltBetoltes() {
@@ -105,7 +107,8 @@ int64_t TJVform::KijeloltBetoltes() {
   JOGVISZfile.Close();
   if (n < 0) {
     ui::ShowMessage(kElveszett);
-    ListaBetoltes();
+    // A list read while the copy lagged behind is not read again from inside its own reading.
+    if (!betoltes_) ListaBetoltes();
   }
   return n;
 }

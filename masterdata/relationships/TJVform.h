@@ -47,4 +47,5 @@ class TJVform : public ui::Form {
   // the file has moved since the list was read; its record number, -1 when there is none.
   int64_t KijeloltBetoltes();
   std::vector<int32_t> jvsszek_;  // the relationship number of each line
+  bool betoltes_ = false;
 };

@@ -7,7 +7,7 @@
 
 TJVvalForm::TJVvalForm() : ui::Form("TJVvalForm") {
   Caption = "Jogviszony választása";
-  Width = 1000;
+  Width = 1120;
   Height = 520;
   Label1.Font.FixedPitch = true;
   Label1.Caption = kJogviszonyValasztoFejlec;

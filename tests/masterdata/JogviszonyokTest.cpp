@@ -11,6 +11,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/employees/TDRform.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
+#include "masterdata/relationships/TJVfoglForm.h"
 #include "masterdata/relationships/TJVform.h"
 #include "masterdata/relationships/TJVlapForm.h"
 #include "masterdata/relationships/TJVvalForm.h"
@@ -440,6 +441,23 @@ TEST_F(Jogviszonyok, DeletionFromTheListNamesTheFirstMonth) {
     EXPECT_EQ(jv.Lista.Items.Count(), 1);
     h::Click(jv.BezarasGomb);
   });
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(Jogviszonyok, StoredTimeDataOpensWithEveryMonthFilePresent) {
+  DOLGOZOKrek = Dolgozo(7, "Kovács");
+  KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));
+  Fajl<JVtype>(JvFajl(), {Jv(7, 1)});
+  kit::Drive<TJVform>([](TJVform& jv) {
+    h::OnShow<TJVfoglForm>([](TJVfoglForm& f) {
+      EXPECT_EQ(f.Caption, "Kovács Anna foglalkoztatási adatai");
+      EXPECT_EQ(f.Lista.Items.Count(), 0);
+      h::Click(f.BezarasGomb);
+    });
+    h::Click(jv.FoglGomb);
+    h::Click(jv.BezarasGomb);
+  });
+  for (int ho = 1; ho <= 12; ++ho) EXPECT_TRUE(kit::Exists(HelyiMasolat(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"))));
   EXPECT_TRUE(kit::AllAnswered());
 }
 
