@@ -8,6 +8,7 @@
 #include "core/dialogs/TReklamForm.h"
 #include "masterdata/TRendezForm.h"
 #include "masterdata/employees/TDRform.h"
+#include "masterdata/relationships/TJVvalForm.h"
 #include "ui/Form.h"
 
 namespace {
@@ -43,6 +44,11 @@ void FomenuCelokBekotese() {
     f.ok = true;
     f.ShowModal();
     return true;
+  });
+  // The chosen relationship, employee and job entry are left in their buffers for the item.
+  MenuCelBekotes(cel::TJVvalForm, [](JogviszonyValasztoOpciok& o) {
+    const int32_t szures = o.szures == -1 ? ui::Ablak<TJVvalForm>().szures : o.szures;
+    return JogviszonyValasztasa(szures).has_value();
   });
   // The sorts' progress window is shown without waiting; each job closes it.
   MenuCelBekotes(cel::TRendezForm, [](Nincs&) {

@@ -100,6 +100,15 @@ void Form::SelectNext(Control* from, bool forward) {
   if (Control* c = NextControl(from, forward)) SetFocusTo(*this, c);
 }
 
+bool Form::EnterToNext(int& key, Shift shift) {
+  Control* aktiv = ActiveControl();
+  if (!aktiv || key != VK_RETURN) return false;
+  if (aktiv->GetKind() == Kind::ComboBox && static_cast<ComboBox*>(aktiv)->DroppedDown) return false;
+  key = 0;
+  SelectNext(aktiv, !shift.shift);
+  return true;
+}
+
 bool Form::Fire(const std::function<void()>& handler) {
   ++FireDepth();
   bool ok = Dispatch(handler);

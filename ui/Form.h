@@ -76,6 +76,9 @@ class Form {
   // Focus order: the order the controls were declared in.
   Control* NextControl(Control* from, bool forward) const;
   void SelectNext(Control* from, bool forward);
+  // Data sheets: Enter moves the focus to the next control (Shift+Enter to the previous one)
+  // unless a drop-down list is open; true, with the key taken, when it moved.
+  bool EnterToNext(int& key, Shift shift);
 
   // Runs one handler through ui::Dispatch, then closes the window when the handler set
   // ModalResult and brings the screen in line. Every event goes through here.

@@ -1,5 +1,6 @@
 #include "core/files/RekordMuveletek.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/files/AdatUnit.h"
@@ -68,6 +69,24 @@ bool RekordTorlesKulccsal(RecordFile& f, int64_t pozicio, const KulcsEgyezes& eg
 
 void TarbaIras(const std::string& tarUtvonal, int recordSize, const uint8_t* rekord) {
   TarbaFuz(tarUtvonal, recordSize, {rekord});
+}
+
+void TarbaIrasEgyszer(const std::string& tarUtvonal, int recordSize, const uint8_t* rekord) {
+  RecordFile f(recordSize);
+  f.Assign(tarUtvonal);
+  if (OpenExisting(f)) {
+    const int64_t db = f.FileSize();
+    bool marBenne = false;
+    if (db > 0) {
+      std::vector<uint8_t> utolso(static_cast<size_t>(recordSize));
+      f.Seek(db - 1);
+      f.ReadRaw(utolso.data());
+      marBenne = std::equal(utolso.begin(), utolso.end(), rekord);
+    }
+    f.Close();
+    if (marBenne) return;
+  }
+  TarbaIras(tarUtvonal, recordSize, rekord);
 }
 
 int64_t RekordokKivetele(RecordFile& f, const KulcsEgyezes& kivesz, const std::string& tarUtvonal) {

@@ -63,6 +63,15 @@ void TarbaIras(const std::string& tarUtvonal, const R& r) {
   TarbaIras(tarUtvonal, R::kSize, bytes.data());
 }
 
+// The same, unless the store's last record already is this one byte for byte: a cascade that
+// stopped after storing the record and before removing it is run again without doubling it.
+void TarbaIrasEgyszer(const std::string& tarUtvonal, int recordSize, const uint8_t* rekord);
+template <class R>
+void TarbaIrasEgyszer(const std::string& tarUtvonal, const R& r) {
+  auto bytes = r.ToBytes();
+  TarbaIrasEgyszer(tarUtvonal, R::kSize, bytes.data());
+}
+
 // Rewrites the file of `f` with only the records that `kivesz` does not pick, in their order.
 // The picked records are first appended, in their order, to the store `tarUtvonal` (when it is
 // not empty), so that a failure between the two steps can double a record in the store but never

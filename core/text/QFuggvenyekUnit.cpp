@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 ConversionError::ConversionError(const std::string& szoveg)
@@ -132,6 +133,22 @@ int32_t ZarojelesSzam(const std::string& s, char nyito, char zaro) {
   return WholeNumber32(resz);
 }
 }  // namespace
+
+double SzamErtek(const std::string& s) {
+  try {
+    return SzovegbolSzam(SzamTisztit(s));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::string AltalanosSzam(double v) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.15g", v);
+  std::string s = b;
+  std::replace(s.begin(), s.end(), '.', ',');
+  return s;
+}
 
 double SzovegbolSzam(const std::string& s) {
   std::string t = s;

@@ -56,6 +56,11 @@ bool SzamE(const std::string& s);
 // The value of a typed number (points read as decimal commas). Throws ConversionError when the
 // cleaned text is still no number ("1-2").
 double SzovegbolSzam(const std::string& s);
+// A typed amount of a data sheet: cleaned by SzamTisztit, and 0 when it is still no number.
+double SzamErtek(const std::string& s);
+// A number in the shortest general form with a decimal comma ("100", "12,5"), as data sheets
+// show amounts and percentages.
+std::string AltalanosSzam(double v);
 // The whole number between the first "[" and the first "]"; -1 when that part is missing or not
 // number-like. Throws ConversionError for a number-like part that is not whole ("1,5").
 int32_t SzogletesSzam(const std::string& s);

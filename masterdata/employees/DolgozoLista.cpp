@@ -145,21 +145,6 @@ void Athelyezes(const std::string& fajl, int meret, const std::string& tar, int3
   RekordokKivetele(f, [ssz](const uint8_t* p) { return ElsoEgeszEgyezik(p, ssz); }, EvFajl(tar));
 }
 
-// True when the last record of the store is `r` byte for byte: an earlier run stopped after
-// storing the employee and before removing it.
-bool MarTarolva(const std::string& tar, const DOLGOZOKtype& r) {
-  RecordFile f(DOLGOZOKtype::kSize);
-  f.Assign(tar);
-  if (!OpenExisting(f)) return false;
-  OpenForBlock z(f);
-  const int64_t db = f.FileSize();
-  if (db == 0) return false;
-  std::vector<uint8_t> utolso(DOLGOZOKtype::kSize);
-  f.Seek(db - 1);
-  f.ReadRaw(utolso.data());
-  return utolso == std::vector<uint8_t>(r.raw.begin(), r.raw.end());
-}
-
 }  // namespace
 
 DolgozoTorlesEredmeny DolgozoTorles(int64_t n, int32_t ssz) {
@@ -183,7 +168,7 @@ DolgozoTorlesEredmeny DolgozoTorles(int64_t n, int32_t ssz) {
     Athelyezes("HMID" + HoSzoveg(ho) + ".DTA", kHMIDmeret, "THMI" + HoSzoveg(ho) + ".DTA", ssz);
 
   const DOLGOZOKtype torolt = DOLGOZOKrek;
-  if (!MarTarolva(EvFajl("TORLDOLG.DTA"), torolt)) TarbaIras(EvFajl("TORLDOLG.DTA"), torolt);
+  TarbaIrasEgyszer(EvFajl("TORLDOLG.DTA"), torolt);
   HNiras("Dolgozó törlése: (" + std::to_string(ssz) + ")");
   DOLGOZOKnyitas();
   OpenForBlock z(DOLGOZOKfile);

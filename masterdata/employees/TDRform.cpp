@@ -10,11 +10,13 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/employees/TDRlapForm.h"
+#include "masterdata/relationships/TJVform.h"
 #include "platform/Encoding.h"
 #include "ui/Messages.h"
 
 namespace {
 constexpr int kDolgozoJog = 15;
+constexpr int kJogviszonyJog = 16;
 constexpr const char* kElveszettDolgozo = "A kijelölt dolgozó időközben törlődött a listából.";
 constexpr const char* kListaSugo = "Kereséshez kezdje gépelni a nevet a lista felett állva";
 
@@ -61,8 +63,7 @@ TDRform::TDRform() : ui::Form("TDRform") {
   }
   // The windows of these come with their own parts of the program; until then they stay in
   // place, disabled.
-  for (auto* g : {&BankszamlakGomb, &TartkotGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb, &JVgomb, &NyitoGomb,
-                  &NyomtatGomb})
+  for (auto* g : {&BankszamlakGomb, &TartkotGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb, &NyitoGomb, &NyomtatGomb})
     g->Enabled = false;
   BezarasGomb.Cancel = false;
 
@@ -83,6 +84,7 @@ TDRform::TDRform() : ui::Form("TDRform") {
   KivalasztGomb.OnClick = On(&TDRform::KivalasztGombClick);
   BezarasGomb.OnClick = On(&TDRform::BezarasGombClick);
   SegitsegGomb.OnClick = On(&TDRform::SegitsegGombClick);
+  JVgomb.OnClick = On(&TDRform::JVgombClick);
   search_.OnSelect = [this] {
     ListaPoz = Lista.ItemIndex;
     ListaClick();
@@ -131,6 +133,7 @@ void TDRform::FormActivate() {
   TorlesGomb.Enabled = modosit;
   StaticText5.Enabled = false;
   StaticText6.Enabled = false;
+  JVgomb.Enabled = false;
   search_.Show();
   RendszempontBeall();
   Enev.Text.clear();
@@ -212,6 +215,7 @@ void TDRform::ListaClick() {
   const bool sor = Lista.ItemIndex >= 0;
   StaticText5.Enabled = sor;
   StaticText6.Enabled = sor;
+  JVgomb.Enabled = sor && Jog(kJogviszonyJog);
 }
 
 void TDRform::ListaDblClick() {
@@ -232,13 +236,9 @@ void TDRform::HozzaadGombClick() {
   Lista.SetFocus();
 }
 
-void TDRform::ModositGombClick() {
+bool TDRform::KijeloltDolgozo() {
+  // The line may be older than the file: the employee the line names is read.
   int64_t n = search_.RecordNumber();
-  if (n < 0) {
-    ui::ShowMessage("Először jelölje ki a listában, melyiket!");
-    return;
-  }
-  // The line may be older than the file: the sheet opens on the employee the line names.
   const auto ssz = static_cast<int32_t>(Lista.Items.Data(Lista.ItemIndex));
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
   DOLGOZOKnyitas();
@@ -251,10 +251,20 @@ void TDRform::ModositGombClick() {
   if (n < 0) {
     ui::ShowMessage(kElveszettDolgozo);
     ListaBetoltes();
+    return false;
+  }
+  kijeloltPoz_ = n;
+  return true;
+}
+
+void TDRform::ModositGombClick() {
+  if (search_.RecordNumber() < 0) {
+    ui::ShowMessage("Először jelölje ki a listában, melyiket!");
     return;
   }
+  if (!KijeloltDolgozo()) return;
   auto& lap = ui::Ablak<TDRlapForm>();
-  lap.pozicio = n;
+  lap.pozicio = kijeloltPoz_;
   lap.ShowModal();
   if (lap.valtozott) ListaBetoltes();
   Lista.SetFocus();
@@ -291,6 +301,17 @@ void TDRform::KivalasztGombClick() {
 }
 
 void TDRform::BezarasGombClick() { Close(); }
+
+void TDRform::JVgombClick() {
+  if (search_.RecordNumber() < 0) {
+    ui::ShowMessage("Először jelölje ki a listában, melyiket!");
+    return;
+  }
+  if (!KijeloltDolgozo()) return;
+  JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
+  ui::Ablak<TJVform>().ShowModal();
+  Lista.SetFocus();
+}
 
 void TDRform::SegitsegGombClick() {
   ui::Ablak<THelpForm>().Megjelenites("svx_drfhlp.txt");

@@ -66,11 +66,16 @@ class TDRform : public ui::Form {
   void KivalasztGombClick();
   void BezarasGombClick();
   void SegitsegGombClick();
+  void JVgombClick();
 
  private:
   DolgozoSzuro Szuro();
   void TetelKiiras();
   bool Jog(int jog) const;
+  // Reads the employee of the selected line into `DOLGOZOKrek`, found again by its code when
+  // the file has moved; false, with the list reloaded, when the employee is gone.
+  bool KijeloltDolgozo();
   void Elrendezes();
+  int64_t kijeloltPoz_ = -1;
   SearchList search_{Lista, KeresoLabel, TajekLabel, kereso};
 };

@@ -1,7 +1,5 @@
 #include "masterdata/employees/TDRlapForm.h"
 
-#include <cstdio>
-
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -19,25 +17,6 @@ constexpr const char* kKotelezoDatumMaszk = "!0000.00.00;1; ";
 void Lista(ui::ComboBox& c, const Kodtabla& t, ui::ComboBox::Styles s = ui::ComboBox::Styles::DropDownList) {
   c.Items.Assign(t);
   c.Style = s;
-}
-
-// The shortest general form of a percentage, with a decimal comma.
-std::string SzazalekSzoveg(double v) {
-  char b[40];
-  std::snprintf(b, sizeof b, "%.15g", v);
-  std::string s = b;
-  for (char& ch : s)
-    if (ch == '.') ch = ',';
-  return s;
-}
-
-// A percentage that does not read as a number is stored as 0.
-double SzazalekErtek(const std::string& s) {
-  try {
-    return SzovegbolSzam(SzamTisztit(s));
-  } catch (const std::exception&) {
-    return 0;
-  }
 }
 
 // Copies a permanent-address field into the temporary and mailing ones while they were the same
@@ -271,9 +250,9 @@ void TDRlapForm::Betoltes() {
   Etitulus1.Text = Levag(r.titulus1);
   Etitulus2.ItemIndex = -1;
   Etitulus2.Text = Levag(r.titulus2);
-  Ebetegszaz.Text = SzazalekSzoveg(r.betegszaz);
-  Etappenzszaz.Text = SzazalekSzoveg(r.tappenzszaz);
-  Ecsokkszaz.Text = SzazalekSzoveg(r.csokkszaz);
+  Ebetegszaz.Text = AltalanosSzam(r.betegszaz);
+  Etappenzszaz.Text = AltalanosSzam(r.tappenzszaz);
+  Ecsokkszaz.Text = AltalanosSzam(r.csokkszaz);
   Eallamp.ItemIndex = -1;
   Eallamp.Text.clear();
   const std::string kod = r.allamp.substr(0, 2);
@@ -294,9 +273,9 @@ void TDRlapForm::Mentes() {
   r.titulus1 = ui::binding::Padded(Etitulus1.Current(), 7);
   r.titulus2 = ui::binding::Padded(Etitulus2.Current(), 7);
   r.allamp = Eallamp.Current().substr(0, 2);
-  r.betegszaz = SzazalekErtek(Ebetegszaz.Text);
-  r.tappenzszaz = SzazalekErtek(Etappenzszaz.Text);
-  r.csokkszaz = SzazalekErtek(Ecsokkszaz.Text);
+  r.betegszaz = SzamErtek(Ebetegszaz.Text);
+  r.tappenzszaz = SzamErtek(Etappenzszaz.Text);
+  r.csokkszaz = SzamErtek(Ecsokkszaz.Text);
 }
 
 void TDRlapForm::FormActivate() {
@@ -401,13 +380,8 @@ void TDRlapForm::EallampExit() {
 }
 
 void TDRlapForm::FormKeyDown(int& key, ui::Shift shift) {
-  ui::Control* aktiv = ActiveControl();
-  if (!aktiv) return;
-  if (key == ui::VK_RETURN) {
-    if (aktiv->GetKind() == ui::Kind::ComboBox && static_cast<ui::ComboBox*>(aktiv)->DroppedDown) return;
-    key = 0;
-    SelectNext(aktiv, !shift.shift);
-  } else if (key == ui::VK_ESCAPE) {
+  if (EnterToNext(key, shift)) return;
+  if (key == ui::VK_ESCAPE && ActiveControl()) {
     key = 0;
     MegseGombClick();
   }

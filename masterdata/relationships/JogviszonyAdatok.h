@@ -1,0 +1,130 @@
+#pragma once
+// The routines of the employment relationships without their windows: the kind's texts, the
+// identifier of the monthly returns and its generation, recording a relationship into
+// "JOGVISZ.DTA", the list lines, the deletion into the stores and the choice of a relationship.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "masterdata/Rekordok.h"
+
+// --- Kinds ---
+
+// The caption of a kind ("Főfoglalkozású munkaviszony (20) 0"); empty outside 0..55.
+std::string JellegSzoveg(int jelleg);
+std::string JellegSzoveg();  // of `JOGVISZrek`
+// The two-digit insurance relationship code of a kind; empty outside 0..55.
+std::string BiztKodJellegbol(int jelleg);
+std::string BiztKodJellegbol();  // of `JOGVISZrek`
+// Kinds 47 to 51: the only ones whose relationship can be set inactive.
+bool AktivKapcsolhato(int jelleg);
+// Simplified employment (47, 48) and property rental (50, 51): no identifier of their own.
+bool AzonositoNelkuli(int jelleg);
+
+// --- Identifier ---
+
+// The pension-status character of the stored identifier: "0", the digit 1..9, "A" for 10.
+std::string NyugdijStatuszKar(int nyFajta);
+// The pension status as the first two characters of the shown identifier ("0 ", "3 ", "10").
+std::string NyugdijStatuszKijelzes(int nyFajta);
+
+struct AzonositoJavaslat {
+  std::string tarolt;            // the stored identifier; unchanged with a blank entry date
+  bool sorszamValtozott = false; // the employee already has relationships: the serial was raised
+};
+// Generates the stored identifier of a relationship of employee `ssz` with pension status
+// `nyFajta`, kind `jelleg` and entry date `belep`; `regi` is kept when the date is blank. For a
+// new record (`uj`) the serial is one above the highest serial of the employee's relationships
+// in `jogviszFajl` (at least 2 when there are any), so deleting or reordering records never
+// hands out a serial in use.
+AzonositoJavaslat FoglKodGen(int32_t ssz, int nyFajta, int jelleg, const std::string& belep, bool uj,
+                             const std::string& regi, const std::string& jogviszFajl);
+
+// Whether a shown identifier may be recorded: the status, the insurance code and the date read
+// together as a number other than 0.
+bool AzonositoRogzitheto(const std::string& kijelzett);
+
+// --- Recording ---
+
+enum class JogviszonyRogzitesEredmeny {
+  Felveve,       // appended with the next relationship number
+  Modositva,     // written over its record
+  MarLetezik,    // an active relationship of the employee holds the same identifier
+  NemTalalhato,  // the edited relationship is no longer in the file
+};
+
+// Stores `r` into W/C/Y/JOGVISZ.DTA. An existing one (`pozicio` 0 or more) is written over the
+// record of the same employee and relationship number, found again when the file has moved; a
+// new one gets the number one above the employee's highest and is appended, unless an active
+// relationship of the employee holds the same identifier (kinds 47, 48, 50 and 51 excepted).
+// The usage log gets its entry only for what was stored.
+JogviszonyRogzitesEredmeny JogviszonyRogzites(JVtype& r, int64_t& pozicio);
+
+// The first job entry of a new relationship: serial 1, the relationship's validity.
+JVMtype ElsoMunkaBejegyzes(const JVtype& jv);
+// Appends `m` to W/C/Y/JOGVMUNK.DTA as it is (simplified employment needs no editor).
+void MunkaBejegyzesHozzafuzes(const JVMtype& m);
+
+// --- Lists ---
+
+extern const char* const kJogviszonyListaFejlec;
+// The line of relationship `r`, record `n` of the file, in an employee's list.
+std::string JogviszonyListaSor(const JVtype& r, int64_t n);
+
+struct JogviszonyListaTetel {
+  std::string sor;
+  bool jeloles = false;  // drawn marked
+};
+// The lines of employee `ssz`'s relationships in `utvonal`, in file order; inactive ones marked.
+std::vector<JogviszonyListaTetel> JogviszonyLista(const std::string& utvonal, int32_t ssz);
+
+extern const char* const kJogviszonyValasztoFejlec;
+// The chooser's line of relationship `r` of employee `d`, record `n` of the file.
+std::string JogviszonyValasztoSor(const JVtype& r, const DOLGOZOKtype& d, int64_t n);
+
+struct JogviszonyValasztoLista {
+  std::vector<JogviszonyListaTetel> tetelek;  // the relationships that ended are marked
+  std::vector<JVtype> arvak;                  // relationships whose employee is missing
+};
+// The chooser's lines from the relationship and employee files given: every relationship with
+// `szures` 0, else only those of employee `szures`. A relationship whose employee is missing is
+// left out and named in `arvak`.
+JogviszonyValasztoLista JogviszonyValasztoKeszites(const std::string& jogviszFajl, const std::string& dolgozoFajl,
+                                                   int32_t szures);
+
+// The message that names a relationship whose employee is missing.
+std::string ArvaUzenet(const JVtype& r);
+
+// --- Deletion ---
+
+// The month (1..12) whose payroll results ("BERJ<mm>.DTA") or working time ("HMID<mm>.DTA")
+// name relationship `jvssz` of employee `ssz`, checked month by month, results first; missing
+// month files are created empty. 0 when none.
+int RogzitettHonap(int32_t ssz, int32_t jvssz);
+
+struct JogviszonyTorlesEredmeny {
+  enum Allapot { Torolve, Rogzitett, NemTalalhato } allapot = Torolve;
+  int honap = 0;  // with Rogzitett: the first month that names the relationship
+};
+// Deletes relationship `jvssz` of employee `ssz`, expected at record `n` of W/C/Y/JOGVISZ.DTA.
+// Refused while a month names it. Its job entries move into "TORLJOGVMUNK.DTA" first and the
+// relationship into "TORLJOGV.DTA" last, so a deletion stopped by a failure leaves the
+// relationship in the list, and running it again moves what is left and finishes it. One call
+// is one structural change of the company's files.
+JogviszonyTorlesEredmeny JogviszonyTorles(int64_t n, int32_t ssz, int32_t jvssz);
+
+// --- Choice ---
+
+// What the chooser hands on: the relationship, its employee and its job entry in force at the
+// end of the data year.
+struct ValasztottJogviszony {
+  DOLGOZOKtype dolgozo;
+  JVtype jogviszony;
+  JVMtype munka;
+};
+// Reads the relationship at record `n` of the local copy of JOGVISZ.DTA, its employee and job
+// entry; they are also left in `JOGVISZrek`, `DOLGOZOKrek` and `JOGVMUNKrek` for the windows
+// that read the buffers. Nothing when the record or its employee is missing (the employee's
+// absence is told in a message).
+std::optional<ValasztottJogviszony> JogviszonyBetoltes(int64_t n);

@@ -1,0 +1,94 @@
+#include "masterdata/relationships/TJVvalForm.h"
+
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/runtime/RunState.h"
+#include "masterdata/AdatFajlok.h"
+#include "ui/Messages.h"
+
+TJVvalForm::TJVvalForm() : ui::Form("TJVvalForm") {
+  Caption = "Jogviszony választása";
+  Width = 1120;
+  Height = 520;
+  Label1.Font.FixedPitch = true;
+  Label1.Caption = kJogviszonyValasztoFejlec;
+  JVlista.Font.FixedPitch = true;
+  TetelLabel.Alignment = ui::Label::Align::Right;
+  TajekLabel.Visible = false;
+  OnActivate = On(&TJVvalForm::FormActivate);
+  OnClose = On(&TJVvalForm::FormClose);
+  JVlista.OnClick = On(&TJVvalForm::JVlistaClick);
+  JVlista.OnDblClick = On(&TJVvalForm::RendbenGombClick);
+  JVlista.OnKeyPress = On(&TJVvalForm::JVlistaKeyPress);
+  JVlista.OnKeyDown = On(&TJVvalForm::JVlistaKeyDown);
+  RendbenGomb.OnClick = On(&TJVvalForm::RendbenGombClick);
+  MegseGomb.OnClick = On(&TJVvalForm::MegseGombClick);
+  search_.OnSelect = [this] { JVlistaClick(); };
+  search_.OnChoose = [this] { RendbenGombClick(); };
+  search_.OnClose = [this] { MegseGombClick(); };
+  auto& l = Layout();
+  l.Add(Label1).Add(JVlista, 1);
+  l.Row().Add(KeresoLabel).Add(TajekLabel).Stretch().Add(TetelLabel);
+  l.Buttons().Add(RendbenGomb).Add(MegseGomb);
+}
+
+void TJVvalForm::FormActivate() {
+  ok = false;
+  valasztott.reset();
+  search_.Show();
+  JVlistaBetoltes();
+}
+
+void TJVvalForm::FormClose() { search_.End(); }
+
+void TJVvalForm::JVlistaBetoltes() {
+  JVlista.Items.Clear();
+  JVlista.ItemIndex = -1;
+  bool kesz = false;
+  for (const char* nev : {"JOGVISZ.DTA", "DOLGOZOK.DTA"}) FileHelyire(EvFajl(nev), kesz, false);
+  const auto lista = JogviszonyValasztoKeszites(HelyiMasolat(EvFajl("JOGVISZ.DTA")),
+                                                HelyiMasolat(EvFajl("DOLGOZOK.DTA")), szures);
+  for (const JVtype& arva : lista.arvak) ui::ShowMessage(ArvaUzenet(arva));
+  std::vector<std::string> sorok;
+  for (const auto& t : lista.tetelek) sorok.push_back(t.sor);
+  JVlista.Items.Assign(sorok);
+  for (size_t i = 0; i < lista.tetelek.size(); ++i) JVlista.SetMarked(static_cast<int>(i), lista.tetelek[i].jeloles);
+  if (jvpozi_ >= 0 && jvpozi_ < JVlista.Items.Count()) JVlista.ItemIndex = jvpozi_;
+  TetelLabel.Caption =
+      std::to_string(JVlista.ItemIndex + 1) + "/" + std::to_string(JVlista.Items.Count()) + " tétel";
+  JVlista.SetFocus();
+}
+
+void TJVvalForm::JVlistaClick() {
+  jvpozi_ = JVlista.ItemIndex;
+  TetelLabel.Caption =
+      std::to_string(JVlista.ItemIndex + 1) + "/" + std::to_string(JVlista.Items.Count()) + " tétel";
+}
+
+void TJVvalForm::JVlistaKeyPress(char& key) { search_.KeyPress(key); }
+
+void TJVvalForm::JVlistaKeyDown(int& key, ui::Shift) { search_.KeyDown(key); }
+
+void TJVvalForm::RendbenGombClick() {
+  const int32_t n = search_.RecordNumber();
+  if (n < 0) {
+    ui::ShowMessage("Először válasszon jogviszonyt!");
+    return;
+  }
+  jvpozi_ = JVlista.ItemIndex;
+  valasztott = JogviszonyBetoltes(n);
+  ok = valasztott.has_value();
+  if (ok) ModalResult = ui::mrOk;
+}
+
+void TJVvalForm::MegseGombClick() {
+  ok = false;
+  Close();
+}
+
+std::optional<ValasztottJogviszony> JogviszonyValasztasa(int32_t szures) {
+  auto& f = ui::Ablak<TJVvalForm>();
+  f.szures = szures;
+  f.ShowModal();
+  if (!f.ok) return std::nullopt;
+  return f.valasztott;
+}
