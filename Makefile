@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run bench clean
 
 all: build
 
@@ -25,6 +25,10 @@ run: build
 	@mkdir -p run
 	@ln -sfn $(abspath $(BUILD_DIR))/salvix run/salvix
 	@cd run && ./salvix
+
+# The benchmark of a large payroll office: BENCH="--growth", BENCH="--employees 20000 --large".
+bench: build
+	@$(BUILD_DIR)/salvix_bench $(BENCH)
 
 clean:
 	@rm -rf $(BUILD_DIR)
