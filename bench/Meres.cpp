@@ -1,6 +1,7 @@
 #include "bench/Meres.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -78,10 +79,15 @@ void Ir(int fd, const std::string& s) {
 
 void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
            const std::function<void()>& elotte) {
-  Parok(muvelet, referencia, elotte, [&](double t, double r) {
-    s.ido.push_back(t);
-    s.ref.push_back(r);
-  });
+  // A row that fails is marked and the run goes on with the next one.
+  try {
+    Parok(muvelet, referencia, elotte, [&](double t, double r) {
+      s.ido.push_back(t);
+      s.ref.push_back(r);
+    });
+  } catch (const std::exception& e) {
+    s.hiba = std::string("failed: ") + e.what();
+  }
 }
 
 void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
@@ -119,11 +125,21 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
   ::close(cso[1]);
   std::string kapott;
   char buf[4096];
-  for (ssize_t n; (n = ::read(cso[0], buf, sizeof buf)) != 0;) {
-    if (n < 0) {
-      if (errno == EINTR) continue;
+  const double hatarido = Most() + Ismetlesek().gyerekKorlat;
+  bool leallitva = false;
+  for (;;) {
+    const double marad = hatarido - Most();
+    if (marad <= 0) {
+      ::kill(pid, SIGKILL);
+      leallitva = true;
       break;
     }
+    pollfd p{cso[0], POLLIN, 0};
+    const int r = ::poll(&p, 1, static_cast<int>(marad * 1000) + 1);
+    if (r <= 0) continue;
+    const ssize_t n = ::read(cso[0], buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
     kapott.append(buf, static_cast<size_t>(n));
   }
   ::close(cso[0]);
@@ -147,7 +163,14 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
       s.hiba = sor.substr(2);
     }
   }
-  if (WIFSIGNALED(status)) {
+  if (leallitva) {
+    // The runs finished before the limit count; with none the row says why it has no time.
+    if (s.ido.empty()) {
+      char t[64];
+      std::snprintf(t, sizeof t, "not finished in %g s", Ismetlesek().gyerekKorlat);
+      s.hiba = t;
+    }
+  } else if (WIFSIGNALED(status)) {
     const char* nev = sigabbrev_np(WTERMSIG(status));
     s.hiba = "crashed (" + (nev ? "SIG" + std::string(nev) : "signal " + std::to_string(WTERMSIG(status))) + ")";
     s.ido.clear();

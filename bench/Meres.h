@@ -28,17 +28,22 @@ double Most();  // monotonic seconds
 struct Ismetles {
   int futasok = 5;
   double keret = 8.0;
+  // A row in a child process is stopped after this long: a sort gone quadratic on a million
+  // records would otherwise hold the run up for hours before its stack runs out.
+  double gyerekKorlat = 120.0;
 };
 Ismetles& Ismetlesek();
 
 // Runs `elotte` (untimed), then the operation and the reference, alternately, until the
-// repetitions or the time allowance are used up.
+// repetitions or the time allowance are used up. A failure marks the row instead of ending the
+// benchmark.
 void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
            const std::function<void()>& elotte = {});
 
 // The same in a child process with the address space limited to `memoriaMiB` (0: no limit).
-// A child killed by a signal or failing with an exception leaves the row marked instead; the
-// child's peak memory above the parent's is noted on the row.
+// A child killed by a signal, failing with an exception or stopped at the time limit before
+// it finished one run leaves the row marked instead; the child's peak memory above the
+// parent's is noted on the row.
 void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
                     const std::function<void()>& elotte = {}, long memoriaMiB = 0);
 

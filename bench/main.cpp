@@ -1,8 +1,10 @@
 // The benchmark of a large payroll office: generates a company year, times every operation the
 // program has over it, and prints one table with each operation's median beside its reference.
 //
-//   salvix_bench [--employees N] [--large] [--runs K] [--md FILE]
-//   salvix_bench --growth [--runs K]     the same at 500, 5,000 and 50,000 employees
+//   salvix_bench [--employees N] [--large] [--runs K] [--limit S] [--md FILE]
+//   salvix_bench --growth [--runs K] [--limit S]   the same at 500, 5,000 and 50,000 employees
+// --large adds the record-file rows at ten times their size; --limit stops a row that runs in a
+// child process (the sorts, the spreadsheet) after S seconds.
 #include <unistd.h>
 
 #include <cmath>
@@ -34,7 +36,8 @@ struct Beallitas {
 };
 
 [[noreturn]] void Hasznalat() {
-  std::cerr << "usage: salvix_bench [--employees N] [--large] [--runs K] [--md FILE] | --growth [--runs K]\n";
+  std::cerr << "usage: salvix_bench [--employees N] [--large] [--runs K] [--limit S] [--md FILE]\n"
+               "       salvix_bench --growth [--runs K] [--limit S]\n";
   std::exit(2);
 }
 
@@ -57,6 +60,7 @@ Beallitas Argumentumok(int argc, char** argv) {
     else if (a == "--growth") b.novekedes = true;
     else if (a == "--large") b.nagy = true;
     else if (a == "--runs") bench::Ismetlesek().futasok = static_cast<int>(Szam(kov()));
+    else if (a == "--limit") bench::Ismetlesek().gyerekKorlat = static_cast<double>(Szam(kov()));
     else if (a == "--md") b.md = kov();
     else if (a == "--tsv") b.tsv = kov();
     else Hasznalat();
@@ -224,7 +228,8 @@ int Novekedes(const Beallitas& b) {
   for (long long n : meretek) {
     const std::string tsv = ideiglenes + "-" + std::to_string(n) + ".tsv";
     std::vector<std::string> argv{"/proc/self/exe", "--employees", std::to_string(n), "--md", "", "--tsv", tsv,
-                                  "--runs", std::to_string(bench::Ismetlesek().futasok)};
+                                  "--runs", std::to_string(bench::Ismetlesek().futasok), "--limit",
+                                  std::to_string(static_cast<long long>(bench::Ismetlesek().gyerekKorlat))};
     std::cerr << "salvix_bench --growth: pass at " << Ezres(n) << " employees\n";
     try {
       bench::Futtat(argv, {}, {}, true);
