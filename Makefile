@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 export BUILD_DIR JOBS
 
-.PHONY: all deps build test run clean
+.PHONY: all deps build test run bench clean
 
 all: build
 
@@ -18,6 +18,10 @@ test:
 
 run:
 	@./run.sh
+
+# The benchmark of a large payroll office: BENCH="--growth", BENCH="--employees 20000 --large".
+bench: build
+	@$(BUILD_DIR)/salvix_bench $(BENCH)
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -8,6 +8,7 @@ PKGS=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libzip-dev libfreexl-dev libxlsxwriter-dev libcurl4-openssl-dev libcrypt-dev
   xvfb xauth fonts-dejavu-core xdg-utils cups-client
+  unzip
 )
 missing=()
 for p in "${PKGS[@]}"; do

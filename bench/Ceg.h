@@ -1,0 +1,62 @@
+#pragma once
+// The synthetic payroll office the benchmark measures: a temporary program folder P and working
+// folder W, one company's year written through the program's own record files, the company
+// register and the operators' rights. Everything comes from a fixed seed, so two runs measure
+// the same data.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// A small deterministic generator (the same numbers on every machine and library).
+class Veletlen {
+ public:
+  explicit Veletlen(uint64_t mag) : s_(mag) {}
+  uint64_t Kov() {
+    s_ ^= s_ << 13;
+    s_ ^= s_ >> 7;
+    s_ ^= s_ << 17;
+    return s_;
+  }
+  int Egesz(int tol, int ig) { return tol + static_cast<int>(Kov() % static_cast<uint64_t>(ig - tol + 1)); }
+  bool Esely(int szazalek) { return Egesz(1, 100) <= szazalek; }
+
+ private:
+  uint64_t s_;
+};
+
+// The temporary folders; removed when the object goes.
+struct Munkaterulet {
+  Munkaterulet();
+  ~Munkaterulet();
+  Munkaterulet(const Munkaterulet&) = delete;
+  Munkaterulet& operator=(const Munkaterulet&) = delete;
+  std::string gyoker, P, W;
+};
+
+// What was generated, for the rows that time it.
+struct Ceg {
+  int dolgozok = 0;
+  int jogviszonyok = 0;
+  int jogcimek = 0;        // items of the central wage-item catalogue
+  int allandoTetelek = 0;  // standing wage items of every relationship
+  int letiltasok = 0;
+  int cegek = 0;
+  int kezelok = 0;
+  int jogok = 0;           // records of the rights file
+};
+
+inline constexpr const char* kCegMappa = "CEG0001";
+
+// Sets up P and W, opens the company's year once (every data file created), and fills the year
+// with `dolgozok` employees; then the register of `cegek` companies (this one the first) and
+// the rights of `kezelok` operators in each of them. Leaves the company current.
+Ceg CegGeneralas(const Munkaterulet& m, int dolgozok, int cegek, int kezelok);
+
+// Byte copy of a file (the untimed restore before a run that changes its file).
+void Masol(const std::string& honnan, const std::string& hova);
+// Removes a folder tree (ignores a missing one).
+void Torol(const std::string& ut);
+
+}  // namespace bench

@@ -1,0 +1,220 @@
+#include "bench/Meres.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace bench {
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t k = v.size() / 2;
+  return v.size() % 2 ? v[k] : (v[k - 1] + v[k]) / 2;
+}
+
+double Most() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Ismetles& Ismetlesek() {
+  static Ismetles i;
+  return i;
+}
+
+namespace {
+
+double Idozit(const std::function<void()>& f) {
+  const double t0 = Most();
+  f();
+  return Most() - t0;
+}
+
+// The paired loop; `futas` hears of every finished pair at once, so a child that crashes later
+// still hands back what it measured.
+void Parok(const std::function<void()>& muvelet, const std::function<void()>& referencia,
+           const std::function<void()>& elotte, const std::function<void(double, double)>& futas) {
+  double osszes = 0;
+  for (int k = 0; k < Ismetlesek().futasok; ++k) {
+    if (elotte) elotte();
+    const double t = Idozit(muvelet);
+    const double r = referencia ? Idozit(referencia) : 0;
+    futas(t, r);
+    osszes += t + r;
+    if (osszes > Ismetlesek().keret) break;
+  }
+}
+
+long RezidensKiB() {
+  long lapok = 0, rezidens = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &lapok, &rezidens) != 2) rezidens = 0;
+    std::fclose(f);
+  }
+  return rezidens * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void Ir(int fd, const std::string& s) {
+  size_t kesz = 0;
+  while (kesz < s.size()) {
+    ssize_t w = ::write(fd, s.data() + kesz, s.size() - kesz);
+    if (w <= 0) return;
+    kesz += static_cast<size_t>(w);
+  }
+}
+
+}  // namespace
+
+void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
+           const std::function<void()>& elotte) {
+  // A row that fails is marked and the run goes on with the next one.
+  try {
+    Parok(muvelet, referencia, elotte, [&](double t, double r) {
+      s.ido.push_back(t);
+      s.ref.push_back(r);
+    });
+  } catch (const std::exception& e) {
+    s.hiba = std::string("failed: ") + e.what();
+  }
+}
+
+void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
+                    const std::function<void()>& elotte, long memoriaMiB) {
+  int cso[2];
+  if (::pipe(cso) != 0) throw std::runtime_error("pipe");
+  std::fflush(nullptr);
+  const long szuloKiB = RezidensKiB();
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) {
+    ::close(cso[0]);
+    if (memoriaMiB > 0) {
+      rlimit l{};
+      l.rlim_cur = l.rlim_max = static_cast<rlim_t>(memoriaMiB) << 20;
+      ::setrlimit(RLIMIT_AS, &l);
+    }
+    try {
+      Parok(muvelet, referencia, elotte, [&](double t, double r) {
+        char sor[64];
+        std::snprintf(sor, sizeof sor, "p %.9f %.9f\n", t, r);
+        Ir(cso[1], sor);
+      });
+      rusage u{};
+      ::getrusage(RUSAGE_SELF, &u);
+      Ir(cso[1], "m " + std::to_string(u.ru_maxrss) + "\n");
+    } catch (const std::bad_alloc&) {
+      Ir(cso[1], "e out of memory\n");
+    } catch (const std::exception& e) {
+      Ir(cso[1], std::string("e failed: ") + e.what() + "\n");
+    }
+    ::close(cso[1]);
+    ::_exit(0);
+  }
+  ::close(cso[1]);
+  std::string kapott;
+  char buf[4096];
+  const double hatarido = Most() + Ismetlesek().gyerekKorlat;
+  bool leallitva = false;
+  for (;;) {
+    const double marad = hatarido - Most();
+    if (marad <= 0) {
+      ::kill(pid, SIGKILL);
+      leallitva = true;
+      break;
+    }
+    pollfd p{cso[0], POLLIN, 0};
+    const int r = ::poll(&p, 1, static_cast<int>(marad * 1000) + 1);
+    if (r <= 0) continue;
+    const ssize_t n = ::read(cso[0], buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    kapott.append(buf, static_cast<size_t>(n));
+  }
+  ::close(cso[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  std::istringstream in(kapott);
+  std::string sor;
+  while (std::getline(in, sor)) {
+    if (sor.rfind("p ", 0) == 0) {
+      double t = 0, r = 0;
+      if (std::sscanf(sor.c_str() + 2, "%lf %lf", &t, &r) == 2) {
+        s.ido.push_back(t);
+        s.ref.push_back(r);
+      }
+    } else if (sor.rfind("m ", 0) == 0) {
+      const long csucs = std::stol(sor.substr(2)) - szuloKiB;
+      if (csucs > 0) s.megjegyzes += (s.megjegyzes.empty() ? "" : "; ") + std::string("peak memory +") +
+                                     std::to_string(csucs / 1024) + " MiB";
+    } else if (sor.rfind("e ", 0) == 0) {
+      s.hiba = sor.substr(2);
+    }
+  }
+  if (leallitva) {
+    // The runs finished before the limit count; with none the row says why it has no time.
+    if (s.ido.empty()) {
+      char t[64];
+      std::snprintf(t, sizeof t, "not finished in %g s", Ismetlesek().gyerekKorlat);
+      s.hiba = t;
+    }
+  } else if (WIFSIGNALED(status)) {
+    const char* nev = sigabbrev_np(WTERMSIG(status));
+    s.hiba = "crashed (" + (nev ? "SIG" + std::string(nev) : "signal " + std::to_string(WTERMSIG(status))) + ")";
+    s.ido.clear();
+    s.ref.clear();
+  }
+  // A row whose operation never finished still shows what its reference takes.
+  if (s.ido.empty() && referencia) Parok(referencia, {}, {}, [&](double t, double) { s.ref.push_back(t); });
+}
+
+void Futtat(const std::vector<std::string>& argv, const std::string& mappa, const std::vector<std::string>& env,
+            bool hibakimenet) {
+  std::vector<std::string> kornyezet;
+  for (char** e = environ; *e; ++e) kornyezet.emplace_back(*e);
+  for (const auto& uj : env) {
+    const std::string nev = uj.substr(0, uj.find('=') + 1);
+    std::erase_if(kornyezet, [&](const std::string& x) { return x.rfind(nev, 0) == 0; });
+    kornyezet.push_back(uj);
+  }
+  std::vector<char*> a, e;
+  for (const auto& x : argv) a.push_back(const_cast<char*>(x.c_str()));
+  a.push_back(nullptr);
+  for (const auto& x : kornyezet) e.push_back(const_cast<char*>(x.c_str()));
+  e.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    if (!hibakimenet) ::dup2(null, 2);
+    if (!mappa.empty() && ::chdir(mappa.c_str()) != 0) ::_exit(126);
+    ::execvpe(a[0], a.data(), e.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(argv[0] + std::string(" failed"));
+}
+
+void Cat(const std::vector<std::string>& fajlok) {
+  std::vector<std::string> argv{"cat"};
+  argv.insert(argv.end(), fajlok.begin(), fajlok.end());
+  Futtat(argv);
+}
+
+}  // namespace bench

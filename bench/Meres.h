@@ -1,0 +1,58 @@
+#pragma once
+// Timing for the benchmark: paired runs of an operation and of its reference (the same bytes
+// read by `cat`, or the outside tool that does the same job), the median of each, and a child
+// process for the rows that may crash or run out of memory, so that one bad row never ends the
+// whole run.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// One row of the table.
+struct Sor {
+  std::string muvelet;        // what was timed
+  long long n = 0;            // records, employees, files or pages the row works on
+  std::string referencia;     // what it is compared with
+  std::vector<double> ido;    // seconds of each run of the operation
+  std::vector<double> ref;    // seconds of each run of the reference, paired with `ido`
+  std::string hiba;           // set when the operation did not finish ("crashed", ...)
+  std::string megjegyzes;     // anything else worth a glance (sizes, memory)
+};
+
+double Median(std::vector<double> v);
+double Most();  // monotonic seconds
+
+// How many times a row runs at most, and the time after which it stops repeating (a slow row
+// is measured fewer times instead of holding the whole run up).
+struct Ismetles {
+  int futasok = 5;
+  double keret = 8.0;
+  // A row in a child process is stopped after this long: a sort gone quadratic on a million
+  // records would otherwise hold the run up for hours before its stack runs out.
+  double gyerekKorlat = 120.0;
+};
+Ismetles& Ismetlesek();
+
+// Runs `elotte` (untimed), then the operation and the reference, alternately, until the
+// repetitions or the time allowance are used up. A failure marks the row instead of ending the
+// benchmark.
+void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
+           const std::function<void()>& elotte = {});
+
+// The same in a child process with the address space limited to `memoriaMiB` (0: no limit).
+// A child killed by a signal, failing with an exception or stopped at the time limit before
+// it finished one run leaves the row marked instead; the child's peak memory above the
+// parent's is noted on the row.
+void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
+                    const std::function<void()>& elotte = {}, long memoriaMiB = 0);
+
+// Runs an outside program with its output thrown away (no shell); `mappa` is its current folder
+// when given, `env` extra "NAME=value" settings; `hibakimenet` keeps its standard error.
+// Throws when it cannot start or fails.
+void Futtat(const std::vector<std::string>& argv, const std::string& mappa = {},
+            const std::vector<std::string>& env = {}, bool hibakimenet = false);
+// `cat` of the files into /dev/null.
+void Cat(const std::vector<std::string>& fajlok);
+
+}  // namespace bench

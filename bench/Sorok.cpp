@@ -1,0 +1,389 @@
+#include "bench/Sorok.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/AutoFrisForm.h"
+#include "app/FoformUnit.h"
+#include "core/company/CegRegiszter.h"
+#include "core/company/Kezelok.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/AdatUnit.h"
+#include "masterdata/wageitems/JogcimRendezes.h"
+#include "core/files/RekordRendezes.h"
+#include "core/print/NyomtUnit.h"
+#include "core/print/TNyomt.h"
+#include "core/runtime/RunState.h"
+#include "kit/Xlsx.h"
+#include "masterdata/AdatFajlok.h"
+#include "payroll/AdatFajlok.h"
+#include "payroll/HaviRendezes.h"
+#include "platform/XlsxOlvaso.h"
+
+namespace fs = std::filesystem;
+
+namespace bench {
+
+namespace {
+
+Sor Uj(const std::string& muvelet, long long n, const std::string& referencia = "cat") {
+  Sor s;
+  s.muvelet = muvelet;
+  s.n = n;
+  s.referencia = referencia;
+  return s;
+}
+
+std::string Meret(const std::string& ut) {
+  const double b = static_cast<double>(fs::file_size(ut));
+  char t[32];
+  if (b < 1e6) std::snprintf(t, sizeof t, "%.0f kB", b / 1e3);
+  else std::snprintf(t, sizeof t, "%.1f MB", b / 1e6);
+  return t;
+}
+
+std::vector<std::string> HaviFajlok() {
+  std::vector<std::string> v;
+  for (int ho = 1; ho <= 12; ++ho)
+    for (const char* f : {"BERD", "BERJ", "HMID"}) v.push_back(EvFajl(f + HoSzoveg(ho) + ".DTA"));
+  return v;
+}
+
+// Every record of a file through its file variable and opener, decoded into its buffer, as a
+// list window fills itself.
+template <class R>
+void Vegigolvas(RecordFile& f, const std::string& ut, void (*nyitas)(), R& puffer) {
+  f.Assign(ut);
+  nyitas();
+  const int64_t n = f.FileSize();
+  for (int64_t k = 0; k < n; ++k) f.Read(puffer);
+  f.Close();
+}
+
+void BertablaNyitas() { OpenOrCreate(JOGCfile); }
+void HmidNyitas() { HMIDnyitas(); }
+
+}  // namespace
+
+Sor CegevNyitasa(const Ceg& c) {
+  Sor s = Uj("opening the company year", c.dolgozok);
+  // The files the opening reads or creates; the working time and the payroll months are not
+  // touched by it.
+  std::vector<std::string> fajlok = {CegFajl("NYCONF.DTA"), CegFajl("TARTASIKOT.DTA"),
+                                     CegFajl("TARTKOTMOZG.DTA"), CegFajl("TKBA" + AdatEv + ".DTA"),
+                                     CegFajl("TARTKOTBONTAS.DTA"), WFajl("JOGC" + AdatEv + ".DTA")};
+  for (const char* n : {"SSZCONF.DTA", "CONFIG.DTA", "ABEVCONF.DTA", "DOLGOZOK.DTA", "DOLGBANK.DTA", "DOLGNYP.DTA",
+                        "DOLGEGP.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA", "DOLGSZAB.DTA", "MSZAMOK.DTA"})
+    fajlok.push_back(EvFajl(n));
+  fajlok.push_back(EvFajl("JOGC" + AdatEv + ".DTA"));
+  Meres(s, [] { Megnyitas(); }, [&] { Cat(fajlok); });
+  return s;
+}
+
+Sor AdatbazisFrissitese(const Ceg& c) {
+  Sor s = Uj("database refresh (with the standing items)", c.dolgozok);
+  const std::string jogc = "JOGC" + AdatEv + ".DTA";
+  const std::vector<std::string> fajlok = {PFajl(jogc), WFajl(jogc), EvFajl(jogc), EvFajl("BERTABLA.DTA"),
+                                           WFajl("KONT" + AdatEv + ".DTA"), EvFajl("KONT" + AdatEv + ".DTA")};
+  Meres(s, [] { AdatbazisFrissites(false, false, true); }, [&] { Cat(fajlok); });
+  return s;
+}
+
+Sor HaviAdatokRendezeseSor(const Ceg& c) {
+  Sor s = Uj("sort: monthly data (12 months)", c.jogviszonyok);
+  const auto fajlok = HaviFajlok();
+  Meres(s, [] { HaviAdatokRendezese(); }, [&] { Cat(fajlok); });
+  return s;
+}
+
+Sor JogcimlistaRendezese(const Ceg& c) {
+  Sor s = Uj("sort: company wage-item list", c.jogcimek);
+  const std::string ut = EvFajl("JOGC" + AdatEv + ".DTA");
+  Meres(
+      s,
+      [&] {
+        JOGCfile.Assign(ut);
+        JRlistaRendezes(JOGCfile);
+      },
+      [&] { Cat({ut}); });
+  return s;
+}
+
+Sor CegRegiszterRendezese(const Ceg& c) {
+  Sor s = Uj("sort: company register", c.cegek);
+  const std::string ut = WFajl("SVX5_CEGEK.DTA"), mentes = ut + ".bench";
+  Masol(ut, mentes);
+  // Every run sorts the register as it was generated, not the result of the previous run.
+  Meres(s, [] { CegRendezes(); }, [&] { Cat({ut}); }, [&] { Masol(mentes, ut); });
+  Masol(mentes, ut);
+  fs::remove(mentes);
+  return s;
+}
+
+std::vector<Sor> TorzsfajlokOlvasasa(const Ceg& c) {
+  std::vector<Sor> sorok;
+  auto sor = [&](const std::string& nev, long long n, const std::string& ut, auto&& olvas) {
+    Sor s = Uj("read every record: " + nev, n);
+    Meres(s, olvas, [&] { Cat({ut}); });
+    sorok.push_back(std::move(s));
+  };
+  const std::string dolg = EvFajl("DOLGOZOK.DTA"), szab = EvFajl("DOLGSZAB.DTA"), jv = EvFajl("JOGVISZ.DTA"),
+                    jvm = EvFajl("JOGVMUNK.DTA"), bank = EvFajl("DOLGBANK.DTA"), bt = EvFajl("BERTABLA.DTA"),
+                    tk = CegFajl("TARTASIKOT.DTA"), tkb = CegFajl("TARTKOTBONTAS.DTA");
+  sor("employees DOLGOZOK", c.dolgozok, dolg, [&] { Vegigolvas(DOLGOZOKfile, dolg, DOLGOZOKnyitas, DOLGOZOKrek); });
+  sor("leave and family DOLGSZAB", c.dolgozok, szab,
+      [&] { Vegigolvas(DOLGSZABfile, szab, DOLGSZABnyitas, DOLGSZABrek); });
+  sor("relationships JOGVISZ", c.jogviszonyok, jv, [&] { Vegigolvas(JOGVISZfile, jv, JOGVISZnyitas, JOGVISZrek); });
+  sor("job entries JOGVMUNK", c.jogviszonyok, jvm,
+      [&] { Vegigolvas(JOGVMUNKfile, jvm, JOGVMUNKnyitas, JOGVMUNKrek); });
+  sor("bank accounts DOLGBANK", c.dolgozok, bank, [&] { Vegigolvas(DOLGBANKfile, bank, DOLGBANKnyitas, DOLGBANKrek); });
+  sor("standing wage items BERTABLA", c.allandoTetelek, bt, [&] {
+    const std::string eredeti = JOGCfile.Path();
+    Vegigolvas(JOGCfile, bt, BertablaNyitas, JRrek);
+    JOGCfile.Assign(eredeti);
+  });
+  sor("garnishments TARTASIKOT", c.letiltasok, tk, [&] { Vegigolvas(TARTKOTfile, tk, TARTKOTnyitas, TARTKOTrek); });
+  sor("garnishment splits TARTKOTBONTAS", c.letiltasok, tkb,
+      [&] { Vegigolvas(TARTKOTBONTASfile, tkb, TARTKOTBONTASnyitas, TKBrek); });
+  {
+    Sor s = Uj("read every record: working time HMID01..12", 12LL * c.jogviszonyok);
+    std::vector<std::string> hmid;
+    for (int ho = 1; ho <= 12; ++ho) hmid.push_back(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
+    Meres(
+        s,
+        [&] {
+          for (const auto& ut : hmid) Vegigolvas(HMIDfile, ut, HmidNyitas, HMIDrek);
+        },
+        [&] { Cat(hmid); });
+    sorok.push_back(std::move(s));
+  }
+  return sorok;
+}
+
+Sor RegiszterLista(const Ceg& c) {
+  Sor s = Uj("company register list", c.cegek);
+  Meres(s, [] { CegListaBeolvasas(); }, [] { Cat({WFajl("SVX5_CEGEK.DTA")}); });
+  return s;
+}
+
+// --- The data layer at a size of its own ---------------------------------------------------
+
+namespace {
+
+// Employee and relationship of the monthly record numbered `e`: eight relationships per
+// employee keep the employee code within its five digits up to a million records.
+void HaviKulcs(BJtype& r, long long e, int hanyadik) {
+  r.ssz = static_cast<int32_t>(1 + e / 8);
+  r.jvssz = static_cast<int32_t>(1 + e % 8);
+  r.JVMssz = 1;
+  r.hanyadik = hanyadik;
+}
+
+// A month's calculations file of `n` records in the order asked for, and the same records as
+// text lines of the same length for GNU sort: the key, then filler up to the record size.
+void HaviFajl(const std::string& ut, const std::string& szoveg, long long n, Sorrend s) {
+  RecordFile f(BJtype::kSize);
+  f.Assign(ut);
+  f.Rewrite();
+  std::ofstream t(szoveg, std::ios::binary | std::ios::trunc);
+  const std::string toltes(BJtype::kSize - 12, 'x');
+  for (long long k = 0; k < n; ++k) {
+    BJtype r;
+    if (s == Sorrend::MasodikSzamfejtesVegen) {
+      // Every relationship's first calculation in order, then each second one appended.
+      HaviKulcs(r, k < n / 2 ? k : k - n / 2, k < n / 2 ? 1 : 2);
+    } else {
+      // Up then down: the even numbers rising, then the odd ones falling.
+      HaviKulcs(r, k < n / 2 ? 2 * k : 2 * (n - 1 - k) + 1, 1);
+    }
+    r.brutto = 100000 + k % 1000;
+    f.Write(r);
+    t << HaviRekordKulcs(r.raw.data()) << toltes << '\n';
+  }
+  f.Close();
+}
+
+std::string HaviFajlNev(const std::string& mappa, long long n) { return mappa + "/BERJ" + std::to_string(n) + ".DTA"; }
+
+// The plain month file used by the read rows (created once per size).
+std::string OlvasoFajl(const std::string& mappa, long long n) {
+  const std::string ut = HaviFajlNev(mappa, n);
+  if (!fs::exists(ut)) HaviFajl(ut, ut + ".txt", n, Sorrend::MasodikSzamfejtesVegen);
+  return ut;
+}
+
+}  // namespace
+
+Sor KozosRendezes(const std::string& mappa, long long n, Sorrend s) {
+  Sor sor = Uj(s == Sorrend::FelLe ? "shared sort: month file in up-then-down order"
+                                   : "shared sort: month file, second calculations appended",
+               n, "GNU sort -s, same lines");
+  const std::string eredeti = mappa + "/rendez.dta", munka = mappa + "/rendez-munka.dta",
+                    szoveg = mappa + "/rendez.txt", kimenet = mappa + "/rendez-ki.txt";
+  HaviFajl(eredeti, szoveg, n, s);
+  RecordFile f(BJtype::kSize);
+  // A stack overflow of the sort must cost this row only.
+  MeresGyerekben(
+      sor,
+      [&] {
+        f.Assign(munka);
+        OpenOrCreate(f);
+        SortRecordFile(f, 1, HaviRekordKulcs);
+      },
+      [&] {
+        Futtat({"sort", "-s", "--parallel=1", "-k1.1,1.11", "-o", kimenet, szoveg}, {}, {"LC_ALL=C"});
+      },
+      [&] { Masol(eredeti, munka); });
+  for (const auto& x : {eredeti, munka, szoveg, kimenet}) fs::remove(x);
+  return sor;
+}
+
+Sor SorosOlvasas(const std::string& mappa, long long n) {
+  Sor s = Uj("sequential read of a record file", n);
+  const std::string ut = OlvasoFajl(mappa, n);
+  RecordFile f(BJtype::kSize);
+  Meres(
+      s,
+      [&] {
+        f.Assign(ut);
+        f.OpenRead();
+        ReadAllRecordsRaw(f);
+        f.Close();
+      },
+      [&] { Cat({ut}); });
+  s.megjegyzes = Meret(ut);
+  return s;
+}
+
+Sor VeletlenOlvasas(const std::string& mappa, long long n) {
+  Sor s = Uj("random seek-and-read, one per record", n);
+  const std::string ut = OlvasoFajl(mappa, n);
+  Veletlen v(17);
+  std::vector<int64_t> helyek(static_cast<size_t>(n));
+  for (auto& h : helyek) h = static_cast<int64_t>(v.Kov() % static_cast<uint64_t>(n));
+  RecordFile f(BJtype::kSize);
+  std::vector<uint8_t> puffer(BJtype::kSize);
+  Meres(
+      s,
+      [&] {
+        f.Assign(ut);
+        f.OpenRead();
+        for (int64_t h : helyek) {
+          f.Seek(h);
+          f.ReadRaw(puffer.data());
+        }
+        f.Close();
+      },
+      [&] { Cat({ut}); });
+  return s;
+}
+
+Sor JogEllenorzesBelepeskor(const Ceg& c) {
+  Sor s = Uj("one rights check at company entry (rights of " + std::to_string(c.cegek) + " companies x " +
+                 std::to_string(c.kezelok) + " operators)",
+             c.jogok);
+  // The last operator entering the last company: the answer lies at the end of the file.
+  const auto cegek = MindenCeg();
+  const int32_t ceg = cegek.back().cegkod;
+  Meres(s, [&] { JogEllenorzes(c.kezelok, ceg, 0); }, [] { Cat({WFajl("JLST.DTA")}); });
+  return s;
+}
+
+Sor FajlokLetrehozasa(const std::string& mappa, long long n) {
+  Sor s = Uj("creating files in one folder (open-or-create)", n, "touch, one process");
+  const std::string sajat = mappa + "/sok", ref = mappa + "/sok-touch";
+  std::vector<std::string> nevek;
+  for (long long k = 0; k < n; ++k) nevek.push_back("F" + std::to_string(100000 + k) + ".DTA");
+  std::vector<std::string> touch{"touch"};
+  touch.insert(touch.end(), nevek.begin(), nevek.end());
+  Meres(
+      s,
+      [&] {
+        RecordFile f(16);
+        for (const auto& nev : nevek) {
+          f.Assign(sajat + "/" + nev);
+          OpenOrCreate(f);
+          f.Close();
+        }
+      },
+      [&] { Futtat(touch, ref); },
+      [&] {
+        for (const auto& d : {sajat, ref}) {
+          Torol(d);
+          fs::create_directories(d);
+        }
+      });
+  Torol(sajat);
+  Torol(ref);
+  return s;
+}
+
+Sor XlsxOlvasas(const std::string& mappa, long long n) {
+  Sor s = Uj(".xlsx import: read the first sheet", n, "unzip -p of the sheet");
+  const std::string ut = mappa + "/import.xlsx";
+  {
+    std::string adat;
+    for (long long r = 1; r <= n; ++r) {
+      const std::string sz = std::to_string(r);
+      adat += "<row r=\"" + sz + "\"><c r=\"A" + sz + "\" t=\"inlineStr\"><is><t>Dolgozó " + sz +
+              "</t></is></c><c r=\"B" + sz + "\" t=\"inlineStr\"><is><t>8" + std::to_string(400000000 + r) +
+              "</t></is></c><c r=\"C" + sz + "\"><v>" + std::to_string(150000 + r % 997 * 100) + ".5</v></c><c r=\"D" +
+              sz + "\" t=\"inlineStr\"><is><t>2015.0" + std::to_string(1 + r % 9) + ".15</t></is></c><c r=\"E" + sz +
+              "\"><v>" + std::to_string(r % 40) + "</v></c></row>";
+    }
+    kit::WriteZip(ut, kit::XlsxParts(adat));
+  }
+  MeresGyerekben(
+      s,
+      [&] {
+        platform::XlsxSheet lap;
+        std::string hiba;
+        if (!platform::ReadFirstSheet(ut, lap, hiba)) throw std::runtime_error(hiba);
+      },
+      [&] { Futtat({"unzip", "-p", ut, "xl/worksheets/sheet1.xml"}); }, {}, 6144);
+  s.megjegyzes = Meret(ut) + (s.megjegyzes.empty() ? "" : "; " + s.megjegyzes);
+  fs::remove(ut);
+  return s;
+}
+
+// --- The print layer -------------------------------------------------------------------------
+
+void NyomtatasIras(long long oldalak) {
+  NyomtatasKezdes();
+  for (long long o = 1; o <= oldalak; ++o) {
+    FejlecIras();
+    NyomtatFile.WriteLn(NyomtKod1 + "Dolgozók listája" + NyomtKod2 + "   " + std::to_string(o) + ". oldal");
+    NyomtatFile.WriteLn(NyomtKod6 + "Kód    Név                           Adóazonosító   Belépés       Alapbér");
+    for (int s = 0; s < 40; ++s) {
+      const long long k = (o - 1) * 40 + s + 1;
+      char sor[128];
+      std::snprintf(sor, sizeof sor, "%05lld  %-28s  8%09lld  2012.%02lld.01  %9lld Ft", k,
+                    (std::string("Kovács Árpád ") + std::to_string(k)).c_str(), 400000000 + k, 1 + k % 12,
+                    150000 + k % 997 * 100);
+      NyomtatFile.WriteLn(sor);
+    }
+    NyomtatFile.Write(NyomtKod7 + LapDobas);
+  }
+  NyomtatasVege();
+}
+
+Sor ElonezetLapozas(long long oldalak) {
+  Sor s = Uj("preview: turn to the next page", oldalak, "cat of the print file");
+  auto& elonezet = ui::Ablak<TNyomt>();
+  elonezet.oldal = static_cast<int>(oldalak / 2);
+  Meres(s, [&] { elonezet.KovetkezoOldalClick(); }, [] { Cat({NyomtatFajlNev()}); });
+  s.megjegyzes = Meret(NyomtatFajlNev());
+  return s;
+}
+
+Sor ElonezetUtolsoOldal(long long oldalak) {
+  Sor s = Uj("preview: turn to the last page", oldalak, "cat of the print file");
+  auto& elonezet = ui::Ablak<TNyomt>();
+  Meres(
+      s, [&] { elonezet.UtolsoOldalClick(); }, [] { Cat({NyomtatFajlNev()}); },
+      [&] { elonezet.oldal = static_cast<int>(oldalak / 2); });
+  return s;
+}
+
+}  // namespace bench

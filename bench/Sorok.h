@@ -1,0 +1,37 @@
+#pragma once
+// The rows of the benchmark. Each row is one small function that calls the program's public
+// routines the way its windows do and compares them with a reference, so that a routine made
+// faster (or renamed) changes one function here.
+#include <string>
+#include <vector>
+
+#include "bench/Ceg.h"
+#include "bench/Meres.h"
+
+namespace bench {
+
+// The company's own operations over the generated year.
+Sor CegevNyitasa(const Ceg& c);
+Sor AdatbazisFrissitese(const Ceg& c);
+Sor HaviAdatokRendezeseSor(const Ceg& c);
+Sor JogcimlistaRendezese(const Ceg& c);
+Sor CegRegiszterRendezese(const Ceg& c);
+std::vector<Sor> TorzsfajlokOlvasasa(const Ceg& c);
+Sor RegiszterLista(const Ceg& c);
+
+// The data and print layers at a size of their own (records, files, rows, pages).
+enum class Sorrend { MasodikSzamfejtesVegen, FelLe };
+Sor KozosRendezes(const std::string& mappa, long long rekordok, Sorrend s);
+Sor SorosOlvasas(const std::string& mappa, long long rekordok);
+Sor VeletlenOlvasas(const std::string& mappa, long long rekordok);
+Sor JogEllenorzesBelepeskor(const Ceg& c);
+Sor FajlokLetrehozasa(const std::string& mappa, long long fajlok);
+Sor XlsxOlvasas(const std::string& mappa, long long sorok);
+// Writes the print file (P/nyomtat.txt) of `oldalak` pages of a list printout.
+void NyomtatasIras(long long oldalak);
+Sor ElonezetLapozas(long long oldalak);
+Sor ElonezetUtolsoOldal(long long oldalak);
+// Needs the Qt application; the first `oldalak` pages of the print file to a PDF file.
+Sor PdfNyomtatas(const std::string& mappa, long long oldalak);
+
+}  // namespace bench

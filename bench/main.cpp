@@ -1,0 +1,294 @@
+// The benchmark of a large payroll office: generates a company year, times every operation the
+// program has over it, and prints one table with each operation's median beside its reference.
+//
+//   salvix_bench [--employees N] [--large] [--runs K] [--limit S] [--md FILE]
+//   salvix_bench --growth [--runs K] [--limit S]   the same at 500, 5,000 and 50,000 employees
+// --large adds the record-file rows at ten times their size; --limit stops a row that runs in a
+// child process (the sorts, the spreadsheet) after S seconds.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/Ceg.h"
+#include "bench/Meres.h"
+#include "bench/Sorok.h"
+
+namespace fs = std::filesystem;
+using bench::Sor;
+
+namespace {
+
+struct Beallitas {
+  long long dolgozok = 5000;
+  bool novekedes = false;
+  bool nagy = false;
+  std::string md;   // the markdown copy of the table; empty: beside the program
+  std::string tsv;  // growth passes: the raw rows for the parent
+};
+
+[[noreturn]] void Hasznalat() {
+  std::cerr << "usage: salvix_bench [--employees N] [--large] [--runs K] [--limit S] [--md FILE]\n"
+               "       salvix_bench --growth [--runs K] [--limit S]\n";
+  std::exit(2);
+}
+
+long long Szam(const char* s) {
+  char* vege = nullptr;
+  const long long v = std::strtoll(s, &vege, 10);
+  if (!vege || *vege || v <= 0) Hasznalat();
+  return v;
+}
+
+Beallitas Argumentumok(int argc, char** argv) {
+  Beallitas b;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto kov = [&]() -> const char* {
+      if (i + 1 >= argc) Hasznalat();
+      return argv[++i];
+    };
+    if (a == "--employees") b.dolgozok = Szam(kov());
+    else if (a == "--growth") b.novekedes = true;
+    else if (a == "--large") b.nagy = true;
+    else if (a == "--runs") bench::Ismetlesek().futasok = static_cast<int>(Szam(kov()));
+    else if (a == "--limit") bench::Ismetlesek().gyerekKorlat = static_cast<double>(Szam(kov()));
+    else if (a == "--md") b.md = kov();
+    else if (a == "--tsv") b.tsv = kov();
+    else Hasznalat();
+  }
+  return b;
+}
+
+std::string ProgramMappa() {
+  std::error_code ec;
+  const auto p = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : p.parent_path().string();
+}
+
+std::string Ido(double s) {
+  char b[32];
+  if (s < 1e-3) std::snprintf(b, sizeof b, "%.3f ms", s * 1e3);
+  else if (s < 1) std::snprintf(b, sizeof b, "%.1f ms", s * 1e3);
+  else std::snprintf(b, sizeof b, "%.2f s", s);
+  return b;
+}
+
+std::string Ezres(long long n) {
+  std::string s = std::to_string(n);
+  for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), ",");
+  return s;
+}
+
+std::string Arany(double t, double r) {
+  if (r <= 0) return "-";
+  char b[32];
+  std::snprintf(b, sizeof b, "%.1fx", t / r);
+  return b;
+}
+
+// A markdown table with padded columns, readable as it stands in a terminal.
+std::string Tablazat(const std::vector<std::string>& fej, const std::vector<std::vector<std::string>>& sorok) {
+  std::vector<size_t> szel(fej.size());
+  for (size_t i = 0; i < fej.size(); ++i) szel[i] = fej[i].size();
+  for (const auto& s : sorok)
+    for (size_t i = 0; i < s.size(); ++i) szel[i] = std::max(szel[i], s[i].size());
+  auto sor = [&](const std::vector<std::string>& s) {
+    std::string out = "|";
+    for (size_t i = 0; i < fej.size(); ++i) {
+      const std::string c = i < s.size() ? s[i] : "";
+      out += " " + c + std::string(szel[i] - c.size(), ' ') + " |";
+    }
+    return out + "\n";
+  };
+  std::string out = sor(fej) + "|";
+  for (size_t w : szel) out += std::string(w + 2, '-') + "|";
+  out += "\n";
+  for (const auto& s : sorok) out += sor(s);
+  return out;
+}
+
+void Kiiras(const std::string& szoveg, const std::string& md) {
+  std::cout << szoveg << std::flush;
+  if (md.empty()) return;
+  std::ofstream f(md, std::ios::trunc);
+  f << szoveg;
+  std::cerr << "(table written to " << md << ")\n";
+}
+
+// One pass: generate the company of `dolgozok` employees and time every row.
+std::vector<Sor> Meresek(const Beallitas& b) {
+  const long long n = b.dolgozok;
+  const long long rekordok = 20 * n, fajlok = std::max(1LL, n / 5), pdfOldalak = std::max(1LL, n / 5),
+                  elonezetOldalak = n;
+  bench::Munkaterulet m;
+  const std::string mappa = m.gyoker + "/meres";
+  fs::create_directories(mappa);
+
+  std::vector<Sor> sorok;
+  auto jelent = [&](Sor s) {
+    std::cerr << "  " << s.muvelet << " (" << Ezres(s.n) << "): "
+              << (s.hiba.empty() ? Ido(bench::Median(s.ido)) : s.hiba) << "\n";
+    sorok.push_back(std::move(s));
+  };
+
+  std::cerr << "salvix_bench: generating a company year of " << Ezres(n) << " employees in " << m.gyoker << "\n";
+  const double t0 = bench::Most();
+  const bench::Ceg c = bench::CegGeneralas(m, static_cast<int>(n), 1000, 10);
+  std::cerr << "  generated " << Ezres(c.dolgozok) << " employees, " << Ezres(c.jogviszonyok) << " relationships, "
+            << Ezres(c.allandoTetelek) << " standing items, " << Ezres(c.letiltasok) << " garnishments, "
+            << Ezres(c.cegek) << " companies, " << Ezres(c.jogok) << " rights in " << Ido(bench::Most() - t0) << "\n";
+
+  jelent(bench::CegevNyitasa(c));
+  jelent(bench::AdatbazisFrissitese(c));
+  jelent(bench::HaviAdatokRendezeseSor(c));
+  jelent(bench::JogcimlistaRendezese(c));
+  jelent(bench::CegRegiszterRendezese(c));
+  for (auto& s : bench::TorzsfajlokOlvasasa(c)) jelent(std::move(s));
+  jelent(bench::RegiszterLista(c));
+
+  std::vector<long long> meretek{rekordok};
+  if (b.nagy) meretek.push_back(10 * rekordok);
+  for (long long r : meretek) {
+    jelent(bench::KozosRendezes(mappa, r, bench::Sorrend::MasodikSzamfejtesVegen));
+    jelent(bench::KozosRendezes(mappa, r, bench::Sorrend::FelLe));
+    jelent(bench::SorosOlvasas(mappa, r));
+    jelent(bench::VeletlenOlvasas(mappa, r));
+  }
+  jelent(bench::JogEllenorzesBelepeskor(c));
+  jelent(bench::FajlokLetrehozasa(mappa, fajlok));
+  jelent(bench::XlsxOlvasas(mappa, rekordok));
+  bench::NyomtatasIras(elonezetOldalak);
+  jelent(bench::ElonezetLapozas(elonezetOldalak));
+  jelent(bench::ElonezetUtolsoOldal(elonezetOldalak));
+  // Last: the Qt application it starts is not to be copied into the child processes above.
+  jelent(bench::PdfNyomtatas(mappa, pdfOldalak));
+  return sorok;
+}
+
+std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futasok) {
+  std::vector<std::vector<std::string>> t;
+  for (const auto& s : sorok) {
+    const double med = bench::Median(s.ido), ref = bench::Median(s.ref);
+    if (!s.hiba.empty())
+      t.push_back({s.muvelet, Ezres(s.n), "-", s.hiba, s.referencia, s.ref.empty() ? "-" : Ido(ref), "-",
+                   s.megjegyzes});
+    else
+      t.push_back({s.muvelet, Ezres(s.n), std::to_string(s.ido.size()), Ido(med), s.referencia, Ido(ref),
+                   Arany(med, ref), s.megjegyzes});
+  }
+  return "Salvix benchmark, " + Ezres(dolgozok) + " employees (median of up to " + std::to_string(futasok) +
+         " runs, each paired with a run of its reference)\n\n" +
+         Tablazat({"Operation", "N", "runs", "median", "reference", "reference median", "ratio", "note"}, t);
+}
+
+// --- Growth: the same passes in child processes at three sizes ---------------------------------
+
+struct Nyers {
+  long long n = 0;
+  double med = 0, ref = 0;
+  std::string hiba;
+};
+
+void TsvIras(const std::string& ut, const std::vector<Sor>& sorok) {
+  std::ofstream f(ut, std::ios::trunc);
+  for (const auto& s : sorok)
+    f << s.muvelet << '\t' << s.n << '\t' << bench::Median(s.ido) << '\t' << bench::Median(s.ref) << '\t' << s.hiba
+      << '\n';
+}
+
+std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
+  std::vector<std::pair<std::string, Nyers>> v;
+  std::ifstream f(ut);
+  for (std::string sor; std::getline(f, sor);) {
+    std::istringstream in(sor);
+    std::string muvelet, n, med, ref, hiba;
+    std::getline(in, muvelet, '\t');
+    std::getline(in, n, '\t');
+    std::getline(in, med, '\t');
+    std::getline(in, ref, '\t');
+    std::getline(in, hiba);
+    v.push_back({muvelet, {std::stoll(n), std::stod(med), std::stod(ref), hiba}});
+  }
+  return v;
+}
+
+int Novekedes(const Beallitas& b) {
+  const std::vector<long long> meretek{500, 5000, 50000};
+  std::vector<std::vector<std::pair<std::string, Nyers>>> eredmenyek;
+  const std::string ideiglenes = (fs::temp_directory_path() / ("salvix-bench-" + std::to_string(::getpid()))).string();
+  for (long long n : meretek) {
+    const std::string tsv = ideiglenes + "-" + std::to_string(n) + ".tsv";
+    std::vector<std::string> argv{"/proc/self/exe", "--employees", std::to_string(n), "--md", "", "--tsv", tsv,
+                                  "--runs", std::to_string(bench::Ismetlesek().futasok), "--limit",
+                                  std::to_string(static_cast<long long>(bench::Ismetlesek().gyerekKorlat))};
+    std::cerr << "salvix_bench --growth: pass at " << Ezres(n) << " employees\n";
+    try {
+      bench::Futtat(argv, {}, {}, true);
+    } catch (const std::exception& e) {
+      std::cerr << "  the pass at " << Ezres(n) << " employees failed: " << e.what() << "\n";
+    }
+    eredmenyek.push_back(TsvOlvasas(tsv));
+    fs::remove(tsv);
+  }
+  auto keres = [&](size_t i, const std::string& muvelet) -> const Nyers* {
+    for (const auto& [m, x] : eredmenyek[i])
+      if (m == muvelet) return &x;
+    return nullptr;
+  };
+  auto ido = [](const Nyers* x) { return !x ? std::string("-") : !x->hiba.empty() ? x->hiba : Ido(x->med); };
+  auto tenyezo = [](const Nyers* a, const Nyers* b) {
+    if (!a || !b || !a->hiba.empty() || !b->hiba.empty() || a->med <= 0) return std::string("-");
+    char t[32];
+    std::snprintf(t, sizeof t, "%.1fx", b->med / a->med);
+    return std::string(t);
+  };
+  std::vector<std::vector<std::string>> t;
+  // The rows in the order of the pass that got furthest.
+  size_t alap = 0;
+  for (size_t i = 1; i < eredmenyek.size(); ++i)
+    if (eredmenyek[i].size() >= eredmenyek[alap].size()) alap = i;
+  for (const auto& [muvelet, utolso] : eredmenyek[alap]) {
+    (void)utolso;
+    const Nyers* x[3] = {keres(0, muvelet), keres(1, muvelet), keres(2, muvelet)};
+    std::string n;
+    for (const Nyers* e : x) n += (n.empty() ? "" : " / ") + (e ? Ezres(e->n) : std::string("-"));
+    t.push_back({muvelet, n, ido(x[0]), ido(x[1]), ido(x[2]), tenyezo(x[0], x[1]), tenyezo(x[1], x[2]),
+                 x[2] && x[2]->hiba.empty() ? Arany(x[2]->med, x[2]->ref) : "-"});
+  }
+  const std::string md = b.md.empty() ? ProgramMappa() + "/bench-growth.md" : b.md;
+  Kiiras("Salvix benchmark, growth from 500 to 5,000 to 50,000 employees (each step x10 in employees; linear "
+         "growth shows as 10x, n log n as about 12x; the register rows stay at 1,000 companies)\n\n" +
+             Tablazat({"Operation", "N at 500 / 5,000 / 50,000", "median at 500", "at 5,000", "at 50,000",
+                       "growth 500 -> 5,000", "growth 5,000 -> 50,000", "ratio to reference at 50,000"},
+                      t),
+         md);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The desktop parts the print row uses run without a display.
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const Beallitas b = Argumentumok(argc, argv);
+  try {
+    if (b.novekedes) return Novekedes(b);
+    const auto sorok = Meresek(b);
+    if (!b.tsv.empty()) TsvIras(b.tsv, sorok);
+    const bool sajatMd = b.tsv.empty() && b.md.empty();
+    Kiiras(Egyszeri(sorok, b.dolgozok, bench::Ismetlesek().futasok), sajatMd ? ProgramMappa() + "/bench.md" : b.md);
+  } catch (const std::exception& e) {
+    std::cerr << "salvix_bench: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
