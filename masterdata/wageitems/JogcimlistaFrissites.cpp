@@ -4,6 +4,7 @@
 
 #include "core/files/AdatUnit.h"
 #include "core/files/OpenForBlock.h"
+#include "core/files/RecordIndex.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/AdatbazisFrissites.h"
@@ -90,14 +91,12 @@ void BertablaFrissites() {
   Rekordok lista = Beolvas(JOGCfile, HelyiMasolat(EvFajl("JOGC" + AdatEv + ".DTA")), JOGCnyitas);
   std::vector<JRtype> katalogus;
   for (const auto& r : lista) katalogus.push_back(JR(r));
+  // Every standing item of every relationship looks its code up: one index, not a scan each.
+  const RecordIndex<std::string> kodSzerint(katalogus, [](const JRtype& j) { return j.kod; });
   for (auto& r : tetelek) {
     JRtype b = JR(r);
     if (b.kod.rfind("6204", 0) == 0) b.erteke = 5250;
-    for (const JRtype& j : katalogus) {
-      if (j.kod != b.kod) continue;
-      BeallitasokAtvetele(b, j);
-      break;
-    }
+    if (auto i = kodSzerint.First(b.kod)) BeallitasokAtvetele(b, katalogus[*i]);
     auto bytes = b.ToBytes();
     r.assign(bytes.begin(), bytes.end());
   }
