@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/runtime/RunState.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
@@ -12,29 +13,6 @@
 namespace h = ui::headless;
 
 namespace {
-
-template <class R>
-void Fajl(const std::string& utvonal, std::vector<R> rekordok) {
-  std::vector<uint8_t> b;
-  for (auto& r : rekordok) {
-    auto x = r.ToBytes();
-    b.insert(b.end(), x.begin(), x.end());
-  }
-  kit::WriteBytes(utvonal, b);
-}
-
-template <class R>
-std::vector<R> Olvas(const std::string& utvonal) {
-  std::vector<R> v;
-  if (!kit::Exists(utvonal)) return v;
-  auto b = kit::ReadBytes(utvonal);
-  for (size_t i = 0; i + R::kSize <= b.size(); i += R::kSize) {
-    R r;
-    r.FromBytes(&b[i]);
-    v.push_back(r);
-  }
-  return v;
-}
 
 DBtype Szamla(int32_t ssz, const std::string& szla, float szaz, const std::string& vege = UresDatum) {
   DOLGBANKalapertek();
@@ -48,7 +26,7 @@ DBtype Szamla(int32_t ssz, const std::string& szla, float szaz, const std::strin
 
 std::vector<std::string> Szamlaszamok(const std::string& utvonal) {
   std::vector<std::string> v;
-  for (const auto& r : Olvas<DBtype>(utvonal)) v.push_back(r.szla.substr(0, 8));
+  for (const auto& r : kit::ReadRecords<DBtype>(utvonal)) v.push_back(r.szla.substr(0, 8));
   return v;
 }
 
@@ -71,7 +49,7 @@ class BankszamlaTeszt : public kit::TestEnv {
 
 TEST_F(BankszamlaTeszt, PercentagesOfTheWorkingMonthAddUpToAtMostHundred) {
   const auto a = Szamla(7, "11111111-22222222-33333333", 60);
-  Fajl<DBtype>(F(), {a, Szamla(8, "99999999-00000000-00000000", 60), Szamla(7, "44444444-00000000-00000000", 60)});
+  kit::WriteRecords<DBtype>(F(), {a, Szamla(8, "99999999-00000000-00000000", 60), Szamla(7, "44444444-00000000-00000000", 60)});
   EXPECT_TRUE(SzazalekTullepes(Bankszamlak(7)));
   EXPECT_FLOAT_EQ(SzazalekOsszeg(Bankszamlak(7)), 120);
   // The relationship loaded last does not hide the accounts from the test.
@@ -79,7 +57,7 @@ TEST_F(BankszamlaTeszt, PercentagesOfTheWorkingMonthAddUpToAtMostHundred) {
   EXPECT_TRUE(SzazalekTullepes(Bankszamlak(7)));
   EXPECT_TRUE(JOGVISZrek.banktilt);
   // Ending one before the working month leaves 60 %.
-  Fajl<DBtype>(F(), {a, Szamla(7, "44444444-00000000-00000000", 60, "2015.04.30")});
+  kit::WriteRecords<DBtype>(F(), {a, Szamla(7, "44444444-00000000-00000000", 60, "2015.04.30")});
   EXPECT_FALSE(SzazalekTullepes(Bankszamlak(7)));
   EXPECT_EQ(BankListaSor(Bankszamlak(7)[1].rekord, 1),
             "44444444-00000000-00000000 2015.01.01-2015.04.30         0  60,00%    HUF      [1]");
@@ -88,7 +66,7 @@ TEST_F(BankszamlaTeszt, PercentagesOfTheWorkingMonthAddUpToAtMostHundred) {
 TEST_F(BankszamlaTeszt, MovesSwapWithTheEmployeesOwnNeighbourFoundByItsBytes) {
   const auto a1 = Szamla(7, "11111111-00000000-00000000", 0), b = Szamla(8, "22222222-00000000-00000000", 0),
              a2 = Szamla(7, "33333333-00000000-00000000", 0);
-  Fajl<DBtype>(F(), {a1, b, a2});
+  kit::WriteRecords<DBtype>(F(), {a1, b, a2});
   EXPECT_TRUE(BankszamlaMozgatas(a2, 2, true));
   EXPECT_EQ(Szamlaszamok(F()), (std::vector<std::string>{"33333333", "22222222", "11111111"}));
   EXPECT_FALSE(BankszamlaMozgatas(a2, 0, true));  // already first of the employee's
@@ -104,10 +82,10 @@ TEST_F(BankszamlaTeszt, MovesSwapWithTheEmployeesOwnNeighbourFoundByItsBytes) {
 TEST_F(BankszamlaTeszt, DeletionKeepsACopyAndTheOrderAndChangesNeedTheSameRecord) {
   const auto a = Szamla(7, "11111111-00000000-00000000", 0), b = Szamla(7, "22222222-00000000-00000000", 0),
              c = Szamla(8, "33333333-00000000-00000000", 0);
-  Fajl<DBtype>(F(), {a, b, c});
+  kit::WriteRecords<DBtype>(F(), {a, b, c});
   EXPECT_EQ(BankszamlaTorles(b, 0), BankMuveletEredmeny::Kesz);  // found at 1
   EXPECT_EQ(Szamlaszamok(F()), (std::vector<std::string>{"11111111", "33333333"}));
-  ASSERT_EQ(Olvas<DBtype>(BankTorloltFajl()).size(), 1u);
+  ASSERT_EQ(kit::ReadRecords<DBtype>(BankTorloltFajl()).size(), 1u);
   const auto tarolt = b.ToBytes();
   EXPECT_EQ(kit::ReadBytes(BankTorloltFajl()), std::vector<uint8_t>(tarolt.begin(), tarolt.end()));
   EXPECT_EQ(BankszamlaTorles(b, 1), BankMuveletEredmeny::NemTalalhato);
@@ -125,12 +103,12 @@ TEST_F(BankszamlaTeszt, DeletionKeepsACopyAndTheOrderAndChangesNeedTheSameRecord
   BankszamlaFelvetel(const_cast<DBtype&>(w));
   EXPECT_EQ(Szamlaszamok(BankFajl(0)), (std::vector<std::string>{"44444444"}));
   EXPECT_EQ(BankszamlaTorles(w, 0), BankMuveletEredmeny::Kesz);
-  EXPECT_TRUE(Olvas<DBtype>(BankFajl(0)).empty());
-  EXPECT_EQ(Olvas<DBtype>(BankTorloltFajl()).size(), 1u);
+  EXPECT_TRUE(kit::ReadRecords<DBtype>(BankFajl(0)).empty());
+  EXPECT_EQ(kit::ReadRecords<DBtype>(BankTorloltFajl()).size(), 1u);
 }
 
 TEST_F(BankszamlaTeszt, EditorRulesAndTheCloseCheck) {
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {DOLGOZOKrek});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {DOLGOZOKrek});
   kit::Drive<TDRform>([](TDRform& l) {
     h::Select(l.Lista, 0);
     h::OnShow<TDolgBankForm>([](TDolgBankForm& f) {
@@ -183,15 +161,38 @@ TEST_F(BankszamlaTeszt, EditorRulesAndTheCloseCheck) {
     });
     h::Click(l.BankszamlakGomb);
   });
-  auto v = Olvas<DBtype>(EvFajl("DOLGBANK.DTA"));
+  auto v = kit::ReadRecords<DBtype>(EvFajl("DOLGBANK.DTA"));
   ASSERT_EQ(v.size(), 1u) << kit::ShownLog();
   EXPECT_EQ(v[0].szla, "        -        -        ");
   EXPECT_EQ(v[0].IBAN, "HU12-3456-7890-1234-5678-9012-3456");
   EXPECT_FLOAT_EQ(v[0].szaz, 60);
-  auto t = Olvas<DBtype>(EvFajl("DBANTORL.DTA"));
+  auto t = kit::ReadRecords<DBtype>(EvFajl("DBANTORL.DTA"));
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].dev, "EUR");
   EXPECT_FLOAT_EQ(t[0].szaz, 100);
   EXPECT_EQ(t[0].fixft, 0);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(BankszamlaTeszt, PercentageAndFixedAmountAreNeverStoredTogetherButAsTwoAccounts) {
+  auto felvitel = [](const char* szla, const char* szaz, const char* fixft) {
+    DOLGBANKrek = UjBankszamla(7);
+    kit::Drive<TDBlapForm>([&](TDBlapForm& e) {
+      e.pozicio = -1;
+      h::Fill(e.Eszla, szla);
+      h::Fill(e.Eszaz, szaz);
+      h::Fill(e.Efixft, fixft);
+      h::Click(e.RogzitesGomb);
+    });
+  };
+  felvitel("111111110000000000000000", "2", "3000");
+  EXPECT_TRUE(h::WasShown("Egyszerre nem lehet fix összeg és % ! A százalékos utalást nullázom!"));
+  felvitel("222222220000000000000000", "2", "0");
+  auto v = kit::ReadRecords<DBtype>(F());
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0].fixft, 3000);
+  EXPECT_EQ(v[0].szaz, 0);  // the percentage went, not the whole entry
+  EXPECT_EQ(v[1].fixft, 0);
+  EXPECT_FLOAT_EQ(v[1].szaz, 2);
   EXPECT_TRUE(kit::AllAnswered());
 }

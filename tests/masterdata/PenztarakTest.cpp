@@ -2,6 +2,7 @@
 
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
@@ -12,29 +13,6 @@
 namespace h = ui::headless;
 
 namespace {
-
-template <class R>
-void Fajl(const std::string& utvonal, std::vector<R> rekordok) {
-  std::vector<uint8_t> b;
-  for (auto& r : rekordok) {
-    auto x = r.ToBytes();
-    b.insert(b.end(), x.begin(), x.end());
-  }
-  kit::WriteBytes(utvonal, b);
-}
-
-template <class R>
-std::vector<R> Olvas(const std::string& utvonal) {
-  std::vector<R> v;
-  if (!kit::Exists(utvonal)) return v;
-  auto b = kit::ReadBytes(utvonal);
-  for (size_t i = 0; i + R::kSize <= b.size(); i += R::kSize) {
-    R r;
-    r.FromBytes(&b[i]);
-    v.push_back(r);
-  }
-  return v;
-}
 
 NYPtype Tagsag(int32_t ssz, int jelleg, const std::string& kezd, const std::string& vege, const std::string& kod = "0001") {
   DOLGNYPalapertek();
@@ -121,7 +99,7 @@ TEST_F(Penztarak, OneValuePerMembershipAndTheFundChoice) {
 }
 
 TEST_F(Penztarak, PensionWindowsThroughTheEmployeeList) {
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {DOLGOZOKrek});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {DOLGOZOKrek});
   kit::Drive<TDRform>([](TDRform& l) {
     h::Select(l.Lista, 0);
     h::OnShow<TNYPform>([](TNYPform& f) {
@@ -185,12 +163,12 @@ TEST_F(Penztarak, PensionWindowsThroughTheEmployeeList) {
     });
     h::Click(l.NyugdijGomb);
   });
-  auto v = Olvas<NYPtype>(EvFajl("DOLGNYP.DTA"));
+  auto v = kit::ReadRecords<NYPtype>(EvFajl("DOLGNYP.DTA"));
   ASSERT_EQ(v.size(), 2u) << kit::ShownLog();
   EXPECT_EQ(v[0].nysz, BalraIgazitVag("AB12", 30));
   EXPECT_EQ(v[0].vege, "2015.02.28");
   EXPECT_EQ(v[1].kezd, "2015.03.01");
-  auto t = Olvas<NYPtype>(EvFajl("NYPTORL.DTA"));
+  auto t = kit::ReadRecords<NYPtype>(EvFajl("NYPTORL.DTA"));
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].kod, "0002");
   EXPECT_EQ(t[0].djarsz, 2);
@@ -202,7 +180,7 @@ TEST_F(Penztarak, HealthFundWithAnUnknownStoredCodeMustBeChosenAgain) {
   EGPtype r;
   static_cast<PenztarTagsag&>(r) = Tagsag(7, 0, "2015.01.01", UresDatum, "E999");
   r.djarft = 5000;
-  Fajl<EGPtype>(EvFajl("DOLGEGP.DTA"), {r});
+  kit::WriteRecords<EGPtype>(EvFajl("DOLGEGP.DTA"), {r});
   kit::Drive<TEGPform>([](TEGPform& f) {
     EXPECT_EQ(f.Caption, "Dolgozó egészség pénztárak (7) Kovács Anna");
     ASSERT_EQ(f.Lista.ItemIndex, 0);
@@ -219,7 +197,7 @@ TEST_F(Penztarak, HealthFundWithAnUnknownStoredCodeMustBeChosenAgain) {
     h::Click(f.ModositGomb);
     h::Click(f.BezarasGomb);
   });
-  auto v = Olvas<EGPtype>(EvFajl("DOLGEGP.DTA"));
+  auto v = kit::ReadRecords<EGPtype>(EvFajl("DOLGEGP.DTA"));
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].kod, "E003");
   EXPECT_EQ(v[0].djarft, 5000);

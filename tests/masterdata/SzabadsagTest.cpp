@@ -2,6 +2,7 @@
 
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
@@ -14,29 +15,6 @@
 namespace h = ui::headless;
 
 namespace {
-
-template <class R>
-void Fajl(const std::string& utvonal, std::vector<R> rekordok) {
-  std::vector<uint8_t> b;
-  for (auto& r : rekordok) {
-    auto x = r.ToBytes();
-    b.insert(b.end(), x.begin(), x.end());
-  }
-  kit::WriteBytes(utvonal, b);
-}
-
-template <class R>
-std::vector<R> Olvas(const std::string& utvonal) {
-  std::vector<R> v;
-  if (!kit::Exists(utvonal)) return v;
-  auto b = kit::ReadBytes(utvonal);
-  for (size_t i = 0; i + R::kSize <= b.size(); i += R::kSize) {
-    R r;
-    r.FromBytes(&b[i]);
-    v.push_back(r);
-  }
-  return v;
-}
 
 DOLGSZABtype Gyermekek(std::initializer_list<std::pair<const char*, const char*>> nevSzul) {
   DOLGSZABalapertek();
@@ -173,7 +151,7 @@ TEST_F(Szabadsag, DayCounterHoursAndProRata) {
 }
 
 TEST_F(Szabadsag, LeaveTakenCountsOnlyMonthsTiedToRecordedCalculations) {
-  Fajl<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 1, 1, 8), Munka(7, 1, 2, 6), Munka(7, 2, 1, 4)});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 1, 1, 8), Munka(7, 1, 2, 6), Munka(7, 2, 1, 4)});
   kit::WriteBytes(EvFajl("HMID01.DTA"), MunkaidoBajtok({
                                             {7, 1, 1, 1, 2, {{3, 4}, {4, 0}}},  // 4 h stated, 8 h of entry 1
                                             {7, 2, 1, 1, 5, {{5, 0}}},          // another relationship
@@ -202,7 +180,7 @@ TEST_F(Szabadsag, RecordIsWrittenOverTheEmployeesOwnOrAppended) {
   a.ssz = 5;
   b.ssz = 7;
   b.nyito = 3;
-  Fajl<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {a, b});
+  kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {a, b});
   DOLGSZABtype r;
   ASSERT_TRUE(SzabadsagOlvasas(7, r));
   EXPECT_EQ(r.nyito, 3);
@@ -211,7 +189,7 @@ TEST_F(Szabadsag, RecordIsWrittenOverTheEmployeesOwnOrAppended) {
   DOLGSZABtype c = Gyermekek({});
   c.ssz = 9;
   SzabadsagRogzites(c);
-  auto v = Olvas<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"));
+  auto v = kit::ReadRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"));
   ASSERT_EQ(v.size(), 3u);
   EXPECT_EQ(v[1].nyito, 4);
   EXPECT_EQ(v[2].ssz, 9);
@@ -225,14 +203,14 @@ TEST_F(Szabadsag, WindowProposesStoresAndRefusesWhatCannotBeStored) {
   d.vez_nev1 = "Kovács";
   d.ker_nev1 = "Anna";
   d.szulido = "1980.04.02";
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {d});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {d});
   JOGVISZalapertek();
   JVtype jv = JOGVISZrek;
   jv.ssz = 7;
   jv.jvssz = 1;
   jv.belep = "2015.07.01";
-  Fajl<JVtype>(EvFajl("JOGVISZ.DTA"), {jv});
-  Fajl<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 1, 1, 7.5)});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {jv});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 1, 1, 7.5)});
 
   kit::Drive<TDRform>([](TDRform& l) {
     h::Select(l.Lista, 0);
@@ -286,13 +264,13 @@ TEST_F(Szabadsag, WindowProposesStoresAndRefusesWhatCannotBeStored) {
           "Megadott családi kedvezményt, de nem állította be, hogy egyedül vagy megosztva került-e beállításra az "
           "összeg! Kérem javítsa (bal alsó sarokban)!"));
       EXPECT_TRUE(f.Showing());
-      EXPECT_FALSE(kit::Exists(EvFajl("DOLGSZAB.DTA")) && !Olvas<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA")).empty());
+      EXPECT_FALSE(kit::Exists(EvFajl("DOLGSZAB.DTA")) && !kit::ReadRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA")).empty());
       h::Select(f.CBmegoszt, 1);
       h::Click(f.RogzitesGomb);
     });
     h::Click(l.SzabGomb);
   });
-  auto v = Olvas<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"));
+  auto v = kit::ReadRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"));
   ASSERT_EQ(v.size(), 1u) << kit::ShownLog();
   EXPECT_EQ(v[0].ssz, 7);
   EXPECT_EQ(v[0].gynv[1], "Béla");
@@ -315,4 +293,27 @@ TEST_F(Szabadsag, WindowProposesStoresAndRefusesWhatCannotBeStored) {
     h::Click(f.BezarasGomb);
   });
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(Szabadsag, WindowsRelationshipIsTheLastActiveOneOrElseTheFirst) {
+  auto jv = [](int32_t ssz, int32_t jvssz, bool aktiv) {
+    JOGVISZalapertek();
+    JVtype j = JOGVISZrek;
+    j.ssz = ssz;
+    j.jvssz = jvssz;
+    j.aktiv = aktiv;
+    return j;
+  };
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"),
+                            {jv(7, 1, false), jv(7, 2, true), jv(8, 1, true), jv(7, 3, true), jv(7, 4, false)});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 3, 1, 6)});
+  SzabadsagJogviszony(7);
+  EXPECT_EQ(JOGVISZrek.jvssz, 3);
+  EXPECT_EQ(JOGVMUNKrek.napiora, 6);
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {jv(7, 1, false), jv(7, 2, false)});
+  SzabadsagJogviszony(7);
+  EXPECT_EQ(JOGVISZrek.jvssz, 1);
+  SzabadsagJogviszony(9);
+  EXPECT_EQ(JOGVISZrek.ssz, 0);  // none: the defaults
+  EXPECT_TRUE(JOGVISZrek.aktiv);
 }
