@@ -219,10 +219,12 @@ void TDRform::ListaClick() {
   ListaPoz = Lista.ItemIndex;
   TetelKiiras();
   const bool sor = Lista.ItemIndex >= 0;
-  StaticText5.Enabled = sor;
-  StaticText6.Enabled = sor;
+  const bool dolgozo = sor && Jog(kDolgozoJog);
   JVgomb.Enabled = sor && Jog(kJogviszonyJog);
-  for (auto* g : {&BankszamlakGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb}) g->Enabled = sor && Jog(kDolgozoJog);
+  for (auto* g : {&BankszamlakGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb}) g->Enabled = dolgozo;
+  // The captions above the per-employee buttons go with them.
+  StaticText5.Enabled = BankszamlakGomb.Enabled;
+  StaticText6.Enabled = BankszamlakGomb.Enabled;
 }
 
 void TDRform::ListaDblClick() {
