@@ -194,5 +194,16 @@ TEST_F(BankszamlaTeszt, PercentageAndFixedAmountAreNeverStoredTogetherButAsTwoAc
   EXPECT_EQ(v[0].szaz, 0);  // the percentage went, not the whole entry
   EXPECT_EQ(v[1].fixft, 0);
   EXPECT_FLOAT_EQ(v[1].szaz, 2);
+
+  // A foreign currency names the unit of the fixed amount when the account is opened again.
+  DOLGBANKrek = v[0];
+  DOLGBANKrek.dev = "EUR";
+  kit::Drive<TDBlapForm>([](TDBlapForm& e) {
+    EXPECT_EQ(e.LEgyseg.Caption, "EUR");
+    EXPECT_EQ(e.Efixft.Text, "3000");
+    h::Press(e.Eszla, ui::VK_ESCAPE);
+    EXPECT_FALSE(e.Showing());
+  });
+  EXPECT_EQ(kit::ReadRecords<DBtype>(F())[0].dev, "HUF");  // Esc stored nothing
   EXPECT_TRUE(kit::AllAnswered());
 }
