@@ -11,6 +11,7 @@
 // Structural changes (removal, rewrite) write the new file beside the old one and rename it into
 // place, so an interruption never leaves a record doubled or lost. The file variable is left open
 // or closed as the caller had it.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,6 +29,14 @@ KulcsEgyezes Kulcs(std::function<bool(const R&)> egyezik) {
     r.FromBytes(p);
     return egyezik(r);
   };
+}
+
+// The record whose bytes are those `r` holds: the key of a record that has no key field of its
+// own, so a record another workstation has changed since it was read is not taken for it.
+template <class R>
+KulcsEgyezes AzonosBajtok(const R& r) {
+  const auto b = r.ToBytes();
+  return [b](const uint8_t* p) { return std::equal(b.begin(), b.end(), p); };
 }
 
 // The number of the record that `egyezik` accepts: `pozicio` while that record still is the one,

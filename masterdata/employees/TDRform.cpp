@@ -8,8 +8,11 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/bankaccounts/TDolgBankForm.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/employees/TDRlapForm.h"
+#include "masterdata/funds/PenztarAblakok.h"
+#include "masterdata/leave/TSZABform.h"
 #include "masterdata/relationships/TJVform.h"
 #include "platform/Encoding.h"
 #include "ui/Messages.h"
@@ -63,8 +66,7 @@ TDRform::TDRform() : ui::Form("TDRform") {
   }
   // The windows of these come with their own parts of the program; until then they stay in
   // place, disabled.
-  for (auto* g : {&BankszamlakGomb, &TartkotGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb, &NyitoGomb, &NyomtatGomb})
-    g->Enabled = false;
+  for (auto* g : {&TartkotGomb, &NyitoGomb, &NyomtatGomb}) g->Enabled = false;
   BezarasGomb.Cancel = false;
 
   OnActivate = On(&TDRform::FormActivate);
@@ -85,6 +87,10 @@ TDRform::TDRform() : ui::Form("TDRform") {
   BezarasGomb.OnClick = On(&TDRform::BezarasGombClick);
   SegitsegGomb.OnClick = On(&TDRform::SegitsegGombClick);
   JVgomb.OnClick = On(&TDRform::JVgombClick);
+  BankszamlakGomb.OnClick = On(&TDRform::BankszamlakGombClick);
+  NyugdijGomb.OnClick = On(&TDRform::NyugdijGombClick);
+  EgeszsegPgomb.OnClick = On(&TDRform::EgeszsegPgombClick);
+  SzabGomb.OnClick = On(&TDRform::SzabGombClick);
   search_.OnSelect = [this] {
     ListaPoz = Lista.ItemIndex;
     ListaClick();
@@ -133,7 +139,7 @@ void TDRform::FormActivate() {
   TorlesGomb.Enabled = modosit;
   StaticText5.Enabled = false;
   StaticText6.Enabled = false;
-  JVgomb.Enabled = false;
+  for (auto* g : {&JVgomb, &BankszamlakGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb}) g->Enabled = false;
   search_.Show();
   RendszempontBeall();
   Enev.Text.clear();
@@ -213,9 +219,12 @@ void TDRform::ListaClick() {
   ListaPoz = Lista.ItemIndex;
   TetelKiiras();
   const bool sor = Lista.ItemIndex >= 0;
-  StaticText5.Enabled = sor;
-  StaticText6.Enabled = sor;
+  const bool dolgozo = sor && Jog(kDolgozoJog);
   JVgomb.Enabled = sor && Jog(kJogviszonyJog);
+  for (auto* g : {&BankszamlakGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb}) g->Enabled = dolgozo;
+  // The captions above the per-employee buttons go with them.
+  StaticText5.Enabled = BankszamlakGomb.Enabled;
+  StaticText6.Enabled = BankszamlakGomb.Enabled;
 }
 
 void TDRform::ListaDblClick() {
@@ -312,6 +321,27 @@ void TDRform::JVgombClick() {
   ui::Ablak<TJVform>().ShowModal();
   Lista.SetFocus();
 }
+
+template <class T>
+void TDRform::DolgozoAblaka(const char* nincsKijelolve) {
+  if (search_.RecordNumber() < 0) {
+    ui::ShowMessage(nincsKijelolve);
+    return;
+  }
+  if (!KijeloltDolgozo()) return;
+  ui::Ablak<T>().ShowModal();
+  Lista.SetFocus();
+}
+
+void TDRform::BankszamlakGombClick() {
+  DolgozoAblaka<TDolgBankForm>("Először jelölje ki a listában, melyik dolgozó!");
+}
+
+void TDRform::NyugdijGombClick() { DolgozoAblaka<TNYPform>("Először jelölje ki a listában, melyiket!"); }
+
+void TDRform::EgeszsegPgombClick() { DolgozoAblaka<TEGPform>("Először jelölje ki a listában, melyiket!"); }
+
+void TDRform::SzabGombClick() { DolgozoAblaka<TSZABform>("Először jelölje ki a listában, melyiket!"); }
 
 void TDRform::SegitsegGombClick() {
   ui::Ablak<THelpForm>().Megjelenites("svx_drfhlp.txt");

@@ -67,6 +67,10 @@ class TDRform : public ui::Form {
   void BezarasGombClick();
   void SegitsegGombClick();
   void JVgombClick();
+  void BankszamlakGombClick();
+  void NyugdijGombClick();
+  void EgeszsegPgombClick();
+  void SzabGombClick();
 
  private:
   DolgozoSzuro Szuro();
@@ -75,6 +79,9 @@ class TDRform : public ui::Form {
   // Reads the employee of the selected line into `DOLGOZOKrek`, found again by its code when
   // the file has moved; false, with the list reloaded, when the employee is gone.
   bool KijeloltDolgozo();
+  // Shows window T for the employee of the selected line.
+  template <class T>
+  void DolgozoAblaka(const char* nincsKijelolve);
   void Elrendezes();
   int64_t kijeloltPoz_ = -1;
   SearchList search_{Lista, KeresoLabel, TajekLabel, kereso};

@@ -1,0 +1,139 @@
+#include "masterdata/bankaccounts/BankszamlaAdatok.h"
+
+#include "core/dialogs/SearchList.h"
+#include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/OpenForBlock.h"
+#include "core/files/RekordMuveletek.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+
+namespace {
+
+// Opens the file of employee `ssz` in `DOLGBANKfile` for the block.
+void Megnyitas(int32_t ssz) {
+  DOLGBANKfile.Assign(BankFajl(ssz));
+  DOLGBANKnyitas();
+}
+
+}  // namespace
+
+std::string BankFajl(int32_t ssz) { return ssz == 0 ? HelyiCegUtvonal() + "/dbmunk.dta" : EvFajl("DOLGBANK.DTA"); }
+
+std::string BankTorloltFajl() { return EvFajl("DBANTORL.DTA"); }
+
+const char* const kBankListaFejlec = "Bankszámla száma          Érvényesség kezd/vége Fix összeg Százalékos DEV";
+
+std::string BankListaSor(const DBtype& r, int64_t n) {
+  return ListLine(r.szla + " " + r.kezd + "-" + r.vege + " " + SzamFormaz(9, 0, r.fixft) + " " +
+                      SzamFormaz(6, 2, r.szaz) + "%    " + r.dev + "      ",
+                  n);
+}
+
+std::vector<BankszamlaTetel> Bankszamlak(int32_t ssz) {
+  std::vector<BankszamlaTetel> v;
+  Megnyitas(ssz);
+  OpenForBlock z(DOLGBANKfile);
+  const auto rekordok = ReadAllRecordsRaw(DOLGBANKfile);
+  z.Close();
+  for (size_t n = 0; n < rekordok.size(); ++n) {
+    BankszamlaTetel t;
+    t.rekord.FromBytes(rekordok[n].data());
+    t.n = static_cast<int64_t>(n);
+    if (ssz == 0 || t.rekord.ssz == ssz) v.push_back(t);
+  }
+  return v;
+}
+
+float SzazalekOsszeg(const std::vector<BankszamlaTetel>& szamlak) {
+  const DBtype mentettSzamla = DOLGBANKrek;
+  const bool mentettTiltas = JOGVISZrek.banktilt;
+  JOGVISZrek.banktilt = false;
+  const std::string honap = MunkaDatum.substr(0, 7);
+  float osszeg = 0;
+  for (const auto& t : szamlak) {
+    DOLGBANKrek = t.rekord;
+    if (t.rekord.szaz != 0 && BankszamlaErvenyes(honap)) osszeg += t.rekord.szaz;
+  }
+  JOGVISZrek.banktilt = mentettTiltas;
+  DOLGBANKrek = mentettSzamla;
+  return osszeg;
+}
+
+bool SzazalekTullepes(const std::vector<BankszamlaTetel>& szamlak) { return SzazalekOsszeg(szamlak) > 100.0f; }
+
+DBtype UjBankszamla(int32_t ssz) {
+  DOLGBANKalapertek();
+  DBtype r = DOLGBANKrek;
+  r.ssz = ssz;
+  r.szaz = 100;
+  r.kezd = MunkaDatum;
+  return r;
+}
+
+std::string Devizanem(const std::string& dev) {
+  const std::string d = Levag(dev);
+  return d.size() == 3 ? d : "HUF";
+}
+
+void BankszamlaIgazitas(DBtype& r) {
+  r.szla = BalraIgazit(r.szla, 26).substr(0, 26);
+  r.IBAN = BalraIgazit(r.IBAN, 34).substr(0, 34);
+  r.bnev = BalraIgazitVag(r.bnev, 36);
+  r.bcim = BalraIgazitVag(r.bcim, 36);
+  r.dev = Devizanem(r.dev);
+}
+
+void BankszamlaFelvetel(DBtype& r) {
+  Megnyitas(r.ssz);
+  OpenForBlock z(DOLGBANKfile);
+  DOLGBANKfile.Seek(DOLGBANKfile.FileSize());
+  DOLGBANKfile.Write(r);
+  z.Close();
+}
+
+BankMuveletEredmeny BankszamlaVisszairas(DBtype& r, const DBtype& eredeti, int64_t n) {
+  Megnyitas(eredeti.ssz);
+  OpenForBlock z(DOLGBANKfile);
+  const bool kesz = RekordVisszairas(DOLGBANKfile, n, r, AzonosBajtok(eredeti));
+  z.Close();
+  return kesz ? BankMuveletEredmeny::Kesz : BankMuveletEredmeny::NemTalalhato;
+}
+
+BankMuveletEredmeny BankszamlaTorles(const DBtype& eredeti, int64_t n) {
+  // Closing the gap rewrites the whole file: no other workstation may write meanwhile.
+  ExclusiveLock zar(CegUtvonal());
+  Megnyitas(eredeti.ssz);
+  OpenForBlock z(DOLGBANKfile);
+  const KulcsEgyezes kulcs = AzonosBajtok(eredeti);
+  n = RekordUjrakeres(DOLGBANKfile, n, kulcs);
+  if (n < 0) return BankMuveletEredmeny::NemTalalhato;
+  if (eredeti.ssz != 0) TarbaIrasEgyszer(BankTorloltFajl(), eredeti);
+  RekordTorles(DOLGBANKfile, n);
+  z.Close();
+  return BankMuveletEredmeny::Kesz;
+}
+
+bool BankszamlaMozgatas(const DBtype& eredeti, int64_t n, bool fel) {
+  Megnyitas(eredeti.ssz);
+  OpenForBlock z(DOLGBANKfile);
+  const KulcsEgyezes kulcs = AzonosBajtok(eredeti);
+  n = RekordUjrakeres(DOLGBANKfile, n, kulcs);
+  if (n < 0) return false;
+  // The neighbour is the employee's own previous or next account, wherever it lies in the file.
+  const auto rekordok = ReadAllRecordsRaw(DOLGBANKfile);
+  int64_t szomszed = -1;
+  if (fel) {
+    for (int64_t i = n - 1; i >= 0 && szomszed < 0; --i)
+      if (rec::GetI32(rekordok[static_cast<size_t>(i)].data()) == eredeti.ssz) szomszed = i;
+  } else {
+    for (int64_t i = n + 1; i < static_cast<int64_t>(rekordok.size()) && szomszed < 0; ++i)
+      if (rec::GetI32(rekordok[static_cast<size_t>(i)].data()) == eredeti.ssz) szomszed = i;
+  }
+  if (szomszed < 0) return false;
+  RekordCsere(DOLGBANKfile, n, szomszed);
+  z.Close();
+  return true;
+}

@@ -1,0 +1,140 @@
+#include "masterdata/bankaccounts/TDolgBankForm.h"
+
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/bankaccounts/TDBlapForm.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "ui/Messages.h"
+
+namespace {
+constexpr const char* kElveszett = "A kijelölt bankszámla időközben megváltozott vagy törlődött a listából.";
+}
+
+TDolgBankForm::TDolgBankForm() : ui::Form("TDolgBankForm") {
+  Caption = "Dolgozóhoz rendelt bankszámlaszámok";
+  Width = 860;
+  Height = 420;
+  ESsz.ReadOnly = true;
+  ENev.ReadOnly = true;
+  ESsz.Width = 80;
+  ENev.Width = 320;
+  Label1.Font.FixedPitch = true;
+  Lista.Font.FixedPitch = true;
+  BezarasGomb.Cancel = true;
+
+  OnActivate = On(&TDolgBankForm::FormActivate);
+  OnCloseQuery = On(&TDolgBankForm::FormCloseQuery);
+  Lista.OnClick = On(&TDolgBankForm::ListaClick);
+  Lista.OnDblClick = On(&TDolgBankForm::ModositGombClick);
+  Lista.OnKeyPress = On(&TDolgBankForm::ListaKeyPress);
+  HozzaadGomb.OnClick = On(&TDolgBankForm::HozzaadGombClick);
+  ModositGomb.OnClick = On(&TDolgBankForm::ModositGombClick);
+  TorlesGomb.OnClick = On(&TDolgBankForm::TorlesGombClick);
+  FelGomb.OnClick = On(&TDolgBankForm::FelGombClick);
+  LeGomb.OnClick = On(&TDolgBankForm::LegombClick);
+  BezarasGomb.OnClick = On(&TDolgBankForm::BezarasGombClick);
+
+  auto& l = Layout();
+  l.Row().Add(LSsz).Add(ESsz).Add(LNev).Add(ENev).Stretch();
+  auto& kozep = l.Row(1);
+  kozep.Column(1).Add(Label1).Add(Lista, 1);
+  auto& gombok = kozep.Column();
+  for (auto* g : {&HozzaadGomb, &ModositGomb, &TorlesGomb, &FelGomb, &LeGomb}) gombok.Add(*g);
+  gombok.Stretch();
+  l.Buttons().Add(BezarasGomb);
+}
+
+void TDolgBankForm::FormActivate() {
+  const bool kodos = DOLGOZOKrek.ssz != 0;
+  FelGomb.Visible = kodos;
+  LeGomb.Visible = kodos;
+  ListaBetoltes();
+  Lista.SetFocus();
+}
+
+void TDolgBankForm::ListaBetoltes() {
+  ESsz.Text = std::to_string(DOLGOZOKrek.ssz);
+  ENev.Text = DolgozoNev();
+  tetelek_ = Bankszamlak(DOLGOZOKrek.ssz);
+  std::vector<std::string> sorok;
+  for (const auto& t : tetelek_) sorok.push_back(BankListaSor(t.rekord, t.n));
+  Lista.Items.Assign(sorok);
+  Lista.ItemIndex = listapoz >= 0 && listapoz < Lista.Items.Count() ? listapoz : -1;
+  if (SzazalekTullepes(tetelek_))
+    ui::ShowMessage("Rosszul van megadva a %-os terhelés, mert az érték nagyobb, mint 100! Kérem, javítsa!");
+}
+
+void TDolgBankForm::ListaClick() { listapoz = Lista.ItemIndex; }
+
+void TDolgBankForm::ListaKeyPress(char& key) {
+  if (key != '\r') return;
+  key = 0;
+  ModositGombClick();
+}
+
+const BankszamlaTetel* TDolgBankForm::Kijelolt() const {
+  const int i = Lista.ItemIndex;
+  if (i < 0 || i >= static_cast<int>(tetelek_.size())) return nullptr;
+  return &tetelek_[static_cast<size_t>(i)];
+}
+
+void TDolgBankForm::HozzaadGombClick() {
+  DOLGBANKrek = UjBankszamla(DOLGOZOKrek.ssz);
+  auto& lap = ui::Ablak<TDBlapForm>();
+  lap.pozicio = -1;
+  lap.ShowModal();
+  ListaBetoltes();
+  Lista.SetFocus();
+}
+
+void TDolgBankForm::ModositGombClick() {
+  const BankszamlaTetel* t = Kijelolt();
+  if (!t) {
+    ui::ShowMessage("Először válassza ki, melyik tételt!");
+    return;
+  }
+  DOLGBANKrek = t->rekord;
+  auto& lap = ui::Ablak<TDBlapForm>();
+  lap.pozicio = SzogletesSzam(Lista.Items[Lista.ItemIndex]);
+  lap.eredeti = t->rekord;
+  lap.ShowModal();
+  ListaBetoltes();
+  Lista.SetFocus();
+}
+
+void TDolgBankForm::TorlesGombClick() {
+  const BankszamlaTetel* t = Kijelolt();
+  if (!t) {
+    ui::ShowMessage("Elször válassza ki, melyik tételt!");
+    return;
+  }
+  const DBtype r = t->rekord;
+  if (!ui::YesNo("\"" + r.szla + "\" bankszámla törlése. Mehet?")) return;
+  if (BankszamlaTorles(r, SzogletesSzam(Lista.Items[Lista.ItemIndex])) == BankMuveletEredmeny::NemTalalhato)
+    ui::ShowMessage(kElveszett);
+  ListaBetoltes();
+  Lista.SetFocus();
+}
+
+void TDolgBankForm::Mozgatas(bool fel) {
+  const BankszamlaTetel* t = Kijelolt();
+  if (!t) return;
+  const int i = Lista.ItemIndex;
+  if (fel ? i == 0 : i + 1 >= Lista.Items.Count()) return;
+  if (BankszamlaMozgatas(t->rekord, SzogletesSzam(Lista.Items[i]), fel)) listapoz = fel ? i - 1 : i + 1;
+  else ui::ShowMessage(kElveszett);
+  ListaBetoltes();
+  Lista.SetFocus();
+}
+
+void TDolgBankForm::FelGombClick() { Mozgatas(true); }
+
+void TDolgBankForm::LegombClick() { Mozgatas(false); }
+
+void TDolgBankForm::BezarasGombClick() { Close(); }
+
+void TDolgBankForm::FormCloseQuery(bool& canClose) {
+  if (!SzazalekTullepes(Bankszamlak(DOLGOZOKrek.ssz))) return;
+  ui::ShowMessage("A listában a százalékos utalások összege legfeljebb 100 lehet! Kérem, javítsa!");
+  canClose = false;
+}

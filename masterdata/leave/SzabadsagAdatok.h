@@ -1,0 +1,68 @@
+#pragma once
+// The routines of the leave and family data without their window: the employee's record in
+// "DOLGSZAB.DTA", the family tax allowance proposal, the leave hours, the pro-rata calculator's
+// figures and the leave taken by a relationship according to its recorded months.
+#include <cstdint>
+#include <string>
+
+#include "masterdata/Rekordok.h"
+
+// Monthly family tax allowance per child: fewer than three entitled children, three or more.
+inline constexpr double kKedvezmenyKetGyermekig = 62500.0;
+inline constexpr double kKedvezmenyHaromGyermektol = 206250.0;
+
+// Days from one date to the other, both counted, for the leave reports and cards (the rule of
+// ElteltNapok: 0 when either is not a date of the data year, 1 when the second is earlier).
+int ElteltNapokSzab(const std::string& tol, const std::string& ig);
+
+// --- The record ---
+
+// Reads employee `ssz`'s record of W/C/Y/DOLGSZAB.DTA into `r`; false, `r` untouched, when the
+// employee has none (the first record with the code is the one).
+bool SzabadsagOlvasas(int32_t ssz, DOLGSZABtype& r);
+// Writes `r` over the employee's record, or appends it when there is none yet.
+void SzabadsagRogzites(DOLGSZABtype& r);
+
+// The relationship whose job entry and dates the window uses, left in `JOGVISZrek`: the
+// employee's last active relationship in file order; without an active one the first in file
+// order; the defaults when the employee has none. Its job entry in force on December 31 is
+// left in `JOGVMUNKrek`.
+void SzabadsagJogviszony(int32_t ssz);
+
+// --- Family tax allowance ---
+
+// The proposal for every child row of `r`: named and entitled children get the monthly amount
+// by their count and the period from their birth in the data year (else January 1) to December
+// 31; every other row gets 0 and blank dates.
+void KedvezmenyJavaslat(DOLGSZABtype& r);
+// The ten amounts added up.
+double OsszesKedvezmeny(const DOLGSZABtype& r);
+// Amounts given but the sharing not chosen: the record may not be stored.
+bool MegosztasHianyzik(const DOLGSZABtype& r);
+
+// --- Hours ---
+
+// Leave days turned into hours by the daily hours, rounded to a whole number, halves to even.
+int64_t SzabadsagOrak(double napok, double napiora);
+
+// --- Pro-rata calculator ---
+
+struct SzabadsagAranyositas {
+  std::string belep, kilep;  // the period worked within the data year
+  int napok = 0;              // its days, both ends counted
+  double arany = 0;           // napok / 365, five decimals
+  double idoaranyos = 0;      // the yearly days times the ratio
+};
+// The period of relationship `jv` within the data year and the share of `evesNap` days.
+SzabadsagAranyositas SzabadsagAranyositasa(const JVtype& jv, double evesNap);
+// The share typed back as whole days, halves away from zero.
+int32_t IdoaranyosNapok(const std::string& idoaranyos);
+
+// --- Leave taken ---
+
+// The paid leave days of relationship `jvssz` of employee `ssz` in months 1 to `honap` of the
+// data year, counted only from working-time records tied to a recorded calculation; the hours
+// of those days go to `kivettora` (a day without stated hours counts the daily hours of the job
+// entry the record names). Reads the local copies of the month files and of the job entries,
+// refreshed first.
+int KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora);
