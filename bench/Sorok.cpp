@@ -240,15 +240,18 @@ Sor KozosRendezes(const std::string& mappa, long long n, Sorrend s) {
 }
 
 Sor SorosOlvasas(const std::string& mappa, long long n) {
-  Sor s = Uj("sequential read of a record file", n);
+  Sor s = Uj("sequential read of a record file, record by record", n);
   const std::string ut = OlvasoFajl(mappa, n);
   RecordFile f(BJtype::kSize);
+  std::vector<uint8_t> puffer(BJtype::kSize);
+  // A pass as the program's lists and reports make it: every record read into one buffer.
   Meres(
       s,
       [&] {
         f.Assign(ut);
         f.OpenRead();
-        ReadAllRecordsRaw(f);
+        const int64_t db = f.FileSize();
+        for (int64_t k = 0; k < db; ++k) f.ReadRaw(puffer.data());
         f.Close();
       },
       [&] { Cat({ut}); });
