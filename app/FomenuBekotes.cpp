@@ -8,6 +8,8 @@
 #include "core/dialogs/TReklamForm.h"
 #include "masterdata/TRendezForm.h"
 #include "masterdata/employees/TDRform.h"
+#include "masterdata/jobentries/TFEORform.h"
+#include "masterdata/otheremployers/TTFform.h"
 #include "masterdata/relationships/TJVvalForm.h"
 #include "ui/Form.h"
 
@@ -49,6 +51,14 @@ void FomenuCelokBekotese() {
   MenuCelBekotes(cel::TJVvalForm, [](JogviszonyValasztoOpciok& o) {
     const int32_t szures = o.szures == -1 ? ui::Ablak<TJVvalForm>().szures : o.szures;
     return JogviszonyValasztasa(szures).has_value();
+  });
+  MenuCelBekotes(cel::TFEORform, Modalis<TFEORform>);
+  MenuCelBekotes(cel::TTFform, [](Nincs&) {
+    auto& f = ui::Ablak<TTFform>();
+    f.dolgozo = 0;
+    f.jogviszony = 0;
+    f.ShowModal();
+    return true;
   });
   // The sorts' progress window is shown without waiting; each job closes it.
   MenuCelBekotes(cel::TRendezForm, [](Nincs&) {

@@ -23,6 +23,9 @@ bool LineMatches(const std::string& line, const std::string& text, const SearchO
         return eleje != std::string::npos && s.compare(eleje, t.size(), t) == 0;
       }
       [[fallthrough]];
+    case SearchMode::DigitsAtLineStart:
+      if (b.mode == SearchMode::DigitsAtLineStart && CsakSzamjegy(t)) return s.compare(0, t.size(), t) == 0;
+      [[fallthrough]];
     case SearchMode::Anywhere:
       break;
   }

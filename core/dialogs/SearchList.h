@@ -22,6 +22,8 @@ enum class SearchMode {
   FromColumn,       // starting at column `column` (0-based) or later
   DigitsAtStart,  // digits only: at the start of the line, after its leading blanks;
                    // any other text anywhere
+  DigitsAtLineStart,  // digits only: at the line's very first column (a serial right-aligned
+                      // in its column matches only when it fills it); any other text anywhere
 };
 
 struct SearchOptions {

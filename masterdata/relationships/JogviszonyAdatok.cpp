@@ -216,8 +216,8 @@ std::string ArvaUzenet(const JVtype& r) {
          "/" + std::to_string(r.jvssz) + ")";
 }
 
-int RogzitettHonap(int32_t ssz, int32_t jvssz) {
-  const KulcsEgyezes kulcs = JogviszonyKulcs(ssz, jvssz);
+namespace {
+int RogzitettHonap(const KulcsEgyezes& kulcs) {
   for (int ho = 1; ho <= 12; ++ho) {
     for (auto [nev, meret] : {std::pair{"BERJ", kBERJmeret}, std::pair{"HMID", kHMIDmeret}}) {
       RecordFile f(meret);
@@ -229,6 +229,14 @@ int RogzitettHonap(int32_t ssz, int32_t jvssz) {
     }
   }
   return 0;
+}
+}  // namespace
+
+int RogzitettHonap(int32_t ssz, int32_t jvssz) { return RogzitettHonap(JogviszonyKulcs(ssz, jvssz)); }
+
+int RogzitettHonap(int32_t ssz, int32_t jvssz, int32_t JVMssz) {
+  const KulcsEgyezes jv = JogviszonyKulcs(ssz, jvssz);
+  return RogzitettHonap([jv, JVMssz](const uint8_t* p) { return jv(p) && rec::GetI32(p + 8) == JVMssz; });
 }
 
 JogviszonyTorlesEredmeny JogviszonyTorles(int64_t n, int32_t ssz, int32_t jvssz) {

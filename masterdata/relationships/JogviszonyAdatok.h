@@ -102,6 +102,8 @@ std::string ArvaUzenet(const JVtype& r);
 // name relationship `jvssz` of employee `ssz`, checked month by month, results first; missing
 // month files are created empty. 0 when none.
 int RogzitettHonap(int32_t ssz, int32_t jvssz);
+// The same for job entry `JVMssz` of the relationship (the month records' third integer).
+int RogzitettHonap(int32_t ssz, int32_t jvssz, int32_t JVMssz);
 
 struct JogviszonyTorlesEredmeny {
   enum Allapot { Torolve, Rogzitett, NemTalalhato } allapot = Torolve;

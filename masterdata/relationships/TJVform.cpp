@@ -10,12 +10,15 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "masterdata/jobentries/TJVMform.h"
+#include "masterdata/jobentries/TJVMlapForm.h"
+#include "masterdata/otheremployers/TTFform.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
 #include "masterdata/relationships/TJVfoglForm.h"
 #include "masterdata/relationships/TJVlapForm.h"
 #include "ui/Messages.h"
 
-std::function<void()> JogviszonyMunkaSzerkesztes;
+std::function<void()> JogviszonyMunkaSzerkesztes = UjMunkaBejegyzesSzerkesztes;
 
 namespace {
 constexpr int kJogviszonyJog = 16;
@@ -31,9 +34,6 @@ TJVform::TJVform() : ui::Form("TJVform") {
   Label1.Font.FixedPitch = true;
   Label1.Caption = kJogviszonyListaFejlec;
   Lista.Font.FixedPitch = true;
-  // Their windows come with the job entries and the other employers; until then they stay in
-  // place, disabled.
-  KiegAdatGomb.Enabled = false;
   TobbesListaGomb.Enabled = false;
   BezarasGomb.Cancel = true;
 
@@ -46,6 +46,8 @@ TJVform::TJVform() : ui::Form("TJVform") {
   JVmasolasGomb.OnClick = On(&TJVform::JVmasolasGombClick);
   TorlesGomb.OnClick = On(&TJVform::TorlesGombClick);
   FoglGomb.OnClick = On(&TJVform::FoglGombClick);
+  KiegAdatGomb.OnClick = On(&TJVform::KiegAdatGombClick);
+  TobbesListaGomb.OnClick = On(&TJVform::TobbesListaGombClick);
   SegitsegGomb.OnClick = On(&TJVform::SegitsegGombClick);
   BezarasGomb.OnClick = On(&TJVform::BezarasGombClick);
 
@@ -114,8 +116,10 @@ int64_t TJVform::KijeloltBetoltes() {
 }
 
 void TJVform::ListaClick() {
+  TobbesListaGomb.Enabled = false;
   if (Lista.ItemIndex < 0) return;
   ui::Ablak<TJVlapForm>().pozicio = KijeloltBetoltes();
+  TobbesListaGomb.Enabled = Lista.ItemIndex >= 0 && JOGVISZrek.tobbesJV == 1;
 }
 
 void TJVform::ListaKeyPress(char& key) {
@@ -204,6 +208,29 @@ void TJVform::FoglGombClick() {
     FileHelyire(f.Path(), ok, false);
   }
   ui::Ablak<TJVfoglForm>().ShowModal();
+  Lista.SetFocus();
+}
+
+void TJVform::KiegAdatGombClick() {
+  if (Lista.ItemIndex < 0) {
+    ui::ShowMessage("Először válassza ki a megfelelő jogviszonyt!");
+  } else if (KijeloltBetoltes() >= 0) {
+    auto& f = ui::Ablak<TJVMform>();
+    f.ok = true;
+    f.ShowModal();
+  }
+  Lista.SetFocus();
+}
+
+void TJVform::TobbesListaGombClick() {
+  if (Lista.ItemIndex < 0) {
+    ui::ShowMessage("Először válassza ki a megfelelő jogviszonyt!");
+  } else if (KijeloltBetoltes() >= 0) {
+    auto& f = ui::Ablak<TTFform>();
+    f.dolgozo = JOGVISZrek.ssz;
+    f.jogviszony = JOGVISZrek.jvssz;
+    f.ShowModal();
+  }
   Lista.SetFocus();
 }
 

@@ -10,8 +10,7 @@
 #include "ui/Form.h"
 
 // The job-entry editor of a new relationship: shown with `JOGVMUNKrek` prepared (serial 1, the
-// relationship's validity). Connected by the job entries' own windows; unset, the relationship
-// gets its first entry there later.
+// relationship's validity).
 extern std::function<void()> JogviszonyMunkaSzerkesztes;
 
 class TJVform : public ui::Form {
@@ -39,6 +38,8 @@ class TJVform : public ui::Form {
   void JVmasolasGombClick();
   void TorlesGombClick();
   void FoglGombClick();
+  void KiegAdatGombClick();
+  void TobbesListaGombClick();
   void SegitsegGombClick();
   void BezarasGombClick();
 

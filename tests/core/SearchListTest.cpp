@@ -32,6 +32,9 @@ TEST(SearchList, SearchVariantsFindTheirLines) {
       {"digits at the start, not inside", {SearchMode::DigitsAtStart}, "05", 0, -1},
       {"digits at the start, the code", {SearchMode::DigitsAtStart}, "105", 0, 0},
       {"letters anywhere", {SearchMode::DigitsAtStart}, "kft", 0, 2},
+      {"digits at the first column: a right-aligned serial does not match", {SearchMode::DigitsAtLineStart}, "12", 0, -1},
+      {"digits at the first column: leading blanks", {SearchMode::DigitsAtLineStart}, "  1", 0, 0},
+      {"digits at the first column: letters anywhere", {SearchMode::DigitsAtLineStart}, "kft", 0, 2},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);

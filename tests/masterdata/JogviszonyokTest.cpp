@@ -10,6 +10,7 @@
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/employees/TDRform.h"
+#include "masterdata/jobentries/TJVMlapForm.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
 #include "masterdata/relationships/TJVfoglForm.h"
 #include "masterdata/relationships/TJVform.h"
@@ -312,6 +313,13 @@ TEST_F(Jogviszonyok, FirstAndSecondRelationshipThroughTheEmployeeList) {
         lap("0 -20-150301-001")(f);
         h::Click(f.RogzitesGomb);
       });
+      // The new relationship's first job entry is edited at once.
+      h::OnShow<TJVMlapForm>([](TJVMlapForm& m) {
+        EXPECT_EQ(m.EJVMssz.Text, "ÚJ!");
+        EXPECT_EQ(m.EErvKezd.Text, "2015.03.01");
+        h::Select(m.CBmido, 1);
+        h::Click(m.RogzitesGomb);
+      });
       h::Click(jv.HozzaadGomb);
       ASSERT_EQ(jv.Lista.Items.Count(), 1);
       h::OnShow<TJVlapForm>([&](TJVlapForm& f) {
@@ -349,7 +357,13 @@ TEST_F(Jogviszonyok, FirstAndSecondRelationshipThroughTheEmployeeList) {
   EXPECT_EQ(j[0].ssz, 7);
   EXPECT_EQ(j[1].azon, "0-20-150301-002");
   EXPECT_EQ(j[1].jvssz, 2);
-  EXPECT_TRUE(Olvas<JVMtype>(EvFajl("JOGVMUNK.DTA")).empty());  // the entry editor is not connected
+  auto m = Olvas<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  ASSERT_EQ(m.size(), 1u);  // only the relationship that was added has its entry
+  EXPECT_EQ(m[0].ssz, 7);
+  EXPECT_EQ(m[0].jvssz, 1);
+  EXPECT_EQ(m[0].JVMssz, 1);
+  EXPECT_EQ(m[0].egyediSsz, 1);
+  EXPECT_EQ(m[0].hetiora, 40);
   EXPECT_TRUE(h::WasShown("Van már a dolgozónak jogviszonya, ezért a sorszámot megváltoztattam!"));
   EXPECT_TRUE(kit::AllAnswered());
 }

@@ -1,0 +1,112 @@
+#include "masterdata/jobentries/FeorTabla.h"
+
+#include <algorithm>
+
+#include "core/files/IoError.h"
+#include "core/files/OpenForBlock.h"
+#include "core/files/TextFile.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+
+namespace {
+
+constexpr size_t kKodSzel = 8, kNevSzel = 60;
+constexpr size_t kUjkodOszlop = 51, kEredmenySzel = 49;
+
+// Cut or padded to exactly `szel`, leading blanks kept: the codes' columns stay in place.
+std::string Pontosan(const std::string& s, size_t szel) {
+  std::string t = s.substr(0, szel);
+  t.resize(szel, ' ');
+  return t;
+}
+
+std::vector<std::string> Sorok(const std::string& szoveg) {
+  std::vector<std::string> v;
+  size_t eleje = 0;
+  while (eleje < szoveg.size()) {
+    size_t vege = szoveg.find('\n', eleje);
+    if (vege == std::string::npos) vege = szoveg.size();
+    std::string sor = szoveg.substr(eleje, vege - eleje);
+    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+    v.push_back(sor);
+    eleje = vege + 1;
+  }
+  return v;
+}
+
+bool CsakSzamjegy(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+const char* const kFeorListaFejlec = "Régi FEOR Megnevezés                              Új FEOR  Megnevezés";
+
+std::string FeorListaSor(const FEORtype& r) {
+  return (" " + Pontosan(r.regikod, kKodSzel)).substr(0, 9) + " " + BalraIgazitVag(r.reginev, 40) + " " +
+         Pontosan(r.ujkod, kKodSzel) + " " + BalraIgazitVag(r.ujnev, 40);
+}
+
+std::vector<std::string> FeorLista() {
+  std::vector<std::string> v;
+  FEORTABLnyitas();
+  OpenForBlock z(FEORTABLfile);
+  for (const auto& raw : ReadAllRecordsRaw(FEORTABLfile)) {
+    FEORtype r;
+    r.FromBytes(raw.data());
+    v.push_back(FeorListaSor(r));
+  }
+  z.Close();
+  return v;
+}
+
+std::string FeorEredmeny(const std::string& sor) {
+  return Pontosan(sor.size() > kUjkodOszlop ? sor.substr(kUjkodOszlop) : std::string(), kEredmenySzel);
+}
+
+FeorImportEredmeny FeorImport(const std::string& txtUtvonal) {
+  FeorImportEredmeny e;
+  std::string szoveg;
+  try {
+    szoveg = ReadFilePatiently(txtUtvonal, false);
+  } catch (const IoError&) {
+    e.olvashato = false;
+    return e;
+  }
+  FEORTABLnyitas();
+  OpenForBlock z(FEORTABLfile);
+  std::vector<std::string> kodok;
+  for (const auto& raw : ReadAllRecordsRaw(FEORTABLfile)) {
+    FEORtype r;
+    r.FromBytes(raw.data());
+    kodok.push_back(Pontosan(r.ujkod, kKodSzel));
+  }
+  for (const std::string& sor : Sorok(szoveg)) {
+    if (Levag(sor).empty()) continue;
+    const std::string kod = Levag(TabMezo(0, 3, 0, sor));
+    const std::string nev = JobbLevag(TabMezo(0, 4, 0, sor));
+    if (std::count(sor.begin(), sor.end(), '\t') < 3 || !CsakSzamjegy(kod) || kod.size() > kKodSzel ||
+        nev.size() > kNevSzel) {
+      ++e.hibas;
+      continue;
+    }
+    FEORtype r;
+    r.regikod = std::string(kKodSzel, ' ');
+    r.reginev = std::string(kNevSzel, ' ');
+    r.ujkod = Pontosan(kod, kKodSzel);
+    r.ujnev = Pontosan(nev, kNevSzel);
+    if (std::find(kodok.begin(), kodok.end(), r.ujkod) != kodok.end()) continue;
+    FEORTABLfile.Seek(FEORTABLfile.FileSize());
+    FEORTABLfile.Write(r);
+    kodok.push_back(r.ujkod);
+    ++e.felvitt;
+  }
+  z.Close();
+  return e;
+}
+
+std::string FeorImportUzenet(const FeorImportEredmeny& e) {
+  std::string s = std::to_string(e.felvitt) + " tételt felvittem.";
+  if (e.hibas > 0) s += " " + std::to_string(e.hibas) + " hibás sort kihagytam.";
+  return s;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// "Többes foglalkoztatók": the company's database of other employers (`dolgozo` 0) or the other
+// employers of one relationship, with adding, changing and deleting them.
+#include <cstdint>
+
+#include "core/dialogs/ExtListBox.h"
+#include "ui/Form.h"
+
+class TTFform : public ui::Form {
+ public:
+  TTFform();
+
+  int32_t dolgozo = 0;     // 0: the database; else the relationship's employee
+  int32_t jogviszony = 0;  // the relationship's number
+
+  ui::Label Label1{*this, "Label1"};
+  TExtListBox Lista{*this, "Lista"};
+  ui::Label Label2{*this, "Label2"};
+  ui::Button HozzaadGomb{*this, "HozzaadGomb", "&Hozzáad"};
+  ui::Button ModositGomb{*this, "ModositGomb", "&Módosít"};
+  ui::Button TorlesGomb{*this, "TorlesGomb", "&Töröl"};
+  ui::Button BezarasGomb{*this, "BezarasGomb", "&Bezárás"};
+
+  void FormActivate();
+  void ListaFeltoltes();
+  void ListaClick();
+  void ListaKeyPress(char& key);
+  void HozzaadGombClick();
+  void ModositGombClick();
+  void TorlesGombClick();
+  void BezarasGombClick();
+
+ private:
+  int32_t KijeloltSsz() const;
+  int pozi = -1;
+};

@@ -1,0 +1,124 @@
+#include "masterdata/otheremployers/TTFlapForm.h"
+
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/codes/Kodtablak.h"
+#include "masterdata/otheremployers/TFelbukkano.h"
+#include "masterdata/otheremployers/TobbesFoglalkoztatok.h"
+#include "platform/Encoding.h"
+#include "ui/Messages.h"
+
+namespace {
+constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
+}  // namespace
+
+TTFlapForm::TTFlapForm() : ui::Form("TTFlapForm") {
+  Caption = "Többes foglalkoztató adatlapja";
+  KeyPreview = true;
+  Enev.MaxLength = 40;
+  Eadoazon.EditMask = "9999999999;1; ";
+  Eadoszam.EditMask = "99999999-9-99;1; ";
+  EIRSZ.MaxLength = 4;
+  Evaros.MaxLength = 25;
+  Eutca.MaxLength = 25;
+  for (auto* e : {&Ehazsz, &Eepul, &ELH, &Eem, &Eajto}) e->MaxLength = 8;
+  for (auto* e : {&EKezd, &EVege}) e->EditMask = kDatumMaszk;
+  CBjell.Items.Assign(KozteruletJellegTabla());
+  CBjell.Style = ui::ComboBox::Styles::DropDownList;
+  RBszekhely.Checked = true;
+  MegseGomb.Cancel = true;
+
+  using T = TFtype;
+  kotes_.Trimmed(Enev, &T::nev, 40)
+      .MaskText(Eadoazon, &T::adoazon)
+      .MaskText(Eadoszam, &T::adoszam)
+      .Trimmed(Evaros, &T::varos, 40)
+      .Trimmed(Eutca, &T::utca, 25)
+      .Index(CBjell, &T::jell)
+      .Trimmed(Ehazsz, &T::hazsz, 8)
+      .Trimmed(Eepul, &T::epul, 8)
+      .Trimmed(ELH, &T::lh, 8)
+      .Trimmed(Eem, &T::em, 8)
+      .Trimmed(Eajto, &T::ajto, 8)
+      .MaskText(EKezd, &T::kezd)
+      .MaskText(EVege, &T::vege);
+
+  OnActivate = On(&TTFlapForm::FormActivate);
+  OnKeyDown = On(&TTFlapForm::FormKeyDown);
+  Enev.OnKeyDown = On(&TTFlapForm::EnevKeyDown);
+  RogzitesGomb.OnClick = On(&TTFlapForm::RogzitesGombClick);
+  MegseGomb.OnClick = On(&TTFlapForm::MegseGombClick);
+
+  Width = 720;
+  for (auto* e : {&EKezd, &EVege, &Eadoszam, &Eadoazon}) e->Width = 130;
+  auto& l = Layout();
+  auto& g = l.Grid();
+  g.Cell(0, 0, LNev).Cell(0, 1, Enev, 1, 5);
+  g.Cell(1, 0, LAdoazon).Cell(1, 1, Eadoazon).Cell(1, 2, LAdoszam).Cell(1, 3, Eadoszam);
+  g.Cell(2, 0, RBszekhely).Cell(2, 1, RBlakohely);
+  g.Cell(3, 0, LIRSZ).Cell(3, 1, EIRSZ).Cell(3, 2, LVaros).Cell(3, 3, Evaros, 1, 3);
+  g.Cell(4, 0, LUtca).Cell(4, 1, Eutca, 1, 3).Cell(4, 4, LJell).Cell(4, 5, CBjell);
+  g.Cell(5, 0, LHazsz).Cell(5, 1, Ehazsz).Cell(5, 2, LEpul).Cell(5, 3, Eepul).Cell(5, 4, LLH).Cell(5, 5, ELH);
+  g.Cell(6, 0, LEm).Cell(6, 1, Eem).Cell(6, 2, LAjto).Cell(6, 3, Eajto);
+  g.Cell(7, 0, LKezd).Cell(7, 1, EKezd).Cell(7, 2, LVege).Cell(7, 3, EVege);
+  l.Buttons().Add(RogzitesGomb).Add(MegseGomb);
+}
+
+void TTFlapForm::FormActivate() {
+  Betoltes();
+  Enev.SetFocus();
+}
+
+void TTFlapForm::Betoltes() {
+  const TFtype& r = TOBBESFOGLrek;
+  kotes_.Show(r);
+  EIRSZ.Text = Levag(r.irsz);
+  RBlakohely.Checked = r.lakohely;
+  RBszekhely.Checked = !r.lakohely;
+}
+
+void TTFlapForm::Mentes() {
+  TFtype& r = TOBBESFOGLrek;
+  kotes_.Store(r);
+  r.irsz = platform::UpperCase(EIRSZ.Text).substr(0, 8);
+  r.epul = platform::UpperCase(r.epul);
+  r.lh = platform::UpperCase(r.lh);
+  r.lakohely = RBlakohely.Checked;
+  r.dolgozo = dolgozo;
+  r.jogviszony = jogviszony;
+}
+
+void TTFlapForm::RogzitesGombClick() {
+  Mentes();
+  TFtype uj = TOBBESFOGLrek;
+  if (TobbesRogzites(uj, pozicio) == TobbesRogzitesEredmeny::NemTalalhato)
+    ui::ShowMessage("Nem tudom visszatárolni az adatokat, kérem rögzítse újra!");
+  else
+    TOBBESFOGLrek = uj;
+  ModalResult = ui::mrOk;
+}
+
+void TTFlapForm::EnevKeyDown(int& key, ui::Shift) {
+  if (key != ui::VK_F1 || dolgozo == 0) return;
+  key = 0;
+  const auto valasz = FelbukkanoValasztas(kTobbesValasztoFejlec, TobbesLista(0, 0, true));
+  if (!valasz) return;
+  TFtype r;
+  if (!TobbesOlvasas(0, SzogletesSzam(*valasz), r)) return;
+  // The edited record keeps its serial: it is found again by it when written back.
+  if (pozicio >= 0) r.ssz = TOBBESFOGLrek.ssz;
+  r.dolgozo = dolgozo;
+  r.jogviszony = jogviszony;
+  TOBBESFOGLrek = r;
+  Betoltes();
+}
+
+void TTFlapForm::MegseGombClick() { ModalResult = ui::mrCancel; }
+
+void TTFlapForm::FormKeyDown(int& key, ui::Shift shift) {
+  if (EnterToNext(key, shift)) return;
+  if (key == ui::VK_ESCAPE) {
+    key = 0;
+    MegseGombClick();
+  }
+}

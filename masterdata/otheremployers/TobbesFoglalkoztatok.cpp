@@ -1,0 +1,109 @@
+#include "masterdata/otheremployers/TobbesFoglalkoztatok.h"
+
+#include "core/dialogs/SearchList.h"
+#include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/OpenForBlock.h"
+#include "core/files/RekordMuveletek.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+
+namespace {
+
+KulcsEgyezes TobbesKulcs(int32_t dolgozo, int32_t jogviszony, int32_t ssz) {
+  return Kulcs<TFtype>(
+      [=](const TFtype& r) { return r.dolgozo == dolgozo && r.jogviszony == jogviszony && r.ssz == ssz; });
+}
+
+std::vector<TFtype> Rekordok(RecordFile& f) {
+  std::vector<TFtype> v;
+  for (const auto& raw : ReadAllRecordsRaw(f)) {
+    TFtype r;
+    r.FromBytes(raw.data());
+    v.push_back(r);
+  }
+  return v;
+}
+
+// Points the shared file variable at the file of `dolgozo` and opens it.
+void Nyitas(int32_t dolgozo) {
+  TOBBESFOGLfile.Assign(TobbesFajl(dolgozo));
+  TOBBESFOGLnyitas();
+}
+
+}  // namespace
+
+const char* const kTobbesListaFejlec = "SSz. Név                            Adószám       Kezdete      Vége";
+const char* const kTobbesValasztoFejlec =
+    "SSz. Foglalkoztató neve             Adószám         Érv.kezd.  Érv.vége   /";
+
+std::string TobbesFajl(int32_t dolgozo) {
+  return EvFajl(dolgozo != 0 ? "TOBBESFOGL_DOLG.DTA" : "TOBBESFOGL.DTA");
+}
+
+std::string TobbesListaSor(const TFtype& r, int64_t n) {
+  const std::string adoszam = Levag(r.adoazon).empty() ? r.adoszam : r.adoazon;
+  return JobbraIgazit(std::to_string(r.ssz), 4) + " " + BalraIgazitVag(r.nev, 30) + " " +
+         BalraIgazitVag(adoszam, 13) + " " + r.kezd + " " + r.vege + "         " + ListLine("", n);
+}
+
+std::vector<std::string> TobbesLista(int32_t dolgozo, int32_t jogviszony, bool mind) {
+  std::vector<std::string> v;
+  Nyitas(dolgozo);
+  OpenForBlock z(TOBBESFOGLfile);
+  const auto rekordok = Rekordok(TOBBESFOGLfile);
+  z.Close();
+  for (size_t n = 0; n < rekordok.size(); ++n) {
+    const TFtype& r = rekordok[n];
+    if (mind || (r.dolgozo == dolgozo && r.jogviszony == jogviszony))
+      v.push_back(TobbesListaSor(r, static_cast<int64_t>(n)));
+  }
+  return v;
+}
+
+bool TobbesOlvasas(int32_t dolgozo, int64_t n, TFtype& r) {
+  Nyitas(dolgozo);
+  OpenForBlock z(TOBBESFOGLfile);
+  if (n < 0 || n >= TOBBESFOGLfile.FileSize()) return false;
+  TOBBESFOGLfile.Seek(n);
+  TOBBESFOGLfile.Read(r);
+  z.Close();
+  return true;
+}
+
+TobbesRogzitesEredmeny TobbesRogzites(TFtype& r, int64_t& pozicio) {
+  Nyitas(r.dolgozo);
+  OpenForBlock z(TOBBESFOGLfile);
+  if (pozicio >= 0) {
+    const bool megvan = RekordVisszairas(TOBBESFOGLfile, pozicio, r, TobbesKulcs(r.dolgozo, r.jogviszony, r.ssz));
+    z.Close();
+    return megvan ? TobbesRogzitesEredmeny::Modositva : TobbesRogzitesEredmeny::NemTalalhato;
+  }
+  int32_t ssz = 1;
+  for (const TFtype& d : Rekordok(TOBBESFOGLfile))
+    if (d.dolgozo == r.dolgozo && d.jogviszony == r.jogviszony && d.ssz >= ssz) ssz = d.ssz + 1;
+  r.ssz = ssz;
+  TOBBESFOGLfile.Seek(TOBBESFOGLfile.FileSize());
+  TOBBESFOGLfile.Write(r);
+  pozicio = TOBBESFOGLfile.FilePos() - 1;
+  z.Close();
+  return TobbesRogzitesEredmeny::Felveve;
+}
+
+bool TobbesTorles(int64_t n, int32_t dolgozo, int32_t jogviszony, int32_t ssz) {
+  // Closing the gap rewrites the file: no other workstation may write it meanwhile.
+  ExclusiveLock zar(CegUtvonal());
+  const KulcsEgyezes kulcs = TobbesKulcs(dolgozo, jogviszony, ssz);
+  Nyitas(dolgozo);
+  OpenForBlock z(TOBBESFOGLfile);
+  n = RekordUjrakeres(TOBBESFOGLfile, n, kulcs);
+  if (n < 0) return false;
+  TFtype r;
+  TOBBESFOGLfile.Seek(n);
+  TOBBESFOGLfile.Read(r);
+  TarbaIrasEgyszer(EvFajl(dolgozo != 0 ? "TOBBESFOGL_DOLGTORL.DTA" : "TOBBESFOGLTORL.DTA"), r);
+  const bool torolve = RekordTorlesKulccsal(TOBBESFOGLfile, n, kulcs);
+  z.Close();
+  return torolve;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The other employers without their windows: the company's database ("TOBBESFOGL.DTA", employee
+// 0) and those of the relationships ("TOBBESFOGL_DOLG.DTA"), their list lines, recording and
+// deleting them. Every routine names the file it works on from the employee code, so a write never
+// lands in the file another window pointed the shared file variable at.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "masterdata/Rekordok.h"
+
+extern const char* const kTobbesListaFejlec;
+extern const char* const kTobbesValasztoFejlec;
+
+// W/C/Y/"TOBBESFOGL_DOLG.DTA" for an employee, W/C/Y/"TOBBESFOGL.DTA" for the database (0).
+std::string TobbesFajl(int32_t dolgozo);
+// The list line of `r`, record `n` of its file.
+std::string TobbesListaSor(const TFtype& r, int64_t n);
+// The lines of the records of employee `dolgozo`, relationship `jogviszony` in the file of the
+// employee code, in file order; with `mind` every record of that file.
+std::vector<std::string> TobbesLista(int32_t dolgozo, int32_t jogviszony, bool mind = false);
+// Record `n` of the file of `dolgozo`; false when there is none.
+bool TobbesOlvasas(int32_t dolgozo, int64_t n, TFtype& r);
+
+enum class TobbesRogzitesEredmeny { Felveve, Modositva, NemTalalhato };
+// Stores `r` into the file of `r.dolgozo`. A new one (`pozicio` -1) gets the next serial of its
+// employee and relationship and is appended; an existing one is written over the record of the
+// same employee, relationship and serial, found again when the file has moved.
+TobbesRogzitesEredmeny TobbesRogzites(TFtype& r, int64_t& pozicio);
+
+// Moves the record of `dolgozo`, `jogviszony` and `ssz`, expected at record `n`, into the store
+// of its file ("TOBBESFOGL_DOLGTORL.DTA" or "TOBBESFOGLTORL.DTA") and closes the gap; false when
+// it is gone.
+bool TobbesTorles(int64_t n, int32_t dolgozo, int32_t jogviszony, int32_t ssz);
