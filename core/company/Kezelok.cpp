@@ -181,14 +181,14 @@ bool JogEllenorzes(const std::vector<JLSTtype>& jogok, int32_t o, int32_t c, int
   return JogTabla(jogok).Ellenorzes(o, c, r);
 }
 
-std::vector<JLSTtype> JogokBeolvasasa() {
+std::vector<JLSTtype> JogokBeolvasasa(std::optional<int32_t> csakKezelo) {
   JLSTnyitas();
   OpenForBlock nyitva(JLSTfile);
   std::vector<JLSTtype> v;
   int64_t n = JLSTfile.FileSize();
   for (int64_t i = 0; i < n; ++i) {
     JLSTfile.Read(JLSTrek);
-    v.push_back(JLSTrek);
+    if (!csakKezelo || JLSTrek.kezelo == *csakKezelo) v.push_back(JLSTrek);
   }
   nyitva.Close();
   return v;
@@ -196,7 +196,8 @@ std::vector<JLSTtype> JogokBeolvasasa() {
 
 bool JogEllenorzes(int32_t o, int32_t c, int32_t r) {
   if (o == kRendszerOperator) return true;
-  return JogEllenorzes(JogokBeolvasasa(), o, c, r);
+  // Only the operator's own records take part in the decision, so only they are kept.
+  return JogEllenorzes(JogokBeolvasasa(o), o, c, r);
 }
 
 void JogTarolas(int32_t o, int32_t c, int32_t r, bool engedelyezett) {

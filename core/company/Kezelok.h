@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <optional>
 #include <vector>
 
 #include "core/files/AdatFajlok.h"
@@ -55,7 +56,8 @@ bool JogEllenorzes(int32_t kezelo, int32_t ceg, int32_t jog);
 // Stores one right: the first record of (operator, company, right) is changed in place,
 // otherwise a record is appended. Works through the right buffer `JLSTrek`.
 void JogTarolas(int32_t kezelo, int32_t ceg, int32_t jog, bool engedelyezett);
-std::vector<JLSTtype> JogokBeolvasasa();
+// Every right record in file order; with `csakKezelo`, only that operator's records.
+std::vector<JLSTtype> JogokBeolvasasa(std::optional<int32_t> csakKezelo = std::nullopt);
 
 // --- Operator file ------------------------------------------------------------------------
 
