@@ -10,6 +10,7 @@
 #include "core/company/Kezelok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
+#include "masterdata/employees/DolgozoLista.h"
 #include "masterdata/wageitems/JogcimRendezes.h"
 #include "core/files/RekordRendezes.h"
 #include "core/print/NyomtUnit.h"
@@ -159,6 +160,23 @@ std::vector<Sor> TorzsfajlokOlvasasa(const Ceg& c) {
     sorok.push_back(std::move(s));
   }
   return sorok;
+}
+
+Sor DolgozoLista(const Ceg& c) {
+  Sor s = Uj("employee list: every line, by name", c.dolgozok);
+  const std::string ut = EvFajl("DOLGOZOK.DTA");
+  Meres(s, [&] { DolgozoListaKeszites(ut, DolgozoSzuro{}, 1, 2015); }, [&] { Cat({ut}); });
+  return s;
+}
+
+Sor DolgozoListaSzurve(const Ceg& c) {
+  Sor s = Uj("employee list: name filter and the age filter", c.dolgozok);
+  const std::string ut = EvFajl("DOLGOZOK.DTA");
+  DolgozoSzuro sz;
+  sz.nev = "KOV";
+  sz.korhatar = true;
+  Meres(s, [&] { DolgozoListaKeszites(ut, sz, 0, 2015); }, [&] { Cat({ut}); });
+  return s;
 }
 
 Sor RegiszterLista(const Ceg& c) {

@@ -17,6 +17,8 @@ Sor HaviAdatokRendezeseSor(const Ceg& c);
 Sor JogcimlistaRendezese(const Ceg& c);
 Sor CegRegiszterRendezese(const Ceg& c);
 std::vector<Sor> TorzsfajlokOlvasasa(const Ceg& c);
+Sor DolgozoLista(const Ceg& c);
+Sor DolgozoListaSzurve(const Ceg& c);
 Sor RegiszterLista(const Ceg& c);
 
 // The data and print layers at a size of their own (records, files, rows, pages).

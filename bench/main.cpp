@@ -153,6 +153,8 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::JogcimlistaRendezese(c));
   jelent(bench::CegRegiszterRendezese(c));
   for (auto& s : bench::TorzsfajlokOlvasasa(c)) jelent(std::move(s));
+  jelent(bench::DolgozoLista(c));
+  jelent(bench::DolgozoListaSzurve(c));
   jelent(bench::RegiszterLista(c));
 
   std::vector<long long> meretek{rekordok};
