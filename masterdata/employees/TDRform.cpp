@@ -10,6 +10,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/employees/TDRlapForm.h"
+#include "masterdata/garnishments/TTKform.h"
 #include "masterdata/relationships/TJVform.h"
 #include "platform/Encoding.h"
 #include "ui/Messages.h"
@@ -63,7 +64,7 @@ TDRform::TDRform() : ui::Form("TDRform") {
   }
   // The windows of these come with their own parts of the program; until then they stay in
   // place, disabled.
-  for (auto* g : {&BankszamlakGomb, &TartkotGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb, &NyitoGomb, &NyomtatGomb})
+  for (auto* g : {&BankszamlakGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb, &NyitoGomb, &NyomtatGomb})
     g->Enabled = false;
   BezarasGomb.Cancel = false;
 
@@ -85,6 +86,7 @@ TDRform::TDRform() : ui::Form("TDRform") {
   BezarasGomb.OnClick = On(&TDRform::BezarasGombClick);
   SegitsegGomb.OnClick = On(&TDRform::SegitsegGombClick);
   JVgomb.OnClick = On(&TDRform::JVgombClick);
+  TartkotGomb.OnClick = On(&TDRform::TartkotGombClick);
   search_.OnSelect = [this] {
     ListaPoz = Lista.ItemIndex;
     ListaClick();
@@ -310,6 +312,16 @@ void TDRform::JVgombClick() {
   if (!KijeloltDolgozo()) return;
   JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
   ui::Ablak<TJVform>().ShowModal();
+  Lista.SetFocus();
+}
+
+void TDRform::TartkotGombClick() {
+  if (search_.RecordNumber() < 0) {
+    ui::ShowMessage("Először jelölje ki a listában, melyiket!");
+    return;
+  }
+  if (!KijeloltDolgozo()) return;
+  ui::Ablak<TTKform>().ShowModal();
   Lista.SetFocus();
 }
 

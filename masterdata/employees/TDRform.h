@@ -67,6 +67,7 @@ class TDRform : public ui::Form {
   void BezarasGombClick();
   void SegitsegGombClick();
   void JVgombClick();
+  void TartkotGombClick();
 
  private:
   DolgozoSzuro Szuro();
