@@ -7,7 +7,10 @@
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/garnishments/Letiltasok.h"
+#include "masterdata/employees/TDRform.h"
 #include "masterdata/garnishments/TTKBform.h"
+#include "masterdata/garnishments/TTKBlapForm.h"
+#include "masterdata/garnishments/TTKMlistaForm.h"
 #include "masterdata/garnishments/TTKform.h"
 #include "masterdata/garnishments/TTKlapForm.h"
 #include "platform/Os.h"
@@ -307,4 +310,53 @@ TEST_F(Letiltasok, HistorySectionsAndTheEntryMonth) {
                          "---------- Aktuális év -----------",
                          "2015.02        5'000,00   1  1",
                      }));
+}
+
+TEST_F(Letiltasok, FromTheEmployeeListThroughSplitsHistoryAndDeletion) {
+  BelepesAllapot = 101;
+  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {DOLGOZOKrek});
+  Fajl<TKtype>(TkFajl(), {Tk(7, "A", 100000, 100000), Tk(7, "B")});
+  MozgasFajl(CegFajl("TARTKOTMOZG.DTA"), {Mozgas(56, 7, 2015, 2, "A", 5000)});
+  kit::Drive<TDRform>([](TDRform& l) {
+    h::Select(l.Lista, 0);
+    ASSERT_TRUE(l.TartkotGomb.Enabled);
+    h::OnShow<TTKform>([](TTKform& f) {
+      EXPECT_EQ(f.Caption, "Letiltások / tartási kötelezettségek (7) Kiss Anna");
+      ASSERT_EQ(f.Lista.Items.Count(), 2);
+      EXPECT_EQ(f.Lista.ItemIndex, 0);  // the remembered line
+      h::Select(f.Lista, 0);
+      h::OnShow<TTKBform>([](TTKBform& b) {
+        h::OnShow<TTKBlapForm>([](TTKBlapForm& lap) {
+          EXPECT_EQ(lap.Ehatsz.Text, "A");
+          h::Fill(lap.Emegn, "Tartásdíj");
+          h::Fill(lap.Eszaz, "100");
+          h::Click(lap.RogzitesGomb);
+        });
+        h::Click(b.HozzaadGomb);
+        EXPECT_EQ(b.Lista.Items.Count(), 1);
+        h::Click(b.BezarasGomb);
+      });
+      h::Click(f.BontasGomb);
+      h::Select(f.Lista, 0);
+      h::OnShow<TTKMlistaForm>([](TTKMlistaForm& m) {
+        EXPECT_EQ(m.Lista.Items[m.Lista.Items.Count() - 1], "2015.02        5'000,00   1  1");
+        h::Click(m.BezarasGomb);
+      });
+      h::Click(f.ReszletekGomb);
+      h::Select(f.Lista, 1);
+      h::QueueYes();
+      h::Click(f.TorlesGomb);
+      EXPECT_EQ(f.Lista.Items.Count(), 1);
+      h::Click(f.BezarasGomb);
+    });
+    h::Click(l.TartkotGomb);
+  });
+  EXPECT_TRUE(h::WasShown("Biztosan törölni szeretné a bejegyzést?"));
+  EXPECT_EQ(Hatszok(TkFajl()), (std::vector<std::string>{"7:A"}));
+  const auto b = Olvas<TKBtype>(TkbFajl());
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].bssz, 1);
+  EXPECT_EQ(b[0].hatsz, HatszIgazitas("A"));
+  EXPECT_EQ(b[0].szaz, 100);
+  EXPECT_TRUE(kit::AllAnswered());
 }

@@ -11,6 +11,7 @@
 #include "masterdata/worknumbers/Munkaszamok.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "masterdata/worknumbers/TMHSZrekLapForm.h"
+#include "masterdata/worknumbers/TMSZHokoziMasForm.h"
 #include "masterdata/worknumbers/TMUSZlapForm.h"
 #include "masterdata/worknumbers/TMHSZreszlForm.h"
 #include "masterdata/worknumbers/TMunkaSZform.h"
@@ -254,4 +255,57 @@ TEST_F(Munkaszamok, WorkNumbersAreStoredChangedAndDeletedWithTheirLogEntries) {
   EXPECT_EQ(MunkaszamNevKeres("A10"), BalraIgazit("Alagút", 40));
   EXPECT_EQ(Naplo(), (std::vector<std::string>{"Munkaszám felvitele: A10", "Munkaszám módosítása: M1",
                                                "Munkaszám törlése: M2"}));
+}
+
+TEST_F(Munkaszamok, OpeningARelationshipAndCopyingThroughTheMonthlyWindow) {
+  DOLGOZOKtype d;
+  d.ssz = 7;
+  d.vez_nev1 = "Kiss";
+  d.ker_nev1 = "Anna";
+  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {d});
+  Fajl<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(7, 1, "2015.01.01", UresDatum)});
+  Fajl<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 100)});
+  MunkaDatum = "2015.04.10";
+  kit::Drive<THaviMSZform>([](THaviMSZform& f) {
+    ASSERT_EQ(f.Lista.Items.Count(), 1);
+    h::Select(f.Lista, 0);
+    h::OnShow<TMHSZreszlForm>([](TMHSZreszlForm& r) {
+      EXPECT_EQ(r.Caption, "Részletes havi adatok: Március, Kiss Anna");
+      h::Select(r.Lista, 0);
+      h::OnShow<TMHSZrekLapForm>([](TMHSZrekLapForm& lap) {
+        EXPECT_EQ(lap.Ehonap.Text, "3");
+        h::Fill(lap.Earany, "60");
+        h::Click(lap.RogzitesGomb);
+      });
+      h::Click(r.ModositasGomb);
+      h::OnShow<TMHSZrekLapForm>([](TMHSZrekLapForm& lap) {
+        h::Fill(lap.Ekod, "M2");
+        h::Click(lap.RogzitesGomb);
+      });
+      h::Click(r.HozzaadGomb);
+      h::Click(r.BezarasGomb);
+    });
+    h::Click(f.MegnyitasGomb);
+    EXPECT_NE(f.Lista.Items[0].find("2 felé bontva"), std::string::npos);
+    h::Select(f.HonapCombo, 4);
+    EXPECT_EQ(f.Lista.Items[0].find("felé bontva"), std::string::npos);
+    h::OnShow<TMSZHokoziMasForm>([](TMSZHokoziMasForm& m) {
+      EXPECT_EQ(m.ForrasCombo.ItemIndex, 3);
+      EXPECT_EQ(m.CelCombo.ItemIndex, 4);
+      h::QueueYes();
+      h::Click(m.RogzitesGomb);
+      EXPECT_TRUE(h::WasShown("A másolás megtörtént (2 tétel)."));
+      EXPECT_EQ(m.Folyamat.Position, 0);
+      h::Check(m.CBelozoEv, true);
+      EXPECT_EQ(m.ForrasCombo.ItemIndex, 12);
+      EXPECT_FALSE(m.ForrasCombo.Enabled);
+      h::Click(m.MegseGomb);
+    });
+    h::Click(f.MasolasGomb);
+    EXPECT_NE(f.Lista.Items[0].find("2 felé bontva"), std::string::npos);
+    h::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(h::WasShown("Biztosan másolhatom?"));
+  EXPECT_EQ(Sorok(MSZHFajl(4)), (std::vector<std::string>{"7/1 M1 60", "7/1 M2 40"}));
+  EXPECT_TRUE(kit::AllAnswered());
 }
