@@ -26,23 +26,6 @@ namespace {
 
 std::string Szamozott(int64_t n) { return "[" + std::to_string(n) + "]"; }
 
-template <class R>
-std::vector<R> Rekordok(const std::string& utvonal) {
-  std::vector<R> v;
-  if (!os::FileExists(utvonal)) return v;
-  RecordFile f(R::kSize);
-  f.Assign(utvonal);
-  f.OpenRead();
-  OpenForBlock nyitva(f);
-  for (const auto& raw : ReadAllRecordsRaw(f)) {
-    R r;
-    r.FromBytes(raw.data());
-    v.push_back(r);
-  }
-  nyitva.Close();
-  return v;
-}
-
 KulcsEgyezes LetiltasKulcs(int32_t ssz, const std::string& hatsz) {
   return Kulcs<TKtype>([ssz, hatsz](const TKtype& t) { return t.ssz == ssz && t.hatsz == hatsz; });
 }
@@ -75,7 +58,7 @@ std::string LetiltasListaSor(const TKtype& r, int64_t n) {
 
 std::vector<LetiltasTetel> LetiltasLista(const std::string& utvonal, int32_t ssz) {
   std::vector<LetiltasTetel> v;
-  const auto rek = Rekordok<TKtype>(utvonal);
+  const auto rek = ReadAllRecords<TKtype>(utvonal);
   for (size_t i = 0; i < rek.size(); ++i)
     if (rek[i].ssz == ssz)
       v.push_back({LetiltasListaSor(rek[i], static_cast<int64_t>(i)), LetiltasBefejezett(rek[i]), rek[i].hatsz});
@@ -89,7 +72,7 @@ std::string HatszIgazitas(const std::string& beirt) {
 }
 
 bool HatszFoglalt(const std::string& hatsz, int64_t kiveve) {
-  const auto rek = Rekordok<TKtype>(CegFajl("TARTASIKOT.DTA"));
+  const auto rek = ReadAllRecords<TKtype>(CegFajl("TARTASIKOT.DTA"));
   for (size_t i = 0; i < rek.size(); ++i)
     if (static_cast<int64_t>(i) != kiveve && rek[i].hatsz == hatsz) return true;
   return false;
@@ -159,7 +142,7 @@ std::string BontasListaSor(const TKBtype& r, int64_t n) {
 BontasListaEredmeny BontasLista(const std::string& utvonal, int32_t ssz, const std::string& hatsz) {
   BontasListaEredmeny e;
   bool voltSzazalek = false;
-  const auto rek = Rekordok<TKBtype>(utvonal);
+  const auto rek = ReadAllRecords<TKBtype>(utvonal);
   for (size_t i = 0; i < rek.size(); ++i) {
     const TKBtype& b = rek[i];
     if (b.ssz != ssz || b.hatsz != hatsz) continue;
@@ -183,7 +166,7 @@ int32_t BontasKovetkezoSorszam(int32_t ssz, const std::string& hatsz) {
   // Numbers of deleted splits are not handed out again: the payroll's copies still name them.
   int32_t kov = 1;
   for (const std::string& utvonal : {CegFajl("TOROLTTARTKOTBONTAS.DTA"), CegFajl("TARTKOTBONTAS.DTA")})
-    for (const TKBtype& b : Rekordok<TKBtype>(utvonal))
+    for (const TKBtype& b : ReadAllRecords<TKBtype>(utvonal))
       if (b.ssz == ssz && b.hatsz == hatsz && b.bssz >= kov) kov = b.bssz + 1;
   return kov;
 }
@@ -239,12 +222,7 @@ std::vector<Mozgas> MozgasOlvasas(const std::string& w, int meret) {
   if (!os::FileExists(w)) return v;
   bool ok = false;
   FileHelyire(w, ok, false);
-  const std::string utvonal = ok ? HelyiMasolat(w) : w;
-  RecordFile f(meret);
-  f.Assign(utvonal);
-  f.OpenRead();
-  OpenForBlock nyitva(f);
-  for (const auto& raw : ReadAllRecordsRaw(f)) {
+  for (const auto& raw : ReadAllRecordsRaw(ok ? HelyiMasolat(w) : w, meret)) {
     const uint8_t* p = raw.data();
     Mozgas m;
     m.ssz = rec::GetI32(p);
@@ -258,7 +236,6 @@ std::vector<Mozgas> MozgasOlvasas(const std::string& w, int meret) {
     }
     v.push_back(m);
   }
-  nyitva.Close();
   return v;
 }
 

@@ -24,23 +24,6 @@ const char* const kMegosztasFejlec = "M.szám   Megnevezés                     
 
 namespace {
 
-template <class R>
-std::vector<R> Rekordok(const std::string& utvonal) {
-  std::vector<R> v;
-  if (!os::FileExists(utvonal)) return v;
-  RecordFile f(R::kSize);
-  f.Assign(utvonal);
-  f.OpenRead();
-  OpenForBlock nyitva(f);
-  for (const auto& raw : ReadAllRecordsRaw(f)) {
-    R r;
-    r.FromBytes(raw.data());
-    v.push_back(r);
-  }
-  nyitva.Close();
-  return v;
-}
-
 KulcsEgyezes MunkaszamKulcs(const MSZAMOKtype& e) {
   return Kulcs<MSZAMOKtype>([kod = e.kod, nev = e.nev](const MSZAMOKtype& m) { return m.kod == kod && m.nev == nev; });
 }
@@ -63,7 +46,7 @@ std::string MunkaszamListaSor(const MSZAMOKtype& r, int64_t n) {
 
 std::vector<std::string> MunkaszamLista(bool rendezett) {
   std::vector<std::string> v;
-  const auto rek = Rekordok<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"));
+  const auto rek = ReadAllRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"));
   for (size_t i = 0; i < rek.size(); ++i) v.push_back(MunkaszamListaSor(rek[i], static_cast<int64_t>(i)));
   if (rendezett) std::sort(v.begin(), v.end());
   return v;
@@ -100,14 +83,14 @@ bool MunkaszamTorles(int64_t n, const MSZAMOKtype& eredeti) {
 
 std::string MunkaszamNevKeres(const std::string& kod) {
   const std::string k = Levag(kod);
-  for (const MSZAMOKtype& m : Rekordok<MSZAMOKtype>(EvFajl("MSZAMOK.DTA")))
+  for (const MSZAMOKtype& m : ReadAllRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA")))
     if (m.kod == k) return m.nev;
   return {};
 }
 
 bool MunkaszamLetezik(const std::string& kod) {
   const std::string k = Levag(kod);
-  const auto rek = Rekordok<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"));
+  const auto rek = ReadAllRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"));
   return std::any_of(rek.begin(), rek.end(), [&](const MSZAMOKtype& m) { return m.kod == k; });
 }
 
@@ -116,7 +99,7 @@ bool MunkaszamLetezik(const std::string& kod) {
 std::string MSZHFajl(int honap) { return EvFajl("MSZH" + HoSzoveg(honap) + ".DTA"); }
 
 int MegosztasDarab(const std::string& mszhFajl, int32_t ssz, int32_t jvssz) {
-  const auto rek = Rekordok<MSZHtype>(mszhFajl);
+  const auto rek = ReadAllRecords<MSZHtype>(mszhFajl);
   return static_cast<int>(
       std::count_if(rek.begin(), rek.end(), [&](const MSZHtype& m) { return m.ssz == ssz && m.jvssz == jvssz; }));
 }
@@ -136,9 +119,9 @@ std::vector<HaviTetel> HaviLista(int honap, const std::string& jogviszFajl, cons
                                  const std::string& jogvmunkFajl, const std::string& mszhFajl) {
   std::vector<HaviTetel> v;
   const std::string ho = Honap(honap);
-  const auto dolgozok = Rekordok<DOLGOZOKtype>(dolgozoFajl);
-  const auto sorok = Rekordok<MSZHtype>(mszhFajl);
-  const auto jogviszonyok = Rekordok<JVtype>(jogviszFajl);
+  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(dolgozoFajl);
+  const auto sorok = ReadAllRecords<MSZHtype>(mszhFajl);
+  const auto jogviszonyok = ReadAllRecords<JVtype>(jogviszFajl);
   const std::string wMunka = JOGVMUNKfile.Path();
   const JVtype elozoJv = JOGVISZrek;
   JOGVMUNKfile.Assign(jogvmunkFajl);
@@ -170,8 +153,8 @@ std::vector<HaviTetel> HaviLista(int honap, const std::string& jogviszFajl, cons
 
 MegosztasEredmeny MegosztasLista(const std::string& mszhFajl, int32_t ssz, int32_t jvssz) {
   MegosztasEredmeny e;
-  const auto rek = Rekordok<MSZHtype>(mszhFajl);
-  const auto szamok = Rekordok<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"));
+  const auto rek = ReadAllRecords<MSZHtype>(mszhFajl);
+  const auto szamok = ReadAllRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"));
   double ossz = 0;
   for (size_t i = 0; i < rek.size(); ++i) {
     const MSZHtype& m = rek[i];
