@@ -8,6 +8,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/domain/JogviszonyMunka.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 
@@ -282,4 +283,11 @@ std::vector<std::string> LetiltasTortenet(int32_t ssz, const std::string& hatsz,
   for (const Mozgas& m : aktualis)
     if (m.ev == 2015 && sajat(m)) sorok.push_back(hosszu(m));
   return sorok;
+}
+
+std::string LegkorabbiBelepes(const std::string& jogviszFajl, int32_t ssz) {
+  std::string elso;
+  for (const JVtype& j : ReadAllRecords<JVtype>(jogviszFajl))
+    if (j.ssz == ssz && !DatumUres(j.belep) && (elso.empty() || j.belep < elso)) elso = j.belep;
+  return elso;
 }

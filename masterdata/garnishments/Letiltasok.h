@@ -83,3 +83,7 @@ extern const char* const kTortenetFejlec;
 // The recorded deductions of garnishment `hatsz` of employee `ssz` from the movement files of
 // the company folder, from the month of entry date `belep` on (a blank date shows everything).
 std::vector<std::string> LetiltasTortenet(int32_t ssz, const std::string& hatsz, const std::string& belep);
+// The earliest entry date of employee `ssz`'s relationships in `jogviszFajl`; empty when the
+// employee has none with a date. The history starts there, so no deduction of any of the
+// employee's relationships is left out.
+std::string LegkorabbiBelepes(const std::string& jogviszFajl, int32_t ssz);

@@ -1,5 +1,6 @@
 #include "masterdata/garnishments/TTKMlistaForm.h"
 
+#include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/garnishments/Letiltasok.h"
 
@@ -19,9 +20,9 @@ TTKMlistaForm::TTKMlistaForm() : ui::Form("TTKMlistaForm") {
 }
 
 void TTKMlistaForm::FormActivate() {
-  // The relationship the employee window left in the buffer governs, as long as it is this
-  // employee's; otherwise the whole history is shown.
-  const std::string belep = JOGVISZrek.ssz == TARTKOTrek.ssz ? JOGVISZrek.belep : std::string();
+  // The garnishment windows load no relationship, and whatever the buffer holds may be another
+  // employee's: the employee's earliest relationship governs.
+  const std::string belep = LegkorabbiBelepes(EvFajl("JOGVISZ.DTA"), TARTKOTrek.ssz);
   Lista.Items.Assign(LetiltasTortenet(TARTKOTrek.ssz, TARTKOTrek.hatsz, belep));
   Lista.SetFocus();
 }

@@ -301,6 +301,16 @@ TEST_F(Letiltasok, HistorySectionsAndTheEntryMonth) {
                       "---------- Aktuális év -----------",
                       "2015.02        5'000,00   1  1",
                   }));
+  auto jv = [](int32_t ssz, const char* belep) {
+    JOGVISZalapertek();
+    JVtype j = JOGVISZrek;
+    j.ssz = ssz;
+    j.belep = belep;
+    return j;
+  };
+  Fajl<JVtype>(EvFajl("JOGVISZ.DTA"), {jv(8, "2010.01.01"), jv(7, "2014.02.01"), jv(7, "2013.05.10"), jv(7, "    .  .  ")});
+  EXPECT_EQ(LegkorabbiBelepes(EvFajl("JOGVISZ.DTA"), 7), "2013.05.10");
+  EXPECT_EQ(LegkorabbiBelepes(EvFajl("JOGVISZ.DTA"), 9), "");
   const auto kesobbi = LetiltasTortenet(7, a, "2013.05.10");
   EXPECT_EQ(kesobbi, (std::vector<std::string>{
                          "----------   2013. év  -----------",
