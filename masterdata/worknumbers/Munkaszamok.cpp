@@ -234,14 +234,19 @@ int64_t HonapMasolas(int forras, int cel, bool elozoEv, const std::function<void
   std::set<std::pair<int32_t, int32_t>> jogviszonyok;
   for (const auto& m : sorok) jogviszonyok.insert({m.ssz, m.jvssz});
   ExclusiveLock zar(CegUtvonal());
-  MSZHfile.Assign(MSZHFajl(cel));
+  const std::string celFajl = MSZHFajl(cel);
+  MSZHfile.Assign(celFajl);
   MSZHnyitas();
-  OpenForBlock nyitva(MSZHfile);
-  // A relationship's lines in the target give way to the source's: the totals stay 100 %.
-  RekordokKivetele(MSZHfile, Kulcs<MSZHtype>([&](const MSZHtype& m) { return jogviszonyok.count({m.ssz, m.jvssz}) > 0; }));
-  MSZHfile.Seek(MSZHfile.FileSize());
-  for (auto& m : sorok) MSZHfile.Write(m);
-  nyitva.Close();
+  MSZHfile.Close();
+  // A relationship's lines in the target give way to the source's, so its total stays 100 %.
+  // The target is written whole beside the old one: a failure leaves the old month intact.
+  std::vector<MSZHtype> uj;
+  for (const MSZHtype& m : ReadAllRecords<MSZHtype>(celFajl))
+    if (!jogviszonyok.count({m.ssz, m.jvssz})) uj.push_back(m);
+  uj.insert(uj.end(), sorok.begin(), sorok.end());
+  ReplaceFileByWriting(celFajl, MSZHtype::kSize, [&uj](RecordFile& f) {
+    for (const MSZHtype& m : uj) f.WriteCopy(m);
+  });
   if (haladas) haladas(0);
   return static_cast<int64_t>(sorok.size());
 }

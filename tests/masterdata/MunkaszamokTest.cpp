@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/IoError.h"
@@ -161,6 +163,13 @@ TEST_F(Munkaszamok, CopyingAMonthReplacesTheTargetsLinesOfTheSameRelationship) {
   EXPECT_EQ(egyszer, (std::vector<std::string>{"9/2 M1 100", "7/1 M1 60", "7/1 M2 40"}));
   EXPECT_EQ(HonapMasolas(3, 4, false), 2);
   EXPECT_EQ(Sorok(MSZHFajl(4)), egyszer);
+  // A copy that fails while writing the target leaves the month as it was.
+  Fajl<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 100)});
+  os::FailNthCall(os::Op::Rename, 1, EIO);
+  EXPECT_THROW(HonapMasolas(3, 4, false), IoError);
+  os::ClearFaults();
+  EXPECT_EQ(Sorok(MSZHFajl(4)), egyszer);
+  Fajl<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 60), Sor(7, 1, "M2", 40)});
   // A month copied onto itself stays as it was.
   HonapMasolas(3, 3, false);
   EXPECT_EQ(Sorok(MSZHFajl(3)), (std::vector<std::string>{"7/1 M1 60", "7/1 M2 40"}));
