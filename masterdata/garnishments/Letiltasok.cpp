@@ -1,6 +1,7 @@
 #include "masterdata/garnishments/Letiltasok.h"
 
 #include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/Record.h"
@@ -108,6 +109,8 @@ LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, const std
 }
 
 bool LetiltasTorles(int64_t n, int32_t ssz, const std::string& hatsz) {
+  // Closing the gap rewrites the whole file.
+  ExclusiveLock zar(CegUtvonal());
   TARTKOTfile.Assign(CegFajl("TARTASIKOT.DTA"));
   TARTKOTnyitas();
   OpenForBlock nyitva(TARTKOTfile);
@@ -191,6 +194,7 @@ bool BontasRogzites(TKBtype& r, int64_t& pozicio) {
 }
 
 bool BontasTorles(int64_t n, int32_t ssz, int32_t bssz, const std::string& hatsz) {
+  ExclusiveLock zar(CegUtvonal());
   TARTKOTBONTASfile.Assign(CegFajl("TARTKOTBONTAS.DTA"));
   TARTKOTBONTASnyitas();
   OpenForBlock nyitva(TARTKOTBONTASfile);

@@ -72,6 +72,8 @@ bool MunkaszamRogzites(MSZAMOKtype& r, int64_t pozicio, const MSZAMOKtype& erede
 }
 
 bool MunkaszamTorles(int64_t n, const MSZAMOKtype& eredeti) {
+  // Closing the gap rewrites the whole file.
+  ExclusiveLock zar(CegUtvonal());
   MSZAMOKfile.Assign(EvFajl("MSZAMOK.DTA"));
   MSZAMOKnyitas();
   OpenForBlock nyitva(MSZAMOKfile);
@@ -199,6 +201,7 @@ bool MegosztasRogzites(const std::string& mszhFajl, MSZHtype& r, int64_t pozicio
 }
 
 bool MegosztasTorles(const std::string& mszhFajl, int64_t n, const MSZHtype& eredeti) {
+  ExclusiveLock zar(CegUtvonal());
   MSZHfile.Assign(mszhFajl);
   MSZHnyitas();
   OpenForBlock nyitva(MSZHfile);
