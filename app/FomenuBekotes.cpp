@@ -11,6 +11,8 @@
 #include "masterdata/jobentries/TFEORform.h"
 #include "masterdata/otheremployers/TTFform.h"
 #include "masterdata/relationships/TJVvalForm.h"
+#include "masterdata/worknumbers/THaviMSZform.h"
+#include "masterdata/worknumbers/TMunkaSZform.h"
 #include "ui/Form.h"
 
 namespace {
@@ -47,6 +49,13 @@ void FomenuCelokBekotese() {
     f.ShowModal();
     return true;
   });
+  MenuCelBekotes(cel::TMunkaSZform, [](Nincs&) {
+    auto& f = ui::Ablak<TMunkaSZform>();
+    f.ok = true;
+    f.ShowModal();
+    return true;
+  });
+  MenuCelBekotes(cel::THaviMSZform, Modalis<THaviMSZform>);
   // The chosen relationship, employee and job entry are left in their buffers for the item.
   MenuCelBekotes(cel::TJVvalForm, [](JogviszonyValasztoOpciok& o) {
     const int32_t szures = o.szures == -1 ? ui::Ablak<TJVvalForm>().szures : o.szures;

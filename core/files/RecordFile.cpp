@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/files/OpenForBlock.h"
 #include "platform/Os.h"
 
 namespace os = platform::os;
@@ -326,6 +327,17 @@ std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(RecordFile& f) {
     f.ReadRaw(r.data());
     out.push_back(std::move(r));
   }
+  return out;
+}
+
+std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(const std::string& path, int recordSize) {
+  if (!platform::os::FileExists(path)) return {};
+  RecordFile f(recordSize);
+  f.Assign(path);
+  f.OpenRead();
+  OpenForBlock nyitva(f);
+  auto out = ReadAllRecordsRaw(f);
+  nyitva.Close();
   return out;
 }
 

@@ -134,6 +134,20 @@ void RekordCsere(RecordFile& f, int64_t a, int64_t b);
 
 // Reads every record of a file that is already open, from record 0.
 std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(RecordFile& f);
+// Every record of the file at `path`, opened read-only and closed again; none when the file is
+// missing.
+std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(const std::string& path, int recordSize);
+// The same, each record decoded as R.
+template <class R>
+std::vector<R> ReadAllRecords(const std::string& path) {
+  std::vector<R> v;
+  for (const auto& raw : ReadAllRecordsRaw(path, R::kSize)) {
+    R r;
+    r.FromBytes(raw.data());
+    v.push_back(r);
+  }
+  return v;
+}
 
 // Writes a new version of a file beside the old one and renames it into place, so that a
 // failure halfway leaves the old file whole. `fill` writes the records into the new file.

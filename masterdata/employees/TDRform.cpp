@@ -12,6 +12,7 @@
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/employees/TDRlapForm.h"
 #include "masterdata/funds/PenztarAblakok.h"
+#include "masterdata/garnishments/TTKform.h"
 #include "masterdata/leave/TSZABform.h"
 #include "masterdata/relationships/TJVform.h"
 #include "platform/Encoding.h"
@@ -66,7 +67,7 @@ TDRform::TDRform() : ui::Form("TDRform") {
   }
   // The windows of these come with their own parts of the program; until then they stay in
   // place, disabled.
-  for (auto* g : {&TartkotGomb, &NyitoGomb, &NyomtatGomb}) g->Enabled = false;
+  for (auto* g : {&NyitoGomb, &NyomtatGomb}) g->Enabled = false;
   BezarasGomb.Cancel = false;
 
   OnActivate = On(&TDRform::FormActivate);
@@ -91,6 +92,7 @@ TDRform::TDRform() : ui::Form("TDRform") {
   NyugdijGomb.OnClick = On(&TDRform::NyugdijGombClick);
   EgeszsegPgomb.OnClick = On(&TDRform::EgeszsegPgombClick);
   SzabGomb.OnClick = On(&TDRform::SzabGombClick);
+  TartkotGomb.OnClick = On(&TDRform::TartkotGombClick);
   search_.OnSelect = [this] {
     ListaPoz = Lista.ItemIndex;
     ListaClick();
@@ -139,7 +141,7 @@ void TDRform::FormActivate() {
   TorlesGomb.Enabled = modosit;
   StaticText5.Enabled = false;
   StaticText6.Enabled = false;
-  for (auto* g : {&JVgomb, &BankszamlakGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb}) g->Enabled = false;
+  for (auto* g : {&JVgomb, &BankszamlakGomb, &TartkotGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb}) g->Enabled = false;
   search_.Show();
   RendszempontBeall();
   Enev.Text.clear();
@@ -221,7 +223,7 @@ void TDRform::ListaClick() {
   const bool sor = Lista.ItemIndex >= 0;
   const bool dolgozo = sor && Jog(kDolgozoJog);
   JVgomb.Enabled = sor && Jog(kJogviszonyJog);
-  for (auto* g : {&BankszamlakGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb}) g->Enabled = dolgozo;
+  for (auto* g : {&BankszamlakGomb, &TartkotGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb}) g->Enabled = dolgozo;
   // The captions above the per-employee buttons go with them.
   StaticText5.Enabled = BankszamlakGomb.Enabled;
   StaticText6.Enabled = BankszamlakGomb.Enabled;
@@ -342,6 +344,8 @@ void TDRform::NyugdijGombClick() { DolgozoAblaka<TNYPform>("Először jelölje k
 void TDRform::EgeszsegPgombClick() { DolgozoAblaka<TEGPform>("Először jelölje ki a listában, melyiket!"); }
 
 void TDRform::SzabGombClick() { DolgozoAblaka<TSZABform>("Először jelölje ki a listában, melyiket!"); }
+
+void TDRform::TartkotGombClick() { DolgozoAblaka<TTKform>("Először jelölje ki a listában, melyiket!"); }
 
 void TDRform::SegitsegGombClick() {
   ui::Ablak<THelpForm>().Megjelenites("svx_drfhlp.txt");

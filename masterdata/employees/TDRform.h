@@ -71,6 +71,7 @@ class TDRform : public ui::Form {
   void NyugdijGombClick();
   void EgeszsegPgombClick();
   void SzabGombClick();
+  void TartkotGombClick();
 
  private:
   DolgozoSzuro Szuro();

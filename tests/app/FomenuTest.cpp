@@ -163,7 +163,8 @@ TEST_F(FomenuTest, ItemsOfWindowsNotYetBuiltStayVisibleAndDisabled) {
     bool elerheto;
   } esetek[] = {
       {"Dolgozkadatai1", true},         // employee master list
-      {"Munkaszmokkezelse1", false},    // work numbers: not built
+      {"Munkaszmokkezelse1", true},     // work numbers
+      {"Belptetpaproknyomtatsa1", false},  // entry papers: not built
       {"M29exportNYKba1", false},       // tax export window: not built
       {"Brszmfejts1", false},           // payroll run: not built
       {"Nvjegypanel1", true},           // contact window

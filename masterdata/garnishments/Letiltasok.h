@@ -1,0 +1,89 @@
+#pragma once
+// The routines of the garnishments without their windows: the list lines, storing one into
+// "TARTASIKOT.DTA" by its decision number, deleting into the store, the order of deduction, the
+// splits of "TARTKOTBONTAS.DTA" and the deduction history of the movement files.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "masterdata/Rekordok.h"
+
+// --- Garnishments ---
+
+extern const char* const kLetiltasFejlec;
+// Finished: a total was named and nothing remains.
+bool LetiltasBefejezett(const TKtype& r);
+// Still to be deducted.
+bool LetiltasNyitott(const TKtype& r);
+// The list line of garnishment `r`, record `n` of the file.
+std::string LetiltasListaSor(const TKtype& r, int64_t n);
+
+struct LetiltasTetel {
+  std::string sor;
+  bool jeloles = false;  // drawn marked
+  std::string hatsz;     // the key of the line's record, with the employee's code
+};
+// The lines of employee `ssz`'s garnishments in `utvonal`, in file (deduction) order; finished
+// ones marked.
+std::vector<LetiltasTetel> LetiltasLista(const std::string& utvonal, int32_t ssz);
+
+// A typed decision number as stored: upper case, trailing blanks removed, padded to 20 unless
+// empty.
+std::string HatszIgazitas(const std::string& beirt);
+// Whether a record of W/C/TARTASIKOT.DTA other than record `kiveve` holds decision number `hatsz`.
+bool HatszFoglalt(const std::string& hatsz, int64_t kiveve = -1);
+
+enum class LetiltasRogzitesEredmeny {
+  Felveve,
+  Modositva,
+  UresHatsz,     // no decision number: it links the splits and the movements
+  MarLetezik,    // another garnishment holds the decision number
+  NemTalalhato,  // the edited garnishment is no longer in the file
+};
+// Stores `r` into W/C/TARTASIKOT.DTA: a new one (`pozicio` < 0) is appended, a changed one is
+// written over the record of the same employee and former decision number `eredetiHatsz`, found
+// again from `pozicio` when the file has moved. `pozicio` receives the record written.
+LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, const std::string& eredetiHatsz);
+
+// Deletes garnishment `hatsz` of employee `ssz`, expected at record `n`: into
+// "TOROLTTARTASIKOT.DTA" first, then out of the file. False when it is gone.
+bool LetiltasTorles(int64_t n, int32_t ssz, const std::string& hatsz);
+// Swaps two garnishments of employee `ssz` (records a and b, found again by their decision
+// numbers); the records between them stay. False when either is gone.
+bool LetiltasCsere(int32_t ssz, int64_t a, const std::string& hatszA, int64_t b, const std::string& hatszB);
+
+// --- Splits ---
+
+extern const char* const kBontasFejlec;
+extern const char* const kBontasSorrendHiba;
+std::string BontasListaSor(const TKBtype& r, int64_t n);
+
+struct BontasListaEredmeny {
+  std::vector<LetiltasTetel> tetelek;  // marked: does not reduce the debt
+  double szazOssz = 0, fixOssz = 0;    // of the marked splits
+  bool sorrendHiba = false;            // a fixed amount after a percentage
+};
+BontasListaEredmeny BontasLista(const std::string& utvonal, int32_t ssz, const std::string& hatsz);
+std::string BontasOsszegSzoveg(const BontasListaEredmeny& e);
+
+// The number of a new split of garnishment `hatsz` of employee `ssz`: one above every number
+// used, deleted splits included.
+int32_t BontasKovetkezoSorszam(int32_t ssz, const std::string& hatsz);
+// Stores split `r`: a new one (`pozicio` < 0) gets its number and is appended; a changed one is
+// written where its employee, number and decision number are, found again when the file has
+// moved. False when a changed split is no longer in the file: nothing is written.
+bool BontasRogzites(TKBtype& r, int64_t& pozicio);
+// Deletes split `bssz` of garnishment `hatsz` of employee `ssz`, expected at record `n`, into
+// "TOROLTTARTKOTBONTAS.DTA". False when it is gone.
+bool BontasTorles(int64_t n, int32_t ssz, int32_t bssz, const std::string& hatsz);
+
+// --- History ---
+
+extern const char* const kTortenetFejlec;
+// The recorded deductions of garnishment `hatsz` of employee `ssz` from the movement files of
+// the company folder, from the month of entry date `belep` on (a blank date shows everything).
+std::vector<std::string> LetiltasTortenet(int32_t ssz, const std::string& hatsz, const std::string& belep);
+// The earliest entry date of employee `ssz`'s relationships in `jogviszFajl`; empty when the
+// employee has none with a date. The history starts there, so no deduction of any of the
+// employee's relationships is left out.
+std::string LegkorabbiBelepes(const std::string& jogviszFajl, int32_t ssz);

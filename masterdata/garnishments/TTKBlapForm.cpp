@@ -1,0 +1,92 @@
+#include "masterdata/garnishments/TTKBlapForm.h"
+
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/garnishments/Letiltasok.h"
+#include "ui/Keys.h"
+#include "ui/Messages.h"
+
+TTKBlapForm::TTKBlapForm() : ui::Form("TTKBlapForm") {
+  Caption = "Tartási kötelezettség / letiltás megbontása";
+  KeyPreview = true;
+  Ehatsz.ReadOnly = true;
+  Emegn.MaxLength = 50;
+  for (auto* e : {&Ekedvn, &Ekcim, &Ebankn, &Ebcim}) e->MaxLength = 40;
+  Ekirsz.EditMask = "9999;1; ";
+  Ebirsz.EditMask = "9999;1; ";
+  Ebanksz.EditMask = "99999999\\-99999999\\-99999999;1; ";
+  EIBAN.EditMask = ">LL99\\-9999\\-9999\\-9999\\-9999\\-9999\\-9999;1; ";
+  MegseGomb.Cancel = true;
+
+  using B = TKBtype;
+  kotes_.Padded(Emegn, &B::megn, 50)
+      .Check(CBnemcs, &B::nemcs, true)
+      .Padded(Ekedvn, &B::kedvn, 40)
+      .MaskText(Ekirsz, &B::kirsz)
+      .Padded(Ekcim, &B::kcim, 40)
+      .MaskText(Ebanksz, &B::banksz)
+      .MaskText(EIBAN, &B::IBAN)
+      .Padded(Ebankn, &B::bankn, 40)
+      .MaskText(Ebirsz, &B::birsz)
+      .Padded(Ebcim, &B::bcim, 40);
+
+  OnActivate = On(&TTKBlapForm::FormActivate);
+  OnKeyDown = On(&TTKBlapForm::FormKeyDown);
+  // The decision number belongs to the garnishment: the focus passes it by.
+  Ehatsz.OnEnter = [this] { Emegn.SetFocus(); };
+  RogzitesGomb.OnClick = On(&TTKBlapForm::RogzitesGombClick);
+  MegseGomb.OnClick = On(&TTKBlapForm::MegseGombClick);
+
+  auto& l = Layout();
+  l.Fields()
+      .Field("Határozat száma", Ehatsz)
+      .Field("Megnevezés", Emegn)
+      .Field("Levonás %-a", Eszaz)
+      .Field("Havi fix összeg", Efixft)
+      .Field("Kedvezményezett neve", Ekedvn)
+      .Field("Irányítószám", Ekirsz)
+      .Field("Címe", Ekcim)
+      .Field("Bankszámlaszám", Ebanksz)
+      .Field("IBAN", EIBAN)
+      .Field("Bank neve", Ebankn)
+      .Field("Bank irányítószáma", Ebirsz)
+      .Field("Bank címe", Ebcim);
+  l.Add(CBnemcs);
+  l.Buttons().Add(RogzitesGomb).Add(MegseGomb);
+}
+
+void TTKBlapForm::FormActivate() {
+  Betoltes();
+  Emegn.SetFocus();
+}
+
+void TTKBlapForm::Betoltes() {
+  Ehatsz.Text = Levag(TKBrek.hatsz);
+  kotes_.Show(TKBrek);
+  Eszaz.Text = AltalanosSzam(TKBrek.szaz);
+  Efixft.Text = AltalanosSzam(TKBrek.fixft);
+}
+
+void TTKBlapForm::Mentes() {
+  kotes_.Store(TKBrek);
+  TKBrek.szaz = SzamErtek(Eszaz.Text);
+  TKBrek.fixft = SzamErtek(Efixft.Text);
+  TKBrek.ssz = DOLGOZOKrek.ssz;
+}
+
+void TTKBlapForm::RogzitesGombClick() {
+  Mentes();
+  if (!BontasRogzites(TKBrek, pozicio))
+    ui::ShowMessage("A megbontás időközben törlődött a listából, a változás nem került rögzítésre.");
+  Close();
+}
+
+void TTKBlapForm::MegseGombClick() { Close(); }
+
+void TTKBlapForm::FormKeyDown(int& key, ui::Shift shift) {
+  if (EnterToNext(key, shift)) return;
+  if (key == ui::VK_ESCAPE) {
+    key = 0;
+    MegseGombClick();
+  }
+}

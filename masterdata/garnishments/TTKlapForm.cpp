@@ -1,0 +1,151 @@
+#include "masterdata/garnishments/TTKlapForm.h"
+
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/codes/Kodtablak.h"
+#include "masterdata/garnishments/Letiltasok.h"
+#include "ui/Keys.h"
+#include "ui/Messages.h"
+
+namespace {
+constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
+constexpr const char* kMarVan = "Már van ilyen határozat szám! Adjon meg különbözőt!";
+constexpr const char* kUres = "Egyedi határozat számot kell megadni!";
+}  // namespace
+
+TTKlapForm::TTKlapForm() : ui::Form("TTKlapForm") {
+  Caption = "Tartási kötelezettség nyilvántartó lapja";
+  KeyPreview = true;
+  CBfajta.Items.Assign(TartozasFajtaTabla());
+  Ehatsz.MaxLength = 20;
+  EKelte.EditMask = kDatumMaszk;
+  Ekirsz.EditMask = "9999;1; ";
+  Ebirsz.EditMask = "9999;1; ";
+  Ebanksz.EditMask = "99999999\\-99999999\\-99999999;1; ";
+  EIBAN.EditMask = ">LL99\\-9999\\-9999\\-9999\\-9999\\-9999\\-9999;1; ";
+  for (auto* e : {&Ekedvn, &Ekcim, &Ebankn, &Ebcim}) e->MaxLength = 40;
+  Emegj.MaxLength = 50;
+  Megjegyzes.Font.Color = 0xCC0000;
+  MegseGomb.Cancel = true;
+  RogzitesGomb.Default = false;
+
+  using T = TKtype;
+  kotes_.Padded(Ekedvn, &T::kedvn, 40)
+      .MaskText(Ekirsz, &T::kirsz)
+      .Padded(Ekcim, &T::kcim, 40)
+      .MaskText(Ebanksz, &T::banksz)
+      .MaskText(EIBAN, &T::IBAN)
+      .Padded(Ebankn, &T::bankn, 40)
+      .MaskText(Ebirsz, &T::birsz)
+      .Padded(Ebcim, &T::bcim, 40)
+      .Padded(Emegj, &T::megj, 50)
+      .MaskText(EKelte, &T::kelte)
+      .Index(CBfajta, &T::fajta)
+      .Check(CBaktiv, &T::aktiv, true);
+
+  OnActivate = On(&TTKlapForm::FormActivate);
+  OnKeyDown = On(&TTKlapForm::FormKeyDown);
+  Ehatsz.OnExit = On(&TTKlapForm::EhatszExit);
+  EKelte.OnEnter = On(&TTKlapForm::EKelteEnter);
+  RogzitesGomb.OnClick = On(&TTKlapForm::RogzitesGombClick);
+  MegseGomb.OnClick = On(&TTKlapForm::MegseGombClick);
+
+  auto& l = Layout();
+  l.Add(Megjegyzes);
+  l.Add(CBaktiv);
+  auto& sor = l.Row();
+  sor.Fields()
+      .Field("Határozat száma", Ehatsz)
+      .Field("Kelte", EKelte)
+      .Field("Letiltás jelleg", CBfajta)
+      .Field("Teljes összeg", Eossz)
+      .Field("Havi minimum", Ehmin)
+      .Field("Havi levonás %", Ehszaz)
+      .Field("Még hátravan", Ehatra)
+      .Field("Hat.kiadója/megjegyzés", Emegj);
+  sor.Fields()
+      .Field("Kedvezményezett neve", Ekedvn)
+      .Field("Irányítószám", Ekirsz)
+      .Field("Címe", Ekcim)
+      .Field("Bankszámlaszám", Ebanksz)
+      .Field("IBAN", EIBAN)
+      .Field("Bank neve", Ebankn)
+      .Field("Bank irányítószáma", Ebirsz)
+      .Field("Bank címe", Ebcim);
+  l.Buttons().Add(RogzitesGomb).Add(MegseGomb);
+}
+
+void TTKlapForm::FormActivate() {
+  TKrekFeltoltes();
+  CBaktiv.SetFocus();
+}
+
+void TTKlapForm::TKrekFeltoltes() {
+  const TKtype& r = TARTKOTrek;
+  eredetiHatsz_ = r.hatsz;
+  Ehatsz.Text = Levag(r.hatsz);
+  kotes_.Show(r);
+  Eossz.Text = AltalanosSzam(r.ossz);
+  Ehmin.Text = AltalanosSzam(r.hmin);
+  Ehszaz.Text = AltalanosSzam(r.hszaz);
+  Ehatra.Text = AltalanosSzam(r.hatra);
+}
+
+void TTKlapForm::TKrekMentes() {
+  TKtype& r = TARTKOTrek;
+  kotes_.Store(r);
+  r.hatsz = HatszIgazitas(Ehatsz.Text);
+  r.ossz = SzamErtek(Eossz.Text);
+  r.hmin = SzamErtek(Ehmin.Text);
+  r.hszaz = SzamErtek(Ehszaz.Text);
+  r.hatra = SzamErtek(Ehatra.Text);
+}
+
+void TTKlapForm::EKelteEnter() {
+  if (EKelte.Text == kUresDatum) EKelte.Text = MunkaDatum;
+}
+
+void TTKlapForm::EhatszExit() {
+  const std::string h = HatszIgazitas(Ehatsz.Text);
+  Ehatsz.Text = h;
+  if (pozicio == -1 && !h.empty() && HatszFoglalt(h)) {
+    Ehatsz.Text.clear();
+    ui::ShowMessage(kMarVan);
+    Ehatsz.SetFocus();
+  } else if (h.empty()) {
+    ui::ShowMessage(kUres);
+  }
+}
+
+void TTKlapForm::RogzitesGombClick() {
+  TKrekMentes();
+  TARTKOTrek.ssz = DOLGOZOKrek.ssz;
+  switch (LetiltasRogzites(TARTKOTrek, pozicio, eredetiHatsz_)) {
+    case LetiltasRogzitesEredmeny::UresHatsz:
+      ui::ShowMessage(kUres);
+      Ehatsz.SetFocus();
+      return;
+    case LetiltasRogzitesEredmeny::MarLetezik:
+      ui::ShowMessage(kMarVan);
+      Ehatsz.SetFocus();
+      return;
+    case LetiltasRogzitesEredmeny::NemTalalhato:
+      ui::ShowMessage("A letiltás időközben törlődött a listából, a változás nem került rögzítésre.");
+      break;
+    case LetiltasRogzitesEredmeny::Felveve:
+    case LetiltasRogzitesEredmeny::Modositva:
+      break;
+  }
+  Close();
+}
+
+void TTKlapForm::MegseGombClick() { Close(); }
+
+void TTKlapForm::FormKeyDown(int& key, ui::Shift shift) {
+  if (EnterToNext(key, shift)) return;
+  if (key == ui::VK_ESCAPE) {
+    key = 0;
+    MegseGombClick();
+  }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// "Tartási kötelezettség nyilvántartó lapja": the editor of the garnishment in `TARTKOTrek`.
+#include <cstdint>
+#include <string>
+
+#include "ui/FieldBinding.h"
+#include "ui/Form.h"
+#include "masterdata/Rekordok.h"
+
+class TTKlapForm : public ui::Form {
+ public:
+  TTKlapForm();
+
+  int64_t pozicio = -1;
+
+  ui::CheckBox CBaktiv{*this, "CBaktiv", "Aktív (kell vonni a jövedelmekből) felfüggesztéshez vegye ki a pipát"};
+  ui::Edit Ehatsz{*this, "Ehatsz"};
+  ui::Edit EKelte{*this, "EKelte"};
+  ui::ComboBox CBfajta{*this, "CBfajta"};
+  ui::Edit Eossz{*this, "Eossz"};
+  ui::Edit Ehmin{*this, "Ehmin"};
+  ui::Edit Ehszaz{*this, "Ehszaz"};
+  ui::Edit Ehatra{*this, "Ehatra"};
+  ui::Edit Ekedvn{*this, "Ekedvn"};
+  ui::Edit Ekirsz{*this, "Ekirsz"};
+  ui::Edit Ekcim{*this, "Ekcim"};
+  ui::Edit Ebanksz{*this, "Ebanksz"};
+  ui::Edit EIBAN{*this, "EIBAN"};
+  ui::Edit Ebankn{*this, "Ebankn"};
+  ui::Edit Ebirsz{*this, "Ebirsz"};
+  ui::Edit Ebcim{*this, "Ebcim"};
+  ui::Edit Emegj{*this, "Emegj"};
+  ui::Label Megjegyzes{*this, "Megjegyzes", "Kérjük, hogy kitöltés előtt olvassa el a kézikönyv vonatkozó fejezetét!"};
+  ui::Button RogzitesGomb{*this, "RogzitesGomb", "&Rögzítés"};
+  ui::Button MegseGomb{*this, "MegseGomb", "Mégse"};
+
+  void FormActivate();
+  void TKrekFeltoltes();
+  void TKrekMentes();
+  void EhatszExit();
+  void EKelteEnter();
+  void RogzitesGombClick();
+  void MegseGombClick();
+  void FormKeyDown(int& key, ui::Shift shift);
+
+ private:
+  ui::FieldBinding<TKtype> kotes_;
+  std::string eredetiHatsz_;  // the decision number the edited record was found by
+};

@@ -1,0 +1,29 @@
+#pragma once
+// "Munkaszám adatai": the editor of the work number in `MSZAMOKrek`.
+#include <cstdint>
+
+#include "masterdata/Rekordok.h"
+#include "ui/FieldBinding.h"
+#include "ui/Form.h"
+
+class TMUSZlapForm : public ui::Form {
+ public:
+  TMUSZlapForm();
+
+  int64_t pozicio = -1;
+
+  ui::Edit Ekod{*this, "Ekod"};
+  ui::Edit Enev{*this, "Enev"};
+  ui::Edit Ebanksz{*this, "Ebanksz"};
+  ui::Button RogzitesGomb{*this, "RogzitesGomb", "&Rögzítés"};
+  ui::Button MegseGomb{*this, "MegseGomb", "Mégse"};
+
+  void FormActivate();
+  void MUSZrekFeltoltes();
+  void RogzitesGombClick();
+  void MegseGombClick();
+  void FormKeyDown(int& key, ui::Shift shift);
+
+ private:
+  MSZAMOKtype eredeti_;  // the record as read: its key for writing it back
+};
