@@ -181,6 +181,16 @@ void TDRlapForm::Elrendezes() {
   Essz.Width = 90;
   for (auto* t : {&Etitulus1, &Etitulus2}) t->Width = 90;
   for (auto* e : {&Eszulido, &EorvFelulv}) e->Width = 100;
+  // The three address rows stand side by side in nine columns: sized to what they hold, so the
+  // sheet fits an office screen instead of each field claiming room for its longest text.
+  for (auto* e : {&Eall_irsz, &Eth_irsz, &Elev_irsz}) e->Width = 50;
+  for (auto* e : {&Eall_varos, &Eth_varos, &Elev_varos, &Eall_utca, &Eth_utca, &Elev_utca}) e->Width = 140;
+  for (auto* e : {&Eall_hazsz, &Eth_hazsz, &Elev_hazsz}) e->Width = 60;
+  for (auto* e : {&Eall_epul, &Eth_epul, &Elev_epul, &Eall_lh, &Eth_lh, &Elev_lh}) e->Width = 50;
+  for (auto* e : {&Eall_em, &Eth_em, &Elev_em, &Eall_ajto, &Eth_ajto, &Elev_ajto}) e->Width = 45;
+  for (auto* e : {&Etelefon, &Emobil}) e->Width = 150;
+  CBisk_vegz.Width = 220;
+  for (auto* c : {&CBall_jell, &CBth_jell, &CBlev_jell}) c->Width = 110;
   auto& l = Layout();
   auto& g = l.Grid();
   int s = 0;

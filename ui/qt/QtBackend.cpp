@@ -369,6 +369,12 @@ void QtBackend::Impl::Build(View& v) {
   v.dlg->adjustSize();
   // Small dialogs still get a comfortable width.
   QSize size = v.dlg->sizeHint().expandedTo(QSize(f.Width, f.Height)).expandedTo(QSize(360, 0));
+  // A window never asks for more than the screen holds: its fields give up their preferred room
+  // down to their minimum sizes, so a data sheet stays whole on an ordinary office screen.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize room = screen->availableGeometry().size();
+    size = size.boundedTo(room).expandedTo(v.dlg->minimumSizeHint());
+  }
   v.dlg->resize(size);
   if (!f.Sizeable) v.dlg->setFixedSize(size);
 }
@@ -656,6 +662,12 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
   }
   w->setObjectName(QString::fromLatin1(c.Name().c_str()));
   if (c.Width > 0 && c.GetKind() != K::PaintBox) w->setMinimumWidth(c.Width);
+  // A combo given a width keeps to it instead of growing to its longest item; the drop-down list
+  // still shows the items whole.
+  if (auto* cb = qobject_cast<QComboBox*>(w); cb && c.Width > 0) {
+    cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cb->setMinimumContentsLength(std::max(4, c.Width / std::max(1, cb->fontMetrics().averageCharWidth()) - 4));
+  }
   if (c.Height > 0 && c.GetKind() != K::PaintBox) w->setMinimumHeight(c.Height);
   if (!c.TabStop && (w->focusPolicy() & Qt::TabFocus)) w->setFocusPolicy(Qt::ClickFocus);
   v.widgets[&c] = w;
