@@ -3,6 +3,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/runtime/RunState.h"
 #include "kit/PrintText.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
@@ -25,16 +26,6 @@ DOLGOZOKtype Dolgozo(int32_t ssz, const std::string& vez, const std::string& ado
   d.szulido = UresDatum;
   d.allamp = "HU";
   return d;
-}
-
-template <class R>
-void Fajl(const std::string& utvonal, std::vector<R> rekordok) {
-  std::vector<uint8_t> b;
-  for (auto& r : rekordok) {
-    auto x = r.ToBytes();
-    b.insert(b.end(), x.begin(), x.end());
-  }
-  kit::WriteBytes(utvonal, b);
 }
 
 std::vector<DOLGOZOKtype> Dolgozok() {
@@ -60,7 +51,7 @@ class DolgozoAblakok : public kit::TestEnv {
 }  // namespace
 
 TEST_F(DolgozoAblakok, NewEmployeeTypedIntoTheSheetIsStoredFieldByFieldRule) {
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(4, "Régi", "8123456789")});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(4, "Régi", "8123456789")});
   kit::Drive<TDRform>([](TDRform& l) {
     EXPECT_EQ(l.Lista.Items.Count(), 1);
     h::OnShow<TDRlapForm>([](TDRlapForm& f) {
@@ -106,7 +97,7 @@ TEST_F(DolgozoAblakok, NewEmployeeTypedIntoTheSheetIsStoredFieldByFieldRule) {
 }
 
 TEST_F(DolgozoAblakok, ImpossibleBirthDateIsRefusedAndNothingIsWritten) {
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Egy")});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Egy")});
   DOLGOZOKrek = Dolgozo(1, "Egy");
   kit::Drive<TDRlapForm>([](TDRlapForm& f) {
     f.pozicio = 0;
@@ -120,7 +111,7 @@ TEST_F(DolgozoAblakok, ImpossibleBirthDateIsRefusedAndNothingIsWritten) {
 }
 
 TEST_F(DolgozoAblakok, ListSearchesOrdersAndDeletesAfterTheQuestion) {
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(2, "Zöld"), Dolgozo(10, "Barna"), Dolgozo(3, "Fehér")});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(2, "Zöld"), Dolgozo(10, "Barna"), Dolgozo(3, "Fehér")});
   kit::Drive<TDRform>([](TDRform& l) {
     ASSERT_EQ(l.Lista.Items.Count(), 3);
     EXPECT_EQ(l.Lista.Items[0].substr(0, 10), "    2 Zöld");
@@ -158,15 +149,15 @@ TEST_F(DolgozoAblakok, MasterSheetWithTwoAccountsAndTwoRelationships) {
   b1.ssz = 7, b1.szla = "11111111-22222222-33333333", b1.kezd = "2015.01.01", b1.vege = "2015.06.30";
   mas.ssz = 8, mas.szla = "99999999-99999999-99999999";
   b2.ssz = 7, b2.szla = "44444444-55555555-66666666", b2.kezd = "2015.07.01", b2.vege = "2015.12.31";
-  Fajl<DBtype>(EvFajl("DOLGBANK.DTA"), {b1, mas, b2});
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {b1, mas, b2});
   JVtype j1, j2;
   j1.ssz = 7, j1.jvssz = 1, j1.belep = "2015.01.05", j1.kilep = UresDatum, j1.jelleg = 1;
   j2.ssz = 7, j2.jvssz = 2, j2.belep = "2015.03.01", j2.kilep = "2015.09.30", j2.jelleg = 1;
-  Fajl<JVtype>(EvFajl("JOGVISZ.DTA"), {j1, j2});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {j1, j2});
   JVMtype m;
   m.ssz = 7, m.jvssz = 1, m.FEOR = "4131", m.munkakor = "Könyvelő", m.hetiora = 40, m.JVMkezd = "2015.01.05";
   m.JVMvege = UresDatum;
-  Fajl<JVMtype>(EvFajl("JOGVMUNK.DTA"), {m});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {m});
   TorzslapIras(d, {"0 - Nem nyugdíjas", "Személyi igazolvány", "HU Magyarország "});
   const std::string t = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(t.find("Dolgozó törzslapja"), std::string::npos);
@@ -181,10 +172,10 @@ TEST_F(DolgozoAblakok, MasterSheetWithTwoAccountsAndTwoRelationships) {
 }
 
 TEST_F(DolgozoAblakok, StaleLineOpensTheEmployeeItNamesAndAGoneOneIsTold) {
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Egy"), Dolgozo(2, "Kettő")});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Egy"), Dolgozo(2, "Kettő")});
   kit::Drive<TDRform>([](TDRform& l) {
     // Another workstation turned the file round after the list was read.
-    Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(2, "Kettő"), Dolgozo(1, "Egy")});
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(2, "Kettő"), Dolgozo(1, "Egy")});
     h::Select(l.Lista, 0);  // employee 1, still "[0]" in its line
     h::OnShow<TDRlapForm>([](TDRlapForm& f) {
       EXPECT_EQ(f.Essz.Text, "1");
@@ -193,7 +184,7 @@ TEST_F(DolgozoAblakok, StaleLineOpensTheEmployeeItNamesAndAGoneOneIsTold) {
       h::Click(f.RogzitesGomb);
     });
     h::Click(l.ModositGomb);
-    Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(3, "Három")});
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(3, "Három")});
     h::Select(l.Lista, 0);
     h::Click(l.ModositGomb);
     EXPECT_TRUE(h::WasShown("A kijelölt dolgozó időközben törlődött a listából."));

@@ -6,6 +6,7 @@
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "kit/PrintText.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
@@ -30,16 +31,6 @@ DOLGOZOKtype Dolgozo(int32_t ssz, const std::string& vez, const std::string& ker
   d.szulido = UresDatum;
   d.allamp = "HU";
   return d;
-}
-
-template <class R>
-void Fajl(const std::string& utvonal, std::vector<R> rekordok) {
-  std::vector<uint8_t> b;
-  for (auto& r : rekordok) {
-    auto x = r.ToBytes();
-    b.insert(b.end(), x.begin(), x.end());
-  }
-  kit::WriteBytes(utvonal, b);
 }
 
 // A record of `meret` bytes whose first integer is the employee code (payroll month files).
@@ -80,7 +71,7 @@ class Dolgozok : public kit::TestEnv {
   void Szamlalo(int32_t c) {
     SSZCONFalapertek();
     SSZCONFrek.kovetkezo = c;
-    Fajl<SSZCONFtype>(Ev("SSZCONF.DTA"), {SSZCONFrek});
+    kit::WriteRecords<SSZCONFtype>(Ev("SSZCONF.DTA"), {SSZCONFrek});
   }
 };
 
@@ -103,8 +94,8 @@ TEST_F(Dolgozok, NewCodeStaysAboveCounterAndBothYearsFiles) {
     MakeCompany();
     std::filesystem::create_directories(platform::Cp1250ToUtf8(CegFajl("2014")));
     Szamlalo(c.szamlalo);
-    if (c.ideiMax) Fajl<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(c.ideiMax, "Idei"), Dolgozo(2, "Régi")});
-    if (c.tavalyiMax) Fajl<DOLGOZOKtype>(CegFajl("2014/DOLGOZOK.DTA"), {Dolgozo(c.tavalyiMax, "Tavalyi")});
+    if (c.ideiMax) kit::WriteRecords<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(c.ideiMax, "Idei"), Dolgozo(2, "Régi")});
+    if (c.tavalyiMax) kit::WriteRecords<DOLGOZOKtype>(CegFajl("2014/DOLGOZOK.DTA"), {Dolgozo(c.tavalyiMax, "Tavalyi")});
     EXPECT_EQ(DolgozoKodJavaslat(), c.kod);
     DOLGOZOKtype uj = Dolgozo(0, "Új");
     int64_t poz = -1;
@@ -117,7 +108,7 @@ TEST_F(Dolgozok, NewCodeStaysAboveCounterAndBothYearsFiles) {
 
 TEST_F(Dolgozok, DuplicateTaxIdIsRefusedBlankOnesAreNotAndChangesGoThroughTheCode) {
   Szamlalo(1);
-  Fajl<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(1, "Első", "A", "8123456789"), Dolgozo(2, "Második")});
+  kit::WriteRecords<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(1, "Első", "A", "8123456789"), Dolgozo(2, "Második")});
   int64_t poz = -1;
   DOLGOZOKtype dupla = Dolgozo(0, "Dupla", "B", "8123456789");
   EXPECT_EQ(DolgozoRogzites(dupla, poz), DolgozoRogzitesEredmeny::MarLetezik);
@@ -221,15 +212,15 @@ TEST(DolgozoListaSzures, LinesOfBothOrders) {
 class DolgozoTorlesTeszt : public Dolgozok {
  protected:
   void Ceg3Dolgozo() {
-    Fajl<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(1, "Első"), Dolgozo(2, "Második"), Dolgozo(3, "Harmadik")});
+    kit::WriteRecords<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(1, "Első"), Dolgozo(2, "Második"), Dolgozo(3, "Harmadik")});
     JVtype j1, j2, j3;
     j1.ssz = 2, j1.jvssz = 1;
     j2.ssz = 1, j2.jvssz = 1;
     j3.ssz = 2, j3.jvssz = 2;
-    Fajl<JVtype>(Ev("JOGVISZ.DTA"), {j1, j2, j3});
+    kit::WriteRecords<JVtype>(Ev("JOGVISZ.DTA"), {j1, j2, j3});
     JVMtype m;
     m.ssz = 2;
-    Fajl<JVMtype>(Ev("JOGVMUNK.DTA"), {m});
+    kit::WriteRecords<JVMtype>(Ev("JOGVMUNK.DTA"), {m});
     auto hmid = HaviRekord(1824, 2);
     auto masik = HaviRekord(1824, 3);
     hmid.insert(hmid.end(), masik.begin(), masik.end());
@@ -273,7 +264,7 @@ TEST_F(DolgozoTorlesTeszt, StaleLineDeletesTheEmployeeByCodeOrNothing) {
 }
 
 TEST_F(DolgozoTorlesTeszt, OnlyEmployeeLeavesAnEmptyFile) {
-  Fajl<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(7, "Egyetlen")});
+  kit::WriteRecords<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(7, "Egyetlen")});
   EXPECT_EQ(DolgozoTorles(0, 7), DolgozoTorlesEredmeny::Torolve);
   EXPECT_EQ(kit::FileLength(Ev("DOLGOZOK.DTA")), 0);
   EXPECT_EQ(Kodok(Ev("TORLDOLG.DTA"), DOLGOZOKtype::kSize), std::vector<int32_t>{7});
@@ -283,12 +274,12 @@ TEST_F(DolgozoTorlesTeszt, ADeletionStoppedHalfwayIsFinishedByRunningItAgain) {
   Ceg3Dolgozo();
   // A run that stopped after the relationships and after storing the employee, before the job
   // entries, the working time and the removal.
-  Fajl<JVtype>(Ev("JOGVISZ.DTA"), {[] {
+  kit::WriteRecords<JVtype>(Ev("JOGVISZ.DTA"), {[] {
                  JVtype j;
                  j.ssz = 1;
                  return j;
                }()});
-  Fajl<DOLGOZOKtype>(Ev("TORLDOLG.DTA"), {Dolgozo(2, "Második")});
+  kit::WriteRecords<DOLGOZOKtype>(Ev("TORLDOLG.DTA"), {Dolgozo(2, "Második")});
   EXPECT_EQ(DolgozoTorles(1, 2), DolgozoTorlesEredmeny::Torolve);
   EXPECT_EQ(Kodok(Ev("DOLGOZOK.DTA"), DOLGOZOKtype::kSize), (std::vector<int32_t>{1, 3}));
   EXPECT_EQ(Kodok(Ev("TORLDOLG.DTA"), DOLGOZOKtype::kSize), std::vector<int32_t>{2});

@@ -4,6 +4,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
@@ -54,29 +55,6 @@ JVMtype Munka(int32_t ssz, int32_t jvssz, int32_t JVMssz) {
   return m;
 }
 
-template <class R>
-void Fajl(const std::string& utvonal, std::vector<R> rekordok) {
-  std::vector<uint8_t> b;
-  for (auto& r : rekordok) {
-    auto x = r.ToBytes();
-    b.insert(b.end(), x.begin(), x.end());
-  }
-  kit::WriteBytes(utvonal, b);
-}
-
-template <class R>
-std::vector<R> Olvas(const std::string& utvonal) {
-  std::vector<R> v;
-  if (!kit::Exists(utvonal)) return v;
-  auto b = kit::ReadBytes(utvonal);
-  for (size_t i = 0; i + R::kSize <= b.size(); i += R::kSize) {
-    R r;
-    r.FromBytes(&b[i]);
-    v.push_back(r);
-  }
-  return v;
-}
-
 // A payroll month record of `meret` bytes naming employee `ssz` and relationship `jvssz`.
 void HaviFajl(const std::string& nev, int meret, int32_t ssz, int32_t jvssz) {
   std::vector<uint8_t> r(static_cast<size_t>(meret), 0);
@@ -88,7 +66,7 @@ void HaviFajl(const std::string& nev, int meret, int32_t ssz, int32_t jvssz) {
 std::vector<std::string> Naplo() {
   std::vector<std::string> t;
   if (HNfile.Path().empty() || !kit::Exists(HNfile.Path())) return t;
-  for (const HNtype& r : Olvas<HNtype>(HNfile.Path())) t.push_back(r.szoveg.substr(0, r.szoveg.find_last_not_of(" ") + 1));
+  for (const HNtype& r : kit::ReadRecords<HNtype>(HNfile.Path())) t.push_back(r.szoveg.substr(0, r.szoveg.find_last_not_of(" ") + 1));
   return t;
 }
 
@@ -118,7 +96,7 @@ TEST_F(Jogviszonyok, KindTextsAndInsuranceCodes) {
 }
 
 TEST_F(Jogviszonyok, IdentifierGeneration) {
-  Fajl<JVtype>(JvFajl(), {Jv(7, 1, "0-20-150301-005"), Jv(7, 2, "0-20-150301-002"), Jv(8, 1, "0-20-150301-009")});
+  kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 1, "0-20-150301-005"), Jv(7, 2, "0-20-150301-002"), Jv(8, 1, "0-20-150301-009")});
   struct Case {
     const char* name;
     int32_t ssz;
@@ -158,7 +136,7 @@ TEST_F(Jogviszonyok, RecordButtonNeedsANonZeroIdentifier) {
 // --- Recording ---
 
 TEST_F(Jogviszonyok, NewRelationshipTakesNumberAboveTheEmployeesHighestAndRefusesAnActiveDuplicate) {
-  Fajl<JVtype>(JvFajl(), {Jv(7, 1, "0-20-150101-001"), Jv(9, 8), Jv(7, 2, "0-20-150101-002"),
+  kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 1, "0-20-150101-001"), Jv(9, 8), Jv(7, 2, "0-20-150101-002"),
                           Jv(7, 5, "0-20-150101-003")});
   JVtype uj = Jv(7, 0, "0-20-150301-004");
   int64_t poz = -1;
@@ -170,7 +148,7 @@ TEST_F(Jogviszonyok, NewRelationshipTakesNumberAboveTheEmployeesHighestAndRefuse
   JVtype dupla = Jv(7, 0, "0-20-150101-002");
   poz = -1;
   EXPECT_EQ(JogviszonyRogzites(dupla, poz), JogviszonyRogzitesEredmeny::MarLetezik);
-  EXPECT_EQ(Olvas<JVtype>(JvFajl()).size(), 5u);
+  EXPECT_EQ(kit::ReadRecords<JVtype>(JvFajl()).size(), 5u);
 
   // Another employee's identifier, and an inactive one, are no duplicates.
   JVtype masik = Jv(3, 0, "0-20-150101-001");
@@ -184,18 +162,18 @@ TEST_F(Jogviszonyok, NewRelationshipTakesNumberAboveTheEmployeesHighestAndRefuse
     poz = -1;
     EXPECT_EQ(JogviszonyRogzites(e, poz), JogviszonyRogzitesEredmeny::Felveve);
   }
-  EXPECT_EQ(Olvas<JVtype>(JvFajl()).size(), 8u);
+  EXPECT_EQ(kit::ReadRecords<JVtype>(JvFajl()).size(), 8u);
 }
 
 TEST_F(Jogviszonyok, ChangeIsWrittenOverTheSameRelationshipFoundAgain) {
-  Fajl<JVtype>(JvFajl(), {Jv(7, 2), Jv(7, 1)});  // moved since the list said record 0
+  kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 2), Jv(7, 1)});  // moved since the list said record 0
   JVtype r = Jv(7, 1);
   r.tavdij = 80;
   int64_t poz = 0;
   EXPECT_EQ(JogviszonyRogzites(r, poz), JogviszonyRogzitesEredmeny::Modositva);
   EXPECT_EQ(poz, 1);
-  EXPECT_EQ(Olvas<JVtype>(JvFajl())[1].tavdij, 80);
-  EXPECT_EQ(Olvas<JVtype>(JvFajl())[0].tavdij, 100);
+  EXPECT_EQ(kit::ReadRecords<JVtype>(JvFajl())[1].tavdij, 80);
+  EXPECT_EQ(kit::ReadRecords<JVtype>(JvFajl())[0].tavdij, 100);
   JVtype nincs = Jv(7, 9);
   poz = 0;
   EXPECT_EQ(JogviszonyRogzites(nincs, poz), JogviszonyRogzitesEredmeny::NemTalalhato);
@@ -205,14 +183,14 @@ TEST_F(Jogviszonyok, ChangeIsWrittenOverTheSameRelationshipFoundAgain) {
 // --- Deletion ---
 
 TEST_F(Jogviszonyok, RelationshipNamedByAMonthIsNotDeletedAndTheFirstMonthIsNamed) {
-  Fajl<JVtype>(JvFajl(), {Jv(7, 1)});
+  kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 1)});
   HaviFajl("BERJ03.DTA", 672, 7, 1);
   HaviFajl("HMID01.DTA", 1824, 7, 1);
   HaviFajl("HMID02.DTA", 1824, 7, 2);  // another relationship of the employee
   const auto e = JogviszonyTorles(0, 7, 1);
   EXPECT_EQ(e.allapot, JogviszonyTorlesEredmeny::Rogzitett);
   EXPECT_EQ(e.honap, 1);
-  EXPECT_EQ(Olvas<JVtype>(JvFajl()).size(), 1u);
+  EXPECT_EQ(kit::ReadRecords<JVtype>(JvFajl()).size(), 1u);
   EXPECT_FALSE(kit::Exists(EvFajl("TORLJOGV.DTA")));
   EXPECT_EQ(RogzitettHonap(7, 2), 2);
   EXPECT_EQ(RogzitettHonap(8, 1), 0);
@@ -220,21 +198,21 @@ TEST_F(Jogviszonyok, RelationshipNamedByAMonthIsNotDeletedAndTheFirstMonthIsName
 }
 
 TEST_F(Jogviszonyok, DeletingTheMiddleRelationshipMovesItAndItsJobEntriesIntoTheStores) {
-  Fajl<JVtype>(JvFajl(), {Jv(7, 1), Jv(7, 2, "0-20-150301-002"), Jv(8, 1)});
-  Fajl<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 1, 1), Munka(7, 2, 1), Munka(8, 1, 1), Munka(7, 2, 2)});
+  kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 1), Jv(7, 2, "0-20-150301-002"), Jv(8, 1)});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 1, 1), Munka(7, 2, 1), Munka(8, 1, 1), Munka(7, 2, 2)});
   const auto e = JogviszonyTorles(1, 7, 2);
   EXPECT_EQ(e.allapot, JogviszonyTorlesEredmeny::Torolve);
   EXPECT_EQ(kit::FileLength(JvFajl()), 2 * 408);
-  auto marad = Olvas<JVtype>(JvFajl());
+  auto marad = kit::ReadRecords<JVtype>(JvFajl());
   EXPECT_EQ(marad[0].jvssz, 1);
   EXPECT_EQ(marad[1].ssz, 8);
-  auto torolt = Olvas<JVtype>(EvFajl("TORLJOGV.DTA"));
+  auto torolt = kit::ReadRecords<JVtype>(EvFajl("TORLJOGV.DTA"));
   ASSERT_EQ(torolt.size(), 1u);
   EXPECT_EQ(torolt[0].azon, "0-20-150301-002");
-  auto tm = Olvas<JVMtype>(EvFajl("TORLJOGVMUNK.DTA"));
+  auto tm = kit::ReadRecords<JVMtype>(EvFajl("TORLJOGVMUNK.DTA"));
   ASSERT_EQ(tm.size(), 2u);
   EXPECT_EQ(tm[1].JVMssz, 2);
-  auto m = Olvas<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  auto m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].ssz, 7);
   EXPECT_EQ(m[1].ssz, 8);
@@ -243,15 +221,15 @@ TEST_F(Jogviszonyok, DeletingTheMiddleRelationshipMovesItAndItsJobEntriesIntoThe
 
 TEST_F(Jogviszonyok, DeletionStoppedAfterStoringIsFinishedWithoutDoublingTheStore) {
   // An earlier run moved the job entries and stored the relationship, then stopped.
-  Fajl<JVtype>(JvFajl(), {Jv(7, 1), Jv(7, 2)});
-  Fajl<JVtype>(EvFajl("TORLJOGV.DTA"), {Jv(7, 2)});
-  Fajl<JVMtype>(EvFajl("TORLJOGVMUNK.DTA"), {Munka(7, 2, 1)});
-  Fajl<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 1, 1)});
+  kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 1), Jv(7, 2)});
+  kit::WriteRecords<JVtype>(EvFajl("TORLJOGV.DTA"), {Jv(7, 2)});
+  kit::WriteRecords<JVMtype>(EvFajl("TORLJOGVMUNK.DTA"), {Munka(7, 2, 1)});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 1, 1)});
   EXPECT_EQ(JogviszonyTorles(1, 7, 2).allapot, JogviszonyTorlesEredmeny::Torolve);
-  EXPECT_EQ(Olvas<JVtype>(JvFajl()).size(), 1u);
-  EXPECT_EQ(Olvas<JVtype>(EvFajl("TORLJOGV.DTA")).size(), 1u);
-  EXPECT_EQ(Olvas<JVMtype>(EvFajl("TORLJOGVMUNK.DTA")).size(), 1u);
-  EXPECT_EQ(Olvas<JVMtype>(EvFajl("JOGVMUNK.DTA")).size(), 1u);
+  EXPECT_EQ(kit::ReadRecords<JVtype>(JvFajl()).size(), 1u);
+  EXPECT_EQ(kit::ReadRecords<JVtype>(EvFajl("TORLJOGV.DTA")).size(), 1u);
+  EXPECT_EQ(kit::ReadRecords<JVMtype>(EvFajl("TORLJOGVMUNK.DTA")).size(), 1u);
+  EXPECT_EQ(kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")).size(), 1u);
   EXPECT_EQ(JogviszonyTorles(1, 7, 2).allapot, JogviszonyTorlesEredmeny::NemTalalhato);
 }
 
@@ -263,7 +241,7 @@ TEST_F(Jogviszonyok, ListLinesOfTheEmployeeAndOfTheChooser) {
   JVtype b = Jv(7, 12, "0-60-000000-000", 48);
   b.aktiv = false;
   b.kilep = "2015.05.31";
-  Fajl<JVtype>(JvFajl(), {a, Jv(8, 1), b, Jv(99, 1)});
+  kit::WriteRecords<JVtype>(JvFajl(), {a, Jv(8, 1), b, Jv(99, 1)});
   auto l = JogviszonyLista(JvFajl(), 7);
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[0].sor,
@@ -273,7 +251,7 @@ TEST_F(Jogviszonyok, ListLinesOfTheEmployeeAndOfTheChooser) {
   EXPECT_EQ(l[1].sor.substr(0, 24), " 12 Egyszerűsített fogla");
   EXPECT_TRUE(l[1].jeloles);  // inactive
 
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(7, "Kovács"), Dolgozo(8, "Nagy")});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(7, "Kovács"), Dolgozo(8, "Nagy")});
   auto v = JogviszonyValasztoKeszites(JvFajl(), EvFajl("DOLGOZOK.DTA"), 0);
   ASSERT_EQ(v.tetelek.size(), 3u);
   EXPECT_EQ(v.tetelek[0].sor,
@@ -288,7 +266,7 @@ TEST_F(Jogviszonyok, ListLinesOfTheEmployeeAndOfTheChooser) {
 // --- Windows ---
 
 TEST_F(Jogviszonyok, FirstAndSecondRelationshipThroughTheEmployeeList) {
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(7, "Kovács")});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(7, "Kovács")});
   auto lap = [](const char* megjelenik) {
     return [megjelenik](TJVlapForm& f) {
       EXPECT_EQ(f.Caption, "Jogviszony adatlapja (Kovács Anna)");
@@ -350,14 +328,14 @@ TEST_F(Jogviszonyok, FirstAndSecondRelationshipThroughTheEmployeeList) {
     });
     h::Click(l.JVgomb);
   });
-  auto j = Olvas<JVtype>(JvFajl());
+  auto j = kit::ReadRecords<JVtype>(JvFajl());
   ASSERT_EQ(j.size(), 2u);
   EXPECT_EQ(j[0].azon, "0-20-150301-001");
   EXPECT_EQ(j[0].jvssz, 1);
   EXPECT_EQ(j[0].ssz, 7);
   EXPECT_EQ(j[1].azon, "0-20-150301-002");
   EXPECT_EQ(j[1].jvssz, 2);
-  auto m = Olvas<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  auto m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
   ASSERT_EQ(m.size(), 1u);  // only the relationship that was added has its entry
   EXPECT_EQ(m[0].ssz, 7);
   EXPECT_EQ(m[0].jvssz, 1);
@@ -386,10 +364,10 @@ TEST_F(Jogviszonyok, SimplifiedEmploymentGetsItsJobEntryWithoutTheEditor) {
     h::Click(jv.HozzaadGomb);
     h::Click(jv.BezarasGomb);
   });
-  auto j = Olvas<JVtype>(JvFajl());
+  auto j = kit::ReadRecords<JVtype>(JvFajl());
   ASSERT_EQ(j.size(), 1u) << kit::ShownLog();
   EXPECT_EQ(j[0].azon, "0-60-000000-000");
-  auto m = Olvas<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  auto m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0].ssz, 7);
   EXPECT_EQ(m[0].jvssz, 1);
@@ -403,7 +381,7 @@ TEST_F(Jogviszonyok, SheetRulesOnLoadingAndChanging) {
   DOLGOZOKrek = Dolgozo(7, "Kovács");
   JVtype r = Jv(7, 1);
   r.tavdij = 45;
-  Fajl<JVtype>(JvFajl(), {r});
+  kit::WriteRecords<JVtype>(JvFajl(), {r});
   for (bool igen : {false, true}) {
     SCOPED_TRACE(igen ? "Yes" : "No");
     JOGVISZrek = r;
@@ -432,9 +410,9 @@ TEST_F(Jogviszonyok, SheetRulesOnLoadingAndChanging) {
       EXPECT_EQ(f.CBjvfajt.ItemIndex, 0);
       h::Click(f.RogzitesGomb);
     });
-    EXPECT_EQ(Olvas<JVtype>(JvFajl())[0].tavdij, igen ? 100 : 45);
-    EXPECT_EQ(Olvas<JVtype>(JvFajl())[0].tobbesJV, 1);
-    EXPECT_EQ(Olvas<JVtype>(JvFajl())[0].ehosszeg, 31250);
+    EXPECT_EQ(kit::ReadRecords<JVtype>(JvFajl())[0].tavdij, igen ? 100 : 45);
+    EXPECT_EQ(kit::ReadRecords<JVtype>(JvFajl())[0].tobbesJV, 1);
+    EXPECT_EQ(kit::ReadRecords<JVtype>(JvFajl())[0].ehosszeg, 31250);
   }
   EXPECT_TRUE(h::WasShown("Ennek a jelölőnek a használatához kérjük olvassa el a T1041 kitöltési útmutatóját!"));
   EXPECT_TRUE(h::WasShown(
@@ -444,7 +422,7 @@ TEST_F(Jogviszonyok, SheetRulesOnLoadingAndChanging) {
 
 TEST_F(Jogviszonyok, DeletionFromTheListNamesTheFirstMonth) {
   DOLGOZOKrek = Dolgozo(7, "Kovács");
-  Fajl<JVtype>(JvFajl(), {Jv(7, 1)});
+  kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 1)});
   HaviFajl("BERJ03.DTA", 672, 7, 1);
   HaviFajl("HMID01.DTA", 1824, 7, 1);
   kit::Drive<TJVform>([](TJVform& jv) {
@@ -461,7 +439,7 @@ TEST_F(Jogviszonyok, DeletionFromTheListNamesTheFirstMonth) {
 TEST_F(Jogviszonyok, StoredTimeDataOpensWithEveryMonthFilePresent) {
   DOLGOZOKrek = Dolgozo(7, "Kovács");
   KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));
-  Fajl<JVtype>(JvFajl(), {Jv(7, 1)});
+  kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 1)});
   kit::Drive<TJVform>([](TJVform& jv) {
     h::OnShow<TJVfoglForm>([](TJVfoglForm& f) {
       EXPECT_EQ(f.Caption, "Kovács Anna foglalkoztatási adatai");
@@ -476,9 +454,9 @@ TEST_F(Jogviszonyok, StoredTimeDataOpensWithEveryMonthFilePresent) {
 }
 
 TEST_F(Jogviszonyok, ChooserSearchesHandsOnItsChoiceAndReopensOnTheLastLine) {
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(7, "Kiss"), Dolgozo(8, "Nagy"), Dolgozo(9, "Kistó")});
-  Fajl<JVtype>(JvFajl(), {Jv(7, 1), Jv(8, 1), Jv(55, 1), Jv(9, 1)});
-  Fajl<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(9, 1, 1)});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(7, "Kiss"), Dolgozo(8, "Nagy"), Dolgozo(9, "Kistó")});
+  kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 1), Jv(8, 1), Jv(55, 1), Jv(9, 1)});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(9, 1, 1)});
   h::OnShow<TJVvalForm>([](TJVvalForm& f) {
     EXPECT_TRUE(h::WasShown("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot! (55/1)"));
     ASSERT_EQ(f.JVlista.Items.Count(), 3);
@@ -517,12 +495,12 @@ TEST_F(Jogviszonyok, ChooserSearchesHandsOnItsChoiceAndReopensOnTheLastLine) {
 }
 
 TEST_F(Jogviszonyok, ChoiceOfARelationshipWhoseEmployeeVanishedIsNoChoice) {
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(7, "Kovács")});
-  Fajl<JVtype>(JvFajl(), {Jv(7, 1)});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(7, "Kovács")});
+  kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 1)});
   DOLGOZOKrek = Dolgozo(3, "Előző");
   h::OnShow<TJVvalForm>([](TJVvalForm& f) {
     // Another workstation deleted the employee after the list was read.
-    Fajl<DOLGOZOKtype>(HelyiMasolat(EvFajl("DOLGOZOK.DTA")), {});
+    kit::WriteRecords<DOLGOZOKtype>(HelyiMasolat(EvFajl("DOLGOZOK.DTA")), {});
     h::Select(f.JVlista, 0);
     h::Click(f.RendbenGomb);
     EXPECT_TRUE(h::WasShown("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot! (7/1)"));

@@ -3,6 +3,7 @@
 #include "core/files/Record.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
@@ -44,32 +45,9 @@ TKBtype Tkb(int32_t ssz, int32_t bssz, const std::string& hatsz, double szaz, do
   return b;
 }
 
-template <class R>
-void Fajl(const std::string& utvonal, std::vector<R> rekordok) {
-  std::vector<uint8_t> b;
-  for (auto& r : rekordok) {
-    auto x = r.ToBytes();
-    b.insert(b.end(), x.begin(), x.end());
-  }
-  kit::WriteBytes(utvonal, b);
-}
-
-template <class R>
-std::vector<R> Olvas(const std::string& utvonal) {
-  std::vector<R> v;
-  if (!kit::Exists(utvonal)) return v;
-  auto b = kit::ReadBytes(utvonal);
-  for (size_t i = 0; i + R::kSize <= b.size(); i += R::kSize) {
-    R r;
-    r.FromBytes(&b[i]);
-    v.push_back(r);
-  }
-  return v;
-}
-
 std::vector<std::string> Hatszok(const std::string& utvonal) {
   std::vector<std::string> v;
-  for (const TKtype& t : Olvas<TKtype>(utvonal)) v.push_back(std::to_string(t.ssz) + ":" + Levag(t.hatsz));
+  for (const TKtype& t : kit::ReadRecords<TKtype>(utvonal)) v.push_back(std::to_string(t.ssz) + ":" + Levag(t.hatsz));
   return v;
 }
 
@@ -124,7 +102,7 @@ TEST_F(Letiltasok, ListLines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Fajl<TKtype>(TkFajl(), {Tk(8, "X"), c.t});
+    kit::WriteRecords<TKtype>(TkFajl(), {Tk(8, "X"), c.t});
     const auto l = LetiltasLista(TkFajl(), 7);
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].sor.find("*** DEAKTIVÁLT LETILTÁS! ***") != std::string::npos, c.deaktivalt);
@@ -137,7 +115,7 @@ TEST_F(Letiltasok, ListLines) {
 }
 
 TEST_F(Letiltasok, StoringChecksTheDecisionNumber) {
-  Fajl<TKtype>(TkFajl(), {Tk(8, "H-1"), Tk(7, "H-2")});
+  kit::WriteRecords<TKtype>(TkFajl(), {Tk(8, "H-1"), Tk(7, "H-2")});
   int64_t poz = -1;
   TKtype uj = Tk(7, "");
   EXPECT_EQ(LetiltasRogzites(uj, poz, ""), LetiltasRogzitesEredmeny::UresHatsz);
@@ -148,12 +126,12 @@ TEST_F(Letiltasok, StoringChecksTheDecisionNumber) {
   EXPECT_EQ(poz, 2);
 
   // The file moved since the list was read: the change lands on its own record.
-  Fajl<TKtype>(TkFajl(), {Tk(7, "H-2"), Tk(7, "H-3")});
+  kit::WriteRecords<TKtype>(TkFajl(), {Tk(7, "H-2"), Tk(7, "H-3")});
   TKtype valt = Tk(7, "H-3", 5000, 5000);
   poz = 2;
   EXPECT_EQ(LetiltasRogzites(valt, poz, HatszIgazitas("H-3")), LetiltasRogzitesEredmeny::Modositva);
   EXPECT_EQ(poz, 1);
-  EXPECT_EQ(Olvas<TKtype>(TkFajl())[1].ossz, 5000);
+  EXPECT_EQ(kit::ReadRecords<TKtype>(TkFajl())[1].ossz, 5000);
   // Renaming onto another's number is refused; a garnishment that is gone is not written.
   valt.hatsz = "H-2";
   EXPECT_EQ(LetiltasRogzites(valt, poz, HatszIgazitas("H-3")), LetiltasRogzitesEredmeny::MarLetezik);
@@ -164,7 +142,7 @@ TEST_F(Letiltasok, StoringChecksTheDecisionNumber) {
 }
 
 TEST_F(Letiltasok, DeletingTheSecondOfThreeKeepsTheOrderAndStoresIt) {
-  Fajl<TKtype>(TkFajl(), {Tk(7, "A"), Tk(7, "B"), Tk(7, "C")});
+  kit::WriteRecords<TKtype>(TkFajl(), {Tk(7, "A"), Tk(7, "B"), Tk(7, "C")});
   EXPECT_TRUE(LetiltasTorles(1, 7, HatszIgazitas("B")));
   EXPECT_EQ(Hatszok(TkFajl()), (std::vector<std::string>{"7:A", "7:C"}));
   EXPECT_EQ(Hatszok(CegFajl("TOROLTTARTASIKOT.DTA")), (std::vector<std::string>{"7:B"}));
@@ -172,7 +150,7 @@ TEST_F(Letiltasok, DeletingTheSecondOfThreeKeepsTheOrderAndStoresIt) {
 }
 
 TEST_F(Letiltasok, MovingSwapsOnlyTheTwoAndLeavesTheFirstAndLastAlone) {
-  Fajl<TKtype>(TkFajl(), {Tk(7, "A"), Tk(8, "X"), Tk(7, "B"), Tk(7, "C")});
+  kit::WriteRecords<TKtype>(TkFajl(), {Tk(7, "A"), Tk(8, "X"), Tk(7, "B"), Tk(7, "C")});
   h::OnShow<TTKform>([](TTKform& f) {
     h::Select(f.Lista, 0);
     h::Click(f.SorrendFel);  // the first line stays first
@@ -188,7 +166,7 @@ TEST_F(Letiltasok, MovingSwapsOnlyTheTwoAndLeavesTheFirstAndLastAlone) {
 }
 
 TEST_F(Letiltasok, NewDecisionNumberOfAnyEmployeeEmptiesTheField) {
-  Fajl<TKtype>(TkFajl(), {Tk(8, "PK-123")});
+  kit::WriteRecords<TKtype>(TkFajl(), {Tk(8, "PK-123")});
   kit::Drive<TTKform>([](TTKform& f) {
     h::OnShow<TTKlapForm>([](TTKlapForm& lap) {
       h::Fill(lap.Ehatsz, "pk-123");
@@ -206,7 +184,7 @@ TEST_F(Letiltasok, NewDecisionNumberOfAnyEmployeeEmptiesTheField) {
     EXPECT_EQ(f.Lista.Items.Count(), 1);
     f.Close();
   });
-  const auto t = Olvas<TKtype>(TkFajl());
+  const auto t = kit::ReadRecords<TKtype>(TkFajl());
   ASSERT_EQ(t.size(), 2u);
   EXPECT_EQ(t[1].ssz, 7);
   EXPECT_EQ(t[1].hatsz, "PK-124              ");
@@ -227,17 +205,17 @@ TEST_F(Letiltasok, SplitOrderCheckAndSums) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Fajl<TKBtype>(TkbFajl(), c.bontasok);
+    kit::WriteRecords<TKBtype>(TkbFajl(), c.bontasok);
     EXPECT_EQ(BontasLista(TkbFajl(), 7, HatszIgazitas("A")).sorrendHiba, c.hiba);
   }
-  Fajl<TKBtype>(TkbFajl(), {Tkb(7, 1, "A", 0, 5000, true), Tkb(7, 2, "A", 25, 0, true), Tkb(7, 3, "A", 75, 0)});
+  kit::WriteRecords<TKBtype>(TkbFajl(), {Tkb(7, 1, "A", 0, 5000, true), Tkb(7, 2, "A", 25, 0, true), Tkb(7, 3, "A", 75, 0)});
   const auto e = BontasLista(TkbFajl(), 7, HatszIgazitas("A"));
   EXPECT_EQ(BontasOsszegSzoveg(e), "Nem csökkenti a tartozás összegét (ktg)   25,00% és    5'000 Ft");
   EXPECT_TRUE(e.tetelek[0].jeloles);
   EXPECT_FALSE(e.tetelek[2].jeloles);
 
   // The list window tells the broken order each time it is filled.
-  Fajl<TKBtype>(TkbFajl(), {Tkb(7, 1, "A", 30, 0), Tkb(7, 2, "A", 0, 5000)});
+  kit::WriteRecords<TKBtype>(TkbFajl(), {Tkb(7, 1, "A", 30, 0), Tkb(7, 2, "A", 0, 5000)});
   TARTKOTrek = Tk(7, "A");
   kit::Drive<TTKBform>([](TTKBform& f) { f.Close(); });
   EXPECT_TRUE(h::WasShown(kBontasSorrendHiba));
@@ -252,27 +230,27 @@ TEST_F(Letiltasok, SplitNumbersAreNeverReusedAndAChangeFindsItsRecord) {
   ASSERT_TRUE(BontasRogzites(b2, poz));
   EXPECT_EQ(b2.bssz, 2);
   EXPECT_TRUE(BontasTorles(1, 7, 2, a));
-  EXPECT_EQ(Olvas<TKBtype>(CegFajl("TOROLTTARTKOTBONTAS.DTA")).size(), 1u);
+  EXPECT_EQ(kit::ReadRecords<TKBtype>(CegFajl("TOROLTTARTKOTBONTAS.DTA")).size(), 1u);
   TKBtype b3 = Tkb(7, 0, "A", 50, 0);
   poz = -1;
   ASSERT_TRUE(BontasRogzites(b3, poz));
   EXPECT_EQ(b3.bssz, 3);
 
   // Another split came in front: the change still lands on split 1.
-  auto v = Olvas<TKBtype>(TkbFajl());
+  auto v = kit::ReadRecords<TKBtype>(TkbFajl());
   v.insert(v.begin(), Tkb(8, 1, "X", 10, 0));
-  Fajl<TKBtype>(TkbFajl(), v);
+  kit::WriteRecords<TKBtype>(TkbFajl(), v);
   b1.fixft = 2000;
   poz = 0;
   ASSERT_TRUE(BontasRogzites(b1, poz));
   EXPECT_EQ(poz, 1);
-  EXPECT_EQ(Olvas<TKBtype>(TkbFajl())[1].fixft, 2000);
-  EXPECT_EQ(Olvas<TKBtype>(TkbFajl())[0].ssz, 8);
+  EXPECT_EQ(kit::ReadRecords<TKBtype>(TkbFajl())[1].fixft, 2000);
+  EXPECT_EQ(kit::ReadRecords<TKBtype>(TkbFajl())[0].ssz, 8);
   // A split that is gone is reported, and nothing is written.
   TKBtype elveszett = Tkb(7, 9, "A", 1, 0);
   poz = 0;
   EXPECT_FALSE(BontasRogzites(elveszett, poz));
-  EXPECT_EQ(Olvas<TKBtype>(TkbFajl()).size(), 3u);
+  EXPECT_EQ(kit::ReadRecords<TKBtype>(TkbFajl()).size(), 3u);
 }
 
 TEST_F(Letiltasok, HistorySectionsAndTheEntryMonth) {
@@ -308,7 +286,7 @@ TEST_F(Letiltasok, HistorySectionsAndTheEntryMonth) {
     j.belep = belep;
     return j;
   };
-  Fajl<JVtype>(EvFajl("JOGVISZ.DTA"), {jv(8, "2010.01.01"), jv(7, "2014.02.01"), jv(7, "2013.05.10"), jv(7, "    .  .  ")});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {jv(8, "2010.01.01"), jv(7, "2014.02.01"), jv(7, "2013.05.10"), jv(7, "    .  .  ")});
   EXPECT_EQ(LegkorabbiBelepes(EvFajl("JOGVISZ.DTA"), 7), "2013.05.10");
   EXPECT_EQ(LegkorabbiBelepes(EvFajl("JOGVISZ.DTA"), 9), "");
   const auto kesobbi = LetiltasTortenet(7, a, "2013.05.10");
@@ -324,8 +302,8 @@ TEST_F(Letiltasok, HistorySectionsAndTheEntryMonth) {
 
 TEST_F(Letiltasok, FromTheEmployeeListThroughSplitsHistoryAndDeletion) {
   BelepesAllapot = 101;
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {DOLGOZOKrek});
-  Fajl<TKtype>(TkFajl(), {Tk(7, "A", 100000, 100000), Tk(7, "B")});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {DOLGOZOKrek});
+  kit::WriteRecords<TKtype>(TkFajl(), {Tk(7, "A", 100000, 100000), Tk(7, "B")});
   MozgasFajl(CegFajl("TARTKOTMOZG.DTA"), {Mozgas(56, 7, 2015, 2, "A", 5000)});
   kit::Drive<TDRform>([](TDRform& l) {
     h::Select(l.Lista, 0);
@@ -363,7 +341,7 @@ TEST_F(Letiltasok, FromTheEmployeeListThroughSplitsHistoryAndDeletion) {
   });
   EXPECT_TRUE(h::WasShown("Biztosan törölni szeretné a bejegyzést?"));
   EXPECT_EQ(Hatszok(TkFajl()), (std::vector<std::string>{"7:A"}));
-  const auto b = Olvas<TKBtype>(TkbFajl());
+  const auto b = kit::ReadRecords<TKBtype>(TkbFajl());
   ASSERT_EQ(b.size(), 1u);
   EXPECT_EQ(b[0].bssz, 1);
   EXPECT_EQ(b[0].hatsz, HatszIgazitas("A"));

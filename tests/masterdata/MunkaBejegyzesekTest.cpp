@@ -4,6 +4,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
@@ -38,33 +39,10 @@ FEORtype Feor(const std::string& ujkod, const std::string& ujnev, const std::str
   return r;
 }
 
-template <class R>
-void Fajl(const std::string& utvonal, std::vector<R> rekordok) {
-  std::vector<uint8_t> b;
-  for (auto& r : rekordok) {
-    auto x = r.ToBytes();
-    b.insert(b.end(), x.begin(), x.end());
-  }
-  kit::WriteBytes(utvonal, b);
-}
-
-template <class R>
-std::vector<R> Olvas(const std::string& utvonal) {
-  std::vector<R> v;
-  if (!kit::Exists(utvonal)) return v;
-  auto b = kit::ReadBytes(utvonal);
-  for (size_t i = 0; i + R::kSize <= b.size(); i += R::kSize) {
-    R r;
-    r.FromBytes(&b[i]);
-    v.push_back(r);
-  }
-  return v;
-}
-
 std::vector<std::string> Naplo() {
   std::vector<std::string> t;
   if (HNfile.Path().empty() || !kit::Exists(HNfile.Path())) return t;
-  for (const HNtype& r : Olvas<HNtype>(HNfile.Path())) t.push_back(r.szoveg.substr(0, r.szoveg.find_last_not_of(" ") + 1));
+  for (const HNtype& r : kit::ReadRecords<HNtype>(HNfile.Path())) t.push_back(r.szoveg.substr(0, r.szoveg.find_last_not_of(" ") + 1));
   return t;
 }
 
@@ -114,7 +92,7 @@ TEST_F(MunkaBejegyzesek, WeeklyHoursAndPositionFollowTheirFields) {
 }
 
 TEST_F(MunkaBejegyzesek, NewEntryTakesSerialsAboveTheHighestAndAChangeIsWrittenOverItsEntry) {
-  Fajl<JVMtype>(MunkaFajl(), {Munka(7, 1, 1, 10), Munka(8, 1, 5, 40), Munka(7, 1, 2, 12), Munka(7, 2, 9, 3)});
+  kit::WriteRecords<JVMtype>(MunkaFajl(), {Munka(7, 1, 1, 10), Munka(8, 1, 5, 40), Munka(7, 1, 2, 12), Munka(7, 2, 9, 3)});
   JVMtype uj = Munka(7, 1, 1);
   int64_t poz = -1;
   EXPECT_EQ(MunkaBejegyzesRogzites(uj, poz), MunkaRogzitesEredmeny::Felveve);
@@ -128,25 +106,25 @@ TEST_F(MunkaBejegyzesek, NewEntryTakesSerialsAboveTheHighestAndAChangeIsWrittenO
   EXPECT_EQ(elso.egyediSsz, 42);
 
   // Another workstation removed the first record: the change still reaches entry 2 of (7, 1).
-  auto m = Olvas<JVMtype>(MunkaFajl());
+  auto m = kit::ReadRecords<JVMtype>(MunkaFajl());
   m.erase(m.begin());
-  Fajl<JVMtype>(MunkaFajl(), m);
+  kit::WriteRecords<JVMtype>(MunkaFajl(), m);
   JVMtype valt = Munka(7, 1, 2, 12);
   valt.munkakor = "hegesztő";
   poz = 2;
   EXPECT_EQ(MunkaBejegyzesRogzites(valt, poz), MunkaRogzitesEredmeny::Modositva);
   EXPECT_EQ(poz, 1);
-  m = Olvas<JVMtype>(MunkaFajl());
+  m = kit::ReadRecords<JVMtype>(MunkaFajl());
   EXPECT_EQ(m[1].munkakor, "hegesztő");
   EXPECT_EQ(m[0].JVMssz, 5);
   JVMtype eltunt = Munka(9, 9, 9);
   poz = 0;
   EXPECT_EQ(MunkaBejegyzesRogzites(eltunt, poz), MunkaRogzitesEredmeny::NemTalalhato);
-  EXPECT_EQ(Olvas<JVMtype>(MunkaFajl()).size(), 5u);
+  EXPECT_EQ(kit::ReadRecords<JVMtype>(MunkaFajl()).size(), 5u);
 }
 
 TEST_F(MunkaBejegyzesek, DeletionIsRefusedWhileAMonthNamesTheEntryAndLoggedOnlyWhenDone) {
-  Fajl<JVMtype>(MunkaFajl(), {Munka(7, 1, 1, 1), Munka(7, 1, 2, 2), Munka(7, 1, 3, 3)});
+  kit::WriteRecords<JVMtype>(MunkaFajl(), {Munka(7, 1, 1, 1), Munka(7, 1, 2, 2), Munka(7, 1, 3, 3)});
   auto havi = [](const std::string& nev, int meret, int32_t JVMssz) {
     std::vector<uint8_t> r(static_cast<size_t>(meret), 0);
     rec::PutI32(r.data(), 7);
@@ -159,17 +137,17 @@ TEST_F(MunkaBejegyzesek, DeletionIsRefusedWhileAMonthNamesTheEntryAndLoggedOnlyW
   auto e = MunkaBejegyzesTorles(1, 7, 1, 2, "0-20-150301-001");
   EXPECT_EQ(e.allapot, MunkaTorlesEredmeny::Rogzitett);
   EXPECT_EQ(e.honap, 6);
-  EXPECT_EQ(Olvas<JVMtype>(MunkaFajl()).size(), 3u);
+  EXPECT_EQ(kit::ReadRecords<JVMtype>(MunkaFajl()).size(), 3u);
   EXPECT_TRUE(Naplo().empty());
   EXPECT_FALSE(kit::Exists(EvFajl("TORLJOGVMUNK.DTA")));
 
   e = MunkaBejegyzesTorles(0, 7, 1, 1, "0-20-150301-001");
   EXPECT_EQ(e.allapot, MunkaTorlesEredmeny::Torolve);
-  auto m = Olvas<JVMtype>(MunkaFajl());
+  auto m = kit::ReadRecords<JVMtype>(MunkaFajl());
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].JVMssz, 2);
   EXPECT_EQ(m[1].JVMssz, 3);
-  auto t = Olvas<JVMtype>(EvFajl("TORLJOGVMUNK.DTA"));
+  auto t = kit::ReadRecords<JVMtype>(EvFajl("TORLJOGVMUNK.DTA"));
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].JVMssz, 1);
   EXPECT_EQ(Naplo(), std::vector<std::string>{"JV kieg. törlése: (7) 0-20-150301-001"});
@@ -202,7 +180,7 @@ TEST_F(MunkaBejegyzesek, EditorLoadsFollowsItsFieldsAndSaves) {
   m.bermod = 3;
   m.mkeret = 160;
   m.mkido = 4;
-  Fajl<JVMtype>(MunkaFajl(), {m});
+  kit::WriteRecords<JVMtype>(MunkaFajl(), {m});
   JOGVMUNKrek = m;
   ui::Ablak<TJVMlapForm>().pozicio = 0;
   kit::Drive<TJVMlapForm>([](TJVMlapForm& f) {
@@ -240,7 +218,7 @@ TEST_F(MunkaBejegyzesek, EditorLoadsFollowsItsFieldsAndSaves) {
     h::Fill(f.EMKor, "hegesztő");
     h::Click(f.RogzitesGomb);
   });
-  auto v = Olvas<JVMtype>(MunkaFajl());
+  auto v = kit::ReadRecords<JVMtype>(MunkaFajl());
   ASSERT_EQ(v.size(), 1u) << kit::ShownLog();
   EXPECT_EQ(v[0].FEOR, "7111    ");
   EXPECT_EQ(v[0].fmod, 0);
@@ -299,7 +277,7 @@ TEST_F(MunkaBejegyzesek, EditorRulesByKind) {
     EXPECT_EQ(f.CBfmod.ItemIndex, 0);
     h::Click(f.MegseGomb);
   });
-  EXPECT_TRUE(Olvas<JVMtype>(MunkaFajl()).empty());
+  EXPECT_TRUE(kit::ReadRecords<JVMtype>(MunkaFajl()).empty());
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -311,7 +289,7 @@ TEST_F(MunkaBejegyzesek, EditorChecksBeforeWriting) {
     f.pozicio = -1;
     h::Click(f.RogzitesGomb);
   });
-  ASSERT_EQ(Olvas<JVMtype>(MunkaFajl()).size(), 1u) << kit::ShownLog();
+  ASSERT_EQ(kit::ReadRecords<JVMtype>(MunkaFajl()).size(), 1u) << kit::ShownLog();
 
   // Kind 4: no working-time kind becomes occasional work, with the message.
   JOGVISZrek.jelleg = 4;
@@ -349,7 +327,7 @@ TEST_F(MunkaBejegyzesek, EditorChecksBeforeWriting) {
     h::QueueNo();
     h::Click(f.RogzitesGomb);
   });
-  auto v = Olvas<JVMtype>(MunkaFajl());
+  auto v = kit::ReadRecords<JVMtype>(MunkaFajl());
   ASSERT_EQ(v.size(), 2u);
   EXPECT_EQ(v[1].JVMssz, 2);
   EXPECT_EQ(v[1].egyediSsz, 2);
@@ -361,7 +339,7 @@ TEST_F(MunkaBejegyzesek, EditorChecksBeforeWriting) {
 // --- List ---
 
 TEST_F(MunkaBejegyzesek, ListAddsDeletesAndOpensTheWageTableOnlyWhereItMay) {
-  Fajl<JVMtype>(MunkaFajl(), {Munka(7, 1, 1, 1), Munka(8, 1, 1, 2), Munka(7, 1, 2, 3)});
+  kit::WriteRecords<JVMtype>(MunkaFajl(), {Munka(7, 1, 1, 1), Munka(8, 1, 1, 2), Munka(7, 1, 2, 3)});
   int bertabla = 0;
   JogviszonyBertablaMegnyitas = [&bertabla] { ++bertabla; };
   for (int jelleg : {20, 48}) {
@@ -401,11 +379,11 @@ TEST_F(MunkaBejegyzesek, ListAddsDeletesAndOpensTheWageTableOnlyWhereItMay) {
   });
   EXPECT_EQ(bertabla, 1);
   JogviszonyBertablaMegnyitas = nullptr;
-  auto v = Olvas<JVMtype>(MunkaFajl());
+  auto v = kit::ReadRecords<JVMtype>(MunkaFajl());
   ASSERT_EQ(v.size(), 3u);
   EXPECT_EQ(v[2].JVMssz, 3);
   EXPECT_EQ(v[2].egyediSsz, 4);
-  EXPECT_EQ(Olvas<JVMtype>(EvFajl("TORLJOGVMUNK.DTA"))[0].JVMssz, 2);
+  EXPECT_EQ(kit::ReadRecords<JVMtype>(EvFajl("TORLJOGVMUNK.DTA"))[0].JVMssz, 2);
   EXPECT_EQ(Naplo(), std::vector<std::string>{"JV kieg. törlése: (7) 0-20-150301-001"});
   EXPECT_TRUE(kit::AllAnswered());
 }
@@ -427,7 +405,7 @@ TEST_F(MunkaBejegyzesek, OccupationImportAddsNewCodesOnceAndCountsMalformedLines
   EXPECT_EQ(e.felvitt, 2);
   EXPECT_EQ(e.hibas, 4);
   EXPECT_EQ(FeorImportUzenet(e), "2 tételt felvittem. 4 hibás sort kihagytam.");
-  auto t = Olvas<FEORtype>(WFajl("FEORTABL.DTA"));
+  auto t = kit::ReadRecords<FEORtype>(WFajl("FEORTABL.DTA"));
   ASSERT_EQ(t.size(), 2u);
   EXPECT_EQ(t[0].ujkod, "1234    ");
   EXPECT_EQ(t[0].ujnev, "Asztalos" + std::string(52, ' '));
@@ -449,7 +427,7 @@ TEST_F(MunkaBejegyzesek, OccupationImportAddsNewCodesOnceAndCountsMalformedLines
 
 TEST_F(MunkaBejegyzesek, OccupationWindowSearchesChoosesAndFeedsTheEditor) {
   const std::string hosszu = "Szoftverfejlesztő és alkalmazásprogramozó mérnök";
-  Fajl<FEORtype>(WFajl("FEORTABL.DTA"), {Feor("2521    ", "Könyvelő" + std::string(52, ' '), "3611    "),
+  kit::WriteRecords<FEORtype>(WFajl("FEORTABL.DTA"), {Feor("2521    ", "Könyvelő" + std::string(52, ' '), "3611    "),
                                            Feor("7111    ", "Kőműves" + std::string(53, ' ')),
                                            Feor("2512    ", hosszu + std::string(60 - hosszu.size(), ' '))});
   kit::Drive<TFEORform>([](TFEORform& f) {

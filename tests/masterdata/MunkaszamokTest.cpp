@@ -7,6 +7,7 @@
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
@@ -54,32 +55,9 @@ JVtype Jv(int32_t ssz, int32_t jvssz, const std::string& belep, const std::strin
   return j;
 }
 
-template <class R>
-void Fajl(const std::string& utvonal, std::vector<R> rekordok) {
-  std::vector<uint8_t> b;
-  for (auto& r : rekordok) {
-    auto x = r.ToBytes();
-    b.insert(b.end(), x.begin(), x.end());
-  }
-  kit::WriteBytes(utvonal, b);
-}
-
-template <class R>
-std::vector<R> Olvas(const std::string& utvonal) {
-  std::vector<R> v;
-  if (!kit::Exists(utvonal)) return v;
-  auto b = kit::ReadBytes(utvonal);
-  for (size_t i = 0; i + R::kSize <= b.size(); i += R::kSize) {
-    R r;
-    r.FromBytes(&b[i]);
-    v.push_back(r);
-  }
-  return v;
-}
-
 std::vector<std::string> Sorok(const std::string& utvonal) {
   std::vector<std::string> v;
-  for (const MSZHtype& m : Olvas<MSZHtype>(utvonal))
+  for (const MSZHtype& m : kit::ReadRecords<MSZHtype>(utvonal))
     v.push_back(std::to_string(m.ssz) + "/" + std::to_string(m.jvssz) + " " + m.kod + " " + AltalanosSzam(m.arany));
   return v;
 }
@@ -87,7 +65,7 @@ std::vector<std::string> Sorok(const std::string& utvonal) {
 std::vector<std::string> Naplo() {
   std::vector<std::string> t;
   if (HNfile.Path().empty() || !kit::Exists(HNfile.Path())) return t;
-  for (const HNtype& r : Olvas<HNtype>(HNfile.Path())) t.push_back(Levag(r.szoveg));
+  for (const HNtype& r : kit::ReadRecords<HNtype>(HNfile.Path())) t.push_back(Levag(r.szoveg));
   return t;
 }
 
@@ -96,7 +74,7 @@ class Munkaszamok : public kit::TestEnv {
   void SetUp() override {
     kit::TestEnv::SetUp();
     MakeCompany();
-    Fajl<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"), {Msz("M1", "Híd"), Msz("M2", "Út")});
+    kit::WriteRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"), {Msz("M1", "Híd"), Msz("M2", "Út")});
     JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
   }
 };
@@ -120,18 +98,18 @@ TEST_F(Munkaszamok, TotalsOfASplitWindow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Fajl<MSZHtype>(MSZHFajl(3), c.sorok);
+    kit::WriteRecords<MSZHtype>(MSZHFajl(3), c.sorok);
     const auto e = MegosztasLista(MSZHFajl(3), 7, 1);
     EXPECT_EQ(MegosztasOsszegSzoveg(e.ossz), c.szoveg);
     EXPECT_EQ(MegosztasRendben(e.ossz), c.rendben);
   }
-  Fajl<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 60)});
+  kit::WriteRecords<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 60)});
   EXPECT_EQ(MegosztasLista(MSZHFajl(3), 7, 1).sorok[0],
             "M1       " + BalraIgazit("Híd", 30) + " 60          [0]");
 }
 
 TEST_F(Munkaszamok, SplitWindowRefusesToCloseAndPresetsTheRest) {
-  Fajl<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 60), Sor(7, 1, "M2", 40)});
+  kit::WriteRecords<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 60), Sor(7, 1, "M2", 40)});
   JOGVISZrek = Jv(7, 1, "2015.01.01", UresDatum);
   MSZHfile.Assign(MSZHFajl(3));
   kit::Drive<TMHSZreszlForm>([](TMHSZreszlForm& f) {
@@ -156,20 +134,20 @@ TEST_F(Munkaszamok, SplitWindowRefusesToCloseAndPresetsTheRest) {
 }
 
 TEST_F(Munkaszamok, CopyingAMonthReplacesTheTargetsLinesOfTheSameRelationship) {
-  Fajl<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 60), Sor(7, 1, "M2", 40)});
-  Fajl<MSZHtype>(MSZHFajl(4), {Sor(7, 1, "M2", 100), Sor(9, 2, "M1", 100)});
+  kit::WriteRecords<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 60), Sor(7, 1, "M2", 40)});
+  kit::WriteRecords<MSZHtype>(MSZHFajl(4), {Sor(7, 1, "M2", 100), Sor(9, 2, "M1", 100)});
   EXPECT_EQ(HonapMasolas(3, 4, false), 2);
   const auto egyszer = Sorok(MSZHFajl(4));
   EXPECT_EQ(egyszer, (std::vector<std::string>{"9/2 M1 100", "7/1 M1 60", "7/1 M2 40"}));
   EXPECT_EQ(HonapMasolas(3, 4, false), 2);
   EXPECT_EQ(Sorok(MSZHFajl(4)), egyszer);
   // A copy that fails while writing the target leaves the month as it was.
-  Fajl<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 100)});
+  kit::WriteRecords<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 100)});
   os::FailNthCall(os::Op::Rename, 1, EIO);
   EXPECT_THROW(HonapMasolas(3, 4, false), IoError);
   os::ClearFaults();
   EXPECT_EQ(Sorok(MSZHFajl(4)), egyszer);
-  Fajl<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 60), Sor(7, 1, "M2", 40)});
+  kit::WriteRecords<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 60), Sor(7, 1, "M2", 40)});
   // A month copied onto itself stays as it was.
   HonapMasolas(3, 3, false);
   EXPECT_EQ(Sorok(MSZHFajl(3)), (std::vector<std::string>{"7/1 M1 60", "7/1 M2 40"}));
@@ -180,7 +158,7 @@ TEST_F(Munkaszamok, CopyingFromThePreviousYearKeepsTheRelationship) {
   EXPECT_THROW(HonapMasolas(12, 1, true), IoError);  // no previous year's file
   EXPECT_EQ(Sorok(MSZHFajl(1)), std::vector<std::string>{});
   os::MakeDir(elozo);
-  Fajl<MSZHtype>(os::Join(elozo, "MSZH12.DTA"), {Sor(7, 2, "M1", 100), Sor(8, 1, "M2", 100)});
+  kit::WriteRecords<MSZHtype>(os::Join(elozo, "MSZH12.DTA"), {Sor(7, 2, "M1", 100), Sor(8, 1, "M2", 100)});
   const auto forras = kit::ReadBytes(os::Join(elozo, "MSZH12.DTA"));
   std::vector<int> haladas;
   EXPECT_EQ(HonapMasolas(12, 1, true, [&](int p) { haladas.push_back(p); }), 2);
@@ -197,15 +175,15 @@ TEST_F(Munkaszamok, MonthlyListShowsTheRelationshipsInForce) {
   DOLGOZOKtype e = d;
   e.ssz = 8;
   e.vez_nev1 = "Nagy";
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {d, e});
-  Fajl<JVtype>(EvFajl("JOGVISZ.DTA"), {
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {d, e});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {
                                           Jv(7, 1, "2015.01.01", "2015.02.28"),        // ended the month before
                                           Jv(7, 2, "2015.03.20", UresDatum),           // began in March
                                           Jv(8, 1, "2015.01.01", UresDatum, false),    // not active
                                           Jv(8, 2, "2015.01.01", "2015.03.05"),        // ends in March
                                           Jv(9, 1, "2015.01.01", UresDatum),           // employee missing
                                       });
-  Fajl<MSZHtype>(MSZHFajl(3), {Sor(8, 2, "M1", 50), Sor(8, 2, "M2", 50)});
+  kit::WriteRecords<MSZHtype>(MSZHFajl(3), {Sor(8, 2, "M1", 50), Sor(8, 2, "M2", 50)});
   const auto l = HaviLista(3, EvFajl("JOGVISZ.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA"), MSZHFajl(3));
   ASSERT_EQ(l.size(), 3u);
   EXPECT_EQ(l[0].jogviszonyPoz, 1);
@@ -256,7 +234,7 @@ TEST_F(Munkaszamok, WorkNumbersAreStoredChangedAndDeletedWithTheirLogEntries) {
     h::Click(f.TorlesGomb);
     h::Click(f.BezarasGomb);
   });
-  const auto m = Olvas<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"));
+  const auto m = kit::ReadRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"));
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].kod, "M1");
   EXPECT_EQ(m[0].nev, BalraIgazit("Híd 2", 40));
@@ -271,9 +249,9 @@ TEST_F(Munkaszamok, OpeningARelationshipAndCopyingThroughTheMonthlyWindow) {
   d.ssz = 7;
   d.vez_nev1 = "Kiss";
   d.ker_nev1 = "Anna";
-  Fajl<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {d});
-  Fajl<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(7, 1, "2015.01.01", UresDatum)});
-  Fajl<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 100)});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {d});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(7, 1, "2015.01.01", UresDatum)});
+  kit::WriteRecords<MSZHtype>(MSZHFajl(3), {Sor(7, 1, "M1", 100)});
   MunkaDatum = "2015.04.10";
   kit::Drive<THaviMSZform>([](THaviMSZform& f) {
     ASSERT_EQ(f.Lista.Items.Count(), 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/runtime/RunState.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
@@ -27,29 +28,6 @@ TFtype Tf(int32_t dolgozo, int32_t jogviszony, int32_t ssz, const std::string& n
   return r;
 }
 
-template <class R>
-void Fajl(const std::string& utvonal, std::vector<R> rekordok) {
-  std::vector<uint8_t> b;
-  for (auto& r : rekordok) {
-    auto x = r.ToBytes();
-    b.insert(b.end(), x.begin(), x.end());
-  }
-  kit::WriteBytes(utvonal, b);
-}
-
-template <class R>
-std::vector<R> Olvas(const std::string& utvonal) {
-  std::vector<R> v;
-  if (!kit::Exists(utvonal)) return v;
-  auto b = kit::ReadBytes(utvonal);
-  for (size_t i = 0; i + R::kSize <= b.size(); i += R::kSize) {
-    R r;
-    r.FromBytes(&b[i]);
-    v.push_back(r);
-  }
-  return v;
-}
-
 class Tobbes : public kit::TestEnv {
  protected:
   void SetUp() override {
@@ -68,14 +46,14 @@ class Tobbes : public kit::TestEnv {
 }  // namespace
 
 TEST_F(Tobbes, SerialsFilesAndListLines) {
-  Fajl<TFtype>(Db(), {Tf(0, 0, 1, "Alfa Kft."), Tf(0, 0, 4, "Béta Bt."), Tf(0, 0, 2, "Gamma Zrt.")});
+  kit::WriteRecords<TFtype>(Db(), {Tf(0, 0, 1, "Alfa Kft."), Tf(0, 0, 4, "Béta Bt."), Tf(0, 0, 2, "Gamma Zrt.")});
   // The shared file variable last pointed at the database: the relationship's record still goes
   // to its own file.
   TOBBESFOGLfile.Assign(Db());
   TFtype r = Tf(17, 2, 0, "Delta Kft.");
   int64_t poz = -1;
   EXPECT_EQ(TobbesRogzites(r, poz), TobbesRogzitesEredmeny::Felveve);
-  auto d = Olvas<TFtype>(Dolg());
+  auto d = kit::ReadRecords<TFtype>(Dolg());
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0].ssz, 1);
   EXPECT_EQ(d[0].dolgozo, 17);
@@ -96,8 +74,8 @@ TEST_F(Tobbes, SerialsFilesAndListLines) {
 }
 
 TEST_F(Tobbes, DeletionGoesToTheStoreOfItsFile) {
-  Fajl<TFtype>(Db(), {Tf(0, 0, 1, "Alfa Kft."), Tf(0, 0, 2, "Béta Bt.")});
-  Fajl<TFtype>(Dolg(), {Tf(17, 2, 1, "Delta Kft."), Tf(17, 2, 2, "Alfa Kft.")});
+  kit::WriteRecords<TFtype>(Db(), {Tf(0, 0, 1, "Alfa Kft."), Tf(0, 0, 2, "Béta Bt.")});
+  kit::WriteRecords<TFtype>(Dolg(), {Tf(17, 2, 1, "Delta Kft."), Tf(17, 2, 2, "Alfa Kft.")});
   for (int32_t dolgozo : {17, 0}) {
     SCOPED_TRACE(dolgozo);
     auto& f = ui::Ablak<TTFform>();
@@ -120,10 +98,10 @@ TEST_F(Tobbes, DeletionGoesToTheStoreOfItsFile) {
       h::Click(l.BezarasGomb);
     });
   }
-  EXPECT_EQ(Olvas<TFtype>(EvFajl("TOBBESFOGL_DOLGTORL.DTA"))[0].nev, "Delta Kft.");
-  EXPECT_EQ(Olvas<TFtype>(EvFajl("TOBBESFOGLTORL.DTA"))[0].nev, "Alfa Kft.");
-  EXPECT_EQ(Olvas<TFtype>(Dolg()).size(), 1u);
-  EXPECT_EQ(Olvas<TFtype>(Db()).size(), 1u);
+  EXPECT_EQ(kit::ReadRecords<TFtype>(EvFajl("TOBBESFOGL_DOLGTORL.DTA"))[0].nev, "Delta Kft.");
+  EXPECT_EQ(kit::ReadRecords<TFtype>(EvFajl("TOBBESFOGLTORL.DTA"))[0].nev, "Alfa Kft.");
+  EXPECT_EQ(kit::ReadRecords<TFtype>(Dolg()).size(), 1u);
+  EXPECT_EQ(kit::ReadRecords<TFtype>(Db()).size(), 1u);
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -171,8 +149,8 @@ TEST_F(Tobbes, RelationshipEmployerTakenOverFromTheDatabase) {
   TFtype alfa = Tf(0, 0, 1, "Alfa Kft.");
   alfa.varos = "Győr";
   alfa.lakohely = true;
-  Fajl<TFtype>(Db(), {alfa, Tf(0, 0, 2, "Béta Bt.")});
-  Fajl<TFtype>(Dolg(), {Tf(17, 2, 1, "Delta Kft."), Tf(17, 2, 3, "Régi Kft.")});
+  kit::WriteRecords<TFtype>(Db(), {alfa, Tf(0, 0, 2, "Béta Bt.")});
+  kit::WriteRecords<TFtype>(Dolg(), {Tf(17, 2, 1, "Delta Kft."), Tf(17, 2, 3, "Régi Kft.")});
   auto& l = ui::Ablak<TTFform>();
   l.dolgozo = 17;
   l.jogviszony = 2;
@@ -211,7 +189,7 @@ TEST_F(Tobbes, RelationshipEmployerTakenOverFromTheDatabase) {
     h::Click(f.ModositGomb);
     h::Click(f.BezarasGomb);
   });
-  auto d = Olvas<TFtype>(Dolg());
+  auto d = kit::ReadRecords<TFtype>(Dolg());
   ASSERT_EQ(d.size(), 3u) << kit::ShownLog();
   EXPECT_EQ(d[2].nev, "Alfa Kft.");
   EXPECT_EQ(d[2].ssz, 4);
@@ -223,7 +201,7 @@ TEST_F(Tobbes, RelationshipEmployerTakenOverFromTheDatabase) {
   EXPECT_EQ(d[1].nev, "Béta Bt.");
   EXPECT_EQ(d[1].ssz, 3);
   EXPECT_EQ(d[0].nev, "Delta Kft.");
-  EXPECT_EQ(Olvas<TFtype>(Db()).size(), 2u);
+  EXPECT_EQ(kit::ReadRecords<TFtype>(Db()).size(), 2u);
 
   // The database editor offers no take-over.
   l.dolgozo = 0;
@@ -237,7 +215,7 @@ TEST_F(Tobbes, RelationshipEmployerTakenOverFromTheDatabase) {
     h::Click(f.HozzaadGomb);
     h::Click(f.BezarasGomb);
   });
-  EXPECT_EQ(Olvas<TFtype>(Db()).size(), 2u);
+  EXPECT_EQ(kit::ReadRecords<TFtype>(Db()).size(), 2u);
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -252,7 +230,7 @@ TEST_F(Tobbes, RelationshipListOpensTheJobEntriesAndTheOtherEmployersOfTheSelect
     j.tobbesJV = n == 2 ? 1 : 0;
     jv.push_back(j);
   }
-  Fajl<JVtype>(EvFajl("JOGVISZ.DTA"), jv);
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), jv);
   kit::Drive<TJVform>([](TJVform& l) {
     EXPECT_TRUE(l.KiegAdatGomb.Enabled);
     EXPECT_FALSE(l.TobbesListaGomb.Enabled);  // the first relationship has no other employers
