@@ -95,6 +95,8 @@ int BruttoAllitas(const std::vector<BeremelesKulcs>& kijelolt, const BeremelesOp
   JOGVMUNKnyitas();
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
   DOLGOZOKnyitas();
+  // The occupation-code table lies in W; no earlier window need have pointed its variable there.
+  if (o.feorCsere) FEORTABLfile.Assign(WFajl("FEORTABL.DTA"));
   if (o.ertesito) NyomtatasKezdes();
   JOGVISZnyitas();
   JOGCnyitas();
@@ -105,7 +107,8 @@ int BruttoAllitas(const std::vector<BeremelesKulcs>& kijelolt, const BeremelesOp
   for (const JVtype& j : jogviszonyok) {
     bool jelolt = false;
     for (const BeremelesKulcs& k : kijelolt) jelolt = jelolt || (k.ssz == j.ssz && k.jvssz == j.jvssz);
-    if (!jelolt) continue;
+    // A relationship that has ended is never listed, so never changed.
+    if (!jelolt || !DatumUres(j.kilep)) continue;
     JOGVISZrek = j;
 
     // The relationship's first job entry; one without entries has no code to replace.
