@@ -12,8 +12,9 @@
 
 namespace {
 constexpr const char* kValasszon = "Először jelölje ki a listában, melyiket!";
-constexpr const char* kFejsor =
-    "Kód      Megnevezés                                    Érték egység  Hatása";
+// Over the columns of the list lines: code, name (40), value (10), unit (6), effect.
+const std::string kFejsor = "Kód      " + BalraIgazit("Megnevezés", 40) + " " + JobbraIgazit("Érték", 10) + " " +
+                            BalraIgazit("egység", 6) + " Hatása";
 constexpr int32_t kPiros = 0xFF0000;
 
 void Feltoltes(TExtListBox& l, const std::vector<JogcimSor>& sorok, int poz) {

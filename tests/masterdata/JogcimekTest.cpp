@@ -136,7 +136,11 @@ TEST_F(Jogcimek, NewItemIsPaddedAndKeepsTheDefaults) {
   EXPECT_EQ(v[0].devtip, "HUF");
   EXPECT_EQ(v[0].ktsgtip, 0);
   EXPECT_TRUE(kit::AllAnswered());
+  auto naplo = kit::ReadRecords<HNtype>(HNfile.Path());
+  ASSERT_FALSE(naplo.empty());
+  EXPECT_EQ(naplo.back().szoveg.substr(0, 24), "Jogcím felvitele: AB12  ");
 }
+
 
 TEST_F(Jogcimek, OldCostKindIsCorrectedAndNumbersUseTheDecimalComma) {
   JRtype r = Jr("1250", "Költségtérítés", 10.25);
@@ -430,4 +434,27 @@ TEST_F(Jogcimek, CompanyCatalogueReset) {
   CegesNyitas();
   EXPECT_TRUE(h::WasShown("A céges listát felülírtam a központival."));
   EXPECT_EQ(Kodok(Ceges()), (std::vector<std::string>{"1101    "}));
+}
+
+TEST_F(Tetelsor, AddingFromASelectedLineKeepsItsSettingsOnYes) {
+  Lista(2, [](TJRform& l) {
+    h::Select(l.Lista, 0);
+    h::OnShow<TJRlapForm>([](TJRlapForm& e) {
+      EXPECT_EQ(e.ENev.Text, "Alapbér");
+      EXPECT_EQ(e.Eerteke.Text, "200000");
+      EXPECT_TRUE(e.Ekod.Enabled);
+      h::Click(e.MegseGomb);
+    });
+    h::QueueYes();
+    h::Click(l.HozzaadGomb);
+    h::OnShow<TJRlapForm>([](TJRlapForm& e) {
+      EXPECT_EQ(e.ENev.Text, "");
+      h::Click(e.MegseGomb);
+    });
+    h::QueueNo();
+    h::Click(l.HozzaadGomb);
+    EXPECT_TRUE(h::WasShown("Megtartsam a jogcím beállításait az újhoz?"));
+    h::Click(l.MegseGomb);
+  });
+  EXPECT_EQ(kit::ReadRecords<JRtype>(Bertabla()).size(), 2u);
 }
