@@ -109,7 +109,16 @@ TEST_F(Beremeles, TickByOldWageWriteTheFirstItemAndPrintTheNotice) {
     h::Click(f.KijelolesGomb);
     EXPECT_EQ(f.Label1.Caption, "Kijelölve: 0, össz. dolgozó: 3");
 
+    h::QueueNo();
+    h::Click(f.MindetGomb);
+    EXPECT_TRUE(h::WasShown("Jól meggondoltad? Mindenkinek egyforma lesz a bére?"));
+    EXPECT_EQ(f.Label1.Caption, "Kijelölve: 0, össz. dolgozó: 3");
+    h::QueueYes();
+    h::Click(f.MindetGomb);
+    EXPECT_EQ(f.Label1.Caption, "Kijelölve: 3, össz. dolgozó: 3");
+    h::Click(f.EgyetsemGomb);
     h::ClickCheck(f.Lista, 1);
+    EXPECT_EQ(f.Label1.Caption, "Kijelölve: 1, össz. dolgozó: 3");
     h::Click(f.RogzitesGomb);
     EXPECT_TRUE(h::WasShown("Add meg az új bért, amire változtassam!"));
     h::Fill(f.Ujber, "165000");

@@ -2,6 +2,7 @@
 
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatFajlok.h"
+#include "core/dialogs/TValasztoForm.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/PrintText.h"
@@ -457,4 +458,30 @@ TEST_F(Tetelsor, AddingFromASelectedLineKeepsItsSettingsOnYes) {
     h::Click(l.MegseGomb);
   });
   EXPECT_EQ(kit::ReadRecords<JRtype>(Bertabla()).size(), 2u);
+}
+
+TEST_F(Tetelsor, F1PicksFromTheCompanyCatalogueFilledFromTheCentralOne) {
+  kit::WriteRecords<JRtype>(Ceges(), {});
+  JRtype k = Jr("2701", "Étkezés" + std::string(43, ' '), 8000);  // names are stored padded
+  k.noveli = true;
+  kit::WriteRecords<JRtype>(Kozponti(), {Jr("1000", "\\Juttatások"), k});
+  Lista(2, [](TJRform& l) {
+    h::OnShow<TJRlapForm>([](TJRlapForm& e) {
+      h::OnShow<TValasztoForm>([](TValasztoForm& v) {
+        ASSERT_EQ(v.Lista.Items.Count(), 2);
+        EXPECT_TRUE(v.Lista.GetMarked(0));
+        EXPECT_EQ(v.Lista.Items[1], "2701     Étkezés" + std::string(43, ' ') + " " + "    8'000,00 Ft");
+        h::Select(v.Lista, 1);
+        h::Click(v.RendbenGomb);
+      });
+      h::Press(e.Ekod, ui::VK_F1);
+      EXPECT_EQ(e.Ekod.Text, "2701");
+      EXPECT_EQ(e.Eerteke.Text, "8000");
+      EXPECT_EQ(e.CBhatasa.ItemIndex, 0);
+      h::Click(e.MegseGomb);
+    });
+    h::Click(l.HozzaadGomb);
+    h::Click(l.MegseGomb);
+  });
+  EXPECT_EQ(Kodok(Ceges()), (std::vector<std::string>{"1000    ", "2701    "}));
 }
