@@ -10,9 +10,13 @@
 #include "masterdata/employees/TDRform.h"
 #include "masterdata/jobentries/TFEORform.h"
 #include "masterdata/otheremployers/TTFform.h"
+#include "masterdata/groupraise/TBeremelesForm.h"
+#include "masterdata/jobentries/TJVMform.h"
 #include "masterdata/relationships/TJVvalForm.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "masterdata/worknumbers/TMunkaSZform.h"
+#include "masterdata/wageitems/Jogcimek.h"
+#include "masterdata/wageitems/TJRform.h"
 #include "ui/Form.h"
 
 namespace {
@@ -69,6 +73,19 @@ void FomenuCelokBekotese() {
     f.ShowModal();
     return true;
   });
+  MenuCelBekotes(cel::TJRform, [](JogcimListaOpciok& o) {
+    auto& f = ui::Ablak<TJRform>();
+    f.melyiket = o.melyiket;
+    f.ok = true;
+    f.ShowModal();
+    return true;
+  });
+  MenuCelBekotes(cel::TJRform_CegesNyitas, [](Nincs&) {
+    CegesNyitas();
+    return true;
+  });
+  MenuCelBekotes(cel::TBeremelesForm, Modalis<TBeremelesForm>);
+  JogviszonyBertablaMegnyitas = JogviszonyBertablaAblak;
   // The sorts' progress window is shown without waiting; each job closes it.
   MenuCelBekotes(cel::TRendezForm, [](Nincs&) {
     ui::Ablak<TRendezForm>().Show();

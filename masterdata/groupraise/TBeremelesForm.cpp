@@ -1,0 +1,111 @@
+#include "masterdata/groupraise/TBeremelesForm.h"
+
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "ui/Messages.h"
+
+TBeremelesForm::TBeremelesForm() : ui::Form("TBeremelesForm") {
+  Caption = "Alapbérek csoportos emelése";
+  Width = 760;
+  Height = 560;
+  Fejsor.Font.FixedPitch = true;
+  Fejsor.Caption = kBeremelesFejsor;
+  Lista.Font.FixedPitch = true;
+  Label1.Alignment = ui::Label::Align::Right;
+  EDatum.EditMask = EKelt.EditMask = "!9999.99.99;1; ";
+  CheckBox1.Checked = true;
+
+  OnActivate = On(&TBeremelesForm::FormActivate);
+  Lista.OnClick = On(&TBeremelesForm::ListaClick);
+  RogzitesGomb.OnClick = On(&TBeremelesForm::RogzitesGombClick);
+  MindetGomb.OnClick = On(&TBeremelesForm::MindetGombClick);
+  EgyetsemGomb.OnClick = On(&TBeremelesForm::EgyetsemGombClick);
+  KijelolesGomb.OnClick = On(&TBeremelesForm::KijelolesGombClick);
+  BezarasGomb.OnClick = On(&TBeremelesForm::BezarasGombClick);
+
+  auto& l = Layout();
+  l.Add(Fejsor);
+  l.Add(Lista, 1);
+  l.Row().Stretch().Add(Label1);
+  l.Row().Add(LUjber).Add(Ujber).Add(LFt).Stretch();
+  l.Row().Add(LDatum).Add(EDatum).Add(LKelt).Add(EKelt).Stretch();
+  l.Row().Add(CheckBox1).Add(CBFEOR).Stretch();
+  l.Row().Add(MindetGomb).Add(EgyetsemGomb).Add(KijelolesGomb).Stretch();
+  l.Buttons().Add(RogzitesGomb).Add(BezarasGomb);
+}
+
+void TBeremelesForm::FormActivate() {
+  Ujber.Text = "0";
+  EKelt.Text = EDatum.Text = MunkaDatum;
+  CBFEOR.Checked = false;
+  ListaBetoltes(0);
+  Lista.SetFocus();
+}
+
+void TBeremelesForm::ListaBetoltes(double kijelolendo) {
+  Lista.ClearLines();
+  sorok_ = BeremelesLista();
+  for (const BeremelesSor& s : sorok_) {
+    const int i = Lista.Items.Add(s.szoveg);
+    Lista.SetChecked(i, kijelolendo != 0 && s.ber == kijelolendo);
+  }
+  Lista.SetFocus();
+  Label1Beallitas();
+}
+
+void TBeremelesForm::Label1Beallitas() {
+  int db = 0;
+  for (int i = 0; i < Lista.Items.Count(); ++i) db += Lista.Checked(i) ? 1 : 0;
+  Label1.Caption = "Kijelölve: " + std::to_string(db) + ", össz. dolgozó: " + std::to_string(Lista.Items.Count());
+}
+
+void TBeremelesForm::ListaClick() { Label1Beallitas(); }
+
+void TBeremelesForm::MindetGombClick() {
+  if (ui::YesNo("Jól meggondoltad? Mindenkinek egyforma lesz a bére?"))
+    for (int i = 0; i < Lista.Items.Count(); ++i) Lista.SetChecked(i, true);
+  Label1Beallitas();
+  Lista.SetFocus();
+}
+
+void TBeremelesForm::EgyetsemGombClick() {
+  for (int i = 0; i < Lista.Items.Count(); ++i) Lista.SetChecked(i, false);
+  Label1Beallitas();
+  Lista.SetFocus();
+}
+
+void TBeremelesForm::KijelolesGombClick() {
+  std::string regi = Ujber.Text;
+  if (!ui::InputQuery(Caption, "Régi bér összege", regi)) return;
+  ListaBetoltes(SzamErtek(regi));
+}
+
+void TBeremelesForm::RogzitesGombClick() {
+  if (SzamErtek(Ujber.Text) == 0) {
+    ui::ShowMessage("Add meg az új bért, amire változtassam!");
+    return;
+  }
+  if (ui::YesNo("Biztosan változtathatom?")) BruttoAllitas();
+}
+
+void TBeremelesForm::BruttoAllitas() {
+  std::vector<BeremelesKulcs> kijelolt;
+  for (int i = 0; i < Lista.Items.Count(); ++i)
+    if (Lista.Checked(i)) {
+      const std::string& s = Lista.Items[i];
+      kijelolt.push_back({WholeNumber32(Levag(s.substr(0, 4))), WholeNumber32(Levag(s.substr(5, 4)))});
+    }
+  BeremelesOpciok o;
+  o.ujber = SzamErtek(Ujber.Text);
+  o.ertesito = CheckBox1.Checked;
+  o.feorCsere = CBFEOR.Checked;
+  o.hatalyba = EDatum.Text;
+  o.kelt = EKelt.Text;
+  const int ertesitok = ::BruttoAllitas(kijelolt, o);
+  ui::ShowMessage("Csere végrehajtva.");
+  ListaBetoltes(0);
+  if (ertesitok > 0) NyomtatasMutatas();
+}
+
+void TBeremelesForm::BezarasGombClick() { Close(); }
