@@ -24,6 +24,7 @@ const bool kReset = [] {
   });
   return true;
 }();
+}  // namespace
 
 void BJalapertek(BJtype& r) {
   r = BJtype{};
@@ -33,7 +34,6 @@ void BJalapertek(BJtype& r) {
   r.zdatum = UresDatum;
   r.ures1 = UresDatum;
 }
-}  // namespace
 
 void TARTKOTMOZGnyitas() { OpenOrCreate(TARTKOTMOZGfile); }
 

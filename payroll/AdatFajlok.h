@@ -17,6 +17,8 @@ extern BJtype BERJ2rek;
 extern RecordFile BERJfile;
 void BERJalapertek();
 void BERJ2alapertek();
+// The same defaults on any result record (a calculation's own result, not a shared buffer).
+void BJalapertek(BJtype& r);
 void BERJnyitas();
 // Swaps records a and b of the open `BERJfile` in place.
 void BERJcsere(int64_t a, int64_t b);

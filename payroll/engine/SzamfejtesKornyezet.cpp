@@ -1,0 +1,26 @@
+#include "payroll/engine/SzamfejtesKornyezet.h"
+
+#include "payroll/AdatFajlok.h"
+#include "payroll/worktime/Munkaido.h"
+
+SzamfejtesKornyezet UjSzamfejtes(const ValasztottJogviszony& valasztott, int honap) {
+  SzamfejtesKornyezet k;
+  k.honap = honap;
+  k.dolgozo = valasztott.dolgozo;
+  k.jogviszony = valasztott.jogviszony;
+  k.munka = valasztott.munka;
+  BJalapertek(k.eredmeny);
+  k.eredmeny.ssz = k.jogviszony.ssz;
+  k.eredmeny.jvssz = k.jogviszony.jvssz;
+  k.eredmeny.JVMssz = k.munka.JVMssz;
+  k.eredmeny.hanyadik = 0;
+  return k;
+}
+
+bool MunkaidoBetoltes(SzamfejtesKornyezet& k) {
+  k.munkaido = HMIDtype{};
+  const auto t = MunkaidoKereses(k.honap, k.eredmeny.ssz, k.eredmeny.jvssz, k.eredmeny.hanyadik);
+  if (t) k.munkaido = t->rekord;
+  k.vanMunkaido = k.munkaido.napszamlalo[szamlalo::NaptariNap] != 0;
+  return k.vanMunkaido;
+}

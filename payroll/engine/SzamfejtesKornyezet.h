@@ -1,0 +1,29 @@
+#pragma once
+// What one payroll calculation works on, handed from step to step instead of kept in the
+// program-wide buffers: the employee, the relationship, the job entry the calculation uses, the
+// month's working time and the result being built. One workstation makes one calculation at a
+// time, but nothing here depends on that.
+#include <cstdint>
+
+#include "masterdata/Rekordok.h"
+#include "masterdata/relationships/JogviszonyAdatok.h"
+#include "payroll/Rekordok.h"
+
+struct SzamfejtesKornyezet {
+  int honap = 0;                // month of the calculation, 1..12
+  DOLGOZOKtype dolgozo;
+  JVtype jogviszony;
+  JVMtype munka;                // the job entry whose `JVMssz` the result carries
+  HMIDtype munkaido;            // cleared while the month holds no working time for it
+  bool vanMunkaido = false;     // a working-time record with days was found
+  BJtype eredmeny;              // `hanyadik` 0 until the calculation is recorded
+};
+
+// A new calculation of the chosen relationship for `honap`: the result holds its defaults and
+// the relationship's keys with `hanyadik` 0; the working time is cleared.
+SzamfejtesKornyezet UjSzamfejtes(const ValasztottJogviszony& valasztott, int honap);
+
+// Loads the working time of the calculation: the month's first record with the result's `ssz`,
+// `jvssz` and `hanyadik` (for a new calculation the relationship's untied one). Without one the
+// working time stays cleared. Returns whether the record holds the days of a month.
+bool MunkaidoBetoltes(SzamfejtesKornyezet& k);

@@ -1,0 +1,71 @@
+#pragma once
+// The recorded calculations of a month: the result records of "BERJ<mm>.DTA", their item lines
+// in "BERD<mm>.DTA" and the stores of deleted ones, "TBRJ<mm>.DTA" and "TBRD<mm>.DTA", all in the
+// company year folder. A calculation is named by its employee `ssz`, its relationship `jvssz` and
+// its number `hanyadik` within the relationship and month; its lines carry the same keys.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "masterdata/Rekordok.h"
+#include "payroll/Rekordok.h"
+
+std::string BERJutvonal(int honap);
+std::string BERDutvonal(int honap);
+std::string TBRJutvonal(int honap);
+std::string TBRDutvonal(int honap);
+
+// --- Read from the record alone ---
+
+// Closed by the monthly closing: `zdatum` holds a date (empty and blank both mean open).
+bool Lezart(const BJtype& r);
+// Simplified employment is told by its kind, not by the kind of calculation.
+inline bool EgyszerusitettFoglalkoztatas(const BJtype& r) { return r.efjell != 0; }
+// The deductions, the gross shown and the payable amount the calculation window shows.
+double BJlevonas(const BJtype& r);
+double BJbrutto(const BJtype& r);
+double BJkifizetendo(const BJtype& r);
+
+// The stamp of a recording or a delete: the working date, a blank and the time of day.
+std::string RogzitesiBelyeg();
+
+// --- The month files ---
+
+struct EredmenyTalalat {
+  int64_t pozicio = -1;  // record number in "BERJ<mm>.DTA"
+  BJtype rekord;
+};
+
+// The number the next calculation of the relationship gets: one more than the largest of the
+// month, whatever job entry it was made on; 1 for the first.
+int32_t KovetkezoHanyadik(const std::vector<BJtype>& honap, int32_t ssz, int32_t jvssz);
+// The same over the month file (created empty when missing).
+int32_t KovetkezoHanyadik(int honap, int32_t ssz, int32_t jvssz);
+
+// The first result of the month with the keys; nothing when none. The month file is created
+// empty when missing.
+std::optional<EredmenyTalalat> EredmenyKereses(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
+// The item lines of a calculation, in their stored order.
+std::vector<JRtype> EredmenyTetelei(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
+
+// Records a finished calculation: `r` gets its number, the record stamp and the operator, and is
+// appended to the month file; every line, keyed like it, to the line file. The numbering and the
+// appends run under the company's lock, so two workstations never hand out one number twice.
+void EredmenyRogzites(int honap, BJtype& r, std::vector<JRtype> tetelek);
+
+enum class TorlesEredmeny { Torolve, Lezart, Nincs };
+
+// What a delete took back, for the steps that undo the rest of the recording.
+struct Torles {
+  TorlesEredmeny eredmeny = TorlesEredmeny::Nincs;
+  int64_t tetelek = 0;           // lines moved to the store
+  double visszavontEloleg = 0;   // the amounts of the lines that took weekly advances back
+};
+
+// Deletes the recorded calculation `r`, read from record `pozicio` of a list a moment ago and
+// found again by its keys: the record goes to the deleted store with the delete stamp, then leaves
+// the month file; its working-time record is archived (`munkaidotIs`) or untied; its lines move to
+// the line store. A closed calculation is refused and nothing changes; a calculation no longer in
+// the month file changes nothing either.
+Torles EredmenyTorles(int honap, int64_t pozicio, const BJtype& r, bool munkaidotIs);

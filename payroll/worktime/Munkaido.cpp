@@ -1,0 +1,137 @@
+#include "payroll/worktime/Munkaido.h"
+
+#include <chrono>
+
+#include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/OpenForBlock.h"
+#include "core/files/RekordMuveletek.h"
+#include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
+#include "payroll/domain/BerEredmeny.h"
+
+namespace {
+// The calculation's records of a relationship: the three keys a working-time record is found by.
+auto Kulcsa(int32_t ssz, int32_t jvssz, int32_t hanyadik) {
+  return [=](const HMIDtype& h) { return h.ssz == ssz && h.jvssz == jvssz && h.hanyadik == hanyadik; };
+}
+
+// Opens the month file through the data layer (created empty when missing) for one block.
+void Nyitas(RecordFile& f, int honap) {
+  f.Assign(HMIDutvonal(honap));
+  OpenOrCreate(f);
+}
+
+// Rewrites in place every record `valaszt` picks after `modosit` changed it; `egyet` stops at the
+// first. Returns how many were rewritten.
+int64_t HelybenModositas(int honap, const std::function<bool(const HMIDtype&)>& valaszt,
+                         const std::function<void(HMIDtype&)>& modosit, bool egyet) {
+  RecordFile f(HMIDtype::kSize);
+  Nyitas(f, honap);
+  OpenForBlock nyitva(f);
+  int64_t db = 0;
+  HMIDtype h;
+  for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
+    f.Seek(i);
+    f.Read(h);
+    if (!valaszt(h)) continue;
+    modosit(h);
+    f.Seek(i);
+    f.Write(h);
+    ++db;
+    if (egyet) break;
+  }
+  nyitva.Close();
+  return db;
+}
+}  // namespace
+
+int ElsoNapCellaja(int ev, int honap) {
+  using namespace std::chrono;
+  const weekday w{sys_days{year{ev} / month{static_cast<unsigned>(honap)} / day{1}}};
+  return static_cast<int>(w.iso_encoding());  // Monday 1 .. Sunday 7: the cell in the first week
+}
+
+void NapokRacsba(HMIDtype& r, int ev, int honap, int32_t tipus) {
+  r.nap.fill(0);
+  r.tipus.fill(0);
+  const int elso = ElsoNapCellaja(ev, honap) - 1;
+  const int napok = HoNapszam(ev, honap);
+  for (int d = 1; d <= napok; ++d) {
+    r.nap[static_cast<size_t>(elso + d - 1)] = d;
+    r.tipus[static_cast<size_t>(elso + d - 1)] = tipus;
+  }
+}
+
+int NapCellaIndex(const HMIDtype& r, int32_t nap) {
+  if (nap == 0) return -1;
+  for (size_t k = 0; k < r.nap.size(); ++k)
+    if (r.nap[k] == nap) return static_cast<int>(k);
+  return -1;
+}
+
+double LedolgozottOrak(const HMIDtype& r) {
+  double orak = 0;
+  for (size_t k = 0; k < r.nap.size(); ++k)
+    if (r.nap[k] != 0 && r.tipus[k] == naptipus::Ledolgozott) orak += r.ora[k];
+  return orak;
+}
+
+double FizSzabOrak(const HMIDtype& r, double napiOra) {
+  double orak = 0;
+  for (size_t k = 0; k < r.nap.size(); ++k)
+    if (r.nap[k] != 0 && r.tipus[k] == naptipus::FizSzabadsag) orak += r.ora[k] > 0 ? r.ora[k] : napiOra;
+  return orak;
+}
+
+std::string HMIDutvonal(int honap) { return EvFajl("HMID" + HoSzoveg(honap) + ".DTA"); }
+std::string HMTRutvonal(int honap) { return EvFajl("HMTR" + HoSzoveg(honap) + ".DTA"); }
+std::string THMIutvonal(int honap) { return EvFajl("THMI" + HoSzoveg(honap) + ".DTA"); }
+
+std::optional<MunkaidoTalalat> MunkaidoKereses(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
+  RecordFile f(HMIDtype::kSize);
+  Nyitas(f, honap);
+  OpenForBlock nyitva(f);
+  const auto egyezik = Kulcsa(ssz, jvssz, hanyadik);
+  std::optional<MunkaidoTalalat> talalat;
+  HMIDtype h;
+  for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
+    f.Read(h);
+    if (egyezik(h)) {
+      talalat = MunkaidoTalalat{i, h};
+      break;
+    }
+  }
+  nyitva.Close();
+  return talalat;
+}
+
+int64_t MunkaidoMentes(int honap, HMIDtype& r) {
+  NapTipusSzamlalas(r);
+  RecordFile f(HMIDtype::kSize);
+  Nyitas(f, honap);
+  OpenForBlock nyitva(f);
+  int64_t hely = RekordUjrakeres(f, -1, Kulcs<HMIDtype>(Kulcsa(r.ssz, r.jvssz, r.hanyadik)));
+  if (hely < 0) hely = f.FileSize();
+  f.Seek(hely);
+  f.Write(r);
+  nyitva.Close();
+  return hely;
+}
+
+bool MunkaidoKotes(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
+  return HelybenModositas(honap, Kulcsa(ssz, jvssz, 0), [&](HMIDtype& h) { h.hanyadik = hanyadik; }, true) > 0;
+}
+
+int64_t MunkaidoElengedes(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
+  return HelybenModositas(honap, Kulcsa(ssz, jvssz, hanyadik), [](HMIDtype& h) { h.hanyadik = 0; }, false);
+}
+
+int64_t MunkaidoEltavolitas(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
+  // The month file is replaced whole: no other workstation may write into it meanwhile.
+  ExclusiveLock zar(CegUtvonal());
+  RecordFile f(HMIDtype::kSize);
+  Nyitas(f, honap);
+  f.Close();
+  return RekordokKivetele(f, Kulcs<HMIDtype>(Kulcsa(ssz, jvssz, hanyadik)), HMTRutvonal(honap));
+}

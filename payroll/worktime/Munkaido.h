@@ -1,0 +1,93 @@
+#pragma once
+// The month's working-time record of a relationship: its day grid, its hours, its counters and
+// its place in "HMID<mm>.DTA". Every routine here works on the record it is given; none touches
+// the shared buffer `HMIDrek`.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "payroll/Rekordok.h"
+
+// Day kinds of the cells (`tipus`). Kinds 12..25 are the other absence kinds of the calendar's
+// list, in list order.
+namespace naptipus {
+constexpr int32_t Kivul = 0;              // cell outside the month
+constexpr int32_t Ledolgozott = 1;
+constexpr int32_t FizSzabadsag = 2;
+constexpr int32_t FizNelkSzabadsag = 3;
+constexpr int32_t FizTavollet = 4;
+constexpr int32_t FizNelkTavollet = 5;
+constexpr int32_t BetegSzabadsag = 6;
+constexpr int32_t Tappenz = 7;
+constexpr int32_t FizUnnep = 8;
+constexpr int32_t Pihenonap = 9;
+constexpr int32_t NemJogviszony = 10;
+constexpr int32_t EgyebKieso = 11;        // "egyéb kieső" while no kind of the list is chosen
+constexpr int32_t UtolsoEgyeb = 25;
+}  // namespace naptipus
+
+// Indexes of the day counters `napszamlalo`; 3 and 14..29 are reserved and always 0.
+namespace szamlalo {
+constexpr size_t NaptariNap = 0;
+constexpr size_t LedolgNap = 1;
+constexpr size_t FizSzabNap = 2;
+constexpr size_t FizNelkSzabNap = 4;
+constexpr size_t FizTavolletNap = 5;
+constexpr size_t FizNelkTavolletNap = 6;
+constexpr size_t BetegSzabNap = 7;
+constexpr size_t TappenzNap = 8;
+constexpr size_t FizUnnepNap = 9;
+constexpr size_t PihenoNap = 10;
+constexpr size_t KiesoNap = 11;
+constexpr size_t EgyebKiesoNap = 12;
+constexpr size_t NemJogvNap = 13;
+}  // namespace szamlalo
+
+// --- The grid ---
+
+// The cell (1..42) of day 1 of the month: the Monday-first weekday of the 1st in the first week.
+int ElsoNapCellaja(int ev, int honap);
+// Puts the days of the month into the cells from the 1st's weekday on, each with kind `tipus`;
+// every other cell gets day 0 and kind 0. Hours and counters are left as they are.
+void NapokRacsba(HMIDtype& r, int ev, int honap, int32_t tipus);
+// The cell index (0-based, as in the record's arrays) that holds day `nap`; -1 when none does.
+int NapCellaIndex(const HMIDtype& r, int32_t nap);
+
+// --- Hours ---
+
+// The sum of the hours of the worked (kind 1) days.
+double LedolgozottOrak(const HMIDtype& r);
+// The hours of the paid-leave (kind 2) days; a day without hours of its own counts the job
+// entry's daily hours `napiOra`.
+double FizSzabOrak(const HMIDtype& r, double napiOra);
+
+// --- The month file "HMID<mm>.DTA" of the company year folder ---
+
+std::string HMIDutvonal(int honap);
+std::string HMTRutvonal(int honap);  // the archive of removed records
+std::string THMIutvonal(int honap);  // the archive of records moved out
+
+struct MunkaidoTalalat {
+  int64_t pozicio = -1;  // record number in the month file
+  HMIDtype rekord;
+};
+
+// The first record of the month with the relationship and calculation number; nothing when none.
+// A missing month file is created empty.
+std::optional<MunkaidoTalalat> MunkaidoKereses(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
+
+// Stores the record: its counters are recounted from its cells first, then it overwrites the
+// first record with the same `ssz`, `jvssz` and `hanyadik`, or is appended when there is none.
+// Returns the record number written.
+int64_t MunkaidoMentes(int honap, HMIDtype& r);
+
+// Ties the relationship's first untied record (`hanyadik` 0) to calculation `hanyadik`; false,
+// and the file unchanged, when the relationship has no untied record.
+bool MunkaidoKotes(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
+// Unties every record of calculation `hanyadik`: they get `hanyadik` 0 in place, so the next
+// calculation of the relationship takes them up. Returns how many.
+int64_t MunkaidoElengedes(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
+// Removes every record of calculation `hanyadik` from the month file into "HMTR<mm>.DTA" (the
+// archive is written first, the month file then rewritten without them). Returns how many.
+int64_t MunkaidoEltavolitas(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
