@@ -6,6 +6,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/worktime/Munkaido.h"
 
 namespace {
 // The amount fields a total adds up, in record order.
@@ -55,20 +56,23 @@ void BJosszead(BJtype& osszeg, const BJtype& r) {
 }
 
 void NapTipusSzamlalas(HMIDtype& r) {
+  namespace sz = szamlalo;
   auto& c = r.napszamlalo;
   c.fill(0);
   for (size_t k = 0; k < r.nap.size(); ++k) {
     if (r.nap[k] == 0) continue;
-    ++c[0];
+    ++c[sz::NaptariNap];
     const int32_t s = r.tipus[k];
-    if (s == 1) ++c[1];
-    else if (s == 2) ++c[2];
-    else if (s >= 3 && s <= 9) ++c[static_cast<size_t>(s + 1)];
-    else if (s == 10) ++c[11], ++c[13];
-    else if (s > 10) ++c[12];
+    if (s == naptipus::Ledolgozott) ++c[sz::LedolgNap];
+    else if (s == naptipus::FizSzabadsag) ++c[sz::FizSzabNap];
+    // Kinds 3..9 have a counter each, one place after their kind (counter 3 is reserved).
+    else if (s >= naptipus::FizNelkSzabadsag && s <= naptipus::Pihenonap) ++c[static_cast<size_t>(s + 1)];
+    else if (s == naptipus::NemJogviszony) ++c[sz::NemJogvNap];
+    else if (s > naptipus::NemJogviszony) ++c[sz::EgyebKiesoNap];
   }
-  // The days without pay from the employer: statuses 3, 5, 7, 10 and above 10.
-  c[11] += c[4] + c[8] + c[12] + c[6];
+  // The days without pay from the employer: kinds 3, 5, 7, 10 and above 10.
+  c[sz::KiesoNap] = c[sz::NemJogvNap] + c[sz::FizNelkSzabNap] + c[sz::TappenzNap] + c[sz::EgyebKiesoNap] +
+                    c[sz::FizNelkTavolletNap];
 }
 
 double HaviNettoKereset(const std::string& ev, int ho, bool minden, bool egyebLevonas, bool aranyos) {
@@ -100,8 +104,8 @@ double HaviNettoKereset(const std::string& ev, int ho, bool minden, bool egyebLe
     for (int64_t j = 0; j < m; ++j) {
       hmid.Read(h);
       if (h.ssz != JOGVISZrek.ssz || h.jvssz != JOGVISZrek.jvssz) continue;
-      const int32_t napok = h.napszamlalo[0];
-      const int32_t fizetetlen = h.napszamlalo[11];
+      const int32_t napok = h.napszamlalo[szamlalo::NaptariNap];
+      const int32_t fizetetlen = h.napszamlalo[szamlalo::KiesoNap];
       // A month without a single day paid by the employer has nothing to scale from: its net
       // stays as it is rather than becoming infinite.
       szorzo = napok - fizetetlen > 0 ? Kerekit(2, static_cast<double>(napok) / (napok - fizetetlen)) : 1;

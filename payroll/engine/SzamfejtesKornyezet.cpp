@@ -1,6 +1,7 @@
 #include "payroll/engine/SzamfejtesKornyezet.h"
 
 #include "payroll/AdatFajlok.h"
+#include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
 
 SzamfejtesKornyezet UjSzamfejtes(const ValasztottJogviszony& valasztott, int honap) {
@@ -23,4 +24,10 @@ bool MunkaidoBetoltes(SzamfejtesKornyezet& k) {
   if (t) k.munkaido = t->rekord;
   k.vanMunkaido = k.munkaido.napszamlalo[szamlalo::NaptariNap] != 0;
   return k.vanMunkaido;
+}
+
+void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek) {
+  EredmenyRogzites(k.honap, k.eredmeny, tetelek);
+  if (MunkaidoKotes(k.honap, k.eredmeny.ssz, k.eredmeny.jvssz, k.eredmeny.hanyadik) && k.vanMunkaido)
+    k.munkaido.hanyadik = k.eredmeny.hanyadik;
 }

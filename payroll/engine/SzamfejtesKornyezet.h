@@ -4,6 +4,7 @@
 // month's working time and the result being built. One workstation makes one calculation at a
 // time, but nothing here depends on that.
 #include <cstdint>
+#include <vector>
 
 #include "masterdata/Rekordok.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
@@ -27,3 +28,8 @@ SzamfejtesKornyezet UjSzamfejtes(const ValasztottJogviszony& valasztott, int hon
 // `jvssz` and `hanyadik` (for a new calculation the relationship's untied one). Without one the
 // working time stays cleared. Returns whether the record holds the days of a month.
 bool MunkaidoBetoltes(SzamfejtesKornyezet& k);
+
+// Records the calculation: the result and its lines go into the month files under the next
+// number (`EredmenyRogzites`), and the relationship's untied working time of the month is tied to
+// it. The weekly advances and the garnishments are settled by their own steps after this.
+void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek);

@@ -145,6 +145,9 @@ Torles EredmenyTorles(int honap, int64_t pozicio, const BJtype& r, bool munkaido
   for (const auto& tetel : EredmenyTetelei(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik))
     if (tetel.kod.rfind(kElolegVisszavonas, 0) == 0) t.visszavontEloleg += tetel.sz_ert;
   RecordFile berd(JRtype::kSize);
+  berd.Assign(TBRDutvonal(honap));
+  OpenOrCreate(berd);  // the store exists after a delete, with or without lines
+  berd.Close();
   berd.Assign(BERDutvonal(honap));
   t.tetelek = RekordokKivetele(berd, Kulcs<JRtype>(SzamfejtesKulcs<JRtype>(torolt.ssz, torolt.jvssz, torolt.hanyadik)),
                                TBRDutvonal(honap));

@@ -12,6 +12,7 @@
 #include "payroll/AlapNaptar.h"
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
+#include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
 
 namespace sz = szamlalo;
@@ -193,7 +194,7 @@ TEST_F(MunkaidoFajl, TyingUntyingAndRemoval) {
   EXPECT_EQ(MunkaidoEltavolitas(4, 9, 9, 0), 0);
 }
 
-TEST_F(MunkaidoFajl, ANewCalculationTakesUpTheUntiedWorkingTime) {
+TEST_F(MunkaidoFajl, ANewCalculationTakesUpTheUntiedWorkingTimeAndTiesItWhenRecorded) {
   ValasztottJogviszony v;
   v.jogviszony.ssz = 5;
   v.jogviszony.jvssz = 1;
@@ -216,4 +217,14 @@ TEST_F(MunkaidoFajl, ANewCalculationTakesUpTheUntiedWorkingTime) {
   EXPECT_TRUE(MunkaidoBetoltes(k));
   EXPECT_EQ(k.munkaido.munkanap, 21);
   EXPECT_EQ(HMIDrek.munkanap, 0);  // the shared buffer is not touched
+
+  BJtype elozo = k.eredmeny;  // the month already holds calculation 1 of the relationship
+  EredmenyRogzites(4, elozo, {});
+  SzamfejtesRogzitese(k, {JRtype{}});
+  EXPECT_EQ(k.eredmeny.hanyadik, 2);
+  EXPECT_EQ(k.munkaido.hanyadik, 2);
+  const auto f = kit::ReadRecords<HMIDtype>(HMIDutvonal(4));
+  EXPECT_EQ(f[0].hanyadik, 1);
+  EXPECT_EQ(f[1].hanyadik, 2);
+  EXPECT_EQ(EredmenyTetelei(4, 5, 1, 2).size(), 1u);
 }
