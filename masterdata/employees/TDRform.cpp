@@ -10,6 +10,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/bankaccounts/TDolgBankForm.h"
 #include "masterdata/codes/Kodtablak.h"
+#include "masterdata/employees/TDLnyomtForm.h"
 #include "masterdata/employees/TDRlapForm.h"
 #include "masterdata/funds/PenztarAblakok.h"
 #include "masterdata/garnishments/TTKform.h"
@@ -65,9 +66,9 @@ TDRform::TDRform() : ui::Form("TDRform") {
     Nagybetus(*e);
     e->OnKeyPress = On(&TDRform::Szures);
   }
-  // The windows of these come with their own parts of the program; until then they stay in
-  // place, disabled.
-  for (auto* g : {&NyitoGomb, &NyomtatGomb}) g->Enabled = false;
+  // The window of this comes with its own part of the program; until then it stays in place,
+  // disabled.
+  NyitoGomb.Enabled = false;
   BezarasGomb.Cancel = false;
 
   OnActivate = On(&TDRform::FormActivate);
@@ -86,6 +87,7 @@ TDRform::TDRform() : ui::Form("TDRform") {
   TorlesGomb.OnClick = On(&TDRform::TorlesGombClick);
   KivalasztGomb.OnClick = On(&TDRform::KivalasztGombClick);
   BezarasGomb.OnClick = On(&TDRform::BezarasGombClick);
+  NyomtatGomb.OnClick = On(&TDRform::NyomtatGombClick);
   SegitsegGomb.OnClick = On(&TDRform::SegitsegGombClick);
   JVgomb.OnClick = On(&TDRform::JVgombClick);
   BankszamlakGomb.OnClick = On(&TDRform::BankszamlakGombClick);
@@ -350,4 +352,15 @@ void TDRform::TartkotGombClick() { DolgozoAblaka<TTKform>("Először jelölje ki
 void TDRform::SegitsegGombClick() {
   ui::Ablak<THelpForm>().Megjelenites("svx_drfhlp.txt");
   Lista.SetFocus();
+}
+
+void TDRform::NyomtatGombClick() {
+  auto& f = ui::Ablak<TDLnyomtForm>();
+  f.RBegyszeru.Checked = false;
+  f.RBreszletes.Checked = true;
+  f.RBreszletesClick();
+  f.CBkilepett.Checked = true;
+  f.CBegysz.Checked = true;
+  f.EIrsz.Text.clear();
+  f.ShowModal();
 }

@@ -72,6 +72,7 @@ class TDRform : public ui::Form {
   void EgeszsegPgombClick();
   void SzabGombClick();
   void TartkotGombClick();
+  void NyomtatGombClick();
 
  private:
   DolgozoSzuro Szuro();

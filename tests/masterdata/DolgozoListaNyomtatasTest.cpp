@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "core/files/AdatFajlok.h"
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
+#include "kit/PrintText.h"
+#include "kit/RecordFiles.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/employees/TDLnyomtForm.h"
+#include "masterdata/employees/TDRform.h"
+
+namespace {
+
+class DolgozoListaTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    kit::PreviewClosesAtOnce();
+    DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
+    JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
+    JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
+    MunkaDatum = "2015.06.30";
+  }
+
+  // Employees 1..n, each with one relationship and one job entry at workplace `irsz(k)`.
+  void Ceg(int n, const std::function<std::string(int)>& irsz = [](int) { return std::string("1011"); }) {
+    std::vector<DOLGOZOKtype> d;
+    std::vector<JVtype> j;
+    std::vector<JVMtype> m;
+    for (int k = 1; k <= n; ++k) {
+      DOLGOZOKtype e;
+      e.ssz = k;
+      e.vez_nev1 = "Dolgozó" + std::to_string(k);
+      e.ker_nev1 = "Anna";
+      e.tajszam = "123456789";
+      e.torzs_sz = "123-45678-9";
+      d.push_back(e);
+      JVtype r;
+      r.ssz = k;
+      r.jvssz = 1;
+      r.aktiv = true;
+      r.belep = "2015.01.01";
+      r.kilep = UresDatum;
+      j.push_back(r);
+      JVMtype b;
+      b.ssz = k;
+      b.jvssz = 1;
+      b.JVMssz = 1;
+      b.JVMkezd = "2015.01.01";
+      b.JVMvege = UresDatum;
+      b.FEOR = "2511";
+      b.mhirsz = irsz(k);
+      b.hetiora = 40;
+      b.munkakor = "programozó";
+      m.push_back(b);
+    }
+    kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), d);
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), j);
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), m);
+  }
+
+  std::string Lista(DolgozoListaOpciok o) {
+    DolgozoListaKeszites(o);
+    return kit::PrintFileText(NyomtatFajlNev());
+  }
+};
+
+int Elofordul(const std::string& t, const std::string& minta) {
+  int n = 0;
+  for (size_t p = t.find(minta); p != std::string::npos; p = t.find(minta, p + 1)) ++n;
+  return n;
+}
+
+// Which employees got a main line.
+std::vector<int> Sorok(const std::string& t) {
+  std::vector<int> v;
+  for (size_t p = t.find("Dolgozó"); p != std::string::npos; p = t.find("Dolgozó", p + 1)) {
+    const size_t q = p + std::string("Dolgozó").size();
+    if (q < t.size() && isdigit(static_cast<unsigned char>(t[q]))) v.push_back(std::atoi(t.c_str() + q));
+  }
+  return v;
+}
+
+TEST_F(DolgozoListaTest, SimplePageClosesAfter64RelationshipsAndDetailedAfter10) {
+  Ceg(70);
+  DolgozoListaOpciok o;
+  std::string t = Lista(o);
+  EXPECT_EQ(Elofordul(t, "<FF>"), 1);
+  EXPECT_EQ(Elofordul(t, "Oldal: 2"), 1);
+  // The 64th line closes the first page.
+  const size_t ff = t.find("<FF>");
+  EXPECT_NE(t.rfind("  64   64 Dolgozó64 Anna", ff), std::string::npos);
+  EXPECT_NE(t.find("  65   65 Dolgozó65 Anna", ff), std::string::npos);
+  EXPECT_EQ(t.find("szűkítve"), std::string::npos);
+  // Columns 1-4, 6-9, 11-46, 48-51, 53-62, 64-72, 74-82 (the registration number without its
+  // hyphens), 84-93 and 95-104.
+  EXPECT_NE(t.find("   1    1 Dolgozó1 Anna" + std::string(23, ' ') + " 2511 " + std::string(10, ' ') +
+                   " 123456789 123456789 2015.01.01     .  .  \n"),
+            std::string::npos);
+
+  o.reszletes = true;
+  t = Lista(o);
+  EXPECT_EQ(Elofordul(t, "<FF>"), 6);
+  const size_t ff1 = t.find("<FF>");
+  EXPECT_NE(t.rfind("Dolgozó10 ", ff1), std::string::npos);
+  EXPECT_EQ(t.find("Dolgozó11 ", 0), t.find("Dolgozó11 ", ff1));
+  EXPECT_NE(t.find("40.00 havidíj\n"), std::string::npos);
+  EXPECT_NE(t.find(" (e) Nincs megadva"), std::string::npos);
+}
+
+TEST_F(DolgozoListaTest, FiltersOfTheSimpleList) {
+  Ceg(4, [](int k) { return std::string(k == 1 ? "1011" : k == 2 ? "1093" : k == 3 ? "2100" : "1000"); });
+  DolgozoListaOpciok o;
+  o.irsz = "10";
+  EXPECT_EQ(Sorok(Lista(o)), (std::vector<int>{1, 2, 4}));
+
+  // Leaving after the period end prints blank and counts as not left; leaving before its start
+  // is never printed.
+  auto j = kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+  j[0].kilep = "2015.09.30";
+  j[1].kilep = "2014.12.31";
+  j[1].belep = "2014.01.01";
+  j[2].belep = "2015.08.01";
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), j);
+  o = {};
+  o.kezd = "2015.01.01";
+  o.vege = "2015.06.30";
+  o.kilepettNelkul = true;
+  const std::string t = Lista(o);
+  EXPECT_EQ(Sorok(t), (std::vector<int>{1, 4}));
+  EXPECT_NE(t.find("A kimutatás szűkítve 2015.01.01 - 2015.06.30 időintervallumra"), std::string::npos);
+}
+
+TEST_F(DolgozoListaTest, TheEmployeeListsPrintButtonOpensTheDetailedListAndTheSharedFileStaysAsItWas) {
+  Ceg(3);
+  // The shared job-entry file out of order: the list sorts its own copy only.
+  auto m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  std::swap(m[0], m[2]);
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), m);
+  const auto elotte = kit::ReadBytes(EvFajl("JOGVMUNK.DTA"));
+  ui::headless::OnShow<TDLnyomtForm>([](TDLnyomtForm& f) {
+    EXPECT_TRUE(f.RBreszletes.Checked);
+    EXPECT_EQ(f.EKezd.Text, "0000.00.00");
+    f.EKezd.Text = "2015.01.01";
+    f.Fire([&f] { f.EKezdChange(); });
+    EXPECT_EQ(f.EVege.Text, "2015.01.01");
+    f.EVege.Text = "2015.12.31";
+    f.Fire([&f] { f.NyomtatGombClick(); });
+    f.Fire([&f] { f.MegseGombClick(); });
+  });
+  auto& dr = ui::Ablak<TDRform>();
+  EXPECT_TRUE(dr.NyomtatGomb.Enabled);
+  dr.Fire([&dr] { dr.NyomtatGombClick(); });
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_EQ(Sorok(t), (std::vector<int>{1, 2, 3}));
+  EXPECT_NE(t.find(" (a) "), std::string::npos);
+  EXPECT_EQ(kit::ReadBytes(EvFajl("JOGVMUNK.DTA")), elotte);
+}
+
+}  // namespace
