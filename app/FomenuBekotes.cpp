@@ -9,6 +9,7 @@
 #include "masterdata/sorts/Rendezesek.h"
 #include "masterdata/sorts/TBJRendezesForm.h"
 #include "masterdata/sorts/TRendezForm.h"
+#include "masterdata/datasheets/TTablaValForm.h"
 #include "masterdata/employees/TDRform.h"
 #include "masterdata/jobentries/TFEORform.h"
 #include "masterdata/otheremployers/TTFform.h"
@@ -64,6 +65,7 @@ void FomenuCelokBekotese() {
     return JogviszonyValasztasa(szures).has_value();
   });
   MenuCelBekotes(cel::TFEORform, Modalis<TFEORform>);
+  MenuCelBekotes(cel::TTablaValForm, Modalis<TTablaValForm>);
   MenuCelBekotes(cel::TTFform, [](Nincs&) {
     auto& f = ui::Ablak<TTFform>();
     f.dolgozo = 0;
