@@ -10,7 +10,9 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/bankaccounts/TDolgBankForm.h"
 #include "masterdata/codes/Kodtablak.h"
+#include "masterdata/datasheets/TAdatbeForm.h"
 #include "masterdata/employees/TDLnyomtForm.h"
+#include "masterdata/relationships/TJVvalForm.h"
 #include "masterdata/employees/TDRlapForm.h"
 #include "masterdata/funds/PenztarAblakok.h"
 #include "masterdata/garnishments/TTKform.h"
@@ -66,9 +68,6 @@ TDRform::TDRform() : ui::Form("TDRform") {
     Nagybetus(*e);
     e->OnKeyPress = On(&TDRform::Szures);
   }
-  // The window of this comes with its own part of the program; until then it stays in place,
-  // disabled.
-  NyitoGomb.Enabled = false;
   BezarasGomb.Cancel = false;
 
   OnActivate = On(&TDRform::FormActivate);
@@ -88,6 +87,7 @@ TDRform::TDRform() : ui::Form("TDRform") {
   KivalasztGomb.OnClick = On(&TDRform::KivalasztGombClick);
   BezarasGomb.OnClick = On(&TDRform::BezarasGombClick);
   NyomtatGomb.OnClick = On(&TDRform::NyomtatGombClick);
+  NyitoGomb.OnClick = On(&TDRform::NyitoGombClick);
   SegitsegGomb.OnClick = On(&TDRform::SegitsegGombClick);
   JVgomb.OnClick = On(&TDRform::JVgombClick);
   BankszamlakGomb.OnClick = On(&TDRform::BankszamlakGombClick);
@@ -363,4 +363,19 @@ void TDRform::NyomtatGombClick() {
   f.CBegysz.Checked = true;
   f.EIrsz.Text.clear();
   f.ShowModal();
+}
+
+void TDRform::NyitoGombClick() {
+  if (search_.RecordNumber() < 0) {
+    ui::ShowMessage("Először jelölje ki a listában, melyiket!");
+    return;
+  }
+  if (!KijeloltDolgozo()) return;
+  // The chooser leaves the chosen relationship in JOGVISZrek.
+  if (!JogviszonyValasztasa(DOLGOZOKrek.ssz)) return;
+  auto& f = ui::Ablak<TAdatbeForm>();
+  f.fnev = "ADATLAP" + AdatEv;
+  f.Caption = "Dolgozó jogviszonyhoz tartozó nyitó adatai";
+  f.ShowModal();
+  Lista.SetFocus();
 }

@@ -73,6 +73,7 @@ class TDRform : public ui::Form {
   void SzabGombClick();
   void TartkotGombClick();
   void NyomtatGombClick();
+  void NyitoGombClick();
 
  private:
   DolgozoSzuro Szuro();
