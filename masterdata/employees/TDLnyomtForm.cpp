@@ -16,9 +16,6 @@ TDLnyomtForm::TDLnyomtForm() : ui::Form("TDLnyomtForm") {
   EIrsz.MaxLength = 4;
   NyomtatGomb.Default = true;
   MegseGomb.Cancel = true;
-  // The configurable list is not part of this window yet: its choice stays disabled.
-  RBegyedi.Enabled = false;
-  CButolsoErv.Enabled = false;
 
   auto& l = Layout();
   auto& fajta = l.Row();
@@ -26,6 +23,14 @@ TDLnyomtForm::TDLnyomtForm() : ui::Form("TDLnyomtForm") {
   auto& f = l.Fields();
   f.Field(CBkilepett).Field(CBcsakAktiv).Field(CBegysz).Field(CBcsokkent).Field(CButolsoErv);
   f.Field("Jogviszony fajta", CBjvFajt).Field("Irányító szám", EIrsz).Field("Időszak", EKezd).Field("", EVege);
+  auto& blokkok = l.Grid();
+  int k = 0;
+  for (auto* c : Blokkok()) {
+    blokkok.Cell(k / 3, k % 3, *c);
+    ++k;
+  }
+  l.Row().Add(MindetGomb).Add(SemmitGomb).Stretch();
+  l.Row().Add(CsikLabel).Add(Csik, 1);
   l.Buttons().Add(NyomtatGomb).Add(MegseGomb);
 
   OnActivate = On(&TDLnyomtForm::FormActivate);
@@ -33,9 +38,26 @@ TDLnyomtForm::TDLnyomtForm() : ui::Form("TDLnyomtForm") {
   EKezd.OnChange = On(&TDLnyomtForm::EKezdChange);
   NyomtatGomb.OnClick = On(&TDLnyomtForm::NyomtatGombClick);
   MegseGomb.OnClick = On(&TDLnyomtForm::MegseGombClick);
+  MindetGomb.OnClick = On(&TDLnyomtForm::MindetGombClick);
+  SemmitGomb.OnClick = On(&TDLnyomtForm::SemmitGombClick);
+  RBreszletesClick();
+}
+
+std::vector<ui::CheckBox*> TDLnyomtForm::Blokkok() {
+  return {&CBnev,       &CBallLak, &CBbank,    &CBonyp,   &CBmnyp,   &CBbrutto, &CBgyermek,
+          &CBmunkahely, &CBszul,   &CBstatusz, &CBepenzt, &CBiskvegz, &CBcskmkp};
+}
+
+void TDLnyomtForm::MindetGombClick() {
+  for (auto* c : Blokkok()) c->Checked = true;
+}
+
+void TDLnyomtForm::SemmitGombClick() {
+  for (auto* c : Blokkok()) c->Checked = false;
 }
 
 void TDLnyomtForm::FormActivate() {
+  Csik.Position = 0;
   CBjvFajt.Items.Clear();
   CBjvFajt.Items.Add("Mindenki");
   for (const std::string& t : JvFajtaTabla()) CBjvFajt.Items.Add(t);
@@ -48,7 +70,12 @@ void TDLnyomtForm::FormActivate() {
   EVege.Text = "9999.99.99";
 }
 
-void TDLnyomtForm::RBreszletesClick() { CButolsoErv.Checked = false; }
+void TDLnyomtForm::RBreszletesClick() {
+  const bool egyedi = RBegyedi.Checked;
+  for (auto* c : Blokkok()) c->Enabled = egyedi;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&MindetGomb, &SemmitGomb, &CButolsoErv}) c->Enabled = egyedi;
+  CButolsoErv.Checked = false;
+}
 
 void TDLnyomtForm::EKezdChange() { EVege.Text = EKezd.Text; }
 
@@ -65,6 +92,21 @@ DolgozoListaOpciok TDLnyomtForm::Opciok() const {
   o.irsz = EIrsz.Text;
   o.kezd = EKezd.Text;
   o.vege = EVege.Text;
+  o.egyedi = RBegyedi.Checked;
+  o.utolsoErv = CButolsoErv.Checked;
+  o.nev = CBnev.Checked;
+  o.allLak = CBallLak.Checked;
+  o.bank = CBbank.Checked;
+  o.onyp = CBonyp.Checked;
+  o.mnyp = CBmnyp.Checked;
+  o.brutto = CBbrutto.Checked;
+  o.gyermek = CBgyermek.Checked;
+  o.munkahely = CBmunkahely.Checked;
+  o.szul = CBszul.Checked;
+  o.statusz = CBstatusz.Checked;
+  o.epenzt = CBepenzt.Checked;
+  o.iskvegz = CBiskvegz.Checked;
+  o.cskmkp = CBcskmkp.Checked;
   return o;
 }
 
@@ -78,13 +120,18 @@ void DolgozoListaKeszites(DolgozoListaOpciok o) {
   JogvmunkRendezes();
   JOGVMUNKfile.Assign(eredeti);
   NyomtatasKezdes();
-  DolgozoListaNyomtatas(o);
+  if (o.egyedi) DElistaPRN(o);
+  else DolgozoListaNyomtatas(o);
   NyomtatasVege();
 }
 
 void TDLnyomtForm::NyomtatGombClick() {
-  if (!RBegyszeru.Checked && !RBreszletes.Checked) return;
-  DolgozoListaKeszites(Opciok());
+  DolgozoListaOpciok o = Opciok();
+  o.csik = [this](int p) {
+    Csik.Position = p;
+    Repaint();
+  };
+  DolgozoListaKeszites(o);
   auto& elonezet = ui::Ablak<TNyomt>();
   elonezet.Label1.Caption = "Dolgozólista";
   elonezet.ShowModal();

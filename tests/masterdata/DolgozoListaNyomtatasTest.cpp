@@ -161,3 +161,71 @@ TEST_F(DolgozoListaTest, TheEmployeeListsPrintButtonOpensTheDetailedListAndTheSh
 }
 
 }  // namespace
+
+namespace {
+
+class EgyediListaTest : public DolgozoListaTest {
+ protected:
+  std::string Egyedi(DolgozoListaOpciok o) {
+    o.egyedi = true;
+    return Lista(o);
+  }
+};
+
+TEST_F(EgyediListaTest, BlocksAreNumberedAsTheHeaderTitlesAndTheBankLineShowsTheFixedAmount) {
+  Ceg(2);
+  // Employee 1: a second job entry in its relationship and a fixed-amount account.
+  auto m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  JVMtype masodik = m[0];
+  masodik.JVMssz = 2;
+  m.push_back(masodik);
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), m);
+  DBtype a;
+  a.ssz = 1;
+  a.szla = "11111111-22222222";
+  a.dev = "HUF";
+  a.bnev = "Első Takarék Bank Zártkörűen";
+  a.fixft = 25000;
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {a});
+  auto d = kit::ReadRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
+  d[0].isk_vegz = 3;
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), d);
+
+  DolgozoListaOpciok o;
+  o.bank = o.iskvegz = true;
+  std::string t = Egyedi(o);
+  EXPECT_EQ(Elofordul(t, "( 1) 11111111-22222222 HUF Fix összegű utalás:     25'000 Ft Első Takarék Bank Zá\n"), 2);
+  EXPECT_EQ(Elofordul(t, "( 2) Szakiskola\n"), 2);
+  EXPECT_EQ(Elofordul(t, "( 2) <b>Nincs beállítva</b>\n"), 1);  // employee 2: no account, still ( 2)
+  EXPECT_EQ(Sorok(t), (std::vector<int>{1, 1, 2}));
+
+  // A fund title in the header takes a number: the entries number their blocks alike.
+  o.onyp = true;
+  t = Egyedi(o);
+  EXPECT_NE(t.find("( 1) Bankszámla száma"), std::string::npos);
+  EXPECT_NE(t.find("( 2) Kód  Önkéntes nyugdíjpénztár neve"), std::string::npos);
+  EXPECT_NE(t.find("( 3) Iskolai végzettége"), std::string::npos);
+  EXPECT_EQ(Elofordul(t, "( 3) Szakiskola\n"), 2);
+}
+
+TEST_F(EgyediListaTest, PostcodeMustMatchWholeAndAMissingRelationshipGivesDefaults) {
+  Ceg(2, [](int k) { return std::string(k == 1 ? "1011" : "1093"); });
+  DolgozoListaOpciok o;
+  o.irsz = "10";
+  EXPECT_EQ(Sorok(Egyedi(o)), std::vector<int>{});
+  o.irsz = "1011";
+  EXPECT_EQ(Sorok(Egyedi(o)), std::vector<int>{1});
+
+  // Employee 2's relationship is gone: its entry is read with an empty relationship, not with
+  // employee 1's that was read last.
+  auto j = kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+  j[0].belep = "2015.03.01";
+  j.pop_back();
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), j);
+  o.irsz.clear();
+  const std::string t = Egyedi(o);
+  EXPECT_EQ(Sorok(t), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Elofordul(t, "2015.03.01"), 1);
+}
+
+}  // namespace
