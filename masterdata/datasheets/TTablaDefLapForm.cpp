@@ -24,8 +24,10 @@ TTablaDefLapForm::TTablaDefLapForm() : ui::Form("TTablaDefLapForm") {
     EXLSsor[k]->MaxLength = 2;
     EXLSosz[k]->MaxLength = 2;
   }
-  RogzitesGomb.Default = true;
-  MegseGomb.Cancel = true;
+  RogzitesGomb = std::make_unique<ui::Button>(*this, "RogzitesGomb", "&Rögzítés");
+  MegseGomb = std::make_unique<ui::Button>(*this, "MegseGomb", "Mégse");
+  RogzitesGomb->Default = true;
+  MegseGomb->Cancel = true;
 
   auto& l = Layout();
   l.Fields().Field("Sor kód", Ekod).Field("Megnevezés", Enev);
@@ -38,11 +40,11 @@ TTablaDefLapForm::TTablaDefLapForm() : ui::Form("TTablaDefLapForm") {
     g.Cell(r, 1, *CheckBox[k]).Cell(r, 2, *Ekeplet[k]).Cell(r, 3, *Eatsor[k]).Cell(r, 4, *ESzures[k]);
     g.Cell(r, 5, *EXLSlap[k]).Cell(r, 6, *EXLSsor[k]).Cell(r, 7, *EXLSosz[k]);
   }
-  l.Buttons().Add(RogzitesGomb).Add(MegseGomb);
+  l.Buttons().Add(*RogzitesGomb).Add(*MegseGomb);
 
   OnActivate = On(&TTablaDefLapForm::FormActivate);
-  RogzitesGomb.OnClick = On(&TTablaDefLapForm::RogzitesGombClick);
-  MegseGomb.OnClick = On(&TTablaDefLapForm::MegseGombClick);
+  RogzitesGomb->OnClick = On(&TTablaDefLapForm::RogzitesGombClick);
+  MegseGomb->OnClick = On(&TTablaDefLapForm::MegseGombClick);
 }
 
 void TTablaDefLapForm::FormActivate() {

@@ -21,8 +21,8 @@ class TTablaDefLapForm : public ui::Form {
   ui::Edit Enev{*this, "Enev"};
   std::array<std::unique_ptr<ui::CheckBox>, 6> CheckBox;
   std::array<std::unique_ptr<ui::Edit>, 6> Ekeplet, Eatsor, ESzures, EXLSlap, EXLSsor, EXLSosz;
-  ui::Button RogzitesGomb{*this, "RogzitesGomb", "&Rögzítés"};
-  ui::Button MegseGomb{*this, "MegseGomb", "Mégse"};
+  // Made after the column fields, so that the focus reaches them after the fields.
+  std::unique_ptr<ui::Button> RogzitesGomb, MegseGomb;
 
   void FormActivate();
   void Betoltes();

@@ -3,6 +3,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -226,6 +227,44 @@ TEST_F(EgyediListaTest, PostcodeMustMatchWholeAndAMissingRelationshipGivesDefaul
   const std::string t = Egyedi(o);
   EXPECT_EQ(Sorok(t), (std::vector<int>{1, 2}));
   EXPECT_EQ(Elofordul(t, "2015.03.01"), 1);
+}
+
+TEST_F(EgyediListaTest, ChildrenTwoToALineAndOnlyTheLastValidEntryOfARunningRelationship) {
+  Ceg(1);
+  DOLGSZABtype gy;
+  gy.ssz = 1;
+  gy.gynv[0] = "Anna";
+  gy.gyns[0] = "2010.01.01";
+  gy.gynv[1] = "Béla";
+  gy.gyns[1] = "2012.02.02";
+  gy.gynv[2] = "Cili";
+  gy.gyns[2] = "2013.03.03";
+  gy.gynv[4] = "Dani";
+  gy.gyns[4] = "2014.04.04";
+  kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {gy});
+  auto m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  m[0].JVMvege = "2015.03.31";
+  JVMtype uj = m[0];
+  uj.JVMssz = 2;
+  uj.JVMkezd = "2015.04.01";
+  uj.JVMvege = UresDatum;
+  uj.FEOR = "3141";
+  m.push_back(uj);
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), m);
+
+  DolgozoListaOpciok o;
+  o.gyermek = true;
+  std::string t = Egyedi(o);
+  EXPECT_NE(t.find(BalraIgazit(" (1.1) Anna 2010.01.01", 48) + " (1.2) Béla 2012.02.02\n" +
+                   BalraIgazit(" (1.3) Cili 2013.03.03", 48) + "\n" +
+                   BalraIgazit(" (1.5) Dani 2014.04.04", 48) + "\n"),
+            std::string::npos);
+  EXPECT_EQ(Sorok(t), (std::vector<int>{1, 1}));
+
+  o.utolsoErv = true;
+  t = Egyedi(o);
+  EXPECT_EQ(Sorok(t), std::vector<int>{1});
+  EXPECT_NE(t.find(" 3141 "), std::string::npos);
 }
 
 }  // namespace
