@@ -46,7 +46,8 @@ std::string DolgozoNevKulcs(const DOLGOZOKtype& d) {
 std::string HaviKulcs(const uint8_t* r) { return Szam(r, 5) + Szam(r + 4, 2) + Szam(r + 8, 2) + Szam(r + 12, 2); }
 
 void JogvmunkRendezes() {
-  ExclusiveLock zar(CegUtvonal());
+  // A shared file is held while it is replaced; the lists' local copy needs nobody's lock.
+  ExclusiveLock zar(LockFolderFor(JOGVMUNKfile.Path()));
   JOGVMUNKnyitas();
   SortRecordFile(JOGVMUNKfile, 1, [](const uint8_t* p) { return Szam(p, 5) + Szam(p + 4, 5) + Szam(p + 8, 5); });
 }
@@ -59,7 +60,7 @@ void DolgozoSorszamRendezes() {
 void DolgozoNevsorRendezes() { DolgozoRendezes(DolgozoNevKulcs, "A dolgozók névsorba rendezése megtörtént."); }
 
 void BerjRendezesKodra(const std::string& path) {
-  ExclusiveLock zar(CegUtvonal());
+  ExclusiveLock zar(LockFolderFor(path));
   RecordFile f(kBJmeret);
   f.Assign(path);
   OpenOrCreate(f);
@@ -73,7 +74,7 @@ void BerjRendezesNevre(const std::string& path, const std::string& dolgozok) {
     if (nevek.count(d.ssz)) continue;
     nevek[d.ssz] = Levag(Levag(d.titulus1) + " " + Levag(d.vez_nev1) + " " + Levag(d.ker_nev1));
   }
-  ExclusiveLock zar(CegUtvonal());
+  ExclusiveLock zar(LockFolderFor(path));
   RecordFile f(kBJmeret);
   f.Assign(path);
   OpenOrCreate(f);
