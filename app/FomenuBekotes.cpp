@@ -6,7 +6,10 @@
 #include "core/company/TKezeloValForm.h"
 #include "core/print/TNyomt.h"
 #include "core/dialogs/TReklamForm.h"
-#include "masterdata/TRendezForm.h"
+#include "masterdata/sorts/Rendezesek.h"
+#include "masterdata/sorts/TBJRendezesForm.h"
+#include "masterdata/sorts/TRendezForm.h"
+#include "masterdata/datasheets/TTablaValForm.h"
 #include "masterdata/employees/TDRform.h"
 #include "masterdata/jobentries/TFEORform.h"
 #include "masterdata/otheremployers/TTFform.h"
@@ -66,6 +69,7 @@ void FomenuCelokBekotese() {
     return JogviszonyValasztasa(szures).has_value();
   });
   MenuCelBekotes(cel::TFEORform, Modalis<TFEORform>);
+  MenuCelBekotes(cel::TTablaValForm, Modalis<TTablaValForm>);
   MenuCelBekotes(cel::TTFform, [](Nincs&) {
     auto& f = ui::Ablak<TTFform>();
     f.dolgozo = 0;
@@ -89,6 +93,31 @@ void FomenuCelokBekotese() {
   // The sorts' progress window is shown without waiting; each job closes it.
   MenuCelBekotes(cel::TRendezForm, [](Nincs&) {
     ui::Ablak<TRendezForm>().Show();
+    return true;
+  });
+  MenuCelBekotes(cel::DolgozoSorszamRendezes, [](Nincs&) {
+    DolgozoSorszamRendezes();
+    return true;
+  });
+  MenuCelBekotes(cel::DolgozoNevsorRendezes, [](Nincs&) {
+    DolgozoNevsorRendezes();
+    return true;
+  });
+  MenuCelBekotes(cel::TRendezForm_Jogviszonyrendezes, [](Nincs&) {
+    ui::Ablak<TRendezForm>().Jogviszonyrendezes();
+    return true;
+  });
+  MenuCelBekotes(cel::TRendezForm_DolgExport, [](Nincs&) {
+    ui::Ablak<TRendezForm>().DolgExport();
+    return true;
+  });
+  MenuCelBekotes(cel::TBJRendezesForm, [](BJRendezesOpciok& o) {
+    auto& f = ui::Ablak<TBJRendezesForm>();
+    f.honap = o.honap;
+    if (!o.nevsorbaAzonnal) return f.ShowModal(), true;
+    f.RBnemRendez.Checked = f.RBsorszam.Checked = false;
+    f.RBnevsorba.Checked = true;
+    f.Fire([&f] { f.RendbenGombClick(); });
     return true;
   });
 }

@@ -10,7 +10,7 @@
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
 #include "masterdata/AdatFajlok.h"
-#include "masterdata/TRendezForm.h"
+#include "masterdata/sorts/TRendezForm.h"
 #include "payout/KontirUtvonal.h"
 #include "payout/KontirUtvonal.h"
 #include "payroll/AdatFajlok.h"

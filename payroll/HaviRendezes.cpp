@@ -6,11 +6,10 @@
 #include "core/files/RekordRendezes.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/sorts/Rendezesek.h"
 #include "payroll/AdatFajlok.h"
 
 namespace {
-
-std::string Szam(const uint8_t* p, int szel) { return NullaFeltolt(std::to_string(rec::GetI32(p)), szel); }
 
 void Rendezes(RecordFile& f, void (*nyitas)(), const std::string& fajl) {
   const std::string eredeti = f.Path();
@@ -24,7 +23,7 @@ void Rendezes(RecordFile& f, void (*nyitas)(), const std::string& fajl) {
 
 }  // namespace
 
-std::string HaviRekordKulcs(const uint8_t* r) { return Szam(r, 5) + Szam(r + 4, 2) + Szam(r + 8, 2) + Szam(r + 12, 2); }
+std::string HaviRekordKulcs(const uint8_t* r) { return HaviKulcs(r); }
 
 void HaviAdatokRendezese() {
   // Every sorted file replaces its old one whole: the company is held until all are done.

@@ -25,8 +25,8 @@ void Paginator::Line(const std::string& text) {
   ++lines_;
 }
 
-void Paginator::BreakIfFull() {
-  if (PageOpen() && lines_ > budget_) Close();
+void Paginator::BreakIfFull(int reserve) {
+  if (PageOpen() && lines_ + reserve > budget_) Close();
 }
 
 void Paginator::Finish() {

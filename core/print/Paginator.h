@@ -27,8 +27,9 @@ class Paginator {
   void Open();
   // Writes one body line into the print file on an open page.
   void Line(const std::string& text);
-  // Closes the page when its lines are beyond the budget.
-  void BreakIfFull();
+  // Closes the page when its lines, with `reserve` more, are beyond the budget (a report whose
+  // next item takes several lines keeps them together that way).
+  void BreakIfFull(int reserve = 0);
   // Closes the page that is open, if any: the last page ends like every other.
   void Finish();
 

@@ -48,6 +48,16 @@ std::string NapIgazitas(std::string d) {
 bool DatumUres(const std::string& d) { return d.find_first_not_of(" .") == std::string::npos; }
 
 void JVMBetoltes(const std::string& datum) {
+  std::vector<JVMtype> mind;
+  for (const auto& raw : ReadAllRecordsRaw(JOGVMUNKfile)) {
+    JVMtype r;
+    r.FromBytes(raw.data());
+    mind.push_back(std::move(r));
+  }
+  JVMBetoltes(datum, mind);
+}
+
+void JVMBetoltes(const std::string& datum, const std::vector<JVMtype>& bejegyzesek) {
   std::string d = DatumUres(datum) ? AdatEv + ".12.31" : datum;
   d = NapIgazitas(d);
   std::string tol = d, ig = d;
@@ -63,11 +73,7 @@ void JVMBetoltes(const std::string& datum) {
   bool vanErvenyes = false;
   bool vanResztvevo = false;
   JVMtype utolso;
-  JVMtype r;
-  const int64_t n = JOGVMUNKfile.FileSize();
-  JOGVMUNKfile.Seek(0);
-  for (int64_t i = 0; i < n; ++i) {
-    JOGVMUNKfile.Read(r);
+  for (const JVMtype& r : bejegyzesek) {
     if (r.ssz != JOGVISZrek.ssz || (JOGVISZrek.jvssz != 0 && r.jvssz != JOGVISZrek.jvssz)) continue;
     utolso = r;
     vanResztvevo = true;

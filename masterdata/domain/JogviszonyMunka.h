@@ -6,6 +6,7 @@
 // program-wide buffers (`JOGVISZrek`, `JOGVMUNKrek`, `DOLGBANKrek`, `DOLGNYPrek`, `DOLGEGPrek`,
 // `CONFIGrek`). Months are given as "yyyy.mm".
 #include <string>
+#include <vector>
 
 #include "masterdata/Rekordok.h"
 
@@ -19,6 +20,9 @@ bool DatumUres(const std::string& d);
 // of the relationship; no entry at all leaves an all-zero record. `JOGVMUNKfile` must be open;
 // it stays open.
 void JVMBetoltes(const std::string& d);
+// The same over entries already read (a list that loads many relationships reads the file once
+// and hands over the entries of each employee, in file order).
+void JVMBetoltes(const std::string& d, const std::vector<JVMtype>& bejegyzesek);
 // The entry in force over the whole relationship. Opens and closes `JOGVMUNKfile`.
 void JVMUtolsoBetoltes();
 // The job title in force on `d` ("yyyy.mm.00": over the whole month), padded with blanks to 30;

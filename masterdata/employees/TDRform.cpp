@@ -10,6 +10,9 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/bankaccounts/TDolgBankForm.h"
 #include "masterdata/codes/Kodtablak.h"
+#include "masterdata/datasheets/TAdatbeForm.h"
+#include "masterdata/employees/TDLnyomtForm.h"
+#include "masterdata/relationships/TJVvalForm.h"
 #include "masterdata/employees/TDRlapForm.h"
 #include "masterdata/funds/PenztarAblakok.h"
 #include "masterdata/garnishments/TTKform.h"
@@ -65,9 +68,6 @@ TDRform::TDRform() : ui::Form("TDRform") {
     Nagybetus(*e);
     e->OnKeyPress = On(&TDRform::Szures);
   }
-  // The windows of these come with their own parts of the program; until then they stay in
-  // place, disabled.
-  for (auto* g : {&NyitoGomb, &NyomtatGomb}) g->Enabled = false;
   BezarasGomb.Cancel = false;
 
   OnActivate = On(&TDRform::FormActivate);
@@ -86,6 +86,8 @@ TDRform::TDRform() : ui::Form("TDRform") {
   TorlesGomb.OnClick = On(&TDRform::TorlesGombClick);
   KivalasztGomb.OnClick = On(&TDRform::KivalasztGombClick);
   BezarasGomb.OnClick = On(&TDRform::BezarasGombClick);
+  NyomtatGomb.OnClick = On(&TDRform::NyomtatGombClick);
+  NyitoGomb.OnClick = On(&TDRform::NyitoGombClick);
   SegitsegGomb.OnClick = On(&TDRform::SegitsegGombClick);
   JVgomb.OnClick = On(&TDRform::JVgombClick);
   BankszamlakGomb.OnClick = On(&TDRform::BankszamlakGombClick);
@@ -349,5 +351,31 @@ void TDRform::TartkotGombClick() { DolgozoAblaka<TTKform>("Először jelölje ki
 
 void TDRform::SegitsegGombClick() {
   ui::Ablak<THelpForm>().Megjelenites("svx_drfhlp.txt");
+  Lista.SetFocus();
+}
+
+void TDRform::NyomtatGombClick() {
+  auto& f = ui::Ablak<TDLnyomtForm>();
+  f.RBegyszeru.Checked = false;
+  f.RBreszletes.Checked = true;
+  f.RBreszletesClick();
+  f.CBkilepett.Checked = true;
+  f.CBegysz.Checked = true;
+  f.EIrsz.Text.clear();
+  f.ShowModal();
+}
+
+void TDRform::NyitoGombClick() {
+  if (search_.RecordNumber() < 0) {
+    ui::ShowMessage("Először jelölje ki a listában, melyiket!");
+    return;
+  }
+  if (!KijeloltDolgozo()) return;
+  // The chooser leaves the chosen relationship in JOGVISZrek.
+  if (!JogviszonyValasztasa(DOLGOZOKrek.ssz)) return;
+  auto& f = ui::Ablak<TAdatbeForm>();
+  f.fnev = "ADATLAP" + AdatEv;
+  f.Caption = "Dolgozó jogviszonyhoz tartozó nyitó adatai";
+  f.ShowModal();
   Lista.SetFocus();
 }

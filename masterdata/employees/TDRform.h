@@ -72,6 +72,8 @@ class TDRform : public ui::Form {
   void EgeszsegPgombClick();
   void SzabGombClick();
   void TartkotGombClick();
+  void NyomtatGombClick();
+  void NyitoGombClick();
 
  private:
   DolgozoSzuro Szuro();

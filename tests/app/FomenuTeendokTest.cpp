@@ -12,7 +12,7 @@
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
-#include "masterdata/TRendezForm.h"
+#include "masterdata/sorts/TRendezForm.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/HaviRendezes.h"
 #include "platform/Os.h"

@@ -175,6 +175,10 @@ TEST_F(FomenuTest, ItemsOfWindowsNotYetBuiltStayVisibleAndDisabled) {
       {"KziknyvmegnyitsaInternetrl1", true},
       {"Rszletesmunkaidnyilvntarts1", true},   // only a message outside a development machine
       {"Kifizetsutalsdtumtrolsa1", true},      // an item without action
+      {"Rendezsnvsorba1", true},                // employee sorts and the regroup
+      {"Rendezssorszmra1", true},
+      {"Dolgozadatokexportlsa1", true},         // employee export
+      {"Adattblkbelltsa1", true},               // data-sheet definitions
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);

@@ -8,4 +8,9 @@ class TRendezForm : public ui::Form {
   TRendezForm();
 
   ui::Label Label1{*this, "Label1", "Feldolgozás folyamatban, kis türelmet..."};
+
+  // Regroups the relationship file into the order of the employee file; a refusal is told.
+  void Jogviszonyrendezes();
+  // Writes "dolgozo_export.csv", tells where, and closes the window.
+  void DolgExport();
 };

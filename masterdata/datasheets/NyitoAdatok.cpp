@@ -1,0 +1,70 @@
+#include "masterdata/datasheets/NyitoAdatok.h"
+
+#include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/RecordFile.h"
+#include "core/text/QFuggvenyekUnit.h"
+
+namespace {
+
+// Every record of the file at `path`, which is created empty when missing.
+template <class R>
+std::vector<R> Mind(const std::string& path) {
+  RecordFile f(R::kSize);
+  f.Assign(path);
+  OpenOrCreate(f);
+  f.Close();
+  return ReadAllRecords<R>(path);
+}
+
+}  // namespace
+
+void NyitoMunkaLetrehozas(const std::string& adatok, const std::string& definicio, const std::string& munka,
+                          int32_t ssz, int32_t jvssz) {
+  const auto def = Mind<TABLADEFtype>(definicio);
+  std::vector<ADATLAPtype> sorok;
+  for (ADATLAPtype r : Mind<ADATLAPtype>(adatok)) {
+    if (r.ssz != ssz || r.jvssz != jvssz) continue;
+    for (const TABLADEFtype& d : def)
+      if (d.kod == r.kod) {
+        r.enged = d.enged;
+        break;
+      }
+    sorok.push_back(std::move(r));
+  }
+  if (sorok.empty())
+    for (const TABLADEFtype& d : def) {
+      ADATLAPtype r;
+      r.kod = d.kod;
+      r.nev = d.nev;
+      r.enged = d.enged;
+      sorok.push_back(std::move(r));
+    }
+  RecordFile f(ADATLAPtype::kSize);
+  f.Assign(munka);
+  f.Rewrite();
+  for (ADATLAPtype& r : sorok) f.Write(r);
+  f.Close();
+}
+
+std::string NyitoAdatSor(const ADATLAPtype& r, int64_t n) {
+  std::string s = BalraIgazit(r.kod, 8) + " " + BalraIgazitVag(r.nev, 30);
+  for (size_t k = 0; k < 6; ++k) s += " " + (r.enged[k] ? SzamFormaz(10, 0, r.ertek[k]) : std::string(10, ' '));
+  return s + "      [" + std::to_string(n) + "]";
+}
+
+void NyitoAdatTarolas(const std::string& adatok, const std::string& munka, int32_t ssz, int32_t jvssz) {
+  // The file is written whole beside the old one: a failure halfway leaves every row as it was.
+  ExclusiveLock zar(LockFolderFor(adatok));
+  const auto regi = Mind<ADATLAPtype>(adatok);
+  auto uj = ReadAllRecords<ADATLAPtype>(munka);
+  ReplaceFileByWriting(adatok, ADATLAPtype::kSize, [&](RecordFile& f) {
+    for (const ADATLAPtype& r : regi)
+      if (r.ssz != ssz || r.jvssz != jvssz) f.WriteCopy(r);
+    for (ADATLAPtype& r : uj) {
+      r.ssz = ssz;
+      r.jvssz = jvssz;
+      f.Write(r);
+    }
+  });
+}

@@ -1,0 +1,405 @@
+#include "masterdata/employees/DolgozoListaNyomtatas.h"
+
+#include <cstdio>
+#include <tuple>
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/AdatUnit.h"
+#include "core/files/RecordFile.h"
+#include "core/files/RecordIndex.h"
+#include "core/print/NyomtUnit.h"
+#include "core/print/Paginator.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/codes/Kodtablak.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+
+namespace {
+
+// Every record of the file `f` names, created empty by `nyitas` when missing.
+template <class R>
+std::vector<R> Mind(RecordFile& f, void (*nyitas)()) {
+  nyitas();
+  std::vector<R> v;
+  for (const auto& raw : ReadAllRecordsRaw(f)) {
+    R r;
+    r.FromBytes(raw.data());
+    v.push_back(std::move(r));
+  }
+  f.Close();
+  return v;
+}
+
+std::string Torzsszam(const std::string& t) {
+  auto resz = [&t](size_t tol, size_t db) { return tol < t.size() ? t.substr(tol, db) : std::string(); };
+  return resz(0, 3) + resz(4, 5) + resz(10, 1);
+}
+
+std::string Bermod(int32_t m) {
+  switch (m) {
+    case 0: return "havidíj";
+    case 1: return "óradíj";
+    case 2: return "telj.bér";
+    default: return "";
+  }
+}
+
+std::string KetTizedesPont(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.2f", v);
+  return b;
+}
+
+bool Kezdodik(const std::string& s, std::initializer_list<const char*> elejek) {
+  for (const char* e : elejek)
+    if (s.starts_with(e)) return true;
+  return false;
+}
+
+const char* const kOszlopCimek =
+    "SSz. Nysz Dolgozó neve                         FEOR Adókártya  TAJ szám  Törzsszám Belépés    Kilépés   ";
+
+bool Szukitett(const DolgozoListaOpciok& o) { return o.kezd != "0000.00.00" || o.vege != "9999.99.99"; }
+
+// The first lines of every list kind's page header: the standard header, the title with the
+// page number, and the narrowing of the period when there is one.
+void FejElso(const DolgozoListaOpciok& o, int oldal) {
+  FejlecIras();
+  NyomtatFile.WriteLn(NyomtKod8 + "Dolgozó lista  " + NyomtKod9 + "              Oldal:" +
+                      JobbraIgazit(std::to_string(oldal), 2) + " Dátum: " + MunkaDatum);
+  NyomtatFile.WriteLn();
+  if (Szukitett(o))
+    NyomtatFile.WriteLn(Kozepre("A kimutatás szűkítve " + o.kezd + " - " + o.vege + " időintervallumra", 80));
+  NyomtatFile.WriteLn();
+}
+
+}  // namespace
+
+std::string DolgozoListaFoSor(int sorszam) {
+  const DOLGOZOKtype& d = DOLGOZOKrek;
+  return JobbraIgazit(std::to_string(sorszam), 4) + " " + JobbraIgazit(std::to_string(d.ssz), 4) + " " +
+         BalraIgazitVag(DolgozoNev(), 36) + " " + BalraIgazitVag(JOGVMUNKrek.FEOR, 4) + " " +
+         JobbraIgazit(d.adoazon, 10) + " " + BalraIgazitVag(d.tajszam, 9) + " " +
+         BalraIgazitVag(Torzsszam(d.torzs_sz), 9) + " " + JOGVISZrek.belep + " " + JOGVISZrek.kilep;
+}
+
+void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
+  JOGCfile.Assign(EvFajl("BERTABLA.DTA"));
+  const auto dolgozok = Mind<DOLGOZOKtype>(DOLGOZOKfile, DOLGOZOKnyitas);
+  const auto jogviszonyok = Mind<JVtype>(JOGVISZfile, JOGVISZnyitas);
+  const auto bertabla = Mind<JRtype>(JOGCfile, JOGCnyitas);
+  std::vector<JVMtype> bejegyzesek;
+  {
+    const std::string eredeti = JOGVMUNKfile.Path();
+    if (!o.jogvmunk.empty()) JOGVMUNKfile.Assign(o.jogvmunk);
+    bejegyzesek = Mind<JVMtype>(JOGVMUNKfile, JOGVMUNKnyitas);
+    JOGVMUNKfile.Assign(eredeti);
+  }
+  if (jogviszonyok.empty()) return;
+
+  // One pass over each file; the look-ups of the entries go through these.
+  const RecordIndex<int32_t> dolgozoKod(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
+  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesDolgozonkent;
+  for (const JVMtype& m : bejegyzesek) bejegyzesDolgozonkent[m.ssz].push_back(m);
+  using Kulcs = std::tuple<int32_t, int32_t, int32_t>;
+  const RecordIndex<Kulcs> tetelek(bertabla, [](const JRtype& j) { return Kulcs{j.ssz, j.jvssz, j.JVMssz}; });
+
+  const int fejSorok = (o.reszletes ? 10 : 5) + (Szukitett(o) ? 1 : 0);
+  const std::string szabaly = KarakterIsmetles(27, 104);
+  Paginator lap(
+      LapKeret(NYCONFrek), fejSorok,
+      [&](int oldal) {
+        FejElso(o, oldal);
+        if (o.reszletes) NyomtatFile.Write(NyomtKod1);
+        NyomtatFile.WriteLn(NyomtKod6 + kOszlopCimek);
+        if (o.reszletes) {
+          NyomtatFile.WriteLn(NyomtKod2 + " (a) Leánykori ( születési ) neve             Anyja leánykori neve");
+          NyomtatFile.WriteLn(" (b) Lakcím                                   Állandó lakás");
+          NyomtatFile.WriteLn(" (c) Igazolv.sz. Születési hely               Szül.ideje Heti óra Bérsz.módja");
+          NyomtatFile.WriteLn(" (d) Munkakör/beosztás                        Irsz Foglalkoztatás helye Alkalmazás minősége");
+          NyomtatFile.WriteLn(" (e) Bruttó jövedelem");
+        }
+        NyomtatFile.WriteLn(szabaly);
+      },
+      [&] { NyomtatFile.WriteLn(szabaly); });
+
+  static const std::vector<JVMtype> nincsBejegyzes;
+  int sorszam = 1;
+  for (const JVtype& r : jogviszonyok) {
+    JOGVISZrek = r;
+    if (auto i = dolgozoKod.First(r.ssz)) {
+      DOLGOZOKrek = dolgozok[*i];
+      auto it = bejegyzesDolgozonkent.find(r.ssz);
+      JVMBetoltes(AdatEv + ".12.31", it == bejegyzesDolgozonkent.end() ? nincsBejegyzes : it->second);
+    } else {
+      DOLGOZOKalapertek();
+      JOGVMUNKalapertek();
+    }
+    lap.Open();
+    JVtype& jv = JOGVISZrek;
+    if (jv.kilep > o.vege) jv.kilep = UresDatum;
+    const bool kilepett = !DatumUres(jv.kilep);
+    const bool kihagy = (o.jvFajt > 0 && jv.jvfajt != o.jvFajt - 1) || jv.belep > o.vege ||
+                        (kilepett && jv.kilep < o.kezd) || (o.kilepettNelkul && kilepett) ||
+                        (o.csakAktiv && !jv.aktiv) || (!o.egyszerusitett && (jv.jelleg == 47 || jv.jelleg == 48)) ||
+                        (!o.irsz.empty() && !JOGVMUNKrek.mhirsz.starts_with(o.irsz)) ||
+                        (o.csakCsokkent && DOLGOZOKrek.csokkszaz == 0);
+    if (!kihagy) {
+      const DOLGOZOKtype& d = DOLGOZOKrek;
+      const JVMtype& m = JOGVMUNKrek;
+      lap.Line((o.reszletes ? NyomtKod1 : std::string()) + DolgozoListaFoSor(sorszam++));
+      if (o.reszletes) {
+        lap.Line(NyomtKod2 + " (a) " + BalraIgazitVag(SzuletesiNev(), 40) + " " + BalraIgazitVag(AnyjaNeve(), 40));
+        lap.Line(" (b) " + BalraIgazitVag(TartozkodasiCim(), 40) + " " + BalraIgazitVag(AllandoLakcim(), 40));
+        lap.Line(" (c) " + JobbraIgazit(d.szemszam, 11) + " " + BalraIgazit(d.szulhely, 20) + std::string(9, ' ') +
+                 d.szulido + "    " + JobbraIgazit(KetTizedesPont(m.hetiora), 5) + " " + Bermod(m.bermod));
+        lap.Line(" (d) " + JobbraIgazit(m.munkakor, 30) + std::string(11, ' ') + JobbraIgazit(m.mhirsz, 4) + " " +
+                 BalraIgazitVag(m.mhnev, 20) + " ");
+        double brutto = 0;
+        for (size_t k : tetelek.All(Kulcs{jv.ssz, jv.jvssz, m.JVMssz}))
+          if (Kezdodik(bertabla[k].kod, {"1101", "1201", "1401"})) {
+            brutto = bertabla[k].erteke;
+            break;
+          }
+        lap.Line(brutto != 0 ? " (e) " + SzamFormaz(13, 2, brutto) + " Ft" : std::string(" (e) Nincs megadva"));
+      }
+    }
+    lap.BreakIfFull(o.reszletes ? 4 : 0);
+  }
+  lap.Finish();
+}
+
+namespace {
+
+std::string Szam(int n) { return "(" + JobbraIgazit(std::to_string(n), 2) + ") "; }
+
+std::string FizetesMod(int32_t m) {
+  switch (m) {
+    case 0: return "Havi díjas";
+    case 1: return "Óradíjas";
+    case 2: return "Teljesítmény";
+    default: return "";
+  }
+}
+
+std::string JobbrolLevag(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The blocks in the order of the header's titles, so that an entry's block numbers and the
+// header's title numbers always name the same block. The voluntary pension fund has no data of
+// its own: its block takes its number and prints no line.
+enum class Blokk { Nev, AllLak, Bank, Onyp, Mnyp, Brutto, Szul, Statusz, Epenzt, Munkahely, Gyermek, Iskvegz, Cskmkp };
+
+std::vector<Blokk> Bejelolt(const DolgozoListaOpciok& o) {
+  std::vector<Blokk> v;
+  const std::pair<bool, Blokk> mind[] = {{o.nev, Blokk::Nev},         {o.allLak, Blokk::AllLak},
+                                         {o.bank, Blokk::Bank},       {o.onyp, Blokk::Onyp},
+                                         {o.mnyp, Blokk::Mnyp},       {o.brutto, Blokk::Brutto},
+                                         {o.szul, Blokk::Szul},       {o.statusz, Blokk::Statusz},
+                                         {o.epenzt, Blokk::Epenzt},   {o.munkahely, Blokk::Munkahely},
+                                         {o.gyermek, Blokk::Gyermek}, {o.iskvegz, Blokk::Iskvegz},
+                                         {o.cskmkp, Blokk::Cskmkp}};
+  for (const auto& [be, b] : mind)
+    if (be) v.push_back(b);
+  return v;
+}
+
+std::string Cim(Blokk b, int n) {
+  const std::string s = Szam(n);
+  switch (b) {
+    case Blokk::Nev: return s + "Leánykori ( születési ) neve             Anyja leánykori neve";
+    case Blokk::AllLak: return s + "Lakcím                                   Állandó lakás";
+    case Blokk::Bank: return s + "Bankszámla száma           DEV Utalás jellege                     Számlavezető bank";
+    case Blokk::Onyp: return s + "Kód  Önkéntes nyugdíjpénztár neve             Pénztári azonosító";
+    case Blokk::Mnyp: return s + "Kód  Magánnyugdíj pénztár neve                Pénztári azonosító";
+    case Blokk::Brutto: return s + "Alapbér[Ft] Számf. módja ";
+    case Blokk::Szul: return s + "Születési hely       Szül.ideje";
+    case Blokk::Statusz:
+      return s + "Foglalkoztatás minősége                  Heti/napi óra      Foglalkoztatás jellege";
+    case Blokk::Epenzt:
+      return s + "Egészségbiztosítási pénztár kódja és megnevezése Nyilvántart.szám    Belépés";
+    case Blokk::Munkahely:
+      return s + (EgyeniVallalkozo() ? "TEÁOR " : "FEOR  ") +
+             " Munkakör/beosztás                        Irsz Foglalkoztatás helye Jogviszony kód";
+    case Blokk::Gyermek: {
+      const std::string t = BalraIgazit(s + "Gyermek neve         Szül.dátum", 48);
+      return t + s + "Gyermek neve         Szül.dátum";
+    }
+    case Blokk::Iskvegz: return s + "Iskolai végzettége";
+    case Blokk::Cskmkp: return s + "Csökkent munkaképesség adatai";
+  }
+  return s;
+}
+
+template <class R>
+std::vector<R> Fajlbol(const std::string& path) {
+  RecordFile f(R::kSize);
+  f.Assign(path);
+  OpenOrCreate(f);
+  f.Close();
+  return ReadAllRecords<R>(path);
+}
+
+}  // namespace
+
+void DElistaPRN(const DolgozoListaOpciok& o) {
+  const auto dolgozok = Mind<DOLGOZOKtype>(DOLGOZOKfile, DOLGOZOKnyitas);
+  const auto jogviszonyok = Mind<JVtype>(JOGVISZfile, JOGVISZnyitas);
+  std::vector<JVMtype> bejegyzesek;
+  {
+    const std::string eredeti = JOGVMUNKfile.Path();
+    if (!o.jogvmunk.empty()) JOGVMUNKfile.Assign(o.jogvmunk);
+    bejegyzesek = Mind<JVMtype>(JOGVMUNKfile, JOGVMUNKnyitas);
+    JOGVMUNKfile.Assign(eredeti);
+  }
+  const auto bertabla = o.brutto ? Fajlbol<JRtype>(EvFajl("BERTABLA.DTA")) : std::vector<JRtype>{};
+  const auto gyerekek = o.gyermek ? Fajlbol<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA")) : std::vector<DOLGSZABtype>{};
+  const auto bankok = o.bank ? Fajlbol<DBtype>(EvFajl("DOLGBANK.DTA")) : std::vector<DBtype>{};
+  const auto nyp = o.mnyp ? Fajlbol<NYPtype>(EvFajl("DOLGNYP.DTA")) : std::vector<NYPtype>{};
+  const auto egp = o.epenzt ? Fajlbol<EGPtype>(EvFajl("DOLGEGP.DTA")) : std::vector<EGPtype>{};
+
+  // One pass over each file; every look-up of an entry goes through these.
+  using Par = std::tuple<int32_t, int32_t>;
+  using Harmas = std::tuple<int32_t, int32_t, int32_t>;
+  const RecordIndex<int32_t> dolgozoKod(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
+  const RecordIndex<Par> jvKulcs(jogviszonyok, [](const JVtype& j) { return Par{j.ssz, j.jvssz}; });
+  const RecordIndex<Harmas> tetelek(bertabla, [](const JRtype& j) { return Harmas{j.ssz, j.jvssz, j.JVMssz}; });
+  const RecordIndex<int32_t> gyerekKod(gyerekek, [](const DOLGSZABtype& d) { return d.ssz; });
+  const RecordIndex<int32_t> bankKod(bankok, [](const DBtype& d) { return d.ssz; });
+  const RecordIndex<int32_t> nypKod(nyp, [](const NYPtype& d) { return d.ssz; });
+  const RecordIndex<int32_t> egpKod(egp, [](const EGPtype& d) { return d.ssz; });
+
+  const std::vector<Blokk> blokkok = Bejelolt(o);
+  const int fejSorok = 7 + (Szukitett(o) ? 1 : 0) + static_cast<int>(blokkok.size());
+  const std::string szabaly = KarakterIsmetles(27, 104);
+  Paginator lap(
+      LapKeret(NYCONFrek), fejSorok,
+      [&](int oldal) {
+        FejElso(o, oldal);
+        NyomtatFile.WriteLn(NyomtKod1 + NyomtKod6 + kOszlopCimek);
+        NyomtatFile.Write(NyomtKod2);
+        for (size_t k = 0; k < blokkok.size(); ++k) NyomtatFile.WriteLn(Cim(blokkok[k], static_cast<int>(k) + 1));
+        NyomtatFile.WriteLn(szabaly);
+      },
+      [&] { NyomtatFile.WriteLn(szabaly); });
+
+  int sorszam = 1;
+  int n = 0;
+  const size_t db = bejegyzesek.size();
+  for (size_t e = 0; e < db; ++e) {
+    if (o.csik) o.csik(static_cast<int>(KerekitParosra(static_cast<double>(e) / static_cast<double>(db) * 100)));
+    const JVMtype& m = bejegyzesek[e];
+    const auto di = dolgozoKod.First(m.ssz);
+    const auto ji = di ? jvKulcs.First(Par{m.ssz, m.jvssz}) : std::nullopt;
+    // An entry without its employee or its relationship is read with the defaults, never with
+    // the record that happened to be read last.
+    if (di) DOLGOZOKrek = dolgozok[*di];
+    else DOLGOZOKalapertek();
+    if (ji) JOGVISZrek = jogviszonyok[*ji];
+    else JOGVISZalapertek();
+    if (di) JOGVMUNKrek = m;
+    else JOGVMUNKalapertek();
+    lap.Open();
+    JVtype& jv = JOGVISZrek;
+    if (jv.kilep > o.vege) jv.kilep = UresDatum;
+    if (jv.JVvege > o.vege) jv.JVvege = UresDatum;
+    const bool kilepett = !DatumUres(jv.kilep);
+    const bool egyszerusitett = jv.jelleg == 47 || jv.jelleg == 48;
+    const bool kihagy = jv.belep > o.vege || (kilepett && jv.kilep < o.kezd) || (o.kilepettNelkul && kilepett) ||
+                        (!Levag(o.irsz).empty() && Levag(o.irsz) != JOGVMUNKrek.mhirsz) ||
+                        (egyszerusitett && !o.egyszerusitett) || (egyszerusitett && !jv.aktiv && o.csakAktiv) ||
+                        (o.csakCsokkent && DOLGOZOKrek.csokkszaz == 0) ||
+                        (o.utolsoErv && !kilepett && (!DatumUres(jv.JVvege) || !DatumUres(JOGVMUNKrek.JVMvege)));
+    if (!kihagy) {
+      const DOLGOZOKtype& d = DOLGOZOKrek;
+      const JVMtype& b = JOGVMUNKrek;
+      n = 1;
+      lap.Line(NyomtKod1 + DolgozoListaFoSor(sorszam++) + NyomtKod2);
+      for (Blokk blokk : blokkok) {
+        const std::string s = Szam(n);
+        switch (blokk) {
+          case Blokk::Nev:
+            lap.Line(s + BalraIgazitVag(SzuletesiNev(), 40) + " " + BalraIgazitVag(AnyjaNeve(), 40));
+            break;
+          case Blokk::AllLak:
+            lap.Line(s + BalraIgazitVag(TartozkodasiCim(), 40) + " " + BalraIgazitVag(AllandoLakcim(), 40));
+            break;
+          case Blokk::Bank:
+            for (size_t k : bankKod.All(d.ssz)) {
+              const DBtype& a = bankok[k];
+              const std::string utalas = a.fixft != 0 ? "Fix összegű utalás: " + SzamFormaz(10, 0, a.fixft) + " Ft"
+                                                      : "Százalékos utalás : " + SzamFormaz(10, 0, a.szaz) + " % ";
+              lap.Line(s + a.szla + " " + a.dev + " " + utalas + " " + a.bnev.substr(0, 20));
+            }
+            break;
+          case Blokk::Onyp: break;
+          case Blokk::Mnyp:
+            for (size_t k : nypKod.All(d.ssz)) {
+              const NYPtype& a = nyp[k];
+              lap.Line(s + BalraIgazit(a.kod, 4) + " " + BalraIgazit(a.nev.substr(0, 40), 40) + " " + a.nysz + " " +
+                       a.kezd + " " + a.vege);
+            }
+            break;
+          case Blokk::Brutto: {
+            double ertek = 0;
+            for (size_t k : tetelek.All(Harmas{jv.ssz, jv.jvssz, b.JVMssz}))
+              if (Kezdodik(bertabla[k].kod, {"1101", "1201", "1202", "1203", "1251"})) ertek = bertabla[k].erteke;
+            lap.Line(s + SzamFormaz(11, 0, ertek) + " " + BalraIgazit(FizetesMod(b.bermod), 12));
+            break;
+          }
+          case Blokk::Szul: lap.Line(s + d.szulhely + " " + d.szulido); break;
+          case Blokk::Statusz: {
+            const std::string orak = JobbraIgazit(AltalanosSzam(b.hetiora), 2) + " / " +
+                                     JobbraIgazit(AltalanosSzam(b.napiora), 2) + " óra      ";
+            lap.Line(s + BalraIgazit(JobbrolLevag(KodtablaTetel(JellegTabla(), jv.jelleg)), 40) + " " + orak + " " +
+                     KodtablaTetel(MidoTabla(), b.mido));
+            break;
+          }
+          case Blokk::Epenzt:
+            for (size_t k : egpKod.All(d.ssz)) {
+              const EGPtype& a = egp[k];
+              lap.Line(s + BalraIgazit(a.kod, 4) + " " + BalraIgazit(a.nev.substr(0, 40), 40) + " " + a.nysz + " " +
+                       a.kezd);
+            }
+            break;
+          case Blokk::Munkahely:
+            lap.Line(s + BalraIgazit(b.FEOR, 8) + " " + JobbraIgazit(b.munkakor, 30) + std::string(11, ' ') +
+                     JobbraIgazit(b.mhirsz, 4) + " " + JobbraIgazit(b.mhnev.substr(0, 20), 20) + " " + jv.azon);
+            break;
+          case Blokk::Gyermek: {
+            DOLGSZABtype gy;
+            if (auto i = gyerekKod.First(d.ssz)) gy = gyerekek[*i];
+            auto gyerek = [&](size_t i) {
+              return " (" + std::to_string(n) + "." + std::to_string(i + 1) + ") " + gy.gynv[i] + " " + gy.gyns[i];
+            };
+            for (size_t k = 0; k < 10; k += 2) {
+              std::string sor;
+              if (!gy.gynv[k].empty()) sor = BalraIgazit(gyerek(k), 48);
+              if (!gy.gynv[k + 1].empty()) sor += gyerek(k + 1);
+              if (!sor.empty()) lap.Line(sor);
+            }
+            break;
+          }
+          case Blokk::Iskvegz:
+            lap.Line(s + (d.isk_vegz == 0 ? NyomtKod1 + "Nincs beállítva" + NyomtKod2
+                                          : KodtablaTetel(IskVegzTabla(), d.isk_vegz)));
+            break;
+          case Blokk::Cskmkp:
+            lap.Line(d.csokkszaz != 0 ? "(" + JobbraIgazit(std::to_string(n), 2) + ") Csökkent munkaképesség : " +
+                                            SzamFormaz(6, 2, d.csokkszaz) +
+                                            "%   Következő felülvizsgálat : " + d.orvFelulv
+                                      : "(" + JobbraIgazit(std::to_string(n), 2) + ")");
+            break;
+        }
+        ++n;
+      }
+    }
+    lap.BreakIfFull(n);
+  }
+  lap.Finish();
+  if (o.csik) o.csik(0);
+}

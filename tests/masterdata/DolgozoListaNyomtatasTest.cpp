@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include "core/files/AdatFajlok.h"
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "kit/PrintText.h"
+#include "kit/RecordFiles.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/employees/TDLnyomtForm.h"
+#include "masterdata/employees/TDRform.h"
+
+namespace {
+
+class DolgozoListaTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    kit::PreviewClosesAtOnce();
+    DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
+    JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
+    JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
+    MunkaDatum = "2015.06.30";
+  }
+
+  // Employees 1..n, each with one relationship and one job entry at workplace `irsz(k)`.
+  void Ceg(int n, const std::function<std::string(int)>& irsz = [](int) { return std::string("1011"); }) {
+    std::vector<DOLGOZOKtype> d;
+    std::vector<JVtype> j;
+    std::vector<JVMtype> m;
+    for (int k = 1; k <= n; ++k) {
+      DOLGOZOKtype e;
+      e.ssz = k;
+      e.vez_nev1 = "Dolgozó" + std::to_string(k);
+      e.ker_nev1 = "Anna";
+      e.tajszam = "123456789";
+      e.torzs_sz = "123-45678-9";
+      d.push_back(e);
+      JVtype r;
+      r.ssz = k;
+      r.jvssz = 1;
+      r.aktiv = true;
+      r.belep = "2015.01.01";
+      r.kilep = UresDatum;
+      j.push_back(r);
+      JVMtype b;
+      b.ssz = k;
+      b.jvssz = 1;
+      b.JVMssz = 1;
+      b.JVMkezd = "2015.01.01";
+      b.JVMvege = UresDatum;
+      b.FEOR = "2511";
+      b.mhirsz = irsz(k);
+      b.hetiora = 40;
+      b.munkakor = "programozó";
+      m.push_back(b);
+    }
+    kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), d);
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), j);
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), m);
+  }
+
+  std::string Lista(DolgozoListaOpciok o) {
+    DolgozoListaKeszites(o);
+    return kit::PrintFileText(NyomtatFajlNev());
+  }
+};
+
+int Elofordul(const std::string& t, const std::string& minta) {
+  int n = 0;
+  for (size_t p = t.find(minta); p != std::string::npos; p = t.find(minta, p + 1)) ++n;
+  return n;
+}
+
+// Which employees got a main line.
+std::vector<int> Sorok(const std::string& t) {
+  std::vector<int> v;
+  for (size_t p = t.find("Dolgozó"); p != std::string::npos; p = t.find("Dolgozó", p + 1)) {
+    const size_t q = p + std::string("Dolgozó").size();
+    if (q < t.size() && isdigit(static_cast<unsigned char>(t[q]))) v.push_back(std::atoi(t.c_str() + q));
+  }
+  return v;
+}
+
+TEST_F(DolgozoListaTest, SimplePageClosesAfter64RelationshipsAndDetailedAfter10) {
+  Ceg(70);
+  DolgozoListaOpciok o;
+  std::string t = Lista(o);
+  EXPECT_EQ(Elofordul(t, "<FF>"), 1);
+  EXPECT_EQ(Elofordul(t, "Oldal: 2"), 1);
+  // The 64th line closes the first page.
+  const size_t ff = t.find("<FF>");
+  EXPECT_NE(t.rfind("  64   64 Dolgozó64 Anna", ff), std::string::npos);
+  EXPECT_NE(t.find("  65   65 Dolgozó65 Anna", ff), std::string::npos);
+  EXPECT_EQ(t.find("szűkítve"), std::string::npos);
+  // Columns 1-4, 6-9, 11-46, 48-51, 53-62, 64-72, 74-82 (the registration number without its
+  // hyphens), 84-93 and 95-104.
+  EXPECT_NE(t.find("   1    1 Dolgozó1 Anna" + std::string(23, ' ') + " 2511 " + std::string(10, ' ') +
+                   " 123456789 123456789 2015.01.01     .  .  \n"),
+            std::string::npos);
+
+  o.reszletes = true;
+  t = Lista(o);
+  EXPECT_EQ(Elofordul(t, "<FF>"), 6);
+  const size_t ff1 = t.find("<FF>");
+  EXPECT_NE(t.rfind("Dolgozó10 ", ff1), std::string::npos);
+  EXPECT_EQ(t.find("Dolgozó11 ", 0), t.find("Dolgozó11 ", ff1));
+  EXPECT_NE(t.find("40.00 havidíj\n"), std::string::npos);
+  EXPECT_NE(t.find(" (e) Nincs megadva"), std::string::npos);
+}
+
+TEST_F(DolgozoListaTest, FiltersOfTheSimpleList) {
+  Ceg(4, [](int k) { return std::string(k == 1 ? "1011" : k == 2 ? "1093" : k == 3 ? "2100" : "1000"); });
+  DolgozoListaOpciok o;
+  o.irsz = "10";
+  EXPECT_EQ(Sorok(Lista(o)), (std::vector<int>{1, 2, 4}));
+
+  // Leaving after the period end prints blank and counts as not left; leaving before its start
+  // is never printed.
+  auto j = kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+  j[0].kilep = "2015.09.30";
+  j[1].kilep = "2014.12.31";
+  j[1].belep = "2014.01.01";
+  j[2].belep = "2015.08.01";
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), j);
+  o = {};
+  o.kezd = "2015.01.01";
+  o.vege = "2015.06.30";
+  o.kilepettNelkul = true;
+  const std::string t = Lista(o);
+  EXPECT_EQ(Sorok(t), (std::vector<int>{1, 4}));
+  EXPECT_NE(t.find("A kimutatás szűkítve 2015.01.01 - 2015.06.30 időintervallumra"), std::string::npos);
+}
+
+TEST_F(DolgozoListaTest, TheEmployeeListsPrintButtonOpensTheDetailedListAndTheSharedFileStaysAsItWas) {
+  Ceg(3);
+  // The shared job-entry file out of order: the list sorts its own copy only.
+  auto m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  std::swap(m[0], m[2]);
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), m);
+  const auto elotte = kit::ReadBytes(EvFajl("JOGVMUNK.DTA"));
+  ui::headless::OnShow<TDLnyomtForm>([](TDLnyomtForm& f) {
+    EXPECT_TRUE(f.RBreszletes.Checked);
+    EXPECT_EQ(f.EKezd.Text, "0000.00.00");
+    f.EKezd.Text = "2015.01.01";
+    f.Fire([&f] { f.EKezdChange(); });
+    EXPECT_EQ(f.EVege.Text, "2015.01.01");
+    f.EVege.Text = "2015.12.31";
+    f.Fire([&f] { f.NyomtatGombClick(); });
+    f.Fire([&f] { f.MegseGombClick(); });
+  });
+  auto& dr = ui::Ablak<TDRform>();
+  EXPECT_TRUE(dr.NyomtatGomb.Enabled);
+  dr.Fire([&dr] { dr.NyomtatGombClick(); });
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_EQ(Sorok(t), (std::vector<int>{1, 2, 3}));
+  EXPECT_NE(t.find(" (a) "), std::string::npos);
+  EXPECT_EQ(kit::ReadBytes(EvFajl("JOGVMUNK.DTA")), elotte);
+}
+
+}  // namespace
+
+namespace {
+
+class EgyediListaTest : public DolgozoListaTest {
+ protected:
+  std::string Egyedi(DolgozoListaOpciok o) {
+    o.egyedi = true;
+    return Lista(o);
+  }
+};
+
+TEST_F(EgyediListaTest, BlocksAreNumberedAsTheHeaderTitlesAndTheBankLineShowsTheFixedAmount) {
+  Ceg(2);
+  // Employee 1: a second job entry in its relationship and a fixed-amount account.
+  auto m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  JVMtype masodik = m[0];
+  masodik.JVMssz = 2;
+  m.push_back(masodik);
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), m);
+  DBtype a;
+  a.ssz = 1;
+  a.szla = "11111111-22222222";
+  a.dev = "HUF";
+  a.bnev = "Első Takarék Bank Zártkörűen";
+  a.fixft = 25000;
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {a});
+  auto d = kit::ReadRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
+  d[0].isk_vegz = 3;
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), d);
+
+  DolgozoListaOpciok o;
+  o.bank = o.iskvegz = true;
+  std::string t = Egyedi(o);
+  EXPECT_EQ(Elofordul(t, "( 1) 11111111-22222222 HUF Fix összegű utalás:     25'000 Ft Első Takarék Bank Zá\n"), 2);
+  EXPECT_EQ(Elofordul(t, "( 2) Szakiskola\n"), 2);
+  EXPECT_EQ(Elofordul(t, "( 2) <b>Nincs beállítva</b>\n"), 1);  // employee 2: no account, still ( 2)
+  EXPECT_EQ(Sorok(t), (std::vector<int>{1, 1, 2}));
+
+  // A fund title in the header takes a number: the entries number their blocks alike.
+  o.onyp = true;
+  t = Egyedi(o);
+  EXPECT_NE(t.find("( 1) Bankszámla száma"), std::string::npos);
+  EXPECT_NE(t.find("( 2) Kód  Önkéntes nyugdíjpénztár neve"), std::string::npos);
+  EXPECT_NE(t.find("( 3) Iskolai végzettége"), std::string::npos);
+  EXPECT_EQ(Elofordul(t, "( 3) Szakiskola\n"), 2);
+}
+
+TEST_F(EgyediListaTest, PostcodeMustMatchWholeAndAMissingRelationshipGivesDefaults) {
+  Ceg(2, [](int k) { return std::string(k == 1 ? "1011" : "1093"); });
+  DolgozoListaOpciok o;
+  o.irsz = "10";
+  EXPECT_EQ(Sorok(Egyedi(o)), std::vector<int>{});
+  o.irsz = "1011";
+  EXPECT_EQ(Sorok(Egyedi(o)), std::vector<int>{1});
+
+  // Employee 2's relationship is gone: its entry is read with an empty relationship, not with
+  // employee 1's that was read last.
+  auto j = kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+  j[0].belep = "2015.03.01";
+  j.pop_back();
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), j);
+  o.irsz.clear();
+  const std::string t = Egyedi(o);
+  EXPECT_EQ(Sorok(t), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Elofordul(t, "2015.03.01"), 1);
+}
+
+TEST_F(EgyediListaTest, ChildrenTwoToALineAndOnlyTheLastValidEntryOfARunningRelationship) {
+  Ceg(1);
+  DOLGSZABtype gy;
+  gy.ssz = 1;
+  gy.gynv[0] = "Anna";
+  gy.gyns[0] = "2010.01.01";
+  gy.gynv[1] = "Béla";
+  gy.gyns[1] = "2012.02.02";
+  gy.gynv[2] = "Cili";
+  gy.gyns[2] = "2013.03.03";
+  gy.gynv[4] = "Dani";
+  gy.gyns[4] = "2014.04.04";
+  kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {gy});
+  auto m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  m[0].JVMvege = "2015.03.31";
+  JVMtype uj = m[0];
+  uj.JVMssz = 2;
+  uj.JVMkezd = "2015.04.01";
+  uj.JVMvege = UresDatum;
+  uj.FEOR = "3141";
+  m.push_back(uj);
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), m);
+
+  DolgozoListaOpciok o;
+  o.gyermek = true;
+  std::string t = Egyedi(o);
+  EXPECT_NE(t.find(BalraIgazit(" (1.1) Anna 2010.01.01", 48) + " (1.2) Béla 2012.02.02\n" +
+                   BalraIgazit(" (1.3) Cili 2013.03.03", 48) + "\n" +
+                   BalraIgazit(" (1.5) Dani 2014.04.04", 48) + "\n"),
+            std::string::npos);
+  EXPECT_EQ(Sorok(t), (std::vector<int>{1, 1}));
+
+  o.utolsoErv = true;
+  t = Egyedi(o);
+  EXPECT_EQ(Sorok(t), std::vector<int>{1});
+  EXPECT_NE(t.find(" 3141 "), std::string::npos);
+}
+
+}  // namespace

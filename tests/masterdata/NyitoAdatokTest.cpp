@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "core/runtime/RunState.h"
+#include "kit/RecordFiles.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/datasheets/NyitoAdatok.h"
+#include "masterdata/datasheets/TAdatbeForm.h"
+#include "masterdata/datasheets/TAdatbeLapForm.h"
+#include "ui/Headless.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+class NyitoAdatokTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    JOGVISZrek = JVtype{};
+    JOGVISZrek.ssz = 7;
+    JOGVISZrek.jvssz = 2;
+  }
+  std::string Dta() { return EvFajl("ADATLAP2015.DTA"); }
+  void Definicio(int n, int tiltott = -1) {
+    std::vector<TABLADEFtype> v;
+    for (int k = 1; k <= n; ++k) {
+      TABLADEFtype d;
+      d.kod = BalraIgazitKod(k);
+      d.nev = "Sor " + std::to_string(k);
+      d.enged.fill(true);
+      if (tiltott >= 0) d.enged[static_cast<size_t>(tiltott)] = false;
+      v.push_back(d);
+    }
+    kit::WriteRecords(W + "/ADATLAP2015.DEF", v);
+  }
+  static std::string BalraIgazitKod(int k) {
+    std::string s = std::to_string(k);
+    return s + std::string(8 - s.size(), ' ');
+  }
+  void Ablak(std::function<void(TAdatbeForm&)> script) {
+    auto& f = ui::Ablak<TAdatbeForm>();
+    f.fnev = "ADATLAP2015";
+    kit::Drive<TAdatbeForm>(std::move(script));
+  }
+};
+
+ADATLAPtype Sor(int32_t ssz, int32_t jvssz, const std::string& kod, double a) {
+  ADATLAPtype r;
+  r.ssz = ssz;
+  r.jvssz = jvssz;
+  r.kod = kod;
+  r.nev = "x";
+  r.ertek[0] = a;
+  return r;
+}
+
+TEST_F(NyitoAdatokTest, WithoutRowsTheDefinitionGivesEmptyRowsAndLeavingWritesNothing) {
+  Definicio(30, 2);
+  Ablak([](TAdatbeForm& f) {
+    EXPECT_EQ(f.Lista.Items.Count(), 30);
+    EXPECT_EQ(f.TetelLabel.Caption, "0/30 tétel");
+    // Column "C" is disabled: blank in the list.
+    EXPECT_EQ(f.Lista.Items[0], "1        Sor 1                                   0          0" + std::string(11, ' ') +
+                                    "          0          0          0      [0]");
+    h::QueueYes();
+    f.Fire([&f] { f.BezarasGombClick(); });
+  });
+  EXPECT_FALSE(kit::Exists(ProgramKonyvtar + "/MDATMUNK.DTA"));
+  EXPECT_LE(kit::FileLength(Dta()), 0);
+}
+
+TEST_F(NyitoAdatokTest, ATypedValueKeepsItsDecimalsAndStoringKeepsTheOtherRelationships) {
+  Definicio(2, 2);
+  kit::WriteRecords<ADATLAPtype>(Dta(), {Sor(7, 2, "1       ", 5), Sor(3, 1, "1       ", 11), Sor(7, 2, "2       ", 6),
+                            Sor(7, 1, "1       ", 12)});
+  Ablak([](TAdatbeForm& f) {
+    ASSERT_EQ(f.Lista.Items.Count(), 2);
+    h::OnShow<TAdatbeLapForm>([](TAdatbeLapForm& l) {
+      EXPECT_FALSE(l.Edit[2]->Enabled);
+      l.Edit[0]->Text = "1234,4";
+      l.Fire([&l] { l.RogzitesGombClick(); });
+    });
+    f.Lista.ItemIndex = 1;
+    f.Fire([&f] { f.ListaDblClick(); });
+    EXPECT_NE(f.Lista.Items[1].find("     1'234 "), std::string::npos) << f.Lista.Items[1];
+    // Opened again, the row shows the stored value in full, and storing it keeps it.
+    h::OnShow<TAdatbeLapForm>([](TAdatbeLapForm& l) {
+      EXPECT_EQ(l.Edit[0]->Text, "1234,4");
+      l.Fire([&l] { l.RogzitesGombClick(); });
+    });
+    f.Fire([&f] { f.ListaDblClick(); });
+    f.Fire([&f] { f.RogzitesGombClick(); });
+  });
+  std::vector<std::tuple<int32_t, int32_t, std::string, double>> v;
+  for (const auto& r : kit::ReadRecords<ADATLAPtype>(Dta())) v.emplace_back(r.ssz, r.jvssz, r.kod, r.ertek[0]);
+  EXPECT_EQ(v, (std::vector<std::tuple<int32_t, int32_t, std::string, double>>{
+                   {3, 1, "1       ", 11}, {7, 1, "1       ", 12}, {7, 2, "1       ", 5}, {7, 2, "2       ", 1234.4}}));
+  EXPECT_FALSE(kit::Exists(ProgramKonyvtar + "/MDATMUNK.DTA"));
+}
+
+}  // namespace
