@@ -11,6 +11,8 @@
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
 #include "masterdata/employees/DolgozoLista.h"
+#include "masterdata/employees/DolgozoListaNyomtatas.h"
+#include "masterdata/employees/TDLnyomtForm.h"
 #include "masterdata/wageitems/JogcimRendezes.h"
 #include "core/files/RekordRendezes.h"
 #include "core/print/NyomtUnit.h"
@@ -176,6 +178,19 @@ Sor DolgozoListaSzurve(const Ceg& c) {
   sz.nev = "KOV";
   sz.korhatar = true;
   Meres(s, [&] { DolgozoListaKeszites(ut, sz, 0, 2015); }, [&] { Cat({ut}); });
+  return s;
+}
+
+Sor DolgozoListaNyomtatasSor(const Ceg& c, bool reszletes) {
+  Sor s = Uj(std::string("employee list printout, ") + (reszletes ? "detailed" : "simple"), c.dolgozok,
+             "cat of the files it reads");
+  DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
+  JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
+  JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
+  DolgozoListaOpciok o;
+  o.reszletes = reszletes;
+  Meres(s, [&] { DolgozoListaKeszites(o); },
+        [] { Cat({EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA"), EvFajl("BERTABLA.DTA")}); });
   return s;
 }
 

@@ -19,6 +19,7 @@ Sor CegRegiszterRendezese(const Ceg& c);
 std::vector<Sor> TorzsfajlokOlvasasa(const Ceg& c);
 Sor DolgozoLista(const Ceg& c);
 Sor DolgozoListaSzurve(const Ceg& c);
+Sor DolgozoListaNyomtatasSor(const Ceg& c, bool reszletes);
 Sor RegiszterLista(const Ceg& c);
 
 // The data and print layers at a size of their own (records, files, rows, pages).

@@ -155,6 +155,8 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   for (auto& s : bench::TorzsfajlokOlvasasa(c)) jelent(std::move(s));
   jelent(bench::DolgozoLista(c));
   jelent(bench::DolgozoListaSzurve(c));
+  jelent(bench::DolgozoListaNyomtatasSor(c, false));
+  jelent(bench::DolgozoListaNyomtatasSor(c, true));
   jelent(bench::RegiszterLista(c));
 
   std::vector<long long> meretek{rekordok};
