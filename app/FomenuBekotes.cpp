@@ -20,6 +20,8 @@
 #include "masterdata/worknumbers/TMunkaSZform.h"
 #include "masterdata/wageitems/Jogcimek.h"
 #include "masterdata/wageitems/TJRform.h"
+#include "payout/employees/TDListaImportForm.h"
+#include "payout/employees/TXLSimportForm.h"
 #include "ui/Form.h"
 
 namespace {
@@ -111,6 +113,8 @@ void FomenuCelokBekotese() {
     ui::Ablak<TRendezForm>().DolgExport();
     return true;
   });
+  MenuCelBekotes(cel::TDListaImportForm, Modalis<TDListaImportForm>);
+  MenuCelBekotes(cel::TXLSimportForm, Modalis<TXLSimportForm>);
   MenuCelBekotes(cel::TBJRendezesForm, [](BJRendezesOpciok& o) {
     auto& f = ui::Ablak<TBJRendezesForm>();
     f.honap = o.honap;

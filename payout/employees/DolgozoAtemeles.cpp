@@ -1,0 +1,208 @@
+#include "payout/employees/DolgozoAtemeles.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/company/CegRegiszter.h"
+#include "core/company/HasznalatiNaplo.h"
+#include "core/company/Kezelok.h"
+#include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/OpenForBlock.h"
+#include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/Rekordok.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "masterdata/relationships/JogviszonyAdatok.h"
+#include "payout/employees/DolgozoFelvevo.h"
+#include "platform/Os.h"
+
+const char* const kAtemelesFejlec =
+    "SSz. JV. Adóazonosító Név                            Szül.ideje FEOR kód Munkakör";
+
+namespace {
+
+constexpr int32_t kHozzaferes = 0;  // the right to enter a company
+
+std::string ForrasFajl(const std::string& mappa, const std::string& nev) { return mappa + "/" + nev; }
+
+// Records of the source file (none when it is missing); the source company is only read, never
+// written, not even to create a missing file.
+template <class R>
+std::multimap<int32_t, R> Kodonkent(const std::string& utvonal) {
+  std::multimap<int32_t, R> m;
+  for (const R& r : ReadAllRecords<R>(utvonal)) m.emplace(r.ssz, r);
+  return m;
+}
+
+template <class R>
+void Hozzafuzes(const std::string& cel, std::vector<R>& rekordok) {
+  if (rekordok.empty()) return;
+  RecordFile f(R::kSize);
+  f.Assign(cel);
+  OpenOrCreate(f);
+  OpenForBlock z(f);
+  f.Seek(f.FileSize());
+  for (R& r : rekordok) f.Write(r);
+  z.Close();
+}
+
+// The records of old code `regi` (and, when `jvssz` is given, of that relationship), with the
+// new code and relationship number, appended to `cel`.
+template <class R>
+void Atmasolas(const std::multimap<int32_t, R>& forras, const std::string& cel, int32_t regi, int32_t uj,
+               const int32_t* regiJv = nullptr, int32_t ujJv = 0) {
+  std::vector<R> v;
+  auto [tol, ig] = forras.equal_range(regi);
+  for (auto it = tol; it != ig; ++it) {
+    R r = it->second;
+    if constexpr (requires { r.jvssz; }) {
+      if (regiJv) {
+        if (r.jvssz != *regiJv) continue;
+        r.jvssz = ujJv;
+      }
+    }
+    r.ssz = uj;
+    v.push_back(r);
+  }
+  Hozzafuzes(cel, v);
+}
+
+// What the takeover reads of the source company, read once for every employee taken.
+struct Forras {
+  std::vector<DOLGOZOKtype> dolgozok;
+  std::vector<JVtype> jogviszonyok;
+  std::multimap<int32_t, JRtype> bertabla, bertilto;
+  std::multimap<int32_t, DBtype> bank;
+  std::multimap<int32_t, DOLGSZABtype> szab;
+  std::multimap<int32_t, TKtype> tartas;
+  std::multimap<int32_t, NYPtype> nyp;
+  std::multimap<int32_t, EGPtype> egp;
+};
+
+// Copies relationship `jv` (employee `regi`, now `uj`) and the employee's dependants.
+void EgyetAtvesz(const Forras& f, const JVtype& jv, int32_t regi, int32_t uj, const AtemelesOpciok& o) {
+  const int32_t jssz = jv.jvssz;
+  int32_t ujJv = jssz;
+  if (o.jogviszony) {
+    JVtype r = jv;
+    r.ssz = uj;
+    r.aktiv = true;
+    r.azon = "0-00-000000-000";
+    r.belep = o.belepes;
+    r.kilep = kUresDatum;
+    int64_t pozicio = -1;
+    if (JogviszonyRogzites(r, pozicio) == JogviszonyRogzitesEredmeny::Felveve) ujJv = r.jvssz;
+  }
+  if (o.bertabla) {
+    Atmasolas(f.bertabla, EvFajl("BERTABLA.DTA"), regi, uj, &jssz, ujJv);
+    Atmasolas(f.bertilto, EvFajl("BERTILTO.DTA"), regi, uj, &jssz, ujJv);
+  }
+  Atmasolas(f.bank, EvFajl("DOLGBANK.DTA"), regi, uj);
+  // The leave and family record belongs to the employee (its second integer is reserved and
+  // always 0), so it is copied whole, whichever relationship was taken.
+  Atmasolas(f.szab, EvFajl("DOLGSZAB.DTA"), regi, uj);
+  Atmasolas(f.tartas, CegFajl("TARTASIKOT.DTA"), regi, uj);
+  Atmasolas(f.nyp, EvFajl("DOLGNYP.DTA"), regi, uj);
+  Atmasolas(f.egp, EvFajl("DOLGEGP.DTA"), regi, uj);
+}
+
+// The job entry of `jv` in force at the end of the year, from `bejegyzesek` of its employee.
+JVMtype Munkakor(const JVtype& jv, const std::vector<JVMtype>& bejegyzesek) {
+  const JVtype jvMentes = JOGVISZrek;
+  const JVMtype jvmMentes = JOGVMUNKrek;
+  JOGVISZrek = jv;
+  JVMBetoltes(AdatEv + ".12.31", bejegyzesek);
+  JVMtype m = JOGVMUNKrek;
+  JOGVISZrek = jvMentes;
+  JOGVMUNKrek = jvmMentes;
+  return m;
+}
+
+std::string ListaSor(const DOLGOZOKtype& d, const JVtype& jv, const JVMtype& m) {
+  const DOLGOZOKtype mentes = DOLGOZOKrek;
+  DOLGOZOKrek = d;
+  const std::string nev = DolgozoNev();
+  DOLGOZOKrek = mentes;
+  return JobbraIgazit(std::to_string(d.ssz), 4) + " " + JobbraIgazit(std::to_string(jv.jvssz), 3) + " " +
+         BalraIgazitVag(d.adoazon, 12) + " " + BalraIgazit(nev.substr(0, 30), 30) + " " +
+         BalraIgazit(d.szulido.substr(0, 10), 10) + " " + BalraIgazit(m.FEOR.substr(0, 8), 8) + " " + Levag(m.munkakor);
+}
+
+}  // namespace
+
+std::vector<PELTAtype> AtemelesForrasCegek() {
+  const JogTabla jogok(JogokBeolvasasa(BelepesAllapot));
+  std::vector<PELTAtype> v;
+  for (const PELTAtype& c : MindenCeg()) {
+    if (!KonyvtarNevRendben(c.konyvt)) continue;
+    if (Levag(c.konyvt) == Levag(CegKonyvtar) || c.cegkod == PELTArek.cegkod) continue;
+    if (JogEllenorzes(jogok, BelepesAllapot, c.cegkod, kHozzaferes)) v.push_back(c);
+  }
+  return v;
+}
+
+std::string ForrasEvUtvonal(const std::string& konyvt) { return WFajl(Levag(konyvt) + "/" + AdatEv); }
+
+std::optional<std::vector<AtemelesTetel>> AtemelesLista(const std::string& forrasEv,
+                                                        const std::function<void(int)>& haladas) {
+  if (!platform::os::FileExists(ForrasFajl(forrasEv, "DOLGOZOK.DTA"))) return std::nullopt;
+  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(ForrasFajl(forrasEv, "DOLGOZOK.DTA"));
+  std::map<int32_t, JVtype> elso;
+  for (const JVtype& jv : ReadAllRecords<JVtype>(ForrasFajl(forrasEv, "JOGVISZ.DTA"))) elso.emplace(jv.ssz, jv);
+  std::map<int32_t, std::vector<JVMtype>> munkak;
+  for (const JVMtype& m : ReadAllRecords<JVMtype>(ForrasFajl(forrasEv, "JOGVMUNK.DTA"))) munkak[m.ssz].push_back(m);
+
+  std::vector<AtemelesTetel> v;
+  for (size_t i = 0; i < dolgozok.size(); ++i) {
+    if (haladas) haladas(static_cast<int>(i * 100 / dolgozok.size()));
+    const DOLGOZOKtype& d = dolgozok[i];
+    auto jv = elso.find(d.ssz);
+    if (jv == elso.end()) continue;
+    const JVMtype m = Munkakor(jv->second, munkak[d.ssz]);
+    v.push_back({ListaSor(d, jv->second, m), d.ssz, jv->second.jvssz});
+  }
+  if (haladas) haladas(0);
+  return v;
+}
+
+void Atemeles(const std::string& forrasKonyvt, const std::vector<AtemelesTetel>& tetelek, const AtemelesOpciok& o,
+              const std::function<void(const std::string&)>& uzenet, const std::function<void(int)>& haladas) {
+  const std::string cegMappa = WFajl(Levag(forrasKonyvt));
+  const std::string evMappa = ForrasEvUtvonal(forrasKonyvt);
+  // The new codes, the tax identifiers checked and the appended records belong together.
+  ExclusiveLock zar(CegUtvonal());
+  Forras f;
+  f.dolgozok = ReadAllRecords<DOLGOZOKtype>(ForrasFajl(evMappa, "DOLGOZOK.DTA"));
+  f.jogviszonyok = ReadAllRecords<JVtype>(ForrasFajl(evMappa, "JOGVISZ.DTA"));
+  f.bertabla = Kodonkent<JRtype>(ForrasFajl(evMappa, "BERTABLA.DTA"));
+  f.bertilto = Kodonkent<JRtype>(ForrasFajl(evMappa, "BERTILTO.DTA"));
+  f.bank = Kodonkent<DBtype>(ForrasFajl(evMappa, "DOLGBANK.DTA"));
+  f.szab = Kodonkent<DOLGSZABtype>(ForrasFajl(evMappa, "DOLGSZAB.DTA"));
+  // Garnishments live in the company folder, not in its year folder.
+  f.tartas = Kodonkent<TKtype>(ForrasFajl(cegMappa, "TARTASIKOT.DTA"));
+  f.nyp = Kodonkent<NYPtype>(ForrasFajl(evMappa, "DOLGNYP.DTA"));
+  f.egp = Kodonkent<EGPtype>(ForrasFajl(evMappa, "DOLGEGP.DTA"));
+
+  DolgozoFelvevo felvevo;
+  for (size_t i = 0; i < tetelek.size(); ++i) {
+    if (haladas) haladas(static_cast<int>(i * 100 / tetelek.size()));
+    const AtemelesTetel& t = tetelek[i];
+    auto d = std::find_if(f.dolgozok.begin(), f.dolgozok.end(), [&](const DOLGOZOKtype& x) { return x.ssz == t.ssz; });
+    if (d == f.dolgozok.end()) continue;
+    DOLGOZOKtype uj = *d;
+    if (felvevo.VanAdoazon(uj.adoazon)) {
+      uzenet("Már létezik ez az adóazonosító a listában (" + uj.adoazon + ")!");
+      continue;
+    }
+    const int32_t kod = felvevo.Felvesz(uj);
+    HNiras("Új dolgozó felvitele: (" + std::to_string(kod) + ")");
+    auto jv = std::find_if(f.jogviszonyok.begin(), f.jogviszonyok.end(),
+                           [&](const JVtype& x) { return x.ssz == t.ssz && x.jvssz == t.jvssz; });
+    if (jv != f.jogviszonyok.end()) EgyetAtvesz(f, *jv, t.ssz, kod, o);
+  }
+  if (haladas) haladas(0);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Adds a batch of employees to the current company's "DOLGOZOK.DTA": the tax identifiers already
+// there and the lowest code still free are read once, so a batch of a thousand employees does
+// not read the file a thousand times. The caller holds the company's exclusive lock for the
+// whole batch, so what was read stays true while it runs.
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "masterdata/Rekordok.h"
+
+class DolgozoFelvevo {
+ public:
+  DolgozoFelvevo();
+  // Whether an employee of the file, or one added through this batch, has this tax identifier
+  // (blanks at both ends ignored; an empty identifier is never taken).
+  bool VanAdoazon(const std::string& adoazon) const;
+  // Gives `r` the next code from the company's employee counter (never below a code already in
+  // this or last year's file), appends it and returns the code.
+  int32_t Felvesz(DOLGOZOKtype& r);
+
+ private:
+  std::set<std::string> adoazonok_;
+  int32_t kovetkezo_ = 1;
+};

@@ -1,0 +1,139 @@
+#include "payout/employees/DolgozoXLSimport.h"
+
+#include <algorithm>
+#include "platform/Encoding.h"
+
+#include "core/files/CompanyLock.h"
+#include "core/files/TextFile.h"
+#include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/codes/Kodtablak.h"
+#include "payout/employees/DolgozoFelvevo.h"
+
+namespace {
+
+constexpr int kAdoazonOszlop = 25;
+constexpr int kTajOszlop = 26;
+constexpr size_t kMaxKihagyottSor = 20;  // a longer list would not fit the message box
+
+std::string Cella(const std::string& sor, int n) { return Levag(TabMezo(1, n, 0, sor)); }
+std::string Mezo(const std::string& sor, int n, int hossz) { return TabMezo(1, 1, hossz, Cella(sor, n)); }
+
+int CellakSzama(const std::string& sor) { return static_cast<int>(std::count(sor.begin(), sor.end(), '\t')) + 1; }
+
+bool CsakSzamjegy(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string Ok(XLSsorAllapot a) {
+  switch (a) {
+    case XLSsorAllapot::HianyzoOszlopok: return "hiányoznak oszlopok";
+    case XLSsorAllapot::NincsAdoazon: return "nincs kitöltve az adóazonosító jel (25. oszlop)";
+    case XLSsorAllapot::HibasAdoazon: return "az adóazonosító jel nem csak számjegyekből áll";
+    case XLSsorAllapot::HosszuAdoazon: return "az adóazonosító jel 10 jegynél hosszabb";
+    case XLSsorAllapot::HosszuTaj: return "a TAJ szám 11 karakternél hosszabb";
+    case XLSsorAllapot::MarLetezik: return "az adóazonosító jel már szerepel a dolgozók között";
+    case XLSsorAllapot::Felveheto: break;
+  }
+  return {};
+}
+
+std::vector<std::string> Sorok(const std::string& szoveg) {
+  std::vector<std::string> v;
+  size_t eleje = 0;
+  while (eleje < szoveg.size()) {
+    size_t vege = szoveg.find('\n', eleje);
+    if (vege == std::string::npos) vege = szoveg.size();
+    std::string s = szoveg.substr(eleje, vege - eleje);
+    if (!s.empty() && s.back() == '\r') s.pop_back();
+    v.push_back(s);
+    eleje = vege + 1;
+  }
+  return v;
+}
+
+}  // namespace
+
+int KozteruletJelleg(const std::string& cella) {
+  const std::string keresett = platform::UpperCase(cella);
+  if (keresett.empty()) return 0;
+  const Kodtabla& t = KozteruletJellegTabla();
+  int talalat = 0;
+  for (size_t i = 1; i < t.size(); ++i)
+    if (platform::UpperCase(t[i]).rfind(keresett, 0) == 0) talalat = static_cast<int>(i);
+  return talalat;
+}
+
+XLSsorAllapot XLSsorDolgozo(const std::string& sor, DOLGOZOKtype& r) {
+  DOLGOZOKalapertek();
+  r = DOLGOZOKrek;
+  if (CellakSzama(sor) < kTajOszlop) return XLSsorAllapot::HianyzoOszlopok;
+  const std::string adoazon = Cella(sor, kAdoazonOszlop);
+  // An identifier cut to its field would name somebody else: such a row is left out instead.
+  if (adoazon.empty()) return XLSsorAllapot::NincsAdoazon;
+  if (!CsakSzamjegy(adoazon)) return XLSsorAllapot::HibasAdoazon;
+  if (adoazon.size() > 10) return XLSsorAllapot::HosszuAdoazon;
+  if (Cella(sor, kTajOszlop).size() > 11) return XLSsorAllapot::HosszuTaj;
+
+  r.vez_nev1 = Mezo(sor, 1, 40);
+  r.ker_nev1 = Mezo(sor, 2, 40);
+  r.vez_nev2 = r.vez_nev3 = Mezo(sor, 3, 40);
+  r.ker_nev2 = r.ker_nev3 = Mezo(sor, 4, 40);
+  r.avez_nev = Mezo(sor, 5, 40);
+  r.aker_nev = Mezo(sor, 6, 40);
+  r.neme = platform::UpperCase(Mezo(sor, 7, 10)).rfind('N', 0) == 0 ? 2 : 1;
+  r.szulhely = Mezo(sor, 12, 40);
+  r.szulido = Mezo(sor, 13, 10);
+  r.all_irsz = Mezo(sor, 14, 4);
+  r.all_varos = Mezo(sor, 15, 25);
+  r.all_utca = Mezo(sor, 16, 25);
+  r.all_jell = KozteruletJelleg(Cella(sor, 17));
+  r.all_hazsz = Mezo(sor, 18, 8);
+  r.all_epul = Mezo(sor, 19, 8);
+  r.all_lh = Mezo(sor, 20, 8);
+  r.all_em = Mezo(sor, 21, 8);
+  r.all_ajto = Mezo(sor, 22, 8);
+  r.adoazon = Mezo(sor, kAdoazonOszlop, 10);
+  r.tajszam = Mezo(sor, kTajOszlop, 11);
+  r.allamp = "HU";
+  r.lev_irsz = r.th_irsz = r.all_irsz;
+  r.lev_varos = r.th_varos = r.all_varos;
+  r.lev_utca = r.th_utca = r.all_utca;
+  r.lev_jell = r.th_jell = r.all_jell;
+  r.lev_hazsz = r.th_hazsz = r.all_hazsz;
+  r.lev_epul = r.th_epul = r.all_epul;
+  r.lev_lh = r.th_lh = r.all_lh;
+  r.lev_em = r.th_em = r.all_em;
+  r.lev_ajto = r.th_ajto = r.all_ajto;
+  return XLSsorAllapot::Felveheto;
+}
+
+XLSimportEredmeny XLSimport(const std::string& munkaTxt) {
+  const auto sorok = Sorok(ReadFilePatiently(munkaTxt, false));
+  // The new codes, the tax identifiers checked and the appended records belong together.
+  ExclusiveLock zar(CegUtvonal());
+  DolgozoFelvevo felvevo;
+  XLSimportEredmeny e;
+  for (size_t i = 0; i < sorok.size(); ++i) {
+    DOLGOZOKtype r;
+    XLSsorAllapot a = XLSsorDolgozo(sorok[i], r);
+    if (a == XLSsorAllapot::Felveheto && felvevo.VanAdoazon(r.adoazon)) a = XLSsorAllapot::MarLetezik;
+    if (a != XLSsorAllapot::Felveheto) {
+      e.kihagyott.push_back("A(z) " + std::to_string(i + 2) + ". sor kimaradt: " + Ok(a) + ".");
+      continue;
+    }
+    felvevo.Felvesz(r);
+    ++e.felvett;
+  }
+  return e;
+}
+
+std::string XLSimportUzenet(const XLSimportEredmeny& e) {
+  std::string s = "Felvittem " + std::to_string(e.felvett) + " dolgozót.";
+  for (size_t i = 0; i < e.kihagyott.size() && i < kMaxKihagyottSor; ++i) s += "\r" + e.kihagyott[i];
+  if (e.kihagyott.size() > kMaxKihagyottSor)
+    s += "\rÉs további " + std::to_string(e.kihagyott.size() - kMaxKihagyottSor) + " sor kimaradt.";
+  return s;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Employee import from a spreadsheet, without the window: one row of the work file "munka.txt"
+// (cells separated by TABs) turned into an employee record, and the import of every row.
+#include <string>
+#include <vector>
+
+#include "masterdata/Rekordok.h"
+
+// The columns the spreadsheet reader writes for each row.
+inline constexpr int kXLSoszlopok = 27;
+
+// Why a row was left out; Felveheto when it can be added.
+enum class XLSsorAllapot { Felveheto, HianyzoOszlopok, NincsAdoazon, HibasAdoazon, HosszuAdoazon, HosszuTaj, MarLetezik };
+
+// Fills `r` (defaults first) from one line of "munka.txt"; the code is left to the import.
+// Returns whether the line's cells can make an employee (the duplicate check is the import's).
+XLSsorAllapot XLSsorDolgozo(const std::string& sor, DOLGOZOKtype& r);
+
+// The kind of public place whose list text begins with `cella` (upper case compared; the last
+// such item of the list wins); 0 when none does or the cell is empty.
+int KozteruletJelleg(const std::string& cella);
+
+struct XLSimportEredmeny {
+  int felvett = 0;
+  std::vector<std::string> kihagyott;  // one line per row left out, naming the sheet row
+};
+// Adds an employee for every line of the work file `munkaTxt` to the current company; rows that
+// cannot be added are left out and named. One call is one change of the company's files.
+XLSimportEredmeny XLSimport(const std::string& munkaTxt);
+// The closing message: "Felvittem N dolgozót." and the rows left out.
+std::string XLSimportUzenet(const XLSimportEredmeny& e);
