@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/files/AdatFajlok.h"
+#include "core/runtime/RunState.h"
+#include "core/text/Munkafuzet.h"
+#include "kit/RecordFiles.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "kit/Xlsx.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/codes/Kodtablak.h"
+#include "payout/employees/DolgozoXLSimport.h"
+#include "payout/employees/TXLSimportForm.h"
+#include "platform/Encoding.h"
+#include "ui/Headless.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+// One sheet row of 27 cells: family and given name, tax id, and the cells given by column.
+std::vector<std::string> Sor(const std::string& vez, const std::string& adoazon,
+                             std::vector<std::pair<int, std::string>> tobbi = {}) {
+  std::vector<std::string> s(kXLSoszlopok);
+  s[0] = vez;
+  s[1] = "Éva";
+  s[24] = adoazon;
+  for (const auto& [oszlop, szoveg] : tobbi) s[static_cast<size_t>(oszlop - 1)] = szoveg;
+  return s;
+}
+
+std::string MunkaSor(const std::vector<std::string>& cellak) {
+  std::string s;
+  for (const auto& c : cellak) s += c + "\t";
+  return s;
+}
+
+const std::vector<std::string> kFejlec(kXLSoszlopok, "fejléc");
+
+class XLSimportTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany("CEG1");
+    BelepesAllapot = 101;
+    munkafuzet = CegFajl("dolgozok.xlsx");
+  }
+  std::vector<DOLGOZOKtype> Dolgozok() { return kit::ReadRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA")); }
+  std::string munkafuzet;
+};
+
+}  // namespace
+
+TEST(XLSsor, CellsFillTheEmployeeFields) {
+  struct Eset {
+    const char* nev;
+    std::vector<std::pair<int, std::string>> cellak;
+    std::function<void(const DOLGOZOKtype&)> ellenoriz;
+  } esetek[] = {
+      {"woman in upper case", {{7, "Nő"}}, [](const DOLGOZOKtype& r) { EXPECT_EQ(r.neme, 2); }},
+      {"woman in lower case", {{7, "nő"}}, [](const DOLGOZOKtype& r) { EXPECT_EQ(r.neme, 2); }},
+      {"man", {{7, "Férfi"}}, [](const DOLGOZOKtype& r) { EXPECT_EQ(r.neme, 1); }},
+      {"no sex given", {}, [](const DOLGOZOKtype& r) { EXPECT_EQ(r.neme, 1); }},
+      {"town of 30 cut to 25", {{15, "Hódmezővásárhely-Kútvölgy-Alsó"}},
+       [](const DOLGOZOKtype& r) { EXPECT_EQ(r.all_varos, "Hódmezővásárhely-Kútvölgy"); }},
+      {"postcode of 3 padded", {{14, "123"}}, [](const DOLGOZOKtype& r) { EXPECT_EQ(r.all_irsz, "123 "); }},
+      {"name padded to its field", {}, [](const DOLGOZOKtype& r) { EXPECT_EQ(r.vez_nev1.size(), 40u); }},
+      {"previous name is the birth name too", {{3, "Régi"}, {4, "Név"}},
+       [](const DOLGOZOKtype& r) {
+         EXPECT_EQ(r.vez_nev2, r.vez_nev3);
+         EXPECT_EQ(r.ker_nev3.substr(0, 3), "Név");
+       }},
+      {"unknown kind of public place", {{17, "xyz"}}, [](const DOLGOZOKtype& r) { EXPECT_EQ(r.all_jell, 0); }},
+      {"citizenship and addresses copied",
+       {{14, "6720"}, {15, "Szeged"}, {16, "Kárász"}, {17, "utca"}, {18, "5"}, {22, "3"}},
+       [](const DOLGOZOKtype& r) {
+         EXPECT_EQ(r.allamp, "HU");
+         EXPECT_GT(r.all_jell, 0);
+         for (const auto& [irsz, varos, utca, jell, hazsz, ajto] :
+              {std::tie(r.lev_irsz, r.lev_varos, r.lev_utca, r.lev_jell, r.lev_hazsz, r.lev_ajto),
+               std::tie(r.th_irsz, r.th_varos, r.th_utca, r.th_jell, r.th_hazsz, r.th_ajto)}) {
+           EXPECT_EQ(irsz, r.all_irsz);
+           EXPECT_EQ(varos, r.all_varos);
+           EXPECT_EQ(utca, r.all_utca);
+           EXPECT_EQ(jell, r.all_jell);
+           EXPECT_EQ(hazsz, r.all_hazsz);
+           EXPECT_EQ(ajto, r.all_ajto);
+         }
+       }},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    DOLGOZOKtype r;
+    ASSERT_EQ(XLSsorDolgozo(MunkaSor(Sor("Kiss", "8123456789", e.cellak)), r), XLSsorAllapot::Felveheto);
+    e.ellenoriz(r);
+  }
+}
+
+TEST(XLSsor, KindOfPublicPlaceIsTheLastItemBeginningWithTheCell) {
+  const Kodtabla& t = KozteruletJellegTabla();
+  int vart = 0;
+  for (size_t i = 1; i < t.size(); ++i)
+    if (platform::UpperCase(t[i]).rfind("UTCA", 0) == 0) vart = static_cast<int>(i);
+  ASSERT_GT(vart, 0);
+  EXPECT_EQ(KozteruletJelleg("utca"), vart);
+  EXPECT_EQ(KozteruletJelleg(""), 0);
+}
+
+TEST(XLSsor, RowsThatCannotMakeAnEmployee) {
+  struct Eset {
+    const char* nev;
+    std::string sor;
+    XLSsorAllapot vart;
+  } esetek[] = {
+      {"no tax id", MunkaSor(Sor("Kiss", "")), XLSsorAllapot::NincsAdoazon},
+      {"tax id with letters", MunkaSor(Sor("Kiss", "81234x6789")), XLSsorAllapot::HibasAdoazon},
+      {"tax id of 11 digits", MunkaSor(Sor("Kiss", "81234567890")), XLSsorAllapot::HosszuAdoazon},
+      {"TAJ of 12", MunkaSor(Sor("Kiss", "8123456789", {{26, "123 456 7890"}})), XLSsorAllapot::HosszuTaj},
+      {"columns missing", "Kiss\tÉva\t\t8123456789\t", XLSsorAllapot::HianyzoOszlopok},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    DOLGOZOKtype r;
+    EXPECT_EQ(XLSsorDolgozo(e.sor, r), e.vart);
+  }
+}
+
+TEST_F(XLSimportTest, RowsUpToTheFirstEmptyColumnAAreImportedAndDuplicatesSkipped) {
+  kit::WriteSimpleXlsx(munkafuzet, {kFejlec, Sor("Egy", "8100000001"), Sor("Kettő", "8100000002"),
+                                    Sor("Három", "8100000002"), Sor("", "8100000004"), Sor("Öt", "8100000005")});
+  kit::Drive<TXLSimportForm>([this](TXLSimportForm& f) {
+    EXPECT_EQ(f.EForras.Text, munkafuzet);
+    h::Click(f.ImportGomb);
+  });
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{
+                               "Felvittem 2 dolgozót.\rA(z) 4. sor kimaradt: az adóazonosító jel már szerepel a "
+                               "dolgozók között."});
+  const auto d = Dolgozok();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0].vez_nev1.substr(0, 3), "Egy");
+  EXPECT_EQ(d[1].vez_nev1.substr(0, 5), "Kettő");
+}
+
+TEST_F(XLSimportTest, CodesGoAboveThisAndLastYearAndThroughTheCounter) {
+  std::vector<DOLGOZOKtype> most;
+  for (int32_t k = 1; k <= 57; ++k) {
+    DOLGOZOKtype r;
+    r.ssz = k;
+    most.push_back(r);
+  }
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), most);
+  std::filesystem::create_directories(platform::Cp1250ToUtf8(CegFajl("2014")));
+  DOLGOZOKtype tavaly;
+  tavaly.ssz = 80;
+  kit::WriteRecords<DOLGOZOKtype>(CegFajl("2014/DOLGOZOK.DTA"), {tavaly});
+  kit::WriteText(MunkaTxtUtvonal(), MunkaSor(Sor("A", "8100000001")) + "\r\n" + MunkaSor(Sor("B", "8100000002")) + "\r\n");
+  const auto e = XLSimport(MunkaTxtUtvonal());
+  EXPECT_EQ(e.felvett, 2);
+  const auto d = Dolgozok();
+  ASSERT_EQ(d.size(), 59u);
+  EXPECT_EQ(d[57].ssz, 81);
+  EXPECT_EQ(d[58].ssz, 82);
+  EXPECT_EQ(kit::ReadRecords<SSZCONFtype>(EvFajl("SSZCONF.DTA"))[0].kovetkezo, 83);
+}
+
+TEST_F(XLSimportTest, BadRowsAreNamedAndATabInACellShiftsNothing) {
+  kit::WriteSimpleXlsx(munkafuzet, {kFejlec, Sor("Tab\tos", "8100000001", {{15, "Sze\tged"}}), Sor("Rossz", "81x"),
+                                    Sor("Üres", "")});
+  kit::Drive<TXLSimportForm>([](TXLSimportForm& f) { h::Click(f.ImportGomb); });
+  EXPECT_EQ(h::Messages(),
+            std::vector<std::string>{"Felvittem 1 dolgozót.\r"
+                                     "A(z) 3. sor kimaradt: az adóazonosító jel nem csak számjegyekből áll.\r"
+                                     "A(z) 4. sor kimaradt: nincs kitöltve az adóazonosító jel (25. oszlop)."});
+  const auto d = Dolgozok();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].vez_nev1.substr(0, 6), "Tab os");
+  EXPECT_EQ(d[0].all_varos.substr(0, 7), "Sze ged");
+  EXPECT_EQ(d[0].adoazon, "8100000001");
+}
+
+TEST_F(XLSimportTest, AMissingWorkbookDoesNothing) {
+  kit::Drive<TXLSimportForm>([](TXLSimportForm& f) {
+    h::Fill(f.EForras, f.EForras.Text + "x");
+    h::Click(f.ImportGomb);
+  });
+  EXPECT_TRUE(h::Messages().empty());
+  EXPECT_FALSE(kit::Exists(EvFajl("DOLGOZOK.DTA")));
+}
+
+TEST(XLSimportUzenetTest, ALongListOfSkippedRowsIsCut) {
+  XLSimportEredmeny e;
+  e.felvett = 0;
+  for (int i = 0; i < 25; ++i) e.kihagyott.push_back("x");
+  const std::string s = XLSimportUzenet(e);
+  EXPECT_EQ(std::count(s.begin(), s.end(), '\r'), 21);
+  EXPECT_NE(s.find("további 5 sor"), std::string::npos);
+}
