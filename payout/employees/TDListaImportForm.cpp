@@ -94,7 +94,7 @@ void TDListaImportForm::ListaOlvGombClick() {
     return;
   }
   tetelek_ = *lista;
-  for (const auto& t : tetelek_) DLista.Items.Add(t.sor);
+  for (const auto& t : tetelek_) DLista.SetChecked(DLista.Items.Add(t.sor), false);
   Label2.Caption = std::to_string(tetelek_.size()) + " dolgozó";
   Csik.Position = 0;
 }

@@ -152,6 +152,22 @@ TEST_F(QtWindows, ChoiceListSearchesThroughTheDesktopWidgets) {
   EXPECT_EQ(f.valasz, "Kovácsné Éva     Pécs");
 }
 
+// A line added unchecked draws its empty box too, so the columns of every line stay aligned.
+TEST_F(QtWindows, UncheckedLinesOfACheckListBoxHaveTheirBox) {
+  KezeloFelvitel("Kovács Anna", "titok1");
+  KezeloAktivAllitas(0, false);
+  auto& f = ui::Ablak<TKezeloForm>();
+  QTimer::singleShot(0, [&] {
+    QListWidget* k = Get<QListWidget>(f.KLista);
+    ASSERT_NE(k, nullptr);
+    ASSERT_EQ(k->count(), 1);
+    EXPECT_TRUE(k->item(0)->data(Qt::CheckStateRole).isValid());
+    EXPECT_EQ(k->item(0)->checkState(), Qt::Unchecked);
+    ui::input::Click(f.BezarasGomb);
+  });
+  f.ShowModal();
+}
+
 TEST_F(QtWindows, CheckListBoxesShowTheirBoxesAndTakeClicks) {
   KezeloFelvitel("Kovács Anna", "titok1");
   KezeloFelvitel("Nagy Béla", "jelszo2");

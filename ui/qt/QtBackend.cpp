@@ -856,7 +856,8 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
           if (cl->ItemEnabled(i)) fl |= Qt::ItemIsEnabled;
           if (item->flags() != fl) item->setFlags(fl);
           Qt::CheckState st = cl->Checked(i) ? Qt::Checked : Qt::Unchecked;
-          if (item->checkState() != st) item->setCheckState(st);
+          // A new line has no check state yet (which reads as unchecked) and draws no box.
+          if (!item->data(Qt::CheckStateRole).isValid() || item->checkState() != st) item->setCheckState(st);
         }
       }
       if (lb.MultiSelect) {
