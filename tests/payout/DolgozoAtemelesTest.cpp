@@ -216,7 +216,6 @@ TEST_F(Atemeles, WindowTakesTheTickedEmployeesOfTheChosenCompany) {
   c2.cegkod = 2;
   c2.nev = "Forrás Kft.";
   c2.konyvt = "CEG2";
-  kit::WriteRecords<PELTAtype>(WFajl("SVX5_CEGEK.DTA"), {c2});
   kit::Drive<TDListaImportForm>([this](TDListaImportForm& f) {
     EXPECT_EQ(f.Eutv.Text, EvUtvonal());
     EXPECT_EQ(f.EDatum.Text, "2015.03.01");
@@ -227,6 +226,13 @@ TEST_F(Atemeles, WindowTakesTheTickedEmployeesOfTheChosenCompany) {
   });
   EXPECT_EQ(h::PendingAnswers(), 1u);
   h::Reset();
+  // No other company in the register: nothing to choose from.
+  kit::Drive<TDListaImportForm>([](TDListaImportForm& f) {
+    h::Click(f.TallozasGomb);
+    EXPECT_TRUE(h::WasShown("Nincs olyan másik cég, amelyhez hozzáfér."));
+  });
+  h::Reset();
+  kit::WriteRecords<PELTAtype>(WFajl("SVX5_CEGEK.DTA"), {c2});
   kit::Drive<TDListaImportForm>([this](TDListaImportForm& f) {
     h::OnShow<TFelbukkano>([](TFelbukkano& v) {
       ASSERT_EQ(v.ListBox1.Items.Count(), 1);
@@ -239,6 +245,15 @@ TEST_F(Atemeles, WindowTakesTheTickedEmployeesOfTheChosenCompany) {
     EXPECT_EQ(f.Label2.Caption, "3 dolgozó");
     h::Click(f.SenkitGomb);
     ui::headless::ClickCheck(f.DLista, 1);
+    h::Check(f.CBjogvisz, false);
+    h::Check(f.CBjogvisz, true);
+    EXPECT_TRUE(h::WasShownContaining("A jogviszonyokat átveszem"));
+    // An impossible entry date is refused before anything is copied; the window stays.
+    h::Fill(f.EDatum, "20151345");
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShown("Hibás a beléptetés dátuma! (éééé.hh.nn)"));
+    EXPECT_TRUE(f.Showing());
+    h::Fill(f.EDatum, "20150301");
     h::QueueYes();
     h::Click(f.RogzitesGomb);
     EXPECT_FALSE(f.Showing());
