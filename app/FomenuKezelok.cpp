@@ -399,9 +399,11 @@ void SegitsegEsVege(Kezelotabla& t) {
                                   if (EvImportEngedely()) DolgozoFajlNyitvaHiv(cel::TAdatImportForm);
                                 },
                                 {}};
-  t["Dolgozktemelsemsikcgbl1Click"] = {{cel::TMForm, cel::TDListaImportForm}, [] {
+  // Without a backup window to open, a Yes would do nothing: the question waits for it.
+  t["Dolgozktemelsemsikcgbl1Click"] = {{cel::TDListaImportForm}, [] {
                                          if (!EngedelyKodKeres()) return;
-                                         if (ui::YesNo("Előtte készítsünk biztonsági mentést? A művelet nem visszavonható!"))
+                                         if (MenuCelKesz(cel::TMForm) &&
+                                             ui::YesNo("Előtte készítsünk biztonsági mentést? A művelet nem visszavonható!"))
                                            Hiv(cel::TMForm);
                                          Hiv(cel::TDListaImportForm);
                                        },

@@ -180,7 +180,7 @@ TEST_F(FomenuTest, ItemsOfWindowsNotYetBuiltStayVisibleAndDisabled) {
       {"Dolgozadatokexportlsa1", true},         // employee export
       {"Adattblkbelltsa1", true},               // data-sheet definitions
       {"DolgozkimportlsaXLStblbl1", true},      // employee import from a spreadsheet
-      {"Dolgozktemelsemsikcgbl1", false},       // takeover: waits for the backup window
+      {"Dolgozktemelsemsikcgbl1", true},        // takeover: the backup question waits for the backup window
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
