@@ -20,6 +20,7 @@
 #include "masterdata/worknumbers/TMunkaSZform.h"
 #include "masterdata/wageitems/Jogcimek.h"
 #include "masterdata/wageitems/TJRform.h"
+#include "taxexport/employer/TABEVtForm.h"
 #include "ui/Form.h"
 
 namespace {
@@ -69,6 +70,7 @@ void FomenuCelokBekotese() {
     return JogviszonyValasztasa(szures).has_value();
   });
   MenuCelBekotes(cel::TFEORform, Modalis<TFEORform>);
+  MenuCelBekotes(cel::TABEVtForm, Modalis<TABEVtForm>);
   MenuCelBekotes(cel::TTablaValForm, Modalis<TTablaValForm>);
   MenuCelBekotes(cel::TTFform, [](Nincs&) {
     auto& f = ui::Ablak<TTFform>();

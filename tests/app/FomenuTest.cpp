@@ -179,6 +179,7 @@ TEST_F(FomenuTest, ItemsOfWindowsNotYetBuiltStayVisibleAndDisabled) {
       {"Rendezssorszmra1", true},
       {"Dolgozadatokexportlsa1", true},         // employee export
       {"Adattblkbelltsa1", true},               // data-sheet definitions
+      {"ABEVJAVAbelltsok1", true},              // employer master data of the returns
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
