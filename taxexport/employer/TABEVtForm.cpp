@@ -147,8 +147,13 @@ TABEVtForm::TABEVtForm() : ui::Form("TABEVtForm") {
     e->Width = 120;
   auto& l = Layout();
   auto& g = l.Grid();
-  g.Cell(0, 0, LNev1).Cell(0, 1, Etitulus1).Cell(0, 2, Evez_nev1, 1, 2).Cell(0, 4, Eker_nev1, 1, 2);
-  g.Cell(1, 0, LNev2).Cell(1, 1, Etitulus2).Cell(1, 2, Evez_nev2, 1, 2).Cell(1, 4, Eker_nev2, 1, 2);
+  // A name is title, family name and given name on one line; the title is short.
+  ui::Layout* nev1 = nullptr;
+  ui::Layout* nev2 = nullptr;
+  g.Cell(0, 0, LNev1).Cell(0, 1, ui::Layout::Kind::Row, &nev1, 1, 5);
+  g.Cell(1, 0, LNev2).Cell(1, 1, ui::Layout::Kind::Row, &nev2, 1, 5);
+  nev1->Add(Etitulus1).Add(Evez_nev1, 1).Add(Eker_nev1, 1);
+  nev2->Add(Etitulus2).Add(Evez_nev2, 1).Add(Eker_nev2, 1);
   g.Cell(2, 0, LCegnev).Cell(2, 1, Ecegnev, 1, 3).Cell(2, 4, LAzonosito).Cell(2, 5, Eazonosito);
   g.Cell(3, 0, LAdoazon).Cell(3, 1, Eadoazon, 1, 2).Cell(3, 3, LAdoszam).Cell(3, 4, Eadoszam);
   g.Cell(4, 0, LJogeado).Cell(4, 1, Ejogeado, 1, 2).Cell(4, 3, LTorzs).Cell(4, 4, Etorzs_sz);
