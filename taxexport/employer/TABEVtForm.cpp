@@ -229,8 +229,8 @@ void TABEVtForm::Mentes() {
   r.th_jell = JellegIndex(th.CBjell);
   r.allamp = Eallamp.Text.substr(0, 2);
   ReplaceTextFile(TevDatumFajl(), [this](TextFile& f) {
-    f.WriteLn(ImportErtek(ETevKezd.Text));
-    f.WriteLn(ImportErtek(ETevVege.Text));
+    f.WriteLn(ETevKezd.Text);
+    f.WriteLn(ETevVege.Text);
   });
 }
 

@@ -1,6 +1,5 @@
 #include "taxexport/importfiles/ImportKiiras.h"
 
-#include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/SzovegFajl.h"
 #include "core/files/TextFile.h"
@@ -74,9 +73,13 @@ void SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, co
 std::string ExportUtvonalBeolvasas() {
   const std::string helyi = HelyiCegUtvonal() + "/ABEVUTV.TXT";
   const std::string kozos = CegUtvonal() + "/ABEVUTV.TXT";
+  // A copy that cannot be made is no error here: the setting quietly falls back to the default.
   if (!os::FileExists(helyi) && os::FileExists(kozos)) {
-    bool ok = false;
-    FileMasolas(kozos, helyi, ok, false);
+    try {
+      const std::string szoveg = ReadFilePatiently(kozos, false);
+      ReplaceTextFile(helyi, [&szoveg](TextFile& f) { f.Write(szoveg); });
+    } catch (const IoError&) {
+    }
   }
   std::string sor;
   if (ElsoSorOlvasas(helyi, sor) == 0) return sor;

@@ -6,6 +6,7 @@
 
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
+#include "kit/Windows.h"
 #include "platform/Os.h"
 #include "taxexport/importfiles/ImportKiiras.h"
 
@@ -176,6 +177,11 @@ TEST_F(ImportFajlok, TargetThatCannotBeWrittenIsReportedAndLeavesNothingHalfWrit
 
 TEST_F(ImportFajlok, ExportFolderSettingIsTakenOverFromTheWorkFolder) {
   EXPECT_EQ(ExportUtvonalBeolvasas(), "C:\\EXPORT");
+  kit::WriteText(CegFajl("ABEVUTV.TXT"), "E:\\\r\n");
+  os::FailNthCall(os::Op::Create, 1, EACCES);  // the local copy cannot be made: quietly the default
+  EXPECT_EQ(ExportUtvonalBeolvasas(), "C:\\EXPORT");
+  os::ClearFaults();
+  EXPECT_EQ(kit::ShownLog(), "");
   kit::WriteText(CegFajl("ABEVUTV.TXT"), "D:\\BEV\\\r\n");
   EXPECT_EQ(ExportUtvonalBeolvasas(), "D:\\BEV\\");
   EXPECT_TRUE(kit::Exists(HelyiCegUtvonal() + "/ABEVUTV.TXT"));
