@@ -22,6 +22,7 @@
 #include "masterdata/wageitems/TJRform.h"
 #include "payout/employees/TDListaImportForm.h"
 #include "payout/employees/TXLSimportForm.h"
+#include "taxexport/employer/TABEVtForm.h"
 #include "ui/Form.h"
 
 namespace {
@@ -71,6 +72,7 @@ void FomenuCelokBekotese() {
     return JogviszonyValasztasa(szures).has_value();
   });
   MenuCelBekotes(cel::TFEORform, Modalis<TFEORform>);
+  MenuCelBekotes(cel::TABEVtForm, Modalis<TABEVtForm>);
   MenuCelBekotes(cel::TTablaValForm, Modalis<TTablaValForm>);
   MenuCelBekotes(cel::TTFform, [](Nincs&) {
     auto& f = ui::Ablak<TTFform>();

@@ -356,6 +356,10 @@ void ReplaceFileByWriting(const std::string& path, int recordSize, const std::fu
     os::RemoveFile(work);
     throw;
   }
+  RenameIntoPlace(work, path);
+}
+
+void RenameIntoPlace(const std::string& work, const std::string& path) {
   // The commit point: the new file reaches the disk before it replaces the old one, and the
   // folder after, so a power cut leaves one of the two whole.
   int err = os::SyncPath(work);

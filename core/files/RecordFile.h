@@ -152,3 +152,6 @@ std::vector<R> ReadAllRecords(const std::string& path) {
 // Writes a new version of a file beside the old one and renames it into place, so that a
 // failure halfway leaves the old file whole. `fill` writes the records into the new file.
 void ReplaceFileByWriting(const std::string& path, int recordSize, const std::function<void(RecordFile&)>& fill);
+// The commit of such a new version: `work`, already written and closed, reaches the disk and
+// replaces `path`; on failure it is removed and the old file stays whole.
+void RenameIntoPlace(const std::string& work, const std::string& path);

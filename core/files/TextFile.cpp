@@ -2,6 +2,7 @@
 
 #include "core/files/AdatUnit.h"
 #include "core/files/IoError.h"
+#include "core/files/RecordFile.h"
 #include "platform/Os.h"
 
 namespace os = platform::os;
@@ -107,4 +108,25 @@ std::string ReadFilePatiently(const std::string& path, bool createMissing) {
   }
   os::Close(fd);
   return out;
+}
+
+void ReplaceTextFile(const std::string& path, const std::function<void(TextFile&)>& fill) {
+  const std::string work = path + ".uj~";
+  {
+    TextFile f;
+    f.Assign(work);
+    try {
+      f.Rewrite();
+      fill(f);
+      f.Close();
+    } catch (...) {
+      try {
+        f.Close();
+      } catch (...) {
+      }
+      os::RemoveFile(work);
+      throw;
+    }
+  }
+  RenameIntoPlace(work, path);
 }

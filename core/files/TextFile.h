@@ -2,6 +2,7 @@
 // A text file variable: the print file and the other text outputs are written through it.
 // Writes are buffered and reach the disk at the latest on Close; every failing operation throws
 // IoError, so a report that cannot write ends with the error handler's message.
+#include <functional>
 #include <string>
 
 class TextFile {
@@ -32,3 +33,7 @@ class TextFile {
 // missing file is created empty first (when `createMissing`), a failing open is retried with
 // the openers' patience, and an open that keeps failing ends in an IoError.
 std::string ReadFilePatiently(const std::string& path, bool createMissing = true);
+
+// Writes a new version of the text file at `path` beside it and renames it into place, so that
+// a failure halfway leaves the old file (or no file) and never a half-written one.
+void ReplaceTextFile(const std::string& path, const std::function<void(TextFile&)>& fill);

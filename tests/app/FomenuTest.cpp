@@ -181,6 +181,7 @@ TEST_F(FomenuTest, ItemsOfWindowsNotYetBuiltStayVisibleAndDisabled) {
       {"Adattblkbelltsa1", true},               // data-sheet definitions
       {"DolgozkimportlsaXLStblbl1", true},      // employee import from a spreadsheet
       {"Dolgozktemelsemsikcgbl1", true},        // takeover: the backup question waits for the backup window
+      {"ABEVJAVAbelltsok1", true},              // employer master data of the returns
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);

@@ -1,0 +1,30 @@
+#pragma once
+// What every export routine of the returns works with: the month and period chosen, the
+// folders, the status list, the file counter and the sheet-line sink. The export window fills it
+// from its controls and hands the same one to every sheet routine, so the routines run and are
+// tested without the window.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "taxexport/importfiles/ImportSorok.h"
+
+struct ExportKornyezet {
+  int honap = 0;          // 1..12, 0 for the forms without a month
+  std::string Ekezd;      // period start yyyy.mm.dd
+  std::string Evege;      // period end
+  std::string EKelt;      // date of issue
+  std::string Eutvonal;   // export folder, ending in "\" while an export runs
+  std::string EOlvUtv;    // folder in which the form filler's computer reads the files
+  int szamlalo = 0;       // number of the last per-employee file named
+  std::string info1;      // period text of the file being assembled
+  SorIro mlista;          // "MLISTA.TXT" of the program folder
+
+  std::vector<std::string> Lista1;                    // status lines, in order
+  std::function<void(const std::string&)> kijelzo;    // shows a status line as it comes
+
+  void Allapot(const std::string& sor) {
+    Lista1.push_back(sor);
+    if (kijelzo) kijelzo(sor);
+  }
+};

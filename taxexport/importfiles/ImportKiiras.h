@@ -1,0 +1,44 @@
+#pragma once
+// Assembling an import file from its header and the field lines of "MLISTA.TXT", its copy into
+// the export folder, the list files of the form filler's group import and the export-folder
+// setting.
+#include <string>
+
+#include "taxexport/importfiles/ExportKornyezet.h"
+#include "taxexport/importfiles/ImportFejlec.h"
+
+// Writes the program-folder file `eFajl` ("E1508A.TXT" ...): the header, then every line of the
+// sheet-line file, which is closed first. The line count of the header is the number of lines
+// the sheet-line file holds.
+void EFajlIras(const ImportFejlec& fejlec, SorIro& mlista, const std::string& eFajl);
+
+// Copies the text file `mit` line by line to `hova` and reports "Exportálva: " + `filenev`. A
+// source that does not open ends it silently; a target that cannot be written is reported as
+// "Nem tudtam létrehozni az <hova> file-t." and leaves nothing half-written in its place.
+void KiirasCelhelyre(ExportKornyezet& k, const std::string& mit, const std::string& hova, const std::string& filenev);
+
+// The list files of one export in the export folder: the period's "IMPLIST" file with the bare
+// names and "hozzaadas_lista.txt" with the reading folder before each name.
+class ImportListak {
+ public:
+  // Rewrites both files empty.
+  void Kezdes(const ExportKornyezet& k, const std::string& implistNev);
+  void Hozzaad(const ExportKornyezet& k, const std::string& fajlnev);
+
+ private:
+  std::string implist_;
+  std::string hozzaadas_;
+};
+
+// One import file from the current sheet-line file: the "E" file in the program folder, then the
+// copy into the export folder as `celNev`.
+void ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,
+                      const std::string& celNev);
+// The same for a per-employee file: its name goes into the list files first, and the sheet-line
+// file is erased after the copy.
+void SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,
+                              const std::string& celNev, ImportListak& listak);
+
+// The export folder stored for this workstation ("ABEVUTV.TXT" of the company's program
+// sub-folder, taken over from the work folder when missing here), else "C:\EXPORT".
+std::string ExportUtvonalBeolvasas();

@@ -1,0 +1,61 @@
+#include "taxexport/importfiles/ImportSorok.h"
+
+#include <vector>
+
+std::string ImportErtek(const std::string& ertek) {
+  std::string s;
+  s.reserve(ertek.size());
+  for (char c : ertek) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) continue;
+    s += c;
+  }
+  return s;
+}
+
+std::string AdoszamErtek(const std::string& a) {
+  auto kar = [&a](size_t tol, size_t db) { return tol < a.size() ? a.substr(tol, db) : std::string(); };
+  return ImportErtek(kar(0, 8) + kar(9, 1) + kar(11, 2));
+}
+
+std::string DatumErtek(const std::string& d) {
+  auto kar = [&d](size_t tol, size_t db) { return tol < d.size() ? d.substr(tol, db) : std::string(); };
+  return ImportErtek(kar(0, 4) + kar(5, 2) + kar(8, 2));
+}
+
+std::string OsszegErtek(int64_t osszeg) { return std::to_string(osszeg); }
+
+void SorIro::Rewrite() {
+  fajl_.Rewrite();
+  sor_ = 0;
+}
+
+void SorIro::Sor(const std::string& sor) {
+  fajl_.WriteLn(sor);
+  ++sor_;
+}
+
+void SorIro::Mezo(int azonosito, const std::string& ertek) {
+  Sor(std::to_string(azonosito) + "=" + ImportErtek(ertek));
+}
+
+void SorIro::Mezo(int azonosito, int lap, const std::string& ertek) {
+  Sor(std::to_string(azonosito) + "[" + std::to_string(lap) + "]=" + ImportErtek(ertek));
+}
+
+std::vector<std::string> SzovegSorai(const std::string& szoveg) {
+  std::vector<std::string> sorok;
+  std::string sor;
+  for (size_t i = 0; i < szoveg.size(); ++i) {
+    const char c = szoveg[i];
+    if (c == '\r' || c == '\n') {
+      sorok.push_back(sor);
+      sor.clear();
+      if (c == '\r' && i + 1 < szoveg.size() && szoveg[i + 1] == '\n') ++i;
+    } else {
+      sor += c;
+    }
+  }
+  if (!sor.empty()) sorok.push_back(sor);
+  return sorok;
+}

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/runtime/RunState.h"
+#include "kit/RecordFiles.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "core/files/AdatFajlok.h"
+#include "taxexport/AdatFajlok.h"
+#include "taxexport/employer/TABEVtForm.h"
+#include "ui/Headless.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+class TABEVtFormTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+  }
+  std::string Abev() { return EvFajl("ABEVCONF.DTA"); }
+  std::string Tev() { return CegFajl("tevdatum.txt"); }
+};
+
+TEST_F(TABEVtFormTest, SavedValuesComeBackExactlyOnTheNextOpening) {
+  const int eredmeny = kit::Drive<TABEVtForm>([](TABEVtForm& f) {
+    EXPECT_EQ(f.Caption, "ABEV törzsadatok megadása");
+    EXPECT_EQ(f.Eallamp.ItemIndex, -1);  // a new file: nothing chosen
+    EXPECT_EQ(f.ETevKezd.Text, "    .  .  ");
+    h::Fill(f.Ecegnev, "   Kőműves és Fűtő Kft.  ");
+    h::Fill(f.Evez_nev1, "Kiss");
+    h::Fill(f.Etelefon, std::string(30, '7'));
+    f.Eadoszam.Text = "12345678-2-12";
+    f.Eadoazon.Text = "8123456789";
+    h::Select(f.Eallamp, "ATG Antigua és Barbuda");
+    h::Check(f.CBkulfoldi, true);
+    h::Fill(f.all.Eirsz, "1011");
+    h::Fill(f.all.Evaros, "Budapest");
+    h::Select(f.all.CBjell, "utca");
+    h::Fill(f.lev.Eutca, "  Pf.  ");
+    h::Select(f.lev.CBjell, "postafiók");
+    f.ETevKezd.Text = "2015.01.05";
+    h::Click(f.RogzitesGomb);
+  });
+  EXPECT_EQ(eredmeny, ui::mrOk);
+  const auto naplo = kit::ReadRecords<HNtype>(HNfile.Path());
+  ASSERT_EQ(naplo.size(), 1u);
+  EXPECT_EQ(naplo[0].szoveg.substr(0, 31), "ABEV alapbeállítások módosítása");
+  auto r = kit::ReadRecords<ABEVCONFtype>(Abev());
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].cegnev, "Kőműves és Fűtő Kft.");   // trimmed
+  EXPECT_EQ(r[0].telefon, std::string(22, '7'));       // cut to the field
+  EXPECT_EQ(r[0].adoszam, "12345678-2-12");
+  EXPECT_EQ(r[0].allamp, "AT");
+  EXPECT_TRUE(r[0].kulfoldi);
+  EXPECT_EQ(r[0].all_jell, 4);
+  EXPECT_EQ(r[0].lev_jell, 9);
+  EXPECT_EQ(r[0].th_jell, 4);  // followed the seat: both were "Válasszon!" when loaded
+  EXPECT_EQ(r[0].lev_utca, "Pf.");
+  EXPECT_EQ(kit::ReadText(Tev()), "2015.01.05\r\n    .  .  \r\n");
+
+  const auto bytes = kit::ReadBytes(Abev());
+  const auto tev = kit::ReadText(Tev());
+  kit::Drive<TABEVtForm>([](TABEVtForm& f) {
+    EXPECT_EQ(f.Ecegnev.Text, "Kőműves és Fűtő Kft.");
+    EXPECT_EQ(f.Eallamp.Text, "ATA Antarktisz");  // the first entry with the stored letters
+    EXPECT_EQ(f.ETevKezd.Text, "2015.01.05");
+    EXPECT_EQ(f.ETevVege.Text, "    .  .  ");
+    EXPECT_EQ(f.lev.CBjell.Text, "postafiók");
+    EXPECT_EQ(f.all.Eirsz.Text, "1011");
+    h::Click(f.RogzitesGomb);
+  });
+  EXPECT_EQ(kit::ReadBytes(Abev()), bytes);
+  EXPECT_EQ(kit::ReadText(Tev()), tev);
+}
+
+TEST_F(TABEVtFormTest, KindListsStoreTheirIndexOrMinusOneForAnUnknownText) {
+  ABEVCONFtype r;
+  r.all_jell = 4;
+  r.lev_jell = 9;
+  r.th_jell = 4;
+  r.allamp = "QQ";  // in no entry: shown as stored
+  kit::WriteRecords<ABEVCONFtype>(Abev(), {r});
+  kit::Drive<TABEVtForm>([](TABEVtForm& f) {
+    EXPECT_EQ(f.Eallamp.Text, "QQ");
+    h::Select(f.all.CBjell, "tér");  // the residence follows, the mailing address does not
+    EXPECT_EQ(f.th.CBjell.Text, "tér");
+    EXPECT_EQ(f.lev.CBjell.Text, "postafiók");
+    h::Select(f.lev.CBjell, "Válasszon!");
+    h::Fill(f.th.CBjell, "nincs ilyen");
+    h::Click(f.RogzitesGomb);
+  });
+  auto uj = kit::ReadRecords<ABEVCONFtype>(Abev());
+  EXPECT_EQ(uj[0].all_jell, 3);
+  EXPECT_EQ(uj[0].lev_jell, 0);
+  EXPECT_EQ(uj[0].th_jell, -1);
+  EXPECT_EQ(uj[0].allamp, "QQ");
+}
+
+TEST_F(TABEVtFormTest, EscapeLeavesBothFilesUnchanged) {
+  ABEVCONFtype r;
+  r.cegnev = "Régi Kft.";
+  kit::WriteRecords<ABEVCONFtype>(Abev(), {r});
+  kit::WriteText(Tev(), "2015.02.01\r\n2015.12.31\r\n");
+  const auto bytes = kit::ReadBytes(Abev());
+  const int eredmeny = kit::Drive<TABEVtForm>([](TABEVtForm& f) {
+    EXPECT_EQ(f.ETevVege.Text, "2015.12.31");
+    h::Fill(f.Ecegnev, "Új Kft.");
+    f.ETevKezd.Text = "2015.03.01";
+    h::PressOnFocused(ui::VK_ESCAPE);
+  });
+  EXPECT_EQ(eredmeny, ui::mrCancel);
+  EXPECT_EQ(kit::ReadBytes(Abev()), bytes);
+  EXPECT_EQ(kit::ReadText(Tev()), "2015.02.01\r\n2015.12.31\r\n");
+}
+
+}  // namespace
