@@ -87,7 +87,9 @@ TEST_F(MegnyitasHibakTest, AFullDiskAtAnyWriteOfTheFirstOpeningLeavesACompanyTha
       os::ClearFaults();
       const bool elerte = *hivasok >= n;
       // A write that is retried (the data-version file) may get through on its second attempt.
-      if (!elerte) EXPECT_TRUE(elsore);
+      if (!elerte) {
+        EXPECT_TRUE(elsore);
+      }
       ASSERT_EQ(os::ChangeDir(P), 0);
       ui::headless::Reset();
       ASSERT_TRUE(ui::Dispatch(Megnyitas)) << (ui::headless::Messages().empty() ? "" : ui::headless::Messages()[0]);
@@ -111,7 +113,7 @@ TEST_F(MegnyitasHibakTest, ShortSettingsFilesAreMadeAnewAndNamed) {
   CONFIGrek = {};
   ui::headless::Reset();
   ASSERT_TRUE(CegMegnyitas());
-  for (const std::string f : {W + "/CEG1/NYCONF.DTA", W + "/CEG1/2015/CONFIG.DTA", P + "/CEG1/SVXfile15.dta"})
+  for (const std::string& f : {W + "/CEG1/NYCONF.DTA", W + "/CEG1/2015/CONFIG.DTA", P + "/CEG1/SVXfile15.dta"})
     EXPECT_TRUE(ui::headless::WasShownContaining("\"" + f + "\" beállításfájl hiányos volt")) << f;
   Ep("CEG1");
 }

@@ -113,7 +113,9 @@ void CheckFieldTable(const std::string& type, int size, const std::vector<FieldR
     EXPECT_EQ(f.offset, e.offset) << f.name << ": offset";
     EXPECT_EQ(f.width, e.width) << f.name << ": width";
     EXPECT_EQ(static_cast<int>(f.kind), static_cast<int>(e.kind)) << f.name << ": kind";
-    if (e.kind == rec::Kind::Text) EXPECT_EQ(f.capacity, e.capacity) << f.name << ": capacity";
+    if (e.kind == rec::Kind::Text) {
+      EXPECT_EQ(f.capacity, e.capacity) << f.name << ": capacity";
+    }
   }
   for (const auto& [name, e] : expected)
     if (!seen.count(name)) ADD_FAILURE() << name << " at " << e.offset << " is missing from the layout";
