@@ -20,6 +20,8 @@ std::vector<Sor> TorzsfajlokOlvasasa(const Ceg& c);
 Sor DolgozoLista(const Ceg& c);
 Sor DolgozoListaSzurve(const Ceg& c);
 Sor RegiszterLista(const Ceg& c);
+// The monthly calculation of every relationship, without questions, as one payroll run.
+Sor HaviSzamfejtesMindenkinek(const Ceg& c);
 
 // The data and print layers at a size of their own (records, files, rows, pages).
 enum class Sorrend { MasodikSzamfejtesVegen, FelLe };

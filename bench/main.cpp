@@ -156,6 +156,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::DolgozoLista(c));
   jelent(bench::DolgozoListaSzurve(c));
   jelent(bench::RegiszterLista(c));
+  jelent(bench::HaviSzamfejtesMindenkinek(c));
 
   std::vector<long long> meretek{rekordok};
   if (b.nagy) meretek.push_back(10 * rekordok);

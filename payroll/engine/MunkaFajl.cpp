@@ -42,6 +42,30 @@ HetiEloleg ElolegBajtokbol(const std::vector<uint8_t>& b) {
   return e;
 }
 
+// The records of a file, or with `csakDolgozo` only that employee's: every record the work file
+// draws on starts with the employee code, so the others are passed over without decoding.
+std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int meret, int32_t csakDolgozo) {
+  auto v = ReadAllRecordsRaw(ut, meret);
+  if (csakDolgozo == 0) return v;
+  std::erase_if(v, [&](const std::vector<uint8_t>& b) {
+    int32_t ssz;
+    std::memcpy(&ssz, b.data(), 4);
+    return ssz != csakDolgozo;
+  });
+  return v;
+}
+
+template <class R>
+std::vector<R> Rekordok(const std::string& ut, int32_t csakDolgozo) {
+  std::vector<R> v;
+  for (const auto& b : DolgozoRekordjai(ut, R::kSize, csakDolgozo)) {
+    R r;
+    r.FromBytes(b.data());
+    v.push_back(r);
+  }
+  return v;
+}
+
 std::string HonapKod(int honap) { return AdatEv + "." + (honap < 10 ? "0" : "") + std::to_string(honap); }
 
 // A membership counts in the month unless it starts after it or ended before it.
@@ -129,16 +153,17 @@ bool KodKezdete(const std::string& kod, const char* elotag) { return kod.rfind(e
 
 std::string Kod8(const std::string& kod) { return kod.size() >= 8 ? kod.substr(0, 8) : kod + std::string(8 - kod.size(), ' '); }
 
-MunkaForras MunkaForrasBetoltes() {
+MunkaForras MunkaForrasBetoltes(int32_t csakDolgozo) {
   MunkaForras f;
-  for (const JRtype& t : ReadAllRecords<JRtype>(EvFajl("BERTABLA.DTA")))
+  for (const JRtype& t : Rekordok<JRtype>(EvFajl("BERTABLA.DTA"), csakDolgozo))
     f.allando[{t.ssz, t.jvssz, t.JVMssz}].push_back(t);
-  for (const JRtype& t : ReadAllRecords<JRtype>(EvFajl("BERTILTO.DTA")))
+  for (const JRtype& t : Rekordok<JRtype>(EvFajl("BERTILTO.DTA"), csakDolgozo))
     f.tiltott[{t.ssz, t.jvssz, t.JVMssz}].push_back(Kod8(t.kod));
   f.katalogus = ReadAllRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA"));
-  for (const NYPtype& t : ReadAllRecords<NYPtype>(EvFajl("DOLGNYP.DTA"))) f.nyugdijPenztar[t.ssz].push_back(t);
-  for (const EGPtype& t : ReadAllRecords<EGPtype>(EvFajl("DOLGEGP.DTA"))) f.egeszsegPenztar[t.ssz].push_back(t);
-  for (const auto& b : ReadAllRecordsRaw(EvFajl("HETIBER.DTA"), kHetiElolegMeret)) f.elolegek.push_back(ElolegBajtokbol(b));
+  for (const NYPtype& t : Rekordok<NYPtype>(EvFajl("DOLGNYP.DTA"), csakDolgozo)) f.nyugdijPenztar[t.ssz].push_back(t);
+  for (const EGPtype& t : Rekordok<EGPtype>(EvFajl("DOLGEGP.DTA"), csakDolgozo)) f.egeszsegPenztar[t.ssz].push_back(t);
+  for (const auto& b : DolgozoRekordjai(EvFajl("HETIBER.DTA"), kHetiElolegMeret, csakDolgozo))
+    f.elolegek.push_back(ElolegBajtokbol(b));
   return f;
 }
 

@@ -35,8 +35,9 @@ struct MunkaForras {
   std::map<std::string, std::vector<JRtype>> bertablak;  // by path, read when first needed
 };
 // Reads the standing and blocked items, the catalogue, the memberships and the advances of the
-// company year (files missing are taken as empty).
-MunkaForras MunkaForrasBetoltes();
+// company year (files missing are taken as empty); with `csakDolgozo` only those of that employee,
+// as a single calculation needs them.
+MunkaForras MunkaForrasBetoltes(int32_t csakDolgozo = 0);
 
 // The path of the wage table of the calculation (`k.bertablaTetel`, the relationship's special
 // employment kind `jvfajt` and kind `jelleg`); empty, after the message, when the kind has none.

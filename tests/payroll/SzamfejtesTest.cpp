@@ -450,3 +450,41 @@ TEST_F(Szamfejtes, OneRelationshipsMonthEndToEnd) {
   ASSERT_EQ(munka.size(), k.tetelek.size());
   EXPECT_EQ(munka[1].sz_alap, k.tetelek[1].sz_alap);
 }
+
+TEST_F(Szamfejtes, DriverWarnsAboutTheAbsenceFeePercentageAndGoesOn) {
+  struct Case {
+    double tavdij;
+    bool figyelmeztet;
+  } cases[] = {{50, false}, {150, false}, {49.99, true}, {150.01, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tavdij);
+    k.jogviszony.tavdij = c.tavdij;
+    kerdes.elhangzott.clear();
+    Tetelek({Munkaltatoi("3121", 8, 6930, 0, 6930)});
+    SzamfejtesFuttatas(k);
+    EXPECT_EQ(kerdes.elhangzott.size(), c.figyelmeztet ? 1u : 0u);
+    EXPECT_EQ(k.eredmeny.euszolg, 6930);
+  }
+}
+
+TEST_F(Szamfejtes, DriverAsksTheEvaCompanyAndKeepsTheKindOfCalculation) {
+  k.adoszam = "12345678-3-13";
+  k.config.vanszak = true;
+  k.eredmeny.modszer = 1;
+  k.eredmeny.brutto = 500000;  // the driver starts the result afresh
+  kerdes.igenNem = {true};
+  Tetelek({});
+  SzamfejtesFuttatas(k);
+  ASSERT_EQ(kerdes.elhangzott.size(), 1u);
+  EXPECT_EQ(kerdes.elhangzott[0], "EVÁ-s szakképzésivel számolhatok?");
+  EXPECT_EQ(k.eredmeny.modszer, 1);
+  EXPECT_EQ(k.eredmeny.brutto, 0);
+  EXPECT_EQ(k.eredmeny.SzakkAlapja, 210000);
+  EXPECT_EQ(k.eredmeny.Szakk, 3150);
+
+  k.jogviszony.SzakkTilt = true;  // no question where no contribution is due
+  kerdes.elhangzott.clear();
+  SzamfejtesFuttatas(k);
+  EXPECT_TRUE(kerdes.elhangzott.empty());
+  EXPECT_EQ(k.eredmeny.Szakk, 0);
+}
