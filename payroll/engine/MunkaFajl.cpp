@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -12,6 +13,7 @@
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/worktime/Munkaido.h"
+#include "platform/Os.h"
 
 namespace {
 
@@ -45,13 +47,21 @@ HetiEloleg ElolegBajtokbol(const std::vector<uint8_t>& b) {
 // The records of a file, or with `csakDolgozo` only that employee's: every record the work file
 // draws on starts with the employee code, so the others are passed over without decoding.
 std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int meret, int32_t csakDolgozo) {
-  auto v = ReadAllRecordsRaw(ut, meret);
-  if (csakDolgozo == 0) return v;
-  std::erase_if(v, [&](const std::vector<uint8_t>& b) {
+  if (csakDolgozo == 0) return ReadAllRecordsRaw(ut, meret);
+  std::vector<std::vector<uint8_t>> v;
+  if (!platform::os::FileExists(ut)) return v;
+  RecordFile f(meret);
+  f.Assign(ut);
+  f.OpenRead();
+  OpenForBlock nyitva(f);
+  std::vector<uint8_t> b(static_cast<size_t>(meret));
+  for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
+    f.ReadRaw(b.data());
     int32_t ssz;
     std::memcpy(&ssz, b.data(), 4);
-    return ssz != csakDolgozo;
-  });
+    if (ssz == csakDolgozo) v.push_back(b);
+  }
+  nyitva.Close();
   return v;
 }
 

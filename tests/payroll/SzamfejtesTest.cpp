@@ -213,6 +213,28 @@ TEST_F(Szamfejtes, LineBasesByMethod) {
   Tetelek({Sor("9997", 10)});
   k.eredmeny.ledolgoz = 100000;
   EXPECT_EQ(JogcimAlapSzamitas(k, 0), 0);  // no hours in the month
+
+  k.munka.bermod = 1;  // hourly pay: the base wage line's own base
+  Tetelek({Sor("1101", 0, 1500), Sor("9999", 13)});
+  k.tetelek[0].sz_alap = 1234.567;
+  EXPECT_EQ(JogcimAlapSzamitas(k, 1), 1234.57);
+
+  k.munka.napiora = 8;
+  Tetelek({Sor("9996", 16), Sor("9995", 17), Sor("9994", 15)});
+  kerdes.atlagok = {5000.0};
+  EXPECT_EQ(JogcimAlapSzamitas(k, 0), 5000);  // asked once: 31 days of 5,000
+  EXPECT_EQ(k.eredmeny.atlagker, 155000);
+  EXPECT_EQ(JogcimAlapSzamitas(k, 1), 625);
+  EXPECT_EQ(JogcimAlapSzamitas(k, 2), 155000);
+
+  JRtype tappenzbol = Sor("9993", 4);
+  tappenzbol.tappbol = true;
+  Tetelek({tappenzbol});
+  k.eredmeny.TBalap = 1000;
+  k.eredmeny.tappenz = 300;
+  EXPECT_EQ(JogcimAlapSzamitas(k, 0), 1300);
+  Tetelek({tappenzbol, Sor("16011")});  // sick pay on a line of its own is not added again
+  EXPECT_EQ(JogcimAlapSzamitas(k, 0), 1000);
 }
 
 TEST_F(Szamfejtes, LineBaseQuestionsAndTheirCancel) {
