@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "core/files/RecordFile.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/KezeloKerdes.h"
@@ -31,7 +30,7 @@ double EvesEHOMaradek(SzamfejtesKornyezet& k, size_t, double osszeg) {
   const double sajat = k.jogviszony.EvesEHO;
   double maradek = sajat != 0 ? sajat : evesallando::kEvesEHOKeret;
   for (int ho = 1; ho <= k.honap; ++ho)
-    for (const BJtype& b : ReadAllRecords<BJtype>(BERJutvonal(ho))) {
+    for (const BJtype& b : DolgozoEredmenyei(BERJutvonal(ho), k.jogviszony.ssz)) {
       if (b.ssz != k.jogviszony.ssz || b.jvssz != k.jogviszony.jvssz || b.efjell != 0) continue;
       maradek -= sajat != 0 ? b.LevontEHO : b.egbiztd - b.cskj_tegb - b.cskj_pegb + b.euszolg + b.LevontEHO;
     }
@@ -44,7 +43,7 @@ double EvesMaximumFigyeles(SzamfejtesKornyezet& k, size_t i, double osszeg) {
   if (t.emax == 0 || KodKezdete(t.kod, "511")) return osszeg;
   double eddig = 0;
   for (int ho = 1; ho <= 12; ++ho)
-    for (const JRtype& m : ReadAllRecords<JRtype>(BERDutvonal(ho)))
+    for (const JRtype& m : DolgozoTetelei(BERDutvonal(ho), k.jogviszony.ssz))
       if (m.kod == t.kod && m.ssz == k.jogviszony.ssz && m.jvssz == k.jogviszony.jvssz) eddig += m.sz_ert;
   const double hely = std::max(t.emax - eddig, 0.0);
   if (hely >= osszeg) return osszeg;

@@ -159,6 +159,9 @@ double Atlagkereset(SzamfejtesKornyezet& k) {
 
 }  // namespace
 
+std::vector<JRtype> DolgozoTetelei(const std::string& ut, int32_t ssz) { return Rekordok<JRtype>(ut, ssz); }
+std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz) { return Rekordok<BJtype>(ut, ssz); }
+
 bool KodKezdete(const std::string& kod, const char* elotag) { return kod.rfind(elotag, 0) == 0; }
 
 std::string Kod8(const std::string& kod) { return kod.size() >= 8 ? kod.substr(0, 8) : kod + std::string(8 - kod.size(), ' '); }

@@ -58,6 +58,11 @@ double JogcimAlapSzamitas(SzamfejtesKornyezet& k, size_t i);
 // The payable amount so far: gross less the employee's deductions, plus additions to net.
 double KifizetendoSzamitas(const BJtype& r);
 
+// The records of one employee in a file of wage-item lines or of results (missing: none); the
+// other employees' records are passed over without decoding them.
+std::vector<JRtype> DolgozoTetelei(const std::string& ut, int32_t ssz);
+std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz);
+
 // A code's leading digits: whether the stored code begins with `elotag`.
 bool KodKezdete(const std::string& kod, const char* elotag);
 // A code blank-padded to 8 characters, as codes are stored and compared whole.

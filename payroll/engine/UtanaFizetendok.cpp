@@ -1,4 +1,3 @@
-#include "core/files/RecordFile.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
@@ -23,7 +22,7 @@ bool EgyeniVallalkozoJelleg(int32_t j) { return j == 7 || j == 22 || j == 23 || 
 // recorded calculations.
 double HaviKedvezmenyMarVett(const SzamfejtesKornyezet& k, const std::string& kod) {
   double s = 0;
-  for (const JRtype& t : ReadAllRecords<JRtype>(BERDutvonal(k.honap)))
+  for (const JRtype& t : DolgozoTetelei(BERDutvonal(k.honap), k.jogviszony.ssz))
     if (t.ssz == k.jogviszony.ssz && t.jvssz == k.jogviszony.jvssz && t.kod == kod) s += t.sz_ert;
   return s;
 }
