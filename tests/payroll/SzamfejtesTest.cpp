@@ -510,3 +510,21 @@ TEST_F(Szamfejtes, DriverAsksTheEvaCompanyAndKeepsTheKindOfCalculation) {
   EXPECT_TRUE(kerdes.elhangzott.empty());
   EXPECT_EQ(k.eredmeny.Szakk, 0);
 }
+
+// A START kind without a table of its own gets its standing items only, never the lines of
+// whatever table an earlier choice left behind.
+TEST_F(Szamfejtes, AKindWithoutATableTakesNoStaleTable) {
+  MunkaForras f;
+  f.bertablak[WFajl("BT012015.DTA")] = {Sor("2111", 6, 10, 1)};
+  JRmunkaFeltolt(k, f);  // the relationship's own table first
+  ASSERT_EQ(k.tetelek.size(), 1u);
+  k.jogviszony.jvfajt = 4;
+  k.jogviszony.jelleg = 5;
+  JRtype allando = Sor("1101", 0, 150000);
+  allando.ssz = allando.jvssz = allando.JVMssz = 1;
+  f.allando[{1, 1, 1}] = {allando};
+  JRmunkaFeltolt(k, f);
+  ASSERT_EQ(k.tetelek.size(), 1u);
+  EXPECT_EQ(k.tetelek[0].kod, "1101    ");
+  EXPECT_EQ(kerdes.elhangzott.size(), 1u);
+}
