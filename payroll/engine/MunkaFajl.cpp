@@ -273,6 +273,8 @@ void JRmunkaIras(const SzamfejtesKornyezet& k) {
   RecordFile f(JRtype::kSize);
   f.Assign(PFajl("JRMUNKA.DTA"));
   f.Rewrite();
+  // The work file belongs to this workstation alone: its lines go out in one block.
+  f.WriteBehind(true);
   for (JRtype t : k.tetelek) f.Write(t);
   f.Close();
 }
