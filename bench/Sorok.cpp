@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include "app/AutoFrisForm.h"
@@ -22,6 +23,10 @@
 #include "masterdata/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/HaviRendezes.h"
+#include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/Szamfejtes.h"
+#include "payroll/worktime/Munkaido.h"
 #include "platform/XlsxOlvaso.h"
 
 namespace fs = std::filesystem;
@@ -197,6 +202,71 @@ Sor DolgozoListaNyomtatasSor(const Ceg& c, bool reszletes) {
 Sor RegiszterLista(const Ceg& c) {
   Sor s = Uj("company register list", c.cegek);
   Meres(s, [] { CegListaBeolvasas(); }, [] { Cat({WFajl("SVX5_CEGEK.DTA")}); });
+  return s;
+}
+
+// Every relationship's March: the company's files read once, then each relationship's work file
+// built and calculated with its first job entry and its working time of the month.
+Sor HaviSzamfejtesMindenkinek(const Ceg& c) {
+  Sor s = Uj("monthly calculation of every relationship", c.jogviszonyok, "cat of the files it reads");
+  constexpr int kHonap = 3;
+  const std::vector<std::string> fajlok = {EvFajl("JOGVISZ.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA"),
+                                           EvFajl("BERTABLA.DTA"), EvFajl("HMID03.DTA")};
+  long long szamfejtesek = 0;
+  Meres(
+      s,
+      [&] {
+        MunkaForras forras = MunkaForrasBetoltes();
+        std::map<std::pair<int32_t, int32_t>, HMIDtype> munkaidok;
+        for (const HMIDtype& h : ReadAllRecords<HMIDtype>(EvFajl("HMID03.DTA"))) munkaidok.emplace(std::pair{h.ssz, h.jvssz}, h);
+        std::map<std::pair<int32_t, int32_t>, JVMtype> bejegyzesek;
+        for (const JVMtype& m : ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")))
+          if (m.JVMssz == 1) bejegyzesek.emplace(std::pair{m.ssz, m.jvssz}, m);
+        std::map<int32_t, DOLGOZOKtype> dolgozok;
+        for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok.emplace(d.ssz, d);
+        SzkriptesKerdes kerdes;
+        szamfejtesek = 0;
+        for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
+          ValasztottJogviszony v;
+          v.jogviszony = jv;
+          v.dolgozo = dolgozok[jv.ssz];
+          v.munka = bejegyzesek[{jv.ssz, jv.jvssz}];
+          SzamfejtesKornyezet k = UjSzamfejtes(v, kHonap);
+          k.kerdes = &kerdes;
+          if (auto it = munkaidok.find({jv.ssz, jv.jvssz}); it != munkaidok.end()) {
+            k.munkaido = it->second;
+            k.vanMunkaido = true;
+          }
+          JRmunkaFeltolt(k, forras);
+          SzamfejtesFuttatas(k);
+          kerdes.elhangzott.clear();
+          ++szamfejtesek;
+        }
+      },
+      [&] { Cat(fajlok); });
+  if (s.hiba.empty() && szamfejtesek > 0) {
+    // One calculation alone, as the calculation window makes it: the employee's items read from
+    // the company's files, the work file built, the steps run.
+    const JVtype jv = ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")).back();
+    SzkriptesKerdes kerdes;
+    const double t0 = Most();
+    ValasztottJogviszony v;
+    v.jogviszony = jv;
+    v.munka.ssz = jv.ssz;
+    v.munka.jvssz = jv.jvssz;
+    v.munka.JVMssz = 1;
+    SzamfejtesKornyezet k = UjSzamfejtes(v, kHonap);
+    k.kerdes = &kerdes;
+    MunkaidoBetoltes(k);
+    MunkaForras forras = MunkaForrasBetoltes(jv.ssz);
+    JRmunkaFeltolt(k, forras);
+    SzamfejtesFuttatas(k);
+    const double egy = Most() - t0;
+    char t[128];
+    std::snprintf(t, sizeof t, "%.3f ms per relationship in the run; one calculation alone %.2f ms",
+                  1000 * Median(s.ido) / static_cast<double>(szamfejtesek), 1000 * egy);
+    s.megjegyzes = t;
+  }
   return s;
 }
 

@@ -1,5 +1,7 @@
 #include "payroll/engine/SzamfejtesKornyezet.h"
 
+#include "core/files/AdatFajlok.h"
+#include "core/runtime/RunState.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
@@ -15,6 +17,8 @@ SzamfejtesKornyezet UjSzamfejtes(const ValasztottJogviszony& valasztott, int hon
   k.eredmeny.jvssz = k.jogviszony.jvssz;
   k.eredmeny.JVMssz = k.munka.JVMssz;
   k.eredmeny.hanyadik = 0;
+  k.config = CONFIGrek;
+  k.adoszam = PELTArek.adosz;
   return k;
 }
 

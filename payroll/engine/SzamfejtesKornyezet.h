@@ -4,8 +4,10 @@
 // month's working time and the result being built. One workstation makes one calculation at a
 // time, but nothing here depends on that.
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "core/files/Rekordok.h"
 #include "masterdata/Rekordok.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
 #include "payroll/Rekordok.h"
@@ -18,10 +20,24 @@ struct SzamfejtesKornyezet {
   HMIDtype munkaido;            // cleared while the month holds no working time for it
   bool vanMunkaido = false;     // a working-time record with days was found
   BJtype eredmeny;              // `hanyadik` 0 until the calculation is recorded
+
+  // The wage table chosen for the calculation: 0 the relationship's own ("Dolgozó bértáblája",
+  // every normal calculation), 1..6 the payment kinds of a custom one.
+  int bertablaTetel = 0;
+  // The work file's lines and their check marks (a line takes part while checked), position for
+  // position; written to "JRMUNKA.DTA" when built and when the calculation ends.
+  std::vector<JRtype> tetelek;
+  std::vector<bool> jelolt;
+  // The company's settings and tax number as the calculation began.
+  CONFIGtype config;
+  std::string adoszam;
+  // Where the steps' questions go; the caller keeps it alive for the calculation.
+  class KezeloKerdes* kerdes = nullptr;
 };
 
 // A new calculation of the chosen relationship for `honap`: the result holds its defaults and
-// the relationship's keys with `hanyadik` 0; the working time is cleared.
+// the relationship's keys with `hanyadik` 0; the working time is cleared; the company's settings
+// (`CONFIGrek`) and tax number are taken over.
 SzamfejtesKornyezet UjSzamfejtes(const ValasztottJogviszony& valasztott, int honap);
 
 // Loads the working time of the calculation: the month's first record with the result's `ssz`,

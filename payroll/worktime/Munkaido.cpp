@@ -1,6 +1,8 @@
 #include "payroll/worktime/Munkaido.h"
 
+#include <array>
 #include <chrono>
+#include <cstring>
 
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
@@ -92,15 +94,19 @@ std::optional<MunkaidoTalalat> MunkaidoKereses(int honap, int32_t ssz, int32_t j
   RecordFile f(HMIDtype::kSize);
   Nyitas(f, honap);
   OpenForBlock nyitva(f);
-  const auto egyezik = Kulcsa(ssz, jvssz, hanyadik);
   std::optional<MunkaidoTalalat> talalat;
-  HMIDtype h;
+  // The keys lead the record (`ssz`, `jvssz`, `JVMssz`, `hanyadik`); a month of a large company is
+  // searched on them without decoding the grids it passes over.
+  std::array<uint8_t, HMIDtype::kSize> b;
   for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
-    f.Read(h);
-    if (egyezik(h)) {
-      talalat = MunkaidoTalalat{i, h};
-      break;
-    }
+    f.ReadRaw(b.data());
+    int32_t kulcs[4];
+    std::memcpy(kulcs, b.data(), sizeof kulcs);
+    if (kulcs[0] != ssz || kulcs[1] != jvssz || kulcs[3] != hanyadik) continue;
+    HMIDtype h;
+    h.FromBytes(b.data());
+    talalat = MunkaidoTalalat{i, h};
+    break;
   }
   nyitva.Close();
   return talalat;

@@ -1,0 +1,81 @@
+#include <cmath>
+
+#include "core/text/QFuggvenyekUnit.h"
+#include "payroll/engine/EvesAllandok.h"
+#include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/Szamfejtes.h"
+#include "payroll/results/Eredmenyek.h"
+
+namespace {
+
+// Where a deduction's amount is summed, by its code read as a number.
+void Osszegzes(BJtype& r, const JRtype& t) {
+  const double kod = SzamErtek(Levag(t.kod));
+  if (kod == 2111) r.nyugdd += t.sz_ert;
+  else if (kod == 2112) r.MNYP += t.sz_ert;
+  else if (kod == 2121) r.szocado += t.sz_ert;
+  else if (kod == 3111 || kod == 3112) r.egbiztd += t.sz_ert;
+  else if (kod == 3113 || kod == 31131) r.MEPJD += t.sz_ert;
+  else if (kod == 5111 || kod == 5112 || kod == 5114 || kod == 5115) {
+    r.LevontEHO += t.sz_ert;
+    r.LevEHOalap += t.sz_alap;
+  } else
+    r.egyeble += t.sz_ert;
+}
+
+}  // namespace
+
+double EvesEHOMaradek(SzamfejtesKornyezet& k, size_t, double osszeg) {
+  const double sajat = k.jogviszony.EvesEHO;
+  double maradek = sajat != 0 ? sajat : evesallando::kEvesEHOKeret;
+  for (int ho = 1; ho <= k.honap; ++ho)
+    for (const BJtype& b : DolgozoEredmenyei(BERJutvonal(ho), k.jogviszony.ssz)) {
+      if (b.ssz != k.jogviszony.ssz || b.jvssz != k.jogviszony.jvssz || b.efjell != 0) continue;
+      maradek -= sajat != 0 ? b.LevontEHO : b.egbiztd - b.cskj_tegb - b.cskj_pegb + b.euszolg + b.LevontEHO;
+    }
+  if (maradek < 0) return 0;
+  return std::min(maradek, osszeg);
+}
+
+double EvesMaximumFigyeles(SzamfejtesKornyezet& k, size_t i, double osszeg) {
+  const JRtype& t = k.tetelek[i];
+  if (t.emax == 0 || KodKezdete(t.kod, "511")) return osszeg;
+  double eddig = 0;
+  for (int ho = 1; ho <= 12; ++ho)
+    for (const JRtype& m : DolgozoTetelei(BERDutvonal(ho), k.jogviszony.ssz))
+      if (m.kod == t.kod && m.ssz == k.jogviszony.ssz && m.jvssz == k.jogviszony.jvssz) eddig += m.sz_ert;
+  const double hely = std::max(t.emax - eddig, 0.0);
+  if (hely >= osszeg) return osszeg;
+  const std::string kerdes = "\"" + t.kod + "\" " + Levag(t.nev) + "\rÉves maximum (" + SzamTagol(0, '\'', t.emax) +
+                             " Ft) elérése miatt módosíthatom az összeget " + SzamTagol(0, '\'', hely) + " Ft-ra?";
+  if (k.kerdes->IgenNem(kerdes)) return hely;
+  const auto v = k.kerdes->Ertekbekeres("Értékbekérés", "Adja meg az összeget", AltalanosSzam(Kerekit(0, osszeg)));
+  return v ? SzamErtek(*v) : osszeg;
+}
+
+void BruttobolVonandok(SzamfejtesKornyezet& k) {
+  const bool kiva = k.config.adomod == 1;
+  for (size_t i = 0; i < k.tetelek.size(); ++i) {
+    JRtype& t = k.tetelek[i];
+    if (!k.jelolt[i] || t.noveli || t.mibol != 0 || t.foglalk || t.sz_ert != 0 || KodKezdete(t.kod, "6")) continue;
+    t.sz_alap = JogcimAlapSzamitas(k, i);
+    double osszeg = t.egyseg == 1 ? t.erteke / 100 * t.sz_alap : t.erteke;
+    if (KodKezdete(t.kod, "511")) {
+      if (osszeg > 0) t.egyseg = 0;
+      osszeg = EvesEHOMaradek(k, i, osszeg);
+      if (osszeg == 0 && t.egyseg == 0) {
+        t.erteke = t.sz_alap = 0;
+        k.jelolt[i] = false;
+      }
+    } else {
+      osszeg = EvesMaximumFigyeles(k, i, osszeg);
+    }
+    if (kiva && KodKezdete(t.kod, "2121")) t.sz_alap = osszeg = 0;
+    osszeg = Kerekit(0, osszeg);
+    if (t.hmax > 0 && osszeg > t.hmax) osszeg = t.hmax;
+    if (t.hmin > 0 && t.hmin > osszeg) osszeg = t.hmin;
+    t.sz_ert = osszeg;
+    Osszegzes(k.eredmeny, t);
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Figures of the 2015 rules that are built into the calculation's routines rather than carried by
+// a wage-item line or the year's statutory amounts. A new tax year changes them here and nowhere
+// else.
+namespace evesallando {
+
+// Hours of a full-time day and week, and the monthly hours an hourly wage is reckoned on.
+inline constexpr double kTeljesNapiOra = 8.0;
+inline constexpr double kTeljesHetiOra = 40.0;
+inline constexpr double kHaviOraszam = 174.0;
+
+// The correct monthly amount of the health service contribution in the wage tables; any other
+// value on the line means the table was set up wrongly.
+inline constexpr double kEuSzolgHaviOsszeg = 6930.0;
+
+// Ceilings of the social contribution tax allowance bases: the researcher allowance ("4410"), the
+// doctoral-training allowance ("4416") and every other "44" allowance.
+inline constexpr double kKutatoKedvPlafon = 500000.0;
+inline constexpr double kDoktoriKedvPlafon = 200000.0;
+inline constexpr double kSzochoKedvPlafon = 100000.0;
+
+// The vocational training contribution of an EVA company: twice the minimum wage at 1.5 %.
+inline constexpr double kEvaSzakkMinimalberSzorzo = 2.0;
+inline constexpr double kEvaSzakkKulcs = 0.015;
+
+// The percentage health contribution withheld from an employee in a year, without a ceiling of
+// the relationship's own.
+inline constexpr double kEvesEHOKeret = 450000.0;
+
+}  // namespace evesallando

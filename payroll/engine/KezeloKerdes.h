@@ -1,0 +1,66 @@
+#pragma once
+// Every question the calculation steps put to the operator, as plain requests. A step asks here
+// and applies the cancel meaning its rule gives (keep the value, zero, or the default); the
+// answers never depend on a window. Tests answer from a script; the desktop answers with its
+// message boxes and the calculation dialogs.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class KezeloKerdes {
+ public:
+  virtual ~KezeloKerdes() = default;
+  virtual void Uzenet(const std::string& szoveg) = 0;
+  virtual bool IgenNem(const std::string& kerdes) = 0;
+  // An input box with its caption, prompt and default text; nothing when cancelled.
+  virtual std::optional<std::string> Ertekbekeres(const std::string& cim, const std::string& szoveg,
+                                                  const std::string& alap) = 0;
+  // The multiplier dialog with its text and default; nothing when cancelled.
+  virtual std::optional<double> Szorzo(const std::string& szoveg, double alap) = 0;
+  // The absence-fee window of a relationship's job entry in a month: the daily fee; nothing when
+  // cancelled.
+  virtual std::optional<double> TavolletiDij(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) = 0;
+  // The average-earnings window: the daily average; nothing when cancelled.
+  virtual std::optional<double> AtlagNapi(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) = 0;
+};
+
+// Answers from queues filled beforehand; an empty queue answers as a cancel (No for a question).
+// Everything asked or told is kept in order, so a test can check the texts.
+class SzkriptesKerdes : public KezeloKerdes {
+ public:
+  std::deque<bool> igenNem;
+  std::deque<std::optional<std::string>> ertekek;
+  std::deque<std::optional<double>> szorzok;
+  std::deque<std::optional<double>> tavolletiDijak;
+  std::deque<std::optional<double>> atlagok;
+  std::vector<std::string> elhangzott;  // messages, questions and prompts, in order
+
+  void Uzenet(const std::string& szoveg) override;
+  bool IgenNem(const std::string& kerdes) override;
+  std::optional<std::string> Ertekbekeres(const std::string& cim, const std::string& szoveg,
+                                          const std::string& alap) override;
+  std::optional<double> Szorzo(const std::string& szoveg, double alap) override;
+  std::optional<double> TavolletiDij(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) override;
+  std::optional<double> AtlagNapi(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) override;
+};
+
+// The desktop's answers: messages, questions and input boxes through the program's message
+// boxes; the multiplier, absence-fee and average-earnings dialogs through the functions the
+// calculation window installs. A dialog that is not installed answers as a cancel.
+class AblakosKerdes : public KezeloKerdes {
+ public:
+  std::function<std::optional<double>(const std::string&, double)> szorzoAblak;
+  std::function<std::optional<double>(int32_t, int32_t, int32_t, int)> tavolletiDijAblak;
+  std::function<std::optional<double>(int32_t, int32_t, int32_t, int)> atlagAblak;
+
+  void Uzenet(const std::string& szoveg) override;
+  bool IgenNem(const std::string& kerdes) override;
+  std::optional<std::string> Ertekbekeres(const std::string& cim, const std::string& szoveg,
+                                          const std::string& alap) override;
+  std::optional<double> Szorzo(const std::string& szoveg, double alap) override;
+  std::optional<double> TavolletiDij(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) override;
+  std::optional<double> AtlagNapi(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) override;
+};

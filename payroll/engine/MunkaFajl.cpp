@@ -1,0 +1,361 @@
+#include "payroll/engine/MunkaFajl.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/files/OpenForBlock.h"
+#include "core/files/RecordFile.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/codes/Kodtablak.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/engine/EvesAllandok.h"
+#include "payroll/engine/KezeloKerdes.h"
+#include "payroll/worktime/Munkaido.h"
+#include "platform/Os.h"
+
+namespace {
+
+constexpr int kHetiElolegMeret = 152;
+
+// The weekly-advance record belongs to the pay-out files; the payroll reads only the fields it
+// settles against, at their places in the record.
+HetiEloleg ElolegBajtokbol(const std::vector<uint8_t>& b) {
+  auto egesz = [&](size_t o) {
+    int32_t v;
+    std::memcpy(&v, b.data() + o, 4);
+    return v;
+  };
+  auto valos = [&](size_t o) {
+    double v;
+    std::memcpy(&v, b.data() + o, 8);
+    return v;
+  };
+  HetiEloleg e;
+  e.ssz = egesz(0);
+  e.jvssz = egesz(4);
+  const size_t hossz = std::min<size_t>(b[12], 10);
+  e.datum.assign(reinterpret_cast<const char*>(b.data() + 13), hossz);
+  e.elszamolt = valos(24);
+  e.levonas = valos(32);
+  e.visszavont = valos(40);
+  e.adojarulek = valos(120);
+  return e;
+}
+
+// The records of a file, or with `csakDolgozo` only that employee's: every record the work file
+// draws on starts with the employee code, so the others are passed over without decoding.
+std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int meret, int32_t csakDolgozo) {
+  if (csakDolgozo == 0) return ReadAllRecordsRaw(ut, meret);
+  std::vector<std::vector<uint8_t>> v;
+  if (!platform::os::FileExists(ut)) return v;
+  RecordFile f(meret);
+  f.Assign(ut);
+  f.OpenRead();
+  OpenForBlock nyitva(f);
+  std::vector<uint8_t> b(static_cast<size_t>(meret));
+  for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
+    f.ReadRaw(b.data());
+    int32_t ssz;
+    std::memcpy(&ssz, b.data(), 4);
+    if (ssz == csakDolgozo) v.push_back(b);
+  }
+  nyitva.Close();
+  return v;
+}
+
+template <class R>
+std::vector<R> Rekordok(const std::string& ut, int32_t csakDolgozo) {
+  std::vector<R> v;
+  for (const auto& b : DolgozoRekordjai(ut, R::kSize, csakDolgozo)) {
+    R r;
+    r.FromBytes(b.data());
+    v.push_back(r);
+  }
+  return v;
+}
+
+std::string HonapKod(int honap) { return AdatEv + "." + (honap < 10 ? "0" : "") + std::to_string(honap); }
+
+// A membership counts in the month unless it starts after it or ended before it.
+bool TagsagErvenyes(const PenztarTagsag& t, const std::string& ho) {
+  if (!DatumUres(t.kezd) && t.kezd.substr(0, 7) > ho) return false;
+  if (!DatumUres(t.vege) && t.vege.substr(0, 7) < ho) return false;
+  return true;
+}
+
+// A fund line from the catalogue: a percentage makes it a percentage of `szamolSzazalekra`'s
+// base, an amount keeps the catalogue's method.
+void PenztarSor(SzamfejtesKornyezet& k, const std::vector<JRtype>& katalogus, const char* elotag, double szazalek,
+                double osszeg, int32_t szamolSzazalekra) {
+  if (szazalek == 0 && osszeg == 0) return;
+  for (const JRtype& c : katalogus) {
+    if (!KodKezdete(c.kod, elotag)) continue;
+    JRtype t = c;
+    t.ssz = k.jogviszony.ssz;
+    t.jvssz = k.jogviszony.jvssz;
+    t.JVMssz = k.munka.JVMssz;
+    if (szazalek != 0) {
+      t.szamol = szamolSzazalekra;
+      t.erteke = szazalek;
+      t.egyseg = 1;
+    } else {
+      t.erteke = osszeg;
+      t.egyseg = 0;
+    }
+    k.tetelek.push_back(t);
+  }
+}
+
+bool AlapberSor(const JRtype& t) {
+  return KodKezdete(t.kod, "1101") || KodKezdete(t.kod, "1201") || KodKezdete(t.kod, "1202");
+}
+
+const JRtype* ElsoAlapber(const SzamfejtesKornyezet& k) {
+  for (const JRtype& t : k.tetelek)
+    if (AlapberSor(t)) return &t;
+  return nullptr;
+}
+
+double OraberAlap(const SzamfejtesKornyezet& k) {
+  const int32_t bermod = k.munka.bermod;
+  if (bermod == 1 || bermod == 4) {
+    const JRtype* a = ElsoAlapber(k);
+    return a && a->sz_alap != 0 ? Kerekit(2, a->sz_alap) : 0;
+  }
+  double s = 0;
+  for (const JRtype& t : k.tetelek)
+    if (AlapberSor(t)) s += t.erteke;
+  const double napi = k.munka.napiora;
+  const double arany = napi != 0 && napi != evesallando::kTeljesNapiOra ? evesallando::kTeljesNapiOra / napi : 1.0;
+  return Kerekit(2, arany * s / evesallando::kHaviOraszam);
+}
+
+double MunkaoraAlap(const SzamfejtesKornyezet& k) {
+  const int32_t bermod = k.munka.bermod;
+  if (bermod == 1 || bermod == 4) return OraberAlap(k);
+  const JRtype* a = ElsoAlapber(k);
+  if (!a) return 0;
+  if (bermod == 3) {
+    if (a->sz_alap == 0) return 0;
+    if (k.munka.mkeret != 0 && k.munka.mkido != 0)
+      return Kerekit(2, a->sz_alap / (static_cast<double>(k.munka.mkeret) / k.munka.mkido));
+    if (k.munka.mkeret != 0) return Kerekit(2, a->sz_alap / k.munka.mkeret);
+    return 0;
+  }
+  const double oszto = k.munkaido.munkanap * k.munka.napiora;
+  return a->erteke != 0 && oszto != 0 ? Kerekit(2, a->erteke / oszto) : 0;
+}
+
+double Atlagkereset(SzamfejtesKornyezet& k) {
+  BJtype& r = k.eredmeny;
+  if (r.atlagker == 0) {
+    const auto napi = k.kerdes->AtlagNapi(k.jogviszony.ssz, k.jogviszony.jvssz, k.munka.JVMssz, k.honap);
+    r.atlagker = Kerekit(2, k.munkaido.napszamlalo[szamlalo::NaptariNap] * napi.value_or(0));
+  }
+  return r.atlagker;
+}
+
+}  // namespace
+
+std::vector<JRtype> DolgozoTetelei(const std::string& ut, int32_t ssz) { return Rekordok<JRtype>(ut, ssz); }
+std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz) { return Rekordok<BJtype>(ut, ssz); }
+
+bool KodKezdete(const std::string& kod, const char* elotag) { return kod.rfind(elotag, 0) == 0; }
+
+std::string Kod8(const std::string& kod) { return kod.size() >= 8 ? kod.substr(0, 8) : kod + std::string(8 - kod.size(), ' '); }
+
+MunkaForras MunkaForrasBetoltes(int32_t csakDolgozo) {
+  MunkaForras f;
+  for (const JRtype& t : Rekordok<JRtype>(EvFajl("BERTABLA.DTA"), csakDolgozo))
+    f.allando[{t.ssz, t.jvssz, t.JVMssz}].push_back(t);
+  for (const JRtype& t : Rekordok<JRtype>(EvFajl("BERTILTO.DTA"), csakDolgozo))
+    f.tiltott[{t.ssz, t.jvssz, t.JVMssz}].push_back(Kod8(t.kod));
+  f.katalogus = ReadAllRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA"));
+  for (const NYPtype& t : Rekordok<NYPtype>(EvFajl("DOLGNYP.DTA"), csakDolgozo)) f.nyugdijPenztar[t.ssz].push_back(t);
+  for (const EGPtype& t : Rekordok<EGPtype>(EvFajl("DOLGEGP.DTA"), csakDolgozo)) f.egeszsegPenztar[t.ssz].push_back(t);
+  for (const auto& b : DolgozoRekordjai(EvFajl("HETIBER.DTA"), kHetiElolegMeret, csakDolgozo))
+    f.elolegek.push_back(ElolegBajtokbol(b));
+  return f;
+}
+
+std::string JRfileNevBeall(SzamfejtesKornyezet& k) {
+  static const char* const kKifizetesek[] = {"16", "14", "15", "17", "18", "33"};
+  auto ut = [](const std::string& nn) { return WFajl("BT" + nn + AdatEv + ".DTA"); };
+  if (k.bertablaTetel >= 1 && k.bertablaTetel <= 6) return ut(kKifizetesek[k.bertablaTetel - 1]);
+  const int32_t j = k.jogviszony.jelleg;
+  switch (k.jogviszony.jvfajt) {
+    case 0:
+    case 6:
+    case 7:
+    case 8:
+      BertablaValasztas(j);
+      return JOGCfile.Path();
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+      if (j == 0 || j == 2 || j == 28) return ut("11");
+      if (j == 1) return ut("28");
+      k.kerdes->Uzenet("Nem tudom betölteni a bértáblát(" + std::to_string(j) + ")!\r" +
+                       KodtablaTetel(JellegTabla(), j) + "\r Hívja a forgalmazót!");
+      return {};
+    case 9:
+      if (j == 0 || j == 2) return ut("12");
+      return ut(j == 4 ? "34" : "00");
+    default:
+      return {};
+  }
+}
+
+void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
+  k.tetelek.clear();
+  const MunkaForras::Kulcs kulcs{k.jogviszony.ssz, k.jogviszony.jvssz, k.munka.JVMssz};
+  if (k.bertablaTetel == 0)
+    if (auto it = forras.allando.find(kulcs); it != forras.allando.end()) k.tetelek = it->second;
+
+  const std::string tabla = JRfileNevBeall(k);
+  if (!tabla.empty()) {
+    auto it = forras.bertablak.find(tabla);
+    if (it == forras.bertablak.end()) it = forras.bertablak.emplace(tabla, ReadAllRecords<JRtype>(tabla)).first;
+    const auto tilt = forras.tiltott.find(kulcs);
+    for (const JRtype& t : it->second) {
+      const std::string kod = Kod8(t.kod);
+      if (tilt != forras.tiltott.end() &&
+          std::find(tilt->second.begin(), tilt->second.end(), kod) != tilt->second.end())
+        continue;
+      bool van = false;
+      for (const JRtype& m : k.tetelek) van = van || m.kod == t.kod;
+      if (!van) k.tetelek.push_back(t);
+    }
+  }
+
+  const std::string ho = HonapKod(k.honap);
+  if (auto it = forras.nyugdijPenztar.find(k.jogviszony.ssz); it != forras.nyugdijPenztar.end())
+    for (const NYPtype& t : it->second) {
+      if (t.jelleg != 1 || !TagsagErvenyes(t, ho)) continue;
+      PenztarSor(k, forras.katalogus, "2202", t.djarsz, t.djarft, 6);
+      PenztarSor(k, forras.katalogus, "2203", t.mjarsz, t.mjarft, 6);
+    }
+  if (auto it = forras.egeszsegPenztar.find(k.jogviszony.ssz); it != forras.egeszsegPenztar.end())
+    for (const EGPtype& t : it->second) {
+      if (!TagsagErvenyes(t, ho)) continue;
+      PenztarSor(k, forras.katalogus, "3201", t.mjarsz, t.mjarft, 7);
+      PenztarSor(k, forras.katalogus, "3202", t.djarsz, t.djarft, 7);
+    }
+
+  double vissza = 0;
+  const std::string hoKet = (k.honap < 10 ? "0" : "") + std::to_string(k.honap);
+  for (const HetiEloleg& e : forras.elolegek)
+    if (e.ssz == k.jogviszony.ssz && e.jvssz == k.jogviszony.jvssz && e.datum.size() >= 7 &&
+        e.datum.substr(5, 2) == hoKet)
+      vissza += e.elszamolt - e.adojarulek - e.levonas - e.visszavont;
+  if (vissza != 0) {
+    JRtype t;
+    t.kod = "900129  ";
+    t.nev = "Heti bérelőleg visszavonás";
+    t.nev.resize(50, ' ');
+    t.idkezd = t.idvege = "    .  .  ";
+    t.devtip = "HUF";
+    t.mibol = 1;
+    t.szamol = 8;
+    t.foglalk = false;
+    t.erteke = t.sz_alap = Kerekit(2, vissza);
+    k.tetelek.push_back(t);
+  }
+  k.jelolt.assign(k.tetelek.size(), true);
+  JRmunkaIras(k);
+}
+
+void JRmunkaIras(const SzamfejtesKornyezet& k) {
+  RecordFile f(JRtype::kSize);
+  f.Assign(PFajl("JRMUNKA.DTA"));
+  f.Rewrite();
+  // The work file belongs to this workstation alone: its lines go out in one block.
+  f.WriteBehind(true);
+  for (JRtype t : k.tetelek) f.Write(t);
+  f.Close();
+}
+
+double KifizetendoSzamitas(const BJtype& r) {
+  return r.brutto - (r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + r.szjam + r.szjak - r.szjakem - r.szjakek +
+                     r.MEPJD + r.egyeble) +
+         r.nettohoz;
+}
+
+double JogcimAlapSzamitas(SzamfejtesKornyezet& k, size_t i) {
+  JRtype& t = k.tetelek[i];
+  BJtype& r = k.eredmeny;
+  const double betegszabadsag = t.betsbol ? 0 : r.betegsz;
+  const double napok = k.munkaido.napszamlalo[szamlalo::NaptariNap];
+  double alap = 0;
+  switch (t.szamol) {
+    case 0: alap = r.brutto - betegszabadsag; break;
+    case 1:
+      alap = r.brutto - (r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + r.szjam + r.szjak - r.szjakem - r.szjakek +
+                         r.MEPJD) -
+             betegszabadsag;
+      break;
+    case 2: alap = r.szjam + r.szjak - r.szjakem - r.szjakek; break;
+    case 3:
+      for (const JRtype& m : k.tetelek) {
+        if (JobbLevag(m.kod) != JobbLevag(t.ajogc)) continue;
+        if (m.sz_ert != 0) alap = Kerekit(2, m.sz_ert * t.ajszaz / 100) - (m.ktsgtip == 3 ? m.ktsg_ft : 0);
+        break;
+      }
+      break;
+    case 4: alap = r.TBalap; break;
+    case 5:
+    case 18: alap = r.adoalap; break;
+    case 6: alap = r.anyugdd; break;
+    case 7: alap = r.aegbiztd; break;
+    case 8:
+      if (t.erteke == 0) {
+        const auto v = k.kerdes->Ertekbekeres(("Érték bekérés " + t.kod + " jogcím").substr(0, 29),
+                                              Levag(t.nev + " számítás alapja"), "");
+        if (v) t.erteke = SzamErtek(*v);
+      }
+      alap = t.erteke;
+      break;
+    case 9: alap = r.ledolgoz; break;
+    case 10: {
+      double orak = 0;
+      for (double o : k.munkaido.ora) orak += o;
+      alap = orak != 0 ? r.ledolgoz / orak : 0;
+      break;
+    }
+    case 11: alap = KifizetendoSzamitas(r); break;
+    case 12: alap = OraberAlap(k); break;
+    case 13: alap = MunkaoraAlap(k); break;
+    case 14:
+      if (r.tavoldij == 0) {
+        const double javaslat = k.munkaido.munkanap != 0 ? r.brutto / k.munkaido.munkanap : 0;
+        const auto v = k.kerdes->Ertekbekeres("Érték bekérés", "Napi távolléti díj", AltalanosSzam(Kerekit(2, javaslat)));
+        r.tavoldij = v ? SzamErtek(*v) : javaslat;
+      }
+      alap = r.tavoldij;
+      break;
+    case 15: alap = Atlagkereset(k); break;
+    case 16: {
+      const double a = Atlagkereset(k);
+      alap = napok != 0 ? Kerekit(2, a / napok) : 0;
+      break;
+    }
+    case 17: {
+      const double a = Atlagkereset(k);
+      const double oszto = napok * k.munka.napiora;
+      alap = oszto != 0 ? Kerekit(2, a / oszto) : 0;
+      break;
+    }
+    default: break;
+  }
+  if (t.tappbol) {
+    bool vanTappenzSor = false;
+    for (const JRtype& m : k.tetelek) vanTappenzSor = vanTappenzSor || KodKezdete(m.kod, "160");
+    if (!vanTappenzSor) alap += r.tappenz;
+  }
+  if (KodKezdete(t.kod, "20")) alap = r.EKHOalap;
+  return Kerekit(2, alap);
+}

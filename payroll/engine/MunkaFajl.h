@@ -1,0 +1,69 @@
+#pragma once
+// The calculation's wage-item lines: which wage table a calculation draws on, the work file built
+// from the relationship's standing items, the table, the blocked items, the fund memberships and
+// the weekly advances of the month, and the base of a line by its method `szamol`.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "masterdata/Rekordok.h"
+#include "payroll/engine/SzamfejtesKornyezet.h"
+
+// A weekly advance as the work file needs it ("HETIBER.DTA" of the year folder).
+struct HetiEloleg {
+  int32_t ssz = 0;
+  int32_t jvssz = 0;
+  std::string datum;        // yyyy.mm.dd
+  double elszamolt = 0;     // settled amount
+  double levonas = 0;       // deducted from the pay-out
+  double visszavont = 0;    // already taken back by the monthly payroll
+  double adojarulek = 0;    // tax and contributions charged on it
+};
+
+// What the work files of the company's calculations are built from. Read once, it serves any
+// number of calculations of the month (a whole company's run reads the files a single time).
+struct MunkaForras {
+  using Kulcs = std::tuple<int32_t, int32_t, int32_t>;  // ssz, jvssz, JVMssz
+  std::map<Kulcs, std::vector<JRtype>> allando;          // "BERTABLA.DTA"
+  std::map<Kulcs, std::vector<std::string>> tiltott;     // "BERTILTO.DTA": codes padded to 8
+  std::vector<JRtype> katalogus;                         // the company's "JOGC<year>.DTA"
+  std::map<int32_t, std::vector<NYPtype>> nyugdijPenztar;
+  std::map<int32_t, std::vector<EGPtype>> egeszsegPenztar;
+  std::vector<HetiEloleg> elolegek;
+  std::map<std::string, std::vector<JRtype>> bertablak;  // by path, read when first needed
+};
+// Reads the standing and blocked items, the catalogue, the memberships and the advances of the
+// company year (files missing are taken as empty); with `csakDolgozo` only those of that employee,
+// as a single calculation needs them.
+MunkaForras MunkaForrasBetoltes(int32_t csakDolgozo = 0);
+
+// The path of the wage table of the calculation (`k.bertablaTetel`, the relationship's special
+// employment kind `jvfajt` and kind `jelleg`); empty, after the message, when the kind has none.
+std::string JRfileNevBeall(SzamfejtesKornyezet& k);
+
+// Builds the work file of a new calculation from `forras` into `k.tetelek`, every line checked,
+// and writes it to "JRMUNKA.DTA" of the program folder.
+void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras);
+
+// Writes `k.tetelek` over "JRMUNKA.DTA" of the program folder.
+void JRmunkaIras(const SzamfejtesKornyezet& k);
+
+// The base of line `i` of the work file by its method, rounded to 2 decimals (half away from
+// zero). May ask for a constant value (method 8), the daily absence fee (14) and the average
+// earnings (15..17), and stores what it learns into the line or the result.
+double JogcimAlapSzamitas(SzamfejtesKornyezet& k, size_t i);
+
+// The payable amount so far: gross less the employee's deductions, plus additions to net.
+double KifizetendoSzamitas(const BJtype& r);
+
+// The records of one employee in a file of wage-item lines or of results (missing: none); the
+// other employees' records are passed over without decoding them.
+std::vector<JRtype> DolgozoTetelei(const std::string& ut, int32_t ssz);
+std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz);
+
+// A code's leading digits: whether the stored code begins with `elotag`.
+bool KodKezdete(const std::string& kod, const char* elotag);
+// A code blank-padded to 8 characters, as codes are stored and compared whole.
+std::string Kod8(const std::string& kod);

@@ -1,0 +1,82 @@
+#include "payroll/engine/Szamfejtes.h"
+
+#include "core/runtime/RunState.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/AdatFajlok.h"
+#include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/MunkaFajl.h"
+
+namespace {
+
+bool SajatBertabla(const SzamfejtesKornyezet& k) { return k.bertablaTetel == 0; }
+
+void Figyelmeztetesek(SzamfejtesKornyezet& k) {
+  const JVtype& jv = k.jogviszony;
+  if (jv.tavdij < 50 || jv.tavdij > 150)
+    k.kerdes->Uzenet("Valószínűleg hibás a távolléti díj százaléka! Kérem, ellenőrizze a jogviszony lapon!");
+  if (jv.jvfajt != 0 && !DatumUres(jv.spvege) && jv.spvege < AdatEv + ".01.01")
+    k.kerdes->Uzenet("HIBÁS BEÁLLÍTÁS! A dolgozóhoz speciális foglalkoztatást jelölt be, de az már az előző évben "
+                     "véget ért! Kérem, állítsa be megfelelően!");
+}
+
+void EredmenyAlaphelyzet(SzamfejtesKornyezet& k) {
+  const int32_t modszer = k.eredmeny.modszer;
+  BJalapertek(k.eredmeny);
+  k.eredmeny.modszer = modszer;
+  k.eredmeny.ssz = k.jogviszony.ssz;
+  k.eredmeny.jvssz = k.jogviszony.jvssz;
+  k.eredmeny.JVMssz = k.munka.JVMssz;
+}
+
+// START card allowances need the whole special period; without it they are skipped with a word.
+void SpecialisIdoszak(SzamfejtesKornyezet& k) {
+  const JVtype& jv = k.jogviszony;
+  if (!SajatBertabla(k) || jv.jvfajt < 1 || jv.jvfajt > 6) return;
+  if (DatumUres(jv.spkezd) || DatumUres(jv.spvege))
+    k.kerdes->Uzenet("A speciális jogviszony kezdete vagy vége nincs beállítva!\rKezdet: " + jv.spkezd +
+                     " Vége: " + jv.spvege + "\rÍgy nem tudok start kedvezményt számolni!");
+}
+
+void Munkaltatoi(SzamfejtesKornyezet& k) {
+  const bool evaCeg = k.adoszam.size() >= 10 && k.adoszam[9] == '3';
+  const bool evas = k.config.vanszak && evaCeg && !k.jogviszony.SzakkTilt &&
+                    k.kerdes->IgenNem("EVÁ-s szakképzésivel számolhatok?");
+  UtanaFizetendok(k, evas);
+}
+
+// Wage compensation cannot be claimed for partnership members and sole traders.
+void BerkompenzacioTiltas(SzamfejtesKornyezet& k) {
+  const int32_t j = k.jogviszony.jelleg;
+  const bool vallalkozo = j == 1 || j == 3 || j == 6 || j == 7 || j == 22 || j == 23 || j == 24 || j == 52 || j == 53;
+  if (!k.eredmeny.jogosult || !vallalkozo) return;
+  k.eredmeny.jogosult = false;
+  k.kerdes->Uzenet("Vállalkozónál nem érvényesíthet bérkompenzációt!");
+}
+
+// The amount steps in the order the calculation runs them. A step that is not part of the
+// program yet has no entry; it takes its place in this list when it comes.
+struct Lepes {
+  const char* nev;
+  void (*fut)(SzamfejtesKornyezet&);
+};
+constexpr Lepes kLepesek[] = {
+    {"figyelmeztetések", Figyelmeztetesek},
+    {"eredmény alaphelyzetben", EredmenyAlaphelyzet},
+    // gross income, employer's percentage health contribution, START and REHAB bases, sick pay,
+    // tax base, fringe benefits, personal income tax, tax allowances
+    {"speciális időszak", SpecialisIdoszak},
+    // START card allowances, contribution support
+    {"bruttóból vonandók", BruttobolVonandok},
+    // family contribution allowance, additions to net, garnishments, deductions from net
+    {"munkáltatói terhek", Munkaltatoi},
+    {"bérkompenzáció", BerkompenzacioTiltas},
+    {"szochóból vonandók", SzochobolVonandokOsszegyujtese},
+};
+
+}  // namespace
+
+void SzamfejtesFuttatas(SzamfejtesKornyezet& k) {
+  if (k.jelolt.size() != k.tetelek.size()) k.jelolt.assign(k.tetelek.size(), true);
+  for (const Lepes& l : kLepesek) l.fut(k);
+  JRmunkaIras(k);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The calculation of one relationship's month over its context: the driver and the amount steps
+// it runs in their fixed order. No step shows a window; every question goes to `k.kerdes`.
+#include "payroll/engine/SzamfejtesKornyezet.h"
+
+// Runs the calculation on a built work file (`JRmunkaFeltolt`): warns about implausible
+// relationship settings, resets the result keeping its kind, runs the amount steps in order and
+// writes the valued lines back to the work file.
+void SzamfejtesFuttatas(SzamfejtesKornyezet& k);
+
+// Employer charges: values the employer-paid lines (social contribution tax and its allowances,
+// health service contribution, employer's percentage health contribution) and computes the
+// vocational training contribution. `evasSzakk`: the EVA company chose the flat contribution.
+void UtanaFizetendok(SzamfejtesKornyezet& k, bool evasSzakk);
+// Totals the other social contribution tax allowances (lines taken from the tax itself).
+void SzochobolVonandokOsszegyujtese(SzamfejtesKornyezet& k);
+
+// Employee contributions and the other deductions from gross.
+void BruttobolVonandok(SzamfejtesKornyezet& k);
+// The withheld percentage health contribution line `i` may still take this year (at most `osszeg`).
+double EvesEHOMaradek(SzamfejtesKornyezet& k, size_t i, double osszeg);
+// `osszeg` of line `i` held to its annual maximum over the year's recorded lines (may ask).
+double EvesMaximumFigyeles(SzamfejtesKornyezet& k, size_t i, double osszeg);

@@ -1,0 +1,158 @@
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/EvesParameterek.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/engine/EvesAllandok.h"
+#include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/Szamfejtes.h"
+#include "payroll/results/Eredmenyek.h"
+#include "payroll/worktime/Munkaido.h"
+
+namespace {
+
+bool SzakkAllapotKod(const std::string& kod) {
+  for (const char* e : {"4405", "4407", "4408", "4410", "4414"})
+    if (KodKezdete(kod, e)) return true;
+  return false;
+}
+
+bool EgyeniVallalkozoJelleg(int32_t j) { return j == 7 || j == 22 || j == 23 || j == 24 || j == 52 || j == 53; }
+
+// The amounts of the same allowance already taken for the relationship in the month's
+// recorded calculations.
+double HaviKedvezmenyMarVett(const SzamfejtesKornyezet& k, const std::string& kod) {
+  double s = 0;
+  for (const JRtype& t : DolgozoTetelei(BERDutvonal(k.honap), k.jogviszony.ssz))
+    if (t.ssz == k.jogviszony.ssz && t.jvssz == k.jogviszony.jvssz && t.kod == kod) s += t.sz_ert;
+  return s;
+}
+
+}  // namespace
+
+void UtanaFizetendok(SzamfejtesKornyezet& k, bool evasSzakk) {
+  namespace ea = evesallando;
+  BJtype& r = k.eredmeny;
+  const bool kiva = k.config.adomod == 1;
+
+  double kizart = 0;
+  for (const JRtype& t : k.tetelek)
+    if (t.noveli && JogcimKodListaban(t) && t.TBalap != 0) kizart += t.sz_ert;
+  if (r.betegsz > 0 && k.config.bsz44 == 2) kizart = std::min(kizart + r.betegsz, r.TBalap);
+
+  bool kedvezmeny = false, kedv5 = false, kedv10 = false;
+  for (size_t i = 0; i < k.tetelek.size(); ++i) {
+    JRtype& t = k.tetelek[i];
+    if (SzakkAllapotKod(t.kod)) {
+      k.kerdes->Uzenet("A szocho kedvezményre való tekintettel csökkentem a szakképzési hozzájárulást is.");
+      kedvezmeny = true;
+      kedv5 = kedv5 || KodKezdete(t.kod, "4405");
+    }
+    if (!k.jelolt[i] || t.noveli || t.sz_ert != 0 || !t.foglalk || KodKezdete(t.kod, "4301") ||
+        KodKezdete(t.kod, "4302"))
+      continue;
+    const bool kedvSor = KodKezdete(t.kod, "44");
+    t.sz_alap = JogcimAlapSzamitas(k, i);
+    if (kedvSor) t.sz_alap -= kizart;
+    t.sz_ert = t.szamol == 8 ? t.szorzo * t.erteke : t.erteke * t.sz_alap;
+
+    if (KodKezdete(t.kod, "3121")) {
+      if (t.erteke != ea::kEuSzolgHaviOsszeg)
+        k.kerdes->Uzenet("EÜ szolgáltatási járulék alap értéke hibás! Rosszul van beállítva a bértábla! Kérjen "
+                         "segítséget a program forgalmazójától!");
+      const auto& n = k.munkaido.napszamlalo;
+      if (k.jogviszony.jelleg != 18 && n[szamlalo::KiesoNap] != 0) {
+        t.sz_alap = EuSzolgJarulekNap;
+        t.szorzo = n[szamlalo::NaptariNap] - n[szamlalo::KiesoNap];
+        t.sz_ert = t.sz_alap * t.szorzo;
+      } else if (k.jogviszony.jelleg == 18) {
+        t.sz_alap = EuSzolgJarulekNap;
+        t.szorzo = n[szamlalo::LedolgNap];
+        t.sz_ert = t.sz_alap * t.szorzo;
+      }
+    }
+
+    if (kedvSor) {
+      if (k.munka.napiora == 0) {
+        k.kerdes->Uzenet("Nincs megadva napi óraszám. Rossz lesz a szocadó kedvezmény kiszámítása!");
+        t.sz_ert = t.sz_alap = 0;
+      }
+      if (r.jogosult || k.jogviszony.jvfajt != 0) {
+        r.jogosult = false;
+        k.kerdes->Uzenet("A szociális hozzájárulási adó kedvezmények együttesen nem vehetők igénybe! Javítsa a "
+                         "beállítást a dolgozó jogviszony lapján!");
+      }
+      double plafon = ea::kSzochoKedvPlafon;
+      if (KodKezdete(t.kod, "4410")) plafon = ea::kKutatoKedvPlafon;
+      if (KodKezdete(t.kod, "4416")) plafon = ea::kDoktoriKedvPlafon;
+      if (KodKezdete(t.kod, "4410") || KodKezdete(t.kod, "4416")) kedv10 = true;
+      if (k.munka.hetiora < ea::kTeljesHetiOra && !KodKezdete(t.kod, "4411") && !KodKezdete(t.kod, "4412") &&
+          !KodKezdete(t.kod, "4413")) {
+        plafon = std::min(plafon, r.TBalap);
+        const double felso = Kerekit(0, plafon * t.erteke / 100);
+        if (felso < t.hmax) t.hmax = felso;
+        if (!KodKezdete(t.kod, "4405") && !KodKezdete(t.kod, "4406"))
+          t.hmax = Kerekit(0, k.munka.napiora / ea::kTeljesNapiOra * t.hmax);
+      }
+    }
+
+    if (t.egyseg == 1) t.sz_ert /= 100;
+    if (kiva && KodKezdete(t.kod, "2121")) t.sz_alap = t.sz_ert = 0;
+    t.sz_ert = Kerekit(0, t.sz_ert);
+    if (t.hmax > 0 && t.hmax < t.sz_ert) t.sz_ert = t.hmax;
+    if (t.hmin > 0 && t.hmin > t.sz_ert) t.sz_ert = t.hmin;
+
+    if (kedvSor && HaviKedvezmenyMarVett(k, t.kod) != 0) {
+      const auto v = k.kerdes->Ertekbekeres(Levag(t.kod) + " kedvezményt már vettek igénybe ebben a hónapban",
+                                            "Most érvényesítendő", AltalanosSzam(t.sz_ert));
+      if (v) t.sz_ert = SzamErtek(*v);
+    }
+
+    if (KodKezdete(t.kod, "2121")) r.szocado += t.sz_ert;
+    if (KodKezdete(t.kod, "3121")) r.euszolg += t.sz_ert;
+    if (KodKezdete(t.kod, "5119")) r.UtanaEHO += t.sz_ert;
+  }
+
+  const int32_t j = k.jogviszony.jelleg;
+  const bool evaCeg = k.adoszam.size() >= 10 && k.adoszam[9] == '3';
+  const bool szakkKell = !kiva && k.config.vanszak && !k.jogviszony.SzakkTilt && !EgyeniVallalkozoJelleg(j) &&
+                         !(j == 1 && k.config.tagNemFizetSz) && j != 6 &&
+                         !(j == 19 && k.config.tanulonal_szak != 100) && !(j == 1 && evaCeg);
+  if (szakkKell) {
+    if (evasSzakk) {
+      r.SzakkAlapja = ea::kEvaSzakkMinimalberSzorzo * MinimalBer;
+      r.Szakk = Kerekit(3, ea::kEvaSzakkMinimalberSzorzo * MinimalBer * ea::kEvaSzakkKulcs);
+    } else if (kedvezmeny) {
+      const double napiArany = k.munka.napiora / ea::kTeljesNapiOra;
+      const double levon = kedv10  ? ea::kKutatoKedvPlafon * napiArany
+                           : kedv5 ? ea::kSzochoKedvPlafon
+                                   : ea::kSzochoKedvPlafon * napiArany;
+      double b = std::max(r.TBalap - levon, 0.0);
+      if (b < r.TBalap && kizart != 0) b += kizart;
+      b = std::min(b, r.TBalap);
+      r.SzakkAlapja = b;
+      r.Szakk = Kerekit(3, SzakkepzesiSzazalek * b / 100);
+    } else {
+      r.SzakkAlapja = r.TBalap;
+      r.Szakk = Kerekit(3, SzakkepzesiSzazalek * r.TBalap / 100);
+    }
+  }
+  if (kiva) r.szocado = r.EgyebSzochoKedv = r.SzakkAlapja = r.Szakk = 0;
+}
+
+void SzochobolVonandokOsszegyujtese(SzamfejtesKornyezet& k) {
+  BJtype& r = k.eredmeny;
+  r.EgyebSzochoKedv = 0;
+  int db = 0;
+  for (const JRtype& t : k.tetelek)
+    if (t.mibol == 8) {
+      r.EgyebSzochoKedv += t.sz_ert;
+      ++db;
+    }
+  if (db > 1)
+    k.kerdes->Uzenet("A szociális hozzájárulási adó kedvezmények együttesen nem vehetők igénybe! Javítsa a beállítást!");
+  if (std::abs(r.EgyebSzochoKedv) > std::abs(r.szocado)) {
+    k.kerdes->Uzenet("Súlyos hiba! Több adókedvezmény van elszámolva, mint a szocadó összege! Keresse meg a hiba "
+                     "forrását!");
+    r.EgyebSzochoKedv = r.szocado;
+  }
+}

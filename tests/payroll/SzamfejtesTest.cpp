@@ -1,0 +1,530 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/files/AdatFajlok.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "kit/RecordFiles.h"
+#include "kit/TestEnv.h"
+#include "masterdata/EvesParameterek.h"
+#include "masterdata/reference/ReferenciaAdatok.h"
+#include "payroll/AdatFajlok.h"
+#include "payroll/domain/BerEredmeny.h"
+#include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/Szamfejtes.h"
+#include "payroll/results/Eredmenyek.h"
+#include "payroll/worktime/Munkaido.h"
+
+namespace {
+
+JRtype Sor(const std::string& kod, int32_t szamol = 0, double erteke = 0, int32_t egyseg = 0) {
+  JRtype t;
+  t.kod = Kod8(kod);
+  t.nev = "Tétel " + kod;
+  t.szamol = szamol;
+  t.erteke = erteke;
+  t.egyseg = egyseg;
+  t.szorzo = 1;
+  return t;
+}
+
+// An employer-paid line and an employee deduction from gross.
+JRtype Munkaltatoi(const std::string& kod, int32_t szamol, double erteke, int32_t egyseg, double hmax = 0) {
+  JRtype t = Sor(kod, szamol, erteke, egyseg);
+  t.foglalk = true;
+  t.hmax = hmax;
+  return t;
+}
+JRtype Levonas(const std::string& kod, int32_t szamol, double erteke, int32_t egyseg) { return Sor(kod, szamol, erteke, egyseg); }
+
+// The small company every calculation here runs in: one employee, one full-time relationship
+// (kind 0) with its job entry, and the month of March 2015 from the standard calendar.
+class Szamfejtes : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    AdatEv = "2015";
+    EvesParameterek2015();
+    CONFIGrek = CONFIGtype{};
+    PELTArek.adosz = "12345678-2-13";
+    ValasztottJogviszony v;
+    v.dolgozo.ssz = 1;
+    v.jogviszony.ssz = 1;
+    v.jogviszony.jvssz = 1;
+    v.jogviszony.tavdij = 100;
+    v.munka.ssz = 1;
+    v.munka.jvssz = 1;
+    v.munka.JVMssz = 1;
+    v.munka.napiora = 8;
+    v.munka.hetiora = 40;
+    k = UjSzamfejtes(v, 3);
+    k.kerdes = &kerdes;
+    k.munkaido = Marcius();
+  }
+
+  static HMIDtype Marcius(int kieso = 0) {
+    HMIDtype h;
+    h.ssz = 1;
+    h.jvssz = 1;
+    h.munkanap = 22;
+    NapokRacsba(h, 2015, 3, naptipus::Ledolgozott);
+    for (int nap = 1; nap <= kieso; ++nap) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = naptipus::FizNelkSzabadsag;
+    NapTipusSzamlalas(h);
+    return h;
+  }
+
+  void Tetelek(std::vector<JRtype> t) {
+    k.tetelek = std::move(t);
+    k.jelolt.assign(k.tetelek.size(), true);
+  }
+
+  SzamfejtesKornyezet k;
+  SzkriptesKerdes kerdes;
+};
+
+}  // namespace
+
+// --- The work file ---
+
+TEST_F(Szamfejtes, BlockedItemsStandingItemsAndTableLines) {
+  MunkaForras f;
+  const std::string tabla = WFajl("BT012015.DTA");
+  f.bertablak[tabla] = {Sor("1101", 0, 1), Sor("11011", 0, 2), Sor("2111", 6, 10, 1)};
+  f.tiltott[{1, 1, 1}] = {Kod8("1101")};
+  JRtype allando = Sor("2111", 6, 9.5, 1);
+  allando.ssz = allando.jvssz = allando.JVMssz = 1;
+  f.allando[{1, 1, 1}] = {allando};
+  JRmunkaFeltolt(k, f);
+  ASSERT_EQ(k.tetelek.size(), 2u);
+  EXPECT_EQ(k.tetelek[0].kod, "2111    ");  // the standing item, not the table's line of its code
+  EXPECT_EQ(k.tetelek[0].erteke, 9.5);
+  EXPECT_EQ(k.tetelek[1].kod, "11011   ");  // "1101" blocks only itself
+  EXPECT_EQ(k.jelolt, std::vector<bool>(2, true));
+  EXPECT_EQ(kit::ReadRecords<JRtype>(PFajl("JRMUNKA.DTA")).size(), 2u);
+}
+
+TEST_F(Szamfejtes, FundMembershipsGiveFundLines) {
+  struct Case {
+    const char* nev;
+    int32_t jelleg;
+    const char* kezd;
+    const char* vege;
+    double djarsz, djarft;
+    bool van;
+    int32_t szamol, egyseg;
+    double erteke;
+  } cases[] = {
+      {"voluntary 3 %", 1, "    .  .  ", "    .  .  ", 3, 0, true, 6, 1, 3},
+      {"voluntary 3,000 Ft", 1, "    .  .  ", "    .  .  ", 0, 3000, true, 8, 0, 3000},
+      {"compulsory", 0, "    .  .  ", "    .  .  ", 3, 0, false, 0, 0, 0},
+      {"ended the month before", 1, "2014.01.01", "2015.02.28", 3, 0, false, 0, 0, 0},
+      {"starts in the month", 1, "2015.03.15", "    .  .  ", 3, 0, true, 6, 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nev);
+    MunkaForras f;
+    JRtype kat = Sor("2202", 8);
+    kat.mibol = 1;
+    f.katalogus = {Sor("1101"), kat};
+    NYPtype t;
+    t.ssz = 1;
+    t.jelleg = c.jelleg;
+    t.kezd = c.kezd;
+    t.vege = c.vege;
+    t.djarsz = c.djarsz;
+    t.djarft = c.djarft;
+    f.nyugdijPenztar[1] = {t};
+    f.bertablak[WFajl("BT012015.DTA")] = {};
+    JRmunkaFeltolt(k, f);
+    ASSERT_EQ(k.tetelek.size(), c.van ? 1u : 0u);
+    if (!c.van) continue;
+    EXPECT_EQ(k.tetelek[0].kod, "2202    ");
+    EXPECT_EQ(k.tetelek[0].szamol, c.szamol);
+    EXPECT_EQ(k.tetelek[0].egyseg, c.egyseg);
+    EXPECT_EQ(k.tetelek[0].erteke, c.erteke);
+    EXPECT_EQ(k.tetelek[0].JVMssz, 1);
+  }
+}
+
+TEST_F(Szamfejtes, WeeklyAdvancesOfTheMonthAreTakenBackOnce) {
+  struct Case {
+    const char* nev;
+    double visszavont;
+    bool van;
+    double osszeg;
+  } cases[] = {{"open", 0, true, 30000 - 5000 - 1000}, {"partly taken back", 4000, true, 20000}, {"fully taken back", 24000, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nev);
+    MunkaForras f;
+    f.bertablak[WFajl("BT012015.DTA")] = {};
+    HetiEloleg e{1, 1, "2015.03.06", 30000, 1000, c.visszavont, 5000};
+    HetiEloleg masikHo{1, 1, "2015.02.27", 30000, 0, 0, 0};
+    f.elolegek = {e, masikHo};
+    JRmunkaFeltolt(k, f);
+    ASSERT_EQ(k.tetelek.size(), c.van ? 1u : 0u);
+    if (!c.van) continue;
+    const JRtype& t = k.tetelek[0];
+    EXPECT_EQ(t.kod, "900129  ");
+    EXPECT_EQ(t.nev.size(), 50u);
+    EXPECT_EQ(t.mibol, 1);
+    EXPECT_EQ(t.szamol, 8);
+    EXPECT_EQ(t.erteke, c.osszeg);
+    EXPECT_EQ(t.sz_alap, c.osszeg);
+  }
+}
+
+TEST_F(Szamfejtes, WageTableByKindAndPaymentKind) {
+  struct Case {
+    int32_t jvfajt, jelleg, tetel;
+    const char* tabla;
+  } cases[] = {{0, 0, 0, "BT01"}, {1, 2, 0, "BT11"}, {3, 1, 0, "BT28"}, {9, 4, 0, "BT34"},
+               {9, 5, 0, "BT00"}, {0, 0, 1, "BT16"}, {0, 0, 6, "BT33"}, {4, 5, 0, ""}};
+  for (const Case& c : cases) {
+    k.jogviszony.jvfajt = c.jvfajt;
+    k.jogviszony.jelleg = c.jelleg;
+    k.bertablaTetel = c.tetel;
+    const std::string ut = JRfileNevBeall(k);
+    EXPECT_EQ(ut.empty() ? "" : ut.substr(W.size() + 1, 4), c.tabla) << c.jvfajt << "/" << c.jelleg << "/" << c.tetel;
+  }
+  EXPECT_EQ(kerdes.elhangzott.size(), 1u);  // the START kind without a table is told
+}
+
+// --- Line bases ---
+
+TEST_F(Szamfejtes, LineBasesByMethod) {
+  k.munka.napiora = 6;
+  Tetelek({Sor("1101", 0, 100000), Sor("1201", 0, 74000), Sor("9999", 12)});
+  EXPECT_DOUBLE_EQ(JogcimAlapSzamitas(k, 2), 1333.33);  // 8 / 6 x 174,000 / 174
+
+  JRtype szazalek = Sor("9998", 3);
+  szazalek.ajogc = "1102";
+  szazalek.ajszaz = 50;
+  Tetelek({Sor("1101", 0, 100000), szazalek});
+  k.tetelek[0].sz_ert = 100000;
+  EXPECT_EQ(JogcimAlapSzamitas(k, 1), 0);  // the referenced code is not in the work file
+  k.tetelek[1].ajogc = "1101";
+  EXPECT_EQ(JogcimAlapSzamitas(k, 1), 50000);
+
+  Tetelek({Sor("9997", 10)});
+  k.eredmeny.ledolgoz = 100000;
+  EXPECT_EQ(JogcimAlapSzamitas(k, 0), 0);  // no hours in the month
+
+  k.munka.bermod = 1;  // hourly pay: the base wage line's own base
+  Tetelek({Sor("1101", 0, 1500), Sor("9999", 13)});
+  k.tetelek[0].sz_alap = 1234.567;
+  EXPECT_EQ(JogcimAlapSzamitas(k, 1), 1234.57);
+
+  k.munka.napiora = 8;
+  Tetelek({Sor("9996", 16), Sor("9995", 17), Sor("9994", 15)});
+  kerdes.atlagok = {5000.0};
+  EXPECT_EQ(JogcimAlapSzamitas(k, 0), 5000);  // asked once: 31 days of 5,000
+  EXPECT_EQ(k.eredmeny.atlagker, 155000);
+  EXPECT_EQ(JogcimAlapSzamitas(k, 1), 625);
+  EXPECT_EQ(JogcimAlapSzamitas(k, 2), 155000);
+
+  JRtype tappenzbol = Sor("9993", 4);
+  tappenzbol.tappbol = true;
+  Tetelek({tappenzbol});
+  k.eredmeny.TBalap = 1000;
+  k.eredmeny.tappenz = 300;
+  EXPECT_EQ(JogcimAlapSzamitas(k, 0), 1300);
+  Tetelek({tappenzbol, Sor("16011")});  // sick pay on a line of its own is not added again
+  EXPECT_EQ(JogcimAlapSzamitas(k, 0), 1000);
+}
+
+TEST_F(Szamfejtes, LineBaseQuestionsAndTheirCancel) {
+  Tetelek({Sor("8001", 8), Sor("8002", 14)});
+  kerdes.ertekek = {std::string("2 500"), std::nullopt};
+  EXPECT_EQ(JogcimAlapSzamitas(k, 0), 2500);
+  EXPECT_EQ(k.tetelek[0].erteke, 2500);
+  EXPECT_EQ(kerdes.elhangzott[0], "Érték bekérés 8001     jogcím|Tétel 8001 számítás alapja|");
+
+  k.eredmeny.brutto = 100000;  // 100,000 / 22 working days
+  EXPECT_EQ(JogcimAlapSzamitas(k, 1), 4545.45);
+  EXPECT_EQ(kerdes.elhangzott[1], "Érték bekérés|Napi távolléti díj|4545,45");
+  EXPECT_DOUBLE_EQ(k.eredmeny.tavoldij, 100000.0 / 22);  // a cancel keeps the unrounded proposal
+}
+
+// --- Employer charges ---
+
+TEST_F(Szamfejtes, HealthServiceContributionByDaysInInsurance) {
+  struct Case {
+    int kieso;
+    double osszeg;
+  } cases[] = {{5, 6006}, {0, 6930}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kieso);
+    k.munkaido = Marcius(c.kieso);
+    k.eredmeny.euszolg = 0;
+    Tetelek({Munkaltatoi("3121", 8, 6930, 0, 6930)});
+    UtanaFizetendok(k, false);
+    EXPECT_EQ(k.tetelek[0].sz_ert, c.osszeg);
+    EXPECT_EQ(k.eredmeny.euszolg, c.osszeg);
+  }
+}
+
+TEST_F(Szamfejtes, SocialContributionTaxAllowances) {
+  struct Case {
+    const char* nev;
+    const char* kod;
+    double hetiora, napiora, tbalap, hmax;
+    double osszeg, hmaxUtana;
+  } cases[] = {
+      {"full-time 4405", "4405", 40, 8, 150000, 27000, 27000, 27000},
+      {"part-time 4405 not scaled", "4405", 20, 4, 80000, 27000, 21600, 21600},
+      {"part-time 4407 scaled", "4407", 20, 4, 150000, 27000, 13500, 13500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nev);
+    k.munka.hetiora = c.hetiora;
+    k.munka.napiora = c.napiora;
+    k.eredmeny.TBalap = c.tbalap;
+    JRtype t = Munkaltatoi(c.kod, 4, 27, 1, c.hmax);
+    t.mibol = 8;
+    Tetelek({t});
+    UtanaFizetendok(k, false);
+    EXPECT_EQ(k.tetelek[0].sz_ert, c.osszeg);
+    EXPECT_EQ(k.tetelek[0].hmax, c.hmaxUtana);
+  }
+}
+
+TEST_F(Szamfejtes, AnAllowanceAlreadyTakenInTheMonthIsAskedAgain) {
+  JRtype korabbi = Munkaltatoi("4405", 4, 27, 1, 27000);
+  korabbi.ssz = korabbi.jvssz = 1;
+  korabbi.sz_ert = 27000;
+  kit::WriteRecords<JRtype>(BERDutvonal(3), {korabbi});
+  k.eredmeny.TBalap = 150000;
+  Tetelek({Munkaltatoi("4405", 4, 27, 1, 27000)});
+  kerdes.ertekek = {std::string("0")};
+  UtanaFizetendok(k, false);
+  EXPECT_EQ(kerdes.elhangzott.back(), "4405 kedvezményt már vettek igénybe ebben a hónapban|Most érvényesítendő|27000");
+  EXPECT_EQ(k.tetelek[0].sz_ert, 0);
+}
+
+TEST_F(Szamfejtes, VocationalTrainingContribution) {
+  struct Case {
+    const char* nev;
+    const char* kedvezmeny;
+    bool eva;
+    double tbalap;
+    double alap, szakk;
+  } cases[] = {
+      {"no allowance", nullptr, false, 200000, 200000, 3000},
+      {"researcher allowance", "4410", false, 600000, 100000, 1500},
+      {"EVA company answering Yes", nullptr, true, 600000, 210000, 3150},
+      {"rounded to 3 decimals, half away from zero", nullptr, false, 100.3, 100.3, 1.505},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nev);
+    k.config.vanszak = true;
+    k.eredmeny.TBalap = c.tbalap;
+    Tetelek({});
+    if (c.kedvezmeny) Tetelek({Munkaltatoi(c.kedvezmeny, 4, 27, 1, 135000)});
+    UtanaFizetendok(k, c.eva);
+    EXPECT_EQ(k.eredmeny.SzakkAlapja, c.alap);
+    EXPECT_DOUBLE_EQ(k.eredmeny.Szakk, c.szakk);
+  }
+}
+
+TEST_F(Szamfejtes, SmallBusinessTaxLeavesOnlyHealthCharges) {
+  k.config.adomod = 1;
+  k.config.vanszak = true;
+  k.eredmeny.TBalap = 200000;
+  k.munkaido = Marcius(5);
+  Tetelek({Munkaltatoi("2121", 4, 27, 1), Munkaltatoi("3121", 8, 6930, 0, 6930), Munkaltatoi("5119", 4, 27, 1)});
+  UtanaFizetendok(k, false);
+  EXPECT_EQ(k.eredmeny.szocado, 0);
+  EXPECT_EQ(k.eredmeny.Szakk, 0);
+  EXPECT_EQ(k.eredmeny.euszolg, 6006);
+  EXPECT_EQ(k.eredmeny.UtanaEHO, 54000);
+}
+
+TEST_F(Szamfejtes, OtherAllowancesAreCheckedAgainstTheTax) {
+  JRtype a = Sor("4401"), b = Sor("4402");
+  a.mibol = b.mibol = 8;
+  a.sz_ert = 30000;
+  Tetelek({a, b});
+  k.eredmeny.szocado = 20000;
+  SzochobolVonandokOsszegyujtese(k);
+  EXPECT_EQ(k.eredmeny.EgyebSzochoKedv, 20000);
+  ASSERT_EQ(kerdes.elhangzott.size(), 2u);
+  EXPECT_EQ(kerdes.elhangzott[0], "A szociális hozzájárulási adó kedvezmények együttesen nem vehetők igénybe! Javítsa a beállítást!");
+}
+
+// --- Employee contributions ---
+
+TEST_F(Szamfejtes, ContributionsFromGross) {
+  struct Case {
+    const char* nev;
+    JRtype sor;
+    double alap;
+    bool kiva;
+    double osszeg;
+    double BJtype::*mezo;
+  } cases[] = {
+      {"pension 10 %", Levonas("2111", 6, 10, 1), 200000, false, 20000, &BJtype::nyugdd},
+      {"health in kind 4 %", Levonas("3111", 6, 4, 1), 200000, false, 8000, &BJtype::egbiztd},
+      {"labour market 1.5 % of 300", Levonas("3113", 6, 1.5, 1), 300, false, 5, &BJtype::MEPJD},  // 4.5
+      {"half away from zero", Levonas("2111", 6, 10, 1), 25, false, 3, &BJtype::nyugdd},  // 2.5
+      {"small-business tax: no 2121", Levonas("2121", 6, 27, 1), 200000, true, 0, &BJtype::szocado},
+      {"other deduction", Levonas("8888", 6, 1, 1), 200000, false, 2000, &BJtype::egyeble},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nev);
+    BJalapertek(k.eredmeny);
+    k.eredmeny.anyugdd = c.alap;
+    k.config.adomod = c.kiva ? 1 : 0;
+    Tetelek({c.sor});
+    BruttobolVonandok(k);
+    EXPECT_EQ(k.tetelek[0].sz_ert, c.osszeg);
+    EXPECT_EQ(k.eredmeny.*c.mezo, c.osszeg);
+  }
+  // The rounding with halves to the even neighbour would have given 2 and 4 above.
+  EXPECT_EQ(KerekitParosra(2.5), 2);
+  EXPECT_EQ(KerekitParosra(4.5), 4);
+}
+
+TEST_F(Szamfejtes, MonthlyMinimum) {
+  JRtype t = Levonas("8888", 8, 600, 0);
+  t.hmin = 1000;
+  Tetelek({t});
+  BruttobolVonandok(k);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 1000);
+}
+
+TEST_F(Szamfejtes, AnnualMaximumAsksAndNoLetsTheAmountBeTyped) {
+  JRtype korabbi = Levonas("8888", 8, 90000, 0);
+  korabbi.ssz = korabbi.jvssz = 1;
+  korabbi.sz_ert = 90000;
+  kit::WriteRecords<JRtype>(BERDutvonal(1), {korabbi});
+  JRtype t = Levonas("8888", 8, 20000, 0);
+  t.emax = 100000;
+  struct Case {
+    bool igen;
+    double osszeg;
+  } cases[] = {{true, 10000}, {false, 15000}};
+  for (const Case& c : cases) {
+    Tetelek({t});
+    kerdes.igenNem = {c.igen};
+    kerdes.ertekek = {std::string("15000")};
+    kerdes.elhangzott.clear();
+    BruttobolVonandok(k);
+    EXPECT_EQ(kerdes.elhangzott[0],
+              "\"8888    \" Tétel 8888\rÉves maximum (100'000 Ft) elérése miatt módosíthatom az összeget 10'000 Ft-ra?");
+    EXPECT_EQ(k.tetelek[0].sz_ert, c.osszeg);
+  }
+}
+
+TEST_F(Szamfejtes, WithheldHealthContributionStopsAtTheYearlyRoom) {
+  BJtype jan;
+  BJalapertek(jan);
+  jan.ssz = jan.jvssz = 1;
+  jan.egbiztd = 300000;
+  jan.LevontEHO = 150000;
+  kit::WriteRecords<BJtype>(BERJutvonal(1), {jan});
+  Tetelek({Levonas("5111", 6, 14, 1)});
+  k.eredmeny.anyugdd = 100000;
+  BruttobolVonandok(k);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 0);
+  EXPECT_EQ(k.tetelek[0].erteke, 0);
+  EXPECT_FALSE(k.jelolt[0]);
+
+  k.jogviszony.EvesEHO = 160000;  // the relationship's own ceiling counts only the withheld EHO
+  Tetelek({Levonas("5111", 6, 14, 1)});
+  BruttobolVonandok(k);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 10000);
+  EXPECT_EQ(k.eredmeny.LevontEHO, 10000);
+  EXPECT_EQ(k.eredmeny.LevEHOalap, 100000);
+}
+
+// --- The whole calculation ---
+
+// The fixture the later steps extend: the company's files on disk, the shipped wage table of the
+// relationship's kind, a standing base wage and the month's working time.
+TEST_F(Szamfejtes, OneRelationshipsMonthEndToEnd) {
+  ReferenciaFajlokIrasa(std::string(SALVIX_SOURCE_DIR) + "/data", W);
+  std::filesystem::copy_file(WFajl("JOGC2015.DTA"), EvFajl("JOGC2015.DTA"));
+  JRtype alapber = Sor("1101", 0, 200000);
+  alapber.ssz = alapber.jvssz = alapber.JVMssz = 1;
+  alapber.noveli = true;
+  kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {alapber});
+  HMIDtype h = Marcius();
+  MunkaidoMentes(3, h);
+  ASSERT_TRUE(MunkaidoBetoltes(k));
+
+  MunkaForras f = MunkaForrasBetoltes();
+  JRmunkaFeltolt(k, f);
+  std::vector<std::string> kodok;
+  for (const JRtype& t : k.tetelek) kodok.push_back(JobbLevag(t.kod));
+  EXPECT_EQ(kodok, (std::vector<std::string>{"1101", "2111", "3111", "3112", "3113", "6101", "2121"}));
+
+  k.eredmeny.modszer = 0;
+  SzamfejtesFuttatas(k);
+  EXPECT_EQ(k.eredmeny.ssz, 1);
+  EXPECT_EQ(k.eredmeny.JVMssz, 1);
+  EXPECT_TRUE(kerdes.elhangzott.empty());
+  const auto munka = kit::ReadRecords<JRtype>(PFajl("JRMUNKA.DTA"));
+  ASSERT_EQ(munka.size(), k.tetelek.size());
+  EXPECT_EQ(munka[1].sz_alap, k.tetelek[1].sz_alap);
+}
+
+TEST_F(Szamfejtes, DriverWarnsAboutTheAbsenceFeePercentageAndGoesOn) {
+  struct Case {
+    double tavdij;
+    bool figyelmeztet;
+  } cases[] = {{50, false}, {150, false}, {49.99, true}, {150.01, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tavdij);
+    k.jogviszony.tavdij = c.tavdij;
+    kerdes.elhangzott.clear();
+    Tetelek({Munkaltatoi("3121", 8, 6930, 0, 6930)});
+    SzamfejtesFuttatas(k);
+    EXPECT_EQ(kerdes.elhangzott.size(), c.figyelmeztet ? 1u : 0u);
+    EXPECT_EQ(k.eredmeny.euszolg, 6930);
+  }
+}
+
+TEST_F(Szamfejtes, DriverAsksTheEvaCompanyAndKeepsTheKindOfCalculation) {
+  k.adoszam = "12345678-3-13";
+  k.config.vanszak = true;
+  k.eredmeny.modszer = 1;
+  k.eredmeny.brutto = 500000;  // the driver starts the result afresh
+  kerdes.igenNem = {true};
+  Tetelek({});
+  SzamfejtesFuttatas(k);
+  ASSERT_EQ(kerdes.elhangzott.size(), 1u);
+  EXPECT_EQ(kerdes.elhangzott[0], "EVÁ-s szakképzésivel számolhatok?");
+  EXPECT_EQ(k.eredmeny.modszer, 1);
+  EXPECT_EQ(k.eredmeny.brutto, 0);
+  EXPECT_EQ(k.eredmeny.SzakkAlapja, 210000);
+  EXPECT_EQ(k.eredmeny.Szakk, 3150);
+
+  k.jogviszony.SzakkTilt = true;  // no question where no contribution is due
+  kerdes.elhangzott.clear();
+  SzamfejtesFuttatas(k);
+  EXPECT_TRUE(kerdes.elhangzott.empty());
+  EXPECT_EQ(k.eredmeny.Szakk, 0);
+}
+
+// A START kind without a table of its own gets its standing items only, never the lines of
+// whatever table an earlier choice left behind.
+TEST_F(Szamfejtes, AKindWithoutATableTakesNoStaleTable) {
+  MunkaForras f;
+  f.bertablak[WFajl("BT012015.DTA")] = {Sor("2111", 6, 10, 1)};
+  JRmunkaFeltolt(k, f);  // the relationship's own table first
+  ASSERT_EQ(k.tetelek.size(), 1u);
+  k.jogviszony.jvfajt = 4;
+  k.jogviszony.jelleg = 5;
+  JRtype allando = Sor("1101", 0, 150000);
+  allando.ssz = allando.jvssz = allando.JVMssz = 1;
+  f.allando[{1, 1, 1}] = {allando};
+  JRmunkaFeltolt(k, f);
+  ASSERT_EQ(k.tetelek.size(), 1u);
+  EXPECT_EQ(k.tetelek[0].kod, "1101    ");
+  EXPECT_EQ(kerdes.elhangzott.size(), 1u);
+}
