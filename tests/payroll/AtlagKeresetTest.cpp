@@ -10,6 +10,9 @@
 #include "kit/TestEnv.h"
 #include "masterdata/EvesParameterek.h"
 #include "payroll/averages/AtlagKereset.h"
+#include "payroll/averages/TAtlagKerForm.h"
+#include "payroll/engine/KezeloKerdes.h"
+#include "ui/Headless.h"
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/worktime/Munkaido.h"
@@ -233,4 +236,44 @@ TEST_F(Atlag, JanuaryWithoutThePreviousYearsFolderCreatesNothing) {
   EXPECT_EQ(e.honapok[0].ev, "2014");
   EXPECT_EQ(e.valasztott, 3);
   EXPECT_EQ(e.napiAtlag, 3500);
+}
+
+namespace h = ui::headless;
+
+TEST_F(Atlag, TheWindowShowsTheCandidatesAndReturnsWhatIsConfirmed) {
+  Alapber(150000, 0);
+  Tappenz(12);
+  Honap("2015", 3, {Eredmeny(1, 1, 150000)}, {Munkaido(1, 1, 31, 1)});
+  AblakosKerdes kerdes;
+  AtlagAblakBekotes(kerdes);
+  h::OnShow<TAtlagKerForm>([](TAtlagKerForm& f) {
+    EXPECT_EQ(f.Caption, "Átlagkereset meghatározása");
+    EXPECT_EQ(f.dolgssz, 1);
+    EXPECT_EQ(f.ho, 5);
+    EXPECT_EQ(f.EJogNap.Text, "2015.05.12");
+    EXPECT_EQ(f.EElozoEv.Text, "2014.01.01");
+    EXPECT_EQ(f.EgbAlapNincs.Text, "105 000");
+    EXPECT_EQ(f.EnapiNincs.Text, "3 500,00");
+    EXPECT_EQ(f.Honapok[12].Text, "2015.03");
+    EXPECT_EQ(f.Honapok[13].Text, "150 000");
+    EXPECT_EQ(f.Honapok[14].Text, "30");
+    EXPECT_EQ(f.E180nap.Text, "2015.03.01");
+    EXPECT_TRUE(f.RadioButton2.Checked);
+    EXPECT_EQ(f.ENapiAtlag.Text, "5 000,00");
+    h::Click(f.RadioButton3);
+    EXPECT_EQ(f.ENapiAtlag.Text, "3 500,00");
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_EQ(kerdes.AtlagNapi(k), 3500);
+  h::OnShow<TAtlagKerForm>([](TAtlagKerForm& f) {
+    h::Fill(f.ENapiAtlag, "4 100,5");
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_EQ(kerdes.AtlagNapi(k), std::nullopt);
+  EXPECT_EQ(ui::Ablak<TAtlagKerForm>().AtlagNapi, 0);
+  h::OnShow<TAtlagKerForm>([](TAtlagKerForm& f) {
+    h::Fill(f.ENapiAtlag, "4 100,5");
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_EQ(kerdes.AtlagNapi(k), 4100.5);
 }
