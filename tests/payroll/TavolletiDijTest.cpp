@@ -10,7 +10,9 @@
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "masterdata/EvesParameterek.h"
+#include "payroll/absencefee/TTavolletiForm.h"
 #include "payroll/absencefee/TavolletiDij.h"
+#include "ui/Headless.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/worktime/Munkaido.h"
@@ -340,4 +342,63 @@ TEST_F(Tavolleti, WorkingDayRule) {
   k.munkaido.munkanap = 0;
   k.jogviszony.jelleg = 0;
   EXPECT_EQ(MunkanapSzerint(k, Sor("1101", 220000)).TavolletiDij, 0);
+}
+
+namespace h = ui::headless;
+
+TEST_F(Tavolleti, TheWindowLetsTheOperatorChooseTheSupplements) {
+  Eredmeny("2015", 2, 160);
+  Tetelek("2015", 2, {Tetel("1102", 60, 16000), Tetel("1128", 2, 95)});
+  Tetelek("2015", 1, {Tetel("1128", 2, 96)});
+  AblakosKerdes ablakos;
+  TavolletiAblakBekotes(ablakos);
+  k.kerdes = &ablakos;
+  h::OnShow<TTavolletiForm>([](TTavolletiForm& f) {
+    EXPECT_EQ(f.Caption, "Távolléti díj megerősítése");
+    EXPECT_EQ(f.melyikho, 3);
+    EXPECT_EQ(f.Label[0]->Caption, "2014. szeptember");
+    EXPECT_EQ(f.Label[5]->Caption, "2015. február");
+    EXPECT_EQ(f.MPFT[5]->Text, "16 000");
+    EXPECT_EQ(f.MPSZ[5]->Text, "38%");  // 60 of 160 hours
+    for (auto& b : f.MuszakBox) EXPECT_TRUE(b->Checked);
+    EXPECT_FALSE(f.UgyeletBox[5]->Checked);  // 95
+    EXPECT_TRUE(f.UgyeletBox[4]->Checked);   // 96
+    EXPECT_EQ(f.Edit14->Text, "16 096");     // 16 191 less February's on-call fee
+    EXPECT_EQ(f.Edit21->Text, "160,0");
+    EXPECT_EQ(f.Edit15->Text, "200 000");
+    EXPECT_EQ(f.Edit20->Text, "1 250,000");
+    EXPECT_EQ(f.Edit18->Text, "8");
+    EXPECT_EQ(f.Edit17->Text, "10804,8");    // (1 250 + 16 096 / 160) x 8
+    EXPECT_TRUE(f.Edit17->Focused());
+    EXPECT_TRUE(f.UjraszamolGomb->Visible);
+
+    h::Check(*f.MuszakBox[5], false);
+    EXPECT_EQ(f.Edit14->Text, "96");
+    EXPECT_EQ(f.Edit17->Text, "10004,8");
+    h::Click(*f.Semmi2Gomb);
+    EXPECT_EQ(f.Edit14->Text, "0");
+    EXPECT_EQ(f.Edit17->Text, "10000");
+    h::Click(*f.Jelol1Gomb);
+    EXPECT_EQ(f.Edit14->Text, "16 000");
+    h::Fill(*f.Edit17, "9 999,5");
+    h::Click(*f.RendbenGomb);
+  });
+  EXPECT_EQ(ablakos.TavolletiDij(k, Sor("1101", 200000)), 9999.5);
+
+  // The working-day rule is only taken on a second word.
+  h::OnShow<TTavolletiForm>([](TTavolletiForm& f) {
+    h::QueueNo();
+    h::Click(*f.RBtavalyi);
+    EXPECT_TRUE(f.RB201308->Checked);
+    EXPECT_EQ(f.Edit21->Text, "160,0");
+    h::QueueYes();
+    h::Click(*f.RBtavalyi);
+    EXPECT_TRUE(h::WasShown("Egészen biztosan nem az általános szabályok szerint szeretné számoltatni?"));
+    EXPECT_EQ(f.Edit19->Text, "160,000");
+    EXPECT_EQ(f.Edit21->Text, "");
+    EXPECT_EQ(f.Edit17->Text, "10000");  // 200 000 / 20 working days
+    h::Press(*f.Edit17, ui::VK_ESCAPE);
+  });
+  EXPECT_EQ(ablakos.TavolletiDij(k, Sor("1101", 200000)), std::nullopt);
+  EXPECT_EQ(ui::Ablak<TTavolletiForm>().TavolletiDij, 0);
 }
