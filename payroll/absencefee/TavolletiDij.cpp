@@ -218,10 +218,9 @@ bool MuszakpotlekSzamit(const TavolletiTabla& t) {
     ora += h.muszakora;
     ledolg += h.ledolgora;
   }
-  // Compared in hundredths of a percent, so a share of exactly 30 % is not lost to the binary
-  // fraction of the division.
-  return ledolg > 0 && Kerekit(4, ora / ledolg) >= 0.3;
+  // A share of exactly the limit must not be lost to the binary fraction of the division.
+  return ledolg > 0 && ora / ledolg >= evesallando::kMuszakOraArany - 1e-9;
 }
 
 // The amount as the window shows it, in whole forints.
-bool UgyeletSzamit(double ugyeletft) { return Kerekit(0, ugyeletft) >= 96; }
+bool UgyeletSzamit(double ugyeletft) { return Kerekit(0, ugyeletft) >= evesallando::kUgyeletiDijMinimum; }

@@ -3,6 +3,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
+#include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/worktime/Munkaido.h"
 
@@ -37,7 +38,7 @@ void ElozoEvKeres(const SzamfejtesKornyezet& k, AtlagKeresetJeloltek& e) {
 }
 
 void Elozo180napKeres(const SzamfejtesKornyezet& k, AtlagKeresetJeloltek& e) {
-  e.kezdet180 = DatumCsokkent(e.jogNap, 180);
+  e.kezdet180 = DatumCsokkent(e.jogNap, evesallando::kVisszatekintesNapjai);
   e.honapok = ReferenciaHonapok(e.jogNap, k.honap);
   const int32_t ssz = k.jogviszony.ssz, jvssz = k.jogviszony.jvssz;
   for (auto it = e.honapok.rbegin(); it != e.honapok.rend(); ++it) {
@@ -77,7 +78,7 @@ void NincsElozmenyKeres(const SzamfejtesKornyezet& k, AtlagKeresetJeloltek& e) {
   }
   if (osszeg > MinimalBer) osszeg = MinimalBer;
   e.nincsJovedelem = osszeg;
-  e.nincsAtlag = osszeg / 30;
+  e.nincsAtlag = osszeg / evesallando::kHaviNapok;
 }
 
 void VoltMarTappenzKeres(const SzamfejtesKornyezet& k, AtlagKeresetJeloltek& e) {
@@ -107,7 +108,7 @@ void Szamol(AtlagKeresetJeloltek& e) {
   if (Kerekit(2, e.voltTappenz) != 0) {
     e.valasztott = 4;
     e.napiAtlag = Kerekit(2, e.voltTappenz);
-  } else if (e.elozoEvNapok > 180) {
+  } else if (e.elozoEvNapok > evesallando::kElozoEvNapok) {
     e.valasztott = 1;
     e.napiAtlag = e.elozoEvAtlag;
   } else if (e.napok180 <= 0) {
