@@ -146,6 +146,8 @@ TEST_F(Tavolleti, JanuaryWithoutThePreviousYearsFolderCreatesNothing) {
 
 TEST_F(Tavolleti, WithoutWorkedHoursTheFeeIsTheBaseAlone) {
   // A month's lines count even when it has no result, but without worked hours they are not spread.
+  Eredmeny("2015", 2, 160);
+  fs::remove(platform::Cp1250ToUtf8(EvFajl("BERJ02.DTA")));  // the working time stays, the result goes
   Tetelek("2015", 2, {Tetel("1102", 20, 16000)});
   const TavolletiSzamitas e = TablaAdatFeltoltes(k, Sor("1101", 200000), 160);
   EXPECT_EQ(e.H, 0);
