@@ -60,7 +60,6 @@ class TAtlagKerForm : public ui::Form {
   void RendbenGombClick();
   void MegseGombClick();
   void FormKeyDown(int& key, ui::Shift shift);
-
 };
 
 // Shows the window for the calculation: the daily average, or nothing when cancelled.
