@@ -27,4 +27,16 @@ inline constexpr double kEvaSzakkKulcs = 0.015;
 // the relationship's own.
 inline constexpr double kEvesEHOKeret = 450000.0;
 
+// Absence fee: the shift supplements count when shift hours make at least this share of the
+// worked hours of the reference period; a month's on-call fee counts from this many forints.
+inline constexpr double kMuszakOraArany = 0.3;
+inline constexpr double kUgyeletiDijMinimum = 96.0;
+
+// Average earnings for sick pay: the previous calendar year counts above this many insured
+// days; the days looked back from the entitlement; the days a monthly contract wage is spread
+// over when there is no history.
+inline constexpr double kElozoEvNapok = 180.0;
+inline constexpr int kVisszatekintesNapjai = 180;
+inline constexpr double kHaviNapok = 30.0;
+
 }  // namespace evesallando

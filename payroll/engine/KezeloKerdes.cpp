@@ -33,9 +33,9 @@ std::optional<double> SzkriptesKerdes::Szorzo(const std::string& szoveg, double)
   return Kovetkezo(szorzok);
 }
 
-std::optional<double> SzkriptesKerdes::TavolletiDij(int32_t, int32_t, int32_t, int) { return Kovetkezo(tavolletiDijak); }
+std::optional<double> SzkriptesKerdes::TavolletiDij(SzamfejtesKornyezet&, const JRtype&) { return Kovetkezo(tavolletiDijak); }
 
-std::optional<double> SzkriptesKerdes::AtlagNapi(int32_t, int32_t, int32_t, int) { return Kovetkezo(atlagok); }
+std::optional<double> SzkriptesKerdes::AtlagNapi(SzamfejtesKornyezet&) { return Kovetkezo(atlagok); }
 
 void AblakosKerdes::Uzenet(const std::string& szoveg) { ui::ShowMessage(szoveg); }
 
@@ -52,10 +52,8 @@ std::optional<double> AblakosKerdes::Szorzo(const std::string& szoveg, double al
   return szorzoAblak ? szorzoAblak(szoveg, alap) : std::nullopt;
 }
 
-std::optional<double> AblakosKerdes::TavolletiDij(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) {
-  return tavolletiDijAblak ? tavolletiDijAblak(ssz, jvssz, jvmssz, honap) : std::nullopt;
+std::optional<double> AblakosKerdes::TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) {
+  return tavolletiDijAblak ? tavolletiDijAblak(k, sor) : std::nullopt;
 }
 
-std::optional<double> AblakosKerdes::AtlagNapi(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) {
-  return atlagAblak ? atlagAblak(ssz, jvssz, jvmssz, honap) : std::nullopt;
-}
+std::optional<double> AblakosKerdes::AtlagNapi(SzamfejtesKornyezet& k) { return atlagAblak ? atlagAblak(k) : std::nullopt; }

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+struct SzamfejtesKornyezet;
+struct JRtype;
+
 class KezeloKerdes {
  public:
   virtual ~KezeloKerdes() = default;
@@ -20,11 +23,11 @@ class KezeloKerdes {
                                                   const std::string& alap) = 0;
   // The multiplier dialog with its text and default; nothing when cancelled.
   virtual std::optional<double> Szorzo(const std::string& szoveg, double alap) = 0;
-  // The absence-fee window of a relationship's job entry in a month: the daily fee; nothing when
-  // cancelled.
-  virtual std::optional<double> TavolletiDij(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) = 0;
-  // The average-earnings window: the daily average; nothing when cancelled.
-  virtual std::optional<double> AtlagNapi(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) = 0;
+  // The absence-fee window of the calculation, for the line being computed: the daily fee;
+  // nothing when cancelled.
+  virtual std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) = 0;
+  // The average-earnings window of the calculation: the daily average; nothing when cancelled.
+  virtual std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) = 0;
 };
 
 // Answers from queues filled beforehand; an empty queue answers as a cancel (No for a question).
@@ -43,8 +46,8 @@ class SzkriptesKerdes : public KezeloKerdes {
   std::optional<std::string> Ertekbekeres(const std::string& cim, const std::string& szoveg,
                                           const std::string& alap) override;
   std::optional<double> Szorzo(const std::string& szoveg, double alap) override;
-  std::optional<double> TavolletiDij(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) override;
-  std::optional<double> AtlagNapi(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) override;
+  std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override;
+  std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override;
 };
 
 // The desktop's answers: messages, questions and input boxes through the program's message
@@ -53,14 +56,14 @@ class SzkriptesKerdes : public KezeloKerdes {
 class AblakosKerdes : public KezeloKerdes {
  public:
   std::function<std::optional<double>(const std::string&, double)> szorzoAblak;
-  std::function<std::optional<double>(int32_t, int32_t, int32_t, int)> tavolletiDijAblak;
-  std::function<std::optional<double>(int32_t, int32_t, int32_t, int)> atlagAblak;
+  std::function<std::optional<double>(SzamfejtesKornyezet&, const JRtype&)> tavolletiDijAblak;
+  std::function<std::optional<double>(SzamfejtesKornyezet&)> atlagAblak;
 
   void Uzenet(const std::string& szoveg) override;
   bool IgenNem(const std::string& kerdes) override;
   std::optional<std::string> Ertekbekeres(const std::string& cim, const std::string& szoveg,
                                           const std::string& alap) override;
   std::optional<double> Szorzo(const std::string& szoveg, double alap) override;
-  std::optional<double> TavolletiDij(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) override;
-  std::optional<double> AtlagNapi(int32_t ssz, int32_t jvssz, int32_t jvmssz, int honap) override;
+  std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override;
+  std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override;
 };

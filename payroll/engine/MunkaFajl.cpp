@@ -151,7 +151,7 @@ double MunkaoraAlap(const SzamfejtesKornyezet& k) {
 double Atlagkereset(SzamfejtesKornyezet& k) {
   BJtype& r = k.eredmeny;
   if (r.atlagker == 0) {
-    const auto napi = k.kerdes->AtlagNapi(k.jogviszony.ssz, k.jogviszony.jvssz, k.munka.JVMssz, k.honap);
+    const auto napi = k.kerdes->AtlagNapi(k);
     r.atlagker = Kerekit(2, k.munkaido.napszamlalo[szamlalo::NaptariNap] * napi.value_or(0));
   }
   return r.atlagker;
@@ -161,6 +161,7 @@ double Atlagkereset(SzamfejtesKornyezet& k) {
 
 std::vector<JRtype> DolgozoTetelei(const std::string& ut, int32_t ssz) { return Rekordok<JRtype>(ut, ssz); }
 std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz) { return Rekordok<BJtype>(ut, ssz); }
+std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz) { return Rekordok<HMIDtype>(ut, ssz); }
 
 bool KodKezdete(const std::string& kod, const char* elotag) { return kod.rfind(elotag, 0) == 0; }
 

@@ -62,6 +62,7 @@ double KifizetendoSzamitas(const BJtype& r);
 // other employees' records are passed over without decoding them.
 std::vector<JRtype> DolgozoTetelei(const std::string& ut, int32_t ssz);
 std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz);
+std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz);
 
 // A code's leading digits: whether the stored code begins with `elotag`.
 bool KodKezdete(const std::string& kod, const char* elotag);
