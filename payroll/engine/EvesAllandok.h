@@ -39,4 +39,16 @@ inline constexpr double kElozoEvNapok = 180.0;
 inline constexpr int kVisszatekintesNapjai = 180;
 inline constexpr double kHaviNapok = 30.0;
 
+// Contribution floors of partners and sole traders, as multiples of the floor base (prorated over
+// `kHaviNapok`).
+inline constexpr double kEgbiztAlapSzorzo = 1.5;
+inline constexpr double kSzochoAlapSzorzo = 1.125;
+// Costs of a "125" line: the share set when none is, and the most that may be taken.
+inline constexpr double kAlapKoltsegSzazalek = 10.0;
+inline constexpr double kKoltsegHatar = 0.5;
+// Sick-leave share the minimum-wage floor counts the sick days at.
+inline constexpr double kBetegszabMinimumArany = 0.7;
+// The daily sick pay is at most this many monthly minimum wages over 30 days.
+inline constexpr double kTappenzPlafonSzorzo = 2.0;
+
 }  // namespace evesallando

@@ -5,6 +5,7 @@
 #include "payroll/AdatFajlok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
+#include "payroll/worktime/Munkaido.h"
 
 namespace {
 
@@ -53,6 +54,15 @@ void BerkompenzacioTiltas(SzamfejtesKornyezet& k) {
   k.kerdes->Uzenet("Vállalkozónál nem érvényesíthet bérkompenzációt!");
 }
 
+// Only a pay-out office pays sick pay itself, and only once in the month's normal calculation
+// (or a custom one on the first table); a sick pay already on the lines is not computed again.
+void Tappenz(SzamfejtesKornyezet& k) {
+  if (k.eredmeny.tappenz != 0 || k.munkaido.napszamlalo[szamlalo::TappenzNap] == 0 || !k.config.kifizetohely ||
+      k.bertablaTetel > 1)
+    return;
+  TappenzSzamitas(k);
+}
+
 // The amount steps in the order the calculation runs them. A step that is not part of the
 // program yet has no entry; it takes its place in this list when it comes.
 struct Lepes {
@@ -62,7 +72,9 @@ struct Lepes {
 constexpr Lepes kLepesek[] = {
     {"figyelmeztetések", Figyelmeztetesek},
     {"eredmény alaphelyzetben", EredmenyAlaphelyzet},
-    // gross income, employer's percentage health contribution, START and REHAB bases, sick pay,
+    {"bruttó jövedelem", BruttoJovedelemSzamitas},
+    // employer's percentage health contribution, START and REHAB bases
+    {"táppénz", Tappenz},
     // tax base, fringe benefits, personal income tax, tax allowances
     {"speciális időszak", SpecialisIdoszak},
     // START card allowances, contribution support

@@ -21,3 +21,13 @@ void BruttobolVonandok(SzamfejtesKornyezet& k);
 double EvesEHOMaradek(SzamfejtesKornyezet& k, size_t i, double osszeg);
 // `osszeg` of line `i` held to its annual maximum over the year's recorded lines (may ask).
 double EvesMaximumFigyeles(SzamfejtesKornyezet& k, size_t i, double osszeg);
+
+// Gross income: values the checked gross-increasing lines and sums them into the result, with the
+// contribution floors of partners and sole traders. Lines that already hold an amount keep it.
+void BruttoJovedelemSzamitas(SzamfejtesKornyezet& k);
+// Sick-pay and sick-leave lines are paid in whole fives: `a` rounded up or down to the nearest
+// multiple of 5 forints, with the message the operator sees every time.
+double OtreKerekit(SzamfejtesKornyezet& k, double a);
+
+// Employer-paid sick pay of the month's sick-pay days into the line "16019".
+void TappenzSzamitas(SzamfejtesKornyezet& k);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -454,6 +455,10 @@ TEST_F(Szamfejtes, OneRelationshipsMonthEndToEnd) {
   alapber.noveli = true;
   kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {alapber});
   HMIDtype h = Marcius();
+  // Weekends are rest days, so the worked days are the month's 22 working days.
+  for (size_t c = 0; c < h.tipus.size(); ++c)
+    if (h.nap[c] != 0 && c % 7 >= 5) h.tipus[c] = naptipus::Pihenonap;
+  NapTipusSzamlalas(h);
   MunkaidoMentes(3, h);
   ASSERT_TRUE(MunkaidoBetoltes(k));
 
@@ -471,6 +476,10 @@ TEST_F(Szamfejtes, OneRelationshipsMonthEndToEnd) {
   const auto munka = kit::ReadRecords<JRtype>(PFajl("JRMUNKA.DTA"));
   ASSERT_EQ(munka.size(), k.tetelek.size());
   EXPECT_EQ(munka[1].sz_alap, k.tetelek[1].sz_alap);
+  // The whole month worked: the base wage is the gross, and the contributions are taken from it.
+  EXPECT_EQ(k.tetelek[0].sz_ert, 200000);
+  EXPECT_EQ(k.eredmeny.brutto, 200000);
+  EXPECT_EQ(k.eredmeny.rendszeres, 200000);
 }
 
 TEST_F(Szamfejtes, DriverWarnsAboutTheAbsenceFeePercentageAndGoesOn) {
@@ -527,4 +536,207 @@ TEST_F(Szamfejtes, AKindWithoutATableTakesNoStaleTable) {
   ASSERT_EQ(k.tetelek.size(), 1u);
   EXPECT_EQ(k.tetelek[0].kod, "1101    ");
   EXPECT_EQ(kerdes.elhangzott.size(), 1u);
+}
+
+// --- Gross income ---
+
+namespace {
+// A gross line prorated by the working time (method 0).
+JRtype Brutto(const std::string& kod, double erteke, int32_t jovtip = 0) {
+  JRtype t = Sor(kod, 0, erteke);
+  t.noveli = true;
+  t.jovtip = jovtip;
+  t.TBalap = t.NYJalap = t.EGBalap = t.SZJAalp = 100;
+  return t;
+}
+bool Elhangzott(const SzkriptesKerdes& q, const std::string& szoveg) {
+  for (const auto& e : q.elhangzott)
+    if (e.find(szoveg) != std::string::npos) return true;
+  return false;
+}
+}  // namespace
+
+// Every day of the fixture's March is worked; with as many working days the prorated amount of a
+// line is its value.
+class BruttoJovedelem : public Szamfejtes {
+ protected:
+  void SetUp() override {
+    Szamfejtes::SetUp();
+    k.munkaido.munkanap = 31;
+  }
+};
+
+TEST_F(BruttoJovedelem, SickLinesAreRoundedToFivesWithTheMessageEveryTime) {
+  const struct {
+    double be, ki;
+  } esetek[] = {{12341, 12345}, {12346, 12350}, {12345, 12345}, {12340, 12340}};
+  for (const auto& e : esetek) {
+    kerdes.elhangzott.clear();
+    k.eredmeny.csaltam = 0;  // the driver's reset, not this step's
+    Tetelek({Brutto("16011", e.be)});
+    BruttoJovedelemSzamitas(k);
+    EXPECT_EQ(k.tetelek[0].sz_ert, e.ki) << e.be;
+    EXPECT_EQ(k.eredmeny.csaltam, e.ki) << e.be;
+    EXPECT_TRUE(Elhangzott(kerdes, "A kerekítés előírásai miatt (" + SzamTagol(0, '\'', e.be) +
+                                       " Ft) kerekítettem az összeget (" + SzamTagol(0, '\'', e.ki) + " Ft-ra)!"))
+        << e.be;
+  }
+}
+
+TEST_F(BruttoJovedelem, RegularAndNonRegularIncomeAndAmountsAlreadyThere) {
+  JRtype kesz = Brutto("1301", 0, 1);
+  kesz.sz_ert = 7777;  // typed earlier: kept, and not summed again
+  Tetelek({Brutto("1101", 200000), Brutto("1301", 50000, 1), Brutto("1302", 30000, 1), kesz});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_EQ(k.eredmeny.rendszeres, 200000);
+  EXPECT_EQ(k.eredmeny.nem_rendsz, 80000);
+  EXPECT_EQ(k.eredmeny.brutto, 280000);
+  EXPECT_EQ(k.eredmeny.adoalap, 280000);
+  EXPECT_EQ(k.eredmeny.TBalap, 280000);
+  EXPECT_EQ(k.tetelek[3].sz_ert, 7777);
+}
+
+TEST_F(BruttoJovedelem, CostsAreHeldToHalfTheAmount) {
+  JRtype sok = Brutto("1253", 100000);
+  sok.ktsg_sz = 60;
+  JRtype nulla = Brutto("1251", 100000);
+  Tetelek({sok, nulla});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_EQ(k.tetelek[0].ktsg_ft, 50000);
+  EXPECT_EQ(k.tetelek[1].ktsg_ft, 0);
+  EXPECT_EQ(kerdes.elhangzott, (std::vector<std::string>{
+                                   "50%-nál több költség nem számolható el a jogcímre! Kérem állítsa be a bértáblában is!"}));
+  EXPECT_EQ(k.eredmeny.ktsg_ft, 50000);
+  EXPECT_EQ(k.eredmeny.adoalap, 150000);
+  EXPECT_EQ(k.eredmeny.rendszeres, 150000);
+}
+
+TEST_F(BruttoJovedelem, AWholeMonthOnLeaveAnsweredYesPaysTheBaseWageAsLeave) {
+  for (size_t c = 0; c < k.munkaido.tipus.size(); ++c)
+    if (k.munkaido.nap[c] != 0) k.munkaido.tipus[c] = naptipus::FizSzabadsag;
+  NapTipusSzamlalas(k.munkaido);
+  k.munkaido.munkanap = 22;
+  kerdes.igenNem = {true};
+  kerdes.tavolletiDijak = {std::optional<double>(1)};
+  Tetelek({Brutto("1101", 220000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_EQ(k.eredmeny.tavoldij, 10000);
+  EXPECT_EQ(kerdes.tavolletiDijak.size(), 1u);  // the absence-fee window was not shown
+  EXPECT_EQ(k.eredmeny.ledolgoz, 0);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 31 * 8 * 10000 / 8);
+}
+
+TEST_F(BruttoJovedelem, MinimumWageFloorAndPublicWorks) {
+  Tetelek({Brutto("1101", 90000)});
+  kerdes.ertekek = {std::string("105000")};
+  BruttoJovedelemSzamitas(k);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 105000);
+  EXPECT_EQ(k.tetelek[0].jovkieg, 15000);
+
+  // Public works: the floor is 1, so a low base wage is not raised.
+  kerdes.elhangzott.clear();
+  k.jogviszony.jelleg = 54;
+  Tetelek({Brutto("1101", 90000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_FALSE(Elhangzott(kerdes, "minimálbért"));
+  EXPECT_EQ(k.tetelek[0].jovkieg, 0);
+}
+
+TEST_F(BruttoJovedelem, APartnerWithoutIncomeAnsweringNoGetsTheFloorsWithoutQuestions) {
+  k.jogviszony.jelleg = 1;
+  Tetelek({});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_EQ(kerdes.elhangzott.size(), 1u);
+  EXPECT_EQ(k.eredmeny.anyugdd, 105000);
+  EXPECT_EQ(k.eredmeny.aegbiztd, 157500);
+  EXPECT_EQ(k.eredmeny.TBalap, 118125);
+}
+
+TEST_F(BruttoJovedelem, AMonthWithoutWorkingDaysTellsAndMakesNoInfiniteAmount) {
+  k.munkaido.munkanap = 0;
+  Tetelek({Brutto("1101", 200000), Brutto("1301", 50000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_TRUE(Elhangzott(kerdes, "1101 jogcím: a hónap munkanapjainak száma nulla"));
+  for (const JRtype& t : k.tetelek) EXPECT_TRUE(std::isfinite(t.sz_ert));
+  EXPECT_EQ(k.tetelek[0].sz_ert, 200000);
+  EXPECT_TRUE(std::isfinite(k.eredmeny.brutto));
+}
+
+// --- Employer-paid sick pay ---
+
+// April: 30 days, the last ten on sick pay; 60 %.
+class TappenzTest : public Szamfejtes {
+ protected:
+  void SetUp() override {
+    Szamfejtes::SetUp();
+    k.honap = 4;
+    HMIDtype h;
+    h.munkanap = 21;
+    NapokRacsba(h, 2015, 4, naptipus::Ledolgozott);
+    for (int nap = 21; nap <= 30; ++nap) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = naptipus::Tappenz;
+    NapTipusSzamlalas(h);
+    k.munkaido = h;
+    k.dolgozo.tappenzszaz = 60;
+    Tetelek({Brutto("1101", 200000)});
+  }
+};
+
+TEST_F(TappenzTest, AverageSickPayAndTheAppendedLine) {
+  kerdes.atlagok = {9000.0};
+  k.eredmeny.brutto = 100000;
+  TappenzSzamitas(k);
+  EXPECT_EQ(k.eredmeny.atlagker, 270000);
+  EXPECT_EQ(k.eredmeny.tappenz, 54000);
+  EXPECT_EQ(kerdes.elhangzott, (std::vector<std::string>{
+                                   "A kerekítés előírásai miatt (54'000 Ft) kerekítettem az összeget (54'000 Ft-ra)!"}));
+  ASSERT_EQ(k.tetelek.size(), 2u);
+  const JRtype& t = k.tetelek[1];
+  EXPECT_EQ(t.kod, "16019   ");
+  EXPECT_EQ(t.szamol, 15);
+  EXPECT_EQ(t.szorzo, 10);
+  EXPECT_EQ(t.sz_ert, 54000);
+  EXPECT_EQ(t.sz_alap, 5400);
+  EXPECT_EQ(t.SZJAalp, 100);
+  EXPECT_EQ(t.TBalap, 0);
+  EXPECT_TRUE(t.idegennev.empty());
+  EXPECT_FALSE(k.jelolt[1]);
+  EXPECT_EQ(k.eredmeny.brutto, 154000);
+  EXPECT_EQ(k.eredmeny.adoalap, 54000);
+}
+
+TEST_F(TappenzTest, TheDailyCapIsAskedAndYesTakesIt) {
+  k.eredmeny.atlagker = 600000;  // no window: the average is there
+  kerdes.igenNem = {true};
+  TappenzSzamitas(k);
+  EXPECT_TRUE(Elhangzott(kerdes, "kétszeresének 1/30-a lehet (70'000,00)! Korrigáljam?"));
+  EXPECT_EQ(k.eredmeny.tappenz, 70000);
+}
+
+TEST_F(TappenzTest, ATypedLineStopsTheStepAndAnExistingLineMovesTheTotalsByItsDifference) {
+  JRtype tipelt = Sor("16019", 8, 1000);
+  tipelt.noveli = true;
+  Tetelek({tipelt});
+  kerdes.atlagok = {9000.0};
+  TappenzSzamitas(k);
+  EXPECT_EQ(kerdes.atlagok.size(), 1u);
+  EXPECT_EQ(k.eredmeny.tappenz, 0);
+  EXPECT_EQ(k.tetelek.size(), 1u);
+
+  JRtype regi = Sor("16019", 15);
+  regi.sz_ert = 50000;
+  Tetelek({regi});
+  k.eredmeny.brutto = k.eredmeny.adoalap = 50000;
+  TappenzSzamitas(k);
+  ASSERT_EQ(k.tetelek.size(), 1u);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 54000);
+  EXPECT_EQ(k.eredmeny.brutto, 54000);
+  EXPECT_EQ(k.eredmeny.adoalap, 54000);
+}
+
+TEST_F(TappenzTest, AMonthWithoutDaysTellsAndComputesNothing) {
+  k.munkaido.napszamlalo.fill(0);
+  TappenzSzamitas(k);
+  EXPECT_EQ(kerdes.elhangzott.size(), 1u);
+  EXPECT_EQ(k.eredmeny.tappenz, 0);
+  EXPECT_TRUE(std::isfinite(k.eredmeny.brutto));
 }

@@ -1,0 +1,406 @@
+#include <cmath>
+#include <optional>
+
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/EvesParameterek.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/absencefee/TavolletiDij.h"
+#include "payroll/engine/EvesAllandok.h"
+#include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/Szamfejtes.h"
+#include "payroll/worktime/Munkaido.h"
+
+namespace {
+
+double K0(double x) { return Kerekit(0, x); }
+double K2(double x) { return Kerekit(2, x); }
+double R(double x) { return static_cast<double>(KerekitParosra(x)); }
+
+bool Egyik(int32_t j, std::initializer_list<int32_t> l) {
+  for (int32_t x : l)
+    if (x == j) return true;
+  return false;
+}
+bool EgyeniKind(int32_t j) { return Egyik(j, {7, 22, 23, 24, 52, 53}); }
+bool TarsasKind(int32_t j) { return Egyik(j, {1, 3, 6}); }
+
+// The month's figures the formulas use, read once.
+struct Ho {
+  double D, C, Wd, Lv, Ab, Sk, Ph, Nc, LvH, H;
+};
+Ho HoAdatai(const SzamfejtesKornyezet& k) {
+  const HMIDtype& m = k.munkaido;
+  const auto& c = m.napszamlalo;
+  Ho h{};
+  h.D = m.munkanap;
+  h.C = c[szamlalo::NaptariNap];
+  h.Wd = c[szamlalo::LedolgNap];
+  h.Lv = c[szamlalo::FizSzabNap];
+  h.Ab = c[szamlalo::FizTavolletNap];
+  h.Sk = c[szamlalo::BetegSzabNap];
+  h.Ph = c[szamlalo::FizUnnepNap];
+  h.Nc = c[szamlalo::KiesoNap];
+  h.H = k.munka.napiora;
+  h.LvH = FizSzabOrak(m, h.H);
+  return h;
+}
+
+std::string Trim(const std::string& s) { return Levag(s); }
+std::string KodNev(const JRtype& t) { return Trim(t.kod) + " jogcím, " + Trim(t.nev); }
+
+// A typed number, or nothing when the box was cancelled (the value it would set stays).
+std::optional<double> Beker(SzamfejtesKornyezet& k, const std::string& cim, const std::string& szoveg,
+                            const std::string& alap) {
+  const auto v = k.kerdes->Ertekbekeres(cim, szoveg, alap);
+  if (!v) return std::nullopt;
+  return SzamErtek(SzamTisztit(*v));
+}
+
+class Brutto {
+ public:
+  explicit Brutto(SzamfejtesKornyezet& k) : k_(k), r_(k.eredmeny), h_(HoAdatai(k)) {}
+
+  void Fut() {
+    Elokeszites();
+    for (size_t i = 0; i < k_.tetelek.size(); ++i) Sor(i);
+    for (size_t i = 0; i < k_.tetelek.size(); ++i) {
+      JRtype& t = k_.tetelek[i];
+      if (k_.jelolt[i] && t.noveli && t.mibol == 7 && t.sz_ert == 0) t.sz_ert = K0(t.erteke);
+    }
+    Alapminimumok();
+    Zaras();
+  }
+
+ private:
+  SzamfejtesKornyezet& k_;
+  BJtype& r_;
+  Ho h_;
+  bool ablakVolt_ = false;
+  double r54_ = 0;
+
+  void Elokeszites() {
+    for (double* f : {&r_.brutto, &r_.betegsz, &r_.tappenz, &r_.adoalap, &r_.ktsg_ft, &r_.TBalap, &r_.anyugdd,
+                      &r_.aegbiztd, &r_.tavoldij, &r_.EKHOalap, &r_.EKHOtavol})
+      *f = 0;
+    const JVtype& jv = k_.jogviszony;
+    if (jv.j_teny == 2 && jv.j_alap == 0 && jv.jelleg != 6 &&
+        ((jv.jelleg != 1 && !EgyeniKind(jv.jelleg)) || (k_.dolgozo.ny_fajta != 1 && k_.dolgozo.ny_fajta != 2)))
+      k_.kerdes->Uzenet("A dolgozó ezen jogviszonyánál 0Ft fizetendő szocho alap van rögzítve. Ezt a Törzsadatok -> "
+                        "Dolgozók adatai -> Jogviszony gomb megnyomásakor megjelenő adatlapon tudja beállítani.");
+  }
+
+  void TavolletiKer(const JRtype& t) {
+    const auto f = k_.kerdes->TavolletiDij(k_, t);
+    if (f) r_.tavoldij = *f;
+    ablakVolt_ = true;
+  }
+  void TavolletiCsendben(const JRtype& t) { r_.tavoldij = AlapTavolletiSzamol(k_, t); }
+
+  // Without the month's working days nothing can be prorated; the operator must know why the line
+  // carries the whole monthly amount.
+  void NincsMunkanap(const JRtype& t) {
+    k_.kerdes->Uzenet(Trim(t.kod) + " jogcím: a hónap munkanapjainak száma nulla, az arányosítás nem lehetséges!");
+  }
+
+  void Sor(size_t i) {
+    JRtype& t = k_.tetelek[i];
+    if ((KodKezdete(t.kod, "1261") || KodKezdete(t.kod, "1262")) &&
+        (h_.Nc != 0 || h_.Sk != 0 || k_.munkaido.napszamlalo[szamlalo::TappenzNap] != 0 ||
+         k_.munkaido.napszamlalo[szamlalo::FizNelkSzabNap] != 0))
+      k_.kerdes->Uzenet("FIGYELEM! Az ágazati bérkompenzáció összegét ellenőrizze és szükség esetén javítsa, mivel "
+                        "volt nem figyelembe vehető nap (táppénz, betegszab. vagy egyéb kieső)!");
+    if (!k_.jelolt[i] || !t.noveli || t.mibol != 0 || t.sz_ert != 0) return;
+    double m = 1;
+    if (t.szkeres) m = k_.kerdes->Szorzo(t.kod + " " + Trim(t.nev), 0).value_or(0);
+    t.szorzo = m;
+    if (t.szamol != 0) Modszeres(i);
+    else if (!Idoaranyos(i)) return;
+    Ellenorzesek(t);
+    Osszegzes(t);
+  }
+
+  void Modszeres(size_t i) {
+    JRtype& t = k_.tetelek[i];
+    const double m = t.szorzo;
+    if (t.szamol == 8) {
+      t.sz_alap = JogcimAlapSzamitas(k_, i);
+      if (t.ktsgtip == 3 && t.ktsg_ft == 0)
+        if (auto v = Beker(k_, Trim(t.kod) + " jogcím", "Kérem a költséget [Ft]", "0")) t.ktsg_ft = K0(*v);
+      t.sz_ert = t.sz_alap * m;
+    } else if (t.szamol == 14) {
+      if (!ablakVolt_) TavolletiKer(t);
+      t.sz_alap = r_.tavoldij;
+      t.sz_ert = t.egyseg == 1 ? K2(t.sz_alap * m * t.erteke / 100) : K2(t.erteke * m);
+    } else {
+      t.sz_alap = JogcimAlapSzamitas(k_, i);
+      t.sz_ert = t.egyseg != 0 ? K2(t.sz_alap * m * t.erteke / 100) : K2(t.erteke * m);
+    }
+  }
+
+  bool BerSor(const JRtype& t) const {
+    return KodKezdete(t.kod, "1101") || KodKezdete(t.kod, "1201") || KodKezdete(t.kod, "1202") ||
+           KodKezdete(t.kod, "1181");
+  }
+
+  void ErtekDoboz(JRtype& t) {
+    if (t.erteke != 0) return;
+    if (auto v = Beker(k_, "Bruttó alap bekérés", KodNev(t), "")) t.erteke = *v;
+  }
+
+  // Returns false when the line stopped on a zero divisor.
+  bool Idoaranyos(size_t i) {
+    JRtype& t = k_.tetelek[i];
+    switch (k_.munka.bermod) {
+      case 0: return Havi(t);
+      case 1: return Oras(t);
+      default:
+        // Performance pay and working-time frames are not computed by this step yet: the amount is
+        // asked like any other line left at zero.
+        return true;
+    }
+  }
+
+  bool Havi(JRtype& t) {
+    const int32_t j = k_.jogviszony.jelleg;
+    ErtekDoboz(t);
+    const double v = t.erteke;
+    double& F = r_.tavoldij;
+    if (j == 54 && h_.D != 0) r54_ = K2(v / FizetettNapok(k_.honap, k_.munkaido.munkanap));
+    if (F == 0 && h_.D != 0 && h_.Wd == 0 && h_.Lv > 0 &&
+        k_.kerdes->IgenNem("A dolgozó egész hónapban szabadságon volt. Számolhatok az alapbérével?")) {
+      F = K2(v / h_.D);
+      ablakVolt_ = true;
+    }
+    const bool tavollet = h_.Lv + h_.Ab + h_.Sk != 0;
+    if (F == 0 && v != 0 && h_.D != 0) {
+      if (tavollet && !Egyik(j, {1, 3, 4, 6})) {
+        if (j == 7) TavolletiCsendben(t);
+        else {
+          const auto f = k_.kerdes->TavolletiDij(k_, t);
+          if (f) F = *f;
+        }
+      } else
+        TavolletiCsendben(t);
+      ablakVolt_ = true;
+    }
+    if (r54_ == 0 && j == 54)
+      if (auto x = Beker(k_, "Fizetett ünnep alap bekérés", KodNev(t), "")) r54_ = *x;
+    if (tavollet && !ablakVolt_ && !Egyik(j, {1, 3, 4, 6, 7})) TavolletiKer(t);
+
+    double b = K2(v);
+    t.sz_alap = b;
+    t.szorzo = 1;
+    double a = 0;
+    if (h_.D == 0) {
+      NincsMunkanap(t);
+      a = K0(v);
+    } else if (!BerSor(t) && !KodKezdete(t.kod, "1141")) {
+      t.sz_ert = K2(b / h_.D * h_.Wd);
+      return true;
+    } else {
+      const double Dv = j == 54 ? h_.D + FizetettUnnepek(k_.honap) : h_.D;
+      if (EgyeniKind(j)) a = h_.Nc != 0 ? K0((h_.C - h_.Nc) * v / evesallando::kHaviNapok) : b;
+      else if (TarsasKind(j)) a = h_.Nc != 0 ? R((h_.C - h_.Nc) * v / evesallando::kHaviNapok) : b;
+      else if (KodKezdete(t.kod, "1141")) {
+        if (r_.EKHOtavol == 0 && tavollet) {
+          const double ajanl = K2(b / evesallando::kHaviOraszam * h_.H);
+          if (auto x = Beker(k_, "EKHO-s napi távolléti díj (174 órával számolva) ", KodNev(t), AltalanosSzam(ajanl)))
+            r_.EKHOtavol = *x;
+        }
+        a = K0((h_.Lv + h_.Ab) * r_.EKHOtavol) + K0(v / h_.D * h_.Wd) +
+            K0(h_.Sk * r_.EKHOtavol * k_.dolgozo.betegszaz / 100);
+      } else if (h_.H != 0)
+        a = K0(v / Dv * h_.Wd + h_.Ab * F + F * h_.LvH / h_.H);
+      else
+        a = K0(v / Dv * h_.Wd + (h_.Lv + h_.Ab) * F);
+      if (a < 0) a = 0;
+    }
+    if (BerSor(t)) {
+      const double Dv = j == 54 ? h_.D + FizetettUnnepek(k_.honap) : h_.D;
+      r_.betegsz = K0(h_.Sk * F * k_.dolgozo.betegszaz / 100);
+      r_.ledolgoz = h_.D == 0 ? K0(v) : (EgyeniKind(j) || TarsasKind(j)) ? a : K0(v / Dv * h_.Wd);
+      a += r_.betegsz;
+      if (j == 54 && h_.Ph != 0) a += K2(h_.Ph * r54_);
+      if (F == 0 && a != 0 && h_.D != 0) TavolletiKer(t);
+    }
+    t.sz_ert = a;
+    return true;
+  }
+
+  bool Oras(JRtype& t) {
+    const int32_t j = k_.jogviszony.jelleg;
+    const double v = t.erteke;
+    double& F = r_.tavoldij;
+    t.sz_alap = K2(v);
+    const double m = k_.kerdes->Szorzo("Havi munkaóra bekérés", 1).value_or(t.szorzo);
+    t.szorzo = m;
+    if (F == 0 && v != 0 && h_.D != 0) {
+      TablaFeltoltes(k_.honap);
+      F = TablaAdatFeltoltes(k_, t, h_.D * h_.H).TavolletiDij;
+    }
+    if (h_.Lv + h_.Ab + h_.Ph + h_.Sk != 0 && !ablakVolt_) TavolletiKer(t);
+    double a;
+    if (TarsasKind(j) || EgyeniKind(j)) a = K0(v * m - v * h_.Nc / evesallando::kHaviNapok);
+    else if (h_.H != 0) a = K0((h_.Ab + h_.Ph) * F + v * m + F * h_.LvH / h_.H);
+    else a = K0(v * m + (h_.Lv + h_.Ab + h_.Ph) * F);
+    if (KodKezdete(t.kod, "1101") || KodKezdete(t.kod, "1201") || KodKezdete(t.kod, "1202")) {
+      r_.betegsz = K0(h_.Sk * F * k_.dolgozo.betegszaz / 100);
+      r_.ledolgoz = K0(v * m);
+      a += r_.betegsz;
+    }
+    if (F == 0 && v != 0 && h_.D != 0) TavolletiKer(t);
+    t.sz_ert = a;
+    return true;
+  }
+
+  double Minimum() {
+    const double F = r_.tavoldij;
+    const bool gar = k_.dolgozo.isk_vegz >= 3;
+    if (k_.jogviszony.jelleg == 54) return 1;
+    switch (k_.munka.bermod) {
+      case 0:
+      case 2: {
+        if (h_.C == 0 || h_.D == 0) return 0;
+        double napok = h_.Wd + h_.Lv + h_.Ab + (k_.munka.bermod == 2 ? h_.Ph : 0);
+        return K0((gar ? GarantaltBer : MinimalBer) / h_.D * h_.H / evesallando::kTeljesNapiOra * napok) +
+               K0(F * evesallando::kBetegszabMinimumArany * h_.Sk);
+      }
+      case 1: return k_.munka.hetiora * 4 * (gar ? GarantaltBerOra : MinimalBerOra);
+      default: return 0;  // the frame floor comes with the frame computation
+    }
+  }
+
+  void Ellenorzesek(JRtype& t) {
+    double& a = t.sz_ert;
+    if (KodKezdete(t.kod, "1101")) {
+      const double also = Minimum();
+      t.jovkieg = 0;
+      if (also > a) {
+        if (auto x = Beker(k_, "Érték bekérés",
+                           "Mivel a bér nem éri el a minimálbért/gar.bérminimumot, megemeljem erre az összegre?",
+                           AltalanosSzam(also))) {
+          t.jovkieg = *x - a;
+          a = *x;
+        }
+      }
+    }
+    if (KodKezdete(t.kod, "16") && a != 0) a = OtreKerekit(k_, a);
+    if (a == 0) {
+      if (auto x = Beker(k_, "Érték bekérés", KodNev(t), "")) {
+        a = *x;
+        if (t.szkeres && t.szorzo == 0 && a != 0) t.szorzo = 1;
+      }
+    }
+    if (KodKezdete(t.kod, "125") && !KodKezdete(t.kod, "1251") && t.ktsgtip != 3) {
+      if (t.ktsg_sz == 0) {
+        t.ktsg_sz = evesallando::kAlapKoltsegSzazalek;
+        k_.kerdes->Uzenet("Mivel nem tételes költség elszámolás van beállítva 10% költséghányadra kell állítani a \"" +
+                          t.kod + "\" jogcímet!");
+      }
+      t.ktsg_ft = R(t.ktsg_sz * a / 100);
+    }
+    if (KodKezdete(t.kod, "1251") && t.ktsgtip != 3) t.ktsg_ft = R(t.ktsg_sz * a / 100);
+    if (KodKezdete(t.kod, "125") && std::fabs(a * evesallando::kKoltsegHatar) < std::fabs(t.ktsg_ft)) {
+      t.ktsg_ft = K0(a * evesallando::kKoltsegHatar);
+      k_.kerdes->Uzenet("50%-nál több költség nem számolható el a jogcímre! Kérem állítsa be a bértáblában is!");
+    }
+    if ((t.ktsgtip == 2 || t.ktsgtip == 3) && t.ktsg_ft == 0 && a != 0)
+      if (auto x = Beker(k_, "Tételes költség bekérés", KodNev(t), "")) t.ktsg_ft = *x;
+  }
+
+  void Osszegzes(JRtype& t) {
+    const double a = t.sz_ert;
+    const double c = t.ktsg_ft;
+    const bool kifiz = KodKezdete(t.kod, "195");
+    (kifiz ? r_.kifizj : r_.brutto) += K0(a);
+    const bool eva = k_.dolgozo.adoszam.size() >= 10 && k_.dolgozo.adoszam[9] == '3' && EgyeniKind(k_.jogviszony.jelleg);
+    if (eva) k_.kerdes->Uzenet("EVÁ-s egyéni vállalkozó. Nem számolok SZJA alapot!");
+    else if (kifiz) r_.kifizal += K0(a);
+    else if (KodKezdete(t.kod, "125")) {
+      r_.adoalap += K0(a - c);
+      t.SZJAalp = 100;
+    } else {
+      r_.adoalap += K0(t.SZJAalp / 100 * (a - c));
+      if (t.SZJAalp != 100 && c != 0)
+        k_.kerdes->Uzenet(t.kod + " jogcím esetében nem 100 az adóalap és költség is van beállítva! Biztosan jó ez így?");
+    }
+    r_.ktsg_ft += K0(c);
+    const bool levon = t.ktsg_alapokbol_is == 1 && c != 0;
+    r_.TBalap += K0(t.TBalap / 100 * a) - (levon ? c : 0);
+    r_.anyugdd += K0(t.NYJalap / 100 * a) - (levon ? c : 0);
+    r_.aegbiztd += K0(t.EGBalap / 100 * a) - (levon ? c : 0);
+    if (KodKezdete(t.kod, "114")) r_.EKHOalap += a;
+    if (Kod16014Vizsgalat(t.kod)) r_.tappenz += a;
+    if (Kod16011Vizsgalat(t.kod)) r_.csaltam += a;
+    if (t.jovtip == 0 && !kifiz) r_.rendszeres += a - c;
+    else r_.nem_rendsz += a - c;
+  }
+
+  void Alapminimumok() {
+    const JVtype& jv = k_.jogviszony;
+    if (!Egyik(jv.jelleg, {1, 7, 24, 53}) || r_.modszer != 0) return;
+    double s = MinimalBer;
+    if (jv.j_teny == 1) s = GarantaltBer;
+    else if (1.5 * GarantaltBer > r_.aegbiztd && (k_.dolgozo.isk_vegz >= 4 || k_.munka.vegzIgeny > 1) &&
+             k_.kerdes->IgenNem("Nem állított be garantált bérminimumot járulékalapnak, de a dolgozó iskolai "
+                                "végzettsége középfokú vagy afeletti. Számoljak a garantált bérminimummal?"))
+      s = GarantaltBer;
+    if (jv.j_teny == 2) s = jv.j_alap;
+    if (r_.brutto == 0 && k_.kerdes->IgenNem("A vállalkozó/tag nem vesz ki jövedelmet. Számoljam a beállított "
+                                             "szocho.alapnak megfelelő szerintt?"))
+      r_.aegbiztd = r_.anyugdd = r_.TBalap = jv.j_alap;
+    const double n = evesallando::kHaviNapok;
+    const double napok = h_.C - h_.Nc;
+    const double ny = h_.Nc != 0 ? R(napok * (s / n)) : s;
+    const double eg = h_.Nc != 0 ? R(napok * evesallando::kEgbiztAlapSzorzo * (s / n)) : R(s * evesallando::kEgbiztAlapSzorzo);
+    const double sz = h_.Nc != 0 ? R(napok * evesallando::kSzochoAlapSzorzo * (s / n)) : R(s * evesallando::kSzochoAlapSzorzo);
+    Emel(r_.anyugdd, ny, "nyugdíjbizt.");
+    Emel(r_.aegbiztd, eg, "egbizt.");
+    Emel(r_.TBalap, sz, "szoc.hozzájár.");
+  }
+
+  void Emel(double& alap, double also, const char* mi) {
+    if (alap >= also) return;
+    if (r_.brutto == 0 || k_.kerdes->IgenNem(std::string("A vállalkozó ") + mi + " alapja kisebb, mint havi " +
+                                             SzamTagol(0, '\'', also) + " Ft. Megemelhetem erre az összegre?"))
+      alap = also;
+  }
+
+  void Zaras() {
+    if (k_.munka.napiora == 0) {
+      if (k_.jogviszony.jelleg != 0) k_.munka.napiora = evesallando::kTeljesNapiOra;
+      else
+        k_.kerdes->Uzenet("Állítsa be a napi óraszámot a jogviszony kiegészítő adataiban, mert így hibás lesz a "
+                          "számfejtés!");
+    }
+    const JVtype& jv = k_.jogviszony;
+    if (jv.jelleg == 19 && jv.j_alap != 0 && jv.j_alap != r_.brutto &&
+        k_.kerdes->IgenNem("A járulékalapokat állíthatom a betárolt értékre (jogviszony lapon)?"))
+      r_.aegbiztd = r_.anyugdd = r_.TBalap = jv.j_alap;
+    for (JRtype& t : k_.tetelek)
+      if (KodKezdete(t.kod, "93013") && t.sz_ert != 0) {
+        t.sz_ert = K0(t.sz_ert);
+        r_.brutto -= t.sz_ert;
+        r_.egyeble -= t.sz_ert;
+      }
+  }
+};
+
+}  // namespace
+
+double OtreKerekit(SzamfejtesKornyezet& k, double a) {
+  const double n = Kerekit(0, a);
+  const double d = n - 10 * std::trunc(n / 10);
+  double kieg = 0;
+  if (d >= 1 && d <= 4) kieg = 5 - d;
+  else if (d >= 6 && d <= 9) kieg = 10 - d;
+  k.kerdes->Uzenet("A kerekítés előírásai miatt (" + SzamTagol(0, '\'', a) + " Ft) kerekítettem az összeget (" +
+                   SzamTagol(0, '\'', n + kieg) + " Ft-ra)!");
+  return n + kieg;
+}
+
+void BruttoJovedelemSzamitas(SzamfejtesKornyezet& k) {
+  if (k.jelolt.size() != k.tetelek.size()) k.jelolt.assign(k.tetelek.size(), true);
+  Brutto(k).Fut();
+}
