@@ -154,10 +154,10 @@ class Brutto {
     switch (k_.munka.bermod) {
       case 0: return Havi(t);
       case 1: return Oras(t);
-      default:
-        // Performance pay and working-time frames are not computed by this step yet: the amount is
-        // asked like any other line left at zero.
-        return true;
+      case 2: return Teljesitmeny(t);
+      case 3: return k_.config.MKoszto == 1 ? KeretHavi(t) : Keret(t);
+      case 4: return OraTeljesitmeny(t);
+      default: return true;
     }
   }
 
@@ -228,6 +228,169 @@ class Brutto {
     return true;
   }
 
+  // The fee over the reference period without the window, for `orak` month hours.
+  void Csendben(const JRtype& t, double orak) {
+    if (r_.tavoldij == 0 && t.erteke != 0 && h_.D != 0) r_.tavoldij = TablaAdatFeltoltes(k_, t, orak).TavolletiDij;
+  }
+  void HaTavollet(const JRtype& t) {
+    if (h_.Lv + h_.Ab + h_.Ph + h_.Sk != 0 && !ablakVolt_) TavolletiKer(t);
+  }
+  double Betegszab() const { return K0(h_.Sk * r_.tavoldij * k_.dolgozo.betegszaz / 100); }
+
+  // Hours of the cells of one kind; a cell without hours counts the daily hours.
+  double Orak(int32_t tipus) const {
+    double o = 0;
+    for (size_t c = 0; c < k_.munkaido.tipus.size(); ++c)
+      if (k_.munkaido.nap[c] != 0 && k_.munkaido.tipus[c] == tipus)
+        o += k_.munkaido.ora[c] > 0 ? k_.munkaido.ora[c] : h_.H;
+    return o;
+  }
+
+  // A divisor the rules give no guard for: at zero the line is stopped, its amount stays 0, and
+  // the operator is told which figure is missing.
+  bool Oszto(double ertek, const JRtype& t, const std::string& mi) {
+    if (ertek != 0) return true;
+    k_.kerdes->Uzenet(Trim(t.kod) + " jogcím: " + mi + " nulla, a tétel összegét nem tudom kiszámolni!");
+    return false;
+  }
+
+  void TeljesitmenyCellak(double telj) {
+    for (size_t c = 0; c < k_.munkaido.tipus.size(); ++c)
+      if (k_.munkaido.nap[c] != 0 && k_.munkaido.tipus[c] == naptipus::Ledolgozott) k_.munkaido.telj[c] = telj;
+  }
+  void NullaOsztoEgy() {
+    if (k_.munkaido.munkanap == 0) k_.munkaido.munkanap = 1;
+    h_.D = k_.munkaido.munkanap;
+  }
+
+  bool Teljesitmeny(JRtype& t) {
+    ErtekDoboz(t);
+    const double v = t.erteke;
+    Csendben(t, h_.D * h_.H);
+    HaTavollet(t);
+    t.sz_alap = K2(v);
+    const double p = k_.kerdes->Szorzo("Havi telj. százalék", 100).value_or(100);
+    t.szorzo = p / 100;
+    TeljesitmenyCellak(R(p));
+    NullaOsztoEgy();
+    double a = K0(p / 100 * v + (h_.Lv + h_.Ab + h_.Ph) * r_.tavoldij);
+    if (KodKezdete(t.kod, "1101") || KodKezdete(t.kod, "1141") || KodKezdete(t.kod, "1201") ||
+        KodKezdete(t.kod, "1202")) {
+      r_.betegsz = Betegszab();
+      r_.ledolgoz = K0(p / 100 * v);
+      a += r_.betegsz;
+      if (r_.tavoldij == 0 && a != 0 && h_.D != 0) TavolletiKer(t);
+    }
+    t.sz_ert = a;
+    return true;
+  }
+
+  bool OraTeljesitmeny(JRtype& t) {
+    const double v = t.erteke;
+    double& F = r_.tavoldij;
+    t.sz_alap = K2(v);
+    const double m = k_.kerdes->Szorzo("Havi munkaóra bekérés", 1).value_or(1);
+    t.szorzo = m;
+    Csendben(t, h_.D * h_.H);
+    HaTavollet(t);
+    const double p = k_.kerdes->Szorzo("Havi telj. százalék", 100).value_or(100);
+    TeljesitmenyCellak(K2(p));
+    // The performance goes into the relationship's untied record of the month; none is added.
+    if (MunkaidoKereses(k_.honap, k_.eredmeny.ssz, k_.eredmeny.jvssz, 0)) {
+      HMIDtype m0 = k_.munkaido;
+      m0.hanyadik = 0;
+      MunkaidoMentes(k_.honap, m0);
+    }
+    NullaOsztoEgy();
+    double a = h_.H != 0 ? K0((h_.Ab + h_.Ph) * F + p / 100 * v * m + F * h_.LvH / h_.H)
+                         : K0(p / 100 * v * m + (h_.Lv + h_.Ab + h_.Ph) * F);
+    if (KodKezdete(t.kod, "1101") || KodKezdete(t.kod, "1201") || KodKezdete(t.kod, "1202")) {
+      r_.betegsz = Betegszab();
+      r_.ledolgoz = K0(p / 100 * v * m);
+      a += r_.betegsz;
+    }
+    if (F == 0 && v != 0 && h_.D != 0) TavolletiKer(t);
+    t.sz_ert = a;
+    return true;
+  }
+
+  // Working-time frame settled on a monthly divisor: only the base wage is reckoned here, on the
+  // confirmed worked hours; other prorated lines are asked for.
+  bool KeretHavi(JRtype& t) {
+    if (!KodKezdete(t.kod, "1101")) return true;
+    const double v = t.erteke;
+    double& F = r_.tavoldij;
+    t.sz_alap = K2(v);
+    t.szorzo = 1;
+    const double Mh = (FizetettUnnepek(k_.honap) + h_.D) * h_.H;
+    if (!Oszto(Mh, t, "a havi óraszám")) return false;
+    const double wk = K2(LedolgozottOrak(k_.munkaido));
+    const double w = k_.kerdes->Szorzo("Havi ledolg. óra jóváhagyás", wk).value_or(wk);
+    Csendben(t, Mh);
+    HaTavollet(t);
+    r_.betegsz = Betegszab();
+    r_.ledolgoz = K0(v / Mh * w);
+    t.sz_ert = K0((h_.Ab + h_.Ph) * F + (r_.ledolgoz + r_.betegsz) + F * h_.LvH / h_.H);
+    return true;
+  }
+
+  bool Keret(JRtype& t) {
+    ErtekDoboz(t);
+    const double v = t.erteke;
+    Csendben(t, h_.D * h_.H);
+    HaTavollet(t);
+    const double F = r_.tavoldij;
+    const double b = K2(v);
+    t.sz_alap = b;
+    t.szorzo = 1;
+    const double H = h_.H;
+    const JVMtype& j = k_.munka;
+    double a = 0, led = 0;
+    const bool alap = KodKezdete(t.kod, "1101") || KodKezdete(t.kod, "1181");
+    if (h_.C == 0) {
+      a = h_.D != 0 ? K2(b / h_.D * h_.Wd) : K0(v);
+      led = a;
+    } else {
+      const double WkH = K2(LedolgozottOrak(k_.munkaido));
+      const double SkH = K2(Orak(naptipus::BetegSzabadsag));
+      const double PhH = Orak(naptipus::FizUnnep);
+      const double Fm = j.mkido != 0 ? static_cast<double>(j.mkeret) / j.mkido : 0;
+      if (!alap) {
+        if (!Oszto(h_.D, t, "a hónap munkanapjainak száma")) return false;
+        a = led = K2(b / h_.D * h_.Wd);
+        r_.ledolgoz = led;
+        t.sz_ert = a;
+        return true;
+      }
+      if (j.mkido > 0 && j.mkeret > 0 && j.mkszam == 1) {
+        a = led = K2(b / Fm * WkH);
+        if (h_.Lv + h_.Ab > 0) a += H != 0 ? K0(h_.Ab * F + F * h_.LvH / H) : K0((h_.Lv + h_.Ab) * F);
+        if (Fm != 0) a += K0(b / Fm * (H * h_.Ph));
+        else if (H != 0) a += K0(h_.Ph * (b / H));
+      } else if (H != 0 && j.mkido != 0) {
+        if (!Oszto(Fm, t, "a munkaidőkeret havi óraszáma")) return false;
+        const bool aranyos =
+            h_.Nc == 0 || k_.kerdes->IgenNem("Figyelembe vegyem a kieső napokat (arányosítsam)?");
+        a = v - (aranyos ? K0(v / h_.C * h_.Nc) : 0) - K0(v / Fm * (h_.LvH + SkH)) + K0(h_.LvH * F / H);
+        led = WkH != 0 ? a - K0(v / j.mkeret * (h_.Ab + PhH) * H) - K0(h_.LvH * F / H) : 0;
+      } else {
+        if (!Oszto(j.mkeret, t, "a munkaidőkeret óraszáma")) return false;
+        a = v - K0(v / h_.C * (h_.Sk + h_.Nc));
+        led = a - K0(v / j.mkeret * (h_.Ph + h_.Lv + h_.Ab) * H);
+      }
+      if (a < 0) a = led = 0;
+      if (alap) {
+        if (r_.tavoldij == 0 && a != 0 && h_.D != 0) TavolletiKer(t);
+        const double Fx = r_.tavoldij;
+        r_.betegsz = SkH != 0 && H != 0 ? K0(k_.dolgozo.betegszaz * (SkH * Fx / H) / 100) : Betegszab();
+        a += r_.betegsz;
+      }
+    }
+    r_.ledolgoz = led;
+    t.sz_ert = a;
+    return true;
+  }
+
   bool Oras(JRtype& t) {
     const int32_t j = k_.jogviszony.jelleg;
     const double v = t.erteke;
@@ -235,11 +398,8 @@ class Brutto {
     t.sz_alap = K2(v);
     const double m = k_.kerdes->Szorzo("Havi munkaóra bekérés", 1).value_or(t.szorzo);
     t.szorzo = m;
-    if (F == 0 && v != 0 && h_.D != 0) {
-      TablaFeltoltes(k_.honap);
-      F = TablaAdatFeltoltes(k_, t, h_.D * h_.H).TavolletiDij;
-    }
-    if (h_.Lv + h_.Ab + h_.Ph + h_.Sk != 0 && !ablakVolt_) TavolletiKer(t);
+    Csendben(t, h_.D * h_.H);
+    HaTavollet(t);
     double a;
     if (TarsasKind(j) || EgyeniKind(j)) a = K0(v * m - v * h_.Nc / evesallando::kHaviNapok);
     else if (h_.H != 0) a = K0((h_.Ab + h_.Ph) * F + v * m + F * h_.LvH / h_.H);
@@ -257,6 +417,7 @@ class Brutto {
   double Minimum() {
     const double F = r_.tavoldij;
     const bool gar = k_.dolgozo.isk_vegz >= 3;
+    const JVMtype& j = k_.munka;
     if (k_.jogviszony.jelleg == 54) return 1;
     switch (k_.munka.bermod) {
       case 0:
@@ -267,7 +428,12 @@ class Brutto {
                K0(F * evesallando::kBetegszabMinimumArany * h_.Sk);
       }
       case 1: return k_.munka.hetiora * 4 * (gar ? GarantaltBerOra : MinimalBerOra);
-      default: return 0;  // the frame floor comes with the frame computation
+      case 3: {
+        const double orak = (j.mkido < 1 ? j.mkeret : K2(static_cast<double>(j.mkeret) / j.mkido)) -
+                            (1 - k_.dolgozo.betegszaz / 100) * h_.Sk * h_.H;
+        return orak * (gar ? GarantaltBerOra : MinimalBerOra);
+      }
+      default: return 0;
     }
   }
 

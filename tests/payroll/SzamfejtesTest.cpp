@@ -662,6 +662,46 @@ TEST_F(BruttoJovedelem, AMonthWithoutWorkingDaysTellsAndMakesNoInfiniteAmount) {
   EXPECT_TRUE(std::isfinite(k.eredmeny.brutto));
 }
 
+TEST_F(BruttoJovedelem, ZeroDivisorsOfTheFrameStopTheLineWithTheirName) {
+  const struct {
+    uint8_t mkoszto;
+    int32_t mkeret, mkido;
+    double napiora;
+    int32_t munkanap;
+    const char* uzenet;
+  } esetek[] = {
+      {0, 0, 1, 8, 31, "1101 jogcím: a munkaidőkeret havi óraszáma nulla"},
+      {0, 0, 0, 0, 31, "1101 jogcím: a munkaidőkeret óraszáma nulla"},
+      {1, 160, 1, 0, 0, "1101 jogcím: a havi óraszám nulla"},
+  };
+  for (const auto& e : esetek) {
+    kerdes.elhangzott.clear();
+    k.eredmeny = BJtype{};
+    k.munka.bermod = 3;
+    k.config.MKoszto = e.mkoszto;
+    k.munka.mkeret = e.mkeret;
+    k.munka.mkido = e.mkido;
+    k.munka.napiora = e.napiora;
+    k.munkaido.munkanap = e.munkanap;
+    Tetelek({Brutto("1101", 200000)});
+    BruttoJovedelemSzamitas(k);
+    EXPECT_TRUE(Elhangzott(kerdes, e.uzenet)) << e.uzenet;
+    EXPECT_EQ(k.tetelek[0].sz_ert, 0) << e.uzenet;
+    EXPECT_EQ(k.eredmeny.brutto, 0) << e.uzenet;
+  }
+}
+
+TEST_F(BruttoJovedelem, PerformancePayTakesThePercentageIntoTheWorkedDays) {
+  k.munka.bermod = 2;
+  k.munkaido.munkanap = 0;
+  kerdes.szorzok = {120.0};
+  Tetelek({Brutto("1301", 100000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 120000);
+  EXPECT_EQ(k.munkaido.munkanap, 1);
+  EXPECT_EQ(k.munkaido.telj[static_cast<size_t>(NapCellaIndex(k.munkaido, 2))], 120);
+}
+
 // --- Employer-paid sick pay ---
 
 // April: 30 days, the last ten on sick pay; 60 %.
