@@ -97,6 +97,16 @@ class Brutto {
   }
   void TavolletiCsendben(const JRtype& t) { r_.tavoldij = AlapTavolletiSzamol(k_, t); }
 
+  // The dialog fills the month's divisor and worked days; a cancel leaves them as they were.
+  void MunkanapBekeres() {
+    if (const auto d = k_.kerdes->Munkanapok(k_)) {
+      k_.munkaido.munkanap = d->first;
+      k_.munkaido.napszamlalo[szamlalo::LedolgNap] = d->second;
+      h_.D = d->first;
+      h_.Wd = d->second;
+    }
+  }
+
   // Without the month's working days nothing can be prorated; the operator must know why the line
   // carries the whole monthly amount.
   void NincsMunkanap(const JRtype& t) {
@@ -193,8 +203,12 @@ class Brutto {
     t.szorzo = 1;
     double a = 0;
     if (h_.D == 0) {
-      NincsMunkanap(t);
-      a = K0(v);
+      MunkanapBekeres();
+      if (h_.D != 0) a = K2(b / h_.D * h_.Wd);
+      else {
+        NincsMunkanap(t);
+        a = K0(v);
+      }
     } else if (!BerSor(t) && !KodKezdete(t.kod, "1141")) {
       t.sz_ert = K2(b / h_.D * h_.Wd);
       return true;
@@ -348,6 +362,7 @@ class Brutto {
     double a = 0, led = 0;
     const bool alap = KodKezdete(t.kod, "1101") || KodKezdete(t.kod, "1181");
     if (h_.C == 0) {
+      MunkanapBekeres();
       a = h_.D != 0 ? K2(b / h_.D * h_.Wd) : K0(v);
       led = a;
     } else {

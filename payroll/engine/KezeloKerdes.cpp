@@ -37,6 +37,10 @@ std::optional<double> SzkriptesKerdes::TavolletiDij(SzamfejtesKornyezet&, const 
 
 std::optional<double> SzkriptesKerdes::AtlagNapi(SzamfejtesKornyezet&) { return Kovetkezo(atlagok); }
 
+std::optional<std::pair<int32_t, int32_t>> SzkriptesKerdes::Munkanapok(SzamfejtesKornyezet&) {
+  return Kovetkezo(munkanapok);
+}
+
 void AblakosKerdes::Uzenet(const std::string& szoveg) { ui::ShowMessage(szoveg); }
 
 bool AblakosKerdes::IgenNem(const std::string& kerdes) { return ui::YesNo(kerdes); }
@@ -57,3 +61,7 @@ std::optional<double> AblakosKerdes::TavolletiDij(SzamfejtesKornyezet& k, const 
 }
 
 std::optional<double> AblakosKerdes::AtlagNapi(SzamfejtesKornyezet& k) { return atlagAblak ? atlagAblak(k) : std::nullopt; }
+
+std::optional<std::pair<int32_t, int32_t>> AblakosKerdes::Munkanapok(SzamfejtesKornyezet& k) {
+  return munkanapAblak ? munkanapAblak(k) : std::nullopt;
+}

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SzamfejtesKornyezet;
@@ -28,6 +29,9 @@ class KezeloKerdes {
   virtual std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) = 0;
   // The average-earnings window of the calculation: the daily average; nothing when cancelled.
   virtual std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) = 0;
+  // The working-days dialog of a month without working days: the divisor and the worked days;
+  // nothing when cancelled.
+  virtual std::optional<std::pair<int32_t, int32_t>> Munkanapok(SzamfejtesKornyezet& k) = 0;
 };
 
 // Answers from queues filled beforehand; an empty queue answers as a cancel (No for a question).
@@ -39,6 +43,7 @@ class SzkriptesKerdes : public KezeloKerdes {
   std::deque<std::optional<double>> szorzok;
   std::deque<std::optional<double>> tavolletiDijak;
   std::deque<std::optional<double>> atlagok;
+  std::deque<std::optional<std::pair<int32_t, int32_t>>> munkanapok;
   std::vector<std::string> elhangzott;  // messages, questions and prompts, in order
 
   void Uzenet(const std::string& szoveg) override;
@@ -48,6 +53,7 @@ class SzkriptesKerdes : public KezeloKerdes {
   std::optional<double> Szorzo(const std::string& szoveg, double alap) override;
   std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override;
   std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override;
+  std::optional<std::pair<int32_t, int32_t>> Munkanapok(SzamfejtesKornyezet& k) override;
 };
 
 // The desktop's answers: messages, questions and input boxes through the program's message
@@ -58,6 +64,7 @@ class AblakosKerdes : public KezeloKerdes {
   std::function<std::optional<double>(const std::string&, double)> szorzoAblak;
   std::function<std::optional<double>(SzamfejtesKornyezet&, const JRtype&)> tavolletiDijAblak;
   std::function<std::optional<double>(SzamfejtesKornyezet&)> atlagAblak;
+  std::function<std::optional<std::pair<int32_t, int32_t>>(SzamfejtesKornyezet&)> munkanapAblak;
 
   void Uzenet(const std::string& szoveg) override;
   bool IgenNem(const std::string& kerdes) override;
@@ -66,4 +73,5 @@ class AblakosKerdes : public KezeloKerdes {
   std::optional<double> Szorzo(const std::string& szoveg, double alap) override;
   std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override;
   std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override;
+  std::optional<std::pair<int32_t, int32_t>> Munkanapok(SzamfejtesKornyezet& k) override;
 };

@@ -660,6 +660,15 @@ TEST_F(BruttoJovedelem, AMonthWithoutWorkingDaysTellsAndMakesNoInfiniteAmount) {
   for (const JRtype& t : k.tetelek) EXPECT_TRUE(std::isfinite(t.sz_ert));
   EXPECT_EQ(k.tetelek[0].sz_ert, 200000);
   EXPECT_TRUE(std::isfinite(k.eredmeny.brutto));
+
+  // Days given in the working-days dialog prorate the line and say nothing.
+  kerdes.elhangzott.clear();
+  kerdes.munkanapok = {std::make_pair(22, 11)};
+  Tetelek({Brutto("1301", 200000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 100000);
+  EXPECT_EQ(k.munkaido.munkanap, 22);
+  EXPECT_FALSE(Elhangzott(kerdes, "munkanapjainak"));
 }
 
 TEST_F(BruttoJovedelem, ZeroDivisorsOfTheFrameStopTheLineWithTheirName) {
