@@ -54,11 +54,11 @@ void BerkompenzacioTiltas(SzamfejtesKornyezet& k) {
   k.kerdes->Uzenet("Vállalkozónál nem érvényesíthet bérkompenzációt!");
 }
 
-// Only a pay-out office pays sick pay itself, and only once in the month's normal calculation
-// (or a custom one on the first table); a sick pay already on the lines is not computed again.
+// Only a pay-out office pays sick pay itself, and only on the relationship's own wage table; a
+// sick pay already on the lines is not computed again.
 void Tappenz(SzamfejtesKornyezet& k) {
   if (k.eredmeny.tappenz != 0 || k.munkaido.napszamlalo[szamlalo::TappenzNap] == 0 || !k.config.kifizetohely ||
-      k.bertablaTetel > 1)
+      !SajatBertabla(k))
     return;
   TappenzSzamitas(k);
 }

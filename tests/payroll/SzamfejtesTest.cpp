@@ -789,3 +789,22 @@ TEST_F(TappenzTest, AMonthWithoutDaysTellsAndComputesNothing) {
   EXPECT_EQ(k.eredmeny.tappenz, 0);
   EXPECT_TRUE(std::isfinite(k.eredmeny.brutto));
 }
+
+TEST_F(TappenzTest, TheDriverPaysSickPayOnlyAsAPayOutOfficeOnTheOwnTable) {
+  const struct {
+    bool kifizetohely;
+    int bertabla;
+    bool fizet;
+  } esetek[] = {{true, 0, true}, {false, 0, false}, {true, 1, false}};
+  for (const auto& e : esetek) {
+    k.config.kifizetohely = e.kifizetohely;
+    k.bertablaTetel = e.bertabla;
+    kerdes.atlagok = {9000.0};
+    Tetelek({Brutto("1101", 200000)});
+    SzamfejtesFuttatas(k);
+    bool van = false;
+    for (const JRtype& t : k.tetelek) van = van || t.kod == "16019   ";
+    EXPECT_EQ(van, e.fizet) << e.kifizetohely << e.bertabla;
+    EXPECT_EQ(k.eredmeny.tappenz, e.fizet ? 54000 : 0) << e.kifizetohely << e.bertabla;
+  }
+}
