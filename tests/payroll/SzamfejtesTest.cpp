@@ -626,6 +626,23 @@ TEST_F(BruttoJovedelem, AWholeMonthOnLeaveAnsweredYesPaysTheBaseWageAsLeave) {
   EXPECT_EQ(k.tetelek[0].sz_ert, 31 * 8 * 10000 / 8);
 }
 
+TEST_F(BruttoJovedelem, MonthlyWageWithSickLeaveTakesTheFeeFromTheWindow) {
+  for (int nap = 1; nap <= 11; ++nap)
+    k.munkaido.tipus[static_cast<size_t>(NapCellaIndex(k.munkaido, nap))] =
+        nap <= 9 ? naptipus::Pihenonap : naptipus::BetegSzabadsag;
+  NapTipusSzamlalas(k.munkaido);
+  k.munkaido.munkanap = 22;
+  k.dolgozo.betegszaz = 70;
+  kerdes.tavolletiDijak = {std::optional<double>(10000)};
+  Tetelek({Brutto("1101", 220000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_EQ(k.eredmeny.tavoldij, 10000);
+  EXPECT_EQ(k.eredmeny.betegsz, 14000);
+  EXPECT_EQ(k.eredmeny.ledolgoz, 200000);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 214000);
+  EXPECT_EQ(k.eredmeny.brutto, 214000);
+}
+
 TEST_F(BruttoJovedelem, MinimumWageFloorAndPublicWorks) {
   Tetelek({Brutto("1101", 90000)});
   kerdes.ertekek = {std::string("105000")};
