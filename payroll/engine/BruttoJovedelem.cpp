@@ -46,8 +46,7 @@ Ho HoAdatai(const SzamfejtesKornyezet& k) {
   return h;
 }
 
-std::string Trim(const std::string& s) { return Levag(s); }
-std::string KodNev(const JRtype& t) { return Trim(t.kod) + " jogcím, " + Trim(t.nev); }
+std::string KodNev(const JRtype& t) { return Levag(t.kod) + " jogcím, " + Levag(t.nev); }
 
 // A typed number, or nothing when the box was cancelled (the value it would set stays).
 std::optional<double> Beker(SzamfejtesKornyezet& k, const std::string& cim, const std::string& szoveg,
@@ -110,7 +109,7 @@ class Brutto {
   // Without the month's working days nothing can be prorated; the operator must know why the line
   // carries the whole monthly amount.
   void NincsMunkanap(const JRtype& t) {
-    k_.kerdes->Uzenet(Trim(t.kod) + " jogcím: a hónap munkanapjainak száma nulla, az arányosítás nem lehetséges!");
+    k_.kerdes->Uzenet(Levag(t.kod) + " jogcím: a hónap munkanapjainak száma nulla, az arányosítás nem lehetséges!");
   }
 
   void Sor(size_t i) {
@@ -122,7 +121,7 @@ class Brutto {
                         "volt nem figyelembe vehető nap (táppénz, betegszab. vagy egyéb kieső)!");
     if (!k_.jelolt[i] || !t.noveli || t.mibol != 0 || t.sz_ert != 0) return;
     double m = 1;
-    if (t.szkeres) m = k_.kerdes->Szorzo(t.kod + " " + Trim(t.nev), 0).value_or(0);
+    if (t.szkeres) m = k_.kerdes->Szorzo(t.kod + " " + Levag(t.nev), 0).value_or(0);
     t.szorzo = m;
     if (t.szamol != 0) Modszeres(i);
     else if (!Idoaranyos(i)) return;
@@ -136,7 +135,7 @@ class Brutto {
     if (t.szamol == 8) {
       t.sz_alap = JogcimAlapSzamitas(k_, i);
       if (t.ktsgtip == 3 && t.ktsg_ft == 0)
-        if (auto v = Beker(k_, Trim(t.kod) + " jogcím", "Kérem a költséget [Ft]", "0")) t.ktsg_ft = K0(*v);
+        if (auto v = Beker(k_, Levag(t.kod) + " jogcím", "Kérem a költséget [Ft]", "0")) t.ktsg_ft = K0(*v);
       t.sz_ert = t.sz_alap * m;
     } else if (t.szamol == 14) {
       if (!ablakVolt_) TavolletiKer(t);
@@ -264,7 +263,7 @@ class Brutto {
   // the operator is told which figure is missing.
   bool Oszto(double ertek, const JRtype& t, const std::string& mi) {
     if (ertek != 0) return true;
-    k_.kerdes->Uzenet(Trim(t.kod) + " jogcím: " + mi + " nulla, a tétel összegét nem tudom kiszámolni!");
+    k_.kerdes->Uzenet(Levag(t.kod) + " jogcím: " + mi + " nulla, a tétel összegét nem tudom kiszámolni!");
     return false;
   }
 
