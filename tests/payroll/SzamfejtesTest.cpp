@@ -643,6 +643,21 @@ TEST_F(BruttoJovedelem, MonthlyWageWithSickLeaveTakesTheFeeFromTheWindow) {
   EXPECT_EQ(k.eredmeny.brutto, 214000);
 }
 
+TEST_F(BruttoJovedelem, TheDailyAbsenceFeeIsAskedOncePerRun) {
+  JRtype szazalek = Sor("1401", 14, 50, 1);
+  szazalek.noveli = true;
+  JRtype forint = Sor("1402", 14, 3000);
+  forint.noveli = true;
+  Tetelek({szazalek, forint});
+  kerdes.tavolletiDijak = {std::optional<double>(12345.5), std::optional<double>(1)};
+  BruttoJovedelemSzamitas(k);
+  EXPECT_EQ(kerdes.tavolletiDijak.size(), 1u);
+  EXPECT_EQ(k.tetelek[0].sz_alap, 12345.5);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 6172.75);
+  EXPECT_EQ(k.tetelek[1].sz_ert, 3000);
+  EXPECT_EQ(k.eredmeny.brutto, 6173 + 3000);
+}
+
 TEST_F(BruttoJovedelem, MinimumWageFloorAndPublicWorks) {
   Tetelek({Brutto("1101", 90000)});
   kerdes.ertekek = {std::string("105000")};
