@@ -1,4 +1,5 @@
 #include "core/settings/Telepites.h"
+#include "core/text/QFuggvenyekUnit.h"
 
 #include <map>
 #include <vector>
@@ -31,20 +32,6 @@ std::string Trim(const std::string& s) {
   size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string::npos) return {};
   return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
-}
-
-std::vector<std::string> Sorok(const std::string& szoveg) {
-  std::vector<std::string> sorok;
-  size_t eleje = 0;
-  while (eleje < szoveg.size()) {
-    size_t nl = szoveg.find('\n', eleje);
-    std::string sor = szoveg.substr(eleje, nl == std::string::npos ? std::string::npos : nl - eleje);
-    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
-    sorok.push_back(sor);
-    if (nl == std::string::npos) break;
-    eleje = nl + 1;
-  }
-  return sorok;
 }
 
 // Key of a setting line, upper case; empty for comments, blank lines and lines without "=".
@@ -103,7 +90,7 @@ std::string TelepitesiFajl() { return PFajl("telepites.txt"); }
 void TelepitesiBeallitasokBetoltese() {
   Beallitasok uj;
   uj.fajl = TelepitesiFajl();
-  for (const auto& sor : Sorok(FajlOlvasas(uj.fajl))) {
+  for (const auto& sor : SzovegSorai(FajlOlvasas(uj.fajl))) {
     std::string ertek;
     std::string kulcs = SorKulcs(sor, &ertek);
     if (!kulcs.empty()) uj.ertek.emplace(kulcs, ertek);  // the first line of a key counts
@@ -128,7 +115,7 @@ void TelepitesiBeallitasMentes(const std::string& kulcs, const std::string& erte
 
   std::string szoveg;
   bool megvan = false;
-  for (const auto& sor : Sorok(FajlOlvasas(path))) {
+  for (const auto& sor : SzovegSorai(FajlOlvasas(path))) {
     if (!megvan && SorKulcs(sor) == K) {
       szoveg += k + "=" + tiszta + "\r\n";
       megvan = true;

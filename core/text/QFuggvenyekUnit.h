@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "core/runtime/Hozzaferes.h"
@@ -66,6 +67,10 @@ std::string AltalanosSzam(double v);
 int32_t SzogletesSzam(const std::string& s);
 // The same between "{" and "}".
 int32_t KapcsosSzam(const std::string& s);
+
+// The lines of a text read whole from a file, whichever line end it uses (CR LF, LF or CR); no
+// empty line after a final line end.
+std::vector<std::string> SzovegSorai(const std::string& szoveg);
 
 // The one checked reader of whole numbers, for every typed or read number of the program: an
 // optional sign and digits, nothing else, and a value within [`min`, `max`]. False leaves

@@ -20,20 +20,6 @@ std::string Pontosan(const std::string& s, size_t szel) {
   return t;
 }
 
-std::vector<std::string> Sorok(const std::string& szoveg) {
-  std::vector<std::string> v;
-  size_t eleje = 0;
-  while (eleje < szoveg.size()) {
-    size_t vege = szoveg.find('\n', eleje);
-    if (vege == std::string::npos) vege = szoveg.size();
-    std::string sor = szoveg.substr(eleje, vege - eleje);
-    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
-    v.push_back(sor);
-    eleje = vege + 1;
-  }
-  return v;
-}
-
 bool CsakSzamjegy(const std::string& s) {
   return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -81,7 +67,7 @@ FeorImportEredmeny FeorImport(const std::string& txtUtvonal) {
     r.FromBytes(raw.data());
     kodok.push_back(Pontosan(r.ujkod, kKodSzel));
   }
-  for (const std::string& sor : Sorok(szoveg)) {
+  for (const std::string& sor : SzovegSorai(szoveg)) {
     if (Levag(sor).empty()) continue;
     const std::string kod = Levag(TabMezo(0, 3, 0, sor));
     const std::string nev = JobbLevag(TabMezo(0, 4, 0, sor));

@@ -40,20 +40,6 @@ std::string Ok(XLSsorAllapot a) {
   return {};
 }
 
-std::vector<std::string> Sorok(const std::string& szoveg) {
-  std::vector<std::string> v;
-  size_t eleje = 0;
-  while (eleje < szoveg.size()) {
-    size_t vege = szoveg.find('\n', eleje);
-    if (vege == std::string::npos) vege = szoveg.size();
-    std::string s = szoveg.substr(eleje, vege - eleje);
-    if (!s.empty() && s.back() == '\r') s.pop_back();
-    v.push_back(s);
-    eleje = vege + 1;
-  }
-  return v;
-}
-
 }  // namespace
 
 int KozteruletJelleg(const std::string& cella) {
@@ -111,7 +97,7 @@ XLSsorAllapot XLSsorDolgozo(const std::string& sor, DOLGOZOKtype& r) {
 }
 
 XLSimportEredmeny XLSimport(const std::string& munkaTxt) {
-  const auto sorok = Sorok(ReadFilePatiently(munkaTxt, false));
+  const auto sorok = SzovegSorai(ReadFilePatiently(munkaTxt, false));
   // The new codes, the tax identifiers checked and the appended records belong together.
   ExclusiveLock zar(CegUtvonal());
   DolgozoFelvevo felvevo;

@@ -42,20 +42,3 @@ void SorIro::Mezo(int azonosito, const std::string& ertek) {
 void SorIro::Mezo(int azonosito, int lap, const std::string& ertek) {
   Sor(std::to_string(azonosito) + "[" + std::to_string(lap) + "]=" + ImportErtek(ertek));
 }
-
-std::vector<std::string> SzovegSorai(const std::string& szoveg) {
-  std::vector<std::string> sorok;
-  std::string sor;
-  for (size_t i = 0; i < szoveg.size(); ++i) {
-    const char c = szoveg[i];
-    if (c == '\r' || c == '\n') {
-      sorok.push_back(sor);
-      sor.clear();
-      if (c == '\r' && i + 1 < szoveg.size() && szoveg[i + 1] == '\n') ++i;
-    } else {
-      sor += c;
-    }
-  }
-  if (!sor.empty()) sorok.push_back(sor);
-  return sorok;
-}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/files/TextFile.h"
+#include "core/text/QFuggvenyekUnit.h"
 
 // The format has no escaping: a CR or LF inside a value would start a new line of its own, and
 // the form filler would read it as a field. Control bytes are therefore dropped from every value;
@@ -38,5 +39,3 @@ class SorIro {
   int sor_ = 0;
 };
 
-// The lines of a text file as the form filler's own reader splits them (CR LF, LF or CR).
-std::vector<std::string> SzovegSorai(const std::string& szoveg);
