@@ -1,6 +1,7 @@
 // Money rules of the calculation that a slip of one character would change without any other
 // test noticing. Each case carries its figure worked out by hand.
 #include "payroll/SzamfejtesKit.h"
+#include "payroll/absencefee/TavolletiDij.h"
 
 namespace {
 
@@ -14,15 +15,17 @@ TKtype Letiltas(double hszaz) {
   return t;
 }
 
-// March with the weekends off: 22 working days of 8 hours; `tipusok` overrides single days.
-HMIDtype Munkanapos(std::initializer_list<std::pair<int, int32_t>> tipusok = {}) {
+// A month of 2015 with the weekends off (March: 22 working days); `tipusok` overrides single
+// days, and a paid holiday is no working day.
+HMIDtype Munkanapos(std::initializer_list<std::pair<int, int32_t>> tipusok = {}, int honap = 3) {
   HMIDtype h;
   h.ssz = h.jvssz = 1;
-  h.munkanap = 22;
-  NapokRacsba(h, 2015, 3, naptipus::Ledolgozott);
+  NapokRacsba(h, 2015, honap, naptipus::Ledolgozott);
   for (size_t c = 0; c < h.tipus.size(); ++c)
     if (h.nap[c] != 0 && c % 7 >= 5) h.tipus[c] = naptipus::Pihenonap;
   for (const auto& [nap, tipus] : tipusok) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = tipus;
+  for (size_t c = 0; c < h.tipus.size(); ++c)
+    if (h.nap[c] != 0 && c % 7 < 5 && h.tipus[c] != naptipus::FizUnnep) ++h.munkanap;
   NapTipusSzamlalas(h);
   return h;
 }
@@ -196,8 +199,8 @@ TEST_F(PenzSzabaly, HourlyPayWithPaidLeaveSickLeaveAndAPaidHoliday) {
 }
 
 TEST_F(PenzSzabaly, WorkingTimeFramePay) {
-  // A two-month frame of 336 hours settled monthly: 168,000 / 168 = 1,000 an hour for the 160
-  // hours worked (20 days) = 160,000, plus two days of leave at 8,000 = 16,000: 176,000.
+  // A two-month frame of 336 hours settled monthly: 170,000 / 168 = 1,011.90 an hour for the 160
+  // hours worked (20 days) = 161,904.76, plus two days of leave at 8,000 = 16,000: 177,904.76.
   k.munka.bermod = 3;
   k.munka.mkeret = 336;
   k.munka.mkido = 2;
@@ -206,10 +209,10 @@ TEST_F(PenzSzabaly, WorkingTimeFramePay) {
   for (size_t c = 0; c < k.munkaido.tipus.size(); ++c)
     if (k.munkaido.tipus[c] == naptipus::Ledolgozott) k.munkaido.ora[c] = 8;
   kerdes.tavolletiDijak = {8000.0};
-  Tetelek({Brutto("1101", 168000)});
+  Tetelek({Brutto("1101", 170000)});
   BruttoJovedelemSzamitas(k);
-  EXPECT_EQ(k.tetelek[0].sz_ert, 176000);
-  EXPECT_EQ(k.eredmeny.ledolgoz, 160000);
+  EXPECT_DOUBLE_EQ(k.tetelek[0].sz_ert, 177904.76);
+  EXPECT_DOUBLE_EQ(k.eredmeny.ledolgoz, 161904.76);
 }
 
 TEST_F(PenzSzabaly, EkhoWageLine1141) {
@@ -227,28 +230,51 @@ TEST_F(PenzSzabaly, EkhoWageLine1141) {
 }
 
 TEST_F(PenzSzabaly, PartnersAndSoleTradersContributionFloors) {
-  // 50,015 a month with ten unpaid days of March's 31: 21 days count. Gross 21 x 50,015 / 30 =
-  // 35,010.5, to the even 35,010 for a partner and half up 35,011 for a sole trader. The floors
-  // of 21 days of a 105,000 minimum (3,500 a day): pension 73,500, health 1.5 x = 110,250,
-  // social contribution tax 1.125 x = 82,687.5 -> 82,688.
+  // 50,025 a month with eight unpaid days of March's 31: 23 days count. Gross 23 x 50,025 / 30 =
+  // 38,352.5, to the even 38,352 for a partner and half up 38,353 for a sole trader. The floors
+  // of 23 days of a 105,000 minimum (3,500 a day): pension 80,500, health 1.5 x = 120,750,
+  // social contribution tax 1.125 x = 90,562.5 -> to the even 90,562.
   struct Case {
     const char* nev;
     int32_t jelleg;
     double brutto;
-  } cases[] = {{"partner", 1, 35010}, {"sole trader", 7, 35011}};
+  } cases[] = {{"partner", 1, 38352}, {"sole trader", 7, 38353}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nev);
     kerdes = SzkriptesKerdes{};
     kerdes.igenNem = {true, true, true};
     k.eredmeny = BJtype{};
     k.jogviszony.jelleg = c.jelleg;
-    k.munkaido = Marcius(10);
-    Tetelek({Brutto("1101", 50015)});
+    k.munkaido = Marcius(8);
+    Tetelek({Brutto("1101", 50025)});
     BruttoJovedelemSzamitas(k);
     EXPECT_EQ(k.eredmeny.brutto, c.brutto);
-    EXPECT_EQ(k.eredmeny.anyugdd, 73500);
-    EXPECT_EQ(k.eredmeny.aegbiztd, 110250);
-    EXPECT_EQ(k.eredmeny.TBalap, 82688);
-    EXPECT_TRUE(Elhangzott(kerdes, "A vállalkozó nyugdíjbizt. alapja kisebb, mint havi 73'500 Ft."));
+    EXPECT_EQ(k.eredmeny.anyugdd, 80500);
+    EXPECT_EQ(k.eredmeny.aegbiztd, 120750);
+    EXPECT_EQ(k.eredmeny.TBalap, 90562);
+    EXPECT_TRUE(Elhangzott(kerdes, "A vállalkozó nyugdíjbizt. alapja kisebb, mint havi 80'500 Ft."));
   }
+}
+
+TEST_F(PenzSzabaly, PublicWorksPaysThePaidHolidaysOnTheirOwnDailyRate) {
+  // Public works (kind 54) in May: 19 working days worked, 1 and 25 May paid holidays. The month
+  // divides by 19 + 2 = 21 days: 79,155 / 21 x 19 = 71,616.43 -> 71,616 for the worked days, and
+  // the holidays get 2 x K2(79,155 / 21 = 3,769.29) = 7,538.58: 79,154.58, booked as 79,155.
+  k.honap = 5;
+  k.jogviszony.jelleg = 54;
+  k.munkaido = Munkanapos({{1, naptipus::FizUnnep}, {25, naptipus::FizUnnep}}, 5);
+  ASSERT_EQ(k.munkaido.munkanap, 19);
+  Tetelek({Brutto("1101", 79155)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_DOUBLE_EQ(k.tetelek[0].sz_ert, 79154.58);
+  EXPECT_EQ(k.eredmeny.brutto, 79155);
+  EXPECT_EQ(k.eredmeny.ledolgoz, 71616);
+}
+
+TEST_F(PenzSzabaly, TheAbsenceFeeKeepsTheFractionsOfItsHourlyRate) {
+  // 200,000 over 22 x 8 = 176 hours is 1,136.3636... an hour; the daily fee is that times 8 =
+  // 9,090.91 (an hourly rate cut to 1,136.36 would give 9,090.88).
+  const TavolletiSzamitas e = TablaAdatFeltoltes(k, Brutto("1101", 200000), 176);
+  EXPECT_DOUBLE_EQ(e.A, 200000.0 / 176);
+  EXPECT_DOUBLE_EQ(e.TavolletiDij, 9090.91);
 }
