@@ -13,6 +13,10 @@ std::string EkezetNelkul(const std::string& s);  // Á -> A, Ő -> O, ű -> u ..
 std::string WinbolDOS(const std::string& s);     // Windows-1250 -> code page 852
 std::string DOSbolWin(const std::string& s);     // code page 852 -> Windows-1250
 std::string WinbolDOS7(const std::string& s);    // Windows-1250 -> code page 437 (Ő -> Ö, Á -> A ...)
+// Windows-1250 -> code page 852 for every character 852 holds (all the Latin-2 letters, not only
+// the Hungarian ones). A byte 852 lacks passes unchanged; Kodlap852ben tells which bytes those are.
+std::string WinbolDOS852(const std::string& s);
+bool Kodlap852ben(unsigned char c);
 
 // --- Dates ---
 // Leap years are the years divisible by 4, which is right for every date the payroll meets.

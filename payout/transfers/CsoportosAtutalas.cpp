@@ -47,13 +47,9 @@ std::string SzamlaHiba(const std::string& szamla) {
   return {};
 }
 
-// Code page 852 has every letter of a Hungarian name; the conversion carries the plain ASCII
-// characters and the eighteen accented letters, so any other byte would reach the bank wrong.
-bool KodlaponVan(unsigned char c) {
-  if (c >= 0x20 && c < 0x7F) return true;
-  static const std::string_view kEkezetes = "ÁÉÍÓÖŐÚÜŰáéíóöőúüű";
-  return kEkezetes.find(static_cast<char>(c)) != std::string_view::npos;
-}
+// Code page 852 holds every Latin-2 letter (ä, č, ř, Ľ as well as the Hungarian ones); only a
+// character it lacks, or a control byte, would reach the bank wrong.
+bool KodlaponVan(unsigned char c) { return c >= 0x20 && c != 0x7F && Kodlap852ben(c); }
 
 std::string NevHiba(const std::string& nev) {
   if (Levag(nev).empty()) return "hiányzik a kedvezményezett neve";
@@ -81,12 +77,12 @@ std::string TelephelyKod(const std::string& azonosito) {
 
 std::string FejlecRekord(const CsoportosFejlec& f) {
   return "01ATUTAL0A" + Mezo(f.adoszam, 8) + Mezo(f.telephely, 4) + Datum8(f.keszites) + "0001" +
-         Mezo(CsakSzamjegy(f.kuldoSzamla), kSzamlaHossz) + Datum8(f.kuldes) + "MUN" + Mezo(WinbolDOS(f.cegnev), 32) +
+         Mezo(CsakSzamjegy(f.kuldoSzamla), kSzamlaHossz) + Datum8(f.kuldes) + "MUN" + Mezo(WinbolDOS852(f.cegnev), 32) +
          std::string(3, ' ') + Mezo("Munkaber atutalas", 70);
 }
 
 std::string TetelRekord(int sorszam, const std::string& jovairas, const AtutalasiTetel& t) {
-  const std::string nev = Mezo(WinbolDOS(t.nev), kNevHossz);
+  const std::string nev = Mezo(WinbolDOS852(t.nev), kNevHossz);
   // The remark keeps its Windows-1250 "é": the banks' import reads it that way.
   return "02" + Nullas(sorszam, 6) + Datum8(jovairas) + t.osszeg + Mezo(t.szamla, kSzamlaHossz) +
          Mezo(std::to_string(sorszam), 24) + nev + std::string(kNevHossz, ' ') + nev + Mezo("munkabér ", 70);

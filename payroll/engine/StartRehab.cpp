@@ -81,16 +81,21 @@ class StartAlap {
     Me_ = !DatumUres(jv_.kilep) && jv_.kilep <= hoVege ? jv_.kilep : hoVege;
 
     const bool masfelszeres = jv_.jvfajt == 1 || jv_.jvfajt == 5;
-    p_ = R(MinimalBer * (masfelszeres ? ea::kStartMasfelszeres : ea::kStartKetszeres));
-    p_ = std::min(p_, r_.TBalap);
-    P_ = p_;
+    const double plafon = R(MinimalBer * (masfelszeres ? ea::kStartMasfelszeres : ea::kStartKetszeres));
+    p_ = plafon;
+    P_ = std::min(plafon, r_.TBalap);
+    // The days off the card's month lower its ceiling; the part month's taxable base is already
+    // lowered by them, so it only caps the result and is never prorated a second time.
     if ((Nc_ != 0 || jv_.SpecAlapBekeres == 1) && C_ != 0) {
-      p_ = p_ / C_ * (C_ - Nc_);
-      const auto v = k_.kerdes->Ertekbekeres(
-          "Havi REHAB alap", "REHAB alap megerősítése (" + AltalanosSzam(C_ - Nc_) + " napra)", AltalanosSzam(K0(p_)));
+      p_ = K0(p_ / C_ * (C_ - Nc_));
+      const std::string kartya = jv_.jvfajt == 6 ? "REHAB" : "START";
+      const auto v = k_.kerdes->Ertekbekeres("Havi " + kartya + " alap",
+                                             kartya + " alap megerősítése (" + AltalanosSzam(C_ - Nc_) + " napra)",
+                                             AltalanosSzam(p_));
       if (v) p_ = SzamErtek(*v);
       P_ = std::min(P_, p_);
     }
+    p_ = std::min(p_, r_.TBalap);
     p_ = std::min(p_, r_.brutto);
 
     if (jv_.jvfajt == 6) Rehab();

@@ -21,6 +21,8 @@ JRtype TappenzSor(const SzamfejtesKornyezet& k, double tp, double osszeg) {
   t.szorzo = tp;
   t.sz_ert = osszeg;
   t.sz_alap = Kerekit(2, osszeg / tp);
+  // Sick pay paid by the employer bears the pension contribution like the insurer's does.
+  t.NYJalap = 100;
   t.SZJAalp = 100;
   return t;
 }
@@ -60,9 +62,11 @@ void TappenzSzamitas(SzamfejtesKornyezet& k) {
       t.sz_alap = Kerekit(2, r.tappenz / tp);
       r.brutto += kulonbseg;
       r.adoalap += kulonbseg;
+      r.anyugdd += Kerekit(0, t.NYJalap / 100 * kulonbseg);
       return;
     }
   SzamitottJogcimHozzaadas(k, TappenzSor(k, tp, r.tappenz));
   r.brutto += r.tappenz;
   r.adoalap += r.tappenz;
+  r.anyugdd += r.tappenz;
 }

@@ -14,8 +14,9 @@ double NapiKozteher(int efjell) {
       return 500;
     case 3:
       return 1000;
+    case 4:
+      return 3000;  // film extras, the 2015 daily charge
     default:
-      // Film extras pay a charge set by their own rule, which the window does not work out.
       return 0;
   }
 }

@@ -117,7 +117,7 @@ void TEgyszForm::Mentes() {
   if (jogviszony.kulf_biz == 1)
     ui::ShowMessage(
         "Mivel azt jelölte a jogviszonynál, hogy más tagállamban biztosított a dolgozó, nem számolok közterhet!");
-  else if (berj.efjell >= 1 && berj.efjell <= 3)
+  else if (NapiKozteher(berj.efjell) > 0)
     berj.kozteher = napok * NapiKozteher(berj.efjell);
   // Nothing of a simplified payment is protected: half of it may go to the garnishments.
   AblakosKerdes kerdes;

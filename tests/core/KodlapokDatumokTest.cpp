@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/text/QFuggvenyekUnit.h"
@@ -27,6 +28,29 @@ TEST(Kodlapok, AccentedLettersTo852AndBack) {
   // Only the eighteen letters change; other letters and control bytes pass as they are.
   EXPECT_EQ(WinbolDOS("Šč x\x1B(s3B"), "Šč x\x1B(s3B");
   EXPECT_EQ(DOSbolWin("\x80\x8E"), "\x80\x8E");
+}
+
+// The bank files' conversion carries every Latin-2 letter, not only the Hungarian ones.
+TEST(Kodlapok, EveryLatin2LetterHasItsCodePage852Byte) {
+  EXPECT_EQ(WinbolDOS852("Ľuboš Dvořák-Mäder Čeněk"),
+            "\x95ubo\xE7 Dvo\xFD\xA0k-M\x84" "der \xAC" "en\xD8k");  // Ľ š ř á ä Č ě
+  const std::string magyar = "ÁÉÍÓÖŐÚÜŰáéíóöőúüű";
+  EXPECT_EQ(WinbolDOS852(magyar), WinbolDOS(magyar));
+  // Every letter byte of Windows-1250 has a distinct byte in 852.
+  std::string betuk = "\x8A\x8C\x8D\x8E\x8F\x9A\x9C\x9D\x9E\x9F\xA3\xA5\xAA\xAF\xB3\xB9\xBA\xBC\xBE\xBF";
+  for (int b = 0xC0; b <= 0xFE; ++b)
+    if (b != 0xD7 && b != 0xF7) betuk += static_cast<char>(b);  // × and ÷ are no letters
+  std::string ki = WinbolDOS852(betuk);
+  for (size_t i = 0; i < betuk.size(); ++i) {
+    EXPECT_TRUE(Kodlap852ben(static_cast<unsigned char>(betuk[i]))) << i;
+    EXPECT_GE(static_cast<unsigned char>(ki[i]), 0x80) << i;
+  }
+  std::sort(ki.begin(), ki.end());
+  EXPECT_EQ(std::unique(ki.begin(), ki.end()), ki.end());
+  // What 852 lacks: the euro sign, typographic quotes and dashes; plain ASCII is always there.
+  for (unsigned char c : {0x80, 0x84, 0x93, 0x96, 0x97, 0xA9}) EXPECT_FALSE(Kodlap852ben(c)) << int(c);
+  EXPECT_TRUE(Kodlap852ben('A'));
+  EXPECT_EQ(WinbolDOS852("\x96"), "\x96");
 }
 
 TEST(Kodlapok, CodePage437AndPlainLetters) {

@@ -177,6 +177,8 @@ TEST_F(CsoportosAtutalasTest, FieldConversions) {
        "1177301611111018" + B(8), "Nagy-Szab\xA2 Erzs\x82" "bet Kl\xA0ra" + B(10)},
       {"ő and ű", "Győri Műves Ödön\t11773016-11111018\t000000000005", "0000000005", "1177301611111018" + B(8),
        "Gy\x8Bri M\xFBves \x99" "d\x94n" + B(19)},
+      {"Latin-2 letters beyond the Hungarian ones", "Ľuboš Dvořák-Mäder Čeněk\t11773016-11111018\t000000000005",
+       "0000000005", "1177301611111018" + B(8), "\x95ubo\xE7 Dvo\xFD\xA0k-M\x84" "der \xAC" "en\xD8k" + B(11)},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -212,7 +214,7 @@ TEST_F(CsoportosAtutalasTest, WrongLinesAreListedAndNothingIsWritten) {
       {"negative amount", "Kiss Anna\t11773016-11111018\t-00000001000", "hibás összeg"},
       {"no amount", "Kiss Anna\t11773016-11111018", "hibás összeg"},
       {"amount beyond ten digits", "Kiss Anna\t11773016-11111018\t120000000000", "nem fér el 10 számjegyen"},
-      {"letter outside code page 852", "Kova\xE8 Anna\t11773016-11111018\t000000001000", "kódlapján nem írható"},
+      {"dash code page 852 lacks", "Nagy\x96Kiss Anna\t11773016-11111018\t000000001000", "kódlapján nem írható"},
       {"no name", "  \t11773016-11111018\t000000001000", "hiányzik a kedvezményezett neve"},
   };
   std::vector<std::string> lista = {"[LAKOSSAGI]", kNev1Win + "\t11773016-11111018\t000000001000"};

@@ -406,6 +406,42 @@ TEST_F(StartKartya, ConfirmedBasesWithoutCalendarDaysStayFinite) {
   EXPECT_EQ(k.eredmeny.ST2alap, 0);
 }
 
+// A START 2x card from 16 March with the entry on the same day: 15 of March's 31 days are
+// outside the relationship. The card's ceiling 2 x 105,000 = 210,000 prorated to 16 days is
+// 108,387.10, offered as 108,387; the part month's base 150,000 / 22 x 12 = 81,818 is lower, so
+// the base is 81,818 and "4301" 17 % of it = 13,909.06 -> 13,909. The part-month base is not
+// prorated again (81,818 / 31 x 16 would give 42,229 and 7,179).
+TEST_F(Adozas, StartCardInAPartMonthIsProratedOnce) {
+  HMIDtype h = Marcius();
+  for (int nap = 1; nap <= 15; ++nap) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = naptipus::NemJogviszony;
+  NapTipusSzamlalas(h);
+  k.munkaido = h;
+  k.jogviszony.jvfajt = 2;
+  k.jogviszony.spkezd = k.jogviszony.belep = "2015.03.16";
+  k.jogviszony.spvege = "2017.03.15";
+  k.eredmeny.brutto = k.eredmeny.TBalap = 81818;
+  Tetelek({Munkaltatoi("4301", 4, 0, 1), Munkaltatoi("4302", 4, 0, 1)});
+  STARTalapSzamitas(k);
+  // The box names the card it asks about; cancelled, it keeps the whole forints it offered.
+  EXPECT_EQ(kerdes.elhangzott, std::vector<std::string>{"Havi START alap|START alap megerősítése (16 napra)|108387"});
+  EXPECT_EQ(k.eredmeny.ST1alap, 81818);
+  EXPECT_EQ(k.eredmeny.ST2alap, 0);
+  StartKartyasSzamitas(k);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 13909);
+
+  // A full month's base above the prorated ceiling is capped by it, in whole forints.
+  k.eredmeny.brutto = k.eredmeny.TBalap = 150000;
+  STARTalapSzamitas(k);
+  EXPECT_EQ(k.eredmeny.ST1alap, 108387);
+
+  // A REHAB card asks under its own name.
+  kerdes.elhangzott.clear();
+  k.jogviszony.jvfajt = 6;
+  STARTalapSzamitas(k);
+  ASSERT_FALSE(kerdes.elhangzott.empty());
+  EXPECT_EQ(kerdes.elhangzott[0], "Havi REHAB alap|REHAB alap megerősítése (16 napra)|108387");
+}
+
 TEST_F(StartKartya, ACardWithoutDatesStopsWithTheMessage) {
   Kartya(1, kUres, "2016.01.01");
   STARTalapSzamitas(k);

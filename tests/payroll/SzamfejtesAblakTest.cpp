@@ -403,6 +403,7 @@ TEST_F(SzamfejtesAblak, SimplifiedPaymentChargesTheDailyPublicBurden) {
   } esetek[] = {
       {"casual work on days 3 to 7", 3, 3, "3", "7", true, 5000},
       {"one day of agricultural work", 3, 1, "9", "", true, 500},
+      {"film extra on days 10 to 11: 2 x 3,000", 3, 4, "10", "11", true, 6000},
       {"day 31 in April", 4, 3, "1", "31", false, 0},
       {"last day before the first", 3, 3, "7", "3", false, 0},
       {"no kind chosen", 3, 0, "1", "2", false, 0},

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "payroll/SzamfejtesKit.h"
 
 // --- The work file ---
@@ -644,6 +646,29 @@ TEST_F(BruttoJovedelem, PerformancePayTakesThePercentageIntoTheWorkedDays) {
   EXPECT_EQ(k.munkaido.telj[static_cast<size_t>(NapCellaIndex(k.munkaido, 2))], 120);
 }
 
+// Overtime and stand-by lines of the shipped catalogue are paid on the statutory hourly wage, the
+// monthly wage over 174 hours, whatever the month's own hours: 10 hours at 150 % of 200,000 is
+// 200,000 / 174 x 1.5 x 10 = 17,241.38 -> 17,241 in a 22-day March as in a 20-day February
+// (the month's own hours would give 17,045 and 18,750).
+TEST_F(Szamfejtes, ShippedOvertimeLinesUseThe174HourDivisor) {
+  ReferenciaFajlokIrasa(std::string(SALVIX_SOURCE_DIR) + "/data", W);
+  std::map<std::string, JRtype> katalogus;
+  for (const JRtype& t : kit::ReadRecords<JRtype>(WFajl("JOGC2015.DTA"))) katalogus[JobbLevag(t.kod)] = t;
+  for (const char* kod : {"11041", "11042", "11043", "11045", "11046", "11049"}) {
+    ASSERT_TRUE(katalogus.count(kod)) << kod;
+    EXPECT_EQ(katalogus[kod].szamol, 12) << kod;
+  }
+  for (int32_t munkanap : {22, 20}) {
+    SCOPED_TRACE(munkanap);
+    k.eredmeny = BJtype{};
+    k.munkaido.munkanap = munkanap;
+    Tetelek({Brutto("1101", 200000), katalogus["11041"]});
+    kerdes.szorzok = {10.0};
+    BruttoJovedelemSzamitas(k);
+    EXPECT_EQ(Kerekit(0, k.tetelek[1].sz_ert), 17241);
+  }
+}
+
 // --- Employer-paid sick pay ---
 
 // April: 30 days, the last ten on sick pay; 60 %.
@@ -740,4 +765,43 @@ TEST_F(TappenzTest, TheDriverPaysSickPayOnlyAsAPayOutOfficeOnTheOwnTable) {
     EXPECT_EQ(van, e.fizet) << e.kifizetohely << e.bertabla;
     EXPECT_EQ(k.eredmeny.tappenz, e.fizet ? 54000 : 0) << e.kifizetohely << e.bertabla;
   }
+}
+
+// The employer's sick pay bears the 10 % pension contribution as the insurer's does.
+// March, weekends off, sick pay on the ten working days 2-13: the base wage pays 12 of 22 days,
+// 300,000 / 22 x 12 = 163,636. Sick pay 12,345.67 x 10 x 60 % = 74,074 is capped at
+// 2 x 105,000 / 30 x 10 = 70,000. Pension 10 % of 163,636 + 70,000 = 23,363.6 -> 23,364.
+TEST_F(Szamfejtes, EmployerPaidSickPayBearsThePensionContribution) {
+  HMIDtype h = Marcius();
+  for (size_t c = 0; c < h.tipus.size(); ++c)
+    if (h.nap[c] != 0 && c % 7 >= 5) h.tipus[c] = naptipus::Pihenonap;
+  for (int nap : {2, 3, 4, 5, 6, 9, 10, 11, 12, 13}) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = naptipus::Tappenz;
+  NapTipusSzamlalas(h);
+  k.munkaido = h;
+  k.config.kifizetohely = true;
+  k.dolgozo.tappenzszaz = 60;
+  kerdes.atlagok = {12345.67};
+  kerdes.igenNem = {true};  // the daily cap
+  Tetelek({Brutto("1101", 300000), Levonas("2111", 6, 10, 1)});
+  SzamfejtesFuttatas(k);
+  EXPECT_EQ(k.eredmeny.tappenz, 70000);
+  EXPECT_EQ(k.eredmeny.brutto, 233636);
+  EXPECT_EQ(k.eredmeny.anyugdd, 233636);
+  EXPECT_EQ(k.eredmeny.nyugdd, 23364);
+  bool sor = false;
+  for (const JRtype& t : k.tetelek)
+    if (t.kod == "16019   ") sor = t.NYJalap == 100;
+  EXPECT_TRUE(sor);
+
+  // A line already on the calculation moves the pension base by its difference only.
+  JRtype regi = Sor("16019", 15);
+  regi.NYJalap = 100;
+  regi.sz_ert = 50000;
+  Tetelek({regi});
+  k.eredmeny = BJtype{};
+  k.eredmeny.brutto = k.eredmeny.adoalap = k.eredmeny.anyugdd = 50000;
+  k.eredmeny.atlagker = 600000;
+  kerdes.igenNem = {true};
+  TappenzSzamitas(k);
+  EXPECT_EQ(k.eredmeny.anyugdd, 70000);
 }

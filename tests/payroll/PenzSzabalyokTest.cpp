@@ -1,0 +1,280 @@
+// Money rules of the calculation that a slip of one character would change without any other
+// test noticing. Each case carries its figure worked out by hand.
+#include "payroll/SzamfejtesKit.h"
+#include "payroll/absencefee/TavolletiDij.h"
+
+namespace {
+
+TKtype Letiltas(double hszaz) {
+  TKtype t;
+  t.ssz = 1;
+  t.hatsz = "V-1";
+  t.kedvn = "Gyermektartás";
+  t.hszaz = hszaz;
+  t.aktiv = true;
+  return t;
+}
+
+// A month of 2015 with the weekends off (March: 22 working days); `tipusok` overrides single
+// days, and a paid holiday is no working day.
+HMIDtype Munkanapos(std::initializer_list<std::pair<int, int32_t>> tipusok = {}, int honap = 3) {
+  HMIDtype h;
+  h.ssz = h.jvssz = 1;
+  NapokRacsba(h, 2015, honap, naptipus::Ledolgozott);
+  for (size_t c = 0; c < h.tipus.size(); ++c)
+    if (h.nap[c] != 0 && c % 7 >= 5) h.tipus[c] = naptipus::Pihenonap;
+  for (const auto& [nap, tipus] : tipusok) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = tipus;
+  for (size_t c = 0; c < h.tipus.size(); ++c)
+    if (h.nap[c] != 0 && c % 7 < 5 && h.tipus[c] != naptipus::FizUnnep) ++h.munkanap;
+  NapTipusSzamlalas(h);
+  return h;
+}
+
+class PenzSzabaly : public Szamfejtes {
+ protected:
+  void SetUp() override {
+    Szamfejtes::SetUp();
+    k.dolgozo.betegszaz = 70;
+  }
+  // The default the box of `cim` offered, or "" when it was not shown.
+  std::string Ajanlat(const std::string& cim) const {
+    for (const auto& s : kerdes.elhangzott)
+      if (s.rfind(cim + "|", 0) == 0) return s.substr(s.rfind('|') + 1);
+    return {};
+  }
+  double Garnishment(double netto) {
+    k.eredmeny = BJtype{};
+    k.eredmeny.brutto = netto;
+    TartasiKotelezettseg(k);
+    return k.eredmeny.egyeble;
+  }
+};
+
+}  // namespace
+
+// --- Garnishments ---
+
+TEST_F(PenzSzabaly, AGarnishmentsExactHalfForintGoesToTheEvenForint) {
+  kit::WriteRecords(CegFajl("TARTASIKOT.DTA"), std::vector<TKtype>{Letiltas(50)});
+  // 50 % of 100,001 is 50,000.5: to the even 50,000 (half up would give 50,001).
+  EXPECT_EQ(Garnishment(100001), 50000);
+  EXPECT_EQ(Ajanlat("Letiltás jóváhagyása"), "50000");
+  // 50 % of 100,003 is 50,001.5: to the even 50,002.
+  kerdes = SzkriptesKerdes{};
+  EXPECT_EQ(Garnishment(100003), 50002);
+}
+
+TEST_F(PenzSzabaly, AGarnishmentTakesNoMoreThanTheFreeNet) {
+  kit::WriteRecords(CegFajl("TARTASIKOT.DTA"), std::vector<TKtype>{Letiltas(50)});
+  // Net 50,000 keeps the minimum pension of 28,500: 21,500 is free, below half the net (25,000).
+  kerdes.igenNem = {true};
+  EXPECT_EQ(Garnishment(50000), 21500);
+  EXPECT_TRUE(Elhangzott(kerdes, "Módosíthatom 21500 Ft-ra?"));
+  // With a net of 100,000 half of it is the limit: 50,000 offered and taken without a question.
+  kerdes = SzkriptesKerdes{};
+  EXPECT_EQ(Garnishment(100000), 50000);
+  EXPECT_EQ(kerdes.elhangzott.size(), 1u);
+}
+
+// --- Tax and contribution bases ---
+
+TEST_F(PenzSzabaly, FirstMarriageAllowanceIsCappedAtTheTaxBase) {
+  k.jogviszony.ehfajta = 1;
+  k.jogviszony.ehosszeg = 31250;
+  // A tax base of 20,000 takes 20,000 of the 31,250 allowance: 16 % of it is 3,200.
+  k.eredmeny.adoalap = 20000;
+  SZJAszamitas(k);
+  EXPECT_EQ(k.eredmeny.EHkedv, 20000);
+  EXPECT_EQ(k.eredmeny.szjakem, 3200);
+  // A tax base above it takes the whole: 16 % of 31,250 is 5,000.
+  Tetelek({});
+  k.eredmeny = BJtype{};
+  k.eredmeny.adoalap = 200000;
+  SZJAszamitas(k);
+  EXPECT_EQ(k.eredmeny.EHkedv, 31250);
+  EXPECT_EQ(k.eredmeny.szjakem, 5000);
+}
+
+TEST_F(PenzSzabaly, StartBaseIsCappedAtTheTaxableBase) {
+  // START 2x for the whole month: ceiling 210,000; gross 150,000 of which 120,000 is the social
+  // contribution tax base -> the base is 120,000.
+  k.jogviszony.jvfajt = 2;
+  k.jogviszony.spkezd = "2015.01.01";
+  k.jogviszony.spvege = "2016.12.31";
+  k.eredmeny.brutto = 150000;
+  k.eredmeny.TBalap = 120000;
+  STARTalapSzamitas(k);
+  EXPECT_EQ(k.eredmeny.ST1alap, 120000);
+}
+
+TEST_F(PenzSzabaly, MonthlyMaximumOfAContributionFromGross) {
+  // 10 % of 200,000 is 20,000; a monthly maximum of 15,000 takes 15,000, one of 25,000 nothing.
+  for (const auto& [hmax, vart] : {std::pair{15000.0, 15000.0}, {25000.0, 20000.0}, {0.0, 20000.0}}) {
+    SCOPED_TRACE(hmax);
+    JRtype t = Levonas("2111", 6, 10, 1);
+    t.hmax = hmax;
+    Tetelek({t});
+    k.eredmeny = BJtype{};
+    k.eredmeny.anyugdd = 200000;
+    BruttobolVonandok(k);
+    EXPECT_EQ(k.tetelek[0].sz_ert, vart);
+    EXPECT_EQ(k.eredmeny.nyugdd, vart);
+  }
+}
+
+TEST_F(PenzSzabaly, YearlyHealthContributionRoomCountsThisMonthsRecordedResults) {
+  // 450,000 a year; 440,000 already withheld by a result recorded this month (March) leaves
+  // 10,000 of the 14 % x 100,000 = 14,000.
+  BJtype marcius;
+  marcius.ssz = marcius.jvssz = 1;
+  marcius.hanyadik = 1;
+  marcius.LevontEHO = 440000;
+  kit::WriteRecords<BJtype>(BERJutvonal(3), {marcius});
+  Tetelek({Levonas("5111", 6, 14, 1)});
+  k.eredmeny.anyugdd = 100000;
+  BruttobolVonandok(k);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 10000);
+  EXPECT_EQ(k.eredmeny.LevontEHO, 10000);
+}
+
+TEST_F(PenzSzabaly, CostIsTakenOffTheTaxBaseOfALineOtherThan125) {
+  // 50,000 with a cost of 10,000: the tax base gets 40,000, the gross the whole 50,000.
+  JRtype t = Brutto("1401", 50000);
+  t.szamol = 8;
+  t.ktsg_ft = 10000;
+  Tetelek({t});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_EQ(k.eredmeny.brutto, 50000);
+  EXPECT_EQ(k.eredmeny.adoalap, 40000);
+  EXPECT_EQ(k.eredmeny.ktsg_ft, 10000);
+}
+
+// --- The minimum wages ---
+
+TEST_F(PenzSzabaly, TheMinimumWageQuestionAsksOnlyBelowTheMinimum) {
+  // Every day of March worked: the minimum is 105,000 / 31 x 31 = 105,000 (122,000 guaranteed
+  // from secondary education, school level 3, up).
+  struct Case {
+    const char* nev;
+    double ber;
+    int32_t iskVegz;
+    const char* ajanlat;  // "" when not asked
+  } cases[] = {
+      {"exactly the minimum wage", 105000, 2, ""},
+      {"one forint below it", 104999, 2, "105000"},
+      {"above the minimum wage, no secondary education", 110000, 2, ""},
+      {"the same with secondary education", 110000, 3, "122000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nev);
+    kerdes = SzkriptesKerdes{};
+    k.eredmeny = BJtype{};
+    k.munkaido.munkanap = 31;
+    k.dolgozo.isk_vegz = c.iskVegz;
+    Tetelek({Brutto("1101", c.ber)});
+    BruttoJovedelemSzamitas(k);
+    EXPECT_EQ(Ajanlat("Érték bekérés"), c.ajanlat);
+  }
+}
+
+// --- Pay by the wage method ---
+
+TEST_F(PenzSzabaly, HourlyPayWithPaidLeaveSickLeaveAndAPaidHoliday) {
+  // 1,000 an hour for 120 hours; leave on 2-3 March (16 hours), sick leave on the 4th, a paid
+  // holiday on the 5th; absence fee 8,000 a day:
+  // 1 x 8,000 (holiday) + 120,000 + 8,000 x 16 / 8 (leave) = 144,000, sick leave 70 % of 8,000
+  // = 5,600, together 149,600.
+  k.munka.bermod = 1;
+  k.munkaido = Munkanapos({{2, naptipus::FizSzabadsag},
+                           {3, naptipus::FizSzabadsag},
+                           {4, naptipus::BetegSzabadsag},
+                           {5, naptipus::FizUnnep}});
+  kerdes.szorzok = {120.0};
+  kerdes.tavolletiDijak = {8000.0};
+  Tetelek({Brutto("1101", 1000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 149600);
+  EXPECT_EQ(k.eredmeny.betegsz, 5600);
+  EXPECT_EQ(k.eredmeny.ledolgoz, 120000);
+}
+
+TEST_F(PenzSzabaly, WorkingTimeFramePay) {
+  // A two-month frame of 336 hours settled monthly: 170,000 / 168 = 1,011.90 an hour for the 160
+  // hours worked (20 days) = 161,904.76, plus two days of leave at 8,000 = 16,000: 177,904.76.
+  k.munka.bermod = 3;
+  k.munka.mkeret = 336;
+  k.munka.mkido = 2;
+  k.munka.mkszam = 1;
+  k.munkaido = Munkanapos({{2, naptipus::FizSzabadsag}, {3, naptipus::FizSzabadsag}});
+  for (size_t c = 0; c < k.munkaido.tipus.size(); ++c)
+    if (k.munkaido.tipus[c] == naptipus::Ledolgozott) k.munkaido.ora[c] = 8;
+  kerdes.tavolletiDijak = {8000.0};
+  Tetelek({Brutto("1101", 170000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_DOUBLE_EQ(k.tetelek[0].sz_ert, 177904.76);
+  EXPECT_DOUBLE_EQ(k.eredmeny.ledolgoz, 161904.76);
+}
+
+TEST_F(PenzSzabaly, EkhoWageLine1141) {
+  // 174,000 a month; 19 of 22 days worked, leave on 2-3 March, sick leave on the 4th. The EKHO
+  // absence fee is offered as 174,000 / 174 x 8 = 8,000 a day:
+  // 2 x 8,000 + 174,000 / 22 x 19 (150,272.73 -> 150,273) + 70 % of 8,000 = 171,873.
+  k.munkaido = Munkanapos({{2, naptipus::FizSzabadsag}, {3, naptipus::FizSzabadsag}, {4, naptipus::BetegSzabadsag}});
+  kerdes.tavolletiDijak = {7500.0};
+  kerdes.ertekek = {std::string("8000")};
+  Tetelek({Brutto("1141", 174000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_EQ(Ajanlat("EKHO-s napi távolléti díj (174 órával számolva) "), "8000");
+  EXPECT_EQ(k.tetelek[0].sz_ert, 171873);
+  EXPECT_EQ(k.eredmeny.EKHOalap, 171873);
+}
+
+TEST_F(PenzSzabaly, PartnersAndSoleTradersContributionFloors) {
+  // 50,025 a month with eight unpaid days of March's 31: 23 days count. Gross 23 x 50,025 / 30 =
+  // 38,352.5, to the even 38,352 for a partner and half up 38,353 for a sole trader. The floors
+  // of 23 days of a 105,000 minimum (3,500 a day): pension 80,500, health 1.5 x = 120,750,
+  // social contribution tax 1.125 x = 90,562.5 -> to the even 90,562.
+  struct Case {
+    const char* nev;
+    int32_t jelleg;
+    double brutto;
+  } cases[] = {{"partner", 1, 38352}, {"sole trader", 7, 38353}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nev);
+    kerdes = SzkriptesKerdes{};
+    kerdes.igenNem = {true, true, true};
+    k.eredmeny = BJtype{};
+    k.jogviszony.jelleg = c.jelleg;
+    k.munkaido = Marcius(8);
+    Tetelek({Brutto("1101", 50025)});
+    BruttoJovedelemSzamitas(k);
+    EXPECT_EQ(k.eredmeny.brutto, c.brutto);
+    EXPECT_EQ(k.eredmeny.anyugdd, 80500);
+    EXPECT_EQ(k.eredmeny.aegbiztd, 120750);
+    EXPECT_EQ(k.eredmeny.TBalap, 90562);
+    EXPECT_TRUE(Elhangzott(kerdes, "A vállalkozó nyugdíjbizt. alapja kisebb, mint havi 80'500 Ft."));
+  }
+}
+
+TEST_F(PenzSzabaly, PublicWorksPaysThePaidHolidaysOnTheirOwnDailyRate) {
+  // Public works (kind 54) in May: 19 working days worked, 1 and 25 May paid holidays. The month
+  // divides by 19 + 2 = 21 days: 79,155 / 21 x 19 = 71,616.43 -> 71,616 for the worked days, and
+  // the holidays get 2 x K2(79,155 / 21 = 3,769.29) = 7,538.58: 79,154.58, booked as 79,155.
+  k.honap = 5;
+  k.jogviszony.jelleg = 54;
+  k.munkaido = Munkanapos({{1, naptipus::FizUnnep}, {25, naptipus::FizUnnep}}, 5);
+  ASSERT_EQ(k.munkaido.munkanap, 19);
+  Tetelek({Brutto("1101", 79155)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_DOUBLE_EQ(k.tetelek[0].sz_ert, 79154.58);
+  EXPECT_EQ(k.eredmeny.brutto, 79155);
+  EXPECT_EQ(k.eredmeny.ledolgoz, 71616);
+}
+
+TEST_F(PenzSzabaly, TheAbsenceFeeKeepsTheFractionsOfItsHourlyRate) {
+  // 200,000 over 22 x 8 = 176 hours is 1,136.3636... an hour; the daily fee is that times 8 =
+  // 9,090.91 (an hourly rate cut to 1,136.36 would give 9,090.88).
+  const TavolletiSzamitas e = TablaAdatFeltoltes(k, Brutto("1101", 200000), 176);
+  EXPECT_DOUBLE_EQ(e.A, 200000.0 / 176);
+  EXPECT_DOUBLE_EQ(e.TavolletiDij, 9090.91);
+}
