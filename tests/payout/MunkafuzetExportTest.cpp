@@ -126,8 +126,13 @@ TEST(BerKepletek, DeductionsNetAndEmployerCharges) {
   r.szjakek = 500;
   r.MEPJD = 4500;
   r.LevontEHO = 700;
-  EXPECT_DOUBLE_EQ(Levonasok(r), 30000 + 21000 + 100 + 48000 - 8000 + 2000 - 500 + 4500 + 700);
-  EXPECT_DOUBLE_EQ(NettoBer(r), 301500 - Levonasok(r));
+  r.csalkedvjar_t = 5000;
+  r.egyeble = 2500;
+  // The family contribution allowance lowers the contributions, so the workbooks' net is the
+  // payslip's: the other deductions have a column of their own.
+  EXPECT_DOUBLE_EQ(JarulekokEsAdok(r), 30000 + 21000 + 100 + 48000 - 8000 + 2000 - 500 + 4500 + 700 - 5000);
+  EXPECT_DOUBLE_EQ(NettoJovedelem(r), 301500 - JarulekokEsAdok(r));
+  EXPECT_DOUBLE_EQ(NettoJovedelem(r) - r.egyeble, NettoKifizetendo(r));
   r.szocado = 81000;
   r.euszolg = 100;
   r.Szakk = 4500;
