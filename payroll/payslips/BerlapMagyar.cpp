@@ -496,7 +496,8 @@ class MagyarBerlap {
         OsszegSor("Nettóhoz adandó összesen :                                 +", r_.nettohoz + fizetettCafeteria_);
         ++sor_;
       }
-      OsszegSor("Levonások összesen:                                        -", C + K + r_.egyeble + utalasok_);
+      // What is paid apart is taken off here as in the deductions above, so the page adds up.
+      OsszegSor("Levonások összesen:                                        -", C + K + r_.egyeble + utalasok_ + kulon_);
       AdoSor(K);
       sor_ += 2;
     }

@@ -234,7 +234,8 @@ class NemetBerlap {
     }
     // The same amounts as on the Hungarian payslip of the calculation: what is paid apart from
     // the wage, and the transfers.
-    if (kulon_ != 0) Sor(Mezo("            * Separat abgerechneter oder ausgezahlter Betrag", 68) + "-" + Osszeg(kulon_) + " Ft");
+    if (kulon_ != 0)
+      Sor(Mezo("            * Separat abgerechneter oder ausgezahlter Betrag", 69) + "-" + Osszeg(kulon_) + " Ft");
     for (const BankiUtalas& u : kifizetes_.utalasok)
       Sor(Mezo(Mezo("            Referenz auf ein Bankkonto (" + u.szla, 66) + ")  -", 70) + Osszeg(u.osszeg) + " Ft");
     S_ = kifizetes_.osszegek.bank + kulon_;
