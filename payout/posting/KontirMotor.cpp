@@ -98,6 +98,7 @@ class Motor {
   bool teli_ = false;
   std::vector<JVtype> jogviszonyok_;
   std::vector<KONTtype> szabalyok_;
+  std::vector<JRtype> tetelek_;  // the month's wage-item lines, read once for both passes
   std::vector<KONTSORtype> sorok_;
   std::map<std::tuple<std::string, std::string, std::string>, size_t> sorHelye_;
 };
@@ -231,7 +232,7 @@ void Motor::Kiiras(const std::string& kod, const std::string& nev, double osszeg
 
 void Motor::BerdSorok() {
   const std::string mm = HoSzoveg(honap_);
-  const auto tetelek = ReadAllRecords<JRtype>(Masolat("BERD" + mm + ".DTA"));
+  const auto& tetelek = tetelek_;
   const auto eredmenyek = ReadAllRecords<BJtype>(Masolat("BERJ" + mm + ".DTA"));
   const RecordIndex<std::tuple<int32_t, int32_t, int32_t>> eredmenyIndex(
       eredmenyek, [](const BJtype& b) { return std::tuple{b.ssz, b.jvssz, b.hanyadik}; });
@@ -252,7 +253,7 @@ void Motor::BerdSorok() {
 void Motor::BerjSorok() {
   const auto eredmenyek = ReadAllRecords<BJtype>(Masolat("BERJ" + HoSzoveg(honap_) + ".DTA"));
   const auto bankok = ReadAllRecords<DBtype>(Masolat("DOLGBANK.DTA"));
-  const auto tetelek = ReadAllRecords<JRtype>(Masolat("BERD" + HoSzoveg(honap_) + ".DTA"));
+  const auto& tetelek = tetelek_;
   const RecordIndex<int32_t> bankIndex(bankok, [](const DBtype& b) { return b.ssz; });
   const RecordIndex<std::tuple<int32_t, int32_t, int32_t>> tetelIndex(
       tetelek, [](const JRtype& t) { return std::tuple{t.ssz, t.jvssz, t.hanyadik}; });
@@ -325,6 +326,7 @@ void Motor::Futtatas() {
   KONTnyitas();
   KONTfile.Close();
   szabalyok_ = ReadAllRecords<KONTtype>(KontFajl());
+  tetelek_ = ReadAllRecords<JRtype>(Masolat("BERD" + HoSzoveg(honap_) + ".DTA"));
   BerdSorok();
   BerjSorok();
   LetiltasSorok();
