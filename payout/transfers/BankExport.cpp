@@ -16,6 +16,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payout/Penzszabalyok.h"
 #include "payout/transfers/UtalasOsszesito.h"
 #include "platform/Os.h"
 
@@ -169,11 +170,16 @@ std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::
       else DOLGOZOKalapertek();
       const std::string nev = DolgozoNev();
       JOGVISZrek = jogviszonyok[*jv];
+      std::vector<DBtype> ervenyes;
       for (size_t si : szamlaIndex.All(t.ssz)) {
         DOLGBANKrek = szamlak[si];
-        if (!BankszamlaErvenyes(t.datum.substr(0, 7))) continue;
-        lista.push_back(nev.substr(0, 32) + "\t" + DOLGBANKrek.szla + "\t" + UtalasiOsszeg(t.utalva));
-        lap.Line(hetes + BalraIgazitVag(nev, 30) + " " + Vag(DOLGBANKrek.szla, 26) + " " + SzamFormaz(12, 0, t.utalva));
+        if (BankszamlaErvenyes(t.datum.substr(0, 7))) ervenyes.push_back(szamlak[si]);
+      }
+      // The advance is sent once, split over the accounts as the monthly net pay is.
+      for (const SzamlaResz& resz : HetiBankiFelosztas(t, ervenyes)) {
+        const std::string& szla = ervenyes[resz.szamla].szla;
+        lista.push_back(nev.substr(0, 32) + "\t" + szla + "\t" + UtalasiOsszeg(resz.osszeg));
+        lap.Line(hetes + BalraIgazitVag(nev, 30) + " " + Vag(szla, 26) + " " + SzamFormaz(12, 0, resz.osszeg));
       }
     }
     if (k + 1 == tetelek.size()) {

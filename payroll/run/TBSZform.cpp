@@ -28,6 +28,7 @@
 #include "payroll/calculation/TNormSZform.h"
 #include "payroll/payslips/Berlap.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/run/TIRSZbekForm.h"
 #include "payroll/simplified/EgyszerusitettFajtak.h"
 #include "payroll/simplified/TEgyszForm.h"
@@ -115,14 +116,13 @@ std::string BJlistaSor(const BJtype& r, int honap) {
            SzamFormaz(12, 0, r.kifizj - r.egyeble) + " " + SzamFormaz(12, 0, r.kozteher) + " " + ho + "." + r.efkezd +
            "-" + ho + "." + r.efvege + "       ";
   }
-  const double D = BJlevonas(r);
   const double munkaltatoi =
       static_cast<double>(KerekitParosra(r.EKHOalap * 0.2)) + r.szocado + r.euszolg + r.Szakk;
   return J(r.hanyadik, 3) + " " + SzamFormaz(12, 0, BJbrutto(r)) + " " +
          SzamFormaz(12, 0, r.nyugdd + r.MNYP - r.cskj_nyj) + " " +
          SzamFormaz(12, 0, r.egbiztd - r.cskj_tegb - r.cskj_pegb) + " " + SzamFormaz(12, 0, r.MEPJD) + " " +
          SzamFormaz(12, 0, r.szjam + r.szjak - r.szjakem - r.szjakek) + " " + SzamFormaz(12, 0, r.egyeble + r.LevontEHO) +
-         " " + SzamFormaz(12, 0, r.nettohoz + BJbrutto(r) + r.tappenz - D) + " " + SzamFormaz(14, 0, munkaltatoi) +
+         " " + SzamFormaz(12, 0, NettoKifizetendo(r)) + " " + SzamFormaz(14, 0, munkaltatoi) +
          std::string(20, ' ') + "   ";
 }
 

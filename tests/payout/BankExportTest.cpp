@@ -260,9 +260,10 @@ TEST(BankExportLista, ATransferFindsItsEntryByNameAccountAndAmount) {
   for (const Eset& e : esetek) EXPECT_EQ(ValaszthatoEgyezik(e.sor, d), e.egyezik) << e.nev;
 }
 
-TEST_F(BankExportTest, WeeklyAdvancesOncePerValidAccount) {
+TEST_F(BankExportTest, WeeklyAdvanceIsSentOnceSplitOverTheAccounts) {
   kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
-                            {Szamla(1, kKovacs), Szamla(1, "11600006-00000000-44556677"), Szamla(2, kNagy)});
+                            {utalas_teszt::Szamla(1, kKovacs, 0, 60),
+                             utalas_teszt::Szamla(1, "11600006-00000000-44556677", 0, 40), Szamla(2, kNagy)});
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 20000), Heti(2, "2015.03.06", 0),
                                                    Heti(2, "2015.02.27", 15000), Heti(9, "2015.03.06", 1000)});
   h::QueueNo();
@@ -274,13 +275,13 @@ TEST_F(BankExportTest, WeeklyAdvancesOncePerValidAccount) {
   EXPECT_TRUE(kit::AllAnswered());
   EXPECT_EQ(kit::ReadText(CegFajl("bankexpf.txt")),
             "[LAKOSSAGI]\r\n"
-            "Kovács Anna\t11773016-01234567-00000000\t000000020000\r\n"
-            "Kovács Anna\t11600006-00000000-44556677\t000000020000\r\n"
+            "Kovács Anna\t11773016-01234567-00000000\t000000012000\r\n"
+            "Kovács Anna\t11600006-00000000-44556677\t000000008000\r\n"
             "[VEGE]\r\n");
   EXPECT_EQ(kit::ReadText(CegFajl("excelexp.txt")), "");
   const auto t = Tetelek();
   ASSERT_EQ(t.size(), 2u);
-  EXPECT_EQ(t[1].substr(16, 34), "0000020000116000060000000044556677");
+  EXPECT_EQ(t[1].substr(16, 34), "0000008000116000060000000044556677");
   EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt").substr(18, 4), B(4));
   const std::string lista = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(lista.find("       Feladás bank programnak        Dátum: 2015.03.10 Oldal:   1"), std::string::npos);

@@ -177,8 +177,9 @@ TEST_F(KontirTest, EngineLinesOfWageItemsAndDerivedAmounts) {
   EXPECT_DOUBLE_EQ(Sor(v, "1101")->osszeg, 100000);  // 20000 of sick-leave pay on a line of its own
   EXPECT_DOUBLE_EQ(Sor(v, "BETS")->osszeg, 20000);
   EXPECT_DOUBLE_EQ(Sor(v, "1109")->osszeg, 35000);
-  // Net 100000: 50 % of it, 50 % of the rest, then a fixed 30000; the simplified employment has none.
-  EXPECT_DOUBLE_EQ(Sor(v, "BANK")->osszeg, 105000);
+  // Net 100000: two halves of it, and nothing left for the fixed 30000; the simplified employment
+  // has none.
+  EXPECT_DOUBLE_EQ(Sor(v, "BANK")->osszeg, 100000);
   EXPECT_EQ(Sor(v, "BANK")->nev, "Utalás bankszámlára");
   EXPECT_DOUBLE_EQ(Sor(v, "REHABKED")->osszeg, 27000);
   EXPECT_DOUBLE_EQ(Sor(v, "CAFEHO")->osszeg, 300.25);
