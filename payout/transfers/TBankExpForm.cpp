@@ -9,6 +9,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/employees/DolgozoAdatok.h"
@@ -331,6 +332,12 @@ bool TBankExpForm::HetiFeladasOTP() {
 void TBankExpForm::RendbenGombClick() {
   if (Levag(EUtvonal.Text).empty()) EUtvonal.Text = kBankAlapUtvonal;
   AlapMentes();
+  // The sender account goes into every file's header: a partial one makes the bank refuse the lot.
+  if (const std::string hiba = SzamlaszamHiba(Eszlaszam.Text, "Bankszámla", false); !hiba.empty()) {
+    ui::ShowMessage(hiba);
+    Eszlaszam.SetFocus();
+    return;
+  }
   const int bank = CBbank.ItemIndex;
   if (melyik == 2) {
     if (!RBnormal.Checked) {

@@ -68,13 +68,24 @@ TEST_F(DolgozoAblakok, NewEmployeeTypedIntoTheSheetIsStoredFieldByFieldRule) {
       EXPECT_TRUE(h::WasShown("Hibás adóazonosító!"));
       h::Fill(f.Eallamp, "de");
       h::Click(f.Etelefon);
+      // The wrong tax id is stored only when the clerk confirms it once more.
+      h::QueueNo();
+      h::Click(f.RogzitesGomb);
+      EXPECT_TRUE(h::WasShownContaining("Hibás adóazonosító!\rHIBA! Az adószám szerinti születési dátum:"));
+      EXPECT_TRUE(f.Showing());
+      h::QueueYes();
       h::Click(f.RogzitesGomb);
       // A tax id already in the file: the sheet stays open with everything typed.
       EXPECT_TRUE(h::WasShown("Már létezik ez az adóazonosító a listában!"));
       EXPECT_TRUE(f.Showing());
       EXPECT_EQ(f.Evez_nev1.Text, "Kovács");
       h::Fill(f.Eadoazon, "");
+      // A percentage that is no number is refused, not stored as 0.
       h::Fill(f.Ebetegszaz, "abc");
+      h::Click(f.RogzitesGomb);
+      EXPECT_TRUE(h::WasShown("A(z) \"Betegszabadság %\" mezőbe 0 és 100 közötti számot írjon!"));
+      EXPECT_TRUE(f.Showing());
+      h::Fill(f.Ebetegszaz, "0");
       h::Click(f.RogzitesGomb);
     });
     h::Click(l.HozzaadGomb);
