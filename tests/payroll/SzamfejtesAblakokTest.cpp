@@ -53,3 +53,26 @@ TEST_F(Szamfejtes, TheStartBaseDialogConfirmsBothBases) {
   h::OnShow<TSpecAlapForm>([](TSpecAlapForm& f) { h::Click(f.MegseGomb); });
   EXPECT_EQ(ablakos.SpecAlap(50000, 100000), std::nullopt);
 }
+
+// Worked days are a whole number from 0 to the month's days: anything else gave a gross below zero
+// or many times the wage.
+TEST_F(Szamfejtes, TheWorkingDaysDialogRefusesWhatIsNoDayCount) {
+  AblakosKerdes ablakos;
+  MunkanapAblakBekotes(ablakos);
+  k.kerdes = &ablakos;
+  k.munkaido = HMIDtype{};
+  h::OnShow<THMIbekerForm>([](THMIbekerForm& f) {
+    for (const char* rossz : {"-5", "40", "99999999999", "12a", "1,5", ""}) {
+      SCOPED_TRACE(rossz);
+      h::Fill(f.Edit2, rossz);
+      ASSERT_TRUE(f.RendbenGomb.Enabled);  // a click says what is wrong
+      h::Click(f.RendbenGomb);
+      EXPECT_TRUE(h::WasShown("A(z) \"Ledolgozott napok száma\" mezőbe 0 és 31 közötti egész számot írjon!"));
+      EXPECT_TRUE(f.Showing());
+    }
+    h::Fill(f.Edit2, "31");
+    h::Click(f.RendbenGomb);
+  });
+  ASSERT_TRUE(MunkanapAblak(k).has_value());
+  EXPECT_EQ(k.munkaido.napszamlalo[szamlalo::LedolgNap], 31);
+}
