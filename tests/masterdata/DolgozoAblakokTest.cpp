@@ -107,6 +107,31 @@ TEST_F(DolgozoAblakok, NewEmployeeTypedIntoTheSheetIsStoredFieldByFieldRule) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+TEST_F(DolgozoAblakok, IdentifiersThatFailTheirChecksAreStoredOnlyWhenConfirmed) {
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Egy")});
+  DOLGOZOKrek = Dolgozo(1, "Egy");
+  const auto elotte = kit::ReadBytes(EvFajl("DOLGOZOK.DTA"));
+  kit::Drive<TDRlapForm>([](TDRlapForm& f) {
+    f.pozicio = 0;
+    // Born after the data year: no question, refused.
+    h::Fill(f.Eszulido, "20160101");
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShown("Hibás a születési dátum: 2016.01.01! Nem lehet 2015 utáni."));
+    h::Fill(f.Eszulido, "19900101");
+    h::Fill(f.Evez_nev1, "");
+    h::Fill(f.Etajszam, "12345678");
+    h::Fill(f.Eall_irsz, "12");
+    h::QueueNo();
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShownContaining("Nincs megadva a dolgozó vezetékneve!\rHibás a TAJ szám hossza!\r"
+                                      "Hibás a(z) állandó lakcím irányítószáma: \"12\"!"));
+    EXPECT_TRUE(f.Showing());
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), elotte);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(DolgozoAblakok, ImpossibleBirthDateIsRefusedAndNothingIsWritten) {
   kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Egy")});
   DOLGOZOKrek = Dolgozo(1, "Egy");

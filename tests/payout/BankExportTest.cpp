@@ -196,6 +196,18 @@ TEST_F(BankExportTest, RefusalsWriteNothing) {
   });
   EXPECT_TRUE(h::WasShownContaining("Ennél a feladásnál még nem elérhető ez a szolgáltatás."));
   EXPECT_FALSE(kit::Exists(mappa + "/b_export.txt"));
+  // A sender account cut short would go into every file's header.
+  Megnyit(1, 1, [](TBankExpForm& f) {
+    const std::string jo = f.Eszlaszam.Text;
+    f.Eszlaszam.Text = "12      -        -        ";
+    h::Click(f.RendbenGomb);
+    EXPECT_TRUE(f.Showing());
+    h::Click(f.Eszlaszam);
+    f.Eszlaszam.Text = jo;
+    h::Click(f.EUtvonal);
+  });
+  EXPECT_TRUE(h::WasShownContaining("\"Bankszámla\" hibás: \"12      -        -        \""));
+  EXPECT_FALSE(kit::Exists(mappa + "/b_export.txt"));
 
   // A wrong account in the month's transfers: every wrong line is named, no file is made.
   kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla(1, "11773016-0123456X-00000000"), Szamla(2, kNagy)});
