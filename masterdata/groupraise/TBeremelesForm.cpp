@@ -89,6 +89,11 @@ void TBeremelesForm::RogzitesGombClick() {
   double ujber = 0;
   if (!Levag(Ujber.Text).empty() && !MezoEllenorzes().Szam(Ujber.Text, LUjber.Caption, 0, kMaxOsszeg, ujber).Rendben())
     return;
+  if (!MezoEllenorzes()
+           .Datum(EDatum.Text, LDatum.Caption, {false, false})
+           .Datum(EKelt.Text, LKelt.Caption)
+           .Rendben())
+    return;
   if (ujber == 0) {
     ui::ShowMessage("Add meg az új bért, amire változtassam!");
     return;

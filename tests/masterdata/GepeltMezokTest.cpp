@@ -19,6 +19,7 @@
 #include "masterdata/funds/PenztarAblakok.h"
 #include "masterdata/garnishments/TTKBlapForm.h"
 #include "masterdata/garnishments/TTKlapForm.h"
+#include "masterdata/otheremployers/TTFlapForm.h"
 #include "masterdata/relationships/TJVlapForm.h"
 #include "masterdata/wageitems/TJRlapForm.h"
 #include "ui/Messages.h"
@@ -314,6 +315,28 @@ TEST_F(GepeltMezok, RelationshipEntryDateAndAmounts) {
   Sopres(mezo("EHO éves max.", Fajta::Osszeg, &TJVlapForm::EEvesEHO, [](const JVtype& r) { return Szam(r.EvesEHO); }));
   Sopres(mezo("Havi adóalap csk.", Fajta::Osszeg, &TJVlapForm::Eelsohazasosszeg,
               [](const JVtype& r) { return Szam(r.ehosszeg); }));
+}
+
+TEST_F(GepeltMezok, OtherEmployerValidity) {
+  const std::string fajl = EvFajl("TOBBESFOGL_DOLG.DTA");
+  auto mezo = [&](const char* nev, ui::Edit TTFlapForm::*edit, std::string TFtype::*datum) {
+    return Mezo{nev, Fajta::Datum, fajl,
+                [=](const std::string& be) {
+                  TOBBESFOGLalapertek();
+                  auto& f = ui::Ablak<TTFlapForm>();
+                  f.pozicio = -1;
+                  f.dolgozo = 7;
+                  f.jogviszony = 1;
+                  kit::Drive<TTFlapForm>([&](TTFlapForm& e) {
+                    h::Fill(e.Enev, "Alfa Kft.");
+                    (e.*edit).Text = be;
+                    h::Click(e.RogzitesGomb);
+                  });
+                },
+                [=] { return Elso<TFtype>(fajl).*datum; }};
+  };
+  Sopres(mezo("Érvényesség kezdete", &TTFlapForm::EKezd, &TFtype::kezd));
+  Sopres(mezo("Érvényesség vége", &TTFlapForm::EVege, &TFtype::vege));
 }
 
 }  // namespace
