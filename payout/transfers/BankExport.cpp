@@ -131,7 +131,7 @@ std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, c
 }
 
 std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::string& vege,
-                                            const std::function<void(int)>& csik) {
+                                            const std::function<void(int)>& csik, std::vector<std::string>* kimaradt) {
   for (const char* f : {"DOLGEGP.DTA", "DOLGNYP.DTA"}) FrissHelyiMasolat(EvFajl(f));
   const auto tetelek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
   const auto jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
@@ -169,12 +169,16 @@ std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::
       else DOLGOZOKalapertek();
       const std::string nev = DolgozoNev();
       JOGVISZrek = jogviszonyok[*jv];
+      bool utalva = false;
       for (size_t si : szamlaIndex.All(t.ssz)) {
         DOLGBANKrek = szamlak[si];
         if (!BankszamlaErvenyes(t.datum.substr(0, 7))) continue;
         lista.push_back(nev.substr(0, 32) + "\t" + DOLGBANKrek.szla + "\t" + UtalasiOsszeg(t.utalva));
         lap.Line(hetes + BalraIgazitVag(nev, 30) + " " + Vag(DOLGBANKrek.szla, 26) + " " + SzamFormaz(12, 0, t.utalva));
+        utalva = true;
       }
+      // An advance typed as transferred that reaches no account would be paid by nobody.
+      if (!utalva && kimaradt) kimaradt->push_back(Levag(nev) + " (" + std::to_string(t.ssz) + ") " + t.datum);
     }
     if (k + 1 == tetelek.size()) {
       utolso = true;

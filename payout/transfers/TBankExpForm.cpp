@@ -316,8 +316,15 @@ bool TBankExpForm::HetiFeladasOTP() {
     }
   UtvonalEllenorzes(EUtvonal.Text);
   NyomtatasKezdes();
-  const auto lista = HetiAtutalasiLista(EKezd.Text, EVege.Text, [this](int p) { Haladas(p); });
+  std::vector<std::string> kimaradt;
+  const auto lista = HetiAtutalasiLista(EKezd.Text, EVege.Text, [this](int p) { Haladas(p); }, &kimaradt);
   NyomtatasVege();
+  if (!kimaradt.empty()) {
+    std::string nevek;
+    for (const std::string& n : kimaradt) nevek += "\r" + n;
+    ui::ShowMessage("Figyelem! Az alábbi tételeknek van utalandó összege, de a dolgozónak nincs a dátumra érvényes "
+                    "bankszámlája, így kimaradtak a banki utalásból:" + nevek);
+  }
   ReplaceTextFile(CegFajl("bankexpf.txt"), [&](TextFile& f) {
     for (const std::string& s : lista) f.WriteLn(s);
   });

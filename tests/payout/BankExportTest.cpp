@@ -297,6 +297,19 @@ TEST_F(BankExportTest, WeeklyAdvancesOncePerValidAccount) {
   const std::string lista = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(lista.find("       Feladás bank programnak        Dátum: 2015.03.10 Oldal:   1"), std::string::npos);
   EXPECT_NE(lista.find("       Vége a legyűjtésnek"), std::string::npos);
+  // An advance with a bank part and no valid account is named, not silently left out.
+  DBtype lejart = Szamla(2, kNagy);
+  lejart.vege = "2015.02.28";
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {lejart});
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(2, "2015.03.06", 5000)});
+  h::QueueNo();
+  Megnyit(2, 3, [](TBankExpForm& f) {
+    h::Fill(f.EKezd, "2015.03.01");
+    h::Fill(f.EVege, "2015.03.10");
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_TRUE(h::WasShownContaining("nincs a dátumra érvényes bankszámlája"));
+  EXPECT_TRUE(h::WasShownContaining("(2) 2015.03.06"));
 
   // No advances at all: only the section marker, and an export without items.
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {});
