@@ -1,7 +1,5 @@
 #include "payroll/calculation/THMIbekerForm.h"
 
-#include <cmath>
-
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
@@ -38,12 +36,6 @@ void THMIbekerForm::FormActivate() {
   Edit2.Text = "0";
   Edit2Change();
   Edit2.SetFocus();
-}
-
-int32_t THMIbekerForm::Ledolgozott() const {
-  int64_t v = 0;
-  ReadWholeNumber(Levag(Edit2.Text), 0, 31, v);
-  return static_cast<int32_t>(v);
 }
 
 // Only a typed 0 disables the button: anything else that is no day count is told on clicking.
