@@ -204,8 +204,9 @@ bool ReadDecimal(std::string_view s, double min, double max, double& ertek, bool
 }
 
 std::string SzamMezoHiba(const std::string& mezo, double min, double max) {
-  return "A(z) \"" + mezo + "\" mezőbe " + AltalanosSzam(min) + " és " + AltalanosSzam(max) +
-         " közötti számot írjon!";
+  // Bounds grouped as the program shows amounts, so that a clerk reads 999'999'999 at a glance.
+  auto hatar = [](double v) { return v == std::floor(v) ? SzamTagol(0, '\'', v) : AltalanosSzam(v); };
+  return "A(z) \"" + mezo + "\" mezőbe " + hatar(min) + " és " + hatar(max) + " közötti számot írjon!";
 }
 
 int32_t SzogletesSzam(const std::string& s) { return ZarojelesSzam(s, '[', ']'); }

@@ -109,7 +109,7 @@ TEST_F(HetiAblak, AdvanceOfAnotherYearOrWithAMistypedAmountIsRefused) {
     f.EDatum.Text = "2015.03.06";
     h::Fill(f.Eutalva, "12a");
     h::Click(f.RogzitesGomb);
-    EXPECT_TRUE(h::WasShown("A(z) \"Bankszámlára utalva\" mezőbe 0 és 999999999 közötti számot írjon!"));
+    EXPECT_TRUE(h::WasShown("A(z) \"Bankszámlára utalva\" mezőbe 0 és 999'999'999 közötti számot írjon!"));
     EXPECT_TRUE(f.Showing());
     h::Press(f.EElszam, ui::VK_ESCAPE);
   });

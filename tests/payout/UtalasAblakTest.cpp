@@ -105,7 +105,7 @@ TEST_F(UtalasAblak, MonthEditorProposesTheRevisionPlusTheTransferAndStoresTheRat
     h::OnShow<THTUlapForm>([](THTUlapForm& l) {
       h::Fill(l.Eonrev, "12a");
       h::Click(l.RogzitesGomb);
-      EXPECT_TRUE(h::WasShown("A(z) \"Revízó/Önrevízió\" mezőbe -999999999 és 999999999 közötti számot írjon!"));
+      EXPECT_TRUE(h::WasShown("A(z) \"Revízó/Önrevízió\" mezőbe -999'999'999 és 999'999'999 közötti számot írjon!"));
       EXPECT_TRUE(l.Showing());
       h::Fill(l.Eonrev, "-500");
       h::Fill(l.Eutalt, "1e30");

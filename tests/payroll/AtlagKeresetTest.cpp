@@ -277,7 +277,7 @@ TEST_F(Atlag, TheWindowShowsTheCandidatesAndReturnsWhatIsConfirmed) {
       SCOPED_TRACE(rossz);
       h::Fill(f.ENapiAtlag, rossz);
       h::Click(f.RendbenGomb);
-      EXPECT_TRUE(h::WasShown("A(z) \"Napi átlagkereset\" mezőbe 0 és 999999999 közötti számot írjon!"));
+      EXPECT_TRUE(h::WasShown("A(z) \"Napi átlagkereset\" mezőbe 0 és 999'999'999 közötti számot írjon!"));
       EXPECT_TRUE(f.Showing());
     }
     h::Fill(f.ENapiAtlag, "4 100,5");

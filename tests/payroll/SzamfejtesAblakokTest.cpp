@@ -99,7 +99,7 @@ TEST_F(Szamfejtes, TheCalculationDialogsRefuseTextThatIsNoNumber) {
          t.sz_ert = 100;
          return TetelOsszegModositas(t);
        },
-       "A(z) \"Értéke\" mezőbe -999999999 és 999999999 közötti számot írjon!"},
+       "A(z) \"Értéke\" mezőbe -999'999'999 és 999'999'999 közötti számot írjon!"},
       {"multiplier",
        [](const std::string& rossz, const std::string& jo) {
          h::OnShow<TSzorzoForm>([=](TSzorzoForm& f) {
@@ -111,7 +111,7 @@ TEST_F(Szamfejtes, TheCalculationDialogsRefuseTextThatIsNoNumber) {
          });
          return SzorzoAblak("1101 Alapbér", 1);
        },
-       "A(z) \"Szorzó\" mezőbe -999999999 és 999999999 közötti számot írjon!"},
+       "A(z) \"Szorzó\" mezőbe -999'999'999 és 999'999'999 közötti számot írjon!"},
       {"start base",
        [](const std::string& rossz, const std::string& jo) {
          h::OnShow<TSpecAlapForm>([=](TSpecAlapForm& f) {
@@ -124,7 +124,7 @@ TEST_F(Szamfejtes, TheCalculationDialogsRefuseTextThatIsNoNumber) {
          const auto p = SpecAlapAblak(1, 2);
          return p ? std::optional<double>(p->first) : std::nullopt;
        },
-       "A(z) \"Start I. időszak alapja\" mezőbe 0 és 999999999 közötti számot írjon!"},
+       "A(z) \"Start I. időszak alapja\" mezőbe 0 és 999'999'999 közötti számot írjon!"},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);

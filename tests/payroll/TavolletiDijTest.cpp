@@ -387,7 +387,7 @@ TEST_F(Tavolleti, TheWindowLetsTheOperatorChooseTheSupplements) {
       SCOPED_TRACE(rossz);
       h::Fill(*f.Edit17, rossz);
       h::Click(*f.RendbenGomb);
-      EXPECT_TRUE(h::WasShown("A(z) \"Napi távolléti díj\" mezőbe 0 és 999999999 közötti számot írjon!"));
+      EXPECT_TRUE(h::WasShown("A(z) \"Napi távolléti díj\" mezőbe 0 és 999'999'999 közötti számot írjon!"));
       EXPECT_TRUE(f.Showing());
     }
     h::Fill(*f.Edit17, "9 999,5");

@@ -145,7 +145,7 @@ TEST(FieldBinding, TypedAmountsAndDatesAreStoredAsMeantOrNotAtAll) {
     const char* uzenet;  // empty: stored
   } esetek[] = {
       {"250'000,50", "12,5 %", "2015.03.01", ""},
-      {"25O000abc", "10", "2015.03.01", "A(z) \"Teljes összeg\" mezőbe 0 és 999999999 közötti számot írjon!"},
+      {"25O000abc", "10", "2015.03.01", "A(z) \"Teljes összeg\" mezőbe 0 és 999'999'999 közötti számot írjon!"},
       {"1000", "99999999999", "2015.03.01", "A(z) \"Levonás %\" mezőbe 0 és 100 közötti számot írjon!"},
       {"1000", "10", "2015.02.30", "A(z) \"Kelte\" mezőben hibás a dátum: \"2015.02.30\" (éééé.hh.nn)"},
   };
