@@ -32,6 +32,18 @@ std::string SzamlaJegyei(const std::string& s) {
   return JobbLevag(r);
 }
 
+// Whether one of the employee's accounts (positions `mik` in `szamlak`) takes a transfer of the
+// month yyyy.mm for relationship `jv`. Leaves the bank-account buffer changed.
+bool ErvenyesSzamlaVan(const std::vector<DBtype>& szamlak, const std::vector<size_t>& mik, const JVtype& jv,
+                       const std::string& honap) {
+  JOGVISZrek = jv;
+  for (size_t si : mik) {
+    DOLGBANKrek = szamlak[si];
+    if (BankszamlaErvenyes(honap)) return true;
+  }
+  return false;
+}
+
 void EgySor(const std::string& ut, const std::string& sor) {
   ReplaceTextFile(ut, [&](TextFile& f) { f.WriteLn(sor); });
 }
@@ -168,17 +180,16 @@ std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::
       if (auto d = dolgozoIndex.First(t.ssz)) DOLGOZOKrek = dolgozok[*d];
       else DOLGOZOKalapertek();
       const std::string nev = DolgozoNev();
+      // An advance typed as transferred that reaches no account would be paid by nobody.
+      if (kimaradt && !ErvenyesSzamlaVan(szamlak, szamlaIndex.All(t.ssz), jogviszonyok[*jv], t.datum.substr(0, 7)))
+        kimaradt->push_back(Levag(nev) + " (" + std::to_string(t.ssz) + ") " + t.datum);
       JOGVISZrek = jogviszonyok[*jv];
-      bool utalva = false;
       for (size_t si : szamlaIndex.All(t.ssz)) {
         DOLGBANKrek = szamlak[si];
         if (!BankszamlaErvenyes(t.datum.substr(0, 7))) continue;
         lista.push_back(nev.substr(0, 32) + "\t" + DOLGBANKrek.szla + "\t" + UtalasiOsszeg(t.utalva));
         lap.Line(hetes + BalraIgazitVag(nev, 30) + " " + Vag(DOLGBANKrek.szla, 26) + " " + SzamFormaz(12, 0, t.utalva));
-        utalva = true;
       }
-      // An advance typed as transferred that reaches no account would be paid by nobody.
-      if (!utalva && kimaradt) kimaradt->push_back(Levag(nev) + " (" + std::to_string(t.ssz) + ") " + t.datum);
     }
     if (k + 1 == tetelek.size()) {
       utolso = true;
