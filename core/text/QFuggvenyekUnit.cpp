@@ -182,6 +182,33 @@ int64_t WholeNumber(std::string_view s, int64_t min, int64_t max) {
   throw ConversionError(std::string(s));
 }
 
+bool ReadDecimal(std::string_view s, double min, double max, double& ertek, bool uresNulla) {
+  std::string t;
+  for (char c : s)
+    if (c != ' ' && c != '\'') t += c;
+  if (!t.empty() && t.back() == '%') t.pop_back();
+  if (t.empty()) {
+    if (!uresNulla || min > 0 || max < 0) return false;
+    ertek = 0;
+    return true;
+  }
+  // TizedesVesszosOlvasas takes one comma or one point; a second separator, a letter or an
+  // exponent ("1e30") is no amount a clerk types.
+  if (t.front() == '+') t.erase(t.begin());
+  double v = 0;
+  if (!TizedesVesszosOlvasas(t, v) || !std::isfinite(v)) return false;
+  if (v == 0) v = 0;  // no "-0"
+  if (v < min || v > max) return false;
+  ertek = v;
+  return true;
+}
+
+std::string SzamMezoHiba(const std::string& mezo, double min, double max) {
+  // Bounds grouped as the program shows amounts, so that a clerk reads 999'999'999 at a glance.
+  auto hatar = [](double v) { return v == std::floor(v) ? SzamTagol(0, '\'', v) : AltalanosSzam(v); };
+  return "A(z) \"" + mezo + "\" mezőbe " + hatar(min) + " és " + hatar(max) + " közötti számot írjon!";
+}
+
 int32_t SzogletesSzam(const std::string& s) { return ZarojelesSzam(s, '[', ']'); }
 int32_t KapcsosSzam(const std::string& s) { return ZarojelesSzam(s, '{', '}'); }
 

@@ -83,6 +83,17 @@ bool ReadWholeNumber(std::string_view s, int64_t min, int64_t max, int64_t& erte
 int64_t WholeNumber(std::string_view s, int64_t min, int64_t max);
 inline int32_t WholeNumber32(std::string_view s) { return static_cast<int32_t>(WholeNumber(s, INT32_MIN, INT32_MAX)); }
 
+// The one checked reader of typed amounts and percentages: an optional minus, digits (blanks and
+// apostrophes may group them, as the program shows amounts), at most one decimal comma or point,
+// and an optional "%" at the end; nothing else, and a value within [`min`, `max`]. An empty text
+// is 0 when `uresNulla`, else refused. False leaves `ertek` alone.
+bool ReadDecimal(std::string_view s, double min, double max, double& ertek, bool uresNulla = true);
+// The message refusing what was typed into the field named `mezo`, giving its bounds.
+std::string SzamMezoHiba(const std::string& mezo, double min, double max);
+// Bounds of typed money: a forint amount of one person's month, and a percentage.
+inline constexpr double kMaxOsszeg = 999999999.0;
+inline constexpr double kMaxSzazalek = 100.0;
+
 // --- Rounding ---
 
 // Money rounding: halves away from zero (a millionth is added to the magnitude first, so 1.005

@@ -10,6 +10,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "masterdata/jobentries/MunkaBejegyzesek.h"
 #include "masterdata/jobentries/TJVMform.h"
 #include "masterdata/jobentries/TJVMlapForm.h"
 #include "masterdata/otheremployers/TTFform.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr int kJogviszonyJog = 16;
 constexpr int kHMIDmeret = 1824;
 constexpr const char* kJelolje = "Először jelölje ki a listában, melyiket!";
+constexpr const char* kNincsMunka =
+    "Figyelem! A jogviszonyhoz nincs munkaviszony bejegyzés rögzítve, így nem számfejthető. A \"Jogviszony "
+    "kiegészítő adatok és bértábla\" gombbal pótolhatja.";
 constexpr const char* kElveszett = "A kijelölt jogviszony időközben törlődött a listából.";
 }  // namespace
 
@@ -137,7 +141,12 @@ void TJVform::HozzaadGombClick() {
   if (lap.valtozott) {
     JOGVMUNKrek = ElsoMunkaBejegyzes(JOGVISZrek);
     if (JOGVISZrek.jelleg == 47 || JOGVISZrek.jelleg == 48) MunkaBejegyzesHozzafuzes(JOGVMUNKrek);
-    else if (JogviszonyMunkaSzerkesztes) JogviszonyMunkaSzerkesztes();
+    else if (JogviszonyMunkaSzerkesztes) {
+      JogviszonyMunkaSzerkesztes();
+      // A relationship without a job entry is calculated for nobody: the clerk has to know.
+      if (MunkaLista(EvFajl("JOGVMUNK.DTA"), JOGVISZrek.ssz, JOGVISZrek.jvssz).empty())
+        ui::ShowMessage(kNincsMunka);
+    }
   }
   ListaBetoltes();
   Lista.SetFocus();

@@ -33,6 +33,18 @@ std::string SzamlaJegyei(const std::string& s) {
   return JobbLevag(r);
 }
 
+// Whether one of the employee's accounts (positions `mik` in `szamlak`) takes a transfer of the
+// month yyyy.mm for relationship `jv`. Leaves the bank-account buffer changed.
+bool ErvenyesSzamlaVan(const std::vector<DBtype>& szamlak, const std::vector<size_t>& mik, const JVtype& jv,
+                       const std::string& honap) {
+  JOGVISZrek = jv;
+  for (size_t si : mik) {
+    DOLGBANKrek = szamlak[si];
+    if (BankszamlaErvenyes(honap)) return true;
+  }
+  return false;
+}
+
 void EgySor(const std::string& ut, const std::string& sor) {
   ReplaceTextFile(ut, [&](TextFile& f) { f.WriteLn(sor); });
 }
@@ -132,7 +144,7 @@ std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, c
 }
 
 std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::string& vege,
-                                            const std::function<void(int)>& csik) {
+                                            const std::function<void(int)>& csik, std::vector<std::string>* kimaradt) {
   for (const char* f : {"DOLGEGP.DTA", "DOLGNYP.DTA"}) FrissHelyiMasolat(EvFajl(f));
   const auto tetelek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
   const auto jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
@@ -169,6 +181,9 @@ std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::
       if (auto d = dolgozoIndex.First(t.ssz)) DOLGOZOKrek = dolgozok[*d];
       else DOLGOZOKalapertek();
       const std::string nev = DolgozoNev();
+      // An advance typed as transferred that reaches no account would be paid by nobody.
+      if (kimaradt && !ErvenyesSzamlaVan(szamlak, szamlaIndex.All(t.ssz), jogviszonyok[*jv], t.datum.substr(0, 7)))
+        kimaradt->push_back(Levag(nev) + " (" + std::to_string(t.ssz) + ") " + t.datum);
       JOGVISZrek = jogviszonyok[*jv];
       std::vector<DBtype> ervenyes;
       for (size_t si : szamlaIndex.All(t.ssz)) {

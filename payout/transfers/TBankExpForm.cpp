@@ -9,6 +9,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/employees/DolgozoAdatok.h"
@@ -315,8 +316,15 @@ bool TBankExpForm::HetiFeladasOTP() {
     }
   UtvonalEllenorzes(EUtvonal.Text);
   NyomtatasKezdes();
-  const auto lista = HetiAtutalasiLista(EKezd.Text, EVege.Text, [this](int p) { Haladas(p); });
+  std::vector<std::string> kimaradt;
+  const auto lista = HetiAtutalasiLista(EKezd.Text, EVege.Text, [this](int p) { Haladas(p); }, &kimaradt);
   NyomtatasVege();
+  if (!kimaradt.empty()) {
+    std::string nevek;
+    for (const std::string& n : kimaradt) nevek += "\r" + n;
+    ui::ShowMessage("Figyelem! Az alábbi tételeknek van utalandó összege, de a dolgozónak nincs a dátumra érvényes "
+                    "bankszámlája, így kimaradtak a banki utalásból:" + nevek);
+  }
   ReplaceTextFile(CegFajl("bankexpf.txt"), [&](TextFile& f) {
     for (const std::string& s : lista) f.WriteLn(s);
   });
@@ -331,6 +339,12 @@ bool TBankExpForm::HetiFeladasOTP() {
 void TBankExpForm::RendbenGombClick() {
   if (Levag(EUtvonal.Text).empty()) EUtvonal.Text = kBankAlapUtvonal;
   AlapMentes();
+  // The sender account goes into every file's header: a partial one makes the bank refuse the lot.
+  if (const std::string hiba = SzamlaszamHiba(Eszlaszam.Text, "Bankszámla", false); !hiba.empty()) {
+    ui::ShowMessage(hiba);
+    Eszlaszam.SetFocus();
+    return;
+  }
   const int bank = CBbank.ItemIndex;
   if (melyik == 2) {
     if (!RBnormal.Checked) {

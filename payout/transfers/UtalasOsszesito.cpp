@@ -1,5 +1,7 @@
 #include "payout/transfers/UtalasOsszesito.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <type_traits>
 #include <tuple>
@@ -255,7 +257,17 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRty
       DOLGBANKrek = s;
       if (BankszamlaErvenyes(ho)) ervenyes.push_back(s);
     }
-    if (ervenyes.empty()) continue;
+    if (ervenyes.empty()) {
+      // Transferred to no account, the pay would reach nobody while the export reports success.
+      // An employee without any account is paid otherwise, and one barred from transfers on purpose.
+      if (maradek > 0 && !jv.banktilt && !szamlaIndex.All(r.ssz).empty()) {
+        if (!a.Dolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
+        const std::string nev = Levag(DolgozoNev()) + " (" + std::to_string(r.ssz) + ")";
+        auto& lista = u.ervenyesSzamlaNelkul;
+        if (std::find(lista.begin(), lista.end(), nev) == lista.end()) lista.push_back(nev);
+      }
+      continue;
+    }
     if (!a.Dolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
     const Kifizetes f = EredmenyKifizetese(r, KulonTetelekOsszege(sajat), ervenyes, arany);
     for (const SzamlaResz& resz : f.utalasok) {

@@ -265,6 +265,27 @@ TEST_F(Jogviszonyok, ListLinesOfTheEmployeeAndOfTheChooser) {
 
 // --- Windows ---
 
+TEST_F(Jogviszonyok, NewRelationshipLeftWithoutAJobEntryIsTold) {
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(7, "Kovács")});
+  kit::Drive<TDRform>([&](TDRform& l) {
+    h::Select(l.Lista, 0);
+    h::OnShow<TJVform>([&](TJVform& jv) {
+      h::OnShow<TJVlapForm>([&](TJVlapForm& f) {
+        h::Select(f.CBjelleg, 0);
+        h::Fill(f.EBelep, "20150301");
+        h::Click(f.Eazon);
+        h::Click(f.RogzitesGomb);
+      });
+      h::OnShow<TJVMlapForm>([](TJVMlapForm& m) { h::Click(m.MegseGomb); });
+      h::Click(jv.HozzaadGomb);
+      EXPECT_EQ(jv.Lista.Items.Count(), 1);
+      h::Click(jv.BezarasGomb);
+    });
+    h::Click(l.JVgomb);
+  });
+  EXPECT_TRUE(h::WasShownContaining("A jogviszonyhoz nincs munkaviszony bejegyzés rögzítve"));
+}
+
 TEST_F(Jogviszonyok, FirstAndSecondRelationshipThroughTheEmployeeList) {
   kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(7, "Kovács")});
   auto lap = [](const char* megjelenik) {

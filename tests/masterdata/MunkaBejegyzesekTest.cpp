@@ -216,6 +216,17 @@ TEST_F(MunkaBejegyzesek, EditorLoadsFollowsItsFieldsAndSaves) {
     h::Click(f.EMKor);
     EXPECT_EQ(f.EFEOR.Text, "7111    ");
     h::Fill(f.EMKor, "hegesztő");
+    // A code cut short and an impossible validity are refused before anything is stored.
+    h::Fill(f.EFEOR, "12");
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShown("Hibás a FEOR kód: \"12\"! Legalább 4 számjegyet írjon!"));
+    EXPECT_TRUE(f.Showing());
+    h::Fill(f.EFEOR, "7111");
+    f.EErvKezd.Text = "2015.13.01";
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShown("A(z) \"Érv.kezd\" mezőben hibás a dátum: \"2015.13.01\" (éééé.hh.nn)"));
+    EXPECT_TRUE(f.Showing());
+    f.EErvKezd.Text = "2015.01.01";
     h::Click(f.RogzitesGomb);
   });
   auto v = kit::ReadRecords<JVMtype>(MunkaFajl());

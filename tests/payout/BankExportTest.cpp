@@ -196,6 +196,18 @@ TEST_F(BankExportTest, RefusalsWriteNothing) {
   });
   EXPECT_TRUE(h::WasShownContaining("Ennél a feladásnál még nem elérhető ez a szolgáltatás."));
   EXPECT_FALSE(kit::Exists(mappa + "/b_export.txt"));
+  // A sender account cut short would go into every file's header.
+  Megnyit(1, 1, [](TBankExpForm& f) {
+    const std::string jo = f.Eszlaszam.Text;
+    f.Eszlaszam.Text = "12      -        -        ";
+    h::Click(f.RendbenGomb);
+    EXPECT_TRUE(f.Showing());
+    h::Click(f.Eszlaszam);
+    f.Eszlaszam.Text = jo;
+    h::Click(f.EUtvonal);
+  });
+  EXPECT_TRUE(h::WasShownContaining("\"Bankszámla\" hibás: \"12      -        -        \""));
+  EXPECT_FALSE(kit::Exists(mappa + "/b_export.txt"));
 
   // A wrong account in the month's transfers: every wrong line is named, no file is made.
   kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla(1, "11773016-0123456X-00000000"), Szamla(2, kNagy)});
@@ -286,6 +298,19 @@ TEST_F(BankExportTest, WeeklyAdvanceIsSentOnceSplitOverTheAccounts) {
   const std::string lista = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(lista.find("       Feladás bank programnak        Dátum: 2015.03.10 Oldal:   1"), std::string::npos);
   EXPECT_NE(lista.find("       Vége a legyűjtésnek"), std::string::npos);
+  // An advance with a bank part and no valid account is named, not silently left out.
+  DBtype lejart = Szamla(2, kNagy);
+  lejart.vege = "2015.02.28";
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {lejart});
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(2, "2015.03.06", 5000)});
+  h::QueueNo();
+  Megnyit(2, 3, [](TBankExpForm& f) {
+    h::Fill(f.EKezd, "2015.03.01");
+    h::Fill(f.EVege, "2015.03.10");
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_TRUE(h::WasShownContaining("nincs a dátumra érvényes bankszámlája"));
+  EXPECT_TRUE(h::WasShownContaining("(2) 2015.03.06"));
 
   // No advances at all: only the section marker, and an export without items.
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {});

@@ -372,7 +372,15 @@ TEST_F(KontirTest, RuleWindowEditsDeletesAndSearches) {
     EXPECT_EQ(h::Messages(), std::vector<std::string>{"Először jelöld ki, melyiket!"});
     // A new rule of an existing pair is refused and the editor stays open.
     h::OnShow<TKontRekForm>([](TKontRekForm& e) {
+      // A rule without a code is refused; one without an account is stored only when confirmed.
+      h::Click(e.RogzitesGomb);
+      EXPECT_TRUE(h::WasShown("Adja meg a jogcímkódot!"));
       h::Fill(e.EJogcim, "2111");
+      h::QueueNo();
+      h::Click(e.RogzitesGomb);
+      EXPECT_TRUE(h::WasShownContaining("Nincs megadva a tartozik vagy a követel számla"));
+      EXPECT_TRUE(e.Showing());
+      h::QueueYes();
       h::Click(e.RogzitesGomb);
       EXPECT_TRUE(e.Showing());
       h::Fill(e.Etar, "x");
@@ -381,6 +389,7 @@ TEST_F(KontirTest, RuleWindowEditsDeletesAndSearches) {
       EXPECT_EQ(e.ENev.Text, "Tétel 3111");
       EXPECT_EQ(e.Etar.Text, "");
       h::Fill(e.Etar, "5611");
+      h::Fill(e.EKov, "471");
       h::Click(e.RogzitesGomb);
     });
     h::Click(f.HozzaadGomb);

@@ -311,6 +311,34 @@ TEST_F(UtalasOsszesitoTest, BankTransfersFollowTheOptions) {
   EXPECT_EQ(Lakossagi(UtalasOsszesitoSzamitas(o)), (std::vector<double>{40000}));
 }
 
+TEST_F(UtalasOsszesitoTest, NetToPayWithNoValidAccountIsNamedNotSkipped) {
+  Ceg c;
+  c.Dolgozo(1, "Rendben");
+  c.Dolgozo(2, "Elgépelt");
+  c.Dolgozo(3, "Készpénzes");
+  c.Dolgozo(4, "Tiltott").banktilt = true;
+  c.Ir();
+  Honap(3, {Netto(1, 100000), Netto(2, 200000), Netto(3, 300000), Netto(4, 400000)});
+  DBtype rossz = Szamla(2, "10000002-00000000", 0, 100);
+  rossz.kezd = "2015.13.01";  // typed wrong: valid in no month
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
+                            {Szamla(1, "10000001-00000000", 0, 100), rossz, Szamla(4, "10000004-00000000", 0, 100)});
+  UtalasOsszesitoOpciok o = Opc();
+  o.csakLakossagi = true;
+  const UtalasOsszesito u = UtalasOsszesitoSzamitas(o);
+  EXPECT_EQ(Lakossagi(u), (std::vector<double>{100000}));
+  // The employee paid in cash and the one barred from transfers are not missing anything.
+  ASSERT_EQ(u.ervenyesSzamlaNelkul.size(), 1u);
+  EXPECT_EQ(u.ervenyesSzamlaNelkul[0].substr(0, 8), "Elgépelt");
+  EXPECT_EQ(u.ervenyesSzamlaNelkul[0].substr(u.ervenyesSzamlaNelkul[0].size() - 4), " (2)");
+  // The transfer list that the bank export writes says so before anything reports success.
+  MHVUFutas f;
+  f.osszesito = o;
+  ASSERT_TRUE(UtalasListaKeszites(f));
+  EXPECT_TRUE(h::WasShownContaining("nincs a hónapra érvényes bankszámlája"));
+  EXPECT_TRUE(h::WasShownContaining(u.ervenyesSzamlaNelkul[0]));
+}
+
 TEST_F(UtalasOsszesitoTest, OnlyEmployeeTransfers) {
   KisCeg();
   MHVUFutas o;
