@@ -260,7 +260,8 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRty
     if (ervenyes.empty()) {
       // Transferred to no account, the pay would reach nobody while the export reports success.
       // An employee without any account is paid otherwise, and one barred from transfers on purpose.
-      if (maradek > 0 && !jv.banktilt && !szamlaIndex.All(r.ssz).empty()) {
+      const double bankAlap = EredmenyKifizetese(r, KulonTetelekOsszege(sajat), {}, arany).bankAlap;
+      if (bankAlap > 0 && !jv.banktilt && !szamlaIndex.All(r.ssz).empty()) {
         if (!a.Dolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
         const std::string nev = Levag(DolgozoNev()) + " (" + std::to_string(r.ssz) + ")";
         auto& lista = u.ervenyesSzamlaNelkul;
