@@ -174,7 +174,9 @@ void TBankExpForm::ETazonExit() {
 }
 
 void TBankExpForm::EUtvonalExit() {
-  if (Levag(EUtvonal.Text).empty()) EUtvonal.Text = kBankAlapUtvonal;
+  // A Windows folder ("C:\IMPORT\") names nothing here: it would become a strangely named folder
+  // in the current one.
+  if (Levag(EUtvonal.Text).empty() || WindowsMappa(Levag(EUtvonal.Text))) EUtvonal.Text = BankAlapUtvonal();
   UtvonalEllenorzes(EUtvonal.Text);
 }
 
@@ -329,7 +331,7 @@ bool TBankExpForm::HetiFeladasOTP() {
 }
 
 void TBankExpForm::RendbenGombClick() {
-  if (Levag(EUtvonal.Text).empty()) EUtvonal.Text = kBankAlapUtvonal;
+  if (Levag(EUtvonal.Text).empty()) EUtvonal.Text = BankAlapUtvonal();
   AlapMentes();
   const int bank = CBbank.ItemIndex;
   if (melyik == 2) {
