@@ -191,14 +191,7 @@ void TDRform::ListaBetoltes() {
   const std::string w = EvFajl("DOLGOZOK.DTA");
   bool ok = false;
   FileHelyire(w, ok, false);
-  std::vector<std::string> sorok;
-  std::vector<intptr_t> kodok;
-  for (auto& t : DolgozoListaKeszites(HelyiMasolat(w), Szuro(), rend, DataYear())) {
-    sorok.push_back(std::move(t.sor));
-    kodok.push_back(t.ssz);
-  }
-  Lista.Items.Assign(sorok);
-  for (size_t i = 0; i < kodok.size(); ++i) Lista.Items.SetData(static_cast<int>(i), kodok[i]);
+  for (auto& t : DolgozoListaKeszites(HelyiMasolat(w), Szuro(), rend, DataYear())) AddListLine(Lista.Items, t.sor, t.ssz);
   if (ListaPoz >= 0 && ListaPoz < Lista.Items.Count()) Lista.ItemIndex = ListaPoz;
   TetelKiiras();
   if (Lista.ItemIndex >= 0) ListaClick();

@@ -213,7 +213,7 @@ void TABEVeForm::JVlistaOsszerak() { ::JVlistaOsszerak(Forma(), Honap(), CBjvOss
 void TABEVeForm::JVlistaBetoltes() {
   const AbevLista l = ::JVlistaBetoltes(Forma(), Honap(), Ekezd.Text, Evege.Text);
   JVlista.ClearLines();
-  for (const AbevJVsor& s : l.sorok) JVlista.SetChecked(JVlista.Items.Add(s.szoveg), s.jelolt);
+  for (const AbevJVsor& s : l.sorok) JVlista.SetChecked(AddListLine(JVlista.Items, s.szoveg), s.jelolt);
   Ekezd.Text = l.Ekezd;
   Evege.Text = l.Evege;
   JVlista.ItemIndex = jvpozi_ >= 0 && jvpozi_ < JVlista.Items.Count() ? jvpozi_ : -1;
@@ -349,7 +349,7 @@ void TABEVeForm::ExportGombClick() {
   };
   AbevValasztas v;
   v.nyomtatvany = nyomtatvany;
-  for (int i = 0; i < JVlista.Items.Count(); ++i) v.jvlista.push_back({JVlista.Items[i], JVlista.Checked(i)});
+  for (int i = 0; i < JVlista.Items.Count(); ++i) v.jvlista.push_back({JVlista.Items.Full(i), JVlista.Checked(i)});
   v.jvlistaFajl = JogviszmUtvonal();
   v.egyszTilt = CBegyszTilt.Checked;
   v.egyszLevonassal = CBegyszLevonassal.Checked;

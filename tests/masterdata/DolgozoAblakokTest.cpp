@@ -115,6 +115,8 @@ TEST_F(DolgozoAblakok, ListSearchesOrdersAndDeletesAfterTheQuestion) {
   kit::Drive<TDRform>([](TDRform& l) {
     ASSERT_EQ(l.Lista.Items.Count(), 3);
     EXPECT_EQ(l.Lista.Items[0].substr(0, 10), "    2 Zöld");
+    EXPECT_EQ(l.Lista.Items[0].find('['), std::string::npos);  // the record number is the line's, unseen
+    EXPECT_EQ(l.Lista.Items.Tail(0), "[0]");
     EXPECT_FALSE(l.BankszamlakGomb.Enabled);
     h::Type(l.Lista, "BAR");
     EXPECT_EQ(l.Lista.ItemIndex, 2);

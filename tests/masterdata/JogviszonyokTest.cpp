@@ -431,6 +431,8 @@ TEST_F(Jogviszonyok, DeletionFromTheListNamesTheFirstMonth) {
     EXPECT_TRUE(h::WasShown(
         "Ehhez a jogviszonyhoz van rögzített számfejtés vagy havi munkaidő adat (1 hónapban), így nem törölhető!"));
     EXPECT_EQ(jv.Lista.Items.Count(), 1);
+    EXPECT_EQ(jv.Lista.Items[0].find('['), std::string::npos);  // the record number is the line's, unseen
+    EXPECT_EQ(jv.Lista.Items.Tail(0), "[0]");
     h::Click(jv.BezarasGomb);
   });
   EXPECT_TRUE(kit::AllAnswered());

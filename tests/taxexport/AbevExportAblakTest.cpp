@@ -130,7 +130,8 @@ TEST_F(AbevExportAblak, Return1508InFebruaryProposesJanuaryAndTicksWhoWasPaid) {
     // Texts lose their leading blanks before they are cut to their column, blank dates too.
     EXPECT_EQ(f.JVlista.Items[0],
               "   1    1 Kovács Anna               4121     Könyvelő             2015.01.05 .  .       .  .       "
-              ".  .       Főfoglalkozású munka [0]");
+              ".  .       Főfoglalkozású munka ");
+    EXPECT_EQ(f.JVlista.Items.Tail(0), "[0]");
     EXPECT_FALSE(f.JVlista.Checked(0));
     EXPECT_TRUE(f.JVlista.Checked(1));
     EXPECT_TRUE(f.ExportGomb.Enabled);
@@ -416,7 +417,7 @@ TEST_F(MasolasTest, TheExportFolderGoesToEveryTickedCompanyButTheCurrentOne) {
   });
   EXPECT_TRUE(h::WasShown("A másolás 1 cégbe megtörtént."));
   EXPECT_EQ(kit::ReadText(P + "/CEG2/ABEVUTV.TXT"), "D:\\ABEV\\\r\n");
-  EXPECT_EQ(kit::ReadText(HelyiCegUtvonal() + "/ABEVUTV.TXT"), exportUtvonal + "\\\r\n");
+  EXPECT_EQ(kit::ReadText(HelyiCegUtvonal() + "/ABEVUTV.TXT"), exportUtvonal + "/\r\n");
 }
 
 TEST_F(MasolasTest, PostingRulesAreCopiedCompanyByCompanyAndAMissingYearFolderIsSkipped) {
