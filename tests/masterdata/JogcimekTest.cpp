@@ -122,8 +122,12 @@ TEST_F(Jogcimek, NewItemIsPaddedAndKeepsTheDefaults) {
       h::Fill(e.Eerteke, "1234,5");
       h::Click(e.RogzitesGomb);
     });
+    EXPECT_EQ(l.TetelLabel.Caption, "0/0 tétel");
     h::Click(l.HozzaadGomb);
     ASSERT_EQ(l.Lista.Items.Count(), 1);
+    // The new item is the selected line, and the counter says so.
+    EXPECT_EQ(l.Lista.ItemIndex, 0);
+    EXPECT_EQ(l.TetelLabel.Caption, "1/1 tétel");
     h::Click(l.MegseGomb);
   });
   auto v = kit::ReadRecords<JRtype>(Kozponti());
