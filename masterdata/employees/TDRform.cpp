@@ -282,13 +282,19 @@ void TDRform::TorlesGombClick() {
     ui::ShowMessage("Először jelölje ki, melyiket!");
     return;
   }
-  if (!ui::YesNo("Biztosan töröljem a dolgozót és összes jogviszonyát?")) return;
   const auto ssz = static_cast<int32_t>(Lista.Items.Data(Lista.ItemIndex));
+  static const char* const kSzamfejtett =
+      "Nem törölhető a dolgozó, mert van rögzített számfejtése. Először vonja vissza azt, ezután törölheti a "
+      "dolgozót!";
+  // Asking first and refusing after the "yes" would only make the clerk answer for nothing.
+  if (SzamfejtettHonap(ssz) > 0) {
+    ui::ShowMessage(kSzamfejtett);
+    return;
+  }
+  if (!ui::YesNo("Biztosan töröljem a dolgozót és összes jogviszonyát?")) return;
   switch (DolgozoTorles(n, ssz)) {
     case DolgozoTorlesEredmeny::Szamfejtett:
-      ui::ShowMessage(
-          "Nem törölhető a dolgozó, mert van rögzített számfejtése. Először vonja vissza azt, ezután törölheti a "
-          "dolgozót!");
+      ui::ShowMessage(kSzamfejtett);
       break;
     case DolgozoTorlesEredmeny::NemTalalhato:
       ui::ShowMessage(kElveszettDolgozo);

@@ -140,6 +140,27 @@ TEST_F(DolgozoAblakok, ListSearchesOrdersAndDeletesAfterTheQuestion) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// An employee with a recorded calculation cannot be deleted: the clerk hears so before being
+// asked whether to delete.
+TEST_F(DolgozoAblakok, AnEmployeeWithARecordedCalculationIsRefusedBeforeTheQuestion) {
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(2, "Zöld")});
+  std::vector<uint8_t> berj(672, 0);
+  berj[0] = 2;  // the employee code, the record's first integer
+  kit::WriteBytes(EvFajl("BERJ03.DTA"), berj);
+  kit::Drive<TDRform>([](TDRform& l) {
+    h::Select(l.Lista, 0);
+    h::Click(l.TorlesGomb);
+    EXPECT_EQ(l.Lista.Items.Count(), 1);
+    h::Click(l.BezarasGomb);
+  });
+  EXPECT_TRUE(h::WasShown(
+      "Nem törölhető a dolgozó, mert van rögzített számfejtése. Először vonja vissza azt, ezután törölheti a "
+      "dolgozót!"));
+  EXPECT_FALSE(h::WasShown("Biztosan töröljem a dolgozót és összes jogviszonyát?"));
+  EXPECT_EQ(Dolgozok().size(), 1u);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(DolgozoAblakok, MasterSheetWithTwoAccountsAndTwoRelationships) {
   kit::PreviewClosesAtOnce();
   PELTArek.varos = "Szeged";
