@@ -464,6 +464,25 @@ TEST_F(Tetelsor, AddingFromASelectedLineKeepsItsSettingsOnYes) {
   EXPECT_EQ(kit::ReadRecords<JRtype>(Bertabla()).size(), 2u);
 }
 
+// An item taken from the reference list into the wage table leaves the total alone; the counter
+// moves all the same, to the new line.
+TEST_F(Tetelsor, TheCounterFollowsAnAddedItem) {
+  Lista(2, [](TJRform& l) {
+    EXPECT_EQ(l.TetelLabel.Caption, "0/3 tétel");
+    h::OnShow<TJRlapForm>([](TJRlapForm& e) {
+      h::Fill(e.Ekod, "2701");
+      h::Fill(e.ENev, "Étkezés");
+      h::Fill(e.Eerteke, "8000");
+      h::Click(e.RogzitesGomb);
+    });
+    h::Click(l.HozzaadGomb);
+    ASSERT_EQ(l.Lista.Items.Count(), 2);
+    EXPECT_EQ(l.Lista.Items[l.Lista.ItemIndex].substr(0, 4), "2701");
+    EXPECT_EQ(l.TetelLabel.Caption, std::to_string(l.Lista.ItemIndex + 1) + "/3 tétel");
+    h::Click(l.MegseGomb);
+  });
+}
+
 TEST_F(Tetelsor, F1PicksFromTheCompanyCatalogueFilledFromTheCentralOne) {
   kit::WriteRecords<JRtype>(Ceges(), {});
   JRtype k = Jr("2701", "Étkezés" + std::string(43, ' '), 8000);  // names are stored padded
