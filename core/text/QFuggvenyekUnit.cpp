@@ -39,6 +39,16 @@ std::string BalraIgazitVag(const std::string& s, int szel) {
   return r;
 }
 
+std::string BalraIgazitSzavanVag(const std::string& s, int szel) {
+  const size_t eleje = s.find_first_not_of(' ');
+  const std::string t = eleje == std::string::npos ? std::string() : s.substr(eleje);
+  if (szel <= 0 || t.size() <= static_cast<size_t>(szel)) return BalraIgazitVag(t, szel);
+  // The blank that ends the last word fitting in `szel` (the one right after it counts too).
+  const size_t vege = t.rfind(' ', static_cast<size_t>(szel));
+  if (vege == std::string::npos || vege == 0) return BalraIgazitVag(t, szel);
+  return BalraIgazitVag(t.substr(0, vege), szel);
+}
+
 std::string JobbraIgazit(const std::string& s, int szel) {
   if (static_cast<int>(s.size()) >= szel) return s;
   return std::string(static_cast<size_t>(szel) - s.size(), ' ') + s;

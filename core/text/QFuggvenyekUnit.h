@@ -34,6 +34,9 @@ class ConversionError : public std::runtime_error {
 std::string BalraIgazit(const std::string& s, int szel);
 // Leading blanks removed, cut to `szel`, padded to `szel`: always exactly `szel` long.
 std::string BalraIgazitVag(const std::string& s, int szel);
+// As BalraIgazitVag, but a text too long for `szel` is cut after its last whole word that fits
+// (mid-word only when its first word alone is longer).
+std::string BalraIgazitSzavanVag(const std::string& s, int szel);
 // Blanks before the text until it is at least `szel` long.
 std::string JobbraIgazit(const std::string& s, int szel);
 // Zeros before the text until it is at least `szel` long.

@@ -335,7 +335,13 @@ void TJVlapForm::EazonEnter() {
   RogzGombEng();
 }
 
-void TJVlapForm::RogzGombEng() { RogzitesGomb.Enabled = AzonositoRogzitheto(Eazon.Text); }
+void TJVlapForm::RogzGombEng() {
+  RogzitesGomb.Enabled = AzonositoRogzitheto(Eazon.Text);
+  // A grey button alone does not tell the clerk what is missing.
+  RogzitesGomb.Hint = RogzitesGomb.Enabled ? std::string()
+                                           : "A rögzítéshez ki kell tölteni az \"Alk. minősége kód\" mezőt (pl. "
+                                             "0 -20-150301-001)!";
+}
 
 void TJVlapForm::EBelepEnter() { belepElotte_ = EBelep.Text; }
 

@@ -62,12 +62,18 @@ std::string KuldoSzamlaBetoltes() {
 
 void KuldoSzamlaMentes(const std::string& szamla) { EgySor(CegFajl("utal_bsz.dta"), szamla); }
 
+std::string BankAlapUtvonal() { return JavasoltMappa("import"); }
+
 UTALDTtype KimenetBetoltes() {
   const auto r = ReadAllRecords<UTALDTtype>(CegFajl("utalasdt.dta"));
-  if (!r.empty()) return r.front();
+  if (!r.empty()) {
+    UTALDTtype t = r.front();
+    if (WindowsMappa(Levag(t.utvonal))) t.utvonal = BankAlapUtvonal();
+    return t;
+  }
   UTALDTtype alap;
   alap.formatum = 1;
-  alap.utvonal = kBankAlapUtvonal;
+  alap.utvonal = BankAlapUtvonal();
   ReplaceFileByWriting(CegFajl("utalasdt.dta"), UTALDTtype::kSize, [&](RecordFile& f) { f.Write(alap); });
   return alap;
 }

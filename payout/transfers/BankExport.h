@@ -8,8 +8,9 @@
 
 #include "payout/Rekordok.h"
 
-// The output folder of a company that never chose one.
-inline const std::string kBankAlapUtvonal = "C:\\IMPORT\\";
+// The output folder of a company that never chose one (or chose it on Windows): the proposed
+// "import" folder, ending in "/".
+std::string BankAlapUtvonal();
 
 // The sender account, "utal_bsz.dta": one line, as the field shows it (hyphens and all); a
 // missing file is created holding zeros.

@@ -175,7 +175,9 @@ void TBankExpForm::ETazonExit() {
 }
 
 void TBankExpForm::EUtvonalExit() {
-  if (Levag(EUtvonal.Text).empty()) EUtvonal.Text = kBankAlapUtvonal;
+  // A Windows folder ("C:\IMPORT\") names nothing here: it would become a strangely named folder
+  // in the current one.
+  if (Levag(EUtvonal.Text).empty() || WindowsMappa(Levag(EUtvonal.Text))) EUtvonal.Text = BankAlapUtvonal();
   UtvonalEllenorzes(EUtvonal.Text);
 }
 
@@ -337,7 +339,7 @@ bool TBankExpForm::HetiFeladasOTP() {
 }
 
 void TBankExpForm::RendbenGombClick() {
-  if (Levag(EUtvonal.Text).empty()) EUtvonal.Text = kBankAlapUtvonal;
+  if (Levag(EUtvonal.Text).empty()) EUtvonal.Text = BankAlapUtvonal();
   AlapMentes();
   // The sender account goes into every file's header: a partial one makes the bank refuse the lot.
   if (const std::string hiba = SzamlaszamHiba(Eszlaszam.Text, "Bankszámla", false); !hiba.empty()) {

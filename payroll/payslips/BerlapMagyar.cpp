@@ -469,7 +469,9 @@ class MagyarBerlap {
   // --- Summary and receipt ---
 
   void AdoSor(double K) {
-    Sor(kMargo + "- ebből összevont SZJA:   " + Szam(r_.szjam - r_.szjakem, 10, 2) + " különadózó SZJA: " + Szam(K, 10, 2));
+    // In the slip's own amount format, like every other figure on it.
+    Sor(kMargo + "- ebből összevont SZJA:   " + SzamFormaz(10, 2, r_.szjam - r_.szjakem) + " különadózó SZJA: " +
+        SzamFormaz(10, 2, K));
   }
 
   void Osszesites() {

@@ -250,8 +250,8 @@ class NemetBerlap {
     const double nettohoz = r_.nettohoz + fizetettCafeteria_;
     if (cfg_.netto) {
       Osszesen("          Total Abzüge:                                     -", C_ + K_);
-      Sor("          - ebből összevont SZJA:   " + Szam(r_.szjam - r_.szjakem, 10, 2) + " kifizetői SZJA: " +
-          Szam(K_, 10, 2));
+      Sor("          - ebből összevont SZJA:   " + SzamFormaz(10, 2, r_.szjam - r_.szjakem) + " kifizetői SZJA: " +
+          SzamFormaz(10, 2, K_));
       Osszesen("          Netto:                                            -", r_.nettohoz + brutto - C_ - K_);
       if (r_.egyeble != 0) Osszesen("          Egyéb levonás összesen:                           -", r_.egyeble);
       if (nettohoz != 0) Osszesen("          Zum Netto gerechnete Artikel:                     +", nettohoz);

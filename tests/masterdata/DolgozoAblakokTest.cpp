@@ -151,6 +151,8 @@ TEST_F(DolgozoAblakok, ListSearchesOrdersAndDeletesAfterTheQuestion) {
   kit::Drive<TDRform>([](TDRform& l) {
     ASSERT_EQ(l.Lista.Items.Count(), 3);
     EXPECT_EQ(l.Lista.Items[0].substr(0, 10), "    2 Zöld");
+    EXPECT_EQ(l.Lista.Items[0].find('['), std::string::npos);  // the record number is the line's, unseen
+    EXPECT_EQ(l.Lista.Items.Tail(0), "[0]");
     EXPECT_FALSE(l.BankszamlakGomb.Enabled);
     h::Type(l.Lista, "BAR");
     EXPECT_EQ(l.Lista.ItemIndex, 2);
@@ -171,6 +173,27 @@ TEST_F(DolgozoAblakok, ListSearchesOrdersAndDeletesAfterTheQuestion) {
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[0].ssz, 2);
   EXPECT_EQ(d[1].ssz, 3);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// An employee with a recorded calculation cannot be deleted: the clerk hears so before being
+// asked whether to delete.
+TEST_F(DolgozoAblakok, AnEmployeeWithARecordedCalculationIsRefusedBeforeTheQuestion) {
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(2, "Zöld")});
+  std::vector<uint8_t> berj(672, 0);
+  berj[0] = 2;  // the employee code, the record's first integer
+  kit::WriteBytes(EvFajl("BERJ03.DTA"), berj);
+  kit::Drive<TDRform>([](TDRform& l) {
+    h::Select(l.Lista, 0);
+    h::Click(l.TorlesGomb);
+    EXPECT_EQ(l.Lista.Items.Count(), 1);
+    h::Click(l.BezarasGomb);
+  });
+  EXPECT_TRUE(h::WasShown(
+      "Nem törölhető a dolgozó, mert van rögzített számfejtése. Először vonja vissza azt, ezután törölheti a "
+      "dolgozót!"));
+  EXPECT_FALSE(h::WasShown("Biztosan töröljem a dolgozót és összes jogviszonyát?"));
+  EXPECT_EQ(Dolgozok().size(), 1u);
   EXPECT_TRUE(kit::AllAnswered());
 }
 

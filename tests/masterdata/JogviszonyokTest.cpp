@@ -371,7 +371,11 @@ TEST_F(Jogviszonyok, SimplifiedEmploymentGetsItsJobEntryWithoutTheEditor) {
   DOLGOZOKrek = Dolgozo(7, "Kovács");
   kit::Drive<TJVform>([](TJVform& jv) {
     h::OnShow<TJVlapForm>([](TJVlapForm& f) {
+      // Without an identifier the grey button says what it waits for.
+      EXPECT_FALSE(f.RogzitesGomb.Enabled);
+      EXPECT_NE(f.RogzitesGomb.Hint.find("\"Alk. minősége kód\""), std::string::npos) << f.RogzitesGomb.Hint;
       h::Select(f.CBjelleg, 48);
+      EXPECT_EQ(f.RogzitesGomb.Hint, "");
       EXPECT_EQ(f.Eazon.Text, "0 -60-000000-000");
       EXPECT_FALSE(f.EBelep.Enabled);
       EXPECT_FALSE(f.CBjvfajt.Enabled);
@@ -452,6 +456,8 @@ TEST_F(Jogviszonyok, DeletionFromTheListNamesTheFirstMonth) {
     EXPECT_TRUE(h::WasShown(
         "Ehhez a jogviszonyhoz van rögzített számfejtés vagy havi munkaidő adat (1 hónapban), így nem törölhető!"));
     EXPECT_EQ(jv.Lista.Items.Count(), 1);
+    EXPECT_EQ(jv.Lista.Items[0].find('['), std::string::npos);  // the record number is the line's, unseen
+    EXPECT_EQ(jv.Lista.Items.Tail(0), "[0]");
     h::Click(jv.BezarasGomb);
   });
   EXPECT_TRUE(kit::AllAnswered());

@@ -379,6 +379,8 @@ TEST_F(MunkaBejegyzesek, ListAddsDeletesAndOpensTheWageTableOnlyWhereItMay) {
     h::Click(l.HozzaadGomb);
     ASSERT_EQ(l.Lista.Items.Count(), 3);
     EXPECT_EQ(l.Lista.Items[2].substr(0, 4), "   3");
+    EXPECT_EQ(l.Lista.Items[2].find('['), std::string::npos);  // the record number is the line's, unseen
+    EXPECT_EQ(l.Lista.Items.Tail(2), "[3]");  // its place in the file
     EXPECT_EQ(l.Lista.ItemIndex, 1);  // the line selected before
     h::QueueNo();
     h::Click(l.TorlesGomb);

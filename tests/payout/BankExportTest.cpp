@@ -95,7 +95,9 @@ TEST_F(BankExportTest, ActivationProposesThePreviousMonthAndCreatesTheSettings) 
   const auto k = kit::ReadRecords<UTALDTtype>(CegFajl("utalasdt.dta"));
   ASSERT_EQ(k.size(), 1u);
   EXPECT_EQ(k[0].formatum, 1);
-  EXPECT_EQ(k[0].utvonal, "C:\\IMPORT\\");
+  // The proposed folder is one of this computer, in the user's home, and made at once.
+  EXPECT_EQ(k[0].utvonal, home + "/import/");
+  EXPECT_TRUE(kit::Exists(home + "/import"));
   EXPECT_EQ(kit::FileLength(CegFajl("utalasdt.dta")), 72);
 
   auto& f = ui::Ablak<TBankExpForm>();
@@ -168,6 +170,22 @@ TEST_F(BankExportTest, MonthlyExportInTheRaiffeisenFormat) {
   EXPECT_EQ(k.at(0).formatum, 4);
   EXPECT_EQ(k.at(0).utvonal, mappa);
   EXPECT_FALSE(ui::Ablak<TBankExpForm>().CBjarulek.Checked);
+}
+
+// A folder of a Windows installation, stored or typed, names nothing here: the proposal stands in
+// rather than a folder called "C:\IMPORT" in the current one.
+TEST_F(BankExportTest, AWindowsFolderGivesWayToTheProposal) {
+  UTALDTtype r;
+  r.formatum = 2;
+  r.utvonal = "C:\\IMPORT\\";
+  kit::WriteRecords(CegFajl("utalasdt.dta"), std::vector<UTALDTtype>{r});
+  EXPECT_EQ(KimenetBetoltes().utvonal, home + "/import/");
+  EXPECT_EQ(KimenetBetoltes().formatum, 2);
+  kit::Drive<TBankExpForm>([](TBankExpForm& w) {
+    h::Fill(w.EUtvonal, "D:\\BANK");
+    h::Click(w.BezarasGomb);
+  });
+  EXPECT_EQ(ui::Ablak<TBankExpForm>().EUtvonal.Text, home + "/import/");
 }
 
 TEST_F(BankExportTest, TheSummaryLeftOnEmployeesOnlyStillExportsThem) {
