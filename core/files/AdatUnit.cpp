@@ -61,6 +61,7 @@ void CreateWithRecords(const std::string& path, int recordSize, const std::funct
   } catch (const IoError& e) {
     os::RemoveFile(munka);
     // The operator knows the file by its real name, not by the work file's.
+    if (e.HasOp()) throw IoError(e.Code(), path, e.Op());
     throw IoError(e.Code(), path);
   } catch (...) {
     os::RemoveFile(munka);

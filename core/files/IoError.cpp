@@ -35,7 +35,7 @@ IoError::IoError(int code, const std::string& path, std::source_location where)
     : std::runtime_error(BuildMessage(code, path)), code_(code), path_(path), location_(CodeLocation(where)) {}
 
 IoError::IoError(int code, const std::string& path, platform::os::Op op, std::source_location where)
-    : std::runtime_error(BuildMessage(code, path, IoOpText(op))), code_(code), path_(path),
+    : std::runtime_error(BuildMessage(code, path, IoOpText(op))), code_(code), hasOp_(true), op_(op), path_(path),
       location_(CodeLocation(where)) {}
 
 std::string IoOpText(platform::os::Op op) {

@@ -31,12 +31,17 @@ class IoError : public std::runtime_error {
   IoError(int code, const std::string& path, platform::os::Op op,
           std::source_location where = std::source_location::current());
   int Code() const { return code_; }
+  // The call that failed, when the thrower named it.
+  bool HasOp() const { return hasOp_; }
+  platform::os::Op Op() const { return op_; }
   const std::string& Path() const { return path_; }
   // Eight hexadecimal digits identifying the code position that raised the error.
   uint32_t Location() const { return location_; }
 
  private:
   int code_;
+  bool hasOp_ = false;
+  platform::os::Op op_{};
   std::string path_;
   uint32_t location_;
 };

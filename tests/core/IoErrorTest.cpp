@@ -64,11 +64,17 @@ TEST_F(IoErrorFileTest, AFailedRenameLeavesTheOldFileAndNoWorkFile) {
 
   // A file created with its first record: no file at all rather than a short one.
   os::FailNthCall(os::Op::Rename, 1, ENOSPC);
-  EXPECT_THROW(CreateWithRecords(W + "/UJ.DTA", 4, [](RecordFile& f) {
-                 uint8_t b[4] = {5, 5, 5, 5};
-                 f.WriteRaw(b);
-               }),
-               IoError);
+  try {
+    CreateWithRecords(W + "/UJ.DTA", 4, [](RecordFile& f) {
+      uint8_t b[4] = {5, 5, 5, 5};
+      f.WriteRaw(b);
+    });
+    ADD_FAILURE() << "no error";
+  } catch (const IoError& e) {
+    // Named by the file's real name, and still as the rename that failed.
+    EXPECT_NE(std::string(e.what()).find("Az átnevezés nem sikerült."), std::string::npos) << e.what();
+    EXPECT_EQ(e.Path(), W + "/UJ.DTA");
+  }
   os::ClearFaults();
   EXPECT_FALSE(kit::Exists(W + "/UJ.DTA"));
   EXPECT_FALSE(kit::Exists(W + "/UJ.DTA.uj~"));

@@ -313,7 +313,7 @@ TEST_F(Rogzites, AFailureAtAnyStepLeavesTheFilesWholeAndARetryFinishes) {
   SzamfejtesKornyezet tiszta = k;
   SzamfejtesRogzitese(tiszta, tetelek);
   kit::FaultSweep torles{"deleting", mappak, kihagy, [&] { SzamfejtesTorlese(3, 1, tiszta.eredmeny, false); },
-                         [] { FuggoRogzitesBefejezese(); }};
+                         [] { FuggoRogzitesBefejezese(); }, {}};
   const kit::SweepResult t = kit::RunFaultSweep(torles);
   EXPECT_EQ(t.consistent, t.cases);
   EXPECT_GT(t.cases, 10);
