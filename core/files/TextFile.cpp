@@ -137,6 +137,11 @@ void ReplaceTextFile(const std::string& path, const std::function<void(TextFile&
 }
 
 void TextFileSet::Add(const std::string& path, std::function<void(TextFile&)> fill) {
+  auto [it, uj] = index_.emplace(path, files_.size());
+  if (!uj) {
+    files_[it->second].second = std::move(fill);
+    return;
+  }
   files_.emplace_back(path, std::move(fill));
 }
 

@@ -24,10 +24,13 @@ namespace kit {
 namespace {
 
 // A name of the ignore list matches a base name without letter case; one ending in "*" matches
-// every name it begins.
+// every name it begins, one beginning with "*" every name it ends.
 bool Ignored(const std::string& base, const std::vector<std::string>& ignore) {
   for (const std::string& i : ignore) {
-    if (!i.empty() && i.back() == '*') {
+    if (i.size() > 1 && i.front() == '*') {
+      const size_t n = i.size() - 1;
+      if (base.size() >= n && ::strcasecmp(base.c_str() + base.size() - n, i.c_str() + 1) == 0) return true;
+    } else if (!i.empty() && i.back() == '*') {
       const size_t n = i.size() - 1;
       if (base.size() >= n && ::strncasecmp(base.c_str(), i.c_str(), n) == 0) return true;
     } else if (::strcasecmp(base.c_str(), i.c_str()) == 0) {

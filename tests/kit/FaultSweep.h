@@ -29,7 +29,8 @@ struct FaultSweep {
   std::string name;                   // the operation, as the table names it
   std::vector<std::string> folders;   // what the operation may change (Windows-1250 paths)
   // Files left out of the comparison (lock files, the log, print files, local copies): by
-  // base name, compared without letter case ("NAME*": every name it begins), or a folder's
+  // base name, compared without letter case ("NAME*": every name it begins, "*.EXT": every
+  // name it ends), or a folder's
   // full path (holding "/"): everything under it.
   std::vector<std::string> ignore;
   std::function<void()> run;          // the operation; a failure may throw or only tell the user
