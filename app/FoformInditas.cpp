@@ -216,7 +216,7 @@ bool FutasJelzoEllenorzes() {
       if (allapot == JelzoAllapot::Elavult) {
         std::string sor;
         ElsoSorOlvasas(jelzo, sor);
-        if (int err = os::RemoveFile(jelzo)) throw IoError(IoCodeFromErrno(err, jelzo), jelzo);
+        if (int err = os::RemoveFile(jelzo)) throw IoError(IoCodeFromErrno(err, jelzo), jelzo, os::Op::Remove);
         HNiras("Elavult futás jelző törölve (" + Levag(sor) + ")");
         break;
       }
@@ -237,7 +237,7 @@ bool FutasJelzoEllenorzes() {
       if (ui::InputQuery("Megerősítés",
                          "Egészen biztosan nem fut a program és tovább mehetünk? Ha igen, írja be: \"Igen\"", valasz) &&
           platform::SameTextNoCase(valasz, "IGEN")) {
-        if (int err = os::RemoveFile(jelzo)) throw IoError(IoCodeFromErrno(err, jelzo), jelzo);
+        if (int err = os::RemoveFile(jelzo)) throw IoError(IoCodeFromErrno(err, jelzo), jelzo, os::Op::Remove);
       }
     }
   }

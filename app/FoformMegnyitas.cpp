@@ -60,6 +60,13 @@ void Nyit(RecordFile& f, const std::string& path, void (*nyitas)()) {
   f.Assign(path);
   nyitas();
   f.Close();
+  // A write cut short by a crash may have left part of a record at the end. It is no record and
+  // the next one appended overwrites it; the user hears of it, as the last change may be missing.
+  int64_t bajt = 0;
+  if (os::FileSize(path, bajt) == 0 && bajt % f.RecordSize() != 0)
+    ui::ShowMessage("A(z) \"" + path + "\" fájl végén egy csonka rekord van (" +
+                    std::to_string(bajt % f.RecordSize()) +
+                    " bájt): egy félbeszakadt írás maradéka. Ellenőrizze az utolsó rögzítést!");
 }
 
 template <class R>

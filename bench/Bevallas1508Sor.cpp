@@ -13,6 +13,7 @@
 #include "payroll/worktime/Munkaido.h"
 #include "taxexport/Rekordok.h"
 #include "taxexport/importfiles/ImportFejlec.h"
+#include "taxexport/importfiles/ImportKiiras.h"
 #include "taxexport/m1508/Export1508.h"
 #include "taxexport/m1558/Export1558.h"
 
@@ -116,7 +117,8 @@ Sor Idozites(const Ceg& c, const char* muvelet, const char* mappa, bool egyeni,
         k.EOlvUtv = cel;
         k.mlista.Assign(PFajl(kMunkaFajl));
         Valasztas1508 v = kezdo;
-        exportor(k, v);
+        // As the export window runs it: the run's files go into the folder together at its end.
+        ExportFutas(k, [&] { exportor(k, v); });
       },
       [&] { Cat(fajlok); });
   return s;

@@ -11,6 +11,7 @@
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/results/Eredmenyek.h"
 #include "taxexport/importfiles/ImportFejlec.h"
+#include "taxexport/importfiles/ImportKiiras.h"
 #include "taxexport/yearly/M30Export.h"
 #include "taxexport/yearly/M30Nyomtatas.h"
 
@@ -118,7 +119,7 @@ Sor EvesIgazolasExport(const Ceg& c) {
         EvesExportBemenet be;
         be.JVlista = ev.lista;
         SzkriptesKerdes kerdes;
-        ExportM30(k, be, kerdes);
+        ExportFutas(k, [&] { ExportM30(k, be, kerdes); });
         irt = k.szamlalo;
       },
       [&] { Cat(ev.fajlok); });

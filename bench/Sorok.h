@@ -45,6 +45,8 @@ Sor UtalasOsszesitoSor(const Ceg& c);
 Sor EvesIgazolasExport(const Ceg& c);
 // The bank's group-transfer files of a month's transfer list.
 Sor CsoportosAtutalasSor(const Ceg& c);
+// Taking a tenth of the employees over from another company (a copy of this one's year).
+Sor AtemelesSor(const Ceg& c);
 // The monthly contribution return of every relationship, from the export window's list.
 Sor Bevallas1508Sor(const Ceg& c);
 // The same year printed as certificates, three pages each.

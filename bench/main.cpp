@@ -169,6 +169,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::UtalasOsszesitoSor(c));
   jelent(bench::EvesIgazolasExport(c));
   jelent(bench::CsoportosAtutalasSor(c));
+  jelent(bench::AtemelesSor(c));
   jelent(bench::Bevallas1508Sor(c));
   jelent(bench::EvesIgazolasNyomtatas(c));
   jelent(bench::Bevallas1558Sor(c));

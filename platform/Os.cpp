@@ -459,12 +459,20 @@ int AppendAtBoundary(const std::string& path, const void* buf, size_t len, size_
     ::close(fd);
     return err;
   }
-  const auto size = static_cast<size_t>(st.st_size);
-  const size_t pad = unit && size % unit ? unit - size % unit : 0;
-  std::string data(pad, '\0');
-  data.append(static_cast<const char*>(buf), len);
+  // A part record left by an earlier torn write is cut off first: padded, it would read as a
+  // record that was never written.
+  const auto size = static_cast<int64_t>(st.st_size);
+  const int64_t whole = unit ? size - size % static_cast<int64_t>(unit) : size;
+  if (whole != size) {
+    if (int err = Truncate(fd, whole)) {
+      Close(fd);
+      return err;
+    }
+  }
   size_t put = 0;
-  int err = Write(fd, data.data(), data.size(), put);
+  int err = Write(fd, buf, len, put);
+  // A torn append is taken back, so the file never ends in a part of this record either.
+  if (err && put > 0) ::ftruncate(fd, whole);
   int closeErr = Close(fd);
   return err ? err : closeErr;
 }

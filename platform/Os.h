@@ -74,8 +74,8 @@ enum class LockKind { Unlock, Shared, Exclusive };
 int TryLock(int fd, int64_t start, int64_t len, LockKind kind);
 // Whether another process holds a lock on the range that a lock of `kind` would conflict with.
 int LockHeldByOther(int fd, int64_t start, int64_t len, LockKind kind, bool& held);
-// Appends `len` bytes to an existing file at its next whole multiple of `unit` bytes: a tail
-// left by an earlier torn write is filled with zero bytes first. The file is locked for the
+// Appends `len` bytes to an existing file after its last whole `unit` bytes: a part unit left
+// by an earlier torn write is cut off first, and a torn append is taken back. The file is locked for the
 // moment of the append, so writers of several processes never interleave. Never creates it.
 int AppendAtBoundary(const std::string& path, const void* buf, size_t len, size_t unit);
 

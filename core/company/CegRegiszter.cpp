@@ -95,14 +95,19 @@ void CsonkaMaradekLevagasa(int64_t bajtok, const std::string& mentes) {
   if (int e = os::Create(mentes, fd)) throw IoError(IoCodeFromErrno(e, mentes), mentes);
   size_t put = 0;
   err = os::Write(fd, maradek.data(), maradek.size(), put);
-  if (!err) err = os::SyncFile(fd);
+  os::Op hol = os::Op::Write;
+  if (!err) {
+    hol = os::Op::Sync;
+    err = os::SyncFile(fd);
+  }
   int zarasHiba = os::Close(fd);
-  if (err || zarasHiba) throw IoError(IoCodeFromErrno(err ? err : zarasHiba, mentes), mentes);
+  if (!err && zarasHiba) hol = os::Op::Close;
+  if (err || zarasHiba) throw IoError(IoCodeFromErrno(err ? err : zarasHiba, mentes), mentes, hol);
   os::SyncDir(os::DirName(mentes));
 
   CEGEKfile.Seek(egesz);
   CEGEKfile.Truncate();
-  if (int e = os::SyncPath(ut)) throw IoError(IoCodeFromErrno(e, ut), ut);
+  if (int e = os::SyncPath(ut)) throw IoError(IoCodeFromErrno(e, ut), ut, os::Op::Sync);
   CEGEKfile.Seek(0);
 }
 

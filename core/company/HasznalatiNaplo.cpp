@@ -57,8 +57,8 @@ HNtype HNbejegyzes(const std::string& mit) {
 void HNiras(const std::string& mit) {
   HNrek = HNbejegyzes(mit);
   // The opener creates the month's file when this is its first entry; the entry itself is
-  // appended in one locked write. A tail that an earlier torn write left is passed over to the
-  // next whole-record boundary, so it never shifts this entry and every later one.
+  // appended in one locked write. A part entry that an earlier torn write left is cut off first,
+  // so it never shifts this entry and every later one, nor reads as an entry of its own.
   HNnyitas();
   HNfile.Close();
   const std::string utvonal = HNfile.Path();

@@ -56,17 +56,18 @@ void CreateWithRecords(const std::string& path, int recordSize, const std::funct
       if (fill) fill(uj);
       nyitva.Close();
     }
-    if (int err = os::SyncPath(munka)) throw IoError(IoCodeFromErrno(err, munka), munka);
-    if (int err = os::RenameFile(munka, path)) throw IoError(IoCodeFromErrno(err, path), path);
+    if (int err = os::SyncPath(munka)) throw IoError(IoCodeFromErrno(err, munka), munka, os::Op::Sync);
+    if (int err = os::RenameFile(munka, path)) throw IoError(IoCodeFromErrno(err, path), path, os::Op::Rename);
   } catch (const IoError& e) {
     os::RemoveFile(munka);
     // The operator knows the file by its real name, not by the work file's.
+    if (e.HasOp()) throw IoError(e.Code(), path, e.Op());
     throw IoError(e.Code(), path);
   } catch (...) {
     os::RemoveFile(munka);
     throw;
   }
-  if (int err = os::SyncDir(os::DirName(path))) throw IoError(IoCodeFromErrno(err, path), path);
+  if (int err = os::SyncDir(os::DirName(path))) throw IoError(IoCodeFromErrno(err, path), path, os::Op::Sync);
 }
 
 namespace {

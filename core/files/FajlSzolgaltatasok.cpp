@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
@@ -174,6 +175,15 @@ void FileHelyire(const std::string& s1, bool& ok, bool vankijelzes) {
     return;
   }
   ok = BlokkMasolas(forras.fd, cel);
+}
+
+void HelyiMasolatKell(const std::string& s1) {
+  bool ok = false;
+  FileHelyire(s1, ok, false);
+  if (ok || platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar) || !os::FileExists(s1)) return;
+  ui::ShowMessage("Nem sikerült frissíteni a(z) \"" + s1 +
+                  "\" fájl helyi másolatát, ezért a munka leállt: semmi nem készült el.");
+  throw OperationCancelled();
 }
 
 std::string FrissHelyiMasolat(const std::string& s1) {

@@ -25,6 +25,10 @@ bool WindowsMappa(const std::string& mappa);
 // Refreshes the local copy under P of the working-folder file `s1`. `ok` is true when the
 // local copy holds the whole file. Nothing is copied when P and W are the same folder.
 void FileHelyire(const std::string& s1, bool& ok, bool vankijelzes);
+// Refreshes the local copy of `s1` for a run that reads only the copy: when a file that exists
+// could not be copied, the user is told which and the run ends (OperationCancelled) before it
+// writes anything, rather than reading an empty copy, or the last run's, as the file.
+void HelyiMasolatKell(const std::string& s1);
 // The path a report reads the working-folder file `s1` from: its local copy, refreshed, or the
 // file itself when there is no copy (P and W are one folder, or the copy could not be made).
 std::string FrissHelyiMasolat(const std::string& s1);

@@ -5,9 +5,12 @@
 #include "platform/Os.h"
 
 namespace {
-std::string BuildMessage(int code, const std::string& path) {
+std::string BuildMessage(int code, const std::string& path, const std::string& opText = {}) {
   std::string msg = "I/O error " + std::to_string(code);
   std::string text = IoCodeText(code);
+  // EIO of a write, flush, rename or close is no read error: the call is named instead.
+  if (!opText.empty() && code == iocode::ReadFault) text.clear();
+  if (!opText.empty()) text = text.empty() ? opText : opText + " " + text;
   if (!text.empty()) msg += ": " + text;
   if (!path.empty()) msg += " \"" + path + "\"";
   return msg;
@@ -30,6 +33,27 @@ uint32_t CodeLocation(const std::source_location& where) {
 
 IoError::IoError(int code, const std::string& path, std::source_location where)
     : std::runtime_error(BuildMessage(code, path)), code_(code), path_(path), location_(CodeLocation(where)) {}
+
+IoError::IoError(int code, const std::string& path, platform::os::Op op, std::source_location where)
+    : std::runtime_error(BuildMessage(code, path, IoOpText(op))), code_(code), hasOp_(true), op_(op), path_(path),
+      location_(CodeLocation(where)) {}
+
+std::string IoOpText(platform::os::Op op) {
+  using platform::os::Op;
+  switch (op) {
+    case Op::Open: return "A megnyitás nem sikerült.";
+    case Op::Create: return "A létrehozás nem sikerült.";
+    case Op::Read: return "Az olvasás nem sikerült.";
+    case Op::Write: return "Az írás nem sikerült.";
+    case Op::Truncate: return "A fájl méretének beállítása nem sikerült.";
+    case Op::Close: return "A lezárás nem sikerült.";
+    case Op::Sync: return "A lemezre írás (flush) nem sikerült.";
+    case Op::Remove: return "A törlés nem sikerült.";
+    case Op::Rename: return "Az átnevezés nem sikerült.";
+    case Op::MakeDir: return "A mappa létrehozása nem sikerült.";
+    default: return {};
+  }
+}
 
 int IoCodeFromErrno(int err, const std::string& path) {
   switch (err) {

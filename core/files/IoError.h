@@ -26,13 +26,22 @@ class IoError : public std::runtime_error {
  public:
   IoError(int code, const std::string& path = {},
           std::source_location where = std::source_location::current());
+  // The message also says which call failed (a write, a flush, a rename, a close...), so that a
+  // failed write never reads as a read error.
+  IoError(int code, const std::string& path, platform::os::Op op,
+          std::source_location where = std::source_location::current());
   int Code() const { return code_; }
+  // The call that failed, when the thrower named it.
+  bool HasOp() const { return hasOp_; }
+  platform::os::Op Op() const { return op_; }
   const std::string& Path() const { return path_; }
   // Eight hexadecimal digits identifying the code position that raised the error.
   uint32_t Location() const { return location_; }
 
  private:
   int code_;
+  bool hasOp_ = false;
+  platform::os::Op op_{};
   std::string path_;
   uint32_t location_;
 };
@@ -42,5 +51,7 @@ class IoError : public std::runtime_error {
 int IoCodeFromErrno(int err, const std::string& path = {});
 // Hungarian explanation of a code, used in IoError messages.
 std::string IoCodeText(int code);
+// What failed, as the messages name it ("Az írás nem sikerült."); empty for calls not named.
+std::string IoOpText(platform::os::Op op);
 
 uint32_t CodeLocation(const std::source_location& where);

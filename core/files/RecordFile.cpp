@@ -105,7 +105,7 @@ void RecordFile::Lezaras(bool hibaJelzes) {
   int err = os::Close(fd);
   if (!hibaJelzes) return;
   if (hiba) std::rethrow_exception(hiba);
-  if (err) throw IoError(IoCodeFromErrno(err), path_);
+  if (err) throw IoError(IoCodeFromErrno(err), path_, os::Op::Close);
 }
 
 void RecordFile::MasokKiirasa() {
@@ -128,7 +128,7 @@ void RecordFile::Kiiras() {
   Valtozott();
   if (err || put != bajt) {
     BlokkEldobas();
-    throw IoError(err ? IoCodeFromErrno(err) : iocode::WriteFault, path_);
+    throw IoError(err ? IoCodeFromErrno(err) : iocode::WriteFault, path_, os::Op::Write);
   }
 }
 
@@ -160,7 +160,7 @@ void RecordFile::Betoltes(int64_t rekord) {
   if (tovabb && os::Stamp(fd_, blokkFajlMeret_, blokkFajlIdo_)) blokkFajlMeret_ = blokkFajlIdo_ = -1;
   size_t got = 0;
   if (int err = os::ReadAt(fd_, blokk_.data(), db * rekMeret, rekord * recSize_, got))
-    throw IoError(IoCodeFromErrno(err), path_);
+    throw IoError(IoCodeFromErrno(err), path_, os::Op::Read);
   blokkEleje_ = rekord;
   blokkDb_ = static_cast<int64_t>(got / rekMeret);
   blokkValtozat_ = kozos_->valtozat;
@@ -256,7 +256,7 @@ void RecordFile::Truncate() {
   BlokkEldobas();
   int err = os::Truncate(fd_, pos_ * recSize_);
   Valtozott();
-  if (err) throw IoError(IoCodeFromErrno(err), path_);
+  if (err) throw IoError(IoCodeFromErrno(err), path_, os::Op::Truncate);
 }
 
 void RecordFile::ReadRawBlokkonKivul(uint8_t* buffer) {
@@ -296,9 +296,20 @@ void RecordFile::WriteRaw(const uint8_t* buffer) {
   size_t put = 0;
   int err = os::WriteAt(fd_, buffer, rekMeret, pos_ * recSize_, put);
   if (err || put != rekMeret) {
+    // A torn append is taken back: a file ending inside this record held nothing of it before,
+    // and left so the next record appended would begin with the torn bytes.
+    // A torn overwrite gets the record's old bytes back when the block still holds them.
+    int64_t bajt = 0;
+    if (put > 0 && os::Size(fd_, bajt) == 0 && bajt > pos_ * recSize_ && bajt < (pos_ + 1) * recSize_) {
+      os::Truncate(fd_, pos_ * recSize_);
+    } else if (put > 0 && Kesz(pos_)) {
+      size_t vissza = 0;
+      os::WriteAt(fd_, blokk_.data() + static_cast<size_t>(pos_ - blokkEleje_) * rekMeret, rekMeret, pos_ * recSize_,
+                  vissza);
+    }
     Valtozott();
     BlokkEldobas();
-    throw IoError(err ? IoCodeFromErrno(err) : iocode::WriteFault, path_);
+    throw IoError(err ? IoCodeFromErrno(err) : iocode::WriteFault, path_, os::Op::Write);
   }
   if (BlokkbanVan(pos_))
     std::memcpy(blokk_.data() + static_cast<size_t>(pos_ - blokkEleje_) * rekMeret, buffer, rekMeret);
@@ -362,12 +373,16 @@ void ReplaceFileByWriting(const std::string& path, int recordSize, const std::fu
 void RenameIntoPlace(const std::string& work, const std::string& path) {
   // The commit point: the new file reaches the disk before it replaces the old one, and the
   // folder after, so a power cut leaves one of the two whole.
+  os::Op hol = os::Op::Sync;
   int err = os::SyncPath(work);
   // The rename resolves an existing file's real name, whatever its letter case.
-  if (!err) err = os::RenameFile(work, path);
+  if (!err) {
+    hol = os::Op::Rename;
+    err = os::RenameFile(work, path);
+  }
   if (err) {
     os::RemoveFile(work);
-    throw IoError(IoCodeFromErrno(err, path), path);
+    throw IoError(IoCodeFromErrno(err, path), path, hol);
   }
-  if (int e = os::SyncDir(os::DirName(path))) throw IoError(IoCodeFromErrno(e, path), path);
+  if (int e = os::SyncDir(os::DirName(path))) throw IoError(IoCodeFromErrno(e, path), path, os::Op::Sync);
 }

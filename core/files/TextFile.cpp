@@ -15,8 +15,8 @@ void WriteAll(int fd, const std::string& bytes, const std::string& path) {
   while (done < bytes.size()) {
     size_t put = 0;
     int err = os::Write(fd, bytes.data() + done, bytes.size() - done, put);
-    if (err) throw IoError(IoCodeFromErrno(err), path);
-    if (put == 0) throw IoError(iocode::WriteFault, path);
+    if (err) throw IoError(IoCodeFromErrno(err), path, os::Op::Write);
+    if (put == 0) throw IoError(iocode::WriteFault, path, os::Op::Write);
     done += put;
   }
 }
@@ -72,7 +72,7 @@ void TextFile::Close() {
     throw;
   }
   fd_ = -1;
-  if (int err = os::Close(fd)) throw IoError(IoCodeFromErrno(err), path_);
+  if (int err = os::Close(fd)) throw IoError(IoCodeFromErrno(err), path_, os::Op::Close);
 }
 
 std::string ReadFilePatiently(const std::string& path, bool createMissing) {
@@ -101,7 +101,7 @@ std::string ReadFilePatiently(const std::string& path, bool createMissing) {
     size_t got = 0;
     if (int err = os::Read(fd, buf, sizeof buf, got)) {
       os::Close(fd);
-      throw IoError(IoCodeFromErrno(err), path);
+      throw IoError(IoCodeFromErrno(err), path, os::Op::Read);
     }
     if (got == 0) break;
     out.append(buf, got);
@@ -132,6 +132,81 @@ void ReplaceTextFile(const std::string& path, const std::function<void(TextFile&
     RenameIntoPlace(work, path);
   } else if (int err = os::RenameFile(work, path)) {
     os::RemoveFile(work);
-    throw IoError(IoCodeFromErrno(err, path), path);
+    throw IoError(IoCodeFromErrno(err, path), path, os::Op::Rename);
   }
+}
+
+void TextFileSet::Add(const std::string& path, std::function<void(TextFile&)> fill) {
+  auto [it, uj] = index_.emplace(path, files_.size());
+  if (!uj) {
+    files_[it->second].second = std::move(fill);
+    return;
+  }
+  files_.emplace_back(path, std::move(fill));
+}
+
+void TextFileSet::Commit() {
+  // Everything is written beside first: a failure here leaves nothing but removed work files.
+  std::vector<std::string> works;
+  try {
+    for (const auto& [path, fill] : files_) {
+      works.push_back(path + ".uj~");
+      TextFile f;
+      f.Assign(works.back());
+      try {
+        f.Rewrite();
+        fill(f);
+        f.Close();
+      } catch (...) {
+        try {
+          f.Close();
+        } catch (...) {
+        }
+        throw;
+      }
+    }
+  } catch (...) {
+    for (const std::string& w : works) os::RemoveFile(w);
+    throw;
+  }
+
+  std::vector<size_t> order;
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (!os::FileExists(files_[i].first)) order.push_back(i);
+  const size_t newOnes = order.size();
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (os::FileExists(files_[i].first)) order.push_back(i);
+
+  struct Done {
+    std::string path, kept;  // kept: the old version set aside, empty for a new file
+  };
+  std::vector<Done> done;
+  auto takeBack = [&] {
+    for (auto it = done.rbegin(); it != done.rend(); ++it) {
+      os::RemoveFile(it->path);
+      if (!it->kept.empty()) os::RenameFile(it->kept, it->path);
+    }
+    for (const std::string& w : works) os::RemoveFile(w);
+  };
+  for (size_t k = 0; k < order.size(); ++k) {
+    const std::string& path = files_[order[k]].first;
+    const std::string& work = works[order[k]];
+    std::string kept;
+    const bool last = k + 1 == order.size();
+    if (k >= newOnes && !last) {
+      kept = path + ".regi~";
+      if (int err = os::RenameFile(path, kept)) {
+        takeBack();
+        throw IoError(IoCodeFromErrno(err, path), path, os::Op::Rename);
+      }
+      done.push_back({path, kept});
+    }
+    if (int err = os::RenameFile(work, path)) {
+      takeBack();
+      throw IoError(IoCodeFromErrno(err, path), path, os::Op::Rename);
+    }
+    if (kept.empty()) done.push_back({path, {}});
+  }
+  for (const Done& d : done)
+    if (!d.kept.empty()) os::RemoveFile(d.kept);
 }

@@ -3,7 +3,10 @@
 // Writes are buffered and reach the disk at the latest on Close; every failing operation throws
 // IoError, so a report that cannot write ends with the error handler's message.
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TextFile {
  public:
@@ -27,6 +30,23 @@ class TextFile {
   std::string path_;
   std::string buffer_;
   int fd_ = -1;
+};
+
+// Text files that belong together (the files of one export): each is written beside its name,
+// and only when all are whole are they renamed in; a failure at any step takes back what the
+// set did, so the folder holds the whole set or what it held before, never a part. Files new
+// to the folder are renamed in first and files replacing an old version last, the old version
+// kept aside until the set is in (the last one replaces its old version in one rename).
+class TextFileSet {
+ public:
+  // A path added again gets the later content, as writing it twice would leave it.
+  void Add(const std::string& path, std::function<void(TextFile&)> fill);
+  // Writes and renames in the set; throws IoError naming the file and the call that failed.
+  void Commit();
+
+ private:
+  std::vector<std::pair<std::string, std::function<void(TextFile&)>>> files_;
+  std::map<std::string, size_t> index_;
 };
 
 // The whole content of a file that other parts of the program may hold open for a moment: a

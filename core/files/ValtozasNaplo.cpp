@@ -124,23 +124,33 @@ std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b) {
   }
 }
 
-[[noreturn]] void Hiba(int err, const std::string& ut) { throw IoError(IoCodeFromErrno(err, ut), ut); }
+[[noreturn]] void Hiba(int err, const std::string& ut, os::Op hol) { throw IoError(IoCodeFromErrno(err, ut), ut, hol); }
 
 // Writes the records at their places and sets the length, then makes the file durable.
 void Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
   int fd = -1;
-  if (int e = os::OpenAlways(ut, fd)) Hiba(e, ut);
+  if (int e = os::OpenAlways(ut, fd)) Hiba(e, ut, os::Op::Open);
   int err = 0;
+  os::Op hol = os::Op::Write;
   for (const auto& [n, bajtok] : f.irasok) {
     size_t ki = 0;
     err = os::WriteAt(fd, bajtok.data(), bajtok.size(), n * f.rekordMeret, ki);
     if (err) break;
   }
-  if (!err && f.hossz >= 0) err = os::Truncate(fd, f.hossz * f.rekordMeret);
-  if (!err) err = os::SyncFile(fd);
+  if (!err && f.hossz >= 0) {
+    hol = os::Op::Truncate;
+    err = os::Truncate(fd, f.hossz * f.rekordMeret);
+  }
+  if (!err) {
+    hol = os::Op::Sync;
+    err = os::SyncFile(fd);
+  }
   const int zar = os::Close(fd);
-  if (!err) err = zar;
-  if (err) Hiba(err, ut);
+  if (!err && zar) {
+    hol = os::Op::Close;
+    err = zar;
+  }
+  if (err) Hiba(err, ut, hol);
 }
 
 void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok) {
@@ -152,9 +162,9 @@ void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosV
   }
   // Files the change created must stay named after a power cut too.
   for (const auto& m : mappak)
-    if (int e = os::SyncDir(m)) Hiba(e, m);
+    if (int e = os::SyncDir(m)) Hiba(e, m, os::Op::Sync);
   const std::string naplo = ValtozasNaploUtvonal(mappa);
-  if (int e = os::RemoveFile(naplo)) Hiba(e, naplo);
+  if (int e = os::RemoveFile(naplo)) Hiba(e, naplo, os::Op::Remove);
   // The change is whole on the disk already; should the removal not last, the journal is only
   // carried out once more.
   os::SyncDir(mappa);
@@ -214,19 +224,30 @@ void TobbFajlosValtozas::Vegrehajtas() {
   const std::vector<uint8_t> b = Kodolas(jel_, fajlok_);
   const std::string naplo = ValtozasNaploUtvonal(mappa_);
   int fd = -1;
+  os::Op hol = os::Op::Create;
   int err = os::Create(naplo, fd);
   if (!err) {
     size_t ki = 0;
+    hol = os::Op::Write;
     err = os::Write(fd, b.data(), b.size(), ki);
-    if (!err) err = os::SyncFile(fd);
+    if (!err) {
+      hol = os::Op::Sync;
+      err = os::SyncFile(fd);
+    }
     const int zar = os::Close(fd);
-    if (!err) err = zar;
+    if (!err && zar) {
+      hol = os::Op::Close;
+      err = zar;
+    }
   }
-  if (!err) err = os::SyncDir(mappa_);
+  if (!err) {
+    hol = os::Op::Sync;
+    err = os::SyncDir(mappa_);
+  }
   if (err) {
     // Not committed: nothing has been changed, and no half journal may be taken for one.
     os::RemoveFile(naplo);
-    Hiba(err, naplo);
+    Hiba(err, naplo, hol);
   }
   Vegrehajt(mappa_, fajlok_);
 }
@@ -235,7 +256,7 @@ std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa) {
   const std::string naplo = ValtozasNaploUtvonal(mappa);
   if (!os::FileExists(naplo)) return std::nullopt;
   int fd = -1;
-  if (int e = os::Open(naplo, false, fd)) Hiba(e, naplo);
+  if (int e = os::Open(naplo, false, fd)) Hiba(e, naplo, os::Op::Open);
   std::vector<uint8_t> b;
   uint8_t blokk[65536];
   int err = 0;
@@ -246,10 +267,10 @@ std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa) {
     if (err || be < sizeof blokk) break;
   }
   os::Close(fd);
-  if (err) Hiba(err, naplo);
+  if (err) Hiba(err, naplo, os::Op::Read);
   const auto n = Dekodolas(b);
   if (!n) {
-    if (int e = os::RemoveFile(naplo)) Hiba(e, naplo);
+    if (int e = os::RemoveFile(naplo)) Hiba(e, naplo, os::Op::Remove);
     return std::nullopt;
   }
   Vegrehajt(mappa, n->fajlok);

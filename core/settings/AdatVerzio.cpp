@@ -85,6 +85,8 @@ bool DVERellenorzes(bool jelez) {
   return jelez && v > s;
 }
 
+bool KozpontiDVERelter() { return VerzioOlvasas(WFajl(DverNev())) != VerzioSzoveg(); }
+
 bool KozpontiDVERfrissites() {
   const std::string v = VerzioSzoveg();
   const std::string path = WFajl(DverNev());

@@ -18,6 +18,8 @@ bool DVERellenorzes(bool jelez);
 
 // Stamps the working folder's data version with the program's; true when it was different.
 bool KozpontiDVERfrissites();
+// Whether the working folder's data version differs from the program's (nothing written).
+bool KozpontiDVERelter();
 
 // Modification time of a file as "yyyy.mm.dd hh:mm:ss" (comparable as text); empty when the
 // file does not exist.

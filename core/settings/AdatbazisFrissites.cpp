@@ -58,9 +58,16 @@ void FileFrissites(const std::string& forrasnev, bool& ok, bool mindenkeppFeluli
 }
 
 void ReferenciaFajlokFrissitese(bool mindet) {
-  bool masolni = false;
-  if (!platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar)) masolni = KozpontiDVERfrissites() || mindet;
-  if (masolni) {
+  if (platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar)) {
+    FrissitesFajlNev("");
+    return;
+  }
+  // The working folder is stamped with this version only once every file is in: a copy that
+  // failed leaves the stamp behind, so the next start copies again instead of keeping the old
+  // file for good.
+  const bool elter = KozpontiDVERelter();
+  bool sikertelen = false;
+  if (elter || mindet) {
     bool bertablaHiba = false;
     for (const std::string& nev : ReferenciaFajlok()) {
       const bool bertabla = nev.rfind("BT", 0) == 0;
@@ -69,6 +76,7 @@ void ReferenciaFajlokFrissitese(bool mindet) {
       FrissitesFajlNev(cel);
       bool ok = false;
       FileFrissites(PFajl(nev), ok, mindet, cel);
+      if (!ok && os::FileExists(PFajl(nev))) sikertelen = true;
       // On a development installation a wage table that cannot be copied is a fault of the
       // installation to be seen at once; a customer's refresh goes on with the next table.
       if (bertabla && !ok && FejlesztoGep()) {
@@ -77,5 +85,6 @@ void ReferenciaFajlokFrissitese(bool mindet) {
       }
     }
   }
+  if (elter && !sikertelen) KozpontiDVERfrissites();
   FrissitesFajlNev("");
 }

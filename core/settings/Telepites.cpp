@@ -68,13 +68,20 @@ void FajlIras(const std::string& path, const std::string& szoveg) {
   int fd = -1;
   if (int err = os::Create(uj, fd)) throw IoError(IoCodeFromErrno(err, uj), uj);
   size_t kiirt = 0;
+  os::Op hol = os::Op::Write;
   int err = os::Write(fd, szoveg.data(), szoveg.size(), kiirt);
   int zarErr = os::Close(fd);
-  if (!err) err = zarErr;
-  if (!err) err = os::RenameFile(uj, path);
+  if (!err && zarErr) {
+    hol = os::Op::Close;
+    err = zarErr;
+  }
+  if (!err) {
+    hol = os::Op::Rename;
+    err = os::RenameFile(uj, path);
+  }
   if (err) {
     os::RemoveFile(uj);
-    throw IoError(IoCodeFromErrno(err, path), path);
+    throw IoError(IoCodeFromErrno(err, path), path, hol);
   }
 }
 

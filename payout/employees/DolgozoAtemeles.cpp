@@ -8,6 +8,7 @@
 #include "core/company/Kezelok.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/ValtozasNaplo.h"
 #include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
@@ -38,24 +39,43 @@ std::multimap<int32_t, R> Kodonkent(const std::string& utvonal) {
   return m;
 }
 
-template <class R>
-void Hozzafuzes(const std::string& cel, std::vector<R>& rekordok) {
-  if (rekordok.empty()) return;
-  RecordFile f(R::kSize);
-  f.Assign(cel);
-  OpenOrCreate(f);
-  OpenForBlock z(f);
-  f.Seek(f.FileSize());
-  for (R& r : rekordok) f.Write(r);
-  z.Close();
-}
+// The records the takeover appends, by file, kept until they are written as one change.
+class Gyujto {
+ public:
+  template <class R>
+  void Hozzaad(const std::string& cel, const R& r) {
+    Fajl& f = fajlok_[cel];
+    f.meret = R::kSize;
+    const auto b = r.ToBytes();
+    f.bajtok.insert(f.bajtok.end(), b.begin(), b.end());
+    ++f.db;
+  }
+  // Every file gets its records after its last whole record (a part record a crash left at the
+  // end is cut off, never taken for one).
+  void Valtozasba(TobbFajlosValtozas& v) const {
+    for (const auto& [ut, f] : fajlok_) {
+      int64_t bajt = 0;
+      if (platform::os::FileSize(ut, bajt) != 0) bajt = 0;
+      const int64_t n = bajt / f.meret;
+      v.Iras(ut, f.meret, n, f.bajtok);
+      v.Hossz(ut, f.meret, n + f.db);
+    }
+  }
+
+ private:
+  struct Fajl {
+    int meret = 0;
+    int64_t db = 0;
+    std::vector<uint8_t> bajtok;
+  };
+  std::map<std::string, Fajl> fajlok_;
+};
 
 // The records of old code `regi` (and, when `jvssz` is given, of that relationship), with the
 // new code and relationship number, appended to `cel`.
 template <class R>
-void Atmasolas(const std::multimap<int32_t, R>& forras, const std::string& cel, int32_t regi, int32_t uj,
+void Atmasolas(Gyujto& gy, const std::multimap<int32_t, R>& forras, const std::string& cel, int32_t regi, int32_t uj,
                const int32_t* regiJv = nullptr, int32_t ujJv = 0) {
-  std::vector<R> v;
   auto [tol, ig] = forras.equal_range(regi);
   for (auto it = tol; it != ig; ++it) {
     R r = it->second;
@@ -66,9 +86,8 @@ void Atmasolas(const std::multimap<int32_t, R>& forras, const std::string& cel, 
       }
     }
     r.ssz = uj;
-    v.push_back(r);
+    gy.Hozzaad(cel, r);
   }
-  Hozzafuzes(cel, v);
 }
 
 // What the takeover reads of the source company, read once for every employee taken.
@@ -83,8 +102,11 @@ struct Forras {
   std::multimap<int32_t, EGPtype> egp;
 };
 
-// Copies relationship `jv` (employee `regi`, now `uj`) and the employee's dependants.
-void EgyetAtvesz(const Forras& f, const JVtype& jv, int32_t regi, int32_t uj, const AtemelesOpciok& o) {
+// Copies relationship `jv` (employee `regi`, now `uj`) and the employee's dependants. The new
+// relationship takes the number above the employee's highest in `jvMax`; its log line goes to
+// `naplo`, written once the change is in.
+void EgyetAtvesz(Gyujto& gy, const Forras& f, const JVtype& jv, int32_t regi, int32_t uj, const AtemelesOpciok& o,
+                 std::map<int32_t, int32_t>& jvMax, std::vector<std::string>& naplo) {
   const int32_t jssz = jv.jvssz;
   int32_t ujJv = jssz;
   if (o.jogviszony) {
@@ -94,20 +116,23 @@ void EgyetAtvesz(const Forras& f, const JVtype& jv, int32_t regi, int32_t uj, co
     r.azon = "0-00-000000-000";
     r.belep = o.belepes;
     r.kilep = kUresDatum;
-    int64_t pozicio = -1;
-    if (JogviszonyRogzites(r, pozicio) == JogviszonyRogzitesEredmeny::Felveve) ujJv = r.jvssz;
+    r.jvssz = ++jvMax[uj];
+    ujJv = r.jvssz;
+    gy.Hozzaad(EvFajl("JOGVISZ.DTA"), r);
+    naplo.push_back("Jogviszony felvitele: (" + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + ") " +
+                    FoglKodKijelzes(r.azon));
   }
   if (o.bertabla) {
-    Atmasolas(f.bertabla, EvFajl("BERTABLA.DTA"), regi, uj, &jssz, ujJv);
-    Atmasolas(f.bertilto, EvFajl("BERTILTO.DTA"), regi, uj, &jssz, ujJv);
+    Atmasolas(gy, f.bertabla, EvFajl("BERTABLA.DTA"), regi, uj, &jssz, ujJv);
+    Atmasolas(gy, f.bertilto, EvFajl("BERTILTO.DTA"), regi, uj, &jssz, ujJv);
   }
-  Atmasolas(f.bank, EvFajl("DOLGBANK.DTA"), regi, uj);
+  Atmasolas(gy, f.bank, EvFajl("DOLGBANK.DTA"), regi, uj);
   // The leave and family record belongs to the employee (its second integer is reserved and
   // always 0), so it is copied whole, whichever relationship was taken.
-  Atmasolas(f.szab, EvFajl("DOLGSZAB.DTA"), regi, uj);
-  Atmasolas(f.tartas, CegFajl("TARTASIKOT.DTA"), regi, uj);
-  Atmasolas(f.nyp, EvFajl("DOLGNYP.DTA"), regi, uj);
-  Atmasolas(f.egp, EvFajl("DOLGEGP.DTA"), regi, uj);
+  Atmasolas(gy, f.szab, EvFajl("DOLGSZAB.DTA"), regi, uj);
+  Atmasolas(gy, f.tartas, CegFajl("TARTASIKOT.DTA"), regi, uj);
+  Atmasolas(gy, f.nyp, EvFajl("DOLGNYP.DTA"), regi, uj);
+  Atmasolas(gy, f.egp, EvFajl("DOLGEGP.DTA"), regi, uj);
 }
 
 // The job entry of `jv` in force at the end of the year, from `bejegyzesek` of its employee.
@@ -187,7 +212,25 @@ void Atemeles(const std::string& forrasKonyvt, const std::vector<AtemelesTetel>&
   f.nyp = Kodonkent<NYPtype>(ForrasFajl(evMappa, "DOLGNYP.DTA"));
   f.egp = Kodonkent<EGPtype>(ForrasFajl(evMappa, "DOLGEGP.DTA"));
 
+  // The employees, their relationships and everything copied with them are one change of the
+  // company: a failure halfway leaves no employee without relationship, account or leave data
+  // (whose tax identifier would then refuse the retry).
+  FuggoValtozasBefejezese(CegUtvonal());
   DolgozoFelvevo felvevo;
+  SSZCONFfile.Assign(EvFajl("SSZCONF.DTA"));
+  SSZCONFnyitas();
+  {
+    OpenForBlock nyitva(SSZCONFfile);
+    SSZCONFfile.Seek(0);
+    SSZCONFfile.Read(SSZCONFrek);
+    nyitva.Close();
+  }
+  int32_t szamlalo = SSZCONFrek.kovetkezo;
+  std::map<int32_t, int32_t> jvMax;
+  for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) jvMax[jv.ssz] = std::max(jvMax[jv.ssz], jv.jvssz);
+
+  Gyujto gy;
+  std::vector<std::string> naplo;
   for (size_t i = 0; i < tetelek.size(); ++i) {
     if (haladas) haladas(static_cast<int>(i * 100 / tetelek.size()));
     const AtemelesTetel& t = tetelek[i];
@@ -198,11 +241,23 @@ void Atemeles(const std::string& forrasKonyvt, const std::vector<AtemelesTetel>&
       uzenet("Már létezik ez az adóazonosító a listában (" + uj.adoazon + ")!");
       continue;
     }
-    const int32_t kod = felvevo.Felvesz(uj);
-    HNiras("Új dolgozó felvitele: (" + std::to_string(kod) + ")");
+    const int32_t kod = felvevo.Foglal(uj, szamlalo);
+    gy.Hozzaad(EvFajl("DOLGOZOK.DTA"), uj);
+    naplo.push_back("Új dolgozó felvitele: (" + std::to_string(kod) + ")");
     auto jv = std::find_if(f.jogviszonyok.begin(), f.jogviszonyok.end(),
                            [&](const JVtype& x) { return x.ssz == t.ssz && x.jvssz == t.jvssz; });
-    if (jv != f.jogviszonyok.end()) EgyetAtvesz(f, *jv, t.ssz, kod, o);
+    if (jv != f.jogviszonyok.end()) EgyetAtvesz(gy, f, *jv, t.ssz, kod, o, jvMax, naplo);
+  }
+  if (!naplo.empty()) {
+    TobbFajlosValtozas v(CegUtvonal(), "átemelés");
+    gy.Valtozasba(v);
+    SSZCONFtype sz = SSZCONFrek;
+    sz.kovetkezo = szamlalo;
+    const auto bajtok = sz.ToBytes();
+    v.Iras(EvFajl("SSZCONF.DTA"), SSZCONFtype::kSize, 0, std::vector<uint8_t>(bajtok.begin(), bajtok.end()));
+    v.Vegrehajtas();
+    SSZCONFrek = sz;
+    for (const std::string& sor : naplo) HNiras(sor);
   }
   if (haladas) haladas(0);
 }

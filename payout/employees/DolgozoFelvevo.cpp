@@ -1,5 +1,7 @@
 #include "payout/employees/DolgozoFelvevo.h"
 
+#include <algorithm>
+
 #include "core/files/AdatFajlok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
@@ -28,6 +30,13 @@ int32_t DolgozoFelvevo::Felvesz(DOLGOZOKtype& r) {
   DOLGOZOKfile.Seek(DOLGOZOKfile.FileSize());
   DOLGOZOKfile.Write(r);
   z.Close();
+  if (!Levag(r.adoazon).empty()) adoazonok_.insert(Levag(r.adoazon));
+  return r.ssz;
+}
+
+int32_t DolgozoFelvevo::Foglal(DOLGOZOKtype& r, int32_t& szamlalo) {
+  r.ssz = std::max(szamlalo, kovetkezo_);
+  szamlalo = kovetkezo_ = r.ssz + 1;
   if (!Levag(r.adoazon).empty()) adoazonok_.insert(Levag(r.adoazon));
   return r.ssz;
 }

@@ -18,6 +18,9 @@ class DolgozoFelvevo {
   // Gives `r` the next code from the company's employee counter (never below a code already in
   // this or last year's file), appends it and returns the code.
   int32_t Felvesz(DOLGOZOKtype& r);
+  // The same without writing anything, for a batch that writes its files as one change: the
+  // code comes from `szamlalo`, the counter's value the caller read and stores with the change.
+  int32_t Foglal(DOLGOZOKtype& r, int32_t& szamlalo);
 
  private:
   std::set<std::string> adoazonok_;

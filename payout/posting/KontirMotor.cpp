@@ -23,12 +23,15 @@ std::string MunkaFajl() { return PFajl("MUNKA.DTA"); }
 void KontirMasolatokFrissitese(int honap) {
   const std::string mm = HoSzoveg(honap);
   HaviFajlLetrehozas(MSZHfile, MSZHnyitas, "MSZH" + mm + ".DTA");
-  bool ok = false;
+  std::vector<std::string> fajlok;
   for (const std::string& nev : {"BERD" + mm + ".DTA", "BERJ" + mm + ".DTA", "MSZH" + mm + ".DTA",
                                  std::string("DOLGBANK.DTA"), std::string("DOLGOZOK.DTA"), std::string("JOGVISZ.DTA"),
                                  std::string("JOGVMUNK.DTA")})
-    FileHelyire(EvFajl(nev), ok, false);
-  FileHelyire(CegFajl("TARTKOTMOZG.DTA"), ok, false);
+    fajlok.push_back(EvFajl(nev));
+  fajlok.push_back(CegFajl("TARTKOTMOZG.DTA"));
+  // The engine reads only the copies: one that failed would be read as an empty file (or as the
+  // last run's figures), and the posting would go out wrong without a word.
+  for (const std::string& f : fajlok) HelyiMasolatKell(f);
 }
 
 std::vector<KONTSORtype> MunkaSorok() { return ReadAllRecords<KONTSORtype>(MunkaFajl()); }

@@ -15,7 +15,8 @@ inline constexpr int kKontirJVTablaMax = 5000;
 std::string MunkaFajl();
 
 // Refreshes the local copies the engine reads for month `honap` (the month's work-number split
-// is created empty in the working folder first when missing).
+// is created empty in the working folder first when missing). A copy of an existing file that
+// fails is named to the user and ends the work (OperationCancelled) before anything is written.
 void KontirMasolatokFrissitese(int honap);
 
 // Builds the posting lines of month `honap` (1..12) into "MUNKA.DTA". `irsz`: only relationships

@@ -87,7 +87,13 @@ void TZRMkonForm::RendbenGombClick() {
   o.ktsgbont = CB6bontas.Checked;
   auto& jelzo = ui::Ablak<TNyomtatasok>();
   jelzo.Show();
-  const auto sorok = KontirFileEpites(o, [&jelzo](int p) { jelzo.Allas(p); });
+  std::vector<KONTSORtype> sorok;
+  try {
+    sorok = KontirFileEpites(o, [&jelzo](int p) { jelzo.Allas(p); });
+  } catch (...) {
+    jelzo.Close();
+    throw;
+  }
   KontirListaNyomtatas(sorok, o);
   jelzo.Close();
   KontirExport(sorok, o.honap, CBosszesito_konyv.Checked, EUtvonal.Text);

@@ -117,9 +117,23 @@ std::string TetelBontas(const std::string& sor, AtutalasiTetel& t) {
 }
 
 int KovetkezoFeladasSzam(const std::string& mappa) {
+  // A header without its items (or items without their header) is what an interrupted export
+  // of an older version left: no number of a whole export, so it is taken again.
   for (int nn = 1; nn <= 99; ++nn)
-    if (!platform::os::FileExists(Fajl(mappa, "c" + Szam2(nn) + ".dat"))) return nn;
+    if (!platform::os::FileExists(Fajl(mappa, "c" + Szam2(nn) + ".dat")) ||
+        !platform::os::FileExists(Fajl(mappa, "t" + Szam2(nn) + ".dat")))
+      return nn;
   return 0;
+}
+
+std::vector<std::string> FelbemaradtFeladasok(const std::string& mappa) {
+  std::vector<std::string> v;
+  for (int nn = 1; nn <= 99; ++nn) {
+    const std::string c = "c" + Szam2(nn) + ".dat", t = "t" + Szam2(nn) + ".dat";
+    const bool vanC = platform::os::FileExists(Fajl(mappa, c)), vanT = platform::os::FileExists(Fajl(mappa, t));
+    if (vanC != vanT) v.push_back(vanC ? c + " (a " + t + " hiányzik)" : t + " (a " + c + " hiányzik)");
+  }
+  return v;
 }
 
 CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const CsoportosFejlec& f,
@@ -158,17 +172,26 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   e.darab = static_cast<int>(tetelek.size());
   const std::string fejlec = FejlecRekord(f);
   const std::string zaro = ZaroRekord(e.darab, e.osszeg);
-  ReplaceTextFile(Fajl(mappa, "c" + Szam2(e.szam) + ".dat"), [&](TextFile& t) { t.WriteLn(fejlec); });
-  ReplaceTextFile(Fajl(mappa, "t" + Szam2(e.szam) + ".dat"), [&](TextFile& t) {
+  // The three appear together or not at all: an office sends every pair of the folder, and a
+  // header without its items, or a retry under the next number, would send a batch wrong or twice.
+  TextFileSet keszlet;
+  keszlet.Add(Fajl(mappa, "c" + Szam2(e.szam) + ".dat"), [&](TextFile& t) { t.WriteLn(fejlec); });
+  keszlet.Add(Fajl(mappa, "t" + Szam2(e.szam) + ".dat"), [&](TextFile& t) {
     for (const std::string& s : tetelek) t.WriteLn(s);
   });
-  ReplaceTextFile(Fajl(mappa, "b_export.txt"), [&](TextFile& t) {
+  keszlet.Add(Fajl(mappa, "b_export.txt"), [&](TextFile& t) {
     t.WriteLn(fejlec);
     for (const std::string& s : tetelek) t.WriteLn(s);
     t.WriteLn(zaro);
     t.Write("\x1A");
   });
+  keszlet.Commit();
   e.ok = true;
+  if (const auto felbe = FelbemaradtFeladasok(mappa); !felbe.empty()) {
+    e.figyelmeztetes = "A kimeneti könyvtárban egy korábbi, félbeszakadt feladás hiányos fájljai vannak, ezeket ne "
+                       "küldje el a bankba:";
+    for (const std::string& f : felbe) e.figyelmeztetes += "\r" + f;
+  }
   return e;
 }
 

@@ -42,8 +42,12 @@ bool AtutalasiSor(const std::string& sor);
 // wrong with it, in the words the operator is shown.
 std::string TetelBontas(const std::string& sor, AtutalasiTetel& t);
 
-// The lowest NN from 01 to 99 whose "c<NN>.dat" is not in the folder yet; 0 when all are.
+// The lowest NN from 01 to 99 that is no whole export of the folder ("c<NN>.dat" and "t<NN>.dat"
+// both there); 0 when all are.
 int KovetkezoFeladasSzam(const std::string& mappa);
+// The files of half exports in the folder (one of "c<NN>.dat" and "t<NN>.dat" without the
+// other), each named with the one missing.
+std::vector<std::string> FelbemaradtFeladasok(const std::string& mappa);
 
 struct CsoportosEredmeny {
   bool ok = false;
@@ -51,11 +55,12 @@ struct CsoportosEredmeny {
   int szam = 0;             // NN of the files written
   int darab = 0;            // item records
   int64_t osszeg = 0;       // their total in forints
+  std::string figyelmeztetes;  // when ok: half exports of earlier failures left in the folder
 };
 
 // Checks the header and every item line, and only when all are right writes "c<NN>.dat",
-// "t<NN>.dat" and "b_export.txt" into `mappa` (each written beside and renamed in, the file the
-// bank reads last). `sorok` are the lines of the transfer list already narrowed to the chosen
+// "t<NN>.dat" and "b_export.txt" into `mappa`, all three or none (written beside, renamed in
+// together; a failure removes what was written and throws IoError). `sorok` are the lines of the transfer list already narrowed to the chosen
 // sections; lines that are no item lines are passed over.
 CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const CsoportosFejlec& f,
                                         const std::string& jovairas, const std::vector<std::string>& sorok);

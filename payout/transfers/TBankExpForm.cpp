@@ -280,6 +280,7 @@ bool TBankExpForm::CsoportosIras(const std::vector<std::string>& sorok, const st
   f.cegnev = PELTArek.nev;
   const CsoportosEredmeny e = CsoportosAtutalasIras(mappa, f, EJovDat.Text, sorok);
   if (!e.ok) ui::ShowMessage(e.uzenet);
+  if (!e.figyelmeztetes.empty()) ui::ShowMessage(e.figyelmeztetes);
   return e.ok;
 }
 

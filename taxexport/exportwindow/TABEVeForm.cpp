@@ -361,7 +361,7 @@ void TABEVeForm::ExportGombClick() {
     Csik.Position = p;
     Repaint();
   };
-  exportor(k, v);
+  ExportFutas(k, [&] { exportor(k, v); });
   szamlalo_ = k.szamlalo;
   for (int i = 0; i < JVlista.Items.Count() && static_cast<size_t>(i) < v.jvlista.size(); ++i)
     JVlista.SetChecked(i, v.jvlista[i].jelolt);

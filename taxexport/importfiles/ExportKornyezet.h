@@ -4,9 +4,11 @@
 // from its controls and hands the same one to every sheet routine, so the routines run and are
 // tested without the window.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/files/TextFile.h"
 #include "taxexport/importfiles/ImportSorok.h"
 
 struct ExportKornyezet {
@@ -23,6 +25,10 @@ struct ExportKornyezet {
   std::vector<std::string> Lista1;                    // status lines, in order
   std::function<void(const std::string&)> kijelzo;    // shows a status line as it comes
   std::function<void(int)> csik;                      // progress bar, 0..100
+
+  // While a run of the export window goes (ExportFutas), the files meant for the export folder
+  // wait here and go in together at its end; without it they are written at once.
+  std::shared_ptr<TextFileSet> kimenet;
 
   void Allapot(const std::string& sor) {
     Lista1.push_back(sor);

@@ -32,6 +32,13 @@ bool KiirasCelhelyre(ExportKornyezet& k, const std::string& mit, const std::stri
   } catch (const IoError&) {
     return false;
   }
+  if (k.kimenet) {
+    k.kimenet->Add(hova, [szoveg](TextFile& f) {
+      for (const auto& s : SzovegSorai(szoveg)) f.WriteLn(s);
+    });
+    k.Allapot("Exportálva: " + filenev);
+    return true;
+  }
   // An export writes one file per employee; after a power cut it is simply run again.
   try {
     ReplaceTextFile(
@@ -57,12 +64,52 @@ void SorHozzafuzes(const std::string& path, const std::string& sor) {
 void ImportListak::Kezdes(const ExportKornyezet& k, const std::string& implistNev) {
   implist_ = k.Eutvonal + implistNev;
   hozzaadas_ = k.Eutvonal + kHozzaadasLista;
+  if (k.kimenet) {
+    // The lines gathered by the time the run's files go in.
+    implistSorok_ = std::make_shared<std::vector<std::string>>();
+    hozzaadasSorok_ = std::make_shared<std::vector<std::string>>();
+    for (const auto& [p, sorok] : {std::pair{implist_, implistSorok_}, std::pair{hozzaadas_, hozzaadasSorok_}})
+      k.kimenet->Add(p, [sorok](TextFile& f) {
+        for (const std::string& s : *sorok) f.Write(ImportErtek(s) + "\r\n");
+      });
+    return;
+  }
   for (const auto& p : {implist_, hozzaadas_}) ReplaceTextFile(p, [](TextFile&) {});
 }
 
 void ImportListak::Hozzaad(const ExportKornyezet& k, const std::string& fajlnev) {
+  if (implistSorok_) {
+    implistSorok_->push_back(fajlnev);
+    hozzaadasSorok_->push_back(k.EOlvUtv + fajlnev);
+    return;
+  }
   SorHozzafuzes(implist_, fajlnev);
   SorHozzafuzes(hozzaadas_, k.EOlvUtv + fajlnev);
+}
+
+void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut) {
+  k.kimenet = std::make_shared<TextFileSet>();
+  try {
+    fut();
+  } catch (...) {
+    // Nothing of the run was put in: the files it made only existed here.
+    k.kimenet.reset();
+    throw;
+  }
+  try {
+    ExportKimenetBeiras(k);
+  } catch (...) {
+    k.kimenet.reset();
+    throw;
+  }
+  k.kimenet.reset();
+}
+
+void ExportKimenetBeiras(ExportKornyezet& k) {
+  if (!k.kimenet) return;
+  auto keszlet = std::move(k.kimenet);
+  k.kimenet = std::make_shared<TextFileSet>();
+  keszlet->Commit();
 }
 
 bool ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,

@@ -2,7 +2,10 @@
 // Assembling an import file from its header and the field lines of "MLISTA.TXT", its copy into
 // the export folder, the list files of the form filler's group import and the export-folder
 // setting.
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "taxexport/importfiles/ExportKornyezet.h"
 #include "taxexport/importfiles/ImportFejlec.h"
@@ -29,6 +32,8 @@ class ImportListak {
  private:
   std::string implist_;
   std::string hozzaadas_;
+  // While the run's files go in together: the lines of the two lists.
+  std::shared_ptr<std::vector<std::string>> implistSorok_, hozzaadasSorok_;
 };
 
 // One import file from the current sheet-line file: the "E" file in the program folder, then the
@@ -39,6 +44,14 @@ bool ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std:
 // file is erased after the copy.
 void SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,
                               const std::string& celNev, ImportListak& listak);
+
+// One run of an export: every file it makes for the export folder (the returns and their list
+// files) goes in together when `fut` ends, so that a run stopped by an error leaves the folder
+// as it was, never with part of a set that the form filler would read as whole. Throws what
+// `fut` threw, or the IoError of putting the files in (which takes back what it put in).
+void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut);
+// Puts in what the run has made so far (before it tells the user the export is done).
+void ExportKimenetBeiras(ExportKornyezet& k);
 
 // The export folder stored for this workstation ("ABEVUTV.TXT" of the company's program
 // sub-folder, taken over from the work folder when missing here); without one, or when it names

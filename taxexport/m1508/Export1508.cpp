@@ -25,10 +25,8 @@ namespace os = platform::os;
 
 namespace {
 
-void Frissites(const std::string& utvonal) {
-  bool ok = false;
-  FileHelyire(utvonal, ok, false);
-}
+// The export reads the local copies: one that could not be refreshed stops it.
+void Frissites(const std::string& utvonal) { HelyiMasolatKell(utvonal); }
 
 // The employee's compulsory pension fund over the whole period, else the defaults.
 void NyugdijpenztarBetoltes(const std::vector<NYPtype>& tagsagok, int32_t ssz, const ExportKornyezet& k) {
@@ -182,6 +180,7 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   }
   if (k.csik) k.csik(0);
 
+  ExportKimenetBeiras(k);
   ui::ShowMessage(
       "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat "
       "(legalább a 1508A lapjának adatait a \"Mit hova utaljak\" listával) és ha szükséges, állítsa be a +/- ezer "

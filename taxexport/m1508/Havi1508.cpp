@@ -49,15 +49,13 @@ void MunkaidoBeolvasas(HaviAdat1508& h) {
 }
 
 HaviAdat1508 HaviAdatFrissitve(int honap) {
-  bool ok = false;
-  FileHelyire(BERDutvonal(honap), ok, false);
-  FileHelyire(BERJutvonal(honap), ok, false);
+  HelyiMasolatKell(BERDutvonal(honap));
+  HelyiMasolatKell(BERJutvonal(honap));
   return HaviAdatBeolvasas(honap);
 }
 
 MunkaBejegyzesek1508 MunkaBejegyzesBeolvasas() {
-  bool ok = false;
-  FileHelyire(EvFajl("JOGVMUNK.DTA"), ok, false);
+  HelyiMasolatKell(EvFajl("JOGVMUNK.DTA"));
   MunkaBejegyzesek1508 b;
   for (auto& m : ReadAllRecords<JVMtype>(HelyiMasolat(EvFajl("JOGVMUNK.DTA")))) b[m.ssz].push_back(std::move(m));
   return b;

@@ -85,8 +85,7 @@ void MunkaidoMasolatok() {
     HMIDfile.Assign(HMIDutvonal(ho));
     HMIDnyitas();
     HMIDfile.Close();
-    bool ok = false;
-    FileHelyire(HMIDutvonal(ho), ok, false);
+    HelyiMasolatKell(HMIDutvonal(ho));
   }
 }
 

@@ -31,9 +31,8 @@ struct Torzs {
 };
 
 Torzs TorzsBeolvasas() {
-  bool ok = false;
-  FileHelyire(EvFajl("DOLGOZOK.DTA"), ok, false);
-  FileHelyire(EvFajl("JOGVISZ.DTA"), ok, false);
+  HelyiMasolatKell(EvFajl("DOLGOZOK.DTA"));
+  HelyiMasolatKell(EvFajl("JOGVISZ.DTA"));
   Torzs t;
   t.jogviszonyok = ReadAllRecords<JVtype>(HelyiMasolat(EvFajl("JOGVISZ.DTA")));
   for (const auto& d : ReadAllRecords<DOLGOZOKtype>(HelyiMasolat(EvFajl("DOLGOZOK.DTA")))) t.dolgozok.insert(d.ssz);

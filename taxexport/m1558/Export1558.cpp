@@ -28,10 +28,8 @@ constexpr int kKiesoSorok[14][3] = {
 };
 constexpr int kKiesoLaponkent = 14;
 
-void Frissites(const std::string& utvonal) {
-  bool ok = false;
-  FileHelyire(utvonal, ok, false);
-}
+// The export reads the local copies: one that could not be refreshed stops it.
+void Frissites(const std::string& utvonal) { HelyiMasolatKell(utvonal); }
 
 std::string Jelleg(int32_t index) { return KodtablaTetel(KozteruletJellegTabla(), index); }
 
@@ -229,6 +227,7 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
       sor.jelolt = false;
     }
   }
+  ExportKimenetBeiras(k);
   if (mindKesz)
     ui::ShowMessage(
         "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat!");

@@ -158,7 +158,9 @@ class Bejelento {
       for (const std::string& s : nevlista_) f.WriteLn(ImportErtek(s));
     });
     k_.Allapot("Export fájl összeállítás");
-    if (ImportFajlKiadas(k_, fejlec, "EXPORT.TXT", "IMPORT.IMP"))
+    const bool kesz = ImportFajlKiadas(k_, fejlec, "EXPORT.TXT", "IMPORT.IMP");
+    ExportKimenetBeiras(k_);
+    if (kesz)
       ui::ShowMessage(
           "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat!");
     else

@@ -200,6 +200,7 @@ void ExportM29(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) 
                  [&](const DOLGOZOKtype& d, const std::vector<int32_t>& jvsszek) {
                    for (int32_t jvssz : jvsszek) EgyM29(k, forras, d, jvssz, opciok, kerdes);
                  });
+  ExportKimenetBeiras(k);
   kerdes.Uzenet(
       "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, kinyomtatás előtt ellenőrizze az "
       "adatokat!");

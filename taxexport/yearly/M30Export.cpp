@@ -242,6 +242,7 @@ void ExportM30(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) 
                      }
                    }
                  });
+  ExportKimenetBeiras(k);
   kerdes.Uzenet(
       "Az exportálás sikeresen lezajlott.\rA nyomtatványokat egyben beolvashatja az ÁNYK-ba a \"Szerviz\" menü "
       "\"Csoportos importálás\" menüpontjában, az \"IMPLIST\" fájl betöltésével!\rMiután betöltötte az ÁNYK-ba, "

@@ -12,6 +12,7 @@
 #include "core/files/IoError.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
+#include "kit/FaultSweep.h"
 #include "payout/Rekordok.h"
 #include "taxexport/AdatFajlok.h"
 #include "ui/Headless.h"
@@ -234,4 +235,40 @@ TEST_F(FoablakMegnyitasTest, AStartUpIoErrorReachesTheErrorHandler) {
   EXPECT_NE(ui::headless::Messages()[0].find(P + "/MUNKADIR.TXT"), std::string::npos);
 }
 
+}  // namespace
+
+namespace {
+// A file ending in part of a record (a crash in the middle of a write) is reported at the
+// opening, by name; its whole records stay as they were.
+TEST_F(MegnyitasHibakTest, AFileEndingInAPartRecordIsNamedAtTheOpening) {
+  ASSERT_TRUE(CegMegnyitas());
+  const std::string heti = W + "/CEG1/2015/HETIBER.DTA";
+  std::vector<uint8_t> b(152 * 2 + 3, 5);
+  kit::WriteBytes(heti, b);
+  ui::headless::Reset();
+  ASSERT_TRUE(CegMegnyitas());
+  EXPECT_TRUE(ui::headless::WasShownContaining("\"" + heti + "\" fájl végén egy csonka rekord van (3 bájt)"));
+  EXPECT_EQ(kit::ReadBytes(heti), b);
+  ui::headless::Reset();
+  kit::WriteBytes(heti, std::vector<uint8_t>(152 * 2, 5));
+  ASSERT_TRUE(CegMegnyitas());
+  EXPECT_FALSE(ui::headless::WasShownContaining("csonka rekord"));
+}
+}  // namespace
+
+namespace {
+// The first opening of a company's year, swept over every failing or torn call: the next opening
+// leaves the company's folders exactly as a clean first opening does.
+TEST_F(MegnyitasHibakTest, FirstOpeningOfAYearFaultSweep) {
+  Ceg("CSWEEP");
+  auto nyitas = [this] {
+    const bool ok = ui::Dispatch(Megnyitas);
+    EXPECT_EQ(os::ChangeDir(P), 0);
+    if (!ok) throw IoError(iocode::WriteFault);
+  };
+  kit::FaultSweep s{"company year opening", {W + "/CSWEEP", P + "/CSWEEP"}, {"SALVIX.LCK"}, nyitas, nyitas, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_EQ(r.consistent, r.cases);
+  EXPECT_GT(r.cases, 20);
+}
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/settings/AdatbazisFrissites.h"
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
+#include "kit/FaultSweep.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -129,6 +130,24 @@ TEST_F(AdatFileFrissitesTest, FailedCopyIsToldAndTheRefreshGoesOn) {
   EXPECT_TRUE(ui::headless::WasShown("Nem tudom másolni \"" + P + "/FEORTABL.DTA\" fájlt a \"" + W +
                                      "/FEORTABL.DTA\" helyre!"));
   EXPECT_EQ(kit::ReadText(W + "/KONT2015.DTA"), "K");
+}
+
+// A refresh stopped by any failing or torn call leaves each reference file of the working folder
+// old or new, never half, and the version stamp behind while any is old: the next start copies
+// again and ends with every file new.
+TEST_F(AdatFileFrissitesTest, RefreshFaultSweep) {
+  kit::WriteText(W + "/DVER2015.DTA", "5.16.0120\r\n");
+  for (const char* nev : {"/FEORTABL.DTA", "/KONT2015.DTA", "/BT012015.DTA"}) {
+    kit::WriteText(P + nev, std::string("uj ") + nev);
+    kit::WriteText(W + nev, "regi");
+    Mtime(P + nev, 1420070400 + 86400);
+    Mtime(W + nev, 1420070400);
+  }
+  kit::FaultSweep s{"refresh", {W}, {"SALVIX.LCK", CegUtvonal()}, [] { ReferenciaFajlokFrissitese(false); },
+                    [] { ReferenciaFajlokFrissitese(false); }, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_EQ(r.consistent, r.cases);
+  EXPECT_GT(r.cases, 10);
 }
 
 }  // namespace

@@ -208,20 +208,23 @@ TEST_F(HasznalatiNaploTest, PrintoutBreaksPagesByTheMediumSizeLineBudget) {
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\x07\x0C");
 }
 
-// A write torn by a full disk leaves part of an entry; the next entry goes to the next whole
-// record, so it and every later one of the month stay readable.
-TEST_F(HasznalatiNaploTest, EntryAfterATornWriteLandsOnTheNextRecordBoundary) {
+// A write torn by a full disk is taken back; a part of an entry left by a crash in the middle of
+// a write is cut off by the next entry, never filled up into an entry nobody wrote.
+TEST_F(HasznalatiNaploTest, ATornEntryNeverLeavesAPartOrAPhantomRecord) {
   HNiras("első");
   platform::os::CutNthCall(platform::os::Op::Write, 1, 100, ENOSPC);
   EXPECT_FALSE(ui::Dispatch([] { HNiras("elszakadt"); }));
   platform::os::ClearFaults();
-  ASSERT_EQ(kit::FileLength(Naplo()), 176 + 100);
+  EXPECT_EQ(kit::FileLength(Naplo()), 176);
+
+  auto b = kit::ReadBytes(Naplo());
+  b.insert(b.end(), 100, 'x');  // what a crash in the middle of a write leaves
+  kit::WriteBytes(Naplo(), b);
   HNiras("harmadik");
   HNiras("negyedik");
-  auto b = kit::ReadBytes(Naplo());
-  ASSERT_EQ(b.size(), 4u * 176);
+  b = kit::ReadBytes(Naplo());
+  ASSERT_EQ(b.size(), 3u * 176);
   EXPECT_EQ(Szoveg(b, 123, 4), "els\xF5");
-  EXPECT_EQ(Szoveg(b, 2 * 176 + 123, 8), "harmadik");
-  EXPECT_EQ(Szoveg(b, 3 * 176 + 123, 8), "negyedik");
-  EXPECT_EQ(b[176 + 100], 0);  // the torn entry is filled up, not moved
+  EXPECT_EQ(Szoveg(b, 176 + 123, 8), "harmadik");
+  EXPECT_EQ(Szoveg(b, 2 * 176 + 123, 8), "negyedik");
 }

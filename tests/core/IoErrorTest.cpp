@@ -56,6 +56,7 @@ TEST_F(IoErrorFileTest, AFailedRenameLeavesTheOldFileAndNoWorkFile) {
   } catch (const IoError& e) {
     EXPECT_EQ(e.Code(), 100);
     EXPECT_EQ(e.Path(), W + "/R.DTA");
+    EXPECT_EQ(std::string(e.what()), "I/O error 100: Az átnevezés nem sikerült. \"" + W + "/R.DTA\"");
   }
   os::ClearFaults();
   EXPECT_EQ(kit::ReadBytes(W + "/R.DTA"), (std::vector<uint8_t>{1, 2, 3, 4}));
@@ -63,11 +64,17 @@ TEST_F(IoErrorFileTest, AFailedRenameLeavesTheOldFileAndNoWorkFile) {
 
   // A file created with its first record: no file at all rather than a short one.
   os::FailNthCall(os::Op::Rename, 1, ENOSPC);
-  EXPECT_THROW(CreateWithRecords(W + "/UJ.DTA", 4, [](RecordFile& f) {
-                 uint8_t b[4] = {5, 5, 5, 5};
-                 f.WriteRaw(b);
-               }),
-               IoError);
+  try {
+    CreateWithRecords(W + "/UJ.DTA", 4, [](RecordFile& f) {
+      uint8_t b[4] = {5, 5, 5, 5};
+      f.WriteRaw(b);
+    });
+    ADD_FAILURE() << "no error";
+  } catch (const IoError& e) {
+    // Named by the file's real name, and still as the rename that failed.
+    EXPECT_NE(std::string(e.what()).find("Az átnevezés nem sikerült."), std::string::npos) << e.what();
+    EXPECT_EQ(e.Path(), W + "/UJ.DTA");
+  }
   os::ClearFaults();
   EXPECT_FALSE(kit::Exists(W + "/UJ.DTA"));
   EXPECT_FALSE(kit::Exists(W + "/UJ.DTA.uj~"));
@@ -96,4 +103,80 @@ TEST_F(IoErrorFileTest, AShortRecordReadIsAnErrorAndKeepsThePosition) {
   EXPECT_EQ(b[0], 2);
   EXPECT_EQ(b[3], 2);
   f.Close();
+}
+
+// A failed write, flush, rename or close says which of them failed and names the file; the
+// system's EIO of such a call is never shown as a read error.
+TEST_F(IoErrorFileTest, TheMessageNamesTheCallThatFailedAndTheFile) {
+  struct Case {
+    const char* name;
+    os::Op op;
+    int err;
+    const char* text;
+  } cases[] = {
+      {"write", os::Op::Write, EIO, "Az írás nem sikerült."},
+      {"write on a full disk", os::Op::Write, ENOSPC, "Az írás nem sikerült. Írási hiba (megtelt a lemez?)."},
+      {"flush", os::Op::Sync, EIO, "A lemezre írás (flush) nem sikerült."},
+      {"rename", os::Op::Rename, EIO, "Az átnevezés nem sikerült."},
+      {"close", os::Op::Close, EIO, "A lezárás nem sikerült."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::WriteBytes(W + "/R.DTA", {1, 2, 3, 4});
+    os::SetFaultHook([&](os::Op op, const std::string&) { return op == c.op ? c.err : 0; });
+    std::string uzenet;
+    try {
+      if (c.op == os::Op::Close) {
+        RecordFile f(4);
+        f.Assign(W + "/R.DTA");
+        f.Open();
+        f.Close();
+      } else if (c.op == os::Op::Write) {
+        RecordFile f(4);
+        f.Assign(W + "/R.DTA");
+        f.Open();
+        f.Seek(1);
+        uint8_t b[4] = {9, 9, 9, 9};
+        f.WriteRaw(b);
+      } else {
+        ReplaceFileByWriting(W + "/R.DTA", 4, [](RecordFile& f) {
+          uint8_t b[4] = {9, 9, 9, 9};
+          f.WriteRaw(b);
+        });
+      }
+    } catch (const IoError& e) {
+      uzenet = e.what();
+    }
+    os::ClearFaults();
+    EXPECT_NE(uzenet.find(std::string(c.text) + " \"" + W + "/R.DTA\""), std::string::npos) << uzenet;
+    EXPECT_EQ(uzenet.find("Olvasási hiba"), std::string::npos) << uzenet;
+  }
+}
+
+// A write at the end of a record file torn by a full disk is taken back: the file ends on its
+// last whole record and the next record appended is whole, not begun by the torn bytes.
+TEST_F(IoErrorFileTest, ATornAppendIsTakenBackAndTheNextRecordIsWhole) {
+  kit::WriteBytes(W + "/A.DTA", {1, 1, 1, 1});
+  RecordFile f(4);
+  f.Assign(W + "/A.DTA");
+  f.Open();
+  f.Seek(1);
+  os::CutNthCall(os::Op::Write, 1, 3, ENOSPC);
+  uint8_t b[4] = {2, 2, 2, 2};
+  EXPECT_THROW(f.WriteRaw(b), IoError);
+  os::ClearFaults();
+  EXPECT_EQ(kit::FileLength(W + "/A.DTA"), 4);
+  f.Seek(f.FileSize());
+  uint8_t c[4] = {3, 3, 3, 3};
+  f.WriteRaw(c);
+  f.Close();
+  EXPECT_EQ(kit::ReadBytes(W + "/A.DTA"), (std::vector<uint8_t>{1, 1, 1, 1, 3, 3, 3, 3}));
+
+  // A part record left by a crash (nothing could take it back) is overwritten by the next append.
+  kit::WriteBytes(W + "/A.DTA", {1, 1, 1, 1, 7, 7});
+  f.Open();
+  f.Seek(f.FileSize());
+  f.WriteRaw(c);
+  f.Close();
+  EXPECT_EQ(kit::ReadBytes(W + "/A.DTA"), (std::vector<uint8_t>{1, 1, 1, 1, 3, 3, 3, 3}));
 }

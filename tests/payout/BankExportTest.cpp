@@ -188,6 +188,25 @@ TEST_F(BankExportTest, AWindowsFolderGivesWayToTheProposal) {
   EXPECT_EQ(ui::Ablak<TBankExpForm>().EUtvonal.Text, home + "/import/");
 }
 
+// Half exports an earlier failure left in the folder are named after the export, so the office
+// does not send them; the first one's number is taken again, whole.
+TEST_F(BankExportTest, HalfExportsInTheFolderAreNamed) {
+  ASSERT_EQ(platform::os::MakeDir(mappa), 0);
+  kit::WriteText(mappa + "/c01.dat", "fej\r\n");
+  kit::WriteText(mappa + "/t03.dat", "tetel\r\n");
+  h::QueueNo();
+  Megnyit(1, 4, [](TBankExpForm& f) {
+    h::Select(f.CBhonap, 2);
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_TRUE(h::WasShownContaining("félbeszakadt feladás hiányos fájljai vannak, ezeket ne küldje el a bankba:\r"
+                                    "t03.dat (a c03.dat hiányzik)"));
+  EXPECT_FALSE(h::WasShownContaining("c01.dat ("));
+  EXPECT_EQ(Tetelek().size(), 2u);
+  EXPECT_EQ(kit::ReadText(mappa + "/c01.dat").substr(0, 2), "01");
+  EXPECT_TRUE(kit::Exists(mappa + "/t01.dat"));
+}
+
 TEST_F(BankExportTest, TheSummaryLeftOnEmployeesOnlyStillExportsThem) {
   // An earlier summary run for the employees' transfers alone has no tax or garnishment section;
   // the bank export makes its own list with every section, so nothing is lost.

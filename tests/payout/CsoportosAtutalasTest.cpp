@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/runtime/RunState.h"
+#include "kit/FaultSweep.h"
 #include "kit/TestEnv.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "platform/Os.h"
@@ -144,11 +145,38 @@ TEST_F(CsoportosAtutalasTest, EachExportTakesTheLowestFreeNumber) {
 }
 
 TEST_F(CsoportosAtutalasTest, AFullFolderIsRefused) {
-  for (int i = 1; i <= 99; ++i) kit::WriteText(mappa + "/c" + (i < 10 ? "0" : "") + std::to_string(i) + ".dat", "");
+  for (int i = 1; i <= 99; ++i)
+    for (const char* elotag : {"/c", "/t"}) kit::WriteText(mappa + elotag + (i < 10 ? "0" : "") + std::to_string(i) + ".dat", "");
   const CsoportosEredmeny e = Ir(kLista);
   EXPECT_FALSE(e.ok);
   EXPECT_NE(e.uzenet.find("99"), std::string::npos);
   EXPECT_FALSE(kit::Exists(mappa + "/b_export.txt"));
+}
+
+// A header without its items (or the other way round) left by an interrupted export is no
+// taken number: the next export takes it whole, and what stays half is named.
+TEST_F(CsoportosAtutalasTest, AHalfExportIsNamedAndItsNumberTakenAgain) {
+  ASSERT_TRUE(Ir(kLista).ok);
+  kit::WriteText(mappa + "/c02.dat", "fej\r\n");
+  kit::WriteText(mappa + "/t04.dat", "tetel\r\n");
+  const CsoportosEredmeny e = Ir(kLista);
+  ASSERT_TRUE(e.ok);
+  EXPECT_EQ(e.szam, 2);
+  EXPECT_EQ(kit::ReadText(mappa + "/c02.dat"), kit::ReadText(mappa + "/c01.dat"));
+  EXPECT_EQ(kit::ReadText(mappa + "/t02.dat"), kit::ReadText(mappa + "/t01.dat"));
+  EXPECT_NE(e.figyelmeztetes.find("t04.dat (a c04.dat hiányzik)"), std::string::npos) << e.figyelmeztetes;
+  EXPECT_EQ(e.figyelmeztetes.find("c02"), std::string::npos);
+  EXPECT_EQ(Ir(kLista).szam, 3);
+}
+
+// Whichever call fails (or write tears), the folder holds the three files of the export whole or
+// none of them, and a retry takes the same number.
+TEST_F(CsoportosAtutalasTest, BankExportFaultSweep) {
+  ASSERT_TRUE(Ir(kLista).ok);
+  kit::FaultSweep s{"bank export", {mappa}, {}, [&] { Ir(kLista); }, {}, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_EQ(r.consistent, r.cases);
+  EXPECT_GE(r.cases, 10);
 }
 
 TEST_F(CsoportosAtutalasTest, AListWithoutItemsGivesHeaderAndAnEmptyTrailer) {

@@ -4,8 +4,10 @@
 
 #include "core/company/Kezelok.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
+#include "kit/FaultSweep.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -263,4 +265,17 @@ TEST_F(Atemeles, WindowTakesTheTickedEmployeesOfTheChosenCompany) {
   ASSERT_EQ(dolgozok.size(), 2u);
   EXPECT_EQ(dolgozok[1].adoazon, "8222222222");
   EXPECT_EQ(kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA"))[0].belep, "2015.03.01");
+}
+
+// The takeover is one change of the company: whichever call fails or write tears, the next
+// opening finds the company as before (and the retry is not refused for a tax identifier it
+// half took) or with the employees whole.
+TEST_F(Atemeles, TakeOverFaultSweep) {
+  const auto tetelek = Kijeloltek({1, 2});
+  kit::FaultSweep s{"take-over", {CegUtvonal()}, {"SALVIX.LCK"},
+                    [&] { ::Atemeles("CEG2", tetelek, {true, true, "2015.02.01"}, [](const std::string&) {}); },
+                    [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_EQ(r.consistent, r.cases);
+  EXPECT_GT(r.cases, 10);
 }

@@ -5,6 +5,7 @@
 
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
+#include "kit/FaultSweep.h"
 #include "kit/TestEnv.h"
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
@@ -192,6 +193,24 @@ TEST_F(HetiBerTarTest, WithdrawalSkipsItemsWithNothingOpen) {
   EXPECT_EQ(v[0].vvdatum, "    .  .  ");
   EXPECT_EQ(v[1].visszavont, 4000);
   EXPECT_EQ(v[2].visszavont, 5000);
+}
+
+// Storing a new weekly item and rewriting one, whatever call fails or write tears: the store is
+// as before or holds the item whole, never part of one.
+TEST_F(HetiBerTarTest, WeeklyStoreFaultSweep) {
+  Iras({Tetel(1, 1, 1, "2015.03.06", 1000), Tetel(2, 1, 1, "2015.03.06", 2000)});
+  HBtype t;
+  kit::FaultSweep uj{"weekly store (new item)", {CegUtvonal()}, {"SALVIX.LCK"},
+                     [&] { HetiTetelTarolas(t, 1, 1); }, {}, [&] { t = Tetel(0, 0, 0, "2015.03.13", 1500); }};
+  const kit::SweepResult r = kit::RunFaultSweep(uj);
+  EXPECT_EQ(r.consistent, r.cases);
+  EXPECT_GT(r.cases, 3);
+
+  kit::FaultSweep modositas{"weekly store (change)", {CegUtvonal()}, {"SALVIX.LCK"},
+                            [&] { HetiTetelTarolas(t, 1, 1); }, {}, [&] { t = Tetel(2, 1, 1, "2015.03.06", 2500); }};
+  const kit::SweepResult m = kit::RunFaultSweep(modositas);
+  EXPECT_EQ(m.consistent, m.cases);
+  EXPECT_GT(m.cases, 2);
 }
 
 }  // namespace

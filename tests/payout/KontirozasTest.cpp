@@ -6,6 +6,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/FaultSweep.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -22,6 +23,9 @@
 #include "payout/posting/TZRMkonForm.h"
 #include "ui/Headless.h"
 #include "ui/Keys.h"
+#include "platform/Os.h"
+
+#include <cerrno>
 
 namespace h = ui::headless;
 
@@ -330,6 +334,59 @@ TEST_F(KontirTest, PostingWindowRunsPrintsAndExports) {
   EXPECT_DOUBLE_EQ(rek[0].osszeg, 150000);
   EXPECT_EQ(rek[0].honap, 4);
   EXPECT_NE(kit::PrintFileText(NyomtatFajlNev()).find("150'000"), std::string::npos);
+}
+
+// The posting window run on April's two lines into the company folder.
+void FeladasFuttatas() {
+  kit::Drive<TZRMkonForm>([&](TZRMkonForm& f) {
+    f.CBHonap.ItemIndex = 4;
+    f.CBosszesito_konyv.Checked = true;
+    f.EUtvonal.Text = CegUtvonal() + "/";
+    h::Click(f.RendbenGomb);
+  });
+}
+
+// A local copy that cannot be refreshed stops the run before anything is written: no empty
+// posting file, no last run's figures, and the user is told which file it was.
+TEST_F(KontirTest, AFailedCopyOfTheMonthsFilesStopsTheRunNamingTheFile) {
+  namespace os = platform::os;
+  Szabalyok({Szabaly("1101", "5411", "4711")});
+  Honap({Tetel(1, "1101", 100000)}, {}, 4);
+  kit::WriteBytes(CegFajl("KONTIROZ.DTA"), std::vector<uint8_t>(248, 7));  // last month's export
+  kit::WriteBytes(MunkaFajl(), {});
+  os::SetFaultHook([](os::Op op, const std::string& ut) {
+    return op == os::Op::Create && ut.find("BERD04.DTA") != std::string::npos ? EIO : 0;
+  });
+  FeladasFuttatas();
+  os::ClearFaults();
+  EXPECT_TRUE(h::WasShownContaining("\"" + EvFajl("BERD04.DTA") + "\" fájl helyi másolatát")) << h::Messages().size();
+  EXPECT_EQ(kit::ReadBytes(CegFajl("KONTIROZ.DTA")), std::vector<uint8_t>(248, 7));
+  EXPECT_EQ(kit::FileLength(MunkaFajl()), 0);
+
+  // A file that does not exist (no bank accounts here) has nothing to copy: the run goes on.
+  h::Reset();
+  FeladasFuttatas();
+  EXPECT_FALSE(h::WasShownContaining("helyi másolatát"));
+  EXPECT_EQ(kit::ReadRecords<KONTIROZtype>(CegFajl("KONTIROZ.DTA")).size(), 1u);
+}
+
+// Every failing or torn call of the run (the refresh of the copies, the work file, the export)
+// leaves the export as before or whole.
+TEST_F(KontirTest, PostingRunFaultSweep) {
+  Szabalyok({Szabaly("1101", "5411", "4711")});
+  Honap({Tetel(1, "1101", 100000), Tetel(1, "1101", 50000, 2)}, {}, 4);
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jogviszony(1)});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Kiss")});
+  kit::WriteBytes(CegFajl("KONTIROZ.DTA"), std::vector<uint8_t>(248, 7));
+  // The month's split file is made by the first run: the sweep starts from a folder that has it.
+  FeladasFuttatas();
+  kit::WriteBytes(CegFajl("KONTIROZ.DTA"), std::vector<uint8_t>(248, 7));
+  // The work file, the print file and the local copies are the run's own scratch.
+  kit::FaultSweep s{"posting", {CegUtvonal(), P}, {"SALVIX.LCK", "nyomtat.txt", "MUNKA.DTA", HelyiCegUtvonal()},
+                    [] { FeladasFuttatas(); }, {}, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_EQ(r.consistent, r.cases);
+  EXPECT_GT(r.cases, 20);
 }
 
 TEST_F(KontirTest, RuleListRepairsSortsFillsAndRefusesDuplicates) {

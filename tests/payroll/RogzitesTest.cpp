@@ -9,6 +9,7 @@
 #include "core/files/IoError.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
+#include "kit/FaultSweep.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "payroll/AdatFajlok.h"
@@ -161,9 +162,6 @@ class Rogzites : public kit::TestEnv {
       if (b.at(f) != bajtok) v += platform::os::BaseName(f) + " ";
     return v;
   }
-  void Visszaallitas(const std::map<std::string, std::vector<uint8_t>>& m) {
-    for (const auto& [f, b] : m) kit::WriteBytes(f, b);
-  }
 
   // A garnishment of 20,000 split 12,000.4 + 7,999.4, and 15,000 of advances taken back.
   void TeljesSzamfejtes() {
@@ -298,61 +296,45 @@ TEST_F(Rogzites, DeletingReopensOnlyTheMonthsAdvancesNewestFirst) {
   EXPECT_EQ(VvDatum(h, 2), "    .  .  ");
 }
 
-// Whichever write, sync, rename or removal fails, the files are left as before, or as a clean
-// recording (or delete) leaves them once it is tried again; never anything between.
+// Whichever write, flush, rename, removal or close fails (or a write is torn), the files are
+// left, once the company is opened again, as before or as a clean recording (or delete) leaves
+// them; a retry after a failure finishes.
 TEST_F(Rogzites, AFailureAtAnyStepLeavesTheFilesWholeAndARetryFinishes) {
-  namespace os = platform::os;
   TeljesSzamfejtes();
-  const auto elotte = Pillanatkep();
+  const std::vector<std::string> mappak = {CegUtvonal()};
+  const std::vector<std::string> kihagy = {"SALVIX.LCK"};
+  SzamfejtesKornyezet x = k;
+  kit::FaultSweep rogzites{"recording", mappak, kihagy, [&] { SzamfejtesRogzitese(x, tetelek); },
+                           [] { FuggoRogzitesBefejezese(); }, [&] { x = k; }};
+  const kit::SweepResult r = kit::RunFaultSweep(rogzites);
+  EXPECT_EQ(r.consistent, r.cases);
+  EXPECT_GT(r.cases, 10);
+
   SzamfejtesKornyezet tiszta = k;
   SzamfejtesRogzitese(tiszta, tetelek);
-  const auto rogzitve = Pillanatkep();
-  SzamfejtesTorlese(3, 1, tiszta.eredmeny, false);
-  const auto torolve = Pillanatkep();
-  ASSERT_EQ(torolve, elotte);
+  kit::FaultSweep torles{"deleting", mappak, kihagy, [&] { SzamfejtesTorlese(3, 1, tiszta.eredmeny, false); },
+                         [] { FuggoRogzitesBefejezese(); }, {}};
+  const kit::SweepResult t = kit::RunFaultSweep(torles);
+  EXPECT_EQ(t.consistent, t.cases);
+  EXPECT_GT(t.cases, 10);
+}
 
-  struct Lepes {
-    const char* nev;
-    std::function<void(SzamfejtesKornyezet&)> fut;
-    std::map<std::string, std::vector<uint8_t>> elotte, utana;
-  } lepesek[] = {
-      {"recording", [&](SzamfejtesKornyezet& x) { SzamfejtesRogzitese(x, tetelek); }, elotte, rogzitve},
-      {"deleting", [&](SzamfejtesKornyezet&) { SzamfejtesTorlese(3, 1, tiszta.eredmeny, false); }, rogzitve, torolve},
-  };
-  for (const Lepes& l : lepesek) {
-    int hibak = 0;
-    for (int n = 1;; ++n) {
-      SCOPED_TRACE(std::string(l.nev) + " failing call " + std::to_string(n));
-      Visszaallitas(l.elotte);
-      SzamfejtesKornyezet x = k;
-      int hivas = 0;
-      os::SetFaultHook([&](os::Op op, const std::string&) {
-        const bool valtoztat = op == os::Op::Create || op == os::Op::Write || op == os::Op::Truncate ||
-                               op == os::Op::Sync || op == os::Op::Remove || op == os::Op::Rename || op == os::Op::Open;
-        return valtoztat && ++hivas == n ? EIO : 0;
-      });
-      bool hibazott = false;
-      try {
-        l.fut(x);
-      } catch (const IoError&) {
-        hibazott = true;
-      }
-      os::ClearFaults();
-      if (!hibazott) {
-        EXPECT_EQ(Elteres(Pillanatkep(), l.utana), "");
-        break;
-      }
-      ++hibak;
-      const bool fuggo = kit::Exists(ValtozasNaploUtvonal(CegUtvonal()));
-      if (!fuggo) {
-        EXPECT_EQ(Elteres(Pillanatkep(), l.elotte), "");
-      }
-      l.fut(x);  // the operator tries again
-      EXPECT_EQ(Elteres(Pillanatkep(), l.utana), "");
-      EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
-    }
-    EXPECT_GT(hibak, 10) << l.nev;
-  }
+// A simplified-employment payment with a garnishment movement: the month file, the movement and
+// the debt together, whatever call fails.
+TEST_F(Rogzites, ASimplifiedPaymentHoldsWhicheverCallFails) {
+  BJtype r;
+  BJalapertek(r);
+  r.ssz = 1;
+  r.jvssz = 2;
+  r.efjell = 1;
+  r.brutto = 12000;
+  BJtype x;
+  kit::FaultSweep s{"simplified payment", {CegUtvonal()}, {"SALVIX.LCK"},
+                    [&] { EgyszerusitettRogzites(3, x, true, {Mozgas("V-1", 3000)}); },
+                    [] { FuggoRogzitesBefejezese(); }, [&] { x = r; }};
+  const kit::SweepResult e = kit::RunFaultSweep(s);
+  EXPECT_EQ(e.consistent, e.cases);
+  EXPECT_GT(e.cases, 10);
 }
 
 TEST_F(Rogzites, AHalfWrittenJournalIsThrownAwayAndTheFilesStay) {

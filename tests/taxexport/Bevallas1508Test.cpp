@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Bevallas1508Kit.h"
+#include "kit/FaultSweep.h"
+#include "taxexport/importfiles/ImportKiiras.h"
 #include "taxexport/m1508/Havi1508.h"
 #include "taxexport/m1508/Munkaltato1508.h"
 
@@ -163,6 +165,27 @@ TEST_F(Bevallas1508, TwoEmployeesAreNumberedInTheOrderOfTheEmployeeFile) {
   EXPECT_EQ(kit::ReadText(root + "/EXPORT/hozzaadas_lista.txt"),
             "D:\\ANYK\\I1508M0001.IMP\r\nD:\\ANYK\\I1508M0002.IMP\r\n");
   for (const auto& s : v.jvlista) EXPECT_FALSE(s.jelolt) << s.szoveg;
+}
+
+// A run of the monthly return stopped by any failing or torn call leaves the export folder as it
+// was; a run that ends puts in the employer's file, the employees' files and both lists together.
+TEST_F(Bevallas1508, MonthlyReturnFaultSweep) {
+  dolgozok.push_back(Dolgozo(7, "Zöld", "Zoltán"));
+  dolgozok.push_back(Dolgozo(3, "Antal", "Anna"));
+  Jogviszony(3, 1, 0);
+  Jogviszony(7, 1, 0);
+  Kiiras();
+  const auto valasztas = v;
+  kit::FaultSweep s{"1508 export", {root + "/EXPORT"}, {},
+                    [&] { ExportFutas(k, [&] { Export1508(k, v); }); }, {},
+                    [&] {
+                      v = valasztas;
+                      k.szamlalo = 0;
+                      k.Lista1.clear();
+                    }};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_EQ(r.consistent, r.cases);
+  EXPECT_GT(r.cases, 10);
 }
 
 // The shape of the export window's selection, as its table of forms hands it over.

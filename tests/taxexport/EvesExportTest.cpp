@@ -8,6 +8,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/FaultSweep.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "masterdata/AdatFajlok.h"
@@ -289,6 +290,26 @@ TEST_F(EvesExportTest, YearlyReturnOfASmallCompanyMatchesItsGoldenFiles) {
   // The month files exist in the year folder afterwards, and no cost-allowance line was faulty.
   EXPECT_TRUE(kit::Exists(BERJutvonal(12)));
   EXPECT_EQ(kit::FileLength(PFajl("hiba.dta")), 0);
+}
+
+// A run of the yearly return stopped by any failing or torn call leaves the export folder as
+// it was: no employer's file without its employees' files, no list naming a file not there.
+TEST_F(EvesExportTest, YearlyReturnFaultSweep) {
+  KisCeg();
+  Iras();
+  kit::WriteText(cel + "IMPLIST.TXT", "I15M29M0001.IMP\r\n");  // last run's list
+  EvesExportBemenet be;
+  kit::FaultSweep s{"yearly export (M29)", {cel}, {},
+                    [&] { ExportFutas(k, [&] { ExportM29(k, be, kerdes); }); }, {},
+                    [&] {
+                      be = Bemenet();
+                      k.szamlalo = 0;
+                      k.Lista1.clear();
+                      kerdes = SzkriptesKerdes();
+                    }};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_EQ(r.consistent, r.cases);
+  EXPECT_GT(r.cases, 10);
 }
 
 TEST_F(EvesExportTest, YearlyReturnWritesTheEmployerFileEvenWithNothingTicked) {
