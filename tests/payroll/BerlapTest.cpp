@@ -9,6 +9,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -171,10 +172,7 @@ class Berlap : public kit::TestEnv {
 
   // Compares with a reviewed payslip of tests/payroll/data (kept in UTF-8).
   void Golden(const std::string& kapott, const std::string& nev) {
-    const std::string ut = std::string(SALVIX_SOURCE_DIR) + "/tests/payroll/data/" + nev;
-    // BERLAP_KI=<folder> writes what was printed there, for a person to read before a reference changes.
-    if (const char* ki = std::getenv("BERLAP_KI")) kit::WriteText(std::string(ki) + "/" + nev, platform::Cp1250ToUtf8(kapott));
-    EXPECT_EQ(kapott, platform::Utf8ToCp1250(kit::ReadText(ut))) << nev;
+    EXPECT_TRUE(kit::MatchesGolden(kapott, "payroll/data/" + nev, kit::GoldenText::Utf8));
   }
 };
 

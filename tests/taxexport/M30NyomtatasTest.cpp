@@ -10,6 +10,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -29,13 +30,6 @@ namespace h = ui::headless;
 
 namespace {
 
-// The reference print of one certificate; SALVIX_GOLDEN_WRITE=1 writes `kesz` over it first, for
-// a person to read against the form before it is committed.
-std::string Golden(const std::string& nev, const std::string& kesz) {
-  const std::string fajl = SALVIX_SOURCE_DIR "/tests/taxexport/data/eves/" + nev;
-  if (std::getenv("SALVIX_GOLDEN_WRITE")) kit::WriteText(fajl, platform::Cp1250ToUtf8(kesz));
-  return platform::Utf8ToCp1250(kit::ReadText(fajl));
-}
 
 int Hanyszor(const std::string& s, const std::string& mit) {
   int n = 0;
@@ -140,7 +134,7 @@ TEST_F(M30Nyomtatas, CertificateOfAYearsWagesMatchesItsGoldenPrint) {
   EvesExportBemenet be = Bemenet({Sor(1, 1)});
   be.opciok.CBkellJKedv = true;  // the monthly contribution table is printed
   const std::string szoveg = Nyomtatas(be);
-  EXPECT_EQ(szoveg, Golden("M30nyomtatas.txt", szoveg));
+  EXPECT_TRUE(kit::MatchesGolden(szoveg, "taxexport/data/eves/M30nyomtatas.txt", kit::GoldenText::Utf8));
   EXPECT_FALSE(be.JVlista[0].jelolt);
   EXPECT_EQ(k.Lista1, (std::vector<std::string>{"ÁNYK konfiguráció beolvasása"}));
 }
