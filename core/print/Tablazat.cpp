@@ -83,7 +83,12 @@ std::string Igazit(const std::string& s, int szel, Igazitas ig) {
     case Igazitas::Bal: return BalraIgazit(s, szel);
     case Igazitas::BalVag: return BalraIgazitVag(s, szel);
     case Igazitas::Jobb: return JobbraIgazit(s, szel);
-    case Igazitas::Kozep: return Kozepre(s, szel);
+    case Igazitas::Kozep: {
+      // Blanks go on both sides by pairs; an odd one left over stays off the right.
+      std::string r = Kozepre(s, szel);
+      if (static_cast<int>(r.size()) > szel && static_cast<int>(s.size()) <= szel) r.resize(static_cast<size_t>(szel));
+      return r;
+    }
   }
   return s;
 }
@@ -100,7 +105,8 @@ std::string SorSzoveg(const std::vector<Oszlop>& oszlopok, const std::vector<Ert
     const size_t utolso = std::min(oszlopok.size(), k + static_cast<size_t>(std::max(e.atfog, 1)));
     for (size_t i = k + 1; i < utolso; ++i) szel += static_cast<int>(oszlopok[i].elotte.size()) + oszlopok[i].szel;
     s += o.elotte;
-    s += e.osszeg && o.tizedes >= 0 ? SzamFormaz(szel, o.tizedes, e.szam) : Igazit(e.szoveg, szel, e.igazitas.value_or(o.igazitas));
+    if (e.osszeg && o.tizedes >= 0) s += SzamFormaz(szel, o.tizedes, e.szam);
+    else s += Igazit(e.osszeg ? AltalanosSzam(e.szam) : e.szoveg, szel, e.igazitas.value_or(o.igazitas));
     k = utolso;
   }
   return s;

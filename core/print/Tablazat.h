@@ -21,7 +21,8 @@
 //   t.Vege();
 //
 // A value is a text or an amount: an amount in an amount column is written with the column's
-// decimals and thousands grouped; a text in any column is aligned. `Atfog(text, n)` is one text
+// decimals and thousands grouped (ungrouped when that is too wide); a text in any column, or an
+// amount in a text column as a plain number, is aligned. `Atfog(text, n)` is one text
 // over n columns. A row stops after its last value, so a short row leaves no trailing blanks.
 #include <functional>
 #include <optional>

@@ -153,6 +153,50 @@ TEST_F(M30Nyomtatas, EveryTickedRelationshipGetsThreePages) {
   for (const JVlistaTetel& s : be.JVlista) EXPECT_FALSE(s.jelolt) << s.szoveg;
 }
 
+// Two people in one job: every page of each copy names its own person, its mother and address,
+// whatever employee the shared record buffer holds.
+TEST_F(M30Nyomtatas, EachCopyPrintsItsOwnPerson) {
+  DOLGOZOKtype& masik = Dolgozo(2, "Ábel", "Ede");
+  masik.adoazon = "8999999999";
+  masik.avez_nev = BalraIgazit("Szűcs", 40);
+  masik.aker_nev = BalraIgazit("Irén", 40);
+  masik.all_irsz = "9021";
+  masik.all_varos = "Győr";
+  DOLGOZOKrek = dolgozok.front();
+  DOLGOZOKrek.vez_nev1 = "Idegen";
+  DOLGOZOKrek.adoazon = "8000000000";
+  EvesExportBemenet be = Bemenet({Sor(1, 1), Sor(2, 1)});
+  const std::string szoveg = Nyomtatas(be);
+  std::vector<std::string> lapok;
+  for (size_t p = 0, q; p < szoveg.size(); p = q + 5) {
+    q = szoveg.find("<FF>\n", p);
+    if (q == std::string::npos) q = szoveg.size();
+    lapok.push_back(szoveg.substr(p, q - p));
+  }
+  ASSERT_EQ(lapok.size(), 6u);
+  struct Elvart {
+    const char* adoazon;
+    const char* nev;
+    const char* anyja;
+    const char* lakcim;
+  } const elvart[] = {{"8123456789", "Kovács", "Nagy Mária", "6720 Szeged"}, {"8999999999", "Ábel", "Szűcs Irén", "9021 Győr"}};
+  for (size_t p = 0; p < 2; ++p) {
+    SCOPED_TRACE(elvart[p].nev);
+    const Elvart& e = elvart[p];
+    const Elvart& mas = elvart[1 - p];
+    const std::string& elso = lapok[3 * p];
+    EXPECT_NE(elso.find(std::string("családi neve : ") + e.nev), std::string::npos);
+    EXPECT_NE(elso.find(std::string("és utóneve             : ") + e.anyja), std::string::npos);
+    EXPECT_NE(elso.find(std::string("címe                   : ") + e.lakcim), std::string::npos);
+    EXPECT_EQ(elso.find(mas.anyja), std::string::npos);
+    for (size_t l = 0; l < 3; ++l) {
+      EXPECT_NE(lapok[3 * p + l].find(e.adoazon), std::string::npos) << l;
+      EXPECT_EQ(lapok[3 * p + l].find(mas.adoazon), std::string::npos) << l;
+      EXPECT_EQ(lapok[3 * p + l].find("8000000000"), std::string::npos) << l;
+    }
+  }
+}
+
 // The monthly table stays empty unless it is needed; the note names the next year's form.
 TEST_F(M30Nyomtatas, MonthlyTableOnlyWhenNeeded) {
   EvesExportBemenet be = Bemenet({Sor(1, 1)});
