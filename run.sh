@@ -4,7 +4,8 @@
 # needs no set-up.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/build.sh
+# Only the program and the reference files it ships with: the tests are ./test.sh's business.
+scripts/build.sh salvix referencia_adatok
 build="$(cd "${BUILD_DIR:-build}" && pwd)"
 mkdir -p run
 # The shipped reference files go into the program folder too; a file the program has changed

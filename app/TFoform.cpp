@@ -11,7 +11,10 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/TAlapBeallForm.h"
+#include "core/settings/Telepites.h"
 #include "core/dialogs/TDatumBeForm.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/employees/DolgozoAdatok.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -128,6 +131,7 @@ void TFoform::FormCreate() {
   bool vegzett = false;
   MunkadirBeolvas(vegzett);
   if (!vegzett) return;
+  RogzitettMunkaDatum();
   RendszerdatumBeolvasas();
   SajatLogo.Visible = false;
   const std::string logo = PFajl("SVXembl.bmp");
@@ -138,6 +142,20 @@ void TFoform::FormCreate() {
   BelepesAllapot = 0;
   HibaKezeloTelepites();
   Elrendezes();
+}
+
+// An installation that works on the data year after it has passed (or a training room replaying
+// March 2015) fixes the working date in "telepites.txt"; a date that does not exist is not taken.
+void TFoform::RogzitettMunkaDatum() {
+  const std::string datum = Levag(TelepitesiBeallitas("munkadatum"));
+  if (datum.empty()) return;
+  if (datum.size() == 10 && !DatumUres(datum) && DatumHelyes(datum)) {
+    MunkaDatum = datum;
+  } else {
+    ui::ShowMessage("A \"telepites.txt\" munkadatum beállítása nem létező dátum: \"" + datum +
+                    "\" (éééé.hh.nn). A program a mai dátummal dolgozik.");
+  }
+  Label11.Caption = MunkaDatum;
 }
 
 void TFoform::KezeloKiiras() {

@@ -39,5 +39,6 @@ class TFoform : public ui::Form {
  private:
   void Elrendezes();
   void KezeloKiiras();
+  void RogzitettMunkaDatum();
   void MentesEmlekeztetes();
 };

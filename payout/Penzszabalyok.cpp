@@ -3,15 +3,8 @@
 #include <cmath>
 
 #include "core/text/QFuggvenyekUnit.h"
-#include "payroll/results/Eredmenyek.h"
 
-double KifizetendoOsszeg(const BJtype& r) { return BJkifizetendo(r); }
-
-double ElszamolasNetto(const BJtype& r) {
-  return Kerekit(0, r.brutto + r.kifizj + r.nettohoz -
-                        (r.nyugdd - r.cskj_nyj + r.egbiztd - r.cskj_tegb - r.cskj_pegb + r.MNYP + r.szjam + r.szjak -
-                         r.szjakem - r.szjakek + r.MEPJD + r.egyeble + r.LevontEHO));
-}
+double ElszamolasNetto(const BJtype& r) { return Kerekit(0, NettoKifizetendo(r)); }
 
 namespace {
 
@@ -36,37 +29,17 @@ double MunkaszamAranyDolgozora(const std::vector<MSZHtype>& megosztas, int32_t s
   return ElsoIlloArany(megosztas, munkaszam, [&](const MSZHtype& m) { return m.ssz == ssz; });
 }
 
-std::vector<SzamlaResz> LakossagiFelosztas(double maradek, const std::vector<DBtype>& szamlak, double arany) {
-  std::vector<SzamlaResz> v;
-  for (size_t i = 0; i < szamlak.size(); ++i) {
-    const DBtype& s = szamlak[i];
-    double osszeg = 0;
-    if (s.szaz != 0) {
-      osszeg = Kerekit(0, s.szaz * maradek / 100);
-    } else {
-      osszeg = Kerekit(0, s.fixft * arany);
-      if (osszeg > maradek) osszeg = maradek;
-      maradek -= osszeg;
-    }
-    if (osszeg != 0) v.push_back({i, osszeg});
+std::vector<SzamlaResz> HetiBankiFelosztas(const HBtype& t, const std::vector<DBtype>& szamlak) {
+  const double alap = Kerekit(0, t.utalva);
+  std::vector<SzamlaResz> v = BankiFelosztas(alap, szamlak);
+  const double maradek = alap - UtalasokOsszege(v);
+  if (maradek > 0 && !szamlak.empty()) {
+    if (!v.empty() && v.front().szamla == 0)
+      v.front().osszeg += maradek;
+    else
+      v.insert(v.begin(), SzamlaResz{0, maradek});
   }
   return v;
-}
-
-double BankiResz(double kifizetendo, const std::vector<DBtype>& szamlak) {
-  double maradek = kifizetendo, bank = 0;
-  for (const DBtype& s : szamlak) {
-    double resz = 0;
-    if (s.szaz != 0)
-      resz = Kerekit(0, s.szaz * maradek / 100);
-    else if (maradek >= s.fixft)
-      resz = s.fixft;
-    else
-      resz = maradek;
-    bank += resz;
-    maradek -= resz;
-  }
-  return bank;
 }
 
 double KeszpenzKerekites(double osszeg) {

@@ -1,9 +1,10 @@
 #pragma once
-// The money rules of the pay-out reports: what a result pays out, how it is split over the
-// employee's bank accounts, what share of it belongs to a work number, and how the transfers to
-// the tax authority are rounded to thousands. Each rule exists once here; every report, bank
-// file and weekly wage routine that needs one calls it, so the figures of two printouts of the
-// same month always agree.
+// The money rules of the pay-out reports: what share of a result belongs to a work number, how
+// a weekly advance is split over the bank accounts, how cash is counted out and how the
+// transfers to the tax authority are rounded to thousands. What a result pays and how its net
+// goes to the bank accounts are the payroll's own rules ("payroll/results/NettoKifizetes.h").
+// Each rule exists once; every report, bank file and weekly wage routine that needs one calls
+// it, so the figures of two printouts of the same month always agree.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,14 +13,12 @@
 #include "masterdata/Rekordok.h"
 #include "payout/Rekordok.h"
 #include "payroll/Rekordok.h"
+#include "payroll/results/NettoKifizetes.h"
 
 // --- One payroll result ---
 
-// The payable amount of a result: gross and payments less the deductions (not rounded).
-double KifizetendoOsszeg(const BJtype& r);
-
-// The net pay the settlement of weekly payments sets against them: the payable amount with the
-// family allowance taken against each contribution, rounded to whole forints.
+// The net pay the settlement of weekly payments sets against them: the payable amount rounded
+// to whole forints.
 double ElszamolasNetto(const BJtype& r);
 
 // --- Work-number share ---
@@ -33,25 +32,13 @@ double MunkaszamArany(const std::vector<MSZHtype>& megosztas, int32_t ssz, int32
 double MunkaszamAranyDolgozora(const std::vector<MSZHtype>& megosztas, int32_t ssz,
                                const std::string& munkaszam);
 
-// --- Net pay over several bank accounts ---
-
-// The amount one account of the list receives, in the order of the list.
-struct SzamlaResz {
-  size_t szamla = 0;   // index into the accounts given
-  double osszeg = 0;   // whole forints
-};
-
-// The transfer summary's split, whose amounts go to the bank: every percentage account takes its
-// percentage of the same remaining amount, only the fixed-amount accounts (scaled by `arany`)
-// use it up, in list order. Accounts with neither percentage nor fixed amount get nothing; so do
-// accounts whose amount rounds to 0 (they are left out of the result).
-std::vector<SzamlaResz> LakossagiFelosztas(double maradek, const std::vector<DBtype>& szamlak, double arany);
-
-// The pay register's bank part: each account takes its share of what the accounts before it
-// left (percentage rounded to whole forints, or its fixed amount, or the rest when less is left).
-double BankiResz(double kifizetendo, const std::vector<DBtype>& szamlak);
-
 // --- One weekly payment ---
+
+// The bank part of a weekly advance over the employee's valid accounts: split by the accounts'
+// rule of the monthly net pay; what their settings leave of it (no percentage covering it, a
+// fixed amount below it) goes to the first account, so the transfers add up to the bank part
+// recorded on the advance and it is sent once.
+std::vector<SzamlaResz> HetiBankiFelosztas(const HBtype& t, const std::vector<DBtype>& szamlak);
 
 // --- Cash paid out at the cash desk ---
 

@@ -18,14 +18,14 @@ void Strings::Set(int i, const std::string& s) {
 }
 
 int Strings::Add(const std::string& s, intptr_t data) {
-  items_.push_back({s, data});
+  items_.push_back({s, data, {}});
   ++revision_;
   return Count() - 1;
 }
 
 void Strings::Insert(int i, const std::string& s, intptr_t data) {
   if (i < 0 || i > Count()) i = Count();
-  items_.insert(items_.begin() + i, {s, data});
+  items_.insert(items_.begin() + i, {s, data, {}});
   ++revision_;
 }
 
@@ -45,6 +45,11 @@ void Strings::SetData(int i, intptr_t data) {
   ++revision_;
 }
 
+void Strings::SetTail(int i, const std::string& tail) {
+  items_.at(static_cast<size_t>(i)).tail = tail;
+  ++revision_;
+}
+
 int Strings::IndexOf(const std::string& s) const {
   for (int i = 0; i < Count(); ++i)
     if (items_[static_cast<size_t>(i)].text == s) return i;
@@ -60,7 +65,7 @@ std::vector<std::string> Strings::Lines() const {
 
 void Strings::Assign(const std::vector<std::string>& lines) {
   items_.clear();
-  for (const auto& l : lines) items_.push_back({l, 0});
+  for (const auto& l : lines) items_.push_back({l, 0, {}});
   ++revision_;
 }
 
@@ -76,14 +81,14 @@ void Strings::SetText(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == '\r' || c == '\n') {
-      items_.push_back({line, 0});
+      items_.push_back({line, 0, {}});
       line.clear();
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     } else {
       line += c;
     }
   }
-  if (!line.empty()) items_.push_back({line, 0});
+  if (!line.empty()) items_.push_back({line, 0, {}});
   ++revision_;
 }
 

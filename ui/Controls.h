@@ -36,7 +36,9 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
-// A list of lines with one integer of item data each (list positions, marks, record numbers).
+// A list of lines with one integer of item data each (list positions, marks, record numbers),
+// and a hidden tail each: text that belongs to the line (the record numbers a window reads back)
+// but is not shown. Searches and IndexOf look at the shown text only.
 class Strings {
  public:
   int Count() const { return static_cast<int>(items_.size()); }
@@ -49,6 +51,10 @@ class Strings {
   void Clear();
   intptr_t Data(int i) const { return items_.at(static_cast<size_t>(i)).data; }
   void SetData(int i, intptr_t data);
+  const std::string& Tail(int i) const { return items_.at(static_cast<size_t>(i)).tail; }
+  void SetTail(int i, const std::string& tail);
+  // The shown text followed by the hidden tail: the line as the program built it.
+  std::string Full(int i) const { return (*this)[i] + Tail(i); }
   int IndexOf(const std::string& s) const;   // exact text; -1 when missing
   std::vector<std::string> Lines() const;
   void Assign(const std::vector<std::string>& lines);
@@ -63,6 +69,7 @@ class Strings {
   struct Item {
     std::string text;
     intptr_t data = 0;
+    std::string tail;
   };
   std::vector<Item> items_;
   uint64_t revision_ = 0;

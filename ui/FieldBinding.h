@@ -37,6 +37,12 @@ int ShownIndex(int64_t stored, const Strings& items);
 // The window passes the program's one checked number reader.
 using NumberReader = std::function<bool(const std::string& text, int64_t min, int64_t max, int64_t& value)>;
 
+// Reads a typed text into a value: an empty text with the value set, or the message refusing
+// the text. The window passes the program's one checked reader, which names the field.
+using DecimalReader = std::function<std::string(const std::string& text, double& value)>;
+// The message refusing a typed text (a date, a code), or an empty text when it may be stored.
+using TextCheck = std::function<std::string(const std::string& text)>;
+
 template <class R>
 class FieldBinding {
  public:
@@ -103,12 +109,40 @@ class FieldBinding {
     return *this;
   }
 
+  // A typed amount or percentage, shown by `show` and read by `read`.
+  template <class M>
+  FieldBinding& Decimal(Edit& e, M R::*field, std::function<std::string(double)> show, DecimalReader read) {
+    Add([&e, field, show](const R& r) { e.Text = show(static_cast<double>(r.*field)); },
+        [&e, field, read](R& r) {
+          double v = 0;
+          read(e.Text, v);
+          r.*field = static_cast<M>(v);
+        },
+        [&e, read]() -> std::string {
+          double v = 0;
+          return read(e.Text, v);
+        });
+    return *this;
+  }
+  // The text as the masked edit holds it, stored only when `check` accepts it.
+  FieldBinding& CheckedText(Edit& e, std::string R::*field, TextCheck check) {
+    Add([&e, field](const R& r) { e.Text = binding::MaskShown(r.*field, e.EditMask); },
+        [&e, field](R& r) { r.*field = e.Text; }, [&e, check]() { return check(e.Text); });
+    return *this;
+  }
+
   void Show(const R& r) const {
     for (const Field& f : fields_) f.show(r);
   }
   // False, with the first field's message shown, when a field does not check; `r` is then
   // unchanged.
   bool Store(R& r) const {
+    if (!Check()) return false;
+    for (const Field& f : fields_) f.store(r);
+    return true;
+  }
+  // The checks of Store alone, for a window that checks everything before it asks its questions.
+  bool Check() const {
     for (const Field& f : fields_) {
       if (!f.check) continue;
       if (std::string error = f.check(); !error.empty()) {
@@ -116,7 +150,6 @@ class FieldBinding {
         return false;
       }
     }
-    for (const Field& f : fields_) f.store(r);
     return true;
   }
 

@@ -17,6 +17,7 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -164,7 +165,7 @@ std::vector<std::pair<std::string, double>> Mezok(const BJtype& r) {
     std::memcpy(&x, b.data() + m.offset, 8);
     v.emplace_back(m.name, x);
   }
-  v.emplace_back("kifizetendo", BJkifizetendo(r));
+  v.emplace_back("kifizetendo", NettoKifizetendo(r));
   return v;
 }
 

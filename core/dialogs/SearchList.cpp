@@ -1,5 +1,7 @@
 #include "core/dialogs/SearchList.h"
 
+#include <cctype>
+
 #include "core/text/QFuggvenyekUnit.h"
 #include "platform/Encoding.h"
 #include "ui/Keys.h"
@@ -42,6 +44,43 @@ int FindLine(const std::vector<std::string>& lines, int from, const std::string&
 std::string ListLine(const std::string& text, int64_t recordNumber) {
   return text + "[" + std::to_string(recordNumber) + "]";
 }
+
+namespace {
+// The start of a bracketed whole number `open`digits`close` ending at `end` (exclusive); npos
+// when there is none.
+size_t SzamZarojel(const std::string& s, size_t end, char open, char close) {
+  if (end < 3 || s[end - 1] != close) return std::string::npos;
+  size_t i = end - 1;
+  while (i > 0 && std::isdigit(static_cast<unsigned char>(s[i - 1]))) --i;
+  if (i == end - 1 || i == 0 || s[i - 1] != open) return std::string::npos;
+  return i - 1;
+}
+}  // namespace
+
+size_t RecordTailStart(const std::string& line) {
+  const size_t szogletes = SzamZarojel(line, line.size(), '[', ']');
+  if (szogletes == std::string::npos) return line.size();
+  size_t elotte = szogletes;
+  while (elotte > 0 && line[elotte - 1] == ' ') --elotte;
+  const size_t kapcsos = SzamZarojel(line, elotte, '{', '}');
+  return kapcsos == std::string::npos ? szogletes : kapcsos;
+}
+
+int AddListLine(ui::Strings& items, const std::string& line, intptr_t data) {
+  const size_t farok = RecordTailStart(line);
+  const int i = items.Add(line.substr(0, farok), data);
+  items.SetTail(i, line.substr(farok));
+  return i;
+}
+
+namespace {
+const std::string& SorFarka(const ui::Strings& items, int i) {
+  return items.Tail(i).empty() ? items[i] : items.Tail(i);
+}
+}  // namespace
+
+int32_t LineRecordNumber(const ui::Strings& items, int i) { return SzogletesSzam(SorFarka(items, i)); }
+int32_t LineJobEntryNumber(const ui::Strings& items, int i) { return KapcsosSzam(SorFarka(items, i)); }
 
 SearchList::SearchList(ui::ListBox& list, ui::Label& searchLabel, ui::Label& hintLabel, std::string& searched,
                          SearchOptions b)
@@ -96,5 +135,5 @@ void SearchList::Show() {
 
 int32_t SearchList::RecordNumber() const {
   if (list_.ItemIndex < 0 || list_.ItemIndex >= list_.Items.Count()) return -1;
-  return SzogletesSzam(list_.Items[list_.ItemIndex]);
+  return LineRecordNumber(list_.Items, list_.ItemIndex);
 }

@@ -5,7 +5,9 @@
 // its `kereso` field; this ties them together and tells the window what happened through hooks.
 //
 // List lines end with the record's number in the file between "[" and "]"; ListLine builds such
-// a line and RecordNumber reads the number of the selected one back.
+// a line and RecordNumber reads the number of the selected one back. AddListLine keeps that
+// record tail (and a job entry's "{n}" before it) as the line's hidden tail, so the clerk sees
+// the line without it while the look-ups still find it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +41,16 @@ int FindLine(const std::vector<std::string>& lines, int from, const std::string&
 
 // "text[n]": a list line that finds record `n` of its file again.
 std::string ListLine(const std::string& text, int64_t recordNumber);
+// Where the record tail of `line` begins: its closing "[n]", or "{m} [n]"; the line's length
+// when it has none.
+size_t RecordTailStart(const std::string& line);
+// Adds `line` shown without its record tail, which the line keeps hidden; returns its index.
+int AddListLine(ui::Strings& items, const std::string& line, intptr_t data = 0);
+// The record number of line `i` ("[n]"), from its hidden tail or else from its text; -1 when it
+// has none.
+int32_t LineRecordNumber(const ui::Strings& items, int i);
+// The job entry's record number of line `i` ("{m}"), read the same way.
+int32_t LineJobEntryNumber(const ui::Strings& items, int i);
 
 class SearchList {
  public:

@@ -1,12 +1,17 @@
 #include "core/dialogs/TDatumBeForm.h"
 
+#include "core/text/MezoEllenorzes.h"
+
 TDatumBeForm::TDatumBeForm() : ui::Form("TDatumBeForm") {
   Caption = "Dátum";
   Sizeable = false;
   EDatum.EditMask = "!9999.99.99;1; ";
   EDatum.MaxLength = 10;
   RendbenGomb.Default = true;
-  RendbenGomb.ModalResult = ui::mrOk;
+  // Only a real day is taken: the date becomes the working date of every window.
+  RendbenGomb.OnClick = [this] {
+    if (MezoEllenorzes().Datum(EDatum.Text, "Dátum", {false, false}).Rendben()) ModalResult = ui::mrOk;
+  };
   MegseGomb.Cancel = true;
   MegseGomb.ModalResult = ui::mrCancel;
 

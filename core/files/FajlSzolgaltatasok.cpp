@@ -1,6 +1,8 @@
 #include "core/files/FajlSzolgaltatasok.h"
 
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -126,6 +128,23 @@ bool KonyvtarEllenorzes(const std::string& s1, bool letrehoz) {
     ui::ShowMessage(komp + " könyvtár létrehozva");
   }
   return os::DirExists(mappa);
+}
+
+std::string JavasoltMappa(const std::string& nev) {
+  std::string szulo = ProgramKonyvtar;
+  // A home folder whose name has no Windows-1250 spelling cannot be named by the program.
+  if (const char* home = std::getenv("HOME"); home && *home && platform::Cp1250ToUtf8(platform::Utf8ToCp1250(home)) == home &&
+                                                os::DirExists(platform::Utf8ToCp1250(home)))
+    szulo = platform::Utf8ToCp1250(home);
+  const std::string mappa = os::Join(szulo, nev);
+  // A proposal that cannot be made is reported by the check that follows it, as a typed one.
+  if (!os::DirExists(mappa)) os::MakeDir(mappa);
+  return mappa + "/";
+}
+
+bool WindowsMappa(const std::string& mappa) {
+  const bool meghajto = mappa.size() >= 2 && mappa[1] == ':' && std::isalpha(static_cast<unsigned char>(mappa[0]));
+  return meghajto || (mappa.find('\\') != std::string::npos && mappa.find('/') == std::string::npos);
 }
 
 void FileHelyire(const std::string& s1, bool& ok, bool vankijelzes) {

@@ -14,6 +14,14 @@ CopyProgress& CopyProgressDisplay();
 // `letrehoz` it offers to create it, component by component.
 bool KonyvtarEllenorzes(const std::string& s1, bool letrehoz);
 
+// The folder proposed for files handed to other programs (import files of the form filler,
+// bank files) until the operator chooses one: `nev` in the user's home folder, or in the program
+// folder when there is no usable home. Made when missing; ends in "/".
+std::string JavasoltMappa(const std::string& nev);
+// A folder written the Windows way ("C:\EXPORT", "\\gep\megosztas"): a setting brought over
+// from a Windows installation, naming no folder of this computer.
+bool WindowsMappa(const std::string& mappa);
+
 // Refreshes the local copy under P of the working-folder file `s1`. `ok` is true when the
 // local copy holds the whole file. Nothing is copied when P and W are the same folder.
 void FileHelyire(const std::string& s1, bool& ok, bool vankijelzes);

@@ -22,6 +22,7 @@
 //   kezikonyv_cim              web address of the program manual (main menu, Segítség)
 //   lpt1, lpt2                 the printer ports of the raw printer output: a device path or
 //                              "cups:" + a raw print queue (core/DOSnyomtatas.h)
+//   munkadatum                 the working date yyyy.mm.dd instead of today's (app/TFoform.cpp)
 #include <string>
 
 // The settings file of the running installation: P/telepites.txt.

@@ -137,6 +137,22 @@ bool DatumEvben(const std::string& t) {
   return DatumAlaku(t) && Szam(t, 0, 4) == 2015;
 }
 
+bool NaptariDatum(const std::string& t) {
+  if (!DatumAlaku(t)) return false;
+  const int ev = Szam(t, 0, 4), ho = Szam(t, 5, 2), nap = Szam(t, 8, 2);
+  return ev >= 1900 && ev <= 2099 && ho >= 1 && nap >= 1 && nap <= HoNapszam(ev, ho);
+}
+
+bool DatumMezoUres(const std::string& t) { return t.find_first_not_of(" .") == std::string::npos; }
+
+std::string DatumMezoHiba(const std::string& t, const std::string& mezo, DatumFeltetel f) {
+  if (DatumMezoUres(t)) return f.uresLehet ? std::string() : "A(z) \"" + mezo + "\" dátumot meg kell adni!";
+  if (!NaptariDatum(t)) return "A(z) \"" + mezo + "\" mezőben hibás a dátum: \"" + t + "\" (éééé.hh.nn)";
+  if (f.evben && Szam(t, 0, 4) != AdatEvSzam())
+    return "A(z) \"" + mezo + "\" dátuma (" + t + ") nem " + AdatEv + ". évi!";
+  return {};
+}
+
 int HoNapszam(int ev, int honap) {
   if (honap < 1 || honap > 12) return 0;
   if (honap == 2) return ev % 4 == 0 ? 29 : 28;

@@ -23,6 +23,19 @@ bool Kodlap852ben(unsigned char c);
 
 // The blank date, or a date-shaped text of the year 2015 (month below 14, day below 32).
 bool DatumEvben(const std::string& t);
+// A real day of the calendar written yyyy.mm.dd, year 1900..2099 (2015.02.30, 2015.13.01 and
+// 0000.00.00 are not).
+bool NaptariDatum(const std::string& t);
+// Nothing typed into a date field: blanks and the mask's points only.
+bool DatumMezoUres(const std::string& t);
+// What a typed date field may hold: blank only where the record allows it; a date of the data
+// year only where the record belongs to that year.
+struct DatumFeltetel {
+  bool uresLehet = true;
+  bool evben = false;
+};
+// The message refusing the typed date of the field named `mezo`; empty when it is acceptable.
+std::string DatumMezoHiba(const std::string& t, const std::string& mezo, DatumFeltetel f = {});
 // The date plus / minus `napok` days. A text that is not date-shaped, or outside 1900..2050,
 // counts as "1980.01.01"; the blank date counts as year 0, month 0, day 0.
 std::string DatumNovel(const std::string& d, int napok);

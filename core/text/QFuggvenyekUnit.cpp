@@ -39,6 +39,16 @@ std::string BalraIgazitVag(const std::string& s, int szel) {
   return r;
 }
 
+std::string BalraIgazitSzavanVag(const std::string& s, int szel) {
+  const size_t eleje = s.find_first_not_of(' ');
+  const std::string t = eleje == std::string::npos ? std::string() : s.substr(eleje);
+  if (szel <= 0 || t.size() <= static_cast<size_t>(szel)) return BalraIgazitVag(t, szel);
+  // The blank that ends the last word fitting in `szel` (the one right after it counts too).
+  const size_t vege = t.rfind(' ', static_cast<size_t>(szel));
+  if (vege == std::string::npos || vege == 0) return BalraIgazitVag(t, szel);
+  return BalraIgazitVag(t.substr(0, vege), szel);
+}
+
 std::string JobbraIgazit(const std::string& s, int szel) {
   if (static_cast<int>(s.size()) >= szel) return s;
   return std::string(static_cast<size_t>(szel) - s.size(), ' ') + s;
@@ -180,6 +190,33 @@ int64_t WholeNumber(std::string_view s, int64_t min, int64_t max) {
   if (ReadWholeNumber(s, min, max, v)) return v;
   if (LooksWhole(s)) throw ConversionError(std::string(s), min, max);
   throw ConversionError(std::string(s));
+}
+
+bool ReadDecimal(std::string_view s, double min, double max, double& ertek, bool uresNulla) {
+  std::string t;
+  for (char c : s)
+    if (c != ' ' && c != '\'') t += c;
+  if (!t.empty() && t.back() == '%') t.pop_back();
+  if (t.empty()) {
+    if (!uresNulla || min > 0 || max < 0) return false;
+    ertek = 0;
+    return true;
+  }
+  // TizedesVesszosOlvasas takes one comma or one point; a second separator, a letter or an
+  // exponent ("1e30") is no amount a clerk types.
+  if (t.front() == '+') t.erase(t.begin());
+  double v = 0;
+  if (!TizedesVesszosOlvasas(t, v) || !std::isfinite(v)) return false;
+  if (v == 0) v = 0;  // no "-0"
+  if (v < min || v > max) return false;
+  ertek = v;
+  return true;
+}
+
+std::string SzamMezoHiba(const std::string& mezo, double min, double max) {
+  // Bounds grouped as the program shows amounts, so that a clerk reads 999'999'999 at a glance.
+  auto hatar = [](double v) { return v == std::floor(v) ? SzamTagol(0, '\'', v) : AltalanosSzam(v); };
+  return "A(z) \"" + mezo + "\" mezőbe " + hatar(min) + " és " + hatar(max) + " közötti számot írjon!";
 }
 
 int32_t SzogletesSzam(const std::string& s) { return ZarojelesSzam(s, '[', ']'); }

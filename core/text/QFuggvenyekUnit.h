@@ -34,6 +34,9 @@ class ConversionError : public std::runtime_error {
 std::string BalraIgazit(const std::string& s, int szel);
 // Leading blanks removed, cut to `szel`, padded to `szel`: always exactly `szel` long.
 std::string BalraIgazitVag(const std::string& s, int szel);
+// As BalraIgazitVag, but a text too long for `szel` is cut after its last whole word that fits
+// (mid-word only when its first word alone is longer).
+std::string BalraIgazitSzavanVag(const std::string& s, int szel);
 // Blanks before the text until it is at least `szel` long.
 std::string JobbraIgazit(const std::string& s, int szel);
 // Zeros before the text until it is at least `szel` long.
@@ -82,6 +85,17 @@ bool ReadWholeNumber(std::string_view s, int64_t min, int64_t max, int64_t& erte
 // érvényes szám", or the bounds when the number does not fit them.
 int64_t WholeNumber(std::string_view s, int64_t min, int64_t max);
 inline int32_t WholeNumber32(std::string_view s) { return static_cast<int32_t>(WholeNumber(s, INT32_MIN, INT32_MAX)); }
+
+// The one checked reader of typed amounts and percentages: an optional minus, digits (blanks and
+// apostrophes may group them, as the program shows amounts), at most one decimal comma or point,
+// and an optional "%" at the end; nothing else, and a value within [`min`, `max`]. An empty text
+// is 0 when `uresNulla`, else refused. False leaves `ertek` alone.
+bool ReadDecimal(std::string_view s, double min, double max, double& ertek, bool uresNulla = true);
+// The message refusing what was typed into the field named `mezo`, giving its bounds.
+std::string SzamMezoHiba(const std::string& mezo, double min, double max);
+// Bounds of typed money: a forint amount of one person's month, and a percentage.
+inline constexpr double kMaxOsszeg = 999999999.0;
+inline constexpr double kMaxSzazalek = 100.0;
 
 // --- Rounding ---
 

@@ -1,5 +1,6 @@
 #include "masterdata/bankaccounts/TDBlapForm.h"
 
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/bankaccounts/BankszamlaAdatok.h"
@@ -11,6 +12,16 @@ namespace {
 constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 constexpr const char* kSzlaMaszk = "99999999-99999999-99999999;1; ";
 constexpr const char* kIBANmaszk = ">LL99-9999-9999-9999-9999-9999-9999;1; ";
+
+// The file keeps single-precision amounts, which hold every whole forint up to this one.
+constexpr double kMaxFixFt = 16777216;
+
+// A field already accepted by the check before storing.
+double Ertek(const ui::Edit& e) {
+  double v = 0;
+  ReadDecimal(e.Text, 0, kMaxOsszeg, v);
+  return v;
+}
 
 // A masked account field that holds nothing but its hyphens.
 bool UresMaszk(const std::string& t) { return t.find_first_not_of(" -") == std::string::npos; }
@@ -90,14 +101,22 @@ void TDBlapForm::DBmentes() {
   r.bcim = Ebcim.Text;
   r.dev = EDEV.Text;
   // The file keeps single-precision amounts: an amount is stored as the nearest such value.
-  r.fixft = static_cast<float>(SzamErtek(Efixft.Text));
-  r.szaz = static_cast<float>(SzamErtek(Eszaz.Text));
+  r.fixft = static_cast<float>(Ertek(Efixft));
+  r.szaz = static_cast<float>(Ertek(Eszaz));
   r.kezd = Ekezd.Text;
   r.vege = Evege.Text;
   BankszamlaIgazitas(r);
 }
 
 void TDBlapForm::RogzitesGombClick() {
+  // A validity typed wrong would leave the account out of the month's transfers.
+  if (!MezoEllenorzes()
+           .Szam(Efixft.Text, "Fix összegű", 0, kMaxFixFt)
+           .Szam(Eszaz.Text, "Százalékos", 0, kMaxSzazalek)
+           .Datum(Ekezd.Text, "Haszn.kezd.")
+           .Datum(Evege.Text, "Vége")
+           .Rendben())
+    return;
   EfixftExit();
   DBmentes();
   if (pozicio < 0) {

@@ -447,9 +447,12 @@ const KodSzovegek& EgeszsegpenztarTabla() {
   return t;
 }
 
+bool KodtablaHelykitolto(const std::string& tetel) { return tetel.rfind("Válasszon", 0) == 0; }
+
 std::string KodtablaTetel(const Kodtabla& t, int index) {
   if (index < 0 || static_cast<size_t>(index) >= t.size()) return {};
-  return t[static_cast<size_t>(index)];
+  const std::string& tetel = t[static_cast<size_t>(index)];
+  return KodtablaHelykitolto(tetel) ? std::string() : tetel;
 }
 
 std::string KodSzoveg(const KodSzovegek& t, int kod) {

@@ -11,8 +11,11 @@ using Kodtabla = std::vector<std::string>;
 // Code and text pairs of the tables that are looked up by a code rather than by position.
 using KodSzovegek = std::vector<std::pair<int, std::string>>;
 
-// The item at `index`, or the empty text outside the table.
+// The value the item at `index` stands for, as printouts and exports write it: the item's text;
+// empty outside the table and for a box's prompt ("Válasszon!"), which is no value.
 std::string KodtablaTetel(const Kodtabla& t, int index);
+// True for a box's prompt item ("Válasszon!", "Válasszon pénztárt!").
+bool KodtablaHelykitolto(const std::string& tetel);
 // The text of `kod`, or the empty text for a code not in the table.
 std::string KodSzoveg(const KodSzovegek& t, int kod);
 

@@ -1,6 +1,7 @@
 #include "masterdata/datasheets/TAdatbeLapForm.h"
 
 #include "core/files/RecordFile.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 
@@ -54,10 +55,15 @@ void TAdatbeLapForm::Betoltes() {
 }
 
 void TAdatbeLapForm::Mentes() {
-  for (size_t k = 0; k < 6; ++k) ADATLAPrek.ertek[k] = SzamErtek(Edit[k]->Text);
+  for (size_t k = 0; k < 6; ++k) ReadDecimal(Edit[k]->Text, -kMaxOsszeg, kMaxOsszeg, ADATLAPrek.ertek[k]);
 }
 
 void TAdatbeLapForm::RogzitesGombClick() {
+  // A column may hold a correction, so a minus is allowed; text that is no number is not.
+  MezoEllenorzes e;
+  for (size_t k = 0; k < 6; ++k)
+    e.Szam(Edit[k]->Text, std::string(1, static_cast<char>('A' + k)) + "\" oszlop", -kMaxOsszeg, kMaxOsszeg);
+  if (!e.Rendben()) return;
   valtozott = true;
   Mentes();
   RecordFile f(ADATLAPtype::kSize);

@@ -35,8 +35,6 @@ int32_t SzamlaloOlvasas() {
   return SSZCONFrek.kovetkezo;
 }
 
-bool Szokoev(int ev) { return (ev % 4 == 0 && ev % 100 != 0) || ev % 400 == 0; }
-
 }  // namespace
 
 int32_t KodFelett(int32_t c, const std::vector<int32_t>& kodok) {
@@ -85,22 +83,31 @@ std::vector<std::string> TAJszamEllenorzes(const std::string& taj) {
   return {};
 }
 
-bool DatumHelyes(const std::string& d) {
-  if (DatumUres(d)) return true;
-  if (d.size() != 10 || d[4] != '.' || d[7] != '.') return false;
-  int64_t ev = 0, ho = 0, nap = 0;
-  if (!ReadWholeNumber(d.substr(0, 4), 1800, 9999, ev) || !ReadWholeNumber(d.substr(5, 2), 1, 12, ho) ||
-      !ReadWholeNumber(d.substr(8, 2), 1, 31, nap))
-    return false;
-  static const int napok[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int hossz = napok[ho - 1] + (ho == 2 && Szokoev(static_cast<int>(ev)) ? 1 : 0);
-  return nap <= hossz;
-}
+bool DatumHelyes(const std::string& d) { return DatumUres(d) || NaptariDatum(d); }
 
 std::string DatumHiba(const DOLGOZOKtype& r) {
   if (!DatumHelyes(r.szulido)) return "Hibás a születési dátum! (éééé.hh.nn)";
+  if (!DatumUres(r.szulido) && r.szulido.substr(0, 4) > AdatEv)
+    return "Hibás a születési dátum: " + r.szulido + "! Nem lehet " + AdatEv + " utáni.";
   if (!DatumHelyes(r.orvFelulv)) return "Hibás a következő felülvizsgálat dátuma! (éééé.hh.nn)";
   return {};
+}
+
+std::vector<std::string> RogzitesElottiFigyelmeztetesek(const DOLGOZOKtype& r) {
+  std::vector<std::string> f;
+  if (Levag(r.vez_nev1).empty()) f.push_back("Nincs megadva a dolgozó vezetékneve!");
+  if (!Levag(r.adoazon).empty())
+    for (const std::string& u : AdoazonEllenorzes(r.adoazon, r.szulido)) f.push_back(u);
+  if (!Levag(r.tajszam).empty())
+    for (const std::string& u : TAJszamEllenorzes(r.tajszam)) f.push_back(u);
+  const std::pair<const std::string*, const char*> irszek[] = {
+      {&r.all_irsz, "állandó lakcím"}, {&r.th_irsz, "tartózkodási hely"}, {&r.lev_irsz, "levelezési cím"}};
+  for (const auto& [irsz, mi] : irszek) {
+    const std::string t = Levag(*irsz);
+    if (!t.empty() && (t.size() != 4 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })))
+      f.push_back("Hibás a(z) " + std::string(mi) + " irányítószáma: \"" + t + "\"!");
+  }
+  return f;
 }
 
 DolgozoRogzitesEredmeny DolgozoRogzites(DOLGOZOKtype& r, int64_t& pozicio) {

@@ -24,6 +24,9 @@ std::vector<std::string> AdoazonEllenorzes(const std::string& adoazon, const std
 std::vector<std::string> TAJszamEllenorzes(const std::string& taj);
 // A date a person typed into a masked date field: blank, or a real calendar day.
 bool DatumHelyes(const std::string& d);
+// What the sheet only warns about, asked once more before storing: a blank family name, a tax
+// identification or TAJ number that fails its check, a postcode that is not four digits.
+std::vector<std::string> RogzitesElottiFigyelmeztetesek(const DOLGOZOKtype& r);
 // The message for the first date field of `r` that holds an impossible date; empty when none.
 std::string DatumHiba(const DOLGOZOKtype& r);
 

@@ -191,14 +191,7 @@ void TDRform::ListaBetoltes() {
   const std::string w = EvFajl("DOLGOZOK.DTA");
   bool ok = false;
   FileHelyire(w, ok, false);
-  std::vector<std::string> sorok;
-  std::vector<intptr_t> kodok;
-  for (auto& t : DolgozoListaKeszites(HelyiMasolat(w), Szuro(), rend, DataYear())) {
-    sorok.push_back(std::move(t.sor));
-    kodok.push_back(t.ssz);
-  }
-  Lista.Items.Assign(sorok);
-  for (size_t i = 0; i < kodok.size(); ++i) Lista.Items.SetData(static_cast<int>(i), kodok[i]);
+  for (auto& t : DolgozoListaKeszites(HelyiMasolat(w), Szuro(), rend, DataYear())) AddListLine(Lista.Items, t.sor, t.ssz);
   if (ListaPoz >= 0 && ListaPoz < Lista.Items.Count()) Lista.ItemIndex = ListaPoz;
   TetelKiiras();
   if (Lista.ItemIndex >= 0) ListaClick();
@@ -289,13 +282,19 @@ void TDRform::TorlesGombClick() {
     ui::ShowMessage("Először jelölje ki, melyiket!");
     return;
   }
-  if (!ui::YesNo("Biztosan töröljem a dolgozót és összes jogviszonyát?")) return;
   const auto ssz = static_cast<int32_t>(Lista.Items.Data(Lista.ItemIndex));
+  static const char* const kSzamfejtett =
+      "Nem törölhető a dolgozó, mert van rögzített számfejtése. Először vonja vissza azt, ezután törölheti a "
+      "dolgozót!";
+  // Asking first and refusing after the "yes" would only make the clerk answer for nothing.
+  if (SzamfejtettHonap(ssz) > 0) {
+    ui::ShowMessage(kSzamfejtett);
+    return;
+  }
+  if (!ui::YesNo("Biztosan töröljem a dolgozót és összes jogviszonyát?")) return;
   switch (DolgozoTorles(n, ssz)) {
     case DolgozoTorlesEredmeny::Szamfejtett:
-      ui::ShowMessage(
-          "Nem törölhető a dolgozó, mert van rögzített számfejtése. Először vonja vissza azt, ezután törölheti a "
-          "dolgozót!");
+      ui::ShowMessage(kSzamfejtett);
       break;
     case DolgozoTorlesEredmeny::NemTalalhato:
       ui::ShowMessage(kElveszettDolgozo);

@@ -1,6 +1,7 @@
 #include "masterdata/employees/TDRlapForm.h"
 
 #include "core/print/NyomtUnit.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
@@ -76,6 +77,9 @@ TDRlapForm::TDRlapForm() : ui::Form("TDRlapForm") {
 
   using D = DOLGOZOKtype;
   kotes_.Padded(EIDkartya, &D::IDkartya, 64)
+      .Decimal(Ebetegszaz, &D::betegszaz, AltalanosSzam, TizedesOlvaso("Betegszabadság %", 0, kMaxSzazalek))
+      .Decimal(Etappenzszaz, &D::tappenzszaz, AltalanosSzam, TizedesOlvaso("Táppénz %", 0, kMaxSzazalek))
+      .Decimal(Ecsokkszaz, &D::csokkszaz, AltalanosSzam, TizedesOlvaso("Csökkent munképesség %", 0, kMaxSzazalek))
       .Padded(Evez_nev1, &D::vez_nev1, 40)
       .Padded(Eker_nev1, &D::ker_nev1, 40)
       .Padded(Evez_nev2, &D::vez_nev2, 40)
@@ -260,9 +264,6 @@ void TDRlapForm::Betoltes() {
   Etitulus1.Text = Levag(r.titulus1);
   Etitulus2.ItemIndex = -1;
   Etitulus2.Text = Levag(r.titulus2);
-  Ebetegszaz.Text = AltalanosSzam(r.betegszaz);
-  Etappenzszaz.Text = AltalanosSzam(r.tappenzszaz);
-  Ecsokkszaz.Text = AltalanosSzam(r.csokkszaz);
   Eallamp.ItemIndex = -1;
   Eallamp.Text.clear();
   const std::string kod = r.allamp.substr(0, 2);
@@ -277,15 +278,13 @@ void TDRlapForm::Betoltes() {
   CBny_fajta.Hint = CBny_fajta.Current();
 }
 
-void TDRlapForm::Mentes() {
+bool TDRlapForm::Mentes() {
   auto& r = DOLGOZOKrek;
-  kotes_.Store(r);
+  if (!kotes_.Store(r)) return false;
   r.titulus1 = ui::binding::Padded(Etitulus1.Current(), 7);
   r.titulus2 = ui::binding::Padded(Etitulus2.Current(), 7);
   r.allamp = Eallamp.Current().substr(0, 2);
-  r.betegszaz = SzamErtek(Ebetegszaz.Text);
-  r.tappenzszaz = SzamErtek(Etappenzszaz.Text);
-  r.csokkszaz = SzamErtek(Ecsokkszaz.Text);
+  return true;
 }
 
 void TDRlapForm::FormActivate() {
@@ -302,7 +301,7 @@ void TDRlapForm::RogzitesGombClick() {
   valtozott = true;
   // Checked on a copy first, so a refused sheet leaves the loaded record for the address sync.
   const DOLGOZOKtype betoltott = DOLGOZOKrek;
-  Mentes();
+  if (!Mentes()) return;
   if (std::string hiba = DatumHiba(DOLGOZOKrek); !hiba.empty()) {
     DOLGOZOKrek = betoltott;
     ui::ShowMessage(hiba);
@@ -310,6 +309,11 @@ void TDRlapForm::RogzitesGombClick() {
   }
   DOLGOZOKtype uj = DOLGOZOKrek;
   DOLGOZOKrek = betoltott;
+  if (const auto f = RogzitesElottiFigyelmeztetesek(uj); !f.empty()) {
+    std::string kerdes;
+    for (const std::string& u : f) kerdes += u + "\r";
+    if (!ui::YesNo(kerdes + "Ennek ellenére így rögzítsem?")) return;
+  }
   const bool ures = Levag(uj.adoazon).empty();
   switch (DolgozoRogzites(uj, pozicio)) {
     case DolgozoRogzitesEredmeny::MarLetezik:

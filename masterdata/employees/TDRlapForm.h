@@ -85,7 +85,8 @@ class TDRlapForm : public ui::Form {
   ui::Button TorzslapGomb{*this, "TorzslapGomb", "&Törzslap nyomtatás"};
 
   void Betoltes();
-  void Mentes();
+  // False, after the message naming the field, when a typed field is refused.
+  bool Mentes();
 
   void FormActivate();
   void RogzitesGombClick();

@@ -2,6 +2,7 @@
 
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/RunState.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -62,6 +63,15 @@ TPenztarLapForm::TPenztarLapForm(std::string nev, Penztar p) : ui::Form(std::mov
   Layout().Buttons().Add(RendbenGomb).Add(MegseGomb);
 }
 
+namespace {
+// A field already accepted by TPenztarLapForm::Ellenorzes.
+double Ertek(const std::string& szoveg) {
+  double v = 0;
+  ReadDecimal(szoveg, 0, kMaxOsszeg, v);
+  return v;
+}
+}  // namespace
+
 PenztarTagsag& TPenztarLapForm::Puffer() const {
   if (p_ == Penztar::Nyugdij) return DOLGNYPrek;
   return DOLGEGPrek;
@@ -95,19 +105,33 @@ void TPenztarLapForm::Mentes() {
   PenztarTagsag& t = Puffer();
   if (p_ == Penztar::Nyugdij) {
     t.jelleg = CBjelleg.ItemIndex < 0 ? 0 : CBjelleg.ItemIndex;
-    t.jarsz = SzamErtek(Ejarsz.Text);
+    t.jarsz = Ertek(Ejarsz.Text);
   }
   PenztarBeallitas(valasztek_, CBkod.ItemIndex, t);
   t.nysz = BalraIgazitVag(platform::UpperCase(Enysz.Text), 30);
   t.kezd = Ekezd.Text;
   t.vege = Evege.Text;
-  t.djarsz = SzamErtek(Edjarsz.Text);
-  t.djarft = SzamErtek(Edjarft.Text);
-  t.mjarsz = SzamErtek(Emjarsz.Text);
-  t.mjarft = SzamErtek(Emjarft.Text);
+  t.djarsz = Ertek(Edjarsz.Text);
+  t.djarft = Ertek(Edjarft.Text);
+  t.mjarsz = Ertek(Emjarsz.Text);
+  t.mjarft = Ertek(Emjarft.Text);
+}
+
+bool TPenztarLapForm::Ellenorzes() const {
+  const std::string dolgozoi = Levag(LDolgozoi.Caption), munkaltatoi = Levag(LMunkaltatoi.Caption);
+  return MezoEllenorzes()
+      .Datum(Ekezd.Text, "Kezdete")
+      .Datum(Evege.Text, "Vége")
+      .Szam(Ejarsz.Text, "Kötelező ny.jár. %", 0, kMaxSzazalek)
+      .Szam(Edjarsz.Text, dolgozoi + " %", 0, kMaxSzazalek)
+      .Szam(Edjarft.Text, dolgozoi + " Ft", 0, kMaxOsszeg)
+      .Szam(Emjarsz.Text, munkaltatoi + " %", 0, kMaxSzazalek)
+      .Szam(Emjarft.Text, munkaltatoi + " Ft", 0, kMaxOsszeg)
+      .Rendben();
 }
 
 void TPenztarLapForm::RendbenGombClick() {
+  if (!Ellenorzes()) return;
   Mentes();
   bool rendben = true;
   if (TobbErtek(Puffer())) {

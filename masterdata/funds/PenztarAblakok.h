@@ -46,6 +46,8 @@ class TPenztarLapForm : public ui::Form {
 
   void FormActivate();
   void Betoltes();
+  // Every typed date and number, before anything is stored; false after the message.
+  bool Ellenorzes() const;
   void Mentes();
   void RendbenGombClick();
   void MegseGombClick();

@@ -1,5 +1,6 @@
 #include "masterdata/garnishments/TTKBlapForm.h"
 
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/garnishments/Letiltasok.h"
@@ -21,10 +22,12 @@ TTKBlapForm::TTKBlapForm() : ui::Form("TTKBlapForm") {
   using B = TKBtype;
   kotes_.Padded(Emegn, &B::megn, 50)
       .Check(CBnemcs, &B::nemcs, true)
+      .Decimal(Eszaz, &B::szaz, AltalanosSzam, TizedesOlvaso("Levonás %-a", 0, kMaxSzazalek))
+      .Decimal(Efixft, &B::fixft, AltalanosSzam, TizedesOlvaso("Havi fix összeg", 0, kMaxOsszeg))
       .Padded(Ekedvn, &B::kedvn, 40)
       .MaskText(Ekirsz, &B::kirsz)
       .Padded(Ekcim, &B::kcim, 40)
-      .MaskText(Ebanksz, &B::banksz)
+      .CheckedText(Ebanksz, &B::banksz, [](const std::string& t) { return SzamlaszamHiba(t, "Bankszámlaszám"); })
       .MaskText(EIBAN, &B::IBAN)
       .Padded(Ebankn, &B::bankn, 40)
       .MaskText(Ebirsz, &B::birsz)
@@ -63,19 +66,16 @@ void TTKBlapForm::FormActivate() {
 void TTKBlapForm::Betoltes() {
   Ehatsz.Text = Levag(TKBrek.hatsz);
   kotes_.Show(TKBrek);
-  Eszaz.Text = AltalanosSzam(TKBrek.szaz);
-  Efixft.Text = AltalanosSzam(TKBrek.fixft);
 }
 
-void TTKBlapForm::Mentes() {
-  kotes_.Store(TKBrek);
-  TKBrek.szaz = SzamErtek(Eszaz.Text);
-  TKBrek.fixft = SzamErtek(Efixft.Text);
+bool TTKBlapForm::Mentes() {
+  if (!kotes_.Store(TKBrek)) return false;
   TKBrek.ssz = DOLGOZOKrek.ssz;
+  return true;
 }
 
 void TTKBlapForm::RogzitesGombClick() {
-  Mentes();
+  if (!Mentes()) return;
   if (!BontasRogzites(TKBrek, pozicio))
     ui::ShowMessage("A megbontás időközben törlődött a listából, a változás nem került rögzítésre.");
   Close();

@@ -30,7 +30,8 @@ class TTKBlapForm : public ui::Form {
 
   void FormActivate();
   void Betoltes();
-  void Mentes();
+  // False, after the message naming the field, when a typed field is refused.
+  bool Mentes();
   void RogzitesGombClick();
   void MegseGombClick();
   void FormKeyDown(int& key, ui::Shift shift);

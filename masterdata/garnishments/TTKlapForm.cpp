@@ -1,6 +1,7 @@
 #include "masterdata/garnishments/TTKlapForm.h"
 
 #include "core/runtime/RunState.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
@@ -34,13 +35,17 @@ TTKlapForm::TTKlapForm() : ui::Form("TTKlapForm") {
   kotes_.Padded(Ekedvn, &T::kedvn, 40)
       .MaskText(Ekirsz, &T::kirsz)
       .Padded(Ekcim, &T::kcim, 40)
-      .MaskText(Ebanksz, &T::banksz)
+      .CheckedText(Ebanksz, &T::banksz, [](const std::string& t) { return SzamlaszamHiba(t, "Bankszámlaszám"); })
       .MaskText(EIBAN, &T::IBAN)
       .Padded(Ebankn, &T::bankn, 40)
       .MaskText(Ebirsz, &T::birsz)
       .Padded(Ebcim, &T::bcim, 40)
       .Padded(Emegj, &T::megj, 50)
-      .MaskText(EKelte, &T::kelte)
+      .CheckedText(EKelte, &T::kelte, DatumEllenorzo("Kelte"))
+      .Decimal(Eossz, &T::ossz, AltalanosSzam, TizedesOlvaso("Teljes összeg", 0, kMaxOsszeg))
+      .Decimal(Ehmin, &T::hmin, AltalanosSzam, TizedesOlvaso("Havi minimum", 0, kMaxOsszeg))
+      .Decimal(Ehszaz, &T::hszaz, AltalanosSzam, TizedesOlvaso("Havi levonás %", 0, kMaxSzazalek))
+      .Decimal(Ehatra, &T::hatra, AltalanosSzam, TizedesOlvaso("Még hátravan", 0, kMaxOsszeg))
       .Index(CBfajta, &T::fajta)
       .Check(CBaktiv, &T::aktiv, true);
 
@@ -86,20 +91,13 @@ void TTKlapForm::TKrekFeltoltes() {
   eredetiHatsz_ = r.hatsz;
   Ehatsz.Text = Levag(r.hatsz);
   kotes_.Show(r);
-  Eossz.Text = AltalanosSzam(r.ossz);
-  Ehmin.Text = AltalanosSzam(r.hmin);
-  Ehszaz.Text = AltalanosSzam(r.hszaz);
-  Ehatra.Text = AltalanosSzam(r.hatra);
 }
 
-void TTKlapForm::TKrekMentes() {
+bool TTKlapForm::TKrekMentes() {
   TKtype& r = TARTKOTrek;
-  kotes_.Store(r);
+  if (!kotes_.Store(r)) return false;
   r.hatsz = HatszIgazitas(Ehatsz.Text);
-  r.ossz = SzamErtek(Eossz.Text);
-  r.hmin = SzamErtek(Ehmin.Text);
-  r.hszaz = SzamErtek(Ehszaz.Text);
-  r.hatra = SzamErtek(Ehatra.Text);
+  return true;
 }
 
 void TTKlapForm::EKelteEnter() {
@@ -119,7 +117,7 @@ void TTKlapForm::EhatszExit() {
 }
 
 void TTKlapForm::RogzitesGombClick() {
-  TKrekMentes();
+  if (!TKrekMentes()) return;
   TARTKOTrek.ssz = DOLGOZOKrek.ssz;
   switch (LetiltasRogzites(TARTKOTrek, pozicio, eredetiHatsz_)) {
     case LetiltasRogzitesEredmeny::UresHatsz:

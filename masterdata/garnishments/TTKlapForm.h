@@ -36,7 +36,8 @@ class TTKlapForm : public ui::Form {
 
   void FormActivate();
   void TKrekFeltoltes();
-  void TKrekMentes();
+  // False, after the message naming the field, when a typed field is refused.
+  bool TKrekMentes();
   void EhatszExit();
   void EKelteEnter();
   void RogzitesGombClick();

@@ -2,6 +2,7 @@
 
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "ui/Messages.h"
 
@@ -78,11 +79,22 @@ void TBeremelesForm::EgyetsemGombClick() {
 void TBeremelesForm::KijelolesGombClick() {
   std::string regi = Ujber.Text;
   if (!ui::InputQuery(Caption, "Régi bér összege", regi)) return;
-  ListaBetoltes(SzamErtek(regi));
+  double osszeg = 0;
+  if (!MezoEllenorzes().Szam(regi, "Régi bér összege", 0, kMaxOsszeg, osszeg, false).Rendben()) return;
+  ListaBetoltes(osszeg);
 }
 
 void TBeremelesForm::RogzitesGombClick() {
-  if (SzamErtek(Ujber.Text) == 0) {
+  // A mistyped wage was read as 0 and only then refused; one beyond any wage is refused as well.
+  double ujber = 0;
+  if (!Levag(Ujber.Text).empty() && !MezoEllenorzes().Szam(Ujber.Text, LUjber.Caption, 0, kMaxOsszeg, ujber).Rendben())
+    return;
+  if (!MezoEllenorzes()
+           .Datum(EDatum.Text, LDatum.Caption, {false, false})
+           .Datum(EKelt.Text, LKelt.Caption)
+           .Rendben())
+    return;
+  if (ujber == 0) {
     ui::ShowMessage("Add meg az új bért, amire változtassam!");
     return;
   }
@@ -97,7 +109,7 @@ void TBeremelesForm::BruttoAllitas() {
       kijelolt.push_back({WholeNumber32(Levag(s.substr(0, 4))), WholeNumber32(Levag(s.substr(5, 4)))});
     }
   BeremelesOpciok o;
-  o.ujber = SzamErtek(Ujber.Text);
+  ReadDecimal(Ujber.Text, 0, kMaxOsszeg, o.ujber);
   o.ertesito = CheckBox1.Checked;
   o.feorCsere = CBFEOR.Checked;
   o.hatalyba = EDatum.Text;

@@ -1,6 +1,7 @@
 #include "masterdata/jobentries/TJVMform.h"
 
 #include "core/company/Kezelok.h"
+#include "core/dialogs/SearchList.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordMuveletek.h"
@@ -63,13 +64,11 @@ void TJVMform::ListaBetoltes() {
   Lista.Items.Clear();
   Lista.ItemIndex = -1;
   sorszamok_.clear();
-  std::vector<std::string> sorok;
   for (const auto& t : MunkaLista(EvFajl("JOGVMUNK.DTA"), JOGVISZrek.ssz, JOGVISZrek.jvssz)) {
-    sorok.push_back(t.sor);
+    AddListLine(Lista.Items, t.sor);
     sorszamok_.push_back(t.JVMssz);
   }
-  Lista.Items.Assign(sorok);
-  if (lpoz < 0 && !sorok.empty()) lpoz = 0;
+  if (lpoz < 0 && !sorszamok_.empty()) lpoz = 0;
   if (lpoz >= 0 && lpoz < Lista.Items.Count()) Lista.ItemIndex = lpoz;
   Lista.SetFocus();
   if (Lista.ItemIndex >= 0) ListaClick();
@@ -82,7 +81,7 @@ int64_t TJVMform::KijeloltBetoltes() {
   JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
   JOGVMUNKnyitas();
   OpenForBlock z(JOGVMUNKfile);
-  const int64_t n = RekordUjrakeres(JOGVMUNKfile, SzogletesSzam(Lista.Items[i]), Kulcs<JVMtype>([=](const JVMtype& m) {
+  const int64_t n = RekordUjrakeres(JOGVMUNKfile, LineRecordNumber(Lista.Items, i), Kulcs<JVMtype>([=](const JVMtype& m) {
                                       return m.ssz == ssz && m.jvssz == jvssz && m.JVMssz == s;
                                     }));
   if (n >= 0) {
@@ -135,7 +134,7 @@ void TJVMform::TorlesGombClick() {
   }
   if (!ui::YesNo("Biztosan töröljem?")) return;
   const int i = Lista.ItemIndex;
-  const auto e = MunkaBejegyzesTorles(SzogletesSzam(Lista.Items[i]), JOGVISZrek.ssz, JOGVISZrek.jvssz,
+  const auto e = MunkaBejegyzesTorles(LineRecordNumber(Lista.Items, i), JOGVISZrek.ssz, JOGVISZrek.jvssz,
                                       sorszamok_[static_cast<size_t>(i)], JOGVISZrek.azon);
   if (e.allapot == MunkaTorlesEredmeny::Rogzitett) {
     ui::ShowMessage("Nem törölhető, mert van rá rögzítve adat!");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/runtime/RunState.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
@@ -85,8 +86,8 @@ TJVMlapForm::TJVMlapForm() : ui::Form("TJVMlapForm") {
   MegseGomb.Cancel = true;
 
   using M = JVMtype;
-  kotes_.MaskText(EErvKezd, &M::JVMkezd)
-      .MaskText(EErvVege, &M::JVMvege)
+  kotes_.CheckedText(EErvKezd, &M::JVMkezd, DatumEllenorzo("Érv.kezd"))
+      .CheckedText(EErvVege, &M::JVMvege, DatumEllenorzo("Érv.vége"))
       .Index(CBvegzIgeny, &M::vegzIgeny)
       .Index(CBfmod, &M::fmod)
       .Padded(Emhnev, &M::mhnev, 30)
@@ -204,6 +205,14 @@ bool TJVMlapForm::Mentes() {
     EHora.SetFocus();
     return false;
   }
+  // A code cut short is no occupation: the returns would carry it as it stands.
+  const std::string feor = Levag(EFEOR.Text);
+  if (!MezoEllenorzes()
+           .Feltetel(feor.empty() || (feor.size() >= 4 && feor.find_first_not_of("0123456789") == std::string::npos),
+                     "Hibás a " + FEORcimke.Caption + " kód: \"" + feor + "\"! Legalább 4 számjegyet írjon!")
+           .Datum(CBTamNFA.Enabled ? ETamKezd.Text : std::string(), "Kezdete")
+           .Rendben())
+    return false;
   auto& r = JOGVMUNKrek;
   if (!kotes_.Store(r)) return false;
   r.FEOR = ui::binding::Padded(Levag(EFEOR.Text), 8);

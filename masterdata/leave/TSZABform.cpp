@@ -1,5 +1,6 @@
 #include "masterdata/leave/TSZABform.h"
 
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -20,8 +21,20 @@ std::string Nev(const char* elotag, int i) { return elotag + std::to_string(i); 
 
 // Typed days and hours: cleaned like every typed number, then read as a whole number, so a
 // decimal comma is refused with a message instead of ending the storing in an error.
+// A day count: blanks around it are dropped, and a field left empty counts 0. Text that is no
+// whole number ("12a") is refused, never read as 0.
 bool EgeszOlvasas(const std::string& t, int64_t min, int64_t max, int64_t& v) {
-  return ReadWholeNumber(SzamTisztit(t), min, max, v);
+  const std::string s = Levag(t);
+  if (s.empty() && min <= 0 && max >= 0) {
+    v = 0;
+    return true;
+  }
+  return ReadWholeNumber(s, min, max, v);
+}
+
+// The base leave has to be given: an empty field is refused like any other non-number.
+bool KotelezoEgesz(const std::string& t, int64_t min, int64_t max, int64_t& v) {
+  return ReadWholeNumber(Levag(t), min, max, v);
 }
 
 }  // namespace
@@ -65,7 +78,7 @@ TSZABform::TSZABform() : ui::Form("TSZABform") {
   using S = DOLGSZABtype;
   const ui::NumberReader r = EgeszOlvasas;
   kotes_.Number(Enyito, &S::nyito, "Nyitó áthozat", r, -999, 999)
-      .Number(Ealapszab, &S::alapszab, "Alap szabadság", r, 0, 999)
+      .Number(Ealapszab, &S::alapszab, "Alap szabadság", KotelezoEgesz, 0, 999)
       .Number(EalapOra, &S::alapOra, "Alap szabadság óra", r, 0, 99999)
       .Number(EGYkieg, &S::GYkieg, "Gyermek kieg.sz.", r, 0, 999)
       .Number(Ekieg, &S::kieg, "Egyéb kieg.szab", r, 0, 999)
@@ -173,15 +186,25 @@ void TSZABform::Betoltes() {
 
 bool TSZABform::Mentes() {
   if (!menthet) return true;
+  MezoEllenorzes e;
+  for (size_t i = 0; i < gyermekek.size(); ++i) {
+    const auto& s = *gyermekek[i];
+    const std::string hanyadik = " (" + std::to_string(i + 1) + ". gyermek)";
+    e.Datum(s.szul.Text, LSzul.Caption + hanyadik)
+        .Szam(s.mert.Text, LMert.Caption + hanyadik, 0, kMaxOsszeg)
+        .Datum(s.kezd.Text, "Igénybe vehető kezdete" + hanyadik)
+        .Datum(s.vege.Text, "Igénybe vehető vége" + hanyadik);
+  }
+  if (!kotes_.Check() || !e.Rendben()) return false;
   auto& r = DOLGSZABrek;
-  if (!kotes_.Store(r)) return false;
+  kotes_.Store(r);
   r.ssz = DOLGOZOKrek.ssz;
   for (size_t i = 0; i < gyermekek.size(); ++i) {
     const auto& s = *gyermekek[i];
     r.gynv[i] = Levag(s.nev.Text);
     r.gyns[i] = s.szul.Text;
     r.jogosult[i] = s.jogosult.Checked;
-    r.mert[i] = SzamErtek(s.mert.Text);
+    ReadDecimal(s.mert.Text, 0, kMaxOsszeg, r.mert[i]);
     r.gyadoazon[i] = Levag(s.adoazon.Text);
     r.igkezd[i] = s.kezd.Text;
     r.igvege[i] = s.vege.Text;

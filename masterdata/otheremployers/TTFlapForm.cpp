@@ -1,5 +1,6 @@
 #include "masterdata/otheremployers/TTFlapForm.h"
 
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
@@ -40,8 +41,8 @@ TTFlapForm::TTFlapForm() : ui::Form("TTFlapForm") {
       .Trimmed(ELH, &T::lh, 8)
       .Trimmed(Eem, &T::em, 8)
       .Trimmed(Eajto, &T::ajto, 8)
-      .MaskText(EKezd, &T::kezd)
-      .MaskText(EVege, &T::vege);
+      .CheckedText(EKezd, &T::kezd, DatumEllenorzo("Érvényesség kezdete"))
+      .CheckedText(EVege, &T::vege, DatumEllenorzo("Érvényesség vége"));
 
   OnActivate = On(&TTFlapForm::FormActivate);
   OnKeyDown = On(&TTFlapForm::FormKeyDown);
@@ -77,19 +78,20 @@ void TTFlapForm::Betoltes() {
   RBszekhely.Checked = !r.lakohely;
 }
 
-void TTFlapForm::Mentes() {
+bool TTFlapForm::Mentes() {
   TFtype& r = TOBBESFOGLrek;
-  kotes_.Store(r);
+  if (!kotes_.Store(r)) return false;
   r.irsz = platform::UpperCase(EIRSZ.Text).substr(0, 8);
   r.epul = platform::UpperCase(r.epul);
   r.lh = platform::UpperCase(r.lh);
   r.lakohely = RBlakohely.Checked;
   r.dolgozo = dolgozo;
   r.jogviszony = jogviszony;
+  return true;
 }
 
 void TTFlapForm::RogzitesGombClick() {
-  Mentes();
+  if (!Mentes()) return;
   TFtype uj = TOBBESFOGLrek;
   if (TobbesRogzites(uj, pozicio) == TobbesRogzitesEredmeny::NemTalalhato)
     ui::ShowMessage("Nem tudom visszatárolni az adatokat, kérem rögzítse újra!");

@@ -50,7 +50,8 @@ class TTFlapForm : public ui::Form {
 
   void FormActivate();
   void Betoltes();
-  void Mentes();
+  // False, after the message naming the field, when a typed date is refused.
+  bool Mentes();
   void RogzitesGombClick();
   void EnevKeyDown(int& key, ui::Shift shift);
   void MegseGombClick();

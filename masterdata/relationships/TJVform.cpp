@@ -10,6 +10,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "masterdata/jobentries/MunkaBejegyzesek.h"
 #include "masterdata/jobentries/TJVMform.h"
 #include "masterdata/jobentries/TJVMlapForm.h"
 #include "masterdata/otheremployers/TTFform.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr int kJogviszonyJog = 16;
 constexpr int kHMIDmeret = 1824;
 constexpr const char* kJelolje = "Először jelölje ki a listában, melyiket!";
+constexpr const char* kNincsMunka =
+    "Figyelem! A jogviszonyhoz nincs munkaviszony bejegyzés rögzítve, így nem számfejthető. A \"Jogviszony "
+    "kiegészítő adatok és bértábla\" gombbal pótolhatja.";
 constexpr const char* kElveszett = "A kijelölt jogviszony időközben törlődött a listából.";
 }  // namespace
 
@@ -80,14 +84,11 @@ void TJVform::ListaBetoltes() {
   bool ok = false;
   FileHelyire(w, ok, false);
   const auto tetelek = JogviszonyLista(HelyiMasolat(w), DOLGOZOKrek.ssz);
-  std::vector<std::string> sorok;
   for (const auto& t : tetelek) {
-    sorok.push_back(t.sor);
+    Lista.SetMarked(AddListLine(Lista.Items, t.sor), t.jeloles);
     jvsszek_.push_back(WholeNumber32(Levag(t.sor.substr(0, 3))));
   }
-  Lista.Items.Assign(sorok);
-  for (size_t i = 0; i < tetelek.size(); ++i) Lista.SetMarked(static_cast<int>(i), tetelek[i].jeloles);
-  if (!sorok.empty()) Lista.ItemIndex = 0;
+  if (!tetelek.empty()) Lista.ItemIndex = 0;
   betoltes_ = true;
   ListaClick();
   betoltes_ = false;
@@ -100,7 +101,7 @@ int64_t TJVform::KijeloltBetoltes() {
   const int32_t jvssz = jvsszek_[static_cast<size_t>(i)];
   JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
   JOGVISZnyitas();
-  int64_t n = RekordUjrakeres(JOGVISZfile, SzogletesSzam(Lista.Items[i]),
+  int64_t n = RekordUjrakeres(JOGVISZfile, LineRecordNumber(Lista.Items, i),
                               Kulcs<JVtype>([ssz, jvssz](const JVtype& j) { return j.ssz == ssz && j.jvssz == jvssz; }));
   if (n >= 0) {
     JOGVISZfile.Seek(n);
@@ -137,7 +138,12 @@ void TJVform::HozzaadGombClick() {
   if (lap.valtozott) {
     JOGVMUNKrek = ElsoMunkaBejegyzes(JOGVISZrek);
     if (JOGVISZrek.jelleg == 47 || JOGVISZrek.jelleg == 48) MunkaBejegyzesHozzafuzes(JOGVMUNKrek);
-    else if (JogviszonyMunkaSzerkesztes) JogviszonyMunkaSzerkesztes();
+    else if (JogviszonyMunkaSzerkesztes) {
+      JogviszonyMunkaSzerkesztes();
+      // A relationship without a job entry is calculated for nobody: the clerk has to know.
+      if (MunkaLista(EvFajl("JOGVMUNK.DTA"), JOGVISZrek.ssz, JOGVISZrek.jvssz).empty())
+        ui::ShowMessage(kNincsMunka);
+    }
   }
   ListaBetoltes();
   Lista.SetFocus();
@@ -176,7 +182,7 @@ void TJVform::TorlesGombClick() {
   }
   if (!ui::YesNo("Biztosan töröljem?")) return;
   const int i = Lista.ItemIndex;
-  const auto e = JogviszonyTorles(SzogletesSzam(Lista.Items[i]), DOLGOZOKrek.ssz, jvsszek_[static_cast<size_t>(i)]);
+  const auto e = JogviszonyTorles(LineRecordNumber(Lista.Items, i), DOLGOZOKrek.ssz, jvsszek_[static_cast<size_t>(i)]);
   switch (e.allapot) {
     case JogviszonyTorlesEredmeny::Rogzitett:
       ui::ShowMessage("Ehhez a jogviszonyhoz van rögzített számfejtés vagy havi munkaidő adat (" +

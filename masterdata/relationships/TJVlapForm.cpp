@@ -1,6 +1,7 @@
 #include "masterdata/relationships/TJVlapForm.h"
 
 #include "core/runtime/RunState.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/EvesParameterek.h"
@@ -27,6 +28,19 @@ bool Egyik(int ertek, std::initializer_list<int> ertekek) {
     if (e == ertek) return true;
   return false;
 }
+
+// The absence fee is a percentage of the pay, above 100 for some agreements.
+constexpr double kMaxTavdijSzazalek = 1000;
+
+// A number field already accepted by TJVlapForm::AdatokRendben.
+double Ertek(const ui::Edit& e) {
+  double v = 0;
+  ReadDecimal(e.Text, 0, kMaxOsszeg, v);
+  return v;
+}
+
+// The simplified-employment and letting kinds keep no entry, leaving or validity dates.
+bool DatumNelkuliJelleg(int k) { return k == 47 || k == 48 || k == 50 || k == 51; }
 
 // A control and the labels that belong to it are enabled together.
 void Eng(bool be, std::initializer_list<ui::Control*> vezerlok) {
@@ -61,17 +75,21 @@ TJVlapForm::TJVlapForm() : ui::Form("TJVlapForm") {
 
   using J = JVtype;
   kotes_.Check(CBaktiv, &J::aktiv, true)
-      .MaskText(EBelep, &J::belep)
+      // Only the simplified-employment and letting kinds, which keep no dates, have no entry date.
+      .CheckedText(EBelep, &J::belep,
+                   [this](const std::string& t) {
+                     return DatumMezoHiba(t, "Belépés", {DatumNelkuliJelleg(CBjelleg.ItemIndex), false});
+                   })
       .Index(CBjelleg, &J::jelleg)
       .Index(CBjvfajt, &J::jvfajt)
-      .MaskText(Espkezd, &J::spkezd)
-      .MaskText(Espvege, &J::spvege)
+      .CheckedText(Espkezd, &J::spkezd, DatumEllenorzo("Spec.jv.kezdet"))
+      .CheckedText(Espvege, &J::spvege, DatumEllenorzo("Spec.jv. vége"))
       .Index(CBspecAlapBekeres, &J::SpecAlapBekeres)
-      .MaskText(EKilep, &J::kilep)
+      .CheckedText(EKilep, &J::kilep, DatumEllenorzo("Kilépés"))
       .Padded(EMszMod, &J::mszmod, 60)
       .Index(CBj_teny, &J::j_teny)
-      .MaskText(EJVkezd, &J::JVkezd)
-      .MaskText(EJVvege, &J::JVvege)
+      .CheckedText(EJVkezd, &J::JVkezd, DatumEllenorzo("Érv.kezd"))
+      .CheckedText(EJVvege, &J::JVvege, DatumEllenorzo("Érv.vége"))
       .Check(CBkulf_biz, &J::kulf_biz, 1)
       .Check(CBbanktilt, &J::banktilt, true)
       .Index(CBcsalkedv, &J::csalkedv);
@@ -172,10 +190,10 @@ void TJVlapForm::Mentes() {
   kotes_.Store(r);
   utana_.Store(r);
   r.azon = FoglKodTarolas(Eazon.Text);
-  r.tavdij = SzamErtek(Etavdij.Text);
-  r.j_alap = EjarAlap.Enabled ? SzamErtek(EjarAlap.Text) : 0;
-  r.EvesEHO = SzamErtek(EEvesEHO.Text);
-  r.ehosszeg = SzamErtek(Eelsohazasosszeg.Text);
+  r.tavdij = Ertek(Etavdij);
+  r.j_alap = EjarAlap.Enabled ? Ertek(EjarAlap) : 0;
+  r.EvesEHO = Ertek(EEvesEHO);
+  r.ehosszeg = Ertek(Eelsohazasosszeg);
 }
 
 bool TJVlapForm::AdatokRendben() {
@@ -187,9 +205,17 @@ bool TJVlapForm::AdatokRendben() {
   if (CBjelleg.ItemIndex < 0) return hiba(CBjelleg, "A foglalkoztatás jellegét mindenképpen ki kell választania!");
   if (CBjvfajt.ItemIndex < 0) return hiba(CBjvfajt, "A foglalkoztatás módját mindenképpen ki kell választania!");
   if (CBj_teny.ItemIndex < 0) return hiba(CBj_teny, "A járulék alapot mindenképpen ki kell választania!");
-  if (CBj_teny.ItemIndex == 2 && SzamErtek(EjarAlap.Text) == 0)
+  if (!kotes_.Check() || !utana_.Check()) return false;
+  if (!MezoEllenorzes()
+           .Szam(Etavdij.Text, "Távolléti díj mértéke", 0, kMaxTavdijSzazalek)
+           .Szam(EjarAlap.Enabled ? EjarAlap.Text : std::string(), "Járulék alap", 0, kMaxOsszeg)
+           .Szam(EEvesEHO.Text, "EHO éves max.", 0, kMaxOsszeg)
+           .Szam(Eelsohazasosszeg.Text, "Havi adóalap csk.", 0, kMaxOsszeg)
+           .Rendben())
+    return false;
+  if (CBj_teny.ItemIndex == 2 && Ertek(EjarAlap) == 0)
     ui::ShowMessage("Egyedi járulék alapot választott, de nincs megadva érték!\rÍgy a program nem fog TB-t számolni!");
-  if (SzamErtek(Etavdij.Text) == 0) return hiba(Etavdij, "A távolléti díj százalékát meg kell adni");
+  if (Ertek(Etavdij) == 0) return hiba(Etavdij, "A távolléti díj százalékát meg kell adni");
   const int ny = NyugdijStatusz();
   const int jelleg = CBjelleg.ItemIndex;
   if (ny == 1 && !Egyik(jelleg, {4, 5, 6, 52}))
@@ -233,8 +259,7 @@ void TJVlapForm::MegseGombClick() { ModalResult = ui::mrCancel; }
 void TJVlapForm::CBjellegChange() {
   const int k = CBjelleg.ItemIndex;
   const bool egyszerusitett = k == 47 || k == 48;
-  const bool berbeadas = k == 50 || k == 51;
-  const bool kulon = egyszerusitett || berbeadas;
+  const bool kulon = DatumNelkuliJelleg(k);
   if (kulon) {
     for (auto* e : {&EBelep, &EKilep, &EJVkezd, &EJVvege}) e->Text = UresDatum;
     Eazon.Text = egyszerusitett ? "0 -60-000000-000" : "0 -41-000000-000";
@@ -310,7 +335,13 @@ void TJVlapForm::EazonEnter() {
   RogzGombEng();
 }
 
-void TJVlapForm::RogzGombEng() { RogzitesGomb.Enabled = AzonositoRogzitheto(Eazon.Text); }
+void TJVlapForm::RogzGombEng() {
+  RogzitesGomb.Enabled = AzonositoRogzitheto(Eazon.Text);
+  // A grey button alone does not tell the clerk what is missing.
+  RogzitesGomb.Hint = RogzitesGomb.Enabled ? std::string()
+                                           : "A rögzítéshez ki kell tölteni az \"Alk. minősége kód\" mezőt (pl. "
+                                             "0 -20-150301-001)!";
+}
 
 void TJVlapForm::EBelepEnter() { belepElotte_ = EBelep.Text; }
 

@@ -48,10 +48,7 @@ void TJVvalForm::JVlistaBetoltes() {
   const auto lista = JogviszonyValasztoKeszites(HelyiMasolat(EvFajl("JOGVISZ.DTA")),
                                                 HelyiMasolat(EvFajl("DOLGOZOK.DTA")), szures);
   for (const JVtype& arva : lista.arvak) ui::ShowMessage(ArvaUzenet(arva));
-  std::vector<std::string> sorok;
-  for (const auto& t : lista.tetelek) sorok.push_back(t.sor);
-  JVlista.Items.Assign(sorok);
-  for (size_t i = 0; i < lista.tetelek.size(); ++i) JVlista.SetMarked(static_cast<int>(i), lista.tetelek[i].jeloles);
+  for (const auto& t : lista.tetelek) JVlista.SetMarked(AddListLine(JVlista.Items, t.sor), t.jeloles);
   if (jvpozi_ >= 0 && jvpozi_ < JVlista.Items.Count()) JVlista.ItemIndex = jvpozi_;
   TetelLabel.Caption =
       std::to_string(JVlista.ItemIndex + 1) + "/" + std::to_string(JVlista.Items.Count()) + " tétel";

@@ -206,6 +206,16 @@ void TJRform::EditorMegnyitas(int64_t pozicio) {
   if (!lap.valtozott) return;
   Lista3Betoltes();
   ListaBetoltes();
+  if (pozicio >= 0) return;
+  // A new item moves from the reference list into the main one, so the total stays; the counter
+  // shows the change by the new line being the selected one.
+  const std::string kod = Levag(JRrek.kod);
+  for (int i = 0; i < Lista.Items.Count(); ++i)
+    if (Levag(Lista.Items[i].substr(0, 8)) == kod) {
+      Lista.ItemIndex = Listapoz = i;
+      break;
+    }
+  TetelSzam();
 }
 
 void TJRform::HozzaadGombClick() {

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/TValasztoForm.h"
 #include "core/runtime/RunState.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
@@ -35,6 +36,16 @@ void Mutat(ui::ComboBox& c, int i) {
 }
 
 int Index(const ui::ComboBox& c) { return c.ItemIndex < 0 ? 0 : c.ItemIndex; }
+
+// A field already accepted by TJRlapForm::Ellenorzes.
+double Ertek(const ui::Edit& e) {
+  double v = 0;
+  ReadDecimal(e.Text, -kMaxOsszeg, kMaxOsszeg, v);
+  return v;
+}
+
+// A percentage wage item may double or treble its base (overtime supplements).
+constexpr double kMaxJogcimSzazalek = 1000;
 
 }  // namespace
 
@@ -153,7 +164,7 @@ void TJRlapForm::Mentes() {
   r.kod = Kod(Ekod);
   r.nev = BalraIgazit(ENev.Text, 50).substr(0, 50);
   r.foglalk = Index(CBfoglalk) == 0;
-  r.erteke = SzamErtek(Eerteke.Text);
+  r.erteke = Ertek(Eerteke);
   r.egyseg = Index(CBegyseg);
   r.noveli = Index(CBhatasa) == 0;
   r.jovtip = Index(CBjovtip);
@@ -162,20 +173,20 @@ void TJRlapForm::Mentes() {
   r.tappbol = CBtappbol.Checked;
   r.szamol = Index(CBszamol);
   r.ajogc = Kod(EAjogc);
-  r.ajszaz = SzamErtek(Eajszaz.Text);
+  r.ajszaz = Ertek(Eajszaz);
   r.szkeres = CBszkeres.Checked;
-  r.hmin = SzamErtek(Ehmin.Text);
-  r.hmax = SzamErtek(Ehmax.Text);
-  r.emax = SzamErtek(EEmax.Text);
+  r.hmin = Ertek(Ehmin);
+  r.hmax = Ertek(Ehmax);
+  r.emax = Ertek(EEmax);
   r.ktsgtip = Index(CBktsgtip);
-  r.ktsg_sz = SzamErtek(Ektsg_sz.Text);
-  r.ktsg_ft = SzamErtek(Ektsg_ft.Text);
+  r.ktsg_sz = Ertek(Ektsg_sz);
+  r.ktsg_ft = Ertek(Ektsg_ft);
   r.ktsg_alapokbol_is = static_cast<uint8_t>(Index(CBktsg_alapokbol_is));
-  r.TBalap = SzamErtek(ETBalap.Text);
-  r.Koralap = SzamErtek(Ekoralap.Text);
-  r.NYJalap = SzamErtek(ENYJalap.Text);
-  r.EGBalap = SzamErtek(EEGBalap.Text);
-  r.SZJAalp = SzamErtek(ESZJAalp.Text);
+  r.TBalap = Ertek(ETBalap);
+  r.Koralap = Ertek(Ekoralap);
+  r.NYJalap = Ertek(ENYJalap);
+  r.EGBalap = Ertek(EEGBalap);
+  r.SZJAalp = Ertek(ESZJAalp);
   r.idegennev = Levag(EIdegen.Text).substr(0, 64);
   r.alapjc = CBalapjc.Checked;
 }
@@ -197,24 +208,27 @@ void TJRlapForm::CBhatasaChange() {
 
 void TJRlapForm::EkodExit() {
   if (pozicio != -1) return;
-  // What was typed so far stays: only the code and, for a known code, the template replace it.
-  Mentes();
+  // What was typed so far stays in the controls (even a number that will be refused on storing):
+  // only the code and, for a known code, the template replace it.
+  JRrek.kod = Kod(Ekod);
+  JRrek.ssz = JOGVISZrek.ssz;
+  JRrek.jvssz = JOGVISZrek.jvssz;
+  JRrek.JVMssz = JOGVMUNKrek.JVMssz;
   if (Levag(JRrek.kod).empty() || melyiket == 0) return;
   const bool letezik = melyiket == 1 ? JogcimLetezik(JogcimFajl(1), JRrek.kod)
                                      : JogcimLetezik(fajl, JRrek.kod, Tulajdonosa(JRrek));
   if (letezik) {
     ui::ShowMessage(kLetezik);
     JRrek.kod = std::string(8, ' ');
-  } else {
-    JogcimMinta(melyiket, JRrek.kod, JRrek);
+    Ekod.Text.clear();
+  } else if (JogcimMinta(melyiket, JRrek.kod, JRrek)) {
+    Betoltes();
   }
-  Betoltes();
 }
 
 void TJRlapForm::EkodKeyUp(int& key, ui::Shift) {
   if (key != ui::VK_F1 || melyiket < 2 || pozicio != -1) return;
   key = 0;
-  Mentes();
   const JRtype felre = JRrek;
   auto& v = ui::Ablak<TValasztoForm>();
   v.Lista.Items.Clear();
@@ -223,8 +237,8 @@ void TJRlapForm::EkodKeyUp(int& key, ui::Shift) {
     Betoltes();
     return;
   }
+  // The controls still hold what was typed.
   JRrek = felre;
-  Betoltes();
 }
 
 void TJRlapForm::CBktsgtipExit() {
@@ -236,16 +250,38 @@ void TJRlapForm::CBktsgtipExit() {
   }
   if (k == 1) Ektsg_sz.Text = "10";
   if (k != 3) {
-    if (SzamErtek(Ektsg_ft.Text) != 0) ui::ShowMessage("Csak tételes esetben lehet megadva összeg!");
+    if (Ertek(Ektsg_ft) != 0) ui::ShowMessage("Csak tételes esetben lehet megadva összeg!");
     Ektsg_ft.Text = "0";
   }
 }
 
+bool TJRlapForm::Ellenorzes() const {
+  const double ertekMax = Index(CBegyseg) == 1 ? kMaxJogcimSzazalek : kMaxOsszeg;
+  return MezoEllenorzes()
+      // An item without a code cannot be told from the others, and a catalogue holding one is refused
+      // as damaged at every opening.
+      .Feltetel(!Levag(Ekod.Text).empty(), "Adja meg a jogcímkódot!")
+      .Szam(Eerteke.Text, "Érték", 0, ertekMax)
+      .Szam(Eajszaz.Text, "Alap jogcím hány %-a képezi az alapját", 0, kMaxJogcimSzazalek)
+      .Szam(Ehmin.Text, "Havi minimum Ft", 0, kMaxOsszeg)
+      .Szam(Ehmax.Text, "Havi maximum Ft", 0, kMaxOsszeg)
+      .Szam(EEmax.Text, "Éves maximum Ft", 0, kMaxOsszeg)
+      .Szam(Ektsg_sz.Text, "Elsz.ktsg %", 0, kMaxSzazalek)
+      .Szam(Ektsg_ft.Text, "Elsz.ktsg. Ft", 0, kMaxOsszeg)
+      .Szam(ETBalap.Text, "Szocho alap", 0, kMaxSzazalek)
+      .Szam(Ekoralap.Text, "Korkedv. jár. alaphoz", 0, kMaxSzazalek)
+      .Szam(ENYJalap.Text, "Nyugdíjjár. alaphoz", 0, kMaxSzazalek)
+      .Szam(EEGBalap.Text, "Egbizt. alaphoz", 0, kMaxSzazalek)
+      .Szam(ESZJAalp.Text, "Összevont adóalaphoz", 0, kMaxSzazalek)
+      .Rendben();
+}
+
 void TJRlapForm::RogzitesGombClick() {
+  if (!Ellenorzes()) return;
   if (EAjogc.Enabled && Levag(EAjogc.Text).empty() &&
       !ui::YesNo("Jogcímből számításra van állítva, de nincs alap jogcím megadva! Ennek ellenére így rögzítsem?"))
     return;
-  if (Koltseges() && Index(CBktsgtip) == 3 && SzamErtek(Ektsg_sz.Text) != 0) {
+  if (Koltseges() && Index(CBktsgtip) == 3 && Ertek(Ektsg_sz) != 0) {
     ui::ShowMessage("Hibás a beállítás. Vagy költséghányad, vagy fix összeg lehet beállítva.");
     CBktsgtip.SetFocus();
     return;

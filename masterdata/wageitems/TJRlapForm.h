@@ -75,6 +75,8 @@ class TJRlapForm : public ui::Form {
   void FormActivate();
   void Betoltes();
   void Mentes();
+  // Every typed number and the code, before anything is stored; false after the message.
+  bool Ellenorzes() const;
   void EkodExit();
   void EkodKeyUp(int& key, ui::Shift shift);
   void CBszamolChange();

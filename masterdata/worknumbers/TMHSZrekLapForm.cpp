@@ -1,5 +1,6 @@
 #include "masterdata/worknumbers/TMHSZrekLapForm.h"
 
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -71,8 +72,14 @@ void TMHSZrekLapForm::EkodKeyDown(int& key, ui::Shift) {
 
 void TMHSZrekLapForm::RogzitesGombClick() {
   const std::string kod = Levag(Ekod.Text);
-  const double arany = SzamErtek(Earany.Text);
-  if (kod.empty() || arany == 0) return;
+  double arany = 0;
+  // Doing nothing at all on a typed mistake left the clerk guessing: each case says why.
+  if (!MezoEllenorzes()
+           .Feltetel(!kod.empty(), "Adja meg a munkaszámot!")
+           .Szam(Earany.Text, "Arány %", 0, kMaxSzazalek, arany, false)
+           .Feltetel(arany != 0, "A megosztás aránya nem lehet 0%!")
+           .Rendben())
+    return;
   // A code typed and stored without leaving the field is checked as well.
   if (!MunkaszamLetezik(kod)) {
     ui::ShowMessage("Adjon meg létező munkaszámot, vagy hagyja üresen!");

@@ -1,4 +1,5 @@
 #include <optional>
+#include <tuple>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/RecordFile.h"
@@ -14,6 +15,7 @@
 #include "payout/Torzsadatok.h"
 #include "payout/paylists/FizetesiListak.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -106,9 +108,9 @@ class CimletLap {
              },
              [this] { Lablec(); }) {}
 
-  // One employee (DOLGOZOKrek): `jarandosag` due, `bank` of it transferred; no line without cash.
-  void Tetel(double jarandosag, double bank) {
-    const double keszpenz = jarandosag - bank;
+  // One employee (DOLGOZOKrek): `jarandosag` due, `keszpenz` of it paid at the desk; no line
+  // without cash.
+  void Tetel(double jarandosag, double keszpenz) {
     if (keszpenz <= 0) return;
     const double kifizetes = KeszpenzKerekites(keszpenz);
     const CimletDarabok db = CimletBontas(kifizetes, legnagyobb_);
@@ -223,7 +225,10 @@ bool Cimletjegyzek(const FizetesiListaOpciok& o) {
   Torzsadatok t = Torzsadatok::Beolvasas();
   const auto eredmenyek = ReadAllRecords<BJtype>(BERJutvonal(o.honap));
   const auto szamlak = ReadAllRecords<DBtype>(DOLGBANKfile.Path().empty() ? EvFajl("DOLGBANK.DTA") : DOLGBANKfile.Path());
+  const auto tetelek = ReadAllRecords<JRtype>(BERDutvonal(o.honap));
   const RecordIndex<int32_t> szamlaIndex(szamlak, [](const DBtype& d) { return d.ssz; });
+  using Szamitas = std::tuple<int32_t, int32_t, int32_t>;
+  const RecordIndex<Szamitas> tetelIndex(tetelek, [](const JRtype& x) { return Szamitas{x.ssz, x.jvssz, x.hanyadik}; });
   const std::string ho = AdatEv + "." + HoSzoveg(o.honap);
   NyomtatasKezdes();
   CimletLap lap(HaviCim("Címletjegyzék ", o), HaviMasodikCim(o), o.datum, *legnagyobb);
@@ -235,8 +240,10 @@ bool Cimletjegyzek(const FizetesiListaOpciok& o) {
         DOLGBANKrek = szamlak[i];
         if (BankszamlaErvenyes(ho)) ervenyes.push_back(szamlak[i]);
       }
-      const double P = KifizetendoOsszeg(r);
-      lap.Tetel(P, BankiResz(P, ervenyes));
+      std::vector<JRtype> sajat;
+      for (size_t i : tetelIndex.All(Szamitas{r.ssz, r.jvssz, r.hanyadik})) sajat.push_back(tetelek[i]);
+      const Kifizetes f = EredmenyKifizetese(r, KulonTetelekOsszege(sajat), ervenyes);
+      lap.Tetel(f.netto, f.keszpenz);
     }
     lap.Ellenorzes();
   });
@@ -269,7 +276,7 @@ bool HetiCimletjegyzek(const std::string& mikor, const std::string& irszam, cons
   CimletLap lap("Címletjegyzék", HetiMasodikCim(irszam), mikor, *legnagyobb);
   Vegig(tetelek, csik, [&](const HBtype& h) {
     lap.Nyit();
-    if (HetiValasztas(mikor, irszam, t, h)) lap.Tetel(HetiNetto(h), h.utalva);
+    if (HetiValasztas(mikor, irszam, t, h)) lap.Tetel(HetiNetto(h), HetiKeszpenz(h));
     lap.Ellenorzes();
   });
   lap.Vege();

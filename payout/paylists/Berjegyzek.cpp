@@ -18,6 +18,7 @@
 #include "payroll/AdatFajlok.h"
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "ui/Messages.h"
 
 bool BerjegyzekSzures(const FizetesiListaOpciok& o, const BJtype& r, const JVtype& jv, const JVMtype& munka) {
@@ -52,14 +53,16 @@ std::string Oszlop(int szel, double v) { return " " + SzamFormaz(szel, 0, v); }
 // What one line of the register shows besides the result itself.
 struct Kiegeszitok {
   double letiltas = 0;   // G: garnishments deducted from the result
-  double bank = 0;       // the bank part
+  double bank = 0;       // the bank part, as the bank file sends it
   double netto = 0;      // N: the "85041"/"85051" items paid with the net
   double szocho = 0;     // C: the "430" social contribution tax allowances
+  double keszpenz = 0;   // paid at the cash desk
   void Hozzaad(const Kiegeszitok& k) {
     letiltas += k.letiltas;
     bank += k.bank;
     netto += k.netto;
     szocho += k.szocho;
+    keszpenz += k.keszpenz;
   }
 };
 
@@ -76,7 +79,7 @@ std::string ElsoSor(const std::string& nev, const BJtype& r, const Kiegeszitok& 
   s += Oszlop(7, r.LevontEHO + r.egyeble - k.letiltas);
   s += Oszlop(7, k.letiltas);
   s += Oszlop(7, k.bank);
-  s += Oszlop(8, KifizetendoOsszeg(r) + k.netto - k.bank);
+  s += Oszlop(8, k.keszpenz);
   s += Oszlop(8, r.adoalap + r.kifizal);
   s += Oszlop(5, r.kozteher);
   s += Oszlop(7, r.TBalap);
@@ -179,20 +182,21 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
     Kiegeszitok kieg;
     for (size_t i : mozgasIndex.All({r.ssz, r.jvssz, r.hanyadik}))
       if (mozgasok[i].ev == ev && mozgasok[i].ho == o.honap) kieg.letiltas += mozgasok[i].osszeg * arany;
+    std::vector<JRtype> sajat;
     for (size_t i : tetelIndex.All({r.ssz, r.jvssz, r.hanyadik})) {
       const JRtype& x = tetelek[i];
-      if (x.kod.starts_with("85041") || x.kod.starts_with("85051")) kieg.netto += x.sz_ert * arany;
+      sajat.push_back(x);
       if (x.kod.starts_with("430")) kieg.szocho += x.sz_ert * arany;
     }
     std::vector<DBtype> ervenyes;
     for (size_t i : szamlaIndex.All(r.ssz)) {
       DOLGBANKrek = szamlak[i];
-      if (!BankszamlaErvenyes(ho)) continue;
-      DBtype s = szamlak[i];
-      s.fixft = static_cast<float>(s.fixft * arany);
-      ervenyes.push_back(s);
+      if (BankszamlaErvenyes(ho)) ervenyes.push_back(szamlak[i]);
     }
-    kieg.bank = BankiResz(KifizetendoOsszeg(r), ervenyes);
+    const Kifizetes f = EredmenyKifizetese(eredeti, KulonTetelekOsszege(sajat), ervenyes, arany);
+    kieg.netto = f.cafeteria;
+    kieg.bank = f.bank;
+    kieg.keszpenz = f.keszpenz;
     sorPar(DolgozoNev(), r, kieg, [&](const std::string& s) { lap.Line(s); });
     BJosszead(osszes, r);
     osszesKieg.Hozzaad(kieg);

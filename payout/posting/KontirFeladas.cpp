@@ -91,7 +91,9 @@ void KontirListaNyomtatas(const std::vector<KONTSORtype>& sorok, const KontirFel
                                     ? BalraIgazit("Nincs beállítva!", 17)
                                     : BalraIgazit(s.tartozik, 8) + " " + BalraIgazit(s.kovetel, 8);
     const std::string sor = behuz + szamlak + " " + (osszesito ? std::string(9, ' ') : BalraIgazitVag(s.ktsghely, 9)) +
-                            " " + Mezo8(s.kod) + " " + Mezo8(s.munkaszam) + " " + BalraIgazitVag(s.nev, 40) + " " +
+                            " " + Mezo8(s.kod) + " " + Mezo8(s.munkaszam) + " " +
+                            // A group's line names the group: whole words read better than a cut one.
+                            (osszesito ? BalraIgazitSzavanVag(s.nev, 40) : BalraIgazitVag(s.nev, 40)) + " " +
                             SzamFormaz(11, 0, s.osszeg) + " ";
     lap.Line(osszesito ? NyomtKod1 + sor + NyomtKod2 : sor);
     lap.BreakIfFull();

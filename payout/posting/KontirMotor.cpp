@@ -15,6 +15,7 @@
 #include "payout/posting/KontirSzabalyok.h"
 #include "payout/spreadsheet/HaviFajlok.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "ui/Messages.h"
 
 std::string MunkaFajl() { return PFajl("MUNKA.DTA"); }
@@ -97,6 +98,7 @@ class Motor {
   bool teli_ = false;
   std::vector<JVtype> jogviszonyok_;
   std::vector<KONTtype> szabalyok_;
+  std::vector<JRtype> tetelek_;  // the month's wage-item lines, read once for both passes
   std::vector<KONTSORtype> sorok_;
   std::map<std::tuple<std::string, std::string, std::string>, size_t> sorHelye_;
 };
@@ -230,7 +232,7 @@ void Motor::Kiiras(const std::string& kod, const std::string& nev, double osszeg
 
 void Motor::BerdSorok() {
   const std::string mm = HoSzoveg(honap_);
-  const auto tetelek = ReadAllRecords<JRtype>(Masolat("BERD" + mm + ".DTA"));
+  const auto& tetelek = tetelek_;
   const auto eredmenyek = ReadAllRecords<BJtype>(Masolat("BERJ" + mm + ".DTA"));
   const RecordIndex<std::tuple<int32_t, int32_t, int32_t>> eredmenyIndex(
       eredmenyek, [](const BJtype& b) { return std::tuple{b.ssz, b.jvssz, b.hanyadik}; });
@@ -251,7 +253,10 @@ void Motor::BerdSorok() {
 void Motor::BerjSorok() {
   const auto eredmenyek = ReadAllRecords<BJtype>(Masolat("BERJ" + HoSzoveg(honap_) + ".DTA"));
   const auto bankok = ReadAllRecords<DBtype>(Masolat("DOLGBANK.DTA"));
+  const auto& tetelek = tetelek_;
   const RecordIndex<int32_t> bankIndex(bankok, [](const DBtype& b) { return b.ssz; });
+  const RecordIndex<std::tuple<int32_t, int32_t, int32_t>> tetelIndex(
+      tetelek, [](const JRtype& t) { return std::tuple{t.ssz, t.jvssz, t.hanyadik}; });
   const RecordIndex<std::tuple<int32_t, int32_t>> jvIndex(jogviszonyok_,
                                                         [](const JVtype& j) { return std::tuple{j.ssz, j.jvssz}; });
   for (size_t i = 0; i < eredmenyek.size(); ++i) {
@@ -260,24 +265,19 @@ void Motor::BerjSorok() {
     const double arany = Arany(e.ssz, e.jvssz);
     const double tenyezo = Tenyezo(e.ssz, e.jvssz);
     if (e.efjell == 0) {
-      double x = e.nettohoz + e.brutto + e.kifizj -
-                 (e.nyugdd + e.egbiztd + e.MNYP - e.csalkedvjar_t + e.szjam + e.szjak - e.szjakem - e.szjakek + e.MEPJD +
-                  e.egyeble + e.LevontEHO);
-      double bank = 0;
+      // The bank line books what the bank file sends: the work number's share is taken before
+      // the split, as the transfer summary takes it.
       const auto jv = jvIndex.First(std::tuple{e.ssz, e.jvssz});
-      if (jv && !jogviszonyok_[*jv].banktilt) {
-        JOGVISZrek = jogviszonyok_[*jv];
-        for (size_t b : bankIndex.All(e.ssz)) {
-          DOLGBANKrek = bankok[b];
-          if (!BankszamlaErvenyes(ho_)) continue;
-          // Each percentage applies to what the accounts before it left of the net pay.
-          const double utalas = DOLGBANKrek.szaz != 0 ? Kerekit(0, DOLGBANKrek.szaz * x / 100) * tenyezo
-                                                      : DOLGBANKrek.fixft * tenyezo;
-          bank += utalas;
-          x -= utalas;
-        }
+      if (jv) {
+        std::vector<DBtype> sajatSzamlak;
+        for (size_t b : bankIndex.All(e.ssz)) sajatSzamlak.push_back(bankok[b]);
+        std::vector<JRtype> sajatTetelek;
+        for (size_t t : tetelIndex.All(std::tuple{e.ssz, e.jvssz, e.hanyadik})) sajatTetelek.push_back(tetelek[t]);
+        const Kifizetes f =
+            EredmenyKifizetese(e, KulonTetelekOsszege(sajatTetelek),
+                               ErvenyesSzamlak(sajatSzamlak, e.ssz, jogviszonyok_[*jv], ho_), arany / 100);
+        if (f.bank != 0) Kiiras("BANK    ", "Utalás bankszámlára", f.bank, Ktsg(e.ssz, e.jvssz), 100.0, tenyezo);
       }
-      if (bank != 0) Kiiras("BANK    ", "Utalás bankszámlára", bank, Ktsg(e.ssz, e.jvssz), arany, tenyezo);
     }
     const std::string ktsg = DolgozoKtsg(e.ssz);
     const bool egysz = e.efjell != 0;
@@ -326,6 +326,7 @@ void Motor::Futtatas() {
   KONTnyitas();
   KONTfile.Close();
   szabalyok_ = ReadAllRecords<KONTtype>(KontFajl());
+  tetelek_ = ReadAllRecords<JRtype>(Masolat("BERD" + HoSzoveg(honap_) + ".DTA"));
   BerdSorok();
   BerjSorok();
   LetiltasSorok();

@@ -206,6 +206,17 @@ void TKontRekForm::EJogcimKeyUp(int& key, ui::Shift) {
 }
 
 void TKontRekForm::RogzitesGombClick() {
+  // A rule without a code fits no wage item and cannot be found again by the engine.
+  if (Levag(EJogcim.Text).empty()) {
+    ui::ShowMessage("Adja meg a jogcímkódot!");
+    EJogcim.SetFocus();
+    return;
+  }
+  // Rules filled from the wage-item list start without accounts, so a missing one is only asked.
+  if ((Levag(Etar.Text).empty() || Levag(EKov.Text).empty()) &&
+      !ui::YesNo("Nincs megadva a tartozik vagy a követel számla, így a jogcím nem lesz lekönyvelve! Ennek ellenére "
+                 "így rögzítsem?"))
+    return;
   KONTtype r = KONTrek;
   r.kod = KontKod(platform::UpperCase(EJogcim.Text));
   r.nev = BalraIgazit(ENev.Text, 50);

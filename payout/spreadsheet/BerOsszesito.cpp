@@ -83,10 +83,10 @@ bool BerOsszesitoXLSbe(int honap, const std::string& fajl, const std::function<v
     x.Szoveg(sor, 6, mm);
     x.Szam(sor, 7, 0);
     x.Szam(sor, 8, Kerekit(0, r.brutto));
-    x.Szam(sor, 9, Kerekit(0, NettoBer(r)));
+    x.Szam(sor, 9, Kerekit(0, NettoJovedelem(r)));
     x.Szam(sor, 10, r.CafKedvA + r.CafAlap);
     x.Szam(sor, 11, r.egyeble);
-    x.Szam(sor, 12, Kerekit(0, MunkaltatoiTeher(r) + Levonasok(r)));
+    x.Szam(sor, 12, Kerekit(0, MunkaltatoiTeher(r) + JarulekokEsAdok(r)));
     x.Szam(sor, 13, r.brutto + r.CafKedvA + r.CafAlap + MunkaltatoiTeher(r));
     for (int o = 14; o <= kOszlopok; ++o) x.Szam(sor, o, 0);
     ++sor;

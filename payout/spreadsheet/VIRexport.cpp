@@ -41,7 +41,7 @@ bool KozosSorosJelleg(int32_t jelleg) { return jelleg == 47 || jelleg == 48; }
 }  // namespace
 
 bool HaviBerSzuro(const BJtype& r) {
-  return Kerekit(0, r.brutto) != 0 || Kerekit(0, NettoBer(r)) != 0 || Kerekit(0, MunkaltatoiTeher(r)) != 0;
+  return Kerekit(0, r.brutto) != 0 || Kerekit(0, NettoJovedelem(r)) != 0 || Kerekit(0, MunkaltatoiTeher(r)) != 0;
 }
 
 std::string VIRPontosCim(const DOLGOZOKtype& d) {
@@ -119,7 +119,7 @@ bool HaviBerExport(int honap, const std::string& fajl, const std::function<void(
     if (!HaviBerSzuro(e)) continue;
     x.Szam(sor, 1, e.ssz);
     x.Szam(sor, 2, Kerekit(0, e.brutto));
-    x.Szam(sor, 3, Kerekit(0, NettoBer(e)));
+    x.Szam(sor, 3, Kerekit(0, NettoJovedelem(e)));
     x.Szam(sor, 4, Kerekit(0, MunkaltatoiTeher(e)));
     ++sor;
   }

@@ -16,6 +16,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payout/Penzszabalyok.h"
 #include "payout/transfers/UtalasOsszesito.h"
 #include "platform/Os.h"
 
@@ -30,6 +31,18 @@ std::string SzamlaJegyei(const std::string& s) {
   for (char c : s)
     if (c != '-') r += c;
   return JobbLevag(r);
+}
+
+// Whether one of the employee's accounts (positions `mik` in `szamlak`) takes a transfer of the
+// month yyyy.mm for relationship `jv`. Leaves the bank-account buffer changed.
+bool ErvenyesSzamlaVan(const std::vector<DBtype>& szamlak, const std::vector<size_t>& mik, const JVtype& jv,
+                       const std::string& honap) {
+  JOGVISZrek = jv;
+  for (size_t si : mik) {
+    DOLGBANKrek = szamlak[si];
+    if (BankszamlaErvenyes(honap)) return true;
+  }
+  return false;
 }
 
 void EgySor(const std::string& ut, const std::string& sor) {
@@ -49,12 +62,18 @@ std::string KuldoSzamlaBetoltes() {
 
 void KuldoSzamlaMentes(const std::string& szamla) { EgySor(CegFajl("utal_bsz.dta"), szamla); }
 
+std::string BankAlapUtvonal() { return JavasoltMappa("import"); }
+
 UTALDTtype KimenetBetoltes() {
   const auto r = ReadAllRecords<UTALDTtype>(CegFajl("utalasdt.dta"));
-  if (!r.empty()) return r.front();
+  if (!r.empty()) {
+    UTALDTtype t = r.front();
+    if (WindowsMappa(Levag(t.utvonal))) t.utvonal = BankAlapUtvonal();
+    return t;
+  }
   UTALDTtype alap;
   alap.formatum = 1;
-  alap.utvonal = kBankAlapUtvonal;
+  alap.utvonal = BankAlapUtvonal();
   ReplaceFileByWriting(CegFajl("utalasdt.dta"), UTALDTtype::kSize, [&](RecordFile& f) { f.Write(alap); });
   return alap;
 }
@@ -131,7 +150,7 @@ std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, c
 }
 
 std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::string& vege,
-                                            const std::function<void(int)>& csik) {
+                                            const std::function<void(int)>& csik, std::vector<std::string>* kimaradt) {
   for (const char* f : {"DOLGEGP.DTA", "DOLGNYP.DTA"}) FrissHelyiMasolat(EvFajl(f));
   const auto tetelek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
   const auto jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
@@ -168,12 +187,20 @@ std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::
       if (auto d = dolgozoIndex.First(t.ssz)) DOLGOZOKrek = dolgozok[*d];
       else DOLGOZOKalapertek();
       const std::string nev = DolgozoNev();
+      // An advance typed as transferred that reaches no account would be paid by nobody.
+      if (kimaradt && !ErvenyesSzamlaVan(szamlak, szamlaIndex.All(t.ssz), jogviszonyok[*jv], t.datum.substr(0, 7)))
+        kimaradt->push_back(Levag(nev) + " (" + std::to_string(t.ssz) + ") " + t.datum);
       JOGVISZrek = jogviszonyok[*jv];
+      std::vector<DBtype> ervenyes;
       for (size_t si : szamlaIndex.All(t.ssz)) {
         DOLGBANKrek = szamlak[si];
-        if (!BankszamlaErvenyes(t.datum.substr(0, 7))) continue;
-        lista.push_back(nev.substr(0, 32) + "\t" + DOLGBANKrek.szla + "\t" + UtalasiOsszeg(t.utalva));
-        lap.Line(hetes + BalraIgazitVag(nev, 30) + " " + Vag(DOLGBANKrek.szla, 26) + " " + SzamFormaz(12, 0, t.utalva));
+        if (BankszamlaErvenyes(t.datum.substr(0, 7))) ervenyes.push_back(szamlak[si]);
+      }
+      // The advance is sent once, split over the accounts as the monthly net pay is.
+      for (const SzamlaResz& resz : HetiBankiFelosztas(t, ervenyes)) {
+        const std::string& szla = ervenyes[resz.szamla].szla;
+        lista.push_back(nev.substr(0, 32) + "\t" + szla + "\t" + UtalasiOsszeg(resz.osszeg));
+        lap.Line(hetes + BalraIgazitVag(nev, 30) + " " + Vag(szla, 26) + " " + SzamFormaz(12, 0, resz.osszeg));
       }
     }
     if (k + 1 == tetelek.size()) {

@@ -8,8 +8,9 @@
 
 #include "payout/Rekordok.h"
 
-// The output folder of a company that never chose one.
-inline const std::string kBankAlapUtvonal = "C:\\IMPORT\\";
+// The output folder of a company that never chose one (or chose it on Windows): the proposed
+// "import" folder, ending in "/".
+std::string BankAlapUtvonal();
 
 // The sender account, "utal_bsz.dta": one line, as the field shows it (hyphens and all); a
 // missing file is created holding zeros.
@@ -37,6 +38,8 @@ std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, c
 
 // The weekly export's transfer list: for every weekly item paid in [kezd, vege] with a bank part,
 // one line per valid account of the employee with the whole bank part. Prints the list into the
-// open print file and gives the lines of "bankexpf.txt".
+// open print file and gives the lines of "bankexpf.txt". `kimaradt` gets "name (code) date" of
+// every item with a bank part that no valid account takes.
 std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::string& vege,
-                                            const std::function<void(int)>& csik);
+                                            const std::function<void(int)>& csik,
+                                            std::vector<std::string>* kimaradt = nullptr);

@@ -1,5 +1,7 @@
 #include "payout/transfers/MitHovaUtaljak.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "core/files/AdatFajlok.h"
@@ -224,6 +226,7 @@ bool UtalasListaKeszites(const MHVUFutas& o) {
 
   NyomtatasKezdes();
   UtalasOsszesitoNyomtatas ny(honap, o.osszesito.iranyitoszam);
+  std::vector<std::string> szamlaNelkul;
   for (size_t k = 0; k < munkaszamok.size(); ++k) {
     if (o.osszesMunkaszam && o.allapot) o.allapot("MSZ:" + munkaszamok[k]);
     UtalasOsszesitoOpciok egy = o.osszesito;
@@ -234,11 +237,19 @@ bool UtalasListaKeszites(const MHVUFutas& o) {
       return false;
     }
     ny.Iras(u, egy.csakLakossagi);
+    for (const std::string& n : u.ervenyesSzamlaNelkul)
+      if (std::find(szamlaNelkul.begin(), szamlaNelkul.end(), n) == szamlaNelkul.end()) szamlaNelkul.push_back(n);
     if (k + 1 < munkaszamok.size()) ny.MunkaszamVege();
   }
   if (o.osszesMunkaszam && o.allapot) o.allapot("Feldolgozás");
   ny.Vege();
   NyomtatasVege();
+  if (!szamlaNelkul.empty()) {
+    std::string nevek;
+    for (const std::string& n : szamlaNelkul) nevek += "\r" + n;
+    ui::ShowMessage("Figyelem! Az alábbi dolgozóknak van utalandó összege, de nincs a hónapra érvényes bankszámlája "
+                    "(ellenőrizze a bankszámla kezdő és záró dátumát), így kimaradtak a banki utalásból:" + nevek);
+  }
 
   auto szoveg = [](const std::string& ut, const std::vector<std::string>& sorok) {
     ReplaceTextFile(ut, [&](TextFile& f) {

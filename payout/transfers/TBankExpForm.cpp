@@ -9,6 +9,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/employees/DolgozoAdatok.h"
@@ -174,7 +175,9 @@ void TBankExpForm::ETazonExit() {
 }
 
 void TBankExpForm::EUtvonalExit() {
-  if (Levag(EUtvonal.Text).empty()) EUtvonal.Text = kBankAlapUtvonal;
+  // A Windows folder ("C:\IMPORT\") names nothing here: it would become a strangely named folder
+  // in the current one.
+  if (Levag(EUtvonal.Text).empty() || WindowsMappa(Levag(EUtvonal.Text))) EUtvonal.Text = BankAlapUtvonal();
   UtvonalEllenorzes(EUtvonal.Text);
 }
 
@@ -315,8 +318,15 @@ bool TBankExpForm::HetiFeladasOTP() {
     }
   UtvonalEllenorzes(EUtvonal.Text);
   NyomtatasKezdes();
-  const auto lista = HetiAtutalasiLista(EKezd.Text, EVege.Text, [this](int p) { Haladas(p); });
+  std::vector<std::string> kimaradt;
+  const auto lista = HetiAtutalasiLista(EKezd.Text, EVege.Text, [this](int p) { Haladas(p); }, &kimaradt);
   NyomtatasVege();
+  if (!kimaradt.empty()) {
+    std::string nevek;
+    for (const std::string& n : kimaradt) nevek += "\r" + n;
+    ui::ShowMessage("Figyelem! Az alábbi tételeknek van utalandó összege, de a dolgozónak nincs a dátumra érvényes "
+                    "bankszámlája, így kimaradtak a banki utalásból:" + nevek);
+  }
   ReplaceTextFile(CegFajl("bankexpf.txt"), [&](TextFile& f) {
     for (const std::string& s : lista) f.WriteLn(s);
   });
@@ -329,8 +339,14 @@ bool TBankExpForm::HetiFeladasOTP() {
 }
 
 void TBankExpForm::RendbenGombClick() {
-  if (Levag(EUtvonal.Text).empty()) EUtvonal.Text = kBankAlapUtvonal;
+  if (Levag(EUtvonal.Text).empty()) EUtvonal.Text = BankAlapUtvonal();
   AlapMentes();
+  // The sender account goes into every file's header: a partial one makes the bank refuse the lot.
+  if (const std::string hiba = SzamlaszamHiba(Eszlaszam.Text, "Bankszámla", false); !hiba.empty()) {
+    ui::ShowMessage(hiba);
+    Eszlaszam.SetFocus();
+    return;
+  }
   const int bank = CBbank.ItemIndex;
   if (melyik == 2) {
     if (!RBnormal.Checked) {

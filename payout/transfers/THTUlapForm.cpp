@@ -2,6 +2,7 @@
 
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordMuveletek.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
@@ -60,10 +61,10 @@ void THTUlapForm::FormActivate() {
 }
 
 void THTUlapForm::EonrevChange() {
-  const std::string t = SzamTisztit(Eonrev.Text);
-  if (Levag(Eonrev.Text).empty() || t == "-") return;
+  // Half-typed or mistyped text ("-", "12a") proposes nothing; storing refuses it.
+  double rev = 0;
+  if (Levag(Eonrev.Text).empty() || !ReadDecimal(Eonrev.Text, -kMaxOsszeg, kMaxOsszeg, rev, false)) return;
   const auto& e = Honapja(UTALrek);
-  const double rev = SzamErtek(Eonrev.Text);
   if (rev == e[utal::Revizio]) return;
   Eutalt.Text = EVsor(UtalasSorSzama(UTALrek)) ? AltalanosSzam(Kerekit(0, rev + e[utal::Havi]))
                                                : AltalanosSzam(Kerekit(2, rev + e[utal::Utalando]));
@@ -78,10 +79,17 @@ void THTUlapForm::FormKeyDown(int& key, ui::Shift shift) {
 }
 
 void THTUlapForm::RogzitesGombClick() {
+  double revizio = 0, utalt = 0;
+  // A refund or a correction downwards is negative.
+  if (!MezoEllenorzes()
+           .Szam(Eutalt.Text, "Utalt összeg", -kMaxOsszeg, kMaxOsszeg, utalt)
+           .Szam(Eonrev.Text, "Revízó/Önrevízió", -kMaxOsszeg, kMaxOsszeg, revizio)
+           .Rendben())
+    return;
   UTALtype r = UTALrek;
   auto& e = Honapja(r);
-  e[utal::Revizio] = SzamErtek(Eonrev.Text);
-  e[utal::Utalt] = SzamErtek(Eutalt.Text);
+  e[utal::Revizio] = revizio;
+  e[utal::Utalt] = utalt;
   const int ho = ui::Ablak<THaviTenyUtalasForm>().Honap();
   e[utal::Arany] = UtalasiArany(e[utal::Utalt], EsedekesOsszeg(r, ho < 1 ? 0 : ho - 1), 0);
   // The line is found again by its code: a rebuild on another workstation may have moved it.

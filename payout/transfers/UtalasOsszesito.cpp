@@ -1,5 +1,7 @@
 #include "payout/transfers/UtalasOsszesito.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <type_traits>
 #include <tuple>
@@ -21,6 +23,7 @@
 #include "payout/transfers/UtalasTabla.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -244,11 +247,8 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRty
     if (r.modszer != 0 && !o.egyediIs) continue;
     if (!o.kilepettekIs && !DatumUres(jv.kilep) && jv.kilep.substr(0, 7) <= ho) continue;
     const double arany = MunkaszamArany(a.megosztas, r.ssz, r.jvssz, o.munkaszam);
-    double kulon = 0;
-    for (size_t t : tetelIndex.All(Szamitas{r.ssz, r.jvssz, r.JVMssz, r.hanyadik}))
-      if (Kod1803Vizsgalat(tetelek[t].kod)) kulon += tetelek[t].sz_ert;
-    const double netto = Kerekit(0, KifizetendoOsszeg(r) * arany);
-    const double maradek = netto > kulon ? netto - kulon : 0;
+    std::vector<JRtype> sajat;
+    for (size_t t : tetelIndex.All(Szamitas{r.ssz, r.jvssz, r.JVMssz, r.hanyadik})) sajat.push_back(tetelek[t]);
 
     std::vector<DBtype> ervenyes;
     JOGVISZrek = jv;
@@ -257,9 +257,21 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRty
       DOLGBANKrek = s;
       if (BankszamlaErvenyes(ho)) ervenyes.push_back(s);
     }
-    if (ervenyes.empty()) continue;
+    if (ervenyes.empty()) {
+      // Transferred to no account, the pay would reach nobody while the export reports success.
+      // An employee without any account is paid otherwise, and one barred from transfers on purpose.
+      const double bankAlap = EredmenyKifizetese(r, KulonTetelekOsszege(sajat), {}, arany).bankAlap;
+      if (bankAlap > 0 && !jv.banktilt && !szamlaIndex.All(r.ssz).empty()) {
+        if (!a.Dolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
+        const std::string nev = Levag(DolgozoNev()) + " (" + std::to_string(r.ssz) + ")";
+        auto& lista = u.ervenyesSzamlaNelkul;
+        if (std::find(lista.begin(), lista.end(), nev) == lista.end()) lista.push_back(nev);
+      }
+      continue;
+    }
     if (!a.Dolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
-    for (const SzamlaResz& resz : LakossagiFelosztas(maradek, ervenyes, arany)) {
+    const Kifizetes f = EredmenyKifizetese(r, KulonTetelekOsszege(sajat), ervenyes, arany);
+    for (const SzamlaResz& resz : f.utalasok) {
       LakossagiTetel t;
       t.ssz = r.ssz;
       t.jvssz = r.jvssz;

@@ -84,6 +84,9 @@ struct UtalasOsszesito {
   double letiltasOsszesen = 0;
   std::vector<LakossagiTetel> lakossagi;
   double lakossagiOsszesen = 0;
+  // Employees with a net to transfer whose bank accounts are none of them valid in the month
+  // (a validity typed wrong, or ended): "name (code)", once each.
+  std::vector<std::string> ervenyesSzamlaNelkul;
 };
 
 // Refills the month of the register (the company's, or the work copy when the run is narrowed

@@ -1,6 +1,7 @@
 #include "payout/weekly/HetiTetelSzerkeszto.h"
 
 #include "core/runtime/RunState.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
@@ -57,15 +58,24 @@ void HetiTetelSzerkeszto::EDatumExit() {
 
 void HetiTetelSzerkeszto::Mentes() {
   HETIBERrek.datum = EDatum.Text.substr(0, 10);
-  HETIBERrek.elszam = SzamErtek(EElszam.Text);
-  HETIBERrek.levonas = SzamErtek(ELevonas.Text);
-  HETIBERrek.utalva = SzamErtek(Eutalva.Text);
+  // Read by the checked reader: RogzitesGombClick has refused anything else.
+  ReadDecimal(EElszam.Text, 0, kMaxOsszeg, HETIBERrek.elszam);
+  ReadDecimal(ELevonas.Text, 0, kMaxOsszeg, HETIBERrek.levonas);
+  ReadDecimal(Eutalva.Text, 0, kMaxOsszeg, HETIBERrek.utalva);
   HETIBERrek.megjegyz = BalraIgazitVag(EMegjegyz.Text, 30);
 }
 
 void HetiTetelSzerkeszto::RogzitesGombClick() {
   // The button follows the fields, but a click may come before the last change was seen.
   KifizetendoSzamol();
+  // An item dated in another year would be paid in this year's month of the same number.
+  if (!MezoEllenorzes()
+           .Datum(EDatum.Text, "Dátum", {false, true})
+           .Szam(EElszam.Text, "Elszámolt összeg", 0, kMaxOsszeg)
+           .Szam(ELevonas.Text, "Levonás", 0, kMaxOsszeg)
+           .Szam(Eutalva.Text, "Bankszámlára utalva", 0, kMaxOsszeg)
+           .Rendben())
+    return;
   if (!RogzitesGomb.Enabled) return;
   Mentes();
   if (HetiTetelTarolas(HETIBERrek, JOGVISZrek.ssz, JOGVISZrek.jvssz) == HetiTarolas::NemTalalhato)

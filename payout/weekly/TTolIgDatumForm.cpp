@@ -2,6 +2,7 @@
 
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 
 TTolIgDatumForm::TTolIgDatumForm() : ui::Form("TTolIgDatumForm") {
@@ -12,7 +13,14 @@ TTolIgDatumForm::TTolIgDatumForm() : ui::Form("TTolIgDatumForm") {
     e->MaxLength = 10;
   }
   RendbenGomb.Default = true;
-  RendbenGomb.ModalResult = ui::mrOk;
+  // The period bounds are compared as texts: only real days give the items meant.
+  RendbenGomb.OnClick = [this] {
+    if (MezoEllenorzes()
+            .Datum(EKezd.Text, "Időszak kezdete", {false, false})
+            .Datum(EVege.Text, "Időszak vége", {false, false})
+            .Rendben())
+      ModalResult = ui::mrOk;
+  };
   MegseGomb.Cancel = true;
   MegseGomb.ModalResult = ui::mrCancel;
   OnActivate = On(&TTolIgDatumForm::FormActivate);

@@ -1,5 +1,6 @@
 #include "payroll/absencefee/TTavolletiForm.h"
 
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/engine/KezeloKerdes.h"
@@ -267,7 +268,13 @@ void TTavolletiForm::CheckBoxClick() {
 void TTavolletiForm::CsakOlvasoEnter() { Edit17->SetFocus(); }
 
 void TTavolletiForm::RendbenGombClick() {
-  TavolletiDij = SzamErtek(Edit17->Text);
+  // A mistyped fee was taken as 0: the window stays open instead.
+  double v = 0;
+  if (!MezoEllenorzes().Szam(Edit17->Text, "Napi távolléti díj", 0, kMaxOsszeg, v, false).Rendben()) {
+    Edit17->SetFocus();
+    return;
+  }
+  TavolletiDij = v;
   ModalResult = ui::mrOk;
 }
 

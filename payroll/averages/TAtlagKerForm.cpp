@@ -1,6 +1,7 @@
 #include "payroll/averages/TAtlagKerForm.h"
 
 #include "core/runtime/RunState.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "ui/Keys.h"
@@ -85,7 +86,13 @@ void TAtlagKerForm::RadioButton4Click() { ENapiAtlag.Text = EvoltmarTappenz.Text
 void TAtlagKerForm::CsakOlvasoEnter() { ENapiAtlag.SetFocus(); }
 
 void TAtlagKerForm::RendbenGombClick() {
-  AtlagNapi = SzamErtek(ENapiAtlag.Text);
+  // A mistyped average ("5 OOO", "4.100,5") was taken as 0: the window stays open instead.
+  double v = 0;
+  if (!MezoEllenorzes().Szam(ENapiAtlag.Text, LNapiAtlag.Caption, 0, kMaxOsszeg, v, false).Rendben()) {
+    ENapiAtlag.SetFocus();
+    return;
+  }
+  AtlagNapi = v;
   ModalResult = ui::mrOk;
 }
 

@@ -1,5 +1,6 @@
 #include "payroll/calculation/StartKartyaAlapForm.h"
 
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "ui/Keys.h"
@@ -11,7 +12,14 @@ TSpecAlapForm::TSpecAlapForm() : ui::Form("TSpecAlapForm") {
   OnKeyDown = On(&TSpecAlapForm::FormKeyDown);
   Edit1.AutoSelect = true;
   Edit2.AutoSelect = true;
-  RendbenGomb.ModalResult = ui::mrOk;
+  // Closes only on bases that read: a mistyped one was taken as 0.
+  RendbenGomb.OnClick = [this] {
+    if (MezoEllenorzes()
+            .Szam(Edit1.Text, Label1.Caption, 0, kMaxOsszeg)
+            .Szam(Edit2.Text, Label2.Caption, 0, kMaxOsszeg)
+            .Rendben())
+      ModalResult = ui::mrOk;
+  };
   MegseGomb.ModalResult = ui::mrCancel;
 
   auto& l = Layout();
@@ -34,7 +42,10 @@ std::optional<std::pair<double, double>> SpecAlapAblak(double elso, double masod
   f.Edit1.Text = AltalanosSzam(elso);
   f.Edit2.Text = AltalanosSzam(masodik);
   if (f.ShowModal() != ui::mrOk) return std::nullopt;
-  return std::make_pair(SzamErtek(f.Edit1.Text), SzamErtek(f.Edit2.Text));
+  double elsoAlap = 0, masodikAlap = 0;
+  ReadDecimal(f.Edit1.Text, 0, kMaxOsszeg, elsoAlap);
+  ReadDecimal(f.Edit2.Text, 0, kMaxOsszeg, masodikAlap);
+  return std::make_pair(elsoAlap, masodikAlap);
 }
 
 void SpecAlapAblakBekotes(AblakosKerdes& kerdes) { kerdes.specAlapAblak = SpecAlapAblak; }

@@ -1,7 +1,6 @@
 #include "payroll/calculation/THMIbekerForm.h"
 
-#include <cmath>
-
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
 #include "payroll/engine/KezeloKerdes.h"
@@ -39,15 +38,21 @@ void THMIbekerForm::FormActivate() {
   Edit2.SetFocus();
 }
 
-int32_t THMIbekerForm::Ledolgozott() const {
-  const double v = SzamErtek(Edit2.Text);
-  return static_cast<int32_t>(std::lround(v));
+// Only a typed 0 disables the button: anything else that is no day count is told on clicking.
+void THMIbekerForm::Edit2Change() {
+  int64_t v = 0;
+  RendbenGomb.Enabled = !ReadWholeNumber(Levag(Edit2.Text), 0, 0, v);
 }
 
-void THMIbekerForm::Edit2Change() { RendbenGomb.Enabled = Ledolgozott() != 0; }
-
 void THMIbekerForm::RendbenGombClick() {
-  if (munkaido) munkaido->napszamlalo[szamlalo::LedolgNap] = Ledolgozott();
+  // Negative or more days than the month has gave a gross pay below zero or many times the wage.
+  const int napok = honap >= 1 && honap <= 12 ? HonapNapjai(honap) : 31;
+  int64_t v = 0;
+  if (!MezoEllenorzes().Egesz(Edit2.Text, Label2.Caption, 0, napok, v).Rendben()) {
+    Edit2.SetFocus();
+    return;
+  }
+  if (munkaido) munkaido->napszamlalo[szamlalo::LedolgNap] = static_cast<int32_t>(v);
   ModalResult = ui::mrOk;
 }
 

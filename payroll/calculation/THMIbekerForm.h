@@ -32,9 +32,6 @@ class THMIbekerForm : public ui::Form {
   void RendbenGombClick();
   void MegseGombClick();
   void FormKeyDown(int& key, ui::Shift shift);
-
- private:
-  int32_t Ledolgozott() const;
 };
 
 // Shows the window for the calculation: the month's working days and the worked days, or

@@ -1,5 +1,6 @@
 #include "payroll/calculation/TJRMform.h"
 
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 
 TJRMform::TJRMform() : ui::Form("TJRMform") {
@@ -8,7 +9,13 @@ TJRMform::TJRMform() : ui::Form("TJRMform") {
   Edit1.ReadOnly = Edit2.ReadOnly = true;
   Edit1.OnEnter = Edit2.OnEnter = On(&TJRMform::Edit12Enter);
   Edit3.AutoSelect = true;
-  BitBtn1.ModalResult = ui::mrOk;
+  // Closes only on an amount that reads: a mistyped one was taken as 0.
+  BitBtn1.OnClick = [this] {
+    if (MezoEllenorzes().Szam(Edit3.Text, Label3.Caption, -kMaxOsszeg, kMaxOsszeg, false).Rendben())
+      ModalResult = ui::mrOk;
+    else
+      Edit3.SetFocus();
+  };
   BitBtn1.Default = true;
   BitBtn2.ModalResult = ui::mrCancel;
   BitBtn2.Cancel = true;
@@ -32,5 +39,7 @@ std::optional<double> TetelOsszegModositas(const JRtype& t) {
   const int eredmeny = f.ShowModal();
   f.BitBtn2.SetFocus();
   if (eredmeny != ui::mrOk) return std::nullopt;
-  return Kerekit(0, SzamErtek(f.Edit3.Text));
+  double v = 0;
+  ReadDecimal(f.Edit3.Text, -kMaxOsszeg, kMaxOsszeg, v, false);
+  return Kerekit(0, v);
 }

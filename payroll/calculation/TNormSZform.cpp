@@ -19,6 +19,7 @@
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/payslips/Berlap.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
 #include "payroll/worktime/THMIform.h"
 #include "ui/Keys.h"
@@ -58,7 +59,7 @@ std::string JRMlistaSor(const JRtype& t) {
 }
 
 SzamfejtesOsszegek BJrekOsszegek(const BJtype& r) {
-  return {SzamTagol(0, '\'', BJbrutto(r)), SzamTagol(0, '\'', BJlevonas(r)), SzamTagol(0, '\'', BJkifizetendo(r))};
+  return {SzamTagol(0, '\'', BJbrutto(r)), SzamTagol(0, '\'', NettoLevonasok(r)), SzamTagol(0, '\'', NettoKifizetendo(r))};
 }
 
 TNormSZform::TNormSZform() : ui::Form("TNormSZform") {

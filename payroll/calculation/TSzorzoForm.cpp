@@ -1,5 +1,6 @@
 #include "payroll/calculation/TSzorzoForm.h"
 
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "ui/Keys.h"
@@ -25,7 +26,13 @@ void TSzorzoForm::FormActivate() {
 }
 
 void TSzorzoForm::RendbenGombClick() {
-  szorzo = SzamErtek(ESzorzo.Text);
+  // A multiplier may undo a line (negative); text that is no number is refused, not taken as 0.
+  double v = 0;
+  if (!MezoEllenorzes().Szam(ESzorzo.Text, "Szorzó", -kMaxOsszeg, kMaxOsszeg, v, false).Rendben()) {
+    ESzorzo.SetFocus();
+    return;
+  }
+  szorzo = v;
   ModalResult = ui::mrOk;
 }
 

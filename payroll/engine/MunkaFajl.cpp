@@ -12,6 +12,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/KezeloKerdes.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 
@@ -301,12 +302,6 @@ void SzamitottJogcimHozzaadas(SzamfejtesKornyezet& k, const JRtype& t) {
   k.jelolt.push_back(false);
 }
 
-double KifizetendoSzamitas(const BJtype& r) {
-  return r.brutto - (r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + r.szjam + r.szjak - r.szjakem - r.szjakek +
-                     r.MEPJD + r.egyeble) +
-         r.nettohoz;
-}
-
 double JogcimAlapSzamitas(SzamfejtesKornyezet& k, size_t i) {
   JRtype& t = k.tetelek[i];
   BJtype& r = k.eredmeny;
@@ -348,7 +343,7 @@ double JogcimAlapSzamitas(SzamfejtesKornyezet& k, size_t i) {
       alap = orak != 0 ? r.ledolgoz / orak : 0;
       break;
     }
-    case 11: alap = KifizetendoSzamitas(r); break;
+    case 11: alap = NettoKifizetendo(r); break;
     case 12: alap = OraberAlap(k); break;
     case 13: alap = MunkaoraAlap(k); break;
     case 14:

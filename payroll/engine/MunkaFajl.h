@@ -70,9 +70,6 @@ JRtype SzamitottJogcim(const SzamfejtesKornyezet& k, const std::string& kod, con
 // Appends `t` to the work file, unchecked: the operator sees it, the steps do not value it.
 void SzamitottJogcimHozzaadas(SzamfejtesKornyezet& k, const JRtype& t);
 
-// The payable amount so far: gross less the employee's deductions, plus additions to net.
-double KifizetendoSzamitas(const BJtype& r);
-
 // The records of one employee in a file of wage-item lines or of results (missing: none); the
 // other employees' records are passed over without decoding them.
 std::vector<JRtype> DolgozoTetelei(const std::string& ut, int32_t ssz);

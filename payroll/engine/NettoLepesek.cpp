@@ -10,6 +10,7 @@
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/results/NettoKifizetes.h"
 
 namespace {
 
@@ -20,11 +21,6 @@ std::string Kiiras(double v, int szel, int tizedes) {
   char b[64];
   std::snprintf(b, sizeof b, "%*.*f", szel, tizedes, v);
   return b;
-}
-
-// The deductions the employee's net is figured after; the garnishment base adds the EKHO share.
-double Levonasok(const BJtype& r) {
-  return r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + r.szjam + r.szjak - r.szjakem - r.szjakek + r.MEPJD;
 }
 
 std::string SorSzoveg(const JRtype& t) { return Levag(t.kod) + " jogcím, " + Levag(t.nev); }
@@ -127,7 +123,9 @@ LetiltasLevonasok LetiltasLevonas(KezeloKerdes& kerdes, int32_t ssz, int32_t jvs
 
 void TartasiKotelezettseg(SzamfejtesKornyezet& k) {
   BJtype& e = k.eredmeny;
-  const double N = e.brutto + e.kifizj - (Levonasok(e) + 0.15 * e.EKHOalap);
+  // The garnishment base takes the EKHO employee share at its full 15 % of the EKHO base, not the
+  // EHO deducted so far.
+  const double N = e.brutto + e.kifizj - (JarulekokEsAdok(e) - e.LevontEHO + 0.15 * e.EKHOalap);
   LetiltasLevonasok l = LetiltasLevonas(*k.kerdes, k.jogviszony.ssz, k.jogviszony.jvssz, k.honap, N, true);
   e.egyeble += l.levont;
   k.mozgasok = std::move(l.mozgasok);
@@ -142,7 +140,7 @@ void NettobolVonandok(SzamfejtesKornyezet& k) {
     JRtype& t = k.tetelek[i];
     if (!k.jelolt[i] || t.sz_ert != 0 || t.mibol != 1 || t.noveli) continue;
     if (KodKezdete(t.kod, "9002") && t.szamol == 8 && t.egyseg != 1 && t.erteke == 0) {
-      const double javaslat = K0(e.nettohoz + e.brutto + e.kifizj - (Levonasok(e) + e.egyeble + e.LevontEHO));
+      const double javaslat = K0(NettoKifizetendo(e));
       if (const auto v = k.kerdes->Ertekbekeres("Kifizetendő", "Érték", AltalanosSzam(javaslat))) {
         t.erteke = t.sz_alap = SzamErtek(*v);
         t.szorzo = 1;
@@ -152,7 +150,7 @@ void NettobolVonandok(SzamfejtesKornyezet& k) {
     }
     double a = t.szamol == 8 ? t.erteke * t.szorzo : t.erteke * t.sz_alap;
     if (t.egyseg == 1) a /= 100;
-    const double P = KifizetendoSzamitas(e);
+    const double P = NettoKifizetendo(e);
     if (a > P && KodKezdete(t.kod, "900129") &&
         k.kerdes->IgenNem("Több lenne a visszavonandó heti bérelőleg (" + SzamTagol(0, '\'', a) +
                           " Ft), mint a nettó jövedelem (" + SzamTagol(0, '\'', P) + " Ft). Korrigálhatom az összeget?")) {

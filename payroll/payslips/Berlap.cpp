@@ -228,29 +228,16 @@ std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek) {
   return v;
 }
 
-std::vector<BankiUtalas> BankiUtalasok(const BerlapAdatok& a, double kulonElszamolt) {
+BerlapKifizetes BerlapKifizetese(const BerlapAdatok& a) {
   berlap::Pufferek p(a);
   const BJtype& r = a.eredmeny;
-  double n = Kerekit(0, (r.nettohoz + r.brutto + r.kifizj) -
-                            (r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + r.szjam + r.szjak - r.szjakem -
-                             r.szjakek + r.MEPJD + r.egyeble + r.LevontEHO));
-  n = n > kulonElszamolt ? n - kulonElszamolt : 0;
   const std::string ho = AdatEv + "." + NullaFeltolt(std::to_string(a.honap), 2);
-  std::vector<BankiUtalas> v;
-  for (const DBtype& b : ReadAllRecords<DBtype>(EvFajl("DOLGBANK.DTA"))) {
-    if (b.ssz != r.ssz) continue;
-    DOLGBANKrek = b;
-    if (!BankszamlaErvenyes(ho)) continue;
-    double x = 0;
-    if (b.szaz != 0) {
-      x = Kerekit(0, b.szaz * n / 100);
-    } else {
-      x = Kerekit(0, b.fixft);
-      n -= x;
-    }
-    if (x != 0) v.push_back({b.szla, x});
-  }
-  return v;
+  const std::vector<DBtype> szamlak =
+      ErvenyesSzamlak(ReadAllRecords<DBtype>(EvFajl("DOLGBANK.DTA")), r.ssz, a.jogviszony, ho);
+  BerlapKifizetes k;
+  k.osszegek = EredmenyKifizetese(r, KulonTetelekOsszege(a.tetelek), szamlak);
+  for (const SzamlaResz& u : k.osszegek.utalasok) k.utalasok.push_back({szamlak[u.szamla].szla, u.osszeg});
+  return k;
 }
 
 std::vector<LetiltasSor> BerlapLetiltasok(const BerlapAdatok& a) {

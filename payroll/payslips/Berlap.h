@@ -24,6 +24,7 @@
 #include "core/files/Rekordok.h"
 #include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
+#include "payroll/results/NettoKifizetes.h"
 
 struct SzamfejtesKornyezet;
 
@@ -80,11 +81,13 @@ struct BankiUtalas {
   std::string szla;
   double osszeg = 0;
 };
-// The transfers of the calculation to the employee's accounts valid in the month, in file order:
-// the bankable net is the net less the separately settled sum (`kulonElszamolt`), in whole
-// forints; a fixed-amount account takes its amount and lowers what is left, a percentage
-// account takes its share of what is left without lowering it. Reads "DOLGBANK.DTA".
-std::vector<BankiUtalas> BankiUtalasok(const BerlapAdatok& a, double kulonElszamolt);
+// How the calculation's net pay is paid out, by the one rule of every pay-out list, with the
+// account of each transfer (accounts valid in the month, in file order). Reads "DOLGBANK.DTA".
+struct BerlapKifizetes {
+  Kifizetes osszegek;
+  std::vector<BankiUtalas> utalasok;
+};
+BerlapKifizetes BerlapKifizetese(const BerlapAdatok& a);
 
 // The movements of `a.mozgasok` that belong to the calculation, each with the beneficiary of the
 // employee's garnishment of the same decision number (empty when there is none). Reads

@@ -16,6 +16,7 @@
 #include "payroll/AlapNaptar.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/payslips/Berlap.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/payslips/BerlapMunkaido.h"
 #include "payroll/payslips/BerlapSorok.h"
 #include "payroll/payslips/Zaradek.h"
@@ -143,8 +144,9 @@ class MagyarBerlap {
         if (m_.bermod == 1) ledolgOra_ = t.szorzo;
       }
       if (Kezdet(t, {"85042", "8598"})) nettoCafeteria_ += t.sz_ert;
-      if (Kod1803Vizsgalat(t.kod)) kulon_ += t.sz_ert;
     }
+    kifizetes_ = BerlapKifizetese(a_);
+    kulon_ = kifizetes_.osszegek.kulon;
   }
 
   // --- Working time ---
@@ -399,11 +401,6 @@ class MagyarBerlap {
 
   // --- Deductions ---
 
-  double BruttobolLevontak() const {
-    return r_.nyugdd + r_.egbiztd - r_.csalkedvjar_t + r_.MNYP + r_.szjam + r_.szjak - r_.szjakem - r_.szjakek +
-           r_.MEPJD + r_.egyeble + r_.LevontEHO;
-  }
-
   void Letiltasok() {
     const bool egysz = r_.efjell != 0;
     const std::string vonal = kMargo + KarakterIsmetles(27, 75);
@@ -458,13 +455,13 @@ class MagyarBerlap {
       ++sor_;
     }
     if (egysz) return;
-    for (const BankiUtalas& u : BankiUtalasok(a_, kulon_)) {
+    for (const BankiUtalas& u : kifizetes_.utalasok) {
       Sor(kMargo + Mezo(Mezo("         Utalás bankszámlára (" + u.szla, 56) + ")  -", 60) + Osszeg(u.osszeg) + " Ft");
-      utalasok_ += u.osszeg;
       ++sor_;
     }
+    utalasok_ = kifizetes_.osszegek.bank;
     Vonal();
-    OsszegSor("Levonások összesen:                                        -", BruttobolLevontak() + utalasok_ + kulon_);
+    OsszegSor("Levonások összesen:                                        -", NettoLevonasok(r_) + utalasok_ + kulon_);
     Sor();
     sor_ += 3;
   }
@@ -472,12 +469,14 @@ class MagyarBerlap {
   // --- Summary and receipt ---
 
   void AdoSor(double K) {
-    Sor(kMargo + "- ebből összevont SZJA:   " + Szam(r_.szjam - r_.szjakem, 10, 2) + " különadózó SZJA: " + Szam(K, 10, 2));
+    // In the slip's own amount format, like every other figure on it.
+    Sor(kMargo + "- ebből összevont SZJA:   " + SzamFormaz(10, 2, r_.szjam - r_.szjakem) + " különadózó SZJA: " +
+        SzamFormaz(10, 2, K));
   }
 
   void Osszesites() {
-    const double C = r_.nyugdd + r_.egbiztd - r_.csalkedvjar_t + r_.MNYP + r_.szjam - r_.szjakem + r_.MEPJD + r_.LevontEHO;
     const double K = r_.szjak - r_.szjakek;
+    const double C = JarulekokEsAdok(r_) - K;
     const double brutto = r_.brutto + r_.kifizj;
     OsszegSor("Bruttó jövedelem összesen:                                 +", brutto);
     ++sor_;
@@ -499,7 +498,8 @@ class MagyarBerlap {
         OsszegSor("Nettóhoz adandó összesen :                                 +", r_.nettohoz + fizetettCafeteria_);
         ++sor_;
       }
-      OsszegSor("Levonások összesen:                                        -", C + K + r_.egyeble + utalasok_);
+      // What is paid apart is taken off here as in the deductions above, so the page adds up.
+      OsszegSor("Levonások összesen:                                        -", C + K + r_.egyeble + utalasok_ + kulon_);
       AdoSor(K);
       sor_ += 2;
     }
@@ -509,7 +509,7 @@ class MagyarBerlap {
       OsszegSor("Nettóhoz adandó cafeteria kifizetés:                       +", fizetettCafeteria_);
       ++sor_;
     }
-    fizetendo_ = r_.nettohoz + brutto + fizetettCafeteria_ - C - K - r_.egyeble - utalasok_ - kulon_;
+    fizetendo_ = kifizetes_.osszegek.keszpenz;
     OsszegSor("Nettó kifizetendő összesen:                                 ", fizetendo_);
     ++sor_;
   }
@@ -703,6 +703,7 @@ class MagyarBerlap {
   double besorolas_ = 0, nettoCafeteria_ = 0, kulon_ = 0, kulonAdozo_ = 0, fizetettCafeteria_ = 0;
   double a1101_ = 0, a1141_ = 0;
   double utalasok_ = 0, fizetendo_ = 0;
+  BerlapKifizetes kifizetes_;
 };
 
 }  // namespace

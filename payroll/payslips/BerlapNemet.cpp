@@ -13,6 +13,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/payslips/Berlap.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/payslips/BerlapSorok.h"
 #include "payroll/worktime/Munkaido.h"
 
@@ -42,10 +43,10 @@ class NemetBerlap {
     cs_ = n.beteg;
     csp_ = n.tappenz;
     ch_ = n.unnep;
-    C_ = r_.nyugdd + r_.egbiztd - r_.csalkedvjar_t + r_.MNYP + r_.szjam - r_.szjakem + r_.MEPJD + r_.LevontEHO;
     K_ = r_.szjak - r_.szjakek;
-    for (const JRtype& t : tetelek_)
-      if (Kod1803Vizsgalat(t.kod)) kulon_ += t.sz_ert;
+    C_ = JarulekokEsAdok(r_) - K_;
+    kifizetes_ = BerlapKifizetese(a_);
+    kulon_ = kifizetes_.osszegek.kulon;
   }
 
   void Nyomtatas() {
@@ -231,11 +232,13 @@ class NemetBerlap {
       if (t.sz_ert == 0 || t.noveli || t.foglalk || t.mibol != 1) continue;
       TetelSor(t, Nev(t), '-', t.sz_ert, SzorzoMegjegyzes(t));
     }
-    // The same transfers as on the Hungarian payslip of the calculation.
-    for (const BankiUtalas& u : BankiUtalasok(a_, kulon_)) {
+    // The same amounts as on the Hungarian payslip of the calculation: what is paid apart from
+    // the wage, and the transfers.
+    if (kulon_ != 0)
+      Sor(Mezo("            * Separat abgerechneter oder ausgezahlter Betrag", 69) + "-" + Osszeg(kulon_) + " Ft");
+    for (const BankiUtalas& u : kifizetes_.utalasok)
       Sor(Mezo(Mezo("            Referenz auf ein Bankkonto (" + u.szla, 66) + ")  -", 70) + Osszeg(u.osszeg) + " Ft");
-      S_ += u.osszeg;
-    }
+    S_ = kifizetes_.osszegek.bank + kulon_;
     Vonal();
     Osszesen("          Total Abzüge:                                              -", C_ + K_ + r_.egyeble + S_);
     Sor();
@@ -247,8 +250,8 @@ class NemetBerlap {
     const double nettohoz = r_.nettohoz + fizetettCafeteria_;
     if (cfg_.netto) {
       Osszesen("          Total Abzüge:                                     -", C_ + K_);
-      Sor("          - ebből összevont SZJA:   " + Szam(r_.szjam - r_.szjakem, 10, 2) + " kifizetői SZJA: " +
-          Szam(K_, 10, 2));
+      Sor("          - ebből összevont SZJA:   " + SzamFormaz(10, 2, r_.szjam - r_.szjakem) + " kifizetői SZJA: " +
+          SzamFormaz(10, 2, K_));
       Osszesen("          Netto:                                            -", r_.nettohoz + brutto - C_ - K_);
       if (r_.egyeble != 0) Osszesen("          Egyéb levonás összesen:                           -", r_.egyeble);
       if (nettohoz != 0) Osszesen("          Zum Netto gerechnete Artikel:                     +", nettohoz);
@@ -261,8 +264,7 @@ class NemetBerlap {
     Vonal();
     if (fizetettCafeteria_ != 0)
       Osszesen("          Zum Netto gerechnete Cafeteria Zahlungen:                  +", fizetettCafeteria_);
-    Osszesen("          Total netto :                                               ",
-             r_.nettohoz + brutto + fizetettCafeteria_ - (C_ + K_ + r_.egyeble + S_));
+    Osszesen("          Total netto :                                               ", kifizetes_.osszegek.keszpenz);
   }
 
   void Arbeitgeber() {
@@ -314,6 +316,7 @@ class NemetBerlap {
   const std::vector<JRtype> tetelek_;
   int cw_ = 0, cl_ = 0, ca_ = 0, cs_ = 0, csp_ = 0, ch_ = 0;
   double C_ = 0, K_ = 0, S_ = 0, kulon_ = 0, fizetettCafeteria_ = 0;
+  BerlapKifizetes kifizetes_;
 };
 
 }  // namespace

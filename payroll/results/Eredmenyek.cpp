@@ -43,12 +43,7 @@ std::string TBRDutvonal(int honap) { return Fajl("TBRD", honap); }
 
 bool Lezart(const BJtype& r) { return !DatumUres(r.zdatum); }
 
-double BJlevonas(const BJtype& r) {
-  return r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + r.szjam + r.szjak - r.szjakem - r.szjakek + r.MEPJD +
-         r.egyeble + r.LevontEHO;
-}
 double BJbrutto(const BJtype& r) { return r.brutto + r.kifizj; }
-double BJkifizetendo(const BJtype& r) { return BJbrutto(r) - BJlevonas(r) + r.nettohoz; }
 
 std::string RogzitesiBelyeg() { return (MunkaDatum + " " + IdoSzoveg()).substr(0, 20); }
 

@@ -22,10 +22,9 @@ std::string TBRDutvonal(int honap);
 bool Lezart(const BJtype& r);
 // Simplified employment is told by its kind, not by the kind of calculation.
 inline bool EgyszerusitettFoglalkoztatas(const BJtype& r) { return r.efjell != 0; }
-// The deductions, the gross shown and the payable amount the calculation window shows.
-double BJlevonas(const BJtype& r);
+// The gross the calculation window shows (the deductions and the payable amount are those of
+// "payroll/results/NettoKifizetes.h").
 double BJbrutto(const BJtype& r);
-double BJkifizetendo(const BJtype& r);
 
 // The stamp of a recording or a delete: the working date, a blank and the time of day.
 std::string RogzitesiBelyeg();

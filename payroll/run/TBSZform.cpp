@@ -28,6 +28,7 @@
 #include "payroll/calculation/TNormSZform.h"
 #include "payroll/payslips/Berlap.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/run/TIRSZbekForm.h"
 #include "payroll/simplified/EgyszerusitettFajtak.h"
 #include "payroll/simplified/TEgyszForm.h"
@@ -115,14 +116,13 @@ std::string BJlistaSor(const BJtype& r, int honap) {
            SzamFormaz(12, 0, r.kifizj - r.egyeble) + " " + SzamFormaz(12, 0, r.kozteher) + " " + ho + "." + r.efkezd +
            "-" + ho + "." + r.efvege + "       ";
   }
-  const double D = BJlevonas(r);
   const double munkaltatoi =
       static_cast<double>(KerekitParosra(r.EKHOalap * 0.2)) + r.szocado + r.euszolg + r.Szakk;
   return J(r.hanyadik, 3) + " " + SzamFormaz(12, 0, BJbrutto(r)) + " " +
          SzamFormaz(12, 0, r.nyugdd + r.MNYP - r.cskj_nyj) + " " +
          SzamFormaz(12, 0, r.egbiztd - r.cskj_tegb - r.cskj_pegb) + " " + SzamFormaz(12, 0, r.MEPJD) + " " +
          SzamFormaz(12, 0, r.szjam + r.szjak - r.szjakem - r.szjakek) + " " + SzamFormaz(12, 0, r.egyeble + r.LevontEHO) +
-         " " + SzamFormaz(12, 0, r.nettohoz + BJbrutto(r) + r.tappenz - D) + " " + SzamFormaz(14, 0, munkaltatoi) +
+         " " + SzamFormaz(12, 0, NettoKifizetendo(r)) + " " + SzamFormaz(14, 0, munkaltatoi) +
          std::string(20, ' ') + "   ";
 }
 
@@ -317,8 +317,8 @@ void TBSZform::JogviszonyLista(bool belepesSzerint) {
       if (VanDatum(jv.kilep) && (!VanDatum(mvege) || mvege > jv.kilep)) mvege = jv.kilep;
       if (Ho7(m.JVMkezd) > M) continue;
       if (VanDatum(mvege) && Ho7(mvege) < M) continue;
-      const int n = JVlista.Items.Add(JVlistaSor(d, jv, m, mvege) + " {" + Szam(static_cast<int64_t>(j)) + "}" + " [" +
-                                      Szam(static_cast<int64_t>(i)) + "]");
+      const int n = AddListLine(JVlista.Items, JVlistaSor(d, jv, m, mvege) + " {" + Szam(static_cast<int64_t>(j)) +
+                                                   "}" + " [" + Szam(static_cast<int64_t>(i)) + "]");
       JVlista.SetChecked(n, belepesSzerint && kesz);
     }
   }
@@ -342,9 +342,8 @@ void TBSZform::JVlistaClick() {
   if (i < 0 || i >= JVlista.Items.Count()) return;
   jvpozi = i;
   JVlabel.Caption = Szam(i + 1) + "/" + Szam(JVlista.Items.Count()) + " tétel";
-  const std::string& sor = JVlista.Items[i];
-  const auto jv = Rekord<JVtype>(EvFajl("JOGVISZ.DTA"), SzogletesSzam(sor));
-  const auto m = Rekord<JVMtype>(EvFajl("JOGVMUNK.DTA"), KapcsosSzam(sor));
+  const auto jv = Rekord<JVtype>(EvFajl("JOGVISZ.DTA"), LineRecordNumber(JVlista.Items, i));
+  const auto m = Rekord<JVMtype>(EvFajl("JOGVMUNK.DTA"), LineJobEntryNumber(JVlista.Items, i));
   if (!jv || !m) {
     ui::ShowMessage("A jogviszony adatai közben megváltoztak, töltse be újra a listát!");
     return;
@@ -386,7 +385,7 @@ void TBSZform::BJlistaBetoltes() {
   for (size_t i = 0; i < honapi.size(); ++i) {
     const BJtype& r = honapi[i];
     if (r.ssz != jogviszony_.ssz || r.jvssz != jogviszony_.jvssz || r.JVMssz != munka_.JVMssz) continue;
-    BJlista.Items.Add(BJlistaSor(r, honap) + "[" + Szam(static_cast<int64_t>(i)) + "]", Lezart(r) ? 1 : 0);
+    AddListLine(BJlista.Items, BJlistaSor(r, honap) + "[" + Szam(static_cast<int64_t>(i)) + "]", Lezart(r) ? 1 : 0);
   }
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
   if (const DOLGOZOKtype* d = Dolgozo(dolgozok, jogviszony_.ssz))
@@ -398,7 +397,7 @@ void TBSZform::BJlistaBetoltes() {
 int64_t TBSZform::ValasztottSzamfejtes(BJtype& r) const {
   const int i = BJlista.ItemIndex;
   if (i < 0 || i >= BJlista.Items.Count()) return -1;
-  const int32_t n = SzogletesSzam(BJlista.Items[i]);
+  const int32_t n = LineRecordNumber(BJlista.Items, i);
   const auto b = Rekord<BJtype>(listaForras_, n);
   if (!b) return -1;
   r = *b;
@@ -501,7 +500,7 @@ void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fa
     const int32_t ssz = static_cast<int32_t>(SzamErtek(sor.substr(0, 5)));
     const int32_t jvssz = static_cast<int32_t>(SzamErtek(sor.substr(6, 2)));
     const int32_t jvmssz = static_cast<int32_t>(SzamErtek(sor.substr(9, 3)));
-    const int32_t mn = KapcsosSzam(sor);
+    const int32_t mn = LineJobEntryNumber(JVlista.Items, i);
     const JVMtype* munka = mn >= 0 && static_cast<size_t>(mn) < munkak.size() ? &munkak[static_cast<size_t>(mn)] : nullptr;
     const auto it = szamfejtesek.find({ssz, jvssz, jvmssz});
     if (it == szamfejtesek.end()) continue;
@@ -541,7 +540,7 @@ void TBSZform::SzamfEllGombClick() {
 
 void TBSZform::TorlesGombClick() {
   const int i = BJlista.ItemIndex;
-  const int64_t n = i >= 0 && i < BJlista.Items.Count() ? SzogletesSzam(BJlista.Items[i]) : -1;
+  const int64_t n = i >= 0 && i < BJlista.Items.Count() ? LineRecordNumber(BJlista.Items, i) : -1;
   if (!SzamfejtesTorlesMenete(Honap(), n, jogviszony_)) return;
   BJlistaBetoltes();
   if (!BJlista.Items.Empty())

@@ -24,12 +24,7 @@ std::string KetJegy(const std::string& s) { return NullaFeltolt(Levag(s), 2).sub
 // The payment as typed: digits with blanks or apostrophes between the thousands and a decimal
 // comma or point; anything else, or a negative amount, is no payment.
 bool Kifizetes(const std::string& szoveg, double& osszeg) {
-  const std::string t = Levag(szoveg);
-  if (t.empty()) return false;
-  for (char c : t)
-    if (!std::isdigit(static_cast<unsigned char>(c)) && c != ' ' && c != '\'' && c != ',' && c != '.') return false;
-  osszeg = SzamErtek(t);
-  return osszeg >= 0;
+  return ReadDecimal(szoveg, 0, kMaxOsszeg, osszeg, false);
 }
 
 void MunkaFajlba(const std::vector<TKMtype>& mozgasok) {
@@ -112,7 +107,7 @@ void TEgyszForm::Mentes() {
   berj.efjell = CBefjell.ItemIndex;
   berj.efkezd = KetJegy(EefKezd.Text);
   berj.efvege = KetJegy(EefVege.Text);
-  berj.kifizj = SzamErtek(Ekifizj.Text);
+  ReadDecimal(Ekifizj.Text, 0, kMaxOsszeg, berj.kifizj, false);
   const int napok = Nap(berj.efvege) - Nap(berj.efkezd) + 1;
   if (jogviszony.kulf_biz == 1)
     ui::ShowMessage(

@@ -5,6 +5,7 @@
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "platform/Os.h"
@@ -228,7 +229,34 @@ void TABEVtForm::Mentes() {
   });
 }
 
+namespace {
+// "12345678-1-23" whole, or nothing typed: every return carries the tax number as it stands.
+bool AdoszamEgesz(const std::string& t) {
+  std::string jegyek;
+  for (char c : t)
+    if (c != '-' && c != ' ') jegyek += c;
+  return jegyek.empty() || (jegyek.size() == 11 && jegyek.find_first_not_of("0123456789") == std::string::npos &&
+                            t.find_first_not_of("0123456789-") == std::string::npos);
+}
+}  // namespace
+
+bool TABEVtForm::Ellenorzes() {
+  for (const ui::Edit* e : {&Eadoszam, &Ejogeado})
+    if (!AdoszamEgesz(e->Text)) {
+      ui::ShowMessage("Hibás adószám: \"" + e->Text + "\"! (12345678-1-12)");
+      return false;
+    }
+  if (!MezoEllenorzes().Datum(ETevKezd.Text, LTevKezd.Caption).Datum(ETevVege.Text, LTevVege.Caption).Rendben())
+    return false;
+  // A private-person taxpayer is known by the tax identification number alone.
+  const bool nincs = Levag(Eadoszam.Text).find_first_not_of("- ") == std::string::npos &&
+                     Levag(Eadoazon.Text).empty();
+  return !nincs || ui::YesNo("Nincs megadva sem adószám, sem adóazonosító jel, így a bevallások nem azonosítják a "
+                             "foglalkoztatót! Ennek ellenére így rögzítsem?");
+}
+
 void TABEVtForm::RogzitesGombClick() {
+  if (!Ellenorzes()) return;
   Mentes();
   ABEVCONFfile.Assign(EvFajl("ABEVCONF.DTA"));
   ABEVCONFnyitas();

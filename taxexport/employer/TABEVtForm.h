@@ -89,6 +89,8 @@ class TABEVtForm : public ui::Form {
 
   void FormActivate();
   void Betoltes();
+  // The tax numbers whole and the activity dates real, before anything is stored.
+  bool Ellenorzes();
   void Mentes();
   void RogzitesGombClick();
   void MegseGombClick();

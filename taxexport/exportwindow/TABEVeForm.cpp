@@ -10,6 +10,7 @@
 #include "payroll/check/THibaEllForm.h"
 #include "platform/Os.h"
 #include "taxexport/AdatFajlok.h"
+#include "taxexport/employer/AbevHianyok.h"
 #include "taxexport/exportwindow/AbevJVlista.h"
 #include "taxexport/exportwindow/TM29exportFigyelm.h"
 #include "taxexport/exportwindow/TM29figyelm.h"
@@ -134,9 +135,7 @@ void TABEVeForm::FormActivate() {
   kornyezet_.mlista.Assign(PFajl(kMunkaFajl));
 
   ABEVCONFbeolvasas();
-  const ABEVCONFtype& a = ABEVCONFrek;
-  if (Levag(a.adoszam).empty() || a.adoszam == "        - -  " ||
-      (Levag(a.cegnev).empty() && Levag(a.vez_nev1 + a.ker_nev1).empty()))
+  if (!AbevHianyzoAdatok(ABEVCONFrek).empty())
     ui::ShowMessage(
         "Nincsenek megadva az ÁNYK-hoz szükséges beállítások!\rÁllítsa be a Beállítások -> Alapértelmezések "
         "beállítása pontban!");
@@ -214,7 +213,7 @@ void TABEVeForm::JVlistaOsszerak() { ::JVlistaOsszerak(Forma(), Honap(), CBjvOss
 void TABEVeForm::JVlistaBetoltes() {
   const AbevLista l = ::JVlistaBetoltes(Forma(), Honap(), Ekezd.Text, Evege.Text);
   JVlista.ClearLines();
-  for (const AbevJVsor& s : l.sorok) JVlista.SetChecked(JVlista.Items.Add(s.szoveg), s.jelolt);
+  for (const AbevJVsor& s : l.sorok) JVlista.SetChecked(AddListLine(JVlista.Items, s.szoveg), s.jelolt);
   Ekezd.Text = l.Ekezd;
   Evege.Text = l.Evege;
   JVlista.ItemIndex = jvpozi_ >= 0 && jvpozi_ < JVlista.Items.Count() ? jvpozi_ : -1;
@@ -310,6 +309,7 @@ void TABEVeForm::CBjvOsszevonClick() { CBhonapChange(); }
 void TABEVeForm::ExportGombClick() {
   Eutvonal.Text = PerjelVeggel(Levag(Eutvonal.Text));
   if (!KonyvtarEllenorzes(Eutvonal.Text, false)) return;
+  if (!MunkaltatoiAdatokMegvannak()) return;
 
   bool hibatlan = true;
   if (ui::YesNo("Előtte lefuttassunk egy hibaellenőrzést?")) {
@@ -349,7 +349,7 @@ void TABEVeForm::ExportGombClick() {
   };
   AbevValasztas v;
   v.nyomtatvany = nyomtatvany;
-  for (int i = 0; i < JVlista.Items.Count(); ++i) v.jvlista.push_back({JVlista.Items[i], JVlista.Checked(i)});
+  for (int i = 0; i < JVlista.Items.Count(); ++i) v.jvlista.push_back({JVlista.Items.Full(i), JVlista.Checked(i)});
   v.jvlistaFajl = JogviszmUtvonal();
   v.egyszTilt = CBegyszTilt.Checked;
   v.egyszLevonassal = CBegyszLevonassal.Checked;
@@ -369,6 +369,21 @@ void TABEVeForm::ExportGombClick() {
     ui::ShowMessage(
         "FIGYELEM! A kiállított lapokat - még a kiadásuk előtt - ellenőrizze a dolgozók kartonjai alapján! Fordítson "
         "különös figyelmet a hozott adatokra és az adónyilatkozatra jogosultságra!");
+}
+
+// A return without the employer's tax number or name is refused by the form filler, so it is not
+// written at all: the clerk is told what to fill in instead of being told the export is done.
+bool TABEVeForm::MunkaltatoiAdatokMegvannak() {
+  ABEVCONFbeolvasas();
+  const std::vector<std::string> hianyok = AbevHianyzoAdatok(ABEVCONFrek);
+  if (hianyok.empty()) return true;
+  std::string felsorolas;
+  for (const std::string& h : hianyok) felsorolas += (felsorolas.empty() ? "" : ", ") + h;
+  Lista1.Items.Add("Az export nem készült el.");
+  ui::ShowMessage("Az export nem készült el: hiányoznak az ÁNYK-hoz szükséges munkáltatói adatok (" + felsorolas +
+                  ").\rÁllítsa be a Beállítások -> Alapértelmezések beállítása -> ÁNYK (ABEVjava) beállítások "
+                  "pontban!");
+  return false;
 }
 
 void TABEVeForm::MegseGombClick() { Close(); }

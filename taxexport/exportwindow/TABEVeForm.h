@@ -85,6 +85,7 @@ class TABEVeForm : public ui::Form {
   void ListaUjra();
   void JVlabelBeallitas();
   bool HonapHasznalt() const;
+  bool MunkaltatoiAdatokMegvannak();
   int jvpozi_ = -1;
   int szamlalo_ = 0;
   std::string kereso_;

@@ -1,6 +1,7 @@
 #include "taxexport/exportwindow/TMasolasForm.h"
 
 #include "core/company/CegRegiszter.h"
+#include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
@@ -13,7 +14,8 @@ namespace os = platform::os;
 std::function<int(const std::string& konyvt)> KontirSzabalyMasolas;
 
 std::string PerjelVeggel(const std::string& utvonal) {
-  return !utvonal.empty() && utvonal.back() == '\\' ? utvonal : utvonal + "\\";
+  if (!utvonal.empty() && (utvonal.back() == '/' || utvonal.back() == '\\')) return utvonal;
+  return utvonal + (WindowsMappa(utvonal) ? "\\" : "/");
 }
 
 bool ExportUtvonalTarolas(const std::string& konyvt, const std::string& utvonal) {

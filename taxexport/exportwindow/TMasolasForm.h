@@ -39,8 +39,9 @@ class TMasolasForm : public ui::Form {
 // holds afterwards, or -1 when it was skipped (its year folder is missing and was not created).
 extern std::function<int(const std::string& konyvt)> KontirSzabalyMasolas;
 
-// Writes the export folder (with a closing "\") as the only line of "ABEVUTV.TXT" in the
+// Writes the export folder (with its closing separator) as the only line of "ABEVUTV.TXT" in the
 // company's sub-folder of the program folder; false when that file cannot be written.
 bool ExportUtvonalTarolas(const std::string& konyvt, const std::string& utvonal);
-// The folder text with a closing "\" when it has none.
+// The folder text ending in its separator: "/" here, "\" for a Windows folder (the form filler
+// may run on a Windows computer that reads the list files).
 std::string PerjelVeggel(const std::string& utvonal);

@@ -1,9 +1,11 @@
 #include "taxexport/importfiles/ImportKiiras.h"
 
+#include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/SzovegFajl.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "platform/Os.h"
 
 namespace os = platform::os;
@@ -91,6 +93,6 @@ std::string ExportUtvonalBeolvasas() {
     }
   }
   std::string sor;
-  if (ElsoSorOlvasas(helyi, sor) == 0) return sor;
-  return "C:\\EXPORT";
+  if (ElsoSorOlvasas(helyi, sor) == 0 && !Levag(sor).empty() && !WindowsMappa(Levag(sor))) return sor;
+  return JavasoltMappa("export");
 }

@@ -41,5 +41,6 @@ void SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, co
                               const std::string& celNev, ImportListak& listak);
 
 // The export folder stored for this workstation ("ABEVUTV.TXT" of the company's program
-// sub-folder, taken over from the work folder when missing here), else "C:\EXPORT".
+// sub-folder, taken over from the work folder when missing here); without one, or when it names
+// a Windows folder (settings brought over from Windows), the proposed "export" folder.
 std::string ExportUtvonalBeolvasas();

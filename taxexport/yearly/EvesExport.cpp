@@ -98,9 +98,7 @@ void SzemelyiFajlok(ExportKornyezet& k, EvesExportBemenet& be, const SzemelyiFaj
   if (be.csik) be.csik(0);
 }
 
-std::string KozteruletNev(int32_t jell) {
-  return jell > 0 ? KodtablaTetel(KozteruletJellegTabla(), jell) : std::string();
-}
+std::string KozteruletNev(int32_t jell) { return KodtablaTetel(KozteruletJellegTabla(), jell); }
 
 std::string Osszefuz(std::initializer_list<std::string> reszek) {
   std::string s;

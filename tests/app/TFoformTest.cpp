@@ -8,6 +8,7 @@
 #include "core/company/Kezelok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
 #include "core/print/TNyomt.h"
 #include "payout/weekly/THBform.h"
 #include "payout/weekly/THBlForm.h"
@@ -97,6 +98,43 @@ TEST_F(TFoformTest, FirstStartLogsInWithoutPasswordOpensTheCompanyAndExits) {
   EXPECT_FALSE(kit::Exists(P + "/prfutsvx2.dta"));
   EXPECT_EQ(Naplo(), (std::vector<std::string>{"Belépés (jelszó nélkül) - " + caption, "Belépés a rendszerbe - " + caption,
                                               "Cég kiválasztva: Próba Kft", "Kilépés a programból - " + caption}));
+}
+
+// The installation may fix the working date; the main window shows the one the program works with.
+TEST_F(TFoformTest, TheInstallationSettingFixesTheWorkingDate) {
+  struct Case {
+    const char* beallitas;
+    const char* datum;
+    bool uzenet;
+  } cases[] = {
+      {"munkadatum = 2016.01.05", "2016.01.05", false},
+      {"MUNKADATUM=2015.03.31", "2015.03.31", false},
+      {"munkadatum = 2015.02.30", "2015.03.10", true},  // no such day: today, and the clerk is told
+      {"munkadatum = 2015.3.1", "2015.03.10", true},
+      {"# munkadatum = 2016.01.05", "2015.03.10", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.beallitas);
+    ui::headless::Reset();
+    kit::WriteText(P + "/telepites.txt", std::string(c.beallitas) + "\r\n");
+    TelepitesiBeallitasokBetoltese();
+    auto& f = ui::Ablak<TFoform>();
+    f.FormCreate();
+    EXPECT_EQ(f.Label11.Caption, c.datum);
+    EXPECT_EQ(MunkaDatum, c.datum);
+    EXPECT_EQ(ui::headless::WasShownContaining("munkadatum beállítása nem létező dátum"), c.uzenet);
+  }
+  // The whole start keeps it: the company is opened and shown with the fixed date.
+  kit::WriteText(P + "/telepites.txt", "munkadatum = 2016.01.05\r\n");
+  TelepitesiBeallitasokBetoltese();
+  cegValaszok = {Ceg(7, "Próba Kft", "PROBA")};
+  std::string lathato;
+  Indit([&](TFoform& w) {
+    lathato = w.Label11.Caption;
+    ui::headless::QueueYes();
+    w.Close();
+  });
+  EXPECT_EQ(lathato, "2016.01.05");
 }
 
 TEST_F(TFoformTest, LoginOutcomesThatEndTheProgram) {

@@ -173,3 +173,30 @@ TEST(TabMezok, FieldsByMode) {
 }
 
 }  // namespace
+
+TEST(TipusosDatum, ATypedDateIsACalendarDayOrNamedWithItsField) {
+  AdatEv = "2015";
+  struct Eset {
+    const char* nev;
+    const char* szoveg;
+    DatumFeltetel f;
+    const char* hiba;  // empty: accepted
+  } esetek[] = {
+      {"a day of the year", "2015.03.31", {true, true}, ""},
+      {"leap day of a leap year", "2016.02.29", {}, ""},
+      {"30 February", "2015.02.30", {}, "A(z) \"Belépés\" mezőben hibás a dátum: \"2015.02.30\" (éééé.hh.nn)"},
+      {"month 13", "2015.13.01", {}, "A(z) \"Belépés\" mezőben hibás a dátum: \"2015.13.01\" (éééé.hh.nn)"},
+      {"zeros", "0000.00.00", {}, "A(z) \"Belépés\" mezőben hibás a dátum: \"0000.00.00\" (éééé.hh.nn)"},
+      {"nines", "9999.99.99", {}, "A(z) \"Belépés\" mezőben hibás a dátum: \"9999.99.99\" (éééé.hh.nn)"},
+      {"partial", "12  .  .  ", {}, "A(z) \"Belépés\" mezőben hibás a dátum: \"12  .  .  \" (éééé.hh.nn)"},
+      {"blank where allowed", "    .  .  ", {}, ""},
+      {"blank where required", "    .  .  ", {false, false}, "A(z) \"Belépés\" dátumot meg kell adni!"},
+      {"another year where the record is the year's", "2016.03.01", {true, true},
+       "A(z) \"Belépés\" dátuma (2016.03.01) nem 2015. évi!"},
+      {"another year elsewhere", "2016.03.01", {}, ""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    EXPECT_EQ(DatumMezoHiba(e.szoveg, "Belépés", e.f), e.hiba);
+  }
+}

@@ -31,6 +31,12 @@ TEST(Szovegigazitas, PaddingTrimmingAndRules) {
       {"left-cut drops leading blanks and cuts", [] { return BalraIgazitVag("  ABCDEF", 5); }, "ABCDE"},
       {"left-cut pads", [] { return BalraIgazitVag(" AB", 4); }, "AB  "},
       {"left-cut of blanks", [] { return BalraIgazitVag("   ", 2); }, "  "},
+      {"word cut keeps whole words", [] { return BalraIgazitSzavanVag("Egészségügyi hozzájárulás", 16); },
+       "Egészségügyi    "},
+      {"word cut: the blank right after the width", [] { return BalraIgazitSzavanVag("alma körte", 4); }, "alma"},
+      {"word cut of a short text only pads", [] { return BalraIgazitSzavanVag(" alma", 6); }, "alma  "},
+      {"word cut of one long word cuts it", [] { return BalraIgazitSzavanVag("Szociálishozzájárulás", 8); },
+       "Szociáli"},
       {"right pads in front", [] { return JobbraIgazit("12", 5); }, "   12"},
       {"right keeps a longer text", [] { return JobbraIgazit("123456", 3); }, "123456"},
       {"zero fill", [] { return NullaFeltolt("7", 2); }, "07"},
@@ -195,3 +201,41 @@ TEST(BetuvelIras, AmountsInHungarianWords) {
 }
 
 }  // namespace
+
+TEST(TipusosSzamok, DecimalReaderTakesOnlyWhatAClerkMeans) {
+  struct Eset {
+    const char* nev;
+    const char* szoveg;
+    bool jo;
+    double ertek;
+  } esetek[] = {
+      {"plain", "250000", true, 250000},
+      {"decimal comma", "1,5", true, 1.5},
+      {"decimal point", "1.5", true, 1.5},
+      {"shown grouping", "250'000,00", true, 250000},
+      {"blank grouping", "1 000", true, 1000},
+      {"percent sign", "12,5 %", true, 12.5},
+      {"empty is nothing", "", true, 0},
+      {"letters after", "12a", false, 0},
+      {"letter O for zero", "O", false, 0},
+      {"O in the middle", "5 OOO", false, 0},
+      {"two separators", "4.100,5", false, 0},
+      {"exponent", "1e30", false, 0},
+      {"negative", "-5", false, 0},
+      {"beyond the field", "99999999999", false, 0},
+      {"lone comma", ",", false, 0},
+      {"hyphen inside", "1-2", false, 0},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    double v = -99;
+    EXPECT_EQ(ReadDecimal(e.szoveg, 0, kMaxOsszeg, v), e.jo);
+    EXPECT_EQ(v, e.jo ? e.ertek : -99);
+  }
+  double v = 0;
+  EXPECT_TRUE(ReadDecimal("-5", -100, 100, v));
+  EXPECT_EQ(v, -5);
+  EXPECT_FALSE(ReadDecimal("", 0, 100, v, false));
+  EXPECT_FALSE(ReadDecimal("", 1, 100, v));
+  EXPECT_EQ(SzamMezoHiba("Érték", 0, 100), "A(z) \"Érték\" mezőbe 0 és 100 közötti számot írjon!");
+}

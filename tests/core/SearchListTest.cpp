@@ -94,3 +94,39 @@ TEST(SearchList, TypingEnterAndEscFollowTheSearchText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line keeps its record numbers hidden: the clerk sees the text, the search looks at the text,
+// and the look-ups still read the numbers.
+TEST(SearchList, RecordTailsStayWithTheLineUnseen) {
+  struct Eset {
+    const char* nev;
+    std::string sor, lathato, farok;
+    int32_t rekord, munka;
+  } esetek[] = {
+      {"record number", "alma    [4]", "alma    ", "[4]", 4, -1},
+      {"job entry and record", "   1 Kiss {12} [3]", "   1 Kiss ", "{12} [3]", 3, 12},
+      {"no tail", "csak szöveg", "csak szöveg", "", -1, -1},
+      {"brackets holding no number", "- jogosult   [X]", "- jogosult   [X]", "", -1, -1},
+      {"an empty bracket", "alma []", "alma []", "", -1, -1},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ui::Strings s;
+    const int i = AddListLine(s, e.sor, 9);
+    EXPECT_EQ(s[i], e.lathato);
+    EXPECT_EQ(s.Tail(i), e.farok);
+    EXPECT_EQ(s.Full(i), e.sor);
+    EXPECT_EQ(s.Data(i), 9);
+    EXPECT_EQ(LineRecordNumber(s, i), e.rekord);
+    EXPECT_EQ(LineJobEntryNumber(s, i), e.munka);
+  }
+  ui::Strings s;
+  AddListLine(s, "alma    [4]");
+  AddListLine(s, "barack  [7]");
+  EXPECT_EQ(FindLine(s.Lines(), 0, "7"), -1);  // a hidden number is not searched
+  EXPECT_EQ(FindLine(s.Lines(), 0, "bar"), 1);
+}
+
+}  // namespace

@@ -170,6 +170,11 @@ TEST_F(SharedDialogs, DateWindowStartsFromItsDateAndReturnsTheTypedOne) {
   int r = kit::Drive<TDatumBeForm>([](TDatumBeForm& f) {
     EXPECT_EQ(f.EDatum.Text, "2015.03.10");
     EXPECT_FALSE(f.CBreszletes.Visible);
+    // A day that does not exist is refused: it would become the working date.
+    h::Fill(f.EDatum, "20150230");
+    h::Press(f.EDatum, ui::VK_RETURN);
+    EXPECT_TRUE(h::WasShown("A(z) \"Dátum\" mezőben hibás a dátum: \"2015.02.30\" (éééé.hh.nn)"));
+    EXPECT_TRUE(f.Showing());
     h::Fill(f.EDatum, "20150401");
     h::Press(f.EDatum, ui::VK_RETURN);
   });

@@ -33,6 +33,11 @@ void TestEnv::SetUp() {
   W = root + "/W";
   fs::create_directories(platform::Cp1250ToUtf8(P));
   fs::create_directories(platform::Cp1250ToUtf8(W));
+  // Folders the program proposes in the user's home land in the test's own home.
+  home = root + "/home";
+  fs::create_directories(platform::Cp1250ToUtf8(home));
+  if (const char* h = std::getenv("HOME")) eredetiHome_ = h;
+  ::setenv("HOME", platform::Cp1250ToUtf8(home).c_str(), 1);
 
   ResetRunState();
   platform::os::ClearFaults();
@@ -46,6 +51,7 @@ void TestEnv::SetUp() {
 
 
 void TestEnv::TearDown() {
+  ::setenv("HOME", eredetiHome_.c_str(), 1);
   platform::os::ClearFaults();
   clock_::Rendszer();
   std::error_code ec;

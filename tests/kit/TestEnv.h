@@ -24,6 +24,10 @@ class TestEnv : public ::testing::Test {
   std::string root;   // the temporary folder holding P and W
   std::string P;
   std::string W;
+  std::string home;   // the user's home folder while the test runs (root/home)
+
+ private:
+  std::string eredetiHome_;
 };
 
 // File helpers for byte-exact assertions. Paths are Windows-1250 like the program's.

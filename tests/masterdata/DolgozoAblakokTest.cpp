@@ -68,13 +68,24 @@ TEST_F(DolgozoAblakok, NewEmployeeTypedIntoTheSheetIsStoredFieldByFieldRule) {
       EXPECT_TRUE(h::WasShown("Hibás adóazonosító!"));
       h::Fill(f.Eallamp, "de");
       h::Click(f.Etelefon);
+      // The wrong tax id is stored only when the clerk confirms it once more.
+      h::QueueNo();
+      h::Click(f.RogzitesGomb);
+      EXPECT_TRUE(h::WasShownContaining("Hibás adóazonosító!\rHIBA! Az adószám szerinti születési dátum:"));
+      EXPECT_TRUE(f.Showing());
+      h::QueueYes();
       h::Click(f.RogzitesGomb);
       // A tax id already in the file: the sheet stays open with everything typed.
       EXPECT_TRUE(h::WasShown("Már létezik ez az adóazonosító a listában!"));
       EXPECT_TRUE(f.Showing());
       EXPECT_EQ(f.Evez_nev1.Text, "Kovács");
       h::Fill(f.Eadoazon, "");
+      // A percentage that is no number is refused, not stored as 0.
       h::Fill(f.Ebetegszaz, "abc");
+      h::Click(f.RogzitesGomb);
+      EXPECT_TRUE(h::WasShown("A(z) \"Betegszabadság %\" mezőbe 0 és 100 közötti számot írjon!"));
+      EXPECT_TRUE(f.Showing());
+      h::Fill(f.Ebetegszaz, "0");
       h::Click(f.RogzitesGomb);
     });
     h::Click(l.HozzaadGomb);
@@ -93,6 +104,31 @@ TEST_F(DolgozoAblakok, NewEmployeeTypedIntoTheSheetIsStoredFieldByFieldRule) {
   EXPECT_EQ(d[1].adoszam, "        - -  ");
   EXPECT_EQ(d[1].allamp, "DE");
   EXPECT_EQ(d[1].betegszaz, 0);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(DolgozoAblakok, IdentifiersThatFailTheirChecksAreStoredOnlyWhenConfirmed) {
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Egy")});
+  DOLGOZOKrek = Dolgozo(1, "Egy");
+  const auto elotte = kit::ReadBytes(EvFajl("DOLGOZOK.DTA"));
+  kit::Drive<TDRlapForm>([](TDRlapForm& f) {
+    f.pozicio = 0;
+    // Born after the data year: no question, refused.
+    h::Fill(f.Eszulido, "20160101");
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShown("Hibás a születési dátum: 2016.01.01! Nem lehet 2015 utáni."));
+    h::Fill(f.Eszulido, "19900101");
+    h::Fill(f.Evez_nev1, "");
+    h::Fill(f.Etajszam, "12345678");
+    h::Fill(f.Eall_irsz, "12");
+    h::QueueNo();
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShownContaining("Nincs megadva a dolgozó vezetékneve!\rHibás a TAJ szám hossza!\r"
+                                      "Hibás a(z) állandó lakcím irányítószáma: \"12\"!"));
+    EXPECT_TRUE(f.Showing());
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), elotte);
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -115,6 +151,8 @@ TEST_F(DolgozoAblakok, ListSearchesOrdersAndDeletesAfterTheQuestion) {
   kit::Drive<TDRform>([](TDRform& l) {
     ASSERT_EQ(l.Lista.Items.Count(), 3);
     EXPECT_EQ(l.Lista.Items[0].substr(0, 10), "    2 Zöld");
+    EXPECT_EQ(l.Lista.Items[0].find('['), std::string::npos);  // the record number is the line's, unseen
+    EXPECT_EQ(l.Lista.Items.Tail(0), "[0]");
     EXPECT_FALSE(l.BankszamlakGomb.Enabled);
     h::Type(l.Lista, "BAR");
     EXPECT_EQ(l.Lista.ItemIndex, 2);
@@ -135,6 +173,27 @@ TEST_F(DolgozoAblakok, ListSearchesOrdersAndDeletesAfterTheQuestion) {
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[0].ssz, 2);
   EXPECT_EQ(d[1].ssz, 3);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// An employee with a recorded calculation cannot be deleted: the clerk hears so before being
+// asked whether to delete.
+TEST_F(DolgozoAblakok, AnEmployeeWithARecordedCalculationIsRefusedBeforeTheQuestion) {
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(2, "Zöld")});
+  std::vector<uint8_t> berj(672, 0);
+  berj[0] = 2;  // the employee code, the record's first integer
+  kit::WriteBytes(EvFajl("BERJ03.DTA"), berj);
+  kit::Drive<TDRform>([](TDRform& l) {
+    h::Select(l.Lista, 0);
+    h::Click(l.TorlesGomb);
+    EXPECT_EQ(l.Lista.Items.Count(), 1);
+    h::Click(l.BezarasGomb);
+  });
+  EXPECT_TRUE(h::WasShown(
+      "Nem törölhető a dolgozó, mert van rögzített számfejtése. Először vonja vissza azt, ezután törölheti a "
+      "dolgozót!"));
+  EXPECT_FALSE(h::WasShown("Biztosan töröljem a dolgozót és összes jogviszonyát?"));
+  EXPECT_EQ(Dolgozok().size(), 1u);
   EXPECT_TRUE(kit::AllAnswered());
 }
 

@@ -66,7 +66,7 @@ TEST_F(DolgozoExportTest, LinesAreWrittenByteForByte) {
   d.adozasmod = 9;  // outside its list: nothing
   kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {ures, d});
   DolgozoExportIras();
-  const std::string cim0 = ";;;Válasszon!;;;;;;";
+  const std::string cim0 = ";;;;;;;;;";  // no kind of public space chosen: an empty cell
   const std::string sor1 = "1;';0;;';';0 - Nem nyugdíjas;False;" + std::string(20, ';') + "';';;" + cim0 + cim0 +
                            cim0 + ";;';Személyi igazolvány;Munkáltatói adómegállapítás;0;0;;0;";
   const std::string sor2 = "100000;'8123456789;2;HU;';';1 - Korhatár előtti ellátásban részesül;True;" +

@@ -122,8 +122,12 @@ TEST_F(Jogcimek, NewItemIsPaddedAndKeepsTheDefaults) {
       h::Fill(e.Eerteke, "1234,5");
       h::Click(e.RogzitesGomb);
     });
+    EXPECT_EQ(l.TetelLabel.Caption, "0/0 tétel");
     h::Click(l.HozzaadGomb);
     ASSERT_EQ(l.Lista.Items.Count(), 1);
+    // The new item is the selected line, and the counter says so.
+    EXPECT_EQ(l.Lista.ItemIndex, 0);
+    EXPECT_EQ(l.TetelLabel.Caption, "1/1 tétel");
     h::Click(l.MegseGomb);
   });
   auto v = kit::ReadRecords<JRtype>(Kozponti());
@@ -458,6 +462,25 @@ TEST_F(Tetelsor, AddingFromASelectedLineKeepsItsSettingsOnYes) {
     h::Click(l.MegseGomb);
   });
   EXPECT_EQ(kit::ReadRecords<JRtype>(Bertabla()).size(), 2u);
+}
+
+// An item taken from the reference list into the wage table leaves the total alone; the counter
+// moves all the same, to the new line.
+TEST_F(Tetelsor, TheCounterFollowsAnAddedItem) {
+  Lista(2, [](TJRform& l) {
+    EXPECT_EQ(l.TetelLabel.Caption, "0/3 tétel");
+    h::OnShow<TJRlapForm>([](TJRlapForm& e) {
+      h::Fill(e.Ekod, "2701");
+      h::Fill(e.ENev, "Étkezés");
+      h::Fill(e.Eerteke, "8000");
+      h::Click(e.RogzitesGomb);
+    });
+    h::Click(l.HozzaadGomb);
+    ASSERT_EQ(l.Lista.Items.Count(), 2);
+    EXPECT_EQ(l.Lista.Items[l.Lista.ItemIndex].substr(0, 4), "2701");
+    EXPECT_EQ(l.TetelLabel.Caption, std::to_string(l.Lista.ItemIndex + 1) + "/3 tétel");
+    h::Click(l.MegseGomb);
+  });
 }
 
 TEST_F(Tetelsor, F1PicksFromTheCompanyCatalogueFilledFromTheCentralOne) {

@@ -265,6 +265,27 @@ TEST_F(Jogviszonyok, ListLinesOfTheEmployeeAndOfTheChooser) {
 
 // --- Windows ---
 
+TEST_F(Jogviszonyok, NewRelationshipLeftWithoutAJobEntryIsTold) {
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(7, "Kovács")});
+  kit::Drive<TDRform>([&](TDRform& l) {
+    h::Select(l.Lista, 0);
+    h::OnShow<TJVform>([&](TJVform& jv) {
+      h::OnShow<TJVlapForm>([&](TJVlapForm& f) {
+        h::Select(f.CBjelleg, 0);
+        h::Fill(f.EBelep, "20150301");
+        h::Click(f.Eazon);
+        h::Click(f.RogzitesGomb);
+      });
+      h::OnShow<TJVMlapForm>([](TJVMlapForm& m) { h::Click(m.MegseGomb); });
+      h::Click(jv.HozzaadGomb);
+      EXPECT_EQ(jv.Lista.Items.Count(), 1);
+      h::Click(jv.BezarasGomb);
+    });
+    h::Click(l.JVgomb);
+  });
+  EXPECT_TRUE(h::WasShownContaining("A jogviszonyhoz nincs munkaviszony bejegyzés rögzítve"));
+}
+
 TEST_F(Jogviszonyok, FirstAndSecondRelationshipThroughTheEmployeeList) {
   kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(7, "Kovács")});
   auto lap = [](const char* megjelenik) {
@@ -350,7 +371,11 @@ TEST_F(Jogviszonyok, SimplifiedEmploymentGetsItsJobEntryWithoutTheEditor) {
   DOLGOZOKrek = Dolgozo(7, "Kovács");
   kit::Drive<TJVform>([](TJVform& jv) {
     h::OnShow<TJVlapForm>([](TJVlapForm& f) {
+      // Without an identifier the grey button says what it waits for.
+      EXPECT_FALSE(f.RogzitesGomb.Enabled);
+      EXPECT_NE(f.RogzitesGomb.Hint.find("\"Alk. minősége kód\""), std::string::npos) << f.RogzitesGomb.Hint;
       h::Select(f.CBjelleg, 48);
+      EXPECT_EQ(f.RogzitesGomb.Hint, "");
       EXPECT_EQ(f.Eazon.Text, "0 -60-000000-000");
       EXPECT_FALSE(f.EBelep.Enabled);
       EXPECT_FALSE(f.CBjvfajt.Enabled);
@@ -431,6 +456,8 @@ TEST_F(Jogviszonyok, DeletionFromTheListNamesTheFirstMonth) {
     EXPECT_TRUE(h::WasShown(
         "Ehhez a jogviszonyhoz van rögzített számfejtés vagy havi munkaidő adat (1 hónapban), így nem törölhető!"));
     EXPECT_EQ(jv.Lista.Items.Count(), 1);
+    EXPECT_EQ(jv.Lista.Items[0].find('['), std::string::npos);  // the record number is the line's, unseen
+    EXPECT_EQ(jv.Lista.Items.Tail(0), "[0]");
     h::Click(jv.BezarasGomb);
   });
   EXPECT_TRUE(kit::AllAnswered());

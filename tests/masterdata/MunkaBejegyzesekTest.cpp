@@ -216,6 +216,17 @@ TEST_F(MunkaBejegyzesek, EditorLoadsFollowsItsFieldsAndSaves) {
     h::Click(f.EMKor);
     EXPECT_EQ(f.EFEOR.Text, "7111    ");
     h::Fill(f.EMKor, "hegesztő");
+    // A code cut short and an impossible validity are refused before anything is stored.
+    h::Fill(f.EFEOR, "12");
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShown("Hibás a FEOR kód: \"12\"! Legalább 4 számjegyet írjon!"));
+    EXPECT_TRUE(f.Showing());
+    h::Fill(f.EFEOR, "7111");
+    f.EErvKezd.Text = "2015.13.01";
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShown("A(z) \"Érv.kezd\" mezőben hibás a dátum: \"2015.13.01\" (éééé.hh.nn)"));
+    EXPECT_TRUE(f.Showing());
+    f.EErvKezd.Text = "2015.01.01";
     h::Click(f.RogzitesGomb);
   });
   auto v = kit::ReadRecords<JVMtype>(MunkaFajl());
@@ -368,6 +379,8 @@ TEST_F(MunkaBejegyzesek, ListAddsDeletesAndOpensTheWageTableOnlyWhereItMay) {
     h::Click(l.HozzaadGomb);
     ASSERT_EQ(l.Lista.Items.Count(), 3);
     EXPECT_EQ(l.Lista.Items[2].substr(0, 4), "   3");
+    EXPECT_EQ(l.Lista.Items[2].find('['), std::string::npos);  // the record number is the line's, unseen
+    EXPECT_EQ(l.Lista.Items.Tail(2), "[3]");  // its place in the file
     EXPECT_EQ(l.Lista.ItemIndex, 1);  // the line selected before
     h::QueueNo();
     h::Click(l.TorlesGomb);

@@ -124,6 +124,15 @@ TEST_F(Munkaszamok, SplitWindowRefusesToCloseAndPresetsTheRest) {
       h::Click(lap.Earany);
       EXPECT_TRUE(h::WasShown("Adjon meg létező munkaszámot, vagy hagyja üresen!"));
       h::Fill(lap.Ekod, "M2");
+      // A mistyped share is not silently ignored: the editor says why it stays open.
+      h::Fill(lap.Earany, "12a");
+      h::Click(lap.RogzitesGomb);
+      EXPECT_TRUE(h::WasShown("A(z) \"Arány %\" mezőbe 0 és 100 közötti számot írjon!"));
+      EXPECT_TRUE(lap.Showing());
+      h::Fill(lap.Earany, "0");
+      h::Click(lap.RogzitesGomb);
+      EXPECT_TRUE(h::WasShown("A megosztás aránya nem lehet 0%!"));
+      h::Fill(lap.Earany, "40");
       h::Click(lap.RogzitesGomb);
     });
     h::Click(f.HozzaadGomb);

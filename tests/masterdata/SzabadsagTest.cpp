@@ -258,6 +258,15 @@ TEST_F(Szabadsag, WindowProposesStoresAndRefusesWhatCannotBeStored) {
       EXPECT_TRUE(h::WasShownContaining("\"Nyitó áthozat\" mezőbe"));
       EXPECT_TRUE(f.Showing());
       h::Fill(f.Enyito, "2");
+      // The base leave is never read as 0 from a mistyped or empty field.
+      for (const char* rossz : {"12a", "", "-5"}) {
+        SCOPED_TRACE(rossz);
+        h::Fill(f.Ealapszab, rossz);
+        h::Click(f.RogzitesGomb);
+        EXPECT_TRUE(h::WasShown("A(z) \"Alap szabadság\" mezőbe 0 és 999 közötti egész számot írjon!"));
+        EXPECT_TRUE(f.Showing());
+      }
+      h::Fill(f.Ealapszab, "20");
 
       h::Click(f.RogzitesGomb);
       EXPECT_TRUE(h::WasShown(

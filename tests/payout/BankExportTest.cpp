@@ -95,7 +95,9 @@ TEST_F(BankExportTest, ActivationProposesThePreviousMonthAndCreatesTheSettings) 
   const auto k = kit::ReadRecords<UTALDTtype>(CegFajl("utalasdt.dta"));
   ASSERT_EQ(k.size(), 1u);
   EXPECT_EQ(k[0].formatum, 1);
-  EXPECT_EQ(k[0].utvonal, "C:\\IMPORT\\");
+  // The proposed folder is one of this computer, in the user's home, and made at once.
+  EXPECT_EQ(k[0].utvonal, home + "/import/");
+  EXPECT_TRUE(kit::Exists(home + "/import"));
   EXPECT_EQ(kit::FileLength(CegFajl("utalasdt.dta")), 72);
 
   auto& f = ui::Ablak<TBankExpForm>();
@@ -170,6 +172,22 @@ TEST_F(BankExportTest, MonthlyExportInTheRaiffeisenFormat) {
   EXPECT_FALSE(ui::Ablak<TBankExpForm>().CBjarulek.Checked);
 }
 
+// A folder of a Windows installation, stored or typed, names nothing here: the proposal stands in
+// rather than a folder called "C:\IMPORT" in the current one.
+TEST_F(BankExportTest, AWindowsFolderGivesWayToTheProposal) {
+  UTALDTtype r;
+  r.formatum = 2;
+  r.utvonal = "C:\\IMPORT\\";
+  kit::WriteRecords(CegFajl("utalasdt.dta"), std::vector<UTALDTtype>{r});
+  EXPECT_EQ(KimenetBetoltes().utvonal, home + "/import/");
+  EXPECT_EQ(KimenetBetoltes().formatum, 2);
+  kit::Drive<TBankExpForm>([](TBankExpForm& w) {
+    h::Fill(w.EUtvonal, "D:\\BANK");
+    h::Click(w.BezarasGomb);
+  });
+  EXPECT_EQ(ui::Ablak<TBankExpForm>().EUtvonal.Text, home + "/import/");
+}
+
 TEST_F(BankExportTest, TheSummaryLeftOnEmployeesOnlyStillExportsThem) {
   // An earlier summary run for the employees' transfers alone has no tax or garnishment section;
   // the bank export makes its own list with every section, so nothing is lost.
@@ -195,6 +213,18 @@ TEST_F(BankExportTest, RefusalsWriteNothing) {
     h::Click(f.RendbenGomb);
   });
   EXPECT_TRUE(h::WasShownContaining("Ennél a feladásnál még nem elérhető ez a szolgáltatás."));
+  EXPECT_FALSE(kit::Exists(mappa + "/b_export.txt"));
+  // A sender account cut short would go into every file's header.
+  Megnyit(1, 1, [](TBankExpForm& f) {
+    const std::string jo = f.Eszlaszam.Text;
+    f.Eszlaszam.Text = "12      -        -        ";
+    h::Click(f.RendbenGomb);
+    EXPECT_TRUE(f.Showing());
+    h::Click(f.Eszlaszam);
+    f.Eszlaszam.Text = jo;
+    h::Click(f.EUtvonal);
+  });
+  EXPECT_TRUE(h::WasShownContaining("\"Bankszámla\" hibás: \"12      -        -        \""));
   EXPECT_FALSE(kit::Exists(mappa + "/b_export.txt"));
 
   // A wrong account in the month's transfers: every wrong line is named, no file is made.
@@ -260,9 +290,10 @@ TEST(BankExportLista, ATransferFindsItsEntryByNameAccountAndAmount) {
   for (const Eset& e : esetek) EXPECT_EQ(ValaszthatoEgyezik(e.sor, d), e.egyezik) << e.nev;
 }
 
-TEST_F(BankExportTest, WeeklyAdvancesOncePerValidAccount) {
+TEST_F(BankExportTest, WeeklyAdvanceIsSentOnceSplitOverTheAccounts) {
   kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
-                            {Szamla(1, kKovacs), Szamla(1, "11600006-00000000-44556677"), Szamla(2, kNagy)});
+                            {utalas_teszt::Szamla(1, kKovacs, 0, 60),
+                             utalas_teszt::Szamla(1, "11600006-00000000-44556677", 0, 40), Szamla(2, kNagy)});
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 20000), Heti(2, "2015.03.06", 0),
                                                    Heti(2, "2015.02.27", 15000), Heti(9, "2015.03.06", 1000)});
   h::QueueNo();
@@ -274,17 +305,30 @@ TEST_F(BankExportTest, WeeklyAdvancesOncePerValidAccount) {
   EXPECT_TRUE(kit::AllAnswered());
   EXPECT_EQ(kit::ReadText(CegFajl("bankexpf.txt")),
             "[LAKOSSAGI]\r\n"
-            "Kovács Anna\t11773016-01234567-00000000\t000000020000\r\n"
-            "Kovács Anna\t11600006-00000000-44556677\t000000020000\r\n"
+            "Kovács Anna\t11773016-01234567-00000000\t000000012000\r\n"
+            "Kovács Anna\t11600006-00000000-44556677\t000000008000\r\n"
             "[VEGE]\r\n");
   EXPECT_EQ(kit::ReadText(CegFajl("excelexp.txt")), "");
   const auto t = Tetelek();
   ASSERT_EQ(t.size(), 2u);
-  EXPECT_EQ(t[1].substr(16, 34), "0000020000116000060000000044556677");
+  EXPECT_EQ(t[1].substr(16, 34), "0000008000116000060000000044556677");
   EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt").substr(18, 4), B(4));
   const std::string lista = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(lista.find("       Feladás bank programnak        Dátum: 2015.03.10 Oldal:   1"), std::string::npos);
   EXPECT_NE(lista.find("       Vége a legyűjtésnek"), std::string::npos);
+  // An advance with a bank part and no valid account is named, not silently left out.
+  DBtype lejart = Szamla(2, kNagy);
+  lejart.vege = "2015.02.28";
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {lejart});
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(2, "2015.03.06", 5000)});
+  h::QueueNo();
+  Megnyit(2, 3, [](TBankExpForm& f) {
+    h::Fill(f.EKezd, "2015.03.01");
+    h::Fill(f.EVege, "2015.03.10");
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_TRUE(h::WasShownContaining("nincs a dátumra érvényes bankszámlája"));
+  EXPECT_TRUE(h::WasShownContaining("(2) 2015.03.06"));
 
   // No advances at all: only the section marker, and an export without items.
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {});

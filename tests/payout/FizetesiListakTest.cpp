@@ -42,9 +42,7 @@ TEST(Kifizetes, CashSplitsIntoNotesAndCoinsUpToTheLargestAllowed) {
   EXPECT_EQ(CimletBontas(0, 20000), CimletDarabok{});
 }
 
-TEST(Kifizetes, BankPartTakesEachShareFromWhatTheAccountsBeforeLeft) {
-  EXPECT_EQ(BankiResz(100000, {Szamla(1, 0, 30), Szamla(1, 80000, 0)}), 100000);
-  EXPECT_EQ(BankiResz(60000, {Szamla(1, 80000, 0)}), 60000);
+TEST(Kifizetes, WeeklyCashIsTheNetLessTheTransfer) {
   HBtype h;
   h.elszam = 50000;
   h.adojarulek = 17250;

@@ -94,6 +94,28 @@ TEST_F(HetiAblak, AdvanceEditorStoresOnlyAnAmountOfTheMonthOrACommentedItem) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+TEST_F(HetiAblak, AdvanceOfAnotherYearOrWithAMistypedAmountIsRefused) {
+  Eloleg([](THBlapForm& f) {
+    h::Fill(f.EElszam, "50000");
+    // March of the next year would be paid in this year's March.
+    f.EDatum.Text = "2016.03.01";
+    h::Fill(f.EMegjegyz, "jövő évi");
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShown("A(z) \"Dátum\" dátuma (2016.03.01) nem 2015. évi!"));
+    EXPECT_TRUE(f.Showing());
+    f.EDatum.Text = "2015.02.30";
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShownContaining("hibás a dátum: \"2015.02.30\""));
+    f.EDatum.Text = "2015.03.06";
+    h::Fill(f.Eutalva, "12a");
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShown("A(z) \"Bankszámlára utalva\" mezőbe 0 és 999'999'999 közötti számot írjon!"));
+    EXPECT_TRUE(f.Showing());
+    h::Press(f.EElszam, ui::VK_ESCAPE);
+  });
+  EXPECT_TRUE(Tetelek().empty());
+}
+
 struct TeljesEset {
   const char* nev;
   std::string brutto;

@@ -178,8 +178,9 @@ TEST_F(KontirTest, EngineLinesOfWageItemsAndDerivedAmounts) {
   EXPECT_DOUBLE_EQ(Sor(v, "1101")->osszeg, 100000);  // 20000 of sick-leave pay on a line of its own
   EXPECT_DOUBLE_EQ(Sor(v, "BETS")->osszeg, 20000);
   EXPECT_DOUBLE_EQ(Sor(v, "1109")->osszeg, 35000);
-  // Net 100000: 50 % of it, 50 % of the rest, then a fixed 30000; the simplified employment has none.
-  EXPECT_DOUBLE_EQ(Sor(v, "BANK")->osszeg, 105000);
+  // Net 100000: two halves of it, and nothing left for the fixed 30000; the simplified employment
+  // has none.
+  EXPECT_DOUBLE_EQ(Sor(v, "BANK")->osszeg, 100000);
   EXPECT_EQ(Sor(v, "BANK")->nev, "Utalás bankszámlára");
   EXPECT_DOUBLE_EQ(Sor(v, "REHABKED")->osszeg, 27000);
   EXPECT_DOUBLE_EQ(Sor(v, "CAFEHO")->osszeg, 300.25);
@@ -372,7 +373,15 @@ TEST_F(KontirTest, RuleWindowEditsDeletesAndSearches) {
     EXPECT_EQ(h::Messages(), std::vector<std::string>{"Először jelöld ki, melyiket!"});
     // A new rule of an existing pair is refused and the editor stays open.
     h::OnShow<TKontRekForm>([](TKontRekForm& e) {
+      // A rule without a code is refused; one without an account is stored only when confirmed.
+      h::Click(e.RogzitesGomb);
+      EXPECT_TRUE(h::WasShown("Adja meg a jogcímkódot!"));
       h::Fill(e.EJogcim, "2111");
+      h::QueueNo();
+      h::Click(e.RogzitesGomb);
+      EXPECT_TRUE(h::WasShownContaining("Nincs megadva a tartozik vagy a követel számla"));
+      EXPECT_TRUE(e.Showing());
+      h::QueueYes();
       h::Click(e.RogzitesGomb);
       EXPECT_TRUE(e.Showing());
       h::Fill(e.Etar, "x");
@@ -381,6 +390,7 @@ TEST_F(KontirTest, RuleWindowEditsDeletesAndSearches) {
       EXPECT_EQ(e.ENev.Text, "Tétel 3111");
       EXPECT_EQ(e.Etar.Text, "");
       h::Fill(e.Etar, "5611");
+      h::Fill(e.EKov, "471");
       h::Click(e.RogzitesGomb);
     });
     h::Click(f.HozzaadGomb);

@@ -126,8 +126,13 @@ TEST(BerKepletek, DeductionsNetAndEmployerCharges) {
   r.szjakek = 500;
   r.MEPJD = 4500;
   r.LevontEHO = 700;
-  EXPECT_DOUBLE_EQ(Levonasok(r), 30000 + 21000 + 100 + 48000 - 8000 + 2000 - 500 + 4500 + 700);
-  EXPECT_DOUBLE_EQ(NettoBer(r), 301500 - Levonasok(r));
+  r.csalkedvjar_t = 5000;
+  r.egyeble = 2500;
+  // The family contribution allowance lowers the contributions, so the workbooks' net is the
+  // payslip's: the other deductions have a column of their own.
+  EXPECT_DOUBLE_EQ(JarulekokEsAdok(r), 30000 + 21000 + 100 + 48000 - 8000 + 2000 - 500 + 4500 + 700 - 5000);
+  EXPECT_DOUBLE_EQ(NettoJovedelem(r), 301500 - JarulekokEsAdok(r));
+  EXPECT_DOUBLE_EQ(NettoJovedelem(r) - r.egyeble, NettoKifizetendo(r));
   r.szocado = 81000;
   r.euszolg = 100;
   r.Szakk = 4500;
@@ -149,6 +154,7 @@ TEST_F(MunkafuzetTest, WageSummaryHasARowPerResultWithItsAmounts) {
   a.CafKedvA = 10000;
   a.CafAlap = 2500.25;
   a.egyeble = 3000.5;
+  a.csalkedvjar_t = 5000;   // the family contribution allowance raises the net, as on the payslip
   BJtype korrekcio = Eredmeny(1, 1, -1000);
   korrekcio.hanyadik = 2;
   BJtype torolt = Eredmeny(9, 1, 1000);  // employee and job entry gone
@@ -178,7 +184,7 @@ TEST_F(MunkafuzetTest, WageSummaryHasARowPerResultWithItsAmounts) {
                                         "Túlmunka óra", "Fizetett ünnep óra", "Egyéb óra"};
   for (int o = 1; o <= 20; ++o) EXPECT_EQ(s.Cell(1, o), fejlec[static_cast<size_t>(o - 1)]);
   const std::vector<std::string> sor2{"Próba Kft.", "Kovács Éva", "Könyvelő", "", "2015", "02", "0",
-                                      "250001",     "225001",     "12500,25", "3000,5", "92500", "330000,75",
+                                      "250001",     "230001",     "12500,25", "3000,5", "87500", "330000,75",
                                       "0",          "0",          "0",        "0",      "0",     "0",
                                       "0"};
   for (int o = 1; o <= 20; ++o) EXPECT_EQ(s.Cell(2, o), sor2[static_cast<size_t>(o - 1)]) << "column " << o;
@@ -329,8 +335,11 @@ TEST_F(MunkafuzetTest, MasterDataRowsFollowAccountsAndJobEntries) {
 }
 
 TEST_F(MunkafuzetTest, MonthlyWageRowsLeaveOutAllZeroResults) {
-  BJtype a = Eredmeny(7, 1, 100000.5);
-  a.nyugdd = 10000;
+  // Gross 120,000, pension contribution 25,000 of which the family contribution allowance pays
+  // 5,000: the payslip and the pay register pay 100,000, and so the workbook says.
+  BJtype a = Eredmeny(7, 1, 120000);
+  a.nyugdd = 25000;
+  a.csalkedvjar_t = 5000;
   a.szocado = 27000;
   BJtype nulla = Eredmeny(8, 1, 0.4);
   BJtype masodik = Eredmeny(7, 1, 5000);
@@ -350,8 +359,8 @@ TEST_F(MunkafuzetTest, MonthlyWageRowsLeaveOutAllZeroResults) {
   ASSERT_EQ(Sorok(s), 3);
   EXPECT_EQ(s.Cell(1, 4), "Munk.járulékok");
   EXPECT_EQ(s.Cell(2, 1), "7");
-  EXPECT_EQ(s.Cell(2, 2), "100001");
-  EXPECT_EQ(s.Cell(2, 3), "90001");
+  EXPECT_EQ(s.Cell(2, 2), "120000");
+  EXPECT_EQ(s.Cell(2, 3), "100000");
   EXPECT_EQ(s.Cell(2, 4), "27000");
   EXPECT_EQ(s.Cell(3, 1), "7");
   EXPECT_EQ(s.Cell(3, 2), "5000");

@@ -100,6 +100,21 @@ TEST_F(UtalasAblak, MonthEditorProposesTheRevisionPlusTheTransferAndStoresTheRat
       h::Click(l.RogzitesGomb);
     });
     h::Click(f.ModositasGomb);
+    // A mistyped revision or transfer is refused when stored, and nothing of it is kept.
+    const std::string sor14 = f.Lista.Items[13].substr(52);
+    h::OnShow<THTUlapForm>([](THTUlapForm& l) {
+      h::Fill(l.Eonrev, "12a");
+      h::Click(l.RogzitesGomb);
+      EXPECT_TRUE(h::WasShown("A(z) \"Revízó/Önrevízió\" mezőbe -999'999'999 és 999'999'999 közötti számot írjon!"));
+      EXPECT_TRUE(l.Showing());
+      h::Fill(l.Eonrev, "-500");
+      h::Fill(l.Eutalt, "1e30");
+      h::Click(l.RogzitesGomb);
+      EXPECT_TRUE(h::WasShownContaining("\"Utalt összeg\""));
+      h::Click(l.BezarasGomb);
+    });
+    h::Click(f.ModositasGomb);
+    EXPECT_EQ(f.Lista.Items[13].substr(52), sor14) << "nothing of the refused input stored";
     // "Mégse" keeps what is stored.
     h::OnShow<THTUlapForm>([](THTUlapForm& l) {
       h::Fill(l.Eonrev, "50");

@@ -26,32 +26,78 @@ using namespace utalas_teszt;
 
 namespace {
 
-TEST(Penzszabalyok, NetPaySplitsOverTheAccounts) {
+// The accounts share only the net that may go to a bank, and never more than it: each case is one
+// that once sent more than the net, or more than the other printouts of the month showed.
+TEST(Penzszabalyok, NetPaySplitsOverTheAccountsOnce) {
   struct Case {
     const char* nev;
     std::vector<DBtype> szamlak;
-    double maradek;
+    double netto, kulon;
     std::vector<double> osszegek;
+    double keszpenz;
   } cases[] = {
-      {"fixed first, then 100 %", {Szamla(1, "A", 50000, 0), Szamla(1, "B", 0, 100)}, 230000, {50000, 180000}},
-      {"100 % first, then fixed", {Szamla(1, "A", 0, 100), Szamla(1, "B", 50000, 0)}, 230000, {230000, 50000}},
-      {"fixed above the rest", {Szamla(1, "A", 300000, 0), Szamla(1, "B", 1000, 0)}, 230000, {230000}},
-      {"neither amount nor percentage", {Szamla(1, "A", 0, 0)}, 230000, {}},
-      {"two percentages of the same rest", {Szamla(1, "A", 0, 50), Szamla(1, "B", 0, 50)}, 1001, {501, 501}},
+      // 60 % of 197,309 is 118,385.4; the last percentage account takes the rest of the 100 %.
+      {"60 % then 40 %", {Szamla(1, "A", 0, 60), Szamla(1, "B", 0, 40)}, 197309, 0, {118385, 78924}, 0},
+      // 20,000 of "1803" items is paid apart: 230,000 may go to a bank, all of it to the 100 %.
+      {"100 % then fixed, items paid apart", {Szamla(1, "A", 0, 100), Szamla(1, "B", 50000, 0)}, 250000, 20000,
+       {230000}, 0},
+      {"fixed first, then 100 %", {Szamla(1, "A", 50000, 0), Szamla(1, "B", 0, 100)}, 250000, 20000,
+       {50000, 180000}, 0},
+      {"fixed above the net", {Szamla(1, "A", 150000, 0)}, 100000, 0, {100000}, 0},
+      {"30 % then a fixed amount above the rest", {Szamla(1, "A", 0, 30), Szamla(1, "B", 80000, 0)}, 100000, 0,
+       {30000, 70000}, 0},
+      // 500.5 rounds up on the first; the second takes 1,001 less that.
+      {"two halves of an odd amount", {Szamla(1, "A", 0, 50), Szamla(1, "B", 0, 50)}, 1001, 0, {501, 500}, 0},
+      {"percentages below 100 leave cash", {Szamla(1, "A", 0, 30)}, 100001, 0, {30000}, 70001},
+      {"percentages above 100 are cut to the net", {Szamla(1, "A", 0, 80), Szamla(1, "B", 0, 80)}, 1000, 0,
+       {800, 200}, 0},
+      {"neither amount nor percentage", {Szamla(1, "A", 0, 0)}, 230000, 0, {}, 230000},
+      {"net below the items paid apart", {Szamla(1, "A", 0, 100)}, 15000, 20000, {}, -5000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nev);
+    KulonTetelek k;
+    k.kulon = c.kulon;
+    const Kifizetes f = EredmenyKifizetese(Netto(1, c.netto), k, c.szamlak);
     std::vector<double> kapott;
-    for (const SzamlaResz& r : LakossagiFelosztas(c.maradek, c.szamlak, 1)) kapott.push_back(r.osszeg);
+    for (const SzamlaResz& r : f.utalasok) kapott.push_back(r.osszeg);
+    EXPECT_EQ(kapott, c.osszegek);
+    EXPECT_EQ(f.bank, UtalasokOsszege(f.utalasok));
+    EXPECT_EQ(f.keszpenz, c.keszpenz);
+    EXPECT_EQ(f.bank + f.keszpenz + f.kulon, c.netto) << "every forint of the net is paid once";
+  }
+  // A fixed amount counts with the work number's share; the items paid apart do not.
+  KulonTetelek k;
+  k.kulon = 1000;
+  const Kifizetes f = EredmenyKifizetese(Netto(1, 100000), k, {Szamla(1, "A", 50000, 0), Szamla(1, "B", 0, 100)}, 0.4);
+  EXPECT_EQ(f.netto, 40000);
+  EXPECT_EQ(f.bankAlap, 39000);
+  ASSERT_EQ(f.utalasok.size(), 2u);
+  EXPECT_EQ(f.utalasok[0].osszeg, 20000);
+  EXPECT_EQ(f.utalasok[1].osszeg, 19000);
+}
+
+// A weekly advance's bank part is recorded on it; the accounts split it and send it whole, once.
+TEST(Penzszabalyok, WeeklyAdvanceIsSplitAndSentOnce) {
+  struct Case {
+    const char* nev;
+    std::vector<DBtype> szamlak;
+    std::vector<double> osszegek;
+  } cases[] = {
+      {"60 % then 40 %", {Szamla(1, "A", 0, 60), Szamla(1, "B", 0, 40)}, {12000, 8000}},
+      {"two accounts of 100 %", {Szamla(1, "A", 0, 100), Szamla(1, "B", 0, 100)}, {20000}},
+      {"accounts with nothing set", {Szamla(1, "A", 0, 0), Szamla(1, "B", 0, 0)}, {20000}},
+      {"fixed amount below it", {Szamla(1, "A", 0, 0), Szamla(1, "B", 5000, 0)}, {15000, 5000}},
+      {"no valid account", {}, {}},
+  };
+  HBtype t;
+  t.utalva = 20000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nev);
+    std::vector<double> kapott;
+    for (const SzamlaResz& r : HetiBankiFelosztas(t, c.szamlak)) kapott.push_back(r.osszeg);
     EXPECT_EQ(kapott, c.osszegek);
   }
-  // A fixed amount counts with the work number's share.
-  EXPECT_EQ(LakossagiFelosztas(100000, {Szamla(1, "A", 50000, 0)}, 0.4).at(0).osszeg, 20000);
-  // The pay register takes each share from what the accounts before it left.
-  EXPECT_EQ(BankiResz(230000, {Szamla(1, "A", 0, 50), Szamla(1, "B", 0, 50)}), 115000 + 57500);
-  EXPECT_EQ(BankiResz(30000, {Szamla(1, "A", 50000, 0)}), 30000);
-  BJtype r = Netto(1, 250000);
-  EXPECT_EQ(KifizetendoOsszeg(r), 250000);
 }
 
 TEST(Penzszabalyok, ThousandsAndAmountsOfTheTransferList) {
@@ -262,6 +308,34 @@ TEST_F(UtalasOsszesitoTest, BankTransfersFollowTheOptions) {
   o.munkaszam = "M1";
   o.csakLakossagi = true;
   EXPECT_EQ(Lakossagi(UtalasOsszesitoSzamitas(o)), (std::vector<double>{40000}));
+}
+
+TEST_F(UtalasOsszesitoTest, NetToPayWithNoValidAccountIsNamedNotSkipped) {
+  Ceg c;
+  c.Dolgozo(1, "Rendben");
+  c.Dolgozo(2, "Elgépelt");
+  c.Dolgozo(3, "Készpénzes");
+  c.Dolgozo(4, "Tiltott").banktilt = true;
+  c.Ir();
+  Honap(3, {Netto(1, 100000), Netto(2, 200000), Netto(3, 300000), Netto(4, 400000)});
+  DBtype rossz = Szamla(2, "10000002-00000000", 0, 100);
+  rossz.kezd = "2015.13.01";  // typed wrong: valid in no month
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
+                            {Szamla(1, "10000001-00000000", 0, 100), rossz, Szamla(4, "10000004-00000000", 0, 100)});
+  UtalasOsszesitoOpciok o = Opc();
+  o.csakLakossagi = true;
+  const UtalasOsszesito u = UtalasOsszesitoSzamitas(o);
+  EXPECT_EQ(Lakossagi(u), (std::vector<double>{100000}));
+  // The employee paid in cash and the one barred from transfers are not missing anything.
+  ASSERT_EQ(u.ervenyesSzamlaNelkul.size(), 1u);
+  EXPECT_EQ(u.ervenyesSzamlaNelkul[0].substr(0, 8), "Elgépelt");
+  EXPECT_EQ(u.ervenyesSzamlaNelkul[0].substr(u.ervenyesSzamlaNelkul[0].size() - 4), " (2)");
+  // The transfer list that the bank export writes says so before anything reports success.
+  MHVUFutas f;
+  f.osszesito = o;
+  ASSERT_TRUE(UtalasListaKeszites(f));
+  EXPECT_TRUE(h::WasShownContaining("nincs a hónapra érvényes bankszámlája"));
+  EXPECT_TRUE(h::WasShownContaining(u.ervenyesSzamlaNelkul[0]));
 }
 
 TEST_F(UtalasOsszesitoTest, OnlyEmployeeTransfers) {

@@ -2,6 +2,7 @@
 
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/SzamfejtesKit.h"
 
 namespace {
@@ -151,7 +152,7 @@ TEST_F(Adozas, WhatTheTaxBaseCannotTakeComesFromTheContributions) {
   EXPECT_EQ(Keres(k, "6303")->sz_ert, 1520);
   EXPECT_EQ(Keres(k, "6303")->sz_alap, 200000);
   // The allowance is paid out with the net: 200,000 less 34,000 contributions plus 15,520.
-  EXPECT_EQ(KifizetendoSzamitas(r), 181520);
+  EXPECT_EQ(NettoKifizetendo(r), 181520);
 
   // Taken against the tax alone, nothing comes from the contributions.
   k.jogviszony.csalkedv = 0;

@@ -271,7 +271,15 @@ TEST_F(Atlag, TheWindowShowsTheCandidatesAndReturnsWhatIsConfirmed) {
   });
   EXPECT_EQ(kerdes.AtlagNapi(k), std::nullopt);
   EXPECT_EQ(ui::Ablak<TAtlagKerForm>().AtlagNapi, 0);
+  // A mistyped average is refused with the window open, never taken as 0.
   h::OnShow<TAtlagKerForm>([](TAtlagKerForm& f) {
+    for (const char* rossz : {"5 OOO", "4.100,5", "-5", "", "1e30"}) {
+      SCOPED_TRACE(rossz);
+      h::Fill(f.ENapiAtlag, rossz);
+      h::Click(f.RendbenGomb);
+      EXPECT_TRUE(h::WasShown("A(z) \"Napi átlagkereset\" mezőbe 0 és 999'999'999 közötti számot írjon!"));
+      EXPECT_TRUE(f.Showing());
+    }
     h::Fill(f.ENapiAtlag, "4 100,5");
     h::Click(f.RendbenGomb);
   });

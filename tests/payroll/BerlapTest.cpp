@@ -448,15 +448,17 @@ TEST_F(Berlap, HolidayWorkWithNoPaidDaysPrintsNoSplitAmount) {
   EXPECT_EQ(t.find("inf"), std::string::npos);
 }
 
-TEST_F(Berlap, FixedBankAmountLowersWhatAPercentageAccountTakes) {
+TEST_F(Berlap, TransfersNeverExceedTheNetPay) {
   kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla("11111111-22222222-33333333", 0, 50),
                                                      Szamla("44444444-55555555-66666666", 10000, 0),
                                                      Szamla("77777777-88888888-99999999", 0, 50)});
-  const auto u = BankiUtalasok(Minimalber(), 0);
-  ASSERT_EQ(u.size(), 3u);
-  EXPECT_EQ(u[0].osszeg, 35175);   // half of 70,350 before the fixed amount
-  EXPECT_EQ(u[1].osszeg, 10000);
-  EXPECT_EQ(u[2].osszeg, 30175);   // half of what the fixed amount left
+  const BerlapKifizetes k = BerlapKifizetese(Minimalber());
+  ASSERT_EQ(k.utalasok.size(), 3u);
+  EXPECT_EQ(k.utalasok[0].osszeg, 35175);   // half of the net of 70,350
+  EXPECT_EQ(k.utalasok[1].osszeg, 10000);
+  EXPECT_EQ(k.utalasok[2].osszeg, 25175);   // the other half, cut to what is left
+  EXPECT_EQ(k.osszegek.bank, 70350);
+  EXPECT_EQ(k.osszegek.keszpenz, 0);
 }
 
 TEST_F(Berlap, LongClosingTextContinuesOnTheNextPage) {

@@ -7,10 +7,14 @@
 #include "kit/RecordChecks.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/calculation/TNormSZform.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
+#include "payroll/run/TBSZform.h"
 #include "payroll/worktime/Munkaido.h"
 
 namespace {
@@ -80,9 +84,24 @@ TEST(EredmenyRekord, DeductionsGrossAndPayable) {
   r.egyeble = 2500;
   r.LevontEHO = 500;
   r.nettohoz = 7000;
-  EXPECT_EQ(BJlevonas(r), 63000);
+  EXPECT_EQ(NettoLevonasok(r), 63000);
   EXPECT_EQ(BJbrutto(r), 210000);
-  EXPECT_EQ(BJkifizetendo(r), 154000);
+  EXPECT_EQ(NettoKifizetendo(r), 154000);
+}
+
+// The run window's list of a relationship's calculations shows the payable the calculation
+// window shows: the insurer's sick pay is part of the gross already.
+TEST(EredmenyRekord, RunWindowListShowsThePayableOfTheCalculationWindow) {
+  BJtype r;
+  r.hanyadik = 1;
+  r.brutto = 200000;
+  r.tappenz = 70000;
+  r.nyugdd = 20000;
+  r.szjam = 14019;
+  EXPECT_EQ(BJrekOsszegek(r).kifizetendo, "165'981");
+  const std::string sor = BJlistaSor(r, 3);
+  EXPECT_NE(sor.find(SzamFormaz(12, 0, 165981)), std::string::npos) << sor;
+  EXPECT_EQ(sor.find(SzamFormaz(12, 0, 235981)), std::string::npos) << sor;
 }
 
 TEST(EredmenyRekord, NumberingLooksAtTheRelationshipOnly) {

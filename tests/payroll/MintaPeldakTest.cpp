@@ -9,6 +9,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/TestEnv.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "platform/Os.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(MintaPeldak, PublishedExamplesToTheForint) {
     EXPECT_EQ(r.MEPJD, m.munkaeropiaci);
     EXPECT_EQ(r.szjam - r.szjakem, m.ado);
     EXPECT_EQ(r.csalkedvjar_t, m.csaladiJarulek);
-    EXPECT_EQ(BJkifizetendo(r), m.netto);
+    EXPECT_EQ(NettoKifizetendo(r), m.netto);
     EXPECT_EQ(r.szocado, m.szocho);
     EXPECT_EQ(Kerekit(0, r.Szakk), m.szakkepzesi);
   }

@@ -7,6 +7,7 @@
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "masterdata/EvesParameterek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
@@ -171,7 +172,7 @@ TEST_F(Netto, AWeeklyAdvanceAboveThePayableIsCutToItWithTheDifferenceShown) {
             "meg. A rendezendő összeg: 10'000 Ft.");
   EXPECT_EQ(k.tetelek[0].sz_ert, 50000);
   EXPECT_EQ(k.eredmeny.egyeble, 50000);
-  EXPECT_EQ(KifizetendoSzamitas(k.eredmeny), 0);
+  EXPECT_EQ(NettoKifizetendo(k.eredmeny), 0);
 }
 
 TEST_F(Netto, AdditionsToNetAndTheAdvanceDeductionAskedAsThePayable) {
@@ -194,5 +195,5 @@ TEST_F(Netto, AdditionsToNetAndTheAdvanceDeductionAskedAsThePayable) {
   EXPECT_EQ(k.eredmeny.nettohoz, 15000);
   EXPECT_EQ(kerdes.elhangzott[1], "Kifizetendő|Érték|115000");
   EXPECT_EQ(k.tetelek[3].sz_ert, 90000);
-  EXPECT_EQ(KifizetendoSzamitas(k.eredmeny), 25000);
+  EXPECT_EQ(NettoKifizetendo(k.eredmeny), 25000);
 }

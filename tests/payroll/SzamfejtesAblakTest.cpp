@@ -267,7 +267,9 @@ TEST_F(SzamfejtesAblak, RelationshipListShowsTheJobEntriesActiveInTheMonth) {
     EXPECT_EQ(sorok[2].substr(0, 12), "    1  2   2");
     // The relationship that left in the month shows its leaving day as the entry's end.
     EXPECT_NE(sorok[2].find("2015.01.01 2015.03.15"), std::string::npos) << sorok[2];
-    EXPECT_EQ(sorok[2].substr(sorok[2].size() - 8), " {1} [1]");
+    // The record numbers the window reads back stay with the line without being shown.
+    EXPECT_EQ(sorok[2].find_first_of("{["), std::string::npos) << sorok[2];
+    EXPECT_EQ(f.JVlista.Items.Tail(2), "{1} [1]");
     EXPECT_EQ(f.JVlabel.Caption, "0/3 tétel");
     h::Select(f.JVlista, 1);
     EXPECT_EQ(f.JVlabel.Caption, "2/3 tétel");

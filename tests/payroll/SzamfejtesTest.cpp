@@ -1,6 +1,7 @@
 #include <map>
 
 #include "payroll/SzamfejtesKit.h"
+#include "payroll/results/NettoKifizetes.h"
 
 // --- The work file ---
 
@@ -398,7 +399,7 @@ TEST_F(Szamfejtes, OneRelationshipsMonthEndToEnd) {
   EXPECT_EQ(k.eredmeny.MEPJD, 3000);
   EXPECT_EQ(k.eredmeny.szjam, 32000);
   EXPECT_EQ(k.eredmeny.szocado, 54000);
-  EXPECT_EQ(KifizetendoSzamitas(k.eredmeny), 131000);
+  EXPECT_EQ(NettoKifizetendo(k.eredmeny), 131000);
 }
 
 TEST_F(Szamfejtes, DriverWarnsAboutTheAbsenceFeePercentageAndGoesOn) {

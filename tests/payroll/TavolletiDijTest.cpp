@@ -382,6 +382,14 @@ TEST_F(Tavolleti, TheWindowLetsTheOperatorChooseTheSupplements) {
     EXPECT_EQ(f.Edit17->Text, "10000");
     h::Click(*f.Jelol1Gomb);
     EXPECT_EQ(f.Edit14->Text, "16 000");
+    // A mistyped fee is refused with the window open, never taken as 0.
+    for (const char* rossz : {"5 OOO", "4.100,5", "-5", ""}) {
+      SCOPED_TRACE(rossz);
+      h::Fill(*f.Edit17, rossz);
+      h::Click(*f.RendbenGomb);
+      EXPECT_TRUE(h::WasShown("A(z) \"Napi távolléti díj\" mezőbe 0 és 999'999'999 közötti számot írjon!"));
+      EXPECT_TRUE(f.Showing());
+    }
     h::Fill(*f.Edit17, "9 999,5");
     h::Click(*f.RendbenGomb);
   });

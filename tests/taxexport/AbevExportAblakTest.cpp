@@ -20,6 +20,7 @@
 #include "taxexport/exportwindow/TM29exportFigyelm.h"
 #include "taxexport/exportwindow/TM29figyelm.h"
 #include "taxexport/exportwindow/TMasolasForm.h"
+#include "taxexport/importfiles/ImportKiiras.h"
 #include "ui/Headless.h"
 #include "ui/Keys.h"
 
@@ -41,7 +42,7 @@ class AbevExportAblak : public kit::TestEnv {
     kit::WriteRecords(EvFajl("ABEVCONF.DTA"), std::vector<ABEVCONFtype>{a});
     exportUtvonal = root + "/EXPORT";
     fs::create_directories(platform::Cp1250ToUtf8(exportUtvonal));
-    kit::WriteText(HelyiCegUtvonal() + "/ABEVUTV.TXT", exportUtvonal + "\\\r\n");
+    kit::WriteText(HelyiCegUtvonal() + "/ABEVUTV.TXT", exportUtvonal + "/\r\n");
   }
   void TearDown() override {
     for (AbevForma f : {AbevForma::N1508, AbevForma::M29}) AbevExportorHelyettes(f, {});
@@ -129,7 +130,8 @@ TEST_F(AbevExportAblak, Return1508InFebruaryProposesJanuaryAndTicksWhoWasPaid) {
     // Texts lose their leading blanks before they are cut to their column, blank dates too.
     EXPECT_EQ(f.JVlista.Items[0],
               "   1    1 Kovács Anna               4121     Könyvelő             2015.01.05 .  .       .  .       "
-              ".  .       Főfoglalkozású munka [0]");
+              ".  .       Főfoglalkozású munka ");
+    EXPECT_EQ(f.JVlista.Items.Tail(0), "[0]");
     EXPECT_FALSE(f.JVlista.Checked(0));
     EXPECT_TRUE(f.JVlista.Checked(1));
     EXPECT_TRUE(f.ExportGomb.Enabled);
@@ -249,13 +251,63 @@ TEST_F(AbevExportAblak, TypingSearchesTheListAnywhere) {
   });
 }
 
-TEST_F(AbevExportAblak, AFolderTypedWithoutBackslashIsStoredWithOne) {
+TEST_F(AbevExportAblak, AFolderTypedWithoutSeparatorIsStoredWithOne) {
   Nyitas("15T1041 bejelentés", [&](TABEVeForm& f) {
     h::Fill(f.Eutvonal, exportUtvonal);
     h::Click(f.MegseGomb);
   });
-  EXPECT_EQ(kit::ReadText(HelyiCegUtvonal() + "/ABEVUTV.TXT"), exportUtvonal + "\\\r\n");
-  EXPECT_EQ(ui::Ablak<TABEVeForm>().Eutvonal.Text, exportUtvonal + "\\");
+  EXPECT_EQ(kit::ReadText(HelyiCegUtvonal() + "/ABEVUTV.TXT"), exportUtvonal + "/\r\n");
+  EXPECT_EQ(ui::Ablak<TABEVeForm>().Eutvonal.Text, exportUtvonal + "/");
+}
+
+// A first export on this computer: the window proposes a folder in the home folder without a word
+// about missing drives, and the list file for the form filler names the files by real paths.
+TEST_F(AbevExportAblak, TheFirstExportGoesToTheProposedHomeFolder) {
+  fs::remove(platform::Cp1250ToUtf8(HelyiCegUtvonal() + "/ABEVUTV.TXT"));
+  Dolgozo(1, "Kovács", "Anna");
+  Jogviszony(1, 1, 0);
+  Eredmeny(2, 1, 1);
+  MunkaDatum = "2015.03.10";
+  std::string olvasasiMappa;
+  AbevExportorHelyettes(AbevForma::N1508, [&](ExportKornyezet& k, const AbevValasztas&) {
+    olvasasiMappa = k.EOlvUtv;
+    ImportListak l;
+    l.Kezdes(k, "IMPLIST_februar.TXT");
+    l.Hozzaad(k, "I1508M0001.IMP");
+  });
+  Nyitas("1508 járulék bevallás", [&](TABEVeForm& f) {
+    EXPECT_EQ(f.Eutvonal.Text, home + "/export/");
+    EXPECT_EQ(f.EOlvUtv.Text, home + "/export/");
+    h::QueueNo();
+    h::Click(f.ExportGomb);
+  });
+  EXPECT_TRUE(ui::headless::Messages().empty()) << kit::ShownLog();
+  EXPECT_EQ(olvasasiMappa, home + "/export/");
+  const std::string lista = kit::ReadText(home + "/export/hozzaadas_lista.txt");
+  EXPECT_EQ(lista, home + "/export/I1508M0001.IMP\r\n");
+  EXPECT_EQ(lista.find('\\'), std::string::npos);
+}
+
+// Without the employer's tax number and name no return is written, and the window says which
+// are missing instead of reporting an export.
+TEST_F(AbevExportAblak, MissingEmployerDataStopTheExportAndAreNamed) {
+  kit::WriteRecords(EvFajl("ABEVCONF.DTA"), std::vector<ABEVCONFtype>{ABEVCONFtype{}});
+  Dolgozo(1, "Kovács", "Anna");
+  Jogviszony(1, 1, 0);
+  Eredmeny(2, 1, 1);
+  MunkaDatum = "2015.03.10";
+  int hivas = 0;
+  AbevExportorHelyettes(AbevForma::N1508, [&](ExportKornyezet&, const AbevValasztas&) { ++hivas; });
+  Nyitas("1508 járulék bevallás", [&](TABEVeForm& f) {
+    h::Click(f.ExportGomb);
+    EXPECT_EQ(f.Lista1.Items.Count(), 1);
+    EXPECT_EQ(f.Lista1.Items[0], "Az export nem készült el.");
+  });
+  EXPECT_EQ(hivas, 0);
+  EXPECT_TRUE(h::WasShownContaining(
+      "Az export nem készült el: hiányoznak az ÁNYK-hoz szükséges munkáltatói adatok (Adószám, Adózó / Cég neve)"))
+      << kit::ShownLog();
+  EXPECT_FALSE(h::WasShownContaining("sikeres")) << kit::ShownLog();
 }
 
 TEST_F(AbevExportAblak, ExportAsksForTheDataCheckAndHandsTheChoiceToTheExporter) {
@@ -267,8 +319,8 @@ TEST_F(AbevExportAblak, ExportAsksForTheDataCheckAndHandsTheChoiceToTheExporter)
   AbevExportorHelyettes(AbevForma::N1508, [&](ExportKornyezet& k, const AbevValasztas& v) {
     ++hivas;
     EXPECT_EQ(k.honap, 1);
-    EXPECT_EQ(k.Eutvonal, exportUtvonal + "\\");
-    EXPECT_EQ(k.EOlvUtv, exportUtvonal + "\\");
+    EXPECT_EQ(k.Eutvonal, exportUtvonal + "/");
+    EXPECT_EQ(k.EOlvUtv, exportUtvonal + "/");
     EXPECT_EQ(k.szamlalo, 0);
     ASSERT_EQ(v.jvlista.size(), 1u);
     EXPECT_TRUE(v.jvlista[0].jelolt);
@@ -365,7 +417,7 @@ TEST_F(MasolasTest, TheExportFolderGoesToEveryTickedCompanyButTheCurrentOne) {
   });
   EXPECT_TRUE(h::WasShown("A másolás 1 cégbe megtörtént."));
   EXPECT_EQ(kit::ReadText(P + "/CEG2/ABEVUTV.TXT"), "D:\\ABEV\\\r\n");
-  EXPECT_EQ(kit::ReadText(HelyiCegUtvonal() + "/ABEVUTV.TXT"), exportUtvonal + "\\\r\n");
+  EXPECT_EQ(kit::ReadText(HelyiCegUtvonal() + "/ABEVUTV.TXT"), exportUtvonal + "/\r\n");
 }
 
 TEST_F(MasolasTest, PostingRulesAreCopiedCompanyByCompanyAndAMissingYearFolderIsSkipped) {

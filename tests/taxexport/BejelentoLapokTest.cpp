@@ -356,7 +356,7 @@ TEST_F(Bejelentes, ExportButtonOfTheWindowWritesTheNotice) {
   Iras();
   kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
   kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
-  kit::WriteText(HelyiCegUtvonal() + "/ABEVUTV.TXT", root + "/EXPORT\\\r\n");
+  kit::WriteText(HelyiCegUtvonal() + "/ABEVUTV.TXT", root + "/EXPORT/\r\n");
   ui::Ablak<TABEVeForm>().nyomtatvany = "15T1041 bejelentés";
   kit::Drive<TABEVeForm>([](TABEVeForm& f) {
     ASSERT_EQ(f.JVlista.Items.Count(), 1);

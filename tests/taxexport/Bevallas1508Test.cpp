@@ -32,7 +32,7 @@ TEST_F(Bevallas1508, PrivatePersonTaxpayerIsNamedAndPostOfficeBoxIsShort) {
   for (const char* m : {"6275", "14808", "20036", "20037", "20038"}) EXPECT_NE(Ertek(a, m), "<nincs>") << m;
   EXPECT_EQ(Ertek(a, "7560"), "<nincs>");
   EXPECT_EQ(Ertek(a, "9020"), "Pf");
-  EXPECT_EQ(Ertek(a, "7564"), "Válasszon!");
+  EXPECT_EQ(Ertek(a, "7564"), "");  // the box's prompt is no kind of public space
 
   abev = ABEVCONFtype{};
   abev.cegnev = "Minta Kft.";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include "kit/Golden.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "taxexport/importfiles/ImportKiiras.h"
 
+namespace fs = std::filesystem;
 namespace os = platform::os;
 
 namespace {
@@ -178,15 +181,22 @@ TEST_F(ImportFajlok, TargetThatCannotBeWrittenIsReportedAndLeavesNothingHalfWrit
 }
 
 TEST_F(ImportFajlok, ExportFolderSettingIsTakenOverFromTheWorkFolder) {
-  EXPECT_EQ(ExportUtvonalBeolvasas(), "C:\\EXPORT");
-  kit::WriteText(CegFajl("ABEVUTV.TXT"), "E:\\\r\n");
+  // No setting: the proposal in the user's home, made at once so that nothing warns about it.
+  const std::string javasolt = home + "/export/";
+  EXPECT_EQ(ExportUtvonalBeolvasas(), javasolt);
+  EXPECT_TRUE(fs::is_directory(platform::Cp1250ToUtf8(home + "/export")));
+  kit::WriteText(CegFajl("ABEVUTV.TXT"), "/mnt/ado/\r\n");
   os::FailNthCall(os::Op::Create, 1, EACCES);  // the local copy cannot be made: quietly the default
-  EXPECT_EQ(ExportUtvonalBeolvasas(), "C:\\EXPORT");
+  EXPECT_EQ(ExportUtvonalBeolvasas(), javasolt);
   os::ClearFaults();
   EXPECT_EQ(kit::ShownLog(), "");
-  kit::WriteText(CegFajl("ABEVUTV.TXT"), "D:\\BEV\\\r\n");
-  EXPECT_EQ(ExportUtvonalBeolvasas(), "D:\\BEV\\");
+  EXPECT_EQ(ExportUtvonalBeolvasas(), "/mnt/ado/");
   EXPECT_TRUE(kit::Exists(HelyiCegUtvonal() + "/ABEVUTV.TXT"));
+  // A setting brought over from Windows names no folder here.
+  for (const char* windowsos : {"C:\\EXPORT\\", "D:\\BEV", "\\\\szerver\\ado\\"}) {
+    kit::WriteText(HelyiCegUtvonal() + "/ABEVUTV.TXT", std::string(windowsos) + "\r\n");
+    EXPECT_EQ(ExportUtvonalBeolvasas(), javasolt) << windowsos;
+  }
 }
 
 }  // namespace

@@ -250,7 +250,11 @@ TEST_F(M30Nyomtatas, PrintButtonOfTheWindow) {
   j.kilep = j.JVkezd = j.JVvege = "    .  .  ";
   kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{j});
   kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
-  kit::WriteText(HelyiCegUtvonal() + "/ABEVUTV.TXT", root + "\\\r\n");
+  kit::WriteText(HelyiCegUtvonal() + "/ABEVUTV.TXT", root + "/\r\n");
+  ABEVCONFtype a;
+  a.adoszam = "12345678-2-13";
+  a.cegnev = "Próba Kft.";
+  kit::WriteRecords(EvFajl("ABEVCONF.DTA"), std::vector<ABEVCONFtype>{a});
   ui::Ablak<TABEVeForm>().nyomtatvany = "15M30 (nyomtatás)";
   kit::Drive<TABEVeForm>([](TABEVeForm& f) {
     ASSERT_EQ(f.JVlista.Items.Count(), 1);

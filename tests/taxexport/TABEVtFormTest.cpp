@@ -84,6 +84,7 @@ TEST_F(TABEVtFormTest, KindListsStoreTheirIndexOrMinusOneForAnUnknownText) {
   r.lev_jell = 9;
   r.th_jell = 4;
   r.allamp = "QQ";  // in no entry: shown as stored
+  r.adoszam = "12345678-2-43";
   kit::WriteRecords<ABEVCONFtype>(Abev(), {r});
   kit::Drive<TABEVtForm>([](TABEVtForm& f) {
     EXPECT_EQ(f.Eallamp.Text, "QQ");
@@ -119,3 +120,24 @@ TEST_F(TABEVtFormTest, EscapeLeavesBothFilesUnchanged) {
 }
 
 }  // namespace
+
+TEST_F(TABEVtFormTest, TaxNumberIsWholeOrConfirmedMissing) {
+  kit::WriteRecords<ABEVCONFtype>(Abev(), {ABEVCONFtype{}});
+  const auto elotte = kit::ReadBytes(Abev());
+  kit::Drive<TABEVtForm>([](TABEVtForm& f) {
+    f.Eadoszam.Text = "12      - -  ";
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShown("Hibás adószám: \"12      - -  \"! (12345678-1-12)"));
+    EXPECT_TRUE(f.Showing());
+    // Neither a tax number nor a private person's identifier: stored only when confirmed.
+    f.Eadoszam.Text = "        - -  ";
+    h::QueueNo();
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(f.Showing());
+    f.Eadoszam.Text = "12345678-2-43";
+    h::Click(f.RogzitesGomb);
+  });
+  EXPECT_NE(kit::ReadBytes(Abev()), elotte);
+  EXPECT_EQ(kit::ReadRecords<ABEVCONFtype>(Abev())[0].adoszam, "12345678-2-43");
+  EXPECT_TRUE(kit::AllAnswered());
+}

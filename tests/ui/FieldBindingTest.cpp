@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "ui/FieldBinding.h"
 #include "ui/Form.h"
@@ -115,6 +116,58 @@ TEST(FieldBinding, ANumberThatDoesNotReadChangesNothing) {
     EXPECT_EQ(ki.nev, "Eredeti");
     EXPECT_EQ(ki.sorok, 56);
     EXPECT_FALSE(ki.aktiv);
+  }
+}
+
+struct Letiltas {
+  double ossz = 0;
+  float szaz = 0;
+  std::string kelte;
+};
+
+class TLetiltasForm : public ui::Form {
+ public:
+  TLetiltasForm() : ui::Form("TLetiltasForm") {
+    kotes.Decimal(Eossz, &Letiltas::ossz, AltalanosSzam, TizedesOlvaso("Teljes összeg", 0, kMaxOsszeg))
+        .Decimal(Eszaz, &Letiltas::szaz, AltalanosSzam, TizedesOlvaso("Levonás %", 0, kMaxSzazalek))
+        .CheckedText(EKelte, &Letiltas::kelte, DatumEllenorzo("Kelte"));
+  }
+  ui::Edit Eossz{*this, "Eossz"};
+  ui::Edit Eszaz{*this, "Eszaz"};
+  ui::Edit EKelte{*this, "EKelte"};
+  ui::FieldBinding<Letiltas> kotes;
+};
+
+// Amounts and dates go through the program's checked readers: all fields or none are stored.
+TEST(FieldBinding, TypedAmountsAndDatesAreStoredAsMeantOrNotAtAll) {
+  struct Eset {
+    const char *ossz, *szaz, *kelte;
+    const char* uzenet;  // empty: stored
+  } esetek[] = {
+      {"250'000,50", "12,5 %", "2015.03.01", ""},
+      {"25O000abc", "10", "2015.03.01", "A(z) \"Teljes összeg\" mezőbe 0 és 999'999'999 közötti számot írjon!"},
+      {"1000", "99999999999", "2015.03.01", "A(z) \"Levonás %\" mezőbe 0 és 100 közötti számot írjon!"},
+      {"1000", "10", "2015.02.30", "A(z) \"Kelte\" mezőben hibás a dátum: \"2015.02.30\" (éééé.hh.nn)"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.ossz + std::string("/") + e.szaz + "/" + e.kelte);
+    ui::headless::Reset();
+    TLetiltasForm f;
+    f.Eossz.Text = e.ossz;
+    f.Eszaz.Text = e.szaz;
+    f.EKelte.Text = e.kelte;
+    Letiltas r{7, 5, "2014.01.01"};
+    const bool tarolva = f.kotes.Store(r);
+    EXPECT_EQ(tarolva, std::string(e.uzenet).empty());
+    if (tarolva) {
+      EXPECT_EQ(r.ossz, 250000.5);
+      EXPECT_EQ(r.szaz, 12.5f);
+      EXPECT_EQ(r.kelte, "2015.03.01");
+    } else {
+      EXPECT_TRUE(ui::headless::WasShown(e.uzenet));
+      EXPECT_EQ(r.ossz, 7);
+      EXPECT_EQ(r.kelte, "2014.01.01");
+    }
   }
 }
 

@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpacerItem>
@@ -704,7 +705,8 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
     if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
     if (w->isHidden() == c.Visible) w->setHidden(!c.Visible);
   }
-  if (!c.Hint.empty()) w->setToolTip(ToQt(c.Hint));
+  // A hint may come and go with the state it explains (a disabled button saying why).
+  if (const QString hint = ToQt(c.Hint); w->toolTip() != hint) w->setToolTip(hint);
   auto fit = v.fonts.find(&c);
   if (fit == v.fonts.end() || !(fit->second.first == c.Font) || fit->second.second != c.Color) {
     bool volt = fit != v.fonts.end();
@@ -777,7 +779,14 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
       auto* q = static_cast<QPushButton*>(w);
       auto& b = static_cast<ui::Button&>(c);
       QString t = ToQt(b.Caption);
-      if (q->text() != t) q->setText(t);
+      if (q->text() != t) {
+        q->setText(t);
+        // The style's own margin leaves a long caption touching the frame, and cut as soon as
+        // the column is a few pixels narrower: a caption keeps a clear margin on both sides.
+        QString latszo = t;
+        latszo.remove(QRegularExpression("&(?!&)"));
+        q->setMinimumWidth(std::max({q->minimumWidth(), b.Width, q->fontMetrics().horizontalAdvance(latszo) + 32}));
+      }
       const std::string kep = b.Glyph + (b.StockGlyph == ui::Button::Stock::Print ? "|nyomtato" : "");
       if (v.images[&c] != kep) {
         v.images[&c] = kep;

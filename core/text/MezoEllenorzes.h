@@ -1,0 +1,41 @@
+#pragma once
+// Typed amounts, percentages, whole numbers and dates of the editing windows, read through the
+// program's checked readers. A store routine checks every field first and writes nothing when one
+// is refused: the message names the field and the window stays open.
+#include <cstdint>
+#include <string>
+
+#include "core/text/KodlapokDatumok.h"
+#include "ui/FieldBinding.h"
+
+// The message refusing a typed account number "8-8-8" (hyphens as the mask shows them): two full
+// groups of eight digits and a third that is full or blank. Nothing typed is refused only when
+// `uresLehet` is false. Empty when the account may be stored.
+std::string SzamlaszamHiba(const std::string& szla, const std::string& mezo, bool uresLehet = true);
+
+// Readers for a window's field binding.
+ui::DecimalReader TizedesOlvaso(std::string mezo, double min, double max, bool uresNulla = true);
+ui::TextCheck DatumEllenorzo(std::string mezo, DatumFeltetel f = {});
+
+// Checks fields one after the other and keeps the first refusal.
+class MezoEllenorzes {
+ public:
+  // The typed amount into `ertek` when it reads within [min, max].
+  MezoEllenorzes& Szam(const std::string& szoveg, const std::string& mezo, double min, double max, double& ertek,
+                       bool uresNulla = true);
+  // The same, only checked.
+  MezoEllenorzes& Szam(const std::string& szoveg, const std::string& mezo, double min, double max,
+                       bool uresNulla = true);
+  MezoEllenorzes& Egesz(const std::string& szoveg, const std::string& mezo, int64_t min, int64_t max,
+                        int64_t& ertek);
+  MezoEllenorzes& Datum(const std::string& szoveg, const std::string& mezo, DatumFeltetel f = {});
+  MezoEllenorzes& Szamlaszam(const std::string& szoveg, const std::string& mezo, bool uresLehet = true);
+  // Refuses with `uzenet` when `jo` is false.
+  MezoEllenorzes& Feltetel(bool jo, const std::string& uzenet);
+  // True when every field was accepted; otherwise the first refusal is shown.
+  bool Rendben() const;
+  const std::string& Hiba() const { return hiba_; }
+
+ private:
+  std::string hiba_;
+};

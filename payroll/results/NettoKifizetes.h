@@ -1,0 +1,70 @@
+#pragma once
+// The net pay of one payroll result and how it reaches the employee: the deductions, the
+// payable amount, and the part of it that goes to the employee's bank accounts with the split
+// over them. Every payslip, list, export and posting that shows one of these figures calls the
+// functions here, so the printouts of one month agree to the forint and nothing is paid twice.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "masterdata/Rekordok.h"
+#include "payroll/Rekordok.h"
+
+// --- The net pay ---
+
+// The employee's contributions and taxes: pension, health and labour-market contributions,
+// private pension fund, personal income tax after its credits, and the EKHO deducted, less the
+// family contribution allowance taken against the contributions.
+double JarulekokEsAdok(const BJtype& r);
+// Everything deducted from the employee: contributions and taxes and the other deductions
+// (garnishments among them).
+double NettoLevonasok(const BJtype& r);
+// The net income before the other deductions: gross, simplified-employment payment and the
+// items added to the net, less the contributions and taxes.
+double NettoJovedelem(const BJtype& r);
+// The payable amount: the net income less the other deductions (not rounded).
+double NettoKifizetendo(const BJtype& r);
+
+// --- The bank part ---
+
+// The amount one account receives, in the order of the accounts given.
+struct SzamlaResz {
+  size_t szamla = 0;   // index into the accounts given
+  double osszeg = 0;   // whole forints
+};
+
+// Splits `alap`, the net that may go to a bank, over the accounts (already the valid ones, in
+// file order). Percentage accounts take their percentage of that same base, in whole forints;
+// the last percentage account takes what the rounding of the others left of the percentages'
+// total. Fixed-amount accounts (scaled by `arany`) take their amount. No account takes more
+// than the accounts before it left of the base, so the split never exceeds it. Accounts with
+// neither, and accounts whose amount comes to 0, are left out.
+std::vector<SzamlaResz> BankiFelosztas(double alap, const std::vector<DBtype>& szamlak, double arany = 1);
+double UtalasokOsszege(const std::vector<SzamlaResz>& reszek);
+
+// The wage-item lines of a result that are paid otherwise than with its net pay.
+struct KulonTetelek {
+  double kulon = 0;       // foreign-service items paid apart from the wage ("1803", "1804")
+  double cafeteria = 0;   // the "85041"/"85051" benefits paid in money with the net
+};
+// Sums the lines of one calculation.
+KulonTetelek KulonTetelekOsszege(const std::vector<JRtype>& tetelek);
+
+// How the net pay of one result is paid out. `arany` is the result's share in a work number
+// (1 without one); the items paid apart are not scaled by it.
+struct Kifizetes {
+  double netto = 0;      // the payable amount times the share, whole forints
+  double kulon = 0;      // paid apart from the wage
+  double cafeteria = 0;  // benefits paid with the net (not part of the payable amount)
+  double bankAlap = 0;   // what may go to a bank: the net less what is paid apart, not below 0
+  std::vector<SzamlaResz> utalasok;  // the transfers, into the accounts given
+  double bank = 0;       // their total: exactly what the bank file sends
+  double keszpenz = 0;   // paid at the cash desk: net and benefits less what is paid apart and sent
+};
+Kifizetes EredmenyKifizetese(const BJtype& r, const KulonTetelek& k, const std::vector<DBtype>& szamlak,
+                             double arany = 1);
+
+// The employee's accounts that may receive a transfer in the month (yyyy.mm) under the
+// relationship (one that bars transfers has none), in file order.
+std::vector<DBtype> ErvenyesSzamlak(const std::vector<DBtype>& szamlak, int32_t ssz, const JVtype& jv,
+                                    const std::string& honap);

@@ -1,0 +1,212 @@
+// One month of a small company paid out through every printout and file that shows its money:
+// the payslips, the pay register, the cash denomination list, the transfer summary, the bank
+// file and the posting must agree to the forint, so no employee is paid twice or short.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <sstream>
+
+#include "core/files/Rekordok.h"
+#include "core/print/NyomtUnit.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "kit/PrintText.h"
+#include "kit/Windows.h"
+#include "payout/paylists/FizetesiListak.h"
+#include "payout/posting/KontirMotor.h"
+#include "payout/transfers/TBankExpForm.h"
+#include "payout/transfers/UtalasOsszesito.h"
+#include "payroll/payslips/Berlap.h"
+#include "platform/Os.h"
+#include "tests/payout/UtalasAdatok.h"
+#include "ui/Headless.h"
+
+namespace h = ui::headless;
+using namespace utalas_teszt;
+
+namespace {
+
+// The last number of a printed line ("197'309.00 Ft", "  84000"), separators dropped.
+double UtolsoSzam(const std::string& sor) {
+  std::string s = sor;
+  if (const size_t ft = s.rfind(" Ft"); ft != std::string::npos) s = s.substr(0, ft);
+  const size_t vege = s.find_last_of("0123456789");
+  if (vege == std::string::npos) return 0;
+  size_t eleje = vege;
+  while (eleje > 0 && (std::isdigit(static_cast<unsigned char>(s[eleje - 1])) || s[eleje - 1] == '\'' ||
+                       s[eleje - 1] == ','))
+    --eleje;
+  // Thousands are grouped with an apostrophe; the payslips' decimals follow a comma.
+  std::string szam;
+  for (char c : s.substr(eleje, vege - eleje + 1))
+    if (std::isdigit(static_cast<unsigned char>(c))) szam += c;
+    else if (c == ',') szam += '.';
+  return std::stod(szam);
+}
+
+std::vector<std::string> Sorai(const std::string& t) {
+  std::vector<std::string> v;
+  std::istringstream be(t);
+  for (std::string s; std::getline(be, s);) v.push_back(s);
+  return v;
+}
+
+// The register's amounts after the name column.
+std::vector<double> RegiszterOszlopok(const std::string& sor) {
+  std::istringstream be(sor.substr(sor.find_first_of("0123456789-", 30)));
+  std::vector<double> v;
+  for (std::string s; be >> s;) {
+    std::string d;
+    for (char c : s)
+      if (c != '\'') d += c;
+    v.push_back(std::stod(d));
+  }
+  return v;
+}
+
+class HonapEgyezesTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    kit::PreviewClosesAtOnce();
+    MunkaDatum = "2015.04.08";
+    PELTArek.nev = "Próba Kft.";
+    PELTArek.adosz = "12345678-2-41";
+    UTALfile.Assign(UtalFajl());
+    Ceg c;
+    c.Dolgozo(1, "Kovács");
+    c.Dolgozo(2, "Nagy");
+    c.Dolgozo(3, "Szabó");
+    c.Ir();
+    // Kovács: net 197,309 over two accounts, 60 % then 40 %.
+    // Nagy: net 250,000, of which 20,000 of "18031" travel items paid apart from the wage;
+    //   accounts 100 % then a fixed 50,000.
+    // Szabó: net 150,000 less a garnishment of 30,000; 30 % to the bank, the rest in cash.
+    BJtype szabo = Netto(3, 150000);
+    szabo.egyeble = 30000;
+    Honap(3, {Netto(1, 197309), Netto(2, 250000), szabo}, {Tetel(2, "18031", 20000)});
+    kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
+                              {Szamla(1, "11773016-01234567-00000000", 0, 60), Szamla(1, "11600006-00000000-44556677", 0, 40),
+                               Szamla(2, "10400018-50505050-00000000", 0, 100), Szamla(2, "10400018-60606060-00000000", 50000, 0),
+                               Szamla(3, "11773016-77777777-00000000", 0, 30)});
+    TKMtype m;
+    m.ssz = 3;
+    m.jvssz = 1;
+    m.hanyadik = 1;
+    m.ev = 2015;
+    m.ho = 3;
+    m.hatsz = "V.123/2015";
+    m.osszeg = 30000;
+    kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {m});
+  }
+
+  static FizetesiListaOpciok Opc() {
+    FizetesiListaOpciok o;
+    o.honap = 3;
+    o.honapNev = "Március";
+    o.datum = "2015.04.08";
+    o.reszletes = false;
+    return o;
+  }
+  static std::string Nyomtatas() { return kit::PrintFileText(NyomtatFajlNev()); }
+  static std::string Sor(const std::string& t, const std::string& resz) {
+    for (const std::string& s : Sorai(t))
+      if (s.find(resz) != std::string::npos) return s;
+    ADD_FAILURE() << "nincs sor: " << resz << "\n" << t;
+    return "";
+  }
+};
+
+TEST_F(HonapEgyezesTest, EveryPrintoutOfTheMonthAgreesToTheForint) {
+  // Worked out by hand. Kovács: 60 % of 197,309 is 118,385.4 -> 118,385; the 40 % account takes
+  // the rest, 78,924. Nagy: 250,000 - 20,000 paid apart = 230,000 may go to a bank, all of it to
+  // the 100 % account; the fixed account finds nothing left. Szabó: 30 % of 120,000 = 36,000,
+  // cash 84,000.
+  struct Elvart {
+    const char* nev;
+    double bank, keszpenz;
+  } const elvart[] = {{"Kovács Anna", 197309, 0}, {"Nagy Anna", 230000, 0}, {"Szabó Anna", 36000, 84000}};
+  const double bankOsszesen = 197309 + 230000 + 36000, keszpenzOsszesen = 84000;
+
+  // The payslips: the transfers listed and the net payable at the end.
+  const auto eredmenyek = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  ASSERT_EQ(eredmenyek.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    for (int nyelv : {1, 2}) {
+      SCOPED_TRACE(std::string(elvart[i].nev) + (nyelv == 1 ? " bérlap" : " Lohnjournal"));
+      NyomtatasKezdes();
+      BerszamfejtoLap(RogzitettBerlap(3, eredmenyek[i]), nyelv);
+      NyomtatasVege();
+      const std::string t = Nyomtatas();
+      double utalas = 0;
+      for (const std::string& s : Sorai(t))
+        if (s.find("Utalás bankszámlára (") != std::string::npos || s.find("Referenz auf ein Bankkonto (") != std::string::npos)
+          utalas += UtolsoSzam(s);
+      EXPECT_EQ(utalas, elvart[i].bank) << t;
+      EXPECT_EQ(UtolsoSzam(Sor(t, nyelv == 1 ? "Nettó kifizetendő összesen:" : "Total netto :")), elvart[i].keszpenz) << t;
+    }
+  }
+
+  // The pay register: "Utalás" and "Kifizetendő" of each line and of the totals.
+  Berjegyzek(Opc());
+  const std::string regiszter = Nyomtatas();
+  for (const auto& e : elvart) {
+    SCOPED_TRACE(std::string(e.nev) + " bérjegyzék");
+    const auto o = RegiszterOszlopok(Sor(regiszter, e.nev));
+    ASSERT_GE(o.size(), 12u) << regiszter;
+    EXPECT_EQ(o[10], e.bank) << regiszter;
+    EXPECT_EQ(o[11], e.keszpenz) << regiszter;
+  }
+  const auto ossz = RegiszterOszlopok(Sor(regiszter, "Összesen:"));
+  ASSERT_GE(ossz.size(), 12u) << regiszter;
+  EXPECT_EQ(ossz[10], bankOsszesen) << "bérjegyzék Utalás összesen\n" << regiszter;
+  EXPECT_EQ(ossz[11], keszpenzOsszesen) << "bérjegyzék Kifizetendő összesen\n" << regiszter;
+
+  // The cash denomination list: only Szabó is paid at the desk.
+  h::QueueCancel();
+  Cimletjegyzek(Opc());
+  const std::string cimlet = Nyomtatas();
+  EXPECT_EQ(cimlet.find("Kovács"), std::string::npos) << cimlet;
+  EXPECT_EQ(cimlet.find("Nagy"), std::string::npos) << cimlet;
+  EXPECT_EQ(UtolsoSzam(Sor(cimlet, "Összesen  ")), keszpenzOsszesen) << "címletjegyzék Kifizetés\n" << cimlet;
+
+  // The transfer summary's employee transfers.
+  UtalasOsszesitoOpciok u;
+  u.honap = 3;
+  const UtalasOsszesito osszesito = UtalasOsszesitoSzamitas(u);
+  double kovacs = 0;
+  for (const auto& t : osszesito.lakossagi)
+    if (t.ssz == 1) kovacs += t.osszeg;
+  EXPECT_EQ(kovacs, 197309) << "utalás összesítő, Kovács";
+  EXPECT_EQ(osszesito.lakossagiOsszesen, bankOsszesen) << "utalás összesítő";
+
+  // The bank file of the month: four items (the fixed account found nothing left), totalling what
+  // the register transfers.
+  const std::string mappa = root + "/IMPORT";
+  auto& f = ui::Ablak<TBankExpForm>();
+  f.melyik = 1;
+  f.RBnormal.Checked = true;
+  h::QueueNo();
+  kit::Drive<TBankExpForm>([&](TBankExpForm& w) {
+    h::Select(w.CBbank, 1);
+    h::Fill(w.EUtvonal, mappa);
+    h::Select(w.CBhonap, 3);
+    h::Click(w.RendbenGomb);
+    h::Click(w.BezarasGomb);
+  });
+  const std::string b = kit::ReadText(mappa + "/b_export.txt");
+  const size_t zaro = b.rfind("\r\n03");
+  ASSERT_NE(zaro, std::string::npos) << b;
+  EXPECT_EQ(b.substr(zaro + 2, 8), "03000004") << "bankfájl tételszám";
+  EXPECT_EQ(std::stod(b.substr(zaro + 10, 16)), bankOsszesen) << "bankfájl záró rekord összege";
+
+  // The posting's bank line.
+  KontirMasolatokFrissitese(3);
+  KontirTablaEpites(3, "", "", true, false);
+  double bank = 0;
+  for (const KONTSORtype& s : MunkaSorok())
+    if (s.kod == "BANK    ") bank += s.osszeg;
+  EXPECT_EQ(bank, bankOsszesen) << "kontírozás BANK sor";
+}
+
+}  // namespace
