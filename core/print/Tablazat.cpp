@@ -112,6 +112,12 @@ std::string SorSzoveg(const std::vector<Oszlop>& oszlopok, const std::vector<Ert
   return s;
 }
 
+int SorSzelesseg(const std::vector<Oszlop>& oszlopok) {
+  int n = 0;
+  for (const Oszlop& o : oszlopok) n += LathatoHossz(o.elotte) + o.szel;
+  return n;
+}
+
 std::string FejSor(const std::vector<Oszlop>& oszlopok) {
   std::string s;
   for (const Oszlop& o : oszlopok) s += o.elotte + BalraIgazit(o.fej, o.szel);

@@ -127,6 +127,8 @@ Ertek Atfog(std::string s, int n, Igazitas ig = Igazitas::Bal);
 
 // The line of one row: the values in their columns.
 std::string SorSzoveg(const std::vector<Oszlop>& oszlopok, const std::vector<Ertek>& ertekek);
+// The characters a full row takes on paper (a rule under the heading is as long).
+int SorSzelesseg(const std::vector<Oszlop>& oszlopok);
 // The heading line: each column's heading left in its width between the same separators.
 std::string FejSor(const std::vector<Oszlop>& oszlopok);
 // The cells of the frame the columns make: a frame cell ends where a column's separator holds the

@@ -33,7 +33,6 @@ const std::vector<Oszlop> kOszlopok{
 }  // namespace
 
 void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
-  elforgatas = true;
   NyomtatasKezdes();
   const auto jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
@@ -52,6 +51,7 @@ void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
 
   const std::string cim = kezd + " - " + vege + " időszakban";
   TablaLeiras leiras(kOszlopok, NYCONFrek.Maxsor, 14);
+  leiras.fekvo = true;
   leiras.fejlec = [&cim](TablaJelentes& t, int oldal) {
     FejlecIras();
     // Bold in the normal size: in the large size the title is wider than a landscape page and its
