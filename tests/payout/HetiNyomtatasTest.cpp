@@ -47,16 +47,21 @@ class HetiNyomtatas : public kit::TestEnv {
   }
   void Tetelek(std::vector<HBtype> v) { kit::WriteRecords(EvFajl("HETIBER.DTA"), v); }
   static std::string Nyomat() { return kit::PrintFileText(NyomtatFajlNev()); }
+  // Employee 2's account, open since January.
+  static DBtype Szamla() {
+    DBtype b;
+    b.ssz = 2;
+    b.szla = "11111111-22222222-33333333";
+    b.bnev = "Első Bank";
+    b.kezd = "2015.01";
+    b.vege = "       ";
+    return b;
+  }
   Ceg c;
 };
 
 TEST_F(HetiNyomtatas, LedgerListsThePeriodInDateEmployeeAndSerialOrderWithTheAccountsPaid) {
-  DBtype b;
-  b.ssz = 2;
-  b.szla = "11111111-22222222-33333333";
-  b.bnev = "Első Bank";
-  b.kezd = "2015.01";
-  b.vege = "       ";
+  const DBtype b = Szamla();
   DBtype regi = b;
   regi.szla = "99999999-99999999-99999999";
   regi.vege = "2015.01";
@@ -104,12 +109,7 @@ TEST_F(HetiNyomtatas, LedgerPageHoldsFortyTwoItemsAndTheFootersRunOn) {
 // The ledger of a month over two pages, kept as a reference print: the accounts under the
 // transferred items, a withdrawn item, and the running totals at the foot of both pages.
 TEST_F(HetiNyomtatas, LedgerMatchesItsReferencePrint) {
-  DBtype b;
-  b.ssz = 2;
-  b.szla = "11111111-22222222-33333333";
-  b.bnev = "Első Bank";
-  b.kezd = "2015.01";
-  b.vege = "       ";
+  const DBtype b = Szamla();
   kit::WriteRecords(EvFajl("DOLGBANK.DTA"), std::vector<DBtype>{b});
   std::vector<HBtype> v{HetiTetel(2, 1, "2015.03.31", 30000, 30000), HetiTetel(1, 1, "2015.03.01", 20000)};
   v.back().visszavont = 5000;
