@@ -12,7 +12,6 @@
 #include "core/runtime/RunState.h"
 #include "kit/Golden.h"
 #include "kit/TestEnv.h"
-#include "platform/Encoding.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 // bank export reads.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -17,7 +15,6 @@
 #include "payout/transfers/UtalasOsszesito.h"
 #include "payout/transfers/UtalasTabla.h"
 #include "payroll/AdatFajlok.h"
-#include "platform/Encoding.h"
 #include "tests/payout/UtalasAdatok.h"
 #include "ui/Headless.h"
 

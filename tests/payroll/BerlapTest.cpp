@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,6 @@
 #include "payroll/payslips/TEgyebForm.h"
 #include "payroll/payslips/Zaradek.h"
 #include "payroll/worktime/Munkaido.h"
-#include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "Bevallas1508Kit.h"
 #include "core/print/NyomtUnit.h"
 #include "kit/Golden.h"
 #include "payroll/domain/BerEredmeny.h"
 #include "platform/Encoding.h"
 namespace {
-
 
 // The March return of a small company: a full-time clerk with a sick week, a cafeteria item and
 // a practical-training trainer's line; a part-time worker on half the minimum wage who leaves on

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "masterdata/AdatFajlok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/results/Eredmenyek.h"
-#include "platform/Encoding.h"
 #include "taxexport/AdatFajlok.h"
 #include "taxexport/exportwindow/AbevExportok.h"
 #include "taxexport/exportwindow/TABEVeForm.h"
@@ -29,7 +27,6 @@
 namespace h = ui::headless;
 
 namespace {
-
 
 int Hanyszor(const std::string& s, const std::string& mit) {
   int n = 0;
