@@ -1,5 +1,8 @@
 #include "core/print/Tablazat.h"
 
+#include <algorithm>
+#include <set>
+
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
 

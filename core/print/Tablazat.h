@@ -4,20 +4,31 @@
 // lines, keeps the amount columns' totals (of the page, of the group, of everything so far) and
 // pages through the one paginator. Framed tables are drawn with the print layer's box cells.
 //
-// A list with a carried total at the foot of every page:
+// A landscape list by month, framed, with a month's total after each month and the carried
+// total at the foot of every page:
 //
 //   const std::vector<Oszlop> oszlopok{
-//       {3, Igazitas::Jobb, -1, "  "},            // serial number, after the indent
-//       {30, Igazitas::BalVag},                   // name, cut to the column
-//       {10, Igazitas::Jobb, 0, Oszlop::Vonal},   // amount, a framed column rule before it
+//       {3, Igazitas::Jobb, -1, "  ", "SSz"},            // serial number, after the indent
+//       {30, Igazitas::BalVag, -1, " ", "Név"},          // name, cut to the column
+//       {10, Igazitas::Jobb, 0, Oszlop::Vonal, "Összeg"}, // forints, a column rule before them
 //   };
-//   TablaLeiras l(oszlopok, LapKeret(NYCONFrek), 4);
-//   l.fejlec = [](TablaJelentes& t, int oldal) { FejlecIras(); ...; NyomtatFile.WriteLn(FejSor(t.Oszlopai())); };
+//   TablaLeiras l(oszlopok, LapKeret(NYCONFrek), 6);   // the header takes 6 of the page's lines
+//   l.fekvo = true;
+//   l.fejlec = [](TablaJelentes& t, int oldal) {
+//     FejlecIras();
+//     ...                                               // title, page number
+//     t.Kerete().Vonal(nullptr, &t.KeretCellai());     // top rule, a tee over each column rule
+//     NyomtatFile.WriteLn(FejSor(t.Oszlopai()));
+//     t.Kerete().Vonal(&t.KeretCellai(), &t.KeretCellai());
+//   };
 //   l.lablec = [](TablaJelentes& t) {
 //     NyomtatFile.WriteLn(SorSzoveg(t.Oszlopai(), t.OsszegErtekek(t.Halmozott(), "Összesen:", 2)));
 //   };
+//   l.csoportVege = [](TablaJelentes& t, const std::string& ho, const Osszegek& o) {
+//     t.OsszegSor(t.OsszegErtekek(o, ho + ". hó", 2));
+//   };
 //   TablaJelentes t(l);
-//   for (...) { t.Sor({sorszam, nev, osszeg}); t.ToresHaTele(); }
+//   for (...) { t.Csoport(ho); t.Sor({sorszam, nev, osszeg}); t.ToresHaTele(); }
 //   t.Vege();
 //
 // A value is a text or an amount: an amount in an amount column is written with the column's
@@ -26,7 +37,6 @@
 // over n columns. A row stops after its last value, so a short row leaves no trailing blanks.
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
