@@ -172,6 +172,9 @@ struct TablaLeiras {
 class TablaJelentes {
  public:
   explicit TablaJelentes(TablaLeiras leiras);
+  // The page's callbacks hold the table itself: it stays where it was made.
+  TablaJelentes(const TablaJelentes&) = delete;
+  TablaJelentes& operator=(const TablaJelentes&) = delete;
 
   // A row of values: written, and its amounts added to the totals.
   void Sor(const std::vector<Ertek>& ertekek);
