@@ -76,18 +76,20 @@ std::string DolgozoNev(const DOLGOZOKtype& d) {
   return Levag(Levag(d.titulus1) + " " + Levag(d.vez_nev1) + " " + Levag(d.ker_nev1));
 }
 
-std::string SzuletesiNev() { return Levag(Levag(DOLGOZOKrek.vez_nev3) + " " + Levag(DOLGOZOKrek.ker_nev3)); }
+std::string SzuletesiNev() { return SzuletesiNev(DOLGOZOKrek); }
+std::string SzuletesiNev(const DOLGOZOKtype& d) { return Levag(Levag(d.vez_nev3) + " " + Levag(d.ker_nev3)); }
 
-std::string AnyjaNeve() { return Levag(Levag(DOLGOZOKrek.avez_nev) + " " + Levag(DOLGOZOKrek.aker_nev)); }
+std::string AnyjaNeve() { return AnyjaNeve(DOLGOZOKrek); }
+std::string AnyjaNeve(const DOLGOZOKtype& d) { return Levag(Levag(d.avez_nev) + " " + Levag(d.aker_nev)); }
 
-std::string AllandoLakcim() {
-  const auto& d = DOLGOZOKrek;
+std::string AllandoLakcim() { return AllandoLakcim(DOLGOZOKrek); }
+std::string AllandoLakcim(const DOLGOZOKtype& d) {
   return Cim(d.all_irsz, d.all_varos, d.all_utca, d.all_jell, d.all_hazsz, d.all_epul, d.all_lh, d.all_em,
              d.all_ajto);
 }
 
-std::string TartozkodasiCim() {
-  const auto& d = DOLGOZOKrek;
+std::string TartozkodasiCim() { return TartozkodasiCim(DOLGOZOKrek); }
+std::string TartozkodasiCim(const DOLGOZOKtype& d) {
   return Cim(d.th_irsz, d.th_varos, d.th_utca, d.th_jell, d.th_hazsz, d.th_epul, d.th_lh, d.th_em, d.th_ajto);
 }
 

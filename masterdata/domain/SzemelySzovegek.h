@@ -14,6 +14,11 @@ std::string SzuletesiNev();
 std::string AnyjaNeve();
 std::string AllandoLakcim();     // the permanent address in one line, not trimmed
 std::string TartozkodasiCim();   // the temporary address in one line, not trimmed
+// The same of any employee record.
+std::string SzuletesiNev(const DOLGOZOKtype& d);
+std::string AnyjaNeve(const DOLGOZOKtype& d);
+std::string AllandoLakcim(const DOLGOZOKtype& d);
+std::string TartozkodasiCim(const DOLGOZOKtype& d);
 inline void DolgozoNev(std::string& s) { s = DolgozoNev(); }
 inline void SzuletesiNev(std::string& s) { s = SzuletesiNev(); }
 inline void AnyjaNeve(std::string& s) { s = AnyjaNeve(); }

@@ -8,7 +8,7 @@
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
 #include "core/print/NyomtUnit.h"
-#include "core/print/Paginator.h"
+#include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -53,8 +53,22 @@ bool Kezdodik(const std::string& s, std::initializer_list<const char*> elejek) {
   return false;
 }
 
-const char* const kOszlopCimek =
-    "SSz. Nysz Dolgozó neve                         FEOR Adókártya  TAJ szám  Törzsszám Belépés    Kilépés   ";
+// The main line of every list kind, the columns' headings its heading line.
+const std::vector<Oszlop> kFoSor{
+    {4, Igazitas::Jobb, -1, "", "SSz."},      {4, Igazitas::Jobb, -1, " ", "Nysz"},
+    {36, Igazitas::BalVag, -1, " ", "Dolgozó neve"}, {4, Igazitas::BalVag, -1, " ", "FEOR"},
+    {10, Igazitas::Jobb, -1, " ", "Adókártya"}, {9, Igazitas::BalVag, -1, " ", "TAJ szám"},
+    {9, Igazitas::BalVag, -1, " ", "Törzsszám"}, {10, Igazitas::Bal, -1, " ", "Belépés"},
+    {10, Igazitas::Bal, -1, " ", "Kilépés"},
+};
+
+std::string FoSor(int sorszam, const DOLGOZOKtype& d, const JVtype& jv, const JVMtype& m) {
+  return SorSzoveg(kFoSor, {sorszam, d.ssz, DolgozoNev(d), m.FEOR, d.adoazon, d.tajszam, Torzsszam(d.torzs_sz),
+                            jv.belep, jv.kilep});
+}
+
+// The rule under the heading and at the foot of a page, as wide as the main line.
+std::string Szabaly() { return KarakterIsmetles(27, LathatoHossz(FejSor(kFoSor))); }
 
 bool Szukitett(const DolgozoListaOpciok& o) { return o.kezd != "0000.00.00" || o.vege != "9999.99.99"; }
 
@@ -71,14 +85,6 @@ void FejElso(const DolgozoListaOpciok& o, int oldal) {
 }
 
 }  // namespace
-
-std::string DolgozoListaFoSor(int sorszam) {
-  const DOLGOZOKtype& d = DOLGOZOKrek;
-  return JobbraIgazit(std::to_string(sorszam), 4) + " " + JobbraIgazit(std::to_string(d.ssz), 4) + " " +
-         BalraIgazitVag(DolgozoNev(), 36) + " " + BalraIgazitVag(JOGVMUNKrek.FEOR, 4) + " " +
-         JobbraIgazit(d.adoazon, 10) + " " + BalraIgazitVag(d.tajszam, 9) + " " +
-         BalraIgazitVag(Torzsszam(d.torzs_sz), 9) + " " + JOGVISZrek.belep + " " + JOGVISZrek.kilep;
-}
 
 void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
   JOGCfile.Assign(EvFajl("BERTABLA.DTA"));
@@ -101,24 +107,22 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
   using Kulcs = std::tuple<int32_t, int32_t, int32_t>;
   const RecordIndex<Kulcs> tetelek(bertabla, [](const JRtype& j) { return Kulcs{j.ssz, j.jvssz, j.JVMssz}; });
 
-  const int fejSorok = (o.reszletes ? 10 : 5) + (Szukitett(o) ? 1 : 0);
-  const std::string szabaly = KarakterIsmetles(27, 104);
-  Paginator lap(
-      LapKeret(NYCONFrek), fejSorok,
-      [&](int oldal) {
-        FejElso(o, oldal);
-        if (o.reszletes) NyomtatFile.Write(NyomtKod1);
-        NyomtatFile.WriteLn(NyomtKod6 + kOszlopCimek);
-        if (o.reszletes) {
-          NyomtatFile.WriteLn(NyomtKod2 + " (a) Leánykori ( születési ) neve             Anyja leánykori neve");
-          NyomtatFile.WriteLn(" (b) Lakcím                                   Állandó lakás");
-          NyomtatFile.WriteLn(" (c) Igazolv.sz. Születési hely               Szül.ideje Heti óra Bérsz.módja");
-          NyomtatFile.WriteLn(" (d) Munkakör/beosztás                        Irsz Foglalkoztatás helye Alkalmazás minősége");
-          NyomtatFile.WriteLn(" (e) Bruttó jövedelem");
-        }
-        NyomtatFile.WriteLn(szabaly);
-      },
-      [&] { NyomtatFile.WriteLn(szabaly); });
+  TablaLeiras leiras(kFoSor, LapKeret(NYCONFrek), (o.reszletes ? 10 : 5) + (Szukitett(o) ? 1 : 0));
+  leiras.fejlec = [&o](TablaJelentes& t, int oldal) {
+    FejElso(o, oldal);
+    if (o.reszletes) NyomtatFile.Write(NyomtKod1);
+    NyomtatFile.WriteLn(NyomtKod6 + FejSor(t.Oszlopai()));
+    if (o.reszletes) {
+      NyomtatFile.WriteLn(NyomtKod2 + " (a) Leánykori ( születési ) neve             Anyja leánykori neve");
+      NyomtatFile.WriteLn(" (b) Lakcím                                   Állandó lakás");
+      NyomtatFile.WriteLn(" (c) Igazolv.sz. Születési hely               Szül.ideje Heti óra Bérsz.módja");
+      NyomtatFile.WriteLn(" (d) Munkakör/beosztás                        Irsz Foglalkoztatás helye Alkalmazás minősége");
+      NyomtatFile.WriteLn(" (e) Bruttó jövedelem");
+    }
+    NyomtatFile.WriteLn(Szabaly());
+  };
+  leiras.lablec = [](TablaJelentes&) { NyomtatFile.WriteLn(Szabaly()); };
+  TablaJelentes lap(leiras);
 
   static const std::vector<JVMtype> nincsBejegyzes;
   int sorszam = 1;
@@ -132,7 +136,7 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
       DOLGOZOKalapertek();
       JOGVMUNKalapertek();
     }
-    lap.Open();
+    lap.Nyit();
     JVtype& jv = JOGVISZrek;
     if (jv.kilep > o.vege) jv.kilep = UresDatum;
     const bool kilepett = !DatumUres(jv.kilep);
@@ -144,13 +148,13 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
     if (!kihagy) {
       const DOLGOZOKtype& d = DOLGOZOKrek;
       const JVMtype& m = JOGVMUNKrek;
-      lap.Line((o.reszletes ? NyomtKod1 : std::string()) + DolgozoListaFoSor(sorszam++));
+      lap.Szoveg((o.reszletes ? NyomtKod1 : std::string()) + FoSor(sorszam++, d, jv, m));
       if (o.reszletes) {
-        lap.Line(NyomtKod2 + " (a) " + BalraIgazitVag(SzuletesiNev(), 40) + " " + BalraIgazitVag(AnyjaNeve(), 40));
-        lap.Line(" (b) " + BalraIgazitVag(TartozkodasiCim(), 40) + " " + BalraIgazitVag(AllandoLakcim(), 40));
-        lap.Line(" (c) " + JobbraIgazit(d.szemszam, 11) + " " + BalraIgazit(d.szulhely, 20) + std::string(9, ' ') +
+        lap.Szoveg(NyomtKod2 + " (a) " + BalraIgazitVag(SzuletesiNev(), 40) + " " + BalraIgazitVag(AnyjaNeve(), 40));
+        lap.Szoveg(" (b) " + BalraIgazitVag(TartozkodasiCim(), 40) + " " + BalraIgazitVag(AllandoLakcim(), 40));
+        lap.Szoveg(" (c) " + JobbraIgazit(d.szemszam, 11) + " " + BalraIgazit(d.szulhely, 20) + std::string(9, ' ') +
                  d.szulido + "    " + JobbraIgazit(KetTizedesPont(m.hetiora), 5) + " " + Bermod(m.bermod));
-        lap.Line(" (d) " + JobbraIgazit(m.munkakor, 30) + std::string(11, ' ') + JobbraIgazit(m.mhirsz, 4) + " " +
+        lap.Szoveg(" (d) " + JobbraIgazit(m.munkakor, 30) + std::string(11, ' ') + JobbraIgazit(m.mhirsz, 4) + " " +
                  BalraIgazitVag(m.mhnev, 20) + " ");
         double brutto = 0;
         for (size_t k : tetelek.All(Kulcs{jv.ssz, jv.jvssz, m.JVMssz}))
@@ -158,12 +162,12 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
             brutto = bertabla[k].erteke;
             break;
           }
-        lap.Line(brutto != 0 ? " (e) " + SzamFormaz(13, 2, brutto) + " Ft" : std::string(" (e) Nincs megadva"));
+        lap.Szoveg(brutto != 0 ? " (e) " + SzamFormaz(13, 2, brutto) + " Ft" : std::string(" (e) Nincs megadva"));
       }
     }
-    lap.BreakIfFull(o.reszletes ? 4 : 0);
+    lap.ToresHaTele(o.reszletes ? 4 : 0);
   }
-  lap.Finish();
+  lap.Vege();
 }
 
 namespace {
@@ -269,18 +273,16 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
   const RecordIndex<int32_t> egpKod(egp, [](const EGPtype& d) { return d.ssz; });
 
   const std::vector<Blokk> blokkok = Bejelolt(o);
-  const int fejSorok = 7 + (Szukitett(o) ? 1 : 0) + static_cast<int>(blokkok.size());
-  const std::string szabaly = KarakterIsmetles(27, 104);
-  Paginator lap(
-      LapKeret(NYCONFrek), fejSorok,
-      [&](int oldal) {
-        FejElso(o, oldal);
-        NyomtatFile.WriteLn(NyomtKod1 + NyomtKod6 + kOszlopCimek);
-        NyomtatFile.Write(NyomtKod2);
-        for (size_t k = 0; k < blokkok.size(); ++k) NyomtatFile.WriteLn(Cim(blokkok[k], static_cast<int>(k) + 1));
-        NyomtatFile.WriteLn(szabaly);
-      },
-      [&] { NyomtatFile.WriteLn(szabaly); });
+  TablaLeiras leiras(kFoSor, LapKeret(NYCONFrek), 7 + (Szukitett(o) ? 1 : 0) + static_cast<int>(blokkok.size()));
+  leiras.fejlec = [&o, &blokkok](TablaJelentes& t, int oldal) {
+    FejElso(o, oldal);
+    NyomtatFile.WriteLn(NyomtKod1 + NyomtKod6 + FejSor(t.Oszlopai()));
+    NyomtatFile.Write(NyomtKod2);
+    for (size_t k = 0; k < blokkok.size(); ++k) NyomtatFile.WriteLn(Cim(blokkok[k], static_cast<int>(k) + 1));
+    NyomtatFile.WriteLn(Szabaly());
+  };
+  leiras.lablec = [](TablaJelentes&) { NyomtatFile.WriteLn(Szabaly()); };
+  TablaJelentes lap(leiras);
 
   int sorszam = 1;
   int n = 0;
@@ -298,7 +300,7 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
     else JOGVISZalapertek();
     if (di) JOGVMUNKrek = m;
     else JOGVMUNKalapertek();
-    lap.Open();
+    lap.Nyit();
     JVtype& jv = JOGVISZrek;
     if (jv.kilep > o.vege) jv.kilep = UresDatum;
     if (jv.JVvege > o.vege) jv.JVvege = UresDatum;
@@ -313,29 +315,29 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
       const DOLGOZOKtype& d = DOLGOZOKrek;
       const JVMtype& b = JOGVMUNKrek;
       n = 1;
-      lap.Line(NyomtKod1 + DolgozoListaFoSor(sorszam++) + NyomtKod2);
+      lap.Szoveg(NyomtKod1 + FoSor(sorszam++, d, jv, b) + NyomtKod2);
       for (Blokk blokk : blokkok) {
         const std::string s = Szam(n);
         switch (blokk) {
           case Blokk::Nev:
-            lap.Line(s + BalraIgazitVag(SzuletesiNev(), 40) + " " + BalraIgazitVag(AnyjaNeve(), 40));
+            lap.Szoveg(s + BalraIgazitVag(SzuletesiNev(), 40) + " " + BalraIgazitVag(AnyjaNeve(), 40));
             break;
           case Blokk::AllLak:
-            lap.Line(s + BalraIgazitVag(TartozkodasiCim(), 40) + " " + BalraIgazitVag(AllandoLakcim(), 40));
+            lap.Szoveg(s + BalraIgazitVag(TartozkodasiCim(), 40) + " " + BalraIgazitVag(AllandoLakcim(), 40));
             break;
           case Blokk::Bank:
             for (size_t k : bankKod.All(d.ssz)) {
               const DBtype& a = bankok[k];
               const std::string utalas = a.fixft != 0 ? "Fix összegű utalás: " + SzamFormaz(10, 0, a.fixft) + " Ft"
                                                       : "Százalékos utalás : " + SzamFormaz(10, 0, a.szaz) + " % ";
-              lap.Line(s + a.szla + " " + a.dev + " " + utalas + " " + a.bnev.substr(0, 20));
+              lap.Szoveg(s + a.szla + " " + a.dev + " " + utalas + " " + a.bnev.substr(0, 20));
             }
             break;
           case Blokk::Onyp: break;
           case Blokk::Mnyp:
             for (size_t k : nypKod.All(d.ssz)) {
               const NYPtype& a = nyp[k];
-              lap.Line(s + BalraIgazit(a.kod, 4) + " " + BalraIgazit(a.nev.substr(0, 40), 40) + " " + a.nysz + " " +
+              lap.Szoveg(s + BalraIgazit(a.kod, 4) + " " + BalraIgazit(a.nev.substr(0, 40), 40) + " " + a.nysz + " " +
                        a.kezd + " " + a.vege);
             }
             break;
@@ -343,26 +345,26 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
             double ertek = 0;
             for (size_t k : tetelek.All(Harmas{jv.ssz, jv.jvssz, b.JVMssz}))
               if (Kezdodik(bertabla[k].kod, {"1101", "1201", "1202", "1203", "1251"})) ertek = bertabla[k].erteke;
-            lap.Line(s + SzamFormaz(11, 0, ertek) + " " + BalraIgazit(FizetesMod(b.bermod), 12));
+            lap.Szoveg(s + SzamFormaz(11, 0, ertek) + " " + BalraIgazit(FizetesMod(b.bermod), 12));
             break;
           }
-          case Blokk::Szul: lap.Line(s + d.szulhely + " " + d.szulido); break;
+          case Blokk::Szul: lap.Szoveg(s + d.szulhely + " " + d.szulido); break;
           case Blokk::Statusz: {
             const std::string orak = JobbraIgazit(AltalanosSzam(b.hetiora), 2) + " / " +
                                      JobbraIgazit(AltalanosSzam(b.napiora), 2) + " óra      ";
-            lap.Line(s + BalraIgazit(JobbrolLevag(KodtablaTetel(JellegTabla(), jv.jelleg)), 40) + " " + orak + " " +
+            lap.Szoveg(s + BalraIgazit(JobbrolLevag(KodtablaTetel(JellegTabla(), jv.jelleg)), 40) + " " + orak + " " +
                      KodtablaTetel(MidoTabla(), b.mido));
             break;
           }
           case Blokk::Epenzt:
             for (size_t k : egpKod.All(d.ssz)) {
               const EGPtype& a = egp[k];
-              lap.Line(s + BalraIgazit(a.kod, 4) + " " + BalraIgazit(a.nev.substr(0, 40), 40) + " " + a.nysz + " " +
+              lap.Szoveg(s + BalraIgazit(a.kod, 4) + " " + BalraIgazit(a.nev.substr(0, 40), 40) + " " + a.nysz + " " +
                        a.kezd);
             }
             break;
           case Blokk::Munkahely:
-            lap.Line(s + BalraIgazit(b.FEOR, 8) + " " + JobbraIgazit(b.munkakor, 30) + std::string(11, ' ') +
+            lap.Szoveg(s + BalraIgazit(b.FEOR, 8) + " " + JobbraIgazit(b.munkakor, 30) + std::string(11, ' ') +
                      JobbraIgazit(b.mhirsz, 4) + " " + JobbraIgazit(b.mhnev.substr(0, 20), 20) + " " + jv.azon);
             break;
           case Blokk::Gyermek: {
@@ -375,16 +377,16 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
               std::string sor;
               if (!gy.gynv[k].empty()) sor = BalraIgazit(gyerek(k), 48);
               if (!gy.gynv[k + 1].empty()) sor += gyerek(k + 1);
-              if (!sor.empty()) lap.Line(sor);
+              if (!sor.empty()) lap.Szoveg(sor);
             }
             break;
           }
           case Blokk::Iskvegz:
-            lap.Line(s + (d.isk_vegz == 0 ? NyomtKod1 + "Nincs beállítva" + NyomtKod2
+            lap.Szoveg(s + (d.isk_vegz == 0 ? NyomtKod1 + "Nincs beállítva" + NyomtKod2
                                           : KodtablaTetel(IskVegzTabla(), d.isk_vegz)));
             break;
           case Blokk::Cskmkp:
-            lap.Line(d.csokkszaz != 0 ? "(" + JobbraIgazit(std::to_string(n), 2) + ") Csökkent munkaképesség : " +
+            lap.Szoveg(d.csokkszaz != 0 ? "(" + JobbraIgazit(std::to_string(n), 2) + ") Csökkent munkaképesség : " +
                                             SzamFormaz(6, 2, d.csokkszaz) +
                                             "%   Következő felülvizsgálat : " + d.orvFelulv
                                       : "(" + JobbraIgazit(std::to_string(n), 2) + ")");
@@ -393,8 +395,8 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
         ++n;
       }
     }
-    lap.BreakIfFull(n);
+    lap.ToresHaTele(n);
   }
-  lap.Finish();
+  lap.Vege();
   if (o.csik) o.csik(0);
 }

@@ -30,5 +30,3 @@ struct DolgozoListaOpciok {
 void DolgozoListaNyomtatas(const DolgozoListaOpciok& o);
 // Writes the configurable list into the open print file.
 void DElistaPRN(const DolgozoListaOpciok& o);
-// The main line of an entry from the current employee, relationship and job-entry buffers.
-std::string DolgozoListaFoSor(int sorszam);

@@ -5,7 +5,7 @@
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
 #include "core/print/NyomtUnit.h"
-#include "core/print/Paginator.h"
+#include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -46,9 +46,21 @@ const char* const kFejlec3 =
 const char* const kFejlec4 =
     "                                 alap     alap      adó    kedv.   kedv.alap nem kedv.    SZJA      EHO    "
     "kieg.alap  járulék          hozzájár.";
-constexpr int kSzelesseg = 149;
 
-std::string Oszlop(int szel, double v) { return " " + SzamFormaz(szel, 0, v); }
+// A result's line: the name, then its amounts in forints.
+const std::vector<Oszlop> kElsoSor = [] {
+  std::vector<Oszlop> o{{30, Igazitas::BalVag, -1, ""}};
+  for (int szel : {8, 6, 7, 7, 6, 7, 6, 8, 7, 7, 7, 8, 8, 5, 7}) o.emplace_back(szel, Igazitas::Jobb, 0);
+  return o;
+}();
+
+// The employer's line of the detailed register, its amounts under the headings of the third and
+// fourth heading lines; the blank columns hold no amount.
+const std::vector<Oszlop> kMasodikSor{
+    {30, Igazitas::Bal, -1, ""}, {9, Igazitas::Jobb, 0}, {8}, {8, Igazitas::Jobb, 0}, {8, Igazitas::Jobb, 0},
+    {9, Igazitas::Jobb, 0},      {9, Igazitas::Jobb, 0}, {9, Igazitas::Jobb, 0}, {9, Igazitas::Jobb, 0},
+    {9, Igazitas::Jobb, 0},      {8, Igazitas::Jobb, 0}, {5}, {11, Igazitas::Jobb, 0},
+};
 
 // What one line of the register shows besides the result itself.
 struct Kiegeszitok {
@@ -67,40 +79,38 @@ struct Kiegeszitok {
 };
 
 std::string ElsoSor(const std::string& nev, const BJtype& r, const Kiegeszitok& k) {
-  std::string s = BalraIgazitVag(nev, 30);
-  s += Oszlop(8, r.brutto + r.kifizj - r.betegsz - r.tappenz - r.csaltam);
-  s += Oszlop(6, r.betegsz);
-  s += Oszlop(7, r.tappenz + r.csaltam);
-  s += Oszlop(7, r.nyugdd + r.MNYP - r.cskj_nyj);
-  s += Oszlop(6, r.egbiztd - r.cskj_tegb - r.cskj_pegb);
-  s += Oszlop(7, r.szjam + r.szjak - r.szjakem - r.szjakek);
-  s += Oszlop(6, r.MEPJD);
-  s += Oszlop(8, r.nettohoz + k.netto);
-  s += Oszlop(7, r.LevontEHO + r.egyeble - k.letiltas);
-  s += Oszlop(7, k.letiltas);
-  s += Oszlop(7, k.bank);
-  s += Oszlop(8, k.keszpenz);
-  s += Oszlop(8, r.adoalap + r.kifizal);
-  s += Oszlop(5, r.kozteher);
-  s += Oszlop(7, r.TBalap);
-  return s;
+  return SorSzoveg(kElsoSor, {nev,
+                              r.brutto + r.kifizj - r.betegsz - r.tappenz - r.csaltam,
+                              r.betegsz,
+                              r.tappenz + r.csaltam,
+                              r.nyugdd + r.MNYP - r.cskj_nyj,
+                              r.egbiztd - r.cskj_tegb - r.cskj_pegb,
+                              r.szjam + r.szjak - r.szjakem - r.szjakek,
+                              r.MEPJD,
+                              r.nettohoz + k.netto,
+                              r.LevontEHO + r.egyeble - k.letiltas,
+                              k.letiltas,
+                              k.bank,
+                              k.keszpenz,
+                              r.adoalap + r.kifizal,
+                              r.kozteher,
+                              r.TBalap});
 }
 
 std::string MasodikSor(const BJtype& r, const Kiegeszitok& k) {
-  std::string s(30, ' ');
-  s += Oszlop(9, r.ST1alap + r.ST2alap + r.RehabKedvAlap);
-  s += std::string(9, ' ');
-  s += Oszlop(8, r.szocado - Kerekit(0, r.RehabKedvAlap * 0.27));
-  s += Oszlop(8, r.EgyebSzochoKedv + k.szocho);
-  s += Oszlop(9, r.CafKedvA);
-  s += Oszlop(9, r.CafAlap);
-  s += Oszlop(9, r.CafjSZJA);
-  s += Oszlop(9, r.CafjEHO10 + r.CafjEHO27);
-  s += Oszlop(9, r.jarkiegA);
-  s += Oszlop(8, r.euszolg);
-  s += std::string(6, ' ');
-  s += Oszlop(11, r.Szakk);
-  return s;
+  return SorSzoveg(kMasodikSor, {"",
+                                 r.ST1alap + r.ST2alap + r.RehabKedvAlap,
+                                 "",
+                                 r.szocado - Kerekit(0, r.RehabKedvAlap * 0.27),
+                                 r.EgyebSzochoKedv + k.szocho,
+                                 r.CafKedvA,
+                                 r.CafAlap,
+                                 r.CafjSZJA,
+                                 r.CafjEHO10 + r.CafjEHO27,
+                                 r.jarkiegA,
+                                 r.euszolg,
+                                 "",
+                                 r.Szakk});
 }
 
 using Szamitas = std::tuple<int32_t, int32_t, int32_t>;
@@ -122,7 +132,6 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
   const std::string ho = AdatEv + "." + HoSzoveg(o.honap);
   const int ev = static_cast<int>(WholeNumber(AdatEv, 0, 9999));
 
-  elforgatas = true;
   NyomtatasKezdes();
   BJtype osszes;
   BJalapertek(osszes);
@@ -132,7 +141,10 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
     kiir(NyomtKod1 + ElsoSor(nev, r, k) + NyomtKod2);
     kiir(MasodikSor(r, k));
   };
-  auto fejlec = [&](int oldal) {
+  const std::string szabaly = KarakterIsmetles(27, SorSzelesseg(kElsoSor));
+  TablaLeiras leiras(kElsoSor, NYCONFrek.Maxsor / 1.4, o.reszletes ? 6 : 4);
+  leiras.fekvo = true;
+  leiras.fejlec = [&](TablaJelentes&, int oldal) {
     FejlecIras();
     NyomtatFile.WriteLn(NyomtKod1 + Kozepre("Bérjegyzék " + AdatEv + ". év " + o.honapNev + " hónapra", 122) + NyomtKod2);
     NyomtatFile.WriteLn("Dátum: " + o.datum + std::string(95, ' ') + " Oldal: " + JobbraIgazit(std::to_string(oldal), 2));
@@ -146,18 +158,19 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
       NyomtatFile.WriteLn(kFejlec1);
       NyomtatFile.WriteLn(kFejlec2);
     }
-    NyomtatFile.WriteLn(KarakterIsmetles(27, kSzelesseg));
+    NyomtatFile.WriteLn(szabaly);
   };
-  // Every page ends with the totals so far, from the first page on.
-  auto lablec = [&] {
-    NyomtatFile.WriteLn(KarakterIsmetles(27, kSzelesseg));
+  // Every page ends with the totals so far, from the first page on: the lines of the summed
+  // results, so that a total is worked out as each line is.
+  leiras.lablec = [&](TablaJelentes&) {
+    NyomtatFile.WriteLn(szabaly);
     sorPar("Összesen:", osszes, osszesKieg, [](const std::string& s) { NyomtatFile.WriteLn(s); });
   };
-  Paginator lap(NYCONFrek.Maxsor / 1.4, o.reszletes ? 6 : 4, fejlec, lablec);
+  TablaJelentes lap(leiras);
 
   for (size_t k = 0; k < eredmenyek.size(); ++k) {
     if (o.csik) o.csik(static_cast<int>(k * 100 / eredmenyek.size()));
-    lap.Open();
+    lap.Nyit();
     const BJtype& eredeti = eredmenyek[k];
     const JVtype* jv = t.Jogviszony(eredeti.ssz, eredeti.jvssz);
     if (!jv) {
@@ -174,7 +187,7 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
     // pays it; a result with no share in the work number is not on it.
     const double arany = MunkaszamArany(megosztas, eredeti.ssz, eredeti.jvssz, o.munkaszam);
     if (!BerjegyzekSzures(o, eredeti, *jv, munka) || arany == 0) {
-      lap.BreakIfFull();
+      lap.ToresHaTele();
       continue;
     }
     BJtype r = eredeti;
@@ -197,13 +210,13 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
     kieg.netto = f.cafeteria;
     kieg.bank = f.bank;
     kieg.keszpenz = f.keszpenz;
-    sorPar(DolgozoNev(), r, kieg, [&](const std::string& s) { lap.Line(s); });
+    sorPar(DolgozoNev(), r, kieg, [&](const std::string& s) { lap.Szoveg(s); });
     BJosszead(osszes, r);
     osszesKieg.Hozzaad(kieg);
-    lap.BreakIfFull();
+    lap.ToresHaTele();
   }
-  lap.Open();
-  lap.Finish();
+  lap.Nyit();
+  lap.Vege();
   NyomtatasVege();
   if (o.csik) o.csik(100);
   return true;

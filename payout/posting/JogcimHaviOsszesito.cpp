@@ -8,6 +8,7 @@
 #include "core/files/RekordRendezes.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Paginator.h"
+#include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -24,8 +25,8 @@ std::string Mezo(const std::string& s, int szel) { return BalraIgazitVag(s, szel
 std::string SzazalekOszlop(const std::string& kod, const std::vector<JRtype>& jogcimek,
                            const RecordIndex<std::string>& index) {
   const auto i = index.First(kod);
-  if (!i || jogcimek[*i].egyseg != 1) return std::string(6, ' ');
-  return JobbraIgazit(AltalanosSzam(jogcimek[*i].erteke) + "%", 6);
+  if (!i || jogcimek[*i].egyseg != 1) return {};
+  return AltalanosSzam(jogcimek[*i].erteke) + "%";
 }
 
 }  // namespace
@@ -54,29 +55,34 @@ void JogcimHaviOsszesito(const JogcimOsszesitoOpciok& o, const std::function<voi
   else if (!msz.empty())
     szukites = "\"" + msz + "\" munkaszámra.";
   const std::string vonal = std::string(8, ' ') + std::string(87, '-');
-  Paginator lap(
-      LapKeret(NYCONFrek), szukites.empty() ? 5 : 6,
-      [&](int oldal) {
-        FejlecIras();
-        NyomtatFile.WriteLn(NyomtKod1 + "      Jogcímek havi összesítése " + AdatEv + ". év " + std::to_string(o.honap) +
-                            ". hó" + NyomtKod2 + "   Dátum: " + o.datum + " Oldal:" +
-                            JobbraIgazit(std::to_string(oldal), 2));
-        if (!szukites.empty()) NyomtatFile.WriteLn(Kozepre("Legyűjtés szűkítve " + szukites, 80));
-        NyomtatFile.WriteLn(NyomtKod6);
-        NyomtatFile.WriteLn("        Jogcím   Megnevezés                       Munkaszám %érték Összesen Ft Tartozik "
-                            "Követel");
-        NyomtatFile.WriteLn(vonal);
-      },
-      [&] { NyomtatFile.WriteLn(vonal + NyomtKod7); });
+  // Wage item, its name, work number, percentage, amount, the debit and the credit account.
+  TablaLeiras leiras({{8, Igazitas::BalVag, -1, std::string(8, ' ')},
+                      {33, Igazitas::BalVag},
+                      {8, Igazitas::BalVag},
+                      {6, Igazitas::Jobb},
+                      {11, Igazitas::Jobb, 0},
+                      {8},
+                      {8}},
+                     LapKeret(NYCONFrek), szukites.empty() ? 5 : 6);
+  leiras.fejlec = [&](TablaJelentes&, int oldal) {
+    FejlecIras();
+    NyomtatFile.WriteLn(NyomtKod1 + "      Jogcímek havi összesítése " + AdatEv + ". év " + std::to_string(o.honap) +
+                        ". hó" + NyomtKod2 + "   Dátum: " + o.datum + " Oldal:" + JobbraIgazit(std::to_string(oldal), 2));
+    if (!szukites.empty()) NyomtatFile.WriteLn(Kozepre("Legyűjtés szűkítve " + szukites, 80));
+    NyomtatFile.WriteLn(NyomtKod6);
+    NyomtatFile.WriteLn("        Jogcím   Megnevezés                       Munkaszám %érték Összesen Ft Tartozik Követel");
+    NyomtatFile.WriteLn(vonal);
+  };
+  leiras.lablec = [&vonal](TablaJelentes&) { NyomtatFile.WriteLn(vonal + NyomtKod7); };
+  TablaJelentes tabla(leiras);
   for (size_t i = 0; i < sorok.size(); ++i) {
     if (csik) csik(static_cast<int>(std::lround(100.0 * static_cast<double>(i + 1) / static_cast<double>(sorok.size()))));
     const KONTSORtype& s = sorok[i];
-    lap.Line(std::string(8, ' ') + Mezo(s.kod, 8) + " " + Mezo(s.nev, 33) + " " + Mezo(s.munkaszam, 8) + " " +
-             SzazalekOszlop(s.kod, jogcimek, jogcimIndex) + " " + SzamFormaz(11, 0, s.osszeg) + " " +
-             BalraIgazit(s.tartozik, 8) + " " + BalraIgazit(s.kovetel, 8));
-    lap.BreakIfFull();
+    tabla.Sor({s.kod, s.nev, s.munkaszam, SzazalekOszlop(s.kod, jogcimek, jogcimIndex), s.osszeg, s.tartozik,
+               s.kovetel});
+    tabla.ToresHaTele();
   }
-  lap.Finish();
+  tabla.Vege();
   NyomtatasVege();
 }
 

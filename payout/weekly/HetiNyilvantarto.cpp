@@ -8,7 +8,7 @@
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
 #include "core/print/NyomtUnit.h"
-#include "core/print/Paginator.h"
+#include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -21,23 +21,18 @@
 
 namespace {
 
-const char kFugg = '\x14';     // vertical line
-const char kLefele = '\x19';   // junction opening downwards
-const char kKereszt = '\x1c';  // crossing
-const char kFelfele = '\x18';  // junction opening upwards
-
-std::string Vonal(int n) { return KarakterIsmetles(27, n); }
-std::string Tagolo(char c) { return "  " + Vonal(61) + c + Vonal(56) + c + Vonal(22); }
-std::string Osszeg(double x) { return SzamFormaz(10, 0, x); }
-
-struct Osszesen {
-  double elszam = 0, levonas = 0, utalva = 0, keszpenz = 0, visszavont = 0;
+// Serial, employee, name and job; the pay date and its amounts; what was withdrawn and when. The
+// three groups are framed apart.
+const std::vector<Oszlop> kOszlopok{
+    {3, Igazitas::Jobb, -1, "  "}, {4, Igazitas::Jobb},  {30, Igazitas::BalVag}, {20, Igazitas::BalVag},
+    {10, Igazitas::Bal, -1, Oszlop::Vonal}, {10, Igazitas::Jobb, 0}, {10, Igazitas::Jobb, 0},
+    {10, Igazitas::Jobb, 0}, {10, Igazitas::Jobb, 0}, {10, Igazitas::Jobb, 0, Oszlop::Vonal},
+    {10, Igazitas::Bal},
 };
 
 }  // namespace
 
 void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
-  elforgatas = true;
   NyomtatasKezdes();
   const auto jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
@@ -55,38 +50,37 @@ void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
   const RecordIndex<int32_t> jvmIndex(bejegyzesek, [](const JVMtype& m) { return m.ssz; });
 
   const std::string cim = kezd + " - " + vege + " időszakban";
-  Osszesen o;
-  Paginator lap(
-      NYCONFrek.Maxsor, 14,
-      [&](int oldal) {
-        FejlecIras();
-        // Bold in the normal size: in the large size the title is wider than a landscape page and
-        // its height pushes the page totals off the paper.
-        NyomtatFile.WriteLn(NyomtKod7 + NyomtKod1 + "  Heti bér(előleg) elszámolás " + cim + NyomtKod2);
-        NyomtatFile.WriteLn();
-        NyomtatFile.WriteLn(NyomtKod6 + std::string(110, ' ') + " Nyomtatva: " + MunkaDatum + " Oldal: " +
-                            JobbraIgazit(std::to_string(oldal), 2));
-        NyomtatFile.WriteLn(Tagolo(kLefele));
-        NyomtatFile.WriteLn(std::string("                         Dolgozó adatai                        ") + kFugg +
-                            "               Adott havi tételek adatai                " + kFugg +
-                            "       Visszavonva    ");
-        NyomtatFile.WriteLn(std::string("  SSz NySz Név                            FEOR és munkakör     ") + kFugg +
-                            " Kifizetés   Elszámolt    Levonás     Utalva    Pénztár " + kFugg +
-                            "     Összeg   Dátuma  ");
-        NyomtatFile.WriteLn(Tagolo(kKereszt));
-      },
-      [&] {
-        NyomtatFile.WriteLn(Tagolo(kKereszt));
-        NyomtatFile.WriteLn("  " + BalraIgazit("Összesen:", 61) + kFugg + std::string(12, ' ') + Osszeg(o.elszam) +
-                            " " + Osszeg(o.levonas) + " " + Osszeg(o.utalva) + " " + Osszeg(o.keszpenz) + " " +
-                            kFugg + " " + Osszeg(o.visszavont));
-        NyomtatFile.WriteLn(Tagolo(kFelfele));
-        NyomtatFile.Write(NyomtKod6);
-      });
+  TablaLeiras leiras(kOszlopok, NYCONFrek.Maxsor, 14);
+  leiras.fekvo = true;
+  leiras.fejlec = [&cim](TablaJelentes& t, int oldal) {
+    FejlecIras();
+    // Bold in the normal size: in the large size the title is wider than a landscape page and its
+    // height pushes the page totals off the paper.
+    NyomtatFile.WriteLn(NyomtKod7 + NyomtKod1 + "  Heti bér(előleg) elszámolás " + cim + NyomtKod2);
+    NyomtatFile.WriteLn();
+    NyomtatFile.WriteLn(NyomtKod6 + std::string(110, ' ') + " Nyomtatva: " + MunkaDatum + " Oldal: " +
+                        JobbraIgazit(std::to_string(oldal), 2));
+    const Oszlopok& c = t.KeretCellai();
+    t.Kerete().Vonal(nullptr, &c);
+    t.Kerete().Sor(c, {"                       Dolgozó adatai", "               Adott havi tételek adatai",
+                       "       Visszavonva    "});
+    t.Kerete().Sor(c, {"SSz NySz Név                            FEOR és munkakör",
+                       " Kifizetés   Elszámolt    Levonás     Utalva    Pénztár ", "     Összeg   Dátuma  "});
+    t.Kerete().Vonal(&c, &c);
+  };
+  // Every page ends with the totals so far, from the first page on.
+  leiras.lablec = [](TablaJelentes& t) {
+    const Oszlopok& c = t.KeretCellai();
+    t.Kerete().Vonal(&c, &c);
+    NyomtatFile.WriteLn(SorSzoveg(t.Oszlopai(), t.OsszegErtekek(t.Halmozott(), "Összesen:", 4)));
+    t.Kerete().Vonal(&c, nullptr);
+    NyomtatFile.Write(NyomtKod6);
+  };
+  TablaJelentes tabla(leiras);
 
   int sorszam = 1;
   for (const HBtype& t : tetelek) {
-    lap.Open();
+    tabla.Nyit();
     if (t.datum < kezd || t.datum > vege) continue;
     const auto jv = jvIndex.First({t.ssz, t.jvssz});
     if (!jv) {
@@ -109,28 +103,22 @@ void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
     for (size_t i : jvmIndex.All(t.ssz)) sajat.push_back(bejegyzesek[i]);
     JVMBetoltes(t.datum, sajat);
 
-    lap.Line("  " + JobbraIgazit(std::to_string(sorszam), 3) + " " + JobbraIgazit(std::to_string(t.ssz), 4) + " " +
-             BalraIgazitVag(DolgozoNev(), 30) + " " +
-             BalraIgazitVag(Levag(JOGVMUNKrek.FEOR) + " " + JOGVMUNKrek.munkakor, 20) + " " + kFugg + " " + t.datum +
-             " " + Osszeg(t.elszam) + " " + Osszeg(t.adojarulek + t.levonas) + " " + Osszeg(t.utalva) + " " +
-             Osszeg(HetiKeszpenz(t)) + " " + kFugg + " " + Osszeg(t.visszavont) + " " + t.vvdatum);
-    o.elszam += t.elszam;
-    o.levonas += t.adojarulek + t.levonas;
-    o.utalva += t.utalva;
-    o.keszpenz += HetiKeszpenz(t);
-    o.visszavont += t.visszavont;
+    tabla.Sor({sorszam, t.ssz, DolgozoNev(dolgozok[*dolg]), Levag(JOGVMUNKrek.FEOR) + " " + JOGVMUNKrek.munkakor,
+               t.datum, t.elszam, t.adojarulek + t.levonas, t.utalva, HetiKeszpenz(t), t.visszavont, t.vvdatum});
     ++sorszam;
     if (t.utalva != 0) {
       for (size_t i : szamlaIndex.All(t.ssz)) {
         DOLGBANKrek = szamlak[i];
         if (!BankszamlaErvenyes(t.datum.substr(0, 7))) continue;
-        lap.Line(std::string(11, ' ') + BalraIgazitVag(DOLGBANKrek.szla, 51) + " " + kFugg +
-                 BalraIgazitVag(DOLGBANKrek.bnev, 56) + kFugg + std::string(22, ' '));
+        // The account under the name, the bank under the amounts.
+        tabla.Szoveg(tabla.Kerete().SorSzoveg(
+            tabla.KeretCellai(),
+            {std::string(9, ' ') + BalraIgazitVag(szamlak[i].szla, 51), BalraIgazitVag(szamlak[i].bnev, 56), ""}));
       }
     }
-    lap.BreakIfFull(1);
+    tabla.ToresHaTele(1);
   }
-  lap.Finish();
+  tabla.Vege();
   NyomtatasVege();
   ui::Ablak<TRendezForm>().Close();
   NyomtatasMutatas();

@@ -1,7 +1,6 @@
 #include "taxexport/yearly/M30Nyomtatas.h"
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
+#include "core/print/Urlap.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -22,19 +22,6 @@
 
 namespace {
 
-// The print layer's box-drawing cells.
-constexpr char kFuggoleges = '\x14';
-constexpr char kJobbT = '\x15';
-constexpr char kJobbFelso = '\x16';
-constexpr char kBalAlso = '\x17';
-constexpr char kAlsoT = '\x18';
-constexpr char kFelsoT = '\x19';
-constexpr char kBalT = '\x1a';
-constexpr char kVizszintes = '\x1b';
-constexpr char kKereszt = '\x1c';
-constexpr char kJobbAlso = '\x1d';
-constexpr char kBalFelso = '\x1e';
-
 const std::string kBetumeret8 = "\\\\FONTSIZE=08\\";
 
 // The description column of parts III and V: as wide as their longest text, so that with the
@@ -44,123 +31,29 @@ constexpr int kLeiras = 90;
 
 void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
 
-// The characters a text takes on paper: the print controls 1-9 take none.
-int Lathato(const std::string& s) {
-  int n = 0;
-  for (char c : s)
-    if (static_cast<unsigned char>(c) > 9) ++n;
-  return n;
-}
-
-// A cell's text padded with blanks to the cell; a plain text too long for it is cut.
-std::string Kitolt(const std::string& s, int szel) {
-  const int l = Lathato(s);
-  if (l > szel) return static_cast<int>(s.size()) == l ? s.substr(0, static_cast<size_t>(szel)) : s;
-  return s + std::string(static_cast<size_t>(szel - l), ' ');
-}
-
 // A letter over the middle of an amount column.
-std::string Betu(char b) { return "    " + std::string(1, b) + "    "; }
-
-// The widths of the cells of one row of a framed table; a cell spanning several columns is as
-// wide as they are with the rules between them.
-using Oszlopok = std::vector<int>;
-
-std::set<int> Hatarok(const Oszlopok& o) {
-  std::set<int> h;
-  int x = 0;
-  for (size_t i = 0; i + 1 < o.size(); ++i) {
-    x += o[i];
-    h.insert(x++);
-  }
-  return h;
-}
-
-int Szelesseg(const Oszlopok& o) {
-  int x = static_cast<int>(o.size()) - 1;
-  for (int w : o) x += w;
-  return x;
-}
-
-// A framed table written line by line after the page's indent. A rule joins the row above and
-// the row below it (none above: the top rule; none below: the bottom rule), with a tee or a cross
-// wherever a column rule of either row meets it.
-class Keret {
- public:
-  explicit Keret(std::string behuzas) : behuzas_(std::move(behuzas)) {}
-
-  void Vonal(const Oszlopok* felso, const Oszlopok* also) {
-    const Oszlopok& minta = felso ? *felso : *also;
-    const std::set<int> f = felso ? Hatarok(*felso) : std::set<int>{};
-    const std::set<int> a = also ? Hatarok(*also) : std::set<int>{};
-    std::string s = behuzas_;
-    s += felso && also ? kBalT : felso ? kBalAlso : kBalFelso;
-    for (int x = 0, n = Szelesseg(minta); x < n; ++x) {
-      const bool fent = f.count(x) != 0, lent = a.count(x) != 0;
-      s += fent && lent ? kKereszt : fent ? kAlsoT : lent ? kFelsoT : kVizszintes;
-    }
-    s += felso && also ? kJobbT : felso ? kJobbAlso : kJobbFelso;
-    Ir(s);
-  }
-
-  void Sor(const Oszlopok& o, const std::vector<std::string>& cellak) {
-    std::string s = behuzas_;
-    s += kFuggoleges;
-    for (size_t i = 0; i < o.size(); ++i) {
-      s += Kitolt(i < cellak.size() ? cellak[i] : std::string(), o[i]);
-      s += kFuggoleges;
-    }
-    Ir(s);
-  }
-
- private:
-  std::string behuzas_;
-};
-
-// A numbered line of a table: its label, its description lines and the cells of its first line.
-struct TablaSor {
-  const char* szam;
-  std::vector<std::string> leiras;
-  std::vector<std::string> cellak;
-};
-
-// The numbered lines under the head of a table with a rule under each; the last rule joins what
-// follows (`utana`: the next table's head, or nothing for the bottom rule).
-void Sorok(Keret& k, const Oszlopok& o, const std::vector<TablaSor>& sorok, const Oszlopok* utana = nullptr) {
-  for (size_t i = 0; i < sorok.size(); ++i) {
-    const TablaSor& s = sorok[i];
-    for (size_t l = 0; l < s.leiras.size(); ++l) {
-      std::vector<std::string> c{l == 0 ? s.szam : "", s.leiras[l]};
-      if (l == 0) c.insert(c.end(), s.cellak.begin(), s.cellak.end());
-      k.Sor(o, c);
-    }
-    k.Vonal(&o, i + 1 < sorok.size() ? &o : utana);
-  }
-}
+std::string Betu(char b) { return BetuCella(b, 9); }
 
 // The display text of a cell, right-aligned in an amount column.
-std::string Cella(const EvesTabla& t, int sor, int oszlop) { return JobbraIgazit(t.EvesSzoveg[sor][oszlop], 9); }
-
-std::string Cim(const std::string& fej, const std::string& cim) { return fej + NyomtKod1 + cim + NyomtKod2; }
+std::string Cella(const EvesTabla& t, int sor, int oszlop) { return OsszegCella(t.EvesSzoveg[sor][oszlop], 9); }
 
 std::string Ev() { return AdatEv; }
 
-void LapVege() { NyomtatFile.Write(NyomtKod7 + LapDobas); }
-
 // Pages 2 and 3 open with the form page's name and the two tax numbers.
-void LapFej(const std::string& lapnev) {
+void LapFej(const std::string& lapnev, const Szemely& sz) {
   Ir(NyomtKod8 + Kozepre(lapnev, 42) + NyomtKod9);
   Ir("");
   Ir("");
   Ir(NyomtKod6 + "   A munkáltató adószáma: " + BalraIgazitVag(PELTArek.adosz, 38) + "A dolgozó adóazonosító jele: " +
-     DOLGOZOKrek.adoazon);
+     sz.dolgozo.adoazon);
   Ir("");
   Ir(kBetumeret8);
 }
 
 }  // namespace
 
-void M30nyomtI(const EvesTabla& t, bool voltAdatlap) {
+void M30nyomtI(const M30Adat& a) {
+  const EvesTabla& t = a.tabla;
   const std::string yy = EvKetJegy();
   const std::string be = "  ";
   const std::string nagy = NyomtKod6 + be + NyomtKod7 + NyomtKod8;
@@ -170,7 +63,7 @@ void M30nyomtI(const EvesTabla& t, bool voltAdatlap) {
   Ir(NyomtKod6);
 
   const PELTAtype& p = PELTArek;
-  const DOLGOZOKtype& d = DOLGOZOKrek;
+  const DOLGOZOKtype& d = a.szemely.dolgozo;
   Keret k(be);
   const Oszlopok egy{100};
   k.Vonal(nullptr, &egy);
@@ -185,11 +78,11 @@ void M30nyomtI(const EvesTabla& t, bool voltAdatlap) {
                   BalraIgazitVag(d.ker_nev3, 30)});
   k.Sor(egy, {"   születésének időpontja : " + BalraIgazit(d.szulido, 10) + " helye: " + BalraIgazitVag(d.szulhely, 54)});
   k.Sor(egy, {"   anyja születési családi"});
-  k.Sor(egy, {"   és utóneve             : " + BalraIgazitVag(Levag(d.avez_nev) + " " + Levag(d.aker_nev), 72)});
-  k.Sor(egy, {"   címe                   : " + BalraIgazitVag(AllandoLakcim(), 72)});
+  k.Sor(egy, {"   és utóneve             : " + BalraIgazitVag(a.szemely.anyjaNeve, 72)});
+  k.Sor(egy, {"   címe                   : " + BalraIgazitVag(a.szemely.allandoLakcim, 72)});
   k.Vonal(&egy, &egy);
   k.Sor(egy, {" Az igazolás tartalmazza a korábbi munkáltató (társas vállalkozás)"});
-  k.Sor(egy, {" által " + Ev() + ". évre közölt (Adatlap " + Ev() + ".) adatokat is: " + (voltAdatlap ? "1 IGEN" : "0  NEM")});
+  k.Sor(egy, {" által " + Ev() + ". évre közölt (Adatlap " + Ev() + ".) adatokat is: " + (t.voltAdatlap ? "1 IGEN" : "0  NEM")});
   k.Vonal(&egy, nullptr);
   Ir(kBetumeret8);
 
@@ -200,11 +93,11 @@ void M30nyomtI(const EvesTabla& t, bool voltAdatlap) {
     return std::vector<std::string>{Cella(t, r, OszA), Cella(t, r, OszB), Cella(t, r, OszC), Cella(t, r, OszD)};
   };
   k.Vonal(nullptr, &fej);
-  k.Sor(fej, {Cim("   I.  ", "AZ ÖSSZEVONT ADÓALAPBA TARTOZÓ JÖVEDELMEK (BEVÉTELEK)"), "", " Bevétel", " Költség ",
+  k.Sor(fej, {FelkoverCim("   I.  ", "AZ ÖSSZEVONT ADÓALAPBA TARTOZÓ JÖVEDELMEK (BEVÉTELEK)"), "", " Bevétel", " Költség ",
               "Jövedelem"});
   k.Sor(fej, {"", "", Betu('b'), Betu('c'), Betu('d')});
   k.Vonal(&fej, &sor);
-  Sorok(k, sor,
+  SzamozottSorok(k, sor,
         {
             {"  1. ", {"A munkaviszonyból származó bérjövedelem érdekképviseleti", "tagdíj nélkül"}, abcd(0)},
             {"  2. ", {"Munkaviszonnyal kapcsolatos költségtérítés"}, abcd(1)},
@@ -232,7 +125,7 @@ void M30nyomtI(const EvesTabla& t, bool voltAdatlap) {
   auto bcde = [&t](int r) {
     return std::vector<std::string>{Cella(t, r, OszB), Cella(t, r, OszC), Cella(t, r, OszD), Cella(t, r, OszE)};
   };
-  k.Sor(fej, {Cim("  II.  ", "ELKÜLÖNÜLTEN ADÓZÓ JÖVEDELMEK"), "Kifizetés", " Az adó", "   Az", "A levont"});
+  k.Sor(fej, {FelkoverCim("  II.  ", "ELKÜLÖNÜLTEN ADÓZÓ JÖVEDELMEK"), "Kifizetés", " Az adó", "   Az", "A levont"});
   k.Sor(fej, {"", " alapjául", " alapja", "adóalapot", "  adó"});
   k.Sor(fej, {"", " szolgáló", "", " terhelő", ""});
   k.Sor(fej, {"", "  bruttó ", "", "   adó", ""});
@@ -240,7 +133,7 @@ void M30nyomtI(const EvesTabla& t, bool voltAdatlap) {
   k.Vonal(&fej, &sor);
   k.Sor(sor, {"", Kozepre("a", 57), Betu('b'), Betu('c'), Betu('d'), Betu('e')});
   k.Vonal(&sor, &sor);
-  Sorok(k, sor,
+  SzamozottSorok(k, sor,
         {
             {" 165.", {"Árfolyamnyereségből származó jövedelem és adója"}, bcde(12)},
             {" 167.", {"Osztalék címén megszerzett jövedelem és adója"}, bcde(13)},
@@ -253,21 +146,21 @@ void M30nyomtI(const EvesTabla& t, bool voltAdatlap) {
 
   Ir("");
   Ir(be + "* A " + yy + "53-as bevalláson a munkáltató adószámát nem szabad feltüntetni!");
-  LapVege();
 }
 
-void M30nyomtIII(const EvesTabla& t) {
-  LapFej(EvKetJegy() + "M30-01");
+void M30nyomtIII(const M30Adat& a) {
+  const EvesTabla& t = a.tabla;
+  LapFej(EvKetJegy() + "M30-01", a.szemely);
   Keret k("   ");
 
   // Part III: two amount columns after a wide description.
   const Oszlopok fej{96, 9, 9};
   const Oszlopok sor{5, kLeiras, 9, 9};
   k.Vonal(nullptr, &fej);
-  k.Sor(fej, {Cim("  III. ", "EGYÉB ADATOK"), Betu('a'), Betu('b')});
+  k.Sor(fej, {FelkoverCim("  III. ", "EGYÉB ADATOK"), Betu('a'), Betu('b')});
   k.Vonal(&fej, &sor);
   const std::string ures(9, ' ');
-  Sorok(k, sor,
+  SzamozottSorok(k, sor,
         {
             {" 20. ", {"Az adóelőleg megállapításánál figyelembe vett első házasok kedvezményének összege"}, {ures, Cella(t, 25, OszB)}},
             {" 49. ",
@@ -279,7 +172,7 @@ void M30nyomtIII(const EvesTabla& t) {
   k.Sor(sor, {" 56. ", "A " + Ev() + "-ben kifizett osztalékelőleg", ures, Cella(t, 22, OszB)});
   k.Sor(sor, {"", "                Az osztalékelőlegből levont adó:", Cella(t, 22, OszA), ures});
   k.Vonal(&sor, &sor);
-  Sorok(k, sor,
+  SzamozottSorok(k, sor,
         {{" 57. ",
           {"A kettős adóztatást kizáró egyezmény szerint belföldön az adó alól mentesített jövedelem"},
           {ures, Cella(t, 23, OszB)}}});
@@ -289,7 +182,7 @@ void M30nyomtIII(const EvesTabla& t) {
   const Oszlopok teljes{112};
   const Oszlopok ho{20, 22, 22, 22, 22};
   k.Vonal(nullptr, &teljes);
-  k.Sor(teljes, {Cim("   IV. ", "CSALÁDI JÁRULÉKKEDVEZMÉNNYEL KAPCSOLATOS TÁJÉKOZTATÁS")});
+  k.Sor(teljes, {FelkoverCim("   IV. ", "CSALÁDI JÁRULÉKKEDVEZMÉNNYEL KAPCSOLATOS TÁJÉKOZTATÁS")});
   k.Vonal(&teljes, &ho);
   k.Sor(ho, {"", " Járulékalapot képező ", " Megállapított egész- ", "Évközben érvényesített", "Levont egészségbizto- "});
   k.Sor(ho, {"       Hónapok      ", "       jövedelem      ", "   ségbizosítási és   ", "családi járulékkedvez-",
@@ -305,11 +198,12 @@ void M30nyomtIII(const EvesTabla& t) {
   }
   k.Vonal(&ho, nullptr);
   Ir("");
-  LapVege();
 }
 
-void M30nyomtV(const EvesTabla& t, const std::string& EKelt) {
-  LapFej(EvKetJegy() + "M30-02");
+void M30nyomtV(const M30Adat& a) {
+  const EvesTabla& t = a.tabla;
+  const std::string& EKelt = a.EKelt;
+  LapFej(EvKetJegy() + "M30-02", a.szemely);
   Keret k("   ");
 
   // Part V. Line 655 has no amounts: its text runs across the amount columns.
@@ -319,9 +213,9 @@ void M30nyomtV(const EvesTabla& t, const std::string& EKelt) {
   const std::string ures(9, ' ');
   auto ab = [&t](int r) { return std::vector<std::string>{Cella(t, r, OszA), Cella(t, r, OszB)}; };
   k.Vonal(nullptr, &fej);
-  k.Sor(fej, {Cim("   V.  ", "ADÓNYILATKOZATTAL KAPCSOLATOS TÁJÉKOZTATÁS"), Betu('a'), Betu('b')});
+  k.Sor(fej, {FelkoverCim("   V.  ", "ADÓNYILATKOZATTAL KAPCSOLATOS TÁJÉKOZTATÁS"), Betu('a'), Betu('b')});
   k.Vonal(&fej, &sor);
-  Sorok(k, sor,
+  SzamozottSorok(k, sor,
         {
             {" 610.", {"Az adóelőleg megállapításánál figyelembe vett családi kedvezmény összege"}, ab(19)},
             {" 650.",
@@ -358,7 +252,7 @@ void M30nyomtV(const EvesTabla& t, const std::string& EKelt) {
   // Part VI, the space for the employee's statement, and the signatures.
   const Oszlopok doboz{112};
   k.Vonal(nullptr, &doboz);
-  k.Sor(doboz, {Cim("   VI. ", "ADÓHATÓSÁGI ADÓMEGÁLLAPÍTÁSRA VONATKOZÓ NYILATKOZAT")});
+  k.Sor(doboz, {FelkoverCim("   VI. ", "ADÓHATÓSÁGI ADÓMEGÁLLAPÍTÁSRA VONATKOZÓ NYILATKOZAT")});
   for (const char* s : {"",
                         "Nyilatkozom, hogy az adóévben kizárólag munkáltatótól származó jövedelmet szereztem, valamint, "
                         "hogy az adómról",
@@ -395,7 +289,6 @@ void M30nyomtV(const EvesTabla& t, const std::string& EKelt) {
   Ir("   * A (-) előjel esetén a levont adó, adóelőleg kevesebb, mint a jövedelmet ténylegesen terhelő adó.");
   Ir("   ** FELHÍVJUK FIGYELMÉT, HOGY ADÓJA 1+1 SZÁZALÉKÁRÓL A " + yy + "EGYSZA NYOMTATVÁNYON RENDELKEZHET 20" +
      NullaFeltolt(std::to_string(static_cast<int>(SzamErtek(yy)) + 1), 2) + " MÁJUS 20-IG!");
-  LapVege();
 }
 
 void M30nyomt(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) {
@@ -415,19 +308,22 @@ void M30nyomt(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) {
     if (be.csik) be.csik(static_cast<int>(i * 100 / dolgozok.size()));
     auto it = jeloltek.find(dolgozok[i].ssz);
     if (it == jeloltek.end()) continue;
-    DOLGOZOKrek = dolgozok[i];
     for (size_t t : it->second) {
       const int32_t jvssz = JVlistaJvssz(be.JVlista[t].szoveg);
-      JOGVISZrek.ssz = DOLGOZOKrek.ssz;
-      JOGVISZrek.jvssz = jvssz;
-      const EvesTabla tabla = EvesOsszesites(forras, DOLGOZOKrek, jvssz, opciok, kerdes);
-      M30nyomtI(tabla, tabla.voltAdatlap);
-      M30nyomtIII(tabla);
-      M30nyomtV(tabla, k.EKelt);
+      JVtype jv;
+      jv.ssz = dolgozok[i].ssz;
+      jv.jvssz = jvssz;
+      M30Urlap().Peldany({SzemelyErtek(dolgozok[i], jv), EvesOsszesites(forras, dolgozok[i], jvssz, opciok, kerdes),
+                          k.EKelt});
       be.JVlista[t].jelolt = false;
     }
   }
   if (be.csik) be.csik(0);
   NyomtatasVege();
   NyomtatasMutatas();
+}
+
+const Urlap<M30Adat>& M30Urlap() {
+  static const Urlap<M30Adat> urlap({M30nyomtI, M30nyomtIII, M30nyomtV});
+  return urlap;
 }

@@ -10,8 +10,8 @@
 #include "app/Fomenu.h"
 #include "core/company/Kezelok.h"
 #include "core/runtime/RunState.h"
+#include "kit/Golden.h"
 #include "kit/TestEnv.h"
-#include "platform/Encoding.h"
 
 namespace {
 
@@ -53,9 +53,7 @@ TEST_F(FomenuGoldenTest, TheWholeTreeForTheSystemOperator) {
   MenupontokBeallitasa();
   std::string dump;
   for (const ui::MenuItem* m : f.MainMenu1.Items()) Kiir(*m, 0, dump);
-  const std::string fajl = SALVIX_SOURCE_DIR "/tests/app/data/fomenu.txt";
-  if (std::getenv("SALVIX_GOLDEN_WRITE")) kit::WriteText(fajl, platform::Cp1250ToUtf8(dump));
-  EXPECT_EQ(platform::Cp1250ToUtf8(dump), kit::ReadText(fajl));
+  EXPECT_TRUE(kit::MatchesGolden(dump, "app/data/fomenu.txt", kit::GoldenText::Utf8));
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatFajlok.h"
 #include "core/runtime/RunState.h"
+#include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/TestEnv.h"
-#include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -169,9 +169,8 @@ TEST_F(HasznalatiNaploTest, PrintoutOfTheFilteredEntries) {
   HNszuro sz = HNalapSzuro();
   sz.kezelo = "4";
   HNnyomtatas(sz);
-  const std::string vart =
-      platform::Utf8ToCp1250(kit::ReadText(std::string(SALVIX_SOURCE_DIR) + "/tests/core/data/hasznalati_naplo.txt"));
-  EXPECT_EQ(kit::PrintFileText(P + "/nyomtat.txt"), vart);
+  EXPECT_TRUE(kit::MatchesGolden(kit::PrintFileText(P + "/nyomtat.txt"), "core/data/hasznalati_naplo.txt",
+                                 kit::GoldenText::Utf8));
 }
 
 TEST_F(HasznalatiNaploTest, PrintoutBreaksPagesByTheMediumSizeLineBudget) {

@@ -4,6 +4,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -265,6 +266,62 @@ TEST_F(EgyediListaTest, ChildrenTwoToALineAndOnlyTheLastValidEntryOfARunningRela
   t = Egyedi(o);
   EXPECT_EQ(Sorok(t), std::vector<int>{1});
   EXPECT_NE(t.find(" 3141 "), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The three lists of a small company, kept as reference prints: the simple list of a narrowed
+// period, the detailed one over two pages, and the configurable one with every block ticked.
+TEST_F(EgyediListaTest, ListsMatchTheirReferencePrints) {
+  Ceg(12, [](int k) { return std::string(k % 2 ? "1011" : "1093"); });
+  auto d = kit::ReadRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
+  d[0].vez_nev3 = "Kiss";
+  d[0].ker_nev3 = "Anna";
+  d[0].avez_nev = "Tóth";
+  d[0].aker_nev = "Mária";
+  d[0].szulhely = "Szeged";
+  d[0].szulido = "1980.05.06";
+  d[0].isk_vegz = 3;
+  d[0].csokkszaz = 40;
+  d[0].orvFelulv = "2016.01.31";
+  d[0].adoazon = "8123456789";
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), d);
+  auto j = kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+  j[1].kilep = "2015.04.30";
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), j);
+  DBtype a;
+  a.ssz = 1;
+  a.szla = "11111111-22222222";
+  a.dev = "HUF";
+  a.bnev = "Első Takarék Bank";
+  a.szaz = 100;
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {a});
+  DOLGSZABtype gy;
+  gy.ssz = 1;
+  gy.gynv[0] = "Anna";
+  gy.gyns[0] = "2010.01.01";
+  kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {gy});
+  JRtype alapber;
+  alapber.ssz = 1;
+  alapber.jvssz = 1;
+  alapber.JVMssz = 1;
+  alapber.kod = "1101";
+  alapber.erteke = 250000;
+  kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {alapber});
+
+  DolgozoListaOpciok o;
+  o.kezd = "2015.01.01";
+  o.vege = "2015.06.30";
+  EXPECT_TRUE(kit::MatchesGolden(Lista(o), "masterdata/data/dolgozo_lista.txt", kit::GoldenText::Utf8));
+  o = {};
+  o.reszletes = true;
+  EXPECT_TRUE(kit::MatchesGolden(Lista(o), "masterdata/data/dolgozo_lista_reszletes.txt", kit::GoldenText::Utf8));
+  o = {};
+  o.nev = o.allLak = o.bank = o.onyp = o.mnyp = o.brutto = o.szul = o.statusz = o.epenzt = o.munkahely = o.gyermek =
+      o.iskvegz = o.cskmkp = true;
+  EXPECT_TRUE(kit::MatchesGolden(Egyedi(o), "masterdata/data/dolgozo_lista_egyedi.txt", kit::GoldenText::Utf8));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
 #include "masterdata/worknumbers/Munkaszamok.h"
@@ -267,6 +268,29 @@ TEST_F(BerjegyzekTest, PagesCloseAfterFortyLinesWithCumulativeTotals) {
   EXPECT_EQ(Oszlopok(Sor("Összesen:", 1)).at(11), "37'000");
   EXPECT_EQ(Oszlopok(Sor("Összesen:", 2)).at(11), "45'000");
   EXPECT_NE(Nyomtatas().find(" Oldal:  2"), std::string::npos);
+}
+
+// Reference prints: the detailed register of the small company, and a simple one over two pages
+// with the totals so far at the foot of each.
+TEST_F(BerjegyzekTest, RegisterMatchesItsReferencePrints) {
+  KisCeg();
+  Berjegyzek(Opc());
+  EXPECT_TRUE(kit::MatchesGolden(Nyomtatas(), "payout/data/berjegyzek_reszletes.txt", kit::GoldenText::Utf8));
+
+  Ceg c;
+  std::vector<BJtype> v;
+  for (int i = 1; i <= 45; ++i) {
+    c.Dolgozo(i, "Dolgozó" + std::to_string(100 + i));
+    v.push_back(Netto(i, 1000.0 * i));
+  }
+  c.Ir();
+  Honap(3, v);
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {});
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {});
+  FizetesiListaOpciok o = Opc();
+  o.reszletes = false;
+  Berjegyzek(o);
+  EXPECT_TRUE(kit::MatchesGolden(Nyomtatas(), "payout/data/berjegyzek.txt", kit::GoldenText::Utf8));
 }
 
 TEST_F(BerjegyzekTest, WorkNumberListsEachResultsShareInIt) {

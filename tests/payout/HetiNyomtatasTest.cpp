@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/print/NyomtUnit.h"
+#include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
 #include "payout/weekly/HetiElszamoloLap.h"
@@ -46,16 +47,21 @@ class HetiNyomtatas : public kit::TestEnv {
   }
   void Tetelek(std::vector<HBtype> v) { kit::WriteRecords(EvFajl("HETIBER.DTA"), v); }
   static std::string Nyomat() { return kit::PrintFileText(NyomtatFajlNev()); }
+  // Employee 2's account, open since January.
+  static DBtype Szamla() {
+    DBtype b;
+    b.ssz = 2;
+    b.szla = "11111111-22222222-33333333";
+    b.bnev = "Első Bank";
+    b.kezd = "2015.01";
+    b.vege = "       ";
+    return b;
+  }
   Ceg c;
 };
 
 TEST_F(HetiNyomtatas, LedgerListsThePeriodInDateEmployeeAndSerialOrderWithTheAccountsPaid) {
-  DBtype b;
-  b.ssz = 2;
-  b.szla = "11111111-22222222-33333333";
-  b.bnev = "Első Bank";
-  b.kezd = "2015.01";
-  b.vege = "       ";
+  const DBtype b = Szamla();
   DBtype regi = b;
   regi.szla = "99999999-99999999-99999999";
   regi.vege = "2015.01";
@@ -98,6 +104,21 @@ TEST_F(HetiNyomtatas, LedgerPageHoldsFortyTwoItemsAndTheFootersRunOn) {
             std::string::npos);
   EXPECT_NE(t.find("|                43'000", lap2), std::string::npos) << "page 2 shows pages 1 and 2 together";
   EXPECT_NE(t.find("Oldal:  2", lap2), std::string::npos);
+}
+
+// The ledger of a month over two pages, kept as a reference print: the accounts under the
+// transferred items, a withdrawn item, and the running totals at the foot of both pages.
+TEST_F(HetiNyomtatas, LedgerMatchesItsReferencePrint) {
+  const DBtype b = Szamla();
+  kit::WriteRecords(EvFajl("DOLGBANK.DTA"), std::vector<DBtype>{b});
+  std::vector<HBtype> v{HetiTetel(2, 1, "2015.03.31", 30000, 30000), HetiTetel(1, 1, "2015.03.01", 20000)};
+  v.back().visszavont = 5000;
+  v.back().vvdatum = "2015.03.05";
+  v.back().levonas = 1500;
+  for (int i = 1; i <= 41; ++i) v.push_back(HetiTetel(3, i, "2015.03.15", 1000 * i));
+  Tetelek(v);
+  HetiElszamoloTabla("2015.03.01", "2015.03.31");
+  EXPECT_TRUE(kit::MatchesGolden(Nyomat(), "payout/data/heti_nyilvantarto.txt", kit::GoldenText::Utf8));
 }
 
 TEST_F(HetiNyomtatas, LedgerAsksAboutAnItemWithoutItsRelationship) {

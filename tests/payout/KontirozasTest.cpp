@@ -7,6 +7,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/FaultSweep.h"
+#include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -505,6 +506,33 @@ TEST_F(KontirTest, WageItemSummaryShowsPercentItems) {
   JogcimHaviOsszesito(o);
   t = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(t.find("Legyűjtés szűkítve \"1\" irányító és \"A12\" munkaszámra."), std::string::npos) << t;
+}
+
+// A month's summary over two pages, narrowed to a postcode, kept as a reference print.
+TEST_F(KontirTest, WageItemSummaryMatchesItsReferencePrint) {
+  Szabalyok({Szabaly("1102", "5412", "471")});
+  JRtype szazalekos = Tetel(0, "1102", 0);
+  szazalekos.egyseg = 1;
+  szazalekos.erteke = 25;
+  std::vector<JRtype> katalogus{szazalekos};
+  std::vector<JRtype> honap{Tetel(1, "1102", 12345)};
+  for (int i = 0; i < 70; ++i) {
+    const std::string kod = std::to_string(2000 + i);
+    katalogus.push_back(Tetel(0, kod, 0));
+    honap.push_back(Tetel(1, kod, 1000.0 * (i + 1)));
+  }
+  kit::WriteRecords<JRtype>(EvFajl("JOGC2015.DTA"), katalogus);
+  Honap(honap, {});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jogviszony(1)});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(1, "1011", "")});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Kiss")});
+  JogcimOsszesitoOpciok o;
+  o.honap = 5;
+  o.datum = "2015.06.01";
+  o.irsz = "1011";
+  JogcimHaviOsszesito(o);
+  EXPECT_TRUE(kit::MatchesGolden(kit::PrintFileText(NyomtatFajlNev()), "payout/data/jogcim_havi_osszesito.txt",
+                                 kit::GoldenText::Utf8));
 }
 
 TEST_F(KontirTest, RecordedCalculationsListLeavesTheMonthFileAlone) {

@@ -2,11 +2,10 @@
 // bank export reads.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
 #include "masterdata/worknumbers/Munkaszamok.h"
@@ -16,7 +15,6 @@
 #include "payout/transfers/UtalasOsszesito.h"
 #include "payout/transfers/UtalasTabla.h"
 #include "payroll/AdatFajlok.h"
-#include "platform/Encoding.h"
 #include "tests/payout/UtalasAdatok.h"
 #include "ui/Headless.h"
 
@@ -222,9 +220,7 @@ TEST_F(UtalasOsszesitoTest, SmallCompanyTransferListByteForByte) {
   o.osszesito = Opc();
   ASSERT_TRUE(MHVU(o));
   const std::string kapott = kit::ReadText(CegFajl("bankexpf.txt"));
-  const std::string fajl = SALVIX_SOURCE_DIR "/tests/payout/data/bankexpf.txt";
-  if (std::getenv("SALVIX_GOLDEN_WRITE")) kit::WriteText(fajl, kapott);
-  EXPECT_EQ(kapott, kit::ReadText(fajl));
+  EXPECT_TRUE(kit::MatchesGolden(kapott, "payout/data/bankexpf.txt"));
   EXPECT_EQ(kit::ReadText(CegFajl("excelexp.txt")),
             "\t\tUtalások\r\n\t\tÖnsegélyező pénztárak\r\n\t\tLetiltások\r\n\t\tLakossági folyószámlák\r\n");
   const auto d = kit::ReadRecords<DUTALtype>(PFajl("dolgozoutalas.dta"));

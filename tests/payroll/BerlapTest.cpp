@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -24,7 +24,6 @@
 #include "payroll/payslips/TEgyebForm.h"
 #include "payroll/payslips/Zaradek.h"
 #include "payroll/worktime/Munkaido.h"
-#include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
@@ -171,10 +170,7 @@ class Berlap : public kit::TestEnv {
 
   // Compares with a reviewed payslip of tests/payroll/data (kept in UTF-8).
   void Golden(const std::string& kapott, const std::string& nev) {
-    const std::string ut = std::string(SALVIX_SOURCE_DIR) + "/tests/payroll/data/" + nev;
-    // BERLAP_KI=<folder> writes what was printed there, for a person to read before a reference changes.
-    if (const char* ki = std::getenv("BERLAP_KI")) kit::WriteText(std::string(ki) + "/" + nev, platform::Cp1250ToUtf8(kapott));
-    EXPECT_EQ(kapott, platform::Utf8ToCp1250(kit::ReadText(ut))) << nev;
+    EXPECT_TRUE(kit::MatchesGolden(kapott, "payroll/data/" + nev, kit::GoldenText::Utf8));
   }
 };
 

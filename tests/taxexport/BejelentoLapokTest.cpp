@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,6 +8,7 @@
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Golden.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -30,12 +30,9 @@ namespace {
 
 const std::string kUres = "    .  .  ";
 
-// The reference file `nev`; SALVIX_GOLDEN_WRITE=1 writes `kesz` over it first, for a person to
-// read against the forms before it is committed.
-std::string Golden(const std::string& nev, const std::string& kesz) {
-  const std::string fajl = SALVIX_SOURCE_DIR "/tests/taxexport/data/bejelentes/" + nev;
-  if (std::getenv("SALVIX_GOLDEN_WRITE")) kit::WriteText(fajl, kesz);
-  return kit::ReadText(fajl);
+// The notices' reference files, read against the forms.
+::testing::AssertionResult Golden(const std::string& kesz, const std::string& nev) {
+  return kit::MatchesGolden(kesz, "taxexport/data/bejelentes/" + nev);
 }
 
 // The lines of a file, without their CR LF.
@@ -201,10 +198,10 @@ TEST_F(Bejelentes, NoticeOfASmallCompanyMatchesItsGoldenFile) {
   Masik(1, 1, "Ötödik Kft.");
 
   const std::string imp = T1041();
-  EXPECT_EQ(imp, Golden("15T1041.IMP", imp));
+  EXPECT_TRUE(Golden(imp, "15T1041.IMP"));
   EXPECT_EQ(kit::ReadText(PFajl("EXPORT.TXT")), imp);
   const std::string nevlista = kit::ReadText(PFajl("nevlista.txt"));
-  EXPECT_EQ(nevlista, Golden("nevlista_15T1041.txt", nevlista));
+  EXPECT_TRUE(Golden(nevlista, "nevlista_15T1041.txt"));
   EXPECT_EQ(k.Lista1, (std::vector<std::string>{"ÁNYK konfiguráció beolvasása", "15T1041 8123456701 Kovács Anna Mária",
                                                 "15T1041 8123456702 Nagy Béla", "Export fájl összeállítás",
                                                 "Exportálva: IMPORT.IMP"}));
@@ -317,7 +314,7 @@ TEST_F(Bejelentes, SimplifiedEmploymentNotice) {
   k.honap = 3;
 
   const std::string imp = T1042E();
-  EXPECT_EQ(imp, Golden("15T1042E.IMP", imp));
+  EXPECT_TRUE(Golden(imp, "15T1042E.IMP"));
   const auto s = Sorok(imp);
   EXPECT_EQ(Ertek(s, "3648[1]"), "1");
   EXPECT_EQ(Ertek(s, "3648[2]"), "31");

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "Bevallas1508Kit.h"
 #include "core/print/NyomtUnit.h"
+#include "kit/Golden.h"
 #include "payroll/domain/BerEredmeny.h"
 #include "platform/Encoding.h"
-
 namespace {
-
-const std::string kAdat = SALVIX_SOURCE_DIR "/tests/taxexport/data/1508/";
 
 // The March return of a small company: a full-time clerk with a sick week, a cafeteria item and
 // a practical-training trainer's line; a part-time worker on half the minimum wage who leaves on
@@ -80,8 +76,7 @@ class Golden1508 : public Bevallas1508 {
   }
 
   void Hasonlit(const std::string& kapott, const std::string& nev) {
-    if (std::getenv("SALVIX_GOLDEN_WRITE")) kit::WriteText(kAdat + nev, kapott);
-    EXPECT_EQ(kapott, kit::ReadText(kAdat + nev)) << nev;
+    EXPECT_TRUE(kit::MatchesGolden(kapott, "taxexport/data/1508/" + nev));
   }
 };
 
@@ -100,4 +95,5 @@ TEST_F(Golden1508, MarchOfASmallCompany) {
                                                 "1508M export elkészült: dr. Kovács Péter"}));
 }
 
-}  // namespace
+}  // namespace#include "kit/Golden.h"
+

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "Bevallas1508Kit.h"
+#include "kit/Golden.h"
 #include "taxexport/m1508/Kedvezmeny1508.h"
 
 namespace {
@@ -494,9 +495,7 @@ TEST_F(Egyszerusitett1508, GoldenSheetsM11ToM13) {
              Tetel(1, 2, "4415", -9375, 120000)};
   Export();
   const std::string kapott = M();
-  const std::string fajl = SALVIX_SOURCE_DIR "/tests/taxexport/data/1508kedv/I1508M0001.IMP";
-  if (std::getenv("SALVIX_GOLDEN_WRITE")) kit::WriteText(fajl, kapott);
-  EXPECT_EQ(kapott, kit::ReadText(fajl));
+  EXPECT_TRUE(kit::MatchesGolden(kapott, "taxexport/data/1508kedv/I1508M0001.IMP"));
 }
 
 }  // namespace

@@ -3,12 +3,11 @@
 #include <cstdlib>
 
 #include "Bevallas1508Kit.h"
+#include "kit/Golden.h"
 #include "taxexport/exportwindow/AbevExportok.h"
 #include "taxexport/m1558/Export1558.h"
 
 namespace {
-
-const std::string kAdat = SALVIX_SOURCE_DIR "/tests/taxexport/data/1558/";
 
 // The sole traders' monthly return: the same small company, its sole traders ticked in the
 // export window's list.
@@ -275,8 +274,7 @@ TEST_F(Bevallas1558, GoldenMarchOfASoleTrader) {
   Tavollet(1, {16, 17, 18, 19, 20});
   Export();
   const std::string kapott = F(1);
-  if (std::getenv("SALVIX_GOLDEN_WRITE")) kit::WriteText(kAdat + Nev1558(3, 1, 1), kapott);
-  EXPECT_EQ(kapott, kit::ReadText(kAdat + Nev1558(3, 1, 1)));
+  EXPECT_TRUE(kit::MatchesGolden(kapott, "taxexport/data/1558/" + Nev1558(3, 1, 1)));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/FaultSweep.h"
+#include "kit/Golden.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "masterdata/AdatFajlok.h"
@@ -25,9 +26,7 @@ namespace os = platform::os;
 namespace {
 
 // The yearly files of the small company below, read against the forms.
-std::string Golden(const std::string& nev) {
-  return kit::ReadText(SALVIX_SOURCE_DIR "/tests/taxexport/data/eves/" + nev);
-}
+std::string Golden(const std::string& nev) { return kit::ReadGolden("taxexport/data/eves/" + nev); }
 
 // The lines of an import file.
 std::vector<std::string> Sorok(const std::string& s) { return SzovegSorai(s); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/runtime/RunState.h"
+#include "kit/Golden.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "platform/Encoding.h"
@@ -17,7 +18,7 @@ namespace os = platform::os;
 
 namespace {
 
-std::string Golden(const std::string& nev) { return kit::ReadText(SALVIX_SOURCE_DIR "/tests/taxexport/data/" + nev); }
+std::string Golden(const std::string& nev) { return kit::ReadGolden("taxexport/data/" + nev); }
 
 int Sorszam(const std::string& s) {
   int n = 0;

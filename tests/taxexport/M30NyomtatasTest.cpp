@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -17,7 +17,6 @@
 #include "masterdata/AdatFajlok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/results/Eredmenyek.h"
-#include "platform/Encoding.h"
 #include "taxexport/AdatFajlok.h"
 #include "taxexport/exportwindow/AbevExportok.h"
 #include "taxexport/exportwindow/TABEVeForm.h"
@@ -28,14 +27,6 @@
 namespace h = ui::headless;
 
 namespace {
-
-// The reference print of one certificate; SALVIX_GOLDEN_WRITE=1 writes `kesz` over it first, for
-// a person to read against the form before it is committed.
-std::string Golden(const std::string& nev, const std::string& kesz) {
-  const std::string fajl = SALVIX_SOURCE_DIR "/tests/taxexport/data/eves/" + nev;
-  if (std::getenv("SALVIX_GOLDEN_WRITE")) kit::WriteText(fajl, platform::Cp1250ToUtf8(kesz));
-  return platform::Utf8ToCp1250(kit::ReadText(fajl));
-}
 
 int Hanyszor(const std::string& s, const std::string& mit) {
   int n = 0;
@@ -140,7 +131,7 @@ TEST_F(M30Nyomtatas, CertificateOfAYearsWagesMatchesItsGoldenPrint) {
   EvesExportBemenet be = Bemenet({Sor(1, 1)});
   be.opciok.CBkellJKedv = true;  // the monthly contribution table is printed
   const std::string szoveg = Nyomtatas(be);
-  EXPECT_EQ(szoveg, Golden("M30nyomtatas.txt", szoveg));
+  EXPECT_TRUE(kit::MatchesGolden(szoveg, "taxexport/data/eves/M30nyomtatas.txt", kit::GoldenText::Utf8));
   EXPECT_FALSE(be.JVlista[0].jelolt);
   EXPECT_EQ(k.Lista1, (std::vector<std::string>{"ÁNYK konfiguráció beolvasása"}));
 }
@@ -157,6 +148,50 @@ TEST_F(M30Nyomtatas, EveryTickedRelationshipGetsThreePages) {
   EXPECT_LT(szoveg.find("Kovács"), szoveg.find("Ábel"));
   EXPECT_EQ(szoveg.find("Zárt"), std::string::npos);
   for (const JVlistaTetel& s : be.JVlista) EXPECT_FALSE(s.jelolt) << s.szoveg;
+}
+
+// Two people in one job: every page of each copy names its own person, its mother and address,
+// whatever employee the shared record buffer holds.
+TEST_F(M30Nyomtatas, EachCopyPrintsItsOwnPerson) {
+  DOLGOZOKtype& masik = Dolgozo(2, "Ábel", "Ede");
+  masik.adoazon = "8999999999";
+  masik.avez_nev = BalraIgazit("Szűcs", 40);
+  masik.aker_nev = BalraIgazit("Irén", 40);
+  masik.all_irsz = "9021";
+  masik.all_varos = "Győr";
+  DOLGOZOKrek = dolgozok.front();
+  DOLGOZOKrek.vez_nev1 = "Idegen";
+  DOLGOZOKrek.adoazon = "8000000000";
+  EvesExportBemenet be = Bemenet({Sor(1, 1), Sor(2, 1)});
+  const std::string szoveg = Nyomtatas(be);
+  std::vector<std::string> lapok;
+  for (size_t p = 0, q; p < szoveg.size(); p = q + 5) {
+    q = szoveg.find("<FF>\n", p);
+    if (q == std::string::npos) q = szoveg.size();
+    lapok.push_back(szoveg.substr(p, q - p));
+  }
+  ASSERT_EQ(lapok.size(), 6u);
+  struct Elvart {
+    const char* adoazon;
+    const char* nev;
+    const char* anyja;
+    const char* lakcim;
+  } const elvart[] = {{"8123456789", "Kovács", "Nagy Mária", "6720 Szeged"}, {"8999999999", "Ábel", "Szűcs Irén", "9021 Győr"}};
+  for (size_t p = 0; p < 2; ++p) {
+    SCOPED_TRACE(elvart[p].nev);
+    const Elvart& e = elvart[p];
+    const Elvart& mas = elvart[1 - p];
+    const std::string& elso = lapok[3 * p];
+    EXPECT_NE(elso.find(std::string("családi neve : ") + e.nev), std::string::npos);
+    EXPECT_NE(elso.find(std::string("és utóneve             : ") + e.anyja), std::string::npos);
+    EXPECT_NE(elso.find(std::string("címe                   : ") + e.lakcim), std::string::npos);
+    EXPECT_EQ(elso.find(mas.anyja), std::string::npos);
+    for (size_t l = 0; l < 3; ++l) {
+      EXPECT_NE(lapok[3 * p + l].find(e.adoazon), std::string::npos) << l;
+      EXPECT_EQ(lapok[3 * p + l].find(mas.adoazon), std::string::npos) << l;
+      EXPECT_EQ(lapok[3 * p + l].find("8000000000"), std::string::npos) << l;
+    }
+  }
 }
 
 // The monthly table stays empty unless it is needed; the note names the next year's form.
