@@ -9,6 +9,7 @@
 #include "core/runtime/Clock.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
+#include "platform/Encoding.h"
 
 // --- Code pages ---
 // Each conversion is one pass through a 256-byte table: a byte that one step produced is never
@@ -47,6 +48,14 @@ std::string EkezetNelkul(const std::string& s) {
   static const Tabla t = Keszit(kWin, kPlain);
   return Atir(s, t);
 }
+std::string NevsorKulcs(const std::string& s) { return platform::UpperCase(EkezetNelkul(s)); }
+
+bool NevsorElobb(const std::string& a, const std::string& b) {
+  const std::string ka = NevsorKulcs(a), kb = NevsorKulcs(b);
+  if (ka != kb) return ka < kb;
+  return a < b;
+}
+
 std::string WinbolDOS(const std::string& s) {
   static const Tabla t = Keszit(kWin, kDos852);
   return Atir(s, t);

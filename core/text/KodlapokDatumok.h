@@ -14,6 +14,13 @@ std::string WinbolDOS(const std::string& s);     // Windows-1250 -> code page 85
 std::string DOSbolWin(const std::string& s);     // code page 852 -> Windows-1250
 std::string WinbolDOS7(const std::string& s);    // Windows-1250 -> code page 437 (Ő -> Ö, Á -> A ...)
 
+// --- Name order ---
+// Every list a clerk reads in name order puts "Ábel" before "Bakos" and "Érsek" before "Fekete":
+// letters are compared without regard to case, each accented vowel beside its plain one, as the
+// employee sort's name key has them. Names equal that way keep one fixed order, by their bytes.
+std::string NevsorKulcs(const std::string& s);  // upper case, accents dropped
+bool NevsorElobb(const std::string& a, const std::string& b);
+
 // --- Dates ---
 // Leap years are the years divisible by 4, which is right for every date the payroll meets.
 

@@ -10,6 +10,7 @@
 #include "core/dialogs/SearchList.h"
 #include "core/files/RekordMuveletek.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -78,7 +79,7 @@ std::vector<DolgozoListaTetel> DolgozoListaKeszites(const std::string& utvonal, 
     tetelek.push_back({DolgozoListaSor(d, rend, static_cast<int64_t>(n)), d.ssz});
   }
   std::stable_sort(tetelek.begin(), tetelek.end(),
-                   [](const DolgozoListaTetel& a, const DolgozoListaTetel& b) { return a.sor < b.sor; });
+                   [](const DolgozoListaTetel& a, const DolgozoListaTetel& b) { return NevsorElobb(a.sor, b.sor); });
   return tetelek;
 }
 

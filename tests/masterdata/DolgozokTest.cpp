@@ -15,6 +15,7 @@
 #include "masterdata/employees/TDRform.h"
 #include "masterdata/employees/TDRlapForm.h"
 #include "platform/Encoding.h"
+#include "core/text/KodlapokDatumok.h"
 
 namespace h = ui::headless;
 
@@ -205,6 +206,20 @@ TEST(DolgozoListaSzures, LinesOfBothOrders) {
   const std::string vege = " 8123456789         - -   111111110      [3]";
   EXPECT_EQ(DolgozoListaSor(d, 0, 3), "   12 " + nev + vege);
   EXPECT_EQ(DolgozoListaSor(d, 1, 3), nev + "    12" + vege);
+}
+
+// "Név szerint" puts accented names beside the plain ones, not after Z.
+TEST_F(Dolgozok, ListByNameIsInHungarianNameOrder) {
+  kit::WriteRecords<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(1, "Zoltai"), Dolgozo(2, "Érsek"), Dolgozo(3, "Fekete"),
+                                                       Dolgozo(4, "bakos"), Dolgozo(5, "Ábel")});
+  std::vector<std::string> nevek;
+  for (const auto& t : DolgozoListaKeszites(Ev("DOLGOZOK.DTA"), {}, 1, 2015)) nevek.push_back(t.sor.substr(0, 6));
+  EXPECT_EQ(nevek, (std::vector<std::string>{"Ábel A", "bakos ", "Érsek ", "Fekete", "Zoltai"}));
+  // A name equal but for its accents keeps one order, whichever file order it came in.
+  EXPECT_TRUE(NevsorElobb("Abel", "Ábel"));
+  EXPECT_FALSE(NevsorElobb("Ábel", "Abel"));
+  EXPECT_TRUE(NevsorElobb("Őry", "Pál"));
+  EXPECT_TRUE(NevsorElobb("Ütő", "Vass"));
 }
 
 // --- Deletion ---

@@ -81,6 +81,15 @@ class Munkaszamok : public kit::TestEnv {
 
 }  // namespace
 
+TEST_F(Munkaszamok, SortedListIsInHungarianNameOrder) {
+  kit::WriteRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"), {Msz("Zoltai", "Z"), Msz("Érsek", "E"), Msz("Fekete", "F"),
+                                                          Msz("Bakos", "B"), Msz("Ábel", "A")});
+  std::vector<std::string> kodok;
+  for (const std::string& s : MunkaszamLista(true)) kodok.push_back(Levag(s.substr(0, 8)));
+  EXPECT_EQ(kodok, (std::vector<std::string>{"Ábel", "Bakos", "Érsek", "Fekete", "Zoltai"}));
+  EXPECT_EQ(Levag(MunkaszamLista(false)[0].substr(0, 8)), "Zoltai");  // unticked: file order
+}
+
 TEST_F(Munkaszamok, TotalsOfASplitWindow) {
   struct Case {
     const char* name;
