@@ -100,6 +100,8 @@ TEST_F(Munkaszamok, TotalsOfASplitWindow) {
       {"no lines", {}, "Megosztás összesen : 100 %", true},
       {"60 % and 40 %", {Sor(7, 1, "M1", 60), Sor(7, 1, "M2", 40)}, "Megosztás összesen : 100 %", true},
       {"the 40 % line deleted", {Sor(7, 1, "M1", 60)}, "Megosztás összesen : 60 %", false},
+      {"a hundredth short", {Sor(7, 1, "M1", 60), Sor(7, 1, "M2", 39.99)}, "Megosztás összesen : 99,99 %", false},
+      {"a hundredth over", {Sor(7, 1, "M1", 60), Sor(7, 1, "M2", 40.01)}, "Megosztás összesen : 100,01 %", false},
       {"three thirds", {Sor(7, 1, "M1", 33.33), Sor(7, 1, "M2", 33.33), Sor(7, 1, "M1", 33.34)},
        "Megosztás összesen : 100 %", true},
       {"another relationship's lines do not count", {Sor(7, 2, "M1", 50), Sor(8, 1, "M1", 50)},

@@ -183,4 +183,15 @@ TEST_F(RendezesekTest, MonthsResultsByNameFollowTheNameOrderAndPutUnknownCodesFi
   EXPECT_EQ(BjKulcsok(berj), (std::vector<std::pair<int32_t, int32_t>>{{3, 1}, {1, 1}}));
 }
 
+// The monthly files sort by the employee code written in five digits: 99, 100, 2000 and 10000 in
+// their numeric order.
+TEST_F(RendezesekTest, MonthsResultsByCodeInNumericOrderUpToFiveDigits) {
+  EXPECT_EQ(HaviKulcs(Bj(123, 4, 5, 6).data()), "00123040506");
+  const std::string berj = EvFajl("BERJ04.DTA");
+  BjIras(berj, {Bj(10000, 1), Bj(2000, 1), Bj(100, 2), Bj(99, 1), Bj(100, 1), Bj(7, 1)});
+  BerjRendezesKodra(berj);
+  EXPECT_EQ(BjKulcsok(berj),
+            (std::vector<std::pair<int32_t, int32_t>>{{7, 1}, {99, 1}, {100, 1}, {100, 2}, {2000, 1}, {10000, 1}}));
+}
+
 }  // namespace
