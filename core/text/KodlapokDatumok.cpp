@@ -1,5 +1,6 @@
 #include "core/text/KodlapokDatumok.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -54,6 +55,19 @@ bool NevsorElobb(const std::string& a, const std::string& b) {
   const std::string ka = NevsorKulcs(a), kb = NevsorKulcs(b);
   if (ka != kb) return ka < kb;
   return a < b;
+}
+
+std::vector<size_t> NevsorSorrend(const std::vector<std::string>& szovegek) {
+  std::vector<std::string> kulcsok;
+  kulcsok.reserve(szovegek.size());
+  for (const std::string& s : szovegek) kulcsok.push_back(NevsorKulcs(s));
+  std::vector<size_t> sorrend(szovegek.size());
+  for (size_t i = 0; i < sorrend.size(); ++i) sorrend[i] = i;
+  std::stable_sort(sorrend.begin(), sorrend.end(), [&](size_t a, size_t b) {
+    if (kulcsok[a] != kulcsok[b]) return kulcsok[a] < kulcsok[b];
+    return szovegek[a] < szovegek[b];
+  });
+  return sorrend;
 }
 
 std::string WinbolDOS(const std::string& s) {
