@@ -78,7 +78,7 @@ FeorImportEredmeny FeorImport(const std::string& txtUtvonal) {
     std::string hiba;
     if (std::count(sor.begin(), sor.end(), '\t') < 2 || kod.empty()) hiba = "nincs benne kód";
     else if (!CsakSzamjegy(kod)) hiba = "a kód nem csak számjegyekből áll (" + kod.substr(0, 20) + ")";
-    else if (kod.size() > kKodSzel) hiba = "a kód 8 karakternél hosszabb (" + kod + ")";
+    else if (kod.size() > kKodSzel) hiba = "a kód 8 karakternél hosszabb (" + kod.substr(0, 20) + ")";
     if (!hiba.empty()) {
       ++e.hibas;
       e.kihagyott.push_back(std::to_string(sorszam) + ". sor: " + hiba);
