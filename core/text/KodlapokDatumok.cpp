@@ -1,5 +1,6 @@
 #include "core/text/KodlapokDatumok.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include "core/runtime/Clock.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
+#include "platform/Encoding.h"
 
 // --- Code pages ---
 // Each conversion is one pass through a 256-byte table: a byte that one step produced is never
@@ -47,6 +49,27 @@ std::string EkezetNelkul(const std::string& s) {
   static const Tabla t = Keszit(kWin, kPlain);
   return Atir(s, t);
 }
+std::string NevsorKulcs(const std::string& s) { return platform::UpperCase(EkezetNelkul(s)); }
+
+bool NevsorElobb(const std::string& a, const std::string& b) {
+  const std::string ka = NevsorKulcs(a), kb = NevsorKulcs(b);
+  if (ka != kb) return ka < kb;
+  return a < b;
+}
+
+std::vector<size_t> NevsorSorrend(const std::vector<std::string>& szovegek) {
+  std::vector<std::string> kulcsok;
+  kulcsok.reserve(szovegek.size());
+  for (const std::string& s : szovegek) kulcsok.push_back(NevsorKulcs(s));
+  std::vector<size_t> sorrend(szovegek.size());
+  for (size_t i = 0; i < sorrend.size(); ++i) sorrend[i] = i;
+  std::stable_sort(sorrend.begin(), sorrend.end(), [&](size_t a, size_t b) {
+    if (kulcsok[a] != kulcsok[b]) return kulcsok[a] < kulcsok[b];
+    return szovegek[a] < szovegek[b];
+  });
+  return sorrend;
+}
+
 std::string WinbolDOS(const std::string& s) {
   static const Tabla t = Keszit(kWin, kDos852);
   return Atir(s, t);

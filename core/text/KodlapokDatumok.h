@@ -3,6 +3,7 @@
 // and older data; calculations on the yyyy.mm.dd date texts every record stores; one field of a
 // TAB-separated line.
 #include <string>
+#include <vector>
 
 // The blank date of the record fields.
 inline constexpr const char* kUresDatum = "    .  .  ";
@@ -17,6 +18,16 @@ std::string WinbolDOS7(const std::string& s);    // Windows-1250 -> code page 43
 // the Hungarian ones). A byte 852 lacks passes unchanged; Kodlap852ben tells which bytes those are.
 std::string WinbolDOS852(const std::string& s);
 bool Kodlap852ben(unsigned char c);
+
+// --- Name order ---
+// Every list a clerk reads in name order puts "Ábel" before "Bakos" and "Érsek" before "Fekete":
+// letters are compared without regard to case, each accented vowel beside its plain one, as the
+// employee sort's name key has them. Names equal that way keep one fixed order, by their bytes.
+std::string NevsorKulcs(const std::string& s);  // upper case, accents dropped
+bool NevsorElobb(const std::string& a, const std::string& b);
+// The order of `szovegek` by NevsorElobb: result[k] is the index of the text that stands k-th.
+// Each key is built once, so a long list sorts as fast as by bytes.
+std::vector<size_t> NevsorSorrend(const std::vector<std::string>& szovegek);
 
 // --- Dates ---
 // Leap years are the years divisible by 4, which is right for every date the payroll meets.

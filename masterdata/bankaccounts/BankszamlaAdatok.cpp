@@ -62,7 +62,11 @@ float SzazalekOsszeg(const std::vector<BankszamlaTetel>& szamlak) {
   return osszeg;
 }
 
-bool SzazalekTullepes(const std::vector<BankszamlaTetel>& szamlak) { return SzazalekOsszeg(szamlak) > 100.0f; }
+bool SzazalekTullepes(const std::vector<BankszamlaTetel>& szamlak) {
+  // Percentages are typed to the hundredth; their single-precision sum may land a hair above 100
+  // for a split that is exactly 100 (0.01 + 64.41 + 35.58), which must not be refused.
+  return Kerekit(2, SzazalekOsszeg(szamlak)) > 100.0;
+}
 
 DBtype UjBankszamla(int32_t ssz) {
   DOLGBANKalapertek();

@@ -1,7 +1,5 @@
 #include "masterdata/codes/Kodtablak.h"
 
-#include <map>
-
 // The texts are kept exactly as the files and printouts have always carried them, misspellings and
 // trailing blanks included: a "corrected" text would no longer match what older records, exports
 // and the people reading them expect.
@@ -221,36 +219,18 @@ const Kodtabla& KozteruletJellegTabla() {
 }
 
 const Kodtabla& AllampolgarsagTabla() {
-  // Only the countries whose names the program has always spelt out carry a name; the others
-  // are listed by their code alone, which is all that is stored.
-  static const std::map<std::string, std::string> nevek = {
-      {"AN", "Holland Antillák"}, {"HU", "Magyarország"}, {"XC", "Ceuta"}, {"XK", "Koszovó"},
-      {"XL", "Melilla"}, {"XS", "Szerbia"}, {"EU", "Európai Közösség"},
+  // The names and the order live in a readable source under data/, each row with its source.
+  struct Sor {
+    const char* kod;
+    const char* nev;
+    const char* forras;
+  };
+  static const Sor sorok[] = {
+#include "data/codes/Allampolgarsag.inc"
   };
   static const Kodtabla t = [] {
     Kodtabla l;
-    for (const char* kod : {
-             "AD", "AE", "AF", "AG", "AI", "AL", "AM", "AN", "AO", "AQ", "AR", "AS", "AT", "AU",
-             "AW", "AZ", "BA", "BB", "BD", "BE", "BF", "BG", "BH", "BI", "BJ", "BM", "BN", "BO",
-             "BR", "BS", "BT", "BV", "BW", "BY", "BZ", "CA", "CC", "CD", "CF", "CG", "CH", "CI",
-             "CK", "CL", "CM", "CN", "CO", "CR", "CU", "CV", "CX", "CY", "CZ", "DE", "DJ", "DK",
-             "DM", "DO", "DZ", "EC", "EE", "EG", "ER", "ES", "ET", "FI", "FJ", "FK", "FM", "FO",
-             "FR", "GA", "GB", "GD", "GE", "GH", "GI", "GL", "GM", "GN", "GQ", "GR", "GS", "GT",
-             "GU", "GW", "GY", "HK", "HM", "HN", "HR", "HT", "HU", "ID", "IE", "IL", "IN", "IO",
-             "IQ", "IR", "IS", "IT", "JM", "JO", "JP", "KE", "KG", "KH", "KI", "KM", "KN", "KP",
-             "KR", "KW", "KY", "KZ", "LA", "LB", "LC", "LI", "LK", "LR", "LS", "LT", "LU", "LV",
-             "LY", "MA", "MD", "ME", "MG", "MH", "MK", "ML", "MM", "MN", "MO", "MP", "MR", "MS",
-             "MT", "MU", "MV", "MW", "MX", "MY", "MZ", "NA", "NC", "NE", "NF", "NG", "NI", "NL",
-             "NO", "NP", "NR", "NU", "NZ", "OM", "PA", "PE", "PF", "PG", "PH", "PK", "PL", "PM",
-             "PN", "PS", "PT", "PW", "PY", "QA", "RO", "RU", "RW", "SA", "SB", "SC", "SD", "SE",
-             "SG", "SH", "SI", "SK", "SL", "SM", "SN", "SO", "SR", "ST", "SV", "SY", "SZ", "TC",
-             "TD", "TF", "TG", "TH", "TJ", "TK", "TL", "TM", "TN", "TO", "TR", "TT", "TV", "TW",
-             "TZ", "UA", "UG", "UM", "US", "UY", "UZ", "VA", "VC", "VE", "VG", "VI", "VN", "VU",
-             "WF", "WS", "XC", "XK", "XL", "XS", "YE", "YT", "ZA", "ZM", "ZW", "EU",
-         }) {
-      auto n = nevek.find(kod);
-      l.push_back(n == nevek.end() ? std::string(kod) : std::string(kod) + " " + n->second + " ");
-    }
+    for (const Sor& s : sorok) l.push_back(std::string(s.kod) + " " + s.nev + " ");
     return l;
   }();
   return t;

@@ -10,6 +10,7 @@
 #include "core/dialogs/SearchList.h"
 #include "core/files/RekordMuveletek.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -77,9 +78,13 @@ std::vector<DolgozoListaTetel> DolgozoListaKeszites(const std::string& utvonal, 
     if (!DolgozoMegfelelo(d, sz, ev)) continue;
     tetelek.push_back({DolgozoListaSor(d, rend, static_cast<int64_t>(n)), d.ssz});
   }
-  std::stable_sort(tetelek.begin(), tetelek.end(),
-                   [](const DolgozoListaTetel& a, const DolgozoListaTetel& b) { return a.sor < b.sor; });
-  return tetelek;
+  std::vector<std::string> sorok;
+  sorok.reserve(tetelek.size());
+  for (const auto& t : tetelek) sorok.push_back(t.sor);
+  std::vector<DolgozoListaTetel> rendezett;
+  rendezett.reserve(tetelek.size());
+  for (size_t i : NevsorSorrend(sorok)) rendezett.push_back(std::move(tetelek[i]));
+  return rendezett;
 }
 
 namespace {

@@ -143,7 +143,8 @@ void TDRform::FormActivate() {
   TorlesGomb.Enabled = modosit;
   StaticText5.Enabled = false;
   StaticText6.Enabled = false;
-  for (auto* g : {&JVgomb, &BankszamlakGomb, &TartkotGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb}) g->Enabled = false;
+  for (auto* g : {&JVgomb, &BankszamlakGomb, &TartkotGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb, &NyitoGomb})
+    g->Enabled = false;
   search_.Show();
   RendszempontBeall();
   Enev.Text.clear();
@@ -218,7 +219,8 @@ void TDRform::ListaClick() {
   const bool sor = Lista.ItemIndex >= 0;
   const bool dolgozo = sor && Jog(kDolgozoJog);
   JVgomb.Enabled = sor && Jog(kJogviszonyJog);
-  for (auto* g : {&BankszamlakGomb, &TartkotGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb}) g->Enabled = dolgozo;
+  for (auto* g : {&BankszamlakGomb, &TartkotGomb, &NyugdijGomb, &EgeszsegPgomb, &SzabGomb, &NyitoGomb})
+    g->Enabled = dolgozo;
   // The captions above the per-employee buttons go with them.
   StaticText5.Enabled = BankszamlakGomb.Enabled;
   StaticText6.Enabled = BankszamlakGomb.Enabled;
@@ -365,6 +367,9 @@ void TDRform::NyomtatGombClick() {
 }
 
 void TDRform::NyitoGombClick() {
+  // The opening data are employee data: a key press or a stale enabling must not let an operator
+  // without the right write them.
+  if (!Jog(kDolgozoJog)) return;
   if (search_.RecordNumber() < 0) {
     ui::ShowMessage("Először jelölje ki a listában, melyiket!");
     return;

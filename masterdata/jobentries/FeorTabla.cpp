@@ -67,13 +67,21 @@ FeorImportEredmeny FeorImport(const std::string& txtUtvonal) {
     r.FromBytes(raw.data());
     kodok.push_back(Pontosan(r.ujkod, kKodSzel));
   }
+  int sorszam = 0;
   for (const std::string& sor : SzovegSorai(szoveg)) {
+    ++sorszam;
     if (Levag(sor).empty()) continue;
     const std::string kod = Levag(TabMezo(0, 3, 0, sor));
     const std::string nev = JobbLevag(TabMezo(0, 4, 0, sor));
-    if (std::count(sor.begin(), sor.end(), '\t') < 3 || !CsakSzamjegy(kod) || kod.size() > kKodSzel ||
-        nev.size() > kNevSzel) {
+    // A code is never cut or guessed at: a wrong code in the shared table would reach every
+    // company's returns, so such a line is left out and named.
+    std::string hiba;
+    if (std::count(sor.begin(), sor.end(), '\t') < 2 || kod.empty()) hiba = "nincs benne kód";
+    else if (!CsakSzamjegy(kod)) hiba = "a kód nem csak számjegyekből áll (" + kod.substr(0, 20) + ")";
+    else if (kod.size() > kKodSzel) hiba = "a kód 8 karakternél hosszabb (" + kod.substr(0, 20) + ")";
+    if (!hiba.empty()) {
       ++e.hibas;
+      e.kihagyott.push_back(std::to_string(sorszam) + ". sor: " + hiba);
       continue;
     }
     FEORtype r;
@@ -93,6 +101,11 @@ FeorImportEredmeny FeorImport(const std::string& txtUtvonal) {
 
 std::string FeorImportUzenet(const FeorImportEredmeny& e) {
   std::string s = std::to_string(e.felvitt) + " tételt felvittem.";
-  if (e.hibas > 0) s += " " + std::to_string(e.hibas) + " hibás sort kihagytam.";
+  if (e.hibas == 0) return s;
+  s += " " + std::to_string(e.hibas) + " hibás sort kihagytam:";
+  // A message box holds a screenful; the rest is counted.
+  constexpr size_t kLegfeljebb = 15;
+  for (size_t i = 0; i < e.kihagyott.size() && i < kLegfeljebb; ++i) s += "\r" + e.kihagyott[i];
+  if (e.kihagyott.size() > kLegfeljebb) s += "\r... és még " + std::to_string(e.kihagyott.size() - kLegfeljebb) + " sor.";
   return s;
 }

@@ -19,11 +19,12 @@ struct FeorImportEredmeny {
   bool olvashato = true;  // the text file could be read; when not, the table is unchanged
   int felvitt = 0;        // rows appended
   int hibas = 0;          // lines skipped as malformed
+  std::vector<std::string> kihagyott;  // each skipped line: its number and why, for the clerk
 };
 // Appends to the table of `FEORTABLfile` the current codes of the text file `txtUtvonal` (TAB
-// separated, field 3 the code, field 4 its name) that the table does not hold yet. A line with
-// fewer than four fields, an empty, non-numeric or over-long code, or a name over 60 characters
-// is skipped and counted.
+// separated, field 3 the code, field 4 its name) that the table does not hold yet. A name longer
+// than the table's 60 characters is cut (the official titles often are). A line without a code,
+// or whose code is not all digits or longer than 8, is skipped and named.
 FeorImportEredmeny FeorImport(const std::string& txtUtvonal);
 // The closing message of an import.
 std::string FeorImportUzenet(const FeorImportEredmeny& e);

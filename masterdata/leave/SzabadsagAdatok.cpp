@@ -11,6 +11,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzemelySzovegek.h"
 
 namespace {
 
@@ -177,4 +178,21 @@ int KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora) {
     z.Close();
   }
   return napok;
+}
+
+KilepesiSzabadsag KilepesiSzabadsagAdatok() {
+  KilepesiSzabadsag s;
+  DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
+  s.jar = KerekitParosra(EvesSzabadsag()) + DOLGSZABrek.nyito + DOLGSZABrek.kieg;
+  double ora = 0;
+  s.kivett = KivettSzabadsag(JOGVISZrek.ssz, JOGVISZrek.jvssz, 12, ora);
+  return s;
+}
+
+std::string KilepesiSzabadsagUzenet(const KilepesiSzabadsag& s) {
+  if (s.jar == s.kivett) return {};
+  return "Mivel nem teljes év, rendezze a szabadságot!\rArányosan " + std::to_string(s.jar) + " nap jár, kivett " +
+         std::to_string(s.kivett) +
+         " nap. Az arányos értékben a \"nyitó\" és \"kiegészítő\" szabadságok nincsenek arányosítva, azt Önnek kell "
+         "meghatároznia!";
 }

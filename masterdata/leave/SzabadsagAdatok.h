@@ -66,3 +66,17 @@ int32_t IdoaranyosNapok(const std::string& idoaranyos);
 // entry the record names). Reads the local copies of the month files and of the job entries,
 // refreshed first.
 int KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora);
+
+// --- Leave when a relationship ends ---
+
+// What the employee in `DOLGOZOKrek` is due for the part of the year of the relationship in
+// `JOGVISZrek` (its dates as typed) and what the relationship took in months 1 to 12. The due
+// days are the prorated entitlement in whole days, halves to even, plus the opening and the
+// supplementary days, which are never prorated. Leaves `DOLGSZABrek` as `EvesSzabadsag` does.
+struct KilepesiSzabadsag {
+  int64_t jar = 0;
+  int kivett = 0;
+};
+KilepesiSzabadsag KilepesiSzabadsagAdatok();
+// The prompt to settle the leave of a leaver, empty when the two agree.
+std::string KilepesiSzabadsagUzenet(const KilepesiSzabadsag& s);

@@ -8,6 +8,7 @@
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "masterdata/leave/SzabadsagAdatok.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
 #include "ui/Messages.h"
 
@@ -353,6 +354,13 @@ void TJVlapForm::EKilepEnter() { kilepElotte_ = EKilep.Text; }
 
 void TJVlapForm::EKilepExit() {
   if (EKilep.Text != kilepElotte_) EJVvege.Text = EKilep.Text;
+  // A leaver's leave is settled in the last month: the clerk is prompted here, where the
+  // leaving date is typed, because leave paid out wrongly goes unnoticed otherwise.
+  if (DatumUres(EBelep.Text) || DatumUres(EKilep.Text)) return;
+  JOGVISZrek.belep = EBelep.Text;
+  JOGVISZrek.kilep = EKilep.Text;
+  const std::string uzenet = KilepesiSzabadsagUzenet(KilepesiSzabadsagAdatok());
+  if (!uzenet.empty()) ui::ShowMessage(uzenet);
 }
 
 void TJVlapForm::FormKeyDown(int& key, ui::Shift shift) {

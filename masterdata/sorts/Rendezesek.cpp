@@ -81,7 +81,8 @@ void BerjRendezesNevre(const std::string& path, const std::string& dolgozok) {
   SortRecordFile(f, 2, [&nevek](const uint8_t* p) {
     auto it = nevek.find(rec::GetI32(p));
     const std::string nev = it == nevek.end() ? std::string() : it->second;
-    return BalraIgazitVag(nev, 30) + Szam(p + 4, 2) + Szam(p + 8, 2) + Szam(p + 12, 2);
+    // In the name order of every other list, so the pay lists put "Ábel" before "Bakos".
+    return BalraIgazitVag(NevsorKulcs(nev), 30) + Szam(p + 4, 2) + Szam(p + 8, 2) + Szam(p + 12, 2);
   });
 }
 

@@ -10,6 +10,7 @@
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordMuveletek.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
@@ -48,8 +49,11 @@ std::vector<std::string> MunkaszamLista(bool rendezett) {
   std::vector<std::string> v;
   const auto rek = ReadAllRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"));
   for (size_t i = 0; i < rek.size(); ++i) v.push_back(MunkaszamListaSor(rek[i], static_cast<int64_t>(i)));
-  if (rendezett) std::sort(v.begin(), v.end());
-  return v;
+  if (!rendezett) return v;
+  std::vector<std::string> r;
+  r.reserve(v.size());
+  for (size_t i : NevsorSorrend(v)) r.push_back(std::move(v[i]));
+  return r;
 }
 
 bool MunkaszamRogzites(MSZAMOKtype& r, int64_t pozicio, const MSZAMOKtype& eredeti) {

@@ -91,8 +91,10 @@ std::vector<std::string> RetegSertesek(const fs::path& gyoker) {
           const std::string celReteg = Reteg(inc.cel);
           const bool retegbe = Megengedett().count(celReteg) > 0;
           if (retegbe && celReteg != sajat && !szabad.count(celReteg)) hiba = inc.cel;
-          // A bare name ("Cp1250Tables.inc") lives beside its includer.
-          if (!retegbe && !fs::exists(e.path().parent_path() / inc.cel)) hiba = inc.cel;
+          // A bare name ("Cp1250Tables.inc") lives beside its includer; a code table kept as a
+          // readable source under data/ is compiled into the layer that shows it.
+          const bool adat = inc.cel.rfind("data/", 0) == 0 && fs::exists(gyoker / inc.cel);
+          if (!retegbe && !adat && !fs::exists(e.path().parent_path() / inc.cel)) hiba = inc.cel;
         }
         if (hiba.empty()) continue;
         const std::string sertes = fajl + " -> " + hiba;

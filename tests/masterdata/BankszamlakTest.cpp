@@ -63,6 +63,27 @@ TEST_F(BankszamlaTeszt, PercentagesOfTheWorkingMonthAddUpToAtMostHundred) {
             "44444444-00000000-00000000 2015.01.01-2015.04.30         0  60,00%    HUF      [1]");
 }
 
+TEST_F(BankszamlaTeszt, ASplitOfExactlyHundredIsAccepted) {
+  struct Case {
+    const char* name;
+    std::vector<float> szazalekok;
+    bool tul;
+  } cases[] = {
+      {"60 and 40", {60, 40}, false},
+      // In single precision these three add up to a hair above 100.
+      {"0.01, 64.41 and 35.58", {0.01f, 64.41f, 35.58f}, false},
+      {"60 and 40.01", {60, 40.01f}, true},
+      {"100 alone", {100}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<DBtype> v;
+    for (float sz : c.szazalekok) v.push_back(Szamla(7, "11111111-22222222-33333333", sz));
+    kit::WriteRecords<DBtype>(F(), v);
+    EXPECT_EQ(SzazalekTullepes(Bankszamlak(7)), c.tul);
+  }
+}
+
 TEST_F(BankszamlaTeszt, MovesSwapWithTheEmployeesOwnNeighbourFoundByItsBytes) {
   const auto a1 = Szamla(7, "11111111-00000000-00000000", 0), b = Szamla(8, "22222222-00000000-00000000", 0),
              a2 = Szamla(7, "33333333-00000000-00000000", 0);

@@ -142,6 +142,19 @@ TEST_F(Beremeles, TickByOldWageWriteTheFirstItemAndPrintTheNotice) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// The base wage is the first item whose code begins with "1101"; items that only contain it, or
+// begin with another code, keep their amounts.
+TEST_F(Beremeles, OnlyTheFirstItemBeginningWith1101Changes) {
+  kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {Tetel(1, 1, "1102", 90000), Tetel(1, 1, "21101", 70000),
+                                                     Tetel(1, 1, "1101", 150000), Tetel(1, 1, "1101", 155000),
+                                                     Tetel(2, 1, "1101", 120000)});
+  EXPECT_DOUBLE_EQ(BeremelesLista()[0].ber, 150000);
+  BeremelesOpciok o;
+  o.ujber = 165000;
+  BruttoAllitas({{1, 1}}, o);
+  EXPECT_EQ(Ertekek(), (std::vector<double>{90000, 70000, 165000, 155000, 120000}));
+}
+
 TEST_F(Beremeles, OccupationCodeUpdateAndRelationshipsWithoutEntryOrItem) {
   FEORtype f;
   f.regikod = "4190    ";

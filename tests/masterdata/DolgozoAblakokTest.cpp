@@ -10,6 +10,9 @@
 #include "masterdata/employees/DolgozoAdatok.h"
 #include "masterdata/employees/TDRform.h"
 #include "masterdata/employees/TDRlapForm.h"
+#include "masterdata/datasheets/TAdatbeForm.h"
+#include "masterdata/relationships/TJVvalForm.h"
+#include "core/company/Kezelok.h"
 #include "core/print/NyomtUnit.h"
 
 namespace h = ui::headless;
@@ -250,4 +253,47 @@ TEST_F(DolgozoAblakok, StaleLineOpensTheEmployeeItNamesAndAGoneOneIsTold) {
     EXPECT_EQ(l.Lista.Items.Count(), 1);
   });
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The opening data of a relationship are employee data: an operator without right 15 can neither
+// see the button enabled nor get through its handler to "ADATLAP2015.DTA".
+TEST_F(DolgozoAblakok, OpeningDataNeedTheRightToChangeEmployees) {
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(4, "Kovács")});
+  JOGVISZalapertek();
+  JVtype jv = JOGVISZrek;
+  jv.ssz = 4;
+  jv.jvssz = 1;
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {jv});
+  BelepesAllapot = 5;
+  JogTarolas(5, PELTArek.cegkod, 16, false);
+  for (bool jog : {false, true}) {
+    SCOPED_TRACE(jog ? "right 15 granted" : "right 15 denied");
+    JogTarolas(5, PELTArek.cegkod, 15, jog);
+    kit::Drive<TDRform>([jog](TDRform& l) {
+      h::Select(l.Lista, 0);
+      EXPECT_EQ(l.NyitoGomb.Enabled, jog);
+      EXPECT_EQ(l.SzabGomb.Enabled, jog);
+      EXPECT_FALSE(l.JVgomb.Enabled);
+      if (jog) {
+        h::OnShow<TJVvalForm>([](TJVvalForm& v) {
+          h::Select(v.JVlista, 0);
+          h::Click(v.RendbenGomb);
+        });
+        h::OnShow<TAdatbeForm>([](TAdatbeForm& a) {
+          EXPECT_EQ(a.Caption, "Dolgozó jogviszonyhoz tartozó nyitó adatai");
+          EXPECT_EQ(a.fnev, "ADATLAP2015");
+          h::QueueYes();  // leaving without storing
+          h::Click(a.BezarasGomb);
+        });
+        h::Click(l.NyitoGomb);
+      } else {
+        l.NyitoGombClick();  // as a shortcut key would, past the disabled button
+      }
+      h::Click(l.BezarasGomb);
+    });
+    EXPECT_EQ(h::ShownWindows().size(), jog ? 3u : 1u) << kit::ShownLog();
+    EXPECT_TRUE(kit::AllAnswered());
+    h::ResetWindows();
+  }
+  EXPECT_FALSE(kit::Exists(EvFajl("ADATLAP2015.DTA")));
 }

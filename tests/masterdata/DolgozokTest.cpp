@@ -15,6 +15,7 @@
 #include "masterdata/employees/TDRform.h"
 #include "masterdata/employees/TDRlapForm.h"
 #include "platform/Encoding.h"
+#include "core/text/KodlapokDatumok.h"
 
 namespace h = ui::headless;
 
@@ -87,6 +88,9 @@ TEST_F(Dolgozok, NewCodeStaysAboveCounterAndBothYearsFiles) {
       {"fresh year", 1, 0, 0, 1, 2},
       {"last year's code is highest", 5, 9, 12, 13, 14},
       {"counter is highest", 20, 9, 9, 20, 21},
+      // A code already handed out equal to the counter: the next one is above it.
+      {"this year's code equals the counter", 9, 9, 0, 10, 11},
+      {"last year's code equals the counter", 12, 0, 12, 13, 14},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,6 +151,12 @@ TEST(DolgozoEllenorzes, TaxIdAndTajMessages) {
       {"wrong check digit, then the birth date compare", "8123456789", "1990.01.01",
        {"Hibás adóazonosító!", "HIBA! Az adószám szerinti születési dátum:1900.10.20"}},
       {"nine digits", "812345678 ", "1990.01.01", {"Hibás az adóazonosító hossza!"}},
+      // 1990.01.01 is day 44925 after 1867.01.01; 8 44925 123 weighs 1·8 + 2·4 + 3·4 + 4·9 + 5·2 +
+      // 6·5 + 7·1 + 8·2 + 9·3 = 154, and 154 mod 11 = 0 is the check digit.
+      {"valid, check digit 0", "8449251230", "1990.01.01", {}},
+      // 1975.06.15 is day 39611; 8 39611 002 weighs 8 + 6 + 27 + 24 + 5 + 6 + 0 + 0 + 18 = 94, mod 11 = 6.
+      {"valid, check digit 6", "8396110026", "1975.06.15", {}},
+      {"valid but for the check digit", "8396110027", "1975.06.15", {"Hibás adóazonosító!"}},
       {"birth date blank", "8123456789", "    .  .  ",
        {"Először töltse ki a születési dátumot, anélkül nem tudm ellenőrizni az adóazonosítót!"}},
   };
@@ -205,6 +215,20 @@ TEST(DolgozoListaSzures, LinesOfBothOrders) {
   const std::string vege = " 8123456789         - -   111111110      [3]";
   EXPECT_EQ(DolgozoListaSor(d, 0, 3), "   12 " + nev + vege);
   EXPECT_EQ(DolgozoListaSor(d, 1, 3), nev + "    12" + vege);
+}
+
+// "Név szerint" puts accented names beside the plain ones, not after Z.
+TEST_F(Dolgozok, ListByNameIsInHungarianNameOrder) {
+  kit::WriteRecords<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(1, "Zoltai"), Dolgozo(2, "Érsek"), Dolgozo(3, "Fekete"),
+                                                       Dolgozo(4, "bakos"), Dolgozo(5, "Ábel")});
+  std::vector<std::string> nevek;
+  for (const auto& t : DolgozoListaKeszites(Ev("DOLGOZOK.DTA"), {}, 1, 2015)) nevek.push_back(t.sor.substr(0, 6));
+  EXPECT_EQ(nevek, (std::vector<std::string>{"Ábel A", "bakos ", "Érsek ", "Fekete", "Zoltai"}));
+  // A name equal but for its accents keeps one order, whichever file order it came in.
+  EXPECT_TRUE(NevsorElobb("Abel", "Ábel"));
+  EXPECT_FALSE(NevsorElobb("Ábel", "Abel"));
+  EXPECT_TRUE(NevsorElobb("Őry", "Pál"));
+  EXPECT_TRUE(NevsorElobb("Ütő", "Vass"));
 }
 
 // --- Deletion ---

@@ -155,6 +155,15 @@ TEST_F(Jogviszonyok, NewRelationshipTakesNumberAboveTheEmployeesHighestAndRefuse
   poz = -1;
   EXPECT_EQ(JogviszonyRogzites(masik, poz), JogviszonyRogzitesEredmeny::Felveve);
   EXPECT_EQ(masik.jvssz, 1);
+  JVtype inaktiv = Jv(7, 7, "0-20-150101-009");
+  inaktiv.aktiv = false;
+  auto jvk = kit::ReadRecords<JVtype>(JvFajl());
+  jvk.push_back(inaktiv);
+  kit::WriteRecords<JVtype>(JvFajl(), jvk);
+  JVtype ujra = Jv(7, 0, "0-20-150101-009");
+  poz = -1;
+  EXPECT_EQ(JogviszonyRogzites(ujra, poz), JogviszonyRogzitesEredmeny::Felveve);
+  EXPECT_EQ(ujra.jvssz, 8);
 
   // Simplified employment all share one identifier.
   for (int i = 0; i < 2; ++i) {
@@ -162,7 +171,7 @@ TEST_F(Jogviszonyok, NewRelationshipTakesNumberAboveTheEmployeesHighestAndRefuse
     poz = -1;
     EXPECT_EQ(JogviszonyRogzites(e, poz), JogviszonyRogzitesEredmeny::Felveve);
   }
-  EXPECT_EQ(kit::ReadRecords<JVtype>(JvFajl()).size(), 8u);
+  EXPECT_EQ(kit::ReadRecords<JVtype>(JvFajl()).size(), 10u);
 }
 
 TEST_F(Jogviszonyok, ChangeIsWrittenOverTheSameRelationshipFoundAgain) {

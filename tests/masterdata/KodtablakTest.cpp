@@ -22,7 +22,8 @@ TEST(Kodtablak, LengthsAndPositionsAreThoseTheFilesStore) {
       {"public space: post box", KozteruletJellegTabla(), 177, 9, "postafiók"},
       {"public space: lot number", KozteruletJellegTabla(), 177, 66, "hrsz."},
       {"public space: last", KozteruletJellegTabla(), 177, 176, "zug"},
-      {"citizenship: first, code alone", AllampolgarsagTabla(), 236, 0, "AD"},
+      {"citizenship: first", AllampolgarsagTabla(), 236, 0, "AD Andorra "},
+      {"citizenship: Germany", AllampolgarsagTabla(), 236, 53, "DE Németország "},
       {"citizenship: Hungary", AllampolgarsagTabla(), 236, 92, "HU Magyarország "},
       {"citizenship: Serbia is XS", AllampolgarsagTabla(), 236, 229, "XS Szerbia "},
       {"citizenship: EU last", AllampolgarsagTabla(), 236, 235, "EU Európai Közösség "},
@@ -89,4 +90,25 @@ TEST(Kodtablak, CodeTablesLookUpByCode) {
   EXPECT_EQ(KodSzoveg(EgeszsegpenztarTabla(), 13), "Budai Egészségpénztár ");
   EXPECT_EQ(KodSzoveg(EgeszsegpenztarTabla(), 7), "MKB Egészsépénztár");
   EXPECT_EQ(KodSzoveg(EgeszsegpenztarTabla(), 0), "");
+}
+
+// Every citizenship carries its Hungarian name after its code, in the order the records rely on.
+TEST(Kodtablak, EveryCitizenshipHasItsNameInTheStoredOrder) {
+  const std::string kodok =
+      "AD AE AF AG AI AL AM AN AO AQ AR AS AT AU AW AZ BA BB BD BE BF BG BH BI BJ BM BN BO BR BS BT BV BW BY BZ CA CC "
+      "CD CF CG CH CI CK CL CM CN CO CR CU CV CX CY CZ DE DJ DK DM DO DZ EC EE EG ER ES ET FI FJ FK FM FO FR GA GB GD "
+      "GE GH GI GL GM GN GQ GR GS GT GU GW GY HK HM HN HR HT HU ID IE IL IN IO IQ IR IS IT JM JO JP KE KG KH KI KM KN "
+      "KP KR KW KY KZ LA LB LC LI LK LR LS LT LU LV LY MA MD ME MG MH MK ML MM MN MO MP MR MS MT MU MV MW MX MY MZ NA "
+      "NC NE NF NG NI NL NO NP NR NU NZ OM PA PE PF PG PH PK PL PM PN PS PT PW PY QA RO RU RW SA SB SC SD SE SG SH SI "
+      "SK SL SM SN SO SR ST SV SY SZ TC TD TF TG TH TJ TK TL TM TN TO TR TT TV TW TZ UA UG UM US UY UZ VA VC VE VG VI "
+      "VN VU WF WS XC XK XL XS YE YT ZA ZM ZW EU";
+  const Kodtabla& t = AllampolgarsagTabla();
+  ASSERT_EQ(t.size() * 3 - 1, kodok.size());
+  for (size_t i = 0; i < t.size(); ++i) {
+    SCOPED_TRACE(t[i]);
+    EXPECT_EQ(t[i].substr(0, 2), kodok.substr(i * 3, 2));
+    EXPECT_GT(t[i].size(), 5u);  // code, blank, a name, trailing blank
+    EXPECT_EQ(t[i][2], ' ');
+    EXPECT_EQ(t[i].back(), ' ');
+  }
 }

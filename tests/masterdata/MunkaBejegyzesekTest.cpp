@@ -403,8 +403,10 @@ TEST_F(MunkaBejegyzesek, ListAddsDeletesAndOpensTheWageTableOnlyWhereItMay) {
 
 // --- Occupation codes ---
 
-TEST_F(MunkaBejegyzesek, OccupationImportAddsNewCodesOnceAndCountsMalformedLines) {
+TEST_F(MunkaBejegyzesek, OccupationImportAddsNewCodesOnceCutsLongNamesAndNamesRefusedLines) {
   // An empty table (as shipped) imports; a code already there or repeated is added once.
+  const std::string hosszu = "Egyéb, máshova nem sorolható szakképzettséget nem igénylő mun";  // 61
+  ASSERT_EQ(hosszu.size(), 61u);
   kit::WriteText(PFajl("FEORKONV.TXT"),
                  "x\ty\t1234\tAsztalos\r\n"
                  "x\ty\t1234\tMásodszor\r\n"
@@ -412,20 +414,34 @@ TEST_F(MunkaBejegyzesek, OccupationImportAddsNewCodesOnceAndCountsMalformedLines
                  "x\ty\r\n"
                  "x\ty\tABC\tBetűs kód\r\n"
                  "x\ty\t123456789\tHosszú kód\r\n"
-                 "x\ty\t7111\t" + std::string(61, 'n') + "\r\n"
+                 "x\ty\t9329\t" + hosszu + "\tmore\r\n"
+                 "x\ty\t3333\r\n"
                  "\r\n");
   auto e = FeorImport(PFajl("FEORKONV.TXT"));
-  EXPECT_EQ(e.felvitt, 2);
-  EXPECT_EQ(e.hibas, 4);
-  EXPECT_EQ(FeorImportUzenet(e), "2 tételt felvittem. 4 hibás sort kihagytam.");
+  EXPECT_EQ(e.felvitt, 4);
+  EXPECT_EQ(e.hibas, 3);
+  EXPECT_EQ(FeorImportUzenet(e),
+            "4 tételt felvittem. 3 hibás sort kihagytam:\r4. sor: nincs benne kód\r"
+            "5. sor: a kód nem csak számjegyekből áll (ABC)\r6. sor: a kód 8 karakternél hosszabb (123456789)");
   auto t = kit::ReadRecords<FEORtype>(WFajl("FEORTABL.DTA"));
-  ASSERT_EQ(t.size(), 2u);
+  ASSERT_EQ(t.size(), 4u);
   EXPECT_EQ(t[0].ujkod, "1234    ");
   EXPECT_EQ(t[0].ujnev, "Asztalos" + std::string(52, ' '));
   EXPECT_EQ(t[0].regikod, std::string(8, ' '));
   EXPECT_EQ(t[0].reginev, std::string(60, ' '));
   EXPECT_EQ(t[1].ujkod, "2521    ");
+  EXPECT_EQ(t[2].ujkod, "9329    ");
+  EXPECT_EQ(t[2].ujnev, hosszu.substr(0, 60));  // cut to the table's width, never refused
+  EXPECT_EQ(t[3].ujkod, "3333    ");            // a code without a name is still a code
+  EXPECT_EQ(t[3].ujnev, std::string(60, ' '));
   EXPECT_EQ(FeorListaSor(t[0]), std::string(51, ' ') + "1234     Asztalos" + std::string(32, ' '));
+
+  // A long list of refusals is counted past the first fifteen.
+  std::string sok;
+  for (int i = 0; i < 17; ++i) sok += "x\ty\tA" + std::to_string(i) + "\tBetű\r\n";
+  kit::WriteText(PFajl("SOK.TXT"), sok);
+  const std::string u = FeorImportUzenet(FeorImport(PFajl("SOK.TXT")));
+  EXPECT_NE(u.find("\r15. sor: a kód nem csak számjegyekből áll (A14)\r... és még 2 sor."), std::string::npos) << u;
 
   const auto elotte = kit::ReadBytes(WFajl("FEORTABL.DTA"));
   kit::WriteText(PFajl("FEORKONV.TXT"), "a\tb\t1234\tAsztalos\r\na\tb\t2521\tKönyvelő\r\n");

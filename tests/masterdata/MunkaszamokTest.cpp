@@ -81,6 +81,15 @@ class Munkaszamok : public kit::TestEnv {
 
 }  // namespace
 
+TEST_F(Munkaszamok, SortedListIsInHungarianNameOrder) {
+  kit::WriteRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"), {Msz("Zoltai", "Z"), Msz("Érsek", "E"), Msz("Fekete", "F"),
+                                                          Msz("Bakos", "B"), Msz("Ábel", "A")});
+  std::vector<std::string> kodok;
+  for (const std::string& s : MunkaszamLista(true)) kodok.push_back(Levag(s.substr(0, 8)));
+  EXPECT_EQ(kodok, (std::vector<std::string>{"Ábel", "Bakos", "Érsek", "Fekete", "Zoltai"}));
+  EXPECT_EQ(Levag(MunkaszamLista(false)[0].substr(0, 8)), "Zoltai");  // unticked: file order
+}
+
 TEST_F(Munkaszamok, TotalsOfASplitWindow) {
   struct Case {
     const char* name;
@@ -91,6 +100,8 @@ TEST_F(Munkaszamok, TotalsOfASplitWindow) {
       {"no lines", {}, "Megosztás összesen : 100 %", true},
       {"60 % and 40 %", {Sor(7, 1, "M1", 60), Sor(7, 1, "M2", 40)}, "Megosztás összesen : 100 %", true},
       {"the 40 % line deleted", {Sor(7, 1, "M1", 60)}, "Megosztás összesen : 60 %", false},
+      {"a hundredth short", {Sor(7, 1, "M1", 60), Sor(7, 1, "M2", 39.99)}, "Megosztás összesen : 99,99 %", false},
+      {"a hundredth over", {Sor(7, 1, "M1", 60), Sor(7, 1, "M2", 40.01)}, "Megosztás összesen : 100,01 %", false},
       {"three thirds", {Sor(7, 1, "M1", 33.33), Sor(7, 1, "M2", 33.33), Sor(7, 1, "M1", 33.34)},
        "Megosztás összesen : 100 %", true},
       {"another relationship's lines do not count", {Sor(7, 2, "M1", 50), Sor(8, 1, "M1", 50)},

@@ -153,7 +153,7 @@ std::vector<std::pair<int32_t, int32_t>> BjKulcsok(const std::string& path) {
   return v;
 }
 
-TEST_F(RendezesekTest, MonthsResultsByNameKeepAccentsAndPutUnknownCodesFirst) {
+TEST_F(RendezesekTest, MonthsResultsByNameFollowTheNameOrderAndPutUnknownCodesFirst) {
   kit::WriteRecords<DOLGOZOKtype>(HelyiEvUtvonal() + "/DOLGOZOK.DTA",
                                   {D(1, "Zsoldos", "Béla"), D(2, "Ábrahám", "Péter"), D(3, "Bartók")});
   kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"),
@@ -166,8 +166,8 @@ TEST_F(RendezesekTest, MonthsResultsByNameKeepAccentsAndPutUnknownCodesFirst) {
   EXPECT_EQ(f.Label1.Caption, "Válasszon!");
   EXPECT_TRUE(f.RBnevsorba.Checked);
   f.Fire([&f] { f.RendbenGombClick(); });
-  // Code 8 has no employee (empty name); Á after every plain letter.
-  EXPECT_EQ(BjKulcsok(berj), (std::vector<std::pair<int32_t, int32_t>>{{8, 1}, {3, 1}, {1, 1}, {1, 2}, {2, 1}}));
+  // Code 8 has no employee (empty name); Ábrahám among the A's, as on every list by name.
+  EXPECT_EQ(BjKulcsok(berj), (std::vector<std::pair<int32_t, int32_t>>{{8, 1}, {2, 1}, {3, 1}, {1, 1}, {1, 2}}));
 
   f.FormActivate();
   f.RBnevsorba.Checked = false;
@@ -181,6 +181,17 @@ TEST_F(RendezesekTest, MonthsResultsByNameKeepAccentsAndPutUnknownCodesFirst) {
   f.RBnemRendez.Checked = true;
   f.Fire([&f] { f.RendbenGombClick(); });
   EXPECT_EQ(BjKulcsok(berj), (std::vector<std::pair<int32_t, int32_t>>{{3, 1}, {1, 1}}));
+}
+
+// The monthly files sort by the employee code written in five digits: 99, 100, 2000 and 10000 in
+// their numeric order.
+TEST_F(RendezesekTest, MonthsResultsByCodeInNumericOrderUpToFiveDigits) {
+  EXPECT_EQ(HaviKulcs(Bj(123, 4, 5, 6).data()), "00123040506");
+  const std::string berj = EvFajl("BERJ04.DTA");
+  BjIras(berj, {Bj(10000, 1), Bj(2000, 1), Bj(100, 2), Bj(99, 1), Bj(100, 1), Bj(7, 1)});
+  BerjRendezesKodra(berj);
+  EXPECT_EQ(BjKulcsok(berj),
+            (std::vector<std::pair<int32_t, int32_t>>{{7, 1}, {99, 1}, {100, 1}, {100, 2}, {2000, 1}, {10000, 1}}));
 }
 
 }  // namespace

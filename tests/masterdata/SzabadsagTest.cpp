@@ -11,6 +11,7 @@
 #include "masterdata/leave/SzabadsagAdatok.h"
 #include "masterdata/leave/TSZABform.h"
 #include "masterdata/leave/TSzabAranyForm.h"
+#include "masterdata/relationships/TJVlapForm.h"
 
 namespace h = ui::headless;
 
@@ -325,4 +326,57 @@ TEST_F(Szabadsag, WindowsRelationshipIsTheLastActiveOneOrElseTheFirst) {
   SzabadsagJogviszony(9);
   EXPECT_EQ(JOGVISZrek.ssz, 0);  // none: the defaults
   EXPECT_TRUE(JOGVISZrek.aktiv);
+}
+
+// Typing the leaving date of a relationship that started on 2015.01.01 prompts the clerk to
+// settle the leave when what is due for the part of the year differs from what was taken.
+TEST_F(Szabadsag, LeavingDateComparesTheProratedLeaveWithTheLeaveTaken) {
+  struct Case {
+    const char* name;
+    int32_t alap, nyito, kieg;
+    const char* kilep;
+    int32_t kivett;
+    const char* uzenet;  // empty: nothing is said
+  };
+  const char* farok =
+      " nap. Az arányos értékben a \"nyitó\" és \"kiegészítő\" szabadságok nincsenek arányosítva, azt Önnek kell "
+      "meghatároznia!";
+  const Case esetek[] = {
+      // 181 days of 365: 9.92 base days, 10 whole, plus 2 opening and 1 supplementary day.
+      {"half a year, too little taken", 20, 2, 1, "20150630", 4, "Arányosan 13 nap jár, kivett 4"},
+      {"half a year, all taken", 20, 2, 1, "20150630", 13, ""},
+      // 38 days of 365 with 24 days: 2.4986, 2.50, and the half goes to the even 2.
+      {"a half rounds to even", 24, 0, 0, "20150207", 3, "Arányosan 2 nap jár, kivett 3"},
+      {"a half rounds to even, agreeing", 24, 0, 0, "20150207", 2, ""},
+      {"no leaving date", 20, 0, 0, "", 0, ""},
+  };
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 1, 1, 8)});
+  for (const Case& c : esetek) {
+    SCOPED_TRACE(c.name);
+    ui::headless::Reset();
+    DOLGSZABalapertek();
+    DOLGSZABtype sz = DOLGSZABrek;
+    sz.ssz = 7;
+    sz.alapszab = c.alap;
+    sz.nyito = c.nyito;
+    sz.kieg = c.kieg;
+    kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {sz});
+    // Leave of a month whose calculation is recorded, and of one whose is not (never counted).
+    kit::WriteBytes(EvFajl("HMID01.DTA"), MunkaidoBajtok({{7, 1, 1, 1, c.kivett, {}}}));
+    kit::WriteBytes(EvFajl("HMID02.DTA"), MunkaidoBajtok({{7, 1, 1, 0, 5, {}}}));
+    DOLGOZOKalapertek();
+    DOLGOZOKrek.ssz = 7;
+    JOGVISZalapertek();
+    JOGVISZrek.ssz = 7;
+    JOGVISZrek.jvssz = 1;
+    JOGVISZrek.belep = "2015.01.01";
+    kit::Drive<TJVlapForm>([&](TJVlapForm& f) {
+      h::Fill(f.EKilep, c.kilep);
+      h::Click(f.EMszMod);  // leaving the field
+      h::Click(f.MegseGomb);
+    });
+    const std::string uzenet =
+        *c.uzenet ? std::string("Mivel nem teljes év, rendezze a szabadságot!\r") + c.uzenet + farok : "";
+    EXPECT_EQ(ui::headless::Messages(), *c.uzenet ? std::vector<std::string>{uzenet} : std::vector<std::string>{});
+  }
 }

@@ -73,6 +73,16 @@ TEST_F(Tobbes, SerialsFilesAndListLines) {
             "   1 Alfa Kft.                      12345678-2-41 " + UresDatum + " " + UresDatum + "         [0]");
 }
 
+// The serial counts within one relationship of one employee: others' serials do not raise it.
+TEST_F(Tobbes, SerialFollowsTheRelationshipsOwnHighest) {
+  kit::WriteRecords<TFtype>(Dolg(), {Tf(17, 1, 7, "Más jogviszonyé"), Tf(18, 2, 9, "Más dolgozóé"), Tf(17, 2, 1, "Alfa Kft.")});
+  TFtype r = Tf(17, 2, 0, "Béta Bt.");
+  int64_t poz = -1;
+  EXPECT_EQ(TobbesRogzites(r, poz), TobbesRogzitesEredmeny::Felveve);
+  EXPECT_EQ(r.ssz, 2);
+  EXPECT_EQ(poz, 3);
+}
+
 TEST_F(Tobbes, DeletionGoesToTheStoreOfItsFile) {
   kit::WriteRecords<TFtype>(Db(), {Tf(0, 0, 1, "Alfa Kft."), Tf(0, 0, 2, "Béta Bt.")});
   kit::WriteRecords<TFtype>(Dolg(), {Tf(17, 2, 1, "Delta Kft."), Tf(17, 2, 2, "Alfa Kft.")});

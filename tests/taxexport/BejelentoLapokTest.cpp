@@ -284,7 +284,7 @@ TEST_F(Bejelentes, CitizenshipAndNamesOfAForeignEmployee) {
   const auto s = Sorok(T1041());
   EXPECT_EQ(Ertek(s, "3158[1]"), "<nincs>");
   EXPECT_EQ(Ertek(s, "3271[1]"), "AT");
-  EXPECT_EQ(Ertek(s, "3172[1]"), "");  // the list knows the code alone
+  EXPECT_EQ(Ertek(s, "3172[1]"), "Ausztria ");  // the list entry's name, trailing blank included
   EXPECT_EQ(Ertek(s, "3258[1]"), "Hans");
   EXPECT_EQ(Ertek(s, "3261[1]"), "<nincs>");
   EXPECT_EQ(Ertek(s, "3263[1]"), "");

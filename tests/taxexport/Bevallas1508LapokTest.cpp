@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "Bevallas1508Kit.h"
 #include "core/print/NyomtUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -123,6 +125,34 @@ TEST_F(Lapok1508, AbsencesFillThirteenRowsAndThenGoOnTheNextPage) {
   EXPECT_TRUE(ui::headless::WasShownContaining("14-nél több"));
   // Sheet M09 stays on the relationship's own page.
   EXPECT_EQ(Darab(f, "22436[1]"), 1);
+}
+
+// Sick-leave days (kind 6) are paid by the employer and never interrupt the insurance: between
+// thirteen sick-pay periods they take no row, and each period has its own row of the table.
+TEST_F(Lapok1508, SickLeaveDaysAreNoAbsencesAndEveryRowHasItsFields) {
+  Egy(30000);
+  std::vector<std::pair<int, int32_t>> napok;
+  for (int nap = 1; nap <= 25; nap += 2) napok.push_back({nap, naptipus::Tappenz});
+  for (int nap : {2, 4, 12, 26}) napok.push_back({nap, naptipus::BetegSzabadsag});
+  munkaidok.clear();
+  Munkaido(3, 1, 1, napok);
+  Export();
+  const std::string f = M();
+  const int sorok[13][3] = {{13668, 13669, 13670}, {13671, 13672, 13673}, {13674, 13675, 13676},
+                            {13677, 13678, 13679}, {13680, 13681, 13682}, {13683, 13684, 13685},
+                            {13686, 13687, 13688}, {13689, 13690, 13691}, {13692, 13693, 13694},
+                            {13695, 13696, 13697}, {13698, 13699, 13700}, {15423, 15424, 15425},
+                            {15426, 15427, 15428}};
+  for (int s = 0; s < 13; ++s) {
+    SCOPED_TRACE(s + 1);
+    char nap[16];
+    std::snprintf(nap, sizeof nap, "201503%02d", 2 * s + 1);
+    EXPECT_EQ(Ertek(f, std::to_string(sorok[s][0]) + "[1]"), "11");
+    EXPECT_EQ(Ertek(f, std::to_string(sorok[s][1]) + "[1]"), nap);
+    EXPECT_EQ(Ertek(f, std::to_string(sorok[s][2]) + "[1]"), nap);
+  }
+  EXPECT_EQ(Darab(f, "13668[2]"), 0);
+  EXPECT_FALSE(ui::headless::WasShownContaining("14-nél több"));
 }
 
 TEST_F(Lapok1508, ProportionalServiceTime) {
@@ -273,6 +303,9 @@ TEST_F(Lapok1508, PensionBaseLinesByTheRelationshipCode) {
       {"first part 4, base all benefits and 1153", "4-20-150101-001", 30000, "<nincs>", "<nincs>"},
       {"first part 4, more base", "4-20-150101-001", 50000, "20000", "<nincs>"},
       {"first part 1", "1-20-150101-001", 50000, "<nincs>", "40000"},
+      {"first part 7", "7-20-150101-001", 50000, "<nincs>", "40000"},
+      {"first part 9", "9-20-150101-001", 50000, "<nincs>", "40000"},
+      {"first part 8", "8-20-150101-001", 50000, "20000", "<nincs>"},
       {"second part 53 with no base", "1-53-150101-001", 0, "<nincs>", "-10000"},
       {"second part 53 with no base, first part 4", "4-53-150101-001", 0, "-30000", "<nincs>"},
       {"stored 10", "A-20-150101-001", 50000, "20000", "<nincs>"},
@@ -280,7 +313,7 @@ TEST_F(Lapok1508, PensionBaseLinesByTheRelationshipCode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nev);
     dolgozok = {Dolgozo(1, "Nagy", "Éva")};
-    dolgozok[0].ny_fajta = c.azon[0] == '1' ? 1 : 4;
+    dolgozok[0].ny_fajta = c.azon[0] == '1' || c.azon[0] == '7' || c.azon[0] == '9' ? c.azon[0] - '0' : 4;
     jogviszonyok.clear();
     munkak.clear();
     Jogviszony(1, 1, 0, c.azon);

@@ -319,6 +319,22 @@ TEST_F(Bevallas1508, SocialContributionTaxIsLeftToTheAllowanceSheetsForTheWholeE
   Export();
   EXPECT_EQ(Ertek(Dolgozoi(1), "23606"), "<nincs>");
   EXPECT_EQ(Ertek(Dolgozoi(1), "23607"), "<nincs>");
+
+  // A base without tax (a month of an exempt income) writes no base either.
+  eredmenyek = {Eredmeny(1, 1, 200000)};
+  eredmenyek[0].szocado = 0;
+  Export();
+  EXPECT_EQ(Ertek(Dolgozoi(1), "23606"), "<nincs>");
+  EXPECT_EQ(Ertek(Dolgozoi(1), "23607"), "<nincs>");
+}
+
+// Whole forints round an exact half away from zero on every sheet.
+TEST(Egesz1508, HalvesRoundAwayFromZero) {
+  EXPECT_EQ(Egesz(12500.5), "12501");
+  EXPECT_EQ(Egesz(-12500.5), "-12501");
+  EXPECT_EQ(Egesz(12500.49), "12500");
+  EXPECT_EQ(Egesz(2.5), "3");
+  EXPECT_EQ(Egesz(0.4), "0");
 }
 
 TEST_F(Bevallas1508, MainPageInJanuaryWithTheContributionPayerAndAMissingCitizenship) {
