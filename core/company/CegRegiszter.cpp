@@ -11,6 +11,7 @@
 #include "core/dialogs/SearchList.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/RekordRendezes.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -353,7 +354,10 @@ void CegRendezes() {
     return;
   }
   CEGEKnyitas();
-  SortRecordFile<PELTAtype>(CEGEKfile, 2, [](const PELTAtype& c) { return c.nev + c.adosz; });
+  // Hungarian order, accented letters beside their plain ones; the bytes only break a tie.
+  SortRecordFile<PELTAtype>(CEGEKfile, 2, [](const PELTAtype& c) {
+    return NevsorKulcs(c.nev) + '\x01' + c.nev + '\x01' + c.adosz;
+  });
   HNiras("Cégek rendezése névsorba");
 }
 

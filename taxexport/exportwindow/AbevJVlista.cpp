@@ -7,6 +7,7 @@
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
@@ -108,7 +109,7 @@ void JVlistaOsszerak(AbevForma f, int honap, bool jvOsszevon) {
     std::string nev;
     if (auto i = index.First(jv.ssz))
       nev = (Levag(dolgozok[*i].vez_nev1) + " " + Levag(dolgozok[*i].ker_nev1)).substr(0, 40);
-    return BalraIgazit(nev, 40) + NullaFeltolt(std::to_string(jv.ssz), 4) + jv.belep + jv.kilep +
+    return BalraIgazit(NevsorKulcs(nev), 40) + BalraIgazit(nev, 40) + NullaFeltolt(std::to_string(jv.ssz), 4) + jv.belep + jv.kilep +
            NullaFeltolt(std::to_string(jv.jvssz), 3);
   };
   std::vector<std::pair<std::string, JVtype>> rendezett;

@@ -157,15 +157,15 @@ TEST_F(CegRegiszterAblak, ModifyDeleteMoveAndSortAskFirst) {
 
     ui::headless::QueueYes();
     h::Click(f.RendezesGomb);
-    EXPECT_EQ(f.Lista.Items[0].substr(4, 4), "Alfa");
-    EXPECT_EQ(f.Lista.Items[2].substr(4, 4), "Ádám");
+    EXPECT_EQ(f.Lista.Items[0].substr(4, 4), "Ádám");
+    EXPECT_EQ(f.Lista.Items[2].substr(4, 4), "Zéta");
 
     h::Select(f.Lista, 2);
     ui::headless::QueueYes();
     h::Click(f.TorlesGomb);
     EXPECT_EQ(f.Lista.Items.Count(), 2);
     EXPECT_EQ(f.Lista.ItemIndex, 1);  // the last line once the list became shorter
-    EXPECT_EQ(f.ECegnev.Text.substr(0, 4), "Zéta");
+    EXPECT_EQ(f.ECegnev.Text.substr(0, 4), "Alfa");
     ui::headless::QueueYes();  // closing: no company was entered
   });
   EXPECT_TRUE(kit::AllAnswered());

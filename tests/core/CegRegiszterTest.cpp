@@ -5,6 +5,7 @@
 #include "core/company/CegRegiszter.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "kit/TestEnv.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -238,19 +239,20 @@ TEST_F(CegRegiszterTest, MoveSwapsWithTheNeighbourAndStopsAtTheEnds) {
   EXPECT_EQ(PELTArek.nev, "C");
 }
 
-TEST_F(CegRegiszterTest, SortPutsAccentedCapitalsAfterZ) {
+// Hungarian order: an accented letter stands beside its plain one, not after Z.
+TEST_F(CegRegiszterTest, SortPutsAccentedNamesBesideTheirPlainLetters) {
   kit::WriteBytes(Regiszter(), Fajlba({Ceg("Zeta Kft.", "Z"), Ceg("Ádám Kft.", "AA"), Ceg("Alfa Kft.", "A", 0, "2"),
                                        Ceg("Alfa Kft.", "A1", 0, "1")}));
   CegRendezes();
   std::vector<std::string> kv;
   for (auto& c : Beolvas(Regiszter())) kv.push_back(c.konyvt);
-  EXPECT_EQ(kv, (std::vector<std::string>{"A1", "A", "Z", "AA"}));
+  EXPECT_EQ(kv, (std::vector<std::string>{"AA", "A1", "A", "Z"}));
   auto naplo = Naplo();
   ASSERT_EQ(naplo.size(), 1u);
   EXPECT_NE(naplo[0].find("Cégek rendezése névsorba"), std::string::npos);
 }
 
-TEST_F(CegRegiszterTest, SortOfALargerRegisterMatchesTheCodeValueOrder) {
+TEST_F(CegRegiszterTest, SortOfALargerRegisterIsInNameOrder) {
   std::vector<PELTAtype> cegek;
   unsigned x = 12345;
   for (int i = 0; i < 60; ++i) {
@@ -263,9 +265,11 @@ TEST_F(CegRegiszterTest, SortOfALargerRegisterMatchesTheCodeValueOrder) {
   CegRendezes();
   auto rendezett = Beolvas(Regiszter());
   ASSERT_EQ(rendezett.size(), cegek.size());
-  for (size_t i = 1; i < rendezett.size(); ++i)
-    EXPECT_LE(platform::Cp1250ToUtf16(rendezett[i - 1].nev + rendezett[i - 1].adosz),
-              platform::Cp1250ToUtf16(rendezett[i].nev + rendezett[i].adosz)) << i;
+  for (size_t i = 1; i < rendezett.size(); ++i) {
+    const PELTAtype &a = rendezett[i - 1], &b = rendezett[i];
+    EXPECT_FALSE(NevsorElobb(b.nev, a.nev)) << i;
+    if (a.nev == b.nev) EXPECT_LE(a.adosz, b.adosz) << i;
+  }
 }
 
 TEST_F(CegRegiszterTest, EnteringRemembersThePositionAndRefusesAnUnsafeFolder) {

@@ -209,7 +209,8 @@ TEST_F(AbevExportAblak, SimplifiedEmploymentIsListedOncePerPayment) {
   });
 }
 
-TEST_F(AbevExportAblak, NamesSortByBytesSoAccentedCapitalsComeAfterZ) {
+// Hungarian order: "Ábrahám" beside the A names, not after "Zöld".
+TEST_F(AbevExportAblak, NamesSortInHungarianOrder) {
   Dolgozo(1, "Ábrahám", "Éva");
   Dolgozo(2, "Zöld", "Ede");
   Dolgozo(3, "Bartók", "Béla");
@@ -217,9 +218,9 @@ TEST_F(AbevExportAblak, NamesSortByBytesSoAccentedCapitalsComeAfterZ) {
   Nyitas("15T1041 bejelentés", [](TABEVeForm& f) {
     const auto s = Sorok(f);
     ASSERT_EQ(s.size(), 3u);
-    EXPECT_EQ(s[0].substr(10, 6), "Bartók");
-    EXPECT_EQ(s[1].substr(10, 4), "Zöld");
-    EXPECT_EQ(s[2].substr(10, 7), "Ábrahám");
+    EXPECT_EQ(s[0].substr(10, 7), "Ábrahám");
+    EXPECT_EQ(s[1].substr(10, 6), "Bartók");
+    EXPECT_EQ(s[2].substr(10, 4), "Zöld");
     EXPECT_FALSE(f.CBhonap.Enabled);
   });
 }
