@@ -163,6 +163,19 @@ TEST_F(EvesOsszesitesTest, ItemLinesCountInTheRowsOfTheirCodes) {
   }
 }
 
+// Service abroad paid in January stays in row 2 d when a separately settled line follows in March.
+TEST_F(EvesOsszesitesTest, ServiceAbroadIncomeSurvivesALater1803Line) {
+  berd[0] = {Tetel("1801", 100000)};
+  berd[2] = {Tetel("1803", 50000)};
+  EvesTabla t = Futtat();
+  EXPECT_EQ(t.EvesErtek[2][OszB], 50000);
+  EXPECT_EQ(t.EvesErtek[2][OszC], 50000);
+  EXPECT_EQ(t.EvesErtek[2][OszD], 100000);
+  berd[2] = {Tetel("1804", 50000)};
+  t = Futtat();
+  EXPECT_EQ(t.EvesErtek[2][OszD], 150000);
+}
+
 TEST_F(EvesOsszesitesTest, A1802LineWithoutCostAsksForEveryLineAndYesMakesItCost) {
   JRtype l = Tetel("1802", 1000);
   l.SZJAalp = 0;
