@@ -6,13 +6,15 @@
 
 double ElszamolasNetto(const BJtype& r) { return Kerekit(0, NettoKifizetendo(r)); }
 
+bool MunkaszamEgyezik(const std::string& kod, const std::string& munkaszam) { return Levag(kod) == Levag(munkaszam); }
+
 namespace {
 
 template <class Illik>
 double ElsoIlloArany(const std::vector<MSZHtype>& megosztas, const std::string& munkaszam, Illik illik) {
-  if (munkaszam.empty()) return 1;
+  if (Levag(munkaszam).empty()) return 1;
   for (const MSZHtype& m : megosztas)
-    if (illik(m) && m.kod.starts_with(munkaszam)) return m.arany / 100;
+    if (illik(m) && MunkaszamEgyezik(m.kod, munkaszam)) return m.arany / 100;
   return 0;
 }
 

@@ -42,6 +42,27 @@ TEST(Kifizetes, CashSplitsIntoNotesAndCoinsUpToTheLargestAllowed) {
   EXPECT_EQ(CimletBontas(0, 20000), CimletDarabok{});
 }
 
+// The pay register, the transfer summary and the tax-transfer register take a relationship's share
+// of a work number from this one rule: the code matched whole, blanks aside.
+TEST(Kifizetes, WorkNumberShareMatchesTheCodeWhole) {
+  auto sor = [](int32_t ssz, const std::string& kod, double arany) {
+    MSZHtype m;
+    m.ssz = ssz;
+    m.jvssz = 1;
+    m.kod = kod;
+    m.arany = arany;
+    return m;
+  };
+  const std::vector<MSZHtype> m{sor(1, "A12", 70), sor(1, "A1  ", 30), sor(2, "B1", 100)};
+  EXPECT_DOUBLE_EQ(MunkaszamArany(m, 1, 1, "A1"), 0.3);
+  EXPECT_DOUBLE_EQ(MunkaszamArany(m, 1, 1, "A12"), 0.7);
+  EXPECT_DOUBLE_EQ(MunkaszamArany(m, 1, 1, " A1 "), 0.3);
+  EXPECT_DOUBLE_EQ(MunkaszamArany(m, 1, 1, "A"), 0);
+  EXPECT_DOUBLE_EQ(MunkaszamArany(m, 1, 1, ""), 1);
+  EXPECT_DOUBLE_EQ(MunkaszamAranyDolgozora(m, 2, "B"), 0);
+  EXPECT_DOUBLE_EQ(MunkaszamAranyDolgozora(m, 2, "B1"), 1);
+}
+
 TEST(Kifizetes, WeeklyCashIsTheNetLessTheTransfer) {
   HBtype h;
   h.elszam = 50000;
