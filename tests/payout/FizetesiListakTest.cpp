@@ -300,7 +300,7 @@ TEST_F(BerjegyzekTest, WorkNumberListsEachResultsShareInIt) {
   kit::WriteRecords<MSZHtype>(MSZHFajl(3), {m});
   FizetesiListaOpciok o = Opc();
   o.reszletes = false;
-  o.munkaszam = "M1";
+  o.munkaszam = "M100";
   Berjegyzek(o);
   // 40 % of everything, the fixed amount of the account included; Szabó has no share in it.
   EXPECT_EQ(Oszlopok(Sor("Kovács Anna")),

@@ -168,9 +168,11 @@ TEST_F(UtalasTabla, WorkNumberShareAndPostcodeFilter) {
   m.kod = "M12";
   m.arany = 40;
   kit::WriteRecords<MSZHtype>(MSZHFajl(6), {m});
-  ASSERT_TRUE(Tolt(6, "M1"));
+  ASSERT_TRUE(Tolt(6, "M12"));
   EXPECT_DOUBLE_EQ(E(12, 6, utal::Havi), 400);
   EXPECT_DOUBLE_EQ(E(18, 6, utal::Havi), 40);
+  ASSERT_TRUE(Tolt(6, "M1"));   // "M1" does not collect "M12"
+  EXPECT_DOUBLE_EQ(E(12, 6, utal::Havi), 0);
   ASSERT_TRUE(Tolt(6, "", "1"));
   EXPECT_EQ(E(12, 6, utal::Havi), 3000);
   ASSERT_TRUE(Tolt(6, "", "2"));
