@@ -313,7 +313,7 @@ void Motor::LetiltasSorok() {
   const auto mozgasok = ReadAllRecords<TKMtype>(HelyiMasolat(CegFajl("TARTKOTMOZG.DTA")));
   const int32_t ev = static_cast<int32_t>(SzamErtek(AdatEv));
   for (const TKMtype& m : mozgasok) {
-    if (m.ho != honap_ || m.ev != ev || !(m.osszeg > 0)) continue;
+    if (m.ho != honap_ || m.ev != ev || !LevontMozgas(m)) continue;
     const double tenyezo = Tenyezo(m.ssz, m.jvssz);
     const double arany = MunkaszamArany(m.ssz, m.jvssz);
     const double osszeg = Kerekit(0, arany / 100 * tenyezo * m.osszeg);

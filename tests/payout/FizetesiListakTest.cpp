@@ -215,6 +215,20 @@ TEST_F(BerjegyzekTest, FiltersApplyToTheGarnishmentsToo) {
   }
 }
 
+// The negative row booked for a share that did not lower the debt is not money deducted: the
+// garnishment column shows what the pay lost, as the net counts it.
+TEST_F(BerjegyzekTest, TheGarnishmentColumnReadsTheDeductedRowsAlone) {
+  KisCeg();
+  TKMtype m = kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")).at(0);
+  TKMtype nemCsokkent = m;
+  nemCsokkent.osszeg = -3000;
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {m, nemCsokkent});
+  FizetesiListaOpciok o = Opc();
+  o.reszletes = false;
+  Berjegyzek(o);
+  EXPECT_EQ(Oszlopok(Sor("Összesen:")).at(9), "12'000");
+}
+
 TEST_F(BerjegyzekTest, SimplifiedEmploymentAndRunKindFilters) {
   Ceg c;
   c.Dolgozo(1, "Kovács");

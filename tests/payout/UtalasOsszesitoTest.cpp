@@ -264,6 +264,25 @@ TEST_F(UtalasOsszesitoTest, GarnishmentsPaidThroughTheirSplitsOnce) {
   EXPECT_NE(t.find(BalraIgazit("      Összesen :", 90) + "      42'000"), std::string::npos);
 }
 
+// A movement booked as not lowering the debt is no payment to the beneficiary: the list pays what
+// was deducted, and the group-transfer file is written.
+TEST_F(UtalasOsszesitoTest, ANegativeMovementIsNoPaymentOfItsOwn) {
+  KisCeg();
+  auto m = kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"));
+  TKMtype nemCsokkent = m[2];
+  nemCsokkent.osszeg = -15000;
+  m[2].osszeg = 25000;
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {m[2], nemCsokkent});
+  const UtalasOsszesito u = UtalasOsszesitoSzamitas(Opc());
+  ASSERT_EQ(u.letiltasok.size(), 1u);
+  EXPECT_EQ(u.letiltasok[0].osszeg, 25000);
+  EXPECT_EQ(u.letiltasOsszesen, 25000);
+  MHVUFutas o;
+  o.osszesito = Opc();
+  EXPECT_TRUE(MHVU(o));
+  EXPECT_FALSE(h::WasShownContaining("hibás összeg"));
+}
+
 TEST_F(UtalasOsszesitoTest, BankTransfersFollowTheOptions) {
   Ceg c;
   c.Dolgozo(1, "Budai", 0, "1011");
