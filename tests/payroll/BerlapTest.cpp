@@ -271,6 +271,17 @@ TEST_F(Berlap, SimplifiedEmploymentPrintsItsReducedSet) {
   Golden(Nyomtat(a), "berlap_egyszerusitett.txt");
 }
 
+// The payslip lists what the pay lost: the row booked for a share that did not lower the debt is
+// left out, as the pay register, the transfer summary and the posting leave it.
+TEST_F(Berlap, GarnishmentLinesAreTheDeductedMovementsAlone) {
+  BerlapAdatok a = Minimalber();
+  a.eredmeny.hanyadik = 1;
+  a.mozgasok = {Mozgas("3.Vh.12/2015", 2000, 1), Mozgas("3.Vh.12/2015", -500, 1)};
+  const auto v = BerlapLetiltasok(a);
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].mozgas.osszeg, 2000);
+}
+
 TEST_F(Berlap, RecordedCalculationIsLoadedFromTheMonthFiles) {
   BerlapAdatok a = Minimalber();
   a.config = CONFIGrek;
