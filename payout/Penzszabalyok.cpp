@@ -65,9 +65,9 @@ CimletDarabok CimletBontas(double osszeg, double legnagyobb) {
 
 double EzerForintra(double forint) { return static_cast<double>(KerekitParosra(forint / 1000 + 0.001)); }
 
-double UtalasiArany(double utalt, double esedekes, double uresOsztonal) {
+double UtalasiArany(double utalt, double esedekes) {
   if (utalt == 0) return 0;
-  if (esedekes == 0) return uresOsztonal;
+  if (esedekes == 0) return 1;
   return Kerekit(3, utalt / esedekes);
 }
 

@@ -60,9 +60,9 @@ CimletDarabok CimletBontas(double osszeg, double legnagyobb);
 
 // A forint amount in whole thousands: halves up, as the tax authority's form rounds them.
 double EzerForintra(double forint);
-// Transferred / due, to 3 decimals; 0 when nothing was transferred, `uresOsztonal` when nothing
-// was due.
-double UtalasiArany(double utalt, double esedekes, double uresOsztonal);
+// Transferred / due, to 3 decimals; 0 when nothing was transferred, 1 when something was
+// transferred with nothing due. The register and its month editor both store this one ratio.
+double UtalasiArany(double utalt, double esedekes);
 
 // --- Weekly wage items ---
 

@@ -106,8 +106,17 @@ TEST_F(UtalasAblak, MonthEditorProposesTheRevisionPlusTheTransferAndStoresTheRat
       h::Click(l.BezarasGomb);
     });
     h::Click(f.ModositasGomb);
+    // A transfer with nothing due: the same ratio as the filling stores.
+    h::Select(f.Lista, 0);
+    h::OnShow<THTUlapForm>([](THTUlapForm& l) {
+      h::Fill(l.Eutalt, "5");
+      h::Click(l.RogzitesGomb);
+    });
+    h::Click(f.ModositasGomb);
     h::Click(f.BezarasGomb);
   });
+  EXPECT_EQ(E(1, 1, utal::Utalt), 5);
+  EXPECT_EQ(E(1, 1, utal::Arany), 1.0);
   EXPECT_EQ(E(8, 1, utal::Revizio), 3);
   EXPECT_EQ(E(8, 1, utal::Utalt), 123);
   EXPECT_EQ(E(8, 1, utal::Arany), 1.0);

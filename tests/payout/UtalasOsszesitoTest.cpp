@@ -104,10 +104,10 @@ TEST(Penzszabalyok, ThousandsAndAmountsOfTheTransferList) {
   EXPECT_EQ(EzerForintra(2800), 3);
   EXPECT_EQ(EzerForintra(2500), 3);   // halves up
   EXPECT_EQ(EzerForintra(-400), 0);
-  EXPECT_EQ(UtalasiArany(123, 123, 1), 1);
-  EXPECT_EQ(UtalasiArany(0, 0, 1), 0);
-  EXPECT_EQ(UtalasiArany(5, 0, 1), 1);
-  EXPECT_EQ(UtalasiArany(2, 3, 1), 0.667);
+  EXPECT_EQ(UtalasiArany(123, 123), 1);
+  EXPECT_EQ(UtalasiArany(0, 0), 0);
+  EXPECT_EQ(UtalasiArany(5, 0), 1);
+  EXPECT_EQ(UtalasiArany(2, 3), 0.667);
   EXPECT_EQ(UtalasiOsszeg(20000), "000000020000");
   EXPECT_EQ(UtalasiOsszeg(1234.5), "0000001234,5");
   EXPECT_EQ(UtalasiOsszeg(0.125), "000000000,13");
