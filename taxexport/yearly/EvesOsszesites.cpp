@@ -334,11 +334,13 @@ class Osszesito {
     E(kNemOnalloKtsg, OszB) += R(a);
     KoltsegSzazalekbol(l, c);
     if (kod.starts_with("1802") && l.SZJAalp == 0 && c == 0) {
-      if (kerdes_.IgenNem(nev_ + " dolgozó, " + HoSzoveg(ho) +
-                          ". hónap 1802 jogcím beállítása alapján az adóalaphoz 0% adódik, de nincs tárolt költség. "
-                          "Ezzel a beállítással a teljes összeg költségnek számít. A teljes kifizetést költségként "
-                          "szeretné kezelni (adómentes kifizetés volt)?"))
-        c = a;
+      if (!b_.koltseg1802)
+        b_.koltseg1802 = kerdes_.IgenNem(
+            nev_ + " dolgozó, " + HoSzoveg(ho) +
+            ". hónap 1802 jogcím beállítása alapján az adóalaphoz 0% adódik, de nincs tárolt költség. "
+            "Ezzel a beállítással a teljes összeg költségnek számít. A teljes kifizetést költségként "
+            "szeretné kezelni (adómentes kifizetés volt)?");
+      if (*b_.koltseg1802) c = a;
     }
     if (kod.starts_with("1703") && c == 0 && l.SZJAalp != 100) {
       c = R((1 - l.SZJAalp / 100) * a);

@@ -176,20 +176,25 @@ TEST_F(EvesOsszesitesTest, ServiceAbroadIncomeSurvivesALater1803Line) {
   EXPECT_EQ(t.EvesErtek[2][OszD], 150000);
 }
 
-TEST_F(EvesOsszesitesTest, A1802LineWithoutCostAsksForEveryLineAndYesMakesItCost) {
+// Asked at the first line of the run, the answer holds for the others, in later months and for
+// the next employee too.
+TEST_F(EvesOsszesitesTest, A1802LineWithoutCostAsksOncePerRunAndYesMakesItCost) {
   JRtype l = Tetel("1802", 1000);
   l.SZJAalp = 0;
   berd[2] = {l, l};
   kerdes.igenNem = {true, false};
-  const EvesTabla t = Futtat();
-  ASSERT_EQ(kerdes.elhangzott.size(), 2u);
+  EvesTabla t = Futtat();
+  ASSERT_EQ(kerdes.elhangzott.size(), 1u);
   EXPECT_EQ(kerdes.elhangzott[0],
             "Kiss Anna dolgozó, 03. hónap 1802 jogcím beállítása alapján az adóalaphoz 0% adódik, de nincs tárolt "
             "költség. Ezzel a beállítással a teljes összeg költségnek számít. A teljes kifizetést költségként szeretné "
             "kezelni (adómentes kifizetés volt)?");
   EXPECT_EQ(t.EvesErtek[5][OszB], 2000);
-  EXPECT_EQ(t.EvesErtek[5][OszC], 1000);
-  EXPECT_EQ(t.EvesErtek[5][OszD], 1000);
+  EXPECT_EQ(t.EvesErtek[5][OszC], 2000);
+  EXPECT_EQ(t.EvesErtek[5][OszD], 0);
+  t = Futtat();   // the next employee of the same run
+  EXPECT_EQ(kerdes.elhangzott.size(), 1u);
+  EXPECT_EQ(t.EvesErtek[5][OszC], 2000);
 }
 
 TEST_F(EvesOsszesitesTest, A1703LineWithoutCostGetsItFromTheTaxBaseShareAndOneNotice) {
