@@ -366,6 +366,18 @@ TEST_F(KontirTest, PostingWindowRunsPrintsAndExports) {
   EXPECT_NE(kit::PrintFileText(NyomtatFajlNev()).find("150'000"), std::string::npos);
 }
 
+TEST_F(KontirTest, AMissingExportFolderStopsTheRun) {
+  Honap({Tetel(1, "1101", 100000)}, {}, 4);
+  kit::Drive<TZRMkonForm>([&](TZRMkonForm& f) {
+    f.CBHonap.ItemIndex = 4;
+    f.EUtvonal.Text = root + "/nincs/ilyen/";
+    h::Click(f.RendbenGomb);
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_TRUE(h::WasShown("Nem létező útvonal! Így nem lesz jó a feladás!"));
+  EXPECT_FALSE(kit::Exists(root + "/nincs/ilyen/KONTIROZ.DTA"));
+}
+
 TEST_F(KontirTest, RuleListRepairsSortsFillsAndRefusesDuplicates) {
   KONTtype rovid = Szabaly("110100", "5411", "471");
   rovid.kod = "110100";  // written by an older program: six characters
