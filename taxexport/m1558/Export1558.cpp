@@ -242,7 +242,5 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
     ui::ShowMessage(
         "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat!");
   else
-    ui::ShowMessage(
-        "Nem minden bevallást tudtam az export mappába írni (lásd a listát)! A ki nem írt jogviszonyok kijelölve "
-        "maradtak.");
+    ui::ShowMessage(kNemMindenExportKesz);
 }
