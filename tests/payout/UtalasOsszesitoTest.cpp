@@ -65,15 +65,20 @@ TEST(Penzszabalyok, NetPaySplitsOverTheAccountsOnce) {
     EXPECT_EQ(f.keszpenz, c.keszpenz);
     EXPECT_EQ(f.bank + f.keszpenz + f.kulon, c.netto) << "every forint of the net is paid once";
   }
-  // A fixed amount counts with the work number's share; the items paid apart do not.
+  // A fixed amount and the items paid apart both count with the work number's share, so the
+  // shares of a split relationship add up to its whole: 40 % and 60 % send 39,600 + 59,400.
   KulonTetelek k;
   k.kulon = 1000;
-  const Kifizetes f = EredmenyKifizetese(Netto(1, 100000), k, {Szamla(1, "A", 50000, 0), Szamla(1, "B", 0, 100)}, 0.4);
+  const std::vector<DBtype> szamlak{Szamla(1, "A", 50000, 0), Szamla(1, "B", 0, 100)};
+  const Kifizetes f = EredmenyKifizetese(Netto(1, 100000), k, szamlak, 0.4);
   EXPECT_EQ(f.netto, 40000);
-  EXPECT_EQ(f.bankAlap, 39000);
+  EXPECT_EQ(f.kulon, 400);
+  EXPECT_EQ(f.bankAlap, 39600);
   ASSERT_EQ(f.utalasok.size(), 2u);
   EXPECT_EQ(f.utalasok[0].osszeg, 20000);
-  EXPECT_EQ(f.utalasok[1].osszeg, 19000);
+  EXPECT_EQ(f.utalasok[1].osszeg, 19600);
+  const Kifizetes g = EredmenyKifizetese(Netto(1, 100000), k, szamlak, 0.6);
+  EXPECT_EQ(f.bank + g.bank, EredmenyKifizetese(Netto(1, 100000), k, szamlak).bank);
 }
 
 // A weekly advance's bank part is recorded on it; the accounts split it and send it whole, once.
@@ -445,7 +450,7 @@ TEST_F(UtalasOsszesitoTest, EveryWorkNumberOnPagesOfItsOwn) {
   const auto d = kit::ReadRecords<DUTALtype>(PFajl("dolgozoutalas.dta"));
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[0].osszeg, 35000);
-  EXPECT_EQ(d[1].osszeg, Kerekit(0, 250000 * 0.7) - 20000 - 35000);
+  EXPECT_EQ(d[1].osszeg, Kerekit(0, 250000 * 0.7) - Kerekit(0, 20000 * 0.7) - 35000);
   EXPECT_EQ(kit::ReadText(CegFajl("excelexp.txt")).substr(0, 13), "M1\t\tUtalások\r");
   // The company's register is untouched by a run narrowed to work numbers.
   EXPECT_FALSE(kit::Exists(UtalFajl()) && kit::FileLength(UtalFajl()) > 0 &&
