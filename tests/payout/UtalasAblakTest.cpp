@@ -212,4 +212,36 @@ TEST_F(UtalasAblak, ListOfObligationsShowsForints) {
   EXPECT_EQ(Elofordul(t, "<FF>"), 0);  // one page
 }
 
+// 1,400 Ft of vocational contribution a month: the thousands to transfer follow the year to date
+// (1, 2, 1), while each month rounded by itself gives 1. The editor's proposal and the list of
+// obligations take what is to transfer.
+TEST_F(UtalasAblak, TheProposalAndTheObligationsFollowTheYearToDate) {
+  BJtype r = Eredmeny(1);
+  r.Szakk = 1400;
+  for (int ho = 1; ho <= 2; ++ho) {
+    Honap(ho, {r});
+    UtalasFeltoltes o;
+    o.honap = ho;
+    ASSERT_TRUE(TablaFeltoltes(o));
+  }
+  ASSERT_EQ(E(12, 2, utal::Utalando), 2);
+  ASSERT_EQ(E(12, 2, utal::Kerekitett), 1);
+  MunkaDatum = "2015.03.10";
+  kit::Drive<THaviTenyUtalasForm>([](THaviTenyUtalasForm& f) {
+    h::Select(f.HonapCombo, 2);
+    h::Select(f.Lista, 11);
+    h::OnShow<THTUlapForm>([](THTUlapForm& l) {
+      h::Fill(l.Eonrev, "1");
+      EXPECT_EQ(l.Eutalt.Text, "3");
+      h::Click(l.BezarasGomb);
+    });
+    h::Click(f.ModositasGomb);
+    h::Click(f.Button1);
+    h::Click(f.BezarasGomb);
+  });
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(t.find("    Szakképzési hozzájárulás                 10032000-06056061          "
+                   "     2'000"), std::string::npos) << t;
+}
+
 }  // namespace
