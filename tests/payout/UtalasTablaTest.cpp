@@ -66,6 +66,29 @@ TEST_F(UtalasTabla, NewCompanyGetsTheTwentyLinesAndTheChosenMonth) {
   }
 }
 
+// A file without its 20 lines is checked line by line: a stale account or a missing tax type is
+// rewritten from the table, the line's months kept.
+TEST_F(UtalasTabla, TheStructureCheckRepairsAStaleAccountAndTaxType) {
+  Ceg c;
+  c.Dolgozo(1, "Kiss");
+  c.Ir();
+  Honap(3, {Eredmeny(1)});
+  ASSERT_TRUE(Tolt(3));
+  auto s = Sorok();
+  const UTALtype ep3 = s[2], ep4 = s[3];
+  s[2].szamla = BalraIgazit("10032000-99999999", 25);
+  s[2].ertek[0][utal::Utalt] = 5;
+  s[3].adonem = 0;
+  s.pop_back();   // 19 lines: the check runs
+  kit::WriteRecords<UTALtype>(UtalFajl(), s);
+  ASSERT_TRUE(Tolt(3));
+  s = Sorok();
+  ASSERT_EQ(s.size(), 20u);
+  EXPECT_EQ(s[2].szamla, ep3.szamla);
+  EXPECT_EQ(s[2].ertek[0][utal::Utalt], 5);
+  EXPECT_EQ(s[3].adonem, ep4.adonem);
+}
+
 TEST_F(UtalasTabla, ThousandsOfTheMonthsAddUpToTheRoundedYear) {
   Ceg c;
   c.Dolgozo(1, "Kiss");
