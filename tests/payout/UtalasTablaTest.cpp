@@ -155,18 +155,19 @@ TEST_F(UtalasTabla, ItemLinesAddOrSubtractByTheirCodes) {
   c.Dolgozo(2, "Nyugdíjas").azon = "3-20-140101-001";
   c.Dolgozo(3, "Vállalkozó", 22);
   c.Dolgozo(4, "Státusz tíz").azon = "A-20-140101-001";
+  c.Dolgozo(5, "Státusz egy").azon = "1-20-140101-001";
   c.Ir();
   Honap(5, {Eredmeny(1), Eredmeny(2), Eredmeny(3)},
         {Tetel(1, "6103", 100), Tetel(1, "4301", 40), Tetel(1, "2016", 5), Tetel(1, "214", 7),
          Tetel(1, "2011", 3), Tetel(1, "4104", 9), Tetel(1, "5111", 11), Tetel(2, "2017", 13),
          Tetel(3, "214", 17), Tetel(3, "4302", 19), Tetel(3, "6104", 23), Tetel(3, "6102", 1000),
-         Tetel(4, "2018", 29)});
+         Tetel(4, "2018", 29), Tetel(5, "2016", 31)});
   ASSERT_TRUE(Tolt(5));
   struct Case {
     int sor;
     double havi;
   } cases[] = {{4, 100}, {8, -40}, {10, 5}, {17, 7}, {11, 3}, {18, 9}, {5, 11},
-               {20, 13 + 29}, {13, 17}, {15, -19}, {16, 23}};
+               {20, 13 + 29 + 31}, {13, 17}, {15, -19}, {16, 23}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.sor);
     EXPECT_EQ(E(k.sor, 5, utal::Havi), k.havi);
