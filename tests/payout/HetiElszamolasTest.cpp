@@ -119,6 +119,23 @@ TEST_F(HetiElszamolasTest, WorkFileHoldsTheMonthRowsEachFollowedByItsWeeklyRows)
   EXPECT_EQ(k.rendszeres, 300000);
 }
 
+// The health contribution's cash part leaves out what the employer bore for the employee, and a
+// leave day counts the job's daily hours whatever its cell holds.
+TEST_F(HetiElszamolasTest, CashHealthPartAndLeaveHours) {
+  KisCeg();
+  auto r = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  r[0].cskj_pegb = 1000;
+  kit::WriteRecords<BJtype>(BERJutvonal(3), r);
+  auto m = kit::ReadRecords<HMIDtype>(HMIDutvonal(3));
+  for (size_t k = 0; k < m[0].tipus.size(); ++k)
+    if (m[0].tipus[k] != naptipus::Ledolgozott) m[0].ora[k] = 3;
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(3), m);
+  const HTFILEtype k = ElszFeltolt(3).at(0);
+  EXPECT_EQ(k.egbPenz, 8000);
+  EXPECT_EQ(k.fizSzabOra, 16);
+  EXPECT_EQ(k.betegSzabOra, 8);
+}
+
 TEST_F(HetiElszamolasTest, EveryCalculationOfTheMonthAddsItsNet) {
   KisCeg();
   BJtype a = Eredmeny(1);
