@@ -421,6 +421,29 @@ TEST_F(Berlap, HolidayFiguresOnlyWhenPaidHolidaysAreSplitOut) {
   EXPECT_NE(Nyomtat(a).find("Fizetett ünnep (FÜ)             1   8,0"), std::string::npos);
 }
 
+// The split lines of the base wage: an EKHO base wage pays 70 % of its absence fee for a
+// sick-leave day; a monthly wage with paid holidays split out takes the holiday to three decimals.
+TEST_F(Berlap, SplitLinesOfEkhoSickLeaveAndTheHolidayToThreeDecimals) {
+  BerlapAdatok a = Minimalber();
+  NapTipus(a.munkaido, {16, 17}, naptipus::BetegSzabadsag);
+  a.eredmeny.EKHOtavol = 5000;
+  a.tetelek[0] = Tetel("1141", "EKHO alapbér", 105000, true, false, 0, 105000, 0, 105000);
+  a.tetelek[0].szamol = 0;
+  std::string t = Nyomtat(a);
+  EXPECT_NE(t.find("- betegszabadság alapján fizetett" + std::string(23, ' ') + "7'000,00 Ft\n"), std::string::npos)
+      << t;
+
+  a = Minimalber();
+  a.honap = 4;
+  a.munkaido = Honap(4);
+  a.config.fizunmod = 251;
+  a.eredmeny.tavoldij = 1000.125;
+  a.eredmeny.ledolgoz = 100000;
+  t = Nyomtat(a);
+  EXPECT_NE(t.find("- ebből ledolgozott munkaidőre eső" + std::string(21, ' ') + "98'999,88 Ft"), std::string::npos)
+      << t;
+}
+
 TEST_F(Berlap, CalendarHasFiveOrSixWeekRows) {
   for (int honap : {2, 8}) {
     SCOPED_TRACE(honap);
