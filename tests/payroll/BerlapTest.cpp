@@ -558,6 +558,20 @@ TEST_F(Berlap, GermanAndHungarianPayslipsAgree) {
   Golden(de, "lohnjournal.txt");
 }
 
+// The German payslip's leave issued counts the days taken in the year's working time, not those
+// taken before the program kept the year; the Hungarian one counts both.
+TEST_F(Berlap, GermanLeaveIssuedIsTheYearsOwn) {
+  DOLGSZABtype szab = kit::ReadRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA")).at(0);
+  szab.kivettszab = 3;
+  kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {szab});
+  HMIDtype feb = Honap(2);
+  feb.hanyadik = 1;
+  NapTipus(feb, {16, 17}, naptipus::FizSzabadsag);
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {feb});
+  const BerlapAdatok a = Minimalber();
+  EXPECT_NE(Nyomtat(a, 2).find("Ausgestellte Urlaubstage:  2"), std::string::npos) << Nyomtat(a, 2);
+}
+
 TEST_F(Berlap, GermanSplitLinesByPayMethod) {
   struct Eset {
     const char* nev;
