@@ -444,6 +444,20 @@ TEST_F(Berlap, SplitLinesOfEkhoSickLeaveAndTheHolidayToThreeDecimals) {
       << t;
 }
 
+// The calendar's summary column leaves the days before the relationship began out of its "other
+// time lost"; the tabular block counts them (its "Egyéb kieső nap").
+TEST_F(Berlap, TheCalendarsOtherTimeLostLeavesOutTheDaysOutsideTheRelationship) {
+  BerlapAdatok a = Minimalber();
+  a.jogviszony.belep = "2015.03.09";
+  NapTipus(a.munkaido, {2, 3, 4, 5, 6}, naptipus::NemJogviszony);
+  a.config.midomod = 3;
+  std::string t = Nyomtat(a);
+  EXPECT_EQ(t.find("Egyéb kieső"), std::string::npos) << t;
+  a.config.midomod = 0;
+  t = Nyomtat(a);
+  EXPECT_NE(t.find("Egyéb kieső nap  :  5"), std::string::npos) << t;
+}
+
 TEST_F(Berlap, CalendarHasFiveOrSixWeekRows) {
   for (int honap : {2, 8}) {
     SCOPED_TRACE(honap);
