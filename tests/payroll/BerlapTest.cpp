@@ -458,6 +458,23 @@ TEST_F(Berlap, TheCalendarsOtherTimeLostLeavesOutTheDaysOutsideTheRelationship) 
   EXPECT_NE(t.find("Egyéb kieső nap  :  5"), std::string::npos) << t;
 }
 
+// The block of items added to the net leaves out the cafeteria paid with the net (it has a line
+// of its own); with nothing else added the block is not printed.
+TEST_F(Berlap, TheNetAddedBlockLeavesOutTheCafeteria) {
+  BerlapAdatok a = Minimalber();
+  a.eredmeny.nettohoz = 5000;
+  a.tetelek.push_back(Tetel("9003", "Nettó pótlék", 3000, true, false, 1));
+  a.tetelek.push_back(Tetel("85042", "Cafeteria nettóhoz", 2000, true, false, 1));
+  std::string t = Nyomtat(a);
+  size_t p = t.find("Nettóhoz adandók összesen:");
+  ASSERT_NE(p, std::string::npos) << t;
+  EXPECT_NE(t.substr(p, t.find('\n', p) - p).find("3'000"), std::string::npos) << t;
+  a.eredmeny.nettohoz = 2000;
+  a.tetelek.erase(a.tetelek.end() - 2);
+  t = Nyomtat(a);
+  EXPECT_EQ(t.find("Nettóhoz adandó tételek"), std::string::npos) << t;
+}
+
 TEST_F(Berlap, CalendarHasFiveOrSixWeekRows) {
   for (int honap : {2, 8}) {
     SCOPED_TRACE(honap);
