@@ -538,6 +538,11 @@ TEST_F(Berlap, LongClosingTextContinuesOnTheNextPage) {
   EXPECT_LT(t.find("Záradék sor 1\n"), folytatas);
   EXPECT_GT(t.find("Záradék sor 40\n"), folytatas);
   EXPECT_EQ(t.find("Bérszámfejtő lap", folytatas) != std::string::npos, true) << "a new header";
+  // The page ends right when its lines run out, not a line sooner or later.
+  int utolso = 0;
+  for (int i = 1; i <= 40; ++i)
+    if (t.find("Záradék sor " + std::to_string(i) + "\n") < folytatas) utolso = i;
+  EXPECT_EQ(utolso, 19);
 }
 
 TEST_F(Berlap, ClosingTextCannotSmuggleControlBytesIntoThePrintFile) {
