@@ -6,13 +6,15 @@
 
 double ElszamolasNetto(const BJtype& r) { return Kerekit(0, NettoKifizetendo(r)); }
 
+bool MunkaszamEgyezik(const std::string& kod, const std::string& munkaszam) { return Levag(kod) == Levag(munkaszam); }
+
 namespace {
 
 template <class Illik>
 double ElsoIlloArany(const std::vector<MSZHtype>& megosztas, const std::string& munkaszam, Illik illik) {
-  if (munkaszam.empty()) return 1;
+  if (Levag(munkaszam).empty()) return 1;
   for (const MSZHtype& m : megosztas)
-    if (illik(m) && m.kod.starts_with(munkaszam)) return m.arany / 100;
+    if (illik(m) && MunkaszamEgyezik(m.kod, munkaszam)) return m.arany / 100;
   return 0;
 }
 
@@ -63,9 +65,9 @@ CimletDarabok CimletBontas(double osszeg, double legnagyobb) {
 
 double EzerForintra(double forint) { return static_cast<double>(KerekitParosra(forint / 1000 + 0.001)); }
 
-double UtalasiArany(double utalt, double esedekes, double uresOsztonal) {
+double UtalasiArany(double utalt, double esedekes) {
   if (utalt == 0) return 0;
-  if (esedekes == 0) return uresOsztonal;
+  if (esedekes == 0) return 1;
   return Kerekit(3, utalt / esedekes);
 }
 

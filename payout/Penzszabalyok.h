@@ -23,9 +23,12 @@ double ElszamolasNetto(const BJtype& r);
 
 // --- Work-number share ---
 
+// Whether a split line's work number `kod` is `munkaszam`: the two compared whole, without their
+// blanks, so "A1" does not collect "A12".
+bool MunkaszamEgyezik(const std::string& kod, const std::string& munkaszam);
 // The share of a relationship's amounts that belongs to `munkaszam`: 1 without a work number;
 // otherwise the percentage / 100 of the first split line of the relationship whose work number
-// begins with `munkaszam`, and 0 when it has none.
+// is `munkaszam`, and 0 when it has none.
 double MunkaszamArany(const std::vector<MSZHtype>& megosztas, int32_t ssz, int32_t jvssz,
                       const std::string& munkaszam);
 // The same matched on the employee alone (any relationship of the employee).
@@ -57,9 +60,9 @@ CimletDarabok CimletBontas(double osszeg, double legnagyobb);
 
 // A forint amount in whole thousands: halves up, as the tax authority's form rounds them.
 double EzerForintra(double forint);
-// Transferred / due, to 3 decimals; 0 when nothing was transferred, `uresOsztonal` when nothing
-// was due.
-double UtalasiArany(double utalt, double esedekes, double uresOsztonal);
+// Transferred / due, to 3 decimals; 0 when nothing was transferred, 1 when something was
+// transferred with nothing due. The register and its month editor both store this one ratio.
+double UtalasiArany(double utalt, double esedekes);
 
 // --- Weekly wage items ---
 

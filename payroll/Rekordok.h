@@ -127,3 +127,7 @@ struct TKMtype : rec::Record<TKMtype, 56> {
   int32_t hanyadik = 0;  // calculation number within the month, 0 until recorded
   static const rec::Layout<TKMtype>& layout();
 };
+// Whether a movement is money deducted from the pay for the beneficiary. The negative row the
+// recording adds for a share that does not reduce the debt only keeps the debt right: the payslip,
+// the pay register, the transfer summary and the posting all read the positive rows alone.
+inline bool LevontMozgas(const TKMtype& m) { return m.osszeg > 0; }

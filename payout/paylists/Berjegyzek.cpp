@@ -194,7 +194,8 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
     if (arany != 1) BJszoroz(r, arany);
     Kiegeszitok kieg;
     for (size_t i : mozgasIndex.All({r.ssz, r.jvssz, r.hanyadik}))
-      if (mozgasok[i].ev == ev && mozgasok[i].ho == o.honap) kieg.letiltas += mozgasok[i].osszeg * arany;
+      if (mozgasok[i].ev == ev && mozgasok[i].ho == o.honap && LevontMozgas(mozgasok[i]))
+        kieg.letiltas += mozgasok[i].osszeg * arany;
     std::vector<JRtype> sajat;
     for (size_t i : tetelIndex.All({r.ssz, r.jvssz, r.hanyadik})) {
       const JRtype& x = tetelek[i];

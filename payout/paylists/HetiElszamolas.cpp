@@ -91,7 +91,9 @@ void EredmenyOsszegek(HTFILEtype& s, const BJtype& r) {
   s.nyugdij += r.nyugdd - r.cskj_nyj;
   s.adoJarulek = s.szja + s.egbPenz + s.egbTerm + s.mepj + s.nyugdij;
   s.tavoldij = r.tavoldij;
-  s.netto = ElszamolasNetto(r);
+  s.rendszeres += r.rendszeres;
+  // Every calculation of the month pays its own net: the month-end transfer is their sum.
+  s.netto += ElszamolasNetto(r);
 }
 
 HTFILEtype HetiSor(const HTFILEtype& havi, const HBtype& h) {
@@ -101,6 +103,10 @@ HTFILEtype HetiSor(const HTFILEtype& havi, const HBtype& h) {
   s.nev = havi.nev;
   s.datum = h.datum;
   s.brutto = h.elszam;
+  // An advance is paid out as well: without its cash and transfer the month end would pay it again.
+  s.levonas = h.levonas;
+  s.netto = h.utalva;
+  s.keszpenz = HetiKeszpenz(h);
   if (!h.teljes) return s;
   const HetiLevonasok j = HetiSzamfejtesLevonasai(h.elszam);
   s.szja = j.szja;
@@ -108,9 +114,6 @@ HTFILEtype HetiSor(const HTFILEtype& havi, const HBtype& h) {
   s.nyugdij = j.nyugdij;
   s.mepj = j.mpj;
   s.adoJarulek = h.adojarulek;
-  s.levonas = h.levonas;
-  s.netto = h.utalva;
-  s.keszpenz = HetiKeszpenz(h);
   return s;
 }
 

@@ -11,7 +11,9 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/worknumbers/Munkaszamok.h"
 #include "payout/AdatFajlok.h"
+#include "payout/Penzszabalyok.h"
 #include "payout/posting/KontirSzabalyok.h"
 #include "payout/spreadsheet/HaviFajlok.h"
 #include "payroll/AdatFajlok.h"
@@ -150,10 +152,11 @@ void Motor::TablaEpites() {
         tabla_.back().msz = felosztas[f].kod;
         tabla_.back().arany = felosztas[f].arany;
         osszeg += felosztas[f].arany;
-        if (osszeg != 100 && !Hozzaad(b)) break;
+        if (!MegosztasRendben(osszeg) && !Hozzaad(b)) break;
       }
-      // What the split lines leave goes to the relationship without a work number.
-      if (osszeg != 100) {
+      // What the split lines leave goes to the relationship without a work number; 33.33 + 33.33
+      // + 33.34 is a whole split although its binary sum is not exactly 100.
+      if (!MegosztasRendben(osszeg)) {
         tabla_.back().arany = 100 - osszeg;
         tabla_.back().msz.clear();
       }
@@ -181,7 +184,7 @@ double Motor::Tenyezo(int32_t ssz, int32_t jvssz) const {
 double Motor::Arany(int32_t ssz, int32_t jvssz) const {
   if (msz_.empty()) return 100.0;
   for (size_t i : Bejegyzesek(ssz, jvssz))
-    if (tabla_[i].msz.starts_with(msz_)) return tabla_[i].arany;
+    if (MunkaszamEgyezik(tabla_[i].msz, msz_)) return tabla_[i].arany;
   return 0.0;
 }
 
@@ -189,7 +192,7 @@ double Motor::MunkaszamArany(int32_t ssz, int32_t jvssz) const {
   if (msz_.empty()) return 100.0;
   double arany = 0;
   for (size_t i : Bejegyzesek(ssz, jvssz))
-    if (tabla_[i].msz.starts_with(msz_)) arany += tabla_[i].arany;
+    if (MunkaszamEgyezik(tabla_[i].msz, msz_)) arany += tabla_[i].arany;
   return arany;
 }
 
@@ -239,14 +242,20 @@ void Motor::BerdSorok() {
   const auto eredmenyek = ReadAllRecords<BJtype>(Masolat("BERJ" + mm + ".DTA"));
   const RecordIndex<std::tuple<int32_t, int32_t, int32_t>> eredmenyIndex(
       eredmenyek, [](const BJtype& b) { return std::tuple{b.ssz, b.jvssz, b.hanyadik}; });
+  // The calculations whose sick-leave pay has been taken off a base-wage line already.
+  std::vector<bool> betegLevonva(eredmenyek.size(), false);
   for (size_t i = 0; i < tetelek.size(); ++i) {
     Csik(i, tetelek.size());
     const JRtype& t = tetelek[i];
     double osszeg = t.sz_ert;
-    // Sick-leave pay is part of the base-wage line but is posted on a line of its own.
+    // Sick-leave pay is part of the base wage but is posted on a line of its own: it comes off the
+    // calculation's first base-wage line only, so two base lines do not lose it twice.
     if (t.kod.starts_with("1101") || t.kod.starts_with("1181"))
-      if (auto e = eredmenyIndex.First(std::tuple{t.ssz, t.jvssz, t.hanyadik}); e && eredmenyek[*e].betegsz != 0)
+      if (auto e = eredmenyIndex.First(std::tuple{t.ssz, t.jvssz, t.hanyadik});
+          e && eredmenyek[*e].betegsz != 0 && !betegLevonva[*e]) {
         osszeg -= eredmenyek[*e].betegsz;
+        betegLevonva[*e] = true;
+      }
     osszeg = Kerekit(2, osszeg);
     if (osszeg == 0 || t.kod.starts_with("6200")) continue;
     Kiiras(t.kod, t.nev, osszeg, Ktsg(t.ssz, t.jvssz), Arany(t.ssz, t.jvssz), Tenyezo(t.ssz, t.jvssz));
@@ -307,7 +316,7 @@ void Motor::LetiltasSorok() {
   const auto mozgasok = ReadAllRecords<TKMtype>(HelyiMasolat(CegFajl("TARTKOTMOZG.DTA")));
   const int32_t ev = static_cast<int32_t>(SzamErtek(AdatEv));
   for (const TKMtype& m : mozgasok) {
-    if (m.ho != honap_ || m.ev != ev || !(m.osszeg > 0)) continue;
+    if (m.ho != honap_ || m.ev != ev || !LevontMozgas(m)) continue;
     const double tenyezo = Tenyezo(m.ssz, m.jvssz);
     const double arany = MunkaszamArany(m.ssz, m.jvssz);
     const double osszeg = Kerekit(0, arany / 100 * tenyezo * m.osszeg);

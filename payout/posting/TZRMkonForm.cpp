@@ -78,6 +78,12 @@ void TZRMkonForm::RendbenGombClick() {
     ui::ShowMessage("Válasszon hónapot!");
     return;
   }
+  // The folder may have gone since it was typed: better say so than post to nowhere.
+  if (!platform::os::DirExists(EUtvonal.Text)) {
+    ui::ShowMessage("Nem létező útvonal! Így nem lesz jó a feladás!");
+    EUtvonal.SetFocus();
+    return;
+  }
   KontirFeladasOpciok o;
   o.honap = CBHonap.ItemIndex;
   o.irsz = EIrszam.Text;

@@ -91,7 +91,8 @@ std::string TetelRekord(int sorszam, const std::string& jovairas, const Atutalas
 std::string ZaroRekord(int darab, int64_t osszeg) { return "03" + Nullas(darab, 6) + Nullas(osszeg, 16); }
 
 bool AtutalasiSor(const std::string& sor) {
-  return sor.find('[') == std::string::npos && sor.find('\t') != std::string::npos;
+  // Only a line that starts with "[" is a section marker: a name such as "Nagy Bela [ifj]" is a payment.
+  return !sor.starts_with('[') && sor.find('\t') != std::string::npos;
 }
 
 std::string TetelBontas(const std::string& sor, AtutalasiTetel& t) {

@@ -91,7 +91,7 @@ void THTUlapForm::RogzitesGombClick() {
   e[utal::Revizio] = revizio;
   e[utal::Utalt] = utalt;
   const int ho = ui::Ablak<THaviTenyUtalasForm>().Honap();
-  e[utal::Arany] = UtalasiArany(e[utal::Utalt], EsedekesOsszeg(r, ho < 1 ? 0 : ho - 1), 0);
+  e[utal::Arany] = UtalasiArany(e[utal::Utalt], EsedekesOsszeg(r, ho < 1 ? 0 : ho - 1));
   // The line is found again by its code: a rebuild on another workstation may have moved it.
   const std::string kod = UTALrek.kod;
   UTALnyitas();

@@ -169,7 +169,7 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
   for (size_t k = 0; k < mozgasok.size(); ++k) {
     if (o.csik) o.csik(60 + static_cast<int>(k * 20 / mozgasok.size()));
     const TKMtype m = mozgasok[k];
-    if (m.ev != ev || m.ho != o.honap) continue;
+    if (m.ev != ev || m.ho != o.honap || !LevontMozgas(m)) continue;
     if (!a.Dolgozo(m.ssz)) ui::ShowMessage(kNincsDolgozo);
     const std::string nev = DolgozoNev();
     if (!o.iranyitoszam.empty()) {

@@ -177,7 +177,7 @@ void EvesErtekekSzamitasa(UTALtype& r, int honap) {
   }
   e[static_cast<size_t>(honap - 1)][utal::Utalt] = EsedekesOsszeg(r, honap - 1);
   for (size_t h = 0; h < e.size(); ++h)
-    e[h][utal::Arany] = UtalasiArany(e[h][utal::Utalt], EsedekesOsszeg(r, static_cast<int>(h)), 1);
+    e[h][utal::Arany] = UtalasiArany(e[h][utal::Utalt], EsedekesOsszeg(r, static_cast<int>(h)));
 }
 
 double TamogatasiKedvezmeny(const std::string& kezdet, const std::string& belep, const std::string& kilep,

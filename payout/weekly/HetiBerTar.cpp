@@ -8,6 +8,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
+#include "payroll/engine/HetiVisszavonas.h"
 
 namespace {
 
@@ -119,52 +120,49 @@ double HetiVisszavonando(const std::vector<HBtype>& tetelek, int32_t ssz, int32_
   return s;
 }
 
+namespace {
+// The relationship's items of the month, at their places in `tetelek`, as the withdrawal sees them.
+struct HonapTetelei {
+  std::vector<size_t> helyek;
+  std::vector<HetiVisszavonasAllapot> allapot;
+};
+HonapTetelei HonapAllapota(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz, int honap) {
+  HonapTetelei h;
+  for (size_t i = 0; i < tetelek.size(); ++i) {
+    if (!HetiJogviszonye(tetelek[i], ssz, jvssz) || !HetiHonapban(tetelek[i], honap)) continue;
+    h.helyek.push_back(i);
+    h.allapot.push_back({HetiNetto(tetelek[i]), tetelek[i].visszavont});
+  }
+  return h;
+}
+}  // namespace
+
 void HetiBerVisszavonas(int32_t ssz, int32_t jvssz, int honap, double osszeg, const std::string& datum) {
-  double q = Kerekit(0, osszeg);
-  if (q <= 0) return;
+  if (Kerekit(0, osszeg) <= 0) return;
   Megnyitas();
   OpenForBlock nyitva(HETIBERfile);
   auto tetelek = MindenTetel(HETIBERfile);
-  for (size_t i = 0; i < tetelek.size() && q > 0; ++i) {
-    HBtype& t = tetelek[i];
-    if (!HetiJogviszonye(t, ssz, jvssz) || !HetiHonapban(t, honap)) continue;
-    // An item with nothing open (or a net below what was taken) gives nothing: taking a negative
-    // open amount would raise what is left to take and push the item below 0.
-    const double nyitott = HetiVisszavonhato(t);
-    if (Kerekit(0, HetiNetto(t)) == Kerekit(0, t.visszavont) || nyitott <= 0) continue;
-    if (nyitott > q) {
-      t.visszavont += q;
-      q = 0;
-    } else {
-      q -= nyitott;
-      t.visszavont = HetiNetto(t);
-    }
+  HonapTetelei h = HonapAllapota(tetelek, ssz, jvssz, honap);
+  for (size_t j : HetiVisszavonasElosztas(h.allapot, osszeg)) {
+    HBtype& t = tetelek[h.helyek[j]];
+    t.visszavont = h.allapot[j].visszavont;
     t.vvdatum = datum;
-    Visszairas(HETIBERfile, static_cast<int64_t>(i), t);
+    Visszairas(HETIBERfile, static_cast<int64_t>(h.helyek[j]), t);
   }
   nyitva.Close();
 }
 
 void HetiBerVisszaadas(int32_t ssz, int32_t jvssz, int honap, double osszeg) {
-  double q = Kerekit(0, osszeg);
-  if (q <= 0) return;
+  if (Kerekit(0, osszeg) <= 0) return;
   Megnyitas();
   OpenForBlock nyitva(HETIBERfile);
   auto tetelek = MindenTetel(HETIBERfile);
-  for (size_t i = tetelek.size(); i-- > 0 && q > 0;) {
-    HBtype& t = tetelek[i];
-    if (!HetiJogviszonye(t, ssz, jvssz) || !HetiHonapban(t, honap) || Kerekit(0, t.visszavont) <= 0) continue;
-    // Compared in whole forints, as the amount was taken: a fraction of a forint left behind would
-    // keep the item withdrawn, and so undeletable, for ever.
-    if (q >= Kerekit(0, t.visszavont)) {
-      q -= t.visszavont;
-      t.visszavont = 0;
-      t.vvdatum = UresDatum;
-    } else {
-      t.visszavont -= q;
-      q = 0;
-    }
-    Visszairas(HETIBERfile, static_cast<int64_t>(i), t);
+  HonapTetelei h = HonapAllapota(tetelek, ssz, jvssz, honap);
+  for (size_t j : HetiVisszaadasElosztas(h.allapot, osszeg)) {
+    HBtype& t = tetelek[h.helyek[j]];
+    t.visszavont = h.allapot[j].visszavont;
+    if (t.visszavont == 0) t.vvdatum = UresDatum;
+    Visszairas(HETIBERfile, static_cast<int64_t>(h.helyek[j]), t);
   }
   nyitva.Close();
 }

@@ -15,6 +15,16 @@ THBTform::THBTform() : HetiTetelSzerkeszto("THBTform") {
   }
   // The date typed here is the one the next full payroll proposes.
   EDatum.OnChange = [this] { HetiKifizDatum = EDatum.Text; };
+  // A transfer the operator typed is his: later changes of the other fields leave it alone.
+  Eutalva.OnChange = [this] {
+    if (Eutalva.Focused()) utalasBeirva_ = true;
+    KifizetendoSzamol();
+  };
+  auto betoltes = OnActivate;
+  OnActivate = [this, betoltes] {
+    utalasBeirva_ = false;
+    if (betoltes) betoltes();
+  };
   auto& f = Layout().Fields();
   f.Field("Dátum", EDatum)
       .Field("Elszámolt összeg", EElszam)
@@ -35,7 +45,9 @@ void THBTform::KifizetendoSzamol() {
   const double brutto = SzamErtek(EElszam.Text);
   const HetiLevonasok l = HetiSzamfejtesLevonasai(brutto);
   const double netto = brutto - l.Osszesen() - SzamErtek(ELevonas.Text);
-  if (!JOGVISZrek.banktilt && !Eutalva.Focused()) Eutalva.Text = AltalanosSzam(netto);
+  // The whole net is proposed for a new item only: an item opened again keeps its stored transfer.
+  if (HETIBERrek.sorszam == 0 && !utalasBeirva_ && !JOGVISZrek.banktilt && !Eutalva.Focused())
+    Eutalva.Text = AltalanosSzam(netto);
   const double kp = netto - SzamErtek(Eutalva.Text);
   ESZJAeloleg.Text = Tagolt(l.szja);
   Enyugd.Text = Tagolt(l.nyugdij);

@@ -1,7 +1,7 @@
 #pragma once
 // "Heti számfejtés": a full weekly payroll. The tax advance and the three employee contributions
-// are computed from the weekly gross; the whole net is proposed for transfer unless the
-// relationship bars transfers. The item is in `HETIBERrek`.
+// are computed from the weekly gross; for a new item the whole net is proposed for transfer until
+// the operator types one, unless the relationship bars transfers. The item is in `HETIBERrek`.
 #include "payout/weekly/HetiTetelSzerkeszto.h"
 
 class THBTform : public HetiTetelSzerkeszto {
@@ -18,4 +18,7 @@ class THBTform : public HetiTetelSzerkeszto {
 
  protected:
   std::string AlapDatum() const override;
+
+ private:
+  bool utalasBeirva_ = false;
 };

@@ -91,6 +91,14 @@ LetiltasLevonasok LetiltasLevonas(KezeloKerdes& kerdes, int32_t ssz, int32_t jvs
     const std::string javaslat = AltalanosSzam(K0(r));
     // A cancelled box keeps the proposal, as the operator saw it offered.
     r = SzamErtek(kerdes.Ertekbekeres("Letiltás jóváhagyása", szoveg, javaslat).value_or(javaslat));
+    // More than the debt would be deducted from the pay yet lower the debt only to 0: the rest
+    // would reach no beneficiary.
+    if (t.ossz > 0 && t.hatra > 0 && r > t.hatra) {
+      kerdes.Uzenet("A beírt összeg (" + Kiiras(r, 0, 0) + " Ft) több, mint a(z) \"" + hatsz +
+                    "\" határozatszámú letiltás hátralévő tartozása (" + Kiiras(t.hatra, 0, 0) +
+                    " Ft). Csak a hátralévő tartozást vonom le.");
+      r = t.hatra;
+    }
     if (X - S < r) {
       const double L = std::max(X - S, 0.0);
       if (kerdes.IgenNem("A dolgozó nettó bére: " + Kiiras(N, 12, 0) + " Ft\rLetiltás: " + kedvn + " (" + hatsz +

@@ -12,6 +12,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/worktime/Munkaido.h"
@@ -115,28 +116,34 @@ std::string UjJel(const char* fajta) {
 
 // --- Recording ---
 
+// The month's weekly items of the relationship at their record numbers, as the withdrawal sees them.
+struct HonapElolegei {
+  std::vector<size_t> helyek;
+  std::vector<HetiVisszavonasAllapot> allapot;
+};
+HonapElolegei ElolegAllapot(const Rekordok& elolegek, int32_t ssz, int32_t jvssz, int honap) {
+  HonapElolegei h;
+  for (size_t i = 0; i < elolegek.size(); ++i) {
+    const auto& b = elolegek[i];
+    if (!eloleg::Honapban(b, ssz, jvssz, honap)) continue;
+    h.helyek.push_back(i);
+    h.allapot.push_back({Valos(b, eloleg::Elszam) - Valos(b, eloleg::Adojarulek) - Valos(b, eloleg::Levonas),
+                         Valos(b, eloleg::Visszavont)});
+  }
+  return h;
+}
+
 // The advances of the month taken back by the calculation, in file order, up to `R`.
 void ElolegRendezes(TobbFajlosValtozas& v, const SzamfejtesKornyezet& k, double R) {
-  R = Kerekit(0, R);
-  if (R <= 0) return;
+  if (Kerekit(0, R) <= 0) return;
   const std::string ut = EvFajl("HETIBER.DTA");
   Rekordok elolegek = Beolvasas(ut, hetieloleg::kMeret);
-  for (size_t i = 0; i < elolegek.size() && R > 0; ++i) {
-    auto& b = elolegek[i];
-    if (!eloleg::Honapban(b, k.eredmeny.ssz, k.eredmeny.jvssz, k.honap)) continue;
-    const double A = Valos(b, eloleg::Elszam) - Valos(b, eloleg::Adojarulek) - Valos(b, eloleg::Levonas);
-    double P = Valos(b, eloleg::Visszavont);
-    if (Kerekit(0, A) == Kerekit(0, P)) continue;
-    if (A - P > R) {
-      P += R;
-      R = 0;
-    } else {
-      R -= A - P;
-      P = A;
-    }
-    ValosIras(b, eloleg::Visszavont, P);
+  HonapElolegei h = ElolegAllapot(elolegek, k.eredmeny.ssz, k.eredmeny.jvssz, k.honap);
+  for (size_t j : HetiVisszavonasElosztas(h.allapot, R)) {
+    auto& b = elolegek[h.helyek[j]];
+    ValosIras(b, eloleg::Visszavont, h.allapot[j].visszavont);
     SzovegIras(b, eloleg::VvDatum, 10, MunkaDatum);
-    v.Iras(ut, hetieloleg::kMeret, static_cast<int64_t>(i), b);
+    v.Iras(ut, hetieloleg::kMeret, static_cast<int64_t>(h.helyek[j]), b);
   }
 }
 
@@ -250,27 +257,18 @@ Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string
   return ki;
 }
 
-// Reopens the advances of the month by what the calculation took back, the newest first.
+// Reopens the advances of the month by what the calculation took back, the newest first. Only the
+// advances the recording could have settled: those dated in the calculation's month.
 void ElolegVisszanyitas(TobbFajlosValtozas& v, int honap, const BJtype& r, double R) {
-  R = Kerekit(0, R);
-  if (R <= 0) return;
+  if (Kerekit(0, R) <= 0) return;
   const std::string ut = EvFajl("HETIBER.DTA");
   Rekordok elolegek = Beolvasas(ut, hetieloleg::kMeret);
-  for (size_t i = elolegek.size(); i-- > 0 && R > 0;) {
-    auto& b = elolegek[i];
-    double P = Valos(b, eloleg::Visszavont);
-    // Only the advances the recording could have settled: those dated in the calculation's month.
-    if (!eloleg::Honapban(b, r.ssz, r.jvssz, honap) || Kerekit(0, P) <= 0) continue;
-    if (R >= P) {
-      R -= P;
-      P = 0;
-    } else {
-      P -= R;
-      R = 0;
-    }
-    ValosIras(b, eloleg::Visszavont, P);
-    if (P == 0) SzovegIras(b, eloleg::VvDatum, 10, kUresDatum);
-    v.Iras(ut, hetieloleg::kMeret, static_cast<int64_t>(i), b);
+  HonapElolegei h = ElolegAllapot(elolegek, r.ssz, r.jvssz, honap);
+  for (size_t j : HetiVisszaadasElosztas(h.allapot, R)) {
+    auto& b = elolegek[h.helyek[j]];
+    ValosIras(b, eloleg::Visszavont, h.allapot[j].visszavont);
+    if (h.allapot[j].visszavont == 0) SzovegIras(b, eloleg::VvDatum, 10, kUresDatum);
+    v.Iras(ut, hetieloleg::kMeret, static_cast<int64_t>(h.helyek[j]), b);
   }
 }
 

@@ -247,7 +247,7 @@ std::vector<LetiltasSor> BerlapLetiltasok(const BerlapAdatok& a) {
   std::vector<TKtype> letiltasok;
   bool olvasva = false;
   for (const TKMtype& m : a.mozgasok) {
-    if (m.ssz != a.dolgozo.ssz || m.ho != a.honap || m.ev != ev) continue;
+    if (m.ssz != a.dolgozo.ssz || m.ho != a.honap || m.ev != ev || !LevontMozgas(m)) continue;
     if (m.jvssz != r.jvssz && m.jvssz != 0) continue;
     if (m.hanyadik != r.hanyadik && m.hanyadik != 0) continue;
     if (!olvasva) {

@@ -65,7 +65,9 @@ Kifizetes EredmenyKifizetese(const BJtype& r, const KulonTetelek& k, const std::
                              double arany) {
   Kifizetes f;
   f.netto = Kerekit(0, NettoKifizetendo(r) * arany);
-  f.kulon = k.kulon;
+  // The items paid apart belong to the work numbers by the same share as the net: taken whole
+  // from every share, a split relationship would lose them once per work number.
+  f.kulon = Kerekit(0, k.kulon * arany);
   f.cafeteria = Kerekit(2, k.cafeteria * arany);
   f.bankAlap = f.netto > f.kulon ? f.netto - f.kulon : 0;
   f.utalasok = BankiFelosztas(f.bankAlap, szamlak, arany);

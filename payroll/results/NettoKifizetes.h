@@ -51,10 +51,10 @@ struct KulonTetelek {
 KulonTetelek KulonTetelekOsszege(const std::vector<JRtype>& tetelek);
 
 // How the net pay of one result is paid out. `arany` is the result's share in a work number
-// (1 without one); the items paid apart are not scaled by it.
+// (1 without one); the net, the benefits and the items paid apart are all taken by it.
 struct Kifizetes {
   double netto = 0;      // the payable amount times the share, whole forints
-  double kulon = 0;      // paid apart from the wage
+  double kulon = 0;      // paid apart from the wage, times the share, whole forints
   double cafeteria = 0;  // benefits paid with the net (not part of the payable amount)
   double bankAlap = 0;   // what may go to a bank: the net less what is paid apart, not below 0
   std::vector<SzamlaResz> utalasok;  // the transfers, into the accounts given

@@ -72,7 +72,7 @@ TABEVtForm::TABEVtForm() : ui::Form("TABEVtForm") {
   for (auto* e : {&Evez_nev1, &Eker_nev1, &Evez_nev2, &Eker_nev2, &Ecegnev, &Eazonosito, &Eemail, &Euinev,
                   &Ebanknev, &Easz_nev, &Easz_tel, &EMNYPaszN})
     e->MaxLength = 40;
-  Etelefon.MaxLength = 40;  // the record keeps the first 22
+  Etelefon.MaxLength = 22;  // what the record keeps: nothing typed is lost unseen
   Easz_asz.MaxLength = 20;
   Ekulf_all.MaxLength = 3;
   Eadoazon.EditMask = "9999999999;1; ";
@@ -192,14 +192,15 @@ void TABEVtForm::Betoltes() {
   betoltottLev_ = r.lev_jell;
   betoltottTh_ = r.th_jell;
 
-  // The first entry with the stored two letters; a code that is in no entry is shown as stored.
+  // The entry of the stored code, all three letters of it ("ATG" is not "ATA"); a code that is in
+  // no entry is shown as stored.
   Eallamp.ItemIndex = -1;
   Eallamp.Text.clear();
-  const std::string kod = r.allamp.substr(0, 2);
+  const std::string kod = Levag(r.allamp);
   if (!kod.empty()) {
     Eallamp.Text = r.allamp;
     for (int i = 0; i < Eallamp.Items.Count(); ++i) {
-      if (Eallamp.Items[i].compare(0, 2, kod) == 0) {
+      if (Eallamp.Items[i].compare(0, kod.size() + 1, kod + " ") == 0) {
         Eallamp.ItemIndex = i;
         Eallamp.Text = Eallamp.Items[i];
         break;
@@ -222,7 +223,7 @@ void TABEVtForm::Mentes() {
   r.all_jell = JellegIndex(all.CBjell);
   r.lev_jell = JellegIndex(lev.CBjell);
   r.th_jell = JellegIndex(th.CBjell);
-  r.allamp = Eallamp.Text.substr(0, 2);
+  r.allamp = Levag(Eallamp.Text.substr(0, 3));
   ReplaceTextFile(TevDatumFajl(), [this](TextFile& f) {
     f.WriteLn(ETevKezd.Text);
     f.WriteLn(ETevVege.Text);

@@ -119,13 +119,14 @@ bool ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std:
   return KiirasCelhelyre(k, eFajl, k.Eutvonal + celNev, celNev);
 }
 
-void SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,
+bool SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,
                               const std::string& celNev, ImportListak& listak) {
   const std::string eFajl = PFajl(eNev);
   EFajlIras(fejlec, k.mlista, eFajl);
   listak.Hozzaad(k, celNev);
-  KiirasCelhelyre(k, eFajl, k.Eutvonal + celNev, celNev);
+  const bool kesz = KiirasCelhelyre(k, eFajl, k.Eutvonal + celNev, celNev);
   os::RemoveFile(k.mlista.Path());
+  return kesz;
 }
 
 std::string ExportUtvonalBeolvasas() {

@@ -41,8 +41,8 @@ class ImportListak {
 bool ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,
                       const std::string& celNev);
 // The same for a per-employee file: its name goes into the list files first, and the sheet-line
-// file is erased after the copy.
-void SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,
+// file is erased after the copy; true when the copy is there.
+bool SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,
                               const std::string& celNev, ImportListak& listak);
 
 // One run of an export: every file it makes for the export folder (the returns and their list
@@ -57,3 +57,9 @@ void ExportKimenetBeiras(ExportKornyezet& k);
 // sub-folder, taken over from the work folder when missing here); without one, or when it names
 // a Windows folder (settings brought over from Windows), the proposed "export" folder.
 std::string ExportUtvonalBeolvasas();
+
+// The closing message of a return export some of whose files could not be copied: the list names
+// them, and their relationships stay ticked for the next attempt.
+inline constexpr const char* kNemMindenExportKesz =
+    "Nem minden bevallást tudtam az export mappába írni (lásd a listát)! A ki nem írt jogviszonyok kijelölve "
+    "maradtak.";

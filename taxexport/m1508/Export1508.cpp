@@ -124,8 +124,8 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     if (k.honap == 12) A0102Elszamolas(k);
     else A0102(k, h);
   }
-  ImportFajlKiadas(k, Fejlec1508A(Levag(PELTArek.nev), k.info1), "E1508A.TXT", Nev1508A(k.honap));
-  k.Allapot(EvKetJegy() + "08A export elkészült: " + Levag(ABEVCONFrek.cegnev) + " " + k.info1);
+  bool mindKesz = ImportFajlKiadas(k, Fejlec1508A(Levag(PELTArek.nev), k.info1), "E1508A.TXT", Nev1508A(k.honap));
+  if (mindKesz) k.Allapot(EvKetJegy() + "08A export elkészült: " + Levag(ABEVCONFrek.cegnev) + " " + k.info1);
 
   // The absences of every relationship are collected from the year's working time, which the
   // export does not change: one refresh of the copies serves every relationship.
@@ -157,6 +157,7 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
 
       k.mlista.Rewrite();
       const auto sajat = listaSorai.find(JobbraIgazit(std::to_string(DOLGOZOKrek.ssz), 4));
+      std::vector<size_t> kiirtSorok;
       for (size_t s : sajat == listaSorai.end() ? std::vector<size_t>{} : sajat->second) {
         auto& sor = v.jvlista[s];
         if (!sor.jelolt) continue;
@@ -168,12 +169,17 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
         else ++f.dlap;
         Egy1508(k, h, f);
         sor.jelolt = false;
+        kiirtSorok.push_back(s);
       }
       k.mlista.Close();
       if (!f.voltelolap) continue;
       ++k.szamlalo;
-      SzemelyiImportFajlKiadas(k, Fejlec1508M(DolgozoNev(), k.info1, f.hany10 != 0), "E1508M.TXT",
-                               Nev1508M(k.szamlalo), listak);
+      if (!SzemelyiImportFajlKiadas(k, Fejlec1508M(DolgozoNev(), k.info1, f.hany10 != 0), "E1508M.TXT",
+                                    Nev1508M(k.szamlalo), listak)) {
+        for (size_t s : kiirtSorok) v.jvlista[s].jelolt = true;
+        mindKesz = false;
+        continue;
+      }
       k.Allapot(EvKetJegy() + "08M export elkészült: " + DolgozoNev());
     }
     f.munkak = nullptr;
@@ -181,10 +187,13 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   if (k.csik) k.csik(0);
 
   ExportKimenetBeiras(k);
-  ui::ShowMessage(
-      "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat "
-      "(legalább a 1508A lapjának adatait a \"Mit hova utaljak\" listával) és ha szükséges, állítsa be a +/- ezer "
-      "Ft korrekciókat a megfelelő \"A\" lapokon!");
+  if (!mindKesz)
+    ui::ShowMessage(kNemMindenExportKesz);
+  else
+    ui::ShowMessage(
+        "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat "
+        "(legalább a 1508A lapjának adatait a \"Mit hova utaljak\" listával) és ha szükséges, állítsa be a +/- ezer "
+        "Ft korrekciókat a megfelelő \"A\" lapokon!");
   if (f.szolgIdo) f.szolgIdo->Finish();
   NyomtatasVege();
   if (f.voltSzIdo) NyomtatasMutatas();

@@ -6,6 +6,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
@@ -205,6 +206,7 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
     listaSorai[static_cast<int32_t>(SzamErtek(v.jvlista[i].szoveg.substr(0, 4)))].push_back(i);
 
   bool mindKesz = true;
+  const std::string ablakKezd = k.Ekezd, ablakVege = k.Evege;
   for (const DOLGOZOKtype& d : dolgozok) {
     const auto sajat = listaSorai.find(d.ssz);
     if (sajat == listaSorai.end()) continue;
@@ -216,7 +218,14 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
       DOLGOZOKrek = d;
       JOGVISZrek = jvlista[static_cast<size_t>(n)];
       JVMBetoltes(jvm, AdatEv + "." + HoSzoveg(k.honap) + ".31");
+      // The window narrows its period by every ticked trader's entry and exit; each return takes
+      // the month cut to its own trader, so one trader's dates never drop another's absences.
+      const std::string ho = AdatEv + "." + HoSzoveg(k.honap) + ".";
+      k.Ekezd = BiztositasKezdete(JOGVISZrek, ho + "01");
+      k.Evege = BiztositasVege(JOGVISZrek, ho + HoSzoveg(HoNapszam(static_cast<int>(SzamErtek(AdatEv)), k.honap)));
       Egy1558(k, h, 1);
+      k.Ekezd = ablakKezd;
+      k.Evege = ablakVege;
       const std::string nev = Levag(DolgozoNev());
       if (!ImportFajlKiadas(k, Fejlec1558(nev, k.info1), "E1558.TXT",
                             Nev1558(k.honap, JOGVISZrek.ssz, JOGVISZrek.jvssz))) {
@@ -232,7 +241,5 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
     ui::ShowMessage(
         "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat!");
   else
-    ui::ShowMessage(
-        "Nem minden bevallást tudtam az export mappába írni (lásd a listát)! A ki nem írt jogviszonyok kijelölve "
-        "maradtak.");
+    ui::ShowMessage(kNemMindenExportKesz);
 }

@@ -132,17 +132,16 @@ class Bejelento {
   SorIro& m() { return k_.mlista; }
   const ABEVCONFtype& a() const { return ABEVCONFrek; }
 
-  // The ticked lines in list order, each with its person number; a line whose record is not in
-  // the work list counts all the same, like one whose employee is gone.
+  // The ticked lines in list order, each with its person number. Only a person whose records were
+  // found (`szemely` says so) takes a number: the header's count is the sheets the file holds.
   template <class F>
   void Szemelyek(const std::vector<JVtype>& jogviszonyok, F szemely) {
     for (const AbevJVsor& s : v_.jvlista) {
       if (!s.jelolt) continue;
-      ++n_;
       const int32_t i = SzogletesSzam(s.szoveg);
       if (i < 0 || static_cast<size_t>(i) >= jogviszonyok.size()) continue;
       JOGVISZrek = jogviszonyok[static_cast<size_t>(i)];
-      szemely(n_);
+      if (szemely(n_ + 1)) ++n_;
     }
   }
 
@@ -278,10 +277,12 @@ void Lap15T1041(ExportKornyezet& k, const AbevValasztas& v) {
 
   b.Szemelyek(jogviszonyok, [&](int n) {
     const JVtype& jv = JOGVISZrek;
+    bool talalt = false;
     static const std::vector<JVMtype> nincs;
     const auto mk = dolgozoMunkai.find(jv.ssz);
     JVMBetoltes(AdatEv + ".12.31", mk == dolgozoMunkai.end() ? nincs : mk->second);
     for (size_t i : dIndex.All(jv.ssz)) {
+      talalt = true;
       DOLGOZOKrek = dolgozok[i];
       const DOLGOZOKtype& d = DOLGOZOKrek;
       m.Mezo(3154, n, std::to_string(n));
@@ -306,6 +307,7 @@ void Lap15T1041(ExportKornyezet& k, const AbevValasztas& v) {
       if (jv.tobbesJV == 1) TobbesFoglalkoztatok(m, jv, d, tobbes);
       b.Allapot("15T1041 ");
     }
+    return talalt;
   });
 
   b.Befejezes(Fejlec15T1041(Cegnev(), b.n()));
@@ -330,7 +332,9 @@ void Lap15T1042E(ExportKornyezet& k, const AbevValasztas& v) {
 
   b.Szemelyek(jogviszonyok, [&](int n) {
     const JVtype& jv = JOGVISZrek;
+    bool talalt = false;
     for (size_t i : dIndex.All(jv.ssz)) {
+      talalt = true;
       DOLGOZOKrek = dolgozok[i];
       const DOLGOZOKtype& d = DOLGOZOKrek;
       JOGVMUNKalapertek();
@@ -349,6 +353,7 @@ void Lap15T1042E(ExportKornyezet& k, const AbevValasztas& v) {
       b.Nevlista("Új bejelentés 15T1042E ");
       b.Allapot("15T1042E ");
     }
+    return talalt;
   });
 
   b.Befejezes(Fejlec15T1042E(Cegnev(), b.n()));

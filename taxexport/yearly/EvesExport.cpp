@@ -68,7 +68,7 @@ EvesFajlok EvesFajlokElokeszitese(const std::string& uzenet, KezeloKerdes& kerde
   return f;
 }
 
-void SzemelyiFajlok(ExportKornyezet& k, EvesExportBemenet& be, const SzemelyiFajl& f,
+bool SzemelyiFajlok(ExportKornyezet& k, EvesExportBemenet& be, const SzemelyiFajl& f,
                     const std::function<void(const DOLGOZOKtype&, const std::vector<int32_t>&)>& sorok) {
   std::unordered_map<int32_t, std::vector<size_t>> jeloltek;
   for (size_t i = 0; i < be.JVlista.size(); ++i)
@@ -77,6 +77,7 @@ void SzemelyiFajlok(ExportKornyezet& k, EvesExportBemenet& be, const SzemelyiFaj
   ImportListak listak;
   listak.Kezdes(k, kImplistEves);
 
+  bool mindKesz = true;
   for (size_t i = 0; i < dolgozok.size(); ++i) {
     if (be.csik) be.csik(static_cast<int>(i * 100 / dolgozok.size()));
     const DOLGOZOKtype& d = dolgozok[i];
@@ -92,10 +93,15 @@ void SzemelyiFajlok(ExportKornyezet& k, EvesExportBemenet& be, const SzemelyiFaj
     if (k.mlista.sor() == 0) continue;
     ++k.szamlalo;
     const std::string nev = DolgozoNev(d);
-    SzemelyiImportFajlKiadas(k, f.fejlec(nev, k.info1), f.eNev, f.celNev(k.szamlalo), listak);
+    if (!SzemelyiImportFajlKiadas(k, f.fejlec(nev, k.info1), f.eNev, f.celNev(k.szamlalo), listak)) {
+      for (size_t t : it->second) be.JVlista[t].jelolt = true;
+      mindKesz = false;
+      continue;
+    }
     k.Allapot(f.kesz + nev);
   }
   if (be.csik) be.csik(0);
+  return mindKesz;
 }
 
 std::string KozteruletNev(int32_t jell) { return KodtablaTetel(KozteruletJellegTabla(), jell); }

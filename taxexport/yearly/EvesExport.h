@@ -46,14 +46,15 @@ EvesFajlok EvesFajlokElokeszitese(const std::string& uzenet, KezeloKerdes& kerde
 // sheet-line file is started, `sorok` writes the lines of the employee's ticked relationships
 // (their numbers in list order), the ticks come off, and a file that got lines is numbered
 // (`k.szamlalo`), entered in "IMPLIST.TXT" and "hozzaadas_lista.txt" and copied into the export
-// folder. `DOLGOZOKrek` holds the employee meanwhile.
+// folder. `DOLGOZOKrek` holds the employee meanwhile. An employee whose file could not be copied
+// keeps his ticks and gets no "done" line; returns false when that happened to anyone.
 struct SzemelyiFajl {
   std::string eNev;                                                            // work copy in P
   std::function<std::string(int)> celNev;                                      // by file number
   std::function<ImportFejlec(const std::string&, const std::string&)> fejlec;  // by name and period
   std::string kesz;                                                            // status line before the name
 };
-void SzemelyiFajlok(ExportKornyezet& k, EvesExportBemenet& be, const SzemelyiFajl& f,
+bool SzemelyiFajlok(ExportKornyezet& k, EvesExportBemenet& be, const SzemelyiFajl& f,
                     const std::function<void(const DOLGOZOKtype&, const std::vector<int32_t>&)>& sorok);
 
 // The name of a public-space kind of the street-kind list; empty for "Válasszon!" (none chosen).

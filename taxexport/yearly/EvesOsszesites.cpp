@@ -269,7 +269,10 @@ class Osszesito {
     if (Kezdodik(kod, {"110", "1117", "1118", "1119", "1128", "1129", "126", "116", "117", "119", "9009", "115"}) ||
         Egyenlo(kod, {"1111    ", "1112    ", "1117    ", "1130    "}))
       E(kBer, OszD) += R(a);
-    if (kod.starts_with("1801")) E(kKulszolgalat, OszD) += R(a);
+    if (kod.starts_with("1801")) {
+      E(kKulszolgalat, OszD) += R(a);
+      kulszolgalat1801_ += R(a);
+    }
     if (kod.starts_with("9301") && !kod.starts_with("93013")) {
       E(kBer, OszD) -= R(a);
       E(kTagdij, OszB) += R(a);
@@ -290,10 +293,11 @@ class Osszesito {
       E(kEgyeb, OszD) += R(a);
     }
     if (Kezdodik(kod, {"1803", "1804"})) {
-      // Not rounded, and d follows b and c: what a "1801" line added to d stays only until here.
+      // Not rounded; d follows b and c, and keeps the "1801" income of the year besides, whichever
+      // month brought it.
       E(kKulszolgalat, OszB) += a;
       if (kod.starts_with("1803")) E(kKulszolgalat, OszC) += a;
-      E(kKulszolgalat, OszD) = E(kKulszolgalat, OszB) - E(kKulszolgalat, OszC);
+      E(kKulszolgalat, OszD) = E(kKulszolgalat, OszB) - E(kKulszolgalat, OszC) + kulszolgalat1801_;
     }
     if (kod.starts_with("125")) {
       E(kOnallo, OszB) += R(a);
@@ -330,11 +334,13 @@ class Osszesito {
     E(kNemOnalloKtsg, OszB) += R(a);
     KoltsegSzazalekbol(l, c);
     if (kod.starts_with("1802") && l.SZJAalp == 0 && c == 0) {
-      if (kerdes_.IgenNem(nev_ + " dolgozó, " + HoSzoveg(ho) +
-                          ". hónap 1802 jogcím beállítása alapján az adóalaphoz 0% adódik, de nincs tárolt költség. "
-                          "Ezzel a beállítással a teljes összeg költségnek számít. A teljes kifizetést költségként "
-                          "szeretné kezelni (adómentes kifizetés volt)?"))
-        c = a;
+      if (!b_.koltseg1802)
+        b_.koltseg1802 = kerdes_.IgenNem(
+            nev_ + " dolgozó, " + HoSzoveg(ho) +
+            ". hónap 1802 jogcím beállítása alapján az adóalaphoz 0% adódik, de nincs tárolt költség. "
+            "Ezzel a beállítással a teljes összeg költségnek számít. A teljes kifizetést költségként "
+            "szeretné kezelni (adómentes kifizetés volt)?");
+      if (*b_.koltseg1802) c = a;
     }
     if (kod.starts_with("1703") && c == 0 && l.SZJAalp != 100) {
       c = R((1 - l.SZJAalp / 100) * a);
@@ -415,6 +421,7 @@ class Osszesito {
   bool tablaKell_ = false;
   bool tiltott_ = false;
   bool jelezve1703_ = false;
+  double kulszolgalat1801_ = 0;
   double egyszNapok_ = 0;
   double egyszOsszeg_ = 0;
 };

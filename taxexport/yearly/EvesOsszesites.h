@@ -66,6 +66,9 @@ struct EvesBeallitasok {
   bool CBkellJKedv = false;        // the family contribution table even when it was not used
   bool CBadonyilTilt = false;      // no tax statement for anyone
   bool kifizetohely = false;       // the company pays social-security benefits itself
+  // The answer to the "1802" question: asked at the first such line of a run, it holds for the
+  // run's later lines and employees, so a run over the company does not ask it line by line.
+  mutable std::optional<bool> koltseg1802;
 };
 
 // Rows and columns of the table.

@@ -188,7 +188,7 @@ void ExportM29(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) 
 
   k.mlista.Rewrite();
   M29Aelolap(k);
-  ImportFajlKiadas(k, Fejlec15M29A(Levag(PELTArek.nev)), "E15M29A.TXT", Nev15M29A());
+  bool mindKesz = ImportFajlKiadas(k, Fejlec15M29A(Levag(PELTArek.nev)), "E15M29A.TXT", Nev15M29A());
 
   EvesForras forras(EvesFajlokElokeszitese(
       "1254 jogcím, költség átalány (10% ktsg.hányad van kiválasztva, de nem lett figyelembevéve mivel nem volt % "
@@ -196,11 +196,15 @@ void ExportM29(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) 
       kerdes, be.csik));
   EvesBeallitasok opciok = be.opciok;
   opciok.kifizetohely = CONFIGrek.kifizetohely;
-  SzemelyiFajlok(k, be, {"E15M29M.TXT", Nev15M29M, Fejlec15M29M, "15M29M export elkészült: "},
-                 [&](const DOLGOZOKtype& d, const std::vector<int32_t>& jvsszek) {
-                   for (int32_t jvssz : jvsszek) EgyM29(k, forras, d, jvssz, opciok, kerdes);
-                 });
+  mindKesz &= SzemelyiFajlok(k, be, {"E15M29M.TXT", Nev15M29M, Fejlec15M29M, "15M29M export elkészült: "},
+                             [&](const DOLGOZOKtype& d, const std::vector<int32_t>& jvsszek) {
+                               for (int32_t jvssz : jvsszek) EgyM29(k, forras, d, jvssz, opciok, kerdes);
+                             });
   ExportKimenetBeiras(k);
+  if (!mindKesz) {
+    kerdes.Uzenet(kNemMindenExportKesz);
+    return;
+  }
   kerdes.Uzenet(
       "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, kinyomtatás előtt ellenőrizze az "
       "adatokat!");

@@ -228,7 +228,7 @@ void ExportM30(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) 
   EvesBeallitasok opciok = be.opciok;
   opciok.kifizetohely = CONFIGrek.kifizetohely;
   const std::string yy = EvKetJegy();
-  SzemelyiFajlok(k, be, {"E" + yy + "M30.TXT", NevM30, FejlecM30, yy + "M30 export elkészült: "},
+  const bool mindKesz = SzemelyiFajlok(k, be, {"E" + yy + "M30.TXT", NevM30, FejlecM30, yy + "M30 export elkészült: "},
                  [&](const DOLGOZOKtype& d, const std::vector<int32_t>& jvsszek) {
                    // The EKHO sums cover every line of the employee's year, whichever relationship:
                    // two ticked relationships would otherwise write the same table twice.
@@ -243,6 +243,10 @@ void ExportM30(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) 
                    }
                  });
   ExportKimenetBeiras(k);
+  if (!mindKesz) {
+    kerdes.Uzenet(kNemMindenExportKesz);
+    return;
+  }
   kerdes.Uzenet(
       "Az exportálás sikeresen lezajlott.\rA nyomtatványokat egyben beolvashatja az ÁNYK-ba a \"Szerviz\" menü "
       "\"Csoportos importálás\" menüpontjában, az \"IMPLIST\" fájl betöltésével!\rMiután betöltötte az ÁNYK-ba, "

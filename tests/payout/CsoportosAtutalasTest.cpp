@@ -187,6 +187,18 @@ TEST_F(CsoportosAtutalasTest, AListWithoutItemsGivesHeaderAndAnEmptyTrailer) {
             kFejlec + "\r\n" + "03" + "000000" + "0000000000000000" + "\r\n\x1A");
 }
 
+// A bracket inside a name is part of the name: only a line that starts with "[" marks a section.
+TEST_F(CsoportosAtutalasTest, ABracketInsideANameKeepsThePayment) {
+  const CsoportosEredmeny e =
+      Ir({"[LAKOSSAGI]", "Nagy Bela [ifj]\t11773016-11111018-12345678\t000000050000", "[VEGE]"});
+  ASSERT_TRUE(e.ok);
+  std::string maradek;
+  const auto r = Rekordok(kit::ReadText(mappa + "/b_export.txt"), maradek);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_NE(r[1].find("Nagy Bela [ifj]"), std::string::npos);
+  EXPECT_EQ(r[2], "03000001" + std::string("0000000000050000"));
+}
+
 TEST_F(CsoportosAtutalasTest, FieldConversions) {
   struct Eset {
     const char* nev;

@@ -43,6 +43,27 @@ TEST(Kifizetes, CashSplitsIntoNotesAndCoinsUpToTheLargestAllowed) {
   EXPECT_EQ(CimletBontas(0, 20000), CimletDarabok{});
 }
 
+// The pay register, the transfer summary and the tax-transfer register take a relationship's share
+// of a work number from this one rule: the code matched whole, blanks aside.
+TEST(Kifizetes, WorkNumberShareMatchesTheCodeWhole) {
+  auto sor = [](int32_t ssz, const std::string& kod, double arany) {
+    MSZHtype m;
+    m.ssz = ssz;
+    m.jvssz = 1;
+    m.kod = kod;
+    m.arany = arany;
+    return m;
+  };
+  const std::vector<MSZHtype> m{sor(1, "A12", 70), sor(1, "A1  ", 30), sor(2, "B1", 100)};
+  EXPECT_DOUBLE_EQ(MunkaszamArany(m, 1, 1, "A1"), 0.3);
+  EXPECT_DOUBLE_EQ(MunkaszamArany(m, 1, 1, "A12"), 0.7);
+  EXPECT_DOUBLE_EQ(MunkaszamArany(m, 1, 1, " A1 "), 0.3);
+  EXPECT_DOUBLE_EQ(MunkaszamArany(m, 1, 1, "A"), 0);
+  EXPECT_DOUBLE_EQ(MunkaszamArany(m, 1, 1, ""), 1);
+  EXPECT_DOUBLE_EQ(MunkaszamAranyDolgozora(m, 2, "B"), 0);
+  EXPECT_DOUBLE_EQ(MunkaszamAranyDolgozora(m, 2, "B1"), 1);
+}
+
 TEST(Kifizetes, WeeklyCashIsTheNetLessTheTransfer) {
   HBtype h;
   h.elszam = 50000;
@@ -195,6 +216,20 @@ TEST_F(BerjegyzekTest, FiltersApplyToTheGarnishmentsToo) {
   }
 }
 
+// The negative row booked for a share that did not lower the debt is not money deducted: the
+// garnishment column shows what the pay lost, as the net counts it.
+TEST_F(BerjegyzekTest, TheGarnishmentColumnReadsTheDeductedRowsAlone) {
+  KisCeg();
+  TKMtype m = kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")).at(0);
+  TKMtype nemCsokkent = m;
+  nemCsokkent.osszeg = -3000;
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {m, nemCsokkent});
+  FizetesiListaOpciok o = Opc();
+  o.reszletes = false;
+  Berjegyzek(o);
+  EXPECT_EQ(Oszlopok(Sor("Összesen:")).at(9), "12'000");
+}
+
 TEST_F(BerjegyzekTest, SimplifiedEmploymentAndRunKindFilters) {
   Ceg c;
   c.Dolgozo(1, "Kovács");
@@ -303,7 +338,7 @@ TEST_F(BerjegyzekTest, WorkNumberListsEachResultsShareInIt) {
   kit::WriteRecords<MSZHtype>(MSZHFajl(3), {m});
   FizetesiListaOpciok o = Opc();
   o.reszletes = false;
-  o.munkaszam = "M1";
+  o.munkaszam = "M100";
   Berjegyzek(o);
   // 40 % of everything, the fixed amount of the account included; Szabó has no share in it.
   EXPECT_EQ(Oszlopok(Sor("Kovács Anna")),

@@ -161,6 +161,38 @@ TEST_F(HetiAblak, FullPayrollEditorComputesTheDeductionsAndProposesTheNetForTran
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// The whole net is a proposal for a new item; a transfer typed by the operator, or stored on an
+// item opened again, stays as it is when the other fields change.
+TEST_F(HetiAblak, TheFullPayrollEditorKeepsATypedTransfer) {
+  JOGVISZrek.ssz = 1;
+  JOGVISZrek.jvssz = 1;
+  HETIBERalapertek();
+  HETIBERrek.teljes = true;
+  ui::Ablak<THBTform>().honap = 3;
+  kit::Drive<THBTform>([](THBTform& f) {
+    h::Fill(f.EElszam, "100000");
+    EXPECT_EQ(f.Eutalva.Text, "65500");
+    h::Fill(f.Eutalva, "30000");
+    h::Fill(f.ELevonas, "0");
+    EXPECT_EQ(f.Eutalva.Text, "30000");
+    EXPECT_EQ(f.Ekifizetendo.Text, "35 500");
+    h::Click(f.RogzitesGomb);
+  });
+  auto v = Tetelek();
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].utalva, 30000);
+  HETIBERrek = v[0];
+  kit::Drive<THBTform>([](THBTform& f) {
+    EXPECT_EQ(f.Eutalva.Text, "30 000");
+    h::Fill(f.EMegjegyz, "javítva");
+    EXPECT_EQ(f.Eutalva.Text, "30 000");
+    h::Click(f.RogzitesGomb);
+  });
+  v = Tetelek();
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].utalva, 30000);
+}
+
 TEST_F(HetiAblak, TypingAPayDateInTheFullPayrollEditorIsTheNextOnesProposal) {
   JOGVISZrek.ssz = 1;
   JOGVISZrek.jvssz = 1;

@@ -50,6 +50,7 @@ class HetiElszamolasTest : public kit::TestEnv {
     r.aegbiztd = 300000;
     r.MEPJD = 4500;
     r.egyeble = 95500;   // the weekly payments taken back
+    r.rendszeres = 300000;
     BJtype sz = Eredmeny(2);
     sz.brutto = 100000;
     Honap(3, {r, sz}, {Tetel(1, "1101", 300000)});
@@ -111,9 +112,61 @@ TEST_F(HetiElszamolasTest, WorkFileHoldsTheMonthRowsEachFollowedByItsWeeklyRows)
   const HTFILEtype& w = sorok[1];
   EXPECT_EQ(std::vector<double>({w.szja, w.egbPenz, w.nyugdij, w.mepj, w.adoJarulek, w.netto, w.keszpenz}),
             std::vector<double>({16000, 7000, 10000, 1500, 34500, 20000, 45500}));
-  // An advance carries only its amount.
+  // An advance has no statutory deductions, but it was paid: in cash here.
   EXPECT_EQ(sorok[2].brutto, 30000);
-  EXPECT_EQ(sorok[2].adoJarulek + sorok[2].netto + sorok[2].keszpenz, 0);
+  EXPECT_EQ(sorok[2].adoJarulek + sorok[2].netto, 0);
+  EXPECT_EQ(sorok[2].keszpenz, 30000);
+  EXPECT_EQ(k.rendszeres, 300000);
+}
+
+// The health contribution's cash part leaves out what the employer bore for the employee, and a
+// leave day counts the job's daily hours whatever its cell holds.
+TEST_F(HetiElszamolasTest, CashHealthPartAndLeaveHours) {
+  KisCeg();
+  auto r = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  r[0].cskj_pegb = 1000;
+  kit::WriteRecords<BJtype>(BERJutvonal(3), r);
+  auto m = kit::ReadRecords<HMIDtype>(HMIDutvonal(3));
+  for (size_t k = 0; k < m[0].tipus.size(); ++k)
+    if (m[0].tipus[k] != naptipus::Ledolgozott) m[0].ora[k] = 3;
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(3), m);
+  const HTFILEtype k = ElszFeltolt(3).at(0);
+  EXPECT_EQ(k.egbPenz, 8000);
+  EXPECT_EQ(k.fizSzabOra, 16);
+  EXPECT_EQ(k.betegSzabOra, 8);
+}
+
+TEST_F(HetiElszamolasTest, EveryCalculationOfTheMonthAddsItsNet) {
+  KisCeg();
+  BJtype a = Eredmeny(1);
+  a.brutto = 300000;
+  a.szjam = 48000;
+  a.rendszeres = 300000;
+  BJtype b = Eredmeny(1);
+  b.hanyadik = 2;
+  b.brutto = 100000;
+  b.szjam = 16000;
+  b.rendszeres = 100000;
+  Honap(3, {a, b});
+  const auto sorok = ElszFeltolt(3);
+  ASSERT_FALSE(sorok.empty());
+  EXPECT_EQ(sorok[0].netto, 336000);
+  EXPECT_EQ(sorok[0].rendszeres, 400000);
+}
+
+TEST_F(HetiElszamolasTest, AnAdvancePaidWithATransferAndADeductionIsNotPaidAgain) {
+  KisCeg();
+  HBtype eloleg = HetiTetel(1, "2015.03.13", 30000, 0, 10000);
+  eloleg.levonas = 5000;
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {eloleg, HetiTetel(1, "2015.03.06", 100000, 34500, 20000)});
+  BJtype r = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);
+  r.egyeble = 65500 + 25000;
+  Honap(3, {r}, {Tetel(1, "1101", 300000)});
+  ElszNyomt(3, "", ElszFeltolt(3));
+  EXPECT_EQ(Sor("  2015.03.13"),
+            "  2015.03.13         30'000       0       0       0       0  30'000         5'000  10'000    15'000");
+  EXPECT_EQ(Sor("Hóközi kifizetés:"),
+            "  Hóközi kifizetés: 60'500  Hóközi utalás: 30'000  Hóvégi kifizetés:      0  Hóvégi utalás: 106000");
 }
 
 TEST_F(HetiElszamolasTest, PrintoutSettlesTheWeekAgainstTheMonth) {
@@ -123,18 +176,20 @@ TEST_F(HetiElszamolasTest, PrintoutSettlesTheWeekAgainstTheMonth) {
   EXPECT_NE(t.find("Bérösszesítő elszámolás 2015. év Március hónap"), std::string::npos) << t;
   EXPECT_NE(t.find("   1  1 " + BalraIgazit("Kovács Anna", 40) + " 8123456789"), std::string::npos) << t;
   EXPECT_EQ(Sor("Fizetett szab.:   2  16"),
-            "Fizetett szab.:   2  16 Közfogl. előleg:     130'000 Adóelőleg:        48'000 Rendsz. jöv.:        0");
+            "Fizetett szab.:   2  16 Közfogl. előleg:     130'000 Adóelőleg:        48'000 Rendsz. jöv.:  300'000");
   EXPECT_NE(Sor("Fizetett ünnep:").find("Fizetett szabadság:   24'000 Eg.bizt pénzbeli:  9'000 Távolléti díj:  12'000"),
             std::string::npos);
   EXPECT_NE(Sor("Naptári nap:").find("<b>Bruttó bér:          300'000</b>"), std::string::npos);
   EXPECT_NE(Sor("Pihenő nap:").find("Összes jár+SZJA: 103'500 Nettó jöv.:   196'500"), std::string::npos);
   EXPECT_EQ(Sor("  2015.03.06"),
             "  2015.03.06        100'000  16'000   7'000  10'000   1'500  65'500             0  20'000    45'500");
-  EXPECT_NE(Sor("  2015.03.13").find("30'000       0       0       0       0  30'000"), std::string::npos);
+  // The 30'000 advance was paid in cash during the month.
+  EXPECT_EQ(Sor("  2015.03.13"),
+            "  2015.03.13         30'000       0       0       0       0  30'000             0       0    30'000");
   EXPECT_EQ(t.find("2015.04.03"), std::string::npos);
-  // What was paid during the month and what is left for its end.
+  // The net 196'500 was paid: 101'000 at month end, 65'500 weekly and the 30'000 advance.
   EXPECT_EQ(Sor("Hóközi kifizetés:"),
-            "  Hóközi kifizetés: 45'500  Hóközi utalás: 20'000  Hóvégi kifizetés: 30'000  Hóvégi utalás: 101000");
+            "  Hóközi kifizetés: 75'500  Hóközi utalás: 20'000  Hóvégi kifizetés:      0  Hóvégi utalás: 101000");
   EXPECT_NE(t.find("Összesítő adatok"), std::string::npos);
 }
 

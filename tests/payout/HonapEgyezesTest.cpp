@@ -1,6 +1,8 @@
 // One month of a small company paid out through every printout and file that shows its money:
 // the payslips, the pay register, the cash denomination list, the transfer summary, the bank
-// file and the posting must agree to the forint, so no employee is paid twice or short.
+// file, the posting and the settlement of weekly payments must agree to the forint, so no
+// employee is paid twice or short: with a weekly advance taken back, a relationship split over
+// two work numbers whose codes share a prefix, and a garnishment typed above its remaining debt.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,10 +13,15 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
+#include "masterdata/EvesParameterek.h"
+#include "masterdata/worknumbers/Munkaszamok.h"
 #include "payout/paylists/FizetesiListak.h"
+#include "payout/paylists/HetiElszamolas.h"
 #include "payout/posting/KontirMotor.h"
 #include "payout/transfers/TBankExpForm.h"
 #include "payout/transfers/UtalasOsszesito.h"
+#include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/Szamfejtes.h"
 #include "payroll/payslips/Berlap.h"
 #include "platform/Os.h"
 #include "tests/payout/UtalasAdatok.h"
@@ -78,27 +85,60 @@ class HonapEgyezesTest : public kit::TestEnv {
     c.Dolgozo(2, "Nagy");
     c.Dolgozo(3, "Szabó");
     c.Ir();
-    // Kovács: net 197,309 over two accounts, 60 % then 40 %.
+    // Kovács: net 197,309, of which a weekly advance of 30,000 paid in cash on 13 March is taken
+    //   back ("900129"); the 167,309 left goes over two accounts, 60 % then 40 %.
     // Nagy: net 250,000, of which 20,000 of "18031" travel items paid apart from the wage;
-    //   accounts 100 % then a fixed 50,000.
-    // Szabó: net 150,000 less a garnishment of 30,000; 30 % to the bank, the rest in cash.
-    BJtype szabo = Netto(3, 150000);
-    szabo.egyeble = 30000;
-    Honap(3, {Netto(1, 197309), Netto(2, 250000), szabo}, {Tetel(2, "18031", 20000)});
+    //   accounts 100 % then a fixed 50,000; split 70 % to work number "A12", 30 % to "A1".
+    // Szabó: net 150,000 less a garnishment; 30 % to the bank, the rest in cash. The operator
+    //   typed 30,000 for a garnishment with 20,000 of debt left: the calculation takes 20,000.
+    EvesParameterek2015();
+    TKtype t;
+    t.ssz = 3;
+    t.hatsz = "V.123/2015";
+    t.kedvn = "Gyámhivatal";
+    t.banksz = "10032000-01234567-00000000";
+    t.aktiv = true;
+    t.ossz = 100000;
+    t.hatra = 20000;
+    t.hmin = 30000;
+    kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {t});
+    SzamfejtesKornyezet k;
+    SzkriptesKerdes kerdes;
+    kerdes.ertekek = {std::string("30000")};
+    k.kerdes = &kerdes;
+    k.honap = 3;
+    k.jogviszony.ssz = 3;
+    k.jogviszony.jvssz = 1;
+    k.eredmeny = Netto(3, 150000);
+    TartasiKotelezettseg(k);
+    BJtype szabo = k.eredmeny;
+    letiltas = szabo.egyeble;
+    for (TKMtype& m : k.mozgasok) m.hanyadik = 1;
+    kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), k.mozgasok);
+
+    BJtype kovacs = Netto(1, 197309);
+    kovacs.egyeble = 30000;
+    Honap(3, {kovacs, Netto(2, 250000), szabo},
+          {Tetel(2, "18031", 20000), Tetel(1, "900129", 30000), Tetel(2, "1101", 260000)});
     kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
                               {Szamla(1, "11773016-01234567-00000000", 0, 60), Szamla(1, "11600006-00000000-44556677", 0, 40),
                                Szamla(2, "10400018-50505050-00000000", 0, 100), Szamla(2, "10400018-60606060-00000000", 50000, 0),
                                Szamla(3, "11773016-77777777-00000000", 0, 30)});
-    TKMtype m;
-    m.ssz = 3;
-    m.jvssz = 1;
-    m.hanyadik = 1;
-    m.ev = 2015;
-    m.ho = 3;
-    m.hatsz = "V.123/2015";
-    m.osszeg = 30000;
-    kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {m});
+    HBtype eloleg = HetiTetel(1, "2015.03.13", 30000, 0, 0);
+    eloleg.visszavont = 30000;
+    eloleg.vvdatum = "2015.04.08";
+    kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {eloleg});
+    MSZHtype a12, a1;
+    a12.ssz = a1.ssz = 2;
+    a12.jvssz = a1.jvssz = 1;
+    a12.kod = "A12";
+    a12.arany = 70;
+    a1.kod = "A1";
+    a1.arany = 30;
+    kit::WriteRecords<MSZHtype>(MSZHFajl(3), {a12, a1});
   }
+
+  double letiltas = 0;
 
   static FizetesiListaOpciok Opc() {
     FizetesiListaOpciok o;
@@ -118,15 +158,16 @@ class HonapEgyezesTest : public kit::TestEnv {
 };
 
 TEST_F(HonapEgyezesTest, EveryPrintoutOfTheMonthAgreesToTheForint) {
-  // Worked out by hand. Kovács: 60 % of 197,309 is 118,385.4 -> 118,385; the 40 % account takes
-  // the rest, 78,924. Nagy: 250,000 - 20,000 paid apart = 230,000 may go to a bank, all of it to
-  // the 100 % account; the fixed account finds nothing left. Szabó: 30 % of 120,000 = 36,000,
-  // cash 84,000.
+  // Worked out by hand. Kovács: 197,309 - 30,000 of the advance = 167,309; 60 % of it is
+  // 100,385.4 -> 100,385, the 40 % account takes the rest, 66,924. Nagy: 250,000 - 20,000 paid
+  // apart = 230,000 may go to a bank, all of it to the 100 % account; the fixed account finds
+  // nothing left. Szabó: the garnishment is the debt, 20,000; 30 % of 130,000 = 39,000, cash 91,000.
+  ASSERT_EQ(letiltas, 20000);
   struct Elvart {
     const char* nev;
     double bank, keszpenz;
-  } const elvart[] = {{"Kovács Anna", 197309, 0}, {"Nagy Anna", 230000, 0}, {"Szabó Anna", 36000, 84000}};
-  const double bankOsszesen = 197309 + 230000 + 36000, keszpenzOsszesen = 84000;
+  } const elvart[] = {{"Kovács Anna", 167309, 0}, {"Nagy Anna", 230000, 0}, {"Szabó Anna", 39000, 91000}};
+  const double bankOsszesen = 167309 + 230000 + 39000, keszpenzOsszesen = 91000;
 
   // The payslips: the transfers listed and the net payable at the end.
   const auto eredmenyek = kit::ReadRecords<BJtype>(BERJutvonal(3));
@@ -170,6 +211,20 @@ TEST_F(HonapEgyezesTest, EveryPrintoutOfTheMonthAgreesToTheForint) {
   EXPECT_EQ(cimlet.find("Nagy"), std::string::npos) << cimlet;
   EXPECT_EQ(UtolsoSzam(Sor(cimlet, "Összesen  ")), keszpenzOsszesen) << "címletjegyzék Kifizetés\n" << cimlet;
 
+  // The pay register by work number: Nagy's two shares add up to his transfer, "A1" taking its
+  // own 30 % only.
+  double nagyBank = 0;
+  for (const char* msz : {"A12", "A1"}) {
+    FizetesiListaOpciok o = Opc();
+    o.munkaszam = msz;
+    Berjegyzek(o);
+    const auto m = RegiszterOszlopok(Sor(Nyomtatas(), "Nagy Anna"));
+    ASSERT_GE(m.size(), 12u);
+    EXPECT_EQ(m[10], std::string(msz) == "A12" ? 161000 : 69000) << msz;
+    nagyBank += m[10];
+  }
+  EXPECT_EQ(nagyBank, 230000) << "bérjegyzék munkaszámonként";
+
   // The transfer summary's employee transfers.
   UtalasOsszesitoOpciok u;
   u.honap = 3;
@@ -177,8 +232,17 @@ TEST_F(HonapEgyezesTest, EveryPrintoutOfTheMonthAgreesToTheForint) {
   double kovacs = 0;
   for (const auto& t : osszesito.lakossagi)
     if (t.ssz == 1) kovacs += t.osszeg;
-  EXPECT_EQ(kovacs, 197309) << "utalás összesítő, Kovács";
+  EXPECT_EQ(kovacs, 167309) << "utalás összesítő, Kovács";
   EXPECT_EQ(osszesito.lakossagiOsszesen, bankOsszesen) << "utalás összesítő";
+  // The garnishment goes to its beneficiary as the pay lost it.
+  EXPECT_EQ(osszesito.letiltasOsszesen, letiltas) << "utalás összesítő, letiltás";
+  double nagyUtalas = 0;
+  for (const char* msz : {"A12", "A1"}) {
+    UtalasOsszesitoOpciok um = u;
+    um.munkaszam = msz;
+    nagyUtalas += UtalasOsszesitoSzamitas(um).lakossagiOsszesen;
+  }
+  EXPECT_EQ(nagyUtalas, 230000) << "utalás összesítő munkaszámonként";
 
   // The bank file of the month: four items (the fixed account found nothing left), totalling what
   // the register transfers.
@@ -207,6 +271,43 @@ TEST_F(HonapEgyezesTest, EveryPrintoutOfTheMonthAgreesToTheForint) {
   for (const KONTSORtype& s : MunkaSorok())
     if (s.kod == "BANK    ") bank += s.osszeg;
   EXPECT_EQ(bank, bankOsszesen) << "kontírozás BANK sor";
+  double tkot = 0;
+  for (const KONTSORtype& s : MunkaSorok())
+    if (s.kod == "TKOT    ") tkot += s.osszeg;
+  EXPECT_EQ(tkot, letiltas) << "kontírozás TKOT sor";
+  // Posted work number by work number: Nagy's wage and transfer reach the ledger once.
+  double ber = 0, nagyKontir = 0;
+  for (const char* msz : {"A12", "A1"}) {
+    KontirTablaEpites(3, "", msz, true, false);
+    for (const KONTSORtype& s : MunkaSorok()) {
+      if (s.kod == "BANK    ") nagyKontir += s.osszeg;
+      if (s.kod == "1101    ") ber += s.osszeg;
+    }
+  }
+  EXPECT_EQ(nagyKontir, 230000) << "kontírozás munkaszámonként, BANK";
+  EXPECT_EQ(ber, 260000) << "kontírozás munkaszámonként, alapbér";
+
+  // The pay register's garnishment column and the payslip's garnishment lines: the same 20,000.
+  Berjegyzek(Opc());
+  EXPECT_EQ(RegiszterOszlopok(Sor(Nyomtatas(), "Összesen:")).at(9), letiltas) << "bérjegyzék Letiltás";
+  double berlapLetiltas = 0;
+  for (const LetiltasSor& l : BerlapLetiltasok(RogzitettBerlap(3, eredmenyek[2]))) berlapLetiltas += l.mozgas.osszeg;
+  EXPECT_EQ(berlapLetiltas, letiltas) << "bérlap letiltás";
+
+  // The settlement of weekly payments: Kovács's advance was paid in cash during the month, so the
+  // month end pays his transfers alone, and nothing twice.
+  ElszNyomt(3, "", ElszFeltolt(3));
+  const std::string heti = Nyomtatas();
+  const std::string kovacsSor = Sor(heti, "  Hóközi kifizetés:");
+  EXPECT_EQ(kovacsSor, "  Hóközi kifizetés: 30'000  Hóközi utalás:      0  Hóvégi kifizetés:      0  Hóvégi utalás: 167309")
+      << heti;
+  EXPECT_EQ(UtolsoSzam(kovacsSor), elvart[0].bank + elvart[0].keszpenz);
+  // Its month-end net is the whole payable amount: the transfers, the cash and Nagy's 20,000 paid
+  // apart from the wage.
+  for (const std::string& sor : Sorai(heti))
+    if (sor.starts_with("Hóközi kifizetés:"))
+      EXPECT_EQ(UtolsoSzam(sor), bankOsszesen + keszpenzOsszesen + 20000)
+          << "elszámolás, hóvégi nettó összesen\n" << heti;
 }
 
 }  // namespace

@@ -215,11 +215,8 @@ TEST_F(KontirTest, WorkNumberSharesPostcodesAndCostCentres) {
   EXPECT_EQ(v[0].munkaszam, "A12");
   EXPECT_TRUE(Motor("", "B").empty());
 
-  // The 40 % remainder of employee 1 is the part without a work number: not under "A1" either.
-  v = Motor("", "A1");
-  double osszes = 0;
-  for (const auto& s : v) osszes += s.osszeg;
-  EXPECT_DOUBLE_EQ(osszes, 110000);
+  // The 40 % remainder of employee 1 is the part without a work number; "A1" is not "A12".
+  EXPECT_TRUE(Motor("", "A1").empty());
 
   v = Motor("672");  // postcode: employees 1 and 3, each on its own cost centre line
   ASSERT_EQ(v.size(), 2u);
@@ -230,6 +227,43 @@ TEST_F(KontirTest, WorkNumberSharesPostcodesAndCostCentres) {
 
   v = Motor("", "", true);
   EXPECT_EQ(v.size(), 3u);  // the same code on three cost centres stays three lines
+}
+
+// Posted work number by work number, a split relationship reaches the ledger once: "A1" takes its
+// own 30 %, not "A12"'s 70 % as well.
+TEST_F(KontirTest, WorkNumbersMatchWholeSoASplitIsPostedOnce) {
+  Honap({Tetel(1, "1101", 100000)}, {Eredmeny(1)});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "A")});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jogviszony(1)});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(1, "6720", "K1")});
+  kit::WriteRecords<MSZHtype>(EvFajl("MSZH05.DTA"), {Felosztas(1, "A12", 70), Felosztas(1, "A1 ", 30)});
+  TKMtype m;
+  m.ssz = 1;
+  m.jvssz = 1;
+  m.ev = 2015;
+  m.ho = 5;
+  m.osszeg = 10000;
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {m});
+  double ber = 0, letiltas = 0;
+  for (const char* msz : {"A12", "A1"})
+    for (const auto& s : Motor("", msz)) {
+      if (s.kod == K8("1101")) ber += s.osszeg;
+      if (s.kod == K8("TKOT")) letiltas += s.osszeg;
+    }
+  EXPECT_DOUBLE_EQ(ber, 100000);
+  EXPECT_DOUBLE_EQ(letiltas, 10000);
+}
+
+// The sick-leave pay inside the base wage is posted once, on its own line, however many base-wage
+// lines the calculation has.
+TEST_F(KontirTest, SickLeavePayComesOffTheBaseWageOncePerCalculation) {
+  BJtype a = Eredmeny(1);
+  a.betegsz = 20000;
+  Honap({Tetel(1, "1101", 90000), Tetel(1, "1101", 110000)}, {a});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jogviszony(1)});
+  const auto v = Motor();
+  EXPECT_DOUBLE_EQ(Sor(v, "1101")->osszeg + Sor(v, "BETS")->osszeg, 200000);
+  EXPECT_DOUBLE_EQ(Sor(v, "BETS")->osszeg, 20000);
 }
 
 TEST_F(KontirTest, PostingRunSummariesListAndExport) {
@@ -388,6 +422,18 @@ TEST_F(KontirTest, PostingRunFaultSweep) {
   const kit::SweepResult r = kit::RunFaultSweep(s);
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 20);
+}
+
+TEST_F(KontirTest, AMissingExportFolderStopsTheRun) {
+  Honap({Tetel(1, "1101", 100000)}, {}, 4);
+  kit::Drive<TZRMkonForm>([&](TZRMkonForm& f) {
+    f.CBHonap.ItemIndex = 4;
+    f.EUtvonal.Text = root + "/nincs/ilyen/";
+    h::Click(f.RendbenGomb);
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_TRUE(h::WasShown("Nem létező útvonal! Így nem lesz jó a feladás!"));
+  EXPECT_FALSE(kit::Exists(root + "/nincs/ilyen/KONTIROZ.DTA"));
 }
 
 TEST_F(KontirTest, RuleListRepairsSortsFillsAndRefusesDuplicates) {

@@ -121,8 +121,17 @@ TEST_F(UtalasAblak, MonthEditorProposesTheRevisionPlusTheTransferAndStoresTheRat
       h::Click(l.BezarasGomb);
     });
     h::Click(f.ModositasGomb);
+    // A transfer with nothing due: the same ratio as the filling stores.
+    h::Select(f.Lista, 0);
+    h::OnShow<THTUlapForm>([](THTUlapForm& l) {
+      h::Fill(l.Eutalt, "5");
+      h::Click(l.RogzitesGomb);
+    });
+    h::Click(f.ModositasGomb);
     h::Click(f.BezarasGomb);
   });
+  EXPECT_EQ(E(1, 1, utal::Utalt), 5);
+  EXPECT_EQ(E(1, 1, utal::Arany), 1.0);
   EXPECT_EQ(E(8, 1, utal::Revizio), 3);
   EXPECT_EQ(E(8, 1, utal::Utalt), 123);
   EXPECT_EQ(E(8, 1, utal::Arany), 1.0);
@@ -216,6 +225,38 @@ TEST_F(UtalasAblak, ListOfObligationsShowsForints) {
   EXPECT_NE(t.find("    EV Egbizt. és MEPJ járulék számla        10032000-06057749          "
                    "    15'000"), std::string::npos);
   EXPECT_EQ(Elofordul(t, "<FF>"), 0);  // one page
+}
+
+// 1,400 Ft of vocational contribution a month: the thousands to transfer follow the year to date
+// (1, 2, 1), while each month rounded by itself gives 1. The editor's proposal and the list of
+// obligations take what is to transfer.
+TEST_F(UtalasAblak, TheProposalAndTheObligationsFollowTheYearToDate) {
+  BJtype r = Eredmeny(1);
+  r.Szakk = 1400;
+  for (int ho = 1; ho <= 2; ++ho) {
+    Honap(ho, {r});
+    UtalasFeltoltes o;
+    o.honap = ho;
+    ASSERT_TRUE(TablaFeltoltes(o));
+  }
+  ASSERT_EQ(E(12, 2, utal::Utalando), 2);
+  ASSERT_EQ(E(12, 2, utal::Kerekitett), 1);
+  MunkaDatum = "2015.03.10";
+  kit::Drive<THaviTenyUtalasForm>([](THaviTenyUtalasForm& f) {
+    h::Select(f.HonapCombo, 2);
+    h::Select(f.Lista, 11);
+    h::OnShow<THTUlapForm>([](THTUlapForm& l) {
+      h::Fill(l.Eonrev, "1");
+      EXPECT_EQ(l.Eutalt.Text, "3");
+      h::Click(l.BezarasGomb);
+    });
+    h::Click(f.ModositasGomb);
+    h::Click(f.Button1);
+    h::Click(f.BezarasGomb);
+  });
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(t.find("    Szakképzési hozzájárulás                 10032000-06056061          "
+                   "     2'000"), std::string::npos) << t;
 }
 
 }  // namespace

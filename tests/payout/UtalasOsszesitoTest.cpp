@@ -63,15 +63,20 @@ TEST(Penzszabalyok, NetPaySplitsOverTheAccountsOnce) {
     EXPECT_EQ(f.keszpenz, c.keszpenz);
     EXPECT_EQ(f.bank + f.keszpenz + f.kulon, c.netto) << "every forint of the net is paid once";
   }
-  // A fixed amount counts with the work number's share; the items paid apart do not.
+  // A fixed amount and the items paid apart both count with the work number's share, so the
+  // shares of a split relationship add up to its whole: 40 % and 60 % send 39,600 + 59,400.
   KulonTetelek k;
   k.kulon = 1000;
-  const Kifizetes f = EredmenyKifizetese(Netto(1, 100000), k, {Szamla(1, "A", 50000, 0), Szamla(1, "B", 0, 100)}, 0.4);
+  const std::vector<DBtype> szamlak{Szamla(1, "A", 50000, 0), Szamla(1, "B", 0, 100)};
+  const Kifizetes f = EredmenyKifizetese(Netto(1, 100000), k, szamlak, 0.4);
   EXPECT_EQ(f.netto, 40000);
-  EXPECT_EQ(f.bankAlap, 39000);
+  EXPECT_EQ(f.kulon, 400);
+  EXPECT_EQ(f.bankAlap, 39600);
   ASSERT_EQ(f.utalasok.size(), 2u);
   EXPECT_EQ(f.utalasok[0].osszeg, 20000);
-  EXPECT_EQ(f.utalasok[1].osszeg, 19000);
+  EXPECT_EQ(f.utalasok[1].osszeg, 19600);
+  const Kifizetes g = EredmenyKifizetese(Netto(1, 100000), k, szamlak, 0.6);
+  EXPECT_EQ(f.bank + g.bank, EredmenyKifizetese(Netto(1, 100000), k, szamlak).bank);
 }
 
 // A weekly advance's bank part is recorded on it; the accounts split it and send it whole, once.
@@ -102,10 +107,10 @@ TEST(Penzszabalyok, ThousandsAndAmountsOfTheTransferList) {
   EXPECT_EQ(EzerForintra(2800), 3);
   EXPECT_EQ(EzerForintra(2500), 3);   // halves up
   EXPECT_EQ(EzerForintra(-400), 0);
-  EXPECT_EQ(UtalasiArany(123, 123, 1), 1);
-  EXPECT_EQ(UtalasiArany(0, 0, 1), 0);
-  EXPECT_EQ(UtalasiArany(5, 0, 1), 1);
-  EXPECT_EQ(UtalasiArany(2, 3, 1), 0.667);
+  EXPECT_EQ(UtalasiArany(123, 123), 1);
+  EXPECT_EQ(UtalasiArany(0, 0), 0);
+  EXPECT_EQ(UtalasiArany(5, 0), 1);
+  EXPECT_EQ(UtalasiArany(2, 3), 0.667);
   EXPECT_EQ(UtalasiOsszeg(20000), "000000020000");
   EXPECT_EQ(UtalasiOsszeg(1234.5), "0000001234,5");
   EXPECT_EQ(UtalasiOsszeg(0.125), "000000000,13");
@@ -258,6 +263,25 @@ TEST_F(UtalasOsszesitoTest, GarnishmentsPaidThroughTheirSplitsOnce) {
             std::string::npos) << t;
   EXPECT_NE(t.find("      12.Pk.345/2014 Kovács Bence 6720 Szeged, Kárász u. 5."), std::string::npos);
   EXPECT_NE(t.find(BalraIgazit("      Összesen :", 90) + "      42'000"), std::string::npos);
+}
+
+// A movement booked as not lowering the debt is no payment to the beneficiary: the list pays what
+// was deducted, and the group-transfer file is written.
+TEST_F(UtalasOsszesitoTest, ANegativeMovementIsNoPaymentOfItsOwn) {
+  KisCeg();
+  auto m = kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"));
+  TKMtype nemCsokkent = m[2];
+  nemCsokkent.osszeg = -15000;
+  m[2].osszeg = 25000;
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {m[2], nemCsokkent});
+  const UtalasOsszesito u = UtalasOsszesitoSzamitas(Opc());
+  ASSERT_EQ(u.letiltasok.size(), 1u);
+  EXPECT_EQ(u.letiltasok[0].osszeg, 25000);
+  EXPECT_EQ(u.letiltasOsszesen, 25000);
+  MHVUFutas o;
+  o.osszesito = Opc();
+  EXPECT_TRUE(MHVU(o));
+  EXPECT_FALSE(h::WasShownContaining("hibás összeg"));
 }
 
 TEST_F(UtalasOsszesitoTest, BankTransfersFollowTheOptions) {
@@ -450,7 +474,7 @@ TEST_F(UtalasOsszesitoTest, EveryWorkNumberOnPagesOfItsOwn) {
   const auto d = kit::ReadRecords<DUTALtype>(PFajl("dolgozoutalas.dta"));
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[0].osszeg, 35000);
-  EXPECT_EQ(d[1].osszeg, Kerekit(0, 250000 * 0.7) - 20000 - 35000);
+  EXPECT_EQ(d[1].osszeg, Kerekit(0, 250000 * 0.7) - Kerekit(0, 20000 * 0.7) - 35000);
   EXPECT_EQ(kit::ReadText(CegFajl("excelexp.txt")).substr(0, 13), "M1\t\tUtalások\r");
   // The company's register is untouched by a run narrowed to work numbers.
   EXPECT_FALSE(kit::Exists(UtalFajl()) && kit::FileLength(UtalFajl()) > 0 &&

@@ -66,6 +66,29 @@ TEST_F(UtalasTabla, NewCompanyGetsTheTwentyLinesAndTheChosenMonth) {
   }
 }
 
+// A file without its 20 lines is checked line by line: a stale account or a missing tax type is
+// rewritten from the table, the line's months kept.
+TEST_F(UtalasTabla, TheStructureCheckRepairsAStaleAccountAndTaxType) {
+  Ceg c;
+  c.Dolgozo(1, "Kiss");
+  c.Ir();
+  Honap(3, {Eredmeny(1)});
+  ASSERT_TRUE(Tolt(3));
+  auto s = Sorok();
+  const UTALtype ep3 = s[2], ep4 = s[3];
+  s[2].szamla = BalraIgazit("10032000-99999999", 25);
+  s[2].ertek[0][utal::Utalt] = 5;
+  s[3].adonem = 0;
+  s.pop_back();   // 19 lines: the check runs
+  kit::WriteRecords<UTALtype>(UtalFajl(), s);
+  ASSERT_TRUE(Tolt(3));
+  s = Sorok();
+  ASSERT_EQ(s.size(), 20u);
+  EXPECT_EQ(s[2].szamla, ep3.szamla);
+  EXPECT_EQ(s[2].ertek[0][utal::Utalt], 5);
+  EXPECT_EQ(s[3].adonem, ep4.adonem);
+}
+
 TEST_F(UtalasTabla, ThousandsOfTheMonthsAddUpToTheRoundedYear) {
   Ceg c;
   c.Dolgozo(1, "Kiss");
@@ -132,18 +155,19 @@ TEST_F(UtalasTabla, ItemLinesAddOrSubtractByTheirCodes) {
   c.Dolgozo(2, "Nyugdíjas").azon = "3-20-140101-001";
   c.Dolgozo(3, "Vállalkozó", 22);
   c.Dolgozo(4, "Státusz tíz").azon = "A-20-140101-001";
+  c.Dolgozo(5, "Státusz egy").azon = "1-20-140101-001";
   c.Ir();
   Honap(5, {Eredmeny(1), Eredmeny(2), Eredmeny(3)},
         {Tetel(1, "6103", 100), Tetel(1, "4301", 40), Tetel(1, "2016", 5), Tetel(1, "214", 7),
          Tetel(1, "2011", 3), Tetel(1, "4104", 9), Tetel(1, "5111", 11), Tetel(2, "2017", 13),
          Tetel(3, "214", 17), Tetel(3, "4302", 19), Tetel(3, "6104", 23), Tetel(3, "6102", 1000),
-         Tetel(4, "2018", 29)});
+         Tetel(4, "2018", 29), Tetel(5, "2016", 31)});
   ASSERT_TRUE(Tolt(5));
   struct Case {
     int sor;
     double havi;
   } cases[] = {{4, 100}, {8, -40}, {10, 5}, {17, 7}, {11, 3}, {18, 9}, {5, 11},
-               {20, 13 + 29}, {13, 17}, {15, -19}, {16, 23}};
+               {20, 13 + 29 + 31}, {13, 17}, {15, -19}, {16, 23}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.sor);
     EXPECT_EQ(E(k.sor, 5, utal::Havi), k.havi);
@@ -168,9 +192,11 @@ TEST_F(UtalasTabla, WorkNumberShareAndPostcodeFilter) {
   m.kod = "M12";
   m.arany = 40;
   kit::WriteRecords<MSZHtype>(MSZHFajl(6), {m});
-  ASSERT_TRUE(Tolt(6, "M1"));
+  ASSERT_TRUE(Tolt(6, "M12"));
   EXPECT_DOUBLE_EQ(E(12, 6, utal::Havi), 400);
   EXPECT_DOUBLE_EQ(E(18, 6, utal::Havi), 40);
+  ASSERT_TRUE(Tolt(6, "M1"));   // "M1" does not collect "M12"
+  EXPECT_DOUBLE_EQ(E(12, 6, utal::Havi), 0);
   ASSERT_TRUE(Tolt(6, "", "1"));
   EXPECT_EQ(E(12, 6, utal::Havi), 3000);
   ASSERT_TRUE(Tolt(6, "", "2"));

@@ -267,6 +267,17 @@ TEST_F(Berlap, SimplifiedEmploymentPrintsItsReducedSet) {
   Golden(Nyomtat(a), "berlap_egyszerusitett.txt");
 }
 
+// The payslip lists what the pay lost: the row booked for a share that did not lower the debt is
+// left out, as the pay register, the transfer summary and the posting leave it.
+TEST_F(Berlap, GarnishmentLinesAreTheDeductedMovementsAlone) {
+  BerlapAdatok a = Minimalber();
+  a.eredmeny.hanyadik = 1;
+  a.mozgasok = {Mozgas("3.Vh.12/2015", 2000, 1), Mozgas("3.Vh.12/2015", -500, 1)};
+  const auto v = BerlapLetiltasok(a);
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].mozgas.osszeg, 2000);
+}
+
 TEST_F(Berlap, RecordedCalculationIsLoadedFromTheMonthFiles) {
   BerlapAdatok a = Minimalber();
   a.config = CONFIGrek;
@@ -406,6 +417,60 @@ TEST_F(Berlap, HolidayFiguresOnlyWhenPaidHolidaysAreSplitOut) {
   EXPECT_NE(Nyomtat(a).find("Fizetett ünnep (FÜ)             1   8,0"), std::string::npos);
 }
 
+// The split lines of the base wage: an EKHO base wage pays 70 % of its absence fee for a
+// sick-leave day; a monthly wage with paid holidays split out takes the holiday to three decimals.
+TEST_F(Berlap, SplitLinesOfEkhoSickLeaveAndTheHolidayToThreeDecimals) {
+  BerlapAdatok a = Minimalber();
+  NapTipus(a.munkaido, {16, 17}, naptipus::BetegSzabadsag);
+  a.eredmeny.EKHOtavol = 5000;
+  a.tetelek[0] = Tetel("1141", "EKHO alapbér", 105000, true, false, 0, 105000, 0, 105000);
+  a.tetelek[0].szamol = 0;
+  std::string t = Nyomtat(a);
+  EXPECT_NE(t.find("- betegszabadság alapján fizetett" + std::string(23, ' ') + "7'000,00 Ft\n"), std::string::npos)
+      << t;
+
+  a = Minimalber();
+  a.honap = 4;
+  a.munkaido = Honap(4);
+  a.config.fizunmod = 251;
+  a.eredmeny.tavoldij = 1000.125;
+  a.eredmeny.ledolgoz = 100000;
+  t = Nyomtat(a);
+  EXPECT_NE(t.find("- ebből ledolgozott munkaidőre eső" + std::string(21, ' ') + "98'999,88 Ft"), std::string::npos)
+      << t;
+}
+
+// The calendar's summary column leaves the days before the relationship began out of its "other
+// time lost"; the tabular block counts them (its "Egyéb kieső nap").
+TEST_F(Berlap, TheCalendarsOtherTimeLostLeavesOutTheDaysOutsideTheRelationship) {
+  BerlapAdatok a = Minimalber();
+  a.jogviszony.belep = "2015.03.09";
+  NapTipus(a.munkaido, {2, 3, 4, 5, 6}, naptipus::NemJogviszony);
+  a.config.midomod = 3;
+  std::string t = Nyomtat(a);
+  EXPECT_EQ(t.find("Egyéb kieső"), std::string::npos) << t;
+  a.config.midomod = 0;
+  t = Nyomtat(a);
+  EXPECT_NE(t.find("Egyéb kieső nap  :  5"), std::string::npos) << t;
+}
+
+// The block of items added to the net leaves out the cafeteria paid with the net (it has a line
+// of its own); with nothing else added the block is not printed.
+TEST_F(Berlap, TheNetAddedBlockLeavesOutTheCafeteria) {
+  BerlapAdatok a = Minimalber();
+  a.eredmeny.nettohoz = 5000;
+  a.tetelek.push_back(Tetel("9003", "Nettó pótlék", 3000, true, false, 1));
+  a.tetelek.push_back(Tetel("85042", "Cafeteria nettóhoz", 2000, true, false, 1));
+  std::string t = Nyomtat(a);
+  size_t p = t.find("Nettóhoz adandók összesen:");
+  ASSERT_NE(p, std::string::npos) << t;
+  EXPECT_NE(t.substr(p, t.find('\n', p) - p).find("3'000"), std::string::npos) << t;
+  a.eredmeny.nettohoz = 2000;
+  a.tetelek.erase(a.tetelek.end() - 2);
+  t = Nyomtat(a);
+  EXPECT_EQ(t.find("Nettóhoz adandó tételek"), std::string::npos) << t;
+}
+
 TEST_F(Berlap, CalendarHasFiveOrSixWeekRows) {
   for (int honap : {2, 8}) {
     SCOPED_TRACE(honap);
@@ -469,6 +534,11 @@ TEST_F(Berlap, LongClosingTextContinuesOnTheNextPage) {
   EXPECT_LT(t.find("Záradék sor 1\n"), folytatas);
   EXPECT_GT(t.find("Záradék sor 40\n"), folytatas);
   EXPECT_EQ(t.find("Bérszámfejtő lap", folytatas) != std::string::npos, true) << "a new header";
+  // The page ends right when its lines run out, not a line sooner or later.
+  int utolso = 0;
+  for (int i = 1; i <= 40; ++i)
+    if (t.find("Záradék sor " + std::to_string(i) + "\n") < folytatas) utolso = i;
+  EXPECT_EQ(utolso, 19);
 }
 
 TEST_F(Berlap, ClosingTextCannotSmuggleControlBytesIntoThePrintFile) {
@@ -518,6 +588,20 @@ TEST_F(Berlap, GermanAndHungarianPayslipsAgree) {
     EXPECT_NE(t.find("         0,00 Ft</b>"), std::string::npos) << "net payable";
   }
   Golden(de, "lohnjournal.txt");
+}
+
+// The German payslip's leave issued counts the days taken in the year's working time, not those
+// taken before the program kept the year; the Hungarian one counts both.
+TEST_F(Berlap, GermanLeaveIssuedIsTheYearsOwn) {
+  DOLGSZABtype szab = kit::ReadRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA")).at(0);
+  szab.kivettszab = 3;
+  kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {szab});
+  HMIDtype feb = Honap(2);
+  feb.hanyadik = 1;
+  NapTipus(feb, {16, 17}, naptipus::FizSzabadsag);
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {feb});
+  const BerlapAdatok a = Minimalber();
+  EXPECT_NE(Nyomtat(a, 2).find("Ausgestellte Urlaubstage:  2"), std::string::npos) << Nyomtat(a, 2);
 }
 
 TEST_F(Berlap, GermanSplitLinesByPayMethod) {

@@ -272,6 +272,13 @@ TEST_F(HibaEllenorzes, WorkingTimeIsTiedToItsCalculationWithoutBeingAsked) {
   EXPECT_NE(Lista().find("Havi munkaidő adat tárolás javítva"), std::string::npos);
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3)).at(0).hanyadik, 1);
 
+  // The working time of another calculation is not this one's: tying it would take it away.
+  hmid.hanyadik = 2;
+  EXPECT_FALSE(Futtat(false).Rendben());
+  EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3)).at(0).hanyadik, 2);
+  EXPECT_NE(Lista().find("Havi munkaidő adat hiányzik!"), std::string::npos);
+
+  hmid.hanyadik = 0;
   hmid.ssz = 2;  // nothing of this relationship
   const auto e2 = Futtat(false);
   EXPECT_FALSE(e2.Rendben());

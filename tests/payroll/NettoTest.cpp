@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -149,6 +151,22 @@ TEST_F(Netto, TheLimitsOfTheDeduction) {
     for (const auto& s : kerdes.elhangzott) volt = volt || s.rfind(c.kerdesEleje, 0) == 0;
     EXPECT_TRUE(volt);
   }
+}
+
+// Typed above the remaining debt, the deduction is the debt: nothing is taken that no beneficiary
+// gets, and the recording has no negative movement to book.
+TEST_F(Netto, AGarnishmentTypedAboveItsDebtTakesTheDebt) {
+  Letiltasok({Letiltas("A", 0, 10000, 100000, 10000)});
+  Nettoja(140000);
+  kerdes.ertekek = {std::string("25000")};
+  TartasiKotelezettseg(k);
+  EXPECT_EQ(k.eredmeny.egyeble, 10000);
+  ASSERT_EQ(k.mozgasok.size(), 1u);
+  EXPECT_EQ(k.mozgasok[0].osszeg, 10000);
+  EXPECT_NE(std::find(kerdes.elhangzott.begin(), kerdes.elhangzott.end(),
+                      "A beírt összeg (25000 Ft) több, mint a(z) \"A\" határozatszámú letiltás hátralévő tartozása "
+                      "(10000 Ft). Csak a hátralévő tartozást vonom le."),
+            kerdes.elhangzott.end());
 }
 
 TEST_F(Netto, AFinishedGarnishmentIsSkippedSilently) {

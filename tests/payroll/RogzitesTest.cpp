@@ -296,6 +296,39 @@ TEST_F(Rogzites, DeletingReopensOnlyTheMonthsAdvancesNewestFirst) {
   EXPECT_EQ(VvDatum(h, 2), "    .  .  ");
 }
 
+// Recording takes back only what is open: an item whose deduction exceeds its amount gives nothing
+// (and does not raise what the next ones give), one withdrawn to the forint keeps its date; deleting
+// clears an item whose withdrawn amount the given-back sum covers in whole forints.
+TEST_F(Rogzites, WithdrawalSkipsItemsWithNothingOpenAndTheReturnClearsInWholeForints) {
+  auto levonassal = [](std::vector<uint8_t> b, double levonas) {
+    std::memcpy(&b[32], &levonas, 8);
+    return b;
+  };
+  Elolegek({levonassal(Eloleg(1, "2015.03.06", 1000), 3000), Eloleg(1, "2015.03.13", 10000.3, 10000, "2015.03.20"),
+            Eloleg(1, "2015.03.20", 8000)});
+  k.mozgasok.clear();
+  SzamfejtesRogzitese(k, {Tetel("1101", 300000), Tetel("900129", 5000)});
+  auto h = kit::ReadBytes(EvFajl("HETIBER.DTA"));
+  EXPECT_EQ(Visszavont(h, 0), 0);
+  EXPECT_EQ(VvDatum(h, 0), "    .  .  ");
+  EXPECT_EQ(Visszavont(h, 1), 10000);
+  EXPECT_EQ(VvDatum(h, 1), "2015.03.20");
+  EXPECT_EQ(Visszavont(h, 2), 5000);
+
+  Elolegek({Eloleg(1, "2015.03.06", 10000, 5000.4, "2015.04.01")});
+  BJtype r = k.eredmeny;
+  JRtype sor = Tetel("900129", 5000);
+  sor.ssz = 1;
+  sor.jvssz = 2;
+  sor.hanyadik = r.hanyadik;
+  kit::WriteRecords<BJtype>(BERJutvonal(3), {r});
+  kit::WriteRecords<JRtype>(BERDutvonal(3), {sor});
+  SzamfejtesTorlese(3, 0, r, false);
+  h = kit::ReadBytes(EvFajl("HETIBER.DTA"));
+  EXPECT_EQ(Visszavont(h, 0), 0);
+  EXPECT_EQ(VvDatum(h, 0), "    .  .  ");
+}
+
 // Whichever write, flush, rename, removal or close fails (or a write is torn), the files are
 // left, once the company is opened again, as before or as a clean recording (or delete) leaves
 // them; a retry after a failure finishes.

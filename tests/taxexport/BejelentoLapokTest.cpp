@@ -184,7 +184,7 @@ TEST_F(Bejelentes, NoticeOfASmallCompanyMatchesItsGoldenFile) {
   JVtype& valtozas = Jogviszony(2, 1, 2, 7.5);
   valtozas.belep = "2014.02.01";
   valtozas.kilep = "2015.03.15";
-  Jogviszony(9, 1, 0);              // no such employee: counts, writes nothing
+  Jogviszony(9, 1, 0);              // no such employee: no sheet, and no count
   Jogviszony(1, 2, 5, 40, false);   // not ticked
   Masik(1, 1, "Első Bt.");
   TFtype& masodik = Masik(1, 1, "Második Kft.");

@@ -245,6 +245,20 @@ TEST_F(Bevallas1508, AnEmployeeWithoutTickedLinesGetsNoFileAndAMissingEmployeeSt
   EXPECT_TRUE(v.jvlista[1].jelolt);
 }
 
+TEST_F(Bevallas1508, AnEmployeesFileThatCannotBeCopiedIsNoSuccessAndItsLinesStayTicked) {
+  dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
+  Jogviszony(1, 1, 0);
+  Honap(3);
+  Kiiras();
+  platform::os::MakeDir(root + "/EXPORT/" + Nev1508M(1));   // a folder in the file's place
+  Export();
+  EXPECT_TRUE(v.jvlista[0].jelolt);
+  EXPECT_FALSE(ui::headless::WasShownContaining("sikeresen"));
+  EXPECT_TRUE(ui::headless::WasShown(kNemMindenExportKesz));
+  EXPECT_EQ(k.Lista1.back(), "Nem tudtam létrehozni az " + root + "/EXPORT/" + Nev1508M(1) + " file-t.");
+  for (const auto& s : k.Lista1) EXPECT_EQ(s.find("08M export elkészült"), std::string::npos) << s;
+}
+
 TEST_F(Bevallas1508, NoDataStillGivesTheIncomeTaxLinesAndAnEndDateInThePeriod) {
   dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
   Jogviszony(1, 1, 0).kilep = "2015.03.31";

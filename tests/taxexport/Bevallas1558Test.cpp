@@ -94,11 +94,32 @@ TEST_F(Bevallas1558, PeriodOfTheSheet) {
     jv.kilep = c.kilep;
     Export();
     const std::string t = F(1);
-    EXPECT_EQ(Ertek(t, "23335"), "20150301");
-    EXPECT_EQ(Ertek(t, "23336"), "20150331");
+    EXPECT_EQ(Ertek(t, "23335"), c.kezd);   // the return's period is its trader's month
+    EXPECT_EQ(Ertek(t, "23336"), c.vege);
     EXPECT_EQ(Ertek(t, "26098"), c.kezd);
     EXPECT_EQ(Ertek(t, "26099"), c.vege);
   }
+}
+
+// The window's period, narrowed by both traders, is no trader's own: each return keeps its own
+// month, and with it its absences.
+TEST_F(Bevallas1558, EachSoleTradersPeriodIsItsOwn) {
+  Ures();
+  Vallalkozo(1, "Nagy", "Éva").belep = "2015.03.10";
+  Vallalkozo(2, "Kovács", "Péter").kilep = "2015.03.20";
+  Tavollet(1, {25, 26});
+  k.Ekezd = "2015.03.10";
+  k.Evege = "2015.03.20";
+  Export();
+  const std::string a = F(1), b = F(2);
+  EXPECT_EQ(Ertek(a, "23335"), "20150310");
+  EXPECT_EQ(Ertek(a, "23336"), "20150331");
+  EXPECT_EQ(Ertek(a, "26099"), "20150331");
+  EXPECT_EQ(Ertek(a, "10051[1]"), "20150325");
+  EXPECT_EQ(Ertek(b, "23335"), "20150301");
+  EXPECT_EQ(Ertek(b, "23336"), "20150320");
+  EXPECT_EQ(Ertek(b, "26098"), "20150301");
+  EXPECT_EQ(k.Ekezd, "2015.03.10");   // the window's fields stay as they were
 }
 
 TEST_F(Bevallas1558, AbsenceRowsFourteenToAPage) {

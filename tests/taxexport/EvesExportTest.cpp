@@ -460,6 +460,31 @@ TEST_F(EvesExportTest, CertificatesOfASmallCompanyMatchTheirGoldenFiles) {
   EXPECT_EQ(kerdes.elhangzott[0].substr(0, 35), "Az exportálás sikeresen lezajlott.\r");
 }
 
+// A file that cannot be copied into the export folder is no success: its employee keeps his
+// ticks and no "done" line, and the closing message says the list names what is missing.
+TEST_F(EvesExportTest, AFileThatCannotBeCopiedKeepsItsTicksAndIsNoSuccess) {
+  KisCeg();
+  Iras();
+  // A folder in a file's place: that copy cannot be made.
+  for (const char* nev : {"I15M29M0002.IMP", "I15M300002.IMP"}) platform::os::MakeDir(cel + nev);
+  for (bool m30 : {false, true}) {
+    SCOPED_TRACE(m30 ? "M30" : "M29");
+    kerdes = SzkriptesKerdes{};
+    k.Lista1.clear();
+    k.szamlalo = 0;
+    EvesExportBemenet be = Bemenet();
+    if (m30) ExportM30(k, be, kerdes);
+    else ExportM29(k, be, kerdes);
+    EXPECT_FALSE(be.JVlista[0].jelolt);
+    EXPECT_TRUE(be.JVlista[1].jelolt);
+    EXPECT_EQ(k.Lista1.back(),
+              "Nem tudtam létrehozni az " + cel + (m30 ? "I15M300002.IMP" : "I15M29M0002.IMP") + " file-t.");
+    ASSERT_FALSE(kerdes.elhangzott.empty());
+    EXPECT_EQ(kerdes.elhangzott.back(), kNemMindenExportKesz);
+    for (const auto& s : kerdes.elhangzott) EXPECT_EQ(s.find("sikeresen"), std::string::npos);
+  }
+}
+
 TEST_F(EvesExportTest, OnASingleWorkstationTheYearFolderIsReadDirectly) {
   UseProgramFolderAsWork();
   MakeCompany();

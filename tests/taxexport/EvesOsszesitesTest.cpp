@@ -163,20 +163,38 @@ TEST_F(EvesOsszesitesTest, ItemLinesCountInTheRowsOfTheirCodes) {
   }
 }
 
-TEST_F(EvesOsszesitesTest, A1802LineWithoutCostAsksForEveryLineAndYesMakesItCost) {
+// Service abroad paid in January stays in row 2 d when a separately settled line follows in March.
+TEST_F(EvesOsszesitesTest, ServiceAbroadIncomeSurvivesALater1803Line) {
+  berd[0] = {Tetel("1801", 100000)};
+  berd[2] = {Tetel("1803", 50000)};
+  EvesTabla t = Futtat();
+  EXPECT_EQ(t.EvesErtek[2][OszB], 50000);
+  EXPECT_EQ(t.EvesErtek[2][OszC], 50000);
+  EXPECT_EQ(t.EvesErtek[2][OszD], 100000);
+  berd[2] = {Tetel("1804", 50000)};
+  t = Futtat();
+  EXPECT_EQ(t.EvesErtek[2][OszD], 150000);
+}
+
+// Asked at the first line of the run, the answer holds for the others, in later months and for
+// the next employee too.
+TEST_F(EvesOsszesitesTest, A1802LineWithoutCostAsksOncePerRunAndYesMakesItCost) {
   JRtype l = Tetel("1802", 1000);
   l.SZJAalp = 0;
   berd[2] = {l, l};
   kerdes.igenNem = {true, false};
-  const EvesTabla t = Futtat();
-  ASSERT_EQ(kerdes.elhangzott.size(), 2u);
+  EvesTabla t = Futtat();
+  ASSERT_EQ(kerdes.elhangzott.size(), 1u);
   EXPECT_EQ(kerdes.elhangzott[0],
             "Kiss Anna dolgozó, 03. hónap 1802 jogcím beállítása alapján az adóalaphoz 0% adódik, de nincs tárolt "
             "költség. Ezzel a beállítással a teljes összeg költségnek számít. A teljes kifizetést költségként szeretné "
             "kezelni (adómentes kifizetés volt)?");
   EXPECT_EQ(t.EvesErtek[5][OszB], 2000);
-  EXPECT_EQ(t.EvesErtek[5][OszC], 1000);
-  EXPECT_EQ(t.EvesErtek[5][OszD], 1000);
+  EXPECT_EQ(t.EvesErtek[5][OszC], 2000);
+  EXPECT_EQ(t.EvesErtek[5][OszD], 0);
+  t = Futtat();   // the next employee of the same run
+  EXPECT_EQ(kerdes.elhangzott.size(), 1u);
+  EXPECT_EQ(t.EvesErtek[5][OszC], 2000);
 }
 
 TEST_F(EvesOsszesitesTest, A1703LineWithoutCostGetsItFromTheTaxBaseShareAndOneNotice) {

@@ -34,6 +34,7 @@ TEST_F(TABEVtFormTest, SavedValuesComeBackExactlyOnTheNextOpening) {
     h::Fill(f.Ecegnev, "   Kőműves és Fűtő Kft.  ");
     h::Fill(f.Evez_nev1, "Kiss");
     h::Fill(f.Etelefon, std::string(30, '7'));
+    EXPECT_EQ(f.Etelefon.Text, std::string(22, '7'));
     f.Eadoszam.Text = "12345678-2-12";
     f.Eadoazon.Text = "8123456789";
     h::Select(f.Eallamp, "ATG Antigua és Barbuda");
@@ -53,9 +54,9 @@ TEST_F(TABEVtFormTest, SavedValuesComeBackExactlyOnTheNextOpening) {
   auto r = kit::ReadRecords<ABEVCONFtype>(Abev());
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].cegnev, "Kőműves és Fűtő Kft.");   // trimmed
-  EXPECT_EQ(r[0].telefon, std::string(22, '7'));       // cut to the field
+  EXPECT_EQ(r[0].telefon, std::string(22, '7'));       // the field takes what the record keeps
   EXPECT_EQ(r[0].adoszam, "12345678-2-12");
-  EXPECT_EQ(r[0].allamp, "AT");
+  EXPECT_EQ(r[0].allamp, "ATG");
   EXPECT_TRUE(r[0].kulfoldi);
   EXPECT_EQ(r[0].all_jell, 4);
   EXPECT_EQ(r[0].lev_jell, 9);
@@ -67,7 +68,7 @@ TEST_F(TABEVtFormTest, SavedValuesComeBackExactlyOnTheNextOpening) {
   const auto tev = kit::ReadText(Tev());
   kit::Drive<TABEVtForm>([](TABEVtForm& f) {
     EXPECT_EQ(f.Ecegnev.Text, "Kőműves és Fűtő Kft.");
-    EXPECT_EQ(f.Eallamp.Text, "ATA Antarktisz");  // the first entry with the stored letters
+    EXPECT_EQ(f.Eallamp.Text, "ATG Antigua és Barbuda");  // the whole code, not its first letters
     EXPECT_EQ(f.ETevKezd.Text, "2015.01.05");
     EXPECT_EQ(f.ETevVege.Text, "    .  .  ");
     EXPECT_EQ(f.lev.CBjell.Text, "postafiók");
