@@ -5,9 +5,9 @@
 
 #include "masterdata/Rekordok.h"
 #include "ui/FieldBinding.h"
-#include "ui/Form.h"
+#include "core/dialogs/TAdatlapForm.h"
 
-class TTFlapForm : public ui::Form {
+class TTFlapForm : public TAdatlapForm {
  public:
   TTFlapForm();
 
@@ -55,7 +55,11 @@ class TTFlapForm : public ui::Form {
   void RogzitesGombClick();
   void EnevKeyDown(int& key, ui::Shift shift);
   void MegseGombClick();
-  void FormKeyDown(int& key, ui::Shift shift);
+
+ protected:
+  void Megse() override { MegseGombClick(); }
+
+ public:
 
  private:
   ui::FieldBinding<TFtype> kotes_;
