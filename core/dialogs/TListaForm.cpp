@@ -36,8 +36,10 @@ bool TListaForm::VanKijelolt(const std::string& uzenet) const {
 }
 
 int64_t TListaForm::KijeloltRekordszam() const {
-  return lista_->ItemIndex < 0 ? -1 : LineRecordNumber(lista_->Items, lista_->ItemIndex);
+  return lista_->ItemIndex < 0 ? -1 : Rekordszam(lista_->ItemIndex);
 }
+
+int64_t TListaForm::Rekordszam(int sor) const { return LineRecordNumber(lista_->Items, sor); }
 
 bool TListaForm::KijeloltTorlese(const std::string& nincsKijelolve, const std::string& kerdes,
                                  const std::function<bool(int)>& torles, const std::string& eltunt) {

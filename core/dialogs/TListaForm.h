@@ -32,6 +32,8 @@ class TListaForm : public ui::Form {
   bool VanKijelolt(const std::string& uzenet = {}) const;
   // The record number of the selected line; -1 without a selection.
   int64_t KijeloltRekordszam() const;
+  // The record number of line `sor`.
+  int64_t Rekordszam(int sor) const;
 
   // Reads the record of the selected line from the open file `f` into `rek`, found again by
   // `kulcs` when it has moved; its number, -1 when no line is selected or the record is gone.

@@ -59,8 +59,6 @@ class TTFlapForm : public TAdatlapForm {
  protected:
   void Megse() override { MegseGombClick(); }
 
- public:
-
  private:
   ui::FieldBinding<TFtype> kotes_;
 };

@@ -54,9 +54,8 @@ int AzonStatusz(const std::string& kijelzett) {
 
 }  // namespace
 
-TJVlapForm::TJVlapForm() : ui::Form("TJVlapForm") {
+TJVlapForm::TJVlapForm() : TAdatlapForm("TJVlapForm") {
   Caption = "Jogviszony adatlapja";
-  KeyPreview = true;
   Lista(CBjelleg, JellegTabla());
   Lista(CBtanszerzFajta, TanszerzFajtaTabla());
   Lista(CBjvfajt, JvFajtaTabla());
@@ -102,7 +101,6 @@ TJVlapForm::TJVlapForm() : ui::Form("TJVlapForm") {
       .Index(CBelsohazasfajta, &J::ehfajta);
 
   OnActivate = On(&TJVlapForm::FormActivate);
-  OnKeyDown = On(&TJVlapForm::FormKeyDown);
   RogzitesGomb.OnClick = On(&TJVlapForm::RogzitesGombClick);
   MegseGomb.OnClick = On(&TJVlapForm::MegseGombClick);
   CBjelleg.OnChange = On(&TJVlapForm::CBjellegChange);
@@ -353,12 +351,4 @@ void TJVlapForm::EKilepEnter() { kilepElotte_ = EKilep.Text; }
 
 void TJVlapForm::EKilepExit() {
   if (EKilep.Text != kilepElotte_) EJVvege.Text = EKilep.Text;
-}
-
-void TJVlapForm::FormKeyDown(int& key, ui::Shift shift) {
-  if (EnterToNext(key, shift)) return;
-  if (key == ui::VK_ESCAPE) {
-    key = 0;
-    MegseGombClick();
-  }
 }

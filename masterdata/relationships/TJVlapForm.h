@@ -7,9 +7,9 @@
 
 #include "masterdata/Rekordok.h"
 #include "ui/FieldBinding.h"
-#include "ui/Form.h"
+#include "core/dialogs/TAdatlapForm.h"
 
-class TJVlapForm : public ui::Form {
+class TJVlapForm : public TAdatlapForm {
  public:
   TJVlapForm();
 
@@ -80,6 +80,11 @@ class TJVlapForm : public ui::Form {
   bool AdatokRendben();
   void RogzitesGombClick();
   void MegseGombClick();
+
+ protected:
+  void Megse() override { MegseGombClick(); }
+
+ public:
   void CBjellegChange();
   void CBjvfajtChange();
   void CBjvfajtExit();
@@ -92,7 +97,6 @@ class TJVlapForm : public ui::Form {
   void EBelepExit();
   void EKilepEnter();
   void EKilepExit();
-  void FormKeyDown(int& key, ui::Shift shift);
 
  private:
   void Elrendezes();

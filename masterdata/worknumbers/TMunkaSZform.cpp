@@ -9,7 +9,8 @@
 #include "masterdata/worknumbers/TMUSZlapForm.h"
 #include "ui/Messages.h"
 
-TMunkaSZform::TMunkaSZform() : ui::Form("TMunkaSZform") {
+TMunkaSZform::TMunkaSZform() : TListaForm("TMunkaSZform") {
+  ListaKotes(Lista, poz_, &TetelLabel, false);
   Caption = "Munkaszámok kezelése";
   Width = 820;
   Height = 440;
@@ -44,18 +45,9 @@ void TMunkaSZform::FormActivate() {
   Lista.SetFocus();
 }
 
-void TMunkaSZform::ListaFeltoltes() {
-  const auto sorok = MunkaszamLista(CBrendezett.Checked);
-  Lista.Items.Assign(sorok);
-  Lista.ItemIndex = poz_ > 0 && poz_ < static_cast<int>(sorok.size()) ? poz_ : -1;
-  ListaClick();
-}
+void TMunkaSZform::ListaFeltoltes() { ListaKitoltes(MunkaszamLista(CBrendezett.Checked)); }
 
-void TMunkaSZform::ListaClick() {
-  poz_ = Lista.ItemIndex;
-  TetelLabel.Caption =
-      std::to_string(Lista.ItemIndex + 1) + "/" + std::to_string(Lista.Items.Count()) + " tétel";
-}
+void TMunkaSZform::ListaClick() { ListaKattintas(); }
 
 void TMunkaSZform::ListaDblClick() {
   if (Lista.ItemIndex < 0) return;
@@ -64,9 +56,7 @@ void TMunkaSZform::ListaDblClick() {
 }
 
 void TMunkaSZform::ListaKeyPress(char& key) {
-  if (key != '\r') return;
-  key = 0;
-  ListaDblClick();
+  ListaBillentyu(key, [this] { ListaDblClick(); });
 }
 
 void TMunkaSZform::CBrendezettClick() {
@@ -75,8 +65,7 @@ void TMunkaSZform::CBrendezettClick() {
 }
 
 int64_t TMunkaSZform::KijeloltOlvasas() {
-  if (Lista.ItemIndex < 0) return -1;
-  const int64_t n = SzogletesSzam(Lista.Items[Lista.ItemIndex]);
+  const int64_t n = KijeloltRekordszam();
   if (n < 0) return -1;
   MSZAMOKfile.Assign(EvFajl("MSZAMOK.DTA"));
   MSZAMOKnyitas();
@@ -108,14 +97,14 @@ void TMunkaSZform::ModositGombClick() {
 }
 
 void TMunkaSZform::TorlesGombClick() {
-  if (Lista.ItemIndex < 0) {
-    ui::ShowMessage("Először jelölje ki a listában, melyiket töröljük!");
+  if (!KijeloltTorlese("Először jelölje ki a listában, melyiket töröljük!",
+                       "Biztosan törölhetem a munkaszámot alistából?",
+                       [this](int) {
+                         const int64_t n = KijeloltOlvasas();
+                         return n >= 0 && MunkaszamTorles(n, MSZAMOKrek);
+                       },
+                       "A kijelölt munkaszám időközben törlődött a listából."))
     return;
-  }
-  if (!ui::YesNo("Biztosan törölhetem a munkaszámot alistából?")) return;
-  const int64_t n = KijeloltOlvasas();
-  if (n < 0 || !MunkaszamTorles(n, MSZAMOKrek))
-    ui::ShowMessage("A kijelölt munkaszám időközben törlődött a listából.");
   ListaFeltoltes();
   Lista.SetFocus();
 }

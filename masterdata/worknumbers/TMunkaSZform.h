@@ -1,9 +1,9 @@
 #pragma once
 // "Munkaszámok kezelése": the year's work numbers, for editing (`ok` true when shown) or for
 // choosing one (`ok` false; true again when one was chosen, then in `MSZAMOKrek`).
-#include "ui/Form.h"
+#include "core/dialogs/TListaForm.h"
 
-class TMunkaSZform : public ui::Form {
+class TMunkaSZform : public TListaForm {
  public:
   TMunkaSZform();
 
