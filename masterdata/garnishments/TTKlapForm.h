@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/FieldBinding.h"
 #include "core/dialogs/TAdatlapForm.h"
 #include "masterdata/Rekordok.h"
+#include "ui/FieldBinding.h"
 
 class TTKlapForm : public TAdatlapForm {
  public:

@@ -3,9 +3,9 @@
 // relationship's employer F1 in the name takes one over from the company's database.
 #include <cstdint>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "masterdata/Rekordok.h"
 #include "ui/FieldBinding.h"
-#include "core/dialogs/TAdatlapForm.h"
 
 class TTFlapForm : public TAdatlapForm {
  public:

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "masterdata/Rekordok.h"
 #include "ui/FieldBinding.h"
-#include "core/dialogs/TAdatlapForm.h"
 
 class TJVlapForm : public TAdatlapForm {
  public:

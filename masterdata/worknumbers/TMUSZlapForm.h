@@ -2,9 +2,9 @@
 // "Munkaszám adatai": the editor of the work number in `MSZAMOKrek`.
 #include <cstdint>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "masterdata/Rekordok.h"
 #include "ui/FieldBinding.h"
-#include "core/dialogs/TAdatlapForm.h"
 
 class TMUSZlapForm : public TAdatlapForm {
  public:
