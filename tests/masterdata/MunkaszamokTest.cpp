@@ -253,6 +253,38 @@ TEST_F(Munkaszamok, WorkNumbersAreStoredChangedAndDeletedWithTheirLogEntries) {
                                                "Munkaszám törlése: M2"}));
 }
 
+TEST_F(Munkaszamok, MonthlyWindowOpensTheChosenRelationshipAfterTheFileChanged) {
+  DOLGOZOKtype d;
+  d.ssz = 7;
+  d.vez_nev1 = "Kiss";
+  d.ker_nev1 = "Anna";
+  DOLGOZOKtype e = d;
+  e.ssz = 8;
+  e.vez_nev1 = "Nagy";
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {d, e});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(7, 1, "2015.01.01", UresDatum), Jv(8, 1, "2015.01.01", UresDatum)});
+  MunkaDatum = "2015.04.10";
+  kit::Drive<THaviMSZform>([&](THaviMSZform& f) {
+    ASSERT_EQ(f.Lista.Items.Count(), 2);
+    h::Select(f.Lista, 1);
+    // Another workstation rewrote the file with Nagy Anna first: her split opens, not Kiss Anna's.
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(8, 1, "2015.01.01", UresDatum), Jv(7, 1, "2015.01.01", UresDatum)});
+    h::OnShow<TMHSZreszlForm>([](TMHSZreszlForm& r) {
+      EXPECT_EQ(r.Caption, "Részletes havi adatok: Március, Nagy Anna");
+      r.Close();
+    });
+    h::Click(f.MegnyitasGomb);
+    // A relationship deleted meanwhile opens nothing and is told.
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(7, 1, "2015.01.01", UresDatum)});
+    h::Select(f.Lista, 1);
+    h::Click(f.MegnyitasGomb);
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt jogviszony időközben törlődött a listából."});
+    EXPECT_EQ(f.Lista.Items.Count(), 1);
+    h::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(Munkaszamok, OpeningARelationshipAndCopyingThroughTheMonthlyWindow) {
   DOLGOZOKtype d;
   d.ssz = 7;
