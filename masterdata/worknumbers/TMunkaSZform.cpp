@@ -9,6 +9,10 @@
 #include "masterdata/worknumbers/TMUSZlapForm.h"
 #include "ui/Messages.h"
 
+namespace {
+constexpr const char* kElveszett = "A kijelölt munkaszám időközben törlődött a listából.";
+}  // namespace
+
 TMunkaSZform::TMunkaSZform() : TListaForm("TMunkaSZform") {
   ListaKotes(Lista, poz_, &TetelLabel, false);
   Caption = "Munkaszámok kezelése";
@@ -65,14 +69,17 @@ void TMunkaSZform::CBrendezettClick() {
 }
 
 int64_t TMunkaSZform::KijeloltOlvasas() {
-  const int64_t n = KijeloltRekordszam();
-  if (n < 0) return -1;
+  if (KijeloltRekordszam() < 0) return -1;
+  // The work number is found again by its line: after a change on another workstation the
+  // record at the line's number may be another work number, which must not be changed or
+  // deleted in its place.
+  const std::string sor = Lista.Items[Lista.ItemIndex];
+  auto szoveg = [](const std::string& s) { return s.substr(0, s.rfind('[')); };
   MSZAMOKfile.Assign(EvFajl("MSZAMOK.DTA"));
   MSZAMOKnyitas();
   OpenForBlock nyitva(MSZAMOKfile);
-  if (n >= MSZAMOKfile.FileSize()) return -1;
-  MSZAMOKfile.Seek(n);
-  MSZAMOKfile.Read(MSZAMOKrek);
+  const int64_t n = KijeloltUjrakeres<MSZAMOKtype>(
+      MSZAMOKfile, [&](const MSZAMOKtype& r) { return szoveg(MunkaszamListaSor(r, 0)) == szoveg(sor); }, MSZAMOKrek);
   nyitva.Close();
   return n;
 }
@@ -86,8 +93,18 @@ void TMunkaSZform::HozzaadGombClick() {
   Lista.SetFocus();
 }
 
-void TMunkaSZform::ModositGombClick() {
+int64_t TMunkaSZform::KijeloltBetoltes() {
+  if (!VanKijelolt()) return -1;
   const int64_t n = KijeloltOlvasas();
+  if (n < 0) {
+    ui::ShowMessage(kElveszett);
+    ListaFeltoltes();
+  }
+  return n;
+}
+
+void TMunkaSZform::ModositGombClick() {
+  const int64_t n = KijeloltBetoltes();
   if (n < 0) return;
   auto& lap = ui::Ablak<TMUSZlapForm>();
   lap.pozicio = n;
@@ -103,14 +120,14 @@ void TMunkaSZform::TorlesGombClick() {
                          const int64_t n = KijeloltOlvasas();
                          return n >= 0 && MunkaszamTorles(n, MSZAMOKrek);
                        },
-                       "A kijelölt munkaszám időközben törlődött a listából."))
+                       kElveszett))
     return;
   ListaFeltoltes();
   Lista.SetFocus();
 }
 
 void TMunkaSZform::KivalasztGombClick() {
-  if (KijeloltOlvasas() < 0) return;
+  if (KijeloltBetoltes() < 0) return;
   ok = true;
   ModalResult = ui::mrOk;
 }

@@ -34,5 +34,7 @@ class TMunkaSZform : public TListaForm {
  private:
   // Reads the record of the selected line into `MSZAMOKrek`; its number, -1 without one.
   int64_t KijeloltOlvasas();
+  // The same, telling a work number deleted meanwhile and reading the list again.
+  int64_t KijeloltBetoltes();
   int poz_ = -1;
 };

@@ -285,6 +285,30 @@ TEST_F(Munkaszamok, MonthlyWindowOpensTheChosenRelationshipAfterTheFileChanged) 
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+TEST_F(Munkaszamok, DeletingAWorkNumberAfterTheFileChangedDeletesTheChosenOne) {
+  kit::WriteRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"), {Msz("A1", "Alagút"), Msz("B2", "Híd")});
+  kit::Drive<TMunkaSZform>([](TMunkaSZform& f) {
+    ASSERT_EQ(f.Lista.Items.Count(), 2);
+    h::Select(f.Lista, 1);  // "B2", record 1
+    // Another workstation put a new work number first: record 1 is now "A1".
+    kit::WriteRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"), {Msz("C3", "Gát"), Msz("A1", "Alagút"), Msz("B2", "Híd")});
+    h::QueueYes();
+    h::Click(f.TorlesGomb);
+    EXPECT_TRUE(h::Messages().empty());
+    // One deleted meanwhile is told and not replaced by its neighbour.
+    kit::WriteRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"), {Msz("C3", "Gát")});
+    h::Select(f.Lista, 0);
+    h::Click(f.ModositGomb);
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt munkaszám időközben törlődött a listából."});
+    EXPECT_EQ(f.Lista.Items.Count(), 1);
+    h::Click(f.BezarasGomb);
+  });
+  const auto m = kit::ReadRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"));
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].kod, "C3");
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(Munkaszamok, OpeningARelationshipAndCopyingThroughTheMonthlyWindow) {
   DOLGOZOKtype d;
   d.ssz = 7;
