@@ -5,6 +5,7 @@
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzemelySzovegek.h"
 
 Torzsadatok Torzsadatok::Beolvasas(bool helyi) {
   auto hol = [helyi](const std::string& nev) { return helyi ? FrissHelyiMasolat(EvFajl(nev)) : EvFajl(nev); };
@@ -23,21 +24,22 @@ const JVtype* Torzsadatok::Jogviszony(int32_t ssz, int32_t jvssz) const {
   return i ? &jogviszonyok[*i] : nullptr;
 }
 
-bool Torzsadatok::Dolgozo(int32_t ssz) const {
-  if (auto i = dolgozoIndex.First(ssz)) {
-    DOLGOZOKrek = dolgozok[*i];
-    return true;
-  }
-  DOLGOZOKalapertek();
-  return false;
+const DOLGOZOKtype* Torzsadatok::Dolgozo(int32_t ssz) const {
+  const auto i = dolgozoIndex.First(ssz);
+  return i ? &dolgozok[*i] : nullptr;
 }
 
-JVMtype Torzsadatok::Munka(const JVtype& j, const std::string& datum) {
-  JOGVISZrek = j;
-  JVMBetoltes(datum, munkak[j.ssz]);
-  return JOGVMUNKrek;
+std::string Torzsadatok::Nev(int32_t ssz) const {
+  const DOLGOZOKtype* d = Dolgozo(ssz);
+  return d ? DolgozoNev(*d) : std::string();
 }
 
-JVMtype Torzsadatok::MunkaHoVegen(const JVtype& j, int honap) {
+JVMtype Torzsadatok::Munka(const JVtype& j, const std::string& datum) const {
+  static const std::vector<JVMtype> nincs;
+  const auto m = munkak.find(j.ssz);
+  return ErvenyesMunka(j, datum, m == munkak.end() ? nincs : m->second);
+}
+
+JVMtype Torzsadatok::MunkaHoVegen(const JVtype& j, int honap) const {
   return Munka(j, AdatEv + "." + HoSzoveg(honap) + ".31");
 }

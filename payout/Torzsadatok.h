@@ -22,11 +22,14 @@ struct Torzsadatok {
 
   // The relationship; nullptr when it is missing.
   const JVtype* Jogviszony(int32_t ssz, int32_t jvssz) const;
-  // Loads the employee into DOLGOZOKrek; false (and the defaults) when the employee is missing.
-  bool Dolgozo(int32_t ssz) const;
-  // The job entry of a relationship in force on `datum` (JOGVISZrek and JOGVMUNKrek are left
-  // loaded with the two).
-  JVMtype Munka(const JVtype& j, const std::string& datum);
+  // The employee; nullptr when it is missing. No shared record buffer is touched: a report over
+  // many people takes the name from the record it got here, never from whichever one a buffer
+  // held last.
+  const DOLGOZOKtype* Dolgozo(int32_t ssz) const;
+  // The employee's name as lists print it; empty when the employee is missing.
+  std::string Nev(int32_t ssz) const;
+  // The job entry of a relationship in force on `datum`.
+  JVMtype Munka(const JVtype& j, const std::string& datum) const;
   // The same at the end of month `honap` of the data year.
-  JVMtype MunkaHoVegen(const JVtype& j, int honap);
+  JVMtype MunkaHoVegen(const JVtype& j, int honap) const;
 };

@@ -52,6 +52,10 @@ void JVMBetoltes(const std::string& datum) {
 }
 
 void JVMBetoltes(const std::string& datum, const std::vector<JVMtype>& bejegyzesek) {
+  JOGVMUNKrek = ErvenyesMunka(JOGVISZrek, datum, bejegyzesek);
+}
+
+JVMtype ErvenyesMunka(const JVtype& jv, const std::string& datum, const std::vector<JVMtype>& bejegyzesek) {
   std::string d = DatumUres(datum) ? AdatEv + ".12.31" : datum;
   d = NapIgazitas(d);
   std::string tol = d, ig = d;
@@ -61,22 +65,17 @@ void JVMBetoltes(const std::string& datum, const std::vector<JVMtype>& bejegyzes
   }
   if (d.ends_with("12.31")) tol.clear();
   // A date after the leaving date looks at the leaving month.
-  if (!DatumUres(JOGVISZrek.kilep) && ig > JOGVISZrek.kilep) ig = JOGVISZrek.kilep;
+  if (!DatumUres(jv.kilep) && ig > jv.kilep) ig = jv.kilep;
 
-  JOGVMUNKalapertek();
-  bool vanErvenyes = false;
-  bool vanResztvevo = false;
-  JVMtype utolso;
+  const JVMtype* ervenyes = nullptr;
+  const JVMtype* utolso = nullptr;
   for (const JVMtype& r : bejegyzesek) {
-    if (r.ssz != JOGVISZrek.ssz || (JOGVISZrek.jvssz != 0 && r.jvssz != JOGVISZrek.jvssz)) continue;
-    utolso = r;
-    vanResztvevo = true;
-    if (Ho(r.JVMkezd) <= Ho(ig) && (DatumUres(r.JVMvege) || Ho(r.JVMvege) >= Ho(tol))) {
-      JOGVMUNKrek = r;
-      vanErvenyes = true;
-    }
+    if (r.ssz != jv.ssz || (jv.jvssz != 0 && r.jvssz != jv.jvssz)) continue;
+    utolso = &r;
+    if (Ho(r.JVMkezd) <= Ho(ig) && (DatumUres(r.JVMvege) || Ho(r.JVMvege) >= Ho(tol))) ervenyes = &r;
   }
-  if (!vanErvenyes) JOGVMUNKrek = vanResztvevo ? utolso : JVMtype{};
+  if (ervenyes) return *ervenyes;
+  return utolso ? *utolso : JVMtype{};
 }
 
 void JVMUtolsoBetoltes() {
@@ -154,10 +153,10 @@ bool Kod16014Vizsgalat(const std::string& kod) {
   return KezdodikEgyikkel(kod, {"16014", "16015", "16016", "16017", "16018", "16019"});
 }
 
-bool BankszamlaErvenyes(const std::string& honap) {
-  const auto& b = DOLGBANKrek;
-  return (DatumUres(b.kezd) || Ho(b.kezd) <= honap) && (DatumUres(b.vege) || Ho(b.vege) >= honap) &&
-         !JOGVISZrek.banktilt;
+bool BankszamlaErvenyes(const std::string& honap) { return BankszamlaErvenyes(DOLGBANKrek, JOGVISZrek, honap); }
+
+bool BankszamlaErvenyes(const DBtype& b, const JVtype& jv, const std::string& honap) {
+  return (DatumUres(b.kezd) || Ho(b.kezd) <= honap) && (DatumUres(b.vege) || Ho(b.vege) >= honap) && !jv.banktilt;
 }
 
 bool EGPtagsagErvenyes(const std::string& honap, const std::string& kod) {

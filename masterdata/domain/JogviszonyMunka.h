@@ -23,6 +23,9 @@ void JVMBetoltes(const std::string& d);
 // The same over entries already read (a list that loads many relationships reads the file once
 // and hands over the entries of each employee, in file order).
 void JVMBetoltes(const std::string& d, const std::vector<JVMtype>& bejegyzesek);
+// The entry of `jv` in force on `d` by the same rule, from the entries given, touching no buffer:
+// what a printout or export over many people uses.
+JVMtype ErvenyesMunka(const JVtype& jv, const std::string& d, const std::vector<JVMtype>& bejegyzesek);
 // The entry in force over the whole relationship. Opens and closes `JOGVMUNKfile`.
 void JVMUtolsoBetoltes();
 // The job title in force on `d` ("yyyy.mm.00": over the whole month), padded with blanks to 30;
@@ -50,6 +53,8 @@ bool Kod16014Vizsgalat(const std::string& kod);
 
 // --- Validity in a month ---
 bool BankszamlaErvenyes(const std::string& honap);
+// The same of the account `b` of the relationship `jv` (a transfer ban of the relationship voids it).
+bool BankszamlaErvenyes(const DBtype& b, const JVtype& jv, const std::string& honap);
 bool EGPtagsagErvenyes(const std::string& honap, const std::string& kod);
 bool NYPtagsagErvenyes(const std::string& honap, const std::string& kod);
 

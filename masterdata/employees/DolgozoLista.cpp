@@ -34,9 +34,8 @@ std::string DolgozoListaFejlec(int rend) {
 }
 
 std::string DolgozoListaSor(const DOLGOZOKtype& r, int rend, int64_t n) {
-  DOLGOZOKrek = r;
   const std::string kod = JobbraIgazit(std::to_string(r.ssz), 5);
-  const std::string nev = BalraIgazitVag(DolgozoNev(), 40);
+  const std::string nev = BalraIgazitVag(DolgozoNev(r), 40);
   const std::string eleje = rend == 1 ? nev + " " + kod : kod + " " + nev;
   return ListLine(eleje + " " + BalraIgazit(r.adoazon, 10) + " " + BalraIgazit(r.adoszam, 13) + " " +
                           BalraIgazit(r.tajszam, 11) + "    ",

@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kElveszett = "A kijelölt megbontás időközben törlődött a listából.";
 }
 
-TTKBform::TTKBform() : ui::Form("TTKBform") {
+TTKBform::TTKBform() : TListaForm("TTKBform") {
+  ListaKotes(Lista, listapoz);
   Caption = "Tartási kötelezettségek megbontása";
   Width = 960;
   Height = 420;
@@ -64,9 +65,7 @@ void TTKBform::ListaBetoltes() {
 }
 
 void TTKBform::ListaKeyPress(char& key) {
-  if (key != '\r') return;
-  key = 0;
-  ModositGombClick();
+  ListaBillentyu(key, [this] { ModositGombClick(); });
 }
 
 void TTKBform::HozzaadGombClick() {
@@ -92,23 +91,15 @@ void TTKBform::HozzaadGombClick() {
 }
 
 void TTKBform::ModositGombClick() {
-  const int i = Lista.ItemIndex;
-  if (i < 0) {
-    ui::ShowMessage("Jelölje ki, melyiket!");
-    return;
-  }
-  const int32_t ssz = TARTKOTrek.ssz, bssz = bsszek_[static_cast<size_t>(i)];
+  if (!VanKijelolt("Jelölje ki, melyiket!")) return;
+  const int32_t ssz = TARTKOTrek.ssz, bssz = bsszek_[static_cast<size_t>(Lista.ItemIndex)];
   const std::string hatsz = TARTKOTrek.hatsz;
   TARTKOTBONTASfile.Assign(CegFajl("TARTKOTBONTAS.DTA"));
   TARTKOTBONTASnyitas();
   OpenForBlock nyitva(TARTKOTBONTASfile);
-  const int64_t n = RekordUjrakeres(
-      TARTKOTBONTASfile, SzogletesSzam(Lista.Items[i]),
-      Kulcs<TKBtype>([&](const TKBtype& b) { return b.ssz == ssz && b.bssz == bssz && b.hatsz == hatsz; }));
-  if (n >= 0) {
-    TARTKOTBONTASfile.Seek(n);
-    TARTKOTBONTASfile.Read(TKBrek);
-  }
+  const int64_t n = KijeloltUjrakeres<TKBtype>(
+      TARTKOTBONTASfile, [&](const TKBtype& b) { return b.ssz == ssz && b.bssz == bssz && b.hatsz == hatsz; },
+      TKBrek);
   nyitva.Close();
   if (n < 0) {
     ui::ShowMessage(kElveszett);
@@ -122,14 +113,13 @@ void TTKBform::ModositGombClick() {
 }
 
 void TTKBform::TorlesGombClick() {
-  const int i = Lista.ItemIndex;
-  if (i < 0) {
-    ui::ShowMessage("Jelölje ki, melyiket töröljük!");
+  if (!KijeloltTorlese("Jelölje ki, melyiket töröljük!", "Biztosan törölni szeretné a bejegyzést?",
+                       [this](int i) {
+                         return BontasTorles(Rekordszam(i), TARTKOTrek.ssz, bsszek_[static_cast<size_t>(i)],
+                                             TARTKOTrek.hatsz);
+                       },
+                       kElveszett))
     return;
-  }
-  if (!ui::YesNo("Biztosan törölni szeretné a bejegyzést?")) return;
-  if (!BontasTorles(SzogletesSzam(Lista.Items[i]), TARTKOTrek.ssz, bsszek_[static_cast<size_t>(i)], TARTKOTrek.hatsz))
-    ui::ShowMessage(kElveszett);
   ListaBetoltes();
   Lista.SetFocus();
 }

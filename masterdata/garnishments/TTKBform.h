@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/dialogs/ExtListBox.h"
-#include "ui/Form.h"
+#include "core/dialogs/TListaForm.h"
 
-class TTKBform : public ui::Form {
+class TTKBform : public TListaForm {
  public:
   TTKBform();
 

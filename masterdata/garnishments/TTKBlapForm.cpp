@@ -7,9 +7,8 @@
 #include "ui/Keys.h"
 #include "ui/Messages.h"
 
-TTKBlapForm::TTKBlapForm() : ui::Form("TTKBlapForm") {
+TTKBlapForm::TTKBlapForm() : TAdatlapForm("TTKBlapForm") {
   Caption = "Tartási kötelezettség / letiltás megbontása";
-  KeyPreview = true;
   Ehatsz.ReadOnly = true;
   Emegn.MaxLength = 50;
   for (auto* e : {&Ekedvn, &Ekcim, &Ebankn, &Ebcim}) e->MaxLength = 40;
@@ -34,7 +33,6 @@ TTKBlapForm::TTKBlapForm() : ui::Form("TTKBlapForm") {
       .Padded(Ebcim, &B::bcim, 40);
 
   OnActivate = On(&TTKBlapForm::FormActivate);
-  OnKeyDown = On(&TTKBlapForm::FormKeyDown);
   // The decision number belongs to the garnishment: the focus passes it by.
   Ehatsz.OnEnter = [this] { Emegn.SetFocus(); };
   RogzitesGomb.OnClick = On(&TTKBlapForm::RogzitesGombClick);
@@ -82,11 +80,3 @@ void TTKBlapForm::RogzitesGombClick() {
 }
 
 void TTKBlapForm::MegseGombClick() { Close(); }
-
-void TTKBlapForm::FormKeyDown(int& key, ui::Shift shift) {
-  if (EnterToNext(key, shift)) return;
-  if (key == ui::VK_ESCAPE) {
-    key = 0;
-    MegseGombClick();
-  }
-}

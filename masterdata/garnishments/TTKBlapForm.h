@@ -2,11 +2,11 @@
 // "Tartási kötelezettség / letiltás megbontása": the editor of the split in `TKBrek`.
 #include <cstdint>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "masterdata/Rekordok.h"
 #include "ui/FieldBinding.h"
-#include "ui/Form.h"
 
-class TTKBlapForm : public ui::Form {
+class TTKBlapForm : public TAdatlapForm {
  public:
   TTKBlapForm();
 
@@ -34,7 +34,9 @@ class TTKBlapForm : public ui::Form {
   bool Mentes();
   void RogzitesGombClick();
   void MegseGombClick();
-  void FormKeyDown(int& key, ui::Shift shift);
+
+ protected:
+  void Megse() override { MegseGombClick(); }
 
  private:
   ui::FieldBinding<TKBtype> kotes_;

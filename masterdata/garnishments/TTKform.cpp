@@ -19,7 +19,8 @@ constexpr const char* kJelolje = "Jelölje ki, melyiket!";
 constexpr const char* kElveszett = "A kijelölt letiltás időközben törlődött a listából.";
 }  // namespace
 
-TTKform::TTKform() : ui::Form("TTKform") {
+TTKform::TTKform() : TListaForm("TTKform") {
+  ListaKotes(Lista, listapoz);
   Width = 1000;
   Height = 460;
   Label1.Font.FixedPitch = true;
@@ -69,21 +70,14 @@ void TTKform::TKlistaFeltoltes() {
     sorok.push_back(t.sor);
     hatszok_.push_back(t.hatsz);
   }
-  Lista.Items.Assign(sorok);
+  ListaKitoltes(sorok);
   for (size_t i = 0; i < tetelek.size(); ++i) Lista.SetMarked(static_cast<int>(i), tetelek[i].jeloles);
-  Lista.ItemIndex = listapoz >= 0 && listapoz < static_cast<int>(sorok.size()) ? listapoz : -1;
 }
 
-void TTKform::ListaClick() { listapoz = Lista.ItemIndex; }
+void TTKform::ListaClick() { ListaKattintas(); }
 
 void TTKform::ListaKeyPress(char& key) {
-  if (key == '\r') {
-    key = 0;
-    ModositGombClick();
-  } else if (key == 27) {
-    key = 0;
-    Close();
-  }
+  ListaBillentyu(key, [this] { ModositGombClick(); }, true);
 }
 
 int64_t TTKform::KijeloltBetoltes() {
@@ -94,12 +88,8 @@ int64_t TTKform::KijeloltBetoltes() {
   TARTKOTfile.Assign(CegFajl("TARTASIKOT.DTA"));
   TARTKOTnyitas();
   OpenForBlock nyitva(TARTKOTfile);
-  const int64_t n = RekordUjrakeres(TARTKOTfile, SzogletesSzam(Lista.Items[i]),
-                                    Kulcs<TKtype>([&](const TKtype& t) { return t.ssz == ssz && t.hatsz == hatsz; }));
-  if (n >= 0) {
-    TARTKOTfile.Seek(n);
-    TARTKOTfile.Read(TARTKOTrek);
-  }
+  const int64_t n = KijeloltUjrakeres<TKtype>(
+      TARTKOTfile, [&](const TKtype& t) { return t.ssz == ssz && t.hatsz == hatsz; }, TARTKOTrek);
   nyitva.Close();
   if (n < 0) {
     ui::ShowMessage(kElveszett);
@@ -118,10 +108,7 @@ void TTKform::HozzaadGombClick() {
 }
 
 void TTKform::ModositGombClick() {
-  if (Lista.ItemIndex < 0) {
-    ui::ShowMessage(kJelolje);
-    return;
-  }
+  if (!VanKijelolt(kJelolje)) return;
   const int64_t n = KijeloltBetoltes();
   if (n < 0) return;
   auto& lap = ui::Ablak<TTKlapForm>();
@@ -132,44 +119,38 @@ void TTKform::ModositGombClick() {
 }
 
 void TTKform::TorlesGombClick() {
-  if (Lista.ItemIndex < 0) {
-    ui::ShowMessage("Jelölje ki, melyiket töröljük!");
+  if (!KijeloltTorlese("Jelölje ki, melyiket töröljük!", "Biztosan törölni szeretné a bejegyzést?",
+                       [this](int i) {
+                         return LetiltasTorles(KijeloltRekordszam(), DOLGOZOKrek.ssz, hatszok_[static_cast<size_t>(i)]);
+                       },
+                       kElveszett))
     return;
-  }
-  if (!ui::YesNo("Biztosan törölni szeretné a bejegyzést?")) return;
-  const int i = Lista.ItemIndex;
-  if (!LetiltasTorles(SzogletesSzam(Lista.Items[i]), DOLGOZOKrek.ssz, hatszok_[static_cast<size_t>(i)]))
-    ui::ShowMessage(kElveszett);
   TKlistaFeltoltes();
   Lista.SetFocus();
 }
 
-void TTKform::Csere(int masik) {
-  const int i = Lista.ItemIndex;
-  const auto a = static_cast<size_t>(i), b = static_cast<size_t>(masik);
-  if (!LetiltasCsere(DOLGOZOKrek.ssz, SzogletesSzam(Lista.Items[i]), hatszok_[a], SzogletesSzam(Lista.Items[masik]),
-                     hatszok_[b])) {
-    ui::ShowMessage(kElveszett);
-  } else {
-    listapoz = masik;
-  }
+void TTKform::Csere(int irany) {
+  KijeloltMozgatasa(
+      irany,
+      [this](int i, int j) {
+        return LetiltasCsere(DOLGOZOKrek.ssz, Rekordszam(i), hatszok_[static_cast<size_t>(i)],
+                             Rekordszam(j), hatszok_[static_cast<size_t>(j)]);
+      },
+      kElveszett);
   TKlistaFeltoltes();
   Lista.SetFocus();
 }
 
 void TTKform::SorrendFelClick() {
-  if (Lista.ItemIndex > 0) Csere(Lista.ItemIndex - 1);
+  if (Lista.ItemIndex > 0) Csere(-1);
 }
 
 void TTKform::SorrendLeClick() {
-  if (Lista.ItemIndex >= 0 && Lista.ItemIndex < Lista.Items.Count() - 1) Csere(Lista.ItemIndex + 1);
+  if (Lista.ItemIndex >= 0 && Lista.ItemIndex < Lista.Items.Count() - 1) Csere(+1);
 }
 
 void TTKform::BontasGombClick() {
-  if (Lista.ItemIndex < 0) {
-    ui::ShowMessage(kJelolje);
-    return;
-  }
+  if (!VanKijelolt(kJelolje)) return;
   if (KijeloltBetoltes() < 0) return;
   ui::Ablak<TTKBform>().ShowModal();
   TKlistaFeltoltes();
@@ -177,10 +158,7 @@ void TTKform::BontasGombClick() {
 }
 
 void TTKform::ReszletekGombClick() {
-  if (Lista.ItemIndex < 0) {
-    ui::ShowMessage(kJelolje);
-    return;
-  }
+  if (!VanKijelolt(kJelolje)) return;
   if (KijeloltBetoltes() < 0) return;
   ui::Ablak<TTKMlistaForm>().ShowModal();
   Lista.SetFocus();

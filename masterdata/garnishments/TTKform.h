@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/dialogs/ExtListBox.h"
-#include "ui/Form.h"
+#include "core/dialogs/TListaForm.h"
 
-class TTKform : public ui::Form {
+class TTKform : public TListaForm {
  public:
   TTKform();
 
@@ -42,6 +42,7 @@ class TTKform : public ui::Form {
   // Reads the garnishment of the selected line into `TARTKOTrek`, found again by its decision
   // number; its record number, -1 when none is selected or it is gone (the latter is told).
   int64_t KijeloltBetoltes();
-  void Csere(int masik);
+  // Swaps the selected garnishment with the one before (-1) or after (+1) it.
+  void Csere(int irany);
   std::vector<std::string> hatszok_;  // the decision number of each line
 };

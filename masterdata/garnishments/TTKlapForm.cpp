@@ -15,9 +15,8 @@ constexpr const char* kMarVan = "Már van ilyen határozat szám! Adjon meg kül
 constexpr const char* kUres = "Egyedi határozat számot kell megadni!";
 }  // namespace
 
-TTKlapForm::TTKlapForm() : ui::Form("TTKlapForm") {
+TTKlapForm::TTKlapForm() : TAdatlapForm("TTKlapForm") {
   Caption = "Tartási kötelezettség nyilvántartó lapja";
-  KeyPreview = true;
   CBfajta.Items.Assign(TartozasFajtaTabla());
   Ehatsz.MaxLength = 20;
   EKelte.EditMask = kDatumMaszk;
@@ -50,7 +49,6 @@ TTKlapForm::TTKlapForm() : ui::Form("TTKlapForm") {
       .Check(CBaktiv, &T::aktiv, true);
 
   OnActivate = On(&TTKlapForm::FormActivate);
-  OnKeyDown = On(&TTKlapForm::FormKeyDown);
   Ehatsz.OnExit = On(&TTKlapForm::EhatszExit);
   EKelte.OnEnter = On(&TTKlapForm::EKelteEnter);
   RogzitesGomb.OnClick = On(&TTKlapForm::RogzitesGombClick);
@@ -139,11 +137,3 @@ void TTKlapForm::RogzitesGombClick() {
 }
 
 void TTKlapForm::MegseGombClick() { Close(); }
-
-void TTKlapForm::FormKeyDown(int& key, ui::Shift shift) {
-  if (EnterToNext(key, shift)) return;
-  if (key == ui::VK_ESCAPE) {
-    key = 0;
-    MegseGombClick();
-  }
-}

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/FieldBinding.h"
-#include "ui/Form.h"
+#include "core/dialogs/TAdatlapForm.h"
 #include "masterdata/Rekordok.h"
+#include "ui/FieldBinding.h"
 
-class TTKlapForm : public ui::Form {
+class TTKlapForm : public TAdatlapForm {
  public:
   TTKlapForm();
 
@@ -42,7 +42,9 @@ class TTKlapForm : public ui::Form {
   void EKelteEnter();
   void RogzitesGombClick();
   void MegseGombClick();
-  void FormKeyDown(int& key, ui::Shift shift);
+
+ protected:
+  void Megse() override { MegseGombClick(); }
 
  private:
   ui::FieldBinding<TKtype> kotes_;

@@ -8,7 +8,8 @@
 #include "masterdata/otheremployers/TobbesFoglalkoztatok.h"
 #include "ui/Messages.h"
 
-TTFform::TTFform() : ui::Form("TTFform") {
+TTFform::TTFform() : TListaForm("TTFform") {
+  ListaKotes(Lista, pozi, &Label2);
   Caption = "Többes foglalkoztatók listája";
   Width = 820;
   Height = 420;
@@ -40,48 +41,17 @@ void TTFform::FormActivate() {
   ListaFeltoltes();
 }
 
-void TTFform::ListaFeltoltes() {
-  Lista.Items.Assign(TobbesLista(dolgozo, jogviszony));
-  Lista.ItemIndex = pozi >= 0 && pozi < Lista.Items.Count() ? pozi : -1;
-  ListaClick();
-}
+void TTFform::ListaFeltoltes() { ListaKitoltes(TobbesLista(dolgozo, jogviszony)); }
 
-void TTFform::ListaClick() {
-  pozi = Lista.ItemIndex;
-  Label2.Caption = std::to_string(Lista.ItemIndex + 1) + "/" + std::to_string(Lista.Items.Count()) + " tétel";
-}
+void TTFform::ListaClick() { ListaKattintas(); }
 
 void TTFform::ListaKeyPress(char& key) {
-  if (key != '\r' || Lista.ItemIndex < 0) return;
-  key = 0;
-  ModositGombClick();
+  if (Lista.ItemIndex >= 0) ListaBillentyu(key, [this] { ModositGombClick(); });
 }
 
 int32_t TTFform::KijeloltSsz() const { return WholeNumber32(Levag(Lista.Items[Lista.ItemIndex].substr(0, 4))); }
 
-void TTFform::HozzaadGombClick() {
-  TOBBESFOGLalapertek();
-  auto& lap = ui::Ablak<TTFlapForm>();
-  lap.pozicio = -1;
-  lap.dolgozo = dolgozo;
-  lap.jogviszony = jogviszony;
-  lap.ShowModal();
-  ListaFeltoltes();
-}
-
-void TTFform::ModositGombClick() {
-  if (Lista.ItemIndex < 0) {
-    ui::ShowMessage("Először válassza ki a módosítandó tételt!");
-    return;
-  }
-  const int64_t n = SzogletesSzam(Lista.Items[Lista.ItemIndex]);
-  TFtype r;
-  if (!TobbesOlvasas(dolgozo, n, r) || r.dolgozo != dolgozo || r.jogviszony != jogviszony || r.ssz != KijeloltSsz()) {
-    ui::ShowMessage("A kijelölt tétel időközben törlődött a listából.");
-    ListaFeltoltes();
-    return;
-  }
-  TOBBESFOGLrek = r;
+void TTFform::Adatlap(int64_t n) {
   auto& lap = ui::Ablak<TTFlapForm>();
   lap.pozicio = n;
   lap.dolgozo = dolgozo;
@@ -90,15 +60,30 @@ void TTFform::ModositGombClick() {
   ListaFeltoltes();
 }
 
-void TTFform::TorlesGombClick() {
-  if (Lista.ItemIndex < 0) {
-    ui::ShowMessage("Először jelölje ki a listában, melyiket töröljük!");
+void TTFform::HozzaadGombClick() {
+  TOBBESFOGLalapertek();
+  Adatlap(-1);
+}
+
+void TTFform::ModositGombClick() {
+  if (!VanKijelolt("Először válassza ki a módosítandó tételt!")) return;
+  const int64_t n = KijeloltRekordszam();
+  TFtype r;
+  if (!TobbesOlvasas(dolgozo, n, r) || r.dolgozo != dolgozo || r.jogviszony != jogviszony || r.ssz != KijeloltSsz()) {
+    ui::ShowMessage("A kijelölt tétel időközben törlődött a listából.");
+    ListaFeltoltes();
     return;
   }
-  if (!ui::YesNo("Biztosan törölhetem a foglalkoztatót a listából?")) return;
-  if (!TobbesTorles(SzogletesSzam(Lista.Items[Lista.ItemIndex]), dolgozo, jogviszony, KijeloltSsz()))
-    ui::ShowMessage("A kijelölt tétel időközben törlődött a listából.");
-  ListaFeltoltes();
+  TOBBESFOGLrek = r;
+  Adatlap(n);
+}
+
+void TTFform::TorlesGombClick() {
+  if (KijeloltTorlese(
+          "Először jelölje ki a listában, melyiket töröljük!", "Biztosan törölhetem a foglalkoztatót a listából?",
+          [this](int) { return TobbesTorles(KijeloltRekordszam(), dolgozo, jogviszony, KijeloltSsz()); },
+          "A kijelölt tétel időközben törlődött a listából."))
+    ListaFeltoltes();
 }
 
 void TTFform::BezarasGombClick() { Close(); }

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "core/dialogs/ExtListBox.h"
-#include "ui/Form.h"
+#include "core/dialogs/TListaForm.h"
 
-class TTFform : public ui::Form {
+class TTFform : public TListaForm {
  public:
   TTFform();
 
@@ -32,5 +32,7 @@ class TTFform : public ui::Form {
 
  private:
   int32_t KijeloltSsz() const;
+  // Shows the sheet of record `n` (-1: a new one), then refills.
+  void Adatlap(int64_t n);
   int pozi = -1;
 };

@@ -13,9 +13,8 @@ namespace {
 constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 }  // namespace
 
-TTFlapForm::TTFlapForm() : ui::Form("TTFlapForm") {
+TTFlapForm::TTFlapForm() : TAdatlapForm("TTFlapForm") {
   Caption = "Többes foglalkoztató adatlapja";
-  KeyPreview = true;
   Enev.MaxLength = 40;
   Eadoazon.EditMask = "9999999999;1; ";
   Eadoszam.EditMask = "99999999-9-99;1; ";
@@ -45,7 +44,6 @@ TTFlapForm::TTFlapForm() : ui::Form("TTFlapForm") {
       .CheckedText(EVege, &T::vege, DatumEllenorzo("Érvényesség vége"));
 
   OnActivate = On(&TTFlapForm::FormActivate);
-  OnKeyDown = On(&TTFlapForm::FormKeyDown);
   Enev.OnKeyDown = On(&TTFlapForm::EnevKeyDown);
   RogzitesGomb.OnClick = On(&TTFlapForm::RogzitesGombClick);
   MegseGomb.OnClick = On(&TTFlapForm::MegseGombClick);
@@ -116,11 +114,3 @@ void TTFlapForm::EnevKeyDown(int& key, ui::Shift) {
 }
 
 void TTFlapForm::MegseGombClick() { ModalResult = ui::mrCancel; }
-
-void TTFlapForm::FormKeyDown(int& key, ui::Shift shift) {
-  if (EnterToNext(key, shift)) return;
-  if (key == ui::VK_ESCAPE) {
-    key = 0;
-    MegseGombClick();
-  }
-}

@@ -3,11 +3,11 @@
 // relationship's employer F1 in the name takes one over from the company's database.
 #include <cstdint>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "masterdata/Rekordok.h"
 #include "ui/FieldBinding.h"
-#include "ui/Form.h"
 
-class TTFlapForm : public ui::Form {
+class TTFlapForm : public TAdatlapForm {
  public:
   TTFlapForm();
 
@@ -55,7 +55,9 @@ class TTFlapForm : public ui::Form {
   void RogzitesGombClick();
   void EnevKeyDown(int& key, ui::Shift shift);
   void MegseGombClick();
-  void FormKeyDown(int& key, ui::Shift shift);
+
+ protected:
+  void Megse() override { MegseGombClick(); }
 
  private:
   ui::FieldBinding<TFtype> kotes_;

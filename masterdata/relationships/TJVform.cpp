@@ -31,7 +31,8 @@ constexpr const char* kNincsMunka =
 constexpr const char* kElveszett = "A kijelölt jogviszony időközben törlődött a listából.";
 }  // namespace
 
-TJVform::TJVform() : ui::Form("TJVform") {
+TJVform::TJVform() : TListaForm("TJVform") {
+  ListaKotes(Lista, poz_);
   Caption = "Jogviszonyok kezelése";
   Width = 1200;
   Height = 480;
@@ -77,18 +78,19 @@ void TJVform::FormActivate() {
 }
 
 void TJVform::ListaBetoltes() {
-  Lista.Items.Clear();
-  Lista.ItemIndex = -1;
   jvsszek_.clear();
   const std::string w = EvFajl("JOGVISZ.DTA");
   bool ok = false;
   FileHelyire(w, ok, false);
   const auto tetelek = JogviszonyLista(HelyiMasolat(w), DOLGOZOKrek.ssz);
+  std::vector<std::string> sorok;
   for (const auto& t : tetelek) {
-    Lista.SetMarked(AddListLine(Lista.Items, t.sor), t.jeloles);
+    sorok.push_back(t.sor);
     jvsszek_.push_back(WholeNumber32(Levag(t.sor.substr(0, 3))));
   }
-  if (!tetelek.empty()) Lista.ItemIndex = 0;
+  poz_ = 0;
+  ListaKitoltes(sorok, true);
+  for (size_t i = 0; i < tetelek.size(); ++i) Lista.SetMarked(static_cast<int>(i), tetelek[i].jeloles);
   betoltes_ = true;
   ListaClick();
   betoltes_ = false;
@@ -101,12 +103,8 @@ int64_t TJVform::KijeloltBetoltes() {
   const int32_t jvssz = jvsszek_[static_cast<size_t>(i)];
   JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
   JOGVISZnyitas();
-  int64_t n = RekordUjrakeres(JOGVISZfile, LineRecordNumber(Lista.Items, i),
-                              Kulcs<JVtype>([ssz, jvssz](const JVtype& j) { return j.ssz == ssz && j.jvssz == jvssz; }));
-  if (n >= 0) {
-    JOGVISZfile.Seek(n);
-    JOGVISZfile.Read(JOGVISZrek);
-  }
+  const int64_t n = KijeloltUjrakeres<JVtype>(
+      JOGVISZfile, [ssz, jvssz](const JVtype& j) { return j.ssz == ssz && j.jvssz == jvssz; }, JOGVISZrek);
   JOGVISZfile.Close();
   if (n < 0) {
     ui::ShowMessage(kElveszett);
@@ -124,9 +122,7 @@ void TJVform::ListaClick() {
 }
 
 void TJVform::ListaKeyPress(char& key) {
-  if (key != '\r') return;
-  key = 0;
-  ModositGombClick();
+  ListaBillentyu(key, [this] { ModositGombClick(); });
 }
 
 void TJVform::HozzaadGombClick() {
@@ -150,9 +146,7 @@ void TJVform::HozzaadGombClick() {
 }
 
 void TJVform::ModositGombClick() {
-  if (Lista.ItemIndex < 0) {
-    ui::ShowMessage(kJelolje);
-  } else if (const int64_t n = KijeloltBetoltes(); n >= 0) {
+  if (const int64_t n = VanKijelolt(kJelolje) ? KijeloltBetoltes() : -1; n >= 0) {
     auto& lap = ui::Ablak<TJVlapForm>();
     lap.pozicio = n;
     lap.ShowModal();
@@ -162,9 +156,7 @@ void TJVform::ModositGombClick() {
 }
 
 void TJVform::JVmasolasGombClick() {
-  if (Lista.ItemIndex < 0) {
-    ui::ShowMessage(kJelolje);
-  } else if (KijeloltBetoltes() >= 0) {
+  if (VanKijelolt(kJelolje) && KijeloltBetoltes() >= 0) {
     JOGVISZrek.ssz = DOLGOZOKrek.ssz;
     JOGVISZrek.azon.clear();
     auto& lap = ui::Ablak<TJVlapForm>();
@@ -176,26 +168,21 @@ void TJVform::JVmasolasGombClick() {
 }
 
 void TJVform::TorlesGombClick() {
-  if (Lista.ItemIndex < 0) {
-    ui::ShowMessage("Először jelölje ki, melyiket!");
+  bool rogzitett = false;
+  if (!KijeloltTorlese("Először jelölje ki, melyiket!", "Biztosan töröljem?",
+                       [&](int i) {
+                         const auto e = JogviszonyTorles(Rekordszam(i), DOLGOZOKrek.ssz, jvsszek_[static_cast<size_t>(i)]);
+                         // A relationship with stored data stays, and so does the list.
+                         if (e.allapot == JogviszonyTorlesEredmeny::Rogzitett) {
+                           rogzitett = true;
+                           ui::ShowMessage("Ehhez a jogviszonyhoz van rögzített számfejtés vagy havi munkaidő adat (" +
+                                           std::to_string(e.honap) + " hónapban), így nem törölhető!");
+                         }
+                         return e.allapot != JogviszonyTorlesEredmeny::NemTalalhato;
+                       },
+                       kElveszett))
     return;
-  }
-  if (!ui::YesNo("Biztosan töröljem?")) return;
-  const int i = Lista.ItemIndex;
-  const auto e = JogviszonyTorles(LineRecordNumber(Lista.Items, i), DOLGOZOKrek.ssz, jvsszek_[static_cast<size_t>(i)]);
-  switch (e.allapot) {
-    case JogviszonyTorlesEredmeny::Rogzitett:
-      ui::ShowMessage("Ehhez a jogviszonyhoz van rögzített számfejtés vagy havi munkaidő adat (" +
-                      std::to_string(e.honap) + " hónapban), így nem törölhető!");
-      break;
-    case JogviszonyTorlesEredmeny::NemTalalhato:
-      ui::ShowMessage(kElveszett);
-      ListaBetoltes();
-      break;
-    case JogviszonyTorlesEredmeny::Torolve:
-      ListaBetoltes();
-      break;
-  }
+  if (!rogzitett) ListaBetoltes();
   Lista.SetFocus();
 }
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/dialogs/ExtListBox.h"
-#include "ui/Form.h"
+#include "core/dialogs/TListaForm.h"
 
 // The job-entry editor of a new relationship: shown with `JOGVMUNKrek` prepared (serial 1, the
 // relationship's validity).
 extern std::function<void()> JogviszonyMunkaSzerkesztes;
 
-class TJVform : public ui::Form {
+class TJVform : public TListaForm {
  public:
   TJVform();
 
@@ -49,4 +49,5 @@ class TJVform : public ui::Form {
   int64_t KijeloltBetoltes();
   std::vector<int32_t> jvsszek_;  // the relationship number of each line
   bool betoltes_ = false;
+  int poz_ = 0;  // a refill always starts on the first relationship
 };

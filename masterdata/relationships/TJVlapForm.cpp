@@ -55,9 +55,8 @@ int AzonStatusz(const std::string& kijelzett) {
 
 }  // namespace
 
-TJVlapForm::TJVlapForm() : ui::Form("TJVlapForm") {
+TJVlapForm::TJVlapForm() : TAdatlapForm("TJVlapForm") {
   Caption = "Jogviszony adatlapja";
-  KeyPreview = true;
   Lista(CBjelleg, JellegTabla());
   Lista(CBtanszerzFajta, TanszerzFajtaTabla());
   Lista(CBjvfajt, JvFajtaTabla());
@@ -103,7 +102,6 @@ TJVlapForm::TJVlapForm() : ui::Form("TJVlapForm") {
       .Index(CBelsohazasfajta, &J::ehfajta);
 
   OnActivate = On(&TJVlapForm::FormActivate);
-  OnKeyDown = On(&TJVlapForm::FormKeyDown);
   RogzitesGomb.OnClick = On(&TJVlapForm::RogzitesGombClick);
   MegseGomb.OnClick = On(&TJVlapForm::MegseGombClick);
   CBjelleg.OnChange = On(&TJVlapForm::CBjellegChange);
@@ -361,12 +359,4 @@ void TJVlapForm::EKilepExit() {
   JOGVISZrek.kilep = EKilep.Text;
   const std::string uzenet = KilepesiSzabadsagUzenet(KilepesiSzabadsagAdatok());
   if (!uzenet.empty()) ui::ShowMessage(uzenet);
-}
-
-void TJVlapForm::FormKeyDown(int& key, ui::Shift shift) {
-  if (EnterToNext(key, shift)) return;
-  if (key == ui::VK_ESCAPE) {
-    key = 0;
-    MegseGombClick();
-  }
 }

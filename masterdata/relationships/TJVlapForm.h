@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "masterdata/Rekordok.h"
 #include "ui/FieldBinding.h"
-#include "ui/Form.h"
 
-class TJVlapForm : public ui::Form {
+class TJVlapForm : public TAdatlapForm {
  public:
   TJVlapForm();
 
@@ -80,6 +80,11 @@ class TJVlapForm : public ui::Form {
   bool AdatokRendben();
   void RogzitesGombClick();
   void MegseGombClick();
+
+ protected:
+  void Megse() override { MegseGombClick(); }
+
+ public:
   void CBjellegChange();
   void CBjvfajtChange();
   void CBjvfajtExit();
@@ -92,7 +97,6 @@ class TJVlapForm : public ui::Form {
   void EBelepExit();
   void EKilepEnter();
   void EKilepExit();
-  void FormKeyDown(int& key, ui::Shift shift);
 
  private:
   void Elrendezes();

@@ -111,10 +111,7 @@ int MegosztasDarab(const std::string& mszhFajl, int32_t ssz, int32_t jvssz) {
 }
 
 std::string HaviListaSor(const JVtype& jv, const DOLGOZOKtype& d, const std::string& munkakor, int db, int64_t n) {
-  const DOLGOZOKtype elozo = DOLGOZOKrek;
-  DOLGOZOKrek = d;
-  const std::string nev = d.ssz == jv.ssz ? DolgozoNev() : std::string();
-  DOLGOZOKrek = elozo;
+  const std::string nev = d.ssz == jv.ssz ? DolgozoNev(d) : std::string();
   const std::string bontas = db == 0 ? std::string(14, ' ') : std::to_string(db) + " felé bontva";
   return JobbraIgazit(std::to_string(jv.ssz), 4) + " " + JobbraIgazit(std::to_string(jv.jvssz), 2) + " " +
          BalraIgazitVag(nev, 30) + " " + BalraIgazitVag(munkakor, 19).substr(0, 19) + " " + bontas + "       [" +

@@ -18,7 +18,8 @@ std::vector<std::string> HonapLista(const std::string& elso) {
           "Július", "Augusztus", "Szeptember", "Október", "November", "December"};
 }
 
-THaviMSZform::THaviMSZform() : ui::Form("THaviMSZform") {
+THaviMSZform::THaviMSZform() : TListaForm("THaviMSZform") {
+  ListaKotes(Lista, poz_);
   Caption = "Munkabérek munkaszámok szerinti havi megosztása";
   Width = 860;
   Height = 480;
@@ -79,15 +80,23 @@ void THaviMSZform::MegnyitasGombClick() {
     return;
   }
   poz_ = i;
-  const int64_t n = SzogletesSzam(Lista.Items[i]);
+  // The list was read from a copy: the relationship is found again by its serials, so that a
+  // file changed meanwhile on another workstation never opens somebody else's split.
+  const int32_t ssz = WholeNumber32(Levag(Lista.Items[i].substr(0, 4)));
+  const int32_t jvssz = WholeNumber32(Levag(Lista.Items[i].substr(5, 2)));
   JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
   JOGVISZnyitas();
+  int64_t n = -1;
   {
     OpenForBlock nyitva(JOGVISZfile);
-    if (n < 0 || n >= JOGVISZfile.FileSize()) return;
-    JOGVISZfile.Seek(n);
-    JOGVISZfile.Read(JOGVISZrek);
+    n = KijeloltUjrakeres<JVtype>(
+        JOGVISZfile, [&](const JVtype& j) { return j.ssz == ssz && j.jvssz == jvssz; }, JOGVISZrek);
     nyitva.Close();
+  }
+  if (n < 0) {
+    ui::ShowMessage("A kijelölt jogviszony időközben törlődött a listából.");
+    ListaFeltoltes();
+    return;
   }
   bool van = false;
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));

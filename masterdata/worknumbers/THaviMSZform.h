@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/Form.h"
+#include "core/dialogs/TListaForm.h"
 
-class THaviMSZform : public ui::Form {
+class THaviMSZform : public TListaForm {
  public:
   THaviMSZform();
 

@@ -10,8 +10,7 @@
 #include "ui/Keys.h"
 #include "ui/Messages.h"
 
-TMHSZrekLapForm::TMHSZrekLapForm() : ui::Form("TMHSZrekLapForm") {
-  KeyPreview = true;
+TMHSZrekLapForm::TMHSZrekLapForm() : TAdatlapForm("TMHSZrekLapForm") {
   for (auto* e : {&Essz, &Ejvssz, &Ehonap}) {
     e->ReadOnly = true;
     e->TabStop = false;
@@ -21,7 +20,6 @@ TMHSZrekLapForm::TMHSZrekLapForm() : ui::Form("TMHSZrekLapForm") {
   RogzitesGomb.Default = true;
   MegseGomb.Cancel = true;
   OnActivate = On(&TMHSZrekLapForm::FormActivate);
-  OnKeyDown = On(&TMHSZrekLapForm::FormKeyDown);
   Ekod.OnExit = On(&TMHSZrekLapForm::EkodExit);
   Ekod.OnKeyDown = On(&TMHSZrekLapForm::EkodKeyDown);
   RogzitesGomb.OnClick = On(&TMHSZrekLapForm::RogzitesGombClick);
@@ -93,12 +91,4 @@ void TMHSZrekLapForm::RogzitesGombClick() {
   if (!MegosztasRogzites(MSZHfile.Path(), MSZHrek, pozicio, eredeti_))
     ui::ShowMessage("A tétel időközben törlődött a listából, a változás nem került rögzítésre.");
   Close();
-}
-
-void TMHSZrekLapForm::FormKeyDown(int& key, ui::Shift shift) {
-  if (EnterToNext(key, shift)) return;
-  if (key == ui::VK_ESCAPE) {
-    key = 0;
-    Close();
-  }
 }

@@ -3,10 +3,10 @@
 // `JOGVISZrek`, in the month file `MSZHfile` names.
 #include <cstdint>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "masterdata/Rekordok.h"
-#include "ui/Form.h"
 
-class TMHSZrekLapForm : public ui::Form {
+class TMHSZrekLapForm : public TAdatlapForm {
  public:
   TMHSZrekLapForm();
 
@@ -25,7 +25,9 @@ class TMHSZrekLapForm : public ui::Form {
   void EkodExit();
   void EkodKeyDown(int& key, ui::Shift shift);
   void RogzitesGombClick();
-  void FormKeyDown(int& key, ui::Shift shift);
+
+ protected:
+  void Megse() override { Close(); }
 
  private:
   MSZHtype eredeti_;

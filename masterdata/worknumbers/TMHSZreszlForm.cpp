@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kValassza = "Válassza ki a listában, melyiket.";
 }
 
-TMHSZreszlForm::TMHSZreszlForm() : ui::Form("TMHSZreszlForm") {
+TMHSZreszlForm::TMHSZreszlForm() : TListaForm("TMHSZreszlForm") {
+  ListaKotes(Lista, poz_);
   Width = 620;
   Height = 400;
   Label1.Font.FixedPitch = true;
@@ -59,13 +60,10 @@ void TMHSZreszlForm::HozzaadGombClick() {
 }
 
 void TMHSZreszlForm::ModositasGombClick() {
+  if (!VanKijelolt(kValassza)) return;
   const int i = Lista.ItemIndex;
-  if (i < 0) {
-    ui::ShowMessage(kValassza);
-    return;
-  }
   auto& lap = ui::Ablak<TMHSZrekLapForm>();
-  lap.pozicio = SzogletesSzam(Lista.Items[i]);
+  lap.pozicio = Rekordszam(i);
   MSZHrek = rekordok_[static_cast<size_t>(i)];
   lap.ShowModal();
   ListaFeltoltes();
@@ -73,12 +71,9 @@ void TMHSZreszlForm::ModositasGombClick() {
 }
 
 void TMHSZreszlForm::TorlesGombClick() {
+  if (!VanKijelolt(kValassza)) return;
   const int i = Lista.ItemIndex;
-  if (i < 0) {
-    ui::ShowMessage(kValassza);
-    return;
-  }
-  if (!MegosztasTorles(MSZHfile.Path(), SzogletesSzam(Lista.Items[i]), rekordok_[static_cast<size_t>(i)]))
+  if (!MegosztasTorles(MSZHfile.Path(), Rekordszam(i), rekordok_[static_cast<size_t>(i)]))
     ui::ShowMessage("A kijelölt tétel időközben törlődött a listából.");
   ListaFeltoltes();
   Lista.SetFocus();

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "masterdata/Rekordok.h"
-#include "ui/Form.h"
+#include "core/dialogs/TListaForm.h"
 
-class TMHSZreszlForm : public ui::Form {
+class TMHSZreszlForm : public TListaForm {
  public:
   TMHSZreszlForm();
 
@@ -28,4 +28,5 @@ class TMHSZreszlForm : public ui::Form {
  private:
   double ossz_ = 100;
   std::vector<MSZHtype> rekordok_;
+  int poz_ = -1;
 };

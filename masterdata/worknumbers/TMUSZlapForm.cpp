@@ -6,16 +6,14 @@
 #include "ui/Keys.h"
 #include "ui/Messages.h"
 
-TMUSZlapForm::TMUSZlapForm() : ui::Form("TMUSZlapForm") {
+TMUSZlapForm::TMUSZlapForm() : TAdatlapForm("TMUSZlapForm") {
   Caption = "Munkaszám adatai";
-  KeyPreview = true;
   Ekod.MaxLength = 8;
   Ekod.AutoSelect = true;
   Enev.MaxLength = 40;
   Ebanksz.EditMask = "99999999\\-99999999\\-99999999;1; ";
   MegseGomb.Cancel = true;
   OnActivate = On(&TMUSZlapForm::FormActivate);
-  OnKeyDown = On(&TMUSZlapForm::FormKeyDown);
   RogzitesGomb.OnClick = On(&TMUSZlapForm::RogzitesGombClick);
   MegseGomb.OnClick = On(&TMUSZlapForm::MegseGombClick);
   auto& l = Layout();
@@ -45,11 +43,3 @@ void TMUSZlapForm::RogzitesGombClick() {
 }
 
 void TMUSZlapForm::MegseGombClick() { Close(); }
-
-void TMUSZlapForm::FormKeyDown(int& key, ui::Shift shift) {
-  if (EnterToNext(key, shift)) return;
-  if (key == ui::VK_ESCAPE) {
-    key = 0;
-    MegseGombClick();
-  }
-}

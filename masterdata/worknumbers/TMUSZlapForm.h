@@ -2,11 +2,11 @@
 // "Munkaszám adatai": the editor of the work number in `MSZAMOKrek`.
 #include <cstdint>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "masterdata/Rekordok.h"
 #include "ui/FieldBinding.h"
-#include "ui/Form.h"
 
-class TMUSZlapForm : public ui::Form {
+class TMUSZlapForm : public TAdatlapForm {
  public:
   TMUSZlapForm();
 
@@ -22,7 +22,9 @@ class TMUSZlapForm : public ui::Form {
   void MUSZrekFeltoltes();
   void RogzitesGombClick();
   void MegseGombClick();
-  void FormKeyDown(int& key, ui::Shift shift);
+
+ protected:
+  void Megse() override { MegseGombClick(); }
 
  private:
   MSZAMOKtype eredeti_;  // the record as read: its key for writing it back

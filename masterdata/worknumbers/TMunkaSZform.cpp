@@ -9,7 +9,12 @@
 #include "masterdata/worknumbers/TMUSZlapForm.h"
 #include "ui/Messages.h"
 
-TMunkaSZform::TMunkaSZform() : ui::Form("TMunkaSZform") {
+namespace {
+constexpr const char* kElveszett = "A kijelölt munkaszám időközben törlődött a listából.";
+}  // namespace
+
+TMunkaSZform::TMunkaSZform() : TListaForm("TMunkaSZform") {
+  ListaKotes(Lista, poz_, &TetelLabel, false);
   Caption = "Munkaszámok kezelése";
   Width = 820;
   Height = 440;
@@ -44,18 +49,9 @@ void TMunkaSZform::FormActivate() {
   Lista.SetFocus();
 }
 
-void TMunkaSZform::ListaFeltoltes() {
-  const auto sorok = MunkaszamLista(CBrendezett.Checked);
-  Lista.Items.Assign(sorok);
-  Lista.ItemIndex = poz_ > 0 && poz_ < static_cast<int>(sorok.size()) ? poz_ : -1;
-  ListaClick();
-}
+void TMunkaSZform::ListaFeltoltes() { ListaKitoltes(MunkaszamLista(CBrendezett.Checked)); }
 
-void TMunkaSZform::ListaClick() {
-  poz_ = Lista.ItemIndex;
-  TetelLabel.Caption =
-      std::to_string(Lista.ItemIndex + 1) + "/" + std::to_string(Lista.Items.Count()) + " tétel";
-}
+void TMunkaSZform::ListaClick() { ListaKattintas(); }
 
 void TMunkaSZform::ListaDblClick() {
   if (Lista.ItemIndex < 0) return;
@@ -64,9 +60,7 @@ void TMunkaSZform::ListaDblClick() {
 }
 
 void TMunkaSZform::ListaKeyPress(char& key) {
-  if (key != '\r') return;
-  key = 0;
-  ListaDblClick();
+  ListaBillentyu(key, [this] { ListaDblClick(); });
 }
 
 void TMunkaSZform::CBrendezettClick() {
@@ -75,15 +69,17 @@ void TMunkaSZform::CBrendezettClick() {
 }
 
 int64_t TMunkaSZform::KijeloltOlvasas() {
-  if (Lista.ItemIndex < 0) return -1;
-  const int64_t n = SzogletesSzam(Lista.Items[Lista.ItemIndex]);
-  if (n < 0) return -1;
+  if (KijeloltRekordszam() < 0) return -1;
+  // The work number is found again by its line: after a change on another workstation the
+  // record at the line's number may be another work number, which must not be changed or
+  // deleted in its place.
+  const std::string sor = Lista.Items[Lista.ItemIndex];
+  auto szoveg = [](const std::string& s) { return s.substr(0, s.rfind('[')); };
   MSZAMOKfile.Assign(EvFajl("MSZAMOK.DTA"));
   MSZAMOKnyitas();
   OpenForBlock nyitva(MSZAMOKfile);
-  if (n >= MSZAMOKfile.FileSize()) return -1;
-  MSZAMOKfile.Seek(n);
-  MSZAMOKfile.Read(MSZAMOKrek);
+  const int64_t n = KijeloltUjrakeres<MSZAMOKtype>(
+      MSZAMOKfile, [&](const MSZAMOKtype& r) { return szoveg(MunkaszamListaSor(r, 0)) == szoveg(sor); }, MSZAMOKrek);
   nyitva.Close();
   return n;
 }
@@ -97,8 +93,18 @@ void TMunkaSZform::HozzaadGombClick() {
   Lista.SetFocus();
 }
 
-void TMunkaSZform::ModositGombClick() {
+int64_t TMunkaSZform::KijeloltBetoltes() {
+  if (!VanKijelolt()) return -1;
   const int64_t n = KijeloltOlvasas();
+  if (n < 0) {
+    ui::ShowMessage(kElveszett);
+    ListaFeltoltes();
+  }
+  return n;
+}
+
+void TMunkaSZform::ModositGombClick() {
+  const int64_t n = KijeloltBetoltes();
   if (n < 0) return;
   auto& lap = ui::Ablak<TMUSZlapForm>();
   lap.pozicio = n;
@@ -108,20 +114,20 @@ void TMunkaSZform::ModositGombClick() {
 }
 
 void TMunkaSZform::TorlesGombClick() {
-  if (Lista.ItemIndex < 0) {
-    ui::ShowMessage("Először jelölje ki a listában, melyiket töröljük!");
+  if (!KijeloltTorlese("Először jelölje ki a listában, melyiket töröljük!",
+                       "Biztosan törölhetem a munkaszámot alistából?",
+                       [this](int) {
+                         const int64_t n = KijeloltOlvasas();
+                         return n >= 0 && MunkaszamTorles(n, MSZAMOKrek);
+                       },
+                       kElveszett))
     return;
-  }
-  if (!ui::YesNo("Biztosan törölhetem a munkaszámot alistából?")) return;
-  const int64_t n = KijeloltOlvasas();
-  if (n < 0 || !MunkaszamTorles(n, MSZAMOKrek))
-    ui::ShowMessage("A kijelölt munkaszám időközben törlődött a listából.");
   ListaFeltoltes();
   Lista.SetFocus();
 }
 
 void TMunkaSZform::KivalasztGombClick() {
-  if (KijeloltOlvasas() < 0) return;
+  if (KijeloltBetoltes() < 0) return;
   ok = true;
   ModalResult = ui::mrOk;
 }

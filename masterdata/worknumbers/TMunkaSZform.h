@@ -1,9 +1,9 @@
 #pragma once
 // "Munkaszámok kezelése": the year's work numbers, for editing (`ok` true when shown) or for
 // choosing one (`ok` false; true again when one was chosen, then in `MSZAMOKrek`).
-#include "ui/Form.h"
+#include "core/dialogs/TListaForm.h"
 
-class TMunkaSZform : public ui::Form {
+class TMunkaSZform : public TListaForm {
  public:
   TMunkaSZform();
 
@@ -34,5 +34,7 @@ class TMunkaSZform : public ui::Form {
  private:
   // Reads the record of the selected line into `MSZAMOKrek`; its number, -1 without one.
   int64_t KijeloltOlvasas();
+  // The same, telling a work number deleted meanwhile and reading the list again.
+  int64_t KijeloltBetoltes();
   int poz_ = -1;
 };

@@ -137,21 +137,11 @@ void EgyetAtvesz(Gyujto& gy, const Forras& f, const JVtype& jv, int32_t regi, in
 
 // The job entry of `jv` in force at the end of the year, from `bejegyzesek` of its employee.
 JVMtype Munkakor(const JVtype& jv, const std::vector<JVMtype>& bejegyzesek) {
-  const JVtype jvMentes = JOGVISZrek;
-  const JVMtype jvmMentes = JOGVMUNKrek;
-  JOGVISZrek = jv;
-  JVMBetoltes(AdatEv + ".12.31", bejegyzesek);
-  JVMtype m = JOGVMUNKrek;
-  JOGVISZrek = jvMentes;
-  JOGVMUNKrek = jvmMentes;
-  return m;
+  return ErvenyesMunka(jv, AdatEv + ".12.31", bejegyzesek);
 }
 
 std::string ListaSor(const DOLGOZOKtype& d, const JVtype& jv, const JVMtype& m) {
-  const DOLGOZOKtype mentes = DOLGOZOKrek;
-  DOLGOZOKrek = d;
-  const std::string nev = DolgozoNev();
-  DOLGOZOKrek = mentes;
+  const std::string nev = DolgozoNev(d);
   return JobbraIgazit(std::to_string(d.ssz), 4) + " " + JobbraIgazit(std::to_string(jv.jvssz), 3) + " " +
          BalraIgazitVag(d.adoazon, 12) + " " + BalraIgazit(nev.substr(0, 30), 30) + " " +
          BalraIgazit(d.szulido.substr(0, 10), 10) + " " + BalraIgazit(m.FEOR.substr(0, 8), 8) + " " + Levag(m.munkakor);

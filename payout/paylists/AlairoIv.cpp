@@ -56,14 +56,14 @@ class AlairoLap {
              [=, this](int) { Fejlec(cim, masodik, datum); },
              [this] { NyomtatFile.WriteLn(Torzs(std::string(kAlairoSzel, '-'))); }) {}
 
-  // One employee: DOLGOZOKrek with the job entry `m`; an empty line before it when asked.
-  void Sor(const JVMtype& m, bool uresSorral) {
+  // One employee with the job entry `m`; an empty line before it when asked.
+  void Sor(const DOLGOZOKtype& d, const JVMtype& m, bool uresSorral) {
     if (uresSorral) lap_.Line("");
-    std::string nev = CONFIGrek.helyNyomt ? BalraIgazitVag(DolgozoNev(), 25) + " " + BalraIgazitVag(m.mhnev, 14)
-                                          : BalraIgazitVag(DolgozoNev(), 40);
+    std::string nev = CONFIGrek.helyNyomt ? BalraIgazitVag(DolgozoNev(d), 25) + " " + BalraIgazitVag(m.mhnev, 14)
+                                          : BalraIgazitVag(DolgozoNev(d), 40);
     // The title is padded so that the tax number stays under its heading.
-    lap_.Line(Torzs(JobbraIgazit(std::to_string(DOLGOZOKrek.ssz), 4) + " " + nev + " " +
-                    BalraIgazitVag(m.munkakor, 20) + " " + DOLGOZOKrek.adoazon + " ................"));
+    lap_.Line(Torzs(JobbraIgazit(std::to_string(d.ssz), 4) + " " + nev + " " + BalraIgazitVag(m.munkakor, 20) + " " +
+                    d.adoazon + " ................"));
   }
   void Ellenorzes() { lap_.BreakIfFull(); }
   void Vege() {
@@ -108,16 +108,15 @@ class CimletLap {
              },
              [this] { Lablec(); }) {}
 
-  // One employee (DOLGOZOKrek): `jarandosag` due, `keszpenz` of it paid at the desk; no line
-  // without cash.
-  void Tetel(double jarandosag, double keszpenz) {
+  // One employee: `jarandosag` due, `keszpenz` of it paid at the desk; no line without cash.
+  void Tetel(const DOLGOZOKtype& d, double jarandosag, double keszpenz) {
     if (keszpenz <= 0) return;
     const double kifizetes = KeszpenzKerekites(keszpenz);
     const CimletDarabok db = CimletBontas(kifizetes, legnagyobb_);
     jarandosag_ += jarandosag;
     kifizetes_ += kifizetes;
     for (size_t i = 0; i < db.size(); ++i) osszesDb_[i] += db[i];
-    lap_.Line(JobbraIgazit(std::to_string(++sorszam_), 4) + " " + BalraIgazitVag(DolgozoNev(), 22) + " " +
+    lap_.Line(JobbraIgazit(std::to_string(++sorszam_), 4) + " " + BalraIgazitVag(DolgozoNev(d), 22) + " " +
               Szamok(db, jarandosag, kifizetes));
   }
   void Nyit() { lap_.Open(); }
@@ -146,31 +145,41 @@ class CimletLap {
   Paginator lap_;
 };
 
+// Who a line of a list is about: the employee (an empty record when missing, as the lists always
+// printed it), the relationship and the job entry the line shows.
+struct Sorhoz {
+  DOLGOZOKtype dolgozo;
+  JVtype jogviszony;
+  JVMtype munka;
+};
+
+Sorhoz SorErtek(const Torzsadatok& t, int32_t ssz, const JVtype& jv, const JVMtype& munka) {
+  const DOLGOZOKtype* d = t.Dolgozo(ssz);
+  return {d ? *d : DOLGOZOKtype{}, jv, munka};
+}
+
 // The monthly lists' choice of a result: the dialog's filters, and on the signature sheet the
-// leavers unless asked for. The employee is left in DOLGOZOKrek (its defaults when missing); the
-// job entry in force at the month's end comes back.
-std::optional<JVMtype> HaviValasztas(const FizetesiListaOpciok& o, Torzsadatok& t, const BJtype& r, bool alairo) {
+// leavers unless asked for; the job entry is the one in force at the month's end.
+std::optional<Sorhoz> HaviValasztas(const FizetesiListaOpciok& o, const Torzsadatok& t, const BJtype& r, bool alairo) {
   const JVtype* jv = t.Jogviszony(r.ssz, r.jvssz);
   if (!jv) return std::nullopt;
   const JVMtype munka = t.MunkaHoVegen(*jv, o.honap);
   if (!BerjegyzekSzures(o, r, *jv, munka)) return std::nullopt;
   if (alairo && !o.kilepettek && !DatumUres(jv->kilep) && jv->kilep.substr(0, 7) <= AdatEv + "." + HoSzoveg(o.honap))
     return std::nullopt;
-  t.Dolgozo(r.ssz);
-  return munka;
+  return SorErtek(t, r.ssz, *jv, munka);
 }
 
 // The weekly lists' choice of a payment of pay date `mikor`: its relationship must exist and, when
-// a postcode is given, work there on the pay date. The employee is left in DOLGOZOKrek.
-std::optional<JVMtype> HetiValasztas(const std::string& mikor, const std::string& irszam, Torzsadatok& t,
+// a postcode is given, work there on the pay date.
+std::optional<Sorhoz> HetiValasztas(const std::string& mikor, const std::string& irszam, const Torzsadatok& t,
                                      const HBtype& h) {
   if (h.datum != mikor) return std::nullopt;
   const JVtype* jv = t.Jogviszony(h.ssz, h.jvssz);
   if (!jv) return std::nullopt;
   const JVMtype munka = t.Munka(*jv, h.datum);
   if (!irszam.empty() && !munka.mhirsz.starts_with(irszam)) return std::nullopt;
-  t.Dolgozo(h.ssz);
-  return munka;
+  return SorErtek(t, h.ssz, *jv, munka);
 }
 
 std::vector<HBtype> HetiTetelek() {
@@ -211,7 +220,7 @@ bool AlairoIv(const FizetesiListaOpciok& o) {
   AlairoLap lap(HaviCim("Aláíró ív ", o), HaviMasodikCim(o), o.datum);
   Vegig(eredmenyek, o.csik, [&](const BJtype& r) {
     lap.Nyit();
-    if (auto m = HaviValasztas(o, t, r, true)) lap.Sor(*m, o.reszletes);
+    if (auto s = HaviValasztas(o, t, r, true)) lap.Sor(s->dolgozo, s->munka, o.reszletes);
     lap.Ellenorzes();
   });
   lap.Vege();
@@ -234,16 +243,14 @@ bool Cimletjegyzek(const FizetesiListaOpciok& o) {
   CimletLap lap(HaviCim("Címletjegyzék ", o), HaviMasodikCim(o), o.datum, *legnagyobb);
   Vegig(eredmenyek, o.csik, [&](const BJtype& r) {
     lap.Nyit();
-    if (HaviValasztas(o, t, r, false)) {
+    if (auto s = HaviValasztas(o, t, r, false)) {
       std::vector<DBtype> ervenyes;
-      for (size_t i : szamlaIndex.All(r.ssz)) {
-        DOLGBANKrek = szamlak[i];
-        if (BankszamlaErvenyes(ho)) ervenyes.push_back(szamlak[i]);
-      }
+      for (size_t i : szamlaIndex.All(r.ssz))
+        if (BankszamlaErvenyes(szamlak[i], s->jogviszony, ho)) ervenyes.push_back(szamlak[i]);
       std::vector<JRtype> sajat;
       for (size_t i : tetelIndex.All(Szamitas{r.ssz, r.jvssz, r.hanyadik})) sajat.push_back(tetelek[i]);
       const Kifizetes f = EredmenyKifizetese(r, KulonTetelekOsszege(sajat), ervenyes);
-      lap.Tetel(f.netto, f.keszpenz);
+      lap.Tetel(s->dolgozo, f.netto, f.keszpenz);
     }
     lap.Ellenorzes();
   });
@@ -259,7 +266,7 @@ bool HetiAlairoIv(const std::string& mikor, const std::string& irszam, const std
   AlairoLap lap("Aláíró ív", HetiMasodikCim(irszam), mikor);
   Vegig(tetelek, csik, [&](const HBtype& h) {
     lap.Nyit();
-    if (auto m = HetiValasztas(mikor, irszam, t, h)) lap.Sor(*m, true);
+    if (auto s = HetiValasztas(mikor, irszam, t, h)) lap.Sor(s->dolgozo, s->munka, true);
     lap.Ellenorzes();
   });
   lap.Vege();
@@ -276,7 +283,7 @@ bool HetiCimletjegyzek(const std::string& mikor, const std::string& irszam, cons
   CimletLap lap("Címletjegyzék", HetiMasodikCim(irszam), mikor, *legnagyobb);
   Vegig(tetelek, csik, [&](const HBtype& h) {
     lap.Nyit();
-    if (HetiValasztas(mikor, irszam, t, h)) lap.Tetel(HetiNetto(h), HetiKeszpenz(h));
+    if (auto s = HetiValasztas(mikor, irszam, t, h)) lap.Tetel(s->dolgozo, HetiNetto(h), HetiKeszpenz(h));
     lap.Ellenorzes();
   });
   lap.Vege();

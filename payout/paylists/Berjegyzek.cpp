@@ -179,7 +179,8 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
       break;
     }
     const JVMtype munka = t.MunkaHoVegen(*jv, o.honap);
-    if (!t.Dolgozo(eredeti.ssz)) {
+    const DOLGOZOKtype* dolgozo = t.Dolgozo(eredeti.ssz);
+    if (!dolgozo) {
       ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
       break;
     }
@@ -203,15 +204,13 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
       if (x.kod.starts_with("430")) kieg.szocho += x.sz_ert * arany;
     }
     std::vector<DBtype> ervenyes;
-    for (size_t i : szamlaIndex.All(r.ssz)) {
-      DOLGBANKrek = szamlak[i];
-      if (BankszamlaErvenyes(ho)) ervenyes.push_back(szamlak[i]);
-    }
+    for (size_t i : szamlaIndex.All(r.ssz))
+      if (BankszamlaErvenyes(szamlak[i], *jv, ho)) ervenyes.push_back(szamlak[i]);
     const Kifizetes f = EredmenyKifizetese(eredeti, KulonTetelekOsszege(sajat), ervenyes, arany);
     kieg.netto = f.cafeteria;
     kieg.bank = f.bank;
     kieg.keszpenz = f.keszpenz;
-    sorPar(DolgozoNev(), r, kieg, [&](const std::string& s) { lap.Szoveg(s); });
+    sorPar(DolgozoNev(*dolgozo), r, kieg, [&](const std::string& s) { lap.Szoveg(s); });
     BJosszead(osszes, r);
     osszesKieg.Hozzaad(kieg);
     lap.ToresHaTele();

@@ -146,14 +146,15 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
     const JVtype& jv = t.jogviszonyok[k];
     const JVMtype munka = t.MunkaHoVegen(jv, honap);
     if (!JVaktivHonapban(jv, honap)) continue;
-    if (!t.Dolgozo(jv.ssz) || DolgozoNev().empty()) continue;
+    const DOLGOZOKtype* d = t.Dolgozo(jv.ssz);
+    if (!d || DolgozoNev(*d).empty()) continue;
     HTFILEtype s;
     s.ssz = jv.ssz;
     s.jvssz = jv.jvssz;
     s.irsz = munka.mhirsz.substr(0, 4);
     s.napiora = munka.napiora;
-    s.nev = BalraIgazitVag(DolgozoNev(), 40);
-    s.adoazon = DOLGOZOKrek.adoazon;
+    s.nev = BalraIgazitVag(DolgozoNev(*d), 40);
+    s.adoazon = d->adoazon;
     s.datum = ho + ".01";
     s.havi = true;
 

@@ -103,7 +103,6 @@ void BerszamfejtesekOsszListaja(int honap, const std::string& honapNev) {
 
   NyomtatasKezdes();
   const std::string vonal(86, '-');
-  const DOLGOZOKtype mentes = DOLGOZOKrek;
   Paginator lap(
       NYCONFrek.Maxsor, 4,
       [&](int oldal) {
@@ -118,10 +117,7 @@ void BerszamfejtesekOsszListaja(int honap, const std::string& honapNev) {
   for (int64_t i : StabilSorrend(kulcsok)) {
     const BJtype& e = eredmenyek[static_cast<size_t>(i)];
     std::string nevSzoveg = "Törölték a dolgozót!!! HIBA!!!!";
-    if (auto d = dolgozoIndex.First(e.ssz)) {
-      DOLGOZOKrek = dolgozok[*d];
-      nevSzoveg = DolgozoNev();
-    }
+    if (auto d = dolgozoIndex.First(e.ssz)) nevSzoveg = DolgozoNev(dolgozok[*d]);
     lap.Line(JobbraIgazit(std::to_string(honap), 3) + " " +
              (e.hanyadik == 0 ? std::string(4, ' ') : JobbraIgazit(std::to_string(e.hanyadik), 4)) + " " +
              JobbraIgazit(std::to_string(e.ssz), 4) + " " + Mezo(nevSzoveg, 29) + " " + osszeg(e.brutto) + " " +
@@ -129,7 +125,6 @@ void BerszamfejtesekOsszListaja(int honap, const std::string& honapNev) {
              (e.modszer != 0 ? "EGYEDI" : "NORMÁL"));
     lap.BreakIfFull();
   }
-  DOLGOZOKrek = mentes;
   lap.Finish();
   NyomtatasVege();
 }

@@ -138,13 +138,12 @@ void Motor::TablaEpites() {
       const JVtype& jv = jogviszonyok_[j];
       if (!jv.aktiv || jv.belep.substr(0, 7) > ho_) continue;
       if (!DatumUres(jv.kilep) && jv.kilep.substr(0, 7) < ho_) continue;
-      JOGVISZrek = jv;
-      JVMBetoltes(datum, sajatMunkak);
+      const JVMtype munka = ErvenyesMunka(jv, datum, sajatMunkak);
       JVBejegyzes b;
       b.ssz = ssz;
       b.jvssz = jv.jvssz;
-      b.irsz = Levag(JOGVMUNKrek.mhirsz).substr(0, 4);
-      b.ktsg = DatumUres(JOGVMUNKrek.ktsghely) ? "" : Levag(JOGVMUNKrek.ktsghely).substr(0, 10);
+      b.irsz = Levag(munka.mhirsz).substr(0, 4);
+      b.ktsg = DatumUres(munka.ktsghely) ? "" : Levag(munka.ktsghely).substr(0, 10);
       if (!Hozzaad(b)) break;
       if (msz_.empty()) continue;
       double osszeg = 0;
@@ -327,9 +326,6 @@ void Motor::LetiltasSorok() {
 
 void Motor::Futtatas() {
   ho_ = AdatEv + "." + HoSzoveg(honap_);
-  const JVtype jvMentes = JOGVISZrek;
-  const JVMtype jvmMentes = JOGVMUNKrek;
-  const DBtype bankMentes = DOLGBANKrek;
   jogviszonyok_ = ReadAllRecords<JVtype>(Masolat("JOGVISZ.DTA"));
   if (!irsz_.empty() || !msz_.empty() || ktsgbont_) TablaEpites();
   if (!uj_) sorok_ = MunkaSorok();
@@ -342,9 +338,6 @@ void Motor::Futtatas() {
   BerdSorok();
   BerjSorok();
   LetiltasSorok();
-  JOGVISZrek = jvMentes;
-  JOGVMUNKrek = jvmMentes;
-  DOLGBANKrek = bankMentes;
   MunkaRendezes(sorok_);
   MunkaIras(sorok_);
 }

@@ -11,7 +11,8 @@
 #include "ui/Keys.h"
 #include "ui/Messages.h"
 
-TTKbeallForm::TTKbeallForm() : ui::Form("TTKbeallForm") {
+TTKbeallForm::TTKbeallForm() : TListaForm("TTKbeallForm") {
+  ListaKotes(Lista, ListaPoz, &TetelLabel);
   Caption = "Kontírozás felübírálata";
   Width = 860;
   Height = 480;
@@ -61,16 +62,11 @@ void TTKbeallForm::FormActivate() {
 }
 
 void TTKbeallForm::ListaBeolvasas() {
-  Lista.Items.Assign(KontListaBeolvasas());
-  Lista.ItemIndex = ListaPoz >= 0 && ListaPoz < Lista.Items.Count() ? ListaPoz : -1;
-  ListaClick();
+  ListaKitoltes(KontListaBeolvasas());
   Lista.SetFocus();
 }
 
-void TTKbeallForm::ListaClick() {
-  ListaPoz = Lista.ItemIndex;
-  TetelLabel.Caption = std::to_string(Lista.ItemIndex + 1) + "/" + std::to_string(Lista.Items.Count()) + " tétel";
-}
+void TTKbeallForm::ListaClick() { ListaKattintas(); }
 
 void TTKbeallForm::ListaDblClick() { ModositGombClick(); }
 
@@ -92,8 +88,8 @@ void TTKbeallForm::HozzaadGombClick() {
 }
 
 void TTKbeallForm::ModositGombClick() {
-  const int64_t n = search_.RecordNumber();
-  if (Lista.ItemIndex < 0 || n < 0) {
+  const int64_t n = KijeloltRekordszam();
+  if (n < 0) {
     ui::ShowMessage("Először jelöld ki, melyiket!");
     return;
   }
@@ -106,15 +102,16 @@ void TTKbeallForm::ModositGombClick() {
 }
 
 void TTKbeallForm::TorlesGombClick() {
-  const int64_t n = search_.RecordNumber();
-  if (Lista.ItemIndex < 0 || n < 0) {
-    ui::ShowMessage("Először jelöld ki, melyiket!");
-    return;
-  }
-  if (!ui::YesNo("Biztosan törölni szeretné a tételt?")) return;
   const int index = Lista.ItemIndex;
-  KONTtype r;
-  if (KontOlvasas(n, r)) KontTorles(n, r);
+  // A rule deleted meanwhile from another workstation is told, not passed over in silence.
+  if (!KijeloltTorlese("Először jelöld ki, melyiket!", "Biztosan törölni szeretné a tételt?",
+                       [this](int) {
+                         const int64_t n = KijeloltRekordszam();
+                         KONTtype r;
+                         return KontOlvasas(n, r) && KontTorles(n, r);
+                       },
+                       "A kijelölt tétel időközben törlődött a listából."))
+    return;
   Kijeloles(index);
 }
 

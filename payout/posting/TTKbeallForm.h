@@ -5,10 +5,11 @@
 #include <string>
 
 #include "core/dialogs/SearchList.h"
+#include "core/dialogs/TListaForm.h"
 #include "payout/Rekordok.h"
 #include "ui/Form.h"
 
-class TTKbeallForm : public ui::Form {
+class TTKbeallForm : public TListaForm {
  public:
   TTKbeallForm();
 

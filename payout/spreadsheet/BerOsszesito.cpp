@@ -65,18 +65,14 @@ bool BerOsszesitoXLSbe(int honap, const std::string& fajl, const std::function<v
   const RecordIndex<std::tuple<int32_t, int32_t, int32_t>> munkaIndex(
       munkak, [](const JVMtype& m) { return std::tuple{m.ssz, m.jvssz, m.JVMssz}; });
 
-  // The employee's name comes through the shared buffer; it is given back as it was.
-  const DOLGOZOKtype dolgozoMentes = DOLGOZOKrek;
   int sor = 2;
   for (size_t i = 0; i < eredmenyek.size(); ++i) {
     const BJtype& r = eredmenyek[i];
     if (csik) csik(static_cast<int>(std::lround(100.0 * static_cast<double>(i + 1) / static_cast<double>(eredmenyek.size()))));
     const auto d = dolgozoIndex.First(r.ssz);
-    if (d) DOLGOZOKrek = dolgozok[*d];
-    else DOLGOZOKalapertek();
     const auto m = munkaIndex.First({r.ssz, r.jvssz, r.JVMssz});
     x.Szoveg(sor, 1, PELTArek.nev);
-    x.Szoveg(sor, 2, DolgozoNev());
+    x.Szoveg(sor, 2, d ? DolgozoNev(dolgozok[*d]) : std::string());
     x.Szoveg(sor, 3, m ? munkak[*m].munkakor : std::string());
     x.Szoveg(sor, 4, "");
     x.Szoveg(sor, 5, AdatEv);
@@ -91,7 +87,6 @@ bool BerOsszesitoXLSbe(int honap, const std::string& fajl, const std::function<v
     for (int o = 14; o <= kOszlopok; ++o) x.Szam(sor, o, 0);
     ++sor;
   }
-  DOLGOZOKrek = dolgozoMentes;
   x.BalraIgazitas(1, 1, sor - 1, 4);
   const bool ok = x.Mentes(fajl, hiba);
   if (csik) csik(0);

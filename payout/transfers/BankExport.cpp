@@ -34,14 +34,11 @@ std::string SzamlaJegyei(const std::string& s) {
 }
 
 // Whether one of the employee's accounts (positions `mik` in `szamlak`) takes a transfer of the
-// month yyyy.mm for relationship `jv`. Leaves the bank-account buffer changed.
+// month yyyy.mm for relationship `jv`.
 bool ErvenyesSzamlaVan(const std::vector<DBtype>& szamlak, const std::vector<size_t>& mik, const JVtype& jv,
                        const std::string& honap) {
-  JOGVISZrek = jv;
-  for (size_t si : mik) {
-    DOLGBANKrek = szamlak[si];
-    if (BankszamlaErvenyes(honap)) return true;
-  }
+  for (size_t si : mik)
+    if (BankszamlaErvenyes(szamlak[si], jv, honap)) return true;
   return false;
 }
 
@@ -184,18 +181,14 @@ std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::
     lap.Open();
     const auto jv = jvIndex.First(JvKulcs{t.ssz, t.jvssz});
     if (t.datum >= kezd && t.datum <= vege && jv && t.utalva != 0) {
-      if (auto d = dolgozoIndex.First(t.ssz)) DOLGOZOKrek = dolgozok[*d];
-      else DOLGOZOKalapertek();
-      const std::string nev = DolgozoNev();
+      const auto d = dolgozoIndex.First(t.ssz);
+      const std::string nev = d ? DolgozoNev(dolgozok[*d]) : std::string();
       // An advance typed as transferred that reaches no account would be paid by nobody.
       if (kimaradt && !ErvenyesSzamlaVan(szamlak, szamlaIndex.All(t.ssz), jogviszonyok[*jv], t.datum.substr(0, 7)))
         kimaradt->push_back(Levag(nev) + " (" + std::to_string(t.ssz) + ") " + t.datum);
-      JOGVISZrek = jogviszonyok[*jv];
       std::vector<DBtype> ervenyes;
-      for (size_t si : szamlaIndex.All(t.ssz)) {
-        DOLGBANKrek = szamlak[si];
-        if (BankszamlaErvenyes(t.datum.substr(0, 7))) ervenyes.push_back(szamlak[si]);
-      }
+      for (size_t si : szamlaIndex.All(t.ssz))
+        if (BankszamlaErvenyes(szamlak[si], jogviszonyok[*jv], t.datum.substr(0, 7))) ervenyes.push_back(szamlak[si]);
       // The advance is sent once, split over the accounts as the monthly net pay is.
       for (const SzamlaResz& resz : HetiBankiFelosztas(t, ervenyes)) {
         const std::string& szla = ervenyes[resz.szamla].szla;

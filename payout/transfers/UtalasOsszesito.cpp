@@ -137,12 +137,11 @@ PenztarSzakasz Penztar(const UtalasOsszesitoOpciok& o, Adatok& a, std::vector<JR
         ervenyes = EGPtagsagErvenyes(ho, t.kod);
       }
       if (!ervenyes) continue;
-      a.Dolgozo(t.ssz);
       int64_t szam = 0;
       ReadWholeNumber(tag.kod.size() >= 4 ? tag.kod.substr(2, 2) : std::string(), 0, 99, szam);
       PenztarTetel p;
       p.penztar = nyugdij ? NyugdijpenztarNev(static_cast<int>(szam)) : EgeszsegpenztarNev(static_cast<int>(szam));
-      p.dolgozo = DolgozoNev();
+      p.dolgozo = a.Nev(t.ssz);
       p.nyilvantartasiSzam = tag.nysz;
       p.osszeg = t.sz_ert;
       s.tetelek.push_back(p);
@@ -171,7 +170,7 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
     const TKMtype m = mozgasok[k];
     if (m.ev != ev || m.ho != o.honap || !LevontMozgas(m)) continue;
     if (!a.Dolgozo(m.ssz)) ui::ShowMessage(kNincsDolgozo);
-    const std::string nev = DolgozoNev();
+    const std::string nev = a.Nev(m.ssz);
     if (!o.iranyitoszam.empty()) {
       bool van = false;
       for (size_t j : a.dolgozoJogviszonyai[m.ssz])
@@ -251,19 +250,15 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRty
     for (size_t t : tetelIndex.All(Szamitas{r.ssz, r.jvssz, r.JVMssz, r.hanyadik})) sajat.push_back(tetelek[t]);
 
     std::vector<DBtype> ervenyes;
-    JOGVISZrek = jv;
-    for (size_t si : szamlaIndex.All(r.ssz)) {
-      const DBtype& s = szamlak[si];
-      DOLGBANKrek = s;
-      if (BankszamlaErvenyes(ho)) ervenyes.push_back(s);
-    }
+    for (size_t si : szamlaIndex.All(r.ssz))
+      if (BankszamlaErvenyes(szamlak[si], jv, ho)) ervenyes.push_back(szamlak[si]);
     if (ervenyes.empty()) {
       // Transferred to no account, the pay would reach nobody while the export reports success.
       // An employee without any account is paid otherwise, and one barred from transfers on purpose.
       const double bankAlap = EredmenyKifizetese(r, KulonTetelekOsszege(sajat), {}, arany).bankAlap;
       if (bankAlap > 0 && !jv.banktilt && !szamlaIndex.All(r.ssz).empty()) {
         if (!a.Dolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
-        const std::string nev = Levag(DolgozoNev()) + " (" + std::to_string(r.ssz) + ")";
+        const std::string nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
         auto& lista = u.ervenyesSzamlaNelkul;
         if (std::find(lista.begin(), lista.end(), nev) == lista.end()) lista.push_back(nev);
       }
@@ -275,7 +270,7 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRty
       LakossagiTetel t;
       t.ssz = r.ssz;
       t.jvssz = r.jvssz;
-      t.nev = DolgozoNev();
+      t.nev = a.Nev(r.ssz);
       t.munkakor = munka.munkakor;
       t.szamla = ervenyes[resz.szamla].szla;
       t.osszeg = resz.osszeg;

@@ -230,12 +230,10 @@ bool TablaFeltoltes(const UtalasFeltoltes& o) {
     Jogviszony& j = it->second;
     if (uj) {
       j.jv = &jogviszonyok[*i];
-      JOGVISZrek = *j.jv;
       j.arany = MunkaszamArany(megosztas, ssz, jvssz, o.munkaszam);
-      JVMBetoltes(hoVege, bejegyzesDolgozonkent[ssz]);
-      j.munka = JOGVMUNKrek;
+      j.munka = ErvenyesMunka(*j.jv, hoVege, bejegyzesDolgozonkent[ssz]);
       j.szamit = o.iranyitoszam.empty() || j.munka.mhirsz.starts_with(o.iranyitoszam);
-      j.ev = EgyeniVallalkozo();
+      j.ev = EgyeniVallalkozo(j.jv->jelleg);
       j.nyugdijas = Nyugdijas(*j.jv);
     }
     return &j;
@@ -269,13 +267,13 @@ bool TablaFeltoltes(const UtalasFeltoltes& o) {
         continue;
       if (Levag(j.munka.TamKezd.substr(0, 4)).empty()) {
         // The employees are read only for this message, which a correct setting never needs.
-        DOLGOZOKalapertek();
+        std::string nev;
         for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA"))))
           if (d.ssz == r.ssz) {
-            DOLGOZOKrek = d;
+            nev = DolgozoNev(d);
             break;
           }
-        ui::ShowMessage("Hibás a támogatás kezdetének beállítása " + DolgozoNev() + " dolgozó esetében");
+        ui::ShowMessage("Hibás a támogatás kezdetének beállítása " + nev + " dolgozó esetében");
         continue;
       }
       kedvezmeny += TamogatasiKedvezmeny(j.munka.TamKezd, j.jv->belep, j.jv->kilep, h, t.sz_ert);

@@ -8,6 +8,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/Szemely.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
@@ -30,9 +31,12 @@ std::vector<JVMtype> DolgozoBejegyzesei(const std::vector<JVMtype>& mind, int32_
 
 }  // namespace
 
-void HBlapNyomt(const std::vector<JVMtype>& bejegyzesek) {
-  const HBtype& t = HETIBERrek;
-  JVMBetoltes(t.datum, bejegyzesek);
+Szemely HetiLapSzemelye(const HBtype& t, const DOLGOZOKtype& d, const JVtype& jv,
+                        const std::vector<JVMtype>& bejegyzesek) {
+  return SzemelyErtek(d, jv, ErvenyesMunka(jv, t.datum, bejegyzesek));
+}
+
+void HBlapNyomt(const HBtype& t, const Szemely& sz) {
   Sor();
   FejlecIras();
   Sor(NyomtKod8 + "         Heti bérelőleg elszámolása" + NyomtKod9);
@@ -43,9 +47,9 @@ void HBlapNyomt(const std::vector<JVMtype>& bejegyzesek) {
   Sor();
   Sor(kMargo + "Dátum : " + t.datum);
   Sor();
-  Sor(kMargo + "Munkavállaló neve    : " + DolgozoNev());
-  Sor(kMargo + "Munkavállaló adóazon.: " + DOLGOZOKrek.adoazon);
-  Sor(kMargo + "Munkaköre            : " + Levag(JOGVMUNKrek.FEOR) + " " + JOGVMUNKrek.munkakor);
+  Sor(kMargo + "Munkavállaló neve    : " + sz.nev);
+  Sor(kMargo + "Munkavállaló adóazon.: " + sz.dolgozo.adoazon);
+  Sor(kMargo + "Munkaköre            : " + Levag(sz.munka.FEOR) + " " + sz.munka.munkakor);
   Sor();
   Osszegsor("Elszámolt összeg     : ", t.elszam);
   if (t.teljes) {
@@ -70,12 +74,12 @@ void HBlapNyomt(const std::vector<JVMtype>& bejegyzesek) {
   Sor();
 }
 
-void HetiTetelLapjai(const std::vector<JVMtype>& bejegyzesek) {
-  HBlapNyomt(bejegyzesek);
-  if (!HETIBERrek.teljes) {
+void HetiTetelLapjai(const HBtype& t, const Szemely& sz) {
+  HBlapNyomt(t, sz);
+  if (!t.teljes) {
     for (int i = 0; i < 4; ++i) Sor();
     Sor(Vonal(95));
-    HBlapNyomt(bejegyzesek);
+    HBlapNyomt(t, sz);
   }
   NyomtatFile.Write(LapDobas);
 }
@@ -84,7 +88,7 @@ void HetiElszamoloLapNyomtatas() {
   const auto bejegyzesek =
       DolgozoBejegyzesei(ReadAllRecords<JVMtype>(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA"))), JOGVISZrek.ssz);
   NyomtatasKezdes();
-  HetiTetelLapjai(bejegyzesek);
+  HetiTetelLapjai(HETIBERrek, HetiLapSzemelye(HETIBERrek, DOLGOZOKrek, JOGVISZrek, bejegyzesek));
   NyomtatasVege();
   NyomtatasMutatas();
 }
@@ -97,22 +101,15 @@ void KijeloltekElszamoloLapjai(const std::string& datuma, const std::string& irs
   const RecordIndex<int32_t> dolgIndex(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
   NyomtatasKezdes();
   for (size_t k = 0; k < jogviszonyok.size(); ++k) {
-    JOGVISZrek = jogviszonyok[k];
+    const JVtype& jv = jogviszonyok[k];
     if (haladas) haladas(static_cast<int>(k * 100 / jogviszonyok.size()));
-    const auto sajat = DolgozoBejegyzesei(bejegyzesek, JOGVISZrek.ssz);
-    JVMBetoltes(datuma, sajat);
-    if (!irszam.empty() && !JOGVMUNKrek.mhirsz.starts_with(irszam)) continue;
+    const auto sajat = DolgozoBejegyzesei(bejegyzesek, jv.ssz);
+    if (!irszam.empty() && !ErvenyesMunka(jv, datuma, sajat).mhirsz.starts_with(irszam)) continue;
     for (const HBtype& t : tetelek) {
-      if (t.ssz != JOGVISZrek.ssz || t.jvssz != JOGVISZrek.jvssz || t.datum != datuma) continue;
+      if (t.ssz != jv.ssz || t.jvssz != jv.jvssz || t.datum != datuma) continue;
       const auto d = dolgIndex.First(t.ssz);
-      if (d) {
-        DOLGOZOKrek = dolgozok[*d];
-      } else {
-        ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
-        DOLGOZOKalapertek();
-      }
-      HETIBERrek = t;
-      HetiTetelLapjai(sajat);
+      if (!d) ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
+      HetiTetelLapjai(t, HetiLapSzemelye(t, d ? dolgozok[*d] : DOLGOZOKtype{}, jv, sajat));
     }
   }
   NyomtatasVege();

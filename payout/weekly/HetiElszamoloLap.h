@@ -8,16 +8,21 @@
 #include <vector>
 
 #include "masterdata/Rekordok.h"
+#include "masterdata/domain/Szemely.h"
+#include "payout/Rekordok.h"
 
-// Writes the sheet of the item in `HETIBERrek` into the open print file, for the relationship in
-// `JOGVISZrek` and the employee in `DOLGOZOKrek`; the job shown is the one in force on the pay
-// date among `bejegyzesek` (the employee's job entries, in file order).
-void HBlapNyomt(const std::vector<JVMtype>& bejegyzesek);
+// The person a sheet of item `t` is about: the employee `d` in relationship `jv`, with the job
+// in force on the pay date among `bejegyzesek` (the employee's job entries, in file order).
+Szemely HetiLapSzemelye(const HBtype& t, const DOLGOZOKtype& d, const JVtype& jv,
+                        const std::vector<JVMtype>& bejegyzesek);
+// Writes the sheet of item `t` of person `sz` into the open print file.
+void HBlapNyomt(const HBtype& t, const Szemely& sz);
 // The item's sheet (one or two copies) and the page break after it.
-void HetiTetelLapjai(const std::vector<JVMtype>& bejegyzesek);
+void HetiTetelLapjai(const HBtype& t, const Szemely& sz);
 
-// The sheet of the item in `HETIBERrek` alone, of the relationship in `JOGVISZrek`: a print job
-// of its own, then the preview.
+// The sheet of the item in `HETIBERrek` alone, of the relationship in `JOGVISZrek` and the
+// employee in `DOLGOZOKrek`, as the weekly window hands them over: a print job of its own, then
+// the preview.
 void HetiElszamoloLapNyomtatas();
 
 // The sheets of the items paid on `datuma` (exact date) of the relationships `jogviszonyok`, in

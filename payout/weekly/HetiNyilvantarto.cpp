@@ -96,20 +96,17 @@ void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
                       ")! Hívja az ügyfélszolgálatot!");
       continue;
     }
-    JOGVISZrek = jogviszonyok[*jv];
-    DOLGOZOKrek = dolgozok[*dolg];
     // The job the employee held on the pay date.
     std::vector<JVMtype> sajat;
     for (size_t i : jvmIndex.All(t.ssz)) sajat.push_back(bejegyzesek[i]);
-    JVMBetoltes(t.datum, sajat);
+    const JVMtype munka = ErvenyesMunka(jogviszonyok[*jv], t.datum, sajat);
 
-    tabla.Sor({sorszam, t.ssz, DolgozoNev(dolgozok[*dolg]), Levag(JOGVMUNKrek.FEOR) + " " + JOGVMUNKrek.munkakor,
+    tabla.Sor({sorszam, t.ssz, DolgozoNev(dolgozok[*dolg]), Levag(munka.FEOR) + " " + munka.munkakor,
                t.datum, t.elszam, t.adojarulek + t.levonas, t.utalva, HetiKeszpenz(t), t.visszavont, t.vvdatum});
     ++sorszam;
     if (t.utalva != 0) {
       for (size_t i : szamlaIndex.All(t.ssz)) {
-        DOLGBANKrek = szamlak[i];
-        if (!BankszamlaErvenyes(t.datum.substr(0, 7))) continue;
+        if (!BankszamlaErvenyes(szamlak[i], jogviszonyok[*jv], t.datum.substr(0, 7))) continue;
         // The account under the name, the bank under the amounts.
         tabla.Szoveg(tabla.Kerete().SorSzoveg(
             tabla.KeretCellai(),

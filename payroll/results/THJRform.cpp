@@ -98,7 +98,6 @@ void TaroltTetelekEllenorzese(const std::function<void(int)>& honapKezdet) {
       [&] { NyomtatFile.WriteLn(vonal + NyomtKod4); });
   lap.Open();
   bool csakFej = true;  // the open page holds its head alone
-  const DOLGOZOKtype felre = DOLGOZOKrek;
   for (int ho = 1; ho <= 12; ++ho) {
     if (honapKezdet) honapKezdet(ho);
     const auto tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(BERDutvonal(ho)));
@@ -108,11 +107,11 @@ void TaroltTetelekEllenorzese(const std::function<void(int)>& honapKezdet) {
       const JRtype& r = tetelek[i];
       const TetelHiba h = TaroltTetelEllenorzes(r, ho, a);
       if (!h.cimkek.empty()) {
-        if (auto d = a.dolgozoIndex.First(r.ssz)) DOLGOZOKrek = a.dolgozok[*d];
-        else DOLGOZOKalapertek();
+        const auto d = a.dolgozoIndex.First(r.ssz);
+        const std::string nev = d ? DolgozoNev(a.dolgozok[*d]) : std::string();
         if (!lap.PageOpen()) csakFej = true;
         lap.Line(BalraIgazitVag(HonapNev(ho), 10) + " " + J(r.ssz, 4) + " " + J(r.jvssz, 3) + " " + J(r.JVMssz, 3) +
-                 " " + J(r.hanyadik, 3) + " " + BalraIgazitVag(DolgozoNev(), 20) + " " +
+                 " " + J(r.hanyadik, 3) + " " + BalraIgazitVag(nev, 20) + " " +
                  (h.jogviszony ? Datum(h.jogviszony->belep) : kNincsDatum) + " " +
                  (h.jogviszony ? Datum(h.jogviszony->kilep) : kNincsDatum) + " " +
                  (h.munka ? Datum(h.munka->JVMkezd) : kNincsDatum) + " " +
@@ -124,7 +123,6 @@ void TaroltTetelekEllenorzese(const std::function<void(int)>& honapKezdet) {
       if (i + 1 == tetelek.size() && lap.PageOpen() && csakFej) lap.Finish();
     }
   }
-  DOLGOZOKrek = felre;
   NyomtatasVege();
 }
 

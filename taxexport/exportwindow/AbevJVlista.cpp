@@ -132,14 +132,13 @@ AbevLista JVlistaBetoltes(AbevForma f, int honap, const std::string& Ekezd, cons
   const std::string nap = honap > 0 ? AdatEv + "." + HoSzoveg(honap) + ".31" : AdatEv + ".12.31";
 
   for (size_t i = 0; i < lista.size(); ++i) {
-    JOGVISZrek = lista[i];
-    const JVtype& jv = JOGVISZrek;
+    const JVtype& jv = lista[i];
     if (!AbevMegfelelo(f, jv.jelleg)) continue;
     const auto d = dIndex.First(jv.ssz);
     if (!d) ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
-    DOLGOZOKrek = d ? dolgozok[*d] : DOLGOZOKtype{};
-    JVMBetoltes(nap, munkak);
-    std::string feor = JOGVMUNKrek.FEOR, munkakor = JOGVMUNKrek.munkakor;
+    const std::string nev = d ? DolgozoNev(dolgozok[*d]) : std::string();
+    const JVMtype munka = ErvenyesMunka(jv, nap, munkak);
+    std::string feor = munka.FEOR, munkakor = munka.munkakor;
     const auto b = bIndex.First({jv.ssz, jv.jvssz});
     if (f == AbevForma::T1042 && b) {
       feor = std::string(8, ' ');
@@ -147,7 +146,7 @@ AbevLista JVlistaBetoltes(AbevForma f, int honap, const std::string& Ekezd, cons
     }
     AbevJVsor s;
     s.szoveg = JobbraIgazit(std::to_string(jv.ssz), 4) + " " + JobbraIgazit(std::to_string(jv.jvssz), 4) + " " +
-               BalraIgazitVag(DolgozoNev(), 25) + " " + BalraIgazitVag(feor, 8) + " " + BalraIgazitVag(munkakor, 20) +
+               BalraIgazitVag(nev, 25) + " " + BalraIgazitVag(feor, 8) + " " + BalraIgazitVag(munkakor, 20) +
                " " + BalraIgazitVag(jv.belep, 10) + " " + BalraIgazitVag(jv.kilep, 10) + " " +
                BalraIgazitVag(jv.JVkezd, 10) + " " + BalraIgazitVag(jv.JVvege, 10) + " " +
                BalraIgazitVag(JellegNev(jv.jelleg), 20) + " [" + std::to_string(i) + "]";

@@ -264,6 +264,62 @@ TEST_F(Munkaszamok, WorkNumbersAreStoredChangedAndDeletedWithTheirLogEntries) {
                                                "Munkaszám törlése: M2"}));
 }
 
+TEST_F(Munkaszamok, MonthlyWindowOpensTheChosenRelationshipAfterTheFileChanged) {
+  DOLGOZOKtype d;
+  d.ssz = 7;
+  d.vez_nev1 = "Kiss";
+  d.ker_nev1 = "Anna";
+  DOLGOZOKtype e = d;
+  e.ssz = 8;
+  e.vez_nev1 = "Nagy";
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {d, e});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(7, 1, "2015.01.01", UresDatum), Jv(8, 1, "2015.01.01", UresDatum)});
+  MunkaDatum = "2015.04.10";
+  kit::Drive<THaviMSZform>([&](THaviMSZform& f) {
+    ASSERT_EQ(f.Lista.Items.Count(), 2);
+    h::Select(f.Lista, 1);
+    // Another workstation rewrote the file with Nagy Anna first: her split opens, not Kiss Anna's.
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(8, 1, "2015.01.01", UresDatum), Jv(7, 1, "2015.01.01", UresDatum)});
+    h::OnShow<TMHSZreszlForm>([](TMHSZreszlForm& r) {
+      EXPECT_EQ(r.Caption, "Részletes havi adatok: Március, Nagy Anna");
+      r.Close();
+    });
+    h::Click(f.MegnyitasGomb);
+    // A relationship deleted meanwhile opens nothing and is told.
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(7, 1, "2015.01.01", UresDatum)});
+    h::Select(f.Lista, 1);
+    h::Click(f.MegnyitasGomb);
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt jogviszony időközben törlődött a listából."});
+    EXPECT_EQ(f.Lista.Items.Count(), 1);
+    h::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(Munkaszamok, DeletingAWorkNumberAfterTheFileChangedDeletesTheChosenOne) {
+  kit::WriteRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"), {Msz("A1", "Alagút"), Msz("B2", "Híd")});
+  kit::Drive<TMunkaSZform>([](TMunkaSZform& f) {
+    ASSERT_EQ(f.Lista.Items.Count(), 2);
+    h::Select(f.Lista, 1);  // "B2", record 1
+    // Another workstation put a new work number first: record 1 is now "A1".
+    kit::WriteRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"), {Msz("C3", "Gát"), Msz("A1", "Alagút"), Msz("B2", "Híd")});
+    h::QueueYes();
+    h::Click(f.TorlesGomb);
+    EXPECT_TRUE(h::Messages().empty());
+    // One deleted meanwhile is told and not replaced by its neighbour.
+    kit::WriteRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"), {Msz("C3", "Gát")});
+    h::Select(f.Lista, 0);
+    h::Click(f.ModositGomb);
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt munkaszám időközben törlődött a listából."});
+    EXPECT_EQ(f.Lista.Items.Count(), 1);
+    h::Click(f.BezarasGomb);
+  });
+  const auto m = kit::ReadRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"));
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].kod, "C3");
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(Munkaszamok, OpeningARelationshipAndCopyingThroughTheMonthlyWindow) {
   DOLGOZOKtype d;
   d.ssz = 7;

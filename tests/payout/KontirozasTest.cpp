@@ -522,6 +522,23 @@ TEST_F(KontirTest, RuleWindowEditsDeletesAndSearches) {
   EXPECT_EQ(h::Messages().back(), "Már van ilyen beállítás, ezért nem rögzíthető!");
 }
 
+TEST_F(KontirTest, DeletingARuleGoneMeanwhileSaysSo) {
+  Szabalyok({Szabaly("1101", "5411", "471"), Szabaly("2111", "471", "4731")});
+  kit::Drive<TTKbeallForm>([&](TTKbeallForm& f) {
+    h::Select(f.Lista, 1);
+    // Another workstation deletes the rule while the list shows it.
+    Szabalyok({Szabaly("1101", "5411", "471")});
+    h::QueueYes();
+    h::Click(f.TorlesGomb);
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt tétel időközben törlődött a listából."});
+    EXPECT_EQ(f.Lista.Items.Count(), 1);
+    h::Click(f.BezarasGomb);
+  });
+  ASSERT_EQ(SzabalyFajl().size(), 1u);
+  EXPECT_EQ(SzabalyFajl()[0].kod, K8("1101"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(KontirTest, WageItemSummaryShowsPercentItems) {
   Szabalyok({Szabaly("1102", "5412", "471")});
   JRtype szazalekos = Tetel(0, "1102", 0);
