@@ -1,6 +1,7 @@
 #include "certificates/leavers/TKilepoForm.h"
 
 #include "certificates/leavers/Adatlap.h"
+#include "certificates/leavers/JarulekIgazolas.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
@@ -134,10 +135,12 @@ void KilepoIgazolasok(const KilepoOpciok& o) {
 
   KilepoAdatok a = KilepoAdatokBetoltese(SzemelyErtek(DOLGOZOKrek, jv, JOGVMUNKrek), tagsag);
   a.kelte = o.kelte;
-  if (o.adatlap >= 1) {
+  // The portrait papers share one job, in this order.
+  if (o.adatlap >= 1 || o.jarulek >= 1) {
     elforgatas = false;
     NyomtatasKezdes();
-    AdatlapNyomt(a, o.adatlap);
+    if (o.adatlap >= 1) AdatlapNyomt(a, o.adatlap);
+    if (o.jarulek >= 1) JarulekIgNyomt(a, o.jarulek, o.munkaltatoit);
     NyomtatasVege();
     NyomtatasMutatas();
   }
@@ -155,7 +158,8 @@ TKilepoForm::TKilepoForm() : ui::Form("TKilepoForm") {
   for (ui::Edit* e : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit10, &Edit7}) e->MaxLength = 3;
   Edit1.AutoSelect = true;
   Edit1.OnChange = On(&TKilepoForm::Edit1Change);
-  Ekelt.EditMask = "!0000/00/00;8;_";
+  // The date separator of the Hungarian desktop is the point.
+  Ekelt.EditMask = "!0000.00.00;1;_";
   Ekelt.MaxLength = 10;
   Ekelt.Text = kUresDatum;
   RendbenGomb.Default = true;

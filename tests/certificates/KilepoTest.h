@@ -79,6 +79,7 @@ class Kilepo : public TestEnv {
       r.hanyadik = 1;
       r.kifizj = ber;
       r.aegbiztd = ber;
+      r.anyugdd = ber;
       r.egbiztd = ber * 0.07;
       r.nyugdd = ber * 0.1;
       r.szjam = ber * 0.16;

@@ -78,26 +78,36 @@ TEST_F(KilepoAblak, TotalCopiesGoIntoEveryPaper) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
-// The default total prints two copies of the data sheet in one portrait job.
-TEST_F(KilepoAblak, DefaultPrintsTwoCopiesOfTheSheet) {
+// The default total prints two copies of every paper in one portrait job: the data sheets
+// (two pages each), then the certificates.
+TEST_F(KilepoAblak, DefaultPrintsTwoCopiesOfEveryPaper) {
   Fizetes(1, 300000);
   const std::string szoveg = Rendben();
   EXPECT_EQ(Hanyszor(szoveg, "Az adatlapot átvettem."), 2);
-  EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 3);
+  EXPECT_EQ(Hanyszor(szoveg, "képező juttatásokról"), 2);
+  EXPECT_LT(szoveg.rfind("Az adatlapot átvettem."), szoveg.find("képező juttatásokról"));
+  EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 5);
   EXPECT_NE(szoveg.find("Kelt: Budapest, 2015.07.03"), std::string::npos);
   EXPECT_EQ(Egybe(), (std::vector<int32_t>{1}));
   EXPECT_FALSE(h::WasShown(kKerdes));
   EXPECT_TRUE(kit::AllAnswered());
 }
 
-// A count of 0 for the sheet prints no sheet.
-TEST_F(KilepoAblak, NoCopiesNoSheet) {
+// A total of 0 prints only the papers given a count; the certificate takes the issue date and
+// the tick box of the window.
+TEST_F(KilepoAblak, OnlyTheCountedPapersArePrinted) {
   Fizetes(1, 300000);
   const std::string szoveg = Rendben([](TKilepoForm& f) {
     h::Fill(f.Edit1, "0");
     h::Fill(f.Edit3, "1");
+    h::Check(f.CBmunkaltatoi, true);
+    h::Fill(f.Ekelt, "20150710");
   });
   EXPECT_EQ(szoveg.find("Adatlap"), std::string::npos);
+  EXPECT_EQ(Hanyszor(szoveg, "képező juttatásokról"), 1);
+  EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 0);  // one page
+  EXPECT_NE(szoveg.find("Kelt: Budapest, 2015.07.10"), std::string::npos);
+  EXPECT_NE(szoveg.find("15. Egészségügyi szolgáltatási járulék"), std::string::npos);
 }
 
 // Relationships sharing everything of the identifier before the serial count as one when the
