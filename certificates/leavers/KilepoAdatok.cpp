@@ -25,11 +25,12 @@ bool Tartozik(const KilepoTagsag& t, const R& r) {
   return std::find(t.egybe.begin(), t.egybe.end(), r.jvssz) != t.egybe.end();
 }
 
+// Every record of the file, or only those of one employee.
 template <class R>
-std::vector<R> DolgozoRekordjai(const std::string& ut, int32_t ssz) {
-  std::vector<R> v;
-  for (R& r : ReadAllRecords<R>(ut))
-    if (r.ssz == ssz) v.push_back(std::move(r));
+std::vector<R> Rekordok(const std::string& ut, std::optional<int32_t> csak) {
+  if (!FileExists(ut)) return {};
+  std::vector<R> v = ReadAllRecords<R>(ut);
+  if (csak) std::erase_if(v, [&](const R& r) { return r.ssz != *csak; });
   return v;
 }
 
@@ -52,23 +53,41 @@ KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
   return t;
 }
 
-KilepoAdatok KilepoAdatokBetoltese(const Szemely& sz, const KilepoTagsag& t) {
-  KilepoAdatok a;
-  a.szemely = sz;
-  a.tagsag = t;
-  const int32_t ssz = sz.dolgozo.ssz;
+KilepoEv::KilepoEv(std::optional<int32_t> csak) {
   for (int ho = 1; ho <= 12; ++ho) {
-    a.eredmenyek[ho - 1] = DolgozoEredmenyei(FrissHelyiMasolat(BERJutvonal(ho)), ssz);
-    a.tetelek[ho - 1] = DolgozoTetelei(FrissHelyiMasolat(BERDutvonal(ho)), ssz);
+    const size_t h = static_cast<size_t>(ho - 1);
+    // One employee's records are picked without decoding the others'.
+    const std::string berj = FrissHelyiMasolat(BERJutvonal(ho)), berd = FrissHelyiMasolat(BERDutvonal(ho));
+    for (BJtype& r : csak ? DolgozoEredmenyei(berj, *csak) : Rekordok<BJtype>(berj, csak))
+      dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
+    for (JRtype& r : csak ? DolgozoTetelei(berd, *csak) : Rekordok<JRtype>(berd, csak))
+      dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
   }
   const std::string def = WFajl("ADATLAP" + AdatEv + ".DEF");
   if (FileExists(def))
-    for (const TABLADEFtype& d : ReadAllRecords<TABLADEFtype>(def)) a.adatlapKodok.push_back(d.kod);
-  const std::string nyito = FrissHelyiMasolat(EvFajl("ADATLAP" + AdatEv + ".DTA"));
-  if (FileExists(nyito)) a.nyitoAdatok = DolgozoRekordjai<ADATLAPtype>(nyito, ssz);
-  const std::string nyp = FrissHelyiMasolat(EvFajl("DOLGNYP.DTA"));
-  if (FileExists(nyp)) a.penztarak = DolgozoRekordjai<NYPtype>(nyp, ssz);
+    for (const TABLADEFtype& d : ReadAllRecords<TABLADEFtype>(def)) adatlapKodok_.push_back(d.kod);
+  for (ADATLAPtype& r : Rekordok<ADATLAPtype>(FrissHelyiMasolat(EvFajl("ADATLAP" + AdatEv + ".DTA")), csak))
+    dolgozok_[r.ssz].nyitoAdatok.push_back(std::move(r));
+  for (NYPtype& r : Rekordok<NYPtype>(FrissHelyiMasolat(EvFajl("DOLGNYP.DTA")), csak))
+    dolgozok_[r.ssz].penztarak.push_back(std::move(r));
+}
+
+KilepoAdatok KilepoEv::Adatok(const Szemely& sz, const KilepoTagsag& t) const {
+  KilepoAdatok a;
+  a.szemely = sz;
+  a.tagsag = t;
+  a.adatlapKodok = adatlapKodok_;
+  const auto d = dolgozok_.find(sz.dolgozo.ssz);
+  if (d == dolgozok_.end()) return a;
+  a.eredmenyek = d->second.eredmenyek;
+  a.tetelek = d->second.tetelek;
+  a.nyitoAdatok = d->second.nyitoAdatok;
+  a.penztarak = d->second.penztarak;
   return a;
+}
+
+KilepoAdatok KilepoAdatokBetoltese(const Szemely& sz, const KilepoTagsag& t) {
+  return KilepoEv(sz.dolgozo.ssz).Adatok(sz, t);
 }
 
 BJtype BJrekOssz(const KilepoAdatok& a) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "masterdata/Rekordok.h"
@@ -55,7 +56,25 @@ struct KilepoAdatok {
   std::string kelte;                               // the issue date printed
 };
 
-// Reads the local copies of the year's files for `sz` (the copies are refreshed first).
+// The year's files the papers read (the local copies, refreshed first), read once: for one
+// employee, or for everyone when a run prints the papers of many.
+class KilepoEv {
+ public:
+  explicit KilepoEv(std::optional<int32_t> csakDolgozo = std::nullopt);
+  KilepoAdatok Adatok(const Szemely& sz, const KilepoTagsag& t) const;
+
+ private:
+  struct Dolgozo {
+    std::array<std::vector<BJtype>, 12> eredmenyek;
+    std::array<std::vector<JRtype>, 12> tetelek;
+    std::vector<ADATLAPtype> nyitoAdatok;
+    std::vector<NYPtype> penztarak;
+  };
+  std::unordered_map<int32_t, Dolgozo> dolgozok_;
+  std::vector<std::string> adatlapKodok_;
+};
+
+// The same for one employee.
 KilepoAdatok KilepoAdatokBetoltese(const Szemely& sz, const KilepoTagsag& t);
 
 // The twelve months' results of the relationship (or the relationships that count as one),
