@@ -39,6 +39,7 @@
 #include "payout/posting/TTKbeallForm.h"
 #include "payout/posting/TZRMkonForm.h"
 #include "payout/spreadsheet/TVIRexpForm.h"
+#include "certificates/leavers/TKilepoForm.h"
 #include "payout/spreadsheet/TXLSexportForm.h"
 #include "payout/transfers/MitHovaUtaljak.h"
 #include "payout/transfers/TBankExpForm.h"
@@ -122,6 +123,7 @@ void FomenuCelokBekotese() {
   });
   MenuCelBekotes(cel::TFEORform, Modalis<TFEORform>);
   MenuCelBekotes(cel::TBSZform, Modalis<TBSZform>);
+  MenuCelBekotes(cel::TKilepoForm, Modalis<TKilepoForm>);
   MenuCelBekotes(cel::TABEVtForm, Modalis<TABEVtForm>);
   MenuCelBekotes(cel::TEgyebForm, [](EgyebOpciok& o) {
     auto& f = ui::Ablak<TEgyebForm>();

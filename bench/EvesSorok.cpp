@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "bench/Sorok.h"
+#include "certificates/leavers/Adatlap.h"
+#include "certificates/leavers/KilepoAdatok.h"
+#include "core/print/NyomtUnit.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -14,6 +17,8 @@
 #include "taxexport/importfiles/ImportKiiras.h"
 #include "taxexport/yearly/M30Export.h"
 #include "taxexport/yearly/M30Nyomtatas.h"
+
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -150,6 +155,37 @@ Sor EvesIgazolasNyomtatas(const Ceg& c) {
   char t[160];
   std::snprintf(t, sizeof t, "%lld pages; %.2f ms per certificate", 3LL * c.jogviszonyok,
                 c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0);
+  s.megjegyzes = t;
+  return s;
+}
+
+Sor KilepoAdatlapok(const Ceg& c) {
+  Sor s;
+  s.muvelet = "leavers' income data sheet (2 pages each) of every relationship";
+  s.n = c.jogviszonyok;
+  s.referencia = "cat of the files it reads";
+  const GeneraltEv ev;
+  double olvasas = 0;
+  Meres(
+      s,
+      [&] {
+        const double kezd = Most();
+        std::unordered_map<int32_t, DOLGOZOKtype> dolgozok;
+        for (DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok[d.ssz] = std::move(d);
+        const KilepoEv evAdatai;
+        olvasas = Most() - kezd;
+        NyomtatasKezdes();
+        for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
+          KilepoAdatok a = evAdatai.Adatok(SzemelyErtek(dolgozok[jv.ssz], jv), KilepoTagsag{jv.ssz, jv.jvssz, {jv.jvssz}});
+          a.kelte = "2015.12.31";
+          AdatlapNyomt(a, 1);
+        }
+        NyomtatasVege();
+      },
+      [&] { Cat(ev.fajlok); });
+  char t[160];
+  std::snprintf(t, sizeof t, "%lld pages; %.2f ms per sheet; reading the year %.0f ms", 2LL * c.jogviszonyok,
+                c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0, 1000 * olvasas);
   s.megjegyzes = t;
   return s;
 }

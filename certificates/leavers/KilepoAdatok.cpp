@@ -1,0 +1,133 @@
+#include "certificates/leavers/KilepoAdatok.h"
+
+#include <algorithm>
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RecordFile.h"
+#include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/codes/Kodtablak.h"
+#include "payroll/domain/BerEredmeny.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/results/Eredmenyek.h"
+#include "platform/Os.h"
+
+using platform::os::FileExists;
+
+namespace {
+
+template <class R>
+bool Tartozik(const KilepoTagsag& t, const R& r) {
+  if (r.ssz != t.ssz) return false;
+  if (t.jvssz != 0) return r.jvssz == t.jvssz;
+  return std::find(t.egybe.begin(), t.egybe.end(), r.jvssz) != t.egybe.end();
+}
+
+// Every record of the file, or only those of one employee.
+template <class R>
+std::vector<R> Rekordok(const std::string& ut, std::optional<int32_t> csak) {
+  if (!FileExists(ut)) return {};
+  std::vector<R> v = ReadAllRecords<R>(ut);
+  if (csak) std::erase_if(v, [&](const R& r) { return r.ssz != *csak; });
+  return v;
+}
+
+}  // namespace
+
+bool BJadatTartozik(const KilepoTagsag& t, const BJtype& r) { return Tartozik(t, r); }
+bool JRadatTartozik(const KilepoTagsag& t, const JRtype& r) { return Tartozik(t, r); }
+bool JRrekTartozik(const KilepoTagsag& t, const JRtype& r) {
+  return r.ssz == t.ssz && !KodKezdete(r.kod, "85") && Tartozik(t, r);
+}
+bool AdatlapTartozik(const KilepoTagsag& t, const ADATLAPtype& r) { return Tartozik(t, r); }
+bool HMIrekTartozik(const KilepoTagsag& t, const HMIDtype& r) { return Tartozik(t, r); }
+
+std::string EgybeJVutvonal() { return HelyiCegUtvonal() + "/egybeJV.dta"; }
+
+KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
+  KilepoTagsag t{jv.ssz, jv.jvssz, {}};
+  if (!FileExists(EgybeJVutvonal())) return t;
+  for (const JVtype& e : ReadAllRecords<JVtype>(EgybeJVutvonal())) t.egybe.push_back(e.jvssz);
+  return t;
+}
+
+KilepoEv::KilepoEv(std::optional<int32_t> csak) {
+  for (int ho = 1; ho <= 12; ++ho) {
+    const size_t h = static_cast<size_t>(ho - 1);
+    // One employee's records are picked without decoding the others'.
+    const std::string berj = FrissHelyiMasolat(BERJutvonal(ho)), berd = FrissHelyiMasolat(BERDutvonal(ho));
+    for (BJtype& r : csak ? DolgozoEredmenyei(berj, *csak) : Rekordok<BJtype>(berj, csak))
+      dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
+    for (JRtype& r : csak ? DolgozoTetelei(berd, *csak) : Rekordok<JRtype>(berd, csak))
+      dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
+  }
+  const std::string def = WFajl("ADATLAP" + AdatEv + ".DEF");
+  if (FileExists(def))
+    for (const TABLADEFtype& d : ReadAllRecords<TABLADEFtype>(def)) adatlapKodok_.push_back(d.kod);
+  for (ADATLAPtype& r : Rekordok<ADATLAPtype>(FrissHelyiMasolat(EvFajl("ADATLAP" + AdatEv + ".DTA")), csak))
+    dolgozok_[r.ssz].nyitoAdatok.push_back(std::move(r));
+  for (NYPtype& r : Rekordok<NYPtype>(FrissHelyiMasolat(EvFajl("DOLGNYP.DTA")), csak))
+    dolgozok_[r.ssz].penztarak.push_back(std::move(r));
+}
+
+KilepoAdatok KilepoEv::Adatok(const Szemely& sz, const KilepoTagsag& t) const {
+  KilepoAdatok a;
+  a.szemely = sz;
+  a.tagsag = t;
+  a.adatlapKodok = adatlapKodok_;
+  const auto d = dolgozok_.find(sz.dolgozo.ssz);
+  if (d == dolgozok_.end()) return a;
+  a.eredmenyek = d->second.eredmenyek;
+  a.tetelek = d->second.tetelek;
+  a.nyitoAdatok = d->second.nyitoAdatok;
+  a.penztarak = d->second.penztarak;
+  return a;
+}
+
+KilepoAdatok KilepoAdatokBetoltese(const Szemely& sz, const KilepoTagsag& t) {
+  return KilepoEv(sz.dolgozo.ssz).Adatok(sz, t);
+}
+
+BJtype BJrekOssz(const KilepoAdatok& a) {
+  BJtype ossz;
+  for (const auto& honap : a.eredmenyek)
+    for (const BJtype& r : honap)
+      if (BJadatTartozik(a.tagsag, r)) BJosszead(ossz, r);
+  return ossz;
+}
+
+bool KulonIgazolt(int32_t jelleg) { return jelleg == 47 || jelleg == 48; }
+
+BJtype EgyszerusitettEredmeny(const KilepoAdatok& a) { return a.egyEredmeny ? *a.egyEredmeny : BJrekOssz(a); }
+
+std::string JellegRovidNev(int32_t jelleg) {
+  const std::string nev = KodtablaTetel(JellegTabla(), jelleg);
+  return nev.substr(0, nev.find('('));
+}
+
+std::optional<NYPtype> KotelezoPenztar(const std::vector<NYPtype>& penztarak, int32_t ssz, const std::string& datum) {
+  for (const NYPtype& p : penztarak) {
+    const bool nyitott = Levag(p.vege).empty() || p.vege == kUresDatum || p.vege >= datum;
+    if (p.ssz == ssz && p.kezd <= datum && nyitott && p.jelleg == 0) return p;
+  }
+  return std::nullopt;
+}
+
+std::string CegCime() {
+  std::string s;
+  for (const std::string& r : {PELTArek.irsz, PELTArek.varos, PELTArek.cim}) {
+    const std::string t = Levag(r);
+    if (t.empty()) continue;
+    if (!s.empty()) s += ' ';
+    s += t;
+  }
+  return s;
+}
+
+std::string KeltSor(const std::string& behuzas, const std::string& kelte) {
+  return behuzas + "Kelt: " + BalraIgazit(Levag(PELTArek.varos) + ", " + kelte, 69);
+}
+
+bool MegadottCegnev() { return CONFIGrek.kif_nev == 1; }

@@ -1,0 +1,101 @@
+#pragma once
+// What the leavers' papers are printed from: one value per printout holding the person, the
+// relationships that count as one ("egybeJV.dta"), the year's recorded results and wage-item
+// lines of the employee, the opening values of earlier employers and the fund memberships. Every
+// paper is a plain function of this value and a copy count writing into the open print job, so a
+// paper never reads a shared record buffer that another window may have left on someone else.
+//
+//   KilepoAdatok a = KilepoAdatokBetoltese(SzemelyErtek(d, jv, munka), EgybeJVtagsag(jv));
+//   a.kelte = "2015.06.30";
+//   NyomtatasKezdes(); AdatlapNyomt(a, 2); NyomtatasVege();
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "masterdata/Rekordok.h"
+#include "masterdata/domain/Szemely.h"
+#include "payroll/Rekordok.h"
+
+// The relationships a paper sums: the one given, or (relationship number 0) every relationship
+// listed in "egybeJV.dta".
+struct KilepoTagsag {
+  int32_t ssz = 0;
+  int32_t jvssz = 0;
+  std::vector<int32_t> egybe;  // the relationship numbers of "egybeJV.dta", in file order
+};
+
+// Whether a record belongs to the paper. The employee code must match; then the relationship
+// number, or, for relationship 0, any number listed in "egybeJV.dta".
+bool BJadatTartozik(const KilepoTagsag& t, const BJtype& r);
+bool JRadatTartozik(const KilepoTagsag& t, const JRtype& r);
+// The same for the wage-item lines the papers add up: the "85" lines (benefits in kind and
+// cafeteria) are never counted.
+bool JRrekTartozik(const KilepoTagsag& t, const JRtype& r);
+bool AdatlapTartozik(const KilepoTagsag& t, const ADATLAPtype& r);
+bool HMIrekTartozik(const KilepoTagsag& t, const HMIDtype& r);
+
+// P/C/egybeJV.dta: the relationships of one employee that count as one.
+std::string EgybeJVutvonal();
+// The membership of `jv` with the relationships "egybeJV.dta" lists (none when it is missing).
+KilepoTagsag EgybeJVtagsag(const JVtype& jv);
+
+struct KilepoAdatok {
+  Szemely szemely;  // the employee, the relationship certified and its job entry
+  KilepoTagsag tagsag;
+  std::array<std::vector<BJtype>, 12> eredmenyek;  // the employee's results, months 1..12
+  std::array<std::vector<JRtype>, 12> tetelek;     // the employee's wage-item lines
+  std::vector<std::string> adatlapKodok;           // row codes of "ADATLAP<year>.DEF", in order
+  std::vector<ADATLAPtype> nyitoAdatok;            // the employee's opening values
+  std::vector<NYPtype> penztarak;                  // the employee's pension fund memberships
+  // A simplified-employment payment certified on its own (the payroll run's papers): the result
+  // chosen there. Without it a kind 47 or 48 relationship is certified from its own results.
+  std::optional<BJtype> egyEredmeny;
+  std::string kelte;                               // the issue date printed
+};
+
+// The year's files the papers read (the local copies, refreshed first), read once: for one
+// employee, or for everyone when a run prints the papers of many.
+class KilepoEv {
+ public:
+  explicit KilepoEv(std::optional<int32_t> csakDolgozo = std::nullopt);
+  KilepoAdatok Adatok(const Szemely& sz, const KilepoTagsag& t) const;
+
+ private:
+  struct Dolgozo {
+    std::array<std::vector<BJtype>, 12> eredmenyek;
+    std::array<std::vector<JRtype>, 12> tetelek;
+    std::vector<ADATLAPtype> nyitoAdatok;
+    std::vector<NYPtype> penztarak;
+  };
+  std::unordered_map<int32_t, Dolgozo> dolgozok_;
+  std::vector<std::string> adatlapKodok_;
+};
+
+// The same for one employee.
+KilepoAdatok KilepoAdatokBetoltese(const Szemely& sz, const KilepoTagsag& t);
+
+// The twelve months' results of the relationship (or the relationships that count as one),
+// added field by field.
+BJtype BJrekOssz(const KilepoAdatok& a);
+// The result a kind 47 or 48 relationship is certified from: the payment chosen, or the
+// relationship's own results of the year.
+BJtype EgyszerusitettEredmeny(const KilepoAdatok& a);
+bool KulonIgazolt(int32_t jelleg);  // kinds 47 and 48 are certified on their own
+
+// --- Blocks every leavers' paper shares ---
+
+// The kind of the relationship as the papers name it: its list name cut before the first "(".
+std::string JellegRovidNev(int32_t jelleg);
+// The first mandatory pension fund membership of the employee in force on `datum`; none when
+// there is none.
+std::optional<NYPtype> KotelezoPenztar(const std::vector<NYPtype>& penztarak, int32_t ssz, const std::string& datum);
+// The company's postcode, town and address, blank-separated.
+std::string CegCime();
+// "   Kelt: " + the company town and the issue date, padded as the papers print it.
+std::string KeltSor(const std::string& behuzas, const std::string& kelte);
+// The company's name as the "Kilépő papírokon" setting wants it signed: true and the name when
+// a given name is printed.
+bool MegadottCegnev();

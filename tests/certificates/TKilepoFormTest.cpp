@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "KilepoTest.h"
+#include "certificates/leavers/KilepoAdatok.h"
+#include "certificates/leavers/TKilepoForm.h"
+#include "core/print/NyomtUnit.h"
+#include "kit/Windows.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+const char* kKerdes = "Mivel több megegyező azonosítójú jogviszonya van a dolgozónak, összevonhatom ezek értékeit?";
+
+int Hanyszor(const std::string& s, const std::string& mit) {
+  int n = 0;
+  for (size_t p = s.find(mit); p != std::string::npos; p = s.find(mit, p + 1)) ++n;
+  return n;
+}
+
+// The printed line holding `mit`.
+std::string Sor(const std::string& szoveg, const std::string& mit) {
+  const size_t p = szoveg.find(mit);
+  if (p == std::string::npos) return "";
+  const size_t eleje = szoveg.rfind('\n', p) + 1;
+  return szoveg.substr(eleje, szoveg.find('\n', p) - eleje);
+}
+
+class KilepoAblak : public kit::Kilepo {
+ protected:
+  // Shows the window as the main menu does, lets `script` set it up and clicks OK.
+  std::string Rendben(std::function<void(TKilepoForm&)> script = {}) {
+    Iras();
+    kit::Drive<TKilepoForm>([&](TKilepoForm& f) {
+      if (script) script(f);
+      h::Click(f.RendbenGomb);
+      h::Click(f.MegseGomb);
+    });
+    if (!kit::Exists(NyomtatFajlNev())) return "";
+    return kit::PrintFileText(NyomtatFajlNev());
+  }
+  std::vector<int32_t> Egybe() {
+    std::vector<int32_t> v;
+    for (const JVtype& j : kit::ReadRecords<JVtype>(EgybeJVutvonal())) v.push_back(j.jvssz);
+    return v;
+  }
+};
+
+// Opening: a total of 2 copies for every paper; the EKHO certificate only for an EKHO
+// relationship; a total of 0 lets the operator type each count.
+TEST_F(KilepoAblak, TotalCopiesGoIntoEveryPaper) {
+  for (int32_t jvfajt : {0, 9}) {
+    SCOPED_TRACE(jvfajt);
+    JOGVISZrek.jvfajt = jvfajt;
+    kit::Drive<TKilepoForm>([jvfajt](TKilepoForm& f) {
+      EXPECT_EQ(f.ENev.Text, "Kovács Péter");
+      EXPECT_EQ(f.Ekelt.Text, "2015.07.03");
+      EXPECT_TRUE(f.CBcsakGyerektartas.Checked);
+      for (ui::Edit* e : {&f.Edit2, &f.Edit3, &f.Edit4, &f.Edit5, &f.Edit6, &f.Edit10}) {
+        EXPECT_EQ(e->Text, "2") << e->Name();
+        EXPECT_FALSE(e->Enabled) << e->Name();
+      }
+      EXPECT_EQ(f.Edit7.Text, jvfajt == 9 ? "2" : "0");
+      h::Fill(f.Edit1, "0");
+      for (ui::Edit* e : {&f.Edit2, &f.Edit3, &f.Edit7, &f.Edit10}) {
+        EXPECT_EQ(e->Text, "0") << e->Name();
+        EXPECT_TRUE(e->Enabled) << e->Name();
+      }
+      h::Fill(f.Edit1, "x");  // no number: counts as 0
+      EXPECT_TRUE(f.Edit2.Enabled);
+      h::Click(f.MegseGomb);
+    });
+  }
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The default total prints two copies of every paper in one portrait job: the data sheets
+// (two pages each), then the certificates.
+TEST_F(KilepoAblak, DefaultPrintsTwoCopiesOfEveryPaper) {
+  Fizetes(1, 300000);
+  const std::string szoveg = Rendben();
+  EXPECT_EQ(Hanyszor(szoveg, "Az adatlapot átvettem."), 2);
+  EXPECT_EQ(Hanyszor(szoveg, "képező juttatásokról"), 2);
+  EXPECT_LT(szoveg.rfind("Az adatlapot átvettem."), szoveg.find("képező juttatásokról"));
+  EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 5);
+  EXPECT_NE(szoveg.find("Kelt: Budapest, 2015.07.03"), std::string::npos);
+  EXPECT_EQ(Egybe(), (std::vector<int32_t>{1}));
+  EXPECT_FALSE(h::WasShown(kKerdes));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A total of 0 prints only the papers given a count; the certificate takes the issue date and
+// the tick box of the window.
+TEST_F(KilepoAblak, OnlyTheCountedPapersArePrinted) {
+  Fizetes(1, 300000);
+  const std::string szoveg = Rendben([](TKilepoForm& f) {
+    h::Fill(f.Edit1, "0");
+    h::Fill(f.Edit3, "1");
+    h::Check(f.CBmunkaltatoi, true);
+    h::Fill(f.Ekelt, "20150710");
+  });
+  EXPECT_EQ(szoveg.find("Adatlap"), std::string::npos);
+  EXPECT_EQ(Hanyszor(szoveg, "képező juttatásokról"), 1);
+  EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 0);  // one page
+  EXPECT_NE(szoveg.find("Kelt: Budapest, 2015.07.10"), std::string::npos);
+  EXPECT_NE(szoveg.find("15. Egészségügyi szolgáltatási járulék"), std::string::npos);
+}
+
+// Relationships sharing everything of the identifier before the serial count as one when the
+// operator says so, this year's and last year's; another identifier never does.
+TEST_F(KilepoAblak, RelationshipsSharingTheIdentifierAreSummedOnYes) {
+  jogviszonyok.push_back(Jogviszony(2, "1-20-150101-002"));
+  jogviszonyok.push_back(Jogviszony(3, "1-20-150102-001"));
+  JVtype tavalyi = Jogviszony(4, "1-20-150101-009");
+  tavalyi.mszmod = "tavalyi munkaszám mód";
+  tavalyi.EvesEHO = 123;
+  std::filesystem::create_directories(CegUtvonal() + "/2014");
+  kit::WriteRecords(CegUtvonal() + "/2014/JOGVISZ.DTA", std::vector<JVtype>{Jogviszony(1, jv.azon), tavalyi});
+  Fizetes(1, 100000);
+  Fizetes(2, 10000);
+  Fizetes(3, 1000);
+  Fizetes(4, 1);
+  struct Eset {
+    bool igen;
+    const char* sor1;
+  } const esetek[] = {{true, "660006"}, {false, "600000"}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.igen);
+    JOGVISZrek = jv;
+    e.igen ? ui::headless::QueueYes() : ui::headless::QueueNo();
+    const std::string szoveg = Rendben();
+    EXPECT_TRUE(h::WasShown(kKerdes));
+    EXPECT_EQ(Egybe(), (std::vector<int32_t>{1, 2, 4}));
+    EXPECT_NE(Sor(szoveg, "Munkaviszonyból származó").find(e.sor1), std::string::npos);
+    EXPECT_EQ(JOGVISZrek.jvssz, e.igen ? 0 : 1);
+    ui::headless::Reset();
+    kit::PreviewClosesAtOnce();
+  }
+  // Last year's relationship is carried with its identifying fields only.
+  const auto egybe = kit::ReadRecords<JVtype>(EgybeJVutvonal());
+  EXPECT_EQ(egybe[2].mszmod, "tavalyi munkaszám mód");
+  EXPECT_EQ(egybe[2].EvesEHO, 0);
+}
+
+// Simplified employment and sick pay of the health fund are certified alone: no question.
+TEST_F(KilepoAblak, KindsCertifiedAloneAreNeverMerged) {
+  jogviszonyok.push_back(Jogviszony(2, "1-20-150101-002"));
+  for (int32_t jelleg : {47, 48}) {
+    SCOPED_TRACE(jelleg);
+    jv.jelleg = jelleg;
+    JOGVISZrek = jv;
+    Rendben();
+    EXPECT_FALSE(h::WasShown(kKerdes));
+    EXPECT_EQ(Egybe(), (std::vector<int32_t>{1}));
+  }
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// Months nobody calculated get their empty files, so every paper reads all twelve.
+TEST_F(KilepoAblak, MissingMonthsAreCreatedEmpty) {
+  Rendben();
+  for (const char* f : {"BERJ", "BERD", "HMID"})
+    for (const char* ho : {"01", "12"}) EXPECT_TRUE(kit::Exists(EvFajl(std::string(f) + ho + ".DTA"))) << f << ho;
+}
+
+}  // namespace
