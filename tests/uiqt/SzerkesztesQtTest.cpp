@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -238,6 +239,20 @@ TEST_F(SzerkesztesQt, MessageBoxIsWideEnoughForItsTitle) {
   });
   qt->YesNo("Igen?");
   EXPECT_TRUE(megnezve);
+}
+
+// The garnishment question breaks its lines with carriage returns; they stay line breaks.
+TEST_F(SzerkesztesQt, InputBoxPromptKeepsItsLineBreaks) {
+  QString cimke;
+  QTimer::singleShot(10, [&] {
+    auto* dlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    cimke = dlg->labelText();
+    dlg->reject();
+  });
+  std::string ertek = "0";
+  EXPECT_FALSE(qt->InputQuery("Letiltás", "Kiss Iroda\rBeáll.: 33.00%\r\nÖsszeg [Ft]:", ertek));
+  EXPECT_EQ(cimke, uiqt::ToQt("Kiss Iroda\nBeáll.: 33.00%\nÖsszeg [Ft]:"));
 }
 
 TEST_F(SzerkesztesQt, HelpTextsAreWrappedToTheWindow) {

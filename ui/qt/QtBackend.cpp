@@ -1267,7 +1267,10 @@ bool QtBackend::YesNo(const std::string& text) {
 bool QtBackend::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
   QInputDialog dlg(ActiveParent());
   dlg.setWindowTitle(ToQt(caption));
-  dlg.setLabelText(ToQt(prompt));
+  // The prompts break their lines with a carriage return, which a plain label would run together.
+  QString szoveg = ToQt(prompt);
+  szoveg.replace("\r\n", "\n").replace('\r', '\n');
+  dlg.setLabelText(szoveg);
   dlg.setTextValue(ToQt(value));
   dlg.setOkButtonText("OK");
   dlg.setCancelButtonText(ToQt("Mégse"));
