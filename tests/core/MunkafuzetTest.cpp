@@ -127,6 +127,21 @@ TEST_F(MunkafuzetTest, AnOldWorkbookThatCrashesTheLibraryIsRefusedAndTheProgramG
   EXPECT_EQ(kit::ReadText(P + "/munka.txt"), "Őri\t\r\nTóth\t\r\n");
 }
 
+// A crafted workbook on which the library reads below its stack buffer (found by the fuzzer of
+// the .xls reader; outside a checked build the read passes unnoticed): refused with the usual
+// message, and nothing is imported.
+TEST_F(MunkafuzetTest, ACraftedOldWorkbookIsRefusedWithTheUsualMessage) {
+  const auto bajtok = kit::ReadBytes(std::string(SALVIX_SOURCE_DIR) + "/tests/platform/data/freexl_verem_alulcsordulas.xls");
+  ASSERT_EQ(bajtok.size(), 5460u);
+  kit::WriteBytes(W + "/kuldott.xls", bajtok);
+  bool ok = true;
+  XLSbeolvasas(W + "/kuldott.xls", ok, 0, 5);
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(kit::Exists(P + "/munka.txt"));
+  EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Nem sikerült beolvasni a munkafüzetet: " + W +
+                                                               "/kuldott.xls\nA régi (.xls) munkafüzet sérült vagy nem olvasható."});
+}
+
 // A cell the workbook cannot show stops the import with the cell named; the rows read before it
 // are not left behind as if they were the whole sheet.
 TEST_F(MunkafuzetTest, BadDateIsToldWithItsCellAndLeavesNoRows) {
