@@ -1,5 +1,6 @@
 #include "bench/Sorok.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -567,6 +568,9 @@ Sor XlsxOlvasas(const std::string& mappa, long long n) {
 // The old workbook's library parses in a child process; the reference is the same parse in this
 // process, so the row shows what keeping the library apart costs.
 Sor XlsOlvasas(const std::string& mappa, long long n) {
+  // The test kit writes a workbook of one FAT sector at most; old workbooks brought in for an
+  // import are of that order anyway.
+  n = std::min(n, 500LL);
   Sor s = Uj(".xls import: read the first sheet (child process)", n, "the same parse in this process");
   const std::string ut = mappa + "/import.xls";
   {
