@@ -568,9 +568,10 @@ Sor XlsxOlvasas(const std::string& mappa, long long n) {
 // The old workbook's library parses in a child process; the reference is the same parse in this
 // process, so the row shows what keeping the library apart costs.
 Sor XlsOlvasas(const std::string& mappa, long long n) {
-  // The test kit writes a workbook of one FAT sector at most; old workbooks brought in for an
-  // import are of that order anyway.
-  n = std::min(n, 500LL);
+  // The test kit's workbook writer reads back whole up to about 150 rows of four cells (its
+  // worksheet stream stays in the small-block area); the row measures the child's cost, which
+  // hardly depends on the rows.
+  n = std::min(n, 150LL);
   Sor s = Uj(".xls import: read the first sheet (child process)", n, "the same parse in this process");
   const std::string ut = mappa + "/import.xls";
   {
