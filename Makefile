@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 export BUILD_DIR JOBS
 
-.PHONY: all deps build test run bench clean
+.PHONY: all deps build test run bench fuzz clean
 
 all: build
 
@@ -22,6 +22,11 @@ run:
 # The benchmark of a large payroll office: BENCH="--growth", BENCH="--employees 20000 --large".
 bench: build
 	@$(BUILD_DIR)/salvix_bench $(BENCH)
+
+# The fuzz targets of the readers of outside bytes (clang, libFuzzer, address and undefined-
+# behaviour checks), each run FUZZ_SECONDS (default 30) from the kept corpus fuzz/corpus.
+fuzz:
+	@scripts/fuzz.sh
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -84,6 +84,8 @@ void ProgramVege() {
 void MunkadirBeolvas(bool& vegzett) {
   vegzett = false;
   ProgramKonyvtar = os::CurrentDir();
+  // Personal data: what this installation creates is shared through a group, never with everyone.
+  if (const std::string hiba = AdatJogokBeallitasa(); !hiba.empty()) ui::ShowMessage(hiba);
   MunkaKonyvtar = ProgramKonyvtar;
   std::string vissza = ProgramKonyvtar;
 

@@ -9,6 +9,7 @@
 #include "masterdata/garnishments/TartasiKotelezettsegek.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
+#include "core/company/CegRegiszter.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/OpenForBlock.h"
 #include "core/settings/AdatVerzio.h"
@@ -156,6 +157,9 @@ void Megnyitas() {
   // The company's folder tree; a new year folder is stamped with this program's data version.
   // The company is held exclusively from then on: the opening creates files, takes old files
   // over and rewrites lists whole, none of which may meet another workstation's write.
+  // The folder name comes from the register, which any workstation (or a restored package) may
+  // have written: a name that is no single folder would build the company's tree elsewhere.
+  if (!KonyvtarNevRendben(CegKonyvtar)) throw MegnyitasMegtagadva(SerultCegUzenet(PELTArek, CegKonyvtar));
   if (!EvSzovegRendben(AdatEv))
     throw MegnyitasMegtagadva("A könyvelt év (\"" + AdatEv + "\") nem négy számjegyű évszám, ezért a céget nem nyitom meg.");
   MappaBiztositas(CegUtvonal());

@@ -1,5 +1,6 @@
 #include "bench/Sorok.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -42,6 +43,7 @@
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/UtalasOsszesito.h"
 #include "payout/transfers/UtalasTabla.h"
+#include "platform/XlsOlvaso.h"
 #include "platform/XlsxOlvaso.h"
 
 namespace fs = std::filesystem;
@@ -559,6 +561,38 @@ Sor XlsxOlvasas(const std::string& mappa, long long n) {
       },
       [&] { Futtat({"unzip", "-p", ut, "xl/worksheets/sheet1.xml"}); }, {}, 6144);
   s.megjegyzes = Meret(ut) + (s.megjegyzes.empty() ? "" : "; " + s.megjegyzes);
+  fs::remove(ut);
+  return s;
+}
+
+// The old workbook's library parses in a child process; the reference is the same parse in this
+// process, so the row shows what keeping the library apart costs.
+Sor XlsOlvasas(const std::string& mappa, long long n) {
+  // The test kit's workbook writer reads back whole up to about 150 rows of four cells (its
+  // worksheet stream stays in the small-block area); the row measures the child's cost, which
+  // hardly depends on the rows.
+  n = std::min(n, 150LL);
+  Sor s = Uj(".xls import: read the first sheet (child process)", n, "the same parse in this process");
+  const std::string ut = mappa + "/import.xls";
+  {
+    std::vector<kit::XlsCell> cellak;
+    for (int r = 1; r <= n; ++r) {
+      cellak.push_back({r, 1, "Dolgozó " + std::to_string(r)});
+      cellak.push_back({r, 2, "8" + std::to_string(400000000 + r)});
+      cellak.push_back({r, 3, "", 150000.5 + r % 997 * 100});
+      cellak.push_back({r, 4, "", 42005.0 + r % 300, 14});
+    }
+    kit::WriteXls(ut, cellak);
+  }
+  auto olvas = [&](bool gyermekben) {
+    std::string hiba;
+    long long sorok = 0;
+    auto sor = [&](const platform::SheetRow&) { return ++sorok > 0; };
+    if (!(gyermekben ? platform::ReadFirstSheetRowsXls(ut, sor, hiba) : platform::ReadFirstSheetRowsXlsHere(ut, sor, hiba)))
+      throw std::runtime_error(hiba);
+  };
+  Meres(s, [&] { olvas(true); }, [&] { olvas(false); });
+  s.megjegyzes = Meret(ut);
   fs::remove(ut);
   return s;
 }

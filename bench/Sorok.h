@@ -69,6 +69,7 @@ Sor VeletlenOlvasas(const std::string& mappa, long long rekordok);
 Sor JogEllenorzesBelepeskor(const Ceg& c);
 Sor FajlokLetrehozasa(const std::string& mappa, long long fajlok);
 Sor XlsxOlvasas(const std::string& mappa, long long sorok);
+Sor XlsOlvasas(const std::string& mappa, long long sorok);
 // Writes the print file (P/nyomtat.txt) of `oldalak` pages of a list printout.
 void NyomtatasIras(long long oldalak);
 Sor ElonezetLapozas(long long oldalak);

@@ -187,6 +187,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::JogEllenorzesBelepeskor(c));
   jelent(bench::FajlokLetrehozasa(mappa, fajlok));
   jelent(bench::XlsxOlvasas(mappa, rekordok));
+  jelent(bench::XlsOlvasas(mappa, rekordok));
   bench::NyomtatasIras(elonezetOldalak);
   jelent(bench::ElonezetLapozas(elonezetOldalak));
   jelent(bench::ElonezetUtolsoOldal(elonezetOldalak));

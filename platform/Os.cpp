@@ -503,6 +503,12 @@ int MakeDir(const std::string& path) {
   return 0;
 }
 
+void SetCreationMode(unsigned fileMode) {
+  unsigned file = (fileMode | 0600) & 0666;
+  unsigned dir = file | ((file & 0444) >> 2);
+  ::umask(static_cast<mode_t>(~dir & 0777));
+}
+
 int RemoveFile(const std::string& path) {
   if (int e = Injected(Op::Remove, path)) return e;
   const std::string sys = ToSystemPath(path);

@@ -85,6 +85,11 @@ std::string HostName();
 bool FileExists(const std::string& path);
 bool DirExists(const std::string& path);
 int MakeDir(const std::string& path);
+// Who may use the files and folders this program creates from now on: `fileMode` for files
+// (0660: owner and group read and write), the same with the right to enter for folders wherever
+// reading is allowed (0770). The owner always keeps read and write. It is the process's
+// file-creation mask, so the files the libraries write (spreadsheets, packages, PDF) follow it.
+void SetCreationMode(unsigned fileMode);
 int RemoveFile(const std::string& path);
 int RenameFile(const std::string& from, const std::string& to);   // replaces the target
 int FileSize(const std::string& path, int64_t& size);

@@ -9,6 +9,7 @@ PKGS=(
   libzip-dev libfreexl-dev libxlsxwriter-dev libcurl4-openssl-dev libcrypt-dev
   xvfb xauth fonts-dejavu-core xdg-utils cups-client
   unzip
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${PKGS[@]}"; do

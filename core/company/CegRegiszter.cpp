@@ -218,16 +218,16 @@ bool PELTAinput(int sorszam, PELTAtype& rek) {
   return van;
 }
 
-bool KonyvtarNevRendben(const std::string& konyvt) {
-  const std::string k = Levag(konyvt);
-  if (k.empty() || k == "." || k.find("..") != std::string::npos) return false;
-  for (unsigned char c : k)
-    if (c < 32 || c == '/' || c == '\\' || c == ':') return false;
-  return true;
+std::string SerultCegUzenet(const PELTAtype& ceg, const std::string& konyvt) {
+  return "A(z) \"" + Levag(ceg.nev) + "\" cég nyilvántartási adata sérült: a könyvtárneve (\"" + konyvt +
+         "\") nem egyetlen könyvtár neve, ezért a céget nem nyitom meg. Hívja a forgalmazót!";
 }
 
 std::string CegListaSor(const PELTAtype& ceg, int sorszam) {
-  return JobbraIgazit(std::to_string(sorszam), 3) + " " + BalraIgazit(ceg.nev.substr(0, 36), 36) + " " + ceg.adosz;
+  std::string sor =
+      JobbraIgazit(std::to_string(sorszam), 3) + " " + BalraIgazit(ceg.nev.substr(0, 36), 36) + " " + ceg.adosz;
+  if (!KonyvtarNevRendben(ceg.konyvt)) sor += "  SÉRÜLT: \"" + ceg.konyvt + "\"";
+  return sor;
 }
 
 std::vector<std::string> CegListaBeolvasas() {
@@ -378,7 +378,7 @@ int MentettCegPozicio() {
 std::string CegBelepes(int pozicio) {
   PELTAtype ceg;
   if (!PELTAinput(pozicio, ceg)) return "Először ki kell jelölni, melyikbe szeretne belépni!";
-  if (!KonyvtarNevRendben(ceg.konyvt)) return kKonyvtarNevHiba;
+  if (!KonyvtarNevRendben(ceg.konyvt)) return SerultCegUzenet(ceg, ceg.konyvt);
   RecordFile f(4);
   f.Assign(PozicioFajl());
   f.Rewrite();

@@ -10,6 +10,7 @@
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
 #include "core/files/Rekordok.h"
+#include "core/runtime/RunState.h"
 
 // The register's file variable ("SVX5_CEGEK.DTA" in W once `CEGEKnyitas` has run).
 extern RecordFile CEGEKfile;
@@ -48,13 +49,14 @@ class KonyvtarIndex {
 // `rek` as it was and returns false.
 bool PELTAinput(int sorszam, PELTAtype& rek);
 
-// Whether a company folder name may be used as a folder under W: no path separators, no "..",
-// no drive or absolute form, no control characters, not empty and not ".". Every place that
-// takes a folder name from a record or from typing checks it before building paths with it.
-bool KonyvtarNevRendben(const std::string& konyvt);
+// KonyvtarNevRendben, the one folder-name rule, is in core/runtime/RunState.h.
+
+// The message that refuses a company whose register record names no single folder: the
+// company's name and the folder name as stored.
+std::string SerultCegUzenet(const PELTAtype& ceg, const std::string& konyvt);
 
 // One list line: serial right-aligned in three places, the name cut or padded to 36, the tax
-// number.
+// number; a company whose folder name is no single folder is marked as damaged after it.
 std::string CegListaSor(const PELTAtype& ceg, int sorszam);
 // Every company of the register as list lines, in file order.
 std::vector<std::string> CegListaBeolvasas();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/files/IoError.h"
+#include "core/runtime/RunState.h"
 #include "platform/Os.h"
 
 namespace os = platform::os;
@@ -109,6 +110,10 @@ std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b) {
     n.jel = o.Szoveg();
     for (uint32_t i = 0, db = o.Vesz<uint32_t>(); i < db; ++i) {
       const std::string ut = o.Szoveg();
+      // The journal's names are the program's own: one naming anything outside the company
+      // folder is not this program's journal, and nothing of it is carried out.
+      for (const std::string& resz : os::SplitPath(ut))
+        if (!KonyvtarNevRendben(resz)) return std::nullopt;
       TobbFajlosValtozas::Fajl f;
       f.rekordMeret = o.Vesz<int32_t>();
       f.hossz = o.Vesz<int64_t>();

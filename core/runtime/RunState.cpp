@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/text/QFuggvenyekUnit.h"
 #include "platform/Os.h"
 
 std::string ProgramKonyvtar;
@@ -49,10 +50,34 @@ void ResetRunState() {
 
 using platform::os::Join;
 
-std::string CegUtvonal() { return Join(MunkaKonyvtar, CegKonyvtar); }
-std::string EvUtvonal() { return Join(CegUtvonal(), AdatEv); }
-std::string HelyiCegUtvonal() { return Join(ProgramKonyvtar, CegKonyvtar); }
-std::string HelyiEvUtvonal() { return Join(HelyiCegUtvonal(), AdatEv); }
+bool KonyvtarNevRendben(const std::string& konyvt) {
+  const std::string k = Levag(konyvt);
+  if (k.empty() || k == "." || k.find("..") != std::string::npos) return false;
+  for (unsigned char c : k)
+    if (c < 32 || c == '/' || c == '\\' || c == ':') return false;
+  return true;
+}
+
+namespace {
+// The company's folder name comes from the register and the year from a file of the company:
+// either could lead every path of the company out of the working folder.
+const std::string& CegMappa() {
+  if (!KonyvtarNevRendben(CegKonyvtar))
+    throw HibasMappanev("A cég könyvtárneve (\"" + CegKonyvtar +
+                        "\") nem egyetlen könyvtár neve, ezért a cég adataihoz nem nyúlok. Javítsa a cég adatait!");
+  return CegKonyvtar;
+}
+const std::string& EvMappa() {
+  if (!KonyvtarNevRendben(AdatEv))
+    throw HibasMappanev("A könyvelt év (\"" + AdatEv + "\") nem egyetlen könyvtár neve, ezért a cég adataihoz nem nyúlok.");
+  return AdatEv;
+}
+}  // namespace
+
+std::string CegUtvonal() { return Join(MunkaKonyvtar, CegMappa()); }
+std::string EvUtvonal() { return Join(CegUtvonal(), EvMappa()); }
+std::string HelyiCegUtvonal() { return Join(ProgramKonyvtar, CegMappa()); }
+std::string HelyiEvUtvonal() { return Join(HelyiCegUtvonal(), EvMappa()); }
 std::string WFajl(const std::string& name) { return Join(MunkaKonyvtar, name); }
 std::string CegFajl(const std::string& name) { return Join(CegUtvonal(), name); }
 std::string EvFajl(const std::string& name) { return Join(EvUtvonal(), name); }

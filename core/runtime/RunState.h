@@ -2,6 +2,7 @@
 // Program-wide run-time state, under the names the whole program uses for it.
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "core/files/Rekordok.h"
@@ -23,7 +24,20 @@ extern std::string HetiKifizDatum;    // default pay-out date of weekly wage ent
 void RegisterStateReset(std::function<void()> reset);
 void ResetRunState();
 
-// Folders of the scheme P, W, W/C, W/C/Y, and the local copies under P.
+// Whether a name may be used as one folder (or file) under another: no path separators, no "..",
+// no drive or absolute form, no control characters, not empty and not ".". Every place that
+// takes a folder name from a record, a stored file or typing checks it before building paths.
+bool KonyvtarNevRendben(const std::string& konyvt);
+
+// A company folder or year text that fails KonyvtarNevRendben, met while building a path of the
+// company: nothing is read or created there.
+class HibasMappanev : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Folders of the scheme P, W, W/C, W/C/Y, and the local copies under P. The company folder name
+// and the year are checked with KonyvtarNevRendben first (HibasMappanev when they fail).
 std::string CegUtvonal();                       // W/C
 std::string EvUtvonal();                        // W/C/Y
 std::string HelyiCegUtvonal();                  // P/C

@@ -134,3 +134,22 @@ void TelepitesiBeallitasMentes(const std::string& kulcs, const std::string& erte
   FajlIras(path, szoveg);
   TelepitesiBeallitasokBetoltese();
 }
+
+std::string AdatJogokBeallitasa() {
+  constexpr unsigned kAlap = 0660;
+  const std::string ertek = TelepitesiBeallitas("adatjogok");
+  bool jo = ertek.size() == 3;
+  unsigned mod = 0;
+  for (char c : ertek) {
+    jo = jo && c >= '0' && c <= '7';
+    mod = mod * 8 + static_cast<unsigned>(c - '0');
+  }
+  if (ertek.empty() || !jo) {
+    platform::os::SetCreationMode(kAlap);
+    if (ertek.empty()) return {};
+    return "A telepites.txt \"adatjogok\" beállítása (\"" + ertek +
+           "\") nem három nyolcas számjegy (például 660). A program az alapértelmezett 660 jogokkal hozza létre a fájlokat.";
+  }
+  platform::os::SetCreationMode(mod);
+  return {};
+}

@@ -23,6 +23,10 @@
 //   lpt1, lpt2                 the printer ports of the raw printer output: a device path or
 //                              "cups:" + a raw print queue (core/DOSnyomtatas.h)
 //   munkadatum                 the working date yyyy.mm.dd instead of today's (app/TFoform.cpp)
+//   adatjogok                  who may use the files and folders the program creates: three
+//                              octal digits as chmod takes them, folders getting the right to
+//                              enter wherever reading is allowed; 660 (owner and group, nobody
+//                              else) by default, so an office shares its data through a group
 #include <string>
 
 // The settings file of the running installation: P/telepites.txt.
@@ -38,3 +42,7 @@ void TelepitesiBeallitasMentes(const std::string& kulcs, const std::string& erte
 
 // Reads the file again (start-up, or after someone else changed it).
 void TelepitesiBeallitasokBetoltese();
+
+// The rights of "adatjogok" for everything the program creates from now on. Returns the message
+// to show when the setting is not three octal digits; the default rights hold then.
+std::string AdatJogokBeallitasa();

@@ -80,7 +80,7 @@ void NapTipusSzamlalas(HMIDtype& r) {
 }
 
 double HaviNettoKereset(const std::string& ev, int ho, bool minden, bool egyebLevonas, bool aranyos) {
-  const std::string mappa = ProgramKonyvtar + "/" + CegKonyvtar + "/" + ev + "/";
+  const std::string mappa = HelyiCegUtvonal() + "/" + ev + "/";
   const bool elozoEv = WholeNumber32(ev) == WholeNumber32(AdatEv) - 1;
   RecordFile berj(BJtype::kSize);
   RecordFile hmid(HMIDtype::kSize);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <utime.h>
 
@@ -8,6 +9,7 @@
 
 #include "app/FoformUnit.h"
 #include "core/settings/AdatVerzio.h"
+#include "core/settings/Telepites.h"
 #include "core/files/AdatFajlok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
@@ -97,6 +99,47 @@ TEST_F(FoformInditasTest, FreshProgramFolderGetsAPointerToItself) {
   EXPECT_EQ(AdatEv, "2015");
   EXPECT_TRUE(ui::headless::Log().empty());
   EXPECT_EQ(os::CurrentDir(), P);
+}
+
+// Personal data are shared through a group, never with every user of the machine; the
+// installation may widen (or narrow) that, and a setting that is no mode is said and not used.
+TEST_F(FoformInditasTest, CreatedFilesAndFoldersFollowTheInstallationsRights) {
+  struct Case {
+    const char* name;
+    const char* setting;  // nullptr: no telepites.txt
+    unsigned file, folder;
+    bool message;
+  };
+  const Case cases[] = {
+      {"default", nullptr, 0660, 0770, false},
+      {"widened", "adatjogok=664\r\n", 0664, 0775, false},
+      {"owner only", "adatjogok = 600\r\n", 0600, 0700, false},
+      {"owner keeps read and write", "adatjogok=060\r\n", 0660, 0770, false},
+      {"not a mode", "adatjogok=rw-rw----\r\n", 0660, 0770, true},
+      {"eight is no octal digit", "adatjogok=680\r\n", 0660, 0770, true},
+  };
+  auto mod = [](const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(platform::Cp1250ToUtf8(path).c_str(), &st), 0) << path;
+    return static_cast<unsigned>(st.st_mode & 0777);
+  };
+  const mode_t eredetiMaszk = ::umask(022);  // a usual login's mask lets everyone read
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::umask(022);
+    ui::headless::Reset();
+    os::RemoveFile(P + "/MUNKADIR.TXT");
+    os::RemoveFile(P + "/telepites.txt");
+    if (c.setting) kit::WriteText(P + "/telepites.txt", c.setting);
+    TelepitesiBeallitasokBetoltese();
+    ASSERT_TRUE(Beolvas());
+    EXPECT_EQ(mod(P + "/MUNKADIR.TXT"), c.file);
+    const std::string mappa = W + "/UJ" + std::to_string(&c - cases);
+    ASSERT_EQ(os::MakeDir(mappa), 0);
+    EXPECT_EQ(mod(mappa), c.folder);
+    EXPECT_EQ(ui::headless::WasShownContaining("A telepites.txt \"adatjogok\" beállítása"), c.message);
+  }
+  ::umask(eredetiMaszk);
 }
 
 TEST_F(FoformInditasTest, WorkFolderFromThePointerAndTheWrongPlaceWarning) {

@@ -171,6 +171,61 @@ TEST_F(MegnyitasHibakTest, AYearThatIsNoYearRefusesTheOpening) {
   }
 }
 
+// A register record whose folder is no single folder under W: the opening is refused naming the
+// company, and nothing is made outside the working folder, nor anywhere else.
+TEST_F(MegnyitasHibakTest, AFolderNameThatIsNoFolderRefusesTheOpening) {
+  const auto wElotte = os::ListDir(W), pElotte = os::ListDir(P), gyokerElotte = os::ListDir(root);
+  for (const std::string c : {"../ESCAPE", "..", "A/B", "/tmp/salvix-kivul", "C:\\ADAT", ""}) {
+    SCOPED_TRACE(c);
+    Ceg(c);
+    ui::headless::Reset();
+    EXPECT_FALSE(CegMegnyitas());
+    EXPECT_EQ(ui::headless::Messages(),
+              std::vector<std::string>{"A(z) \"Próba Kft\" cég nyilvántartási adata sérült: a könyvtárneve (\"" + c +
+                                       "\") nem egyetlen könyvtár neve, ezért a céget nem nyitom meg. Hívja a forgalmazót!"});
+    EXPECT_FALSE(CegMegnyitva);
+    EXPECT_EQ(CegKonyvtar, "00000000");
+    ASSERT_EQ(os::ChangeDir(P), 0);
+  }
+  EXPECT_EQ(os::ListDir(W), wElotte);
+  EXPECT_EQ(os::ListDir(P), pElotte);
+  EXPECT_EQ(os::ListDir(root), gyokerElotte);
+  EXPECT_FALSE(kit::Exists("/tmp/salvix-kivul"));
+}
+
+// Whatever reached the run-time state, no path of the company is built from a folder name or a
+// year that is no single folder.
+TEST_F(MegnyitasHibakTest, CompanyPathsAreNeverBuiltFromANameThatIsNoFolder) {
+  Ceg("../ESCAPE");
+  EXPECT_THROW(CegFajl("NYCONF.DTA"), HibasMappanev);
+  EXPECT_THROW(HelyiCegUtvonal(), HibasMappanev);
+  Ceg("CEG1");
+  AdatEv = "..";
+  EXPECT_THROW(EvFajl("CONFIG.DTA"), HibasMappanev);
+  EXPECT_THROW(HelyiEvUtvonal(), HibasMappanev);
+  EXPECT_EQ(CegFajl("NYCONF.DTA"), W + "/CEG1/NYCONF.DTA");
+}
+
+// A change journal naming a file outside the company (not one this program wrote) is not
+// carried out: the opening removes it and writes nothing outside.
+TEST_F(MegnyitasHibakTest, AJournalNamingAFileOutsideTheCompanyIsNotCarriedOut) {
+  ASSERT_TRUE(CegMegnyitas());
+  const std::string kivul = W + "/CEG1/../KIVUL.DTA";
+  TobbFajlosValtozas v(W + "/CEG1", "próba");
+  v.Iras(kivul, 56, 0, std::vector<uint8_t>(56, 9));
+  v.Hossz(kivul, 56, 1);
+  os::FailNthCall(os::Op::Write, 2, EIO);  // the journal is written, the file is not
+  EXPECT_THROW(v.Vegrehajtas(), IoError);
+  os::ClearFaults();
+  ASSERT_TRUE(kit::Exists(ValtozasNaploUtvonal(W + "/CEG1")));
+  os::RemoveFile(W + "/KIVUL.DTA");  // made empty by the interrupted write
+
+  ASSERT_EQ(os::ChangeDir(P), 0);
+  ASSERT_TRUE(CegMegnyitas());
+  EXPECT_FALSE(kit::Exists(W + "/KIVUL.DTA"));
+  EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(W + "/CEG1")));
+}
+
 class FoablakMegnyitasTest : public apptest::AppEnv {
  protected:
   void SetUp() override {

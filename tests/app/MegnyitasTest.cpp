@@ -222,7 +222,10 @@ TEST_F(MegnyitasTest, RefreshRunsAtOnceOnANewNetworkAndIsOfferedToOlderData) {
 }
 
 TEST_F(MegnyitasTest, AFolderThatCannotBeMadeEndsTheOpening) {
-  CegKonyvtar = "NINCS/MELY/CEG";
+  // The working folder is gone (a dropped share): the company folder cannot be made in it. A
+  // folder name with separators no longer gets this far (it is refused as no single folder).
+  MunkaKonyvtar = W + "/NINCS";
+  CegKonyvtar = "CEG";
   EXPECT_THROW(Megnyitas(), IoError);
 }
 

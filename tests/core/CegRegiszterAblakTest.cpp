@@ -223,3 +223,22 @@ TEST_F(CegRegiszterAblak, ClosingAfterAddingAsksWhileNoCompanyWasEntered) {
   EXPECT_TRUE(ui::headless::WasShown("Nem választott ki céget. Kilépünk a programból?"));
   EXPECT_TRUE(kit::AllAnswered());
 }
+
+// A register record whose folder is no single folder (written by hand, by an old program or a
+// restored package) is shown as damaged, and entering it is refused naming the company.
+TEST_F(CegRegiszterAblak, ADamagedFolderNameIsShownAndRefusedByName) {
+  Regiszter({Ceg("Alfa", "ALFA", 1), Ceg("Kerülő Kft", "../ESCAPE", 2)});
+  kit::Drive<TPELTA>([](TPELTA& f) {
+    ASSERT_EQ(f.Lista.Items.Count(), 2);
+    EXPECT_EQ(f.Lista.Items[0].find("SÉRÜLT"), std::string::npos);
+    EXPECT_EQ(f.Lista.Items[1], "  2 Kerülő Kft" + std::string(26, ' ') + " 12345678-2-07  SÉRÜLT: \"../ESCAPE\"");
+    h::Select(f.Lista, 1);
+    h::Click(f.BelepoGomb);
+    EXPECT_TRUE(h::WasShown("A(z) \"Kerülő Kft\" cég nyilvántartási adata sérült: a könyvtárneve (\"../ESCAPE\") nem "
+                            "egyetlen könyvtár neve, ezért a céget nem nyitom meg. Hívja a forgalmazót!"));
+    EXPECT_FALSE(f.ok);
+    h::Select(f.Lista, 0);
+    h::Click(f.BelepoGomb);
+  });
+  EXPECT_EQ(CegKonyvtar, "ALFA");
+}

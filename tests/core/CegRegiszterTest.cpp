@@ -282,7 +282,8 @@ TEST_F(CegRegiszterTest, EnteringRemembersThePositionAndRefusesAnUnsafeFolder) {
   EXPECT_EQ(kit::ReadBytes(P + "/PELTAPOZ2015.DTA"), (std::vector<uint8_t>{1, 0, 0, 0}));
   EXPECT_EQ(MentettCegPozicio(), 1);
 
-  EXPECT_EQ(CegBelepes(2), kKonyvtarNevHiba);
+  EXPECT_EQ(CegBelepes(2), SerultCegUzenet(Ceg("Rossz", "../..", 3), "../.."));
+  EXPECT_NE(CegBelepes(2).find("\"Rossz\""), std::string::npos);
   EXPECT_EQ(CegKonyvtar, "BETA");
   EXPECT_EQ(PELTArek.cegkod, 2);
   EXPECT_EQ(MentettCegPozicio(), 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -7,6 +9,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/TestEnv.h"
 #include "kit/Xlsx.h"
+#include "platform/XlsOlvaso.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -104,6 +107,39 @@ TEST_F(MunkafuzetTest, OldXlsWorkbook) {
   XLSbeolvasas(W + "/dolgozok.xls", ok, 0, 3);
   EXPECT_TRUE(ok);
   EXPECT_EQ(kit::ReadText(P + "/munka.txt"), "Őri\t2015.03.10\t15\t\r\nTóth\t\t\t\r\n");
+}
+
+// A workbook that brings down the .xls library (stood in for by the parsing child's test hook
+// after the rows of the first employees): the usual message, no rows left behind, and the
+// program reads the next workbook.
+TEST_F(MunkafuzetTest, AnOldWorkbookThatCrashesTheLibraryIsRefusedAndTheProgramGoesOn) {
+  kit::WriteXls(W + "/dolgozok.xls", {{1, 1, "Név"}, {2, 1, "Őri"}, {3, 1, "Tóth"}});
+  platform::SetXlsChildHook([] { ::raise(SIGSEGV); });
+  bool ok = true;
+  XLSbeolvasas(W + "/dolgozok.xls", ok, 0, 1);
+  platform::SetXlsChildHook(nullptr);
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(kit::Exists(P + "/munka.txt"));
+  EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Nem sikerült beolvasni a munkafüzetet: " + W +
+                                                               "/dolgozok.xls\nA régi (.xls) munkafüzet sérült vagy nem olvasható."});
+  XLSbeolvasas(W + "/dolgozok.xls", ok, 0, 1);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(kit::ReadText(P + "/munka.txt"), "Őri\t\r\nTóth\t\r\n");
+}
+
+// A crafted workbook on which the library reads below its stack buffer (found by the fuzzer of
+// the .xls reader; outside a checked build the read passes unnoticed): refused with the usual
+// message, and nothing is imported.
+TEST_F(MunkafuzetTest, ACraftedOldWorkbookIsRefusedWithTheUsualMessage) {
+  const auto bajtok = kit::ReadBytes(std::string(SALVIX_SOURCE_DIR) + "/tests/platform/data/freexl_verem_alulcsordulas.xls");
+  ASSERT_EQ(bajtok.size(), 5460u);
+  kit::WriteBytes(W + "/kuldott.xls", bajtok);
+  bool ok = true;
+  XLSbeolvasas(W + "/kuldott.xls", ok, 0, 5);
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(kit::Exists(P + "/munka.txt"));
+  EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Nem sikerült beolvasni a munkafüzetet: " + W +
+                                                               "/kuldott.xls\nA régi (.xls) munkafüzet sérült vagy nem olvasható."});
 }
 
 // A cell the workbook cannot show stops the import with the cell named; the rows read before it

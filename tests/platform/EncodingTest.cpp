@@ -36,7 +36,7 @@ TEST(SourceHygiene, EverySourceFileIsValidUtf8) {
   namespace fs = std::filesystem;
   int checked = 0;
   for (const char* dir : {"platform", "ui", "core", "masterdata", "payroll", "taxexport", "payout",
-                          "certificates", "statistics", "maintenance", "app", "tests"}) {
+                          "certificates", "statistics", "maintenance", "app", "tests", "fuzz"}) {
     fs::path root = fs::path(SALVIX_SOURCE_DIR) / dir;
     if (!fs::exists(root)) continue;
     for (const auto& e : fs::recursive_directory_iterator(root)) {

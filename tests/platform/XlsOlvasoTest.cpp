@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "kit/TestEnv.h"
 #include "kit/Xlsx.h"
@@ -77,3 +85,68 @@ TEST_F(XlsOlvasoTest, BadDatesAndNumbersAreRefusedNamingTheCell) {
 }
 
 }  // namespace
+
+namespace {
+// A library fault stood in for by the child's test hook: the crafted files that make the
+// library read out of bounds do not crash it reliably outside a checked build.
+class XlsGyermekTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    kit::WriteXls(W + "/regi.xls", {{1, 1, "Név"}, {2, 1, "Alfa"}});
+  }
+  void TearDown() override {
+    platform::SetXlsChildHook(nullptr);
+    platform::SetXlsChildLimits({});
+    kit::TestEnv::TearDown();
+  }
+};
+}  // namespace
+
+TEST_F(XlsGyermekTest, AFaultHangOrMemoryHogOfTheParserEndsOnlyTheChild) {
+  struct Case {
+    const char* name;
+    std::function<void()> fault;
+  } cases[] = {
+      {"crash", [] { ::raise(SIGSEGV); }},
+      {"abort", [] { std::abort(); }},
+      {"hang", [] { for (;;) ::pause(); }},
+      {"endless loop", [] { volatile int x = 0; for (;;) (void)x; }},
+      {"memory", [] {
+         std::vector<std::vector<char>> v;
+         for (;;) v.emplace_back(size_t{16} << 20, 'x');
+       }},
+      {"exits early", [] { ::_exit(0); }},
+  };
+  platform::SetXlsChildLimits({1500, size_t{64} << 20});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::SetXlsChildHook(c.fault);
+    std::string hiba;
+    const auto kezd = std::chrono::steady_clock::now();
+    EXPECT_FALSE(platform::ReadFirstSheetRowsXls(W + "/regi.xls", [](const platform::SheetRow&) { return true; }, hiba));
+    EXPECT_EQ(hiba, "A régi (.xls) munkafüzet sérült vagy nem olvasható.");
+    EXPECT_LT(std::chrono::steady_clock::now() - kezd, std::chrono::seconds(10));
+  }
+  // The program goes on, and the next workbook reads.
+  platform::SetXlsChildHook(nullptr);
+  std::vector<platform::SheetRow> rows;
+  std::string hiba;
+  ASSERT_TRUE(platform::ReadFirstSheetRowsXls(
+      W + "/regi.xls", [&](const platform::SheetRow& r) { rows.push_back(r); return true; }, hiba)) << hiba;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].Cell(1), "Alfa");
+}
+
+// A reader that stops early, or whose row handler throws, leaves no child behind.
+TEST_F(XlsGyermekTest, StoppingOrThrowingEndsTheChild) {
+  std::string hiba;
+  int sorok = 0;
+  EXPECT_TRUE(platform::ReadFirstSheetRowsXls(W + "/regi.xls", [&](const platform::SheetRow&) { return ++sorok < 1; }, hiba));
+  EXPECT_EQ(sorok, 1);
+  EXPECT_THROW(platform::ReadFirstSheetRowsXls(
+                   W + "/regi.xls", [](const platform::SheetRow&) -> bool { throw std::runtime_error("x"); }, hiba),
+               std::runtime_error);
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);  // no child left, not even a finished one
+  EXPECT_EQ(errno, ECHILD);
+}
