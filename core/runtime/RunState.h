@@ -4,7 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "core/files/Rekordok.h"
+// The register record's layout is needed only where PELTArek is read or written.
+struct PELTAtype;
 
 extern std::string ProgramKonyvtar;   // P: the program folder of this workstation
 extern std::string MunkaKonyvtar;     // W: the shared working folder
