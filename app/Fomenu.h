@@ -6,8 +6,8 @@
 // the year gate, presets) and reaches the windows and reports of the other subsystems through
 // typed targets (cel::TBSZform, cel::TNyomtatasok_HaviStat, ...; app/FomenuCelok.h). A target
 // nobody connected leaves every item that needs it visible but disabled, so nothing in the menu
-// pretends to work. A subsystem that builds its window connects it with one line at start-up
-// (app/FomenuBekotes.cpp):
+// pretends to work. A subsystem that builds its window connects it with one line at start-up,
+// in its own file of the wiring (app/FomenuBekotes*.cpp):
 //
 //   MenuCelBekotes(cel::TBSZform, [](Nincs&) { return ui::Ablak<TBSZform>().ShowModal() == ui::mrOk; });
 #include <any>

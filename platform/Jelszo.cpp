@@ -15,9 +15,9 @@ namespace {
 constexpr char kModszer = 'Y';
 constexpr size_t kSoHossz = 12;
 constexpr size_t kHashHossz = kJelszoKivonatHossz - 1 - kSoHossz;
-// yescrypt with the library's standard cost, written out so that a later change of the
-// library's default cannot make stored digests unverifiable.
-constexpr const char* kBeallitasElotag = "$y$j9T$";
+// yescrypt's lowest cost, about a millisecond a digest.
+constexpr const char* kOlcsoKoltseg = "$y$j75$";
+const char* koltseg = kProgramJelszoKoltseg;
 constexpr const char* kAbc = "./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 std::string UjSo() {
@@ -37,7 +37,7 @@ std::string UjSo() {
 std::string Hash(const std::string& jelszo, const std::string& so) {
   auto adat = std::make_unique<crypt_data>();
   std::memset(adat.get(), 0, sizeof(crypt_data));
-  std::string beallitas = std::string(kBeallitasElotag) + so;
+  std::string beallitas = std::string(koltseg) + so;
   const char* ki = crypt_r(jelszo.c_str(), beallitas.c_str(), adat.get());
   if (!ki || ki[0] != '$') return {};
   std::string s(ki);
@@ -61,6 +61,10 @@ std::string Trim(const std::string& s) {
 }
 
 }  // namespace
+
+void OlcsoJelszoKoltsegTesztekhez(bool olcso) { koltseg = olcso ? kOlcsoKoltseg : kProgramJelszoKoltseg; }
+
+const char* JelszoKoltseg() { return koltseg; }
 
 std::string JelszoKivonat(const std::string& jelszo) {
   std::string so = UjSo();

@@ -20,4 +20,18 @@ bool JelszoKivonatE(const std::string& kivonat);
 // that is not a digest of ours matches no password.
 bool JelszoEgyezik(const std::string& jelszo, const std::string& kivonat);
 
+// The yescrypt setting every digest of the program is made and checked with: the library's
+// standard cost, written out so that a later change of the library's default cannot make
+// stored digests unverifiable. The digest text does not carry the cost, so one cost holds for
+// a whole run.
+inline constexpr const char* kProgramJelszoKoltseg = "$y$j9T$";
+
+// For the test programs only, before their first digest: a check at the program's cost takes
+// tens of milliseconds, which the hundreds of operator tests would pay over and over; `false`
+// puts the program's cost back. The program itself never calls this.
+void OlcsoJelszoKoltsegTesztekhez(bool olcso);
+
+// The setting in force, kProgramJelszoKoltseg unless the test programs lowered it.
+const char* JelszoKoltseg();
+
 }  // namespace platform

@@ -11,7 +11,7 @@
 #include "masterdata/reference/ReferenciaAdatok.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
 #include "payroll/AdatFajlok.h"
-#include "payroll/absencefee/TavolletiDij.h"
+#include "payroll/engine/TavolletiDij.h"
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"

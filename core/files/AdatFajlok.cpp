@@ -6,6 +6,8 @@
 #include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
 
+// The chosen company's register record; declared with the run state, which names it.
+PELTAtype PELTArek;
 ULSTtype ULSTrek;
 RecordFile ULSTfile(ULSTtype::kSize);
 JLSTtype JLSTrek;
@@ -24,6 +26,7 @@ RecordFile KIESOMUNfile(KIESOMUNtype::kSize);
 namespace {
 const bool kReset = [] {
   RegisterStateReset([] {
+    PELTArek = {};
     ULSTrek = {};
     JLSTrek = {};
     HNrek = {};

@@ -2,6 +2,7 @@
 
 #include "core/files/IoError.h"
 #include "core/print/NyomtUnit.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"

@@ -14,7 +14,6 @@ std::string MunkaDatum;
 std::string ProgramDatum = "0000.00.00";
 int32_t BelepesAllapot = 0;
 std::string KezeloNev;
-PELTAtype PELTArek;
 bool LokalisMod = false;
 std::string HetiKifizDatum;
 
@@ -34,7 +33,6 @@ const bool kRunStateReset = [] {
     ProgramDatum = "0000.00.00";
     BelepesAllapot = 0;
     KezeloNev.clear();
-    PELTArek = PELTAtype{};
     LokalisMod = false;
     HetiKifizDatum.clear();
   });

@@ -5,7 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/files/Rekordok.h"
+// The register record's layout is needed only where PELTArek is read or written.
+struct PELTAtype;
 
 extern std::string ProgramKonyvtar;   // P: the program folder of this workstation
 extern std::string MunkaKonyvtar;     // W: the shared working folder

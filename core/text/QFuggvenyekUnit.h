@@ -3,20 +3,15 @@
 // numbers, money rounding, number formats and amounts in words. All texts are Windows-1250
 // bytes; none of these functions keeps state.
 //
-// The rest of the general functions live in neighbour files, included here so that one include
-// gives the whole set:
-//   core/KodlapokDatumok.h  code pages, date texts, TAB-separated fields
+// The rest of the general functions live in neighbour files, each included where it is used:
+//   core/text/KodlapokDatumok.h  code pages, date texts, TAB-separated fields
 //   core/text/Munkafuzet.h       reading a spreadsheet workbook into "munka.txt"
-//   core/Hozzaferes.h       Yes/No confirmation, update markers, service access code
+//   core/runtime/Hozzaferes.h    Yes/No confirmation, update markers, service access code
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 #include <string_view>
-
-#include "core/runtime/Hozzaferes.h"
-#include "core/text/KodlapokDatumok.h"
-#include "core/text/Munkafuzet.h"
 
 // A text that had to be a number and is not ("1-2", "1,5" where a whole number belongs).
 // Left to the program-wide error handler, which shows its text.

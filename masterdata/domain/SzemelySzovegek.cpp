@@ -4,6 +4,7 @@
 
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"

@@ -4,6 +4,7 @@
 #include "core/files/CompanyLock.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordMuveletek.h"
+#include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"

@@ -5,6 +5,7 @@
 #include "core/files/IoError.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/TextFile.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 

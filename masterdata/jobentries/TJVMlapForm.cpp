@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"

@@ -1,5 +1,6 @@
 #include "masterdata/relationships/TJVlapForm.h"
 
+#include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"

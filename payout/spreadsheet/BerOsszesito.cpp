@@ -5,6 +5,7 @@
 
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordIndex.h"
+#include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"

@@ -3,6 +3,7 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
+#include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"

@@ -7,7 +7,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
-#include "payroll/absencefee/TTavolletiForm.h"
+#include "payroll/calculation/TTavolletiForm.h"
 #include "payroll/averages/TAtlagKerForm.h"
 #include "payroll/calculation/TBJreszlForm.h"
 #include "payroll/calculation/THMIbekerForm.h"

@@ -1,5 +1,6 @@
 #include "payroll/check/THibaEllForm.h"
 
+#include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"

@@ -4,7 +4,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
-#include "payroll/absencefee/TavolletiDij.h"
+#include "payroll/engine/TavolletiDij.h"
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"

@@ -76,8 +76,6 @@ int32_t ListaRekord(const std::string& sor) {
   return p == std::string::npos ? -1 : SzogletesSzam(sor.substr(p));
 }
 
-int OldalM08(const Futas1508& f) { return std::max(f.dlap, f.m08Utolso + 1); }
-
 void Egy1508(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f) {
   k.info1 = HaviInfo(k.honap);
   f.jogviszony_azon = FoglKodKijelzes(JOGVISZrek.azon);

@@ -4,12 +4,11 @@
 // group import and, when some relationship's service time is proportional, the printed
 // service-time list.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/print/Paginator.h"
 #include "taxexport/importfiles/ExportKornyezet.h"
+#include "taxexport/m1508/Futas1508.h"
 #include "taxexport/m1508/Havi1508.h"
 
 // A line of the export window's relationship list: the employee code in its first four
@@ -29,42 +28,6 @@ struct Valasztas1508 {
   std::vector<JVlistaSor1508> jvlista;
   std::string jvlistaFajl;  // the work list; empty: "JOGVISZM.DTA" of the local year folder
 };
-
-// The state of one employee's file and of the run, handed from relationship to relationship.
-struct Futas1508 {
-  // The employee's relationships other than simplified employment exported so far, the current
-  // one included; and the simplified-employment ones.
-  int dlap = 0;
-  int DlapAM = 0;
-  // The last page sheet M08 wrote on for the employee: a relationship with more absences than
-  // one page holds spills onto the next page, and the employee's next relationship starts after
-  // it (see OldalM08).
-  int m08Utolso = 0;
-  // The same for sheet M13: an employee's second simplified-employment relationship goes on after
-  // the pages of the first, so that its rows do not take the fields of the first one's rows.
-  int m13Utolso = 0;
-  bool voltelolap = false;
-  bool volt04_07 = false;
-  int hany10 = 0;  // sheet M09 was written for the employee
-  std::string jogviszony_azon;
-  bool allampUzenve = false;
-  // The service-time list of the run; opened by its first line.
-  std::unique_ptr<Paginator> szolgIdo;
-  bool voltSzIdo = false;
-  // The job entries of the export, for the education requirement of sheet M13.
-  const MunkaBejegyzesek1508* munkak = nullptr;
-
-  void UjDolgozo() {
-    dlap = DlapAM = m08Utolso = m13Utolso = 0;
-    voltelolap = volt04_07 = false;
-    hany10 = 0;
-  }
-};
-
-// The page sheet M08 of the current relationship starts on: its ordinal among the employee's
-// relationships, moved past the pages the previous relationship's absences filled. Sheets M09 to
-// M12 keep the ordinal.
-int OldalM08(const Futas1508& f);
 
 // The whole export for the month of `k`; `k.szamlalo` numbers the employee files from where the
 // window set it.

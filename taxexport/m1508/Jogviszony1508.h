@@ -7,7 +7,7 @@
 #include <string>
 
 #include "taxexport/importfiles/ExportKornyezet.h"
-#include "taxexport/m1508/Export1508.h"
+#include "taxexport/m1508/Futas1508.h"
 #include "taxexport/m1508/Havi1508.h"
 
 // Runs the sheets that belong to the relationship.

@@ -10,6 +10,7 @@
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
+#include "core/files/Rekordok.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"

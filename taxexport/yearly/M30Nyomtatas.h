@@ -1,6 +1,7 @@
 #pragma once
 // The employer's yearly certificate of an employee's income on paper: three pages for every
 // ticked relationship, printed from the same yearly totals as the certificate's import file.
+#include "core/files/Rekordok.h"
 #include "core/print/Urlap.h"
 #include "masterdata/domain/Szemely.h"
 #include "taxexport/importfiles/ExportKornyezet.h"

@@ -10,6 +10,7 @@
 #include "app/FoformUnit.h"
 #include "app/FomenuBekotes.h"
 #include "app/TFoform.h"
+#include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"

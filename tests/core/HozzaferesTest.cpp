@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/files/IoError.h"
+#include "core/runtime/Hozzaferes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"

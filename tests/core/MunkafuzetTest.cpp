@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "core/files/IoError.h"
+#include "core/text/Munkafuzet.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/TestEnv.h"
 #include "kit/Xlsx.h"

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "core/files/AdatUnit.h"
+#include "core/files/Rekordok.h"
 #include "core/runtime/HibaKezelo.h"
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"

@@ -162,4 +162,156 @@ TEST_F(IncludeLayersFixture, UpwardAndSidewaysIncludesAreCaught) {
             "ui/qt/Rossz.cpp -> core/print/Festes.h\n");
 }
 
+// --- Inside a layer ---
+// A sub-folder that holds a window (a class on ui::Form) is a window folder; one without a window
+// is a routine folder. A window folder may use a routine folder; a routine folder never includes
+// from a window folder, so a calculation, an export or a file layer never drags the screen in
+// behind it. The same goes for a layer's own top folder. ui, its Qt backend and the program block
+// are windows through and through and are left out.
+const std::vector<std::string>& AlRetegek() {
+  static const std::vector<std::string> r = {"platform", "core", "masterdata", "payroll", "taxexport",
+                                             "payout", "certificates", "statistics", "maintenance"};
+  return r;
+}
+
+bool Forras(const fs::path& p) {
+  const std::string k = p.extension().string();
+  return k == ".h" || k == ".cpp" || k == ".inc";
+}
+
+// The root-relative folders of the layers that hold a window.
+std::set<std::string> AblakMappak(const fs::path& gyoker) {
+  std::set<std::string> r;
+  for (const std::string& reteg : AlRetegek()) {
+    if (!fs::is_directory(gyoker / reteg)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(gyoker / reteg)) {
+      if (!e.is_regular_file() || e.path().extension() != ".h") continue;
+      std::ifstream be(e.path());
+      const std::string szoveg((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
+      if (szoveg.find("public ui::Form") != std::string::npos)
+        r.insert(fs::relative(e.path().parent_path(), gyoker).generic_string());
+    }
+  }
+  return r;
+}
+
+// Routines that still sit in a folder beside their window and are used from routine folders:
+// "routine folder -> header". None may be added; each goes when its routine moves out.
+const std::set<std::string>& RegiAtnyulasok() {
+  static const std::set<std::string> r = {
+      "core/runtime -> core/settings/Telepites.h",
+      "payroll/domain -> payroll/worktime/Munkaido.h",
+      "payroll/engine -> payroll/results/Eredmenyek.h",
+      "payroll/engine -> payroll/results/NettoKifizetes.h",
+      "payroll/engine -> payroll/worktime/Munkaido.h",
+      "taxexport/notices -> taxexport/exportwindow/AbevExportok.h",
+  };
+  return r;
+}
+
+struct Egyseg {
+  std::string mappa;                 // root-relative folder
+  std::vector<std::string> includok; // quoted includes of its .h and .cpp
+};
+
+// Every unit (a .h/.cpp pair, by its path without the extension) of the layers' routine folders.
+std::map<std::string, Egyseg> RutinEgysegek(const fs::path& gyoker, const std::set<std::string>& ablakos) {
+  std::map<std::string, Egyseg> r;
+  for (const std::string& reteg : AlRetegek()) {
+    if (!fs::is_directory(gyoker / reteg)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(gyoker / reteg)) {
+      if (!e.is_regular_file() || !Forras(e.path())) continue;
+      const std::string mappa = fs::relative(e.path().parent_path(), gyoker).generic_string();
+      if (ablakos.count(mappa)) continue;
+      auto& egyseg = r[fs::relative(e.path(), gyoker).replace_extension().generic_string()];
+      egyseg.mappa = mappa;
+      for (const Include& inc : Includeok(e.path()))
+        if (!inc.szogletes) egyseg.includok.push_back(inc.cel);
+    }
+  }
+  return r;
+}
+
+std::string Mappaja(const std::string& ut) {
+  const size_t per = ut.rfind('/');
+  return per == std::string::npos ? std::string() : ut.substr(0, per);
+}
+
+// Includes from a routine folder into a window folder of its own layer, as "unit -> include" (the
+// old ones left out); the layers among themselves are the first test's business.
+std::vector<std::string> AblakraMutatoRutinok(const fs::path& gyoker) {
+  const auto ablakos = AblakMappak(gyoker);
+  std::vector<std::string> r;
+  for (const auto& [egyseg, e] : RutinEgysegek(gyoker, ablakos))
+    for (const std::string& cel : e.includok) {
+      if (!ablakos.count(Mappaja(cel)) || Reteg(cel) != Reteg(egyseg) || RegiAtnyulasok().count(e.mappa + " -> " + cel))
+        continue;
+      r.push_back(egyseg + " -> " + cel);
+    }
+  std::sort(r.begin(), r.end());
+  r.erase(std::unique(r.begin(), r.end()), r.end());
+  return r;
+}
+
+// The units of the routine folders that reach themselves again through their includes (a .h and
+// its .cpp count as one unit): two routines that need each other are one routine in two files, or
+// a third one waits to be drawn out of them.
+std::vector<std::string> KorbenRutinok(const fs::path& gyoker) {
+  const auto egysegek = RutinEgysegek(gyoker, AblakMappak(gyoker));
+  std::map<std::string, std::set<std::string>> el;
+  for (const auto& [egyseg, e] : egysegek)
+    for (const std::string& cel : e.includok) {
+      const std::string c = fs::path(cel).replace_extension().generic_string();
+      if (c != egyseg && egysegek.count(c)) el[egyseg].insert(c);
+    }
+  std::vector<std::string> r;
+  for (const auto& [kezdo, _] : egysegek) {
+    std::set<std::string> latott;
+    std::vector<std::string> verem(el[kezdo].begin(), el[kezdo].end());
+    bool kor = false;
+    while (!verem.empty() && !kor) {
+      const std::string u = verem.back();
+      verem.pop_back();
+      if (u == kezdo) kor = true;
+      if (!latott.insert(u).second) continue;
+      for (const auto& v : el[u]) verem.push_back(v);
+    }
+    if (kor) r.push_back(kezdo);
+  }
+  return r;
+}
+
+TEST(IncludeLayers, RoutineFoldersIncludeNoWindowFolder) {
+  EXPECT_EQ(Osszefuz(AblakraMutatoRutinok(SALVIX_SOURCE_DIR)), "");
+}
+
+TEST(IncludeLayers, NoRoutinesIncludeEachOtherInACircle) {
+  EXPECT_EQ(Osszefuz(KorbenRutinok(SALVIX_SOURCE_DIR)), "");
+}
+
+TEST_F(IncludeLayersFixture, ARoutineFolderReachingIntoAWindowFolderIsCaught) {
+  Fajl("payroll/engine/Dij.h", "#pragma once\n");
+  Fajl("payroll/engine/Dij.cpp", "#include \"payroll/engine/Dij.h\"\n#include \"masterdata/domain/Nev.h\"\n");
+  Fajl("masterdata/domain/Nev.h", "#pragma once\n");
+  Fajl("payroll/calculation/TDijForm.h", "#include \"payroll/engine/Dij.h\"\nclass TDijForm : public ui::Form {};\n");
+  Fajl("payroll/calculation/TDijForm.cpp", "#include \"payroll/calculation/TDijForm.h\"\n");
+  EXPECT_EQ(Osszefuz(AblakraMutatoRutinok(gyoker_)), "");
+  EXPECT_EQ(Osszefuz(KorbenRutinok(gyoker_)), "");
+
+  // The fee's routine moved beside its window: the engine now reaches into a window folder.
+  Fajl("payroll/calculation/Tavolleti.h", "#pragma once\n");
+  Fajl("payroll/engine/Brutto.cpp", "#include \"payroll/calculation/Tavolleti.h\"\n");
+  EXPECT_EQ(Osszefuz(AblakraMutatoRutinok(gyoker_)), "payroll/engine/Brutto -> payroll/calculation/Tavolleti.h\n");
+
+  // Two routines whose .cpp include each other's header, and a longer round.
+  Fajl("taxexport/m1508/Export.h", "#pragma once\n");
+  Fajl("taxexport/m1508/Export.cpp", "#include \"taxexport/m1508/Lapok.h\"\n");
+  Fajl("taxexport/m1508/Lapok.h", "#include \"taxexport/m1508/Export.h\"\n");
+  Fajl("core/files/A.h", "#include \"core/text/B.h\"\n");
+  Fajl("core/text/B.cpp", "#include \"core/runtime/C.h\"\n");
+  Fajl("core/runtime/C.h", "#include \"core/files/A.h\"\n");
+  EXPECT_EQ(Osszefuz(KorbenRutinok(gyoker_)),
+            "core/files/A\ncore/runtime/C\ncore/text/B\ntaxexport/m1508/Export\ntaxexport/m1508/Lapok\n");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/RecordFiles.h"

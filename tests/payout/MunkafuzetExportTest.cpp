@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
 #include "kit/RecordFiles.h"

@@ -1,7 +1,7 @@
 // Money rules of the calculation that a slip of one character would change without any other
 // test noticing. Each case carries its figure worked out by hand.
 #include "payroll/SzamfejtesKit.h"
-#include "payroll/absencefee/TavolletiDij.h"
+#include "payroll/engine/TavolletiDij.h"
 
 namespace {
 

@@ -34,3 +34,18 @@ TEST(Jelszo, OnlyTheSamePasswordMatches) {
   }
   EXPECT_TRUE(JelszoEgyezik("", JelszoKivonat("")));
 }
+
+// The test programs hash with a cheap cost; the program's own cost is checked here: the digests
+// it makes are yescrypt's standard cost, and a digest of one cost does not verify under another.
+TEST(Jelszo, TheProgramHashesWithTheStandardCost) {
+  ASSERT_STRNE(platform::JelszoKoltseg(), platform::kProgramJelszoKoltseg) << "the tests run at the cheap cost";
+  const std::string olcso = JelszoKivonat("titok");
+  platform::OlcsoJelszoKoltsegTesztekhez(false);
+  EXPECT_STREQ(platform::JelszoKoltseg(), "$y$j9T$");
+  const std::string program = JelszoKivonat("titok");
+  EXPECT_TRUE(JelszoEgyezik("titok", program));
+  EXPECT_FALSE(JelszoEgyezik("titok", olcso));
+  platform::OlcsoJelszoKoltsegTesztekhez(true);
+  EXPECT_FALSE(JelszoEgyezik("titok", program));
+  EXPECT_TRUE(JelszoEgyezik("titok", olcso));
+}

@@ -214,13 +214,15 @@ TEST_F(XlsxOlvasoTest, DeeplyNestedTextRuns) {
 // is unpacked; the message names the part and both sizes.
 TEST_F(XlsxOlvasoTest, PartsThatUnpackTooLargeAreRefused) {
   std::string shared = std::string("<sst xmlns=\"") + kNs + "\">";
-  while (shared.size() < 40u * 1024 * 1024) shared += "<si><t>aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa</t></si>";
+  // Four megabytes are past the size from which the packing ratio counts, which is all the
+  // refusal needs; the reading is never started, so a larger part would prove nothing more.
+  while (shared.size() < 4u * 1024 * 1024) shared += "<si><t>aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa</t></si>";
   shared += "</sst>";
   kit::WriteZip(W + "/bomba.xlsx", kit::XlsxParts("", {{"xl/sharedStrings.xml", shared}}));
   ASSERT_LT(kit::FileLength(W + "/bomba.xlsx"), 1024 * 1024);
   std::string hiba;
   EXPECT_FALSE(platform::ReadFirstSheetRows(W + "/bomba.xlsx", [](const platform::SheetRow&) { return true; }, hiba));
-  EXPECT_NE(hiba.find("xl/sharedStrings.xml rész kibontva 40 MB"), std::string::npos) << hiba;
+  EXPECT_NE(hiba.find("xl/sharedStrings.xml rész kibontva 4 MB"), std::string::npos) << hiba;
   EXPECT_NE(hiba.find("KB"), std::string::npos) << hiba;
 
   // The same nesting as above without the random attributes packs into a few kilobytes.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/files/IoError.h"
+#include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/Golden.h"

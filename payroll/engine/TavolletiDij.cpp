@@ -1,4 +1,4 @@
-#include "payroll/absencefee/TavolletiDij.h"
+#include "payroll/engine/TavolletiDij.h"
 
 #include <initializer_list>
 

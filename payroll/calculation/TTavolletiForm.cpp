@@ -1,4 +1,4 @@
-#include "payroll/absencefee/TTavolletiForm.h"
+#include "payroll/calculation/TTavolletiForm.h"
 
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"

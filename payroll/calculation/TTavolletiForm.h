@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "payroll/absencefee/TavolletiDij.h"
+#include "payroll/engine/TavolletiDij.h"
 #include "ui/Form.h"
 
 class AblakosKerdes;

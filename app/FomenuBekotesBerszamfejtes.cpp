@@ -1,0 +1,25 @@
+#include "app/FomenuBekotesek.h"
+#include "payroll/check/THibaEllForm.h"
+#include "payroll/payslips/TEgyebForm.h"
+#include "payroll/results/THJRform.h"
+#include "payroll/run/TBSZform.h"
+#include "payroll/worktime/THMItarForm.h"
+
+void BerszamfejtesMenuCelok() {
+  MenuCelBekotes(cel::TBSZform, Modalis<TBSZform>);
+  MenuCelBekotes(cel::TEgyebForm, [](EgyebOpciok& o) {
+    auto& f = ui::Ablak<TEgyebForm>();
+    f.Caption = o.felirat;
+    f.filenev = o.filenev;
+    f.ShowModal();
+    f.Caption = "Szöveg beállítás";
+    return true;
+  });
+  MenuCelBekotes(cel::THibaEllForm, [](Nincs&) {
+    auto& f = ui::Ablak<THibaEllForm>();
+    f.ShowModal();
+    return f.ok;
+  });
+  MenuCelBekotes(cel::THMItarForm, Modalis<THMItarForm>);
+  MenuCelBekotes(cel::THJRform, Modalis<THJRform>);
+}

@@ -1,0 +1,5 @@
+#include "app/FomenuBekotesek.h"
+#include "certificates/leavers/TKilepoForm.h"
+
+// The certificates and declarations.
+void IgazolasMenuCelok() { MenuCelBekotes(cel::TKilepoForm, Modalis<TKilepoForm>); }

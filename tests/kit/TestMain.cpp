@@ -1,0 +1,13 @@
+// The main of every test program: the test framework's own, after the settings that hold for a
+// whole test run.
+#include <gtest/gtest.h>
+
+#include "platform/Jelszo.h"
+
+int main(int argc, char** argv) {
+  // Operator and master passwords are hashed in hundreds of tests; the program's cost is
+  // checked by one test of its own.
+  platform::OlcsoJelszoKoltsegTesztekhez(true);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
