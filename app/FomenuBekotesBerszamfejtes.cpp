@@ -15,8 +15,9 @@ void BerszamfejtesMenuCelok() {
     f.Caption = "Szöveg beállítás";
     return true;
   });
-  MenuCelBekotes(cel::THibaEllForm, [](Nincs&) {
+  MenuCelBekotes(cel::THibaEllForm, [](HibaEllOpciok& o) {
     auto& f = ui::Ablak<THibaEllForm>();
+    if (o.honap > 0) f.CBhonap.ItemIndex = o.honap;
     f.ShowModal();
     return f.ok;
   });

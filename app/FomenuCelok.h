@@ -73,6 +73,11 @@ struct JHOOpciok {
 struct MHVUOpciok {
   int honap = 0;
 };
+// THibaEllForm checks the month index `honap` a caller has chosen already (0: the form proposes
+// one from the working date); it gives back whether the month was found without error.
+struct HibaEllOpciok {
+  int honap = 0;
+};
 // TEgyJogcDolgForm gives the wage-item code and the postcode.
 struct EgyJogcimOpciok {
   std::string kod;
@@ -164,7 +169,7 @@ inline constexpr MenuCel<Nincs> THaviMSZform{"THaviMSZform"};
 inline constexpr MenuCel<Nincs> THaviTenyUtalasForm{"THaviTenyUtalasForm"};
 inline constexpr MenuCel<Nincs> THaviZarasForm{"THaviZarasForm"};
 inline constexpr MenuCel<Nincs> THetiElszForm{"THetiElszForm"};
-inline constexpr MenuCel<Nincs> THibaEllForm{"THibaEllForm"};
+inline constexpr MenuCel<HibaEllOpciok> THibaEllForm{"THibaEllForm"};
 inline constexpr MenuCel<HonapBeOpciok> THonapBeForm{"THonapBeForm"};
 inline constexpr MenuCel<Nincs> THonapValForm{"THonapValForm"};
 inline constexpr MenuCel<Nincs> TIJTform{"TIJTform"};

@@ -209,7 +209,7 @@ void HaviTeendok(Kezelotabla& t) {
   t["Elszmolsnyomtatsa1Click"] = Ablak(cel::THetiElszForm);
   t["Adotthaviutalsokrgztse1Click"] = Ablak(cel::THaviTenyUtalasForm);
   // THibaEllForm returns its `ok`.
-  t["Havirgztettadatokellenrzse1Click"] = Ablak(cel::THibaEllForm);
+  t["Havirgztettadatokellenrzse1Click"] = AblakOpciokkal(cel::THibaEllForm, HibaEllOpciok{});
   // TZRMkonForm takes the starting values: the preset month, the export folder, the ticks.
   t["Feladsknyvelprogramnak1Click"] = {{cel::TZRMkonForm}, [] {
                                          Hiv(cel::TZRMkonForm, FeladasElobeallitasa());
@@ -247,7 +247,9 @@ void Lekerdezesek(Kezelotabla& t) {
                                  MHVUOpciok o;
                                  if (!Hiv(cel::TMHVUform, o)) return;
                                  bool ok = true;
-                                 if (ui::YesNo("Előtte lefuttassunk egy hibaellenőrzést?")) ok = Hiv(cel::THibaEllForm);
+                                 // The check looks at the month the summary is for, not the one the working date proposes.
+                                 if (ui::YesNo("Előtte lefuttassunk egy hibaellenőrzést?"))
+                                   ok = Hiv(cel::THibaEllForm, HibaEllOpciok{o.honap});
                                  if (!ok) ok = ui::YesNo("Hibát találtam. Ennek ellenére folytassuk?");
                                  if (!ok) return;
                                  Hiv(cel::TBJRendezesForm, BJRendezesOpciok{o.honap, true});

@@ -314,6 +314,7 @@ TEST_F(FomenuTest, TransferSummaryChecksFirstWhenAsked) {
   ui::headless::QueueNo();
   ui::headless::Choose(f.P("Mithovautaljak1"));
   EXPECT_TRUE(celok.Hivva("THibaEllForm"));
+  EXPECT_EQ(celok.Utolso(cel::THibaEllForm).honap, 4);  // the summary's month, not the working date's
   EXPECT_TRUE(WasShown("Hibát találtam. Ennek ellenére folytassuk?"));
   EXPECT_FALSE(celok.Hivva("TBJRendezesForm"));
   EXPECT_FALSE(celok.Hivva("TNyomtatasok.MHVU"));
