@@ -21,7 +21,7 @@ TARGETS=(${FUZZ_TARGETS:-xlsx xls nyomtatas rekordfajl feorkonv zaradek telepite
 # few characters the code page lacks). Only changed files are copied again.
 src="$FUZZ_DIR/src"
 mkdir -p "$src"
-for d in platform ui core masterdata payroll fuzz; do
+for d in platform ui core masterdata payroll fuzz data/codes; do
   while IFS= read -r -d '' f; do
     t="$src/$f"
     if [ ! -e "$t" ] || [ "$f" -nt "$t" ]; then
