@@ -86,7 +86,9 @@ RekordOsszegek StatOsszegek(const HaviAdatok& ho, const HMIDtype& m, bool jvmSze
   auto hozza = [](float& f, double x) { f = static_cast<float>(static_cast<double>(f) + x); };
   for (size_t i : ho.Eredmenyei(m.ssz, m.jvssz, m.hanyadik)) {
     const BJtype& e = ho.eredmenyek[i];
-    if (jvmSzerint && e.JVMssz != m.JVMssz) continue;
+    // A result belongs to the job entry it was calculated for: a second working-time record of
+    // the relationship under the same calculation must not take its amounts again.
+    if (e.JVMssz != m.JVMssz) continue;
     const double kereset = e.brutto - e.betegsz - e.tappenz;
     hozza(o.kereset, kereset);
     const bool egyedi = e.modszer != 0;

@@ -55,9 +55,9 @@ struct RekordOsszegek {
   float egyeb = 0;     // other work income
   float jutalom = 0;   // bonuses, premiums, 13th-month pay
 };
-// The amounts of the results of `m`'s calculation and their wage-item lines. `jvmSzerint` also
-// matches the job entry (the full-time-equivalent report), so two working-time records of one
-// relationship under the same calculation do not both take its amounts.
+// The amounts of the results of `m`'s calculation and job entry, and of their wage-item lines: two
+// working-time records of one relationship under one calculation never both take its amounts.
+// `jvmSzerint` matches the wage-item lines by job entry as well (the full-time-equivalent report).
 RekordOsszegek StatOsszegek(const HaviAdatok& ho, const HMIDtype& m, bool jvmSzerint);
 
 // The long-absence test of the monthly report: false when the employee is away more than 29

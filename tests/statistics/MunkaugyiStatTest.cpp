@@ -240,9 +240,8 @@ TEST_F(Gathering, TwoJobEntriesUnderOneCalculation) {
   Egy(1, Munka(1));
   torzs.munkak.push_back(Munka(1, 1, 0, 40, 8, 2));
   ho.munkaido.push_back(Munkaido(1, o.honap, 1, {}, 2));
-  // The monthly report takes the result once per working-time record, the equivalent one only
-  // for the job entry it was calculated for.
-  EXPECT_EQ(Szamit(false).sorok[kTeljesFizikai].b, 200000);
+  // Only the record of the job entry the result was calculated for takes its amounts.
+  EXPECT_EQ(Szamit(false).sorok[kTeljesFizikai].b, 100000);
   EXPECT_EQ(Szamit(true).sorok[kTeljesFizikai].b, 100000);
 }
 
