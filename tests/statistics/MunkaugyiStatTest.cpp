@@ -268,7 +268,8 @@ TEST_F(Gathering, AllParticipantsAndThousands) {
   EXPECT_DOUBLE_EQ(r.oraRovid, 2 * 8.0 * 22);
 }
 
-TEST_F(Gathering, SelectionAndTheWorkFileLine) {
+// The postcode filter is a prefix of the job entry's workplace postcode (not the address).
+TEST_F(Gathering, SelectionByWorkplacePostcodePrefixAndTheWorkFileLine) {
   Egy(1, Munka(1, 2, 1, 30, 6, 1, "1011"));
   Egy(2, Munka(2, 1, 0, 40, 8, 1, "2000"));   // other postcode
   Egy(3, Munka(3, 3, 0, 20), 4);               // occasional work
