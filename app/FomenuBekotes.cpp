@@ -15,6 +15,7 @@ void FomenuCelokBekotese() {
   AdobevallasMenuCelok();
   KifizetesMenuCelok();
   IgazolasMenuCelok();
+  StatisztikaMenuCelok();
 }
 
 // The program's own windows: registration, company register, operators, printer settings.

@@ -11,6 +11,7 @@ void BerszamfejtesMenuCelok();  // app/FomenuBekotesBerszamfejtes.cpp
 void AdobevallasMenuCelok();    // app/FomenuBekotesAdobevallas.cpp
 void KifizetesMenuCelok();      // app/FomenuBekotesKifizetes.cpp
 void IgazolasMenuCelok();       // app/FomenuBekotesIgazolasok.cpp
+void StatisztikaMenuCelok();    // app/FomenuBekotesStatisztika.cpp
 
 // A window shown modally with nothing handed over.
 template <class T>

@@ -140,11 +140,13 @@ std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(const std::string& path, int
 // The same, each record decoded as R.
 template <class R>
 std::vector<R> ReadAllRecords(const std::string& path) {
+  const auto raws = ReadAllRecordsRaw(path, R::kSize);
   std::vector<R> v;
-  for (const auto& raw : ReadAllRecordsRaw(path, R::kSize)) {
+  v.reserve(raws.size());
+  for (const auto& raw : raws) {
     R r;
     r.FromBytes(raw.data());
-    v.push_back(r);
+    v.push_back(std::move(r));
   }
   return v;
 }

@@ -38,6 +38,8 @@
 #include "payout/transfers/TMHVUform.h"
 #include "payroll/run/TBSZform.h"
 #include "payroll/worktime/Munkaido.h"
+#include "core/dialogs/TNyomtatasok.h"
+#include "statistics/labour/THStatForm.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
@@ -548,3 +550,32 @@ TEST_F(FomenuTest, MonthlyPayrollItemPreparesTheMonthsAndOpensThePayrollRun) {
 }
 
 }  // namespace
+
+TEST_F(FomenuTest, LabourStatisticsOpenTheirDialogAndPrint) {
+  FomenuCelokBekotese();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  kit::PreviewClosesAtOnce();
+  MunkaDatum = "2015.07.08";
+  // The equivalent report first: its dialog does not offer the detail list.
+  ui::headless::OnShow<THStatForm>([](THStatForm& d) {
+    EXPECT_EQ(d.CBhonap.ItemIndex, 6);
+    EXPECT_FALSE(d.CBreszletes.Enabled);
+    ui::headless::Click(d.RendbenGomb);
+  });
+  ui::headless::Choose(f.P("Haviegyenrtkesmunkagyistatisztika1"));
+  EXPECT_TRUE(ui::headless::WasShownContaining("Tisztelt Felhasználónk!"));
+  EXPECT_NE(kit::PrintFileText(NyomtatFajlNev()).find("Egyenértékes (redukált) havi munkaügyi jelentés"),
+            std::string::npos);
+  ui::headless::OnShow<THStatForm>([](THStatForm& d) {
+    EXPECT_TRUE(d.CBreszletes.Enabled);
+    ui::headless::Check(d.CBreszletes, true);
+    ui::headless::Click(d.RendbenGomb);
+  });
+  ui::headless::Choose(f.P("Havimunkagyistatisztika1"));
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(t.find("Havi munkaügyi jelentés"), std::string::npos);
+  EXPECT_NE(t.find("Időszak: 2015.06.01 - 2015.06.30"), std::string::npos);
+  EXPECT_FALSE(ui::Ablak<TNyomtatasok>().Showing());
+  EXPECT_TRUE(kit::AllAnswered());
+}

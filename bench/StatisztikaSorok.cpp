@@ -1,0 +1,44 @@
+// The statistics rows: the monthly labour report and its full-time-equivalent form over the
+// recorded March of every relationship.
+#include "bench/Sorok.h"
+#include "core/runtime/RunState.h"
+#include "kit/RecordFiles.h"
+#include "payroll/Rekordok.h"
+#include "statistics/labour/MunkaugyiStat.h"
+
+namespace bench {
+
+std::vector<Sor> StatisztikaSorok(const Ceg& c) {
+  // March's working time of every relationship belongs to its recorded calculation (untimed;
+  // the file the company was generated with is put back afterwards).
+  const std::string hmid = EvFajl("HMID03.DTA"), mentes = PFajl("HMID03.bench");
+  Masol(hmid, mentes);
+  auto munkaido = kit::ReadRecords<HMIDtype>(hmid);
+  for (HMIDtype& m : munkaido) m.hanyadik = 1;
+  kit::WriteRecords(hmid, munkaido);
+  const std::vector<std::string> fajlok = {hmid,
+                                           EvFajl("BERJ03.DTA"),
+                                           EvFajl("BERD03.DTA"),
+                                           EvFajl("HMID02.DTA"),
+                                           EvFajl("BERJ02.DTA"),
+                                           EvFajl("DOLGOZOK.DTA"),
+                                           EvFajl("JOGVISZ.DTA"),
+                                           EvFajl("JOGVMUNK.DTA")};
+  std::vector<Sor> sorok;
+  HaviStatOpciok o;
+  o.honap = 3;
+  o.datum = "2015.04.10";
+  o.reszletes = true;
+  for (const bool egyenerteku : {false, true}) {
+    Sor s;
+    s.muvelet = egyenerteku ? "full-time-equivalent labour report of a month" : "monthly labour report with detail list";
+    s.n = c.jogviszonyok;
+    s.referencia = "cat of the files it reads";
+    Meres(s, [&] { egyenerteku ? UjHaviStat(o) : HaviStat(o); }, [&] { Cat(fajlok); });
+    sorok.push_back(std::move(s));
+  }
+  Masol(mentes, hmid);
+  return sorok;
+}
+
+}  // namespace bench

@@ -1,0 +1,59 @@
+#include "statistics/common/HaviAdatok.h"
+
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RecordFile.h"
+#include "core/runtime/RunState.h"
+
+void TorzsAdatok::Indexeles() {
+  dolgozoIndex = RecordIndex<int32_t>(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
+  jogviszonyIndex = RecordIndex<Kulcs2>(jogviszonyok, [](const JVtype& j) { return Kulcs2{j.ssz, j.jvssz}; });
+  munkaIndex = RecordIndex<Kulcs3>(munkak, [](const JVMtype& m) { return Kulcs3{m.ssz, m.jvssz, m.JVMssz}; });
+}
+
+const DOLGOZOKtype* TorzsAdatok::Dolgozo(int32_t ssz) const {
+  const auto i = dolgozoIndex.First(ssz);
+  return i ? &dolgozok[*i] : nullptr;
+}
+
+const JVtype* TorzsAdatok::Jogviszony(int32_t ssz, int32_t jvssz) const {
+  const auto i = jogviszonyIndex.First({ssz, jvssz});
+  return i ? &jogviszonyok[*i] : nullptr;
+}
+
+const JVMtype* TorzsAdatok::Munka(int32_t ssz, int32_t jvssz, int32_t jvmssz) const {
+  const auto i = munkaIndex.First({ssz, jvssz, jvmssz});
+  return i ? &munkak[*i] : nullptr;
+}
+
+TorzsAdatok TorzsOlvasas() {
+  TorzsAdatok t;
+  t.dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  t.jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  t.munkak = ReadAllRecords<JVMtype>(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  t.Indexeles();
+  return t;
+}
+
+void HaviAdatok::Indexeles() {
+  eredmenyIndex = RecordIndex<Kulcs3>(eredmenyek, [](const BJtype& e) { return Kulcs3{e.ssz, e.jvssz, e.hanyadik}; });
+  tetelIndex = RecordIndex<Kulcs3>(tetelek, [](const JRtype& t) { return Kulcs3{t.ssz, t.jvssz, t.hanyadik}; });
+}
+
+namespace {
+
+HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel) {
+  HaviAdatok h;
+  h.honap = honap;
+  const std::string mm = HoSzoveg(honap);
+  h.munkaido = ReadAllRecords<HMIDtype>(evMappa + "/HMID" + mm + ".DTA");
+  h.eredmenyek = ReadAllRecords<BJtype>(evMappa + "/BERJ" + mm + ".DTA");
+  if (tetelekkel) h.tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(evMappa + "/BERD" + mm + ".DTA"));
+  h.Indexeles();
+  return h;
+}
+
+}  // namespace
+
+HaviAdatok HaviOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel); }
+
+HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa) { return Olvasas(honap, evMappa, false); }

@@ -1,0 +1,65 @@
+#pragma once
+// What the statistics tables read of a company's year, each file read once per run and indexed:
+// the master data (employees, relationships, job entries) from this workstation's fresh local
+// copies, and a month's working time, results and wage-item lines. A table walks the month's
+// records once and looks everything else up here, never re-reading a file per record.
+//
+//   const TorzsAdatok torzs = TorzsOlvasas();
+//   const HaviAdatok ho = HaviOlvasas(5);
+//   for (const HMIDtype& m : ho.munkaido)
+//     if (const JVMtype* b = torzs.Munka(m.ssz, m.jvssz, m.JVMssz)) ...
+//
+// A month file that is missing counts as empty and is never created: a table of a month nobody
+// has recorded is a table of zeros, not a new file in the year folder.
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/files/RecordIndex.h"
+#include "masterdata/Rekordok.h"
+#include "payroll/Rekordok.h"
+
+using Kulcs2 = std::tuple<int32_t, int32_t>;
+using Kulcs3 = std::tuple<int32_t, int32_t, int32_t>;
+
+struct TorzsAdatok {
+  std::vector<DOLGOZOKtype> dolgozok;
+  std::vector<JVtype> jogviszonyok;
+  std::vector<JVMtype> munkak;
+  RecordIndex<int32_t> dolgozoIndex;
+  RecordIndex<Kulcs2> jogviszonyIndex;   // employee, relationship
+  RecordIndex<Kulcs3> munkaIndex;        // employee, relationship, job entry
+
+  void Indexeles();
+  // The first matching record, or nullptr.
+  const DOLGOZOKtype* Dolgozo(int32_t ssz) const;
+  const JVtype* Jogviszony(int32_t ssz, int32_t jvssz) const;
+  const JVMtype* Munka(int32_t ssz, int32_t jvssz, int32_t jvmssz) const;
+};
+
+// DOLGOZOK.DTA, JOGVISZ.DTA and JOGVMUNK.DTA of the year, through their refreshed local copies.
+TorzsAdatok TorzsOlvasas();
+
+struct HaviAdatok {
+  int honap = 0;
+  std::vector<HMIDtype> munkaido;   // HMID<mm>.DTA
+  std::vector<BJtype> eredmenyek;   // BERJ<mm>.DTA
+  std::vector<JRtype> tetelek;      // BERD<mm>.DTA
+  RecordIndex<Kulcs3> eredmenyIndex;   // employee, relationship, calculation number
+  RecordIndex<Kulcs3> tetelIndex;      // employee, relationship, calculation number
+
+  void Indexeles();
+  const std::vector<size_t>& Eredmenyei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
+    return eredmenyIndex.All({ssz, jvssz, hanyadik});
+  }
+  const std::vector<size_t>& Tetelei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
+    return tetelIndex.All({ssz, jvssz, hanyadik});
+  }
+};
+
+// Month `honap` of the year folder `evMappa` (W/C/Y by default): the working time and the
+// results as they stand in the working folder, the wage-item lines through their refreshed local
+// copy (`tetelekkel` false leaves them out). Any month number is taken; a missing file is empty.
+HaviAdatok HaviOlvasas(int honap, bool tetelekkel = true);
+HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa);

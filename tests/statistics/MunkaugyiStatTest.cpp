@@ -1,0 +1,301 @@
+// The counting of the monthly labour report: which records count, how they are classified, the
+// amounts, days and hours they bring, and the full-time-equivalent weights.
+#include <gtest/gtest.h>
+
+#include "core/runtime/RunState.h"
+#include "kit/TestEnv.h"
+#include "statistics/common/HaviAdatok.h"
+#include "statistics/common/Kerekitesek.h"
+#include "statistics/labour/MunkaugyiStat.h"
+#include "statistics/StatAdatok.h"
+
+using namespace statkit;
+
+namespace {
+
+TEST(StatKiesoNap, AbsenceKindsForTheLongAbsenceTest) {
+  for (int s = 0; s <= 25; ++s) {
+    SCOPED_TRACE(s);
+    const bool kieso = s == 5 || s == 7 || s == 10 || s >= 12;
+    EXPECT_EQ(StatKiesoNap(s), kieso);
+  }
+}
+
+TEST(StatBesorolas, CategoryAndLabelByJobEntryAndKind) {
+  struct Case {
+    const char* name;
+    int32_t mido, fmod;
+    double heti;
+    int32_t jelleg;
+    int kategoria;
+    const char* cimke;
+  };
+  const Case cases[] = {
+      {"full-time manual", 1, 0, 40, 1, kTeljesFizikai, "TELJ.MUNK.FIZ.    "},
+      {"full-time non-manual, public work", 1, 1, 40, 54, kTeljesSzellemi, "TELJ.MUNK.SZL.KÖZF"},
+      {"full-time of neither kind", 1, 2, 40, 1, kNincsKategoria, ""},
+      {"full-time whatever its weekly hours", 1, 0, 10, 28, kTeljesFizikai, "TELJ.MUNK.FIZ.    "},
+      {"16 h a week is part-time", 2, 0, 16, 1, kReszFizikai, "60 ÓRA>FIZIKAI    "},
+      {"part-time non-manual public work", 2, 1, 20, 54, kReszSzellemi, "60 ÓRA>SZELL.KÖZF."},
+      {"part-time manual public work", 3, 0, 20, 54, kReszFizikai, "60 ÓRA>FIZIKAI.KÖZ"},
+      {"part-time of neither kind", 2, 5, 20, 1, kNincsKategoria, ""},
+      {"15 h a week is short hours", 2, 0, 15, 1, kRovidMunkaido, "HAVI 60 ÓRÁNÁL<FOG"},
+      {"outworker", 2, 1, 10, 28, kEgyebFoglalkoztatott, "60 ÓRA<EGYÉB FOGL."},
+      {"simplified employment", 3, 0, 8, 48, kAllomanyonKivul, "60 ÓRA<ÁLL.NEM T. "},
+      {"benefit", 2, 0, 0, 47, kAllomanyonKivul, "60 ÓRA<ÁLL.NEM T. "},
+      {"public work of 10 h a week", 2, 0, 10, 54, kRovidMunkaido, "60 ÓRA<KÖZFOGLALK."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Besorolas b = StatBesorolas(Munka(1, c.mido, c.fmod, c.heti), c.jelleg);
+    EXPECT_EQ(b.kategoria, c.kategoria);
+    EXPECT_EQ(b.cimke, c.cimke);
+  }
+}
+
+TEST(KimaradoJelleg, KindsLeftOut) {
+  for (int32_t j : {16, 49, 50, 51}) {
+    EXPECT_TRUE(KimaradoJelleg(j, Munka(1), false)) << j;
+    EXPECT_TRUE(KimaradoJelleg(j, Munka(1), true)) << j;
+  }
+  EXPECT_TRUE(KimaradoJelleg(19, Munka(1), false));   // apprenticeship: monthly report only
+  EXPECT_FALSE(KimaradoJelleg(19, Munka(1), true));
+  EXPECT_TRUE(KimaradoJelleg(4, Munka(1, 3), false));  // other work, occasional
+  EXPECT_FALSE(KimaradoJelleg(4, Munka(1, 2), false));
+  EXPECT_FALSE(KimaradoJelleg(1, Munka(1, 3), false));
+}
+
+TEST(FiatalVagyIdos, BirthYearAsText) {
+  EXPECT_TRUE(FiatalVagyIdos("1990.12.31", "2015"));
+  EXPECT_FALSE(FiatalVagyIdos("1989.12.31", "2015"));
+  EXPECT_TRUE(FiatalVagyIdos("1960.01.01", "2015"));
+  EXPECT_FALSE(FiatalVagyIdos("1961.01.01", "2015"));
+  EXPECT_TRUE(FiatalVagyIdos("", "2015"));
+}
+
+TEST(StatKerekites, HalvesToEven) {
+  EXPECT_EQ(EzerForintra(1500), 2);
+  EXPECT_EQ(EzerForintra(2500), 2);
+  EXPECT_EQ(EzerForintra(2501), 3);
+  EXPECT_DOUBLE_EQ(KetTizedesParosra(0.125), 0.12);
+  EXPECT_DOUBLE_EQ(Kerekit(2, 0.125), 0.13);
+}
+
+// --- Long absence ---
+
+class LongAbsence : public kit::TestEnv {};
+
+TEST_F(LongAbsence, ThirtyAbsentDaysOrARunAcrossTheMonthsOverTwentyNine) {
+  MakeCompany();
+  // 30 days of sick pay in June: out, however the month before ended.
+  EXPECT_FALSE(HosszuTavollet(Munkaido(1, 6, 1, [](int) { return 7; }), 0));
+  const HMIDtype tiz = Munkaido(1, 6, 1, [](int d) { return d <= 10 ? 5 : 1; });
+  EXPECT_TRUE(HosszuTavollet(tiz, 19));
+  EXPECT_FALSE(HosszuTavollet(tiz, 20));
+  // Unpaid leave (3) and status 11 are no absence.
+  EXPECT_EQ(NyitoKiesoSorozat(Munkaido(1, 6, 1, [](int d) { return d <= 5 ? 3 : d <= 10 ? 11 : 1; })), 0);
+  // A month starting at work ignores the month before.
+  EXPECT_TRUE(HosszuTavollet(Munkaido(1, 6, 1, [](int d) { return d == 1 ? 1 : 12; }), 29));
+}
+
+TEST_F(LongAbsence, ClosingRunOfTheLastNormalCalculationOfTheMonthBefore) {
+  MakeCompany();
+  HaviAdatok majus;
+  majus.munkaido = {Munkaido(1, 5, 1, [](int d) { return d > 11 ? 10 : 1; }),   // 20 days to the end
+                    Munkaido(1, 5, 2, [](int) { return 1; })};
+  BJtype egyedi = Eredmeny(1, 1000, 1, 2);   // a one-off calculation gives no closing run
+  majus.eredmenyek = {Eredmeny(1, 1000, 0, 1), egyedi};
+  majus.Indexeles();
+  const ElozoHonapZaroNapok z(majus);
+  EXPECT_EQ(z.Zaro(1, 1), 20);
+  EXPECT_EQ(z.Zaro(2, 1), 0);
+  EXPECT_FALSE(HosszuTavollet(Munkaido(1, 6, 1, [](int d) { return d <= 10 ? 5 : 1; }), z.Zaro(1, 1)));
+}
+
+TEST_F(LongAbsence, JanuaryLooksAtLastDecemberAndCreatesOnlyTheFolder) {
+  MakeCompany();
+  const std::string elozo = CegUtvonal() + "/2014";
+  EXPECT_EQ(ElozoHonapOlvasas(1).Zaro(1, 1), 0);
+  EXPECT_TRUE(kit::Exists(elozo));
+  EXPECT_FALSE(kit::Exists(elozo + "/HMID12.DTA"));
+  EXPECT_FALSE(kit::Exists(elozo + "/BERJ12.DTA"));
+  // Nor is the month before created in the year folder.
+  ElozoHonapOlvasas(6);
+  EXPECT_FALSE(kit::Exists(EvFajl("HMID05.DTA")));
+}
+
+// --- Amounts ---
+
+TEST(StatOsszegek, EarningsOtherIncomeAndBonus) {
+  struct Case {
+    const char* name;
+    int32_t modszer;
+    std::vector<JRtype> tetelek;
+    float kereset, egyeb, jutalom;
+  };
+  const Case cases[] = {
+      {"normal calculation", 0, {}, 90000, 0, 0},
+      {"one-off calculation is a bonus as well", 1, {}, 90000, 0, 90000},
+      {"bonus items move in a normal calculation", 0, {Tetel(1, "1153", 5000), Tetel(1, "11541", 2000)}, 83000, 0, 7000},
+      {"bonus items only leave earnings in a one-off", 1, {Tetel(1, "1153", 5000)}, 85000, 0, 90000},
+      {"other income and items out of earnings", 0,
+       {Tetel(1, "85", 3000), Tetel(1, "1156", 1000), Tetel(1, "160", 500), Tetel(1, "1101", 7000)}, 88500, 3000, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HaviAdatok ho;
+    BJtype e = Eredmeny(1, 100000, c.modszer);
+    e.betegsz = 6000;
+    e.tappenz = 4000;
+    ho.eredmenyek = {e};
+    ho.tetelek = c.tetelek;
+    ho.Indexeles();
+    const RekordOsszegek o = StatOsszegek(ho, Munkaido(1, 0), false);
+    EXPECT_EQ(o.kereset, c.kereset);
+    EXPECT_EQ(o.egyeb, c.egyeb);
+    EXPECT_EQ(o.jutalom, c.jutalom);
+  }
+}
+
+// --- The gathering ---
+
+class Gathering : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    o.honap = 6;   // June 2015: 30 days
+  }
+  HaviStatEredmeny Szamit(bool egyenerteku, const ElozoHonapZaroNapok& elozo = {}) {
+    ho.honap = o.honap;
+    ho.Indexeles();
+    torzs.Indexeles();
+    return HaviStatSzamitas(o, egyenerteku, ho, torzs, elozo, "2015", StatHonapNapjai(o.honap),
+                            [this](int32_t ssz) { nelkul.push_back(ssz); });
+  }
+  // One employee with a job entry and a relationship of `jelleg`, working the standard June.
+  void Egy(int32_t ssz, const JVMtype& m, int32_t jelleg = 1, const DOLGOZOKtype* d = nullptr) {
+    torzs.dolgozok.push_back(d ? *d : Dolgozo(ssz, "Dolgozó" + std::to_string(ssz)));
+    torzs.jogviszonyok.push_back(Jogviszony(ssz, jelleg));
+    torzs.munkak.push_back(m);
+    ho.munkaido.push_back(Munkaido(ssz, o.honap));
+    ho.eredmenyek.push_back(Eredmeny(ssz, 100000));
+  }
+  HaviStatOpciok o;
+  HaviAdatok ho;
+  TorzsAdatok torzs;
+  std::vector<int32_t> nelkul;
+};
+
+TEST_F(Gathering, CountedDaysOverTheMonthAndHoursWorked) {
+  Egy(1, Munka(1));
+  // Every day of the month a status below 10 counts: the whole month is 1.0.
+  const HaviStatEredmeny r = Szamit(false);
+  EXPECT_DOUBLE_EQ(r.sorok[kTeljesFizikai].a, 1.0);
+  EXPECT_DOUBLE_EQ(r.sorok[kTeljesFizikai].b, 100000);
+  EXPECT_DOUBLE_EQ(r.osszes.a, 1.0);
+  EXPECT_DOUBLE_EQ(r.oraFizikai, 8.0 * 22);   // June 2015 has 22 working days
+  EXPECT_DOUBLE_EQ(r.oraOsszes, r.oraFizikai);
+  EXPECT_DOUBLE_EQ(r.oraTulora, 0);
+  EXPECT_EQ(r.fiatalIdos, 0);
+}
+
+TEST_F(Gathering, FullTimeEquivalentWeightsDaysByDailyHours) {
+  struct Case {
+    double napi;
+    double a;
+  };
+  for (const Case c : {Case{4, 0.5}, Case{8, 1.0}, Case{10, 1.25}, Case{0, 0}}) {
+    SCOPED_TRACE(c.napi);
+    ho = {};
+    torzs = {};
+    Egy(1, Munka(1, 1, 0, 40, c.napi));
+    const HaviStatEredmeny r = Szamit(true);
+    EXPECT_DOUBLE_EQ(r.sorok[kTeljesFizikai].a, c.a);
+    EXPECT_DOUBLE_EQ(r.sorok[kTeljesFizikai].b, 100000);   // the amounts count whatever the weight
+    EXPECT_TRUE(r.munkaSorok.empty());
+  }
+}
+
+TEST_F(Gathering, LongAbsentEmployeeIsNotCountedInTheMonthlyReportButIsInTheEquivalent) {
+  Egy(1, Munka(1));
+  for (int k = 0; k < HMIDtype::kNapok; ++k)
+    if (ho.munkaido[0].nap[k]) ho.munkaido[0].tipus[k] = 5;
+  HaviStatEredmeny r = Szamit(false);
+  EXPECT_EQ(r.sorok[kTeljesFizikai].a, 0);
+  EXPECT_EQ(r.sorok[kTeljesFizikai].b, 0);
+  ASSERT_EQ(r.munkaSorok.size(), 1u);
+  EXPECT_EQ(r.munkaSorok[0], "Dolgozó1 Anna                       1    1    1 NEM  ");
+  r = Szamit(true);
+  EXPECT_DOUBLE_EQ(r.sorok[kTeljesFizikai].a, 1.0);
+}
+
+TEST_F(Gathering, ApprenticeshipOnlyInTheEquivalentReport) {
+  Egy(1, Munka(1), 19);
+  EXPECT_EQ(Szamit(false).osszes.b, 0);
+  EXPECT_EQ(Szamit(true).osszes.b, 100000);
+}
+
+TEST_F(Gathering, TwoJobEntriesUnderOneCalculation) {
+  Egy(1, Munka(1));
+  torzs.munkak.push_back(Munka(1, 1, 0, 40, 8, 2));
+  ho.munkaido.push_back(Munkaido(1, o.honap, 1, {}, 2));
+  // Only the record of the job entry the result was calculated for takes its amounts.
+  EXPECT_EQ(Szamit(false).sorok[kTeljesFizikai].b, 100000);
+  EXPECT_EQ(Szamit(true).sorok[kTeljesFizikai].b, 100000);
+}
+
+TEST_F(Gathering, CitizenshipAmountsUpperCasedDaysAsStored) {
+  const DOLGOZOKtype d = Dolgozo(1, "Kis", "1980.01.01", "hu");
+  Egy(1, Munka(1), 1, &d);
+  const HaviStatEredmeny r = Szamit(false);
+  EXPECT_EQ(r.kulfoldi.b, 0);
+  EXPECT_DOUBLE_EQ(r.kulfoldi.a, 1.0);
+  EXPECT_EQ(r.munkaSorok[0].substr(91, 4), " HU ");
+}
+
+TEST_F(Gathering, AllParticipantsAndThousands) {
+  Egy(1, Munka(1, 2, 0, 10), 47);   // not on the staff: headcount in the total only
+  Egy(2, Munka(2, 2, 0, 10), 28);   // other employed: amounts in the total only
+  ho.eredmenyek[0].brutto = 1500;
+  ho.eredmenyek[1].brutto = 1000;
+  o.ezerFt = true;
+  const HaviStatEredmeny r = Szamit(false);
+  EXPECT_DOUBLE_EQ(r.osszes.a, 2.0);
+  EXPECT_EQ(r.sorok[kAllomanyonKivul].b, 2);   // 1500 -> 2
+  EXPECT_EQ(r.sorok[kEgyebFoglalkoztatott].b, 1);
+  EXPECT_EQ(r.osszes.b, 2);   // 2500 -> 2: rounded from its own sum
+  EXPECT_DOUBLE_EQ(r.oraRovid, 2 * 8.0 * 22);
+}
+
+// The postcode filter is a prefix of the job entry's workplace postcode (not the address).
+TEST_F(Gathering, SelectionByWorkplacePostcodePrefixAndTheWorkFileLine) {
+  Egy(1, Munka(1, 2, 1, 30, 6, 1, "1011"));
+  Egy(2, Munka(2, 1, 0, 40, 8, 1, "2000"));   // other postcode
+  Egy(3, Munka(3, 3, 0, 20), 4);               // occasional work
+  ho.munkaido.push_back(Munkaido(9, o.honap));  // employee missing
+  HMIDtype nincs = Munkaido(4, o.honap, 0);     // no calculation
+  ho.munkaido.push_back(nincs);
+  o.irsz = "10";
+  const HaviStatEredmeny r = Szamit(false);
+  EXPECT_EQ(nelkul, std::vector<int32_t>{4});
+  ASSERT_EQ(r.munkaSorok.size(), 4u);
+  EXPECT_EQ(r.munkaSorok[0],
+            "Dolgozó1 Anna                       1    1    1 IGEN      100'000            0            0 HU "
+            "60 ÓRA>SZELLEMI   ");
+  EXPECT_EQ(r.munkaSorok[0].size(), 113u);
+  EXPECT_EQ(r.munkaSorok[1], "Dolgozó2 Anna                       2    1    1 IGEN ");
+  EXPECT_EQ(r.munkaSorok[2], "Dolgozó3 Anna                       3    1    1 IGEN ");
+  EXPECT_EQ(r.munkaSorok[3], "");
+  EXPECT_DOUBLE_EQ(r.osszes.b, 100000);
+  EXPECT_DOUBLE_EQ(r.oraResz, 6.0 * 22);
+}
+
+TEST_F(Gathering, YoungOrOldCountsRecordsMonthlyAndWeightedDaysEquivalent) {
+  const DOLGOZOKtype d = Dolgozo(1, "Fiatal", "1995.03.01");
+  Egy(1, Munka(1, 1, 0, 40, 4), 1, &d);
+  EXPECT_EQ(Szamit(false).fiatalIdos, 1);
+  EXPECT_DOUBLE_EQ(Szamit(true).fiatalIdos, 0.5);
+}
+
+}  // namespace
