@@ -1,6 +1,7 @@
 #include "app/FomenuBekotes.h"
 
 #include "app/Fomenu.h"
+#include "certificates/entrants/TBelepNyilForm.h"
 #include "core/company/HNformUnit.h"
 #include "core/company/TKezeloForm.h"
 #include "core/company/TKezeloValForm.h"
@@ -50,6 +51,7 @@
 #include "payout/weekly/TTolIgDatumForm.h"
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/print/NyomtUnit.h"
+#include "taxexport/AdatFajlok.h"
 #include "taxexport/employer/TABEVtForm.h"
 #include "taxexport/exportwindow/TABEVeForm.h"
 #include "taxexport/exportwindow/TMasolasForm.h"
@@ -168,6 +170,11 @@ void FomenuCelokBekotese() {
     return true;
   });
   MenuCelBekotes(cel::TBeremelesForm, Modalis<TBeremelesForm>);
+  MenuCelBekotes(cel::TBelepNyilForm, Modalis<TBelepNyilForm>);
+  BevallasiSzekhelyVaros = [] {
+    ABEVCONFbeolvasas();
+    return ABEVCONFrek.all_varos;
+  };
   JogviszonyBertablaMegnyitas = JogviszonyBertablaAblak;
   // The sorts' progress window is shown without waiting; each job closes it.
   MenuCelBekotes(cel::TRendezForm, [](Nincs&) {

@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include "certificates/entrants/BelepoPapirok.h"
+#include "certificates/entrants/TBelepNyilForm.h"
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
+#include "kit/Golden.h"
+#include "kit/PrintText.h"
+#include "kit/RecordFiles.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "masterdata/AdatFajlok.h"
+#include "ui/Messages.h"
+
+namespace {
+
+namespace h = ui::headless;
+
+int Elofordul(const std::string& t, const std::string& minta) {
+  int n = 0;
+  for (size_t p = t.find(minta); p != std::string::npos; p = t.find(minta, p + 1)) ++n;
+  return n;
+}
+
+// The titles of the papers in the order they were printed.
+std::vector<std::string> Papirok(const std::string& t) {
+  std::vector<std::string> v;
+  for (size_t p = 0; p < t.size();) {
+    const size_t a = t.find("és igazolás a biztosított bejelentéséről", p);
+    const size_t b = t.find("Éves szabadság megállapítás", p);
+    if (a == std::string::npos && b == std::string::npos) break;
+    if (a < b) {
+      v.push_back("igazolás");
+      p = a + 1;
+    } else {
+      v.push_back("szabadság");
+      p = b + 1;
+    }
+  }
+  return v;
+}
+
+class BelepoPapirokTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    kit::PreviewClosesAtOnce();
+    DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
+    AdatEv = "2015";
+    MunkaDatum = "2015.03.02";
+    PELTArek.nev = "Minta Kereskedelmi Kft.";
+    PELTArek.irsz = "6720";
+    PELTArek.varos = "Szeged";
+    PELTArek.cim = "Kárász utca 5.";
+    PELTArek.adosz = "12345678-2-06";
+    BevallasiSzekhelyVaros = nullptr;
+  }
+  void TearDown() override {
+    BevallasiSzekhelyVaros = nullptr;
+    kit::TestEnv::TearDown();
+  }
+
+  static DOLGOZOKtype Dolgozo(int ssz, const std::string& vez, const std::string& ker) {
+    DOLGOZOKtype d;
+    d.ssz = ssz;
+    d.vez_nev1 = vez;
+    d.ker_nev1 = ker;
+    d.vez_nev3 = vez;
+    d.ker_nev3 = ker;
+    d.avez_nev = "Kovács";
+    d.aker_nev = "Mária";
+    d.adoazon = "8412345678";
+    d.tajszam = "123456788";
+    d.szulido = "1980.05.17";
+    d.szulhely = "Szeged";
+    d.all_irsz = "6721";
+    d.all_varos = "Szeged";
+    d.all_utca = "Tisza Lajos";
+    d.all_jell = 0;
+    d.all_hazsz = "12";
+    return d;
+  }
+  static JVtype Jogviszony(int ssz, const std::string& belep, const std::string& kilep = kUresDatum) {
+    JVtype j;
+    j.ssz = ssz;
+    j.jvssz = 1;
+    j.aktiv = true;
+    j.jelleg = 0;
+    j.belep = belep;
+    j.kilep = kilep;
+    return j;
+  }
+  static JVMtype Munka(int ssz) {
+    JVMtype m;
+    m.ssz = ssz;
+    m.jvssz = 1;
+    m.JVMssz = 1;
+    m.JVMkezd = "2014.01.01";
+    m.JVMvege = kUresDatum;
+    m.FEOR = "4121";
+    m.munkakor = "bérszámfejtő";
+    m.mhnev = "Központi iroda";
+    m.mhirsz = "6720";
+    return m;
+  }
+  static DOLGSZABtype Szabadsag(int ssz, int nyito, int alap, int kieg, int gyermek) {
+    DOLGSZABtype s;
+    s.ssz = ssz;
+    s.nyito = nyito;
+    s.alapszab = alap;
+    s.kieg = kieg;
+    s.GYkieg = gyermek;
+    return s;
+  }
+  static NYPtype Tagsag(int ssz, const std::string& kod, const std::string& nev, const std::string& kezd,
+                        const std::string& vege) {
+    NYPtype t;
+    t.ssz = ssz;
+    t.kod = kod;
+    t.nev = nev;
+    t.nysz = "NY-" + kod;
+    t.kezd = kezd;
+    t.vege = vege;
+    return t;
+  }
+
+  void Irja(const std::vector<DOLGOZOKtype>& d, const std::vector<JVtype>& j, const std::vector<JVMtype>& m,
+            const std::vector<DOLGSZABtype>& s = {}, const std::vector<NYPtype>& n = {}) {
+    kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), d);
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), j);
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), m);
+    kit::WriteRecords(EvFajl("DOLGSZAB.DTA"), s);
+    kit::WriteRecords(EvFajl("DOLGNYP.DTA"), n);
+  }
+
+  // A whole-year employee with a pension status, two memberships in force on the issue date
+  // and one that ended the day before it.
+  void EgeszEvesCeg() {
+    DOLGOZOKtype d = Dolgozo(7, "Nagy", "Éva");
+    d.ny_fajta = 2;
+    d.torzs_sz = "1234567890";
+    Irja({d}, {Jogviszony(7, "2013.09.01")}, {Munka(7)}, {Szabadsag(7, 3, 25, 5, 2)},
+         {Tagsag(7, "0103", "Első Nyugdíjpénztár", "2010.01.01", kUresDatum),
+          Tagsag(9, "0104", "Másé Pénztár", "2010.01.01", kUresDatum),
+          Tagsag(7, "0205", "Lejárt Pénztár", "2011.01.01", "2015.03.01"),
+          Tagsag(7, "12", "Önkéntes Pénztár", "2012.02.01", "2015.03.02")});
+  }
+
+  std::string Nyomtat(std::vector<BelepoSor> sorok, BelepoPeldanyok db, const std::string& kelt = "2015.03.02") {
+    BelepoOpciok o;
+    o.sorok = std::move(sorok);
+    o.db = db;
+    o.kelt = kelt;
+    EXPECT_TRUE(BelepoNyomtatas(o));
+    return kit::PrintFileText(NyomtatFajlNev());
+  }
+  static BelepoPeldanyok Csak(int nyilvantartas, int szabadsag) {
+    BelepoPeldanyok db;
+    db.nyilvantartas = nyilvantartas;
+    db.szabadsag = szabadsag;
+    return db;
+  }
+};
+
+TEST_F(BelepoPapirokTest, WholeYearPapersAsPrinted) {
+  EgeszEvesCeg();
+  const std::string t = Nyomtat({{0, 7, 1}}, Csak(1, 1));
+  EXPECT_TRUE(kit::MatchesGolden(t, "certificates/data/belepo_egesz_ev.txt", kit::GoldenText::Utf8));
+  // Carried over 3 + base 25 + children 2 + extra 5.
+  EXPECT_NE(t.find("Összesen                :  35 nap"), std::string::npos);
+  EXPECT_EQ(t.find("Arányosan"), std::string::npos);
+  EXPECT_EQ(t.find("Lejárt Pénztár"), std::string::npos);
+  EXPECT_EQ(t.find("Másé Pénztár"), std::string::npos);
+  EXPECT_NE(t.find("(  12) Önkéntes Pénztár"), std::string::npos);
+  EXPECT_NE(t.find("- törzsszáma           : 1234567890"), std::string::npos);
+}
+
+TEST_F(BelepoPapirokTest, EntryInJulyGetsTheProratedTable) {
+  DOLGOZOKtype d = Dolgozo(3, "Kis", "Péter");
+  Irja({d}, {Jogviszony(3, "2015.07.01")}, {Munka(3)}, {Szabadsag(3, 0, 25, 0, 2)});
+  const std::string t = Nyomtat({{0, 3, 1}}, Csak(1, 1));
+  EXPECT_TRUE(kit::MatchesGolden(t, "certificates/data/belepo_aranyos.txt", kit::GoldenText::Utf8));
+  // 27 x 184 / 365 = 13.61 days, printed as whole days.
+  EXPECT_NE(t.find("Arányosan járó szabadság:  14 nap"), std::string::npos);
+  EXPECT_NE(t.find("Éves alapszabadság      :             20 nap"), std::string::npos);
+  EXPECT_NE(t.find("Életkor alapján járó sz.:              5 nap"), std::string::npos);
+  // Pension status 0: its name and no registry number.
+  EXPECT_EQ(t.find("törzsszáma"), std::string::npos);
+}
+
+TEST_F(BelepoPapirokTest, BaseDaysBelowTwentyPrintANegativeAgeLine) {
+  Irja({Dolgozo(3, "Kis", "Péter")}, {Jogviszony(3, "2014.07.01")}, {Munka(3)}, {Szabadsag(3, 0, 18, 0, 0)});
+  const std::string t = Nyomtat({{0, 3, 1}}, Csak(0, 1));
+  EXPECT_NE(t.find("Életkor alapján járó sz.:  -2 nap"), std::string::npos);
+  EXPECT_NE(t.find("Összesen                :  18 nap"), std::string::npos);
+}
+
+TEST_F(BelepoPapirokTest, BlankIssueDateIsPrintedAsTypedAndListsNoMembership) {
+  EgeszEvesCeg();
+  const std::string t = Nyomtat({{0, 7, 1}}, Csak(1, 0), kUresDatum);
+  EXPECT_NE(t.find("Bejelentés dátuma      :     .  .  \n"), std::string::npos);
+  EXPECT_NE(t.find("Kelt: Szeged,     .  .  "), std::string::npos);
+  EXPECT_EQ(t.find("nyugdíjpénztár :"), std::string::npos);
+}
+
+TEST_F(BelepoPapirokTest, PlaceOfIssueFromTheReturnsMasterDataOrTheRegister) {
+  EgeszEvesCeg();
+  EXPECT_NE(Nyomtat({{0, 7, 1}}, Csak(1, 0)).find("    Kelt: Szeged, 2015.03.02"), std::string::npos);
+  BevallasiSzekhelyVaros = [] { return std::string("  Hódmezővásárhely  "); };
+  EXPECT_NE(Nyomtat({{0, 7, 1}}, Csak(1, 0)).find("    Kelt: Hódmezővásárhely, 2015.03.02"), std::string::npos);
+  BevallasiSzekhelyVaros = [] { return std::string("   "); };
+  PELTArek.varos = "Egy nagyon hosszú nevű település neve";
+  EXPECT_EQ(KiallitasHelye("", PELTArek), "Egy nagyon hosszú nevű te");
+}
+
+TEST_F(BelepoPapirokTest, EveryCopyIsAPageWithItsOwnHeader) {
+  EgeszEvesCeg();
+  const std::string t = Nyomtat({{0, 7, 1}}, Csak(3, 0));
+  // The reader shows a page break between two pages.
+  EXPECT_EQ(Elofordul(t, "<FF>"), 2);
+  EXPECT_EQ(Elofordul(t, "Adószám: 12345678-2-06"), 3);
+  EXPECT_EQ(kit::ReadText(NyomtatFajlNev()).back(), LapDobas.back());
+}
+
+TEST_F(BelepoPapirokTest, LongNameIsPrintedWhole) {
+  const std::string hosszu = "Szentgyörgyváry-Hohenzollern-Esterházy";
+  Irja({Dolgozo(3, hosszu, "Ferdinánd Maximilián Ottó Lipót Józse")}, {Jogviszony(3, "2014.01.01")}, {Munka(3)},
+       {Szabadsag(3, 0, 20, 0, 0)});
+  const std::string t = Nyomtat({{0, 3, 1}}, Csak(1, 0));
+  EXPECT_NE(t.find("A foglalkoztatott neve : " + hosszu + " Ferdinánd Maximilián Ottó Lipót Józse\n"), std::string::npos);
+}
+
+TEST_F(BelepoPapirokTest, RelationshipRewrittenMeanwhileIsNotPrintedForSomeoneElse) {
+  EgeszEvesCeg();
+  // The line showed employee 7's relationship at record 0; the file now holds someone else there.
+  Irja({Dolgozo(7, "Nagy", "Éva"), Dolgozo(8, "Más", "Ember")}, {Jogviszony(8, "2015.01.01")}, {Munka(8)});
+  const std::string t = Nyomtat({{0, 7, 1}, {5, 7, 1}}, Csak(1, 1));
+  EXPECT_EQ(t, "");
+  EXPECT_EQ(h::Messages(), (std::vector<std::string>(
+                              2, "A kijelölt jogviszony időközben megváltozott vagy törlődött a listából.")));
+}
+
+// --- The window ---
+
+class BelepNyilFormTest : public BelepoPapirokTest {
+ protected:
+  void SetUp() override {
+    BelepoPapirokTest::SetUp();
+    Irja({Dolgozo(1, "Alma", "Anna"), Dolgozo(2, "Barack", "Béla")},
+         {Jogviszony(1, "2015.02.01"), Jogviszony(9, "2015.02.01"), Jogviszony(2, "2014.01.01")},
+         {Munka(1), Munka(2)}, {Szabadsag(1, 0, 20, 0, 0), Szabadsag(2, 0, 22, 0, 0)});
+  }
+  std::string Futtat(const std::function<void(TBelepNyilForm&)>& tennivalo) {
+    h::Reset();
+    kit::PreviewClosesAtOnce();
+    kit::Drive<TBelepNyilForm>([&](TBelepNyilForm& f) {
+      tennivalo(f);
+      f.Close();
+    });
+    return kit::Exists(NyomtatFajlNev()) ? kit::PrintFileText(NyomtatFajlNev()) : std::string();
+  }
+};
+
+TEST_F(BelepNyilFormTest, ListShowsEveryRelationshipAndComplainsOfAMissingEmployee) {
+  Futtat([](TBelepNyilForm& f) {
+    ASSERT_EQ(f.JVlista.Items.Count(), 3);
+    EXPECT_EQ(f.JVlista.Items[0], "   1 Alma Anna                 2015.02.01     .  .   bérszámfejtő" +
+                                      std::string(18, ' ') + " [0]");
+    EXPECT_EQ(f.JVlista.Items[2].substr(0, 15), "   2 Barack Bél");
+    EXPECT_EQ(f.JVlabel.Caption, "0/3 tétel");
+    EXPECT_EQ(f.Edit1.Text, "2");
+    EXPECT_EQ(f.Ekelt.Text, "2015.03.02");
+    EXPECT_EQ(f.ENev.Text, "Jelölje ki a kívánt dolgozókat!");
+    EXPECT_FALSE(f.Edit6.Enabled);
+  });
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{
+                               "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!"});
+}
+
+TEST_F(BelepNyilFormTest, TwoCopiesOfEveryPaperInOrderPerTickedRelationship) {
+  const std::string t = Futtat([](TBelepNyilForm& f) {
+    h::ClickCheck(f.JVlista, 0);
+    h::ClickCheck(f.JVlista, 2);
+    h::Click(f.RendbenGomb);
+    EXPECT_EQ(f.ENev.Text, "Jelölje ki a kívánt dolgozókat!");
+  });
+  EXPECT_EQ(Papirok(t), (std::vector<std::string>{"igazolás", "igazolás", "szabadság", "szabadság", "igazolás",
+                                                  "igazolás", "szabadság", "szabadság"}));
+  EXPECT_EQ(Elofordul(t, "<FF>"), 7);
+  EXPECT_LT(t.find("Alma Anna"), t.find("Barack Béla"));
+}
+
+TEST_F(BelepNyilFormTest, ZeroTotalLetsEachPaperHaveItsOwnCount) {
+  const std::string t = Futtat([](TBelepNyilForm& f) {
+    h::Fill(f.Edit1, "0");
+    for (ui::Edit* e : {&f.Edit2, &f.Edit3, &f.Edit4, &f.Edit5, &f.Edit6, &f.Edit7}) {
+      EXPECT_EQ(e->Text, "0");
+      EXPECT_TRUE(e->Enabled);
+    }
+    h::Fill(f.Edit6, "1");
+    f.MindenGombClick();
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_EQ(Papirok(t), (std::vector<std::string>{"igazolás", "igazolás"}));
+  // The relationship without an employee is skipped, the others printed.
+  EXPECT_EQ(Elofordul(t, "<FF>"), 1);
+}
+
+TEST_F(BelepNyilFormTest, NothingTickedPrintsNothing) {
+  const std::string t = Futtat([](TBelepNyilForm& f) { h::Click(f.RendbenGomb); });
+  EXPECT_TRUE(h::WasShown("Először válasszon jogviszonyt!"));
+  EXPECT_EQ(t, "");
+}
+
+TEST_F(BelepNyilFormTest, AllCountsZeroGivesAnEmptyJob) {
+  const std::string t = Futtat([](TBelepNyilForm& f) {
+    h::Fill(f.Edit1, "0");
+    h::ClickCheck(f.JVlista, 0);
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_TRUE(kit::Exists(NyomtatFajlNev()));
+  EXPECT_EQ(Papirok(t), std::vector<std::string>{});
+}
+
+}  // namespace
