@@ -24,6 +24,24 @@ constexpr const char* kValtozott = "A kijelölt jogviszony időközben megválto
 
 void Sor(const std::string& s = std::string()) { NyomtatFile.WriteLn(s); }
 
+// The widest line of the papers; a longer value (a long name or address) goes on under itself
+// rather than off the paper's edge.
+constexpr size_t kSzelesseg = 82;
+
+void ErtekSor(const std::string& cimke, std::string ertek) {
+  const size_t hely = kSzelesseg - cimke.size();
+  std::string eleje = cimke;
+  while (ertek.size() > hely && !JobbLevag(ertek.substr(hely)).empty()) {
+    size_t vag = ertek.rfind(' ', hely);
+    if (vag == std::string::npos || vag == 0) vag = hely;
+    Sor(eleje + JobbLevag(ertek.substr(0, vag)));
+    ertek = ertek.substr(ertek.find_first_not_of(' ', vag) == std::string::npos ? ertek.size()
+                                                                                 : ertek.find_first_not_of(' ', vag));
+    eleje = std::string(cimke.size(), ' ');
+  }
+  Sor(eleje + ertek);
+}
+
 void MunkaltatoBlokk(const PELTAtype& c) {
   Sor("    A munkáltató neve: " + Levag(c.nev));
   Sor("                 címe: " + Levag(c.irsz) + " " + Levag(c.varos) + " " + Levag(c.cim));
@@ -32,22 +50,22 @@ void MunkaltatoBlokk(const PELTAtype& c) {
 
 void Azonositas(const Szemely& sz) {
   const DOLGOZOKtype& d = sz.dolgozo;
-  Sor("    A foglalkoztatott neve : " + sz.nev);
+  ErtekSor("    A foglalkoztatott neve : ", sz.nev);
   Sor("         adóazonosító jele : " + d.adoazon);
-  Sor("            születési neve : " + Levag(d.vez_nev3) + " " + d.ker_nev3);
-  Sor("            állandó lakása : " + sz.allandoLakcim);
+  ErtekSor("            születési neve : ", Levag(d.vez_nev3) + " " + d.ker_nev3);
+  ErtekSor("            állandó lakása : ", sz.allandoLakcim);
   Sor("                 TAJ száma : " + d.tajszam);
   Sor("           születési ideje : " + d.szulido);
-  Sor("           születési helye : " + d.szulhely);
-  Sor("      anyja születési neve : " + Levag(d.avez_nev) + " " + Levag(d.aker_nev));
+  ErtekSor("           születési helye : ", d.szulhely);
+  ErtekSor("      anyja születési neve : ", Levag(d.avez_nev) + " " + Levag(d.aker_nev));
 }
 
 void MunkaSorok(const Szemely& sz) {
   std::string jelleg = JellegSzoveg(sz.jogviszony.jelleg);
   jelleg = jelleg.substr(0, jelleg.find('('));
   Sor("    Foglalkoztatás jellege : " + jelleg);
-  Sor("    Munkaköre (FEOR)       : (" + BalraIgazit(sz.munka.FEOR, 8) + ") " + sz.munka.munkakor);
-  Sor("    A foglalkoztatás helye : " + sz.munka.mhnev + " (" + sz.munka.mhirsz + ")");
+  ErtekSor("    Munkaköre (FEOR)       : ", "(" + BalraIgazit(sz.munka.FEOR, 8) + ") " + sz.munka.munkakor);
+  ErtekSor("    A foglalkoztatás helye : ", sz.munka.mhnev + " (" + sz.munka.mhirsz + ")");
   Sor();
   Sor("    A munkaviszony kezdete : " + sz.jogviszony.belep);
 }

@@ -224,12 +224,15 @@ TEST_F(BelepoPapirokTest, EveryCopyIsAPageWithItsOwnHeader) {
   EXPECT_EQ(kit::ReadText(NyomtatFajlNev()).back(), LapDobas.back());
 }
 
+// Over 53 characters the value would run off the paper: it goes on under itself, at a word.
 TEST_F(BelepoPapirokTest, LongNameIsPrintedWhole) {
   const std::string hosszu = "Szentgyörgyváry-Hohenzollern-Esterházy";
   Irja({Dolgozo(3, hosszu, "Ferdinánd Maximilián Ottó Lipót Józse")}, {Jogviszony(3, "2014.01.01")}, {Munka(3)},
        {Szabadsag(3, 0, 20, 0, 0)});
   const std::string t = Nyomtat({{0, 3, 1}}, Csak(1, 0));
-  EXPECT_NE(t.find("A foglalkoztatott neve : " + hosszu + " Ferdinánd Maximilián Ottó Lipót Józse\n"), std::string::npos);
+  EXPECT_NE(t.find("    A foglalkoztatott neve : " + hosszu + " Ferdinánd\n" + std::string(29, ' ') +
+                   "Maximilián Ottó Lipót Józse\n         adóazonosító jele"),
+            std::string::npos);
 }
 
 TEST_F(BelepoPapirokTest, RelationshipRewrittenMeanwhileIsNotPrintedForSomeoneElse) {
