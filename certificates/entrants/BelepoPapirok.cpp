@@ -1,5 +1,7 @@
 #include "certificates/entrants/BelepoPapirok.h"
 
+#include "certificates/entrants/AdoeloNyilatkozatok.h"
+
 #include <unordered_map>
 
 #include "core/files/FajlSzolgaltatasok.h"
@@ -258,6 +260,7 @@ bool BelepoNyomtatas(const BelepoOpciok& o) {
   k.ceg = PELTArek;
   k.kiallitasHelye = KiallitasHelye(BevallasiSzekhelyVaros ? BevallasiSzekhelyVaros() : std::string(), PELTArek);
   k.kelt = o.kelt;
+  k.margo = o.balMargo;
   const std::vector<NYPtype> penztarak = ReadAllRecords<NYPtype>(FrissHelyiMasolat(EvFajl("DOLGNYP.DTA")));
   if (o.sorok.empty()) {
     ui::ShowMessage("Először válasszon jogviszonyt!");
@@ -283,6 +286,10 @@ bool BelepoNyomtatas(const BelepoOpciok& o) {
     for (const NYPtype& t : penztarak)
       if (t.ssz == d->ssz) a.penztarak.push_back(t);
     if (o.db.szabadsag > 0) a.szabadsag = Szabadsag(*d, jv);
+    KoltsegNyil(k, a.sz, o.db.koltseg);
+    CsalKedvNyil(k, a.sz, o.db.csaladi);
+    ElsoHazas(k, a.sz, o.db.elsoHazas);
+    SzemelyiKedvNyil(k, a.sz, o.db.szemelyi);
     NyilvantartasbaVetel(k, a, o.db.nyilvantartas);
     EvesSzabadsagMegallapitas(k, a, o.db.szabadsag);
   }

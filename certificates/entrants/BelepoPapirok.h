@@ -22,6 +22,7 @@ struct BelepoKozos {
   PELTAtype ceg;
   std::string kiallitasHelye;
   std::string kelt;  // as typed, a blank date included
+  int margo = 0;     // blanks before the lines of the tax-advance declarations
 };
 
 // The leave titles of the year: carried over, base (20 plus the age-based days), extra, child

@@ -23,21 +23,48 @@ int Elofordul(const std::string& t, const std::string& minta) {
   return n;
 }
 
-// The titles of the papers in the order they were printed.
+// The papers in the order they were printed, one name per page.
 std::vector<std::string> Papirok(const std::string& t) {
+  static const std::vector<std::pair<std::string, std::string>> cimek{
+      {"figyelembe vehető költségekről", "költség"},
+      {"családi kedvezmény (és járulékkedvezmény)", "családi"},
+      {"az első házasok kedvezményének", "első házas"},
+      {"a személyi kedvezmény érvényesítéséről", "személyi"},
+      {"és igazolás a biztosított bejelentéséről", "igazolás"},
+      {"Éves szabadság megállapítás", "szabadság"}};
   std::vector<std::string> v;
-  for (size_t p = 0; p < t.size();) {
-    const size_t a = t.find("és igazolás a biztosított bejelentéséről", p);
-    const size_t b = t.find("Éves szabadság megállapítás", p);
-    if (a == std::string::npos && b == std::string::npos) break;
-    if (a < b) {
-      v.push_back("igazolás");
-      p = a + 1;
-    } else {
-      v.push_back("szabadság");
-      p = b + 1;
-    }
+  size_t eleje = 0;
+  while (eleje < t.size()) {
+    const size_t ff = t.find("<FF>", eleje);
+    const std::string lap = t.substr(eleje, ff == std::string::npos ? std::string::npos : ff - eleje);
+    for (const auto& [minta, nev] : cimek)
+      if (lap.find(minta) != std::string::npos) v.push_back(nev);
+    if (ff == std::string::npos) break;
+    eleje = ff + 4;
   }
+  return v;
+}
+
+// The line without the reader's markers (bold, sizes).
+std::string Jeloletlen(const std::string& s) {
+  std::string r;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '<') {
+      const size_t z = s.find('>', i);
+      if (z != std::string::npos) {
+        i = z;
+        continue;
+      }
+    }
+    r += s[i];
+  }
+  return r;
+}
+
+std::vector<std::string> Sorai(const std::string& t) {
+  std::vector<std::string> v;
+  size_t p = 0;
+  for (size_t n; (n = t.find('\n', p)) != std::string::npos; p = n + 1) v.push_back(t.substr(p, n - p));
   return v;
 }
 
@@ -245,6 +272,64 @@ TEST_F(BelepoPapirokTest, RelationshipRewrittenMeanwhileIsNotPrintedForSomeoneEl
                               2, "A kijelölt jogviszony időközben megváltozott vagy törlődött a listából.")));
 }
 
+// --- The tax-advance declarations ---
+
+BelepoPeldanyok Nyilatkozatok() {
+  BelepoPeldanyok db;
+  db.koltseg = db.csaladi = db.elsoHazas = db.szemelyi = 1;
+  return db;
+}
+
+TEST_F(BelepoPapirokTest, DeclarationsAsPrinted) {
+  EgeszEvesCeg();
+  const std::string t = Nyomtat({{0, 7, 1}}, Nyilatkozatok());
+  EXPECT_TRUE(kit::MatchesGolden(t, "certificates/data/adoelo_nyilatkozatok.txt", kit::GoldenText::Utf8));
+  EXPECT_EQ(Papirok(t), (std::vector<std::string>{"költség", "családi", "első házas", "személyi"}));
+}
+
+// Every line of a frame ends where its corners do, bold or not, at any margin; the header stays.
+TEST_F(BelepoPapirokTest, FramesMoveWithTheMarginAndCloseInOneColumn) {
+  const std::string hosszu = "Szentgyörgyváry-Hohenzollern-Esterházy";
+  Irja({Dolgozo(3, hosszu, "Ferdinánd Maximilián Ottó Lipót Józse")}, {Jogviszony(3, "2014.01.01")}, {Munka(3)});
+  PELTArek.nev = std::string(80, 'C');
+  for (int margo : {0, 5}) {
+    SCOPED_TRACE(margo);
+    BelepoOpciok o;
+    o.sorok = {{0, 3, 1}};
+    o.db = Nyilatkozatok();
+    o.kelt = "2015.03.02";
+    o.balMargo = margo;
+    ASSERT_TRUE(BelepoNyomtatas(o));
+    const std::string t = kit::PrintFileText(NyomtatFajlNev());
+    const std::string m(static_cast<size_t>(margo), ' ');
+    int keretSorok = 0;
+    size_t szel = 0;
+    for (const std::string& nyers : Sorai(t)) {
+      const std::string s = Jeloletlen(nyers);
+      if (s.size() <= m.size() || (s[m.size()] != '|' && s[m.size()] != '+')) continue;
+      if (s.find_first_not_of(' ') != m.size()) continue;
+      ++keretSorok;
+      szel = s.size() - m.size();
+      EXPECT_TRUE(szel == 99 || szel == 78) << s;
+      EXPECT_TRUE(s.back() == '|' || s.back() == '+') << s;
+    }
+    EXPECT_GT(keretSorok, 150);
+    EXPECT_EQ(Elofordul(t, "         <b><7pt>" + std::string(36, 'C')), 4);
+    EXPECT_NE(t.find(m + "|   neve:                <b>   " + hosszu + " Ferdinánd Maximilián Ottó Lip</b>  |"), std::string::npos);
+    // The centred titles of the cost and personal-allowance declarations do not move.
+    EXPECT_NE(Jeloletlen(t).find("\n                           Adóelőleg-nyilatkozat a 2015. évben"), std::string::npos);
+    EXPECT_NE(t.find("\n" + m + "  neve:               <b>" + hosszu), std::string::npos);
+  }
+}
+
+TEST_F(BelepoPapirokTest, BlankIssueDateInTheDeclarations) {
+  EgeszEvesCeg();
+  BelepoPeldanyok db;
+  db.koltseg = 1;
+  const std::string t = Nyomtat({{0, 7, 1}}, db, kUresDatum);
+  EXPECT_EQ(Elofordul(t, "Kelt: Szeged,     .  .  "), 2);
+}
+
 // --- The window ---
 
 class BelepNyilFormTest : public BelepoPapirokTest {
@@ -289,9 +374,13 @@ TEST_F(BelepNyilFormTest, TwoCopiesOfEveryPaperInOrderPerTickedRelationship) {
     h::Click(f.RendbenGomb);
     EXPECT_EQ(f.ENev.Text, "Jelölje ki a kívánt dolgozókat!");
   });
-  EXPECT_EQ(Papirok(t), (std::vector<std::string>{"igazolás", "igazolás", "szabadság", "szabadság", "igazolás",
-                                                  "igazolás", "szabadság", "szabadság"}));
-  EXPECT_EQ(Elofordul(t, "<FF>"), 7);
+  std::vector<std::string> egy;
+  for (const char* p : {"költség", "családi", "első házas", "személyi", "igazolás", "szabadság"})
+    egy.insert(egy.end(), 2, p);
+  std::vector<std::string> ketto = egy;
+  ketto.insert(ketto.end(), egy.begin(), egy.end());
+  EXPECT_EQ(Papirok(t), ketto);
+  EXPECT_EQ(Elofordul(t, "<FF>"), 23);
   EXPECT_LT(t.find("Alma Anna"), t.find("Barack Béla"));
 }
 
@@ -306,9 +395,8 @@ TEST_F(BelepNyilFormTest, ZeroTotalLetsEachPaperHaveItsOwnCount) {
     f.MindenGombClick();
     h::Click(f.RendbenGomb);
   });
-  EXPECT_EQ(Papirok(t), (std::vector<std::string>{"igazolás", "igazolás"}));
   // The relationship without an employee is skipped, the others printed.
-  EXPECT_EQ(Elofordul(t, "<FF>"), 1);
+  EXPECT_EQ(Papirok(t), (std::vector<std::string>{"igazolás", "igazolás"}));
 }
 
 TEST_F(BelepNyilFormTest, NothingTickedPrintsNothing) {
