@@ -235,7 +235,12 @@ void NyilatkozoSorok(const BelepoKozos& k, const Szemely& sz, bool adoszammal) {
   const std::string m = Margo(k);
   Sor(m + "  A nyilatkozatot adó magánszemély");
   Sor();
-  Sor(m + "  neve:               " + Felkover(sz.nev));
+  // A long name goes on under itself rather than off the paper.
+  std::string cimke = m + "  neve:               ";
+  for (const std::string& darab : Tordeles(sz.nev, cimke.size() < 82 ? 82 - cimke.size() : 1)) {
+    Sor(cimke + Felkover(darab));
+    cimke = std::string(cimke.size(), ' ');
+  }
   Sor(m + "  adóazonosító jele:  " + Felkover(sz.dolgozo.adoazon));
   if (adoszammal) Sor(m + "  adószáma:           " + Felkover(sz.dolgozo.adoszam));
 }
@@ -318,7 +323,7 @@ void SzemelyiPeldany(const BelepoKozos& k, const Szemely& sz) {
   Sor(m + Felkover("  Nyilatkozat a külföldön érvényesíthető kedvezményről"));
   Sor();
   Sor(m + "  6.  Nyilatkozom, hogy jogosult vagyok a személyi kedvezményt Magyarországon");
-  Sor(m + "      érvényesíteni, tekintettel arra, hogy más államban a személyi kedvezménynek megfelelő");
+  Sor(m + "      érvényesíteni, más államban a személyi kedvezménynek megfelelő");
   Sor(m + "      kedvezményt nem veszek (vettem) igénybe.");
   Sor();
   KeltAlairas(k);

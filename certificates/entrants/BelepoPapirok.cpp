@@ -30,18 +30,12 @@ void Sor(const std::string& s = std::string()) { NyomtatFile.WriteLn(s); }
 // rather than off the paper's edge.
 constexpr size_t kSzelesseg = 82;
 
-void ErtekSor(const std::string& cimke, std::string ertek) {
-  const size_t hely = kSzelesseg - cimke.size();
+void ErtekSor(const std::string& cimke, const std::string& ertek) {
   std::string eleje = cimke;
-  while (ertek.size() > hely && !JobbLevag(ertek.substr(hely)).empty()) {
-    size_t vag = ertek.rfind(' ', hely);
-    if (vag == std::string::npos || vag == 0) vag = hely;
-    Sor(eleje + JobbLevag(ertek.substr(0, vag)));
-    ertek = ertek.substr(ertek.find_first_not_of(' ', vag) == std::string::npos ? ertek.size()
-                                                                                 : ertek.find_first_not_of(' ', vag));
+  for (const std::string& darab : Tordeles(ertek, kSzelesseg - cimke.size())) {
+    Sor(eleje + darab);
     eleje = std::string(cimke.size(), ' ');
   }
-  Sor(eleje + ertek);
 }
 
 void MunkaltatoBlokk(const PELTAtype& c) {
@@ -107,6 +101,19 @@ void SzabadsagTabla(const SzabadsagJogcimek& s) {
 }
 
 }  // namespace
+
+std::vector<std::string> Tordeles(std::string ertek, size_t hely) {
+  std::vector<std::string> v;
+  while (hely > 0 && ertek.size() > hely && !JobbLevag(ertek.substr(hely)).empty()) {
+    size_t vag = ertek.rfind(' ', hely);
+    if (vag == std::string::npos || vag == 0) vag = hely;
+    v.push_back(JobbLevag(ertek.substr(0, vag)));
+    const size_t tovabb = ertek.find_first_not_of(' ', vag);
+    ertek = tovabb == std::string::npos ? std::string() : ertek.substr(tovabb);
+  }
+  v.push_back(ertek);
+  return v;
+}
 
 std::string KiallitasHelye(const std::string& bevallasiVaros, const PELTAtype& ceg) {
   const std::string v = Levag(bevallasiVaros);

@@ -44,6 +44,10 @@ struct BelepoAdat {
 void NyilvantartasbaVetel(const BelepoKozos& k, const BelepoAdat& a, int peldany);
 void EvesSzabadsagMegallapitas(const BelepoKozos& k, const BelepoAdat& a, int peldany);
 
+// A value too long for the `hely` characters left on its line, in pieces that go under one
+// another, broken after a word where one fits; a value that fits is one piece, unchanged.
+std::vector<std::string> Tordeles(std::string ertek, size_t hely);
+
 // The place of issue: the employer's seat town of the returns' master data, or, when that is
 // blank, the first 25 characters of the company register's town.
 std::string KiallitasHelye(const std::string& bevallasiVaros, const PELTAtype& ceg);

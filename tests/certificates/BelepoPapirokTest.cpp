@@ -319,6 +319,8 @@ TEST_F(BelepoPapirokTest, FramesMoveWithTheMarginAndCloseInOneColumn) {
     // The centred titles of the cost and personal-allowance declarations do not move.
     EXPECT_NE(Jeloletlen(t).find("\n                           Adóelőleg-nyilatkozat a 2015. évben"), std::string::npos);
     EXPECT_NE(t.find("\n" + m + "  neve:               <b>" + hosszu), std::string::npos);
+    // Unframed, the long name goes on under itself at a word instead of off the paper.
+    EXPECT_EQ(Elofordul(t, "\n" + std::string(m.size() + 22, ' ') + "<b>" + (margo ? "Maximilián Ottó" : "Ottó Lipót")), 2);
   }
 }
 
