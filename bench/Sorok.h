@@ -51,6 +51,8 @@ Sor AtemelesSor(const Ceg& c);
 Sor Bevallas1508Sor(const Ceg& c);
 // The same year printed as certificates, three pages each.
 Sor EvesIgazolasNyomtatas(const Ceg& c);
+// The entrants' papers of every relationship, all six of them, in one print job.
+Sor BelepoPapirokSor(const Ceg& c);
 // The sole traders' return with every relationship taken as a sole trader's: one file each.
 Sor Bevallas1558Sor(const Ceg& c);
 // The payslip of one calculation on screen, as the calculation window prints it: the company's

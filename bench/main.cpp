@@ -172,6 +172,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::AtemelesSor(c));
   jelent(bench::Bevallas1508Sor(c));
   jelent(bench::EvesIgazolasNyomtatas(c));
+  jelent(bench::BelepoPapirokSor(c));
   jelent(bench::Bevallas1558Sor(c));
   for (auto& s : bench::BerszamfejtesAblak(c)) jelent(std::move(s));
 

@@ -204,6 +204,7 @@ struct Evfajlok {
   std::vector<JVtype> jogviszonyok;
   std::vector<DOLGOZOKtype> dolgozok;
   std::unordered_map<int32_t, std::vector<JVMtype>> munkak;
+  std::unordered_map<int32_t, size_t> dolgozoHelye;  // the first record of each employee code
 };
 
 Evfajlok EvfajlokBeolvasasa() {
@@ -212,13 +213,13 @@ Evfajlok EvfajlokBeolvasasa() {
   f.dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
   for (const JVMtype& m : ReadAllRecords<JVMtype>(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA"))))
     f.munkak[m.ssz].push_back(m);
+  for (size_t i = 0; i < f.dolgozok.size(); ++i) f.dolgozoHelye.emplace(f.dolgozok[i].ssz, i);
   return f;
 }
 
 const DOLGOZOKtype* Dolgozo(const Evfajlok& f, int32_t ssz) {
-  for (const DOLGOZOKtype& d : f.dolgozok)
-    if (d.ssz == ssz) return &d;
-  return nullptr;
+  const auto i = f.dolgozoHelye.find(ssz);
+  return i == f.dolgozoHelye.end() ? nullptr : &f.dolgozok[i->second];
 }
 
 // The job entry of the relationship in force on `datum` (empty: at the end of the data year).
@@ -230,13 +231,15 @@ JVMtype Munka(const Evfajlok& f, const JVtype& jv, const std::string& datum) {
   return JOGVMUNKrek;
 }
 
-SzabadsagJogcimek Szabadsag(const DOLGOZOKtype& d, const JVtype& jv) {
+SzabadsagJogcimek Szabadsag(const DOLGOZOKtype& d, const JVtype& jv,
+                            const std::unordered_map<int32_t, DOLGSZABtype>& szabadsagok) {
   // The entitlement is worked out on the shared buffers; the person's titles are taken from
   // them at once.
   DOLGOZOKrek = d;
   JOGVISZrek = jv;
+  const auto r = szabadsagok.find(d.ssz);
   SzabadsagJogcimek s;
-  s.jaro = EvesSzabadsag();
+  s.jaro = EvesSzabadsag(r == szabadsagok.end() ? nullptr : &r->second);
   s.athozat = DOLGSZABrek.nyito;
   s.alap = DOLGSZABrek.alapszab;
   s.potszabadsag = DOLGSZABrek.kieg;
@@ -274,6 +277,11 @@ bool BelepoNyomtatas(const BelepoOpciok& o) {
     return false;
   }
   const Evfajlok f = EvfajlokBeolvasasa();
+  // An employee's first leave record counts, as when it is looked up alone.
+  std::unordered_map<int32_t, DOLGSZABtype> szabadsagok;
+  if (o.db.szabadsag > 0) {
+    for (const DOLGSZABtype& r : ReadAllRecords<DOLGSZABtype>(DOLGSZABfile.Path())) szabadsagok.emplace(r.ssz, r);
+  }
   NyomtatasKezdes();
   for (const BelepoSor& s : o.sorok) {
     if (s.rekord < 0 || static_cast<size_t>(s.rekord) >= f.jogviszonyok.size() ||
@@ -292,7 +300,7 @@ bool BelepoNyomtatas(const BelepoOpciok& o) {
     a.sz = SzemelyErtek(*d, jv, Munka(f, jv, AdatEv + ".12.31"));
     for (const NYPtype& t : penztarak)
       if (t.ssz == d->ssz) a.penztarak.push_back(t);
-    if (o.db.szabadsag > 0) a.szabadsag = Szabadsag(*d, jv);
+    if (o.db.szabadsag > 0) a.szabadsag = Szabadsag(*d, jv, szabadsagok);
     KoltsegNyil(k, a.sz, o.db.koltseg);
     CsalKedvNyil(k, a.sz, o.db.csaladi);
     ElsoHazas(k, a.sz, o.db.elsoHazas);
