@@ -25,6 +25,7 @@ TBelepNyilForm::TBelepNyilForm() : ui::Form("TBelepNyilForm") {
   Height = 640;
   KeyPreview = true;
   Label1.Font.FixedPitch = true;
+  Label1.Font.Size = 8;
   JVlista.Font.FixedPitch = true;
   JVlista.Font.Size = 8;
   JVlabel.Alignment = ui::Label::Align::Right;
