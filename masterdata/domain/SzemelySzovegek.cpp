@@ -188,7 +188,13 @@ double EvesSzabadsag() {
     van = DOLGSZABrek.ssz == DOLGOZOKrek.ssz;
   }
   DOLGSZABfile.Close();
-  if (!van) {
+  return EvesSzabadsag(van ? &DOLGSZABrek : nullptr);
+}
+
+double EvesSzabadsag(const DOLGSZABtype* rek) {
+  if (rek) {
+    DOLGSZABrek = *rek;
+  } else {
     DOLGSZABalapertek();
     DOLGSZABrek.alapszab = EletkorSzabadsag();
   }

@@ -60,3 +60,6 @@ int GyermekPotszabadsag();
 // prorated to the days of the relationship within the year (two decimals). Leaves `DOLGSZABrek`
 // on the employee's leave record, or on a prepared default record when there is none.
 double EvesSzabadsag();
+// The same from the employee's leave record already read (none: the defaults), for a printout
+// of many people that reads the file once.
+double EvesSzabadsag(const DOLGSZABtype* rek);

@@ -63,7 +63,7 @@ TEST_F(FomenuQtTest, MenuBarShowsTheTreeWithItsStates) {
     ASSERT_NE(torzs, nullptr);
     EXPECT_TRUE(Akcio(torzs->actions(), "Dolgozók adatai")->isEnabled());
     EXPECT_TRUE(Akcio(torzs->actions(), "Munkaszámok kezelése")->isEnabled());
-    EXPECT_FALSE(Akcio(torzs->actions(), "Beléptető papírok, év eleji nyilatkozat")->isEnabled());   // its window is not built
+    EXPECT_TRUE(Akcio(torzs->actions(), "Beléptető papírok, év eleji nyilatkozat")->isEnabled());
     QMenu* segitseg = Akcio(bar->actions(), "Segítség")->menu();
     EXPECT_TRUE(Akcio(segitseg->actions(), "Névjegy panel")->isEnabled());
 

@@ -183,7 +183,8 @@ TEST_F(FomenuTest, ItemsOfWindowsNotYetBuiltStayVisibleAndDisabled) {
   } esetek[] = {
       {"Dolgozkadatai1", true},         // employee master list
       {"Munkaszmokkezelse1", true},     // work numbers
-      {"Belptetpaproknyomtatsa1", false},  // entry papers: not built
+      {"Belptetpaproknyomtatsa1", true},   // entrants' papers
+      {"Alapbrtblkbelltsa1", false},       // wage tables: not built
       {"M29exportNYKba1", true},        // the yearly return
       {"ABEVexport11081", true},        // the monthly return
       {"ABEVexport11581", true},        // the sole traders' return

@@ -1,0 +1,313 @@
+#include "certificates/entrants/BelepoPapirok.h"
+
+#include "certificates/entrants/AdoeloNyilatkozatok.h"
+
+#include <unordered_map>
+
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RecordFile.h"
+#include "core/print/NyomtUnit.h"
+#include "core/print/Tablazat.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/codes/Kodtablak.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "masterdata/relationships/JogviszonyAdatok.h"
+#include "ui/Messages.h"
+
+std::function<std::string()> BevallasiSzekhelyVaros;
+
+namespace {
+
+constexpr const char* kNincsDolgozo = "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!";
+constexpr const char* kValtozott = "A kijelölt jogviszony időközben megváltozott vagy törlődött a listából.";
+
+void Sor(const std::string& s = std::string()) { NyomtatFile.WriteLn(s); }
+
+// The widest line of the papers; a longer value (a long name or address) goes on under itself
+// rather than off the paper's edge.
+constexpr size_t kSzelesseg = 82;
+
+void ErtekSor(const std::string& cimke, const std::string& ertek) {
+  std::string eleje = cimke;
+  for (const std::string& darab : Tordeles(ertek, kSzelesseg - cimke.size())) {
+    Sor(eleje + darab);
+    eleje = std::string(cimke.size(), ' ');
+  }
+}
+
+void MunkaltatoBlokk(const PELTAtype& c) {
+  Sor("    A munkáltató neve: " + Levag(c.nev));
+  Sor("                 címe: " + Levag(c.irsz) + " " + Levag(c.varos) + " " + Levag(c.cim));
+  Sor("             adószáma: " + Levag(c.adosz));
+}
+
+void Azonositas(const Szemely& sz) {
+  const DOLGOZOKtype& d = sz.dolgozo;
+  ErtekSor("    A foglalkoztatott neve : ", sz.nev);
+  Sor("         adóazonosító jele : " + d.adoazon);
+  ErtekSor("            születési neve : ", Levag(d.vez_nev3) + " " + d.ker_nev3);
+  ErtekSor("            állandó lakása : ", sz.allandoLakcim);
+  Sor("                 TAJ száma : " + d.tajszam);
+  Sor("           születési ideje : " + d.szulido);
+  ErtekSor("           születési helye : ", d.szulhely);
+  ErtekSor("      anyja születési neve : ", Levag(d.avez_nev) + " " + Levag(d.aker_nev));
+}
+
+void MunkaSorok(const Szemely& sz) {
+  std::string jelleg = JellegSzoveg(sz.jogviszony.jelleg);
+  jelleg = jelleg.substr(0, jelleg.find('('));
+  Sor("    Foglalkoztatás jellege : " + jelleg);
+  ErtekSor("    Munkaköre (FEOR)       : ", "(" + BalraIgazit(sz.munka.FEOR, 8) + ") " + sz.munka.munkakor);
+  ErtekSor("    A foglalkoztatás helye : ", sz.munka.mhnev + " (" + sz.munka.mhirsz + ")");
+  Sor();
+  Sor("    A munkaviszony kezdete : " + sz.jogviszony.belep);
+}
+
+void Alairas(const BelepoKozos& k) {
+  Sor(BalraIgazit("    Kelt: " + k.kiallitasHelye + ", " + k.kelt, 69));
+  Sor();
+  Sor("    _____________________                         ______________________________");
+  Sor("    munkavállaló aláírása             PH.         munkáltató (cégszerű) aláírása");
+}
+
+void LapVege() { NyomtatFile.Write(NyomtKod7 + LapDobas); }
+
+// A membership is listed when it is in force on the issue date; dates compare as texts.
+bool ErvenyesKeltkor(const PenztarTagsag& t, const std::string& kelt) {
+  return t.kezd <= kelt && (DatumUres(t.vege) || t.vege >= kelt);
+}
+
+std::string Napok(int n) { return JobbraIgazit(std::to_string(n), 3); }
+std::string EgeszNapok(double x) { return JobbraIgazit(std::to_string(static_cast<long long>(Kerekit(0, x))), 3); }
+
+void SzabadsagTabla(const SzabadsagJogcimek& s) {
+  const bool aranyos = s.alap + s.gyermek != s.jaro;
+  const std::string oszlop = aranyos ? "            " : " ";
+  const std::string vonal = "    " + std::string(aranyos ? 44 : 33, doboz::kVizszintes);
+  Sor(aranyos ? "    Jogcím                   Szab.nap  Éves alap" : "    Jogcím                   Szab.nap");
+  Sor(vonal);
+  Sor("    Áthozat                 : " + Napok(s.athozat) + " nap");
+  Sor("    Éves alapszabadság      :" + oszlop + Napok(20) + " nap");
+  Sor("    Életkor alapján járó sz.:" + oszlop + Napok(s.alap - 20) + " nap");
+  Sor("    Gyermek utáni szabadság :" + oszlop + Napok(s.gyermek) + " nap");
+  if (aranyos) Sor("    Arányosan járó szabadság: " + EgeszNapok(s.jaro) + " nap");
+  Sor("    Pótszabadság            : " + Napok(s.potszabadsag) + " nap");
+  Sor(vonal);
+  Sor(NyomtKod1 + "    Összesen                : " + EgeszNapok(s.athozat + s.potszabadsag + s.jaro) + " nap" +
+      NyomtKod2);
+}
+
+}  // namespace
+
+std::vector<std::string> Tordeles(std::string ertek, size_t hely) {
+  std::vector<std::string> v;
+  while (hely > 0 && ertek.size() > hely && !JobbLevag(ertek.substr(hely)).empty()) {
+    size_t vag = ertek.rfind(' ', hely);
+    if (vag == std::string::npos || vag == 0) vag = hely;
+    v.push_back(JobbLevag(ertek.substr(0, vag)));
+    const size_t tovabb = ertek.find_first_not_of(' ', vag);
+    ertek = tovabb == std::string::npos ? std::string() : ertek.substr(tovabb);
+  }
+  v.push_back(ertek);
+  return v;
+}
+
+std::string KiallitasHelye(const std::string& bevallasiVaros, const PELTAtype& ceg) {
+  const std::string v = Levag(bevallasiVaros);
+  return v.empty() ? Levag(ceg.varos).substr(0, 25) : v;
+}
+
+void NyilvantartasbaVetel(const BelepoKozos& k, const BelepoAdat& a, int peldany) {
+  const Szemely& sz = a.sz;
+  for (int p = 0; p < peldany; ++p) {
+    FejlecIras();
+    Sor();
+    Sor();
+    MunkaltatoBlokk(k.ceg);
+    Sor();
+    Sor("                                 Nyilatkozat");
+    Sor("                  és igazolás a biztosított bejelentéséről");
+    Sor();
+    Sor("    Igazolom, hogy a TBJ. 46§ (1) bek. értelmében  ________ számú munkaszerződés");
+    Sor("    alapján az alábbi foglalkoztatottat " + sz.jogviszony.belep + " nappal nyilvántartásba vettük.");
+    Sor("    Az igazolást a TBJ. 44§ (5) bek. alapján állítottuk ki.");
+    Sor();
+    Azonositas(sz);
+    for (const NYPtype& t : a.penztarak) {
+      if (t.ssz != sz.dolgozo.ssz || !ErvenyesKeltkor(t, k.kelt)) continue;
+      Sor("       magánnyugdíjpénztár : (" + JobbraIgazit(t.kod, 4) + ") " + t.nev);
+      Sor("       - nyilvántart. szám : " + BalraIgazit(t.nysz, 30));
+      Sor("       - belépés kelte     : " + t.kezd);
+    }
+    Sor();
+    MunkaSorok(sz);
+    Sor();
+    Sor("    Nyugdíjas              : " + KodtablaTetel(NyugdijasStatuszTabla(), sz.dolgozo.ny_fajta));
+    Sor();
+    if (sz.dolgozo.ny_fajta != 0) {
+      Sor("    - törzsszáma           : " + sz.dolgozo.torzs_sz);
+      Sor();
+    }
+    for (const char* s : {"    Egyéb fogl. jogviszony : van  -  nincs",
+                          "    Foglalkoztató neve     : _____________________________________",
+                          "                  címe     : _____________________________________"}) {
+      Sor(s);
+      Sor();
+    }
+    Sor("    Bejelentés dátuma      : " + k.kelt);
+    Sor();
+    Sor("    Nyilatkozom, hogy a fenti adatok a valóságnak megfelelnek, továbbá az igazolás");
+    Sor("    egy példányát átvettem.");
+    Sor();
+    Alairas(k);
+    Sor();
+    Sor("    1. példány: dolgozó");
+    Sor("    2. példány: könyvelés");
+    Sor("    3. példány: munkavégzés helye");
+    LapVege();
+  }
+}
+
+void EvesSzabadsagMegallapitas(const BelepoKozos& k, const BelepoAdat& a, int peldany) {
+  const Szemely& sz = a.sz;
+  for (int p = 0; p < peldany; ++p) {
+    FejlecIras();
+    Sor();
+    Sor();
+    MunkaltatoBlokk(k.ceg);
+    Sor();
+    Sor("                        Éves szabadság megállapítás");
+    Sor();
+    Azonositas(sz);
+    Sor();
+    MunkaSorok(sz);
+    Sor();
+    Sor("    Tájékoztatom Önt, hogy " + AdatEv + ". évben a jelenleg hatályos jogszabályok és az Ön");
+    Sor("    jogosultságainak figyelembevételével a következő szabadság napok illetik meg:");
+    Sor();
+    SzabadsagTabla(a.szabadsag);
+    Sor();
+    Alairas(k);
+    Sor();
+    Sor("    1. példány: dolgozó");
+    Sor("    2. példány: könyvelés");
+    LapVege();
+  }
+}
+
+namespace {
+
+struct Evfajlok {
+  std::vector<JVtype> jogviszonyok;
+  std::vector<DOLGOZOKtype> dolgozok;
+  std::unordered_map<int32_t, std::vector<JVMtype>> munkak;
+  std::unordered_map<int32_t, size_t> dolgozoHelye;  // the first record of each employee code
+};
+
+Evfajlok EvfajlokBeolvasasa() {
+  Evfajlok f;
+  f.jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  f.dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  for (const JVMtype& m : ReadAllRecords<JVMtype>(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA"))))
+    f.munkak[m.ssz].push_back(m);
+  for (size_t i = 0; i < f.dolgozok.size(); ++i) f.dolgozoHelye.emplace(f.dolgozok[i].ssz, i);
+  return f;
+}
+
+const DOLGOZOKtype* Dolgozo(const Evfajlok& f, int32_t ssz) {
+  const auto i = f.dolgozoHelye.find(ssz);
+  return i == f.dolgozoHelye.end() ? nullptr : &f.dolgozok[i->second];
+}
+
+// The job entry of the relationship in force on `datum` (empty: at the end of the data year).
+JVMtype Munka(const Evfajlok& f, const JVtype& jv, const std::string& datum) {
+  static const std::vector<JVMtype> nincs;
+  const auto m = f.munkak.find(jv.ssz);
+  JOGVISZrek = jv;
+  JVMBetoltes(datum, m == f.munkak.end() ? nincs : m->second);
+  return JOGVMUNKrek;
+}
+
+SzabadsagJogcimek Szabadsag(const DOLGOZOKtype& d, const JVtype& jv,
+                            const std::unordered_map<int32_t, DOLGSZABtype>& szabadsagok) {
+  // The entitlement is worked out on the shared buffers; the person's titles are taken from
+  // them at once.
+  DOLGOZOKrek = d;
+  JOGVISZrek = jv;
+  const auto r = szabadsagok.find(d.ssz);
+  SzabadsagJogcimek s;
+  s.jaro = EvesSzabadsag(r == szabadsagok.end() ? nullptr : &r->second);
+  s.athozat = DOLGSZABrek.nyito;
+  s.alap = DOLGSZABrek.alapszab;
+  s.potszabadsag = DOLGSZABrek.kieg;
+  s.gyermek = DOLGSZABrek.GYkieg;
+  return s;
+}
+
+}  // namespace
+
+std::vector<BelepoListaSor> BelepoLista() {
+  const Evfajlok f = EvfajlokBeolvasasa();
+  std::vector<BelepoListaSor> v;
+  for (size_t n = 0; n < f.jogviszonyok.size(); ++n) {
+    const JVtype& jv = f.jogviszonyok[n];
+    const DOLGOZOKtype* d = Dolgozo(f, jv.ssz);
+    if (!d) ui::ShowMessage(kNincsDolgozo);
+    const std::string nev = d ? DolgozoNev(*d) : std::string();
+    const JVMtype m = Munka(f, jv, std::string());
+    v.push_back({JobbraIgazit(std::to_string(jv.ssz), 4) + " " + BalraIgazitVag(nev, 25) + " " + jv.belep + " " +
+                     jv.kilep + " " + BalraIgazitVag(m.munkakor, 30) + " [" + std::to_string(n) + "]",
+                 {static_cast<int32_t>(n), jv.ssz, jv.jvssz}});
+  }
+  return v;
+}
+
+bool BelepoNyomtatas(const BelepoOpciok& o) {
+  BelepoKozos k;
+  k.ceg = PELTArek;
+  k.kiallitasHelye = KiallitasHelye(BevallasiSzekhelyVaros ? BevallasiSzekhelyVaros() : std::string(), PELTArek);
+  k.kelt = o.kelt;
+  k.margo = o.balMargo;
+  const std::vector<NYPtype> penztarak = ReadAllRecords<NYPtype>(FrissHelyiMasolat(EvFajl("DOLGNYP.DTA")));
+  if (o.sorok.empty()) {
+    ui::ShowMessage("Először válasszon jogviszonyt!");
+    return false;
+  }
+  const Evfajlok f = EvfajlokBeolvasasa();
+  // An employee's first leave record counts, as when it is looked up alone.
+  std::unordered_map<int32_t, DOLGSZABtype> szabadsagok;
+  if (o.db.szabadsag > 0) {
+    for (const DOLGSZABtype& r : ReadAllRecords<DOLGSZABtype>(DOLGSZABfile.Path())) szabadsagok.emplace(r.ssz, r);
+  }
+  NyomtatasKezdes();
+  for (const BelepoSor& s : o.sorok) {
+    if (s.rekord < 0 || static_cast<size_t>(s.rekord) >= f.jogviszonyok.size() ||
+        f.jogviszonyok[s.rekord].ssz != s.ssz || f.jogviszonyok[s.rekord].jvssz != s.jvssz) {
+      ui::ShowMessage(kValtozott);
+      continue;
+    }
+    const JVtype& jv = f.jogviszonyok[s.rekord];
+    const DOLGOZOKtype* d = Dolgozo(f, jv.ssz);
+    if (!d) {
+      ui::ShowMessage(kNincsDolgozo);
+      continue;
+    }
+    if (o.nev) o.nev(DolgozoNev(*d));
+    BelepoAdat a;
+    a.sz = SzemelyErtek(*d, jv, Munka(f, jv, AdatEv + ".12.31"));
+    for (const NYPtype& t : penztarak)
+      if (t.ssz == d->ssz) a.penztarak.push_back(t);
+    if (o.db.szabadsag > 0) a.szabadsag = Szabadsag(*d, jv, szabadsagok);
+    KoltsegNyil(k, a.sz, o.db.koltseg);
+    CsalKedvNyil(k, a.sz, o.db.csaladi);
+    ElsoHazas(k, a.sz, o.db.elsoHazas);
+    SzemelyiKedvNyil(k, a.sz, o.db.szemelyi);
+    NyilvantartasbaVetel(k, a, o.db.nyilvantartas);
+    EvesSzabadsagMegallapitas(k, a, o.db.szabadsag);
+  }
+  NyomtatasVege();
+  return true;
+}
