@@ -37,6 +37,10 @@ bool JRrekTartozik(const KilepoTagsag& t, const JRtype& r);
 bool AdatlapTartozik(const KilepoTagsag& t, const ADATLAPtype& r);
 bool HMIrekTartozik(const KilepoTagsag& t, const HMIDtype& r);
 
+// Every paper can read all twelve months: the months nobody calculated get their empty files
+// (BERJ, BERD and HMID of the year folder), and the local copies are refreshed.
+void HaviFajlokLetrehozasa();
+
 // P/C/egybeJV.dta: the relationships of one employee that count as one.
 std::string EgybeJVutvonal();
 // The membership of `jv` with the relationships "egybeJV.dta" lists (none when it is missing).
