@@ -40,6 +40,9 @@
 #include "payout/posting/TZRMkonForm.h"
 #include "payout/spreadsheet/TVIRexpForm.h"
 #include "certificates/leavers/TKilepoForm.h"
+#include "certificates/pension/NyugdijAdatlap.h"
+#include "certificates/pension/NyugdijJarulekTabla.h"
+#include "certificates/picker/TTobbJVvalForm.h"
 #include "payout/spreadsheet/TXLSexportForm.h"
 #include "payout/transfers/MitHovaUtaljak.h"
 #include "payout/transfers/TBankExpForm.h"
@@ -51,6 +54,7 @@
 #include "payout/weekly/TTolIgDatumForm.h"
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/print/NyomtUnit.h"
+#include "taxexport/AdatFajlok.h"
 #include "taxexport/employer/TABEVtForm.h"
 #include "taxexport/exportwindow/TABEVeForm.h"
 #include "taxexport/exportwindow/TMasolasForm.h"
@@ -124,6 +128,23 @@ void FomenuCelokBekotese() {
   MenuCelBekotes(cel::TFEORform, Modalis<TFEORform>);
   MenuCelBekotes(cel::TBSZform, Modalis<TBSZform>);
   MenuCelBekotes(cel::TKilepoForm, Modalis<TKilepoForm>);
+  MenuCelBekotes(cel::TTobbJVvalForm, [](MitOpciok& o) {
+    auto& f = ui::Ablak<TTobbJVvalForm>();
+    f.mit = o.mit;
+    f.ShowModal();
+    return true;
+  });
+  // The pension data sheet names the employer as the returns' master data does.
+  BevallasiMunkaltatoAdatai = [] {
+    ABEVCONFbeolvasas();
+    return BevallasiMunkaltato{ABEVCONFrek.torzs_sz, ABEVCONFrek.adoszam};
+  };
+  MenuCelBekotes(cel::TNyomtatasok_LevontNYJtable, [](Nincs&) {
+    auto& n = ui::Ablak<TNyomtatasok>();
+    const bool kesz = LevontNYJtable([&n](int p) { n.Allas(p); });
+    n.Close();
+    return kesz;
+  });
   MenuCelBekotes(cel::TABEVtForm, Modalis<TABEVtForm>);
   MenuCelBekotes(cel::TEgyebForm, [](EgyebOpciok& o) {
     auto& f = ui::Ablak<TEgyebForm>();
