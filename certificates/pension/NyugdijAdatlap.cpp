@@ -47,17 +47,6 @@ bool SzolgalatiNap(int32_t allapot) {
 // The periods without insurance or pay the sheet lists.
 bool Szunetelteto(int32_t allapot) { return allapot == 3 || allapot == 5 || allapot == 7 || allapot > 10; }
 
-std::string Cim() {
-  std::string s;
-  for (const std::string& r : {PELTArek.irsz, PELTArek.varos, PELTArek.cim}) {
-    const std::string t = Levag(r);
-    if (t.empty()) continue;
-    if (!s.empty()) s += ' ';
-    s += t;
-  }
-  return s;
-}
-
 std::string CimSor(const std::string& ev) { return NyomtKod8 + std::string(16, ' ') + "NYENYI " + ev + NyomtKod9; }
 
 void Szunetek(const NYENYIadatok& a) {
@@ -93,7 +82,7 @@ void Lap(const NYENYIadatok& a) {
   Ir("  Folyószámlaszám       : " + a.munkaltato.torzsszam);
   Ir("  Foglalkoztató adószáma: " + a.munkaltato.adoszam);
   Ir("  Foglalkoztató neve    : " + PELTArek.nev);
-  Ir("  Foglalkoztató címe    : " + Cim());
+  Ir("  Foglalkoztató címe    : " + CegCime());
   Ir(std::string("  TB kifizetőhely       : ") + (a.kifizetohely ? "IGEN" : "NEM"));
   Ir("");
   const char* neme = d.neme == 1 ? "Férfi" : d.neme == 2 ? "Nő" : "";
