@@ -198,9 +198,12 @@ Sor NYENYIlapok(const Ceg& c) {
   s.n = c.jogviszonyok;
   s.referencia = "cat of the files it reads";
   const GeneraltEv ev;
-  std::vector<std::string> fajlok = ev.fajlok, ujHMID;
+  // What the sheets read: the employees, relationships and job entries, and the year's results
+  // and working-time records.
+  std::vector<std::string> fajlok{EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")}, ujHMID;
   for (int ho = 1; ho <= 12; ++ho) {
     if (!fs::exists(HMIDutvonal(ho))) ujHMID.push_back(HMIDutvonal(ho));
+    fajlok.push_back(BERJutvonal(ho));
     fajlok.push_back(HMIDutvonal(ho));
   }
   HaviFajlokLetrehozasa();

@@ -76,13 +76,15 @@ KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
   return t;
 }
 
-KilepoEv::KilepoEv(std::optional<int32_t> csak) {
+KilepoEv::KilepoEv(std::optional<int32_t> csak, bool tetelekkel) {
   for (int ho = 1; ho <= 12; ++ho) {
     const size_t h = static_cast<size_t>(ho - 1);
     // One employee's records are picked without decoding the others'.
-    const std::string berj = FrissHelyiMasolat(BERJutvonal(ho)), berd = FrissHelyiMasolat(BERDutvonal(ho));
+    const std::string berj = FrissHelyiMasolat(BERJutvonal(ho));
     for (BJtype& r : csak ? DolgozoEredmenyei(berj, *csak) : Rekordok<BJtype>(berj, csak))
       dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
+    if (!tetelekkel) continue;
+    const std::string berd = FrissHelyiMasolat(BERDutvonal(ho));
     for (JRtype& r : csak ? DolgozoTetelei(berd, *csak) : Rekordok<JRtype>(berd, csak))
       dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
   }

@@ -61,10 +61,11 @@ struct KilepoAdatok {
 };
 
 // The year's files the papers read (the local copies, refreshed first), read once: for one
-// employee, or for everyone when a run prints the papers of many.
+// employee, or for everyone when a run prints the papers of many. A paper that adds up only the
+// results leaves the wage-item lines unread (`tetelekkel` false).
 class KilepoEv {
  public:
-  explicit KilepoEv(std::optional<int32_t> csakDolgozo = std::nullopt);
+  explicit KilepoEv(std::optional<int32_t> csakDolgozo = std::nullopt, bool tetelekkel = true);
   KilepoAdatok Adatok(const Szemely& sz, const KilepoTagsag& t) const;
 
  private:
