@@ -207,12 +207,15 @@ Sor NYENYIlapok(const Ceg& c) {
     fajlok.push_back(HMIDutvonal(ho));
   }
   HaviFajlokLetrehozasa();
+  double olvasas = 0;
   Meres(
       s,
       [&] {
+        const double kezd = Most();
         std::unordered_map<int32_t, DOLGOZOKtype> dolgozok;
         for (DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok[d.ssz] = std::move(d);
         const NYENYIev evAdatai;
+        olvasas = Most() - kezd;
         NyomtatasKezdes();
         for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
           NYENYIlap(evAdatai.Adatok(SzemelyErtek(dolgozok[jv.ssz], jv), "2016.01.15"));
@@ -221,8 +224,9 @@ Sor NYENYIlapok(const Ceg& c) {
       [&] { Cat(fajlok); });
   for (const std::string& f : ujHMID) fs::remove(f);
   char t[160];
-  std::snprintf(t, sizeof t, "%lld sheets; %.2f ms per sheet", static_cast<long long>(c.jogviszonyok),
-                c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0);
+  std::snprintf(t, sizeof t, "%lld sheets; %.2f ms per sheet; reading the year %.0f ms",
+                static_cast<long long>(c.jogviszonyok),
+                c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0, 1000 * olvasas);
   s.megjegyzes = t;
   return s;
 }
