@@ -2,6 +2,7 @@
 
 #include "app/Fomenu.h"
 #include "app/FomenuTeendok.h"
+#include "certificates/picker/TTobbJVvalForm.h"
 #include "core/dialogs/TListaKeszForm.h"
 #include "core/files/OpenForBlock.h"
 #include "core/dialogs/TNyomtatasok.h"
@@ -33,7 +34,12 @@ template <class O>
 Muvelet AblakOpciokkal(MenuCel<O> c, O o) {
   return {{c}, [c, o] { Hiv(c, O(o)); }, {}};
 }
-Muvelet TobbJV(int mit) { return AblakOpciokkal(cel::TTobbJVvalForm, MitOpciok{mit}); }
+// The picker serves several papers; an item is offered once its paper is built.
+Muvelet TobbJV(int mit) {
+  Muvelet m = AblakOpciokkal(cel::TTobbJVvalForm, MitOpciok{mit});
+  m.elerheto = [mit] { return TobbJVmodKesz(mit); };
+  return m;
+}
 Muvelet Vegyes(int mit) { return AblakOpciokkal(cel::TVegyesForm, MitOpciok{mit}); }
 // The export window serves every form, but a form is offered only once its exporter is built.
 void AbevHivas(const std::string& nyomtatvany) { Hiv(cel::TABEVeForm, AbevOpciok{nyomtatvany}); }

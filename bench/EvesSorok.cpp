@@ -6,7 +6,9 @@
 
 #include "bench/Sorok.h"
 #include "certificates/leavers/Adatlap.h"
-#include "certificates/leavers/KilepoAdatok.h"
+#include "certificates/common/KilepoAdatok.h"
+#include "certificates/pension/NyugdijAdatlap.h"
+#include "payroll/worktime/Munkaido.h"
 #include "core/print/NyomtUnit.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
@@ -185,6 +187,45 @@ Sor KilepoAdatlapok(const Ceg& c) {
       [&] { Cat(ev.fajlok); });
   char t[160];
   std::snprintf(t, sizeof t, "%lld pages; %.2f ms per sheet; reading the year %.0f ms", 2LL * c.jogviszonyok,
+                c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0, 1000 * olvasas);
+  s.megjegyzes = t;
+  return s;
+}
+
+Sor NYENYIlapok(const Ceg& c) {
+  Sor s;
+  s.muvelet = "yearly pension-insurance data sheet of every relationship";
+  s.n = c.jogviszonyok;
+  s.referencia = "cat of the files it reads";
+  const GeneraltEv ev;
+  // What the sheets read: the employees, relationships and job entries, and the year's results
+  // and working-time records.
+  std::vector<std::string> fajlok{EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")}, ujHMID;
+  for (int ho = 1; ho <= 12; ++ho) {
+    if (!fs::exists(HMIDutvonal(ho))) ujHMID.push_back(HMIDutvonal(ho));
+    fajlok.push_back(BERJutvonal(ho));
+    fajlok.push_back(HMIDutvonal(ho));
+  }
+  HaviFajlokLetrehozasa();
+  double olvasas = 0;
+  Meres(
+      s,
+      [&] {
+        const double kezd = Most();
+        std::unordered_map<int32_t, DOLGOZOKtype> dolgozok;
+        for (DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok[d.ssz] = std::move(d);
+        const NYENYIev evAdatai;
+        olvasas = Most() - kezd;
+        NyomtatasKezdes();
+        for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
+          NYENYIlap(evAdatai.Adatok(SzemelyErtek(dolgozok[jv.ssz], jv), "2016.01.15"));
+        NyomtatasVege();
+      },
+      [&] { Cat(fajlok); });
+  for (const std::string& f : ujHMID) fs::remove(f);
+  char t[160];
+  std::snprintf(t, sizeof t, "%lld sheets; %.2f ms per sheet; reading the year %.0f ms",
+                static_cast<long long>(c.jogviszonyok),
                 c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0, 1000 * olvasas);
   s.megjegyzes = t;
   return s;

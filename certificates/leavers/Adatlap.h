@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "certificates/leavers/KilepoAdatok.h"
+#include "certificates/common/KilepoAdatok.h"
 
 // One line of the sheet: the line's code from the sheet's definition, four amounts in the order
 // of its printed columns (a-d in parts I and III, b-e in part II) and their printed texts.

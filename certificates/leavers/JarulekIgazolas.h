@@ -4,7 +4,7 @@
 // relationship (or the relationships that count as one); on request with the employer's charges.
 #include <string>
 
-#include "certificates/leavers/KilepoAdatok.h"
+#include "certificates/common/KilepoAdatok.h"
 
 // The year's figures the certificate states.
 struct JarulekAdatok {

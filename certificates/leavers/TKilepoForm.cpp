@@ -33,27 +33,6 @@ void Frissites(const std::string& fajl) {
   FileHelyire(fajl, ok, false);
 }
 
-// Every paper can read all twelve months: the months nobody calculated get their empty files.
-void HaviFajlokLetrehozasa() {
-  const std::string tetelek = JOGCfile.Path();  // the wage-item file variable goes back to the company list
-  for (int ho = 1; ho <= 12; ++ho) {
-    const std::string hh = HoSzoveg(ho);
-    struct Fajl {
-      RecordFile& f;
-      void (*nyitas)();
-      std::string nev;
-    } const fajlok[] = {{BERJfile, BERJnyitas, "BERJ"}, {JOGCfile, JOGCnyitas, "BERD"}, {HMIDfile, HMIDnyitas, "HMID"}};
-    for (const Fajl& f : fajlok) {
-      const std::string ut = EvFajl(f.nev + hh + ".DTA");
-      f.f.Assign(ut);
-      f.nyitas();
-      f.f.Close();
-      Frissites(ut);
-    }
-  }
-  JOGCfile.Assign(tetelek);
-}
-
 bool Osszevonhato(const JVtype& jv, const JVtype& masik) {
   return masik.ssz == jv.ssz && masik.azon.substr(0, 12) == jv.azon.substr(0, 12) && masik.jvssz != jv.jvssz;
 }

@@ -4,7 +4,7 @@
 // prints the papers in a portrait job (and the EKHO certificate in a landscape one).
 #include <string>
 
-#include "certificates/leavers/KilepoAdatok.h"
+#include "certificates/common/KilepoAdatok.h"
 #include "ui/Form.h"
 
 // The copies asked for, read from the window (a count that is no number is 0).

@@ -102,6 +102,14 @@ std::vector<const ui::MenuItem*> Mind(const Foablak& f) {
   return v;
 }
 
+// The relationship picker's papers still to be built: their items stay disabled.
+bool PapirjaNincsKesz(const std::string& nev) {
+  for (const char* p : {"Igazolsalevontjrulkokrl1", "Brkartonoknyomtatsa1", "Rendszeressnemrendszeresjvedlemek1",
+                        "Szabadsgkartonnyomtatsa1"})
+    if (nev.rfind(p, 0) == 0) return true;
+  return false;
+}
+
 TEST(FomenuFa, NamesAreUniqueAndEveryHandlerHasItsSteps) {
   std::set<std::string> nevek;
   std::vector<std::string> kezelok = FomenuKezelok();
@@ -117,7 +125,7 @@ TEST(FomenuFa, NamesAreUniqueAndEveryHandlerHasItsSteps) {
   Celnaplo c;
   c.MindBekot();
   AbevHelyettesek exportorok;
-  for (const auto& k : kezelok) EXPECT_TRUE(FomenuKezeloKesz(k)) << k;
+  for (const auto& k : kezelok) EXPECT_EQ(FomenuKezeloKesz(k), !PapirjaNincsKesz(k)) << k;
 }
 
 TEST(FomenuFa, TopMenusInOrder) {
@@ -166,8 +174,8 @@ TEST_F(FomenuTest, SystemOperatorSeesEveryBuiltItemEnabledButTheTimeSheet) {
   Foablak f;
   Belepes(kRendszerOperator);
   for (const ui::MenuItem* m : Mind(f)) {
-    if (m->Name() == "Munkaidnyilvntartlap1")
-      EXPECT_FALSE(m->IsEnabled());
+    if (m->Name() == "Munkaidnyilvntartlap1" || PapirjaNincsKesz(m->Name()))
+      EXPECT_FALSE(m->IsEnabled()) << m->Name();
     else
       EXPECT_TRUE(m->IsEnabled()) << m->Name();
   }

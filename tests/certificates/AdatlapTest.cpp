@@ -6,7 +6,7 @@
 
 #include "KilepoTest.h"
 #include "certificates/leavers/Adatlap.h"
-#include "certificates/leavers/KilepoAdatok.h"
+#include "certificates/common/KilepoAdatok.h"
 #include "core/print/NyomtUnit.h"
 #include "kit/Golden.h"
 #include "payroll/AdatFajlok.h"

@@ -5,7 +5,7 @@
 
 #include "KilepoTest.h"
 #include "certificates/leavers/JarulekIgazolas.h"
-#include "certificates/leavers/KilepoAdatok.h"
+#include "certificates/common/KilepoAdatok.h"
 #include "core/print/NyomtUnit.h"
 #include "kit/Golden.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "KilepoTest.h"
-#include "certificates/leavers/KilepoAdatok.h"
+#include "certificates/common/KilepoAdatok.h"
 #include "certificates/leavers/TKilepoForm.h"
 #include "core/print/NyomtUnit.h"
 #include "kit/Windows.h"

@@ -1,4 +1,4 @@
-#include "certificates/leavers/KilepoAdatok.h"
+#include "certificates/common/KilepoAdatok.h"
 
 #include <algorithm>
 
@@ -8,8 +8,10 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "payroll/domain/BerEredmeny.h"
+#include "payroll/AdatFajlok.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/results/Eredmenyek.h"
 #include "platform/Os.h"
@@ -44,6 +46,27 @@ bool JRrekTartozik(const KilepoTagsag& t, const JRtype& r) {
 bool AdatlapTartozik(const KilepoTagsag& t, const ADATLAPtype& r) { return Tartozik(t, r); }
 bool HMIrekTartozik(const KilepoTagsag& t, const HMIDtype& r) { return Tartozik(t, r); }
 
+void HaviFajlokLetrehozasa() {
+  const std::string tetelek = JOGCfile.Path();  // the wage-item file variable goes back to the company list
+  for (int ho = 1; ho <= 12; ++ho) {
+    const std::string hh = HoSzoveg(ho);
+    struct Fajl {
+      RecordFile& f;
+      void (*nyitas)();
+      std::string nev;
+    } const fajlok[] = {{BERJfile, BERJnyitas, "BERJ"}, {JOGCfile, JOGCnyitas, "BERD"}, {HMIDfile, HMIDnyitas, "HMID"}};
+    for (const Fajl& f : fajlok) {
+      const std::string ut = EvFajl(f.nev + hh + ".DTA");
+      f.f.Assign(ut);
+      f.nyitas();
+      f.f.Close();
+      bool ok = false;
+      FileHelyire(ut, ok, false);
+    }
+  }
+  JOGCfile.Assign(tetelek);
+}
+
 std::string EgybeJVutvonal() { return HelyiCegUtvonal() + "/egybeJV.dta"; }
 
 KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
@@ -53,13 +76,15 @@ KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
   return t;
 }
 
-KilepoEv::KilepoEv(std::optional<int32_t> csak) {
+KilepoEv::KilepoEv(std::optional<int32_t> csak, bool tetelekkel) {
   for (int ho = 1; ho <= 12; ++ho) {
     const size_t h = static_cast<size_t>(ho - 1);
     // One employee's records are picked without decoding the others'.
-    const std::string berj = FrissHelyiMasolat(BERJutvonal(ho)), berd = FrissHelyiMasolat(BERDutvonal(ho));
+    const std::string berj = FrissHelyiMasolat(BERJutvonal(ho));
     for (BJtype& r : csak ? DolgozoEredmenyei(berj, *csak) : Rekordok<BJtype>(berj, csak))
       dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
+    if (!tetelekkel) continue;
+    const std::string berd = FrissHelyiMasolat(BERDutvonal(ho));
     for (JRtype& r : csak ? DolgozoTetelei(berd, *csak) : Rekordok<JRtype>(berd, csak))
       dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
   }

@@ -37,6 +37,10 @@ bool JRrekTartozik(const KilepoTagsag& t, const JRtype& r);
 bool AdatlapTartozik(const KilepoTagsag& t, const ADATLAPtype& r);
 bool HMIrekTartozik(const KilepoTagsag& t, const HMIDtype& r);
 
+// Every paper can read all twelve months: the months nobody calculated get their empty files
+// (BERJ, BERD and HMID of the year folder), and the local copies are refreshed.
+void HaviFajlokLetrehozasa();
+
 // P/C/egybeJV.dta: the relationships of one employee that count as one.
 std::string EgybeJVutvonal();
 // The membership of `jv` with the relationships "egybeJV.dta" lists (none when it is missing).
@@ -57,10 +61,11 @@ struct KilepoAdatok {
 };
 
 // The year's files the papers read (the local copies, refreshed first), read once: for one
-// employee, or for everyone when a run prints the papers of many.
+// employee, or for everyone when a run prints the papers of many. A paper that adds up only the
+// results leaves the wage-item lines unread (`tetelekkel` false).
 class KilepoEv {
  public:
-  explicit KilepoEv(std::optional<int32_t> csakDolgozo = std::nullopt);
+  explicit KilepoEv(std::optional<int32_t> csakDolgozo = std::nullopt, bool tetelekkel = true);
   KilepoAdatok Adatok(const Szemely& sz, const KilepoTagsag& t) const;
 
  private:

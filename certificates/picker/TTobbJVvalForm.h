@@ -1,0 +1,43 @@
+#pragma once
+// "Nyomtatás egy vagy több jogviszonyra": the relationships of the company year, any number of
+// them ticked, and one yearly paper per ticked relationship in one print job. The window's `mit`
+// chooses the paper; the papers built so far are the pension data sheet (3) and the NY29
+// declaration (4).
+#include <string>
+#include <vector>
+
+#include "masterdata/Rekordok.h"
+#include "ui/CheckListBox.h"
+#include "ui/Form.h"
+
+// Whether the paper of mode `mit` is built (the menu offers only those).
+bool TobbJVmodKesz(int mit);
+
+class TTobbJVvalForm : public ui::Form {
+ public:
+  TTobbJVvalForm();
+
+  int mit = 0;
+
+  ui::Label Label1{*this, "Label1", "SSz. JV Dolgozó neve               Belépés    Kilépés   Munkakör"};
+  ui::CheckListBox JVlista{*this, "JVlista"};
+  ui::Label JVlabel{*this, "JVlabel", ""};
+  ui::Button MindenGomb{*this, "MindenGomb", "&Mindenkit jelöl"};
+  ui::Button SenkitGomb{*this, "SenkitGomb", "&Senkit sem jelöl"};
+  ui::Label LEkelt{*this, "LEkelt", "Nyomtatás dátuma"};
+  ui::Edit Ekelt{*this, "Ekelt"};
+  ui::Button RendbenGomb{*this, "RendbenGomb", "Rendben"};
+  ui::Button MegseGomb{*this, "MegseGomb", "Mégse"};
+
+  void FormActivate();
+  void JVlistaClick();
+  void MindenGombClick();
+  void SenkitGombClick();
+  void RendbenGombClick();
+
+ private:
+  void JVListaBetoltes();
+  // Each line's relationship, kept with the line rather than read back from its text, so that
+  // long employee or relationship numbers pick the right record.
+  std::vector<JVtype> sorok_;
+};

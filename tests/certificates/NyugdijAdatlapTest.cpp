@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "KilepoTest.h"
+#include "certificates/pension/NyugdijAdatlap.h"
+#include "core/print/NyomtUnit.h"
+#include "kit/Golden.h"
+#include "masterdata/EvesParameterek.h"
+#include "payroll/worktime/Munkaido.h"
+#include "ui/Headless.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+int Hanyszor(const std::string& s, const std::string& mit) {
+  int n = 0;
+  for (size_t p = s.find(mit); p != std::string::npos; p = s.find(mit, p + 1)) ++n;
+  return n;
+}
+
+std::string Sor(const std::string& szoveg, const std::string& mit) {
+  const size_t p = szoveg.find(mit);
+  if (p == std::string::npos) return "";
+  const size_t eleje = szoveg.rfind('\n', p) + 1;
+  return szoveg.substr(eleje, szoveg.find('\n', p) - eleje);
+}
+
+// A month's working-time record whose days `tol`..`ig` hold `allapot` and the rest are worked.
+HMIDtype Munkaido(int ho, int tol, int ig, int32_t allapot) {
+  HMIDtype m;
+  m.ssz = 1;
+  m.jvssz = 1;
+  m.hanyadik = 1;
+  const int napok = HoNapszam(2015, ho);
+  for (int k = 0; k < napok; ++k) {
+    m.nap[static_cast<size_t>(k)] = k + 1;
+    m.tipus[static_cast<size_t>(k)] = k + 1 >= tol && k + 1 <= ig ? allapot : 1;
+  }
+  return m;
+}
+
+class NyugdijAdatlap : public kit::Kilepo {
+ protected:
+  void SetUp() override {
+    kit::Kilepo::SetUp();
+    MinimalBer = 105000;
+    dolgozo.neme = 1;
+    dolgozo.tajszam = "123456788";
+    dolgozo.allamp = "HU";
+    jv.jelleg = 0;
+    jv.belep = "2015.01.01";
+    jv.kilep = kUresDatum;
+    jogviszonyok = {jv};
+    CONFIGrek.kifizetohely = false;
+    BevallasiMunkaltatoAdatai = [] { return BevallasiMunkaltato{"123-45678-9", "12345678-2-13"}; };
+  }
+  void TearDown() override {
+    BevallasiMunkaltatoAdatai = nullptr;
+    kit::Kilepo::TearDown();
+  }
+
+  // Gross `ber` in months `tol`..`ig`, with its pension contribution and social contribution tax.
+  void Berek(int tol, int ig, double ber) {
+    for (int ho = tol; ho <= ig; ++ho) {
+      BJtype r;
+      r.ssz = 1;
+      r.jvssz = 1;
+      r.hanyadik = 1;
+      r.brutto = ber;
+      r.anyugdd = ber;
+      r.nyugdd = ber * 0.1;
+      r.TBalap = ber;
+      r.szocado = ber * 0.27;
+      berj[static_cast<size_t>(ho - 1)].push_back(r);
+    }
+  }
+
+  std::string Nyomtatas() {
+    jogviszonyok = {jv};
+    Iras();
+    for (int ho = 1; ho <= 12; ++ho) kit::WriteRecords(HMIDutvonal(ho), hmid[static_cast<size_t>(ho - 1)]);
+    TobbNYENYInyomtatas(jogviszonyok, "2016.01.15");
+    return kit::PrintFileText(NyomtatFajlNev());
+  }
+
+  // The sheet's figures straight from a value, without the files.
+  NYENYIadatok Ertek() const {
+    NYENYIadatok a;
+    a.szemely = SzemelyErtek(dolgozo, jv);
+    a.eredmenyek = berj;
+    a.munkaido = hmid;
+    return a;
+  }
+
+  std::array<std::vector<HMIDtype>, 12> hmid;
+};
+
+TEST_F(NyugdijAdatlap, MidYearEntrantWithFundAndAbsencesMatchesItsGoldenPrint) {
+  jv.belep = "2015.03.16";
+  jv.kilep = "2015.10.20";
+  Berek(3, 10, 250000);
+  berj[2][0].brutto = berj[2][0].anyugdd = 120000;
+  hmid[4] = {Munkaido(5, 4, 8, 7)};     // sick pay
+  hmid[6] = {Munkaido(7, 20, 31, 3)};   // unpaid leave
+  hmid[7] = {Munkaido(8, 1, 3, 3)};
+  NYPtype p;
+  p.ssz = 1;
+  p.kod = "0115";
+  p.nev = "Példa Magánnyugdíjpénztár";
+  p.kezd = "2010.03.01";
+  p.vege = kUresDatum;
+  penztarak.push_back(p);
+  JVMtype m;
+  m.ssz = 1;
+  m.jvssz = 1;
+  m.FEOR = "4121";
+  m.munkakor = "Bérszámfejtő";
+  m.mido = 1;
+  m.hetiora = 40;
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{m});
+  const std::string szoveg = Nyomtatas();
+  EXPECT_TRUE(kit::MatchesGolden(szoveg, "certificates/data/nyenyi.txt", kit::GoldenText::Utf8));
+}
+
+// The proportional service days against the minimum wage of the period.
+TEST_F(NyugdijAdatlap, ProportionalServiceDays) {
+  struct Case {
+    const char* name;
+    const char* belep;
+    int tol;
+    double arany;  // of the minimum wage, each month from `tol`
+    int gyesNapok; // days of GYES in November, without wage
+    int vart;
+  };
+  const Case cases[] = {
+      {"whole year at the minimum wage", "2015.01.01", 1, 1.0, 0, 365},
+      {"whole year above it", "2015.01.01", 1, 1.5, 0, 365},
+      {"July entrant at 40 per cent", "2015.07.01", 7, 0.4, 0, 146},
+      {"July entrant at 60 per cent is cut to the calendar days", "2015.07.01", 7, 0.6, 0, 184},
+      // November unpaid: 365 × 5/6 × 0.4 = 122, and the ten days of GYES on top
+      {"July entrant at 40 per cent with ten days of GYES", "2015.07.01", 7, 0.4, 10, 132},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    berj = {};
+    hmid = {};
+    jv.belep = c.belep;
+    Berek(c.tol, 12, MinimalBer * c.arany);
+    if (c.gyesNapok) {
+      hmid[10] = {Munkaido(11, 1, c.gyesNapok, 22)};
+      berj[10].clear();
+    }
+    const NYENYIadatok a = Ertek();
+    const NYENYIidoszak i = NYENYIbiztositasiIdo(a);
+    EXPECT_EQ(i.tol, c.belep);
+    EXPECT_EQ(i.ig, "2015.12.31");
+    EXPECT_EQ(NYENYIaranyosNapok(a, i.tol, i.ig), c.vart);
+  }
+  EXPECT_TRUE(h::Messages().empty());
+}
+
+TEST_F(NyugdijAdatlap, WholeYearAtTheMinimumWagePrintsNoProportionalLine) {
+  Berek(1, 12, MinimalBer);
+  const std::string szoveg = Nyomtatas();
+  EXPECT_NE(szoveg.find("2015.01.01 - 2015.12.31 Naptári napok: 365 nap"), std::string::npos);
+  EXPECT_EQ(szoveg.find("Arányos szolgálati idő"), std::string::npos);
+  EXPECT_NE(szoveg.find("  Munkakör, foglalkozás    FEOR     Megnevezése"), std::string::npos);
+}
+
+TEST_F(NyugdijAdatlap, SoleTraderGetsTheActivityHeadingAndNoProportionalDays) {
+  jv.jelleg = 7;
+  jv.belep = "2015.07.01";
+  Berek(7, 12, MinimalBer * 0.4);
+  EXPECT_EQ(NYENYIaranyosNapok(Ertek(), "2015.07.01", "2015.12.31"), 0);
+  const std::string szoveg = Nyomtatas();
+  EXPECT_NE(szoveg.find("  Munkakör, foglalkozás    TEÁOR    Megnevezése"), std::string::npos);
+  EXPECT_EQ(szoveg.find("Arányos szolgálati idő"), std::string::npos);
+}
+
+TEST_F(NyugdijAdatlap, SocialContributionBaseIsZeroWithoutTheTax) {
+  Berek(1, 2, 200000);
+  for (auto& ho : berj)
+    for (BJtype& r : ho) r.szocado = 0;
+  const std::string szoveg = Nyomtatas();
+  // base, bonus, deducted, paid in, tax base, tax
+  EXPECT_NE(szoveg.find("|      400'000 |           0 |    40'000 |    40'000 |            0 |           0 |"),
+            std::string::npos)
+      << szoveg;
+}
+
+// Without any result in the year the period still ends on a real day and nothing complains.
+TEST_F(NyugdijAdatlap, NoResultsEndTheInsuredPeriodOnTheExitOrTheLastDay) {
+  const NYENYIidoszak i = NYENYIbiztositasiIdo(Ertek());
+  EXPECT_EQ(i.utolsoHo, 0);
+  EXPECT_EQ(i.ig, "2015.12.31");
+  EXPECT_EQ(NYENYIaranyosNapok(Ertek(), i.tol, i.ig), 0);
+  jv.kilep = "2015.05.15";
+  EXPECT_EQ(NYENYIbiztositasiIdo(Ertek()).ig, "2015.05.15");
+  const std::string szoveg = Nyomtatas();
+  EXPECT_TRUE(h::Messages().empty());
+  EXPECT_NE(szoveg.find("2015.01.01 - 2015.05.15 Naptári napok: 135 nap"), std::string::npos);
+  EXPECT_NE(szoveg.find("Arányos szolgálati idő   : 0 nap"), std::string::npos);
+}
+
+TEST_F(NyugdijAdatlap, IdentityLinesCarryTheirValues) {
+  const std::string szoveg = Nyomtatas();
+  EXPECT_EQ(Sor(szoveg, "  TAJ             : "), "  TAJ             : 123456788");
+  EXPECT_EQ(Sor(szoveg, "  Adóazonosító    : "), "  Adóazonosító    : 8123456789");
+  EXPECT_EQ(Sor(szoveg, "  Állampolgárság  : "), "  Állampolgárság  : HU");
+  EXPECT_NE(szoveg.find("  Folyószámlaszám       : 123-45678-9\n"), std::string::npos);
+}
+
+// The fund membership in force on the exit day, or at the end of the insured period.
+TEST_F(NyugdijAdatlap, FundMembershipInForceOnTheReferenceDay) {
+  auto penztar = [](const char* kod, const char* kezd, const char* vege) {
+    NYPtype p;
+    p.ssz = 1;
+    p.kod = kod;
+    p.nev = "Pénztár";
+    p.kezd = kezd;
+    p.vege = vege;
+    return p;
+  };
+  penztarak = {penztar("0101", "2010.01.01", "2015.05.31"), penztar("0202", "2015.06.01", kUresDatum)};
+  Berek(1, 12, 200000);
+  jv.kilep = "2015.05.15";
+  EXPECT_NE(Nyomtatas().find("  Magánnyugdíjpénztár: 0101 Pénztár"), std::string::npos);
+  jv.kilep = kUresDatum;
+  EXPECT_NE(Nyomtatas().find("  Magánnyugdíjpénztár: 0202 Pénztár"), std::string::npos);
+}
+
+// More suspension periods than the page holds go on with the short header.
+TEST_F(NyugdijAdatlap, LongSuspensionListContinuesOnASecondPage) {
+  Berek(1, 12, 200000);
+  for (int ho = 1; ho <= 12; ++ho) {
+    HMIDtype m = Munkaido(ho, 0, 0, 1);
+    for (int nap = 2; nap <= 28; nap += 2) m.tipus[static_cast<size_t>(nap - 1)] = 3;
+    hmid[static_cast<size_t>(ho - 1)] = {m};
+  }
+  const std::string szoveg = Nyomtatas();
+  EXPECT_EQ(Hanyszor(szoveg, "Fizetés nélküli szabadság"), 12 * 14);
+  // 168 periods: the first page holds 18, the next ones 51 each, so four pages
+  EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 3);
+  EXPECT_EQ(Hanyszor(szoveg, "  Adóazonosító          : 8123456789 TAJ: 123456788"), 3);
+}
+
+TEST_F(NyugdijAdatlap, SeveralRelationshipsInOneJobAndNoEmployeeNoSheet) {
+  Berek(1, 12, 200000);
+  JVtype masik = jv;
+  masik.ssz = 9;  // nobody's
+  jogviszonyok = {jv, masik, jv};
+  Iras();
+  TobbNYENYInyomtatas(jogviszonyok, "2016.01.15");
+  const std::string szoveg = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_EQ(Hanyszor(szoveg, "NYENYI 2015"), 2);
+  EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 1);
+}
+
+}  // namespace
