@@ -523,6 +523,18 @@ int FileSize(const std::string& path, int64_t& size) {
   return 0;
 }
 
+int PathStamp(const std::string& path, uint64_t& device, uint64_t& inode, int64_t& size, int64_t& mtimeNs) {
+  device = inode = 0;
+  size = mtimeNs = 0;
+  struct stat st {};
+  if (::stat(ToSystemPath(path).c_str(), &st) < 0) return errno;
+  device = static_cast<uint64_t>(st.st_dev);
+  inode = static_cast<uint64_t>(st.st_ino);
+  size = st.st_size;
+  mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return 0;
+}
+
 int ModificationTime(const std::string& path, int64_t& unixSeconds) {
   unixSeconds = 0;
   struct stat st {};

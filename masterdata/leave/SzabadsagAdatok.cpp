@@ -1,5 +1,6 @@
 #include "masterdata/leave/SzabadsagAdatok.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "core/files/AdatUnit.h"
@@ -56,11 +57,62 @@ std::vector<JVMtype> MunkaBejegyzesek() {
 
 int ElteltNapokSzab(const std::string& tol, const std::string& ig) { return ElteltNapok(tol, ig); }
 
+namespace {
+
+// Where each employee's record lies in the leave file: the monthly calculation reads it for every
+// relationship, and a search from the start each time made a large company's month quadratic.
+// A remembered place counts only while its record still holds the employee (RekordUjrakeres
+// checks it); that an employee has no record is believed only while the file is the same one, of
+// the same length and modification time, as when the places were taken; adding or removing an
+// employee's record changes the length or, written beside and renamed, the file itself.
+struct SzabadsagHelyek {
+  std::string ut;
+  uint64_t eszkoz = 0, inode = 0;
+  int64_t meret = -1, ido = -1;
+  std::unordered_map<int32_t, int64_t> hely;
+};
+
+int64_t SzabadsagHely(RecordFile& f, int32_t ssz) {
+  static SzabadsagHelyek h;
+  uint64_t eszkoz = 0, inode = 0;
+  int64_t meret = -1, ido = -1;
+  const bool ismert = f.Allapot(eszkoz, inode, meret, ido);
+  const bool azonos = ismert && h.ut == f.Path() && h.eszkoz == eszkoz && h.inode == inode && h.meret == meret &&
+                      h.ido == ido;
+  if (const auto it = h.ut == f.Path() ? h.hely.find(ssz) : h.hely.end(); it != h.hely.end()) {
+    const int64_t n = RekordUjrakeres(f, it->second, DolgozoKulcs(ssz));
+    if (n == it->second || azonos) return n;
+  } else if (azonos) {
+    return -1;
+  }
+  // Taken again in one pass; the first record of an employee counts, as a search from the
+  // start finds it.
+  h = SzabadsagHelyek{};
+  const int64_t db = f.FileSize();
+  std::vector<uint8_t> puffer(static_cast<size_t>(f.RecordSize()));
+  f.Seek(0);
+  for (int64_t i = 0; i < db; ++i) {
+    f.ReadRaw(puffer.data());
+    h.hely.emplace(rec::GetI32(puffer.data()), i);
+  }
+  if (ismert) {
+    h.ut = f.Path();
+    h.eszkoz = eszkoz;
+    h.inode = inode;
+    h.meret = meret;
+    h.ido = ido;
+  }
+  const auto it = h.hely.find(ssz);
+  return it == h.hely.end() ? -1 : it->second;
+}
+
+}  // namespace
+
 bool SzabadsagOlvasas(int32_t ssz, DOLGSZABtype& r) {
   DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
   DOLGSZABnyitas();
   OpenForBlock z(DOLGSZABfile);
-  const int64_t n = RekordUjrakeres(DOLGSZABfile, 0, DolgozoKulcs(ssz));
+  const int64_t n = SzabadsagHely(DOLGSZABfile, ssz);
   if (n >= 0) {
     DOLGSZABfile.Seek(n);
     DOLGSZABfile.Read(r);
