@@ -70,10 +70,6 @@ void RecordFile::RequireOpen() const {
   if (fd_ < 0) throw IoError(103, path_);
 }
 
-bool RecordFile::Allapot(uint64_t& eszkoz, uint64_t& inode, int64_t& meret, int64_t& idoNs) const {
-  return fd_ >= 0 && os::Identity(fd_, eszkoz, inode) == 0 && os::Stamp(fd_, meret, idoNs) == 0;
-}
-
 void RecordFile::Csatlakozas() {
   uint64_t dev = 0, ino = 0;
   // Without an identity the file is shared with no one.

@@ -50,9 +50,6 @@ class RecordFile {
   int64_t FilePos() const { return pos_; }
   int64_t FileSize();          // whole records
   bool Eof() { return Kesz(pos_) ? false : EofBlokkonKivul(); }
-  // Which file is open and its state: device and inode, length in bytes and modification time
-  // (ns), for an index of the file's records kept beside it. False when they cannot be had.
-  bool Allapot(uint64_t& eszkoz, uint64_t& inode, int64_t& meret, int64_t& idoNs) const;
   void Truncate();             // cuts the file at the current position
 
   // One record; advances. A record of the block is copied here without a call into the file

@@ -1,9 +1,11 @@
 #include "masterdata/leave/SzabadsagAdatok.h"
 
+#include <map>
 #include <unordered_map>
 #include <vector>
 
 #include "core/files/AdatUnit.h"
+#include "core/files/FajlbolKepzett.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordMuveletek.h"
@@ -31,88 +33,54 @@ KulcsEgyezes DolgozoKulcs(int32_t ssz) {
   return [ssz](const uint8_t* p) { return rec::GetI32(p) == ssz; };
 }
 
-// The local copy of a W file, refreshed and opened (created empty when there is nothing).
-void HelyiMegnyitas(RecordFile& f, const std::string& w) {
+// The relationship's job entries in file order, from the local copy of the job-entry file read
+// once for as long as it stays the same.
+std::vector<JVMtype> MunkaBejegyzesek(int32_t ssz, int32_t jvssz) {
+  using Bejegyzesek = std::map<std::pair<int32_t, int32_t>, std::vector<JVMtype>>;
+  static FajlbolKepzett<Bejegyzesek> fajlok;
+  const std::string w = EvFajl("JOGVMUNK.DTA");
   bool ok = false;
   FileHelyire(w, ok, false);
-  f.Assign(HelyiMasolat(w));
-  OpenOrCreate(f);
-}
-
-std::vector<JVMtype> MunkaBejegyzesek() {
-  RecordFile f(JVMtype::kSize);
-  HelyiMegnyitas(f, EvFajl("JOGVMUNK.DTA"));
-  OpenForBlock z(f);
-  std::vector<JVMtype> v;
-  for (const auto& raw : ReadAllRecordsRaw(f)) {
-    JVMtype m;
-    m.FromBytes(raw.data());
-    v.push_back(m);
-  }
-  z.Close();
-  return v;
+  const std::string ut = HelyiMasolat(w);
+  const Bejegyzesek& b = fajlok.Aktualis(ut, [&](Bejegyzesek& m) {
+    RecordFile f(JVMtype::kSize);
+    f.Assign(ut);
+    OpenOrCreate(f);
+    OpenForBlock z(f);
+    for (JVMtype& j : ReadAllRecords<JVMtype>(f)) m[{j.ssz, j.jvssz}].push_back(std::move(j));
+    z.Close();
+  });
+  const auto it = b.find({ssz, jvssz});
+  return it == b.end() ? std::vector<JVMtype>{} : it->second;
 }
 
 }  // namespace
 
 int ElteltNapokSzab(const std::string& tol, const std::string& ig) { return ElteltNapok(tol, ig); }
 
-namespace {
-
-// Where each employee's record lies in the leave file: the monthly calculation reads it for every
-// relationship, and a search from the start each time made a large company's month quadratic.
-// A remembered place counts only while its record still holds the employee (RekordUjrakeres
-// checks it); that an employee has no record is believed only while the file is the same one, of
-// the same length and modification time, as when the places were taken; adding or removing an
-// employee's record changes the length or, written beside and renamed, the file itself.
-struct SzabadsagHelyek {
-  std::string ut;
-  uint64_t eszkoz = 0, inode = 0;
-  int64_t meret = -1, ido = -1;
-  std::unordered_map<int32_t, int64_t> hely;
-};
-
-int64_t SzabadsagHely(RecordFile& f, int32_t ssz) {
-  static SzabadsagHelyek h;
-  uint64_t eszkoz = 0, inode = 0;
-  int64_t meret = -1, ido = -1;
-  const bool ismert = f.Allapot(eszkoz, inode, meret, ido);
-  const bool azonos = ismert && h.ut == f.Path() && h.eszkoz == eszkoz && h.inode == inode && h.meret == meret &&
-                      h.ido == ido;
-  if (const auto it = h.ut == f.Path() ? h.hely.find(ssz) : h.hely.end(); it != h.hely.end()) {
-    const int64_t n = RekordUjrakeres(f, it->second, DolgozoKulcs(ssz));
-    if (n == it->second || azonos) return n;
-  } else if (azonos) {
-    return -1;
-  }
-  // Taken again in one pass; the first record of an employee counts, as a search from the
-  // start finds it.
-  h = SzabadsagHelyek{};
-  const int64_t db = f.FileSize();
-  std::vector<uint8_t> puffer(static_cast<size_t>(f.RecordSize()));
-  f.Seek(0);
-  for (int64_t i = 0; i < db; ++i) {
-    f.ReadRaw(puffer.data());
-    h.hely.emplace(rec::GetI32(puffer.data()), i);
-  }
-  if (ismert) {
-    h.ut = f.Path();
-    h.eszkoz = eszkoz;
-    h.inode = inode;
-    h.meret = meret;
-    h.ido = ido;
-  }
-  const auto it = h.hely.find(ssz);
-  return it == h.hely.end() ? -1 : it->second;
+// The monthly calculation and the payslips read the leave file for every relationship, and a
+// search from the start each time made a large company's month quadratic: the places are kept.
+// The place is used only while its record still holds the employee.
+int64_t SzabadsagHelye(RecordFile& f, int32_t ssz) {
+  static FajlbolKepzett<std::unordered_map<int32_t, int64_t>> helyek;
+  const auto& h = helyek.Aktualis(f.Path(), [&](std::unordered_map<int32_t, int64_t>& m) {
+    const int64_t db = f.FileSize();
+    std::vector<uint8_t> puffer(static_cast<size_t>(f.RecordSize()));
+    f.Seek(0);
+    for (int64_t i = 0; i < db; ++i) {
+      f.ReadRaw(puffer.data());
+      m.emplace(rec::GetI32(puffer.data()), i);
+    }
+  });
+  const auto it = h.find(ssz);
+  return it == h.end() ? -1 : RekordUjrakeres(f, it->second, DolgozoKulcs(ssz));
 }
-
-}  // namespace
 
 bool SzabadsagOlvasas(int32_t ssz, DOLGSZABtype& r) {
   DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
   DOLGSZABnyitas();
   OpenForBlock z(DOLGSZABfile);
-  const int64_t n = SzabadsagHely(DOLGSZABfile, ssz);
+  const int64_t n = SzabadsagHelye(DOLGSZABfile, ssz);
   if (n >= 0) {
     DOLGSZABfile.Seek(n);
     DOLGSZABfile.Read(r);
@@ -199,34 +167,70 @@ int32_t IdoaranyosNapok(const std::string& idoaranyos) {
   return static_cast<int32_t>(Kerekit(0, SzamErtek(idoaranyos)));
 }
 
+namespace {
+
+// A recorded month's paid leave of one working-time record: the month's count of leave days and
+// the hours of each leave day (a day without hours is worth the job entry's daily hours).
+struct HaviSzabadsag {
+  int32_t bejegyzes = 0;
+  int32_t napok = 0;
+  std::vector<double> orak;  // each leave day's hours in the record's order, 0: not given
+};
+using HaviSzabadsagok = std::map<std::pair<int32_t, int32_t>, std::vector<HaviSzabadsag>>;
+
+// The leave of every relationship's records tied to a calculation in a month's working-time file,
+// in file order: the payslips ask it for every relationship.
+const HaviSzabadsagok& HonapSzabadsagai(const std::string& w) {
+  static FajlbolKepzett<HaviSzabadsagok> honapok;
+  bool ok = false;
+  FileHelyire(w, ok, false);
+  const std::string ut = HelyiMasolat(w);
+  return honapok.Aktualis(ut, [&](HaviSzabadsagok& m) {
+    RecordFile f(kMunkaidoRekordMeret);
+    f.Assign(ut);
+    OpenOrCreate(f);
+    OpenForBlock z(f);
+    std::vector<uint8_t> b(kMunkaidoRekordMeret);
+    const int64_t db = f.FileSize();
+    for (int64_t i = 0; i < db; ++i) {
+      f.ReadRaw(b.data());
+      const uint8_t* p = b.data();
+      if (rec::GetI32(p + kSzamfejtes) == 0) continue;
+      HaviSzabadsag h;
+      h.bejegyzes = rec::GetI32(p + kMunkaBejegyzes);
+      h.napok = rec::GetI32(p + kSzabadsagNapok);
+      for (int k = 0; k < kCellaDb; ++k) {
+        if (rec::GetI32(p + kNapTipus + 8 * k) != kFizetettSzabadsag) continue;
+        const double ora = rec::GetReal(p + kNapOra + 32 * k);
+        h.orak.push_back(ora > 0 ? ora : 0);
+      }
+      m[{rec::GetI32(p + kDolgozo), rec::GetI32(p + kJogviszony)}].push_back(h);
+    }
+    z.Close();
+  });
+}
+
+}  // namespace
+
 int KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora) {
   kivettora = 0;
   int napok = 0;
   if (honap <= 0) return 0;
-  const std::vector<JVMtype> bejegyzesek = MunkaBejegyzesek();
+  const std::vector<JVMtype> bejegyzesek = MunkaBejegyzesek(ssz, jvssz);
   for (int ho = 1; ho <= honap && ho <= 12; ++ho) {
-    RecordFile f(kMunkaidoRekordMeret);
-    HelyiMegnyitas(f, EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
-    OpenForBlock z(f);
-    for (const auto& r : ReadAllRecordsRaw(f)) {
-      const uint8_t* p = r.data();
-      if (rec::GetI32(p + kDolgozo) != ssz || rec::GetI32(p + kJogviszony) != jvssz) continue;
-      if (rec::GetI32(p + kSzamfejtes) == 0) continue;
-      const int32_t bejegyzes = rec::GetI32(p + kMunkaBejegyzes);
+    const HaviSzabadsagok& m = HonapSzabadsagai(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
+    const auto it = m.find({ssz, jvssz});
+    if (it == m.end()) continue;
+    for (const HaviSzabadsag& h : it->second) {
       double napiora = 0;
-      for (const JVMtype& m : bejegyzesek)
-        if (m.ssz == ssz && m.jvssz == jvssz && m.JVMssz == bejegyzes) {
-          napiora = m.napiora;
+      for (const JVMtype& b : bejegyzesek)
+        if (b.JVMssz == h.bejegyzes) {
+          napiora = b.napiora;
           break;
         }
-      napok += rec::GetI32(p + kSzabadsagNapok);
-      for (int k = 0; k < kCellaDb; ++k) {
-        if (rec::GetI32(p + kNapTipus + 8 * k) != kFizetettSzabadsag) continue;
-        const double ora = rec::GetReal(p + kNapOra + 32 * k);
-        kivettora += ora > 0 ? ora : napiora;
-      }
+      napok += h.napok;
+      for (const double ora : h.orak) kivettora += ora > 0 ? ora : napiora;
     }
-    z.Close();
   }
   return napok;
 }

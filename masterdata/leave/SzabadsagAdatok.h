@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/files/RecordFile.h"
 #include "masterdata/Rekordok.h"
 
 // Monthly family tax allowance per child: fewer than three entitled children, three or more.
@@ -20,6 +21,9 @@ int ElteltNapokSzab(const std::string& tol, const std::string& ig);
 // Reads employee `ssz`'s record of W/C/Y/DOLGSZAB.DTA into `r`; false, `r` untouched, when the
 // employee has none (the first record with the code is the one).
 bool SzabadsagOlvasas(int32_t ssz, DOLGSZABtype& r);
+// The place of employee `ssz`'s record in the open leave file `f` (the first record with the
+// code), -1 when there is none.
+int64_t SzabadsagHelye(RecordFile& f, int32_t ssz);
 // Writes `r` over the employee's record, or appends it when there is none yet.
 void SzabadsagRogzites(DOLGSZABtype& r);
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlbolKepzett.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "core/files/ValtozasNaplo.h"
@@ -114,31 +115,19 @@ bool AzonosHatsz(const std::string& a, const std::string& b) { return JobbLevag(
 // modification time, as the recording left it (every change is made under the company's
 // exclusive lock, and any change of another workstation or of another operation changes the
 // length or the time); otherwise it is taken again from the whole file.
-struct Pecset {
-  uint64_t eszkoz = 0, inode = 0;
-  int64_t meret = -1, ido = -1;
-  bool operator==(const Pecset&) const = default;
-};
-
-std::optional<Pecset> FajlPecset(const std::string& ut) {
-  Pecset p;
-  if (os::PathStamp(ut, p.eszkoz, p.inode, p.meret, p.ido)) return std::nullopt;
-  return p;
-}
-
 using JogviszonyKulcs = std::pair<int32_t, int32_t>;
 
 struct HonapIndex {
   std::string berj, hmid;
-  std::optional<Pecset> berjPecset, hmidPecset;
+  std::optional<FajlPecset> berjPecset, hmidPecset;
   std::map<JogviszonyKulcs, int32_t> kovetkezo;             // next calculation number
   std::map<JogviszonyKulcs, std::deque<int64_t>> szabadMunkaido;  // untied working time, in file order
 
   bool BerjIsmert(const std::string& ut) const {
-    return ut == berj && berjPecset && FajlPecset(ut) == berjPecset;
+    return ut == berj && berjPecset && FajlPecsetje(ut) == berjPecset;
   }
   bool HmidIsmert(const std::string& ut) const {
-    return ut == hmid && hmidPecset && FajlPecset(ut) == hmidPecset;
+    return ut == hmid && hmidPecset && FajlPecsetje(ut) == hmidPecset;
   }
 };
 
@@ -177,7 +166,7 @@ int32_t KovetkezoSzam(const std::string& berj, int32_t ssz, int32_t jvssz) {
       k = std::max({k, 1, rec::GetI32(b + 12) + 1});
     });
     x.berj = berj;
-    x.berjPecset = FajlPecset(berj);
+    x.berjPecset = FajlPecsetje(berj);
   }
   const auto it = x.kovetkezo.find({ssz, jvssz});
   return it == x.kovetkezo.end() ? 1 : it->second;
@@ -194,7 +183,7 @@ int64_t SzabadMunkaido(const std::string& hmid, int32_t ssz, int32_t jvssz) {
       if (rec::GetI32(b + 12) == 0) x.szabadMunkaido[{rec::GetI32(b), rec::GetI32(b + 4)}].push_back(i);
     });
     x.hmid = hmid;
-    x.hmidPecset = FajlPecset(hmid);
+    x.hmidPecset = FajlPecsetje(hmid);
   }
   const auto it = x.szabadMunkaido.find({ssz, jvssz});
   return it == x.szabadMunkaido.end() || it->second.empty() ? -1 : it->second.front();
@@ -205,14 +194,14 @@ void IndexFrissites(const std::string& berj, const std::string& hmid, const BJty
   HonapIndex& x = Index();
   if (x.berj == berj) {
     x.kovetkezo[{e.ssz, e.jvssz}] = e.hanyadik + 1;
-    x.berjPecset = FajlPecset(berj);
+    x.berjPecset = FajlPecsetje(berj);
   }
   if (x.hmid == hmid) {
     if (kotott >= 0) {
       auto& helyek = x.szabadMunkaido[{e.ssz, e.jvssz}];
       if (!helyek.empty() && helyek.front() == kotott) helyek.pop_front();
     }
-    x.hmidPecset = FajlPecset(hmid);
+    x.hmidPecset = FajlPecsetje(hmid);
   }
 }
 
