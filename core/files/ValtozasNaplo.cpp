@@ -1,6 +1,7 @@
 #include "core/files/ValtozasNaplo.h"
 
 #include <cstring>
+#include <set>
 #include <stdexcept>
 
 #include "core/files/IoError.h"
@@ -126,8 +127,10 @@ std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b) {
 
 [[noreturn]] void Hiba(int err, const std::string& ut) { throw IoError(IoCodeFromErrno(err, ut), ut); }
 
-// Writes the records at their places and sets the length, then makes the file durable.
-void Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
+// Writes the records at their places and sets the length, then makes the file durable. True when
+// the file was created by it.
+bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
+  const bool uj = !os::FileExists(ut);
   int fd = -1;
   if (int e = os::OpenAlways(ut, fd)) Hiba(e, ut);
   int err = 0;
@@ -141,16 +144,19 @@ void Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
   const int zar = os::Close(fd);
   if (!err) err = zar;
   if (err) Hiba(err, ut);
+  return uj;
 }
 
-void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok) {
-  std::vector<std::string> mappak;
+// `ujra`: a change left in the journal is being finished; a file an earlier attempt created may
+// not have its name on the disk yet, so every folder is flushed.
+void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok, bool ujra) {
+  std::set<std::string> mappak;
   for (const auto& [rel, f] : fajlok) {
     const std::string ut = os::Join(mappa, rel);
-    Alkalmazas(ut, f);
-    mappak.push_back(os::DirName(ut));
+    if (Alkalmazas(ut, f) || ujra) mappak.insert(os::DirName(ut));
   }
-  // Files the change created must stay named after a power cut too.
+  // Files the change created must stay named after a power cut too; the names of files that were
+  // there already are safe, and each folder is flushed once.
   for (const auto& m : mappak)
     if (int e = os::SyncDir(m)) Hiba(e, m);
   const std::string naplo = ValtozasNaploUtvonal(mappa);
@@ -228,7 +234,7 @@ void TobbFajlosValtozas::Vegrehajtas() {
     os::RemoveFile(naplo);
     Hiba(err, naplo);
   }
-  Vegrehajt(mappa_, fajlok_);
+  Vegrehajt(mappa_, fajlok_, false);
 }
 
 std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa) {
@@ -252,6 +258,6 @@ std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa) {
     if (int e = os::RemoveFile(naplo)) Hiba(e, naplo);
     return std::nullopt;
   }
-  Vegrehajt(mappa, n->fajlok);
+  Vegrehajt(mappa, n->fajlok, true);
   return n->jel;
 }
