@@ -260,12 +260,15 @@ std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
 }
 
 int Novekedes(const Beallitas& b) {
+  const double kezdet = bench::Most();
   const std::vector<long long> meretek{500, 5000, 50000};
   std::vector<std::vector<std::pair<std::string, Nyers>>> eredmenyek;
   const std::string ideiglenes = (fs::temp_directory_path() / ("salvix-bench-" + std::to_string(::getpid()))).string();
   for (long long n : meretek) {
     const std::string tsv = ideiglenes + "-" + std::to_string(n) + ".tsv";
-    std::vector<std::string> argv{"/proc/self/exe", "--employees", std::to_string(n), "--md", "", "--tsv", tsv,
+    // Each pass's own table, with every row's reference and notes, is kept beside the program.
+    const std::string passMd = ProgramMappa() + "/bench-growth-" + std::to_string(n) + ".md";
+    std::vector<std::string> argv{"/proc/self/exe", "--employees", std::to_string(n), "--md", passMd, "--tsv", tsv,
                                   "--runs", std::to_string(bench::Ismetlesek().futasok), "--limit",
                                   std::to_string(static_cast<long long>(bench::Ismetlesek().gyerekKorlat))};
     std::cerr << "salvix_bench --growth: pass at " << Ezres(n) << " employees\n";
@@ -307,9 +310,12 @@ int Novekedes(const Beallitas& b) {
                  x[2] && x[2]->hiba.empty() ? Arany(x[2]->cpu, x[2]->refCpu) : "-", x[2] ? x[2]->megjegyzes : ""});
   }
   const std::string md = b.md.empty() ? ProgramMappa() + "/bench-growth.md" : b.md;
+  char eltelt[96];
+  std::snprintf(eltelt, sizeof eltelt, " The three passes took %.1f minutes.", (bench::Most() - kezdet) / 60);
   Kiiras("Salvix benchmark, growth from 500 to 5,000 to 50,000 employees (each step x10 in employees; linear "
          "growth shows as 10x, n log n as about 12x; the register rows stay at 1,000 companies). Times are "
-         "processor time (user + system) with wall time in brackets; the factors compare processor times.\n\n" +
+         "processor time (user + system) with wall time in brackets; the factors compare processor times." +
+             std::string(eltelt) + "\n\n" +
              Tablazat({"Operation", "N at 500 / 5,000 / 50,000", "at 500", "at 5,000", "at 50,000",
                        "growth 500 -> 5,000", "growth 5,000 -> 50,000", "ratio to reference at 50,000",
                        "note at 50,000"},
@@ -329,7 +335,13 @@ int main(int argc, char** argv) {
     const auto sorok = Meresek(b);
     if (!b.tsv.empty()) TsvIras(b.tsv, sorok);
     const bool sajatMd = b.tsv.empty() && b.md.empty();
-    Kiiras(Egyszeri(sorok, b.dolgozok, bench::Ismetlesek().futasok), sajatMd ? ProgramMappa() + "/bench.md" : b.md);
+    const std::string tabla = Egyszeri(sorok, b.dolgozok, bench::Ismetlesek().futasok);
+    // A growth pass writes its table to its file only; the parent prints the growth table.
+    if (!b.tsv.empty()) {
+      if (!b.md.empty()) std::ofstream(b.md, std::ios::trunc) << tabla;
+    } else {
+      Kiiras(tabla, sajatMd ? ProgramMappa() + "/bench.md" : b.md);
+    }
   } catch (const std::exception& e) {
     std::cerr << "salvix_bench: " << e.what() << "\n";
     return 1;
