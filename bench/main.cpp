@@ -6,6 +6,7 @@
 // --large adds the record-file rows at ten times their size; --month-only times the whole-month row
 // alone; --limit stops a row that runs in a
 // child process (the sorts, the spreadsheet) after S seconds.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -232,8 +233,16 @@ struct Nyers {
   std::string megjegyzes;
 };
 
+// The pass's peak resident memory in MiB: an upper bound of every row's own peak.
+long CsucsMemoriaMiB() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss / 1024;
+}
+
 void TsvIras(const std::string& ut, const std::vector<Sor>& sorok) {
   std::ofstream f(ut, std::ios::trunc);
+  f << "#peak\t" << CsucsMemoriaMiB() << '\n';
   for (const auto& s : sorok)
     f << s.muvelet << '\t' << s.n << '\t' << bench::Median(s.ido) << '\t' << bench::Median(s.ref) << '\t'
       << bench::Median(s.cpu) << '\t' << bench::Median(s.refCpu) << '\t' << s.megjegyzes << '\t' << s.hiba << '\n';
@@ -243,6 +252,12 @@ std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
   std::vector<std::pair<std::string, Nyers>> v;
   std::ifstream f(ut);
   for (std::string sor; std::getline(f, sor);) {
+    if (sor.rfind("#peak\t", 0) == 0) {
+      Nyers x;
+      x.n = std::stoll(sor.substr(6));
+      v.push_back({"#peak", x});
+      continue;
+    }
     std::istringstream in(sor);
     std::string muvelet, n, med, ref, cpu, refCpu, megjegyzes, hiba;
     std::getline(in, muvelet, '\t');
@@ -301,8 +316,14 @@ int Novekedes(const Beallitas& b) {
   size_t alap = 0;
   for (size_t i = 1; i < eredmenyek.size(); ++i)
     if (eredmenyek[i].size() >= eredmenyek[alap].size()) alap = i;
+  std::string csucs;
+  for (size_t i = 0; i < eredmenyek.size(); ++i)
+    for (const auto& [m, x] : eredmenyek[i])
+      if (m == "#peak")
+        csucs += (csucs.empty() ? "" : ", ") + Ezres(meretek[i]) + ": " + Ezres(x.n) + " MiB";
   for (const auto& [muvelet, utolso] : eredmenyek[alap]) {
     (void)utolso;
+    if (muvelet == "#peak") continue;
     const Nyers* x[3] = {keres(0, muvelet), keres(1, muvelet), keres(2, muvelet)};
     std::string n;
     for (const Nyers* e : x) n += (n.empty() ? "" : " / ") + (e ? Ezres(e->n) : std::string("-"));
@@ -315,7 +336,8 @@ int Novekedes(const Beallitas& b) {
   Kiiras("Salvix benchmark, growth from 500 to 5,000 to 50,000 employees (each step x10 in employees; linear "
          "growth shows as 10x, n log n as about 12x; the register rows stay at 1,000 companies). Times are "
          "processor time (user + system) with wall time in brackets; the factors compare processor times." +
-             std::string(eltelt) + "\n\n" +
+             std::string(eltelt) + " Peak resident memory of each pass (every row's peak is within it): " + csucs +
+             ".\n\n" +
              Tablazat({"Operation", "N at 500 / 5,000 / 50,000", "at 500", "at 5,000", "at 50,000",
                        "growth 500 -> 5,000", "growth 5,000 -> 50,000", "ratio to reference at 50,000",
                        "note at 50,000"},
