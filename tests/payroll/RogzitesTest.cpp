@@ -255,6 +255,24 @@ TEST_F(Rogzites, RecordingOneByOneFollowsWhatOthersChangedInBetween) {
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3))[2].hanyadik, 6);
 }
 
+// The calculation asks a month's results for every relationship; what is recorded or written by
+// another workstation in between counts at the next question.
+TEST_F(Rogzites, AnEmployeesResultsFollowTheMonthBetweenQuestions) {
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 0u);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 1u);  // unchanged: its places are kept
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 0u);
+  SzamfejtesRogzitese(k, tetelek);
+  ASSERT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 1u);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1)[0].hanyadik, 1);
+  // Written over elsewhere at the same length: employee 7's result became employee 1's second.
+  auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  berj[0] = berj[1];
+  berj[0].hanyadik = 2;
+  kit::WriteRecords<BJtype>(BERJutvonal(3), berj);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 0u);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 2u);
+}
+
 TEST_F(Rogzites, ASplitThatDoesNotReduceTheDebtIsBookedTwice) {
   k.mozgasok = {Mozgas("V-1", 20000)};
   k.bontasok = {Resz("V-1", 17000), Resz("V-1", 3000, true)};
