@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Os.h"
 
@@ -24,6 +25,16 @@ inline std::optional<FajlPecset> FajlPecsetje(const std::string& ut) {
   if (platform::os::PathStamp(ut, p.eszkoz, p.inode, p.meret, p.ido)) return std::nullopt;
   return p;
 }
+
+// Told when a change of this program has appended whole records to a file and nothing else:
+// `elotte` and `utana` are the file's stamps around the change, `bajtok` the records appended from
+// record `elso` on. What is kept of a file whose stamp was `elotte` may take the records in and
+// the new stamp, instead of reading the whole file again.
+using HozzafuzesFigyelo = void (*)(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana,
+                                   int64_t elso, int rekordMeret, const std::vector<uint8_t>& bajtok);
+void HozzafuzesFigyeloFelvetel(HozzafuzesFigyelo f);
+void HozzafuzesTortent(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int64_t elso,
+                       int rekordMeret, const std::vector<uint8_t>& bajtok);
 
 // T of each file, by path.
 template <class T>

@@ -1,9 +1,11 @@
 #include "core/files/ValtozasNaplo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <stdexcept>
 
+#include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
 #include "platform/Os.h"
 
@@ -127,10 +129,21 @@ std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b) {
 
 [[noreturn]] void Hiba(int err, const std::string& ut) { throw IoError(IoCodeFromErrno(err, ut), ut); }
 
+// The records a change appends to the file as it was, and nothing else: one write at the old end
+// and the length after it.
+bool CsakHozzafuzes(const TobbFajlosValtozas::Fajl& f, const FajlPecset& elotte, int64_t& elso) {
+  if (f.rekordMeret <= 0 || elotte.meret % f.rekordMeret != 0 || f.irasok.size() != 1) return false;
+  elso = elotte.meret / f.rekordMeret;
+  const auto& [n, bajtok] = f.irasok.front();
+  return n == elso && bajtok.size() % static_cast<size_t>(f.rekordMeret) == 0 &&
+         f.hossz == elso + static_cast<int64_t>(bajtok.size()) / f.rekordMeret;
+}
+
 // Writes the records at their places and sets the length, then makes the file durable. True when
 // the file was created by it.
 bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
   const bool uj = !os::FileExists(ut);
+  const auto elotte = FajlPecsetje(ut);
   int fd = -1;
   if (int e = os::OpenAlways(ut, fd)) Hiba(e, ut);
   int err = 0;
@@ -144,6 +157,10 @@ bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
   const int zar = os::Close(fd);
   if (!err) err = zar;
   if (err) Hiba(err, ut);
+  int64_t elso = 0;
+  if (elotte && CsakHozzafuzes(f, *elotte, elso))
+    if (const auto utana = FajlPecsetje(ut))
+      HozzafuzesTortent(ut, *elotte, *utana, elso, f.rekordMeret, f.irasok.front().second);
   return uj;
 }
 
@@ -167,6 +184,22 @@ void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosV
 }
 
 }  // namespace
+
+namespace {
+std::vector<HozzafuzesFigyelo>& Figyelok() {
+  static std::vector<HozzafuzesFigyelo> v;
+  return v;
+}
+}  // namespace
+
+void HozzafuzesFigyeloFelvetel(HozzafuzesFigyelo f) {
+  if (std::find(Figyelok().begin(), Figyelok().end(), f) == Figyelok().end()) Figyelok().push_back(f);
+}
+
+void HozzafuzesTortent(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int64_t elso,
+                       int rekordMeret, const std::vector<uint8_t>& bajtok) {
+  for (HozzafuzesFigyelo f : Figyelok()) f(ut, elotte, utana, elso, rekordMeret, bajtok);
+}
 
 TobbFajlosValtozas::TobbFajlosValtozas(std::string mappa, std::string jel) : mappa_(std::move(mappa)), jel_(std::move(jel)) {}
 

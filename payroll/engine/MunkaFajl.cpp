@@ -55,14 +55,41 @@ struct DolgozoHelyek {
   std::unordered_map<int32_t, std::vector<int64_t>> hely;
 };
 
+// Recording appends each calculation to the month it is in: the places of what was appended are
+// taken in, so that the month being recorded need not be read through for every relationship.
+void HelyekHozzafuzes(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int64_t elso,
+                      int rekordMeret, const std::vector<uint8_t>& bajtok);
+
+std::map<std::string, DolgozoHelyek>& HelyekFajlonkent() {
+  static std::map<std::string, DolgozoHelyek>* m = [] {
+    HozzafuzesFigyeloFelvetel(HelyekHozzafuzes);
+    return new std::map<std::string, DolgozoHelyek>;
+  }();
+  return *m;
+}
+
+void HelyekHozzafuzes(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int64_t elso,
+                      int rekordMeret, const std::vector<uint8_t>& bajtok) {
+  const auto it = HelyekFajlonkent().find(ut);
+  if (it == HelyekFajlonkent().end()) return;
+  DolgozoHelyek& h = it->second;
+  if (!h.pecset || *h.pecset != elotte) return;
+  if (h.kesz)
+    for (size_t i = 0; i + static_cast<size_t>(rekordMeret) <= bajtok.size(); i += static_cast<size_t>(rekordMeret)) {
+      int32_t ssz;
+      std::memcpy(&ssz, bajtok.data() + i, 4);
+      h.hely[ssz].push_back(elso + static_cast<int64_t>(i) / rekordMeret);
+    }
+  h.pecset = utana;
+}
+
 // The records of a file, or with `csakDolgozo` only that employee's: every record the work file
 // draws on starts with the employee code, so the others are passed over without decoding.
 std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int meret, int32_t csakDolgozo) {
   if (csakDolgozo == 0) return ReadAllRecordsRaw(ut, meret);
   std::vector<std::vector<uint8_t>> v;
   if (!platform::os::FileExists(ut)) return v;
-  static std::map<std::string, DolgozoHelyek> fajlok;
-  DolgozoHelyek& h = fajlok[ut];
+  DolgozoHelyek& h = HelyekFajlonkent()[ut];
   const auto pecset = FajlPecsetje(ut);
   const bool valtozatlan = pecset && h.pecset && *pecset == *h.pecset;
   if (!valtozatlan) {

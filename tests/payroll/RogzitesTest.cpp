@@ -258,19 +258,36 @@ TEST_F(Rogzites, RecordingOneByOneFollowsWhatOthersChangedInBetween) {
 // The calculation asks a month's results for every relationship; what is recorded or written by
 // another workstation in between counts at the next question.
 TEST_F(Rogzites, AnEmployeesResultsFollowTheMonthBetweenQuestions) {
+  tetelek = {Tetel("1101", 300000), Tetel("2111", 30000)};
   EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 0u);
   EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 1u);  // unchanged: its places are kept
   EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 0u);
+  const SzamfejtesKornyezet eredeti = k;
   SzamfejtesRogzitese(k, tetelek);
   ASSERT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 1u);
   EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1)[0].hanyadik, 1);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 1u);  // unchanged again: its places are kept
+  // Recorded here once more: the appended calculation is taken in with the kept places.
+  SzamfejtesKornyezet masodik = eredeti;
+  SzamfejtesRogzitese(masodik, tetelek);
+  ASSERT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 2u);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1)[1].hanyadik, 2);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 1u);
+  EXPECT_EQ(DolgozoTetelei(BERDutvonal(3), 1).size(), 4u);
+  SzamfejtesKornyezet harmadik = eredeti;
+  SzamfejtesRogzitese(harmadik, tetelek);
+  EXPECT_EQ(DolgozoTetelei(BERDutvonal(3), 1).size(), 6u);
+  ASSERT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 3u);
+  SzamfejtesTorlese(3, -1, harmadik.eredmeny, false);
+  ASSERT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 2u);
+  EXPECT_EQ(DolgozoTetelei(BERDutvonal(3), 1).size(), 4u);
   // Written over elsewhere at the same length: employee 7's result became employee 1's second.
   auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
   berj[0] = berj[1];
   berj[0].hanyadik = 2;
   kit::WriteRecords<BJtype>(BERJutvonal(3), berj);
   EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 0u);
-  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 2u);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 3u);
 }
 
 TEST_F(Rogzites, ASplitThatDoesNotReduceTheDebtIsBookedTwice) {
