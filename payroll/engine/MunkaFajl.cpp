@@ -325,10 +325,20 @@ void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
 
   double vissza = 0;
   const std::string hoKet = (k.honap < 10 ? "0" : "") + std::to_string(k.honap);
-  for (const HetiEloleg& e : forras.elolegek)
-    if (e.ssz == k.jogviszony.ssz && e.jvssz == k.jogviszony.jvssz && e.datum.size() >= 7 &&
-        e.datum.substr(5, 2) == hoKet)
-      vissza += e.elszamolt - e.adojarulek - e.levonas - e.visszavont;
+  if (forras.elolegHelyekDb != forras.elolegek.size() || forras.elolegHelyek.empty() != forras.elolegek.empty()) {
+    forras.elolegHelyek.clear();
+    for (size_t i = 0; i < forras.elolegek.size(); ++i)
+      forras.elolegHelyek[{forras.elolegek[i].ssz, forras.elolegek[i].jvssz}].push_back(i);
+    forras.elolegHelyekDb = forras.elolegek.size();
+  }
+  if (const auto sajat = forras.elolegHelyek.find({k.jogviszony.ssz, k.jogviszony.jvssz});
+      sajat != forras.elolegHelyek.end())
+    for (const size_t i : sajat->second) {
+      const HetiEloleg& e = forras.elolegek[i];
+      if (e.ssz == k.jogviszony.ssz && e.jvssz == k.jogviszony.jvssz && e.datum.size() >= 7 &&
+          e.datum.substr(5, 2) == hoKet)
+        vissza += e.elszamolt - e.adojarulek - e.levonas - e.visszavont;
+    }
   if (vissza != 0) {
     JRtype t;
     t.kod = "900129  ";
