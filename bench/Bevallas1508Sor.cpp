@@ -8,6 +8,7 @@
 #include "bench/Sorok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
@@ -31,13 +32,47 @@ void Iras(const std::string& ut, std::vector<R>& v) {
   f.Close();
 }
 
+}  // namespace
+
+Valasztas1508 ExportBeallitas1508(std::vector<JVtype> jogviszonyok) {
+  std::vector<ABEVCONFtype> abev(1);
+  abev[0].adoszam = PELTArek.adosz;
+  abev[0].cegnev = PELTArek.nev;
+  Iras(EvFajl("ABEVCONF.DTA"), abev);
+  std::filesystem::create_directories(HelyiEvUtvonal());
+  Iras(HelyiEvUtvonal() + "/JOGVISZM.DTA", jogviszonyok);
+  return JogviszonyLista1508(jogviszonyok);
+}
+
+Valasztas1508 JogviszonyLista1508(const std::vector<JVtype>& jogviszonyok) {
+  Valasztas1508 v;
+  for (size_t i = 0; i < jogviszonyok.size(); ++i)
+    v.jvlista.push_back({JobbraIgazit(std::to_string(jogviszonyok[i].ssz), 4) + " " +
+                             JobbraIgazit(std::to_string(jogviszonyok[i].jvssz), 4) + " [" + std::to_string(i) + "]",
+                         true});
+  return v;
+}
+
+void Export1508Futas(int honap, const std::string& mappa, Valasztas1508 v) {
+  ExportKornyezet k;
+  k.honap = honap;
+  k.Ekezd = AdatEv + "." + HoSzoveg(honap) + ".01";
+  k.Evege = AdatEv + "." + HoSzoveg(honap) + "." + std::to_string(HonapNapjai(honap));
+  k.Eutvonal = mappa;
+  k.EOlvUtv = mappa;
+  k.mlista.Assign(PFajl(kMunkaFajl));
+  Export1508(k, v);
+}
+
+namespace {
+
 // The month's results and lines of every relationship, its working time tied to them (every
 // tenth with a sick week), the return master data and the window's work list.
 Valasztas1508 Elokeszites(int honap) {
   auto jogviszonyok = ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
   std::vector<BJtype> eredmenyek;
   std::vector<JRtype> tetelek;
-  Valasztas1508 v;
+  Valasztas1508 v = JogviszonyLista1508(jogviszonyok);
   for (size_t i = 0; i < jogviszonyok.size(); ++i) {
     const JVtype& jv = jogviszonyok[i];
     BJtype r;
@@ -61,9 +96,6 @@ Valasztas1508 Elokeszites(int honap) {
       t.sz_ert = kod[1] == '1' ? r.brutto : 5000;
       tetelek.push_back(t);
     }
-    v.jvlista.push_back({JobbraIgazit(std::to_string(jv.ssz), 4) + " " + JobbraIgazit(std::to_string(jv.jvssz), 4) +
-                             " [" + std::to_string(i) + "]",
-                         true});
   }
   Iras(BERJutvonal(honap), eredmenyek);
   Iras(BERDutvonal(honap), tetelek);
@@ -77,12 +109,7 @@ Valasztas1508 Elokeszites(int honap) {
     }
     Iras(HMIDutvonal(ho), munkaidok);
   }
-  std::vector<ABEVCONFtype> abev(1);
-  abev[0].adoszam = PELTArek.adosz;
-  abev[0].cegnev = PELTArek.nev;
-  Iras(EvFajl("ABEVCONF.DTA"), abev);
-  std::filesystem::create_directories(HelyiEvUtvonal());
-  Iras(HelyiEvUtvonal() + "/JOGVISZM.DTA", jogviszonyok);
+  ExportBeallitas1508(jogviszonyok);
   return v;
 }
 
@@ -93,7 +120,7 @@ Sor Idozites(const Ceg& c, const char* muvelet, const char* mappa, bool egyeni,
   Sor s;
   s.muvelet = muvelet;
   s.n = c.jogviszonyok;
-  s.referencia = "cat of the files it reads";
+  s.referencia = "reading the files it reads";
   constexpr int kHonap = 3;
   const Valasztas1508 kezdo = Elokeszites(kHonap);
   if (egyeni) {

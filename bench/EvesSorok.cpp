@@ -110,7 +110,7 @@ Sor EvesIgazolasExport(const Ceg& c) {
   Sor s;
   s.muvelet = "yearly certificate export (15M30) of every relationship";
   s.n = c.jogviszonyok;
-  s.referencia = "cat of the files it reads";
+  s.referencia = "reading the files it reads";
   const GeneraltEv ev;
   const std::string cel = ProgramKonyvtar + "/EXPORT/";
   fs::create_directories(cel);
@@ -141,7 +141,7 @@ Sor EvesIgazolasNyomtatas(const Ceg& c) {
   Sor s;
   s.muvelet = "printed yearly certificate (15M30, 3 pages each) of every relationship";
   s.n = c.jogviszonyok;
-  s.referencia = "cat of the files it reads";
+  s.referencia = "reading the files it reads";
   const GeneraltEv ev;
   Meres(
       s,

@@ -23,7 +23,7 @@ Sor UjSor(const std::string& muvelet, long long n) {
   Sor s;
   s.muvelet = muvelet;
   s.n = n;
-  s.referencia = "cat of the files it reads";
+  s.referencia = "reading the files it reads";
   return s;
 }
 

@@ -29,6 +29,17 @@ double Most() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double Processzorido() {
+  auto mp = [](const rusage& u) {
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+  };
+  rusage sajat{}, gyerekek{};
+  ::getrusage(RUSAGE_SELF, &sajat);
+  ::getrusage(RUSAGE_CHILDREN, &gyerekek);
+  return mp(sajat) + mp(gyerekek);
+}
+
 Ismetles& Ismetlesek() {
   static Ismetles i;
   return i;
@@ -36,23 +47,27 @@ Ismetles& Ismetlesek() {
 
 namespace {
 
-double Idozit(const std::function<void()>& f) {
-  const double t0 = Most();
+struct Ido {
+  double fal = 0, cpu = 0;
+};
+
+Ido Idozit(const std::function<void()>& f) {
+  const double t0 = Most(), c0 = Processzorido();
   f();
-  return Most() - t0;
+  return {Most() - t0, Processzorido() - c0};
 }
 
 // The paired loop; `futas` hears of every finished pair at once, so a child that crashes later
 // still hands back what it measured.
 void Parok(const std::function<void()>& muvelet, const std::function<void()>& referencia,
-           const std::function<void()>& elotte, const std::function<void(double, double)>& futas) {
+           const std::function<void()>& elotte, const std::function<void(Ido, Ido)>& futas) {
   double osszes = 0;
   for (int k = 0; k < Ismetlesek().futasok; ++k) {
     if (elotte) elotte();
-    const double t = Idozit(muvelet);
-    const double r = referencia ? Idozit(referencia) : 0;
+    const Ido t = Idozit(muvelet);
+    const Ido r = referencia ? Idozit(referencia) : Ido{};
     futas(t, r);
-    osszes += t + r;
+    osszes += t.fal + r.fal;
     if (osszes > Ismetlesek().keret) break;
   }
 }
@@ -81,9 +96,11 @@ void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<voi
            const std::function<void()>& elotte) {
   // A row that fails is marked and the run goes on with the next one.
   try {
-    Parok(muvelet, referencia, elotte, [&](double t, double r) {
-      s.ido.push_back(t);
-      s.ref.push_back(r);
+    Parok(muvelet, referencia, elotte, [&](Ido t, Ido r) {
+      s.ido.push_back(t.fal);
+      s.ref.push_back(r.fal);
+      s.cpu.push_back(t.cpu);
+      s.refCpu.push_back(r.cpu);
     });
   } catch (const std::exception& e) {
     s.hiba = std::string("failed: ") + e.what();
@@ -106,9 +123,9 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
       ::setrlimit(RLIMIT_AS, &l);
     }
     try {
-      Parok(muvelet, referencia, elotte, [&](double t, double r) {
-        char sor[64];
-        std::snprintf(sor, sizeof sor, "p %.9f %.9f\n", t, r);
+      Parok(muvelet, referencia, elotte, [&](Ido t, Ido r) {
+        char sor[128];
+        std::snprintf(sor, sizeof sor, "p %.9f %.9f %.9f %.9f\n", t.fal, r.fal, t.cpu, r.cpu);
         Ir(cso[1], sor);
       });
       rusage u{};
@@ -150,10 +167,12 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
   std::string sor;
   while (std::getline(in, sor)) {
     if (sor.rfind("p ", 0) == 0) {
-      double t = 0, r = 0;
-      if (std::sscanf(sor.c_str() + 2, "%lf %lf", &t, &r) == 2) {
+      double t = 0, r = 0, tc = 0, rc = 0;
+      if (std::sscanf(sor.c_str() + 2, "%lf %lf %lf %lf", &t, &r, &tc, &rc) == 4) {
         s.ido.push_back(t);
         s.ref.push_back(r);
+        s.cpu.push_back(tc);
+        s.refCpu.push_back(rc);
       }
     } else if (sor.rfind("m ", 0) == 0) {
       const long csucs = std::stol(sor.substr(2)) - szuloKiB;
@@ -175,9 +194,14 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
     s.hiba = "crashed (" + (nev ? "SIG" + std::string(nev) : "signal " + std::to_string(WTERMSIG(status))) + ")";
     s.ido.clear();
     s.ref.clear();
+    s.cpu.clear();
+    s.refCpu.clear();
   }
   // A row whose operation never finished still shows what its reference takes.
-  if (s.ido.empty() && referencia) Parok(referencia, {}, {}, [&](double t, double) { s.ref.push_back(t); });
+  if (s.ido.empty() && referencia) Parok(referencia, {}, {}, [&](Ido t, Ido) {
+    s.ref.push_back(t.fal);
+    s.refCpu.push_back(t.cpu);
+  });
 }
 
 void Futtat(const std::vector<std::string>& argv, const std::string& mappa, const std::vector<std::string>& env,
@@ -212,9 +236,15 @@ void Futtat(const std::vector<std::string>& argv, const std::string& mappa, cons
 }
 
 void Cat(const std::vector<std::string>& fajlok) {
-  std::vector<std::string> argv{"cat"};
-  argv.insert(argv.end(), fajlok.begin(), fajlok.end());
-  Futtat(argv);
+  static std::vector<char> puffer(1 << 16);
+  for (const auto& ut : fajlok) {
+    const int fd = ::open(ut.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot read " + ut);
+    ssize_t n;
+    while ((n = ::read(fd, puffer.data(), puffer.size())) > 0 || (n < 0 && errno == EINTR)) {
+    }
+    ::close(fd);
+  }
 }
 
 }  // namespace bench

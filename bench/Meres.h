@@ -1,6 +1,7 @@
 #pragma once
-// Timing for the benchmark: paired runs of an operation and of its reference (the same bytes
-// read by `cat`, or the outside tool that does the same job), the median of each, and a child
+// Timing for the benchmark: paired runs of an operation and of its reference (the same files
+// read in this process, or the outside tool that does the same job), the median of each, wall
+// time and processor time (user + system, the benchmark's own and its children's), and a child
 // process for the rows that may crash or run out of memory, so that one bad row never ends the
 // whole run.
 #include <functional>
@@ -16,12 +17,15 @@ struct Sor {
   std::string referencia;     // what it is compared with
   std::vector<double> ido;    // seconds of each run of the operation
   std::vector<double> ref;    // seconds of each run of the reference, paired with `ido`
+  std::vector<double> cpu;    // processor seconds (user + system) of each run of the operation
+  std::vector<double> refCpu; // the same of each run of the reference
   std::string hiba;           // set when the operation did not finish ("crashed", ...)
   std::string megjegyzes;     // anything else worth a glance (sizes, memory)
 };
 
 double Median(std::vector<double> v);
 double Most();  // monotonic seconds
+double Processzorido();  // user + system seconds of this process and its waited-for children
 
 // How many times a row runs at most, and the time after which it stops repeating (a slow row
 // is measured fewer times instead of holding the whole run up).
@@ -52,7 +56,8 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
 // Throws when it cannot start or fails.
 void Futtat(const std::vector<std::string>& argv, const std::string& mappa = {},
             const std::vector<std::string>& env = {}, bool hibakimenet = false);
-// `cat` of the files into /dev/null.
+// Reads the files whole in this process, as a reference that pays no process start: what an
+// operation costs beyond reading what it reads.
 void Cat(const std::vector<std::string>& fajlok);
 
 }  // namespace bench

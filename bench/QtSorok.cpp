@@ -20,16 +20,16 @@ namespace fs = std::filesystem;
 
 namespace bench {
 
-namespace {
-
-QApplication& Alkalmazas() {
+void QtAlkalmazas() {
   static int argc = 1;
   static char nev[] = "salvix_bench";
   static char* argv[] = {nev, nullptr};
   // Never destroyed: Qt torn down among the exit handlers is not worth the trouble here.
   static QApplication* app = new QApplication(argc, argv);
-  return *app;
+  (void)app;
 }
+
+namespace {
 
 void PdfNyomtato(QPrinter& p, const std::string& ut) {
   p.setOutputFormat(QPrinter::PdfFormat);
@@ -80,7 +80,7 @@ void KozvetlenRajz(const std::vector<nyomt::Oldal>& oldalak, const std::string& 
 }  // namespace
 
 Sor PdfNyomtatas(const std::string& mappa, long long oldalak) {
-  Alkalmazas();
+  QtAlkalmazas();
   Sor s;
   s.muvelet = "print file to PDF";
   s.n = oldalak;

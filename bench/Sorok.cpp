@@ -52,7 +52,7 @@ namespace bench {
 
 namespace {
 
-Sor Uj(const std::string& muvelet, long long n, const std::string& referencia = "cat") {
+Sor Uj(const std::string& muvelet, long long n, const std::string& referencia = "reading the same files") {
   Sor s;
   s.muvelet = muvelet;
   s.n = n;
@@ -205,7 +205,7 @@ Sor DolgozoListaSzurve(const Ceg& c) {
 
 Sor DolgozoListaNyomtatasSor(const Ceg& c, bool reszletes) {
   Sor s = Uj(std::string("employee list printout, ") + (reszletes ? "detailed" : "simple"), c.dolgozok,
-             "cat of the files it reads");
+             "reading the files it reads");
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
   JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
   JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
@@ -252,7 +252,7 @@ SzamfejtesKornyezet EgySzamfejtes(int honap, const JVtype& jv = UtolsoJogviszony
 // Every relationship's March: the company's files read once, then each relationship's work file
 // built and calculated with its first job entry and its working time of the month.
 Sor HaviSzamfejtesMindenkinek(const Ceg& c) {
-  Sor s = Uj("monthly calculation of every relationship", c.jogviszonyok, "cat of the files it reads");
+  Sor s = Uj("monthly calculation of every relationship", c.jogviszonyok, "reading the files it reads");
   constexpr int kHonap = 3;
   const std::vector<std::string> fajlok = {EvFajl("JOGVISZ.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA"),
                                            EvFajl("BERTABLA.DTA"), EvFajl("HMID03.DTA")};
@@ -348,7 +348,7 @@ Sor TaroltTetelekEllenorzeseSor(const Ceg&) {
 }
 
 Sor EgyBerlap(const Ceg& c) {
-  Sor s = Uj("payslip of one calculation", c.jogviszonyok, "cat of the files it reads");
+  Sor s = Uj("payslip of one calculation", c.jogviszonyok, "reading the files it reads");
   constexpr int kHonap = 3;
   const SzamfejtesKornyezet k = EgySzamfejtes(kHonap);
   std::vector<std::string> fajlok = {EvFajl("DOLGBANK.DTA"), CegFajl("TARTASIKOT.DTA"), EvFajl("DOLGSZAB.DTA"),
@@ -374,7 +374,7 @@ std::vector<Sor> BerszamfejtesAblak(const Ceg& c) {
   Meres(lista, [&] { f.JVbetoltGombClick(); },
         [] { Cat({EvFajl("JOGVISZ.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA")}); });
   for (int i = 0; i < f.JVlista.Items.Count(); ++i) f.JVlista.SetChecked(i, i < kBerlapok);
-  Sor berlapok = Uj("payroll run: payslips of 50 checked relationships", kBerlapok, "cat of the files they read");
+  Sor berlapok = Uj("payroll run: payslips of 50 checked relationships", kBerlapok, "reading the files they read");
   std::vector<std::string> fajlok = {BERJutvonal(kHonap), BERDutvonal(kHonap), EvFajl("DOLGBANK.DTA"),
                                      CegFajl("TARTASIKOT.DTA"), EvFajl("DOLGSZAB.DTA"), EvFajl("JOGVMUNK.DTA")};
   for (int ho = 1; ho <= kHonap; ++ho) fajlok.push_back(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
@@ -619,7 +619,7 @@ void NyomtatasIras(long long oldalak) {
 }
 
 Sor ElonezetLapozas(long long oldalak) {
-  Sor s = Uj("preview: turn to the next page", oldalak, "cat of the print file");
+  Sor s = Uj("preview: turn to the next page", oldalak, "reading the print file");
   auto& elonezet = ui::Ablak<TNyomt>();
   elonezet.oldal = static_cast<int>(oldalak / 2);
   Meres(s, [&] { elonezet.KovetkezoOldalClick(); }, [] { Cat({NyomtatFajlNev()}); });
@@ -628,7 +628,7 @@ Sor ElonezetLapozas(long long oldalak) {
 }
 
 Sor ElonezetUtolsoOldal(long long oldalak) {
-  Sor s = Uj("preview: turn to the last page", oldalak, "cat of the print file");
+  Sor s = Uj("preview: turn to the last page", oldalak, "reading the print file");
   auto& elonezet = ui::Ablak<TNyomt>();
   Meres(
       s, [&] { elonezet.UtolsoOldalClick(); }, [] { Cat({NyomtatFajlNev()}); },
@@ -687,7 +687,7 @@ std::vector<std::string> UtalasiFajlok() {
 }  // namespace
 
 Sor UtalasTablaFeltoltes(const Ceg& c) {
-  Sor s = Uj("tax-transfer register: fill a month", c.jogviszonyok, "cat of the files it reads");
+  Sor s = Uj("tax-transfer register: fill a month", c.jogviszonyok, "reading the files it reads");
   UtalasiHonap();
   UTALfile.Assign(EvFajl("UTAL" + AdatEv + ".DTA"));
   UtalasFeltoltes o;
@@ -697,7 +697,7 @@ Sor UtalasTablaFeltoltes(const Ceg& c) {
 }
 
 Sor UtalasOsszesitoSor(const Ceg& c) {
-  Sor s = Uj("transfer summary: every section of a month", c.jogviszonyok, "cat of the files it reads");
+  Sor s = Uj("transfer summary: every section of a month", c.jogviszonyok, "reading the files it reads");
   UtalasiHonap();
   UTALfile.Assign(EvFajl("UTAL" + AdatEv + ".DTA"));
   UtalasOsszesitoOpciok o;
@@ -709,7 +709,7 @@ Sor UtalasOsszesitoSor(const Ceg& c) {
 // The bank export's last step over a transfer list of one employee transfer per relationship:
 // the list read, narrowed to its sections, every line checked, and the three bank files written.
 Sor CsoportosAtutalasSor(const Ceg& c) {
-  Sor s = Uj("bank export: group-transfer files of a month", c.jogviszonyok, "cat of the transfer list");
+  Sor s = Uj("bank export: group-transfer files of a month", c.jogviszonyok, "reading the transfer list");
   const std::string lista = CegFajl("bankexpf.txt");
   const std::string mappa = CegUtvonal() + "/IMPORT";
   fs::create_directories(mappa);
@@ -822,7 +822,7 @@ std::vector<Sor> RogzitesEsTorles(const Ceg& c) {
 
   std::vector<Sor> v;
   Sor r = Uj("recording a calculation into a month of every relationship's", c.jogviszonyok,
-             "cat of the files it touches");
+             "reading the files it touches");
   Meres(
       r,
       [&] {
@@ -835,7 +835,7 @@ std::vector<Sor> RogzitesEsTorles(const Ceg& c) {
   // The month's first calculation: every later result and line moves up a place.
   const BJtype elso = ReadAllRecords<BJtype>(BERJutvonal(kHonap)).front();
   Sor t = Uj("deleting the first calculation of a month of every relationship's", c.jogviszonyok,
-             "cat of the files it touches");
+             "reading the files it touches");
   Meres(
       t, [&] { SzamfejtesTorlese(kHonap, 0, elso, false); }, [&] { Cat(fajlok); }, visszaallitas);
   v.push_back(std::move(t));
@@ -849,7 +849,7 @@ std::vector<Sor> RogzitesEsTorles(const Ceg& c) {
 namespace bench {
 
 Sor HaviAdatEllenorzesSor(const Ceg& c) {
-  Sor s = Uj("monthly data check (March)", c.jogviszonyok, "cat of the files it reads");
+  Sor s = Uj("monthly data check (March)", c.jogviszonyok, "reading the files it reads");
   constexpr int kHonap = 3;
   const auto jogviszonyok = ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
   // One recorded calculation per relationship with six lines of catalogue items, its amounts

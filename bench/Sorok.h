@@ -7,6 +7,8 @@
 
 #include "bench/Ceg.h"
 #include "bench/Meres.h"
+#include "masterdata/Rekordok.h"
+#include "taxexport/m1508/Export1508.h"
 
 namespace bench {
 
@@ -51,6 +53,12 @@ Sor CsoportosAtutalasSor(const Ceg& c);
 Sor AtemelesSor(const Ceg& c);
 // The monthly contribution return of every relationship, from the export window's list.
 Sor Bevallas1508Sor(const Ceg& c);
+// The export window's list of `jogviszonyok`, every line ticked; the same after writing the
+// return master data and the window's work list of them; the 1508 export of `honap` over such a
+// list into `mappa`.
+Valasztas1508 JogviszonyLista1508(const std::vector<JVtype>& jogviszonyok);
+Valasztas1508 ExportBeallitas1508(std::vector<JVtype> jogviszonyok);
+void Export1508Futas(int honap, const std::string& mappa, Valasztas1508 v);
 // The same year printed as certificates, three pages each.
 Sor EvesIgazolasNyomtatas(const Ceg& c);
 // The leavers' income data sheet of every relationship in one print job, the year read once.
@@ -79,7 +87,16 @@ Sor XlsOlvasas(const std::string& mappa, long long sorok);
 void NyomtatasIras(long long oldalak);
 Sor ElonezetLapozas(long long oldalak);
 Sor ElonezetUtolsoOldal(long long oldalak);
+// Starts the Qt application the print rows need; later calls do nothing.
+void QtAlkalmazas();
 // Needs the Qt application; the first `oldalak` pages of the print file to a PDF file.
 Sor PdfNyomtatas(const std::string& mappa, long long oldalak);
+// Needs the Qt application. The month a payroll office runs, over an empty June: every
+// relationship calculated and each calculation recorded one by one, as the calculation window
+// does; every payslip printed into the print file and the print file to PDF; the bank's
+// group-transfer files, the 1508 export and the pay register of the month.
+Sor EgeszHonap(const Ceg& c);
+// Prints the print file into a PDF file at `ut` as the printer window does; false on failure.
+bool PdfKikuldes(const std::string& ut);
 
 }  // namespace bench

@@ -3,8 +3,10 @@
 //
 //   salvix_bench [--employees N] [--large] [--runs K] [--limit S] [--md FILE]
 //   salvix_bench --growth [--runs K] [--limit S]   the same at 500, 5,000 and 50,000 employees
-// --large adds the record-file rows at ten times their size; --limit stops a row that runs in a
+// --large adds the record-file rows at ten times their size; --month-only times the whole-month row
+// alone; --limit stops a row that runs in a
 // child process (the sorts, the spreadsheet) after S seconds.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -31,12 +33,13 @@ struct Beallitas {
   long long dolgozok = 5000;
   bool novekedes = false;
   bool nagy = false;
+  bool csakHonap = false;  // only the whole-month row, for profiling it
   std::string md;   // the markdown copy of the table; empty: beside the program
   std::string tsv;  // growth passes: the raw rows for the parent
 };
 
 [[noreturn]] void Hasznalat() {
-  std::cerr << "usage: salvix_bench [--employees N] [--large] [--runs K] [--limit S] [--md FILE]\n"
+  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--runs K] [--limit S] [--md FILE]\n"
                "       salvix_bench --growth [--runs K] [--limit S]\n";
   std::exit(2);
 }
@@ -59,6 +62,7 @@ Beallitas Argumentumok(int argc, char** argv) {
     if (a == "--employees") b.dolgozok = Szam(kov());
     else if (a == "--growth") b.novekedes = true;
     else if (a == "--large") b.nagy = true;
+    else if (a == "--month-only") b.csakHonap = true;
     else if (a == "--runs") bench::Ismetlesek().futasok = static_cast<int>(Szam(kov()));
     else if (a == "--limit") bench::Ismetlesek().gyerekKorlat = static_cast<double>(Szam(kov()));
     else if (a == "--md") b.md = kov();
@@ -136,7 +140,9 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   std::vector<Sor> sorok;
   auto jelent = [&](Sor s) {
     std::cerr << "  " << s.muvelet << " (" << Ezres(s.n) << "): "
-              << (s.hiba.empty() ? Ido(bench::Median(s.ido)) : s.hiba) << "\n";
+              << (s.hiba.empty() ? Ido(bench::Median(s.cpu)) + " processor, " + Ido(bench::Median(s.ido)) + " wall"
+                                 : s.hiba)
+              << "\n";
     sorok.push_back(std::move(s));
   };
 
@@ -147,6 +153,10 @@ std::vector<Sor> Meresek(const Beallitas& b) {
             << Ezres(c.allandoTetelek) << " standing items, " << Ezres(c.letiltasok) << " garnishments, "
             << Ezres(c.cegek) << " companies, " << Ezres(c.jogok) << " rights in " << Ido(bench::Most() - t0) << "\n";
 
+  if (b.csakHonap) {
+    jelent(bench::EgeszHonap(c));
+    return sorok;
+  }
   jelent(bench::CegevNyitasa(c));
   jelent(bench::AdatbazisFrissitese(c));
   jelent(bench::HaviAdatokRendezeseSor(c));
@@ -196,63 +206,90 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::ElonezetUtolsoOldal(elonezetOldalak));
   // Last: the Qt application it starts is not to be copied into the child processes above.
   jelent(bench::PdfNyomtatas(mappa, pdfOldalak));
+  jelent(bench::EgeszHonap(c));
   return sorok;
 }
 
 std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futasok) {
   std::vector<std::vector<std::string>> t;
   for (const auto& s : sorok) {
-    const double med = bench::Median(s.ido), ref = bench::Median(s.ref);
+    const double med = bench::Median(s.ido), ref = bench::Median(s.ref), cpu = bench::Median(s.cpu),
+                 refCpu = bench::Median(s.refCpu);
+    const std::string refOszlop = s.ref.empty() ? "-" : Ido(ref), refCpuOszlop = s.refCpu.empty() ? "-" : Ido(refCpu);
     if (!s.hiba.empty())
-      t.push_back({s.muvelet, Ezres(s.n), "-", s.hiba, s.referencia, s.ref.empty() ? "-" : Ido(ref), "-",
-                   s.megjegyzes});
+      t.push_back({s.muvelet, Ezres(s.n), "-", s.hiba, "-", s.referencia, refOszlop, refCpuOszlop, "-", s.megjegyzes});
     else
-      t.push_back({s.muvelet, Ezres(s.n), std::to_string(s.ido.size()), Ido(med), s.referencia, Ido(ref),
-                   Arany(med, ref), s.megjegyzes});
+      t.push_back({s.muvelet, Ezres(s.n), std::to_string(s.ido.size()), Ido(med), Ido(cpu), s.referencia, refOszlop,
+                   refCpuOszlop, Arany(cpu, refCpu), s.megjegyzes});
   }
   return "Salvix benchmark, " + Ezres(dolgozok) + " employees (median of up to " + std::to_string(futasok) +
-         " runs, each paired with a run of its reference)\n\n" +
-         Tablazat({"Operation", "N", "runs", "median", "reference", "reference median", "ratio", "note"}, t);
+         " runs, each paired with a run of its reference; processor time is user + system, the ratio is of "
+         "processor times)\n\n" +
+         Tablazat({"Operation", "N", "runs", "wall", "processor", "reference", "reference wall",
+                   "reference processor", "ratio", "note"},
+                  t);
 }
 
 // --- Growth: the same passes in child processes at three sizes ---------------------------------
 
 struct Nyers {
   long long n = 0;
-  double med = 0, ref = 0;
+  double med = 0, ref = 0, cpu = 0, refCpu = 0;
   std::string hiba;
+  std::string megjegyzes;
 };
+
+// The pass's peak resident memory in MiB: an upper bound of every row's own peak.
+long CsucsMemoriaMiB() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss / 1024;
+}
 
 void TsvIras(const std::string& ut, const std::vector<Sor>& sorok) {
   std::ofstream f(ut, std::ios::trunc);
+  f << "#peak\t" << CsucsMemoriaMiB() << '\n';
   for (const auto& s : sorok)
-    f << s.muvelet << '\t' << s.n << '\t' << bench::Median(s.ido) << '\t' << bench::Median(s.ref) << '\t' << s.hiba
-      << '\n';
+    f << s.muvelet << '\t' << s.n << '\t' << bench::Median(s.ido) << '\t' << bench::Median(s.ref) << '\t'
+      << bench::Median(s.cpu) << '\t' << bench::Median(s.refCpu) << '\t' << s.megjegyzes << '\t' << s.hiba << '\n';
 }
 
 std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
   std::vector<std::pair<std::string, Nyers>> v;
   std::ifstream f(ut);
   for (std::string sor; std::getline(f, sor);) {
+    if (sor.rfind("#peak\t", 0) == 0) {
+      Nyers x;
+      x.n = std::stoll(sor.substr(6));
+      v.push_back({"#peak", x});
+      continue;
+    }
     std::istringstream in(sor);
-    std::string muvelet, n, med, ref, hiba;
+    std::string muvelet, n, med, ref, cpu, refCpu, megjegyzes, hiba;
     std::getline(in, muvelet, '\t');
     std::getline(in, n, '\t');
     std::getline(in, med, '\t');
     std::getline(in, ref, '\t');
+    std::getline(in, cpu, '\t');
+    std::getline(in, refCpu, '\t');
+    std::getline(in, megjegyzes, '\t');
     std::getline(in, hiba);
-    v.push_back({muvelet, {std::stoll(n), std::stod(med), std::stod(ref), hiba}});
+    v.push_back({muvelet, {std::stoll(n), std::stod(med), std::stod(ref), std::stod(cpu), std::stod(refCpu), hiba,
+                           megjegyzes}});
   }
   return v;
 }
 
 int Novekedes(const Beallitas& b) {
+  const double kezdet = bench::Most();
   const std::vector<long long> meretek{500, 5000, 50000};
   std::vector<std::vector<std::pair<std::string, Nyers>>> eredmenyek;
   const std::string ideiglenes = (fs::temp_directory_path() / ("salvix-bench-" + std::to_string(::getpid()))).string();
   for (long long n : meretek) {
     const std::string tsv = ideiglenes + "-" + std::to_string(n) + ".tsv";
-    std::vector<std::string> argv{"/proc/self/exe", "--employees", std::to_string(n), "--md", "", "--tsv", tsv,
+    // Each pass's own table, with every row's reference and notes, is kept beside the program.
+    const std::string passMd = ProgramMappa() + "/bench-growth-" + std::to_string(n) + ".md";
+    std::vector<std::string> argv{"/proc/self/exe", "--employees", std::to_string(n), "--md", passMd, "--tsv", tsv,
                                   "--runs", std::to_string(bench::Ismetlesek().futasok), "--limit",
                                   std::to_string(static_cast<long long>(bench::Ismetlesek().gyerekKorlat))};
     std::cerr << "salvix_bench --growth: pass at " << Ezres(n) << " employees\n";
@@ -269,11 +306,15 @@ int Novekedes(const Beallitas& b) {
       if (m == muvelet) return &x;
     return nullptr;
   };
-  auto ido = [](const Nyers* x) { return !x ? std::string("-") : !x->hiba.empty() ? x->hiba : Ido(x->med); };
+  // Processor time, with wall time beside it: the machine may be shared, and processor time is
+  // what the growth factor compares.
+  auto ido = [](const Nyers* x) {
+    return !x ? std::string("-") : !x->hiba.empty() ? x->hiba : Ido(x->cpu) + " (" + Ido(x->med) + ")";
+  };
   auto tenyezo = [](const Nyers* a, const Nyers* b) {
-    if (!a || !b || !a->hiba.empty() || !b->hiba.empty() || a->med <= 0) return std::string("-");
+    if (!a || !b || !a->hiba.empty() || !b->hiba.empty() || a->cpu <= 0) return std::string("-");
     char t[32];
-    std::snprintf(t, sizeof t, "%.1fx", b->med / a->med);
+    std::snprintf(t, sizeof t, "%.1fx", b->cpu / a->cpu);
     return std::string(t);
   };
   std::vector<std::vector<std::string>> t;
@@ -281,19 +322,31 @@ int Novekedes(const Beallitas& b) {
   size_t alap = 0;
   for (size_t i = 1; i < eredmenyek.size(); ++i)
     if (eredmenyek[i].size() >= eredmenyek[alap].size()) alap = i;
+  std::string csucs;
+  for (size_t i = 0; i < eredmenyek.size(); ++i)
+    for (const auto& [m, x] : eredmenyek[i])
+      if (m == "#peak")
+        csucs += (csucs.empty() ? "" : ", ") + Ezres(meretek[i]) + ": " + Ezres(x.n) + " MiB";
   for (const auto& [muvelet, utolso] : eredmenyek[alap]) {
     (void)utolso;
+    if (muvelet == "#peak") continue;
     const Nyers* x[3] = {keres(0, muvelet), keres(1, muvelet), keres(2, muvelet)};
     std::string n;
     for (const Nyers* e : x) n += (n.empty() ? "" : " / ") + (e ? Ezres(e->n) : std::string("-"));
     t.push_back({muvelet, n, ido(x[0]), ido(x[1]), ido(x[2]), tenyezo(x[0], x[1]), tenyezo(x[1], x[2]),
-                 x[2] && x[2]->hiba.empty() ? Arany(x[2]->med, x[2]->ref) : "-"});
+                 x[2] && x[2]->hiba.empty() ? Arany(x[2]->cpu, x[2]->refCpu) : "-", x[2] ? x[2]->megjegyzes : ""});
   }
   const std::string md = b.md.empty() ? ProgramMappa() + "/bench-growth.md" : b.md;
+  char eltelt[96];
+  std::snprintf(eltelt, sizeof eltelt, " The three passes took %.1f minutes.", (bench::Most() - kezdet) / 60);
   Kiiras("Salvix benchmark, growth from 500 to 5,000 to 50,000 employees (each step x10 in employees; linear "
-         "growth shows as 10x, n log n as about 12x; the register rows stay at 1,000 companies)\n\n" +
-             Tablazat({"Operation", "N at 500 / 5,000 / 50,000", "median at 500", "at 5,000", "at 50,000",
-                       "growth 500 -> 5,000", "growth 5,000 -> 50,000", "ratio to reference at 50,000"},
+         "growth shows as 10x, n log n as about 12x; the register rows stay at 1,000 companies). Times are "
+         "processor time (user + system) with wall time in brackets; the factors compare processor times." +
+             std::string(eltelt) + " Peak resident memory of each pass (every row's peak is within it): " + csucs +
+             ".\n\n" +
+             Tablazat({"Operation", "N at 500 / 5,000 / 50,000", "at 500", "at 5,000", "at 50,000",
+                       "growth 500 -> 5,000", "growth 5,000 -> 50,000", "ratio to reference at 50,000",
+                       "note at 50,000"},
                       t),
          md);
   return 0;
@@ -310,7 +363,13 @@ int main(int argc, char** argv) {
     const auto sorok = Meresek(b);
     if (!b.tsv.empty()) TsvIras(b.tsv, sorok);
     const bool sajatMd = b.tsv.empty() && b.md.empty();
-    Kiiras(Egyszeri(sorok, b.dolgozok, bench::Ismetlesek().futasok), sajatMd ? ProgramMappa() + "/bench.md" : b.md);
+    const std::string tabla = Egyszeri(sorok, b.dolgozok, bench::Ismetlesek().futasok);
+    // A growth pass writes its table to its file only; the parent prints the growth table.
+    if (!b.tsv.empty()) {
+      if (!b.md.empty()) std::ofstream(b.md, std::ios::trunc) << tabla;
+    } else {
+      Kiiras(tabla, sajatMd ? ProgramMappa() + "/bench.md" : b.md);
+    }
   } catch (const std::exception& e) {
     std::cerr << "salvix_bench: " << e.what() << "\n";
     return 1;

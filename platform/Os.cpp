@@ -61,6 +61,7 @@ struct Listazas {
   int64_t ido = -1;
   uint64_t inode = 0;
   std::unordered_map<std::string, std::string> nevek;  // upper-case Windows-1250 -> system name
+  bool tobbszoros = false;  // some name is there in more than one letter case
 };
 uint64_t listazasokSzama = 0;
 
@@ -84,11 +85,12 @@ std::string NevKereses(const std::string& dir, const std::string& comp) {
   Listazas& l = Listazasok()[dir];
   if (l.ido != ModositasIdo(st) || l.inode != st.st_ino) {
     l.nevek.clear();
+    l.tobbszoros = false;
     ++listazasokSzama;
     if (DIR* d = ::opendir(dir.c_str())) {
       while (dirent* e = ::readdir(d)) {
         std::string name = e->d_name;
-        l.nevek.emplace(UpperCase(Utf8ToCp1250(name)), name);
+        if (!l.nevek.emplace(UpperCase(Utf8ToCp1250(name)), name).second) l.tobbszoros = true;
       }
       ::closedir(d);
     }
@@ -105,32 +107,44 @@ std::string RendszerMappa(const std::string& sysPath) {
   return pos == 0 ? "/" : sysPath.substr(0, pos);
 }
 
-// A change this program makes in a folder: a kept listing that was current before it takes the
-// new name and the folder's new time; one that was not is read again at its next use.
+// A change this program makes in a folder: a kept listing that was current before it follows the
+// changed name, as the folder now has it, and takes the folder's new time; one that was not is
+// read again at its next use. Only the changed name is looked at, so that writing many files
+// beside each other and renaming or removing them does not read the whole folder again each time.
 class MappaValtozas {
  public:
-  explicit MappaValtozas(const std::string& sysPath) : mappa_(RendszerMappa(sysPath)) {
+  explicit MappaValtozas(const std::string& sysPath) : mappa_(RendszerMappa(sysPath)), ut_(sysPath) {
     auto it = Listazasok().find(mappa_);
     struct stat st {};
     aktualis_ = it != Listazasok().end() && ::stat(mappa_.c_str(), &st) == 0 && it->second.ido == ModositasIdo(st) &&
                 it->second.inode == st.st_ino;
     nev_ = sysPath.substr(sysPath.find_last_of('/') == std::string::npos ? 0 : sysPath.find_last_of('/') + 1);
   }
-  // `uj`: the name now exists; otherwise it may be gone.
-  void Megtortent(bool uj) {
+  // Called after the change, whether it succeeded or not.
+  void Megtortent() {
     auto it = Listazasok().find(mappa_);
     if (it == Listazasok().end()) return;
+    Listazas& l = it->second;
     struct stat st {};
-    if (!aktualis_ || !uj || ::stat(mappa_.c_str(), &st) != 0) {
+    // A name in more than one letter case leaves the answer to the listing.
+    if (!aktualis_ || l.tobbszoros || ::stat(mappa_.c_str(), &st) != 0) {
       Listazasok().erase(it);
       return;
     }
-    it->second.nevek.emplace(UpperCase(Utf8ToCp1250(nev_)), nev_);
-    it->second.ido = ModositasIdo(st);
+    struct stat f {};
+    const bool van = ::lstat(ut_.c_str(), &f) == 0;
+    const auto n = l.nevek.find(UpperCase(Utf8ToCp1250(nev_)));
+    if (n != l.nevek.end() && n->second != nev_) {
+      Listazasok().erase(it);
+      return;
+    }
+    if (van && n == l.nevek.end()) l.nevek.emplace(UpperCase(Utf8ToCp1250(nev_)), nev_);
+    if (!van && n != l.nevek.end()) l.nevek.erase(n);
+    l.ido = ModositasIdo(st);
   }
 
  private:
-  std::string mappa_, nev_;
+  std::string mappa_, ut_, nev_;
   bool aktualis_ = false;
 };
 
@@ -217,7 +231,7 @@ int Create(const std::string& path, int& fd) {
   MappaValtozas v(sys);
   fd = ::open(sys.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
-  v.Megtortent(true);
+  v.Megtortent();
   return 0;
 }
 
@@ -499,7 +513,7 @@ int MakeDir(const std::string& path) {
   const std::string sys = ToSystemPath(path);
   MappaValtozas v(sys);
   if (::mkdir(sys.c_str(), 0777) < 0) return errno;
-  v.Megtortent(true);
+  v.Megtortent();
   return 0;
 }
 
@@ -514,7 +528,7 @@ int RemoveFile(const std::string& path) {
   const std::string sys = ToSystemPath(path);
   MappaValtozas v(sys);
   int err = ::unlink(sys.c_str()) < 0 ? errno : 0;
-  v.Megtortent(false);
+  v.Megtortent();
   return err;
 }
 
@@ -523,8 +537,8 @@ int RenameFile(const std::string& from, const std::string& to) {
   const std::string honnan = ToSystemPath(from), hova = ToSystemPath(to);
   MappaValtozas elhagyott(honnan), cel(hova);
   int err = ::rename(honnan.c_str(), hova.c_str()) < 0 ? errno : 0;
-  elhagyott.Megtortent(false);
-  cel.Megtortent(err == 0);
+  elhagyott.Megtortent();
+  cel.Megtortent();
   return err;
 }
 
@@ -534,6 +548,18 @@ int FileSize(const std::string& path, int64_t& size) {
   struct stat st {};
   if (::stat(ToSystemPath(path).c_str(), &st) < 0) return errno;
   size = st.st_size;
+  return 0;
+}
+
+int PathStamp(const std::string& path, uint64_t& device, uint64_t& inode, int64_t& size, int64_t& mtimeNs) {
+  device = inode = 0;
+  size = mtimeNs = 0;
+  struct stat st {};
+  if (::stat(ToSystemPath(path).c_str(), &st) < 0) return errno;
+  device = static_cast<uint64_t>(st.st_dev);
+  inode = static_cast<uint64_t>(st.st_ino);
+  size = st.st_size;
+  mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   return 0;
 }
 

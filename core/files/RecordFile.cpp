@@ -332,6 +332,7 @@ void RekordCsere(RecordFile& f, int64_t a, int64_t b) {
 std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(RecordFile& f) {
   std::vector<std::vector<uint8_t>> out;
   int64_t n = f.FileSize();
+  out.reserve(static_cast<size_t>(n));
   f.Seek(0);
   for (int64_t i = 0; i < n; ++i) {
     std::vector<uint8_t> r(static_cast<size_t>(f.RecordSize()));
@@ -350,6 +351,24 @@ std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(const std::string& path, int
   auto out = ReadAllRecordsRaw(f);
   nyitva.Close();
   return out;
+}
+
+void ForEachRecord(const std::string& path, int recordSize, const std::function<void(int64_t)>& db,
+                   const std::function<void(const uint8_t*)>& rekord) {
+  if (!platform::os::FileExists(path)) return;
+  RecordFile f(recordSize);
+  f.Assign(path);
+  f.OpenRead();
+  OpenForBlock nyitva(f);
+  const int64_t n = f.FileSize();
+  db(n);
+  std::vector<uint8_t> puffer(static_cast<size_t>(recordSize));
+  f.Seek(0);
+  for (int64_t i = 0; i < n; ++i) {
+    f.ReadRaw(puffer.data());
+    rekord(puffer.data());
+  }
+  nyitva.Close();
 }
 
 void ReplaceFileByWriting(const std::string& path, int recordSize, const std::function<void(RecordFile&)>& fill) {

@@ -137,27 +137,30 @@ std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(RecordFile& f);
 // Every record of the file at `path`, opened read-only and closed again; none when the file is
 // missing.
 std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(const std::string& path, int recordSize);
-// The same, each record decoded as R.
+// Calls `rekord` with every record of the file at `path`, opened read-only and closed again, after
+// `db` has heard how many there are; nothing when the file is missing.
+void ForEachRecord(const std::string& path, int recordSize, const std::function<void(int64_t)>& db,
+                   const std::function<void(const uint8_t*)>& rekord);
+// The same as ReadAllRecordsRaw, each record decoded as R straight from the file's block.
 template <class R>
 std::vector<R> ReadAllRecords(const std::string& path) {
-  const auto raws = ReadAllRecordsRaw(path, R::kSize);
   std::vector<R> v;
-  v.reserve(raws.size());
-  for (const auto& raw : raws) {
-    R r;
-    r.FromBytes(raw.data());
-    v.push_back(std::move(r));
-  }
+  ForEachRecord(
+      path, R::kSize, [&](int64_t n) { v.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) { v.emplace_back().FromBytes(p); });
   return v;
 }
 // Every record of a file that is already open, from record 0, decoded as R.
 template <class R>
 std::vector<R> ReadAllRecords(RecordFile& f) {
   std::vector<R> v;
-  for (const auto& raw : ReadAllRecordsRaw(f)) {
-    R r;
-    r.FromBytes(raw.data());
-    v.push_back(std::move(r));
+  const int64_t n = f.FileSize();
+  v.reserve(static_cast<size_t>(n));
+  f.Seek(0);
+  uint8_t puffer[R::kSize];
+  for (int64_t i = 0; i < n; ++i) {
+    f.ReadRaw(puffer);
+    v.emplace_back().FromBytes(puffer);
   }
   return v;
 }

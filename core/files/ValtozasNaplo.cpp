@@ -1,8 +1,11 @@
 #include "core/files/ValtozasNaplo.h"
 
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <stdexcept>
 
+#include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
@@ -131,8 +134,21 @@ std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b) {
 
 [[noreturn]] void Hiba(int err, const std::string& ut, os::Op hol) { throw IoError(IoCodeFromErrno(err, ut), ut, hol); }
 
-// Writes the records at their places and sets the length, then makes the file durable.
-void Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
+// The records a change appends to the file as it was, and nothing else: one write at the old end
+// and the length after it.
+bool CsakHozzafuzes(const TobbFajlosValtozas::Fajl& f, const FajlPecset& elotte, int64_t& elso) {
+  if (f.rekordMeret <= 0 || elotte.meret % f.rekordMeret != 0 || f.irasok.size() != 1) return false;
+  elso = elotte.meret / f.rekordMeret;
+  const auto& [n, bajtok] = f.irasok.front();
+  return n == elso && bajtok.size() % static_cast<size_t>(f.rekordMeret) == 0 &&
+         f.hossz == elso + static_cast<int64_t>(bajtok.size()) / f.rekordMeret;
+}
+
+// Writes the records at their places and sets the length, then makes the file durable. True when
+// the file was created by it.
+bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
+  const bool uj = !os::FileExists(ut);
+  const auto elotte = FajlPecsetje(ut);
   int fd = -1;
   if (int e = os::OpenAlways(ut, fd)) Hiba(e, ut, os::Op::Open);
   int err = 0;
@@ -156,16 +172,23 @@ void Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
     err = zar;
   }
   if (err) Hiba(err, ut, hol);
+  int64_t elso = 0;
+  if (elotte && CsakHozzafuzes(f, *elotte, elso))
+    if (const auto utana = FajlPecsetje(ut))
+      HozzafuzesTortent(ut, *elotte, *utana, elso, f.rekordMeret, f.irasok.front().second);
+  return uj;
 }
 
-void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok) {
-  std::vector<std::string> mappak;
+// `ujra`: a change left in the journal is being finished; a file an earlier attempt created may
+// not have its name on the disk yet, so every folder is flushed.
+void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok, bool ujra) {
+  std::set<std::string> mappak;
   for (const auto& [rel, f] : fajlok) {
     const std::string ut = os::Join(mappa, rel);
-    Alkalmazas(ut, f);
-    mappak.push_back(os::DirName(ut));
+    if (Alkalmazas(ut, f) || ujra) mappak.insert(os::DirName(ut));
   }
-  // Files the change created must stay named after a power cut too.
+  // Files the change created must stay named after a power cut too; the names of files that were
+  // there already are safe, and each folder is flushed once.
   for (const auto& m : mappak)
     if (int e = os::SyncDir(m)) Hiba(e, m, os::Op::Sync);
   const std::string naplo = ValtozasNaploUtvonal(mappa);
@@ -176,6 +199,22 @@ void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosV
 }
 
 }  // namespace
+
+namespace {
+std::vector<HozzafuzesFigyelo>& Figyelok() {
+  static std::vector<HozzafuzesFigyelo> v;
+  return v;
+}
+}  // namespace
+
+void HozzafuzesFigyeloFelvetel(HozzafuzesFigyelo f) {
+  if (std::find(Figyelok().begin(), Figyelok().end(), f) == Figyelok().end()) Figyelok().push_back(f);
+}
+
+void HozzafuzesTortent(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int64_t elso,
+                       int rekordMeret, const std::vector<uint8_t>& bajtok) {
+  for (HozzafuzesFigyelo f : Figyelok()) f(ut, elotte, utana, elso, rekordMeret, bajtok);
+}
 
 TobbFajlosValtozas::TobbFajlosValtozas(std::string mappa, std::string jel) : mappa_(std::move(mappa)), jel_(std::move(jel)) {}
 
@@ -254,7 +293,7 @@ void TobbFajlosValtozas::Vegrehajtas() {
     os::RemoveFile(naplo);
     Hiba(err, naplo, hol);
   }
-  Vegrehajt(mappa_, fajlok_);
+  Vegrehajt(mappa_, fajlok_, false);
 }
 
 std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa) {
@@ -278,6 +317,6 @@ std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa) {
     if (int e = os::RemoveFile(naplo)) Hiba(e, naplo, os::Op::Remove);
     return std::nullopt;
   }
-  Vegrehajt(mappa, n->fajlok);
+  Vegrehajt(mappa, n->fajlok, true);
   return n->jel;
 }

@@ -9,6 +9,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzabadsagHely.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -180,12 +181,12 @@ int GyermekPotszabadsag() {
 }
 
 double EvesSzabadsag() {
-  bool van = false;
   DOLGSZABnyitas();
-  const int64_t n = DOLGSZABfile.FileSize();
-  for (int64_t i = 0; i < n && !van; ++i) {
+  const int64_t hely = SzabadsagHelye(DOLGSZABfile, DOLGOZOKrek.ssz);
+  const bool van = hely >= 0;
+  if (van) {
+    DOLGSZABfile.Seek(hely);
     DOLGSZABfile.Read(DOLGSZABrek);
-    van = DOLGSZABrek.ssz == DOLGOZOKrek.ssz;
   }
   DOLGSZABfile.Close();
   return EvesSzabadsag(van ? &DOLGSZABrek : nullptr);

@@ -1,8 +1,11 @@
 #include "masterdata/leave/SzabadsagAdatok.h"
 
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "core/files/AdatUnit.h"
+#include "core/files/FajlbolKepzett.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordMuveletek.h"
@@ -13,6 +16,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzabadsagHely.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 
 namespace {
@@ -33,26 +37,25 @@ KulcsEgyezes DolgozoKulcs(int32_t ssz) {
   return [ssz](const uint8_t* p) { return rec::GetI32(p) == ssz; };
 }
 
-// The local copy of a W file, refreshed and opened (created empty when there is nothing).
-void HelyiMegnyitas(RecordFile& f, const std::string& w) {
+// The relationship's job entries in file order, from the local copy of the job-entry file read
+// once for as long as it stays the same.
+std::vector<JVMtype> MunkaBejegyzesek(int32_t ssz, int32_t jvssz) {
+  using Bejegyzesek = std::map<std::pair<int32_t, int32_t>, std::vector<JVMtype>>;
+  static FajlbolKepzett<Bejegyzesek> fajlok;
+  const std::string w = EvFajl("JOGVMUNK.DTA");
   bool ok = false;
   FileHelyire(w, ok, false);
-  f.Assign(HelyiMasolat(w));
-  OpenOrCreate(f);
-}
-
-std::vector<JVMtype> MunkaBejegyzesek() {
-  RecordFile f(JVMtype::kSize);
-  HelyiMegnyitas(f, EvFajl("JOGVMUNK.DTA"));
-  OpenForBlock z(f);
-  std::vector<JVMtype> v;
-  for (const auto& raw : ReadAllRecordsRaw(f)) {
-    JVMtype m;
-    m.FromBytes(raw.data());
-    v.push_back(m);
-  }
-  z.Close();
-  return v;
+  const std::string ut = HelyiMasolat(w);
+  const Bejegyzesek& b = fajlok.Aktualis(ut, [&](Bejegyzesek& m) {
+    RecordFile f(JVMtype::kSize);
+    f.Assign(ut);
+    OpenOrCreate(f);
+    OpenForBlock z(f);
+    for (JVMtype& j : ReadAllRecords<JVMtype>(f)) m[{j.ssz, j.jvssz}].push_back(std::move(j));
+    z.Close();
+  });
+  const auto it = b.find({ssz, jvssz});
+  return it == b.end() ? std::vector<JVMtype>{} : it->second;
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ bool SzabadsagOlvasas(int32_t ssz, DOLGSZABtype& r) {
   DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
   DOLGSZABnyitas();
   OpenForBlock z(DOLGSZABfile);
-  const int64_t n = RekordUjrakeres(DOLGSZABfile, 0, DolgozoKulcs(ssz));
+  const int64_t n = SzabadsagHelye(DOLGSZABfile, ssz);
   if (n >= 0) {
     DOLGSZABfile.Seek(n);
     DOLGSZABfile.Read(r);
@@ -150,34 +153,70 @@ int32_t IdoaranyosNapok(const std::string& idoaranyos) {
   return static_cast<int32_t>(Kerekit(0, SzamErtek(idoaranyos)));
 }
 
+namespace {
+
+// A recorded month's paid leave of one working-time record: the month's count of leave days and
+// the hours of each leave day (a day without hours is worth the job entry's daily hours).
+struct HaviSzabadsag {
+  int32_t bejegyzes = 0;
+  int32_t napok = 0;
+  std::vector<double> orak;  // each leave day's hours in the record's order, 0: not given
+};
+using HaviSzabadsagok = std::map<std::pair<int32_t, int32_t>, std::vector<HaviSzabadsag>>;
+
+// The leave of every relationship's records tied to a calculation in a month's working-time file,
+// in file order: the payslips ask it for every relationship.
+const HaviSzabadsagok& HonapSzabadsagai(const std::string& w) {
+  static FajlbolKepzett<HaviSzabadsagok> honapok;
+  bool ok = false;
+  FileHelyire(w, ok, false);
+  const std::string ut = HelyiMasolat(w);
+  return honapok.Aktualis(ut, [&](HaviSzabadsagok& m) {
+    RecordFile f(kMunkaidoRekordMeret);
+    f.Assign(ut);
+    OpenOrCreate(f);
+    OpenForBlock z(f);
+    std::vector<uint8_t> b(kMunkaidoRekordMeret);
+    const int64_t db = f.FileSize();
+    for (int64_t i = 0; i < db; ++i) {
+      f.ReadRaw(b.data());
+      const uint8_t* p = b.data();
+      if (rec::GetI32(p + kSzamfejtes) == 0) continue;
+      HaviSzabadsag h;
+      h.bejegyzes = rec::GetI32(p + kMunkaBejegyzes);
+      h.napok = rec::GetI32(p + kSzabadsagNapok);
+      for (int k = 0; k < kCellaDb; ++k) {
+        if (rec::GetI32(p + kNapTipus + 8 * k) != kFizetettSzabadsag) continue;
+        const double ora = rec::GetReal(p + kNapOra + 32 * k);
+        h.orak.push_back(ora > 0 ? ora : 0);
+      }
+      m[{rec::GetI32(p + kDolgozo), rec::GetI32(p + kJogviszony)}].push_back(h);
+    }
+    z.Close();
+  });
+}
+
+}  // namespace
+
 int KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora) {
   kivettora = 0;
   int napok = 0;
   if (honap <= 0) return 0;
-  const std::vector<JVMtype> bejegyzesek = MunkaBejegyzesek();
+  const std::vector<JVMtype> bejegyzesek = MunkaBejegyzesek(ssz, jvssz);
   for (int ho = 1; ho <= honap && ho <= 12; ++ho) {
-    RecordFile f(kMunkaidoRekordMeret);
-    HelyiMegnyitas(f, EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
-    OpenForBlock z(f);
-    for (const auto& r : ReadAllRecordsRaw(f)) {
-      const uint8_t* p = r.data();
-      if (rec::GetI32(p + kDolgozo) != ssz || rec::GetI32(p + kJogviszony) != jvssz) continue;
-      if (rec::GetI32(p + kSzamfejtes) == 0) continue;
-      const int32_t bejegyzes = rec::GetI32(p + kMunkaBejegyzes);
+    const HaviSzabadsagok& m = HonapSzabadsagai(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
+    const auto it = m.find({ssz, jvssz});
+    if (it == m.end()) continue;
+    for (const HaviSzabadsag& h : it->second) {
       double napiora = 0;
-      for (const JVMtype& m : bejegyzesek)
-        if (m.ssz == ssz && m.jvssz == jvssz && m.JVMssz == bejegyzes) {
-          napiora = m.napiora;
+      for (const JVMtype& b : bejegyzesek)
+        if (b.JVMssz == h.bejegyzes) {
+          napiora = b.napiora;
           break;
         }
-      napok += rec::GetI32(p + kSzabadsagNapok);
-      for (int k = 0; k < kCellaDb; ++k) {
-        if (rec::GetI32(p + kNapTipus + 8 * k) != kFizetettSzabadsag) continue;
-        const double ora = rec::GetReal(p + kNapOra + 32 * k);
-        kivettora += ora > 0 ? ora : napiora;
-      }
+      napok += h.napok;
+      for (const double ora : h.orak) kivettora += ora > 0 ? ora : napiora;
     }
-    z.Close();
   }
   return napok;
 }

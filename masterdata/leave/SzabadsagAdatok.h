@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/files/RecordFile.h"
+#include "masterdata/domain/SzabadsagHely.h"
 #include "masterdata/Rekordok.h"
 
 // Monthly family tax allowance per child: fewer than three entitled children, three or more.

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <optional>
+#include <unordered_map>
 
+#include "core/files/FajlbolKepzett.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
@@ -42,22 +46,95 @@ HetiEloleg ElolegBajtokbol(const std::vector<uint8_t>& b) {
   return e;
 }
 
+// Where each employee's records lie in a file that stayed the same between two look-ups: the
+// calculation of every relationship asks the year's earlier months for each of them, and a pass
+// over each of those months per relationship made a large company's run quadratic. A file that
+// changes between look-ups (the month being recorded) is read through as before.
+struct DolgozoHelyek {
+  std::optional<FajlPecset> pecset;
+  bool kesz = false;
+  std::unordered_map<int32_t, std::vector<int64_t>> hely;
+};
+
+// Recording appends each calculation to the month it is in: the places of what was appended are
+// taken in, so that the month being recorded need not be read through for every relationship.
+void HelyekHozzafuzes(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int64_t elso,
+                      int rekordMeret, const std::vector<uint8_t>& bajtok);
+
+std::map<std::string, DolgozoHelyek>& HelyekFajlonkent() {
+  static std::map<std::string, DolgozoHelyek>* m = [] {
+    HozzafuzesFigyeloFelvetel(HelyekHozzafuzes);
+    return new std::map<std::string, DolgozoHelyek>;
+  }();
+  return *m;
+}
+
+void HelyekHozzafuzes(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int64_t elso,
+                      int rekordMeret, const std::vector<uint8_t>& bajtok) {
+  const auto it = HelyekFajlonkent().find(ut);
+  if (it == HelyekFajlonkent().end()) return;
+  DolgozoHelyek& h = it->second;
+  if (!h.pecset || *h.pecset != elotte) return;
+  if (h.kesz)
+    for (size_t i = 0; i + static_cast<size_t>(rekordMeret) <= bajtok.size(); i += static_cast<size_t>(rekordMeret)) {
+      int32_t ssz;
+      std::memcpy(&ssz, bajtok.data() + i, 4);
+      h.hely[ssz].push_back(elso + static_cast<int64_t>(i) / rekordMeret);
+    }
+  h.pecset = utana;
+}
+
 // The records of a file, or with `csakDolgozo` only that employee's: every record the work file
 // draws on starts with the employee code, so the others are passed over without decoding.
 std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int meret, int32_t csakDolgozo) {
   if (csakDolgozo == 0) return ReadAllRecordsRaw(ut, meret);
   std::vector<std::vector<uint8_t>> v;
   if (!platform::os::FileExists(ut)) return v;
+  DolgozoHelyek& h = HelyekFajlonkent()[ut];
+  const auto pecset = FajlPecsetje(ut);
+  const bool valtozatlan = pecset && h.pecset && *pecset == *h.pecset;
+  if (!valtozatlan) {
+    h.kesz = false;
+    h.hely.clear();
+    h.pecset = pecset;
+  }
   RecordFile f(meret);
   f.Assign(ut);
   f.OpenRead();
   OpenForBlock nyitva(f);
   std::vector<uint8_t> b(static_cast<size_t>(meret));
-  for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
-    f.ReadRaw(b.data());
-    int32_t ssz;
-    std::memcpy(&ssz, b.data(), 4);
-    if (ssz == csakDolgozo) v.push_back(b);
+  bool atolvas = !valtozatlan || !h.kesz;
+  if (!atolvas) {
+    if (const auto it = h.hely.find(csakDolgozo); it != h.hely.end()) {
+      for (const int64_t i : it->second) {
+        f.Seek(i);
+        f.ReadRaw(b.data());
+        int32_t ssz;
+        std::memcpy(&ssz, b.data(), 4);
+        if (ssz != csakDolgozo) {
+          // Not what the places said: the whole file decides, and the places are taken again.
+          v.clear();
+          h.kesz = false;
+          h.hely.clear();
+          atolvas = true;
+          break;
+        }
+        v.push_back(b);
+      }
+    }
+  }
+  if (atolvas) {
+    // The places are kept once the file is seen unchanged since the last look-up.
+    const bool indexel = valtozatlan;
+    f.Seek(0);
+    for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
+      f.ReadRaw(b.data());
+      int32_t ssz;
+      std::memcpy(&ssz, b.data(), 4);
+      if (indexel) h.hely[ssz].push_back(i);
+      if (ssz == csakDolgozo) v.push_back(b);
+    }
+    h.kesz = indexel;
   }
   nyitva.Close();
   return v;
@@ -249,10 +326,20 @@ void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
 
   double vissza = 0;
   const std::string hoKet = (k.honap < 10 ? "0" : "") + std::to_string(k.honap);
-  for (const HetiEloleg& e : forras.elolegek)
-    if (e.ssz == k.jogviszony.ssz && e.jvssz == k.jogviszony.jvssz && e.datum.size() >= 7 &&
-        e.datum.substr(5, 2) == hoKet)
-      vissza += e.elszamolt - e.adojarulek - e.levonas - e.visszavont;
+  if (forras.elolegHelyekDb != forras.elolegek.size() || forras.elolegHelyek.empty() != forras.elolegek.empty()) {
+    forras.elolegHelyek.clear();
+    for (size_t i = 0; i < forras.elolegek.size(); ++i)
+      forras.elolegHelyek[{forras.elolegek[i].ssz, forras.elolegek[i].jvssz}].push_back(i);
+    forras.elolegHelyekDb = forras.elolegek.size();
+  }
+  if (const auto sajat = forras.elolegHelyek.find({k.jogviszony.ssz, k.jogviszony.jvssz});
+      sajat != forras.elolegHelyek.end())
+    for (const size_t i : sajat->second) {
+      const HetiEloleg& e = forras.elolegek[i];
+      if (e.ssz == k.jogviszony.ssz && e.jvssz == k.jogviszony.jvssz && e.datum.size() >= 7 &&
+          e.datum.substr(5, 2) == hoKet)
+        vissza += e.elszamolt - e.adojarulek - e.levonas - e.visszavont;
+    }
   if (vissza != 0) {
     JRtype t;
     t.kod = "900129  ";

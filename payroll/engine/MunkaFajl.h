@@ -41,6 +41,11 @@ struct MunkaForras {
   std::map<int32_t, std::vector<EGPtype>> egeszsegPenztar;
   std::vector<HetiEloleg> elolegek;
   std::map<std::string, std::vector<JRtype>> bertablak;  // by path, read when first needed
+  // The advances of each relationship (ssz, jvssz), places in `elolegek` in file order: made at
+  // the first calculation of the advances read, so that a run does not pass over all of them for
+  // every relationship.
+  std::map<std::pair<int32_t, int32_t>, std::vector<size_t>> elolegHelyek;
+  size_t elolegHelyekDb = 0;  // the advances the places were made of
 };
 // Reads the standing and blocked items, the catalogue, the memberships and the advances of the
 // company year (files missing are taken as empty); with `csakDolgozo` only those of that employee,

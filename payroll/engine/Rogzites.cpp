@@ -4,8 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <deque>
+#include <map>
+#include <optional>
 
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlbolKepzett.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "core/files/ValtozasNaplo.h"
@@ -106,6 +110,108 @@ void Hozzafuzes(TobbFajlosValtozas& v, const std::string& ut, int meret, const R
 
 bool AzonosHatsz(const std::string& a, const std::string& b) { return JobbLevag(a) == JobbLevag(b); }
 
+// What a month's files held when this workstation last recorded into them, so that the next
+// recording need not read the whole month: recording a month one calculation at a time grew with
+// the square of its size. Believed only while the file is the same one, of the same length and
+// modification time, as the recording left it (every change is made under the company's
+// exclusive lock, and any change of another workstation or of another operation changes the
+// length or the time); otherwise it is taken again from the whole file.
+using JogviszonyKulcs = std::pair<int32_t, int32_t>;
+
+struct HonapIndex {
+  std::string berj, hmid;
+  std::optional<FajlPecset> berjPecset, hmidPecset;
+  std::map<JogviszonyKulcs, int32_t> kovetkezo;             // next calculation number
+  std::map<JogviszonyKulcs, std::deque<int64_t>> szabadMunkaido;  // untied working time, in file order
+
+  bool BerjIsmert(const std::string& ut) const {
+    return ut == berj && berjPecset && FajlPecsetje(ut) == berjPecset;
+  }
+  bool HmidIsmert(const std::string& ut) const {
+    return ut == hmid && hmidPecset && FajlPecsetje(ut) == hmidPecset;
+  }
+};
+
+HonapIndex& Index() {
+  static HonapIndex i;
+  return i;
+}
+
+// Every record of the file through one block of the size of one, none when it is missing; any
+// other failure to open it stops the change.
+template <class F>
+void Vegigolvasas(const std::string& ut, int meret, F&& rekord) {
+  RecordFile f(meret);
+  f.Assign(ut);
+  const int e = f.TryOpen();
+  if (e == iocode::FileNotFound) return;
+  if (e) throw IoError(e, ut);
+  std::vector<uint8_t> b(static_cast<size_t>(meret));
+  const int64_t n = f.FileSize();
+  for (int64_t i = 0; i < n; ++i) {
+    f.ReadRaw(b.data());
+    rekord(i, b.data());
+  }
+  f.Close();
+}
+
+// The number the relationship's next calculation of the month gets: one above the largest it
+// has, 1 for its first.
+int32_t KovetkezoSzam(const std::string& berj, int32_t ssz, int32_t jvssz) {
+  HonapIndex& x = Index();
+  if (!x.BerjIsmert(berj)) {
+    x.berj.clear();
+    x.kovetkezo.clear();
+    Vegigolvasas(berj, BJtype::kSize, [&](int64_t, const uint8_t* b) {
+      int32_t& k = x.kovetkezo[{rec::GetI32(b), rec::GetI32(b + 4)}];
+      k = std::max({k, 1, rec::GetI32(b + 12) + 1});
+    });
+    x.berj = berj;
+    x.berjPecset = FajlPecsetje(berj);
+  }
+  const auto it = x.kovetkezo.find({ssz, jvssz});
+  return it == x.kovetkezo.end() ? 1 : it->second;
+}
+
+// The relationship's working time of the month not yet tied to a calculation: its place, -1 when
+// it has none.
+int64_t SzabadMunkaido(const std::string& hmid, int32_t ssz, int32_t jvssz) {
+  HonapIndex& x = Index();
+  if (!x.HmidIsmert(hmid)) {
+    x.hmid.clear();
+    x.szabadMunkaido.clear();
+    Vegigolvasas(hmid, HMIDtype::kSize, [&](int64_t i, const uint8_t* b) {
+      if (rec::GetI32(b + 12) == 0) x.szabadMunkaido[{rec::GetI32(b), rec::GetI32(b + 4)}].push_back(i);
+    });
+    x.hmid = hmid;
+    x.hmidPecset = FajlPecsetje(hmid);
+  }
+  const auto it = x.szabadMunkaido.find({ssz, jvssz});
+  return it == x.szabadMunkaido.end() || it->second.empty() ? -1 : it->second.front();
+}
+
+// After a recording made whole: what it changed, and the files' new stamps.
+void IndexFrissites(const std::string& berj, const std::string& hmid, const BJtype& e, int64_t kotott) {
+  HonapIndex& x = Index();
+  if (x.berj == berj) {
+    x.kovetkezo[{e.ssz, e.jvssz}] = e.hanyadik + 1;
+    x.berjPecset = FajlPecsetje(berj);
+  }
+  if (x.hmid == hmid) {
+    if (kotott >= 0) {
+      auto& helyek = x.szabadMunkaido[{e.ssz, e.jvssz}];
+      if (!helyek.empty() && helyek.front() == kotott) helyek.pop_front();
+    }
+    x.hmidPecset = FajlPecsetje(hmid);
+  }
+}
+
+// Forgets what the index knows of the files: a change it does not follow was made.
+void IndexElengedes() {
+  Index().berj.clear();
+  Index().hmid.clear();
+}
+
 int32_t Ev() { return static_cast<int32_t>(SzamErtek(AdatEv)); }
 
 std::string UjJel(const char* fajta) {
@@ -147,18 +253,30 @@ void ElolegRendezes(TobbFajlosValtozas& v, const SzamfejtesKornyezet& k, double 
   }
 }
 
-void MunkaidoKotese(TobbFajlosValtozas& v, SzamfejtesKornyezet& k) {
+// Ties the relationship's first untied working time of the month to the calculation; its place,
+// -1 when there is none.
+int64_t MunkaidoKotese(TobbFajlosValtozas& v, SzamfejtesKornyezet& k) {
   const std::string ut = HMIDutvonal(k.honap);
-  const Rekordok nyers = Beolvasas(ut, HMIDtype::kSize);
-  for (size_t i = 0; i < nyers.size(); ++i) {
-    if (!SzamfejtesKulcsa(nyers[i], k.eredmeny.ssz, k.eredmeny.jvssz, 0)) continue;
-    HMIDtype h;
-    h.FromBytes(nyers[i].data());
-    h.hanyadik = k.eredmeny.hanyadik;
-    v.Iras(ut, HMIDtype::kSize, static_cast<int64_t>(i), Bajtok(h));
-    if (k.vanMunkaido) k.munkaido.hanyadik = k.eredmeny.hanyadik;
-    return;
+  const int64_t i = SzabadMunkaido(ut, k.eredmeny.ssz, k.eredmeny.jvssz);
+  if (i < 0) return -1;
+  RecordFile f(HMIDtype::kSize);
+  f.Assign(ut);
+  f.Open();
+  std::vector<uint8_t> b(HMIDtype::kSize);
+  f.Seek(i);
+  f.ReadRaw(b.data());
+  f.Close();
+  if (!SzamfejtesKulcsa(b, k.eredmeny.ssz, k.eredmeny.jvssz, 0)) {
+    // Not what the index said: the whole file decides.
+    IndexElengedes();
+    return MunkaidoKotese(v, k);
   }
+  HMIDtype h;
+  h.FromBytes(b.data());
+  h.hanyadik = k.eredmeny.hanyadik;
+  v.Iras(ut, HMIDtype::kSize, i, Bajtok(h));
+  if (k.vanMunkaido) k.munkaido.hanyadik = k.eredmeny.hanyadik;
+  return i;
 }
 
 // Books movement `m` (its keys set) against the employee's garnishment of its decision number,
@@ -315,8 +433,7 @@ void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
 
   BJtype& e = k.eredmeny;
   const std::string berj = BERJutvonal(k.honap);
-  const std::vector<BJtype> honap = Dekodol<BJtype>(Beolvasas(berj, BJtype::kSize));
-  e.hanyadik = KovetkezoHanyadik(honap, e.ssz, e.jvssz);
+  e.hanyadik = KovetkezoSzam(berj, e.ssz, e.jvssz);
   e.rogzido = RogzitesiBelyeg();
   e.rogzito = BelepesAllapot;
   e.rogznev = KezeloNev.substr(0, 30);
@@ -334,13 +451,20 @@ void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   }
   Hozzafuzes(v, BERDutvonal(k.honap), JRtype::kSize, sorok);
   ElolegRendezes(v, k, R);
-  MunkaidoKotese(v, k);
+  const int64_t kotott = MunkaidoKotese(v, k);
   LetiltasokKonyvelese(v, k);
-  v.Vegrehajtas();
+  try {
+    v.Vegrehajtas();
+  } catch (...) {
+    IndexElengedes();
+    throw;
+  }
+  IndexFrissites(berj, HMIDutvonal(k.honap), e, kotott);
 }
 
 Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munkaidotIs) {
   ExclusiveLock zar(CegUtvonal());
+  IndexElengedes();
   Torles t;
   const auto befejezett = FuggoValtozasBefejezese(CegUtvonal());
   if (befejezett == TorlesJel(honap, r)) {
@@ -406,6 +530,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
 
 bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKMtype>& mozgasok) {
   ExclusiveLock zar(CegUtvonal());
+  IndexElengedes();
   FuggoValtozasBefejezese(CegUtvonal());
   const std::string berj = BERJutvonal(honap);
   const std::vector<BJtype> eredmenyek = Dekodol<BJtype>(Beolvasas(berj, BJtype::kSize));

@@ -11,6 +11,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "core/files/FajlbolKepzett.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/engine/MunkaFajl.h"
@@ -228,12 +229,30 @@ std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek) {
   return v;
 }
 
+namespace {
+
+// The employee's bank accounts in file order; the accounts file is read once for every payslip
+// of a batch, and again only when it has changed.
+const std::vector<DBtype>& DolgozoSzamlai(int32_t ssz) {
+  using Szamlak = std::map<int32_t, std::vector<DBtype>>;
+  static FajlbolKepzett<Szamlak> fajlok;
+  static const std::vector<DBtype> nincs;
+  const std::string ut = EvFajl("DOLGBANK.DTA");
+  const Szamlak& m = fajlok.Aktualis(ut, [&](Szamlak& x) {
+    for (DBtype& b : ReadAllRecords<DBtype>(ut)) x[b.ssz].push_back(std::move(b));
+  });
+  const auto it = m.find(ssz);
+  return it == m.end() ? nincs : it->second;
+}
+
+}  // namespace
+
 BerlapKifizetes BerlapKifizetese(const BerlapAdatok& a) {
   berlap::Pufferek p(a);
   const BJtype& r = a.eredmeny;
   const std::string ho = AdatEv + "." + NullaFeltolt(std::to_string(a.honap), 2);
   const std::vector<DBtype> szamlak =
-      ErvenyesSzamlak(ReadAllRecords<DBtype>(EvFajl("DOLGBANK.DTA")), r.ssz, a.jogviszony, ho);
+      ErvenyesSzamlak(DolgozoSzamlai(r.ssz), r.ssz, a.jogviszony, ho);
   BerlapKifizetes k;
   k.osszegek = EredmenyKifizetese(r, KulonTetelekOsszege(a.tetelek), szamlak);
   for (const SzamlaResz& u : k.osszegek.utalasok) k.utalasok.push_back({szamlak[u.szamla].szla, u.osszeg});

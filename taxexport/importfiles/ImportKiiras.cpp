@@ -12,7 +12,7 @@ namespace os = platform::os;
 
 void EFajlIras(const ImportFejlec& fejlec, SorIro& mlista, const std::string& eFajl) {
   if (mlista.IsOpen()) mlista.Close();
-  const auto mezok = SzovegSorai(ReadFilePatiently(mlista.Path(), false));
+  const auto& mezok = mlista.Sorok();
   // A work copy of this workstation, copied into the export folder at once: no flush to the disk
   // of its own.
   ReplaceTextFile(

@@ -26,14 +26,11 @@ std::string DatumErtek(const std::string& d) {
 std::string OsszegErtek(int64_t osszeg) { return std::to_string(osszeg); }
 
 void SorIro::Rewrite() {
-  fajl_.Rewrite();
-  sor_ = 0;
+  sorok_.clear();
+  nyitva_ = true;
 }
 
-void SorIro::Sor(const std::string& sor) {
-  fajl_.WriteLn(sor);
-  ++sor_;
-}
+void SorIro::Sor(const std::string& sor) { sorok_.push_back(sor); }
 
 void SorIro::Mezo(int azonosito, const std::string& ertek) {
   Sor(std::to_string(azonosito) + "=" + ImportErtek(ertek));

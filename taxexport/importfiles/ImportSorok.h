@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/files/TextFile.h"
 #include "core/text/QFuggvenyekUnit.h"
 
 // The format has no escaping: a CR or LF inside a value would start a new line of its own, and
@@ -18,24 +17,28 @@ std::string AdoszamErtek(const std::string& adoszam);  // "12345678-1-12" -> "12
 std::string DatumErtek(const std::string& datum);      // "2015.03.31" -> "20150331"
 std::string OsszegErtek(int64_t osszeg);               // whole number, "-" when negative
 
-// The sheet-line work file "MLISTA.TXT": the sheet routines append their field lines to it and
-// the sink counts them, so the header's line count always matches what the file holds.
+// The sheet lines of one import file ("MLISTA.TXT" by name): the sheet routines add their field
+// lines and the sink counts them, so the header's line count always matches the lines. They are
+// kept in memory: an export of every employee made a work file, wrote, read back and removed it
+// for each of them.
 class SorIro {
  public:
-  void Assign(const std::string& path) { fajl_.Assign(path); }
-  const std::string& Path() const { return fajl_.Path(); }
-  bool IsOpen() const { return fajl_.IsOpen(); }
+  void Assign(const std::string& path) { path_ = path; }
+  const std::string& Path() const { return path_; }
+  bool IsOpen() const { return nyitva_; }
 
-  void Rewrite();  // empties the file and sets the count to 0
+  void Rewrite();  // empties the lines and sets the count to 0
   void Mezo(int azonosito, const std::string& ertek);
   void Mezo(int azonosito, int lap, const std::string& ertek);  // dynamic page field
-  void Close() { fajl_.Close(); }
+  void Close() { nyitva_ = false; }
 
-  int sor() const { return sor_; }  // field lines written since Rewrite
+  int sor() const { return static_cast<int>(sorok_.size()); }  // field lines written since Rewrite
+  const std::vector<std::string>& Sorok() const { return sorok_; }
 
  private:
   void Sor(const std::string& sor);
-  TextFile fajl_;
-  int sor_ = 0;
+  std::string path_;
+  std::vector<std::string> sorok_;
+  bool nyitva_ = false;
 };
 

@@ -27,6 +27,8 @@ void HaviAdat1508::Indexeles() {
   tetelIndex_.clear();
   for (size_t i = 0; i < eredmenyek.size(); ++i) eredmenyIndex_[eredmenyek[i].ssz].push_back(i);
   for (size_t i = 0; i < tetelek.size(); ++i) tetelIndex_[tetelek[i].ssz].push_back(i);
+  munkaidoIndex_.clear();
+  munkaidoIndexelt_ = 0;
 }
 
 namespace {
@@ -43,8 +45,19 @@ std::vector<const R*> Kikeres(const std::map<int32_t, std::vector<size_t>>& inde
 std::vector<const BJtype*> HaviAdat1508::Eredmenyei(int32_t ssz) const { return Kikeres(eredmenyIndex_, eredmenyek, ssz); }
 std::vector<const JRtype*> HaviAdat1508::Tetelei(int32_t ssz) const { return Kikeres(tetelIndex_, tetelek, ssz); }
 
+std::vector<const HMIDtype*> HaviAdat1508::Munkaidei(int32_t ssz) const {
+  // Made at the first look-up of the records read, so that whoever fills them needs not ask.
+  if (munkaidoIndexelt_ != munkaidok.size() || (munkaidok.empty() && !munkaidoIndex_.empty())) {
+    munkaidoIndex_.clear();
+    for (size_t i = 0; i < munkaidok.size(); ++i) munkaidoIndex_[munkaidok[i].ssz].push_back(i);
+    munkaidoIndexelt_ = munkaidok.size();
+  }
+  return Kikeres(munkaidoIndex_, munkaidok, ssz);
+}
+
 void MunkaidoBeolvasas(HaviAdat1508& h) {
   h.munkaidok = ReadAllRecords<HMIDtype>(HelyiMasolat(HMIDutvonal(h.honap)));
+  h.Indexeles();
   h.kiesok = KiesoIdokJogviszonyonkent();
 }
 

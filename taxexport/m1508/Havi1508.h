@@ -27,10 +27,15 @@ struct HaviAdat1508 {
   // once per employee or relationship).
   std::vector<const BJtype*> Eredmenyei(int32_t ssz) const;
   std::vector<const JRtype*> Tetelei(int32_t ssz) const;
+  // An employee's working-time records of the month, in file order: the sheets of every
+  // relationship looked for them through the whole month.
+  std::vector<const HMIDtype*> Munkaidei(int32_t ssz) const;
   void Indexeles();
 
  private:
   std::map<int32_t, std::vector<size_t>> eredmenyIndex_, tetelIndex_;
+  mutable std::map<int32_t, std::vector<size_t>> munkaidoIndex_;
+  mutable size_t munkaidoIndexelt_ = 0;  // the records the working-time index was made of
 };
 
 // The month's files from their local copies under P, as the caller refreshed them. A month that

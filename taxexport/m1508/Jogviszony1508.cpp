@@ -132,9 +132,9 @@ int M08(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f, int lap) {
   for (const BJtype* r : h.Eredmenyei(m.ssz))
     if (r->jvssz == jv.jvssz && r->JVMssz == m.JVMssz) BJosszead(BERJrek, *r);
   HMIDalapertek();
-  for (const auto& r : h.munkaidok)
-    if (r.ssz == m.ssz && r.jvssz == jv.jvssz && r.JVMssz == m.JVMssz) {
-      HMIDrek = r;
+  for (const HMIDtype* r : h.Munkaidei(m.ssz))
+    if (r->jvssz == jv.jvssz && r->JVMssz == m.JVMssz) {
+      HMIDrek = *r;
       break;
     }
   const double alap = BERJrek.anyugdd;

@@ -210,9 +210,9 @@ void M11(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& 
     SZ += r->szocado;
     ST += r->ST1alap + r->ST2alap;
     if (!r->jogosult || munkaidoMegvan) continue;
-    for (const HMIDtype& m : h.munkaidok)
-      if (m.ssz == r->ssz && m.jvssz == r->jvssz && m.hanyadik == r->hanyadik) {
-        HMIDrek = m;
+    for (const HMIDtype* m : h.Munkaidei(r->ssz))
+      if (m->jvssz == r->jvssz && m->hanyadik == r->hanyadik) {
+        HMIDrek = *m;
         munkaidoMegvan = true;
         break;
       }

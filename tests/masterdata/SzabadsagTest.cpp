@@ -177,6 +177,42 @@ TEST_F(Szabadsag, LeaveTakenCountsOnlyMonthsTiedToRecordedCalculations) {
   EXPECT_EQ(ui::Ablak<TSZABform>().KivettSzabadsag(2, ora), 3);
 }
 
+// The files are read once for the many relationships of a month; what another workstation writes
+// into them in between counts at the next call.
+TEST_F(Szabadsag, LeaveTakenAndTheRecordFollowChangesMadeInBetween) {
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 1, 2, 6)});
+  kit::WriteBytes(EvFajl("HMID03.DTA"), MunkaidoBajtok({{7, 1, 2, 0, 3, {{1, 0}, {2, 0}, {3, 0}}}}));
+  double ora = -1;
+  EXPECT_EQ(KivettSzabadsag(7, 1, 3, ora), 0);
+  kit::WriteBytes(EvFajl("HMID03.DTA"), MunkaidoBajtok({{7, 1, 2, 1, 3, {{1, 0}, {2, 0}, {3, 0}}}}));  // recorded
+  EXPECT_EQ(KivettSzabadsag(7, 1, 3, ora), 3);
+  EXPECT_DOUBLE_EQ(ora, 18);
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 1, 2, 5)});
+  EXPECT_EQ(KivettSzabadsag(7, 1, 3, ora), 3);
+  EXPECT_DOUBLE_EQ(ora, 15);
+
+  DOLGSZABtype a = Gyermekek({}), b = Gyermekek({});
+  a.ssz = 5;
+  b.ssz = 7;
+  b.nyito = 3;
+  kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {a, b});
+  DOLGSZABtype r;
+  ASSERT_TRUE(SzabadsagOlvasas(7, r));
+  EXPECT_FALSE(SzabadsagOlvasas(11, r));
+  // Sorted the other way round, a record changed and one added.
+  b.nyito = 8;
+  DOLGSZABtype c = Gyermekek({});
+  c.ssz = 11;
+  c.nyito = 2;
+  kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {b, a, c});
+  ASSERT_TRUE(SzabadsagOlvasas(7, r));
+  EXPECT_EQ(r.nyito, 8);
+  ASSERT_TRUE(SzabadsagOlvasas(11, r));
+  EXPECT_EQ(r.nyito, 2);
+  kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {a});
+  EXPECT_FALSE(SzabadsagOlvasas(7, r));
+}
+
 TEST_F(Szabadsag, RecordIsWrittenOverTheEmployeesOwnOrAppended) {
   DOLGSZABtype a = Gyermekek({}), b = Gyermekek({});
   a.ssz = 5;

@@ -218,6 +218,76 @@ TEST_F(Rogzites, RecordingSettlesAdvancesTiesWorkingTimeAndBooksTheGarnishment) 
   EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
 }
 
+// Recording remembers the month it left; what another workstation changes in between (here
+// written straight into the files) decides the next number and the working time tied.
+TEST_F(Rogzites, RecordingOneByOneFollowsWhatOthersChangedInBetween) {
+  SzamfejtesKornyezet elso = k;
+  SzamfejtesRogzitese(elso, tetelek);
+  ASSERT_EQ(elso.eredmeny.hanyadik, 1);
+
+  // Another workstation recorded the relationship's fourth calculation, its working time tied,
+  // and added untied working time.
+  auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  BJtype negyedik = berj.back();
+  negyedik.hanyadik = 4;
+  berj.push_back(negyedik);
+  kit::WriteRecords<BJtype>(BERJutvonal(3), berj);
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {Munkaido(7, 1), Munkaido(1, 1), Munkaido(1, 4), Munkaido(1, 0)});
+  SzamfejtesKornyezet masodik = k;
+  SzamfejtesRogzitese(masodik, tetelek);
+  EXPECT_EQ(masodik.eredmeny.hanyadik, 5);
+  EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3))[3].hanyadik, 5);
+
+  // The fourth deleted there: its working time untied in place, the file's length unchanged.
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {Munkaido(7, 1), Munkaido(1, 1), Munkaido(1, 0), Munkaido(1, 5)});
+  SzamfejtesKornyezet harmadik = k;
+  SzamfejtesRogzitese(harmadik, tetelek);
+  EXPECT_EQ(harmadik.eredmeny.hanyadik, 6);
+  EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3))[2].hanyadik, 6);
+
+  // Deleting here and recording again: the number freed at the end is given again, as before.
+  SzamfejtesTorlese(3, -1, harmadik.eredmeny, false);
+  SzamfejtesKornyezet negyedik2 = k;
+  SzamfejtesRogzitese(negyedik2, tetelek);
+  EXPECT_EQ(negyedik2.eredmeny.hanyadik, 6);
+  EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3))[2].hanyadik, 6);
+}
+
+// The calculation asks a month's results for every relationship; what is recorded or written by
+// another workstation in between counts at the next question.
+TEST_F(Rogzites, AnEmployeesResultsFollowTheMonthBetweenQuestions) {
+  tetelek = {Tetel("1101", 300000), Tetel("2111", 30000)};
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 0u);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 1u);  // unchanged: its places are kept
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 0u);
+  const SzamfejtesKornyezet eredeti = k;
+  SzamfejtesRogzitese(k, tetelek);
+  ASSERT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 1u);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1)[0].hanyadik, 1);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 1u);  // unchanged again: its places are kept
+  // Recorded here once more: the appended calculation is taken in with the kept places.
+  SzamfejtesKornyezet masodik = eredeti;
+  SzamfejtesRogzitese(masodik, tetelek);
+  ASSERT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 2u);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1)[1].hanyadik, 2);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 1u);
+  EXPECT_EQ(DolgozoTetelei(BERDutvonal(3), 1).size(), 4u);
+  SzamfejtesKornyezet harmadik = eredeti;
+  SzamfejtesRogzitese(harmadik, tetelek);
+  EXPECT_EQ(DolgozoTetelei(BERDutvonal(3), 1).size(), 6u);
+  ASSERT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 3u);
+  SzamfejtesTorlese(3, -1, harmadik.eredmeny, false);
+  ASSERT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 2u);
+  EXPECT_EQ(DolgozoTetelei(BERDutvonal(3), 1).size(), 4u);
+  // Written over elsewhere at the same length: employee 7's result became employee 1's second.
+  auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  berj[0] = berj[1];
+  berj[0].hanyadik = 2;
+  kit::WriteRecords<BJtype>(BERJutvonal(3), berj);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 0u);
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 3u);
+}
+
 TEST_F(Rogzites, ASplitThatDoesNotReduceTheDebtIsBookedTwice) {
   k.mozgasok = {Mozgas("V-1", 20000)};
   k.bontasok = {Resz("V-1", 17000), Resz("V-1", 3000, true)};

@@ -41,6 +41,39 @@ TEST_F(ResolverTest, CreatingManyFilesInOneFolderReadsItOnce) {
   EXPECT_LE(os::FolderListingsRead() - elotte, 2u);
 }
 
+// The return exports write each file beside its place, rename it into place and remove work
+// files: the kept listing follows each changed name instead of reading the folder again.
+TEST_F(ResolverTest, WritingBesideRenamingAndRemovingManyFilesReadsTheFolderOnce) {
+  const uint64_t elotte = os::FolderListingsRead();
+  for (int i = 0; i < 1000; ++i) {
+    const std::string nev = dir + "/F" + std::to_string(i) + ".DTA";
+    int fd = -1;
+    ASSERT_EQ(os::Create(nev + ".uj~", fd), 0);
+    os::Close(fd);
+    ASSERT_EQ(os::RenameFile(nev + ".uj~", nev), 0);
+    ASSERT_EQ(os::Create(dir + "/munka.tmp", fd), 0);
+    os::Close(fd);
+    ASSERT_EQ(os::RemoveFile(dir + "/MUNKA.TMP"), 0);
+  }
+  EXPECT_LE(os::FolderListingsRead() - elotte, 2u);
+  EXPECT_EQ(os::ToSystemPath(dir + "/f999.dta"), dir + "/F999.DTA");
+  EXPECT_EQ(os::ToSystemPath(dir + "/F999.DTA.UJ~"), dir + "/F999.DTA.UJ~");  // gone: kept as written
+  EXPECT_EQ(os::ToSystemPath(dir + "/Munka.tmp"), dir + "/Munka.tmp");
+  // A failed removal leaves the name found.
+  EXPECT_NE(os::RemoveFile(dir + "/F1.DTA/x"), 0);
+  EXPECT_EQ(os::ToSystemPath(dir + "/f1.dta"), dir + "/F1.DTA");
+}
+
+// A name there in two letter cases: removing one leaves the other found.
+TEST_F(ResolverTest, RemovingOneOfTwoLetterCasesLeavesTheOtherFound) {
+  Kulso("k.dta");
+  Kulso("K.DTA");
+  const std::string elso = os::ToSystemPath(dir + "/K.dta");
+  ASSERT_EQ(os::RemoveFile(elso), 0);
+  const std::string masik = elso == dir + "/k.dta" ? dir + "/K.DTA" : dir + "/k.dta";
+  EXPECT_EQ(os::ToSystemPath(dir + "/K.dta"), masik);
+}
+
 TEST_F(ResolverTest, AKeptListingFollowsChangesMadeHereAndElsewhere) {
   EXPECT_EQ(os::ToSystemPath(dir + "/A.DTA"), dir + "/A.DTA");  // missing: kept as written
   Kulso("a.dta");

@@ -559,7 +559,7 @@ TEST_F(EvesExportTest, EKHOTableByTheRateCaseAndTheKindOfEmployment) {
     EgyM30EKHO(k, forras, d, jv, m, kerdes);
     k.mlista.Close();
     std::vector<std::string> sorok;
-    for (const auto& s : Sorok(kit::ReadText(k.mlista.Path())))
+    for (const auto& s : k.mlista.Sorok())
       if (!s.starts_with("273") && !s.starts_with("274") && !s.starts_with("6860=")) sorok.push_back(s);
     EXPECT_EQ(sorok, c.vart);
     EXPECT_EQ(kerdes.elhangzott, c.uzenet.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.uzenet});
@@ -577,7 +577,8 @@ TEST_F(EvesExportTest, AMonthOfTheFamilyTableWithoutAContributionBaseIsLeftOut) 
   k.mlista.Rewrite();
   EgyM30(k, forras, dolgozok[0], 1, b, kerdes);
   k.mlista.Close();
-  const std::string f = "\r\n" + kit::ReadText(k.mlista.Path());
+  std::string f = "\r\n";
+  for (const auto& s : k.mlista.Sorok()) f += s + "\r\n";
   // January has contributions but no base.
   EXPECT_EQ(Hanyszor(f, "\r\n23616="), 0);
   EXPECT_EQ(Hanyszor(f, "\r\n23617="), 0);

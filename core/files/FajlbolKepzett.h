@@ -1,0 +1,67 @@
+#pragma once
+// What is kept derived from a whole record file between calls (where each key's record lies, a
+// sum per employee), so that an operation repeated for every employee of a large company does not
+// read the file again each time. It is taken again whenever the file is no longer the one it was
+// taken from: another file in its place, or another length or modification time. Every writer,
+// of this program or of another workstation, changes one of them; a file that is missing is
+// taken again at every call.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Os.h"
+
+struct FajlPecset {
+  uint64_t eszkoz = 0, inode = 0;
+  int64_t meret = -1, ido = -1;
+  bool operator==(const FajlPecset&) const = default;
+};
+
+// The stamp of the file at `ut` now; none when it cannot be had (the file is missing).
+inline std::optional<FajlPecset> FajlPecsetje(const std::string& ut) {
+  FajlPecset p;
+  if (platform::os::PathStamp(ut, p.eszkoz, p.inode, p.meret, p.ido)) return std::nullopt;
+  return p;
+}
+
+// Told when a change of this program has appended whole records to a file and nothing else:
+// `elotte` and `utana` are the file's stamps around the change, `bajtok` the records appended from
+// record `elso` on. What is kept of a file whose stamp was `elotte` may take the records in and
+// the new stamp, instead of reading the whole file again.
+using HozzafuzesFigyelo = void (*)(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana,
+                                   int64_t elso, int rekordMeret, const std::vector<uint8_t>& bajtok);
+void HozzafuzesFigyeloFelvetel(HozzafuzesFigyelo f);
+void HozzafuzesTortent(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int64_t elso,
+                       int rekordMeret, const std::vector<uint8_t>& bajtok);
+
+// T of each file, by path.
+template <class T>
+class FajlbolKepzett {
+ public:
+  // T as the file at `ut` holds it now: `kepzes(T&)` makes it anew, from an empty T, when the
+  // file is not the one it was made from. The stamp is taken before `kepzes` reads the file, so
+  // that a change made while it reads is noticed at the next call.
+  template <class F>
+  const T& Aktualis(const std::string& ut, F&& kepzes) {
+    const auto p = FajlPecsetje(ut);
+    Tetel& t = tetelek_[ut];
+    if (!p || !t.pecset || *p != *t.pecset) {
+      t.pecset.reset();
+      t.ertek = T{};
+      kepzes(t.ertek);
+      t.pecset = p;
+    }
+    return t.ertek;
+  }
+  // Forgets every file: a change that may keep its stamp was made.
+  void Elengedes() { tetelek_.clear(); }
+
+ private:
+  struct Tetel {
+    std::optional<FajlPecset> pecset;
+    T ertek;
+  };
+  std::map<std::string, Tetel> tetelek_;
+};
