@@ -12,6 +12,7 @@
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 
 using platform::os::FileExists;
@@ -43,6 +44,10 @@ bool JRrekTartozik(const KilepoTagsag& t, const JRtype& r) {
 }
 bool AdatlapTartozik(const KilepoTagsag& t, const ADATLAPtype& r) { return Tartozik(t, r); }
 bool HMIrekTartozik(const KilepoTagsag& t, const HMIDtype& r) { return Tartozik(t, r); }
+bool HMIrekTartozik(const KilepoTagsag& t, const BetegszabadsagNapok& r) { return Tartozik(t, r); }
+
+BetegszabadsagNapok::BetegszabadsagNapok(const HMIDtype& r)
+    : ssz(r.ssz), jvssz(r.jvssz), napok(r.napszamlalo[szamlalo::BetegSzabNap]) {}
 
 std::string EgybeJVutvonal() { return HelyiCegUtvonal() + "/egybeJV.dta"; }
 
@@ -62,6 +67,9 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak) {
       dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
     for (JRtype& r : csak ? DolgozoTetelei(berd, *csak) : Rekordok<JRtype>(berd, csak))
       dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
+    const std::string hmid = FrissHelyiMasolat(HMIDutvonal(ho));
+    for (const HMIDtype& r : csak ? DolgozoMunkaidoi(hmid, *csak) : Rekordok<HMIDtype>(hmid, csak))
+      dolgozok_[r.ssz].betegszabadsag.emplace_back(r);
   }
   const std::string def = WFajl("ADATLAP" + AdatEv + ".DEF");
   if (FileExists(def))
@@ -70,6 +78,10 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak) {
     dolgozok_[r.ssz].nyitoAdatok.push_back(std::move(r));
   for (NYPtype& r : Rekordok<NYPtype>(FrissHelyiMasolat(EvFajl("DOLGNYP.DTA")), csak))
     dolgozok_[r.ssz].penztarak.push_back(std::move(r));
+  // Garnishments are kept for every year in the company folder.
+  const std::string tk = CegFajl("TARTASIKOT.DTA");
+  for (TKtype& r : csak ? DolgozoLetiltasai(tk, *csak) : Rekordok<TKtype>(tk, csak))
+    dolgozok_[r.ssz].letiltasok.push_back(std::move(r));
 }
 
 KilepoAdatok KilepoEv::Adatok(const Szemely& sz, const KilepoTagsag& t) const {
@@ -83,6 +95,8 @@ KilepoAdatok KilepoEv::Adatok(const Szemely& sz, const KilepoTagsag& t) const {
   a.tetelek = d->second.tetelek;
   a.nyitoAdatok = d->second.nyitoAdatok;
   a.penztarak = d->second.penztarak;
+  a.betegszabadsag = d->second.betegszabadsag;
+  a.letiltasok = d->second.letiltasok;
   return a;
 }
 
@@ -100,6 +114,15 @@ BJtype BJrekOssz(const KilepoAdatok& a) {
 
 bool KulonIgazolt(int32_t jelleg) { return jelleg == 47 || jelleg == 48; }
 
+int32_t BetegszabadsagNapjai(const KilepoAdatok& a) {
+  int32_t n = 0;
+  for (const BetegszabadsagNapok& r : a.betegszabadsag)
+    if (HMIrekTartozik(a.tagsag, r)) n += r.napok;
+  return n;
+}
+
+bool IgazolandoTartozas(const TKtype& r) { return r.hatra > 0 || r.ossz == 0; }
+
 BJtype EgyszerusitettEredmeny(const KilepoAdatok& a) { return a.egyEredmeny ? *a.egyEredmeny : BJrekOssz(a); }
 
 std::string JellegRovidNev(int32_t jelleg) {
@@ -113,6 +136,20 @@ std::optional<NYPtype> KotelezoPenztar(const std::vector<NYPtype>& penztarak, in
     if (p.ssz == ssz && p.kezd <= datum && nyitott && p.jelleg == 0) return p;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> DolgozoSorok(const Szemely& sz, bool tajSzammal) {
+  const DOLGOZOKtype& d = sz.dolgozo;
+  std::vector<std::string> s{
+      "Név:               " + sz.nev,
+      "Születési név:     " + sz.szuletesiNev,
+      "Anyja neve:        " + sz.anyjaNeve,
+      "Szül.hely, idő:    " + d.szulhely + "; " + d.szulido,
+  };
+  if (tajSzammal) s.push_back("TAJ szám:          " + d.tajszam);
+  s.push_back("Állandó lakóhelye: " + sz.allandoLakcim);
+  s.push_back("Tartózkod. helye:  " + sz.tartozkodasiCim);
+  return s;
 }
 
 std::string CegCime() {
