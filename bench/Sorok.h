@@ -53,6 +53,8 @@ Sor Bevallas1508Sor(const Ceg& c);
 Sor EvesIgazolasNyomtatas(const Ceg& c);
 // The leavers' income data sheet of every relationship in one print job, the year read once.
 Sor KilepoAdatlapok(const Ceg& c);
+// The leavers' employer's certificate and maintenance data sheet of every relationship.
+Sor KilepoMunkaltatoiEsTartasi(const Ceg& c);
 // The sole traders' return with every relationship taken as a sole trader's: one file each.
 Sor Bevallas1558Sor(const Ceg& c);
 // The payslip of one calculation on screen, as the calculation window prints it: the company's

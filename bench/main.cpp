@@ -173,6 +173,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::Bevallas1508Sor(c));
   jelent(bench::EvesIgazolasNyomtatas(c));
   jelent(bench::KilepoAdatlapok(c));
+  jelent(bench::KilepoMunkaltatoiEsTartasi(c));
   jelent(bench::Bevallas1558Sor(c));
   for (auto& s : bench::BerszamfejtesAblak(c)) jelent(std::move(s));
 

@@ -58,30 +58,38 @@ KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
   return t;
 }
 
-KilepoEv::KilepoEv(std::optional<int32_t> csak) {
+KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
   for (int ho = 1; ho <= 12; ++ho) {
     const size_t h = static_cast<size_t>(ho - 1);
-    // One employee's records are picked without decoding the others'.
-    const std::string berj = FrissHelyiMasolat(BERJutvonal(ho)), berd = FrissHelyiMasolat(BERDutvonal(ho));
-    for (BJtype& r : csak ? DolgozoEredmenyei(berj, *csak) : Rekordok<BJtype>(berj, csak))
-      dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
-    for (JRtype& r : csak ? DolgozoTetelei(berd, *csak) : Rekordok<JRtype>(berd, csak))
-      dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
-    const std::string hmid = FrissHelyiMasolat(HMIDutvonal(ho));
-    for (const HMIDtype& r : csak ? DolgozoMunkaidoi(hmid, *csak) : Rekordok<HMIDtype>(hmid, csak))
-      dolgozok_[r.ssz].betegszabadsag.emplace_back(r);
+    if (reszek.eredmenyek) {
+      // One employee's records are picked without decoding the others'.
+      const std::string berj = FrissHelyiMasolat(BERJutvonal(ho)), berd = FrissHelyiMasolat(BERDutvonal(ho));
+      for (BJtype& r : csak ? DolgozoEredmenyei(berj, *csak) : Rekordok<BJtype>(berj, csak))
+        dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
+      for (JRtype& r : csak ? DolgozoTetelei(berd, *csak) : Rekordok<JRtype>(berd, csak))
+        dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
+    }
+    if (reszek.munkaido) {
+      const std::string hmid = FrissHelyiMasolat(HMIDutvonal(ho));
+      for (const HMIDtype& r : csak ? DolgozoMunkaidoi(hmid, *csak) : Rekordok<HMIDtype>(hmid, csak))
+        dolgozok_[r.ssz].betegszabadsag.emplace_back(r);
+    }
   }
-  const std::string def = WFajl("ADATLAP" + AdatEv + ".DEF");
-  if (FileExists(def))
-    for (const TABLADEFtype& d : ReadAllRecords<TABLADEFtype>(def)) adatlapKodok_.push_back(d.kod);
-  for (ADATLAPtype& r : Rekordok<ADATLAPtype>(FrissHelyiMasolat(EvFajl("ADATLAP" + AdatEv + ".DTA")), csak))
-    dolgozok_[r.ssz].nyitoAdatok.push_back(std::move(r));
+  if (reszek.eredmenyek) {
+    const std::string def = WFajl("ADATLAP" + AdatEv + ".DEF");
+    if (FileExists(def))
+      for (const TABLADEFtype& d : ReadAllRecords<TABLADEFtype>(def)) adatlapKodok_.push_back(d.kod);
+    for (ADATLAPtype& r : Rekordok<ADATLAPtype>(FrissHelyiMasolat(EvFajl("ADATLAP" + AdatEv + ".DTA")), csak))
+      dolgozok_[r.ssz].nyitoAdatok.push_back(std::move(r));
+  }
   for (NYPtype& r : Rekordok<NYPtype>(FrissHelyiMasolat(EvFajl("DOLGNYP.DTA")), csak))
     dolgozok_[r.ssz].penztarak.push_back(std::move(r));
-  // Garnishments are kept for every year in the company folder.
-  const std::string tk = CegFajl("TARTASIKOT.DTA");
-  for (TKtype& r : csak ? DolgozoLetiltasai(tk, *csak) : Rekordok<TKtype>(tk, csak))
-    dolgozok_[r.ssz].letiltasok.push_back(std::move(r));
+  if (reszek.letiltasok) {
+    // Garnishments are kept for every year in the company folder.
+    const std::string tk = CegFajl("TARTASIKOT.DTA");
+    for (TKtype& r : csak ? DolgozoLetiltasai(tk, *csak) : Rekordok<TKtype>(tk, csak))
+      dolgozok_[r.ssz].letiltasok.push_back(std::move(r));
+  }
 }
 
 KilepoAdatok KilepoEv::Adatok(const Szemely& sz, const KilepoTagsag& t) const {

@@ -69,11 +69,18 @@ struct KilepoAdatok {
   std::string kelte;                               // the issue date printed
 };
 
+// What of the year a run of papers needs: a run of many people reads only that.
+struct KilepoReszek {
+  bool eredmenyek = true;  // results, wage-item lines and opening values
+  bool munkaido = true;    // sick-leave days
+  bool letiltasok = true;  // garnishments
+};
+
 // The year's files the papers read (the local copies, refreshed first), read once: for one
 // employee, or for everyone when a run prints the papers of many.
 class KilepoEv {
  public:
-  explicit KilepoEv(std::optional<int32_t> csakDolgozo = std::nullopt);
+  explicit KilepoEv(std::optional<int32_t> csakDolgozo = std::nullopt, KilepoReszek reszek = {});
   KilepoAdatok Adatok(const Szemely& sz, const KilepoTagsag& t) const;
 
  private:
