@@ -1,6 +1,7 @@
 #include "certificates/leavers/KilepoAdatok.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -49,6 +50,24 @@ bool HMIrekTartozik(const KilepoTagsag& t, const BetegszabadsagNapok& r) { retur
 BetegszabadsagNapok::BetegszabadsagNapok(const HMIDtype& r)
     : ssz(r.ssz), jvssz(r.jvssz), napok(r.napszamlalo[szamlalo::BetegSzabNap]) {}
 
+namespace {
+
+int MezoHelye(const std::string& nev) {
+  for (const rec::FieldInfo& f : HMIDtype::layout().fields())
+    if (f.name == nev) return f.offset;
+  throw std::logic_error("HMIDtype has no field " + nev);
+}
+
+}  // namespace
+
+BetegszabadsagNapok::BetegszabadsagNapok(const uint8_t* rekord) {
+  static const int sszHely = MezoHelye("ssz"), jvsszHely = MezoHelye("jvssz"),
+                   napokHely = MezoHelye("napszamlalo[" + std::to_string(szamlalo::BetegSzabNap) + "]");
+  ssz = rec::GetI32(rekord + sszHely);
+  jvssz = rec::GetI32(rekord + jvsszHely);
+  napok = rec::GetI32(rekord + napokHely);
+}
+
 std::string EgybeJVutvonal() { return HelyiCegUtvonal() + "/egybeJV.dta"; }
 
 KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
@@ -71,8 +90,15 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
     }
     if (reszek.munkaido) {
       const std::string hmid = FrissHelyiMasolat(HMIDutvonal(ho));
-      for (const HMIDtype& r : csak ? DolgozoMunkaidoi(hmid, *csak) : Rekordok<HMIDtype>(hmid, csak))
-        dolgozok_[r.ssz].betegszabadsag.emplace_back(r);
+      if (csak) {
+        for (const HMIDtype& r : DolgozoMunkaidoi(hmid, *csak)) dolgozok_[r.ssz].betegszabadsag.emplace_back(r);
+      } else if (FileExists(hmid)) {
+        // Everyone's year of working time: only the keys and the counter are taken out.
+        for (const std::vector<uint8_t>& b : ReadAllRecordsRaw(hmid, HMIDtype::kSize)) {
+          const BetegszabadsagNapok n(b.data());
+          dolgozok_[n.ssz].betegszabadsag.push_back(n);
+        }
+      }
     }
   }
   if (reszek.eredmenyek) {

@@ -45,6 +45,8 @@ struct BetegszabadsagNapok {
   int32_t jvssz = 0;
   int32_t napok = 0;
   explicit BetegszabadsagNapok(const HMIDtype& r);
+  // The same from the record's bytes, without decoding its day grid.
+  explicit BetegszabadsagNapok(const uint8_t* rekord);
 };
 bool HMIrekTartozik(const KilepoTagsag& t, const BetegszabadsagNapok& r);
 

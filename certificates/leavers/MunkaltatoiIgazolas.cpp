@@ -38,30 +38,45 @@ std::string Utalas(const TKtype& r) {
   return r.kirsz + " " + r.kcim.substr(0, 21);
 }
 
-void TablaFej(const Keret& k) {
-  using namespace doboz;
-  k.Vonal(nullptr, &kFej);
-  k.Sor(kFej, {"      A határozat     ", "                      A tartozás                         ",
-               "    A jogosult neve és      "});
-  // The debt's head is ruled off from its columns; the decision and the beneficiary go on.
-  const Keret belso("", true);
-  Ir(std::string(1, kFuggoleges) + "       száma  és      " + kBalT + belso.VonalSzoveg(nullptr, &kTartozas) + kJobbT +
-     "     az átutalás címe       " + kFuggoleges);
-  k.Sor(kSor, {"        kiadója       ", "     Jogcíme    ", "  Hátralékos  ", "     Havi részlete       ",
-               "    vagy bankszámlaszám     "});
-  k.Sor(kSor, {"", "", "    összege   ", "       Ft vagy %         ", ""});
-  k.Vonal(&kSor, &kSor);
+// The table's head and an empty framed row are the same on every page: made once.
+const std::vector<std::string>& TablaFejSorai() {
+  static const std::vector<std::string> sorok = [] {
+    using namespace doboz;
+    std::vector<std::string> v;
+    const Keret k("", false, [&v](const std::string& s) { v.push_back(s); });
+    k.Vonal(nullptr, &kFej);
+    k.Sor(kFej, {"      A határozat     ", "                      A tartozás                         ",
+                 "    A jogosult neve és      "});
+    // The debt's head is ruled off from its columns; the decision and the beneficiary go on.
+    const Keret belso("", true);
+    v.push_back(std::string(1, kFuggoleges) + "       száma  és      " + kBalT +
+                belso.VonalSzoveg(nullptr, &kTartozas) + kJobbT + "     az átutalás címe       " + kFuggoleges);
+    k.Sor(kSor, {"        kiadója       ", "     Jogcíme    ", "  Hátralékos  ", "     Havi részlete       ",
+                 "    vagy bankszámlaszám     "});
+    k.Sor(kSor, {"", "", "    összege   ", "       Ft vagy %         ", ""});
+    k.Vonal(&kSor, &kSor);
+    return v;
+  }();
+  return sorok;
+}
+const std::string& UresSor() {
+  static const std::string s = Keret("").SorSzoveg(kSor, {});
+  return s;
+}
+
+void TablaFej() {
+  for (const std::string& s : TablaFejSorai()) Ir(s);
 }
 
 void Tartozas(const Keret& k, const TKtype& r) {
   k.Sor(kSor, {Cella(BalraIgazit(r.hatsz, 20)), Cella(BalraIgazitVag(KodtablaTetel(TartozasFajtaTabla(), r.fajta), 14)),
                Cella(SzamFormaz(12, 0, r.hatra)), " " + ReszletSzoveg(r), Cella(BalraIgazitVag(r.kedvn, 26))});
   k.Sor(kSor, {Cella(BalraIgazitVag(r.megj, 20)), "", "", "", Cella(BalraIgazitVag(Utalas(r), 26))});
-  k.Sor(kSor, {});
+  Ir(UresSor());
 }
 
-void UresHely(const Keret& k) {
-  for (int i = 0; i < 3; ++i) k.Sor(kSor, {});
+void UresHely() {
+  for (int i = 0; i < 3; ++i) Ir(UresSor());
 }
 
 void Fej(const Lap& l, int oldal) {
@@ -95,7 +110,7 @@ void Igazolas(const Lap& l) {
   const Keret k("");
   int oldal = 1;
   Fej(l, oldal);
-  TablaFej(k);
+  TablaFej();
   size_t helyek = 0;
   for (const TKtype& r : l.tartozasok) {
     // A full page goes on to the next only for a debt still to list.
@@ -104,13 +119,13 @@ void Igazolas(const Lap& l) {
       Ir("Vége az oldalnak. Folytatás a következőn.");
       UrlapLapVege();
       Fej(l, ++oldal);
-      TablaFej(k);
+      TablaFej();
       helyek = 0;
     }
     Tartozas(k, r);
     ++helyek;
   }
-  for (; helyek < kTartozasHelyek; ++helyek) UresHely(k);
+  for (; helyek < kTartozasHelyek; ++helyek) UresHely();
   k.Vonal(&kSor, nullptr);
   Ir("");
   Ir(NyomtKod7 + "Tárgyévben igénybevett betegszabadság orvosi igazolással: " + std::to_string(l.betegszabadsag) +

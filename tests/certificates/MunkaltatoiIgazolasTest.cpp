@@ -175,6 +175,20 @@ TEST_F(MunkaltatoiIgazolas, PagesOfSixDebts) {
   }
 }
 
+// A whole office's working time is read from the record bytes: the same keys and days.
+TEST_F(MunkaltatoiIgazolas, SickLeaveDaysFromTheRecordBytes) {
+  HMIDtype h;
+  h.ssz = 4711;
+  h.jvssz = 3;
+  h.napszamlalo[szamlalo::BetegSzabNap] = 9;
+  h.napszamlalo[szamlalo::TappenzNap] = 20;
+  const auto b = h.ToBytes();
+  const BetegszabadsagNapok n(b.data());
+  EXPECT_EQ(n.ssz, 4711);
+  EXPECT_EQ(n.jvssz, 3);
+  EXPECT_EQ(n.napok, 9);
+}
+
 // Copies follow one another, each from page 1.
 TEST_F(MunkaltatoiIgazolas, Copies) {
   for (int i = 1; i <= 7; ++i) letiltasok.push_back(Letiltas("HAT-" + std::to_string(i), 1, 1000));
