@@ -5,6 +5,7 @@
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
@@ -94,10 +95,17 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
         for (const HMIDtype& r : DolgozoMunkaidoi(hmid, *csak)) dolgozok_[r.ssz].betegszabadsag.emplace_back(r);
       } else if (FileExists(hmid)) {
         // Everyone's year of working time: only the keys and the counter are taken out.
-        for (const std::vector<uint8_t>& b : ReadAllRecordsRaw(hmid, HMIDtype::kSize)) {
-          const BetegszabadsagNapok n(b.data());
-          dolgozok_[n.ssz].betegszabadsag.push_back(n);
+        RecordFile f(HMIDtype::kSize);
+        f.Assign(hmid);
+        f.OpenRead();
+        OpenForBlock nyitva(f);
+        std::vector<uint8_t> b(HMIDtype::kSize);
+        for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
+          f.ReadRaw(b.data());
+          const BetegszabadsagNapok napok(b.data());
+          dolgozok_[napok.ssz].betegszabadsag.push_back(napok);
         }
+        nyitva.Close();
       }
     }
   }
