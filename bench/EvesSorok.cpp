@@ -1,12 +1,15 @@
 // The yearly rows: a year of recorded results for every relationship, and the certificate export
 // and its printed form, which read them for each employee.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "bench/Sorok.h"
 #include "certificates/leavers/Adatlap.h"
 #include "certificates/common/KilepoAdatok.h"
+#include "certificates/leavers/MunkaltatoiIgazolas.h"
+#include "certificates/leavers/TartasiAdatlap.h"
 #include "certificates/pension/NyugdijAdatlap.h"
 #include "payroll/worktime/Munkaido.h"
 #include "core/print/NyomtUnit.h"
@@ -15,6 +18,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/worktime/Munkaido.h"
 #include "taxexport/importfiles/ImportFejlec.h"
 #include "taxexport/importfiles/ImportKiiras.h"
 #include "taxexport/yearly/M30Export.h"
@@ -161,12 +165,33 @@ Sor EvesIgazolasNyomtatas(const Ceg& c) {
   return s;
 }
 
-Sor KilepoAdatlapok(const Ceg& c) {
+namespace {
+
+// The files of the year a run of leavers' papers reads: the employees and relationships, and
+// what its papers need.
+std::vector<std::string> KilepoFajlok(KilepoReszek r) {
+  std::vector<std::string> f{EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("DOLGNYP.DTA")};
+  for (int ho = 1; ho <= 12; ++ho) {
+    if (r.eredmenyek) {
+      f.push_back(BERJutvonal(ho));
+      f.push_back(BERDutvonal(ho));
+    }
+    if (r.munkaido) f.push_back(HMIDutvonal(ho));
+  }
+  if (r.eredmenyek) f.push_back(EvFajl("ADATLAP" + AdatEv + ".DTA"));
+  if (r.letiltasok) f.push_back(CegFajl("TARTASIKOT.DTA"));
+  std::erase_if(f, [](const std::string& n) { return !fs::exists(n); });
+  return f;
+}
+
+// A leavers' paper of every relationship in one print job, the year read once; `lapok` pages
+// are expected of each.
+Sor KilepoPapirok(const Ceg& c, const char* muvelet, const char* egyseg, long long lapok, KilepoReszek reszek,
+                  const std::vector<std::string>& fajlok, const std::function<void(const KilepoAdatok&)>& papir) {
   Sor s;
-  s.muvelet = "leavers' income data sheet (2 pages each) of every relationship";
+  s.muvelet = muvelet;
   s.n = c.jogviszonyok;
   s.referencia = "cat of the files it reads";
-  const GeneraltEv ev;
   double olvasas = 0;
   Meres(
       s,
@@ -174,23 +199,26 @@ Sor KilepoAdatlapok(const Ceg& c) {
         const double kezd = Most();
         std::unordered_map<int32_t, DOLGOZOKtype> dolgozok;
         for (DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok[d.ssz] = std::move(d);
-        const KilepoEv evAdatai;
+        const KilepoEv evAdatai(std::nullopt, reszek);
         olvasas = Most() - kezd;
         NyomtatasKezdes();
         for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
           KilepoAdatok a = evAdatai.Adatok(SzemelyErtek(dolgozok[jv.ssz], jv), KilepoTagsag{jv.ssz, jv.jvssz, {jv.jvssz}});
           a.kelte = "2015.12.31";
-          AdatlapNyomt(a, 1);
+          papir(a);
         }
         NyomtatasVege();
       },
-      [&] { Cat(ev.fajlok); });
+      [&] { Cat(fajlok); });
   char t[160];
-  std::snprintf(t, sizeof t, "%lld pages; %.2f ms per sheet; reading the year %.0f ms", 2LL * c.jogviszonyok,
-                c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0, 1000 * olvasas);
+  std::snprintf(t, sizeof t, "%lld pages; %.2f ms per %s; reading the year %.0f ms", lapok * c.jogviszonyok,
+                c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0, egyseg,
+                1000 * olvasas);
   s.megjegyzes = t;
   return s;
 }
+
+}  // namespace
 
 Sor NYENYIlapok(const Ceg& c) {
   Sor s;
@@ -229,6 +257,22 @@ Sor NYENYIlapok(const Ceg& c) {
                 c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0, 1000 * olvasas);
   s.megjegyzes = t;
   return s;
+}
+
+Sor KilepoAdatlapok(const Ceg& c) {
+  const GeneraltEv ev;
+  const KilepoReszek reszek{true, false, false};
+  return KilepoPapirok(c, "leavers' income data sheet (2 pages each) of every relationship", "sheet", 2, reszek,
+                       KilepoFajlok(reszek), [](const KilepoAdatok& a) { AdatlapNyomt(a, 1); });
+}
+
+Sor KilepoMunkaltatoiEsTartasi(const Ceg& c) {
+  const KilepoReszek reszek{false, true, true};
+  return KilepoPapirok(c, "leavers' employer's certificate and maintenance data sheet of every relationship",
+                       "relationship", 2, reszek, KilepoFajlok(reszek), [](const KilepoAdatok& a) {
+                         MunkaltatoiNyomt(a, 1);
+                         TartasiKotNyomt(a, 1, false);
+                       });
 }
 
 }  // namespace bench

@@ -186,6 +186,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::KilepoAdatlapok(c));
   jelent(bench::BelepoPapirokSor(c));
   jelent(bench::NYENYIlapok(c));
+  jelent(bench::KilepoMunkaltatoiEsTartasi(c));
   jelent(bench::Bevallas1558Sor(c));
   for (auto& s : bench::BerszamfejtesAblak(c)) jelent(std::move(s));
 

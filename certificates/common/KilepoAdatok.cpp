@@ -1,9 +1,11 @@
 #include "certificates/common/KilepoAdatok.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
@@ -14,6 +16,7 @@
 #include "payroll/AdatFajlok.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 
 using platform::os::FileExists;
@@ -45,6 +48,28 @@ bool JRrekTartozik(const KilepoTagsag& t, const JRtype& r) {
 }
 bool AdatlapTartozik(const KilepoTagsag& t, const ADATLAPtype& r) { return Tartozik(t, r); }
 bool HMIrekTartozik(const KilepoTagsag& t, const HMIDtype& r) { return Tartozik(t, r); }
+bool HMIrekTartozik(const KilepoTagsag& t, const BetegszabadsagNapok& r) { return Tartozik(t, r); }
+
+BetegszabadsagNapok::BetegszabadsagNapok(const HMIDtype& r)
+    : ssz(r.ssz), jvssz(r.jvssz), napok(r.napszamlalo[szamlalo::BetegSzabNap]) {}
+
+namespace {
+
+int MezoHelye(const std::string& nev) {
+  for (const rec::FieldInfo& f : HMIDtype::layout().fields())
+    if (f.name == nev) return f.offset;
+  throw std::logic_error("HMIDtype has no field " + nev);
+}
+
+}  // namespace
+
+BetegszabadsagNapok::BetegszabadsagNapok(const uint8_t* rekord) {
+  static const int sszHely = MezoHelye("ssz"), jvsszHely = MezoHelye("jvssz"),
+                   napokHely = MezoHelye("napszamlalo[" + std::to_string(szamlalo::BetegSzabNap) + "]");
+  ssz = rec::GetI32(rekord + sszHely);
+  jvssz = rec::GetI32(rekord + jvsszHely);
+  napok = rec::GetI32(rekord + napokHely);
+}
 
 void HaviFajlokLetrehozasa() {
   const std::string tetelek = JOGCfile.Path();  // the wage-item file variable goes back to the company list
@@ -76,25 +101,55 @@ KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
   return t;
 }
 
-KilepoEv::KilepoEv(std::optional<int32_t> csak, bool tetelekkel) {
+KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
   for (int ho = 1; ho <= 12; ++ho) {
     const size_t h = static_cast<size_t>(ho - 1);
-    // One employee's records are picked without decoding the others'.
-    const std::string berj = FrissHelyiMasolat(BERJutvonal(ho));
-    for (BJtype& r : csak ? DolgozoEredmenyei(berj, *csak) : Rekordok<BJtype>(berj, csak))
-      dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
-    if (!tetelekkel) continue;
-    const std::string berd = FrissHelyiMasolat(BERDutvonal(ho));
-    for (JRtype& r : csak ? DolgozoTetelei(berd, *csak) : Rekordok<JRtype>(berd, csak))
-      dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
+    if (reszek.eredmenyek) {
+      // One employee's records are picked without decoding the others'.
+      const std::string berj = FrissHelyiMasolat(BERJutvonal(ho));
+      for (BJtype& r : csak ? DolgozoEredmenyei(berj, *csak) : Rekordok<BJtype>(berj, csak))
+        dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
+      if (reszek.tetelek) {
+        const std::string berd = FrissHelyiMasolat(BERDutvonal(ho));
+        for (JRtype& r : csak ? DolgozoTetelei(berd, *csak) : Rekordok<JRtype>(berd, csak))
+          dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
+      }
+    }
+    if (reszek.munkaido) {
+      const std::string hmid = FrissHelyiMasolat(HMIDutvonal(ho));
+      if (csak) {
+        for (const HMIDtype& r : DolgozoMunkaidoi(hmid, *csak)) dolgozok_[r.ssz].betegszabadsag.emplace_back(r);
+      } else if (FileExists(hmid)) {
+        // Everyone's year of working time: only the keys and the counter are taken out.
+        RecordFile f(HMIDtype::kSize);
+        f.Assign(hmid);
+        f.OpenRead();
+        OpenForBlock nyitva(f);
+        std::vector<uint8_t> b(HMIDtype::kSize);
+        for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
+          f.ReadRaw(b.data());
+          const BetegszabadsagNapok napok(b.data());
+          dolgozok_[napok.ssz].betegszabadsag.push_back(napok);
+        }
+        nyitva.Close();
+      }
+    }
   }
-  const std::string def = WFajl("ADATLAP" + AdatEv + ".DEF");
-  if (FileExists(def))
-    for (const TABLADEFtype& d : ReadAllRecords<TABLADEFtype>(def)) adatlapKodok_.push_back(d.kod);
-  for (ADATLAPtype& r : Rekordok<ADATLAPtype>(FrissHelyiMasolat(EvFajl("ADATLAP" + AdatEv + ".DTA")), csak))
-    dolgozok_[r.ssz].nyitoAdatok.push_back(std::move(r));
+  if (reszek.eredmenyek) {
+    const std::string def = WFajl("ADATLAP" + AdatEv + ".DEF");
+    if (FileExists(def))
+      for (const TABLADEFtype& d : ReadAllRecords<TABLADEFtype>(def)) adatlapKodok_.push_back(d.kod);
+    for (ADATLAPtype& r : Rekordok<ADATLAPtype>(FrissHelyiMasolat(EvFajl("ADATLAP" + AdatEv + ".DTA")), csak))
+      dolgozok_[r.ssz].nyitoAdatok.push_back(std::move(r));
+  }
   for (NYPtype& r : Rekordok<NYPtype>(FrissHelyiMasolat(EvFajl("DOLGNYP.DTA")), csak))
     dolgozok_[r.ssz].penztarak.push_back(std::move(r));
+  if (reszek.letiltasok) {
+    // Garnishments are kept for every year in the company folder.
+    const std::string tk = CegFajl("TARTASIKOT.DTA");
+    for (TKtype& r : csak ? DolgozoLetiltasai(tk, *csak) : Rekordok<TKtype>(tk, csak))
+      dolgozok_[r.ssz].letiltasok.push_back(std::move(r));
+  }
 }
 
 KilepoAdatok KilepoEv::Adatok(const Szemely& sz, const KilepoTagsag& t) const {
@@ -108,6 +163,8 @@ KilepoAdatok KilepoEv::Adatok(const Szemely& sz, const KilepoTagsag& t) const {
   a.tetelek = d->second.tetelek;
   a.nyitoAdatok = d->second.nyitoAdatok;
   a.penztarak = d->second.penztarak;
+  a.betegszabadsag = d->second.betegszabadsag;
+  a.letiltasok = d->second.letiltasok;
   return a;
 }
 
@@ -125,6 +182,15 @@ BJtype BJrekOssz(const KilepoAdatok& a) {
 
 bool KulonIgazolt(int32_t jelleg) { return jelleg == 47 || jelleg == 48; }
 
+int32_t BetegszabadsagNapjai(const KilepoAdatok& a) {
+  int32_t n = 0;
+  for (const BetegszabadsagNapok& r : a.betegszabadsag)
+    if (HMIrekTartozik(a.tagsag, r)) n += r.napok;
+  return n;
+}
+
+bool IgazolandoTartozas(const TKtype& r) { return r.hatra > 0 || r.ossz == 0; }
+
 BJtype EgyszerusitettEredmeny(const KilepoAdatok& a) { return a.egyEredmeny ? *a.egyEredmeny : BJrekOssz(a); }
 
 std::string JellegRovidNev(int32_t jelleg) {
@@ -138,6 +204,20 @@ std::optional<NYPtype> KotelezoPenztar(const std::vector<NYPtype>& penztarak, in
     if (p.ssz == ssz && p.kezd <= datum && nyitott && p.jelleg == 0) return p;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> DolgozoSorok(const Szemely& sz, bool tajSzammal) {
+  const DOLGOZOKtype& d = sz.dolgozo;
+  std::vector<std::string> s{
+      "Név:               " + sz.nev,
+      "Születési név:     " + sz.szuletesiNev,
+      "Anyja neve:        " + sz.anyjaNeve,
+      "Szül.hely, idő:    " + d.szulhely + "; " + d.szulido,
+  };
+  if (tajSzammal) s.push_back("TAJ szám:          " + d.tajszam);
+  s.push_back("Állandó lakóhelye: " + sz.allandoLakcim);
+  s.push_back("Tartózkod. helye:  " + sz.tartozkodasiCim);
+  return s;
 }
 
 std::string CegCime() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the leavers' papers are printed from: one value per printout holding the person, the
 // relationships that count as one ("egybeJV.dta"), the year's recorded results and wage-item
-// lines of the employee, the opening values of earlier employers and the fund memberships. Every
+// lines of the employee, the opening values of earlier employers, the fund memberships, the
+// sick-leave days of the working-time records and the garnishments. Every
 // paper is a plain function of this value and a copy count writing into the open print job, so a
 // paper never reads a shared record buffer that another window may have left on someone else.
 //
@@ -41,6 +42,18 @@ bool HMIrekTartozik(const KilepoTagsag& t, const HMIDtype& r);
 // (BERJ, BERD and HMID of the year folder), and the local copies are refreshed.
 void HaviFajlokLetrehozasa();
 
+// What the papers keep of a working-time record: its keys and its sick-leave days. A year of
+// records for a whole office is too much to hold whole.
+struct BetegszabadsagNapok {
+  int32_t ssz = 0;
+  int32_t jvssz = 0;
+  int32_t napok = 0;
+  explicit BetegszabadsagNapok(const HMIDtype& r);
+  // The same from the record's bytes, without decoding its day grid.
+  explicit BetegszabadsagNapok(const uint8_t* rekord);
+};
+bool HMIrekTartozik(const KilepoTagsag& t, const BetegszabadsagNapok& r);
+
 // P/C/egybeJV.dta: the relationships of one employee that count as one.
 std::string EgybeJVutvonal();
 // The membership of `jv` with the relationships "egybeJV.dta" lists (none when it is missing).
@@ -54,18 +67,28 @@ struct KilepoAdatok {
   std::vector<std::string> adatlapKodok;           // row codes of "ADATLAP<year>.DEF", in order
   std::vector<ADATLAPtype> nyitoAdatok;            // the employee's opening values
   std::vector<NYPtype> penztarak;                  // the employee's pension fund memberships
+  std::vector<BetegszabadsagNapok> betegszabadsag; // the employee's working time of the year
+  std::vector<TKtype> letiltasok;                  // the employee's garnishments, in deduction order
   // A simplified-employment payment certified on its own (the payroll run's papers): the result
   // chosen there. Without it a kind 47 or 48 relationship is certified from its own results.
   std::optional<BJtype> egyEredmeny;
   std::string kelte;                               // the issue date printed
 };
 
+// What of the year a run of papers needs: a run of many people reads only that.
+struct KilepoReszek {
+  bool eredmenyek = true;  // results and opening values
+  bool munkaido = true;    // sick-leave days
+  bool letiltasok = true;  // garnishments
+  bool tetelek = true;     // the results' wage-item lines (with `eredmenyek` only)
+};
+
 // The year's files the papers read (the local copies, refreshed first), read once: for one
 // employee, or for everyone when a run prints the papers of many. A paper that adds up only the
-// results leaves the wage-item lines unread (`tetelekkel` false).
+// results leaves the wage-item lines unread (`tetelek` false).
 class KilepoEv {
  public:
-  explicit KilepoEv(std::optional<int32_t> csakDolgozo = std::nullopt, bool tetelekkel = true);
+  explicit KilepoEv(std::optional<int32_t> csakDolgozo = std::nullopt, KilepoReszek reszek = {});
   KilepoAdatok Adatok(const Szemely& sz, const KilepoTagsag& t) const;
 
  private:
@@ -74,6 +97,8 @@ class KilepoEv {
     std::array<std::vector<JRtype>, 12> tetelek;
     std::vector<ADATLAPtype> nyitoAdatok;
     std::vector<NYPtype> penztarak;
+    std::vector<BetegszabadsagNapok> betegszabadsag;
+    std::vector<TKtype> letiltasok;
   };
   std::unordered_map<int32_t, Dolgozo> dolgozok_;
   std::vector<std::string> adatlapKodok_;
@@ -89,6 +114,12 @@ BJtype BJrekOssz(const KilepoAdatok& a);
 // relationship's own results of the year.
 BJtype EgyszerusitettEredmeny(const KilepoAdatok& a);
 bool KulonIgazolt(int32_t jelleg);  // kinds 47 and 48 are certified on their own
+// The sick-leave days of the year taken in the relationship (or the relationships that count as
+// one).
+int32_t BetegszabadsagNapjai(const KilepoAdatok& a);
+// Whether a garnishment is stated on the leaver's papers: something is still owed, or it is a
+// running obligation without a total.
+bool IgazolandoTartozas(const TKtype& r);
 
 // --- Blocks every leavers' paper shares ---
 
@@ -97,6 +128,9 @@ std::string JellegRovidNev(int32_t jelleg);
 // The first mandatory pension fund membership of the employee in force on `datum`; none when
 // there is none.
 std::optional<NYPtype> KotelezoPenztar(const std::vector<NYPtype>& penztarak, int32_t ssz, const std::string& datum);
+// The employee's lines of the leavers' certificates: name, birth name, mother's name, birth
+// place and date, (the TAJ number,) permanent and temporary address.
+std::vector<std::string> DolgozoSorok(const Szemely& sz, bool tajSzammal);
 // The company's postcode, town and address, blank-separated.
 std::string CegCime();
 // "   Kelt: " + the company town and the issue date, padded as the papers print it.

@@ -2,6 +2,8 @@
 
 #include "certificates/leavers/Adatlap.h"
 #include "certificates/leavers/JarulekIgazolas.h"
+#include "certificates/leavers/MunkaltatoiIgazolas.h"
+#include "certificates/leavers/TartasiAdatlap.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
@@ -115,11 +117,13 @@ void KilepoIgazolasok(const KilepoOpciok& o) {
   KilepoAdatok a = KilepoAdatokBetoltese(SzemelyErtek(DOLGOZOKrek, jv, JOGVMUNKrek), tagsag);
   a.kelte = o.kelte;
   // The portrait papers share one job, in this order.
-  if (o.adatlap >= 1 || o.jarulek >= 1) {
+  if (o.adatlap >= 1 || o.jarulek >= 1 || o.munkaltatoi >= 1 || o.tartasi >= 1) {
     elforgatas = false;
     NyomtatasKezdes();
     if (o.adatlap >= 1) AdatlapNyomt(a, o.adatlap);
     if (o.jarulek >= 1) JarulekIgNyomt(a, o.jarulek, o.munkaltatoit);
+    if (o.munkaltatoi >= 1) MunkaltatoiNyomt(a, o.munkaltatoi);
+    if (o.tartasi >= 1) TartasiKotNyomt(a, o.tartasi, o.csakGyerektartas);
     NyomtatasVege();
     NyomtatasMutatas();
   }
@@ -203,6 +207,7 @@ void TKilepoForm::RendbenGombClick() {
   o.allaskeresesi = Peldany(Edit4.Text);
   o.munkaltatoi = Peldany(Edit5.Text);
   o.tartasi = Peldany(Edit6.Text);
+  o.csakGyerektartas = CBcsakGyerektartas.Checked;
   o.egbizt = Peldany(Edit10.Text);
   o.ekho = Peldany(Edit7.Text);
   o.kelte = Ekelt.Text;

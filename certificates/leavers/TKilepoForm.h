@@ -15,6 +15,7 @@ struct KilepoOpciok {
   int allaskeresesi = 0;
   int munkaltatoi = 0;
   int tartasi = 0;
+  bool csakGyerektartas = false;  // the maintenance data sheet lists child maintenance only
   int egbizt = 0;
   int ekho = 0;
   std::string kelte;

@@ -214,7 +214,9 @@ int NYENYIaranyosNapok(const NYENYIadatok& a, const std::string& tol, const std:
 
 void NYENYIlap(const NYENYIadatok& a) { Urlap<NYENYIadatok>({Lap}).Peldany(a); }
 
-NYENYIev::NYENYIev() : ev_(std::nullopt, false), kiesok_(KiesoIdokJogviszonyonkent()) {
+NYENYIev::NYENYIev()
+    : ev_(std::nullopt, KilepoReszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = false}),
+      kiesok_(KiesoIdokJogviszonyonkent()) {
   for (int ho = 1; ho <= 12; ++ho) {
     const std::string ut = FrissHelyiMasolat(HMIDutvonal(ho));
     if (!platform::os::FileExists(ut)) continue;

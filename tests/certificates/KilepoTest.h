@@ -13,6 +13,7 @@
 #include "kit/TestEnv.h"
 #include "masterdata/AdatFajlok.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/worktime/Munkaido.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
 
@@ -98,15 +99,41 @@ class Kilepo : public TestEnv {
     return t;
   }
 
+  // A garnishment of employee `ssz`: its decision number, kind and remaining debt.
+  TKtype Letiltas(const std::string& hatsz, int32_t fajta, double hatra, int32_t ssz = 1) const {
+    TKtype r;
+    r.ssz = ssz;
+    r.hatsz = BalraIgazit(hatsz, 20);
+    r.fajta = fajta;
+    r.hatra = hatra;
+    r.ossz = hatra;
+    r.hmin = 10000;
+    r.banksz = UresSzamla;
+    r.megj = "Járásbíróság";
+    r.aktiv = true;
+    return r;
+  }
+  // `napok` sick-leave days of relationship `jvssz` in month `ho`.
+  void Betegszabadsag(int ho, int32_t jvssz, int32_t napok) {
+    HMIDtype h;
+    h.ssz = 1;
+    h.jvssz = jvssz;
+    h.hanyadik = 1;
+    h.napszamlalo[szamlalo::BetegSzabNap] = napok;
+    hmid[ho - 1].push_back(h);
+  }
+
   void Iras() {
     WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{dolgozo});
     WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
     WriteRecords(WFajl("ADATLAP" + AdatEv + ".DEF"), definicio);
     WriteRecords(EvFajl("ADATLAP" + AdatEv + ".DTA"), nyito);
     WriteRecords(EvFajl("DOLGNYP.DTA"), penztarak);
+    WriteRecords(CegFajl("TARTASIKOT.DTA"), letiltasok);
     for (int ho = 1; ho <= 12; ++ho) {
       WriteRecords(BERJutvonal(ho), berj[ho - 1]);
       WriteRecords(BERDutvonal(ho), berd[ho - 1]);
+      WriteRecords(HMIDutvonal(ho), hmid[ho - 1]);
     }
   }
 
@@ -118,6 +145,8 @@ class Kilepo : public TestEnv {
   std::vector<NYPtype> penztarak;
   std::array<std::vector<BJtype>, 12> berj;
   std::array<std::vector<JRtype>, 12> berd;
+  std::array<std::vector<HMIDtype>, 12> hmid;
+  std::vector<TKtype> letiltasok;
 };
 
 }  // namespace kit

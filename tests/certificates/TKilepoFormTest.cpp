@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -78,15 +79,22 @@ TEST_F(KilepoAblak, TotalCopiesGoIntoEveryPaper) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
-// The default total prints two copies of every paper in one portrait job: the data sheets
-// (two pages each), then the certificates.
+// The default total prints two copies of every paper in one portrait job, in a fixed order:
+// the income data sheets (two pages each), the contributions certificates, the employer's
+// certificates and the maintenance data sheets.
 TEST_F(KilepoAblak, DefaultPrintsTwoCopiesOfEveryPaper) {
   Fizetes(1, 300000);
   const std::string szoveg = Rendben();
-  EXPECT_EQ(Hanyszor(szoveg, "Az adatlapot átvettem."), 2);
-  EXPECT_EQ(Hanyszor(szoveg, "képező juttatásokról"), 2);
-  EXPECT_LT(szoveg.rfind("Az adatlapot átvettem."), szoveg.find("képező juttatásokról"));
-  EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 5);
+  const char* const papirok[] = {"Az adatlapot átvettem.", "képező juttatásokról",
+                                 "Munkáltatói igazolás a munkaviszony megszűnésekor",
+                                 "TARTÁSI KÖTELEZETTSÉGEKRŐL"};
+  for (size_t i = 0; i < std::size(papirok); ++i) {
+    EXPECT_EQ(Hanyszor(szoveg, papirok[i]), 2) << papirok[i];
+    if (i > 0) {
+      EXPECT_LT(szoveg.rfind(papirok[i - 1]), szoveg.find(papirok[i])) << papirok[i];
+    }
+  }
+  EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 9);
   EXPECT_NE(szoveg.find("Kelt: Budapest, 2015.07.03"), std::string::npos);
   EXPECT_EQ(Egybe(), (std::vector<int32_t>{1}));
   EXPECT_FALSE(h::WasShown(kKerdes));
@@ -108,6 +116,48 @@ TEST_F(KilepoAblak, OnlyTheCountedPapersArePrinted) {
   EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 0);  // one page
   EXPECT_NE(szoveg.find("Kelt: Budapest, 2015.07.10"), std::string::npos);
   EXPECT_NE(szoveg.find("15. Egészségügyi szolgáltatási járulék"), std::string::npos);
+}
+
+// The employer's certificate and the maintenance data sheet read the employee's garnishments and
+// the working time of the relationships summed; the window's box keeps the data sheet to child
+// maintenance, as it is ticked on every showing.
+TEST_F(KilepoAblak, EmployersCertificateAndMaintenanceSheet) {
+  jogviszonyok.push_back(Jogviszony(2, "1-20-150101-002"));
+  Betegszabadsag(3, 1, 4);
+  Betegszabadsag(4, 2, 6);
+  Betegszabadsag(4, 3, 100);  // a relationship not summed
+  TKtype gyerek = Letiltas("GY-1", 0, 50000);
+  TKtype ado = Letiltas("ADO-1", 4, 80000);
+  letiltasok = {Letiltas("MASIK-1", 0, 1000, 2), gyerek, ado};
+  struct Eset {
+    bool csakGyerek;
+    const char* darab;
+  } const esetek[] = {{true, "(db): 1 azaz Egy darab"}, {false, "(db): 2 azaz Kettő darab"}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.csakGyerek);
+    JOGVISZrek = jv;
+    ui::headless::QueueYes();
+    const std::string szoveg = Rendben([&e](TKilepoForm& f) {
+      h::Fill(f.Edit1, "0");
+      h::Fill(f.Edit5, "1");
+      h::Fill(f.Edit6, "1");
+      if (!e.csakGyerek) h::Check(f.CBcsakGyerektartas, false);
+    });
+    EXPECT_EQ(szoveg.find("Adatlap"), std::string::npos);
+    EXPECT_EQ(szoveg.find("juttatásokról"), std::string::npos);
+    EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 1);
+    EXPECT_LT(szoveg.find("Munkáltatói igazolás"), szoveg.find("TARTÁSI KÖTELEZETTSÉGEKRŐL"));
+    EXPECT_NE(szoveg.find("orvosi igazolással: 10 nap"), std::string::npos);
+    // The certificate lists every kind; the data sheet as the box says.
+    const std::string igazolas = szoveg.substr(0, szoveg.find("<FF>"));
+    EXPECT_NE(igazolas.find("| GY-1 "), std::string::npos);
+    EXPECT_NE(igazolas.find("| ADO-1 "), std::string::npos);
+    EXPECT_NE(szoveg.find(e.darab), std::string::npos);
+    EXPECT_EQ(szoveg.find("MASIK-1"), std::string::npos);
+    EXPECT_TRUE(kit::AllAnswered());
+    ui::headless::Reset();
+    kit::PreviewClosesAtOnce();
+  }
 }
 
 // Relationships sharing everything of the identifier before the serial count as one when the
