@@ -1,7 +1,8 @@
 #include "app/FomenuBekotesek.h"
 #include "certificates/common/KilepoAdatok.h"
 #include "certificates/entrants/TBelepNyilForm.h"
-#include "certificates/jobseeker/Alapber.h"
+#include "certificates/jobseekerform/TMNL2010Form.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "certificates/jobseeker/EgbiztIgazolas.h"
 #include "certificates/leavers/TKilepoForm.h"
 #include "certificates/pension/NyugdijAdatlap.h"
@@ -12,34 +13,31 @@
 #include "masterdata/domain/Szemely.h"
 #include "payroll/AdatFajlok.h"
 #include "taxexport/AdatFajlok.h"
-#include "ui/Messages.h"
 
 namespace {
 
-// The contract wage the search found, with the relationship it was found for: a wage found for
-// one employee is never printed on another's certificate.
-struct TalaltAlapber {
+// The relationship the data window's contract wage was last searched for: a wage found for one
+// employee is never printed on another's certificate.
+struct AlapberGazdaja {
   int32_t ssz = -1, jvssz = -1;
-  double ber = 0;
 };
-TalaltAlapber talaltAlapber;
+AlapberGazdaja alapberGazdaja;
 
 }  // namespace
 
 // The certificates and declarations.
 void IgazolasMenuCelok() {
   MenuCelBekotes(cel::TMNL2010Form_AlapbertKeres, [](Nincs&) {
-    const SzerzodesesBer b = AlapberKereses(JOGVISZrek, JOGVMUNKrek);
-    talaltAlapber = {JOGVISZrek.ssz, JOGVISZrek.jvssz, b.ber};
-    if (b.ellenorizendo) ui::ShowMessage(kAlapberEllenorzes);
+    ui::Ablak<TMNL2010Form>().AlapbertKeres();
+    alapberGazdaja = {JOGVISZrek.ssz, JOGVISZrek.jvssz};
     return true;
   });
   MenuCelBekotes(cel::TKilepoForm_UjEgbiztIgazolas, [](EgbiztIgazolasOpciok& o) {
     const JVtype jv = JOGVISZrek;
     KilepoAdatok a = KilepoAdatokBetoltese(SzemelyErtek(DOLGOZOKrek, jv, JOGVMUNKrek), EgybeJVtagsag(jv));
     a.kelte = ui::Ablak<TKilepoForm>().Ekelt.Text;
-    const bool sajat = talaltAlapber.ssz == jv.ssz && talaltAlapber.jvssz == jv.jvssz;
-    UjEgbiztIgazolas(a, sajat ? talaltAlapber.ber : 0, o.peldany);
+    const bool sajat = alapberGazdaja.ssz == jv.ssz && alapberGazdaja.jvssz == jv.jvssz;
+    UjEgbiztIgazolas(a, sajat ? SzamErtek(ui::Ablak<TMNL2010Form>().Ealapber.Text) : 0, o.peldany);
     return true;
   });
   MenuCelBekotes(cel::TKilepoForm, Modalis<TKilepoForm>);
