@@ -103,3 +103,24 @@ void TMNL2010Form::RendbenGombClick() {
 }
 
 void TMNL2010Form::MegseGombClick() { ModalResult = ui::mrCancel; }
+
+AllaskeresoMezok TMNL2010Form::Mezok() const {
+  AllaskeresoMezok m;
+  m.kezdonap = EKezdonap.Text;
+  m.jarAlap = EJarAlap.Text;
+  m.honapszam = Ehonapszam.Text;
+  m.munkakor6 = E6honap.Text;
+  m.feor6 = E6FEOR.Text;
+  const ui::Edit* d[6] = {&MaskEdit1, &MaskEdit2, &MaskEdit3, &MaskEdit4, &MaskEdit5, &MaskEdit6};
+  for (size_t i = 0; i < 6; ++i) m.szabadsag[i] = d[i]->Text;
+  m.alapber = Ealapber.Text;
+  return m;
+}
+
+bool AllaskeresesiNyomt(const KilepoAdatok& a, int peldany) {
+  TMNL2010Form& f = ui::Ablak<TMNL2010Form>();
+  f.ShowModal();
+  if (!f.ok) return false;
+  AllaskeresesiIgNyomt(a, f.Mezok(), peldany);
+  return true;
+}

@@ -2,6 +2,7 @@
 // "Igazolólap álláskeresési járadékhoz": the job-seeker certificate's data, proposed from the
 // records of the relationship loaded and corrected by the operator. The contract wage search also
 // runs without the window, for the health-insurance income certificate.
+#include "certificates/jobseeker/AllaskeresoIgazolas.h"
 #include "ui/Form.h"
 
 class TMNL2010Form : public ui::Form {
@@ -32,4 +33,10 @@ class TMNL2010Form : public ui::Form {
   void JarulekalapotKeres();
   void AlapbertKeres();
   void SzabadsagotKeres() {}  // the unpaid-leave periods are typed by the operator
+
+  AllaskeresoMezok Mezok() const;
 };
+
+// The job-seeker certificate of the relationship loaded: the data window is shown once, then
+// `peldany` copies go into the open print file; a cancelled window prints nothing.
+bool AllaskeresesiNyomt(const KilepoAdatok& a, int peldany);
