@@ -57,6 +57,8 @@ Sor EvesIgazolasNyomtatas(const Ceg& c);
 Sor KilepoAdatlapok(const Ceg& c);
 // The entrants' papers of every relationship, all six of them, in one print job.
 Sor BelepoPapirokSor(const Ceg& c);
+// The two job-seeker papers of every relationship (the year before not read), in one print job.
+Sor AllaskeresoLapok(const Ceg& c);
 Sor NYENYIlapok(const Ceg& c);
 // The sole traders' return with every relationship taken as a sole trader's: one file each.
 Sor Bevallas1558Sor(const Ceg& c);
