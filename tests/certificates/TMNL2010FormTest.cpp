@@ -99,4 +99,24 @@ TEST_F(TMNL2010FormTest, WindowProposesAndAsksForAMissingContractWage) {
   EXPECT_TRUE(WasShown("Nem adott meg szerződés szerinti alapbért! Javítsuk?"));
 }
 
+// Leaving the start day recomputes the proposal only for a relationship older than the data year.
+TEST_F(TMNL2010FormTest, EditedStartDayRecomputesForOlderRelationships) {
+  for (int ho = 1; ho <= 12; ++ho)
+    Honap(Elozo("BERJ" + HoSzoveg(ho) + ".DTA"), Elozo("HMID" + HoSzoveg(ho) + ".DTA"), 1000, 30, 0);
+  struct Case {
+    const char* name;
+    const char* belep;
+    const char* alap;
+  } const cases[] = {{"since 2013", "2013.03.01", "6000"}, {"since 2015", "2015.03.01", "7"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JOGVISZrek.belep = c.belep;
+    auto& f = ui::Ablak<TMNL2010Form>();
+    f.EJarAlap.Text = "7";
+    f.EKezdonap.Text = "2014.07.01";
+    f.EKezdonapExit();
+    EXPECT_EQ(f.EJarAlap.Text, c.alap);
+  }
+}
+
 }  // namespace
