@@ -1,14 +1,45 @@
 #include "app/FomenuBekotesek.h"
+#include "certificates/common/KilepoAdatok.h"
 #include "certificates/entrants/TBelepNyilForm.h"
+#include "certificates/jobseekerform/TMNL2010Form.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "certificates/jobseeker/EgbiztIgazolas.h"
 #include "certificates/leavers/TKilepoForm.h"
 #include "certificates/pension/NyugdijAdatlap.h"
 #include "certificates/pension/NyugdijJarulekTabla.h"
 #include "certificates/picker/TTobbJVvalForm.h"
 #include "core/dialogs/TNyomtatasok.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/domain/Szemely.h"
+#include "payroll/AdatFajlok.h"
 #include "taxexport/AdatFajlok.h"
+
+namespace {
+
+// The relationship the data window's contract wage was last searched for: a wage found for one
+// employee is never printed on another's certificate.
+struct AlapberGazdaja {
+  int32_t ssz = -1, jvssz = -1;
+};
+AlapberGazdaja alapberGazdaja;
+
+}  // namespace
 
 // The certificates and declarations.
 void IgazolasMenuCelok() {
+  MenuCelBekotes(cel::TMNL2010Form_AlapbertKeres, [](Nincs&) {
+    ui::Ablak<TMNL2010Form>().AlapbertKeres();
+    alapberGazdaja = {JOGVISZrek.ssz, JOGVISZrek.jvssz};
+    return true;
+  });
+  MenuCelBekotes(cel::TKilepoForm_UjEgbiztIgazolas, [](EgbiztIgazolasOpciok& o) {
+    const JVtype jv = JOGVISZrek;
+    KilepoAdatok a = KilepoAdatokBetoltese(SzemelyErtek(DOLGOZOKrek, jv, JOGVMUNKrek), EgybeJVtagsag(jv));
+    a.kelte = ui::Ablak<TKilepoForm>().Ekelt.Text;
+    const bool sajat = alapberGazdaja.ssz == jv.ssz && alapberGazdaja.jvssz == jv.jvssz;
+    UjEgbiztIgazolas(a, sajat ? SzamErtek(ui::Ablak<TMNL2010Form>().Ealapber.Text) : 0, o.peldany);
+    return true;
+  });
   MenuCelBekotes(cel::TKilepoForm, Modalis<TKilepoForm>);
   MenuCelBekotes(cel::TBelepNyilForm, Modalis<TBelepNyilForm>);
   MenuCelBekotes(cel::TTobbJVvalForm, [](MitOpciok& o) {

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "bench/Sorok.h"
+#include "certificates/jobseeker/AllaskeresoIgazolas.h"
+#include "certificates/jobseeker/EgbiztIgazolas.h"
 #include "certificates/leavers/Adatlap.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "masterdata/domain/KiesoIdo.h"
 #include "certificates/common/KilepoAdatok.h"
 #include "certificates/leavers/MunkaltatoiIgazolas.h"
 #include "certificates/leavers/TartasiAdatlap.h"
@@ -219,6 +223,46 @@ Sor KilepoPapirok(const Ceg& c, const char* muvelet, const char* egyseg, long lo
 }
 
 }  // namespace
+
+Sor AllaskeresoLapok(const Ceg& c) {
+  Sor s;
+  s.muvelet = "health-insurance income certificate and job-seeker certificate of every relationship";
+  s.n = c.jogviszonyok;
+  s.referencia = "cat of the files it reads";
+  const GeneraltEv ev;
+  std::vector<std::string> fajlok = ev.fajlok;
+  for (int ho = 1; ho <= 12; ++ho) fajlok.push_back(HMIDutvonal(ho));
+  AllaskeresoMezok m;
+  m.kezdonap = "2014.10.01";
+  m.jarAlap = "3000000";
+  m.honapszam = "12";
+  m.szabadsag.fill(kUresDatum);
+  m.alapber = "250000";
+  Meres(
+      s,
+      [&] {
+        std::unordered_map<int32_t, DOLGOZOKtype> dolgozok;
+        for (DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok[d.ssz] = std::move(d);
+        const KilepoEv evAdatai;
+        for (int ho = 1; ho <= 12; ++ho) FrissHelyiMasolat(HMIDutvonal(ho));
+        const auto kiesok = KiesoIdokJogviszonyonkent();
+        NyomtatasKezdes();
+        for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
+          KilepoAdatok a = evAdatai.Adatok(SzemelyErtek(dolgozok[jv.ssz], jv), KilepoTagsag{jv.ssz, jv.jvssz, {jv.jvssz}});
+          a.kelte = "2015.12.31";
+          const auto k = kiesok.find({jv.ssz, jv.jvssz});
+          EgbiztIgazolasNyomt(a, EgbiztOsszesites(a, ElozoEviAdatok{}, k == kiesok.end() ? std::vector<KIESOMUNtype>{} : k->second, 250000), 1);
+          AllaskeresesiIgNyomt(a, m, 1);
+        }
+        NyomtatasVege();
+      },
+      [&] { Cat(fajlok); });
+  char t[160];
+  std::snprintf(t, sizeof t, "%lld pages; %.2f ms per relationship", 2LL * c.jogviszonyok,
+                c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0);
+  s.megjegyzes = t;
+  return s;
+}
 
 Sor NYENYIlapok(const Ceg& c) {
   Sor s;

@@ -65,6 +65,8 @@ Sor EvesIgazolasNyomtatas(const Ceg& c);
 Sor KilepoAdatlapok(const Ceg& c);
 // The entrants' papers of every relationship, all six of them, in one print job.
 Sor BelepoPapirokSor(const Ceg& c);
+// The two job-seeker papers of every relationship (the year before not read), in one print job.
+Sor AllaskeresoLapok(const Ceg& c);
 Sor NYENYIlapok(const Ceg& c);
 // The leavers' employer's certificate and maintenance data sheet of every relationship.
 Sor KilepoMunkaltatoiEsTartasi(const Ceg& c);

@@ -184,6 +184,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::Bevallas1508Sor(c));
   jelent(bench::EvesIgazolasNyomtatas(c));
   jelent(bench::KilepoAdatlapok(c));
+  jelent(bench::AllaskeresoLapok(c));
   jelent(bench::BelepoPapirokSor(c));
   jelent(bench::NYENYIlapok(c));
   jelent(bench::KilepoMunkaltatoiEsTartasi(c));

@@ -20,6 +20,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/print/TNyomt.h"
 #include "core/dialogs/TReklamForm.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "app/AbevHelyettes.h"
 #include "app/FoablakTeszt.h"
@@ -434,6 +435,43 @@ TEST_F(FomenuTest, LeaversCertificateNeedsALeavingDate) {
   });
   ui::headless::Choose(f.P("Kilpigazolsoknyomtatsa1"));
   EXPECT_TRUE(celok.Hivva("TKilepoForm"));
+}
+
+// The health-insurance income certificate prints from the main menu for the relationship chosen,
+// with the contract wage found for that relationship.
+TEST_F(FomenuTest, HealthInsuranceIncomeCertificatePrintsForTheChosenRelationship) {
+  FomenuCelokBekotese();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  kit::PreviewClosesAtOnce();
+  KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));
+  JRtype ber;
+  ber.ssz = 1;
+  ber.jvssz = 1;
+  ber.kod = "1201    ";
+  ber.erteke = 1500;
+  kit::WriteRecords(EvFajl("BERTABLA.DTA"), std::vector<JRtype>{ber});
+  MenuCelBekotes(cel::TJVvalForm, [](JogviszonyValasztoOpciok&) {
+    DOLGOZOKrek = DOLGOZOKtype{};
+    DOLGOZOKrek.ssz = 1;
+    DOLGOZOKrek.vez_nev1 = "Kiss";
+    DOLGOZOKrek.ker_nev1 = "Anna";
+    JOGVISZrek = JVtype{};
+    JOGVISZrek.ssz = 1;
+    JOGVISZrek.jvssz = 1;
+    JOGVISZrek.belep = "2015.02.01";
+    JOGVISZrek.kilep = "2015.05.20";
+    JOGVMUNKrek = JVMtype{};
+    JOGVMUNKrek.bermod = 1;  // hourly
+    JOGVMUNKrek.napiora = 6;
+    return true;
+  });
+  ui::headless::Choose(f.P("Jvedelemigazolsegbiztelltoshoz1"));
+  EXPECT_TRUE(WasShown("Kérem ellenőrizze a havi szerződés szerinti bér értékét!"));
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(t.find("Jövedelemigazolás egészségbiztosítási ellátás megállapításához"), std::string::npos);
+  EXPECT_NE(t.find("A biztosított neve: Kiss Anna"), std::string::npos);
+  EXPECT_NE(t.find("havi jövedelem:        195'750 Ft"), std::string::npos);
 }
 
 TEST_F(FomenuTest, ContactWindowOpensFromTheHelpMenu) {

@@ -133,7 +133,8 @@ class Kilepo : public TestEnv {
     for (int ho = 1; ho <= 12; ++ho) {
       WriteRecords(BERJutvonal(ho), berj[ho - 1]);
       WriteRecords(BERDutvonal(ho), berd[ho - 1]);
-      WriteRecords(HMIDutvonal(ho), hmid[ho - 1]);
+      // A test that writes its own working time keeps it: only months given here are written.
+      if (!hmid[ho - 1].empty()) WriteRecords(HMIDutvonal(ho), hmid[ho - 1]);
     }
   }
 

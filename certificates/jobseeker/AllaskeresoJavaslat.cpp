@@ -1,0 +1,71 @@
+#include "certificates/jobseeker/AllaskeresoJavaslat.h"
+
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RecordFile.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "payroll/results/Eredmenyek.h"
+#include "payroll/worktime/Munkaido.h"
+#include "platform/Os.h"
+
+using platform::os::FileExists;
+
+const char* const kTavalyiNemAzonosithato = "Nem tudtam beazonosítani a tavalyi jogviszonyát a dolgozónak!";
+
+namespace {
+
+template <class R>
+std::vector<R> Rekordok(const std::string& ut) {
+  return FileExists(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
+}
+
+// One month: each result that counts adds its base and the insured share of the month of its
+// working-time records.
+void Honap(const std::vector<BJtype>& eredmenyek, const std::vector<HMIDtype>& munkaidok, const std::string& hmidUt,
+           bool elozoEv, const KilepoTagsag& t, JarulekalapJavaslat& j) {
+  for (const BJtype& r : eredmenyek) {
+    if (!BJadatTartozik(t, r)) continue;
+    if (elozoEv && r.modszer != 0) continue;
+    j.alap += r.aegbiztd;
+    for (const HMIDtype& h : munkaidok) {
+      if (h.ssz != r.ssz || h.jvssz != r.jvssz) continue;
+      if (!elozoEv && h.JVMssz != r.JVMssz) continue;
+      const double naptari = h.napszamlalo[0];
+      if (naptari == 0) {
+        j.uzenetek.push_back("HIBA! " + hmidUt.substr(0, hmidUt.size() - 4) + ".DTA naptári nap=0!");
+        continue;
+      }
+      j.honapok += Kerekit(2, (naptari - h.napszamlalo[11]) / naptari);
+    }
+  }
+}
+
+}  // namespace
+
+JarulekalapJavaslat JarulekalapKereses(const DOLGOZOKtype& d, const JVtype& jv, const KilepoTagsag& t,
+                                       const std::string& kezdonap) {
+  JarulekalapJavaslat j;
+  const int32_t ev = WholeNumber32(AdatEv);
+  const std::string honapSzoveg = kezdonap.size() >= 7 ? kezdonap.substr(5, 2) : std::string();
+  const std::string tisztitott = SzamTisztit(honapSzoveg);
+  const int m = tisztitott.empty() ? 0 : WholeNumber32(tisztitott);
+  const bool korabbiBelepes = jv.belep.substr(0, 4) < AdatEv;
+  const std::string mappa = CegUtvonal() + "/" + std::to_string(ev - 1);
+  bool megvan = false;
+  for (const DOLGOZOKtype& e : Rekordok<DOLGOZOKtype>(mappa + "/DOLGOZOK.DTA"))
+    if (Levag(e.adoazon) == Levag(d.adoazon) && e.szulido == d.szulido) {
+      megvan = true;
+      break;
+    }
+  if (!megvan && korabbiBelepes) j.uzenetek.push_back(kTavalyiNemAzonosithato);
+  if (megvan && korabbiBelepes)
+    for (int ho = m == 0 ? 1 : m; ho <= 12; ++ho) {
+      const std::string hmid = mappa + "/HMID" + HoSzoveg(ho) + ".DTA";
+      Honap(Rekordok<BJtype>(mappa + "/BERJ" + HoSzoveg(ho) + ".DTA"), Rekordok<HMIDtype>(hmid), hmid, true, t, j);
+    }
+  if (honapSzoveg >= "04")
+    for (int ho = 1; ho < m; ++ho)
+      Honap(Rekordok<BJtype>(FrissHelyiMasolat(BERJutvonal(ho))), Rekordok<HMIDtype>(FrissHelyiMasolat(HMIDutvonal(ho))),
+            HMIDutvonal(ho), false, t, j);
+  return j;
+}
