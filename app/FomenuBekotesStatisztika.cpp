@@ -2,6 +2,7 @@
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/print/NyomtUnit.h"
 #include "statistics/labour/THStatForm.h"
+#include "statistics/leave/TSZABmodForm.h"
 
 // The statistics and summary tables.
 void StatisztikaMenuCelok() {
@@ -23,4 +24,6 @@ void StatisztikaMenuCelok() {
   };
   MenuCelBekotes(cel::TNyomtatasok_HaviStat, statFutas(HaviStat));
   MenuCelBekotes(cel::TNyomtatasok_UjHaviStat, statFutas(UjHaviStat));
+  // The yearly leave adjustment: the dialog runs the list, and the writing after its question.
+  MenuCelBekotes(cel::TSZABmodForm, Modalis<TSZABmodForm>);
 }
