@@ -3,6 +3,7 @@
 #include "core/print/NyomtUnit.h"
 #include "statistics/labour/THStatForm.h"
 #include "statistics/leave/THonapBeForm.h"
+#include "statistics/leave/TFTform.h"
 #include "statistics/leave/TSZABmodForm.h"
 
 // The statistics and summary tables.
@@ -45,4 +46,16 @@ void StatisztikaMenuCelok() {
     jelzo.Close();
     return true;
   });
+  // The absence-time and employment tables: the period dialog, then either table.
+  MenuCelBekotes(cel::TFTform, [](TolIgOpciok&) { return ui::Ablak<TFTform>().ShowModal() == ui::mrOk; });
+  const auto foglTabla = [](bool kieso) {
+    return [kieso](TolIgOpciok&) {
+      auto& jelzo = ui::Ablak<TNyomtatasok>();
+      FoglalkoztatasTabla(ui::Ablak<TFTform>().Opciok(kieso), [&jelzo](int p) { jelzo.Allas(p); });
+      jelzo.Close();
+      return true;
+    };
+  };
+  MenuCelBekotes(cel::TNyomtatasok_KiesoIdoTabla, foglTabla(true));
+  MenuCelBekotes(cel::TNyomtatasok_FoglalkoztatoTabla, foglTabla(false));
 }
