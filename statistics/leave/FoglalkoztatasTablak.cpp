@@ -7,11 +7,16 @@
 #include <unordered_map>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "masterdata/Rekordok.h"
+#include "payroll/Rekordok.h"
 #include "statistics/common/HaviAdatok.h"
 
 namespace {
@@ -34,20 +39,29 @@ std::string BermodNev(int32_t bermod) {
   }
 }
 
+// Places in the working-time record and in the wage-item line: only these fields are read, as
+// decoding every calendar and every line of twelve months would cost more than the report.
+constexpr size_t kMunkanapHely = 16, kTipusHely = 28, kCellaLepes = 8, kSzamlaloHely = 1704;
+constexpr size_t kKodHely = 17, kSzorzoHely = 136;
+constexpr int kKodHossz = 8;
+
+int64_t Szamlalo(const uint8_t* p, int k) { return rec::GetI32(p + kSzamlaloHely + 4 * static_cast<size_t>(k)); }
+
 // Day counts of one working-time record into the eight day columns.
-void Napok(const HMIDtype& m, bool kieso, std::array<int64_t, kFoglNapOszlop>& n) {
-  const auto& c = m.napszamlalo;
-  const auto cellak = [&m](int allapot) {
-    return static_cast<int64_t>(std::count(m.tipus.begin(), m.tipus.end(), allapot));
+void Napok(const uint8_t* p, bool kieso, std::array<int64_t, kFoglNapOszlop>& n) {
+  const auto cellak = [p](int allapot) {
+    int64_t db = 0;
+    for (int k = 0; k < HMIDtype::kNapok; ++k) db += rec::GetI32(p + kTipusHely + kCellaLepes * static_cast<size_t>(k)) == allapot;
+    return db;
   };
-  n[0] += m.munkanap;
-  n[1] += c[1];
-  n[2] += kieso ? c[6] : c[2];
-  n[3] += kieso ? c[4] : c[9];
-  n[4] += kieso ? cellak(12) : c[10];
-  n[5] += kieso ? cellak(14) : c[7];
-  n[6] += c[8];
-  n[7] += c[11];
+  n[0] += rec::GetI32(p + kMunkanapHely);
+  n[1] += Szamlalo(p, 1);
+  n[2] += kieso ? Szamlalo(p, 6) : Szamlalo(p, 2);
+  n[3] += kieso ? Szamlalo(p, 4) : Szamlalo(p, 9);
+  n[4] += kieso ? cellak(12) : Szamlalo(p, 10);
+  n[5] += kieso ? cellak(14) : Szamlalo(p, 7);
+  n[6] += Szamlalo(p, 8);
+  n[7] += Szamlalo(p, 11);
 }
 
 std::string SzuroSzoveg(const FoglTablaOpciok& o) {
@@ -103,24 +117,40 @@ FoglTablaEredmeny FoglalkoztatasGyujtes(const FoglTablaOpciok& o, const std::fun
   std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
   for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
 
-  // Each month read once: the working-time records and the wage-item lines by relationship.
+  // Each month read once: the day columns and the surcharge hours of each relationship.
+  using Kulcs = std::pair<int32_t, int32_t>;
+  struct Potlekok {
+    std::array<double, kFoglPotlekDb> orak{};
+    double ora1101 = 0;
+  };
   struct Honap {
-    std::map<std::pair<int32_t, int32_t>, std::vector<HMIDtype>> munkaido;
-    std::map<std::pair<int32_t, int32_t>, std::vector<JRtype>> tetelek;
+    std::map<Kulcs, std::array<int64_t, kFoglNapOszlop>> napok;   // relationships with a record
+    std::map<Kulcs, Potlekok> potlekok;
   };
   std::vector<Honap> honapok;
   for (int ho = o.tol; ho <= o.ig; ++ho) {
-    HaviAdatok h = HaviOlvasas(ho, true);
     Honap hn;
-    for (auto& m : h.munkaido) hn.munkaido[{m.ssz, m.jvssz}].push_back(std::move(m));
-    for (auto& t : h.tetelek) hn.tetelek[{t.ssz, t.jvssz}].push_back(std::move(t));
+    for (const auto& r : ReadAllRecordsRaw(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), HMIDtype::kSize))
+      Napok(r.data(), o.kieso, hn.napok[{rec::GetI32(r.data()), rec::GetI32(r.data() + 4)}]);
+    for (const auto& r : ReadAllRecordsRaw(FrissHelyiMasolat(EvFajl("BERD" + HoSzoveg(ho) + ".DTA")), JRtype::kSize)) {
+      const uint8_t* p = r.data();
+      const std::string kod = rec::GetText(p + kKodHely, kKodHossz);
+      const double ora = static_cast<double>(KerekitParosra(rec::GetReal(p + kSzorzoHely)));
+      Potlekok* t = nullptr;
+      const auto cel = [&]() -> Potlekok& {
+        if (!t) t = &hn.potlekok[{rec::GetI32(p), rec::GetI32(p + 4)}];
+        return *t;
+      };
+      for (int k = 0; k < kFoglPotlekDb; ++k)
+        if (Kezdodik(kod, kPotlekKodok[k][0]) || Kezdodik(kod, kPotlekKodok[k][1])) cel().orak[k] += ora;
+      if (Kezdodik(kod, "1101")) cel().ora1101 += ora;
+    }
     honapok.push_back(std::move(hn));
   }
 
   FoglTablaEredmeny e;
   e.jogviszonyDb = torzs.jogviszonyok.size();
   const std::vector<JVMtype> nincs;
-  const std::vector<JRtype> nincsTetel;
   const std::string datum = AdatEv + "." + HoSzoveg(o.ig) + ".31";
   for (size_t i = 0; i < e.jogviszonyDb; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(e.jogviszonyDb) * 100)));
@@ -145,18 +175,15 @@ FoglTablaEredmeny FoglalkoztatasGyujtes(const FoglTablaOpciok& o, const std::fun
     double oradijasOrak = 0;
     std::array<double, kFoglPotlekDb> potlek{};
     for (const Honap& h : honapok) {
-      const auto m = h.munkaido.find({j.ssz, j.jvssz});
-      if (m == h.munkaido.end()) continue;
-      for (const HMIDtype& r : m->second) Napok(r, o.kieso, s.napok);
+      const auto m = h.napok.find({j.ssz, j.jvssz});
+      if (m == h.napok.end()) continue;
+      for (int k = 0; k < kFoglNapOszlop; ++k) s.napok[k] += m->second[k];
       // The month's surcharge lines belong to the relationship's month, not to each of its
       // working-time records: a second record must not count them again.
-      const auto t = h.tetelek.find({j.ssz, j.jvssz});
-      for (const JRtype& l : t == h.tetelek.end() ? nincsTetel : t->second) {
-        const double ora = static_cast<double>(KerekitParosra(l.szorzo));
-        for (int k = 0; k < kFoglPotlekDb; ++k)
-          if (Kezdodik(l.kod, kPotlekKodok[k][0]) || Kezdodik(l.kod, kPotlekKodok[k][1])) potlek[k] += ora;
-        if (oradijas && Kezdodik(l.kod, "1101")) oradijasOrak += ora;
-      }
+      const auto t = h.potlekok.find({j.ssz, j.jvssz});
+      if (t == h.potlekok.end()) continue;
+      for (int k = 0; k < kFoglPotlekDb; ++k) potlek[k] += t->second.orak[k];
+      if (oradijas) oradijasOrak += t->second.ora1101;
     }
     for (int k = 0; k < kFoglNapOszlop; ++k)
       s.orak[k] = KerekitParosra(static_cast<double>(s.napok[k]) * munka.napiora);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Tablazat.h"
@@ -16,6 +17,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/Rekordok.h"
 #include "statistics/common/HaviAdatok.h"
 #include "ui/Messages.h"
 
@@ -23,6 +25,8 @@ namespace {
 
 // The day counters of paid leave and of the other leave kind counted as taken.
 constexpr int kFizetettSzabadsagSzamlalo = 2, kSzabadsagSzamlalo2 = 3;
+// Places in the working-time record: relationship, calculation number, the day counters.
+constexpr size_t kJogviszonyHely = 4, kSzamfejtesHely = 12, kSzamlaloHely = 1704;
 
 std::string Jobbra(int64_t n, int szel) { return JobbraIgazit(std::to_string(n), szel); }
 
@@ -76,11 +80,17 @@ SzabFelhEredmeny SzabadsagFelhasznalas(const SzabFelhOpciok& o, const std::funct
   for (auto& r : ReadAllRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"))) szabadsagok.emplace(r.ssz, std::move(r));
 
   // The period's months read once each; a record not tied to a calculation took no leave.
+  // Only four fields of each record are needed: decoding the whole calendar of every record of
+  // twelve months would cost more than the rest of the report.
   std::map<std::pair<int32_t, int32_t>, int64_t> kivett;
   for (int ho = o.kezd; ho <= o.vege; ++ho)
-    for (const HMIDtype& m : HaviOlvasas(ho, false).munkaido)
-      if (m.hanyadik != 0)
-        kivett[{m.ssz, m.jvssz}] += m.napszamlalo[kFizetettSzabadsagSzamlalo] + m.napszamlalo[kSzabadsagSzamlalo2];
+    for (const auto& r : ReadAllRecordsRaw(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), HMIDtype::kSize)) {
+      const uint8_t* p = r.data();
+      if (rec::GetI32(p + kSzamfejtesHely) == 0) continue;
+      kivett[{rec::GetI32(p), rec::GetI32(p + kJogviszonyHely)}] +=
+          rec::GetI32(p + kSzamlaloHely + 4 * kFizetettSzabadsagSzamlalo) +
+          rec::GetI32(p + kSzamlaloHely + 4 * kSzabadsagSzamlalo2);
+    }
 
   SzabFelhEredmeny e;
   e.jogviszonyDb = torzs.jogviszonyok.size();
