@@ -2,6 +2,9 @@
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/print/NyomtUnit.h"
 #include "statistics/labour/THStatForm.h"
+#include "statistics/leave/THonapBeForm.h"
+#include "statistics/leave/TFTform.h"
+#include "statistics/leave/TSZABmodForm.h"
 
 // The statistics and summary tables.
 void StatisztikaMenuCelok() {
@@ -23,4 +26,36 @@ void StatisztikaMenuCelok() {
   };
   MenuCelBekotes(cel::TNyomtatasok_HaviStat, statFutas(HaviStat));
   MenuCelBekotes(cel::TNyomtatasok_UjHaviStat, statFutas(UjHaviStat));
+  // The yearly leave adjustment: the dialog runs the list, and the writing after its question.
+  MenuCelBekotes(cel::TSZABmodForm, Modalis<TSZABmodForm>);
+  // The leave usage summary: the period dialog (its detail box hidden for this report only), then
+  // the report behind the report window's bar.
+  MenuCelBekotes(cel::THonapBeForm, [](HonapBeOpciok& o) {
+    auto& f = ui::Ablak<THonapBeForm>();
+    if (o.reszletesRejtve) {
+      f.CBreszletes.Visible = false;
+      f.CBreszletes.Checked = false;
+    }
+    const bool ok = f.ShowModal() == ui::mrOk;
+    f.CBreszletes.Visible = true;
+    return ok;
+  });
+  MenuCelBekotes(cel::TNyomtatasok_DolgSzabLista, [](HonapBeOpciok&) {
+    auto& jelzo = ui::Ablak<TNyomtatasok>();
+    DolgSzabLista(ui::Ablak<THonapBeForm>().Opciok(), [&jelzo](int p) { jelzo.Allas(p); });
+    jelzo.Close();
+    return true;
+  });
+  // The absence-time and employment tables: the period dialog, then either table.
+  MenuCelBekotes(cel::TFTform, [](TolIgOpciok&) { return ui::Ablak<TFTform>().ShowModal() == ui::mrOk; });
+  const auto foglTabla = [](bool kieso) {
+    return [kieso](TolIgOpciok&) {
+      auto& jelzo = ui::Ablak<TNyomtatasok>();
+      FoglalkoztatasTabla(ui::Ablak<TFTform>().Opciok(kieso), [&jelzo](int p) { jelzo.Allas(p); });
+      jelzo.Close();
+      return true;
+    };
+  };
+  MenuCelBekotes(cel::TNyomtatasok_KiesoIdoTabla, foglTabla(true));
+  MenuCelBekotes(cel::TNyomtatasok_FoglalkoztatoTabla, foglTabla(false));
 }

@@ -176,6 +176,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::TaroltTetelekEllenorzeseSor(c));
   for (auto& s : bench::KifizetesSorok(c)) jelent(std::move(s));
   for (auto& s : bench::StatisztikaSorok(c)) jelent(std::move(s));
+  for (auto& s : bench::SzabadsagSorok(c)) jelent(std::move(s));
   jelent(bench::UtalasTablaFeltoltes(c));
   jelent(bench::UtalasOsszesitoSor(c));
   jelent(bench::EvesIgazolasExport(c));

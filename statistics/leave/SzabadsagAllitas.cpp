@@ -1,0 +1,175 @@
+// The leave adjustment and its list "Éves alap- és kiegészítő szabadságok".
+#include "statistics/leave/SzabadsagAllitas.h"
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <unordered_map>
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
+#include "core/print/NyomtUnit.h"
+#include "core/print/Tablazat.h"
+#include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/Rekordok.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "ui/Messages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Field offsets of the leave record, written into the raw record so that nothing else of it
+// can change on the way back.
+constexpr size_t kNyitoHely = 892, kAlapHely = 896, kGyermekHely = 904;
+
+std::string Fajl(const std::string& mappa, const char* nev) { return (fs::path(mappa) / nev).string(); }
+
+bool Kilepett(const std::string& kilep) {
+  return kilep.find_first_not_of(" .") != std::string::npos;
+}
+
+bool Minosul(const JVtype& j) { return j.aktiv && j.jelleg != 47 && j.jelleg != 48 && !Kilepett(j.kilep); }
+
+std::string Jobbra(int32_t n, int szel) { return JobbraIgazit(std::to_string(n), szel); }
+
+std::string Vonal() { return "    " + std::string(79, doboz::kVizszintes); }
+
+void Fejlec(int oldal) {
+  FejlecIras();
+  NyomtatFile.WriteLn(NyomtKod1 + Kozepre("Éves alap- és kiegészítő szabadságok", 86) + NyomtKod2);
+  NyomtatFile.WriteLn("    Dátum: " + MunkaDatum + std::string(50, ' ') + " Oldal: " + Jobbra(oldal, 2));
+  NyomtatFile.WriteLn("    SSz. JV. Dolgozó neve                   Nyitó  Alap + kor  Kieg.   Gyermek");
+  NyomtatFile.WriteLn("                                             áth.  előző idei  szab.  előző idei");
+  NyomtatFile.WriteLn(Vonal());
+}
+
+std::string SorSzoveg(const SzabadsagAllitasSor& s) {
+  std::string nev = s.nev;
+  nev.erase(0, std::min(nev.size(), nev.find_first_not_of(' ')));
+  return "    " + Jobbra(s.ssz, 4) + " " + Jobbra(s.jvssz, 3) + " " + BalraIgazitVag(nev, 30) + " " +
+         Jobbra(s.nyito, 5) + "  " + Jobbra(s.alapElozo, 5) + " " + Jobbra(s.alapIdei, 4) + "  " +
+         Jobbra(s.kieg, 5) + "  " + Jobbra(s.gyermekElozo, 5) + " " + Jobbra(s.gyermekIdei, 4) + " " +
+         (s.elter ? "*" : " ");
+}
+
+}  // namespace
+
+std::string SzabadsagMentesFajl(const std::string& evMappa) { return Fajl(evMappa, "DOLGSZAB.ELO"); }
+
+bool SzabadsagMentesVisszaallitas(const std::string& evMappa) {
+  const std::string mentes = SzabadsagMentesFajl(evMappa);
+  std::error_code hiba;
+  if (!fs::exists(mentes, hiba)) return false;
+  const std::string cel = Fajl(evMappa, "DOLGSZAB.DTA");
+  ExclusiveLock zar(LockFolderFor(cel));
+  const auto nyers = ReadAllRecordsRaw(mentes, DOLGSZABtype::kSize);
+  ReplaceFileByWriting(cel, DOLGSZABtype::kSize, [&](RecordFile& f) {
+    for (const auto& r : nyers) f.WriteRaw(r.data());
+  });
+  return true;
+}
+
+SzabadsagAllitasEredmeny SzabadsagAllitas(bool modositas, bool alapra, const std::string& evMappa,
+                                          const std::function<void(int)>& allas) {
+  const std::string szabFajl = Fajl(evMappa, "DOLGSZAB.DTA");
+  const bool iras = modositas || alapra;
+  // The whole run holds the company, so no workstation writes a leave record in between the
+  // reading and the replacing of the file.
+  std::optional<ExclusiveLock> zar;
+  if (iras) zar.emplace(LockFolderFor(szabFajl));
+
+  const auto jogviszonyok = ReadAllRecords<JVtype>(Fajl(evMappa, "JOGVISZ.DTA"));
+  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(Fajl(evMappa, "DOLGOZOK.DTA"));
+  auto szabadsagok = ReadAllRecordsRaw(szabFajl, DOLGSZABtype::kSize);
+  std::unordered_map<int32_t, size_t> dolgozoHely, szabHely;
+  for (size_t i = 0; i < dolgozok.size(); ++i) dolgozoHely.emplace(dolgozok[i].ssz, i);
+  for (size_t i = 0; i < szabadsagok.size(); ++i) szabHely.emplace(rec::GetI32(szabadsagok[i].data()), i);
+
+  SzabadsagAllitasEredmeny e;
+  e.jogviszonyDb = jogviszonyok.size();
+  bool valtozott = false;
+  const size_t db = jogviszonyok.size();
+  for (size_t i = 0; i < db; ++i) {
+    if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(db) * 100)));
+    const JVtype& j = jogviszonyok[i];
+    if (!Minosul(j)) continue;
+    const auto d = dolgozoHely.find(j.ssz);
+    if (d == dolgozoHely.end()) {
+      ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alapadatait (" + std::to_string(j.ssz) + ")");
+      continue;
+    }
+    const auto sz = szabHely.find(j.ssz);
+    if (sz == szabHely.end()) continue;
+    uint8_t* nyers = szabadsagok[sz->second].data();
+    DOLGOZOKrek = dolgozok[d->second];
+    DOLGSZABrek.FromBytes(nyers);
+    SzabadsagAllitasSor s;
+    s.ssz = j.ssz;
+    s.jvssz = j.jvssz;
+    s.jogviszony = i;
+    s.nev = DolgozoNev(DOLGOZOKrek);
+    s.nyito = DOLGSZABrek.nyito;
+    s.alapElozo = DOLGSZABrek.alapszab;
+    s.alapIdei = EletkorSzabadsag();
+    s.kieg = DOLGSZABrek.kieg;
+    s.gyermekElozo = DOLGSZABrek.GYkieg;
+    s.gyermekIdei = GyermekPotszabadsag();
+    s.elter = s.alapElozo != s.alapIdei || s.gyermekElozo != s.gyermekIdei;
+    e.sorok.push_back(s);
+    if (modositas) {
+      rec::PutI32(nyers + kAlapHely, s.alapIdei);
+      rec::PutI32(nyers + kGyermekHely, s.gyermekIdei);
+    }
+    if (alapra) rec::PutI32(nyers + kNyitoHely, 0);
+    valtozott = valtozott || iras;
+  }
+  if (valtozott) {
+    // The operator's way back from a run made by mistake: the file as it stood before.
+    ReplaceFileByWriting(SzabadsagMentesFajl(evMappa), DOLGSZABtype::kSize, [&](RecordFile& f) {
+      for (const auto& r : ReadAllRecordsRaw(szabFajl, DOLGSZABtype::kSize)) f.WriteRaw(r.data());
+    });
+    ReplaceFileByWriting(szabFajl, DOLGSZABtype::kSize, [&](RecordFile& f) {
+      for (const auto& r : szabadsagok) f.WriteRaw(r.data());
+    });
+  }
+  return e;
+}
+
+void SzabadsagAllitasNyomtatas(const SzabadsagAllitasEredmeny& e, int lapsor) {
+  if (lapsor < 7) lapsor = 56;
+  int oldal = 1, sor = 0;
+  size_t k = 0;
+  for (size_t i = 0; i < e.jogviszonyDb; ++i) {
+    if (sor == 0) {
+      Fejlec(oldal);
+      sor = 6;
+    }
+    for (; k < e.sorok.size() && e.sorok[k].jogviszony == i; ++k) {
+      NyomtatFile.WriteLn(SorSzoveg(e.sorok[k]));
+      ++sor;
+    }
+    if (sor >= lapsor || i + 1 == e.jogviszonyDb) {
+      NyomtatFile.WriteLn(Vonal());
+      NyomtatFile.Write(LapDobas);
+      ++oldal;
+      sor = 0;
+    }
+  }
+}
+
+void SzabadsagAllitasLista(bool modositas, bool alapra, const std::function<void(int)>& allas) {
+  const std::string mappa = fs::path(EvFajl("DOLGSZAB.DTA")).parent_path().string();
+  const auto e = SzabadsagAllitas(modositas, alapra, mappa, allas);
+  NyomtatasKezdes();
+  SzabadsagAllitasNyomtatas(e, NYCONFrek.Maxsor);
+  NyomtatasVege();
+  if (allas) allas(0);
+  NyomtatasMutatas();
+}

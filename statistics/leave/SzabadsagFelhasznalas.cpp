@@ -1,0 +1,160 @@
+// The leave usage summary.
+#include "statistics/leave/SzabadsagFelhasznalas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
+#include "core/print/NyomtUnit.h"
+#include "core/print/Tablazat.h"
+#include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/Rekordok.h"
+#include "statistics/common/HaviAdatok.h"
+#include "ui/Messages.h"
+
+namespace {
+
+// The day counters of paid leave and of the other leave kind counted as taken.
+constexpr int kFizetettSzabadsagSzamlalo = 2, kSzabadsagSzamlalo2 = 3;
+// Places in the working-time record: relationship, calculation number, the day counters.
+constexpr size_t kJogviszonyHely = 4, kSzamfejtesHely = 12, kSzamlaloHely = 1704;
+
+std::string Jobbra(int64_t n, int szel) { return JobbraIgazit(std::to_string(n), szel); }
+
+std::string Vonalak(char kozep) {
+  return std::string(71, doboz::kVizszintes) + kozep + std::string(24, doboz::kVizszintes);
+}
+
+int Fejlec(int oldal, const std::string& irsz) {
+  FejlecIras();
+  NyomtatFile.WriteLn("Dolgozók szabadság felhasználása       Dátum: " + MunkaDatum + " Oldal: " + Jobbra(oldal, 2));
+  NyomtatFile.WriteLn("");
+  int sor = 6;
+  if (!irsz.empty()) {
+    NyomtatFile.WriteLn(Kozepre("A kimutatás szűkítve \"" + irsz + "\" irányítószámra", 80));
+    NyomtatFile.WriteLn("");
+    sor += 2;
+  }
+  NyomtatFile.WriteLn(NyomtKod6 + "Kód Dolgozó neve                            Áthozat Alap Kor és  Egyéb " +
+                      doboz::kFuggoleges + "  Össz.  Kivett  Maradék");
+  NyomtatFile.WriteLn(std::string("                                                    szab gyermek kieg. ") +
+                      doboz::kFuggoleges + " arányos         arányos");
+  NyomtatFile.WriteLn(Vonalak(doboz::kKereszt));
+  return sor;
+}
+
+std::string SorSzoveg(const SzabFelhSor& s) {
+  std::string nev = s.nev;
+  nev.erase(0, std::min(nev.size(), nev.find_first_not_of(' ')));
+  return Jobbra(s.ssz, 3) + " " + BalraIgazitVag(nev, 40) + " " + Jobbra(s.athozat, 6) + "   20 " +
+         Jobbra(s.korGyermek, 7) + " " + Jobbra(s.egyeb, 5) + " " + doboz::kFuggoleges + " " +
+         Jobbra(s.osszArany, 7) + " " + Jobbra(s.kivett, 6) + "  " + Jobbra(s.maradek, 7);
+}
+
+bool KilepettAzIdoszakig(const JVtype& j, int vege) {
+  if (DatumUres(j.kilep)) return false;
+  return j.kilep.substr(0, 7) < AdatEv + "." + HoSzoveg(vege + 1);
+}
+
+}  // namespace
+
+bool SzabadsagNelkuliJelleg(int32_t jelleg) {
+  static constexpr int32_t kinds[] = {1, 4, 6, 7, 22, 23, 24, 25, 26, 27, 29, 30, 47, 48, 50, 51, 52, 53};
+  return std::find(std::begin(kinds), std::end(kinds), jelleg) != std::end(kinds);
+}
+
+SzabFelhEredmeny SzabadsagFelhasznalas(const SzabFelhOpciok& o, const std::function<void(int)>& allas) {
+  const TorzsAdatok torzs = TorzsOlvasas();
+  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
+  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
+  std::unordered_map<int32_t, DOLGSZABtype> szabadsagok;
+  for (auto& r : ReadAllRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"))) szabadsagok.emplace(r.ssz, std::move(r));
+
+  // The period's months read once each; a record not tied to a calculation took no leave.
+  // Only four fields of each record are needed: decoding the whole calendar of every record of
+  // twelve months would cost more than the rest of the report.
+  std::map<std::pair<int32_t, int32_t>, int64_t> kivett;
+  for (int ho = o.kezd; ho <= o.vege; ++ho)
+    for (const auto& r : ReadAllRecordsRaw(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), HMIDtype::kSize)) {
+      const uint8_t* p = r.data();
+      if (rec::GetI32(p + kSzamfejtesHely) == 0) continue;
+      kivett[{rec::GetI32(p), rec::GetI32(p + kJogviszonyHely)}] +=
+          rec::GetI32(p + kSzamlaloHely + 4 * kFizetettSzabadsagSzamlalo) +
+          rec::GetI32(p + kSzamlaloHely + 4 * kSzabadsagSzamlalo2);
+    }
+
+  SzabFelhEredmeny e;
+  e.jogviszonyDb = torzs.jogviszonyok.size();
+  const std::vector<JVMtype> nincs;
+  for (size_t i = 0; i < e.jogviszonyDb; ++i) {
+    if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(e.jogviszonyDb) * 100)));
+    const JVtype& j = torzs.jogviszonyok[i];
+    if (SzabadsagNelkuliJelleg(j.jelleg)) continue;
+    const auto b = bejegyzesek.find(j.ssz);
+    const JVMtype munka = ErvenyesMunka(j, AdatEv + ".12.31", b == bejegyzesek.end() ? nincs : b->second);
+    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
+    if (!d) {
+      ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
+      continue;
+    }
+    if ((!o.kilepettIs && KilepettAzIdoszakig(j, o.vege)) || !j.aktiv) continue;
+    if (!o.irsz.empty() && munka.mhirsz.compare(0, o.irsz.size(), o.irsz) != 0) continue;
+    DOLGOZOKrek = *d;
+    JOGVISZrek = j;
+    const auto sz = szabadsagok.find(j.ssz);
+    const int64_t aranyos = KerekitParosra(EvesSzabadsag(sz == szabadsagok.end() ? nullptr : &sz->second));
+    SzabFelhSor s;
+    s.ssz = j.ssz;
+    s.jvssz = j.jvssz;
+    s.jogviszony = i;
+    s.nev = DolgozoNev(*d);
+    s.athozat = DOLGSZABrek.nyito;
+    s.korGyermek = DOLGSZABrek.alapszab - 20 + DOLGSZABrek.GYkieg;
+    s.egyeb = DOLGSZABrek.kieg;
+    s.osszArany = s.athozat + aranyos + s.egyeb;
+    const auto k = kivett.find({j.ssz, j.jvssz});
+    s.kivett = DOLGSZABrek.kivettszab + (k == kivett.end() ? 0 : k->second);
+    s.maradek = s.osszArany - s.kivett;
+    e.sorok.push_back(std::move(s));
+  }
+  return e;
+}
+
+void SzabadsagFelhasznalasNyomtatas(const SzabFelhEredmeny& e, const std::string& irsz, double lapsor) {
+  int oldal = 1, sor = 0;
+  size_t k = 0;
+  for (size_t i = 0; i < e.jogviszonyDb; ++i) {
+    if (sor == 0) sor = Fejlec(oldal, irsz);
+    for (; k < e.sorok.size() && e.sorok[k].jogviszony == i; ++k) {
+      NyomtatFile.WriteLn(SorSzoveg(e.sorok[k]));
+      ++sor;
+    }
+    if (sor >= lapsor || i + 1 == e.jogviszonyDb) {
+      NyomtatFile.WriteLn(Vonalak(doboz::kAlsoT));
+      NyomtatFile.Write(NyomtKod7 + LapDobas);
+      ++oldal;
+      sor = 0;
+    }
+  }
+}
+
+void DolgSzabLista(const SzabFelhOpciok& o, const std::function<void(int)>& allas) {
+  const auto e = SzabadsagFelhasznalas(o, allas);
+  NyomtatasKezdes();
+  const double kozep = NYCONFrek.kozepMeret ? NYCONFrek.kozepMeret : 9;
+  const double normal = NYCONFrek.normalMeret ? NYCONFrek.normalMeret : 11;
+  const double maxsor = NYCONFrek.Maxsor ? NYCONFrek.Maxsor : 56;
+  SzabadsagFelhasznalasNyomtatas(e, o.irsz, maxsor * normal / kozep);
+  NyomtatasVege();
+  if (allas) allas(0);
+  NyomtatasMutatas();
+}
