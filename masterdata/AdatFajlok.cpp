@@ -182,7 +182,6 @@ void TABLADEFnyitas() { OpenOrCreate(TABLADEFfile); }
 void ADATLAPnyitas() { OpenOrCreate(ADATLAPfile); }
 
 // The master data's files in the data-file catalogue.
-const AdatFajl kFEORTABLfajl{"FEORTABL.DTA", FEORtype::kSize, Szint::Munka, Idoszak::Allando, kCsakHelyben, false};
 const AdatFajl kKozpontiJOGCfajl{"JOGC{ev}.DTA", JRtype::kSize, Szint::Munka, Idoszak::Eves, kCsakHelyben, false};
 const AdatFajl kJOGCfajl{"JOGC{ev}.DTA", JRtype::kSize, Szint::Ev, Idoszak::Eves, kKozpontiMinta | kHelyiMasolat, true};
 const AdatFajl kBERTABLAfajl{"BERTABLA.DTA", JRtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
@@ -212,14 +211,11 @@ const AdatFajl kTOBBESFOGLDOLGfajl{"TOBBESFOGL_DOLG.DTA", TFtype::kSize, Szint::
 const AdatFajl kTOBBESFOGLDOLGTORLfajl{"TOBBESFOGL_DOLGTORL.DTA", TFtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
 const AdatFajl kMSZAMOKfajl{"MSZAMOK.DTA", MSZAMOKtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
 const AdatFajl kMSZHfajl{"MSZH{ho}.DTA", MSZHtype::kSize, Szint::Ev, Idoszak::Havi, kHelyiMasolat, true};
-const AdatFajl kADATLAPDEFfajl{"ADATLAP{ev}.DEF", 0, Szint::Munka, Idoszak::Eves, kCsakHelyben, false};
 const AdatFajl kADATLAPfajl{"ADATLAP{ev}.DTA", ADATLAPtype::kSize, Szint::Ev, Idoszak::Eves, kHelyiMasolat, true};
 
 namespace {
 const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
-    &kADATLAPDEFfajl,
     &kADATLAPfajl,
-    &kFEORTABLfajl,
     &kKozpontiJOGCfajl,
     &kJOGCfajl,
     &kBERTABLAfajl,
@@ -251,3 +247,7 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kMSZHfajl,
 });
 }  // namespace
+
+// The core names the shipped reference files without knowing their record types.
+static_assert(kFEORTABLfajl.rekordMeret == FEORtype::kSize);
+static_assert(kBTfajl.rekordMeret == JRtype::kSize);

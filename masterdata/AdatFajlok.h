@@ -105,7 +105,6 @@ extern RecordFile ADATLAPfile;
 void ADATLAPnyitas();
 
 // The master data's files in the data-file catalogue.
-extern const AdatFajl kFEORTABLfajl;
 extern const AdatFajl kKozpontiJOGCfajl;
 extern const AdatFajl kJOGCfajl;
 extern const AdatFajl kBERTABLAfajl;
@@ -135,5 +134,4 @@ extern const AdatFajl kTOBBESFOGLDOLGfajl;
 extern const AdatFajl kTOBBESFOGLDOLGTORLfajl;
 extern const AdatFajl kMSZAMOKfajl;
 extern const AdatFajl kMSZHfajl;
-extern const AdatFajl kADATLAPDEFfajl;
 extern const AdatFajl kADATLAPfajl;

@@ -52,7 +52,6 @@ void HETIBERalapertek() {
 void HETIBERnyitas() { OpenOrCreate(HETIBERfile); }
 
 // The payout's files in the data-file catalogue.
-const AdatFajl kKozpontiKONTfajl{"KONT{ev}.DTA", KONTtype::kSize, Szint::Munka, Idoszak::Eves, kCsakHelyben, false};
 const AdatFajl kKONTfajl{"KONT{ev}.DTA", KONTtype::kSize, Szint::Ev, Idoszak::Eves, kKozpontiMinta | kHelyiMasolat, true};
 const AdatFajl kUTALfajl{"UTAL{ev}.DTA", UTALtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
 const AdatFajl kHETIBERfajl{"HETIBER.DTA", HBtype::kSize, Szint::Ev, Idoszak::Eves, kHelyiMasolat, true};
@@ -68,7 +67,6 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kBankExpFajl,
     &kExcelExpFajl,
     &kBankTelephelyFajl,
-    &kKozpontiKONTfajl,
     &kKONTfajl,
     &kUTALfajl,
     &kHETIBERfajl,
@@ -76,3 +74,6 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kUTALDTfajl,
 });
 }  // namespace
+
+// The core names the shipped posting rules without knowing their record type.
+static_assert(kKozpontiKONTfajl.rekordMeret == KONTtype::kSize);

@@ -24,7 +24,6 @@ void HETIBERalapertek();
 void HETIBERnyitas();
 
 // The payout's files in the data-file catalogue.
-extern const AdatFajl kKozpontiKONTfajl;
 extern const AdatFajl kKONTfajl;
 extern const AdatFajl kUTALfajl;
 extern const AdatFajl kHETIBERfajl;

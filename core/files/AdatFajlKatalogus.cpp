@@ -40,15 +40,25 @@ std::vector<const AdatFajl*> AdatFajlok(const AdatFajlSzuro& szuro) {
   for (const AdatFajl* f : Tar()) {
     if (szuro.szint && f->szint != *szuro.szint) continue;
     if (szuro.csakMentendo && !f->mentendo) continue;
+    if (szuro.csakReferencia && !f->referencia) continue;
     ki.push_back(f);
   }
   return ki;
 }
 
+int Darabszam(const AdatFajl& f) { return f.idoszak == Idoszak::Havi ? 12 : f.sorszamok > 0 ? f.sorszamok : 1; }
+
 std::string FajlNev(const AdatFajl& f, const std::string& ev, int honap) {
   std::string nev = Behelyettesites(f.minta, "{ev}", ev);
   if (f.idoszak == Idoszak::Havi) nev = Behelyettesites(nev, "{ho}", HoSzoveg(honap));
+  if (f.sorszamok > 0) nev = Behelyettesites(nev, "{nn}", HoSzoveg(honap));
   return nev;
+}
+
+std::vector<std::string> FajlNevek(const AdatFajl& f, const std::string& ev) {
+  std::vector<std::string> ki;
+  for (int n = 1; n <= Darabszam(f); ++n) ki.push_back(FajlNev(f, ev, n));
+  return ki;
 }
 
 std::string SzintMappa(Szint szint) {
@@ -69,9 +79,8 @@ std::string Utvonal(const AdatFajl& f, int honap) {
 
 std::vector<std::string> MeglevoUtvonalak(const AdatFajl& f) {
   std::vector<std::string> ki;
-  const int utolso = f.idoszak == Idoszak::Havi ? 12 : 1;
-  for (int ho = 1; ho <= utolso; ++ho) {
-    const std::string ut = Utvonal(f, ho);
+  for (const std::string& nev : FajlNevek(f, AdatEv)) {
+    const std::string ut = os::Join(SzintMappa(f.szint), nev);
     if (os::FileExists(ut)) ki.push_back(ut);
   }
   return ki;
@@ -79,9 +88,8 @@ std::vector<std::string> MeglevoUtvonalak(const AdatFajl& f) {
 
 bool MintaraIllik(const AdatFajl& f, const std::string& nev, const std::string& ev) {
   const std::string keresett = Nagybetus(nev);
-  const int utolso = f.idoszak == Idoszak::Havi ? 12 : 1;
-  for (int ho = 1; ho <= utolso; ++ho)
-    if (Nagybetus(FajlNev(f, ev, ho)) == keresett) return true;
+  for (const std::string& n : FajlNevek(f, ev))
+    if (Nagybetus(n) == keresett) return true;
   return false;
 }
 
@@ -108,7 +116,8 @@ const AdatFajl kKIESOMUNfajl{"KIESOMUN.DTA", KIESOMUNtype::kSize, Szint::Program
 namespace {
 const bool kRegisztralva = AdatFajlokRegisztralasa({&kZarFajl, &kValtozasNaploFajl, &kNYCONFfajl, &kCONFIGfajl,
                                                     &kSSZCONFfajl, &kDVERfajl, &kProgramVerzioFajl,
-                                                    &kKonyveltEvFajl, &kKIESOMUNfajl});
+                                                    &kKonyveltEvFajl, &kKIESOMUNfajl, &kADATLAPDEFfajl,
+                                                    &kFEORTABLfajl, &kKozpontiKONTfajl, &kBTfajl});
 }  // namespace
 
 std::vector<std::string> KatalogonKivuliFajlok() {

@@ -16,7 +16,8 @@
 //   // which entry a file found in the year folder belongs to (nullptr: unknown to the program)
 //   const AdatFajl* f = Azonositas(Szint::Ev, "berj03.dta");
 //
-// Patterns: "{ev}" stands for the four-digit data year, "{ho}" for a month "01".."12".
+// Patterns: "{ev}" stands for the four-digit data year, "{ho}" for a month "01".."12", "{nn}"
+// for the number of a numbered file "01".."sorszamok".
 // Names match without regard to letter case, as files copied from Windows may differ in it.
 #include <cstdint>
 #include <initializer_list>
@@ -56,7 +57,13 @@ struct AdatFajl {
   uint8_t masolat;
   bool mentendo;            // belongs in a backup and is put back by a restore
   bool munka = false;       // a work file a run makes and removes (never backed up)
+  bool referencia = false;  // shipped with the program: the refresh copies it from P into W
+  int sorszamok = 0;        // numbered "{nn}" 01..sorszamok (the wage tables)
 };
+
+// How many files the entry names for one year: 12 for a monthly file, its numbers for a
+// numbered one, else 1.
+int Darabszam(const AdatFajl& f);
 
 // Registers a layer's files; called once per layer from a static initialiser beside its
 // openers. The entries must outlive the program (globals).
@@ -66,13 +73,17 @@ bool AdatFajlokRegisztralasa(std::initializer_list<const AdatFajl*> fajlok);
 const std::vector<const AdatFajl*>& AdatFajlKatalogus();
 
 struct AdatFajlSzuro {
-  std::optional<Szint> szint;
+  std::optional<Szint> szint{};
   bool csakMentendo = false;
+  bool csakReferencia = false;
 };
 std::vector<const AdatFajl*> AdatFajlok(const AdatFajlSzuro& szuro);
 
-// The file's name for a data year and month (month 1..12, only for monthly files).
+// The file's name for a data year and month (month 1..12, only for monthly files; the number
+// for a numbered one).
 std::string FajlNev(const AdatFajl& f, const std::string& ev, int honap = 0);
+// Every name the entry gives for the data year `ev`, in month or number order.
+std::vector<std::string> FajlNevek(const AdatFajl& f, const std::string& ev);
 // The folder of a level for the company and year in use.
 std::string SzintMappa(Szint szint);
 // The full path for the company and year in use.
@@ -97,6 +108,13 @@ extern const AdatFajl kDVERfajl;
 extern const AdatFajl kProgramVerzioFajl;
 extern const AdatFajl kKonyveltEvFajl;
 extern const AdatFajl kKIESOMUNfajl;
+
+// The reference files shipped with the program, refreshed from P into the working folder in this
+// order. Their record sizes are the layers' types' (checked where the types are known).
+inline constexpr AdatFajl kADATLAPDEFfajl{"ADATLAP{ev}.DEF", 0, Szint::Munka, Idoszak::Eves, kCsakHelyben, false, false, true};
+inline constexpr AdatFajl kFEORTABLfajl{"FEORTABL.DTA", 140, Szint::Munka, Idoszak::Allando, kCsakHelyben, false, false, true};
+inline constexpr AdatFajl kKozpontiKONTfajl{"KONT{ev}.DTA", 157, Szint::Munka, Idoszak::Eves, kCsakHelyben, false, false, true};
+inline constexpr AdatFajl kBTfajl{"BT{nn}{ev}.DTA", 400, Szint::Munka, Idoszak::Eves, kCsakHelyben, false, false, true, 34};
 
 // The files of the company's folders (W/C, W/C/Y, P/C, P/C/Y) that no entry names, as paths;
 // sub-folders (the other years) are not looked into. Empty when the catalogue knows them all.

@@ -30,6 +30,11 @@ TEST_F(AdatFajlKatalogusTest, NamesAndPathsFollowTheYearAndMonth) {
   EXPECT_EQ(Utvonal(kHaviProba, 7), EvUtvonal() + "/PROBA07.DTA");
   EXPECT_EQ(Utvonal(kEvesProba), CegUtvonal() + "/EVP2015.DTA");
   EXPECT_EQ(Utvonal(kMunkaProba), P + "/PROBAMUN.DTA");
+  // The wage tables are numbered beyond twelve.
+  const auto bt = FajlNevek(kBTfajl, "2015");
+  ASSERT_EQ(bt.size(), 34u);
+  EXPECT_EQ(bt.front(), "BT012015.DTA");
+  EXPECT_EQ(bt.back(), "BT342015.DTA");
 }
 
 TEST_F(AdatFajlKatalogusTest, AFileIsKnownByItsFolderAndNameInAnyLetterCase) {
@@ -49,6 +54,8 @@ TEST_F(AdatFajlKatalogusTest, AFileIsKnownByItsFolderAndNameInAnyLetterCase) {
       {"no local copy of a file read in place", Szint::HelyiCeg, "EVP2015.DTA", nullptr},
       {"wrong folder", Szint::Ceg, "PROBA05.DTA", nullptr},
       {"the company's lock", Szint::Ceg, "SALVIX.LCK", &kZarFajl},
+      {"the last wage table", Szint::Munka, "bt342015.dta", &kBTfajl},
+      {"no 35th wage table", Szint::Munka, "BT352015.DTA", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
