@@ -18,10 +18,9 @@ using Rekordok = std::vector<std::vector<uint8_t>>;
 }  // namespace
 
 void UjKONTtetelek() {
-  const std::string nev = "KONT" + AdatEv + ".DTA";
-  FrissitesFajlNev(EvFajl(nev));
+  FrissitesFajlNev(Utvonal(kKONTfajl));
   RecordFile kozpontiFile(KONTtype::kSize);
-  kozpontiFile.Assign(WFajl(nev));
+  kozpontiFile.Assign(Utvonal(kKozpontiKONTfajl));
   OpenOrCreate(kozpontiFile);
   Rekordok kozponti;
   {
@@ -30,7 +29,7 @@ void UjKONTtetelek() {
     nyitva.Close();
   }
 
-  KONTfile.Assign(EvFajl(nev));
+  KONTfile.Assign(Utvonal(kKONTfajl));
   KONTnyitas();
   OpenForBlock kontNyitva(KONTfile);
   {

@@ -7,6 +7,7 @@
 #include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
 #include "masterdata/garnishments/TartasiKotelezettsegek.h"
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
 #include "core/company/CegRegiszter.h"
@@ -81,7 +82,7 @@ void NyitOlvas(RecordFile& f, const std::string& path, void (*nyitas)(), R& puff
 
 void ProgramVerzioIras() {
   RecordFile f(8);
-  f.Assign(PFajl("prverzio.dta"));
+  f.Assign(Utvonal(kProgramVerzioFajl));
   f.Rewrite();
   uint8_t b[8];
   rec::PutReal(b, 5.16);
@@ -103,7 +104,7 @@ void RegiFajlAtvetele(const std::string& cel, const std::vector<std::string>& fo
 // Allowance periods that cover exactly the whole previous year are carried to this year.
 void GyermekIdoszakokGorgetese() {
   const std::string regiKezd = ElozoEv() + ".01.01", regiVege = ElozoEv() + ".12.31";
-  DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
+  DOLGSZABfile.Assign(Utvonal(kDOLGSZABfajl));
   DOLGSZABnyitas();
   OpenForBlock nyitva(DOLGSZABfile);
   {
@@ -129,10 +130,10 @@ void GyermekIdoszakokGorgetese() {
 }
 
 void UjEvFelajanlas() {
-  DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
+  DOLGOZOKfile.Assign(Utvonal(kDOLGOZOKfajl));
   DOLGOZOKnyitas();
   OpenForBlock nyitva(DOLGOZOKfile);
-  const std::string elozo = os::Join(os::Join(CegUtvonal(), ElozoEv()), "DOLGOZOK.DTA");
+  const std::string elozo = os::Join(os::Join(CegUtvonal(), ElozoEv()), FajlNev(kDOLGOZOKfajl, ElozoEv()));
   // Without an import window to open, a Yes would do nothing: the question waits for it.
   if (Kapcsolatok().ujEvImport && DOLGOZOKfile.FileSize() == 0 && os::FileExists(elozo) &&
       ui::YesNo("Megnyithatom az évet az előző éves Salvix (" + ElozoEv() + ") adatokból?"))
@@ -143,7 +144,7 @@ void UjEvFelajanlas() {
 bool KozpontiListaTeli() {
   if (ProgramKonyvtar == MunkaKonyvtar) return true;
   RecordFile kozponti(JRtype::kSize);
-  kozponti.Assign(WFajl("JOGC" + AdatEv + ".DTA"));
+  kozponti.Assign(Utvonal(kKozpontiJOGCfajl));
   OpenOrCreate(kozponti);
   OpenForBlock nyitva(kozponti);
   const bool teli = kozponti.FileSize() > 0;
@@ -178,42 +179,42 @@ void Megnyitas() {
   // A recording or delete of a calculation that a failure left half done is finished first.
   FuggoRogzitesBefejezese();
   // Every file of the company and the year, created when missing; settings read.
-  NyitOlvas(NYCONFfile, CegFajl("NYCONF.DTA"), NYCONFnyitas, NYCONFrek);
-  Nyit(SSZCONFfile, EvFajl("SSZCONF.DTA"), SSZCONFnyitas);
-  NyitOlvas(CONFIGfile, EvFajl("CONFIG.DTA"), CONFIGnyitas, CONFIGrek);
+  NyitOlvas(NYCONFfile, Utvonal(kNYCONFfajl), NYCONFnyitas, NYCONFrek);
+  Nyit(SSZCONFfile, Utvonal(kSSZCONFfajl), SSZCONFnyitas);
+  NyitOlvas(CONFIGfile, Utvonal(kCONFIGfajl), CONFIGnyitas, CONFIGrek);
   EvesParameterek2015();
-  Nyit(FEORTABLfile, WFajl("FEORTABL.DTA"), FEORTABLnyitas);
-  for (const char* nev : {"TOBBESFOGLTORL.DTA", "TOBBESFOGL_DOLGTORL.DTA", "TOBBESFOGL_DOLG.DTA", "TOBBESFOGL.DTA"})
-    Nyit(TOBBESFOGLfile, EvFajl(nev), TOBBESFOGLnyitas);
-  NyitOlvas(ABEVCONFfile, EvFajl("ABEVCONF.DTA"), ABEVCONFnyitas, ABEVCONFrek);
-  Nyit(DOLGOZOKfile, EvFajl("DOLGOZOK.DTA"), DOLGOZOKnyitas);
-  Nyit(DOLGBANKfile, EvFajl("DOLGBANK.DTA"), DOLGBANKnyitas);
+  Nyit(FEORTABLfile, Utvonal(kFEORTABLfajl), FEORTABLnyitas);
+  for (const AdatFajl* f : {&kTOBBESFOGLTORLfajl, &kTOBBESFOGLDOLGTORLfajl, &kTOBBESFOGLDOLGfajl, &kTOBBESFOGLfajl})
+    Nyit(TOBBESFOGLfile, Utvonal(*f), TOBBESFOGLnyitas);
+  NyitOlvas(ABEVCONFfile, Utvonal(kABEVCONFfajl), ABEVCONFnyitas, ABEVCONFrek);
+  Nyit(DOLGOZOKfile, Utvonal(kDOLGOZOKfajl), DOLGOZOKnyitas);
+  Nyit(DOLGBANKfile, Utvonal(kDOLGBANKfajl), DOLGBANKnyitas);
   // Garnishments and their movements once lived in the year folders: taken over once.
-  RegiFajlAtvetele(CegFajl("TARTASIKOT.DTA"), TartasiKotRegiForrasai(), TARTKOTfile, TARTKOTnyitas);
-  RegiFajlAtvetele(CegFajl("TARTKOTMOZG.DTA"), TartasiMozgasRegiForrasai(), TARTKOTMOZGfile, TARTKOTMOZGnyitas);
+  RegiFajlAtvetele(Utvonal(kTARTKOTfajl), TartasiKotRegiForrasai(), TARTKOTfile, TARTKOTnyitas);
+  RegiFajlAtvetele(Utvonal(kTARTKOTMOZGfajl), TartasiMozgasRegiForrasai(), TARTKOTMOZGfile, TARTKOTMOZGnyitas);
   // The company's and the year's remaining files.
-  Nyit(TARTKOTfile, CegFajl("TARTASIKOT.DTA"), TARTKOTnyitas);
-  Nyit(TARTKOTMOZGfile, CegFajl("TARTKOTMOZG.DTA"), TARTKOTMOZGnyitas);
-  Nyit(TKBAfile, CegFajl("TKBA" + AdatEv + ".DTA"), TKBAnyitas);
-  Nyit(TARTKOTBONTASfile, CegFajl("TARTKOTBONTAS.DTA"), TARTKOTBONTASnyitas);
-  Nyit(DOLGNYPfile, EvFajl("DOLGNYP.DTA"), DOLGNYPnyitas);
-  Nyit(DOLGEGPfile, EvFajl("DOLGEGP.DTA"), DOLGEGPnyitas);
-  Nyit(JOGVISZfile, EvFajl("JOGVISZ.DTA"), JOGVISZnyitas);
-  Nyit(JOGVMUNKfile, EvFajl("JOGVMUNK.DTA"), JOGVMUNKnyitas);
+  Nyit(TARTKOTfile, Utvonal(kTARTKOTfajl), TARTKOTnyitas);
+  Nyit(TARTKOTMOZGfile, Utvonal(kTARTKOTMOZGfajl), TARTKOTMOZGnyitas);
+  Nyit(TKBAfile, Utvonal(kTKBAfajl), TKBAnyitas);
+  Nyit(TARTKOTBONTASfile, Utvonal(kTARTKOTBONTASfajl), TARTKOTBONTASnyitas);
+  Nyit(DOLGNYPfile, Utvonal(kDOLGNYPfajl), DOLGNYPnyitas);
+  Nyit(DOLGEGPfile, Utvonal(kDOLGEGPfajl), DOLGEGPnyitas);
+  Nyit(JOGVISZfile, Utvonal(kJOGVISZfajl), JOGVISZnyitas);
+  Nyit(JOGVMUNKfile, Utvonal(kJOGVMUNKfajl), JOGVMUNKnyitas);
   // Allowance periods of the whole previous year move on to the data year.
   GyermekIdoszakokGorgetese();
   // Work numbers and posting rules.
-  Nyit(MSZAMOKfile, EvFajl("MSZAMOK.DTA"), MSZAMOKnyitas);
-  Nyit(KONTfile, EvFajl("KONT" + AdatEv + ".DTA"), KONTnyitas);
+  Nyit(MSZAMOKfile, Utvonal(kMSZAMOKfajl), MSZAMOKnyitas);
+  Nyit(KONTfile, Utvonal(kKONTfajl), KONTnyitas);
   // The company's wage-item list follows the central one.
   CegesJogcimlistaSzinkron();
   // Wage garnishment blocks, transfers and weekly advances.
-  Nyit(BERTILTOfile, EvFajl("BERTILTO.DTA"), BERTILTOnyitas);
-  Nyit(UTALfile, EvFajl("UTAL" + AdatEv + ".DTA"), UTALnyitas);
-  Nyit(HETIBERfile, EvFajl("HETIBER.DTA"), HETIBERnyitas);
+  Nyit(BERTILTOfile, Utvonal(kBERTILTOfajl), BERTILTOnyitas);
+  Nyit(UTALfile, Utvonal(kUTALfajl), UTALnyitas);
+  Nyit(HETIBERfile, Utvonal(kHETIBERfajl), HETIBERnyitas);
   // The work files of the wage-item and absence runs live in the program folder.
-  JRMUNKAfile.Assign(PFajl("JRMUNKA.DTA"));
-  KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));
+  JRMUNKAfile.Assign(Utvonal(kJRMUNKAfajl));
+  KIESOMUNfile.Assign(Utvonal(kKIESOMUNfajl));
   // An empty year may be opened from last year's data; the weekly pay date starts at the working date.
   UjEvFelajanlas();
   HetiKifizDatum = MunkaDatum;

@@ -17,12 +17,14 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/Ceg.h"
 #include "bench/Meres.h"
 #include "bench/Sorok.h"
+#include "core/files/AdatFajlKatalogus.h"
 
 namespace fs = std::filesystem;
 using bench::Sor;
@@ -36,10 +38,11 @@ struct Beallitas {
   bool csakHonap = false;  // only the whole-month row, for profiling it
   std::string md;   // the markdown copy of the table; empty: beside the program
   std::string tsv;  // growth passes: the raw rows for the parent
+  bool katalogus = false;  // the company's operations only, then every file checked against the catalogue
 };
 
 [[noreturn]] void Hasznalat() {
-  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--runs K] [--limit S] [--md FILE]\n"
+  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--runs K] [--limit S] [--md FILE] [--catalogue]\n"
                "       salvix_bench --growth [--runs K] [--limit S]\n";
   std::exit(2);
 }
@@ -67,6 +70,7 @@ Beallitas Argumentumok(int argc, char** argv) {
     else if (a == "--limit") bench::Ismetlesek().gyerekKorlat = static_cast<double>(Szam(kov()));
     else if (a == "--md") b.md = kov();
     else if (a == "--tsv") b.tsv = kov();
+    else if (a == "--catalogue") b.katalogus = true;
     else Hasznalat();
   }
   return b;
@@ -191,6 +195,15 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::KilepoMunkaltatoiEsTartasi(c));
   jelent(bench::Bevallas1558Sor(c));
   for (auto& s : bench::BerszamfejtesAblak(c)) jelent(std::move(s));
+  // Backup and restore take what the catalogue names: a file the operations above left in the
+  // company's folders that it does not name would be lost on a restore.
+  if (b.katalogus) {
+    const auto kivul = KatalogonKivuliFajlok();
+    for (const auto& ut : kivul) std::cerr << "salvix_bench: not in the data-file catalogue: " << ut << "\n";
+    if (!kivul.empty()) throw std::runtime_error(std::to_string(kivul.size()) + " file(s) outside the catalogue");
+    std::cerr << "salvix_bench: every file of the company's folders is in the data-file catalogue\n";
+    return sorok;
+  }
 
   std::vector<long long> meretek{rekordok};
   if (b.nagy) meretek.push_back(10 * rekordok);

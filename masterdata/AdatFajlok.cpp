@@ -180,3 +180,74 @@ void TABLADEFalapertek() {
 
 void TABLADEFnyitas() { OpenOrCreate(TABLADEFfile); }
 void ADATLAPnyitas() { OpenOrCreate(ADATLAPfile); }
+
+// The master data's files in the data-file catalogue.
+const AdatFajl kKozpontiJOGCfajl{"JOGC{ev}.DTA", JRtype::kSize, Szint::Munka, Idoszak::Eves, kCsakHelyben, false};
+const AdatFajl kJOGCfajl{"JOGC{ev}.DTA", JRtype::kSize, Szint::Ev, Idoszak::Eves, kKozpontiMinta | kHelyiMasolat, true};
+const AdatFajl kBERTABLAfajl{"BERTABLA.DTA", JRtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kBERTILTOfajl{"BERTILTO.DTA", JRtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kJRMUNKAfajl{"JRMUNKA.DTA", JRtype::kSize, Szint::Program, Idoszak::Allando, kCsakHelyben, false, true};
+const AdatFajl kTARTKOTfajl{"TARTASIKOT.DTA", TKtype::kSize, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+const AdatFajl kTOROLTTARTKOTfajl{"TOROLTTARTASIKOT.DTA", TKtype::kSize, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+const AdatFajl kTARTKOTBONTASfajl{"TARTKOTBONTAS.DTA", TKBtype::kSize, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+const AdatFajl kTOROLTTARTKOTBONTASfajl{"TOROLTTARTKOTBONTAS.DTA", TKBtype::kSize, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+const AdatFajl kTKBAfajl{"TKBA{ev}.DTA", TKBtype::kSize, Szint::Ceg, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kDOLGOZOKfajl{"DOLGOZOK.DTA", DOLGOZOKtype::kSize, Szint::Ev, Idoszak::Eves, kHelyiMasolat, true};
+const AdatFajl kTORLDOLGfajl{"TORLDOLG.DTA", DOLGOZOKtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kDOLGSZABfajl{"DOLGSZAB.DTA", DOLGSZABtype::kSize, Szint::Ev, Idoszak::Eves, kHelyiMasolat, true};
+const AdatFajl kJOGVISZfajl{"JOGVISZ.DTA", JVtype::kSize, Szint::Ev, Idoszak::Eves, kHelyiMasolat, true};
+const AdatFajl kTORLJOGVfajl{"TORLJOGV.DTA", JVtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kJOGVMUNKfajl{"JOGVMUNK.DTA", JVMtype::kSize, Szint::Ev, Idoszak::Eves, kHelyiMasolat, true};
+const AdatFajl kTORLJOGVMUNKfajl{"TORLJOGVMUNK.DTA", JVMtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kDOLGBANKfajl{"DOLGBANK.DTA", DBtype::kSize, Szint::Ev, Idoszak::Eves, kHelyiMasolat, true};
+const AdatFajl kDBANTORLfajl{"DBANTORL.DTA", DBtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kDOLGNYPfajl{"DOLGNYP.DTA", NYPtype::kSize, Szint::Ev, Idoszak::Eves, kHelyiMasolat, true};
+const AdatFajl kNYPTORLfajl{"NYPTORL.DTA", NYPtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kDOLGEGPfajl{"DOLGEGP.DTA", EGPtype::kSize, Szint::Ev, Idoszak::Eves, kHelyiMasolat, true};
+const AdatFajl kEGPTORLfajl{"EGPTORL.DTA", EGPtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kTOBBESFOGLfajl{"TOBBESFOGL.DTA", TFtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kTOBBESFOGLTORLfajl{"TOBBESFOGLTORL.DTA", TFtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kTOBBESFOGLDOLGfajl{"TOBBESFOGL_DOLG.DTA", TFtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kTOBBESFOGLDOLGTORLfajl{"TOBBESFOGL_DOLGTORL.DTA", TFtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kMSZAMOKfajl{"MSZAMOK.DTA", MSZAMOKtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kMSZHfajl{"MSZH{ho}.DTA", MSZHtype::kSize, Szint::Ev, Idoszak::Havi, kHelyiMasolat, true};
+const AdatFajl kADATLAPfajl{"ADATLAP{ev}.DTA", ADATLAPtype::kSize, Szint::Ev, Idoszak::Eves, kHelyiMasolat, true};
+
+namespace {
+const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
+    &kADATLAPfajl,
+    &kKozpontiJOGCfajl,
+    &kJOGCfajl,
+    &kBERTABLAfajl,
+    &kBERTILTOfajl,
+    &kJRMUNKAfajl,
+    &kTARTKOTfajl,
+    &kTOROLTTARTKOTfajl,
+    &kTARTKOTBONTASfajl,
+    &kTOROLTTARTKOTBONTASfajl,
+    &kTKBAfajl,
+    &kDOLGOZOKfajl,
+    &kTORLDOLGfajl,
+    &kDOLGSZABfajl,
+    &kJOGVISZfajl,
+    &kTORLJOGVfajl,
+    &kJOGVMUNKfajl,
+    &kTORLJOGVMUNKfajl,
+    &kDOLGBANKfajl,
+    &kDBANTORLfajl,
+    &kDOLGNYPfajl,
+    &kNYPTORLfajl,
+    &kDOLGEGPfajl,
+    &kEGPTORLfajl,
+    &kTOBBESFOGLfajl,
+    &kTOBBESFOGLTORLfajl,
+    &kTOBBESFOGLDOLGfajl,
+    &kTOBBESFOGLDOLGTORLfajl,
+    &kMSZAMOKfajl,
+    &kMSZHfajl,
+});
+}  // namespace
+
+// The core names the shipped reference files without knowing their record types.
+static_assert(kFEORTABLfajl.rekordMeret == FEORtype::kSize);
+static_assert(kBTfajl.rekordMeret == JRtype::kSize);

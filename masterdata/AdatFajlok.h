@@ -1,6 +1,7 @@
 #pragma once
 // Buffers, file variables, defaults and openers of the master-data record files, in the order of
 // the data-file catalogue. Every opener opens the path its caller assigned to the file variable.
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/files/AdatUnit.h"
 #include "masterdata/Rekordok.h"
 
@@ -102,3 +103,35 @@ void TABLADEFnyitas();
 extern ADATLAPtype ADATLAPrek;
 extern RecordFile ADATLAPfile;
 void ADATLAPnyitas();
+
+// The master data's files in the data-file catalogue.
+extern const AdatFajl kKozpontiJOGCfajl;
+extern const AdatFajl kJOGCfajl;
+extern const AdatFajl kBERTABLAfajl;
+extern const AdatFajl kBERTILTOfajl;
+extern const AdatFajl kJRMUNKAfajl;
+extern const AdatFajl kTARTKOTfajl;
+extern const AdatFajl kTOROLTTARTKOTfajl;
+extern const AdatFajl kTARTKOTBONTASfajl;
+extern const AdatFajl kTOROLTTARTKOTBONTASfajl;
+extern const AdatFajl kTKBAfajl;
+extern const AdatFajl kDOLGOZOKfajl;
+extern const AdatFajl kTORLDOLGfajl;
+extern const AdatFajl kDOLGSZABfajl;
+extern const AdatFajl kJOGVISZfajl;
+extern const AdatFajl kTORLJOGVfajl;
+extern const AdatFajl kJOGVMUNKfajl;
+extern const AdatFajl kTORLJOGVMUNKfajl;
+extern const AdatFajl kDOLGBANKfajl;
+extern const AdatFajl kDBANTORLfajl;
+extern const AdatFajl kDOLGNYPfajl;
+extern const AdatFajl kNYPTORLfajl;
+extern const AdatFajl kDOLGEGPfajl;
+extern const AdatFajl kEGPTORLfajl;
+extern const AdatFajl kTOBBESFOGLfajl;
+extern const AdatFajl kTOBBESFOGLTORLfajl;
+extern const AdatFajl kTOBBESFOGLDOLGfajl;
+extern const AdatFajl kTOBBESFOGLDOLGTORLfajl;
+extern const AdatFajl kMSZAMOKfajl;
+extern const AdatFajl kMSZHfajl;
+extern const AdatFajl kADATLAPfajl;

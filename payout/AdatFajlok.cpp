@@ -50,3 +50,30 @@ void HETIBERalapertek() {
 }
 
 void HETIBERnyitas() { OpenOrCreate(HETIBERfile); }
+
+// The payout's files in the data-file catalogue.
+const AdatFajl kKONTfajl{"KONT{ev}.DTA", KONTtype::kSize, Szint::Ev, Idoszak::Eves, kKozpontiMinta | kHelyiMasolat, true};
+const AdatFajl kUTALfajl{"UTAL{ev}.DTA", UTALtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kHETIBERfajl{"HETIBER.DTA", HBtype::kSize, Szint::Ev, Idoszak::Eves, kHelyiMasolat, true};
+const AdatFajl kKONTIROZfajl{"KONTIROZ.DTA", KONTIROZtype::kSize, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+const AdatFajl kUTALDTfajl{"utalasdt.dta", UTALDTtype::kSize, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+// The month's transfer list and its spreadsheet twin, written by the transfer run for the bank export.
+const AdatFajl kBankExpFajl{"bankexpf.txt", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+const AdatFajl kExcelExpFajl{"excelexp.txt", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+const AdatFajl kBankTelephelyFajl{"bank_exp_tazon.txt", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+
+namespace {
+const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
+    &kBankExpFajl,
+    &kExcelExpFajl,
+    &kBankTelephelyFajl,
+    &kKONTfajl,
+    &kUTALfajl,
+    &kHETIBERfajl,
+    &kKONTIROZfajl,
+    &kUTALDTfajl,
+});
+}  // namespace
+
+// The core names the shipped posting rules without knowing their record type.
+static_assert(kKozpontiKONTfajl.rekordMeret == KONTtype::kSize);

@@ -1,5 +1,6 @@
 #pragma once
 // Buffers, file variables, defaults and openers of the pay-out subsystem's record files.
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/files/AdatUnit.h"
 #include "payout/Rekordok.h"
 
@@ -21,3 +22,13 @@ extern HBtype HETIBERrek;
 extern RecordFile HETIBERfile;
 void HETIBERalapertek();
 void HETIBERnyitas();
+
+// The payout's files in the data-file catalogue.
+extern const AdatFajl kKONTfajl;
+extern const AdatFajl kUTALfajl;
+extern const AdatFajl kHETIBERfajl;
+extern const AdatFajl kKONTIROZfajl;
+extern const AdatFajl kUTALDTfajl;
+extern const AdatFajl kBankExpFajl;
+extern const AdatFajl kExcelExpFajl;
+extern const AdatFajl kBankTelephelyFajl;

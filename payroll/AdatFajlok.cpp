@@ -1,6 +1,7 @@
 #include "payroll/AdatFajlok.h"
 
 #include "core/files/Rekordok.h"
+#include "masterdata/Rekordok.h"
 #include "core/runtime/RunState.h"
 
 TKMtype TARTKOTMOZGrek;
@@ -50,3 +51,26 @@ void HMIDalapertek() {
   r.napszamlalo.fill(0);
 }
 void HMIDnyitas() { OpenOrCreate(HMIDfile); }
+
+// The payroll's files in the data-file catalogue.
+const AdatFajl kTARTKOTMOZGfajl{"TARTKOTMOZG.DTA", TKMtype::kSize, Szint::Ceg, Idoszak::Allando, kHelyiMasolat, true};
+const AdatFajl kTARTKMfajl{"TARTKM.DTA", TKMtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kBERJfajl{"BERJ{ho}.DTA", BJtype::kSize, Szint::Ev, Idoszak::Havi, kHelyiMasolat, true};
+const AdatFajl kBERDfajl{"BERD{ho}.DTA", JRtype::kSize, Szint::Ev, Idoszak::Havi, kHelyiMasolat, true};
+const AdatFajl kTBRJfajl{"TBRJ{ho}.DTA", BJtype::kSize, Szint::Ev, Idoszak::Havi, kCsakHelyben, true};
+const AdatFajl kTBRDfajl{"TBRD{ho}.DTA", JRtype::kSize, Szint::Ev, Idoszak::Havi, kCsakHelyben, true};
+const AdatFajl kHMIDfajl{"HMID{ho}.DTA", HMIDtype::kSize, Szint::Ev, Idoszak::Havi, kHelyiMasolat, true};
+const AdatFajl kTHMIfajl{"THMI{ho}.DTA", HMIDtype::kSize, Szint::Ev, Idoszak::Havi, kCsakHelyben, true};
+
+namespace {
+const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
+    &kTARTKOTMOZGfajl,
+    &kTARTKMfajl,
+    &kBERJfajl,
+    &kBERDfajl,
+    &kTBRJfajl,
+    &kTBRDfajl,
+    &kHMIDfajl,
+    &kTHMIfajl,
+});
+}  // namespace

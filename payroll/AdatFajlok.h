@@ -1,5 +1,6 @@
 #pragma once
 // Buffers, file variables, defaults and openers of the monthly payroll's record files.
+#include "core/files/AdatFajlKatalogus.h"
 #include <cstdint>
 
 #include "core/files/AdatUnit.h"
@@ -29,3 +30,13 @@ extern RecordFile HMIDfile;
 // Clears the header, the day cells and the counters; the hour blocks keep what they held.
 void HMIDalapertek();
 void HMIDnyitas();
+
+// The payroll's files in the data-file catalogue.
+extern const AdatFajl kTARTKOTMOZGfajl;
+extern const AdatFajl kTARTKMfajl;
+extern const AdatFajl kBERJfajl;
+extern const AdatFajl kBERDfajl;
+extern const AdatFajl kTBRJfajl;
+extern const AdatFajl kTBRDfajl;
+extern const AdatFajl kHMIDfajl;
+extern const AdatFajl kTHMIfajl;

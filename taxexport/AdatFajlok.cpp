@@ -1,6 +1,7 @@
 #include "taxexport/AdatFajlok.h"
 
 #include "core/files/OpenForBlock.h"
+#include "masterdata/Rekordok.h"
 #include "core/runtime/RunState.h"
 
 ABEVCONFtype ABEVCONFrek;
@@ -27,3 +28,15 @@ void ABEVCONFbeolvasas() {
   ABEVCONFfile.Read(ABEVCONFrek);
   nyitva.Close();
 }
+
+// The tax exports' files in the data-file catalogue.
+const AdatFajl kABEVCONFfajl{"ABEVCONF.DTA", ABEVCONFtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+// The export window's relationship list, rebuilt whenever the window fills it.
+const AdatFajl kJOGVISZMfajl{"JOGVISZM.DTA", JVtype::kSize, Szint::HelyiEv, Idoszak::Eves, kCsakHelyben, false, true};
+
+namespace {
+const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
+    &kJOGVISZMfajl,
+    &kABEVCONFfajl,
+});
+}  // namespace

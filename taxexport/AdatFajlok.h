@@ -1,5 +1,6 @@
 #pragma once
 // Buffer, file variable, defaults and opener of the return export's settings file.
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/files/AdatUnit.h"
 #include "taxexport/Rekordok.h"
 
@@ -10,3 +11,7 @@ void ABEVCONFalapertek();
 void ABEVCONFnyitas();
 // Opens (or creates) the year's file and reads its record into `ABEVCONFrek`.
 void ABEVCONFbeolvasas();
+
+// The tax exports' files in the data-file catalogue.
+extern const AdatFajl kABEVCONFfajl;
+extern const AdatFajl kJOGVISZMfajl;

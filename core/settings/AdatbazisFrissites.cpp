@@ -1,5 +1,6 @@
 #include "core/settings/AdatbazisFrissites.h"
 
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/settings/AdatVerzio.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/Hozzaferes.h"
@@ -26,8 +27,9 @@ void FrissitesPozicio(size_t k, size_t n) {
 }
 
 std::vector<std::string> ReferenciaFajlok() {
-  std::vector<std::string> v = {"ADATLAP" + AdatEv + ".DEF", "FEORTABL.DTA", "KONT" + AdatEv + ".DTA"};
-  for (int i = 1; i <= 34; ++i) v.push_back("BT" + HoSzoveg(i) + AdatEv + ".DTA");
+  std::vector<std::string> v;
+  for (const AdatFajl* f : AdatFajlok({.csakReferencia = true}))
+    for (std::string& nev : FajlNevek(*f, AdatEv)) v.push_back(std::move(nev));
   return v;
 }
 

@@ -31,5 +31,6 @@ void FileFrissites(const std::string& forrasnev, bool& ok, bool mindenkeppFeluli
 // (every file) is asked for. (The refresh window then adds the new central posting rules.)
 void ReferenciaFajlokFrissitese(bool mindet);
 
-// The reference files, in the order they are copied (names only; they live in P and W).
+// The reference files of the data-file catalogue, in the order they are copied (names only;
+// they live in P and W).
 std::vector<std::string> ReferenciaFajlok();

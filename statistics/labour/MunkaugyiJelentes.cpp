@@ -10,6 +10,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "statistics/AdatFajlok.h"
 #include "statistics/labour/MunkaugyiStat.h"
 #include "ui/Messages.h"
 
@@ -190,7 +191,7 @@ void ReszletesLista(const std::vector<std::string>& sorok) {
 
 void MunkaFajlIras(const std::vector<std::string>& sorok) {
   TextFile f;
-  f.Assign(HelyiCegUtvonal() + "/tfmunka.txt");
+  f.Assign(Utvonal(kTfmunkaFajl));
   f.Rewrite();
   for (const std::string& s : sorok) f.WriteLn(s);
   f.Close();

@@ -1,0 +1,134 @@
+#include "core/files/AdatFajlKatalogus.h"
+
+#include <cctype>
+
+#include "core/files/Rekordok.h"
+#include "core/runtime/RunState.h"
+#include "platform/Os.h"
+
+namespace os = platform::os;
+
+namespace {
+
+std::vector<const AdatFajl*>& Tar() {
+  static std::vector<const AdatFajl*> tar;
+  return tar;
+}
+
+std::string Nagybetus(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string Behelyettesites(std::string minta, const std::string& mit, const std::string& mire) {
+  for (size_t p = minta.find(mit); p != std::string::npos; p = minta.find(mit, p + mire.size()))
+    minta.replace(p, mit.size(), mire);
+  return minta;
+}
+
+}  // namespace
+
+bool AdatFajlokRegisztralasa(std::initializer_list<const AdatFajl*> fajlok) {
+  for (const AdatFajl* f : fajlok) Tar().push_back(f);
+  return true;
+}
+
+const std::vector<const AdatFajl*>& AdatFajlKatalogus() { return Tar(); }
+
+std::vector<const AdatFajl*> AdatFajlok(const AdatFajlSzuro& szuro) {
+  std::vector<const AdatFajl*> ki;
+  for (const AdatFajl* f : Tar()) {
+    if (szuro.szint && f->szint != *szuro.szint) continue;
+    if (szuro.csakMentendo && !f->mentendo) continue;
+    if (szuro.csakReferencia && !f->referencia) continue;
+    ki.push_back(f);
+  }
+  return ki;
+}
+
+int Darabszam(const AdatFajl& f) { return f.idoszak == Idoszak::Havi ? 12 : f.sorszamok > 0 ? f.sorszamok : 1; }
+
+std::string FajlNev(const AdatFajl& f, const std::string& ev, int honap) {
+  std::string nev = Behelyettesites(f.minta, "{ev}", ev);
+  if (f.idoszak == Idoszak::Havi) nev = Behelyettesites(nev, "{ho}", HoSzoveg(honap));
+  if (f.sorszamok > 0) nev = Behelyettesites(nev, "{nn}", HoSzoveg(honap));
+  return nev;
+}
+
+std::vector<std::string> FajlNevek(const AdatFajl& f, const std::string& ev) {
+  std::vector<std::string> ki;
+  for (int n = 1; n <= Darabszam(f); ++n) ki.push_back(FajlNev(f, ev, n));
+  return ki;
+}
+
+std::string SzintMappa(Szint szint) {
+  switch (szint) {
+    case Szint::Program: return ProgramKonyvtar;
+    case Szint::Munka: return MunkaKonyvtar;
+    case Szint::Ceg: return CegUtvonal();
+    case Szint::Ev: return EvUtvonal();
+    case Szint::HelyiCeg: return HelyiCegUtvonal();
+    case Szint::HelyiEv: return HelyiEvUtvonal();
+  }
+  return {};
+}
+
+std::string Utvonal(const AdatFajl& f, int honap) {
+  return os::Join(SzintMappa(f.szint), FajlNev(f, AdatEv, honap));
+}
+
+std::vector<std::string> MeglevoUtvonalak(const AdatFajl& f) {
+  std::vector<std::string> ki;
+  for (const std::string& nev : FajlNevek(f, AdatEv)) {
+    const std::string ut = os::Join(SzintMappa(f.szint), nev);
+    if (os::FileExists(ut)) ki.push_back(ut);
+  }
+  return ki;
+}
+
+bool MintaraIllik(const AdatFajl& f, const std::string& nev, const std::string& ev) {
+  const std::string keresett = Nagybetus(nev);
+  for (const std::string& n : FajlNevek(f, ev))
+    if (Nagybetus(n) == keresett) return true;
+  return false;
+}
+
+const AdatFajl* Azonositas(Szint szint, const std::string& nev) {
+  const Szint eredeti = szint == Szint::HelyiEv ? Szint::Ev : szint == Szint::HelyiCeg ? Szint::Ceg : szint;
+  for (const AdatFajl* f : Tar()) {
+    const bool itt = f->szint == szint || (eredeti != szint && f->szint == eredeti && (f->masolat & kHelyiMasolat));
+    if (itt && MintaraIllik(*f, nev, AdatEv)) return f;
+  }
+  return nullptr;
+}
+
+// The core's own files.
+const AdatFajl kZarFajl{"SALVIX.LCK", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
+const AdatFajl kValtozasNaploFajl{"VALTNAPL.DTA", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+const AdatFajl kNYCONFfajl{"NYCONF.DTA", NYCONFtype::kSize, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+const AdatFajl kCONFIGfajl{"CONFIG.DTA", CONFIGtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kSSZCONFfajl{"SSZCONF.DTA", SSZCONFtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kDVERfajl{"DVER{ev}.DTA", 0, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kProgramVerzioFajl{"prverzio.dta", 8, Szint::Program, Idoszak::Allando, kCsakHelyben, false};
+const AdatFajl kKonyveltEvFajl{"SVXfile15.dta", 0, Szint::HelyiCeg, Idoszak::Allando, kCsakHelyben, false};
+const AdatFajl kKIESOMUNfajl{"KIESOMUN.DTA", KIESOMUNtype::kSize, Szint::Program, Idoszak::Allando, kCsakHelyben, false, true};
+
+namespace {
+const bool kRegisztralva = AdatFajlokRegisztralasa({&kZarFajl, &kValtozasNaploFajl, &kNYCONFfajl, &kCONFIGfajl,
+                                                    &kSSZCONFfajl, &kDVERfajl, &kProgramVerzioFajl,
+                                                    &kKonyveltEvFajl, &kKIESOMUNfajl, &kADATLAPDEFfajl,
+                                                    &kFEORTABLfajl, &kKozpontiKONTfajl, &kBTfajl});
+}  // namespace
+
+std::vector<std::string> KatalogonKivuliFajlok() {
+  std::vector<std::string> ki;
+  for (Szint szint : {Szint::Ceg, Szint::Ev, Szint::HelyiCeg, Szint::HelyiEv}) {
+    const std::string mappa = SzintMappa(szint);
+    for (const std::string& nev : os::ListDir(mappa)) {
+      const std::string ut = os::Join(mappa, nev);
+      if (os::DirExists(ut) || Azonositas(szint, nev)) continue;
+      ki.push_back(ut);
+    }
+  }
+  return ki;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The statistics' files in the data-file catalogue.
+#include "core/files/AdatFajlKatalogus.h"
+
+// The lines of the last monthly labour report (P/C), rewritten by every run.
+extern const AdatFajl kTfmunkaFajl;
