@@ -1,5 +1,7 @@
 #include "certificates/leavers/TKilepoForm.h"
 
+#include "certificates/jobseeker/EgbiztIgazolas.h"
+#include "certificates/jobseekerform/TMNL2010Form.h"
 #include "certificates/leavers/Adatlap.h"
 #include "certificates/leavers/JarulekIgazolas.h"
 #include "certificates/leavers/MunkaltatoiIgazolas.h"
@@ -117,13 +119,21 @@ void KilepoIgazolasok(const KilepoOpciok& o) {
   KilepoAdatok a = KilepoAdatokBetoltese(SzemelyErtek(DOLGOZOKrek, jv, JOGVMUNKrek), tagsag);
   a.kelte = o.kelte;
   // The portrait papers share one job, in this order.
-  if (o.adatlap >= 1 || o.jarulek >= 1 || o.munkaltatoi >= 1 || o.tartasi >= 1) {
+  if (o.adatlap >= 1 || o.jarulek >= 1 || o.allaskeresesi >= 1 || o.munkaltatoi >= 1 || o.tartasi >= 1 ||
+      o.egbizt >= 1) {
     elforgatas = false;
     NyomtatasKezdes();
     if (o.adatlap >= 1) AdatlapNyomt(a, o.adatlap);
     if (o.jarulek >= 1) JarulekIgNyomt(a, o.jarulek, o.munkaltatoit);
+    // The data window's contract wage belongs to this relationship only when it was shown in this
+    // run (a cancelled showing too: it was searched for this relationship); otherwise the income
+    // certificate searches it afresh, so an earlier employee's wage is never printed.
+    const bool adatablak = o.allaskeresesi >= 1;
+    if (adatablak) AllaskeresesiNyomt(a, o.allaskeresesi);
     if (o.munkaltatoi >= 1) MunkaltatoiNyomt(a, o.munkaltatoi);
     if (o.tartasi >= 1) TartasiKotNyomt(a, o.tartasi, o.csakGyerektartas);
+    if (o.egbizt >= 1)
+      UjEgbiztIgazolas(a, adatablak ? SzamErtek(ui::Ablak<TMNL2010Form>().Ealapber.Text) : 0, o.egbizt);
     NyomtatasVege();
     NyomtatasMutatas();
   }

@@ -7,6 +7,7 @@
 
 #include "KilepoTest.h"
 #include "certificates/common/KilepoAdatok.h"
+#include "certificates/jobseekerform/TMNL2010Form.h"
 #include "certificates/leavers/TKilepoForm.h"
 #include "core/print/NyomtUnit.h"
 #include "kit/Windows.h"
@@ -16,6 +17,8 @@ namespace h = ui::headless;
 namespace {
 
 const char* kKerdes = "Mivel több megegyező azonosítójú jogviszonya van a dolgozónak, összevonhatom ezek értékeit?";
+const char* kAllaskereso = "az álláskeresési járadék és az álláskeresési segély megállapításához";
+const char* kEgbizt = "Jövedelemigazolás egészségbiztosítási ellátás megállapításához";
 
 int Hanyszor(const std::string& s, const std::string& mit) {
   int n = 0;
@@ -33,9 +36,19 @@ std::string Sor(const std::string& szoveg, const std::string& mit) {
 
 class KilepoAblak : public kit::Kilepo {
  protected:
-  // Shows the window as the main menu does, lets `script` set it up and clicks OK.
+  void SetUp() override {
+    kit::Kilepo::SetUp();
+    KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));  // as opening the company does
+  }
+  // Shows the window as the main menu does, lets `script` set it up and clicks OK. The job-seeker
+  // data window, whenever it shows, takes `alapber` as the contract wage and is confirmed.
   std::string Rendben(std::function<void(TKilepoForm&)> script = {}) {
     Iras();
+    h::OnEveryShow<TMNL2010Form>([this](TMNL2010Form& w) {
+      ++adatablak;
+      h::Fill(w.Ealapber, alapber);
+      h::Click(w.RendbenGomb);
+    });
     kit::Drive<TKilepoForm>([&](TKilepoForm& f) {
       if (script) script(f);
       h::Click(f.RendbenGomb);
@@ -49,6 +62,8 @@ class KilepoAblak : public kit::Kilepo {
     for (const JVtype& j : kit::ReadRecords<JVtype>(EgybeJVutvonal())) v.push_back(j.jvssz);
     return v;
   }
+  std::string alapber = "412345";
+  int adatablak = 0;  // showings of the job-seeker data window
 };
 
 // Opening: a total of 2 copies for every paper; the EKHO certificate only for an EKHO
@@ -80,21 +95,23 @@ TEST_F(KilepoAblak, TotalCopiesGoIntoEveryPaper) {
 }
 
 // The default total prints two copies of every paper in one portrait job, in a fixed order:
-// the income data sheets (two pages each), the contributions certificates, the employer's
-// certificates and the maintenance data sheets.
+// the income data sheets (two pages each), the contributions certificates, the job-seeker
+// certificates (their data window shown once), the employer's certificates, the maintenance data
+// sheets and the health-insurance income certificates.
 TEST_F(KilepoAblak, DefaultPrintsTwoCopiesOfEveryPaper) {
   Fizetes(1, 300000);
   const std::string szoveg = Rendben();
-  const char* const papirok[] = {"Az adatlapot átvettem.", "képező juttatásokról",
+  const char* const papirok[] = {"Az adatlapot átvettem.", "képező juttatásokról", kAllaskereso,
                                  "Munkáltatói igazolás a munkaviszony megszűnésekor",
-                                 "TARTÁSI KÖTELEZETTSÉGEKRŐL"};
+                                 "TARTÁSI KÖTELEZETTSÉGEKRŐL", kEgbizt};
   for (size_t i = 0; i < std::size(papirok); ++i) {
     EXPECT_EQ(Hanyszor(szoveg, papirok[i]), 2) << papirok[i];
     if (i > 0) {
       EXPECT_LT(szoveg.rfind(papirok[i - 1]), szoveg.find(papirok[i])) << papirok[i];
     }
   }
-  EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 9);
+  EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 13);
+  EXPECT_EQ(adatablak, 1);
   EXPECT_NE(szoveg.find("Kelt: Budapest, 2015.07.03"), std::string::npos);
   EXPECT_EQ(Egybe(), (std::vector<int32_t>{1}));
   EXPECT_FALSE(h::WasShown(kKerdes));
@@ -116,6 +133,63 @@ TEST_F(KilepoAblak, OnlyTheCountedPapersArePrinted) {
   EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 0);  // one page
   EXPECT_NE(szoveg.find("Kelt: Budapest, 2015.07.10"), std::string::npos);
   EXPECT_NE(szoveg.find("15. Egészségügyi szolgáltatási járulék"), std::string::npos);
+}
+
+// A total of 0 with only the job-seeker count prints that certificate alone, after its data
+// window; a cancelled data window prints nothing.
+TEST_F(KilepoAblak, JobSeekerCertificateAlone) {
+  Fizetes(1, 300000);
+  const std::string szoveg = Rendben([](TKilepoForm& f) {
+    h::Fill(f.Edit1, "0");
+    h::Fill(f.Edit4, "1");
+  });
+  EXPECT_EQ(adatablak, 1);
+  EXPECT_EQ(Hanyszor(szoveg, kAllaskereso), 1);
+  EXPECT_NE(szoveg.find("     412'345 Ft"), std::string::npos);
+  for (const char* mas : {"Adatlap", "juttatásokról", "Munkáltatói igazolás", "TARTÁSI", kEgbizt})
+    EXPECT_EQ(szoveg.find(mas), std::string::npos) << mas;
+  EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 0);  // one page
+  EXPECT_TRUE(kit::AllAnswered());
+
+  h::OnShow<TMNL2010Form>([](TMNL2010Form& w) { h::Click(w.MegseGomb); });
+  kit::Drive<TKilepoForm>([](TKilepoForm& f) {
+    h::Fill(f.Edit1, "0");
+    h::Fill(f.Edit4, "1");
+    h::Click(f.RendbenGomb);
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()).find(kAllaskereso), std::string::npos);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The health-insurance income certificate alone opens the portrait job too. Its contract wage is
+// the data window's when the window was shown in the same run; otherwise it is searched in the
+// standing items, never taken from the window's last showing.
+TEST_F(KilepoAblak, IncomeCertificateTakesTheDataWindowsWageOnlyWhenShown) {
+  Fizetes(1, 300000);
+  JRtype b = Tetel(1, "1101", 333000);
+  b.erteke = 333000;
+  kit::WriteRecords(EvFajl("BERTABLA.DTA"), std::vector<JRtype>{b});
+  struct Eset {
+    const char* allaskereso;
+    int adatablak;
+    const char* ber;
+  } const esetek[] = {{"1", 1, "412'345"}, {"0", 0, "333'000"}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.allaskereso);
+    adatablak = 0;
+    const std::string szoveg = Rendben([&e](TKilepoForm& f) {
+      h::Fill(f.Edit1, "0");
+      h::Fill(f.Edit4, e.allaskereso);
+      h::Fill(f.Edit10, "1");
+    });
+    EXPECT_EQ(adatablak, e.adatablak);
+    EXPECT_EQ(Hanyszor(szoveg, kEgbizt), 1);
+    EXPECT_EQ(Hanyszor(szoveg, kAllaskereso), e.adatablak);
+    EXPECT_NE(Sor(szoveg, "szerződés szerinti havi jövedelem:").find(e.ber), std::string::npos);
+    kit::PreviewClosesAtOnce();
+  }
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 // The employer's certificate and the maintenance data sheet read the employee's garnishments and
