@@ -2,6 +2,7 @@
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/print/NyomtUnit.h"
 #include "statistics/labour/THStatForm.h"
+#include "statistics/taxes/TAJTform.h"
 #include "statistics/taxes/TAesJform.h"
 
 // The statistics and summary tables.
@@ -26,4 +27,5 @@ void StatisztikaMenuCelok() {
   MenuCelBekotes(cel::TNyomtatasok_UjHaviStat, statFutas(UjHaviStat));
   // The bases and amounts table prints from its own window, which stays open between periods.
   MenuCelBekotes(cel::TAesJform, Modalis<TAesJform>);
+  MenuCelBekotes(cel::TAJTform, Modalis<TAJTform>);
 }
