@@ -1,4 +1,5 @@
 #include "statistics/taxes/AdoJarulekAlapok.h"
+#include "payroll/results/NettoKifizetes.h"
 
 #include <algorithm>
 
@@ -13,10 +14,7 @@
 #include "ui/Messages.h"
 
 AesJOsszegek AesJEredmenyOsszegei(const BJtype& r) {
-  // The social contribution tax is net of the rehabilitation allowance, rounded per result, so
-  // that the sum matches what each month's return declared.
-  const double szocado = r.szocado - Kerekit(0, 0.27 * r.RehabKedvAlap);
-  return {r.adoalap, r.szjam - r.szjakem, r.kifizal, r.szjak - r.szjakek, r.TBalap, szocado,
+  return {r.adoalap, r.szjam - r.szjakem, r.kifizal, r.szjak - r.szjakek, r.TBalap, SzochoRehabUtan(r),
           r.anyugdd, r.nyugdd,  r.TBalap,  r.Szakk,          r.aegbiztd, r.egbiztd + r.MEPJD};
 }
 

@@ -10,6 +10,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/domain/BerEredmeny.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -124,7 +125,7 @@ AJTSorok AJTGyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, const std::vec
   const std::vector<JVMtype> nincs;
 
   AJTSorok s;
-  double nfa = 0;
+  double nfa = 0, rehab = 0;
   BJtype osszes;
   for (const HaviAdatok& h : honapok) {
     const int m = h.honap;
@@ -151,6 +152,7 @@ AJTSorok AJTGyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, const std::vec
       s.ertek[sor] += e.szjam - e.szjakem;
       Tetelek(s, nfa, e, *jv, munka, m, h.tetelek, h.Tetelei(e.ssz, e.jvssz, e.hanyadik), torzs, uzenet);
       BJosszead(osszes, e);
+      rehab += RehabKedvezmeny(e);
     }
   }
   s.ertek[45] += nfa;
@@ -165,7 +167,9 @@ AJTSorok AJTGyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, const std::vec
   s.alap[37] = osszes.TBalap;
   s.ertek[37] = osszes.Szakk;
   s.alap[47] = osszes.RehabKedvAlap;
-  s.ertek[47] = Kerekit(0, 0.27 * osszes.RehabKedvAlap);
+  // Each result's allowance rounded on its own, as the register and the returns have it: rounded
+  // once on the total it could differ from them by a forint or two.
+  s.ertek[47] = rehab;
   return s;
 }
 

@@ -2,6 +2,9 @@
 // relationships are listed, the pages, and the window's period.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <sstream>
+
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/Golden.h"
@@ -9,6 +12,7 @@
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
+#include "payout/paylists/FizetesiListak.h"
 #include "statistics/StatAdatok.h"
 #include "statistics/taxes/AdoJarulekAlapok.h"
 #include "statistics/taxes/TAesJform.h"
@@ -197,6 +201,75 @@ TEST_F(TaxBasesTable, WindowPresetsTheWholeYear) {
               h::Click(f.MegseGomb);
             }),
             ui::mrCancel);
+}
+
+}  // namespace
+
+// The table and the month's pay register show the same money for the same month.
+namespace {
+
+std::vector<double> Szamok(const std::string& sor) {
+  std::vector<double> v;
+  std::string d;
+  auto le = [&] {
+    if (!d.empty() && d != "-") v.push_back(std::stod(d));
+    d.clear();
+  };
+  for (char c : sor)
+    if (std::isdigit(static_cast<unsigned char>(c)) || c == '-') d += c;
+    else if (c != '\'') le();
+  le();
+  return v;
+}
+
+std::vector<std::string> Sorok(const std::string& t) {
+  std::vector<std::string> v;
+  std::istringstream be(t);
+  for (std::string s; std::getline(be, s);) v.push_back(s);
+  return v;
+}
+
+TEST_F(TaxBasesTable, TotalsAgreeWithThePayRegister) {
+  dolgozok = {Dolgozo(1, "Kovács"), Dolgozo(2, "Szabó")};
+  jogviszonyok = {Jogviszony(1, 0), Jogviszony(2, 0)};
+  BJtype a = Adozott(1, 1, 301000);
+  a.RehabKedvAlap = 101;   // 27.27: rounded per result
+  a.kifizal = 20000;
+  a.szjak = 3200;
+  a.szjakek = 200;
+  BJtype b = Adozott(2, 1, 200000);
+  b.RehabKedvAlap = 101;
+  a.szocado = 81270;   // recorded taxes are whole forints
+  b.szocado = 54000;
+  eredmenyek[3] = {a, b};
+  Iras();
+  FizetesiListaOpciok r;
+  r.honap = 3;
+  r.honapNev = "Március";
+  r.datum = "2015.07.10";
+  ASSERT_TRUE(Berjegyzek(r));
+  const auto regiszter = Sorok(kit::PrintFileText(NyomtatFajlNev()));
+  size_t i = 0;
+  while (i < regiszter.size() && regiszter[i].find("Összesen:") == std::string::npos) ++i;
+  ASSERT_LT(i + 1, regiszter.size());
+  // Bruttó, Beteg, Táppénz, Nyugdíj, Egbizt, SZJA, MEPJ, Nettóhoz, Egyéb, Letiltás, Utalás,
+  // Kifizetendő, Adóalap, Közteher, Szoc.h. alapja; then the employer line: START/REHAB base,
+  // social contribution tax, allowances, ..., vocational training contribution.
+  const std::vector<double> r1 = Szamok(regiszter[i]), r2 = Szamok(regiszter[i + 1]);
+  ASSERT_EQ(r1.size(), 15u) << regiszter[i];
+  ASSERT_GE(r2.size(), 10u);
+
+  const std::string t = Nyomtatas({3, 3, "Március", "Március"});
+  const size_t p = t.find("Összesen :");
+  ASSERT_NE(p, std::string::npos);
+  const std::vector<double> o = Szamok(t.substr(p, t.find('\n', p) - p));
+  ASSERT_EQ(o.size(), 12u);
+  EXPECT_EQ(o[1] + o[3], r1[5]);    // income tax of the employer and of the payer
+  EXPECT_EQ(o[0] + o[2], r1[12]);   // their bases
+  EXPECT_EQ(o[4], r1[14]);          // social contribution tax base
+  EXPECT_EQ(o[5], r2[1]);           // social contribution tax less the rehabilitation allowance
+  EXPECT_EQ(o[9], r2.back());       // vocational training contribution
+  EXPECT_EQ(o[7], r1[3]);           // pension contribution (no private fund, no family allowance)
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ TEST_F(ContributionTable, ResultFieldsAndTotals) {
   BJtype m = statkit::Eredmeny(2, 50000);   // a kind outside employment: the other income line
   m.adoalap = 50000;
   m.szjam = 8000;
+  m.RehabKedvAlap = 101;
   torzs.jogviszonyok[1].jelleg = 28;
   Eredmeny(4, m);
   const AJTSorok s = Gyujtes();
@@ -138,8 +139,10 @@ TEST_F(ContributionTable, ResultFieldsAndTotals) {
   EXPECT_EQ(s.ertek[0], 81000);
   EXPECT_EQ(s.alap[37], 300000);
   EXPECT_EQ(s.ertek[37], 4500);
-  EXPECT_EQ(s.alap[47], 101);
-  EXPECT_EQ(s.ertek[47], 27);
+  // Each result's allowance is rounded on its own (27 + 27), as the register rounds it, not the
+  // total's 54.54.
+  EXPECT_EQ(s.alap[47], 202);
+  EXPECT_EQ(s.ertek[47], 54);
   EXPECT_EQ(s.alap[18], 30000);
   EXPECT_EQ(s.ertek[18], 4800);
   EXPECT_EQ(s.ertek[41], 1000);
