@@ -8,6 +8,7 @@
 #include "payroll/Rekordok.h"
 #include "statistics/labour/MunkaugyiStat.h"
 #include "statistics/taxes/AdoJarulekAlapok.h"
+#include "statistics/taxes/JarulekAdoTabla.h"
 
 namespace bench {
 
@@ -52,6 +53,20 @@ std::vector<Sor> StatisztikaSorok(const Ceg& c) {
   a.referencia = "cat of the files it reads";
   Meres(a, [] { AesJTabla(AesJOpciok{}); }, [&] { Cat(evFajlai); });
   sorok.push_back(std::move(a));
+
+  // The contribution and tax table reads every month's results and wage-item lines.
+  std::vector<std::string> tablaFajlai = {EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
+  for (int m = 1; m <= 12; ++m)
+    for (const char* f : {"BERJ", "BERD"}) {
+      const std::string ut = EvFajl(std::string(f) + HoSzoveg(m) + ".DTA");
+      if (std::filesystem::exists(ut)) tablaFajlai.push_back(ut);
+    }
+  Sor j;
+  j.muvelet = "contribution and tax table of the year";
+  j.n = c.jogviszonyok;
+  j.referencia = "cat of the files it reads";
+  Meres(j, [] { AdoesJarulekTabla(AJTOpciok{}); }, [&] { Cat(tablaFajlai); });
+  sorok.push_back(std::move(j));
   return sorok;
 }
 
