@@ -186,6 +186,27 @@ TEST_F(TaxBasesTable, LargeSerialsSortAsNumbers) {
   EXPECT_LT(ot1000, hat);
 }
 
+TEST_F(TaxBasesTable, WindowPrintsThePeriodAndStaysOpen) {
+  dolgozok = {Dolgozo(1, "Kovács")};
+  jogviszonyok = {Jogviszony(1)};
+  eredmenyek[2] = {Adozott(1, 1, 1000)};
+  eredmenyek[3] = {Adozott(1, 1, 2000)};
+  Iras();
+  kit::PreviewClosesAtOnce();
+  EXPECT_EQ(kit::Drive<TAesJform>([](TAesJform& f) {
+              h::Select(f.CBkezd, 3);
+              h::Select(f.CBvege, 3);
+              h::Click(f.RendbenGomb);
+              EXPECT_EQ(f.ModalResult, ui::mrNone);
+              h::Click(f.MegseGomb);
+            }),
+            ui::mrCancel);
+  const std::string ki = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(ki.find("Március - Március"), std::string::npos);
+  EXPECT_NE(ki.find("Összesen :                       2'000"), std::string::npos);
+  EXPECT_FALSE(elforgatas);   // the preview clears landscape again
+}
+
 TEST_F(TaxBasesTable, WindowPresetsTheWholeYear) {
   EXPECT_EQ(kit::Drive<TAesJform>([](TAesJform& f) {
               EXPECT_EQ(f.Caption, "Adó és járulék alap és érték tábla");

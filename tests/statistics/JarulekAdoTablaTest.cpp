@@ -302,6 +302,26 @@ TEST_F(ContributionTable, EmptyPeriodPrintsEveryLineWithZero) {
     EXPECT_NE(SorA(ki, c), "") << c;
 }
 
+TEST_F(ContributionTable, WindowPrintsFromTheYearsFiles) {
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), torzs.dolgozok);
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), torzs.jogviszonyok);
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), torzs.munkak);
+  BJtype e = statkit::Eredmeny(1, 0);
+  e.adoalap = 123000;
+  kit::WriteRecords(EvFajl("BERJ06.DTA"), std::vector<BJtype>{e});
+  kit::WriteRecords(EvFajl("BERD06.DTA"), std::vector<JRtype>{Sor(1, "5114", 100000, 14000)});
+  kit::PreviewClosesAtOnce();
+  EXPECT_EQ(kit::Drive<TAJTform>([](TAJTform& f) {
+              h::Click(f.RendbenGomb);
+              h::Click(f.MegseGomb);
+            }),
+            ui::mrCancel);
+  const std::string ki = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(SorA(ki, "Munkaviszonyból származó SZJA").find("123'000"), std::string::npos);
+  EXPECT_NE(SorA(ki, "EHO 14%-os, levont").find("14'000"), std::string::npos);
+  EXPECT_FALSE(kit::Exists(EvFajl("BERJ05.DTA")));
+}
+
 TEST_F(ContributionTable, WindowPresetsThePreviousMonth) {
   EXPECT_EQ(kit::Drive<TAJTform>([](TAJTform& f) {
               EXPECT_EQ(f.Caption, "Járulék- és adótábla");
