@@ -109,7 +109,7 @@ void Lablec(const AesJOsszegek& osszesen) {
 void AesJTabla(const AesJOpciok& o, const std::function<void(int)>& csik) {
   const TorzsAdatok torzs = TorzsOlvasas();
   std::vector<HaviAdatok> honapok;
-  for (int m = o.kezd; m <= o.vege; ++m) honapok.push_back(HaviOlvasas(m, false));
+  for (int m = o.kezd; m <= o.vege; ++m) honapok.push_back(HaviEredmenyOlvasas(m, false));
   const std::vector<AesJSor> sorok =
       AesJGyujtes(torzs, honapok, [](int32_t ssz) { ui::ShowMessage(AesJHianyzoDolgozo(ssz)); }, csik);
 

@@ -303,7 +303,7 @@ void AdoesJarulekTabla(const AJTOpciok& o, const std::function<void(int)>& csik)
   const TorzsAdatok torzs = TorzsOlvasas();
   // All twelve months are read whatever the period: a missing relationship is reported for any.
   std::vector<HaviAdatok> honapok;
-  for (int m = 1; m <= 12; ++m) honapok.push_back(HaviOlvasas(m));
+  for (int m = 1; m <= 12; ++m) honapok.push_back(HaviEredmenyOlvasas(m));
   const AJTSorok s = AJTGyujtes(o, torzs, honapok, [](const std::string& u) { ui::ShowMessage(u); }, csik);
   AJTNyomtatas(o, s);
   if (csik) csik(0);
