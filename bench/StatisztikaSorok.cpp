@@ -55,7 +55,7 @@ std::vector<Sor> StatisztikaSorok(const Ceg& c) {
   sorok.push_back(std::move(a));
 
   // The contribution and tax table reads every month's results and wage-item lines.
-  std::vector<std::string> tablaFajlai = {EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
+  std::vector<std::string> tablaFajlai = {EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
   for (int m = 1; m <= 12; ++m)
     for (const char* f : {"BERJ", "BERD"}) {
       const std::string ut = EvFajl(std::string(f) + HoSzoveg(m) + ".DTA");
