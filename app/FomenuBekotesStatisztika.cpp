@@ -5,6 +5,8 @@
 #include "statistics/leave/THonapBeForm.h"
 #include "statistics/leave/TFTform.h"
 #include "statistics/leave/TSZABmodForm.h"
+#include "statistics/taxes/TAJTform.h"
+#include "statistics/taxes/TAesJform.h"
 
 // The statistics and summary tables.
 void StatisztikaMenuCelok() {
@@ -58,4 +60,7 @@ void StatisztikaMenuCelok() {
   };
   MenuCelBekotes(cel::TNyomtatasok_KiesoIdoTabla, foglTabla(true));
   MenuCelBekotes(cel::TNyomtatasok_FoglalkoztatoTabla, foglTabla(false));
+  // The bases and amounts table prints from its own window, which stays open between periods.
+  MenuCelBekotes(cel::TAesJform, Modalis<TAesJform>);
+  MenuCelBekotes(cel::TAJTform, Modalis<TAJTform>);
 }

@@ -1,10 +1,14 @@
 // The statistics rows: the monthly labour report and its full-time-equivalent form over the
 // recorded March of every relationship.
+#include <filesystem>
+
 #include "bench/Sorok.h"
 #include "core/runtime/RunState.h"
 #include "kit/RecordFiles.h"
 #include "payroll/Rekordok.h"
 #include "statistics/labour/MunkaugyiStat.h"
+#include "statistics/taxes/AdoJarulekAlapok.h"
+#include "statistics/taxes/JarulekAdoTabla.h"
 
 namespace bench {
 
@@ -38,6 +42,31 @@ std::vector<Sor> StatisztikaSorok(const Ceg& c) {
     sorok.push_back(std::move(s));
   }
   Masol(mentes, hmid);
+
+  // The bases and amounts table over the whole year: twelve result files.
+  std::vector<std::string> evFajlai = {EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
+  for (int m = 1; m <= 12; ++m)
+    if (std::filesystem::exists(EvFajl("BERJ" + HoSzoveg(m) + ".DTA"))) evFajlai.push_back(EvFajl("BERJ" + HoSzoveg(m) + ".DTA"));
+  Sor a;
+  a.muvelet = "tax and contribution bases table of the year";
+  a.n = c.jogviszonyok;
+  a.referencia = "cat of the files it reads";
+  Meres(a, [] { AesJTabla(AesJOpciok{}); }, [&] { Cat(evFajlai); });
+  sorok.push_back(std::move(a));
+
+  // The contribution and tax table reads every month's results and wage-item lines.
+  std::vector<std::string> tablaFajlai = {EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
+  for (int m = 1; m <= 12; ++m)
+    for (const char* f : {"BERJ", "BERD"}) {
+      const std::string ut = EvFajl(std::string(f) + HoSzoveg(m) + ".DTA");
+      if (std::filesystem::exists(ut)) tablaFajlai.push_back(ut);
+    }
+  Sor j;
+  j.muvelet = "contribution and tax table of the year";
+  j.n = c.jogviszonyok;
+  j.referencia = "cat of the files it reads";
+  Meres(j, [] { AdoesJarulekTabla(AJTOpciok{}); }, [&] { Cat(tablaFajlai); });
+  sorok.push_back(std::move(j));
   return sorok;
 }
 

@@ -69,7 +69,11 @@ struct Kiegeszitok {
   double netto = 0;      // N: the "85041"/"85051" items paid with the net
   double szocho = 0;     // C: the "430" social contribution tax allowances
   double keszpenz = 0;   // paid at the cash desk
+  // The rehabilitation allowance, rounded for each result: the total line sums the lines' own
+  // allowances rather than rounding 27% of the summed base, so that it adds up to the lines above.
+  double rehab = 0;
   void Hozzaad(const Kiegeszitok& k) {
+    rehab += k.rehab;
     letiltas += k.letiltas;
     bank += k.bank;
     netto += k.netto;
@@ -101,7 +105,7 @@ std::string MasodikSor(const BJtype& r, const Kiegeszitok& k) {
   return SorSzoveg(kMasodikSor, {"",
                                  r.ST1alap + r.ST2alap + r.RehabKedvAlap,
                                  "",
-                                 r.szocado - Kerekit(0, r.RehabKedvAlap * 0.27),
+                                 r.szocado - k.rehab,
                                  r.EgyebSzochoKedv + k.szocho,
                                  r.CafKedvA,
                                  r.CafAlap,
@@ -194,6 +198,7 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
     BJtype r = eredeti;
     if (arany != 1) BJszoroz(r, arany);
     Kiegeszitok kieg;
+    kieg.rehab = RehabKedvezmeny(r);
     for (size_t i : mozgasIndex.All({r.ssz, r.jvssz, r.hanyadik}))
       if (mozgasok[i].ev == ev && mozgasok[i].ho == o.honap && LevontMozgas(mozgasok[i]))
         kieg.letiltas += mozgasok[i].osszeg * arany;

@@ -304,7 +304,7 @@ void Motor::BerjSorok() {
         {"CAFSZJA ", "Cafeteria SZJA", Kerekit(2, e.CafjSZJA * tenyezo), true},
         {"CAFEHO  ", "Cafeteria EHO", Kerekit(2, e.CafjEHO10 * tenyezo) + Kerekit(2, e.CafjEHO27 * tenyezo), true},
         {"4103    ", "Szakképzési hozzájárulás", e.Szakk, true},
-        {"REHABKED", "Rehab. kedvezmény", Kerekit(0, 0.27 * e.RehabKedvAlap), true},
+        {"REHABKED", "Rehab. kedvezmény", RehabKedvezmeny(e), true},
     };
     for (const auto& t : tetelek)
       if (t.feltetel && t.osszeg != 0) Kiiras(t.kod, t.nev, t.osszeg, ktsg, arany, tenyezo);

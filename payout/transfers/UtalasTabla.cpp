@@ -1,4 +1,5 @@
 #include "payout/transfers/UtalasTabla.h"
+#include "payroll/results/NettoKifizetes.h"
 
 #include <array>
 #include <cctype>
@@ -61,7 +62,7 @@ const char* const kLevontEHOnev = "Magánszemélytől levont EHO (2012.02.29-ig)
 double Egbizt(const BJtype& r) { return r.egbiztd - r.cskj_tegb - r.cskj_pegb + r.MEPJD; }
 double Nyugd(const BJtype& r) { return r.nyugdd - r.cskj_nyj; }
 double Szja(const BJtype& r) { return r.szjam - r.szjakem; }
-double Szocho(const BJtype& r) { return r.szocado - Kerekit(0, r.RehabKedvAlap * 0.27) - r.EgyebSzochoKedv; }
+double Szocho(const BJtype& r) { return SzochoRehabUtan(r) - r.EgyebSzochoKedv; }
 
 // What a payroll result owes on register line `sor`; a sole trader's own obligations go to the
 // lines 13 to 16 instead of the employees' lines.

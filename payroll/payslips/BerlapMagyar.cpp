@@ -566,7 +566,7 @@ class MagyarBerlap {
           ++sor_;
           MunkaltatoLapCsere();
           if (r_.RehabKedvAlap > 0) {
-            const double rehab = Kerekit(0, r_.RehabKedvAlap * 0.27);
+            const double rehab = RehabKedvezmeny(r_);
             KedvezmenySor(std::string(9, ' ') + Mezo("- rehabilitációs kártya kedvezménye", 48), rehab, SzorzoMegjegyzes(t));
             T -= rehab;
             A += rehab;

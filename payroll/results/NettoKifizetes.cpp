@@ -17,6 +17,9 @@ double NettoJovedelem(const BJtype& r) { return r.brutto + r.kifizj + r.nettohoz
 
 double NettoKifizetendo(const BJtype& r) { return r.brutto + r.kifizj + r.nettohoz - NettoLevonasok(r); }
 
+double RehabKedvezmeny(const BJtype& r) { return Kerekit(0, r.RehabKedvAlap * 0.27); }
+double SzochoRehabUtan(const BJtype& r) { return r.szocado - RehabKedvezmeny(r); }
+
 std::vector<SzamlaResz> BankiFelosztas(double alap, const std::vector<DBtype>& szamlak, double arany) {
   std::vector<SzamlaResz> v;
   if (!(alap > 0)) return v;

@@ -25,6 +25,15 @@ double NettoJovedelem(const BJtype& r);
 // The payable amount: the net income less the other deductions (not rounded).
 double NettoKifizetendo(const BJtype& r);
 
+// --- The employer's social contribution tax ---
+
+// The allowance for employing a person with a rehabilitation card: 27% of its base, whole forints
+// of the one result.
+double RehabKedvezmeny(const BJtype& r);
+// The social contribution tax of a result less that allowance: what the register, the transfers
+// and the tax tables show as payable before the other allowances.
+double SzochoRehabUtan(const BJtype& r);
+
 // --- The bank part ---
 
 // The amount one account receives, in the order of the accounts given.

@@ -41,11 +41,11 @@ void HaviAdatok::Indexeles() {
 
 namespace {
 
-HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel) {
+HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool munkaidovel = true) {
   HaviAdatok h;
   h.honap = honap;
   const std::string mm = HoSzoveg(honap);
-  h.munkaido = ReadAllRecords<HMIDtype>(evMappa + "/HMID" + mm + ".DTA");
+  if (munkaidovel) h.munkaido = ReadAllRecords<HMIDtype>(evMappa + "/HMID" + mm + ".DTA");
   h.eredmenyek = ReadAllRecords<BJtype>(evMappa + "/BERJ" + mm + ".DTA");
   if (tetelekkel) h.tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(evMappa + "/BERD" + mm + ".DTA"));
   h.Indexeles();
@@ -55,5 +55,7 @@ HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel) {
 }  // namespace
 
 HaviAdatok HaviOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel); }
+
+HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel, false); }
 
 HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa) { return Olvasas(honap, evMappa, false); }

@@ -63,3 +63,6 @@ struct HaviAdatok {
 // copy (`tetelekkel` false leaves them out). Any month number is taken; a missing file is empty.
 HaviAdatok HaviOlvasas(int honap, bool tetelekkel = true);
 HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa);
+// The same without the working time, for the tables of money alone (the calendars are the
+// largest records of a month).
+HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel = true);

@@ -250,9 +250,9 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
   r.oraOsszes = r.oraFizikai + r.oraSzellemi + r.oraResz + r.oraRovid + r.oraTulora;
   if (o.ezerFt) {
     auto ezer = [](StatSor& s) {
-      s.b = EzerForintra(s.b);
-      s.c = EzerForintra(s.c);
-      s.d = EzerForintra(s.d);
+      s.b = EzerForintParosra(s.b);
+      s.c = EzerForintParosra(s.c);
+      s.d = EzerForintParosra(s.d);
     };
     for (int k = 1; k <= 7; ++k) ezer(r.sorok[k]);
     ezer(r.osszes);

@@ -74,9 +74,9 @@ TEST(FiatalVagyIdos, BirthYearAsText) {
 }
 
 TEST(StatKerekites, HalvesToEven) {
-  EXPECT_EQ(EzerForintra(1500), 2);
-  EXPECT_EQ(EzerForintra(2500), 2);
-  EXPECT_EQ(EzerForintra(2501), 3);
+  EXPECT_EQ(EzerForintParosra(1500), 2);
+  EXPECT_EQ(EzerForintParosra(2500), 2);
+  EXPECT_EQ(EzerForintParosra(2501), 3);
   EXPECT_DOUBLE_EQ(KetTizedesParosra(0.125), 0.12);
   EXPECT_DOUBLE_EQ(Kerekit(2, 0.125), 0.13);
 }

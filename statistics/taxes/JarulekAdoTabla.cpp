@@ -1,0 +1,310 @@
+#include "statistics/taxes/JarulekAdoTabla.h"
+
+#include <map>
+
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/EvesParameterek.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/domain/BerEredmeny.h"
+#include "payroll/results/NettoKifizetes.h"
+#include "ui/Messages.h"
+
+namespace {
+
+// Wage-item codes that feed a line directly, by the beginning of the code.
+struct Tetelsor {
+  const char* elotag;
+  int sor;
+  bool alap;   // the base feeds the line's base
+  bool ertek;  // the amount feeds the line's amount
+};
+constexpr Tetelsor kTetelsorok[] = {
+    {"214", 5, true, true},   {"4104", 6, true, true},  {"3121", 7, false, true}, {"2111", 8, true, true},
+    {"2112", 11, true, true}, {"3111", 12, true, true}, {"3112", 13, true, true}, {"6102", 17, true, true},
+    {"6103", 17, true, true}, {"6104", 17, true, true}, {"6105", 17, true, true}, {"5111", 23, true, true},
+    {"5112", 23, true, true}, {"5114", 23, true, true}, {"5115", 23, true, true}, {"5118", 23, true, true},
+    {"5119", 24, true, true}, {"2011", 29, false, true}, {"2019", 29, false, true}, {"2016", 30, true, true},
+    {"2017", 31, true, true}, {"2018", 34, true, true}, {"3113", 36, true, true}, {"44", 46, true, true},
+    {"6301", 50, true, true}, {"6302", 51, true, true}, {"6303", 52, true, true},
+};
+
+bool Kezdete(const std::string& kod, const char* elotag) { return kod.starts_with(elotag); }
+
+bool Munkaviszony(int32_t jelleg) {
+  return jelleg == 0 || jelleg == 2 || jelleg == 5 || jelleg == 9 || jelleg == 17;
+}
+
+double Kerek(double x) { return static_cast<double>(KerekitParosra(x)); }
+
+std::string Ho(int m) { return AdatEv + "." + HoSzoveg(m); }
+
+// The wage-item lines of one result.
+void Tetelek(AJTSorok& s, double& nfa, const BJtype& e, const JVtype& jv, const JVMtype& munka, int m,
+             const std::vector<JRtype>& tetelek, const std::vector<size_t>& sorszamok, const TorzsAdatok& torzs,
+             const std::function<void(const std::string&)>& uzenet) {
+  for (size_t i : sorszamok) {
+    const JRtype& t = tetelek[i];
+    const std::string& kod = t.kod;
+    for (const Tetelsor& r : kTetelsorok)
+      if (Kezdete(kod, r.elotag)) {
+        if (r.alap) s.alap[r.sor] += t.sz_alap;
+        if (r.ertek) s.ertek[r.sor] += t.sz_ert;
+      }
+    if (Kezdete(kod, "4301")) {
+      s.alap[t.sz_ert != 0 ? 3 : 48] += t.sz_alap;
+      s.ertek[t.sz_ert == Kerek(0.17 * t.sz_alap) ? 3 : 48] += t.sz_ert;
+    }
+    if (Kezdete(kod, "4302")) {
+      // One line only: a base so small that both rates round to the same amount is the 17% kind.
+      const int sor = t.sz_ert == Kerek(0.17 * t.sz_alap) ? 3 : t.sz_ert == Kerek(0.07 * t.sz_alap) ? 4 : 48;
+      s.alap[sor] += t.sz_alap;
+      s.ertek[sor] += t.sz_ert;
+    }
+    if (Kezdete(kod, "114")) s.alap[29] += t.sz_ert;
+    if (Kezdete(kod, "9202")) s.ertek[22] += t.sz_ert;
+    if (Kezdete(kod, "6299")) s.ertek[22] -= t.sz_ert;
+    for (const char* szakk : {"4405", "4407", "4408", "4414"})
+      if (Kezdete(kod, szakk)) {
+        const double x = std::max(0.0, 100000 * munka.napiora / 8);
+        s.alap[38] += x;
+        s.ertek[38] += Kerekit(3, SzakkepzesiSzazalek * x / 100);
+      }
+    if (Kezdete(kod, "3121") && jv.jelleg == 55 && munka.TamNFA == 1 && t.JVMssz == e.JVMssz &&
+        t.hanyadik == e.hanyadik) {
+      if (Levag(munka.TamKezd.substr(0, 4)).empty()) {
+        const DOLGOZOKtype* d = torzs.Dolgozo(e.ssz);
+        uzenet("Hibás a támogatás kezdetének beállítása " + Levag(d ? DolgozoNev(*d) : std::string()) +
+               " dolgozó esetében");
+      } else {
+        nfa += NFATamogatas(t.sz_ert, m, munka.TamKezd, jv.belep, jv.kilep);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+double NFATamogatas(double a, int m, const std::string& tamKezd, const std::string& belep, const std::string& kilep) {
+  const int ev = std::atoi(tamKezd.substr(0, 4).c_str());
+  const std::string honapNap = tamKezd.size() > 4 ? tamKezd.substr(4) : std::string();
+  std::string D[5];
+  for (int n = 1; n <= 4; ++n) D[n] = DatumNovel(std::to_string(ev + n) + honapNap, 1);
+  const std::string ym = Ho(m);
+  const std::string ps = belep.substr(0, 7) < ym ? ym + ".01" : belep;
+  const std::string pe = DatumUres(kilep) || kilep.substr(0, 7) > ym
+                             ? ym + "." + HoSzoveg(HoNapszam(std::atoi(AdatEv.c_str()), m))
+                             : kilep;
+  auto benne = [&](const std::string& d) { return ps <= d && d <= pe; };
+  double r1 = 0, r2 = 0;
+  std::string s;
+  const double rata[5] = {1, 1, 0.75, 0.5, 0.25};
+  const double kov[5] = {0, 0.75, 0.5, 0.25, 0.000001};
+  if (pe < D[1]) r1 = 1;
+  for (int n = 1; n <= 4; ++n) {
+    if (benne(D[n])) {
+      r1 = rata[n];
+      r2 = kov[n];
+      s = D[n];
+    }
+    if (n < 4 && ps >= D[n] && pe < D[n + 1]) r1 = kov[n];
+  }
+  if (ps >= D[4]) r1 = 0;
+  if (r2 == 0) return Kerekit(0, a * r1);
+  const double d1 = ElteltNapok(ps, s) - 1, dm = HonapNapjai(m);
+  return Kerekit(0, d1 / dm * a * r1) + Kerekit(0, (dm - d1) / dm * a * r2);
+}
+
+AJTSorok AJTGyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, const std::vector<HaviAdatok>& honapok,
+                    const std::function<void(const std::string&)>& uzenet, const std::function<void(int)>& csik) {
+  std::map<Kulcs2, std::vector<JVMtype>> munkak;
+  for (const JVMtype& j : torzs.munkak) munkak[{j.ssz, j.jvssz}].push_back(j);
+  const std::vector<JVMtype> nincs;
+
+  AJTSorok s;
+  double nfa = 0, rehab = 0;
+  BJtype osszes;
+  for (const HaviAdatok& h : honapok) {
+    const int m = h.honap;
+    const size_t n = h.eredmenyek.size();
+    for (size_t i = 0; i < n; ++i) {
+      const BJtype& e = h.eredmenyek[i];
+      if (csik) csik(static_cast<int>(Kerekit(0, static_cast<double>(i + 1) / static_cast<double>(n) * m / 12 * 100)));
+      const JVtype* jv = torzs.Jogviszony(e.ssz, e.jvssz);
+      if (!jv) {
+        uzenet("Súlyos hiba! Nem találom \"" + std::to_string(e.ssz) + "\" kódú dolgozó, \"" +
+               std::to_string(e.jvssz) + "\" jogviszonyát!");
+        continue;
+      }
+      const auto mi = munkak.find({e.ssz, e.jvssz});
+      const JVMtype munka = ErvenyesMunka(*jv, Ho(m) + ".31", mi == munkak.end() ? nincs : mi->second);
+      if (o.foglmod == 1 && munka.fmod != 1) continue;
+      if (o.foglmod == 2 && munka.fmod != 0) continue;
+      if (!o.irsz.empty() && !munka.mhirsz.starts_with(o.irsz)) continue;
+      if (m < o.kezd || m > o.vege) continue;
+      if (!o.egyediis && e.modszer != 0) continue;
+      if (e.kozteher != 0 && e.efjell >= 1 && e.efjell <= 4) s.ertek[38 + e.efjell] += e.kozteher;
+      const int sor = Munkaviszony(jv->jelleg) ? 14 : 15;
+      s.alap[sor] += e.adoalap;
+      s.ertek[sor] += e.szjam - e.szjakem;
+      Tetelek(s, nfa, e, *jv, munka, m, h.tetelek, h.Tetelei(e.ssz, e.jvssz, e.hanyadik), torzs, uzenet);
+      BJosszead(osszes, e);
+      rehab += RehabKedvezmeny(e);
+    }
+  }
+  s.ertek[45] += nfa;
+  s.alap[0] = osszes.TBalap;
+  s.ertek[0] = osszes.szocado;
+  s.alap[18] = osszes.CafAlap + osszes.CafKedvA;
+  s.ertek[18] = osszes.CafjSZJA;
+  s.alap[25] = osszes.CafKedvA;
+  s.ertek[25] = osszes.CafjEHO10;
+  s.alap[26] = osszes.CafAlap;
+  s.ertek[26] = osszes.CafjEHO27;
+  s.alap[37] = osszes.TBalap;
+  s.ertek[37] = osszes.Szakk;
+  s.alap[47] = osszes.RehabKedvAlap;
+  // Each result's allowance rounded on its own, as the register and the returns have it: rounded
+  // once on the total it could differ from them by a forint or two.
+  s.ertek[47] = rehab;
+  return s;
+}
+
+namespace {
+
+const std::string kBal(8, ' ');
+
+std::string Cimke(const std::string& c) { return BalraIgazit(c, 64); }
+std::string Szam(double x) { return SzamFormaz(12, 0, x); }
+
+void Teljes(const std::string& c, double alap, double ertek, bool levonas = false, const std::string& utana = {}) {
+  NyomtatFile.WriteLn(kBal + Cimke(c) + " " + Szam(alap) + " " + Szam(ertek) + (levonas ? " -" : "") + utana);
+}
+void Teljes(const AJTSorok& s, const std::string& c, int k, bool levonas = false, const std::string& utana = {}) {
+  Teljes(c, s.alap[k], s.ertek[k], levonas, utana);
+}
+void Osszeg(const std::string& c, double ertek, bool levonas = false) {
+  NyomtatFile.WriteLn(kBal + Cimke(c) + std::string(14, ' ') + Szam(ertek) + (levonas ? " -" : ""));
+}
+void Felkover(const std::string& c, double ertek) {
+  NyomtatFile.WriteLn(kBal + NyomtKod1 + Cimke(c) + std::string(14, ' ') + Szam(ertek) + NyomtKod2);
+}
+void Fej(const std::string& c, bool jarulek = false) {
+  NyomtatFile.WriteLn(NyomtKod1 + kBal + c + (jarulek ? "    Alap [Ft] Járulék [Ft]" : "    Alap [Ft]     Adó [Ft]") +
+                      NyomtKod2);
+}
+void Vonal() { NyomtatFile.WriteLn(kBal + std::string(90, '\x1b')); }
+
+// The calculation base the EHO deducted stands for, when it is not 14% of the base recorded.
+std::string SzamitasiAlap(double alap, double ertek) {
+  if (Kerekit(0, ertek) == Kerekit(0, 0.14 * alap)) return {};
+  return " (szám.alap:" + SzamTagol(0, '\'', ertek / 0.14) + ")";
+}
+
+// The EKHO bases of the employer's part, the tax advance and the health contribution are one base:
+// whole forints that differ mean a line recorded wrongly.
+std::string EkhoEllenorzes(const AJTSorok& s) {
+  const double a = Kerekit(0, s.alap[29]);
+  return a != Kerekit(0, s.alap[30]) || a != Kerekit(0, s.alap[34]) ? " HIBA!" : " ";
+}
+
+}  // namespace
+
+void AJTNyomtatas(const AJTOpciok& o, const AJTSorok& s) {
+  NyomtatasKezdes();
+  FejlecIras();
+  NyomtatFile.WriteLn(NyomtKod7 + NyomtKod8 + "            Járulék és adótábla" + NyomtKod9);
+  NyomtatFile.WriteLn();
+  NyomtatFile.WriteLn(NyomtKod6 + Kozepre("Időszak: " + AdatEv + ". " + o.kezdSzoveg + " - " + o.vegeSzoveg +
+                                              "       Dátum: " + MunkaDatum,
+                                          104));
+  Vonal();
+  Fej("Társadalombiztosítás", true);
+  Teljes(s, "Szociális hozzájárulási adó (27%)", 0);
+  Teljes(s, "130%-os járuléktámogatottak kedvezménye", 1, true);
+  Osszeg("Bérkompenzáció kedvezménye", s.ertek[2], true);
+  Teljes(s, "START-kártyás kedv.(17%)", 3, true);
+  Teljes(s, "START-kártyás kedv.( 7%)", 4, true);
+  Teljes(s, "START-kártyás kedv.EGYÉB", 48, true);
+  Teljes(s, "REHAB kártyás kedvezmény", 47, true);
+  Teljes(s, "Egyéb szoc.ho. adó kedvezmények", 46, true);
+  double tenyleges = s.ertek[0];
+  for (int k : {1, 2, 3, 4, 48, 46, 47}) tenyleges -= s.ertek[k];
+  Felkover("Tényleges szociális hozzájárulási adó", tenyleges);
+  NyomtatFile.WriteLn();
+  Teljes(s, "Szoc.ho.adó felszolgálói díj után (15%)", 5);
+  Teljes(s, "Korkedvezményes járulék (13%)", 6);
+  Osszeg("Egészségügyi szolgáltatási járulék", s.ertek[7]);
+  Osszeg("- igénybe vett NFA támogatás", s.ertek[45]);
+  Teljes(s, "Egyéni nyugdíjbiztosítási járulék (10%)", 8);
+  Teljes(s, "Egyéni nyugdíjbiztosítási járulék MNYP tagoktól (10%)", 9);
+  Osszeg("- nyugdíjjárulék kedvezmény ", s.ertek[52], true);
+  Teljes(s, "Nyugdíjjárulék visszafizetés", 10);
+  Teljes(s, "MNYP tagdíj", 11);
+  Teljes(s, "Egyéni természetbeni eg.bizt. járulék (4%)", 12);
+  Osszeg("- természetbeni eg.bizt. járulékkedvezmény ", s.ertek[50], true);
+  Teljes(s, "Egyéni pénzbeli eg.bizt. járulék (3%)", 13);
+  Osszeg("- pénzbeli eg.bizt. járulékkedvezmény ", s.ertek[51], true);
+
+  NyomtatFile.WriteLn();
+  Fej("Személyi jövedelemadó");
+  Teljes(s, "Munkaviszonyból származó SZJA", 14);
+  Teljes(s, "Egyéb jogviszonyból származó", 15);
+  Teljes(s, "Kisösszegű kifizetés", 16);
+  Teljes(s, "Különadózó (osztalék, árfolyamnyereség stb.)", 17);
+  Teljes(s, "Cafeteria SZJA", 18);
+  Teljes(s, "Cégautó adó", 21);
+  Osszeg("Előző évi adókülönbözet", s.ertek[22]);
+  double alapOssz = 0, adoOssz = 0;
+  for (int k = 14; k <= 21; ++k) {
+    alapOssz += s.alap[k];
+    adoOssz += s.ertek[k];
+  }
+  NyomtatFile.WriteLn(NyomtKod1 + kBal + Cimke("Összesen") + " " + Szam(alapOssz) + " " + Szam(adoOssz) + NyomtKod2);
+
+  NyomtatFile.WriteLn();
+  Fej("Egészségügyi hozzájárulás");
+  Teljes(s, "EHO 14%-os, levont", 23, false, SzamitasiAlap(s.alap[23], s.ertek[23]));
+  Teljes(s, "EHO 27%-os, utána fizetendő", 24);
+  Teljes(s, "Cafeteria EHO 14%", 25);
+  Teljes(s, "Cafeteria EHO 27%", 26);
+
+  NyomtatFile.WriteLn();
+  Fej("EKHO");
+  Teljes(s, "EKHO munkáltató által fizetett", 29, false, EkhoEllenorzes(s));
+  Teljes(s, "EKHO levont adóelőleg (9,5%)", 30);
+  Teljes(s, "EKHO TB nyugdíjjár (3,9%)", 31);
+  Teljes(s, "EKHO MNYP tagdíj (3,8%)", 32);
+  Teljes(s, "EKHO nyugdíjjárulék MNYP tagoknak (0,1%)", 33);
+  Teljes(s, "EKHO egészségbiztosítási járulék (1,6%)", 34);
+
+  NyomtatFile.WriteLn();
+  Fej("Foglalkoztatási tv. járulékai");
+  Teljes(s, "Munkaerőpiaci járulék (munkavállalói 1,5%)", 36);
+
+  NyomtatFile.WriteLn();
+  Teljes("Szakképzési hozzájárulás", s.alap[37], s.ertek[37] + s.ertek[38]);
+  Teljes(s, "Szakképzési hozzájárulás kedv.", 38, true);
+  Felkover("Fizetendő szakképzési hozzájárulás", s.ertek[37]);
+  const std::pair<const char*, int> efo[] = {{"EFO mezőgazdasági idénymunka", 39},
+                                             {"EFO turisztikai idénymunka", 40},
+                                             {"EFO alkalmi munka", 41},
+                                             {"EFO filmipari statiszta", 42}};
+  for (const auto& [c, k] : efo) NyomtatFile.WriteLn(kBal + Cimke(c) + " " + std::string(12, ' ') + " " + Szam(s.ertek[k]));
+  Vonal();
+  NyomtatFile.Write(NyomtKod7 + LapDobas);
+  NyomtatasVege();
+}
+
+void AdoesJarulekTabla(const AJTOpciok& o, const std::function<void(int)>& csik) {
+  const TorzsAdatok torzs = TorzsOlvasas();
+  // All twelve months are read whatever the period: a missing relationship is reported for any.
+  std::vector<HaviAdatok> honapok;
+  for (int m = 1; m <= 12; ++m) honapok.push_back(HaviEredmenyOlvasas(m));
+  const AJTSorok s = AJTGyujtes(o, torzs, honapok, [](const std::string& u) { ui::ShowMessage(u); }, csik);
+  AJTNyomtatas(o, s);
+  if (csik) csik(0);
+}
