@@ -1,0 +1,101 @@
+#include "certificates/simplifiedform/TEFnyomtForm.h"
+
+#include "certificates/common/KilepoAdatok.h"
+#include "certificates/leavers/Adatlap.h"
+#include "certificates/leavers/MunkaltatoiIgazolas.h"
+#include "certificates/leavers/TKilepoForm.h"
+#include "certificates/leavers/TartasiAdatlap.h"
+#include "core/files/OpenForBlock.h"
+#include "core/files/RecordFile.h"
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
+#include "masterdata/AdatFajlok.h"
+#include "payroll/AdatFajlok.h"
+
+namespace {
+
+// One complete print job with its preview.
+template <class F>
+void Nyomtatas(F papir) {
+  elforgatas = false;
+  NyomtatasKezdes();
+  papir();
+  NyomtatasVege();
+  NyomtatasMutatas();
+}
+
+}  // namespace
+
+TEFnyomtForm::TEFnyomtForm() : ui::Form("TEFnyomtForm") {
+  Caption = "Egyszerűsített foglalkoztatás nyomtatások";
+  Sizeable = false;
+  EDatum.EditMask = "!0000/00/00;8;_";
+  EDatum.MaxLength = 10;
+  EsetiGomb.OnClick = On(&TEFnyomtForm::EsetiGombClick);
+  SzerzGomb.OnClick = On(&TEFnyomtForm::SzerzGombClick);
+  OsszevontGomb.OnClick = On(&TEFnyomtForm::OsszevontGombClick);
+  BitBtn1.OnClick = On(&TEFnyomtForm::BitBtn1Click);
+  // The monthly and yearly summaries are not part of the program yet.
+  BitBtn2.Enabled = false;
+  EvesOsszGomb.Enabled = false;
+  OnActivate = On(&TEFnyomtForm::FormActivate);
+
+  ui::Layout& g = Layout().Grid();
+  int sor = 0;
+  for (ui::Button* b : {&EsetiGomb, &SzerzGomb, &OsszevontGomb, &BitBtn1, &BitBtn2, &EvesOsszGomb})
+    g.Cell(sor++, 0, *b, 1, 2);
+  g.Cell(sor, 0, "Igazolások kelte:").Cell(sor, 1, EDatum);
+}
+
+void TEFnyomtForm::FormActivate() { EDatum.Text = MunkaDatum; }
+
+EgyszerusitettKifizetes TEFnyomtForm::Kifizetes() const {
+  return EgyszerusitettKifizetes{SzemelyErtek(DOLGOZOKrek, JOGVISZrek, JOGVMUNKrek), BERJrek, honap};
+}
+
+void TEFnyomtForm::EsetiGombClick() {
+  const JVtype jv = JOGVISZrek;
+  HaviFajlokLetrehozasa();
+  KilepoAdatok a = KilepoAdatokBetoltese(SzemelyErtek(DOLGOZOKrek, jv, JOGVMUNKrek), EgybeJVtagsag(jv));
+  a.egyEredmeny = BERJrek;
+  const TKilepoForm& kilepo = ui::Ablak<TKilepoForm>();
+  a.kelte = kilepo.Ekelt.Text;
+  Nyomtatas([&] {
+    AdatlapNyomt(a, 1);
+    if (jv.jelleg != 3) {
+      MunkaltatoiNyomt(a, 1);
+      TartasiKotNyomt(a, 1, kilepo.CBcsakGyerektartas.Checked);
+    }
+  });
+}
+
+void TEFnyomtForm::SzerzGombClick() {
+  const EgyszerusitettKifizetes k = Kifizetes();
+  Nyomtatas([&] { EgyszMunkaszerzodes(k, EDatum.Text); });
+}
+
+void TEFnyomtForm::OsszevontGombClick() {
+  const EgyszerusitettKifizetes k = Kifizetes();
+  Nyomtatas([&] { EgyszIgazolas(k); });
+}
+
+void TEFnyomtForm::BitBtn1Click() {
+  const EgyszerusitettKifizetes k = Kifizetes();
+  const std::vector<EgyszerusitettLevonas> levonasok = EgyszerusitettLevonasok(k.eredmeny, k.honap);
+  Nyomtatas([&] { EgyszKifizetesiJegyzek(k, levonasok); });
+}
+
+void EgyszerusitettNyomtatasokMegnyitasa(int honap) {
+  // The engagement is certified alone, whatever else the employee had.
+  RecordFile egybe(JVtype::kSize);
+  egybe.Assign(EgybeJVutvonal());
+  egybe.Rewrite();
+  OpenForBlock nyitva(egybe);
+  JVtype jv = JOGVISZrek;
+  egybe.Write(jv);
+  nyitva.Close();
+  ui::Ablak<TKilepoForm>().Ekelt.Text = JOGVISZrek.kilep;
+  TEFnyomtForm& f = ui::Ablak<TEFnyomtForm>();
+  f.honap = honap;
+  f.ShowModal();
+}
