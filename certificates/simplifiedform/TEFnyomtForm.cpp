@@ -5,12 +5,16 @@
 #include "certificates/leavers/MunkaltatoiIgazolas.h"
 #include "certificates/leavers/TKilepoForm.h"
 #include "certificates/leavers/TartasiAdatlap.h"
+#include "certificates/simplified/EgyszOsszesito.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
+#include "platform/Os.h"
 
 namespace {
 
@@ -35,9 +39,8 @@ TEFnyomtForm::TEFnyomtForm() : ui::Form("TEFnyomtForm") {
   SzerzGomb.OnClick = On(&TEFnyomtForm::SzerzGombClick);
   OsszevontGomb.OnClick = On(&TEFnyomtForm::OsszevontGombClick);
   BitBtn1.OnClick = On(&TEFnyomtForm::BitBtn1Click);
-  // The monthly and yearly summaries are not part of the program yet.
-  BitBtn2.Enabled = false;
-  EvesOsszGomb.Enabled = false;
+  BitBtn2.OnClick = On(&TEFnyomtForm::BitBtn2Click);
+  EvesOsszGomb.OnClick = On(&TEFnyomtForm::EvesOsszGombClick);
   OnActivate = On(&TEFnyomtForm::FormActivate);
 
   ui::Layout& g = Layout().Grid();
@@ -84,6 +87,21 @@ void TEFnyomtForm::BitBtn1Click() {
   const std::vector<EgyszerusitettLevonas> levonasok = EgyszerusitettLevonasok(k.eredmeny, k.honap);
   Nyomtatas([&] { EgyszKifizetesiJegyzek(k, levonasok); });
 }
+
+void TEFnyomtForm::Osszesito(int melyikho, int maxho) {
+  std::vector<JVMtype> munkak;
+  const std::string munka = FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA"));
+  if (platform::os::FileExists(munka))
+    for (JVMtype& m : ReadAllRecords<JVMtype>(munka))
+      if (m.ssz == JOGVISZrek.ssz) munkak.push_back(std::move(m));
+  const Szemely sz = SzemelyErtek(DOLGOZOKrek, JOGVISZrek, JOGVMUNKrek);
+  EgyszOldal o;
+  Nyomtatas([&] { EFOnyomtatas(sz, munkak, melyikho, maxho, EDatum.Text, o); });
+}
+
+void TEFnyomtForm::BitBtn2Click() { Osszesito(honap, honap); }
+
+void TEFnyomtForm::EvesOsszGombClick() { Osszesito(1, EvesUtolsoHonap(AdatEv, MunkaDatum, EDatum.Text)); }
 
 void EgyszerusitettNyomtatasokMegnyitasa(int honap) {
   // The engagement is certified alone, whatever else the employee had.

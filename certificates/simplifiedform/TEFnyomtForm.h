@@ -25,10 +25,13 @@ class TEFnyomtForm : public ui::Form {
   void SzerzGombClick();
   void OsszevontGombClick();
   void BitBtn1Click();
+  void BitBtn2Click();
+  void EvesOsszGombClick();
 
  private:
   // The payment as the opener loaded it.
   EgyszerusitettKifizetes Kifizetes() const;
+  void Osszesito(int melyikho, int maxho);
 };
 
 // What the payroll run's button opens: the leavers' papers are prepared for the engagement alone,
