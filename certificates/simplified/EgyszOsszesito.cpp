@@ -163,8 +163,11 @@ void EFOnyomtatas(const Szemely& sz, const std::vector<JVMtype>& munkak, int mel
       ig.HaviOsszesen(havi, ho);
     }
   }
-  if (o.sor != 0) ig.EvesBlokk(ev);
-  NyomtatFile.Write(NyomtKod7 + LapDobas);
+  // The printout ends with a page break; a page already closed gets no empty sheet after it.
+  if (o.sor != 0) {
+    ig.EvesBlokk(ev);
+    ig.LapDobasa();
+  }
 }
 
 int EvesUtolsoHonap(const std::string& adatEv, const std::string& munkaDatum, const std::string& kelte) {

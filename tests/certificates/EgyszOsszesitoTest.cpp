@@ -88,6 +88,7 @@ TEST_F(EgyszOsszesito, PageFilledByTheLastDayKeepsTheMonthTotal) {
   ASSERT_NE(osszesen, std::string::npos);
   EXPECT_GT(osszesen, masodik);
   EXPECT_GT(szoveg.find("ÉVES ÖSSZESEN"), masodik);
+  EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 1);  // no empty sheet after the closing block
 }
 
 TEST(EgyszOsszesitoHonap, YearlyRangeEndsWithTheIssueMonthOrDecember) {
