@@ -8,10 +8,12 @@
 #include "certificates/pension/NyugdijAdatlap.h"
 #include "certificates/pension/NyugdijJarulekTabla.h"
 #include "certificates/picker/TTobbJVvalForm.h"
+#include "certificates/simplifiedform/TEFnyomtForm.h"
 #include "core/dialogs/TNyomtatasok.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/Szemely.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/run/TBSZform.h"
 #include "taxexport/AdatFajlok.h"
 
 namespace {
@@ -54,6 +56,7 @@ void IgazolasMenuCelok() {
     n.Close();
     return kesz;
   });
+  EgyszerusitettNyomtatasok = EgyszerusitettNyomtatasokMegnyitasa;
   // The papers name the employer as the returns' master data does, which lives above the
   // certificates: its town on the entrants' papers, its registration and tax numbers on the
   // pension data sheet.

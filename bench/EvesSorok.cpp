@@ -12,6 +12,7 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "masterdata/domain/KiesoIdo.h"
 #include "certificates/common/KilepoAdatok.h"
+#include "certificates/simplified/EkhoIgazolas.h"
 #include "certificates/leavers/MunkaltatoiIgazolas.h"
 #include "certificates/leavers/TartasiAdatlap.h"
 #include "certificates/pension/NyugdijAdatlap.h"
@@ -317,6 +318,12 @@ Sor KilepoMunkaltatoiEsTartasi(const Ceg& c) {
                          MunkaltatoiNyomt(a, 1);
                          TartasiKotNyomt(a, 1, false);
                        });
+}
+
+Sor KilepoEkho(const Ceg& c) {
+  const KilepoReszek reszek{true, false, false};
+  return KilepoPapirok(c, "EKHO income certificate of every relationship", "certificate", 1, reszek,
+                       KilepoFajlok(reszek), [](const KilepoAdatok& a) { EKHOigazolas(a, 1); });
 }
 
 }  // namespace bench

@@ -71,6 +71,8 @@ Sor AllaskeresoLapok(const Ceg& c);
 Sor NYENYIlapok(const Ceg& c);
 // The leavers' employer's certificate and maintenance data sheet of every relationship.
 Sor KilepoMunkaltatoiEsTartasi(const Ceg& c);
+// The EKHO income certificate of every relationship, in one landscape-width print job.
+Sor KilepoEkho(const Ceg& c);
 // The sole traders' return with every relationship taken as a sole trader's: one file each.
 Sor Bevallas1558Sor(const Ceg& c);
 // The payslip of one calculation on screen, as the calculation window prints it: the company's

@@ -193,6 +193,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::BelepoPapirokSor(c));
   jelent(bench::NYENYIlapok(c));
   jelent(bench::KilepoMunkaltatoiEsTartasi(c));
+  jelent(bench::KilepoEkho(c));
   jelent(bench::Bevallas1558Sor(c));
   for (auto& s : bench::BerszamfejtesAblak(c)) jelent(std::move(s));
   // Backup and restore take what the catalogue names: a file the operations above left in the

@@ -6,6 +6,7 @@
 #include "certificates/leavers/JarulekIgazolas.h"
 #include "certificates/leavers/MunkaltatoiIgazolas.h"
 #include "certificates/leavers/TartasiAdatlap.h"
+#include "certificates/simplified/EkhoIgazolas.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
@@ -136,6 +137,15 @@ void KilepoIgazolasok(const KilepoOpciok& o) {
       UjEgbiztIgazolas(a, adatablak ? SzamErtek(ui::Ablak<TMNL2010Form>().Ealapber.Text) : 0, o.egbizt);
     NyomtatasVege();
     NyomtatasMutatas();
+  }
+  // The EKHO certificate is wide: a landscape job of its own.
+  if (o.ekho >= 1) {
+    elforgatas = true;
+    NyomtatasKezdes();
+    EKHOigazolas(a, o.ekho);
+    NyomtatasVege();
+    NyomtatasMutatas();
+    elforgatas = false;
   }
 }
 

@@ -35,6 +35,8 @@
 #include "ui/Keys.h"
 #include "ui/Messages.h"
 
+std::function<void(int honap)> EgyszerusitettNyomtatasok;
+
 namespace {
 
 // The check boxes stand before the lines; the heading starts where the lines' text does.
@@ -156,6 +158,7 @@ TBSZform::TBSZform() : ui::Form("TBSZform") {
   Ekivalasztva.TabStop = false;
   UjszamfGomb.OnClick = On(&TBSZform::UjszamfGombClick);
   EgyszGomb.OnClick = On(&TBSZform::EgyszGombClick);
+  EgyszKilepoGomb.OnClick = On(&TBSZform::EgyszKilepoGombClick);
   MegnyitasGomb.OnClick = On(&TBSZform::MegnyitasGombClick);
   NyomtatGomb.OnClick = On(&TBSZform::NyomtatGombClick);
   TorlesGomb.OnClick = On(&TBSZform::TorlesGombClick);
@@ -409,10 +412,35 @@ void TBSZform::BJlistaClick() {
   const bool van = ValasztottSzamfejtes(r) >= 0;
   if (van) BERJrek = r;
   NyomtatGomb.Enabled = MegnyitasGomb.Enabled = van;
-  // The simplified-employment certificates are printed by a window that is not part of the
-  // program yet; the button stays off until it is.
-  EgyszKilepoGomb.Enabled = false;
+  EgyszKilepoGomb.Enabled = van && static_cast<bool>(EgyszerusitettNyomtatasok);
   TorlesGomb.Enabled = van && !Lezart(r);
+}
+
+void TBSZform::EgyszKilepoGombClick() {
+  BJtype r;
+  if (ValasztottSzamfejtes(r) < 0) {
+    ui::ShowMessage("Először jelöljön ki egy sort az alsó listában!");
+    return;
+  }
+  const int honap = Honap();
+  FrissHelyiMasolat(EvFajl("DOLGNYP.DTA"));
+  FrissHelyiMasolat(BERJutvonal(honap));
+  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  const DOLGOZOKtype* d = Dolgozo(dolgozok, r.ssz);
+  if (!d) {
+    ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait (sorszám: " + Szam(r.ssz) +
+                    ")! Hívja az ügyfélszolgálatot!");
+    return;
+  }
+  BERJrek = r;
+  DOLGOZOKrek = *d;
+  // The papers take the engagement for the relationship's whole period.
+  const std::string ho = AdatEv + "." + (honap < 10 ? "0" : "") + Szam(honap) + ".";
+  JOGVISZrek = jogviszony_;
+  JOGVISZrek.belep = ho + r.efkezd;
+  JOGVISZrek.kilep = ho + r.efvege;
+  JOGVMUNKrek = munka_;
+  if (EgyszerusitettNyomtatasok) EgyszerusitettNyomtatasok(honap);
 }
 
 void TBSZform::BJlistaKeyDown(int& key, ui::Shift) {

@@ -14,6 +14,11 @@
 #include "ui/CheckListBox.h"
 #include "ui/Form.h"
 
+// The simplified-employment printouts of the payment in `BERJrek` of month `honap`, the employee,
+// the relationship (with the engagement's days as its dates) and the job entry loaded. A higher
+// layer's window: the program block connects it, and without it the button stays off.
+extern std::function<void(int honap)> EgyszerusitettNyomtatasok;
+
 class TBSZform : public ui::Form {
  public:
   TBSZform();
@@ -71,6 +76,7 @@ class TBSZform : public ui::Form {
   void KijeloltNyomtGombClick();
   void NemetNyomtGombClick();
   void EgyszGombClick();
+  void EgyszKilepoGombClick();
   void SzamfEllGombClick();
   void TorlesGombClick();
   void MindetGombClick();

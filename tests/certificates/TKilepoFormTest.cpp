@@ -292,3 +292,26 @@ TEST_F(KilepoAblak, MissingMonthsAreCreatedEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// The EKHO certificate is printed in a job of its own after the portrait papers.
+TEST_F(KilepoAblak, EkhoCopiesPrintTheEkhoCertificate) {
+  jv.jvfajt = 9;
+  jv.EKHOhatar = 2;
+  jogviszonyok[0] = jv;
+  JOGVISZrek = jv;
+  berd[0].push_back(Tetel(1, "1141", 100000));
+  berd[0].push_back(Tetel(1, "2016", 9500));
+  const std::string szoveg = Rendben([](TKilepoForm& f) {
+    EXPECT_EQ(f.Edit7.Text, "2");
+    h::Fill(f.Edit1, "0");
+    for (ui::Edit* e : {&f.Edit2, &f.Edit3, &f.Edit4, &f.Edit5, &f.Edit6, &f.Edit10}) h::Fill(*e, "0");
+    h::Fill(f.Edit7, "1");
+  });
+  EXPECT_EQ(Hanyszor(szoveg, "közteherviselési hozzájárulás szerint adózott"), 1);
+  EXPECT_NE(szoveg.find("(1,2,3): 2"), std::string::npos);
+  EXPECT_NE(szoveg.find("összege: 9'500 Ft"), std::string::npos);
+}
+
+}  // namespace

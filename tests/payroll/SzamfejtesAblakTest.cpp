@@ -606,3 +606,43 @@ TEST_F(SzamfejtesAblak, PlusStartsANewCalculationAndEnterGoesToTheRecordedOnes) 
   EXPECT_EQ(Marciusi().size(), 1u);
   EXPECT_TRUE(kit::AllAnswered());
 }
+
+namespace {
+
+// The simplified-employment printouts open on the chosen payment, with the engagement's days as
+// the relationship's dates; without the printouts connected the button stays off.
+TEST_F(SzamfejtesAblak, SimplifiedPrintoutsOpenOnTheChosenPayment) {
+  BJtype r;
+  r.ssz = jv.ssz;
+  r.jvssz = jv.jvssz;
+  r.JVMssz = jvm.JVMssz;
+  r.hanyadik = 1;
+  r.efjell = 3;
+  r.efkezd = "05";
+  r.efvege = "07";
+  r.kifizj = 30000;
+  kit::WriteRecords(BERJutvonal(3), std::vector<BJtype>{r});
+  int honap = 0;
+  for (bool bekotve : {false, true}) {
+    EgyszerusitettNyomtatasok = bekotve ? std::function<void(int)>([&](int ho) { honap = ho; }) : nullptr;
+    kit::Drive<TBSZform>([&](TBSZform& f) {
+      h::Select(f.CBHonap, 3);
+      h::Click(f.JVbetoltGomb);
+      h::Select(f.JVlista, 0);
+      ASSERT_EQ(f.BJlista.Items.Count(), 1);
+      EXPECT_FALSE(f.EgyszKilepoGomb.Enabled);
+      h::Select(f.BJlista, 0);
+      EXPECT_EQ(f.EgyszKilepoGomb.Enabled, bekotve);
+      if (bekotve) h::Click(f.EgyszKilepoGomb);
+      f.Close();
+    });
+  }
+  EgyszerusitettNyomtatasok = nullptr;
+  EXPECT_EQ(honap, 3);
+  EXPECT_EQ(JOGVISZrek.belep, "2015.03.05");
+  EXPECT_EQ(JOGVISZrek.kilep, "2015.03.07");
+  EXPECT_EQ(BERJrek.kifizj, 30000);
+  EXPECT_EQ(DOLGOZOKrek.ssz, jv.ssz);
+}
+
+}  // namespace
