@@ -6,6 +6,8 @@
 #include "statistics/leave/TFTform.h"
 #include "statistics/leave/TSZABmodForm.h"
 #include "statistics/lists/TBeKilepForm.h"
+#include "statistics/lists/TartKotLista.h"
+#include "core/dialogs/TListaKeszForm.h"
 
 // The statistics and summary tables.
 void StatisztikaMenuCelok() {
@@ -61,4 +63,10 @@ void StatisztikaMenuCelok() {
   MenuCelBekotes(cel::TNyomtatasok_FoglalkoztatoTabla, foglTabla(false));
   // The entrants and leavers of an interval: the window prints and stays open.
   MenuCelBekotes(cel::TBeKilepForm, Modalis<TBeKilepForm>);
+  // The garnishment register behind the progress window; the menu shows it and the preview.
+  MenuCelBekotes(cel::TListaKeszForm_TartKotLista, [](TartKotListaOpciok& o) {
+    auto& f = ui::Ablak<TListaKeszForm>();
+    TartKotLista(o.reszletes, {[&f](const std::string& s) { f.Kijelzes(s); }, [&f](int p) { f.Allas(p); }});
+    return true;
+  });
 }

@@ -1,8 +1,12 @@
-// The lists of relationships: entrants and leavers, every relationship within the interval.
+// The lists: entrants and leavers (every relationship within the interval) and the detailed
+// garnishment register.
 #include "bench/Sorok.h"
+#include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
+#include "masterdata/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "statistics/lists/BeKilepLista.h"
+#include "statistics/lists/TartKotLista.h"
 
 namespace bench {
 
@@ -23,7 +27,14 @@ std::vector<Sor> ListaSorok(const Ceg& c) {
         NyomtatasVege();
       },
       [&] { Cat(fajlok); });
-  return {s};
+  // The garnishment register, detailed: every garnishment with its movements.
+  Sor t;
+  t.muvelet = "detailed garnishment register";
+  t.n = static_cast<long long>(ReadAllRecords<TKtype>(CegFajl("TARTASIKOT.DTA")).size());
+  t.referencia = "cat of the files it reads";
+  Meres(t, [] { TartKotLista(true); },
+        [] { Cat({CegFajl("TARTASIKOT.DTA"), CegFajl("TARTKOTMOZG.DTA"), EvFajl("DOLGOZOK.DTA")}); });
+  return {s, t};
 }
 
 }  // namespace bench

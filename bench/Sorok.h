@@ -42,7 +42,7 @@ std::vector<Sor> KifizetesSorok(const Ceg& c);
 // The monthly labour report and its full-time-equivalent form over that March.
 std::vector<Sor> StatisztikaSorok(const Ceg& c);
 std::vector<Sor> SzabadsagSorok(const Ceg& c);
-// The entrants and leavers list over every relationship.
+// The entrants and leavers list over every relationship; the detailed garnishment register.
 std::vector<Sor> ListaSorok(const Ceg& c);
 // The month's transfers: the tax-transfer register filled from a month of results (one per
 // relationship, written untimed first), and the transfer summary over the same month.
