@@ -66,7 +66,8 @@ struct MozgasFajl {
 void TartKotLista(bool reszletes, const TartKotListaJelzes& jelzes) {
   NyomtatasKezdes();
   if (jelzes.feladat) jelzes.feladat("Adatok másolása helyi munkafájlba");
-  const auto tartasok = ReadAllRecords<TKtype>(FrissHelyiMasolat(CegFajl("TARTASIKOT.DTA")));
+  // The garnishment file is read where it lives, as its own window does: it has no local copy.
+  const auto tartasok = ReadAllRecords<TKtype>(CegFajl("TARTASIKOT.DTA"));
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
   std::vector<MozgasFajl> fajlok;
   const int y = std::atoi(AdatEv.c_str());
