@@ -44,13 +44,15 @@ int BeKilepFejlec(int oldal, const BeKilepOpciok& o) {
 }
 
 void Sorok(const BeKilepSor& s) {
-  const DOLGOZOKtype& d = s.dolgozo;
-  const JVMtype& m = s.munka;
+  static const JVMtype nincs{};
+  const DOLGOZOKtype& d = *s.dolgozo;
+  const JVMtype& m = s.munka ? *s.munka : nincs;
+  const JVtype& j = *s.jogviszony;
   const std::string b = "  " + std::string(8, ' ');
-  NyomtatFile.WriteLn("  " + NyomtKod1 + J(s.jogviszony.ssz, 4) + " " + J(s.jogviszony.jvssz, 2) + " " +
+  NyomtatFile.WriteLn("  " + NyomtKod1 + J(j.ssz, 4) + " " + J(j.jvssz, 2) + " " +
                       BalraIgazitVag(DolgozoNev(d), 40) + " " + BalraIgazitVag(d.adoazon, 10) + " " +
-                      BalraIgazitVag(d.tajszam, 11) + " " + JobbraIgazit(s.jogviszony.belep, 10) + " " +
-                      JobbraIgazit(s.jogviszony.kilep, 10) + NyomtKod2);
+                      BalraIgazitVag(d.tajszam, 11) + " " + JobbraIgazit(j.belep, 10) + " " +
+                      JobbraIgazit(j.kilep, 10) + NyomtKod2);
   NyomtatFile.WriteLn(b + BalraIgazitVag(SzuletesiNev(d), 40) + " " + BalraIgazitVag(AnyjaNeve(d), 40));
   NyomtatFile.WriteLn(b + BalraIgazitVag(d.szulido, 10) + " " + BalraIgazitVag(d.szulhely, 40));
   NyomtatFile.WriteLn(b + BalraIgazitVag(AllandoLakcim(d), 40) + " " + BalraIgazitVag(TartozkodasiCim(d), 40));
@@ -61,11 +63,12 @@ void Sorok(const BeKilepSor& s) {
 }  // namespace
 
 BeKilepEredmeny BeKilepGyujtes(const BeKilepOpciok& o, const std::function<void(int)>& allas) {
-  const TorzsAdatok torzs = TorzsOlvasas();
+  BeKilepEredmeny e;
+  e.torzs = TorzsOlvasas();
+  const TorzsAdatok& torzs = e.torzs;
   std::map<std::pair<int32_t, int32_t>, std::vector<const JVMtype*>> bejegyzesek;
   for (const JVMtype& m : torzs.munkak) bejegyzesek[{m.ssz, m.jvssz}].push_back(&m);
 
-  BeKilepEredmeny e;
   const size_t n = torzs.jogviszonyok.size();
   e.kivalasztva.assign(n, false);
   const auto kozte = [&o](const std::string& d) { return o.kezd <= d && d <= o.vege; };
@@ -78,15 +81,15 @@ BeKilepEredmeny BeKilepGyujtes(const BeKilepOpciok& o, const std::function<void(
     const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
     if (!d) continue;
     BeKilepSor s;
-    s.dolgozo = *d;
-    s.jogviszony = j;
+    s.dolgozo = d;
+    s.jogviszony = &j;
     if (kozte(j.belep)) s.datum = j.belep;
     if (kozte(j.kilep) && !DatumUres(j.kilep)) s.datum = j.kilep;
     // The last entry in file order that covers the day wins; an open end covers every later day.
     const auto b = bejegyzesek.find({j.ssz, j.jvssz});
     if (b != bejegyzesek.end())
       for (const JVMtype* m : b->second)
-        if (m->JVMkezd <= s.datum && (m->JVMvege >= s.datum || DatumUres(m->JVMvege))) s.munka = *m;
+        if (m->JVMkezd <= s.datum && (m->JVMvege >= s.datum || DatumUres(m->JVMvege))) s.munka = m;
     e.sorok.push_back(std::move(s));
     e.kivalasztva[i] = true;
   }

@@ -6,23 +6,28 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/Rekordok.h"
+#include "statistics/common/HaviAdatok.h"
 
 struct BeKilepOpciok {
   std::string kezd, vege;  // yyyy.mm.dd
   int mit = 0;             // 0 entries and leavings, 1 entries only, 2 leavings only
 };
 
+// Points into the master data the result holds.
 struct BeKilepSor {
-  DOLGOZOKtype dolgozo;
-  JVtype jogviszony;
-  JVMtype munka;       // the entry in force on `datum`; empty when none was
-  std::string datum;   // the day of the event
+  const DOLGOZOKtype* dolgozo = nullptr;
+  const JVtype* jogviszony = nullptr;
+  const JVMtype* munka = nullptr;   // the entry in force on `datum`; none: the fields print empty
+  std::string datum;                // the day of the event
 };
 
 // One slot per relationship in file order; `kivalasztva` false for those not listed, so the
 // printout can close its pages where the relationship file says.
 struct BeKilepEredmeny {
+  BeKilepEredmeny() = default;
+  BeKilepEredmeny(BeKilepEredmeny&&) = default;
+  BeKilepEredmeny(const BeKilepEredmeny&) = delete;   // the rows point into `torzs`
+  TorzsAdatok torzs;
   std::vector<BeKilepSor> sorok;
   std::vector<bool> kivalasztva;
 };

@@ -59,6 +59,11 @@ struct MozgasFajl {
   bool aktualis = false;  // the company's own file: every row from 2014 on, no period test
   int ev = 0;             // older files: the year whose rows count (2011: that year and before)
   std::string hatar;      // older files: read only for a reference date before this
+  std::unordered_map<int32_t, std::vector<size_t>> dolgozonkent;   // row positions by employee
+
+  void Indexeles() {
+    for (size_t k = 0; k < sorok.size(); ++k) dolgozonkent[sorok[k].ssz].push_back(k);
+  }
 };
 
 }  // namespace
@@ -78,11 +83,13 @@ void TartKotLista(bool reszletes, const TartKotListaJelzes& jelzes) {
     f.ev = ev;
     f.hatar = std::to_string(ev + 1) + ".01.01";
     f.sorok = TartKotMozgasOlvasas(os::Join(os::Join(CegUtvonal(), std::to_string(y - k)), "TARTKM.DTA"), f.rovid ? 48 : 56);
+    f.Indexeles();
     fajlok.push_back(std::move(f));
   }
   MozgasFajl akt;
   akt.aktualis = true;
   akt.sorok = TartKotMozgasOlvasas(CegFajl("TARTKOTMOZG.DTA"), 56);
+  akt.Indexeles();
   fajlok.push_back(std::move(akt));
 
   if (jelzes.feladat) jelzes.feladat("Adatok feldolgozása");
@@ -114,9 +121,11 @@ void TartKotLista(bool reszletes, const TartKotListaJelzes& jelzes) {
       double osszes = 0;
       for (const MozgasFajl& f : fajlok) {
         if (!f.aktualis && !(r < f.hatar)) continue;
-        for (size_t k = 0; k < f.sorok.size(); ++k) {
+        const auto sajat = f.dolgozonkent.find(t.ssz);
+        if (sajat == f.dolgozonkent.end()) continue;
+        for (const size_t k : sajat->second) {
           const TartKotMozgas& m = f.sorok[k];
-          if (m.ssz != t.ssz || m.hatsz != t.hatsz) continue;
+          if (m.hatsz != t.hatsz) continue;
           if (f.aktualis ? m.ev < 2014 : (f.rovid ? m.ev > f.ev : m.ev != f.ev) || MozgasIdoszak(m) < rHo) continue;
           const std::string idoszak = MozgasIdoszak(m);
           if (f.rovid)

@@ -72,7 +72,7 @@ class EntrantsLeavers : public kit::TestEnv {
   }
   std::vector<int32_t> Listazott(const BeKilepEredmeny& e) {
     std::vector<int32_t> v;
-    for (const auto& s : e.sorok) v.push_back(s.jogviszony.ssz);
+    for (const auto& s : e.sorok) v.push_back(s.jogviszony->ssz);
     return v;
   }
 };
@@ -104,15 +104,15 @@ TEST_F(EntrantsLeavers, JobEntryOfTheEventDay) {
   const BeKilepEredmeny e = BeKilepGyujtes({"2015.01.01", "2015.12.31", 0});
   ASSERT_EQ(e.sorok.size(), 3u);
   EXPECT_EQ(e.sorok[0].datum, "2015.03.01");
-  EXPECT_EQ(e.sorok[0].munka.munkakor, "Raktáros");
+  EXPECT_EQ(e.sorok[0].munka->munkakor, "Raktáros");
   EXPECT_EQ(e.sorok[1].datum, "2015.06.30");
-  EXPECT_EQ(e.sorok[1].munka.munkakor, "Csoportvezető");
+  EXPECT_EQ(e.sorok[1].munka->munkakor, "Csoportvezető");
   // Entered and left in the interval: the leaving day, the last covering entry in file order.
   EXPECT_EQ(e.sorok[2].datum, "2015.09.15");
-  EXPECT_EQ(e.sorok[2].munka.munkakor, "Pénztáros");
+  EXPECT_EQ(e.sorok[2].munka->munkakor, "Pénztáros");
   // Entered within "Csak belépés": the entry day, even though the leaving day is in the interval.
   const BeKilepEredmeny b = BeKilepGyujtes({"2015.01.01", "2015.12.31", 1});
-  EXPECT_EQ(b.sorok[1].munka.munkakor, "Pénztáros");
+  EXPECT_EQ(b.sorok[1].munka->munkakor, "Pénztáros");
   EXPECT_EQ(b.sorok[1].datum, "2015.09.15");
 }
 
