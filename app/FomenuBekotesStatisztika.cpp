@@ -7,6 +7,9 @@
 #include "statistics/leave/TSZABmodForm.h"
 #include "statistics/taxes/TAJTform.h"
 #include "statistics/taxes/TAesJform.h"
+#include "statistics/lists/TBeKilepForm.h"
+#include "statistics/lists/TartKotLista.h"
+#include "core/dialogs/TListaKeszForm.h"
 
 // The statistics and summary tables.
 void StatisztikaMenuCelok() {
@@ -63,4 +66,12 @@ void StatisztikaMenuCelok() {
   // The bases and amounts table prints from its own window, which stays open between periods.
   MenuCelBekotes(cel::TAesJform, Modalis<TAesJform>);
   MenuCelBekotes(cel::TAJTform, Modalis<TAJTform>);
+  // The entrants and leavers of an interval: the window prints and stays open.
+  MenuCelBekotes(cel::TBeKilepForm, Modalis<TBeKilepForm>);
+  // The garnishment register behind the progress window; the menu shows it and the preview.
+  MenuCelBekotes(cel::TListaKeszForm_TartKotLista, [](TartKotListaOpciok& o) {
+    auto& f = ui::Ablak<TListaKeszForm>();
+    TartKotLista(o.reszletes, {[&f](const std::string& s) { f.Kijelzes(s); }, [&f](int p) { f.Allas(p); }});
+    return true;
+  });
 }

@@ -212,24 +212,14 @@ bool BontasTorles(int64_t n, int32_t ssz, int32_t bssz, const std::string& hatsz
 
 // --- History ---
 
-namespace {
-
-// The movement records belong to the payroll; they are read here by their byte positions.
-struct Mozgas {
-  int32_t ssz = 0, ev = 0, ho = 0;
-  std::string hatsz;
-  double osszeg = 0;
-  int32_t jvssz = 0, hanyadik = 0;
-};
-
-std::vector<Mozgas> MozgasOlvasas(const std::string& w, int meret) {
-  std::vector<Mozgas> v;
+std::vector<TartKotMozgas> TartKotMozgasOlvasas(const std::string& w, int meret) {
+  std::vector<TartKotMozgas> v;
   if (!os::FileExists(w)) return v;
   bool ok = false;
   FileHelyire(w, ok, false);
   for (const auto& raw : ReadAllRecordsRaw(ok ? HelyiMasolat(w) : w, meret)) {
     const uint8_t* p = raw.data();
-    Mozgas m;
+    TartKotMozgas m;
     m.ssz = rec::GetI32(p);
     m.ev = rec::GetI32(p + 4);
     m.ho = rec::GetI32(p + 8);
@@ -244,22 +234,20 @@ std::vector<Mozgas> MozgasOlvasas(const std::string& w, int meret) {
   return v;
 }
 
-std::string Honap(const Mozgas& m) {
+std::string MozgasIdoszak(const TartKotMozgas& m) {
   int ho = m.ho;
   while (ho > 100) ho -= 100;
   return std::to_string(m.ev) + "." + NullaFeltolt(std::to_string(ho), 2);
 }
 
-}  // namespace
-
 std::vector<std::string> LetiltasTortenet(int32_t ssz, const std::string& hatsz, const std::string& belep) {
   std::vector<std::string> sorok;
   const std::string belepHo = belep.substr(0, 7);
-  auto sajat = [&](const Mozgas& m) {
-    return m.ssz == ssz && m.hatsz == hatsz && Honap(m) >= belepHo;
+  auto sajat = [&](const TartKotMozgas& m) {
+    return m.ssz == ssz && m.hatsz == hatsz && MozgasIdoszak(m) >= belepHo;
   };
-  auto hosszu = [](const Mozgas& m) {
-    return Honap(m) + " " + SzamFormaz(15, 2, m.osszeg) + " " + JobbraIgazit(std::to_string(m.jvssz), 3) + " " +
+  auto hosszu = [](const TartKotMozgas& m) {
+    return MozgasIdoszak(m) + " " + SzamFormaz(15, 2, m.osszeg) + " " + JobbraIgazit(std::to_string(m.jvssz), 3) + " " +
            JobbraIgazit(std::to_string(m.hanyadik), 2);
   };
   const std::string c = CegUtvonal();
@@ -267,8 +255,8 @@ std::vector<std::string> LetiltasTortenet(int32_t ssz, const std::string& hatsz,
     const std::string f = os::Join(os::Join(c, "2011"), "TARTKM.DTA");
     if (os::FileExists(f)) {
       sorok.push_back("----------   Korábbi   -----------");
-      for (const Mozgas& m : MozgasOlvasas(f, 48))
-        if (m.ev <= 2011 && sajat(m)) sorok.push_back(Honap(m) + " " + SzamFormaz(15, 2, m.osszeg) + "       ");
+      for (const TartKotMozgas& m : TartKotMozgasOlvasas(f, 48))
+        if (m.ev <= 2011 && sajat(m)) sorok.push_back(MozgasIdoszak(m) + " " + SzamFormaz(15, 2, m.osszeg) + "       ");
     }
   }
   for (int ev : {2012, 2013}) {
@@ -276,15 +264,15 @@ std::vector<std::string> LetiltasTortenet(int32_t ssz, const std::string& hatsz,
     const std::string f = os::Join(os::Join(c, std::to_string(ev)), "TARTKM.DTA");
     if (!os::FileExists(f)) continue;
     sorok.push_back("----------   " + std::to_string(ev) + ". év  -----------");
-    for (const Mozgas& m : MozgasOlvasas(f, 56))
+    for (const TartKotMozgas& m : TartKotMozgasOlvasas(f, 56))
       if (m.ev == ev && sajat(m)) sorok.push_back(hosszu(m));
   }
-  const auto aktualis = MozgasOlvasas(CegFajl("TARTKOTMOZG.DTA"), 56);
+  const auto aktualis = TartKotMozgasOlvasas(CegFajl("TARTKOTMOZG.DTA"), 56);
   sorok.push_back("----------   2014. év  -----------");
-  for (const Mozgas& m : aktualis)
+  for (const TartKotMozgas& m : aktualis)
     if (m.ev == 2014 && sajat(m)) sorok.push_back(hosszu(m));
   sorok.push_back("---------- Aktuális év -----------");
-  for (const Mozgas& m : aktualis)
+  for (const TartKotMozgas& m : aktualis)
     if (m.ev == 2015 && sajat(m)) sorok.push_back(hosszu(m));
   return sorok;
 }

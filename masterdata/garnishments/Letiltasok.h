@@ -80,6 +80,19 @@ bool BontasTorles(int64_t n, int32_t ssz, int32_t bssz, const std::string& hatsz
 // --- History ---
 
 extern const char* const kTortenetFejlec;
+// A garnishment movement as the company's movement file and the older year files hold it; the
+// records belong to the payroll and are read here by their byte positions.
+struct TartKotMozgas {
+  int32_t ssz = 0, ev = 0, ho = 0;
+  std::string hatsz;
+  double osszeg = 0;
+  int32_t jvssz = 0, hanyadik = 0;   // not in the 48-byte rows of 2011
+};
+// The movements of file `w` of `meret`-byte records (56, or 48 for 2011) through its refreshed
+// local copy; none when the file is missing.
+std::vector<TartKotMozgas> TartKotMozgasOlvasas(const std::string& w, int meret);
+// "yyyy.mm" of a movement; a month above 100 is taken less 100 until it is at most 100.
+std::string MozgasIdoszak(const TartKotMozgas& m);
 // The recorded deductions of garnishment `hatsz` of employee `ssz` from the movement files of
 // the company folder, from the month of entry date `belep` on (a blank date shows everything).
 std::vector<std::string> LetiltasTortenet(int32_t ssz, const std::string& hatsz, const std::string& belep);
