@@ -1,6 +1,7 @@
 #include "app/FomenuBekotesek.h"
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/print/NyomtUnit.h"
+#include "statistics/labour/TEvesStatForm.h"
 #include "statistics/labour/THStatForm.h"
 #include "statistics/leave/THonapBeForm.h"
 #include "statistics/leave/TFTform.h"
@@ -26,6 +27,16 @@ void StatisztikaMenuCelok() {
   };
   MenuCelBekotes(cel::TNyomtatasok_HaviStat, statFutas(HaviStat));
   MenuCelBekotes(cel::TNyomtatasok_UjHaviStat, statFutas(UjHaviStat));
+  // The yearly headcount and earnings report: its dialog, then the report behind the report
+  // window's bar and the preview.
+  MenuCelBekotes(cel::TEvesStatForm, [](Nincs&) { return ui::Ablak<TEvesStatForm>().ShowModal() == ui::mrOk; });
+  MenuCelBekotes(cel::TNyomtatasok_EvesStat, [](Nincs&) {
+    auto& jelzo = ui::Ablak<TNyomtatasok>();
+    EvesStat(ui::Ablak<TEvesStatForm>().Opciok(), [&jelzo](int p) { jelzo.Allas(p); });
+    jelzo.Close();
+    NyomtatasMutatas();
+    return true;
+  });
   // The yearly leave adjustment: the dialog runs the list, and the writing after its question.
   MenuCelBekotes(cel::TSZABmodForm, Modalis<TSZABmodForm>);
   // The leave usage summary: the period dialog (its detail box hidden for this report only), then

@@ -12,9 +12,12 @@
 #include "kit/TestEnv.h"
 #include "statistics/StatAdatok.h"
 #include "statistics/labour/EvesStat.h"
+#include "statistics/labour/TEvesStatForm.h"
+#include "kit/Windows.h"
 #include "ui/Headless.h"
 
 using namespace statkit;
+namespace h = ui::headless;
 
 namespace {
 
@@ -222,6 +225,26 @@ TEST_F(YearlyReport, PrintMatchesItsReference) {
   EvesStat(o);
   EXPECT_TRUE(kit::MatchesGolden(kit::PrintFileText(NyomtatFajlNev()), "statistics/data/eves_letszam_kereset.txt",
                                  kit::GoldenText::Utf8));
+}
+
+TEST_F(YearlyReport, DialogStartsEmptyEveryTime) {
+  EvesStatOpciok kapott;
+  EXPECT_EQ(kit::Drive<TEvesStatForm>([&](TEvesStatForm& f) {
+              EXPECT_FALSE(f.EMSZ.Enabled);
+              h::Fill(f.EIrsz, "6720");
+              h::Check(f.CBezerFt, true);
+              h::Click(f.RendbenGomb);
+              kapott = f.Opciok();
+            }),
+            ui::mrOk);
+  EXPECT_EQ(kapott.irsz, "6720");
+  EXPECT_TRUE(kapott.ezerFt);
+  EXPECT_EQ(kit::Drive<TEvesStatForm>([](TEvesStatForm& f) {
+              EXPECT_TRUE(f.EIrsz.Text.empty());
+              EXPECT_FALSE(f.CBezerFt.Checked);
+              h::Click(f.MegseGomb);
+            }),
+            ui::mrCancel);
 }
 
 }  // namespace
