@@ -3,6 +3,8 @@
 #include "core/print/NyomtUnit.h"
 #include "statistics/labour/TEvesStatForm.h"
 #include "statistics/labour/THStatForm.h"
+#include "statistics/labour/TNevesStatForm.h"
+#include "statistics/labour/ZaroLetszam.h"
 #include "statistics/leave/THonapBeForm.h"
 #include "statistics/leave/TFTform.h"
 #include "statistics/leave/TSZABmodForm.h"
@@ -33,6 +35,21 @@ void StatisztikaMenuCelok() {
   MenuCelBekotes(cel::TNyomtatasok_EvesStat, [](Nincs&) {
     auto& jelzo = ui::Ablak<TNyomtatasok>();
     EvesStat(ui::Ablak<TEvesStatForm>().Opciok(), [&jelzo](int p) { jelzo.Allas(p); });
+    jelzo.Close();
+    NyomtatasMutatas();
+    return true;
+  });
+  // The quarterly closing headcount: the quarter and the postcode go from the dialog to the report.
+  MenuCelBekotes(cel::TNevesStatForm, [](NevesStatOpciok& o) {
+    auto& f = ui::Ablak<TNevesStatForm>();
+    if (f.ShowModal() != ui::mrOk) return false;
+    o.negyedev = f.CBnev.ItemIndex;
+    o.irszam = f.EIRSZ.Text;
+    return true;
+  });
+  MenuCelBekotes(cel::TNyomtatasok_NevesZaroLetszam, [](NevesStatOpciok& o) {
+    auto& jelzo = ui::Ablak<TNyomtatasok>();
+    NevesZaroLetszam(o.negyedev, o.irszam, [&jelzo](int p) { jelzo.Allas(p); });
     jelzo.Close();
     NyomtatasMutatas();
     return true;
