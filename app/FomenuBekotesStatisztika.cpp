@@ -2,6 +2,7 @@
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/print/NyomtUnit.h"
 #include "statistics/labour/TEvesStatForm.h"
+#include "statistics/labour/TMunkaugyiForm.h"
 #include "statistics/labour/THStatForm.h"
 #include "statistics/labour/TNevesStatForm.h"
 #include "statistics/labour/ZaroLetszam.h"
@@ -39,6 +40,8 @@ void StatisztikaMenuCelok() {
     NyomtatasMutatas();
     return true;
   });
+  // The detailed labour report prints from its own window.
+  MenuCelBekotes(cel::TMunkaugyiForm, Modalis<TMunkaugyiForm>);
   // The quarterly closing headcount: the quarter and the postcode go from the dialog to the report.
   MenuCelBekotes(cel::TNevesStatForm, [](NevesStatOpciok& o) {
     auto& f = ui::Ablak<TNevesStatForm>();
