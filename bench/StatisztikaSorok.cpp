@@ -3,11 +3,14 @@
 #include <cstdio>
 
 #include "bench/Sorok.h"
+#include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/RecordFiles.h"
 #include "payroll/Rekordok.h"
 #include "statistics/labour/EvesStat.h"
 #include "statistics/labour/MunkaugyiStat.h"
+#include "statistics/labour/ReszletesMunkaugyi.h"
+#include "statistics/labour/ZaroLetszam.h"
 
 namespace bench {
 
@@ -55,6 +58,35 @@ std::vector<Sor> StatisztikaSorok(const Ceg& c) {
     EvesStatOpciok eo;
     eo.ezerFt = true;
     Meres(s, [&] { EvesStat(eo); }, [&] { Cat(evFajlok); });
+    sorok.push_back(std::move(s));
+  }
+  {
+    Sor s;
+    s.muvelet = "detailed labour report of the year";
+    s.n = c.jogviszonyok;
+    s.referencia = "cat of the files it reads";
+    ReszletesOpciok ro;
+    ro.kezdHo = 1;
+    ro.vegeHo = 12;
+    ro.kezdNev = "Január";
+    ro.vegeNev = "December";
+    ro.datum = "2016/01/10";
+    std::vector<std::string> evFajlok = {EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
+    for (int m = 1; m <= 12; ++m) {
+      char hh[3];
+      std::snprintf(hh, sizeof hh, "%02d", m);
+      for (const char* f : {"HMID", "BERJ", "BERD"}) evFajlok.push_back(EvFajl(std::string(f) + hh + ".DTA"));
+    }
+    Meres(s, [&] { ReszletezoNyomt(ro); elforgatas = false; }, [&] { Cat(evFajlok); });
+    sorok.push_back(std::move(s));
+  }
+  {
+    Sor s;
+    s.muvelet = "quarterly closing headcount";
+    s.n = c.jogviszonyok;
+    s.referencia = "cat of the files it reads";
+    const std::vector<std::string> torzsFajlok = {EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA"), EvFajl("DOLGOZOK.DTA")};
+    Meres(s, [&] { NevesZaroLetszam(4, ""); }, [&] { Cat(torzsFajlok); });
     sorok.push_back(std::move(s));
   }
   Masol(mentes, hmid);

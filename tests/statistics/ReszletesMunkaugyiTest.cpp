@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/Golden.h"
@@ -156,6 +157,23 @@ TEST_F(DetailedLabourReport, PrintMatchesItsReference) {
   ReszletezoNyomt(o);
   EXPECT_TRUE(kit::MatchesGolden(kit::PrintFileText(NyomtatFajlNev()), "statistics/data/reszletes_munkaugyi.txt",
                                  kit::GoldenText::Utf8));
+}
+
+TEST_F(DetailedLabourReport, PageBreakInsideACategoryShowsItsRunningTotal) {
+  for (int32_t i = 1; i <= 8; ++i) Egy(Dolgozo(i, "Kovács"), 2, Feor(Munka(i), "5111"), 1000);
+  Iras();
+  NYCONFalapertek();
+  NYCONFrek.Maxsor = 12;   // heading 6 + category 4 + 3 lines
+  kit::WriteRecords(CegFajl("NYCONF.DTA"), std::vector<NYCONFtype>{NYCONFrek});
+  ReszletezoNyomt(o);
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(t.find("Oldal:  2"), std::string::npos) << t;
+  const size_t masodik = t.find("Oldal:  2");
+  // The footer before the break: the three lines of page 1, 3 months of 1,000 each.
+  EXPECT_NE(t.rfind("9'000", masodik), std::string::npos) << t;
+  // The category goes on under its heading again, and its final footer has all eight.
+  EXPECT_NE(t.find("Teljes munkaidős, fizikai foglalkozású", masodik), std::string::npos);
+  EXPECT_NE(t.find("24'000"), std::string::npos) << t;
 }
 
 TEST_F(DetailedLabourReport, WindowPresetsTheMonthBeforeAndFollowsTheStart) {
