@@ -1,7 +1,11 @@
 #include "app/FomenuBekotesek.h"
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/print/NyomtUnit.h"
+#include "statistics/labour/TEvesStatForm.h"
+#include "statistics/labour/TMunkaugyiForm.h"
 #include "statistics/labour/THStatForm.h"
+#include "statistics/labour/TNevesStatForm.h"
+#include "statistics/labour/ZaroLetszam.h"
 #include "statistics/leave/THonapBeForm.h"
 #include "statistics/leave/TFTform.h"
 #include "statistics/leave/TSZABmodForm.h"
@@ -31,6 +35,33 @@ void StatisztikaMenuCelok() {
   };
   MenuCelBekotes(cel::TNyomtatasok_HaviStat, statFutas(HaviStat));
   MenuCelBekotes(cel::TNyomtatasok_UjHaviStat, statFutas(UjHaviStat));
+  // The yearly headcount and earnings report: its dialog, then the report behind the report
+  // window's bar and the preview.
+  MenuCelBekotes(cel::TEvesStatForm, [](Nincs&) { return ui::Ablak<TEvesStatForm>().ShowModal() == ui::mrOk; });
+  MenuCelBekotes(cel::TNyomtatasok_EvesStat, [](Nincs&) {
+    auto& jelzo = ui::Ablak<TNyomtatasok>();
+    EvesStat(ui::Ablak<TEvesStatForm>().Opciok(), [&jelzo](int p) { jelzo.Allas(p); });
+    jelzo.Close();
+    NyomtatasMutatas();
+    return true;
+  });
+  // The detailed labour report prints from its own window.
+  MenuCelBekotes(cel::TMunkaugyiForm, Modalis<TMunkaugyiForm>);
+  // The quarterly closing headcount: the quarter and the postcode go from the dialog to the report.
+  MenuCelBekotes(cel::TNevesStatForm, [](NevesStatOpciok& o) {
+    auto& f = ui::Ablak<TNevesStatForm>();
+    if (f.ShowModal() != ui::mrOk) return false;
+    o.negyedev = f.CBnev.ItemIndex;
+    o.irszam = f.EIRSZ.Text;
+    return true;
+  });
+  MenuCelBekotes(cel::TNyomtatasok_NevesZaroLetszam, [](NevesStatOpciok& o) {
+    auto& jelzo = ui::Ablak<TNyomtatasok>();
+    NevesZaroLetszam(o.negyedev, o.irszam, [&jelzo](int p) { jelzo.Allas(p); });
+    jelzo.Close();
+    NyomtatasMutatas();
+    return true;
+  });
   // The yearly leave adjustment: the dialog runs the list, and the writing after its question.
   MenuCelBekotes(cel::TSZABmodForm, Modalis<TSZABmodForm>);
   // The leave usage summary: the period dialog (its detail box hidden for this report only), then

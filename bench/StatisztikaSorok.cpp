@@ -1,14 +1,19 @@
 // The statistics rows: the monthly labour report and its full-time-equivalent form over the
 // recorded March of every relationship.
 #include <filesystem>
+#include <cstdio>
 
 #include "bench/Sorok.h"
+#include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/RecordFiles.h"
 #include "payroll/Rekordok.h"
+#include "statistics/labour/EvesStat.h"
 #include "statistics/labour/MunkaugyiStat.h"
 #include "statistics/taxes/AdoJarulekAlapok.h"
 #include "statistics/taxes/JarulekAdoTabla.h"
+#include "statistics/labour/ReszletesMunkaugyi.h"
+#include "statistics/labour/ZaroLetszam.h"
 
 namespace bench {
 
@@ -39,6 +44,52 @@ std::vector<Sor> StatisztikaSorok(const Ceg& c) {
     s.n = c.jogviszonyok;
     s.referencia = "cat of the files it reads";
     Meres(s, [&] { egyenerteku ? UjHaviStat(o) : HaviStat(o); }, [&] { Cat(fajlok); });
+    sorok.push_back(std::move(s));
+  }
+  {
+    // The yearly report reads every month's working time, results and item lines.
+    std::vector<std::string> evFajlok = {EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
+    for (int m = 1; m <= 12; ++m) {
+      char hh[3];
+      std::snprintf(hh, sizeof hh, "%02d", m);
+      for (const char* f : {"HMID", "BERJ", "BERD"}) evFajlok.push_back(EvFajl(std::string(f) + hh + ".DTA"));
+    }
+    Sor s;
+    s.muvelet = "yearly headcount and earnings report";
+    s.n = c.jogviszonyok;
+    s.referencia = "cat of the files it reads";
+    EvesStatOpciok eo;
+    eo.ezerFt = true;
+    Meres(s, [&] { EvesStat(eo); }, [&] { Cat(evFajlok); });
+    sorok.push_back(std::move(s));
+  }
+  {
+    Sor s;
+    s.muvelet = "detailed labour report of the year";
+    s.n = c.jogviszonyok;
+    s.referencia = "cat of the files it reads";
+    ReszletesOpciok ro;
+    ro.kezdHo = 1;
+    ro.vegeHo = 12;
+    ro.kezdNev = "Január";
+    ro.vegeNev = "December";
+    ro.datum = "2016/01/10";
+    std::vector<std::string> evFajlok = {EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
+    for (int m = 1; m <= 12; ++m) {
+      char hh[3];
+      std::snprintf(hh, sizeof hh, "%02d", m);
+      for (const char* f : {"HMID", "BERJ", "BERD"}) evFajlok.push_back(EvFajl(std::string(f) + hh + ".DTA"));
+    }
+    Meres(s, [&] { ReszletezoNyomt(ro); elforgatas = false; }, [&] { Cat(evFajlok); });
+    sorok.push_back(std::move(s));
+  }
+  {
+    Sor s;
+    s.muvelet = "quarterly closing headcount";
+    s.n = c.jogviszonyok;
+    s.referencia = "cat of the files it reads";
+    const std::vector<std::string> torzsFajlok = {EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA"), EvFajl("DOLGOZOK.DTA")};
+    Meres(s, [&] { NevesZaroLetszam(4, ""); }, [&] { Cat(torzsFajlok); });
     sorok.push_back(std::move(s));
   }
   Masol(mentes, hmid);

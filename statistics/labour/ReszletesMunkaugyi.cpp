@@ -1,0 +1,221 @@
+#include "statistics/labour/ReszletesMunkaugyi.h"
+
+#include <cstdio>
+#include <unordered_map>
+
+#include "core/files/AdatFajlok.h"
+#include "core/print/NyomtUnit.h"
+#include "core/print/Tablazat.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+
+int ReszletesKategoria(const JVMtype& m, int32_t jelleg) {
+  if (jelleg == 16 || jelleg == 19) return 0;
+  if (jelleg == 6 || jelleg == 1 || EgyeniVallalkozo(jelleg)) return 7;
+  const std::string feor = Levag(m.FEOR);
+  // An empty or non-numeric code counts as intellectual work.
+  const int f = !feor.empty() && feor[0] >= '0' && feor[0] <= '9' ? feor[0] - '0' : 0;
+  const bool fizikai = f >= 5;
+  if (m.mido == 1) return fizikai ? 1 : 2;
+  if (m.hetiora > 15) return fizikai ? 3 : 4;
+  // Counted once: listing these also under short hours would count their money twice in the
+  // period's total.
+  if (jelleg == 47 || jelleg == 48 || jelleg == 28) return 6;
+  return 5;
+}
+
+std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok& o, const TorzsAdatok& torzs,
+                                                          const std::function<HaviAdatok(int)>& honap,
+                                                          const std::function<void(int)>& csik) {
+  std::array<std::vector<ReszletesSor>, 8> r;
+  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
+  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
+  static const std::vector<JVMtype> ures;
+  char hh[3];
+  std::snprintf(hh, sizeof hh, "%02d", o.vegeHo);
+  const std::string datum = AdatEv + "." + hh + ".31";
+
+  struct Hely {
+    int kat;
+    size_t index;
+  };
+  std::vector<Hely> helyek;
+  const size_t n = torzs.jogviszonyok.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (csik) csik(static_cast<int>(KerekitParosra(100.0 * static_cast<double>(i) / static_cast<double>(n))));
+    const JVtype& jv = torzs.jogviszonyok[i];
+    const auto it = bejegyzesek.find(jv.ssz);
+    const JVMtype m = ErvenyesMunka(jv, datum, it == bejegyzesek.end() ? ures : it->second);
+    const int kat = ReszletesKategoria(m, jv.jelleg);
+    if (kat == 0) continue;
+    if (!o.irsz.empty() && !m.mhirsz.starts_with(o.irsz)) continue;
+    if (!o.ktsgHely.empty() && !m.ktsghely.starts_with(o.ktsgHely)) continue;
+    const DOLGOZOKtype* d = torzs.Dolgozo(jv.ssz);
+    if (!d) continue;
+    ReszletesSor s;
+    s.ssz = jv.ssz;
+    s.jvssz = jv.jvssz;
+    s.nev = DolgozoNev(*d);
+    s.ktsgHely = m.ktsghely;
+    s.feor = m.FEOR;
+    s.allamp = d->allamp.substr(0, 2);
+    s.belep = jv.belep;
+    helyek.push_back({kat, r[kat].size()});
+    r[kat].push_back(std::move(s));
+  }
+
+  // Each month is read once; the relationships look their records up in it.
+  for (int mh = o.kezdHo; mh <= o.vegeHo; ++mh) {
+    const HaviAdatok ho = honap(mh);
+    RecordIndex<Kulcs2> munkaido(ho.munkaido, [](const HMIDtype& h) { return Kulcs2{h.ssz, h.jvssz}; });
+    for (const Hely& hl : helyek) {
+      ReszletesSor& s = r[hl.kat][hl.index];
+      for (size_t hi : munkaido.All({s.ssz, s.jvssz})) {
+        const HMIDtype& h = ho.munkaido[hi];
+        for (size_t ei : ho.Eredmenyei(h.ssz, h.jvssz, h.hanyadik)) {
+          const BJtype& e = ho.eredmenyek[ei];
+          const bool egyedi = e.modszer != 0;
+          const double kereset = e.brutto - e.betegsz - e.tappenz;
+          s.kereset += kereset;
+          if (egyedi) s.jutalom += kereset;
+          for (size_t ti : ho.Tetelei(h.ssz, h.jvssz, h.hanyadik)) {
+            const JRtype& t = ho.tetelek[ti];
+            if (t.kod.starts_with("85")) s.egyeb += t.sz_ert;
+            if (t.kod.starts_with("1153") || t.kod.starts_with("1154")) {
+              s.kereset -= t.sz_ert;
+              if (!egyedi) s.jutalom += t.sz_ert;
+            }
+            if (t.kod.starts_with("1156")) s.kereset -= t.sz_ert;
+          }
+        }
+        for (int k = 0; k < HMIDtype::kNapok; ++k)
+          if (h.nap[k] != 0 && h.tipus[k] < 10) s.ora += h.ora[k];
+      }
+    }
+  }
+  return r;
+}
+
+namespace {
+
+const char* const kFejlecek[] = {"",
+                                 "Teljes munkaidős, fizikai foglalkozású",
+                                 "Teljes munkaidős, szellemi foglalkozású",
+                                 "Részmunkaidős, 60 óránál több, fizikai foglalkozású",
+                                 "Részmunkaidős, 60 óránál több, szellemi foglalkozású",
+                                 "Részmunkaidős, 60 óránál kevesebb",
+                                 "Állományba nem tartozó",
+                                 "Egyéb foglalkoztatott"};
+
+struct Osszeg {
+  double kereset = 0, egyeb = 0, jutalom = 0, ora = 0, tulora = 0;
+  void Hozza(const ReszletesSor& s) {
+    kereset += s.kereset;
+    egyeb += s.egyeb;
+    jutalom += s.jutalom;
+    ora += s.ora;
+    tulora += s.tulora;
+  }
+  void Hozza(const Osszeg& s) {
+    kereset += s.kereset;
+    egyeb += s.egyeb;
+    jutalom += s.jutalom;
+    ora += s.ora;
+    tulora += s.tulora;
+  }
+};
+
+std::string Pont(int szel, double x) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%*.1f", szel, x);
+  return buf;
+}
+
+const std::string kVonal = "    " + std::string(141, doboz::kVizszintes);
+
+class Lista {
+ public:
+  explicit Lista(const ReszletesOpciok& o) : o_(o) {}
+
+  void Csoport(int mit, const std::vector<ReszletesSor>& sorok, bool utolso) {
+    Osszeg csoport;
+    Fejlec(mit);
+    for (size_t i = 0; i < sorok.size(); ++i) {
+      if (sor_ == 0) Fejlec(mit);
+      const ReszletesSor& s = sorok[i];
+      NyomtatFile.WriteLn("    " + JobbraIgazit(std::to_string(s.ssz), 4) + " " + JobbraIgazit(std::to_string(s.jvssz), 2) +
+                          " " + BalraIgazitVag(s.nev, 36) + " " + JobbraIgazit(s.ktsgHely, 10) + " " +
+                          JobbraIgazit(s.feor, 8) + " " + SzamFormaz(12, 0, s.kereset) + " " +
+                          SzamFormaz(12, 0, s.egyeb) + " " + SzamFormaz(12, 0, s.jutalom) + " " +
+                          SzamFormaz(10, 2, s.ora) + " " + JobbraIgazit(s.allamp, 7) + " " + Pont(7, s.tulora) +
+                          " " + s.belep);
+      ++sor_;
+      csoport.Hozza(s);
+      const bool vege = i + 1 == sorok.size();
+      if (sor_ > NYCONFrek.Maxsor && !vege) {
+        Lab("Összesen: ", csoport);
+        Lapvalto();
+      }
+    }
+    Lab("Összesen: ", csoport);
+    mindosszesen_.Hozza(csoport);
+    if (utolso) Lab("Időszaki adatok mindösszesen: ", mindosszesen_, false);
+    if (sor_ > NYCONFrek.Maxsor || utolso) Lapvalto();
+  }
+
+ private:
+  void Fejlec(int mit) {
+    if (sor_ == 0) {
+      FejlecIras();
+      const std::string cim =
+          " Részletes munkaügyi jelentés " + AdatEv + ". " + o_.kezdNev + " - " + o_.vegeNev;
+      NyomtatFile.WriteLn(NyomtKod6 + "    " + NyomtKod7 + "Dátum: " + o_.datum + NyomtKod1 + Kozepre(cim, 86) +
+                          NyomtKod2 + " Oldal: " + JobbraIgazit(std::to_string(lap_), 2));
+      if (!o_.irsz.empty())
+        NyomtatFile.WriteLn(NyomtKod6 + "    " + NyomtKod7 +
+                            Kozepre("Szűkítve " + o_.irsz + " irányítószámra", 120));
+      NyomtatFile.WriteLn(NyomtKod6);
+      NyomtatFile.WriteLn(
+          "    SSz. JV Dolgozó neve                         Ktsg.hely  FEOR     Össz.kereset Egyéb jöved. "
+          "Jut.,prémium Ledolg.óra Államp.  Túlóra Belépés");
+      NyomtatFile.WriteLn(kVonal);
+      sor_ += 6;
+    }
+    NyomtatFile.Write(NyomtKod1);
+    NyomtatFile.WriteLn(std::string("    ") + kFejlecek[mit]);
+    NyomtatFile.Write(NyomtKod2);
+    sor_ += 4;
+  }
+  void Lab(const std::string& cimke, const Osszeg& s, bool szamol = true) {
+    if (szamol) NyomtatFile.WriteLn(kVonal);
+    std::string c = cimke;
+    c.resize(65, ' ');
+    NyomtatFile.WriteLn("    " + c + SzamFormaz(12, 0, s.kereset) + " " + SzamFormaz(12, 0, s.egyeb) + " " +
+                        SzamFormaz(12, 0, s.jutalom) + " " + SzamFormaz(10, 2, s.ora) + "         " +
+                        SzamFormaz(7, 1, s.tulora));
+    if (szamol) sor_ += 2;
+  }
+  void Lapvalto() {
+    NyomtatFile.Write(NyomtKod7 + LapDobas);
+    sor_ = 0;
+    ++lap_;
+  }
+
+  const ReszletesOpciok& o_;
+  int lap_ = 1, sor_ = 0;
+  Osszeg mindosszesen_;
+};
+
+}  // namespace
+
+void ReszletezoNyomt(const ReszletesOpciok& o, const std::function<void(int)>& csik) {
+  const auto csoportok = ReszletesGyujtes(o, TorzsOlvasas(), [](int m) { return HaviOlvasas(m); }, csik);
+  elforgatas = true;
+  NyomtatasKezdes();
+  Lista lista(o);
+  for (int mit = 1; mit <= 7; ++mit) lista.Csoport(mit, csoportok[mit], mit == 7);
+  NyomtatasVege();
+  if (csik) csik(0);
+}

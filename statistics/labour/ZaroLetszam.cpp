@@ -1,0 +1,103 @@
+#include "statistics/labour/ZaroLetszam.h"
+
+#include <cctype>
+#include <unordered_map>
+
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "statistics/labour/MunkaugyiStat.h"
+
+std::string NegyedevVege(const std::string& ev, int negyedev) {
+  static const char* const vegek[] = {".03.31", ".06.30", ".09.30", ".12.31"};
+  return ev + vegek[negyedev < 1 ? 0 : negyedev > 4 ? 3 : negyedev - 1];
+}
+
+int FeorSor(const std::string& feor) {
+  const std::string f = Levag(feor);
+  // An empty or mistyped code says nothing of the occupation: counting it among the armed forces
+  // would put a made-up figure on the return.
+  if (f.empty() || !std::isdigit(static_cast<unsigned char>(f[0]))) return 0;
+  const int g = f[0] - '0';
+  return g == 0 ? 10 : g;
+}
+
+int ZaroLetszamEredmeny::Osszes() const {
+  int n = ismeretlen;
+  for (int s = 1; s <= 10; ++s) n += sorok[s];
+  return n;
+}
+
+ZaroLetszamEredmeny ZaroLetszamSzamitas(int negyedev, const std::string& irszam, const TorzsAdatok& torzs,
+                                        const std::function<void(int)>& csik) {
+  ZaroLetszamEredmeny r;
+  const std::string vege = NegyedevVege(AdatEv, negyedev);
+  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
+  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
+  static const std::vector<JVMtype> ures;
+  const size_t n = torzs.jogviszonyok.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (csik) csik(static_cast<int>(KerekitParosra(100.0 * static_cast<double>(i) / static_cast<double>(n))));
+    const JVtype& jv = torzs.jogviszonyok[i];
+    const auto it = bejegyzesek.find(jv.ssz);
+    const JVMtype m = ErvenyesMunka(jv, vege, it == bejegyzesek.end() ? ures : it->second);
+    if (!irszam.empty() && !m.mhirsz.starts_with(irszam)) continue;
+    if (jv.belep > vege) continue;
+    // Leaving on the quarter's last day is no longer being on the staff at its close.
+    if (!DatumUres(jv.kilep) && jv.kilep <= vege) continue;
+    if (jv.jelleg == 19 || KimaradoJelleg(jv.jelleg, m, false)) continue;
+    const int sor = FeorSor(m.FEOR);
+    if (sor == 0) ++r.ismeretlen;
+    else ++r.sorok[sor];
+  }
+  return r;
+}
+
+namespace {
+
+const char* const kCsoportok[] = {
+    "Törvényhozók, igazgatási, érdekképviseleti vezetők, gazdasági vezetők",
+    "Felsőfokú képzettség önálló alkalmazását igénylő foglalkozások",
+    "Egyéb, felsőfokú vagy középfokú képzettséget igénylő foglalkozások",
+    "Irodai és ügyviteli (ügyfélforgalmi) jellegű foglalkozások",
+    "Szolgáltatási jellegű foglalkozások",
+    "Mezőgazdasági és erdőgazdálkodási foglalkozások",
+    "Ipari és építőipari foglalkozások",
+    "Gépkezelők, összeszerelők, járművezetők",
+    "Szakképzettséget nem igénylő (egyszerű) foglalkozások",
+    "Fegyveres szervek foglalkozásai",
+};
+
+const std::string kVonal = "      " + std::string(73, '-');
+
+}  // namespace
+
+void NevesZaroLetszam(int negyedev, const std::string& irszam, const std::function<void(int)>& csik) {
+  const ZaroLetszamEredmeny r = ZaroLetszamSzamitas(negyedev, irszam, TorzsOlvasas(), csik);
+  static const char* const cimkek[] = {"I. negyedév  ", "II. negyedév ", "III. negyedév", "IV. negyedév "};
+  NyomtatasKezdes();
+  FejlecIras();
+  NyomtatFile.WriteLn(NyomtKod8 + "         Negyedéves zárólétszám" + NyomtKod9);
+  NyomtatFile.WriteLn();
+  NyomtatFile.WriteLn("      Időszak: " + std::string(cimkek[negyedev < 1 ? 0 : negyedev > 4 ? 3 : negyedev - 1]) +
+                      "                                 Dátum: " + MunkaDatum);
+  NyomtatFile.WriteLn();
+  NyomtatFile.WriteLn("      SSz. Foglalkozási főcsoport száma és megnevezése                  Tev.ben");
+  NyomtatFile.WriteLn("                                                                     résztvevők");
+  NyomtatFile.WriteLn(kVonal);
+  for (int s = 1; s <= 10; ++s)
+    NyomtatFile.WriteLn("      " + JobbraIgazit("3." + std::to_string(s), 4) + " " + JobbraIgazit(std::to_string(s), 2) +
+                        " " + BalraIgazitVag(kCsoportok[s - 1], 60) + " " + JobbraIgazit(std::to_string(r.sorok[s]), 4));
+  NyomtatFile.WriteLn(kVonal);
+  NyomtatFile.WriteLn("      A szervezet tevékenységében résztvevők összlétszáma:                 " +
+                      JobbraIgazit(std::to_string(r.Osszes()), 4));
+  if (r.ismeretlen > 0) {
+    std::string sor = "      - ebből hiányzó vagy hibás FEOR-számmal, főcsoportba nem sorolva:";
+    sor.resize(75, ' ');
+    NyomtatFile.WriteLn(sor + JobbraIgazit(std::to_string(r.ismeretlen), 4));
+  }
+  NyomtatFile.Write(LapDobas);
+  if (csik) csik(0);
+  NyomtatasVege();
+}
