@@ -1,0 +1,193 @@
+// The yearly social contribution tax and allowance table.
+#include "statistics/yearly/SzochoTabla.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "core/files/AdatFajlok.h"
+#include "core/print/NyomtUnit.h"
+#include "core/print/Tablazat.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/Rekordok.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/Rekordok.h"
+#include "statistics/common/HaviAdatok.h"
+#include "ui/Messages.h"
+
+namespace {
+
+constexpr double kRehabArany = 0.27;
+constexpr int kNyugdijasTag = 6, kKiegEV = 52;
+constexpr int kLabelSzel = 29;
+
+bool StartKod(const std::string& kod) { return kod.rfind("4301", 0) == 0 || kod.rfind("4302", 0) == 0; }
+
+double Honapok(const std::array<double, 13>& s) {
+  double o = 0;
+  for (int m = 0; m < 12; ++m) o += s[m];
+  return o;
+}
+
+// Identification (29 characters: serial, relationship, name), then the months and the year.
+std::vector<Oszlop> Oszlopai() {
+  std::vector<Oszlop> o{{4, Igazitas::Jobb, -1, ""}, {2, Igazitas::Jobb, -1, " "}, {20, Igazitas::Bal, -1, " "}};
+  for (int m = 0; m < 12; ++m) o.emplace_back(8, Igazitas::Jobb, 0, " ");
+  o.emplace_back(10, Igazitas::Jobb, 0, " ");
+  return o;
+}
+
+std::vector<Ertek> Osszegek13(std::vector<Ertek> v, const std::array<double, 13>& s) {
+  for (double x : s) v.emplace_back(x);
+  return v;
+}
+
+std::vector<Ertek> Cimkes(const std::string& cimke, const std::array<double, 13>& s) {
+  return Osszegek13({Atfog(BalraIgazit(cimke, kLabelSzel - 1), 3)}, s);
+}
+
+const std::string kVonal = KarakterIsmetles(27, 147);
+
+}  // namespace
+
+bool SzochoNyomtatando(const SzochoSor& s) {
+  // The rehabilitation allowance counts too: a relationship with only that allowance would
+  // otherwise vanish from the paper while its allowance is missing from the totals.
+  for (int c : {kSzAlap, kSzAdo, kSzBerkomp, kSzStart, kSzRehab, kSzEgyeb})
+    if (s.g[c][kSzEv] != 0) return true;
+  return false;
+}
+
+SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
+  const TorzsAdatok torzs = TorzsOlvasas();
+  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
+  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
+  const std::vector<JVMtype> nincs;
+  const std::string evVege = AdatEv + ".12.31";
+  const std::string elotag = Levag(irsz);
+
+  SzochoEredmeny e;
+  std::map<std::pair<int32_t, int32_t>, size_t> cel;   // the first non-sole-trader row of a relationship
+  for (const JVtype& j : torzs.jogviszonyok) {
+    if (j.jelleg == kNyugdijasTag || j.jelleg == kKiegEV) continue;
+    if (!elotag.empty()) {
+      const auto b = bejegyzesek.find(j.ssz);
+      const JVMtype munka = ErvenyesMunka(j, evVege, b == bejegyzesek.end() ? nincs : b->second);
+      if (munka.mhirsz.rfind(elotag, 0) != 0) continue;
+    }
+    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
+    if (!d) {
+      e.hianyzoDolgozo.emplace_back(j.ssz, j.jvssz);
+      continue;
+    }
+    SzochoSor s;
+    s.ssz = j.ssz;
+    s.jvssz = j.jvssz;
+    s.jelleg = j.jelleg;
+    s.nev = BalraIgazitVag(DolgozoNev(*d), 20);
+    if (!EgyeniVallalkozo(j.jelleg)) cel.try_emplace({j.ssz, j.jvssz}, e.sorok.size());
+    e.sorok.push_back(std::move(s));
+  }
+
+  const auto sora = [&](int32_t ssz, int32_t jvssz) -> SzochoSor* {
+    const auto i = cel.find({ssz, jvssz});
+    return i == cel.end() ? nullptr : &e.sorok[i->second];
+  };
+  for (int ho = 1; ho <= 12; ++ho) {
+    const HaviAdatok h = HaviOlvasas(ho);
+    const int m = ho - 1;
+    for (const BJtype& r : h.eredmenyek)
+      if (SzochoSor* s = sora(r.ssz, r.jvssz)) {
+        s->g[kSzAlap][m] += r.TBalap;
+        s->g[kSzAdo][m] += r.szocado;
+        s->g[kSzRehab][m] += Kerekit(0, kRehabArany * r.RehabKedvAlap);
+        s->g[kSzEgyeb][m] += r.EgyebSzochoKedv;
+      }
+    for (const JRtype& t : h.tetelek)
+      if (StartKod(t.kod))
+        if (SzochoSor* s = sora(t.ssz, t.jvssz)) s->g[kSzStart][m] += t.sz_ert;
+  }
+  for (SzochoSor& s : e.sorok)
+    for (auto& g : s.g) g[kSzEv] = Honapok(g);
+  return e;
+}
+
+void SzochoNyomtatas(const SzochoEredmeny& e, double lapsor) {
+  SzochoSorok S{};
+  TablaLeiras l(Oszlopai(), lapsor, 15);
+  l.fekvo = true;
+  l.fejlec = [](TablaJelentes&, int) {
+    FejlecIras();
+    NyomtatFile.WriteLn(NyomtKod7 + Kozepre("Éves szociális hozzájárulás tábla (alap, járulék és kedvezmény)", 130));
+    NyomtatFile.WriteLn(NyomtKod6);
+    NyomtatFile.WriteLn(
+        "SSz. JV Dolgozó neve           Január  Február  Március  Április    Május   Június   Július Auguszt.   "
+        "Szept.  Október November December   Összesen");
+    NyomtatFile.WriteLn(kVonal);
+  };
+  l.lablec = [&S](TablaJelentes& t) {
+    const auto sor = [&t](const std::string& cimke, const std::array<double, 13>& s) {
+      NyomtatFile.WriteLn(SorSzoveg(t.Oszlopai(), Cimkes(cimke, s)));
+    };
+    std::array<double, 13> startRehab{}, fizetendo{};
+    for (int m = 0; m < 13; ++m) {
+      startRehab[m] = S[kSzStart][m] + S[kSzRehab][m];
+      fizetendo[m] = S[kSzAdo][m] - S[kSzBerkomp][m] - S[kSzStart][m] - S[kSzJarTam][m] - S[kSzRehab][m] -
+                     S[kSzEgyeb][m];
+    }
+    NyomtatFile.WriteLn(kVonal);
+    sor("Szocho alap összesen", S[kSzAlap]);
+    sor("Szoc. hozzájár. adó összesen", S[kSzAdo]);
+    sor("Bérkompenzáció kedv.összesen", S[kSzBerkomp]);
+    sor("START/REHAB kedvezmény össz.", startRehab);
+    sor("Járulék tám. kedv. össz.", S[kSzJarTam]);
+    sor("Egyéb kedvezmény összesen", S[kSzEgyeb]);
+    sor("Ténylegesen fizetendő", fizetendo);
+  };
+  TablaJelentes t(l);
+  const auto add = [&S](int c, const std::array<double, 13>& g) {
+    for (int m = 0; m < 13; ++m) S[c][m] += g[m];
+  };
+  for (const SzochoSor& s : e.sorok) {
+    t.Nyit();
+    if (!SzochoNyomtatando(s)) continue;
+    t.Szoveg(SorSzoveg(t.Oszlopai(), Osszegek13({s.ssz, s.jvssz, s.nev}, s.g[kSzAlap])));
+    add(kSzAlap, s.g[kSzAlap]);
+    t.Szoveg(SorSzoveg(t.Oszlopai(), Cimkes("          - Szoc.h.adó", s.g[kSzAdo])));
+    add(kSzAdo, s.g[kSzAdo]);
+    if (Honapok(s.g[kSzBerkomp]) != 0) {
+      t.Szoveg(SorSzoveg(t.Oszlopai(), Cimkes("          - Bérkompenzáció", s.g[kSzBerkomp])));
+      add(kSzBerkomp, s.g[kSzBerkomp]);
+    }
+    if (Honapok(s.g[kSzStart]) != 0 || Honapok(s.g[kSzRehab]) != 0) {
+      std::array<double, 13> sr{};
+      for (int m = 0; m < 13; ++m) sr[m] = s.g[kSzStart][m] + s.g[kSzRehab][m];
+      t.Szoveg(SorSzoveg(t.Oszlopai(), Cimkes("          - START/REHAB", sr)));
+      add(kSzStart, s.g[kSzStart]);
+      add(kSzRehab, s.g[kSzRehab]);
+    }
+    if (Honapok(s.g[kSzJarTam]) != 0) {
+      t.Szoveg(SorSzoveg(t.Oszlopai(), Cimkes("          - Járuléktám. kedv.", s.g[kSzJarTam])));
+      add(kSzJarTam, s.g[kSzJarTam]);
+    }
+    if (Honapok(s.g[kSzEgyeb]) != 0) {
+      t.Szoveg(SorSzoveg(t.Oszlopai(), Cimkes("          - Egyéb kedv.", s.g[kSzEgyeb])));
+      add(kSzEgyeb, s.g[kSzEgyeb]);
+    }
+    t.ToresHaTele();
+  }
+  if (!e.sorok.empty()) t.Vege();
+}
+
+void SzochoTabla(const std::string& irsz) {
+  const SzochoEredmeny e = SzochoGyujtes(irsz);
+  for (const auto& [ssz, jvssz] : e.hianyzoDolgozo)
+    ui::ShowMessage("Nem találom a jogviszonyhoz tartozó dolgozót (" + std::to_string(ssz) + "/" +
+                    std::to_string(jvssz) + "! Kérjen segítséget a forgalmazótól!");
+  elforgatas = true;
+  NyomtatasKezdes();
+  SzochoNyomtatas(e, NYCONFrek.Maxsor ? NYCONFrek.Maxsor : 56);
+  NyomtatasVege();
+  NyomtatasMutatas();
+}
