@@ -5,6 +5,7 @@
 #include "statistics/leave/THonapBeForm.h"
 #include "statistics/leave/TFTform.h"
 #include "statistics/leave/TSZABmodForm.h"
+#include "statistics/yearly/TSzochoForm.h"
 
 // The statistics and summary tables.
 void StatisztikaMenuCelok() {
@@ -58,4 +59,6 @@ void StatisztikaMenuCelok() {
   };
   MenuCelBekotes(cel::TNyomtatasok_KiesoIdoTabla, foglTabla(true));
   MenuCelBekotes(cel::TNyomtatasok_FoglalkoztatoTabla, foglTabla(false));
+  // The yearly social contribution tax table: its dialog runs the report.
+  MenuCelBekotes(cel::TSzochoForm, Modalis<TSzochoForm>);
 }

@@ -12,6 +12,7 @@
 #include "kit/Windows.h"
 #include "statistics/StatAdatok.h"
 #include "statistics/yearly/SzochoTabla.h"
+#include "statistics/yearly/TSzochoForm.h"
 #include "ui/Headless.h"
 
 using namespace statkit;
@@ -164,6 +165,24 @@ TEST_F(SocialTaxTable, FootCarriesTheRunningTotalsOfEveryPageSoFar) {
 TEST_F(SocialTaxTable, NoRelationshipsPrintsNothing) {
   SzochoTabla("");
   EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()), "");
+}
+
+TEST_F(SocialTaxTable, DialogNarrowsToThePostcodeAndClosesTheWorkNumber) {
+  Ceg();
+  kit::Drive<TSzochoForm>([](TSzochoForm& f) {
+    EXPECT_FALSE(f.EMSZ.Enabled);
+    EXPECT_FALSE(f.LMSZ.Enabled);
+    h::Type(f.EIrsz, "2");
+    h::Click(f.RendbenGomb);
+  });
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(t.find("Varga Anna"), std::string::npos);
+  EXPECT_EQ(t.find("Kovács Anna"), std::string::npos);
+  // Shown again, it starts empty.
+  kit::Drive<TSzochoForm>([](TSzochoForm& f) {
+    EXPECT_EQ(f.EIrsz.Text, "");
+    h::Click(f.MegseGomb);
+  });
 }
 
 }  // namespace
