@@ -5,6 +5,7 @@
 #include "statistics/leave/THonapBeForm.h"
 #include "statistics/leave/TFTform.h"
 #include "statistics/leave/TSZABmodForm.h"
+#include "statistics/yearly/TJovJarForm.h"
 #include "statistics/yearly/TSzochoForm.h"
 
 // The statistics and summary tables.
@@ -61,4 +62,13 @@ void StatisztikaMenuCelok() {
   MenuCelBekotes(cel::TNyomtatasok_FoglalkoztatoTabla, foglTabla(false));
   // The yearly social contribution tax table: its dialog runs the report.
   MenuCelBekotes(cel::TSzochoForm, Modalis<TSzochoForm>);
+  // The income and contribution table: the period dialog, then the report behind the report
+  // window's bar.
+  MenuCelBekotes(cel::TJovJarForm, [](Nincs&) { return ui::Ablak<TJovJarForm>().ShowModal() == ui::mrOk; });
+  MenuCelBekotes(cel::TNyomtatasok_JovedelemEsJarulekTabla, [](Nincs&) {
+    auto& jelzo = ui::Ablak<TNyomtatasok>();
+    JovedelemEsJarulekTabla(ui::Ablak<TJovJarForm>().Opciok(), [&jelzo](int p) { jelzo.Allas(p); });
+    jelzo.Close();
+    return true;
+  });
 }
