@@ -1,7 +1,9 @@
-// The yearly tables: the social contribution tax and allowance table over the twelve months.
+// The yearly tables over the twelve months: the social contribution tax and allowance table and
+// the income and contribution table.
 #include "bench/Sorok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "statistics/yearly/JovedelemJarulekTabla.h"
 #include "statistics/yearly/SzochoTabla.h"
 
 namespace bench {
@@ -28,6 +30,23 @@ std::vector<Sor> EvesTablaSorok(const Ceg& c) {
       },
       [&] { Cat(fajlok); });
   sorok.push_back(std::move(s));
+
+  Sor j;
+  j.muvelet = "income and contribution table, January to December";
+  j.n = c.jogviszonyok;
+  j.referencia = "cat of the files it reads";
+  JovJarOpciok o;
+  o.datum = "2015.12.31";
+  Meres(
+      j,
+      [&] {
+        const auto e = JovJarGyujtes(o);
+        NyomtatasKezdes();
+        JovJarNyomtatas(e, o);
+        NyomtatasVege();
+      },
+      [&] { Cat(fajlok); });
+  sorok.push_back(std::move(j));
   return sorok;
 }
 
