@@ -14,40 +14,15 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/Rekordok.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/yearly/EvesOszlopok.h"
 #include "ui/Messages.h"
 
 namespace {
 
 constexpr double kRehabArany = 0.27;
 constexpr int kNyugdijasTag = 6, kKiegEV = 52;
-constexpr int kLabelSzel = 29;
 
 bool StartKod(const std::string& kod) { return kod.rfind("4301", 0) == 0 || kod.rfind("4302", 0) == 0; }
-
-double Honapok(const std::array<double, 13>& s) {
-  double o = 0;
-  for (int m = 0; m < 12; ++m) o += s[m];
-  return o;
-}
-
-// Identification (29 characters: serial, relationship, name), then the months and the year.
-std::vector<Oszlop> Oszlopai() {
-  std::vector<Oszlop> o{{4, Igazitas::Jobb, -1, ""}, {2, Igazitas::Jobb, -1, " "}, {20, Igazitas::Bal, -1, " "}};
-  for (int m = 0; m < 12; ++m) o.emplace_back(8, Igazitas::Jobb, 0, " ");
-  o.emplace_back(10, Igazitas::Jobb, 0, " ");
-  return o;
-}
-
-std::vector<Ertek> Osszegek13(std::vector<Ertek> v, const std::array<double, 13>& s) {
-  for (double x : s) v.emplace_back(x);
-  return v;
-}
-
-std::vector<Ertek> Cimkes(const std::string& cimke, const std::array<double, 13>& s) {
-  return Osszegek13({Atfog(BalraIgazit(cimke, kLabelSzel - 1), 3)}, s);
-}
-
-const std::string kVonal = KarakterIsmetles(27, 147);
 
 }  // namespace
 
@@ -109,26 +84,24 @@ SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
         if (SzochoSor* s = sora(t.ssz, t.jvssz)) s->g[kSzStart][m] += t.sz_ert;
   }
   for (SzochoSor& s : e.sorok)
-    for (auto& g : s.g) g[kSzEv] = Honapok(g);
+    for (auto& g : s.g) g[kSzEv] = HonapokOsszege(g);
   return e;
 }
 
 void SzochoNyomtatas(const SzochoEredmeny& e, double lapsor) {
   SzochoSorok S{};
-  TablaLeiras l(Oszlopai(), lapsor, 15);
+  TablaLeiras l(EvesOszlopok(), lapsor, 15);
   l.fekvo = true;
   l.fejlec = [](TablaJelentes&, int) {
     FejlecIras();
     NyomtatFile.WriteLn(NyomtKod7 + Kozepre("Éves szociális hozzájárulás tábla (alap, járulék és kedvezmény)", 130));
     NyomtatFile.WriteLn(NyomtKod6);
-    NyomtatFile.WriteLn(
-        "SSz. JV Dolgozó neve           Január  Február  Március  Április    Május   Június   Július Auguszt.   "
-        "Szept.  Október November December   Összesen");
-    NyomtatFile.WriteLn(kVonal);
+    NyomtatFile.WriteLn(EvesFejSor());
+    NyomtatFile.WriteLn(EvesVonal());
   };
   l.lablec = [&S](TablaJelentes& t) {
     const auto sor = [&t](const std::string& cimke, const std::array<double, 13>& s) {
-      NyomtatFile.WriteLn(SorSzoveg(t.Oszlopai(), Cimkes(cimke, s)));
+      NyomtatFile.WriteLn(SorSzoveg(t.Oszlopai(), EvesCimkesSor(cimke, s)));
     };
     std::array<double, 13> startRehab{}, fizetendo{};
     for (int m = 0; m < 13; ++m) {
@@ -136,7 +109,7 @@ void SzochoNyomtatas(const SzochoEredmeny& e, double lapsor) {
       fizetendo[m] = S[kSzAdo][m] - S[kSzBerkomp][m] - S[kSzStart][m] - S[kSzJarTam][m] - S[kSzRehab][m] -
                      S[kSzEgyeb][m];
     }
-    NyomtatFile.WriteLn(kVonal);
+    NyomtatFile.WriteLn(EvesVonal());
     sor("Szocho alap összesen", S[kSzAlap]);
     sor("Szoc. hozzájár. adó összesen", S[kSzAdo]);
     sor("Bérkompenzáció kedv.összesen", S[kSzBerkomp]);
@@ -152,27 +125,27 @@ void SzochoNyomtatas(const SzochoEredmeny& e, double lapsor) {
   for (const SzochoSor& s : e.sorok) {
     t.Nyit();
     if (!SzochoNyomtatando(s)) continue;
-    t.Szoveg(SorSzoveg(t.Oszlopai(), Osszegek13({s.ssz, s.jvssz, s.nev}, s.g[kSzAlap])));
+    t.Szoveg(SorSzoveg(t.Oszlopai(), EvesElsoSor(s.ssz, s.jvssz, s.nev, s.g[kSzAlap])));
     add(kSzAlap, s.g[kSzAlap]);
-    t.Szoveg(SorSzoveg(t.Oszlopai(), Cimkes("          - Szoc.h.adó", s.g[kSzAdo])));
+    t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("          - Szoc.h.adó", s.g[kSzAdo])));
     add(kSzAdo, s.g[kSzAdo]);
-    if (Honapok(s.g[kSzBerkomp]) != 0) {
-      t.Szoveg(SorSzoveg(t.Oszlopai(), Cimkes("          - Bérkompenzáció", s.g[kSzBerkomp])));
+    if (HonapokOsszege(s.g[kSzBerkomp]) != 0) {
+      t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("          - Bérkompenzáció", s.g[kSzBerkomp])));
       add(kSzBerkomp, s.g[kSzBerkomp]);
     }
-    if (Honapok(s.g[kSzStart]) != 0 || Honapok(s.g[kSzRehab]) != 0) {
+    if (HonapokOsszege(s.g[kSzStart]) != 0 || HonapokOsszege(s.g[kSzRehab]) != 0) {
       std::array<double, 13> sr{};
       for (int m = 0; m < 13; ++m) sr[m] = s.g[kSzStart][m] + s.g[kSzRehab][m];
-      t.Szoveg(SorSzoveg(t.Oszlopai(), Cimkes("          - START/REHAB", sr)));
+      t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("          - START/REHAB", sr)));
       add(kSzStart, s.g[kSzStart]);
       add(kSzRehab, s.g[kSzRehab]);
     }
-    if (Honapok(s.g[kSzJarTam]) != 0) {
-      t.Szoveg(SorSzoveg(t.Oszlopai(), Cimkes("          - Járuléktám. kedv.", s.g[kSzJarTam])));
+    if (HonapokOsszege(s.g[kSzJarTam]) != 0) {
+      t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("          - Járuléktám. kedv.", s.g[kSzJarTam])));
       add(kSzJarTam, s.g[kSzJarTam]);
     }
-    if (Honapok(s.g[kSzEgyeb]) != 0) {
-      t.Szoveg(SorSzoveg(t.Oszlopai(), Cimkes("          - Egyéb kedv.", s.g[kSzEgyeb])));
+    if (HonapokOsszege(s.g[kSzEgyeb]) != 0) {
+      t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("          - Egyéb kedv.", s.g[kSzEgyeb])));
       add(kSzEgyeb, s.g[kSzEgyeb]);
     }
     t.ToresHaTele();
