@@ -6,6 +6,7 @@
 #include "statistics/leave/TFTform.h"
 #include "statistics/leave/TSZABmodForm.h"
 #include "statistics/yearly/TJovJarForm.h"
+#include "statistics/yearly/TSzakkForm.h"
 #include "statistics/yearly/TSzochoForm.h"
 
 // The statistics and summary tables.
@@ -69,6 +70,18 @@ void StatisztikaMenuCelok() {
     auto& jelzo = ui::Ablak<TNyomtatasok>();
     JovedelemEsJarulekTabla(ui::Ablak<TJovJarForm>().Opciok(), [&jelzo](int p) { jelzo.Allas(p); });
     jelzo.Close();
+    return true;
+  });
+  // The yearly vocational training contribution table after its dialog, and the worked-hours table.
+  MenuCelBekotes(cel::TSzakkForm, [](Nincs&) { return ui::Ablak<TSzakkForm>().ShowModal() == ui::mrOk; });
+  MenuCelBekotes(cel::TNyomtatasok_EvesSzakkTabla, [](Nincs&) {
+    EvesSzakkTabla(ui::Ablak<TSzakkForm>().Opciok());
+    ui::Ablak<TNyomtatasok>().Close();
+    return true;
+  });
+  MenuCelBekotes(cel::TNyomtatasok_Oratabla, [](Nincs&) {
+    Oratabla();
+    ui::Ablak<TNyomtatasok>().Close();
     return true;
   });
 }
