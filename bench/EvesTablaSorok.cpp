@@ -1,9 +1,10 @@
-// The yearly tables over the twelve months: the social contribution tax and allowance table and
-// the income and contribution table.
+// The yearly tables over the twelve months: the social contribution tax and allowance table, the
+// income and contribution table, the vocational training contribution and the worked-hours tables.
 #include "bench/Sorok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "statistics/yearly/JovedelemJarulekTabla.h"
+#include "statistics/yearly/SzakkTabla.h"
 #include "statistics/yearly/SzochoTabla.h"
 
 namespace bench {
@@ -14,12 +15,16 @@ std::vector<Sor> EvesTablaSorok(const Ceg& c) {
   s.muvelet = "yearly social contribution tax table, January to December";
   s.n = c.jogviszonyok;
   s.referencia = "cat of the files it reads";
-  std::vector<std::string> fajlok = {EvFajl("JOGVISZ.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA")};
-  for (int ho = 1; ho <= 12; ++ho) {
-    fajlok.push_back(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
-    fajlok.push_back(EvFajl("BERJ" + HoSzoveg(ho) + ".DTA"));
-    fajlok.push_back(EvFajl("BERD" + HoSzoveg(ho) + ".DTA"));
-  }
+  const std::vector<std::string> torzs = {EvFajl("JOGVISZ.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA")};
+  // Files of every month: `havi` names what the table reads of each month.
+  const auto fajlai = [&torzs](std::vector<std::string> havi) {
+    std::vector<std::string> f = torzs;
+    for (int ho = 1; ho <= 12; ++ho)
+      for (const std::string& n : havi) f.push_back(EvFajl(n + HoSzoveg(ho) + ".DTA"));
+    return f;
+  };
+  const auto fajlok = fajlai({"BERJ", "BERD"});
+  const auto mindharom = fajlai({"HMID", "BERJ", "BERD"});
   Meres(
       s,
       [&] {
@@ -45,8 +50,40 @@ std::vector<Sor> EvesTablaSorok(const Ceg& c) {
         JovJarNyomtatas(e, o);
         NyomtatasVege();
       },
-      [&] { Cat(fajlok); });
+      [&] { Cat(mindharom); });
   sorok.push_back(std::move(j));
+
+  Sor sz;
+  sz.muvelet = "vocational training contribution table, by work number";
+  sz.n = c.jogviszonyok;
+  sz.referencia = "cat of the files it reads";
+  SzakkOpciok so;
+  so.msz = "1";
+  Meres(
+      sz,
+      [&] {
+        const auto e = SzakkGyujtes(so);
+        NyomtatasKezdes();
+        SzakkNyomtatas(e, so, 56);
+        NyomtatasVege();
+      },
+      [&] { Cat(fajlai({"HMID", "BERJ", "BERD", "MSZH"})); });
+  sorok.push_back(std::move(sz));
+
+  Sor ora;
+  ora.muvelet = "worked-hours table, January to December";
+  ora.n = c.jogviszonyok;
+  ora.referencia = "cat of the files it reads";
+  Meres(
+      ora,
+      [&] {
+        const auto e = OraGyujtes();
+        NyomtatasKezdes();
+        OraNyomtatas(e, 56);
+        NyomtatasVege();
+      },
+      [&] { Cat(fajlai({"HMID", "BERJ"})); });
+  sorok.push_back(std::move(ora));
   return sorok;
 }
 

@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
@@ -70,16 +72,19 @@ SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
     return i == cel.end() ? nullptr : &e.sorok[i->second];
   };
   for (int ho = 1; ho <= 12; ++ho) {
-    const HaviAdatok h = HaviOlvasas(ho);
+    // Only the results and the item lines: the working time is no part of this table.
+    const std::string mm = HoSzoveg(ho);
+    const auto eredmenyek = ReadAllRecords<BJtype>(EvFajl("BERJ" + mm + ".DTA"));
+    const auto tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(EvFajl("BERD" + mm + ".DTA")));
     const int m = ho - 1;
-    for (const BJtype& r : h.eredmenyek)
+    for (const BJtype& r : eredmenyek)
       if (SzochoSor* s = sora(r.ssz, r.jvssz)) {
         s->g[kSzAlap][m] += r.TBalap;
         s->g[kSzAdo][m] += r.szocado;
         s->g[kSzRehab][m] += Kerekit(0, kRehabArany * r.RehabKedvAlap);
         s->g[kSzEgyeb][m] += r.EgyebSzochoKedv;
       }
-    for (const JRtype& t : h.tetelek)
+    for (const JRtype& t : tetelek)
       if (StartKod(t.kod))
         if (SzochoSor* s = sora(t.ssz, t.jvssz)) s->g[kSzStart][m] += t.sz_ert;
   }
