@@ -67,7 +67,7 @@ std::vector<Sor> EvesTablaSorok(const Ceg& c) {
         SzakkNyomtatas(e, so, 56);
         NyomtatasVege();
       },
-      [&] { Cat(fajlai({"HMID", "BERJ", "BERD", "MSZH"})); });
+      [&] { Cat(fajlai({"HMID", "BERJ", "BERD"})); });
   sorok.push_back(std::move(sz));
 
   Sor ora;

@@ -6,6 +6,7 @@
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Tablazat.h"
@@ -23,6 +24,10 @@ namespace {
 
 constexpr double kRehabArany = 0.27;
 constexpr int kNyugdijasTag = 6, kKiegEV = 52;
+// Places in the result record and in the wage-item line.
+constexpr size_t kTBalapHely = 104, kSzocadoHely = 112, kRehabAlapHely = 600, kEgyebKedvHely = 624;
+constexpr size_t kKodHely = 17, kSzErtHely = 144;
+constexpr int kKodHossz = 8;
 
 bool StartKod(const std::string& kod) { return kod.rfind("4301", 0) == 0 || kod.rfind("4302", 0) == 0; }
 
@@ -72,21 +77,22 @@ SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
     return i == cel.end() ? nullptr : &e.sorok[i->second];
   };
   for (int ho = 1; ho <= 12; ++ho) {
-    // Only the results and the item lines: the working time is no part of this table.
+    // Only the fields the table adds, read in place: decoding every result of twelve months would
+    // cost many times the reading of the files.
     const std::string mm = HoSzoveg(ho);
-    const auto eredmenyek = ReadAllRecords<BJtype>(EvFajl("BERJ" + mm + ".DTA"));
-    const auto tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(EvFajl("BERD" + mm + ".DTA")));
     const int m = ho - 1;
-    for (const BJtype& r : eredmenyek)
-      if (SzochoSor* s = sora(r.ssz, r.jvssz)) {
-        s->g[kSzAlap][m] += r.TBalap;
-        s->g[kSzAdo][m] += r.szocado;
-        s->g[kSzRehab][m] += Kerekit(0, kRehabArany * r.RehabKedvAlap);
-        s->g[kSzEgyeb][m] += r.EgyebSzochoKedv;
+    ForEachRecord(EvFajl("BERJ" + mm + ".DTA"), BJtype::kSize, {}, [&](const uint8_t* p) {
+      if (SzochoSor* s = sora(rec::GetI32(p), rec::GetI32(p + 4))) {
+        s->g[kSzAlap][m] += rec::GetReal(p + kTBalapHely);
+        s->g[kSzAdo][m] += rec::GetReal(p + kSzocadoHely);
+        s->g[kSzRehab][m] += Kerekit(0, kRehabArany * rec::GetReal(p + kRehabAlapHely));
+        s->g[kSzEgyeb][m] += rec::GetReal(p + kEgyebKedvHely);
       }
-    for (const JRtype& t : tetelek)
-      if (StartKod(t.kod))
-        if (SzochoSor* s = sora(t.ssz, t.jvssz)) s->g[kSzStart][m] += t.sz_ert;
+    });
+    ForEachRecord(FrissHelyiMasolat(EvFajl("BERD" + mm + ".DTA")), JRtype::kSize, {}, [&](const uint8_t* p) {
+      if (!StartKod(rec::GetText(p + kKodHely, kKodHossz))) return;
+      if (SzochoSor* s = sora(rec::GetI32(p), rec::GetI32(p + 4))) s->g[kSzStart][m] += rec::GetReal(p + kSzErtHely);
+    });
   }
   for (SzochoSor& s : e.sorok)
     for (auto& g : s.g) g[kSzEv] = HonapokOsszege(g);
