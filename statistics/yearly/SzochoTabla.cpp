@@ -81,7 +81,7 @@ SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
     // cost many times the reading of the files.
     const std::string mm = HoSzoveg(ho);
     const int m = ho - 1;
-    ForEachRecord(EvFajl("BERJ" + mm + ".DTA"), BJtype::kSize, {}, [&](const uint8_t* p) {
+    ForEachRecord(EvFajl("BERJ" + mm + ".DTA"), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
       if (SzochoSor* s = sora(rec::GetI32(p), rec::GetI32(p + 4))) {
         s->g[kSzAlap][m] += rec::GetReal(p + kTBalapHely);
         s->g[kSzAdo][m] += rec::GetReal(p + kSzocadoHely);
@@ -89,7 +89,7 @@ SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
         s->g[kSzEgyeb][m] += rec::GetReal(p + kEgyebKedvHely);
       }
     });
-    ForEachRecord(FrissHelyiMasolat(EvFajl("BERD" + mm + ".DTA")), JRtype::kSize, {}, [&](const uint8_t* p) {
+    ForEachRecord(FrissHelyiMasolat(EvFajl("BERD" + mm + ".DTA")), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
       if (!StartKod(rec::GetText(p + kKodHely, kKodHossz))) return;
       if (SzochoSor* s = sora(rec::GetI32(p), rec::GetI32(p + 4))) s->g[kSzStart][m] += rec::GetReal(p + kSzErtHely);
     });
