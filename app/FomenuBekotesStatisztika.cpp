@@ -14,6 +14,9 @@
 #include "statistics/lists/TBeKilepForm.h"
 #include "statistics/lists/TartKotLista.h"
 #include "core/dialogs/TListaKeszForm.h"
+#include "statistics/yearly/TJovJarForm.h"
+#include "statistics/yearly/TSzakkForm.h"
+#include "statistics/yearly/TSzochoForm.h"
 
 // The statistics and summary tables.
 void StatisztikaMenuCelok() {
@@ -103,6 +106,29 @@ void StatisztikaMenuCelok() {
   MenuCelBekotes(cel::TListaKeszForm_TartKotLista, [](TartKotListaOpciok& o) {
     auto& f = ui::Ablak<TListaKeszForm>();
     TartKotLista(o.reszletes, {[&f](const std::string& s) { f.Kijelzes(s); }, [&f](int p) { f.Allas(p); }});
+    return true;
+  });
+  // The yearly social contribution tax table: its dialog runs the report.
+  MenuCelBekotes(cel::TSzochoForm, Modalis<TSzochoForm>);
+  // The income and contribution table: the period dialog, then the report behind the report
+  // window's bar.
+  MenuCelBekotes(cel::TJovJarForm, [](Nincs&) { return ui::Ablak<TJovJarForm>().ShowModal() == ui::mrOk; });
+  MenuCelBekotes(cel::TNyomtatasok_JovedelemEsJarulekTabla, [](Nincs&) {
+    auto& jelzo = ui::Ablak<TNyomtatasok>();
+    JovedelemEsJarulekTabla(ui::Ablak<TJovJarForm>().Opciok(), [&jelzo](int p) { jelzo.Allas(p); });
+    jelzo.Close();
+    return true;
+  });
+  // The yearly vocational training contribution table after its dialog, and the worked-hours table.
+  MenuCelBekotes(cel::TSzakkForm, [](Nincs&) { return ui::Ablak<TSzakkForm>().ShowModal() == ui::mrOk; });
+  MenuCelBekotes(cel::TNyomtatasok_EvesSzakkTabla, [](Nincs&) {
+    EvesSzakkTabla(ui::Ablak<TSzakkForm>().Opciok());
+    ui::Ablak<TNyomtatasok>().Close();
+    return true;
+  });
+  MenuCelBekotes(cel::TNyomtatasok_Oratabla, [](Nincs&) {
+    Oratabla();
+    ui::Ablak<TNyomtatasok>().Close();
     return true;
   });
 }

@@ -44,6 +44,7 @@ std::vector<Sor> StatisztikaSorok(const Ceg& c);
 std::vector<Sor> SzabadsagSorok(const Ceg& c);
 // The entrants and leavers list over every relationship; the detailed garnishment register.
 std::vector<Sor> ListaSorok(const Ceg& c);
+std::vector<Sor> EvesTablaSorok(const Ceg& c);
 // The month's transfers: the tax-transfer register filled from a month of results (one per
 // relationship, written untimed first), and the transfer summary over the same month.
 Sor UtalasTablaFeltoltes(const Ceg& c);

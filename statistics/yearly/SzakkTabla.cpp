@@ -1,0 +1,266 @@
+// The yearly vocational training contribution and worked-hours tables.
+#include "statistics/yearly/SzakkTabla.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RecordFile.h"
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/EvesParameterek.h"
+#include "masterdata/Rekordok.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/Rekordok.h"
+#include "statistics/common/HaviAdatok.h"
+#include "ui/Messages.h"
+
+namespace {
+
+constexpr int kTag = 1, kNyugdijasTag = 6, kTanulo = 19;
+constexpr double kKedvezmenyKulcs = 0.015;
+
+// The monthly ceiling of a practical-training item; 0: not such an item. The hourly kinds are
+// scaled by the month's daily hours against 8.
+double GyakorlatiPlafon(const std::string& kod, double napiora) {
+  if (kod.rfind("4410", 0) == 0) return 500000;
+  if (kod.rfind("4416", 0) == 0) return 200000;
+  if (kod.rfind("4405", 0) == 0) return 100000;
+  for (const char* k : {"4407", "4408", "4414"})
+    if (kod.rfind(k, 0) == 0) return Kerekit(0, napiora / 8 * 100000);
+  return 0;
+}
+
+bool Kihagyott(const JVtype& j) {
+  if (EgyeniVallalkozo(j.jelleg) || j.jelleg == kNyugdijasTag || j.SzakkTilt) return true;
+  if (j.jelleg == kTag && (CONFIGrek.tagNemFizetSz || EvasCeg())) return true;
+  return j.jelleg == kTanulo && CONFIGrek.tanulonal_szak != 100;
+}
+
+void HianyUzenetek(const std::vector<std::pair<int32_t, int32_t>>& h) {
+  for (const auto& [ssz, jvssz] : h)
+    ui::ShowMessage("Nem találom a jogviszonyhoz tartozó dolgozót (" + std::to_string(ssz) + "/" +
+                    std::to_string(jvssz) + "! Kérjen segítséget a forgalmazótól!");
+}
+
+double Lapsor() { return NYCONFrek.Maxsor ? NYCONFrek.Maxsor : 56; }
+
+void Osszead(Ev13& cel, const Ev13& s) {
+  for (int m = 0; m < 13; ++m) cel[m] += s[m];
+}
+
+std::string Szukites(const SzakkOpciok& o) {
+  const std::string irsz = Levag(o.irsz), msz = Levag(o.msz);
+  if (irsz.empty() && msz.empty()) return "";
+  std::string s = "A kimutatás szűkítve ";
+  if (!irsz.empty()) s += "\"" + irsz + "\" irányítószámra";
+  if (!irsz.empty() && !msz.empty()) s += " és ";
+  if (!msz.empty()) s += "\"" + msz + "\" munkaszámra";
+  return s;
+}
+
+}  // namespace
+
+bool EvasCeg() { return PELTArek.adosz.size() >= 10 && PELTArek.adosz[9] == '3'; }
+
+EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
+  const TorzsAdatok torzs = TorzsOlvasas();
+  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
+  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
+  const std::vector<JVMtype> nincs;
+  const std::string irsz = Levag(o.irsz), msz = Levag(o.msz);
+
+  EvesGyujtes<SzakkSor> e;
+  std::map<std::pair<int32_t, int32_t>, size_t> hely;
+  for (const JVtype& j : torzs.jogviszonyok) {
+    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
+    if (!d) {
+      e.hianyzoDolgozo.emplace_back(j.ssz, j.jvssz);
+      continue;
+    }
+    if (Kihagyott(j)) continue;
+    const auto b = bejegyzesek.find(j.ssz);
+    const std::vector<JVMtype>& sajat = b == bejegyzesek.end() ? nincs : b->second;
+    if (!irsz.empty() && ErvenyesMunka(j, AdatEv + ".12.31", sajat).mhirsz.rfind(irsz, 0) != 0) continue;
+    SzakkSor s;
+    s.ssz = j.ssz;
+    s.jvssz = j.jvssz;
+    s.jelleg = j.jelleg;
+    s.nev = BalraIgazitVag(DolgozoNev(*d), 20);
+    for (int m = 1; m <= 12; ++m) s.napiora[m - 1] = ErvenyesMunka(j, AdatEv + "." + HoSzoveg(m) + ".31", sajat).napiora;
+    hely.try_emplace({j.ssz, j.jvssz}, e.sorok.size());
+    e.sorok.push_back(std::move(s));
+  }
+
+  const double evaAlap = static_cast<double>(KerekitParosra(2 * MinimalBer));
+  for (int ho = 1; ho <= 12; ++ho) {
+    const HaviAdatok h = HaviOlvasas(ho);
+    std::vector<MSZHtype> megoszlas;
+    if (!msz.empty()) megoszlas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(EvFajl("MSZH" + HoSzoveg(ho) + ".DTA")));
+    const int m = ho - 1;
+    for (const BJtype& r : h.eredmenyek) {
+      const auto i = hely.find({r.ssz, r.jvssz});
+      if (i == hely.end()) continue;
+      SzakkSor& s = e.sorok[i->second];
+      double q = 1;
+      if (!msz.empty()) {
+        q = 0;
+        for (const MSZHtype& x : megoszlas)
+          if (x.ssz == r.ssz && x.jvssz == r.jvssz && x.kod.rfind(msz, 0) == 0) {
+            q = Kerekit(3, x.arany / 100);
+            break;
+          }
+      }
+      s.alap[m] += Kerekit(2, (o.eva ? evaAlap : r.TBalap) * q);
+      s.hozzajarulas[m] += Kerekit(2, r.Szakk * q);
+      // The practical-training reductions belong to the calculation whole, not to a work number.
+      for (size_t t : h.Tetelei(r.ssz, r.jvssz, r.hanyadik)) {
+        const JRtype& sor = h.tetelek[t];
+        double a = GyakorlatiPlafon(sor.kod, s.napiora[m]);
+        if (a == 0) continue;
+        if (a > sor.sz_alap) a = sor.sz_alap;
+        s.kedvAlap[m] += Kerekit(2, a);
+        s.kedvezmeny[m] += Kerekit(3, a * kKedvezmenyKulcs);
+      }
+    }
+  }
+  for (SzakkSor& s : e.sorok)
+    for (Ev13* t : {&s.alap, &s.hozzajarulas, &s.kedvAlap, &s.kedvezmeny}) (*t)[kEvOszlop] = HonapokOsszege(*t);
+  return e;
+}
+
+EvesGyujtes<OraSor> OraGyujtes() {
+  const TorzsAdatok torzs = TorzsOlvasas();
+  EvesGyujtes<OraSor> e;
+  std::map<std::pair<int32_t, int32_t>, size_t> hely;
+  for (const JVtype& j : torzs.jogviszonyok) {
+    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
+    if (!d) {
+      e.hianyzoDolgozo.emplace_back(j.ssz, j.jvssz);
+      continue;
+    }
+    OraSor s;
+    s.ssz = j.ssz;
+    s.jvssz = j.jvssz;
+    s.jelleg = j.jelleg;
+    s.nev = BalraIgazitVag(DolgozoNev(*d), 20);
+    hely.try_emplace({j.ssz, j.jvssz}, e.sorok.size());
+    e.sorok.push_back(std::move(s));
+  }
+  for (int ho = 1; ho <= 12; ++ho) {
+    const HaviAdatok h = HaviOlvasas(ho, false);
+    const RecordIndex<Kulcs3> munkaido(h.munkaido, [](const HMIDtype& m) { return Kulcs3{m.ssz, m.jvssz, m.hanyadik}; });
+    for (const BJtype& r : h.eredmenyek) {
+      const auto i = hely.find({r.ssz, r.jvssz});
+      if (i == hely.end()) continue;
+      // Every day cell counts, leave and sick days among them.
+      for (size_t k : munkaido.All({r.ssz, r.jvssz, r.hanyadik}))
+        for (double ora : h.munkaido[k].ora) e.sorok[i->second].ora[ho - 1] += ora;
+    }
+  }
+  for (OraSor& s : e.sorok) {
+    s.ora[kEvOszlop] = HonapokOsszege(s.ora);
+    s.tulora[kEvOszlop] = HonapokOsszege(s.tulora);
+  }
+  return e;
+}
+
+void SzakkNyomtatas(const EvesGyujtes<SzakkSor>& e, const SzakkOpciok& o, double lapsor) {
+  const std::string szukites = Szukites(o);
+  Ev13 alap{}, kedvAlap{}, hozzajarulas{}, kedvezmeny{};
+  TablaLeiras l(EvesOszlopok(), lapsor, szukites.empty() ? 12 : 13);
+  l.fekvo = true;
+  l.fejlec = [&szukites](TablaJelentes&, int) {
+    FejlecIras();
+    NyomtatFile.WriteLn(NyomtKod7 + Kozepre("Éves szakképzési hozzájárulás tábla (alap és járulék)", 130));
+    if (!szukites.empty()) NyomtatFile.WriteLn(NyomtKod7 + Kozepre(szukites, 130));
+    NyomtatFile.WriteLn(NyomtKod6);
+    NyomtatFile.WriteLn(EvesFejSor());
+    NyomtatFile.WriteLn(EvesVonal());
+  };
+  l.lablec = [&](TablaJelentes& t) {
+    const auto sor = [&t](const std::string& c, const Ev13& s) { NyomtatFile.WriteLn(SorSzoveg(t.Oszlopai(), EvesCimkesSor(c, s))); };
+    NyomtatFile.WriteLn(EvesVonal());
+    sor("Szakk. alap összesen", alap);
+    if (kedvAlap[kEvOszlop] != 0) sor("Szakk. alap kedvezmény össz.", kedvAlap);
+    sor("Szakk. hozzájárulás összesen", hozzajarulas);
+    if (kedvezmeny[kEvOszlop] != 0) sor("Szakk. kedvezmények összesen", kedvezmeny);
+    NyomtatFile.WriteLn(
+        "FIGYELEM! A táblázat \"szakképzési hozzájárulás\" sorai kerekített adatokat tartalmaznak, ezért a "
+        "mindösszesen sor adata ezek összegétől eltérhet !!!");
+  };
+  TablaJelentes t(l);
+  for (const SzakkSor& s : e.sorok) {
+    t.Nyit();
+    if (s.alap[kEvOszlop] == 0 && s.hozzajarulas[kEvOszlop] == 0) continue;
+    t.Szoveg(SorSzoveg(t.Oszlopai(), EvesElsoSor(s.ssz, s.jvssz, s.nev, s.alap)));
+    Osszead(alap, s.alap);
+    if (HonapokOsszege(s.kedvAlap) != 0) {
+      t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("   igénybe vett kedv.alapja:", s.kedvAlap)));
+      Osszead(kedvAlap, s.kedvAlap);
+    }
+    t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("", s.hozzajarulas)));
+    Osszead(hozzajarulas, s.hozzajarulas);
+    if (HonapokOsszege(s.kedvezmeny) != 0) {
+      t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("   igénybe vett kedvezmény: ", s.kedvezmeny)));
+      Osszead(kedvezmeny, s.kedvezmeny);
+    }
+    t.ToresHaTele(5);
+  }
+  t.Vege();
+}
+
+void OraNyomtatas(const EvesGyujtes<OraSor>& e, double lapsor) {
+  Ev13 ora{}, tulora{};
+  TablaLeiras l(EvesOszlopok(), lapsor, 12);
+  l.fekvo = true;
+  l.fejlec = [](TablaJelentes&, int) {
+    FejlecIras();
+    NyomtatFile.WriteLn(NyomtKod7 + Kozepre("Éves munkaóra tábla", 130));
+    NyomtatFile.WriteLn(NyomtKod6);
+    NyomtatFile.WriteLn(EvesFejSor());
+    NyomtatFile.WriteLn(EvesVonal());
+  };
+  l.lablec = [&](TablaJelentes& t) {
+    NyomtatFile.WriteLn(EvesVonal());
+    NyomtatFile.WriteLn(SorSzoveg(t.Oszlopai(), EvesCimkesSor("Alap óra összesen", ora)));
+    NyomtatFile.WriteLn(SorSzoveg(t.Oszlopai(), EvesCimkesSor("Túlóra összesen", tulora)));
+  };
+  TablaJelentes t(l);
+  for (const OraSor& s : e.sorok) {
+    t.Nyit();
+    if (s.ora[kEvOszlop] == 0 && s.tulora[kEvOszlop] == 0) continue;
+    t.Szoveg(SorSzoveg(t.Oszlopai(), EvesElsoSor(s.ssz, s.jvssz, s.nev, s.ora)));
+    Osszead(ora, s.ora);
+    if (s.tulora[kEvOszlop] != 0) {
+      t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("          - Túlóra", s.tulora)));
+      Osszead(tulora, s.tulora);
+    }
+    t.ToresHaTele();
+  }
+  t.Vege();
+}
+
+void EvesSzakkTabla(const SzakkOpciok& o) {
+  const auto e = SzakkGyujtes(o);
+  HianyUzenetek(e.hianyzoDolgozo);
+  elforgatas = true;
+  NyomtatasKezdes();
+  SzakkNyomtatas(e, o, Lapsor());
+  NyomtatasVege();
+  NyomtatasMutatas();
+}
+
+void Oratabla() {
+  const auto e = OraGyujtes();
+  HianyUzenetek(e.hianyzoDolgozo);
+  elforgatas = true;
+  NyomtatasKezdes();
+  OraNyomtatas(e, Lapsor());
+  NyomtatasVege();
+  NyomtatasMutatas();
+}

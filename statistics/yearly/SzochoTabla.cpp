@@ -1,0 +1,177 @@
+// The yearly social contribution tax and allowance table.
+#include "statistics/yearly/SzochoTabla.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
+#include "core/print/NyomtUnit.h"
+#include "core/print/Tablazat.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/Rekordok.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/Rekordok.h"
+#include "statistics/common/HaviAdatok.h"
+#include "statistics/yearly/EvesOszlopok.h"
+#include "ui/Messages.h"
+
+namespace {
+
+constexpr double kRehabArany = 0.27;
+constexpr int kNyugdijasTag = 6, kKiegEV = 52;
+// Places in the result record and in the wage-item line.
+constexpr size_t kTBalapHely = 104, kSzocadoHely = 112, kRehabAlapHely = 600, kEgyebKedvHely = 624;
+constexpr size_t kKodHely = 17, kSzErtHely = 144;
+constexpr int kKodHossz = 8;
+
+bool StartKod(const std::string& kod) { return kod.rfind("4301", 0) == 0 || kod.rfind("4302", 0) == 0; }
+
+}  // namespace
+
+bool SzochoNyomtatando(const SzochoSor& s) {
+  // The rehabilitation allowance counts too: a relationship with only that allowance would
+  // otherwise vanish from the paper while its allowance is missing from the totals.
+  for (int c : {kSzAlap, kSzAdo, kSzBerkomp, kSzStart, kSzRehab, kSzEgyeb})
+    if (s.g[c][kSzEv] != 0) return true;
+  return false;
+}
+
+SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
+  const TorzsAdatok torzs = TorzsOlvasas();
+  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
+  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
+  const std::vector<JVMtype> nincs;
+  const std::string evVege = AdatEv + ".12.31";
+  const std::string elotag = Levag(irsz);
+
+  SzochoEredmeny e;
+  std::map<std::pair<int32_t, int32_t>, size_t> cel;   // the first non-sole-trader row of a relationship
+  for (const JVtype& j : torzs.jogviszonyok) {
+    if (j.jelleg == kNyugdijasTag || j.jelleg == kKiegEV) continue;
+    if (!elotag.empty()) {
+      const auto b = bejegyzesek.find(j.ssz);
+      const JVMtype munka = ErvenyesMunka(j, evVege, b == bejegyzesek.end() ? nincs : b->second);
+      if (munka.mhirsz.rfind(elotag, 0) != 0) continue;
+    }
+    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
+    if (!d) {
+      e.hianyzoDolgozo.emplace_back(j.ssz, j.jvssz);
+      continue;
+    }
+    SzochoSor s;
+    s.ssz = j.ssz;
+    s.jvssz = j.jvssz;
+    s.jelleg = j.jelleg;
+    s.nev = BalraIgazitVag(DolgozoNev(*d), 20);
+    if (!EgyeniVallalkozo(j.jelleg)) cel.try_emplace({j.ssz, j.jvssz}, e.sorok.size());
+    e.sorok.push_back(std::move(s));
+  }
+
+  const auto sora = [&](int32_t ssz, int32_t jvssz) -> SzochoSor* {
+    const auto i = cel.find({ssz, jvssz});
+    return i == cel.end() ? nullptr : &e.sorok[i->second];
+  };
+  for (int ho = 1; ho <= 12; ++ho) {
+    // Only the fields the table adds, read in place: decoding every result of twelve months would
+    // cost many times the reading of the files.
+    const std::string mm = HoSzoveg(ho);
+    const int m = ho - 1;
+    ForEachRecord(EvFajl("BERJ" + mm + ".DTA"), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      if (SzochoSor* s = sora(rec::GetI32(p), rec::GetI32(p + 4))) {
+        s->g[kSzAlap][m] += rec::GetReal(p + kTBalapHely);
+        s->g[kSzAdo][m] += rec::GetReal(p + kSzocadoHely);
+        s->g[kSzRehab][m] += Kerekit(0, kRehabArany * rec::GetReal(p + kRehabAlapHely));
+        s->g[kSzEgyeb][m] += rec::GetReal(p + kEgyebKedvHely);
+      }
+    });
+    ForEachRecord(FrissHelyiMasolat(EvFajl("BERD" + mm + ".DTA")), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      if (!StartKod(rec::GetText(p + kKodHely, kKodHossz))) return;
+      if (SzochoSor* s = sora(rec::GetI32(p), rec::GetI32(p + 4))) s->g[kSzStart][m] += rec::GetReal(p + kSzErtHely);
+    });
+  }
+  for (SzochoSor& s : e.sorok)
+    for (auto& g : s.g) g[kSzEv] = HonapokOsszege(g);
+  return e;
+}
+
+void SzochoNyomtatas(const SzochoEredmeny& e, double lapsor) {
+  SzochoSorok S{};
+  TablaLeiras l(EvesOszlopok(), lapsor, 15);
+  l.fekvo = true;
+  l.fejlec = [](TablaJelentes&, int) {
+    FejlecIras();
+    NyomtatFile.WriteLn(NyomtKod7 + Kozepre("Éves szociális hozzájárulás tábla (alap, járulék és kedvezmény)", 130));
+    NyomtatFile.WriteLn(NyomtKod6);
+    NyomtatFile.WriteLn(EvesFejSor());
+    NyomtatFile.WriteLn(EvesVonal());
+  };
+  l.lablec = [&S](TablaJelentes& t) {
+    const auto sor = [&t](const std::string& cimke, const std::array<double, 13>& s) {
+      NyomtatFile.WriteLn(SorSzoveg(t.Oszlopai(), EvesCimkesSor(cimke, s)));
+    };
+    std::array<double, 13> startRehab{}, fizetendo{};
+    for (int m = 0; m < 13; ++m) {
+      startRehab[m] = S[kSzStart][m] + S[kSzRehab][m];
+      fizetendo[m] = S[kSzAdo][m] - S[kSzBerkomp][m] - S[kSzStart][m] - S[kSzJarTam][m] - S[kSzRehab][m] -
+                     S[kSzEgyeb][m];
+    }
+    NyomtatFile.WriteLn(EvesVonal());
+    sor("Szocho alap összesen", S[kSzAlap]);
+    sor("Szoc. hozzájár. adó összesen", S[kSzAdo]);
+    sor("Bérkompenzáció kedv.összesen", S[kSzBerkomp]);
+    sor("START/REHAB kedvezmény össz.", startRehab);
+    sor("Járulék tám. kedv. össz.", S[kSzJarTam]);
+    sor("Egyéb kedvezmény összesen", S[kSzEgyeb]);
+    sor("Ténylegesen fizetendő", fizetendo);
+  };
+  TablaJelentes t(l);
+  const auto add = [&S](int c, const std::array<double, 13>& g) {
+    for (int m = 0; m < 13; ++m) S[c][m] += g[m];
+  };
+  for (const SzochoSor& s : e.sorok) {
+    t.Nyit();
+    if (!SzochoNyomtatando(s)) continue;
+    t.Szoveg(SorSzoveg(t.Oszlopai(), EvesElsoSor(s.ssz, s.jvssz, s.nev, s.g[kSzAlap])));
+    add(kSzAlap, s.g[kSzAlap]);
+    t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("          - Szoc.h.adó", s.g[kSzAdo])));
+    add(kSzAdo, s.g[kSzAdo]);
+    if (HonapokOsszege(s.g[kSzBerkomp]) != 0) {
+      t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("          - Bérkompenzáció", s.g[kSzBerkomp])));
+      add(kSzBerkomp, s.g[kSzBerkomp]);
+    }
+    if (HonapokOsszege(s.g[kSzStart]) != 0 || HonapokOsszege(s.g[kSzRehab]) != 0) {
+      std::array<double, 13> sr{};
+      for (int m = 0; m < 13; ++m) sr[m] = s.g[kSzStart][m] + s.g[kSzRehab][m];
+      t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("          - START/REHAB", sr)));
+      add(kSzStart, s.g[kSzStart]);
+      add(kSzRehab, s.g[kSzRehab]);
+    }
+    if (HonapokOsszege(s.g[kSzJarTam]) != 0) {
+      t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("          - Járuléktám. kedv.", s.g[kSzJarTam])));
+      add(kSzJarTam, s.g[kSzJarTam]);
+    }
+    if (HonapokOsszege(s.g[kSzEgyeb]) != 0) {
+      t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("          - Egyéb kedv.", s.g[kSzEgyeb])));
+      add(kSzEgyeb, s.g[kSzEgyeb]);
+    }
+    t.ToresHaTele();
+  }
+  if (!e.sorok.empty()) t.Vege();
+}
+
+void SzochoTabla(const std::string& irsz) {
+  const SzochoEredmeny e = SzochoGyujtes(irsz);
+  for (const auto& [ssz, jvssz] : e.hianyzoDolgozo)
+    ui::ShowMessage("Nem találom a jogviszonyhoz tartozó dolgozót (" + std::to_string(ssz) + "/" +
+                    std::to_string(jvssz) + "! Kérjen segítséget a forgalmazótól!");
+  elforgatas = true;
+  NyomtatasKezdes();
+  SzochoNyomtatas(e, NYCONFrek.Maxsor ? NYCONFrek.Maxsor : 56);
+  NyomtatasVege();
+  NyomtatasMutatas();
+}

@@ -1,0 +1,189 @@
+// The yearly vocational training contribution table and the worked-hours table: which
+// relationships count, the work-number share, the practical-training reductions, the base of a
+// simplified entrepreneur, the printed blocks and the dialog.
+#include <gtest/gtest.h>
+
+#include "core/files/AdatFajlok.h"
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
+#include "kit/Golden.h"
+#include "kit/PrintText.h"
+#include "kit/RecordFiles.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "masterdata/EvesParameterek.h"
+#include "statistics/StatAdatok.h"
+#include "statistics/yearly/SzakkTabla.h"
+#include "statistics/yearly/TSzakkForm.h"
+#include "ui/Headless.h"
+
+using namespace statkit;
+namespace h = ui::headless;
+
+namespace {
+
+BJtype Szakk(int32_t ssz, double alap, int32_t hanyadik = 1) {
+  BJtype r = Eredmeny(ssz, alap, 0, hanyadik);
+  r.TBalap = alap;
+  r.Szakk = alap * 0.015;
+  return r;
+}
+
+JRtype Gyakorlat(int32_t ssz, const std::string& kod, double alap, int32_t hanyadik = 1) {
+  JRtype t = Tetel(ssz, kod, 0, hanyadik);
+  t.sz_alap = alap;
+  return t;
+}
+
+MSZHtype Megoszlas(int32_t ssz, const std::string& kod, double szazalek) {
+  MSZHtype m;
+  m.ssz = ssz;
+  m.jvssz = 1;
+  m.kod = kod;
+  m.arany = szazalek;
+  return m;
+}
+
+class VocationalTable : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    kit::FixToday(2015, 12, 10);
+    kit::PreviewClosesAtOnce();
+    MinimalBer = 105000;
+    CONFIGrek.tagNemFizetSz = false;
+    CONFIGrek.tanulonal_szak = 0;
+    PELTArek.adosz = "12345678-2-42";
+  }
+  // 1 Kovács (4 daily hours): March has two calculations, the second with a 4407 line.
+  // 2 Szabó: only reductions, no base. 3 a retired member, 4 barred from the contribution,
+  // 5 an apprentice, 6 a member, 7 a sole trader. 8 has no employee. 9 Kiss: workplace 2040.
+  void Ceg() {
+    std::vector<DOLGOZOKtype> d;
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 9}) d.push_back(Dolgozo(i, i == 1 ? "Kovács" : i == 2 ? "Szabó" : i == 9 ? "Kiss" : "Egyéb"));
+    kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), d);
+    JVtype tiltott = Jogviszony(4, 0);
+    tiltott.SzakkTilt = true;
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"),
+                      std::vector<JVtype>{Jogviszony(1, 0), Jogviszony(2, 0), Jogviszony(3, 6), tiltott, Jogviszony(5, 19),
+                                          Jogviszony(6, 1), Jogviszony(7, 7), Jogviszony(8, 0), Jogviszony(9, 2)});
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"),
+                      std::vector<JVMtype>{Munka(1, 2, 0, 20, 4), Munka(2), Munka(9, 1, 0, 40, 8, 1, "2040")});
+    std::vector<BJtype> marc{Szakk(1, 200000), Szakk(1, 100000, 2), Szakk(2, 0)};
+    for (int i : {3, 4, 5, 6, 7, 8, 9}) marc.push_back(Szakk(i, 100000));
+    kit::WriteRecords(EvFajl("BERJ03.DTA"), marc);
+    kit::WriteRecords(EvFajl("BERD03.DTA"), std::vector<JRtype>{Gyakorlat(1, "44071", 900000, 2), Gyakorlat(1, "4409", 900000),
+                                                                 Gyakorlat(2, "4410", 300000)});
+    kit::WriteRecords(EvFajl("MSZH03.DTA"), std::vector<MSZHtype>{Megoszlas(1, "12", 25), Megoszlas(1, "2", 75)});
+  }
+  const SzakkSor* Ki(const EvesGyujtes<SzakkSor>& e, int32_t ssz) {
+    for (const auto& s : e.sorok)
+      if (s.ssz == ssz) return &s;
+    return nullptr;
+  }
+  SzakkOpciok o;
+};
+
+TEST_F(VocationalTable, KindsSettingsAndPostcodeDecideWhoIsListed) {
+  Ceg();
+  struct Case {
+    const char* name;
+    std::function<void()> beallit;
+    std::vector<int32_t> lista;
+  } cases[] = {
+      {"default", [] {}, {1, 2, 6, 9}},
+      {"members not paid for", [] { CONFIGrek.tagNemFizetSz = true; }, {1, 2, 9}},
+      {"apprentices counted", [] { CONFIGrek.tanulonal_szak = 100; }, {1, 2, 5, 6, 9}},
+      {"simplified entrepreneur", [] { PELTArek.adosz = "12345678-3-42"; }, {1, 2, 9}},
+      {"postcode 20", [this] { o.irsz = "20"; }, {9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CONFIGrek.tagNemFizetSz = false;
+    CONFIGrek.tanulonal_szak = 0;
+    PELTArek.adosz = "12345678-2-42";
+    o.irsz.clear();
+    c.beallit();
+    std::vector<int32_t> lista;
+    const auto e = SzakkGyujtes(o);
+    for (const auto& s : e.sorok) lista.push_back(s.ssz);
+    EXPECT_EQ(lista, c.lista);
+    EXPECT_EQ(e.hianyzoDolgozo, (std::vector<std::pair<int32_t, int32_t>>{{8, 1}}));
+  }
+}
+
+TEST_F(VocationalTable, ReductionsShareAndSimplifiedBase) {
+  Ceg();
+  auto e = SzakkGyujtes(o);
+  const SzakkSor* k = Ki(e, 1);
+  ASSERT_NE(k, nullptr);
+  EXPECT_DOUBLE_EQ(k->alap[2], 300000);
+  EXPECT_DOUBLE_EQ(k->hozzajarulas[kEvOszlop], 4500);
+  // 4407 at 4 daily hours: 50,000 and 750; "4409" is no practical-training item.
+  EXPECT_DOUBLE_EQ(k->kedvAlap[2], 50000);
+  EXPECT_DOUBLE_EQ(k->kedvezmeny[2], 750);
+  // 4410 capped at the line's own base.
+  EXPECT_DOUBLE_EQ(Ki(e, 2)->kedvAlap[2], 300000);
+
+  o.msz = "1";   // "12" holds a quarter; the reductions count whole
+  e = SzakkGyujtes(o);
+  EXPECT_DOUBLE_EQ(Ki(e, 1)->alap[2], 75000);
+  EXPECT_DOUBLE_EQ(Ki(e, 1)->hozzajarulas[2], 1125);
+  EXPECT_DOUBLE_EQ(Ki(e, 1)->kedvAlap[2], 50000);
+  EXPECT_DOUBLE_EQ(Ki(e, 9)->alap[2], 0);   // no split for that work number
+
+  o.msz.clear();
+  o.eva = true;   // twice the minimum wage per calculation, whatever the earnings
+  e = SzakkGyujtes(o);
+  EXPECT_DOUBLE_EQ(Ki(e, 1)->alap[2], 420000);
+  EXPECT_DOUBLE_EQ(Ki(e, 2)->alap[2], 210000);
+}
+
+TEST_F(VocationalTable, TableMatchesItsReferencePrint) {
+  Ceg();
+  o.msz = "1";
+  EvesSzakkTabla(o);
+  EXPECT_TRUE(h::WasShown("Nem találom a jogviszonyhoz tartozó dolgozót (8/1! Kérjen segítséget a forgalmazótól!"));
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_TRUE(kit::MatchesGolden(t, "statistics/data/szakk_tabla.txt", kit::GoldenText::Utf8));
+  // Only reductions, no base nor contribution: not printed.
+  EXPECT_EQ(t.find("Szabó Anna"), std::string::npos);
+}
+
+TEST_F(VocationalTable, HoursTableAddsEveryDayCellOfTheCalculations) {
+  Ceg();
+  HMIDtype a = Munkaido(1, 3), b = Munkaido(1, 3, 2), c = Munkaido(2, 3, 5);
+  a.ora[0] = 8, a.ora[1] = 7.5;   // whatever the kind of day
+  b.ora[3] = 4;
+  c.ora[0] = 100;                 // no calculation 5: not counted
+  kit::WriteRecords(EvFajl("HMID03.DTA"), std::vector<HMIDtype>{a, b, c});
+  const auto e = OraGyujtes();
+  ASSERT_EQ(e.sorok.size(), 8u);   // every relationship with its employee, of any kind
+  EXPECT_DOUBLE_EQ(e.sorok[0].ora[2], 19.5);
+  EXPECT_DOUBLE_EQ(e.sorok[0].ora[kEvOszlop], 19.5);
+  EXPECT_DOUBLE_EQ(e.sorok[1].ora[kEvOszlop], 0);
+  // Printed although an employee is missing.
+  Oratabla();
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_TRUE(kit::MatchesGolden(t, "statistics/data/munkaora_tabla.txt", kit::GoldenText::Utf8));
+}
+
+TEST_F(VocationalTable, DialogOffersTheSimplifiedBaseOnlyToSuchACompany) {
+  for (const auto& [adosz, eva] : {std::pair<std::string, bool>{"12345678-3-42", true}, {"12345678-2-42", false}}) {
+    SCOPED_TRACE(adosz);
+    PELTArek.adosz = adosz;
+    kit::Drive<TSzakkForm>([eva](TSzakkForm& f) {
+      EXPECT_EQ(f.CBevas_szakk.Enabled, eva);
+      EXPECT_EQ(f.CBevas_szakk.Checked, eva);
+      EXPECT_EQ(f.EIrsz.Text, "");
+      h::Type(f.EMSZ, "12");
+      h::Click(f.RendbenGomb);
+    });
+    const SzakkOpciok opc = ui::Ablak<TSzakkForm>().Opciok();
+    EXPECT_EQ(opc.eva, eva);
+    EXPECT_EQ(opc.msz, "12");
+  }
+}
+
+}  // namespace
