@@ -1,10 +1,13 @@
 #include "app/FomenuBekotesek.h"
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/print/NyomtUnit.h"
+#include "masterdata/AdatFajlok.h"
 #include "statistics/labour/THStatForm.h"
 #include "statistics/leave/THonapBeForm.h"
 #include "statistics/leave/TFTform.h"
 #include "statistics/leave/TSZABmodForm.h"
+#include "statistics/wageitems/JogcimTablak.h"
+#include "statistics/wageitems/TEgyJogcDolgForm.h"
 
 // The statistics and summary tables.
 void StatisztikaMenuCelok() {
@@ -58,4 +61,24 @@ void StatisztikaMenuCelok() {
   };
   MenuCelBekotes(cel::TNyomtatasok_KiesoIdoTabla, foglTabla(true));
   MenuCelBekotes(cel::TNyomtatasok_FoglalkoztatoTabla, foglTabla(false));
+  // The wage-item tables by month: one relationship's items (the relationship picker has left the
+  // chosen relationship, its employee and job entry current), or one item across the relationships.
+  MenuCelBekotes(cel::TNyomtatasok_DolgozoEvesJogcimei, [](Nincs&) {
+    DolgozoEvesJogcimei(DOLGOZOKrek, JOGVISZrek, JOGVMUNKrek);
+    ui::Ablak<TNyomtatasok>().Close();
+    return true;
+  });
+  MenuCelBekotes(cel::TEgyJogcDolgForm, [](EgyJogcimOpciok& o) {
+    auto& f = ui::Ablak<TEgyJogcDolgForm>();
+    if (f.ShowModal() != ui::mrOk) return false;
+    o.kod = f.Jogcim();
+    o.irszam = f.Irszam();
+    return true;
+  });
+  MenuCelBekotes(cel::TNyomtatasok_JogcimDolgozokra, [](EgyJogcimOpciok& o) {
+    auto& jelzo = ui::Ablak<TNyomtatasok>();
+    JogcimDolgozokra(o.kod, o.irszam, [&jelzo](int p) { jelzo.Allas(p); });
+    jelzo.Close();
+    return true;
+  });
 }
