@@ -42,6 +42,8 @@ std::vector<Sor> KifizetesSorok(const Ceg& c);
 // The monthly labour report and its full-time-equivalent form over that March.
 std::vector<Sor> StatisztikaSorok(const Ceg& c);
 std::vector<Sor> SzabadsagSorok(const Ceg& c);
+// The wage-item tables by month over the year.
+std::vector<Sor> JogcimTablaSorok(const Ceg& c);
 // The month's transfers: the tax-transfer register filled from a month of results (one per
 // relationship, written untimed first), and the transfer summary over the same month.
 Sor UtalasTablaFeltoltes(const Ceg& c);

@@ -181,6 +181,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   for (auto& s : bench::KifizetesSorok(c)) jelent(std::move(s));
   for (auto& s : bench::StatisztikaSorok(c)) jelent(std::move(s));
   for (auto& s : bench::SzabadsagSorok(c)) jelent(std::move(s));
+  for (auto& s : bench::JogcimTablaSorok(c)) jelent(std::move(s));
   jelent(bench::UtalasTablaFeltoltes(c));
   jelent(bench::UtalasOsszesitoSor(c));
   jelent(bench::EvesIgazolasExport(c));

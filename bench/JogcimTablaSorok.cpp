@@ -1,0 +1,56 @@
+// The wage-item tables by month: one item across every relationship of the year, and one
+// relationship's items of the year.
+#include "bench/Sorok.h"
+#include "core/files/RecordFile.h"
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "statistics/wageitems/JogcimTablak.h"
+
+namespace bench {
+
+std::vector<Sor> JogcimTablaSorok(const Ceg& c) {
+  std::vector<Sor> sorok;
+  std::vector<std::string> berd;
+  for (int ho = 1; ho <= 12; ++ho) berd.push_back(EvFajl("BERD" + HoSzoveg(ho) + ".DTA"));
+  {
+    Sor s;
+    s.muvelet = "one wage item across the relationships, January to December";
+    s.n = c.jogviszonyok;
+    s.referencia = "cat of the files it reads";
+    std::vector<std::string> fajlok = berd;
+    for (const char* f : {"JOGVISZ.DTA", "DOLGOZOK.DTA", "JOGVMUNK.DTA"}) fajlok.push_back(EvFajl(f));
+    fajlok.push_back(EvFajl("JOGC" + AdatEv + ".DTA"));
+    Meres(
+        s,
+        [&] {
+          const auto e = JogcimDolgozokraGyujtes("1101", "");
+          NyomtatasKezdes();
+          JogcimDolgozokraNyomtatas(e, "");
+          NyomtatasVege();
+        },
+        [&] { Cat(fajlok); });
+    sorok.push_back(std::move(s));
+  }
+  {
+    Sor s;
+    s.muvelet = "one relationship's wage items of the year";
+    s.n = c.jogviszonyok;
+    s.referencia = "cat of the files it reads";
+    const auto jv = ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+    const JVtype j = jv.empty() ? JVtype{} : jv[jv.size() / 2];
+    Meres(
+        s,
+        [&] {
+          const auto e = DolgozoEvesJogcimeiGyujtes(j.ssz, j.jvssz);
+          NyomtatasKezdes();
+          DolgozoEvesJogcimeiNyomtatas(e, DOLGOZOKtype{}, j, "");
+          NyomtatasVege();
+        },
+        [&] { Cat(berd); });
+    sorok.push_back(std::move(s));
+  }
+  return sorok;
+}
+
+}  // namespace bench
