@@ -24,7 +24,8 @@ std::vector<Sor> JogcimTablaSorok(const Ceg& c) {
     Meres(
         s,
         [&] {
-          const auto e = JogcimDolgozokraGyujtes("1101", "");
+          // A pseudo item: the generated year has no company wage-item list to find a code in.
+          const auto e = JogcimDolgozokraGyujtes("6200", "");
           NyomtatasKezdes();
           JogcimDolgozokraNyomtatas(e, "");
           NyomtatasVege();

@@ -86,7 +86,7 @@ void DolgozoEvesJogcimeiNyomtatas(const std::vector<EvesJogcimSor>& sorok, const
     NyomtatFile.WriteLn(NyomtKod7 + "  Dolgozó nyilv. szám: " + JobbraIgazit(std::to_string(d.ssz), 4) +
                         " Jogv.ssz:" + JobbraIgazit(std::to_string(j.jvssz), 2) + " Neve: " +
                         BalraIgazitVag(DolgozoNev(d), 30) + " Munkakör:" + BalraIgazitVag(munkakor, 30));
-    NyomtatFile.WriteLn("\\FONTSIZE=08\\ ");
+    NyomtatFile.WriteLn("\\\\FONTSIZE=08\\ ");
     NyomtatFile.WriteLn(kHonapFej1);
     NyomtatFile.WriteLn(Szabaly(161));
     for (size_t i = eleje; i < std::min(sorok.size(), eleje + kLapSorok); ++i) {
@@ -173,7 +173,7 @@ void JogcimDolgozokraNyomtatas(const JogcimDolgozokraEredmeny& e, const std::str
     NyomtatFile.WriteLn("  Jogcím: " + BalraIgazitVag(e.kod, 8) + " " + BalraIgazitVag(e.nev, 50));
     if (!irszam.empty())
       NyomtatFile.WriteLn(Kozepre("A kimutatás szűkítve \"" + irszam + "\" irányítószámra.", 130));
-    NyomtatFile.WriteLn("\\FONTSIZE=07\\ ");
+    NyomtatFile.WriteLn("\\\\FONTSIZE=07\\ ");
     NyomtatFile.WriteLn(kHonapFej2);
     NyomtatFile.WriteLn(Szabaly(186));
     for (size_t i = eleje; i < std::min(e.sorok.size(), eleje + kLapSorok); ++i) {
