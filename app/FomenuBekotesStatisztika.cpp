@@ -8,6 +8,7 @@
 #include "statistics/leave/TSZABmodForm.h"
 #include "statistics/wageitems/JogcimTablak.h"
 #include "statistics/wageitems/TEgyJogcDolgForm.h"
+#include "statistics/wageitems/TIJTform.h"
 
 // The statistics and summary tables.
 void StatisztikaMenuCelok() {
@@ -81,4 +82,6 @@ void StatisztikaMenuCelok() {
     jelzo.Close();
     return true;
   });
+  // The period wage-item table: its window prints and stays open for another run.
+  MenuCelBekotes(cel::TIJTform, Modalis<TIJTform>);
 }
