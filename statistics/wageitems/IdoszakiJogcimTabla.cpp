@@ -15,6 +15,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/Rekordok.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/wageitems/TetelSorok.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ std::vector<IJTSor> IJTgyujtes(const IJTOpciok& o, const std::function<void(int)
   std::unordered_map<std::string, size_t> hol;
   for (int ho = 1; ho <= 12; ++ho) {
     const std::string datum = AdatEv + "." + HoSzoveg(ho) + ".31";
-    const auto tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(EvFajl("BERD" + HoSzoveg(ho) + ".DTA")));
+    const auto tetelek = HaviTetelSorok(ho);
     for (size_t i = 0; i < tetelek.size(); ++i) {
-      const JRtype& t = tetelek[i];
+      const TetelSor& t = tetelek[i];
       if (allas)
         allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(tetelek.size()) * 100 * ho / 12)));
       if (!mindent) {

@@ -16,6 +16,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/Rekordok.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/wageitems/TetelSorok.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -63,8 +64,7 @@ std::vector<EvesJogcimSor> DolgozoEvesJogcimeiGyujtes(int32_t ssz, int32_t jvssz
   std::vector<EvesJogcimSor> sorok;
   std::map<std::string, size_t> hol;
   for (int ho = 1; ho <= 12; ++ho) {
-    for (const JRtype& t : ReadAllRecords<JRtype>(FrissHelyiMasolat(EvFajl("BERD" + HoSzoveg(ho) + ".DTA")))) {
-      if (t.ssz != ssz || t.jvssz != jvssz) continue;
+    for (const TetelSor& t : HaviTetelSorok(ho, [=](int32_t s, int32_t j) { return s == ssz && j == jvssz; })) {
       auto [it, uj] = hol.try_emplace(t.kod, sorok.size());
       if (uj) {
         std::string nev = t.nev;
@@ -154,7 +154,7 @@ JogcimDolgozokraEredmeny JogcimDolgozokraGyujtes(const std::string& jogcim, cons
     e.sorok.push_back({j.ssz, j.jvssz, BalraIgazitVag(DolgozoNev(*d), 20), {}});
   }
   for (int ho = 1; ho <= 12; ++ho)
-    for (const JRtype& t : ReadAllRecords<JRtype>(FrissHelyiMasolat(EvFajl("BERD" + HoSzoveg(ho) + ".DTA")))) {
+    for (const TetelSor& t : HaviTetelSorok(ho)) {
       // The code is compared with its blanks: 1101 takes no line of 11011.
       if (BalraIgazitVag(t.kod, 8) != e.kod) continue;
       const auto h = hol.find({t.ssz, t.jvssz});
