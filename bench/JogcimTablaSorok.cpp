@@ -1,10 +1,11 @@
-// The wage-item tables by month: one item across every relationship of the year, and one
-// relationship's items of the year.
+// The wage-item tables: one item across every relationship of the year, one relationship's
+// items of the year, and every item of the year by month.
 #include "bench/Sorok.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "statistics/wageitems/IdoszakiJogcimTabla.h"
 #include "statistics/wageitems/JogcimTablak.h"
 
 namespace bench {
@@ -49,6 +50,25 @@ std::vector<Sor> JogcimTablaSorok(const Ceg& c) {
           NyomtatasVege();
         },
         [&] { Cat(berd); });
+    sorok.push_back(std::move(s));
+  }
+  {
+    Sor s;
+    s.muvelet = "period wage-item table, everybody but sole traders";
+    s.n = c.jogviszonyok;
+    s.referencia = "cat of the files it reads";
+    std::vector<std::string> fajlok = berd;
+    for (const char* f : {"JOGVISZ.DTA", "DOLGOZOK.DTA", "JOGVMUNK.DTA"}) fajlok.push_back(EvFajl(f));
+    const IJTOpciok o{2, ""};
+    Meres(
+        s,
+        [&] {
+          const auto e = IJTgyujtes(o);
+          NyomtatasKezdes();
+          IJTnyomtatas(e, o, 56);
+          NyomtatasVege();
+        },
+        [&] { Cat(fajlok); });
     sorok.push_back(std::move(s));
   }
   return sorok;
