@@ -9,6 +9,7 @@
 #include "statistics/wageitems/JogcimTablak.h"
 #include "statistics/wageitems/TEgyJogcDolgForm.h"
 #include "statistics/wageitems/TIJTform.h"
+#include "statistics/taxtables/TCafAdoForm.h"
 
 // The statistics and summary tables.
 void StatisztikaMenuCelok() {
@@ -84,4 +85,12 @@ void StatisztikaMenuCelok() {
   });
   // The period wage-item table: its window prints and stays open for another run.
   MenuCelBekotes(cel::TIJTform, Modalis<TIJTform>);
+  // The cafeteria tax table: the dialog, then the table behind the report window's bar.
+  MenuCelBekotes(cel::TCafAdoForm, [](Nincs&) { return ui::Ablak<TCafAdoForm>().ShowModal() == ui::mrOk; });
+  MenuCelBekotes(cel::TNyomtatasok_CafAdotabla, [](Nincs&) {
+    auto& jelzo = ui::Ablak<TNyomtatasok>();
+    CafAdotabla(ui::Ablak<TCafAdoForm>().Opciok(), [&jelzo](int p) { jelzo.Allas(p); });
+    jelzo.Close();
+    return true;
+  });
 }

@@ -1,10 +1,11 @@
 // The wage-item tables: one item across every relationship of the year, one relationship's
-// items of the year, and every item of the year by month.
+// items of the year, every item of the year by month; and the cafeteria tax table of a month.
 #include "bench/Sorok.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "statistics/taxtables/CafAdoTabla.h"
 #include "statistics/wageitems/IdoszakiJogcimTabla.h"
 #include "statistics/wageitems/JogcimTablak.h"
 
@@ -66,6 +67,25 @@ std::vector<Sor> JogcimTablaSorok(const Ceg& c) {
           const auto e = IJTgyujtes(o);
           NyomtatasKezdes();
           IJTnyomtatas(e, o, 56);
+          NyomtatasVege();
+        },
+        [&] { Cat(fajlok); });
+    sorok.push_back(std::move(s));
+  }
+  {
+    Sor s;
+    s.muvelet = "cafeteria tax table of March, detailed";
+    s.n = c.jogviszonyok;
+    s.referencia = "cat of the files it reads";
+    std::vector<std::string> fajlok;
+    for (const char* f : {"JOGVISZ.DTA", "DOLGOZOK.DTA", "JOGVMUNK.DTA", "BERD03.DTA", "BERJ03.DTA"}) fajlok.push_back(EvFajl(f));
+    const CafOpciok o{3, "Március", true, "2015.04.10", ""};
+    Meres(
+        s,
+        [&] {
+          const auto e = CafGyujtes(o);
+          NyomtatasKezdes();
+          CafNyomtatas(e, o, 56.0 * 11 / 9);
           NyomtatasVege();
         },
         [&] { Cat(fajlok); });
