@@ -15,11 +15,13 @@ constexpr int kKodHossz = 8, kNevHossz = 50;
 
 std::vector<TetelSor> HaviTetelSorok(int honap, const std::function<bool(int32_t, int32_t)>& kell) {
   std::vector<TetelSor> sorok;
-  for (const auto& r : ReadAllRecordsRaw(FrissHelyiMasolat(EvFajl("BERD" + HoSzoveg(honap) + ".DTA")), JRtype::kSize)) {
-    const uint8_t* p = r.data();
-    if (kell && !kell(rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz))) continue;
-    sorok.push_back({rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz), rec::GetText(p + kKod, kKodHossz),
-                     rec::GetText(p + kNev, kNevHossz), rec::GetReal(p + kSzErt)});
-  }
+  ForEachRecord(
+      FrissHelyiMasolat(EvFajl("BERD" + HoSzoveg(honap) + ".DTA")), JRtype::kSize,
+      [&](int64_t n) { if (!kell) sorok.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) {
+        if (kell && !kell(rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz))) return;
+        sorok.push_back({rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz), rec::GetText(p + kKod, kKodHossz),
+                         rec::GetText(p + kNev, kNevHossz), rec::GetReal(p + kSzErt)});
+      });
   return sorok;
 }
