@@ -11,7 +11,9 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "core/files/RecordFile.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/wageitems/TetelSorok.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -66,16 +68,18 @@ int Fejlec(int oldal, const CafOpciok& o) {
 
 CafEredmeny CafGyujtes(const CafOpciok& o, const std::function<void(int)>& allas) {
   const TorzsAdatok torzs = TorzsOlvasas();
-  const HaviAdatok ho = HaviOlvasas(o.honap);
+  // The month's working time is not needed here: only the item lines and the results are read.
+  const std::vector<TetelSor> sorok = HaviTetelSorok(o.honap);
+  const auto berj = ReadAllRecords<BJtype>(EvFajl("BERJ" + HoSzoveg(o.honap) + ".DTA"));
   const auto atmegy = [&](int32_t ssz, int32_t jvssz, int32_t jvmssz) {
     if (o.irsz.empty()) return true;
     const JVMtype* m = torzs.Munka(ssz, jvssz, jvmssz);
     return m && m->mhirsz.rfind(o.irsz, 0) == 0;
   };
-  std::map<std::pair<int32_t, int32_t>, std::vector<const JRtype*>> tetelek;
-  for (const JRtype& t : ho.tetelek) tetelek[{t.ssz, t.jvssz}].push_back(&t);
+  std::map<std::pair<int32_t, int32_t>, std::vector<const TetelSor*>> tetelek;
+  for (const TetelSor& t : sorok) tetelek[{t.ssz, t.jvssz}].push_back(&t);
   std::map<std::pair<int32_t, int32_t>, std::vector<const BJtype*>> eredmenyek;
-  for (const BJtype& b : ho.eredmenyek) eredmenyek[{b.ssz, b.jvssz}].push_back(&b);
+  for (const BJtype& b : berj) eredmenyek[{b.ssz, b.jvssz}].push_back(&b);
 
   CafEredmeny e;
   e.jogviszonyDb = torzs.jogviszonyok.size();
@@ -93,7 +97,7 @@ CafEredmeny CafGyujtes(const CafOpciok& o, const std::function<void(int)>& allas
     s.jogviszony = i;
     s.nev = BalraVagottNev(DolgozoNev(*d), 20);
     if (const auto t = tetelek.find({j.ssz, j.jvssz}); t != tetelek.end())
-      for (const JRtype* l : t->second) {
+      for (const TetelSor* l : t->second) {
         if (!atmegy(l->ssz, l->jvssz, l->JVMssz)) continue;
         const double a = Kezdodik(l->kod, kCsoportA) ? l->sz_ert : 0;
         const double b = Kezdodik(l->kod, kCsoportB) ? l->sz_ert : 0;

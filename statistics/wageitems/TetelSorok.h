@@ -7,7 +7,7 @@
 #include <vector>
 
 struct TetelSor {
-  int32_t ssz = 0, jvssz = 0;
+  int32_t ssz = 0, jvssz = 0, JVMssz = 0;
   std::string kod, nev;
   double sz_ert = 0;
 };
