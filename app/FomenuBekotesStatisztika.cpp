@@ -3,6 +3,7 @@
 #include "core/print/NyomtUnit.h"
 #include "statistics/labour/TEvesStatForm.h"
 #include "statistics/labour/TMunkaugyiForm.h"
+#include "masterdata/AdatFajlok.h"
 #include "statistics/labour/THStatForm.h"
 #include "statistics/labour/TNevesStatForm.h"
 #include "statistics/labour/ZaroLetszam.h"
@@ -17,6 +18,10 @@
 #include "statistics/yearly/TJovJarForm.h"
 #include "statistics/yearly/TSzakkForm.h"
 #include "statistics/yearly/TSzochoForm.h"
+#include "statistics/wageitems/JogcimTablak.h"
+#include "statistics/wageitems/TEgyJogcDolgForm.h"
+#include "statistics/wageitems/TIJTform.h"
+#include "statistics/taxtables/TCafAdoForm.h"
 
 // The statistics and summary tables.
 void StatisztikaMenuCelok() {
@@ -129,6 +134,36 @@ void StatisztikaMenuCelok() {
   MenuCelBekotes(cel::TNyomtatasok_Oratabla, [](Nincs&) {
     Oratabla();
     ui::Ablak<TNyomtatasok>().Close();
+    return true;
+  });
+  // The wage-item tables by month: one relationship's items (the relationship picker has left the
+  // chosen relationship, its employee and job entry current), or one item across the relationships.
+  MenuCelBekotes(cel::TNyomtatasok_DolgozoEvesJogcimei, [](Nincs&) {
+    DolgozoEvesJogcimei(DOLGOZOKrek, JOGVISZrek, JOGVMUNKrek);
+    ui::Ablak<TNyomtatasok>().Close();
+    return true;
+  });
+  MenuCelBekotes(cel::TEgyJogcDolgForm, [](EgyJogcimOpciok& o) {
+    auto& f = ui::Ablak<TEgyJogcDolgForm>();
+    if (f.ShowModal() != ui::mrOk) return false;
+    o.kod = f.Jogcim();
+    o.irszam = f.Irszam();
+    return true;
+  });
+  MenuCelBekotes(cel::TNyomtatasok_JogcimDolgozokra, [](EgyJogcimOpciok& o) {
+    auto& jelzo = ui::Ablak<TNyomtatasok>();
+    JogcimDolgozokra(o.kod, o.irszam, [&jelzo](int p) { jelzo.Allas(p); });
+    jelzo.Close();
+    return true;
+  });
+  // The period wage-item table: its window prints and stays open for another run.
+  MenuCelBekotes(cel::TIJTform, Modalis<TIJTform>);
+  // The cafeteria tax table: the dialog, then the table behind the report window's bar.
+  MenuCelBekotes(cel::TCafAdoForm, [](Nincs&) { return ui::Ablak<TCafAdoForm>().ShowModal() == ui::mrOk; });
+  MenuCelBekotes(cel::TNyomtatasok_CafAdotabla, [](Nincs&) {
+    auto& jelzo = ui::Ablak<TNyomtatasok>();
+    CafAdotabla(ui::Ablak<TCafAdoForm>().Opciok(), [&jelzo](int p) { jelzo.Allas(p); });
+    jelzo.Close();
     return true;
   });
 }

@@ -45,6 +45,8 @@ std::vector<Sor> SzabadsagSorok(const Ceg& c);
 // The entrants and leavers list over every relationship; the detailed garnishment register.
 std::vector<Sor> ListaSorok(const Ceg& c);
 std::vector<Sor> EvesTablaSorok(const Ceg& c);
+// The wage-item tables by month over the year.
+std::vector<Sor> JogcimTablaSorok(const Ceg& c);
 // The month's transfers: the tax-transfer register filled from a month of results (one per
 // relationship, written untimed first), and the transfer summary over the same month.
 Sor UtalasTablaFeltoltes(const Ceg& c);

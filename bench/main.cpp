@@ -183,6 +183,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   for (auto& s : bench::SzabadsagSorok(c)) jelent(std::move(s));
   for (auto& s : bench::ListaSorok(c)) jelent(std::move(s));
   for (auto& s : bench::EvesTablaSorok(c)) jelent(std::move(s));
+  for (auto& s : bench::JogcimTablaSorok(c)) jelent(std::move(s));
   jelent(bench::UtalasTablaFeltoltes(c));
   jelent(bench::UtalasOsszesitoSor(c));
   jelent(bench::EvesIgazolasExport(c));

@@ -1,0 +1,27 @@
+#include "statistics/wageitems/TetelSorok.h"
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
+#include "core/runtime/RunState.h"
+#include "masterdata/Rekordok.h"
+
+namespace {
+// Places in the item line (JRtype).
+constexpr size_t kSsz = 0, kJvssz = 4, kJvmssz = 8, kKod = 17, kNev = 26, kSzErt = 144;
+constexpr int kKodHossz = 8, kNevHossz = 50;
+}  // namespace
+
+std::vector<TetelSor> HaviTetelSorok(int honap, const std::function<bool(int32_t, int32_t)>& kell) {
+  std::vector<TetelSor> sorok;
+  ForEachRecord(
+      FrissHelyiMasolat(EvFajl("BERD" + HoSzoveg(honap) + ".DTA")), JRtype::kSize,
+      [&](int64_t n) { if (!kell) sorok.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) {
+        if (kell && !kell(rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz))) return;
+        sorok.push_back({rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz), rec::GetI32(p + kJvmssz), rec::GetText(p + kKod, kKodHossz),
+                         rec::GetText(p + kNev, kNevHossz), rec::GetReal(p + kSzErt)});
+      });
+  return sorok;
+}

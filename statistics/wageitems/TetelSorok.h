@@ -1,0 +1,17 @@
+#pragma once
+// The few fields the wage-item tables take of a month's item lines. Decoding whole 400-byte lines
+// of twelve months costs many times the reading of the files, so only these are read.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct TetelSor {
+  int32_t ssz = 0, jvssz = 0, JVMssz = 0;
+  std::string kod, nev;
+  double sz_ert = 0;
+};
+
+// The item lines of month `honap` through the refreshed local copy of BERD<mm>.DTA; a missing
+// file is empty. `kell`, when given, keeps only the lines of the relationships it accepts.
+std::vector<TetelSor> HaviTetelSorok(int honap, const std::function<bool(int32_t ssz, int32_t jvssz)>& kell = {});
