@@ -192,6 +192,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::AllaskeresoLapok(c));
   jelent(bench::BelepoPapirokSor(c));
   jelent(bench::NYENYIlapok(c));
+  jelent(bench::SzabadsagKartonok(c));
   jelent(bench::KilepoMunkaltatoiEsTartasi(c));
   jelent(bench::Bevallas1558Sor(c));
   for (auto& s : bench::BerszamfejtesAblak(c)) jelent(std::move(s));
