@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 #include "certificates/common/KilepoAdatok.h"
 #include "core/files/AdatFajlok.h"
@@ -170,22 +171,28 @@ void SzabKartonokIrasa(const std::vector<JVtype>& jogviszonyok, const std::funct
   const std::vector<JVMtype> bejegyzesek = olvas(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")), JVMtype{});
   const std::vector<DOLGSZABtype> szabadsagok = olvas(EvFajl("DOLGSZAB.DTA"), DOLGSZABtype{});
   const auto kiesok = KiesoIdokJogviszonyonkent();
+  // Looked up by employee, so a run over a whole office stays linear.
+  std::unordered_map<int32_t, const DOLGOZOKtype*> dolgozoja;
+  for (const DOLGOZOKtype& d : dolgozok) dolgozoja.emplace(d.ssz, &d);
+  std::unordered_map<int32_t, std::vector<JVMtype>> munkai;
+  for (const JVMtype& m : bejegyzesek) munkai[m.ssz].push_back(m);
+  std::unordered_map<int32_t, const DOLGSZABtype*> szabadsaga;
+  for (const DOLGSZABtype& r : szabadsagok) szabadsaga.emplace(r.ssz, &r);  // the first record counts
   for (const JVtype& jv : jogviszonyok) {
-    const auto d = std::find_if(dolgozok.begin(), dolgozok.end(), [&](const DOLGOZOKtype& x) { return x.ssz == jv.ssz; });
-    if (d == dolgozok.end()) continue;
-    std::vector<JVMtype> sajat;
-    for (const JVMtype& m : bejegyzesek)
-      if (m.ssz == jv.ssz) sajat.push_back(m);
+    const auto di = dolgozoja.find(jv.ssz);
+    if (di == dolgozoja.end()) continue;
+    const DOLGOZOKtype* d = di->second;
+    const std::vector<JVMtype>& sajat = munkai[jv.ssz];
     // The entitlement is computed by the leave records' own rule, which reads the current person.
     DOLGOZOKrek = *d;
     JOGVISZrek = jv;
-    const auto szab = std::find_if(szabadsagok.begin(), szabadsagok.end(), [&](const DOLGSZABtype& r) { return r.ssz == jv.ssz; });
-    const bool vanSzab = szab != szabadsagok.end();
-    if (!vanSzab && jv.jelleg != 47 && jv.jelleg != 48 && !EgyeniVallalkozo(jv.jelleg) && !TarsasVallalkozo(jv.jelleg))
+    const auto si = szabadsaga.find(jv.ssz);
+    const DOLGSZABtype* szab = si == szabadsaga.end() ? nullptr : si->second;
+    if (!szab && jv.jelleg != 47 && jv.jelleg != 48 && !EgyeniVallalkozo(jv.jelleg) && !TarsasVallalkozo(jv.jelleg))
       figyelmeztet("Figyelem! A dolgozóhoz (" + std::to_string(d->ssz) + ") még nincs tárolt szabadság adat!\n" +
                    "Lépjen be a törzsadatok menüben a Dolgozók adatai menüpontba, majd rögzítse az alap adatokat!");
     SzabKartonAdatok a;
-    a.evesSzabadsag = EvesSzabadsag(vanSzab ? &*szab : nullptr);
+    a.evesSzabadsag = EvesSzabadsag(szab);
     a.szab = DOLGSZABrek;
     a.szemely = SzemelyErtek(*d, jv, ErvenyesMunka(jv, AdatEv + ".12.31", sajat));
     if (const auto k = kiesok.find({jv.ssz, jv.jvssz}); k != kiesok.end()) a.kiesok = k->second;
