@@ -1,8 +1,8 @@
 #pragma once
 // "Nyomtatás egy vagy több jogviszonyra": the relationships of the company year, any number of
 // them ticked, and one yearly paper per ticked relationship in one print job. The window's `mit`
-// chooses the paper; the papers built so far are the pension data sheet (3) and the NY29
-// declaration (4).
+// chooses the paper; the papers built so far are the leave record card (2), the pension data
+// sheet (3) and the NY29 declaration (4).
 #include <string>
 #include <vector>
 
