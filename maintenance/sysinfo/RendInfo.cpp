@@ -18,6 +18,16 @@ RendInfoGepForras& RendInfoForras() {
 }
 
 namespace {
+const bool kReset = [] {
+  RegisterStateReset([] {
+    RendInfoProgramAdatok() = {};
+    RendInfoForras() = {};
+  });
+  return true;
+}();
+}  // namespace
+
+namespace {
 // Whole megabytes, raised to an even number: memory sizes are told the way they are sold, and a
 // machine that keeps a megabyte for itself still shows its 8192 MB.
 int64_t MemoriaMB(int64_t bajt) {
