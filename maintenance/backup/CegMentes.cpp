@@ -93,7 +93,7 @@ class FajlLista {
 
 }  // namespace
 
-std::string CegCsomagUtvonal() { return CegFajl("CSOMAG.DCF"); }
+std::string CegCsomagUtvonal() { return Utvonal(kCSOMAGfajl); }
 
 std::string AutomentMappa() {
   const std::string mappa = os::Join(EvUtvonal(), "AUTOMENT");

@@ -154,42 +154,35 @@ std::string Nagybetus(std::string s) {
 // size its head gives: a crafted entry cannot fill the disk. Marks the entry when the bytes do not
 // come to its size and check byte.
 void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f) {
+  // The packed data of an entry is at most 16 MiB: read whole, so that an escape cut by a read
+  // block needs no care.
+  std::string tom(static_cast<size_t>(e.tomoritett), '\0');
   be.Ugras(e.adatKezdet);
-  int64_t hatra = e.tomoritett, irva = 0;
-  unsigned char x = 0;
+  be.Olvas(tom.data(), tom.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(tom.data());
+  const size_t n = tom.size();
+  const auto teljes = static_cast<size_t>(e.teljes);
   std::string ki;
-  auto tesz = [&](unsigned char v, int64_t db) {
-    db = std::min(db, e.teljes - irva);
-    if (db <= 0) return;
-    if (db % 2) x ^= v;
-    irva += db;
-    if (!f) return;
-    ki.append(static_cast<size_t>(db), static_cast<char>(v));
-    if (ki.size() >= kCsomagBlokk) {
-      f->Write(ki);
-      ki.clear();
-    }
-  };
-  while (hatra > 0) {
-    const unsigned char b = be.Bajt();
-    --hatra;
+  ki.reserve(teljes);
+  unsigned char x = 0;
+  size_t i = 0;
+  while (i < n && ki.size() < teljes) {
+    const unsigned char b = p[i];
     if (b != kEsc) {
-      tesz(b, 1);
+      ki.push_back(static_cast<char>(b));
+      x ^= b;
+      ++i;
       continue;
     }
-    if (hatra < 3) {  // an escape cut off by the end of the entry
-      be.Ugras(be.Pozicio() + hatra);
-      hatra = 0;
-      e.hibas = true;
-      break;
-    }
-    unsigned char t[3];
-    be.Olvas(t, 3);
-    hatra -= 3;
-    tesz(t[0], int64_t{t[1]} + 256 * int64_t{t[2]});
+    if (n - i < 4) break;  // an escape cut off by the end of the entry
+    const size_t db = std::min<size_t>(p[i + 2] + 256u * p[i + 3], teljes - ki.size());
+    ki.append(db, static_cast<char>(p[i + 1]));
+    if (db % 2) x ^= p[i + 1];
+    i += 4;
   }
+  // Data left over (past the size the head gives, or a cut escape) means a damaged entry.
+  if (i < n || x != e.ellenorzo || ki.size() != teljes) e.hibas = true;
   if (f) f->Write(ki);
-  if (x != e.ellenorzo || irva != e.teljes) e.hibas = true;
 }
 
 }  // namespace
