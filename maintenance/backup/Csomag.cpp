@@ -344,6 +344,11 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
       keszlet.Add(bejegyzesek[i].cel, [&, i](TextFile& f) { Kicsomagol(be, bejegyzesek[i], &f); });
     }
     keszlet.Commit();
+    // The restored files are the company's data from now on: on the disk before the list says so.
+    for (const auto& [kulcs, i] : utolso)
+      if (int err = os::SyncPath(bejegyzesek[i].cel))
+        throw IoError(IoCodeFromErrno(err, bejegyzesek[i].cel), bejegyzesek[i].cel, os::Op::Sync);
+    if (int err = os::SyncDir(hova)) throw IoError(IoCodeFromErrno(err, hova), hova, os::Op::Sync);
   }
   // An earlier entry of a name that a later one replaced is still checked: its data may be damaged.
   for (size_t i = 0; i < bejegyzesek.size(); ++i) {

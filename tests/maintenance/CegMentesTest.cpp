@@ -98,6 +98,14 @@ TEST_F(CegMentesTest, UnpackedNamesNeverLeaveTheTargetFolder) {
   EXPECT_EQ(lista[lista.size() - 2], "*** A visszatöltés közben hiba történt. ***");
 }
 
+TEST_F(CegMentesTest, AFolderThatIsNotThereIsToldAndNothingIsWritten) {
+  const std::string csomag = W + "/jo.dcf";
+  kit::WriteBytes(csomag, Bejegyzes("JO.DCF", 2, {7, 7}, 0));
+  EXPECT_THROW(SzetPakol(csomag, W + "/nincs", kijelzo), IoError);
+  EXPECT_EQ(uzenetek, std::vector<std::string>{W + "/nincs/JO.DCF nem bontható ki."});
+  EXPECT_FALSE(kit::Exists(W + "/nincs"));
+}
+
 TEST_F(CegMentesTest, ExpansionStopsAtTheSizeTheHeadGives) {
   const std::string csomag = W + "/nagy.dcf";
   // ten bytes announced, 65,535 coded, then a run cut off by the end of the entry
