@@ -5,7 +5,9 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/IoError.h"
+#include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "maintenance/AdatFajlok.h"
 #include "maintenance/sysinfo/RendInfo.h"
@@ -123,6 +125,12 @@ std::vector<std::string> CegCsomagFajljai() {
 }
 
 void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo) {
+  // A change of several files left half done by a failure is finished first: a package taken in
+  // between would hold some of its files new and some old, and a restore would believe them.
+  if (os::FileExists(ValtozasNaploUtvonal(CegUtvonal()))) {
+    ExclusiveLock zar(CegUtvonal());
+    FuggoValtozasBefejezese(CegUtvonal());
+  }
   RendInfoFajlIras(Utvonal(kRendInfoFajl));
   AutomentMappa();
   // Built beside and renamed in: a package is never left half made under its name, and an

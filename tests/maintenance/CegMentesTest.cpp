@@ -9,6 +9,7 @@
 
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/IoError.h"
+#include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
 #include "kit/TestEnv.h"
@@ -190,6 +191,7 @@ TEST_F(CegMentesTest, ThePackageHoldsEveryFileMarkedForBackupAndTheyComeBackWhol
   int n = 0;
   for (const AdatFajl* f : AdatFajlok({.szint = std::nullopt, .csakMentendo = true}))
     for (const std::string& nev : FajlNevek(*f, AdatEv)) {
+      if (f == &kValtozasNaploFajl) continue;  // a change left half done is finished, not packed
       const std::string ut = os::Join(SzintMappa(f->szint), nev);
       kit::WriteBytes(ut, Bajtok(static_cast<size_t>(10 + n % 7), static_cast<uint8_t>(n)));
       ++n;
@@ -242,6 +244,25 @@ TEST_F(CegMentesTest, ACompanyWithoutMonthFilesPacksWhatExists) {
             (std::vector<std::string>{Tarolt(P + "/rendinfo.txt"), Tarolt(CegFajl("NYCONF.DTA")),
                                       Tarolt(EvFajl("DOLGOZOK.DTA"))}));
   EXPECT_TRUE(kit::Exists(EvUtvonal() + "/AUTOMENT"));
+}
+
+TEST_F(CegMentesTest, AChangeLeftHalfDoneIsFinishedBeforeItIsPacked) {
+  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), {0, 0, 0, 0});
+  TobbFajlosValtozas v(CegUtvonal(), "proba");
+  v.Iras(EvFajl("DOLGOZOK.DTA"), 4, 0, {1, 2, 3, 4});
+  // committed to the journal, then the file could not be written
+  os::SetFaultHook([](os::Op op, const std::string& ut) {
+    return op == os::Op::Lock && ut.find("DOLGOZOK") != std::string::npos ? EIO : 0;
+  });
+  EXPECT_THROW(v.Vegrehajtas(), IoError);
+  os::ClearFaults();
+  ASSERT_TRUE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
+
+  CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
+  EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
+  EXPECT_EQ(Nevek(CegCsomagUtvonal()), (std::vector<std::string>{Tarolt(P + "/rendinfo.txt"), Tarolt(EvFajl("DOLGOZOK.DTA"))}));
+  ASSERT_TRUE(SzetPakol(CegCsomagUtvonal(), W, kijelzo));
+  EXPECT_EQ(kit::ReadBytes(WFajl("DOLGOZOK.DTA")), (Bajtok{1, 2, 3, 4}));
 }
 
 TEST_F(CegMentesTest, BackupFaultSweep) {

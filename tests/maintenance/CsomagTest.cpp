@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,18 @@ TEST_F(CsomagTest, AMissingPackageIsToldInTheList) {
   EXPECT_FALSE(SzetPakol(W + "/NINCS.DCF", cel, kijelzo));
   EXPECT_EQ(lista, (std::vector<std::string>{"", "Megkezdem a kicsomagolást...", "", "", "Nincs lemez azonosító!",
                                              "*** A művelet megszakítva! ***", ""}));
+
+  // A package held elsewhere for a moment: asked, and "Nem" tries again.
+  kit::WriteBytes(csomag, {});
+  std::vector<std::string> kerdesek;
+  kijelzo.kerdes = [&](const std::string& k) {
+    kerdesek.push_back(k);
+    return false;
+  };
+  platform::os::FailNthCall(platform::os::Op::Open, 1, EACCES);
+  EXPECT_TRUE(SzetPakol(csomag, cel, kijelzo));
+  platform::os::ClearFaults();
+  EXPECT_EQ(kerdesek, std::vector<std::string>{"Nyitási hiba: 5 hibakód. Megszakítsam?"});
 }
 
 }  // namespace
