@@ -279,6 +279,18 @@ TEST_F(CegMentesTest, BackupFaultSweep) {
   for (const auto& f : r.faults) ADD_FAILURE() << f;
 }
 
+TEST_F(CegMentesTest, AppendFaultSweep) {
+  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(300, 1));
+  kit::WriteBytes(EvFajl("BERJ01.DTA"), Bajtok(70, 2));
+  ASSERT_TRUE(OsszePakol(CegCsomagUtvonal(), EvFajl("DOLGOZOK.DTA"), kijelzo));
+  kit::FaultSweep s{"package append", {CegUtvonal()}, {"SALVIX.LCK"},
+                    [this] { OsszePakol(CegCsomagUtvonal(), EvFajl("BERJ01.DTA"), kijelzo); }, {}, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_GT(r.cases, 2);
+  EXPECT_EQ(r.consistent, r.cases);
+  for (const auto& f : r.faults) ADD_FAILURE() << f;
+}
+
 TEST_F(CegMentesTest, RestoreFaultSweep) {
   kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(300, 1));
   kit::WriteBytes(EvFajl("BERJ01.DTA"), Bajtok(70, 2));
