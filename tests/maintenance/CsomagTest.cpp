@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -108,6 +109,19 @@ TEST_F(CsomagTest, AnEntryIsItsHeadAndItsPackedBytes) {
   const Bajtok elotte = kit::ReadBytes(csomag);
   EXPECT_FALSE(OsszePakol(csomag, W + "/NINCS.DTA", kijelzo));
   EXPECT_EQ(kit::ReadBytes(csomag), elotte);
+}
+
+TEST_F(CsomagTest, APathTooLongForTheLengthByteKeepsItsEnd) {
+  const std::string nev = std::string(240, 'A') + ".DTA";
+  kit::WriteBytes(W + "/" + nev, {1});
+  ASSERT_TRUE(OsszePakol(csomag, W + "/" + nev, kijelzo));
+  const Bajtok b = kit::ReadBytes(csomag);
+  ASSERT_EQ(b[0], 255);
+  std::string teljes = W + "/" + nev.substr(0, nev.size() - 3) + "DCF";
+  std::replace(teljes.begin(), teljes.end(), '/', '\\');
+  EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 256), teljes.substr(teljes.size() - 255));
+  ASSERT_TRUE(SzetPakol(csomag, cel, kijelzo));
+  EXPECT_EQ(kit::ReadBytes(cel + "/" + nev), Bajtok{1});
 }
 
 TEST_F(CsomagTest, SizesAreThreeBytesMostSignificantFirst) {
