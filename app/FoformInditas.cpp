@@ -20,6 +20,7 @@
 #include "core/runtime/RunState.h"
 #include "core/files/SzovegFajl.h"
 #include "core/files/TextFile.h"
+#include "maintenance/sysinfo/RendInfo.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -162,6 +163,8 @@ bool DatumFormatumJo(const std::string& d) {
 void RendszerdatumBeolvasas() {
   ProgramDatum = ProgramDatumMeghatarozas(TelepitesiMappa(), FutoProgramFajl());
   VerzioFelirat = "Salvix " + VerzioSzoveg() + " verzió";
+  RendInfoProgramAdatok().fofelirat = VerzioFelirat;
+  RendInfoProgramAdatok().forraskodDatum = ProgramDatum;
   if (!DatumFormatumJo(ProgramDatum))
     ui::ShowMessage("Vlószínűleg hibás a számítógép dátumformátum beállítása (\"" + ProgramDatum +
                     "\"), így előfordulhat, hogy nem fog megfelelően működni a program! Ellenőrizze a Windows "

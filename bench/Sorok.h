@@ -87,6 +87,8 @@ Sor Bevallas1558Sor(const Ceg& c);
 Sor EgyBerlap(const Ceg& c);
 // The payroll run window: the month's relationship list, and the payslips of checked ones.
 std::vector<Sor> BerszamfejtesAblak(const Ceg& c);
+// The company backup of the whole year packed, and the package unpacked into an empty folder.
+std::vector<Sor> MentesSorok(const Ceg& c);
 
 // The data and print layers at a size of their own (records, files, rows, pages).
 enum class Sorrend { MasodikSzamfejtesVegen, FelLe };

@@ -207,6 +207,8 @@ void TextFileSet::Commit() {
     }
     if (kept.empty()) done.push_back({path, {}});
   }
+  // The set is in; an old version left aside would lie in the folder as a file nobody knows, so a
+  // removal that fails is tried once more.
   for (const Done& d : done)
-    if (!d.kept.empty()) os::RemoveFile(d.kept);
+    if (!d.kept.empty() && os::RemoveFile(d.kept) != 0) os::RemoveFile(d.kept);
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The company backup and the numbered safety copies of the year folder.
+//
+//   CsomagKijelzo k;
+//   CegCsomagKeszitese(CegFajl("CSOMAG.DCF"), k);        // the backup of the open company's year
+//   CegCsomagKeszitese(CegFajl("2015_20150310.MEN"), k); // the safety package before a restore
+//   std::string masolat = AutomentMasolat("BERD03", "DTA");  // W/C/Y/AUTOMENT/BERD03.nnn
+#include <string>
+#include <vector>
+
+#include "maintenance/backup/Csomag.h"
+
+// W/C/CSOMAG.DCF of the open company.
+std::string CegCsomagUtvonal();
+
+// The paths the company package holds, in the package's order (files that exist only): the
+// system information, the safety copies of the month files, then the data files of the
+// working folder, the company and its year; every file the data-file catalogue marks for backup.
+std::vector<std::string> CegCsomagFajljai();
+
+// Makes the package of the open company's year at `cel` anew (an existing file there is
+// replaced only when the new package is whole). Writes P/rendinfo.txt first and packs it too.
+// Throws IoError (or std::runtime_error with the Hungarian message) when it cannot be made.
+void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo);
+// The backup window's packing: CegCsomagKeszitese of CegCsomagUtvonal(), with its opening and
+// closing list lines.
+void Becsomagolja(CsomagKijelzo& kijelzo);
+
+// The folder of the safety copies, W/C/Y/AUTOMENT (made when missing).
+std::string AutomentMappa();
+// Makes the next numbered safety copy of W/C/Y/<nev>.<ext> as AUTOMENT/<nev>.<nnn>, nnn the first
+// of 001..998 not taken (the oldest copy overwritten once all are). Returns the copy's path, empty
+// when there is no such file to copy; throws std::runtime_error with the Hungarian message when
+// the copy could not be made.
+std::string AutomentMasolat(const std::string& nev, const std::string& ext);

@@ -1,0 +1,371 @@
+#include "maintenance/backup/Csomag.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "core/files/CompanyLock.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/IoError.h"
+#include "core/files/TextFile.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace os = platform::os;
+
+namespace {
+
+constexpr unsigned char kEsc = 0xFB;
+
+void Sor(CsomagKijelzo& k, const std::string& s) {
+  if (k.sor) k.sor(s);
+}
+void Csik(CsomagKijelzo& k, int64_t kesz, int64_t osszes) {
+  if (k.csik) k.csik(kesz, osszes);
+}
+void Uzenet(CsomagKijelzo& k, const std::string& s) {
+  if (k.uzenet)
+    k.uzenet(s);
+  else
+    ui::ShowMessage(s);
+}
+bool Kerdes(CsomagKijelzo& k, const std::string& s) { return k.kerdes ? k.kerdes(s) : ui::YesNo(s); }
+
+std::string Szamjegyek(int64_t n) { return std::to_string(n); }
+
+void Harom(std::string& ki, int64_t n) {
+  ki.push_back(static_cast<char>((n >> 16) & 0xFF));
+  ki.push_back(static_cast<char>((n >> 8) & 0xFF));
+  ki.push_back(static_cast<char>(n & 0xFF));
+}
+
+int64_t HaromOlvas(const unsigned char* p) { return (int64_t{p[0]} << 16) | (int64_t{p[1]} << 8) | p[2]; }
+
+// The name an entry stores: the path as it was packed, written with the backslashes older
+// installations cut it at; a path too long for the length byte keeps its end, which holds the
+// only part any reader uses.
+std::string TaroltNev(const std::string& mit) {
+  std::string nev = UtolsoHaromCsere(mit, "DCF");
+  std::replace(nev.begin(), nev.end(), '/', '\\');
+  if (nev.size() > 255) nev.erase(0, nev.size() - 255);
+  return nev;
+}
+
+void MindetIr(int fd, const char* p, size_t n, const std::string& ut) {
+  while (n > 0) {
+    size_t put = 0;
+    if (int err = os::Write(fd, p, n, put)) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Write);
+    if (put == 0) throw IoError(iocode::WriteFault, ut, os::Op::Write);
+    p += put;
+    n -= put;
+  }
+}
+
+// The package read through one descriptor, a block at a time.
+class CsomagOlvaso {
+ public:
+  CsomagOlvaso(int fd, std::string ut, int64_t meret) : fd_(fd), ut_(std::move(ut)), meret_(meret) {}
+  int64_t Pozicio() const { return poz_; }
+  int64_t Meret() const { return meret_; }
+  bool Vege() const { return poz_ >= meret_; }
+  void Ugras(int64_t poz) {
+    poz_ = poz;
+    buf_.clear();
+    bufPoz_ = 0;
+  }
+  // Exactly `n` bytes, or an IoError: a package that ends inside an entry's head or data is
+  // damaged, and what it holds is not to be believed.
+  void Olvas(void* cel, size_t n) {
+    auto* c = static_cast<char*>(cel);
+    while (n > 0) {
+      if (bufPoz_ >= buf_.size()) Tolt();
+      const size_t db = std::min(n, buf_.size() - bufPoz_);
+      std::copy_n(buf_.data() + bufPoz_, db, c);
+      bufPoz_ += db;
+      poz_ += static_cast<int64_t>(db);
+      c += db;
+      n -= db;
+    }
+  }
+  unsigned char Bajt() {
+    unsigned char b = 0;
+    Olvas(&b, 1);
+    return b;
+  }
+
+ private:
+  void Tolt() {
+    if (poz_ >= meret_) throw IoError(iocode::ReadFault, ut_, os::Op::Read);
+    buf_.resize(static_cast<size_t>(std::min<int64_t>(kCsomagBlokk, meret_ - poz_)));
+    size_t got = 0;
+    if (int err = os::ReadAt(fd_, buf_.data(), buf_.size(), poz_, got)) {
+      buf_.clear();
+      throw IoError(IoCodeFromErrno(err, ut_), ut_, os::Op::Read);
+    }
+    if (got == 0) {
+      buf_.clear();
+      throw IoError(iocode::ReadFault, ut_, os::Op::Read);
+    }
+    buf_.resize(got);
+    bufPoz_ = 0;
+  }
+
+  int fd_;
+  std::string ut_;
+  int64_t meret_;
+  int64_t poz_ = 0;
+  std::vector<char> buf_;
+  size_t bufPoz_ = 0;
+};
+
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) os::Close(fd);
+  }
+};
+
+struct Bejegyzes {
+  std::string nev;       // as stored, cut after its last separator (DOLGOZOK.DCF)
+  std::string cel;       // the file it comes back as
+  int64_t teljes = 0, tomoritett = 0, adatKezdet = 0;
+  unsigned char ellenorzo = 0;
+  bool hibas = false;    // its check byte or length differed
+};
+
+// The base name of a stored name, or empty when it cannot name a file of the target folder.
+std::string BiztonsagosNev(const std::string& tarolt) {
+  const size_t vag = tarolt.find_last_of("\\/");
+  std::string nev = vag == std::string::npos ? tarolt : tarolt.substr(vag + 1);
+  if (nev == "." || nev == "..") return {};
+  for (unsigned char c : nev)
+    if (c < 0x20 || c == 0x7F) return {};
+  return nev;
+}
+
+std::string Nagybetus(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Expands one entry's packed data into `f` (or only checks it, without `f`), never beyond the
+// size its head gives: a crafted entry cannot fill the disk. Marks the entry when the bytes do not
+// come to its size and check byte.
+void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f) {
+  // The packed data of an entry is at most 16 MiB: read whole, so that an escape cut by a read
+  // block needs no care.
+  std::string tom(static_cast<size_t>(e.tomoritett), '\0');
+  be.Ugras(e.adatKezdet);
+  be.Olvas(tom.data(), tom.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(tom.data());
+  const size_t n = tom.size();
+  const auto teljes = static_cast<size_t>(e.teljes);
+  std::string ki;
+  ki.reserve(teljes);
+  unsigned char x = 0;
+  size_t i = 0;
+  while (i < n && ki.size() < teljes) {
+    const unsigned char b = p[i];
+    if (b != kEsc) {
+      ki.push_back(static_cast<char>(b));
+      x ^= b;
+      ++i;
+      continue;
+    }
+    if (n - i < 4) break;  // an escape cut off by the end of the entry
+    const size_t db = std::min<size_t>(p[i + 2] + 256u * p[i + 3], teljes - ki.size());
+    ki.append(db, static_cast<char>(p[i + 1]));
+    if (db % 2) x ^= p[i + 1];
+    i += 4;
+  }
+  // Data left over (past the size the head gives, or a cut escape) means a damaged entry.
+  if (i < n || x != e.ellenorzo || ki.size() != teljes) e.hibas = true;
+  if (f) f->Write(ki);
+}
+
+}  // namespace
+
+std::string UtolsoHaromCsere(const std::string& s, const std::string& kiterjesztes) {
+  return s.substr(0, s.size() >= 3 ? s.size() - 3 : 0) + kiterjesztes;
+}
+
+void CsomagBlokkKodolas(std::string_view blokk, std::string& ki) {
+  size_t j = 0;
+  while (j < blokk.size()) {
+    const unsigned char b = static_cast<unsigned char>(blokk[j]);
+    size_t k = 1;
+    while (j + k < blokk.size() && static_cast<unsigned char>(blokk[j + k]) == b) ++k;
+    if (k >= 5 || b == kEsc) {
+      ki.push_back(static_cast<char>(kEsc));
+      ki.push_back(static_cast<char>(b));
+      ki.push_back(static_cast<char>(k % 256));
+      ki.push_back(static_cast<char>(k / 256));
+    } else {
+      ki.append(k, static_cast<char>(b));
+    }
+    j += k;
+  }
+}
+
+bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& kijelzo) {
+  Csik(kijelzo, 0, 1);
+  if (!os::FileExists(mit)) return false;
+  int64_t meret = 0;
+  if (int err = os::FileSize(mit, meret)) throw IoError(IoCodeFromErrno(err, mit), mit, os::Op::Stat);
+  if (meret > kCsomagMaxHossz)
+    throw std::runtime_error("A fájl túl nagy a csomagoláshoz (legfeljebb 16 777 215 byte lehet): " + mit);
+  Sor(kijelzo, mit);
+
+  // Read with the openers' patience: another workstation may hold the file for a moment.
+  const std::string adat = ReadFilePatiently(mit, false);
+  std::string tom;
+  unsigned char x = 0;
+  for (size_t p = 0; p < adat.size(); p += kCsomagBlokk) {
+    const std::string_view blokk(adat.data() + p, std::min(kCsomagBlokk, adat.size() - p));
+    for (char c : blokk) x ^= static_cast<unsigned char>(c);
+    CsomagBlokkKodolas(blokk, tom);
+    Csik(kijelzo, static_cast<int64_t>(p + blokk.size()), static_cast<int64_t>(adat.size()));
+  }
+  if (static_cast<int64_t>(adat.size()) > kCsomagMaxHossz || static_cast<int64_t>(tom.size()) > kCsomagMaxHossz)
+    throw std::runtime_error("A fájl túl nagy a csomagoláshoz (legfeljebb 16 777 215 byte lehet): " + mit);
+
+  const std::string nev = TaroltNev(mit);
+  std::string fej;
+  fej.push_back(static_cast<char>(nev.size()));
+  fej += nev;
+  Harom(fej, static_cast<int64_t>(adat.size()));
+  Harom(fej, static_cast<int64_t>(tom.size()));
+  fej.push_back(static_cast<char>(x));
+
+  const bool ujCsomag = !os::FileExists(mibe);
+  Fd cs;
+  if (int err = os::OpenAlways(mibe, cs.fd)) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Create);
+  int64_t regiHossz = 0;
+  try {
+    if (int err = os::Size(cs.fd, regiHossz)) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Stat);
+    if (int err = os::Seek(cs.fd, regiHossz)) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Seek);
+    MindetIr(cs.fd, fej.data(), fej.size(), mibe);
+    for (size_t p = 0; p < tom.size(); p += kCsomagBlokk) {
+      MindetIr(cs.fd, tom.data() + p, std::min(kCsomagBlokk, tom.size() - p), mibe);
+      Csik(kijelzo, static_cast<int64_t>(p), static_cast<int64_t>(tom.size()));
+    }
+    const int err = os::Close(cs.fd);
+    cs.fd = -1;
+    if (err) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Close);
+  } catch (...) {
+    // A half-written entry would be read as a whole one by every later reader: the package goes
+    // back to what it held before.
+    if (cs.fd >= 0) {
+      os::Truncate(cs.fd, regiHossz);
+      os::Close(cs.fd);
+      cs.fd = -1;
+    } else {
+      int fd = -1;
+      if (os::Open(mibe, true, fd) == 0) {
+        os::Truncate(fd, regiHossz);
+        os::Close(fd);
+      }
+    }
+    if (ujCsomag) os::RemoveFile(mibe);
+    throw;
+  }
+  return true;
+}
+
+bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo) {
+  Sor(kijelzo, "");
+  Sor(kijelzo, "Megkezdem a kicsomagolást...");
+  Sor(kijelzo, "");
+
+  Fd cs;
+  for (;;) {
+    const int err = os::Open(mibol, false, cs.fd);
+    if (err == 0) break;
+    const int kod = IoCodeFromErrno(err, mibol);
+    if (kod == iocode::FileNotFound || kod == iocode::DriveOrPathMissing) {
+      Sor(kijelzo, "");
+      Sor(kijelzo, "Nincs lemez azonosító!");
+      Sor(kijelzo, "*** A művelet megszakítva! ***");
+      Sor(kijelzo, "");
+      return false;
+    }
+    if (Kerdes(kijelzo, "Nyitási hiba: " + Szamjegyek(kod) + " hibakód. Megszakítsam?")) return false;
+  }
+  int64_t meret = 0;
+  if (int err = os::Size(cs.fd, meret)) throw IoError(IoCodeFromErrno(err, mibol), mibol, os::Op::Stat);
+  CsomagOlvaso be(cs.fd, mibol, meret);
+  Csik(kijelzo, 0, meret);
+
+  // The heads first: every entry is known, and every name checked, before a file is touched.
+  std::vector<Bejegyzes> bejegyzesek;
+  bool hiba = false;
+  while (!be.Vege()) {
+    Bejegyzes e;
+    const size_t n = be.Bajt();
+    std::string tarolt(n, '\0');
+    be.Olvas(tarolt.data(), n);
+    unsigned char fej[7];
+    be.Olvas(fej, 7);
+    e.teljes = HaromOlvas(fej);
+    e.tomoritett = HaromOlvas(fej + 3);
+    e.ellenorzo = fej[6];
+    e.adatKezdet = be.Pozicio();
+    if (e.tomoritett > be.Meret() - e.adatKezdet) throw IoError(iocode::ReadFault, mibol, os::Op::Read);
+    be.Ugras(e.adatKezdet + e.tomoritett);
+    e.nev = BiztonsagosNev(tarolt);
+    if (e.nev.empty()) {
+      // A name that would land outside the folder (or is no name) is not unpacked at all.
+      Sor(kijelzo, os::Join(hova, tarolt) + " nem bontható ki.");
+      hiba = true;
+      continue;
+    }
+    e.cel = os::Join(hova, UtolsoHaromCsere(e.nev, "DTA"));
+    Sor(kijelzo, os::Join(hova, e.nev) + " " + Szamjegyek(e.teljes) + " byte");
+    Csik(kijelzo, be.Pozicio(), meret);
+    bejegyzesek.push_back(std::move(e));
+  }
+
+  if (!bejegyzesek.empty() && !os::DirExists(hova)) {
+    Uzenet(kijelzo, os::Join(hova, bejegyzesek.front().nev) + " nem bontható ki.");
+    throw IoError(iocode::DriveOrPathMissing, hova, os::Op::Create);
+  }
+
+  // Two entries of one name: the later one wins, as it would overwrite the earlier.
+  std::map<std::string, size_t> utolso;
+  for (size_t i = 0; i < bejegyzesek.size(); ++i) utolso[Nagybetus(bejegyzesek[i].cel)] = i;
+
+  {
+    ExclusiveLock zar(LockFolderFor(os::Join(hova, "x")));
+    TextFileSet keszlet;
+    for (size_t i = 0; i < bejegyzesek.size(); ++i) {
+      if (utolso[Nagybetus(bejegyzesek[i].cel)] != i) continue;
+      keszlet.Add(bejegyzesek[i].cel, [&, i](TextFile& f) { Kicsomagol(be, bejegyzesek[i], &f); });
+    }
+    keszlet.Commit();
+    // The restored files are the company's data from now on: on the disk before the list says so.
+    for (const auto& [kulcs, i] : utolso)
+      if (int err = os::SyncPath(bejegyzesek[i].cel))
+        throw IoError(IoCodeFromErrno(err, bejegyzesek[i].cel), bejegyzesek[i].cel, os::Op::Sync);
+    if (int err = os::SyncDir(hova)) throw IoError(IoCodeFromErrno(err, hova), hova, os::Op::Sync);
+  }
+  // An earlier entry of a name that a later one replaced is still checked: its data may be damaged.
+  for (size_t i = 0; i < bejegyzesek.size(); ++i) {
+    Bejegyzes& e = bejegyzesek[i];
+    if (utolso[Nagybetus(e.cel)] != i) Kicsomagol(be, e, nullptr);
+    if (e.hibas) {
+      Uzenet(kijelzo, "Ellenőrző összeg hiba");
+      hiba = true;
+    }
+  }
+  Csik(kijelzo, meret, meret);
+
+  Sor(kijelzo, "");
+  Sor(kijelzo, "Befejeztem a kicsomagolást.");
+  if (hiba) Sor(kijelzo, "*** A visszatöltés közben hiba történt. ***");
+  Sor(kijelzo, "");
+  return !hiba;
+}
+
+void FajlMasolBlokk(const std::string& forras, const std::string& cel, bool& ok) { FileMasolas(forras, cel, ok, false); }

@@ -1,0 +1,61 @@
+#pragma once
+// The backup package: the company backup CSOMAG.DCF, the safety package made before a restore
+// and the program update's data package are all this one format, read by the maker's support and
+// by older installations, so its bytes are fixed:
+//
+//   a package is entries back to back (no header, no count, no trailer); an entry is
+//     1 byte   n, the length of the name (1..255)
+//     n bytes  the packed file's path with its last three characters replaced by "DCF"
+//     3 bytes  full size, most significant byte first
+//     3 bytes  packed size, most significant byte first
+//     1 byte   the XOR of every byte of the file (0 for an empty file)
+//     the packed data: a byte other than FB stands for itself; FB v c0 c1 stands for v
+//     repeated c0 + 256 * c1 times. Every 64,000-byte block of the file is coded by itself.
+//
+//   CsomagKijelzo kijelzo;                                     // list lines, progress, questions
+//   OsszePakol(CegFajl("CSOMAG.DCF"), EvFajl("DOLGOZOK.DTA"), kijelzo);   // one entry appended
+//   SzetPakol(CegFajl("CSOMAG.DCF"), EvUtvonal(), kijelzo);    // every entry back as <name>.DTA
+//
+// The routines report to a sink rather than to the backup window's list, so the update window,
+// the wage-table tool and the tests can watch them the same way.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// What the backup window shows while a package is written or read. Every member may be left
+// empty: no list line, no bar; a message then goes to the message box and a question is asked
+// with Yes / No as usual.
+struct CsomagKijelzo {
+  std::function<void(const std::string&)> sor;                  // a line added to the list
+  std::function<void(int64_t kesz, int64_t osszes)> csik;       // the progress bar
+  std::function<void(const std::string&)> uzenet;               // a message box
+  std::function<bool(const std::string&)> kerdes;               // a Yes / No question
+};
+
+// The largest file (and packed form) an entry's 3-byte sizes can describe.
+inline constexpr int64_t kCsomagMaxHossz = 0xFFFFFF;
+// Files are read, packed and unpacked in blocks of this size.
+inline constexpr size_t kCsomagBlokk = 64000;
+
+// The run-length code of one block of at most kCsomagBlokk bytes, appended to `ki`.
+void CsomagBlokkKodolas(std::string_view blokk, std::string& ki);
+// `s` with its last three characters replaced by `kiterjesztes` ("DCF", "DTA").
+std::string UtolsoHaromCsere(const std::string& s, const std::string& kiterjesztes);
+
+// Appends the file `mit` to the package `mibe` (created when missing) as one entry. False, and
+// nothing written, when `mit` does not exist. A file larger than the head can describe is refused
+// with a Hungarian message (std::runtime_error); an I/O failure throws IoError and takes the
+// package back to its length before the entry, so no entry is ever shorter than its head says.
+bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& kijelzo);
+
+// Unpacks every entry of `mibol` into the folder `hova` as <base name>.DTA: the name is cut after
+// its last "\" or "/", and a name that would leave the folder is refused. All files come in
+// together or none do (an I/O failure leaves the folder as it was and throws IoError). A check
+// byte that differs is told ("Ellenőrző összeg hiba") and the file still comes back. The list
+// ends with the closing lines; true when every entry came back whole.
+bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo);
+
+// Copies a file in 4,096-byte blocks; `ok` false when the source is missing or any byte did not
+// arrive (a failed copy leaves no partial target).
+void FajlMasolBlokk(const std::string& forras, const std::string& cel, bool& ok);

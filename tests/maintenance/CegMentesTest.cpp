@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/files/AdatFajlKatalogus.h"
+#include "core/files/IoError.h"
+#include "core/files/ValtozasNaplo.h"
+#include "core/runtime/RunState.h"
+#include "kit/FaultSweep.h"
+#include "kit/TestEnv.h"
+#include "maintenance/backup/CegMentes.h"
+#include "maintenance/sysinfo/RendInfo.h"
+#include "platform/Encoding.h"
+#include "platform/Os.h"
+#include "ui/Headless.h"
+
+namespace os = platform::os;
+
+namespace {
+
+using Bajtok = std::vector<uint8_t>;
+
+// A package entry written by hand, as a crafted or damaged package would hold it.
+Bajtok Bejegyzes(const std::string& nev, uint32_t teljes, const Bajtok& adat, uint8_t x) {
+  Bajtok b{static_cast<uint8_t>(nev.size())};
+  b.insert(b.end(), nev.begin(), nev.end());
+  for (uint32_t v : {teljes, static_cast<uint32_t>(adat.size())}) {
+    b.push_back(static_cast<uint8_t>(v >> 16));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+    b.push_back(static_cast<uint8_t>(v));
+  }
+  b.push_back(x);
+  b.insert(b.end(), adat.begin(), adat.end());
+  return b;
+}
+
+class CegMentesTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    TestEnv::SetUp();
+    MakeCompany("CEG1");
+    AdatEv = "2015";
+    // The machine facts of a fixed computer: a backup made twice packs the same bytes.
+    RendInfoForras().gep = [] { 
+      platform::sysinfo::Gep g;
+      g.opRendszer = "Linux";
+      return g;
+    };
+    RendInfoForras().nyomtatok = [] { return std::vector<std::string>{}; };
+    kijelzo.sor = [this](const std::string& s) { lista.push_back(s); };
+    kijelzo.uzenet = [this](const std::string& s) { uzenetek.push_back(s); };
+  }
+  // The stored names of a package's entries, in order.
+  std::vector<std::string> Nevek(const std::string& csomag) {
+    const Bajtok b = kit::ReadBytes(csomag);
+    std::vector<std::string> ki;
+    for (size_t p = 0; p < b.size();) {
+      const size_t n = b[p];
+      ki.emplace_back(b.begin() + static_cast<long>(p) + 1, b.begin() + static_cast<long>(p + 1 + n));
+      const size_t tom = (size_t{b[p + 4 + n]} << 16) | (size_t{b[p + 5 + n]} << 8) | b[p + 6 + n];
+      p += 8 + n + tom;
+    }
+    return ki;
+  }
+  static std::string Tarolt(std::string ut) {
+    ut = ut.substr(0, ut.size() - 3) + "DCF";
+    std::replace(ut.begin(), ut.end(), '/', '\\');
+    return ut;
+  }
+  CsomagKijelzo kijelzo;
+  std::vector<std::string> lista, uzenetek;
+};
+
+TEST_F(CegMentesTest, UnpackedNamesNeverLeaveTheTargetFolder) {
+  const std::string csomag = W + "/rossz.dcf", cel = EvUtvonal();
+  kit::WriteBytes(csomag, [&] {
+    Bajtok b;
+    for (const std::string nev : {"..\\..\\x", "/etc/x", "C:/svx/../../KULSO.DCF", "..", "a\\.", "ROSSZ\x01.DCF", "JO.DCF"}) {
+      const Bajtok e = Bejegyzes(nev, 2, {7, 7}, 0);
+      b.insert(b.end(), e.begin(), e.end());
+    }
+    return b;
+  }());
+  EXPECT_FALSE(SzetPakol(csomag, cel, kijelzo));
+  auto benne = os::ListDir(cel);
+  std::sort(benne.begin(), benne.end());
+  // "x" keeps its last character only: the last three are always replaced by "DTA".
+  EXPECT_EQ(benne, (std::vector<std::string>{"DTA", "JO.DTA", "KULSO.DTA"}));
+  for (const std::string& kivul : {CegFajl("DTA"), CegFajl("x"), WFajl("DTA"), WFajl("x"), WFajl("KULSO.DTA")})
+    EXPECT_FALSE(kit::Exists(kivul)) << kivul;
+  EXPECT_EQ(std::count_if(lista.begin(), lista.end(),
+                          [](const std::string& s) { return s.find(" nem bontható ki.") != std::string::npos; }),
+            3);
+  EXPECT_EQ(lista[lista.size() - 2], "*** A visszatöltés közben hiba történt. ***");
+}
+
+TEST_F(CegMentesTest, AFolderThatIsNotThereIsToldAndNothingIsWritten) {
+  const std::string csomag = W + "/jo.dcf";
+  kit::WriteBytes(csomag, Bejegyzes("JO.DCF", 2, {7, 7}, 0));
+  EXPECT_THROW(SzetPakol(csomag, W + "/nincs", kijelzo), IoError);
+  EXPECT_EQ(uzenetek, std::vector<std::string>{W + "/nincs/JO.DCF nem bontható ki."});
+  EXPECT_FALSE(kit::Exists(W + "/nincs"));
+}
+
+TEST_F(CegMentesTest, ExpansionStopsAtTheSizeTheHeadGives) {
+  const std::string csomag = W + "/nagy.dcf";
+  // ten bytes announced, 65,535 coded, then a run cut off by the end of the entry
+  kit::WriteBytes(csomag, Bejegyzes("TOLT.DCF", 10, {0xFB, 0x41, 0xFF, 0xFF, 0xFB, 0x41}, 0));
+  EXPECT_FALSE(SzetPakol(csomag, EvUtvonal(), kijelzo));
+  EXPECT_EQ(kit::FileLength(EvFajl("TOLT.DTA")), 10);
+  EXPECT_EQ(uzenetek, std::vector<std::string>{"Ellenőrző összeg hiba"});
+
+  // A head that promises more data than the package holds: a damaged package, nothing unpacked.
+  kit::WriteBytes(csomag, Bejegyzes("ROVID.DCF", 3, {1, 2, 3}, 0));
+  Bajtok b = kit::ReadBytes(csomag);
+  b.pop_back();
+  kit::WriteBytes(csomag, b);
+  EXPECT_THROW(SzetPakol(csomag, EvUtvonal(), kijelzo), IoError);
+  EXPECT_FALSE(kit::Exists(EvFajl("ROVID.DTA")));
+}
+
+TEST_F(CegMentesTest, AFileTooLargeForTheHeadIsRefused) {
+  const std::string nagy = W + "/NAGY.DTA", csomag = W + "/CSOMAG.DCF";
+  std::filesystem::resize_file([&] {
+    kit::WriteBytes(nagy, {});
+    return os::ToSystemPath(nagy);
+  }(), 16777216);
+  try {
+    OsszePakol(csomag, nagy, kijelzo);
+    FAIL() << "no refusal";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("túl nagy"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(kit::Exists(csomag));
+}
+
+TEST_F(CegMentesTest, AShortWriteFailsThePackAndLeavesNoShortEntry) {
+  const std::string a = W + "/A.DTA", b = W + "/B.DTA", csomag = W + "/CSOMAG.DCF";
+  kit::WriteBytes(a, {1, 2, 3});
+  kit::WriteBytes(b, Bajtok(1000, 5));
+  ASSERT_TRUE(OsszePakol(csomag, a, kijelzo));
+  const Bajtok elotte = kit::ReadBytes(csomag);
+  os::CutNthCall(os::Op::Write, 1, 4, ENOSPC);  // the disk fills after four bytes
+  EXPECT_THROW(OsszePakol(csomag, b, kijelzo), IoError);
+  os::ClearFaults();
+  EXPECT_EQ(kit::ReadBytes(csomag), elotte);
+}
+
+TEST_F(CegMentesTest, SafetyCopiesAreNumberedAndTheOldestGoesWhenAllAreTaken) {
+  kit::WriteBytes(EvFajl("BERD05.DTA"), {1, 2, 3});
+  AutomentMappa();
+  for (int n = 1; n <= 4; ++n) kit::WriteBytes(EvUtvonal() + "/AUTOMENT/BERD05.00" + std::to_string(n), {9});
+  EXPECT_EQ(AutomentMasolat("BERD05", "DTA"), EvUtvonal() + "/AUTOMENT/BERD05.005");
+  EXPECT_EQ(kit::ReadBytes(EvUtvonal() + "/AUTOMENT/BERD05.005"), (Bajtok{1, 2, 3}));
+
+  char nev[16];
+  const auto regen = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  for (int n = 6; n <= 998; ++n) {
+    std::snprintf(nev, sizeof nev, "BERD05.%03d", n);
+    kit::WriteBytes(EvUtvonal() + "/AUTOMENT/" + nev, {9});
+  }
+  for (int n = 1; n <= 998; ++n) {
+    std::snprintf(nev, sizeof nev, "BERD05.%03d", n);
+    std::filesystem::last_write_time(os::ToSystemPath(EvUtvonal() + "/AUTOMENT/" + nev),
+                                     regen + std::chrono::seconds(n == 500 ? 0 : n + 1000));
+  }
+  // 500 is the oldest: it is overwritten, and then the next oldest, 001.
+  EXPECT_EQ(AutomentMasolat("BERD05", "DTA"), EvUtvonal() + "/AUTOMENT/BERD05.500");
+  EXPECT_EQ(kit::ReadBytes(EvUtvonal() + "/AUTOMENT/BERD05.500"), (Bajtok{1, 2, 3}));
+  EXPECT_EQ(AutomentMasolat("BERD05", "DTA"), EvUtvonal() + "/AUTOMENT/BERD05.001");
+
+  // No month file: nothing to keep a copy of.
+  EXPECT_EQ(AutomentMasolat("BERD06", "DTA"), "");
+  // A copy that cannot be written is told, never taken for made.
+  kit::WriteBytes(EvFajl("BERTABLA.DTA"), {4});
+  os::FailNthCall(os::Op::Write, 1, ENOSPC);
+  EXPECT_THROW(AutomentMasolat("BERTABLA", "DTA"), std::runtime_error);
+  os::ClearFaults();
+  EXPECT_FALSE(kit::Exists(EvUtvonal() + "/AUTOMENT/BERTABLA.001"));
+}
+
+// Every file the catalogue keeps for backup is in the package, after the files in the order that
+// older installations and the support know; unpacked, each comes back byte for byte.
+TEST_F(CegMentesTest, ThePackageHoldsEveryFileMarkedForBackupAndTheyComeBackWhole) {
+  std::vector<std::string> mentendo;
+  int n = 0;
+  for (const AdatFajl* f : AdatFajlok({.szint = std::nullopt, .csakMentendo = true}))
+    for (const std::string& nev : FajlNevek(*f, AdatEv)) {
+      if (f == &kValtozasNaploFajl) continue;  // a change left half done is finished, not packed
+      const std::string ut = os::Join(SzintMappa(f->szint), nev);
+      kit::WriteBytes(ut, Bajtok(static_cast<size_t>(10 + n % 7), static_cast<uint8_t>(n)));
+      ++n;
+      mentendo.push_back(ut);
+    }
+  kit::WriteBytes(WFajl("CSSZ.DTA"), {0, 0, 0, 3});
+  AutomentMappa();
+  kit::WriteBytes(EvUtvonal() + "/AUTOMENT/BERD03.001", {3});
+  kit::WriteBytes(EvUtvonal() + "/AUTOMENT/BERD03.002", {4});
+  kit::WriteBytes(EvUtvonal() + "/AUTOMENT/BERD01.001", {1});
+  kit::WriteBytes(EvFajl("JCIDEGEN.DTA"), {8});
+
+  Becsomagolja(kijelzo);
+  const std::vector<std::string> nevek = Nevek(CegCsomagUtvonal());
+  ASSERT_GE(nevek.size(), mentendo.size());
+  // The order older installations know, as far as these files exist.
+  const std::vector<std::string> eleje = {
+      Tarolt(P + "/rendinfo.txt"),           Tarolt(EvUtvonal() + "/AUTOMENT/BERD01.001"),
+      Tarolt(EvUtvonal() + "/AUTOMENT/BERD03.001"), Tarolt(EvUtvonal() + "/AUTOMENT/BERD03.002"),
+      Tarolt(WFajl("CSSZ.DTA")),             Tarolt(EvFajl("CONFIG.DTA")),
+  };
+  EXPECT_EQ(std::vector<std::string>(nevek.begin(), nevek.begin() + 6), eleje);
+  const auto hol = [&](const std::string& ut) { return std::find(nevek.begin(), nevek.end(), Tarolt(ut)) - nevek.begin(); };
+  EXPECT_LT(hol(EvFajl("JCIDEGEN.DTA")), hol(EvFajl("DOLGSZAB.DTA")));
+  EXPECT_LT(hol(EvFajl("HMID01.DTA")), hol(EvFajl("BERD01.DTA")));
+  EXPECT_LT(hol(EvFajl("BERJ01.DTA")), hol(EvFajl("HMID02.DTA")));
+  for (const std::string& ut : mentendo) EXPECT_LT(hol(ut), static_cast<long>(nevek.size())) << ut << " is missing";
+  EXPECT_EQ(lista.front(), "Csomagolás megkezdése...");
+  EXPECT_EQ(lista.back(), "Csomagolás vége...");
+
+  // Unpacked into an empty folder, every file of the year comes back as it was.
+  const std::string vissza = W + "/vissza";
+  os::MakeDir(vissza);
+  ASSERT_TRUE(SzetPakol(CegCsomagUtvonal(), vissza, kijelzo));
+  for (const AdatFajl* f : AdatFajlok({.szint = Szint::Ev, .csakMentendo = true}))
+    for (const std::string& nev : FajlNevek(*f, AdatEv)) {
+      const std::string dta = nev.substr(0, nev.size() - 3) + "DTA";
+      EXPECT_EQ(kit::ReadBytes(vissza + "/" + dta), kit::ReadBytes(EvFajl(nev))) << nev;
+    }
+  // The month's own file comes after its safety copies and wins.
+  EXPECT_EQ(kit::ReadBytes(vissza + "/BERD03.DTA"), kit::ReadBytes(EvFajl("BERD03.DTA")));
+  EXPECT_TRUE(uzenetek.empty());
+}
+
+TEST_F(CegMentesTest, ACompanyWithoutMonthFilesPacksWhatExists) {
+  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(20, 1));
+  kit::WriteBytes(CegFajl("NYCONF.DTA"), Bajtok(5, 2));
+  CegCsomagKeszitese(CegFajl("2015_20150310.MEN"), kijelzo);
+  EXPECT_EQ(Nevek(CegFajl("2015_20150310.MEN")),
+            (std::vector<std::string>{Tarolt(P + "/rendinfo.txt"), Tarolt(CegFajl("NYCONF.DTA")),
+                                      Tarolt(EvFajl("DOLGOZOK.DTA"))}));
+  EXPECT_TRUE(kit::Exists(EvUtvonal() + "/AUTOMENT"));
+}
+
+TEST_F(CegMentesTest, AChangeLeftHalfDoneIsFinishedBeforeItIsPacked) {
+  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), {0, 0, 0, 0});
+  TobbFajlosValtozas v(CegUtvonal(), "proba");
+  v.Iras(EvFajl("DOLGOZOK.DTA"), 4, 0, {1, 2, 3, 4});
+  // committed to the journal, then the file could not be written
+  os::SetFaultHook([](os::Op op, const std::string& ut) {
+    return op == os::Op::Lock && ut.find("DOLGOZOK") != std::string::npos ? EIO : 0;
+  });
+  EXPECT_THROW(v.Vegrehajtas(), IoError);
+  os::ClearFaults();
+  ASSERT_TRUE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
+
+  CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
+  EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
+  EXPECT_EQ(Nevek(CegCsomagUtvonal()), (std::vector<std::string>{Tarolt(P + "/rendinfo.txt"), Tarolt(EvFajl("DOLGOZOK.DTA"))}));
+  ASSERT_TRUE(SzetPakol(CegCsomagUtvonal(), W, kijelzo));
+  EXPECT_EQ(kit::ReadBytes(WFajl("DOLGOZOK.DTA")), (Bajtok{1, 2, 3, 4}));
+}
+
+TEST_F(CegMentesTest, BackupFaultSweep) {
+  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(300, 1));
+  kit::WriteBytes(EvFajl("BERJ01.DTA"), Bajtok(70, 2));
+  kit::WriteBytes(CegFajl("NYCONF.DTA"), Bajtok(5, 2));
+  kit::WriteBytes(CegCsomagUtvonal(), {1, 2, 3});  // the last backup
+  // rendinfo.txt is written anew by every backup: what it says is no data of the company.
+  kit::FaultSweep s{"company backup", {CegUtvonal(), P}, {"SALVIX.LCK", "rendinfo.txt"},
+                    [this] { CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo); }, {}, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_GT(r.cases, 5);
+  EXPECT_EQ(r.consistent, r.cases);
+  for (const auto& f : r.faults) ADD_FAILURE() << f;
+}
+
+TEST_F(CegMentesTest, AppendFaultSweep) {
+  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(300, 1));
+  kit::WriteBytes(EvFajl("BERJ01.DTA"), Bajtok(70, 2));
+  ASSERT_TRUE(OsszePakol(CegCsomagUtvonal(), EvFajl("DOLGOZOK.DTA"), kijelzo));
+  kit::FaultSweep s{"package append", {CegUtvonal()}, {"SALVIX.LCK"},
+                    [this] { OsszePakol(CegCsomagUtvonal(), EvFajl("BERJ01.DTA"), kijelzo); }, {}, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_GT(r.cases, 2);
+  EXPECT_EQ(r.consistent, r.cases);
+  for (const auto& f : r.faults) ADD_FAILURE() << f;
+}
+
+TEST_F(CegMentesTest, RestoreFaultSweep) {
+  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(300, 1));
+  kit::WriteBytes(EvFajl("BERJ01.DTA"), Bajtok(70, 2));
+  kit::WriteBytes(EvFajl("HMID01.DTA"), Bajtok(700, 0));
+  CegCsomagKeszitese(CegFajl("CSOMAG.DCF"), kijelzo);
+  // The year has moved on since the backup: one file changed, one new.
+  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(400, 9));
+  kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 3));
+  os::RemoveFile(EvFajl("HMID01.DTA"));
+  kit::FaultSweep s{"restore", {EvUtvonal()}, {"SALVIX.LCK"},
+                    [this] { SzetPakol(CegFajl("CSOMAG.DCF"), EvUtvonal(), kijelzo); }, {}, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_GT(r.cases, 5);
+  EXPECT_EQ(r.consistent, r.cases);
+  for (const auto& f : r.faults) ADD_FAILURE() << f;
+}
+
+}  // namespace
