@@ -113,7 +113,7 @@ void Fejresz(const BerKartonAdatok& a) {
   const Oszlopok keret{67};
   std::vector<std::string> jobb{
       k.VonalSzoveg(nullptr, &keret),
-      k.SorSzoveg(keret, {NyomtKod1 + Kozepre("Foglalkoztatás adatai", 66) + " " + NyomtKod2}),
+      k.SorSzoveg(keret, {NyomtKod1 + BalraIgazit(Kozepre("Foglalkoztatás adatai", 66), 67) + NyomtKod2}),
       k.SorSzoveg(keret, {" Megnevezés              01 02 03 04 05 06 07 08 09 10 11 12 Össz. "}),
       k.VonalSzoveg(&keret, &keret),
   };
