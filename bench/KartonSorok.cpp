@@ -72,10 +72,15 @@ Sor BerKartonok(const Ceg& c) {
         NyomtatasVege();
       },
       [&] { Cat(fajlok); });
+  // The year's files read once, apart: what of the time is reading and what is printing.
+  const double kezd = Most();
+  { const BerKartonEv ev; }
+  const double olvasas = Most() - kezd;
   for (const std::string& f : ujak) fs::remove(f);
-  char t[96];
-  std::snprintf(t, sizeof t, "%lld cards; %.2f ms per card", static_cast<long long>(c.jogviszonyok),
-                c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0);
+  char t[128];
+  std::snprintf(t, sizeof t, "%lld cards; %.2f ms per card; reading the year %.0f ms",
+                static_cast<long long>(c.jogviszonyok),
+                c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0, 1000 * olvasas);
   s.megjegyzes = t;
   return s;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "core/files/AdatFajlok.h"
@@ -30,10 +31,16 @@ void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
 
 std::string Vizszintes(int n) { return std::string(static_cast<size_t>(n), doboz::kVizszintes); }
 
-std::string Osszeg(double x, int szel) { return SzamFormaz(szel, 0, x); }
+// Most amounts of a card are 0: written straight, as SzamFormaz writes them, a card of a
+// whole office takes half the time.
+std::string Osszeg(double x, int szel) {
+  if (x == 0) return std::string(static_cast<size_t>(szel - 1), ' ') + "0";
+  return SzamFormaz(szel, 0, x);
+}
 
-// The standard month with every day not employed: what a relationship without records shows.
-HMIDtype NemAlkalmazottHonap(int ho) {
+}  // namespace
+
+HMIDtype BerKartonAlapHonap(int ho) {
   const HaviNaptar n = AlapNaptar(ho);
   HMIDtype r;
   if (!n.felulirtRekord.empty()) {
@@ -45,6 +52,8 @@ HMIDtype NemAlkalmazottHonap(int ho) {
   for (size_t k = 0; k < r.nap.size(); ++k) r.tipus[k] = r.nap[k] != 0 ? naptipus::NemJogviszony : naptipus::Kivul;
   return r;
 }
+
+namespace {
 
 // The line number of a data-sheet row: the digits of its code.
 int AdatlapSor(const std::string& kod) {
@@ -111,14 +120,16 @@ void Fejresz(const BerKartonAdatok& a) {
   };
   const Keret k("");
   const Oszlopok keret{67};
+  static const std::string felso = k.VonalSzoveg(nullptr, &keret), kozep = k.VonalSzoveg(&keret, &keret),
+                           also = k.VonalSzoveg(&keret, nullptr);
   std::vector<std::string> jobb{
-      k.VonalSzoveg(nullptr, &keret),
+      felso,
       k.SorSzoveg(keret, {NyomtKod1 + BalraIgazit(Kozepre("Foglalkoztatás adatai", 66), 67) + NyomtKod2}),
       k.SorSzoveg(keret, {" Megnevezés              01 02 03 04 05 06 07 08 09 10 11 12 Össz. "}),
-      k.VonalSzoveg(&keret, &keret),
+      kozep,
   };
   for (int sor = 0; sor < kBerKartonNapSorok; ++sor) jobb.push_back(k.SorSzoveg(keret, {NapSor(a.napok, sor)}));
-  jobb.push_back(k.VonalSzoveg(&keret, nullptr));
+  jobb.push_back(also);
   for (size_t i = 0; i < bal.size(); ++i)
     Ir((i == 0 ? NyomtKod6 : std::string()) + bal[i].first + BalraIgazitVag(bal[i].second, 54) + "  " + jobb[i]);
 }
@@ -155,20 +166,23 @@ std::string PenzSor(const std::string& cimke, const BJtype& r, double betegszTet
 
 void PenzTabla(const BerKartonSzamok& s) {
   const Keret k("");
+  static const std::string felso = k.VonalSzoveg(nullptr, &kPenzCsoportok),
+                           kozep = k.VonalSzoveg(&kPenzCsoportok, &kPenzCsoportok),
+                           also = k.VonalSzoveg(&kPenzCsoportok, nullptr);
   const std::string f(1, doboz::kFuggoleges);
-  k.Vonal(nullptr, &kPenzCsoportok);
+  Ir(felso);
   Ir(f + "Hó   Bruttó Betegsz.   Külön   Szoc.ho START I. START II Jár.kieg   EKHO-s " + f + " Szoc.ho. Szakképz." + f +
      "                    Dolgozói                       " + f + "       SZJA       " + f);
   Ir(f + "       jöv. összege adózó jöv    alap    alap     alap                jöv. " + f + "  összege hozzájár." + f +
      "nyj.alap  ny.jár.  EGB alap EGB.jár.   MEPJ    EHO " + f + "  adóalap   levont" + f);
-  k.Vonal(&kPenzCsoportok, &kPenzCsoportok);
+  Ir(kozep);
   Ir(PenzSor("NY ", s.nyito, 0));
   for (size_t h = 0; h < 12; ++h)
     Ir(PenzSor(JobbraIgazit(std::to_string(h + 1), 2) + " ", s.havi[h], s.betegszTetel[h]));
-  k.Vonal(&kPenzCsoportok, &kPenzCsoportok);
+  Ir(kozep);
   Ir(PenzSor("F: ", s.forgalom, s.betegszTetelEv));
   Ir(PenzSor("Ö: ", s.mindosszesen, s.betegszTetelEv));
-  k.Vonal(&kPenzCsoportok, nullptr);
+  Ir(also);
   Ir(" F: Forgalmi adat, Ö: mindösszesen adat (nyitó összegeket is tartalmazza)");
   Ir("");
 }
@@ -214,17 +228,43 @@ const Urlap<BerKartonAdatok>& Karton() {
 
 }  // namespace
 
-BerKartonHonapNapjai BerKartonHaviNapok(int ho, const std::vector<HMIDtype>& rekordok) {
-  HMIDtype r = NemAlkalmazottHonap(ho);
-  for (const HMIDtype& m : rekordok)
-    for (size_t k = 0; k < r.nap.size(); ++k)
-      if (r.nap[k] != 0 && m.tipus[k] != naptipus::NemJogviszony) r.tipus[k] = m.tipus[k];
+namespace {
+
+using NapTipusok = std::array<int32_t, HMIDtype::kNapok>;
+
+// Lays a record's day kinds over the month: every day it does not mark not employed.
+void Raterit(const HMIDtype& alap, NapTipusok& racs, const NapTipusok& rekord) {
+  for (size_t k = 0; k < racs.size(); ++k)
+    if (alap.nap[k] != 0 && rekord[k] != naptipus::NemJogviszony) racs[k] = rekord[k];
+}
+
+BerKartonHonapNapjai Szamlalas(HMIDtype& r) {
   NapTipusSzamlalas(r);
   namespace sz = szamlalo;
   const auto& c = r.napszamlalo;
   return {c[sz::NaptariNap],  r.munkanap,         c[sz::LedolgNap],     c[sz::FizSzabNap] + c[3],
           c[sz::FizNelkSzabNap] + c[sz::FizNelkTavolletNap], c[sz::BetegSzabNap], c[sz::TappenzNap],
           c[sz::EgyebKiesoNap], c[sz::NemJogvNap]};
+}
+
+template <class R>
+int MezoHelye(const std::string& nev) {
+  for (const rec::FieldInfo& f : R::layout().fields())
+    if (f.name == nev) return f.offset;
+  throw std::logic_error(std::string("no field ") + nev);
+}
+
+// The wage-item lines the card reads: sick pay, rental income and its health contribution.
+bool KartonTetel(const std::string& kod) {
+  return KodKezdete(kod, "90091") || KodKezdete(kod, "1259") || KodKezdete(kod, "5112");
+}
+
+}  // namespace
+
+BerKartonHonapNapjai BerKartonHaviNapok(const HMIDtype& alap, const std::vector<HMIDtype>& rekordok) {
+  HMIDtype r = alap;
+  for (const HMIDtype& m : rekordok) Raterit(alap, r.tipus, m.tipus);
+  return Szamlalas(r);
 }
 
 std::array<double, 18> BerKartonOszlopok(const BJtype& r, double b) {
@@ -282,20 +322,39 @@ BerKartonSzamok BerKartonErtekek(const BerKartonAdatok& a) {
 void BerKartonNyomt(const BerKartonAdatok& a) { Karton().Peldany(a); }
 
 BerKartonEv::BerKartonEv()
-    : ev_(std::nullopt, KilepoReszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = true}) {
-  for (int ho = 1; ho <= 12; ++ho) nemAlkalmazott_[static_cast<size_t>(ho - 1)] = BerKartonHaviNapok(ho, {});
+    : ev_(std::nullopt, KilepoReszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = false}) {
+  // A year of everyone's working time and wage-item lines is far more than the card needs: the
+  // working time is read as keys and day kinds, and only the item lines the card shows are decoded.
+  static const int sszHely = MezoHelye<HMIDtype>("ssz"), jvsszHely = MezoHelye<HMIDtype>("jvssz"),
+                   tipusHely = MezoHelye<HMIDtype>("tipus[0]"),
+                   tipusLepes = MezoHelye<HMIDtype>("tipus[1]") - MezoHelye<HMIDtype>("tipus[0]"),
+                   kodHely = MezoHelye<JRtype>("kod");
   for (int ho = 1; ho <= 12; ++ho) {
     const size_t h = static_cast<size_t>(ho - 1);
-    const std::string ut = FrissHelyiMasolat(HMIDutvonal(ho));
-    if (!platform::os::FileExists(ut)) continue;
-    // One month of everyone's working time at a time; only the counts are kept.
-    std::map<std::pair<int32_t, int32_t>, std::vector<HMIDtype>> honap;
-    for (HMIDtype& r : ReadAllRecords<HMIDtype>(ut)) honap[{r.ssz, r.jvssz}].push_back(std::move(r));
-    for (const auto& [kulcs, rekordok] : honap) {
+    HMIDtype alap = BerKartonAlapHonap(ho);
+    HMIDtype r = alap;
+    nemAlkalmazott_[h] = Szamlalas(r);
+    std::map<std::pair<int32_t, int32_t>, NapTipusok> honap;
+    NapTipusok tipusok{};
+    ForEachRecord(FrissHelyiMasolat(HMIDutvonal(ho)), HMIDtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      for (size_t k = 0; k < tipusok.size(); ++k)
+        tipusok[k] = rec::GetI32(p + tipusHely + static_cast<int>(k) * tipusLepes);
+      auto [it, uj] = honap.try_emplace({rec::GetI32(p + sszHely), rec::GetI32(p + jvsszHely)}, alap.tipus);
+      Raterit(alap, it->second, tipusok);
+    });
+    for (const auto& [kulcs, racs] : honap) {
       auto [it, uj] = napok_.try_emplace(kulcs);
       if (uj) it->second = nemAlkalmazott_;
-      it->second[h] = BerKartonHaviNapok(ho, rekordok);
+      r.tipus = racs;
+      it->second[h] = Szamlalas(r);
     }
+    ForEachRecord(FrissHelyiMasolat(BERDutvonal(ho)), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      const size_t n = std::min<size_t>(p[kodHely], 5);
+      if (!KartonTetel(std::string(reinterpret_cast<const char*>(p + kodHely + 1), n))) return;
+      JRtype t;
+      t.FromBytes(p);
+      tetelek_[{t.ssz, t.jvssz}][h].push_back(std::move(t));
+    });
   }
 }
 
@@ -303,6 +362,7 @@ BerKartonAdatok BerKartonEv::Adatok(const Szemely& sz, const std::string& kelte)
   BerKartonAdatok a;
   a.ev = ev_.Adatok(sz, KilepoTagsag{sz.jogviszony.ssz, sz.jogviszony.jvssz, {}});
   a.ev.kelte = kelte;
+  if (const auto t = tetelek_.find({sz.jogviszony.ssz, sz.jogviszony.jvssz}); t != tetelek_.end()) a.ev.tetelek = t->second;
   const auto n = napok_.find({sz.jogviszony.ssz, sz.jogviszony.jvssz});
   a.napok = n == napok_.end() ? nemAlkalmazott_ : n->second;
   return a;

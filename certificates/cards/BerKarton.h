@@ -26,10 +26,12 @@ constexpr int kBerKartonNapSorok = 9;
 using BerKartonHonapNapjai = std::array<int, kBerKartonNapSorok>;
 using BerKartonNapok = std::array<BerKartonHonapNapjai, 12>;
 
-// The month's counts from the relationship's working-time records of month `ho`: the standard
-// calendar with every day not employed, each record's cells laid over it except the days it also
-// marks not employed. Without records every day of the month counts as not employed.
-BerKartonHonapNapjai BerKartonHaviNapok(int ho, const std::vector<HMIDtype>& rekordok);
+// The standard month `ho` with every day not employed (the company's own month when it has one).
+HMIDtype BerKartonAlapHonap(int ho);
+// The month's counts from the relationship's working-time records of the month: each record's
+// cells laid over `alap` (above) except the days it also marks not employed. Without records
+// every day of the month counts as not employed.
+BerKartonHonapNapjai BerKartonHaviNapok(const HMIDtype& alap, const std::vector<HMIDtype>& rekordok);
 
 struct BerKartonAdatok {
   KilepoAdatok ev;       // the person, the relationship (`tagsag`), results, item lines, opening values, funds, issue date
@@ -67,6 +69,7 @@ class BerKartonEv {
  private:
   KilepoEv ev_;
   std::map<std::pair<int32_t, int32_t>, BerKartonNapok> napok_;
+  std::map<std::pair<int32_t, int32_t>, std::array<std::vector<JRtype>, 12>> tetelek_;  // the lines the card shows
   BerKartonNapok nemAlkalmazott_{};  // a relationship without working-time records
 };
 

@@ -215,7 +215,7 @@ TEST_F(BerKarton, DayCountsOfAMonth) {
           if (r.nap[k] >= n.tol && r.nap[k] <= n.ig) r.tipus[k] = n.allapot;
       rekordok.push_back(r);
     }
-    EXPECT_EQ(BerKartonHaviNapok(7, rekordok), c.vart);
+    EXPECT_EQ(BerKartonHaviNapok(BerKartonAlapHonap(7), rekordok), c.vart);
   }
   // A relationship nobody recorded prints every day of the year as not employed.
   const std::string szoveg = Nyomtatas();
