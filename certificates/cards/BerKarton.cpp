@@ -31,8 +31,7 @@ void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
 
 std::string Vizszintes(int n) { return std::string(static_cast<size_t>(n), doboz::kVizszintes); }
 
-// Most amounts of a card are 0: written straight, as SzamFormaz writes them, a card of a
-// whole office takes half the time.
+// Most amounts of a card are 0: those are written straight, exactly as SzamFormaz writes them.
 std::string Osszeg(double x, int szel) {
   if (x == 0) return std::string(static_cast<size_t>(szel - 1), ' ') + "0";
   return SzamFormaz(szel, 0, x);
