@@ -328,11 +328,19 @@ BerKartonEv::BerKartonEv()
                    tipusHely = MezoHelye<HMIDtype>("tipus[0]"),
                    tipusLepes = MezoHelye<HMIDtype>("tipus[1]") - MezoHelye<HMIDtype>("tipus[0]"),
                    kodHely = MezoHelye<JRtype>("kod");
+  // Every month's counts without records first: a relationship first met in a month takes them
+  // for all the months it has no record in.
+  std::array<HMIDtype, 12> alapok;
   for (int ho = 1; ho <= 12; ++ho) {
     const size_t h = static_cast<size_t>(ho - 1);
-    HMIDtype alap = BerKartonAlapHonap(ho);
-    HMIDtype r = alap;
+    alapok[h] = BerKartonAlapHonap(ho);
+    HMIDtype r = alapok[h];
     nemAlkalmazott_[h] = Szamlalas(r);
+  }
+  for (int ho = 1; ho <= 12; ++ho) {
+    const size_t h = static_cast<size_t>(ho - 1);
+    const HMIDtype& alap = alapok[h];
+    HMIDtype r = alap;
     std::map<std::pair<int32_t, int32_t>, NapTipusok> honap;
     NapTipusok tipusok{};
     ForEachRecord(FrissHelyiMasolat(HMIDutvonal(ho)), HMIDtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {

@@ -217,10 +217,28 @@ TEST_F(BerKarton, DayCountsOfAMonth) {
     }
     EXPECT_EQ(BerKartonHaviNapok(BerKartonAlapHonap(7), rekordok), c.vart);
   }
-  // A relationship nobody recorded prints every day of the year as not employed.
-  const std::string szoveg = Nyomtatas();
-  const std::string sor = szoveg.substr(szoveg.find(" Nem állt alkalmazásban  "), 68);
-  EXPECT_EQ(sor, " Nem állt alkalmazásban  31 28 31 30 31 30 31 31 30 31 30 31   365 |");
+  // On the card, every month without a record of the relationship is not employed, before and
+  // after the months recorded.
+  struct Ev {
+    const char* name;
+    int rogzitett;  // the one month recorded, 0 for none
+    const char* naptari;
+    const char* nemAlkalmazott;
+  } evek[] = {
+      {"nothing recorded", 0, " Naptári nap             31 28 31 30 31 30 31 31 30 31 30 31   365 |",
+       " Nem állt alkalmazásban  31 28 31 30 31 30 31 31 30 31 30 31   365 |"},
+      {"March recorded", 3, " Naptári nap             31 28 31 30 31 30 31 31 30 31 30 31   365 |",
+       " Nem állt alkalmazásban  31 28  0 30 31 30 31 31 30 31 30 31   334 |"},
+  };
+  for (const Ev& e : evek) {
+    SCOPED_TRACE(e.name);
+    for (auto& m : hmid) m.clear();
+    if (e.rogzitett) hmid[static_cast<size_t>(e.rogzitett - 1)] = {Munkaido(e.rogzitett, 0, -1, 0)};
+    else for (int ho = 1; ho <= 12; ++ho) kit::WriteRecords(HMIDutvonal(ho), std::vector<HMIDtype>{});
+    const std::string szoveg = Nyomtatas();
+    EXPECT_EQ(szoveg.substr(szoveg.find(" Naptári nap  "), 68), e.naptari);
+    EXPECT_EQ(szoveg.substr(szoveg.find(" Nem állt alkalmazásban  "), 68), e.nemAlkalmazott);
+  }
 }
 
 TEST_F(BerKarton, NetWageIsThePayslipNetWithoutRentalAndSimplifiedPayments) {
