@@ -263,6 +263,18 @@ TEST_F(BerKarton, NetWageIsThePayslipNetWithoutRentalAndSimplifiedPayments) {
   EXPECT_NE(Sor(szoveg, "  SZJA     : ").find("    14'400"), std::string::npos);
 }
 
+TEST_F(BerKarton, ARelationshipWithoutItsEmployeeIsPassedOver) {
+  JVtype arva = Jogviszony(1, "1-20-150101-009");
+  arva.ssz = 9;
+  jogviszonyok = {arva, jv};
+  Iras();
+  TobbKartonNyomtatas(jogviszonyok, "2016.01.15");
+  const std::string szoveg = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_EQ(Hanyszor(szoveg, "BÉRKARTON 2015"), 1);
+  EXPECT_NE(szoveg.find("Kovács Péter"), std::string::npos);
+  EXPECT_TRUE(h::Messages().empty());
+}
+
 TEST_F(BerKarton, PickerPrintsACardPerTickedRelationshipWithoutFunds) {
   JVtype masik = Jogviszony(2, "1-20-150101-002");
   jogviszonyok = {jv, masik};
