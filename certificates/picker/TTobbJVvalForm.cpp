@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "certificates/cards/BerKarton.h"
 #include "certificates/cards/SzabadsagKarton.h"
 #include "certificates/pension/NY29.h"
 #include "certificates/pension/NyugdijAdatlap.h"
@@ -27,7 +28,7 @@ std::vector<R> Helyi(const char* fajl) {
 
 }  // namespace
 
-bool TobbJVmodKesz(int mit) { return mit == 2 || mit == 3 || mit == 4; }
+bool TobbJVmodKesz(int mit) { return mit >= 1 && mit <= 4; }
 
 TTobbJVvalForm::TTobbJVvalForm() : ui::Form("TTobbJVvalForm") {
   Caption = "Nyomtatás egy vagy több jogviszonyra";
@@ -99,7 +100,13 @@ void TTobbJVvalForm::RendbenGombClick() {
   std::vector<JVtype> jeloltek;
   for (int i = 0; i < n; ++i)
     if (JVlista.Checked(i)) jeloltek.push_back(sorok_[static_cast<size_t>(i)]);
-  if (mit == 2) {
+  if (mit == 1) {
+    if (const std::string hiba = DatumMezoHiba(Ekelt.Text, "Nyomtatás dátuma"); !hiba.empty()) {
+      ui::ShowMessage(hiba);
+      return;
+    }
+    TobbKartonNyomtatas(jeloltek, Ekelt.Text);
+  } else if (mit == 2) {
     TobbSzabKartonNyomtatas(jeloltek);
   } else if (mit == 3) {
     if (const std::string hiba = DatumMezoHiba(Ekelt.Text, "Nyomtatás dátuma"); !hiba.empty()) {

@@ -1,0 +1,408 @@
+#include "certificates/cards/BerKarton.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RecordFile.h"
+#include "core/print/NyomtUnit.h"
+#include "core/print/Tablazat.h"
+#include "core/print/Urlap.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/EvesParameterek.h"
+#include "masterdata/codes/Kodtablak.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/AdatFajlok.h"
+#include "payroll/domain/BerEredmeny.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
+#include "payroll/worktime/Munkaido.h"
+#include "platform/Os.h"
+
+namespace {
+
+void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
+
+std::string Vizszintes(int n) { return std::string(static_cast<size_t>(n), doboz::kVizszintes); }
+
+// Most amounts of a card are 0: those are written straight, exactly as SzamFormaz writes them.
+std::string Osszeg(double x, int szel) {
+  if (x == 0) return std::string(static_cast<size_t>(szel - 1), ' ') + "0";
+  return SzamFormaz(szel, 0, x);
+}
+
+}  // namespace
+
+HMIDtype BerKartonAlapHonap(int ho) {
+  const HaviNaptar n = AlapNaptar(ho);
+  HMIDtype r;
+  if (!n.felulirtRekord.empty()) {
+    r.FromBytes(n.felulirtRekord.data());
+  } else {
+    r.munkanap = n.munkanap;
+    for (size_t k = 0; k < n.cellak.size(); ++k) r.nap[k] = n.cellak[k].nap;
+  }
+  for (size_t k = 0; k < r.nap.size(); ++k) r.tipus[k] = r.nap[k] != 0 ? naptipus::NemJogviszony : naptipus::Kivul;
+  return r;
+}
+
+namespace {
+
+// The line number of a data-sheet row: the digits of its code.
+int AdatlapSor(const std::string& kod) {
+  std::string s;
+  for (char c : kod)
+    if (std::isdigit(static_cast<unsigned char>(c))) s += c;
+  if (s.empty() || s.size() > 6) return 0;
+  return std::stoi(s);
+}
+
+void NyitoHozzaad(BJtype& o, const ADATLAPtype& r) {
+  const int L = AdatlapSor(r.kod);
+  const double c2 = r.ertek[1], c4 = r.ertek[3];
+  if (L >= 1 && L <= 7) {
+    o.brutto += c4;
+  } else if (L == 17) {
+    o.adoalap += c4;
+  } else if (L == 55) {
+    o.szjam += c4;
+  } else if (L == 165 || L == 167 || L == 168 || L == 173 || L == 176) {
+    o.adoalap += c2;
+    o.kifizj += c2;
+    o.szjak += c4;
+  }
+}
+
+const char* const kNapSorok[kBerKartonNapSorok] = {
+    " Naptári nap             ", " Munkanap                ", " Ledolgozott napok       ",
+    " Fizetett szabadság      ", " Fiz. nélk. távollét     ", " Betegszabadság          ",
+    " Táppénzes napok         ", " Egyéb kieső idő         ", " Nem állt alkalmazásban  ",
+};
+
+std::string NapSor(const BerKartonNapok& napok, int sor) {
+  std::string s = kNapSorok[sor];
+  int ossz = 0;
+  for (const BerKartonHonapNapjai& h : napok) {
+    s += JobbraIgazit(std::to_string(h[static_cast<size_t>(sor)]), 2) + " ";
+    ossz += h[static_cast<size_t>(sor)];
+  }
+  return s + JobbraIgazit(std::to_string(ossz), 5) + " ";
+}
+
+// The upper part: who on the left, the day counts in a frame on the right.
+void Fejresz(const BerKartonAdatok& a) {
+  const Szemely& sz = a.ev.szemely;
+  const DOLGOZOKtype& d = sz.dolgozo;
+  const JVtype& jv = sz.jogviszony;
+  const JVMtype& m = sz.munka;
+  const std::vector<std::pair<std::string, std::string>> bal{
+      {"  Születési neve : ", sz.szuletesiNev},
+      {"  Anyja neve     : ", sz.anyjaNeve},
+      {"  Szül.ideje     : ", JobbraIgazit(d.szulido, 10) + "  Szül.helye: " + BalraIgazitVag(d.szulhely, 30)},
+      {"  TAJ szám       : ", d.tajszam},
+      {"  Adóazonosító   : ", d.adoazon},
+      {"  Áll. lakóhelye : ", sz.allandoLakcim},
+      {"  Tartózkod.hely : ", sz.tartozkodasiCim},
+      {"  Jogv. kezdete  : ", jv.belep + " Jogviszony vége: " + jv.kilep},
+      {"  Alkalmazás min.: ", JellegRovidNev(jv.jelleg)},
+      {"  FEOR/megnevezés: ", BalraIgazit(m.FEOR, 8) + " " + m.munkakor},
+      {"  Fogl. jellege  : ", KodtablaTetel(JvFajtaTabla(), jv.jvfajt)},
+      {"  Beosztás       : ", KodtablaTetel(FmodTabla(), m.fmod)},
+      {"  Munkaidő       : ", KodtablaTetel(MidoTabla(), m.mido)},
+      {std::string(19, ' '), ""},
+  };
+  const Keret k("");
+  const Oszlopok keret{67};
+  static const std::string felso = k.VonalSzoveg(nullptr, &keret), kozep = k.VonalSzoveg(&keret, &keret),
+                           also = k.VonalSzoveg(&keret, nullptr);
+  std::vector<std::string> jobb{
+      felso,
+      k.SorSzoveg(keret, {NyomtKod1 + BalraIgazit(Kozepre("Foglalkoztatás adatai", 66), 67) + NyomtKod2}),
+      k.SorSzoveg(keret, {" Megnevezés              01 02 03 04 05 06 07 08 09 10 11 12 Össz. "}),
+      kozep,
+  };
+  for (int sor = 0; sor < kBerKartonNapSorok; ++sor) jobb.push_back(k.SorSzoveg(keret, {NapSor(a.napok, sor)}));
+  jobb.push_back(also);
+  for (size_t i = 0; i < bal.size(); ++i)
+    Ir((i == 0 ? NyomtKod6 : std::string()) + bal[i].first + BalraIgazitVag(bal[i].second, 54) + "  " + jobb[i]);
+}
+
+void Penztarak(const BerKartonAdatok& a) {
+  Ir("");
+  Ir(NyomtKod1 + "  Magánnyugdíjpénztár adatai" + NyomtKod2);
+  Ir("\\\\FONTSIZE=08\\ ");
+  bool volt = false;
+  for (const NYPtype& p : a.ev.penztarak) {
+    if (p.ssz != a.ev.szemely.dolgozo.ssz) continue;
+    Ir("    " + p.kod + " " + p.nev + " Nyilv. szám: " + p.nysz + " Tagság: " + p.kezd + " - " + p.vege);
+    volt = true;
+  }
+  if (!volt) Ir("    A dolgozó nem tagja magánnyugdíj pénztárnak.");
+  Ir("");
+}
+
+// The money table's four framed groups: income, employer's charges, employee's contributions,
+// personal income tax.
+const Oszlopok kPenzCsoportok{75, 19, 51, 18};
+
+std::string PenzSor(const std::string& cimke, const BJtype& r, double betegszTetel) {
+  const std::array<double, 18> v = BerKartonOszlopok(r, betegszTetel);
+  const std::string f(1, doboz::kFuggoleges);
+  std::string s = f + cimke;
+  for (size_t i = 0; i < 8; ++i) s += Osszeg(v[i], 8) + " ";
+  s += f + " " + Osszeg(v[8], 8) + " " + Osszeg(v[9], 8) + " ";
+  s += f + " ";
+  for (size_t i = 10; i < 16; ++i) s += Osszeg(v[i], i < 14 ? 8 : 6) + " ";
+  // The tax group is a blank narrower than its two amounts with their blanks.
+  return s + f + " " + Osszeg(v[16], 8) + " " + Osszeg(v[17], 8) + f;
+}
+
+void PenzTabla(const BerKartonSzamok& s) {
+  const Keret k("");
+  static const std::string felso = k.VonalSzoveg(nullptr, &kPenzCsoportok),
+                           kozep = k.VonalSzoveg(&kPenzCsoportok, &kPenzCsoportok),
+                           also = k.VonalSzoveg(&kPenzCsoportok, nullptr);
+  const std::string f(1, doboz::kFuggoleges);
+  Ir(felso);
+  Ir(f + "Hó   Bruttó Betegsz.   Külön   Szoc.ho START I. START II Jár.kieg   EKHO-s " + f + " Szoc.ho. Szakképz." + f +
+     "                    Dolgozói                       " + f + "       SZJA       " + f);
+  Ir(f + "       jöv. összege adózó jöv    alap    alap     alap                jöv. " + f + "  összege hozzájár." + f +
+     "nyj.alap  ny.jár.  EGB alap EGB.jár.   MEPJ    EHO " + f + "  adóalap   levont" + f);
+  Ir(kozep);
+  Ir(PenzSor("NY ", s.nyito, 0));
+  for (size_t h = 0; h < 12; ++h)
+    Ir(PenzSor(JobbraIgazit(std::to_string(h + 1), 2) + " ", s.havi[h], s.betegszTetel[h]));
+  Ir(kozep);
+  Ir(PenzSor("F: ", s.forgalom, s.betegszTetelEv));
+  Ir(PenzSor("Ö: ", s.mindosszesen, s.betegszTetelEv));
+  Ir(also);
+  Ir(" F: Forgalmi adat, Ö: mindösszesen adat (nyitó összegeket is tartalmazza)");
+  Ir("");
+}
+
+std::string HaviSor(const std::string& cimke, const std::array<double, 12>& ertekek) {
+  std::string s = cimke;
+  double ossz = 0;
+  for (double x : ertekek) {
+    s += Osszeg(x, 10) + " ";
+    ossz += x;
+  }
+  return s + Osszeg(ossz, 12);
+}
+
+void NettoTabla(const BerKartonSzamok& s) {
+  Ir("                 Január    Február    Március    Április      Május     Június     Július  Augusztus "
+     "Szeptember    Október   November   December     Összesen");
+  Ir("  " + Vizszintes(155));
+  Ir(HaviSor("  Nettó bér: ", s.netto));
+  Ir("  Ingatlan bérbeadás " + Vizszintes(136));
+  Ir(HaviSor("  Bruttó   : ", s.berbeadas));
+  Ir(HaviSor("  SZJA     : ", s.berbeadasAdo));
+  Ir(HaviSor("  EHO      : ", s.berbeadasEHO));
+}
+
+void BerKartonLap(const BerKartonAdatok& a) {
+  const BerKartonSzamok s = BerKartonErtekek(a);
+  FejlecIras();
+  Ir(NyomtKod6 + "  Nyomtatás dátuma: " + a.ev.kelte + NyomtKod7);
+  Ir(NyomtKod6 + "  " + NyomtKod7 + NyomtKod8 + BalraIgazitVag(a.ev.szemely.nev, 40) + NyomtKod9 + NyomtKod1 +
+     "    BÉRKARTON " + AdatEv + NyomtKod2);
+  Ir("");
+  Fejresz(a);
+  Penztarak(a);
+  PenzTabla(s);
+  NettoTabla(s);
+}
+
+const Urlap<BerKartonAdatok>& Karton() {
+  static const Urlap<BerKartonAdatok> u({BerKartonLap});
+  return u;
+}
+
+}  // namespace
+
+namespace {
+
+using NapTipusok = std::array<int32_t, HMIDtype::kNapok>;
+
+// Lays a record's day kinds over the month: every day it does not mark not employed.
+void Raterit(const HMIDtype& alap, NapTipusok& racs, const NapTipusok& rekord) {
+  for (size_t k = 0; k < racs.size(); ++k)
+    if (alap.nap[k] != 0 && rekord[k] != naptipus::NemJogviszony) racs[k] = rekord[k];
+}
+
+BerKartonHonapNapjai Szamlalas(HMIDtype& r) {
+  NapTipusSzamlalas(r);
+  namespace sz = szamlalo;
+  const auto& c = r.napszamlalo;
+  return {c[sz::NaptariNap],  r.munkanap,         c[sz::LedolgNap],     c[sz::FizSzabNap] + c[3],
+          c[sz::FizNelkSzabNap] + c[sz::FizNelkTavolletNap], c[sz::BetegSzabNap], c[sz::TappenzNap],
+          c[sz::EgyebKiesoNap], c[sz::NemJogvNap]};
+}
+
+template <class R>
+int MezoHelye(const std::string& nev) {
+  for (const rec::FieldInfo& f : R::layout().fields())
+    if (f.name == nev) return f.offset;
+  throw std::logic_error(std::string("no field ") + nev);
+}
+
+// The wage-item lines the card reads: sick pay, rental income and its health contribution.
+bool KartonTetel(const std::string& kod) {
+  return KodKezdete(kod, "90091") || KodKezdete(kod, "1259") || KodKezdete(kod, "5112");
+}
+
+}  // namespace
+
+BerKartonHonapNapjai BerKartonHaviNapok(const HMIDtype& alap, const std::vector<HMIDtype>& rekordok) {
+  HMIDtype r = alap;
+  for (const HMIDtype& m : rekordok) Raterit(alap, r.tipus, m.tipus);
+  return Szamlalas(r);
+}
+
+std::array<double, 18> BerKartonOszlopok(const BJtype& r, double b) {
+  return {r.brutto - r.betegsz - b,
+          r.betegsz + b,
+          r.kifizj,
+          r.TBalap,
+          r.ST1alap,
+          r.ST2alap,
+          r.jarkiegA,
+          r.EKHOalap,
+          r.szocado,
+          r.Szakk,
+          r.anyugdd,
+          r.nyugdd + r.MNYP - r.cskj_nyj,
+          r.aegbiztd,
+          r.egbiztd - r.cskj_tegb - r.cskj_pegb,
+          r.MEPJD,
+          r.LevontEHO,
+          r.adoalap + r.kifizal,
+          r.szjam + r.szjak - r.szjakem - r.szjakek};
+}
+
+BerKartonSzamok BerKartonErtekek(const BerKartonAdatok& a) {
+  const KilepoAdatok& e = a.ev;
+  BerKartonSzamok s;
+  for (const ADATLAPtype& r : e.nyitoAdatok)
+    if (AdatlapTartozik(e.tagsag, r)) NyitoHozzaad(s.nyito, r);
+  s.mindosszesen = s.nyito;
+  for (size_t h = 0; h < 12; ++h) {
+    for (const JRtype& t : e.tetelek[h]) {
+      if (!JRadatTartozik(e.tagsag, t)) continue;
+      if (KodKezdete(t.kod, "90091")) s.betegszTetel[h] += t.sz_ert;
+      if (KodKezdete(t.kod, "1259")) {
+        s.berbeadas[h] += t.sz_ert;
+        s.berbeadasAdo[h] += Kerekit(0, (t.sz_ert - t.ktsg_ft) * 16 / 100);
+      }
+      if (KodKezdete(t.kod, "5112")) s.berbeadasEHO[h] += t.sz_ert;
+    }
+    s.betegszTetelEv += s.betegszTetel[h];
+    for (const BJtype& r : e.eredmenyek[h]) {
+      if (!BJadatTartozik(e.tagsag, r)) continue;
+      BJosszead(s.havi[h], r);
+      // A simplified-employment payment is no wage: it stays out of the net wage.
+      if (r.brutto > 0 && r.efjell == 0) s.netto[h] += NettoKifizetendo(r);
+    }
+    // The rental income is paid with the wage and taxed with it; the card shows it apart.
+    s.netto[h] += s.berbeadasAdo[h] - s.berbeadas[h];
+    BJosszead(s.forgalom, s.havi[h]);
+    BJosszead(s.mindosszesen, s.havi[h]);
+  }
+  return s;
+}
+
+void BerKartonNyomt(const BerKartonAdatok& a) { Karton().Peldany(a); }
+
+BerKartonEv::BerKartonEv()
+    : ev_(std::nullopt, KilepoReszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = false}) {
+  // A year of everyone's working time and wage-item lines is far more than the card needs: the
+  // working time is read as keys and day kinds, and only the item lines the card shows are decoded.
+  static const int sszHely = MezoHelye<HMIDtype>("ssz"), jvsszHely = MezoHelye<HMIDtype>("jvssz"),
+                   tipusHely = MezoHelye<HMIDtype>("tipus[0]"),
+                   tipusLepes = MezoHelye<HMIDtype>("tipus[1]") - MezoHelye<HMIDtype>("tipus[0]"),
+                   kodHely = MezoHelye<JRtype>("kod");
+  // Every month's counts without records first: a relationship first met in a month takes them
+  // for all the months it has no record in.
+  std::array<HMIDtype, 12> alapok;
+  for (int ho = 1; ho <= 12; ++ho) {
+    const size_t h = static_cast<size_t>(ho - 1);
+    alapok[h] = BerKartonAlapHonap(ho);
+    HMIDtype r = alapok[h];
+    nemAlkalmazott_[h] = Szamlalas(r);
+  }
+  for (int ho = 1; ho <= 12; ++ho) {
+    const size_t h = static_cast<size_t>(ho - 1);
+    const HMIDtype& alap = alapok[h];
+    HMIDtype r = alap;
+    std::map<std::pair<int32_t, int32_t>, NapTipusok> honap;
+    NapTipusok tipusok{};
+    ForEachRecord(FrissHelyiMasolat(HMIDutvonal(ho)), HMIDtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      for (size_t k = 0; k < tipusok.size(); ++k)
+        tipusok[k] = rec::GetI32(p + tipusHely + static_cast<int>(k) * tipusLepes);
+      auto [it, uj] = honap.try_emplace({rec::GetI32(p + sszHely), rec::GetI32(p + jvsszHely)}, alap.tipus);
+      Raterit(alap, it->second, tipusok);
+    });
+    for (const auto& [kulcs, racs] : honap) {
+      auto [it, uj] = napok_.try_emplace(kulcs);
+      if (uj) it->second = nemAlkalmazott_;
+      r.tipus = racs;
+      it->second[h] = Szamlalas(r);
+    }
+    ForEachRecord(FrissHelyiMasolat(BERDutvonal(ho)), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      const size_t n = std::min<size_t>(p[kodHely], 5);
+      if (!KartonTetel(std::string(reinterpret_cast<const char*>(p + kodHely + 1), n))) return;
+      JRtype t;
+      t.FromBytes(p);
+      tetelek_[{t.ssz, t.jvssz}][h].push_back(std::move(t));
+    });
+  }
+}
+
+BerKartonAdatok BerKartonEv::Adatok(const Szemely& sz, const std::string& kelte) const {
+  BerKartonAdatok a;
+  a.ev = ev_.Adatok(sz, KilepoTagsag{sz.jogviszony.ssz, sz.jogviszony.jvssz, {}});
+  a.ev.kelte = kelte;
+  if (const auto t = tetelek_.find({sz.jogviszony.ssz, sz.jogviszony.jvssz}); t != tetelek_.end()) a.ev.tetelek = t->second;
+  const auto n = napok_.find({sz.jogviszony.ssz, sz.jogviszony.jvssz});
+  a.napok = n == napok_.end() ? nemAlkalmazott_ : n->second;
+  return a;
+}
+
+void BerKartonokIrasa(const std::vector<JVtype>& jogviszonyok, const std::string& kelte) {
+  auto olvas = [](const std::string& ut, auto minta) {
+    using R = decltype(minta);
+    return platform::os::FileExists(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
+  };
+  const std::vector<DOLGOZOKtype> dolgozok = olvas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype{});
+  const std::vector<JVMtype> bejegyzesek = olvas(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")), JVMtype{});
+  const BerKartonEv ev;
+  std::unordered_map<int32_t, const DOLGOZOKtype*> dolgozoja;
+  for (const DOLGOZOKtype& d : dolgozok) dolgozoja.emplace(d.ssz, &d);  // the first record counts
+  std::unordered_map<int32_t, std::vector<JVMtype>> munkai;
+  for (const JVMtype& m : bejegyzesek) munkai[m.ssz].push_back(m);
+  for (const JVtype& jv : jogviszonyok) {
+    const auto di = dolgozoja.find(jv.ssz);
+    if (di == dolgozoja.end()) continue;
+    const JVMtype munka = ErvenyesMunka(jv, AdatEv + ".12.31", munkai[jv.ssz]);
+    BerKartonNyomt(ev.Adatok(SzemelyErtek(*di->second, jv, munka), kelte));
+  }
+}
+
+void TobbKartonNyomtatas(const std::vector<JVtype>& jogviszonyok, const std::string& kelte) {
+  bool ok = false;
+  for (const char* f : {"DOLGOZOK.DTA", "JOGVISZ.DTA", "DOLGNYP.DTA"}) FileHelyire(EvFajl(f), ok, false);
+  HaviFajlokLetrehozasa();
+  NyomtatasKezdes();
+  elforgatas = true;
+  BerKartonokIrasa(jogviszonyok, kelte);
+  NyomtatasVege();
+  NyomtatasMutatas();
+  elforgatas = false;
+}

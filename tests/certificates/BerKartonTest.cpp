@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KilepoTest.h"
+#include "certificates/cards/BerKarton.h"
+#include "certificates/picker/TTobbJVvalForm.h"
+#include "core/print/NyomtUnit.h"
+#include "kit/Golden.h"
+#include "kit/Windows.h"
+#include "masterdata/EvesParameterek.h"
+#include "payroll/results/NettoKifizetes.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+int Hanyszor(const std::string& s, const std::string& mit) {
+  int n = 0;
+  for (size_t p = s.find(mit); p != std::string::npos; p = s.find(mit, p + 1)) ++n;
+  return n;
+}
+
+// The printed line that begins with `eleje` (after the frame's left rule, for the money table).
+std::string Sor(const std::string& szoveg, const std::string& eleje) {
+  for (size_t p = 0; p < szoveg.size();) {
+    const size_t v = szoveg.find('\n', p);
+    const std::string sor = szoveg.substr(p, v == std::string::npos ? std::string::npos : v - p);
+    if (sor.compare(0, eleje.size(), eleje) == 0) return sor;
+    if (v == std::string::npos) break;
+    p = v + 1;
+  }
+  return "";
+}
+
+// Month `ho` of relationship 1 recorded as the standard calendar, days `tol`..`ig` holding `allapot`.
+HMIDtype Munkaido(int ho, int tol, int ig, int32_t allapot) {
+  HMIDtype m;
+  m.ssz = 1;
+  m.jvssz = 1;
+  m.hanyadik = 1;
+  const HaviNaptar n = AlapNaptar(ho);
+  for (size_t k = 0; k < m.nap.size(); ++k) {
+    m.nap[k] = n.cellak[k].nap;
+    m.tipus[k] = n.cellak[k].allapot;
+  }
+  for (size_t k = 0; k < m.nap.size(); ++k)
+    if (m.nap[k] >= tol && m.nap[k] <= ig) m.tipus[k] = allapot;
+  return m;
+}
+
+class BerKarton : public kit::Kilepo {
+ protected:
+  void SetUp() override {
+    kit::Kilepo::SetUp();
+    jv.kilep = kUresDatum;
+    dolgozo.tajszam = "123456789";
+    dolgozo.vez_nev3 = "Kovács";
+    dolgozo.ker_nev3 = "Péter Pál";
+    dolgozo.th_irsz = "1117";
+    dolgozo.th_varos = "Budapest";
+    dolgozo.th_utca = "Bartók Béla";
+    munka.ssz = 1;
+    munka.jvssz = 1;
+    munka.JVMkezd = "2015.01.01";
+    munka.munkakor = "Bérszámfejtő";
+    munka.FEOR = "3612";
+    munka.fmod = 1;
+    munka.mido = 1;
+  }
+
+  // A month's result of relationship 1 with the gross `brutto` and its usual charges.
+  BJtype Eredmeny(double brutto) const {
+    BJtype r;
+    r.ssz = 1;
+    r.jvssz = 1;
+    r.hanyadik = 1;
+    r.brutto = brutto;
+    r.TBalap = brutto;
+    r.szocado = brutto * 0.27;
+    r.Szakk = brutto * 0.015;
+    r.anyugdd = r.aegbiztd = brutto;
+    r.nyugdd = brutto * 0.1;
+    r.egbiztd = brutto * 0.085;
+    r.adoalap = brutto;
+    r.szjam = brutto * 0.16;
+    return r;
+  }
+
+  ADATLAPtype Nyito(const std::string& kod, double c2, double c4) const {
+    ADATLAPtype a;
+    a.ssz = 1;
+    a.jvssz = 1;
+    a.kod = kod;
+    a.ertek[1] = c2;
+    a.ertek[3] = c4;
+    return a;
+  }
+
+  std::string Nyomtatas() {
+    jogviszonyok = {jv};
+    Iras();
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{munka});
+    TobbKartonNyomtatas(jogviszonyok, "2016.01.15");
+    return kit::PrintFileText(NyomtatFajlNev());
+  }
+
+  // The figures of the card as the print reads them.
+  BerKartonSzamok Szamok() {
+    jogviszonyok = {jv};
+    Iras();
+    HaviFajlokLetrehozasa();
+    return BerKartonErtekek(BerKartonEv().Adatok(SzemelyErtek(dolgozo, jv, munka), ""));
+  }
+
+  JVMtype munka;
+};
+
+TEST_F(BerKarton, YearWithOpeningSickPayAndRentalMatchesItsGoldenPrint) {
+  for (int ho = 1; ho <= 12; ++ho) {
+    berj[ho - 1].push_back(Eredmeny(300000));
+    berd[ho - 1].push_back(Tetel(1, "11100", 300000));
+  }
+  berd[2].push_back(Tetel(1, "90091", 20000));
+  JRtype berlet = Tetel(1, "1259", 100000);
+  berlet.ktsg_ft = 10000;
+  berd[4].push_back(berlet);
+  berd[4].push_back(Tetel(1, "5112", 14000));
+  nyito = {Nyito("3", 0, 450000), Nyito("55", 0, 72000)};
+  NYPtype p;
+  p.ssz = 1;
+  p.kod = "0001";
+  p.nev = "Példa Magánnyugdíjpénztár";
+  p.nysz = "A-12345";
+  p.kezd = "2010.01.01";
+  p.vege = kUresDatum;
+  penztarak = {p};
+  for (int ho = 1; ho <= 12; ++ho) hmid[ho - 1] = {Munkaido(ho, 0, -1, 0)};
+  hmid[0] = {Munkaido(1, 12, 16, naptipus::FizSzabadsag)};
+  hmid[2] = {Munkaido(3, 2, 6, naptipus::Tappenz)};
+  const std::string szoveg = Nyomtatas();
+  EXPECT_TRUE(kit::MatchesGolden(szoveg, "certificates/data/berkarton.txt", kit::GoldenText::Utf8));
+}
+
+TEST_F(BerKarton, OpeningAmountsOfEarlierEmployers) {
+  struct Case {
+    const char* name;
+    const char* kod;
+    double BJtype::*mezo;
+    double c2, c4, vart;
+  } cases[] = {
+      {"line 3 to the gross", "3", &BJtype::brutto, 0, 450000, 450000},
+      {"line 17 to the tax base", "17", &BJtype::adoalap, 0, 80000, 80000},
+      {"line 55 to the tax", "55", &BJtype::szjam, 0, 72000, 72000},
+      {"line 165 to separately taxed income", "165", &BJtype::kifizj, 60000, 9600, 60000},
+      {"line 165's tax", "165", &BJtype::szjak, 60000, 9600, 9600},
+      {"line 20 ignored", "20", &BJtype::brutto, 0, 450000, 0},
+  };
+  berj[0].push_back(Eredmeny(300000));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    nyito = {Nyito(c.kod, c.c2, c.c4)};
+    const BerKartonSzamok s = Szamok();
+    EXPECT_EQ(s.nyito.*c.mezo, c.vart);
+    // The opening shows in the grand total, never in the turnover.
+    EXPECT_EQ(s.mindosszesen.*c.mezo - s.forgalom.*c.mezo, c.vart);
+  }
+}
+
+TEST_F(BerKarton, SickPayItemMovesFromGrossToSickPay) {
+  berj[2].push_back(Eredmeny(300000));
+  berd[2].push_back(Tetel(1, "90091", 20000));
+  berd[2].push_back(Tetel(2, "90091", 5000));  // another relationship's item
+  const BerKartonSzamok s = Szamok();
+  const auto marcius = BerKartonOszlopok(s.havi[2], s.betegszTetel[2]);
+  EXPECT_EQ(marcius[0], 280000);
+  EXPECT_EQ(marcius[1], 20000);
+  EXPECT_EQ(s.betegszTetelEv, 20000);
+  const std::string sor = Sor(Nyomtatas(), "| 3 ");
+  EXPECT_EQ(sor.substr(4, 18), " 280'000   20'000 ") << sor;
+}
+
+TEST_F(BerKarton, DayCountsOfAMonth) {
+  struct Nap {
+    int tol, ig;
+    int32_t allapot;
+  };
+  // July 2015: 31 days, 23 working days. Each record is the standard month but for the runs given.
+  struct Case {
+    const char* name;
+    std::vector<std::vector<Nap>> rekordok;
+    BerKartonHonapNapjai vart;  // calendar, workdays, worked, paid, unpaid, sick leave, sick pay, other, not employed
+  } cases[] = {
+      {"no record: not employed", {}, {31, 23, 0, 0, 0, 0, 0, 0, 31}},
+      {"employed from the 20th", {{{1, 19, naptipus::NemJogviszony}}}, {31, 23, 10, 0, 0, 0, 0, 0, 19}},
+      {"leave, absence and sickness",
+       {{{1, 2, naptipus::FizSzabadsag},
+         {6, 7, naptipus::FizNelkSzabadsag},
+         {8, 8, naptipus::FizNelkTavollet},
+         {13, 14, naptipus::BetegSzabadsag},
+         {15, 17, naptipus::Tappenz},
+         {20, 20, 14}}},
+       {31, 23, 12, 2, 3, 2, 3, 1, 0}},
+      {"two calculations, each recording half",
+       {{{16, 31, naptipus::NemJogviszony}}, {{1, 15, naptipus::NemJogviszony}, {16, 31, naptipus::FizSzabadsag}}},
+       {31, 23, 11, 16, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<HMIDtype> rekordok;
+    for (const auto& napok : c.rekordok) {
+      HMIDtype r = Munkaido(7, 0, -1, naptipus::Ledolgozott);
+      for (const Nap& n : napok)
+        for (size_t k = 0; k < r.nap.size(); ++k)
+          if (r.nap[k] >= n.tol && r.nap[k] <= n.ig) r.tipus[k] = n.allapot;
+      rekordok.push_back(r);
+    }
+    EXPECT_EQ(BerKartonHaviNapok(BerKartonAlapHonap(7), rekordok), c.vart);
+  }
+  // On the card, every month without a record of the relationship is not employed, before and
+  // after the months recorded.
+  struct Ev {
+    const char* name;
+    int rogzitett;  // the one month recorded, 0 for none
+    const char* naptari;
+    const char* nemAlkalmazott;
+  } evek[] = {
+      {"nothing recorded", 0, " Naptári nap             31 28 31 30 31 30 31 31 30 31 30 31   365 |",
+       " Nem állt alkalmazásban  31 28 31 30 31 30 31 31 30 31 30 31   365 |"},
+      {"March recorded", 3, " Naptári nap             31 28 31 30 31 30 31 31 30 31 30 31   365 |",
+       " Nem állt alkalmazásban  31 28  0 30 31 30 31 31 30 31 30 31   334 |"},
+  };
+  for (const Ev& e : evek) {
+    SCOPED_TRACE(e.name);
+    for (auto& m : hmid) m.clear();
+    if (e.rogzitett) hmid[static_cast<size_t>(e.rogzitett - 1)] = {Munkaido(e.rogzitett, 0, -1, 0)};
+    else for (int ho = 1; ho <= 12; ++ho) kit::WriteRecords(HMIDutvonal(ho), std::vector<HMIDtype>{});
+    const std::string szoveg = Nyomtatas();
+    EXPECT_EQ(szoveg.substr(szoveg.find(" Naptári nap  "), 68), e.naptari);
+    EXPECT_EQ(szoveg.substr(szoveg.find(" Nem állt alkalmazásban  "), 68), e.nemAlkalmazott);
+  }
+}
+
+TEST_F(BerKarton, NetWageIsThePayslipNetWithoutRentalAndSimplifiedPayments) {
+  berj[4].push_back(Eredmeny(400000));
+  BJtype egyszerusitett = Eredmeny(10000);
+  egyszerusitett.efjell = 1;
+  berj[5].push_back(egyszerusitett);
+  JRtype berlet = Tetel(1, "1259", 100000);
+  berlet.ktsg_ft = 10000;
+  berd[4].push_back(berlet);
+  berd[4].push_back(Tetel(1, "5112", 14000));
+  const BerKartonSzamok s = Szamok();
+  EXPECT_EQ(s.berbeadas[4], 100000);
+  EXPECT_EQ(s.berbeadasAdo[4], 14400);
+  EXPECT_EQ(s.berbeadasEHO[4], 14000);
+  EXPECT_EQ(s.netto[4], NettoKifizetendo(berj[4][0]) - 85600);
+  // The simplified payment counts in the money table, not in the net wage.
+  EXPECT_EQ(s.havi[5].brutto, 10000);
+  EXPECT_EQ(s.netto[5], 0);
+  EXPECT_EQ(s.forgalom.brutto, 410000);
+  const std::string szoveg = Nyomtatas();
+  EXPECT_NE(Sor(szoveg, "  SZJA     : ").find("    14'400"), std::string::npos);
+}
+
+TEST_F(BerKarton, ARelationshipWithoutItsEmployeeIsPassedOver) {
+  JVtype arva = Jogviszony(1, "1-20-150101-009");
+  arva.ssz = 9;
+  jogviszonyok = {arva, jv};
+  Iras();
+  TobbKartonNyomtatas(jogviszonyok, "2016.01.15");
+  const std::string szoveg = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_EQ(Hanyszor(szoveg, "BÉRKARTON 2015"), 1);
+  EXPECT_NE(szoveg.find("Kovács Péter"), std::string::npos);
+  EXPECT_TRUE(h::Messages().empty());
+}
+
+TEST_F(BerKarton, PickerPrintsACardPerTickedRelationshipWithoutFunds) {
+  JVtype masik = Jogviszony(2, "1-20-150101-002");
+  jogviszonyok = {jv, masik};
+  Iras();
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{munka});
+  EXPECT_TRUE(TobbJVmodKesz(1));
+  ui::Ablak<TTobbJVvalForm>().mit = 1;
+  kit::Drive<TTobbJVvalForm>([&](TTobbJVvalForm& f) {
+    h::ClickCheck(f.JVlista, 1);
+    f.Ekelt.Text = "2016.01.15";
+    h::Click(f.RendbenGomb);
+    h::Click(f.MegseGomb);
+  });
+  const std::string szoveg = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_EQ(Hanyszor(szoveg, "BÉRKARTON 2015"), 1);
+  EXPECT_NE(szoveg.find("Nyomtatás dátuma: 2016.01.15"), std::string::npos);
+  EXPECT_NE(szoveg.find("A dolgozó nem tagja magánnyugdíj pénztárnak."), std::string::npos);
+  EXPECT_FALSE(elforgatas);
+}
+
+}  // namespace
