@@ -9,7 +9,7 @@
 
 namespace {
 // Places in the item line (JRtype).
-constexpr size_t kSsz = 0, kJvssz = 4, kJvmssz = 8, kKod = 17, kNev = 26, kSzErt = 144;
+constexpr size_t kSsz = 0, kJvssz = 4, kJvmssz = 8, kKod = 17, kNev = 26, kSzAlap = 128, kSzErt = 144;
 constexpr int kKodHossz = 8, kNevHossz = 50;
 }  // namespace
 
@@ -21,7 +21,7 @@ std::vector<TetelSor> HaviTetelSorok(int honap, const std::function<bool(int32_t
       [&](const uint8_t* p) {
         if (kell && !kell(rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz))) return;
         sorok.push_back({rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz), rec::GetI32(p + kJvmssz), rec::GetText(p + kKod, kKodHossz),
-                         rec::GetText(p + kNev, kNevHossz), rec::GetReal(p + kSzErt)});
+                         rec::GetText(p + kNev, kNevHossz), rec::GetReal(p + kSzErt), rec::GetReal(p + kSzAlap)});
       });
   return sorok;
 }

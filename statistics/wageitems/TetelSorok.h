@@ -10,6 +10,7 @@ struct TetelSor {
   int32_t ssz = 0, jvssz = 0, JVMssz = 0;
   std::string kod, nev;
   double sz_ert = 0;
+  double sz_alap = 0;   // the base the line's amount was reckoned from
 };
 
 // The item lines of month `honap` through the refreshed local copy of BERD<mm>.DTA; a missing
