@@ -26,6 +26,8 @@ constexpr double kSzjaKulcs = 0.16;
 constexpr double kNagyHiany = 10000;
 // The simplified-employment kinds pay no tax advance of their own.
 constexpr int32_t kEgyszerusitett1 = 47, kEgyszerusitett2 = 48;
+// Places in the leave record: the children's "Jogosult" flags and monthly amounts.
+constexpr size_t kGyermekek = 10, kJogosultHely = 428, kMertHely = 440;
 
 const char* const kCim = "Személyi jövedelemadó és adókedvezmények ellenőrző táblája";
 const char* const kFej1 =
@@ -120,15 +122,15 @@ std::vector<AdokesKedvSor> AdokesKedvGyujtes(const std::function<void(int)>& all
     double osszeg = 0;
   };
   std::unordered_map<int32_t, Gyermekek> gyermekek;
-  DOLGSZABtype szab;
+  // Only the flags and the amounts, read in place: the children's names and dates are most of
+  // the record.
   ForEachRecord(FrissHelyiMasolat(EvFajl("DOLGSZAB.DTA")), DOLGSZABtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-    if (gyermekek.contains(rec::GetI32(p))) return;
-    szab.FromBytes(p);
-    Gyermekek& g = gyermekek[szab.ssz];
-    for (size_t k = 0; k < szab.jogosult.size(); ++k)
-      if (szab.jogosult[k]) {
-        ++g.db;
-        g.osszeg += szab.mert[k];
+    const auto [g, elso] = gyermekek.try_emplace(rec::GetI32(p));
+    if (!elso) return;
+    for (size_t k = 0; k < kGyermekek; ++k)
+      if (p[kJogosultHely + k] != 0) {
+        ++g->second.db;
+        g->second.osszeg += rec::GetReal(p + kMertHely + 8 * k);
       }
   });
 
@@ -161,9 +163,10 @@ std::vector<AdokesKedvSor> AdokesKedvGyujtes(const std::function<void(int)>& all
   BJtype r;
   for (int ho = 1; ho <= 12; ++ho) {
     const size_t m = static_cast<size_t>(ho - 1);
-    for (const TetelSor& t : HaviTetelSorok(ho)) {
+    // The month files are read where they lie, like the results: a fresh local copy of twelve
+    // months of item lines would cost several times the reading of them.
+    for (const TetelSor& t : HaviTetelSorokKodra(ho, [](const std::string& kod) { return CsaladiKod(kod) || FogyatekosKod(kod); })) {
       const bool csaladi = CsaladiKod(t.kod), fogy = FogyatekosKod(t.kod);
-      if (!csaladi && !fogy) continue;
       AdokesKedvSor* s = sora(t.ssz, t.jvssz);
       if (!s) continue;
       AdokesKedvOsszegek& o = s->honapok[m];
