@@ -22,6 +22,7 @@
 #include "statistics/wageitems/TEgyJogcDolgForm.h"
 #include "statistics/wageitems/TIJTform.h"
 #include "statistics/taxtables/TCafAdoForm.h"
+#include "statistics/taxtables/AdokesKedvezmenyek.h"
 
 // The statistics and summary tables.
 void StatisztikaMenuCelok() {
@@ -163,6 +164,14 @@ void StatisztikaMenuCelok() {
   MenuCelBekotes(cel::TNyomtatasok_CafAdotabla, [](Nincs&) {
     auto& jelzo = ui::Ablak<TNyomtatasok>();
     CafAdotabla(ui::Ablak<TCafAdoForm>().Opciok(), [&jelzo](int p) { jelzo.Allas(p); });
+    jelzo.Close();
+    return true;
+  });
+  // The personal income tax and allowances table: the menu has asked about the months and shown
+  // the report window, whose bar the table moves.
+  MenuCelBekotes(cel::TNyomtatasok_AdokesKedvezmenyek, [](AdoKedvezmenyOpciok& o) {
+    auto& jelzo = ui::Ablak<TNyomtatasok>();
+    AdokesKedvezmenyek(o.haviBontas, [&jelzo](int p) { jelzo.Allas(p); });
     jelzo.Close();
     return true;
   });

@@ -5,6 +5,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "statistics/taxtables/AdokesKedvezmenyek.h"
 #include "statistics/taxtables/CafAdoTabla.h"
 #include "statistics/wageitems/IdoszakiJogcimTabla.h"
 #include "statistics/wageitems/JogcimTablak.h"
@@ -86,6 +87,29 @@ std::vector<Sor> JogcimTablaSorok(const Ceg& c) {
           const auto e = CafGyujtes(o);
           NyomtatasKezdes();
           CafNyomtatas(e, o, 56.0 * 11 / 9);
+          NyomtatasVege();
+        },
+        [&] { Cat(fajlok); });
+    sorok.push_back(std::move(s));
+  }
+  // The year's totals, and the detailed form with the twelve months under each relationship (seven
+  // times the lines to format and write).
+  for (const bool reszletes : {false, true}) {
+    Sor s;
+    s.muvelet = reszletes ? "personal income tax and allowances table, detailed by month"
+                          : "personal income tax and allowances table, year totals";
+    s.n = c.jogviszonyok;
+    s.referencia = "cat of the files it reads";
+    std::vector<std::string> fajlok;
+    for (const char* f : {"JOGVISZ.DTA", "DOLGOZOK.DTA", "JOGVMUNK.DTA", "DOLGSZAB.DTA"}) fajlok.push_back(EvFajl(f));
+    for (int ho = 1; ho <= 12; ++ho)
+      for (const std::string f : {"BERD", "BERJ"}) fajlok.push_back(EvFajl(f + HoSzoveg(ho) + ".DTA"));
+    Meres(
+        s,
+        [&] {
+          const auto e = AdokesKedvGyujtes();
+          NyomtatasKezdes();
+          AdokesKedvNyomtatas(e, reszletes);
           NyomtatasVege();
         },
         [&] { Cat(fajlok); });

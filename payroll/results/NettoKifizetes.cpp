@@ -6,9 +6,10 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 
+double LevontSzja(const BJtype& r) { return r.szjam + r.szjak - r.szjakem - r.szjakek; }
+
 double JarulekokEsAdok(const BJtype& r) {
-  return r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + r.szjam + r.szjak - r.szjakem - r.szjakek + r.MEPJD +
-         r.LevontEHO;
+  return r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + LevontSzja(r) + r.MEPJD + r.LevontEHO;
 }
 
 double NettoLevonasok(const BJtype& r) { return JarulekokEsAdok(r) + r.egyeble; }

@@ -12,6 +12,9 @@
 
 // --- The net pay ---
 
+// The personal income tax deducted from the employee: the consolidated and the separately taxed
+// tax, each less the credits taken against it.
+double LevontSzja(const BJtype& r);
 // The employee's contributions and taxes: pension, health and labour-market contributions,
 // private pension fund, personal income tax after its credits, and the EKHO deducted, less the
 // family contribution allowance taken against the contributions.

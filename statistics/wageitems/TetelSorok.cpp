@@ -9,8 +9,15 @@
 
 namespace {
 // Places in the item line (JRtype).
-constexpr size_t kSsz = 0, kJvssz = 4, kJvmssz = 8, kKod = 17, kNev = 26, kSzErt = 144;
+constexpr size_t kSsz = 0, kJvssz = 4, kJvmssz = 8, kKod = 17, kNev = 26, kSzAlap = 128, kSzErt = 144;
 constexpr int kKodHossz = 8, kNevHossz = 50;
+}  // namespace
+
+namespace {
+TetelSor Sora(const uint8_t* p, std::string kod) {
+  return {rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz), rec::GetI32(p + kJvmssz), std::move(kod),
+          rec::GetText(p + kNev, kNevHossz), rec::GetReal(p + kSzErt), rec::GetReal(p + kSzAlap)};
+}
 }  // namespace
 
 std::vector<TetelSor> HaviTetelSorok(int honap, const std::function<bool(int32_t, int32_t)>& kell) {
@@ -20,8 +27,16 @@ std::vector<TetelSor> HaviTetelSorok(int honap, const std::function<bool(int32_t
       [&](int64_t n) { if (!kell) sorok.reserve(static_cast<size_t>(n)); },
       [&](const uint8_t* p) {
         if (kell && !kell(rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz))) return;
-        sorok.push_back({rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz), rec::GetI32(p + kJvmssz), rec::GetText(p + kKod, kKodHossz),
-                         rec::GetText(p + kNev, kNevHossz), rec::GetReal(p + kSzErt)});
+        sorok.push_back(Sora(p, rec::GetText(p + kKod, kKodHossz)));
       });
+  return sorok;
+}
+
+std::vector<TetelSor> HaviTetelSorokKodra(int honap, const std::function<bool(const std::string&)>& kodja) {
+  std::vector<TetelSor> sorok;
+  ForEachRecord(EvFajl("BERD" + HoSzoveg(honap) + ".DTA"), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    std::string kod = rec::GetText(p + kKod, kKodHossz);
+    if (kodja(kod)) sorok.push_back(Sora(p, std::move(kod)));
+  });
   return sorok;
 }
