@@ -14,6 +14,7 @@
 #include "statistics/taxes/TAesJform.h"
 #include "statistics/lists/TBeKilepForm.h"
 #include "statistics/lists/TartKotLista.h"
+#include "statistics/lists/AranyosSzolgIdo.h"
 #include "core/dialogs/TListaKeszForm.h"
 #include "statistics/yearly/TJovJarForm.h"
 #include "statistics/yearly/TSzakkForm.h"
@@ -111,6 +112,12 @@ void StatisztikaMenuCelok() {
   MenuCelBekotes(cel::TListaKeszForm_TartKotLista, [](TartKotListaOpciok& o) {
     auto& f = ui::Ablak<TListaKeszForm>();
     TartKotLista(o.reszletes, {[&f](const std::string& s) { f.Kijelzes(s); }, [&f](int p) { f.Allas(p); }});
+    return true;
+  });
+  // The proportional service-time list behind the progress window; the menu shows it and the preview.
+  MenuCelBekotes(cel::TListaKeszForm_AranyosSzolgalatiIdo, [](Nincs&) {
+    auto& f = ui::Ablak<TListaKeszForm>();
+    AranyosSzolgalatiIdo([&f](int p) { f.Allas(p); });
     return true;
   });
   // The yearly social contribution tax table: its dialog runs the report.

@@ -5,6 +5,7 @@
 #include "core/print/NyomtUnit.h"
 #include "masterdata/Rekordok.h"
 #include "core/runtime/RunState.h"
+#include "statistics/lists/AranyosSzolgIdo.h"
 #include "statistics/lists/BeKilepLista.h"
 #include "statistics/lists/TartKotLista.h"
 
@@ -34,7 +35,18 @@ std::vector<Sor> ListaSorok(const Ceg& c) {
   t.referencia = "cat of the files it reads";
   Meres(t, [] { TartKotLista(true); },
         [] { Cat({CegFajl("TARTASIKOT.DTA"), CegFajl("TARTKOTMOZG.DTA"), EvFajl("DOLGOZOK.DTA")}); });
-  return {s, t};
+  // The proportional service-time list: the master files and every month's results and calendars.
+  Sor a;
+  a.muvelet = "proportional service-time list";
+  a.n = c.jogviszonyok;
+  a.referencia = "cat of the files it reads";
+  std::vector<std::string> evesFajlok = fajlok;
+  for (int ho = 1; ho <= 12; ++ho) {
+    evesFajlok.push_back(EvFajl("BERJ" + HoSzoveg(ho) + ".DTA"));
+    evesFajlok.push_back(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
+  }
+  Meres(a, [] { AranyosSzolgalatiIdo(); }, [&] { Cat(evesFajlok); });
+  return {s, t, a};
 }
 
 }  // namespace bench
