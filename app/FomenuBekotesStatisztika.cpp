@@ -15,6 +15,8 @@
 #include "statistics/lists/TBeKilepForm.h"
 #include "statistics/lists/TartKotLista.h"
 #include "statistics/lists/AranyosSzolgIdo.h"
+#include "statistics/worknumbers/MunkaszamJelentesek.h"
+#include "statistics/worknumbers/THonapValForm.h"
 #include "core/dialogs/TListaKeszForm.h"
 #include "statistics/yearly/TJovJarForm.h"
 #include "statistics/yearly/TSzakkForm.h"
@@ -120,6 +122,19 @@ void StatisztikaMenuCelok() {
     AranyosSzolgalatiIdo([&f](int p) { f.Allas(p); });
     return true;
   });
+  // The work-number reports: the month dialog, then either report behind the report window's bar.
+  MenuCelBekotes(cel::THonapValForm, [](Nincs&) { return ui::Ablak<THonapValForm>().ShowModal() == ui::mrOk; });
+  const auto mszFutas = [](void (*jelentes)(int, const std::function<void(int)>&)) {
+    return [jelentes](Nincs&) {
+      auto& jelzo = ui::Ablak<TNyomtatasok>();
+      jelentes(ui::Ablak<THonapValForm>().Honap(), [&jelzo](int p) { jelzo.Allas(p); });
+      jelzo.Close();
+      NyomtatasMutatas();
+      return true;
+    };
+  };
+  MenuCelBekotes(cel::TNyomtatasok_MSZberek, mszFutas(MSZberek));
+  MenuCelBekotes(cel::TNyomtatasok_MSZmegosztas, mszFutas(MSZmegosztas));
   // The yearly social contribution tax table: its dialog runs the report.
   MenuCelBekotes(cel::TSzochoForm, Modalis<TSzochoForm>);
   // The income and contribution table: the period dialog, then the report behind the report

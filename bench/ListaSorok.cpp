@@ -8,6 +8,7 @@
 #include "statistics/lists/AranyosSzolgIdo.h"
 #include "statistics/lists/BeKilepLista.h"
 #include "statistics/lists/TartKotLista.h"
+#include "statistics/worknumbers/MunkaszamJelentesek.h"
 
 namespace bench {
 
@@ -46,7 +47,30 @@ std::vector<Sor> ListaSorok(const Ceg& c) {
     evesFajlok.push_back(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
   }
   Meres(a, [] { AranyosSzolgalatiIdo(); }, [&] { Cat(evesFajlok); });
-  return {s, t, a};
+  // The gross by work number of May, every relationship split into two work numbers and a remainder.
+  const std::string mszh = EvFajl("MSZH05.DTA");
+  {
+    RecordFile f(MSZHtype::kSize);
+    f.Assign(mszh);
+    f.Rewrite();
+    for (const JVtype& j : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
+      for (const auto& [kod, arany] : {std::pair<const char*, double>{"M-100", 60}, {"M-200", 30}}) {
+        MSZHtype r;
+        r.ssz = j.ssz;
+        r.jvssz = j.jvssz;
+        r.kod = kod;
+        r.arany = arany;
+        f.Write(r);
+      }
+    f.Close();
+  }
+  Sor m;
+  m.muvelet = "gross by work number, one month";
+  m.n = c.jogviszonyok;
+  m.referencia = "cat of the files it reads";
+  Meres(m, [] { MSZberek(5); },
+        [&] { Cat({EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA"), mszh, EvFajl("BERJ05.DTA")}); });
+  return {s, t, a, m};
 }
 
 }  // namespace bench
