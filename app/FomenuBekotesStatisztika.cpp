@@ -17,6 +17,7 @@
 #include "statistics/lists/AranyosSzolgIdo.h"
 #include "statistics/worknumbers/MunkaszamJelentesek.h"
 #include "statistics/worknumbers/THonapValForm.h"
+#include "statistics/simplified/TEFtablaForm.h"
 #include "core/dialogs/TListaKeszForm.h"
 #include "statistics/yearly/TJovJarForm.h"
 #include "statistics/yearly/TSzakkForm.h"
@@ -135,6 +136,8 @@ void StatisztikaMenuCelok() {
   };
   MenuCelBekotes(cel::TNyomtatasok_MSZberek, mszFutas(MSZberek));
   MenuCelBekotes(cel::TNyomtatasok_MSZmegosztas, mszFutas(MSZmegosztas));
+  // The simplified-employment tables print from their own window, which stays open.
+  MenuCelBekotes(cel::TEFtablaForm, Modalis<TEFtablaForm>);
   // The yearly social contribution tax table: its dialog runs the report.
   MenuCelBekotes(cel::TSzochoForm, Modalis<TSzochoForm>);
   // The income and contribution table: the period dialog, then the report behind the report
