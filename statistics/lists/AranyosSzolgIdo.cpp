@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Paginator.h"
 #include "core/print/Tablazat.h"
@@ -15,6 +17,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/worktime/Munkaido.h"
+#include "statistics/common/MezoOlvaso.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ int EvesNapok(const JVtype& j) {
 
 AranyosEredmeny AranyosGyujtes(const std::function<void(int)>& allas) {
   AranyosEredmeny e;
-  e.torzs = TorzsOlvasas();
+  e.torzs = TorzsAlapadatok();
   const TorzsAdatok& t = e.torzs;
   std::map<Kulcs2, std::vector<JVMtype>> bejegyzesek;
   for (const JVMtype& m : t.munkak) bejegyzesek[{m.ssz, m.jvssz}].push_back(m);
@@ -77,27 +80,37 @@ AranyosEredmeny AranyosGyujtes(const std::function<void(int)>& allas) {
     s.napok = EvesNapok(j);
   }
 
-  // One month at a time: a month's calendars are the largest records of the year.
+  // One month at a time, the few fields needed read in place.
+  static const size_t kSsz = Mezo<BJtype>("ssz").offset, kJvssz = Mezo<BJtype>("jvssz").offset,
+                      kJvmssz = Mezo<BJtype>("JVMssz").offset, kHanyadik = Mezo<BJtype>("hanyadik").offset,
+                      kModszer = Mezo<BJtype>("modszer").offset, kAlap = Mezo<BJtype>("anyugdd").offset;
+  static const size_t kHSsz = Mezo<HMIDtype>("ssz").offset, kHJvssz = Mezo<HMIDtype>("jvssz").offset,
+                      kHJvmssz = Mezo<HMIDtype>("JVMssz").offset, kHHanyadik = Mezo<HMIDtype>("hanyadik").offset,
+                      kKieso = Mezo<HMIDtype>("napszamlalo[" + std::to_string(szamlalo::NemJogvNap) + "]").offset;
   for (int ho = 1; ho <= 12; ++ho) {
-    const HaviAdatok h = HaviOlvasas(ho, false);
-    const RecordIndex<Kulcs2> eredmenyei(h.eredmenyek, [](const BJtype& r) { return Kulcs2{r.ssz, r.jvssz}; });
-    const RecordIndex<Kulcs4> naptarai(
-        h.munkaido, [](const HMIDtype& m) { return Kulcs4{m.ssz, m.jvssz, m.JVMssz, m.hanyadik}; });
-    for (size_t i = 0; i < n; ++i) {
-      const JVtype& j = t.jogviszonyok[i];
-      AranyosSor& s = e.sorok[i];
-      if (!s.dolgozo || Egyszerusitett(j.jelleg)) continue;
-      const JVMtype& m = munka[i];
-      for (const size_t k : eredmenyei.All({j.ssz, j.jvssz})) {
-        const BJtype& r = h.eredmenyek[k];
-        if (r.modszer != 0) continue;
-        for (const size_t c : naptarai.All({m.ssz, m.jvssz, r.JVMssz, r.hanyadik})) {
-          const int kieso = h.munkaido[c].napszamlalo[szamlalo::NemJogvNap];
-          s.alap += r.anyugdd;
+    const std::string mm = HoSzoveg(ho);
+    std::unordered_map<Kulcs4, std::vector<int32_t>, RecordKeyHash> naptarak;   // days outside, per calendar
+    ForEachRecord(EvFajl("HMID" + mm + ".DTA"), HMIDtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      naptarak[{rec::GetI32(p + kHSsz), rec::GetI32(p + kHJvssz), rec::GetI32(p + kHJvmssz), rec::GetI32(p + kHHanyadik)}]
+          .push_back(rec::GetI32(p + kKieso));
+    });
+    ForEachRecord(EvFajl("BERJ" + mm + ".DTA"), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      if (rec::GetI32(p + kModszer) != 0) return;
+      const int32_t jvmssz = rec::GetI32(p + kJvmssz), hanyadik = rec::GetI32(p + kHanyadik);
+      const double alap = rec::GetReal(p + kAlap);
+      for (const size_t i : t.jogviszonyIndex.All({rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz)})) {
+        AranyosSor& s = e.sorok[i];
+        if (!s.dolgozo || Egyszerusitett(s.jogviszony->jelleg)) continue;
+        // The calendars are matched through the job entry loaded: none, no calendar.
+        const JVMtype& m = munka[i];
+        const auto c = naptarak.find({m.ssz, m.jvssz, jvmssz, hanyadik});
+        if (c == naptarak.end()) continue;
+        for (const int32_t kieso : c->second) {
+          s.alap += alap;
           s.minber += kieso == 0 ? MinimalBer : (HonapNapjai(ho) - kieso) * MinimalBer / 30;
         }
       }
-    }
+    });
     if (allas) allas(static_cast<int>(std::lround(ho * 100.0 / 12)));
   }
 

@@ -15,6 +15,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "statistics/AdatFajlok.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/common/MezoOlvaso.h"
 #include "ui/Messages.h"
 
 const rec::Layout<EFTABtype>& EFTABtype::layout() {
@@ -77,10 +78,7 @@ void Cimsor(const EFOpciok& o, int oldal) {
 }  // namespace
 
 EFAdatok EFgyujtes(int elso, int utolso, const std::function<void(int)>& allas) {
-  TorzsAdatok t;
-  t.dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
-  t.jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
-  t.Indexeles();
+  const TorzsAdatok t = TorzsAlapadatok(false);
 
   EFAdatok a;
   std::unordered_map<int64_t, size_t> sora;   // the first row of an employee and relationship
@@ -97,21 +95,28 @@ EFAdatok EFgyujtes(int elso, int utolso, const std::function<void(int)>& allas) 
     a.sorok.push_back(std::move(r));
   }
 
+  // The few fields of the results needed, read in place.
+  static const size_t kSsz = Mezo<BJtype>("ssz").offset, kJvssz = Mezo<BJtype>("jvssz").offset,
+                      kEfjell = Mezo<BJtype>("efjell").offset, kKifizj = Mezo<BJtype>("kifizj").offset;
+  static const rec::FieldInfo kEfkezd = Mezo<BJtype>("efkezd"), kEfvege = Mezo<BJtype>("efvege");
   for (int ho = elso; ho <= utolso; ++ho) {
-    const HaviAdatok h = HaviEredmenyOlvasas(ho, false);
-    for (const BJtype& b : h.eredmenyek) {
-      if (b.efjell == 0) continue;
-      const auto s = sora.find(static_cast<int64_t>(b.ssz) << 32 | static_cast<uint32_t>(b.jvssz));
-      if (s == sora.end()) continue;
-      const int tol = Napja(b.efkezd), ig = Napja(b.efvege);
+    ForEachRecord(EvFajl("BERJ" + HoSzoveg(ho) + ".DTA"), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      if (rec::GetI32(p + kEfjell) == 0) return;
+      const int32_t ssz = rec::GetI32(p + kSsz), jvssz = rec::GetI32(p + kJvssz);
+      const auto s = sora.find(static_cast<int64_t>(ssz) << 32 | static_cast<uint32_t>(jvssz));
+      if (s == sora.end()) return;
+      const std::string kezd = rec::GetText(p + kEfkezd.offset, kEfkezd.capacity),
+                        vege = rec::GetText(p + kEfvege.offset, kEfvege.capacity);
+      const double kifizj = rec::GetReal(p + kKifizj);
+      const int tol = Napja(kezd), ig = Napja(vege);
       // A period without a day of the table would land in another month's cells or nowhere.
       if (tol < 1 || ig > EFTABtype::kNapok || ig < tol || ho < 1 || ho > 12) {
-        a.hibasak.push_back({b.ssz, b.jvssz, ho, b.efkezd, b.efvege, b.kifizj});
-        continue;
+        a.hibasak.push_back({ssz, jvssz, ho, kezd, vege, kifizj});
+        return;
       }
-      const double napi = Kerekit(2, b.kifizj / (ig - tol + 1));
+      const double napi = Kerekit(2, kifizj / (ig - tol + 1));
       for (int d = tol; d <= ig; ++d) a.sorok[s->second].Cella(ho, d) += napi;
-    }
+    });
     if (allas) allas(static_cast<int>(std::lround((ho - elso + 1) * 100.0 / (utolso - elso + 1))));
   }
   for (EFTABtype& r : a.sorok)

@@ -17,6 +17,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/worknumbers/Munkaszamok.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/common/MezoOlvaso.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -43,7 +44,7 @@ std::string Szazalek(double x) {
 }  // namespace
 
 std::vector<MszSor> MszGyujtes(int honap, bool bruttoval, const std::function<void(int)>& allas) {
-  const TorzsAdatok t = TorzsOlvasas();
+  const TorzsAdatok t = TorzsAlapadatok();
   const std::string mm = HoSzoveg(honap);
   const auto megosztas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(EvFajl("MSZH" + mm + ".DTA")));
   const RecordIndex<Kulcs2> sorai(megosztas, [](const MSZHtype& r) { return Kulcs2{r.ssz, r.jvssz}; });
@@ -95,9 +96,12 @@ std::vector<MszSor> MszGyujtes(int honap, bool bruttoval, const std::function<vo
     ui::ShowMessage("Ez a rendszer nem képes " + std::to_string(kMszMaxSor) + " jogviszonynál többet kezelni.\r" +
                     "Kérem, vegye fel a kapcsolatot a forgalmazóval!");
   if (bruttoval) {
-    const HaviAdatok h = HaviEredmenyOlvasas(honap, false);
-    std::map<Kulcs2, double> brutto;
-    for (const BJtype& r : h.eredmenyek) brutto[{r.ssz, r.jvssz}] += r.brutto;
+    static const size_t kSsz = Mezo<BJtype>("ssz").offset, kJvssz = Mezo<BJtype>("jvssz").offset,
+                        kBrutto = Mezo<BJtype>("brutto").offset;
+    std::unordered_map<Kulcs2, double, RecordKeyHash> brutto;
+    ForEachRecord(EvFajl("BERJ" + mm + ".DTA"), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      brutto[{rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz)}] += rec::GetReal(p + kBrutto);
+    });
     for (MszSor& s : v)
       if (const auto b = brutto.find({s.ssz, s.jvssz}); b != brutto.end()) s.brutto = b->second;
   }
