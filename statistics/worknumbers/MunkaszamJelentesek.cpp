@@ -127,6 +127,7 @@ void MszNyomtatas(const std::vector<MszSor>& sorok, int honap, bool bruttoval, d
   };
   l.lablec = [vonal](TablaJelentes&) { NyomtatFile.WriteLn(vonal); };
   TablaJelentes t(l);
+  t.Nyit();   // a month nobody was in force in still gets its heading
   for (const MszSor& s : sorok) {
     std::vector<Ertek> e{s.ssz, s.jvssz, s.nev, s.irsz, s.munkaszam, Szazalek(s.arany)};
     if (bruttoval) e.emplace_back(s.brutto * s.arany / 100);
