@@ -21,7 +21,8 @@ TEFtablaForm::TEFtablaForm() : ui::Form("TEFtablaForm") {
   CBHonap.Style = ui::ComboBox::Styles::DropDownList;
   CBHonap.Items.Assign(HonapLista("Válasszon hónapot!"));
   CBHonap.DropDownCount = 13;
-  ENyomtDatum.EditMask = "!0000/00/00;8;_";
+  // The date separator of the mask is the program's own ".", so the text printed keeps it.
+  ENyomtDatum.EditMask = "!0000.00.00;1;_";
   ENyomtDatum.MaxLength = 10;
   Csik.Max = 100;
   MegseGomb.Cancel = true;
