@@ -66,19 +66,24 @@ struct ListaEv {
         r.arany = arany;
         m.push_back(r);
       }
-    Iras(EvFajl("MSZH05.DTA"), m);
+    const std::string mszh = EvFajl("MSZH05.DTA");
+    if (std::filesystem::exists(mszh))
+      Masol(mszh, mszh + ".lista");
+    else
+      ujak.push_back(mszh);
+    Iras(mszh, m);
   }
   ~ListaEv() {
     Masol(mentes, EvFajl("JOGVISZ.DTA"));
     std::filesystem::remove(mentes);
-    for (int ho = 1; ho <= 12; ++ho) {
-      const std::string ut = EvFajl("BERJ" + HoSzoveg(ho) + ".DTA");
+    std::vector<std::string> irtak{EvFajl("MSZH05.DTA")};
+    for (int ho = 1; ho <= 12; ++ho) irtak.push_back(EvFajl("BERJ" + HoSzoveg(ho) + ".DTA"));
+    for (const std::string& ut : irtak) {
       if (!std::filesystem::exists(ut + ".lista")) continue;
       Masol(ut + ".lista", ut);
       std::filesystem::remove(ut + ".lista");
     }
     for (const std::string& f : ujak) std::filesystem::remove(f);
-    std::filesystem::remove(EvFajl("MSZH05.DTA"));
   }
   ListaEv(const ListaEv&) = delete;
   ListaEv& operator=(const ListaEv&) = delete;
@@ -94,7 +99,7 @@ struct ListaEv {
   }
 
   std::string mentes = EvFajl("JOGVISZ.lista");
-  std::vector<std::string> ujak;   // month files missing before: removed again
+  std::vector<std::string> ujak;   // files missing before: removed again
 };
 
 }  // namespace
