@@ -199,7 +199,10 @@ TEST_F(SimplifiedTables, Window) {
     h::Click(w.RendbenGomb);
     EXPECT_FALSE(elforgatas);
     EXPECT_EQ(w.Csik.Position, 0);
-    h::Click(w.MegseGomb);
+    EXPECT_EQ(w.ActiveControl(), &w.CBmelyik);
+    h::Press(w.CBmelyik, ui::VK_RETURN);   // Enter moves on, Esc closes
+    EXPECT_EQ(w.ActiveControl(), &w.CBHonap);
+    h::Press(w.CBHonap, ui::VK_ESCAPE);
   });
   f.ShowModal();
   const std::string t = kit::PrintFileText(NyomtatFajlNev());
