@@ -56,8 +56,15 @@ std::vector<MszSor> MszGyujtes(int honap, bool bruttoval, const std::function<vo
   const std::string ho = AdatEv + "." + mm;
 
   std::vector<MszSor> v;
+  bool tobb = false;   // a line beyond the limit was left out
+  const auto tesz = [&](const MszSor& s) {
+    if (v.size() < kMszMaxSor)
+      v.push_back(s);
+    else
+      tobb = true;
+  };
   const size_t n = t.dolgozok.size();
-  for (size_t i = 0; i < n && v.size() < kMszMaxSor; ++i) {
+  for (size_t i = 0; i < n && !tobb; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(n) * 100)));
     const auto js = jogviszonyai.find(t.dolgozok[i].ssz);
     if (js == jogviszonyai.end()) continue;
@@ -76,23 +83,21 @@ std::vector<MszSor> MszGyujtes(int honap, bool bruttoval, const std::function<vo
       double osszes = 0;
       bool van = false;
       for (const size_t k : sorai.All({j->ssz, j->jvssz})) {
-        if (v.size() >= kMszMaxSor) break;
         MszSor s = alap;
         s.munkaszam = megosztas[k].kod;
         s.arany = megosztas[k].arany;
         osszes += s.arany;
-        v.push_back(s);
+        tesz(s);
         van = true;
       }
-      if (v.size() >= kMszMaxSor) break;
       if (!van || !MegosztasRendben(osszes)) {
         MszSor s = alap;
         s.arany = van ? 100 - Kerekit(2, osszes) : 100;
-        v.push_back(s);
+        tesz(s);
       }
     }
   }
-  if (v.size() >= kMszMaxSor)
+  if (tobb)
     ui::ShowMessage("Ez a rendszer nem képes " + std::to_string(kMszMaxSor) + " jogviszonynál többet kezelni.\r" +
                     "Kérem, vegye fel a kapcsolatot a forgalmazóval!");
   if (bruttoval) {

@@ -156,6 +156,9 @@ TEST_F(WorkNumbers, GrossByShareAndThePromptMonth) {
 }
 
 TEST_F(WorkNumbers, NoMoreLinesThanTheLimit) {
+  Dolgozok(static_cast<int>(kMszMaxSor));
+  EXPECT_EQ(MszGyujtes(5, false).size(), kMszMaxSor);
+  EXPECT_TRUE(ui::headless::Messages().empty()) << "exactly the limit leaves nothing out";
   Dolgozok(static_cast<int>(kMszMaxSor) + 1);
   EXPECT_EQ(MszGyujtes(5, false).size(), kMszMaxSor);
   EXPECT_TRUE(ui::headless::WasShownContaining("Ez a rendszer nem képes 5000 jogviszonynál többet kezelni."));
