@@ -59,11 +59,9 @@ void HibasakJelzese(const std::vector<EFHibasIdoszak>& h) {
 }
 
 void MunkafajlIras(const std::vector<EFTABtype>& sorok) {
-  RecordFile f(EFTABtype::kSize);
-  f.Assign(Utvonal(kEgysztabFajl));
-  f.Rewrite();
-  for (const EFTABtype& r : sorok) f.WriteCopy(r);
-  f.Close();
+  ReplaceFileByWriting(Utvonal(kEgysztabFajl), EFTABtype::kSize, [&](RecordFile& f) {
+    for (const EFTABtype& r : sorok) f.WriteCopy(r);
+  });
 }
 
 std::string Szabaly(int behuz, int n) { return std::string(static_cast<size_t>(behuz), ' ') + std::string(static_cast<size_t>(n), '\x1b'); }
