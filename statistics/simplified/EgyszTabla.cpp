@@ -64,7 +64,9 @@ void MunkafajlIras(const std::vector<EFTABtype>& sorok) {
   });
 }
 
-std::string Szabaly(int behuz, int n) { return std::string(static_cast<size_t>(behuz), ' ') + std::string(static_cast<size_t>(n), '\x1b'); }
+std::string Szabaly(int behuz, int n) {
+  return std::string(static_cast<size_t>(behuz), ' ') + std::string(static_cast<size_t>(n), doboz::kVizszintes);
+}
 
 std::string Oldal(int oldal) { return JobbraIgazit(std::to_string(oldal), 2); }
 

@@ -26,7 +26,13 @@ TEFtablaForm::TEFtablaForm() : ui::Form("TEFtablaForm") {
   ENyomtDatum.MaxLength = 10;
   Csik.Max = 100;
   MegseGomb.Cancel = true;
-  Layout().Fields().Field(Lmelyik, CBmelyik).Field(StaticText1, CBHonap).Field(CBlapdobas).Field(LNyomtDatum, ENyomtDatum).Field(LCsik, Csik);
+  Layout()
+      .Fields()
+      .Field(Lmelyik, CBmelyik)
+      .Field(StaticText1, CBHonap)
+      .Field(CBlapdobas)
+      .Field(LNyomtDatum, ENyomtDatum)
+      .Field(LCsik, Csik);
   Layout().Stretch();
   Layout().Buttons().Add(RendbenGomb).Add(MegseGomb);
   OnActivate = On(&TEFtablaForm::FormActivate);
