@@ -651,6 +651,10 @@ TEST_F(FomenuTest, ServiceTimeWorkNumberAndSimplifiedListsOpenFromTheMenu) {
   ui::headless::OnShow<THonapValForm>([](THonapValForm& d) { ui::headless::Click(d.RendbenGomb); });
   ui::headless::Choose(f.P("Dolgozkhavimunkaszmbeosztsa1"));
   EXPECT_NE(kit::PrintFileText(NyomtatFajlNev()).find("Dolgozók munkaszám szerinti megosztása"), std::string::npos);
+  // "Mégse" prints nothing.
+  ui::headless::OnShow<THonapValForm>([](THonapValForm& d) { ui::headless::Click(d.MegseGomb); });
+  ui::headless::Choose(f.P("Bruttbrekmunkaszmonknt1"));
+  EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()).find("Dolgozók bruttó jövedelme"), std::string::npos);
 
   bool latta = false;
   ui::headless::OnShow<TEFtablaForm>([&](TEFtablaForm& w) {
