@@ -14,6 +14,10 @@
 #include "statistics/taxes/TAesJform.h"
 #include "statistics/lists/TBeKilepForm.h"
 #include "statistics/lists/TartKotLista.h"
+#include "statistics/lists/AranyosSzolgIdo.h"
+#include "statistics/worknumbers/MunkaszamJelentesek.h"
+#include "statistics/worknumbers/THonapValForm.h"
+#include "statistics/simplified/TEFtablaForm.h"
 #include "core/dialogs/TListaKeszForm.h"
 #include "statistics/yearly/TJovJarForm.h"
 #include "statistics/yearly/TSzakkForm.h"
@@ -114,6 +118,27 @@ void StatisztikaMenuCelok() {
     TartKotLista(o.reszletes, {[&f](const std::string& s) { f.Kijelzes(s); }, [&f](int p) { f.Allas(p); }});
     return true;
   });
+  // The proportional service-time list behind the progress window; the menu shows it and the preview.
+  MenuCelBekotes(cel::TListaKeszForm_AranyosSzolgalatiIdo, [](Nincs&) {
+    auto& f = ui::Ablak<TListaKeszForm>();
+    AranyosSzolgalatiIdo([&f](int p) { f.Allas(p); });
+    return true;
+  });
+  // The work-number reports: the month dialog, then either report behind the report window's bar.
+  MenuCelBekotes(cel::THonapValForm, [](Nincs&) { return ui::Ablak<THonapValForm>().ShowModal() == ui::mrOk; });
+  const auto mszFutas = [](void (*jelentes)(int, const std::function<void(int)>&)) {
+    return [jelentes](Nincs&) {
+      auto& jelzo = ui::Ablak<TNyomtatasok>();
+      jelentes(ui::Ablak<THonapValForm>().Honap(), [&jelzo](int p) { jelzo.Allas(p); });
+      jelzo.Close();
+      NyomtatasMutatas();
+      return true;
+    };
+  };
+  MenuCelBekotes(cel::TNyomtatasok_MSZberek, mszFutas(MSZberek));
+  MenuCelBekotes(cel::TNyomtatasok_MSZmegosztas, mszFutas(MSZmegosztas));
+  // The simplified-employment tables print from their own window, which stays open.
+  MenuCelBekotes(cel::TEFtablaForm, Modalis<TEFtablaForm>);
   // The yearly social contribution tax table: its dialog runs the report.
   MenuCelBekotes(cel::TSzochoForm, Modalis<TSzochoForm>);
   // The income and contribution table: the period dialog, then the report behind the report

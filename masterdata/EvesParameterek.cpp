@@ -13,6 +13,7 @@ double BetegszabSzazalek = 0;
 double TappenzSzazalek = 0;
 double MinimalBer = 0;
 double MinimalBerOra = 0;
+double MinimalBerNap = 0;
 double GarantaltBer = 0;
 double GarantaltBerOra = 0;
 double MinimalNyugdij = 0;
@@ -23,7 +24,7 @@ namespace {
 const bool kReset = [] {
   RegisterStateReset([] {
     for (double* d : {&BetegszabSzazalek, &TappenzSzazalek, &MinimalBer, &MinimalBerOra, &GarantaltBer,
-                      &GarantaltBerOra, &MinimalNyugdij, &SzakkepzesiSzazalek, &EuSzolgJarulekNap})
+                      &GarantaltBerOra, &MinimalNyugdij, &SzakkepzesiSzazalek, &EuSzolgJarulekNap, &MinimalBerNap})
       *d = 0;
   });
   return true;
@@ -33,10 +34,10 @@ const bool kReset = [] {
 struct EvesOsszegek {
   const char* ev;
   double betegszab, tappenz, minimalBer, minimalBerOra, garantaltBer, garantaltBerOra, minimalNyugdij,
-      szakkepzesi, euSzolgNap;
+      szakkepzesi, euSzolgNap, minimalBerNap;
 };
 constexpr EvesOsszegek kEvek[] = {
-    {"2015", 70.0, 60.0, 105000.0, 604.0, 122000.0, 702.0, 28500.0, 1.5, 231.0},
+    {"2015", 70.0, 60.0, 105000.0, 604.0, 122000.0, 702.0, 28500.0, 1.5, 231.0, 4830.0},
 };
 
 const EvesOsszegek* EvSora(const std::string& ev) {
@@ -125,6 +126,7 @@ void EvesParameterek2015() {
   MinimalNyugdij = e->minimalNyugdij;
   SzakkepzesiSzazalek = e->szakkepzesi;
   EuSzolgJarulekNap = e->euSzolgNap;
+  MinimalBerNap = e->minimalBerNap;
 }
 
 int FizetettUnnepek(int honap) {

@@ -11,6 +11,7 @@ extern double BetegszabSzazalek;    // sick-leave pay, percent
 extern double TappenzSzazalek;      // sick pay, percent
 extern double MinimalBer;           // forints a month
 extern double MinimalBerOra;        // forints an hour
+extern double MinimalBerNap;        // forints a day
 extern double GarantaltBer;         // forints a month
 extern double GarantaltBerOra;      // forints an hour
 extern double MinimalNyugdij;       // forints a month

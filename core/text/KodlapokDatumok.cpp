@@ -224,6 +224,16 @@ std::string DatumCsokkent(const std::string& t, int napok) {
 
 int ElteltNapok(const std::string& tol, const std::string& ig) {
   if (!DatumEvben(tol) || !DatumEvben(ig)) return 0;
+  // Two real days of the one year in order: counted straight, as the yearly lists ask this of
+  // every relationship. Anything else is stepped through day by day.
+  if (NaptariDatum(tol) && NaptariDatum(ig) && tol <= ig) {
+    const auto napja = [](const std::string& d) {
+      int n = Szam(d, 8, 2);
+      for (int ho = 1; ho < Szam(d, 5, 2); ++ho) n += HoNapszam(Szam(d, 0, 4), ho);
+      return n;
+    };
+    return std::min(1000, napja(ig) - napja(tol) + 1);
+  }
   int db = 0;
   std::string d = tol;
   do {

@@ -39,8 +39,11 @@
 #include "payout/transfers/TMHVUform.h"
 #include "payroll/run/TBSZform.h"
 #include "payroll/worktime/Munkaido.h"
+#include "core/dialogs/TListaKeszForm.h"
 #include "core/dialogs/TNyomtatasok.h"
 #include "statistics/labour/THStatForm.h"
+#include "statistics/simplified/TEFtablaForm.h"
+#include "statistics/worknumbers/THonapValForm.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
@@ -625,3 +628,42 @@ TEST_F(FomenuTest, LabourStatisticsOpenTheirDialogAndPrint) {
   EXPECT_FALSE(ui::Ablak<TNyomtatasok>().Showing());
   EXPECT_TRUE(kit::AllAnswered());
 }
+
+namespace {
+
+TEST_F(FomenuTest, ServiceTimeWorkNumberAndSimplifiedListsOpenFromTheMenu) {
+  FomenuCelokBekotese();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  kit::PreviewClosesAtOnce();
+  MunkaDatum = "2015.07.08";
+  ui::headless::Choose(f.P("Arnyosszolglatiidlista1"));
+  EXPECT_NE(kit::PrintFileText(NyomtatFajlNev()).find("Arányos szolgálati idő tábla"), std::string::npos);
+  EXPECT_FALSE(ui::Ablak<TListaKeszForm>().Showing());
+
+  ui::headless::OnShow<THonapValForm>([](THonapValForm& d) {
+    EXPECT_EQ(d.CBHonap.ItemIndex, 6);
+    ui::headless::Click(d.RendbenGomb);
+  });
+  ui::headless::Choose(f.P("Bruttbrekmunkaszmonknt1"));
+  EXPECT_NE(kit::PrintFileText(NyomtatFajlNev()).find("2015. év június"), std::string::npos);
+  EXPECT_FALSE(ui::Ablak<TNyomtatasok>().Showing());
+  ui::headless::OnShow<THonapValForm>([](THonapValForm& d) { ui::headless::Click(d.RendbenGomb); });
+  ui::headless::Choose(f.P("Dolgozkhavimunkaszmbeosztsa1"));
+  EXPECT_NE(kit::PrintFileText(NyomtatFajlNev()).find("Dolgozók munkaszám szerinti megosztása"), std::string::npos);
+  // "Mégse" prints nothing.
+  ui::headless::OnShow<THonapValForm>([](THonapValForm& d) { ui::headless::Click(d.MegseGomb); });
+  ui::headless::Choose(f.P("Bruttbrekmunkaszmonknt1"));
+  EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()).find("Dolgozók bruttó jövedelme"), std::string::npos);
+
+  bool latta = false;
+  ui::headless::OnShow<TEFtablaForm>([&](TEFtablaForm& w) {
+    latta = true;
+    ui::headless::Click(w.MegseGomb);
+  });
+  ui::headless::Choose(f.P("Egyszerstettfoglalkoztats1"));
+  EXPECT_TRUE(latta);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+}  // namespace

@@ -101,6 +101,12 @@ TEST(Datumok, ElapsedDaysAndDatesOfTheYear) {
       {"2015.02.27", "2015.03.02", 4},
   };
   for (const auto& e : esetek) EXPECT_EQ(ElteltNapok(e.tol, e.ig), e.napok) << e.tol << " .. " << e.ig;
+  // Every day of the year counted from the first and to the last agrees with stepping day by day.
+  std::string d = "2015.01.01";
+  for (int k = 1; k <= 365; ++k, d = DatumNovel(d, 1)) {
+    EXPECT_EQ(ElteltNapok("2015.01.01", d), k) << d;
+    EXPECT_EQ(ElteltNapok(d, "2015.12.31"), 366 - k) << d;
+  }
 
   EXPECT_TRUE(DatumEvben("    .  .  "));
   EXPECT_TRUE(DatumEvben("2015.00.00"));

@@ -1,0 +1,23 @@
+#include "statistics/common/MezoOlvaso.h"
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/runtime/RunState.h"
+
+TorzsAdatok TorzsAlapadatok(bool munkakkal) {
+  using D = DOLGOZOKtype;
+  using J = JVtype;
+  using M = JVMtype;
+  static const MezoOlvaso<D> dolgozo = MezoOlvaso<D>()("ssz", &D::ssz)("adoazon", &D::adoazon)(
+      "titulus1", &D::titulus1)("vez_nev1", &D::vez_nev1)("ker_nev1", &D::ker_nev1);
+  static const MezoOlvaso<J> jogviszony = MezoOlvaso<J>()("ssz", &J::ssz)("jvssz", &J::jvssz)("jelleg", &J::jelleg)(
+      "aktiv", &J::aktiv)("belep", &J::belep)("kilep", &J::kilep);
+  static const MezoOlvaso<M> munka = MezoOlvaso<M>()("ssz", &M::ssz)("jvssz", &M::jvssz)("JVMssz", &M::JVMssz)(
+      "JVMkezd", &M::JVMkezd)("JVMvege", &M::JVMvege)("mido", &M::mido)("mhirsz", &M::mhirsz);
+  TorzsAdatok t;
+  t.dolgozok = dolgozo.Mind(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  t.jogviszonyok = jogviszony.Mind(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  if (munkakkal) t.munkak = munka.Mind(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  t.Indexeles();
+  return t;
+}
