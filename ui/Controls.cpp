@@ -201,6 +201,10 @@ Parsed Parse(const std::string& editMask) {
         s.kind = c; s.required = true; break;
       case '9': case '#': case 'l': case 'a': case 'c':
         s.kind = c; break;
+      case '/':
+        // The classic notation's date separator stands for the locale's, which is the point
+        // here: dates are stored and compared as "2015.07.08".
+        s.literal = '.'; break;
       default:
         s.literal = c;
     }

@@ -136,7 +136,8 @@ class Label : public Control {
 
 // Input masks use the classic notation: '0' required digit, '9' optional digit, '#' digit or
 // sign, 'L'/'l' letter, 'A'/'a' letter or digit, 'C'/'c' any character, '\' quotes the next
-// character, '>'/'<' change case, '!' is ignored; everything else is a literal. After the first
+// character, '>'/'<' change case, '!' is ignored, '/' is the date separator '.'; everything else
+// is a literal. After the first
 // ';' a '0' keeps the literals out of Text, and after the second ';' comes the blank character.
 // Example: the date "!9999.99.99;1;_" or, blank as a space, "9999.99.99;1; ".
 class Edit : public Control {

@@ -127,6 +127,7 @@ TEST_F(Windows, TypingHonoursMaskLengthAndReadOnly) {
       {"date with its points", "!9999.99.99;1; ", 0, false, "2015.03.10", "2015.03.10"},
       {"letters do not fit a date", "!9999.99.99;1; ", 0, false, "2015ab03", "2015.03.  "},
       {"too long a date", "!9999.99.99;1; ", 0, false, "201503101", "2015.03.10"},
+      {"the date separator is the point", "!0000/00/00;8;_", 0, false, "20150708", "2015.07.08"},
       {"literals left out of the text", "00-00;0;_", 0, false, "1234", "1234"},
       {"upper case mask", ">LL;1;_", 0, false, "ab", "AB"},
       {"accented letters count as letters", "LL;1;_", 0, false, "őű", "őű"},
