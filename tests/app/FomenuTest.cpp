@@ -105,7 +105,7 @@ std::vector<const ui::MenuItem*> Mind(const Foablak& f) {
 
 // The relationship picker's papers still to be built: their items stay disabled.
 bool PapirjaNincsKesz(const std::string& nev) {
-  for (const char* p : {"Igazolsalevontjrulkokrl1", "Brkartonoknyomtatsa1", "Rendszeressnemrendszeresjvedlemek1"})
+  for (const char* p : {"Brkartonoknyomtatsa1"})
     if (nev.rfind(p, 0) == 0) return true;
   return false;
 }

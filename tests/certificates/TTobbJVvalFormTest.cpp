@@ -32,12 +32,6 @@ class TobbJVval : public kit::Kilepo {
     Fizetes(1, 200000);
     Iras();
   }
-  // The windows go with the test: left to the end of the run, they would outlive the headless
-  // backend they report their end to.
-  void TearDown() override {
-    h::ResetWindows();
-    kit::Kilepo::TearDown();
-  }
   std::string Nyomtatas(int mit, const std::function<void(TTobbJVvalForm&)>& script) {
     ui::Ablak<TTobbJVvalForm>().mit = mit;
     kit::Drive<TTobbJVvalForm>([&](TTobbJVvalForm& f) {
