@@ -171,14 +171,6 @@ KilepoAdatok KilepoEv::Adatok(const Szemely& sz, const KilepoTagsag& t) const {
   return a;
 }
 
-std::array<std::vector<BJtype>, 12> MasikEvEredmenyei(const std::string& ev, int32_t ssz) {
-  std::array<std::vector<BJtype>, 12> v;
-  const std::string mappa = CegUtvonal() + "/" + ev;
-  if (!platform::os::DirExists(mappa)) return v;
-  for (int ho = 1; ho <= 12; ++ho) v[static_cast<size_t>(ho - 1)] = Rekordok<BJtype>(mappa + "/BERJ" + HoSzoveg(ho) + ".DTA", ssz);
-  return v;
-}
-
 KilepoAdatok KilepoAdatokBetoltese(const Szemely& sz, const KilepoTagsag& t) {
   return KilepoEv(sz.dolgozo.ssz).Adatok(sz, t);
 }

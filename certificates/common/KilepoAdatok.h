@@ -104,11 +104,6 @@ class KilepoEv {
   std::vector<std::string> adatlapKodok_;
 };
 
-// The employee's results of the twelve months of a year other than the data year, read from its
-// folder W/C/<ev> in the working folder. A missing folder or month holds no results: nothing is
-// created.
-std::array<std::vector<BJtype>, 12> MasikEvEredmenyei(const std::string& ev, int32_t ssz);
-
 // The same for one employee.
 KilepoAdatok KilepoAdatokBetoltese(const Szemely& sz, const KilepoTagsag& t);
 

@@ -1,29 +1,37 @@
 #include "certificates/income/HaviEredmenyek.h"
 
-#include "certificates/common/KilepoAdatok.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
-#include "masterdata/domain/Szemely.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/results/Eredmenyek.h"
+#include "platform/Os.h"
 
 std::string Honap::Szoveg() const { return NullaFeltolt(std::to_string(ev), 4) + "." + NullaFeltolt(std::to_string(ho), 2); }
 
 Honap Honap::Elozo() const { return ho <= 1 ? Honap{ev - 1, 12} : Honap{ev, ho - 1}; }
 
-const std::vector<BJtype>& HaviEredmenyek::Eredmenyei(const Honap& h) {
+const std::vector<BJtype>& HaviEredmenyek::Eredmenyei(int32_t ssz, const Honap& h) {
+  static const std::vector<BJtype> kUres;
+  if (h.ho < 1 || h.ho > 12 || (csak_ && *csak_ != ssz)) return kUres;
   auto ev = evek_.find(h.ev);
   if (ev == evek_.end()) {
-    std::array<std::vector<BJtype>, 12> honapok;
-    if (std::to_string(h.ev) == AdatEv) {
-      Szemely sz;
-      sz.dolgozo.ssz = ssz_;
-      const KilepoReszek reszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = false};
-      honapok = KilepoEv(ssz_, reszek).Adatok(sz, KilepoTagsag{ssz_, 0, {}}).eredmenyek;
-    } else {
-      honapok = MasikEvEredmenyei(std::to_string(h.ev), ssz_);
+    Ev uj;
+    const std::string evSzoveg = std::to_string(h.ev);
+    const std::string mappa = CegUtvonal() + "/" + evSzoveg;
+    if (platform::os::DirExists(mappa)) {
+      for (int ho = 1; ho <= 12; ++ho) {
+        const std::string ut = evSzoveg == AdatEv ? FrissHelyiMasolat(BERJutvonal(ho))
+                                                  : mappa + "/BERJ" + HoSzoveg(ho) + ".DTA";
+        if (!platform::os::FileExists(ut)) continue;
+        for (BJtype& r : csak_ ? DolgozoEredmenyei(ut, *csak_) : ReadAllRecords<BJtype>(ut))
+          uj[r.ssz][static_cast<size_t>(ho - 1)].push_back(std::move(r));
+      }
     }
-    ev = evek_.emplace(h.ev, std::move(honapok)).first;
+    ev = evek_.emplace(h.ev, std::move(uj)).first;
   }
-  static const std::vector<BJtype> kUres;
-  if (h.ho < 1 || h.ho > 12) return kUres;
-  return ev->second[static_cast<size_t>(h.ho - 1)];
+  const auto d = ev->second.find(ssz);
+  return d == ev->second.end() ? kUres : d->second[static_cast<size_t>(h.ho - 1)];
 }

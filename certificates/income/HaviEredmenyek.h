@@ -1,12 +1,14 @@
 #pragma once
-// The recorded payroll results of one employee by month, over as many years as a certificate's
-// months reach back: the data year from its local copies, read once, and every other year from
-// its own folder in the working folder. A year whose folder or month file does not exist holds
-// no results: nothing is created and nothing is waited for.
+// The recorded payroll results by month, over as many years as a certificate's months reach
+// back, for one employee or for everyone: each year is read once, the data year from its local
+// copies and every other year from its own folder in the working folder. A year whose folder or
+// month file does not exist holds no results: nothing is created and nothing is waited for.
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "payroll/Rekordok.h"
@@ -23,11 +25,13 @@ struct Honap {
 
 class HaviEredmenyek {
  public:
-  explicit HaviEredmenyek(int32_t ssz) : ssz_(ssz) {}
+  // The results of employee `csak`, or of everyone.
+  explicit HaviEredmenyek(std::optional<int32_t> csak = std::nullopt) : csak_(csak) {}
   // The employee's results of the month, read with the rest of its year at the first call.
-  const std::vector<BJtype>& Eredmenyei(const Honap& h);
+  const std::vector<BJtype>& Eredmenyei(int32_t ssz, const Honap& h);
 
  private:
-  int32_t ssz_;
-  std::map<int, std::array<std::vector<BJtype>, 12>> evek_;
+  using Ev = std::unordered_map<int32_t, std::array<std::vector<BJtype>, 12>>;
+  std::optional<int32_t> csak_;
+  std::map<int, Ev> evek_;
 };

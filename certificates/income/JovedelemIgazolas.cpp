@@ -98,7 +98,7 @@ std::vector<JovIgHonap> JovIgHonapok(HaviEredmenyek& e, const JVtype& jv, const 
     h = h.Elozo();
     JovIgHonap m;
     m.honap = h;
-    for (const BJtype& r : e.Eredmenyei(h)) {
+    for (const BJtype& r : e.Eredmenyei(jv.ssz, h)) {
       if (r.ssz != jv.ssz || r.jvssz != jv.jvssz) continue;
       m.brutto += r.brutto + r.kifizj;
       m.szja += r.szjam + r.szjak - r.szjakem - r.szjakek;

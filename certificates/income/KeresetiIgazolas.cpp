@@ -62,7 +62,7 @@ void Igazolas(const Lap& l) {
   if (o.reszletes) {
     for (const Honap& h : KerIgHonapok(o.datum, o.fajta, sz.jogviszony.belep))
       Ir("    " + JobbraIgazit(std::to_string(h.ev), 4) + ". " + BalraIgazit(HonapNev(h.ho), 15) + " havi átlagkeresete: " +
-         SzamFormaz(12, 0, KerIgHaviNetto(l.e.Eredmenyei(h), sz.jogviszony, o.egyedi, o.egyebLevonas)) + " Ft");
+         SzamFormaz(12, 0, KerIgHaviNetto(l.e.Eredmenyei(sz.jogviszony.ssz, h), sz.jogviszony, o.egyedi, o.egyebLevonas)) + " Ft");
   } else {
     Ir("    Egyhavi nettó átlagkeresete : " + o.netto + " Ft");
   }
@@ -128,7 +128,7 @@ double KerIgAtlag(HaviEredmenyek& e, const JVtype& jv, const KerIgOpciok& o) {
   // A relationship that began after the window, or no kind chosen yet: nothing to average.
   if (honapok.empty()) return 0;
   double osszeg = 0;
-  for (const Honap& h : honapok) osszeg += KerIgHaviNetto(e.Eredmenyei(h), jv, o.egyedi, o.egyebLevonas);
+  for (const Honap& h : honapok) osszeg += KerIgHaviNetto(e.Eredmenyei(jv.ssz, h), jv, o.egyedi, o.egyebLevonas);
   return static_cast<double>(KerekitParosra(osszeg / static_cast<double>(honapok.size())));
 }
 

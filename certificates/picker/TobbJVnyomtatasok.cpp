@@ -62,11 +62,16 @@ KilepoEv JarulekEvBetoltese(const std::set<int32_t>& kik) {
 }
 
 template <class Lapok>
-void JarulekNyomtatas(const std::set<int32_t>& kik, Lapok lapok) {
-  JarulekEv e{Helyi<DOLGOZOKtype>("DOLGOZOK.DTA"), Helyi<JVMtype>("JOGVMUNK.DTA"), JarulekEvBetoltese(kik)};
+void JarulekLapok(const std::set<int32_t>& kik, Lapok lapok) {
+  const JarulekEv e{Helyi<DOLGOZOKtype>("DOLGOZOK.DTA"), Helyi<JVMtype>("JOGVMUNK.DTA"), JarulekEvBetoltese(kik)};
+  lapok(e);
+}
+
+template <class Irasa>
+void KulonNyomtatas(Irasa irasa) {
   elforgatas = false;
   NyomtatasKezdes();
-  lapok(e);
+  irasa();
   NyomtatasVege();
   NyomtatasMutatas();
 }
@@ -80,10 +85,10 @@ void EgybeJVlistaIras(const std::vector<JVtype>& jogviszonyok) {
   });
 }
 
-void TobbJarulekIgazolas(const std::vector<JVtype>& jogviszonyok, const std::string& kelte, bool munkaltatoit) {
+void JarulekIgazolasokIrasa(const std::vector<JVtype>& jogviszonyok, const std::string& kelte, bool munkaltatoit) {
   std::set<int32_t> kik;
   for (const JVtype& jv : jogviszonyok) kik.insert(jv.ssz);
-  JarulekNyomtatas(kik, [&](const JarulekEv& e) {
+  JarulekLapok(kik, [&](const JarulekEv& e) {
     for (const JVtype& jv : jogviszonyok) {
       const std::optional<DOLGOZOKtype> d = Dolgozo(e.dolgozok, jv.ssz);
       if (!d) continue;
@@ -94,6 +99,10 @@ void TobbJarulekIgazolas(const std::vector<JVtype>& jogviszonyok, const std::str
   });
 }
 
+void TobbJarulekIgazolas(const std::vector<JVtype>& jogviszonyok, const std::string& kelte, bool munkaltatoit) {
+  KulonNyomtatas([&] { JarulekIgazolasokIrasa(jogviszonyok, kelte, munkaltatoit); });
+}
+
 void OsszevontJarulekIgazolasok(const std::vector<int32_t>& dolgozok, const std::string& kelte, bool munkaltatoit) {
   const std::set<int32_t> kik(dolgozok.begin(), dolgozok.end());
   // The certificate of an employee stands on an empty relationship numbered 0, which takes
@@ -102,7 +111,8 @@ void OsszevontJarulekIgazolasok(const std::vector<int32_t>& dolgozok, const std:
   JOGVISZalapertek();
   const JVtype ures = JOGVISZrek;
   JOGVISZrek = mentett;
-  JarulekNyomtatas(kik, [&](const JarulekEv& e) {
+  KulonNyomtatas([&] {
+    JarulekLapok(kik, [&](const JarulekEv& e) {
     for (int32_t ssz : dolgozok) {
       const std::optional<DOLGOZOKtype> d = Dolgozo(e.dolgozok, ssz);
       if (!d) continue;
@@ -113,6 +123,7 @@ void OsszevontJarulekIgazolasok(const std::vector<int32_t>& dolgozok, const std:
       a.kelte = kelte;
       JarulekIgNyomt(a, 1, munkaltatoit);
     }
+    });
   });
 }
 
@@ -166,7 +177,7 @@ std::vector<Ertek> HaviOsszegek(std::vector<Ertek> v, const std::array<double, 1
 
 }  // namespace
 
-void RSZjovedelmek(const std::vector<JVtype>& jogviszonyok) {
+void RSZlapokIrasa(const std::vector<JVtype>& jogviszonyok) {
   bool ok = false;
   for (const char* f : {"DOLGNYP.DTA", "JOGVISZ.DTA"}) FileHelyire(EvFajl(f), ok, false);
   HaviFajlokLetrehozasa();
@@ -193,17 +204,20 @@ void RSZjovedelmek(const std::vector<JVtype>& jogviszonyok) {
     NyomtatFile.WriteLn("Az első sor adata tartalmazza a rendszeres, a második a nem rendszeres jövedelmeket.");
     NyomtatFile.Write(NyomtKod4);
   };
-  NyomtatasKezdes();
-  {
-    TablaJelentes t(l);
-    t.Nyit();  // a run without relationships still prints its headings
-    for (const RSZsor& s : sorok) {
-      t.Sor(HaviOsszegek({s.ssz, s.jvssz, s.nev}, s.rendszeres));
-      t.Sor(HaviOsszegek({Atfog("", 3)}, s.nemRendszeres));
-      t.ToresHaTele(1);
-    }
-    t.Vege();
+  TablaJelentes t(l);
+  t.Nyit();  // a run without relationships still prints its headings
+  for (const RSZsor& s : sorok) {
+    t.Sor(HaviOsszegek({s.ssz, s.jvssz, s.nev}, s.rendszeres));
+    t.Sor(HaviOsszegek({Atfog("", 3)}, s.nemRendszeres));
+    t.ToresHaTele(1);
   }
+  t.Vege();
+}
+
+void RSZjovedelmek(const std::vector<JVtype>& jogviszonyok) {
+  elforgatas = true;
+  NyomtatasKezdes();
+  RSZlapokIrasa(jogviszonyok);
   NyomtatasVege();
   NyomtatasMutatas();
   elforgatas = false;

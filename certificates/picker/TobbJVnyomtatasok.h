@@ -14,7 +14,9 @@
 // that are certified on their own (47 and 48).
 void EgybeJVlistaIras(const std::vector<JVtype>& jogviszonyok);
 
-// One contributions certificate per relationship, in one print job shown in the preview.
+// One contributions certificate per relationship, into the open print job.
+void JarulekIgazolasokIrasa(const std::vector<JVtype>& jogviszonyok, const std::string& kelte, bool munkaltatoit);
+// The same in a print job of its own, shown in the preview.
 void TobbJarulekIgazolas(const std::vector<JVtype>& jogviszonyok, const std::string& kelte, bool munkaltatoit);
 // One contributions certificate per employee (by employee number), covering every relationship
 // of his that "egybeJV.dta" lists.
@@ -32,5 +34,7 @@ struct RSZsor {
 // The rows of the relationships given, from the wage-item lines of the year: only lines that
 // increase the amount they work on count, and never the "85" items.
 std::vector<RSZsor> RSZosszesites(const std::vector<JVtype>& jogviszonyok);
-// The table, 30 relationships a page, landscape, shown in the preview.
+// The table's pages, 30 relationships a page, into the open print job (landscape).
+void RSZlapokIrasa(const std::vector<JVtype>& jogviszonyok);
+// The table in a print job of its own, shown in the preview.
 void RSZjovedelmek(const std::vector<JVtype>& jogviszonyok);
