@@ -161,10 +161,11 @@ namespace {
 
 constexpr int kLapSorai = 30;
 
-// The row of a relationship: code, relationship number, name, then twelve months and a blank
-// before their total; the second row is blank up to the months.
+// The row of a relationship: code, then its number and name, then twelve months and a blank
+// before their total; the second row is blank up to the months. A relationship number of two
+// digits takes its place from the name, so the months stay under their headings.
 std::vector<Oszlop> RSZoszlopok() {
-  std::vector<Oszlop> o{{4, Igazitas::Jobb, -1, ""}, {1, Igazitas::Bal, -1, " "}, {28, Igazitas::Bal, -1, " "}};
+  std::vector<Oszlop> o{{4, Igazitas::Jobb, -1, ""}, {30, Igazitas::BalVag, -1, " "}};
   for (int ho = 1; ho <= 12; ++ho) o.emplace_back(12, Igazitas::Jobb, 0, ho == 1 ? " " : "");
   o.emplace_back(12, Igazitas::Jobb, 0, " ");
   return o;
@@ -207,8 +208,8 @@ void RSZlapokIrasa(const std::vector<JVtype>& jogviszonyok) {
   TablaJelentes t(l);
   t.Nyit();  // a run without relationships still prints its headings
   for (const RSZsor& s : sorok) {
-    t.Sor(HaviOsszegek({s.ssz, s.jvssz, s.nev}, s.rendszeres));
-    t.Sor(HaviOsszegek({Atfog("", 3)}, s.nemRendszeres));
+    t.Sor(HaviOsszegek({s.ssz, std::to_string(s.jvssz) + " " + s.nev}, s.rendszeres));
+    t.Sor(HaviOsszegek({Atfog("", 2)}, s.nemRendszeres));
     t.ToresHaTele(1);
   }
   t.Vege();

@@ -203,6 +203,13 @@ TEST_F(RSZjovedelmek, ThirtyRelationshipsAPage) {
   const size_t masodik = szoveg.find("Oldal:  2");
   EXPECT_LT(szoveg.find("   1 30 "), masodik);
   EXPECT_GT(szoveg.find("   1 31 "), masodik);
+  // A two-digit relationship number keeps the months under their headings.
+  for (const char* sor : {"   1 9 Kovács Péter", "   1 31 Kovács Péte"}) {
+    SCOPED_TRACE(sor);
+    const size_t p = szoveg.find(sor);
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_EQ(szoveg.find('\n', p) - p, 193u);
+  }
 }
 
 TEST_F(RSZjovedelmek, NothingTickedNorSelectedGivesOnePageOfHeadings) {
