@@ -29,6 +29,7 @@ JVMtype EvVegiMunka(const JVtype& jv) {
 TKerIgForm::TKerIgForm() : ui::Form("TKerIgForm") {
   Caption = "Kereseti igazolás";
   Sizeable = false;
+  Width = 520;
   Edit3.ReadOnly = true;
   ENev.ReadOnly = true;
   for (const char* s : {"Előző havi átlagkereset", "3 havi átlagkereset", "6 havi átlagkereset", "Éves jövedelme"})
