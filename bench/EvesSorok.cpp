@@ -332,12 +332,23 @@ Sor KilepoEkho(const Ceg& c) {
 // The picker's papers and the income certificates of every relationship, each in one print job.
 namespace {
 
-Sor IgazolasSor(const Ceg& c, const char* muvelet, const char* egyseg, const std::vector<std::string>& fajlok,
+// The records a paper reads, read whole: the employees, the relationships, the year's results
+// and, with `tetelek`, their wage-item lines.
+void RekordokOlvasasa(bool eredmenyek, bool tetelek) {
+  ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
+  ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+  for (int ho = 1; ho <= 12; ++ho) {
+    if (eredmenyek) ReadAllRecords<BJtype>(BERJutvonal(ho));
+    if (tetelek) ReadAllRecords<JRtype>(BERDutvonal(ho));
+  }
+}
+
+Sor IgazolasSor(const Ceg& c, const char* muvelet, const char* egyseg, const std::function<void()>& olvasas,
                 const std::function<void(const std::vector<JVtype>&)>& papirok) {
   Sor s;
   s.muvelet = muvelet;
   s.n = c.jogviszonyok;
-  s.referencia = "cat of the files it reads";
+  s.referencia = "reading the records it reads";
   Meres(
       s,
       [&] {
@@ -346,7 +357,7 @@ Sor IgazolasSor(const Ceg& c, const char* muvelet, const char* egyseg, const std
         papirok(jogviszonyok);
         NyomtatasVege();
       },
-      [&] { Cat(fajlok); });
+      olvasas);
   char t[160];
   std::snprintf(t, sizeof t, "%.2f ms per %s", c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0,
                 egyseg);
@@ -377,25 +388,19 @@ void JovedelemIgazolasok(const std::vector<JVtype>& jogviszonyok, bool kereseti)
 
 std::vector<Sor> IgazolasSorok(const Ceg& c) {
   const GeneraltEv ev;
-  // The contributions certificate makes the missing working-time months; they go again.
-  std::vector<std::string> ujHMID;
-  for (int ho = 1; ho <= 12; ++ho)
-    if (!fs::exists(HMIDutvonal(ho))) ujHMID.push_back(HMIDutvonal(ho));
   std::vector<Sor> v;
-  std::vector<std::string> fajlok = ev.fajlok;
-  fajlok.push_back(EvFajl("DOLGNYP.DTA"));
-  v.push_back(IgazolasSor(c, "contributions certificate of every relationship (picker)", "certificate", fajlok,
+  v.push_back(IgazolasSor(c, "contributions certificate of every relationship (picker)", "certificate",
+                          [] { RekordokOlvasasa(true, true); },
                           [](const std::vector<JVtype>& j) { JarulekIgazolasokIrasa(j, "2016.01.15", true); }));
   v.push_back(IgazolasSor(c, "regular and irregular income table of every relationship (picker)", "relationship",
-                          ev.fajlok, [](const std::vector<JVtype>& j) { RSZlapokIrasa(j); }));
+                          [] { RekordokOlvasasa(false, true); }, [](const std::vector<JVtype>& j) { RSZlapokIrasa(j); }));
   elforgatas = false;
-  std::vector<std::string> eredmenyek{EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA")};
-  for (int ho = 1; ho <= 12; ++ho) eredmenyek.push_back(BERJutvonal(ho));
-  v.push_back(IgazolasSor(c, "earnings certificate (year's average) of every relationship", "certificate", eredmenyek,
+  v.push_back(IgazolasSor(c, "earnings certificate (year's average) of every relationship", "certificate",
+                          [] { RekordokOlvasasa(true, false); },
                           [](const std::vector<JVtype>& j) { JovedelemIgazolasok(j, true); }));
   v.push_back(IgazolasSor(c, "income certificate for a loan (12 months) of every relationship", "certificate",
-                          eredmenyek, [](const std::vector<JVtype>& j) { JovedelemIgazolasok(j, false); }));
-  for (const std::string& f : ujHMID) fs::remove(f);
+                          [] { RekordokOlvasasa(true, false); },
+                          [](const std::vector<JVtype>& j) { JovedelemIgazolasok(j, false); }));
   return v;
 }
 

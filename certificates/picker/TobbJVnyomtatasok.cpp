@@ -56,7 +56,8 @@ KilepoEv JarulekEvBetoltese(const std::set<int32_t>& kik) {
   bool ok = false;
   for (const char* f : {"DOLGNYP.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA", "DOLGEGP.DTA"}) FileHelyire(EvFajl(f), ok, false);
   FileHelyire(EvFajl("ADATLAP" + AdatEv + ".DTA"), ok, false);
-  HaviFajlokLetrehozasa();
+  // The months are read from fresh local copies; a month nobody calculated has no file and no
+  // results, and none is made for it.
   const KilepoReszek reszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = true};
   return kik.size() == 1 ? KilepoEv(*kik.begin(), reszek) : KilepoEv(std::nullopt, reszek);
 }
@@ -181,7 +182,6 @@ std::vector<Ertek> HaviOsszegek(std::vector<Ertek> v, const std::array<double, 1
 void RSZlapokIrasa(const std::vector<JVtype>& jogviszonyok) {
   bool ok = false;
   for (const char* f : {"DOLGNYP.DTA", "JOGVISZ.DTA"}) FileHelyire(EvFajl(f), ok, false);
-  HaviFajlokLetrehozasa();
   const std::vector<RSZsor> sorok = RSZosszesites(jogviszonyok);
 
   const std::vector<Oszlop> oszlopok = RSZoszlopok();
