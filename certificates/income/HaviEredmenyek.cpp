@@ -11,6 +11,15 @@
 
 std::string Honap::Szoveg() const { return NullaFeltolt(std::to_string(ev), 4) + "." + NullaFeltolt(std::to_string(ho), 2); }
 
+namespace {
+int SzamResz(const std::string& s, size_t tol, size_t hossz) {
+  int64_t n = 0;
+  return s.size() >= tol + hossz && ReadWholeNumber(s.substr(tol, hossz), 0, 9999, n) ? static_cast<int>(n) : 0;
+}
+}  // namespace
+
+Honap DatumHonap(const std::string& datum) { return Honap{SzamResz(datum, 0, 4), SzamResz(datum, 5, 2)}; }
+
 Honap Honap::Elozo() const { return ho <= 1 ? Honap{ev - 1, 12} : Honap{ev, ho - 1}; }
 
 const std::vector<BJtype>& HaviEredmenyek::Eredmenyei(int32_t ssz, const Honap& h) {

@@ -22,6 +22,8 @@ struct Honap {
   // The month before.
   Honap Elozo() const;
 };
+// The month of a date text yyyy.mm.dd (or of a year text alone: month 0); 0 for what is no number.
+Honap DatumHonap(const std::string& datum);
 
 class HaviEredmenyek {
  public:

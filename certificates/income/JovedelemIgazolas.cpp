@@ -11,11 +11,6 @@
 
 namespace {
 
-int SzamResz(const std::string& s, size_t tol, size_t hossz) {
-  int64_t n = 0;
-  return s.size() >= tol + hossz && ReadWholeNumber(s.substr(tol, hossz), 0, 9999, n) ? static_cast<int>(n) : 0;
-}
-
 void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
 
 const std::string kBehuzas = "    ";
@@ -73,7 +68,7 @@ void Igazolas(const Lap& l) {
   Ir("");
   Ir(kBehuzas + "Ezen igazolást " + Levag(l.cel) + " állítottuk ki.");
   Ir("");
-  Ir(kBehuzas + "Kelt: " + l.datum.substr(0, 4) + ". év " + HonapNev(SzamResz(l.datum, 5, 2)) + " hó " +
+  Ir(kBehuzas + "Kelt: " + l.datum.substr(0, 4) + ". év " + HonapNev(DatumHonap(l.datum).ho) + " hó " +
      l.datum.substr(8, 2) + ". nap");
   Ir("");
   Ir(kBehuzas + std::string(57, ' ') + std::string(20, '\x1b'));
@@ -93,7 +88,7 @@ int JovIgIdoszak(int tetel) {
 
 std::vector<JovIgHonap> JovIgHonapok(HaviEredmenyek& e, const JVtype& jv, const std::string& datum, int honapok) {
   std::vector<JovIgHonap> v;
-  Honap h{SzamResz(datum, 0, 4), SzamResz(datum, 5, 2)};
+  Honap h = DatumHonap(datum);
   for (int i = 0; i < honapok; ++i) {
     h = h.Elozo();
     JovIgHonap m;

@@ -21,11 +21,6 @@ int HonapokSzama(int fajta) {
   }
 }
 
-int SzamResz(const std::string& s, size_t tol, size_t hossz) {
-  int64_t n = 0;
-  return s.size() >= tol + hossz && ReadWholeNumber(s.substr(tol, hossz), 0, 9999, n) ? static_cast<int>(n) : 0;
-}
-
 void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
 
 struct Lap {
@@ -103,8 +98,9 @@ std::string KerIgCim(int fajta) {
 
 std::vector<Honap> KerIgHonapok(const std::string& datum, int fajta, const std::string& belep) {
   const int n = HonapokSzama(fajta);
-  const int adatEv = SzamResz(AdatEv, 0, 4);
-  Honap h{std::min(SzamResz(datum, 0, 4), adatEv), SzamResz(datum, 5, 2)};
+  const int adatEv = DatumHonap(AdatEv).ev;
+  Honap h = DatumHonap(datum);
+  h.ev = std::min(h.ev, adatEv);
   h = fajta == kKerIgEves ? Honap{adatEv, 12} : h.Elozo();
   const std::string kezdet = belep.substr(0, std::min<size_t>(belep.size(), 7));
   std::vector<Honap> v;
