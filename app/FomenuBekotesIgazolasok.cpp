@@ -1,6 +1,8 @@
 #include "app/FomenuBekotesek.h"
 #include "certificates/common/KilepoAdatok.h"
 #include "certificates/entrants/TBelepNyilForm.h"
+#include "certificates/incomeform/TKerIgForm.h"
+#include "certificates/incomeform/TUjKerigForm.h"
 #include "certificates/jobseekerform/TMNL2010Form.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "certificates/jobseeker/EgbiztIgazolas.h"
@@ -44,6 +46,8 @@ void IgazolasMenuCelok() {
   });
   MenuCelBekotes(cel::TKilepoForm, Modalis<TKilepoForm>);
   MenuCelBekotes(cel::TBelepNyilForm, Modalis<TBelepNyilForm>);
+  MenuCelBekotes(cel::TKerIgForm, Modalis<TKerIgForm>);
+  MenuCelBekotes(cel::TUjKerigForm, Modalis<TUjKerigForm>);
   MenuCelBekotes(cel::TTobbJVvalForm, [](MitOpciok& o) {
     auto& f = ui::Ablak<TTobbJVvalForm>();
     f.mit = o.mit;

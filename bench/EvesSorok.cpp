@@ -12,6 +12,9 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "masterdata/domain/KiesoIdo.h"
 #include "certificates/common/KilepoAdatok.h"
+#include "certificates/income/JovedelemIgazolas.h"
+#include "certificates/income/KeresetiIgazolas.h"
+#include "certificates/picker/TobbJVnyomtatasok.h"
 #include "certificates/simplified/EkhoIgazolas.h"
 #include "certificates/leavers/MunkaltatoiIgazolas.h"
 #include "certificates/leavers/TartasiAdatlap.h"
@@ -324,6 +327,81 @@ Sor KilepoEkho(const Ceg& c) {
   const KilepoReszek reszek{true, false, false};
   return KilepoPapirok(c, "EKHO income certificate of every relationship", "certificate", 1, reszek,
                        KilepoFajlok(reszek), [](const KilepoAdatok& a) { EKHOigazolas(a, 1); });
+}
+
+// The picker's papers and the income certificates of every relationship, each in one print job.
+namespace {
+
+// The records a paper reads, read whole: the employees, the relationships, the year's results
+// and, with `tetelek`, their wage-item lines.
+void RekordokOlvasasa(bool eredmenyek, bool tetelek) {
+  ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
+  ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+  for (int ho = 1; ho <= 12; ++ho) {
+    if (eredmenyek) ReadAllRecords<BJtype>(BERJutvonal(ho));
+    if (tetelek) ReadAllRecords<JRtype>(BERDutvonal(ho));
+  }
+}
+
+Sor IgazolasSor(const Ceg& c, const char* muvelet, const char* egyseg, const std::function<void()>& olvasas,
+                const std::function<void(const std::vector<JVtype>&)>& papirok) {
+  Sor s;
+  s.muvelet = muvelet;
+  s.n = c.jogviszonyok;
+  s.referencia = "reading the records it reads";
+  Meres(
+      s,
+      [&] {
+        const std::vector<JVtype> jogviszonyok = ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+        NyomtatasKezdes();
+        papirok(jogviszonyok);
+        NyomtatasVege();
+      },
+      olvasas);
+  char t[160];
+  std::snprintf(t, sizeof t, "%.2f ms per %s", c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0,
+                egyseg);
+  s.megjegyzes = t;
+  return s;
+}
+
+// The earnings or income certificate of every relationship, the year's results read once.
+void JovedelemIgazolasok(const std::vector<JVtype>& jogviszonyok, bool kereseti) {
+  std::unordered_map<int32_t, DOLGOZOKtype> dolgozok;
+  for (DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok[d.ssz] = std::move(d);
+  HaviEredmenyek e;
+  for (const JVtype& jv : jogviszonyok) {
+    const Szemely sz = SzemelyErtek(dolgozok[jv.ssz], jv);
+    if (kereseti) {
+      KerIgOpciok o;
+      o.fajta = kKerIgEves;
+      o.datum = "2016.01.15";
+      o.netto = std::to_string(static_cast<int64_t>(KerIgAtlag(e, jv, o)));
+      KerIgNyomt(sz, e, o);
+    } else {
+      JovIgNyomt(sz, e, "banki hitelhez", "2016.01.15", 12);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Sor> IgazolasSorok(const Ceg& c) {
+  const GeneraltEv ev;
+  std::vector<Sor> v;
+  v.push_back(IgazolasSor(c, "contributions certificate of every relationship (picker)", "certificate",
+                          [] { RekordokOlvasasa(true, true); },
+                          [](const std::vector<JVtype>& j) { JarulekIgazolasokIrasa(j, "2016.01.15", true); }));
+  v.push_back(IgazolasSor(c, "regular and irregular income table of every relationship (picker)", "relationship",
+                          [] { RekordokOlvasasa(false, true); }, [](const std::vector<JVtype>& j) { RSZlapokIrasa(j); }));
+  elforgatas = false;
+  v.push_back(IgazolasSor(c, "earnings certificate (year's average) of every relationship", "certificate",
+                          [] { RekordokOlvasasa(true, false); },
+                          [](const std::vector<JVtype>& j) { JovedelemIgazolasok(j, true); }));
+  v.push_back(IgazolasSor(c, "income certificate for a loan (12 months) of every relationship", "certificate",
+                          [] { RekordokOlvasasa(true, false); },
+                          [](const std::vector<JVtype>& j) { JovedelemIgazolasok(j, false); }));
+  return v;
 }
 
 }  // namespace bench

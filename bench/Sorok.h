@@ -77,6 +77,9 @@ Sor NYENYIlapok(const Ceg& c);
 // The leave record card of every relationship in one print job, the files read once.
 Sor SzabadsagKartonok(const Ceg& c);
 Sor BerKartonok(const Ceg& c);
+// The picker's contributions certificate and income table, the earnings certificate and the
+// income certificate for a loan, each of every relationship in one print job.
+std::vector<Sor> IgazolasSorok(const Ceg& c);
 // The leavers' employer's certificate and maintenance data sheet of every relationship.
 Sor KilepoMunkaltatoiEsTartasi(const Ceg& c);
 // The EKHO income certificate of every relationship, in one landscape-width print job.

@@ -197,6 +197,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::NYENYIlapok(c));
   jelent(bench::SzabadsagKartonok(c));
   jelent(bench::BerKartonok(c));
+  for (auto& s : bench::IgazolasSorok(c)) jelent(std::move(s));
   jelent(bench::KilepoMunkaltatoiEsTartasi(c));
   jelent(bench::KilepoEkho(c));
   jelent(bench::Bevallas1558Sor(c));

@@ -203,6 +203,9 @@ void Form::Repaint() {
 
 namespace {
 std::map<std::type_index, std::unique_ptr<Form>>& Instances() {
+  // The windows still open at exit tell the headless backend they are gone: it is made first,
+  // so that it is destroyed after them.
+  (void)HeadlessFormBackend();
   static std::map<std::type_index, std::unique_ptr<Form>> m;
   return m;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "certificates/AdatFajlok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
@@ -92,12 +93,14 @@ void HaviFajlokLetrehozasa() {
   JOGCfile.Assign(tetelek);
 }
 
-std::string EgybeJVutvonal() { return HelyiCegUtvonal() + "/egybeJV.dta"; }
+std::string EgybeJVutvonal() { return Utvonal(kEgybeJVfajl); }
 
 KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
   KilepoTagsag t{jv.ssz, jv.jvssz, {}};
   if (!FileExists(EgybeJVutvonal())) return t;
-  for (const JVtype& e : ReadAllRecords<JVtype>(EgybeJVutvonal())) t.egybe.push_back(e.jvssz);
+  // The file may list the relationships of several employees: only his own count.
+  for (const JVtype& e : ReadAllRecords<JVtype>(EgybeJVutvonal()))
+    if (e.ssz == jv.ssz) t.egybe.push_back(e.jvssz);
   return t;
 }
 

@@ -1,11 +1,13 @@
 #include "certificates/picker/TTobbJVvalForm.h"
 
 #include <algorithm>
+#include <set>
 
 #include "certificates/cards/BerKarton.h"
 #include "certificates/cards/SzabadsagKarton.h"
 #include "certificates/pension/NY29.h"
 #include "certificates/pension/NyugdijAdatlap.h"
+#include "certificates/picker/TobbJVnyomtatasok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
@@ -28,7 +30,7 @@ std::vector<R> Helyi(const char* fajl) {
 
 }  // namespace
 
-bool TobbJVmodKesz(int mit) { return mit >= 1 && mit <= 4; }
+bool TobbJVmodKesz(int mit) { return mit >= 1 && mit <= 6; }
 
 TTobbJVvalForm::TTobbJVvalForm() : ui::Form("TTobbJVvalForm") {
   Caption = "Nyomtatás egy vagy több jogviszonyra";
@@ -44,36 +46,55 @@ TTobbJVvalForm::TTobbJVvalForm() : ui::Form("TTobbJVvalForm") {
   MindenGomb.OnClick = On(&TTobbJVvalForm::MindenGombClick);
   SenkitGomb.OnClick = On(&TTobbJVvalForm::SenkitGombClick);
   RendbenGomb.OnClick = On(&TTobbJVvalForm::RendbenGombClick);
+  CBosszevont.OnClick = On(&TTobbJVvalForm::CBosszevontClick);
+  JVlabel.Alignment = ui::Label::Align::Right;
   MegseGomb.OnClick = [this] { Close(); };
   auto& l = Layout();
   l.Add(Label1).Add(JVlista, 1).Add(JVlabel);
-  l.Row().Add(MindenGomb).Add(SenkitGomb).Stretch().Add(LEkelt).Add(Ekelt);
+  l.Row().Add(MindenGomb).Add(SenkitGomb).Add(CBosszevont).Add(CBmunkaltatoit).Stretch().Add(LEkelt).Add(Ekelt);
   LEkelt.FocusControl = &Ekelt;
   l.Buttons().Add(RendbenGomb).Add(MegseGomb);
 }
 
 void TTobbJVvalForm::FormActivate() {
+  CBosszevont.Visible = mit == 5;
+  CBmunkaltatoit.Visible = mit == 5;
+  CBosszevont.Checked = false;
+  CBmunkaltatoit.Checked = true;
   Ekelt.Text = MunkaDatum;
   JVListaBetoltes();
+}
+
+void TTobbJVvalForm::CBosszevontClick() {
+  JVListaBetoltes();
+  JVlista.SetFocus();
 }
 
 void TTobbJVvalForm::JVListaBetoltes() {
   const int valasztott = JVlista.ItemIndex;
   JVlista.ClearLines();
-  sorok_ = Helyi<JVtype>("JOGVISZ.DTA");
-  const std::vector<DOLGOZOKtype> dolgozok = Helyi<DOLGOZOKtype>("DOLGOZOK.DTA");
-  const std::vector<JVMtype> bejegyzesek = Helyi<JVMtype>("JOGVMUNK.DTA");
-  for (size_t i = 0; i < sorok_.size(); ++i) {
-    const JVtype& jv = sorok_[i];
-    const auto d = std::find_if(dolgozok.begin(), dolgozok.end(), [&](const DOLGOZOKtype& x) { return x.ssz == jv.ssz; });
-    if (d == dolgozok.end()) ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
-    std::vector<JVMtype> sajat;
-    for (const JVMtype& m : bejegyzesek)
-      if (m.ssz == jv.ssz) sajat.push_back(m);
-    const JVMtype munka = ErvenyesMunka(jv, AdatEv + ".12.31", sajat);
-    JVlista.Items.Add(JobbraIgazit(std::to_string(jv.ssz), 4) + " " + JobbraIgazit(std::to_string(jv.jvssz), 2) + " " +
-                      BalraIgazitVag(d == dolgozok.end() ? std::string() : DolgozoNev(*d), 25) + " " + jv.belep +
-                      " " + jv.kilep + " " + BalraIgazitVag(munka.munkakor, 30) + " [" + std::to_string(i) + "]");
+  jogviszonyok_ = Helyi<JVtype>("JOGVISZ.DTA");
+  dolgozok_ = Helyi<DOLGOZOKtype>("DOLGOZOK.DTA");
+  if (Alkalmazottankent()) {
+    for (size_t i = 0; i < dolgozok_.size(); ++i)
+      JVlista.Items.Add(JobbraIgazit(std::to_string(dolgozok_[i].ssz), 4) + "    " +
+                            BalraIgazitVag(DolgozoNev(dolgozok_[i]), 78) + "  [" + std::to_string(i) + "]",
+                        static_cast<intptr_t>(i));
+  } else {
+    const std::vector<JVMtype> bejegyzesek = Helyi<JVMtype>("JOGVMUNK.DTA");
+    for (size_t i = 0; i < jogviszonyok_.size(); ++i) {
+      const JVtype& jv = jogviszonyok_[i];
+      const auto d = std::find_if(dolgozok_.begin(), dolgozok_.end(), [&](const DOLGOZOKtype& x) { return x.ssz == jv.ssz; });
+      if (d == dolgozok_.end()) ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
+      std::vector<JVMtype> sajat;
+      for (const JVMtype& m : bejegyzesek)
+        if (m.ssz == jv.ssz) sajat.push_back(m);
+      const JVMtype munka = ErvenyesMunka(jv, AdatEv + ".12.31", sajat);
+      JVlista.Items.Add(JobbraIgazit(std::to_string(jv.ssz), 4) + " " + JobbraIgazit(std::to_string(jv.jvssz), 2) + " " +
+                            BalraIgazitVag(d == dolgozok_.end() ? std::string() : DolgozoNev(*d), 25) + " " + jv.belep +
+                            " " + jv.kilep + " " + BalraIgazitVag(munka.munkakor, 30) + " [" + std::to_string(i) + "]",
+                        static_cast<intptr_t>(i));
+    }
   }
   if (valasztott >= 0 && valasztott < JVlista.Items.Count()) JVlista.ItemIndex = valasztott;
   JVlistaClick();
@@ -93,28 +114,51 @@ void TTobbJVvalForm::SenkitGombClick() {
 }
 
 void TTobbJVvalForm::RendbenGombClick() {
-  const int n = std::min(JVlista.Items.Count(), static_cast<int>(sorok_.size()));
+  // The papers that state the print date refuse a malformed one before anything is written.
+  if (mit == 1 || mit == 3 || mit == 5) {
+    if (const std::string hiba = DatumMezoHiba(Ekelt.Text, "Nyomtatás dátuma", {.uresLehet = false}); !hiba.empty()) {
+      ui::ShowMessage(hiba);
+      return;
+    }
+  }
+  const int n = JVlista.Items.Count();
+  // Every relationship the list shows counts as one employment of its employee, ticked or not.
+  std::vector<JVtype> egybe;
+  std::set<int32_t> listazott;
+  if (Alkalmazottankent())
+    for (int i = 0; i < n; ++i) listazott.insert(dolgozok_[static_cast<size_t>(JVlista.Items.Data(i))].ssz);
+  for (int i = 0; i < n && !Alkalmazottankent(); ++i) egybe.push_back(jogviszonyok_[static_cast<size_t>(JVlista.Items.Data(i))]);
+  for (const JVtype& jv : jogviszonyok_)
+    if (Alkalmazottankent() && listazott.count(jv.ssz)) egybe.push_back(jv);
+  EgybeJVlistaIras(egybe);
+
   bool van = false;
   for (int i = 0; i < n; ++i) van = van || JVlista.Checked(i);
   if (!van && JVlista.ItemIndex >= 0 && JVlista.ItemIndex < n) JVlista.SetChecked(JVlista.ItemIndex, true);
   std::vector<JVtype> jeloltek;
-  for (int i = 0; i < n; ++i)
-    if (JVlista.Checked(i)) jeloltek.push_back(sorok_[static_cast<size_t>(i)]);
+  std::vector<int32_t> jeloltDolgozok;
+  for (int i = 0; i < n; ++i) {
+    if (!JVlista.Checked(i)) continue;
+    const size_t rek = static_cast<size_t>(JVlista.Items.Data(i));
+    if (Alkalmazottankent())
+      jeloltDolgozok.push_back(dolgozok_[rek].ssz);
+    else
+      jeloltek.push_back(jogviszonyok_[rek]);
+  }
   if (mit == 1) {
-    if (const std::string hiba = DatumMezoHiba(Ekelt.Text, "Nyomtatás dátuma"); !hiba.empty()) {
-      ui::ShowMessage(hiba);
-      return;
-    }
     TobbKartonNyomtatas(jeloltek, Ekelt.Text);
   } else if (mit == 2) {
     TobbSzabKartonNyomtatas(jeloltek);
   } else if (mit == 3) {
-    if (const std::string hiba = DatumMezoHiba(Ekelt.Text, "Nyomtatás dátuma"); !hiba.empty()) {
-      ui::ShowMessage(hiba);
-      return;
-    }
     TobbNYENYInyomtatas(jeloltek, Ekelt.Text);
   } else if (mit == 4) {
     TobbNY29Nyomtatas(jeloltek);
+  } else if (mit == 5) {
+    if (Alkalmazottankent())
+      OsszevontJarulekIgazolasok(jeloltDolgozok, Ekelt.Text, CBmunkaltatoit.Checked);
+    else
+      TobbJarulekIgazolas(jeloltek, Ekelt.Text, CBmunkaltatoit.Checked);
+  } else if (mit == 6) {
+    RSZjovedelmek(jeloltek);
   }
 }

@@ -2,7 +2,8 @@
 // "Nyomtatás egy vagy több jogviszonyra": the relationships of the company year, any number of
 // them ticked, and one yearly paper per ticked relationship in one print job. The window's `mit`
 // chooses the paper; the papers built so far are the leave record card (2), the pension data
-// sheet (3) and the NY29 declaration (4).
+// sheet (3), the NY29 declaration (4), the certificate of the contributions deducted (5) and the
+// table of regular and irregular gross income (6).
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class TTobbJVvalForm : public ui::Form {
   ui::Button SenkitGomb{*this, "SenkitGomb", "&Senkit sem jelöl"};
   ui::Label LEkelt{*this, "LEkelt", "Nyomtatás dátuma"};
   ui::Edit Ekelt{*this, "Ekelt"};
+  ui::CheckBox CBosszevont{*this, "CBosszevont", "Összevont igazolás"};
+  ui::CheckBox CBmunkaltatoit{*this, "CBmunkaltatoit", "Munkáltatóit is"};
   ui::Button RendbenGomb{*this, "RendbenGomb", "Rendben"};
   ui::Button MegseGomb{*this, "MegseGomb", "Mégse"};
 
@@ -34,10 +37,14 @@ class TTobbJVvalForm : public ui::Form {
   void MindenGombClick();
   void SenkitGombClick();
   void RendbenGombClick();
+  void CBosszevontClick();
 
  private:
   void JVListaBetoltes();
-  // Each line's relationship, kept with the line rather than read back from its text, so that
-  // long employee or relationship numbers pick the right record.
-  std::vector<JVtype> sorok_;
+  bool Alkalmazottankent() const { return mit == 5 && CBosszevont.Checked; }
+  // The records of the lines, in file order. Each line carries the position of its record as
+  // its item data rather than having it read back from its text, so that long employee or
+  // relationship numbers pick the right record.
+  std::vector<JVtype> jogviszonyok_;
+  std::vector<DOLGOZOKtype> dolgozok_;
 };

@@ -55,9 +55,11 @@ void FejlecIras() {
 
 void NyomtatasVege() { NyomtatFile.Close(); }
 
-void NyomtatasMutatas() {
+void NyomtatasMutatas() { NyomtatasMutatas("Nyomtatási eredmény"); }
+
+void NyomtatasMutatas(const std::string& cim) {
   TNyomt& elonezet = ui::Ablak<TNyomt>();
-  elonezet.Label1.Caption = "Nyomtatási eredmény";
+  elonezet.Label1.Caption = cim;
   elonezet.ShowModal();
   elforgatas = false;
 }

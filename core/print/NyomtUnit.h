@@ -48,3 +48,5 @@ void NyomtatasVege();
 
 // Shows the print preview on the print file modally and clears `elforgatas` when it closes.
 void NyomtatasMutatas();
+// The same with the title of the printout over the preview.
+void NyomtatasMutatas(const std::string& cim);

@@ -106,12 +106,8 @@ std::vector<const ui::MenuItem*> Mind(const Foablak& f) {
   return v;
 }
 
-// The relationship picker's papers still to be built: their items stay disabled.
-bool PapirjaNincsKesz(const std::string& nev) {
-  for (const char* p : {"Igazolsalevontjrulkokrl1", "Rendszeressnemrendszeresjvedlemek1"})
-    if (nev.rfind(p, 0) == 0) return true;
-  return false;
-}
+// The relationship picker's papers still to be built: their items stay disabled (none now).
+bool PapirjaNincsKesz(const std::string&) { return false; }
 
 TEST(FomenuFa, NamesAreUniqueAndEveryHandlerHasItsSteps) {
   std::set<std::string> nevek;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "KilepoTest.h"
 #include "certificates/picker/TTobbJVvalForm.h"
+#include "certificates/picker/TobbJVnyomtatasok.h"
 #include "core/print/NyomtUnit.h"
+#include "certificates/AdatFajlok.h"
+#include "certificates/common/KilepoAdatok.h"
+#include "kit/Golden.h"
 #include "kit/Windows.h"
 
 namespace h = ui::headless;
@@ -66,6 +71,151 @@ TEST_F(TobbJVval, MalformedPrintDateIsRefused) {
   });
   EXPECT_EQ(szoveg.find("NYENYI"), std::string::npos);
   EXPECT_FALSE(h::Messages().empty());
+}
+
+
+TEST_F(TobbJVval, TickAllUntickAllAndTheCounter) {
+  Nyomtatas(4, [](TTobbJVvalForm& f) {
+    EXPECT_FALSE(f.CBosszevont.Visible);
+    h::Click(f.MindenGomb);
+    EXPECT_TRUE(f.JVlista.Checked(0) && f.JVlista.Checked(1));
+    h::Click(f.SenkitGomb);
+    EXPECT_FALSE(f.JVlista.Checked(0) || f.JVlista.Checked(1));
+    h::Select(f.JVlista, 1);
+    EXPECT_EQ(f.JVlabel.Caption, "2/2 tétel");
+  });
+}
+
+// egybeJV.dta lists every relationship the list shows, ticked or not, but never a kind
+// certified on its own.
+TEST_F(TobbJVval, MergedFileHoldsEveryListedRelationshipButKinds47And48) {
+  jogviszonyok[1].jelleg = 48;
+  JVtype harmadik = Jogviszony(3, "1-20-150101-003");
+  jogviszonyok.push_back(harmadik);
+  Iras();
+  Nyomtatas(4, [](TTobbJVvalForm& f) { h::ClickCheck(f.JVlista, 0); });
+  std::vector<int32_t> egybe;
+  for (const JVtype& r : kit::ReadRecords<JVtype>(Utvonal(kEgybeJVfajl))) egybe.push_back(r.jvssz);
+  EXPECT_EQ(egybe, (std::vector<int32_t>{1, 3}));
+}
+
+// A contributions certificate per employee covers his relationships in egybeJV.dta: three
+// relationships, one of kind 48, give one certificate over the other two. Another employee's
+// ordinary relationship with the kind 48's number must not bring it in.
+TEST_F(TobbJVval, MergedContributionsCertificateCoversTheEmployeesOtherRelationships) {
+  jogviszonyok[1].jelleg = 48;
+  jogviszonyok.push_back(Jogviszony(3, "1-20-150101-003"));
+  JVtype idegen = Jogviszony(12345, "2-20-150101-001");
+  idegen.ssz = 2;
+  jogviszonyok.push_back(idegen);
+  Fizetes(3, 100000);
+  Iras();
+  DOLGOZOKtype masik = dolgozo;
+  masik.ssz = 2;
+  masik.vez_nev1 = "Szabó";
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{dolgozo, masik});
+  const std::string szoveg = Nyomtatas(5, [](TTobbJVvalForm& f) {
+    EXPECT_TRUE(f.CBosszevont.Visible);
+    EXPECT_TRUE(f.CBmunkaltatoit.Checked);
+    h::Check(f.CBosszevont, true);
+    ASSERT_EQ(f.JVlista.Items.Count(), 2);
+    EXPECT_EQ(f.JVlista.Items[1].substr(0, 14), "   2    Szabó ");
+    EXPECT_EQ(f.JVlista.Items[0].substr(f.JVlista.Items[0].size() - 5), "  [0]");
+    h::ClickCheck(f.JVlista, 0);
+  });
+  EXPECT_EQ(Hanyszor(szoveg, "Igazolás\n"), 1);
+  // Six months of 200 000 and six of 100 000; the kind 48 relationship's own results are left out.
+  const std::string alap = SzamFormaz(12, 0, 6 * 300000.0);
+  EXPECT_NE(szoveg.find("Egészségbiztosítási alapot képező jövedelem                      " + alap), std::string::npos)
+      << szoveg;
+  std::vector<int32_t> egybe;
+  for (const JVtype& r : kit::ReadRecords<JVtype>(Utvonal(kEgybeJVfajl))) egybe.push_back(r.jvssz);
+  EXPECT_EQ(egybe, (std::vector<int32_t>{1, 3, 12345}));
+}
+
+TEST_F(TobbJVval, ContributionsCertificatePerTickedRelationship) {
+  const std::string szoveg = Nyomtatas(5, [](TTobbJVvalForm& f) {
+    h::Check(f.CBmunkaltatoit, false);
+    h::Fill(f.Ekelt, "2015.12.31");
+    h::Click(f.MindenGomb);
+  });
+  EXPECT_EQ(Hanyszor(szoveg, "Igazolás\n"), 2);
+  EXPECT_EQ(Hanyszor(szoveg, "Budapest, 2015.12.31"), 2);
+  EXPECT_EQ(szoveg.find("Szociális hozzájárulási adó alapja"), std::string::npos);  // employer's rows left out
+}
+
+TEST_F(TobbJVval, MalformedPrintDateStopsTheContributionsCertificate) {
+  for (const char* datum : {"2015.02.30", "    .  .  "}) {
+    SCOPED_TRACE(datum);
+    const size_t elotte = h::Messages().size();
+    const std::string szoveg = Nyomtatas(5, [&](TTobbJVvalForm& f) {
+      h::Fill(f.Ekelt, datum);
+      h::ClickCheck(f.JVlista, 0);
+    });
+    EXPECT_EQ(szoveg.find("Igazolás"), std::string::npos);
+    EXPECT_GT(h::Messages().size(), elotte);
+  }
+}
+
+// The table of regular and irregular gross income: regular items on a relationship's first
+// line, irregular ones on its second; "85" items and items that decrease are never counted.
+class RSZjovedelmek : public TobbJVval {
+ protected:
+  JRtype Sor(int32_t jvssz, const char* kod, double ertek, int32_t jovtip, bool noveli) const {
+    JRtype t = Tetel(jvssz, kod, ertek);
+    t.jovtip = jovtip;
+    t.noveli = noveli;
+    return t;
+  }
+};
+
+TEST_F(RSZjovedelmek, RegularAndIrregularIncomeByMonth) {
+  for (auto& honap : berd) honap.clear();
+  berd[0] = {Sor(1, "1111", 200000, 0, true), Sor(1, "1410", 50000, 1, true), Sor(1, "8501", 9000, 0, true),
+             Sor(1, "2101", 7000, 0, false)};
+  berd[2] = {Sor(1, "1111", 210000, 0, true), Sor(12345, "1111", 99000, 0, true)};
+  berd[11] = {Sor(1, "1520", 120000, 2, true)};
+  Iras();
+  const std::string szoveg = Nyomtatas(6, [](TTobbJVvalForm& f) { h::ClickCheck(f.JVlista, 0); });
+  EXPECT_TRUE(kit::MatchesGolden(szoveg, "certificates/data/rszjovedelmek.txt", kit::GoldenText::Utf8));
+  EXPECT_FALSE(elforgatas);
+  const std::vector<RSZsor> sorok = RSZosszesites({jogviszonyok[0]});
+  ASSERT_EQ(sorok.size(), 1u);
+  EXPECT_EQ(sorok[0].rendszeres[12], 410000);
+  EXPECT_EQ(sorok[0].nemRendszeres[12], 170000);
+}
+
+// Thirty relationships a page, in file order, the pages numbered from 1; no page is left empty.
+TEST_F(RSZjovedelmek, ThirtyRelationshipsAPage) {
+  jogviszonyok.clear();
+  for (auto& honap : berd) honap.clear();
+  for (int32_t j = 1; j <= 61; ++j) {
+    jogviszonyok.push_back(Jogviszony(j, "1-20-150101-001"));
+    berd[1].push_back(Sor(j, "1111", 1000.0 * j, 0, true));
+  }
+  Iras();
+  const std::string szoveg = Nyomtatas(6, [](TTobbJVvalForm& f) { h::Click(f.MindenGomb); });
+  EXPECT_EQ(Hanyszor(szoveg, "Oldal:  1"), 1);
+  EXPECT_EQ(Hanyszor(szoveg, "Oldal:  3"), 1);
+  EXPECT_EQ(Hanyszor(szoveg, "Oldal:  4"), 0);
+  EXPECT_EQ(Hanyszor(szoveg, "Az első sor adata"), 3);
+  // The 31st relationship opens the second page.
+  const size_t masodik = szoveg.find("Oldal:  2");
+  EXPECT_LT(szoveg.find("   1 30 "), masodik);
+  EXPECT_GT(szoveg.find("   1 31 "), masodik);
+  // A two-digit relationship number keeps the months under their headings.
+  for (const char* sor : {"   1 9 Kovács Péter", "   1 31 Kovács Péte"}) {
+    SCOPED_TRACE(sor);
+    const size_t p = szoveg.find(sor);
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_EQ(szoveg.find('\n', p) - p, 193u);
+  }
+}
+
+TEST_F(RSZjovedelmek, NothingTickedNorSelectedGivesOnePageOfHeadings) {
+  const std::string szoveg = Nyomtatas(6, [](TTobbJVvalForm&) {});
+  EXPECT_EQ(Hanyszor(szoveg, "Oldal:  1"), 1);
+  EXPECT_EQ(Hanyszor(szoveg, "Kovács"), 0);
 }
 
 }  // namespace

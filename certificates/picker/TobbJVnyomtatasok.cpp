@@ -1,0 +1,225 @@
+#include "certificates/picker/TobbJVnyomtatasok.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "certificates/AdatFajlok.h"
+#include "certificates/common/KilepoAdatok.h"
+#include "certificates/leavers/JarulekIgazolas.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RecordFile.h"
+#include "core/print/NyomtUnit.h"
+#include "core/print/Tablazat.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/Szemely.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/results/Eredmenyek.h"
+#include "platform/Os.h"
+
+namespace {
+
+template <class R>
+std::vector<R> Helyi(const char* fajl) {
+  const std::string ut = FrissHelyiMasolat(EvFajl(fajl));
+  if (!platform::os::FileExists(ut)) return {};
+  return ReadAllRecords<R>(ut);
+}
+
+std::optional<DOLGOZOKtype> Dolgozo(const std::vector<DOLGOZOKtype>& dolgozok, int32_t ssz) {
+  const auto d = std::find_if(dolgozok.begin(), dolgozok.end(), [&](const DOLGOZOKtype& x) { return x.ssz == ssz; });
+  if (d == dolgozok.end()) return std::nullopt;
+  return *d;
+}
+
+// The job entry in force at the end of the year (any relationship of the employee for 0).
+JVMtype EvVegiMunka(const JVtype& jv, const std::vector<JVMtype>& bejegyzesek) {
+  std::vector<JVMtype> sajat;
+  for (const JVMtype& m : bejegyzesek)
+    if (m.ssz == jv.ssz) sajat.push_back(m);
+  return ErvenyesMunka(jv, AdatEv + ".12.31", sajat);
+}
+
+// What the contributions certificate reads, for everyone or for the one employee printed.
+struct JarulekEv {
+  std::vector<DOLGOZOKtype> dolgozok;
+  std::vector<JVMtype> bejegyzesek;
+  KilepoEv ev;
+};
+KilepoEv JarulekEvBetoltese(const std::set<int32_t>& kik) {
+  bool ok = false;
+  for (const char* f : {"DOLGNYP.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA", "DOLGEGP.DTA"}) FileHelyire(EvFajl(f), ok, false);
+  FileHelyire(EvFajl("ADATLAP" + AdatEv + ".DTA"), ok, false);
+  // The months are read from fresh local copies; a month nobody calculated has no file and no
+  // results, and none is made for it.
+  const KilepoReszek reszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = true};
+  return kik.size() == 1 ? KilepoEv(*kik.begin(), reszek) : KilepoEv(std::nullopt, reszek);
+}
+
+template <class Lapok>
+void JarulekLapok(const std::set<int32_t>& kik, Lapok lapok) {
+  const JarulekEv e{Helyi<DOLGOZOKtype>("DOLGOZOK.DTA"), Helyi<JVMtype>("JOGVMUNK.DTA"), JarulekEvBetoltese(kik)};
+  lapok(e);
+}
+
+template <class Irasa>
+void KulonNyomtatas(Irasa irasa) {
+  elforgatas = false;
+  NyomtatasKezdes();
+  irasa();
+  NyomtatasVege();
+  NyomtatasMutatas();
+}
+
+}  // namespace
+
+void EgybeJVlistaIras(const std::vector<JVtype>& jogviszonyok) {
+  ReplaceFileByWriting(Utvonal(kEgybeJVfajl), JVtype::kSize, [&](RecordFile& f) {
+    for (JVtype r : jogviszonyok)
+      if (!KulonIgazolt(r.jelleg)) f.Write(r);
+  });
+}
+
+void JarulekIgazolasokIrasa(const std::vector<JVtype>& jogviszonyok, const std::string& kelte, bool munkaltatoit) {
+  std::set<int32_t> kik;
+  for (const JVtype& jv : jogviszonyok) kik.insert(jv.ssz);
+  JarulekLapok(kik, [&](const JarulekEv& e) {
+    for (const JVtype& jv : jogviszonyok) {
+      const std::optional<DOLGOZOKtype> d = Dolgozo(e.dolgozok, jv.ssz);
+      if (!d) continue;
+      KilepoAdatok a = e.ev.Adatok(SzemelyErtek(*d, jv, EvVegiMunka(jv, e.bejegyzesek)), KilepoTagsag{jv.ssz, jv.jvssz, {}});
+      a.kelte = kelte;
+      JarulekIgNyomt(a, 1, munkaltatoit);
+    }
+  });
+}
+
+void TobbJarulekIgazolas(const std::vector<JVtype>& jogviszonyok, const std::string& kelte, bool munkaltatoit) {
+  KulonNyomtatas([&] { JarulekIgazolasokIrasa(jogviszonyok, kelte, munkaltatoit); });
+}
+
+void OsszevontJarulekIgazolasok(const std::vector<int32_t>& dolgozok, const std::string& kelte, bool munkaltatoit) {
+  const std::set<int32_t> kik(dolgozok.begin(), dolgozok.end());
+  // The certificate of an employee stands on an empty relationship numbered 0, which takes
+  // every relationship of his that "egybeJV.dta" lists.
+  const JVtype mentett = JOGVISZrek;
+  JOGVISZalapertek();
+  const JVtype ures = JOGVISZrek;
+  JOGVISZrek = mentett;
+  KulonNyomtatas([&] {
+    JarulekLapok(kik, [&](const JarulekEv& e) {
+    for (int32_t ssz : dolgozok) {
+      const std::optional<DOLGOZOKtype> d = Dolgozo(e.dolgozok, ssz);
+      if (!d) continue;
+      JVtype jv = ures;
+      jv.ssz = ssz;
+      jv.jvssz = 0;
+      KilepoAdatok a = e.ev.Adatok(SzemelyErtek(*d, jv, EvVegiMunka(jv, e.bejegyzesek)), EgybeJVtagsag(jv));
+      a.kelte = kelte;
+      JarulekIgNyomt(a, 1, munkaltatoit);
+    }
+    });
+  });
+}
+
+std::vector<RSZsor> RSZosszesites(const std::vector<JVtype>& jogviszonyok) {
+  const std::vector<DOLGOZOKtype> dolgozok = Helyi<DOLGOZOKtype>("DOLGOZOK.DTA");
+  std::vector<RSZsor> sorok;
+  std::map<std::pair<int32_t, int32_t>, size_t> hely;
+  for (const JVtype& jv : jogviszonyok) {
+    RSZsor s;
+    s.ssz = jv.ssz;
+    s.jvssz = jv.jvssz;
+    const std::optional<DOLGOZOKtype> d = Dolgozo(dolgozok, jv.ssz);
+    s.nev = BalraIgazitVag(d ? SzemelyErtek(*d).nev : std::string(), 28);
+    hely.emplace(std::make_pair(jv.ssz, jv.jvssz), sorok.size());
+    sorok.push_back(std::move(s));
+  }
+  for (int ho = 1; ho <= 12; ++ho) {
+    const std::string ut = FrissHelyiMasolat(BERDutvonal(ho));
+    if (hely.empty() || !platform::os::FileExists(ut)) continue;
+    for (const JRtype& t : ReadAllRecords<JRtype>(ut)) {
+      if (!t.noveli || KodKezdete(t.kod, "85")) continue;
+      const auto h = hely.find({t.ssz, t.jvssz});
+      if (h == hely.end()) continue;
+      // A relationship listed twice is one row: the first.
+      RSZsor& s = sorok[h->second];
+      auto& ide = t.jovtip == 0 ? s.rendszeres : s.nemRendszeres;
+      ide[static_cast<size_t>(ho - 1)] += t.sz_ert;
+      ide[12] += t.sz_ert;
+    }
+  }
+  return sorok;
+}
+
+namespace {
+
+constexpr int kLapSorai = 30;
+
+// The row of a relationship: code, then its number and name, then twelve months and a blank
+// before their total; the second row is blank up to the months. A relationship number of two
+// digits takes its place from the name, so the months stay under their headings.
+std::vector<Oszlop> RSZoszlopok() {
+  std::vector<Oszlop> o{{4, Igazitas::Jobb, -1, ""}, {30, Igazitas::BalVag, -1, " "}};
+  for (int ho = 1; ho <= 12; ++ho) o.emplace_back(12, Igazitas::Jobb, 0, ho == 1 ? " " : "");
+  o.emplace_back(12, Igazitas::Jobb, 0, " ");
+  return o;
+}
+
+std::vector<Ertek> HaviOsszegek(std::vector<Ertek> v, const std::array<double, 13>& o) {
+  for (double x : o) v.emplace_back(x);
+  return v;
+}
+
+}  // namespace
+
+void RSZlapokIrasa(const std::vector<JVtype>& jogviszonyok) {
+  bool ok = false;
+  for (const char* f : {"DOLGNYP.DTA", "JOGVISZ.DTA"}) FileHelyire(EvFajl(f), ok, false);
+  const std::vector<RSZsor> sorok = RSZosszesites(jogviszonyok);
+
+  const std::vector<Oszlop> oszlopok = RSZoszlopok();
+  const std::string vonal(static_cast<size_t>(SorSzelesseg(oszlopok)), doboz::kVizszintes);
+  // The page ends after its thirtieth relationship, two lines each, whatever the paper length.
+  TablaLeiras l(oszlopok, 6 + 2 * kLapSorai, 6);
+  l.fekvo = true;
+  l.fejlec = [&vonal](TablaJelentes&, int oldal) {
+    FejlecIras();
+    NyomtatFile.WriteLn(NyomtKod7 + "Dátum: " + BalraIgazitVag(MunkaDatum, 10) + NyomtKod1 +
+                        Kozepre(" Kimutatás a rendszeres és nem rendszeres bruttó jövedelmekről", 94) + NyomtKod2 +
+                        "Oldal: " + JobbraIgazit(std::to_string(oldal), 2));
+    NyomtatFile.WriteLn(NyomtKod3 +
+                        "Dolgozó kódja és neve                     Január     Február     Március     Április       "
+                        "Május      Június      Július   Augusztus  Szeptember     Október    November    December"
+                        "    Összesen");
+    NyomtatFile.WriteLn(vonal);
+  };
+  l.lablec = [&vonal](TablaJelentes&) {
+    NyomtatFile.WriteLn(vonal);
+    NyomtatFile.WriteLn("Az első sor adata tartalmazza a rendszeres, a második a nem rendszeres jövedelmeket.");
+    NyomtatFile.Write(NyomtKod4);
+  };
+  TablaJelentes t(l);
+  t.Nyit();  // a run without relationships still prints its headings
+  for (const RSZsor& s : sorok) {
+    t.Sor(HaviOsszegek({s.ssz, std::to_string(s.jvssz) + " " + s.nev}, s.rendszeres));
+    t.Sor(HaviOsszegek({Atfog("", 2)}, s.nemRendszeres));
+    t.ToresHaTele(1);
+  }
+  t.Vege();
+}
+
+void RSZjovedelmek(const std::vector<JVtype>& jogviszonyok) {
+  elforgatas = true;
+  NyomtatasKezdes();
+  RSZlapokIrasa(jogviszonyok);
+  NyomtatasVege();
+  NyomtatasMutatas();
+  elforgatas = false;
+}

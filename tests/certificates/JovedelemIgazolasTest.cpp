@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KilepoTest.h"
+#include "certificates/income/JovedelemIgazolas.h"
+#include "certificates/incomeform/TUjKerigForm.h"
+#include "core/print/NyomtUnit.h"
+#include "kit/Golden.h"
+#include "kit/Windows.h"
+#include "platform/Os.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+class JovedelemIgazolas : public kit::Kilepo {
+ protected:
+  void SetUp() override {
+    kit::Kilepo::SetUp();
+    jv.kilep = kUresDatum;
+    jogviszonyok = {jv};
+    JOGVISZrek = jv;
+    dolgozo.szigszam = "123456AB";
+    dolgozo.szigfajta = 1;
+    dolgozo.allamp = "HU";
+    DOLGOZOKrek = dolgozo;
+  }
+  void ElozoEv(int ho, double ber) {
+    BJtype r;
+    r.ssz = 1;
+    r.jvssz = 1;
+    r.brutto = ber;
+    r.szjam = ber * 0.16;
+    const std::string mappa = CegUtvonal() + "/2014";
+    platform::os::MakeDir(mappa);
+    kit::WriteRecords(mappa + "/BERJ" + HoSzoveg(ho) + ".DTA", std::vector<BJtype>{r});
+  }
+  std::string Nyomtatas(const std::function<void(TUjKerigForm&)>& script) {
+    kit::Drive<TUjKerigForm>([&](TUjKerigForm& f) {
+      script(f);
+      h::Click(f.MegseGomb);
+    });
+    if (!kit::Exists(NyomtatFajlNev())) return "";
+    return kit::PrintFileText(NyomtatFajlNev());
+  }
+};
+
+// Six months back from March 2015: September 2014 to February 2015, oldest first, last year's
+// from its own folder; an individual calculation adds to its month; a month without results is
+// a row of zeros.
+TEST_F(JovedelemIgazolas, SixMonthsAcrossTheYearEnd) {
+  Fizetes(1, 200000, 2);
+  BJtype egyedi = berj[1][0];
+  egyedi.modszer = 1;
+  egyedi.kifizj = 10000;
+  egyedi.nyugdd = egyedi.egbiztd = egyedi.szjam = 0;
+  berj[1].push_back(egyedi);
+  berj[0][0].cskj_nyj = 5000;  // the family allowance lowers the pension contribution paid
+  berj[0][0].csalkedvjar_t = 5000;
+  Iras();
+  ElozoEv(9, 100000);
+  HaviEredmenyek e(1);
+  const std::vector<JovIgHonap> v = JovIgHonapok(e, jv, "2015.03.10", 6);
+  ASSERT_EQ(v.size(), 6u);
+  EXPECT_EQ(v.front().honap.Szoveg(), "2014.09");
+  EXPECT_EQ(v.back().honap.Szoveg(), "2015.02");
+  EXPECT_EQ(v[0].brutto, 100000);
+  EXPECT_EQ(v[0].netto, 84000);
+  EXPECT_EQ(v[1].brutto, 0);
+  EXPECT_EQ(v[4].nyugd, 15000);
+  EXPECT_EQ(v[4].netto, 134000 + 5000);
+  EXPECT_EQ(v[5].brutto, 210000);
+  EXPECT_EQ(v[5].netto, 134000 + 10000);
+}
+
+// A year more than one back without a folder counts as months without results, and no folder
+// is made for it.
+TEST_F(JovedelemIgazolas, MissingYearFoldersAreMonthsWithoutResults) {
+  Iras();
+  HaviEredmenyek e(1);
+  const std::vector<JovIgHonap> v = JovIgHonapok(e, jv, "2013.02.01", 3);
+  ASSERT_EQ(v.size(), 3u);
+  for (const JovIgHonap& m : v) EXPECT_EQ(m.brutto, 0);
+  EXPECT_FALSE(platform::os::DirExists(CegUtvonal() + "/2012"));
+  EXPECT_FALSE(platform::os::DirExists(CegUtvonal() + "/2013"));
+}
+
+TEST_F(JovedelemIgazolas, WindowAsksForPeriodAndPurposeThenPrints) {
+  Fizetes(1, 200000, 6);
+  Iras();
+  const std::string szoveg = Nyomtatas([](TUjKerigForm& f) {
+    EXPECT_EQ(f.CBfajta.Text, "letelepedési engedély kiadásához");
+    h::Click(f.RendbenGomb);
+    EXPECT_TRUE(h::WasShown("Válassza ki a nyomtatandó időszakot!"));
+    h::Select(f.CBidoszak, 2);
+    h::Fill(f.CBfajta, "   ");
+    h::Click(f.RendbenGomb);
+    EXPECT_TRUE(h::WasShown("Válassza ki vagy írja be az igazolás célját!"));
+    h::Fill(f.CBfajta, "  a nagykövetség kérésére  ");
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_TRUE(kit::MatchesGolden(szoveg, "certificates/data/jovedelemigazolas.txt", kit::GoldenText::Utf8));
+}
+
+TEST_F(JovedelemIgazolas, MalformedPrintDateIsRefused) {
+  Iras();
+  const std::string szoveg = Nyomtatas([](TUjKerigForm& f) {
+    h::Select(f.CBidoszak, 1);
+    h::Fill(f.EDatum, "2015.13.01");
+    const size_t elotte = h::Messages().size();
+    h::Click(f.RendbenGomb);
+    EXPECT_GT(h::Messages().size(), elotte);
+  });
+  EXPECT_EQ(szoveg, "");
+}
+
+}  // namespace
