@@ -44,8 +44,16 @@ TTobbJVvalForm::TTobbJVvalForm() : ui::Form("TTobbJVvalForm") {
   SenkitGomb.OnClick = On(&TTobbJVvalForm::SenkitGombClick);
   RendbenGomb.OnClick = On(&TTobbJVvalForm::RendbenGombClick);
   MegseGomb.OnClick = [this] { Close(); };
+  JVlista.OnKeyPress = [this](char& k) { search_.KeyPress(k); };
+  JVlista.OnKeyDown = [this](int& k, ui::Shift) { search_.KeyDown(k); };
+  search_.OnSelect = [this] { JVlistaClick(); };
+  search_.OnChoose = [this] { RendbenGombClick(); };
+  search_.OnClose = [this] { Close(); };
+  OnClose = [this] { search_.End(); };
+  TajekLabel.Font = {.Bold = true, .Color = 0xFF0000};
   auto& l = Layout();
-  l.Add(Label1).Add(JVlista, 1).Add(JVlabel);
+  l.Add(Label1).Add(JVlista, 1);
+  l.Row().Add(KeresoLabel).Add(TajekLabel).Stretch().Add(JVlabel);
   l.Row().Add(MindenGomb).Add(SenkitGomb).Stretch().Add(LEkelt).Add(Ekelt);
   LEkelt.FocusControl = &Ekelt;
   l.Buttons().Add(RendbenGomb).Add(MegseGomb);
@@ -53,6 +61,7 @@ TTobbJVvalForm::TTobbJVvalForm() : ui::Form("TTobbJVvalForm") {
 
 void TTobbJVvalForm::FormActivate() {
   Ekelt.Text = MunkaDatum;
+  search_.Show();
   JVListaBetoltes();
 }
 
