@@ -1,5 +1,6 @@
 #include "app/FomenuBekotesek.h"
 #include "certificates/attendanceform/TJelNyForm.h"
+#include "certificates/calendarform/TFoglNaptForm.h"
 #include "certificates/common/KilepoAdatok.h"
 #include "certificates/entrants/TBelepNyilForm.h"
 #include "certificates/jobseekerform/TMNL2010Form.h"
@@ -46,6 +47,7 @@ void IgazolasMenuCelok() {
   MenuCelBekotes(cel::TKilepoForm, Modalis<TKilepoForm>);
   MenuCelBekotes(cel::TBelepNyilForm, Modalis<TBelepNyilForm>);
   MenuCelBekotes(cel::TJelNyForm, Modalis<TJelNyForm>);
+  MenuCelBekotes(cel::TFoglNaptForm, Modalis<TFoglNaptForm>);
   MenuCelBekotes(cel::TTobbJVvalForm, [](MitOpciok& o) {
     auto& f = ui::Ablak<TTobbJVvalForm>();
     f.mit = o.mit;

@@ -76,6 +76,8 @@ Sor AllaskeresoLapok(const Ceg& c);
 Sor NYENYIlapok(const Ceg& c);
 // The leave record card of every relationship in one print job, the files read once.
 Sor SzabadsagKartonok(const Ceg& c);
+// The blank attendance sheet of every relationship, March, every option on.
+Sor JelenletiIvek(const Ceg& c);
 // The leavers' employer's certificate and maintenance data sheet of every relationship.
 Sor KilepoMunkaltatoiEsTartasi(const Ceg& c);
 // The EKHO income certificate of every relationship, in one landscape-width print job.
