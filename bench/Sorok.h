@@ -78,6 +78,8 @@ Sor NYENYIlapok(const Ceg& c);
 Sor SzabadsagKartonok(const Ceg& c);
 // The blank attendance sheet of every relationship, March, every option on.
 Sor JelenletiIvek(const Ceg& c);
+// The employment calendar of every relationship drawn on a page that only counts what is drawn.
+Sor FoglalkoztatasiNaptarak(const Ceg& c);
 // The leavers' employer's certificate and maintenance data sheet of every relationship.
 Sor KilepoMunkaltatoiEsTartasi(const Ceg& c);
 // The EKHO income certificate of every relationship, in one landscape-width print job.

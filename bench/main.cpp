@@ -197,6 +197,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::NYENYIlapok(c));
   jelent(bench::SzabadsagKartonok(c));
   jelent(bench::JelenletiIvek(c));
+  jelent(bench::FoglalkoztatasiNaptarak(c));
   jelent(bench::KilepoMunkaltatoiEsTartasi(c));
   jelent(bench::KilepoEkho(c));
   jelent(bench::Bevallas1558Sor(c));

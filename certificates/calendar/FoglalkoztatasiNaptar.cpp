@@ -1,5 +1,6 @@
 #include "certificates/calendar/FoglalkoztatasiNaptar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -142,7 +143,8 @@ FoglNaptarAdatok FoglNaptarEv::Adatok(const Szemely& sz, std::vector<JVMtype> mu
 
 void EgyHonap(ui::Canvas& c, int honap, const NaptarHonap& h, int xpoz, int ypoz, int xmeret, int ymeret) {
   const int cw = R(xmeret / 7.0), rh = R(ymeret / 8.0);
-  c.SetPen(0x000000, 1);
+  // About a fifth of a millimetre on any printer: a one-pixel line all but vanishes at 1200 dpi.
+  c.SetPen(0x000000, std::max(1, R(xmeret / 250.0)));
   c.SetBrush(-1);
   c.Rectangle(xpoz, ypoz, xpoz + xmeret, ypoz + ymeret);
   for (int i = 1; i <= 6; ++i) c.Line(xpoz + i * cw, ypoz + rh, xpoz + i * cw, ypoz + ymeret);
@@ -194,8 +196,16 @@ void EgyNapt(ui::Canvas& c, const FoglNaptarAdatok& a) {
 
   const NaptarOsszesito& o = a.ossz;
   const int D = x0 + R(220 * sx);
-  const int napVege = D + R(25 * sx) + R(10 * sx);
-  const int oraVege = napVege + R(10 * sx);
+  // The columns stand where the layout puts them unless a printer's font is too wide for that:
+  // then they move right so that no label runs into its figure.
+  c.SetFont(Betu(9));
+  int cimke = 0;
+  for (const char* s : {"Naptári nap", "Nincs rögz. adat", "Fizetett ünnep (FÜ)", "Fizetett távollét (FT)",
+                        "Fiz.nélk. távollét (NT)"})
+    cimke = std::max(cimke, c.TextWidth(s));
+  const int hezag = R(2 * sx);
+  const int napVege = std::max(D + R(25 * sx) + R(10 * sx), D + cimke + hezag + c.TextWidth("999"));
+  const int oraVege = std::max(napVege + R(10 * sx), napVege + hezag + c.TextWidth("9999,9"));
   int y = y1;
   c.SetFont(Betu(9, true));
   c.TextOut(D, y, "Összesítő adatok");

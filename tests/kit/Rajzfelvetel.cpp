@@ -3,7 +3,7 @@
 namespace kit {
 
 namespace {
-constexpr int kBetuSzel = 2;   // pixels per point of one character
+constexpr int kBetuSzel = 1;   // pixels per point of one character
 }
 
 void RajzVaszon::TextOut(int x, int y, const std::string& text) {

@@ -7,7 +7,7 @@
 //   L x1 y1 x2 y2 .                line; "." when dotted
 //   R x1 y1 x2 y2                  rectangle
 //   == page 2 ==
-// A character is `betuSzel` pixels wide per point, a line of text twice its size in points high.
+// A character is one pixel wide per point, a line of text twice its size in points high.
 #include <string>
 #include <vector>
 
