@@ -46,28 +46,52 @@ std::string NapNevCella(int honap, int nap) {
   return BalraIgazitVag(NapNev(hetfotol + 1), 3);
 }
 
-void Racs(const JelenletiIvAdatok& a) {
-  const Keret k("    ");
+// The grid's lines, the same for every sheet of a month.
+std::vector<std::string> RacsSorok(int honap, bool napNev) {
+  std::vector<std::string> sorok;
+  const Keret k("    ", false, [&](const std::string& s) { sorok.push_back(s); });
   const std::vector<std::string> cimek{"Nap", "Érkezett", "Távozott", "Megjegyzés", "Aláírás", "Túlóra"};
   std::vector<std::string> fej = cimek;
   fej.insert(fej.end(), cimek.begin(), cimek.end());
   k.Vonal(nullptr, &kRacs);
   k.Sor(kRacs, fej);
   k.Vonal(&kRacs, &kRacs);
-  const int napok = HonapNapjai(a.honap);
+  const int napok = HonapNapjai(honap);
   for (int i = 1; i <= kSorok; ++i) {
     const bool jobb = i + kSorok <= napok;
     std::vector<std::string> elso(kRacs.size()), masodik(kRacs.size());
     elso[0] = NapCella(i);
     if (jobb) elso[6] = NapCella(i + kSorok);
-    if (a.beallitas.napNev) {
-      masodik[0] = NapNevCella(a.honap, i);
-      if (jobb) masodik[6] = NapNevCella(a.honap, i + kSorok);
+    if (napNev) {
+      masodik[0] = NapNevCella(honap, i);
+      if (jobb) masodik[6] = NapNevCella(honap, i + kSorok);
     }
     k.Sor(kRacs, elso);
     k.Sor(kRacs, masodik);
     k.Vonal(&kRacs, i < kSorok ? &kRacs : nullptr);
   }
+  return sorok;
+}
+
+void IvIras(const JelenletiIvAdatok& a, const std::vector<std::string>& racs) {
+  const Szemely& sz = a.szemely;
+  Ir(NyomtKod7 + NyomtKod8 + Kozepre("Jelenléti ív", 40) + NyomtKod9);
+  Ir("");
+  Ir(Kozepre(AdatEv + ". " + HonapNev(a.honap), 80));
+  Ir(NyomtKod6);
+  Ir("    Foglalkoztató neve: " + BalraIgazitVag(PELTArek.nev, 34) + " Adószám : " + PELTArek.adosz);
+  Ir("    Dolgozó neve      : " + NyomtKod1 + BalraIgazitVag(sz.nev, 34) + NyomtKod2 + " Munkakör: " + sz.munka.munkakor);
+  Ir("    M.hely ir.szám/név: " + Levag(sz.munka.mhirsz) + " " + sz.munka.mhnev);
+  Ir("");
+  for (const std::string& s : racs) Ir(s);
+  if (a.beallitas.napOssz)
+    for (const char* s : kOsszesitoSorok) Ir(s);
+  if (a.beallitas.alairas) {
+    for (int i = 0; i < 3; ++i) Ir("");
+    Ir(std::string(80, ' ') + "_______________");
+    Ir(std::string(80, ' ') + "Vezető aláírása");
+  }
+  UrlapLapVege();
 }
 
 template <class R>
@@ -117,26 +141,7 @@ void AlairasNyomtMentes(const JelenletiBeallitas& b) {
 
 std::string JelenletiHonap(int honap) { return AdatEv + "." + HoSzoveg(honap); }
 
-void JelenletiIvNyomt(const JelenletiIvAdatok& a) {
-  const Szemely& sz = a.szemely;
-  Ir(NyomtKod7 + NyomtKod8 + Kozepre("Jelenléti ív", 40) + NyomtKod9);
-  Ir("");
-  Ir(Kozepre(AdatEv + ". " + HonapNev(a.honap), 80));
-  Ir(NyomtKod6);
-  Ir("    Foglalkoztató neve: " + BalraIgazitVag(PELTArek.nev, 34) + " Adószám : " + PELTArek.adosz);
-  Ir("    Dolgozó neve      : " + NyomtKod1 + BalraIgazitVag(sz.nev, 34) + NyomtKod2 + " Munkakör: " + sz.munka.munkakor);
-  Ir("    M.hely ir.szám/név: " + Levag(sz.munka.mhirsz) + " " + sz.munka.mhnev);
-  Ir("");
-  Racs(a);
-  if (a.beallitas.napOssz)
-    for (const char* s : kOsszesitoSorok) Ir(s);
-  if (a.beallitas.alairas) {
-    for (int i = 0; i < 3; ++i) Ir("");
-    Ir(std::string(80, ' ') + "_______________");
-    Ir(std::string(80, ' ') + "Vezető aláírása");
-  }
-  UrlapLapVege();
-}
+void JelenletiIvNyomt(const JelenletiIvAdatok& a) { IvIras(a, RacsSorok(a.honap, a.beallitas.napNev)); }
 
 std::vector<JelenletiSor> JelenletiLista(int honap, const std::string& irszEleje,
                                          const std::function<void(const std::string&)>& hiba) {
@@ -166,6 +171,7 @@ void JelenletiIvekIrasa(const std::vector<int32_t>& rekordok, int honap, const J
   const Torzs t;
   const std::vector<JVtype> jogviszonyok = Beolvas<JVtype>(EvFajl("JOGVISZ.DTA"));
   const std::string datum = JelenletiHonap(honap) + ".00";
+  const std::vector<std::string> racs = RacsSorok(honap, b.napNev);
   for (size_t i = 0; i < rekordok.size(); ++i) {
     const int32_t r = rekordok[i];
     const bool van = r >= 0 && static_cast<size_t>(r) < jogviszonyok.size();
@@ -178,6 +184,6 @@ void JelenletiIvekIrasa(const std::vector<int32_t>& rekordok, int honap, const J
       hiba("Súlyos hiba! Nem találom a dolgozó alapadatait! Kérjen segítséget a Forgalmazótól.");
       continue;
     }
-    JelenletiIvNyomt({SzemelyErtek(*d, jv, t.Munka(jv, datum)), honap, b});
+    IvIras({SzemelyErtek(*d, jv, t.Munka(jv, datum)), honap, b}, racs);
   }
 }

@@ -13,6 +13,7 @@ TJelNyForm::TJelNyForm() : ui::Form("TJelNyForm") {
   Height = 600;
   CBHonap.Items.Assign(HonapLista("Válasszon hónapot!"));
   EMHirsz.MaxLength = 4;
+  EMHirsz.Width = 80;
   Label1.Font.FixedPitch = true;
   JVlista.Font.FixedPitch = true;
   TajekLabel.Font = {.Bold = true, .Color = 0xFF0000};
