@@ -70,62 +70,81 @@ std::string NapTipusJel(int32_t tipus) {
   return tipus >= 0 && tipus <= 25 ? jelek[tipus] : "  ";
 }
 
-NaptarHonap NaptarHonapja(int honap, const HaviNaptar& alap, const std::vector<HMIDtype>& rekordok,
-                          NaptarOsszesito& ossz) {
-  HMIDtype r;
-  r.munkanap = alap.munkanap;
-  for (size_t k = 0; k < r.nap.size(); ++k) {
-    r.nap[k] = alap.cellak[k].nap;
-    r.tipus[k] = alap.cellak[k].allapot;
-  }
-  const bool rogzitett = !rekordok.empty();
-  for (size_t k = 0; k < r.nap.size(); ++k)
-    if (r.nap[k] != 0) r.tipus[k] = rogzitett ? naptipus::NemJogviszony : kNincsRogzitve;
-  // Later records win, day by day; a day no record covers stays "not employed".
-  for (const HMIDtype& m : rekordok)
-    for (size_t k = 0; k < r.nap.size(); ++k)
+namespace {
+
+// A month being merged: the kinds and hours of the records read so far.
+struct HonapMunka {
+  std::array<int32_t, HMIDtype::kNapok> tipus{};
+  std::array<double, HMIDtype::kNapok> ora{};
+  bool rogzitett = false;
+
+  // Every day of a recorded month starts "not employed"; later records win, day by day.
+  void Beolvaszt(const HaviNaptar& alap, const HMIDtype& m) {
+    if (!rogzitett)
+      for (size_t k = 0; k < tipus.size(); ++k)
+        if (alap.cellak[k].nap != 0) tipus[k] = naptipus::NemJogviszony;
+    rogzitett = true;
+    for (size_t k = 0; k < tipus.size(); ++k)
       if (m.tipus[k] != naptipus::NemJogviszony) {
-        r.tipus[k] = m.tipus[k];
-        r.ora[k] = m.ora[k];
-        r.telj[k] = m.telj[k];
+        tipus[k] = m.tipus[k];
+        ora[k] = m.ora[k];
       }
-  NapTipusSzamlalas(r);
-  NaptarHonap h;
-  h.nap = r.nap;
-  h.tipus = r.tipus;
-  if (!rogzitett) {
-    ossz.nincsAdat += HonapNapjai(honap);
+  }
+
+  // The month as drawn, added to the totals. `r` is a work record, reused.
+  NaptarHonap Lezaras(int honap, const HaviNaptar& alap, NaptarOsszesito& ossz, HMIDtype& r) const {
+    NaptarHonap h;
+    for (size_t k = 0; k < h.nap.size(); ++k) {
+      h.nap[k] = alap.cellak[k].nap;
+      h.tipus[k] = rogzitett ? tipus[k] : h.nap[k] != 0 ? kNincsRogzitve : alap.cellak[k].allapot;
+    }
+    if (!rogzitett) {
+      ossz.nincsAdat += HonapNapjai(honap);
+      return h;
+    }
+    r.nap = h.nap;
+    r.tipus = h.tipus;
+    NapTipusSzamlalas(r);
+    for (size_t i = 0; i < ossz.szamlalok.size(); ++i) ossz.szamlalok[i] += r.napszamlalo[i];
+    ossz.munkanap += alap.munkanap;
+    for (size_t k = 0; k < h.nap.size(); ++k) {
+      if (h.nap[k] == 0) continue;
+      ossz.naptariOra += ora[k];
+      if (alap.cellak[k].allapot == kLedolgozott) ossz.munkanapOra += ora[k];
+      if (h.tipus[k] >= 1 && h.tipus[k] <= 25) ossz.tipusOra[static_cast<size_t>(h.tipus[k])] += ora[k];
+    }
     return h;
   }
-  for (size_t i = 0; i < ossz.szamlalok.size(); ++i) ossz.szamlalok[i] += r.napszamlalo[i];
-  ossz.munkanap += alap.munkanap;
-  for (size_t k = 0; k < r.nap.size(); ++k) {
-    if (r.nap[k] == 0) continue;
-    ossz.naptariOra += r.ora[k];
-    if (alap.cellak[k].allapot == kLedolgozott) ossz.munkanapOra += r.ora[k];
-    if (r.tipus[k] >= 1 && r.tipus[k] <= 25) ossz.tipusOra[static_cast<size_t>(r.tipus[k])] += r.ora[k];
-  }
-  return h;
+};
+
+}  // namespace
+
+NaptarHonap NaptarHonapja(int honap, const HaviNaptar& alap, const std::vector<HMIDtype>& rekordok,
+                          NaptarOsszesito& ossz) {
+  HonapMunka m;
+  for (const HMIDtype& r : rekordok) m.Beolvaszt(alap, r);
+  HMIDtype munka;
+  return m.Lezaras(honap, alap, ossz, munka);
 }
 
 FoglNaptarEv::FoglNaptarEv(const std::set<Kulcs>& kulcsok) {
   for (const Kulcs& k : kulcsok) evek_[k];
+  HMIDtype m;   // each record is decoded into this one and folded into its month at once
+  std::map<Kulcs, HonapMunka> honapjai;
   for (int ho = 1; ho <= 12; ++ho) {
     HaviNaptar alap;
     AlapNaptarToltes(ho, alap);
-    // The records of a calculation, by relationship, in file order.
-    std::map<Kulcs, std::vector<HMIDtype>> rekordjai;
+    honapjai.clear();
     ForEachRecord(
         FrissHelyiMasolat(HMIDutvonal(ho)), HMIDtype::kSize, [](int64_t) {},
         [&](const uint8_t* p) {
-          HMIDtype m;
           m.FromBytes(p);
-          if (m.hanyadik != 0 && evek_.count({m.ssz, m.jvssz})) rekordjai[{m.ssz, m.jvssz}].push_back(std::move(m));
+          if (m.hanyadik != 0 && evek_.count({m.ssz, m.jvssz})) honapjai[{m.ssz, m.jvssz}].Beolvaszt(alap, m);
         });
-    static const std::vector<HMIDtype> nincs;
+    const HonapMunka nincs;
     for (auto& [k, ev] : evek_) {
-      const auto i = rekordjai.find(k);
-      ev.honapok[static_cast<size_t>(ho - 1)] = NaptarHonapja(ho, alap, i == rekordjai.end() ? nincs : i->second, ev.ossz);
+      const auto i = honapjai.find(k);
+      ev.honapok[static_cast<size_t>(ho - 1)] = (i == honapjai.end() ? nincs : i->second).Lezaras(ho, alap, ev.ossz, m);
     }
   }
 }
