@@ -23,8 +23,8 @@ TJelNyForm::TJelNyForm() : ui::Form("TJelNyForm") {
   CBHonap.OnChange = On(&TJelNyForm::JVlistaBetoltes);
   CBHonap.OnExit = On(&TJelNyForm::JVlistaBetoltes);
   EMHirsz.OnExit = On(&TJelNyForm::JVlistaBetoltes);
-  EMHirsz.OnKeyPress = [this](char& k) {
-    if (k != '\r') return;
+  EMHirsz.OnKeyDown = [this](int& k, ui::Shift) {
+    if (k != ui::VK_RETURN) return;
     k = 0;
     JVlista.SetFocus();
   };

@@ -170,6 +170,13 @@ TEST_F(JelenletiIv, WindowRemembersOptionsAndPrintsTickedLines) {
     EXPECT_TRUE(f.CBnapOssz.Checked);
     EXPECT_FALSE(f.CBnapNev.Checked);
     ASSERT_EQ(f.JVlista.Items.Count(), 3);
+    h::Fill(f.EMHirsz, "20");   // no workplace of that postcode: leaving the field empties the list
+    h::Press(f.EMHirsz, ui::VK_RETURN);
+    EXPECT_TRUE(f.JVlista.Focused());
+    EXPECT_EQ(f.JVlista.Items.Count(), 0);
+    h::Fill(f.EMHirsz, "");
+    h::Click(f.JVlista);
+    ASSERT_EQ(f.JVlista.Items.Count(), 3);
     h::Type(f.JVlista, "harm");
     EXPECT_EQ(f.JVlista.ItemIndex, 2);
     EXPECT_EQ(f.KeresoLabel.Caption, "Keressük: harm");
