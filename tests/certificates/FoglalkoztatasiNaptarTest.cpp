@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,26 @@ TEST_F(FoglNaptar, YearWithoutRecordsCountsEveryDayAsUnrecorded) {
   EXPECT_FALSE(Van(rajz, " D \n") || Van(rajz, " P \n"));
   EXPECT_FALSE(Van(rajz, "Fizetett ünnep"));   // monthly paid
   for (int ho = 1; ho <= 12; ++ho) EXPECT_TRUE(kit::Exists(HMIDutvonal(ho)));
+}
+
+// A printer font too wide for the layout's columns moves the figures right of the longest label.
+TEST_F(FoglNaptar, FiguresNeverRunIntoTheirLabels) {
+  Ember(1, 1, "Kovács", "2014.01.01", 1);
+  Iras();
+  kit::RajzNyomtato p(2850, 2000, 2);
+  FoglNaptarHonapokElokeszitese();
+  FoglNaptarRajzol(p, {0});
+  const std::vector<std::string>& sorok = p.vaszon.sorok;
+  const auto cimke = std::find_if(sorok.begin(), sorok.end(),
+                                  [](const std::string& s) { return s.find("Fiz.nélk. távollét (NT)") != std::string::npos; });
+  ASSERT_NE(cimke, sorok.end());
+  ASSERT_NE(cimke + 1, sorok.end());
+  int x = 0, y = 0, pont = 0;
+  ASSERT_EQ(std::sscanf(cimke->c_str(), "T %d %d %d", &x, &y, &pont), 3);
+  int szamX = 0;
+  ASSERT_EQ(std::sscanf((cimke + 1)->c_str(), "T %d", &szamX), 1);   // the row's day count
+  EXPECT_GT(szamX, x + static_cast<int>(std::string("Fiz.nélk. távollét (NT)").size()) * pont * 2);
+  EXPECT_LE(szamX, p.vaszon.Width());
 }
 
 // The window: simplified employment is not listed, a relationship without its employee is

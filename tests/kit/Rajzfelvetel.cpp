@@ -2,17 +2,13 @@
 
 namespace kit {
 
-namespace {
-constexpr int kBetuSzel = 1;   // pixels per point of one character
-}
-
 void RajzVaszon::TextOut(int x, int y, const std::string& text) {
   szovegek.push_back(text);
   sorok.push_back("T " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(betu_.Size) +
                   (betu_.Bold ? "b " : " ") + text);
 }
 
-int RajzVaszon::TextWidth(const std::string& text) { return static_cast<int>(text.size()) * betu_.Size * kBetuSzel; }
+int RajzVaszon::TextWidth(const std::string& text) { return static_cast<int>(text.size()) * betu_.Size * betuSzel_; }
 int RajzVaszon::TextHeight(const std::string&) { return 2 * betu_.Size; }
 
 void RajzVaszon::Line(int x1, int y1, int x2, int y2) {

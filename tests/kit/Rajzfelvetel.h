@@ -7,7 +7,8 @@
 //   L x1 y1 x2 y2 .                line; "." when dotted
 //   R x1 y1 x2 y2                  rectangle
 //   == page 2 ==
-// A character is one pixel wide per point, a line of text twice its size in points high.
+// A character is `betuSzel` pixels wide per point (1 unless a test asks for a wider font), a line
+// of text twice its size in points high.
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace kit {
 
 class RajzVaszon : public ui::Canvas {
  public:
-  RajzVaszon(int szel, int mag) : szel_(szel), mag_(mag) {}
+  RajzVaszon(int szel, int mag, int betuSzel = 1) : szel_(szel), mag_(mag), betuSzel_(betuSzel) {}
   int Width() const override { return szel_; }
   int Height() const override { return mag_; }
   void SetFont(const ui::Font& f) override { betu_ = f; }
@@ -39,14 +40,14 @@ class RajzVaszon : public ui::Canvas {
   int lapok = 1;
 
  private:
-  int szel_, mag_;
+  int szel_, mag_, betuSzel_;
   ui::Font betu_;
   bool pontozott_ = false;
 };
 
 class RajzNyomtato : public ui::Printer {
  public:
-  RajzNyomtato(int szel = 2850, int mag = 2000) : vaszon(szel, mag) {}
+  RajzNyomtato(int szel = 2850, int mag = 2000, int betuSzel = 1) : vaszon(szel, mag, betuSzel) {}
   bool Setup(bool fekvo) override {
     ++beallitasok;
     fekvoBeallitas = fekvo;
