@@ -1,4 +1,6 @@
 #include "app/FomenuBekotesek.h"
+#include "certificates/attendanceform/TJelNyForm.h"
+#include "certificates/calendarform/TFoglNaptForm.h"
 #include "certificates/common/KilepoAdatok.h"
 #include "certificates/entrants/TBelepNyilForm.h"
 #include "certificates/incomeform/TKerIgForm.h"
@@ -48,6 +50,8 @@ void IgazolasMenuCelok() {
   MenuCelBekotes(cel::TBelepNyilForm, Modalis<TBelepNyilForm>);
   MenuCelBekotes(cel::TKerIgForm, Modalis<TKerIgForm>);
   MenuCelBekotes(cel::TUjKerigForm, Modalis<TUjKerigForm>);
+  MenuCelBekotes(cel::TJelNyForm, Modalis<TJelNyForm>);
+  MenuCelBekotes(cel::TFoglNaptForm, Modalis<TFoglNaptForm>);
   MenuCelBekotes(cel::TTobbJVvalForm, [](MitOpciok& o) {
     auto& f = ui::Ablak<TTobbJVvalForm>();
     f.mit = o.mit;

@@ -80,6 +80,10 @@ Sor BerKartonok(const Ceg& c);
 // The picker's contributions certificate and income table, the earnings certificate and the
 // income certificate for a loan, each of every relationship in one print job.
 std::vector<Sor> IgazolasSorok(const Ceg& c);
+// The blank attendance sheet of every relationship, March, every option on.
+Sor JelenletiIvek(const Ceg& c);
+// The employment calendar of every relationship drawn on a page that only counts what is drawn.
+Sor FoglalkoztatasiNaptarak(const Ceg& c);
 // The leavers' employer's certificate and maintenance data sheet of every relationship.
 Sor KilepoMunkaltatoiEsTartasi(const Ceg& c);
 // The EKHO income certificate of every relationship, in one landscape-width print job.

@@ -198,6 +198,8 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::SzabadsagKartonok(c));
   jelent(bench::BerKartonok(c));
   for (auto& s : bench::IgazolasSorok(c)) jelent(std::move(s));
+  jelent(bench::JelenletiIvek(c));
+  jelent(bench::FoglalkoztatasiNaptarak(c));
   jelent(bench::KilepoMunkaltatoiEsTartasi(c));
   jelent(bench::KilepoEkho(c));
   jelent(bench::Bevallas1558Sor(c));

@@ -362,7 +362,11 @@ class Canvas {
   virtual int Width() const = 0;
   virtual int Height() const = 0;
   virtual void SetFont(const ui::Font& f) = 0;
-  virtual void SetPen(int32_t color, int width = 1) = 0;   // color 0xRRGGBB
+  virtual void SetPen(int32_t color, int width = 1) = 0;   // color 0xRRGGBB; a solid pen
+  enum class PenStyle { Solid, Dot };
+  // The lines drawn after it solid or dotted (a printed calendar's guide lines); a canvas that
+  // cannot dot them draws them solid.
+  virtual void SetPenStyle(PenStyle) {}
   virtual void SetBrush(int32_t color) = 0;               // -1: no fill
   virtual void TextOut(int x, int y, const std::string& text) = 0;  // y is the top of the text
   virtual int TextWidth(const std::string& text) = 0;

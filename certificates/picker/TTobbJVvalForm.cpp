@@ -49,8 +49,16 @@ TTobbJVvalForm::TTobbJVvalForm() : ui::Form("TTobbJVvalForm") {
   CBosszevont.OnClick = On(&TTobbJVvalForm::CBosszevontClick);
   JVlabel.Alignment = ui::Label::Align::Right;
   MegseGomb.OnClick = [this] { Close(); };
+  JVlista.OnKeyPress = [this](char& k) { search_.KeyPress(k); };
+  JVlista.OnKeyDown = [this](int& k, ui::Shift) { search_.KeyDown(k); };
+  search_.OnSelect = [this] { JVlistaClick(); };
+  search_.OnChoose = [this] { RendbenGombClick(); };
+  search_.OnClose = [this] { Close(); };
+  OnClose = [this] { search_.End(); };
+  TajekLabel.Font = {.Bold = true, .Color = 0xFF0000};
   auto& l = Layout();
-  l.Add(Label1).Add(JVlista, 1).Add(JVlabel);
+  l.Add(Label1).Add(JVlista, 1);
+  l.Row().Add(KeresoLabel).Add(TajekLabel).Stretch().Add(JVlabel);
   l.Row().Add(MindenGomb).Add(SenkitGomb).Add(CBosszevont).Add(CBmunkaltatoit).Stretch().Add(LEkelt).Add(Ekelt);
   LEkelt.FocusControl = &Ekelt;
   l.Buttons().Add(RendbenGomb).Add(MegseGomb);
@@ -62,6 +70,7 @@ void TTobbJVvalForm::FormActivate() {
   CBosszevont.Checked = false;
   CBmunkaltatoit.Checked = true;
   Ekelt.Text = MunkaDatum;
+  search_.Show();
   JVListaBetoltes();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs/SearchList.h"
 #include "masterdata/Rekordok.h"
 #include "ui/CheckListBox.h"
 #include "ui/Form.h"
@@ -19,10 +20,13 @@ class TTobbJVvalForm : public ui::Form {
   TTobbJVvalForm();
 
   int mit = 0;
+  std::string kereso;   // the type-ahead search text; empty when none
 
   ui::Label Label1{*this, "Label1", "SSz. JV Dolgozó neve               Belépés    Kilépés   Munkakör"};
   ui::CheckListBox JVlista{*this, "JVlista"};
   ui::Label JVlabel{*this, "JVlabel", ""};
+  ui::Label KeresoLabel{*this, "KeresoLabel"};
+  ui::Label TajekLabel{*this, "TajekLabel", kSearchHint};
   ui::Button MindenGomb{*this, "MindenGomb", "&Mindenkit jelöl"};
   ui::Button SenkitGomb{*this, "SenkitGomb", "&Senkit sem jelöl"};
   ui::Label LEkelt{*this, "LEkelt", "Nyomtatás dátuma"};
@@ -47,4 +51,5 @@ class TTobbJVvalForm : public ui::Form {
   // relationship numbers pick the right record.
   std::vector<JVtype> jogviszonyok_;
   std::vector<DOLGOZOKtype> dolgozok_;
+  SearchList search_{JVlista, KeresoLabel, TajekLabel, kereso};
 };

@@ -41,6 +41,28 @@ int FindLine(const std::vector<std::string>& lines, int from, const std::string&
   return -1;
 }
 
+SearchStep SearchKey(const std::vector<std::string>& lines, const std::string& searched, int selected, int key,
+                     const SearchOptions& b) {
+  SearchStep r{searched, selected, SearchAction::None, true};
+  if (key == kSearchEsc) {
+    if (searched.empty()) r.action = SearchAction::Close;
+    r.searched.clear();
+  } else if (key == kSearchEnter) {
+    if (searched.empty()) {
+      r.action = SearchAction::Choose;
+    } else if (const int line = FindLine(lines, selected + 1, searched, b); line >= 0) {
+      r = {searched, line, SearchAction::Selected, true};
+    }
+  } else if (key >= 32 && key <= 255) {
+    const std::string extended = searched + static_cast<char>(key);
+    if (const int line = FindLine(lines, searched.empty() ? 0 : selected, extended, b); line >= 0)
+      r = {extended, line, SearchAction::Selected, true};
+  } else {
+    r.handled = false;
+  }
+  return r;
+}
+
 std::string ListLine(const std::string& text, int64_t recordNumber) {
   return text + "[" + std::to_string(recordNumber) + "]";
 }
@@ -86,41 +108,38 @@ SearchList::SearchList(ui::ListBox& list, ui::Label& searchLabel, ui::Label& hin
                          SearchOptions b)
     : list_(list), searchLabel_(searchLabel), hintLabel_(hintLabel), searched_(searched), options_(b) {}
 
-void SearchList::Select(int line) {
-  list_.ItemIndex = line;
-  if (OnSelect) OnSelect();
-}
-
-void SearchList::KeyPress(char& key) {
-  if (static_cast<unsigned char>(key) < 32) return;
-  const std::string extended = searched_ + key;
-  // The list's own first-letter jump would fight the search, so the key stops here.
-  key = 0;
-  const int from = searched_.empty() ? 0 : list_.ItemIndex;
-  const int line = FindLine(list_.Items.Lines(), from, extended, options_);
-  if (line < 0) return;
-  searched_ = extended;
-  Select(line);
+void SearchList::Apply(const SearchStep& step) {
+  searched_ = step.searched;
+  switch (step.action) {
+    case SearchAction::Selected:
+      list_.ItemIndex = step.selected;
+      if (OnSelect) OnSelect();
+      break;
+    case SearchAction::Choose:
+      if (OnChoose) OnChoose();
+      return;
+    case SearchAction::Close:
+      if (OnClose) OnClose();
+      return;
+    case SearchAction::None:
+      break;
+  }
   Show();
 }
 
+void SearchList::KeyPress(char& key) {
+  const int k = static_cast<unsigned char>(key);
+  if (k < 32) return;
+  // The list's own first-letter jump would fight the search, so the key stops here.
+  key = 0;
+  Apply(SearchKey(list_.Items.Lines(), searched_, list_.ItemIndex, k, options_));
+}
+
 void SearchList::KeyDown(int& key) {
-  if (key == ui::VK_RETURN) {
-    key = 0;
-    if (searched_.empty()) {
-      if (OnChoose) OnChoose();
-      return;
-    }
-    const int line = FindLine(list_.Items.Lines(), list_.ItemIndex + 1, searched_, options_);
-    if (line >= 0) Select(line);
-  } else if (key == ui::VK_ESCAPE) {
-    key = 0;
-    if (searched_.empty()) {
-      if (OnClose) OnClose();
-      return;
-    }
-    End();
-  }
+  const int k = key == ui::VK_RETURN ? kSearchEnter : key == ui::VK_ESCAPE ? kSearchEsc : -1;
+  if (k < 0) return;
+  key = 0;
+  Apply(SearchKey(list_.Items.Lines(), searched_, list_.ItemIndex, k, options_));
 }
 
 void SearchList::End() {

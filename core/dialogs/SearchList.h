@@ -39,6 +39,27 @@ bool LineMatches(const std::string& line, const std::string& text, const SearchO
 int FindLine(const std::vector<std::string>& lines, int from, const std::string& text,
                  const SearchOptions& b = {});
 
+// One key of the type-ahead search as a value: the search text and the selected line before the
+// key go in, what they are after it and what the window is to do come out. Every list window's
+// search runs through this, so the rules are the same in all of them:
+//   Esc      with a search text: the text is emptied; without one: the window closes;
+//   Enter    with a search text: the next line after the selected one holding it (no wrap);
+//            without one: the selected line is chosen;
+//   32..255  the first line from the selected one (from the top when no search runs or nothing
+//            is selected) holding the text plus the character; found: the character joins the
+//            text and the line is selected, else nothing changes.
+enum class SearchAction { None, Selected, Choose, Close };
+struct SearchStep {
+  std::string searched;
+  int selected = -1;
+  SearchAction action = SearchAction::None;
+  bool handled = false;   // the key was the search's (the list must not act on it too)
+};
+inline constexpr int kSearchEnter = 13;
+inline constexpr int kSearchEsc = 27;
+SearchStep SearchKey(const std::vector<std::string>& lines, const std::string& searched, int selected, int key,
+                     const SearchOptions& b = {});
+
 // "text[n]": a list line that finds record `n` of its file again.
 std::string ListLine(const std::string& text, int64_t recordNumber);
 // Where the record tail of `line` begins: its closing "[n]", or "{m} [n]"; the line's length
@@ -75,7 +96,7 @@ class SearchList {
   int32_t RecordNumber() const;
 
  private:
-  void Select(int line);
+  void Apply(const SearchStep& step);
   ui::ListBox& list_;
   ui::Label& searchLabel_;
   ui::Label& hintLabel_;

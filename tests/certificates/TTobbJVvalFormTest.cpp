@@ -10,7 +10,9 @@
 #include "certificates/AdatFajlok.h"
 #include "certificates/common/KilepoAdatok.h"
 #include "kit/Golden.h"
+#include "kit/PrintText.h"
 #include "kit/Windows.h"
+#include "ui/Keys.h"
 
 namespace h = ui::headless;
 
@@ -62,6 +64,33 @@ TEST_F(TobbJVval, TickedRelationshipsPrintTheirPensionSheets) {
 TEST_F(TobbJVval, NothingTickedPrintsTheSelectedLine) {
   const std::string szoveg = Nyomtatas(4, [](TTobbJVvalForm& f) { h::Select(f.JVlista, 0); });
   EXPECT_EQ(Hanyszor(szoveg, "15NY29*"), 1);
+}
+
+// Typing searches the list; Enter with a search text moves on, without one it prints the line
+// found; Esc first ends the search, then closes the window.
+TEST_F(TobbJVval, TypeAheadSearchPicksTheLineToPrint) {
+  ui::Ablak<TTobbJVvalForm>().mit = 4;
+  kit::Drive<TTobbJVvalForm>([](TTobbJVvalForm& f) {
+    EXPECT_FALSE(f.TajekLabel.Visible);
+    h::Type(f.JVlista, "kov");
+    EXPECT_EQ(f.JVlista.ItemIndex, 0);
+    EXPECT_EQ(f.KeresoLabel.Caption, "Keressük: kov");
+    EXPECT_TRUE(f.TajekLabel.Visible);
+    EXPECT_EQ(f.JVlabel.Caption, "1/2 tétel");
+    h::Type(f.JVlista, "q");   // no line holds it: the text stays
+    EXPECT_EQ(f.kereso, "kov");
+    h::Press(f.JVlista, ui::VK_RETURN);
+    EXPECT_EQ(f.JVlista.ItemIndex, 1);
+    EXPECT_EQ(f.JVlabel.Caption, "2/2 tétel");
+    h::Press(f.JVlista, ui::VK_ESCAPE);
+    EXPECT_TRUE(f.Showing());
+    EXPECT_EQ(f.KeresoLabel.Caption, "");
+    EXPECT_FALSE(f.TajekLabel.Visible);
+    h::Press(f.JVlista, ui::VK_RETURN);   // prints the selected line
+    h::Press(f.JVlista, ui::VK_ESCAPE);
+    EXPECT_FALSE(f.Showing());
+  });
+  EXPECT_EQ(Hanyszor(kit::PrintFileText(NyomtatFajlNev()), "15NY29*"), 1);
 }
 
 TEST_F(TobbJVval, MalformedPrintDateIsRefused) {

@@ -42,6 +42,40 @@ TEST(SearchList, SearchVariantsFindTheirLines) {
   }
 }
 
+// The search as a value: every rule of the keys, with the picker lines' shape.
+TEST(SearchList, EachKeyGivesTheNextSearchState) {
+  const std::vector<std::string> sorok = {
+      "   1  1 Kovács Péter", "   2  1 Nagy Anna", "  12  2 Kovács Anna", "  40  1 Zöld Ödön"};
+  struct Eset {
+    const char* nev;
+    std::string szoveg;
+    int kijelolt;
+    int kulcs;
+    SearchStep vart;
+  };
+  const Eset esetek[] = {
+      {"a character starts at the top", "", 2, 'k', {"k", 0, SearchAction::Selected, true}},
+      {"a character goes on from the selected line", "kovács", 1, ' ', {"kovács ", 2, SearchAction::Selected, true}},
+      {"the last line is found", "", -1, 'z', {"z", 3, SearchAction::Selected, true}},
+      {"an accented capital matches", "", 0, static_cast<unsigned char>('Ö'), {"Ö", 3, SearchAction::Selected, true}},
+      {"a character that matches nothing is not added", "kov", 0, 'x', {"kov", 0, SearchAction::None, true}},
+      {"Enter moves to the next match", "anna", 1, kSearchEnter, {"anna", 2, SearchAction::Selected, true}},
+      {"Enter does not wrap around", "anna", 2, kSearchEnter, {"anna", 2, SearchAction::None, true}},
+      {"Enter without a search text chooses", "", 1, kSearchEnter, {"", 1, SearchAction::Choose, true}},
+      {"Esc with a search text only clears it", "kov", 2, kSearchEsc, {"", 2, SearchAction::None, true}},
+      {"Esc without a search text closes", "", 2, kSearchEsc, {"", 2, SearchAction::Close, true}},
+      {"other keys are not the search's", "kov", 0, 8, {"kov", 0, SearchAction::None, false}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const SearchStep r = SearchKey(sorok, e.szoveg, e.kijelolt, e.kulcs);
+    EXPECT_EQ(r.searched, e.vart.searched);
+    EXPECT_EQ(r.selected, e.vart.selected);
+    EXPECT_EQ(r.action, e.vart.action);
+    EXPECT_EQ(r.handled, e.vart.handled);
+  }
+}
+
 class TListaForm : public ui::Form {
  public:
   TListaForm() : ui::Form("TListaForm") {

@@ -59,6 +59,12 @@ void QtCanvas::SetFont(const ui::Font& f) {
 
 void QtCanvas::SetPen(int32_t color, int width) { p_.setPen(QPen(Color(color), width)); }
 
+void QtCanvas::SetPenStyle(PenStyle s) {
+  QPen pen = p_.pen();
+  pen.setStyle(s == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+  p_.setPen(pen);
+}
+
 void QtCanvas::SetBrush(int32_t color) {
   brush_ = color;
   p_.setBrush(color < 0 ? QBrush(Qt::NoBrush) : QBrush(Color(color)));

@@ -26,6 +26,7 @@ class QtCanvas final : public ui::Canvas {
   int Height() const override { return h_; }
   void SetFont(const ui::Font& f) override;
   void SetPen(int32_t color, int width) override;
+  void SetPenStyle(PenStyle s) override;
   void SetBrush(int32_t color) override;
   void TextOut(int x, int y, const std::string& text) override;
   int TextWidth(const std::string& text) override;

@@ -1,0 +1,103 @@
+// The per-relationship papers of the attendance and calendar windows.
+#include <cstdio>
+#include <numeric>
+
+#include "bench/Sorok.h"
+#include "certificates/attendance/JelenletiIv.h"
+#include "certificates/calendar/FoglalkoztatasiNaptar.h"
+#include "core/files/AdatFajlok.h"
+#include "core/print/NyomtUnit.h"
+#include "core/runtime/RunState.h"
+#include "payroll/worktime/Munkaido.h"
+
+namespace bench {
+
+Sor JelenletiIvek(const Ceg& c) {
+  Sor s;
+  s.muvelet = "attendance sheet of every relationship";
+  s.n = c.jogviszonyok;
+  s.referencia = "cat of the files it reads";
+  const std::vector<std::string> fajlok{EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
+  std::vector<int32_t> rekordok(static_cast<size_t>(c.jogviszonyok));
+  std::iota(rekordok.begin(), rekordok.end(), 0);
+  Meres(
+      s,
+      [&] {
+        NyomtatasKezdes();
+        JelenletiIvekIrasa(rekordok, 3, {true, true, true}, {}, [](const std::string&) {});
+        NyomtatasVege();
+      },
+      [&] { Cat(fajlok); });
+  char t[96];
+  std::snprintf(t, sizeof t, "%lld sheets; %.2f ms per sheet", static_cast<long long>(c.jogviszonyok),
+                c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0);
+  s.megjegyzes = t;
+  return s;
+}
+
+namespace {
+
+// A printer page that only counts what is drawn on it: the row measures the calendar's own work,
+// not a printer driver's.
+class SzamoloVaszon : public ui::Canvas {
+ public:
+  int Width() const override { return 3300; }
+  int Height() const override { return 2300; }
+  void SetFont(const ui::Font& f) override { meret_ = f.Size; }
+  void SetPen(int32_t, int) override {}
+  void SetBrush(int32_t) override {}
+  void TextOut(int, int, const std::string& s) override { muveletek += s.size() > 0 ? 1 : 0; }
+  int TextWidth(const std::string& s) override { return static_cast<int>(s.size()) * meret_ * 2; }
+  int TextHeight(const std::string&) override { return meret_ * 2; }
+  void Line(int, int, int, int) override { ++muveletek; }
+  void Rectangle(int, int, int, int) override { ++muveletek; }
+  void FillRect(int, int, int, int) override {}
+  long long muveletek = 0;
+
+ private:
+  int meret_ = 9;
+};
+
+class SzamoloNyomtato : public ui::Printer {
+ public:
+  bool Setup(bool) override { return true; }
+  ui::Canvas* BeginJob(const std::string&, bool) override { return &vaszon; }
+  int Resolution() const override { return 300; }
+  bool NewPage() override {
+    ++lapok;
+    return true;
+  }
+  bool EndJob() override { return true; }
+  SzamoloVaszon vaszon;
+  long long lapok = 1;
+};
+
+}  // namespace
+
+Sor FoglalkoztatasiNaptarak(const Ceg& c) {
+  Sor s;
+  s.muvelet = "employment calendar of every relationship";
+  s.n = c.jogviszonyok;
+  s.referencia = "cat of the files it reads";
+  std::vector<std::string> fajlok{EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
+  for (int ho = 1; ho <= 12; ++ho) fajlok.push_back(HMIDutvonal(ho));
+  FoglNaptarHonapokElokeszitese();
+  std::vector<int32_t> rekordok(static_cast<size_t>(c.jogviszonyok));
+  std::iota(rekordok.begin(), rekordok.end(), 0);
+  long long lapok = 0;
+  Meres(
+      s,
+      [&] {
+        SzamoloNyomtato p;
+        FoglNaptarRajzol(p, rekordok);
+        lapok = p.lapok;
+      },
+      [&] { Cat(fajlok); });
+  char t[96];
+  std::snprintf(t, sizeof t, "%lld pages drawn; %.2f ms per page", lapok,
+                lapok ? 1000 * Median(s.ido) / static_cast<double>(lapok) : 0.0);
+  s.megjegyzes = t;
+  return s;
+}
+
+}  // namespace bench
