@@ -11,6 +11,8 @@ double JarulekokEsAdok(const BJtype& r) {
          r.LevontEHO;
 }
 
+double LevontSzja(const BJtype& r) { return r.szjam + r.szjak - r.szjakem - r.szjakek; }
+
 double NettoLevonasok(const BJtype& r) { return JarulekokEsAdok(r) + r.egyeble; }
 
 double NettoJovedelem(const BJtype& r) { return r.brutto + r.kifizj + r.nettohoz - JarulekokEsAdok(r); }

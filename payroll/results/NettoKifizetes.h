@@ -16,6 +16,9 @@
 // private pension fund, personal income tax after its credits, and the EKHO deducted, less the
 // family contribution allowance taken against the contributions.
 double JarulekokEsAdok(const BJtype& r);
+// The personal income tax deducted: the tax on the consolidated and on the separately taxed
+// base, less the allowances taken against each.
+double LevontSzja(const BJtype& r);
 // Everything deducted from the employee: contributions and taxes and the other deductions
 // (garnishments among them).
 double NettoLevonasok(const BJtype& r);
