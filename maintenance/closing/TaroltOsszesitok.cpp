@@ -53,7 +53,7 @@ std::string EvesOsszefuzes() {
     for (int ho = 1; ho <= 12; ++ho) {
       const std::string ut = BERJutvonal(ho);
       if (!platform::os::FileExists(ut)) continue;
-      ForEachRecord(FrissHelyiMasolat(ut), BJtype::kSize, {}, [&](const uint8_t* p) { f.WriteRaw(p); });
+      ForEachRecord(FrissHelyiMasolat(ut), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) { f.WriteRaw(p); });
     }
   });
   return cel;
@@ -72,7 +72,7 @@ BJlista TaroltOsszesitok(const BJlistaSzuro& sz) {
   for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA"))))
     nevek.emplace(d.ssz, DolgozoNev(d));  // the first record of a code counts
   int64_t n = 0;
-  ForEachRecord(l.fajl, BJtype::kSize, {}, [&](const uint8_t* p) {
+  ForEachRecord(l.fajl, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
     const int64_t sorszam = n++;
     BJtype r;
     r.FromBytes(p);

@@ -41,6 +41,7 @@ class HaviZarasTeszt : public kit::TestEnv {
 TEST_F(HaviZarasTeszt, StampsOnlyTheOpenResultsThroughTheWindow) {
   const auto elotte = kit::ReadRecords<BJtype>(BERJutvonal(3));
   bool mentes = false;
+  const auto alapMentes = BiztonsagiMentesAblak();
   BiztonsagiMentesAblak() = [&] { mentes = true; };
   kit::Drive<THaviZarasForm>([](THaviZarasForm& f) {
     EXPECT_FALSE(f.ZarasGomb.Enabled);
@@ -60,7 +61,7 @@ TEST_F(HaviZarasTeszt, StampsOnlyTheOpenResultsThroughTheWindow) {
   });
   EXPECT_TRUE(kit::AllAnswered());
   EXPECT_TRUE(mentes);
-  BiztonsagiMentesAblak() = nullptr;
+  BiztonsagiMentesAblak() = alapMentes;
 
   const auto utana = kit::ReadRecords<BJtype>(BERJutvonal(3));
   ASSERT_EQ(utana.size(), 5u);
