@@ -76,6 +76,9 @@ Sor AllaskeresoLapok(const Ceg& c);
 Sor NYENYIlapok(const Ceg& c);
 // The leave record card of every relationship in one print job, the files read once.
 Sor SzabadsagKartonok(const Ceg& c);
+// The monthly closing, the stored summaries and the check and clean-up routines over a year of
+// results of every relationship (the files they change are put back afterwards).
+std::vector<Sor> KarbantartasSorok(const Ceg& c);
 // The leavers' employer's certificate and maintenance data sheet of every relationship.
 Sor KilepoMunkaltatoiEsTartasi(const Ceg& c);
 // The EKHO income certificate of every relationship, in one landscape-width print job.
