@@ -61,6 +61,18 @@ TEST_F(ArvaRekordokTeszt, ArchivesTheDataOfADeletedRelationship) {
   kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {karb::Jogviszony(1, 1), karb::Jogviszony(3, 1)});
   kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"),
                                   {karb::Dolgozo(1, "Kovács"), karb::Dolgozo(2, "Szabó"), karb::Dolgozo(3, "Nagy")});
+  // March is closed: named, and "Nem" keeps the year as it was.
+  auto bj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  bj[0].zdatum = "2015.04.02";
+  kit::WriteRecords<BJtype>(BERJutvonal(3), bj);
+  const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
+  std::string kerdes;
+  EXPECT_FALSE(HatteradatokTorlese([&](const std::string& k) {
+    kerdes = k;
+    return false;
+  }));
+  EXPECT_EQ(kerdes, "A művelet lezárt hónap adatait is módosítja (március). Biztosan folytatja?");
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
   ASSERT_TRUE(HatteradatokTorlese(kIgen));
   EXPECT_EQ(kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA")).size(), 2u);
   EXPECT_FALSE(kit::Exists(EvFajl("TJOGVISZ.DTA")));
