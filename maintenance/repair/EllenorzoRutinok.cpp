@@ -1,5 +1,6 @@
 #include "maintenance/repair/EllenorzoRutinok.h"
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <tuple>
@@ -87,14 +88,15 @@ bool CsalTamEll(const Kerdes& lezartKerdes, const Csik& csik) {
     const std::vector<BJtype> eredmenyek = ReadAllRecords<BJtype>(BERJutvonal(ho));
     const bool lezart = VanLezart(eredmenyek);
     for (size_t i = 0; i < eredmenyek.size(); ++i) {
-      BJtype r = eredmenyek[i];
-      const auto t = tamogatas.find(KulcsOf(r));
-      r.csaltam = t == tamogatas.end() ? 0 : t->second;
-      if (r.ToBytes() != eredmenyek[i].ToBytes()) {
-        e.v.Iras(BERJutvonal(ho), BJtype::kSize, static_cast<int64_t>(i), Nyers(r));
-        if (lezart) e.lezart.insert(ho);
-      }
       if (csik) csik(Arany(i + 1, eredmenyek.size()));
+      const auto t = tamogatas.find(KulcsOf(eredmenyek[i]));
+      const double csaltam = t == tamogatas.end() ? 0 : t->second;
+      // Written only where the stored bytes would change (a -0 is not a 0 on the disk).
+      if (std::memcmp(&csaltam, &eredmenyek[i].csaltam, sizeof csaltam) == 0) continue;
+      BJtype r = eredmenyek[i];
+      r.csaltam = csaltam;
+      e.v.Iras(BERJutvonal(ho), BJtype::kSize, static_cast<int64_t>(i), Nyers(r));
+      if (lezart) e.lezart.insert(ho);
     }
   }
   return e.Vegrehajtas(lezartKerdes);
