@@ -91,6 +91,19 @@ TEST_F(TaroltOsszesitokTeszt, MissingEmployeesInOneMessage) {
     h::Click(f.BezarasGomb);
   });
   EXPECT_EQ(h::Messages(), std::vector<std::string>{"Hiba! Nem találom a(z) 7 kódú dolgozót!"});
+  // A typed filter that is no whole number is refused before anything is listed.
+  kit::Drive<TBJlistaForm>([](TBJlistaForm& f) {
+    h::Select(f.CBhonap, 3);
+    h::Fill(f.ESSZ, "1a");
+    char enter = '\r';
+    f.ESSZKeyPress(enter);
+    EXPECT_EQ(f.Lista.Items.Count(), 0);
+    h::Fill(f.ESSZ, "2");
+    f.ESSZKeyPress(enter);
+    EXPECT_EQ(f.Lista.Items.Count(), 2);
+    h::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(h::WasShownContaining("Dolgozó"));
 }
 
 // In the whole year the numbers are positions in the joined file, and a double click shows that record.
