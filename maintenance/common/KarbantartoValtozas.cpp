@@ -15,8 +15,7 @@ Szetvalogatas Szetvalogat(const NyersRekordok& rekordok, const std::function<boo
 
 void Hozzafuzes(TobbFajlosValtozas& v, const std::string& utvonal, int meret, const NyersRekordok& uj) {
   if (uj.empty()) return;
-  const auto regi = ReadAllRecordsRaw(utvonal, meret);
-  const auto n = static_cast<int64_t>(regi.size());
+  const int64_t n = RecordCount(utvonal, meret);
   std::vector<uint8_t> b;
   for (const auto& r : uj) b.insert(b.end(), r.begin(), r.end());
   v.Iras(utvonal, meret, n, b);
