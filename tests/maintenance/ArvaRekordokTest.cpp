@@ -2,6 +2,7 @@
 
 #include "core/files/ValtozasNaplo.h"
 #include "kit/FaultSweep.h"
+#include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
 #include "maintenance/repair/ArvaRekordok.h"
@@ -124,11 +125,8 @@ TEST_F(ArvaRekordokTeszt, GarnishmentMovementCheck) {
   const auto tk = kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA"));
   EXPECT_EQ(tk[0].hatra, 27000);
   EXPECT_EQ(tk[1].hatra, 50);
-  const std::string lista = kit::PrintFileText(NyomtatFajlNev());
-  EXPECT_NE(lista.find("Hibás tartási kötelezettség adatbázis rendezése"), std::string::npos);
-  EXPECT_NE(lista.find("   1   1  2 2015  3                  H-1        7'000 Kovács Anna"), std::string::npos) << lista;
-  EXPECT_NE(lista.find("   2   1  1 2015  7                  H-2        3'000 Szabó Anna"), std::string::npos);
-  EXPECT_NE(lista.find("   3   1  1 2015  3                  H-3        1'000 "), std::string::npos);
+  EXPECT_TRUE(kit::MatchesGolden(kit::PrintFileText(NyomtatFajlNev()), "maintenance/data/tartasi_mozgasok.txt",
+                                 kit::GoldenText::Utf8));
 
   // With no relationship at all every movement goes.
   kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {});
