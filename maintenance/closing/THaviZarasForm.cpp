@@ -70,6 +70,7 @@ void THaviZarasForm::HaviZaras() {
   });
   ui::ShowMessage("A zárás megtörtént.");
   Csik.Position = 0;
+  Repaint();
   // The closed month is the moment for a backup.
   if (ui::YesNo("Készítsünk most egy biztonsági mentést?")) BiztonsagiMentesAblak()();
 }
