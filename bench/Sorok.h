@@ -84,6 +84,9 @@ std::vector<Sor> IgazolasSorok(const Ceg& c);
 Sor JelenletiIvek(const Ceg& c);
 // The employment calendar of every relationship drawn on a page that only counts what is drawn.
 Sor FoglalkoztatasiNaptarak(const Ceg& c);
+// The monthly closing, the stored summaries and the check and clean-up routines over a year of
+// results of every relationship (the files they change are put back afterwards).
+std::vector<Sor> KarbantartasSorok(const Ceg& c);
 // The leavers' employer's certificate and maintenance data sheet of every relationship.
 Sor KilepoMunkaltatoiEsTartasi(const Ceg& c);
 // The EKHO income certificate of every relationship, in one landscape-width print job.

@@ -1,8 +1,18 @@
 #include "maintenance/AdatFajlok.h"
 
+#include "masterdata/Rekordok.h"
+#include "payroll/Rekordok.h"
+
 const AdatFajl kRendInfoFajl{"rendinfo.txt", 0, Szint::Program, Idoszak::Allando, kCsakHelyben, false};
 const AdatFajl kCSOMAGfajl{"CSOMAG.DCF", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
+const AdatFajl kTJOGVISZfajl{"TJOGVISZ.DTA", JVtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const AdatFajl kBERJ13fajl{"BERJ13.DTA", BJtype::kSize, Szint::HelyiEv, Idoszak::Eves, kCsakHelyben, false, true};
 
 namespace {
-const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({&kRendInfoFajl, &kCSOMAGfajl});
+const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
+    &kRendInfoFajl,
+    &kCSOMAGfajl,
+    &kTJOGVISZfajl,
+    &kBERJ13fajl,
+});
 }  // namespace

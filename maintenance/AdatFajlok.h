@@ -7,3 +7,7 @@ extern const AdatFajl kRendInfoFajl;
 // W/C/CSOMAG.DCF: the company's last backup package, made anew by every backup (never packed
 // into the next one).
 extern const AdatFajl kCSOMAGfajl;
+// Relationships of deleted employees, moved out of "JOGVISZ.DTA" by the clean-up.
+extern const AdatFajl kTJOGVISZfajl;
+// The twelve months' results joined for the whole-year list of the stored summaries.
+extern const AdatFajl kBERJ13fajl;

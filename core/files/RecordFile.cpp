@@ -353,6 +353,17 @@ std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(const std::string& path, int
   return out;
 }
 
+int64_t RecordCount(const std::string& path, int recordSize) {
+  RecordFile f(recordSize);
+  f.Assign(path);
+  const int e = f.TryOpen();
+  if (e == iocode::FileNotFound) return 0;
+  if (e) throw IoError(e, path);
+  const int64_t n = f.FileSize();
+  f.Close();
+  return n;
+}
+
 void ForEachRecord(const std::string& path, int recordSize, const std::function<void(int64_t)>& db,
                    const std::function<void(const uint8_t*)>& rekord) {
   if (!platform::os::FileExists(path)) return;

@@ -137,6 +137,9 @@ std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(RecordFile& f);
 // Every record of the file at `path`, opened read-only and closed again; none when the file is
 // missing.
 std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(const std::string& path, int recordSize);
+// The whole records of the file at `path`; 0 when it is missing. Any other failure to open it
+// throws: a file taken for empty would have its records overwritten by an append.
+int64_t RecordCount(const std::string& path, int recordSize);
 // Calls `rekord` with every record of the file at `path`, opened read-only and closed again, after
 // `db` has heard how many there are; nothing when the file is missing.
 void ForEachRecord(const std::string& path, int recordSize, const std::function<void(int64_t)>& db,

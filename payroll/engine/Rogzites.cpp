@@ -88,16 +88,7 @@ Rekordok Beolvasas(const std::string& ut, int meret) {
   return v;
 }
 
-int64_t RekordSzam(const std::string& ut, int meret) {
-  RecordFile f(meret);
-  f.Assign(ut);
-  const int e = f.TryOpen();
-  if (e == iocode::FileNotFound) return 0;
-  if (e) throw IoError(e, ut);
-  const int64_t n = f.FileSize();
-  f.Close();
-  return n;
-}
+int64_t RekordSzam(const std::string& ut, int meret) { return RecordCount(ut, meret); }
 
 // Appends whole records at the end of the file (created when missing).
 void Hozzafuzes(TobbFajlosValtozas& v, const std::string& ut, int meret, const Rekordok& uj) {

@@ -1,0 +1,52 @@
+#pragma once
+// The stored summaries of a month or of the whole year: the lines of the list, the record a
+// line names, and the check that moves results and lines without their keys to the archives.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "maintenance/common/KarbantartoValtozas.h"
+#include "payroll/Rekordok.h"
+
+inline constexpr int kEgeszEv = 13;
+
+inline constexpr const char* kBJlistaFejsor =
+    "SSz. JV JVM Dolgozó neve                   HH    Bruttó [Ft]  Ledolgoz.[Ft]      SZJA [Ft] Rögz.dátum Rögz "
+    "Zárás dátum";
+
+enum class BJfajta { Mind, Normal, Egyszerusitett };
+
+struct BJlistaSzuro {
+  int honap = 0;                  // 1..12, or kEgeszEv
+  BJfajta fajta = BJfajta::Mind;
+  std::optional<int32_t> ssz;     // only this employee
+  std::optional<int32_t> jvssz;   // only this relationship number
+};
+
+struct BJlista {
+  std::string fajl;                  // the file the lines number the records of
+  std::vector<std::string> sorok;    // each ends in "[" + the record number in the listed file + "]"
+  std::vector<int32_t> hianyzok;     // employee codes not found, each once, in order of appearance
+};
+
+// Refreshes the local copy of the month's results, or for the whole year joins the twelve
+// months' copies into P/C/Y/BERJ13.DTA (months with no file left out), and builds the lines of
+// the records the filter lets through. A month with no results gives an empty list.
+BJlista TaroltOsszesitok(const BJlistaSzuro& szuro);
+// One message for every employee the list could not find.
+std::string HianyzoDolgozokUzenete(const std::vector<int32_t>& hianyzok);
+
+// Record `n` of the file a list was built from; nothing when it is not there.
+std::optional<BJtype> BJlistaRekord(const std::string& fajl, int64_t n);
+
+// The check of a month's results and lines: a result or line whose employee, relationship or
+// job entry is 0 is damaged. Without `javitas` only counted; with it, the damaged results move to
+// TBRJ<mm>.DTA and the damaged lines (by their own keys) to TBRD<mm>.DTA, as one change. A
+// damaged result of a closed month is not moved unless `lezartKerdes` agrees.
+struct BJellenorzes {
+  int64_t hibas = 0;        // damaged results
+  bool elvetve = false;     // the operator kept the closed month as it was
+};
+BJellenorzes BJadatEllenorzes(int honap, bool javitas, const Kerdes& lezartKerdes);
+std::string BJellenorzesUzenete(bool javitas, int64_t hibas);

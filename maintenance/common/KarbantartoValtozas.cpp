@@ -1,0 +1,54 @@
+#include "maintenance/common/KarbantartoValtozas.h"
+
+#include "core/files/RecordFile.h"
+#include "core/runtime/RunState.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/results/Eredmenyek.h"
+
+KarbantartoZar::KarbantartoZar() : zar_(CegUtvonal()) { FuggoValtozasBefejezese(CegUtvonal()); }
+
+Szetvalogatas Szetvalogat(const NyersRekordok& rekordok, const std::function<bool(const std::vector<uint8_t>&)>& marad) {
+  Szetvalogatas s;
+  for (const auto& r : rekordok) (marad(r) ? s.marad : s.megy).push_back(r);
+  return s;
+}
+
+void Hozzafuzes(TobbFajlosValtozas& v, const std::string& utvonal, int meret, const NyersRekordok& uj) {
+  if (uj.empty()) return;
+  const int64_t n = RecordCount(utvonal, meret);
+  std::vector<uint8_t> b;
+  for (const auto& r : uj) b.insert(b.end(), r.begin(), r.end());
+  v.Iras(utvonal, meret, n, b);
+  v.Hossz(utvonal, meret, n + static_cast<int64_t>(uj.size()));
+}
+
+int64_t SzuresArchivba(TobbFajlosValtozas& v, const std::string& utvonal, const std::string& archiv, int meret,
+                       const std::function<bool(const std::vector<uint8_t>&)>& marad) {
+  const NyersRekordok regi = ReadAllRecordsRaw(utvonal, meret);
+  Szetvalogatas s = Szetvalogat(regi, marad);
+  if (s.megy.empty()) return 0;
+  v.Csere(utvonal, meret, regi, s.marad);
+  Hozzafuzes(v, archiv, meret, s.megy);
+  return static_cast<int64_t>(s.megy.size());
+}
+
+std::string LezartHonapokKerdese(const std::set<int>& honapok) {
+  std::string nevek;
+  for (int h : honapok) nevek += (nevek.empty() ? "" : ", ") + HonapNev(h);
+  return "A művelet lezárt hónap adatait is módosítja (" + nevek + "). Biztosan folytatja?";
+}
+
+bool LezartHonapokJovahagyasa(const std::set<int>& honapok, const Kerdes& kerdes) {
+  return honapok.empty() || kerdes(LezartHonapokKerdese(honapok));
+}
+
+std::set<int> LezartHonapok(const std::set<int>& honapok) {
+  std::set<int> lezart;
+  for (int h : honapok)
+    for (const BJtype& r : ReadAllRecords<BJtype>(BERJutvonal(h)))
+      if (Lezart(r)) {
+        lezart.insert(h);
+        break;
+      }
+  return lezart;
+}

@@ -1,0 +1,198 @@
+#include "maintenance/repair/ArvaRekordok.h"
+
+#include <map>
+#include <set>
+#include <tuple>
+#include <unordered_set>
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
+#include "core/print/NyomtUnit.h"
+#include "core/print/Paginator.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "maintenance/AdatFajlok.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/AdatFajlok.h"
+#include "payroll/results/Eredmenyek.h"
+#include "payroll/worktime/Munkaido.h"
+
+namespace {
+
+int Arany(size_t kesz, size_t osszes) { return osszes == 0 ? 100 : static_cast<int>((kesz * 100 + osszes / 2) / osszes); }
+
+using JvKulcs = std::pair<int32_t, int32_t>;
+
+int32_t Egesz(const std::vector<uint8_t>& b, size_t o) { return rec::GetI32(b.data() + o); }
+
+}  // namespace
+
+bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
+  KarbantartoZar zar;
+  TobbFajlosValtozas v(CegUtvonal(), "archiválás");
+  auto lepes = [&](int eltolas, int resz) {
+    if (csik) csik(eltolas + resz);
+  };
+
+  // 1. Relationships of no employee.
+  std::unordered_set<int32_t> dolgozok;
+  for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(Utvonal(kDOLGOZOKfajl))) dolgozok.insert(d.ssz);
+  const std::string jvUt = Utvonal(kJOGVISZfajl);
+  const NyersRekordok jvRegi = ReadAllRecordsRaw(jvUt, JVtype::kSize);
+  const Szetvalogatas jv = Szetvalogat(jvRegi, [&](const auto& b) { return dolgozok.count(Egesz(b, 0)) > 0; });
+  if (!jv.megy.empty()) {
+    v.Csere(jvUt, JVtype::kSize, jvRegi, jv.marad);
+    Hozzafuzes(v, Utvonal(kTJOGVISZfajl), JVtype::kSize, jv.megy);
+  }
+  lepes(0, 100);
+
+  // 2-4. Results, lines and working time of no remaining relationship, month by month.
+  std::set<JvKulcs> jogviszonyok;
+  for (const auto& b : jv.marad) jogviszonyok.insert({Egesz(b, 0), Egesz(b, 4)});
+  auto van = [&](const std::vector<uint8_t>& b) { return jogviszonyok.count({Egesz(b, 0), Egesz(b, 4)}) > 0; };
+  std::set<int> valtozott, lezart;
+  struct Lepes {
+    std::string (*fajl)(int);
+    std::string (*archiv)(int);
+    int meret;
+  };
+  const Lepes lepesek[] = {{BERJutvonal, TBRJutvonal, BJtype::kSize},
+                           {BERDutvonal, TBRDutvonal, JRtype::kSize},
+                           {HMIDutvonal, THMIutvonal, HMIDtype::kSize}};
+  for (int l = 0; l < 3; ++l)
+    for (int ho = 1; ho <= 12; ++ho) {
+      if (SzuresArchivba(v, lepesek[l].fajl(ho), lepesek[l].archiv(ho), lepesek[l].meret, van) > 0) valtozott.insert(ho);
+      lepes(100 * (l + 1), Arany(static_cast<size_t>(ho), 12));
+    }
+  for (int ho : LezartHonapok(valtozott)) lezart.insert(ho);
+  if (v.Ures()) return true;
+  if (!LezartHonapokJovahagyasa(lezart, lezartKerdes)) return false;
+  v.Vegrehajtas();
+  return true;
+}
+
+std::vector<TorlendoMozgas> TartKotEll(const Csik& csik) {
+  KarbantartoZar zar;
+  const int32_t ev = static_cast<int32_t>(WholeNumber(AdatEv, 0, 9999));
+  const std::vector<JVtype> jvk = ReadAllRecords<JVtype>(Utvonal(kJOGVISZfajl));
+  std::set<JvKulcs> jogviszonyok;
+  for (const JVtype& j : jvk) jogviszonyok.insert({j.ssz, j.jvssz});
+  // The recorded calculations of each month, read once; a month with no file has none.
+  std::map<int, std::set<std::tuple<int32_t, int32_t, int32_t>>> szamfejtesek;
+  auto szamfejtve = [&](const TKMtype& m) {
+    if (m.ho < 1 || m.ho > 12) return false;
+    auto it = szamfejtesek.find(m.ho);
+    if (it == szamfejtesek.end()) {
+      it = szamfejtesek.emplace(m.ho, std::set<std::tuple<int32_t, int32_t, int32_t>>{}).first;
+      for (const BJtype& r : ReadAllRecords<BJtype>(BERJutvonal(m.ho))) it->second.insert({r.ssz, r.jvssz, r.hanyadik});
+    }
+    return it->second.count({m.ssz, m.jvssz, m.hanyadik}) > 0;
+  };
+  auto marad = [&](const TKMtype& m) {
+    if (m.ev == ev || m.ev == 0) {
+      if (!jogviszonyok.count({m.ssz, m.jvssz})) return false;
+    } else {
+      return !jvk.empty();
+    }
+    return m.ev != ev || szamfejtve(m);
+  };
+
+  const std::string mozgUt = Utvonal(kTARTKOTMOZGfajl);
+  const NyersRekordok mozgRegi = ReadAllRecordsRaw(mozgUt, TKMtype::kSize);
+  NyersRekordok maradt;
+  std::vector<TorlendoMozgas> torolt;
+  for (size_t i = 0; i < mozgRegi.size(); ++i) {
+    TKMtype m;
+    m.FromBytes(mozgRegi[i].data());
+    if (marad(m))
+      maradt.push_back(mozgRegi[i]);
+    else
+      torolt.push_back({m, {}});
+    if (csik) csik(Arany(i + 1, mozgRegi.size()));
+  }
+  if (torolt.empty()) return torolt;
+
+  std::map<int32_t, std::string> nevek;
+  for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(Utvonal(kDOLGOZOKfajl))) nevek.emplace(d.ssz, DolgozoNev(d));
+  const std::string tkUt = Utvonal(kTARTKOTfajl);
+  const NyersRekordok tkRegi = ReadAllRecordsRaw(tkUt, TKtype::kSize);
+  std::vector<TKtype> letiltasok = Dekodolas<TKtype>(tkRegi);
+  for (TorlendoMozgas& t : torolt) {
+    if (const auto n = nevek.find(t.mozgas.ssz); n != nevek.end()) t.nev = n->second;
+    for (TKtype& k : letiltasok) {
+      if (k.ssz != t.mozgas.ssz || JobbLevag(k.hatsz) != JobbLevag(t.mozgas.hatsz)) continue;
+      if (k.ossz != 0) k.hatra += t.mozgas.osszeg;
+      break;
+    }
+  }
+  NyersRekordok tkUj;
+  for (const TKtype& k : letiltasok) tkUj.push_back(Nyers(k));
+  TobbFajlosValtozas v(CegUtvonal(), "tartási kötelezettségek");
+  v.Csere(mozgUt, TKMtype::kSize, mozgRegi, maradt);
+  v.Csere(tkUt, TKtype::kSize, tkRegi, tkUj);
+  v.Vegrehajtas();
+  return torolt;
+}
+
+void TartKotEllLista(const std::vector<TorlendoMozgas>& torolt) {
+  const std::string vonal(95, '\x1b');
+  Paginator lap(
+      LapKeret(NYCONFrek), 5,
+      [&](int) {
+        FejlecIras();
+        NyomtatFile.WriteLn("");
+        NyomtatFile.WriteLn("Hibás tartási kötelezettség adatbázis rendezése");
+        NyomtatFile.WriteLn(NyomtKod6 + "SSz. JV. HH  Év  Hó Határozatszám          Érték [Ft] Dolgozó neve");
+        NyomtatFile.WriteLn(vonal);
+      },
+      [&] { NyomtatFile.WriteLn(vonal); });
+  auto j = [](int64_t n, int szel) { return JobbraIgazit(std::to_string(n), szel); };
+  for (const TorlendoMozgas& t : torolt) {
+    const TKMtype& m = t.mozgas;
+    lap.Open();
+    lap.Line(j(m.ssz, 4) + " " + j(m.jvssz, 3) + " " + j(m.hanyadik, 2) + " " + j(m.ev, 4) + " " + j(m.ho, 2) + " " +
+             JobbraIgazit(m.hatsz, 20) + " " + SzamFormaz(12, 0, m.osszeg) + " " + BalraIgazitVag(t.nev, 30));
+    lap.BreakIfFull();
+  }
+  lap.Finish();
+}
+
+int64_t ToroltJVMrekHelyreall(const Csik& csik) {
+  KarbantartoZar zar;
+  using Kulcs = std::tuple<int32_t, int32_t, int32_t>;
+  std::set<Kulcs> megvan;
+  for (const JVMtype& m : ReadAllRecords<JVMtype>(Utvonal(kJOGVMUNKfajl))) megvan.insert({m.ssz, m.jvssz, m.JVMssz});
+  std::map<Kulcs, JVMtype> toroltek;  // the first deleted copy of each entry
+  for (const JVMtype& m : ReadAllRecords<JVMtype>(Utvonal(kTORLJOGVMUNKfajl))) toroltek.emplace(Kulcs{m.ssz, m.jvssz, m.JVMssz}, m);
+  NyersRekordok uj;
+  for (int ho = 1; ho <= 12; ++ho) {
+    const std::vector<BJtype> eredmenyek = ReadAllRecords<BJtype>(BERJutvonal(ho));
+    for (size_t i = 0; i < eredmenyek.size(); ++i) {
+      if (csik) csik(Arany(i + 1, eredmenyek.size()));
+      const BJtype& s = eredmenyek[i];
+      const Kulcs k{s.ssz, s.jvssz, s.JVMssz};
+      if (!megvan.insert(k).second) continue;
+      if (const auto t = toroltek.find(k); t != toroltek.end()) {
+        uj.push_back(Nyers(t->second));
+        continue;
+      }
+      const JVMtype felre = JOGVMUNKrek;
+      JOGVMUNKalapertek();
+      JVMtype m = JOGVMUNKrek;
+      JOGVMUNKrek = felre;
+      m.ssz = s.ssz;
+      m.jvssz = s.jvssz;
+      m.JVMssz = s.JVMssz;
+      m.JVMkezd = "0000.00.00";
+      m.JVMvege = "9999.99.99";
+      uj.push_back(Nyers(m));
+    }
+  }
+  if (uj.empty()) return 0;
+  TobbFajlosValtozas v(CegUtvonal(), "munkabejegyzések");
+  Hozzafuzes(v, Utvonal(kJOGVMUNKfajl), JVMtype::kSize, uj);
+  v.Vegrehajtas();
+  return static_cast<int64_t>(uj.size());
+}

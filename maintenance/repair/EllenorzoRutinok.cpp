@@ -1,0 +1,139 @@
+#include "maintenance/repair/EllenorzoRutinok.h"
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "core/files/RecordFile.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/results/Eredmenyek.h"
+
+namespace {
+
+int Arany(size_t kesz, size_t osszes) { return osszes == 0 ? 100 : static_cast<int>((kesz * 100 + osszes / 2) / osszes); }
+
+// Every record of one file changed by `modosit`, written back in place as one change.
+template <class R>
+void MindenRekordModositasa(const std::string& utvonal, const std::string& jel, const std::function<void(R&)>& modosit,
+                            const Csik& csik) {
+  KarbantartoZar zar;
+  const NyersRekordok regi = ReadAllRecordsRaw(utvonal, R::kSize);
+  NyersRekordok uj(regi.size());
+  for (size_t i = 0; i < regi.size(); ++i) {
+    R r;
+    r.FromBytes(regi[i].data());
+    modosit(r);
+    uj[i] = Nyers(r);
+    if (csik) csik(Arany(i + 1, regi.size()));
+  }
+  TobbFajlosValtozas v(CegUtvonal(), jel);
+  v.Csere(utvonal, R::kSize, regi, uj);
+  if (!v.Ures()) v.Vegrehajtas();
+}
+
+using Kulcs = std::tuple<int32_t, int32_t, int32_t, int32_t>;
+template <class R>
+Kulcs KulcsOf(const R& r) {
+  return {r.ssz, r.jvssz, r.JVMssz, r.hanyadik};
+}
+
+bool KodKezdet(const std::string& kod, const char* eleje) { return kod.rfind(eleje, 0) == 0; }
+
+// A change of the year's results and lines that is made only when no closed month is touched or
+// the operator agrees.
+struct EvesValtozas {
+  explicit EvesValtozas(const std::string& jel) : v(CegUtvonal(), jel) {}
+  TobbFajlosValtozas v;
+  std::set<int> lezart;  // changed months that hold a closed result
+  bool Vegrehajtas(const Kerdes& kerdes) {
+    if (v.Ures()) return true;
+    if (!LezartHonapokJovahagyasa(lezart, kerdes)) return false;
+    v.Vegrehajtas();
+    return true;
+  }
+};
+
+bool VanLezart(const std::vector<BJtype>& eredmenyek) {
+  for (const BJtype& r : eredmenyek)
+    if (Lezart(r)) return true;
+  return false;
+}
+
+}  // namespace
+
+void TavolletiAlapra(const Csik& csik) {
+  MindenRekordModositasa<JVtype>(Utvonal(kJOGVISZfajl), "távolléti díj", [](JVtype& j) { j.tavdij = 100; }, csik);
+}
+
+void SZABalapra(const Csik& csik) {
+  MindenRekordModositasa<DOLGSZABtype>(Utvonal(kDOLGSZABfajl), "hozott szabadság", [](DOLGSZABtype& d) {
+    d.nyito = 0;
+    d.hozBetsz = 0;
+    d.kivettszab = 0;
+    d.kivettOra = 0;
+  }, csik);
+}
+
+bool CsalTamEll(const Kerdes& lezartKerdes, const Csik& csik) {
+  KarbantartoZar zar;
+  EvesValtozas e("családtámogatás");
+  for (int ho = 1; ho <= 12; ++ho) {
+    std::map<Kulcs, double> tamogatas;
+    for (const JRtype& t : ReadAllRecords<JRtype>(BERDutvonal(ho)))
+      if (Kod16011Vizsgalat(t.kod)) tamogatas[KulcsOf(t)] += t.sz_ert;
+    const std::vector<BJtype> eredmenyek = ReadAllRecords<BJtype>(BERJutvonal(ho));
+    const bool lezart = VanLezart(eredmenyek);
+    for (size_t i = 0; i < eredmenyek.size(); ++i) {
+      if (csik) csik(Arany(i + 1, eredmenyek.size()));
+      const auto t = tamogatas.find(KulcsOf(eredmenyek[i]));
+      const double csaltam = t == tamogatas.end() ? 0 : t->second;
+      // Written only where the stored bytes would change (a -0 is not a 0 on the disk).
+      if (std::memcmp(&csaltam, &eredmenyek[i].csaltam, sizeof csaltam) == 0) continue;
+      BJtype r = eredmenyek[i];
+      r.csaltam = csaltam;
+      e.v.Iras(BERJutvonal(ho), BJtype::kSize, static_cast<int64_t>(i), Nyers(r));
+      if (lezart) e.lezart.insert(ho);
+    }
+  }
+  return e.Vegrehajtas(lezartKerdes);
+}
+
+int64_t ErdekkepviseletKerekites(const Kerdes& lezartKerdes, const Csik& csik) {
+  KarbantartoZar zar;
+  EvesValtozas e("érdekképviseleti díj");
+  int64_t db = 0;
+  for (int ho = 1; ho <= 12; ++ho) {
+    std::vector<JRtype> sorok = ReadAllRecords<JRtype>(BERDutvonal(ho));
+    std::map<Kulcs, std::vector<size_t>> dijak;  // the union fee lines of each result, in file order
+    for (size_t i = 0; i < sorok.size(); ++i)
+      if (KodKezdet(sorok[i].kod, "93013")) dijak[KulcsOf(sorok[i])].push_back(i);
+    const std::vector<BJtype> eredmenyek = ReadAllRecords<BJtype>(BERJutvonal(ho));
+    const bool lezart = VanLezart(eredmenyek);
+    for (size_t i = 0; i < eredmenyek.size(); ++i) {
+      if (csik) csik(Arany(static_cast<size_t>(ho - 1) * eredmenyek.size() + i + 1, 12 * eredmenyek.size()));
+      const auto d = dijak.find(KulcsOf(eredmenyek[i]));
+      if (d == dijak.end()) continue;
+      BJtype r = eredmenyek[i];
+      bool valtozott = false;
+      for (size_t s : d->second) {
+        JRtype& t = sorok[s];
+        const double kerek = Kerekit(0, t.sz_ert);
+        if (kerek == t.sz_ert) continue;
+        r.brutto = r.brutto - t.sz_ert + kerek;
+        t.sz_ert = kerek;
+        e.v.Iras(BERDutvonal(ho), JRtype::kSize, static_cast<int64_t>(s), Nyers(t));
+        valtozott = true;
+      }
+      if (!valtozott) continue;
+      r.brutto = Kerekit(0, r.brutto);
+      e.v.Iras(BERJutvonal(ho), BJtype::kSize, static_cast<int64_t>(i), Nyers(r));
+      if (lezart) e.lezart.insert(ho);
+      ++db;
+    }
+  }
+  return e.Vegrehajtas(lezartKerdes) ? db : -1;
+}

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "core/files/ValtozasNaplo.h"
+#include "kit/FaultSweep.h"
+#include "kit/Golden.h"
+#include "kit/PrintText.h"
+#include "kit/Windows.h"
+#include "maintenance/repair/ArvaRekordok.h"
+#include "maintenance/repair/TVegyesForm.h"
+#include "core/print/NyomtUnit.h"
+#include "tests/maintenance/KarbantartasKit.h"
+#include "ui/Headless.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+const auto kIgen = [](const std::string&) { return true; };
+
+HMIDtype Munkaido(int32_t ssz, int32_t jvssz) {
+  HMIDtype m;
+  m.ssz = ssz;
+  m.jvssz = jvssz;
+  m.JVMssz = 1;
+  return m;
+}
+
+class ArvaRekordokTeszt : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {karb::Dolgozo(1, "Kovács"), karb::Dolgozo(2, "Szabó")});
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {karb::Jogviszony(1, 1), karb::Jogviszony(2, 1)});
+    kit::WriteRecords<BJtype>(BERJutvonal(3), {karb::Eredmeny(1, 1, 1, 1), karb::Eredmeny(2, 1, 1, 1)});
+    kit::WriteRecords<JRtype>(BERDutvonal(3), {karb::Sor(1, 1, 1, 1, "10000", 1), karb::Sor(2, 1, 1, 1, "10000", 2)});
+    kit::WriteRecords<HMIDtype>(EvFajl("HMID03.DTA"), {Munkaido(1, 1), Munkaido(2, 1)});
+  }
+  static void Inditas(int mit, bool nyitvaMarad = false) {
+    ui::Ablak<TVegyesForm>().mit = mit;
+    kit::Drive<TVegyesForm>([&](TVegyesForm& f) {
+      h::QueueYes();
+      h::Click(f.RendbenGomb);
+      EXPECT_EQ(f.Showing(), nyitvaMarad);
+      if (f.Showing()) h::Click(f.MegseGomb);
+    });
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+};
+
+TEST_F(ArvaRekordokTeszt, ArchivingWithNoDeletedEmployeeChangesNothing) {
+  const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
+  Inditas(2);
+  EXPECT_TRUE(h::WasShown("Az adatok archiválása megtörtént."));
+  EXPECT_EQ(ui::Ablak<TVegyesForm>().Caption, "Törölt dolgozók ellenőrzése");
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
+}
+
+// Employee 2 still exists but relationship 2/1 was deleted before: its results, lines and working
+// time go to the archives although no relationship is archived now.
+TEST_F(ArvaRekordokTeszt, ArchivesTheDataOfADeletedRelationship) {
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {karb::Jogviszony(1, 1), karb::Jogviszony(3, 1)});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"),
+                                  {karb::Dolgozo(1, "Kovács"), karb::Dolgozo(2, "Szabó"), karb::Dolgozo(3, "Nagy")});
+  // March is closed: named, and "Nem" keeps the year as it was.
+  auto bj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  bj[0].zdatum = "2015.04.02";
+  kit::WriteRecords<BJtype>(BERJutvonal(3), bj);
+  const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
+  std::string kerdes;
+  EXPECT_FALSE(HatteradatokTorlese([&](const std::string& k) {
+    kerdes = k;
+    return false;
+  }));
+  EXPECT_EQ(kerdes, "A művelet lezárt hónap adatait is módosítja (március). Biztosan folytatja?");
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
+  ASSERT_TRUE(HatteradatokTorlese(kIgen));
+  EXPECT_EQ(kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA")).size(), 2u);
+  EXPECT_FALSE(kit::Exists(EvFajl("TJOGVISZ.DTA")));
+  EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0).ssz, 1);
+  EXPECT_EQ(kit::ReadRecords<BJtype>(TBRJutvonal(3)).at(0).ssz, 2);
+  EXPECT_EQ(kit::ReadRecords<JRtype>(TBRDutvonal(3)).at(0).ssz, 2);
+  EXPECT_EQ(kit::ReadRecords<HMIDtype>(EvFajl("HMID03.DTA")).size(), 1u);
+  EXPECT_EQ(kit::ReadRecords<HMIDtype>(EvFajl("THMI03.DTA")).at(0).ssz, 2);
+}
+
+// A movement of another year stays untested; one of the data year whose calculation was
+// deleted, or whose month has no result file at all, goes, is printed and is given back to its
+// garnishment (not when that garnishment's total is 0).
+TEST_F(ArvaRekordokTeszt, GarnishmentMovementCheck) {
+  auto mozgas = [](int32_t ssz, int32_t ev, int32_t ho, const std::string& hatsz, double osszeg, int32_t hanyadik) {
+    TKMtype m;
+    m.ssz = ssz;
+    m.ev = ev;
+    m.ho = ho;
+    m.hatsz = hatsz;
+    m.osszeg = osszeg;
+    m.jvssz = 1;
+    m.hanyadik = hanyadik;
+    return m;
+  };
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"),
+                             {mozgas(9, 2014, 5, "H-1", 100, 1),      // other year: stays
+                              mozgas(1, 2015, 3, "H-1", 5000, 1),     // recorded: stays
+                              mozgas(1, 2015, 3, "H-1", 7000, 2),     // calculation deleted
+                              mozgas(2, 2015, 7, "H-2", 3000, 1),     // no result file for July
+                              mozgas(3, 2015, 3, "H-3", 1000, 1)});   // no relationship
+  TKtype a, b;
+  a.ssz = 1;
+  a.hatsz = "H-1";
+  a.ossz = 100000;
+  a.hatra = 20000;
+  b.ssz = 2;
+  b.hatsz = "H-2";
+  b.ossz = 0;  // no total: the balance is left alone
+  b.hatra = 50;
+  kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {a, b});
+  kit::PreviewClosesAtOnce();
+  Inditas(3);
+  EXPECT_EQ(ui::Ablak<TVegyesForm>().Caption, "Tartási kötelezettségek");
+  const auto marad = kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"));
+  ASSERT_EQ(marad.size(), 2u);
+  EXPECT_EQ(marad[0].ev, 2014);
+  EXPECT_EQ(marad[1].osszeg, 5000);
+  const auto tk = kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA"));
+  EXPECT_EQ(tk[0].hatra, 27000);
+  EXPECT_EQ(tk[1].hatra, 50);
+  EXPECT_TRUE(kit::MatchesGolden(kit::PrintFileText(NyomtatFajlNev()), "maintenance/data/tartasi_mozgasok.txt",
+                                 kit::GoldenText::Utf8));
+
+  // With no relationship at all every movement goes.
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {});
+  EXPECT_EQ(TartKotEll().size(), 2u);
+  EXPECT_TRUE(kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")).empty());
+}
+
+TEST_F(ArvaRekordokTeszt, RestoresDeletedJobEntriesOnce) {
+  JVMtype megvan;
+  megvan.ssz = 2;
+  megvan.jvssz = 1;
+  megvan.JVMssz = 1;
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {megvan});
+  kit::WriteRecords<BJtype>(BERJutvonal(4), {karb::Eredmeny(1, 1, 1, 2), karb::Eredmeny(1, 1, 1, 3)});
+  Inditas(6, true);  // the window stays open
+  EXPECT_TRUE(h::WasShown("Felvittem 1 db tételt."));
+  auto m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[1].ssz, 1);
+  EXPECT_EQ(m[1].JVMkezd, "0000.00.00");
+  EXPECT_EQ(m[1].JVMvege, "9999.99.99");
+  Inditas(6, true);
+  EXPECT_TRUE(h::WasShown("Nem volt szükség visszaállításra."));
+
+  // A deleted copy comes back as it was.
+  JVMtype torolt = megvan;
+  torolt.ssz = 5;
+  torolt.munkakor = "könyvelő";
+  torolt.JVMkezd = "2015.01.01";
+  kit::WriteRecords<JVMtype>(EvFajl("TORLJOGVMUNK.DTA"), {torolt});
+  kit::WriteRecords<BJtype>(BERJutvonal(5), {karb::Eredmeny(5, 1, 1, 1)});
+  EXPECT_EQ(ToroltJVMrekHelyreall(), 1);
+  m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  EXPECT_EQ(m.back().ToBytes(), torolt.ToBytes());
+}
+
+TEST_F(ArvaRekordokTeszt, FaultSweeps) {
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {karb::Jogviszony(1, 1), karb::Jogviszony(3, 1)});
+  TKMtype m;
+  m.ssz = 2;
+  m.ev = 2015;
+  m.ho = 3;
+  m.jvssz = 1;
+  m.hatsz = "H";
+  m.osszeg = 10;
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {m, m});
+  TKtype t;
+  t.ssz = 2;
+  t.hatsz = "H";
+  t.ossz = 5;
+  kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {t});
+  struct Eset {
+    const char* nev;
+    std::function<void()> futas;
+  };
+  const Eset esetek[] = {
+      {"archiving of deleted employees", [] { HatteradatokTorlese(kIgen); }},
+      {"garnishment movement check", [] { TartKotEll(); }},
+      {"restore of job entries", [] { ToroltJVMrekHelyreall(); }},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const auto elotte = kit::TakeSnapshot({W});
+    kit::FaultSweep s{e.nev, {CegUtvonal()}, {"SALVIX.LCK"}, e.futas, [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
+    const kit::SweepResult r = kit::RunFaultSweep(s);
+    EXPECT_EQ(r.consistent, r.cases);
+    EXPECT_GT(r.cases, 3);
+    kit::RestoreSnapshot({W}, elotte);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "core/files/ValtozasNaplo.h"
+#include "kit/FaultSweep.h"
+#include "kit/Windows.h"
+#include "maintenance/repair/EllenorzoRutinok.h"
+#include "maintenance/repair/TVegyesForm.h"
+#include "tests/maintenance/KarbantartasKit.h"
+#include "ui/Headless.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+const auto kIgen = [](const std::string&) { return true; };
+
+class EllenorzoRutinokTeszt : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+  }
+  // Mode `mit` started from the window; `valaszok`: the answers after "Biztosan indíthatom?".
+  static void Inditas(int mit, std::vector<bool> valaszok, bool nyitvaMarad = false) {
+    ui::Ablak<TVegyesForm>().mit = mit;
+    kit::Drive<TVegyesForm>([&](TVegyesForm& f) {
+      h::QueueYes();
+      for (bool v : valaszok) v ? h::QueueYes() : h::QueueNo();
+      h::Click(f.RendbenGomb);
+      EXPECT_EQ(f.Showing(), nyitvaMarad);
+      if (f.Showing()) h::Click(f.MegseGomb);
+    });
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+};
+
+TEST_F(EllenorzoRutinokTeszt, AbsenceFeeToHundredOnlyAfterTheSecondYes) {
+  JVtype a = karb::Jogviszony(1, 1), b = karb::Jogviszony(2, 1);
+  a.tavdij = 80;
+  b.tavdij = 100;
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {a, b});
+  const auto elotte = kit::ReadBytes(EvFajl("JOGVISZ.DTA"));
+  Inditas(1, {false});
+  EXPECT_EQ(ui::Ablak<TVegyesForm>().Caption, "Távolléti díj alapra állítás");
+  EXPECT_EQ(kit::ReadBytes(EvFajl("JOGVISZ.DTA")), elotte);
+  Inditas(1, {true});
+  EXPECT_TRUE(h::WasShown("A távolléti díj százalékértékét alpra állítottam."));
+  for (const JVtype& j : kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) EXPECT_EQ(j.tavdij, 100);
+}
+
+// Only the four carried-over fields are cleared: entitlements and children stay.
+TEST_F(EllenorzoRutinokTeszt, BroughtForwardLeaveLeavesEveryOtherFieldAlone) {
+  DOLGSZABtype d;
+  d.ssz = 4;
+  d.gynv[0] = "Kis Péter";
+  d.nyito = 3;
+  d.alapszab = 20;
+  d.hozBetsz = 2;
+  d.kivettszab = 5;
+  d.kivettOra = 40;
+  d.alapOra = 160;
+  kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {d});
+  Inditas(4, {});
+  EXPECT_TRUE(h::WasShown("Végeztem."));
+  auto elotte = d.ToBytes();
+  auto utana = kit::ReadBytes(EvFajl("DOLGSZAB.DTA"));
+  for (size_t o : {892u, 912u, 920u, 932u}) std::fill(elotte.begin() + o, elotte.begin() + o + 4, 0);
+  EXPECT_EQ(std::vector<uint8_t>(elotte.begin(), elotte.end()), utana);
+}
+
+TEST_F(EllenorzoRutinokTeszt, FamilySupportIsTheSumOfItsLines) {
+  BJtype a = karb::Eredmeny(1, 1, 1, 1), b = karb::Eredmeny(2, 1, 1, 1);
+  a.csaltam = 999;
+  b.csaltam = 500;  // no 16011-16013 line: ends at 0
+  kit::WriteRecords<BJtype>(BERJutvonal(2), {a, b});
+  kit::WriteRecords<JRtype>(BERDutvonal(2), {karb::Sor(1, 1, 1, 1, "16011", 12000), karb::Sor(1, 1, 1, 1, "16013", 3000),
+                                             karb::Sor(1, 1, 1, 1, "10000", 7), karb::Sor(1, 1, 1, 2, "16012", 50),
+                                             karb::Sor(2, 1, 1, 1, "10000", 5)});
+  Inditas(5, {});
+  EXPECT_TRUE(h::Messages().empty());
+  const auto r = kit::ReadRecords<BJtype>(BERJutvonal(2));
+  EXPECT_EQ(r[0].csaltam, 15000);
+  EXPECT_EQ(r[1].csaltam, 0);
+}
+
+// A closed month is named before it changes; "Nem" leaves the year as it was.
+TEST_F(EllenorzoRutinokTeszt, ClosedMonthsAreNamedAndAskedFirst) {
+  BJtype a = karb::Eredmeny(1, 1, 1, 1), b = karb::Eredmeny(1, 1, 1, 1);
+  a.csaltam = 10;
+  a.zdatum = "2015.04.02";
+  b.csaltam = 10;
+  kit::WriteRecords<BJtype>(BERJutvonal(3), {a});
+  kit::WriteRecords<BJtype>(BERJutvonal(4), {b});
+  const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
+  std::string kerdes;
+  EXPECT_FALSE(CsalTamEll([&](const std::string& k) {
+    kerdes = k;
+    return false;
+  }));
+  EXPECT_EQ(kerdes, "A művelet lezárt hónap adatait is módosítja (március). Biztosan folytatja?");
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
+  EXPECT_TRUE(CsalTamEll(kIgen));
+  EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(3))[0].csaltam, 0);
+}
+
+TEST_F(EllenorzoRutinokTeszt, UnionFeeRounding) {
+  BJtype a = karb::Eredmeny(1, 1, 1, 1, 101250.7), b = karb::Eredmeny(2, 1, 1, 1, 50000.3);
+  kit::WriteRecords<BJtype>(BERJutvonal(6), {a, b});
+  kit::WriteRecords<JRtype>(BERDutvonal(6), {karb::Sor(1, 1, 1, 1, "93013", 1250.4), karb::Sor(2, 1, 1, 1, "93013", 1250),
+                                             karb::Sor(2, 1, 1, 1, "93014", 10.5)});
+  Inditas(8, {}, true);  // the window stays open for another run
+  EXPECT_TRUE(h::WasShown("1 rekord javítva"));
+  const auto r = kit::ReadRecords<BJtype>(BERJutvonal(6));
+  EXPECT_EQ(r[0].brutto, 101250);  // 101250.7 - 1250.4 + 1250 = 101250.3, then rounded
+  EXPECT_EQ(r[1].brutto, 50000.3);  // a whole fee: neither changed nor counted
+  const auto t = kit::ReadRecords<JRtype>(BERDutvonal(6));
+  EXPECT_EQ(t[0].sz_ert, 1250);
+  EXPECT_EQ(t[2].sz_ert, 10.5);
+  EXPECT_EQ(ErdekkepviseletKerekites(kIgen), 0);
+}
+
+// Each routine changes the year whole or not at all.
+TEST_F(EllenorzoRutinokTeszt, FaultSweeps) {
+  JVtype j = karb::Jogviszony(1, 1);
+  j.tavdij = 70;
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {j, karb::Jogviszony(2, 1)});
+  DOLGSZABtype d;
+  d.nyito = 3;
+  kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {d, d});
+  BJtype a = karb::Eredmeny(1, 1, 1, 1, 1000.5);
+  a.csaltam = 4;
+  for (int ho : {1, 2}) {
+    kit::WriteRecords<BJtype>(BERJutvonal(ho), {a, a});
+    kit::WriteRecords<JRtype>(BERDutvonal(ho), {karb::Sor(1, 1, 1, 1, "93013", 0.5), karb::Sor(1, 1, 1, 1, "16011", 3)});
+  }
+  struct Eset {
+    const char* nev;
+    std::function<void()> futas;
+  };
+  const Eset esetek[] = {
+      {"absence fee", [] { TavolletiAlapra(); }},
+      {"brought-forward leave", [] { SZABalapra(); }},
+      {"family support", [] { CsalTamEll(kIgen); }},
+      {"union fee rounding", [] { ErdekkepviseletKerekites(kIgen); }},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const auto elotte = kit::TakeSnapshot({W});
+    kit::FaultSweep s{e.nev, {CegUtvonal()}, {"SALVIX.LCK"}, e.futas, [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
+    const kit::SweepResult r = kit::RunFaultSweep(s);
+    EXPECT_EQ(r.consistent, r.cases);
+    EXPECT_GT(r.cases, 3);
+    kit::RestoreSnapshot({W}, elotte);
+  }
+}
+
+}  // namespace

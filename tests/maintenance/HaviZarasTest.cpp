@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "core/files/ValtozasNaplo.h"
+#include "kit/FaultSweep.h"
+#include "kit/Windows.h"
+#include "maintenance/closing/HaviZaras.h"
+#include "maintenance/closing/THaviZarasForm.h"
+#include "maintenance/common/MentesHivas.h"
+#include "payroll/check/THibaEllForm.h"
+#include "tests/maintenance/KarbantartasKit.h"
+#include "ui/Headless.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+class HaviZarasTeszt : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    kit::FixToday(2015, 4, 3);
+    std::vector<BJtype> v;
+    for (int i = 1; i <= 5; ++i) v.push_back(karb::Eredmeny(i, 1, 1, 1, 1000.0 * i));
+    v[1].zdatum = "2015.02.05";  // closed earlier
+    v[3].zdatum = "2015.02.06";
+    v[4].zdatum = "";            // empty counts as open, like the blank date
+    kit::WriteRecords(BERJutvonal(3), v);
+  }
+  // The data check as the operator sees it: clean or not, then closed.
+  static void AdatEllenorzes(bool rendben) {
+    h::OnShow<THibaEllForm>([rendben](THibaEllForm& e) {
+      EXPECT_EQ(e.CBhonap.ItemIndex, 3);
+      e.ok = rendben;
+      e.Close();
+    });
+  }
+};
+
+// Two of five already closed: the other three get the working date, nothing else changes.
+TEST_F(HaviZarasTeszt, StampsOnlyTheOpenResultsThroughTheWindow) {
+  const auto elotte = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  bool mentes = false;
+  const auto alapMentes = BiztonsagiMentesAblak();
+  BiztonsagiMentesAblak() = [&] { mentes = true; };
+  kit::Drive<THaviZarasForm>([](THaviZarasForm& f) {
+    EXPECT_FALSE(f.ZarasGomb.Enabled);
+    EXPECT_FALSE(f.EllenorzesGomb.Enabled);
+    h::Select(f.HonapCombo, 3);
+    EXPECT_TRUE(f.EllenorzesGomb.Enabled);
+    AdatEllenorzes(true);
+    h::Click(f.EllenorzesGomb);
+    ASSERT_TRUE(f.ZarasGomb.Enabled);
+    h::QueueYes();  // close the month
+    h::QueueYes();  // and make a backup
+    h::Click(f.ZarasGomb);
+    EXPECT_TRUE(h::WasShown("Egészen biztosan zárhatom az adott hónapot?"));
+    EXPECT_TRUE(h::WasShown("A zárás megtörtént."));
+    EXPECT_EQ(f.Csik.Position, 0);
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_TRUE(kit::AllAnswered());
+  EXPECT_TRUE(mentes);
+  BiztonsagiMentesAblak() = alapMentes;
+
+  const auto utana = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  ASSERT_EQ(utana.size(), 5u);
+  const char* vart[] = {"2015.04.03", "2015.02.05", "2015.04.03", "2015.02.06", "2015.04.03"};
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(utana[i].zdatum, vart[i]);
+    auto a = utana[i].ToBytes(), b = elotte[i].ToBytes();
+    std::fill(a.begin() + 587, a.begin() + 598, 0);  // the closing date, string[10]
+    std::fill(b.begin() + 587, b.begin() + 598, 0);
+    EXPECT_EQ(a, b);  // nothing else moved
+  }
+  // A second closing finds nothing open.
+  EXPECT_EQ(HaviZaras(3, "2015.05.01"), 0);
+  EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(3))[0].zdatum, "2015.04.03");
+}
+
+// "&Zárás" belongs to the check of the chosen month: another month, or a failed check, turns it off.
+TEST_F(HaviZarasTeszt, ClosingNeedsTheCleanCheckOfTheChosenMonth) {
+  const auto elotte = kit::ReadBytes(BERJutvonal(3));
+  kit::Drive<THaviZarasForm>([](THaviZarasForm& f) {
+    h::Select(f.HonapCombo, 3);
+    AdatEllenorzes(true);
+    h::Click(f.EllenorzesGomb);
+    EXPECT_TRUE(f.ZarasGomb.Enabled);
+    h::Select(f.HonapCombo, 4);
+    EXPECT_FALSE(f.ZarasGomb.Enabled);
+    h::Select(f.HonapCombo, 0);
+    EXPECT_FALSE(f.EllenorzesGomb.Enabled);
+    h::Select(f.HonapCombo, 3);
+    AdatEllenorzes(false);
+    h::Click(f.EllenorzesGomb);
+    EXPECT_TRUE(h::WasShown("Hibát találtam. Így a művelet nem folytatható."));
+    EXPECT_FALSE(f.ZarasGomb.Enabled);
+    // A clean check, then "Nem" at the confirmation: nothing is stamped.
+    AdatEllenorzes(true);
+    h::Click(f.EllenorzesGomb);
+    h::QueueNo();
+    h::Click(f.ZarasGomb);
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_TRUE(kit::AllAnswered());
+  EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), elotte);
+}
+
+// The closing stamps the month whole or not at all, whatever write fails.
+TEST_F(HaviZarasTeszt, ClosingFaultSweep) {
+  kit::FaultSweep s{"monthly closing", {CegUtvonal()}, {"SALVIX.LCK"},
+                    [] { HaviZaras(3, "2015.04.03"); },
+                    [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_EQ(r.consistent, r.cases);
+  EXPECT_GT(r.cases, 5);
+}
+
+}  // namespace
