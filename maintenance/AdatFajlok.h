@@ -7,3 +7,6 @@ extern const AdatFajl kRendInfoFajl;
 // W/C/CSOMAG.DCF: the company's last backup package, made anew by every backup (never packed
 // into the next one).
 extern const AdatFajl kCSOMAGfajl;
+// W/C/Y/JOGCCSERE.NPL: the files a wage-item code replacement is changing and their safety
+// copies, there only while it runs.
+extern const AdatFajl kJogcimCsereNaploFajl;
