@@ -90,6 +90,7 @@ Sor EgyBerlap(const Ceg& c);
 std::vector<Sor> BerszamfejtesAblak(const Ceg& c);
 // The company backup of the whole year packed, and the package unpacked into an empty folder.
 std::vector<Sor> MentesSorok(const Ceg& c);
+Sor JogcimCsereSor(const Ceg& c);
 
 // The data and print layers at a size of their own (records, files, rows, pages).
 enum class Sorrend { MasodikSzamfejtesVegen, FelLe };

@@ -10,3 +10,5 @@ extern const AdatFajl kCSOMAGfajl;
 // W/C/Y/JOGCCSERE.NPL: the files a wage-item code replacement is changing and their safety
 // copies, there only while it runs.
 extern const AdatFajl kJogcimCsereNaploFajl;
+// W/datacsom.dta: the update data package a development installation packs its reference files into.
+extern const AdatFajl kDatacsomFajl;

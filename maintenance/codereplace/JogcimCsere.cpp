@@ -164,9 +164,14 @@ JogcimCsereEredmeny JogcimCsere(const JogcimCsereOpciok& o, const std::function<
   FelbehagyottJogcimCsereVisszaallitasa();
 
   std::vector<Terv> tervek;
-  for (const std::string& ut : MeglevoUtvonalak(kBERDfajl)) tervek.push_back({.ut = ut});
+  auto terv = [&](const std::string& ut, bool bertabla) {
+    Terv& t = tervek.emplace_back();
+    t.ut = ut;
+    t.bertabla = bertabla;
+  };
+  for (const std::string& ut : MeglevoUtvonalak(kBERDfajl)) terv(ut, false);
   if (o.bertablak)
-    for (const std::string& ut : MeglevoUtvonalak(kBERTABLAfajl)) tervek.push_back({.ut = ut, .bertabla = true});
+    for (const std::string& ut : MeglevoUtvonalak(kBERTABLAfajl)) terv(ut, true);
 
   // The safety copies come first, each read back and compared: they are the only way back.
   for (size_t i = 0; i < tervek.size(); ++i) {
