@@ -2,10 +2,16 @@
 #include "maintenance/codereplaceform/TJCSform.h"
 #include "maintenance/sysinfoform/TRendInfoForm.h"
 #include "maintenance/wagetableform/TBertablaForm.h"
+#include "maintenance/workframeform/TJVMoraBeallForm.h"
 
 // Maintenance, backup and program update.
 void KarbantartasMenuCelok() {
   MenuCelBekotes(cel::TRendInfoForm, Modalis<TRendInfoForm>);
   MenuCelBekotes(cel::TJCSform, Modalis<TJCSform>);
   MenuCelBekotes(cel::TBertablaForm, Modalis<TBertablaForm>);
+  MenuCelBekotes(cel::TJVMoraBeallForm, Modalis<TJVMoraBeallForm>);
+  // The frame-hours window offers the backup window once the program has one.
+  TJVMoraBeallForm::MentesAblak = [] {
+    if (MenuCelKesz(cel::TMForm)) MenuCelHivas(cel::TMForm);
+  };
 }
