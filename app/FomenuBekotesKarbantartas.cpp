@@ -1,5 +1,6 @@
 #include "app/FomenuBekotesek.h"
 #include "maintenance/codereplaceform/TJCSform.h"
+#include "maintenance/garnishmentlistform/TTKDBform.h"
 #include "maintenance/sysinfoform/TRendInfoForm.h"
 #include "maintenance/wagetableform/TBertablaForm.h"
 #include "maintenance/workframeform/TJVMoraBeallForm.h"
@@ -10,6 +11,7 @@ void KarbantartasMenuCelok() {
   MenuCelBekotes(cel::TJCSform, Modalis<TJCSform>);
   MenuCelBekotes(cel::TBertablaForm, Modalis<TBertablaForm>);
   MenuCelBekotes(cel::TJVMoraBeallForm, Modalis<TJVMoraBeallForm>);
+  MenuCelBekotes(cel::TTKDBform, Modalis<TTKDBform>);
   // The frame-hours window offers the backup window once the program has one.
   TJVMoraBeallForm::MentesAblak = [] {
     if (MenuCelKesz(cel::TMForm)) MenuCelHivas(cel::TMForm);
