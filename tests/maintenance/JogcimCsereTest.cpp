@@ -85,7 +85,8 @@ class JogcimCsereTest : public kit::TestEnv {
     kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {Tetel(1, 1, "1101", 310000), Tetel(2, 1, "1101", 260000)});
     // The company catalogue: one item, and a caption line whose code is no item.
     kit::WriteRecords<JRtype>(EvFajl("JOGC2015.DTA"),
-                              {Tetel(0, 0, "1101", 0), Tetel(0, 0, "2000", 0, "Órabér"), Tetel(0, 0, "9000", 0, "\\Fejléc")});
+                              {Tetel(0, 0, "1101", 0), Tetel(0, 0, "2000", 0, "Órabér"), Tetel(0, 0, "9000", 0, "\\Fejléc"),
+                               Tetel(0, 0, "AB12", 0, "Prémium")});
     JRtype uj = Tetel(0, 0, "2000", 1, "Órabér");
     uj.JVMssz = 0;
     uj.hanyadik = 0;
@@ -230,6 +231,10 @@ TEST_F(JogcimCsereTest, TheWindowListsChecksTheCodesAndRunsForTheTickedLines) {
     EXPECT_TRUE(h::WasShown("Nem létező kód van megadva célként!"));
     EXPECT_EQ(f.Edit2.Text, "");
     EXPECT_FALSE(f.RendbenGomb.Enabled);
+    h::Fill(f.Edit2, "ab12");
+    h::Click(f.Lista);
+    EXPECT_EQ(f.Edit2.Text, "AB12");
+    EXPECT_TRUE(f.RendbenGomb.Enabled);
     h::Fill(f.Edit2, "2000");
     h::Click(f.Lista);
     EXPECT_TRUE(f.RendbenGomb.Enabled);
