@@ -34,7 +34,7 @@ std::string Kod8(const std::string& kod) {
 struct Terv {
   std::string ut;
   std::string masolat;
-  std::string eredeti;
+  std::string eredeti;  // only until compared with its copy
   std::string uj;
   int csere = 0;
   bool bertabla = false;
@@ -182,8 +182,11 @@ JogcimCsereEredmeny JogcimCsere(const JogcimCsereOpciok& o, const std::function<
     t.eredeti = Tartalom(t.ut);
     if (t.masolat.empty() || Tartalom(t.masolat) != t.eredeti)
       throw std::runtime_error("A biztonsági másolat nem egyezik az eredeti fájllal, a cserét nem kezdem el: " + t.ut);
-    t.uj = t.eredeti;
+    t.uj = std::move(t.eredeti);
     t.csere = Cserel(t.uj, o, t.bertabla);
+    // Only what is to be written stays in memory: the way back is the copy on the disk.
+    t.eredeti.clear();
+    if (t.csere == 0) std::string().swap(t.uj);
     if (csik) csik(static_cast<int64_t>(i + 1), static_cast<int64_t>(tervek.size()));
   }
 

@@ -79,7 +79,7 @@ int KeretFelulirasa(const KeretOpciok& o) {
 
 int KeretUjBejegyzes(const KeretOpciok& o) {
   if (o.kezdoHo < 1 || o.kezdoHo > 12 || o.zaroHo < o.kezdoHo || o.zaroHo > 12)
-    throw std::invalid_argument("hónapok");
+    throw std::invalid_argument("Az időkeret kezdő és záró hónapja hibás, nem módosítottam semmit.");
   ExclusiveLock zar(CegUtvonal());
   FuggoValtozasBefejezese(CegUtvonal());
   const int ev = static_cast<int>(WholeNumber(AdatEv, 1900, 2999));

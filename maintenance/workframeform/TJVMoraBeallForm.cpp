@@ -82,9 +82,14 @@ void TJVMoraBeallForm::CBkezdoHoChange() {
 }
 
 void TJVMoraBeallForm::OratSzamol() {
+  const std::string orak = std::to_string(KeretOraszam(CBkezdoHo.ItemIndex, CBzaroHo.ItemIndex, Tizedes(EnapiOra.Text)));
+  if (orak == Eoraszam.Text) return;
   tolt_ = true;
-  Eoraszam.Text = std::to_string(KeretOraszam(CBkezdoHo.ItemIndex, CBzaroHo.ItemIndex, Tizedes(EnapiOra.Text)));
+  Eoraszam.Text = orak;
   tolt_ = false;
+  // Other hours than the ones confirmed: the tick is asked for again.
+  CBbiztos.Checked = false;
+  CBbiztosClick();
 }
 
 void TJVMoraBeallForm::EMKidoChange() {

@@ -173,8 +173,12 @@ TEST_F(MunkaidoKeretTest, TheWindowComputesAsksAndSavesTheEntriesFirst) {
     h::Select(f.CBzaroHo, 6);
     h::Check(f.CBbiztos, true);
     EXPECT_TRUE(f.RendbenGomb.Enabled);
-    h::Fill(f.EMKido, "3");  // any change of what to match asks for the tick again
+    h::Fill(f.EMKido, "3");  // any change of what to match, or of the hours, asks for the tick again
     EXPECT_FALSE(f.RendbenGomb.Enabled);
+    h::Check(f.CBbiztos, true);
+    h::Select(f.CBzaroHo, 5);
+    EXPECT_FALSE(f.RendbenGomb.Enabled);
+    h::Select(f.CBzaroHo, 6);
     h::Check(f.CBbiztos, true);
     h::QueueNo();  // overwrite instead? no: stays a new entry
     h::Check(f.CBujkent, false);
