@@ -91,6 +91,7 @@ std::vector<Sor> BerszamfejtesAblak(const Ceg& c);
 // The company backup of the whole year packed, and the package unpacked into an empty folder.
 std::vector<Sor> MentesSorok(const Ceg& c);
 Sor JogcimCsereSor(const Ceg& c);
+std::vector<Sor> KarbantartasSorok(const Ceg& c);
 
 // The data and print layers at a size of their own (records, files, rows, pages).
 enum class Sorrend { MasodikSzamfejtesVegen, FelLe };
