@@ -60,13 +60,7 @@ void TJVMoraBeallForm::FormActivate() {
 
 namespace {
 
-// Numbers typed into the edits are read after cleaning; what is still no number counts as 0.
-int32_t Egesz(const std::string& s) {
-  int64_t n = 0;
-  ReadWholeNumber(SzamTisztit(s), INT32_MIN, INT32_MAX, n);
-  return static_cast<int32_t>(n);
-}
-
+// The daily hours typed so far, for the hours shown; what is no number yet counts as 0.
 double Tizedes(const std::string& s) {
   double d = 0;
   ReadDecimal(SzamTisztit(s), 0, 24, d);
@@ -115,10 +109,19 @@ void TJVMoraBeallForm::CBujkentClick() {
 }
 
 void TJVMoraBeallForm::RendbenGombClick() {
+  // A mistyped number would be stored as 0 hours in every matching entry: refused first.
+  int64_t honapok = 0, oraszam = 0;
+  double napiOra = 0;
+  if (!MezoEllenorzes()
+           .Egesz(Levag(EMKido.Text), "\"hány havi\"", 0, 99, honapok)
+           .Szam(EnapiOra.Text, "napi óraszám", 0, 24, napiOra)
+           .Egesz(Levag(Eoraszam.Text), "összes munkanapi óraszám", 0, 9999, oraszam)
+           .Rendben())
+    return;
   KeretOpciok o;
-  o.honapok = Egesz(EMKido.Text);
-  o.napiOra = Tizedes(EnapiOra.Text);
-  o.oraszam = Egesz(Eoraszam.Text);
+  o.honapok = static_cast<int32_t>(honapok);
+  o.napiOra = napiOra;
+  o.oraszam = static_cast<int32_t>(oraszam);
   o.kezdoHo = CBkezdoHo.ItemIndex;
   o.zaroHo = CBzaroHo.ItemIndex;
   // Without both months the new entries would get no dates: nothing is written.

@@ -183,6 +183,13 @@ TEST_F(MunkaidoKeretTest, TheWindowComputesAsksAndSavesTheEntriesFirst) {
     h::QueueNo();  // overwrite instead? no: stays a new entry
     h::Check(f.CBujkent, false);
     EXPECT_TRUE(f.CBujkent.Checked);
+    h::Fill(f.Eoraszam, "5O4");  // a letter O: nothing is written
+    h::Check(f.CBbiztos, true);
+    h::Click(f.RendbenGomb);
+    EXPECT_FALSE(kit::Exists(EvFajl("JOGVMUNK_0420.MEN")));
+    EXPECT_TRUE(h::WasShownContaining("összes munkanapi óraszám"));
+    h::Fill(f.Eoraszam, std::to_string(KeretOraszam(4, 6, 8)));
+    h::Check(f.CBbiztos, true);
     h::Click(f.RendbenGomb);
     EXPECT_TRUE(h::WasShown("Módosítottam 4 munkaidő kiegészítő adat beállítását."));
     h::Click(f.RendbenGomb);
