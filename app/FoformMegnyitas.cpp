@@ -26,6 +26,7 @@
 #include "masterdata/wageitems/JogcimlistaFrissites.h"
 #include "payout/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
+#include "maintenance/codereplace/JogcimCsere.h"
 #include "payroll/engine/Rogzites.h"
 #include "platform/Os.h"
 #include "taxexport/AdatFajlok.h"
@@ -178,6 +179,9 @@ void Megnyitas() {
   NyomtatFile.Assign(PFajl("nyomtat.txt"));
   // A recording or delete of a calculation that a failure left half done is finished first.
   FuggoRogzitesBefejezese();
+  // A wage-item code replacement that stopped halfway is taken back from its safety copies.
+  if (FelbehagyottJogcimCsereVisszaallitasa())
+    ui::ShowMessage("A félbemaradt jogcímkód cserét visszavontam: a fájlok a biztonsági másolatokból visszaálltak.");
   // Every file of the company and the year, created when missing; settings read.
   NyitOlvas(NYCONFfile, Utvonal(kNYCONFfajl), NYCONFnyitas, NYCONFrek);
   Nyit(SSZCONFfile, Utvonal(kSSZCONFfajl), SSZCONFnyitas);

@@ -100,6 +100,11 @@ Sor EgyBerlap(const Ceg& c);
 std::vector<Sor> BerszamfejtesAblak(const Ceg& c);
 // The company backup of the whole year packed, and the package unpacked into an empty folder.
 std::vector<Sor> MentesSorok(const Ceg& c);
+// The wage-item code replacement over the year's calculation lines, after its safety copies.
+Sor JogcimCsereSor(const Ceg& c);
+// The working-time frame hours overwritten in every matching job entry, and the garnishment
+// movement list.
+std::vector<Sor> TomegesKarbantartasSorok(const Ceg& c);
 
 // The data and print layers at a size of their own (records, files, rows, pages).
 enum class Sorrend { MasodikSzamfejtesVegen, FelLe };

@@ -205,7 +205,9 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::Bevallas1558Sor(c));
   for (auto& s : bench::BerszamfejtesAblak(c)) jelent(std::move(s));
   for (auto& s : bench::MentesSorok(c)) jelent(std::move(s));
+  jelent(bench::JogcimCsereSor(c));
   for (auto& s : bench::KarbantartasSorok(c)) jelent(std::move(s));
+  for (auto& s : bench::TomegesKarbantartasSorok(c)) jelent(std::move(s));
   // Backup and restore take what the catalogue names: a file the operations above left in the
   // company's folders that it does not name would be lost on a restore.
   if (b.katalogus) {

@@ -11,3 +11,8 @@ extern const AdatFajl kCSOMAGfajl;
 extern const AdatFajl kTJOGVISZfajl;
 // The twelve months' results joined for the whole-year list of the stored summaries.
 extern const AdatFajl kBERJ13fajl;
+// W/C/Y/JOGCCSERE.NPL: the files a wage-item code replacement is changing and their safety
+// copies, there only while it runs.
+extern const AdatFajl kJogcimCsereNaploFajl;
+// W/datacsom.dta: the update data package a development installation packs its reference files into.
+extern const AdatFajl kDatacsomFajl;

@@ -191,7 +191,7 @@ TEST_F(FomenuTest, ItemsOfWindowsNotYetBuiltStayVisibleAndDisabled) {
       {"Dolgozkadatai1", true},         // employee master list
       {"Munkaszmokkezelse1", true},     // work numbers
       {"Belptetpaproknyomtatsa1", true},   // entrants' papers
-      {"Alapbrtblkbelltsa1", false},       // wage tables: not built
+      {"Alapbrtblkbelltsa1", true},        // wage tables
       {"M29exportNYKba1", true},        // the yearly return
       {"ABEVexport11081", true},        // the monthly return
       {"ABEVexport11581", true},        // the sole traders' return

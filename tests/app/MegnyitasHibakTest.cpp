@@ -140,6 +140,22 @@ TEST_F(MegnyitasHibakTest, TheOpeningFinishesAChangeLeftHalfDone) {
   EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(W + "/CEG1")));
 }
 
+// A wage-item code replacement that stopped between two files: the opening puts the changed
+// file back from its safety copy and says so.
+TEST_F(MegnyitasHibakTest, TheOpeningTakesBackACodeReplacementLeftHalfDone) {
+  ASSERT_TRUE(CegMegnyitas());
+  const std::string y = W + "/CEG1/2015";
+  os::MakeDir(y + "/AUTOMENT");
+  kit::WriteBytes(y + "/AUTOMENT/BERD02.001", std::vector<uint8_t>(400, 1));
+  kit::WriteBytes(y + "/BERD02.DTA", std::vector<uint8_t>(400, 2));
+  kit::WriteText(y + "/JOGCCSERE.NPL", "BERD02.DTA;BERD02.001\r\n");
+  ui::headless::Reset();
+  ASSERT_TRUE(CegMegnyitas());
+  EXPECT_EQ(kit::ReadBytes(y + "/BERD02.DTA"), std::vector<uint8_t>(400, 1));
+  EXPECT_FALSE(kit::Exists(y + "/JOGCCSERE.NPL"));
+  EXPECT_TRUE(ui::headless::WasShownContaining("jogcímkód cserét visszavontam"));
+}
+
 // The year of the marker file becomes a folder name: anything but four digits refuses the
 // opening with a message naming the file, writes nothing outside the company, and leaves no
 // company open.

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "core/runtime/RunState.h"
+#include "kit/RecordFiles.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "maintenance/garnishmentlist/TartasMozgasLista.h"
+#include "maintenance/garnishmentlistform/TTKDBform.h"
+#include "masterdata/AdatFajlok.h"
+#include "payroll/AdatFajlok.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+TKMtype Mozgas(int32_t ssz, int32_t ev, int32_t ho, const std::string& hatsz, double osszeg, int32_t jvssz = 1) {
+  TKMtype m;
+  m.ssz = ssz;
+  m.ev = ev;
+  m.ho = ho;
+  m.hatsz = hatsz;
+  m.osszeg = osszeg;
+  m.jvssz = jvssz;
+  m.hanyadik = 1;
+  return m;
+}
+
+DOLGOZOKtype Dolgozo(int32_t ssz, const std::string& vez, const std::string& ker) {
+  DOLGOZOKalapertek();
+  DOLGOZOKtype d = DOLGOZOKrek;
+  d.ssz = ssz;
+  d.vez_nev1 = vez;
+  d.ker_nev1 = ker;
+  return d;
+}
+
+class TartasMozgasTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"),
+                                    {Dolgozo(1, "Kiss", "Anna"), Dolgozo(2, "Nagyváradi-Szentgyörgyi", "Erzsébet")});
+    kit::WriteRecords<TKMtype>(Utvonal(kTARTKOTMOZGfajl),
+                               {Mozgas(1, 2014, 12, "12.Pk.345/2013/4", 25000), Mozgas(2, 2015, 1, "B-77", 1234567.5, 2),
+                                Mozgas(9, 2015, 1, "V-1", 100), Mozgas(1, 2015, 2, "12.Pk.345/2013/4", 25000)});
+  }
+};
+
+TEST_F(TartasMozgasTest, FiltersByEmployeeAndMonthButNeverByYear) {
+  const std::string d = EvFajl("DOLGOZOK.DTA");
+  const auto mind = TartasMozgasSorok({}, d);
+  ASSERT_EQ(mind.size(), 4u);
+  EXPECT_EQ(mind[0], "   1 Kiss Anna            2014 12 12.Pk.345/2013/4          25'000,00  1   1   [0]");
+  EXPECT_EQ(mind[1], "   2 Nagyváradi-Szentgyör 2015  1 B-77                   1'234'567,50  2   1   [1]");
+  // Nobody of that code in the year: an empty name, the line still listed.
+  EXPECT_EQ(mind[2], "   9                      2015  1 V-1                          100,00  1   1   [2]");
+  struct Eset {
+    const char* nev;
+    TartasMozgasSzuro sz;
+    std::vector<size_t> rekordok;
+  };
+  const Eset esetek[] = {
+      {"employee", {1, 0}, {0, 3}}, {"month", {0, 1}, {1, 2}}, {"both", {1, 12}, {0}}, {"none", {3, 0}, {}}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const auto v = TartasMozgasSorok(e.sz, d);
+    ASSERT_EQ(v.size(), e.rekordok.size());
+    for (size_t i = 0; i < v.size(); ++i) EXPECT_EQ(v[i], mind[e.rekordok[i]]);
+  }
+}
+
+TEST_F(TartasMozgasTest, TheWindowFiltersOnEnterAndKeepsTheSelection) {
+  kit::Drive<TTKDBform>([](TTKDBform& f) {
+    EXPECT_EQ(f.Fejsor.Caption, "Dolgozó kódja és neve      Év  Hó Határozat száma       Levont összeg JV Hsz");
+    EXPECT_EQ(f.ESsz.Text, "0");
+    EXPECT_EQ(f.CBhonap.Current(), "Minden hónap");
+    EXPECT_EQ(f.Lista.Items.Count(), 4);
+    EXPECT_EQ(f.TetelLabel.Caption, "0/4 tétel");
+    h::Select(f.Lista, 2);
+    EXPECT_EQ(f.TetelLabel.Caption, "3/4 tétel");
+    // Rebuilt with the same filter: the line stays selected.
+    h::Fill(f.ESsz, "");
+    h::Press(f.ESsz, '\r');
+    EXPECT_EQ(f.Lista.ItemIndex, 2);
+    EXPECT_EQ(f.TetelLabel.Caption, "3/4 tétel");
+    EXPECT_TRUE(f.CBhonap.Focused());
+    h::Fill(f.ESsz, "1");
+    h::Press(f.ESsz, '\r');
+    EXPECT_EQ(f.Lista.Items.Count(), 2);
+    EXPECT_EQ(f.Lista.ItemIndex, -1);  // beyond the shorter list
+    h::Select(f.CBhonap, 2);
+    h::Press(f.CBhonap, '\r');
+    ASSERT_EQ(f.Lista.Items.Count(), 1);
+    EXPECT_TRUE(f.Lista.Focused());
+    EXPECT_EQ(f.Lista.Items[0].substr(f.Lista.Items[0].size() - 3), "[3]");
+    h::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+}  // namespace
