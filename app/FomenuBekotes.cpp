@@ -16,6 +16,7 @@ void FomenuCelokBekotese() {
   KifizetesMenuCelok();
   IgazolasMenuCelok();
   StatisztikaMenuCelok();
+  KarbantartasMenuCelok();
 }
 
 // The program's own windows: registration, company register, operators, printer settings.

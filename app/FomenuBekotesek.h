@@ -12,6 +12,7 @@ void AdobevallasMenuCelok();    // app/FomenuBekotesAdobevallas.cpp
 void KifizetesMenuCelok();      // app/FomenuBekotesKifizetes.cpp
 void IgazolasMenuCelok();       // app/FomenuBekotesIgazolasok.cpp
 void StatisztikaMenuCelok();    // app/FomenuBekotesStatisztika.cpp
+void KarbantartasMenuCelok();   // app/FomenuBekotesKarbantartas.cpp
 
 // A window shown modally with nothing handed over.
 template <class T>
