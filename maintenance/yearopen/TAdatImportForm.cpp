@@ -11,7 +11,7 @@ TAdatImportForm::TAdatImportForm() : ui::Form("TAdatImportForm") {
   RendbenGomb.Default = true;
   BezarasGomb.Cancel = true;
   auto& f = Layout().Fields();
-  f.Field(CBdrlista).Field(CBkilepettetis).Field(CBamkonyves).Field(CBbertabla).Field(CBszabAllitas).Field(Label1, Csik);
+  f.Field(CBkilepettetis).Field(CBamkonyves).Field(CBbertabla).Field(CBszabAllitas).Field(Label1, Csik);
   Layout().Stretch();
   Layout().Buttons().Add(RendbenGomb).Add(BezarasGomb);
   OnActivate = On(&TAdatImportForm::FormActivate);
