@@ -9,6 +9,7 @@
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/Record.h"
 #include "core/files/TextFile.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
@@ -66,20 +67,28 @@ void Tartalom(TobbFajlosValtozas& v, const AdatFajl& f, const Nyers& uj) {
 // A valid-to date that still reaches into the data year (or is open).
 bool MegErvenyes(const std::string& vege) { return DatumUres(vege) || vege.substr(0, 4) >= AdatEv; }
 
+// The records that are taken over unchanged are kept as they were read, decoded no further
+// than their keys: the employee and leave records are the largest of the year. The keys sit
+// where the record layouts put them: the employee code first in every record, then the
+// relationship and job-entry numbers of a wage-item line, and the valid-to date of an account.
+constexpr int kJRjvssz = 4, kJRJVMssz = 8, kDBvege = 155, kDatumHossz = 10;
+
+int32_t Kod(const std::vector<uint8_t>& r) { return rec::GetI32(r.data()); }
+
 // The accounts of the employees `kodok` (in their order, each code once, so an employee standing
 // twice in the file never gets its accounts, and its transfers, twice).
 Nyers Bankszamlak(const std::vector<int32_t>& kodok) {
-  std::map<int32_t, std::vector<const DBtype*>> kodonkent;
-  const auto elozo = Elozo<DBtype>(kDOLGBANKfajl);
-  for (const DBtype& b : elozo)
-    if (MegErvenyes(b.vege)) kodonkent[b.ssz].push_back(&b);
+  const Nyers elozo = ReadAllRecordsRaw(ElozoUtvonal(kDOLGBANKfajl), kDOLGBANKfajl.rekordMeret);
+  std::map<int32_t, std::vector<const std::vector<uint8_t>*>> kodonkent;
+  for (const auto& b : elozo)
+    if (MegErvenyes(rec::GetText(b.data() + kDBvege, kDatumHossz))) kodonkent[Kod(b)].push_back(&b);
   Nyers v;
   std::set<int32_t> kesz;
   for (int32_t kod : kodok) {
     if (!kesz.insert(kod).second) continue;
     auto it = kodonkent.find(kod);
     if (it == kodonkent.end()) continue;
-    for (const DBtype* b : it->second) Tesz(v, *b);
+    for (const auto* b : it->second) v.push_back(*b);
   }
   return v;
 }
@@ -113,10 +122,18 @@ bool Kimarad(const JVtype& r, const EvNyitasOpciok& o) {
 using JVkulcs = std::pair<int32_t, int32_t>;
 using JRkulcs = std::tuple<int32_t, int32_t, int32_t>;
 
-std::map<JRkulcs, std::vector<JRtype>> Tetelenkent(const AdatFajl& f) {
-  std::map<JRkulcs, std::vector<JRtype>> m;
-  for (const JRtype& r : Elozo<JRtype>(f)) m[{r.ssz, r.jvssz, r.JVMssz}].push_back(r);
-  return m;
+struct Tetelek {
+  Nyers rekordok;
+  std::map<JRkulcs, std::vector<size_t>> kulcs;
+};
+Tetelek Tetelenkent(const AdatFajl& f) {
+  Tetelek t;
+  t.rekordok = ReadAllRecordsRaw(ElozoUtvonal(f), f.rekordMeret);
+  for (size_t i = 0; i < t.rekordok.size(); ++i) {
+    const uint8_t* p = t.rekordok[i].data();
+    t.kulcs[{rec::GetI32(p), rec::GetI32(p + kJRjvssz), rec::GetI32(p + kJRJVMssz)}].push_back(i);
+  }
+  return t;
 }
 
 struct Ujak {
@@ -129,10 +146,12 @@ Ujak Szemelyek(const EvNyitasOpciok& o, const std::function<void(int)>& allas) {
   const auto jogviszonyok = Elozo<JVtype>(kJOGVISZfajl);
   std::map<JVkulcs, std::vector<JVMtype>> munkak;
   for (const JVMtype& m : Elozo<JVMtype>(kJOGVMUNKfajl)) munkak[{m.ssz, m.jvssz}].push_back(m);
-  std::map<int32_t, DOLGOZOKtype> dolgozok;
-  for (const DOLGOZOKtype& d : Elozo<DOLGOZOKtype>(kDOLGOZOKfajl)) dolgozok.emplace(d.ssz, d);  // the first wins
-  std::map<int32_t, std::vector<DOLGSZABtype>> szabadsagok;
-  for (const DOLGSZABtype& s : Elozo<DOLGSZABtype>(kDOLGSZABfajl)) szabadsagok[s.ssz].push_back(s);
+  const Nyers dolgozoRek = ReadAllRecordsRaw(ElozoUtvonal(kDOLGOZOKfajl), kDOLGOZOKfajl.rekordMeret);
+  std::map<int32_t, const std::vector<uint8_t>*> dolgozok;
+  for (const auto& d : dolgozoRek) dolgozok.emplace(Kod(d), &d);  // the first wins
+  const Nyers szabRek = ReadAllRecordsRaw(ElozoUtvonal(kDOLGSZABfajl), kDOLGSZABfajl.rekordMeret);
+  std::map<int32_t, std::vector<const std::vector<uint8_t>*>> szabadsagok;
+  for (const auto& sz : szabRek) szabadsagok[Kod(sz)].push_back(&sz);
   const auto bertabla = Tetelenkent(kBERTABLAfajl);
   const auto bertilto = Tetelenkent(kBERTILTOfajl);
 
@@ -155,21 +174,22 @@ Ujak Szemelyek(const EvNyitasOpciok& o, const std::function<void(int)>& allas) {
       Tesz(u.munkak, m);
       if (!tetelekkel) continue;
       for (auto [forras, cel] : {std::pair{&bertabla, &u.bertabla}, std::pair{&bertilto, &u.bertilto}}) {
-        auto it = forras->find({r.ssz, r.jvssz, regi});
-        if (it == forras->end()) continue;
-        for (JRtype t : it->second) {
-          t.JVMssz = m.JVMssz;
-          Tesz(*cel, t);
+        auto it = forras->kulcs.find({r.ssz, r.jvssz, regi});
+        if (it == forras->kulcs.end()) continue;
+        for (size_t i : it->second) {
+          cel->push_back(forras->rekordok[i]);
+          rec::PutI32(cel->back().data() + kJRJVMssz, m.JVMssz);
         }
       }
     }
     // One employee record and one set of leave records per employee, at its first relationship.
     if (!felvett.insert(r.ssz).second) continue;
     if (auto d = dolgozok.find(r.ssz); d != dolgozok.end()) {
-      Tesz(u.dolgozok, d->second);
+      u.dolgozok.push_back(*d->second);
       u.kodok.push_back(r.ssz);
     }
-    for (const DOLGSZABtype& s : szabadsagok[r.ssz]) Tesz(u.szabadsagok, s);
+    if (auto sz = szabadsagok.find(r.ssz); sz != szabadsagok.end())
+      for (const auto* rek : sz->second) u.szabadsagok.push_back(*rek);
   }
   return u;
 }
@@ -255,7 +275,7 @@ int ElozoEviBankok() {
   ExclusiveLock zar(CegUtvonal());
   Elokeszites();
   std::vector<int32_t> kodok;
-  for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(Utvonal(kDOLGOZOKfajl))) kodok.push_back(d.ssz);
+  for (const auto& d : ReadAllRecordsRaw(Utvonal(kDOLGOZOKfajl), kDOLGOZOKfajl.rekordMeret)) kodok.push_back(Kod(d));
   const Nyers bank = Bankszamlak(kodok);
   TobbFajlosValtozas v(CegUtvonal(), "bankszámlák átemelése");
   Tartalom(v, kDOLGBANKfajl, bank);
