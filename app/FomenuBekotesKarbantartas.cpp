@@ -8,7 +8,9 @@
 
 namespace {
 
-// The safety package of the year, written before the take-over empties the year's master files.
+// The year's automatic safety package belongs here, so that a take-over, which empties the year's
+// master files, can be undone; it throws with its message to stop the take-over. Until the
+// package routine is connected, the take-over runs without one.
 void EvNyitasElottiMentes() {}
 
 // The year opening gets the steps of other subsystems it runs before and after the take-over.
