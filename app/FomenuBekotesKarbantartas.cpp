@@ -1,12 +1,45 @@
+#include <string>
+
+#include "app/FoformUnit.h"
 #include "app/FomenuBekotesek.h"
+#include "core/runtime/RunState.h"
+#include "maintenance/backup/CegMentes.h"
 #include "maintenance/closing/TBJlistaForm.h"
 #include "maintenance/closing/THaviZarasForm.h"
 #include "maintenance/codereplaceform/TJCSform.h"
 #include "maintenance/garnishmentlistform/TTKDBform.h"
 #include "maintenance/repair/TVegyesForm.h"
+#include "maintenance/restore/TDolgVisszaForm.h"
+#include "maintenance/restore/TJogvVisszaForm.h"
 #include "maintenance/sysinfoform/TRendInfoForm.h"
 #include "maintenance/wagetableform/TBertablaForm.h"
 #include "maintenance/workframeform/TJVMoraBeallForm.h"
+#include "maintenance/yearopen/EvNyitas.h"
+#include "maintenance/yearopen/TAdatImportForm.h"
+#include "statistics/leave/SzabadsagAllitas.h"
+
+namespace {
+
+// A take-over empties the year's master files before it fills them again, so the year's data
+// are packed first, as a restore packs them, into W/C/<Y>_<yyyymmdd>.MEN: the take-over can be
+// undone by restoring that package. A package that cannot be made stops the take-over with its
+// message.
+void EvNyitasElottiMentes() {
+  std::string datum = MunkaDatum;
+  std::erase(datum, '.');
+  CsomagKijelzo kijelzo;
+  CegCsomagKeszitese(CegUtvonal() + "/" + AdatEv + "_" + datum + ".MEN", kijelzo);
+}
+
+// The year opening gets the steps of other subsystems it runs before and after the take-over.
+TAdatImportForm& EvNyitasAblak() {
+  auto& f = ui::Ablak<TAdatImportForm>();
+  f.biztonsagiMentes = EvNyitasElottiMentes;
+  f.szabadsagAllitas = [](const std::function<void(int)>& allas) { SzabadsagAllitasLista(true, true, allas); };
+  return f;
+}
+
+}  // namespace
 
 // Maintenance, backup and program update.
 void KarbantartasMenuCelok() {
@@ -27,4 +60,20 @@ void KarbantartasMenuCelok() {
   TJVMoraBeallForm::MentesAblak = [] {
     if (MenuCelKesz(cel::TMForm)) MenuCelHivas(cel::TMForm);
   };
+  MenuCelBekotes(cel::TAdatImportForm, [](Nincs&) {
+    EvNyitasAblak().ShowModal();
+    return true;
+  });
+  MenuCelBekotes(cel::TAdatImportForm_ElozoEviBankok, [](Nincs&) {
+    ElozoEviBankok();
+    return true;
+  });
+  MenuCelBekotes(cel::ElozoEviPenztarak, [](Nincs&) {
+    ElozoEviPenztarak();
+    return true;
+  });
+  MenuCelBekotes(cel::TDolgVisszaForm, Modalis<TDolgVisszaForm>);
+  MenuCelBekotes(cel::TJogvVisszaForm, Modalis<TJogvVisszaForm>);
+  // The company opening offers the year opening when the year has no employee yet.
+  Kapcsolatok().ujEvImport = [] { EvNyitasAblak().ShowModal(); };
 }

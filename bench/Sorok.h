@@ -57,6 +57,8 @@ Sor EvesIgazolasExport(const Ceg& c);
 Sor CsoportosAtutalasSor(const Ceg& c);
 // Taking a tenth of the employees over from another company (a copy of this one's year).
 Sor AtemelesSor(const Ceg& c);
+// Opening the year from the year before (a copy of this one's year).
+Sor EvNyitasSor(const Ceg& c);
 // The monthly contribution return of every relationship, from the export window's list.
 Sor Bevallas1508Sor(const Ceg& c);
 // The export window's list of `jogviszonyok`, every line ticked; the same after writing the

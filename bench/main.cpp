@@ -189,6 +189,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::EvesIgazolasExport(c));
   jelent(bench::CsoportosAtutalasSor(c));
   jelent(bench::AtemelesSor(c));
+  jelent(bench::EvNyitasSor(c));
   jelent(bench::Bevallas1508Sor(c));
   jelent(bench::EvesIgazolasNyomtatas(c));
   jelent(bench::KilepoAdatlapok(c));
