@@ -7,3 +7,6 @@ extern const AdatFajl kRendInfoFajl;
 // W/C/CSOMAG.DCF: the company's last backup package, made anew by every backup (never packed
 // into the next one).
 extern const AdatFajl kCSOMAGfajl;
+// The last folder chosen for a backup (P/C) and the copy a restore of a safety package unpacks from.
+extern const AdatFajl kMentUtvFajl;
+extern const AdatFajl kVisszaCsomagFajl;
