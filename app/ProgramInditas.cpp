@@ -12,6 +12,7 @@
 #include "core/company/TKezeloForm.h"
 #include "core/company/TKezeloValForm.h"
 #include "core/settings/AdatbazisFrissites.h"
+#include "maintenance/backupform/TMForm.h"
 #include "masterdata/reference/ReferenciaAdatok.h"
 #include "ui/Form.h"
 #include "ui/qt/NyomtatasRajz.h"
@@ -75,6 +76,8 @@ void ProgramKapcsolatok() {
     f.ShowModal();
     return f.ok;
   };
+  // A restore replaced the company's files: they are opened anew.
+  VisszatoltesUtaniMegnyitas() = [] { CegMegnyitas(); };
   k.nyomtatok = NyomtatoNevek;
   k.aktualisNyomtato = AktualisIndex;
   k.nyomtatoValasztas = [](int i) {

@@ -232,6 +232,8 @@ void TMForm::EmailbolGombClick() {
       !ui::YesNo("A mentés egy másik cég adatait tartalmazza: \n" + nev + "\nEzt tölti vissza a(z) " +
                  Levag(PELTArek.nev) + " cégbe?"))
     return;
+  // The log names the package restored (the path field above means nothing for a chosen file);
+  // the entry's text is short, so the name without its folder.
   // Restoring today's safety package (undoing a restore) must not first overwrite it with the
   // data it is meant to replace: it is unpacked from a copy taken before.
   std::string forras = valasztott;
@@ -243,7 +245,7 @@ void TMForm::EmailbolGombClick() {
     if (!ok) return;
   }
   try {
-    Visszatoltes([] { return true; }, [forras] { return forras; }, "Visszatöltés mail-ből: " + valasztott);
+    Visszatoltes([] { return true; }, [forras] { return forras; }, "Visszatöltés mail-ből: " + os::BaseName(valasztott));
   } catch (...) {
     if (sajat) os::RemoveFile(forras);
     throw;
