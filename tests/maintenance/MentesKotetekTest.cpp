@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/company/HasznalatiNaplo.h"
+#include "core/dialogs/TMailKuldoForm.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
@@ -16,6 +17,7 @@
 #include "maintenance/backup/MentesKotetek.h"
 #include "maintenance/backupform/TMForm.h"
 #include "maintenance/sysinfo/RendInfo.h"
+#include "platform/Mail.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
 
@@ -37,11 +39,13 @@ Bajtok Le4(int32_t v) {
           static_cast<uint8_t>(u >> 24)};
 }
 
-bool Naplozva(const std::string& szoveg) {
+int Naplobejegyzesek(const std::string& szoveg) {
+  int n = 0;
   for (const std::string& s : HNlistaBetoltes(HNalapSzuro()))
-    if (s.find(szoveg) != std::string::npos) return true;
-  return false;
+    if (s.find(szoveg) != std::string::npos) ++n;
+  return n;
 }
+bool Naplozva(const std::string& szoveg) { return Naplobejegyzesek(szoveg) > 0; }
 
 class MentesKotetekTest : public kit::TestEnv {
  protected:
@@ -299,6 +303,39 @@ TEST_F(MentesKotetekTest, RestoreFromAFolderFaultSweep) {
   EXPECT_GT(r.cases, 10);
   EXPECT_EQ(r.consistent, r.cases);
   for (const auto& f : r.faults) ADD_FAILURE() << f;
+}
+
+// The package is built anew and mailed; the log says to whom only when the mail program took it.
+TEST_F(MentesKotetekTest, MailingThePackageLogsOnlyAMailHandedOver) {
+  Adatok(1);
+  for (int kilep : {0, 3}) {
+    SCOPED_TRACE(kilep);
+    platform::LevelFuttato() = [kilep](const std::vector<std::string>&) {
+      platform::ProcessResult r;
+      r.started = true;
+      r.exitCode = kilep;
+      return r;
+    };
+    os::RemoveFile(CegCsomagUtvonal());
+    ui::headless::OnShow<TMailKuldoForm>([](TMailKuldoForm& m) {
+      EXPECT_EQ(m.mit, 2);
+      ui::headless::Fill(m.Eemailcim, "konyvelo@iroda.hu");
+      ui::headless::Click(m.KuldesGomb);
+      ui::headless::Click(m.MegseGomb);
+    });
+    std::vector<std::string> sorok;
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Click(f.MailbeGomb);
+      for (int i = 0; i < f.Flista.Items.Count(); ++i) sorok.push_back(f.Flista.Items[i]);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    EXPECT_TRUE(kit::Exists(CegCsomagUtvonal()));
+    const bool atadva = kilep == 0;
+    EXPECT_EQ(std::count(sorok.begin(), sorok.end(), "Az adatok mentve a kimenő levelek közé"), atadva ? 1 : 0);
+    EXPECT_EQ(std::count(sorok.begin(), sorok.end(), "*** A küldés nem volt sikeres! ***"), atadva ? 0 : 1);
+    EXPECT_EQ(Naplobejegyzesek("Mentés mail-ben küldése: konyvelo@iroda.hu"), 1);  // the first run's only
+  }
+  platform::LevelFuttato() = nullptr;
 }
 
 }  // namespace
