@@ -21,8 +21,9 @@ struct Level {
 // takes: --utf8, --subject, --body, --attach and the address, each one argument.
 std::vector<std::string> LevelParancs(const Level& l, const std::string& program);
 
-// Hands the mail over: 0 when the mail program took it, -1 when no mail program could be started
-// (or it did not answer in time), else the mail program's exit status.
+// Hands the mail over: 0 when the mail program took it (it ended well, or it is still showing the
+// message after a few seconds), -1 when no mail program could be started, else the hand-off's
+// exit status (xdg-email: 1 bad arguments, 2 attachment missing, 3 no mail program, 4 failed).
 int LevelAtadas(const Level& l, const std::string& program);
 
 // Tests: what runs the command line instead of the mail program (empty: the real one).

@@ -10,6 +10,7 @@
 #include "kit/Windows.h"
 #include "maintenance/backup/MentesEmlekezteto.h"
 #include "maintenance/backupform/TAkciosForm.h"
+#include "maintenance/backupform/TJRkonvForm.h"
 #include "maintenance/backupform/TMForm.h"
 #include "maintenance/backupform/TMentFigyForm.h"
 #include "platform/Os.h"
@@ -134,6 +135,25 @@ TEST_F(MentesEmlekeztetoTest, LettingTheNoticeGoMarksItForGood) {
   EXPECT_EQ(kit::ReadBytes(P + "/akc0007.dta"), (std::vector<uint8_t>{7, 0, 0, 0}));
   EXPECT_FALSE(AkcioMutatando(AkcioBeallitas()));
   AkcioMegjelenites();  // not shown: no script needed
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MentesEmlekeztetoTest, TheFilePairDialogCopiesTheSourceIntoTheTarget) {
+  auto& f = ui::Ablak<TJRkonvForm>();
+  kit::Drive<TJRkonvForm>([](TJRkonvForm& d) {
+    EXPECT_TRUE(d.Edit1.Text.empty());
+    ui::headless::Type(d.Edit1, "BERJ01.DTA");
+    EXPECT_EQ(d.Edit2.Text, "BERJ01.DTA");
+    ui::headless::QueueFile("/adat/2013/JOGC2013.DTA");
+    ui::headless::Click(d.TallozasGomb);
+    EXPECT_EQ(d.Edit2.Text, "/adat/2013/JOGC2013.DTA");
+    ui::headless::Click(d.RendbenGomb);
+  });
+  EXPECT_TRUE(f.ok);
   EXPECT_TRUE(kit::AllAnswered());
 }
 
