@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/TMailKuldoForm.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
@@ -336,6 +338,64 @@ TEST_F(MentesKotetekTest, MailingThePackageLogsOnlyAMailHandedOver) {
     EXPECT_EQ(Naplobejegyzesek("Mentés mail-ben küldése: konyvelo@iroda.hu"), 1);  // the first run's only
   }
   platform::LevelFuttato() = nullptr;
+}
+
+// A medium's failures are told as the drive's were: write-protected, no such drive, or the code.
+TEST_F(MentesKotetekTest, AMediumThatCannotBeWrittenIsToldByItsErrorNumber) {
+  struct Eset {
+    const char* nev;
+    const char* fajl;
+    int err;
+    std::string uzenet;
+  };
+  const Eset esetek[] = {
+      {"label on a read-only medium", "program.txt", EROFS, "A lemez írásvédett"},
+      {"label on a medium not mounted", "program.txt", ENODEV, "Ismeretlen meghajtó"},
+      {"label with another failure", "program.txt", EIO,
+       "Nem tudom írni a program azonosítót! Hibakód: " + std::to_string(IoCodeFromErrno(EIO))},
+      {"length file, medium write-protected", "file_len.dta", EROFS, "A lemez írásvédett"},
+      {"length file, no medium in the drive", "file_len.dta", EIO, "Tegyen be egy lemezt"},
+  };
+  kit::WriteBytes(W + "/p.dcf", {1, 2, 3});
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    uzenetek.clear();
+    const std::string fajl = e.fajl;
+    const int err = e.err;
+    os::SetFaultHook([fajl, err](os::Op op, const std::string& ut) {
+      return op == os::Op::Create && os::BaseName(ut) == fajl ? err : 0;
+    });
+    if (fajl == "file_len.dta") ui::headless::QueueNo();  // Megpróbáljam újra?
+    bool ok = true;
+    FloppyraMasol({cel, true}, W + "/p.dcf", false, ok, kijelzo);
+    os::ClearFaults();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(uzenetek, std::vector<std::string>{e.uzenet});
+    EXPECT_FALSE(kit::Exists(cel + "/csomag.000"));
+    os::RemoveFile(cel + "/program.txt");
+  }
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A medium that fills up in the middle of a block closes its volume there; the next medium goes
+// on from the first byte not written, and the volumes join back into the same package.
+TEST_F(MentesKotetekTest, AFullMediumContinuesOnTheNextFromTheFirstByteNotWritten) {
+  const std::string sn = W + "/p.dcf";
+  kit::WriteBytes(sn, Minta(200000));
+  // writes: program.txt, file_len.dta, ceg_neve.txt, then the blocks; the second block is cut
+  os::CutNthCall(os::Op::Write, 5, 1000, ENOSPC);
+  ui::headless::QueueYes();
+  bool ok = false;
+  FloppyraMasol({cel, true}, sn, false, ok, kijelzo);
+  os::ClearFaults();
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(kit::FileLength(cel + "/csomag.000"), 65000);
+  EXPECT_EQ(kit::FileLength(cel + "/csomag.001"), 135000);
+  EXPECT_TRUE(VanSor(cel + "/csomag.001 kiírva: 135000 byte (65000 pozíciótól)"));
+  ui::headless::QueueYes();
+  ASSERT_TRUE(FloppyrolMasol({cel, true}, W + "/vissza.dcf", kijelzo));
+  EXPECT_EQ(kit::ReadBytes(W + "/vissza.dcf"), Minta(200000));
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 }  // namespace
