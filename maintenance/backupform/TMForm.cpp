@@ -156,9 +156,15 @@ bool TMForm::FloppyrolMasol(const std::string& cel) {
   return ::FloppyrolMasol(Hely(), cel, k);
 }
 
-void TMForm::MentesGombClick() {
+void TMForm::Csomagolas() {
   CsomagKijelzo k = Kijelzo(Csik1);
   Becsomagolja(k);
+  // The bar follows each file; once the package is whole it says so.
+  Csik1.Position = Csik1.Max;
+}
+
+void TMForm::MentesGombClick() {
+  Csomagolas();
   UresSor();
   Sor("Lemezre írás megkezdése...");
   UresSor();
@@ -175,8 +181,7 @@ void TMForm::MentesGombClick() {
 }
 
 void TMForm::Kuldes(int mit) {
-  CsomagKijelzo k = Kijelzo(Csik1);
-  Becsomagolja(k);
+  Csomagolas();
   UresSor();
   Sor("Mail küldés megkezdése...");
   UresSor();

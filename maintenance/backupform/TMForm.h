@@ -63,6 +63,7 @@ class TMForm : public ui::Form {
   void Lemez(char meghajto);
   void Sor(const std::string& s);
   void UresSor() { Sor(""); }
+  void Csomagolas();
   void Kuldes(int mit);
   // The safety package, the unpacking and the reopening shared by both restores.
   void Visszatoltes(const std::function<bool()>& csomagBeszerzes, const std::function<std::string()>& forras,
