@@ -132,6 +132,13 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
     ok = false;
     return;
   }
+  // Asked before anything is written: a backup kept on No keeps its label too.
+  std::string korabbi;
+  if (os::FileExists(ut + "ceg_neve.txt") && Olvasas(ut + "ceg_neve.txt", korabbi) &&
+      !Kerdes(k, "Van korábbi mentés a lemezen. A cég: \n" + korabbi + "\nFelülírhatom?")) {
+    ok = false;
+    return;
+  }
   std::string cimke;
   for (const std::string& s : ProgramTxtSorok()) cimke += s + "\r\n";
   if (int err = Iras(ut + "program.txt", cimke)) {
@@ -139,12 +146,6 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
     Uzenet(k, r == 150   ? "A lemez írásvédett"
               : r == 151 ? "Ismeretlen meghajtó"
                          : "Nem tudom írni a program azonosítót! Hibakód: " + Szam(r));
-    ok = false;
-    return;
-  }
-  std::string korabbi;
-  if (os::FileExists(ut + "ceg_neve.txt") && Olvasas(ut + "ceg_neve.txt", korabbi) &&
-      !Kerdes(k, "Van korábbi mentés a lemezen. A cég: \n" + korabbi + "\nFelülírhatom?")) {
     ok = false;
     return;
   }

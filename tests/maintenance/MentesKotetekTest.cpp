@@ -149,6 +149,7 @@ TEST_F(MentesKotetekTest, GivingUpTheNextMediumFailsTheSave) {
 
 TEST_F(MentesKotetekTest, AnotherCompanysBackupIsNamedAndNoKeepsIt) {
   kit::WriteText(cel + "/ceg_neve.txt", "Másik Bt.");
+  kit::WriteText(cel + "/program.txt", "Másik Bt. mentése\r\n");
   kit::WriteBytes(cel + "/file_len.dta", Le4(5));
   kit::WriteBytes(cel + "/csomag.000", {1, 2, 3, 4, 5});
   kit::WriteBytes(W + "/p.dcf", {9, 9});
@@ -160,6 +161,7 @@ TEST_F(MentesKotetekTest, AnotherCompanysBackupIsNamedAndNoKeepsIt) {
   EXPECT_EQ(kit::ReadBytes(cel + "/file_len.dta"), Le4(5));
   EXPECT_EQ(kit::ReadBytes(cel + "/csomag.000"), (Bajtok{1, 2, 3, 4, 5}));
   EXPECT_EQ(kit::ReadText(cel + "/ceg_neve.txt"), "Másik Bt.");
+  EXPECT_EQ(kit::ReadText(cel + "/program.txt"), "Másik Bt. mentése\r\n");
 
   // Joining it into this company is asked about too; No joins nothing.
   ui::headless::QueueNo();
