@@ -128,6 +128,13 @@ std::vector<std::string> ProgramTxtSorok() {
 void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, bool& ok, CsomagKijelzo& k) {
   ok = true;
   const std::string ut = Mappa(hely.utvonal);
+  // A medium's folder is where it is mounted: missing, there is no drive, and making the folder
+  // would only write the backup onto the computer's own disk.
+  if (hely.lemez && !os::DirExists(ut)) {
+    Uzenet(k, "Ismeretlen meghajtó");
+    ok = false;
+    return;
+  }
   if (!KonyvtarEllenorzes(ut + "program.txt", true)) {
     ok = false;
     return;

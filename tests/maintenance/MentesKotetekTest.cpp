@@ -376,6 +376,13 @@ TEST_F(MentesKotetekTest, AMediumThatCannotBeWrittenIsToldByItsErrorNumber) {
     EXPECT_FALSE(kit::Exists(cel + "/csomag.000"));
     os::RemoveFile(cel + "/program.txt");
   }
+  // A medium not mounted: its folder is not made.
+  uzenetek.clear();
+  bool ok = true;
+  FloppyraMasol({root + "/nincs_lemez", true}, W + "/p.dcf", false, ok, kijelzo);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(uzenetek, std::vector<std::string>{"Ismeretlen meghajtó"});
+  EXPECT_FALSE(kit::Exists(root + "/nincs_lemez"));
   EXPECT_TRUE(kit::AllAnswered());
 }
 
