@@ -74,7 +74,10 @@ std::string AkcioJelzoFajl(const Akcio& a) {
   return PFajl(b);
 }
 
-bool AkcioMutatando(const Akcio& a) { return !os::FileExists(AkcioJelzoFajl(a)) && MunkaDatum < a.vege; }
+// An installation with no notice text configured has nothing to announce.
+bool AkcioMutatando(const Akcio& a) {
+  return !a.sorok.empty() && !os::FileExists(AkcioJelzoFajl(a)) && MunkaDatum < a.vege;
+}
 
 std::string AkcioHatravan(const Akcio& a) {
   if (!(DatumNovel(MunkaDatum, 1) < a.vege)) return {};

@@ -24,7 +24,7 @@ struct Akcio {
 Akcio AkcioBeallitas();
 // P/akc<nnnn>.dta: the operator let the notice go.
 std::string AkcioJelzoFajl(const Akcio& a);
-// Shown at start-up: not let go and the working date before the end date.
+// Shown at start-up: it has a text, was not let go, and the working date is before the end date.
 bool AkcioMutatando(const Akcio& a);
 // "Már csak <n> nap!" (n the days to the end date, both counted); empty when the working date is
 // the day before the end date or later.

@@ -14,6 +14,7 @@
 #include "core/dialogs/TMailKuldoForm.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
 #include "maintenance/backupform/TAkciosForm.h"
 #include "maintenance/backupform/TMForm.h"
 #include "maintenance/backupform/TMentFigyForm.h"
@@ -82,6 +83,7 @@ TEST_F(MentesAblakQt, TheSmallWindowsLookTidy) {
   WhenShown(m, [&] { SavePicture(qt->Dialog(m), "mentes_emlekezteto.png"); });
   m.ShowModal();
   MunkaDatum = "2016.01.13";
+  TelepitesiBeallitasMentes("akcio_szoveg", "Bérszámfejtés felhőben | most kedvezménnyel");
   auto& a = ui::Ablak<TAkciosForm>();
   WhenShown(a, [&] { SavePicture(qt->Dialog(a), "akcios_ablak.png"); });
   a.ShowModal();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "maintenance/backup/MentesEmlekezteto.h"
@@ -105,7 +106,10 @@ TEST_F(MentesEmlekeztetoTest, TheNoticeCountsDownAndEndsOnItsDate) {
       {"2016.01.15", false, ""},
       {"2016.02.01", false, ""},
   };
+  EXPECT_FALSE(AkcioMutatando(AkcioBeallitas()));  // nothing to announce without a text
+  TelepitesiBeallitasMentes("akcio_szoveg", "Új modul | kedvezménnyel");
   const Akcio a = AkcioBeallitas();
+  EXPECT_EQ(a.sorok, (std::vector<std::string>{"Új modul", "kedvezménnyel"}));
   EXPECT_EQ(a.szam, 7);
   EXPECT_EQ(a.vege, "2016.01.15");
   for (const Eset& e : esetek) {
@@ -117,6 +121,7 @@ TEST_F(MentesEmlekeztetoTest, TheNoticeCountsDownAndEndsOnItsDate) {
 }
 
 TEST_F(MentesEmlekeztetoTest, LettingTheNoticeGoMarksItForGood) {
+  TelepitesiBeallitasMentes("akcio_szoveg", "Új modul");
   MunkaDatum = "2016.01.14";
   kit::Drive<TAkciosForm>([](TAkciosForm& f) {
     EXPECT_EQ(f.Caption, "Rendkívüli ajánlatunk!");
