@@ -275,7 +275,7 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
 }
 
 bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo,
-              const std::map<std::string, std::string>& masodikHely) {
+              const std::map<std::string, std::string>& masodikHely, bool* bevetve) {
   std::map<std::string, std::string> masodik;
   for (const auto& [nev, ut] : masodikHely) masodik[Nagybetus(nev)] = ut;
   Sor(kijelzo, "");
@@ -349,6 +349,7 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
         keszlet.Add(m->second, [&, i](TextFile& f) { Kicsomagol(be, bejegyzesek[i], &f); });
     }
     keszlet.Commit();
+    if (bevetve) *bevetve = true;
     // The restored files are the company's data from now on: on the disk before the list says so.
     for (const auto& [kulcs, i] : utolso)
       if (int err = os::SyncPath(bejegyzesek[i].cel))

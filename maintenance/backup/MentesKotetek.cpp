@@ -370,9 +370,9 @@ const std::vector<std::string>& CegszintuVisszatoltendok() {
   return nevek;
 }
 
-bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo) {
+bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve) {
   ExclusiveLock zar(CegUtvonal());
   std::map<std::string, std::string> fel;
   for (const std::string& nev : CegszintuVisszatoltendok()) fel[nev] = CegFajl(nev);
-  return SzetPakol(csomag, EvUtvonal(), kijelzo, fel);
+  return SzetPakol(csomag, EvUtvonal(), kijelzo, fel, bevetve);
 }

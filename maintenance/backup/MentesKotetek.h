@@ -56,4 +56,5 @@ const std::vector<std::string>& CegszintuVisszatoltendok();
 // Unpacks `csomag` into the open company's year folder, the files of CegszintuVisszatoltendok
 // that it holds into the company folder too, all or nothing, under the company's exclusive lock.
 // True when every entry came back whole.
-bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo);
+// `bevetve` as SzetPakol's.
+bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve = nullptr);

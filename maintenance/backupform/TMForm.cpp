@@ -204,6 +204,7 @@ void TMForm::MailUgyelszolgalatnakClick() { Kuldes(3); }
 
 void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const std::function<std::string()>& forras,
                           const std::string& naploSzoveg) {
+  visszatoltve_ = false;
   {
     // Nobody may write into the company between the safety package and the restored files.
     ExclusiveLock zar(CegUtvonal());
@@ -211,7 +212,7 @@ void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const st
     BiztonsagiCsomagKeszitese(k);
     Flista.Items.Clear();
     if (!csomagBeszerzes()) return;
-    CsomagVisszatoltese(forras(), k);
+    CsomagVisszatoltese(forras(), k, &visszatoltve_);
   }
   HNiras(naploSzoveg);
   if (VisszatoltesUtaniMegnyitas()) VisszatoltesUtaniMegnyitas()();
@@ -252,7 +253,15 @@ void TMForm::EmailbolGombClick() {
   try {
     Visszatoltes([] { return true; }, [forras] { return forras; }, "Visszatöltés mail-ből: " + os::BaseName(valasztott));
   } catch (...) {
-    if (sajat) os::RemoveFile(forras);
+    // Files not yet in: the data are as they were, so the package chosen is put back in place of
+    // the safety package just made of them (should that fail, the copy stays for the next try).
+    // Files in: the new safety package holds the data before, and the copy has done its work.
+    if (sajat) {
+      if (visszatoltve_)
+        os::RemoveFile(forras);
+      else
+        os::RenameFile(forras, valasztott);
+    }
     throw;
   }
   if (sajat) os::RemoveFile(forras);

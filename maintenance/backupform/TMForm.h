@@ -68,6 +68,7 @@ class TMForm : public ui::Form {
   // The safety package, the unpacking and the reopening shared by both restores.
   void Visszatoltes(const std::function<bool()>& csomagBeszerzes, const std::function<std::string()>& forras,
                     const std::string& naploSzoveg);
+  bool visszatoltve_ = false;  // the last restore's files are in
 };
 
 // Shows the backup and restore window modally.

@@ -407,4 +407,31 @@ TEST_F(MentesKotetekTest, AFullMediumContinuesOnTheNextFromTheFirstByteNotWritte
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// The window's restore of a chosen package, here the day's own safety package, failing at every
+// call in turn: the company, and the package chosen, are as before or as after.
+TEST_F(MentesKotetekTest, MailedRestoreFaultSweep) {
+  Adatok(4);
+  BiztonsagiCsomagKeszitese(kijelzo);
+  Adatok(6);
+  kit::FaultSweep s{"restore of a chosen package",
+                    {CegUtvonal()},
+                    // The work copy a failed removal leaves behind is no data of the company and
+                    // is made anew by the next such restore.
+                    {"SALVIX.LCK", "rendinfo.txt", "VISSZA.DCF"},
+                    [this] {
+                      ui::headless::QueueYes();
+                      ui::headless::QueueFile(CegFajl("2015_20150310.MEN"));
+                      kit::Drive<TMForm>([](TMForm& f) {
+                        ui::headless::Click(f.EmailbolGomb);
+                        ui::headless::Click(f.BezarasGomb);
+                      });
+                    },
+                    {},
+                    [] { ui::headless::Reset(); }};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_GT(r.cases, 10);
+  EXPECT_EQ(r.consistent, r.cases);
+  for (const auto& f : r.faults) ADD_FAILURE() << f;
+}
+
 }  // namespace
