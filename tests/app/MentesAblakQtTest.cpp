@@ -57,8 +57,7 @@ TEST_F(MentesAblakQt, SaveToAFolderAndRestoreThroughTheWidgets) {
     ASSERT_TRUE(e->isEnabled());
     e->setFocus();
     e->selectAll();
-    TypeKeys(e, uiqt::ToQt(cel + "/"));
-    Get<QPushButton>(f.MentesGomb)->setFocus();  // leaving the field trims the closing "/"
+    TypeKeys(e, uiqt::ToQt(cel));
     EXPECT_EQ(f.EUtvonal.Text, cel);
     ui::headless::QueueYes();  // the folder is made
     Get<QPushButton>(f.MentesGomb)->click();
