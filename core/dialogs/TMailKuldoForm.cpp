@@ -1,6 +1,7 @@
 #include "core/dialogs/TMailKuldoForm.h"
 
 #include "core/files/AdatFajlKatalogus.h"
+#include "core/files/IoError.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
@@ -57,11 +58,15 @@ void TMailKuldoForm::FormActivate() {
 }
 
 void TMailKuldoForm::SajatAdatBeolvasas() {
-  if (!platform::os::FileExists(SajatFajl())) {
+  std::string s;
+  try {
+    if (!platform::os::FileExists(SajatFajl())) throw IoError(iocode::FileNotFound, SajatFajl());
+    s = ReadFilePatiently(SajatFajl(), false);
+  } catch (const IoError&) {
+    // Unreadable or missing: made anew from the empty fields, as on a first use.
     SajatAdatTarolas();
     return;
   }
-  const std::string s = ReadFilePatiently(SajatFajl(), false);
   std::vector<std::string> sorok{""};
   for (char c : s) {
     if (c == '\n') {
