@@ -28,6 +28,7 @@ struct FoformKapcsolatok {
   std::function<void()> kezelokAblak;         // operators window (security-password login)
   std::function<bool()> cegValasztas;         // company register window; its `ok`
   std::function<void()> uzenoFal;             // message wall and update check
+  std::function<void()> akcioAblak;           // the dated notice, when it is due
   std::function<void()> ujEvImport;           // year-opening import window
   std::function<bool()> mentesEmlekeztetoKell;  // backup reminder due
   std::function<void()> mentesEmlekezteto;    // backup reminder window

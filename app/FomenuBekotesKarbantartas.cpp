@@ -1,12 +1,12 @@
-#include <string>
-
 #include "app/FoformUnit.h"
 #include "app/FomenuBekotesek.h"
-#include "core/runtime/RunState.h"
-#include "maintenance/backup/CegMentes.h"
+#include "maintenance/backup/MentesKotetek.h"
+#include "maintenance/backupform/TMForm.h"
+#include "maintenance/backupform/TRMIform.h"
 #include "maintenance/closing/TBJlistaForm.h"
 #include "maintenance/closing/THaviZarasForm.h"
 #include "maintenance/codereplaceform/TJCSform.h"
+#include "maintenance/common/MentesHivas.h"
 #include "maintenance/garnishmentlistform/TTKDBform.h"
 #include "maintenance/repair/TVegyesForm.h"
 #include "maintenance/restore/TDolgVisszaForm.h"
@@ -21,14 +21,11 @@
 namespace {
 
 // A take-over empties the year's master files before it fills them again, so the year's data
-// are packed first, as a restore packs them, into W/C/<Y>_<yyyymmdd>.MEN: the take-over can be
-// undone by restoring that package. A package that cannot be made stops the take-over with its
-// message.
+// are packed first into the safety package a restore makes: the take-over can be undone by
+// restoring it. A package that cannot be made stops the take-over with its message.
 void EvNyitasElottiMentes() {
-  std::string datum = MunkaDatum;
-  std::erase(datum, '.');
   CsomagKijelzo kijelzo;
-  CegCsomagKeszitese(CegUtvonal() + "/" + AdatEv + "_" + datum + ".MEN", kijelzo);
+  BiztonsagiCsomagKeszitese(kijelzo);
 }
 
 // The year opening gets the steps of other subsystems it runs before and after the take-over.
@@ -44,6 +41,8 @@ TAdatImportForm& EvNyitasAblak() {
 // Maintenance, backup and program update.
 void KarbantartasMenuCelok() {
   MenuCelBekotes(cel::TRendInfoForm, Modalis<TRendInfoForm>);
+  MenuCelBekotes(cel::TMForm, Modalis<TMForm>);
+  MenuCelBekotes(cel::TRMIform, Modalis<TRMIform>);
   MenuCelBekotes(cel::THaviZarasForm, Modalis<THaviZarasForm>);
   MenuCelBekotes(cel::TBJlistaForm, Modalis<TBJlistaForm>);
   MenuCelBekotes(cel::TVegyesForm, [](MitOpciok& o) {
@@ -52,14 +51,14 @@ void KarbantartasMenuCelok() {
     f.ShowModal();
     return true;
   });
+  // The closing and the repairs offer a backup: the backup window.
+  BiztonsagiMentesAblak() = MentesAblakMegnyitasa;
   MenuCelBekotes(cel::TJCSform, Modalis<TJCSform>);
   MenuCelBekotes(cel::TBertablaForm, Modalis<TBertablaForm>);
   MenuCelBekotes(cel::TJVMoraBeallForm, Modalis<TJVMoraBeallForm>);
   MenuCelBekotes(cel::TTKDBform, Modalis<TTKDBform>);
-  // The frame-hours window offers the backup window once the program has one.
-  TJVMoraBeallForm::MentesAblak = [] {
-    if (MenuCelKesz(cel::TMForm)) MenuCelHivas(cel::TMForm);
-  };
+  // The frame-hours window offers the backup window.
+  TJVMoraBeallForm::MentesAblak = MentesAblakMegnyitasa;
   MenuCelBekotes(cel::TAdatImportForm, [](Nincs&) {
     EvNyitasAblak().ShowModal();
     return true;

@@ -12,6 +12,9 @@
 #include "core/company/TKezeloForm.h"
 #include "core/company/TKezeloValForm.h"
 #include "core/settings/AdatbazisFrissites.h"
+#include "maintenance/backupform/TAkciosForm.h"
+#include "maintenance/backupform/TMForm.h"
+#include "maintenance/backupform/TMentFigyForm.h"
 #include "masterdata/reference/ReferenciaAdatok.h"
 #include "ui/Form.h"
 #include "ui/qt/NyomtatasRajz.h"
@@ -75,6 +78,11 @@ void ProgramKapcsolatok() {
     f.ShowModal();
     return f.ok;
   };
+  // A restore replaced the company's files: they are opened anew.
+  VisszatoltesUtaniMegnyitas() = [] { CegMegnyitas(); };
+  k.mentesEmlekeztetoKell = TMentFigyForm::NemOK;
+  k.mentesEmlekezteto = [] { ui::Ablak<TMentFigyForm>().ShowModal(); };
+  k.akcioAblak = AkcioMegjelenites;
   k.nyomtatok = NyomtatoNevek;
   k.aktualisNyomtato = AktualisIndex;
   k.nyomtatoValasztas = [](int i) {

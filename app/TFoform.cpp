@@ -206,6 +206,7 @@ void TFoform::FormActivate() {
 
   NyomtatoKiiras();
   if (Kapcsolatok().uzenoFal) Kapcsolatok().uzenoFal();
+  if (Kapcsolatok().akcioAblak) Kapcsolatok().akcioAblak();
 
   if (!Kapcsolatok().cegValasztas || !Kapcsolatok().cegValasztas()) {
     ProgramVege();

@@ -1,9 +1,11 @@
 // The company backup: the whole year packed into CSOMAG.DCF, and that package unpacked again.
 #include <cstdio>
+#include <map>
 
 #include "bench/Sorok.h"
 #include "core/runtime/RunState.h"
 #include "maintenance/backup/CegMentes.h"
+#include "maintenance/backup/MentesKotetek.h"
 #include "platform/Os.h"
 
 namespace bench {
@@ -36,7 +38,49 @@ std::vector<Sor> MentesSorok(const Ceg&) {
   Meres(t, [&] { SzetPakol(CegCsomagUtvonal(), cel, csendes); }, [&] { Cat({CegCsomagUtvonal()}); });
   for (const std::string& n : os::ListDir(cel)) os::RemoveFile(os::Join(cel, n));
   std::remove(os::ToSystemPath(cel).c_str());
-  return {s, t};
+
+  // The backup window's save to a folder: the package made anew and written out as a volume
+  // with its label files.
+  const std::string mappa = os::Join(MunkaKonyvtar, "mentes_mappa");
+  os::MakeDir(mappa);
+  Sor u;
+  u.muvelet = "backup window: save the year to a folder";
+  u.n = static_cast<long long>(fajlok.size());
+  u.referencia = "cat of the files it packs";
+  // Every run after the first overwrites the previous run's volumes, as the operator allows.
+  CsomagKijelzo igen;
+  igen.kerdes = [](const std::string&) { return true; };
+  bool ok = false;
+  Meres(u, [&] {
+    Becsomagolja(igen);
+    FloppyraMasol({mappa, false}, CegCsomagUtvonal(), false, ok, igen);
+  }, [&] { Cat(fajlok); });
+  u.megjegyzes = ok ? "" : "the save failed";
+
+  // Its restore, as far as it can run beside the office the later rows still use: the safety
+  // package, the volume joined back and unpacked, company-level files included.
+  const std::string ev = os::Join(MunkaKonyvtar, "visszatoltes_ev");
+  const std::string ceg = os::Join(MunkaKonyvtar, "visszatoltes_ceg");
+  os::MakeDir(ev);
+  os::MakeDir(ceg);
+  std::map<std::string, std::string> fel;
+  for (const std::string& nev : CegszintuVisszatoltendok()) fel[nev] = os::Join(ceg, nev);
+  const std::string joined = os::Join(MunkaKonyvtar, "visszatoltes.dcf");
+  Sor v;
+  v.muvelet = "backup window: restore the year from a folder";
+  v.n = static_cast<long long>(fajlok.size());
+  v.referencia = "cat of the files it packs";
+  Meres(v, [&] {
+    BiztonsagiCsomagKeszitese(csendes);
+    if (FloppyrolMasol({mappa, false}, joined, igen)) SzetPakol(joined, ev, igen, fel);
+  }, [&] { Cat(fajlok); });
+  for (const std::string& d : {mappa, ev, ceg}) {
+    for (const std::string& n : os::ListDir(d)) os::RemoveFile(os::Join(d, n));
+    std::remove(os::ToSystemPath(d).c_str());
+  }
+  os::RemoveFile(joined);
+  os::RemoveFile(BiztonsagiCsomagUtvonal());
+  return {s, t, u, v};
 }
 
 }  // namespace bench

@@ -9,6 +9,14 @@ const AdatFajl kTJOGVISZfajl{"TJOGVISZ.DTA", JVtype::kSize, Szint::Ev, Idoszak::
 const AdatFajl kBERJ13fajl{"BERJ13.DTA", BJtype::kSize, Szint::HelyiEv, Idoszak::Eves, kCsakHelyben, false, true};
 const AdatFajl kDatacsomFajl{"datacsom.dta", 0, Szint::Munka, Idoszak::Allando, kCsakHelyben, false};
 const AdatFajl kJogcimCsereNaploFajl{"JOGCCSERE.NPL", 0, Szint::Ev, Idoszak::Allando, kCsakHelyben, false, true};
+const AdatFajl kMentUtvFajl{"MENT_UTV.txt", 0, Szint::HelyiCeg, Idoszak::Allando, kCsakHelyben, false};
+// A backup saved to the company folder itself (the folder first offered) lies there as its
+// volume and label files.
+const AdatFajl kMentesCimkeFajl{"program.txt", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
+const AdatFajl kMentesCegNevFajl{"ceg_neve.txt", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
+const AdatFajl kMentesHosszFajl{"file_len.dta", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
+const AdatFajl kMentesKotetFajl{"csomag.000", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
+const AdatFajl kVisszaCsomagFajl{"VISSZA.DCF", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false, true};
 
 namespace {
 const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
@@ -18,5 +26,11 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kBERJ13fajl,
     &kJogcimCsereNaploFajl,
     &kDatacsomFajl,
+    &kMentUtvFajl,
+    &kVisszaCsomagFajl,
+    &kMentesCimkeFajl,
+    &kMentesCegNevFajl,
+    &kMentesHosszFajl,
+    &kMentesKotetFajl,
 });
 }  // namespace

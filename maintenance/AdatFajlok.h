@@ -16,3 +16,6 @@ extern const AdatFajl kBERJ13fajl;
 extern const AdatFajl kJogcimCsereNaploFajl;
 // W/datacsom.dta: the update data package a development installation packs its reference files into.
 extern const AdatFajl kDatacsomFajl;
+// The last folder chosen for a backup (P/C) and the copy a restore of a safety package unpacks from.
+extern const AdatFajl kMentUtvFajl;
+extern const AdatFajl kVisszaCsomagFajl;

@@ -27,6 +27,17 @@
 //                              octal digits as chmod takes them, folders getting the right to
 //                              enter wherever reading is allowed; 660 (owner and group, nobody
 //                              else) by default, so an office shares its data through a group
+//   lemez_a, lemez_b           the folders of the removable media the backup window offers as
+//                              drives "A:" and "B:" (default /media/floppy0, /media/floppy1)
+//   levelezo_program           the program a mail is handed to, taking xdg-email's arguments
+//                              (default xdg-email, the desktop's mail program)
+//   ugyfelszolgalat_email,
+//   partnerkod                 the support desk's mail address and this installation's partner
+//                              code in the support mail
+//   akcio_szam, akcio_vege,
+//   akcio_oldal, akcio_cim,
+//   akcio_szoveg               the start-up notice: number (7), last day (2016.01.15) exclusive,
+//                              web page, title, body lines separated by "|"
 #include <string>
 
 // The settings file of the running installation: P/telepites.txt.

@@ -274,7 +274,10 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
   return true;
 }
 
-bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo) {
+bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo,
+              const std::map<std::string, std::string>& masodikHely, bool* bevetve) {
+  std::map<std::string, std::string> masodik;
+  for (const auto& [nev, ut] : masodikHely) masodik[Nagybetus(nev)] = ut;
   Sor(kijelzo, "");
   Sor(kijelzo, "Megkezdem a kicsomagolást...");
   Sor(kijelzo, "");
@@ -342,12 +345,18 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
     for (size_t i = 0; i < bejegyzesek.size(); ++i) {
       if (utolso[Nagybetus(bejegyzesek[i].cel)] != i) continue;
       keszlet.Add(bejegyzesek[i].cel, [&, i](TextFile& f) { Kicsomagol(be, bejegyzesek[i], &f); });
+      if (auto m = masodik.find(Nagybetus(os::BaseName(bejegyzesek[i].cel))); m != masodik.end())
+        keszlet.Add(m->second, [&, i](TextFile& f) { Kicsomagol(be, bejegyzesek[i], &f); });
     }
     keszlet.Commit();
+    if (bevetve) *bevetve = true;
     // The restored files are the company's data from now on: on the disk before the list says so.
     for (const auto& [kulcs, i] : utolso)
       if (int err = os::SyncPath(bejegyzesek[i].cel))
         throw IoError(IoCodeFromErrno(err, bejegyzesek[i].cel), bejegyzesek[i].cel, os::Op::Sync);
+    for (const auto& [nev, ut] : masodik)
+      if (os::FileExists(ut))
+        if (int err = os::SyncPath(ut)) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Sync);
     if (int err = os::SyncDir(hova)) throw IoError(IoCodeFromErrno(err, hova), hova, os::Op::Sync);
   }
   // An earlier entry of a name that a later one replaced is still checked: its data may be damaged.

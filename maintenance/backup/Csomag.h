@@ -20,6 +20,7 @@
 // the wage-table tool and the tests can watch them the same way.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -54,7 +55,13 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
 // together or none do (an I/O failure leaves the folder as it was and throws IoError). A check
 // byte that differs is told ("Ellenőrző összeg hiba") and the file still comes back. The list
 // ends with the closing lines; true when every entry came back whole.
-bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo);
+// `masodikHely` names unpacked files (by their <base>.DTA name, letter case ignored) that are
+// also written to a second path in the same all-or-none set: the restore puts a few company-level
+// files into the company folder too, and a failure must not leave the two places disagreeing.
+// `bevetve`, when given, is set once the files are in (a failure after that, in flushing them,
+// still throws, but the folder already holds the package).
+bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo,
+               const std::map<std::string, std::string>& masodikHely = {}, bool* bevetve = nullptr);
 
 // Copies a file in 4,096-byte blocks; `ok` false when the source is missing or any byte did not
 // arrive (a failed copy leaves no partial target).

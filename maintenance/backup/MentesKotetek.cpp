@@ -1,0 +1,378 @@
+#include "maintenance/backup/MentesKotetek.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <map>
+
+#include "core/files/CompanyLock.h"
+#include "core/files/Rekordok.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/IoError.h"
+#include "core/files/TextFile.h"
+#include "core/runtime/Clock.h"
+#include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
+#include "core/text/KodlapokDatumok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "maintenance/backup/CegMentes.h"
+#include "maintenance/sysinfo/RendInfo.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace os = platform::os;
+
+namespace {
+
+void Sor(CsomagKijelzo& k, const std::string& s) {
+  if (k.sor) k.sor(s);
+}
+void Csik(CsomagKijelzo& k, int64_t kesz, int64_t osszes) {
+  if (k.csik) k.csik(kesz, osszes);
+}
+void Uzenet(CsomagKijelzo& k, const std::string& s) {
+  if (k.uzenet)
+    k.uzenet(s);
+  else
+    ui::ShowMessage(s);
+}
+bool Kerdes(CsomagKijelzo& k, const std::string& s) { return k.kerdes ? k.kerdes(s) : ui::YesNo(s); }
+
+std::string Kotet(const std::string& mappa, int n) {
+  char b[16];
+  std::snprintf(b, sizeof b, "csomag.%03d", n);
+  return mappa + b;
+}
+
+// The folder as the volumes' paths are built from it: trimmed, ending in "/".
+std::string Mappa(const std::string& utvonal) {
+  std::string ut = Levag(utvonal);
+  if (ut.empty() || ut.back() != '/') ut += '/';
+  return ut;
+}
+
+// The error numbers a medium's failures were told by: 150 write-protected, 151 no such drive
+// (a medium folder that is not there, or not mounted), else the usual I/O code.
+int LemezHibaKod(int err, const std::string& ut) {
+  if (err == EROFS || err == EACCES || err == EPERM) return 150;
+  if (err == ENODEV || err == ENXIO || err == ENOMEDIUM) return 151;
+  return IoCodeFromErrno(err, ut);
+}
+
+// Writes `tartalom` as the whole file `ut`; the errno of the first failing call, 0 when written.
+int Iras(const std::string& ut, const std::string& tartalom) {
+  int fd = -1;
+  if (int err = os::Create(ut, fd)) return err;
+  size_t kiirt = 0;
+  int err = os::Write(fd, tartalom.data(), tartalom.size(), kiirt);
+  if (err == 0 && kiirt != tartalom.size()) err = ENOSPC;
+  const int zar = os::Close(fd);
+  return err ? err : zar;
+}
+
+// The contents of a small file; false when it cannot be read.
+bool Olvasas(const std::string& ut, std::string& tartalom) {
+  int fd = -1;
+  if (os::Open(ut, false, fd)) return false;
+  tartalom.clear();
+  char b[4096];
+  bool ok = true;
+  for (;;) {
+    size_t n = 0;
+    if (os::Read(fd, b, sizeof b, n)) {
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    tartalom.append(b, n);
+  }
+  os::Close(fd);
+  return ok;
+}
+
+std::string Negybajt(int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  return {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16), static_cast<char>(u >> 24)};
+}
+
+std::string Szam(int64_t n) { return std::to_string(n); }
+
+// Closes a descriptor when the block ends, whatever way it ends.
+struct Leiro {
+  int fd = -1;
+  ~Leiro() {
+    if (fd >= 0) os::Close(fd);
+  }
+};
+
+}  // namespace
+
+std::string LemezMappa(char meghajto) {
+  return meghajto == 'B' ? TelepitesiBeallitas("lemez_b", "/media/floppy1")
+                         : TelepitesiBeallitas("lemez_a", "/media/floppy0");
+}
+
+std::vector<std::string> ProgramTxtSorok() {
+  const RendInfoProgram& p = RendInfoProgramAdatok();
+  std::string ido = MostIdo();
+  ido.erase(std::remove(ido.begin(), ido.end(), ' '), ido.end());
+  return {p.fofelirat + " mentés",
+          "Felhasználó neve: " + p.jogosultNev,
+          "Felhasználó címe: " + p.jogosultCim,
+          "Partnerkód: " + p.ugyfelkod,
+          "Programforrás: " + p.forraskodDatum,
+          "Telepítés: ",
+          "A mentés készült: " + MunkaDatum + " " + ido + " Készítette: " + KezeloNev};
+}
+
+void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, bool& ok, CsomagKijelzo& k) {
+  ok = true;
+  const std::string ut = Mappa(hely.utvonal);
+  // A medium's folder is where it is mounted: missing, there is no drive, and making the folder
+  // would only write the backup onto the computer's own disk.
+  if (hely.lemez && !os::DirExists(ut)) {
+    Uzenet(k, "Ismeretlen meghajtó");
+    ok = false;
+    return;
+  }
+  if (!KonyvtarEllenorzes(ut + "program.txt", true)) {
+    ok = false;
+    return;
+  }
+  // Asked before anything is written: a backup kept on No keeps its label too.
+  std::string korabbi;
+  if (os::FileExists(ut + "ceg_neve.txt") && Olvasas(ut + "ceg_neve.txt", korabbi) &&
+      !Kerdes(k, "Van korábbi mentés a lemezen. A cég: \n" + korabbi + "\nFelülírhatom?")) {
+    ok = false;
+    return;
+  }
+  std::string cimke;
+  for (const std::string& s : ProgramTxtSorok()) cimke += s + "\r\n";
+  if (int err = Iras(ut + "program.txt", cimke)) {
+    const int r = LemezHibaKod(err, ut);
+    Uzenet(k, r == 150   ? "A lemez írásvédett"
+              : r == 151 ? "Ismeretlen meghajtó"
+                         : "Nem tudom írni a program azonosítót! Hibakód: " + Szam(r));
+    ok = false;
+    return;
+  }
+  // The length file proves the medium takes writes before the package is touched; an operator
+  // who cannot make it writable stops here rather than being asked for ever.
+  for (;;) {
+    int fd = -1;
+    const int err = os::Create(ut + "file_len.dta", fd);
+    if (err == 0) {
+      os::Close(fd);
+      break;
+    }
+    const int r = LemezHibaKod(err, ut);
+    Uzenet(k, r == 150 ? "A lemez írásvédett" : r == 151 ? "Ismeretlen meghajtó" : "Tegyen be egy lemezt");
+    if (!Kerdes(k, "Megpróbáljam újra?")) {
+      ok = false;
+      return;
+    }
+  }
+  Leiro forras;
+  if (os::Open(sn, false, forras.fd)) {
+    forras.fd = -1;
+    Uzenet(k, "Nem tudom megnyitni a forrás adatokat!");
+    ok = false;
+    return;
+  }
+  int64_t meret = 0;
+  if (int err = os::Size(forras.fd, meret)) throw IoError(IoCodeFromErrno(err, sn), sn, os::Op::Stat);
+  Sor(k, "--- Mentés ---");
+  Sor(k, "Cég neve: " + PELTArek.nev.substr(0, 70));
+  Sor(k, "Mentett év: " + AdatEv);
+  {
+    Leiro elso;
+    if (os::Create(Kotet(ut, 0), elso.fd)) {
+      elso.fd = -1;
+      Uzenet(k, "Hiba történt");
+      ok = false;
+      return;
+    }
+  }
+  if (int err = Iras(ut + "file_len.dta", Negybajt(static_cast<int32_t>(meret))))
+    throw IoError(IoCodeFromErrno(err, ut + "file_len.dta"), ut + "file_len.dta", os::Op::Write);
+  Sor(k, "Fájl hossza: " + Szam(meret) + " byte");
+  if (Iras(ut + "ceg_neve.txt", DOSra ? WinbolDOS(PELTArek.nev) : PELTArek.nev)) {
+    Uzenet(k, "Nem tudom írni a cégazonosítót.");
+    ok = false;
+    return;
+  }
+
+  Csik(k, 0, meret);
+  std::string blokk(kCsomagBlokk, '\0');
+  int64_t pos = 0;
+  for (int n = 0; pos < meret; ++n) {
+    const std::string kotet = Kotet(ut, n);
+    const int64_t kezdet = pos;
+    {
+      Leiro ki;
+      if (int err = os::Create(kotet, ki.fd)) {
+        ki.fd = -1;
+        throw IoError(IoCodeFromErrno(err, kotet), kotet, os::Op::Create);
+      }
+      while (pos < meret) {
+        const size_t kell = static_cast<size_t>(std::min<int64_t>(kCsomagBlokk, meret - pos));
+        size_t olvasott = 0;
+        if (int err = os::ReadAt(forras.fd, blokk.data(), kell, pos, olvasott))
+          throw IoError(IoCodeFromErrno(err, sn), sn, os::Op::Read);
+        if (olvasott != kell) throw IoError(iocode::ReadFault, sn, os::Op::Read);
+        size_t kiirt = 0;
+        const int err = os::Write(ki.fd, blokk.data(), kell, kiirt);
+        pos += static_cast<int64_t>(kiirt);
+        Csik(k, pos, meret);
+        if (err || kiirt != kell) break;  // the medium is full: the rest goes onto the next one
+        if (hely.lemez && pos - kezdet > kLemezKotetHatar) break;
+      }
+      if (int err = os::SyncFile(ki.fd)) throw IoError(IoCodeFromErrno(err, kotet), kotet, os::Op::Sync);
+    }
+    Sor(k, kotet + " kiírva: " + Szam(pos - kezdet) + " byte (" + Szam(kezdet) + " pozíciótól)");
+    if (pos < meret && !Kerdes(k, "Kérem a következő lemezt! Folytathatom a kiírást?")) {
+      ok = false;
+      return;
+    }
+  }
+}
+
+bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo& k) {
+  const std::string ut = Mappa(hely.utvonal);
+  const auto megszakitva = [&k] {
+    Sor(k, "");
+    Sor(k, "*** A művelet megszakítva! ***");
+    Sor(k, "");
+    return false;
+  };
+  Sor(k, "--- Betöltés ---");
+  std::string nev;
+  if (os::FileExists(ut + "ceg_neve.txt")) Olvasas(ut + "ceg_neve.txt", nev);
+  Sor(k, "Cég neve: " + Kozepre(nev, 36));
+  // Restoring another company's backup over this one replaces its whole year: worth a question.
+  if (!Levag(nev).empty() && Levag(nev) != Levag(PELTArek.nev) &&
+      !Kerdes(k, "A mentés egy másik cég adatait tartalmazza: \n" + Levag(nev) + "\nEzt tölti vissza a(z) " +
+                     Levag(PELTArek.nev) + " cégbe?"))
+    return megszakitva();
+
+  int64_t elsoMeret = 0;
+  if (os::FileSize(Kotet(ut, 0), elsoMeret)) {
+    Sor(k, "");
+    Sor(k, "Hiba a betöltéskor!");
+    Sor(k, hely.utvonal);
+    Sor(k, "CSOMAG.000 hiányzik");
+    Sor(k, "*** A művelet megszakítva! ***");
+    Sor(k, "");
+    return false;
+  }
+  int64_t hossz = 0;
+  std::string lenBajtok;
+  const bool lenNyilt = Olvasas(ut + "file_len.dta", lenBajtok);
+  if (lenNyilt && lenBajtok.size() >= 4) {
+    const auto* b = reinterpret_cast<const unsigned char*>(lenBajtok.data());
+    hossz = static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (uint32_t{b[3]} << 24));
+  } else {
+    std::string szoveg = Szam(elsoMeret);
+    if (ui::InputQuery("Beolvasás lemezről", "Kérem a file hosszát:", szoveg)) {
+      if (!ReadWholeNumber(Levag(szoveg), 0, kCsomagMaxHossz * 256, hossz)) {
+        Uzenet(k, "A megadott hossz nem szám: " + szoveg);
+        return megszakitva();
+      }
+    } else {
+      szoveg = Szam(elsoMeret);
+      hossz = elsoMeret;
+    }
+    if (!lenNyilt) {
+      Sor(k, "Beolvasott hossz: " + szoveg);
+      Sor(k, "");
+    }
+  }
+  if (hossz < 0) return megszakitva();
+  Sor(k, "Fájl hossza: " + Szam(hossz) + " byte");
+
+  // Joined beside and renamed in: a package that did not arrive whole never takes the name a
+  // restore unpacks from.
+  const std::string munka = cel + ".be~";
+  os::RemoveFile(munka);
+  bool kesz = false;
+  try {
+    Leiro ki;
+    if (int err = os::Create(munka, ki.fd)) {
+      ki.fd = -1;
+      throw IoError(IoCodeFromErrno(err, munka), munka, os::Op::Create);
+    }
+    Csik(k, 0, hossz);
+    std::string blokk(kCsomagBlokk, '\0');
+    int64_t osszes = 0;
+    for (int n = 0; osszes < hossz;) {
+      const std::string kotet = Kotet(ut, n);
+      Leiro be;
+      int64_t kotetMeret = 0;
+      if (os::Open(kotet, false, be.fd) || os::Size(be.fd, kotetMeret) || kotetMeret == 0) {
+        Sor(k, kotet + " hiányzik");
+        if (!Kerdes(k, "Kérem a következő lemezt")) break;
+        continue;  // the same volume again, from the medium now in the drive
+      }
+      for (int64_t p = 0; p < kotetMeret && osszes < hossz;) {
+        const size_t kell = static_cast<size_t>(std::min<int64_t>({int64_t{kCsomagBlokk}, kotetMeret - p, hossz - osszes}));
+        size_t olvasott = 0;
+        if (int err = os::Read(be.fd, blokk.data(), kell, olvasott))
+          throw IoError(IoCodeFromErrno(err, kotet), kotet, os::Op::Read);
+        if (olvasott == 0) break;
+        size_t kiirt = 0;
+        if (int err = os::Write(ki.fd, blokk.data(), olvasott, kiirt))
+          throw IoError(IoCodeFromErrno(err, munka), munka, os::Op::Write);
+        if (kiirt != olvasott) throw IoError(iocode::WriteFault, munka, os::Op::Write);
+        p += static_cast<int64_t>(olvasott);
+        osszes += static_cast<int64_t>(olvasott);
+        Csik(k, osszes, hossz);
+      }
+      if (osszes == hossz) break;
+      if (!Kerdes(k, "Kérem a következő lemezt")) break;
+      ++n;
+    }
+    kesz = osszes == hossz;
+    if (kesz) {
+      if (int err = os::SyncFile(ki.fd)) throw IoError(IoCodeFromErrno(err, munka), munka, os::Op::Sync);
+    }
+  } catch (...) {
+    os::RemoveFile(munka);
+    throw;
+  }
+  if (!kesz) {
+    os::RemoveFile(munka);
+    Sor(k, "");
+    Sor(k, "A csomag nem érkezett meg egészben, nem töltöm vissza.");
+    return megszakitva();
+  }
+  if (int err = os::RenameFile(munka, cel)) {
+    os::RemoveFile(munka);
+    throw IoError(IoCodeFromErrno(err, cel), cel, os::Op::Rename);
+  }
+  Sor(k, "A lemezről betöltöttem az adatokat.");
+  return true;
+}
+
+std::string BiztonsagiCsomagUtvonal() {
+  std::string datum = MunkaDatum;
+  datum.erase(std::remove(datum.begin(), datum.end(), '.'), datum.end());
+  return CegFajl(AdatEv + "_" + datum + ".MEN");
+}
+
+void BiztonsagiCsomagKeszitese(CsomagKijelzo& kijelzo) {
+  // Made straight under its name (built beside, renamed in): the last backup, CSOMAG.DCF, is never
+  // moved aside for it, so a failure here cannot leave the company without its last backup.
+  CegCsomagKeszitese(BiztonsagiCsomagUtvonal(), kijelzo);
+}
+
+const std::vector<std::string>& CegszintuVisszatoltendok() {
+  static const std::vector<std::string> nevek = {"TARTASIKOT.DTA", "TARTKOTMOZG.DTA", "TOROLTTARTASIKOT.DTA"};
+  return nevek;
+}
+
+bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve) {
+  ExclusiveLock zar(CegUtvonal());
+  std::map<std::string, std::string> fel;
+  for (const std::string& nev : CegszintuVisszatoltendok()) fel[nev] = CegFajl(nev);
+  return SzetPakol(csomag, EvUtvonal(), kijelzo, fel, bevetve);
+}

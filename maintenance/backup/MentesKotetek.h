@@ -1,0 +1,60 @@
+#pragma once
+// The company package on a removable medium or in a folder, and the restore from it.
+//
+// A backup written out is a folder holding
+//   program.txt    a label for people (what was saved, when, by whom)
+//   ceg_neve.txt   the company's name, its bytes only
+//   file_len.dta   the package's size, one 4-byte little-endian integer
+//   csomag.000 ... the package cut into volumes, joined in number order
+// On a removable medium a volume ends after the 64,000-byte block that takes it over 1,400,000
+// bytes (or where the medium is full) and the operator changes the medium; in a folder the
+// whole package is csomag.000, which is itself a package and can be restored directly.
+//
+//   bool ok;
+//   FloppyraMasol(KotetHely{"/media/usb/MENTES", false}, CegCsomagUtvonal(), false, ok, kijelzo);
+//   BiztonsagiCsomagKeszitese(kijelzo);                  // W/C/2015_20150310.MEN
+//   if (FloppyrolMasol(KotetHely{...}, CegCsomagUtvonal(), kijelzo)) CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo);
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "maintenance/backup/Csomag.h"
+
+inline constexpr int64_t kLemezKotetHatar = 1400000;
+
+// Where the volumes go or come from: a folder, and whether it is a removable medium (volumes
+// cut to the medium's size, the operator asked for the next one).
+struct KotetHely {
+  std::string utvonal;
+  bool lemez = false;
+};
+
+// The folder standing for drive "A:" or "B:": the installation settings "lemez_a" / "lemez_b".
+std::string LemezMappa(char meghajto);
+
+// The lines of program.txt.
+std::vector<std::string> ProgramTxtSorok();
+
+// Writes the package `sn` as volumes to `hely`; `ok` false when nothing usable was written (a
+// label file could not be written, the operator kept an earlier backup or gave up changing
+// media). `DOSra`: the company name is written in code page 852 for older readers.
+void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, bool& ok, CsomagKijelzo& kijelzo);
+
+// Joins the volumes found at `hely` into the file `cel` (which is replaced only when the whole
+// package has arrived). False, with the reason in the list, when a volume is missing or short,
+// the backup belongs to another company and the operator stops, or the operator gives up.
+bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo& kijelzo);
+
+// W/C/<Y>_<yyyymmdd>.MEN: the safety package made before a restore on the working date.
+std::string BiztonsagiCsomagUtvonal();
+// Packs the company's data as they are into the safety package of the working date (a second
+// restore on the same date replaces the first one's).
+void BiztonsagiCsomagKeszitese(CsomagKijelzo& kijelzo);
+
+// The company-level files a restore puts into the company folder as well as into the year's.
+const std::vector<std::string>& CegszintuVisszatoltendok();
+// Unpacks `csomag` into the open company's year folder, the files of CegszintuVisszatoltendok
+// that it holds into the company folder too, all or nothing, under the company's exclusive lock.
+// True when every entry came back whole.
+// `bevetve` as SzetPakol's.
+bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve = nullptr);

@@ -1,0 +1,270 @@
+#include "maintenance/backupform/TMForm.h"
+
+#include "core/company/HasznalatiNaplo.h"
+#include "core/dialogs/TMailKuldoForm.h"
+#include "core/dialogs/TUtvalasztoForm.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/Rekordok.h"
+#include "core/files/TextFile.h"
+#include "core/runtime/Hozzaferes.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "maintenance/AdatFajlok.h"
+#include "maintenance/backup/CegMentes.h"
+#include "maintenance/sysinfo/RendInfo.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace os = platform::os;
+
+namespace {
+std::string MentUtvFajl() { return Utvonal(kMentUtvFajl); }
+
+bool UgyanazAFajl(const std::string& a, const std::string& b) {
+  return os::ToSystemPath(a) == os::ToSystemPath(b);
+}
+}  // namespace
+
+std::function<void()>& VisszatoltesUtaniMegnyitas() {
+  static std::function<void()> f;
+  return f;
+}
+
+void MentesAblakMegnyitasa() { ui::Ablak<TMForm>().ShowModal(); }
+
+TMForm::TMForm() : ui::Form("TMForm") {
+  Caption = "Mentés / visszatöltés";
+  Width = 760;
+  Height = 560;
+  Flista.Font.FixedPitch = true;
+  RBAlemez.Group = RBBlemez.Group = RBegyeb.Group = 1;
+  EUtvonal.Width = 360;
+  BezarasGomb.Cancel = true;
+  OnActivate = On(&TMForm::FormActivate);
+  OnClose = On(&TMForm::FormClose);
+  RBAlemez.OnClick = On(&TMForm::RBAlemezClick);
+  RBBlemez.OnClick = On(&TMForm::RBBlemezClick);
+  RBegyeb.OnClick = On(&TMForm::RBegyebClick);
+  EUtvonal.OnExit = On(&TMForm::EUtvonalExit);
+  TallozasGomb.OnClick = On(&TMForm::TallozasGombClick);
+  MentesGomb.OnClick = On(&TMForm::MentesGombClick);
+  BetoltesGomb.OnClick = On(&TMForm::BetoltesGombClick);
+  EmailbolGomb.OnClick = On(&TMForm::EmailbolGombClick);
+  MailbeGomb.OnClick = On(&TMForm::MailbeGombClick);
+  MailUgyfelszolgalatnak.OnClick = On(&TMForm::MailUgyelszolgalatnakClick);
+  BezarasGomb.OnClick = On(&TMForm::BezarasGombClick);
+
+  auto& l = Layout();
+  auto& fo = l.Row(1);
+  auto& bal = fo.Column(1);
+  bal.Add(StaticText1).Add(Csik1).Add(Flista, 1).Add(StaticText3).Add(Csik2);
+  auto& cel = GroupBox2.Layout();
+  cel.Add(RBAlemez).Add(RBBlemez).Add(RBegyeb);
+  auto& ut = cel.Row();
+  ut.Add(StaticText2).Add(EUtvonal, 1).Add(TallozasGomb);
+  bal.Add(GroupBox2);
+  auto& jobb = fo.Column();
+  jobb.Add(MentesGomb).Add(BetoltesGomb).Add(EmailbolGomb).Add(MailbeGomb).Add(MailUgyfelszolgalatnak).Stretch();
+  jobb.Add(BezarasGomb);
+}
+
+KotetHely TMForm::Hely() const { return {EUtvonal.Text, !RBegyeb.Checked}; }
+
+void TMForm::Sor(const std::string& s) {
+  Flista.Items.Add(s);
+  Flista.ItemIndex = Flista.Items.Count() - 1;
+  Repaint();
+}
+
+CsomagKijelzo TMForm::Kijelzo(ui::ProgressBar& csik) {
+  CsomagKijelzo k;
+  k.sor = [this](const std::string& s) { Sor(s); };
+  k.csik = [this, &csik](int64_t kesz, int64_t osszes) {
+    csik.Max = 100;
+    const int uj = osszes > 0 ? static_cast<int>(kesz * 100 / osszes) : 0;
+    if (uj == csik.Position) return;
+    csik.Position = uj;
+    Repaint();
+  };
+  return k;
+}
+
+void TMForm::FormActivate() {
+  Csik1.Min = Csik2.Min = 0;
+  Csik1.Max = Csik2.Max = 100;
+  Csik1.Position = Csik2.Position = 0;
+  MentesGomb.SetFocus();
+  RBAlemez.Checked = true;
+  RBBlemez.Checked = RBegyeb.Checked = false;
+  RBAlemezClick();
+}
+
+void TMForm::FormClose() { Flista.Items.Clear(); }
+
+void TMForm::Lemez(char meghajto) {
+  EUtvonal.Text = LemezMappa(meghajto);
+  EUtvonal.Enabled = TallozasGomb.Enabled = StaticText2.Enabled = false;
+}
+
+void TMForm::RBAlemezClick() { Lemez('A'); }
+void TMForm::RBBlemezClick() { Lemez('B'); }
+
+void TMForm::RBegyebClick() {
+  EUtvonal.Text = CegUtvonal();
+  if (os::FileExists(MentUtvFajl())) {
+    const std::string s = ReadFilePatiently(MentUtvFajl(), false);
+    EUtvonal.Text = s.substr(0, s.find_first_of("\r\n"));
+  }
+  EUtvonal.Enabled = TallozasGomb.Enabled = StaticText2.Enabled = true;
+}
+
+void TMForm::EUtvonalExit() {
+  std::string ut = Levag(EUtvonal.Text);
+  if (ut.size() > 1 && (ut.back() == '/' || ut.back() == '\\')) ut.pop_back();
+  EUtvonal.Text = ut;
+  // Only a convenience for next time: a folder that cannot take it is not worth a message.
+  if (!os::DirExists(HelyiCegUtvonal())) return;
+  try {
+    ReplaceTextFile(MentUtvFajl(), [&ut](TextFile& f) { f.WriteLn(ut); }, false);
+  } catch (const std::exception&) {
+  }
+}
+
+void TMForm::TallozasGombClick() {
+  auto& v = ui::Ablak<TUtvalasztoForm>();
+  const std::string mappa = Levag(EUtvonal.Text);
+  v.DirectoryListBox1.SetDirectory(os::DirExists(mappa) ? mappa : ProgramKonyvtar);
+  v.ShowModal();
+  if (v.ok) {
+    const std::string valasztott = v.DirectoryListBox1.Directory();
+    if (os::DirExists(valasztott))
+      EUtvonal.Text = valasztott;
+    else
+      ui::ShowMessage("Nem létező útvonal!");
+  }
+  EUtvonalExit();
+}
+
+void TMForm::FloppyraMasol(const std::string& sn, bool DOSra, bool& ok) {
+  CsomagKijelzo k = Kijelzo(Csik2);
+  ::FloppyraMasol(Hely(), sn, DOSra, ok, k);
+}
+
+bool TMForm::FloppyrolMasol(const std::string& cel) {
+  CsomagKijelzo k = Kijelzo(Csik2);
+  return ::FloppyrolMasol(Hely(), cel, k);
+}
+
+void TMForm::Csomagolas() {
+  CsomagKijelzo k = Kijelzo(Csik1);
+  Becsomagolja(k);
+  // The bar follows each file; once the package is whole it says so.
+  Csik1.Position = Csik1.Max;
+}
+
+void TMForm::MentesGombClick() {
+  Csomagolas();
+  UresSor();
+  Sor("Lemezre írás megkezdése...");
+  UresSor();
+  bool ok = false;
+  FloppyraMasol(CegCsomagUtvonal(), false, ok);
+  UresSor();
+  if (ok) {
+    HNiras("Sikeres mentés: " + EUtvonal.Text);
+    Sor("A mentés megtörtént.");
+  } else {
+    Sor("*** A mentés nem volt sikeres! ***");
+  }
+  UresSor();
+}
+
+void TMForm::Kuldes(int mit) {
+  Csomagolas();
+  UresSor();
+  Sor("Mail küldés megkezdése...");
+  UresSor();
+  auto& m = ui::Ablak<TMailKuldoForm>();
+  m.mit = mit;
+  m.ProgramCim = RendInfoProgramAdatok().fofelirat;
+  m.ShowModal();
+  UresSor();
+  if (m.ok) {
+    Sor("Az adatok mentve a kimenő levelek közé");
+    HNiras("Mentés mail-ben küldése: " + m.Eemailcim.Text);
+  } else {
+    Sor("*** A küldés nem volt sikeres! ***");
+  }
+  UresSor();
+}
+
+void TMForm::MailbeGombClick() { Kuldes(2); }
+void TMForm::MailUgyelszolgalatnakClick() { Kuldes(3); }
+
+void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const std::function<std::string()>& forras,
+                          const std::string& naploSzoveg) {
+  visszatoltve_ = false;
+  {
+    // Nobody may write into the company between the safety package and the restored files.
+    ExclusiveLock zar(CegUtvonal());
+    CsomagKijelzo k = Kijelzo(Csik1);
+    BiztonsagiCsomagKeszitese(k);
+    Flista.Items.Clear();
+    if (!csomagBeszerzes()) return;
+    CsomagVisszatoltese(forras(), k, &visszatoltve_);
+  }
+  HNiras(naploSzoveg);
+  if (VisszatoltesUtaniMegnyitas()) VisszatoltesUtaniMegnyitas()();
+}
+
+void TMForm::BetoltesGombClick() {
+  Csik1.Position = Csik2.Position = 0;
+  if (!BiztosanKerdes()) return;
+  Visszatoltes([this] { return FloppyrolMasol(CegCsomagUtvonal()); }, [] { return CegCsomagUtvonal(); },
+               "Visszatöltés: " + EUtvonal.Text);
+}
+
+void TMForm::EmailbolGombClick() {
+  Csik1.Position = Csik2.Position = 0;
+  if (!BiztosanKerdes()) return;
+  std::string valasztott = CegUtvonal() + "/";
+  if (!ui::OpenFileDialog("", "*.dcf|*.dcf|*.000|*.000", valasztott)) return;
+  // A volume saved to a folder has the company's name beside it: another company's is asked about.
+  std::string nev;
+  const std::string nevFajl = os::Join(os::DirName(valasztott), "ceg_neve.txt");
+  if (os::FileExists(nevFajl)) nev = Levag(ReadFilePatiently(nevFajl, false));
+  if (!nev.empty() && nev != Levag(PELTArek.nev) &&
+      !ui::YesNo("A mentés egy másik cég adatait tartalmazza: \n" + nev + "\nEzt tölti vissza a(z) " +
+                 Levag(PELTArek.nev) + " cégbe?"))
+    return;
+  // The log names the package restored (the path field above means nothing for a chosen file);
+  // the entry's text is short, so the name without its folder.
+  // Restoring today's safety package (undoing a restore) must not first overwrite it with the
+  // data it is meant to replace: it is unpacked from a copy taken before.
+  std::string forras = valasztott;
+  const bool sajat = UgyanazAFajl(valasztott, BiztonsagiCsomagUtvonal());
+  if (sajat) {
+    forras = Utvonal(kVisszaCsomagFajl);
+    bool ok = false;
+    FileMasolas(valasztott, forras, ok, false);
+    if (!ok) return;
+  }
+  try {
+    Visszatoltes([] { return true; }, [forras] { return forras; }, "Visszatöltés mail-ből: " + os::BaseName(valasztott));
+  } catch (...) {
+    // Files not yet in: the data are as they were, so the package chosen is put back in place of
+    // the safety package just made of them (should that fail, the copy stays for the next try).
+    // Files in: the new safety package holds the data before, and the copy has done its work.
+    if (sajat) {
+      if (visszatoltve_)
+        os::RemoveFile(forras);
+      else
+        os::RenameFile(forras, valasztott);
+    }
+    throw;
+  }
+  if (sajat) os::RemoveFile(forras);
+}
+
+void TMForm::BezarasGombClick() { Close(); }

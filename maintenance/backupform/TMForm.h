@@ -1,0 +1,78 @@
+#pragma once
+// "Mentés / visszatöltés": the company's year saved to a removable medium or a folder, mailed,
+// and restored from either or from a chosen package, always after a safety package of the data
+// as they were.
+//
+// Other windows offer a backup through MentesAblakMegnyitasa() (the backup reminder, the
+// monthly closing, the working-time frame).
+#include <functional>
+#include <string>
+
+#include "maintenance/backup/Csomag.h"
+#include "maintenance/backup/MentesKotetek.h"
+#include "ui/Form.h"
+
+class TMForm : public ui::Form {
+ public:
+  TMForm();
+
+  ui::Label StaticText1{*this, "StaticText1", "Csomagolás"};
+  ui::ProgressBar Csik1{*this, "Csik1"};
+  ui::ListBox Flista{*this, "Flista"};
+  ui::Label StaticText3{*this, "StaticText3", "Lemezműveletek"};
+  ui::ProgressBar Csik2{*this, "Csik2"};
+  ui::GroupBox GroupBox2{*this, "GroupBox2", " Cél / forrás "};
+  ui::RadioButton RBAlemez{*this, "RBAlemez", "\"A:\" lemez"};
+  ui::RadioButton RBBlemez{*this, "RBBlemez", "\"B:\" lemez"};
+  ui::RadioButton RBegyeb{*this, "RBegyeb", "Egyéb útvonal"};
+  ui::Label StaticText2{*this, "StaticText2", "Útvonal"};
+  ui::Edit EUtvonal{*this, "EUtvonal"};
+  ui::Button TallozasGomb{*this, "TallozasGomb", "Tallózás"};
+  ui::Button MentesGomb{*this, "MentesGomb", "&Mentés"};
+  ui::Button BetoltesGomb{*this, "BetoltesGomb", "&Visszatöltés"};
+  ui::Button EmailbolGomb{*this, "EmailbolGomb", "Visszatöltés E-mail-ből"};
+  ui::Button MailbeGomb{*this, "MailbeGomb", "&E-mail küldés"};
+  ui::Button MailUgyfelszolgalatnak{*this, "MailUgyfelszolgalatnak", "E-mail ügyfélszolgálatnak"};
+  ui::Button BezarasGomb{*this, "BezarasGomb", "&Bezárás"};
+
+  void FormActivate();
+  void FormClose();
+  void RBAlemezClick();
+  void RBBlemezClick();
+  void RBegyebClick();
+  void EUtvonalExit();
+  void TallozasGombClick();
+  void MentesGombClick();
+  void MailbeGombClick();
+  void MailUgyelszolgalatnakClick();
+  void BetoltesGombClick();
+  void EmailbolGombClick();
+  void BezarasGombClick();
+
+  // Writes the package `sn` as volumes to the target chosen in the window.
+  void FloppyraMasol(const std::string& sn, bool DOSra, bool& ok);
+  // Joins the volumes at the chosen source into `cel`; true when the whole package arrived.
+  bool FloppyrolMasol(const std::string& cel);
+  // The program closes without a backup of its own: nothing to do.
+  void AutomatikusBiztonsagiMentes() {}
+  void MasolasHelyire() {}
+
+ private:
+  KotetHely Hely() const;
+  CsomagKijelzo Kijelzo(ui::ProgressBar& csik);
+  void Lemez(char meghajto);
+  void Sor(const std::string& s);
+  void UresSor() { Sor(""); }
+  void Csomagolas();
+  void Kuldes(int mit);
+  // The safety package, the unpacking and the reopening shared by both restores.
+  void Visszatoltes(const std::function<bool()>& csomagBeszerzes, const std::function<std::string()>& forras,
+                    const std::string& naploSzoveg);
+  bool visszatoltve_ = false;  // the last restore's files are in
+};
+
+// Shows the backup and restore window modally.
+void MentesAblakMegnyitasa();
+
+// What reopens the company after a restore (the main window connects its company opening).
+std::function<void()>& VisszatoltesUtaniMegnyitas();

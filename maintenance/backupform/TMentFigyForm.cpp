@@ -1,0 +1,32 @@
+#include "maintenance/backupform/TMentFigyForm.h"
+
+#include "maintenance/backup/MentesEmlekezteto.h"
+#include "maintenance/backupform/TMForm.h"
+
+TMentFigyForm::TMentFigyForm() : ui::Form("TMentFigyForm") {
+  Caption = "Figyelmeztetés";
+  Sizeable = false;
+  for (ui::Label* l : {&Label1, &Label3, &MikoriLabel, &Label2, &Label4}) l->Alignment = ui::Label::Align::Center;
+  Label1.Font.Bold = MikoriLabel.Font.Bold = true;
+  MentesGomb.Default = true;
+  KilepesGomb.Cancel = true;
+  OnActivate = On(&TMentFigyForm::FormActivate);
+  MentesGomb.OnClick = On(&TMentFigyForm::MentesGombClick);
+  KilepesGomb.OnClick = On(&TMentFigyForm::KilepesGombClick);
+  auto& l = Layout();
+  l.Add(Label1).Add(Label3).Add(MikoriLabel).Add(Label2).Add(Label4);
+  l.Buttons().Add(MentesGomb).Add(KilepesGomb);
+}
+
+bool TMentFigyForm::NemOK() { return ::NemOK(); }
+std::string TMentFigyForm::FileDatum() { return ::FileDatum(); }
+
+void TMentFigyForm::FormActivate() {
+  const std::string d = FileDatum();
+  MikoriLabel.Caption = d.empty() ? "soha" : d;
+}
+
+// The reminder stays open: the operator sees it again after the backup and closes it himself.
+void TMentFigyForm::MentesGombClick() { MentesAblakMegnyitasa(); }
+
+void TMentFigyForm::KilepesGombClick() { Close(); }

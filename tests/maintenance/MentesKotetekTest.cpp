@@ -1,0 +1,437 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "core/company/HasznalatiNaplo.h"
+#include "core/dialogs/TMailKuldoForm.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/IoError.h"
+#include "core/files/Rekordok.h"
+#include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
+#include "kit/FaultSweep.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "maintenance/backup/CegMentes.h"
+#include "maintenance/backup/MentesKotetek.h"
+#include "maintenance/backupform/TMForm.h"
+#include "maintenance/sysinfo/RendInfo.h"
+#include "platform/Mail.h"
+#include "platform/Os.h"
+#include "ui/Headless.h"
+
+namespace os = platform::os;
+
+namespace {
+
+using Bajtok = std::vector<uint8_t>;
+
+Bajtok Minta(size_t n) {
+  Bajtok b(n);
+  for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>((i * 7 + i / 251) & 0xFF);
+  return b;
+}
+
+Bajtok Le4(int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  return {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
+          static_cast<uint8_t>(u >> 24)};
+}
+
+int Naplobejegyzesek(const std::string& szoveg) {
+  int n = 0;
+  for (const std::string& s : HNlistaBetoltes(HNalapSzuro()))
+    if (s.find(szoveg) != std::string::npos) ++n;
+  return n;
+}
+bool Naplozva(const std::string& szoveg) { return Naplobejegyzesek(szoveg) > 0; }
+
+class MentesKotetekTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    TestEnv::SetUp();
+    MakeCompany("CEG1");
+    AdatEv = "2015";
+    MunkaDatum = "2015.03.10";
+    KezeloNev = "Kezelő 1.";
+    PELTArek.nev = "Próba Kft.";
+    RendInfoForras().gep = [] { return platform::sysinfo::Gep{}; };
+    RendInfoForras().nyomtatok = [] { return std::vector<std::string>{}; };
+    RendInfoProgramAdatok().fofelirat = "Salvix 5.16.0120 verzió";
+    kijelzo.sor = [this](const std::string& s) { lista.push_back(s); };
+    kijelzo.uzenet = [this](const std::string& s) { uzenetek.push_back(s); };
+    cel = root + "/MENTES";
+    os::MakeDir(cel);
+    VisszatoltesUtaniMegnyitas() = [this] { ++ujranyitas; };
+  }
+  void TearDown() override {
+    VisszatoltesUtaniMegnyitas() = nullptr;
+    TestEnv::TearDown();
+  }
+  bool VanSor(const std::string& s) const { return std::find(lista.begin(), lista.end(), s) != lista.end(); }
+  void Adatok(uint8_t jel) {
+    kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(300, jel));
+    kit::WriteBytes(EvFajl("BERJ01.DTA"), Bajtok(70, static_cast<uint8_t>(jel + 1)));
+    kit::WriteBytes(CegFajl("TARTASIKOT.DTA"), Bajtok(40, static_cast<uint8_t>(jel + 2)));
+  }
+
+  CsomagKijelzo kijelzo;
+  std::vector<std::string> lista, uzenetek;
+  std::string cel;
+  int ujranyitas = 0;
+};
+
+// A folder takes the whole package as one volume beside its three label files, and joining
+// that folder gives the same package back.
+TEST_F(MentesKotetekTest, SavingToAFolderAndJoiningItGivesThePackageBack) {
+  Adatok(1);
+  Becsomagolja(kijelzo);
+  const Bajtok csomag = kit::ReadBytes(CegCsomagUtvonal());
+  bool ok = false;
+  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(kit::ReadBytes(cel + "/csomag.000"), csomag);
+  EXPECT_EQ(kit::ReadBytes(cel + "/file_len.dta"), Le4(static_cast<int32_t>(csomag.size())));
+  EXPECT_EQ(kit::ReadText(cel + "/ceg_neve.txt"), "Próba Kft.");
+  const std::string cimke = kit::ReadText(cel + "/program.txt");
+  EXPECT_EQ(cimke.substr(0, 32), "Salvix 5.16.0120 verzió mentés\r\n");
+  EXPECT_NE(cimke.find("A mentés készült: 2015.03.10 "), std::string::npos);
+  EXPECT_NE(cimke.find(" Készítette: Kezelő 1.\r\n"), std::string::npos);
+  EXPECT_FALSE(kit::Exists(cel + "/csomag.001"));
+  EXPECT_TRUE(VanSor("Fájl hossza: " + std::to_string(csomag.size()) + " byte"));
+  EXPECT_TRUE(VanSor(cel + "/csomag.000 kiírva: " + std::to_string(csomag.size()) + " byte (0 pozíciótól)"));
+
+  ASSERT_TRUE(FloppyrolMasol({cel, false}, W + "/vissza.dcf", kijelzo));
+  EXPECT_EQ(kit::ReadBytes(W + "/vissza.dcf"), csomag);
+  EXPECT_TRUE(VanSor("Cég neve: " + std::string(13, ' ') + "Próba Kft." + std::string(13, ' ')));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A medium is closed after the block that takes it over 1,400,000 bytes.
+TEST_F(MentesKotetekTest, APackageOnRemovableMediaIsCutIntoVolumesAndJoinedBack) {
+  const std::string sn = W + "/nagy.dcf";
+  const Bajtok adat = Minta(3000000);
+  kit::WriteBytes(sn, adat);
+  ui::headless::QueueYes();
+  ui::headless::QueueYes();
+  bool ok = false;
+  FloppyraMasol({cel, true}, sn, false, ok, kijelzo);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(kit::FileLength(cel + "/csomag.000"), 1408000);
+  EXPECT_EQ(kit::FileLength(cel + "/csomag.001"), 1408000);
+  EXPECT_EQ(kit::FileLength(cel + "/csomag.002"), 184000);
+  int kerdesek = 0;
+  for (const auto& s : ui::headless::Log())
+    if (s.text == "Kérem a következő lemezt! Folytathatom a kiírást?") ++kerdesek;
+  EXPECT_EQ(kerdesek, 2);
+  EXPECT_TRUE(VanSor(cel + "/csomag.001 kiírva: 1408000 byte (1408000 pozíciótól)"));
+
+  ui::headless::QueueYes();
+  ui::headless::QueueYes();
+  ASSERT_TRUE(FloppyrolMasol({cel, true}, W + "/vissza.dcf", kijelzo));
+  EXPECT_EQ(kit::ReadBytes(W + "/vissza.dcf"), adat);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// Giving up the next medium while writing leaves the backup marked failed.
+TEST_F(MentesKotetekTest, GivingUpTheNextMediumFailsTheSave) {
+  const std::string sn = W + "/nagy.dcf";
+  kit::WriteBytes(sn, Minta(1500000));
+  ui::headless::QueueNo();
+  bool ok = true;
+  FloppyraMasol({cel, true}, sn, false, ok, kijelzo);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(MentesKotetekTest, AnotherCompanysBackupIsNamedAndNoKeepsIt) {
+  kit::WriteText(cel + "/ceg_neve.txt", "Másik Bt.");
+  kit::WriteText(cel + "/program.txt", "Másik Bt. mentése\r\n");
+  kit::WriteBytes(cel + "/file_len.dta", Le4(5));
+  kit::WriteBytes(cel + "/csomag.000", {1, 2, 3, 4, 5});
+  kit::WriteBytes(W + "/p.dcf", {9, 9});
+  ui::headless::QueueNo();
+  bool ok = true;
+  FloppyraMasol({cel, false}, W + "/p.dcf", false, ok, kijelzo);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(ui::headless::WasShown("Van korábbi mentés a lemezen. A cég: \nMásik Bt.\nFelülírhatom?"));
+  EXPECT_EQ(kit::ReadBytes(cel + "/file_len.dta"), Le4(5));
+  EXPECT_EQ(kit::ReadBytes(cel + "/csomag.000"), (Bajtok{1, 2, 3, 4, 5}));
+  EXPECT_EQ(kit::ReadText(cel + "/ceg_neve.txt"), "Másik Bt.");
+  EXPECT_EQ(kit::ReadText(cel + "/program.txt"), "Másik Bt. mentése\r\n");
+
+  // Joining it into this company is asked about too; No joins nothing.
+  ui::headless::QueueNo();
+  EXPECT_FALSE(FloppyrolMasol({cel, false}, W + "/vissza.dcf", kijelzo));
+  EXPECT_TRUE(ui::headless::WasShownContaining("Másik Bt."));
+  EXPECT_FALSE(kit::Exists(W + "/vissza.dcf"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(MentesKotetekTest, AMissingLengthFileIsAskedPrefilledWithTheFirstVolumesSize) {
+  kit::WriteBytes(cel + "/csomag.000", Minta(1234));
+  ui::headless::QueueCancel();
+  ASSERT_TRUE(FloppyrolMasol({cel, false}, W + "/vissza.dcf", kijelzo));
+  EXPECT_TRUE(ui::headless::WasShown("Kérem a file hosszát:"));
+  EXPECT_TRUE(VanSor("Beolvasott hossz: 1234"));
+  EXPECT_TRUE(VanSor("Fájl hossza: 1234 byte"));
+  EXPECT_EQ(kit::ReadBytes(W + "/vissza.dcf"), Minta(1234));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A package that did not arrive whole is never joined: a missing volume, a short one, or the
+// operator giving up the next medium each leave the target as it was.
+TEST_F(MentesKotetekTest, AMissingOrShortVolumeJoinsNothing) {
+  struct Eset {
+    const char* nev;
+    int32_t hossz;
+    std::vector<size_t> kotetek;
+    int igen;
+  };
+  const Eset esetek[] = {
+      {"first volume missing", 100, {}, 0},
+      {"second volume missing, operator gives up", 200, {100}, 1},
+      {"first volume short", 200, {150}, 0},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    for (int n = 0; n < 3; ++n) os::RemoveFile(cel + "/csomag.00" + std::to_string(n));
+    kit::WriteBytes(cel + "/file_len.dta", Le4(e.hossz));
+    for (size_t i = 0; i < e.kotetek.size(); ++i)
+      kit::WriteBytes(cel + "/csomag.00" + std::to_string(i), Minta(e.kotetek[i]));
+    for (int i = 0; i < e.igen; ++i) ui::headless::QueueYes();
+    ui::headless::QueueNo();
+    kit::WriteBytes(W + "/regi.dcf", {7});
+    lista.clear();
+    EXPECT_FALSE(FloppyrolMasol({cel, false}, W + "/regi.dcf", kijelzo));
+    EXPECT_EQ(kit::ReadBytes(W + "/regi.dcf"), (Bajtok{7}));
+    EXPECT_FALSE(kit::Exists(W + "/regi.dcf.be~"));
+    EXPECT_TRUE(VanSor("*** A művelet megszakítva! ***"));
+    while (ui::headless::PendingAnswers()) ui::YesNo("maradék");
+  }
+}
+
+// The window as the clerk uses it: save to a folder, change the data, restore twice on one day.
+TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) {
+  Adatok(1);
+  kit::Drive<TMForm>([&](TMForm& f) {
+    EXPECT_EQ(f.Caption, "Mentés / visszatöltés");
+    EXPECT_TRUE(f.RBAlemez.Checked);
+    EXPECT_FALSE(f.EUtvonal.Enabled);
+    ui::headless::Click(f.RBegyeb);
+    EXPECT_EQ(f.EUtvonal.Text, CegUtvonal());
+    ui::headless::Fill(f.EUtvonal, "  " + cel + "/ ");
+    f.EUtvonalExit();
+    EXPECT_EQ(f.EUtvonal.Text, cel);
+    ui::headless::Click(f.MentesGomb);
+    EXPECT_EQ(f.Flista.Items[f.Flista.Items.Count() - 2], "A mentés megtörtént.");
+    ui::headless::Click(f.BezarasGomb);
+  });
+  EXPECT_EQ(kit::ReadText(HelyiCegUtvonal() + "/MENT_UTV.txt"), cel + "\r\n");
+  EXPECT_TRUE(Naplozva("Sikeres mentés: " + cel));
+  const Bajtok mentett = kit::ReadBytes(cel + "/csomag.000");
+
+  for (uint8_t jel : {5, 9}) {
+    Adatok(jel);
+    ui::headless::QueueYes();  // Biztosan ezt szeretné?
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Click(f.RBegyeb);
+      EXPECT_EQ(f.EUtvonal.Text, cel);  // remembered
+      ui::headless::Click(f.BetoltesGomb);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
+    EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 3));
+    EXPECT_EQ(kit::ReadBytes(CegCsomagUtvonal()), mentett);
+  }
+  EXPECT_EQ(ujranyitas, 2);
+  EXPECT_TRUE(Naplozva("Visszatöltés: " + cel));
+  // One safety package of the day, holding the data as they were before the second restore.
+  int men = 0;
+  for (const std::string& n : os::ListDir(CegUtvonal()))
+    if (n.size() > 4 && n.substr(n.size() - 4) == ".MEN") ++men;
+  EXPECT_EQ(men, 1);
+  ASSERT_TRUE(kit::Exists(CegFajl("2015_20150310.MEN")));
+  const std::string ki = W + "/ki";
+  os::MakeDir(ki);
+  ASSERT_TRUE(SzetPakol(CegFajl("2015_20150310.MEN"), ki, kijelzo));
+  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, 9));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// Restoring the day's safety package (undoing a restore) brings back what it holds: it is not
+// first overwritten by the safety package of the data it replaces. The chosen file is logged.
+TEST_F(MentesKotetekTest, TheMailedRestoreOfTodaysSafetyPackageUndoesARestore) {
+  Adatok(4);
+  BiztonsagiCsomagKeszitese(kijelzo);
+  Adatok(6);
+  ui::headless::QueueYes();
+  ui::headless::QueueFile(CegFajl("2015_20150310.MEN"));
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Click(f.EmailbolGomb);
+    ui::headless::Click(f.BezarasGomb);
+  });
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 4));
+  EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 6));
+  EXPECT_FALSE(kit::Exists(CegFajl("VISSZA.DCF")));
+  EXPECT_TRUE(Naplozva("Visszatöltés mail-ből: 2015_20150310.MEN"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The restore (safety package, join, unpack into the year and the company folder) fails at every
+// write, flush and rename in turn: the company's files are then as before or as after.
+TEST_F(MentesKotetekTest, RestoreFromAFolderFaultSweep) {
+  Adatok(1);
+  Becsomagolja(kijelzo);
+  bool ok = false;
+  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+  ASSERT_TRUE(ok);
+  Adatok(2);
+  kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 3));
+  // The packages are no data of the company: the safety package stays whatever happens after it.
+  kit::FaultSweep s{"restore from a folder",
+                    {CegUtvonal()},
+                    {"SALVIX.LCK", "*.MEN", "CSOMAG.DCF", "rendinfo.txt"},
+                    [this] {
+                      ExclusiveLock zar(CegUtvonal());
+                      BiztonsagiCsomagKeszitese(kijelzo);
+                      if (FloppyrolMasol({cel, false}, CegCsomagUtvonal(), kijelzo))
+                        CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo);
+                    },
+                    {},
+                    {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_GT(r.cases, 10);
+  EXPECT_EQ(r.consistent, r.cases);
+  for (const auto& f : r.faults) ADD_FAILURE() << f;
+}
+
+// The package is built anew and mailed; the log says to whom only when the mail program took it.
+TEST_F(MentesKotetekTest, MailingThePackageLogsOnlyAMailHandedOver) {
+  Adatok(1);
+  for (int kilep : {0, 3}) {
+    SCOPED_TRACE(kilep);
+    platform::LevelFuttato() = [kilep](const std::vector<std::string>&) {
+      platform::ProcessResult r;
+      r.started = true;
+      r.exitCode = kilep;
+      return r;
+    };
+    os::RemoveFile(CegCsomagUtvonal());
+    ui::headless::OnShow<TMailKuldoForm>([](TMailKuldoForm& m) {
+      EXPECT_EQ(m.mit, 2);
+      ui::headless::Fill(m.Eemailcim, "konyvelo@iroda.hu");
+      ui::headless::Click(m.KuldesGomb);
+      ui::headless::Click(m.MegseGomb);
+    });
+    std::vector<std::string> sorok;
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Click(f.MailbeGomb);
+      for (int i = 0; i < f.Flista.Items.Count(); ++i) sorok.push_back(f.Flista.Items[i]);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    EXPECT_TRUE(kit::Exists(CegCsomagUtvonal()));
+    const bool atadva = kilep == 0;
+    EXPECT_EQ(std::count(sorok.begin(), sorok.end(), "Az adatok mentve a kimenő levelek közé"), atadva ? 1 : 0);
+    EXPECT_EQ(std::count(sorok.begin(), sorok.end(), "*** A küldés nem volt sikeres! ***"), atadva ? 0 : 1);
+    EXPECT_EQ(Naplobejegyzesek("Mentés mail-ben küldése: konyvelo@iroda.hu"), 1);  // the first run's only
+  }
+  platform::LevelFuttato() = nullptr;
+}
+
+// A medium's failures are told as the drive's were: write-protected, no such drive, or the code.
+TEST_F(MentesKotetekTest, AMediumThatCannotBeWrittenIsToldByItsErrorNumber) {
+  struct Eset {
+    const char* nev;
+    const char* fajl;
+    int err;
+    std::string uzenet;
+  };
+  const Eset esetek[] = {
+      {"label on a read-only medium", "program.txt", EROFS, "A lemez írásvédett"},
+      {"label on a medium not mounted", "program.txt", ENODEV, "Ismeretlen meghajtó"},
+      {"label with another failure", "program.txt", EIO,
+       "Nem tudom írni a program azonosítót! Hibakód: " + std::to_string(IoCodeFromErrno(EIO))},
+      {"length file, medium write-protected", "file_len.dta", EROFS, "A lemez írásvédett"},
+      {"length file, no medium in the drive", "file_len.dta", EIO, "Tegyen be egy lemezt"},
+  };
+  kit::WriteBytes(W + "/p.dcf", {1, 2, 3});
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    uzenetek.clear();
+    const std::string fajl = e.fajl;
+    const int err = e.err;
+    os::SetFaultHook([fajl, err](os::Op op, const std::string& ut) {
+      return op == os::Op::Create && os::BaseName(ut) == fajl ? err : 0;
+    });
+    if (fajl == "file_len.dta") ui::headless::QueueNo();  // Megpróbáljam újra?
+    bool ok = true;
+    FloppyraMasol({cel, true}, W + "/p.dcf", false, ok, kijelzo);
+    os::ClearFaults();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(uzenetek, std::vector<std::string>{e.uzenet});
+    EXPECT_FALSE(kit::Exists(cel + "/csomag.000"));
+    os::RemoveFile(cel + "/program.txt");
+  }
+  // A medium not mounted: its folder is not made.
+  uzenetek.clear();
+  bool ok = true;
+  FloppyraMasol({root + "/nincs_lemez", true}, W + "/p.dcf", false, ok, kijelzo);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(uzenetek, std::vector<std::string>{"Ismeretlen meghajtó"});
+  EXPECT_FALSE(kit::Exists(root + "/nincs_lemez"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A medium that fills up in the middle of a block closes its volume there; the next medium goes
+// on from the first byte not written, and the volumes join back into the same package.
+TEST_F(MentesKotetekTest, AFullMediumContinuesOnTheNextFromTheFirstByteNotWritten) {
+  const std::string sn = W + "/p.dcf";
+  kit::WriteBytes(sn, Minta(200000));
+  // writes: program.txt, file_len.dta, ceg_neve.txt, then the blocks; the second block is cut
+  os::CutNthCall(os::Op::Write, 5, 1000, ENOSPC);
+  ui::headless::QueueYes();
+  bool ok = false;
+  FloppyraMasol({cel, true}, sn, false, ok, kijelzo);
+  os::ClearFaults();
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(kit::FileLength(cel + "/csomag.000"), 65000);
+  EXPECT_EQ(kit::FileLength(cel + "/csomag.001"), 135000);
+  EXPECT_TRUE(VanSor(cel + "/csomag.001 kiírva: 135000 byte (65000 pozíciótól)"));
+  ui::headless::QueueYes();
+  ASSERT_TRUE(FloppyrolMasol({cel, true}, W + "/vissza.dcf", kijelzo));
+  EXPECT_EQ(kit::ReadBytes(W + "/vissza.dcf"), Minta(200000));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The window's restore of a chosen package, here the day's own safety package, failing at every
+// call in turn: the company, and the package chosen, are as before or as after.
+TEST_F(MentesKotetekTest, MailedRestoreFaultSweep) {
+  Adatok(4);
+  BiztonsagiCsomagKeszitese(kijelzo);
+  Adatok(6);
+  kit::FaultSweep s{"restore of a chosen package",
+                    {CegUtvonal()},
+                    // The work copy a failed removal leaves behind is no data of the company and
+                    // is made anew by the next such restore.
+                    {"SALVIX.LCK", "rendinfo.txt", "VISSZA.DCF"},
+                    [this] {
+                      ui::headless::QueueYes();
+                      ui::headless::QueueFile(CegFajl("2015_20150310.MEN"));
+                      kit::Drive<TMForm>([](TMForm& f) {
+                        ui::headless::Click(f.EmailbolGomb);
+                        ui::headless::Click(f.BezarasGomb);
+                      });
+                    },
+                    {},
+                    [] { ui::headless::Reset(); }};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_GT(r.cases, 10);
+  EXPECT_EQ(r.consistent, r.cases);
+  for (const auto& f : r.faults) ADD_FAILURE() << f;
+}
+
+}  // namespace
