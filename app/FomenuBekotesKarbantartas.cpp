@@ -1,4 +1,5 @@
 #include "app/FomenuBekotesek.h"
+#include "app/UzenoFal.h"
 #include "maintenance/closing/TBJlistaForm.h"
 #include "maintenance/closing/THaviZarasForm.h"
 #include "maintenance/repair/TVegyesForm.h"
@@ -13,6 +14,10 @@ void KarbantartasMenuCelok() {
     auto& f = ui::Ablak<TVegyesForm>();
     f.mit = o.mit;
     f.ShowModal();
+    return true;
+  });
+  MenuCelBekotes(cel::Programfrissites, [](Nincs&) {
+    Programfrisstsletltse1Click();
     return true;
   });
 }

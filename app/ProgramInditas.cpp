@@ -7,11 +7,13 @@
 
 #include "app/FoformUnit.h"
 #include "app/TFoform.h"
+#include "app/UzenoFal.h"
 #include "core/runtime/HibaKezelo.h"
 #include "core/company/PELTAUNI.h"
 #include "core/company/TKezeloForm.h"
 #include "core/company/TKezeloValForm.h"
 #include "core/settings/AdatbazisFrissites.h"
+#include "maintenance/update/ProgramFrissites.h"
 #include "masterdata/reference/ReferenciaAdatok.h"
 #include "ui/Form.h"
 #include "ui/qt/NyomtatasRajz.h"
@@ -74,6 +76,15 @@ void ProgramKapcsolatok() {
     f.ProgramKilepes = ProgramVege;
     f.ShowModal();
     return f.ok;
+  };
+  k.uzenoFal = [] {
+    bool vegzett = false, voltLetoltes = false;
+    UzenoFal(vegzett, voltLetoltes);
+  };
+  // A new program file in place: the program ends without the usual questions.
+  FrissitesiKapcsolatok().programVege = [] {
+    BelepesAllapot = 21;
+    ProgramVege();
   };
   k.nyomtatok = NyomtatoNevek;
   k.aktualisNyomtato = AktualisIndex;

@@ -29,10 +29,10 @@ constexpr const char* kAlairasFajl = "filelist.sig";
 constexpr const char* kHibaszamFajl = "inthiba.dta";
 constexpr const char* kAdatCsomag = "datacsom.dta";
 
-void Fajlnev(FrissitesKijelzo& k, const std::string& s) {
+void Fajlnev(ProgramFrissitesKijelzo& k, const std::string& s) {
   if (k.fajlnev) k.fajlnev(s);
 }
-void Allapot(FrissitesKijelzo& k, const std::string& s) {
+void Allapot(ProgramFrissitesKijelzo& k, const std::string& s) {
   if (k.allapot) k.allapot(s);
 }
 
@@ -117,7 +117,7 @@ std::string FrissitesiMappaCim() {
   return cim + kFrissitesMappa;
 }
 
-void ListaBetoltesHTTP(FrissitesKijelzo& k) {
+void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k) {
   Allapot(k, "Internet elérés folyamatban");
   // Last time's list must never pass for this time's: it goes before the new one is fetched.
   for (const char* n : {kListaFajl, kAlairasFajl}) {
@@ -195,7 +195,7 @@ int FrissitesHibaszam() {
   return static_cast<int32_t>(v);
 }
 
-LetoltesEredmeny LetoltesHTTP(FrissitesKijelzo& k) {
+LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
   LetoltesEredmeny e;
   const int szamlalo = FrissitesHibaszam();
   std::string lista, hiba;

@@ -22,7 +22,7 @@ inline constexpr const char* kNincsFajlLista = "Nincs letölthető fájl lista."
 inline constexpr const char* kFrissitesiHiba = "Nem tudom letölteni a frissítéseket. ÉRTESÍTSE A RENDSZERGAZDÁT!";
 
 // What the window shows while the routines run.
-struct FrissitesKijelzo {
+struct ProgramFrissitesKijelzo {
   std::function<void(const std::string&)> fajlnev;   // the file being fetched (EFajlnev)
   std::function<void(const std::string&)> allapot;   // the status line (Eszoveg)
 };
@@ -33,7 +33,7 @@ std::string FrissitesiMappaCim();
 
 // Fetches "svx5ver.txt", "filelist.txt" and "filelist.sig" into P. The old list is removed
 // first, so a failed fetch never leaves last time's list to be used again; failures are quiet.
-void ListaBetoltesHTTP(FrissitesKijelzo& k);
+void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k);
 
 struct FajlListaSor {
   std::string tavoli, helyi, datum, sha256;
@@ -54,7 +54,7 @@ struct LetoltesEredmeny {
   std::vector<std::string> letoltott;   // local names installed, in list order
 };
 // The download run; keeps the failure counter "inthiba.dta" in P.
-LetoltesEredmeny LetoltesHTTP(FrissitesKijelzo& k);
+LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k);
 
 // The failure counter "inthiba.dta" (0 when missing).
 int FrissitesHibaszam();

@@ -35,8 +35,8 @@ TSajatFTPform::TSajatFTPform() : ui::Form("TSajatFTPform") {
   l.Buttons().Add(LetoltesGomb).Add(MegseGomb);
 }
 
-FrissitesKijelzo TSajatFTPform::Kijelzo() {
-  FrissitesKijelzo k;
+ProgramFrissitesKijelzo TSajatFTPform::Kijelzo() {
+  ProgramFrissitesKijelzo k;
   k.fajlnev = [this](const std::string& s) {
     EFajlnev.Text = s;
     Repaint();
@@ -49,7 +49,7 @@ FrissitesKijelzo TSajatFTPform::Kijelzo() {
 }
 
 void TSajatFTPform::ListaBetoltesHTTP() {
-  FrissitesKijelzo k = Kijelzo();
+  ProgramFrissitesKijelzo k = Kijelzo();
   ::ListaBetoltesHTTP(k);
 }
 
@@ -76,7 +76,7 @@ void TSajatFTPform::FormActivate() {
 void TSajatFTPform::LetoltesGombClick() {
   LetoltesGomb.Enabled = false;
   sikeres_letoltes = false;
-  FrissitesKijelzo k = Kijelzo();
+  ProgramFrissitesKijelzo k = Kijelzo();
   const LetoltesEredmeny e = LetoltesHTTP(k);
   if (e.programFajl) {
     sikeres_letoltes = true;

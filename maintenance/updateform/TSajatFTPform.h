@@ -41,7 +41,7 @@ class TSajatFTPform : public ui::Form {
   void Bontas();
 
  private:
-  FrissitesKijelzo Kijelzo();
+  ProgramFrissitesKijelzo Kijelzo();
   FeltoltesKijelzo FeltoltoKijelzo();
   TamogatasBeallitas tamogatas_;
 };

@@ -20,7 +20,7 @@ namespace {
 class ProgramFrissitesTest : public frissites::FrissitesTeszt {
  protected:
   LetoltesEredmeny Letoltes() {
-    FrissitesKijelzo k;
+    ProgramFrissitesKijelzo k;
     ListaBetoltesHTTP(k);
     return LetoltesHTTP(k);
   }
@@ -120,7 +120,7 @@ TEST_F(ProgramFrissitesTest, ListNamesOutsideTheProgramFolderAreRefused) {
 
 TEST_F(ProgramFrissitesTest, OnlyFailedRunsCountTowardsTheStop) {
   // No list on the server: the run fails, says so and counts.
-  FrissitesKijelzo k;
+  ProgramFrissitesKijelzo k;
   ListaBetoltesHTTP(k);
   EXPECT_FALSE(kit::Exists(P + "/filelist.txt"));
   LetoltesHTTP(k);
@@ -151,7 +151,7 @@ TEST_F(ProgramFrissitesTest, OnlyFailedRunsCountTowardsTheStop) {
 TEST_F(ProgramFrissitesTest, AnUnreachableLocalFileIsSkippedAfterWaiting) {
   kit::WriteText(P + "/a.txt", "regi");
   Kiadas({{"a.txt", "a.txt", "0000.00.00", "uj"}, {"b.txt", "b.txt", "0000.00.00", "b"}});
-  FrissitesKijelzo k;
+  ProgramFrissitesKijelzo k;
   ListaBetoltesHTTP(k);
   os::SetFaultHook([](os::Op op, const std::string& p) { return op == os::Op::Stat && p.ends_with("/a.txt") ? EACCES : 0; });
   const LetoltesEredmeny r = LetoltesHTTP(k);
@@ -248,7 +248,7 @@ TEST_F(ProgramFrissitesTest, SeveralProgramFilesGoInAllOrNone) {
   Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj program"},
           {"svxnyomt.dll", "svxnyomt.dll", "0000.00.00", "uj dll"},
           {"svxlap.ex", "svxlap.ex", "0000.00.00", "uj lap"}});
-  FrissitesKijelzo k;
+  ProgramFrissitesKijelzo k;
   ListaBetoltesHTTP(k);
   // The failure counter records the failed run itself; the listed files must be all old or all new.
   kit::FaultSweep s{"program update", {P}, {"inthiba.dta", "telepites.txt"}, [&] { LetoltesHTTP(k); }, {}, {}};
