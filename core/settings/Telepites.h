@@ -27,6 +27,9 @@
 //                              octal digits as chmod takes them, folders getting the right to
 //                              enter wherever reading is allowed; 660 (owner and group, nobody
 //                              else) by default, so an office shares its data through a group
+//   frissites_cim              the maker's update server (maintenance/update/ProgramFrissites.h)
+//   frissites_kulcs            the maker's Ed25519 public key the update's file list is checked with
+//   partnerkod                 the customer code the support upload names its files with
 #include <string>
 
 // The settings file of the running installation: P/telepites.txt.
