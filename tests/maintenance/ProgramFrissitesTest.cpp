@@ -8,6 +8,7 @@
 #include "FrissitesKit.h"
 #include "kit/FaultSweep.h"
 #include "kit/Windows.h"
+#include "maintenance/backup/Csomag.h"
 #include "maintenance/update/ProgramFrissites.h"
 #include "maintenance/updateform/TSajatFTPform.h"
 #include "ui/Headless.h"
@@ -180,6 +181,16 @@ TEST_F(ProgramFrissitesTest, PlainTransfersOnlyToThisComputer) {
   EXPECT_FALSE(platform::AtvitelCimRendben("http://frissites.example.hu/update/svx2015/filelist.txt"));
   EXPECT_FALSE(platform::AtvitelCimRendben("gopher://x/"));
   EXPECT_FALSE(platform::AtvitelCimRendben("nem cim"));
+  EXPECT_FALSE(platform::AtvitelCimRendben("file://masgep/megosztas/x"));
+
+  // An update folder on a mounted share serves as well as a web folder.
+  kit::WriteText(root + "/helyi.txt", "helyi");
+  std::string t;
+  EXPECT_TRUE(platform::AktualisAtvitel().Letoltes("file://" + root + "/helyi.txt", t).ok);
+  EXPECT_EQ(t, "helyi");
+  EXPECT_FALSE(platform::AktualisAtvitel().Letoltes("file://" + root + "/nincs.txt", t).ok);
+  // Plain HTTP to another host is refused before anything is sent.
+  EXPECT_FALSE(platform::AktualisAtvitel().Letoltes("http://frissites.example.hu/x", t).ok);
 }
 
 TEST_F(ProgramFrissitesTest, VersionsCompareByNumber) {
@@ -240,6 +251,28 @@ TEST_F(ProgramFrissitesTest, ANewProgramIsInstalledByOneRenameAndTheProgramEnds)
                 std::filesystem::perms::owner_exec,
             std::filesystem::perms::none);
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(ProgramFrissitesTest, TheDataPackageIsUnpackedOnlyWithANewProgram) {
+  AdatEv = "2015";
+  os::MakeDir(root + "/kiadas");
+  kit::WriteText(root + "/kiadas/ADATLAP2015.DTA", "adatlap 2015");
+  CsomagKijelzo ck;
+  ASSERT_TRUE(OsszePakol(root + "/kiadas/datacsom.dta", root + "/kiadas/ADATLAP2015.DTA", ck));
+  const std::string csomag = kit::ReadText(root + "/kiadas/datacsom.dta");
+
+  // Data files alone: the package stays packed.
+  Kiadas({{"datacsom.dta", "datacsom.dta", "0000.00.00", csomag}});
+  EXPECT_FALSE(Letoltes().programFajl);
+  EXPECT_TRUE(kit::Exists(P + "/datacsom.dta"));
+  EXPECT_FALSE(kit::Exists(P + "/ADATLAP2015.DTA"));
+
+  // With the program: unpacked into P and the data sheet copied to its .DEF name.
+  Kiadas({{"datacsom.dta", "datacsom.dta", "0000.00.00", csomag},
+          {"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj program"}});
+  EXPECT_TRUE(Letoltes().programFajl);
+  EXPECT_EQ(kit::ReadText(P + "/ADATLAP2015.DTA"), "adatlap 2015");
+  EXPECT_EQ(kit::ReadText(P + "/ADATLAP2015.DEF"), "adatlap 2015");
 }
 
 TEST_F(ProgramFrissitesTest, SeveralProgramFilesGoInAllOrNone) {
