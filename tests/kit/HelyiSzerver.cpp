@@ -4,9 +4,13 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 
 #include <cstring>
 #include <sstream>
@@ -225,6 +229,70 @@ void FtpSzerver::Kiszolgal(int s) {
     }
   }
   if (adatHallgato >= 0) ::close(adatHallgato);
+}
+
+HttpsSzerver::HttpsSzerver(std::string mappa, std::string valasz) : valasz_(std::move(valasz)) {
+  EVP_PKEY* kulcs = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
+  X509* cert = X509_new();
+  X509_set_version(cert, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+  X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+  X509_set_pubkey(cert, kulcs);
+  X509_NAME* nev = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(nev, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(cert, nev);
+  X509V3_CTX v3;
+  X509V3_set_ctx_nodb(&v3);
+  X509V3_set_ctx(&v3, cert, cert, nullptr, nullptr, 0);
+  for (auto [nid, ertek] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &v3, nid, ertek);
+    X509_add_ext(cert, ext, -1);
+    X509_EXTENSION_free(ext);
+  }
+  X509_sign(cert, kulcs, EVP_sha256());
+  ca_ = mappa + "/teszt-ca.pem";
+  FILE* f = std::fopen(ca_.c_str(), "w");
+  PEM_write_X509(f, cert);
+  std::fclose(f);
+  SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+  SSL_CTX_use_certificate(ctx, cert);
+  SSL_CTX_use_PrivateKey(ctx, kulcs);
+  X509_free(cert);
+  EVP_PKEY_free(kulcs);
+  ctx_ = ctx;
+  listen_ = Hallgato(port_);
+  t_ = std::thread([this] { Fut(); });
+}
+
+HttpsSzerver::~HttpsSzerver() {
+  vege_ = true;
+  t_.join();
+  ::close(listen_);
+  SSL_CTX_free(static_cast<SSL_CTX*>(ctx_));
+}
+
+void HttpsSzerver::Fut() {
+  for (;;) {
+    const int s = Elfogad(listen_, vege_);
+    if (s < 0) break;
+    timeval to{2, 0};
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &to, sizeof to);
+    SSL* ssl = SSL_new(static_cast<SSL_CTX*>(ctx_));
+    SSL_set_fd(ssl, s);
+    if (SSL_accept(ssl) == 1) {
+      std::string keres;
+      char buf[4096];
+      int n;
+      while (keres.find("\r\n\r\n") == std::string::npos && (n = SSL_read(ssl, buf, sizeof buf)) > 0) keres.append(buf, n);
+      const std::string v = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(valasz_.size()) +
+                            "\r\nConnection: close\r\n\r\n" + valasz_;
+      SSL_write(ssl, v.data(), static_cast<int>(v.size()));
+      SSL_shutdown(ssl);
+    }
+    SSL_free(ssl);
+    ::close(s);
+  }
 }
 
 namespace {

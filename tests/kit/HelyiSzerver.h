@@ -70,6 +70,27 @@ class FtpSzerver {
   std::thread t_;
 };
 
+// An HTTPS server on the loopback address with a certificate made for the test (for
+// "127.0.0.1"), so a client that checks certificates refuses it unless told to trust `CaFajl()`.
+// Answers every request with 200 and `valasz`.
+class HttpsSzerver {
+ public:
+  explicit HttpsSzerver(std::string mappa, std::string valasz);
+  ~HttpsSzerver();
+  std::string Cim() const { return "https://127.0.0.1:" + std::to_string(port_); }
+  const std::string& CaFajl() const { return ca_; }
+
+ private:
+  void Fut();
+  int listen_ = -1;
+  int port_ = 0;
+  std::string ca_;
+  std::string valasz_;
+  void* ctx_ = nullptr;
+  std::atomic<bool> vege_{false};
+  std::thread t_;
+};
+
 // A maker's key pair made for one test: signs file lists as the maker's update folder does.
 class AlairoKulcs {
  public:

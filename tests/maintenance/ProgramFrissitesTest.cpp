@@ -193,6 +193,18 @@ TEST_F(ProgramFrissitesTest, PlainTransfersOnlyToThisComputer) {
   EXPECT_FALSE(platform::AktualisAtvitel().Letoltes("http://frissites.example.hu/x", t).ok);
 }
 
+TEST_F(ProgramFrissitesTest, AnHttpsServerMustShowATrustedCertificate) {
+  kit::HttpsSzerver https(root, "5.16.0120\r\n");
+  std::string t;
+  // The system's certificates do not vouch for a certificate made up by the test.
+  EXPECT_FALSE(platform::AktualisAtvitel().Letoltes(https.Cim() + "/update/svx2015/svx5ver.txt", t).ok);
+  EXPECT_EQ(t, "");
+  // Trusting it, the same server answers.
+  auto megbizo = platform::CurlAtvitel({3, 3, 20}, https.CaFajl());
+  EXPECT_TRUE(megbizo->Letoltes(https.Cim() + "/update/svx2015/svx5ver.txt", t).ok);
+  EXPECT_EQ(t, "5.16.0120\r\n");
+}
+
 TEST_F(ProgramFrissitesTest, VersionsCompareByNumber) {
   EXPECT_TRUE(VerzioUjabb("5.16.0120", "5.16.0112"));
   EXPECT_TRUE(VerzioUjabb("5.16.0120 verzió", "5.16.0112 verzió telepítve"));
