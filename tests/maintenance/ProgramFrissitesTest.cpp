@@ -265,6 +265,27 @@ TEST_F(ProgramFrissitesTest, ANewProgramIsInstalledByOneRenameAndTheProgramEnds)
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+TEST_F(ProgramFrissitesTest, AFailedInstallKeepsTheOldProgramRunning) {
+  kit::WriteText(P + "/Salvix2015.exe", "regi program");
+  Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj program"}});
+  int vege = 0;
+  FrissitesiKapcsolatok().programVege = [&] { ++vege; };
+  kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+    w.ListaBetoltesHTTP();
+    ui::headless::Click(w.LetoltesGomb);
+    ASSERT_TRUE(w.sikeres_letoltes);
+    os::FailNthCall(os::Op::Rename, 1, EIO);
+    ui::headless::Click(w.MegseGomb);
+    os::ClearFaults();
+  });
+  FrissitesiKapcsolatok().programVege = nullptr;
+  EXPECT_EQ(vege, 0);
+  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.exe"), "regi program");
+  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.ex"), "uj program");
+  EXPECT_TRUE(ui::headless::WasShownContaining("Az új program nem került a helyére"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(ProgramFrissitesTest, TheDataPackageIsUnpackedOnlyWithANewProgram) {
   AdatEv = "2015";
   os::MakeDir(root + "/kiadas");
