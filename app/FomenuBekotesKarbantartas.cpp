@@ -1,5 +1,6 @@
 #include "app/FoformUnit.h"
 #include "app/FomenuBekotesek.h"
+#include "app/UzenoFal.h"
 #include "maintenance/backup/MentesKotetek.h"
 #include "maintenance/backupform/TMForm.h"
 #include "maintenance/backupform/TRMIform.h"
@@ -75,4 +76,8 @@ void KarbantartasMenuCelok() {
   MenuCelBekotes(cel::TJogvVisszaForm, Modalis<TJogvVisszaForm>);
   // The company opening offers the year opening when the year has no employee yet.
   Kapcsolatok().ujEvImport = [] { EvNyitasAblak().ShowModal(); };
+  MenuCelBekotes(cel::Programfrissites, [](Nincs&) {
+    Programfrisstsletltse1Click();
+    return true;
+  });
 }

@@ -7,6 +7,7 @@
 
 #include "app/FoformUnit.h"
 #include "app/TFoform.h"
+#include "app/UzenoFal.h"
 #include "core/runtime/HibaKezelo.h"
 #include "core/company/PELTAUNI.h"
 #include "core/company/TKezeloForm.h"
@@ -15,6 +16,7 @@
 #include "maintenance/backupform/TAkciosForm.h"
 #include "maintenance/backupform/TMForm.h"
 #include "maintenance/backupform/TMentFigyForm.h"
+#include "maintenance/update/ProgramFrissites.h"
 #include "masterdata/reference/ReferenciaAdatok.h"
 #include "ui/Form.h"
 #include "ui/qt/NyomtatasRajz.h"
@@ -83,6 +85,15 @@ void ProgramKapcsolatok() {
   k.mentesEmlekeztetoKell = TMentFigyForm::NemOK;
   k.mentesEmlekezteto = [] { ui::Ablak<TMentFigyForm>().ShowModal(); };
   k.akcioAblak = AkcioMegjelenites;
+  k.uzenoFal = [] {
+    bool vegzett = false, voltLetoltes = false;
+    UzenoFal(vegzett, voltLetoltes);
+  };
+  // A new program file in place: the program ends without the usual questions.
+  FrissitesiKapcsolatok().programVege = [] {
+    BelepesAllapot = 21;
+    ProgramVege();
+  };
   k.nyomtatok = NyomtatoNevek;
   k.aktualisNyomtato = AktualisIndex;
   k.nyomtatoValasztas = [](int i) {

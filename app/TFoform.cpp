@@ -206,6 +206,8 @@ void TFoform::FormActivate() {
 
   NyomtatoKiiras();
   if (Kapcsolatok().uzenoFal) Kapcsolatok().uzenoFal();
+  // An update installed from the start-up check ends the program here.
+  if (ProgramVegeKerve) return;
   if (Kapcsolatok().akcioAblak) Kapcsolatok().akcioAblak();
 
   if (!Kapcsolatok().cegValasztas || !Kapcsolatok().cegValasztas()) {

@@ -565,6 +565,7 @@ int PathStamp(const std::string& path, uint64_t& device, uint64_t& inode, int64_
 
 int ModificationTime(const std::string& path, int64_t& unixSeconds) {
   unixSeconds = 0;
+  if (int e = Injected(Op::Stat, path)) return e;
   struct stat st {};
   if (::stat(ToSystemPath(path).c_str(), &st) < 0) return errno;
   unixSeconds = st.st_mtime;

@@ -31,13 +31,15 @@
 //                              drives "A:" and "B:" (default /media/floppy0, /media/floppy1)
 //   levelezo_program           the program a mail is handed to, taking xdg-email's arguments
 //                              (default xdg-email, the desktop's mail program)
-//   ugyfelszolgalat_email,
-//   partnerkod                 the support desk's mail address and this installation's partner
-//                              code in the support mail
+//   ugyfelszolgalat_email      the support desk's mail address
+//   partnerkod                 this installation's customer code: in the support mail, and the
+//                              name the support upload gives its files
 //   akcio_szam, akcio_vege,
 //   akcio_oldal, akcio_cim,
 //   akcio_szoveg               the start-up notice: number (7), last day (2016.01.15) exclusive,
 //                              web page, title, body lines separated by "|"
+//   frissites_cim              the maker's update server (maintenance/update/ProgramFrissites.h)
+//   frissites_kulcs            the maker's Ed25519 public key the update's file list is checked with
 #include <string>
 
 // The settings file of the running installation: P/telepites.txt.

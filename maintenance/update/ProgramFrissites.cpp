@@ -1,0 +1,303 @@
+#include "maintenance/update/ProgramFrissites.h"
+
+#include <cerrno>
+#include <ctime>
+#include <exception>
+
+#include "core/files/AdatUnit.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/IoError.h"
+#include "core/files/TextFile.h"
+#include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "maintenance/backup/Csomag.h"
+#include "platform/Alairas.h"
+#include "platform/Atvitel.h"
+#include "platform/Encoding.h"
+#include "platform/Os.h"
+#include "platform/ProgramCsere.h"
+#include "ui/Messages.h"
+
+namespace os = platform::os;
+
+namespace {
+
+constexpr const char* kVerzioFajl = "svx5ver.txt";
+constexpr const char* kListaFajl = "filelist.txt";
+constexpr const char* kAlairasFajl = "filelist.sig";
+constexpr const char* kHibaszamFajl = "inthiba.dta";
+constexpr const char* kAdatCsomag = "datacsom.dta";
+
+void Fajlnev(ProgramFrissitesKijelzo& k, const std::string& s) {
+  if (k.fajlnev) k.fajlnev(s);
+}
+void Allapot(ProgramFrissitesKijelzo& k, const std::string& s) {
+  if (k.allapot) k.allapot(s);
+}
+
+// Fetches one file of the update folder into memory; false on any transfer failure.
+bool Letolt(const std::string& nev, std::string& tartalom) {
+  return platform::AktualisAtvitel().Letoltes(FrissitesiMappaCim() + nev, tartalom).ok;
+}
+
+void HibaszamIras(int n) {
+  std::string b(4, '\0');
+  for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((static_cast<uint32_t>(n) >> (8 * i)) & 0xFF);
+  ReplaceTextFile(PFajl(kHibaszamFajl), [&](TextFile& f) { f.Write(b); });
+}
+
+void HibaszamTorles() {
+  const std::string p = PFajl(kHibaszamFajl);
+  if (os::FileExists(p))
+    if (int e = os::RemoveFile(p)) throw IoError(IoCodeFromErrno(e, p), p);
+}
+
+std::vector<std::string> Mezok(const std::string& sor) {
+  std::vector<std::string> m;
+  size_t eleje = 0;
+  for (;;) {
+    const size_t t = sor.find('\t', eleje);
+    m.push_back(sor.substr(eleje, t == std::string::npos ? std::string::npos : t - eleje));
+    if (t == std::string::npos) break;
+    eleje = t + 1;
+  }
+  return m;
+}
+
+bool TavoliNevRendben(const std::string& nev) {
+  if (!HelyiNevRendben(nev)) return false;
+  for (unsigned char c : nev)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+          c == '-' || c == '/'))
+      return false;
+  return true;
+}
+
+bool DatumRendben(const std::string& d) {
+  if (d.size() != 10 || d[4] != '.' || d[7] != '.') return false;
+  for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (d[i] < '0' || d[i] > '9') return false;
+  return true;
+}
+
+bool ShaRendben(const std::string& s) {
+  if (s.size() != 64) return false;
+  for (char c : s)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+bool ProgramFajlNev(const std::string& helyi) {
+  return platform::UpperCase(helyi).find(".EX") != std::string::npos;
+}
+
+// The list as fetched, when its signature holds; false with the reason otherwise.
+bool HitelesLista(std::string& lista, std::string& hiba) {
+  const std::string lp = PFajl(kListaFajl);
+  if (!os::FileExists(lp)) {
+    hiba = kNincsFajlLista;
+    return false;
+  }
+  lista = ReadFilePatiently(lp, false);
+  const std::string sp = PFajl(kAlairasFajl);
+  const std::string alairas = os::FileExists(sp) ? ReadFilePatiently(sp, false) : std::string();
+  if (!platform::AlairasErvenyes(TelepitesiBeallitas("frissites_kulcs"), lista, alairas)) {
+    hiba = "A letöltött fájl lista nem hiteles (az aláírása nem egyezik), nem töltök le belőle semmit.";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string FrissitesiMappaCim() {
+  std::string cim = Levag(TelepitesiBeallitas("frissites_cim"));
+  while (!cim.empty() && cim.back() == '/') cim.pop_back();
+  return cim + kFrissitesMappa;
+}
+
+void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k) {
+  Allapot(k, "Internet elérés folyamatban");
+  // Last time's list must never pass for this time's: it goes before the new one is fetched.
+  for (const char* n : {kListaFajl, kAlairasFajl}) {
+    const std::string p = PFajl(n);
+    if (os::FileExists(p))
+      if (int e = os::RemoveFile(p)) throw IoError(IoCodeFromErrno(e, p), p);
+  }
+  for (const char* n : {kVerzioFajl, kListaFajl, kAlairasFajl}) {
+    std::string tartalom;
+    if (Letolt(n, tartalom)) ReplaceTextFile(PFajl(n), [&](TextFile& f) { f.Write(tartalom); });
+  }
+  Fajlnev(k, "");
+}
+
+bool HelyiNevRendben(const std::string& nev) {
+  if (nev.empty() || nev.front() == '/') return false;
+  for (unsigned char c : nev)
+    if (c < 0x20 || c == 0x7F || c == '\\' || c == ':') return false;
+  size_t eleje = 0;
+  for (;;) {
+    const size_t p = nev.find('/', eleje);
+    const std::string resz = nev.substr(eleje, p == std::string::npos ? std::string::npos : p - eleje);
+    if (resz.empty() || resz == "." || resz == "..") return false;
+    if (p == std::string::npos) return true;
+    eleje = p + 1;
+  }
+}
+
+bool FajlListaBontas(const std::string& szoveg, std::vector<FajlListaSor>& sorok, std::string& hiba) {
+  sorok.clear();
+  size_t eleje = 0;
+  int szam = 0;
+  while (eleje < szoveg.size()) {
+    size_t v = szoveg.find('\n', eleje);
+    if (v == std::string::npos) v = szoveg.size();
+    std::string sor = szoveg.substr(eleje, v - eleje);
+    eleje = v + 1;
+    ++szam;
+    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+    if (sor.empty()) continue;
+    const std::vector<std::string> m = Mezok(sor);
+    if (m.size() != 4 || !TavoliNevRendben(m[0]) || !HelyiNevRendben(m[1]) || !DatumRendben(m[2]) ||
+        !ShaRendben(m[3])) {
+      hiba = "A fájl lista " + std::to_string(szam) + ". sora hibás: " + sor;
+      return false;
+    }
+    sorok.push_back({m[0], m[1], m[2], m[3]});
+  }
+  return true;
+}
+
+std::string HelyiFajlDatum(const std::string& path) {
+  int64_t mp = 0;
+  // A file another program holds for a moment is waited for; one that stays out of reach is not.
+  const int code = RetryPatiently([&] { return os::ModificationTime(path, mp); },
+                                  [](int e) { return e == ENOENT || e == ENOTDIR; });
+  if (code == ENOENT || code == ENOTDIR) return "0000.00.00. 00:00:00";
+  if (code != 0) return {};
+  const std::time_t t = static_cast<std::time_t>(mp);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%04d.%02d.%02d. %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return buf;
+}
+
+int FrissitesHibaszam() {
+  const std::string p = PFajl(kHibaszamFajl);
+  if (!os::FileExists(p)) return 0;
+  const std::string b = ReadFilePatiently(p, false);
+  if (b.size() < 4) return 0;
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[i]);
+  return static_cast<int32_t>(v);
+}
+
+LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
+  LetoltesEredmeny e;
+  const int szamlalo = FrissitesHibaszam();
+  std::string lista, hiba;
+  std::vector<FajlListaSor> sorok;
+  if (!HitelesLista(lista, hiba) || !FajlListaBontas(lista, sorok, hiba)) {
+    HibaszamIras(szamlalo + 1);
+    e.hiba = true;
+    ui::ShowMessage(hiba);
+    return e;
+  }
+
+  Allapot(k, "Fájlok letöltése. Türelmet kérek...");
+  TextFileSet keszlet;
+  for (const FajlListaSor& s : sorok) {
+    const std::string helyi = PFajl(s.helyi);
+    const std::string datum = HelyiFajlDatum(helyi);
+    if (datum.empty()) {
+      ui::ShowMessage("A(z) \"" + s.helyi + "\" fájl nem érhető el, most nem frissítem.");
+      e.hiba = true;
+      continue;
+    }
+    if (!(s.datum > datum.substr(0, 10) || s.datum == "0000.00.00")) continue;
+    Fajlnev(k, s.helyi);
+    std::string tartalom;
+    if (!Letolt(s.tavoli, tartalom)) {
+      e.hiba = true;
+      continue;
+    }
+    if (platform::Sha256Hex(tartalom) != s.sha256) {
+      ui::ShowMessage("A(z) \"" + s.helyi + "\" letöltött fájl nem egyezik a fájl listával, nem telepítem.");
+      e.hiba = true;
+      continue;
+    }
+    keszlet.Add(helyi, [t = std::move(tartalom)](TextFile& f) { f.Write(t); });
+    e.letoltott.push_back(s.helyi);
+  }
+  // The files of one run go in together: the program folder never holds half an update.
+  try {
+    keszlet.Commit();
+  } catch (const IoError& x) {
+    ui::ShowMessage(std::string("A letöltött fájlok nem kerültek a helyükre: ") + x.what());
+    e.letoltott.clear();
+    e.hiba = true;
+  }
+  for (const std::string& n : e.letoltott)
+    if (ProgramFajlNev(n)) e.programFajl = true;
+  Allapot(k, "A letöltés befejeződött.");
+
+  if (e.programFajl) {
+    const std::string csomag = PFajl(kAdatCsomag);
+    if (os::FileExists(csomag)) {
+      CsomagKijelzo ck;
+      SzetPakol(csomag, ProgramKonyvtar, ck);
+    }
+    const std::string adatlap = PFajl("ADATLAP" + AdatEv + ".DTA");
+    if (os::FileExists(adatlap)) {
+      bool ok = false;
+      FileMasolas(adatlap, PFajl("ADATLAP" + AdatEv + ".DEF"), ok, false);
+    }
+    Allapot(k, "Nyomja meg a \"Telepítés\" gombot!");
+    HibaszamTorles();
+  } else if (e.hiba) {
+    HibaszamIras(szamlalo + 1);
+  } else {
+    // A run that found everything up to date (or brought only data files) did not fail.
+    HibaszamTorles();
+  }
+  Fajlnev(k, "");
+  return e;
+}
+
+std::string UjProgramTelepitese() {
+  const std::string uj = PFajl(kUjProgramFajl);
+  if (!os::FileExists(uj)) return "Nem található az új programfájl: " + uj;
+  if (int err = platform::ProgramCsere(uj, PFajl(kProgramFajl), PFajl(kRegiProgramFajl)))
+    return "Az új program nem került a helyére (" + PFajl(kProgramFajl) + "): " + IoError(IoCodeFromErrno(err, uj), uj).what();
+  return {};
+}
+
+bool VerzioUjabb(const std::string& uj, const std::string& regi) {
+  auto bont = [](const std::string& s, long (&r)[3]) {
+    size_t i = 0;
+    for (int k = 0; k < 3; ++k) {
+      if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
+      long v = 0;
+      while (i < s.size() && s[i] >= '0' && s[i] <= '9' && v < 100000000) v = v * 10 + (s[i++] - '0');
+      r[k] = v;
+      if (k < 2) {
+        if (i >= s.size() || s[i] != '.') return false;
+        ++i;
+      }
+    }
+    return true;
+  };
+  long a[3], b[3];
+  if (!bont(uj, a) || !bont(regi, b)) return false;
+  for (int k = 0; k < 3; ++k)
+    if (a[k] != b[k]) return a[k] > b[k];
+  return false;
+}
+
+FrissitesKapcsolatok& FrissitesiKapcsolatok() {
+  static FrissitesKapcsolatok k;
+  return k;
+}

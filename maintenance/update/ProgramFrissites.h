@@ -1,0 +1,76 @@
+#pragma once
+// The program update from the maker's update folder: the version file and the signed file list,
+// the download of every listed file newer than the local copy, and the hand-over of a new
+// program file. The window "Program frissítés" (TSajatFTPform) shows what these report.
+//
+// The file list "filelist.txt" has one line per file: remote name, local name, date
+// (yyyy.mm.dd; "0000.00.00": every run) and the file's SHA-256 digest, TAB-separated. The
+// maker signs the list's exact bytes with its Ed25519 key; the signature comes as
+// "filelist.sig" (hexadecimal) and is checked with the installation's public key, setting
+// "frissites_kulcs". A file is only installed when the list is signed and its digest matches;
+// the downloaded files are written beside their names and renamed in together, so the program
+// folder holds all of them or none.
+#include <functional>
+#include <string>
+#include <vector>
+
+inline constexpr const char* kFrissitesMappa = "/update/svx2015/";
+inline constexpr const char* kUjProgramFajl = "Salvix2015.ex";       // how a new program arrives
+inline constexpr const char* kProgramFajl = "Salvix2015.exe";        // the program file of P
+inline constexpr const char* kRegiProgramFajl = "Salvix2015.exe.exe"; // the previous one, kept
+inline constexpr const char* kNincsFajlLista = "Nincs letölthető fájl lista.";
+inline constexpr const char* kFrissitesiHiba = "Nem tudom letölteni a frissítéseket. ÉRTESÍTSE A RENDSZERGAZDÁT!";
+
+// What the window shows while the routines run.
+struct ProgramFrissitesKijelzo {
+  std::function<void(const std::string&)> fajlnev;   // the file being fetched (EFajlnev)
+  std::function<void(const std::string&)> allapot;   // the status line (Eszoveg)
+};
+
+// The update folder's address: the setting "frissites_cim" (the server, e.g.
+// "https://frissites.example.hu") followed by the folder.
+std::string FrissitesiMappaCim();
+
+// Fetches "svx5ver.txt", "filelist.txt" and "filelist.sig" into P. The old list is removed
+// first, so a failed fetch never leaves last time's list to be used again; failures are quiet.
+void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k);
+
+struct FajlListaSor {
+  std::string tavoli, helyi, datum, sha256;
+};
+// The lines of a list; false with `hiba` when a line is not four well-formed fields or names a
+// file outside the program folder.
+bool FajlListaBontas(const std::string& szoveg, std::vector<FajlListaSor>& sorok, std::string& hiba);
+// A local name the update may write: a plain relative name inside P (no "..", no absolute path,
+// no backslash or control character).
+bool HelyiNevRendben(const std::string& nev);
+// The date-time text of the local copy, "yyyy.mm.dd. hh:mm:ss"; "0000.00.00. 00:00:00" when it
+// does not exist; empty when it exists but stays unreachable after the openers' patience.
+std::string HelyiFajlDatum(const std::string& path);
+
+struct LetoltesEredmeny {
+  bool programFajl = false;   // a new program file arrived (sikeres_letoltes)
+  bool hiba = false;          // something listed could not be fetched, checked or installed
+  std::vector<std::string> letoltott;   // local names installed, in list order
+};
+// The download run; keeps the failure counter "inthiba.dta" in P.
+LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k);
+
+// The failure counter "inthiba.dta" (0 when missing).
+int FrissitesHibaszam();
+
+// The installer step: the new program file takes the place of the program file in one rename
+// (the previous one kept as kRegiProgramFajl). Returns the message to show when it failed,
+// empty on success.
+std::string UjProgramTelepitese();
+
+// Version texts "5.16.0120": compared by number (major, minor, build month-day), so 5.16 is
+// newer than 5.2. True when `uj` is newer than `regi`; a text that is no version is never newer.
+// Anything after the version ("5.16.0120 verzió") is not looked at.
+bool VerzioUjabb(const std::string& uj, const std::string& regi);
+
+// What the main window connects: ending the program once a new program file is in place.
+struct FrissitesKapcsolatok {
+  std::function<void()> programVege;
+};
+FrissitesKapcsolatok& FrissitesiKapcsolatok();

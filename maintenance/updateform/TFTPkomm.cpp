@@ -1,0 +1,68 @@
+#include "maintenance/updateform/TFTPkomm.h"
+
+#include "core/files/SzovegFajl.h"
+#include "core/files/TextFile.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "platform/Os.h"
+
+namespace {
+void EgySor(const std::string& fajl, const std::string& szoveg) {
+  ReplaceTextFile(CegFajl(fajl), [&](TextFile& f) { f.WriteLn(Levag(szoveg)); });
+}
+std::string ElsoSor(const std::string& fajl) {
+  std::string sor;
+  const std::string p = CegFajl(fajl);
+  if (platform::os::FileExists(p) && ElsoSorOlvasas(p, sor) == 0) return sor;
+  return {};
+}
+}  // namespace
+
+TFTPkomm::TFTPkomm() : ui::Form("TFTPkomm") {
+  Caption = "FTP kommunikáció";
+  Width = 560;
+  Height = 420;
+  OnActivate = On(&TFTPkomm::FormActivate);
+  EKinek.OnExit = On(&TFTPkomm::EKinekExit);
+  EKitol.OnExit = On(&TFTPkomm::EKitolExit);
+  KuldesGomb.OnClick = On(&TFTPkomm::KuldesGombClick);
+  BitBtn1.OnClick = On(&TFTPkomm::BitBtn1Click);
+  BitBtn1.Cancel = true;
+  auto& l = Layout();
+  auto& g = l.Grid();
+  g.Cell(0, 0, Label1).Cell(0, 1, EKinek).Cell(0, 2, Label2);
+  g.Cell(1, 0, Label3).Cell(1, 1, EKitol).Cell(1, 2, Label4);
+  l.Add(Label5);
+  l.Add(Uzenet, 1);
+  l.Buttons().Add(KuldesGomb).Add(BitBtn1);
+}
+
+void TFTPkomm::FormActivate() {
+  ok = false;
+  EKinek.Clear();
+  EKitol.Clear();
+  Uzenet.Lines.Clear();
+  EKinek.Text = ElsoSor("FFKINEK.TXT");
+  EKitol.Text = ElsoSor("FFKITOL.TXT");
+  EKinek.SetFocus();
+}
+
+void TFTPkomm::EKinekExit() { EgySor("FFKINEK.TXT", EKinek.Text); }
+
+void TFTPkomm::EKitolExit() { EgySor("FFKITOL.TXT", EKitol.Text); }
+
+void TFTPkomm::KuldesGombClick() {
+  ok = true;
+  const std::vector<std::string> sorok = Uzenet.Lines.Lines();
+  ReplaceTextFile(CegFajl("UZENET.TXT"), [&](TextFile& f) {
+    f.WriteLn("KINEK: " + Levag(EKinek.Text));
+    f.WriteLn("KITOL: " + Levag(EKitol.Text));
+    for (const std::string& s : sorok) f.WriteLn(s);
+  });
+  Close();
+}
+
+void TFTPkomm::BitBtn1Click() {
+  ok = false;
+  Close();
+}

@@ -1,0 +1,66 @@
+#include "maintenance/updateform/UgyfelszolgalatiFeltoltes.h"
+
+#include "core/files/Rekordok.h"
+#include "core/runtime/Hozzaferes.h"
+#include "core/runtime/RunState.h"
+#include "maintenance/backup/CegMentes.h"
+#include "maintenance/updateform/TFTPkomm.h"
+#include "maintenance/updateform/TSajatFTPform.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace os = platform::os;
+
+bool FeltoltesUgyfelszolgalatnak(const std::function<void(const std::string&)>& sor) {
+  auto lista = [&](const std::string& s) {
+    if (sor) sor(s);
+  };
+  if (!EngedelyKodKeres()) return false;
+  CsomagKijelzo ck;
+  ck.sor = lista;
+  // The package is made beside and renamed in, so the old one needs no removal first.
+  Becsomagolja(ck);
+
+  auto& komm = ui::Ablak<TFTPkomm>();
+  komm.ShowModal();
+  if (!komm.ok) {
+    lista("Művelet megszakítva!");
+    return false;
+  }
+  lista("");
+  lista("Adatok küldésének megkezdése...");
+  lista("");
+  const std::string csomag = CegCsomagUtvonal();
+  if (!os::FileExists(csomag)) {
+    lista("*** A küldés nem volt sikeres! ***");
+    lista("");
+    return false;
+  }
+
+  auto& w = ui::Ablak<TSajatFTPform>();
+  w.LetoltesGomb.Visible = false;
+  w.Show();
+  bool ok = false;
+  TamogatasBeallitas b;
+  std::string hiba;
+  if (!TamogatasBeallitasOlvasas(b, hiba)) {
+    ui::ShowMessage(hiba);
+  } else if (w.UzenetIndul(b)) {
+    const std::string adoszam = PELTArek.adosz;
+    w.Feltoltes(kFeltoltesMappa, TamogatasTavoliNev("csomag", adoszam, ".dcf"), csomag, "MENTÉS", ok);
+    const std::string uzenet = CegFajl("UZENET.TXT");
+    if (ok && os::FileExists(uzenet))
+      w.Feltoltes(kFeltoltesMappa, TamogatasTavoliNev("uzenet", adoszam, ".txt"), uzenet, "ÜZENET", ok);
+    const std::string rendinfo = PFajl("rendinfo.txt");
+    if (ok && os::FileExists(rendinfo))
+      w.Feltoltes(kFeltoltesMappa, TamogatasTavoliNev("rendinfo", adoszam, ".txt"), rendinfo, "Rendszer információ", ok);
+    w.Bontas();
+  } else if (FejlesztoGep()) {
+    ui::ShowMessage("Saját üzenet: Nincs kapcsolat!");
+  }
+  lista(ok ? "A fájlok feltöltése megtörtént!" : "Nem volt sikeres a feltöltés!");
+  w.Close();
+  w.LetoltesGomb.Visible = true;
+  lista("");
+  return ok;
+}

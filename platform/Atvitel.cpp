@@ -1,0 +1,243 @@
+#include "platform/Atvitel.h"
+
+#include <curl/curl.h>
+
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+void CurlInditas() {
+  static std::once_flag egyszer;
+  std::call_once(egyszer, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string KisBetus(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+struct CimReszek {
+  std::string sema;
+  std::string gep;
+};
+
+bool CimBontas(const std::string& url, CimReszek& r) {
+  CurlInditas();
+  CURLU* u = curl_url();
+  if (!u) return false;
+  bool ok = curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+  char* sema = nullptr;
+  char* gep = nullptr;
+  if (ok && curl_url_get(u, CURLUPART_SCHEME, &sema, 0) == CURLUE_OK && sema) r.sema = KisBetus(sema);
+  else ok = false;
+  if (ok && curl_url_get(u, CURLUPART_HOST, &gep, 0) == CURLUE_OK && gep) r.gep = KisBetus(gep);
+  curl_free(sema);
+  curl_free(gep);
+  curl_url_cleanup(u);
+  return ok;
+}
+
+bool Helyi(const std::string& gep) {
+  return gep == "localhost" || gep == "127.0.0.1" || gep == "[::1]" || gep == "::1";
+}
+
+size_t Gyujto(char* adat, size_t meret, size_t db, void* cel) {
+  static_cast<std::string*>(cel)->append(adat, meret * db);
+  return meret * db;
+}
+
+struct Forras {
+  std::string_view adat;
+  size_t hol = 0;
+};
+
+size_t Olvaso(char* buf, size_t meret, size_t db, void* f) {
+  auto* s = static_cast<Forras*>(f);
+  const size_t n = std::min(meret * db, s->adat.size() - s->hol);
+  std::memcpy(buf, s->adat.data() + s->hol, n);
+  s->hol += n;
+  return n;
+}
+
+class CurlAtvitelImpl : public Atvitel {
+ public:
+  CurlAtvitelImpl(AtvitelIdok idok, std::string ca) : idok_(idok), ca_(std::move(ca)) { CurlInditas(); }
+  ~CurlAtvitelImpl() override { Bontas(); }
+
+  AtvitelEredmeny Letoltes(const std::string& url, std::string& tartalom) override {
+    tartalom.clear();
+    AtvitelEredmeny e;
+    CURL* h = nullptr;
+    if (!Elokeszites(url, h, e)) return e;
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Gyujto);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &tartalom);
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    e = Futtatas(h);
+    curl_easy_cleanup(h);
+    if (!e.ok) tartalom.clear();
+    return e;
+  }
+
+  AtvitelEredmeny Kapcsolodas(const std::string& mappaUrl, const std::string& felhasznalo,
+                              const std::string& jelszo) override {
+    Bontas();
+    AtvitelEredmeny e;
+    if (!Elokeszites(mappaUrl, kapcsolat_, e)) return e;
+    curl_easy_setopt(kapcsolat_, CURLOPT_USERNAME, felhasznalo.c_str());
+    curl_easy_setopt(kapcsolat_, CURLOPT_PASSWORD, jelszo.c_str());
+    curl_easy_setopt(kapcsolat_, CURLOPT_FTP_USE_EPSV, 1L);   // passive mode
+    curl_easy_setopt(kapcsolat_, CURLOPT_NOBODY, 1L);
+    e = Futtatas(kapcsolat_);
+    curl_easy_setopt(kapcsolat_, CURLOPT_NOBODY, 0L);
+    if (!e.ok) Bontas();
+    return e;
+  }
+
+  AtvitelEredmeny Feltoltes(const std::string& url, std::string_view adat, bool hozzafuz) override {
+    AtvitelEredmeny e;
+    if (!kapcsolat_) {
+      e.hiba = "Nincs kapcsolat.";
+      return e;
+    }
+    if (!AtvitelCimRendben(url)) {
+      e.hiba = "Nem biztonságos cím: " + url;
+      return e;
+    }
+    Forras f{adat, 0};
+    curl_easy_setopt(kapcsolat_, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(kapcsolat_, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(kapcsolat_, CURLOPT_APPEND, hozzafuz ? 1L : 0L);
+    curl_easy_setopt(kapcsolat_, CURLOPT_READFUNCTION, Olvaso);
+    curl_easy_setopt(kapcsolat_, CURLOPT_READDATA, &f);
+    curl_easy_setopt(kapcsolat_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(adat.size()));
+    e = Futtatas(kapcsolat_);
+    curl_easy_setopt(kapcsolat_, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(kapcsolat_, CURLOPT_READDATA, nullptr);
+    return e;
+  }
+
+  void Bontas() override {
+    // Cleaning up the handle closes its connection, with QUIT on FTP.
+    if (kapcsolat_) curl_easy_cleanup(kapcsolat_);
+    kapcsolat_ = nullptr;
+  }
+
+ private:
+  bool Elokeszites(const std::string& url, CURL*& h, AtvitelEredmeny& e) {
+    CimReszek r;
+    if (!CimBontas(url, r) || !AtvitelCimRendben(url)) {
+      e.hiba = "Nem biztonságos vagy hibás cím: " + url;
+      return false;
+    }
+    h = curl_easy_init();
+    if (!h) {
+      e.hiba = "A hálózati átvitel nem indítható.";
+      return false;
+    }
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps,sftp,file");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, idok_.kapcsolodasMp);
+    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, idok_.lassuMp);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, idok_.lassuMp);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, idok_.teljesMp);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ca_.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, ca_.c_str());
+    if (r.sema == "ftp" && !Helyi(r.gep)) curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, hibaSzoveg_);
+    hibaSzoveg_[0] = 0;
+    return true;
+  }
+
+  AtvitelEredmeny Futtatas(CURL* h) {
+    AtvitelEredmeny e;
+    hibaSzoveg_[0] = 0;
+    const CURLcode c = curl_easy_perform(h);
+    e.ok = c == CURLE_OK;
+    if (!e.ok) {
+      // libcurl's texts are plain ASCII, so they are Windows-1250 as they stand.
+      std::ostringstream s;
+      s << "Socket Error # " << static_cast<int>(c) << " " << (hibaSzoveg_[0] ? hibaSzoveg_ : curl_easy_strerror(c));
+      e.hiba = s.str();
+    }
+    return e;
+  }
+
+  AtvitelIdok idok_;
+  std::string ca_;
+  CURL* kapcsolat_ = nullptr;
+  char hibaSzoveg_[CURL_ERROR_SIZE] = {};
+};
+
+std::unique_ptr<Atvitel>& Csere() {
+  static std::unique_ptr<Atvitel> a;
+  return a;
+}
+
+// A default route over IPv4 or IPv6 through any interface other than the loopback one.
+bool VanAlapertelmezettUt() {
+  {
+    std::ifstream f("/proc/net/route");
+    std::string sor;
+    std::getline(f, sor);
+    while (std::getline(f, sor)) {
+      std::istringstream s(sor);
+      std::string iface, cel;
+      s >> iface >> cel;
+      if (cel == "00000000" && iface != "lo") return true;
+    }
+  }
+  std::ifstream f("/proc/net/ipv6_route");
+  std::string sor;
+  while (std::getline(f, sor)) {
+    std::istringstream s(sor);
+    std::string cel, hossz, t1, t2, t3, t4, t5, t6, t7, iface;
+    s >> cel >> hossz >> t1 >> t2 >> t3 >> t4 >> t5 >> t6 >> t7 >> iface;
+    if (cel == std::string(32, '0') && hossz == "00" && iface != "lo" && !iface.empty()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Atvitel& AktualisAtvitel() {
+  if (!Csere()) Csere() = CurlAtvitel();
+  return *Csere();
+}
+
+void AtvitelCsere(std::unique_ptr<Atvitel> a) { Csere() = std::move(a); }
+
+std::unique_ptr<Atvitel> CurlAtvitel(AtvitelIdok idok, std::string caFajl) {
+  return std::make_unique<CurlAtvitelImpl>(idok, std::move(caFajl));
+}
+
+bool AtvitelCimRendben(const std::string& url) {
+  CimReszek r;
+  if (!CimBontas(url, r)) return false;
+  if (r.sema == "https" || r.sema == "ftps" || r.sema == "sftp" || r.sema == "ftp" || r.sema == "file") {
+    // Plain FTP to another host is only ever used with TLS required (see Elokeszites).
+    return r.sema != "file" || r.gep.empty() || Helyi(r.gep);
+  }
+  return r.sema == "http" && Helyi(r.gep);
+}
+
+std::function<bool()>& NincsInternetTeszt() {
+  static std::function<bool()> f;
+  return f;
+}
+
+bool NincsInternet() {
+  if (NincsInternetTeszt()) return NincsInternetTeszt()();
+  return !VanAlapertelmezettUt();
+}
+
+}  // namespace platform

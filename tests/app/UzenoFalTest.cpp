@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/UzenoFal.h"
+#include "core/dialogs/THelpForm.h"
+#include "kit/Windows.h"
+#include "maintenance/FrissitesKit.h"
+#include "maintenance/update/ProgramFrissites.h"
+#include "maintenance/updateform/TSajatFTPform.h"
+#include "ui/Headless.h"
+
+namespace os = platform::os;
+using frissites::Kiadott;
+
+namespace {
+
+class UzenoFalTest : public frissites::FrissitesTeszt {
+ protected:
+  void SetUp() override {
+    FrissitesTeszt::SetUp();
+    ProgramDatum = "2015.01.20";   // own version 5.16.0120
+    MunkaDatum = "2015.03.10";
+    platform::NincsInternetTeszt() = [this] { return offline; };
+    ui::Ablak<TSajatFTPform>().LabelNet.Caption = "Ismeretlen";
+  }
+  void TearDown() override {
+    platform::NincsInternetTeszt() = nullptr;
+    FrissitesiKapcsolatok().programVege = nullptr;
+    FrissitesTeszt::TearDown();
+  }
+  void KapcsoloBe() { kit::WriteBytes(P + "/intbeall.dta", {1}); }
+  void Jelolo() { kit::WriteText(W + "/automatafrissites.dta", ""); }
+  bool Fut() {
+    bool vegzett = false, volt = false;
+    UzenoFal(vegzett, volt);
+    EXPECT_TRUE(vegzett);
+    return volt;
+  }
+  bool Lekerte(const std::string& nev) {
+    for (const std::string& k : szerver.Keresek())
+      if (k == "/update/svx2015/" + nev) return true;
+    return false;
+  }
+  bool offline = false;
+};
+
+TEST_F(UzenoFalTest, TheWallShowsUntilTickedAway) {
+  kit::WriteText(P + "/svx_ufal5.txt", "");
+  Fut();
+  EXPECT_TRUE(ui::headless::ShownWindows().empty());
+
+  kit::WriteText(P + "/svx_ufal5.txt", "Januárban új adótábla!\r\n");
+  ui::headless::OnShow<THelpForm>([](THelpForm& f) {
+    EXPECT_EQ(f.Caption, "Üzenőfal");
+    EXPECT_TRUE(f.CBtorolheto.Visible);
+    EXPECT_EQ(f.Lista.Lines[0], "Januárban új adótábla!");
+    f.Close();
+  });
+  Fut();
+  EXPECT_EQ(kit::FileLength(P + "/svx_ufal5.txt"), 24);  // untouched
+
+  ui::headless::OnShow<THelpForm>([](THelpForm& f) {
+    ui::headless::Check(f.CBtorolheto, true);
+    f.Close();
+  });
+  Fut();
+  EXPECT_EQ(kit::FileLength(P + "/svx_ufal5.txt"), 0);
+  EXPECT_EQ(ui::Ablak<THelpForm>().Caption, "Segítség");
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(UzenoFalTest, TheSwitchDecidesWhetherTheListIsFetched) {
+  struct Eset {
+    const char* nev;
+    bool kapcsolo, jelolo, offline;
+    const char* munkadatum;
+    bool lekeri;
+  } esetek[] = {
+      {"switch off", false, false, false, "2015.03.10", false},
+      {"switch on", true, false, false, "2015.03.10", true},
+      {"switch on after June 2016", true, false, false, "2016.07.01", false},
+      {"marker after June 2016", true, true, false, "2016.07.01", true},
+      {"marker alone", false, true, false, "2015.03.10", true},
+      {"offline", true, false, true, "2015.03.10", false},
+  };
+  Kiadas({}, "5.16.0120");
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    os::RemoveFile(P + "/intbeall.dta");
+    os::RemoveFile(W + "/automatafrissites.dta");
+    if (e.kapcsolo) KapcsoloBe();
+    if (e.jelolo) Jelolo();
+    offline = e.offline;
+    MunkaDatum = e.munkadatum;
+    const size_t elotte = szerver.Keresek().size();
+    Fut();
+    EXPECT_EQ(szerver.Keresek().size() > elotte, e.lekeri);
+  }
+  EXPECT_TRUE(ui::headless::ShownWindows().empty());
+}
+
+TEST_F(UzenoFalTest, ANewerVersionIsOffered) {
+  KapcsoloBe();
+  struct Eset {
+    const char* legujabb;
+    bool felajanl;
+  } esetek[] = {
+      {"5.16.0201", true},
+      {"5.16.0120", false},
+      // The version texts compare character by character: "2" comes after "1".
+      {"5.2.0101", true},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.legujabb);
+    ui::headless::ResetWindows();
+    Kiadas({}, e.legujabb);
+    if (e.felajanl)
+      ui::headless::OnShow<TSajatFTPform>([&](TSajatFTPform& w) {
+        EXPECT_EQ(w.LabelNet.Caption.substr(0, 16), std::string(e.legujabb) + " verzió");
+        w.Close();
+      });
+    Fut();
+    EXPECT_EQ(ui::headless::ShownWindows().size(), e.felajanl ? 1u : 0u);
+    EXPECT_FALSE(kit::Exists(P + "/svx5ver.txt"));
+  }
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(UzenoFalTest, AVersionLeftByAnEarlierFetchIsToldOnce) {
+  kit::WriteText(P + "/svx5ver.txt", "5.16.0301\r\n");
+  ui::headless::OnShow<THelpForm>([](THelpForm& f) {
+    EXPECT_EQ(f.Caption, "Frissítés érhető el!");
+    EXPECT_EQ(f.helpfilenev, "frishelp.txt");
+    f.Close();
+  });
+  Fut();
+  EXPECT_FALSE(kit::Exists(P + "/svx5ver.txt"));
+  Fut();
+  EXPECT_EQ(ui::headless::ShownWindows().size(), 1u);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(UzenoFalTest, TheMarkerDownloadsUnattendedUntilThreeFailures) {
+  Jelolo();
+  kit::WriteText(P + "/Salvix2015.exe", "regi");
+  Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj"}}, "5.16.0301");
+
+  // Three failures recorded: nothing is fetched beyond the list, the administrator is asked for.
+  kit::WriteBytes(P + "/inthiba.dta", {3, 0, 0, 0});
+  Fut();
+  EXPECT_FALSE(Lekerte("Salvix2015.ex"));
+  EXPECT_TRUE(ui::headless::WasShown(kFrissitesiHiba));
+
+  // Fewer: the download runs on its own and the new program goes in; the program ends.
+  ui::headless::Reset();
+  kit::WriteBytes(P + "/inthiba.dta", {2, 0, 0, 0});
+  int vege = 0;
+  FrissitesiKapcsolatok().programVege = [&] { ++vege; };
+  ui::headless::QueueNo();   // no restart now
+  EXPECT_TRUE(Fut());
+  EXPECT_EQ(vege, 1);
+  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.exe"), "uj");
+  EXPECT_FALSE(ui::headless::WasShown(kFrissitesiHiba));
+  EXPECT_TRUE(ui::Ablak<TSajatFTPform>().LetoltesGomb.Enabled);
+  EXPECT_TRUE(ui::Ablak<TSajatFTPform>().MegseGomb.Enabled);
+
+  // A run that brings no program file says so.
+  ui::headless::Reset();
+  szerver.Torles("/update/svx2015/Salvix2015.ex");
+  Fut();
+  EXPECT_TRUE(ui::headless::WasShown(kFrissitesiHiba));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(UzenoFalTest, TheMenuItemOffersTheWindowWhateverTheVersion) {
+  Kiadas({}, "5.16.0101");
+  offline = true;
+  Programfrisstsletltse1Click();
+  EXPECT_TRUE(ui::headless::WasShown("Nincs internet"));
+  EXPECT_TRUE(ui::headless::ShownWindows().empty());
+
+  offline = false;
+  ui::headless::OnShow<TSajatFTPform>([](TSajatFTPform& w) {
+    EXPECT_EQ(w.LabelNet.Caption, "5.16.0101 verzió");
+    EXPECT_EQ(w.LabelNet.Font.Color, 0x000000);
+    w.Close();
+  });
+  Programfrisstsletltse1Click();
+  EXPECT_FALSE(kit::Exists(P + "/svx5ver.txt"));
+  EXPECT_TRUE(kit::Exists(P + "/filelist.txt"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+}  // namespace

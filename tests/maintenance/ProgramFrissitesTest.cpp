@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FrissitesKit.h"
+#include "kit/FaultSweep.h"
+#include "kit/Windows.h"
+#include "maintenance/backup/Csomag.h"
+#include "maintenance/update/ProgramFrissites.h"
+#include "maintenance/updateform/TSajatFTPform.h"
+#include "ui/Headless.h"
+
+namespace os = platform::os;
+using frissites::Kiadott;
+
+namespace {
+
+class ProgramFrissitesTest : public frissites::FrissitesTeszt {
+ protected:
+  LetoltesEredmeny Letoltes() {
+    ProgramFrissitesKijelzo k;
+    ListaBetoltesHTTP(k);
+    return LetoltesHTTP(k);
+  }
+};
+
+TEST_F(ProgramFrissitesTest, ListedFilesComeDownByTheirDates) {
+  struct Eset {
+    const char* nev;
+    const char* helyiDatum;   // nullptr: no local copy
+    const char* listaDatum;
+    bool letolt;
+  };
+  const Eset esetek[] = {
+      {"same day is skipped", "2015.03.10", "2015.03.10", false},
+      {"one day later comes down", "2015.03.10", "2015.03.11", true},
+      {"older list date is skipped", "2015.03.10", "2015.02.01", false},
+      {"0000.00.00 comes down every run", "2015.03.10", "0000.00.00", true},
+      {"a missing local file always comes down", nullptr, "2015.01.01", true},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const std::string helyi = P + "/help.txt";
+    os::RemoveFile(helyi);
+    if (e.helyiDatum) {
+      kit::WriteText(helyi, "regi");
+      Datum(helyi, e.helyiDatum);
+    }
+    Kiadas({{"help.txt", "help.txt", e.listaDatum, "uj szoveg"}});
+    const LetoltesEredmeny r = Letoltes();
+    EXPECT_FALSE(r.hiba);
+    EXPECT_FALSE(r.programFajl);
+    EXPECT_EQ(kit::Exists(helyi) ? kit::ReadText(helyi) : "", e.letolt ? "uj szoveg" : (e.helyiDatum ? "regi" : ""));
+  }
+  // "0000.00.00" comes down again on the next run too.
+  Kiadas({{"help.txt", "help.txt", "0000.00.00", "harmadik"}});
+  Letoltes();
+  EXPECT_EQ(kit::ReadText(P + "/help.txt"), "harmadik");
+}
+
+TEST_F(ProgramFrissitesTest, NothingUnsignedOrAlteredIsInstalled) {
+  kit::WriteText(P + "/a.txt", "eredeti");
+  Datum(P + "/a.txt", "2015.01.01");
+
+  // A file whose bytes differ from the list's digest (changed on the way or on the server).
+  Kiadas({{"a.txt", "a.txt", "2015.02.01", "jo"}, {"b.txt", "b.txt", "2015.02.01", "b"}});
+  szerver.Fajl("/update/svx2015/a.txt", "hamisitott");
+  LetoltesEredmeny r = Letoltes();
+  EXPECT_TRUE(r.hiba);
+  EXPECT_EQ(kit::ReadText(P + "/a.txt"), "eredeti");
+  EXPECT_EQ(kit::ReadText(P + "/b.txt"), "b");
+  EXPECT_TRUE(ui::headless::WasShown("A(z) \"a.txt\" letöltött fájl nem egyezik a fájl listával, nem telepítem."));
+  EXPECT_EQ(FrissitesHibaszam(), 1);
+
+  // A list signed with another key, or not signed at all: nothing comes down.
+  kit::AlairoKulcs idegen;
+  struct Eset {
+    const char* nev;
+    std::function<void()> kiadas;
+  } esetek[] = {
+      {"foreign key", [&] { Kiadas({{"a.txt", "a.txt", "2015.02.01", "rossz"}}, "5.16.0120", &idegen); }},
+      {"no signature", [&] {
+         Kiadas({{"a.txt", "a.txt", "2015.02.01", "rossz"}});
+         szerver.Torles("/update/svx2015/filelist.sig");
+       }},
+      {"list changed after signing", [&] {
+         const std::string l = Kiadas({{"a.txt", "a.txt", "2015.02.01", "rossz"}});
+         szerver.Fajl("/update/svx2015/filelist.txt", l + "x.txt\tx.txt\t0000.00.00\t" + std::string(64, '0') + "\r\n");
+       }},
+  };
+  for (auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    e.kiadas();
+    r = Letoltes();
+    EXPECT_TRUE(r.hiba);
+    EXPECT_TRUE(r.letoltott.empty());
+    EXPECT_EQ(kit::ReadText(P + "/a.txt"), "eredeti");
+    EXPECT_TRUE(ui::headless::WasShownContaining("nem hiteles"));
+  }
+}
+
+TEST_F(ProgramFrissitesTest, ListNamesOutsideTheProgramFolderAreRefused) {
+  for (const char* nev : {"../kint.txt", "/tmp/kint.txt", "a/../../kint.txt", "a\\b.txt", "", "./x"}) {
+    SCOPED_TRACE(nev);
+    EXPECT_FALSE(HelyiNevRendben(nev));
+  }
+  EXPECT_TRUE(HelyiNevRendben("Salvix2015.ex"));
+  EXPECT_TRUE(HelyiNevRendben("help/frishelp.txt"));
+
+  // Even a signed list that names such a file installs nothing of it.
+  Kiadas({{"jo.txt", "jo.txt", "0000.00.00", "jo"}, {"kint.txt", "../kint.txt", "0000.00.00", "rossz"}});
+  const LetoltesEredmeny r = Letoltes();
+  EXPECT_TRUE(r.hiba);
+  EXPECT_FALSE(kit::Exists(root + "/kint.txt"));
+  EXPECT_FALSE(kit::Exists(P + "/jo.txt"));
+  EXPECT_TRUE(ui::headless::WasShownContaining("A fájl lista 2. sora hibás"));
+}
+
+TEST_F(ProgramFrissitesTest, OnlyFailedRunsCountTowardsTheStop) {
+  // No list on the server: the run fails, says so and counts.
+  ProgramFrissitesKijelzo k;
+  ListaBetoltesHTTP(k);
+  EXPECT_FALSE(kit::Exists(P + "/filelist.txt"));
+  LetoltesHTTP(k);
+  EXPECT_TRUE(ui::headless::WasShown(kNincsFajlLista));
+  EXPECT_EQ(FrissitesHibaszam(), 1);
+
+  // A list left by an earlier run is not used when this run's fetch fails.
+  kit::WriteText(P + "/filelist.txt", "a.txt\ta.txt\t0000.00.00\t" + platform::Sha256Hex("a") + "\r\n");
+  ListaBetoltesHTTP(k);
+  EXPECT_FALSE(kit::Exists(P + "/filelist.txt"));
+  LetoltesHTTP(k);
+  EXPECT_EQ(FrissitesHibaszam(), 2);
+
+  // Everything up to date is no failure: the count starts again.
+  kit::WriteText(P + "/a.txt", "a");
+  Kiadas({{"a.txt", "a.txt", "2000.01.01", "a"}});
+  EXPECT_FALSE(Letoltes().hiba);
+  EXPECT_EQ(FrissitesHibaszam(), 0);
+  EXPECT_FALSE(kit::Exists(P + "/inthiba.dta"));
+
+  // A file that cannot be fetched counts.
+  Kiadas({{"a.txt", "a.txt", "0000.00.00", "a"}});
+  szerver.Torles("/update/svx2015/a.txt");
+  EXPECT_TRUE(Letoltes().hiba);
+  EXPECT_EQ(kit::ReadBytes(P + "/inthiba.dta"), (std::vector<uint8_t>{1, 0, 0, 0}));
+}
+
+TEST_F(ProgramFrissitesTest, AnUnreachableLocalFileIsSkippedAfterWaiting) {
+  kit::WriteText(P + "/a.txt", "regi");
+  Kiadas({{"a.txt", "a.txt", "0000.00.00", "uj"}, {"b.txt", "b.txt", "0000.00.00", "b"}});
+  ProgramFrissitesKijelzo k;
+  ListaBetoltesHTTP(k);
+  os::SetFaultHook([](os::Op op, const std::string& p) { return op == os::Op::Stat && p.ends_with("/a.txt") ? EACCES : 0; });
+  const LetoltesEredmeny r = LetoltesHTTP(k);
+  os::ClearFaults();
+  EXPECT_TRUE(r.hiba);
+  EXPECT_EQ(kit::ReadText(P + "/a.txt"), "regi");
+  EXPECT_EQ(kit::ReadText(P + "/b.txt"), "b");
+  EXPECT_TRUE(ui::headless::WasShown("A(z) \"a.txt\" fájl nem érhető el, most nem frissítem."));
+}
+
+TEST_F(ProgramFrissitesTest, ADeadServerEndsInAFailureNotAHang) {
+  szerver.Nema(true);
+  platform::AtvitelCsere(platform::CurlAtvitel({1, 1, 3}));
+  const auto kezdet = std::chrono::steady_clock::now();
+  std::string t;
+  const platform::AtvitelEredmeny e = platform::AktualisAtvitel().Letoltes(szerver.Cim() + "/x", t);
+  EXPECT_FALSE(e.ok);
+  EXPECT_LT(std::chrono::steady_clock::now() - kezdet, std::chrono::seconds(6));
+}
+
+TEST_F(ProgramFrissitesTest, PlainTransfersOnlyToThisComputer) {
+  EXPECT_TRUE(platform::AtvitelCimRendben("https://frissites.example.hu/update/svx2015/filelist.txt"));
+  EXPECT_TRUE(platform::AtvitelCimRendben("http://127.0.0.1:8080/x"));
+  EXPECT_TRUE(platform::AtvitelCimRendben("file:///srv/frissites/x"));
+  EXPECT_TRUE(platform::AtvitelCimRendben("ftp://ugyfel.example.hu/data/feltolt/"));  // TLS required
+  EXPECT_FALSE(platform::AtvitelCimRendben("http://frissites.example.hu/update/svx2015/filelist.txt"));
+  EXPECT_FALSE(platform::AtvitelCimRendben("gopher://x/"));
+  EXPECT_FALSE(platform::AtvitelCimRendben("nem cim"));
+  EXPECT_FALSE(platform::AtvitelCimRendben("file://masgep/megosztas/x"));
+
+  // An update folder on a mounted share serves as well as a web folder.
+  kit::WriteText(root + "/helyi.txt", "helyi");
+  std::string t;
+  EXPECT_TRUE(platform::AktualisAtvitel().Letoltes("file://" + root + "/helyi.txt", t).ok);
+  EXPECT_EQ(t, "helyi");
+  EXPECT_FALSE(platform::AktualisAtvitel().Letoltes("file://" + root + "/nincs.txt", t).ok);
+  // Plain HTTP to another host is refused before anything is sent.
+  EXPECT_FALSE(platform::AktualisAtvitel().Letoltes("http://frissites.example.hu/x", t).ok);
+}
+
+TEST_F(ProgramFrissitesTest, AnHttpsServerMustShowATrustedCertificate) {
+  kit::HttpsSzerver https(root, "5.16.0120\r\n");
+  std::string t;
+  // The system's certificates do not vouch for a certificate made up by the test.
+  EXPECT_FALSE(platform::AktualisAtvitel().Letoltes(https.Cim() + "/update/svx2015/svx5ver.txt", t).ok);
+  EXPECT_EQ(t, "");
+  // Trusting it, the same server answers.
+  auto megbizo = platform::CurlAtvitel({3, 3, 20}, https.CaFajl());
+  EXPECT_TRUE(megbizo->Letoltes(https.Cim() + "/update/svx2015/svx5ver.txt", t).ok);
+  EXPECT_EQ(t, "5.16.0120\r\n");
+}
+
+TEST_F(ProgramFrissitesTest, VersionsCompareByNumber) {
+  EXPECT_TRUE(VerzioUjabb("5.16.0120", "5.16.0112"));
+  EXPECT_TRUE(VerzioUjabb("5.16.0120 verzió", "5.16.0112 verzió telepítve"));
+  EXPECT_FALSE(VerzioUjabb("5.16.0112", "5.16.0112"));
+  EXPECT_FALSE(VerzioUjabb("5.2.0101", "5.16.0120"));
+  EXPECT_TRUE(VerzioUjabb("5.16.0120", "5.2.0101"));
+  EXPECT_FALSE(VerzioUjabb("Ismeretlen", "5.16.0112"));
+}
+
+TEST_F(ProgramFrissitesTest, TheWindowShowsANewerVersionInRed) {
+  auto& f = ui::Ablak<TSajatFTPform>();
+  f.LabelNet.Caption = "5.16.0120 verzió";
+  kit::Drive<TSajatFTPform>([](TSajatFTPform& w) {
+    EXPECT_EQ(w.LabelLocal.Caption, "5.16.0112 verzió telepítve");
+    EXPECT_EQ(w.LabelNet.Caption, "5.16.0120 verzió letölthető!");
+    EXPECT_EQ(w.LabelNet.Font.Color, 0xFF0000);
+    EXPECT_EQ(w.LabelLocal.Font.Color, 0xFF0000);
+    w.Close();
+  });
+  f.LabelNet.Caption = "5.16.0112 verzió";
+  kit::Drive<TSajatFTPform>([](TSajatFTPform& w) {
+    EXPECT_EQ(w.LabelNet.Caption, "5.16.0112 verzió");
+    EXPECT_EQ(w.LabelNet.Font.Color, 0x000000);
+    EXPECT_EQ(w.LabelLocal.Font.Color, 0x008000);
+    w.Close();
+  });
+}
+
+TEST_F(ProgramFrissitesTest, ANewProgramIsInstalledByOneRenameAndTheProgramEnds) {
+  kit::WriteText(P + "/Salvix2015.exe", "regi program");
+  Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj program"},
+          {"im1.bmp", "im1.bmp", "0000.00.00", "kep"}});
+  kit::WriteBytes(P + "/inthiba.dta", {2, 0, 0, 0});
+  int vege = 0;
+  FrissitesiKapcsolatok().programVege = [&] { ++vege; };
+  ui::headless::QueueNo();   // no restart now
+  kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+    w.ListaBetoltesHTTP();
+    ui::headless::Click(w.LetoltesGomb);
+    EXPECT_TRUE(w.sikeres_letoltes);
+    EXPECT_TRUE(w.volt_letoltes);
+    EXPECT_FALSE(w.LetoltesGomb.Enabled);
+    EXPECT_EQ(w.MegseGomb.Caption, "&Telepítés");
+    EXPECT_EQ(w.Eszoveg.Text, "Nyomja meg a \"Telepítés\" gombot!");
+    EXPECT_EQ(vege, 0);
+    ui::headless::Click(w.MegseGomb);
+  });
+  FrissitesiKapcsolatok().programVege = nullptr;
+  EXPECT_EQ(vege, 1);
+  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.exe"), "uj program");
+  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.exe.exe"), "regi program");
+  EXPECT_FALSE(kit::Exists(P + "/Salvix2015.ex"));
+  EXPECT_EQ(kit::ReadText(P + "/im1.bmp"), "kep");
+  EXPECT_FALSE(kit::Exists(P + "/inthiba.dta"));
+  EXPECT_NE(std::filesystem::status(os::ToSystemPath(P + "/Salvix2015.exe")).permissions() &
+                std::filesystem::perms::owner_exec,
+            std::filesystem::perms::none);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(ProgramFrissitesTest, AFailedInstallKeepsTheOldProgramRunning) {
+  kit::WriteText(P + "/Salvix2015.exe", "regi program");
+  Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj program"}});
+  int vege = 0;
+  FrissitesiKapcsolatok().programVege = [&] { ++vege; };
+  kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+    w.ListaBetoltesHTTP();
+    ui::headless::Click(w.LetoltesGomb);
+    ASSERT_TRUE(w.sikeres_letoltes);
+    os::FailNthCall(os::Op::Rename, 1, EIO);
+    ui::headless::Click(w.MegseGomb);
+    os::ClearFaults();
+  });
+  FrissitesiKapcsolatok().programVege = nullptr;
+  EXPECT_EQ(vege, 0);
+  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.exe"), "regi program");
+  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.ex"), "uj program");
+  EXPECT_TRUE(ui::headless::WasShownContaining("Az új program nem került a helyére"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(ProgramFrissitesTest, TheDataPackageIsUnpackedOnlyWithANewProgram) {
+  AdatEv = "2015";
+  os::MakeDir(root + "/kiadas");
+  kit::WriteText(root + "/kiadas/ADATLAP2015.DTA", "adatlap 2015");
+  CsomagKijelzo ck;
+  ASSERT_TRUE(OsszePakol(root + "/kiadas/datacsom.dta", root + "/kiadas/ADATLAP2015.DTA", ck));
+  const std::string csomag = kit::ReadText(root + "/kiadas/datacsom.dta");
+
+  // Data files alone: the package stays packed.
+  Kiadas({{"datacsom.dta", "datacsom.dta", "0000.00.00", csomag}});
+  EXPECT_FALSE(Letoltes().programFajl);
+  EXPECT_TRUE(kit::Exists(P + "/datacsom.dta"));
+  EXPECT_FALSE(kit::Exists(P + "/ADATLAP2015.DTA"));
+
+  // With the program: unpacked into P and the data sheet copied to its .DEF name.
+  Kiadas({{"datacsom.dta", "datacsom.dta", "0000.00.00", csomag},
+          {"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj program"}});
+  EXPECT_TRUE(Letoltes().programFajl);
+  EXPECT_EQ(kit::ReadText(P + "/ADATLAP2015.DTA"), "adatlap 2015");
+  EXPECT_EQ(kit::ReadText(P + "/ADATLAP2015.DEF"), "adatlap 2015");
+}
+
+TEST_F(ProgramFrissitesTest, SeveralProgramFilesGoInAllOrNone) {
+  kit::WriteText(P + "/Salvix2015.ex", "elozo letoltes");
+  kit::WriteText(P + "/svxnyomt.dll", "regi dll");
+  Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj program"},
+          {"svxnyomt.dll", "svxnyomt.dll", "0000.00.00", "uj dll"},
+          {"svxlap.ex", "svxlap.ex", "0000.00.00", "uj lap"}});
+  ProgramFrissitesKijelzo k;
+  ListaBetoltesHTTP(k);
+  // The failure counter records the failed run itself; the listed files must be all old or all new.
+  kit::FaultSweep s{"program update", {P}, {"inthiba.dta", "telepites.txt"}, [&] { LetoltesHTTP(k); }, {}, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_GT(r.cases, 5);
+  EXPECT_EQ(r.consistent, r.cases);
+  for (const auto& f : r.faults) ADD_FAILURE() << f;
+}
+
+}  // namespace

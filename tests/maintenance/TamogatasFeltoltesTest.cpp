@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "core/files/Rekordok.h"
+#include "core/runtime/Hozzaferes.h"
+#include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
+#include "kit/HelyiSzerver.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "maintenance/backup/CegMentes.h"
+#include "maintenance/update/TamogatasFeltoltes.h"
+#include "maintenance/updateform/TFTPkomm.h"
+#include "maintenance/updateform/TSajatFTPform.h"
+#include "maintenance/updateform/UgyfelszolgalatiFeltoltes.h"
+#include "platform/Atvitel.h"
+#include "platform/Os.h"
+#include "ui/Headless.h"
+
+namespace os = platform::os;
+
+namespace {
+
+class TamogatasFeltoltesTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    TestEnv::SetUp();
+    MakeCompany("CEG1");
+    PELTArek.adosz = "12345678-2-41";
+    kit::WriteText(P + "/telepites.txt", "partnerkod = 123\n");
+    TelepitesiBeallitasokBetoltese();
+    Beallitasok(0600);
+    platform::AtvitelCsere(platform::CurlAtvitel({3, 3, 20}));
+    kit::FixToday(2015, 3, 10);
+  }
+  void TearDown() override {
+    platform::AtvitelCsere(nullptr);
+    TestEnv::TearDown();
+  }
+  void Beallitasok(mode_t mod) {
+    const std::string p = P + "/tamogatas.txt";
+    kit::WriteText(p, "# support server\ncim = " + ftp.Cim() + "\nfelhasznalo = svxugyfel\njelszo = t1tok\n");
+    ::chmod(os::ToSystemPath(p).c_str(), mod);
+  }
+  // The day's service access code, typed at the prompt.
+  void Engedely() { ui::headless::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10))); }
+  std::vector<std::string> lista;
+  std::function<void(const std::string&)> Sor() {
+    return [this](const std::string& s) { lista.push_back(s); };
+  }
+  kit::FtpSzerver ftp;
+};
+
+TEST_F(TamogatasFeltoltesTest, RemoteNamesCarryTheCustomerCodeAndTaxNumber) {
+  EXPECT_EQ(TamogatasTavoliNev("csomag", "12345678-2-41", ".dcf"), "SVX00123csomag12345678.dcf");
+  kit::WriteText(P + "/telepites.txt", "partnerkod = 7\n");
+  TelepitesiBeallitasokBetoltese();
+  EXPECT_EQ(TamogatasTavoliNev("uzenet", "12345678-2-41", ".txt"), "SVX00007uzenet12345678.txt");
+  EXPECT_EQ(TamogatasTavoliNev("rendinfo", "1234", ".txt"), "SVX00007rendinfo1234.txt");
+}
+
+TEST_F(TamogatasFeltoltesTest, AFileGoesUpInPiecesOf4096Bytes) {
+  std::string adat(10000, 'x');
+  for (size_t i = 0; i < adat.size(); ++i) adat[i] = static_cast<char>(i * 7);
+  kit::WriteText(P + "/nagy.dcf", adat);
+  TamogatasBeallitas b;
+  std::string hiba;
+  ASSERT_TRUE(TamogatasBeallitasOlvasas(b, hiba)) << hiba;
+  std::vector<int> csik;
+  std::vector<std::string> allapot;
+  FeltoltesKijelzo k;
+  k.csik = [&](int p) { csik.push_back(p); };
+  k.allapot = [&](const std::string& s) { allapot.push_back(s); };
+  ASSERT_TRUE(TamogatasKapcsolodas(b));
+  ASSERT_TRUE(TamogatasFajlKuldes(b, kFeltoltesMappa, "SVX00123csomag12345678.dcf", P + "/nagy.dcf", "MENTÉS", k));
+  TamogatasBontas();
+
+  const auto d = ftp.Darabok();
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d[0].parancs, "STOR");
+  EXPECT_EQ(d[1].parancs, "APPE");
+  EXPECT_EQ(d[2].parancs, "APPE");
+  EXPECT_EQ(d[0].adat.size(), 4096u);
+  EXPECT_EQ(d[1].adat.size(), 4096u);
+  EXPECT_EQ(d[2].adat.size(), 1808u);
+  EXPECT_EQ(ftp.Fajlok()["/data/feltolt/SVX00123csomag12345678.dcf"], adat);
+  EXPECT_EQ(ftp.Felhasznalo(), "svxugyfel");
+  EXPECT_EQ(ftp.Jelszo(), "t1tok");
+  EXPECT_EQ(csik, (std::vector<int>{40, 40, 81, 81, 100, 100}));
+  EXPECT_EQ(allapot.front(), "MENTÉS fájl feltöltésének megkezdése");
+  EXPECT_EQ(allapot[allapot.size() - 2], "10000 / 10000 byte");
+  EXPECT_EQ(allapot.back(), "Fájl feltöltése megtörtént");
+
+  // An empty file goes up as one empty piece; a failed piece ends the file's upload.
+  kit::WriteText(P + "/ures.txt", "");
+  ASSERT_TRUE(TamogatasKapcsolodas(b));
+  EXPECT_TRUE(TamogatasFajlKuldes(b, kFeltoltesMappa, "u.txt", P + "/ures.txt", "ÜZENET", k));
+  ftp.HibasDarab(5);
+  EXPECT_FALSE(TamogatasFajlKuldes(b, kFeltoltesMappa, "n.dcf", P + "/nagy.dcf", "MENTÉS", k));
+  TamogatasBontas();
+  EXPECT_EQ(ftp.Darabok().size(), 5u);
+  EXPECT_TRUE(ui::headless::WasShown("Csatlakozási hiba"));
+}
+
+TEST_F(TamogatasFeltoltesTest, ThePackageTheMessageAndTheSystemInformationGoUp) {
+  kit::WriteText(CegFajl("FFKINEK.TXT"), "Ügyfélszolgálat\r\n");
+  Engedely();
+  ui::headless::OnShow<TFTPkomm>([](TFTPkomm& f) {
+    EXPECT_EQ(f.EKinek.Text, "Ügyfélszolgálat");
+    EXPECT_EQ(f.EKitol.Text, "");
+    ui::headless::Fill(f.EKitol, " Kiss Anna ");
+    ui::headless::Fill(f.Uzenet, "A márciusi bérjegyzék hibás.");
+    ui::headless::Click(f.KuldesGomb);
+  });
+  EXPECT_TRUE(FeltoltesUgyfelszolgalatnak(Sor()));
+  EXPECT_EQ(kit::ReadText(CegFajl("FFKITOL.TXT")), "Kiss Anna\r\n");
+  EXPECT_EQ(kit::ReadText(CegFajl("UZENET.TXT")), "KINEK: Ügyfélszolgálat\r\nKITOL: Kiss Anna\r\nA márciusi bérjegyzék hibás.\r\n");
+  auto fajlok = ftp.Fajlok();
+  EXPECT_EQ(fajlok["/data/feltolt/SVX00123csomag12345678.dcf"], kit::ReadText(CegCsomagUtvonal()));
+  EXPECT_EQ(fajlok["/data/feltolt/SVX00123uzenet12345678.txt"], kit::ReadText(CegFajl("UZENET.TXT")));
+  EXPECT_EQ(fajlok["/data/feltolt/SVX00123rendinfo12345678.txt"], kit::ReadText(P + "/rendinfo.txt"));
+  EXPECT_EQ(lista.back(), "");
+  EXPECT_EQ(lista[lista.size() - 2], "A fájlok feltöltése megtörtént!");
+  EXPECT_TRUE(ui::Ablak<TSajatFTPform>().LetoltesGomb.Visible);
+  EXPECT_FALSE(ui::Ablak<TSajatFTPform>().Showing());
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(TamogatasFeltoltesTest, WhatEndsAnUploadEarly) {
+  struct Eset {
+    const char* nev;
+    std::function<void()> elo;
+    bool kuld;              // "Küldés" pressed
+    const char* utolso;     // the list's last text line
+    const char* uzenet;     // a message shown, or nullptr
+  } esetek[] = {
+      {"cancelled message", [] {}, false, "Művelet megszakítva!", nullptr},
+      {"login refused", [&] { ftp.Elutasit(true); }, true, "Nem volt sikeres a feltöltés!", nullptr},
+      {"settings readable by others", [&] { Beallitasok(0644); }, true, "Nem volt sikeres a feltöltés!",
+       "mások is olvashatják"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    lista.clear();
+    ui::headless::Reset();
+    e.elo();
+    Engedely();
+    ui::headless::OnShow<TFTPkomm>([&](TFTPkomm& f) { ui::headless::Click(e.kuld ? f.KuldesGomb : f.BitBtn1); });
+    EXPECT_FALSE(FeltoltesUgyfelszolgalatnak(Sor()));
+    std::string utolso;
+    for (const std::string& s : lista)
+      if (!s.empty()) utolso = s;
+    EXPECT_EQ(utolso, e.utolso);
+    if (e.uzenet) {
+      EXPECT_TRUE(ui::headless::WasShownContaining(e.uzenet));
+    }
+    // The package was made all the same and stays for the next attempt.
+    EXPECT_TRUE(kit::Exists(CegCsomagUtvonal()));
+    EXPECT_TRUE(ftp.Darabok().empty());
+  }
+}
+
+}  // namespace
