@@ -13,6 +13,7 @@
 #include "maintenance/AdatFajlok.h"
 #include "maintenance/backup/CegMentes.h"
 #include "maintenance/sysinfo/RendInfo.h"
+#include "maintenance/updateform/UgyfelszolgalatiFeltoltes.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -53,6 +54,8 @@ TMForm::TMForm() : ui::Form("TMForm") {
   EmailbolGomb.OnClick = On(&TMForm::EmailbolGombClick);
   MailbeGomb.OnClick = On(&TMForm::MailbeGombClick);
   MailUgyfelszolgalatnak.OnClick = On(&TMForm::MailUgyelszolgalatnakClick);
+  FeltoltesGomb.Hint = "Mentés közvetlen küldését teszi lehetővé az ügyfélszolgálatnak";
+  FeltoltesGomb.OnClick = On(&TMForm::FeltoltesGombClick);
   BezarasGomb.OnClick = On(&TMForm::BezarasGombClick);
 
   auto& l = Layout();
@@ -65,11 +68,15 @@ TMForm::TMForm() : ui::Form("TMForm") {
   ut.Add(StaticText2).Add(EUtvonal, 1).Add(TallozasGomb);
   bal.Add(GroupBox2);
   auto& jobb = fo.Column();
-  jobb.Add(MentesGomb).Add(BetoltesGomb).Add(EmailbolGomb).Add(MailbeGomb).Add(MailUgyfelszolgalatnak).Stretch();
+  jobb.Add(MentesGomb).Add(BetoltesGomb).Add(EmailbolGomb).Add(MailbeGomb).Add(MailUgyfelszolgalatnak).Add(FeltoltesGomb).Stretch();
   jobb.Add(BezarasGomb);
 }
 
 KotetHely TMForm::Hely() const { return {EUtvonal.Text, !RBegyeb.Checked}; }
+
+void TMForm::FeltoltesGombClick() {
+  FeltoltesUgyfelszolgalatnak([this](const std::string& s) { Sor(s); });
+}
 
 void TMForm::Sor(const std::string& s) {
   Flista.Items.Add(s);

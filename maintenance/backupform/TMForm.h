@@ -33,6 +33,7 @@ class TMForm : public ui::Form {
   ui::Button EmailbolGomb{*this, "EmailbolGomb", "Visszatöltés E-mail-ből"};
   ui::Button MailbeGomb{*this, "MailbeGomb", "&E-mail küldés"};
   ui::Button MailUgyfelszolgalatnak{*this, "MailUgyfelszolgalatnak", "E-mail ügyfélszolgálatnak"};
+  ui::Button FeltoltesGomb{*this, "FeltoltesGomb", "Feltöltés ügyfélszolgálatnak"};
   ui::Button BezarasGomb{*this, "BezarasGomb", "&Bezárás"};
 
   void FormActivate();
@@ -45,6 +46,7 @@ class TMForm : public ui::Form {
   void MentesGombClick();
   void MailbeGombClick();
   void MailUgyelszolgalatnakClick();
+  void FeltoltesGombClick();
   void BetoltesGombClick();
   void EmailbolGombClick();
   void BezarasGombClick();

@@ -15,6 +15,7 @@
 #include "maintenance/update/TamogatasFeltoltes.h"
 #include "maintenance/updateform/TFTPkomm.h"
 #include "maintenance/updateform/TSajatFTPform.h"
+#include "maintenance/backupform/TMForm.h"
 #include "maintenance/updateform/UgyfelszolgalatiFeltoltes.h"
 #include "platform/Atvitel.h"
 #include "platform/Os.h"
@@ -127,6 +128,24 @@ TEST_F(TamogatasFeltoltesTest, ThePackageTheMessageAndTheSystemInformationGoUp) 
   EXPECT_TRUE(ui::Ablak<TSajatFTPform>().LetoltesGomb.Visible);
   EXPECT_FALSE(ui::Ablak<TSajatFTPform>().Showing());
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+TEST_F(TamogatasFeltoltesTest, TheBackupWindowsButtonUploadsAndListsWhatHappened) {
+  Engedely();
+  ui::headless::OnShow<TFTPkomm>([](TFTPkomm& f) {
+    ui::headless::Fill(f.EKitol, "Kiss Anna");
+    ui::headless::Fill(f.Uzenet, "Segítség kell.");
+    ui::headless::Click(f.KuldesGomb);
+  });
+  std::vector<std::string> sorok;
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Click(f.FeltoltesGomb);
+    sorok = f.Flista.Items.Lines();
+    f.Close();
+  });
+  EXPECT_EQ(ftp.Fajlok()["/data/feltolt/SVX00123csomag12345678.dcf"], kit::ReadText(CegCsomagUtvonal()));
+  ASSERT_GE(sorok.size(), 2u);
+  EXPECT_EQ(sorok[sorok.size() - 2], "A fájlok feltöltése megtörtént!");
 }
 
 TEST_F(TamogatasFeltoltesTest, WhatEndsAnUploadEarly) {
