@@ -1,6 +1,5 @@
 #include "core/files/FajlSzolgaltatasok.h"
 
-#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -113,8 +112,8 @@ bool BlokkMasolas(int forras, const std::string& cel) {
 }
 
 // Refreshes a local copy from the open source. A copy that already holds the source's bytes
-// is left alone (file, inode and time), so a report run again over unchanged data pays one read of
-// each file instead of a rewrite. Times and sizes are never believed on their own: another
+// is left alone (file, inode and time), so a report run again over unchanged data reads the file
+// and its copy instead of rewriting the copy. Times and sizes are never believed on their own: another
 // workstation may rewrite a file with the same length within one timestamp tick, so the bytes
 // decide. Anything short of a whole, equal comparison falls back to the full copy beside and
 // renamed in, which gives the copy's own results and messages.
@@ -137,7 +136,7 @@ bool MasolatFrissites(int forras, const std::string& cel) {
         std::memcmp(buffer.data(), masolatbol.data(), got) != 0)
       return BlokkMasolas(forras, cel);
     osszevetve += static_cast<int64_t>(got);
-    Csik(static_cast<int>(std::lround(static_cast<double>(std::min(osszevetve, meret)) / static_cast<double>(meret) * 100.0)));
+    Csik(static_cast<int>(std::lround(static_cast<double>(osszevetve) / static_cast<double>(meret) * 100.0)));
   }
   return true;
 }
