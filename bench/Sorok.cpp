@@ -618,6 +618,15 @@ void NyomtatasIras(long long oldalak) {
   NyomtatasVege();
 }
 
+// A new printout shown: the file read and its first page laid out.
+Sor ElonezetElsoOldal(long long oldalak) {
+  Sor s = Uj("preview: first page of a new printout", oldalak, "reading the print file");
+  auto& elonezet = ui::Ablak<TNyomt>();
+  Meres(
+      s, [&] { elonezet.FormActivate(); }, [] { Cat({NyomtatFajlNev()}); }, [&] { elonezet.FormClose(); });
+  return s;
+}
+
 Sor ElonezetLapozas(long long oldalak) {
   Sor s = Uj("preview: turn to the next page", oldalak, "reading the print file");
   auto& elonezet = ui::Ablak<TNyomt>();

@@ -232,6 +232,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   jelent(bench::XlsxOlvasas(mappa, rekordok));
   jelent(bench::XlsOlvasas(mappa, rekordok));
   bench::NyomtatasIras(elonezetOldalak);
+  jelent(bench::ElonezetElsoOldal(elonezetOldalak));
   jelent(bench::ElonezetLapozas(elonezetOldalak));
   jelent(bench::ElonezetUtolsoOldal(elonezetOldalak));
   // Last: the Qt application it starts is not to be copied into the child processes above.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -56,10 +57,19 @@ int ForrasraVar(const std::string& path) {
 
 // The block copy shared by both services. The target is written beside its final name and
 // renamed into place only when whole.
-bool BlokkMasolas(int forras, const std::string& cel) {
+std::vector<char>& MasoloBuffer() {
   static std::vector<char> buffer(kBlokk);
+  return buffer;
+}
+
+bool BlokkMasolas(int forras, const std::string& cel) {
+  std::vector<char>& buffer = MasoloBuffer();
   int64_t meret = 0;
-  if (os::Size(forras, meret) != 0) meret = 0;
+  if (os::Size(forras, meret) != 0) {
+    // An unknown length would copy nothing and call it whole.
+    ui::ShowMessage("Hiba íráskor");
+    return false;
+  }
   Csik(0);
   const std::string munka = cel + ".masol~";
   Fd target;
@@ -97,6 +107,36 @@ bool BlokkMasolas(int forras, const std::string& cel) {
     os::RemoveFile(munka);
     ui::ShowMessage("Hiba íráskor");
     return false;
+  }
+  return true;
+}
+
+// Refreshes a local copy from the open source. A copy that already holds the source's bytes
+// is left alone (file, inode and time), so a report run again over unchanged data reads the file
+// and its copy instead of rewriting the copy. Times and sizes are never believed on their own: another
+// workstation may rewrite a file with the same length within one timestamp tick, so the bytes
+// decide. Anything short of a whole, equal comparison falls back to the full copy beside and
+// renamed in, which gives the copy's own results and messages.
+bool MasolatFrissites(int forras, const std::string& cel) {
+  static std::vector<char> masolatbol(kBlokk);
+  std::vector<char>& buffer = MasoloBuffer();
+  int64_t meret = 0;
+  Fd regi;
+  int64_t regiMeret = -1;
+  if (os::Size(forras, meret) != 0 || os::Open(cel, false, regi.fd) != 0 || os::Size(regi.fd, regiMeret) != 0 ||
+      regiMeret != meret || os::Seek(forras, 0) != 0)
+    return BlokkMasolas(forras, cel);
+  Csik(0);
+  int64_t osszevetve = 0;
+  while (osszevetve < meret) {
+    size_t got = 0;
+    if (os::Read(forras, buffer.data(), buffer.size(), got) != 0 || got == 0) return BlokkMasolas(forras, cel);
+    size_t megvan = 0;
+    if (os::Read(regi.fd, masolatbol.data(), got, megvan) != 0 || megvan != got ||
+        std::memcmp(buffer.data(), masolatbol.data(), got) != 0)
+      return BlokkMasolas(forras, cel);
+    osszevetve += static_cast<int64_t>(got);
+    Csik(static_cast<int>(std::lround(static_cast<double>(osszevetve) / static_cast<double>(meret) * 100.0)));
   }
   return true;
 }
@@ -154,13 +194,17 @@ void FileHelyire(const std::string& s1, bool& ok, bool vankijelzes) {
   if (!KonyvtarEllenorzes(s1, false)) return;
   Feladat(s1);
   const std::string cel = HelyiMasolat(s1);
-  {
+  // The old copy is kept until it has been compared with the source; a refresh that stops
+  // short empties it instead, so no reader takes an earlier run's copy for the file. A missing
+  // local folder makes this fail quietly and is dealt with below.
+  auto uresMasolat = [&cel] {
     Fd ures;
-    os::Create(cel, ures.fd);  // a missing local folder is dealt with below
-  }
+    os::Create(cel, ures.fd);
+  };
   if (os::FileExists(s1)) {
     int code = ForrasraVar(s1);
     if (code != 0 && code != iocode::FileNotFound) {
+      uresMasolat();
       ui::ShowMessage("Nem tudom megnyitni a forrás fájlt \"" + s1 + "\"");
       return;
     }
@@ -170,11 +214,11 @@ void FileHelyire(const std::string& s1, bool& ok, bool vankijelzes) {
   if (os::Open(s1, false, forras.fd) != 0) {
     if (vankijelzes) ui::ShowMessage("Nem tudom megnyitni a forrás fájlt \"" + s1 + "\"");
     // The local copy is an empty file: readers see no records.
-    Fd ures;
-    os::Create(cel, ures.fd);
+    uresMasolat();
     return;
   }
-  ok = BlokkMasolas(forras.fd, cel);
+  ok = MasolatFrissites(forras.fd, cel);
+  if (!ok) uresMasolat();
 }
 
 void HelyiMasolatKell(const std::string& s1) {

@@ -77,57 +77,96 @@ class Layout {
   int size() const { return size_; }
   const std::vector<FieldInfo>& fields() const { return infos_; }
 
+  // Plain fields are read and written through a switch on their kind; only fields with functions
+  // of their own (and whole arrays, one loop each) go through a function object. Reading every
+  // record of a file is mostly this loop, so it avoids a call per field.
   void decode(const uint8_t* raw, R& r) const {
-    for (const auto& e : entries_) e.dec(raw + e.offset, r);
+    for (const auto& e : entries_) {
+      const uint8_t* p = raw + e.offset;
+      switch (e.op) {
+        case Op::Text: {
+          const int len = p[0] > e.cap ? e.cap : p[0];
+          (r.*e.m.text).assign(reinterpret_cast<const char*>(p + 1), static_cast<size_t>(len));
+          break;
+        }
+        case Op::Int32: r.*e.m.i32 = GetI32(p); break;
+        case Op::Int16: r.*e.m.i16 = GetI16(p); break;
+        case Op::UInt16: r.*e.m.u16 = static_cast<uint16_t>(GetI16(p)); break;
+        case Op::Byte: r.*e.m.byte = p[0]; break;
+        case Op::Flag: r.*e.m.flag = p[0] != 0; break;
+        case Op::Real: r.*e.m.real = GetReal(p); break;
+        case Op::Single: r.*e.m.single = GetSingle(p); break;
+        case Op::Custom: e.dec(p, r); break;
+      }
+    }
   }
   void encode(const R& r, uint8_t* raw) const {
-    for (const auto& e : entries_) e.enc(r, raw + e.offset);
+    for (const auto& e : entries_) {
+      uint8_t* p = raw + e.offset;
+      switch (e.op) {
+        case Op::Text: PutText(p, e.cap, r.*e.m.text); break;
+        case Op::Int32: PutI32(p, r.*e.m.i32); break;
+        case Op::Int16: PutI16(p, r.*e.m.i16); break;
+        case Op::UInt16: PutI16(p, static_cast<int16_t>(r.*e.m.u16)); break;
+        case Op::Byte: p[0] = r.*e.m.byte; break;
+        case Op::Flag:
+          if ((p[0] != 0) != (r.*e.m.flag)) p[0] = (r.*e.m.flag) ? 1 : 0;
+          break;
+        case Op::Real: PutRealKeep(p, r.*e.m.real); break;
+        case Op::Single: PutSingleKeep(p, r.*e.m.single); break;
+        case Op::Custom: e.enc(r, p); break;
+      }
+    }
   }
 
   // A field read and written by the caller's own functions (for shapes the others don't cover).
   Layout& custom(const std::string& name, int off, int width, Kind kind, int cap, Decoder dec, Encoder enc) {
     infos_.push_back({name, off, width, kind, cap});
-    entries_.push_back({off, std::move(dec), std::move(enc)});
+    entries_.push_back(Entry::Sajat(off, std::move(dec), std::move(enc)));
     return *this;
   }
 
   Layout& text(const char* name, int off, int cap, std::string R::*m) {
-    return custom(name, off, cap + 1, Kind::Text, cap,
-                  [=](const uint8_t* p, R& r) { r.*m = GetText(p, cap); },
-                  [=](const R& r, uint8_t* p) { PutText(p, cap, r.*m); });
+    Tag t;
+    t.text = m;
+    return plain(name, off, cap + 1, Kind::Text, cap, Op::Text, t);
   }
   Layout& i32(const char* name, int off, int32_t R::*m) {
-    return custom(name, off, 4, Kind::Int32, 0, [=](const uint8_t* p, R& r) { r.*m = GetI32(p); },
-                  [=](const R& r, uint8_t* p) { PutI32(p, r.*m); });
+    Tag t;
+    t.i32 = m;
+    return plain(name, off, 4, Kind::Int32, 0, Op::Int32, t);
   }
   Layout& i16(const char* name, int off, int16_t R::*m) {
-    return custom(name, off, 2, Kind::Int16, 0, [=](const uint8_t* p, R& r) { r.*m = GetI16(p); },
-                  [=](const R& r, uint8_t* p) { PutI16(p, r.*m); });
+    Tag t;
+    t.i16 = m;
+    return plain(name, off, 2, Kind::Int16, 0, Op::Int16, t);
   }
   Layout& u16(const char* name, int off, uint16_t R::*m) {
-    return custom(name, off, 2, Kind::UInt16, 0,
-                  [=](const uint8_t* p, R& r) { r.*m = static_cast<uint16_t>(GetI16(p)); },
-                  [=](const R& r, uint8_t* p) { PutI16(p, static_cast<int16_t>(r.*m)); });
+    Tag t;
+    t.u16 = m;
+    return plain(name, off, 2, Kind::UInt16, 0, Op::UInt16, t);
   }
   Layout& byte(const char* name, int off, uint8_t R::*m) {
-    return custom(name, off, 1, Kind::Byte, 0, [=](const uint8_t* p, R& r) { r.*m = p[0]; },
-                  [=](const R& r, uint8_t* p) { p[0] = r.*m; });
+    Tag t;
+    t.byte = m;
+    return plain(name, off, 1, Kind::Byte, 0, Op::Byte, t);
   }
   // A flag byte: non-zero is true. A stored non-zero value other than 1 is kept while the flag
   // stays true, so a rewrite changes nothing the program did not change.
   Layout& flag(const char* name, int off, bool R::*m) {
-    return custom(name, off, 1, Kind::Flag, 0, [=](const uint8_t* p, R& r) { r.*m = p[0] != 0; },
-                  [=](const R& r, uint8_t* p) {
-                    if ((p[0] != 0) != (r.*m)) p[0] = (r.*m) ? 1 : 0;
-                  });
+    Tag t;
+    t.flag = m;
+    return plain(name, off, 1, Kind::Flag, 0, Op::Flag, t);
   }
   Layout& real(const char* name, int off, double R::*m) {
-    return custom(name, off, 8, Kind::Real, 0, [=](const uint8_t* p, R& r) { r.*m = GetReal(p); },
-                  [=](const R& r, uint8_t* p) { PutRealKeep(p, r.*m); });
+    Tag t;
+    t.real = m;
+    return plain(name, off, 8, Kind::Real, 0, Op::Real, t);
   }
   Layout& single(const char* name, int off, float R::*m) {
-    return custom(name, off, 4, Kind::Single, 0, [=](const uint8_t* p, R& r) { r.*m = GetSingle(p); },
-                  [=](const R& r, uint8_t* p) { PutSingleKeep(p, r.*m); });
+    Tag t;
+    t.single = m;
+    return plain(name, off, 4, Kind::Single, 0, Op::Single, t);
   }
   template <size_t N>
   Layout& bytes(const char* name, int off, std::array<uint8_t, N> R::*m) {
@@ -138,67 +177,111 @@ class Layout {
 
   // Arrays: element i lives at off + i * stride (stride defaults to the element's width, so
   // interleaved cells of a repeated group are described as parallel arrays with a larger stride).
+  // Each element is a field of its own in the field list; the whole array is read in one loop.
   template <size_t N>
   Layout& textArray(const char* name, int off, int cap, std::array<std::string, N> R::*m, int stride = 0) {
     int st = stride ? stride : cap + 1;
-    for (size_t i = 0; i < N; ++i)
-      custom(Indexed(name, i), off + static_cast<int>(i) * st, cap + 1, Kind::Text, cap,
-             [=](const uint8_t* p, R& r) { (r.*m)[i] = GetText(p, cap); },
-             [=](const R& r, uint8_t* p) { PutText(p, cap, (r.*m)[i]); });
+    for (size_t i = 0; i < N; ++i) infos_.push_back({Indexed(name, i), off + static_cast<int>(i) * st, cap + 1, Kind::Text, cap});
+    entries_.push_back(Entry::Sajat(
+        off,
+        [=](const uint8_t* p, R& r) {
+          for (size_t i = 0; i < N; ++i) (r.*m)[i] = GetText(p + i * static_cast<size_t>(st), cap);
+        },
+        [=](const R& r, uint8_t* p) {
+          for (size_t i = 0; i < N; ++i) PutText(p + i * static_cast<size_t>(st), cap, (r.*m)[i]);
+        }));
     return *this;
   }
   template <size_t N>
   Layout& i32Array(const char* name, int off, std::array<int32_t, N> R::*m, int stride = 4) {
-    for (size_t i = 0; i < N; ++i)
-      custom(Indexed(name, i), off + static_cast<int>(i) * stride, 4, Kind::Int32, 0,
-             [=](const uint8_t* p, R& r) { (r.*m)[i] = GetI32(p); },
-             [=](const R& r, uint8_t* p) { PutI32(p, (r.*m)[i]); });
-    return *this;
+    return array<N>(name, off, stride, 4, Kind::Int32, [=](const uint8_t* p, R& r, size_t i) { (r.*m)[i] = GetI32(p); },
+                    [=](const R& r, uint8_t* p, size_t i) { PutI32(p, (r.*m)[i]); });
   }
   template <size_t N>
   Layout& realArray(const char* name, int off, std::array<double, N> R::*m, int stride = 8) {
-    for (size_t i = 0; i < N; ++i)
-      custom(Indexed(name, i), off + static_cast<int>(i) * stride, 8, Kind::Real, 0,
-             [=](const uint8_t* p, R& r) { (r.*m)[i] = GetReal(p); },
-             [=](const R& r, uint8_t* p) { PutRealKeep(p, (r.*m)[i]); });
-    return *this;
+    return array<N>(name, off, stride, 8, Kind::Real, [=](const uint8_t* p, R& r, size_t i) { (r.*m)[i] = GetReal(p); },
+                    [=](const R& r, uint8_t* p, size_t i) { PutRealKeep(p, (r.*m)[i]); });
   }
   template <size_t N>
   Layout& flagArray(const char* name, int off, std::array<bool, N> R::*m, int stride = 1) {
-    for (size_t i = 0; i < N; ++i)
-      custom(Indexed(name, i), off + static_cast<int>(i) * stride, 1, Kind::Flag, 0,
-             [=](const uint8_t* p, R& r) { (r.*m)[i] = p[0] != 0; },
-             [=](const R& r, uint8_t* p) {
-               if ((p[0] != 0) != (r.*m)[i]) p[0] = (r.*m)[i] ? 1 : 0;
-             });
-    return *this;
+    return array<N>(name, off, stride, 1, Kind::Flag, [=](const uint8_t* p, R& r, size_t i) { (r.*m)[i] = p[0] != 0; },
+                    [=](const R& r, uint8_t* p, size_t i) {
+                      if ((p[0] != 0) != (r.*m)[i]) p[0] = (r.*m)[i] ? 1 : 0;
+                    });
   }
   template <size_t N>
   Layout& byteArray(const char* name, int off, std::array<uint8_t, N> R::*m, int stride = 1) {
-    for (size_t i = 0; i < N; ++i)
-      custom(Indexed(name, i), off + static_cast<int>(i) * stride, 1, Kind::Byte, 0,
-             [=](const uint8_t* p, R& r) { (r.*m)[i] = p[0]; },
-             [=](const R& r, uint8_t* p) { p[0] = (r.*m)[i]; });
-    return *this;
+    return array<N>(name, off, stride, 1, Kind::Byte, [=](const uint8_t* p, R& r, size_t i) { (r.*m)[i] = p[0]; },
+                    [=](const R& r, uint8_t* p, size_t i) { p[0] = (r.*m)[i]; });
   }
   // Row-major matrix of Reals (for example twelve months of twenty amounts).
   template <size_t Rows, size_t Cols>
   Layout& realMatrix(const char* name, int off, std::array<std::array<double, Cols>, Rows> R::*m) {
     for (size_t i = 0; i < Rows; ++i)
       for (size_t j = 0; j < Cols; ++j)
-        custom(Indexed(name, i) + "[" + std::to_string(j) + "]",
-               off + static_cast<int>((i * Cols + j) * 8), 8, Kind::Real, 0,
-               [=](const uint8_t* p, R& r) { (r.*m)[i][j] = GetReal(p); },
-               [=](const R& r, uint8_t* p) { PutRealKeep(p, (r.*m)[i][j]); });
+        infos_.push_back({Indexed(name, i) + "[" + std::to_string(j) + "]", off + static_cast<int>((i * Cols + j) * 8), 8,
+                          Kind::Real, 0});
+    entries_.push_back(Entry::Sajat(
+        off,
+        [=](const uint8_t* p, R& r) {
+          for (size_t i = 0; i < Rows; ++i)
+            for (size_t j = 0; j < Cols; ++j) (r.*m)[i][j] = GetReal(p + (i * Cols + j) * 8);
+        },
+        [=](const R& r, uint8_t* p) {
+          for (size_t i = 0; i < Rows; ++i)
+            for (size_t j = 0; j < Cols; ++j) PutRealKeep(p + (i * Cols + j) * 8, (r.*m)[i][j]);
+        }));
     return *this;
   }
 
  private:
+  enum class Op : uint8_t { Text, Int32, Int16, UInt16, Byte, Flag, Real, Single, Custom };
+  union Tag {
+    std::string R::*text;
+    int32_t R::*i32;
+    int16_t R::*i16;
+    uint16_t R::*u16;
+    uint8_t R::*byte;
+    bool R::*flag;
+    double R::*real;
+    float R::*single;
+  };
   struct Entry {
-    int offset;
+    int offset = 0;
+    Op op = Op::Custom;
+    int cap = 0;
+    Tag m{};
     Decoder dec;
     Encoder enc;
+    static Entry Sajat(int off, Decoder d, Encoder e) {
+      Entry x;
+      x.offset = off;
+      x.dec = std::move(d);
+      x.enc = std::move(e);
+      return x;
+    }
   };
+  Layout& plain(const char* name, int off, int width, Kind kind, int cap, Op op, Tag m) {
+    infos_.push_back({name, off, width, kind, cap});
+    Entry e;
+    e.offset = off;
+    e.op = op;
+    e.cap = cap;
+    e.m = m;
+    entries_.push_back(std::move(e));
+    return *this;
+  }
+  // N elements of `width` bytes, `stride` apart from `off`: one field each in the list, one entry
+  // that reads or writes them all in order.
+  template <size_t N, class Dec, class Enc>
+  Layout& array(const char* name, int off, int stride, int width, Kind kind, Dec dec, Enc enc) {
+    for (size_t i = 0; i < N; ++i) infos_.push_back({Indexed(name, i), off + static_cast<int>(i) * stride, width, kind, 0});
+    const size_t st = static_cast<size_t>(stride);
+    entries_.push_back(Entry::Sajat(
+        off, [=](const uint8_t* p, R& r) { for (size_t i = 0; i < N; ++i) dec(p + i * st, r, i); },
+        [=](const R& r, uint8_t* p) { for (size_t i = 0; i < N; ++i) enc(r, p + i * st, i); }));
+    return *this;
+  }
   static std::string Indexed(const char* name, size_t i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
   // Numbers are rewritten only when their value changed, so a NaN or a negative zero that was
   // read keeps its exact bits.

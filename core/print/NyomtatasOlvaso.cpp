@@ -1,5 +1,7 @@
 #include "core/print/NyomtatasOlvaso.h"
 
+#include <cstdint>
+
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/Rekordok.h"
 #include "core/files/TextFile.h"
@@ -38,7 +40,8 @@ class Olvaso {
     else oldalak_.emplace_back();
   }
 
-  void Futtat(std::string_view b, size_t tol, const std::function<void(size_t)>& haladas = {}) {
+  // True when the pass reached the end of the bytes.
+  bool Futtat(std::string_view b, size_t tol, const std::function<void(size_t)>& haladas = {}) {
     size_t jelzett = tol;
     for (size_t i = tol; i < b.size(); ++i) {
       const unsigned char c = static_cast<unsigned char>(b[i]);
@@ -62,9 +65,13 @@ class Olvaso {
         case 13: Uj(ElemFajta::KocsiVissza); break;
         case kLapdobas:
           if (i + 1 >= b.size()) break;
-          if (mod_ == Mod::EgyOldal) return;
-          if (mod_ == Mod::Index) index_.push_back({i + 1, felkover_, meret_, emlekezett_});
-          else oldalak_.emplace_back();
+          if (mod_ == Mod::EgyOldal) return false;
+          if (mod_ == Mod::Index) {
+            index_.push_back({i + 1, felkover_, meret_, emlekezett_});
+            if (index_.size() >= hatar_) return false;
+          } else {
+            oldalak_.emplace_back();
+          }
           break;
         case '\\':
           i = Visszaper(b, i);
@@ -75,10 +82,13 @@ class Olvaso {
       }
       if (haladas && i - jelzett >= kHaladasLepes) haladas(jelzett = i);
     }
+    return true;
   }
 
   std::vector<Oldal> oldalak_;
   std::vector<OldalKezdet> index_;
+  // The index pass stops once it holds this many starts.
+  size_t hatar_ = SIZE_MAX;
 
  private:
   // A backslash at `i`: either a whole font-size escape, which prints nothing, or an ordinary
@@ -153,6 +163,21 @@ std::vector<OldalKezdet> OldalIndex(std::string_view bajtok, const Meretek& m,
   Olvaso o(m, Kezdet(m), Olvaso::Mod::Index);
   o.Futtat(bajtok, 0, haladas);
   return std::move(o.index_);
+}
+
+bool OldalIndexBovites(std::string_view bajtok, const Meretek& m, std::vector<OldalKezdet>& index, size_t oldalak,
+                       const std::function<void(size_t)>& haladas) {
+  // A page start holds the whole state of the pass there, so going on from the last one known
+  // finds what a pass from the first byte finds.
+  const bool ures = index.empty();
+  const OldalKezdet k = ures ? Kezdet(m) : index.back();
+  const size_t elotte = ures ? 0 : index.size() - 1;
+  if (!ures && index.size() >= oldalak) return false;
+  Olvaso o(m, k, Olvaso::Mod::Index);
+  o.hatar_ = oldalak > elotte ? oldalak - elotte : 1;
+  const bool vege = o.Futtat(bajtok, k.pozicio, haladas);
+  index.insert(index.end(), o.index_.begin() + (ures ? 0 : 1), o.index_.end());
+  return vege;
 }
 
 Oldal OldalOlvasas(std::string_view bajtok, const OldalKezdet& k, const Meretek& m) {

@@ -3,9 +3,10 @@
 // preview paints, the printer output puts on paper and the tests render as marked-up text.
 //
 // Font state is carried from the start of the file across page breaks, so a page looks the same
-// whether it is shown alone or printed with the others. The preview reads the file once into a
-// page index (where each page starts and with which font state) and then lays out only the page
-// it shows, so turning to page 5,000 costs the same as turning to page 2.
+// whether it is shown alone or printed with the others. The preview reads the file once and keeps
+// a page index (where each page starts and with which font state), taken only as far as the pages
+// asked for, and lays out only the page it shows: the first page of a long printout costs no pass
+// over the rest, and turning to page 5,000 again costs the same as turning to page 2.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -62,6 +63,11 @@ struct OldalKezdet {
 // `haladas`, when given, is told the bytes read now and then.
 std::vector<OldalKezdet> OldalIndex(std::string_view bajtok, const Meretek& m,
                                     const std::function<void(size_t)>& haladas = {});
+// The index taken further: from the last start in `index` (from the first page when it is empty)
+// until it holds at least `oldalak` starts or the bytes end. The starts are those OldalIndex
+// gives. True when the bytes ended, i.e. the index now holds every page.
+bool OldalIndexBovites(std::string_view bajtok, const Meretek& m, std::vector<OldalKezdet>& index, size_t oldalak,
+                       const std::function<void(size_t)>& haladas = {});
 // The page that starts at `k`, up to the next page break or the end of the bytes.
 Oldal OldalOlvasas(std::string_view bajtok, const OldalKezdet& k, const Meretek& m);
 

@@ -96,6 +96,7 @@ void TNyomt::FormClose() {
   nyomtatas.clear();
   nyomtatas.shrink_to_fit();
   index.clear();
+  indexTeljes_ = false;
   olvasottMeret_ = -1;
   NyomtLista.Invalidate();
 }
@@ -106,21 +107,29 @@ void TNyomt::Beolvasas() {
   if (platform::os::FileSize(fajl, meret) != 0 || platform::os::ModificationTime(fajl, ido) != 0) meret = ido = -1;
   if (meret >= 0 && meret == olvasottMeret_ && ido == olvasottIdo_) return;
   nyomtatas = ReadFilePatiently(fajl);
-  // The bar follows the pass over the file and is cleared when the page is there.
+  // The bar follows the passes over the file and is cleared when the page is there.
   ProgressBar1.Max = static_cast<int>(std::min<size_t>(nyomtatas.size(), INT32_MAX));
   ProgressBar1.Position = 0;
   Repaint();
-  index = nyomt::OldalIndex(nyomtatas, Reteg(), [this](size_t pozicio) {
+  index.clear();
+  indexTeljes_ = false;
+  indexMeretek_ = Reteg();
+  if (platform::os::FileSize(fajl, olvasottMeret_) != 0 || platform::os::ModificationTime(fajl, olvasottIdo_) != 0)
+    olvasottMeret_ = olvasottIdo_ = -1;
+}
+
+void TNyomt::Indexeles(size_t oldalak) {
+  if (indexTeljes_ || index.size() >= oldalak) return;
+  indexTeljes_ = nyomt::OldalIndexBovites(nyomtatas, indexMeretek_, index, oldalak, [this](size_t pozicio) {
     ProgressBar1.Position = static_cast<int>(std::min<size_t>(pozicio, INT32_MAX));
     Repaint();
   });
-  if (platform::os::FileSize(fajl, olvasottMeret_) != 0 || platform::os::ModificationTime(fajl, olvasottIdo_) != 0)
-    olvasottMeret_ = olvasottIdo_ = -1;
 }
 
 void TNyomt::TextMegnez() {
   Beolvasas();
   const size_t i = static_cast<size_t>(oldal < 1 ? 1 : oldal) - 1;
+  Indexeles(i + 1);
   lap = i < index.size() ? nyomt::OldalOlvasas(nyomtatas, index[i], Reteg()) : nyomt::Oldal{};
   ProgressBar1.Position = 0;
   NyomtLista.Invalidate();

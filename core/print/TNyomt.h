@@ -36,7 +36,8 @@ class TNyomt : public ui::Form {
   double nagyitas = 100;
   // The four current sizes: the print layout's sizes at the zoom.
   nyomt::Meretek meretek;
-  // The print file as last read, where each of its pages starts, and the page shown.
+  // The print file as last read, where its pages start (as far as pages were asked for), and the
+  // page shown.
   std::string nyomtatas;
   std::vector<nyomt::OldalKezdet> index;
   nyomt::Oldal lap;
@@ -61,9 +62,17 @@ class TNyomt : public ui::Form {
  private:
   // Reads and indexes the print file when it is not the one read last.
   void Beolvasas();
-  int OldalSzam() const { return static_cast<int>(index.size()); }
+  // Takes the index as far as page `oldalak` (to the end: every page).
+  void Indexeles(size_t oldalak);
+  int OldalSzam() {
+    Indexeles(SIZE_MAX);
+    return static_cast<int>(index.size());
+  }
   void Lapozas(int uj);
   void Festes(ui::Canvas& c);
+  // Whether the index holds every page, and the sizes it was begun with.
+  bool indexTeljes_ = false;
+  nyomt::Meretek indexMeretek_;
   int64_t olvasottMeret_ = -1;
   int64_t olvasottIdo_ = -1;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <optional>
 
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/RunState.h"
@@ -49,6 +51,116 @@ TEST_F(FajlSzolgaltatasokTest, LocalCopyOfMissingEmptyAndTwoBlockSources) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(kit::ReadBytes(HelyiEvUtvonal() + "/NAGY.DTA"), big);
   EXPECT_EQ(bars, (std::vector<int>{0, 50, 100}));
+}
+
+namespace {
+struct Pecset {
+  uint64_t device = 0, inode = 0;
+  int64_t size = 0, mtimeNs = 0;
+  bool operator==(const Pecset&) const = default;
+};
+Pecset PecsetJe(const std::string& path) {
+  Pecset p;
+  EXPECT_EQ(platform::os::PathStamp(path, p.device, p.inode, p.size, p.mtimeNs), 0) << path;
+  return p;
+}
+void IdejeLegyen(const std::string& path, std::filesystem::file_time_type t) {
+  std::filesystem::last_write_time(platform::Cp1250ToUtf8(path), t);
+}
+std::vector<uint8_t> Minta(size_t n, uint8_t mag) {
+  std::vector<uint8_t> v(n);
+  for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>(i * 7 + mag);
+  return v;
+}
+}  // namespace
+
+// Another workstation may rewrite a shared file with the same length inside one timestamp tick:
+// only the bytes can tell, in the first block as in the last.
+TEST_F(FajlSzolgaltatasokTest, SourceChangedAtTheSameLengthAndTimeIsCopiedAgain) {
+  const std::string forras = EvFajl("BERJ05.DTA");
+  const std::string masolat = HelyiEvUtvonal() + "/BERJ05.DTA";
+  for (size_t hol : {size_t{0}, size_t{127999}}) {
+    SCOPED_TRACE(hol);
+    std::vector<uint8_t> regi = Minta(128000, 1);
+    kit::WriteBytes(forras, regi);
+    bool ok = false;
+    FileHelyire(forras, ok, false);
+    ASSERT_TRUE(ok);
+    const auto ido = std::filesystem::last_write_time(platform::Cp1250ToUtf8(forras));
+    std::vector<uint8_t> uj = regi;
+    uj[hol] ^= 0xFF;
+    kit::WriteBytes(forras, uj);
+    IdejeLegyen(forras, ido);
+    IdejeLegyen(masolat, ido);
+    FileHelyire(forras, ok, false);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(kit::ReadBytes(masolat), uj);
+  }
+}
+
+// A copy that already holds the file is not written at all: same inode, same time, no write.
+TEST_F(FajlSzolgaltatasokTest, UnchangedSourceLeavesTheCopyAlone) {
+  const std::string forras = EvFajl("DOLGOZOK.DTA");
+  const std::string masolat = HelyiEvUtvonal() + "/DOLGOZOK.DTA";
+  kit::WriteBytes(forras, Minta(150000, 3));
+  bool ok = false;
+  FileHelyire(forras, ok, false);
+  ASSERT_TRUE(ok);
+  IdejeLegyen(masolat, std::filesystem::file_time_type{} + std::chrono::hours(24 * 365 * 40));
+  const Pecset elotte = PecsetJe(masolat);
+  int irasok = 0;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string&) {
+    using platform::os::Op;
+    if (op == Op::Create || op == Op::Write || op == Op::Rename || op == Op::Truncate || op == Op::Remove) ++irasok;
+    return 0;
+  });
+  bars.clear();
+  FileHelyire(forras, ok, false);
+  platform::os::ClearFaults();
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(irasok, 0);
+  EXPECT_EQ(PecsetJe(masolat), elotte);
+  EXPECT_EQ(bars, (std::vector<int>{0, 43, 85, 100}));
+  EXPECT_TRUE(ui::headless::Messages().empty());
+}
+
+// Whichever call of the refresh fails, the copy is never a mix of old and new and never the old
+// copy standing in for a changed file: it is the whole file (ok) or empty, and no work file is
+// left beside it. A source whose length cannot be learnt is not copied as an empty file.
+TEST_F(FajlSzolgaltatasokTest, AFailureAnywhereInTheRefreshLeavesTheWholeFileOrAnEmptyCopy) {
+  const std::string forras = EvFajl("JOGVISZ.DTA");
+  const std::string masolat = HelyiEvUtvonal() + "/JOGVISZ.DTA";
+  const std::vector<uint8_t> uj = Minta(130000, 9);
+  std::vector<uint8_t> utolsoBlokkban = uj;
+  utolsoBlokkban.back() ^= 1;
+  struct Case {
+    const char* nev;
+    std::optional<std::vector<uint8_t>> masolat;  // what the copy holds before (none: no copy)
+  };
+  const Case cases[] = {
+      {"no copy yet", std::nullopt},
+      {"copy unchanged", uj},
+      {"copy differs in the last block", utolsoBlokkban},
+      {"copy of another length", Minta(64000, 9)},
+  };
+  kit::WriteBytes(forras, uj);
+  for (const Case& c : cases) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(std::string(c.nev) + ", failed call " + std::to_string(n));
+      if (c.masolat) kit::WriteBytes(masolat, *c.masolat);
+      else std::filesystem::remove(platform::Cp1250ToUtf8(masolat));
+      ui::headless::Reset();
+      int hivas = 0;
+      platform::os::SetFaultHook([&](platform::os::Op, const std::string&) { return ++hivas == n ? EIO : 0; });
+      bool ok = false;
+      FileHelyire(forras, ok, false);
+      platform::os::ClearFaults();
+      EXPECT_EQ(kit::ReadBytes(masolat), ok ? uj : std::vector<uint8_t>{});
+      EXPECT_FALSE(kit::Exists(masolat + ".masol~"));
+      EXPECT_EQ(kit::ReadBytes(forras), uj);
+      if (hivas < n) break;
+    }
+  }
 }
 
 TEST_F(FajlSzolgaltatasokTest, CopyToSamePathInOtherCaseDoesNothing) {

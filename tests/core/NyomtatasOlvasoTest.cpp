@@ -120,6 +120,21 @@ TEST(NyomtatasOlvaso, PageReadAloneEqualsThePageReadWithTheOthers) {
     const auto egesz = nyomt::Olvasas(bajtok, m);
     const auto index = nyomt::OldalIndex(bajtok, m);
     ASSERT_EQ(index.size(), egesz.size());
+    // Taken a page at a time, the index finds the same starts with the same font state.
+    std::vector<nyomt::OldalKezdet> lepesenkent;
+    bool teljes = false;
+    for (size_t n = 1; !teljes; ++n) {
+      ASSERT_LE(n, index.size() + 1);
+      teljes = nyomt::OldalIndexBovites(bajtok, m, lepesenkent, n);
+      ASSERT_GE(lepesenkent.size(), std::min(n, index.size()));
+    }
+    ASSERT_EQ(lepesenkent.size(), index.size());
+    for (size_t i = 0; i < index.size(); ++i) {
+      EXPECT_EQ(lepesenkent[i].pozicio, index[i].pozicio) << "page " << i + 1;
+      EXPECT_EQ(lepesenkent[i].felkover, index[i].felkover) << "page " << i + 1;
+      EXPECT_EQ(lepesenkent[i].meret, index[i].meret) << "page " << i + 1;
+      EXPECT_EQ(lepesenkent[i].emlekezett, index[i].emlekezett) << "page " << i + 1;
+    }
     for (size_t i = 0; i < index.size(); ++i) {
       const nyomt::Oldal lap = nyomt::OldalOlvasas(bajtok, index[i], m);
       ASSERT_EQ(lap.elemek.size(), egesz[i].elemek.size()) << "page " << i + 1;
