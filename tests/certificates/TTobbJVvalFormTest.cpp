@@ -100,6 +100,26 @@ TEST_F(TobbJVval, NothingTickedPrintsTheRelationshipOfTheSelectedLine) {
   EXPECT_NE(szoveg.find("Naptári napok: 365 nap"), std::string::npos);  // relationship 12345: no results
 }
 
+// A five-digit employee number overflows its four columns; the ticked line still prints that
+// employee's relationship.
+TEST_F(TobbJVval, FiveDigitEmployeeNumberPrintsItsOwnRelationship) {
+  JVtype otjegyu = Jogviszony(1, "2-20-150101-001");
+  otjegyu.ssz = 12345;
+  jogviszonyok.push_back(otjegyu);
+  Iras();
+  DOLGOZOKtype masik = dolgozo;
+  masik.ssz = 12345;
+  masik.vez_nev1 = "Szabó";
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{dolgozo, masik});
+  const std::string szoveg = Nyomtatas(3, [](TTobbJVvalForm& f) {
+    ASSERT_EQ(f.JVlista.Items.Count(), 3);
+    h::ClickCheck(f.JVlista, 2);
+  });
+  EXPECT_EQ(Hanyszor(szoveg, "NYENYI 2015"), 1);
+  EXPECT_NE(szoveg.find("Szabó"), std::string::npos);
+  EXPECT_EQ(szoveg.find("Kovács"), std::string::npos);
+}
+
 TEST_F(TobbJVval, MalformedPrintDateIsRefused) {
   const std::string szoveg = Nyomtatas(3, [](TTobbJVvalForm& f) {
     h::Fill(f.Ekelt, "2015.13.45");
