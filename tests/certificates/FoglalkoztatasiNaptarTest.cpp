@@ -156,6 +156,49 @@ TEST_F(FoglNaptar, DaysKindsAndHoursOfAMonth) {
   EXPECT_EQ(ossz.nincsAdat, 31);
 }
 
+// Two calculations' records of one month: a day both cover takes the later record's kind and
+// hours, a day neither covers is "not employed" ("--").
+TEST_F(FoglNaptar, LaterRecordOfAMonthWinsAndUncoveredDaysAreNotEmployed) {
+  HaviNaptar alap;
+  AlapNaptarToltes(7, alap);
+  HMIDtype korabbi = Munkaido(1, 1, 7, 1, 15, 1);
+  HMIDtype kesobbi = Munkaido(1, 1, 7, 10, 20, 2);
+  for (size_t k = 0; k < kesobbi.nap.size(); ++k)
+    if (kesobbi.nap[k] >= 13 && kesobbi.nap[k] <= 17) {
+      kesobbi.tipus[k] = naptipus::FizSzabadsag;
+      kesobbi.ora[k] = 0;
+    }
+  const auto tipus = [](const NaptarHonap& h, int nap) {
+    for (size_t k = 0; k < h.nap.size(); ++k)
+      if (h.nap[k] == nap) return h.tipus[k];
+    return -1;
+  };
+  struct Case {
+    const char* name;
+    std::vector<HMIDtype> rekordok;
+    int32_t nap14, nap3, nap25;
+    double ledolgozottOra;
+  } const cases[] = {
+      // 2015.07.14 is a Tuesday, 07.03 a Friday.
+      {"leave recorded later", {korabbi, kesobbi}, naptipus::FizSzabadsag, naptipus::Ledolgozott, naptipus::NemJogviszony,
+       (7 + 2) * 8},  // worked: 1-9 of the earlier, 10 and 20 of the later
+
+      {"work recorded later", {kesobbi, korabbi}, naptipus::Ledolgozott, naptipus::Ledolgozott, naptipus::NemJogviszony,
+       (11 + 1) * 8},  // worked: 1-15 of the earlier, 20 of the later
+
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NaptarOsszesito ossz;
+    const NaptarHonap h = NaptarHonapja(7, alap, c.rekordok, ossz);
+    EXPECT_EQ(tipus(h, 14), c.nap14);
+    EXPECT_EQ(tipus(h, 3), c.nap3);
+    EXPECT_EQ(tipus(h, 25), c.nap25);
+    EXPECT_EQ(NapTipusJel(tipus(h, 25)), "--");
+    EXPECT_DOUBLE_EQ(ossz.tipusOra[naptipus::Ledolgozott], c.ledolgozottOra);
+  }
+}
+
 // A year without a recorded month: twelve calendars without day kinds, every day without data.
 TEST_F(FoglNaptar, YearWithoutRecordsCountsEveryDayAsUnrecorded) {
   Ember(1, 1, "Kovács", "2014.01.01", 0);

@@ -93,6 +93,33 @@ TEST_F(TobbJVval, TypeAheadSearchPicksTheLineToPrint) {
   EXPECT_EQ(Hanyszor(kit::PrintFileText(NyomtatFajlNev()), "15NY29*"), 1);
 }
 
+// Nothing ticked: the selected line's own relationship prints, not the first line's.
+TEST_F(TobbJVval, NothingTickedPrintsTheRelationshipOfTheSelectedLine) {
+  const std::string szoveg = Nyomtatas(3, [](TTobbJVvalForm& f) { h::Select(f.JVlista, 1); });
+  EXPECT_EQ(Hanyszor(szoveg, "NYENYI 2015"), 1);
+  EXPECT_NE(szoveg.find("Naptári napok: 365 nap"), std::string::npos);  // relationship 12345: no results
+}
+
+// A five-digit employee number overflows its four columns; the ticked line still prints that
+// employee's relationship.
+TEST_F(TobbJVval, FiveDigitEmployeeNumberPrintsItsOwnRelationship) {
+  JVtype otjegyu = Jogviszony(1, "2-20-150101-001");
+  otjegyu.ssz = 12345;
+  jogviszonyok.push_back(otjegyu);
+  Iras();
+  DOLGOZOKtype masik = dolgozo;
+  masik.ssz = 12345;
+  masik.vez_nev1 = "Szabó";
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{dolgozo, masik});
+  const std::string szoveg = Nyomtatas(3, [](TTobbJVvalForm& f) {
+    ASSERT_EQ(f.JVlista.Items.Count(), 3);
+    h::ClickCheck(f.JVlista, 2);
+  });
+  EXPECT_EQ(Hanyszor(szoveg, "NYENYI 2015"), 1);
+  EXPECT_NE(szoveg.find("Szabó"), std::string::npos);
+  EXPECT_EQ(szoveg.find("Kovács"), std::string::npos);
+}
+
 TEST_F(TobbJVval, MalformedPrintDateIsRefused) {
   const std::string szoveg = Nyomtatas(3, [](TTobbJVvalForm& f) {
     h::Fill(f.Ekelt, "2015.13.45");
@@ -239,6 +266,42 @@ TEST_F(RSZjovedelmek, ThirtyRelationshipsAPage) {
     ASSERT_NE(p, std::string::npos);
     EXPECT_EQ(szoveg.find('\n', p) - p, 193u);
   }
+}
+
+// Every page starts from zero: a relationship on the second page shows its own months, and its
+// totals are the sums of the months printed.
+TEST_F(RSZjovedelmek, EachPageHoldsItsOwnAmountsAndTotalsAreTheSumOfTheMonths) {
+  jogviszonyok.clear();
+  for (auto& honap : berd) honap.clear();
+  for (int32_t j = 1; j <= 31; ++j) {
+    jogviszonyok.push_back(Jogviszony(j, "1-20-150101-001"));
+    berd[1].push_back(Sor(j, "1111", 1000.0 * j, 0, true));
+    berd[6].push_back(Sor(j, "1111", 10.0 * j, 0, true));
+    berd[6].push_back(Sor(j, "1520", 7.0 * j, 1, true));
+  }
+  Iras();
+  // The twelve months and the total of a printed line: after the 36 characters of numbers and
+  // name, twelve amounts of 12, a blank and the total.
+  const auto szamok = [](const std::string& sor) {
+    std::vector<std::string> v;
+    for (size_t k = 36; k <= 36 + 12 * 12; k += 12) {
+      std::string m = sor.substr(k == 36 + 12 * 12 ? k + 1 : k, 12);
+      m.erase(0, m.find_first_not_of(' '));
+      v.push_back(m);
+    }
+    return v;
+  };
+  const std::string minden = Nyomtatas(6, [](TTobbJVvalForm& f) { h::Click(f.MindenGomb); });
+  const size_t lap2 = minden.find("Oldal:  2");
+  ASSERT_NE(lap2, std::string::npos);
+  const size_t p = minden.find("\n   1 31 ", lap2);
+  ASSERT_NE(p, std::string::npos);
+  const size_t v1 = minden.find('\n', p + 1), v2 = minden.find('\n', v1 + 1);
+  EXPECT_EQ(szamok(minden.substr(p + 1, v1 - p - 1)),
+            (std::vector<std::string>{"0", "31'000", "0", "0", "0", "0", "310", "0", "0", "0", "0", "0", "31'310"}));
+  EXPECT_EQ(szamok(minden.substr(v1 + 1, v2 - v1 - 1)),
+            (std::vector<std::string>{"0", "0", "0", "0", "0", "0", "217", "0", "0", "0", "0", "0", "217"}));
+  EXPECT_EQ(Hanyszor(minden, "Oldal:  3"), 0);
 }
 
 TEST_F(RSZjovedelmek, NothingTickedNorSelectedGivesOnePageOfHeadings) {

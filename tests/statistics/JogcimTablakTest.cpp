@@ -150,6 +150,26 @@ TEST_F(WageItemTables, ItemTableRowsFiltersAndMissingEmployee) {
   EXPECT_TRUE(kit::MatchesGolden(Nyomtatas(), "statistics/data/egy_jogcim_dolgozokra.txt", kit::GoldenText::Utf8));
 }
 
+// The relationship after one without an employee is printed under its own employee's name,
+// never under the name of the one before.
+TEST_F(WageItemTables, ItemTableRowAfterAMissingEmployeeCarriesItsOwnName) {
+  kit::WriteRecords(EvFajl("JOGC" + AdatEv + ".DTA"), std::vector<JRtype>{Katalogus("1101    ", "Alapbér")});
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{Dolgozo(1, "Kovács"), Dolgozo(3, "Tóth")});
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{Jogviszony(1), Jogviszony(2), Jogviszony(3)});
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{Munka(1), Munka(2), Munka(3)});
+  kit::WriteRecords(EvFajl("BERD02.DTA"),
+                    std::vector<JRtype>{T(1, "1101    ", 1000), T(2, "1101    ", 50), T(3, "1101    ", 30)});
+  const auto e = JogcimDolgozokraGyujtes("1101", "");
+  ASSERT_EQ(e.sorok.size(), 2u);
+  EXPECT_EQ(e.sorok[1].ssz, 3);
+  EXPECT_NE(e.sorok[1].nev.find("Tóth"), std::string::npos) << e.sorok[1].nev;
+  JogcimDolgozokra("1101", "");
+  const std::string n = Nyomtatas();
+  EXPECT_EQ(Db(n, "Kovács"), 1u);
+  EXPECT_EQ(Db(n, "Tóth"), 1u);
+  EXPECT_EQ(n.find("      50 "), std::string::npos);   // the missing one's amount is not printed
+}
+
 TEST_F(WageItemTables, ItemTableBlocksOfFiftyCarryTheTotalsOfAll) {
   kit::WriteRecords(EvFajl("JOGC" + AdatEv + ".DTA"), std::vector<JRtype>{Katalogus("1101    ", "Alapbér")});
   std::vector<DOLGOZOKtype> d;

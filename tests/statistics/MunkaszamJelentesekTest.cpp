@@ -102,6 +102,33 @@ TEST_F(WorkNumbers, SplitLinesAndTheRemainder) {
   EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()).find("-0.00"), std::string::npos);
 }
 
+// Shares whose floating-point sum misses 100 by a hair, either way, still make 100 on two
+// decimals: no remainder line, neither in the list nor as "-0.00" or "0.00" on the printout.
+TEST_F(WorkNumbers, SharesSummingToAHairOffHundredLeaveNoRemainder) {
+  struct Eset {
+    const char* nev;
+    std::vector<double> aranyok;
+  };
+  const Eset esetek[] = {
+      {"a hair over", {9.9, 9.9, 9.9, 9.9, 9.9, 9.9, 9.9, 9.9, 9.9, 9.9, 1.0}},
+      {"a hair under", {14.29, 14.29, 14.29, 14.29, 14.29, 14.29, 14.26}},
+  };
+  Dolgozok(1);
+  for (const Eset& c : esetek) {
+    SCOPED_TRACE(c.nev);
+    std::vector<MSZHtype> m;
+    for (size_t k = 0; k < c.aranyok.size(); ++k) m.push_back(Resz(1, "M" + std::to_string(k), c.aranyok[k]));
+    kit::WriteRecords(EvFajl("MSZH05.DTA"), m);
+    const std::vector<MszSor> v = MszGyujtes(5, false);
+    ASSERT_EQ(v.size(), c.aranyok.size());
+    for (const MszSor& s : v) EXPECT_FALSE(s.munkaszam.empty()) << s.arany;
+    MSZmegosztas(5);
+    const std::string t = kit::PrintFileText(NyomtatFajlNev());
+    EXPECT_EQ(t.find("-0.00"), std::string::npos);
+    EXPECT_EQ(t.find(" 0.00"), std::string::npos);
+  }
+}
+
 TEST_F(WorkNumbers, RelationshipsInForceInTheMonth) {
   std::vector<DOLGOZOKtype> d;
   std::vector<JVtype> j;
