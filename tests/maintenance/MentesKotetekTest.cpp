@@ -281,6 +281,42 @@ TEST_F(MentesKotetekTest, TheMailedRestoreOfTodaysSafetyPackageUndoesARestore) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// A chosen file with another company's name beside it: asked before anything is made or
+// unpacked; "Nem" leaves the company as it was, "Igen" restores it and logs the file's name.
+TEST_F(MentesKotetekTest, AChosenFileOfAnotherCompanyIsAskedAboutBeforeItIsRestored) {
+  Adatok(1);
+  Becsomagolja(kijelzo);
+  kit::WriteBytes(cel + "/mas.dcf", kit::ReadBytes(CegCsomagUtvonal()));
+  kit::WriteText(cel + "/ceg_neve.txt", "Másik Bt.");
+  Adatok(2);
+  const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
+  const std::string kerdes = "A mentés egy másik cég adatait tartalmazza: \nMásik Bt.\nEzt tölti vissza a(z) Próba Kft. cégbe?";
+
+  ui::headless::QueueYes();  // Biztosan ezt szeretné?
+  ui::headless::QueueFile(cel + "/mas.dcf");
+  ui::headless::QueueNo();
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Click(f.EmailbolGomb);
+    ui::headless::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(ui::headless::WasShown(kerdes));
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
+  EXPECT_EQ(ujranyitas, 0);
+
+  ui::headless::QueueYes();
+  ui::headless::QueueFile(cel + "/mas.dcf");
+  ui::headless::QueueYes();
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Click(f.EmailbolGomb);
+    ui::headless::Click(f.BezarasGomb);
+  });
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
+  EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 3));
+  EXPECT_TRUE(Naplozva("Visszatöltés mail-ből: mas.dcf"));
+  EXPECT_EQ(ujranyitas, 1);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 // The restore (safety package, join, unpack into the year and the company folder) fails at every
 // write, flush and rename in turn: the company's files are then as before or as after.
 TEST_F(MentesKotetekTest, RestoreFromAFolderFaultSweep) {
