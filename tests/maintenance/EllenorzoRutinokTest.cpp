@@ -119,6 +119,30 @@ TEST_F(EllenorzoRutinokTeszt, UnionFeeRounding) {
   EXPECT_EQ(ErdekkepviseletKerekites(kIgen), 0);
 }
 
+// The union-fee rounding touching two closed months names both in one question; "Nem" keeps the
+// year whole, an open month it would also change included.
+TEST_F(EllenorzoRutinokTeszt, UnionFeeRoundingNamesEveryClosedMonthFirst) {
+  for (int ho : {3, 5, 6}) {
+    BJtype r = karb::Eredmeny(1, 1, 1, 1, 100000.4);
+    if (ho != 5) r.zdatum = "2015.07.01";
+    kit::WriteRecords<BJtype>(BERJutvonal(ho), {r});
+    kit::WriteRecords<JRtype>(BERDutvonal(ho), {karb::Sor(1, 1, 1, 1, "93013", 1250.4)});
+  }
+  const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
+  std::vector<std::string> kerdesek;
+  EXPECT_EQ(ErdekkepviseletKerekites([&](const std::string& k) {
+              kerdesek.push_back(k);
+              return false;
+            }),
+            -1);
+  EXPECT_EQ(kerdesek,
+            std::vector<std::string>{"A művelet lezárt hónap adatait is módosítja (március, június). Biztosan folytatja?"});
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
+
+  EXPECT_EQ(ErdekkepviseletKerekites(kIgen), 3);
+  for (int ho : {3, 5, 6}) EXPECT_EQ(kit::ReadRecords<JRtype>(BERDutvonal(ho))[0].sz_ert, 1250) << ho;
+}
+
 // Each routine changes the year whole or not at all.
 TEST_F(EllenorzoRutinokTeszt, FaultSweeps) {
   JVtype j = karb::Jogviszony(1, 1);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "core/dialogs/TValasztoForm.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
@@ -198,6 +203,61 @@ TEST_F(JogcimCsereTest, AReplacementInterruptedHalfwayIsRestoredFromItsSafetyCop
   EXPECT_EQ(kit::ReadBytes(EvFajl("BERD01.DTA")), elotte[EvFajl("BERD01.DTA")]);
   EXPECT_FALSE(kit::Exists(Utvonal(kJogcimCsereNaploFajl)));
   EXPECT_FALSE(FelbehagyottJogcimCsereVisszaallitasa());
+}
+
+// Another workstation holds the company: the replacement waits for it before its first safety
+// copy; given up, nothing changes and no copy is made; once let go, it runs.
+TEST_F(JogcimCsereTest, AnotherWorkstationHoldingTheCompanyIsWaitedForBeforeAnyCopy) {
+  std::map<std::string, std::vector<uint8_t>> elotte;
+  for (const auto& ut : Fajlok()) elotte[ut] = kit::ReadBytes(ut);
+  int fogva[2], elenged[2];
+  ASSERT_EQ(::pipe(fogva), 0);
+  ASSERT_EQ(::pipe(elenged), 0);
+  const pid_t masik = ::fork();
+  if (masik == 0) {
+    bool ok = false;
+    try {
+      ExclusiveLock zar(CegUtvonal());
+      char c = 'x';
+      ok = ::write(fogva[1], &c, 1) == 1 && ::read(elenged[0], &c, 1) == 1;
+    } catch (...) {
+    }
+    std::_Exit(ok ? 0 : 1);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(fogva[0], &c, 1), 1);
+  // The other workstation is let go however this test ends.
+  struct Elengedes {
+    int fd;
+    pid_t pid;
+    bool elengedve = false;
+    void Most() {
+      if (elengedve) return;
+      elengedve = true;
+      char x = 'x';
+      (void)!::write(fd, &x, 1);
+      int allapot = 0;
+      ::waitpid(pid, &allapot, 0);
+    }
+    ~Elengedes() {
+      Most();
+      LockWait() = LockWaitPolicy{};
+    }
+  } elengedes{elenged[1], masik};
+  LockWait() = LockWaitPolicy{100, 5};
+
+  h::QueueNo();
+  EXPECT_THROW(JogcimCsere(Opciok({{1, 1}, {2, 1}, {2, 2}}, true)), OperationCancelled);
+  for (const auto& ut : Fajlok()) EXPECT_EQ(kit::ReadBytes(ut), elotte[ut]) << ut;
+  EXPECT_FALSE(kit::Exists(Ment("BERD01.001")));
+  EXPECT_FALSE(kit::Exists(Utvonal(kJogcimCsereNaploFajl)));
+
+  elengedes.Most();
+  const JogcimCsereEredmeny e = JogcimCsere(Opciok({{1, 1}, {2, 1}, {2, 2}}, true));
+  for (int fd : {fogva[0], fogva[1], elenged[0], elenged[1]}) ::close(fd);
+  EXPECT_EQ(e.tarolt, 3);
+  EXPECT_EQ(kit::ReadBytes(Ment("BERD01.001")), elotte[EvFajl("BERD01.DTA")]);
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 TEST_F(JogcimCsereTest, ReplacementFaultSweep) {

@@ -214,6 +214,37 @@ TEST_F(MentesKotetekTest, AMissingOrShortVolumeJoinsNothing) {
   }
 }
 
+// Through the window: a volume cut short restores nothing, is not logged and does not reopen.
+TEST_F(MentesKotetekTest, TheWindowRestoresNothingFromAShortVolume) {
+  Adatok(1);
+  Becsomagolja(kijelzo);
+  bool ok = false;
+  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+  ASSERT_TRUE(ok);
+  Bajtok kotet = kit::ReadBytes(cel + "/csomag.000");
+  kotet.resize(kotet.size() / 2);
+  kit::WriteBytes(cel + "/csomag.000", kotet);
+  Adatok(2);
+  const auto elotte = kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK", "*.MEN", "CSOMAG.DCF"});
+
+  ui::headless::QueueYes();  // Biztosan ezt szeretné?
+  ui::headless::QueueNo();   // no further medium
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Click(f.RBegyeb);
+    ui::headless::Fill(f.EUtvonal, cel);
+    f.EUtvonalExit();
+    ui::headless::Click(f.BetoltesGomb);
+    const auto sorok = f.Flista.Items.Lines();
+    EXPECT_NE(std::find(sorok.begin(), sorok.end(), "*** A művelet megszakítva! ***"), sorok.end());
+    ui::headless::Click(f.BezarasGomb);
+  });
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK", "*.MEN", "CSOMAG.DCF"})), "");
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 2));
+  EXPECT_EQ(ujranyitas, 0);
+  EXPECT_FALSE(Naplozva("Visszatöltés: "));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 // The window as the clerk uses it: save to a folder, change the data, restore twice on one day.
 TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) {
   Adatok(1);
@@ -278,6 +309,42 @@ TEST_F(MentesKotetekTest, TheMailedRestoreOfTodaysSafetyPackageUndoesARestore) {
   EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 6));
   EXPECT_FALSE(kit::Exists(CegFajl("VISSZA.DCF")));
   EXPECT_TRUE(Naplozva("Visszatöltés mail-ből: 2015_20150310.MEN"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A chosen file with another company's name beside it: asked before anything is made or
+// unpacked; "Nem" leaves the company as it was, "Igen" restores it and logs the file's name.
+TEST_F(MentesKotetekTest, AChosenFileOfAnotherCompanyIsAskedAboutBeforeItIsRestored) {
+  Adatok(1);
+  Becsomagolja(kijelzo);
+  kit::WriteBytes(cel + "/mas.dcf", kit::ReadBytes(CegCsomagUtvonal()));
+  kit::WriteText(cel + "/ceg_neve.txt", "Másik Bt.");
+  Adatok(2);
+  const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
+  const std::string kerdes = "A mentés egy másik cég adatait tartalmazza: \nMásik Bt.\nEzt tölti vissza a(z) Próba Kft. cégbe?";
+
+  ui::headless::QueueYes();  // Biztosan ezt szeretné?
+  ui::headless::QueueFile(cel + "/mas.dcf");
+  ui::headless::QueueNo();
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Click(f.EmailbolGomb);
+    ui::headless::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(ui::headless::WasShown(kerdes));
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
+  EXPECT_EQ(ujranyitas, 0);
+
+  ui::headless::QueueYes();
+  ui::headless::QueueFile(cel + "/mas.dcf");
+  ui::headless::QueueYes();
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Click(f.EmailbolGomb);
+    ui::headless::Click(f.BezarasGomb);
+  });
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
+  EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 3));
+  EXPECT_TRUE(Naplozva("Visszatöltés mail-ből: mas.dcf"));
+  EXPECT_EQ(ujranyitas, 1);
   EXPECT_TRUE(kit::AllAnswered());
 }
 

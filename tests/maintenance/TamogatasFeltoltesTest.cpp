@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -180,6 +183,35 @@ TEST_F(TamogatasFeltoltesTest, WhatEndsAnUploadEarly) {
     EXPECT_TRUE(kit::Exists(CegCsomagUtvonal()));
     EXPECT_TRUE(ftp.Darabok().empty());
   }
+}
+
+// Nothing answers at the support server's address: the upload ends with its failure line, and the
+// package stays for the next attempt.
+TEST_F(TamogatasFeltoltesTest, AConnectionThatCannotBeMadeIsAFailedUpload) {
+  // A port of this computer that was free a moment ago: nothing listens there.
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(s, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  socklen_t n = sizeof a;
+  ASSERT_EQ(::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n), 0);
+  ::close(s);
+  const std::string p = P + "/tamogatas.txt";
+  kit::WriteText(p, "cim = ftp://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) +
+                        "\nfelhasznalo = svxugyfel\njelszo = t1tok\n");
+  ::chmod(os::ToSystemPath(p).c_str(), 0600);
+
+  Engedely();
+  ui::headless::OnShow<TFTPkomm>([](TFTPkomm& f) { ui::headless::Click(f.KuldesGomb); });
+  EXPECT_FALSE(FeltoltesUgyfelszolgalatnak(Sor()));
+  std::string utolso;
+  for (const std::string& sor : lista)
+    if (!sor.empty()) utolso = sor;
+  EXPECT_EQ(utolso, "Nem volt sikeres a feltöltés!");
+  EXPECT_TRUE(kit::Exists(CegCsomagUtvonal()));
+  EXPECT_TRUE(ftp.Darabok().empty());
 }
 
 }  // namespace
