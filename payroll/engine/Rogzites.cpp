@@ -356,13 +356,15 @@ std::string TorlesJel(int honap, const BJtype& r) {
 }
 
 // Moves the records `kivesz` picks to the end of the store; the file keeps the others in order.
+// Taking a record out near the start moves nearly every record: the file is then written anew
+// beside the old one rather than the moved records journalled.
 template <class Pred>
 Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string& tar, int meret, Pred kivesz) {
   const Rekordok regi = Beolvasas(ut, meret);
   Rekordok marad, ki;
   for (const auto& r : regi) (kivesz(r) ? ki : marad).push_back(r);
   if (!tar.empty()) Hozzafuzes(v, tar, meret, ki);
-  v.Csere(ut, meret, regi, marad);
+  v.CsereUjValtozattal(ut, meret, regi, marad);
   return ki;
 }
 
@@ -464,16 +466,16 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   }
   const std::string berj = BERJutvonal(honap);
   const Rekordok regi = Beolvasas(berj, BJtype::kSize);
-  const std::vector<BJtype> eredmenyek = Dekodol<BJtype>(regi);
-  auto egyezik = [&](const BJtype& b) { return b.ssz == r.ssz && b.jvssz == r.jvssz && b.hanyadik == r.hanyadik; };
+  auto egyezik = [&](const std::vector<uint8_t>& b) { return SzamfejtesKulcsa(b, r.ssz, r.jvssz, r.hanyadik); };
   int64_t hely = -1;
-  if (pozicio >= 0 && pozicio < static_cast<int64_t>(eredmenyek.size()) && egyezik(eredmenyek[static_cast<size_t>(pozicio)]))
+  if (pozicio >= 0 && pozicio < static_cast<int64_t>(regi.size()) && egyezik(regi[static_cast<size_t>(pozicio)]))
     hely = pozicio;
   else
-    for (size_t i = 0; i < eredmenyek.size() && hely < 0; ++i)
-      if (egyezik(eredmenyek[i])) hely = static_cast<int64_t>(i);
+    for (size_t i = 0; i < regi.size() && hely < 0; ++i)
+      if (egyezik(regi[i])) hely = static_cast<int64_t>(i);
   if (hely < 0) return t;
-  BJtype torolt = eredmenyek[static_cast<size_t>(hely)];
+  BJtype torolt;
+  torolt.FromBytes(regi[static_cast<size_t>(hely)].data());
   // What the shared month file holds decides: the list it was chosen from may be older than a closing.
   if (Lezart(torolt)) {
     t.eredmeny = TorlesEredmeny::Lezart;
@@ -484,7 +486,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   Hozzafuzes(v, TBRJutvonal(honap), BJtype::kSize, {Bajtok(torolt)});
   Rekordok marad = regi;
   marad.erase(marad.begin() + hely);
-  v.Csere(berj, BJtype::kSize, regi, marad);
+  v.CsereUjValtozattal(berj, BJtype::kSize, regi, marad);
 
   auto sajatMunkaido = [&](const std::vector<uint8_t>& b) {
     return SzamfejtesKulcsa(b, torolt.ssz, torolt.jvssz, torolt.hanyadik);
@@ -492,14 +494,15 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   if (munkaidotIs) {
     Kivetel(v, HMIDutvonal(honap), HMTRutvonal(honap), HMIDtype::kSize, sajatMunkaido);
   } else {
-    const Rekordok hmid = Beolvasas(HMIDutvonal(honap), HMIDtype::kSize);
-    for (size_t i = 0; i < hmid.size(); ++i) {
-      if (!sajatMunkaido(hmid[i])) continue;
+    std::vector<uint8_t> b;
+    Vegigolvasas(HMIDutvonal(honap), HMIDtype::kSize, [&](int64_t i, const uint8_t* p) {
+      b.assign(p, p + HMIDtype::kSize);
+      if (!sajatMunkaido(b)) return;
       HMIDtype h;
-      h.FromBytes(hmid[i].data());
+      h.FromBytes(p);
       h.hanyadik = 0;
-      v.Iras(HMIDutvonal(honap), HMIDtype::kSize, static_cast<int64_t>(i), Bajtok(h));
-    }
+      v.Iras(HMIDutvonal(honap), HMIDtype::kSize, i, Bajtok(h));
+    });
   }
 
   const Rekordok sorok = Kivetel(v, BERDutvonal(honap), TBRDutvonal(honap), JRtype::kSize, [&](const auto& b) {
