@@ -317,47 +317,62 @@ void TobbFajlosValtozas::Hossz(const std::string& utvonal, int rekordMeret, int6
   f.hossz = rekordok;
 }
 
-void TobbFajlosValtozas::Csere(const std::string& utvonal, int rekordMeret, const std::vector<std::vector<uint8_t>>& regi,
-                               const std::vector<std::vector<uint8_t>>& uj) {
-  if (regi == uj) return;  // a file the change leaves alone is not touched, nor created
-  // Runs of changed records become one write each.
-  std::vector<uint8_t> futam;
-  int64_t kezd = -1;
-  auto lezar = [&] {
-    if (kezd >= 0) Iras(utvonal, rekordMeret, kezd, futam);
-    futam.clear();
-    kezd = -1;
-  };
-  for (size_t i = 0; i < uj.size(); ++i) {
-    if (i < regi.size() && regi[i] == uj[i]) {
-      lezar();
-      continue;
-    }
-    if (kezd < 0) kezd = static_cast<int64_t>(i);
-    futam.insert(futam.end(), uj[i].begin(), uj[i].end());
-  }
-  lezar();
-  Hossz(utvonal, rekordMeret, static_cast<int64_t>(uj.size()));
+namespace {
+std::vector<uint8_t> Lapitas(const std::vector<std::vector<uint8_t>>& rekordok) {
+  std::vector<uint8_t> b;
+  for (const auto& r : rekordok) b.insert(b.end(), r.begin(), r.end());
+  return b;
 }
 
-void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int rekordMeret,
-                                            const std::vector<std::vector<uint8_t>>& regi,
-                                            const std::vector<std::vector<uint8_t>>& uj) {
+bool Elter(const std::vector<uint8_t>& regi, const std::vector<uint8_t>& uj, size_t hol, size_t meret) {
+  return hol + meret > regi.size() || std::memcmp(regi.data() + hol, uj.data() + hol, meret) != 0;
+}
+}  // namespace
+
+void TobbFajlosValtozas::Csere(const std::string& utvonal, int rekordMeret, const std::vector<std::vector<uint8_t>>& regi,
+                               const std::vector<std::vector<uint8_t>>& uj) {
+  HelybenCsere(utvonal, rekordMeret, Lapitas(regi), Lapitas(uj));
+}
+
+void TobbFajlosValtozas::HelybenCsere(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
+                                      const std::vector<uint8_t>& uj) {
+  if (regi == uj) return;  // a file the change leaves alone is not touched, nor created
+  const size_t meret = static_cast<size_t>(rekordMeret);
+  // Runs of changed records become one write each.
+  size_t kezd = 0;
+  bool futam = false;
+  auto lezar = [&](size_t veg) {
+    if (futam) Iras(utvonal, rekordMeret, static_cast<int64_t>(kezd / meret), {uj.begin() + static_cast<long>(kezd), uj.begin() + static_cast<long>(veg)});
+    futam = false;
+  };
+  size_t hol = 0;
+  for (; hol + meret <= uj.size(); hol += meret) {
+    if (!Elter(regi, uj, hol, meret)) {
+      lezar(hol);
+      continue;
+    }
+    if (!futam) kezd = hol;
+    futam = true;
+  }
+  lezar(hol);
+  Hossz(utvonal, rekordMeret, static_cast<int64_t>(uj.size() / meret));
+}
+
+void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
+                                            std::vector<uint8_t> uj) {
   if (regi == uj) return;
+  const size_t meret = static_cast<size_t>(rekordMeret);
   size_t eltero = 0;
-  for (size_t i = 0; i < uj.size(); ++i)
-    if (i >= regi.size() || regi[i] != uj[i]) ++eltero;
+  for (size_t hol = 0; hol + meret <= uj.size(); hol += meret) eltero += Elter(regi, uj, hol, meret);
   // Written in place, a record that differs is written twice (journal and file); a new version
   // writes every record once.
-  if (2 * eltero <= uj.size()) return Csere(utvonal, rekordMeret, regi, uj);
+  if (2 * eltero <= uj.size() / meret) return HelybenCsere(utvonal, rekordMeret, regi, uj);
   Fajl& f = fajlok_[Relativ(mappa_, utvonal)];
   if (!f.irasok.empty() || f.hossz >= 0)
     throw std::logic_error("file both replaced whole and written in place: " + utvonal);
   f.rekordMeret = rekordMeret;
   f.egeszben = true;
-  f.ujValtozat.clear();
-  f.ujValtozat.reserve(uj.size() * static_cast<size_t>(rekordMeret));
-  for (const auto& r : uj) f.ujValtozat.insert(f.ujValtozat.end(), r.begin(), r.end());
+  f.ujValtozat = std::move(uj);
 }
 
 void TobbFajlosValtozas::Vegrehajtas() {

@@ -37,11 +37,12 @@ class TobbFajlosValtozas {
   // and the length is set.
   void Csere(const std::string& utvonal, int rekordMeret, const std::vector<std::vector<uint8_t>>& regi,
              const std::vector<std::vector<uint8_t>>& uj);
-  // The same, except that when the records that differ are more than half of `uj`, the file is
-  // replaced whole by `uj` written beside it: the journal then holds no copy of the records that
-  // only shift, and the file is written once. Not for a file the change also writes in place.
-  void CsereUjValtozattal(const std::string& utvonal, int rekordMeret, const std::vector<std::vector<uint8_t>>& regi,
-                          const std::vector<std::vector<uint8_t>>& uj);
+  // The same with the files' whole bytes, except that when the records that differ are more than
+  // half of `uj`, the file is replaced whole by `uj` written beside it: the journal then holds no
+  // copy of the records that only shift, and the file is written once. Not for a file the change
+  // also writes in place.
+  void CsereUjValtozattal(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
+                          std::vector<uint8_t> uj);
 
   bool Ures() const { return fajlok_.empty(); }
   // Commits and carries out the change; throws IoError. After a throw the change either never
@@ -58,6 +59,8 @@ class TobbFajlosValtozas {
 
  private:
   Fajl& HelybenIrt(const std::string& utvonal);  // the file's entry, refused for a file replaced whole
+  void HelybenCsere(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
+                    const std::vector<uint8_t>& uj);
 
   std::string mappa_, jel_;
   std::map<std::string, Fajl> fajlok_;  // by path relative to `mappa_`, in a fixed order
