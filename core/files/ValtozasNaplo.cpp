@@ -358,21 +358,40 @@ void TobbFajlosValtozas::HelybenCsere(const std::string& utvonal, int rekordMere
   Hossz(utvonal, rekordMeret, static_cast<int64_t>(uj.size() / meret));
 }
 
-void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
-                                            std::vector<uint8_t> uj) {
-  if (regi == uj) return;
-  const size_t meret = static_cast<size_t>(rekordMeret);
-  size_t eltero = 0;
-  for (size_t hol = 0; hol + meret <= uj.size(); hol += meret) eltero += Elter(regi, uj, hol, meret);
+void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> regi,
+                                            const std::vector<bool>& marad) {
+  const size_t meret = static_cast<size_t>(rekordMeret), n = regi.size() / meret;
+  size_t db = 0, eltero = 0;
+  for (size_t j = 0; j < n; ++j) {
+    if (!marad[j]) continue;
+    eltero += db != j && std::memcmp(regi.data() + db * meret, regi.data() + j * meret, meret) != 0;
+    ++db;
+  }
+  if (db == n) return;  // a file the change leaves alone is not touched
+  auto maradok = [&](auto tesz) {
+    for (size_t j = 0; j < n; ++j)
+      if (marad[j]) tesz(j);
+  };
   // Written in place, a record that differs is written twice (journal and file); a new version
   // writes every record once.
-  if (2 * eltero <= uj.size() / meret) return HelybenCsere(utvonal, rekordMeret, regi, uj);
+  if (2 * eltero <= db) {
+    std::vector<uint8_t> uj;
+    uj.reserve(db * meret);
+    maradok([&](size_t j) { uj.insert(uj.end(), regi.begin() + static_cast<long>(j * meret), regi.begin() + static_cast<long>((j + 1) * meret)); });
+    return HelybenCsere(utvonal, rekordMeret, regi, uj);
+  }
   Fajl& f = fajlok_[Relativ(mappa_, utvonal)];
   if (!f.irasok.empty() || f.hossz >= 0)
     throw std::logic_error("file both replaced whole and written in place: " + utvonal);
+  size_t ide = 0;
+  maradok([&](size_t j) {
+    if (ide != j) std::memmove(regi.data() + ide * meret, regi.data() + j * meret, meret);
+    ++ide;
+  });
+  regi.resize(db * meret);
   f.rekordMeret = rekordMeret;
   f.egeszben = true;
-  f.ujValtozat = std::move(uj);
+  f.ujValtozat = std::move(regi);
 }
 
 void TobbFajlosValtozas::Vegrehajtas() {

@@ -37,12 +37,13 @@ class TobbFajlosValtozas {
   // and the length is set.
   void Csere(const std::string& utvonal, int rekordMeret, const std::vector<std::vector<uint8_t>>& regi,
              const std::vector<std::vector<uint8_t>>& uj);
-  // The same with the files' whole bytes, except that when the records that differ are more than
-  // half of `uj`, the file is replaced whole by `uj` written beside it: the journal then holds no
-  // copy of the records that only shift, and the file is written once. Not for a file the change
-  // also writes in place.
-  void CsereUjValtozattal(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
-                          std::vector<uint8_t> uj);
+  // The file, whose bytes are `regi`, keeps the records `marad` marks, in order. When more than
+  // half of those would differ from the record now at their place, the file is replaced whole by
+  // its new version written beside it (made in `regi`'s own memory): the journal then holds no
+  // copy of the records that only shift, and the file is written once. Otherwise as Csere. Not for
+  // a file the change also writes in place.
+  void CsereUjValtozattal(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> regi,
+                          const std::vector<bool>& marad);
 
   bool Ures() const { return fajlok_.empty(); }
   // Commits and carries out the change; throws IoError. After a throw the change either never

@@ -377,20 +377,18 @@ std::string TorlesJel(int honap, const BJtype& r) {
 // beside the old one rather than the moved records journalled.
 template <class Pred>
 Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string& tar, int meret, Pred kivesz) {
-  const std::vector<uint8_t> regi = Bajtsor(ut, meret);
-  std::vector<uint8_t> marad;
-  marad.reserve(regi.size());
-  Rekordok ki;
+  std::vector<uint8_t> regi = Bajtsor(ut, meret);
   const size_t m = static_cast<size_t>(meret);
-  for (size_t hol = 0; hol < regi.size(); hol += m) {
-    const uint8_t* r = regi.data() + hol;
-    if (kivesz(r))
-      ki.emplace_back(r, r + m);
-    else
-      marad.insert(marad.end(), r, r + m);
+  std::vector<bool> marad(regi.size() / m, true);
+  Rekordok ki;
+  for (size_t i = 0; i < marad.size(); ++i) {
+    const uint8_t* r = regi.data() + i * m;
+    if (!kivesz(r)) continue;
+    marad[i] = false;
+    ki.emplace_back(r, r + m);
   }
   if (!tar.empty()) Hozzafuzes(v, tar, meret, ki);
-  v.CsereUjValtozattal(ut, meret, regi, std::move(marad));
+  v.CsereUjValtozattal(ut, meret, std::move(regi), marad);
   return ki;
 }
 
@@ -491,7 +489,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     return t;
   }
   const std::string berj = BERJutvonal(honap);
-  const std::vector<uint8_t> regi = Bajtsor(berj, BJtype::kSize);
+  std::vector<uint8_t> regi = Bajtsor(berj, BJtype::kSize);
   const int64_t db = static_cast<int64_t>(regi.size() / BJtype::kSize);
   auto rekord = [&](int64_t i) { return regi.data() + static_cast<size_t>(i) * BJtype::kSize; };
   auto egyezik = [&](int64_t i) { return SzamfejtesKulcsa(rekord(i), r.ssz, r.jvssz, r.hanyadik); };
@@ -512,10 +510,9 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   TobbFajlosValtozas v(CegUtvonal(), TorlesJel(honap, torolt));
   torolt.torlido = RogzitesiBelyeg();
   Hozzafuzes(v, TBRJutvonal(honap), BJtype::kSize, {Bajtok(torolt)});
-  std::vector<uint8_t> marad = regi;
-  const auto kezd = marad.begin() + static_cast<long>(hely) * BJtype::kSize;
-  marad.erase(kezd, kezd + BJtype::kSize);
-  v.CsereUjValtozattal(berj, BJtype::kSize, regi, std::move(marad));
+  std::vector<bool> marad(static_cast<size_t>(db), true);
+  marad[static_cast<size_t>(hely)] = false;
+  v.CsereUjValtozattal(berj, BJtype::kSize, std::move(regi), marad);
 
   auto sajatMunkaido = [&](const uint8_t* b) { return SzamfejtesKulcsa(b, torolt.ssz, torolt.jvssz, torolt.hanyadik); };
   if (munkaidotIs) {

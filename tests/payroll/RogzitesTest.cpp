@@ -446,13 +446,15 @@ TEST_F(Rogzites, DeletingTheFirstCalculationReplacesTheMonthFilesWholeWhicheverC
 
   const auto elotte = Pillanatkep();
   EXPECT_EQ(SzamfejtesTorlese(3, 0, hetes, true).eredmeny, TorlesEredmeny::Torolve);
-  const auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
-  ASSERT_EQ(berj.size(), 1u);
-  EXPECT_EQ(berj[0].ssz, 1);
-  EXPECT_EQ(kit::ReadRecords<JRtype>(BERDutvonal(3)).size(), 3u);
-  const auto hmid = kit::ReadRecords<HMIDtype>(HMIDutvonal(3));
-  ASSERT_EQ(hmid.size(), 1u);
-  EXPECT_EQ(hmid[0].ssz, 1);
+  // Employee 7's record was the first of each: the files now hold the rest, byte for byte.
+  const std::pair<std::string, size_t> elsoNelkul[] = {
+      {BERJutvonal(3), BJtype::kSize}, {BERDutvonal(3), JRtype::kSize}, {HMIDutvonal(3), HMIDtype::kSize}};
+  for (const auto& [ut, meret] : elsoNelkul) {
+    SCOPED_TRACE(ut);
+    const auto& regi = elotte.at(ut);
+    ASSERT_GT(regi.size(), meret);
+    EXPECT_EQ(kit::ReadBytes(ut), std::vector<uint8_t>(regi.begin() + static_cast<long>(meret), regi.end()));
+  }
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMTRutvonal(3)).size(), 1u);
   EXPECT_EQ(kit::ReadRecords<JRtype>(TBRDutvonal(3)).size(), 1u);
   EXPECT_EQ(kit::ReadBytes(EvFajl("HETIBER.DTA")), elotte.at(EvFajl("HETIBER.DTA")));
