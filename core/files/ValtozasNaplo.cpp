@@ -15,6 +15,10 @@ namespace os = platform::os;
 namespace {
 
 constexpr char kFej[] = "SALVIX VALTOZAS 1\n";
+// A journal that replaces a file whole says so by its version, so that a program that knows only
+// records written in place takes it for no journal of its own rather than carrying half of it out.
+constexpr char kFejCserevel[] = "SALVIX VALTOZAS 2\n";
+static_assert(sizeof kFej == sizeof kFejCserevel);
 constexpr char kVeg[] = "VEGE";
 
 // A journal cut short by a crash or a full disk is told from a whole one by this sum: FNV-1a
@@ -73,14 +77,21 @@ class Olvaso {
   size_t p_ = 0;
 };
 
+bool VanEgeszben(const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok) {
+  return std::any_of(fajlok.begin(), fajlok.end(), [](const auto& f) { return f.second.egeszben; });
+}
+
 std::vector<uint8_t> Kodolas(const std::string& jel, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok) {
-  std::vector<uint8_t> b(kFej, kFej + sizeof kFej - 1);
+  const bool cserevel = VanEgeszben(fajlok);
+  const char* fej = cserevel ? kFejCserevel : kFej;
+  std::vector<uint8_t> b(fej, fej + sizeof kFej - 1);
   TeszSzoveg(b, jel);
   Tesz<uint32_t>(b, static_cast<uint32_t>(fajlok.size()));
   for (const auto& [ut, f] : fajlok) {
     TeszSzoveg(b, ut);
     Tesz<int32_t>(b, f.rekordMeret);
     Tesz<int64_t>(b, f.hossz);
+    if (cserevel) Tesz<uint8_t>(b, f.egeszben ? 1 : 0);
     Tesz<uint32_t>(b, static_cast<uint32_t>(f.irasok.size()));
     for (const auto& [n, bajtok] : f.irasok) {
       Tesz<int64_t>(b, n);
@@ -100,9 +111,9 @@ struct Naplo {
 
 std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b) {
   const size_t fej = sizeof kFej - 1;
-  if (b.size() < fej + 12 || std::memcmp(b.data(), kFej, fej) != 0 ||
-      std::memcmp(b.data() + b.size() - 4, kVeg, 4) != 0)
-    return std::nullopt;
+  if (b.size() < fej + 12 || std::memcmp(b.data() + b.size() - 4, kVeg, 4) != 0) return std::nullopt;
+  const bool cserevel = std::memcmp(b.data(), kFejCserevel, fej) == 0;
+  if (!cserevel && std::memcmp(b.data(), kFej, fej) != 0) return std::nullopt;
   uint64_t tarolt;
   std::memcpy(&tarolt, b.data() + b.size() - 12, 8);
   if (tarolt != Ellenorzo(b.data(), b.size() - 12)) return std::nullopt;
@@ -120,6 +131,7 @@ std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b) {
       TobbFajlosValtozas::Fajl f;
       f.rekordMeret = o.Vesz<int32_t>();
       f.hossz = o.Vesz<int64_t>();
+      if (cserevel) f.egeszben = o.Vesz<uint8_t>() != 0;
       for (uint32_t j = 0, ir = o.Vesz<uint32_t>(); j < ir; ++j) {
         const int64_t hol = o.Vesz<int64_t>();
         f.irasok.emplace_back(hol, o.Bajtok(o.Vesz<uint64_t>()));
@@ -132,7 +144,63 @@ std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b) {
   }
 }
 
+void UjValtozatokTorlese(const std::vector<std::string>& utak) {
+  for (const auto& ut : utak) os::RemoveFile(ut);
+}
+
 [[noreturn]] void Hiba(int err, const std::string& ut, os::Op hol) { throw IoError(IoCodeFromErrno(err, ut), ut, hol); }
+
+// Creates `ut` holding `b` and makes it durable; the failing call, if any, is told through `hol`.
+int TartosIras(const std::string& ut, const std::vector<uint8_t>& b, os::Op& hol) {
+  int fd = -1;
+  hol = os::Op::Create;
+  int err = os::Create(ut, fd);
+  if (err) return err;
+  size_t ki = 0;
+  hol = os::Op::Write;
+  err = os::Write(fd, b.data(), b.size(), ki);
+  if (!err) {
+    hol = os::Op::Sync;
+    err = os::SyncFile(fd);
+  }
+  const int zar = os::Close(fd);
+  if (!err && zar) {
+    hol = os::Op::Close;
+    err = zar;
+  }
+  return err;
+}
+
+// The new versions of the files replaced whole, with their names, reach the disk before the
+// journal that makes them count. On failure none is left behind.
+void UjValtozatokIrasa(const std::string& mappa, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok) {
+  std::vector<std::string> irtak;
+  std::set<std::string> mappak;
+  try {
+    for (const auto& [rel, f] : fajlok) {
+      if (!f.egeszben) continue;
+      const std::string ut = UjValtozatUtvonal(os::Join(mappa, rel));
+      irtak.push_back(ut);
+      os::Op hol = os::Op::Create;
+      if (int e = TartosIras(ut, f.ujValtozat, hol)) Hiba(e, ut, hol);
+      mappak.insert(os::DirName(ut));
+    }
+    for (const auto& m : mappak)
+      if (int e = os::SyncDir(m)) Hiba(e, m, os::Op::Sync);
+  } catch (...) {
+    UjValtozatokTorlese(irtak);
+    throw;
+  }
+}
+
+// Renames the file's new version into place. False when there is none: an earlier attempt at the
+// same change renamed it already.
+bool UjValtozatAtnevezese(const std::string& ut) {
+  const std::string uj = UjValtozatUtvonal(ut);
+  if (!os::FileExists(uj)) return false;
+  if (int e = os::RenameFile(uj, ut)) Hiba(e, ut, os::Op::Rename);
+  return true;
+}
 
 // The records a change appends to the file as it was, and nothing else: one write at the old end
 // and the length after it.
@@ -185,10 +253,11 @@ void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosV
   std::set<std::string> mappak;
   for (const auto& [rel, f] : fajlok) {
     const std::string ut = os::Join(mappa, rel);
-    if (Alkalmazas(ut, f) || ujra) mappak.insert(os::DirName(ut));
+    const bool nevValtozott = f.egeszben ? UjValtozatAtnevezese(ut) : Alkalmazas(ut, f);
+    if (nevValtozott || ujra) mappak.insert(os::DirName(ut));
   }
-  // Files the change created must stay named after a power cut too; the names of files that were
-  // there already are safe, and each folder is flushed once.
+  // Files the change created or renamed in must stay so after a power cut too; the names of files
+  // written in place are safe, and each folder is flushed once.
   for (const auto& m : mappak)
     if (int e = os::SyncDir(m)) Hiba(e, m, os::Op::Sync);
   const std::string naplo = ValtozasNaploUtvonal(mappa);
@@ -220,6 +289,8 @@ TobbFajlosValtozas::TobbFajlosValtozas(std::string mappa, std::string jel) : map
 
 std::string ValtozasNaploUtvonal(const std::string& mappa) { return os::Join(mappa, "VALTNAPL.DTA"); }
 
+std::string UjValtozatUtvonal(const std::string& utvonal) { return utvonal + ".valt~"; }
+
 namespace {
 std::string Relativ(const std::string& mappa, const std::string& ut) {
   const std::string elo = mappa + "/";
@@ -228,62 +299,108 @@ std::string Relativ(const std::string& mappa, const std::string& ut) {
 }
 }  // namespace
 
-void TobbFajlosValtozas::Iras(const std::string& utvonal, int rekordMeret, int64_t n, const std::vector<uint8_t>& bajtok) {
+TobbFajlosValtozas::Fajl& TobbFajlosValtozas::HelybenIrt(const std::string& utvonal) {
   Fajl& f = fajlok_[Relativ(mappa_, utvonal)];
+  if (f.egeszben) throw std::logic_error("file both replaced whole and written in place: " + utvonal);
+  return f;
+}
+
+void TobbFajlosValtozas::Iras(const std::string& utvonal, int rekordMeret, int64_t n, const std::vector<uint8_t>& bajtok) {
+  Fajl& f = HelybenIrt(utvonal);
   f.rekordMeret = rekordMeret;
   if (!bajtok.empty()) f.irasok.emplace_back(n, bajtok);
 }
 
 void TobbFajlosValtozas::Hossz(const std::string& utvonal, int rekordMeret, int64_t rekordok) {
-  Fajl& f = fajlok_[Relativ(mappa_, utvonal)];
+  Fajl& f = HelybenIrt(utvonal);
   f.rekordMeret = rekordMeret;
   f.hossz = rekordok;
 }
 
+namespace {
+std::vector<uint8_t> Lapitas(const std::vector<std::vector<uint8_t>>& rekordok) {
+  std::vector<uint8_t> b;
+  for (const auto& r : rekordok) b.insert(b.end(), r.begin(), r.end());
+  return b;
+}
+
+bool Elter(const std::vector<uint8_t>& regi, const std::vector<uint8_t>& uj, size_t hol, size_t meret) {
+  return hol + meret > regi.size() || std::memcmp(regi.data() + hol, uj.data() + hol, meret) != 0;
+}
+}  // namespace
+
 void TobbFajlosValtozas::Csere(const std::string& utvonal, int rekordMeret, const std::vector<std::vector<uint8_t>>& regi,
                                const std::vector<std::vector<uint8_t>>& uj) {
+  HelybenCsere(utvonal, rekordMeret, Lapitas(regi), Lapitas(uj));
+}
+
+void TobbFajlosValtozas::HelybenCsere(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
+                                      const std::vector<uint8_t>& uj) {
   if (regi == uj) return;  // a file the change leaves alone is not touched, nor created
+  const size_t meret = static_cast<size_t>(rekordMeret);
   // Runs of changed records become one write each.
-  std::vector<uint8_t> futam;
-  int64_t kezd = -1;
-  auto lezar = [&] {
-    if (kezd >= 0) Iras(utvonal, rekordMeret, kezd, futam);
-    futam.clear();
-    kezd = -1;
+  size_t kezd = 0;
+  bool futam = false;
+  auto lezar = [&](size_t veg) {
+    if (futam) Iras(utvonal, rekordMeret, static_cast<int64_t>(kezd / meret), {uj.begin() + static_cast<long>(kezd), uj.begin() + static_cast<long>(veg)});
+    futam = false;
   };
-  for (size_t i = 0; i < uj.size(); ++i) {
-    if (i < regi.size() && regi[i] == uj[i]) {
-      lezar();
+  size_t hol = 0;
+  for (; hol + meret <= uj.size(); hol += meret) {
+    if (!Elter(regi, uj, hol, meret)) {
+      lezar(hol);
       continue;
     }
-    if (kezd < 0) kezd = static_cast<int64_t>(i);
-    futam.insert(futam.end(), uj[i].begin(), uj[i].end());
+    if (!futam) kezd = hol;
+    futam = true;
   }
-  lezar();
-  Hossz(utvonal, rekordMeret, static_cast<int64_t>(uj.size()));
+  lezar(hol);
+  Hossz(utvonal, rekordMeret, static_cast<int64_t>(uj.size() / meret));
+}
+
+void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> regi,
+                                            const std::vector<bool>& marad) {
+  const size_t meret = static_cast<size_t>(rekordMeret), n = regi.size() / meret;
+  size_t db = 0, eltero = 0;
+  for (size_t j = 0; j < n; ++j) {
+    if (!marad[j]) continue;
+    eltero += db != j && std::memcmp(regi.data() + db * meret, regi.data() + j * meret, meret) != 0;
+    ++db;
+  }
+  if (db == n) return;  // a file the change leaves alone is not touched
+  auto maradok = [&](auto tesz) {
+    for (size_t j = 0; j < n; ++j)
+      if (marad[j]) tesz(j);
+  };
+  // Written in place, a record that differs is written twice (journal and file); a new version
+  // writes every record once.
+  if (2 * eltero <= db) {
+    std::vector<uint8_t> uj;
+    uj.reserve(db * meret);
+    maradok([&](size_t j) { uj.insert(uj.end(), regi.begin() + static_cast<long>(j * meret), regi.begin() + static_cast<long>((j + 1) * meret)); });
+    return HelybenCsere(utvonal, rekordMeret, regi, uj);
+  }
+  Fajl& f = fajlok_[Relativ(mappa_, utvonal)];
+  if (!f.irasok.empty() || f.hossz >= 0)
+    throw std::logic_error("file both replaced whole and written in place: " + utvonal);
+  size_t ide = 0;
+  maradok([&](size_t j) {
+    if (ide != j) std::memmove(regi.data() + ide * meret, regi.data() + j * meret, meret);
+    ++ide;
+  });
+  regi.resize(db * meret);
+  f.rekordMeret = rekordMeret;
+  f.egeszben = true;
+  f.ujValtozat = std::move(regi);
 }
 
 void TobbFajlosValtozas::Vegrehajtas() {
   if (fajlok_.empty()) return;
+  UjValtozatokIrasa(mappa_, fajlok_);
   const std::vector<uint8_t> b = Kodolas(jel_, fajlok_);
   const std::string naplo = ValtozasNaploUtvonal(mappa_);
-  int fd = -1;
   os::Op hol = os::Op::Create;
-  int err = os::Create(naplo, fd);
-  if (!err) {
-    size_t ki = 0;
-    hol = os::Op::Write;
-    err = os::Write(fd, b.data(), b.size(), ki);
-    if (!err) {
-      hol = os::Op::Sync;
-      err = os::SyncFile(fd);
-    }
-    const int zar = os::Close(fd);
-    if (!err && zar) {
-      hol = os::Op::Close;
-      err = zar;
-    }
-  }
+  int err = TartosIras(naplo, b, hol);
   if (!err) {
     hol = os::Op::Sync;
     err = os::SyncDir(mappa_);
@@ -291,6 +408,10 @@ void TobbFajlosValtozas::Vegrehajtas() {
   if (err) {
     // Not committed: nothing has been changed, and no half journal may be taken for one.
     os::RemoveFile(naplo);
+    std::vector<std::string> ujak;
+    for (const auto& [rel, f] : fajlok_)
+      if (f.egeszben) ujak.push_back(UjValtozatUtvonal(os::Join(mappa_, rel)));
+    UjValtozatokTorlese(ujak);
     Hiba(err, naplo, hol);
   }
   Vegrehajt(mappa_, fajlok_, false);

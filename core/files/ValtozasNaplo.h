@@ -10,6 +10,13 @@
 // it leaves a journal that `FuggoValtozasBefejezese` carries out to the end, by this workstation
 // or any other, before the next change of the folder. Carrying it out twice does no harm: each
 // record is written at its place and each length set outright.
+//
+// A file most of whose records would move (a record taken out near its start) is instead
+// replaced whole: its new version is written beside it and made durable before the commit, and
+// carrying the change out renames it into place; a rename already done has no new version left
+// to rename, so that too may be carried out twice. The journal then names the file without its
+// records. As with every structural rewrite, the change runs under the company's exclusive lock
+// and no file variable holds the file open meanwhile.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -30,6 +37,13 @@ class TobbFajlosValtozas {
   // and the length is set.
   void Csere(const std::string& utvonal, int rekordMeret, const std::vector<std::vector<uint8_t>>& regi,
              const std::vector<std::vector<uint8_t>>& uj);
+  // The file, whose bytes are `regi`, keeps the records `marad` marks, in order. When more than
+  // half of those would differ from the record now at their place, the file is replaced whole by
+  // its new version written beside it (made in `regi`'s own memory): the journal then holds no
+  // copy of the records that only shift, and the file is written once. Otherwise as Csere. Not for
+  // a file the change also writes in place.
+  void CsereUjValtozattal(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> regi,
+                          const std::vector<bool>& marad);
 
   bool Ures() const { return fajlok_.empty(); }
   // Commits and carries out the change; throws IoError. After a throw the change either never
@@ -40,15 +54,23 @@ class TobbFajlosValtozas {
     int rekordMeret = 0;
     int64_t hossz = -1;  // records after the change; -1: as the writes leave it
     std::vector<std::pair<int64_t, std::vector<uint8_t>>> irasok;
+    bool egeszben = false;              // replaced whole by its new version written beside it
+    std::vector<uint8_t> ujValtozat;    // that version, until it is written (not journalled)
   };
 
  private:
+  Fajl& HelybenIrt(const std::string& utvonal);  // the file's entry, refused for a file replaced whole
+  void HelybenCsere(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
+                    const std::vector<uint8_t>& uj);
+
   std::string mappa_, jel_;
   std::map<std::string, Fajl> fajlok_;  // by path relative to `mappa_`, in a fixed order
 };
 
 // The journal of `mappa`.
 std::string ValtozasNaploUtvonal(const std::string& mappa);
+// Where the new version of a file replaced whole waits until it is renamed into place.
+std::string UjValtozatUtvonal(const std::string& utvonal);
 
 // Carries out a change left committed in `mappa` and removes its journal; a journal that never
 // reached its commit is thrown away. Returns the finished change's `jel`, nothing when there was

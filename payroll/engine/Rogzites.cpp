@@ -50,8 +50,11 @@ bool Honapban(const std::vector<uint8_t>& b, int32_t ssz, int32_t jvssz, int hon
 
 // A result, its lines and its working time carry the calculation's keys at the same places, so a
 // record is told by them without decoding the rest of it.
+bool SzamfejtesKulcsa(const uint8_t* b, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
+  return rec::GetI32(b) == ssz && rec::GetI32(b + 4) == jvssz && rec::GetI32(b + 12) == hanyadik;
+}
 bool SzamfejtesKulcsa(const std::vector<uint8_t>& b, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
-  return Egesz(b, 0) == ssz && Egesz(b, 4) == jvssz && Egesz(b, 12) == hanyadik;
+  return SzamfejtesKulcsa(b.data(), ssz, jvssz, hanyadik);
 }
 bool ElolegSor(const std::vector<uint8_t>& b) { return Szoveg(b, 17, 8).rfind(kElolegVisszavonas, 0) == 0; }
 double SorOsszeg(const std::vector<uint8_t>& b) { return Valos(b, 144); }
@@ -86,6 +89,20 @@ Rekordok Beolvasas(const std::string& ut, int meret) {
   Rekordok v = ReadAllRecordsRaw(f);
   f.Close();
   return v;
+}
+
+// The same as one run of bytes, for a file the change rewrites whole.
+std::vector<uint8_t> Bajtsor(const std::string& ut, int meret) {
+  RecordFile f(meret);
+  f.Assign(ut);
+  const int e = f.TryOpen();
+  if (e == iocode::FileNotFound) return {};
+  if (e) throw IoError(e, ut);
+  const size_t m = static_cast<size_t>(meret);
+  std::vector<uint8_t> b(static_cast<size_t>(f.FileSize()) * m);
+  for (size_t hol = 0; hol < b.size(); hol += m) f.ReadRaw(b.data() + hol);
+  f.Close();
+  return b;
 }
 
 int64_t RekordSzam(const std::string& ut, int meret) { return RecordCount(ut, meret); }
@@ -356,13 +373,22 @@ std::string TorlesJel(int honap, const BJtype& r) {
 }
 
 // Moves the records `kivesz` picks to the end of the store; the file keeps the others in order.
+// Taking a record out near the start moves nearly every record: the file is then written anew
+// beside the old one rather than the moved records journalled.
 template <class Pred>
 Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string& tar, int meret, Pred kivesz) {
-  const Rekordok regi = Beolvasas(ut, meret);
-  Rekordok marad, ki;
-  for (const auto& r : regi) (kivesz(r) ? ki : marad).push_back(r);
+  std::vector<uint8_t> regi = Bajtsor(ut, meret);
+  const size_t m = static_cast<size_t>(meret);
+  std::vector<bool> marad(regi.size() / m, true);
+  Rekordok ki;
+  for (size_t i = 0; i < marad.size(); ++i) {
+    const uint8_t* r = regi.data() + i * m;
+    if (!kivesz(r)) continue;
+    marad[i] = false;
+    ki.emplace_back(r, r + m);
+  }
   if (!tar.empty()) Hozzafuzes(v, tar, meret, ki);
-  v.Csere(ut, meret, regi, marad);
+  v.CsereUjValtozattal(ut, meret, std::move(regi), marad);
   return ki;
 }
 
@@ -383,17 +409,17 @@ void ElolegVisszanyitas(TobbFajlosValtozas& v, int honap, const BJtype& r, doubl
 
 void LetiltasokVisszavonasa(TobbFajlosValtozas& v, int honap, const BJtype& r) {
   const std::string bontasUt = CegFajl("TKBA" + AdatEv + ".DTA");
-  Kivetel(v, bontasUt, {}, TKBtype::kSize, [&](const std::vector<uint8_t>& b) {
+  Kivetel(v, bontasUt, {}, TKBtype::kSize, [&](const uint8_t* b) {
     TKBtype t;
-    t.FromBytes(b.data());
+    t.FromBytes(b);
     return t.ssz == r.ssz && t.ho == honap && t.ev == Ev() && t.jvssz == r.jvssz && t.hanyadik == r.hanyadik;
   });
   const std::string tkUt = CegFajl("TARTASIKOT.DTA");
   const Rekordok tkNyers = Beolvasas(tkUt, TKtype::kSize);
   std::vector<TKtype> letiltasok = Dekodol<TKtype>(tkNyers);
-  const Rekordok ki = Kivetel(v, CegFajl("TARTKOTMOZG.DTA"), {}, TKMtype::kSize, [&](const std::vector<uint8_t>& b) {
+  const Rekordok ki = Kivetel(v, CegFajl("TARTKOTMOZG.DTA"), {}, TKMtype::kSize, [&](const uint8_t* b) {
     TKMtype m;
-    m.FromBytes(b.data());
+    m.FromBytes(b);
     return SzamfejtesMozgasa(m, honap, r);
   });
   for (const TKMtype& m : Dekodol<TKMtype>(ki)) {
@@ -463,17 +489,19 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     return t;
   }
   const std::string berj = BERJutvonal(honap);
-  const Rekordok regi = Beolvasas(berj, BJtype::kSize);
-  const std::vector<BJtype> eredmenyek = Dekodol<BJtype>(regi);
-  auto egyezik = [&](const BJtype& b) { return b.ssz == r.ssz && b.jvssz == r.jvssz && b.hanyadik == r.hanyadik; };
+  std::vector<uint8_t> regi = Bajtsor(berj, BJtype::kSize);
+  const int64_t db = static_cast<int64_t>(regi.size() / BJtype::kSize);
+  auto rekord = [&](int64_t i) { return regi.data() + static_cast<size_t>(i) * BJtype::kSize; };
+  auto egyezik = [&](int64_t i) { return SzamfejtesKulcsa(rekord(i), r.ssz, r.jvssz, r.hanyadik); };
   int64_t hely = -1;
-  if (pozicio >= 0 && pozicio < static_cast<int64_t>(eredmenyek.size()) && egyezik(eredmenyek[static_cast<size_t>(pozicio)]))
+  if (pozicio >= 0 && pozicio < db && egyezik(pozicio))
     hely = pozicio;
   else
-    for (size_t i = 0; i < eredmenyek.size() && hely < 0; ++i)
-      if (egyezik(eredmenyek[i])) hely = static_cast<int64_t>(i);
+    for (int64_t i = 0; i < db && hely < 0; ++i)
+      if (egyezik(i)) hely = i;
   if (hely < 0) return t;
-  BJtype torolt = eredmenyek[static_cast<size_t>(hely)];
+  BJtype torolt;
+  torolt.FromBytes(rekord(hely));
   // What the shared month file holds decides: the list it was chosen from may be older than a closing.
   if (Lezart(torolt)) {
     t.eredmeny = TorlesEredmeny::Lezart;
@@ -482,29 +510,24 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   TobbFajlosValtozas v(CegUtvonal(), TorlesJel(honap, torolt));
   torolt.torlido = RogzitesiBelyeg();
   Hozzafuzes(v, TBRJutvonal(honap), BJtype::kSize, {Bajtok(torolt)});
-  Rekordok marad = regi;
-  marad.erase(marad.begin() + hely);
-  v.Csere(berj, BJtype::kSize, regi, marad);
+  std::vector<bool> marad(static_cast<size_t>(db), true);
+  marad[static_cast<size_t>(hely)] = false;
+  v.CsereUjValtozattal(berj, BJtype::kSize, std::move(regi), marad);
 
-  auto sajatMunkaido = [&](const std::vector<uint8_t>& b) {
-    return SzamfejtesKulcsa(b, torolt.ssz, torolt.jvssz, torolt.hanyadik);
-  };
+  auto sajatMunkaido = [&](const uint8_t* b) { return SzamfejtesKulcsa(b, torolt.ssz, torolt.jvssz, torolt.hanyadik); };
   if (munkaidotIs) {
     Kivetel(v, HMIDutvonal(honap), HMTRutvonal(honap), HMIDtype::kSize, sajatMunkaido);
   } else {
-    const Rekordok hmid = Beolvasas(HMIDutvonal(honap), HMIDtype::kSize);
-    for (size_t i = 0; i < hmid.size(); ++i) {
-      if (!sajatMunkaido(hmid[i])) continue;
+    Vegigolvasas(HMIDutvonal(honap), HMIDtype::kSize, [&](int64_t i, const uint8_t* p) {
+      if (!sajatMunkaido(p)) return;
       HMIDtype h;
-      h.FromBytes(hmid[i].data());
+      h.FromBytes(p);
       h.hanyadik = 0;
-      v.Iras(HMIDutvonal(honap), HMIDtype::kSize, static_cast<int64_t>(i), Bajtok(h));
-    }
+      v.Iras(HMIDutvonal(honap), HMIDtype::kSize, i, Bajtok(h));
+    });
   }
 
-  const Rekordok sorok = Kivetel(v, BERDutvonal(honap), TBRDutvonal(honap), JRtype::kSize, [&](const auto& b) {
-    return SzamfejtesKulcsa(b, torolt.ssz, torolt.jvssz, torolt.hanyadik);
-  });
+  const Rekordok sorok = Kivetel(v, BERDutvonal(honap), TBRDutvonal(honap), JRtype::kSize, sajatMunkaido);
   t.tetelek = static_cast<int64_t>(sorok.size());
   for (const auto& s : sorok)
     if (ElolegSor(s)) t.visszavontEloleg += SorOsszeg(s);

@@ -422,6 +422,46 @@ TEST_F(Rogzites, AFailureAtAnyStepLeavesTheFilesWholeAndARetryFinishes) {
   EXPECT_GT(t.cases, 10);
 }
 
+// The month's first calculation deleted with its working time: the result, line and working-time
+// files are each written anew beside the old ones and renamed in, the stores appended in place;
+// whatever call fails, the next opening leaves all of it or none, and no new version behind.
+TEST_F(Rogzites, DeletingTheFirstCalculationReplacesTheMonthFilesWholeWhicheverCallFails) {
+  TeljesSzamfejtes();
+  SzamfejtesRogzitese(k, tetelek);
+  JRtype sor7 = Tetel("1101", 250000);
+  sor7.ssz = 7;
+  sor7.jvssz = 2;
+  sor7.hanyadik = 1;
+  auto berd = kit::ReadRecords<JRtype>(BERDutvonal(3));
+  berd.insert(berd.begin(), sor7);
+  kit::WriteRecords<JRtype>(BERDutvonal(3), berd);
+  const BJtype hetes = kit::ReadRecords<BJtype>(BERJutvonal(3)).front();
+  ASSERT_EQ(hetes.ssz, 7);
+
+  kit::FaultSweep torles{"deleting the month's first", {CegUtvonal()}, {"SALVIX.LCK"},
+                         [&] { SzamfejtesTorlese(3, 0, hetes, true); }, [] { FuggoRogzitesBefejezese(); }, {}};
+  const kit::SweepResult t = kit::RunFaultSweep(torles);
+  EXPECT_EQ(t.consistent, t.cases);
+  EXPECT_GT(t.cases, 10);
+
+  const auto elotte = Pillanatkep();
+  EXPECT_EQ(SzamfejtesTorlese(3, 0, hetes, true).eredmeny, TorlesEredmeny::Torolve);
+  // Employee 7's record was the first of each: the files now hold the rest, byte for byte.
+  const std::pair<std::string, size_t> elsoNelkul[] = {
+      {BERJutvonal(3), BJtype::kSize}, {BERDutvonal(3), JRtype::kSize}, {HMIDutvonal(3), HMIDtype::kSize}};
+  for (const auto& [ut, meret] : elsoNelkul) {
+    SCOPED_TRACE(ut);
+    const auto& regi = elotte.at(ut);
+    ASSERT_GT(regi.size(), meret);
+    EXPECT_EQ(kit::ReadBytes(ut), std::vector<uint8_t>(regi.begin() + static_cast<long>(meret), regi.end()));
+  }
+  EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMTRutvonal(3)).size(), 1u);
+  EXPECT_EQ(kit::ReadRecords<JRtype>(TBRDutvonal(3)).size(), 1u);
+  EXPECT_EQ(kit::ReadBytes(EvFajl("HETIBER.DTA")), elotte.at(EvFajl("HETIBER.DTA")));
+  for (const auto& f : {BERJutvonal(3), BERDutvonal(3), HMIDutvonal(3)}) EXPECT_FALSE(kit::Exists(UjValtozatUtvonal(f)));
+  EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
+}
+
 // A simplified-employment payment with a garnishment movement: the month file, the movement and
 // the debt together, whatever call fails.
 TEST_F(Rogzites, ASimplifiedPaymentHoldsWhicheverCallFails) {
