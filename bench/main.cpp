@@ -231,6 +231,8 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   return sorok;
 }
 
+std::string Csucs(long mib) { return mib < 0 ? std::string("-") : Ezres(mib); }
+
 std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futasok) {
   std::vector<std::vector<std::string>> t;
   for (const auto& s : sorok) {
@@ -238,16 +240,17 @@ std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futa
                  refCpu = bench::Median(s.refCpu);
     const std::string refOszlop = s.ref.empty() ? "-" : Ido(ref), refCpuOszlop = s.refCpu.empty() ? "-" : Ido(refCpu);
     if (!s.hiba.empty())
-      t.push_back({s.muvelet, Ezres(s.n), "-", s.hiba, "-", s.referencia, refOszlop, refCpuOszlop, "-", s.megjegyzes});
+      t.push_back({s.muvelet, Ezres(s.n), "-", s.hiba, "-", s.referencia, refOszlop, refCpuOszlop, "-",
+                   Csucs(s.csucsMiB), s.megjegyzes});
     else
       t.push_back({s.muvelet, Ezres(s.n), std::to_string(s.ido.size()), Ido(med), Ido(cpu), s.referencia, refOszlop,
-                   refCpuOszlop, Arany(cpu, refCpu), s.megjegyzes});
+                   refCpuOszlop, Arany(cpu, refCpu), Csucs(s.csucsMiB), s.megjegyzes});
   }
   return "Salvix benchmark, " + Ezres(dolgozok) + " employees (median of up to " + std::to_string(futasok) +
          " runs, each paired with a run of its reference; processor time is user + system, the ratio is of "
          "processor times)\n\n" +
          Tablazat({"Operation", "N", "runs", "wall", "processor", "reference", "reference wall",
-                   "reference processor", "ratio", "note"},
+                   "reference processor", "ratio", "peak MiB", "note"},
                   t);
 }
 
@@ -258,6 +261,7 @@ struct Nyers {
   double med = 0, ref = 0, cpu = 0, refCpu = 0;
   std::string hiba;
   std::string megjegyzes;
+  long csucsMiB = -1;
 };
 
 // The pass's peak resident memory in MiB: an upper bound of every row's own peak.
@@ -272,7 +276,7 @@ void TsvIras(const std::string& ut, const std::vector<Sor>& sorok) {
   f << "#peak\t" << CsucsMemoriaMiB() << '\n';
   for (const auto& s : sorok)
     f << s.muvelet << '\t' << s.n << '\t' << bench::Median(s.ido) << '\t' << bench::Median(s.ref) << '\t'
-      << bench::Median(s.cpu) << '\t' << bench::Median(s.refCpu) << '\t' << s.megjegyzes << '\t' << s.hiba << '\n';
+      << bench::Median(s.cpu) << '\t' << bench::Median(s.refCpu) << '\t' << s.megjegyzes << '\t' << s.hiba << '\t' << s.csucsMiB << '\n';
 }
 
 std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
@@ -286,7 +290,7 @@ std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
       continue;
     }
     std::istringstream in(sor);
-    std::string muvelet, n, med, ref, cpu, refCpu, megjegyzes, hiba;
+    std::string muvelet, n, med, ref, cpu, refCpu, megjegyzes, hiba, csucs;
     std::getline(in, muvelet, '\t');
     std::getline(in, n, '\t');
     std::getline(in, med, '\t');
@@ -294,9 +298,10 @@ std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
     std::getline(in, cpu, '\t');
     std::getline(in, refCpu, '\t');
     std::getline(in, megjegyzes, '\t');
-    std::getline(in, hiba);
+    std::getline(in, hiba, '\t');
+    std::getline(in, csucs);
     v.push_back({muvelet, {std::stoll(n), std::stod(med), std::stod(ref), std::stod(cpu), std::stod(refCpu), hiba,
-                           megjegyzes}});
+                           megjegyzes, csucs.empty() ? -1 : std::stol(csucs)}});
   }
   return v;
 }
@@ -355,7 +360,8 @@ int Novekedes(const Beallitas& b) {
     std::string n;
     for (const Nyers* e : x) n += (n.empty() ? "" : " / ") + (e ? Ezres(e->n) : std::string("-"));
     t.push_back({muvelet, n, ido(x[0]), ido(x[1]), ido(x[2]), tenyezo(x[0], x[1]), tenyezo(x[1], x[2]),
-                 x[2] && x[2]->hiba.empty() ? Arany(x[2]->cpu, x[2]->refCpu) : "-", x[2] ? x[2]->megjegyzes : ""});
+                 x[2] && x[2]->hiba.empty() ? Arany(x[2]->cpu, x[2]->refCpu) : "-", x[2] ? Csucs(x[2]->csucsMiB) : "-",
+                 x[2] ? x[2]->megjegyzes : ""});
   }
   const std::string md = b.md.empty() ? ProgramMappa() + "/bench-growth.md" : b.md;
   char eltelt[96];
@@ -367,7 +373,7 @@ int Novekedes(const Beallitas& b) {
              ".\n\n" +
              Tablazat({"Operation", "N at 500 / 5,000 / 50,000", "at 500", "at 5,000", "at 50,000",
                        "growth 500 -> 5,000", "growth 5,000 -> 50,000", "ratio to reference at 50,000",
-                       "note at 50,000"},
+                       "peak MiB at 50,000", "note at 50,000"},
                       t),
          md);
   return 0;
