@@ -4,8 +4,8 @@
 //   salvix_bench [--employees N] [--large] [--runs K] [--limit S] [--md FILE]
 //   salvix_bench --growth [--runs K] [--limit S]   the same at 500, 5,000 and 50,000 employees
 // --large adds the record-file rows at ten times their size; --month-only times the whole-month row
-// alone; --limit stops a row that runs in a
-// child process (the sorts, the spreadsheet) after S seconds.
+// alone; --row NAME only the rows whose function's name holds NAME (e.g. --row Kilepo,NYENYI); --limit
+// stops a row that runs in a child process (the sorts, the spreadsheet) after S seconds.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -36,13 +36,14 @@ struct Beallitas {
   bool novekedes = false;
   bool nagy = false;
   bool csakHonap = false;  // only the whole-month row, for profiling it
+  std::string sor;         // only the rows whose function name holds this
   std::string md;   // the markdown copy of the table; empty: beside the program
   std::string tsv;  // growth passes: the raw rows for the parent
   bool katalogus = false;  // the company's operations only, then every file checked against the catalogue
 };
 
 [[noreturn]] void Hasznalat() {
-  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--runs K] [--limit S] [--md FILE] [--catalogue]\n"
+  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--runs K] [--limit S] [--md FILE] [--catalogue]\n"
                "       salvix_bench --growth [--runs K] [--limit S]\n";
   std::exit(2);
 }
@@ -66,6 +67,7 @@ Beallitas Argumentumok(int argc, char** argv) {
     else if (a == "--growth") b.novekedes = true;
     else if (a == "--large") b.nagy = true;
     else if (a == "--month-only") b.csakHonap = true;
+    else if (a == "--row") b.sor = kov();
     else if (a == "--runs") bench::Ismetlesek().futasok = static_cast<int>(Szam(kov()));
     else if (a == "--limit") bench::Ismetlesek().gyerekKorlat = static_cast<double>(Szam(kov()));
     else if (a == "--md") b.md = kov();
@@ -157,49 +159,58 @@ std::vector<Sor> Meresek(const Beallitas& b) {
             << Ezres(c.allandoTetelek) << " standing items, " << Ezres(c.letiltasok) << " garnishments, "
             << Ezres(c.cegek) << " companies, " << Ezres(c.jogok) << " rights in " << Ido(bench::Most() - t0) << "\n";
 
+  // --row: only the rows whose function name holds one of the comma-separated texts (a row's
+  // memory or profile alone).
+  auto kell = [&](const char* sor) {
+    if (b.sor.empty()) return true;
+    std::stringstream ss(b.sor);
+    for (std::string t; std::getline(ss, t, ',');)
+      if (!t.empty() && std::string(sor).find(t) != std::string::npos) return true;
+    return false;
+  };
   if (b.csakHonap) {
     jelent(bench::EgeszHonap(c));
     return sorok;
   }
-  jelent(bench::CegevNyitasa(c));
-  jelent(bench::AdatbazisFrissitese(c));
-  jelent(bench::HaviAdatokRendezeseSor(c));
-  jelent(bench::JogcimlistaRendezese(c));
-  jelent(bench::CegRegiszterRendezese(c));
-  for (auto& s : bench::TorzsfajlokOlvasasa(c)) jelent(std::move(s));
-  jelent(bench::DolgozoLista(c));
-  jelent(bench::DolgozoListaSzurve(c));
-  jelent(bench::DolgozoListaNyomtatasSor(c, false));
-  jelent(bench::DolgozoListaNyomtatasSor(c, true));
-  jelent(bench::RegiszterLista(c));
-  jelent(bench::HaviSzamfejtesMindenkinek(c));
-  for (auto& s : bench::RogzitesEsTorles(c)) jelent(std::move(s));
-  jelent(bench::EgyBerlap(c));
-  jelent(bench::HaviAdatEllenorzesSor(c));
-  jelent(bench::TaroltMunkaidoLista(c));
-  jelent(bench::TaroltTetelekEllenorzeseSor(c));
-  for (auto& s : bench::KifizetesSorok(c)) jelent(std::move(s));
-  for (auto& s : bench::StatisztikaSorok(c)) jelent(std::move(s));
-  for (auto& s : bench::SzabadsagSorok(c)) jelent(std::move(s));
-  for (auto& s : bench::ListaSorok(c)) jelent(std::move(s));
-  for (auto& s : bench::EvesTablaSorok(c)) jelent(std::move(s));
-  for (auto& s : bench::JogcimTablaSorok(c)) jelent(std::move(s));
-  jelent(bench::UtalasTablaFeltoltes(c));
-  jelent(bench::UtalasOsszesitoSor(c));
-  jelent(bench::EvesIgazolasExport(c));
-  jelent(bench::CsoportosAtutalasSor(c));
-  jelent(bench::AtemelesSor(c));
-  jelent(bench::Bevallas1508Sor(c));
-  jelent(bench::EvesIgazolasNyomtatas(c));
-  jelent(bench::KilepoAdatlapok(c));
-  jelent(bench::AllaskeresoLapok(c));
-  jelent(bench::BelepoPapirokSor(c));
-  jelent(bench::NYENYIlapok(c));
-  jelent(bench::SzabadsagKartonok(c));
-  jelent(bench::KilepoMunkaltatoiEsTartasi(c));
-  jelent(bench::KilepoEkho(c));
-  jelent(bench::Bevallas1558Sor(c));
-  for (auto& s : bench::BerszamfejtesAblak(c)) jelent(std::move(s));
+  if (kell("CegevNyitasa")) jelent(bench::CegevNyitasa(c));
+  if (kell("AdatbazisFrissitese")) jelent(bench::AdatbazisFrissitese(c));
+  if (kell("HaviAdatokRendezeseSor")) jelent(bench::HaviAdatokRendezeseSor(c));
+  if (kell("JogcimlistaRendezese")) jelent(bench::JogcimlistaRendezese(c));
+  if (kell("CegRegiszterRendezese")) jelent(bench::CegRegiszterRendezese(c));
+  if (kell("TorzsfajlokOlvasasa")) for (auto& s : bench::TorzsfajlokOlvasasa(c)) jelent(std::move(s));
+  if (kell("DolgozoLista")) jelent(bench::DolgozoLista(c));
+  if (kell("DolgozoListaSzurve")) jelent(bench::DolgozoListaSzurve(c));
+  if (kell("DolgozoListaNyomtatasSor")) jelent(bench::DolgozoListaNyomtatasSor(c, false));
+  if (kell("DolgozoListaNyomtatasSor")) jelent(bench::DolgozoListaNyomtatasSor(c, true));
+  if (kell("RegiszterLista")) jelent(bench::RegiszterLista(c));
+  if (kell("HaviSzamfejtesMindenkinek")) jelent(bench::HaviSzamfejtesMindenkinek(c));
+  if (kell("RogzitesEsTorles")) for (auto& s : bench::RogzitesEsTorles(c)) jelent(std::move(s));
+  if (kell("EgyBerlap")) jelent(bench::EgyBerlap(c));
+  if (kell("HaviAdatEllenorzesSor")) jelent(bench::HaviAdatEllenorzesSor(c));
+  if (kell("TaroltMunkaidoLista")) jelent(bench::TaroltMunkaidoLista(c));
+  if (kell("TaroltTetelekEllenorzeseSor")) jelent(bench::TaroltTetelekEllenorzeseSor(c));
+  if (kell("KifizetesSorok")) for (auto& s : bench::KifizetesSorok(c)) jelent(std::move(s));
+  if (kell("StatisztikaSorok")) for (auto& s : bench::StatisztikaSorok(c)) jelent(std::move(s));
+  if (kell("SzabadsagSorok")) for (auto& s : bench::SzabadsagSorok(c)) jelent(std::move(s));
+  if (kell("ListaSorok")) for (auto& s : bench::ListaSorok(c)) jelent(std::move(s));
+  if (kell("EvesTablaSorok")) for (auto& s : bench::EvesTablaSorok(c)) jelent(std::move(s));
+  if (kell("JogcimTablaSorok")) for (auto& s : bench::JogcimTablaSorok(c)) jelent(std::move(s));
+  if (kell("UtalasTablaFeltoltes")) jelent(bench::UtalasTablaFeltoltes(c));
+  if (kell("UtalasOsszesitoSor")) jelent(bench::UtalasOsszesitoSor(c));
+  if (kell("EvesIgazolasExport")) jelent(bench::EvesIgazolasExport(c));
+  if (kell("CsoportosAtutalasSor")) jelent(bench::CsoportosAtutalasSor(c));
+  if (kell("AtemelesSor")) jelent(bench::AtemelesSor(c));
+  if (kell("Bevallas1508Sor")) jelent(bench::Bevallas1508Sor(c));
+  if (kell("EvesIgazolasNyomtatas")) jelent(bench::EvesIgazolasNyomtatas(c));
+  if (kell("KilepoAdatlapok")) jelent(bench::KilepoAdatlapok(c));
+  if (kell("AllaskeresoLapok")) jelent(bench::AllaskeresoLapok(c));
+  if (kell("BelepoPapirokSor")) jelent(bench::BelepoPapirokSor(c));
+  if (kell("NYENYIlapok")) jelent(bench::NYENYIlapok(c));
+  if (kell("SzabadsagKartonok")) jelent(bench::SzabadsagKartonok(c));
+  if (kell("KilepoMunkaltatoiEsTartasi")) jelent(bench::KilepoMunkaltatoiEsTartasi(c));
+  if (kell("KilepoEkho")) jelent(bench::KilepoEkho(c));
+  if (kell("Bevallas1558Sor")) jelent(bench::Bevallas1558Sor(c));
+  if (kell("BerszamfejtesAblak")) for (auto& s : bench::BerszamfejtesAblak(c)) jelent(std::move(s));
   // Backup and restore take what the catalogue names: a file the operations above left in the
   // company's folders that it does not name would be lost on a restore.
   if (b.katalogus) {
@@ -212,22 +223,22 @@ std::vector<Sor> Meresek(const Beallitas& b) {
 
   std::vector<long long> meretek{rekordok};
   if (b.nagy) meretek.push_back(10 * rekordok);
-  for (long long r : meretek) {
+  for (long long r : kell("KozosRendezes") ? meretek : std::vector<long long>{}) {
     jelent(bench::KozosRendezes(mappa, r, bench::Sorrend::MasodikSzamfejtesVegen));
     jelent(bench::KozosRendezes(mappa, r, bench::Sorrend::FelLe));
     jelent(bench::SorosOlvasas(mappa, r));
     jelent(bench::VeletlenOlvasas(mappa, r));
   }
-  jelent(bench::JogEllenorzesBelepeskor(c));
-  jelent(bench::FajlokLetrehozasa(mappa, fajlok));
-  jelent(bench::XlsxOlvasas(mappa, rekordok));
-  jelent(bench::XlsOlvasas(mappa, rekordok));
-  bench::NyomtatasIras(elonezetOldalak);
-  jelent(bench::ElonezetLapozas(elonezetOldalak));
-  jelent(bench::ElonezetUtolsoOldal(elonezetOldalak));
+  if (kell("JogEllenorzesBelepeskor")) jelent(bench::JogEllenorzesBelepeskor(c));
+  if (kell("FajlokLetrehozasa")) jelent(bench::FajlokLetrehozasa(mappa, fajlok));
+  if (kell("XlsxOlvasas")) jelent(bench::XlsxOlvasas(mappa, rekordok));
+  if (kell("XlsOlvasas")) jelent(bench::XlsOlvasas(mappa, rekordok));
+  if (kell("ElonezetLapozas") || kell("ElonezetUtolsoOldal")) bench::NyomtatasIras(elonezetOldalak);
+  if (kell("ElonezetLapozas")) jelent(bench::ElonezetLapozas(elonezetOldalak));
+  if (kell("ElonezetUtolsoOldal")) jelent(bench::ElonezetUtolsoOldal(elonezetOldalak));
   // Last: the Qt application it starts is not to be copied into the child processes above.
-  jelent(bench::PdfNyomtatas(mappa, pdfOldalak));
-  jelent(bench::EgeszHonap(c));
+  if (kell("PdfNyomtatas")) jelent(bench::PdfNyomtatas(mappa, pdfOldalak));
+  if (kell("EgeszHonap")) jelent(bench::EgeszHonap(c));
   return sorok;
 }
 

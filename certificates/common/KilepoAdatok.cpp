@@ -5,6 +5,7 @@
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/IoError.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
@@ -101,18 +102,84 @@ KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
   return t;
 }
 
+DolgozoRekordHelyek::DolgozoRekordHelyek(std::string ut, int meret) : ut_(std::move(ut)), meret_(meret) {
+  Indexeles();
+}
+DolgozoRekordHelyek::~DolgozoRekordHelyek() = default;
+DolgozoRekordHelyek::DolgozoRekordHelyek(DolgozoRekordHelyek&&) noexcept = default;
+DolgozoRekordHelyek& DolgozoRekordHelyek::operator=(DolgozoRekordHelyek&&) noexcept = default;
+
+void DolgozoRekordHelyek::Indexeles() {
+  szakaszok_.clear();
+  if (f_) f_->Close();
+  f_.reset();
+  if (!FileExists(ut_)) return;
+  f_ = std::make_unique<RecordFile>(meret_);
+  f_->Assign(ut_);
+  f_->OpenRead();
+  // The stamp is taken before the file is read, so that a change made while it reads is noticed.
+  f_->Stamp(pecset_.first, pecset_.second);
+  b_.resize(static_cast<size_t>(meret_));
+  for (int64_t i = 0, n = f_->FileSize(); i < n; ++i) {
+    f_->ReadRaw(b_.data());
+    const int32_t ssz = rec::GetI32(b_.data());
+    if (!szakaszok_.empty() && szakaszok_.back().ssz == ssz && szakaszok_.back().elso + szakaszok_.back().db == i)
+      ++szakaszok_.back().db;
+    else
+      szakaszok_.push_back({ssz, 1, i});
+  }
+  std::stable_sort(szakaszok_.begin(), szakaszok_.end(),
+                   [](const Szakasz& a, const Szakasz& b) { return a.ssz < b.ssz; });
+  szakaszok_.shrink_to_fit();
+}
+
+bool DolgozoRekordHelyek::Olvasas(int32_t ssz, const std::function<void(const uint8_t*)>& rekord) {
+  const auto [eleje, vege] = std::equal_range(szakaszok_.begin(), szakaszok_.end(), Szakasz{ssz, 0, 0},
+                                              [](const Szakasz& a, const Szakasz& b) { return a.ssz < b.ssz; });
+  std::vector<uint8_t> rekordok;
+  for (auto it = eleje; it != vege; ++it) {
+    f_->Seek(it->elso);
+    for (int32_t i = 0; i < it->db; ++i) {
+      f_->ReadRaw(b_.data());
+      if (rec::GetI32(b_.data()) != ssz) return false;
+      rekordok.insert(rekordok.end(), b_.begin(), b_.end());
+    }
+  }
+  for (size_t i = 0; i < rekordok.size(); i += static_cast<size_t>(meret_)) rekord(rekordok.data() + i);
+  return true;
+}
+
+void DolgozoRekordHelyek::Rekordjai(int32_t ssz, const std::function<void(const uint8_t*)>& rekord) {
+  if (!f_) return;
+  std::pair<int64_t, int64_t> most;
+  f_->Stamp(most.first, most.second);
+  if (most != pecset_) {
+    Indexeles();
+    if (!f_) return;
+  }
+  if (Olvasas(ssz, rekord)) return;
+  // Records not where the index says: the file changed within its stamp's precision.
+  Indexeles();
+  if (f_ && !Olvasas(ssz, rekord)) throw IoError(iocode::ReadFault, ut_);
+}
+
 KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
   for (int ho = 1; ho <= 12; ++ho) {
     const size_t h = static_cast<size_t>(ho - 1);
     if (reszek.eredmenyek) {
-      // One employee's records are picked without decoding the others'.
+      // One employee's records are picked without decoding the others'; everyone's are read
+      // employee by employee as the run asks for them.
       const std::string berj = FrissHelyiMasolat(BERJutvonal(ho));
-      for (BJtype& r : csak ? DolgozoEredmenyei(berj, *csak) : Rekordok<BJtype>(berj, csak))
-        dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
+      if (csak)
+        for (BJtype& r : DolgozoEredmenyei(berj, *csak)) dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
+      else
+        eredmenyHelyek_.emplace_back(berj, BJtype::kSize);
       if (reszek.tetelek) {
         const std::string berd = FrissHelyiMasolat(BERDutvonal(ho));
-        for (JRtype& r : csak ? DolgozoTetelei(berd, *csak) : Rekordok<JRtype>(berd, csak))
-          dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
+        if (csak)
+          for (JRtype& r : DolgozoTetelei(berd, *csak)) dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
+        else
+          tetelHelyek_.emplace_back(berd, JRtype::kSize);
       }
     }
     if (reszek.munkaido) {
@@ -157,10 +224,13 @@ KilepoAdatok KilepoEv::Adatok(const Szemely& sz, const KilepoTagsag& t) const {
   a.szemely = sz;
   a.tagsag = t;
   a.adatlapKodok = adatlapKodok_;
+  for (size_t h = 0; h < eredmenyHelyek_.size(); ++h)
+    a.eredmenyek[h] = eredmenyHelyek_[h].Olvas<BJtype>(sz.dolgozo.ssz);
+  for (size_t h = 0; h < tetelHelyek_.size(); ++h) a.tetelek[h] = tetelHelyek_[h].Olvas<JRtype>(sz.dolgozo.ssz);
   const auto d = dolgozok_.find(sz.dolgozo.ssz);
   if (d == dolgozok_.end()) return a;
-  a.eredmenyek = d->second.eredmenyek;
-  a.tetelek = d->second.tetelek;
+  if (eredmenyHelyek_.empty()) a.eredmenyek = d->second.eredmenyek;
+  if (tetelHelyek_.empty()) a.tetelek = d->second.tetelek;
   a.nyitoAdatok = d->second.nyitoAdatok;
   a.penztarak = d->second.penztarak;
   a.betegszabadsag = d->second.betegszabadsag;
