@@ -96,6 +96,9 @@ std::string ReadFilePatiently(const std::string& path, bool createMissing) {
     throw IoError(code, path);
   }
   std::string out;
+  // A print file of a whole office is hundreds of megabytes: grown by doubling it would take up
+  // to three times its size while it is read.
+  if (int64_t meret = 0; os::Size(fd, meret) == 0 && meret > 0) out.reserve(static_cast<size_t>(meret));
   char buf[1 << 16];
   for (;;) {
     size_t got = 0;
