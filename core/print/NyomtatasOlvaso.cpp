@@ -1,5 +1,7 @@
 #include "core/print/NyomtatasOlvaso.h"
 
+#include <algorithm>
+
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/Rekordok.h"
 #include "core/files/TextFile.h"
@@ -38,7 +40,11 @@ class Olvaso {
     else oldalak_.emplace_back();
   }
 
-  void Futtat(std::string_view b, size_t tol, const std::function<void(size_t)>& haladas = {}) {
+  // Reads `b` from `tol`; `alap` is where `b` starts in the print file. Without `vegso` more bytes
+  // follow `b`: a page break or escape whose meaning depends on them stops the pass there, and
+  // its position is returned, to go on from once more bytes are in; otherwise b.size().
+  size_t Futtat(std::string_view b, size_t tol, const std::function<void(size_t)>& haladas = {}, size_t alap = 0,
+                bool vegso = true) {
     size_t jelzett = tol;
     for (size_t i = tol; i < b.size(); ++i) {
       const unsigned char c = static_cast<unsigned char>(b[i]);
@@ -61,20 +67,26 @@ class Olvaso {
         case 10: Uj(ElemFajta::UjSor); break;
         case 13: Uj(ElemFajta::KocsiVissza); break;
         case kLapdobas:
-          if (i + 1 >= b.size()) break;
-          if (mod_ == Mod::EgyOldal) return;
-          if (mod_ == Mod::Index) index_.push_back({i + 1, felkover_, meret_, emlekezett_});
+          if (i + 1 >= b.size()) {
+            if (!vegso) return i;
+            break;
+          }
+          if (mod_ == Mod::EgyOldal) return b.size();
+          if (mod_ == Mod::Index) index_.push_back({alap + i + 1, felkover_, meret_, emlekezett_});
           else oldalak_.emplace_back();
           break;
         case '\\':
+          if (!vegso && (i + 1 >= b.size() || (b[i + 1] == '\\' && b.find('\\', i + 2) == std::string_view::npos)))
+            return i;
           i = Visszaper(b, i);
           break;
         default:
           if (c >= 20 && c <= 30) Hozzafuz(ElemFajta::Doboz, b.substr(i, 1));
           break;
       }
-      if (haladas && i - jelzett >= kHaladasLepes) haladas(jelzett = i);
+      if (haladas && i - jelzett >= kHaladasLepes) haladas(alap + (jelzett = i));
     }
+    return b.size();
   }
 
   std::vector<Oldal> oldalak_;
@@ -152,6 +164,32 @@ std::vector<OldalKezdet> OldalIndex(std::string_view bajtok, const Meretek& m,
                                     const std::function<void(size_t)>& haladas) {
   Olvaso o(m, Kezdet(m), Olvaso::Mod::Index);
   o.Futtat(bajtok, 0, haladas);
+  return std::move(o.index_);
+}
+
+std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& m, bool& lapdobas,
+                                        const std::function<void(size_t)>& haladas, size_t blokk) {
+  Olvaso o(m, Kezdet(m), Olvaso::Mod::Index);
+  lapdobas = false;
+  std::string puffer;  // the bytes not read yet, from `alap` of the file on
+  size_t alap = 0, kuszob = blokk;
+  auto futtat = [&](bool vegso) {
+    const size_t meddig = o.Futtat(puffer, 0, haladas, alap, vegso);
+    puffer.erase(0, meddig);
+    alap += meddig;
+    // An escape still open waits for as many bytes again, so a long one is not searched over and
+    // over.
+    kuszob = puffer.size() + std::max(blokk, puffer.size());
+  };
+  ReadFilePatiently(path, [&](std::string_view b) {
+    if (b.find(kLapdobas) != std::string_view::npos) lapdobas = true;
+    for (size_t i = 0; i < b.size(); i += blokk) {
+      puffer.append(b.substr(i, blokk));
+      if (puffer.size() >= kuszob) futtat(false);
+    }
+    return true;
+  });
+  futtat(true);
   return std::move(o.index_);
 }
 

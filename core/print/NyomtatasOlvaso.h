@@ -62,6 +62,11 @@ struct OldalKezdet {
 // `haladas`, when given, is told the bytes read now and then.
 std::vector<OldalKezdet> OldalIndex(std::string_view bajtok, const Meretek& m,
                                     const std::function<void(size_t)>& haladas = {});
+// The same over the print file at `path`, read `blokk` bytes at a time and never held whole (a
+// missing file is created empty, a busy one waited for); `lapdobas` tells whether the file holds a
+// page break at all.
+std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& m, bool& lapdobas,
+                                        const std::function<void(size_t)>& haladas = {}, size_t blokk = 1 << 22);
 // The page that starts at `k`, up to the next page break or the end of the bytes.
 Oldal OldalOlvasas(std::string_view bajtok, const OldalKezdet& k, const Meretek& m);
 

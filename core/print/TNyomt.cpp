@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr char kLapdobasJel = 12;
-
 nyomt::Meretek Reteg() { return nyomt::MeretekBeallitasbol(NYCONFrek); }
 
 nyomt::Meretek Nagyitva(const nyomt::Meretek& m, double z) {
@@ -37,6 +35,23 @@ void KepMeretezes(ui::PaintBox& kep, int normalPont, double z) {
   }
   kep.Width = static_cast<int>(std::nearbyint(szel * z / 100));
   kep.Height = static_cast<int>(std::nearbyint(mag * z / 100));
+}
+
+// The bytes of page `i` of the print file: from where it starts to where the next one does, or to
+// the end of the file.
+std::string OldalBajtjai(const std::string& fajl, const std::vector<nyomt::OldalKezdet>& index, size_t i) {
+  const size_t tol = index[i].pozicio;
+  const bool utolso = i + 1 >= index.size();
+  const size_t hossz = utolso ? 0 : index[i + 1].pozicio - tol;
+  std::string s;
+  ReadFilePatiently(
+      fajl,
+      [&](std::string_view b) {
+        s.append(utolso ? b : b.substr(0, std::min(b.size(), hossz - s.size())));
+        return utolso || s.size() < hossz;
+      },
+      static_cast<int64_t>(tol));
+  return s;
 }
 
 }  // namespace
@@ -92,10 +107,9 @@ void TNyomt::FormActivate() {
 void TNyomt::FormClose() {
   meretek = Reteg();
   lap = {};
-  // A long printout is not held for the rest of the run; the next showing reads it afresh.
-  nyomtatas.clear();
-  nyomtatas.shrink_to_fit();
+  // The next showing reads the printout afresh.
   index.clear();
+  index.shrink_to_fit();
   olvasottMeret_ = -1;
   NyomtLista.Invalidate();
 }
@@ -105,12 +119,12 @@ void TNyomt::Beolvasas() {
   int64_t meret = -1, ido = -1;
   if (platform::os::FileSize(fajl, meret) != 0 || platform::os::ModificationTime(fajl, ido) != 0) meret = ido = -1;
   if (meret >= 0 && meret == olvasottMeret_ && ido == olvasottIdo_) return;
-  nyomtatas = ReadFilePatiently(fajl);
-  // The bar follows the pass over the file and is cleared when the page is there.
-  ProgressBar1.Max = static_cast<int>(std::min<size_t>(nyomtatas.size(), INT32_MAX));
+  // The bar follows the pass over the file and is cleared when the page is there. Only where
+  // each page starts is kept: a whole office's printout is larger than the memory may hold.
+  ProgressBar1.Max = static_cast<int>(std::min<int64_t>(std::max<int64_t>(meret, 0), INT32_MAX));
   ProgressBar1.Position = 0;
   Repaint();
-  index = nyomt::OldalIndex(nyomtatas, Reteg(), [this](size_t pozicio) {
+  index = nyomt::FajlOldalIndex(fajl, Reteg(), lapdobas_, [this](size_t pozicio) {
     ProgressBar1.Position = static_cast<int>(std::min<size_t>(pozicio, INT32_MAX));
     Repaint();
   });
@@ -121,7 +135,14 @@ void TNyomt::Beolvasas() {
 void TNyomt::TextMegnez() {
   Beolvasas();
   const size_t i = static_cast<size_t>(oldal < 1 ? 1 : oldal) - 1;
-  lap = i < index.size() ? nyomt::OldalOlvasas(nyomtatas, index[i], Reteg()) : nyomt::Oldal{};
+  if (i < index.size()) {
+    // The page's bytes run from its start to the next page's; its font state comes with the index.
+    nyomt::OldalKezdet k = index[i];
+    k.pozicio = 0;
+    lap = nyomt::OldalOlvasas(OldalBajtjai(NyomtatFajlNev(), index, i), k, Reteg());
+  } else {
+    lap = nyomt::Oldal{};
+  }
   ProgressBar1.Position = 0;
   NyomtLista.Invalidate();
   Repaint();
@@ -150,13 +171,13 @@ void TNyomt::UtolsoOldalClick() {
   // The last page is the last page the reader finds: a printout whose last page is not closed
   // by a page break has one page more than it has page breaks.
   Beolvasas();
-  if (nyomtatas.find(kLapdobasJel) == std::string::npos) return;
+  if (!lapdobas_) return;
   Lapozas(OldalSzam());
 }
 
 void TNyomt::UgrasGombClick() {
   Beolvasas();
-  if (nyomtatas.find(kLapdobasJel) == std::string::npos) return;
+  if (!lapdobas_) return;
   std::string szam = std::to_string(OldalSzam());
   if (!ui::InputQuery("Oldalszám", "", szam)) return;
   oldal = UgrasOldal(szam);
@@ -202,7 +223,7 @@ void TNyomt::Kikuldes() {
     ProgressBar1.Position = static_cast<int>(std::min<size_t>(kesz, INT32_MAX));
     Repaint();
   };
-  n->Nyomtatas(nyomt::Olvasas(nyomtatas, Reteg()), k);
+  n->Nyomtatas(nyomt::FajlOlvasas(NyomtatFajlNev(), Reteg()), k);
   ProgressBar1.Max = 100;
   ProgressBar1.Position = 100;
   Repaint();

@@ -36,8 +36,7 @@ class TNyomt : public ui::Form {
   double nagyitas = 100;
   // The four current sizes: the print layout's sizes at the zoom.
   nyomt::Meretek meretek;
-  // The print file as last read, where each of its pages starts, and the page shown.
-  std::string nyomtatas;
+  // Where each page of the print file as last read starts, and the page shown.
   std::vector<nyomt::OldalKezdet> index;
   nyomt::Oldal lap;
 
@@ -64,6 +63,7 @@ class TNyomt : public ui::Form {
   int OldalSzam() const { return static_cast<int>(index.size()); }
   void Lapozas(int uj);
   void Festes(ui::Canvas& c);
+  bool lapdobas_ = false;  // the print file as last read holds a page break
   int64_t olvasottMeret_ = -1;
   int64_t olvasottIdo_ = -1;
 };

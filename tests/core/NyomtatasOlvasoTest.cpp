@@ -142,3 +142,58 @@ TEST(NyomtatasOlvaso, LongLineIsOneRun) {
 }
 
 }  // namespace
+
+namespace {
+
+class NyomtatasOlvasoBlokkok : public kit::TestEnv {};
+
+// The index made over the file a few bytes at a time is the index of the whole file, wherever a
+// block ends (inside an escape, just before a page break, at a backslash), and each page read
+// alone from its own bytes is the page the reader of the whole file gives.
+TEST_F(NyomtatasOlvasoBlokkok, IndexInBlocksAndPagesFromTheirOwnBytesEqualTheWholeFile) {
+  const std::string cases[] = {
+      "",
+      "a\r\n\x07\x0C",
+      "\x01\x06" "a\x0C" "b\x03" "c\x0C\x0C" "d\x04" "e",
+      "\\\\FONTSIZE=14\\x\x0C" "y\\\\FONTSIZE=1\x0C" "2\\z\x0C" "w",   // a page break inside an escape
+      "\\\\FONTSIZE=9 never closed\x0C" "next\x0C" "last",              // an escape never closed
+      "ab\\\\FONTSIZE=x\\\x0C" "cd\\",                                  // a size that is no number; a backslash last
+      "\x08\x1E\x1B\x0C\x14" "q\x09\x0C",
+  };
+  const nyomt::Meretek m{12, 10, 8, 20};
+  const std::string ut = P + "/nyomtat.txt";
+  for (const std::string& bajtok : cases) {
+    SCOPED_TRACE(kit::PrintText(bajtok));
+    kit::WriteText(ut, bajtok);
+    const auto egesz = nyomt::Olvasas(bajtok, m);
+    const auto index = nyomt::OldalIndex(bajtok, m);
+    for (size_t blokk : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{1} << 22}) {
+      SCOPED_TRACE("block " + std::to_string(blokk));
+      bool lapdobas = true;
+      const auto fajlbol = nyomt::FajlOldalIndex(ut, m, lapdobas, {}, blokk);
+      EXPECT_EQ(lapdobas, bajtok.find('\x0C') != std::string::npos);
+      ASSERT_EQ(fajlbol.size(), index.size());
+      for (size_t i = 0; i < index.size(); ++i) {
+        EXPECT_EQ(fajlbol[i].pozicio, index[i].pozicio);
+        EXPECT_EQ(fajlbol[i].felkover, index[i].felkover);
+        EXPECT_EQ(fajlbol[i].meret, index[i].meret);
+        EXPECT_EQ(fajlbol[i].emlekezett, index[i].emlekezett);
+      }
+    }
+    for (size_t i = 0; i < index.size(); ++i) {
+      const size_t vege = i + 1 < index.size() ? index[i + 1].pozicio : bajtok.size();
+      nyomt::OldalKezdet k = index[i];
+      k.pozicio = 0;
+      const nyomt::Oldal lap = nyomt::OldalOlvasas(bajtok.substr(index[i].pozicio, vege - index[i].pozicio), k, m);
+      ASSERT_EQ(lap.elemek.size(), egesz[i].elemek.size()) << "page " << i + 1;
+      for (size_t j = 0; j < lap.elemek.size(); ++j) {
+        EXPECT_EQ(lap.elemek[j].fajta, egesz[i].elemek[j].fajta);
+        EXPECT_EQ(lap.elemek[j].szoveg, egesz[i].elemek[j].szoveg);
+        EXPECT_EQ(lap.elemek[j].felkover, egesz[i].elemek[j].felkover);
+        EXPECT_EQ(lap.elemek[j].meret, egesz[i].elemek[j].meret);
+      }
+    }
+  }
+}
+
+}  // namespace
