@@ -193,6 +193,37 @@ std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& 
   return std::move(o.index_);
 }
 
+void OldalankentOlvasas(const std::string& path, const std::vector<OldalKezdet>& index, const Meretek& m,
+                        const std::function<bool(size_t, const Oldal&)>& oldal) {
+  if (index.empty()) return;
+  std::string puffer;  // the bytes of page `i` read so far
+  size_t i = 0;
+  auto kesz = [&](std::string_view bajtok) {
+    OldalKezdet k = index[i];
+    k.pozicio = 0;
+    return oldal(i, OldalOlvasas(bajtok, k, m));
+  };
+  bool tovabb = true;
+  ReadFilePatiently(
+      path,
+      [&](std::string_view b) {
+        while (tovabb && i + 1 < index.size() && !b.empty()) {
+          const size_t hossz = index[i + 1].pozicio - index[i].pozicio;
+          const size_t resz = std::min(b.size(), hossz - puffer.size());
+          puffer.append(b.substr(0, resz));
+          b.remove_prefix(resz);
+          if (puffer.size() < hossz) break;
+          tovabb = kesz(puffer);
+          puffer.clear();
+          ++i;
+        }
+        if (tovabb && i + 1 == index.size()) puffer.append(b);
+        return tovabb;
+      },
+      static_cast<int64_t>(index.front().pozicio));
+  if (tovabb && i + 1 == index.size()) kesz(puffer);
+}
+
 Oldal OldalOlvasas(std::string_view bajtok, const OldalKezdet& k, const Meretek& m) {
   Olvaso o(m, k, Olvaso::Mod::EgyOldal);
   o.Futtat(bajtok, k.pozicio);

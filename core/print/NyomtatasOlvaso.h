@@ -67,6 +67,11 @@ std::vector<OldalKezdet> OldalIndex(std::string_view bajtok, const Meretek& m,
 // page break at all.
 std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& m, bool& lapdobas,
                                         const std::function<void(size_t)>& haladas = {}, size_t blokk = 1 << 22);
+// The pages of the print file at `path` one after another, each read from its own bytes as
+// `index` (made over the same file) has them; `oldal` is told each page's number (from 0) and the
+// page, and stops the reading by returning false.
+void OldalankentOlvasas(const std::string& path, const std::vector<OldalKezdet>& index, const Meretek& m,
+                        const std::function<bool(size_t, const Oldal&)>& oldal);
 // The page that starts at `k`, up to the next page break or the end of the bytes.
 Oldal OldalOlvasas(std::string_view bajtok, const OldalKezdet& k, const Meretek& m);
 

@@ -223,7 +223,7 @@ void TNyomt::Kikuldes() {
     ProgressBar1.Position = static_cast<int>(std::min<size_t>(kesz, INT32_MAX));
     Repaint();
   };
-  n->Nyomtatas(nyomt::FajlOlvasas(NyomtatFajlNev(), Reteg()), k);
+  n->FajlNyomtatas(NyomtatFajlNev(), Reteg(), k);
   ProgressBar1.Max = 100;
   ProgressBar1.Position = 100;
   Repaint();
