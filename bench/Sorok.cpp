@@ -627,6 +627,19 @@ Sor ElonezetLapozas(long long oldalak) {
   return s;
 }
 
+Sor ElonezetElsoLapozas(long long oldalak) {
+  Sor s = Uj("preview: first page turn of a print file not read yet", oldalak, "reading the print file");
+  auto& elonezet = ui::Ablak<TNyomt>();
+  Meres(
+      s, [&] { elonezet.KovetkezoOldalClick(); }, [] { Cat({NyomtatFajlNev()}); },
+      [&] {
+        elonezet.FormClose();
+        elonezet.oldal = 1;
+      });
+  s.megjegyzes = Meret(NyomtatFajlNev());
+  return s;
+}
+
 Sor ElonezetUtolsoOldal(long long oldalak) {
   Sor s = Uj("preview: turn to the last page", oldalak, "reading the print file");
   auto& elonezet = ui::Ablak<TNyomt>();

@@ -233,7 +233,8 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   if (kell("FajlokLetrehozasa")) jelent(bench::FajlokLetrehozasa(mappa, fajlok));
   if (kell("XlsxOlvasas")) jelent(bench::XlsxOlvasas(mappa, rekordok));
   if (kell("XlsOlvasas")) jelent(bench::XlsOlvasas(mappa, rekordok));
-  if (kell("ElonezetLapozas") || kell("ElonezetUtolsoOldal")) bench::NyomtatasIras(elonezetOldalak);
+  if (kell("Elonezet")) bench::NyomtatasIras(elonezetOldalak);
+  if (kell("ElonezetElsoLapozas")) jelent(bench::ElonezetElsoLapozas(elonezetOldalak));
   if (kell("ElonezetLapozas")) jelent(bench::ElonezetLapozas(elonezetOldalak));
   if (kell("ElonezetUtolsoOldal")) jelent(bench::ElonezetUtolsoOldal(elonezetOldalak));
   // Last: the Qt application it starts is not to be copied into the child processes above.
