@@ -37,23 +37,6 @@ void KepMeretezes(ui::PaintBox& kep, int normalPont, double z) {
   kep.Height = static_cast<int>(std::nearbyint(mag * z / 100));
 }
 
-// The bytes of page `i` of the print file: from where it starts to where the next one does, or to
-// the end of the file.
-std::string OldalBajtjai(const std::string& fajl, const std::vector<nyomt::OldalKezdet>& index, size_t i) {
-  const size_t tol = index[i].pozicio;
-  const bool utolso = i + 1 >= index.size();
-  const size_t hossz = utolso ? 0 : index[i + 1].pozicio - tol;
-  std::string s;
-  ReadFilePatiently(
-      fajl,
-      [&](std::string_view b) {
-        s.append(utolso ? b : b.substr(0, std::min(b.size(), hossz - s.size())));
-        return utolso || s.size() < hossz;
-      },
-      static_cast<int64_t>(tol));
-  return s;
-}
-
 }  // namespace
 
 TNyomt::TNyomt() : ui::Form("TNyomt") {
@@ -135,13 +118,15 @@ void TNyomt::Beolvasas() {
 void TNyomt::TextMegnez() {
   Beolvasas();
   const size_t i = static_cast<size_t>(oldal < 1 ? 1 : oldal) - 1;
+  lap = nyomt::Oldal{};
   if (i < index.size()) {
-    // The page's bytes run from its start to the next page's; its font state comes with the index.
-    nyomt::OldalKezdet k = index[i];
-    k.pozicio = 0;
-    lap = nyomt::OldalOlvasas(OldalBajtjai(NyomtatFajlNev(), index, i), k, Reteg());
-  } else {
-    lap = nyomt::Oldal{};
+    // The page is read alone from the file, from where it starts to where the next one does.
+    const std::vector<nyomt::OldalKezdet> ez(index.begin() + static_cast<std::ptrdiff_t>(i),
+                                             index.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, index.size())));
+    nyomt::OldalankentOlvasas(NyomtatFajlNev(), ez, Reteg(), [this](size_t, const nyomt::Oldal& o) {
+      lap = o;
+      return false;
+    });
   }
   ProgressBar1.Position = 0;
   NyomtLista.Invalidate();
