@@ -57,7 +57,11 @@ bool DolgozoRekordHelyek::Olvasas(int32_t ssz, const std::function<void(const ui
 }
 
 void DolgozoRekordHelyek::Rekordjai(int32_t ssz, const std::function<void(const uint8_t*)>& rekord) {
-  if (!f_) return;
+  // An employee the file held nothing of is answered from the index alone, as reading the file
+  // whole at the start did: the open file is looked at only before records are read from it.
+  if (!f_ || !std::binary_search(szakaszok_.begin(), szakaszok_.end(), Szakasz{ssz, 0, 0},
+                                 [](const Szakasz& a, const Szakasz& b) { return a.ssz < b.ssz; }))
+    return;
   std::pair<int64_t, int64_t> most;
   f_->Stamp(most.first, most.second);
   if (most != pecset_) {

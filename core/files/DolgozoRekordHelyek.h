@@ -13,7 +13,8 @@ class RecordFile;
 // since a large office's year decoded at once does not fit in memory. The file opened at the start
 // stays open, so a file put in its place later (a local copy renamed over it) leaves the run with
 // what it started from, as reading it all at the start did; the open file changed in place is
-// indexed again. A file missing at the start holds nothing.
+// indexed again before records are read from it. A file missing at the start, or an employee it
+// held nothing of then, gives nothing.
 class DolgozoRekordHelyek {
  public:
   DolgozoRekordHelyek(std::string ut, int meret);
