@@ -341,6 +341,9 @@ Sor TaroltTetelekEllenorzeseSor(const Ceg&) {
     for (auto& r : tetelek) f.Write(r);
   });
   Sor s = Uj("stored wage-item lines: database check of the year", static_cast<long long>(tetelek.size()));
+  // What was written is not the check's memory: let go of it before the row's peak is taken.
+  std::vector<BJtype>().swap(eredmenyek);
+  std::vector<JRtype>().swap(tetelek);
   std::vector<std::string> fajlok = HaviFajlok();
   for (const char* n : {"DOLGOZOK.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA"}) fajlok.push_back(EvFajl(n));
   Meres(s, [] { TaroltTetelekEllenorzese({}); }, [&] { Cat(fajlok); });
