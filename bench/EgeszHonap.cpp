@@ -37,8 +37,8 @@ bool PdfKikuldes(const std::string& ut) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(ut));
   uiqt::QtPrinter nyomtato(printer);
-  return nyomt::Kikuldes(nyomtato, nyomt::FajlOlvasas(NyomtatFajlNev(), nyomt::MeretekBeallitasbol(NYCONFrek)),
-                         nyomt::Kimenet{});
+  // As the preview's "Nyomtatás" prints: page by page from the print file.
+  return nyomt::FajlKikuldes(nyomtato, NyomtatFajlNev(), nyomt::MeretekBeallitasbol(NYCONFrek), nyomt::Kimenet{});
 }
 
 namespace {

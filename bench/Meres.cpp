@@ -1,6 +1,7 @@
 #include "bench/Meres.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -90,12 +91,36 @@ void Ir(int fd, const std::string& s) {
   }
 }
 
+// The peak resident memory is counted again from what the process holds now, so that each row
+// shows its own peak rather than the highest of every row before it.
+// Memory freed by earlier rows is handed back first: what stays resident is what the program
+// still holds (caches, kept indexes), and that belongs to the row's peak.
+void CsucsNullazas() {
+  ::malloc_trim(0);
+  if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+}
+
+long CsucsKiB() {
+  long kib = -1;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char sor[256];
+    while (std::fgets(sor, sizeof sor, f))
+      if (std::sscanf(sor, "VmHWM: %ld kB", &kib) == 1) break;
+    std::fclose(f);
+  }
+  return kib;
+}
+
 }  // namespace
 
 void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
            const std::function<void()>& elotte) {
   // A row that fails is marked and the run goes on with the next one.
   try {
+    CsucsNullazas();
     Parok(muvelet, referencia, elotte, [&](Ido t, Ido r) {
       s.ido.push_back(t.fal);
       s.ref.push_back(r.fal);
@@ -105,6 +130,7 @@ void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<voi
   } catch (const std::exception& e) {
     s.hiba = std::string("failed: ") + e.what();
   }
+  if (const long k = CsucsKiB(); k > 0) s.csucsMiB = k / 1024;
 }
 
 void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
@@ -123,6 +149,7 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
       ::setrlimit(RLIMIT_AS, &l);
     }
     try {
+      CsucsNullazas();
       Parok(muvelet, referencia, elotte, [&](Ido t, Ido r) {
         char sor[128];
         std::snprintf(sor, sizeof sor, "p %.9f %.9f %.9f %.9f\n", t.fal, r.fal, t.cpu, r.cpu);
@@ -131,6 +158,7 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
       rusage u{};
       ::getrusage(RUSAGE_SELF, &u);
       Ir(cso[1], "m " + std::to_string(u.ru_maxrss) + "\n");
+      Ir(cso[1], "h " + std::to_string(CsucsKiB()) + "\n");
     } catch (const std::bad_alloc&) {
       Ir(cso[1], "e out of memory\n");
     } catch (const std::exception& e) {
@@ -178,6 +206,8 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
       const long csucs = std::stol(sor.substr(2)) - szuloKiB;
       if (csucs > 0) s.megjegyzes += (s.megjegyzes.empty() ? "" : "; ") + std::string("peak memory +") +
                                      std::to_string(csucs / 1024) + " MiB";
+    } else if (sor.rfind("h ", 0) == 0) {
+      if (const long k = std::stol(sor.substr(2)); k > 0) s.csucsMiB = k / 1024;
     } else if (sor.rfind("e ", 0) == 0) {
       s.hiba = sor.substr(2);
     }

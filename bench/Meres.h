@@ -21,6 +21,7 @@ struct Sor {
   std::vector<double> refCpu; // the same of each run of the reference
   std::string hiba;           // set when the operation did not finish ("crashed", ...)
   std::string megjegyzes;     // anything else worth a glance (sizes, memory)
+  long csucsMiB = -1;         // peak resident memory of the process while the row ran; -1: unknown
 };
 
 double Median(std::vector<double> v);

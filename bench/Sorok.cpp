@@ -341,6 +341,9 @@ Sor TaroltTetelekEllenorzeseSor(const Ceg&) {
     for (auto& r : tetelek) f.Write(r);
   });
   Sor s = Uj("stored wage-item lines: database check of the year", static_cast<long long>(tetelek.size()));
+  // What was written is not the check's memory: let go of it before the row's peak is taken.
+  std::vector<BJtype>().swap(eredmenyek);
+  std::vector<JRtype>().swap(tetelek);
   std::vector<std::string> fajlok = HaviFajlok();
   for (const char* n : {"DOLGOZOK.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA"}) fajlok.push_back(EvFajl(n));
   Meres(s, [] { TaroltTetelekEllenorzese({}); }, [&] { Cat(fajlok); });
@@ -618,20 +621,24 @@ void NyomtatasIras(long long oldalak) {
   NyomtatasVege();
 }
 
-// A new printout shown: the file read and its first page laid out.
-Sor ElonezetElsoOldal(long long oldalak) {
-  Sor s = Uj("preview: first page of a new printout", oldalak, "reading the print file");
-  auto& elonezet = ui::Ablak<TNyomt>();
-  Meres(
-      s, [&] { elonezet.FormActivate(); }, [] { Cat({NyomtatFajlNev()}); }, [&] { elonezet.FormClose(); });
-  return s;
-}
-
 Sor ElonezetLapozas(long long oldalak) {
   Sor s = Uj("preview: turn to the next page", oldalak, "reading the print file");
   auto& elonezet = ui::Ablak<TNyomt>();
   elonezet.oldal = static_cast<int>(oldalak / 2);
   Meres(s, [&] { elonezet.KovetkezoOldalClick(); }, [] { Cat({NyomtatFajlNev()}); });
+  s.megjegyzes = Meret(NyomtatFajlNev());
+  return s;
+}
+
+Sor ElonezetElsoLapozas(long long oldalak) {
+  Sor s = Uj("preview: first page turn of a print file not read yet", oldalak, "reading the print file");
+  auto& elonezet = ui::Ablak<TNyomt>();
+  Meres(
+      s, [&] { elonezet.KovetkezoOldalClick(); }, [] { Cat({NyomtatFajlNev()}); },
+      [&] {
+        elonezet.FormClose();
+        elonezet.oldal = 1;
+      });
   s.megjegyzes = Meret(NyomtatFajlNev());
   return s;
 }

@@ -119,8 +119,9 @@ Sor XlsxOlvasas(const std::string& mappa, long long sorok);
 Sor XlsOlvasas(const std::string& mappa, long long sorok);
 // Writes the print file (P/nyomtat.txt) of `oldalak` pages of a list printout.
 void NyomtatasIras(long long oldalak);
-Sor ElonezetElsoOldal(long long oldalak);
 Sor ElonezetLapozas(long long oldalak);
+// The first page turn of a print file the preview has not read yet: the file is indexed then.
+Sor ElonezetElsoLapozas(long long oldalak);
 Sor ElonezetUtolsoOldal(long long oldalak);
 // Starts the Qt application the print rows need; later calls do nothing.
 void QtAlkalmazas();

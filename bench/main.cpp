@@ -4,8 +4,8 @@
 //   salvix_bench [--employees N] [--large] [--runs K] [--limit S] [--md FILE]
 //   salvix_bench --growth [--runs K] [--limit S]   the same at 500, 5,000 and 50,000 employees
 // --large adds the record-file rows at ten times their size; --month-only times the whole-month row
-// alone; --limit stops a row that runs in a
-// child process (the sorts, the spreadsheet) after S seconds.
+// alone; --row NAME only the rows whose function's name holds NAME (e.g. --row Kilepo,NYENYI); --limit
+// stops a row that runs in a child process (the sorts, the spreadsheet) after S seconds.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -36,13 +36,14 @@ struct Beallitas {
   bool novekedes = false;
   bool nagy = false;
   bool csakHonap = false;  // only the whole-month row, for profiling it
+  std::string sor;         // only the rows whose function name holds this
   std::string md;   // the markdown copy of the table; empty: beside the program
   std::string tsv;  // growth passes: the raw rows for the parent
   bool katalogus = false;  // the company's operations only, then every file checked against the catalogue
 };
 
 [[noreturn]] void Hasznalat() {
-  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--runs K] [--limit S] [--md FILE] [--catalogue]\n"
+  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--runs K] [--limit S] [--md FILE] [--catalogue]\n"
                "       salvix_bench --growth [--runs K] [--limit S]\n";
   std::exit(2);
 }
@@ -66,6 +67,7 @@ Beallitas Argumentumok(int argc, char** argv) {
     else if (a == "--growth") b.novekedes = true;
     else if (a == "--large") b.nagy = true;
     else if (a == "--month-only") b.csakHonap = true;
+    else if (a == "--row") b.sor = kov();
     else if (a == "--runs") bench::Ismetlesek().futasok = static_cast<int>(Szam(kov()));
     else if (a == "--limit") bench::Ismetlesek().gyerekKorlat = static_cast<double>(Szam(kov()));
     else if (a == "--md") b.md = kov();
@@ -157,58 +159,67 @@ std::vector<Sor> Meresek(const Beallitas& b) {
             << Ezres(c.allandoTetelek) << " standing items, " << Ezres(c.letiltasok) << " garnishments, "
             << Ezres(c.cegek) << " companies, " << Ezres(c.jogok) << " rights in " << Ido(bench::Most() - t0) << "\n";
 
+  // --row: only the rows whose function name holds one of the comma-separated texts (a row's
+  // memory or profile alone).
+  auto kell = [&](const char* sor) {
+    if (b.sor.empty()) return true;
+    std::stringstream ss(b.sor);
+    for (std::string t; std::getline(ss, t, ',');)
+      if (!t.empty() && std::string(sor).find(t) != std::string::npos) return true;
+    return false;
+  };
   if (b.csakHonap) {
     jelent(bench::EgeszHonap(c));
     return sorok;
   }
-  jelent(bench::CegevNyitasa(c));
-  jelent(bench::AdatbazisFrissitese(c));
-  jelent(bench::HaviAdatokRendezeseSor(c));
-  jelent(bench::JogcimlistaRendezese(c));
-  jelent(bench::CegRegiszterRendezese(c));
-  for (auto& s : bench::TorzsfajlokOlvasasa(c)) jelent(std::move(s));
-  jelent(bench::DolgozoLista(c));
-  jelent(bench::DolgozoListaSzurve(c));
-  jelent(bench::DolgozoListaNyomtatasSor(c, false));
-  jelent(bench::DolgozoListaNyomtatasSor(c, true));
-  jelent(bench::RegiszterLista(c));
-  jelent(bench::HaviSzamfejtesMindenkinek(c));
-  for (auto& s : bench::RogzitesEsTorles(c)) jelent(std::move(s));
-  jelent(bench::EgyBerlap(c));
-  jelent(bench::HaviAdatEllenorzesSor(c));
-  jelent(bench::TaroltMunkaidoLista(c));
-  jelent(bench::TaroltTetelekEllenorzeseSor(c));
-  for (auto& s : bench::KifizetesSorok(c)) jelent(std::move(s));
-  for (auto& s : bench::StatisztikaSorok(c)) jelent(std::move(s));
-  for (auto& s : bench::SzabadsagSorok(c)) jelent(std::move(s));
-  for (auto& s : bench::ListaSorok(c)) jelent(std::move(s));
-  for (auto& s : bench::EvesTablaSorok(c)) jelent(std::move(s));
-  for (auto& s : bench::JogcimTablaSorok(c)) jelent(std::move(s));
-  jelent(bench::UtalasTablaFeltoltes(c));
-  jelent(bench::UtalasOsszesitoSor(c));
-  jelent(bench::EvesIgazolasExport(c));
-  jelent(bench::CsoportosAtutalasSor(c));
-  jelent(bench::AtemelesSor(c));
-  jelent(bench::EvNyitasSor(c));
-  jelent(bench::Bevallas1508Sor(c));
-  jelent(bench::EvesIgazolasNyomtatas(c));
-  jelent(bench::KilepoAdatlapok(c));
-  jelent(bench::AllaskeresoLapok(c));
-  jelent(bench::BelepoPapirokSor(c));
-  jelent(bench::NYENYIlapok(c));
-  jelent(bench::SzabadsagKartonok(c));
-  jelent(bench::BerKartonok(c));
-  for (auto& s : bench::IgazolasSorok(c)) jelent(std::move(s));
-  jelent(bench::JelenletiIvek(c));
-  jelent(bench::FoglalkoztatasiNaptarak(c));
-  jelent(bench::KilepoMunkaltatoiEsTartasi(c));
-  jelent(bench::KilepoEkho(c));
-  jelent(bench::Bevallas1558Sor(c));
-  for (auto& s : bench::BerszamfejtesAblak(c)) jelent(std::move(s));
-  for (auto& s : bench::MentesSorok(c)) jelent(std::move(s));
-  jelent(bench::JogcimCsereSor(c));
-  for (auto& s : bench::KarbantartasSorok(c)) jelent(std::move(s));
-  for (auto& s : bench::TomegesKarbantartasSorok(c)) jelent(std::move(s));
+  if (kell("CegevNyitasa")) jelent(bench::CegevNyitasa(c));
+  if (kell("AdatbazisFrissitese")) jelent(bench::AdatbazisFrissitese(c));
+  if (kell("HaviAdatokRendezeseSor")) jelent(bench::HaviAdatokRendezeseSor(c));
+  if (kell("JogcimlistaRendezese")) jelent(bench::JogcimlistaRendezese(c));
+  if (kell("CegRegiszterRendezese")) jelent(bench::CegRegiszterRendezese(c));
+  if (kell("TorzsfajlokOlvasasa")) for (auto& s : bench::TorzsfajlokOlvasasa(c)) jelent(std::move(s));
+  if (kell("DolgozoLista")) jelent(bench::DolgozoLista(c));
+  if (kell("DolgozoListaSzurve")) jelent(bench::DolgozoListaSzurve(c));
+  if (kell("DolgozoListaNyomtatasSor")) jelent(bench::DolgozoListaNyomtatasSor(c, false));
+  if (kell("DolgozoListaNyomtatasSor")) jelent(bench::DolgozoListaNyomtatasSor(c, true));
+  if (kell("RegiszterLista")) jelent(bench::RegiszterLista(c));
+  if (kell("HaviSzamfejtesMindenkinek")) jelent(bench::HaviSzamfejtesMindenkinek(c));
+  if (kell("RogzitesEsTorles")) for (auto& s : bench::RogzitesEsTorles(c)) jelent(std::move(s));
+  if (kell("EgyBerlap")) jelent(bench::EgyBerlap(c));
+  if (kell("HaviAdatEllenorzesSor")) jelent(bench::HaviAdatEllenorzesSor(c));
+  if (kell("TaroltMunkaidoLista")) jelent(bench::TaroltMunkaidoLista(c));
+  if (kell("TaroltTetelekEllenorzeseSor")) jelent(bench::TaroltTetelekEllenorzeseSor(c));
+  if (kell("KifizetesSorok")) for (auto& s : bench::KifizetesSorok(c)) jelent(std::move(s));
+  if (kell("StatisztikaSorok")) for (auto& s : bench::StatisztikaSorok(c)) jelent(std::move(s));
+  if (kell("SzabadsagSorok")) for (auto& s : bench::SzabadsagSorok(c)) jelent(std::move(s));
+  if (kell("ListaSorok")) for (auto& s : bench::ListaSorok(c)) jelent(std::move(s));
+  if (kell("EvesTablaSorok")) for (auto& s : bench::EvesTablaSorok(c)) jelent(std::move(s));
+  if (kell("JogcimTablaSorok")) for (auto& s : bench::JogcimTablaSorok(c)) jelent(std::move(s));
+  if (kell("UtalasTablaFeltoltes")) jelent(bench::UtalasTablaFeltoltes(c));
+  if (kell("UtalasOsszesitoSor")) jelent(bench::UtalasOsszesitoSor(c));
+  if (kell("EvesIgazolasExport")) jelent(bench::EvesIgazolasExport(c));
+  if (kell("CsoportosAtutalasSor")) jelent(bench::CsoportosAtutalasSor(c));
+  if (kell("AtemelesSor")) jelent(bench::AtemelesSor(c));
+  if (kell("EvNyitasSor")) jelent(bench::EvNyitasSor(c));
+  if (kell("Bevallas1508Sor")) jelent(bench::Bevallas1508Sor(c));
+  if (kell("EvesIgazolasNyomtatas")) jelent(bench::EvesIgazolasNyomtatas(c));
+  if (kell("KilepoAdatlapok")) jelent(bench::KilepoAdatlapok(c));
+  if (kell("AllaskeresoLapok")) jelent(bench::AllaskeresoLapok(c));
+  if (kell("BelepoPapirokSor")) jelent(bench::BelepoPapirokSor(c));
+  if (kell("NYENYIlapok")) jelent(bench::NYENYIlapok(c));
+  if (kell("SzabadsagKartonok")) jelent(bench::SzabadsagKartonok(c));
+  if (kell("BerKartonok")) jelent(bench::BerKartonok(c));
+  if (kell("IgazolasSorok")) for (auto& s : bench::IgazolasSorok(c)) jelent(std::move(s));
+  if (kell("JelenletiIvek")) jelent(bench::JelenletiIvek(c));
+  if (kell("FoglalkoztatasiNaptarak")) jelent(bench::FoglalkoztatasiNaptarak(c));
+  if (kell("KilepoMunkaltatoiEsTartasi")) jelent(bench::KilepoMunkaltatoiEsTartasi(c));
+  if (kell("KilepoEkho")) jelent(bench::KilepoEkho(c));
+  if (kell("Bevallas1558Sor")) jelent(bench::Bevallas1558Sor(c));
+  if (kell("BerszamfejtesAblak")) for (auto& s : bench::BerszamfejtesAblak(c)) jelent(std::move(s));
+  if (kell("MentesSorok")) for (auto& s : bench::MentesSorok(c)) jelent(std::move(s));
+  if (kell("JogcimCsereSor")) jelent(bench::JogcimCsereSor(c));
+  if (kell("KarbantartasSorok")) for (auto& s : bench::KarbantartasSorok(c)) jelent(std::move(s));
+  if (kell("TomegesKarbantartasSorok")) for (auto& s : bench::TomegesKarbantartasSorok(c)) jelent(std::move(s));
   // Backup and restore take what the catalogue names: a file the operations above left in the
   // company's folders that it does not name would be lost on a restore.
   if (b.katalogus) {
@@ -221,25 +232,27 @@ std::vector<Sor> Meresek(const Beallitas& b) {
 
   std::vector<long long> meretek{rekordok};
   if (b.nagy) meretek.push_back(10 * rekordok);
-  for (long long r : meretek) {
+  for (long long r : kell("KozosRendezes") ? meretek : std::vector<long long>{}) {
     jelent(bench::KozosRendezes(mappa, r, bench::Sorrend::MasodikSzamfejtesVegen));
     jelent(bench::KozosRendezes(mappa, r, bench::Sorrend::FelLe));
     jelent(bench::SorosOlvasas(mappa, r));
     jelent(bench::VeletlenOlvasas(mappa, r));
   }
-  jelent(bench::JogEllenorzesBelepeskor(c));
-  jelent(bench::FajlokLetrehozasa(mappa, fajlok));
-  jelent(bench::XlsxOlvasas(mappa, rekordok));
-  jelent(bench::XlsOlvasas(mappa, rekordok));
-  bench::NyomtatasIras(elonezetOldalak);
-  jelent(bench::ElonezetElsoOldal(elonezetOldalak));
-  jelent(bench::ElonezetLapozas(elonezetOldalak));
-  jelent(bench::ElonezetUtolsoOldal(elonezetOldalak));
+  if (kell("JogEllenorzesBelepeskor")) jelent(bench::JogEllenorzesBelepeskor(c));
+  if (kell("FajlokLetrehozasa")) jelent(bench::FajlokLetrehozasa(mappa, fajlok));
+  if (kell("XlsxOlvasas")) jelent(bench::XlsxOlvasas(mappa, rekordok));
+  if (kell("XlsOlvasas")) jelent(bench::XlsOlvasas(mappa, rekordok));
+  if (kell("Elonezet")) bench::NyomtatasIras(elonezetOldalak);
+  if (kell("ElonezetElsoLapozas")) jelent(bench::ElonezetElsoLapozas(elonezetOldalak));
+  if (kell("ElonezetLapozas")) jelent(bench::ElonezetLapozas(elonezetOldalak));
+  if (kell("ElonezetUtolsoOldal")) jelent(bench::ElonezetUtolsoOldal(elonezetOldalak));
   // Last: the Qt application it starts is not to be copied into the child processes above.
-  jelent(bench::PdfNyomtatas(mappa, pdfOldalak));
-  jelent(bench::EgeszHonap(c));
+  if (kell("PdfNyomtatas")) jelent(bench::PdfNyomtatas(mappa, pdfOldalak));
+  if (kell("EgeszHonap")) jelent(bench::EgeszHonap(c));
   return sorok;
 }
+
+std::string Csucs(long mib) { return mib < 0 ? std::string("-") : Ezres(mib); }
 
 std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futasok) {
   std::vector<std::vector<std::string>> t;
@@ -248,16 +261,17 @@ std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futa
                  refCpu = bench::Median(s.refCpu);
     const std::string refOszlop = s.ref.empty() ? "-" : Ido(ref), refCpuOszlop = s.refCpu.empty() ? "-" : Ido(refCpu);
     if (!s.hiba.empty())
-      t.push_back({s.muvelet, Ezres(s.n), "-", s.hiba, "-", s.referencia, refOszlop, refCpuOszlop, "-", s.megjegyzes});
+      t.push_back({s.muvelet, Ezres(s.n), "-", s.hiba, "-", s.referencia, refOszlop, refCpuOszlop, "-",
+                   Csucs(s.csucsMiB), s.megjegyzes});
     else
       t.push_back({s.muvelet, Ezres(s.n), std::to_string(s.ido.size()), Ido(med), Ido(cpu), s.referencia, refOszlop,
-                   refCpuOszlop, Arany(cpu, refCpu), s.megjegyzes});
+                   refCpuOszlop, Arany(cpu, refCpu), Csucs(s.csucsMiB), s.megjegyzes});
   }
   return "Salvix benchmark, " + Ezres(dolgozok) + " employees (median of up to " + std::to_string(futasok) +
          " runs, each paired with a run of its reference; processor time is user + system, the ratio is of "
          "processor times)\n\n" +
          Tablazat({"Operation", "N", "runs", "wall", "processor", "reference", "reference wall",
-                   "reference processor", "ratio", "note"},
+                   "reference processor", "ratio", "peak MiB", "note"},
                   t);
 }
 
@@ -268,6 +282,7 @@ struct Nyers {
   double med = 0, ref = 0, cpu = 0, refCpu = 0;
   std::string hiba;
   std::string megjegyzes;
+  long csucsMiB = -1;
 };
 
 // The pass's peak resident memory in MiB: an upper bound of every row's own peak.
@@ -282,7 +297,7 @@ void TsvIras(const std::string& ut, const std::vector<Sor>& sorok) {
   f << "#peak\t" << CsucsMemoriaMiB() << '\n';
   for (const auto& s : sorok)
     f << s.muvelet << '\t' << s.n << '\t' << bench::Median(s.ido) << '\t' << bench::Median(s.ref) << '\t'
-      << bench::Median(s.cpu) << '\t' << bench::Median(s.refCpu) << '\t' << s.megjegyzes << '\t' << s.hiba << '\n';
+      << bench::Median(s.cpu) << '\t' << bench::Median(s.refCpu) << '\t' << s.megjegyzes << '\t' << s.hiba << '\t' << s.csucsMiB << '\n';
 }
 
 std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
@@ -296,7 +311,7 @@ std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
       continue;
     }
     std::istringstream in(sor);
-    std::string muvelet, n, med, ref, cpu, refCpu, megjegyzes, hiba;
+    std::string muvelet, n, med, ref, cpu, refCpu, megjegyzes, hiba, csucs;
     std::getline(in, muvelet, '\t');
     std::getline(in, n, '\t');
     std::getline(in, med, '\t');
@@ -304,9 +319,10 @@ std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
     std::getline(in, cpu, '\t');
     std::getline(in, refCpu, '\t');
     std::getline(in, megjegyzes, '\t');
-    std::getline(in, hiba);
+    std::getline(in, hiba, '\t');
+    std::getline(in, csucs);
     v.push_back({muvelet, {std::stoll(n), std::stod(med), std::stod(ref), std::stod(cpu), std::stod(refCpu), hiba,
-                           megjegyzes}});
+                           megjegyzes, csucs.empty() ? -1 : std::stol(csucs)}});
   }
   return v;
 }
@@ -365,7 +381,8 @@ int Novekedes(const Beallitas& b) {
     std::string n;
     for (const Nyers* e : x) n += (n.empty() ? "" : " / ") + (e ? Ezres(e->n) : std::string("-"));
     t.push_back({muvelet, n, ido(x[0]), ido(x[1]), ido(x[2]), tenyezo(x[0], x[1]), tenyezo(x[1], x[2]),
-                 x[2] && x[2]->hiba.empty() ? Arany(x[2]->cpu, x[2]->refCpu) : "-", x[2] ? x[2]->megjegyzes : ""});
+                 x[2] && x[2]->hiba.empty() ? Arany(x[2]->cpu, x[2]->refCpu) : "-", x[2] ? Csucs(x[2]->csucsMiB) : "-",
+                 x[2] ? x[2]->megjegyzes : ""});
   }
   const std::string md = b.md.empty() ? ProgramMappa() + "/bench-growth.md" : b.md;
   char eltelt[96];
@@ -377,7 +394,7 @@ int Novekedes(const Beallitas& b) {
              ".\n\n" +
              Tablazat({"Operation", "N at 500 / 5,000 / 50,000", "at 500", "at 5,000", "at 50,000",
                        "growth 500 -> 5,000", "growth 5,000 -> 50,000", "ratio to reference at 50,000",
-                       "note at 50,000"},
+                       "peak MiB at 50,000", "note at 50,000"},
                       t),
          md);
   return 0;

@@ -108,14 +108,19 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
   for (int ho = 1; ho <= 12; ++ho) {
     const size_t h = static_cast<size_t>(ho - 1);
     if (reszek.eredmenyek) {
-      // One employee's records are picked without decoding the others'.
+      // One employee's records are picked without decoding the others'; everyone's are read
+      // employee by employee as the run asks for them.
       const std::string berj = FrissHelyiMasolat(BERJutvonal(ho));
-      for (BJtype& r : csak ? DolgozoEredmenyei(berj, *csak) : Rekordok<BJtype>(berj, csak))
-        dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
+      if (csak)
+        for (BJtype& r : DolgozoEredmenyei(berj, *csak)) dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
+      else
+        eredmenyHelyek_.emplace_back(berj, BJtype::kSize);
       if (reszek.tetelek) {
         const std::string berd = FrissHelyiMasolat(BERDutvonal(ho));
-        for (JRtype& r : csak ? DolgozoTetelei(berd, *csak) : Rekordok<JRtype>(berd, csak))
-          dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
+        if (csak)
+          for (JRtype& r : DolgozoTetelei(berd, *csak)) dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
+        else
+          tetelHelyek_.emplace_back(berd, JRtype::kSize);
       }
     }
     if (reszek.munkaido) {
@@ -160,10 +165,13 @@ KilepoAdatok KilepoEv::Adatok(const Szemely& sz, const KilepoTagsag& t) const {
   a.szemely = sz;
   a.tagsag = t;
   a.adatlapKodok = adatlapKodok_;
+  for (size_t h = 0; h < eredmenyHelyek_.size(); ++h)
+    a.eredmenyek[h] = eredmenyHelyek_[h].Olvas<BJtype>(sz.dolgozo.ssz);
+  for (size_t h = 0; h < tetelHelyek_.size(); ++h) a.tetelek[h] = tetelHelyek_[h].Olvas<JRtype>(sz.dolgozo.ssz);
   const auto d = dolgozok_.find(sz.dolgozo.ssz);
   if (d == dolgozok_.end()) return a;
-  a.eredmenyek = d->second.eredmenyek;
-  a.tetelek = d->second.tetelek;
+  if (eredmenyHelyek_.empty()) a.eredmenyek = d->second.eredmenyek;
+  if (tetelHelyek_.empty()) a.tetelek = d->second.tetelek;
   a.nyitoAdatok = d->second.nyitoAdatok;
   a.penztarak = d->second.penztarak;
   a.betegszabadsag = d->second.betegszabadsag;

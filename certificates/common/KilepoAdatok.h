@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/files/DolgozoRekordHelyek.h"
 #include "masterdata/Rekordok.h"
 #include "masterdata/domain/Szemely.h"
 #include "payroll/Rekordok.h"
@@ -102,6 +103,8 @@ class KilepoEv {
   };
   std::unordered_map<int32_t, Dolgozo> dolgozok_;
   std::vector<std::string> adatlapKodok_;
+  // Everyone's results and wage-item lines by month: read for the employee asked.
+  mutable std::vector<DolgozoRekordHelyek> eredmenyHelyek_, tetelHelyek_;
 };
 
 // The same for one employee.

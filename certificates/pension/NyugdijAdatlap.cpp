@@ -217,12 +217,7 @@ void NYENYIlap(const NYENYIadatok& a) { Urlap<NYENYIadatok>({Lap}).Peldany(a); }
 NYENYIev::NYENYIev()
     : ev_(std::nullopt, KilepoReszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = false}),
       kiesok_(KiesoIdokJogviszonyonkent()) {
-  for (int ho = 1; ho <= 12; ++ho) {
-    const std::string ut = FrissHelyiMasolat(HMIDutvonal(ho));
-    if (!platform::os::FileExists(ut)) continue;
-    for (HMIDtype& r : ReadAllRecords<HMIDtype>(ut))
-      munkaido_[{r.ssz, r.jvssz}][static_cast<size_t>(ho - 1)].push_back(std::move(r));
-  }
+  for (int ho = 1; ho <= 12; ++ho) munkaido_.emplace_back(FrissHelyiMasolat(HMIDutvonal(ho)), HMIDtype::kSize);
   if (BevallasiMunkaltatoAdatai) munkaltato_ = BevallasiMunkaltatoAdatai();
   else munkaltato_.adoszam = PELTArek.adosz;
 }
@@ -236,7 +231,12 @@ NYENYIadatok NYENYIev::Adatok(const Szemely& sz, const std::string& kelte) const
     for (const BJtype& r : k.eredmenyek[h])
       if (r.jvssz == jv.jvssz) a.eredmenyek[h].push_back(r);
   a.penztarak = k.penztarak;
-  if (const auto m = munkaido_.find({jv.ssz, jv.jvssz}); m != munkaido_.end()) a.munkaido = m->second;
+  for (size_t h = 0; h < munkaido_.size(); ++h)
+    munkaido_[h].Rekordjai(jv.ssz, [&](const uint8_t* p) {
+      HMIDtype r;
+      r.FromBytes(p);
+      if (r.jvssz == jv.jvssz) a.munkaido[h].push_back(std::move(r));
+    });
   if (const auto m = kiesok_.find({jv.ssz, jv.jvssz}); m != kiesok_.end()) a.kiesok = m->second;
   a.munkaltato = munkaltato_;
   a.kifizetohely = CONFIGrek.kifizetohely;

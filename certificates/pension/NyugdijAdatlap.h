@@ -67,7 +67,7 @@ class NYENYIev {
 
  private:
   KilepoEv ev_;
-  std::map<std::pair<int32_t, int32_t>, std::array<std::vector<HMIDtype>, 12>> munkaido_;
+  mutable std::vector<DolgozoRekordHelyek> munkaido_;  // the working time of months 1..12
   std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> kiesok_;
   BevallasiMunkaltato munkaltato_;
 };

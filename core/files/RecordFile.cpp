@@ -243,6 +243,13 @@ int64_t RecordFile::FileSize() {
   return bytes / recSize_;
 }
 
+void RecordFile::Stamp(int64_t& size, int64_t& mtimeNs) {
+  RequireOpen();
+  MasokKiirasa();
+  Kiiras();
+  if (int err = os::Stamp(fd_, size, mtimeNs)) throw IoError(IoCodeFromErrno(err), path_);
+}
+
 bool RecordFile::EofBlokkonKivul() {
   RequireOpen();
   if (BlokkbanVan(pos_)) return false;

@@ -49,6 +49,9 @@ class RecordFile {
   void Seek(int64_t record);
   int64_t FilePos() const { return pos_; }
   int64_t FileSize();          // whole records
+  // The open file's length in bytes and modification time: a reader that keeps what it found in
+  // the file (where records lie) sees by them whether the file has changed since.
+  void Stamp(int64_t& size, int64_t& mtimeNs);
   bool Eof() { return Kesz(pos_) ? false : EofBlokkonKivul(); }
   void Truncate();             // cuts the file at the current position
 

@@ -75,7 +75,8 @@ void TextFile::Close() {
   if (int err = os::Close(fd)) throw IoError(IoCodeFromErrno(err), path_, os::Op::Close);
 }
 
-std::string ReadFilePatiently(const std::string& path, bool createMissing) {
+void ReadFilePatiently(const std::string& path, const std::function<bool(std::string_view)>& blokk, int64_t tol,
+                       bool createMissing) {
   int fd = -1;
   bool created = false;
   for (;;) {
@@ -95,7 +96,12 @@ std::string ReadFilePatiently(const std::string& path, bool createMissing) {
     }
     throw IoError(code, path);
   }
-  std::string out;
+  if (tol > 0) {
+    if (int err = os::Seek(fd, tol)) {
+      os::Close(fd);
+      throw IoError(IoCodeFromErrno(err), path, os::Op::Read);
+    }
+  }
   char buf[1 << 16];
   for (;;) {
     size_t got = 0;
@@ -104,9 +110,35 @@ std::string ReadFilePatiently(const std::string& path, bool createMissing) {
       throw IoError(IoCodeFromErrno(err), path, os::Op::Read);
     }
     if (got == 0) break;
-    out.append(buf, got);
+    bool tovabb = false;
+    try {
+      tovabb = blokk(std::string_view(buf, got));
+    } catch (...) {
+      os::Close(fd);
+      throw;
+    }
+    if (!tovabb) break;
   }
   os::Close(fd);
+}
+
+std::string ReadFilePatiently(const std::string& path, bool createMissing) {
+  std::string out;
+  bool elso = true;
+  ReadFilePatiently(
+      path,
+      [&](std::string_view b) {
+        // A print file of a whole office is hundreds of megabytes: grown by doubling it would
+        // take up to three times its size while it is read.
+        if (elso) {
+          elso = false;
+          int64_t meret = 0;
+          if (os::FileSize(path, meret) == 0 && meret > 0) out.reserve(static_cast<size_t>(meret));
+        }
+        out.append(b);
+        return true;
+      },
+      0, createMissing);
   return out;
 }
 

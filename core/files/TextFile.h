@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,10 @@ class TextFileSet {
 // missing file is created empty first (when `createMissing`), a failing open is retried with
 // the openers' patience, and an open that keeps failing ends in an IoError.
 std::string ReadFilePatiently(const std::string& path, bool createMissing = true);
+// The same from byte `tol` on, handed to `blokk` a block at a time as it is read, for a file too
+// large to hold: reading stops when `blokk` returns false.
+void ReadFilePatiently(const std::string& path, const std::function<bool(std::string_view)>& blokk, int64_t tol = 0,
+                       bool createMissing = true);
 
 // Writes a new version of the text file at `path` beside it and renames it into place, so that
 // a failure halfway leaves the old file (or no file) and never a half-written one. Without

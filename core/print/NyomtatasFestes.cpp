@@ -87,12 +87,25 @@ int OldalMagassag(ui::Canvas& c, const Oldal& oldal, double zoom) {
 // The size the job prints at: its own, unless a page is taller than the paper (a long report in
 // landscape); then every page a step smaller until the tallest fits, so no line is lost off the
 // bottom and the pages keep one look.
-double NyomtatasiNagyitas(ui::Canvas& c, const std::vector<const Oldal*>& lapok, int hely) {
+void NagyitasIgazitas(ui::Canvas& c, const Oldal& o, int hely, double& zoom) {
   constexpr double kLegkisebb = 40, kLepes = 5;
+  while (zoom > kLegkisebb && OldalMagassag(c, o, zoom) > hely) zoom -= kLepes;
+}
+
+double NyomtatasiNagyitas(ui::Canvas& c, const std::vector<const Oldal*>& lapok, int hely) {
   double zoom = 100;
-  for (const Oldal* o : lapok)
-    while (zoom > kLegkisebb && OldalMagassag(c, *o, zoom) > hely) zoom -= kLepes;
+  for (const Oldal* o : lapok) NagyitasIgazitas(c, *o, hely, zoom);
   return zoom;
+}
+
+// Where the pages go on the printer's canvas: the margins count in whole device pixels per
+// millimetre of the printable area.
+void Margok(ui::Printer& nyomtato, ui::Canvas& c, const Kimenet& k, int& x0, int& y0) {
+  const int dpi = nyomtato.Resolution();
+  const int mmSzel = dpi > 0 ? static_cast<int>(std::nearbyint(c.Width() * 25.4 / dpi)) : 0;
+  const int mmMag = dpi > 0 ? static_cast<int>(std::nearbyint(c.Height() * 25.4 / dpi)) : 0;
+  x0 = mmSzel > 0 ? c.Width() / mmSzel * k.balMargo : 0;
+  y0 = mmMag > 0 ? c.Height() / mmMag * k.fentMargo : 0;
 }
 
 // The window layer's printer as the preview's printer.
@@ -105,6 +118,11 @@ class AblakNyomtato : public Nyomtato {
   void Nyomtatas(const std::vector<Oldal>& oldalak, const Kimenet& k) override {
     ui::Printer* p = ui::CurrentPrinter();
     if (!p || !Kikuldes(*p, oldalak, k))
+      throw std::runtime_error("Nyomtatási hiba: a nyomtató nem fogadta a nyomtatást.");
+  }
+  void FajlNyomtatas(const std::string& path, const Meretek& m, const Kimenet& k) override {
+    ui::Printer* p = ui::CurrentPrinter();
+    if (!p || !FajlKikuldes(*p, path, m, k))
       throw std::runtime_error("Nyomtatási hiba: a nyomtató nem fogadta a nyomtatást.");
   }
 };
@@ -176,12 +194,8 @@ std::vector<const Oldal*> NyomtatandoOldalak(const std::vector<Oldal>& oldalak, 
 bool Kikuldes(ui::Printer& nyomtato, const std::vector<Oldal>& oldalak, const Kimenet& k) {
   ui::Canvas* c = nyomtato.BeginJob("Salvix - nyomtatási eredmény", k.fekvo);
   if (!c) return false;
-  // The margins count in whole device pixels per millimetre of the printable area.
-  const int dpi = nyomtato.Resolution();
-  const int mmSzel = dpi > 0 ? static_cast<int>(std::nearbyint(c->Width() * 25.4 / dpi)) : 0;
-  const int mmMag = dpi > 0 ? static_cast<int>(std::nearbyint(c->Height() * 25.4 / dpi)) : 0;
-  const int x0 = mmSzel > 0 ? c->Width() / mmSzel * k.balMargo : 0;
-  const int y0 = mmMag > 0 ? c->Height() / mmMag * k.fentMargo : 0;
+  int x0 = 0, y0 = 0;
+  Margok(nyomtato, *c, k, x0, y0);
   bool jo = true;
   const std::vector<const Oldal*> lapok = NyomtatandoOldalak(oldalak, k);
   const double zoom = NyomtatasiNagyitas(*c, lapok, c->Height() - y0);
@@ -191,6 +205,39 @@ bool Kikuldes(ui::Printer& nyomtato, const std::vector<Oldal>& oldalak, const Ki
     if (k.haladas) k.haladas(i + 1, lapok.size());
   }
   return nyomtato.EndJob() && jo;
+}
+
+bool FajlKikuldes(ui::Printer& nyomtato, const std::string& path, const Meretek& m, const Kimenet& k) {
+  bool lapdobas = false;
+  const std::vector<OldalKezdet> index = FajlOldalIndex(path, m, lapdobas);
+  const size_t egy = static_cast<size_t>(k.oldal < 1 ? 1 : k.oldal) - 1;
+  auto nyomtatando = [&](size_t i) { return !k.egyOldal || i == egy; };
+  const size_t db = k.egyOldal ? (egy < index.size() ? 1 : 0) : index.size();
+  ui::Canvas* c = nyomtato.BeginJob("Salvix - nyomtatási eredmény", k.fekvo);
+  if (!c) return false;
+  int x0 = 0, y0 = 0;
+  Margok(nyomtato, *c, k, x0, y0);
+  // Two passes over the pages, as the job prints at the size its tallest page fits.
+  double zoom = 100;
+  OldalankentOlvasas(path, index, m, [&](size_t i, const Oldal& o) {
+    if (nyomtatando(i)) NagyitasIgazitas(*c, o, c->Height() - y0, zoom);
+    return !k.egyOldal || i < egy;
+  });
+  bool jo = true;
+  size_t kesz = 0;
+  OldalankentOlvasas(path, index, m, [&](size_t i, const Oldal& o) {
+    if (!nyomtatando(i)) return true;
+    if (kesz > 0 && !(jo = nyomtato.NewPage())) return false;
+    OldalFestes(*c, o, x0, y0, zoom, 0);
+    ++kesz;
+    if (k.haladas) k.haladas(kesz, db);
+    return !k.egyOldal;
+  });
+  return nyomtato.EndJob() && jo;
+}
+
+void Nyomtato::FajlNyomtatas(const std::string& path, const Meretek& m, const Kimenet& k) {
+  Nyomtatas(FajlOlvasas(path, m), k);
 }
 
 void NyomtatoBeallitas(Nyomtato* nyomtato) { gNyomtato = nyomtato; }

@@ -3,6 +3,7 @@
 // page go through this one painter, so paper shows what the preview showed.
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/print/NyomtatasOlvaso.h"
@@ -38,6 +39,9 @@ std::vector<const Oldal*> NyomtatandoOldalak(const std::vector<Oldal>& oldalak, 
 // Prints the pages on the window layer's printer under the job title "Salvix - nyomtatási
 // eredmény". False when the printer could not start or finish the job.
 bool Kikuldes(ui::Printer& nyomtato, const std::vector<Oldal>& oldalak, const Kimenet& k);
+// The same straight from the print file at `path`: the pages are read one at a time (twice, the
+// first time for the size every page fits), so a whole office's printout is never held at once.
+bool FajlKikuldes(ui::Printer& nyomtato, const std::string& path, const Meretek& m, const Kimenet& k);
 
 // The printer side of the preview: by default the window layer's printer (the desktop's
 // printers, a PDF file among them); without one there is no printer to choose. Tests install
@@ -49,6 +53,8 @@ class Nyomtato {
   virtual bool Valasztas(bool fekvo) = 0;
   // Prints on the chosen printer. A printer error throws, for the program-wide error handler.
   virtual void Nyomtatas(const std::vector<Oldal>& oldalak, const Kimenet& k) = 0;
+  // Prints the print file at `path`: by default its pages read whole and handed to Nyomtatas.
+  virtual void FajlNyomtatas(const std::string& path, const Meretek& m, const Kimenet& k);
 };
 void NyomtatoBeallitas(Nyomtato* nyomtato);   // nullptr: the window layer's printer
 Nyomtato* AktualisNyomtato();

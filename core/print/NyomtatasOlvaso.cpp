@@ -1,6 +1,6 @@
 #include "core/print/NyomtatasOlvaso.h"
 
-#include <cstdint>
+#include <algorithm>
 
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/Rekordok.h"
@@ -40,8 +40,11 @@ class Olvaso {
     else oldalak_.emplace_back();
   }
 
-  // True when the pass reached the end of the bytes.
-  bool Futtat(std::string_view b, size_t tol, const std::function<void(size_t)>& haladas = {}) {
+  // Reads `b` from `tol`; `alap` is where `b` starts in the print file. Without `vegso` more bytes
+  // follow `b`: a page break or escape whose meaning depends on them stops the pass there, and
+  // its position is returned, to go on from once more bytes are in; otherwise b.size().
+  size_t Futtat(std::string_view b, size_t tol, const std::function<void(size_t)>& haladas = {}, size_t alap = 0,
+                bool vegso = true) {
     size_t jelzett = tol;
     for (size_t i = tol; i < b.size(); ++i) {
       const unsigned char c = static_cast<unsigned char>(b[i]);
@@ -64,31 +67,30 @@ class Olvaso {
         case 10: Uj(ElemFajta::UjSor); break;
         case 13: Uj(ElemFajta::KocsiVissza); break;
         case kLapdobas:
-          if (i + 1 >= b.size()) break;
-          if (mod_ == Mod::EgyOldal) return false;
-          if (mod_ == Mod::Index) {
-            index_.push_back({i + 1, felkover_, meret_, emlekezett_});
-            if (index_.size() >= hatar_) return false;
-          } else {
-            oldalak_.emplace_back();
+          if (i + 1 >= b.size()) {
+            if (!vegso) return i;
+            break;
           }
+          if (mod_ == Mod::EgyOldal) return b.size();
+          if (mod_ == Mod::Index) index_.push_back({alap + i + 1, felkover_, meret_, emlekezett_});
+          else oldalak_.emplace_back();
           break;
         case '\\':
+          if (!vegso && (i + 1 >= b.size() || (b[i + 1] == '\\' && b.find('\\', i + 2) == std::string_view::npos)))
+            return i;
           i = Visszaper(b, i);
           break;
         default:
           if (c >= 20 && c <= 30) Hozzafuz(ElemFajta::Doboz, b.substr(i, 1));
           break;
       }
-      if (haladas && i - jelzett >= kHaladasLepes) haladas(jelzett = i);
+      if (haladas && i - jelzett >= kHaladasLepes) haladas(alap + (jelzett = i));
     }
-    return true;
+    return b.size();
   }
 
   std::vector<Oldal> oldalak_;
   std::vector<OldalKezdet> index_;
-  // The index pass stops once it holds this many starts.
-  size_t hatar_ = SIZE_MAX;
 
  private:
   // A backslash at `i`: either a whole font-size escape, which prints nothing, or an ordinary
@@ -165,19 +167,61 @@ std::vector<OldalKezdet> OldalIndex(std::string_view bajtok, const Meretek& m,
   return std::move(o.index_);
 }
 
-bool OldalIndexBovites(std::string_view bajtok, const Meretek& m, std::vector<OldalKezdet>& index, size_t oldalak,
-                       const std::function<void(size_t)>& haladas) {
-  // A page start holds the whole state of the pass there, so going on from the last one known
-  // finds what a pass from the first byte finds.
-  const bool ures = index.empty();
-  const OldalKezdet k = ures ? Kezdet(m) : index.back();
-  const size_t elotte = ures ? 0 : index.size() - 1;
-  if (!ures && index.size() >= oldalak) return false;
-  Olvaso o(m, k, Olvaso::Mod::Index);
-  o.hatar_ = oldalak > elotte ? oldalak - elotte : 1;
-  const bool vege = o.Futtat(bajtok, k.pozicio, haladas);
-  index.insert(index.end(), o.index_.begin() + (ures ? 0 : 1), o.index_.end());
-  return vege;
+std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& m, bool& lapdobas,
+                                        const std::function<void(size_t)>& haladas, size_t blokk) {
+  Olvaso o(m, Kezdet(m), Olvaso::Mod::Index);
+  lapdobas = false;
+  std::string puffer;  // the bytes not read yet, from `alap` of the file on
+  size_t alap = 0, kuszob = blokk;
+  auto futtat = [&](bool vegso) {
+    const size_t meddig = o.Futtat(puffer, 0, haladas, alap, vegso);
+    puffer.erase(0, meddig);
+    alap += meddig;
+    // An escape still open waits for as many bytes again, so a long one is not searched over and
+    // over.
+    kuszob = puffer.size() + std::max(blokk, puffer.size());
+  };
+  ReadFilePatiently(path, [&](std::string_view b) {
+    if (b.find(kLapdobas) != std::string_view::npos) lapdobas = true;
+    for (size_t i = 0; i < b.size(); i += blokk) {
+      puffer.append(b.substr(i, blokk));
+      if (puffer.size() >= kuszob) futtat(false);
+    }
+    return true;
+  });
+  futtat(true);
+  return std::move(o.index_);
+}
+
+void OldalankentOlvasas(const std::string& path, const std::vector<OldalKezdet>& index, const Meretek& m,
+                        const std::function<bool(size_t, const Oldal&)>& oldal) {
+  if (index.empty()) return;
+  std::string puffer;  // the bytes of page `i` read so far
+  size_t i = 0;
+  auto kesz = [&](std::string_view bajtok) {
+    OldalKezdet k = index[i];
+    k.pozicio = 0;
+    return oldal(i, OldalOlvasas(bajtok, k, m));
+  };
+  bool tovabb = true;
+  ReadFilePatiently(
+      path,
+      [&](std::string_view b) {
+        while (tovabb && i + 1 < index.size() && !b.empty()) {
+          const size_t hossz = index[i + 1].pozicio - index[i].pozicio;
+          const size_t resz = std::min(b.size(), hossz - puffer.size());
+          puffer.append(b.substr(0, resz));
+          b.remove_prefix(resz);
+          if (puffer.size() < hossz) break;
+          tovabb = kesz(puffer);
+          puffer.clear();
+          ++i;
+        }
+        if (tovabb && i + 1 == index.size()) puffer.append(b);
+        return tovabb;
+      },
+      static_cast<int64_t>(index.front().pozicio));
+  if (tovabb && i + 1 == index.size()) kesz(puffer);
 }
 
 Oldal OldalOlvasas(std::string_view bajtok, const OldalKezdet& k, const Meretek& m) {

@@ -3,10 +3,9 @@
 // preview paints, the printer output puts on paper and the tests render as marked-up text.
 //
 // Font state is carried from the start of the file across page breaks, so a page looks the same
-// whether it is shown alone or printed with the others. The preview reads the file once and keeps
-// a page index (where each page starts and with which font state), taken only as far as the pages
-// asked for, and lays out only the page it shows: the first page of a long printout costs no pass
-// over the rest, and turning to page 5,000 again costs the same as turning to page 2.
+// whether it is shown alone or printed with the others. The preview reads the file once into a
+// page index (where each page starts and with which font state) and then lays out only the page
+// it shows, so turning to page 5,000 costs the same as turning to page 2.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -63,11 +62,16 @@ struct OldalKezdet {
 // `haladas`, when given, is told the bytes read now and then.
 std::vector<OldalKezdet> OldalIndex(std::string_view bajtok, const Meretek& m,
                                     const std::function<void(size_t)>& haladas = {});
-// The index taken further: from the last start in `index` (from the first page when it is empty)
-// until it holds at least `oldalak` starts or the bytes end. The starts are those OldalIndex
-// gives. True when the bytes ended, i.e. the index now holds every page.
-bool OldalIndexBovites(std::string_view bajtok, const Meretek& m, std::vector<OldalKezdet>& index, size_t oldalak,
-                       const std::function<void(size_t)>& haladas = {});
+// The same over the print file at `path`, read `blokk` bytes at a time and never held whole (a
+// missing file is created empty, a busy one waited for); `lapdobas` tells whether the file holds a
+// page break at all.
+std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& m, bool& lapdobas,
+                                        const std::function<void(size_t)>& haladas = {}, size_t blokk = 1 << 22);
+// The pages of the print file at `path` one after another, each read from its own bytes as
+// `index` (made over the same file) has them; `oldal` is told each page's number (from 0) and the
+// page, and stops the reading by returning false.
+void OldalankentOlvasas(const std::string& path, const std::vector<OldalKezdet>& index, const Meretek& m,
+                        const std::function<bool(size_t, const Oldal&)>& oldal);
 // The page that starts at `k`, up to the next page break or the end of the bytes.
 Oldal OldalOlvasas(std::string_view bajtok, const OldalKezdet& k, const Meretek& m);
 

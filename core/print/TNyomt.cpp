@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr char kLapdobasJel = 12;
-
 nyomt::Meretek Reteg() { return nyomt::MeretekBeallitasbol(NYCONFrek); }
 
 nyomt::Meretek Nagyitva(const nyomt::Meretek& m, double z) {
@@ -92,11 +90,9 @@ void TNyomt::FormActivate() {
 void TNyomt::FormClose() {
   meretek = Reteg();
   lap = {};
-  // A long printout is not held for the rest of the run; the next showing reads it afresh.
-  nyomtatas.clear();
-  nyomtatas.shrink_to_fit();
+  // The next showing reads the printout afresh.
   index.clear();
-  indexTeljes_ = false;
+  index.shrink_to_fit();
   olvasottMeret_ = -1;
   NyomtLista.Invalidate();
 }
@@ -106,31 +102,32 @@ void TNyomt::Beolvasas() {
   int64_t meret = -1, ido = -1;
   if (platform::os::FileSize(fajl, meret) != 0 || platform::os::ModificationTime(fajl, ido) != 0) meret = ido = -1;
   if (meret >= 0 && meret == olvasottMeret_ && ido == olvasottIdo_) return;
-  nyomtatas = ReadFilePatiently(fajl);
-  // The bar follows the passes over the file and is cleared when the page is there.
-  ProgressBar1.Max = static_cast<int>(std::min<size_t>(nyomtatas.size(), INT32_MAX));
+  // The bar follows the pass over the file and is cleared when the page is there. Only where
+  // each page starts is kept: a whole office's printout is larger than the memory may hold.
+  ProgressBar1.Max = static_cast<int>(std::min<int64_t>(std::max<int64_t>(meret, 0), INT32_MAX));
   ProgressBar1.Position = 0;
   Repaint();
-  index.clear();
-  indexTeljes_ = false;
-  indexMeretek_ = Reteg();
-  if (platform::os::FileSize(fajl, olvasottMeret_) != 0 || platform::os::ModificationTime(fajl, olvasottIdo_) != 0)
-    olvasottMeret_ = olvasottIdo_ = -1;
-}
-
-void TNyomt::Indexeles(size_t oldalak) {
-  if (indexTeljes_ || index.size() >= oldalak) return;
-  indexTeljes_ = nyomt::OldalIndexBovites(nyomtatas, indexMeretek_, index, oldalak, [this](size_t pozicio) {
+  index = nyomt::FajlOldalIndex(fajl, Reteg(), lapdobas_, [this](size_t pozicio) {
     ProgressBar1.Position = static_cast<int>(std::min<size_t>(pozicio, INT32_MAX));
     Repaint();
   });
+  if (platform::os::FileSize(fajl, olvasottMeret_) != 0 || platform::os::ModificationTime(fajl, olvasottIdo_) != 0)
+    olvasottMeret_ = olvasottIdo_ = -1;
 }
 
 void TNyomt::TextMegnez() {
   Beolvasas();
   const size_t i = static_cast<size_t>(oldal < 1 ? 1 : oldal) - 1;
-  Indexeles(i + 1);
-  lap = i < index.size() ? nyomt::OldalOlvasas(nyomtatas, index[i], Reteg()) : nyomt::Oldal{};
+  lap = nyomt::Oldal{};
+  if (i < index.size()) {
+    // The page is read alone from the file, from where it starts to where the next one does.
+    const std::vector<nyomt::OldalKezdet> ez(index.begin() + static_cast<std::ptrdiff_t>(i),
+                                             index.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, index.size())));
+    nyomt::OldalankentOlvasas(NyomtatFajlNev(), ez, Reteg(), [this](size_t, const nyomt::Oldal& o) {
+      lap = o;
+      return false;
+    });
+  }
   ProgressBar1.Position = 0;
   NyomtLista.Invalidate();
   Repaint();
@@ -159,13 +156,13 @@ void TNyomt::UtolsoOldalClick() {
   // The last page is the last page the reader finds: a printout whose last page is not closed
   // by a page break has one page more than it has page breaks.
   Beolvasas();
-  if (nyomtatas.find(kLapdobasJel) == std::string::npos) return;
+  if (!lapdobas_) return;
   Lapozas(OldalSzam());
 }
 
 void TNyomt::UgrasGombClick() {
   Beolvasas();
-  if (nyomtatas.find(kLapdobasJel) == std::string::npos) return;
+  if (!lapdobas_) return;
   std::string szam = std::to_string(OldalSzam());
   if (!ui::InputQuery("Oldalszám", "", szam)) return;
   oldal = UgrasOldal(szam);
@@ -211,7 +208,7 @@ void TNyomt::Kikuldes() {
     ProgressBar1.Position = static_cast<int>(std::min<size_t>(kesz, INT32_MAX));
     Repaint();
   };
-  n->Nyomtatas(nyomt::Olvasas(nyomtatas, Reteg()), k);
+  n->FajlNyomtatas(NyomtatFajlNev(), Reteg(), k);
   ProgressBar1.Max = 100;
   ProgressBar1.Position = 100;
   Repaint();

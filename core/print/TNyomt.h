@@ -36,9 +36,7 @@ class TNyomt : public ui::Form {
   double nagyitas = 100;
   // The four current sizes: the print layout's sizes at the zoom.
   nyomt::Meretek meretek;
-  // The print file as last read, where its pages start (as far as pages were asked for), and the
-  // page shown.
-  std::string nyomtatas;
+  // Where each page of the print file as last read starts, and the page shown.
   std::vector<nyomt::OldalKezdet> index;
   nyomt::Oldal lap;
 
@@ -62,17 +60,10 @@ class TNyomt : public ui::Form {
  private:
   // Reads and indexes the print file when it is not the one read last.
   void Beolvasas();
-  // Takes the index as far as page `oldalak` (to the end: every page).
-  void Indexeles(size_t oldalak);
-  int OldalSzam() {
-    Indexeles(SIZE_MAX);
-    return static_cast<int>(index.size());
-  }
+  int OldalSzam() const { return static_cast<int>(index.size()); }
   void Lapozas(int uj);
   void Festes(ui::Canvas& c);
-  // Whether the index holds every page, and the sizes it was begun with.
-  bool indexTeljes_ = false;
-  nyomt::Meretek indexMeretek_;
+  bool lapdobas_ = false;  // the print file as last read holds a page break
   int64_t olvasottMeret_ = -1;
   int64_t olvasottIdo_ = -1;
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <tuple>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
@@ -33,7 +35,6 @@ bool JVaktivHonapban(const JVtype& j, int honap) {
 
 namespace {
 
-using Szamitas = std::tuple<int32_t, int32_t, int32_t>;
 using JvKulcs = std::tuple<int32_t, int32_t>;
 
 // The days, hours and pay parts of one calculation, from its working-time record and base-wage
@@ -130,13 +131,12 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
   };
   Torzsadatok t = Torzsadatok::Beolvasas();
   const auto eredmenyek = ReadAllRecords<BJtype>(FrissHelyiMasolat(BERJutvonal(honap)));
-  const auto tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(BERDutvonal(honap)));
-  const auto munkaidok = ReadAllRecords<HMIDtype>(FrissHelyiMasolat(HMIDutvonal(honap)));
+  // The month's lines and working time are read employee by employee: a large office's month
+  // decoded at once does not fit in memory.
+  DolgozoRekordHelyek tetelek(FrissHelyiMasolat(BERDutvonal(honap)), JRtype::kSize);
+  DolgozoRekordHelyek munkaidok(FrissHelyiMasolat(HMIDutvonal(honap)), HMIDtype::kSize);
   const auto hetiek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
   const RecordIndex<JvKulcs> eredmenyIndex(eredmenyek, [](const BJtype& r) { return JvKulcs{r.ssz, r.jvssz}; });
-  const RecordIndex<Szamitas> tetelIndex(tetelek, [](const JRtype& x) { return Szamitas{x.ssz, x.jvssz, x.hanyadik}; });
-  const RecordIndex<Szamitas> munkaidoIndex(munkaidok,
-                                            [](const HMIDtype& m) { return Szamitas{m.ssz, m.jvssz, m.hanyadik}; });
   const RecordIndex<JvKulcs> hetiIndex(hetiek, [](const HBtype& h) { return JvKulcs{h.ssz, h.jvssz}; });
   const std::string ho = AdatEv + "." + HoSzoveg(honap);
 
@@ -158,16 +158,28 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
     s.datum = ho + ".01";
     s.havi = true;
 
-    for (size_t ri : eredmenyIndex.All({s.ssz, s.jvssz})) {
+    const std::vector<size_t>& sajatEredmenyek = eredmenyIndex.All({s.ssz, s.jvssz});
+    std::vector<HMIDtype> sajatIdok;
+    std::vector<JRtype> sajatSorok;
+    if (!sajatEredmenyek.empty()) {
+      sajatIdok = munkaidok.Olvas<HMIDtype>(s.ssz);
+      sajatSorok = tetelek.Olvas<JRtype>(s.ssz);
+    }
+    for (size_t ri : sajatEredmenyek) {
       const BJtype& r = eredmenyek[ri];
-      const auto hi = munkaidoIndex.First({r.ssz, r.jvssz, r.hanyadik});
-      const JRtype* alapber = nullptr;
-      for (size_t ti : tetelIndex.All({r.ssz, r.jvssz, r.hanyadik}))
-        if (tetelek[ti].kod.starts_with("1101")) {
-          alapber = &tetelek[ti];
+      const HMIDtype* hm = nullptr;
+      for (const HMIDtype& m : sajatIdok)
+        if (m.jvssz == r.jvssz && m.hanyadik == r.hanyadik) {
+          hm = &m;
           break;
         }
-      MunkaidoReszek(s, r, hi ? &munkaidok[*hi] : nullptr, alapber, munka.bermod);
+      const JRtype* alapber = nullptr;
+      for (const JRtype& x : sajatSorok)
+        if (x.jvssz == r.jvssz && x.hanyadik == r.hanyadik && x.kod.starts_with("1101")) {
+          alapber = &x;
+          break;
+        }
+      MunkaidoReszek(s, r, hm, alapber, munka.bermod);
       EredmenyOsszegek(s, r);
     }
     for (size_t hi : hetiIndex.All({s.ssz, s.jvssz})) {
@@ -179,7 +191,7 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
     havi.push_back(s);
   }
   std::vector<HTFILEtype> sorok = std::move(havi);
-  sorok.insert(sorok.end(), heti.begin(), heti.end());
+  sorok.insert(sorok.end(), std::make_move_iterator(heti.begin()), std::make_move_iterator(heti.end()));
   std::stable_sort(sorok.begin(), sorok.end(),
                    [](const HTFILEtype& a, const HTFILEtype& b) { return RendezoKulcs(a) < RendezoKulcs(b); });
   ReplaceFileByWriting(HtfileUtvonal(), HTFILEtype::kSize, [&](RecordFile& f) {

@@ -114,18 +114,19 @@ AllamiSzakasz Allami(const UtalasOsszesitoOpciok& o, const std::vector<UTALtype>
 // --- Fund payments ---
 
 template <class Tag>
-PenztarSzakasz Penztar(const UtalasOsszesitoOpciok& o, Adatok& a, std::vector<JRtype> tetelek,
+PenztarSzakasz Penztar(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRtype>& tetelek,
                        const std::vector<Tag>& tagsagok, const char* kodEleje, bool nyugdij) {
   PenztarSzakasz s;
   const std::string ho = AdatEv + "." + HoSzoveg(o.honap);
   const RecordIndex<int32_t> tagIndex(tagsagok, [](const Tag& t) { return t.ssz; });
-  for (JRtype& t : tetelek) {
+  for (const JRtype& t : tetelek) {
     if (!t.kod.starts_with(kodEleje)) continue;
     if (!o.iranyitoszam.empty()) {
       const auto i = a.jvIndex.First(JvKulcs{t.ssz, t.jvssz});
       if (!i || !a.MunkaHoVegen(a.jogviszonyok[*i], o.honap).mhirsz.starts_with(o.iranyitoszam)) continue;
     }
-    t.sz_ert = Kerekit(0, t.sz_ert * MunkaszamArany(a.megosztas, t.ssz, t.jvssz, o.munkaszam));
+    // The line's share of the work number; the month's lines themselves are left as read.
+    const double szErt = Kerekit(0, t.sz_ert * MunkaszamArany(a.megosztas, t.ssz, t.jvssz, o.munkaszam));
     for (size_t ti : tagIndex.All(t.ssz)) {
       const Tag& tag = tagsagok[ti];
       bool ervenyes = false;
@@ -143,11 +144,11 @@ PenztarSzakasz Penztar(const UtalasOsszesitoOpciok& o, Adatok& a, std::vector<JR
       p.penztar = nyugdij ? NyugdijpenztarNev(static_cast<int>(szam)) : EgeszsegpenztarNev(static_cast<int>(szam));
       p.dolgozo = a.Nev(t.ssz);
       p.nyilvantartasiSzam = tag.nysz;
-      p.osszeg = t.sz_ert;
+      p.osszeg = szErt;
       s.tetelek.push_back(p);
-      s.reszletezett += t.sz_ert;
+      s.reszletezett += szErt;
     }
-    s.osszesen += t.sz_ert;
+    s.osszesen += szErt;
   }
   return s;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_set>
@@ -9,6 +10,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
@@ -184,8 +186,9 @@ class Ellenorzo {
   int csik_ = -1;
   Paginator lap_;
   std::unique_ptr<Katalogus> katalogus_;
-  std::vector<JRtype> berd_;
-  RecordIndex<Kulcs3> berdIndex_;
+  // The month's lines, read for the calculation checked: a large office's month decoded at once
+  // does not fit in memory.
+  std::optional<DolgozoRekordHelyek> berd_;
   RecordIndex<Kulcs2> berjIndex_, hmidIndex_;
 };
 
@@ -289,7 +292,11 @@ void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, HelybenIrt<HMIDtype>& hmid)
     if (r.efjell > 0) continue;
     const bool irhato = o_.autoJavitas && !Lezart(r);
     std::vector<JRtype> sorok;
-    for (size_t s : berdIndex_.All({r.ssz, r.jvssz, r.hanyadik})) sorok.push_back(berd_[s]);
+    berd_->Rekordjai(r.ssz, [&](const uint8_t* p) {
+      JRtype t;
+      t.FromBytes(p);
+      if (t.jvssz == r.jvssz && t.hanyadik == r.hanyadik) sorok.push_back(std::move(t));
+    });
 
     Szakkepzesi(r, sorok, irhato, berj, i);
     lap_.BreakIfFull();
@@ -382,8 +389,7 @@ HibaEllEredmeny Ellenorzo::Futtatas() {
     OpenOrCreate(f);
     f.Close();
   }
-  berd_ = ReadAllRecords<JRtype>(HelyiMasolat(BERDutvonal(o_.honap)));
-  berdIndex_ = RecordIndex<Kulcs3>(berd_, [](const JRtype& t) { return Kulcs3{t.ssz, t.jvssz, t.hanyadik}; });
+  berd_.emplace(HelyiMasolat(BERDutvonal(o_.honap)), JRtype::kSize);
   HelybenIrt<BJtype> berj(BERJutvonal(o_.honap));
   HelybenIrt<HMIDtype> hmid(HMIDutvonal(o_.honap));
   berjIndex_ = RecordIndex<Kulcs2>(berj.rekordok, [](const BJtype& r) { return Kulcs2{r.ssz, r.jvssz}; });

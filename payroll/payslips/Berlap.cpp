@@ -156,20 +156,37 @@ JVMtype MunkaHonapVegen(const BerlapAdatok& a) {
 
 }  // namespace
 
-HaviBerlapok::HaviBerlapok(int honap) : honap_(honap) {
-  for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok_.emplace(d.ssz, d);
-  for (const JVtype& j : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
-    jogviszonyok_.emplace(std::make_pair(j.ssz, j.jvssz), j);
-  for (const JVMtype& m : ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")))
-    munkak_.emplace(std::make_tuple(m.ssz, m.jvssz, m.JVMssz), m);
+HaviBerlapok::HaviBerlapok(int honap)
+    : honap_(honap),
+      dolgozok_(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize),
+      jogviszonyok_(EvFajl("JOGVISZ.DTA"), JVtype::kSize),
+      munkak_(EvFajl("JOGVMUNK.DTA"), JVMtype::kSize) {
   if (honap >= 1 && honap <= 12) {
-    for (const HMIDtype& h : ReadAllRecords<HMIDtype>(HMIDutvonal(honap)))
-      munkaidok_.emplace(std::make_tuple(h.ssz, h.jvssz, h.hanyadik), h);
-    for (const JRtype& t : ReadAllRecords<JRtype>(BERDutvonal(honap)))
-      tetelek_[std::make_tuple(t.ssz, t.jvssz, t.hanyadik)].push_back(t);
+    munkaidok_.emplace(HMIDutvonal(honap), HMIDtype::kSize);
+    tetelek_.emplace(BERDutvonal(honap), JRtype::kSize);
   }
   mozgasok_ = ReadAllRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"));
 }
+
+namespace {
+
+// The employee's first record that `egyezik`, as a search from the start of the file finds it.
+template <class R, class F>
+bool ElsoRekord(DolgozoRekordHelyek& helyek, int32_t ssz, F egyezik, R& ki) {
+  bool van = false;
+  helyek.Rekordjai(ssz, [&](const uint8_t* p) {
+    if (van) return;
+    R r;
+    r.FromBytes(p);
+    if (egyezik(r)) {
+      ki = std::move(r);
+      van = true;
+    }
+  });
+  return van;
+}
+
+}  // namespace
 
 BerlapAdatok HaviBerlapok::Adatok(const BJtype& eredmeny) const {
   BerlapAdatok a;
@@ -177,15 +194,20 @@ BerlapAdatok HaviBerlapok::Adatok(const BJtype& eredmeny) const {
   a.eredmeny = eredmeny;
   a.config = CONFIGrek;
   const int32_t ssz = eredmeny.ssz, jvssz = eredmeny.jvssz;
-  // The first record of a key counts, as a search from the start of the file finds it.
-  if (auto d = dolgozok_.find(ssz); d != dolgozok_.end()) a.dolgozo = d->second;
-  if (auto j = jogviszonyok_.find({ssz, jvssz}); j != jogviszonyok_.end()) a.jogviszony = j->second;
-  if (auto m = munkak_.find({ssz, jvssz, eredmeny.JVMssz}); m != munkak_.end())
-    a.munka = m->second;
-  else
+  ElsoRekord(dolgozok_, ssz, [](const DOLGOZOKtype&) { return true; }, a.dolgozo);
+  ElsoRekord(jogviszonyok_, ssz, [&](const JVtype& j) { return j.jvssz == jvssz; }, a.jogviszony);
+  if (!ElsoRekord(munkak_, ssz, [&](const JVMtype& m) { return m.jvssz == jvssz && m.JVMssz == eredmeny.JVMssz; },
+                  a.munka))
     a.munka = MunkaHonapVegen(a);
-  if (auto h = munkaidok_.find({ssz, jvssz, eredmeny.hanyadik}); h != munkaidok_.end()) a.munkaido = h->second;
-  if (auto t = tetelek_.find({ssz, jvssz, eredmeny.hanyadik}); t != tetelek_.end()) a.tetelek = t->second;
+  if (munkaidok_)
+    ElsoRekord(*munkaidok_, ssz, [&](const HMIDtype& h) { return h.jvssz == jvssz && h.hanyadik == eredmeny.hanyadik; },
+               a.munkaido);
+  if (tetelek_)
+    tetelek_->Rekordjai(ssz, [&](const uint8_t* p) {
+      JRtype t;
+      t.FromBytes(p);
+      if (t.jvssz == jvssz && t.hanyadik == eredmeny.hanyadik) a.tetelek.push_back(std::move(t));
+    });
   a.mozgasok = mozgasok_;
   return a;
 }

@@ -16,12 +16,14 @@
 //   NyomtatasMutatas();
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "core/files/Rekordok.h"
+#include "core/files/DolgozoRekordHelyek.h"
 #include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
 #include "payroll/results/NettoKifizetes.h"
@@ -46,19 +48,17 @@ struct BerlapAdatok {
 // movements from "TARTKOTMOZG.DTA", and the company settings of `CONFIGrek`.
 BerlapAdatok RogzitettBerlap(int honap, const BJtype& eredmeny);
 // The same for many calculations of month `honap`: the files are read once, when made.
+// Only where each employee's records lie is kept: a whole office's month decoded at once does not
+// fit in memory.
 class HaviBerlapok {
  public:
   explicit HaviBerlapok(int honap);
   BerlapAdatok Adatok(const BJtype& eredmeny) const;
 
  private:
-  using Kulcs3 = std::tuple<int32_t, int32_t, int32_t>;
   int honap_;
-  std::map<int32_t, DOLGOZOKtype> dolgozok_;
-  std::map<std::pair<int32_t, int32_t>, JVtype> jogviszonyok_;
-  std::map<Kulcs3, JVMtype> munkak_;
-  std::map<Kulcs3, HMIDtype> munkaidok_;
-  std::map<Kulcs3, std::vector<JRtype>> tetelek_;
+  mutable DolgozoRekordHelyek dolgozok_, jogviszonyok_, munkak_;
+  mutable std::optional<DolgozoRekordHelyek> munkaidok_, tetelek_;
   std::vector<TKMtype> mozgasok_;
 };
 // The calculation on screen: its checked lines, and the garnishment movements the garnishment

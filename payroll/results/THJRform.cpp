@@ -2,6 +2,7 @@
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Paginator.h"
 #include "core/runtime/RunState.h"
@@ -45,10 +46,24 @@ TaroltTetelAdatok::TaroltTetelAdatok(std::vector<DOLGOZOKtype> d, std::vector<JV
       jogviszonyIndex(jogviszonyok, [](const JVtype& x) { return std::tuple{x.ssz, x.jvssz}; }),
       munkaIndex(munkak, [](const JVMtype& x) { return std::tuple{x.ssz, x.jvssz, x.JVMssz}; }) {}
 
-void TaroltTetelAdatok::Honap(const std::vector<BJtype>& eredmenyek, const std::vector<HMIDtype>& munkaidok) {
-  eredmenyIndex = RecordIndex<Kulcs4>(eredmenyek, [](const BJtype& x) { return Kulcs4{x.ssz, x.jvssz, x.JVMssz, x.hanyadik}; });
-  munkaidoIndex = RecordIndex<Kulcs4>(munkaidok, [](const HMIDtype& x) { return Kulcs4{x.ssz, x.jvssz, x.JVMssz, x.hanyadik}; });
+void TaroltTetelAdatok::Honap(const std::vector<Kulcs4>& eredmenyek, const std::vector<Kulcs4>& munkaidok) {
+  eredmenyIndex = RecordIndex<Kulcs4>(eredmenyek, [](const Kulcs4& x) { return x; });
+  munkaidoIndex = RecordIndex<Kulcs4>(munkaidok, [](const Kulcs4& x) { return x; });
 }
+
+namespace {
+
+// The calculation keys of a month file's records (the first four whole numbers of a result and of
+// a working-time record), without decoding the records.
+std::vector<TaroltTetelAdatok::Kulcs4> SzamfejtesKulcsok(const std::string& ut, int meret) {
+  std::vector<TaroltTetelAdatok::Kulcs4> v;
+  ForEachRecord(
+      ut, meret, [&](int64_t n) { v.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) { v.emplace_back(rec::GetI32(p), rec::GetI32(p + 4), rec::GetI32(p + 8), rec::GetI32(p + 12)); });
+  return v;
+}
+
+}  // namespace
 
 TetelHiba TaroltTetelEllenorzes(const JRtype& r, int honap, const TaroltTetelAdatok& a) {
   TetelHiba h;
@@ -100,11 +115,15 @@ void TaroltTetelekEllenorzese(const std::function<void(int)>& honapKezdet) {
   bool csakFej = true;  // the open page holds its head alone
   for (int ho = 1; ho <= 12; ++ho) {
     if (honapKezdet) honapKezdet(ho);
-    const auto tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(BERDutvonal(ho)));
-    a.Honap(ReadAllRecords<BJtype>(FrissHelyiMasolat(BERJutvonal(ho))),
-            ReadAllRecords<HMIDtype>(FrissHelyiMasolat(HMIDutvonal(ho))));
-    for (size_t i = 0; i < tetelek.size(); ++i) {
-      const JRtype& r = tetelek[i];
+    // The month's lines are checked one at a time as they are read: a large office's month
+    // decoded at once does not fit in memory.
+    const std::string berd = FrissHelyiMasolat(BERDutvonal(ho));
+    a.Honap(SzamfejtesKulcsok(FrissHelyiMasolat(BERJutvonal(ho)), BJtype::kSize),
+            SzamfejtesKulcsok(FrissHelyiMasolat(HMIDutvonal(ho)), HMIDtype::kSize));
+    int64_t db = 0, i = 0;
+    ForEachRecord(berd, JRtype::kSize, [&](int64_t n) { db = n; }, [&](const uint8_t* p) {
+      JRtype r;
+      r.FromBytes(p);
       const TetelHiba h = TaroltTetelEllenorzes(r, ho, a);
       if (!h.cimkek.empty()) {
         const auto d = a.dolgozoIndex.First(r.ssz);
@@ -120,8 +139,8 @@ void TaroltTetelekEllenorzese(const std::function<void(int)>& honapKezdet) {
       }
       lap.BreakIfFull();
       // A month that ends on a page holding nothing but its head closes that page.
-      if (i + 1 == tetelek.size() && lap.PageOpen() && csakFej) lap.Finish();
-    }
+      if (++i == db && lap.PageOpen() && csakFej) lap.Finish();
+    });
   }
   NyomtatasVege();
 }

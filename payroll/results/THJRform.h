@@ -50,10 +50,11 @@ std::string TaroltTetelSor(const JRtype& r, const std::string& egyseg);
 class TaroltTetelAdatok {
  public:
   TaroltTetelAdatok(std::vector<DOLGOZOKtype> dolgozok, std::vector<JVtype> jogviszonyok, std::vector<JVMtype> munkak);
-  // The result and working-time records of the month being checked.
-  void Honap(const std::vector<BJtype>& eredmenyek, const std::vector<HMIDtype>& munkaidok);
-
   using Kulcs4 = std::tuple<int32_t, int32_t, int32_t, int32_t>;
+  // The keys (employee, relationship, job entry, calculation) of the result and working-time
+  // records of the month being checked: nothing else of them is looked at.
+  void Honap(const std::vector<Kulcs4>& eredmenyek, const std::vector<Kulcs4>& munkaidok);
+
   std::vector<DOLGOZOKtype> dolgozok;
   std::vector<JVtype> jogviszonyok;
   std::vector<JVMtype> munkak;

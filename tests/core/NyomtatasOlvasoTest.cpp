@@ -120,21 +120,6 @@ TEST(NyomtatasOlvaso, PageReadAloneEqualsThePageReadWithTheOthers) {
     const auto egesz = nyomt::Olvasas(bajtok, m);
     const auto index = nyomt::OldalIndex(bajtok, m);
     ASSERT_EQ(index.size(), egesz.size());
-    // Taken a page at a time, the index finds the same starts with the same font state.
-    std::vector<nyomt::OldalKezdet> lepesenkent;
-    bool teljes = false;
-    for (size_t n = 1; !teljes; ++n) {
-      ASSERT_LE(n, index.size() + 1);
-      teljes = nyomt::OldalIndexBovites(bajtok, m, lepesenkent, n);
-      ASSERT_GE(lepesenkent.size(), std::min(n, index.size()));
-    }
-    ASSERT_EQ(lepesenkent.size(), index.size());
-    for (size_t i = 0; i < index.size(); ++i) {
-      EXPECT_EQ(lepesenkent[i].pozicio, index[i].pozicio) << "page " << i + 1;
-      EXPECT_EQ(lepesenkent[i].felkover, index[i].felkover) << "page " << i + 1;
-      EXPECT_EQ(lepesenkent[i].meret, index[i].meret) << "page " << i + 1;
-      EXPECT_EQ(lepesenkent[i].emlekezett, index[i].emlekezett) << "page " << i + 1;
-    }
     for (size_t i = 0; i < index.size(); ++i) {
       const nyomt::Oldal lap = nyomt::OldalOlvasas(bajtok, index[i], m);
       ASSERT_EQ(lap.elemek.size(), egesz[i].elemek.size()) << "page " << i + 1;
@@ -154,6 +139,61 @@ TEST(NyomtatasOlvaso, LongLineIsOneRun) {
   ASSERT_EQ(oldalak[0].elemek.size(), 4u);
   EXPECT_EQ(oldalak[0].elemek[0].szoveg.size(), sor.size());
   EXPECT_EQ(oldalak[0].elemek[3].szoveg, "vege");
+}
+
+}  // namespace
+
+namespace {
+
+class NyomtatasOlvasoBlokkok : public kit::TestEnv {};
+
+// The index made over the file a few bytes at a time is the index of the whole file, wherever a
+// block ends (inside an escape, just before a page break, at a backslash), and each page read
+// alone from its own bytes is the page the reader of the whole file gives.
+TEST_F(NyomtatasOlvasoBlokkok, IndexInBlocksAndPagesFromTheirOwnBytesEqualTheWholeFile) {
+  const std::string cases[] = {
+      "",
+      "a\r\n\x07\x0C",
+      "\x01\x06" "a\x0C" "b\x03" "c\x0C\x0C" "d\x04" "e",
+      "\\\\FONTSIZE=14\\x\x0C" "y\\\\FONTSIZE=1\x0C" "2\\z\x0C" "w",   // a page break inside an escape
+      "\\\\FONTSIZE=9 never closed\x0C" "next\x0C" "last",              // an escape never closed
+      "ab\\\\FONTSIZE=x\\\x0C" "cd\\",                                  // a size that is no number; a backslash last
+      "\x08\x1E\x1B\x0C\x14" "q\x09\x0C",
+  };
+  const nyomt::Meretek m{12, 10, 8, 20};
+  const std::string ut = P + "/nyomtat.txt";
+  for (const std::string& bajtok : cases) {
+    SCOPED_TRACE(kit::PrintText(bajtok));
+    kit::WriteText(ut, bajtok);
+    const auto egesz = nyomt::Olvasas(bajtok, m);
+    const auto index = nyomt::OldalIndex(bajtok, m);
+    for (size_t blokk : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{1} << 22}) {
+      SCOPED_TRACE("block " + std::to_string(blokk));
+      bool lapdobas = true;
+      const auto fajlbol = nyomt::FajlOldalIndex(ut, m, lapdobas, {}, blokk);
+      EXPECT_EQ(lapdobas, bajtok.find('\x0C') != std::string::npos);
+      ASSERT_EQ(fajlbol.size(), index.size());
+      for (size_t i = 0; i < index.size(); ++i) {
+        EXPECT_EQ(fajlbol[i].pozicio, index[i].pozicio);
+        EXPECT_EQ(fajlbol[i].felkover, index[i].felkover);
+        EXPECT_EQ(fajlbol[i].meret, index[i].meret);
+        EXPECT_EQ(fajlbol[i].emlekezett, index[i].emlekezett);
+      }
+    }
+    for (size_t i = 0; i < index.size(); ++i) {
+      const size_t vege = i + 1 < index.size() ? index[i + 1].pozicio : bajtok.size();
+      nyomt::OldalKezdet k = index[i];
+      k.pozicio = 0;
+      const nyomt::Oldal lap = nyomt::OldalOlvasas(bajtok.substr(index[i].pozicio, vege - index[i].pozicio), k, m);
+      ASSERT_EQ(lap.elemek.size(), egesz[i].elemek.size()) << "page " << i + 1;
+      for (size_t j = 0; j < lap.elemek.size(); ++j) {
+        EXPECT_EQ(lap.elemek[j].fajta, egesz[i].elemek[j].fajta);
+        EXPECT_EQ(lap.elemek[j].szoveg, egesz[i].elemek[j].szoveg);
+        EXPECT_EQ(lap.elemek[j].felkover, egesz[i].elemek[j].felkover);
+        EXPECT_EQ(lap.elemek[j].meret, egesz[i].elemek[j].meret);
+      }
+    }
+  }
 }
 
 }  // namespace

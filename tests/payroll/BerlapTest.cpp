@@ -694,3 +694,83 @@ TEST_F(Zaradek, UnreadableFileIsReportedAndNotDeleted) {
 }
 
 }  // namespace
+
+// A batch of payslips finds each calculation's own records among everyone's, wherever they lie in
+// the files: the first employee, relationship, job entry and working time of its key, and its
+// lines alone, in file order; a month file changed after the batch started is read as it is then.
+TEST_F(Berlap, ABatchFindsEachCalculationsRecordsAmongEveryonesInFileOrder) {
+  BerlapAdatok a = Minimalber();
+  auto dolgozo = [&](int32_t ssz, const std::string& nev) {
+    DOLGOZOKtype d = a.dolgozo;
+    d.ssz = ssz;
+    d.vez_nev1 = nev;
+    return d;
+  };
+  auto jogviszony = [&](int32_t ssz, int32_t jvssz, const std::string& szam) {
+    JVtype j = a.jogviszony;
+    j.ssz = ssz;
+    j.jvssz = jvssz;
+    j.azon = szam;
+    return j;
+  };
+  auto munka = [&](int32_t ssz, int32_t jvssz, int32_t jvmssz, const std::string& munkakor) {
+    JVMtype m = a.munka;
+    m.ssz = ssz;
+    m.jvssz = jvssz;
+    m.JVMssz = jvmssz;
+    m.munkakor = munkakor;
+    return m;
+  };
+  auto ido = [](int32_t ssz, int32_t jvssz, int32_t hanyadik, int32_t munkanap) {
+    HMIDtype h;
+    h.ssz = ssz;
+    h.jvssz = jvssz;
+    h.hanyadik = hanyadik;
+    h.munkanap = munkanap;
+    return h;
+  };
+  auto sor = [](int32_t ssz, int32_t jvssz, int32_t hanyadik, const std::string& kod) {
+    JRtype t = Tetel(kod, "Tétel " + kod, 100, true, false, 0);
+    t.ssz = ssz;
+    t.jvssz = jvssz;
+    t.hanyadik = hanyadik;
+    return t;
+  };
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {dolgozo(2, "Második"), dolgozo(1, "Első"), dolgozo(1, "Ismét")});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"),
+                            {jogviszony(1, 2, "1-B"), jogviszony(2, 1, "2-A"), jogviszony(1, 1, "1-A"), jogviszony(1, 1, "1-X")});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"),
+                             {munka(1, 1, 2, "Második munkakör"), munka(1, 1, 1, "Első munkakör"),
+                              munka(1, 1, 1, "Ismételt munkakör"), munka(2, 1, 1, "Másik munkakör")});
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {ido(1, 1, 2, 19), ido(2, 1, 1, 20), ido(1, 1, 1, 21), ido(1, 1, 1, 22)});
+  kit::WriteRecords<JRtype>(BERDutvonal(3), {sor(1, 1, 1, "1101"), sor(2, 1, 1, "1102"), sor(1, 1, 2, "1103"),
+                                             sor(1, 2, 1, "1104"), sor(1, 1, 1, "1105")});
+  const HaviBerlapok honap(3);
+  BJtype e;
+  e.ssz = 1;
+  e.jvssz = 1;
+  e.JVMssz = 1;
+  e.hanyadik = 1;
+  auto kodok = [](const BerlapAdatok& b) {
+    std::vector<std::string> v;
+    for (const JRtype& t : b.tetelek) v.push_back(Levag(t.kod));
+    return v;
+  };
+  BerlapAdatok b = honap.Adatok(e);
+  EXPECT_EQ(b.dolgozo.vez_nev1, "Első");
+  EXPECT_EQ(b.jogviszony.azon, "1-A");
+  EXPECT_EQ(b.munka.munkakor, "Első munkakör");
+  EXPECT_EQ(b.munkaido.munkanap, 21);
+  EXPECT_EQ(kodok(b), (std::vector<std::string>{"1101", "1105"}));
+
+  e.ssz = 2;
+  b = honap.Adatok(e);
+  EXPECT_EQ(b.dolgozo.vez_nev1, "Második");
+  EXPECT_EQ(b.jogviszony.azon, "2-A");
+  EXPECT_EQ(b.munka.munkakor, "Másik munkakör");
+  EXPECT_EQ(b.munkaido.munkanap, 20);
+  EXPECT_EQ(kodok(b), (std::vector<std::string>{"1102"}));
+
+  kit::WriteRecords<JRtype>(BERDutvonal(3), {sor(2, 1, 1, "1106"), sor(1, 1, 1, "1107"), sor(2, 1, 1, "1108")});
+  EXPECT_EQ(kodok(honap.Adatok(e)), (std::vector<std::string>{"1106", "1108"}));
+}

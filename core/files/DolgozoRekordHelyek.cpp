@@ -1,0 +1,75 @@
+#include "core/files/DolgozoRekordHelyek.h"
+
+#include <algorithm>
+
+#include "core/files/IoError.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
+#include "platform/Os.h"
+
+using platform::os::FileExists;
+
+DolgozoRekordHelyek::DolgozoRekordHelyek(std::string ut, int meret) : ut_(std::move(ut)), meret_(meret) {
+  Indexeles();
+}
+DolgozoRekordHelyek::~DolgozoRekordHelyek() = default;
+DolgozoRekordHelyek::DolgozoRekordHelyek(DolgozoRekordHelyek&&) noexcept = default;
+DolgozoRekordHelyek& DolgozoRekordHelyek::operator=(DolgozoRekordHelyek&&) noexcept = default;
+
+void DolgozoRekordHelyek::Indexeles() {
+  szakaszok_.clear();
+  if (f_) f_->Close();
+  f_.reset();
+  if (!FileExists(ut_)) return;
+  f_ = std::make_unique<RecordFile>(meret_);
+  f_->Assign(ut_);
+  f_->OpenRead();
+  // The stamp is taken before the file is read, so that a change made while it reads is noticed.
+  f_->Stamp(pecset_.first, pecset_.second);
+  b_.resize(static_cast<size_t>(meret_));
+  for (int64_t i = 0, n = f_->FileSize(); i < n; ++i) {
+    f_->ReadRaw(b_.data());
+    const int32_t ssz = rec::GetI32(b_.data());
+    if (!szakaszok_.empty() && szakaszok_.back().ssz == ssz && szakaszok_.back().elso + szakaszok_.back().db == i)
+      ++szakaszok_.back().db;
+    else
+      szakaszok_.push_back({ssz, 1, i});
+  }
+  std::stable_sort(szakaszok_.begin(), szakaszok_.end(),
+                   [](const Szakasz& a, const Szakasz& b) { return a.ssz < b.ssz; });
+  szakaszok_.shrink_to_fit();
+}
+
+bool DolgozoRekordHelyek::Olvasas(int32_t ssz, const std::function<void(const uint8_t*)>& rekord) {
+  const auto [eleje, vege] = std::equal_range(szakaszok_.begin(), szakaszok_.end(), Szakasz{ssz, 0, 0},
+                                              [](const Szakasz& a, const Szakasz& b) { return a.ssz < b.ssz; });
+  std::vector<uint8_t> rekordok;
+  for (auto it = eleje; it != vege; ++it) {
+    f_->Seek(it->elso);
+    for (int32_t i = 0; i < it->db; ++i) {
+      f_->ReadRaw(b_.data());
+      if (rec::GetI32(b_.data()) != ssz) return false;
+      rekordok.insert(rekordok.end(), b_.begin(), b_.end());
+    }
+  }
+  for (size_t i = 0; i < rekordok.size(); i += static_cast<size_t>(meret_)) rekord(rekordok.data() + i);
+  return true;
+}
+
+void DolgozoRekordHelyek::Rekordjai(int32_t ssz, const std::function<void(const uint8_t*)>& rekord) {
+  // An employee the file held nothing of is answered from the index alone, as reading the file
+  // whole at the start did: the open file is looked at only before records are read from it.
+  if (!f_ || !std::binary_search(szakaszok_.begin(), szakaszok_.end(), Szakasz{ssz, 0, 0},
+                                 [](const Szakasz& a, const Szakasz& b) { return a.ssz < b.ssz; }))
+    return;
+  std::pair<int64_t, int64_t> most;
+  f_->Stamp(most.first, most.second);
+  if (most != pecset_) {
+    Indexeles();
+    if (!f_) return;
+  }
+  if (Olvasas(ssz, rekord)) return;
+  // Records not where the index says: the file changed within its stamp's precision.
+  Indexeles();
+  if (f_ && !Olvasas(ssz, rekord)) throw IoError(iocode::ReadFault, ut_);
+}

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "certificates/common/KilepoAdatok.h"
+#include "kit/RecordFiles.h"
+#include "kit/TestEnv.h"
+#include "payroll/Rekordok.h"
+
+namespace {
+
+BJtype Eredmeny(int32_t ssz, int32_t hanyadik) {
+  BJtype r;
+  r.ssz = ssz;
+  r.jvssz = 1;
+  r.hanyadik = hanyadik;
+  r.brutto = 1000.0 * ssz + hanyadik;
+  r.rogznev = "Rögzítő " + std::to_string(hanyadik);
+  return r;
+}
+
+// What the file holds of the employee, in file order, as "hanyadik" numbers.
+std::vector<int32_t> Fajlban(const std::string& ut, int32_t ssz) {
+  std::vector<int32_t> v;
+  for (const BJtype& r : kit::ReadRecords<BJtype>(ut))
+    if (r.ssz == ssz) v.push_back(r.hanyadik);
+  return v;
+}
+
+class DolgozoRekordHelyekTest : public kit::TestEnv {};
+
+// An employee's records are what the open file holds when they are asked for, whatever was done
+// to it in place after it was indexed; a file put in its place, or its removal, leaves the reader
+// with the file it started from.
+TEST_F(DolgozoRekordHelyekTest, ReadsWhatTheFileHoldsAfterAnyChange) {
+  const std::string ut = home + "/BERJ01.DTA", regi = home + "/BERJ01.REGI";
+  const std::vector<BJtype> eredeti{Eredmeny(1, 1), Eredmeny(1, 2), Eredmeny(2, 3), Eredmeny(3, 4), Eredmeny(2, 5)};
+  kit::WriteRecords(regi, eredeti);
+  struct Eset {
+    const char* nev;
+    std::function<void()> valtozas;
+    bool kezdeti = false;  // the file as it was at the start is read
+  };
+  const std::vector<Eset> esetek{
+      {"unchanged", [] {}},
+      {"appended",
+       [&] {
+         auto v = eredeti;
+         v.push_back(Eredmeny(2, 6));
+         v.push_back(Eredmeny(4, 7));
+         kit::WriteRecords(ut, v);
+       }},
+      {"first removed, the rest shifted",
+       [&] { kit::WriteRecords(ut, std::vector<BJtype>(eredeti.begin() + 1, eredeti.end())); }},
+      {"two swapped in place",
+       [&] {
+         auto v = eredeti;
+         std::swap(v[1], v[2]);
+         kit::WriteRecords(ut, v);
+       }},
+      {"another file renamed over it",
+       [&] {
+         kit::WriteRecords(ut + ".uj", std::vector<BJtype>{Eredmeny(2, 8), Eredmeny(1, 9), Eredmeny(2, 10)});
+         std::filesystem::rename(ut + ".uj", ut);
+       },
+       true},
+      {"removed", [&] { std::filesystem::remove(ut); }, true},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::WriteRecords(ut, eredeti);
+    DolgozoRekordHelyek h(ut, BJtype::kSize);
+    EXPECT_EQ(h.Olvas<BJtype>(2).size(), 2u);
+    e.valtozas();
+    for (int32_t ssz = 1; ssz <= 4; ++ssz) {
+      std::vector<int32_t> olvasott;
+      for (const BJtype& r : h.Olvas<BJtype>(ssz)) {
+        olvasott.push_back(r.hanyadik);
+        EXPECT_EQ(r.ssz, ssz);
+        EXPECT_EQ(r.brutto, 1000.0 * ssz + r.hanyadik);
+        EXPECT_EQ(r.rogznev, "Rögzítő " + std::to_string(r.hanyadik));
+      }
+      EXPECT_EQ(olvasott, Fajlban(e.kezdeti ? regi : ut, ssz)) << "employee " << ssz;
+    }
+  }
+}
+
+TEST_F(DolgozoRekordHelyekTest, AFileMissingAtTheStartHoldsNothing) {
+  const std::string ut = home + "/BERJ02.DTA";
+  DolgozoRekordHelyek h(ut, BJtype::kSize);
+  kit::WriteRecords(ut, std::vector<BJtype>{Eredmeny(1, 1)});
+  EXPECT_TRUE(h.Olvas<BJtype>(1).empty());
+}
+
+}  // namespace
