@@ -9,6 +9,7 @@
 #include "core/print/Urlap.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/domain/JogviszonyMunka.h"
 #include "platform/Os.h"
 
 namespace {
@@ -122,11 +123,12 @@ void TobbNY29Nyomtatas(const std::vector<JVtype>& jogviszonyok) {
   std::vector<DOLGOZOKtype> dolgozok;
   if (const std::string ut = FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")); platform::os::FileExists(ut))
     dolgozok = ReadAllRecords<DOLGOZOKtype>(ut);
+  const auto dolgozoja = DolgozokKodSzerint(dolgozok);
   elforgatas = false;
   NyomtatasKezdes();
   for (const JVtype& jv : jogviszonyok) {
-    const auto d = std::find_if(dolgozok.begin(), dolgozok.end(), [&](const DOLGOZOKtype& x) { return x.ssz == jv.ssz; });
-    if (d != dolgozok.end()) NY29(SzemelyErtek(*d, jv));
+    const auto d = dolgozoja.find(jv.ssz);
+    if (d != dolgozoja.end()) NY29(SzemelyErtek(*d->second, jv));
   }
   NyomtatasVege();
   NyomtatasMutatas();

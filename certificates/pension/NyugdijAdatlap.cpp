@@ -251,18 +251,16 @@ void TobbNYENYInyomtatas(const std::vector<JVtype>& jogviszonyok, const std::str
   std::vector<DOLGOZOKtype> dolgozok;
   if (const std::string ut = FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")); platform::os::FileExists(ut))
     dolgozok = ReadAllRecords<DOLGOZOKtype>(ut);
-  const std::vector<JVMtype> bejegyzesek = Bejegyzesek(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  const auto dolgozoja = DolgozokKodSzerint(dolgozok);
+  auto munkai = MunkakDolgozonkent(Bejegyzesek(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA"))));
   const NYENYIev ev;
   elforgatas = false;
   NyomtatasKezdes();
   for (const JVtype& jv : jogviszonyok) {
-    const auto d = std::find_if(dolgozok.begin(), dolgozok.end(), [&](const DOLGOZOKtype& x) { return x.ssz == jv.ssz; });
-    if (d == dolgozok.end()) continue;
+    const auto d = dolgozoja.find(jv.ssz);
+    if (d == dolgozoja.end()) continue;
     const std::string nap = jv.kilep.substr(0, 4) == AdatEv ? jv.kilep : AdatEv + ".12.31";
-    std::vector<JVMtype> sajat;
-    for (const JVMtype& m : bejegyzesek)
-      if (m.ssz == jv.ssz) sajat.push_back(m);
-    NYENYIlap(ev.Adatok(SzemelyErtek(*d, jv, ErvenyesMunka(jv, nap, sajat)), kelte));
+    NYENYIlap(ev.Adatok(SzemelyErtek(*d->second, jv, ErvenyesMunka(jv, nap, munkai[jv.ssz])), kelte));
   }
   NyomtatasVege();
   NyomtatasMutatas();

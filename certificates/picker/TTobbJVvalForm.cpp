@@ -90,17 +90,15 @@ void TTobbJVvalForm::JVListaBetoltes() {
                             BalraIgazitVag(DolgozoNev(dolgozok_[i]), 78) + "  [" + std::to_string(i) + "]",
                         static_cast<intptr_t>(i));
   } else {
-    const std::vector<JVMtype> bejegyzesek = Helyi<JVMtype>("JOGVMUNK.DTA");
+    const auto dolgozoja = DolgozokKodSzerint(dolgozok_);
+    auto munkai = MunkakDolgozonkent(Helyi<JVMtype>("JOGVMUNK.DTA"));
     for (size_t i = 0; i < jogviszonyok_.size(); ++i) {
       const JVtype& jv = jogviszonyok_[i];
-      const auto d = std::find_if(dolgozok_.begin(), dolgozok_.end(), [&](const DOLGOZOKtype& x) { return x.ssz == jv.ssz; });
-      if (d == dolgozok_.end()) ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
-      std::vector<JVMtype> sajat;
-      for (const JVMtype& m : bejegyzesek)
-        if (m.ssz == jv.ssz) sajat.push_back(m);
-      const JVMtype munka = ErvenyesMunka(jv, AdatEv + ".12.31", sajat);
+      const auto d = dolgozoja.find(jv.ssz);
+      if (d == dolgozoja.end()) ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
+      const JVMtype munka = ErvenyesMunka(jv, AdatEv + ".12.31", munkai[jv.ssz]);
       JVlista.Items.Add(JobbraIgazit(std::to_string(jv.ssz), 4) + " " + JobbraIgazit(std::to_string(jv.jvssz), 2) + " " +
-                            BalraIgazitVag(d == dolgozok_.end() ? std::string() : DolgozoNev(*d), 25) + " " + jv.belep +
+                            BalraIgazitVag(d == dolgozoja.end() ? std::string() : DolgozoNev(*d->second), 25) + " " + jv.belep +
                             " " + jv.kilep + " " + BalraIgazitVag(munka.munkakor, 30) + " [" + std::to_string(i) + "]",
                         static_cast<intptr_t>(i));
     }

@@ -32,25 +32,24 @@ std::vector<R> Helyi(const char* fajl) {
   return ReadAllRecords<R>(ut);
 }
 
-std::optional<DOLGOZOKtype> Dolgozo(const std::vector<DOLGOZOKtype>& dolgozok, int32_t ssz) {
-  const auto d = std::find_if(dolgozok.begin(), dolgozok.end(), [&](const DOLGOZOKtype& x) { return x.ssz == ssz; });
-  if (d == dolgozok.end()) return std::nullopt;
-  return *d;
+std::optional<DOLGOZOKtype> Dolgozo(const std::unordered_map<int32_t, const DOLGOZOKtype*>& dolgozoja, int32_t ssz) {
+  const auto d = dolgozoja.find(ssz);
+  if (d == dolgozoja.end()) return std::nullopt;
+  return *d->second;
 }
 
 // The job entry in force at the end of the year (any relationship of the employee for 0).
-JVMtype EvVegiMunka(const JVtype& jv, const std::vector<JVMtype>& bejegyzesek) {
-  std::vector<JVMtype> sajat;
-  for (const JVMtype& m : bejegyzesek)
-    if (m.ssz == jv.ssz) sajat.push_back(m);
-  return ErvenyesMunka(jv, AdatEv + ".12.31", sajat);
+JVMtype EvVegiMunka(const JVtype& jv, const std::unordered_map<int32_t, std::vector<JVMtype>>& munkai) {
+  const auto m = munkai.find(jv.ssz);
+  return ErvenyesMunka(jv, AdatEv + ".12.31", m == munkai.end() ? std::vector<JVMtype>{} : m->second);
 }
 
 // What the contributions certificate reads, for everyone or for the one employee printed.
 struct JarulekEv {
   std::vector<DOLGOZOKtype> dolgozok;
-  std::vector<JVMtype> bejegyzesek;
+  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
   KilepoEv ev;
+  std::unordered_map<int32_t, const DOLGOZOKtype*> dolgozoja = DolgozokKodSzerint(dolgozok);
 };
 KilepoEv JarulekEvBetoltese(const std::set<int32_t>& kik) {
   bool ok = false;
@@ -64,7 +63,8 @@ KilepoEv JarulekEvBetoltese(const std::set<int32_t>& kik) {
 
 template <class Lapok>
 void JarulekLapok(const std::set<int32_t>& kik, Lapok lapok) {
-  const JarulekEv e{Helyi<DOLGOZOKtype>("DOLGOZOK.DTA"), Helyi<JVMtype>("JOGVMUNK.DTA"), JarulekEvBetoltese(kik)};
+  const JarulekEv e{Helyi<DOLGOZOKtype>("DOLGOZOK.DTA"), MunkakDolgozonkent(Helyi<JVMtype>("JOGVMUNK.DTA")),
+                    JarulekEvBetoltese(kik)};
   lapok(e);
 }
 
@@ -91,7 +91,7 @@ void JarulekIgazolasokIrasa(const std::vector<JVtype>& jogviszonyok, const std::
   for (const JVtype& jv : jogviszonyok) kik.insert(jv.ssz);
   JarulekLapok(kik, [&](const JarulekEv& e) {
     for (const JVtype& jv : jogviszonyok) {
-      const std::optional<DOLGOZOKtype> d = Dolgozo(e.dolgozok, jv.ssz);
+      const std::optional<DOLGOZOKtype> d = Dolgozo(e.dolgozoja, jv.ssz);
       if (!d) continue;
       KilepoAdatok a = e.ev.Adatok(SzemelyErtek(*d, jv, EvVegiMunka(jv, e.bejegyzesek)), KilepoTagsag{jv.ssz, jv.jvssz, {}});
       a.kelte = kelte;
@@ -115,7 +115,7 @@ void OsszevontJarulekIgazolasok(const std::vector<int32_t>& dolgozok, const std:
   KulonNyomtatas([&] {
     JarulekLapok(kik, [&](const JarulekEv& e) {
     for (int32_t ssz : dolgozok) {
-      const std::optional<DOLGOZOKtype> d = Dolgozo(e.dolgozok, ssz);
+      const std::optional<DOLGOZOKtype> d = Dolgozo(e.dolgozoja, ssz);
       if (!d) continue;
       JVtype jv = ures;
       jv.ssz = ssz;
@@ -130,13 +130,14 @@ void OsszevontJarulekIgazolasok(const std::vector<int32_t>& dolgozok, const std:
 
 std::vector<RSZsor> RSZosszesites(const std::vector<JVtype>& jogviszonyok) {
   const std::vector<DOLGOZOKtype> dolgozok = Helyi<DOLGOZOKtype>("DOLGOZOK.DTA");
+  const auto dolgozoja = DolgozokKodSzerint(dolgozok);
   std::vector<RSZsor> sorok;
   std::map<std::pair<int32_t, int32_t>, size_t> hely;
   for (const JVtype& jv : jogviszonyok) {
     RSZsor s;
     s.ssz = jv.ssz;
     s.jvssz = jv.jvssz;
-    const std::optional<DOLGOZOKtype> d = Dolgozo(dolgozok, jv.ssz);
+    const std::optional<DOLGOZOKtype> d = Dolgozo(dolgozoja, jv.ssz);
     s.nev = BalraIgazitVag(d ? SzemelyErtek(*d).nev : std::string(), 28);
     hely.emplace(std::make_pair(jv.ssz, jv.jvssz), sorok.size());
     sorok.push_back(std::move(s));

@@ -208,3 +208,16 @@ std::string FoglKodTarolas(const std::string& t) {
   const std::string tobbi = t.size() > 2 ? t.substr(2, 14) : std::string();
   return t.starts_with("10") ? "A" + tobbi : t.substr(0, 1) + tobbi;
 }
+
+std::unordered_map<int32_t, const DOLGOZOKtype*> DolgozokKodSzerint(const std::vector<DOLGOZOKtype>& dolgozok) {
+  std::unordered_map<int32_t, const DOLGOZOKtype*> m;
+  m.reserve(dolgozok.size());
+  for (const DOLGOZOKtype& d : dolgozok) m.emplace(d.ssz, &d);
+  return m;
+}
+
+std::unordered_map<int32_t, std::vector<JVMtype>> MunkakDolgozonkent(const std::vector<JVMtype>& bejegyzesek) {
+  std::unordered_map<int32_t, std::vector<JVMtype>> m;
+  for (const JVMtype& b : bejegyzesek) m[b.ssz].push_back(b);
+  return m;
+}

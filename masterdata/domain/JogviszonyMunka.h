@@ -5,7 +5,9 @@
 // wage table belongs to a kind, and the two forms of the relationship identifier. They work on the
 // program-wide buffers (`JOGVISZrek`, `JOGVMUNKrek`, `DOLGBANKrek`, `DOLGNYPrek`, `DOLGEGPrek`,
 // `CONFIGrek`). Months are given as "yyyy.mm".
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "masterdata/Rekordok.h"
@@ -26,6 +28,12 @@ void JVMBetoltes(const std::string& d, const std::vector<JVMtype>& bejegyzesek);
 // The entry of `jv` in force on `d` by the same rule, from the entries given, touching no buffer:
 // what a printout or export over many people uses.
 JVMtype ErvenyesMunka(const JVtype& jv, const std::string& d, const std::vector<JVMtype>& bejegyzesek);
+// Employees and job entries looked up by employee code, so that a run over many relationships
+// reads each file once and stays linear: the first record of each employee (what a search from
+// the start of the file finds), and each employee's entries in file order. The pointers point
+// into `dolgozok`.
+std::unordered_map<int32_t, const DOLGOZOKtype*> DolgozokKodSzerint(const std::vector<DOLGOZOKtype>& dolgozok);
+std::unordered_map<int32_t, std::vector<JVMtype>> MunkakDolgozonkent(const std::vector<JVMtype>& bejegyzesek);
 // The entry in force over the whole relationship. Opens and closes `JOGVMUNKfile`.
 void JVMUtolsoBetoltes();
 // The job title in force on `d` ("yyyy.mm.00": over the whole month), padded with blanks to 30;
