@@ -58,13 +58,13 @@ std::vector<Sor> MentesSorok(const Ceg&) {
   u.megjegyzes = ok ? "" : "the save failed";
 
   // Its restore, as far as it can run beside the office the later rows still use: the safety
-  // package, the volume joined back and unpacked, company-level files included.
+  // package, the volume joined back and unpacked, the files kept outside the year into a folder
+  // standing for the company's.
   const std::string ev = os::Join(MunkaKonyvtar, "visszatoltes_ev");
   const std::string ceg = os::Join(MunkaKonyvtar, "visszatoltes_ceg");
   os::MakeDir(ev);
   os::MakeDir(ceg);
-  std::map<std::string, std::string> fel;
-  for (const std::string& nev : CegszintuVisszatoltendok()) fel[nev] = os::Join(ceg, nev);
+  const auto fel = VisszatoltesiHelyek([&](Szint szint) { return szint == Szint::Ev ? ev : ceg; });
   const std::string joined = os::Join(MunkaKonyvtar, "visszatoltes.dcf");
   Sor v;
   v.muvelet = "backup window: restore the year from a folder";

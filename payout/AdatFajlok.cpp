@@ -61,12 +61,15 @@ const AdatFajl kUTALDTfajl{"utalasdt.dta", UTALDTtype::kSize, Szint::Ceg, Idosza
 const AdatFajl kBankExpFajl{"bankexpf.txt", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
 const AdatFajl kExcelExpFajl{"excelexp.txt", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
 const AdatFajl kBankTelephelyFajl{"bank_exp_tazon.txt", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+// The bank export's sender account, one line as its field shows it.
+const AdatFajl kKuldoSzamlaFajl{"utal_bsz.dta", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
 
 namespace {
 const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kBankExpFajl,
     &kExcelExpFajl,
     &kBankTelephelyFajl,
+    &kKuldoSzamlaFajl,
     &kKONTfajl,
     &kUTALfajl,
     &kHETIBERfajl,

@@ -32,3 +32,4 @@ extern const AdatFajl kUTALDTfajl;
 extern const AdatFajl kBankExpFajl;
 extern const AdatFajl kExcelExpFajl;
 extern const AdatFajl kBankTelephelyFajl;
+extern const AdatFajl kKuldoSzamlaFajl;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -275,9 +276,9 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
 }
 
 bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo,
-              const std::map<std::string, std::string>& masodikHely, bool* bevetve) {
-  std::map<std::string, std::string> masodik;
-  for (const auto& [nev, ut] : masodikHely) masodik[Nagybetus(nev)] = ut;
+              const std::map<std::string, std::vector<std::string>>& helyek, bool* bevetve) {
+  std::map<std::string, std::vector<std::string>> hely;
+  for (const auto& [nev, utak] : helyek) hely[Nagybetus(nev)] = utak;
   Sor(kijelzo, "");
   Sor(kijelzo, "Megkezdem a kicsomagolást...");
   Sor(kijelzo, "");
@@ -342,22 +343,24 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
   {
     ExclusiveLock zar(LockFolderFor(os::Join(hova, "x")));
     TextFileSet keszlet;
+    std::vector<std::string> irtak;
+    std::set<std::string> mappak{hova};
     for (size_t i = 0; i < bejegyzesek.size(); ++i) {
       if (utolso[Nagybetus(bejegyzesek[i].cel)] != i) continue;
-      keszlet.Add(bejegyzesek[i].cel, [&, i](TextFile& f) { Kicsomagol(be, bejegyzesek[i], &f); });
-      if (auto m = masodik.find(Nagybetus(os::BaseName(bejegyzesek[i].cel))); m != masodik.end())
-        keszlet.Add(m->second, [&, i](TextFile& f) { Kicsomagol(be, bejegyzesek[i], &f); });
+      const auto h = hely.find(Nagybetus(os::BaseName(bejegyzesek[i].cel)));
+      for (const std::string& ut : h != hely.end() ? h->second : std::vector<std::string>{bejegyzesek[i].cel}) {
+        keszlet.Add(ut, [&, i](TextFile& f) { Kicsomagol(be, bejegyzesek[i], &f); });
+        irtak.push_back(ut);
+        mappak.insert(os::DirName(ut));
+      }
     }
     keszlet.Commit();
     if (bevetve) *bevetve = true;
     // The restored files are the company's data from now on: on the disk before the list says so.
-    for (const auto& [kulcs, i] : utolso)
-      if (int err = os::SyncPath(bejegyzesek[i].cel))
-        throw IoError(IoCodeFromErrno(err, bejegyzesek[i].cel), bejegyzesek[i].cel, os::Op::Sync);
-    for (const auto& [nev, ut] : masodik)
-      if (os::FileExists(ut))
-        if (int err = os::SyncPath(ut)) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Sync);
-    if (int err = os::SyncDir(hova)) throw IoError(IoCodeFromErrno(err, hova), hova, os::Op::Sync);
+    for (const std::string& ut : irtak)
+      if (int err = os::SyncPath(ut)) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Sync);
+    for (const std::string& mappa : mappak)
+      if (int err = os::SyncDir(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa, os::Op::Sync);
   }
   // An earlier entry of a name that a later one replaced is still checked: its data may be damaged.
   for (size_t i = 0; i < bejegyzesek.size(); ++i) {

@@ -23,6 +23,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the backup window shows while a package is written or read. Every member may be left
 // empty: no list line, no bar; a message then goes to the message box and a question is asked
@@ -55,13 +56,14 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
 // together or none do (an I/O failure leaves the folder as it was and throws IoError). A check
 // byte that differs is told ("Ellenőrző összeg hiba") and the file still comes back. The list
 // ends with the closing lines; true when every entry came back whole.
-// `masodikHely` names unpacked files (by their <base>.DTA name, letter case ignored) that are
-// also written to a second path in the same all-or-none set: the restore puts a few company-level
-// files into the company folder too, and a failure must not leave the two places disagreeing.
+// `helyek` names unpacked files (by their <base>.DTA name, letter case ignored) that come back
+// at the listed paths instead of in `hova`, in the same all-or-none set: the restore puts the
+// files a company keeps outside its year folder back where they were packed from (a few of them
+// into the year folder as well), and a failure must not leave the places disagreeing.
 // `bevetve`, when given, is set once the files are in (a failure after that, in flushing them,
-// still throws, but the folder already holds the package).
+// still throws, but the folders already hold the package).
 bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo,
-               const std::map<std::string, std::string>& masodikHely = {}, bool* bevetve = nullptr);
+               const std::map<std::string, std::vector<std::string>>& helyek = {}, bool* bevetve = nullptr);
 
 // Copies a file in 4,096-byte blocks; `ok` false when the source is missing or any byte did not
 // arrive (a failed copy leaves no partial target).

@@ -17,6 +17,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "maintenance/backup/CegMentes.h"
 #include "maintenance/sysinfo/RendInfo.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -370,9 +371,24 @@ const std::vector<std::string>& CegszintuVisszatoltendok() {
   return nevek;
 }
 
+std::map<std::string, std::vector<std::string>> VisszatoltesiHelyek(const std::function<std::string(Szint)>& mappa) {
+  std::map<std::string, std::vector<std::string>> helyek;
+  for (const AdatFajl* f : AdatFajlok({.szint = std::nullopt, .csakMentendo = true})) {
+    // A journal is carried out by the next opening: put back, it would replay a change over the
+    // files the restore has just brought back.
+    if (f == &kValtozasNaploFajl) continue;
+    for (const std::string& nev : FajlNevek(*f, AdatEv)) {
+      const std::string kicsomagolt = platform::UpperCase(UtolsoHaromCsere(nev, "DTA"));
+      if (f->szint == Szint::Ev && platform::UpperCase(nev) == kicsomagolt) continue;
+      helyek[kicsomagolt] = {os::Join(mappa(f->szint), nev)};
+    }
+  }
+  for (const std::string& nev : CegszintuVisszatoltendok())
+    helyek[platform::UpperCase(nev)] = {os::Join(mappa(Szint::Ev), nev), os::Join(mappa(Szint::Ceg), nev)};
+  return helyek;
+}
+
 bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve) {
   ExclusiveLock zar(CegUtvonal());
-  std::map<std::string, std::string> fel;
-  for (const std::string& nev : CegszintuVisszatoltendok()) fel[nev] = CegFajl(nev);
-  return SzetPakol(csomag, EvUtvonal(), kijelzo, fel, bevetve);
+  return SzetPakol(csomag, EvUtvonal(), kijelzo, VisszatoltesiHelyek(), bevetve);
 }

@@ -15,9 +15,12 @@
 //   BiztonsagiCsomagKeszitese(kijelzo);                  // W/C/2015_20150310.MEN
 //   if (FloppyrolMasol(KotetHely{...}, CegCsomagUtvonal(), kijelzo)) CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo);
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/files/AdatFajlKatalogus.h"
 #include "maintenance/backup/Csomag.h"
 
 inline constexpr int64_t kLemezKotetHatar = 1400000;
@@ -53,8 +56,14 @@ void BiztonsagiCsomagKeszitese(CsomagKijelzo& kijelzo);
 
 // The company-level files a restore puts into the company folder as well as into the year's.
 const std::vector<std::string>& CegszintuVisszatoltendok();
-// Unpacks `csomag` into the open company's year folder, the files of CegszintuVisszatoltendok
-// that it holds into the company folder too, all or nothing, under the company's exclusive lock.
-// True when every entry came back whole.
+// Where a restore puts the package's entries that do not simply come back into the year folder
+// as <base>.DTA, by that name (SzetPakol's `helyek`): every file the data-file catalogue keeps
+// for backup outside the year folder, or under another extension, goes back to its folder under
+// its own name; those of CegszintuVisszatoltendok go to the company and the year folder.
+// `mappa` gives a level's folder (the open company's by default).
+std::map<std::string, std::vector<std::string>> VisszatoltesiHelyek(
+    const std::function<std::string(Szint)>& mappa = SzintMappa);
+// Unpacks `csomag` into the open company's folders (VisszatoltesiHelyek), all or nothing, under
+// the company's exclusive lock. True when every entry came back whole.
 // `bevetve` as SzetPakol's.
 bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve = nullptr);

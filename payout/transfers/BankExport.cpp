@@ -16,6 +16,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
 #include "payout/transfers/UtalasOsszesito.h"
 #include "platform/Os.h"
@@ -49,7 +50,7 @@ void EgySor(const std::string& ut, const std::string& sor) {
 }  // namespace
 
 std::string KuldoSzamlaBetoltes() {
-  const std::string ut = CegFajl("utal_bsz.dta");
+  const std::string ut = Utvonal(kKuldoSzamlaFajl);
   std::string sor;
   if (const int hiba = ElsoSorOlvasas(ut, sor); hiba == 0) return sor;
   else if (platform::os::FileExists(ut)) throw IoError(hiba, ut);
@@ -57,7 +58,7 @@ std::string KuldoSzamlaBetoltes() {
   return kNullaSzamla;
 }
 
-void KuldoSzamlaMentes(const std::string& szamla) { EgySor(CegFajl("utal_bsz.dta"), szamla); }
+void KuldoSzamlaMentes(const std::string& szamla) { EgySor(Utvonal(kKuldoSzamlaFajl), szamla); }
 
 std::string BankAlapUtvonal() { return JavasoltMappa("import"); }
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/TMailKuldoForm.h"
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
@@ -19,6 +22,7 @@
 #include "maintenance/backup/MentesKotetek.h"
 #include "maintenance/backupform/TMForm.h"
 #include "maintenance/sysinfo/RendInfo.h"
+#include "platform/Encoding.h"
 #include "platform/Mail.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
@@ -76,6 +80,10 @@ class MentesKotetekTest : public kit::TestEnv {
     kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(300, jel));
     kit::WriteBytes(EvFajl("BERJ01.DTA"), Bajtok(70, static_cast<uint8_t>(jel + 1)));
     kit::WriteBytes(CegFajl("TARTASIKOT.DTA"), Bajtok(40, static_cast<uint8_t>(jel + 2)));
+    // The bank export's settings and list beside the company's other files.
+    kit::WriteBytes(CegFajl("bankexpf.txt"), Bajtok(25, static_cast<uint8_t>(jel + 3)));
+    kit::WriteBytes(CegFajl("utalasdt.dta"), Bajtok(72, static_cast<uint8_t>(jel + 4)));
+    kit::WriteBytes(CegFajl("utal_bsz.dta"), Bajtok(28, static_cast<uint8_t>(jel + 5)));
   }
 
   CsomagKijelzo kijelzo;
@@ -276,6 +284,8 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
     });
     EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
     EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 3));
+    EXPECT_EQ(kit::ReadBytes(CegFajl("utal_bsz.dta")), Bajtok(28, 6));
+    EXPECT_FALSE(kit::Exists(EvFajl("utal_bsz.DTA")));
     EXPECT_EQ(kit::ReadBytes(CegCsomagUtvonal()), mentett);
   }
   EXPECT_EQ(ujranyitas, 2);
@@ -290,6 +300,60 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
   os::MakeDir(ki);
   ASSERT_TRUE(SzetPakol(CegFajl("2015_20150310.MEN"), ki, kijelzo));
   EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, 9));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A restore onto a machine that has lost the company's files: every file the backup took (the
+// year's, and the company's own beside them: garnishments, bank export settings and lists, the
+// posting export) comes back byte for byte to its folder under its own name. The year folder
+// then holds nothing but the year's files and what older installations leave there too.
+TEST_F(MentesKotetekTest, ARestoreBringsEveryFileBackToItsOwnFolderAndName) {
+  std::map<std::string, Bajtok> mentett;
+  std::set<std::string> kicsomagolva;
+  int n = 0;
+  for (const AdatFajl* f : AdatFajlok({.szint = std::nullopt, .csakMentendo = true})) {
+    if (f == &kValtozasNaploFajl) continue;  // a change left half done is finished, not packed
+    for (const std::string& nev : FajlNevek(*f, AdatEv)) {
+      // Two files unpacked under one name could not both find their way back.
+      EXPECT_TRUE(kicsomagolva.insert(platform::UpperCase(UtolsoHaromCsere(nev, "DTA"))).second) << nev;
+      const std::string ut = os::Join(SzintMappa(f->szint), nev);
+      mentett[ut] = Bajtok(static_cast<size_t>(5 + n % 11), static_cast<uint8_t>(n + 1));
+      kit::WriteBytes(ut, mentett[ut]);
+      ++n;
+    }
+  }
+  for (const char* nev : {"bankexpf.txt", "excelexp.txt", "bank_exp_tazon.txt", "utalasdt.dta", "utal_bsz.dta",
+                          "KONTIROZ.DTA", "NYCONF.DTA", "TARTKOTBONTAS.DTA", "TKBA2015.DTA"})
+    ASSERT_EQ(mentett.count(CegFajl(nev)), 1u) << nev;
+  Becsomagolja(kijelzo);
+  bool ok = false;
+  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+  ASSERT_TRUE(ok);
+  for (const auto& [ut, b] : mentett) os::RemoveFile(ut);
+  os::RemoveFile(CegCsomagUtvonal());
+
+  ui::headless::QueueYes();  // Biztosan ezt szeretné?
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Click(f.RBegyeb);
+    ui::headless::Fill(f.EUtvonal, cel);
+    f.EUtvonalExit();
+    ui::headless::Click(f.BetoltesGomb);
+    ui::headless::Click(f.BezarasGomb);
+  });
+  EXPECT_EQ(ujranyitas, 1);
+  for (const auto& [ut, b] : mentett) {
+    EXPECT_EQ(kit::ReadBytes(ut), b) << ut;
+    const auto nevek = os::ListDir(os::DirName(ut));
+    EXPECT_NE(std::find(nevek.begin(), nevek.end(), os::BaseName(ut)), nevek.end()) << ut;
+  }
+  std::vector<std::string> evbenMas;
+  for (const std::string& nev : os::ListDir(EvUtvonal()))
+    if (!os::DirExists(EvFajl(nev)) && !Azonositas(Szint::Ev, nev)) evbenMas.push_back(nev);
+  std::sort(evbenMas.begin(), evbenMas.end());
+  EXPECT_EQ(evbenMas, (std::vector<std::string>{"TARTASIKOT.DTA", "TARTKOTMOZG.DTA", "TOROLTTARTASIKOT.DTA",
+                                                "rendinfo.DTA"}));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("TARTKOTMOZG.DTA")), mentett[CegFajl("TARTKOTMOZG.DTA")]);
+  EXPECT_TRUE(uzenetek.empty());
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -358,6 +422,7 @@ TEST_F(MentesKotetekTest, RestoreFromAFolderFaultSweep) {
   ASSERT_TRUE(ok);
   Adatok(2);
   kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 3));
+  os::RemoveFile(CegFajl("utal_bsz.dta"));  // the restore makes it anew in the company folder
   // The packages are no data of the company: the safety package stays whatever happens after it.
   kit::FaultSweep s{"restore from a folder",
                     {CegUtvonal()},
