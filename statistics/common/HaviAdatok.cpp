@@ -41,11 +41,13 @@ void HaviAdatok::Indexeles() {
 
 namespace {
 
+std::string MunkaidoFajl(int honap, const std::string& evMappa) { return evMappa + "/HMID" + HoSzoveg(honap) + ".DTA"; }
+
 HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool munkaidovel = true) {
   HaviAdatok h;
   h.honap = honap;
   const std::string mm = HoSzoveg(honap);
-  if (munkaidovel) h.munkaido = ReadAllRecords<HMIDtype>(evMappa + "/HMID" + mm + ".DTA");
+  if (munkaidovel) h.munkaido = ReadAllRecords<HMIDtype>(MunkaidoFajl(honap, evMappa));
   h.eredmenyek = ReadAllRecords<BJtype>(evMappa + "/BERJ" + mm + ".DTA");
   if (tetelekkel) h.tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(evMappa + "/BERD" + mm + ".DTA"));
   h.Indexeles();
@@ -59,3 +61,13 @@ HaviAdatok HaviOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtv
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel, false); }
 
 HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa) { return Olvasas(honap, evMappa, false); }
+
+void HaviMunkaidoBejaras(int honap, const std::function<void(const HMIDtype&)>& rekord) {
+  HMIDtype m;
+  ForEachRecord(
+      MunkaidoFajl(honap, EvUtvonal()), HMIDtype::kSize, [](int64_t) {},
+      [&](const uint8_t* p) {
+        m.FromBytes(p);
+        rekord(m);
+      });
+}

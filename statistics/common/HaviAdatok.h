@@ -12,6 +12,7 @@
 // A month file that is missing counts as empty and is never created: a table of a month nobody
 // has recorded is a table of zeros, not a new file in the year folder.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -66,3 +67,6 @@ HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa);
 // The same without the working time, for the tables of money alone (the calendars are the
 // largest records of a month).
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel = true);
+// Month `honap`'s working time in the working folder one record at a time, for a table that
+// only sums it: a large office's month of calendars decoded at once is hundreds of megabytes.
+void HaviMunkaidoBejaras(int honap, const std::function<void(const HMIDtype&)>& rekord);

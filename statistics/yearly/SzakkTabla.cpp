@@ -98,7 +98,7 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
 
   const double evaAlap = static_cast<double>(KerekitParosra(2 * MinimalBer));
   for (int ho = 1; ho <= 12; ++ho) {
-    const HaviAdatok h = HaviOlvasas(ho);
+    const HaviAdatok h = HaviEredmenyOlvasas(ho);
     std::vector<MSZHtype> megoszlas;
     if (!msz.empty()) megoszlas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(EvFajl("MSZH" + HoSzoveg(ho) + ".DTA")));
     const int m = ho - 1;
