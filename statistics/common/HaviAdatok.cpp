@@ -43,13 +43,25 @@ namespace {
 
 std::string MunkaidoFajl(int honap, const std::string& evMappa) { return evMappa + "/HMID" + HoSzoveg(honap) + ".DTA"; }
 
-HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool munkaidovel = true) {
+HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool munkaidovel = true,
+                   const std::function<bool(const std::string&)>& tetelKell = {}) {
   HaviAdatok h;
   h.honap = honap;
   const std::string mm = HoSzoveg(honap);
   if (munkaidovel) h.munkaido = ReadAllRecords<HMIDtype>(MunkaidoFajl(honap, evMappa));
   h.eredmenyek = ReadAllRecords<BJtype>(evMappa + "/BERJ" + mm + ".DTA");
-  if (tetelekkel) h.tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(evMappa + "/BERD" + mm + ".DTA"));
+  if (tetelekkel && tetelKell) {
+    JRtype t;
+    ForEachRecord(
+        FrissHelyiMasolat(evMappa + "/BERD" + mm + ".DTA"), JRtype::kSize, [](int64_t) {},
+        [&](const uint8_t* p) {
+          t.FromBytes(p);
+          if (tetelKell(t.kod)) h.tetelek.push_back(t);
+        });
+    h.tetelek.shrink_to_fit();
+  } else if (tetelekkel) {
+    h.tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(evMappa + "/BERD" + mm + ".DTA"));
+  }
   h.Indexeles();
   return h;
 }
@@ -57,6 +69,10 @@ HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool 
 }  // namespace
 
 HaviAdatok HaviOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel); }
+
+HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::string& kod)>& tetelKell) {
+  return Olvasas(honap, EvUtvonal(), true, true, tetelKell);
+}
 
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel, false); }
 

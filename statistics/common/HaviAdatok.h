@@ -63,6 +63,9 @@ struct HaviAdatok {
 // results as they stand in the working folder, the wage-item lines through their refreshed local
 // copy (`tetelekkel` false leaves them out). Any month number is taken; a missing file is empty.
 HaviAdatok HaviOlvasas(int honap, bool tetelekkel = true);
+// The same keeping only the wage-item lines whose code `tetelKell` takes, for a report that reads a
+// few codes: a large office's month of lines decoded whole is hundreds of megabytes.
+HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::string& kod)>& tetelKell);
 HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa);
 // The same without the working time, for the tables of money alone (the calendars are the
 // largest records of a month).
