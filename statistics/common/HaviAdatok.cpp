@@ -70,8 +70,9 @@ HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool 
 
 HaviAdatok HaviOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel); }
 
-HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::string& kod)>& tetelKell) {
-  return Olvasas(honap, EvUtvonal(), true, true, tetelKell);
+HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::string& kod)>& tetelKell,
+                             bool munkaidovel) {
+  return Olvasas(honap, EvUtvonal(), true, munkaidovel, tetelKell);
 }
 
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel, false); }

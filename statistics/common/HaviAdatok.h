@@ -65,7 +65,8 @@ struct HaviAdatok {
 HaviAdatok HaviOlvasas(int honap, bool tetelekkel = true);
 // The same keeping only the wage-item lines whose code `tetelKell` takes, for a report that reads a
 // few codes: a large office's month of lines decoded whole is hundreds of megabytes.
-HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::string& kod)>& tetelKell);
+HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::string& kod)>& tetelKell,
+                             bool munkaidovel = true);
 HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa);
 // The same without the working time, for the tables of money alone (the calendars are the
 // largest records of a month).

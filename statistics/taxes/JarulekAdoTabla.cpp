@@ -88,6 +88,15 @@ void Tetelek(AJTSorok& s, double& nfa, const BJtype& e, const JVtype& jv, const 
 
 }  // namespace
 
+bool AJTTetele(const std::string& kod) {
+  for (const Tetelsor& r : kTetelsorok)
+    if (Kezdete(kod, r.elotag)) return true;
+  // The codes the lines of one result look at beside the table of direct lines.
+  for (const char* k : {"4301", "4302", "114", "9202", "6299", "4405", "4407", "4408", "4414", "3121"})
+    if (Kezdete(kod, k)) return true;
+  return false;
+}
+
 double NFATamogatas(double a, int m, const std::string& tamKezd, const std::string& belep, const std::string& kilep) {
   const int ev = std::atoi(tamKezd.substr(0, 4).c_str());
   const std::string honapNap = tamKezd.size() > 4 ? tamKezd.substr(4) : std::string();
@@ -330,7 +339,7 @@ void AdoesJarulekTabla(const AJTOpciok& o, const std::function<void(int)>& csik)
   const TorzsAdatok torzs = TorzsOlvasas();
   // All twelve months are read whatever the period: a missing relationship is reported for any.
   const AJTSorok s = AJTGyujtes(
-      o, torzs, [](int m) { return HaviEredmenyOlvasas(m); }, [](const std::string& u) { ui::ShowMessage(u); }, csik);
+      o, torzs, [](int m) { return HaviOlvasasSzurve(m, AJTTetele, false); }, [](const std::string& u) { ui::ShowMessage(u); }, csik);
   AJTNyomtatas(o, s);
   if (csik) csik(0);
 }

@@ -40,6 +40,9 @@ AJTSorok AJTGyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, const std::fun
                     const std::function<void(const std::string&)>& uzenet,
                     const std::function<void(int)>& csik = {});
 
+// Whether the table reads a wage-item line of code `kod`: every other line of a month is left unread.
+bool AJTTetele(const std::string& kod);
+
 // Writes the table into the print file.
 void AJTNyomtatas(const AJTOpciok& o, const AJTSorok& s);
 

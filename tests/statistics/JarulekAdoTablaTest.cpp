@@ -87,6 +87,8 @@ TEST_F(ContributionTable, WageItemLinesFeedTheirLines) {
     Alaphelyzet();
     Eredmeny(3, statkit::Eredmeny(1, 0));
     Tetel(3, Sor(1, c.kod, c.alap, c.ertek));
+    // The table reads a month without the lines it takes no code of.
+    EXPECT_TRUE(AJTTetele(c.kod));
     const AJTSorok s = Gyujtes();
     AJTSorok v;
     for (const Vart& x : c.vart) {
@@ -97,6 +99,19 @@ TEST_F(ContributionTable, WageItemLinesFeedTheirLines) {
       EXPECT_EQ(s.alap[k], v.alap[k]) << "base of line " << k;
       EXPECT_EQ(s.ertek[k], v.ertek[k]) << "amount of line " << k;
     }
+  }
+}
+
+TEST_F(ContributionTable, LinesOfOtherCodesFeedNothingAndAreLeftUnread) {
+  for (const char* kod : {"1101", "6101", "2121", "9301", "1150", "8500"}) {
+    SCOPED_TRACE(kod);
+    Alaphelyzet();
+    Eredmeny(3, statkit::Eredmeny(1, 0));
+    Tetel(3, Sor(1, kod, 100000, 5000));
+    const AJTSorok s = Gyujtes();
+    EXPECT_EQ(s.alap, AJTSorok{}.alap);
+    EXPECT_EQ(s.ertek, AJTSorok{}.ertek);
+    EXPECT_FALSE(AJTTetele(kod));
   }
 }
 
