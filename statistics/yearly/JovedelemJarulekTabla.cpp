@@ -103,7 +103,7 @@ JovJarEredmeny JovJarGyujtes(const JovJarOpciok& o, const std::function<void(int
   };
   std::map<std::pair<int32_t, int32_t>, Gyujto> gy;
   for (int ho = o.tol; ho <= o.ig; ++ho) {
-    const HaviAdatok h = HaviEredmenyOlvasas(ho);
+    const HaviAdatok h = HaviOlvasasSzurve(ho, StartKod, false);
     for (const BJtype& r : h.eredmenyek) {
       Gyujto& g = gy[{r.ssz, r.jvssz}];
       if (!g.van) BJalapertek(g.osszeg), g.van = true;
