@@ -41,13 +41,27 @@ void HaviAdatok::Indexeles() {
 
 namespace {
 
-HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool munkaidovel = true) {
+std::string MunkaidoFajl(int honap, const std::string& evMappa) { return evMappa + "/HMID" + HoSzoveg(honap) + ".DTA"; }
+
+HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool munkaidovel = true,
+                   const std::function<bool(const std::string&)>& tetelKell = {}) {
   HaviAdatok h;
   h.honap = honap;
   const std::string mm = HoSzoveg(honap);
-  if (munkaidovel) h.munkaido = ReadAllRecords<HMIDtype>(evMappa + "/HMID" + mm + ".DTA");
+  if (munkaidovel) h.munkaido = ReadAllRecords<HMIDtype>(MunkaidoFajl(honap, evMappa));
   h.eredmenyek = ReadAllRecords<BJtype>(evMappa + "/BERJ" + mm + ".DTA");
-  if (tetelekkel) h.tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(evMappa + "/BERD" + mm + ".DTA"));
+  if (tetelekkel && tetelKell) {
+    JRtype t;
+    ForEachRecord(
+        FrissHelyiMasolat(evMappa + "/BERD" + mm + ".DTA"), JRtype::kSize, [](int64_t) {},
+        [&](const uint8_t* p) {
+          t.FromBytes(p);
+          if (tetelKell(t.kod)) h.tetelek.push_back(t);
+        });
+    h.tetelek.shrink_to_fit();
+  } else if (tetelekkel) {
+    h.tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(evMappa + "/BERD" + mm + ".DTA"));
+  }
   h.Indexeles();
   return h;
 }
@@ -56,6 +70,21 @@ HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool 
 
 HaviAdatok HaviOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel); }
 
+HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::string& kod)>& tetelKell,
+                             bool munkaidovel) {
+  return Olvasas(honap, EvUtvonal(), true, munkaidovel, tetelKell);
+}
+
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel, false); }
 
 HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa) { return Olvasas(honap, evMappa, false); }
+
+void HaviMunkaidoBejaras(int honap, const std::function<void(const HMIDtype&)>& rekord) {
+  HMIDtype m;
+  ForEachRecord(
+      MunkaidoFajl(honap, EvUtvonal()), HMIDtype::kSize, [](int64_t) {},
+      [&](const uint8_t* p) {
+        m.FromBytes(p);
+        rekord(m);
+      });
+}

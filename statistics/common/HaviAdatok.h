@@ -12,6 +12,7 @@
 // A month file that is missing counts as empty and is never created: a table of a month nobody
 // has recorded is a table of zeros, not a new file in the year folder.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -62,7 +63,14 @@ struct HaviAdatok {
 // results as they stand in the working folder, the wage-item lines through their refreshed local
 // copy (`tetelekkel` false leaves them out). Any month number is taken; a missing file is empty.
 HaviAdatok HaviOlvasas(int honap, bool tetelekkel = true);
+// The same keeping only the wage-item lines whose code `tetelKell` takes, for a report that reads a
+// few codes: a large office's month of lines decoded whole is hundreds of megabytes.
+HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::string& kod)>& tetelKell,
+                             bool munkaidovel = true);
 HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa);
 // The same without the working time, for the tables of money alone (the calendars are the
 // largest records of a month).
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel = true);
+// Month `honap`'s working time in the working folder one record at a time, for a table that
+// only sums it: a large office's month of calendars decoded at once is hundreds of megabytes.
+void HaviMunkaidoBejaras(int honap, const std::function<void(const HMIDtype&)>& rekord);

@@ -9,6 +9,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "statistics/common/Kerekitesek.h"
+#include "statistics/labour/MunkaugyiStat.h"
 #include "ui/Messages.h"
 
 int EvesSorKategoriabol(int kategoria) {
@@ -338,7 +339,12 @@ void RaforditasTabla() {
 void EvesStat(const EvesStatOpciok& o, const std::function<void(int)>& csik) {
   const TorzsAdatok torzs = TorzsOlvasas();
   const EvesStatEredmeny r = EvesStatSzamitas(
-      o, torzs, [](int m) { return HaviOlvasas(m); }, StatHonapNapjai,
+      o, torzs,
+      [&o](int m) {
+        // With a postcode every line is looked at: a line of a missing relationship is reported.
+        return o.irsz.empty() ? HaviOlvasasSzurve(m, LetszamJelentesTetele) : HaviOlvasas(m);
+      },
+      StatHonapNapjai,
       [](int32_t ssz, int32_t jvssz) { ui::ShowMessage(HianyzoJogviszonyUzenet(ssz, jvssz)); }, csik);
   NyomtatasKezdes();
   FejlecIras();

@@ -199,8 +199,10 @@ void MunkaFajlIras(const std::vector<std::string>& sorok) {
 
 HaviStatEredmeny Gyujtes(const HaviStatOpciok& o, bool egyenerteku, const std::function<void(int)>& csik) {
   const TorzsAdatok torzs = TorzsOlvasas();
-  const HaviAdatok ho = HaviOlvasas(o.honap);
+  // The month before first: only its closing days stay, so its calendars are gone before this
+  // month's are read.
   const ElozoHonapZaroNapok elozo = egyenerteku ? ElozoHonapZaroNapok{} : ElozoHonapOlvasas(o.honap);
+  const HaviAdatok ho = HaviOlvasasSzurve(o.honap, LetszamJelentesTetele);
   return HaviStatSzamitas(
       o, egyenerteku, ho, torzs, elozo, AdatEv, StatHonapNapjai(o.honap),
       [egyenerteku](int32_t ssz) { ui::ShowMessage(SzamfejtesNelkulUzenet(ssz, egyenerteku)); }, csik);

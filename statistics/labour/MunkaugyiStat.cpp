@@ -110,6 +110,12 @@ RekordOsszegek StatOsszegek(const HaviAdatok& ho, const HMIDtype& m, bool jvmSze
   return o;
 }
 
+bool LetszamJelentesTetele(const std::string& kod) {
+  for (const char* k : {"85", "1153", "1154", "1156", "160"})
+    if (kod.starts_with(k)) return true;
+  return false;
+}
+
 bool HosszuTavollet(const HMIDtype& m, int elozoZaro) {
   if (KiesoNapok(m) > 29) return false;
   const int nyito = NyitoKiesoSorozat(m);

@@ -59,6 +59,10 @@ struct RekordOsszegek {
 // working-time records of one relationship under one calculation never both take its amounts.
 // `jvmSzerint` matches the wage-item lines by job entry as well (the full-time-equivalent report).
 RekordOsszegek StatOsszegek(const HaviAdatok& ho, const HMIDtype& m, bool jvmSzerint);
+// Whether the labour reports (this one, the yearly and the detailed report) read a wage-item line
+// of code `kod`: they leave every other line of the month unread. Every code their sums take
+// must pass here.
+bool LetszamJelentesTetele(const std::string& kod);
 
 // The long-absence test of the monthly report: false when the employee is away more than 29
 // days counting the run that closes the previous month. `elozoZaro` is that closing run.

@@ -10,6 +10,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "statistics/labour/MunkaugyiStat.h"
 
 int ReszletesKategoria(const JVMtype& m, int32_t jelleg) {
   if (jelleg == 16 || jelleg == 19) return 0;
@@ -211,7 +212,7 @@ class Lista {
 }  // namespace
 
 void ReszletezoNyomt(const ReszletesOpciok& o, const std::function<void(int)>& csik) {
-  const auto csoportok = ReszletesGyujtes(o, TorzsOlvasas(), [](int m) { return HaviOlvasas(m); }, csik);
+  const auto csoportok = ReszletesGyujtes(o, TorzsOlvasas(), [](int m) { return HaviOlvasasSzurve(m, LetszamJelentesTetele); }, csik);
   elforgatas = true;
   NyomtatasKezdes();
   Lista lista(o);

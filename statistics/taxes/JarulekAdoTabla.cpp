@@ -88,6 +88,15 @@ void Tetelek(AJTSorok& s, double& nfa, const BJtype& e, const JVtype& jv, const 
 
 }  // namespace
 
+bool AJTTetele(const std::string& kod) {
+  for (const Tetelsor& r : kTetelsorok)
+    if (Kezdete(kod, r.elotag)) return true;
+  // The codes the lines of one result look at beside the table of direct lines.
+  for (const char* k : {"4301", "4302", "114", "9202", "6299", "4405", "4407", "4408", "4414", "3121"})
+    if (Kezdete(kod, k)) return true;
+  return false;
+}
+
 double NFATamogatas(double a, int m, const std::string& tamKezd, const std::string& belep, const std::string& kilep) {
   const int ev = std::atoi(tamKezd.substr(0, 4).c_str());
   const std::string honapNap = tamKezd.size() > 4 ? tamKezd.substr(4) : std::string();
@@ -118,8 +127,12 @@ double NFATamogatas(double a, int m, const std::string& tamKezd, const std::stri
   return Kerekit(0, d1 / dm * a * r1) + Kerekit(0, (dm - d1) / dm * a * r2);
 }
 
-AJTSorok AJTGyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, const std::vector<HaviAdatok>& honapok,
-                    const std::function<void(const std::string&)>& uzenet, const std::function<void(int)>& csik) {
+namespace {
+
+// `honap(i)` gives the i-th of `db` months, valid until it is asked for the next one.
+AJTSorok Gyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, size_t db,
+                 const std::function<const HaviAdatok&(size_t)>& honap,
+                 const std::function<void(const std::string&)>& uzenet, const std::function<void(int)>& csik) {
   std::map<Kulcs2, std::vector<JVMtype>> munkak;
   for (const JVMtype& j : torzs.munkak) munkak[{j.ssz, j.jvssz}].push_back(j);
   const std::vector<JVMtype> nincs;
@@ -127,7 +140,8 @@ AJTSorok AJTGyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, const std::vec
   AJTSorok s;
   double nfa = 0, rehab = 0;
   BJtype osszes;
-  for (const HaviAdatok& h : honapok) {
+  for (size_t hi = 0; hi < db; ++hi) {
+    const HaviAdatok& h = honap(hi);
     const int m = h.honap;
     const size_t n = h.eredmenyek.size();
     for (size_t i = 0; i < n; ++i) {
@@ -171,6 +185,28 @@ AJTSorok AJTGyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, const std::vec
   // once on the total it could differ from them by a forint or two.
   s.ertek[47] = rehab;
   return s;
+}
+
+}  // namespace
+
+AJTSorok AJTGyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, const std::vector<HaviAdatok>& honapok,
+                    const std::function<void(const std::string&)>& uzenet, const std::function<void(int)>& csik) {
+  return Gyujtes(
+      o, torzs, honapok.size(), [&](size_t i) -> const HaviAdatok& { return honapok[i]; }, uzenet, csik);
+}
+
+AJTSorok AJTGyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, const std::function<HaviAdatok(int)>& honap,
+                    const std::function<void(const std::string&)>& uzenet, const std::function<void(int)>& csik) {
+  HaviAdatok h;
+  return Gyujtes(
+      o, torzs, 12,
+      [&](size_t i) -> const HaviAdatok& {
+        // The month before is let go first: a large office's year of lines does not fit in memory.
+        h = HaviAdatok{};
+        h = honap(static_cast<int>(i) + 1);
+        return h;
+      },
+      uzenet, csik);
 }
 
 namespace {
@@ -302,9 +338,8 @@ void AJTNyomtatas(const AJTOpciok& o, const AJTSorok& s) {
 void AdoesJarulekTabla(const AJTOpciok& o, const std::function<void(int)>& csik) {
   const TorzsAdatok torzs = TorzsOlvasas();
   // All twelve months are read whatever the period: a missing relationship is reported for any.
-  std::vector<HaviAdatok> honapok;
-  for (int m = 1; m <= 12; ++m) honapok.push_back(HaviEredmenyOlvasas(m));
-  const AJTSorok s = AJTGyujtes(o, torzs, honapok, [](const std::string& u) { ui::ShowMessage(u); }, csik);
+  const AJTSorok s = AJTGyujtes(
+      o, torzs, [](int m) { return HaviOlvasasSzurve(m, AJTTetele, false); }, [](const std::string& u) { ui::ShowMessage(u); }, csik);
   AJTNyomtatas(o, s);
   if (csik) csik(0);
 }

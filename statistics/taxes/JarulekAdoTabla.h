@@ -35,6 +35,13 @@ double NFATamogatas(double a, int m, const std::string& tamKezd, const std::stri
 AJTSorok AJTGyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, const std::vector<HaviAdatok>& honapok,
                     const std::function<void(const std::string&)>& uzenet,
                     const std::function<void(int)>& csik = {});
+// The same over months 1 to 12 as `honap` reads them, one month held at a time.
+AJTSorok AJTGyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, const std::function<HaviAdatok(int)>& honap,
+                    const std::function<void(const std::string&)>& uzenet,
+                    const std::function<void(int)>& csik = {});
+
+// Whether the table reads a wage-item line of code `kod`: every other line of a month is left unread.
+bool AJTTetele(const std::string& kod);
 
 // Writes the table into the print file.
 void AJTNyomtatas(const AJTOpciok& o, const AJTSorok& s);

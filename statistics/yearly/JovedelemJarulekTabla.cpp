@@ -103,18 +103,18 @@ JovJarEredmeny JovJarGyujtes(const JovJarOpciok& o, const std::function<void(int
   };
   std::map<std::pair<int32_t, int32_t>, Gyujto> gy;
   for (int ho = o.tol; ho <= o.ig; ++ho) {
-    const HaviAdatok h = HaviOlvasas(ho);
+    const HaviAdatok h = HaviOlvasasSzurve(ho, StartKod, false);
     for (const BJtype& r : h.eredmenyek) {
       Gyujto& g = gy[{r.ssz, r.jvssz}];
       if (!g.van) BJalapertek(g.osszeg), g.van = true;
       BJosszead(g.osszeg, r);
       g.munkaltatoi += MunkaltatoiBefizetes(r);
     }
-    for (const HMIDtype& m : h.munkaido) {
+    HaviMunkaidoBejaras(ho, [&](const HMIDtype& m) {
       Gyujto& g = gy[{m.ssz, m.jvssz}];
       g.betegszNap += m.napszamlalo[kBetegszabadsag];
       g.tappenzNap += m.napszamlalo[kTappenz];
-    }
+    });
     for (const JRtype& t : h.tetelek)
       if (StartKod(t.kod)) gy[{t.ssz, t.jvssz}].start += t.sz_ert;
   }

@@ -98,7 +98,9 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
 
   const double evaAlap = static_cast<double>(KerekitParosra(2 * MinimalBer));
   for (int ho = 1; ho <= 12; ++ho) {
-    const HaviAdatok h = HaviOlvasas(ho);
+    // Only the practical-training lines are read: a full day has a ceiling for each of their codes.
+    const HaviAdatok h =
+        HaviOlvasasSzurve(ho, [](const std::string& kod) { return GyakorlatiPlafon(kod, 8) != 0; }, false);
     std::vector<MSZHtype> megoszlas;
     if (!msz.empty()) megoszlas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(EvFajl("MSZH" + HoSzoveg(ho) + ".DTA")));
     const int m = ho - 1;

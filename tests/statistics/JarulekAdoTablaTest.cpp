@@ -87,6 +87,8 @@ TEST_F(ContributionTable, WageItemLinesFeedTheirLines) {
     Alaphelyzet();
     Eredmeny(3, statkit::Eredmeny(1, 0));
     Tetel(3, Sor(1, c.kod, c.alap, c.ertek));
+    // The table reads a month without the lines it takes no code of.
+    EXPECT_TRUE(AJTTetele(c.kod));
     const AJTSorok s = Gyujtes();
     AJTSorok v;
     for (const Vart& x : c.vart) {
@@ -97,6 +99,19 @@ TEST_F(ContributionTable, WageItemLinesFeedTheirLines) {
       EXPECT_EQ(s.alap[k], v.alap[k]) << "base of line " << k;
       EXPECT_EQ(s.ertek[k], v.ertek[k]) << "amount of line " << k;
     }
+  }
+}
+
+TEST_F(ContributionTable, LinesOfOtherCodesFeedNothingAndAreLeftUnread) {
+  for (const char* kod : {"1101", "6101", "2121", "9301", "1150", "8500"}) {
+    SCOPED_TRACE(kod);
+    Alaphelyzet();
+    Eredmeny(3, statkit::Eredmeny(1, 0));
+    Tetel(3, Sor(1, kod, 100000, 5000));
+    const AJTSorok s = Gyujtes();
+    EXPECT_EQ(s.alap, AJTSorok{}.alap);
+    EXPECT_EQ(s.ertek, AJTSorok{}.ertek);
+    EXPECT_FALSE(AJTTetele(kod));
   }
 }
 
@@ -190,6 +205,37 @@ TEST_F(ContributionTable, MissingRelationshipSkipsThatResultOnlyInAnyMonth) {
   EXPECT_EQ(s.alap[14], 500);
   ASSERT_EQ(uzenetek.size(), 2u);
   EXPECT_EQ(uzenetek[0], "Súlyos hiba! Nem találom \"9\" kódú dolgozó, \"1\" jogviszonyát!");
+}
+
+TEST_F(ContributionTable, MonthByMonthGivesWhatTheWholeYearGives) {
+  // Each month's own relationships, lines and a missing relationship: a month handed out of
+  // place, or one kept over into the next, changes the sums or the messages.
+  for (int m : {1, 2, 6, 12}) {
+    BJtype e = statkit::Eredmeny(m % 2 + 1, 0);
+    e.adoalap = 1000 * m;
+    Eredmeny(m, e);
+    Tetel(m, Sor(m % 2 + 1, "2111", 10 * m, m));
+  }
+  Eredmeny(6, statkit::Eredmeny(9, 0));
+  const AJTOpciok o{2, 6};
+  const AJTSorok egyben = Gyujtes(o);
+  const std::vector<std::string> egybenUzenetek = uzenetek;
+  uzenetek.clear();
+  std::vector<int> kert;
+  const AJTSorok honaponkent = AJTGyujtes(
+      o, torzs,
+      [&](int m) {
+        kert.push_back(m);
+        return honapok[m - 1];
+      },
+      [this](const std::string& u) { uzenetek.push_back(u); });
+  EXPECT_EQ(kert, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(honaponkent.alap, egyben.alap);
+  EXPECT_EQ(honaponkent.ertek, egyben.ertek);
+  EXPECT_EQ(egyben.alap[14], 2000 + 6000);
+  EXPECT_EQ(egyben.ertek[8], 2 + 6);
+  EXPECT_EQ(uzenetek, egybenUzenetek);
+  EXPECT_EQ(uzenetek.size(), 1u);
 }
 
 TEST(EmploymentFundSupport, ByYearsSinceTheStart) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/runtime/RunState.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "statistics/common/HaviAdatok.h"
 #include "statistics/common/Kerekitesek.h"
@@ -140,6 +141,8 @@ TEST(StatOsszegek, EarningsOtherIncomeAndBonus) {
       {"bonus items only leave earnings in a one-off", 1, {Tetel(1, "1153", 5000)}, 85000, 0, 90000},
       {"other income and items out of earnings", 0,
        {Tetel(1, "85", 3000), Tetel(1, "1156", 1000), Tetel(1, "160", 500), Tetel(1, "1101", 7000)}, 88500, 3000, 0},
+      {"codes next to the ones read count nothing", 0,
+       {Tetel(1, "86", 3000), Tetel(1, "1155", 1000), Tetel(1, "161", 500), Tetel(1, "8", 700)}, 90000, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,7 +157,41 @@ TEST(StatOsszegek, EarningsOtherIncomeAndBonus) {
     EXPECT_EQ(o.kereset, c.kereset);
     EXPECT_EQ(o.egyeb, c.egyeb);
     EXPECT_EQ(o.jutalom, c.jutalom);
+    // The reports read a month with the other lines left out: the sums must not notice.
+    HaviAdatok szurt = ho;
+    std::erase_if(szurt.tetelek, [](const JRtype& t) { return !LetszamJelentesTetele(t.kod); });
+    szurt.Indexeles();
+    const RekordOsszegek sz = StatOsszegek(szurt, Munkaido(1, 0), false);
+    EXPECT_EQ(sz.kereset, c.kereset);
+    EXPECT_EQ(sz.egyeb, c.egyeb);
+    EXPECT_EQ(sz.jutalom, c.jutalom);
   }
+}
+
+class MonthReading : public kit::TestEnv {};
+
+TEST_F(MonthReading, KeepsOnlyTheLinesAskedForAndIndexesThem) {
+  MakeCompany();
+  kit::WriteRecords(EvFajl("BERJ06.DTA"), std::vector<BJtype>{Eredmeny(1, 1000), Eredmeny(2, 2000)});
+  kit::WriteRecords(EvFajl("BERD06.DTA"),
+                    std::vector<JRtype>{Tetel(1, "1101", 1), Tetel(2, "85", 2), Tetel(1, "1153", 3),
+                                        Tetel(2, "2111", 4), Tetel(1, "160", 5), Tetel(1, "85", 6, 2)});
+  const HaviAdatok ho = HaviOlvasasSzurve(6, LetszamJelentesTetele);
+  std::vector<double> ertekek;
+  for (const JRtype& t : ho.tetelek) ertekek.push_back(t.sz_ert);
+  EXPECT_EQ(ertekek, (std::vector<double>{2, 3, 5, 6}));
+  auto tetelei = [&](int32_t ssz, int32_t hanyadik) {
+    std::vector<double> v;
+    for (size_t i : ho.Tetelei(ssz, 1, hanyadik)) v.push_back(ho.tetelek[i].sz_ert);
+    return v;
+  };
+  EXPECT_EQ(tetelei(1, 1), (std::vector<double>{3, 5}));
+  EXPECT_EQ(tetelei(2, 1), (std::vector<double>{2}));
+  EXPECT_EQ(tetelei(1, 2), (std::vector<double>{6}));
+  EXPECT_EQ(ho.eredmenyek.size(), 2u);
+  // A month nobody recorded reads as empty and creates nothing.
+  EXPECT_TRUE(HaviOlvasasSzurve(7, LetszamJelentesTetele).tetelek.empty());
+  EXPECT_FALSE(kit::Exists(EvFajl("BERD07.DTA")));
 }
 
 // --- The gathering ---
