@@ -84,7 +84,16 @@ bool VanEgeszben(const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok) 
 std::vector<uint8_t> Kodolas(const std::string& jel, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok) {
   const bool cserevel = VanEgeszben(fajlok);
   const char* fej = cserevel ? kFejCserevel : kFej;
-  std::vector<uint8_t> b(fej, fej + sizeof kFej - 1);
+  // Sized up front: a month file's journal is tens of megabytes, and growing it step by step
+  // copied it over and over and touched fresh memory for each copy.
+  size_t meret = sizeof kFej - 1 + 4 + jel.size() + 4 + 8 + 4;
+  for (const auto& [ut, f] : fajlok) {
+    meret += 4 + ut.size() + 4 + 8 + (cserevel ? 1 : 0) + 4;
+    for (const auto& ir : f.irasok) meret += 8 + 8 + ir.second.size();
+  }
+  std::vector<uint8_t> b;
+  b.reserve(meret);
+  b.insert(b.end(), fej, fej + sizeof kFej - 1);
   TeszSzoveg(b, jel);
   Tesz<uint32_t>(b, static_cast<uint32_t>(fajlok.size()));
   for (const auto& [ut, f] : fajlok) {
@@ -319,7 +328,10 @@ void TobbFajlosValtozas::Hossz(const std::string& utvonal, int rekordMeret, int6
 
 namespace {
 std::vector<uint8_t> Lapitas(const std::vector<std::vector<uint8_t>>& rekordok) {
+  size_t meret = 0;
+  for (const auto& r : rekordok) meret += r.size();
   std::vector<uint8_t> b;
+  b.reserve(meret);
   for (const auto& r : rekordok) b.insert(b.end(), r.begin(), r.end());
   return b;
 }

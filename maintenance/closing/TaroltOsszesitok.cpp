@@ -113,10 +113,12 @@ BJellenorzes BJadatEllenorzes(int honap, bool javitas, const Kerdes& lezartKerde
   BJellenorzes e;
   const std::string berj = BERJutvonal(honap), berd = BERDutvonal(honap);
   if (!javitas) {
-    e.hibas = static_cast<int64_t>(Szetvalogat(ReadAllRecordsRaw(berj, BJtype::kSize), Sertetlen).megy.size());
+    e.hibas = Kimaradok(berj, BJtype::kSize, Sertetlen);
     return e;
   }
   KarbantartoZar zar;
+  // Sound files, the usual case, are only read through; both are taken whole only to be mended.
+  if (Kimaradok(berj, BJtype::kSize, Sertetlen) == 0 && Kimaradok(berd, JRtype::kSize, Sertetlen) == 0) return e;
   const NyersRekordok eredmenyek = ReadAllRecordsRaw(berj, BJtype::kSize);
   const Szetvalogatas bj = Szetvalogat(eredmenyek, Sertetlen);
   const NyersRekordok sorok = ReadAllRecordsRaw(berd, JRtype::kSize);

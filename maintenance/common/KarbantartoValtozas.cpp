@@ -1,5 +1,7 @@
 #include "maintenance/common/KarbantartoValtozas.h"
 
+#include <algorithm>
+
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -13,6 +15,16 @@ Szetvalogatas Szetvalogat(const NyersRekordok& rekordok, const std::function<boo
   return s;
 }
 
+int64_t Kimaradok(const std::string& utvonal, int meret, const std::function<bool(const std::vector<uint8_t>&)>& marad) {
+  std::vector<uint8_t> rekord(static_cast<size_t>(meret));
+  int64_t db = 0;
+  ForEachRecord(utvonal, meret, [](int64_t) {}, [&](const uint8_t* p) {
+    std::copy(p, p + meret, rekord.begin());
+    if (!marad(rekord)) ++db;
+  });
+  return db;
+}
+
 void Hozzafuzes(TobbFajlosValtozas& v, const std::string& utvonal, int meret, const NyersRekordok& uj) {
   if (uj.empty()) return;
   const int64_t n = RecordCount(utvonal, meret);
@@ -24,6 +36,7 @@ void Hozzafuzes(TobbFajlosValtozas& v, const std::string& utvonal, int meret, co
 
 int64_t SzuresArchivba(TobbFajlosValtozas& v, const std::string& utvonal, const std::string& archiv, int meret,
                        const std::function<bool(const std::vector<uint8_t>&)>& marad) {
+  if (Kimaradok(utvonal, meret, marad) == 0) return 0;
   const NyersRekordok regi = ReadAllRecordsRaw(utvonal, meret);
   Szetvalogatas s = Szetvalogat(regi, marad);
   if (s.megy.empty()) return 0;

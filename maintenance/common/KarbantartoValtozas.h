@@ -41,6 +41,10 @@ struct Szetvalogatas {
   NyersRekordok marad, megy;
 };
 Szetvalogatas Szetvalogat(const NyersRekordok& rekordok, const std::function<bool(const std::vector<uint8_t>&)>& marad);
+// How many records of the file at `utvonal` the test turns away (0 when the file is missing). The
+// file is read once, record by record, keeping no copy of each: most files keep every record, and
+// a copy per record of a year's lines costs far more than the reading.
+int64_t Kimaradok(const std::string& utvonal, int meret, const std::function<bool(const std::vector<uint8_t>&)>& marad);
 
 // Records `uj` appended at the end of `utvonal` (created when missing) within the change. One
 // append per file and change: the end is read from the file as it is on the disk.

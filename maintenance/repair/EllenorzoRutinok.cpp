@@ -83,21 +83,31 @@ bool CsalTamEll(const Kerdes& lezartKerdes, const Csik& csik) {
   EvesValtozas e("családtámogatás");
   for (int ho = 1; ho <= 12; ++ho) {
     std::map<Kulcs, double> tamogatas;
-    for (const JRtype& t : ReadAllRecords<JRtype>(BERDutvonal(ho)))
+    // A month's lines are decoded one at a time: only the few family support lines are kept.
+    ForEachRecord(BERDutvonal(ho), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      JRtype t;
+      t.FromBytes(p);
       if (Kod16011Vizsgalat(t.kod)) tamogatas[KulcsOf(t)] += t.sz_ert;
-    const std::vector<BJtype> eredmenyek = ReadAllRecords<BJtype>(BERJutvonal(ho));
-    const bool lezart = VanLezart(eredmenyek);
-    for (size_t i = 0; i < eredmenyek.size(); ++i) {
-      if (csik) csik(Arany(i + 1, eredmenyek.size()));
-      const auto t = tamogatas.find(KulcsOf(eredmenyek[i]));
+    });
+    // The results too are taken one at a time; whether the month is closed is known at its end.
+    const std::string berj = BERJutvonal(ho);
+    size_t db = 0, i = 0;
+    bool lezart = false, irt = false;
+    ForEachRecord(berj, BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); }, [&](const uint8_t* p) {
+      BJtype r;
+      r.FromBytes(p);
+      const size_t hol = i++;
+      if (csik) csik(Arany(hol + 1, db));
+      lezart = lezart || Lezart(r);
+      const auto t = tamogatas.find(KulcsOf(r));
       const double csaltam = t == tamogatas.end() ? 0 : t->second;
       // Written only where the stored bytes would change (a -0 is not a 0 on the disk).
-      if (std::memcmp(&csaltam, &eredmenyek[i].csaltam, sizeof csaltam) == 0) continue;
-      BJtype r = eredmenyek[i];
+      if (std::memcmp(&csaltam, &r.csaltam, sizeof csaltam) == 0) return;
       r.csaltam = csaltam;
-      e.v.Iras(BERJutvonal(ho), BJtype::kSize, static_cast<int64_t>(i), Nyers(r));
-      if (lezart) e.lezart.insert(ho);
-    }
+      e.v.Iras(berj, BJtype::kSize, static_cast<int64_t>(hol), Nyers(r));
+      irt = true;
+    });
+    if (irt && lezart) e.lezart.insert(ho);
   }
   return e.Vegrehajtas(lezartKerdes);
 }
