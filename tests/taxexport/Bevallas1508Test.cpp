@@ -195,6 +195,28 @@ TEST_F(Bevallas1508, TwoEmployeesAreNumberedInTheOrderOfTheEmployeeFile) {
   for (const auto& s : v.jvlista) EXPECT_FALSE(s.jelolt) << s.szoveg;
 }
 
+// The sharing of the family allowance comes from the employee's first leave record, wherever the
+// employee's records lie in the file; an employee without one has none.
+TEST_F(Bevallas1508, FamilyAllowanceSharingComesFromTheEmployeesFirstLeaveRecord) {
+  for (int32_t ssz : {1, 2, 3}) {
+    dolgozok.push_back(Dolgozo(ssz, "Nagy", "Éva"));
+    Jogviszony(ssz, 1, 0).csalkedv = 1;
+    BJtype r = Eredmeny(ssz, 1, 300000);
+    r.csalkedv = 10000;
+    eredmenyek.push_back(r);
+  }
+  for (auto [ssz, megoszt] : {std::pair{2, 3}, {1, 1}, {1, 2}}) {
+    DOLGSZABtype sz;
+    sz.ssz = ssz;
+    sz.megoszt = megoszt;
+    szabadsagok.push_back(sz);
+  }
+  Export();
+  EXPECT_EQ(Ertek(Dolgozoi(1), "22825"), "1");
+  EXPECT_EQ(Ertek(Dolgozoi(2), "22825"), "3");
+  EXPECT_EQ(Ertek(Dolgozoi(3), "22825"), "<nincs>");
+}
+
 // A run of the monthly return stopped by any failing or torn call leaves the export folder as it
 // was; a run that ends puts in the employer's file, the employees' files and both lists together.
 TEST_F(Bevallas1508, MonthlyReturnFaultSweep) {
