@@ -246,8 +246,11 @@ std::string Kod8(const std::string& kod) { return kod.size() >= 8 ? kod.substr(0
 
 MunkaForras MunkaForrasBetoltes(int32_t csakDolgozo) {
   MunkaForras f;
-  for (const JRtype& t : Rekordok<JRtype>(EvFajl("BERTABLA.DTA"), csakDolgozo))
-    f.allando[{t.ssz, t.jvssz, t.JVMssz}].push_back(t);
+  if (csakDolgozo == 0)
+    f.allandoHelyek.emplace(EvFajl("BERTABLA.DTA"), JRtype::kSize);
+  else
+    for (const JRtype& t : Rekordok<JRtype>(EvFajl("BERTABLA.DTA"), csakDolgozo))
+      f.allando[{t.ssz, t.jvssz, t.JVMssz}].push_back(t);
   for (const JRtype& t : Rekordok<JRtype>(EvFajl("BERTILTO.DTA"), csakDolgozo))
     f.tiltott[{t.ssz, t.jvssz, t.JVMssz}].push_back(Kod8(t.kod));
   f.katalogus = ReadAllRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA"));
@@ -288,11 +291,28 @@ std::string JRfileNevBeall(SzamfejtesKornyezet& k) {
   }
 }
 
+namespace {
+
+void AllandoBetoltes(MunkaForras& f, int32_t ssz) {
+  if (!f.allandoHelyek || f.allandoDolgozo == ssz) return;
+  f.allando.clear();
+  f.allandoHelyek->Rekordjai(ssz, [&](const uint8_t* p) {
+    JRtype t;
+    t.FromBytes(p);
+    f.allando[{t.ssz, t.jvssz, t.JVMssz}].push_back(std::move(t));
+  });
+  f.allandoDolgozo = ssz;
+}
+
+}  // namespace
+
 void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
   k.tetelek.clear();
   const MunkaForras::Kulcs kulcs{k.jogviszony.ssz, k.jogviszony.jvssz, k.munka.JVMssz};
-  if (k.bertablaTetel == 0)
+  if (k.bertablaTetel == 0) {
+    AllandoBetoltes(forras, k.jogviszony.ssz);
     if (auto it = forras.allando.find(kulcs); it != forras.allando.end()) k.tetelek = it->second;
+  }
 
   const std::string tabla = JRfileNevBeall(k);
   if (!tabla.empty()) {

@@ -4,10 +4,12 @@
 // the weekly advances of the month, and the base of a line by its method `szamol`.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "core/files/DolgozoRekordHelyek.h"
 #include "masterdata/Rekordok.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
 
@@ -35,6 +37,11 @@ struct HetiEloleg {
 struct MunkaForras {
   using Kulcs = std::tuple<int32_t, int32_t, int32_t>;  // ssz, jvssz, JVMssz
   std::map<Kulcs, std::vector<JRtype>> allando;          // "BERTABLA.DTA"
+  // A whole company's run keeps in `allando` only the standing items of the employee calculated
+  // last, read from where they lie when the employee's first relationship is calculated: the
+  // whole file decoded does not fit in memory in a large office.
+  std::optional<DolgozoRekordHelyek> allandoHelyek;
+  std::optional<int32_t> allandoDolgozo;
   std::map<Kulcs, std::vector<std::string>> tiltott;     // "BERTILTO.DTA": codes padded to 8
   std::vector<JRtype> katalogus;                         // the company's "JOGC<year>.DTA"
   std::map<int32_t, std::vector<NYPtype>> nyugdijPenztar;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/print/NyomtUnit.h"
@@ -39,18 +40,26 @@ void NyugdijpenztarBetoltes(const std::vector<NYPtype>& tagsagok, int32_t ssz, c
   DOLGNYPalapertek();
 }
 
-std::map<int32_t, DOLGSZABtype> SzabadsagAdatok() {
+// Where each employee's leave records lie: the export takes the employee's first one when it gets
+// to the employee.
+DolgozoRekordHelyek SzabadsagHelyek() {
   DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
   DOLGSZABnyitas();
   OpenForBlock nyitva(DOLGSZABfile);
-  std::map<int32_t, DOLGSZABtype> t;
-  for (const auto& raw : ReadAllRecordsRaw(DOLGSZABfile)) {
-    DOLGSZABtype r;
-    r.FromBytes(raw.data());
-    t.emplace(r.ssz, r);  // the employee's first record
-  }
   nyitva.Close();
-  return t;
+  return DolgozoRekordHelyek(EvFajl("DOLGSZAB.DTA"), DOLGSZABtype::kSize);
+}
+
+void SzabadsagBetoltes(DolgozoRekordHelyek& helyek, int32_t ssz) {
+  bool megvan = false;
+  helyek.Rekordjai(ssz, [&](const uint8_t* p) {
+    if (megvan) return;
+    DOLGSZABtype r;
+    r.FromBytes(p);
+    DOLGSZABrek = std::move(r);
+    megvan = true;
+  });
+  if (!megvan) DOLGSZABalapertek();
 }
 
 void Figyelmeztetesek(const Futas1508& f) {
@@ -134,24 +143,28 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     f.munkak = &jvm;
     Frissites(EvFajl("DOLGOZOK.DTA"));
     Frissites(EvFajl("DOLGNYP.DTA"));
-    const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(HelyiMasolat(EvFajl("DOLGOZOK.DTA")));
     const auto penztarak = ReadAllRecords<NYPtype>(HelyiMasolat(EvFajl("DOLGNYP.DTA")));
     const auto jvlista =
         ReadAllRecords<JVtype>(v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl);
-    const auto szabadsagok = SzabadsagAdatok();
+    DolgozoRekordHelyek szabadsagok = SzabadsagHelyek();
     ImportListak listak;
     listak.Kezdes(k, ImplistNev(k.honap));
     // The list's lines by their employee code (the first four characters), top to bottom.
     std::map<std::string, std::vector<size_t>> listaSorai;
     for (size_t i = 0; i < v.jvlista.size(); ++i) listaSorai[v.jvlista[i].szoveg.substr(0, 4)].push_back(i);
 
-    for (size_t i = 0; i < dolgozok.size(); ++i) {
-      DOLGOZOKrek = dolgozok[i];
+    // The employees are decoded one at a time as the file is read: a large office's whole file
+    // decoded at once is more than the export needs to hold.
+    size_t dolgozoDb = 0, kovetkezo = 0;
+    auto dolgozo = [&](const uint8_t* p) {
+      const size_t i = kovetkezo++;
+      DOLGOZOKtype d;
+      d.FromBytes(p);
+      DOLGOZOKrek = std::move(d);
       f.UjDolgozo();
-      if (k.csik) k.csik(static_cast<int>(i * 100 / dolgozok.size()));
+      if (k.csik) k.csik(static_cast<int>(i * 100 / dolgozoDb));
       NyugdijpenztarBetoltes(penztarak, DOLGOZOKrek.ssz, k);
-      if (auto sz = szabadsagok.find(DOLGOZOKrek.ssz); sz != szabadsagok.end()) DOLGSZABrek = sz->second;
-      else DOLGSZABalapertek();
+      SzabadsagBetoltes(szabadsagok, DOLGOZOKrek.ssz);
 
       k.mlista.Rewrite();
       const auto sajat = listaSorai.find(JobbraIgazit(std::to_string(DOLGOZOKrek.ssz), 4));
@@ -170,16 +183,18 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
         kiirtSorok.push_back(s);
       }
       k.mlista.Close();
-      if (!f.voltelolap) continue;
+      if (!f.voltelolap) return;
       ++k.szamlalo;
       if (!SzemelyiImportFajlKiadas(k, Fejlec1508M(DolgozoNev(), k.info1, f.hany10 != 0), "E1508M.TXT",
                                     Nev1508M(k.szamlalo), listak)) {
         for (size_t s : kiirtSorok) v.jvlista[s].jelolt = true;
         mindKesz = false;
-        continue;
+        return;
       }
       k.Allapot(EvKetJegy() + "08M export elkészült: " + DolgozoNev());
-    }
+    };
+    ForEachRecord(HelyiMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype::kSize,
+                  [&](int64_t db) { dolgozoDb = static_cast<size_t>(db); }, dolgozo);
     f.munkak = nullptr;
   }
   if (k.csik) k.csik(0);

@@ -16,48 +16,32 @@
 HaviAdat1508 HaviAdatBeolvasas(int honap) {
   HaviAdat1508 h;
   h.honap = honap;
-  h.eredmenyek = ReadAllRecords<BJtype>(HelyiMasolat(BERJutvonal(honap)));
-  h.tetelek = ReadAllRecords<JRtype>(HelyiMasolat(BERDutvonal(honap)));
-  h.Indexeles();
+  h.Fajlok(HelyiMasolat(BERJutvonal(honap)), HelyiMasolat(BERDutvonal(honap)));
   return h;
 }
 
-void HaviAdat1508::Indexeles() {
-  eredmenyIndex_.clear();
-  tetelIndex_.clear();
-  for (size_t i = 0; i < eredmenyek.size(); ++i) eredmenyIndex_[eredmenyek[i].ssz].push_back(i);
-  for (size_t i = 0; i < tetelek.size(); ++i) tetelIndex_[tetelek[i].ssz].push_back(i);
-  munkaidoIndex_.clear();
-  munkaidoIndexelt_ = 0;
+void HaviAdat1508::Fajlok(const std::string& berj, const std::string& berd) {
+  eredmenyek_ = std::make_unique<DolgozonkentiRekordok<BJtype>>(berj);
+  tetelek_ = std::make_unique<DolgozonkentiRekordok<JRtype>>(berd);
+}
+
+void HaviAdat1508::MunkaidoFajl(const std::string& hmid) {
+  munkaidok_ = std::make_unique<DolgozonkentiRekordok<HMIDtype>>(hmid);
 }
 
 namespace {
 template <class R>
-std::vector<const R*> Kikeres(const std::map<int32_t, std::vector<size_t>>& index, const std::vector<R>& v,
-                              int32_t ssz) {
-  std::vector<const R*> ki;
-  if (auto it = index.find(ssz); it != index.end())
-    for (size_t i : it->second) ki.push_back(&v[i]);
-  return ki;
+std::vector<const R*> Kikeres(const std::unique_ptr<DolgozonkentiRekordok<R>>& r, int32_t ssz) {
+  return r ? r->Kikeres(ssz) : std::vector<const R*>{};
 }
 }  // namespace
 
-std::vector<const BJtype*> HaviAdat1508::Eredmenyei(int32_t ssz) const { return Kikeres(eredmenyIndex_, eredmenyek, ssz); }
-std::vector<const JRtype*> HaviAdat1508::Tetelei(int32_t ssz) const { return Kikeres(tetelIndex_, tetelek, ssz); }
-
-std::vector<const HMIDtype*> HaviAdat1508::Munkaidei(int32_t ssz) const {
-  // Made at the first look-up of the records read, so that whoever fills them needs not ask.
-  if (munkaidoIndexelt_ != munkaidok.size() || (munkaidok.empty() && !munkaidoIndex_.empty())) {
-    munkaidoIndex_.clear();
-    for (size_t i = 0; i < munkaidok.size(); ++i) munkaidoIndex_[munkaidok[i].ssz].push_back(i);
-    munkaidoIndexelt_ = munkaidok.size();
-  }
-  return Kikeres(munkaidoIndex_, munkaidok, ssz);
-}
+std::vector<const BJtype*> HaviAdat1508::Eredmenyei(int32_t ssz) const { return Kikeres(eredmenyek_, ssz); }
+std::vector<const JRtype*> HaviAdat1508::Tetelei(int32_t ssz) const { return Kikeres(tetelek_, ssz); }
+std::vector<const HMIDtype*> HaviAdat1508::Munkaidei(int32_t ssz) const { return Kikeres(munkaidok_, ssz); }
 
 void MunkaidoBeolvasas(HaviAdat1508& h) {
-  h.munkaidok = ReadAllRecords<HMIDtype>(HelyiMasolat(HMIDutvonal(h.honap)));
-  h.Indexeles();
+  h.MunkaidoFajl(HelyiMasolat(HMIDutvonal(h.honap)));
   h.kiesok = KiesoIdokJogviszonyonkent();
 }
 

@@ -1,41 +1,69 @@
 #pragma once
 // What the sheets of the monthly return read besides the record buffers: the month's recorded
-// results and item lines from the local copies, read once per export and handed to every sheet,
+// results and item lines from the local copies, opened once per export and handed to every sheet,
 // and the value forms the sheets share.
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/Rekordok.h"
 #include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
 
-struct HaviAdat1508 {
-  int honap = 0;
-  std::vector<BJtype> eredmenyek;  // "BERJ<mm>.DTA", in file order
-  std::vector<JRtype> tetelek;     // "BERD<mm>.DTA", in file order
-  // Read for the relationship sheets once the year's working-time copies are refreshed
-  // (MunkaidoBeolvasas): the month's working time, and the absence runs of the year of every
-  // employee and relationship.
-  std::vector<HMIDtype> munkaidok;
-  std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> kiesok;
-
-  // An employee's results and lines, in file order (the sheets of a large company look them up
-  // once per employee or relationship).
-  std::vector<const BJtype*> Eredmenyei(int32_t ssz) const;
-  std::vector<const JRtype*> Tetelei(int32_t ssz) const;
-  // An employee's working-time records of the month, in file order: the sheets of every
-  // relationship looked for them through the whole month.
-  std::vector<const HMIDtype*> Munkaidei(int32_t ssz) const;
-  void Indexeles();
+// Where an employee's records lie in one of the month's files, and the last employee's records
+// decoded: a large office's month decoded whole does not fit in memory, and the sheets ask for one
+// employee's records several times in a row.
+template <class R>
+class DolgozonkentiRekordok {
+ public:
+  explicit DolgozonkentiRekordok(const std::string& ut) : helyek_(ut, R::kSize) {}
+  // Good until another employee's records are asked for.
+  std::vector<const R*> Kikeres(int32_t ssz) {
+    if (!megvan_ || ssz_ != ssz) {
+      rekordok_ = helyek_.Olvas<R>(ssz);
+      ssz_ = ssz;
+      megvan_ = true;
+    }
+    std::vector<const R*> ki;
+    ki.reserve(rekordok_.size());
+    for (const R& r : rekordok_) ki.push_back(&r);
+    return ki;
+  }
 
  private:
-  std::map<int32_t, std::vector<size_t>> eredmenyIndex_, tetelIndex_;
-  mutable std::map<int32_t, std::vector<size_t>> munkaidoIndex_;
-  mutable size_t munkaidoIndexelt_ = 0;  // the records the working-time index was made of
+  DolgozoRekordHelyek helyek_;
+  std::vector<R> rekordok_;
+  int32_t ssz_ = 0;
+  bool megvan_ = false;
+};
+
+struct HaviAdat1508 {
+  int honap = 0;
+  // Read for the relationship sheets once the year's working-time copies are refreshed
+  // (MunkaidoBeolvasas): the absence runs of the year of every employee and relationship.
+  std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> kiesok;
+
+  // An employee's results and lines of "BERJ<mm>.DTA" and "BERD<mm>.DTA", in file order; the
+  // pointers are good until another employee's are asked for from the same file.
+  std::vector<const BJtype*> Eredmenyei(int32_t ssz) const;
+  std::vector<const JRtype*> Tetelei(int32_t ssz) const;
+  // An employee's working-time records of the month, in file order, once MunkaidoBeolvasas
+  // has opened the month's file; nothing before.
+  std::vector<const HMIDtype*> Munkaidei(int32_t ssz) const;
+
+  // The files read from: where each employee's records lie, taken when they are opened.
+  void Fajlok(const std::string& berj, const std::string& berd);
+  void MunkaidoFajl(const std::string& hmid);
+
+ private:
+  std::unique_ptr<DolgozonkentiRekordok<BJtype>> eredmenyek_;
+  std::unique_ptr<DolgozonkentiRekordok<JRtype>> tetelek_;
+  std::unique_ptr<DolgozonkentiRekordok<HMIDtype>> munkaidok_;
 };
 
 // The month's files from their local copies under P, as the caller refreshed them. A month that

@@ -1,7 +1,6 @@
 #include "taxexport/m1508/Munkaltato1508.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <utility>
 
@@ -21,8 +20,6 @@ namespace {
 
 const char* const kHianyzoDolgozo =
     "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!";
-
-using Kulcs = std::pair<int32_t, int32_t>;
 
 // The company's relationships and the codes of its employees, from the local copies.
 struct Torzs {
@@ -77,20 +74,17 @@ bool SzakkKihagyva(const JVtype& jv, bool szakkTiltasIs) {
 // One month of the company into the totals; `jvmDatum` is the day the job entries are taken on.
 void SzakkepzesHonap(ExportKornyezet& k, const Torzs& t, const MunkaBejegyzesek1508& jvm, const HaviAdat1508& h,
                      const std::string& jvmDatum, bool szakkTiltasIs, Szakkepzes& sz) {
-  std::map<Kulcs, std::vector<const JRtype*>> tetelek;
-  for (const auto& s : h.tetelek) tetelek[{s.ssz, s.jvssz}].push_back(&s);
-  std::map<Kulcs, std::vector<const BJtype*>> eredmenyek;
-  for (const auto& r : h.eredmenyek) eredmenyek[{r.ssz, r.jvssz}].push_back(&r);
-
   for (size_t i = 0; i < t.jogviszonyok.size(); ++i) {
     Csik(k, i, t.jogviszonyok.size());
     const JVtype& jv = t.jogviszonyok[i];
     if (!VanDolgozoja(t, jv)) continue;
     JOGVISZrek = jv;
     JVMBetoltes(jvm, jvmDatum);
-    for (const JRtype* s : tetelek[{jv.ssz, jv.jvssz}]) sz.D += GyakorlatiKepzes(*s, JOGVMUNKrek.napiora);
+    for (const JRtype* s : h.Tetelei(jv.ssz))
+      if (s->jvssz == jv.jvssz) sz.D += GyakorlatiKepzes(*s, JOGVMUNKrek.napiora);
     if (SzakkKihagyva(jv, szakkTiltasIs)) continue;
-    for (const BJtype* r : eredmenyek[{jv.ssz, jv.jvssz}]) {
+    for (const BJtype* r : h.Eredmenyei(jv.ssz)) {
+      if (r->jvssz != jv.jvssz) continue;
       sz.TBalap += r->TBalap;
       sz.Szakk += r->Szakk;
     }
@@ -158,8 +152,6 @@ void Aelolap(ExportKornyezet& k) {
 
 void A0101(ExportKornyezet& k, const HaviAdat1508& h) {
   const Torzs t = TorzsBeolvasas();
-  std::map<Kulcs, std::vector<const JRtype*>> tetelek;
-  for (const auto& s : h.tetelek) tetelek[{s.ssz, s.jvssz}].push_back(&s);
 
   // T is the income tax on the group A items of every relationship: each line's share added up,
   // so that several lines are all counted in the split of the cafeteria tax.
@@ -169,7 +161,8 @@ void A0101(ExportKornyezet& k, const HaviAdat1508& h) {
     const JVtype& jv = t.jogviszonyok[i];
     if (!VanDolgozoja(t, jv)) continue;
     double SA = 0, SB = 0;
-    for (const JRtype* s : tetelek[{jv.ssz, jv.jvssz}]) {
+    for (const JRtype* s : h.Tetelei(jv.ssz)) {
+      if (s->jvssz != jv.jvssz) continue;
       if (KodCsoport(s->kod, {"8501", "8508", "8509", "8598", "8599"})) {
         SA += s->sz_ert;
         T += Kerekit(0, s->sz_ert * 1.19 * 0.16);
@@ -177,11 +170,11 @@ void A0101(ExportKornyezet& k, const HaviAdat1508& h) {
       if (KodCsoport(s->kod, {"8502", "8503", "8504", "8515", "8506", "2203", "3201"})) SB += s->sz_ert;
     }
     if (SA == 0 && SB == 0) continue;
-    for (const auto& r : h.eredmenyek) {
-      if (r.ssz != jv.ssz || r.jvssz != jv.jvssz) continue;
-      cafSZJA += r.CafjSZJA;
-      cafEHO10 += r.CafjEHO10;
-      cafEHO27 += r.CafjEHO27;
+    for (const BJtype* r : h.Eredmenyei(jv.ssz)) {
+      if (r->jvssz != jv.jvssz) continue;
+      cafSZJA += r->CafjSZJA;
+      cafEHO10 += r->CafjEHO10;
+      cafEHO27 += r->CafjEHO27;
     }
   }
   if (Ezresek(T) != 0)

@@ -22,6 +22,37 @@ TEST_F(Szamfejtes, BlockedItemsStandingItemsAndTableLines) {
   EXPECT_EQ(kit::ReadRecords<JRtype>(PFajl("JRMUNKA.DTA")).size(), 2u);
 }
 
+// A whole company's run reads each employee's standing items when it gets to the employee: every
+// relationship gets its own, in file order, wherever they lie in the file and in whatever order
+// the relationships come.
+TEST_F(Szamfejtes, AWholeCompanysRunGivesEachRelationshipItsOwnStandingItems) {
+  std::vector<JRtype> allandok;
+  for (auto [ssz, jvssz, kod] : {std::tuple{1, 1, "2111"}, {2, 1, "2112"}, {1, 2, "2113"}, {1, 1, "2114"}}) {
+    JRtype t = Sor(kod, 6, 9.5, 1);
+    t.ssz = ssz;
+    t.jvssz = jvssz;
+    t.JVMssz = 1;
+    allandok.push_back(t);
+  }
+  kit::WriteRecords(EvFajl("BERTABLA.DTA"), allandok);
+  MunkaForras f = MunkaForrasBetoltes();
+  f.bertablak[WFajl("BT012015.DTA")] = {};
+  struct Case {
+    int32_t ssz, jvssz;
+    std::vector<std::string> kodok;
+  } cases[] = {{1, 1, {"2111", "2114"}}, {2, 1, {"2112"}}, {1, 2, {"2113"}}, {1, 1, {"2111", "2114"}}, {3, 1, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ssz) + "/" + std::to_string(c.jvssz));
+    k.jogviszony.ssz = k.dolgozo.ssz = c.ssz;
+    k.jogviszony.jvssz = c.jvssz;
+    k.munka.JVMssz = 1;
+    JRmunkaFeltolt(k, f);
+    std::vector<std::string> kodok;
+    for (const JRtype& t : k.tetelek) kodok.push_back(JobbLevag(t.kod));
+    EXPECT_EQ(kodok, c.kodok);
+  }
+}
+
 TEST_F(Szamfejtes, FundMembershipsGiveFundLines) {
   struct Case {
     const char* nev;

@@ -141,6 +141,34 @@ TEST_F(Bevallas1508, CafeteriaTaxOfGroupAIsSummedOverEveryLine) {
   EXPECT_TRUE(ui::headless::WasShownContaining("cafeteria SZJA megbontását"));
 }
 
+// A second relationship of an employee calculated after the others has its results and lines at
+// the end of the month's files, and the relationship list goes from one employee to the other and
+// back: the employer's sheets still count every record of each relationship.
+TEST_F(Bevallas1508, EmployerSheetsCountARelationshipsRecordsWhereverTheyLieInTheMonth) {
+  dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
+  dolgozok.push_back(Dolgozo(2, "Kis", "Ádám"));
+  Jogviszony(1, 1, 0);
+  Jogviszony(2, 1, 0);
+  Jogviszony(1, 2, 0);
+  tetelek.push_back(Tetel(1, 1, "8501", 100000));    // 19040 tax
+  tetelek.push_back(Tetel(2, 1, "8508", 50000));     // 9520 tax
+  tetelek.push_back(Tetel(1, 2, "8501", 50000));     // 9520 tax
+  tetelek.push_back(Tetel(1, 2, "4405", 0, 80000));  // practical training
+  BJtype r11 = Eredmeny(1, 1, 200000), r21 = Eredmeny(2, 1, 100000), r12 = Eredmeny(1, 2, 300000);
+  r11.CafjSZJA = 19040;
+  r21.CafjSZJA = 9520;
+  r12.CafjSZJA = 9520 + 5000;
+  r12.CafjEHO10 = 2000;
+  eredmenyek = {r11, r21, r12};
+  Export();
+  const std::string a = Munkaltatoi();
+  EXPECT_EQ(Ertek(a, "19930"), "38");  // 38080
+  EXPECT_EQ(Ertek(a, "19931"), "5");
+  EXPECT_EQ(Ertek(a, "23216"), "2");
+  EXPECT_EQ(Ertek(a, "24274"), "600");
+  EXPECT_EQ(Ertek(a, "24273"), "80");
+}
+
 TEST_F(Bevallas1508, AMonthWithoutFringeBenefitsWritesNoSheet0101AndNoMessage) {
   dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
   Jogviszony(1, 1, 0);
@@ -165,6 +193,28 @@ TEST_F(Bevallas1508, TwoEmployeesAreNumberedInTheOrderOfTheEmployeeFile) {
   EXPECT_EQ(kit::ReadText(root + "/EXPORT/hozzaadas_lista.txt"),
             "D:\\ANYK\\I1508M0001.IMP\r\nD:\\ANYK\\I1508M0002.IMP\r\n");
   for (const auto& s : v.jvlista) EXPECT_FALSE(s.jelolt) << s.szoveg;
+}
+
+// The sharing of the family allowance comes from the employee's first leave record, wherever the
+// employee's records lie in the file; an employee without one has none.
+TEST_F(Bevallas1508, FamilyAllowanceSharingComesFromTheEmployeesFirstLeaveRecord) {
+  for (int32_t ssz : {1, 2, 3}) {
+    dolgozok.push_back(Dolgozo(ssz, "Nagy", "Éva"));
+    Jogviszony(ssz, 1, 0).csalkedv = 1;
+    BJtype r = Eredmeny(ssz, 1, 300000);
+    r.csalkedv = 10000;
+    eredmenyek.push_back(r);
+  }
+  for (auto [ssz, megoszt] : {std::pair{2, 3}, {1, 1}, {1, 2}}) {
+    DOLGSZABtype sz;
+    sz.ssz = ssz;
+    sz.megoszt = megoszt;
+    szabadsagok.push_back(sz);
+  }
+  Export();
+  EXPECT_EQ(Ertek(Dolgozoi(1), "22825"), "1");
+  EXPECT_EQ(Ertek(Dolgozoi(2), "22825"), "3");
+  EXPECT_EQ(Ertek(Dolgozoi(3), "22825"), "<nincs>");
 }
 
 // A run of the monthly return stopped by any failing or torn call leaves the export folder as it
