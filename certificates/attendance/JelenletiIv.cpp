@@ -103,12 +103,8 @@ std::vector<R> Beolvas(const std::string& ut) {
 struct Torzs {
   std::vector<DOLGOZOKtype> dolgozok = Beolvas<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
   std::vector<JVMtype> munkak = Beolvas<JVMtype>(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
-  std::unordered_map<int32_t, const DOLGOZOKtype*> dolgozoja;
-  std::unordered_map<int32_t, std::vector<JVMtype>> munkai;
-  Torzs() {
-    for (const DOLGOZOKtype& d : dolgozok) dolgozoja.emplace(d.ssz, &d);   // the first record counts
-    for (const JVMtype& m : munkak) munkai[m.ssz].push_back(m);
-  }
+  std::unordered_map<int32_t, const DOLGOZOKtype*> dolgozoja = DolgozokKodSzerint(dolgozok);
+  std::unordered_map<int32_t, std::vector<JVMtype>> munkai = MunkakDolgozonkent(munkak);
   const DOLGOZOKtype* Dolgozo(int32_t ssz) const {
     const auto i = dolgozoja.find(ssz);
     return i == dolgozoja.end() ? nullptr : i->second;

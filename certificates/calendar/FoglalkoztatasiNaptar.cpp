@@ -282,8 +282,7 @@ void FoglNaptarRajzol(ui::Printer& p, const std::vector<int32_t>& rekordok) {
   const std::vector<DOLGOZOKtype> dolgozok = Beolvas<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
   const std::vector<JVtype> jogviszonyok = Beolvas<JVtype>(EvFajl("JOGVISZ.DTA"));
   const std::vector<JVMtype> bejegyzesek = Beolvas<JVMtype>(EvFajl("JOGVMUNK.DTA"));
-  std::unordered_map<int32_t, const DOLGOZOKtype*> dolgozoja;
-  for (const DOLGOZOKtype& d : dolgozok) dolgozoja.emplace(d.ssz, &d);   // the first record counts
+  const auto dolgozoja = DolgozokKodSzerint(dolgozok);
   std::map<Kulcs, std::vector<const JVtype*>> jogviszonyai;
   for (const JVtype& j : jogviszonyok) jogviszonyai[{j.ssz, j.jvssz}].push_back(&j);
   std::map<Kulcs, std::vector<JVMtype>> munkai;
@@ -320,10 +319,8 @@ std::vector<NaptarSor> FoglNaptarLista(const std::function<void(const std::strin
   const std::vector<DOLGOZOKtype> dolgozok = Beolvas<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
   const std::vector<JVtype> jogviszonyok = Beolvas<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
   const std::vector<JVMtype> bejegyzesek = Beolvas<JVMtype>(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
-  std::unordered_map<int32_t, const DOLGOZOKtype*> dolgozoja;
-  for (const DOLGOZOKtype& d : dolgozok) dolgozoja.emplace(d.ssz, &d);
-  std::unordered_map<int32_t, std::vector<JVMtype>> munkai;
-  for (const JVMtype& m : bejegyzesek) munkai[m.ssz].push_back(m);
+  const auto dolgozoja = DolgozokKodSzerint(dolgozok);
+  auto munkai = MunkakDolgozonkent(bejegyzesek);
   std::vector<NaptarSor> sorok;
   for (size_t i = 0; i < jogviszonyok.size(); ++i) {
     const JVtype& jv = jogviszonyok[i];

@@ -383,10 +383,8 @@ void BerKartonokIrasa(const std::vector<JVtype>& jogviszonyok, const std::string
   const std::vector<DOLGOZOKtype> dolgozok = olvas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype{});
   const std::vector<JVMtype> bejegyzesek = olvas(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")), JVMtype{});
   const BerKartonEv ev;
-  std::unordered_map<int32_t, const DOLGOZOKtype*> dolgozoja;
-  for (const DOLGOZOKtype& d : dolgozok) dolgozoja.emplace(d.ssz, &d);  // the first record counts
-  std::unordered_map<int32_t, std::vector<JVMtype>> munkai;
-  for (const JVMtype& m : bejegyzesek) munkai[m.ssz].push_back(m);
+  const auto dolgozoja = DolgozokKodSzerint(dolgozok);
+  auto munkai = MunkakDolgozonkent(bejegyzesek);
   for (const JVtype& jv : jogviszonyok) {
     const auto di = dolgozoja.find(jv.ssz);
     if (di == dolgozoja.end()) continue;

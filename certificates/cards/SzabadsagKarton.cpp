@@ -172,10 +172,8 @@ void SzabKartonokIrasa(const std::vector<JVtype>& jogviszonyok, const std::funct
   const std::vector<DOLGSZABtype> szabadsagok = olvas(EvFajl("DOLGSZAB.DTA"), DOLGSZABtype{});
   const auto kiesok = KiesoIdokJogviszonyonkent();
   // Looked up by employee, so a run over a whole office stays linear.
-  std::unordered_map<int32_t, const DOLGOZOKtype*> dolgozoja;
-  for (const DOLGOZOKtype& d : dolgozok) dolgozoja.emplace(d.ssz, &d);
-  std::unordered_map<int32_t, std::vector<JVMtype>> munkai;
-  for (const JVMtype& m : bejegyzesek) munkai[m.ssz].push_back(m);
+  const auto dolgozoja = DolgozokKodSzerint(dolgozok);
+  auto munkai = MunkakDolgozonkent(bejegyzesek);
   std::unordered_map<int32_t, const DOLGSZABtype*> szabadsaga;
   for (const DOLGSZABtype& r : szabadsagok) szabadsaga.emplace(r.ssz, &r);  // the first record counts
   for (const JVtype& jv : jogviszonyok) {
