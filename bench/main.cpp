@@ -364,6 +364,15 @@ int Novekedes(const Beallitas& b) {
     std::snprintf(t, sizeof t, "%.1fx", b->cpu / a->cpu);
     return std::string(t);
   };
+  // The same for the reference: reading the same files grows faster than the bytes once they
+  // no longer fit in the processor's caches, and a row that grows no faster than its reference
+  // is not doing more work per record.
+  auto refTenyezo = [](const Nyers* a, const Nyers* b) {
+    if (!a || !b || !a->hiba.empty() || !b->hiba.empty() || a->refCpu <= 0 || b->refCpu <= 0) return std::string("-");
+    char t[32];
+    std::snprintf(t, sizeof t, "%.1fx", b->refCpu / a->refCpu);
+    return std::string(t);
+  };
   std::vector<std::vector<std::string>> t;
   // The rows in the order of the pass that got furthest.
   size_t alap = 0;
@@ -381,7 +390,7 @@ int Novekedes(const Beallitas& b) {
     std::string n;
     for (const Nyers* e : x) n += (n.empty() ? "" : " / ") + (e ? Ezres(e->n) : std::string("-"));
     t.push_back({muvelet, n, ido(x[0]), ido(x[1]), ido(x[2]), tenyezo(x[0], x[1]), tenyezo(x[1], x[2]),
-                 x[2] && x[2]->hiba.empty() ? Arany(x[2]->cpu, x[2]->refCpu) : "-", x[2] ? Csucs(x[2]->csucsMiB) : "-",
+                 refTenyezo(x[0], x[1]) + " / " + refTenyezo(x[1], x[2]), x[2] && x[2]->hiba.empty() ? Arany(x[2]->cpu, x[2]->refCpu) : "-", x[2] ? Csucs(x[2]->csucsMiB) : "-",
                  x[2] ? x[2]->megjegyzes : ""});
   }
   const std::string md = b.md.empty() ? ProgramMappa() + "/bench-growth.md" : b.md;
@@ -393,7 +402,7 @@ int Novekedes(const Beallitas& b) {
              std::string(eltelt) + " Peak resident memory of each pass (every row's peak is within it): " + csucs +
              ".\n\n" +
              Tablazat({"Operation", "N at 500 / 5,000 / 50,000", "at 500", "at 5,000", "at 50,000",
-                       "growth 500 -> 5,000", "growth 5,000 -> 50,000", "ratio to reference at 50,000",
+                       "growth 500 -> 5,000", "growth 5,000 -> 50,000", "reference's growth, the same two steps", "ratio to reference at 50,000",
                        "peak MiB at 50,000", "note at 50,000"},
                       t),
          md);
