@@ -15,12 +15,17 @@
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 
+// The field `nev` of record type R, of kind `fajta`, as its layout places it.
+template <class R>
+const rec::FieldInfo& MezoLeiras(const char* nev, rec::Kind fajta) {
+  for (const rec::FieldInfo& f : R::layout().fields())
+    if (f.name == nev && f.kind == fajta) return f;
+  throw std::logic_error(std::string("no field ") + nev + " of that kind in " + R::layout().name());
+}
 // Where the 32-bit field `nev` of record type R lies in the record.
 template <class R>
 size_t EgeszMezoHelye(const char* nev) {
-  for (const rec::FieldInfo& f : R::layout().fields())
-    if (f.name == nev && f.kind == rec::Kind::Int32) return static_cast<size_t>(f.offset);
-  throw std::logic_error(std::string("no 32-bit field ") + nev + " in " + R::layout().name());
+  return static_cast<size_t>(MezoLeiras<R>(nev, rec::Kind::Int32).offset);
 }
 
 template <class R>
