@@ -157,6 +157,7 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
   // Month rows and weekly rows never have equal sort keys, so one list in the order they are
   // made sorts as the month rows followed by the weekly rows would.
   std::vector<HTFILEtype> sorok;
+  sorok.reserve(jogviszonyok.size() + hetiek.size());
   std::vector<JVMtype> sajatMunkak;
   for (size_t k = 0; k < jogviszonyok.size(); ++k) {
     halad(k, jogviszonyok.size());
@@ -212,10 +213,22 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
     std::vector<uint32_t> rend(sorok.size());
     for (size_t i = 0; i < rend.size(); ++i) rend[i] = static_cast<uint32_t>(i);
     std::stable_sort(rend.begin(), rend.end(), [&](uint32_t a, uint32_t b) { return kulcsok[a] < kulcsok[b]; });
-    std::vector<HTFILEtype> rendezett;
-    rendezett.reserve(sorok.size());
-    for (uint32_t i : rend) rendezett.push_back(std::move(sorok[i]));
-    sorok = std::move(rendezett);
+    // The rows are put in that order in place, along each cycle of the permutation.
+    for (size_t k = 0; k < rend.size(); ++k) {
+      if (rend[k] == k) continue;
+      HTFILEtype elso = std::move(sorok[k]);
+      size_t j = k;
+      for (;;) {
+        const size_t honnan = rend[j];
+        rend[j] = static_cast<uint32_t>(j);
+        if (honnan == k) {
+          sorok[j] = std::move(elso);
+          break;
+        }
+        sorok[j] = std::move(sorok[honnan]);
+        j = honnan;
+      }
+    }
   }
   ReplaceFileByWriting(HtfileUtvonal(), HTFILEtype::kSize, [&](RecordFile& f) {
     for (const HTFILEtype& s : sorok) f.WriteCopy(s);

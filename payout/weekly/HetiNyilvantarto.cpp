@@ -119,7 +119,7 @@ void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
       jvHely = jv;
     }
     if (dolg != dolgHely) {
-      nev = DolgozoNev(dolgozok[static_cast<size_t>(dolg)]);
+      nev = DolgozoNev(DolgozoNevMezoi(dolgozok.Bajtok(static_cast<size_t>(dolg))));
       dolgHely = dolg;
     }
     if (!vanSajat || sajatSsz != t.ssz) {

@@ -29,20 +29,11 @@ std::string J(int32_t v, int szel) { return JobbraIgazit(std::to_string(v), szel
 using Nevek = std::vector<std::pair<int32_t, std::string>>;
 Nevek DolgozoNevek() {
   static const size_t kSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
-  static const rec::FieldInfo* const kMezok[] = {&MezoLeiras<DOLGOZOKtype>("titulus1", rec::Kind::Text),
-                                                 &MezoLeiras<DOLGOZOKtype>("vez_nev1", rec::Kind::Text),
-                                                 &MezoLeiras<DOLGOZOKtype>("ker_nev1", rec::Kind::Text)};
   Nevek nevek;
-  DOLGOZOKtype d;
   ForEachRecord(
       FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype::kSize,
       [&](int64_t n) { nevek.reserve(static_cast<size_t>(n)); },
-      [&](const uint8_t* p) {
-        d.titulus1 = rec::GetText(p + kMezok[0]->offset, kMezok[0]->capacity);
-        d.vez_nev1 = rec::GetText(p + kMezok[1]->offset, kMezok[1]->capacity);
-        d.ker_nev1 = rec::GetText(p + kMezok[2]->offset, kMezok[2]->capacity);
-        nevek.emplace_back(rec::GetI32(p + kSsz), DolgozoNev(d));
-      });
+      [&](const uint8_t* p) { nevek.emplace_back(rec::GetI32(p + kSsz), DolgozoNev(DolgozoNevMezoi(p))); });
   std::stable_sort(nevek.begin(), nevek.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   nevek.erase(std::unique(nevek.begin(), nevek.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
               nevek.end());
