@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/files/AdatFajlok.h"
@@ -98,14 +99,18 @@ class Katalogus {
     }
     f.Close();
   }
-  bool Ismert(const std::string& kod) const {
-    for (size_t n = 1; n <= kod.size(); ++n)
-      if (kodok_.count(kod.substr(0, n))) return true;
-    return false;
+  // A month's lines use few codes: each is tried against the catalogue once.
+  bool Ismert(const std::string& kod) {
+    if (const auto it = valaszok_.find(kod); it != valaszok_.end()) return it->second;
+    bool ismert = false;
+    for (size_t n = 1; n <= kod.size() && !ismert; ++n) ismert = kodok_.count(kod.substr(0, n)) != 0;
+    valaszok_.emplace(kod, ismert);
+    return ismert;
   }
 
  private:
   std::unordered_set<std::string> kodok_;
+  std::unordered_map<std::string, bool> valaszok_;
 };
 
 // A record file of the work folder read whole, whose records are written back in place, each
@@ -294,11 +299,10 @@ void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, HelybenIrt<HMIDtype>& hmid)
     }
     if (r.efjell > 0) continue;
     const bool irhato = o_.autoJavitas && !Lezart(r);
+    static const size_t kJvssz = EgeszMezoHelye<JRtype>("jvssz"), kHanyadik = EgeszMezoHelye<JRtype>("hanyadik");
     std::vector<JRtype> sorok;
     berd_->Rekordjai(r.ssz, [&](const uint8_t* p) {
-      JRtype t;
-      t.FromBytes(p);
-      if (t.jvssz == r.jvssz && t.hanyadik == r.hanyadik) sorok.push_back(std::move(t));
+      if (rec::GetI32(p + kJvssz) == r.jvssz && rec::GetI32(p + kHanyadik) == r.hanyadik) sorok.emplace_back().FromBytes(p);
     });
 
     Szakkepzesi(r, sorok, irhato, berj, i);
