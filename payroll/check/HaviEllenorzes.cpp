@@ -145,6 +145,62 @@ class HelybenIrt {
   RecordFile f_;
 };
 
+// The month's working time as the tying of it to the calculations needs it: the keys of every
+// record, and the bytes of the records not tied yet, the only ones ever written back. Each is
+// found again by the bytes it held when read, so a record another workstation changed or removed
+// meanwhile is left alone. A large office's month of calendars is not held whole.
+class MunkaidoKotesek {
+ public:
+  explicit MunkaidoKotesek(const std::string& utvonal) : f_(HMIDtype::kSize) {
+    static const size_t kSsz = EgeszMezoHelye<HMIDtype>("ssz"), kJvssz = EgeszMezoHelye<HMIDtype>("jvssz"),
+                        kHanyadik = EgeszMezoHelye<HMIDtype>("hanyadik");
+    f_.Assign(utvonal);
+    OpenOrCreate(f_);
+    const int64_t n = f_.FileSize();
+    kulcsok_.reserve(static_cast<size_t>(n));
+    f_.Seek(0);
+    Bajtok b;
+    for (int64_t i = 0; i < n; ++i) {
+      f_.ReadRaw(b.data());
+      kulcsok_.push_back({rec::GetI32(b.data() + kSsz), rec::GetI32(b.data() + kJvssz), rec::GetI32(b.data() + kHanyadik)});
+      if (kulcsok_.back().hanyadik == 0) szabadok_.emplace(static_cast<size_t>(i), b);
+    }
+    index_ = RendezettHelyek<Kulcs2>(kulcsok_.size(), [&](size_t i) { return Kulcs2{kulcsok_[i].ssz, kulcsok_[i].jvssz}; });
+  }
+  ~MunkaidoKotesek() {
+    if (f_.IsOpen()) f_.Close();
+  }
+  std::vector<size_t> Helyek(int32_t ssz, int32_t jvssz) const { return index_.Helyek({ssz, jvssz}); }
+  int32_t Hanyadik(size_t i) const { return kulcsok_[i].hanyadik; }
+  // Ties the untied record `i` to calculation `hanyadik`; false when it is not untied or is no
+  // longer what was read.
+  bool Kotes(size_t i, int32_t hanyadik) {
+    const auto it = szabadok_.find(i);
+    if (it == szabadok_.end()) return false;
+    const Bajtok eredeti = it->second;
+    HMIDtype m;
+    m.FromBytes(eredeti.data());
+    m.hanyadik = hanyadik;
+    int64_t poz = static_cast<int64_t>(i);
+    const KulcsEgyezes azonos = [eredeti](const uint8_t* p) { return std::equal(eredeti.begin(), eredeti.end(), p); };
+    if (!RekordVisszairas(f_, poz, m, azonos)) return false;
+    kulcsok_[i].hanyadik = hanyadik;
+    szabadok_.erase(it);
+    return true;
+  }
+  void Close() { f_.Close(); }
+
+ private:
+  using Bajtok = std::array<uint8_t, HMIDtype::kSize>;
+  struct Kulcs {
+    int32_t ssz, jvssz, hanyadik;
+  };
+  RecordFile f_;
+  std::vector<Kulcs> kulcsok_;
+  std::map<size_t, Bajtok> szabadok_;
+  RendezettHelyek<Kulcs2> index_;
+};
+
 class Ellenorzo {
  public:
   explicit Ellenorzo(const HibaEllOpciok& o)
@@ -181,11 +237,11 @@ class Ellenorzo {
   std::string Nev(int szel) const { return BalraIgazitVag(DolgozoNev(), szel); }
   std::string Munkakor(int szel) const { return BalraIgazitVag(JOGVMUNKrek.munkakor, szel); }
 
-  void Jogviszony(HelybenIrt<BJtype>& berj, HelybenIrt<HMIDtype>& hmid);
+  void Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid);
   void AzonositoDatum();
   void Szakkepzesi(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj, size_t i);
   void Osszegek(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj, size_t i);
-  void MunkaidoKapcsolat(const BJtype& r, HelybenIrt<HMIDtype>& hmid);
+  void MunkaidoKapcsolat(const BJtype& r, MunkaidoKotesek& hmid);
   void JVMervenyEllenorzes();
   void BankEllenorzes();
 
@@ -197,7 +253,7 @@ class Ellenorzo {
   // The month's lines, read for the calculation checked: a large office's month decoded at once
   // does not fit in memory.
   std::optional<DolgozoRekordHelyek> berd_;
-  RendezettHelyek<Kulcs2> berjIndex_, hmidIndex_;
+  RendezettHelyek<Kulcs2> berjIndex_;
   std::optional<Dolgozok> dolgozok_;
 };
 
@@ -269,16 +325,13 @@ void Ellenorzo::Osszegek(BJtype& r, const std::vector<JRtype>& sorok, bool irhat
   if (berj.Visszair(i, r)) e_.javitva += elteres;
 }
 
-void Ellenorzo::MunkaidoKapcsolat(const BJtype& r, HelybenIrt<HMIDtype>& hmid) {
-  static const size_t kHanyadik = EgeszMezoHelye<HMIDtype>("hanyadik");
-  const std::vector<size_t> helyek = hmidIndex_.Helyek({r.ssz, JOGVISZrek.jvssz});
+void Ellenorzo::MunkaidoKapcsolat(const BJtype& r, MunkaidoKotesek& hmid) {
+  const std::vector<size_t> helyek = hmid.Helyek(r.ssz, JOGVISZrek.jvssz);
   for (size_t h : helyek)
-    if (hmid.rekordok.Egesz(h, kHanyadik) == r.hanyadik) return;
+    if (hmid.Hanyadik(h) == r.hanyadik) return;
   for (size_t h : helyek) {
-    if (hmid.rekordok.Egesz(h, kHanyadik) != 0) continue;
-    HMIDtype m = hmid[h];
-    m.hanyadik = r.hanyadik;
-    if (hmid.Visszair(h, m)) {
+    if (hmid.Hanyadik(h) != 0) continue;
+    if (hmid.Kotes(h, r.hanyadik)) {
       ++e_.hibak;
       ++e_.javitva;
       lap_.Line("    " + Nev(30) + " " + Munkakor(30) + " Havi munkaidő adat tárolás javítva");
@@ -288,7 +341,7 @@ void Ellenorzo::MunkaidoKapcsolat(const BJtype& r, HelybenIrt<HMIDtype>& hmid) {
   Hiba(Nev(30) + " " + Munkakor(30) + " Havi munkaidő adat hiányzik!");
 }
 
-void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, HelybenIrt<HMIDtype>& hmid) {
+void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
   AzonositoDatum();
   for (size_t i : berjIndex_.Helyek({JOGVISZrek.ssz, JOGVISZrek.jvssz})) {
     lap_.Open();
@@ -410,14 +463,10 @@ HibaEllEredmeny Ellenorzo::Futtatas() {
   berd_.emplace(HelyiMasolat(BERDutvonal(o_.honap)), JRtype::kSize);
   {
     HelybenIrt<BJtype> berj(BERJutvonal(o_.honap));
-    HelybenIrt<HMIDtype> hmid(HMIDutvonal(o_.honap));
-    static const size_t kSsz = EgeszMezoHelye<BJtype>("ssz"), kJvssz = EgeszMezoHelye<BJtype>("jvssz"),
-                        kHSsz = EgeszMezoHelye<HMIDtype>("ssz"), kHJvssz = EgeszMezoHelye<HMIDtype>("jvssz");
+    MunkaidoKotesek hmid(HMIDutvonal(o_.honap));
+    static const size_t kSsz = EgeszMezoHelye<BJtype>("ssz"), kJvssz = EgeszMezoHelye<BJtype>("jvssz");
     berjIndex_ = RendezettHelyek<Kulcs2>(
         berj.rekordok.size(), [&](size_t i) { return Kulcs2{berj.rekordok.Egesz(i, kSsz), berj.rekordok.Egesz(i, kJvssz)}; });
-    hmidIndex_ = RendezettHelyek<Kulcs2>(hmid.rekordok.size(), [&](size_t i) {
-      return Kulcs2{hmid.rekordok.Egesz(i, kHSsz), hmid.rekordok.Egesz(i, kHJvssz)};
-    });
     Bejegyzesek jvm(EvFajl("JOGVMUNK.DTA"));
 
     const size_t n = o_.tetelek.size();
@@ -435,7 +484,6 @@ HibaEllEredmeny Ellenorzo::Futtatas() {
   }
   berd_.reset();
   berjIndex_ = {};
-  hmidIndex_ = {};
 
   JVMervenyEllenorzes();
   dolgozok_.reset();
