@@ -294,9 +294,17 @@ Sor HaviSzamfejtesMindenkinek(const Ceg& c) {
     const double t0 = Most();
     EgySzamfejtes(kHonap, jv);
     const double egy = Most() - t0;
-    char t[128];
-    std::snprintf(t, sizeof t, "%.3f ms per relationship in the run; one calculation alone %.2f ms",
-                  1000 * Median(s.ido) / static_cast<double>(szamfejtesek), 1000 * egy);
+    // The same calculation made again with the files unchanged: the second look takes the places
+    // of the records in the files it searches, from the third on they are looked up.
+    EgySzamfejtes(kHonap, jv);
+    const double t1 = Most();
+    EgySzamfejtes(kHonap, jv);
+    const double ujra = Most() - t1;
+    char t[192];
+    std::snprintf(t, sizeof t,
+                  "%.3f ms per relationship in the run; one calculation alone %.2f ms, made again with the files "
+                  "unchanged %.2f ms",
+                  1000 * Median(s.ido) / static_cast<double>(szamfejtesek), 1000 * egy, 1000 * ujra);
     s.megjegyzes = t;
   }
   return s;

@@ -1,5 +1,6 @@
 #include "masterdata/wageitems/JogcimlistaFrissites.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "core/files/AdatUnit.h"
@@ -86,21 +87,40 @@ void BeallitasokAtvetele(JRtype& b, const JRtype& j) {
 void BertablaFrissites() {
   const std::string bertabla = EvFajl("BERTABLA.DTA");
   FrissitesFajlNev(bertabla);
-  Rekordok tetelek = JRBeolvas(bertabla);
+  {
+    RecordFile f(JRtype::kSize);
+    f.Assign(bertabla);
+    OpenOrCreate(f);
+    f.Close();
+  }
   // The company list as the refresh just left it, through its local copy.
   Rekordok lista = Beolvas(JOGCfile, HelyiMasolat(EvFajl("JOGC" + AdatEv + ".DTA")), JOGCnyitas);
   std::vector<JRtype> katalogus;
   for (const auto& r : lista) katalogus.push_back(JR(r));
   // Every standing item of every relationship looks its code up: one index, not a scan each.
   const RecordIndex<std::string> kodSzerint(katalogus, [](const JRtype& j) { return j.kod; });
-  for (auto& r : tetelek) {
-    JRtype b = JR(r);
-    if (b.kod.rfind("6204", 0) == 0) b.erteke = 5250;
-    if (auto i = kodSzerint.First(b.kod)) BeallitasokAtvetele(b, katalogus[*i]);
-    auto bytes = b.ToBytes();
-    r.assign(bytes.begin(), bytes.end());
-  }
-  Kiir(bertabla, JRtype::kSize, tetelek);
+  static const rec::FieldInfo& kKod = [] () -> const rec::FieldInfo& {
+    for (const rec::FieldInfo& f : JRtype::layout().fields())
+      if (f.name == "kod") return f;
+    throw std::logic_error("JRtype has no kod");
+  }();
+  // The items are passed once into the new version of the file; an item the refresh does not
+  // touch is copied as it is, which is what decoding and encoding it again would write.
+  ReplaceFileByWriting(bertabla, JRtype::kSize, [&](RecordFile& ki) {
+    ForEachRecord(bertabla, JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      const std::string kod = rec::GetText(p + kKod.offset, kKod.capacity);
+      const auto i = kodSzerint.First(kod);
+      if (!i && kod.rfind("6204", 0) != 0) {
+        ki.WriteRaw(p);
+        return;
+      }
+      JRtype b;
+      b.FromBytes(p);
+      if (b.kod.rfind("6204", 0) == 0) b.erteke = 5250;
+      if (i) BeallitasokAtvetele(b, katalogus[*i]);
+      ki.WriteCopy(b);
+    });
+  });
 }
 
 }  // namespace

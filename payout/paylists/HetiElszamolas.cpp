@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <tuple>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
-#include "core/files/RecordIndex.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Paginator.h"
 #include "core/runtime/RunState.h"
@@ -19,7 +19,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "payout/Penzszabalyok.h"
-#include "payout/Torzsadatok.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
 
@@ -129,73 +129,109 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
   auto halad = [&](size_t k, size_t n) {
     if (csik && n) csik(static_cast<int>(k * 100 / n));
   };
-  Torzsadatok t = Torzsadatok::Beolvasas();
-  const auto eredmenyek = ReadAllRecords<BJtype>(FrissHelyiMasolat(BERJutvonal(honap)));
-  // The month's lines and working time are read employee by employee: a large office's month
-  // decoded at once does not fit in memory.
+  // The master files and the month's results and advances are kept as their bytes and decoded
+  // when a relationship needs them; the month's lines and working time are read employee by
+  // employee: a large office's month decoded at once does not fit in memory.
+  const NyersRekordok<JVtype> jogviszonyok(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  const NyersRekordok<DOLGOZOKtype> dolgozok(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  const NyersRekordok<JVMtype> munkak(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  const NyersRekordok<BJtype> eredmenyek(FrissHelyiMasolat(BERJutvonal(honap)));
   DolgozoRekordHelyek tetelek(FrissHelyiMasolat(BERDutvonal(honap)), JRtype::kSize);
   DolgozoRekordHelyek munkaidok(FrissHelyiMasolat(HMIDutvonal(honap)), HMIDtype::kSize);
-  const auto hetiek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
-  const RecordIndex<JvKulcs> eredmenyIndex(eredmenyek, [](const BJtype& r) { return JvKulcs{r.ssz, r.jvssz}; });
-  const RecordIndex<JvKulcs> hetiIndex(hetiek, [](const HBtype& h) { return JvKulcs{h.ssz, h.jvssz}; });
+  const NyersRekordok<HBtype> hetiek(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
+  static const size_t kDSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz"), kMSsz = EgeszMezoHelye<JVMtype>("ssz"),
+                      kBSsz = EgeszMezoHelye<BJtype>("ssz"), kBJv = EgeszMezoHelye<BJtype>("jvssz"),
+                      kHSsz = EgeszMezoHelye<HBtype>("ssz"), kHJv = EgeszMezoHelye<HBtype>("jvssz"),
+                      kIJv = EgeszMezoHelye<HMIDtype>("jvssz"), kIHany = EgeszMezoHelye<HMIDtype>("hanyadik"),
+                      kTJv = EgeszMezoHelye<JRtype>("jvssz"), kTHany = EgeszMezoHelye<JRtype>("hanyadik");
+  static const rec::FieldInfo& kTKod = MezoLeiras<JRtype>("kod", rec::Kind::Text);
+  const RendezettHelyek<int32_t> dolgozoIndex(dolgozok.size(), [&](size_t i) { return dolgozok.Egesz(i, kDSsz); });
+  const RendezettHelyek<int32_t> munkaIndex(munkak.size(), [&](size_t i) { return munkak.Egesz(i, kMSsz); });
+  const RendezettHelyek<JvKulcs> eredmenyIndex(
+      eredmenyek.size(), [&](size_t i) { return JvKulcs{eredmenyek.Egesz(i, kBSsz), eredmenyek.Egesz(i, kBJv)}; });
+  const RendezettHelyek<JvKulcs> hetiIndex(hetiek.size(),
+                                           [&](size_t i) { return JvKulcs{hetiek.Egesz(i, kHSsz), hetiek.Egesz(i, kHJv)}; });
   const std::string ho = AdatEv + "." + HoSzoveg(honap);
+  const std::string hoVege = ho + ".31";
 
-  std::vector<HTFILEtype> havi, heti;
-  for (size_t k = 0; k < t.jogviszonyok.size(); ++k) {
-    halad(k, t.jogviszonyok.size());
-    const JVtype& jv = t.jogviszonyok[k];
-    const JVMtype munka = t.MunkaHoVegen(jv, honap);
+  // Month rows and weekly rows never have equal sort keys, so one list in the order they are
+  // made sorts as the month rows followed by the weekly rows would.
+  std::vector<HTFILEtype> sorok;
+  sorok.reserve(jogviszonyok.size() + hetiek.size());
+  std::vector<JVMtype> sajatMunkak;
+  for (size_t k = 0; k < jogviszonyok.size(); ++k) {
+    halad(k, jogviszonyok.size());
+    const JVtype jv = jogviszonyok[k];
     if (!JVaktivHonapban(jv, honap)) continue;
-    const DOLGOZOKtype* d = t.Dolgozo(jv.ssz);
-    if (!d || DolgozoNev(*d).empty()) continue;
+    const int64_t di = dolgozoIndex.Elso(jv.ssz);
+    if (di < 0) continue;
+    const DOLGOZOKtype d = dolgozok[static_cast<size_t>(di)];
+    if (DolgozoNev(d).empty()) continue;
+    sajatMunkak.clear();
+    for (auto [it, vege] = munkaIndex.Mind(jv.ssz); it != vege; ++it) sajatMunkak.push_back(munkak[it->second]);
+    const JVMtype munka = ErvenyesMunka(jv, hoVege, sajatMunkak);
     HTFILEtype s;
     s.ssz = jv.ssz;
     s.jvssz = jv.jvssz;
     s.irsz = munka.mhirsz.substr(0, 4);
     s.napiora = munka.napiora;
-    s.nev = BalraIgazitVag(DolgozoNev(*d), 40);
-    s.adoazon = d->adoazon;
+    s.nev = BalraIgazitVag(DolgozoNev(d), 40);
+    s.adoazon = d.adoazon;
     s.datum = ho + ".01";
     s.havi = true;
 
-    const std::vector<size_t>& sajatEredmenyek = eredmenyIndex.All({s.ssz, s.jvssz});
-    std::vector<HMIDtype> sajatIdok;
-    std::vector<JRtype> sajatSorok;
-    if (!sajatEredmenyek.empty()) {
-      sajatIdok = munkaidok.Olvas<HMIDtype>(s.ssz);
-      sajatSorok = tetelek.Olvas<JRtype>(s.ssz);
-    }
-    for (size_t ri : sajatEredmenyek) {
-      const BJtype& r = eredmenyek[ri];
-      const HMIDtype* hm = nullptr;
-      for (const HMIDtype& m : sajatIdok)
-        if (m.jvssz == r.jvssz && m.hanyadik == r.hanyadik) {
-          hm = &m;
-          break;
-        }
-      const JRtype* alapber = nullptr;
-      for (const JRtype& x : sajatSorok)
-        if (x.jvssz == r.jvssz && x.hanyadik == r.hanyadik && x.kod.starts_with("1101")) {
-          alapber = &x;
-          break;
-        }
-      MunkaidoReszek(s, r, hm, alapber, munka.bermod);
+    for (auto [it, vege] = eredmenyIndex.Mind({s.ssz, s.jvssz}); it != vege; ++it) {
+      const BJtype r = eredmenyek[it->second];
+      // Only the calculation's own working time and first base-wage line are decoded.
+      std::optional<HMIDtype> hm;
+      munkaidok.Rekordjai(s.ssz, [&](const uint8_t* p) {
+        if (!hm && rec::GetI32(p + kIJv) == r.jvssz && rec::GetI32(p + kIHany) == r.hanyadik) hm.emplace().FromBytes(p);
+      });
+      std::optional<JRtype> alapber;
+      tetelek.Rekordjai(s.ssz, [&](const uint8_t* p) {
+        if (!alapber && rec::GetI32(p + kTJv) == r.jvssz && rec::GetI32(p + kTHany) == r.hanyadik &&
+            rec::GetText(p + kTKod.offset, kTKod.capacity).starts_with("1101"))
+          alapber.emplace().FromBytes(p);
+      });
+      MunkaidoReszek(s, r, hm ? &*hm : nullptr, alapber ? &*alapber : nullptr, munka.bermod);
       EredmenyOsszegek(s, r);
     }
-    for (size_t hi : hetiIndex.All({s.ssz, s.jvssz})) {
-      const HBtype& h = hetiek[hi];
+    const size_t haviHely = sorok.size();
+    sorok.push_back(s);
+    for (auto [it, vege] = hetiIndex.Mind({s.ssz, s.jvssz}); it != vege; ++it) {
+      const HBtype h = hetiek[it->second];
       if (!h.datum.starts_with(ho + ".")) continue;
-      s.hetiOsszes += h.elszam;
-      heti.push_back(HetiSor(s, h));
+      sorok[haviHely].hetiOsszes += h.elszam;
+      sorok.push_back(HetiSor(sorok[haviHely], h));
     }
-    havi.push_back(s);
   }
-  std::vector<HTFILEtype> sorok = std::move(havi);
-  sorok.insert(sorok.end(), std::make_move_iterator(heti.begin()), std::make_move_iterator(heti.end()));
-  std::stable_sort(sorok.begin(), sorok.end(),
-                   [](const HTFILEtype& a, const HTFILEtype& b) { return RendezoKulcs(a) < RendezoKulcs(b); });
+  // Each row's key is made once, not at every comparison of the sort.
+  {
+    std::vector<std::string> kulcsok;
+    kulcsok.reserve(sorok.size());
+    for (const HTFILEtype& s : sorok) kulcsok.push_back(RendezoKulcs(s));
+    std::vector<uint32_t> rend(sorok.size());
+    for (size_t i = 0; i < rend.size(); ++i) rend[i] = static_cast<uint32_t>(i);
+    std::stable_sort(rend.begin(), rend.end(), [&](uint32_t a, uint32_t b) { return kulcsok[a] < kulcsok[b]; });
+    // The rows are put in that order in place, along each cycle of the permutation.
+    for (size_t k = 0; k < rend.size(); ++k) {
+      if (rend[k] == k) continue;
+      HTFILEtype elso = std::move(sorok[k]);
+      size_t j = k;
+      for (;;) {
+        const size_t honnan = rend[j];
+        rend[j] = static_cast<uint32_t>(j);
+        if (honnan == k) {
+          sorok[j] = std::move(elso);
+          break;
+        }
+        sorok[j] = std::move(sorok[honnan]);
+        j = honnan;
+      }
+    }
+  }
   ReplaceFileByWriting(HtfileUtvonal(), HTFILEtype::kSize, [&](RecordFile& f) {
-    for (HTFILEtype s : sorok) f.Write(s);
+    for (const HTFILEtype& s : sorok) f.WriteCopy(s);
   });
   if (csik) csik(0);
   return sorok;

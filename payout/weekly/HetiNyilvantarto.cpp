@@ -6,7 +6,6 @@
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
-#include "core/files/RecordIndex.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
@@ -17,6 +16,7 @@
 #include "masterdata/sorts/TRendezForm.h"
 #include "payout/Penzszabalyok.h"
 #include "payout/weekly/HetiBerTar.h"
+#include "payroll/NyersRekordok.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -34,20 +34,25 @@ const std::vector<Oszlop> kOszlopok{
 
 void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
   NyomtatasKezdes();
-  const auto jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
-  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
-  const auto szamlak = ReadAllRecords<DBtype>(FrissHelyiMasolat(EvFajl("DOLGBANK.DTA")));
-  const auto bejegyzesek = ReadAllRecords<JVMtype>(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  // The master files are kept as their bytes and decoded when an item needs them; the items are
+  // passed once. Items come sorted by employee, so each employee's records are decoded once.
+  const NyersRekordok<JVtype> jogviszonyok(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  const NyersRekordok<DOLGOZOKtype> dolgozok(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  const NyersRekordok<DBtype> szamlak(FrissHelyiMasolat(EvFajl("DOLGBANK.DTA")));
+  const NyersRekordok<JVMtype> bejegyzesek(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
   const std::string masolat = FrissHelyiMasolat(EvFajl("HETIBER.DTA"));
   HETIBERrendezes(masolat);
-  const auto tetelek = ReadAllRecords<HBtype>(masolat);
   ui::Ablak<TRendezForm>().Show();
 
-  const RecordIndex<std::tuple<int32_t, int32_t>> jvIndex(
-      jogviszonyok, [](const JVtype& j) { return std::make_tuple(j.ssz, j.jvssz); });
-  const RecordIndex<int32_t> dolgIndex(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
-  const RecordIndex<int32_t> szamlaIndex(szamlak, [](const DBtype& b) { return b.ssz; });
-  const RecordIndex<int32_t> jvmIndex(bejegyzesek, [](const JVMtype& m) { return m.ssz; });
+  static const size_t kJSsz = EgeszMezoHelye<JVtype>("ssz"), kJJv = EgeszMezoHelye<JVtype>("jvssz"),
+                      kDSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz"), kBSsz = EgeszMezoHelye<DBtype>("ssz"),
+                      kMSsz = EgeszMezoHelye<JVMtype>("ssz");
+  const RendezettHelyek<std::tuple<int32_t, int32_t>> jvIndex(jogviszonyok.size(), [&](size_t i) {
+    return std::make_tuple(jogviszonyok.Egesz(i, kJSsz), jogviszonyok.Egesz(i, kJJv));
+  });
+  const RendezettHelyek<int32_t> dolgIndex(dolgozok.size(), [&](size_t i) { return dolgozok.Egesz(i, kDSsz); });
+  const RendezettHelyek<int32_t> szamlaIndex(szamlak.size(), [&](size_t i) { return szamlak.Egesz(i, kBSsz); });
+  const RendezettHelyek<int32_t> jvmIndex(bejegyzesek.size(), [&](size_t i) { return bejegyzesek.Egesz(i, kMSsz); });
 
   const std::string cim = kezd + " - " + vege + " időszakban";
   TablaLeiras leiras(kOszlopok, NYCONFrek.Maxsor, 14);
@@ -79,42 +84,68 @@ void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
   TablaJelentes tabla(leiras);
 
   int sorszam = 1;
-  for (const HBtype& t : tetelek) {
+  bool megszakitva = false;
+  // What the last item's employee and relationship gave, for the next item of the same.
+  int64_t jvHely = -1, dolgHely = -1;
+  int32_t sajatSsz = 0;
+  bool vanSajat = false;
+  JVtype jogviszony;
+  std::string nev;
+  std::vector<JVMtype> sajat;
+  std::vector<DBtype> sajatSzamlak;
+  ForEachRecord(masolat, HBtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    if (megszakitva) return;
+    HBtype t;
+    t.FromBytes(p);
     tabla.Nyit();
-    if (t.datum < kezd || t.datum > vege) continue;
-    const auto jv = jvIndex.First({t.ssz, t.jvssz});
-    if (!jv) {
+    if (t.datum < kezd || t.datum > vege) return;
+    const int64_t jv = jvIndex.Elso({t.ssz, t.jvssz});
+    if (jv < 0) {
       if (ui::YesNo("Súlyos hiba! Nem találom a jogviszonyt (" + std::to_string(t.ssz) + "/" +
                     std::to_string(t.jvssz) + ")! Ennek ellenére folytassam?"))
-        continue;
+        return;
       ui::ShowMessage("A művelet megszakítva!");
-      break;
+      megszakitva = true;
+      return;
     }
-    const auto dolg = dolgIndex.First(t.ssz);
-    if (!dolg) {
+    const int64_t dolg = dolgIndex.Elso(t.ssz);
+    if (dolg < 0) {
       ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait (" + std::to_string(t.ssz) +
                       ")! Hívja az ügyfélszolgálatot!");
-      continue;
+      return;
+    }
+    if (jv != jvHely) {
+      jogviszony = jogviszonyok[static_cast<size_t>(jv)];
+      jvHely = jv;
+    }
+    if (dolg != dolgHely) {
+      nev = DolgozoNev(DolgozoNevMezoi(dolgozok.Bajtok(static_cast<size_t>(dolg))));
+      dolgHely = dolg;
+    }
+    if (!vanSajat || sajatSsz != t.ssz) {
+      sajat.clear();
+      for (auto [it, v] = jvmIndex.Mind(t.ssz); it != v; ++it) sajat.push_back(bejegyzesek[it->second]);
+      sajatSzamlak.clear();
+      for (auto [it, v] = szamlaIndex.Mind(t.ssz); it != v; ++it) sajatSzamlak.push_back(szamlak[it->second]);
+      sajatSsz = t.ssz;
+      vanSajat = true;
     }
     // The job the employee held on the pay date.
-    std::vector<JVMtype> sajat;
-    for (size_t i : jvmIndex.All(t.ssz)) sajat.push_back(bejegyzesek[i]);
-    const JVMtype munka = ErvenyesMunka(jogviszonyok[*jv], t.datum, sajat);
+    const JVMtype munka = ErvenyesMunka(jogviszony, t.datum, sajat);
 
-    tabla.Sor({sorszam, t.ssz, DolgozoNev(dolgozok[*dolg]), Levag(munka.FEOR) + " " + munka.munkakor,
-               t.datum, t.elszam, t.adojarulek + t.levonas, t.utalva, HetiKeszpenz(t), t.visszavont, t.vvdatum});
+    tabla.Sor({sorszam, t.ssz, nev, Levag(munka.FEOR) + " " + munka.munkakor, t.datum, t.elszam,
+               t.adojarulek + t.levonas, t.utalva, HetiKeszpenz(t), t.visszavont, t.vvdatum});
     ++sorszam;
     if (t.utalva != 0) {
-      for (size_t i : szamlaIndex.All(t.ssz)) {
-        if (!BankszamlaErvenyes(szamlak[i], jogviszonyok[*jv], t.datum.substr(0, 7))) continue;
+      for (const DBtype& b : sajatSzamlak) {
+        if (!BankszamlaErvenyes(b, jogviszony, t.datum.substr(0, 7))) continue;
         // The account under the name, the bank under the amounts.
         tabla.Szoveg(tabla.Kerete().SorSzoveg(
-            tabla.KeretCellai(),
-            {std::string(9, ' ') + BalraIgazitVag(szamlak[i].szla, 51), BalraIgazitVag(szamlak[i].bnev, 56), ""}));
+            tabla.KeretCellai(), {std::string(9, ' ') + BalraIgazitVag(b.szla, 51), BalraIgazitVag(b.bnev, 56), ""}));
       }
     }
     tabla.ToresHaTele(1);
-  }
+  });
   tabla.Vege();
   NyomtatasVege();
   ui::Ablak<TRendezForm>().Close();

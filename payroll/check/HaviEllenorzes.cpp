@@ -1,10 +1,14 @@
 #include "payroll/check/HaviEllenorzes.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/files/AdatFajlok.h"
@@ -13,7 +17,6 @@
 #include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
-#include "core/files/RecordIndex.h"
 #include "core/files/RekordMuveletek.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Paginator.h"
@@ -22,6 +25,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/Eredmenyek.h"
@@ -39,22 +43,23 @@ using Kulcs3 = std::tuple<int32_t, int32_t, int32_t>;
 std::string Ho7(int honap) { return AdatEv + "." + HoSzoveg(honap); }
 std::string HonapVege(int honap) { return Ho7(honap) + ".31"; }
 
-// The year's employees of the refreshed local copy, by code.
+// The year's employees of the refreshed local copy, by code, each decoded when looked up.
 struct Dolgozok {
-  std::vector<DOLGOZOKtype> rekordok;
-  RecordIndex<int32_t> index;
+  NyersRekordok<DOLGOZOKtype> rekordok;
+  RendezettHelyek<int32_t> index;
   Dolgozok() {
     bool ok = false;
     FileHelyire(EvFajl("DOLGOZOK.DTA"), ok, false);
-    rekordok = ReadAllRecords<DOLGOZOKtype>(HelyiMasolat(EvFajl("DOLGOZOK.DTA")));
-    index = RecordIndex<int32_t>(rekordok, [](const DOLGOZOKtype& d) { return d.ssz; });
+    rekordok = NyersRekordok<DOLGOZOKtype>(HelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+    static const size_t kSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
+    index = RendezettHelyek<int32_t>(rekordok.size(), [&](size_t i) { return rekordok.Egesz(i, kSsz); });
   }
   // Puts the employee into the shared buffer the name routines read; an empty record when the
   // code is unknown.
   bool Betolt(int32_t ssz) {
-    const auto i = index.First(ssz);
-    DOLGOZOKrek = i ? rekordok[*i] : DOLGOZOKtype{};
-    return i.has_value();
+    const int64_t i = index.Elso(ssz);
+    DOLGOZOKrek = i >= 0 ? rekordok[static_cast<size_t>(i)] : DOLGOZOKtype{};
+    return i >= 0;
   }
   std::string Nev(int32_t ssz) {
     if (!Betolt(ssz)) return {};
@@ -64,16 +69,17 @@ struct Dolgozok {
 
 // The job entries of a file, by employee, in file order.
 struct Bejegyzesek {
-  std::vector<JVMtype> rekordok;
-  std::map<int32_t, std::vector<JVMtype>> dolgozonkent;
-  explicit Bejegyzesek(const std::string& utvonal) : rekordok(ReadAllRecords<JVMtype>(utvonal)) {
-    for (const JVMtype& r : rekordok) dolgozonkent[r.ssz].push_back(r);
+  NyersRekordok<JVMtype> rekordok;
+  RendezettHelyek<int32_t> dolgozonkent;
+  explicit Bejegyzesek(const std::string& utvonal) : rekordok(utvonal) {
+    static const size_t kSsz = EgeszMezoHelye<JVMtype>("ssz");
+    dolgozonkent = RendezettHelyek<int32_t>(rekordok.size(), [&](size_t i) { return rekordok.Egesz(i, kSsz); });
   }
   // The entry of `JOGVISZrek` in force on `datum`, into `JOGVMUNKrek`.
   void Betolt(const std::string& datum) {
-    static const std::vector<JVMtype> nincs;
-    auto it = dolgozonkent.find(JOGVISZrek.ssz);
-    JVMBetoltes(datum, it == dolgozonkent.end() ? nincs : it->second);
+    std::vector<JVMtype> sajat;
+    for (auto [it, vege] = dolgozonkent.Mind(JOGVISZrek.ssz); it != vege; ++it) sajat.push_back(rekordok[it->second]);
+    JVMBetoltes(datum, sajat);
   }
 };
 
@@ -93,48 +99,106 @@ class Katalogus {
     }
     f.Close();
   }
-  bool Ismert(const std::string& kod) const {
-    for (size_t n = 1; n <= kod.size(); ++n)
-      if (kodok_.count(kod.substr(0, n))) return true;
-    return false;
+  // A month's lines use few codes: each is tried against the catalogue once.
+  bool Ismert(const std::string& kod) {
+    if (const auto it = valaszok_.find(kod); it != valaszok_.end()) return it->second;
+    bool ismert = false;
+    for (size_t n = 1; n <= kod.size() && !ismert; ++n) ismert = kodok_.count(kod.substr(0, n)) != 0;
+    valaszok_.emplace(kod, ismert);
+    return ismert;
   }
 
  private:
   std::unordered_set<std::string> kodok_;
+  std::unordered_map<std::string, bool> valaszok_;
 };
 
 // A record file of the work folder read whole, whose records are written back in place, each
 // found again by the bytes it held when read, so a record another workstation changed or removed
-// meanwhile is left alone.
+// meanwhile is left alone. The records are kept as bytes and decoded when looked at.
 template <class R>
 class HelybenIrt {
  public:
   explicit HelybenIrt(const std::string& utvonal) : f_(R::kSize) {
     f_.Assign(utvonal);
     OpenOrCreate(f_);
-    for (const auto& raw : ReadAllRecordsRaw(f_)) {
-      R r;
-      r.FromBytes(raw.data());
-      rekordok.push_back(r);
-    }
-    eredeti_ = rekordok;
+    rekordok = NyersRekordok<R>(f_);
   }
   ~HelybenIrt() {
     if (f_.IsOpen()) f_.Close();
   }
-  bool Visszair(size_t i) {
+  R operator[](size_t i) const { return rekordok[i]; }
+  // Writes `r` over record `i`; what it holds from then on is what was written.
+  bool Visszair(size_t i, R r) {
     int64_t poz = static_cast<int64_t>(i);
-    R r = rekordok[i];
-    if (!RekordVisszairas(f_, poz, r, AzonosBajtok(eredeti_[i]))) return false;
-    eredeti_[i] = r;
+    std::array<uint8_t, R::kSize> eredeti;
+    std::memcpy(eredeti.data(), rekordok.Bajtok(i), R::kSize);
+    const KulcsEgyezes azonos = [eredeti](const uint8_t* p) { return std::equal(eredeti.begin(), eredeti.end(), p); };
+    if (!RekordVisszairas(f_, poz, r, azonos)) return false;
+    rekordok.Csere(i, r);
     return true;
   }
   void Close() { f_.Close(); }
-  std::vector<R> rekordok;
+  NyersRekordok<R> rekordok;
 
  private:
   RecordFile f_;
-  std::vector<R> eredeti_;
+};
+
+// The month's working time as the tying of it to the calculations needs it: the keys of every
+// record, and the bytes of the records not tied yet, the only ones ever written back. Each is
+// found again by the bytes it held when read, so a record another workstation changed or removed
+// meanwhile is left alone. A large office's month of calendars is not held whole.
+class MunkaidoKotesek {
+ public:
+  explicit MunkaidoKotesek(const std::string& utvonal) : f_(HMIDtype::kSize) {
+    static const size_t kSsz = EgeszMezoHelye<HMIDtype>("ssz"), kJvssz = EgeszMezoHelye<HMIDtype>("jvssz"),
+                        kHanyadik = EgeszMezoHelye<HMIDtype>("hanyadik");
+    f_.Assign(utvonal);
+    OpenOrCreate(f_);
+    const int64_t n = f_.FileSize();
+    kulcsok_.reserve(static_cast<size_t>(n));
+    f_.Seek(0);
+    Bajtok b;
+    for (int64_t i = 0; i < n; ++i) {
+      f_.ReadRaw(b.data());
+      kulcsok_.push_back({rec::GetI32(b.data() + kSsz), rec::GetI32(b.data() + kJvssz), rec::GetI32(b.data() + kHanyadik)});
+      if (kulcsok_.back().hanyadik == 0) szabadok_.emplace(static_cast<size_t>(i), b);
+    }
+    index_ = RendezettHelyek<Kulcs2>(kulcsok_.size(), [&](size_t i) { return Kulcs2{kulcsok_[i].ssz, kulcsok_[i].jvssz}; });
+  }
+  ~MunkaidoKotesek() {
+    if (f_.IsOpen()) f_.Close();
+  }
+  std::vector<size_t> Helyek(int32_t ssz, int32_t jvssz) const { return index_.Helyek({ssz, jvssz}); }
+  int32_t Hanyadik(size_t i) const { return kulcsok_[i].hanyadik; }
+  // Ties the untied record `i` to calculation `hanyadik`; false when it is not untied or is no
+  // longer what was read.
+  bool Kotes(size_t i, int32_t hanyadik) {
+    const auto it = szabadok_.find(i);
+    if (it == szabadok_.end()) return false;
+    const Bajtok eredeti = it->second;
+    HMIDtype m;
+    m.FromBytes(eredeti.data());
+    m.hanyadik = hanyadik;
+    int64_t poz = static_cast<int64_t>(i);
+    const KulcsEgyezes azonos = [eredeti](const uint8_t* p) { return std::equal(eredeti.begin(), eredeti.end(), p); };
+    if (!RekordVisszairas(f_, poz, m, azonos)) return false;
+    kulcsok_[i].hanyadik = hanyadik;
+    szabadok_.erase(it);
+    return true;
+  }
+  void Close() { f_.Close(); }
+
+ private:
+  using Bajtok = std::array<uint8_t, HMIDtype::kSize>;
+  struct Kulcs {
+    int32_t ssz, jvssz, hanyadik;
+  };
+  RecordFile f_;
+  std::vector<Kulcs> kulcsok_;
+  std::map<size_t, Bajtok> szabadok_;
+  RendezettHelyek<Kulcs2> index_;
 };
 
 class Ellenorzo {
@@ -173,11 +237,11 @@ class Ellenorzo {
   std::string Nev(int szel) const { return BalraIgazitVag(DolgozoNev(), szel); }
   std::string Munkakor(int szel) const { return BalraIgazitVag(JOGVMUNKrek.munkakor, szel); }
 
-  void Jogviszony(HelybenIrt<BJtype>& berj, HelybenIrt<HMIDtype>& hmid);
+  void Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid);
   void AzonositoDatum();
   void Szakkepzesi(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj, size_t i);
   void Osszegek(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj, size_t i);
-  void MunkaidoKapcsolat(const BJtype& r, HelybenIrt<HMIDtype>& hmid);
+  void MunkaidoKapcsolat(const BJtype& r, MunkaidoKotesek& hmid);
   void JVMervenyEllenorzes();
   void BankEllenorzes();
 
@@ -189,7 +253,8 @@ class Ellenorzo {
   // The month's lines, read for the calculation checked: a large office's month decoded at once
   // does not fit in memory.
   std::optional<DolgozoRekordHelyek> berd_;
-  RecordIndex<Kulcs2> berjIndex_, hmidIndex_;
+  RendezettHelyek<Kulcs2> berjIndex_;
+  std::optional<Dolgozok> dolgozok_;
 };
 
 void Ellenorzo::AzonositoDatum() {
@@ -220,8 +285,7 @@ void Ellenorzo::Szakkepzesi(BJtype& r, const std::vector<JRtype>& sorok, bool ir
   if (!irhato) return;
   r.Szakk = varhato;
   r.SzakkAlapja = v.szamolt ? v.alap : 0;
-  berj.rekordok[i] = r;
-  if (berj.Visszair(i)) ++e_.javitva;
+  if (berj.Visszair(i, r)) ++e_.javitva;
 }
 
 void Ellenorzo::Osszegek(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj,
@@ -258,44 +322,40 @@ void Ellenorzo::Osszegek(BJtype& r, const std::vector<JRtype>& sorok, bool irhat
     *m.tarolt = m.gyujtott;
   }
   if (elteres == 0 || !irhato) return;
-  berj.rekordok[i] = r;
-  if (berj.Visszair(i)) e_.javitva += elteres;
+  if (berj.Visszair(i, r)) e_.javitva += elteres;
 }
 
-void Ellenorzo::MunkaidoKapcsolat(const BJtype& r, HelybenIrt<HMIDtype>& hmid) {
-  const auto& helyek = hmidIndex_.All({r.ssz, JOGVISZrek.jvssz});
+void Ellenorzo::MunkaidoKapcsolat(const BJtype& r, MunkaidoKotesek& hmid) {
+  const std::vector<size_t> helyek = hmid.Helyek(r.ssz, JOGVISZrek.jvssz);
   for (size_t h : helyek)
-    if (hmid.rekordok[h].hanyadik == r.hanyadik) return;
+    if (hmid.Hanyadik(h) == r.hanyadik) return;
   for (size_t h : helyek) {
-    if (hmid.rekordok[h].hanyadik != 0) continue;
-    hmid.rekordok[h].hanyadik = r.hanyadik;
-    if (hmid.Visszair(h)) {
+    if (hmid.Hanyadik(h) != 0) continue;
+    if (hmid.Kotes(h, r.hanyadik)) {
       ++e_.hibak;
       ++e_.javitva;
       lap_.Line("    " + Nev(30) + " " + Munkakor(30) + " Havi munkaidő adat tárolás javítva");
       return;
     }
-    hmid.rekordok[h].hanyadik = 0;
   }
   Hiba(Nev(30) + " " + Munkakor(30) + " Havi munkaidő adat hiányzik!");
 }
 
-void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, HelybenIrt<HMIDtype>& hmid) {
+void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
   AzonositoDatum();
-  for (size_t i : berjIndex_.All({JOGVISZrek.ssz, JOGVISZrek.jvssz})) {
+  for (size_t i : berjIndex_.Helyek({JOGVISZrek.ssz, JOGVISZrek.jvssz})) {
     lap_.Open();
-    BJtype r = berj.rekordok[i];
+    BJtype r = berj[i];
     if (r.RehabKedvAlap != 0 && r.RehabKedvAlap == r.ST1alap) {
-      berj.rekordok[i].ST1alap = r.ST1alap = 0;
-      berj.Visszair(i);
+      r.ST1alap = 0;
+      berj.Visszair(i, r);
     }
     if (r.efjell > 0) continue;
     const bool irhato = o_.autoJavitas && !Lezart(r);
+    static const size_t kJvssz = EgeszMezoHelye<JRtype>("jvssz"), kHanyadik = EgeszMezoHelye<JRtype>("hanyadik");
     std::vector<JRtype> sorok;
     berd_->Rekordjai(r.ssz, [&](const uint8_t* p) {
-      JRtype t;
-      t.FromBytes(p);
-      if (t.jvssz == r.jvssz && t.hanyadik == r.hanyadik) sorok.push_back(std::move(t));
+      if (rec::GetI32(p + kJvssz) == r.jvssz && rec::GetI32(p + kHanyadik) == r.hanyadik) sorok.emplace_back().FromBytes(p);
     });
 
     Szakkepzesi(r, sorok, irhato, berj, i);
@@ -313,28 +373,38 @@ void Ellenorzo::JVMervenyEllenorzes() {
   bool ok = false;
   FileHelyire(EvFajl("JOGVMUNK.DTA"), ok, false);
   FileHelyire(BERJutvonal(o_.honap), ok, false);
-  const Bejegyzesek jvm(HelyiMasolat(EvFajl("JOGVMUNK.DTA")));
-  const auto berj = ReadAllRecords<BJtype>(HelyiMasolat(BERJutvonal(o_.honap)));
-  const RecordIndex<Kulcs3> index(jvm.rekordok, [](const JVMtype& m) { return Kulcs3{m.ssz, m.jvssz, m.JVMssz}; });
-  Dolgozok dolgozok;
+  const NyersRekordok<JVMtype> jvm(HelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  static const size_t kSsz = EgeszMezoHelye<JVMtype>("ssz"), kJvssz = EgeszMezoHelye<JVMtype>("jvssz"),
+                      kJVMssz = EgeszMezoHelye<JVMtype>("JVMssz");
+  const RendezettHelyek<Kulcs3> index(jvm.size(), [&](size_t i) {
+    return Kulcs3{jvm.Egesz(i, kSsz), jvm.Egesz(i, kJvssz), jvm.Egesz(i, kJVMssz)};
+  });
+  static const size_t kBSsz = EgeszMezoHelye<BJtype>("ssz"), kBJvssz = EgeszMezoHelye<BJtype>("jvssz"),
+                      kBJVMssz = EgeszMezoHelye<BJtype>("JVMssz");
   const std::string ho = Ho7(o_.honap);
-  for (size_t i = 0; i < berj.size(); ++i) {
-    Csik(i, berj.size());
-    const BJtype& r = berj[i];
-    const auto m = index.First({r.ssz, r.jvssz, r.JVMssz});
-    const std::string nev = BalraIgazitVag(dolgozok.Nev(r.ssz), 30);
-    if (!m) {
-      Hiba("(" + std::to_string(r.ssz) + ")" + nev + " Nincs jogviszony kiegészítő adat: JV=" +
-           std::to_string(r.jvssz) + " M.idő adat: " + std::to_string(r.JVMssz));
-    } else {
-      const JVMtype& e = jvm.rekordok[*m];
-      const bool ervenyes = e.JVMkezd.substr(0, 7) <= ho && (DatumUres(e.JVMvege) || e.JVMvege.substr(0, 7) >= ho);
-      if (!ervenyes)
-        Hiba(nev + " Hibás érv. dátum beállítás: JV=" + std::to_string(e.jvssz) + " M.idő adat: " +
-             std::to_string(e.JVMssz) + " " + e.JVMkezd + "-" + e.JVMvege);
-    }
-    lap_.BreakIfFull();
-  }
+  // The results are passed once; only their keys are read.
+  int64_t db = 0, i = 0;
+  ForEachRecord(
+      HelyiMasolat(BERJutvonal(o_.honap)), BJtype::kSize, [&](int64_t n) { db = n; },
+      [&](const uint8_t* p) {
+        Csik(static_cast<size_t>(i), static_cast<size_t>(db));
+        ++i;
+        const int32_t ssz = rec::GetI32(p + kBSsz), jvssz = rec::GetI32(p + kBJvssz), jvmssz = rec::GetI32(p + kBJVMssz);
+        const int64_t m = index.Elso({ssz, jvssz, jvmssz});
+        const std::string nev = BalraIgazitVag(dolgozok_->Nev(ssz), 30);
+        if (m < 0) {
+          Hiba("(" + std::to_string(ssz) + ")" + nev + " Nincs jogviszony kiegészítő adat: JV=" +
+               std::to_string(jvssz) + " M.idő adat: " + std::to_string(jvmssz));
+        } else {
+          const JVMtype e = jvm[static_cast<size_t>(m)];
+          const bool ervenyes =
+              e.JVMkezd.substr(0, 7) <= ho && (DatumUres(e.JVMvege) || e.JVMvege.substr(0, 7) >= ho);
+          if (!ervenyes)
+            Hiba(nev + " Hibás érv. dátum beállítás: JV=" + std::to_string(e.jvssz) + " M.idő adat: " +
+                 std::to_string(e.JVMssz) + " " + e.JVMkezd + "-" + e.JVMvege);
+        }
+        lap_.BreakIfFull();
+      });
 }
 
 // Duplicate account records: the whole file goes into the backup first, then the file is written
@@ -375,8 +445,9 @@ void Ellenorzo::BankEllenorzes() {
 }
 
 HibaEllEredmeny Ellenorzo::Futtatas() {
-  Dolgozok dolgozok;
-  const auto jogviszonyok = ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+  dolgozok_.emplace();
+  Dolgozok& dolgozok = *dolgozok_;
+  const NyersRekordok<JVtype> jogviszonyok(EvFajl("JOGVISZ.DTA"));
   NyomtatasKezdes();
   lap_.Open();
 
@@ -390,26 +461,32 @@ HibaEllEredmeny Ellenorzo::Futtatas() {
     f.Close();
   }
   berd_.emplace(HelyiMasolat(BERDutvonal(o_.honap)), JRtype::kSize);
-  HelybenIrt<BJtype> berj(BERJutvonal(o_.honap));
-  HelybenIrt<HMIDtype> hmid(HMIDutvonal(o_.honap));
-  berjIndex_ = RecordIndex<Kulcs2>(berj.rekordok, [](const BJtype& r) { return Kulcs2{r.ssz, r.jvssz}; });
-  hmidIndex_ = RecordIndex<Kulcs2>(hmid.rekordok, [](const HMIDtype& h) { return Kulcs2{h.ssz, h.jvssz}; });
-  Bejegyzesek jvm(EvFajl("JOGVMUNK.DTA"));
+  {
+    HelybenIrt<BJtype> berj(BERJutvonal(o_.honap));
+    MunkaidoKotesek hmid(HMIDutvonal(o_.honap));
+    static const size_t kSsz = EgeszMezoHelye<BJtype>("ssz"), kJvssz = EgeszMezoHelye<BJtype>("jvssz");
+    berjIndex_ = RendezettHelyek<Kulcs2>(
+        berj.rekordok.size(), [&](size_t i) { return Kulcs2{berj.rekordok.Egesz(i, kSsz), berj.rekordok.Egesz(i, kJvssz)}; });
+    Bejegyzesek jvm(EvFajl("JOGVMUNK.DTA"));
 
-  const size_t n = o_.tetelek.size();
-  for (size_t i = 0; i < n; ++i) {
-    Csik(i, n);
-    const HibaEllTetel& t = o_.tetelek[i];
-    if (!t.jelolt || t.pozicio < 0 || static_cast<size_t>(t.pozicio) >= jogviszonyok.size()) continue;
-    JOGVISZrek = jogviszonyok[static_cast<size_t>(t.pozicio)];
-    jvm.Betolt(HonapVege(o_.honap));
-    if (!dolgozok.Betolt(JOGVISZrek.ssz)) ui::ShowMessage(kNincsDolgozo);
-    Jogviszony(berj, hmid);
+    const size_t n = o_.tetelek.size();
+    for (size_t i = 0; i < n; ++i) {
+      Csik(i, n);
+      const HibaEllTetel& t = o_.tetelek[i];
+      if (!t.jelolt || t.pozicio < 0 || static_cast<size_t>(t.pozicio) >= jogviszonyok.size()) continue;
+      JOGVISZrek = jogviszonyok[static_cast<size_t>(t.pozicio)];
+      jvm.Betolt(HonapVege(o_.honap));
+      if (!dolgozok.Betolt(JOGVISZrek.ssz)) ui::ShowMessage(kNincsDolgozo);
+      Jogviszony(berj, hmid);
+    }
+    berj.Close();
+    hmid.Close();
   }
-  berj.Close();
-  hmid.Close();
+  berd_.reset();
+  berjIndex_ = {};
 
   JVMervenyEllenorzes();
+  dolgozok_.reset();
   lap_.Finish();
   NyomtatasVege();
   if (o_.autoJavitas) BankEllenorzes();
@@ -423,8 +500,9 @@ std::vector<std::string> HibaEllListaSorok(int honap) {
   bool ok = false;
   FileHelyire(EvFajl("JOGVMUNK.DTA"), ok, false);
   Bejegyzesek jvm(HelyiMasolat(EvFajl("JOGVMUNK.DTA")));
-  const auto jogviszonyok = ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+  const NyersRekordok<JVtype> jogviszonyok(EvFajl("JOGVISZ.DTA"));
   std::vector<std::string> sorok;
+  sorok.reserve(jogviszonyok.size());
   for (size_t i = 0; i < jogviszonyok.size(); ++i) {
     JOGVISZrek = jogviszonyok[i];
     jvm.Betolt(HonapVege(honap));

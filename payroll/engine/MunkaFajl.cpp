@@ -98,6 +98,9 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
     h.hely.clear();
     h.pecset = pecset;
   }
+  // An employee the kept places hold nothing of has nothing in the unchanged file: most
+  // calculations look up garnishments and splits nobody has, and need not open the file for it.
+  if (valtozatlan && h.kesz && h.hely.find(csakDolgozo) == h.hely.end()) return v;
   RecordFile f(meret);
   f.Assign(ut);
   f.OpenRead();

@@ -14,6 +14,7 @@
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "masterdata/relationships/TJVvalForm.h"
 #include "masterdata/wageitems/TJRlapForm.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
 #include "ui/Keys.h"
@@ -121,9 +122,17 @@ void TaroltTetelekEllenorzese(const std::function<void(int)>& honapKezdet) {
     a.Honap(SzamfejtesKulcsok(FrissHelyiMasolat(BERJutvonal(ho)), BJtype::kSize),
             SzamfejtesKulcsok(FrissHelyiMasolat(HMIDutvonal(ho)), HMIDtype::kSize));
     int64_t db = 0, i = 0;
+    // A line is checked and printed by its keys and code: nothing else of it is decoded.
+    static const size_t kSsz = EgeszMezoHelye<JRtype>("ssz"), kJvssz = EgeszMezoHelye<JRtype>("jvssz"),
+                        kJVMssz = EgeszMezoHelye<JRtype>("JVMssz"), kHanyadik = EgeszMezoHelye<JRtype>("hanyadik");
+    static const rec::FieldInfo& kKod = MezoLeiras<JRtype>("kod", rec::Kind::Text);
     ForEachRecord(berd, JRtype::kSize, [&](int64_t n) { db = n; }, [&](const uint8_t* p) {
       JRtype r;
-      r.FromBytes(p);
+      r.ssz = rec::GetI32(p + kSsz);
+      r.jvssz = rec::GetI32(p + kJvssz);
+      r.JVMssz = rec::GetI32(p + kJVMssz);
+      r.hanyadik = rec::GetI32(p + kHanyadik);
+      r.kod = rec::GetText(p + kKod.offset, kKod.capacity);
       const TetelHiba h = TaroltTetelEllenorzes(r, ho, a);
       if (!h.cimkek.empty()) {
         const auto d = a.dolgozoIndex.First(r.ssz);

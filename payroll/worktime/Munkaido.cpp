@@ -3,18 +3,22 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlbolKepzett.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordMuveletek.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/domain/BerEredmeny.h"
 
 namespace {
@@ -95,6 +99,23 @@ std::string HMIDutvonal(int honap) { return EvFajl("HMID" + HoSzoveg(honap) + ".
 std::string HMTRutvonal(int honap) { return EvFajl("HMTR" + HoSzoveg(honap) + ".DTA"); }
 std::string THMIutvonal(int honap) { return EvFajl("THMI" + HoSzoveg(honap) + ".DTA"); }
 
+namespace {
+// Where each calculation's working time lies in a month file, kept while the file stays as it
+// was: a calculation made again, or the next one, while nothing was recorded, looks its record up
+// instead of passing the month of a large office. The places are taken once the file is seen
+// unchanged since the previous look, so a file changed between every two looks (a calculation
+// recorded after each) costs no more than the search it replaces.
+struct MunkaidoHelyek {
+  std::optional<FajlPecset> pecset;
+  bool kesz = false;
+  RendezettHelyek<std::tuple<int32_t, int32_t, int32_t>> helyek;
+};
+std::map<std::string, MunkaidoHelyek>& MunkaidoHelyeiFajlonkent() {
+  static std::map<std::string, MunkaidoHelyek> h;
+  return h;
+}
+}  // namespace
+
 std::optional<MunkaidoTalalat> MunkaidoKereses(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
   RecordFile f(HMIDtype::kSize);
   Nyitas(f, honap);
@@ -103,16 +124,55 @@ std::optional<MunkaidoTalalat> MunkaidoKereses(int honap, int32_t ssz, int32_t j
   // The keys lead the record (`ssz`, `jvssz`, `JVMssz`, `hanyadik`); a month of a large company is
   // searched on them without decoding the grids it passes over.
   std::array<uint8_t, HMIDtype::kSize> b;
-  for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
-    f.ReadRaw(b.data());
+  auto egyezik = [&] {
     int32_t kulcs[4];
     std::memcpy(kulcs, b.data(), sizeof kulcs);
-    if (kulcs[0] != ssz || kulcs[1] != jvssz || kulcs[3] != hanyadik) continue;
-    HMIDtype h;
-    h.FromBytes(b.data());
-    talalat = MunkaidoTalalat{i, h};
-    break;
+    return kulcs[0] == ssz && kulcs[1] == jvssz && kulcs[3] == hanyadik;
+  };
+  const auto pecset = FajlPecsetje(f.Path());
+  MunkaidoHelyek& h = MunkaidoHelyeiFajlonkent()[f.Path()];
+  const bool valtozatlan = pecset && h.pecset && *pecset == *h.pecset;
+  if (valtozatlan && h.kesz) {
+    const int64_t i = h.helyek.Elso({ssz, jvssz, hanyadik});
+    if (i < 0) {
+      nyitva.Close();
+      return talalat;
+    }
+    if (i < f.FileSize()) {
+      f.Seek(i);
+      f.ReadRaw(b.data());
+      if (egyezik()) {
+        talalat = MunkaidoTalalat{i, HMIDtype{}};
+        talalat->rekord.FromBytes(b.data());
+        nyitva.Close();
+        return talalat;
+      }
+    }
   }
+  // Not where the places said, or no places yet: the file is searched, and its places taken
+  // when it has stayed as it was since the last look.
+  const bool indexel = valtozatlan;
+  std::vector<std::pair<std::tuple<int32_t, int32_t, int32_t>, size_t>> kulcsok;
+  const int64_t n = f.FileSize();
+  f.Seek(0);
+  for (int64_t i = 0; i < n; ++i) {
+    f.ReadRaw(b.data());
+    if (indexel) {
+      int32_t kulcs[4];
+      std::memcpy(kulcs, b.data(), sizeof kulcs);
+      kulcsok.push_back({{kulcs[0], kulcs[1], kulcs[3]}, static_cast<size_t>(i)});
+    }
+    if (!talalat && egyezik()) {
+      talalat = MunkaidoTalalat{i, HMIDtype{}};
+      talalat->rekord.FromBytes(b.data());
+      if (!indexel) break;
+    }
+  }
+  h.pecset = pecset;
+  h.kesz = indexel;
+  h.helyek = indexel ? RendezettHelyek<std::tuple<int32_t, int32_t, int32_t>>(
+                           kulcsok.size(), [&](size_t i) { return kulcsok[i].first; })
+                     : RendezettHelyek<std::tuple<int32_t, int32_t, int32_t>>();
   nyitva.Close();
   return talalat;
 }

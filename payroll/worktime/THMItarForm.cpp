@@ -1,6 +1,8 @@
 #include "payroll/worktime/THMItarForm.h"
 
-#include <map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/AdatFajlok.h"
@@ -12,6 +14,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/worktime/Munkaido.h"
 #include "ui/Messages.h"
 
@@ -21,21 +24,47 @@ namespace {
 
 std::string J(int32_t v, int szel) { return JobbraIgazit(std::to_string(v), szel); }
 
-// Employee names by code, from the local copy of the employee file.
-std::map<int32_t, std::string> DolgozoNevek() {
-  std::map<int32_t, std::string> nevek;
-  const DOLGOZOKtype felre = DOLGOZOKrek;
-  for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")))) {
-    DOLGOZOKrek = d;
-    nevek.emplace(d.ssz, DolgozoNev());
-  }
-  DOLGOZOKrek = felre;
+// Employee names by code, from the local copy of the employee file: the first record of a code
+// names it. Only the fields of the name are read from each record.
+using Nevek = std::vector<std::pair<int32_t, std::string>>;
+Nevek DolgozoNevek() {
+  static const size_t kSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
+  Nevek nevek;
+  ForEachRecord(
+      FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype::kSize,
+      [&](int64_t n) { nevek.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) { nevek.emplace_back(rec::GetI32(p + kSsz), DolgozoNev(DolgozoNevMezoi(p))); });
+  std::stable_sort(nevek.begin(), nevek.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  nevek.erase(std::unique(nevek.begin(), nevek.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+              nevek.end());
   return nevek;
 }
 
-std::string Nev(const std::map<int32_t, std::string>& nevek, int32_t ssz) {
-  auto it = nevek.find(ssz);
-  return it == nevek.end() ? std::string() : it->second;
+std::string Nev(const Nevek& nevek, int32_t ssz) {
+  const auto it = std::lower_bound(nevek.begin(), nevek.end(), ssz, [](const auto& e, int32_t k) { return e.first < k; });
+  return it == nevek.end() || it->first != ssz ? std::string() : it->second;
+}
+
+// What a line of the list shows of a record, read from its bytes: the keys, the working days
+// and the day counters; the day grids are not decoded.
+HMIDtype ListaMezok(const uint8_t* p) {
+  static const size_t kSsz = EgeszMezoHelye<HMIDtype>("ssz"), kJv = EgeszMezoHelye<HMIDtype>("jvssz"),
+                      kJvm = EgeszMezoHelye<HMIDtype>("JVMssz"), kHany = EgeszMezoHelye<HMIDtype>("hanyadik"),
+                      kMunkanap = EgeszMezoHelye<HMIDtype>("munkanap");
+  static const std::vector<size_t> kSzaml = [] {
+    std::vector<size_t> v;
+    for (size_t i = 0; i < HMIDtype{}.napszamlalo.size(); ++i)
+      v.push_back(EgeszMezoHelye<HMIDtype>(("napszamlalo[" + std::to_string(i) + "]").c_str()));
+    return v;
+  }();
+  HMIDtype h;
+  h.ssz = rec::GetI32(p + kSsz);
+  h.jvssz = rec::GetI32(p + kJv);
+  h.JVMssz = rec::GetI32(p + kJvm);
+  h.hanyadik = rec::GetI32(p + kHany);
+  h.munkanap = rec::GetI32(p + kMunkanap);
+  for (size_t i = 0; i < h.napszamlalo.size(); ++i) h.napszamlalo[i] = rec::GetI32(p + kSzaml[i]);
+  return h;
 }
 
 }  // namespace
@@ -91,9 +120,11 @@ void THMItarForm::ListaBetoltes() {
   // Without a month there is no month file to read: none is opened, so none is created.
   if (Honap() >= 1 && Honap() <= 12) {
     const auto nevek = DolgozoNevek();
-    const auto rekordok = ReadAllRecords<HMIDtype>(HMIDutvonal(Honap()));
-    for (size_t i = 0; i < rekordok.size(); ++i)
-      Lista.Items.Add(MunkaidoListaSor(rekordok[i], Nev(nevek, rekordok[i].ssz)) + "    [" + std::to_string(i) + "]");
+    size_t i = 0;
+    ForEachRecord(HMIDutvonal(Honap()), HMIDtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      const HMIDtype h = ListaMezok(p);
+      Lista.Items.Add(MunkaidoListaSor(h, Nev(nevek, h.ssz)) + "    [" + std::to_string(i++) + "]");
+    });
   }
   ListaClick();
 }

@@ -288,6 +288,43 @@ TEST_F(HibaEllenorzes, WorkingTimeIsTiedToItsCalculationWithoutBeingAsked) {
   EXPECT_EQ(Futtat(false).hibak, 0);
 }
 
+// Two calculations of the relationship and two untied working-time records: each calculation
+// takes the first record still untied when it comes, so the second never takes the first's.
+TEST_F(HibaEllenorzes, TwoCalculationsTieTwoUntiedRecordsOneEach) {
+  Iras();
+  BJtype masodik = bj;
+  masodik.hanyadik = 2;
+  kit::WriteRecords(BERJutvonal(3), std::vector<BJtype>{bj, masodik});
+  std::vector<JRtype> ketto = sorok;
+  for (JRtype t : sorok) {
+    t.hanyadik = 2;
+    ketto.push_back(t);
+  }
+  kit::WriteRecords(BERDutvonal(3), ketto);
+  HMIDtype a = hmid, b = hmid, mas = hmid;
+  a.hanyadik = b.hanyadik = 0;
+  a.munkanap = 20;
+  b.munkanap = 21;
+  mas.jvssz = 2;  // another relationship's, untied: left alone
+  mas.hanyadik = 0;
+  kit::WriteRecords(HMIDutvonal(3), std::vector<HMIDtype>{mas, a, b});
+  HibaEllOpciok o;
+  o.honap = 3;
+  o.tetelek = {{0, true}};
+  const auto e = HaviAdatEllenorzes(o);
+  EXPECT_EQ(e.hibak, 2);
+  EXPECT_EQ(e.javitva, 2);
+  const auto f = kit::ReadRecords<HMIDtype>(HMIDutvonal(3));
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[0].hanyadik, 0);
+  EXPECT_EQ(f[1].hanyadik, 1);
+  EXPECT_EQ(f[1].munkanap, 20);
+  EXPECT_EQ(f[2].hanyadik, 2);
+  EXPECT_EQ(f[2].munkanap, 21);
+  // Run again, both are found tied: nothing to report about the working time.
+  EXPECT_EQ(HaviAdatEllenorzes(o).hibak, 0);
+}
+
 TEST_F(HibaEllenorzes, TheRehabBaseIsClearedSilentlyEvenInAClosedMonth) {
   bj.RehabKedvAlap = bj.ST1alap = 20000;
   bj.zdatum = "2015.04.05";

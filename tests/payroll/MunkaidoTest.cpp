@@ -169,6 +169,41 @@ TEST_F(MunkaidoFajl, SaveOverwritesTheFirstMatchOrAppends) {
   EXPECT_FALSE(MunkaidoKereses(4, 7, 1, 0));
 }
 
+// A month looked up again and again while it stays as it was is answered from the places kept of
+// it (from the third look on); every change, of this program or written over it whole, is seen.
+TEST_F(MunkaidoFajl, RepeatedLookUpsAnswerAsASearchOfTheFileWould) {
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(4), {Rekord(5, 1, 0, 20), Rekord(5, 1, 0, 21), Rekord(6, 1, 2, 22),
+                                               Rekord(6, 2, 0, 23)});
+  struct Eset {
+    int32_t ssz, jvssz, hanyadik;
+    int64_t pozicio;  // -1: none
+    int32_t munkanap;
+  };
+  auto ellenoriz = [](const std::vector<Eset>& esetek) {
+    for (int kor = 0; kor < 3; ++kor)
+      for (const Eset& e : esetek) {
+        SCOPED_TRACE(::testing::Message() << "look " << kor << ": " << e.ssz << "/" << e.jvssz << "/" << e.hanyadik);
+        const auto t = MunkaidoKereses(4, e.ssz, e.jvssz, e.hanyadik);
+        ASSERT_EQ(t.has_value(), e.pozicio >= 0);
+        if (!t) continue;
+        EXPECT_EQ(t->pozicio, e.pozicio);
+        EXPECT_EQ(t->rekord.munkanap, e.munkanap);
+      }
+  };
+  ellenoriz({{5, 1, 0, 0, 20}, {6, 1, 2, 2, 22}, {6, 2, 0, 3, 23}, {6, 1, 0, -1, 0}, {7, 1, 0, -1, 0}});
+
+  // Tied by a recording: the first untied record is now calculation 1's.
+  ASSERT_TRUE(MunkaidoKotes(4, 5, 1, 1));
+  ellenoriz({{5, 1, 0, 1, 21}, {5, 1, 1, 0, 20}, {6, 1, 2, 2, 22}});
+
+  // Appended, then the file written anew in another order.
+  HMIDtype uj = Rekord(7, 1, 0, 17);
+  EXPECT_EQ(MunkaidoMentes(4, uj), 4);
+  ellenoriz({{7, 1, 0, 4, 17}, {5, 1, 0, 1, 21}});
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(4), {Rekord(6, 2, 0, 23), Rekord(7, 1, 0, 17), Rekord(5, 1, 0, 21)});
+  ellenoriz({{6, 2, 0, 0, 23}, {7, 1, 0, 1, 17}, {5, 1, 0, 2, 21}, {5, 1, 1, -1, 0}, {6, 1, 2, -1, 0}});
+}
+
 TEST_F(MunkaidoFajl, TyingUntyingAndRemoval) {
   kit::WriteRecords<HMIDtype>(HMIDutvonal(4), {Rekord(5, 1, 1, 20), Rekord(5, 1, 0, 21), Rekord(5, 1, 0, 22)});
 
