@@ -1,6 +1,8 @@
 #include "maintenance/repair/ArvaRekordok.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_set>
@@ -25,7 +27,8 @@ int Arany(size_t kesz, size_t osszes) { return osszes == 0 ? 100 : static_cast<i
 
 using JvKulcs = std::pair<int32_t, int32_t>;
 
-int32_t Egesz(const std::vector<uint8_t>& b, size_t o) { return rec::GetI32(b.data() + o); }
+int32_t Egesz(const uint8_t* p, size_t o) { return rec::GetI32(p + o); }
+int32_t Egesz(const std::vector<uint8_t>& b, size_t o) { return Egesz(b.data(), o); }
 
 }  // namespace
 
@@ -162,33 +165,50 @@ void TartKotEllLista(const std::vector<TorlendoMozgas>& torolt) {
 int64_t ToroltJVMrekHelyreall(const Csik& csik) {
   KarbantartoZar zar;
   using Kulcs = std::tuple<int32_t, int32_t, int32_t>;
-  std::set<Kulcs> megvan;
-  for (const JVMtype& m : ReadAllRecords<JVMtype>(Utvonal(kJOGVMUNKfajl))) megvan.insert({m.ssz, m.jvssz, m.JVMssz});
-  std::map<Kulcs, JVMtype> toroltek;  // the first deleted copy of each entry
-  for (const JVMtype& m : ReadAllRecords<JVMtype>(Utvonal(kTORLJOGVMUNKfajl))) toroltek.emplace(Kulcs{m.ssz, m.jvssz, m.JVMssz}, m);
+  // A result and a job entry both start with the employee code, the relationship and the job
+  // entry numbers: only those are read of the year's results, decoding them whole would cost
+  // many times the reading.
+  auto kulcs = [](const uint8_t* p) { return Kulcs{Egesz(p, 0), Egesz(p, 4), Egesz(p, 8)}; };
+  std::vector<Kulcs> meglevok;  // the job entries of the file, sorted
+  ForEachRecord(Utvonal(kJOGVMUNKfajl), JVMtype::kSize, [&](int64_t n) { meglevok.reserve(static_cast<size_t>(n)); },
+                [&](const uint8_t* p) { meglevok.push_back(kulcs(p)); });
+  std::sort(meglevok.begin(), meglevok.end());
+  std::set<Kulcs> ujak;  // the entries put back so far
+  auto megvan = [&](const Kulcs& k) {
+    return std::binary_search(meglevok.begin(), meglevok.end(), k) || !ujak.insert(k).second;
+  };
+  // The first deleted copy of each entry, read when the first missing entry turns up: most
+  // years miss none.
+  std::optional<std::map<Kulcs, JVMtype>> toroltek;
+  auto torolt = [&](const Kulcs& k) -> const JVMtype* {
+    if (!toroltek) {
+      toroltek.emplace();
+      for (const JVMtype& m : ReadAllRecords<JVMtype>(Utvonal(kTORLJOGVMUNKfajl)))
+        toroltek->emplace(Kulcs{m.ssz, m.jvssz, m.JVMssz}, m);
+    }
+    const auto t = toroltek->find(k);
+    return t == toroltek->end() ? nullptr : &t->second;
+  };
   NyersRekordok uj;
   for (int ho = 1; ho <= 12; ++ho) {
-    const std::vector<BJtype> eredmenyek = ReadAllRecords<BJtype>(BERJutvonal(ho));
-    for (size_t i = 0; i < eredmenyek.size(); ++i) {
-      if (csik) csik(Arany(i + 1, eredmenyek.size()));
-      const BJtype& s = eredmenyek[i];
-      const Kulcs k{s.ssz, s.jvssz, s.JVMssz};
-      if (!megvan.insert(k).second) continue;
-      if (const auto t = toroltek.find(k); t != toroltek.end()) {
-        uj.push_back(Nyers(t->second));
-        continue;
+    size_t db = 0, i = 0;
+    ForEachRecord(BERJutvonal(ho), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); }, [&](const uint8_t* p) {
+      if (csik) csik(Arany(++i, db));
+      const Kulcs k = kulcs(p);
+      if (megvan(k)) return;
+      if (const JVMtype* t = torolt(k)) {
+        uj.push_back(Nyers(*t));
+        return;
       }
       const JVMtype felre = JOGVMUNKrek;
       JOGVMUNKalapertek();
       JVMtype m = JOGVMUNKrek;
       JOGVMUNKrek = felre;
-      m.ssz = s.ssz;
-      m.jvssz = s.jvssz;
-      m.JVMssz = s.JVMssz;
+      std::tie(m.ssz, m.jvssz, m.JVMssz) = k;
       m.JVMkezd = "0000.00.00";
       m.JVMvege = "9999.99.99";
       uj.push_back(Nyers(m));
-    }
+    });
   }
   if (uj.empty()) return 0;
   TobbFajlosValtozas v(CegUtvonal(), "munkabejegyzések");
