@@ -346,6 +346,11 @@ void TobbFajlosValtozas::Csere(const std::string& utvonal, int rekordMeret, cons
   HelybenCsere(utvonal, rekordMeret, Lapitas(regi), Lapitas(uj));
 }
 
+void TobbFajlosValtozas::CsereLapos(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
+                                    const std::vector<uint8_t>& uj) {
+  HelybenCsere(utvonal, rekordMeret, regi, uj);
+}
+
 void TobbFajlosValtozas::HelybenCsere(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
                                       const std::vector<uint8_t>& uj) {
   if (regi == uj) return;  // a file the change leaves alone is not touched, nor created

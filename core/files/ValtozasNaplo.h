@@ -37,6 +37,9 @@ class TobbFajlosValtozas {
   // and the length is set.
   void Csere(const std::string& utvonal, int rekordMeret, const std::vector<std::vector<uint8_t>>& regi,
              const std::vector<std::vector<uint8_t>>& uj);
+  // The same with each side's records laid end to end in one buffer.
+  void CsereLapos(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
+                  const std::vector<uint8_t>& uj);
   // The file, whose bytes are `regi`, keeps the records `marad` marks, in order. When more than
   // half of those would differ from the record now at their place, the file is replaced whole by
   // its new version written beside it (made in `regi`'s own memory): the journal then holds no
