@@ -71,10 +71,11 @@ Lapos Beolvasas(const std::string& ut, int meret) {
 }
 Lapos ElozoBeolvasas(const AdatFajl& f) { return Beolvasas(ElozoUtvonal(f), f.rekordMeret); }
 
-// A file of the year gets exactly `uj`: only the records that differ are written.
-void Tartalom(TobbFajlosValtozas& v, const AdatFajl& f, const Lapos& uj) {
+// A file of the year gets exactly `uj`: only the records that differ are written, or, when most
+// of them do, the file is replaced whole and the change holds no second copy of it.
+void Tartalom(TobbFajlosValtozas& v, const AdatFajl& f, Lapos&& uj) {
   const std::string ut = Utvonal(f);
-  v.CsereLapos(ut, f.rekordMeret, Beolvasas(ut, f.rekordMeret), uj);
+  v.CsereLaposUjValtozattal(ut, f.rekordMeret, Beolvasas(ut, f.rekordMeret), std::move(uj));
 }
 
 // A valid-to date that still reaches into the data year (or is open).
@@ -195,7 +196,13 @@ Ujak Szemelyek(const EvNyitasOpciok& o, const std::function<void(int)>& allas) {
   const Lapos tablaRek = ElozoBeolvasas(kBERTABLAfajl), tiltoRek = ElozoBeolvasas(kBERTILTOfajl);
   const Helyek tabla(tablaRek, jr, tetelKulcs), tilto(tiltoRek, jr, tetelKulcs);
 
+  // Each new file is at most its old one (a record is taken once): sized so, it is never copied
+  // while it grows, nor left with room for twice its records.
   Ujak u;
+  u.jogviszonyok.reserve(jogviszonyok.size() * static_cast<size_t>(kJOGVISZfajl.rekordMeret));
+  u.munkak.reserve(munkaRek.size());
+  u.bertabla.reserve(tablaRek.size());
+  u.bertilto.reserve(tiltoRek.size());
   std::vector<int32_t> felvett;  // every employee once, at its first relationship taken
   std::set<int32_t> felvettKod;
   const size_t db = jogviszonyok.size();
@@ -235,6 +242,7 @@ Ujak Szemelyek(const EvNyitasOpciok& o, const std::function<void(int)>& allas) {
     const int meret = kDOLGOZOKfajl.rekordMeret;
     const Lapos dolgozoRek = ElozoBeolvasas(kDOLGOZOKfajl);
     const Helyek dolgozok(dolgozoRek, meret, KodSzerint);
+    u.dolgozok.reserve(dolgozoRek.size());
     for (int32_t kod : felvett) {
       const auto [tol, ig] = dolgozok.Keres(kod, 0, 0);
       if (tol == ig) continue;
@@ -246,6 +254,7 @@ Ujak Szemelyek(const EvNyitasOpciok& o, const std::function<void(int)>& allas) {
     const int meret = kDOLGSZABfajl.rekordMeret;
     const Lapos szabRek = ElozoBeolvasas(kDOLGSZABfajl);
     const Helyek szabadsagok(szabRek, meret, KodSzerint);
+    u.szabadsagok.reserve(szabRek.size());
     for (int32_t kod : felvett) {
       const auto [tol, ig] = szabadsagok.Keres(kod, 0, 0);
       Masolas(u.szabadsagok, szabRek, meret, tol, ig);
@@ -290,15 +299,16 @@ EvNyitasEredmeny SVXAtvetel(const EvNyitasOpciok& o, const EvNyitasMentes& mente
   TobbFajlosValtozas v(CegUtvonal(), "évnyitás");
   Beallitasok(v);
   Tartalom(v, kJOGCfajl, ElozoBeolvasas(kJOGCfajl));
-  const Ujak u = Szemelyek(o, allas);
-  Tartalom(v, kDOLGOZOKfajl, u.dolgozok);
-  Tartalom(v, kJOGVISZfajl, u.jogviszonyok);
-  Tartalom(v, kJOGVMUNKfajl, u.munkak);
-  Tartalom(v, kDOLGSZABfajl, u.szabadsagok);
-  Tartalom(v, kBERTABLAfajl, u.bertabla);
-  Tartalom(v, kBERTILTOfajl, u.bertilto);
-  const Lapos bank = Bankszamlak(u.kodok);
-  Tartalom(v, kDOLGBANKfajl, bank);
+  Ujak u = Szemelyek(o, allas);
+  Tartalom(v, kDOLGOZOKfajl, std::move(u.dolgozok));
+  Tartalom(v, kJOGVISZfajl, std::move(u.jogviszonyok));
+  Tartalom(v, kJOGVMUNKfajl, std::move(u.munkak));
+  Tartalom(v, kDOLGSZABfajl, std::move(u.szabadsagok));
+  Tartalom(v, kBERTABLAfajl, std::move(u.bertabla));
+  Tartalom(v, kBERTILTOfajl, std::move(u.bertilto));
+  Lapos bank = Bankszamlak(u.kodok);
+  const int bankDb = static_cast<int>(bank.size() / static_cast<size_t>(kDOLGBANKfajl.rekordMeret));
+  Tartalom(v, kDOLGBANKfajl, std::move(bank));
   Penztarak(v);
   const SSZCONFtype sz = KovetkezoKod(u.kodok);
   {
@@ -319,7 +329,7 @@ EvNyitasEredmeny SVXAtvetel(const EvNyitasOpciok& o, const EvNyitasMentes& mente
   e.dolgozok = static_cast<int>(u.kodok.size());
   e.jogviszonyok = u.jogviszonyDb;
   e.munkak = u.munkaDb;
-  e.bankszamlak = static_cast<int>(bank.size() / static_cast<size_t>(kDOLGBANKfajl.rekordMeret));
+  e.bankszamlak = bankDb;
   e.kovetkezoKod = sz.kovetkezo;
   return e;
 }
@@ -331,11 +341,12 @@ int ElozoEviBankok() {
   std::vector<int32_t> kodok;
   ForEachRecord(Utvonal(kDOLGOZOKfajl), kDOLGOZOKfajl.rekordMeret, [&](int64_t n) { kodok.reserve(static_cast<size_t>(n)); },
                 [&](const uint8_t* p) { kodok.push_back(Kod(p)); });
-  const Lapos bank = Bankszamlak(kodok);
+  Lapos bank = Bankszamlak(kodok);
+  const int db = static_cast<int>(bank.size() / static_cast<size_t>(kDOLGBANKfajl.rekordMeret));
   TobbFajlosValtozas v(CegUtvonal(), "bankszámlák átemelése");
-  Tartalom(v, kDOLGBANKfajl, bank);
+  Tartalom(v, kDOLGBANKfajl, std::move(bank));
   v.Vegrehajtas();
-  return static_cast<int>(bank.size() / static_cast<size_t>(kDOLGBANKfajl.rekordMeret));
+  return db;
 }
 
 void ElozoEviPenztarak() {
