@@ -178,33 +178,33 @@ bool Kimarad(const JVtype& r, const EvNyitasOpciok& o) {
   return !r.aktiv || (!DatumUres(r.kilep) && r.kilep < AdatEv + ".01.01");
 }
 
+// A job entry taken over: its relationship, its number last year and its number now.
+struct Munka {
+  int32_t ssz, jvssz, regi, uj;
+};
+
 struct Ujak {
-  Lapos dolgozok, jogviszonyok, munkak, szabadsagok, bertabla, bertilto;
-  std::vector<int32_t> kodok;  // the employees taken, in the order of the new employee file
+  Lapos jogviszonyok, munkak;
+  std::vector<Munka> tetelekkel;  // the job entries whose wage items and barred items go along
+  std::vector<int32_t> felvett;   // every employee once, at its first relationship taken
   int jogviszonyDb = 0, munkaDb = 0;
 };
 
-// The relationships of the previous year with everything that belongs to them.
+// The relationships of the previous year and their job entries. The other files are built one at
+// a time from what this finds, each handed to the change before the next is read, so that the
+// year's largest files are never all held at once.
 Ujak Szemelyek(const EvNyitasOpciok& o, const std::function<void(int)>& allas) {
   const auto jogviszonyok = Elozo<JVtype>(kJOGVISZfajl);
-  const int jvm = kJOGVMUNKfajl.rekordMeret, jr = kBERTABLAfajl.rekordMeret;
+  const int jvm = kJOGVMUNKfajl.rekordMeret;
   const Lapos munkaRek = ElozoBeolvasas(kJOGVMUNKfajl);
   const Helyek munkak(munkaRek, jvm, [](const uint8_t* p) { return Helyek::Elem{Kod(p), rec::GetI32(p + kJRjvssz), 0, 0}; });
-  auto tetelKulcs = [](const uint8_t* p) {
-    return Helyek::Elem{Kod(p), rec::GetI32(p + kJRjvssz), rec::GetI32(p + kJRJVMssz), 0};
-  };
-  const Lapos tablaRek = ElozoBeolvasas(kBERTABLAfajl), tiltoRek = ElozoBeolvasas(kBERTILTOfajl);
-  const Helyek tabla(tablaRek, jr, tetelKulcs), tilto(tiltoRek, jr, tetelKulcs);
 
   // Each new file is at most its old one (a record is taken once): sized so, it is never copied
   // while it grows, nor left with room for twice its records.
   Ujak u;
   u.jogviszonyok.reserve(jogviszonyok.size() * static_cast<size_t>(kJOGVISZfajl.rekordMeret));
   u.munkak.reserve(munkaRek.size());
-  u.bertabla.reserve(tablaRek.size());
-  u.bertilto.reserve(tiltoRek.size());
-  std::vector<int32_t> felvett;  // every employee once, at its first relationship taken
-  std::set<int32_t> felvettKod;
+  std::set<int32_t> felvett;
   const size_t db = jogviszonyok.size();
   for (size_t i = 0; i < db; ++i) {
     if (allas) allas(static_cast<int>(((i + 1) * 200 + db) / (2 * db)));
@@ -225,42 +225,60 @@ Ujak Szemelyek(const EvNyitasOpciok& o, const std::function<void(int)>& allas) {
       u.munkak.insert(u.munkak.end(), m, m + jvm);
       rec::PutI32(u.munkak.data() + hol + kJVMegyedi, ++u.munkaDb);
       rec::PutI32(u.munkak.data() + hol + kJVMssz, uj);
-      if (!tetelekkel) continue;
-      for (auto [forras, rek, cel] : {std::tuple{&tabla, &tablaRek, &u.bertabla}, std::tuple{&tilto, &tiltoRek, &u.bertilto}}) {
-        const auto [ttol, tig] = forras->Keres(r.ssz, r.jvssz, regi);
-        const size_t eleje = cel->size();
-        Masolas(*cel, *rek, jr, ttol, tig);
-        for (size_t h = eleje; h < cel->size(); h += static_cast<size_t>(jr)) rec::PutI32(cel->data() + h + kJRJVMssz, uj);
-      }
+      if (tetelekkel) u.tetelekkel.push_back({r.ssz, r.jvssz, regi, uj});
     }
-    if (felvettKod.insert(r.ssz).second) felvett.push_back(r.ssz);
-  }
-
-  // One employee record and one set of leave records per employee, at its first relationship;
-  // each file is read when its turn comes.
-  {
-    const int meret = kDOLGOZOKfajl.rekordMeret;
-    const Lapos dolgozoRek = ElozoBeolvasas(kDOLGOZOKfajl);
-    const Helyek dolgozok(dolgozoRek, meret, KodSzerint);
-    u.dolgozok.reserve(dolgozoRek.size());
-    for (int32_t kod : felvett) {
-      const auto [tol, ig] = dolgozok.Keres(kod, 0, 0);
-      if (tol == ig) continue;
-      Masolas(u.dolgozok, dolgozoRek, meret, tol, std::next(tol));  // the first wins
-      u.kodok.push_back(kod);
-    }
-  }
-  {
-    const int meret = kDOLGSZABfajl.rekordMeret;
-    const Lapos szabRek = ElozoBeolvasas(kDOLGSZABfajl);
-    const Helyek szabadsagok(szabRek, meret, KodSzerint);
-    u.szabadsagok.reserve(szabRek.size());
-    for (int32_t kod : felvett) {
-      const auto [tol, ig] = szabadsagok.Keres(kod, 0, 0);
-      Masolas(u.szabadsagok, szabRek, meret, tol, ig);
-    }
+    if (felvett.insert(r.ssz).second) u.felvett.push_back(r.ssz);
   }
   return u;
+}
+
+// The wage items (or barred items) of the job entries taken, with their new numbers.
+Lapos Tetelek(const AdatFajl& f, const std::vector<Munka>& munkak) {
+  const int jr = f.rekordMeret;
+  const Lapos elozo = ElozoBeolvasas(f);
+  const Helyek helyek(elozo, jr, [](const uint8_t* p) {
+    return Helyek::Elem{Kod(p), rec::GetI32(p + kJRjvssz), rec::GetI32(p + kJRJVMssz), 0};
+  });
+  Lapos uj;
+  uj.reserve(elozo.size());
+  for (const Munka& m : munkak) {
+    const auto [tol, ig] = helyek.Keres(m.ssz, m.jvssz, m.regi);
+    const size_t eleje = uj.size();
+    Masolas(uj, elozo, jr, tol, ig);
+    for (size_t h = eleje; h < uj.size(); h += static_cast<size_t>(jr)) rec::PutI32(uj.data() + h + kJRJVMssz, m.uj);
+  }
+  return uj;
+}
+
+// One employee record per employee taken (the first of its code); `kodok` gets the codes found,
+// in the order of the new file.
+Lapos Dolgozok(const std::vector<int32_t>& felvett, std::vector<int32_t>& kodok) {
+  const int meret = kDOLGOZOKfajl.rekordMeret;
+  const Lapos elozo = ElozoBeolvasas(kDOLGOZOKfajl);
+  const Helyek helyek(elozo, meret, KodSzerint);
+  Lapos uj;
+  uj.reserve(elozo.size());
+  for (int32_t kod : felvett) {
+    const auto [tol, ig] = helyek.Keres(kod, 0, 0);
+    if (tol == ig) continue;
+    Masolas(uj, elozo, meret, tol, std::next(tol));
+    kodok.push_back(kod);
+  }
+  return uj;
+}
+
+// Every leave record of each employee taken.
+Lapos Szabadsagok(const std::vector<int32_t>& felvett) {
+  const int meret = kDOLGSZABfajl.rekordMeret;
+  const Lapos elozo = ElozoBeolvasas(kDOLGSZABfajl);
+  const Helyek helyek(elozo, meret, KodSzerint);
+  Lapos uj;
+  uj.reserve(elozo.size());
+  for (int32_t kod : felvett) {
+    const auto [tol, ig] = helyek.Keres(kod, 0, 0);
+    Masolas(uj, elozo, meret, tol, ig);
+  }
+  return uj;
 }
 
 // The next employee code above every code of the new employee file.
@@ -300,17 +318,18 @@ EvNyitasEredmeny SVXAtvetel(const EvNyitasOpciok& o, const EvNyitasMentes& mente
   Beallitasok(v);
   Tartalom(v, kJOGCfajl, ElozoBeolvasas(kJOGCfajl));
   Ujak u = Szemelyek(o, allas);
-  Tartalom(v, kDOLGOZOKfajl, std::move(u.dolgozok));
   Tartalom(v, kJOGVISZfajl, std::move(u.jogviszonyok));
   Tartalom(v, kJOGVMUNKfajl, std::move(u.munkak));
-  Tartalom(v, kDOLGSZABfajl, std::move(u.szabadsagok));
-  Tartalom(v, kBERTABLAfajl, std::move(u.bertabla));
-  Tartalom(v, kBERTILTOfajl, std::move(u.bertilto));
-  Lapos bank = Bankszamlak(u.kodok);
+  Tartalom(v, kBERTABLAfajl, Tetelek(kBERTABLAfajl, u.tetelekkel));
+  Tartalom(v, kBERTILTOfajl, Tetelek(kBERTILTOfajl, u.tetelekkel));
+  std::vector<int32_t> kodok;  // the employees taken, in the order of the new employee file
+  Tartalom(v, kDOLGOZOKfajl, Dolgozok(u.felvett, kodok));
+  Tartalom(v, kDOLGSZABfajl, Szabadsagok(u.felvett));
+  Lapos bank = Bankszamlak(kodok);
   const int bankDb = static_cast<int>(bank.size() / static_cast<size_t>(kDOLGBANKfajl.rekordMeret));
   Tartalom(v, kDOLGBANKfajl, std::move(bank));
   Penztarak(v);
-  const SSZCONFtype sz = KovetkezoKod(u.kodok);
+  const SSZCONFtype sz = KovetkezoKod(kodok);
   {
     const std::string ut = Utvonal(kSSZCONFfajl);
     const Lapos regi = Beolvasas(ut, SSZCONFtype::kSize);
@@ -326,7 +345,7 @@ EvNyitasEredmeny SVXAtvetel(const EvNyitasOpciok& o, const EvNyitasMentes& mente
 
   HNiras("Dolgozó adatok átvétele: " + Levag(PELTArek.nev));
   EvNyitasEredmeny e;
-  e.dolgozok = static_cast<int>(u.kodok.size());
+  e.dolgozok = static_cast<int>(kodok.size());
   e.jogviszonyok = u.jogviszonyDb;
   e.munkak = u.munkaDb;
   e.bankszamlak = bankDb;
