@@ -39,22 +39,37 @@ bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
     if (csik) csik(eltolas + resz);
   };
 
-  // 1. Relationships of no employee.
-  std::unordered_set<int32_t> dolgozok;
-  for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(Utvonal(kDOLGOZOKfajl))) dolgozok.insert(d.ssz);
+  // 1. Relationships of no employee. Only the keys are read: in most years nothing goes, and a
+  // copy of every record of the year costs many times the reading.
+  std::vector<int32_t> dolgozok;
+  ForEachRecord(Utvonal(kDOLGOZOKfajl), DOLGOZOKtype::kSize, [&](int64_t n) { dolgozok.reserve(static_cast<size_t>(n)); },
+                [&](const uint8_t* p) { dolgozok.push_back(Egesz(p, 0)); });
+  std::sort(dolgozok.begin(), dolgozok.end());
+  auto dolgozoVan = [&](int32_t kod) { return std::binary_search(dolgozok.begin(), dolgozok.end(), kod); };
   const std::string jvUt = Utvonal(kJOGVISZfajl);
-  const NyersRekordok jvRegi = ReadAllRecordsRaw(jvUt, JVtype::kSize);
-  const Szetvalogatas jv = Szetvalogat(jvRegi, [&](const auto& b) { return dolgozok.count(Egesz(b, 0)) > 0; });
-  if (!jv.megy.empty()) {
+  std::vector<JvKulcs> jogviszonyok;  // those that stay, sorted
+  int64_t jvMegy = 0;
+  ForEachRecord(jvUt, JVtype::kSize, [&](int64_t n) { jogviszonyok.reserve(static_cast<size_t>(n)); },
+                [&](const uint8_t* p) {
+                  if (dolgozoVan(Egesz(p, 0)))
+                    jogviszonyok.push_back({Egesz(p, 0), Egesz(p, 4)});
+                  else
+                    ++jvMegy;
+                });
+  std::sort(jogviszonyok.begin(), jogviszonyok.end());
+  if (jvMegy > 0) {
+    const NyersRekordok jvRegi = ReadAllRecordsRaw(jvUt, JVtype::kSize);
+    const Szetvalogatas jv = Szetvalogat(jvRegi, [&](const auto& b) { return dolgozoVan(Egesz(b, 0)); });
     v.Csere(jvUt, JVtype::kSize, jvRegi, jv.marad);
     Hozzafuzes(v, Utvonal(kTJOGVISZfajl), JVtype::kSize, jv.megy);
   }
   lepes(0, 100);
 
   // 2-4. Results, lines and working time of no remaining relationship, month by month.
-  std::set<JvKulcs> jogviszonyok;
-  for (const auto& b : jv.marad) jogviszonyok.insert({Egesz(b, 0), Egesz(b, 4)});
-  auto van = [&](const std::vector<uint8_t>& b) { return jogviszonyok.count({Egesz(b, 0), Egesz(b, 4)}) > 0; };
+  auto jvVan = [&](const uint8_t* p) {
+    return std::binary_search(jogviszonyok.begin(), jogviszonyok.end(), JvKulcs{Egesz(p, 0), Egesz(p, 4)});
+  };
+  auto van = [&](const std::vector<uint8_t>& b) { return jvVan(b.data()); };
   std::set<int> valtozott, lezart;
   struct Lepes {
     std::string (*fajl)(int);
@@ -66,7 +81,12 @@ bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
                            {HMIDutvonal, THMIutvonal, HMIDtype::kSize}};
   for (int l = 0; l < 3; ++l)
     for (int ho = 1; ho <= 12; ++ho) {
-      if (SzuresArchivba(v, lepesek[l].fajl(ho), lepesek[l].archiv(ho), lepesek[l].meret, van) > 0) valtozott.insert(ho);
+      // A month all of whose records stay is told so record by record, in the file's block.
+      bool mindMarad = true;
+      ForEachRecord(lepesek[l].fajl(ho), lepesek[l].meret, [](int64_t) {},
+                    [&](const uint8_t* p) { mindMarad = mindMarad && jvVan(p); });
+      if (!mindMarad && SzuresArchivba(v, lepesek[l].fajl(ho), lepesek[l].archiv(ho), lepesek[l].meret, van) > 0)
+        valtozott.insert(ho);
       lepes(100 * (l + 1), Arany(static_cast<size_t>(ho), 12));
     }
   for (int ho : LezartHonapok(valtozott)) lezart.insert(ho);
