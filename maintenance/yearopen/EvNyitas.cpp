@@ -1,6 +1,7 @@
 #include "maintenance/yearopen/EvNyitas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 #include <tuple>
@@ -72,10 +73,22 @@ Lapos Beolvasas(const std::string& ut, int meret) {
 Lapos ElozoBeolvasas(const AdatFajl& f) { return Beolvasas(ElozoUtvonal(f), f.rekordMeret); }
 
 // A file of the year gets exactly `uj`: only the records that differ are written, or, when most
-// of them do, the file is replaced whole and the change holds no second copy of it.
+// of them do, the file is replaced whole and the change holds no second copy of it. The file as
+// it is is first compared record by record in its block: a file that is replaced whole, as most
+// are, is then never copied into memory at all.
 void Tartalom(TobbFajlosValtozas& v, const AdatFajl& f, Lapos&& uj) {
   const std::string ut = Utvonal(f);
-  v.CsereLaposUjValtozattal(ut, f.rekordMeret, Beolvasas(ut, f.rekordMeret), std::move(uj));
+  const size_t meret = static_cast<size_t>(f.rekordMeret), n = uj.size() / meret;
+  size_t eltero = 0, i = 0, db = 0;
+  ForEachRecord(ut, f.rekordMeret, [&](int64_t k) { db = static_cast<size_t>(k); }, [&](const uint8_t* p) {
+    if (i < n && std::memcmp(p, uj.data() + i * meret, meret) != 0) ++eltero;
+    ++i;
+  });
+  if (n > db) eltero += n - db;  // the records past the old end
+  if (eltero == 0 && db == n) return;  // a file the change leaves alone is not touched
+  // More than half differing is what the change replaces whole, whatever the old records were.
+  const Lapos regi = 2 * eltero > n ? Lapos() : Beolvasas(ut, f.rekordMeret);
+  v.CsereLaposUjValtozattal(ut, f.rekordMeret, regi, std::move(uj));
 }
 
 // A valid-to date that still reaches into the data year (or is open).
