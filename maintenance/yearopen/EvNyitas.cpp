@@ -51,12 +51,6 @@ void ElozoMappaKell() {
                        "\". Az adatok átvétele nem történt meg, a " + AdatEv + ". év adatai változatlanok.");
 }
 
-// The previous year's records: a file missing there gives none and is not created.
-template <class R>
-std::vector<R> Elozo(const AdatFajl& f) {
-  return ReadAllRecords<R>(ElozoUtvonal(f));
-}
-
 template <class R>
 void Tesz(Lapos& v, const R& r) {
   const auto b = r.ToBytes();
@@ -207,7 +201,6 @@ struct Ujak {
 // a time from what this finds, each handed to the change before the next is read, so that the
 // year's largest files are never all held at once.
 Ujak Szemelyek(const EvNyitasOpciok& o, const std::function<void(int)>& allas) {
-  const auto jogviszonyok = Elozo<JVtype>(kJOGVISZfajl);
   const int jvm = kJOGVMUNKfajl.rekordMeret;
   const Lapos munkaRek = ElozoBeolvasas(kJOGVMUNKfajl);
   const Helyek munkak(munkaRek, jvm, [](const uint8_t* p) { return Helyek::Elem{Kod(p), rec::GetI32(p + kJRjvssz), 0, 0}; });
@@ -215,15 +208,20 @@ Ujak Szemelyek(const EvNyitasOpciok& o, const std::function<void(int)>& allas) {
   // Each new file is at most its old one (a record is taken once): sized so, it is never copied
   // while it grows, nor left with room for twice its records.
   Ujak u;
-  u.jogviszonyok.reserve(jogviszonyok.size() * static_cast<size_t>(kJOGVISZfajl.rekordMeret));
   u.munkak.reserve(munkaRek.size());
   std::set<int32_t> felvett;
-  const size_t db = jogviszonyok.size();
-  for (size_t i = 0; i < db; ++i) {
-    if (allas) allas(static_cast<int>(((i + 1) * 200 + db) / (2 * db)));
-    JVtype r = jogviszonyok[i];
+  // The relationships are taken one at a time, in file order, as they are read.
+  size_t db = 0, i = 0;
+  JVtype r;
+  ForEachRecord(ElozoUtvonal(kJOGVISZfajl), kJOGVISZfajl.rekordMeret, [&](int64_t n) {
+    db = static_cast<size_t>(n);
+    u.jogviszonyok.reserve(db * static_cast<size_t>(kJOGVISZfajl.rekordMeret));
+  }, [&](const uint8_t* p) {
+    ++i;
+    if (allas) allas(static_cast<int>((i * 200 + db) / (2 * db)));
+    r.FromBytes(p);
     if (r.kilep.empty()) r.kilep = kUresDatum;
-    if (Kimarad(r, o)) continue;
+    if (Kimarad(r, o)) return;
     Tesz(u.jogviszonyok, r);
     ++u.jogviszonyDb;
     const bool tetelekkel = o.bertablak && r.jelleg != 47 && r.jelleg != 48;
@@ -241,7 +239,7 @@ Ujak Szemelyek(const EvNyitasOpciok& o, const std::function<void(int)>& allas) {
       if (tetelekkel) u.tetelekkel.push_back({r.ssz, r.jvssz, regi, uj});
     }
     if (felvett.insert(r.ssz).second) u.felvett.push_back(r.ssz);
-  }
+  });
   return u;
 }
 
