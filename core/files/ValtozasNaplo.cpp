@@ -346,6 +346,27 @@ void TobbFajlosValtozas::Csere(const std::string& utvonal, int rekordMeret, cons
   HelybenCsere(utvonal, rekordMeret, Lapitas(regi), Lapitas(uj));
 }
 
+void TobbFajlosValtozas::CsereLapos(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
+                                    const std::vector<uint8_t>& uj) {
+  HelybenCsere(utvonal, rekordMeret, regi, uj);
+}
+
+void TobbFajlosValtozas::CsereLaposUjValtozattal(const std::string& utvonal, int rekordMeret,
+                                                 const std::vector<uint8_t>& regi, std::vector<uint8_t> uj) {
+  if (regi == uj) return;  // a file the change leaves alone is not touched, nor created
+  const size_t meret = static_cast<size_t>(rekordMeret), n = uj.size() / meret;
+  size_t eltero = 0;
+  for (size_t j = 0; j < n; ++j) eltero += Elter(regi, uj, j * meret, meret);
+  if (2 * eltero <= n) return HelybenCsere(utvonal, rekordMeret, regi, uj);
+  Fajl& f = fajlok_[Relativ(mappa_, utvonal)];
+  if (!f.irasok.empty() || f.hossz >= 0)
+    throw std::logic_error("file both replaced whole and written in place: " + utvonal);
+  uj.resize(n * meret);
+  f.rekordMeret = rekordMeret;
+  f.egeszben = true;
+  f.ujValtozat = std::move(uj);
+}
+
 void TobbFajlosValtozas::HelybenCsere(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
                                       const std::vector<uint8_t>& uj) {
   if (regi == uj) return;  // a file the change leaves alone is not touched, nor created

@@ -1,6 +1,8 @@
 #include "maintenance/repair/ArvaRekordok.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_set>
@@ -25,7 +27,8 @@ int Arany(size_t kesz, size_t osszes) { return osszes == 0 ? 100 : static_cast<i
 
 using JvKulcs = std::pair<int32_t, int32_t>;
 
-int32_t Egesz(const std::vector<uint8_t>& b, size_t o) { return rec::GetI32(b.data() + o); }
+int32_t Egesz(const uint8_t* p, size_t o) { return rec::GetI32(p + o); }
+int32_t Egesz(const std::vector<uint8_t>& b, size_t o) { return Egesz(b.data(), o); }
 
 }  // namespace
 
@@ -36,22 +39,37 @@ bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
     if (csik) csik(eltolas + resz);
   };
 
-  // 1. Relationships of no employee.
-  std::unordered_set<int32_t> dolgozok;
-  for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(Utvonal(kDOLGOZOKfajl))) dolgozok.insert(d.ssz);
+  // 1. Relationships of no employee. Only the keys are read: in most years nothing goes, and a
+  // copy of every record of the year costs many times the reading.
+  std::vector<int32_t> dolgozok;
+  ForEachRecord(Utvonal(kDOLGOZOKfajl), DOLGOZOKtype::kSize, [&](int64_t n) { dolgozok.reserve(static_cast<size_t>(n)); },
+                [&](const uint8_t* p) { dolgozok.push_back(Egesz(p, 0)); });
+  std::sort(dolgozok.begin(), dolgozok.end());
+  auto dolgozoVan = [&](int32_t kod) { return std::binary_search(dolgozok.begin(), dolgozok.end(), kod); };
   const std::string jvUt = Utvonal(kJOGVISZfajl);
-  const NyersRekordok jvRegi = ReadAllRecordsRaw(jvUt, JVtype::kSize);
-  const Szetvalogatas jv = Szetvalogat(jvRegi, [&](const auto& b) { return dolgozok.count(Egesz(b, 0)) > 0; });
-  if (!jv.megy.empty()) {
+  std::vector<JvKulcs> jogviszonyok;  // those that stay, sorted
+  int64_t jvMegy = 0;
+  ForEachRecord(jvUt, JVtype::kSize, [&](int64_t n) { jogviszonyok.reserve(static_cast<size_t>(n)); },
+                [&](const uint8_t* p) {
+                  if (dolgozoVan(Egesz(p, 0)))
+                    jogviszonyok.push_back({Egesz(p, 0), Egesz(p, 4)});
+                  else
+                    ++jvMegy;
+                });
+  std::sort(jogviszonyok.begin(), jogviszonyok.end());
+  if (jvMegy > 0) {
+    const NyersRekordok jvRegi = ReadAllRecordsRaw(jvUt, JVtype::kSize);
+    const Szetvalogatas jv = Szetvalogat(jvRegi, [&](const auto& b) { return dolgozoVan(Egesz(b, 0)); });
     v.Csere(jvUt, JVtype::kSize, jvRegi, jv.marad);
     Hozzafuzes(v, Utvonal(kTJOGVISZfajl), JVtype::kSize, jv.megy);
   }
   lepes(0, 100);
 
   // 2-4. Results, lines and working time of no remaining relationship, month by month.
-  std::set<JvKulcs> jogviszonyok;
-  for (const auto& b : jv.marad) jogviszonyok.insert({Egesz(b, 0), Egesz(b, 4)});
-  auto van = [&](const std::vector<uint8_t>& b) { return jogviszonyok.count({Egesz(b, 0), Egesz(b, 4)}) > 0; };
+  auto jvVan = [&](const uint8_t* p) {
+    return std::binary_search(jogviszonyok.begin(), jogviszonyok.end(), JvKulcs{Egesz(p, 0), Egesz(p, 4)});
+  };
+  auto van = [&](const std::vector<uint8_t>& b) { return jvVan(b.data()); };
   std::set<int> valtozott, lezart;
   struct Lepes {
     std::string (*fajl)(int);
@@ -63,7 +81,12 @@ bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
                            {HMIDutvonal, THMIutvonal, HMIDtype::kSize}};
   for (int l = 0; l < 3; ++l)
     for (int ho = 1; ho <= 12; ++ho) {
-      if (SzuresArchivba(v, lepesek[l].fajl(ho), lepesek[l].archiv(ho), lepesek[l].meret, van) > 0) valtozott.insert(ho);
+      // A month all of whose records stay is told so record by record, in the file's block.
+      bool mindMarad = true;
+      ForEachRecord(lepesek[l].fajl(ho), lepesek[l].meret, [](int64_t) {},
+                    [&](const uint8_t* p) { mindMarad = mindMarad && jvVan(p); });
+      if (!mindMarad && SzuresArchivba(v, lepesek[l].fajl(ho), lepesek[l].archiv(ho), lepesek[l].meret, van) > 0)
+        valtozott.insert(ho);
       lepes(100 * (l + 1), Arany(static_cast<size_t>(ho), 12));
     }
   for (int ho : LezartHonapok(valtozott)) lezart.insert(ho);
@@ -162,33 +185,50 @@ void TartKotEllLista(const std::vector<TorlendoMozgas>& torolt) {
 int64_t ToroltJVMrekHelyreall(const Csik& csik) {
   KarbantartoZar zar;
   using Kulcs = std::tuple<int32_t, int32_t, int32_t>;
-  std::set<Kulcs> megvan;
-  for (const JVMtype& m : ReadAllRecords<JVMtype>(Utvonal(kJOGVMUNKfajl))) megvan.insert({m.ssz, m.jvssz, m.JVMssz});
-  std::map<Kulcs, JVMtype> toroltek;  // the first deleted copy of each entry
-  for (const JVMtype& m : ReadAllRecords<JVMtype>(Utvonal(kTORLJOGVMUNKfajl))) toroltek.emplace(Kulcs{m.ssz, m.jvssz, m.JVMssz}, m);
+  // A result and a job entry both start with the employee code, the relationship and the job
+  // entry numbers: only those are read of the year's results, decoding them whole would cost
+  // many times the reading.
+  auto kulcs = [](const uint8_t* p) { return Kulcs{Egesz(p, 0), Egesz(p, 4), Egesz(p, 8)}; };
+  std::vector<Kulcs> meglevok;  // the job entries of the file, sorted
+  ForEachRecord(Utvonal(kJOGVMUNKfajl), JVMtype::kSize, [&](int64_t n) { meglevok.reserve(static_cast<size_t>(n)); },
+                [&](const uint8_t* p) { meglevok.push_back(kulcs(p)); });
+  std::sort(meglevok.begin(), meglevok.end());
+  std::set<Kulcs> ujak;  // the entries put back so far
+  auto megvan = [&](const Kulcs& k) {
+    return std::binary_search(meglevok.begin(), meglevok.end(), k) || !ujak.insert(k).second;
+  };
+  // The first deleted copy of each entry, read when the first missing entry turns up: most
+  // years miss none.
+  std::optional<std::map<Kulcs, JVMtype>> toroltek;
+  auto torolt = [&](const Kulcs& k) -> const JVMtype* {
+    if (!toroltek) {
+      toroltek.emplace();
+      for (const JVMtype& m : ReadAllRecords<JVMtype>(Utvonal(kTORLJOGVMUNKfajl)))
+        toroltek->emplace(Kulcs{m.ssz, m.jvssz, m.JVMssz}, m);
+    }
+    const auto t = toroltek->find(k);
+    return t == toroltek->end() ? nullptr : &t->second;
+  };
   NyersRekordok uj;
   for (int ho = 1; ho <= 12; ++ho) {
-    const std::vector<BJtype> eredmenyek = ReadAllRecords<BJtype>(BERJutvonal(ho));
-    for (size_t i = 0; i < eredmenyek.size(); ++i) {
-      if (csik) csik(Arany(i + 1, eredmenyek.size()));
-      const BJtype& s = eredmenyek[i];
-      const Kulcs k{s.ssz, s.jvssz, s.JVMssz};
-      if (!megvan.insert(k).second) continue;
-      if (const auto t = toroltek.find(k); t != toroltek.end()) {
-        uj.push_back(Nyers(t->second));
-        continue;
+    size_t db = 0, i = 0;
+    ForEachRecord(BERJutvonal(ho), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); }, [&](const uint8_t* p) {
+      if (csik) csik(Arany(++i, db));
+      const Kulcs k = kulcs(p);
+      if (megvan(k)) return;
+      if (const JVMtype* t = torolt(k)) {
+        uj.push_back(Nyers(*t));
+        return;
       }
       const JVMtype felre = JOGVMUNKrek;
       JOGVMUNKalapertek();
       JVMtype m = JOGVMUNKrek;
       JOGVMUNKrek = felre;
-      m.ssz = s.ssz;
-      m.jvssz = s.jvssz;
-      m.JVMssz = s.JVMssz;
+      std::tie(m.ssz, m.jvssz, m.JVMssz) = k;
       m.JVMkezd = "0000.00.00";
       m.JVMvege = "9999.99.99";
       uj.push_back(Nyers(m));
-    }
+    });
   }
   if (uj.empty()) return 0;
   TobbFajlosValtozas v(CegUtvonal(), "munkabejegyzések");

@@ -57,6 +57,21 @@ struct EvesValtozas {
   }
 };
 
+// A record rewritten within the change as only the bytes that differ from what it held, from the
+// first to the last: the rest is the same either way. A year of results each changed in one
+// field would otherwise put every whole record into the change, hundreds of megabytes held in
+// memory and copied again into the journal. True when anything differs.
+bool ElteroBajtokIrasa(TobbFajlosValtozas& v, const std::string& utvonal, int64_t bajt, const uint8_t* regi,
+                       const std::vector<uint8_t>& uj) {
+  size_t elso = 0, veg = uj.size();
+  while (elso < veg && regi[elso] == uj[elso]) ++elso;
+  while (veg > elso && regi[veg - 1] == uj[veg - 1]) --veg;
+  if (elso == veg) return false;
+  // Byte-sized "records": the change writes them at their byte and leaves the length alone.
+  v.Iras(utvonal, 1, bajt + static_cast<int64_t>(elso), {uj.begin() + static_cast<long>(elso), uj.begin() + static_cast<long>(veg)});
+  return true;
+}
+
 bool VanLezart(const std::vector<BJtype>& eredmenyek) {
   for (const BJtype& r : eredmenyek)
     if (Lezart(r)) return true;
@@ -104,8 +119,7 @@ bool CsalTamEll(const Kerdes& lezartKerdes, const Csik& csik) {
       // Written only where the stored bytes would change (a -0 is not a 0 on the disk).
       if (std::memcmp(&csaltam, &r.csaltam, sizeof csaltam) == 0) return;
       r.csaltam = csaltam;
-      e.v.Iras(berj, BJtype::kSize, static_cast<int64_t>(hol), Nyers(r));
-      irt = true;
+      irt = ElteroBajtokIrasa(e.v, berj, static_cast<int64_t>(hol) * BJtype::kSize, p, Nyers(r)) || irt;
     });
     if (irt && lezart) e.lezart.insert(ho);
   }

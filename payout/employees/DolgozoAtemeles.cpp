@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "core/company/CegRegiszter.h"
 #include "core/company/HasznalatiNaplo.h"
@@ -10,6 +11,8 @@
 #include "core/files/CompanyLock.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/files/OpenForBlock.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -30,12 +33,43 @@ constexpr int32_t kHozzaferes = 0;  // the right to enter a company
 
 std::string ForrasFajl(const std::string& mappa, const std::string& nev) { return mappa + "/" + nev; }
 
-// Records of the source file (none when it is missing); the source company is only read, never
-// written, not even to create a missing file.
+// Where field `nev` of R lies in its record: the source's records of employees not taken are
+// passed over by their code, without decoding them.
 template <class R>
-std::multimap<int32_t, R> Kodonkent(const std::string& utvonal) {
+size_t Hely(const std::string& nev) {
+  for (const rec::FieldInfo& f : R::layout().fields())
+    if (f.name == nev) return static_cast<size_t>(f.offset);
+  throw std::logic_error("no field " + nev + " in " + R::layout().name());
+}
+template <class R>
+int32_t Kod(const uint8_t* p) {
+  static const size_t hely = Hely<R>("ssz");
+  return rec::GetI32(p + hely);
+}
+
+// The codes of the employees taken, sorted, each once: only their records are kept of the source
+// company, however large it is.
+struct Kodok {
+  explicit Kodok(const std::vector<AtemelesTetel>& tetelek) {
+    for (const AtemelesTetel& t : tetelek) v.push_back(t.ssz);
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+  }
+  bool Van(int32_t kod) const { return std::binary_search(v.begin(), v.end(), kod); }
+  std::vector<int32_t> v;
+};
+
+// The source file's records of the employees `kodok`, in file order (none when it is missing);
+// the source company is only read, never written, not even to create a missing file.
+template <class R>
+std::multimap<int32_t, R> Kodonkent(const std::string& utvonal, const Kodok& kodok) {
   std::multimap<int32_t, R> m;
-  for (const R& r : ReadAllRecords<R>(utvonal)) m.emplace(r.ssz, r);
+  ForEachRecord(utvonal, R::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    if (!kodok.Van(Kod<R>(p))) return;
+    R r;
+    r.FromBytes(p);
+    m.emplace(r.ssz, r);
+  });
   return m;
 }
 
@@ -92,8 +126,8 @@ void Atmasolas(Gyujto& gy, const std::multimap<int32_t, R>& forras, const std::s
 
 // What the takeover reads of the source company, read once for every employee taken.
 struct Forras {
-  std::vector<DOLGOZOKtype> dolgozok;
-  std::vector<JVtype> jogviszonyok;
+  std::map<int32_t, DOLGOZOKtype> dolgozok;                    // the first record of each code
+  std::map<std::pair<int32_t, int32_t>, JVtype> jogviszonyok;  // the first of each relationship
   std::multimap<int32_t, JRtype> bertabla, bertilto;
   std::multimap<int32_t, DBtype> bank;
   std::multimap<int32_t, DOLGSZABtype> szab;
@@ -190,17 +224,26 @@ void Atemeles(const std::string& forrasKonyvt, const std::vector<AtemelesTetel>&
   const std::string evMappa = ForrasEvUtvonal(forrasKonyvt);
   // The new codes, the tax identifiers checked and the appended records belong together.
   ExclusiveLock zar(CegUtvonal());
+  const Kodok kodok(tetelek);
   Forras f;
-  f.dolgozok = ReadAllRecords<DOLGOZOKtype>(ForrasFajl(evMappa, "DOLGOZOK.DTA"));
-  f.jogviszonyok = ReadAllRecords<JVtype>(ForrasFajl(evMappa, "JOGVISZ.DTA"));
-  f.bertabla = Kodonkent<JRtype>(ForrasFajl(evMappa, "BERTABLA.DTA"));
-  f.bertilto = Kodonkent<JRtype>(ForrasFajl(evMappa, "BERTILTO.DTA"));
-  f.bank = Kodonkent<DBtype>(ForrasFajl(evMappa, "DOLGBANK.DTA"));
-  f.szab = Kodonkent<DOLGSZABtype>(ForrasFajl(evMappa, "DOLGSZAB.DTA"));
+  ForEachRecord(ForrasFajl(evMappa, "DOLGOZOK.DTA"), DOLGOZOKtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    const int32_t kod = Kod<DOLGOZOKtype>(p);
+    if (kodok.Van(kod) && !f.dolgozok.count(kod)) f.dolgozok[kod].FromBytes(p);
+  });
+  ForEachRecord(ForrasFajl(evMappa, "JOGVISZ.DTA"), JVtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    if (!kodok.Van(Kod<JVtype>(p))) return;
+    JVtype jv;
+    jv.FromBytes(p);
+    f.jogviszonyok.emplace(std::pair{jv.ssz, jv.jvssz}, jv);
+  });
+  f.bertabla = Kodonkent<JRtype>(ForrasFajl(evMappa, "BERTABLA.DTA"), kodok);
+  f.bertilto = Kodonkent<JRtype>(ForrasFajl(evMappa, "BERTILTO.DTA"), kodok);
+  f.bank = Kodonkent<DBtype>(ForrasFajl(evMappa, "DOLGBANK.DTA"), kodok);
+  f.szab = Kodonkent<DOLGSZABtype>(ForrasFajl(evMappa, "DOLGSZAB.DTA"), kodok);
   // Garnishments live in the company folder, not in its year folder.
-  f.tartas = Kodonkent<TKtype>(ForrasFajl(cegMappa, "TARTASIKOT.DTA"));
-  f.nyp = Kodonkent<NYPtype>(ForrasFajl(evMappa, "DOLGNYP.DTA"));
-  f.egp = Kodonkent<EGPtype>(ForrasFajl(evMappa, "DOLGEGP.DTA"));
+  f.tartas = Kodonkent<TKtype>(ForrasFajl(cegMappa, "TARTASIKOT.DTA"), kodok);
+  f.nyp = Kodonkent<NYPtype>(ForrasFajl(evMappa, "DOLGNYP.DTA"), kodok);
+  f.egp = Kodonkent<EGPtype>(ForrasFajl(evMappa, "DOLGEGP.DTA"), kodok);
 
   // The employees, their relationships and everything copied with them are one change of the
   // company: a failure halfway leaves no employee without relationship, account or leave data
@@ -216,17 +259,25 @@ void Atemeles(const std::string& forrasKonyvt, const std::vector<AtemelesTetel>&
     nyitva.Close();
   }
   int32_t szamlalo = SSZCONFrek.kovetkezo;
+  // Every code handed out is at least the counter, so only relationships from there up can
+  // hold a number a new relationship must go above.
   std::map<int32_t, int32_t> jvMax;
-  for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) jvMax[jv.ssz] = std::max(jvMax[jv.ssz], jv.jvssz);
+  static const size_t jvHely = Hely<JVtype>("jvssz");
+  ForEachRecord(EvFajl("JOGVISZ.DTA"), JVtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    const int32_t kod = Kod<JVtype>(p);
+    if (kod < szamlalo) return;
+    int32_t& max = jvMax.try_emplace(kod, 0).first->second;
+    max = std::max(max, rec::GetI32(p + jvHely));
+  });
 
   Gyujto gy;
   std::vector<std::string> naplo;
   for (size_t i = 0; i < tetelek.size(); ++i) {
     if (haladas) haladas(static_cast<int>(i * 100 / tetelek.size()));
     const AtemelesTetel& t = tetelek[i];
-    auto d = std::find_if(f.dolgozok.begin(), f.dolgozok.end(), [&](const DOLGOZOKtype& x) { return x.ssz == t.ssz; });
+    auto d = f.dolgozok.find(t.ssz);
     if (d == f.dolgozok.end()) continue;
-    DOLGOZOKtype uj = *d;
+    DOLGOZOKtype uj = d->second;
     if (felvevo.VanAdoazon(uj.adoazon)) {
       uzenet("Már létezik ez az adóazonosító a listában (" + uj.adoazon + ")!");
       continue;
@@ -234,9 +285,8 @@ void Atemeles(const std::string& forrasKonyvt, const std::vector<AtemelesTetel>&
     const int32_t kod = felvevo.Foglal(uj, szamlalo);
     gy.Hozzaad(EvFajl("DOLGOZOK.DTA"), uj);
     naplo.push_back("Új dolgozó felvitele: (" + std::to_string(kod) + ")");
-    auto jv = std::find_if(f.jogviszonyok.begin(), f.jogviszonyok.end(),
-                           [&](const JVtype& x) { return x.ssz == t.ssz && x.jvssz == t.jvssz; });
-    if (jv != f.jogviszonyok.end()) EgyetAtvesz(gy, f, *jv, t.ssz, kod, o, jvMax, naplo);
+    auto jv = f.jogviszonyok.find({t.ssz, t.jvssz});
+    if (jv != f.jogviszonyok.end()) EgyetAtvesz(gy, f, jv->second, t.ssz, kod, o, jvMax, naplo);
   }
   if (!naplo.empty()) {
     TobbFajlosValtozas v(CegUtvonal(), "átemelés");

@@ -1,17 +1,29 @@
 #include "payout/employees/DolgozoFelvevo.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/OpenForBlock.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/employees/DolgozoAdatok.h"
 
 DolgozoFelvevo::DolgozoFelvevo() : kovetkezo_(DolgozoKodJavaslat()) {
-  for (const auto& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA")))
-    if (!Levag(d.adoazon).empty()) adoazonok_.insert(Levag(d.adoazon));
+  // Only the tax identifier of each employee is read: decoding whole employee records of a large
+  // company costs many times the reading.
+  static const rec::FieldInfo& mezo = [] () -> const rec::FieldInfo& {
+    for (const rec::FieldInfo& f : DOLGOZOKtype::layout().fields())
+      if (f.name == "adoazon") return f;
+    throw std::logic_error("no field adoazon in DOLGOZOKtype");
+  }();
+  ForEachRecord(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    const std::string adoazon = Levag(rec::GetText(p + mezo.offset, mezo.capacity));
+    if (!adoazon.empty()) adoazonok_.insert(adoazon);
+  });
 }
 
 bool DolgozoFelvevo::VanAdoazon(const std::string& adoazon) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/files/ValtozasNaplo.h"
 #include "kit/FaultSweep.h"
 #include "kit/Windows.h"
@@ -81,6 +83,29 @@ TEST_F(EllenorzoRutinokTeszt, FamilySupportIsTheSumOfItsLines) {
   const auto r = kit::ReadRecords<BJtype>(BERJutvonal(2));
   EXPECT_EQ(r[0].csaltam, 15000);
   EXPECT_EQ(r[1].csaltam, 0);
+}
+
+// Only the family support of a result changes on the disk: the padding and every other byte of
+// each result, changed or not, stay as they were.
+TEST_F(EllenorzoRutinokTeszt, FamilySupportChangesNoOtherByteOfTheResults) {
+  BJtype a = karb::Eredmeny(1, 1, 1, 1), b = karb::Eredmeny(2, 1, 1, 1), c = karb::Eredmeny(3, 1, 1, 1);
+  a.csaltam = 1;
+  c.csaltam = 2;
+  kit::WriteRecords<BJtype>(BERJutvonal(6), {a, b, c});
+  std::vector<uint8_t> elotte = kit::ReadBytes(BERJutvonal(6));
+  for (size_t r = 0; r < 3; ++r) std::fill_n(elotte.begin() + static_cast<long>(r * BJtype::kSize + 20), 4, 0xA5);  // padding after "modszer"
+  kit::WriteBytes(BERJutvonal(6), elotte);
+  kit::WriteRecords<JRtype>(BERDutvonal(6), {karb::Sor(2, 1, 1, 1, "16011", 12000), karb::Sor(3, 1, 1, 1, "16011", 2)});
+  EXPECT_TRUE(CsalTamEll(kIgen));
+  size_t hely = 0;
+  for (const rec::FieldInfo& f : BJtype::layout().fields())
+    if (f.name == "csaltam") hely = static_cast<size_t>(f.offset);
+  ASSERT_GT(hely, 0u);
+  std::vector<uint8_t> vart = elotte;
+  auto csaltam = [&](size_t r, double v) { rec::PutReal(vart.data() + r * BJtype::kSize + hely, v); };
+  csaltam(0, 0);
+  csaltam(1, 12000);  // the third keeps its 2
+  EXPECT_EQ(kit::ReadBytes(BERJutvonal(6)), vart);
 }
 
 // A closed month is named before it changes; "Nem" leaves the year as it was.

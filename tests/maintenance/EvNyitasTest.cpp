@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/ValtozasNaplo.h"
@@ -323,6 +325,41 @@ TEST_F(EvNyitas, TakeOverFaultSweep) {
   const kit::SweepResult r = kit::RunFaultSweep(s);
   EXPECT_EQ(r.consistent, r.cases) << ::testing::PrintToString(r.faults);
   EXPECT_GT(r.cases, 10);
+}
+
+// An opening over a year that already holds what it would write, with one file touched in one
+// way, brings every file back to the same bytes: a file left alone, a record written in place, a
+// longer file cut back, a shorter one filled up.
+TEST_F(EvNyitas, ASecondOpeningOverAlmostTheSameYearEndsInTheSameBytes) {
+  TeljesElozoEv();
+  Futtat();
+  const std::vector<std::string> fajlok = {"DOLGOZOK.DTA", "JOGVISZ.DTA",  "JOGVMUNK.DTA", "BERTABLA.DTA",
+                                           "BERTILTO.DTA", "DOLGSZAB.DTA", "DOLGBANK.DTA", "SSZCONF.DTA"};
+  std::map<std::string, std::vector<uint8_t>> elso;
+  for (const auto& f : fajlok) elso[f] = kit::ReadBytes(EvFajl(f));
+  ASSERT_GE(elso["JOGVMUNK.DTA"].size(), 2u * JVMtype::kSize);
+  ASSERT_GE(elso["DOLGSZAB.DTA"].size(), 2u * DOLGSZABtype::kSize);
+  struct Eset {
+    const char* nev;
+    const char* fajl;
+    std::function<void(std::vector<uint8_t>&)> rontas;
+  };
+  const Eset esetek[] = {
+      {"nothing touched", "DOLGOZOK.DTA", [](std::vector<uint8_t>&) {}},
+      {"one job title changed", "JOGVMUNK.DTA", [](std::vector<uint8_t>& b) { b[60] ^= 1; }},  // in "munkakor"
+      {"one wage item more", "BERTABLA.DTA",
+       [](std::vector<uint8_t>& b) { b.insert(b.end(), b.begin(), b.begin() + JRtype::kSize); }},
+      {"the last leave record missing", "DOLGSZAB.DTA", [](std::vector<uint8_t>& b) { b.resize(b.size() - DOLGSZABtype::kSize); }},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::vector<uint8_t> b = elso[e.fajl];
+    e.rontas(b);
+    kit::WriteBytes(EvFajl(e.fajl), b);
+    Futtat();
+    for (const auto& f : fajlok) EXPECT_EQ(kit::ReadBytes(EvFajl(f)), elso[f]) << f;
+    EXPECT_FALSE(platform::os::FileExists(ValtozasNaploUtvonal(CegUtvonal())));
+  }
 }
 
 TEST_F(EvNyitas, BankAccountsAloneFollowTheYearsEmployeesOnceEach) {

@@ -197,6 +197,27 @@ TEST_F(Atemeles, ACodeAboveTheCounterInTheFilesIsNeverHandedOutAgain) {
   EXPECT_EQ(kit::ReadRecords<SSZCONFtype>(EvFajl("SSZCONF.DTA"))[0].kovetkezo, 42);
 }
 
+// Of a code the source holds twice the first employee and relationship are taken; a relationship
+// the company already has under the code handed out keeps the new one's number above it.
+TEST_F(Atemeles, TheFirstRecordOfACodeIsTakenAndANewRelationshipGoesAboveOnesUnderItsCode) {
+  kit::WriteRecords<DOLGOZOKtype>(forras + "/DOLGOZOK.DTA",
+                                  {Dolgozo(2, "Második", "8222222222"), Dolgozo(2, "Kettes", "8222222229")});
+  JVtype masodik = Jogviszony(2, 1);
+  masodik.jelleg = 7;
+  kit::WriteRecords<JVtype>(forras + "/JOGVISZ.DTA", {Jogviszony(2, 1), masodik});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jogviszony(10, 3)});  // a relationship left under code 10
+  ::Atemeles("CEG2", {{"", 2, 1}}, {true, true, "2015.02.01"}, [](const std::string&) {});
+  const auto dolgozok = kit::ReadRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
+  ASSERT_EQ(dolgozok.size(), 2u);
+  EXPECT_EQ(dolgozok[1].ssz, 10);
+  EXPECT_EQ(dolgozok[1].vez_nev1, "Második");
+  const auto jv = kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+  ASSERT_EQ(jv.size(), 2u);
+  EXPECT_EQ(jv[1].ssz, 10);
+  EXPECT_EQ(jv[1].jvssz, 4);
+  EXPECT_EQ(jv[1].jelleg, 1);
+}
+
 TEST_F(Atemeles, OnlyCompaniesTheOperatorMayEnterAreOfferedAsSource) {
   auto ceg = [](int32_t kod, const std::string& konyvt) {
     PELTAtype c;
