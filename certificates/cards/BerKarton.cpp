@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 #include <unordered_map>
 
 #include "core/files/AdatFajlok.h"
@@ -246,13 +245,6 @@ BerKartonHonapNapjai Szamlalas(HMIDtype& r) {
           c[sz::EgyebKiesoNap], c[sz::NemJogvNap]};
 }
 
-template <class R>
-int MezoHelye(const std::string& nev) {
-  for (const rec::FieldInfo& f : R::layout().fields())
-    if (f.name == nev) return f.offset;
-  throw std::logic_error(std::string("no field ") + nev);
-}
-
 // The wage-item lines the card reads: sick pay, rental income and its health contribution.
 bool KartonTetel(const std::string& kod) {
   return KodKezdete(kod, "90091") || KodKezdete(kod, "1259") || KodKezdete(kod, "5112");
@@ -324,10 +316,10 @@ BerKartonEv::BerKartonEv()
     : ev_(std::nullopt, KilepoReszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = false}) {
   // A year of everyone's working time and wage-item lines is far more than the card needs: the
   // working time is read as keys and day kinds, and only the item lines the card shows are decoded.
-  static const int sszHely = MezoHelye<HMIDtype>("ssz"), jvsszHely = MezoHelye<HMIDtype>("jvssz"),
-                   tipusHely = MezoHelye<HMIDtype>("tipus[0]"),
-                   tipusLepes = MezoHelye<HMIDtype>("tipus[1]") - MezoHelye<HMIDtype>("tipus[0]"),
-                   kodHely = MezoHelye<JRtype>("kod");
+  static const int sszHely = rec::FieldOffset<HMIDtype>("ssz"), jvsszHely = rec::FieldOffset<HMIDtype>("jvssz"),
+                   tipusHely = rec::FieldOffset<HMIDtype>("tipus[0]"),
+                   tipusLepes = rec::FieldOffset<HMIDtype>("tipus[1]") - rec::FieldOffset<HMIDtype>("tipus[0]"),
+                   kodHely = rec::FieldOffset<JRtype>("kod");
   // Every month's counts without records first: a relationship first met in a month takes them
   // for all the months it has no record in.
   std::array<HMIDtype, 12> alapok;
