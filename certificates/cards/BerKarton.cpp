@@ -30,10 +30,15 @@ void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
 
 std::string Vizszintes(int n) { return std::string(static_cast<size_t>(n), doboz::kVizszintes); }
 
-// Most amounts of a card are 0: those are written straight, exactly as SzamFormaz writes them.
-std::string Osszeg(double x, int szel) {
-  if (x == 0) return std::string(static_cast<size_t>(szel - 1), ' ') + "0";
-  return SzamFormaz(szel, 0, x);
+// Most amounts of a card are 0: those are written straight, exactly as SzamFormaz writes them,
+// and each amount goes onto the end of its line without a text of its own.
+void Osszeg(std::string& s, double x, int szel) {
+  if (x == 0) {
+    s.append(static_cast<size_t>(szel - 1), ' ');
+    s += '0';
+  } else {
+    s += SzamFormaz(szel, 0, x);
+  }
 }
 
 }  // namespace
@@ -120,12 +125,11 @@ void Fejresz(const BerKartonAdatok& a) {
   const Oszlopok keret{67};
   static const std::string felso = k.VonalSzoveg(nullptr, &keret), kozep = k.VonalSzoveg(&keret, &keret),
                            also = k.VonalSzoveg(&keret, nullptr);
-  std::vector<std::string> jobb{
-      felso,
-      k.SorSzoveg(keret, {NyomtKod1 + BalraIgazit(Kozepre("Foglalkoztatás adatai", 66), 67) + NyomtKod2}),
-      k.SorSzoveg(keret, {" Megnevezés              01 02 03 04 05 06 07 08 09 10 11 12 Össz. "}),
-      kozep,
-  };
+  // The print controls are the same for every card of a print job.
+  const std::string cim = k.SorSzoveg(keret, {NyomtKod1 + BalraIgazit(Kozepre("Foglalkoztatás adatai", 66), 67) + NyomtKod2});
+  static const std::string fej = k.SorSzoveg(keret, {" Megnevezés              01 02 03 04 05 06 07 08 09 10 11 12 Össz. "});
+  std::vector<std::string> jobb{felso, cim, fej, kozep};
+  jobb.reserve(jobb.size() + kBerKartonNapSorok + 1);
   for (int sor = 0; sor < kBerKartonNapSorok; ++sor) jobb.push_back(k.SorSzoveg(keret, {NapSor(a.napok, sor)}));
   jobb.push_back(also);
   for (size_t i = 0; i < bal.size(); ++i)
@@ -152,14 +156,35 @@ const Oszlopok kPenzCsoportok{75, 19, 51, 18};
 
 std::string PenzSor(const std::string& cimke, const BJtype& r, double betegszTetel) {
   const std::array<double, 18> v = BerKartonOszlopok(r, betegszTetel);
-  const std::string f(1, doboz::kFuggoleges);
-  std::string s = f + cimke;
-  for (size_t i = 0; i < 8; ++i) s += Osszeg(v[i], 8) + " ";
-  s += f + " " + Osszeg(v[8], 8) + " " + Osszeg(v[9], 8) + " ";
-  s += f + " ";
-  for (size_t i = 10; i < 16; ++i) s += Osszeg(v[i], i < 14 ? 8 : 6) + " ";
+  const char f = doboz::kFuggoleges;
+  std::string s;
+  s.reserve(168);
+  s += f;
+  s += cimke;
+  for (size_t i = 0; i < 8; ++i) {
+    Osszeg(s, v[i], 8);
+    s += ' ';
+  }
+  s += f;
+  s += ' ';
+  Osszeg(s, v[8], 8);
+  s += ' ';
+  Osszeg(s, v[9], 8);
+  s += ' ';
+  s += f;
+  s += ' ';
+  for (size_t i = 10; i < 16; ++i) {
+    Osszeg(s, v[i], i < 14 ? 8 : 6);
+    s += ' ';
+  }
   // The tax group is a blank narrower than its two amounts with their blanks.
-  return s + f + " " + Osszeg(v[16], 8) + " " + Osszeg(v[17], 8) + f;
+  s += f;
+  s += ' ';
+  Osszeg(s, v[16], 8);
+  s += ' ';
+  Osszeg(s, v[17], 8);
+  s += f;
+  return s;
 }
 
 void PenzTabla(const BerKartonSzamok& s) {
@@ -186,13 +211,17 @@ void PenzTabla(const BerKartonSzamok& s) {
 }
 
 std::string HaviSor(const std::string& cimke, const std::array<double, 12>& ertekek) {
-  std::string s = cimke;
+  std::string s;
+  s.reserve(cimke.size() + 12 * 11 + 12);
+  s += cimke;
   double ossz = 0;
   for (double x : ertekek) {
-    s += Osszeg(x, 10) + " ";
+    Osszeg(s, x, 10);
+    s += ' ';
     ossz += x;
   }
-  return s + Osszeg(ossz, 12);
+  Osszeg(s, ossz, 12);
+  return s;
 }
 
 void NettoTabla(const BerKartonSzamok& s) {
