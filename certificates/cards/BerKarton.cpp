@@ -156,35 +156,27 @@ const Oszlopok kPenzCsoportok{75, 19, 51, 18};
 
 std::string PenzSor(const std::string& cimke, const BJtype& r, double betegszTetel) {
   const std::array<double, 18> v = BerKartonOszlopok(r, betegszTetel);
-  const char f = doboz::kFuggoleges;
+  const std::string f(1, doboz::kFuggoleges);
   std::string s;
   s.reserve(168);
-  s += f;
-  s += cimke;
-  for (size_t i = 0; i < 8; ++i) {
-    Osszeg(s, v[i], 8);
-    s += ' ';
-  }
-  s += f;
-  s += ' ';
-  Osszeg(s, v[8], 8);
-  s += ' ';
-  Osszeg(s, v[9], 8);
-  s += ' ';
-  s += f;
-  s += ' ';
-  for (size_t i = 10; i < 16; ++i) {
-    Osszeg(s, v[i], i < 14 ? 8 : 6);
-    s += ' ';
-  }
+  s += f + cimke;
+  // Each amount is followed by a blank; each group opens with its rule and a blank.
+  auto osszegek = [&](size_t tol, size_t ig) {
+    for (size_t i = tol; i < ig; ++i) {
+      Osszeg(s, v[i], i >= 14 && i < 16 ? 6 : 8);
+      s += ' ';
+    }
+  };
+  osszegek(0, 8);
+  s += f + " ";
+  osszegek(8, 10);
+  s += f + " ";
+  osszegek(10, 16);
   // The tax group is a blank narrower than its two amounts with their blanks.
-  s += f;
-  s += ' ';
-  Osszeg(s, v[16], 8);
-  s += ' ';
+  s += f + " ";
+  osszegek(16, 17);
   Osszeg(s, v[17], 8);
-  s += f;
-  return s;
+  return s + f;
 }
 
 void PenzTabla(const BerKartonSzamok& s) {
