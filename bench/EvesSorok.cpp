@@ -247,7 +247,9 @@ Sor AllaskeresoLapok(const Ceg& c) {
       [&] {
         std::unordered_map<int32_t, DOLGOZOKtype> dolgozok;
         for (DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok[d.ssz] = std::move(d);
-        const KilepoEv evAdatai;
+        // The two papers read the results and their item lines; the absences come from the
+        // working time below.
+        const KilepoEv evAdatai(std::nullopt, KilepoReszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = true});
         for (int ho = 1; ho <= 12; ++ho) FrissHelyiMasolat(HMIDutvonal(ho));
         const auto kiesok = KiesoIdokJogviszonyonkent();
         NyomtatasKezdes();

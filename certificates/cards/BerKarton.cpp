@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 #include <unordered_map>
 
 #include "core/files/AdatFajlok.h"
@@ -31,10 +30,15 @@ void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
 
 std::string Vizszintes(int n) { return std::string(static_cast<size_t>(n), doboz::kVizszintes); }
 
-// Most amounts of a card are 0: those are written straight, exactly as SzamFormaz writes them.
-std::string Osszeg(double x, int szel) {
-  if (x == 0) return std::string(static_cast<size_t>(szel - 1), ' ') + "0";
-  return SzamFormaz(szel, 0, x);
+// Most amounts of a card are 0: those are written straight, exactly as SzamFormaz writes them,
+// and each amount goes onto the end of its line without a text of its own.
+void Osszeg(std::string& s, double x, int szel) {
+  if (x == 0) {
+    s.append(static_cast<size_t>(szel - 1), ' ');
+    s += '0';
+  } else {
+    s += SzamFormaz(szel, 0, x);
+  }
 }
 
 }  // namespace
@@ -121,12 +125,11 @@ void Fejresz(const BerKartonAdatok& a) {
   const Oszlopok keret{67};
   static const std::string felso = k.VonalSzoveg(nullptr, &keret), kozep = k.VonalSzoveg(&keret, &keret),
                            also = k.VonalSzoveg(&keret, nullptr);
-  std::vector<std::string> jobb{
-      felso,
-      k.SorSzoveg(keret, {NyomtKod1 + BalraIgazit(Kozepre("Foglalkoztatás adatai", 66), 67) + NyomtKod2}),
-      k.SorSzoveg(keret, {" Megnevezés              01 02 03 04 05 06 07 08 09 10 11 12 Össz. "}),
-      kozep,
-  };
+  // The print controls are the same for every card of a print job.
+  const std::string cim = k.SorSzoveg(keret, {NyomtKod1 + BalraIgazit(Kozepre("Foglalkoztatás adatai", 66), 67) + NyomtKod2});
+  static const std::string fej = k.SorSzoveg(keret, {" Megnevezés              01 02 03 04 05 06 07 08 09 10 11 12 Össz. "});
+  std::vector<std::string> jobb{felso, cim, fej, kozep};
+  jobb.reserve(jobb.size() + kBerKartonNapSorok + 1);
   for (int sor = 0; sor < kBerKartonNapSorok; ++sor) jobb.push_back(k.SorSzoveg(keret, {NapSor(a.napok, sor)}));
   jobb.push_back(also);
   for (size_t i = 0; i < bal.size(); ++i)
@@ -154,13 +157,26 @@ const Oszlopok kPenzCsoportok{75, 19, 51, 18};
 std::string PenzSor(const std::string& cimke, const BJtype& r, double betegszTetel) {
   const std::array<double, 18> v = BerKartonOszlopok(r, betegszTetel);
   const std::string f(1, doboz::kFuggoleges);
-  std::string s = f + cimke;
-  for (size_t i = 0; i < 8; ++i) s += Osszeg(v[i], 8) + " ";
-  s += f + " " + Osszeg(v[8], 8) + " " + Osszeg(v[9], 8) + " ";
+  std::string s;
+  s.reserve(168);
+  s += f + cimke;
+  // Each amount is followed by a blank; each group opens with its rule and a blank.
+  auto osszegek = [&](size_t tol, size_t ig) {
+    for (size_t i = tol; i < ig; ++i) {
+      Osszeg(s, v[i], i >= 14 && i < 16 ? 6 : 8);
+      s += ' ';
+    }
+  };
+  osszegek(0, 8);
   s += f + " ";
-  for (size_t i = 10; i < 16; ++i) s += Osszeg(v[i], i < 14 ? 8 : 6) + " ";
+  osszegek(8, 10);
+  s += f + " ";
+  osszegek(10, 16);
   // The tax group is a blank narrower than its two amounts with their blanks.
-  return s + f + " " + Osszeg(v[16], 8) + " " + Osszeg(v[17], 8) + f;
+  s += f + " ";
+  osszegek(16, 17);
+  Osszeg(s, v[17], 8);
+  return s + f;
 }
 
 void PenzTabla(const BerKartonSzamok& s) {
@@ -187,13 +203,17 @@ void PenzTabla(const BerKartonSzamok& s) {
 }
 
 std::string HaviSor(const std::string& cimke, const std::array<double, 12>& ertekek) {
-  std::string s = cimke;
+  std::string s;
+  s.reserve(cimke.size() + 12 * 11 + 12);
+  s += cimke;
   double ossz = 0;
   for (double x : ertekek) {
-    s += Osszeg(x, 10) + " ";
+    Osszeg(s, x, 10);
+    s += ' ';
     ossz += x;
   }
-  return s + Osszeg(ossz, 12);
+  Osszeg(s, ossz, 12);
+  return s;
 }
 
 void NettoTabla(const BerKartonSzamok& s) {
@@ -244,13 +264,6 @@ BerKartonHonapNapjai Szamlalas(HMIDtype& r) {
   return {c[sz::NaptariNap],  r.munkanap,         c[sz::LedolgNap],     c[sz::FizSzabNap] + c[3],
           c[sz::FizNelkSzabNap] + c[sz::FizNelkTavolletNap], c[sz::BetegSzabNap], c[sz::TappenzNap],
           c[sz::EgyebKiesoNap], c[sz::NemJogvNap]};
-}
-
-template <class R>
-int MezoHelye(const std::string& nev) {
-  for (const rec::FieldInfo& f : R::layout().fields())
-    if (f.name == nev) return f.offset;
-  throw std::logic_error(std::string("no field ") + nev);
 }
 
 // The wage-item lines the card reads: sick pay, rental income and its health contribution.
@@ -324,10 +337,10 @@ BerKartonEv::BerKartonEv()
     : ev_(std::nullopt, KilepoReszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = false}) {
   // A year of everyone's working time and wage-item lines is far more than the card needs: the
   // working time is read as keys and day kinds, and only the item lines the card shows are decoded.
-  static const int sszHely = MezoHelye<HMIDtype>("ssz"), jvsszHely = MezoHelye<HMIDtype>("jvssz"),
-                   tipusHely = MezoHelye<HMIDtype>("tipus[0]"),
-                   tipusLepes = MezoHelye<HMIDtype>("tipus[1]") - MezoHelye<HMIDtype>("tipus[0]"),
-                   kodHely = MezoHelye<JRtype>("kod");
+  static const int sszHely = rec::FieldOffset<HMIDtype>("ssz"), jvsszHely = rec::FieldOffset<HMIDtype>("jvssz"),
+                   tipusHely = rec::FieldOffset<HMIDtype>("tipus[0]"),
+                   tipusLepes = rec::FieldOffset<HMIDtype>("tipus[1]") - rec::FieldOffset<HMIDtype>("tipus[0]"),
+                   kodHely = rec::FieldOffset<JRtype>("kod");
   // Every month's counts without records first: a relationship first met in a month takes them
   // for all the months it has no record in.
   std::array<HMIDtype, 12> alapok;

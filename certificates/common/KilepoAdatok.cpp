@@ -1,7 +1,6 @@
 #include "certificates/common/KilepoAdatok.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "certificates/AdatFajlok.h"
 #include "core/files/AdatFajlok.h"
@@ -54,19 +53,9 @@ bool HMIrekTartozik(const KilepoTagsag& t, const BetegszabadsagNapok& r) { retur
 BetegszabadsagNapok::BetegszabadsagNapok(const HMIDtype& r)
     : ssz(r.ssz), jvssz(r.jvssz), napok(r.napszamlalo[szamlalo::BetegSzabNap]) {}
 
-namespace {
-
-int MezoHelye(const std::string& nev) {
-  for (const rec::FieldInfo& f : HMIDtype::layout().fields())
-    if (f.name == nev) return f.offset;
-  throw std::logic_error("HMIDtype has no field " + nev);
-}
-
-}  // namespace
-
 BetegszabadsagNapok::BetegszabadsagNapok(const uint8_t* rekord) {
-  static const int sszHely = MezoHelye("ssz"), jvsszHely = MezoHelye("jvssz"),
-                   napokHely = MezoHelye("napszamlalo[" + std::to_string(szamlalo::BetegSzabNap) + "]");
+  static const int sszHely = rec::FieldOffset<HMIDtype>("ssz"), jvsszHely = rec::FieldOffset<HMIDtype>("jvssz"),
+                   napokHely = rec::FieldOffset<HMIDtype>("napszamlalo[" + std::to_string(szamlalo::BetegSzabNap) + "]");
   ssz = rec::GetI32(rekord + sszHely);
   jvssz = rec::GetI32(rekord + jvsszHely);
   napok = rec::GetI32(rekord + napokHely);

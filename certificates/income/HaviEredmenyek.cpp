@@ -22,25 +22,59 @@ Honap DatumHonap(const std::string& datum) { return Honap{SzamResz(datum, 0, 4),
 
 Honap Honap::Elozo() const { return ho <= 1 ? Honap{ev - 1, 12} : Honap{ev, ho - 1}; }
 
+HaviEredmenyek::HaviEredmenyek(std::optional<int32_t> csak) : csak_(csak) {}
+HaviEredmenyek::~HaviEredmenyek() = default;
+HaviEredmenyek::HaviEredmenyek(HaviEredmenyek&&) noexcept = default;
+HaviEredmenyek& HaviEredmenyek::operator=(HaviEredmenyek&&) noexcept = default;
+
+namespace {
+// The month file of year `ev` (the data year's local copy, refreshed), empty when the year has
+// no folder.
+std::string HonapFajl(int ev, int ho) {
+  const std::string evSzoveg = std::to_string(ev);
+  const std::string mappa = CegUtvonal() + "/" + evSzoveg;
+  if (!platform::os::DirExists(mappa)) return {};
+  return evSzoveg == AdatEv ? FrissHelyiMasolat(BERJutvonal(ho)) : mappa + "/BERJ" + HoSzoveg(ho) + ".DTA";
+}
+}  // namespace
+
 const std::vector<BJtype>& HaviEredmenyek::Eredmenyei(int32_t ssz, const Honap& h) {
   static const std::vector<BJtype> kUres;
   if (h.ho < 1 || h.ho > 12 || (csak_ && *csak_ != ssz)) return kUres;
-  auto ev = evek_.find(h.ev);
-  if (ev == evek_.end()) {
-    Ev uj;
-    const std::string evSzoveg = std::to_string(h.ev);
-    const std::string mappa = CegUtvonal() + "/" + evSzoveg;
-    if (platform::os::DirExists(mappa)) {
+  const size_t hi = static_cast<size_t>(h.ho - 1);
+  if (csak_) {
+    auto ev = evek_.find(h.ev);
+    if (ev == evek_.end()) {
+      Honapjai uj;
       for (int ho = 1; ho <= 12; ++ho) {
-        const std::string ut = evSzoveg == AdatEv ? FrissHelyiMasolat(BERJutvonal(ho))
-                                                  : mappa + "/BERJ" + HoSzoveg(ho) + ".DTA";
-        if (!platform::os::FileExists(ut)) continue;
-        for (BJtype& r : csak_ ? DolgozoEredmenyei(ut, *csak_) : ReadAllRecords<BJtype>(ut))
-          uj[r.ssz][static_cast<size_t>(ho - 1)].push_back(std::move(r));
+        const std::string ut = HonapFajl(h.ev, ho);
+        if (ut.empty()) break;
+        if (platform::os::FileExists(ut)) uj[static_cast<size_t>(ho - 1)] = DolgozoEredmenyei(ut, *csak_);
       }
+      ev = evek_.emplace(h.ev, std::move(uj)).first;
     }
-    ev = evek_.emplace(h.ev, std::move(uj)).first;
+    return ev->second[hi];
   }
-  const auto d = ev->second.find(ssz);
-  return d == ev->second.end() ? kUres : d->second[static_cast<size_t>(h.ho - 1)];
+  // Everyone: a whole year decoded at once does not fit in memory for a large office.
+  auto hely = helyek_.find(h.ev);
+  if (hely == helyek_.end()) {
+    EvHelyei uj;
+    uj.honapok.resize(12);
+    for (int ho = 1; ho <= 12; ++ho) {
+      const std::string ut = HonapFajl(h.ev, ho);
+      if (ut.empty()) break;
+      if (platform::os::FileExists(ut)) uj.honapok[static_cast<size_t>(ho - 1)].emplace(ut, BJtype::kSize);
+    }
+    hely = helyek_.emplace(h.ev, std::move(uj)).first;
+  }
+  if (ssz != aktualis_ || aktualisEvei_.empty()) {
+    aktualisEvei_.clear();
+    aktualis_ = ssz;
+  }
+  auto& [olvasott, honapjai] = aktualisEvei_[h.ev];
+  if (!olvasott[hi]) {
+    olvasott[hi] = true;
+    if (auto& f = hely->second.honapok[hi]) honapjai[hi] = f->Olvas<BJtype>(ssz);
+  }
+  return honapjai[hi];
 }

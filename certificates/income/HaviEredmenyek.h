@@ -8,9 +8,9 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "core/files/DolgozoRekordHelyek.h"
 #include "payroll/Rekordok.h"
 
 // A month of a certificate's window.
@@ -28,12 +28,25 @@ Honap DatumHonap(const std::string& datum);
 class HaviEredmenyek {
  public:
   // The results of employee `csak`, or of everyone.
-  explicit HaviEredmenyek(std::optional<int32_t> csak = std::nullopt) : csak_(csak) {}
-  // The employee's results of the month, read with the rest of its year at the first call.
+  explicit HaviEredmenyek(std::optional<int32_t> csak = std::nullopt);
+  ~HaviEredmenyek();
+  HaviEredmenyek(HaviEredmenyek&&) noexcept;
+  HaviEredmenyek& operator=(HaviEredmenyek&&) noexcept;
+  // The employee's results of the month. For one employee his year is read at its first call;
+  // for everyone only where each employee's records lie is kept of a year, and an employee's
+  // month is read when asked: what is returned holds until another employee's results are asked.
   const std::vector<BJtype>& Eredmenyei(int32_t ssz, const Honap& h);
 
  private:
-  using Ev = std::unordered_map<int32_t, std::array<std::vector<BJtype>, 12>>;
+  using Honapjai = std::array<std::vector<BJtype>, 12>;
+  // A year of everyone's month files, opened at its first call (a missing one holds nothing).
+  struct EvHelyei {
+    std::vector<std::optional<DolgozoRekordHelyek>> honapok;  // months 1..12
+  };
   std::optional<int32_t> csak_;
-  std::map<int, Ev> evek_;
+  std::map<int, Honapjai> evek_;  // the one employee's years
+  std::map<int, EvHelyei> helyek_;  // everyone's years
+  // The months of the employee last asked, by year; a month is read at its first call.
+  int32_t aktualis_ = 0;
+  std::map<int, std::pair<std::array<bool, 12>, Honapjai>> aktualisEvei_;
 };

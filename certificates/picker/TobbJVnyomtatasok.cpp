@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "certificates/AdatFajlok.h"
@@ -132,29 +133,39 @@ std::vector<RSZsor> RSZosszesites(const std::vector<JVtype>& jogviszonyok) {
   const std::vector<DOLGOZOKtype> dolgozok = Helyi<DOLGOZOKtype>("DOLGOZOK.DTA");
   const auto dolgozoja = DolgozokKodSzerint(dolgozok);
   std::vector<RSZsor> sorok;
-  std::map<std::pair<int32_t, int32_t>, size_t> hely;
+  auto kulcs = [](int32_t ssz, int32_t jvssz) {
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(ssz)) << 32 | static_cast<uint32_t>(jvssz));
+  };
+  std::unordered_map<int64_t, size_t> hely;
+  hely.reserve(jogviszonyok.size());
   for (const JVtype& jv : jogviszonyok) {
     RSZsor s;
     s.ssz = jv.ssz;
     s.jvssz = jv.jvssz;
     const std::optional<DOLGOZOKtype> d = Dolgozo(dolgozoja, jv.ssz);
     s.nev = BalraIgazitVag(d ? SzemelyErtek(*d).nev : std::string(), 28);
-    hely.emplace(std::make_pair(jv.ssz, jv.jvssz), sorok.size());
+    hely.emplace(kulcs(jv.ssz, jv.jvssz), sorok.size());
     sorok.push_back(std::move(s));
   }
   for (int ho = 1; ho <= 12; ++ho) {
     const std::string ut = FrissHelyiMasolat(BERDutvonal(ho));
     if (hely.empty() || !platform::os::FileExists(ut)) continue;
-    for (const JRtype& t : ReadAllRecords<JRtype>(ut)) {
-      if (!t.noveli || KodKezdete(t.kod, "85")) continue;
-      const auto h = hely.find({t.ssz, t.jvssz});
-      if (h == hely.end()) continue;
+    // A month of a large office's item lines is read line by line; a line that does not add to
+    // the income is passed over without decoding it.
+    static const int noveliHely = rec::FieldOffset<JRtype>("noveli");
+    ForEachRecord(ut, JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      if (p[noveliHely] == 0) return;
+      JRtype t;
+      t.FromBytes(p);
+      if (!t.noveli || KodKezdete(t.kod, "85")) return;
+      const auto h = hely.find(kulcs(t.ssz, t.jvssz));
+      if (h == hely.end()) return;
       // A relationship listed twice is one row: the first.
       RSZsor& s = sorok[h->second];
       auto& ide = t.jovtip == 0 ? s.rendszeres : s.nemRendszeres;
       ide[static_cast<size_t>(ho - 1)] += t.sz_ert;
       ide[12] += t.sz_ert;
-    }
+    });
   }
   return sorok;
 }

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -343,6 +344,15 @@ std::vector<uint8_t> Recode(const std::vector<uint8_t>& bytes, bool overBlank) {
   return {out.begin(), out.end()};
 }
 const std::vector<RegisteredLayout>& Registered();
+
+// Where field `name` lies in a record of type T, for a pass that looks at one field of the raw
+// bytes before it decodes a record; a name T has not is a programming error.
+template <class T>
+int FieldOffset(const std::string& name) {
+  for (const FieldInfo& f : T::layout().fields())
+    if (f.name == name) return f.offset;
+  throw std::logic_error("no field " + name + " in " + T::layout().name());
+}
 
 }  // namespace rec
 

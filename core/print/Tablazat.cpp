@@ -1,7 +1,8 @@
 #include "core/print/Tablazat.h"
 
 #include <algorithm>
-#include <set>
+#include <cstdint>
+#include <vector>
 
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -23,14 +24,28 @@ std::string CellaKitolt(const std::string& s, int szel) {
 
 namespace {
 
-std::set<int> Hatarok(const Oszlopok& o) {
-  std::set<int> h;
+// Marks with `jel` the places of a rule where the column rules of row `o` meet it.
+void Hatarok(const Oszlopok& o, uint8_t jel, std::vector<uint8_t>& helyek) {
   int x = 0;
   for (size_t i = 0; i + 1 < o.size(); ++i) {
     x += o[i];
-    h.insert(x++);
+    if (x >= 0 && x < static_cast<int>(helyek.size())) helyek[static_cast<size_t>(x)] |= jel;
+    ++x;
   }
-  return h;
+}
+
+// A cell's text padded or cut as CellaKitolt does, added to the line without a copy.
+void CellaHozza(std::string& s, const std::string& c, int szel) {
+  const int l = LathatoHossz(c);
+  if (l > szel) {
+    if (static_cast<int>(c.size()) == l)
+      s.append(c, 0, static_cast<size_t>(szel));
+    else
+      s += c;
+    return;
+  }
+  s += c;
+  s.append(static_cast<size_t>(szel - l), ' ');
 }
 
 int Szelesseg(const Oszlopok& o) {
@@ -48,23 +63,28 @@ Keret::Keret(std::string behuzas, bool nyitott, Iro iro)
 std::string Keret::VonalSzoveg(const Oszlopok* felso, const Oszlopok* also) const {
   using namespace doboz;
   const Oszlopok& minta = felso ? *felso : *also;
-  const std::set<int> f = felso ? Hatarok(*felso) : std::set<int>{};
-  const std::set<int> a = also ? Hatarok(*also) : std::set<int>{};
-  std::string s = behuzas_;
+  const int n = std::max(Szelesseg(minta), 0);
+  // 1: a column rule above meets the rule here, 2: one below.
+  std::vector<uint8_t> helyek(static_cast<size_t>(n), 0);
+  if (felso) Hatarok(*felso, 1, helyek);
+  if (also) Hatarok(*also, 2, helyek);
+  std::string s;
+  s.reserve(behuzas_.size() + static_cast<size_t>(n) + 2);
+  s += behuzas_;
   if (!nyitott_) s += felso && also ? kBalT : felso ? kBalAlso : kBalFelso;
-  for (int x = 0, n = Szelesseg(minta); x < n; ++x) {
-    const bool fent = f.count(x) != 0, lent = a.count(x) != 0;
-    s += fent && lent ? kKereszt : fent ? kAlsoT : lent ? kFelsoT : kVizszintes;
-  }
+  for (uint8_t h : helyek) s += h == 3 ? kKereszt : h == 1 ? kAlsoT : h == 2 ? kFelsoT : kVizszintes;
   if (!nyitott_) s += felso && also ? kJobbT : felso ? kJobbAlso : kJobbFelso;
   return s;
 }
 
 std::string Keret::SorSzoveg(const Oszlopok& o, const std::vector<std::string>& cellak) const {
-  std::string s = behuzas_;
+  static const std::string kUres;
+  std::string s;
+  s.reserve(behuzas_.size() + static_cast<size_t>(std::max(Szelesseg(o), 0)) + 2);
+  s += behuzas_;
   if (!nyitott_) s += doboz::kFuggoleges;
   for (size_t i = 0; i < o.size(); ++i) {
-    s += CellaKitolt(i < cellak.size() ? cellak[i] : std::string(), o[i]);
+    CellaHozza(s, i < cellak.size() ? cellak[i] : kUres, o[i]);
     if (!nyitott_ || i + 1 < o.size()) s += doboz::kFuggoleges;
   }
   return s;

@@ -1,5 +1,6 @@
 #include "masterdata/domain/KiesoIdo.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
@@ -36,34 +38,38 @@ std::set<int32_t> EgybeJVlista() {
   return lista;
 }
 
-using Nyers = std::vector<uint8_t>;
-
 // One month's runs of the records given (one employee's, in file order), each handed to `ki`.
-void HonapFeldolgozas(const std::vector<const Nyers*>& rekordok, const std::string& ev, const std::string& mm,
+// A day's date text is made only where a run starts or ends on it.
+void HonapFeldolgozas(const std::vector<const uint8_t*>& rekordok, const std::string& ev, const std::string& mm,
                       const std::function<void(const KIESOMUNtype&)>& ki) {
+  const std::string elotag = ev + "." + mm + ".";
+  auto datum = [&elotag](int32_t nap) { return elotag + NullaFeltolt(std::to_string(nap), 2); };
   KIESOMUNrek = KIESOMUNtype{};
   KIESOMUNrek.kezd = UresDatum;
   KIESOMUNrek.vege = UresDatum;
-  std::string utolso = UresDatum;
-  for (const Nyers* rp : rekordok) {
-    const Nyers& r = *rp;
+  bool vanUtolso = false;  // the last day with a status so far, none yet
+  int32_t utolso = 0;
+  auto utolsoDatum = [&] { return vanUtolso ? datum(utolso) : std::string(UresDatum); };
+  for (const uint8_t* r : rekordok) {
     for (int k = 0; k < kCellaDb; ++k) {
-      const int32_t nap = rec::GetI32(&r[static_cast<size_t>(kCellak + 8 * k)]);
-      const int32_t allapot = rec::GetI32(&r[static_cast<size_t>(kCellak + 8 * k + 4)]);
-      const std::string d = ev + "." + mm + "." + NullaFeltolt(std::to_string(nap), 2);
+      const int32_t nap = rec::GetI32(r + kCellak + 8 * k);
+      const int32_t allapot = rec::GetI32(r + kCellak + 8 * k + 4);
       if (allapot != KIESOMUNrek.allapot && (allapot != 0 || !DatumUres(KIESOMUNrek.kezd))) {
         if (!DatumUres(KIESOMUNrek.kezd)) {
-          KIESOMUNrek.vege = utolso;
+          KIESOMUNrek.vege = utolsoDatum();
           ki(KIESOMUNrek);
         }
         KIESOMUNrek = KIESOMUNtype{};
-        KIESOMUNrek.kezd = d;
+        KIESOMUNrek.kezd = datum(nap);
         KIESOMUNrek.vege = UresDatum;
         KIESOMUNrek.allapot = allapot;
       }
-      if (allapot != 0) utolso = d;
+      if (allapot != 0) {
+        vanUtolso = true;
+        utolso = nap;
+      }
     }
-    KIESOMUNrek.vege = utolso;
+    KIESOMUNrek.vege = utolsoDatum();
   }
 }
 
@@ -71,10 +77,10 @@ void HonapFeldolgozas(const std::vector<const Nyers*>& rekordok, const std::stri
 void HonapFeldolgozas(RecordFile& honap, const std::string& ev, const std::string& mm, int32_t dolgozo,
                       const std::function<bool(int32_t)>& jvResztvesz) {
   const auto rekordok = ReadAllRecordsRaw(honap);
-  std::vector<const Nyers*> sajat;
+  std::vector<const uint8_t*> sajat;
   for (const auto& r : rekordok) {
     if (rec::GetI32(&r[kDolgozo]) != dolgozo || rec::GetI32(&r[kSzamfejtes]) == 0) continue;
-    if (jvResztvesz(rec::GetI32(&r[kJogviszony]))) sajat.push_back(&r);
+    if (jvResztvesz(rec::GetI32(&r[kJogviszony]))) sajat.push_back(r.data());
   }
   HonapFeldolgozas(sajat, ev, mm, [](const KIESOMUNtype& r) {
     KIESOMUNtype ki = r;
@@ -136,13 +142,37 @@ std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogvis
     RecordFile honap(kMunkaidoRekordMeret);
     honap.Assign(HelyiEvUtvonal() + "/HMID" + HoSzoveg(ho) + ".DTA");
     if (!OpenExisting(honap)) throw IoError(iocode::FileNotFound, honap.Path());
-    const auto rekordok = ReadAllRecordsRaw(honap);
-    honap.Close();
-    std::map<std::pair<int32_t, int32_t>, std::vector<const Nyers*>> csoportok;
-    for (const auto& r : rekordok)
-      if (rec::GetI32(&r[kSzamfejtes]) != 0)
-        csoportok[{rec::GetI32(&r[kDolgozo]), rec::GetI32(&r[kJogviszony])}].push_back(&r);
-    for (const auto& [kulcs, sajat] : csoportok) {
+    // The month's records of a calculation side by side in one buffer, and their keys: a month
+    // of a large office is too many records for a buffer each.
+    const size_t meret = kMunkaidoRekordMeret;
+    std::vector<uint8_t> rekordok;
+    struct Kulcs {
+      int32_t ssz, jvssz;
+      size_t hely;
+    };
+    std::vector<Kulcs> kulcsok;
+    {
+      OpenForBlock nyitva(honap);
+      const int64_t n = honap.FileSize();
+      std::vector<uint8_t> b(meret);
+      for (int64_t i = 0; i < n; ++i) {
+        honap.ReadRaw(b.data());
+        if (rec::GetI32(&b[kSzamfejtes]) == 0) continue;
+        kulcsok.push_back({rec::GetI32(&b[kDolgozo]), rec::GetI32(&b[kJogviszony]), rekordok.size()});
+        rekordok.insert(rekordok.end(), b.begin(), b.end());
+      }
+      nyitva.Close();
+    }
+    // Each relationship's records together, in file order.
+    std::stable_sort(kulcsok.begin(), kulcsok.end(), [](const Kulcs& a, const Kulcs& b) {
+      return std::pair(a.ssz, a.jvssz) < std::pair(b.ssz, b.jvssz);
+    });
+    std::vector<const uint8_t*> sajat;
+    for (size_t i = 0; i < kulcsok.size();) {
+      const std::pair<int32_t, int32_t> kulcs{kulcsok[i].ssz, kulcsok[i].jvssz};
+      sajat.clear();
+      for (; i < kulcsok.size() && std::pair(kulcsok[i].ssz, kulcsok[i].jvssz) == kulcs; ++i)
+        sajat.push_back(rekordok.data() + kulcsok[i].hely);
       auto& ide = eredmeny[kulcs];
       HonapFeldolgozas(sajat, AdatEv, HoSzoveg(ho), [&ide](const KIESOMUNtype& r) { ide.push_back(r); });
     }

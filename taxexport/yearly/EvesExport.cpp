@@ -1,5 +1,6 @@
 #include "taxexport/yearly/EvesExport.h"
 
+#include <cstring>
 #include <unordered_map>
 
 #include "core/files/AdatUnit.h"
@@ -57,8 +58,14 @@ EvesFajlok EvesFajlokElokeszitese(const std::string& uzenet, KezeloKerdes& kerde
     Letrehozas(BERDutvonal(ho), JRtype::kSize);
     f.berj[ho - 1] = Frissitett(BERJutvonal(ho));
     f.berd[ho - 1] = Frissitett(BERDutvonal(ho));
-    for (const JRtype& l : ReadAllRecords<JRtype>(f.berd[ho - 1]))
-      if (KoltsegAtalanyHiba(l)) hibak.push_back(l);
+    // Only the lines of a "1254" code can be wrong: the rest of a year's lines is not decoded.
+    static const int kodHely = rec::FieldOffset<JRtype>("kod");
+    ForEachRecord(f.berd[ho - 1], JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      if (p[kodHely] < 4 || std::memcmp(p + kodHely + 1, "1254", 4) != 0) return;
+      JRtype l;
+      l.FromBytes(p);
+      if (KoltsegAtalanyHiba(l)) hibak.push_back(std::move(l));
+    });
     if (csik) csik(ho * 100 / 12);
   }
   ReplaceFileByWriting(PFajl("hiba.dta"), JRtype::kSize, [&](RecordFile& h) {

@@ -87,6 +87,50 @@ TEST_F(JovedelemIgazolas, MissingYearFoldersAreMonthsWithoutResults) {
   EXPECT_FALSE(platform::os::DirExists(CegUtvonal() + "/2013"));
 }
 
+// A run over everyone reads an employee's months when asked: it must give each employee what
+// reading his results alone gives, whichever order employees and months are asked in, with an
+// employee's records scattered over a month file, a year read from its own folder and an
+// employee the files hold nothing of.
+TEST_F(JovedelemIgazolas, EveryoneGivesWhatOneEmployeeAloneGives) {
+  auto eredmeny = [](int32_t ssz, int32_t jvssz, double ber) {
+    BJtype r;
+    r.ssz = ssz;
+    r.jvssz = jvssz;
+    r.brutto = ber;
+    return r;
+  };
+  for (int ho = 1; ho <= 12; ++ho) {
+    if (ho % 3 == 0) continue;  // months without anyone's results
+    berj[ho - 1] = {eredmeny(1, 1, 1000 * ho), eredmeny(2, 1, 2000 * ho), eredmeny(1, 2, 1100 * ho),
+                    eredmeny(3, 1, 3000 * ho), eredmeny(2, 2, 2200 * ho)};
+  }
+  Iras();
+  const std::string mappa = CegUtvonal() + "/2014";
+  platform::os::MakeDir(mappa);
+  kit::WriteRecords(mappa + "/BERJ12.DTA", std::vector<BJtype>{eredmeny(3, 1, 5), eredmeny(1, 1, 7)});
+
+  std::vector<Honap> honapok;
+  for (Honap h{2015, 12}; h.ev >= 2013; h = h.Elozo()) honapok.push_back(h);
+  HaviEredmenyek mind;
+  auto sajat = [](const std::vector<BJtype>& v) {
+    std::vector<std::pair<int32_t, double>> k;
+    for (const BJtype& r : v) k.emplace_back(r.jvssz, r.brutto);
+    return k;
+  };
+  // Employee 1 is asked again after the others, and months both ways.
+  for (int32_t ssz : {1, 2, 4, 3, 1}) {
+    HaviEredmenyek egy(ssz);
+    for (const Honap& h : honapok)
+      EXPECT_EQ(sajat(mind.Eredmenyei(ssz, h)), sajat(egy.Eredmenyei(ssz, h))) << ssz << " " << h.Szoveg();
+    for (auto h = honapok.rbegin(); h != honapok.rend(); ++h)
+      EXPECT_EQ(sajat(mind.Eredmenyei(ssz, *h)), sajat(egy.Eredmenyei(ssz, *h))) << ssz << " " << h->Szoveg();
+  }
+  EXPECT_EQ(sajat(mind.Eredmenyei(2, Honap{2015, 5})),
+            (std::vector<std::pair<int32_t, double>>{{1, 10000}, {2, 11000}}));
+  EXPECT_EQ(sajat(mind.Eredmenyei(1, Honap{2014, 12})), (std::vector<std::pair<int32_t, double>>{{1, 7}}));
+  EXPECT_FALSE(platform::os::DirExists(CegUtvonal() + "/2013"));
+}
+
 TEST_F(JovedelemIgazolas, WindowAsksForPeriodAndPurposeThenPrints) {
   Fizetes(1, 200000, 6);
   Iras();
