@@ -26,6 +26,7 @@
 #include "bench/Sorok.h"
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/MegtartottAdatok.h"
+#include "ui/Messages.h"
 
 namespace fs = std::filesystem;
 using bench::Sor;
@@ -148,6 +149,8 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   auto jelent = [&](Sor s) {
     // What the program does when the operation's menu item returns: what it kept of the files goes.
     MegtartottAdatokElengedese();
+    // The headless stand-in of the screen logs every message box, where a real screen keeps none.
+    ui::headless::ClearLog();
     std::cerr << "  " << s.muvelet << " (" << Ezres(s.n) << "): "
               << (s.hiba.empty() ? Ido(bench::Median(s.cpu)) + " processor, " + Ido(bench::Median(s.ido)) + " wall"
                                  : s.hiba)
