@@ -19,6 +19,7 @@
 #include "core/settings/Telepites.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
+#include "core/files/MegtartottAdatok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
@@ -243,6 +244,7 @@ const bool kMegnyitvaReset = [] {
 
 // No company: what the main window starts with.
 void CegElengedes() {
+  MegtartottAdatokElengedese();
   PELTArek.ssz = 0;
   PELTArek.cegkod = 0;
   PELTArek.nev.clear();
@@ -253,6 +255,8 @@ void CegElengedes() {
 }  // namespace
 
 bool CegMegnyitas() {
+  // Nothing kept of the company or year open before is of use to the one opened now.
+  MegtartottAdatokElengedese();
   CegMegnyitva = false;
   try {
     Megnyitas();

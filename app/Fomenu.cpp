@@ -6,6 +6,7 @@
 
 #include "app/FomenuKezelok.h"
 #include "core/company/Kezelok.h"
+#include "core/files/MegtartottAdatok.h"
 #include "core/runtime/RunState.h"
 
 namespace {
@@ -307,6 +308,11 @@ bool FomenuKezeloKesz(const std::string& kezelo) {
 
 void FomenuKezeloFuttatas(const std::string& kezelo) {
   if (!FomenuKezeloKesz(kezelo)) return;   // a disabled item does nothing, whoever clicks it
+  // The item's work is over once it returns, its windows closed: what it kept of the files goes
+  // with it, so that the day's windows do not pile up decoded files in memory.
+  struct Utana {
+    ~Utana() { MegtartottAdatokElengedese(); }
+  } utana;
   Tabla().at(kezelo).fut();
 }
 

@@ -116,6 +116,11 @@ long CsucsKiB() {
 
 }  // namespace
 
+long RezidensMiBTrimUtan() {
+  ::malloc_trim(0);
+  return RezidensKiB() / 1024;
+}
+
 void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
            const std::function<void()>& elotte) {
   // A row that fails is marked and the run goes on with the next one.

@@ -52,6 +52,10 @@ void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<voi
 void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
                     const std::function<void()>& elotte = {}, long memoriaMiB = 0);
 
+// The memory this process still holds once freed memory is handed back: what stays resident
+// between rows (caches, windows, kept indexes), so that a build-up along a run shows.
+long RezidensMiBTrimUtan();
+
 // Runs an outside program with its output thrown away (no shell); `mappa` is its current folder
 // when given, `env` extra "NAME=value" settings; `hibakimenet` keeps its standard error.
 // Throws when it cannot start or fails.

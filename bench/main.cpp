@@ -25,6 +25,8 @@
 #include "bench/Meres.h"
 #include "bench/Sorok.h"
 #include "core/files/AdatFajlKatalogus.h"
+#include "core/files/MegtartottAdatok.h"
+#include "ui/Messages.h"
 
 namespace fs = std::filesystem;
 using bench::Sor;
@@ -145,10 +147,14 @@ std::vector<Sor> Meresek(const Beallitas& b) {
 
   std::vector<Sor> sorok;
   auto jelent = [&](Sor s) {
+    // What the program does when the operation's menu item returns: what it kept of the files goes.
+    MegtartottAdatokElengedese();
+    // The headless stand-in of the screen logs every message box, where a real screen keeps none.
+    ui::headless::ClearLog();
     std::cerr << "  " << s.muvelet << " (" << Ezres(s.n) << "): "
               << (s.hiba.empty() ? Ido(bench::Median(s.cpu)) + " processor, " + Ido(bench::Median(s.ido)) + " wall"
                                  : s.hiba)
-              << "\n";
+              << "; resident after it: " << bench::RezidensMiBTrimUtan() << " MiB\n";
     sorok.push_back(std::move(s));
   };
 

@@ -169,6 +169,8 @@ void CutNthCall(Op op, int nth, size_t keep, int err) { CutState() = Cut{true, o
 
 uint64_t FolderListingsRead() { return listazasokSzama; }
 
+void MappaListazasokElengedese() { std::unordered_map<std::string, Listazas>().swap(Listazasok()); }
+
 std::string ToSystemPath(const std::string& path) {
   std::string exact = Cp1250ToUtf8(path);
   for (auto& c : exact)

@@ -31,6 +31,8 @@ void CutNthCall(Op op, int nth, size_t keep, int err);
 // the folders read so far, so that tests can see the listing kept.
 std::string ToSystemPath(const std::string& path);
 uint64_t FolderListingsRead();
+// Forgets every kept listing (the memory goes back; a folder is listed again at its next use).
+void MappaListazasokElengedese();
 
 int Open(const std::string& path, bool write, int& fd);        // never creates
 int Create(const std::string& path, int& fd);                   // create or truncate, read+write

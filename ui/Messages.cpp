@@ -147,6 +147,8 @@ void Reset() {
   for (auto& h : ResetHooks()) h();
 }
 
+void ClearLog() { std::vector<Shown>().swap(State().log); }
+
 void QueueFile(const std::string& path) { QueueInput(path); }
 
 void LogUnscriptedWindow(const std::string& caption) {

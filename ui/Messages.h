@@ -69,6 +69,9 @@ void LogUnscriptedWindow(const std::string& caption);
 // Run by Reset, so that one call gives a test fresh windows as well as a fresh message log.
 void AddResetHook(std::function<void()> hook);
 const std::vector<Shown>& Log();
+// Forgets what was logged, the queued answers kept: a long headless run (the benchmark) does not
+// keep every message of the operations gone by.
+void ClearLog();
 std::vector<std::string> Messages();                 // texts of plain message boxes
 bool WasShown(const std::string& text);              // any kind, exact text
 bool WasShownContaining(const std::string& part);

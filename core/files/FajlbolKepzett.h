@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/MegtartottAdatok.h"
 #include "platform/Os.h"
 
 struct FajlPecset {
@@ -38,7 +39,7 @@ void HozzafuzesTortent(const std::string& ut, const FajlPecset& elotte, const Fa
 
 // T of each file, by path.
 template <class T>
-class FajlbolKepzett {
+class FajlbolKepzett : public MegtartottAdat {
  public:
   // T as the file at `ut` holds it now: `kepzes(T&)` makes it anew, from an empty T, when the
   // file is not the one it was made from. The stamp is taken before `kepzes` reads the file, so
@@ -55,8 +56,8 @@ class FajlbolKepzett {
     }
     return t.ertek;
   }
-  // Forgets every file: a change that may keep its stamp was made.
-  void Elengedes() { tetelek_.clear(); }
+  // Forgets every file: a change that may keep its stamp was made, or the memory is wanted back.
+  void Elengedes() override { std::map<std::string, Tetel>().swap(tetelek_); }
 
  private:
   struct Tetel {

@@ -104,36 +104,101 @@ std::vector<int64_t> StabilSorrend(std::vector<std::string> kulcsok, RendezesMer
   return sor;
 }
 
+namespace {
+
+size_t& PufferKeret() {
+  static size_t keret = kRendezoPufferAlap;
+  return keret;
+}
+const bool kPufferReset = [] {
+  RegisterStateReset([] { PufferKeret() = kRendezoPufferAlap; });
+  return true;
+}();
+
+// Writes the records of the open `forras` into `uj` in the order `sorrend` gives, a part at a
+// time: each part's records are read in file order into the buffer, at their places in the part,
+// and the part is then written. A file that needs only a few jumps (the second calculations
+// appended, or a rising and a falling half) is read through in whole blocks; memory stays at the
+// buffer whatever the file's size.
+void SorrendbenIras(RecordFile& forras, RecordFile& uj, const std::vector<int64_t>& sorrend) {
+  const size_t meret = static_cast<size_t>(forras.RecordSize());
+  const size_t n = sorrend.size();
+  const size_t reszDb = std::min(n, std::max<size_t>(1, PufferKeret() / meret));
+  std::vector<uint8_t> puffer(reszDb * meret);
+  std::vector<std::pair<int64_t, size_t>> helyek;  // (record of the file, place in the part)
+  helyek.reserve(reszDb);
+  for (size_t eleje = 0; eleje < n; eleje += reszDb) {
+    const size_t db = std::min(reszDb, n - eleje);
+    helyek.clear();
+    for (size_t i = 0; i < db; ++i) helyek.emplace_back(sorrend[eleje + i], i);
+    std::sort(helyek.begin(), helyek.end());
+    for (const auto& [rekord, hely] : helyek) {
+      if (forras.FilePos() != rekord) forras.Seek(rekord);
+      forras.ReadRaw(puffer.data() + hely * meret);
+    }
+    for (size_t i = 0; i < db; ++i) uj.WriteRaw(puffer.data() + i * meret);
+  }
+}
+
+}  // namespace
+
+void RendezoPufferKeret(size_t bajt) { PufferKeret() = bajt; }
+
 bool SortRecordFile(RecordFile& f, int64_t minimum, const std::function<std::string(const uint8_t*)>& kulcs,
                     const std::function<void(const uint8_t*)>& kozepsoRekord) {
+  // Only the keys are kept: a month file of a large office does not fit in memory as records.
+  // The records are read again, in order, when the file has to be rewritten.
   const size_t meret = static_cast<size_t>(f.RecordSize());
-  std::vector<uint8_t> adat;
+  auto lezaras = [&] {
+    try { f.Close(); } catch (...) {}
+  };
+  std::vector<std::string> kulcsok;
+  std::vector<uint8_t> kozepso(meret);
   int64_t n = 0;
   try {
     n = f.FileSize();
-    adat.resize(static_cast<size_t>(n) * meret);
+    if (n < minimum || n == 0) {
+      f.Close();
+      return false;
+    }
+    const int64_t kozep = (n - 1) / 2;
+    kulcsok.reserve(static_cast<size_t>(n));
+    std::vector<uint8_t> rekord(meret);
     f.Seek(0);
-    for (int64_t k = 0; k < n; ++k) f.ReadRaw(adat.data() + static_cast<size_t>(k) * meret);
+    for (int64_t k = 0; k < n; ++k) {
+      f.ReadRaw(rekord.data());
+      kulcsok.push_back(kulcs(rekord.data()));
+      if (k == kozep) kozepso = rekord;
+    }
   } catch (...) {
-    try { f.Close(); } catch (...) {}
+    lezaras();
     throw;
   }
-  f.Close();
-  if (n < minimum || n == 0) return false;
-
-  std::vector<std::string> kulcsok;
-  kulcsok.reserve(static_cast<size_t>(n));
-  for (int64_t k = 0; k < n; ++k) kulcsok.push_back(kulcs(adat.data() + static_cast<size_t>(k) * meret));
-  const size_t kozep = static_cast<size_t>((n - 1) / 2);
-  RendezoKulcs = kulcsok[kozep].substr(0, kKulcsKapacitas);
-  const auto sorrend = StabilSorrend(std::move(kulcsok));
+  RendezoKulcs = kulcsok[static_cast<size_t>((n - 1) / 2)].substr(0, kKulcsKapacitas);
+  std::vector<int64_t> sorrend;
+  try {
+    sorrend = StabilSorrend(std::move(kulcsok));
+  } catch (...) {
+    lezaras();
+    throw;
+  }
 
   bool rendben = true;
   for (int64_t k = 0; k < n && rendben; ++k) rendben = sorrend[static_cast<size_t>(k)] == k;
-  if (!rendben)
-    ReplaceFileByWriting(f.Path(), f.RecordSize(), [&](RecordFile& uj) {
-      for (int64_t k : sorrend) uj.WriteRaw(adat.data() + static_cast<size_t>(k) * meret);
-    });
-  if (kozepsoRekord) kozepsoRekord(adat.data() + kozep * meret);
+  if (rendben) {
+    f.Close();
+  } else {
+    try {
+      ReplaceFileByWriting(f.Path(), f.RecordSize(), [&](RecordFile& uj) {
+        SorrendbenIras(f, uj, sorrend);
+        // The old file is let go before the new one takes its name.
+        f.Close();
+      });
+    } catch (...) {
+      lezaras();
+      throw;
+    }
+  }
+  if (kozepsoRekord) kozepsoRekord(kozepso.data());
   return !rendben;
 }

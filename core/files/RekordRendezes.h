@@ -1,9 +1,10 @@
 #pragma once
 // The sort shared by every sorted record file of the program.
 //
-// The records are read into memory, put in order by a stable merge sort over their keys, and the
-// file is then replaced whole (written beside and renamed into place), so an interrupted sort
-// never leaves a record twice and another lost. Records with equal keys keep their order in the
+// The records' keys are read into memory and put in order by a stable merge sort, and the file
+// is then replaced whole (its records read again in that order, a buffer's worth at a time,
+// written beside and renamed into place), so an interrupted sort never leaves a record twice and
+// another lost. Records with equal keys keep their order in the
 // file. A file already in order is not rewritten. The merge sort runs without recursion: its
 // stack does not grow with the file, and it needs at most n·⌈log2 n⌉ comparisons whatever the
 // order of the records (a file of one employee's calculations appended after the others', or one
@@ -34,6 +35,11 @@ struct RendezesMeres {
 // result[k] is the index of the key that stands k-th. Keys are taken by value because they are
 // cut and recoded in place.
 std::vector<int64_t> StabilSorrend(std::vector<std::string> kulcsok, RendezesMeres* meres = nullptr);
+
+// The memory a sort holds records in while it writes a file in order; the keys come beside it.
+constexpr size_t kRendezoPufferAlap = size_t{32} << 20;
+// Another size for it (tests cross the parts' boundaries with a small one); reset with the run state.
+void RendezoPufferKeret(size_t bajt);
 
 // Sorts the whole open file `f` by the key built from each record's raw bytes, when it holds at
 // least `minimum` records; the file is closed on return. `kozepsoRekord`, when given, receives

@@ -1,5 +1,6 @@
 #include "masterdata/sorts/Rendezesek.h"
 
+#include <charconv>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,16 @@ namespace {
 
 std::string Szam(const uint8_t* p, int szel) { return NullaFeltolt(std::to_string(rec::GetI32(p)), szel); }
 
+// Szam's text appended to `k` without a string of its own: the month files' keys are made for
+// every record of the year at each sort.
+void SzamHozza(std::string& k, const uint8_t* p, int szel) {
+  char b[16];
+  const char* vege = std::to_chars(b, b + sizeof b, rec::GetI32(p)).ptr;
+  const int n = static_cast<int>(vege - b);
+  if (n < szel) k.append(static_cast<size_t>(szel - n), '0');
+  k.append(b, static_cast<size_t>(n));
+}
+
 // The payroll-result file's record size: it is a payroll record, read here by byte position.
 constexpr int kBJmeret = 672;
 
@@ -43,7 +54,15 @@ std::string DolgozoNevKulcs(const DOLGOZOKtype& d) {
   return platform::UpperCase(Levag(t));
 }
 
-std::string HaviKulcs(const uint8_t* r) { return Szam(r, 5) + Szam(r + 4, 2) + Szam(r + 8, 2) + Szam(r + 12, 2); }
+std::string HaviKulcs(const uint8_t* r) {
+  std::string k;
+  k.reserve(11);
+  SzamHozza(k, r, 5);
+  SzamHozza(k, r + 4, 2);
+  SzamHozza(k, r + 8, 2);
+  SzamHozza(k, r + 12, 2);
+  return k;
+}
 
 void JogvmunkRendezes() {
   // A shared file is held while it is replaced; the lists' local copy needs nobody's lock.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "core/files/FajlbolKepzett.h"
+#include "core/files/MegtartottAdatok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
@@ -64,6 +65,7 @@ void HelyekHozzafuzes(const std::string& ut, const FajlPecset& elotte, const Faj
 std::map<std::string, DolgozoHelyek>& HelyekFajlonkent() {
   static std::map<std::string, DolgozoHelyek>* m = [] {
     HozzafuzesFigyeloFelvetel(HelyekHozzafuzes);
+    MegtartottAdatFelvetel([] { HelyekFajlonkent().clear(); });
     return new std::map<std::string, DolgozoHelyek>;
   }();
   return *m;

@@ -4,12 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <optional>
 
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlbolKepzett.h"
+#include "core/files/MegtartottAdatok.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "core/files/ValtozasNaplo.h"
@@ -130,7 +130,9 @@ struct HonapIndex {
   std::string berj, hmid;
   std::optional<FajlPecset> berjPecset, hmidPecset;
   std::map<JogviszonyKulcs, int32_t> kovetkezo;             // next calculation number
-  std::map<JogviszonyKulcs, std::deque<int64_t>> szabadMunkaido;  // untied working time, in file order
+  // Untied working time, in file order: mostly one place a relationship, so a vector (a deque
+  // takes a block of its own for each).
+  std::map<JogviszonyKulcs, std::vector<int64_t>> szabadMunkaido;
 
   bool BerjIsmert(const std::string& ut) const {
     return ut == berj && berjPecset && FajlPecsetje(ut) == berjPecset;
@@ -144,6 +146,11 @@ HonapIndex& Index() {
   static HonapIndex i;
   return i;
 }
+
+const bool kIndexElengedheto = [] {
+  MegtartottAdatFelvetel([] { Index() = HonapIndex{}; });
+  return true;
+}();
 
 // Every record of the file through one block of the size of one, none when it is missing; any
 // other failure to open it stops the change.
@@ -208,7 +215,7 @@ void IndexFrissites(const std::string& berj, const std::string& hmid, const BJty
   if (x.hmid == hmid) {
     if (kotott >= 0) {
       auto& helyek = x.szabadMunkaido[{e.ssz, e.jvssz}];
-      if (!helyek.empty() && helyek.front() == kotott) helyek.pop_front();
+      if (!helyek.empty() && helyek.front() == kotott) helyek.erase(helyek.begin());
     }
     x.hmidPecset = FajlPecsetje(hmid);
   }

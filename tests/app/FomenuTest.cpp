@@ -44,6 +44,7 @@
 #include "statistics/labour/THStatForm.h"
 #include "statistics/simplified/TEFtablaForm.h"
 #include "statistics/worknumbers/THonapValForm.h"
+#include "core/files/FajlbolKepzett.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
@@ -300,6 +301,28 @@ TEST_F(FomenuTest, PostingExportPresetsThePreviousMonthAndTheExportFolder) {
   EXPECT_FALSE(e.munkaszamraBontva);
   EXPECT_FALSE(e.bankszamlais);
   EXPECT_TRUE(e.irszam.empty() && e.msz.empty());
+}
+
+// What a menu item's work kept of the files lasts while it runs (its windows use it again and
+// again) and goes when the item returns, so that a day of menu items does not pile it up.
+TEST_F(FomenuTest, KeptFileDataGoesWhenTheMenuItemReturns) {
+  celok.MindBekot();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  const std::string ut = W + "/K.DTA";
+  kit::WriteBytes(ut, {1});
+  static FajlbolKepzett<int> kepzett;
+  int kepzesek = 0;
+  auto kepzes = [&](int& x) { x = ++kepzesek; };
+  MenuCelBekotes(cel::TBSZform, [&](Nincs&) {
+    kepzett.Aktualis(ut, kepzes);
+    kepzett.Aktualis(ut, kepzes);
+    return true;
+  });
+  ui::headless::Choose(f.P("Brszmfejts1"));
+  EXPECT_EQ(kepzesek, 1);
+  kepzett.Aktualis(ut, kepzes);
+  EXPECT_EQ(kepzesek, 2);
 }
 
 TEST_F(FomenuTest, TransferSummaryChecksFirstWhenAsked) {

@@ -100,6 +100,42 @@ TEST_F(RekordRendezesTest, MatchesAStableSortByTheKeyOnManyFiles) {
   }
 }
 
+// The records are written a buffer's worth at a time: with a buffer of a few records every order
+// crosses many parts' boundaries, and the file must come out as one stable sort of the whole.
+TEST_F(RekordRendezesTest, ABufferSmallerThanTheFileGivesTheSameOrder) {
+  const int n = 101;
+  struct Rend {
+    const char* name;
+    std::function<int(int)> kulcs;
+  } rendek[] = {
+      {"second calculations appended", [](int k) { return k % (n / 2); }},
+      {"up then down", [](int k) { return k < n / 2 ? 2 * k : 2 * (n - 1 - k) + 1; }},
+      {"falling", [](int k) { return n - k; }},
+      {"scattered with equal keys", [](int k) { return (k * 37) % 11; }},
+  };
+  for (size_t puffer : {size_t{1}, size_t{kMeret}, size_t{3 * kMeret}, size_t{50 * kMeret}, size_t{100 * kMeret}}) {
+    for (const auto& r : rendek) {
+      SCOPED_TRACE(std::string(r.name) + ", buffer " + std::to_string(puffer));
+      std::vector<std::vector<uint8_t>> recs;
+      for (int k = 0; k < n; ++k) {
+        const std::string kod = std::to_string(r.kulcs(k));
+        recs.push_back(Rek(std::string(3 - kod.size(), '0') + kod, k));
+      }
+      Ir(W + "/P.DTA", recs);
+      RendezoPufferKeret(puffer);
+      std::vector<uint8_t> kozepso;
+      Rendez(W + "/P.DTA", 1, &kozepso);
+      EXPECT_EQ(rec::GetI32(kozepso.data() + 4), (n - 1) / 2);
+      std::stable_sort(recs.begin(), recs.end(), [](const auto& x, const auto& y) {
+        return CompareKeys(Kulcs(x.data()), Kulcs(y.data())) < 0;
+      });
+      std::vector<uint8_t> vart;
+      for (const auto& rk : recs) vart.insert(vart.end(), rk.begin(), rk.end());
+      ASSERT_EQ(kit::ReadBytes(W + "/P.DTA"), vart);
+    }
+  }
+}
+
 TEST_F(RekordRendezesTest, BelowTheMinimumOrAlreadyInOrderTheFileIsNotRewritten) {
   const std::string path = W + "/R.DTA";
   Ir(path, {Rek("B", 0)});
@@ -128,6 +164,31 @@ TEST_F(RekordRendezesTest, AFailedRewriteLeavesTheFileAsItWas) {
   platform::os::ClearFaults();
   EXPECT_EQ(kit::ReadBytes(path), before);
   EXPECT_FALSE(kit::Exists(path + ".uj~"));
+}
+
+// Reading the records again in their new order fails halfway (a small buffer makes it read in
+// many parts): the old file stays whole and no work file is left.
+TEST_F(RekordRendezesTest, AReadFailingWhileWritingInOrderLeavesTheFileAsItWas) {
+  const std::string path = W + "/R.DTA";
+  std::vector<std::vector<uint8_t>> recs;
+  for (int k = 0; k < 20000; ++k) recs.push_back(Rek(std::to_string(999 - k % 1000), k));
+  Ir(path, recs);
+  auto before = kit::ReadBytes(path);
+  RendezoPufferKeret(1000 * kMeret);
+  for (int hanyadik : {1, 2, 5, 40}) {
+    SCOPED_TRACE(hanyadik);
+    RecordFile f(kMeret);
+    f.Assign(path);
+    f.Open();
+    // The keys are read first, in whole blocks: the failure falls among the reads in order.
+    const int kulcsOlvasasok = 20000 * kMeret / (64 * 1024) + 1;
+    platform::os::FailNthCall(platform::os::Op::Read, kulcsOlvasasok + hanyadik, EIO);
+    EXPECT_THROW(SortRecordFile(f, 1, Kulcs), IoError);
+    platform::os::ClearFaults();
+    EXPECT_FALSE(f.IsOpen());
+    EXPECT_EQ(kit::ReadBytes(path), before);
+    EXPECT_FALSE(kit::Exists(path + ".uj~"));
+  }
 }
 
 TEST(StabilSorrendTest, EveryKeyIsCutToItsFirst255Characters) {

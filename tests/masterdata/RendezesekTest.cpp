@@ -187,6 +187,9 @@ TEST_F(RendezesekTest, MonthsResultsByNameFollowTheNameOrderAndPutUnknownCodesFi
 // their numeric order.
 TEST_F(RendezesekTest, MonthsResultsByCodeInNumericOrderUpToFiveDigits) {
   EXPECT_EQ(HaviKulcs(Bj(123, 4, 5, 6).data()), "00123040506");
+  // Wider numbers stand whole, a negative one is padded before its sign, as the key always was.
+  EXPECT_EQ(HaviKulcs(Bj(1234567, 123, -5, 0).data()), "1234567123-500");
+  EXPECT_EQ(HaviKulcs(Bj(-12, 1, 1, 1).data()), "00-12010101");
   const std::string berj = EvFajl("BERJ04.DTA");
   BjIras(berj, {Bj(10000, 1), Bj(2000, 1), Bj(100, 2), Bj(99, 1), Bj(100, 1), Bj(7, 1)});
   BerjRendezesKodra(berj);

@@ -145,6 +145,30 @@ TEST_F(QtWindows, ModalWindowTakesTypingAndClicksAndKeepsWorkingAfterAnError) {
   EXPECT_NE(ui::headless::Messages()[0].find("Hibás művelet"), std::string::npos);
 }
 
+// A closed window lets its widgets go (a day of windows would otherwise keep every grid it ever
+// showed); at its next showing it is built again with what its controls hold, where it stood.
+TEST_F(QtWindows, AClosedWindowLetsItsWidgetsGoAndComesBackWithItsValuesWhereItStood) {
+  auto& f = ui::Ablak<TSzemelyForm>();
+  QPoint hely;
+  QTimer::singleShot(0, [&] {
+    qt->Dialog(f)->move(qt->Dialog(f)->pos() + QPoint(37, 23));
+    hely = qt->Dialog(f)->pos();
+    TypeKeys(Get<QLineEdit>(f.ENev), "Kiss");
+    Get<QCheckBox>(f.CBaktiv)->click();
+    Get<QPushButton>(f.RogzitesGomb)->click();
+  });
+  ASSERT_EQ(f.ShowModal(), ui::mrOk);
+  EXPECT_EQ(qt->Widget(f.ENev), nullptr);
+  QTimer::singleShot(0, [&] {
+    EXPECT_EQ(Get<QLineEdit>(f.ENev)->text(), "Kiss");
+    EXPECT_TRUE(Get<QCheckBox>(f.CBaktiv)->isChecked());
+    EXPECT_EQ(qt->Dialog(f)->pos(), hely);
+    Get<QPushButton>(f.RogzitesGomb)->click();
+  });
+  f.ShowModal();
+  EXPECT_EQ(qt->Widget(f.ENev), nullptr);
+}
+
 TEST_F(QtWindows, APopUpMenuItemRunsItsHandler) {
   auto& f = ui::Ablak<TSzemelyForm>();
   int napi = 0;

@@ -283,11 +283,15 @@ struct Guard {
 struct QtBackend::Impl : public QObject {
   QtBackend* owner = nullptr;
   std::map<const ui::Form*, std::unique_ptr<View>> views;
+  // Where each window whose widgets were let go stood when it closed.
+  std::map<const ui::Form*, QByteArray> helyek;
   std::map<const QObject*, ui::Control*> keyTargets;
   int syncing = 0;
   QTranslator translator;
 
   View& Ensure(ui::Form& f);
+  // Lets the window's widgets go; its position is kept when `helyMarad`.
+  void Elengedes(ui::Form& f, bool helyMarad);
   void Build(View& v);
   QLayout* BuildLayout(View& v, ui::Layout& l);
   QWidget* Make(View& v, ui::Control& c);
@@ -307,9 +311,27 @@ View& QtBackend::Impl::Ensure(ui::Form& f) {
   if (!slot) {
     slot = std::make_unique<View>();
     slot->form = &f;
+    if (auto it = helyek.find(&f); it != helyek.end()) {
+      slot->geometry = it->second;
+      helyek.erase(it);
+    }
     Build(*slot);
   }
   return *slot;
+}
+
+void QtBackend::Impl::Elengedes(ui::Form& f, bool helyMarad) {
+  helyek.erase(&f);
+  auto it = views.find(&f);
+  if (it == views.end()) return;
+  for (auto& [c, w] : it->second->widgets) {
+    keyTargets.erase(w);
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) keyTargets.erase(cb->lineEdit());
+  }
+  if (helyMarad && !it->second->geometry.isEmpty()) helyek[&f] = it->second->geometry;
+  if (it->second->dlg->inExec) it->second->dlg->deleteLater();
+  else delete it->second->dlg;
+  views.erase(it);
 }
 
 ui::Control* QtBackend::Impl::ControlOf(QObject* o) const {
@@ -1176,6 +1198,10 @@ void QtBackend::RunModal(ui::Form& f) {
   v.dlg->inExec = false;
   // The window system closed the dialog behind the layer's back: the window is closed.
   if (f.Showing()) f.Hide();
+  // A closed window keeps its controls' values, not its widgets: the grid of a large office's
+  // lines would otherwise stay in memory for the rest of the day, a window type after another.
+  // They are built again from the controls at its next showing, where it stood.
+  if (!f.Showing()) d_->Elengedes(f, true);
 }
 
 void QtBackend::Show(ui::Form& f) {
@@ -1208,17 +1234,7 @@ void QtBackend::Repaint(ui::Form& f) {
   QCoreApplication::processEvents();
 }
 
-void QtBackend::Destroyed(ui::Form& f) {
-  auto it = d_->views.find(&f);
-  if (it == d_->views.end()) return;
-  for (auto& [c, w] : it->second->widgets) {
-    d_->keyTargets.erase(w);
-    if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) d_->keyTargets.erase(cb->lineEdit());
-  }
-  if (it->second->dlg->inExec) it->second->dlg->deleteLater();
-  else delete it->second->dlg;
-  d_->views.erase(it);
-}
+void QtBackend::Destroyed(ui::Form& f) { d_->Elengedes(f, false); }
 
 // ---- message boxes ----
 
