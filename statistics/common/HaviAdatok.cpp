@@ -5,9 +5,9 @@
 #include "core/runtime/RunState.h"
 
 void TorzsAdatok::Indexeles() {
-  dolgozoIndex = RecordIndex<int32_t>(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
-  jogviszonyIndex = RecordIndex<Kulcs2>(jogviszonyok, [](const JVtype& j) { return Kulcs2{j.ssz, j.jvssz}; });
-  munkaIndex = RecordIndex<Kulcs3>(munkak, [](const JVMtype& m) { return Kulcs3{m.ssz, m.jvssz, m.JVMssz}; });
+  dolgozoIndex = KulcsIndex<int32_t>(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
+  jogviszonyIndex = KulcsIndex<Kulcs2>(jogviszonyok, [](const JVtype& j) { return Kulcs2{j.ssz, j.jvssz}; });
+  munkaIndex = KulcsIndex<Kulcs3>(munkak, [](const JVMtype& m) { return Kulcs3{m.ssz, m.jvssz, m.JVMssz}; });
 }
 
 const DOLGOZOKtype* TorzsAdatok::Dolgozo(int32_t ssz) const {
@@ -35,8 +35,8 @@ TorzsAdatok TorzsOlvasas() {
 }
 
 void HaviAdatok::Indexeles() {
-  eredmenyIndex = RecordIndex<Kulcs3>(eredmenyek, [](const BJtype& e) { return Kulcs3{e.ssz, e.jvssz, e.hanyadik}; });
-  tetelIndex = RecordIndex<Kulcs3>(tetelek, [](const JRtype& t) { return Kulcs3{t.ssz, t.jvssz, t.hanyadik}; });
+  eredmenyIndex = KulcsIndex<Kulcs3>(eredmenyek, [](const BJtype& e) { return Kulcs3{e.ssz, e.jvssz, e.hanyadik}; });
+  tetelIndex = KulcsIndex<Kulcs3>(tetelek, [](const JRtype& t) { return Kulcs3{t.ssz, t.jvssz, t.hanyadik}; });
 }
 
 namespace {

@@ -13,11 +13,13 @@
 // has recorded is a table of zeros, not a new file in the year folder.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/files/RecordIndex.h"
+#include "statistics/common/KulcsIndex.h"
 #include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
 
@@ -28,9 +30,9 @@ struct TorzsAdatok {
   std::vector<DOLGOZOKtype> dolgozok;
   std::vector<JVtype> jogviszonyok;
   std::vector<JVMtype> munkak;
-  RecordIndex<int32_t> dolgozoIndex;
-  RecordIndex<Kulcs2> jogviszonyIndex;   // employee, relationship
-  RecordIndex<Kulcs3> munkaIndex;        // employee, relationship, job entry
+  KulcsIndex<int32_t> dolgozoIndex;
+  KulcsIndex<Kulcs2> jogviszonyIndex;   // employee, relationship
+  KulcsIndex<Kulcs3> munkaIndex;        // employee, relationship, job entry
 
   void Indexeles();
   // The first matching record, or nullptr.
@@ -47,14 +49,14 @@ struct HaviAdatok {
   std::vector<HMIDtype> munkaido;   // HMID<mm>.DTA
   std::vector<BJtype> eredmenyek;   // BERJ<mm>.DTA
   std::vector<JRtype> tetelek;      // BERD<mm>.DTA
-  RecordIndex<Kulcs3> eredmenyIndex;   // employee, relationship, calculation number
-  RecordIndex<Kulcs3> tetelIndex;      // employee, relationship, calculation number
+  KulcsIndex<Kulcs3> eredmenyIndex;   // employee, relationship, calculation number
+  KulcsIndex<Kulcs3> tetelIndex;      // employee, relationship, calculation number
 
   void Indexeles();
-  const std::vector<size_t>& Eredmenyei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
+  std::span<const uint32_t> Eredmenyei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
     return eredmenyIndex.All({ssz, jvssz, hanyadik});
   }
-  const std::vector<size_t>& Tetelei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
+  std::span<const uint32_t> Tetelei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
     return tetelIndex.All({ssz, jvssz, hanyadik});
   }
 };

@@ -106,7 +106,7 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
     char hh[3];
     std::snprintf(hh, sizeof hh, "%02d", mh);
     const std::vector<bool> szurt = TetelSzuro(o, torzs, bejegyzesek, ho, AdatEv + "." + hh + ".31", hianyzo);
-    RecordIndex<Kulcs2> munkaido(ho.munkaido, [](const HMIDtype& h) { return Kulcs2{h.ssz, h.jvssz}; });
+    KulcsIndex<Kulcs2> munkaido(ho.munkaido, [](const HMIDtype& h) { return Kulcs2{h.ssz, h.jvssz}; });
 
     for (size_t ri = 0; ri < resztvevok.size(); ++ri) {
       if (csik && resztvevok.size()) csik(static_cast<int>(KerekitParosra(100.0 * ri / resztvevok.size())));

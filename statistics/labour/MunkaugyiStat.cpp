@@ -124,7 +124,7 @@ bool HosszuTavollet(const HMIDtype& m, int elozoZaro) {
 }
 
 ElozoHonapZaroNapok::ElozoHonapZaroNapok(const HaviAdatok& elozo) {
-  RecordIndex<std::tuple<int32_t, int32_t, int32_t, int32_t>> munkaido(
+  KulcsIndex<std::tuple<int32_t, int32_t, int32_t, int32_t>> munkaido(
       elozo.munkaido, [](const HMIDtype& h) { return std::tuple{h.ssz, h.jvssz, h.JVMssz, h.hanyadik}; });
   for (const BJtype& e : elozo.eredmenyek) {
     if (e.hanyadik == 0 || e.modszer != 0) continue;

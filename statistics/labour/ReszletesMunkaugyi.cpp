@@ -70,7 +70,7 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
   // Each month is read once; the relationships look their records up in it.
   for (int mh = o.kezdHo; mh <= o.vegeHo; ++mh) {
     const HaviAdatok ho = honap(mh);
-    RecordIndex<Kulcs2> munkaido(ho.munkaido, [](const HMIDtype& h) { return Kulcs2{h.ssz, h.jvssz}; });
+    KulcsIndex<Kulcs2> munkaido(ho.munkaido, [](const HMIDtype& h) { return Kulcs2{h.ssz, h.jvssz}; });
     for (const Hely& hl : helyek) {
       ReszletesSor& s = r[hl.kat][hl.index];
       for (size_t hi : munkaido.All({s.ssz, s.jvssz})) {
