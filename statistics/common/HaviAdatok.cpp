@@ -3,6 +3,7 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
+#include "statistics/common/RekordMezo.h"
 
 void TorzsAdatok::Indexeles() {
   dolgozoIndex = KulcsIndex<int32_t>(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
@@ -44,19 +45,20 @@ namespace {
 std::string MunkaidoFajl(int honap, const std::string& evMappa) { return evMappa + "/HMID" + HoSzoveg(honap) + ".DTA"; }
 
 HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool munkaidovel = true,
-                   const std::function<bool(const std::string&)>& tetelKell = {}) {
+                   const std::function<bool(const std::string&)>& tetelKell = {}, bool naptarFajlban = false) {
   HaviAdatok h;
   h.honap = honap;
   const std::string mm = HoSzoveg(honap);
   if (munkaidovel) h.munkaido = ReadAllRecords<HMIDtype>(MunkaidoFajl(honap, evMappa));
+  else if (naptarFajlban) h.munkaidoFajl = MunkaidoFajl(honap, evMappa);
   h.eredmenyek = ReadAllRecords<BJtype>(evMappa + "/BERJ" + mm + ".DTA");
   if (tetelekkel && tetelKell) {
-    JRtype t;
+    // The code is looked at where it lies: only the lines kept are decoded.
+    static const rec::FieldInfo& kod = Mezo<JRtype>("kod");
     ForEachRecord(
         FrissHelyiMasolat(evMappa + "/BERD" + mm + ".DTA"), JRtype::kSize, [](int64_t) {},
         [&](const uint8_t* p) {
-          t.FromBytes(p);
-          if (tetelKell(t.kod)) h.tetelek.push_back(t);
+          if (tetelKell(rec::GetText(p + kod.offset, kod.capacity))) h.tetelek.emplace_back().FromBytes(p);
         });
     h.tetelek.shrink_to_fit();
   } else if (tetelekkel) {
@@ -75,16 +77,33 @@ HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::stri
   return Olvasas(honap, EvUtvonal(), true, munkaidovel, tetelKell);
 }
 
+HaviAdatok HaviOlvasasSzurveNaptarFajlban(int honap, const std::function<bool(const std::string& kod)>& tetelKell) {
+  return Olvasas(honap, EvUtvonal(), true, false, tetelKell, true);
+}
+
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel, false); }
 
 HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa) { return Olvasas(honap, evMappa, false); }
 
-void HaviMunkaidoBejaras(int honap, const std::function<void(const HMIDtype&)>& rekord) {
+namespace {
+
+void NaptarakFajlban(const std::string& ut, const std::function<void(const HMIDtype&)>& rekord) {
   HMIDtype m;
   ForEachRecord(
-      MunkaidoFajl(honap, EvUtvonal()), HMIDtype::kSize, [](int64_t) {},
+      ut, HMIDtype::kSize, [](int64_t) {},
       [&](const uint8_t* p) {
         m.FromBytes(p);
         rekord(m);
       });
+}
+
+}  // namespace
+
+void HaviAdatok::MunkaidoBejaras(const std::function<void(const HMIDtype&)>& rekord) const {
+  if (!munkaidoFajl.empty()) return NaptarakFajlban(munkaidoFajl, rekord);
+  for (const HMIDtype& m : munkaido) rekord(m);
+}
+
+void HaviMunkaidoBejaras(int honap, const std::function<void(const HMIDtype&)>& rekord) {
+  NaptarakFajlban(MunkaidoFajl(honap, EvUtvonal()), rekord);
 }

@@ -49,10 +49,15 @@ struct HaviAdatok {
   std::vector<HMIDtype> munkaido;   // HMID<mm>.DTA
   std::vector<BJtype> eredmenyek;   // BERJ<mm>.DTA
   std::vector<JRtype> tetelek;      // BERD<mm>.DTA
+  // Set when the calendars were left in their file (`munkaido` stays empty): `MunkaidoBejaras`
+  // walks them there one at a time.
+  std::string munkaidoFajl;
   KulcsIndex<Kulcs3> eredmenyIndex;   // employee, relationship, calculation number
   KulcsIndex<Kulcs3> tetelIndex;      // employee, relationship, calculation number
 
   void Indexeles();
+  // Every calendar of the month in file order: those read, or those in the file when left there.
+  void MunkaidoBejaras(const std::function<void(const HMIDtype&)>& rekord) const;
   std::span<const uint32_t> Eredmenyei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
     return eredmenyIndex.All({ssz, jvssz, hanyadik});
   }
@@ -69,6 +74,9 @@ HaviAdatok HaviOlvasas(int honap, bool tetelekkel = true);
 // few codes: a large office's month of lines decoded whole is hundreds of megabytes.
 HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::string& kod)>& tetelKell,
                              bool munkaidovel = true);
+// The same leaving the calendars in their file, for a table that keeps a few figures of each: a
+// large office's month of calendars decoded at once is hundreds of megabytes.
+HaviAdatok HaviOlvasasSzurveNaptarFajlban(int honap, const std::function<bool(const std::string& kod)>& tetelKell);
 HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa);
 // The same without the working time, for the tables of money alone (the calendars are the
 // largest records of a month).
