@@ -83,7 +83,9 @@ HaviAdatok HaviOlvasasSzurveNaptarFajlban(int honap, const std::function<bool(co
 
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel, false); }
 
-HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa) { return Olvasas(honap, evMappa, false); }
+HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa, bool naptarFajlban) {
+  return Olvasas(honap, evMappa, false, !naptarFajlban, {}, naptarFajlban);
+}
 
 namespace {
 
@@ -102,6 +104,10 @@ void NaptarakFajlban(const std::string& ut, const std::function<void(const HMIDt
 void HaviAdatok::MunkaidoBejaras(const std::function<void(const HMIDtype&)>& rekord) const {
   if (!munkaidoFajl.empty()) return NaptarakFajlban(munkaidoFajl, rekord);
   for (const HMIDtype& m : munkaido) rekord(m);
+}
+
+size_t HaviAdatok::MunkaidoSzama() const {
+  return munkaidoFajl.empty() ? munkaido.size() : static_cast<size_t>(RecordCount(munkaidoFajl, HMIDtype::kSize));
 }
 
 void HaviMunkaidoBejaras(int honap, const std::function<void(const HMIDtype&)>& rekord) {

@@ -58,6 +58,8 @@ struct HaviAdatok {
   void Indexeles();
   // Every calendar of the month in file order: those read, or those in the file when left there.
   void MunkaidoBejaras(const std::function<void(const HMIDtype&)>& rekord) const;
+  // How many calendars `MunkaidoBejaras` walks.
+  size_t MunkaidoSzama() const;
   std::span<const uint32_t> Eredmenyei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
     return eredmenyIndex.All({ssz, jvssz, hanyadik});
   }
@@ -77,7 +79,7 @@ HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::stri
 // The same leaving the calendars in their file, for a table that keeps a few figures of each: a
 // large office's month of calendars decoded at once is hundreds of megabytes.
 HaviAdatok HaviOlvasasSzurveNaptarFajlban(int honap, const std::function<bool(const std::string& kod)>& tetelKell);
-HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa);
+HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa, bool naptarFajlban = false);
 // The same without the working time, for the tables of money alone (the calendars are the
 // largest records of a month).
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel = true);
