@@ -3,11 +3,12 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
+#include "statistics/common/RekordMezo.h"
 
 void TorzsAdatok::Indexeles() {
-  dolgozoIndex = RecordIndex<int32_t>(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
-  jogviszonyIndex = RecordIndex<Kulcs2>(jogviszonyok, [](const JVtype& j) { return Kulcs2{j.ssz, j.jvssz}; });
-  munkaIndex = RecordIndex<Kulcs3>(munkak, [](const JVMtype& m) { return Kulcs3{m.ssz, m.jvssz, m.JVMssz}; });
+  dolgozoIndex = KulcsIndex<int32_t>(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
+  jogviszonyIndex = KulcsIndex<Kulcs2>(jogviszonyok, [](const JVtype& j) { return Kulcs2{j.ssz, j.jvssz}; });
+  munkaIndex = KulcsIndex<Kulcs3>(munkak, [](const JVMtype& m) { return Kulcs3{m.ssz, m.jvssz, m.JVMssz}; });
 }
 
 const DOLGOZOKtype* TorzsAdatok::Dolgozo(int32_t ssz) const {
@@ -35,8 +36,8 @@ TorzsAdatok TorzsOlvasas() {
 }
 
 void HaviAdatok::Indexeles() {
-  eredmenyIndex = RecordIndex<Kulcs3>(eredmenyek, [](const BJtype& e) { return Kulcs3{e.ssz, e.jvssz, e.hanyadik}; });
-  tetelIndex = RecordIndex<Kulcs3>(tetelek, [](const JRtype& t) { return Kulcs3{t.ssz, t.jvssz, t.hanyadik}; });
+  eredmenyIndex = KulcsIndex<Kulcs3>(eredmenyek, [](const BJtype& e) { return Kulcs3{e.ssz, e.jvssz, e.hanyadik}; });
+  tetelIndex = KulcsIndex<Kulcs3>(tetelek, [](const JRtype& t) { return Kulcs3{t.ssz, t.jvssz, t.hanyadik}; });
 }
 
 namespace {
@@ -44,19 +45,20 @@ namespace {
 std::string MunkaidoFajl(int honap, const std::string& evMappa) { return evMappa + "/HMID" + HoSzoveg(honap) + ".DTA"; }
 
 HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool munkaidovel = true,
-                   const std::function<bool(const std::string&)>& tetelKell = {}) {
+                   const std::function<bool(const std::string&)>& tetelKell = {}, bool naptarFajlban = false) {
   HaviAdatok h;
   h.honap = honap;
   const std::string mm = HoSzoveg(honap);
   if (munkaidovel) h.munkaido = ReadAllRecords<HMIDtype>(MunkaidoFajl(honap, evMappa));
+  else if (naptarFajlban) h.munkaidoFajl = MunkaidoFajl(honap, evMappa);
   h.eredmenyek = ReadAllRecords<BJtype>(evMappa + "/BERJ" + mm + ".DTA");
   if (tetelekkel && tetelKell) {
-    JRtype t;
+    // The code is looked at where it lies: only the lines kept are decoded.
+    static const rec::FieldInfo& kod = Mezo<JRtype>("kod");
     ForEachRecord(
         FrissHelyiMasolat(evMappa + "/BERD" + mm + ".DTA"), JRtype::kSize, [](int64_t) {},
         [&](const uint8_t* p) {
-          t.FromBytes(p);
-          if (tetelKell(t.kod)) h.tetelek.push_back(t);
+          if (tetelKell(rec::GetText(p + kod.offset, kod.capacity))) h.tetelek.emplace_back().FromBytes(p);
         });
     h.tetelek.shrink_to_fit();
   } else if (tetelekkel) {
@@ -75,16 +77,39 @@ HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::stri
   return Olvasas(honap, EvUtvonal(), true, munkaidovel, tetelKell);
 }
 
+HaviAdatok HaviOlvasasSzurveNaptarFajlban(int honap, const std::function<bool(const std::string& kod)>& tetelKell) {
+  return Olvasas(honap, EvUtvonal(), true, false, tetelKell, true);
+}
+
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel, false); }
 
-HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa) { return Olvasas(honap, evMappa, false); }
+HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa, bool naptarFajlban) {
+  return Olvasas(honap, evMappa, false, !naptarFajlban, {}, naptarFajlban);
+}
 
-void HaviMunkaidoBejaras(int honap, const std::function<void(const HMIDtype&)>& rekord) {
+namespace {
+
+void NaptarakFajlban(const std::string& ut, const std::function<void(const HMIDtype&)>& rekord) {
   HMIDtype m;
   ForEachRecord(
-      MunkaidoFajl(honap, EvUtvonal()), HMIDtype::kSize, [](int64_t) {},
+      ut, HMIDtype::kSize, [](int64_t) {},
       [&](const uint8_t* p) {
         m.FromBytes(p);
         rekord(m);
       });
+}
+
+}  // namespace
+
+void HaviAdatok::MunkaidoBejaras(const std::function<void(const HMIDtype&)>& rekord) const {
+  if (!munkaidoFajl.empty()) return NaptarakFajlban(munkaidoFajl, rekord);
+  for (const HMIDtype& m : munkaido) rekord(m);
+}
+
+size_t HaviAdatok::MunkaidoSzama() const {
+  return munkaidoFajl.empty() ? munkaido.size() : static_cast<size_t>(RecordCount(munkaidoFajl, HMIDtype::kSize));
+}
+
+void HaviMunkaidoBejaras(int honap, const std::function<void(const HMIDtype&)>& rekord) {
+  NaptarakFajlban(MunkaidoFajl(honap, EvUtvonal()), rekord);
 }

@@ -13,11 +13,13 @@
 // has recorded is a table of zeros, not a new file in the year folder.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/files/RecordIndex.h"
+#include "statistics/common/KulcsIndex.h"
 #include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
 
@@ -28,9 +30,9 @@ struct TorzsAdatok {
   std::vector<DOLGOZOKtype> dolgozok;
   std::vector<JVtype> jogviszonyok;
   std::vector<JVMtype> munkak;
-  RecordIndex<int32_t> dolgozoIndex;
-  RecordIndex<Kulcs2> jogviszonyIndex;   // employee, relationship
-  RecordIndex<Kulcs3> munkaIndex;        // employee, relationship, job entry
+  KulcsIndex<int32_t> dolgozoIndex;
+  KulcsIndex<Kulcs2> jogviszonyIndex;   // employee, relationship
+  KulcsIndex<Kulcs3> munkaIndex;        // employee, relationship, job entry
 
   void Indexeles();
   // The first matching record, or nullptr.
@@ -47,14 +49,21 @@ struct HaviAdatok {
   std::vector<HMIDtype> munkaido;   // HMID<mm>.DTA
   std::vector<BJtype> eredmenyek;   // BERJ<mm>.DTA
   std::vector<JRtype> tetelek;      // BERD<mm>.DTA
-  RecordIndex<Kulcs3> eredmenyIndex;   // employee, relationship, calculation number
-  RecordIndex<Kulcs3> tetelIndex;      // employee, relationship, calculation number
+  // Set when the calendars were left in their file (`munkaido` stays empty): `MunkaidoBejaras`
+  // walks them there one at a time.
+  std::string munkaidoFajl;
+  KulcsIndex<Kulcs3> eredmenyIndex;   // employee, relationship, calculation number
+  KulcsIndex<Kulcs3> tetelIndex;      // employee, relationship, calculation number
 
   void Indexeles();
-  const std::vector<size_t>& Eredmenyei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
+  // Every calendar of the month in file order: those read, or those in the file when left there.
+  void MunkaidoBejaras(const std::function<void(const HMIDtype&)>& rekord) const;
+  // How many calendars `MunkaidoBejaras` walks.
+  size_t MunkaidoSzama() const;
+  std::span<const uint32_t> Eredmenyei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
     return eredmenyIndex.All({ssz, jvssz, hanyadik});
   }
-  const std::vector<size_t>& Tetelei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
+  std::span<const uint32_t> Tetelei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
     return tetelIndex.All({ssz, jvssz, hanyadik});
   }
 };
@@ -67,7 +76,10 @@ HaviAdatok HaviOlvasas(int honap, bool tetelekkel = true);
 // few codes: a large office's month of lines decoded whole is hundreds of megabytes.
 HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::string& kod)>& tetelKell,
                              bool munkaidovel = true);
-HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa);
+// The same leaving the calendars in their file, for a table that keeps a few figures of each: a
+// large office's month of calendars decoded at once is hundreds of megabytes.
+HaviAdatok HaviOlvasasSzurveNaptarFajlban(int honap, const std::function<bool(const std::string& kod)>& tetelKell);
+HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa, bool naptarFajlban = false);
 // The same without the working time, for the tables of money alone (the calendars are the
 // largest records of a month).
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel = true);

@@ -14,14 +14,8 @@
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/common/RekordMezo.h"
 
-// A field of record type R by its layout name ("anyugdd", "napszamlalo[13]").
-template <class R>
-const rec::FieldInfo& Mezo(const std::string& nev) {
-  for (const rec::FieldInfo& f : R::layout().fields())
-    if (f.name == nev) return f;
-  throw std::logic_error("no field " + nev + " in " + R::layout().name());
-}
 
 template <class R>
 class MezoOlvaso {

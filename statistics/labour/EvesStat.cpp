@@ -100,20 +100,37 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
     resztvevok.push_back({&jv, d, sor, no, kulfoldi});
   }
 
+  // Of each calendar only what the report adds is kept: the days counted and the hours of the
+  // days worked (zero on the others, so adding all of them in order gives the same sums).
+  struct Naptar {
+    int32_t ssz, jvssz, hanyadik, napok;
+    std::array<double, HMIDtype::kNapok> ledolgozott;
+  };
+  std::vector<Naptar> naptarak;
   std::array<double, kEvesSorok> napSzam{};
   for (int mh = 1; mh <= 12; ++mh) {
     const HaviAdatok ho = honap(mh);
     char hh[3];
     std::snprintf(hh, sizeof hh, "%02d", mh);
     const std::vector<bool> szurt = TetelSzuro(o, torzs, bejegyzesek, ho, AdatEv + "." + hh + ".31", hianyzo);
-    RecordIndex<Kulcs2> munkaido(ho.munkaido, [](const HMIDtype& h) { return Kulcs2{h.ssz, h.jvssz}; });
+    naptarak.clear();
+    ho.MunkaidoBejaras([&](const HMIDtype& m) {
+      Naptar& n = naptarak.emplace_back(Naptar{m.ssz, m.jvssz, m.hanyadik, 0, {}});
+      for (int k = 0; k < HMIDtype::kNapok; ++k) {
+        const int nap = m.nap[k];
+        if (nap < 1 || nap > 31 || m.tipus[k] >= 10) continue;
+        ++n.napok;
+        if (m.tipus[k] == 1) n.ledolgozott[k] = m.ora[k];
+      }
+    });
+    const KulcsIndex<Kulcs2> munkaido(naptarak, [](const Naptar& h) { return Kulcs2{h.ssz, h.jvssz}; });
 
     for (size_t ri = 0; ri < resztvevok.size(); ++ri) {
       if (csik && resztvevok.size()) csik(static_cast<int>(KerekitParosra(100.0 * ri / resztvevok.size())));
       const Resztvevo& p = resztvevok[ri];
-      const auto& talalat = munkaido.All({p.jv->ssz, p.jv->jvssz});
+      const auto talalat = munkaido.All({p.jv->ssz, p.jv->jvssz});
       if (talalat.empty()) continue;
-      const HMIDtype& h = ho.munkaido[talalat.front()];
+      const Naptar& h = naptarak[talalat.front()];
 
       // Single precision, as the report's working sums are.
       RekordOsszegek s;
@@ -140,20 +157,13 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
       Hozza(r.sorok[p.sor], s);
       if (p.no) Hozza(r.sorok[p.sor == kR0 ? kW0 : kW1], s);
 
-      for (int k = 0; k < HMIDtype::kNapok; ++k) {
-        const int nap = h.nap[k];
-        if (nap < 1 || nap > 31 || h.tipus[k] >= 10) continue;
-        napSzam[p.sor] += 1;
-        if (p.no) napSzam[p.sor == kR0 ? kW0 : kW1] += 1;
-        if (p.kulfoldi) napSzam[kR8] += 1;
-        if (h.tipus[k] != 1) continue;
-        switch (p.sor) {
-          case kR0: r.oraFizikai += h.ora[k]; break;
-          case kR1: r.oraSzellemi += h.ora[k]; break;
-          case kR2: case kR3: r.oraResz += h.ora[k]; break;
-          default: r.oraRovid += h.ora[k]; break;
-        }
-      }
+      // Whole days: the counts are exact whatever order they are added in.
+      napSzam[p.sor] += h.napok;
+      if (p.no) napSzam[p.sor == kR0 ? kW0 : kW1] += h.napok;
+      if (p.kulfoldi) napSzam[kR8] += h.napok;
+      double& ora = p.sor == kR0 ? r.oraFizikai : p.sor == kR1 ? r.oraSzellemi
+                  : p.sor == kR2 || p.sor == kR3 ? r.oraResz : r.oraRovid;
+      for (double x : h.ledolgozott) ora += x;
     }
     r.napok += napok(mh);
   }
@@ -342,7 +352,8 @@ void EvesStat(const EvesStatOpciok& o, const std::function<void(int)>& csik) {
       o, torzs,
       [&o](int m) {
         // With a postcode every line is looked at: a line of a missing relationship is reported.
-        return o.irsz.empty() ? HaviOlvasasSzurve(m, LetszamJelentesTetele) : HaviOlvasas(m);
+        return o.irsz.empty() ? HaviOlvasasSzurveNaptarFajlban(m, LetszamJelentesTetele)
+                              : HaviOlvasasSzurveNaptarFajlban(m, [](const std::string&) { return true; });
       },
       StatHonapNapjai,
       [](int32_t ssz, int32_t jvssz) { ui::ShowMessage(HianyzoJogviszonyUzenet(ssz, jvssz)); }, csik);

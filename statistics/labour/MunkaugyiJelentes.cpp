@@ -202,7 +202,7 @@ HaviStatEredmeny Gyujtes(const HaviStatOpciok& o, bool egyenerteku, const std::f
   // The month before first: only its closing days stay, so its calendars are gone before this
   // month's are read.
   const ElozoHonapZaroNapok elozo = egyenerteku ? ElozoHonapZaroNapok{} : ElozoHonapOlvasas(o.honap);
-  const HaviAdatok ho = HaviOlvasasSzurve(o.honap, LetszamJelentesTetele);
+  const HaviAdatok ho = HaviOlvasasSzurveNaptarFajlban(o.honap, LetszamJelentesTetele);
   return HaviStatSzamitas(
       o, egyenerteku, ho, torzs, elozo, AdatEv, StatHonapNapjai(o.honap),
       [egyenerteku](int32_t ssz) { ui::ShowMessage(SzamfejtesNelkulUzenet(ssz, egyenerteku)); }, csik);

@@ -124,12 +124,19 @@ bool HosszuTavollet(const HMIDtype& m, int elozoZaro) {
 }
 
 ElozoHonapZaroNapok::ElozoHonapZaroNapok(const HaviAdatok& elozo) {
-  RecordIndex<std::tuple<int32_t, int32_t, int32_t, int32_t>> munkaido(
-      elozo.munkaido, [](const HMIDtype& h) { return std::tuple{h.ssz, h.jvssz, h.JVMssz, h.hanyadik}; });
+  // Only the closing run of each calendar is kept.
+  using Kulcs4 = std::tuple<int32_t, int32_t, int32_t, int32_t>;
+  struct Zaras {
+    Kulcs4 kulcs;
+    int napok;
+  };
+  std::vector<Zaras> zarasok;
+  elozo.MunkaidoBejaras(
+      [&](const HMIDtype& h) { zarasok.push_back({{h.ssz, h.jvssz, h.JVMssz, h.hanyadik}, ZaroKiesoSorozat(h)}); });
+  const KulcsIndex<Kulcs4> munkaido(zarasok, [](const Zaras& z) { return z.kulcs; });
   for (const BJtype& e : elozo.eredmenyek) {
     if (e.hanyadik == 0 || e.modszer != 0) continue;
-    for (size_t i : munkaido.All({e.ssz, e.jvssz, e.JVMssz, e.hanyadik}))
-      zaro_[{e.ssz, e.jvssz}] = ZaroKiesoSorozat(elozo.munkaido[i]);
+    for (size_t i : munkaido.All({e.ssz, e.jvssz, e.JVMssz, e.hanyadik})) zaro_[{e.ssz, e.jvssz}] = zarasok[i].napok;
   }
 }
 
@@ -139,13 +146,13 @@ int ElozoHonapZaroNapok::Zaro(int32_t ssz, int32_t jvssz) const {
 }
 
 ElozoHonapZaroNapok ElozoHonapOlvasas(int honap) {
-  if (honap != 1) return ElozoHonapZaroNapok(HaviOlvasasMappabol(honap - 1, EvUtvonal()));
+  if (honap != 1) return ElozoHonapZaroNapok(HaviOlvasasMappabol(honap - 1, EvUtvonal(), true));
   const std::string elozoEv = CegUtvonal() + "/" + std::to_string(std::atoi(AdatEv.c_str()) - 1);
   // The continuing absence is looked up there next January.
   if (!platform::os::DirExists(elozoEv)) platform::os::MakeDir(elozoEv);
-  const HaviAdatok dec = HaviOlvasasMappabol(12, elozoEv);
+  const HaviAdatok dec = HaviOlvasasMappabol(12, elozoEv, true);
   // Both files or neither: a December without its results has no closing run.
-  if (dec.munkaido.empty() || dec.eredmenyek.empty()) return {};
+  if (dec.MunkaidoSzama() == 0 || dec.eredmenyek.empty()) return {};
   return ElozoHonapZaroNapok(dec);
 }
 
@@ -181,13 +188,14 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
   HaviStatEredmeny r;
   std::array<std::array<double, 32>, 8> napiLetszam{};   // by category, by day
   std::array<double, 32> napiKulfoldi{}, napiFiatalIdos{};
-  const size_t db = ho.munkaido.size();
-  for (size_t i = 0; i < db; ++i) {
-    if (csik) csik(static_cast<int>(std::lround(100.0 * static_cast<double>(i + 1) / static_cast<double>(db))));
-    const HMIDtype& m = ho.munkaido[i];
+  const size_t db = ho.MunkaidoSzama();
+  size_t i = 0;
+  ho.MunkaidoBejaras([&](const HMIDtype& m) {
+    ++i;
+    if (csik) csik(static_cast<int>(std::lround(100.0 * static_cast<double>(i) / static_cast<double>(db))));
     if (m.hanyadik == 0) {
       if (szamfejtesNelkul) szamfejtesNelkul(m.ssz);
-      continue;
+      return;
     }
     const DOLGOZOKtype* d = torzs.Dolgozo(m.ssz);
     const JVMtype* munka = torzs.Munka(m.ssz, m.jvssz, m.JVMssz);
@@ -236,7 +244,7 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
       }
     }
     if (!egyenerteku) r.munkaSorok.push_back(sor);
-  }
+  });
 
   auto atlag = [&](const std::array<double, 32>& napi) {
     double s = 0;

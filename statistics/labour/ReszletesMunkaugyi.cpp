@@ -67,14 +67,27 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
     r[kat].push_back(std::move(s));
   }
 
-  // Each month is read once; the relationships look their records up in it.
+  // Each month is read once; the relationships look their records up in it. Of each calendar
+  // only the hours of the days counted are kept (zero on the others, so adding all of them in
+  // order gives the same sum).
+  struct Naptar {
+    int32_t ssz, jvssz, hanyadik;
+    std::array<double, HMIDtype::kNapok> ora;
+  };
+  std::vector<Naptar> naptarak;
   for (int mh = o.kezdHo; mh <= o.vegeHo; ++mh) {
     const HaviAdatok ho = honap(mh);
-    RecordIndex<Kulcs2> munkaido(ho.munkaido, [](const HMIDtype& h) { return Kulcs2{h.ssz, h.jvssz}; });
+    naptarak.clear();
+    ho.MunkaidoBejaras([&](const HMIDtype& m) {
+      Naptar& n = naptarak.emplace_back(Naptar{m.ssz, m.jvssz, m.hanyadik, {}});
+      for (int k = 0; k < HMIDtype::kNapok; ++k)
+        if (m.nap[k] != 0 && m.tipus[k] < 10) n.ora[k] = m.ora[k];
+    });
+    const KulcsIndex<Kulcs2> munkaido(naptarak, [](const Naptar& h) { return Kulcs2{h.ssz, h.jvssz}; });
     for (const Hely& hl : helyek) {
       ReszletesSor& s = r[hl.kat][hl.index];
       for (size_t hi : munkaido.All({s.ssz, s.jvssz})) {
-        const HMIDtype& h = ho.munkaido[hi];
+        const Naptar& h = naptarak[hi];
         for (size_t ei : ho.Eredmenyei(h.ssz, h.jvssz, h.hanyadik)) {
           const BJtype& e = ho.eredmenyek[ei];
           const bool egyedi = e.modszer != 0;
@@ -91,8 +104,7 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
             if (t.kod.starts_with("1156")) s.kereset -= t.sz_ert;
           }
         }
-        for (int k = 0; k < HMIDtype::kNapok; ++k)
-          if (h.nap[k] != 0 && h.tipus[k] < 10) s.ora += h.ora[k];
+        for (double ora : h.ora) s.ora += ora;
       }
     }
   }
@@ -212,7 +224,7 @@ class Lista {
 }  // namespace
 
 void ReszletezoNyomt(const ReszletesOpciok& o, const std::function<void(int)>& csik) {
-  const auto csoportok = ReszletesGyujtes(o, TorzsOlvasas(), [](int m) { return HaviOlvasasSzurve(m, LetszamJelentesTetele); }, csik);
+  const auto csoportok = ReszletesGyujtes(o, TorzsOlvasas(), [](int m) { return HaviOlvasasSzurveNaptarFajlban(m, LetszamJelentesTetele); }, csik);
   elforgatas = true;
   NyomtatasKezdes();
   Lista lista(o);

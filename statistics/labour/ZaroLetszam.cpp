@@ -6,7 +6,9 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/files/FajlSzolgaltatasok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/labour/MunkaugyiStat.h"
 
 std::string NegyedevVege(const std::string& ev, int negyedev) {
@@ -71,10 +73,26 @@ const char* const kCsoportok[] = {
 
 const std::string kVonal = "      " + std::string(73, '-');
 
+// The relationships and job entries with only the fields the count looks at, read where they lie:
+// the employees are not needed at all.
+TorzsAdatok ZaroLetszamTorzs() {
+  using J = JVtype;
+  using M = JVMtype;
+  static const MezoOlvaso<J> jogviszony = MezoOlvaso<J>()("ssz", &J::ssz)("jvssz", &J::jvssz)("jelleg", &J::jelleg)(
+      "belep", &J::belep)("kilep", &J::kilep);
+  static const MezoOlvaso<M> munka = MezoOlvaso<M>()("ssz", &M::ssz)("jvssz", &M::jvssz)("JVMssz", &M::JVMssz)(
+      "JVMkezd", &M::JVMkezd)("JVMvege", &M::JVMvege)("mido", &M::mido)("mhirsz", &M::mhirsz)("FEOR", &M::FEOR);
+  TorzsAdatok t;
+  t.jogviszonyok = jogviszony.Mind(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  t.munkak = munka.Mind(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  t.Indexeles();
+  return t;
+}
+
 }  // namespace
 
 void NevesZaroLetszam(int negyedev, const std::string& irszam, const std::function<void(int)>& csik) {
-  const ZaroLetszamEredmeny r = ZaroLetszamSzamitas(negyedev, irszam, TorzsOlvasas(), csik);
+  const ZaroLetszamEredmeny r = ZaroLetszamSzamitas(negyedev, irszam, ZaroLetszamTorzs(), csik);
   static const char* const cimkek[] = {"I. negyedév  ", "II. negyedév ", "III. negyedév", "IV. negyedév "};
   NyomtatasKezdes();
   FejlecIras();

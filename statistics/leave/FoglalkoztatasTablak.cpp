@@ -117,35 +117,42 @@ FoglTablaEredmeny FoglalkoztatasGyujtes(const FoglTablaOpciok& o, const std::fun
   std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
   for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
 
-  // Each month read once: the day columns and the surcharge hours of each relationship.
-  using Kulcs = std::pair<int32_t, int32_t>;
-  struct Potlekok {
-    std::array<double, kFoglPotlekDb> orak{};
+  // Each month read once, summed in the place of each relationship (its first record when the
+  // file holds it twice); what belongs to no relationship on file is never printed. Every figure
+  // is a whole number, so the sums do not depend on the order they are added in.
+  struct Osszegek {
+    std::array<int64_t, kFoglNapOszlop> napok{};
+    std::array<double, kFoglPotlekDb> potlek{};
     double ora1101 = 0;
   };
-  struct Honap {
-    std::map<Kulcs, std::array<int64_t, kFoglNapOszlop>> napok;   // relationships with a record
-    std::map<Kulcs, Potlekok> potlekok;
-  };
-  std::vector<Honap> honapok;
+  std::vector<Osszegek> osszegek(torzs.jogviszonyok.size());
+  std::vector<char> vanRekordja;
+  const auto hely = [&torzs](const uint8_t* p) { return torzs.jogviszonyIndex.First({rec::GetI32(p), rec::GetI32(p + 4)}); };
   for (int ho = o.tol; ho <= o.ig; ++ho) {
-    Honap hn;
-    for (const auto& r : ReadAllRecordsRaw(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), HMIDtype::kSize))
-      Napok(r.data(), o.kieso, hn.napok[{rec::GetI32(r.data()), rec::GetI32(r.data() + 4)}]);
-    for (const auto& r : ReadAllRecordsRaw(FrissHelyiMasolat(EvFajl("BERD" + HoSzoveg(ho) + ".DTA")), JRtype::kSize)) {
-      const uint8_t* p = r.data();
-      const std::string kod = rec::GetText(p + kKodHely, kKodHossz);
-      const double ora = static_cast<double>(KerekitParosra(rec::GetReal(p + kSzorzoHely)));
-      Potlekok* t = nullptr;
-      const auto cel = [&]() -> Potlekok& {
-        if (!t) t = &hn.potlekok[{rec::GetI32(p), rec::GetI32(p + 4)}];
-        return *t;
-      };
-      for (int k = 0; k < kFoglPotlekDb; ++k)
-        if (Kezdodik(kod, kPotlekKodok[k][0]) || Kezdodik(kod, kPotlekKodok[k][1])) cel().orak[k] += ora;
-      if (Kezdodik(kod, "1101")) cel().ora1101 += ora;
-    }
-    honapok.push_back(std::move(hn));
+    vanRekordja.assign(osszegek.size(), 0);
+    ForEachRecord(
+        EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), HMIDtype::kSize, [](int64_t) {},
+        [&](const uint8_t* p) {
+          const auto i = hely(p);
+          if (!i) return;
+          Napok(p, o.kieso, osszegek[*i].napok);
+          vanRekordja[*i] = 1;
+        });
+    // The month's surcharge lines belong to the relationship's month, not to each of its
+    // working-time records: a second record must not count them again; a month without a
+    // working-time record takes none.
+    ForEachRecord(
+        FrissHelyiMasolat(EvFajl("BERD" + HoSzoveg(ho) + ".DTA")), JRtype::kSize, [](int64_t) {},
+        [&](const uint8_t* p) {
+          const auto i = hely(p);
+          if (!i || !vanRekordja[*i]) return;
+          const std::string kod = rec::GetText(p + kKodHely, kKodHossz);
+          Osszegek& t = osszegek[*i];
+          const double ora = static_cast<double>(KerekitParosra(rec::GetReal(p + kSzorzoHely)));
+          for (int k = 0; k < kFoglPotlekDb; ++k)
+            if (Kezdodik(kod, kPotlekKodok[k][0]) || Kezdodik(kod, kPotlekKodok[k][1])) t.potlek[k] += ora;
+          if (Kezdodik(kod, "1101")) t.ora1101 += ora;
+        });
   }
 
   FoglTablaEredmeny e;
@@ -172,23 +179,12 @@ FoglTablaEredmeny FoglalkoztatasGyujtes(const FoglTablaOpciok& o, const std::fun
     s.bermod = munka.bermod;
     if (const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz)) s.nev = DolgozoNev(*d);
     const bool oradijas = munka.bermod == kOradijas;
-    double oradijasOrak = 0;
-    std::array<double, kFoglPotlekDb> potlek{};
-    for (const Honap& h : honapok) {
-      const auto m = h.napok.find({j.ssz, j.jvssz});
-      if (m == h.napok.end()) continue;
-      for (int k = 0; k < kFoglNapOszlop; ++k) s.napok[k] += m->second[k];
-      // The month's surcharge lines belong to the relationship's month, not to each of its
-      // working-time records: a second record must not count them again.
-      const auto t = h.potlekok.find({j.ssz, j.jvssz});
-      if (t == h.potlekok.end()) continue;
-      for (int k = 0; k < kFoglPotlekDb; ++k) potlek[k] += t->second.orak[k];
-      if (oradijas) oradijasOrak += t->second.ora1101;
-    }
+    const Osszegek& t = osszegek[*torzs.jogviszonyIndex.First({j.ssz, j.jvssz})];
+    for (int k = 0; k < kFoglNapOszlop; ++k) s.napok[k] += t.napok[k];
     for (int k = 0; k < kFoglNapOszlop; ++k)
       s.orak[k] = KerekitParosra(static_cast<double>(s.napok[k]) * munka.napiora);
-    if (oradijas) s.orak[1] = static_cast<int64_t>(oradijasOrak);
-    for (int k = 0; k < kFoglPotlekDb; ++k) s.potlek[k] = static_cast<int64_t>(potlek[k]);
+    if (oradijas) s.orak[1] = static_cast<int64_t>(t.ora1101);
+    for (int k = 0; k < kFoglPotlekDb; ++k) s.potlek[k] = static_cast<int64_t>(t.potlek[k]);
     e.sorok.push_back(std::move(s));
   }
   return e;

@@ -76,21 +76,26 @@ SzabFelhEredmeny SzabadsagFelhasznalas(const SzabFelhOpciok& o, const std::funct
   const TorzsAdatok torzs = TorzsOlvasas();
   std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
   for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
-  std::unordered_map<int32_t, DOLGSZABtype> szabadsagok;
-  for (auto& r : ReadAllRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"))) szabadsagok.emplace(r.ssz, std::move(r));
+  // An employee's first leave record counts.
+  const std::vector<DOLGSZABtype> szabadsagok = ReadAllRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"));
+  const KulcsIndex<int32_t> szabadsagIndex(szabadsagok, [](const DOLGSZABtype& r) { return r.ssz; });
 
   // The period's months read once each; a record not tied to a calculation took no leave.
   // Only four fields of each record are needed: decoding the whole calendar of every record of
   // twelve months would cost more than the rest of the report.
-  std::map<std::pair<int32_t, int32_t>, int64_t> kivett;
+  // The days are summed in the place of the relationship they belong to (its first record when
+  // the file holds it twice); days of a relationship no longer on file are never printed.
+  std::vector<int64_t> kivett(torzs.jogviszonyok.size(), 0);
   for (int ho = o.kezd; ho <= o.vege; ++ho)
-    for (const auto& r : ReadAllRecordsRaw(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), HMIDtype::kSize)) {
-      const uint8_t* p = r.data();
-      if (rec::GetI32(p + kSzamfejtesHely) == 0) continue;
-      kivett[{rec::GetI32(p), rec::GetI32(p + kJogviszonyHely)}] +=
-          rec::GetI32(p + kSzamlaloHely + 4 * kFizetettSzabadsagSzamlalo) +
-          rec::GetI32(p + kSzamlaloHely + 4 * kSzabadsagSzamlalo2);
-    }
+    ForEachRecord(
+        EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), HMIDtype::kSize, [](int64_t) {},
+        [&](const uint8_t* p) {
+          if (rec::GetI32(p + kSzamfejtesHely) == 0) return;
+          const auto hely = torzs.jogviszonyIndex.First({rec::GetI32(p), rec::GetI32(p + kJogviszonyHely)});
+          if (!hely) return;
+          kivett[*hely] += rec::GetI32(p + kSzamlaloHely + 4 * kFizetettSzabadsagSzamlalo) +
+                           rec::GetI32(p + kSzamlaloHely + 4 * kSzabadsagSzamlalo2);
+        });
 
   SzabFelhEredmeny e;
   e.jogviszonyDb = torzs.jogviszonyok.size();
@@ -110,8 +115,8 @@ SzabFelhEredmeny SzabadsagFelhasznalas(const SzabFelhOpciok& o, const std::funct
     if (!o.irsz.empty() && munka.mhirsz.compare(0, o.irsz.size(), o.irsz) != 0) continue;
     DOLGOZOKrek = *d;
     JOGVISZrek = j;
-    const auto sz = szabadsagok.find(j.ssz);
-    const int64_t aranyos = KerekitParosra(EvesSzabadsag(sz == szabadsagok.end() ? nullptr : &sz->second));
+    const auto sz = szabadsagIndex.First(j.ssz);
+    const int64_t aranyos = KerekitParosra(EvesSzabadsag(sz ? &szabadsagok[*sz] : nullptr));
     SzabFelhSor s;
     s.ssz = j.ssz;
     s.jvssz = j.jvssz;
@@ -121,8 +126,7 @@ SzabFelhEredmeny SzabadsagFelhasznalas(const SzabFelhOpciok& o, const std::funct
     s.korGyermek = DOLGSZABrek.alapszab - 20 + DOLGSZABrek.GYkieg;
     s.egyeb = DOLGSZABrek.kieg;
     s.osszArany = s.athozat + aranyos + s.egyeb;
-    const auto k = kivett.find({j.ssz, j.jvssz});
-    s.kivett = DOLGSZABrek.kivettszab + (k == kivett.end() ? 0 : k->second);
+    s.kivett = DOLGSZABrek.kivettszab + kivett[*torzs.jogviszonyIndex.First({j.ssz, j.jvssz})];
     s.maradek = s.osszArany - s.kivett;
     e.sorok.push_back(std::move(s));
   }

@@ -87,13 +87,20 @@ AranyosEredmeny AranyosGyujtes(const std::function<void(int)>& allas) {
   static const size_t kHSsz = Mezo<HMIDtype>("ssz").offset, kHJvssz = Mezo<HMIDtype>("jvssz").offset,
                       kHJvmssz = Mezo<HMIDtype>("JVMssz").offset, kHHanyadik = Mezo<HMIDtype>("hanyadik").offset,
                       kKieso = Mezo<HMIDtype>("napszamlalo[" + std::to_string(szamlalo::NemJogvNap) + "]").offset;
+  // The days outside the relationship of every calendar of the month, by its key.
+  struct Naptar {
+    Kulcs4 kulcs;
+    int32_t kieso;
+  };
+  std::vector<Naptar> naptarak;
   for (int ho = 1; ho <= 12; ++ho) {
     const std::string mm = HoSzoveg(ho);
-    std::unordered_map<Kulcs4, std::vector<int32_t>, RecordKeyHash> naptarak;   // days outside, per calendar
+    naptarak.clear();
     ForEachRecord(EvFajl("HMID" + mm + ".DTA"), HMIDtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-      naptarak[{rec::GetI32(p + kHSsz), rec::GetI32(p + kHJvssz), rec::GetI32(p + kHJvmssz), rec::GetI32(p + kHHanyadik)}]
-          .push_back(rec::GetI32(p + kKieso));
+      naptarak.push_back({{rec::GetI32(p + kHSsz), rec::GetI32(p + kHJvssz), rec::GetI32(p + kHJvmssz), rec::GetI32(p + kHHanyadik)},
+                          rec::GetI32(p + kKieso)});
     });
+    const KulcsIndex<Kulcs4> naptarIndex(naptarak, [](const Naptar& c) { return c.kulcs; });
     ForEachRecord(EvFajl("BERJ" + mm + ".DTA"), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
       if (rec::GetI32(p + kModszer) != 0) return;
       const int32_t jvmssz = rec::GetI32(p + kJvmssz), hanyadik = rec::GetI32(p + kHanyadik);
@@ -103,9 +110,8 @@ AranyosEredmeny AranyosGyujtes(const std::function<void(int)>& allas) {
         if (!s.dolgozo || Egyszerusitett(s.jogviszony->jelleg)) continue;
         // The calendars are matched through the job entry loaded: none, no calendar.
         const JVMtype& m = munka[i];
-        const auto c = naptarak.find({m.ssz, m.jvssz, jvmssz, hanyadik});
-        if (c == naptarak.end()) continue;
-        for (const int32_t kieso : c->second) {
+        for (const uint32_t c : naptarIndex.All({m.ssz, m.jvssz, jvmssz, hanyadik})) {
+          const int32_t kieso = naptarak[c].kieso;
           s.alap += alap;
           s.minber += kieso == 0 ? MinimalBer : (HonapNapjai(ho) - kieso) * MinimalBer / 30;
         }

@@ -44,7 +44,7 @@ std::string Ho(int m) { return AdatEv + "." + HoSzoveg(m); }
 
 // The wage-item lines of one result.
 void Tetelek(AJTSorok& s, double& nfa, const BJtype& e, const JVtype& jv, const JVMtype& munka, int m,
-             const std::vector<JRtype>& tetelek, const std::vector<size_t>& sorszamok, const TorzsAdatok& torzs,
+             const std::vector<JRtype>& tetelek, std::span<const uint32_t> sorszamok, const TorzsAdatok& torzs,
              const std::function<void(const std::string&)>& uzenet) {
   for (size_t i : sorszamok) {
     const JRtype& t = tetelek[i];

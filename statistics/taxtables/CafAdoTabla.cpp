@@ -13,6 +13,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "core/files/RecordFile.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/wageitems/TetelSorok.h"
 #include "ui/Messages.h"
 
@@ -69,17 +70,20 @@ int Fejlec(int oldal, const CafOpciok& o) {
 CafEredmeny CafGyujtes(const CafOpciok& o, const std::function<void(int)>& allas) {
   const TorzsAdatok torzs = TorzsOlvasas();
   // The month's working time is not needed here: only the item lines and the results are read.
-  const std::vector<TetelSor> sorok = HaviTetelSorok(o.honap);
-  const auto berj = ReadAllRecords<BJtype>(EvFajl("BERJ" + HoSzoveg(o.honap) + ".DTA"));
+  // Only the benefit lines are kept: no other line adds to a column or is listed. Of the results
+  // only the cafeteria amounts are read, where they lie.
+  const std::vector<TetelSor> sorok = HaviTetelSorokSzurve(o.honap, {}, Juttatas);
+  static const MezoOlvaso<BJtype> cafeteria = MezoOlvaso<BJtype>()("ssz", &BJtype::ssz)("jvssz", &BJtype::jvssz)(
+      "JVMssz", &BJtype::JVMssz)("CafKedvA", &BJtype::CafKedvA)("CafAlap", &BJtype::CafAlap)(
+      "CafjSZJA", &BJtype::CafjSZJA)("CafjEHO10", &BJtype::CafjEHO10)("CafjEHO27", &BJtype::CafjEHO27);
+  const auto berj = cafeteria.Mind(EvFajl("BERJ" + HoSzoveg(o.honap) + ".DTA"));
   const auto atmegy = [&](int32_t ssz, int32_t jvssz, int32_t jvmssz) {
     if (o.irsz.empty()) return true;
     const JVMtype* m = torzs.Munka(ssz, jvssz, jvmssz);
     return m && m->mhirsz.rfind(o.irsz, 0) == 0;
   };
-  std::map<std::pair<int32_t, int32_t>, std::vector<const TetelSor*>> tetelek;
-  for (const TetelSor& t : sorok) tetelek[{t.ssz, t.jvssz}].push_back(&t);
-  std::map<std::pair<int32_t, int32_t>, std::vector<const BJtype*>> eredmenyek;
-  for (const BJtype& b : berj) eredmenyek[{b.ssz, b.jvssz}].push_back(&b);
+  const KulcsIndex<Kulcs2> tetelek(sorok, [](const TetelSor& t) { return Kulcs2{t.ssz, t.jvssz}; });
+  const KulcsIndex<Kulcs2> eredmenyek(berj, [](const BJtype& b) { return Kulcs2{b.ssz, b.jvssz}; });
 
   CafEredmeny e;
   e.jogviszonyDb = torzs.jogviszonyok.size();
@@ -96,25 +100,25 @@ CafEredmeny CafGyujtes(const CafOpciok& o, const std::function<void(int)>& allas
     s.jvssz = j.jvssz;
     s.jogviszony = i;
     s.nev = BalraVagottNev(DolgozoNev(*d), 20);
-    if (const auto t = tetelek.find({j.ssz, j.jvssz}); t != tetelek.end())
-      for (const TetelSor* l : t->second) {
-        if (!atmegy(l->ssz, l->jvssz, l->JVMssz)) continue;
-        const double a = Kezdodik(l->kod, kCsoportA) ? l->sz_ert : 0;
-        const double b = Kezdodik(l->kod, kCsoportB) ? l->sz_ert : 0;
-        s.a += a;
-        s.b += b;
-        if (Juttatas(l->kod)) s.tetelek.push_back({BalraVagottNev(l->nev, 20), a, b});
-      }
+    for (const uint32_t t : tetelek.All({j.ssz, j.jvssz})) {
+      const TetelSor* l = &sorok[t];
+      if (!atmegy(l->ssz, l->jvssz, l->JVMssz)) continue;
+      const double a = Kezdodik(l->kod, kCsoportA) ? l->sz_ert : 0;
+      const double b = Kezdodik(l->kod, kCsoportB) ? l->sz_ert : 0;
+      s.a += a;
+      s.b += b;
+      if (Juttatas(l->kod)) s.tetelek.push_back({BalraVagottNev(l->nev, 20), a, b});
+    }
     // Taxes with no benefit line behind them belong to no row of this reconciliation.
     if (s.a == 0 && s.b == 0) continue;
-    if (const auto r = eredmenyek.find({j.ssz, j.jvssz}); r != eredmenyek.end())
-      for (const BJtype* b : r->second) {
-        if (!atmegy(b->ssz, b->jvssz, b->JVMssz)) continue;
-        s.kedvAlap += b->CafKedvA;
-        s.alap += b->CafAlap;
-        s.szja += b->CafjSZJA;
-        s.eho += b->CafjEHO10 + b->CafjEHO27;
-      }
+    for (const uint32_t r : eredmenyek.All({j.ssz, j.jvssz})) {
+      const BJtype* b = &berj[r];
+      if (!atmegy(b->ssz, b->jvssz, b->JVMssz)) continue;
+      s.kedvAlap += b->CafKedvA;
+      s.alap += b->CafAlap;
+      s.szja += b->CafjSZJA;
+      s.eho += b->CafjEHO10 + b->CafjEHO27;
+    }
     e.sorok.push_back(std::move(s));
   }
   return e;

@@ -21,13 +21,20 @@ TetelSor Sora(const uint8_t* p, std::string kod) {
 }  // namespace
 
 std::vector<TetelSor> HaviTetelSorok(int honap, const std::function<bool(int32_t, int32_t)>& kell) {
+  return HaviTetelSorokSzurve(honap, kell, {});
+}
+
+std::vector<TetelSor> HaviTetelSorokSzurve(int honap, const std::function<bool(int32_t, int32_t)>& kell,
+                                          const std::function<bool(const std::string&)>& kodja) {
   std::vector<TetelSor> sorok;
   ForEachRecord(
       FrissHelyiMasolat(EvFajl("BERD" + HoSzoveg(honap) + ".DTA")), JRtype::kSize,
-      [&](int64_t n) { if (!kell) sorok.reserve(static_cast<size_t>(n)); },
+      [&](int64_t n) { if (!kell && !kodja) sorok.reserve(static_cast<size_t>(n)); },
       [&](const uint8_t* p) {
         if (kell && !kell(rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz))) return;
-        sorok.push_back(Sora(p, rec::GetText(p + kKod, kKodHossz)));
+        std::string kod = rec::GetText(p + kKod, kKodHossz);
+        if (kodja && !kodja(kod)) return;
+        sorok.push_back(Sora(p, std::move(kod)));
       });
   return sorok;
 }

@@ -16,6 +16,9 @@ struct TetelSor {
 // The item lines of month `honap` through the refreshed local copy of BERD<mm>.DTA; a missing
 // file is empty. `kell`, when given, keeps only the lines of the relationships it accepts.
 std::vector<TetelSor> HaviTetelSorok(int honap, const std::function<bool(int32_t ssz, int32_t jvssz)>& kell = {});
+// The same keeping only the lines whose code `kodja` accepts: the others are never built.
+std::vector<TetelSor> HaviTetelSorokSzurve(int honap, const std::function<bool(int32_t ssz, int32_t jvssz)>& kell,
+                                          const std::function<bool(const std::string& kod)>& kodja);
 // The lines of month `honap` whose code `kodja` accepts, read where BERD<mm>.DTA lies: a table of a
 // few codes over the whole year reads every line of twelve months and builds only the ones it keeps.
 std::vector<TetelSor> HaviTetelSorokKodra(int honap, const std::function<bool(const std::string& kod)>& kodja);

@@ -5,6 +5,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
@@ -17,6 +19,7 @@
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/common/MezoOlvaso.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -101,22 +104,37 @@ JovJarEredmeny JovJarGyujtes(const JovJarOpciok& o, const std::function<void(int
     double munkaltatoi = 0, start = 0;
     int64_t betegszNap = 0, tappenzNap = 0;
   };
-  std::map<std::pair<int32_t, int32_t>, Gyujto> gy;
+  // One collector in the place of each relationship (its first record when the file holds it
+  // twice); what belongs to no relationship on file is never printed.
+  std::vector<Gyujto> gy(torzs.jogviszonyok.size());
+  const auto gyujto = [&](int32_t ssz, int32_t jvssz) -> Gyujto* {
+    const auto hely = torzs.jogviszonyIndex.First({ssz, jvssz});
+    return hely ? &gy[*hely] : nullptr;
+  };
+  static const size_t kBetegszHely = Mezo<HMIDtype>("napszamlalo[" + std::to_string(kBetegszabadsag) + "]").offset,
+                      kTappenzHely = Mezo<HMIDtype>("napszamlalo[" + std::to_string(kTappenz) + "]").offset;
   for (int ho = o.tol; ho <= o.ig; ++ho) {
     const HaviAdatok h = HaviOlvasasSzurve(ho, StartKod, false);
     for (const BJtype& r : h.eredmenyek) {
-      Gyujto& g = gy[{r.ssz, r.jvssz}];
-      if (!g.van) BJalapertek(g.osszeg), g.van = true;
-      BJosszead(g.osszeg, r);
-      g.munkaltatoi += MunkaltatoiBefizetes(r);
+      Gyujto* g = gyujto(r.ssz, r.jvssz);
+      if (!g) continue;
+      if (!g->van) BJalapertek(g->osszeg), g->van = true;
+      BJosszead(g->osszeg, r);
+      g->munkaltatoi += MunkaltatoiBefizetes(r);
     }
-    HaviMunkaidoBejaras(ho, [&](const HMIDtype& m) {
-      Gyujto& g = gy[{m.ssz, m.jvssz}];
-      g.betegszNap += m.napszamlalo[kBetegszabadsag];
-      g.tappenzNap += m.napszamlalo[kTappenz];
-    });
+    // Two counters of each calendar are read where they lie: decoding the whole calendar would
+    // cost many times the rest of the table.
+    ForEachRecord(
+        EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), HMIDtype::kSize, [](int64_t) {},
+        [&](const uint8_t* p) {
+          Gyujto* g = gyujto(rec::GetI32(p), rec::GetI32(p + 4));
+          if (!g) return;
+          g->betegszNap += rec::GetI32(p + kBetegszHely);
+          g->tappenzNap += rec::GetI32(p + kTappenzHely);
+        });
     for (const JRtype& t : h.tetelek)
-      if (StartKod(t.kod)) gy[{t.ssz, t.jvssz}].start += t.sz_ert;
+      if (StartKod(t.kod))
+        if (Gyujto* g = gyujto(t.ssz, t.jvssz)) g->start += t.sz_ert;
   }
 
   JovJarEredmeny e;
@@ -142,11 +160,11 @@ JovJarEredmeny JovJarGyujtes(const JovJarOpciok& o, const std::function<void(int
     s.nev = DolgozoNev(*d);
     // A relationship without results prints the defaults of an empty result: zeros.
     BJalapertek(s.osszeg);
-    if (const auto g = gy.find({j.ssz, j.jvssz}); g != gy.end()) {
-      if (g->second.van) s.osszeg = g->second.osszeg;
-      s.munkaltatoi = g->second.munkaltatoi - g->second.start;
-      s.betegszNap = g->second.betegszNap;
-      s.tappenzNap = g->second.tappenzNap;
+    if (const Gyujto* g = gyujto(j.ssz, j.jvssz)) {
+      if (g->van) s.osszeg = g->osszeg;
+      s.munkaltatoi = g->munkaltatoi - g->start;
+      s.betegszNap = g->betegszNap;
+      s.tappenzNap = g->tappenzNap;
     }
     e.sorok.push_back(std::move(s));
     e.jogviszony.push_back(i);

@@ -6,6 +6,7 @@
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
@@ -17,6 +18,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/Rekordok.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/common/MezoOlvaso.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -138,7 +140,6 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
 EvesGyujtes<OraSor> OraGyujtes() {
   const TorzsAdatok torzs = TorzsOlvasas();
   EvesGyujtes<OraSor> e;
-  std::map<std::pair<int32_t, int32_t>, size_t> hely;
   for (const JVtype& j : torzs.jogviszonyok) {
     const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
     if (!d) {
@@ -150,18 +151,44 @@ EvesGyujtes<OraSor> OraGyujtes() {
     s.jvssz = j.jvssz;
     s.jelleg = j.jelleg;
     s.nev = BalraIgazitVag(DolgozoNev(*d), 20);
-    hely.try_emplace({j.ssz, j.jvssz}, e.sorok.size());
     e.sorok.push_back(std::move(s));
   }
+  // A relationship on file twice collects in its first row.
+  const KulcsIndex<Kulcs2> hely(e.sorok, [](const OraSor& s) { return Kulcs2{s.ssz, s.jvssz}; });
+
+  // Only the hours of the calendars a result of the month belongs to are kept, read where they
+  // lie: a month of whole calendars of a large office is hundreds of megabytes.
+  struct Orak {
+    Kulcs3 kulcs;
+    std::array<double, HMIDtype::kNapok> ora;
+  };
+  static const std::array<size_t, HMIDtype::kNapok> oraHelyek = [] {
+    std::array<size_t, HMIDtype::kNapok> h{};
+    for (size_t k = 0; k < h.size(); ++k) h[k] = Mezo<HMIDtype>("ora[" + std::to_string(k) + "]").offset;
+    return h;
+  }();
+  static const size_t hanyadikHely = Mezo<HMIDtype>("hanyadik").offset;
+  std::vector<Orak> orak;
   for (int ho = 1; ho <= 12; ++ho) {
-    const HaviAdatok h = HaviOlvasas(ho, false);
-    const RecordIndex<Kulcs3> munkaido(h.munkaido, [](const HMIDtype& m) { return Kulcs3{m.ssz, m.jvssz, m.hanyadik}; });
+    const HaviAdatok h = HaviEredmenyOlvasas(ho, false);
+    if (h.eredmenyek.empty()) continue;
+    orak.clear();
+    ForEachRecord(
+        EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), HMIDtype::kSize, [](int64_t) {},
+        [&](const uint8_t* p) {
+          const Kulcs3 kulcs{rec::GetI32(p), rec::GetI32(p + 4), rec::GetI32(p + hanyadikHely)};
+          if (!h.eredmenyIndex.Contains(kulcs)) return;
+          Orak& o = orak.emplace_back();
+          o.kulcs = kulcs;
+          for (size_t k = 0; k < oraHelyek.size(); ++k) o.ora[k] = rec::GetReal(p + oraHelyek[k]);
+        });
+    const KulcsIndex<Kulcs3> munkaido(orak, [](const Orak& o) { return o.kulcs; });
     for (const BJtype& r : h.eredmenyek) {
-      const auto i = hely.find({r.ssz, r.jvssz});
-      if (i == hely.end()) continue;
+      const auto i = hely.First({r.ssz, r.jvssz});
+      if (!i) continue;
       // Every day cell counts, leave and sick days among them.
       for (size_t k : munkaido.All({r.ssz, r.jvssz, r.hanyadik}))
-        for (double ora : h.munkaido[k].ora) e.sorok[i->second].ora[ho - 1] += ora;
+        for (double ora : orak[k].ora) e.sorok[*i].ora[ho - 1] += ora;
     }
   }
   for (OraSor& s : e.sorok) {

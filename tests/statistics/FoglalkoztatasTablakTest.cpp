@@ -95,6 +95,20 @@ TEST_F(EmploymentTables, DayColumnsOfEachTableAndSurchargesOncePerMonth) {
   EXPECT_EQ(Ki(e, 1)->napok, (N{22, 16, 2, 1, 0, 0, 0, 3}));
 }
 
+// Over two months: a month's surcharge lines count only where the relationship has a calendar in
+// that month, and a calendar or line of a relationship not on file is left out.
+TEST_F(EmploymentTables, SurchargesOnlyInAMonthWithACalendar) {
+  Ceg();
+  kit::WriteRecords(EvFajl("HMID04.DTA"), std::vector<HMIDtype>{Napok(2, 20, {{1, 20}}), Napok(9, 20, {{1, 20}})});
+  kit::WriteRecords(EvFajl("BERD04.DTA"), std::vector<JRtype>{Sor(1, "1102", 5), Sor(2, "1103", 2), Sor(9, "1102", 7)});
+  o.ig = 4;
+  const auto e = FoglalkoztatasGyujtes(o);
+  ASSERT_EQ(e.sorok.size(), 5u);
+  EXPECT_EQ(Ki(e, 1)->potlek[0], 4);   // March's line only: no calendar of April
+  EXPECT_EQ(Ki(e, 2)->potlek[1], 8);
+  EXPECT_EQ(Ki(e, 2)->napok[1], 40);
+}
+
 TEST_F(EmploymentTables, FiltersAndAnEndBeforeTheStart) {
   Ceg();
   o.jelleg = 1;
