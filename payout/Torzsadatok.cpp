@@ -1,5 +1,9 @@
 #include "payout/Torzsadatok.h"
 
+#include <array>
+#include <utility>
+
+#include "core/files/Record.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
@@ -7,11 +11,47 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 
-Torzsadatok Torzsadatok::Beolvasas(bool helyi) {
+namespace {
+
+// The employees with their code and the name fields only: decoding every field of an office's
+// employee records costs many times the reading of the file.
+std::vector<DOLGOZOKtype> DolgozokNevei(const std::string& ut) {
+  struct Mezo {
+    int hely = 0, kapacitas = 0;
+    std::string DOLGOZOKtype::*m = nullptr;
+  };
+  static const std::array<Mezo, 3> nevMezok = [] {
+    std::array<Mezo, 3> v{};
+    const std::pair<const char*, std::string DOLGOZOKtype::*> nevek[] = {
+        {"titulus1", &DOLGOZOKtype::titulus1}, {"vez_nev1", &DOLGOZOKtype::vez_nev1}, {"ker_nev1", &DOLGOZOKtype::ker_nev1}};
+    for (size_t i = 0; i < v.size(); ++i)
+      for (const rec::FieldInfo& f : DOLGOZOKtype::layout().fields())
+        if (f.name == nevek[i].first) v[i] = {f.offset, f.capacity, nevek[i].second};
+    return v;
+  }();
+  static const int sszHely = [] {
+    for (const rec::FieldInfo& f : DOLGOZOKtype::layout().fields())
+      if (f.name == "ssz") return f.offset;
+    return 0;
+  }();
+  std::vector<DOLGOZOKtype> v;
+  ForEachRecord(
+      ut, DOLGOZOKtype::kSize, [&](int64_t n) { v.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) {
+        DOLGOZOKtype& d = v.emplace_back();
+        d.ssz = rec::GetI32(p + sszHely);
+        for (const Mezo& m : nevMezok) d.*m.m = rec::GetText(p + m.hely, m.kapacitas);
+      });
+  return v;
+}
+
+}  // namespace
+
+Torzsadatok Torzsadatok::Beolvasas(bool helyi, bool csakNevek) {
   auto hol = [helyi](const std::string& nev) { return helyi ? FrissHelyiMasolat(EvFajl(nev)) : EvFajl(nev); };
   Torzsadatok a;
   a.jogviszonyok = ReadAllRecords<JVtype>(hol("JOGVISZ.DTA"));
-  a.dolgozok = ReadAllRecords<DOLGOZOKtype>(hol("DOLGOZOK.DTA"));
+  a.dolgozok = csakNevek ? DolgozokNevei(hol("DOLGOZOK.DTA")) : ReadAllRecords<DOLGOZOKtype>(hol("DOLGOZOK.DTA"));
   for (const JVMtype& m : ReadAllRecords<JVMtype>(hol("JOGVMUNK.DTA"))) a.munkak[m.ssz].push_back(m);
   a.jvIndex = RecordIndex<std::tuple<int32_t, int32_t>>(
       a.jogviszonyok, [](const JVtype& j) { return std::tuple<int32_t, int32_t>{j.ssz, j.jvssz}; });

@@ -18,7 +18,9 @@ struct Torzsadatok {
   RecordIndex<int32_t> dolgozoIndex;
 
   // Reads the year folder's files through their refreshed local copies (`helyi`) or directly.
-  static Torzsadatok Beolvasas(bool helyi = true);
+  // `csakNevek`: of each employee only the code and the name fields (what `Nev` prints) are
+  // decoded, the rest left empty, for a report over the month that prints nothing else of them.
+  static Torzsadatok Beolvasas(bool helyi = true, bool csakNevek = false);
 
   // The relationship; nullptr when it is missing.
   const JVtype* Jogviszony(int32_t ssz, int32_t jvssz) const;

@@ -44,13 +44,28 @@ struct Adatok : Torzsadatok {
 
 Adatok Beolvasas(int honap) {
   Adatok a;
-  static_cast<Torzsadatok&>(a) = Torzsadatok::Beolvasas();
+  // The summary prints nothing of an employee but the name.
+  static_cast<Torzsadatok&>(a) = Torzsadatok::Beolvasas(true, true);
   a.megosztas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(MSZHFajl(honap)));
   for (size_t i = 0; i < a.jogviszonyok.size(); ++i) a.dolgozoJogviszonyai[a.jogviszonyok[i].ssz].push_back(i);
   return a;
 }
 
 const char* const kNincsDolgozo = "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!";
+
+// The month's item lines the summary looks at: the fund payments ("22", "32") and the items paid
+// apart from the net (`KulonTetelekOsszege`); the rest are passed over as they are read.
+std::vector<JRtype> SzuksegesTetelek(int honap) {
+  std::vector<JRtype> v;
+  JRtype t;
+  ForEachRecord(FrissHelyiMasolat(BERDutvonal(honap)), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    t.FromBytes(p);
+    if (t.kod.starts_with("22") || t.kod.starts_with("32") || t.kod.starts_with("1803") || t.kod.starts_with("1804") ||
+        t.kod.starts_with("85041") || t.kod.starts_with("85051"))
+      v.push_back(t);
+  });
+  return v;
+}
 
 // --- State transfers ---
 
@@ -224,18 +239,22 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
 // --- Employees' bank transfers ---
 
 void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRtype>& tetelek, UtalasOsszesito& u) {
-  const auto eredmenyek = ReadAllRecords<BJtype>(BERJutvonal(o.honap));
   const auto szamlak = ReadAllRecords<DBtype>(Hol(DOLGBANKfile, EvFajl("DOLGBANK.DTA")));
   using Szamitas = std::tuple<int32_t, int32_t, int32_t, int32_t>;
   const RecordIndex<Szamitas> tetelIndex(
       tetelek, [](const JRtype& t) { return Szamitas{t.ssz, t.jvssz, t.JVMssz, t.hanyadik}; });
   const RecordIndex<int32_t> szamlaIndex(szamlak, [](const DBtype& d) { return d.ssz; });
   const std::string ho = AdatEv + "." + HoSzoveg(o.honap);
-  for (size_t k = 0; k < eredmenyek.size(); ++k) {
-    if (o.csik) o.csik(80 + static_cast<int>(k * 20 / eredmenyek.size()));
-    const BJtype& r = eredmenyek[k];
+  // The results are taken one at a time as they are read: the month is never held whole.
+  size_t db = 0, k = 0;
+  BJtype r;
+  ForEachRecord(BERJutvonal(o.honap), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); },
+                [&](const uint8_t* p) {
+    if (o.csik) o.csik(80 + static_cast<int>(k * 20 / db));
+    ++k;
+    r.FromBytes(p);
     const auto i = a.jvIndex.First(JvKulcs{r.ssz, r.jvssz});
-    if (!i) continue;
+    if (!i) return;
     const JVtype& jv = a.jogviszonyok[*i];
     JVMtype munka;
     for (const JVMtype& m : a.munkak[r.ssz])
@@ -243,9 +262,9 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRty
         munka = m;
         break;
       }
-    if (!o.iranyitoszam.empty() && !munka.mhirsz.starts_with(o.iranyitoszam)) continue;
-    if (r.modszer != 0 && !o.egyediIs) continue;
-    if (!o.kilepettekIs && !DatumUres(jv.kilep) && jv.kilep.substr(0, 7) <= ho) continue;
+    if (!o.iranyitoszam.empty() && !munka.mhirsz.starts_with(o.iranyitoszam)) return;
+    if (r.modszer != 0 && !o.egyediIs) return;
+    if (!o.kilepettekIs && !DatumUres(jv.kilep) && jv.kilep.substr(0, 7) <= ho) return;
     const double arany = MunkaszamArany(a.megosztas, r.ssz, r.jvssz, o.munkaszam);
     std::vector<JRtype> sajat;
     for (size_t t : tetelIndex.All(Szamitas{r.ssz, r.jvssz, r.JVMssz, r.hanyadik})) sajat.push_back(tetelek[t]);
@@ -263,7 +282,7 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRty
         auto& lista = u.ervenyesSzamlaNelkul;
         if (std::find(lista.begin(), lista.end(), nev) == lista.end()) lista.push_back(nev);
       }
-      continue;
+      return;
     }
     if (!a.Dolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
     const Kifizetes f = EredmenyKifizetese(r, KulonTetelekOsszege(sajat), ervenyes, arany);
@@ -278,7 +297,7 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRty
       u.lakossagi.push_back(t);
       u.lakossagiOsszesen += t.osszeg;
     }
-  }
+  });
 }
 
 }  // namespace
@@ -335,7 +354,7 @@ UtalasOsszesito UtalasOsszesitoSzamitas(const UtalasOsszesitoOpciok& o) {
   csik(10);
 
   Adatok a = Beolvasas(o.honap);
-  const auto tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(BERDutvonal(o.honap)));
+  const auto tetelek = SzuksegesTetelek(o.honap);
   if (!o.csakLakossagi) {
     u.allami = Allami(o, sorok);
     csik(20);
