@@ -22,6 +22,7 @@
 #include "masterdata/worknumbers/Munkaszamok.h"
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
+#include "payout/Torzsadatok.h"
 #include "payroll/results/Eredmenyek.h"
 #include "ui/Messages.h"
 
@@ -125,7 +126,8 @@ using JvKulcs = std::tuple<int32_t, int32_t>;
 struct Jogviszony {
   const JVtype* jv = nullptr;
   double arany = 1;
-  JVMtype munka;
+  uint8_t TamNFA = 0;         // of the job entry at the end of the month
+  std::string TamKezd;
   bool szamit = true;
   bool ev = false;
   bool nyugdijas = false;
@@ -208,38 +210,38 @@ double TamogatasiKedvezmeny(const std::string& kezdet, const std::string& belep,
 }
 
 bool TablaFeltoltes(const UtalasFeltoltes& o) {
+  return TablaFeltoltes(o, Torzsadatok::Beolvasas(true, false, false));
+}
+
+bool TablaFeltoltes(const UtalasFeltoltes& o, const Torzsadatok& torzs) {
   auto csik = [&](int p) {
     if (o.csik) o.csik(p);
   };
   const int h = o.honap;
   const std::string hoVege = AdatEv + "." + HoSzoveg(h) + ".31";
 
-  const auto jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
-  const auto bejegyzesek = ReadAllRecords<JVMtype>(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
   const auto megosztas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(MSZHFajl(h)));
-
-  const RecordIndex<JvKulcs> jvIndex(jogviszonyok, [](const JVtype& j) { return JvKulcs{j.ssz, j.jvssz}; });
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesDolgozonkent;
-  for (const JVMtype& m : bejegyzesek) bejegyzesDolgozonkent[m.ssz].push_back(m);
 
   // A relationship is looked up once, however many results and lines it has.
   std::unordered_map<size_t, Jogviszony> jvAdatok;
   auto jogviszony = [&](int32_t ssz, int32_t jvssz) -> const Jogviszony* {
-    const auto i = jvIndex.First(JvKulcs{ssz, jvssz});
+    const auto i = torzs.jvIndex.First(JvKulcs{ssz, jvssz});
     if (!i) return nullptr;
     auto [it, uj] = jvAdatok.try_emplace(*i);
     Jogviszony& j = it->second;
     if (uj) {
-      j.jv = &jogviszonyok[*i];
+      j.jv = &torzs.jogviszonyok[*i];
       j.arany = MunkaszamArany(megosztas, ssz, jvssz, o.munkaszam);
-      j.munka = ErvenyesMunka(*j.jv, hoVege, bejegyzesDolgozonkent[ssz]);
-      j.szamit = o.iranyitoszam.empty() || j.munka.mhirsz.starts_with(o.iranyitoszam);
+      const JVMtype munka = torzs.Munka(*j.jv, hoVege);
+      j.TamNFA = munka.TamNFA;
+      j.TamKezd = munka.TamKezd;
+      j.szamit = o.iranyitoszam.empty() || munka.mhirsz.starts_with(o.iranyitoszam);
       j.ev = EgyeniVallalkozo(j.jv->jelleg);
       j.nyugdijas = Nyugdijas(*j.jv);
     }
     return &j;
   };
-  auto tamogatott = [](const Jogviszony& j) { return j.jv->jelleg == 55 && j.munka.TamNFA == 1; };
+  auto tamogatott = [](const Jogviszony& j) { return j.jv->jelleg == 55 && j.TamNFA == 1; };
 
   // The month's results and item lines are added up as they are read, one record at a time: the
   // whole month held in memory would cost more than the reading. A result or line of a
@@ -273,10 +275,8 @@ bool TablaFeltoltes(const UtalasFeltoltes& o) {
   }
   if (hianyzik) return false;
   {
-    JRtype t;
-    ForEachRecord(FrissHelyiMasolat(BERDutvonal(h)), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    TetelekBejarasa(FrissHelyiMasolat(BERDutvonal(h)), [&](const TetelAdat& t) {
       if (hianyzik) return;
-      t.FromBytes(p);
       const Jogviszony* j = jogviszony(t.ssz, t.jvssz);
       if (!j) {
         ui::ShowMessage("Súlyos hiba! Havi utalás lista feltöltésekor nem találom a rögzített havi részletező "
@@ -301,7 +301,7 @@ bool TablaFeltoltes(const UtalasFeltoltes& o) {
     const Jogviszony& j = *e.j;
     for (const Tamogatas& t : tamogatasiTetelek) {
       if (t.szamitas != e.szamitas) continue;
-      if (Levag(j.munka.TamKezd.substr(0, 4)).empty()) {
+      if (Levag(j.TamKezd.substr(0, 4)).empty()) {
         // The employees are read only for this message, which a correct setting never needs.
         std::string nev;
         for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA"))))
@@ -312,7 +312,7 @@ bool TablaFeltoltes(const UtalasFeltoltes& o) {
         ui::ShowMessage("Hibás a támogatás kezdetének beállítása " + nev + " dolgozó esetében");
         continue;
       }
-      kedvezmeny += TamogatasiKedvezmeny(j.munka.TamKezd, j.jv->belep, j.jv->kilep, h, t.sz_ert);
+      kedvezmeny += TamogatasiKedvezmeny(j.TamKezd, j.jv->belep, j.jv->kilep, h, t.sz_ert);
     }
   }
   havi[7] -= kedvezmeny;
