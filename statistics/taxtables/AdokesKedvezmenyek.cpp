@@ -18,6 +18,7 @@
 #include "payroll/Rekordok.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/wageitems/TetelSorok.h"
 
 namespace {
@@ -115,7 +116,9 @@ AdokesKedvEllenorzes AdokesKedvEllenoriz(const AdokesKedvOsszegek& ev) {
 }
 
 std::vector<AdokesKedvSor> AdokesKedvGyujtes(const std::function<void(int)>& allas) {
-  const TorzsAdatok torzs = TorzsOlvasas();
+  // Of the master data only the relationships' kinds and the employees' names are used: only
+  // those fields are read.
+  const TorzsAdatok torzs = TorzsAlapadatok(false);
   // The children of an employee are those of the first leave record under the employee's code.
   struct Gyermekek {
     int db = 0;
@@ -135,7 +138,8 @@ std::vector<AdokesKedvSor> AdokesKedvGyujtes(const std::function<void(int)>& all
   });
 
   std::vector<AdokesKedvSor> sorok;
-  std::map<std::pair<int32_t, int32_t>, size_t> hol;   // a relationship's first row
+  std::unordered_map<Kulcs2, size_t, RecordKeyHash> hol;   // a relationship's first row
+  hol.reserve(torzs.jogviszonyok.size());
   const size_t n = torzs.jogviszonyok.size();
   for (size_t i = 0; i < n; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(n) * 100)));
@@ -152,11 +156,11 @@ std::vector<AdokesKedvSor> AdokesKedvGyujtes(const std::function<void(int)>& all
       s.gyermek = g->second.db;
       s.jogosultOsszeg = g->second.osszeg;
     }
-    hol.try_emplace({j.ssz, j.jvssz}, sorok.size());
+    hol.try_emplace(Kulcs2{j.ssz, j.jvssz}, sorok.size());
     sorok.push_back(std::move(s));
   }
   const auto sora = [&](int32_t ssz, int32_t jvssz) -> AdokesKedvSor* {
-    const auto h = hol.find({ssz, jvssz});
+    const auto h = hol.find(Kulcs2{ssz, jvssz});
     return h == hol.end() ? nullptr : &sorok[h->second];
   };
 

@@ -17,6 +17,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/Rekordok.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/yearly/EvesOszlopok.h"
 #include "ui/Messages.h"
 
@@ -42,15 +43,18 @@ bool SzochoNyomtatando(const SzochoSor& s) {
 }
 
 SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
-  const TorzsAdatok torzs = TorzsOlvasas();
+  const std::string elotag = Levag(irsz);
+  // Of the master data the table prints the relationships' kinds and the employees' names, and
+  // narrows by the job entries' workplaces: only those fields are read, the entries only to narrow.
+  const TorzsAdatok torzs = TorzsAlapadatok(!elotag.empty());
   std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
   for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
   const std::vector<JVMtype> nincs;
   const std::string evVege = AdatEv + ".12.31";
-  const std::string elotag = Levag(irsz);
 
   SzochoEredmeny e;
-  std::map<std::pair<int32_t, int32_t>, size_t> cel;   // the first non-sole-trader row of a relationship
+  std::unordered_map<Kulcs2, size_t, RecordKeyHash> cel;   // the first non-sole-trader row of a relationship
+  cel.reserve(torzs.jogviszonyok.size());
   for (const JVtype& j : torzs.jogviszonyok) {
     if (j.jelleg == kNyugdijasTag || j.jelleg == kKiegEV) continue;
     if (!elotag.empty()) {
@@ -68,12 +72,12 @@ SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
     s.jvssz = j.jvssz;
     s.jelleg = j.jelleg;
     s.nev = BalraIgazitVag(DolgozoNev(*d), 20);
-    if (!EgyeniVallalkozo(j.jelleg)) cel.try_emplace({j.ssz, j.jvssz}, e.sorok.size());
+    if (!EgyeniVallalkozo(j.jelleg)) cel.try_emplace(Kulcs2{j.ssz, j.jvssz}, e.sorok.size());
     e.sorok.push_back(std::move(s));
   }
 
   const auto sora = [&](int32_t ssz, int32_t jvssz) -> SzochoSor* {
-    const auto i = cel.find({ssz, jvssz});
+    const auto i = cel.find(Kulcs2{ssz, jvssz});
     return i == cel.end() ? nullptr : &e.sorok[i->second];
   };
   for (int ho = 1; ho <= 12; ++ho) {
