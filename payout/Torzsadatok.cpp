@@ -11,45 +11,11 @@
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/Rekordok.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 
 namespace {
-
-// The employees' codes and names (`DolgozoNev`), the first record of each code, sorted by code:
-// only the code and the name fields are read, for decoding every field of an office's employee
-// records, and holding them, costs many times the reading of the file.
-std::vector<std::pair<int32_t, std::string>> DolgozokNevei(const std::string& ut) {
-  struct Mezo {
-    int hely = 0, kapacitas = 0;
-    std::string DOLGOZOKtype::*m = nullptr;
-  };
-  static const std::array<Mezo, 3> nevMezok = [] {
-    std::array<Mezo, 3> v{};
-    const std::pair<const char*, std::string DOLGOZOKtype::*> nevek[] = {
-        {"titulus1", &DOLGOZOKtype::titulus1}, {"vez_nev1", &DOLGOZOKtype::vez_nev1}, {"ker_nev1", &DOLGOZOKtype::ker_nev1}};
-    for (size_t i = 0; i < v.size(); ++i)
-      for (const rec::FieldInfo& f : DOLGOZOKtype::layout().fields())
-        if (f.name == nevek[i].first) v[i] = {f.offset, f.capacity, nevek[i].second};
-    return v;
-  }();
-  static const int sszHely = [] {
-    for (const rec::FieldInfo& f : DOLGOZOKtype::layout().fields())
-      if (f.name == "ssz") return f.offset;
-    return 0;
-  }();
-  std::vector<std::pair<int32_t, std::string>> v;
-  DOLGOZOKtype d;
-  ForEachRecord(
-      ut, DOLGOZOKtype::kSize, [&](int64_t n) { v.reserve(static_cast<size_t>(n)); },
-      [&](const uint8_t* p) {
-        for (const Mezo& m : nevMezok) d.*m.m = rec::GetText(p + m.hely, m.kapacitas);
-        v.emplace_back(rec::GetI32(p + sszHely), DolgozoNev(d));
-      });
-  std::stable_sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-  v.erase(std::unique(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.first == y.first; }), v.end());
-  return v;
-}
 
 int Hely(const rec::FieldInfo*& f, const char* nev) {
   for (const rec::FieldInfo& m : JRtype::layout().fields())
@@ -97,7 +63,7 @@ Torzsadatok Torzsadatok::Beolvasas(bool helyi, bool csakNevek, bool dolgozokkal)
   a.jogviszonyok = ReadAllRecords<JVtype>(hol("JOGVISZ.DTA"));
   if (dolgozokkal && csakNevek) {
     a.csakNevek = true;
-    a.nevek = DolgozokNevei(hol("DOLGOZOK.DTA"));
+    a.nevek = DolgozoNevek::Beolvasas(hol("DOLGOZOK.DTA"));
   } else if (dolgozokkal) {
     a.dolgozok = ReadAllRecords<DOLGOZOKtype>(hol("DOLGOZOK.DTA"));
   }
@@ -118,17 +84,11 @@ const DOLGOZOKtype* Torzsadatok::Dolgozo(int32_t ssz) const {
   return i ? &dolgozok[*i] : nullptr;
 }
 
-const std::string* Torzsadatok::NevHelye(int32_t ssz) const {
-  const auto it = std::lower_bound(nevek.begin(), nevek.end(), ssz,
-                                   [](const std::pair<int32_t, std::string>& e, int32_t k) { return e.first < k; });
-  return it != nevek.end() && it->first == ssz ? &it->second : nullptr;
-}
-
-bool Torzsadatok::VanDolgozo(int32_t ssz) const { return csakNevek ? NevHelye(ssz) != nullptr : Dolgozo(ssz) != nullptr; }
+bool Torzsadatok::VanDolgozo(int32_t ssz) const { return csakNevek ? nevek.Nev(ssz) != nullptr : Dolgozo(ssz) != nullptr; }
 
 std::string Torzsadatok::Nev(int32_t ssz) const {
   if (csakNevek) {
-    const std::string* n = NevHelye(ssz);
+    const std::string* n = nevek.Nev(ssz);
     return n ? *n : std::string();
   }
   const DOLGOZOKtype* d = Dolgozo(ssz);

@@ -12,12 +12,13 @@
 
 #include "core/files/RecordIndex.h"
 #include "masterdata/Rekordok.h"
+#include "masterdata/domain/DolgozoNevek.h"
 
 struct Torzsadatok {
   std::vector<JVtype> jogviszonyok;
   std::vector<DOLGOZOKtype> dolgozok;                      // empty when read `csakNevek`
   bool csakNevek = false;
-  std::vector<std::pair<int32_t, std::string>> nevek;      // `csakNevek`: code and name, by code
+  DolgozoNevek nevek;                                      // `csakNevek`
   std::unordered_map<int32_t, std::vector<JVMtype>> munkak;   // each employee's entries, file order
   RecordIndex<std::tuple<int32_t, int32_t>> jvIndex;
   RecordIndex<int32_t> dolgozoIndex;
@@ -42,9 +43,6 @@ struct Torzsadatok {
   JVMtype Munka(const JVtype& j, const std::string& datum) const;
   // The same at the end of month `honap` of the data year.
   JVMtype MunkaHoVegen(const JVtype& j, int honap) const;
-
- private:
-  const std::string* NevHelye(int32_t ssz) const;
 };
 
 // The fields of a month's item line (BERD<mm>.DTA) the pay-out reports add up.

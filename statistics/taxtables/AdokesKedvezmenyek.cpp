@@ -14,11 +14,11 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/Rekordok.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/Rekordok.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "statistics/common/HaviAdatok.h"
-#include "statistics/common/MezoOlvaso.h"
 #include "statistics/wageitems/TetelSorok.h"
 
 namespace {
@@ -118,7 +118,8 @@ AdokesKedvEllenorzes AdokesKedvEllenoriz(const AdokesKedvOsszegek& ev) {
 std::vector<AdokesKedvSor> AdokesKedvGyujtes(const std::function<void(int)>& allas) {
   // Of the master data only the relationships' kinds and the employees' names are used: only
   // those fields are read.
-  const TorzsAdatok torzs = TorzsAlapadatok(false);
+  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  const std::vector<JogviszonyFajta> jogviszonyok = JogviszonyFajtak(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
   // The children of an employee are those of the first leave record under the employee's code.
   struct Gyermekek {
     int db = 0;
@@ -139,19 +140,19 @@ std::vector<AdokesKedvSor> AdokesKedvGyujtes(const std::function<void(int)>& all
 
   std::vector<AdokesKedvSor> sorok;
   std::unordered_map<Kulcs2, size_t, RecordKeyHash> hol;   // a relationship's first row
-  hol.reserve(torzs.jogviszonyok.size());
-  const size_t n = torzs.jogviszonyok.size();
+  hol.reserve(jogviszonyok.size());
+  const size_t n = jogviszonyok.size();
   for (size_t i = 0; i < n; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(n) * 100)));
-    const JVtype& j = torzs.jogviszonyok[i];
+    const JogviszonyFajta& j = jogviszonyok[i];
     if (j.jelleg == kEgyszerusitett1 || j.jelleg == kEgyszerusitett2) continue;
     // Without its employee a relationship has no name to stand under: it is left out.
-    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
-    if (!d) continue;
+    const std::string* nev = nevek.Nev(j.ssz);
+    if (!nev) continue;
     AdokesKedvSor s;
     s.ssz = j.ssz;
     s.jvssz = j.jvssz;
-    s.nev = BalraIgazitVag(Levag(DolgozoNev(*d)), 27);
+    s.nev = BalraIgazitVag(Levag(*nev), 27);
     if (const auto g = gyermekek.find(j.ssz); g != gyermekek.end()) {
       s.gyermek = g->second.db;
       s.jogosultOsszeg = g->second.osszeg;

@@ -12,6 +12,7 @@
 #include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/Rekordok.h"
 #include "statistics/common/HaviAdatok.h"
@@ -63,10 +64,16 @@ void IJTgongyolites(IJTSor& s) {
 std::vector<IJTSor> IJTgyujtes(const IJTOpciok& o, const std::function<void(int)>& allas) {
   const bool mindent = o.szures == 0 && o.irszam.empty();
   // Of the master data the table narrows by the relationships' kinds and the job entries'
-  // workplaces: only those fields are read, the entries only to narrow.
-  const TorzsAdatok torzs = TorzsAlapadatok(!o.irszam.empty());
+  // workplaces: only those fields are read, the relationships' dates and the entries only for the
+  // workplaces.
+  const TorzsAdatok szukito = o.irszam.empty() ? TorzsAdatok{} : TorzsAlapadatok(true);
+  std::vector<JogviszonyFajta> fajtak;
+  if (!mindent && o.irszam.empty()) fajtak = JogviszonyFajtak(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  std::unordered_map<Kulcs2, size_t, RecordKeyHash> fajtaIndex;   // a relationship's first record
+  fajtaIndex.reserve(fajtak.size());
+  for (size_t i = 0; i < fajtak.size(); ++i) fajtaIndex.try_emplace(Kulcs2{fajtak[i].ssz, fajtak[i].jvssz}, i);
   std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
+  for (const JVMtype& m : szukito.munkak) bejegyzesek[m.ssz].push_back(m);
   const std::vector<JVMtype> nincs;
 
   // As many codes as the year has: the table grows with them.
@@ -82,10 +89,19 @@ std::vector<IJTSor> IJTgyujtes(const IJTOpciok& o, const std::function<void(int)
           ++i;
           if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i) / static_cast<double>(db) * 100 * ho / 12)));
           if (!mindent) {
-            const JVtype* j = torzs.Jogviszony(t.ssz, t.jvssz);
-            if (!j) return;
-            if (o.szures == 1 && !EgyeniVallalkozo(j->jelleg)) return;
-            if (o.szures == 2 && EgyeniVallalkozo(j->jelleg)) return;
+            int32_t jelleg = 0;
+            const JVtype* j = nullptr;
+            if (o.irszam.empty()) {
+              const auto f = fajtaIndex.find(Kulcs2{t.ssz, t.jvssz});
+              if (f == fajtaIndex.end()) return;
+              jelleg = fajtak[f->second].jelleg;
+            } else {
+              j = szukito.Jogviszony(t.ssz, t.jvssz);
+              if (!j) return;
+              jelleg = j->jelleg;
+            }
+            if (o.szures == 1 && !EgyeniVallalkozo(jelleg)) return;
+            if (o.szures == 2 && EgyeniVallalkozo(jelleg)) return;
             if (!o.irszam.empty()) {
               const auto b = bejegyzesek.find(j->ssz);
               const JVMtype munka = ErvenyesMunka(*j, datum, b == bejegyzesek.end() ? nincs : b->second);
