@@ -135,13 +135,16 @@ std::unordered_map<Szamitas, SzamitasTetelei, RecordKeyHash> TetelekSzamitasonke
   // additions as the rule makes over the calculation's lines together.
   std::vector<JRtype> egy(1);
   TetelekBejarasa(FrissHelyiMasolat(BERDutvonal(honap)), [&](const TetelAdat& t) {
-    SzamitasTetelei& sz = v[Szamitas{t.ssz, t.jvssz, t.hanyadik}];
     egy[0].kod = t.kod;
     egy[0].sz_ert = t.sz_ert;
     const KulonTetelek k = KulonTetelekOsszege(egy);
+    const bool szocho = t.kod.starts_with("430");
+    // A line that adds nothing leaves its calculation's sums as they are: most lines do.
+    if (k.kulon == 0 && k.cafeteria == 0 && !szocho) return;
+    SzamitasTetelei& sz = v[Szamitas{t.ssz, t.jvssz, t.hanyadik}];
     sz.kulon.kulon += k.kulon;
     sz.kulon.cafeteria += k.cafeteria;
-    if (t.kod.starts_with("430")) sz.szocho.push_back(t.sz_ert);
+    if (szocho) sz.szocho.push_back(t.sz_ert);
   });
   return v;
 }

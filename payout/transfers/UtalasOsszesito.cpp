@@ -72,6 +72,8 @@ HaviTetelek TetelekOlvasasa(int honap) {
     egy[0].kod = t.kod;
     egy[0].sz_ert = t.sz_ert;
     const KulonTetelek k = KulonTetelekOsszege(egy);
+    // A line that adds nothing leaves its calculation's sums as they are: most lines do.
+    if (k.kulon == 0 && k.cafeteria == 0) return;
     KulonTetelek& osszes = h.kulon[Szamitas{t.ssz, t.jvssz, t.JVMssz, t.hanyadik}];
     osszes.kulon += k.kulon;
     osszes.cafeteria += k.cafeteria;
