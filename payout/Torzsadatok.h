@@ -3,22 +3,31 @@
 // and job entries, each file read once and indexed, so that a report over a month's results
 // looks every one of them up without scanning the files again.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/files/RecordIndex.h"
 #include "masterdata/Rekordok.h"
+#include "masterdata/domain/DolgozoNevek.h"
 
 struct Torzsadatok {
   std::vector<JVtype> jogviszonyok;
-  std::vector<DOLGOZOKtype> dolgozok;
+  std::vector<DOLGOZOKtype> dolgozok;                      // empty when read `csakNevek`
+  bool csakNevek = false;
+  DolgozoNevek nevek;                                      // `csakNevek`
   std::unordered_map<int32_t, std::vector<JVMtype>> munkak;   // each employee's entries, file order
   RecordIndex<std::tuple<int32_t, int32_t>> jvIndex;
   RecordIndex<int32_t> dolgozoIndex;
 
   // Reads the year folder's files through their refreshed local copies (`helyi`) or directly.
-  static Torzsadatok Beolvasas(bool helyi = true);
+  // `csakNevek`: of the employees only the codes and names are kept (`Nev`, `VanDolgozo`; `Dolgozo`
+  // finds none), for a report over the month that prints nothing else of them; `dolgozokkal`
+  // false leaves the employees unread.
+  static Torzsadatok Beolvasas(bool helyi = true, bool csakNevek = false, bool dolgozokkal = true);
 
   // The relationship; nullptr when it is missing.
   const JVtype* Jogviszony(int32_t ssz, int32_t jvssz) const;
@@ -28,8 +37,21 @@ struct Torzsadatok {
   const DOLGOZOKtype* Dolgozo(int32_t ssz) const;
   // The employee's name as lists print it; empty when the employee is missing.
   std::string Nev(int32_t ssz) const;
+  // Whether the employee's record exists, however the employees were read.
+  bool VanDolgozo(int32_t ssz) const;
   // The job entry of a relationship in force on `datum`.
   JVMtype Munka(const JVtype& j, const std::string& datum) const;
   // The same at the end of month `honap` of the data year.
   JVMtype MunkaHoVegen(const JVtype& j, int honap) const;
 };
+
+// The fields of a month's item line (BERD<mm>.DTA) the pay-out reports add up.
+struct TetelAdat {
+  int32_t ssz = 0, jvssz = 0, JVMssz = 0, hanyadik = 0;
+  std::string kod;
+  double sz_ert = 0;
+};
+// Calls `tetel` with every item line of the file at `ut` in file order, only these fields read
+// (nothing when the file is missing): a month's lines are many, and decoding each whole, or
+// holding them all, costs many times the reading.
+void TetelekBejarasa(const std::string& ut, const std::function<void(const TetelAdat&)>& tetel);

@@ -16,6 +16,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "maintenance/AdatFajlok.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/results/Eredmenyek.h"
@@ -99,9 +100,10 @@ bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
 std::vector<TorlendoMozgas> TartKotEll(const Csik& csik) {
   KarbantartoZar zar;
   const int32_t ev = static_cast<int32_t>(WholeNumber(AdatEv, 0, 9999));
-  const std::vector<JVtype> jvk = ReadAllRecords<JVtype>(Utvonal(kJOGVISZfajl));
+  // Of the relationships only their codes count.
+  const std::vector<JogviszonyFajta> jvk = JogviszonyFajtak(Utvonal(kJOGVISZfajl));
   std::set<JvKulcs> jogviszonyok;
-  for (const JVtype& j : jvk) jogviszonyok.insert({j.ssz, j.jvssz});
+  for (const JogviszonyFajta& j : jvk) jogviszonyok.insert({j.ssz, j.jvssz});
   // The recorded calculations of each month, read once; a month with no file has none.
   std::map<int, std::set<std::tuple<int32_t, int32_t, int32_t>>> szamfejtesek;
   auto szamfejtve = [&](const TKMtype& m) {
@@ -137,13 +139,12 @@ std::vector<TorlendoMozgas> TartKotEll(const Csik& csik) {
   }
   if (torolt.empty()) return torolt;
 
-  std::map<int32_t, std::string> nevek;
-  for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(Utvonal(kDOLGOZOKfajl))) nevek.emplace(d.ssz, DolgozoNev(d));
+  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(Utvonal(kDOLGOZOKfajl));
   const std::string tkUt = Utvonal(kTARTKOTfajl);
   const NyersRekordok tkRegi = ReadAllRecordsRaw(tkUt, TKtype::kSize);
   std::vector<TKtype> letiltasok = Dekodolas<TKtype>(tkRegi);
   for (TorlendoMozgas& t : torolt) {
-    if (const auto n = nevek.find(t.mozgas.ssz); n != nevek.end()) t.nev = n->second;
+    if (const std::string* n = nevek.Nev(t.mozgas.ssz)) t.nev = *n;
     for (TKtype& k : letiltasok) {
       if (k.ssz != t.mozgas.ssz || JobbLevag(k.hatsz) != JobbLevag(t.mozgas.hatsz)) continue;
       if (k.ossz != 0) k.hatra += t.mozgas.osszeg;

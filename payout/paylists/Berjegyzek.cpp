@@ -1,4 +1,6 @@
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -119,19 +121,45 @@ std::string MasodikSor(const BJtype& r, const Kiegeszitok& k) {
 
 using Szamitas = std::tuple<int32_t, int32_t, int32_t>;
 
+// What the register takes of a calculation's item lines: its items paid apart from the net
+// (`KulonTetelekOsszege`) and the amounts of its "430" allowances, in file order.
+struct SzamitasTetelei {
+  KulonTetelek kulon;
+  std::vector<double> szocho;
+};
+
+// The month's item lines read once, one at a time, into what each calculation needs of them.
+std::unordered_map<Szamitas, SzamitasTetelei, RecordKeyHash> TetelekSzamitasonkent(int honap) {
+  std::unordered_map<Szamitas, SzamitasTetelei, RecordKeyHash> v;
+  // Each line is summed on its own and added to its calculation's, in file order: the same
+  // additions as the rule makes over the calculation's lines together.
+  std::vector<JRtype> egy(1);
+  TetelekBejarasa(FrissHelyiMasolat(BERDutvonal(honap)), [&](const TetelAdat& t) {
+    egy[0].kod = t.kod;
+    egy[0].sz_ert = t.sz_ert;
+    const KulonTetelek k = KulonTetelekOsszege(egy);
+    const bool szocho = t.kod.starts_with("430");
+    // A line that adds nothing leaves its calculation's sums as they are: most lines do.
+    if (k.kulon == 0 && k.cafeteria == 0 && !szocho) return;
+    SzamitasTetelei& sz = v[Szamitas{t.ssz, t.jvssz, t.hanyadik}];
+    sz.kulon.kulon += k.kulon;
+    sz.kulon.cafeteria += k.cafeteria;
+    if (szocho) sz.szocho.push_back(t.sz_ert);
+  });
+  return v;
+}
+
 }  // namespace
 
 bool Berjegyzek(const FizetesiListaOpciok& o) {
-  Torzsadatok t = Torzsadatok::Beolvasas();
+  // The register prints nothing of an employee but the name.
+  Torzsadatok t = Torzsadatok::Beolvasas(true, true);
   const auto szamlak = ReadAllRecords<DBtype>(FrissHelyiMasolat(EvFajl("DOLGBANK.DTA")));
-  const auto tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(BERDutvonal(o.honap)));
+  const auto tetelek = TetelekSzamitasonkent(o.honap);
   const auto mozgasok = ReadAllRecords<TKMtype>(FrissHelyiMasolat(CegFajl("TARTKOTMOZG.DTA")));
   std::vector<MSZHtype> megosztas;
   if (!o.munkaszam.empty()) megosztas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(MSZHFajl(o.honap)));
-  // The sort window has just rewritten the month's results in the working folder.
-  const auto eredmenyek = ReadAllRecords<BJtype>(BERJutvonal(o.honap));
   const RecordIndex<int32_t> szamlaIndex(szamlak, [](const DBtype& d) { return d.ssz; });
-  const RecordIndex<Szamitas> tetelIndex(tetelek, [](const JRtype& x) { return Szamitas{x.ssz, x.jvssz, x.hanyadik}; });
   const RecordIndex<Szamitas> mozgasIndex(mozgasok, [](const TKMtype& m) { return Szamitas{m.ssz, m.jvssz, m.hanyadik}; });
   const std::string ho = AdatEv + "." + HoSzoveg(o.honap);
   const int ev = static_cast<int>(WholeNumber(AdatEv, 0, 9999));
@@ -172,28 +200,37 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
   };
   TablaJelentes lap(leiras);
 
-  for (size_t k = 0; k < eredmenyek.size(); ++k) {
-    if (o.csik) o.csik(static_cast<int>(k * 100 / eredmenyek.size()));
+  // The sort window has just rewritten the month's results in the working folder. They are
+  // taken one at a time as they are read: the month is never held whole.
+  size_t db = 0, k = 0;
+  bool megallt = false;
+  BJtype eredeti;
+  ForEachRecord(BERJutvonal(o.honap), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); },
+                [&](const uint8_t* p) {
+    if (megallt) return;
+    if (o.csik) o.csik(static_cast<int>(k * 100 / db));
+    ++k;
     lap.Nyit();
-    const BJtype& eredeti = eredmenyek[k];
+    eredeti.FromBytes(p);
     const JVtype* jv = t.Jogviszony(eredeti.ssz, eredeti.jvssz);
     if (!jv) {
       ui::ShowMessage("Súlyos hiba! Nem találom (" + std::to_string(eredeti.ssz) + "/" + std::to_string(eredeti.jvssz) +
                       ") dolgozó jogviszony adatait! Hívja az ügyfélszolgálatot!");
-      break;
+      megallt = true;
+      return;
     }
     const JVMtype munka = t.MunkaHoVegen(*jv, o.honap);
-    const DOLGOZOKtype* dolgozo = t.Dolgozo(eredeti.ssz);
-    if (!dolgozo) {
+    if (!t.VanDolgozo(eredeti.ssz)) {
       ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
-      break;
+      megallt = true;
+      return;
     }
     // A register of one work number lists each result's share in it, as the transfer summary
     // pays it; a result with no share in the work number is not on it.
     const double arany = MunkaszamArany(megosztas, eredeti.ssz, eredeti.jvssz, o.munkaszam);
     if (!BerjegyzekSzures(o, eredeti, *jv, munka) || arany == 0) {
       lap.ToresHaTele();
-      continue;
+      return;
     }
     BJtype r = eredeti;
     if (arany != 1) BJszoroz(r, arany);
@@ -202,24 +239,24 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
     for (size_t i : mozgasIndex.All({r.ssz, r.jvssz, r.hanyadik}))
       if (mozgasok[i].ev == ev && mozgasok[i].ho == o.honap && LevontMozgas(mozgasok[i]))
         kieg.letiltas += mozgasok[i].osszeg * arany;
-    std::vector<JRtype> sajat;
-    for (size_t i : tetelIndex.All({r.ssz, r.jvssz, r.hanyadik})) {
-      const JRtype& x = tetelek[i];
-      sajat.push_back(x);
-      if (x.kod.starts_with("430")) kieg.szocho += x.sz_ert * arany;
+    const auto sajat = tetelek.find({r.ssz, r.jvssz, r.hanyadik});
+    KulonTetelek kulon;
+    if (sajat != tetelek.end()) {
+      kulon = sajat->second.kulon;
+      for (double sz : sajat->second.szocho) kieg.szocho += sz * arany;
     }
     std::vector<DBtype> ervenyes;
     for (size_t i : szamlaIndex.All(r.ssz))
       if (BankszamlaErvenyes(szamlak[i], *jv, ho)) ervenyes.push_back(szamlak[i]);
-    const Kifizetes f = EredmenyKifizetese(eredeti, KulonTetelekOsszege(sajat), ervenyes, arany);
+    const Kifizetes f = EredmenyKifizetese(eredeti, kulon, ervenyes, arany);
     kieg.netto = f.cafeteria;
     kieg.bank = f.bank;
     kieg.keszpenz = f.keszpenz;
-    sorPar(DolgozoNev(*dolgozo), r, kieg, [&](const std::string& s) { lap.Szoveg(s); });
+    sorPar(t.Nev(eredeti.ssz), r, kieg, [&](const std::string& s) { lap.Szoveg(s); });
     BJosszead(osszes, r);
     osszesKieg.Hozzaad(kieg);
     lap.ToresHaTele();
-  }
+  });
   lap.Nyit();
   lap.Vege();
   NyomtatasVege();

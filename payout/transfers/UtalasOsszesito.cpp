@@ -44,13 +44,42 @@ struct Adatok : Torzsadatok {
 
 Adatok Beolvasas(int honap) {
   Adatok a;
-  static_cast<Torzsadatok&>(a) = Torzsadatok::Beolvasas();
+  // The summary prints nothing of an employee but the name.
+  static_cast<Torzsadatok&>(a) = Torzsadatok::Beolvasas(true, true);
   a.megosztas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(MSZHFajl(honap)));
   for (size_t i = 0; i < a.jogviszonyok.size(); ++i) a.dolgozoJogviszonyai[a.jogviszonyok[i].ssz].push_back(i);
   return a;
 }
 
 const char* const kNincsDolgozo = "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!";
+
+using Szamitas = std::tuple<int32_t, int32_t, int32_t, int32_t>;
+
+// What the summary takes of the month's item lines, read once: the fund payments ("22", "32")
+// and, for each calculation, its items paid apart from the net (`KulonTetelekOsszege`).
+struct HaviTetelek {
+  std::vector<TetelAdat> penztari;
+  std::unordered_map<Szamitas, KulonTetelek, RecordKeyHash> kulon;
+};
+
+HaviTetelek TetelekOlvasasa(int honap) {
+  HaviTetelek h;
+  // Each line is summed on its own and added to its calculation's, in file order: the same
+  // additions as the rule makes over the calculation's lines together.
+  std::vector<JRtype> egy(1);
+  TetelekBejarasa(FrissHelyiMasolat(BERDutvonal(honap)), [&](const TetelAdat& t) {
+    if (t.kod.starts_with("22") || t.kod.starts_with("32")) h.penztari.push_back(t);
+    egy[0].kod = t.kod;
+    egy[0].sz_ert = t.sz_ert;
+    const KulonTetelek k = KulonTetelekOsszege(egy);
+    // A line that adds nothing leaves its calculation's sums as they are: most lines do.
+    if (k.kulon == 0 && k.cafeteria == 0) return;
+    KulonTetelek& osszes = h.kulon[Szamitas{t.ssz, t.jvssz, t.JVMssz, t.hanyadik}];
+    osszes.kulon += k.kulon;
+    osszes.cafeteria += k.cafeteria;
+  });
+  return h;
+}
 
 // --- State transfers ---
 
@@ -114,12 +143,12 @@ AllamiSzakasz Allami(const UtalasOsszesitoOpciok& o, const std::vector<UTALtype>
 // --- Fund payments ---
 
 template <class Tag>
-PenztarSzakasz Penztar(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRtype>& tetelek,
+PenztarSzakasz Penztar(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<TetelAdat>& tetelek,
                        const std::vector<Tag>& tagsagok, const char* kodEleje, bool nyugdij) {
   PenztarSzakasz s;
   const std::string ho = AdatEv + "." + HoSzoveg(o.honap);
   const RecordIndex<int32_t> tagIndex(tagsagok, [](const Tag& t) { return t.ssz; });
-  for (const JRtype& t : tetelek) {
+  for (const TetelAdat& t : tetelek) {
     if (!t.kod.starts_with(kodEleje)) continue;
     if (!o.iranyitoszam.empty()) {
       const auto i = a.jvIndex.First(JvKulcs{t.ssz, t.jvssz});
@@ -170,7 +199,7 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
     if (o.csik) o.csik(60 + static_cast<int>(k * 20 / mozgasok.size()));
     const TKMtype m = mozgasok[k];
     if (m.ev != ev || m.ho != o.honap || !LevontMozgas(m)) continue;
-    if (!a.Dolgozo(m.ssz)) ui::ShowMessage(kNincsDolgozo);
+    if (!a.VanDolgozo(m.ssz)) ui::ShowMessage(kNincsDolgozo);
     const std::string nev = a.Nev(m.ssz);
     if (!o.iranyitoszam.empty()) {
       bool van = false;
@@ -223,19 +252,20 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
 
 // --- Employees' bank transfers ---
 
-void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRtype>& tetelek, UtalasOsszesito& u) {
-  const auto eredmenyek = ReadAllRecords<BJtype>(BERJutvonal(o.honap));
+void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tetelek, UtalasOsszesito& u) {
   const auto szamlak = ReadAllRecords<DBtype>(Hol(DOLGBANKfile, EvFajl("DOLGBANK.DTA")));
-  using Szamitas = std::tuple<int32_t, int32_t, int32_t, int32_t>;
-  const RecordIndex<Szamitas> tetelIndex(
-      tetelek, [](const JRtype& t) { return Szamitas{t.ssz, t.jvssz, t.JVMssz, t.hanyadik}; });
   const RecordIndex<int32_t> szamlaIndex(szamlak, [](const DBtype& d) { return d.ssz; });
   const std::string ho = AdatEv + "." + HoSzoveg(o.honap);
-  for (size_t k = 0; k < eredmenyek.size(); ++k) {
-    if (o.csik) o.csik(80 + static_cast<int>(k * 20 / eredmenyek.size()));
-    const BJtype& r = eredmenyek[k];
+  // The results are taken one at a time as they are read: the month is never held whole.
+  size_t db = 0, k = 0;
+  BJtype r;
+  ForEachRecord(BERJutvonal(o.honap), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); },
+                [&](const uint8_t* p) {
+    if (o.csik) o.csik(80 + static_cast<int>(k * 20 / db));
+    ++k;
+    r.FromBytes(p);
     const auto i = a.jvIndex.First(JvKulcs{r.ssz, r.jvssz});
-    if (!i) continue;
+    if (!i) return;
     const JVtype& jv = a.jogviszonyok[*i];
     JVMtype munka;
     for (const JVMtype& m : a.munkak[r.ssz])
@@ -243,12 +273,12 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRty
         munka = m;
         break;
       }
-    if (!o.iranyitoszam.empty() && !munka.mhirsz.starts_with(o.iranyitoszam)) continue;
-    if (r.modszer != 0 && !o.egyediIs) continue;
-    if (!o.kilepettekIs && !DatumUres(jv.kilep) && jv.kilep.substr(0, 7) <= ho) continue;
+    if (!o.iranyitoszam.empty() && !munka.mhirsz.starts_with(o.iranyitoszam)) return;
+    if (r.modszer != 0 && !o.egyediIs) return;
+    if (!o.kilepettekIs && !DatumUres(jv.kilep) && jv.kilep.substr(0, 7) <= ho) return;
     const double arany = MunkaszamArany(a.megosztas, r.ssz, r.jvssz, o.munkaszam);
-    std::vector<JRtype> sajat;
-    for (size_t t : tetelIndex.All(Szamitas{r.ssz, r.jvssz, r.JVMssz, r.hanyadik})) sajat.push_back(tetelek[t]);
+    const auto k = tetelek.kulon.find(Szamitas{r.ssz, r.jvssz, r.JVMssz, r.hanyadik});
+    const KulonTetelek kulon = k == tetelek.kulon.end() ? KulonTetelek{} : k->second;
 
     std::vector<DBtype> ervenyes;
     for (size_t si : szamlaIndex.All(r.ssz))
@@ -256,17 +286,17 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRty
     if (ervenyes.empty()) {
       // Transferred to no account, the pay would reach nobody while the export reports success.
       // An employee without any account is paid otherwise, and one barred from transfers on purpose.
-      const double bankAlap = EredmenyKifizetese(r, KulonTetelekOsszege(sajat), {}, arany).bankAlap;
+      const double bankAlap = EredmenyKifizetese(r, kulon, {}, arany).bankAlap;
       if (bankAlap > 0 && !jv.banktilt && !szamlaIndex.All(r.ssz).empty()) {
-        if (!a.Dolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
+        if (!a.VanDolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
         const std::string nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
         auto& lista = u.ervenyesSzamlaNelkul;
         if (std::find(lista.begin(), lista.end(), nev) == lista.end()) lista.push_back(nev);
       }
-      continue;
+      return;
     }
-    if (!a.Dolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
-    const Kifizetes f = EredmenyKifizetese(r, KulonTetelekOsszege(sajat), ervenyes, arany);
+    if (!a.VanDolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
+    const Kifizetes f = EredmenyKifizetese(r, kulon, ervenyes, arany);
     for (const SzamlaResz& resz : f.utalasok) {
       LakossagiTetel t;
       t.ssz = r.ssz;
@@ -278,7 +308,7 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<JRty
       u.lakossagi.push_back(t);
       u.lakossagiOsszesen += t.osszeg;
     }
-  }
+  });
 }
 
 }  // namespace
@@ -307,6 +337,8 @@ UtalasOsszesito UtalasOsszesitoSzamitas(const UtalasOsszesitoOpciok& o) {
   // company's register keeps the whole month's obligations.
   const bool szukitett = !o.munkaszam.empty() || !o.iranyitoszam.empty();
   const std::string eredeti = UTALfile.Path().empty() ? EvFajl("UTAL" + AdatEv + ".DTA") : UTALfile.Path();
+  // The master data is read once, for the register's filling and for the summary's sections.
+  Adatok a = Beolvasas(o.honap);
   if (szukitett) UTALfile.Assign(UtalasMunkaMasolat());
   std::vector<UTALtype> sorok;
   try {
@@ -315,7 +347,7 @@ UtalasOsszesito UtalasOsszesitoSzamitas(const UtalasOsszesitoOpciok& o) {
     f.iranyitoszam = o.iranyitoszam;
     f.munkaszam = o.munkaszam;
     f.csik = o.csik;
-    if (!TablaFeltoltes(f)) {
+    if (!TablaFeltoltes(f, a)) {
       UTALfile.Assign(eredeti);
       u.ok = false;
       return u;
@@ -334,14 +366,13 @@ UtalasOsszesito UtalasOsszesitoSzamitas(const UtalasOsszesitoOpciok& o) {
   UTALfile.Assign(eredeti);
   csik(10);
 
-  Adatok a = Beolvasas(o.honap);
-  const auto tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(BERDutvonal(o.honap)));
+  const HaviTetelek tetelek = TetelekOlvasasa(o.honap);
   if (!o.csakLakossagi) {
     u.allami = Allami(o, sorok);
     csik(20);
-    u.egeszsegpenztar = Penztar(o, a, tetelek, ReadAllRecords<EGPtype>(FrissHelyiMasolat(EvFajl("DOLGEGP.DTA"))), "32", false);
+    u.egeszsegpenztar = Penztar(o, a, tetelek.penztari, ReadAllRecords<EGPtype>(FrissHelyiMasolat(EvFajl("DOLGEGP.DTA"))), "32", false);
     csik(40);
-    u.nyugdijpenztar = Penztar(o, a, tetelek, ReadAllRecords<NYPtype>(FrissHelyiMasolat(EvFajl("DOLGNYP.DTA"))), "22", true);
+    u.nyugdijpenztar = Penztar(o, a, tetelek.penztari, ReadAllRecords<NYPtype>(FrissHelyiMasolat(EvFajl("DOLGNYP.DTA"))), "22", true);
     csik(60);
     Letiltasok(o, a, u);
   }

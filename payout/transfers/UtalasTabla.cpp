@@ -22,6 +22,7 @@
 #include "masterdata/worknumbers/Munkaszamok.h"
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
+#include "payout/Torzsadatok.h"
 #include "payroll/results/Eredmenyek.h"
 #include "ui/Messages.h"
 
@@ -125,7 +126,8 @@ using JvKulcs = std::tuple<int32_t, int32_t>;
 struct Jogviszony {
   const JVtype* jv = nullptr;
   double arany = 1;
-  JVMtype munka;
+  uint8_t TamNFA = 0;         // of the job entry at the end of the month
+  std::string TamKezd;
   bool szamit = true;
   bool ev = false;
   bool nyugdijas = false;
@@ -208,94 +210,110 @@ double TamogatasiKedvezmeny(const std::string& kezdet, const std::string& belep,
 }
 
 bool TablaFeltoltes(const UtalasFeltoltes& o) {
+  return TablaFeltoltes(o, Torzsadatok::Beolvasas(true, false, false));
+}
+
+bool TablaFeltoltes(const UtalasFeltoltes& o, const Torzsadatok& torzs) {
   auto csik = [&](int p) {
     if (o.csik) o.csik(p);
   };
   const int h = o.honap;
   const std::string hoVege = AdatEv + "." + HoSzoveg(h) + ".31";
 
-  const auto jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
-  const auto bejegyzesek = ReadAllRecords<JVMtype>(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
-  const auto tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(BERDutvonal(h)));
-  const auto eredmenyek = ReadAllRecords<BJtype>(BERJutvonal(h));
   const auto megosztas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(MSZHFajl(h)));
-
-  const RecordIndex<JvKulcs> jvIndex(jogviszonyok, [](const JVtype& j) { return JvKulcs{j.ssz, j.jvssz}; });
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesDolgozonkent;
-  for (const JVMtype& m : bejegyzesek) bejegyzesDolgozonkent[m.ssz].push_back(m);
 
   // A relationship is looked up once, however many results and lines it has.
   std::unordered_map<size_t, Jogviszony> jvAdatok;
   auto jogviszony = [&](int32_t ssz, int32_t jvssz) -> const Jogviszony* {
-    const auto i = jvIndex.First(JvKulcs{ssz, jvssz});
+    const auto i = torzs.jvIndex.First(JvKulcs{ssz, jvssz});
     if (!i) return nullptr;
     auto [it, uj] = jvAdatok.try_emplace(*i);
     Jogviszony& j = it->second;
     if (uj) {
-      j.jv = &jogviszonyok[*i];
+      j.jv = &torzs.jogviszonyok[*i];
       j.arany = MunkaszamArany(megosztas, ssz, jvssz, o.munkaszam);
-      j.munka = ErvenyesMunka(*j.jv, hoVege, bejegyzesDolgozonkent[ssz]);
-      j.szamit = o.iranyitoszam.empty() || j.munka.mhirsz.starts_with(o.iranyitoszam);
+      const JVMtype munka = torzs.Munka(*j.jv, hoVege);
+      j.TamNFA = munka.TamNFA;
+      j.TamKezd = munka.TamKezd;
+      j.szamit = o.iranyitoszam.empty() || munka.mhirsz.starts_with(o.iranyitoszam);
       j.ev = EgyeniVallalkozo(j.jv->jelleg);
       j.nyugdijas = Nyugdijas(*j.jv);
     }
     return &j;
   };
+  auto tamogatott = [](const Jogviszony& j) { return j.jv->jelleg == 55 && j.TamNFA == 1; };
 
-  // A result or line of a relationship that no longer exists would leave the month half
-  // counted: nothing is written then, and the operator is told which one it is.
-  std::vector<const Jogviszony*> eredmenyJv, tetelJv;
-  for (const BJtype& r : eredmenyek)
-    if (!eredmenyJv.emplace_back(jogviszony(r.ssz, r.jvssz))) {
-      ui::ShowMessage("Súlyos hiba! Havi utalás lista feltöltésekor nem találom a rögzített havi összesítő "
-                      "adathoz tartozó jogviszonyt (" + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + ")!");
-      return false;
-    }
-  for (const JRtype& t : tetelek)
-    if (!tetelJv.emplace_back(jogviszony(t.ssz, t.jvssz))) {
-      ui::ShowMessage("Súlyos hiba! Havi utalás lista feltöltésekor nem találom a rögzített havi részletező "
-                      "adathoz tartozó jogviszonyt (" + std::to_string(t.ssz) + "/" + std::to_string(t.jvssz) + ")!");
-      return false;
-    }
+  // The month's results and item lines are added up as they are read, one record at a time: the
+  // whole month held in memory would cost more than the reading. A result or line of a
+  // relationship that no longer exists would leave the month half counted: nothing is written
+  // then, and the operator is told which one it is.
+  std::array<double, kUtalasSorok + 1> havi{};
+  using Szamitas = std::tuple<int32_t, int32_t, int32_t, int32_t>;
+  struct Tamogatas {
+    Szamitas szamitas;
+    const Jogviszony* j;
+    double sz_ert = 0;
+  };
+  std::vector<Tamogatas> tamogatottEredmenyek, tamogatasiTetelek;
+  bool hianyzik = false;
+  {
+    BJtype r;
+    ForEachRecord(BERJutvonal(h), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      if (hianyzik) return;
+      r.FromBytes(p);
+      const Jogviszony* j = jogviszony(r.ssz, r.jvssz);
+      if (!j) {
+        ui::ShowMessage("Súlyos hiba! Havi utalás lista feltöltésekor nem találom a rögzített havi összesítő "
+                        "adathoz tartozó jogviszonyt (" + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + ")!");
+        hianyzik = true;
+        return;
+      }
+      if (tamogatott(*j)) tamogatottEredmenyek.push_back({Szamitas{r.ssz, r.jvssz, r.JVMssz, r.hanyadik}, j});
+      if (!j->szamit) return;
+      for (int sor = 1; sor <= kUtalasSorok; ++sor) havi[sor] += EredmenyOsszeg(sor, r, j->ev) * j->arany;
+    });
+  }
+  if (hianyzik) return false;
+  {
+    TetelekBejarasa(FrissHelyiMasolat(BERDutvonal(h)), [&](const TetelAdat& t) {
+      if (hianyzik) return;
+      const Jogviszony* j = jogviszony(t.ssz, t.jvssz);
+      if (!j) {
+        ui::ShowMessage("Súlyos hiba! Havi utalás lista feltöltésekor nem találom a rögzített havi részletező "
+                        "adathoz tartozó jogviszonyt (" + std::to_string(t.ssz) + "/" + std::to_string(t.jvssz) + ")!");
+        hianyzik = true;
+        return;
+      }
+      if (tamogatott(*j) && t.kod.starts_with("3121"))
+        tamogatasiTetelek.push_back({Szamitas{t.ssz, t.jvssz, t.JVMssz, t.hanyadik}, j, t.sz_ert});
+      if (!j->szamit) return;
+      const double ertek = Kerekit(2, t.sz_ert * j->arany);
+      for (int sor = 1; sor <= kUtalasSorok; ++sor)
+        if (const int elojel = TetelElojel(sor, t.kod, j->ev, j->nyugdijas)) havi[sor] += elojel * ertek;
+    });
+  }
+  if (hianyzik) return false;
 
   // The support relief of line 7: for results of supported relationships, counted whole,
   // whatever the work number or postcode.
   double kedvezmeny = 0;
-  for (const BJtype& r : eredmenyek) {
-    const Jogviszony& j = *jogviszony(r.ssz, r.jvssz);
-    if (j.jv->jelleg != 55 || j.munka.TamNFA != 1) continue;
-    for (const JRtype& t : tetelek) {
-      if (t.ssz != r.ssz || t.jvssz != r.jvssz || t.JVMssz != r.JVMssz || t.hanyadik != r.hanyadik ||
-          !t.kod.starts_with("3121"))
-        continue;
-      if (Levag(j.munka.TamKezd.substr(0, 4)).empty()) {
+  for (const Tamogatas& e : tamogatottEredmenyek) {
+    const Jogviszony& j = *e.j;
+    for (const Tamogatas& t : tamogatasiTetelek) {
+      if (t.szamitas != e.szamitas) continue;
+      if (Levag(j.TamKezd.substr(0, 4)).empty()) {
         // The employees are read only for this message, which a correct setting never needs.
         std::string nev;
         for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA"))))
-          if (d.ssz == r.ssz) {
+          if (d.ssz == std::get<0>(e.szamitas)) {
             nev = DolgozoNev(d);
             break;
           }
         ui::ShowMessage("Hibás a támogatás kezdetének beállítása " + nev + " dolgozó esetében");
         continue;
       }
-      kedvezmeny += TamogatasiKedvezmeny(j.munka.TamKezd, j.jv->belep, j.jv->kilep, h, t.sz_ert);
+      kedvezmeny += TamogatasiKedvezmeny(j.TamKezd, j.jv->belep, j.jv->kilep, h, t.sz_ert);
     }
-  }
-
-  // The month's obligation of every line, from the results and the item lines.
-  std::array<double, kUtalasSorok + 1> havi{};
-  for (size_t k = 0; k < eredmenyek.size(); ++k) {
-    const Jogviszony& j = *eredmenyJv[k];
-    if (!j.szamit) continue;
-    for (int sor = 1; sor <= kUtalasSorok; ++sor) havi[sor] += EredmenyOsszeg(sor, eredmenyek[k], j.ev) * j.arany;
-  }
-  for (size_t k = 0; k < tetelek.size(); ++k) {
-    const Jogviszony& j = *tetelJv[k];
-    if (!j.szamit) continue;
-    const double ertek = Kerekit(2, tetelek[k].sz_ert * j.arany);
-    for (int sor = 1; sor <= kUtalasSorok; ++sor)
-      if (const int elojel = TetelElojel(sor, tetelek[k].kod, j.ev, j.nyugdijas)) havi[sor] += elojel * ertek;
   }
   havi[7] -= kedvezmeny;
 

@@ -55,3 +55,7 @@ struct UtalasFeltoltes {
 // results, their item lines and work-number split. A result or line whose relationship is gone
 // is reported and the register is left as it was (false).
 bool TablaFeltoltes(const UtalasFeltoltes& o);
+// The same over the master data already read (relationships and job entries; the employees are
+// not needed), for a run that reads them for its own part too.
+struct Torzsadatok;
+bool TablaFeltoltes(const UtalasFeltoltes& o, const Torzsadatok& torzs);

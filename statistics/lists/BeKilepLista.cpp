@@ -1,7 +1,7 @@
 #include "statistics/lists/BeKilepLista.h"
 
 #include <cmath>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "core/files/AdatFajlok.h"
@@ -66,8 +66,9 @@ BeKilepEredmeny BeKilepGyujtes(const BeKilepOpciok& o, const std::function<void(
   BeKilepEredmeny e;
   e.torzs = TorzsOlvasas();
   const TorzsAdatok& torzs = e.torzs;
-  std::map<std::pair<int32_t, int32_t>, std::vector<const JVMtype*>> bejegyzesek;
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[{m.ssz, m.jvssz}].push_back(&m);
+  std::unordered_map<Kulcs2, std::vector<const JVMtype*>, RecordKeyHash> bejegyzesek;
+  bejegyzesek.reserve(torzs.jogviszonyok.size());
+  for (const JVMtype& m : torzs.munkak) bejegyzesek[Kulcs2{m.ssz, m.jvssz}].push_back(&m);
 
   const size_t n = torzs.jogviszonyok.size();
   e.kivalasztva.assign(n, false);
@@ -86,7 +87,7 @@ BeKilepEredmeny BeKilepGyujtes(const BeKilepOpciok& o, const std::function<void(
     if (kozte(j.belep)) s.datum = j.belep;
     if (kozte(j.kilep) && !DatumUres(j.kilep)) s.datum = j.kilep;
     // The last entry in file order that covers the day wins; an open end covers every later day.
-    const auto b = bejegyzesek.find({j.ssz, j.jvssz});
+    const auto b = bejegyzesek.find(Kulcs2{j.ssz, j.jvssz});
     if (b != bejegyzesek.end())
       for (const JVMtype* m : b->second)
         if (m->JVMkezd <= s.datum && (m->JVMvege >= s.datum || DatumUres(m->JVMvege))) s.munka = m;

@@ -12,7 +12,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/Rekordok.h"
-#include "masterdata/domain/SzemelySzovegek.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/garnishments/Letiltasok.h"
 #include "platform/Os.h"
 
@@ -73,7 +73,8 @@ void TartKotLista(bool reszletes, const TartKotListaJelzes& jelzes) {
   if (jelzes.feladat) jelzes.feladat("Adatok másolása helyi munkafájlba");
   // The garnishment file is read where it lives, as its own window does: it has no local copy.
   const auto tartasok = ReadAllRecords<TKtype>(CegFajl("TARTASIKOT.DTA"));
-  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  // Of the employees only the names are printed: only they are read.
+  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
   std::vector<MozgasFajl> fajlok;
   const int y = std::atoi(AdatEv.c_str());
   for (int k = 4; k >= 2; --k) {
@@ -93,23 +94,20 @@ void TartKotLista(bool reszletes, const TartKotListaJelzes& jelzes) {
   fajlok.push_back(std::move(akt));
 
   if (jelzes.feladat) jelzes.feladat("Adatok feldolgozása");
-  std::unordered_map<int32_t, const DOLGOZOKtype*> dolgozo;
-  for (const DOLGOZOKtype& d : dolgozok) dolgozo.emplace(d.ssz, &d);   // the first of a number counts
 
   const double kozep = NYCONFrek.kozepMeret ? NYCONFrek.kozepMeret : 9;
   const double normal = NYCONFrek.normalMeret ? NYCONFrek.normalMeret : 11;
   const double maxsor = NYCONFrek.Maxsor ? NYCONFrek.Maxsor : 56;
   Lap lap{reszletes, maxsor * normal / kozep};
-  const DOLGOZOKtype ures{};
   for (size_t i = 0; i < tartasok.size(); ++i) {
     const TKtype& t = tartasok[i];
     const bool utolso = i + 1 == tartasok.size();
     if (jelzes.allas)
       jelzes.allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(tartasok.size()) * 100)));
     if (lap.sor == 0) lap.Fejlec();
-    const auto d = dolgozo.find(t.ssz);
-    const DOLGOZOKtype& dr = d == dolgozo.end() ? ures : *d->second;
-    NyomtatFile.WriteLn((reszletes ? NyomtKod1 : "") + "    " + J(t.ssz, 5) + " " + BalraIgazitVag(DolgozoNev(dr), 20) + " " +
+    // The first record of a number names the employee; one missing leaves the name blank.
+    const std::string* nev = nevek.Nev(t.ssz);
+    NyomtatFile.WriteLn((reszletes ? NyomtKod1 : "") + "    " + J(t.ssz, 5) + " " + BalraIgazitVag(nev ? *nev : "", 20) + " " +
                         BalraIgazitVag(t.hatsz, 20) + " " + t.kelte + " " + SzamFormaz(13, 0, t.ossz) + " " +
                         SzamFormaz(14, 0, t.hatra));
     if (reszletes) NyomtatFile.Write(NyomtKod2);

@@ -3,13 +3,16 @@
 
 #include <algorithm>
 
-#include <map>
+#include <unordered_map>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Paginator.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "ui/Messages.h"
 
@@ -22,32 +25,35 @@ std::string AesJHianyzoDolgozo(int32_t ssz) {
   return "Súlyos hiba! Nem találom a dolgozó alap adatait! Dolgozó ssz.: " + std::to_string(ssz);
 }
 
-std::vector<AesJSor> AesJGyujtes(const TorzsAdatok& torzs, const std::vector<HaviAdatok>& honapok,
-                                 const std::function<void(int32_t)>& hianyzo, const std::function<void(int)>& csik) {
-  std::vector<const JVtype*> sorrend;
-  sorrend.reserve(torzs.jogviszonyok.size());
-  for (const JVtype& j : torzs.jogviszonyok) sorrend.push_back(&j);
+namespace {
+
+using AesJRelOsszegek = std::unordered_map<Kulcs2, AesJOsszegek, RecordKeyHash>;
+
+void Hozzaad(AesJRelOsszegek& osszegek, const BJtype& e) {
+  AesJOsszegek& o = osszegek[{e.ssz, e.jvssz}];
+  const AesJOsszegek egy = AesJEredmenyOsszegei(e);
+  for (int k = 0; k < kAesJOszlopok; ++k) o[k] += egy[k];
+}
+
+// The relationships (code, relationship) in employee and relationship serial order with their
+// sums, named by `nev`; see `AesJGyujtes`.
+template <class Jogviszony, class Nev>
+std::vector<AesJSor> AesJSorok(const std::vector<Jogviszony>& jogviszonyok, const AesJRelOsszegek& osszegek, Nev nev,
+                               const std::function<void(int32_t)>& hianyzo, const std::function<void(int)>& csik) {
+  std::vector<const Jogviszony*> sorrend;
+  sorrend.reserve(jogviszonyok.size());
+  for (const Jogviszony& j : jogviszonyok) sorrend.push_back(&j);
   // By the serials as numbers: as zero-filled texts a serial of six digits would come before
   // one of five.
-  std::stable_sort(sorrend.begin(), sorrend.end(), [](const JVtype* a, const JVtype* b) {
+  std::stable_sort(sorrend.begin(), sorrend.end(), [](const Jogviszony* a, const Jogviszony* b) {
     return std::tie(a->ssz, a->jvssz) < std::tie(b->ssz, b->jvssz);
   });
-
-  // Each month's results summed once by relationship, whatever their calculation number.
-  std::map<Kulcs2, AesJOsszegek> osszegek;
-  for (const HaviAdatok& h : honapok)
-    for (const BJtype& e : h.eredmenyek) {
-      AesJOsszegek& o = osszegek[{e.ssz, e.jvssz}];
-      const AesJOsszegek egy = AesJEredmenyOsszegei(e);
-      for (int k = 0; k < kAesJOszlopok; ++k) o[k] += egy[k];
-    }
-
   std::vector<AesJSor> sorok;
   const size_t n = sorrend.size();
   for (size_t i = 0; i < n; ++i) {
     if (csik) csik(static_cast<int>(Kerekit(0, 100.0 * static_cast<double>(i + 1) / static_cast<double>(n))));
-    const JVtype& j = *sorrend[i];
-    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
+    const Jogviszony& j = *sorrend[i];
+    const std::string* d = nev(j.ssz);
     if (!d) {
       if (hianyzo) hianyzo(j.ssz);
       continue;
@@ -56,9 +62,29 @@ std::vector<AesJSor> AesJGyujtes(const TorzsAdatok& torzs, const std::vector<Hav
     if (it == osszegek.end()) continue;
     // Listed when any figure is not 0: a base and an amount that cancel out are still figures.
     if (std::all_of(it->second.begin(), it->second.end(), [](double x) { return x == 0; })) continue;
-    sorok.push_back({j.ssz, j.jvssz, DolgozoNev(*d), it->second});
+    sorok.push_back({j.ssz, j.jvssz, *d, it->second});
   }
   return sorok;
+}
+
+}  // namespace
+
+std::vector<AesJSor> AesJGyujtes(const TorzsAdatok& torzs, const std::vector<HaviAdatok>& honapok,
+                                 const std::function<void(int32_t)>& hianyzo, const std::function<void(int)>& csik) {
+  // Each month's results summed once by relationship, whatever their calculation number.
+  AesJRelOsszegek osszegek;
+  for (const HaviAdatok& h : honapok)
+    for (const BJtype& e : h.eredmenyek) Hozzaad(osszegek, e);
+  std::string nevHelye;
+  return AesJSorok(
+      torzs.jogviszonyok, osszegek,
+      [&](int32_t ssz) -> const std::string* {
+        const DOLGOZOKtype* d = torzs.Dolgozo(ssz);
+        if (!d) return nullptr;
+        nevHelye = DolgozoNev(*d);
+        return &nevHelye;
+      },
+      hianyzo, csik);
 }
 
 namespace {
@@ -107,11 +133,20 @@ void Lablec(const AesJOsszegek& osszesen) {
 }  // namespace
 
 void AesJTabla(const AesJOpciok& o, const std::function<void(int)>& csik) {
-  const TorzsAdatok torzs = TorzsOlvasas();
-  std::vector<HaviAdatok> honapok;
-  for (int m = o.kezd; m <= o.vege; ++m) honapok.push_back(HaviEredmenyOlvasas(m, false));
+  // Of the master data only the employees' names and the relationships' codes are printed, and
+  // the months' results are summed as they are read: the year is never held whole.
+  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  const std::vector<JogviszonyFajta> jogviszonyok = JogviszonyFajtak(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  AesJRelOsszegek osszegek;
+  BJtype e;
+  for (int m = o.kezd; m <= o.vege; ++m)
+    ForEachRecord(EvUtvonal() + "/BERJ" + HoSzoveg(m) + ".DTA", BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      e.FromBytes(p);
+      Hozzaad(osszegek, e);
+    });
   const std::vector<AesJSor> sorok =
-      AesJGyujtes(torzs, honapok, [](int32_t ssz) { ui::ShowMessage(AesJHianyzoDolgozo(ssz)); }, csik);
+      AesJSorok(jogviszonyok, osszegek, [&](int32_t ssz) { return nevek.Nev(ssz); },
+                [](int32_t ssz) { ui::ShowMessage(AesJHianyzoDolgozo(ssz)); }, csik);
 
   elforgatas = true;
   NyomtatasKezdes();
@@ -120,7 +155,7 @@ void AesJTabla(const AesJOpciok& o, const std::function<void(int)>& csik) {
   Paginator lap(static_cast<double>(NYCONFrek.Maxsor) / 1.4, 15, [&o](int oldal) { Fejlec(o, oldal); },
                 [&osszesen] { Lablec(osszesen); });
   // With relationships but nothing to list the page still opens: a header and zero totals.
-  if (!torzs.jogviszonyok.empty()) lap.Open();
+  if (!jogviszonyok.empty()) lap.Open();
   for (const AesJSor& s : sorok) {
     lap.Line(SorSzoveg(s));
     for (int k = 0; k < kAesJOszlopok; ++k) osszesen[k] += s.osszegek[k];

@@ -14,6 +14,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/Rekordok.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/Rekordok.h"
 #include "payroll/results/NettoKifizetes.h"
@@ -115,7 +116,10 @@ AdokesKedvEllenorzes AdokesKedvEllenoriz(const AdokesKedvOsszegek& ev) {
 }
 
 std::vector<AdokesKedvSor> AdokesKedvGyujtes(const std::function<void(int)>& allas) {
-  const TorzsAdatok torzs = TorzsOlvasas();
+  // Of the master data only the relationships' kinds and the employees' names are used: only
+  // those fields are read.
+  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  const std::vector<JogviszonyFajta> jogviszonyok = JogviszonyFajtak(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
   // The children of an employee are those of the first leave record under the employee's code.
   struct Gyermekek {
     int db = 0;
@@ -135,28 +139,29 @@ std::vector<AdokesKedvSor> AdokesKedvGyujtes(const std::function<void(int)>& all
   });
 
   std::vector<AdokesKedvSor> sorok;
-  std::map<std::pair<int32_t, int32_t>, size_t> hol;   // a relationship's first row
-  const size_t n = torzs.jogviszonyok.size();
+  std::unordered_map<Kulcs2, size_t, RecordKeyHash> hol;   // a relationship's first row
+  hol.reserve(jogviszonyok.size());
+  const size_t n = jogviszonyok.size();
   for (size_t i = 0; i < n; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(n) * 100)));
-    const JVtype& j = torzs.jogviszonyok[i];
+    const JogviszonyFajta& j = jogviszonyok[i];
     if (j.jelleg == kEgyszerusitett1 || j.jelleg == kEgyszerusitett2) continue;
     // Without its employee a relationship has no name to stand under: it is left out.
-    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
-    if (!d) continue;
+    const std::string* nev = nevek.Nev(j.ssz);
+    if (!nev) continue;
     AdokesKedvSor s;
     s.ssz = j.ssz;
     s.jvssz = j.jvssz;
-    s.nev = BalraIgazitVag(Levag(DolgozoNev(*d)), 27);
+    s.nev = BalraIgazitVag(Levag(*nev), 27);
     if (const auto g = gyermekek.find(j.ssz); g != gyermekek.end()) {
       s.gyermek = g->second.db;
       s.jogosultOsszeg = g->second.osszeg;
     }
-    hol.try_emplace({j.ssz, j.jvssz}, sorok.size());
+    hol.try_emplace(Kulcs2{j.ssz, j.jvssz}, sorok.size());
     sorok.push_back(std::move(s));
   }
   const auto sora = [&](int32_t ssz, int32_t jvssz) -> AdokesKedvSor* {
-    const auto h = hol.find({ssz, jvssz});
+    const auto h = hol.find(Kulcs2{ssz, jvssz});
     return h == hol.end() ? nullptr : &sorok[h->second];
   };
 

@@ -12,9 +12,11 @@
 #include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/Rekordok.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/wageitems/TetelSorok.h"
 
 namespace {
@@ -61,9 +63,17 @@ void IJTgongyolites(IJTSor& s) {
 
 std::vector<IJTSor> IJTgyujtes(const IJTOpciok& o, const std::function<void(int)>& allas) {
   const bool mindent = o.szures == 0 && o.irszam.empty();
-  const TorzsAdatok torzs = TorzsOlvasas();
+  // Of the master data the table narrows by the relationships' kinds and the job entries'
+  // workplaces: only those fields are read, the relationships' dates and the entries only for the
+  // workplaces.
+  const TorzsAdatok szukito = o.irszam.empty() ? TorzsAdatok{} : TorzsAlapadatok(true);
+  std::vector<JogviszonyFajta> fajtak;
+  if (!mindent && o.irszam.empty()) fajtak = JogviszonyFajtak(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  std::unordered_map<Kulcs2, size_t, RecordKeyHash> fajtaIndex;   // a relationship's first record
+  fajtaIndex.reserve(fajtak.size());
+  for (size_t i = 0; i < fajtak.size(); ++i) fajtaIndex.try_emplace(Kulcs2{fajtak[i].ssz, fajtak[i].jvssz}, i);
   std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
+  for (const JVMtype& m : szukito.munkak) bejegyzesek[m.ssz].push_back(m);
   const std::vector<JVMtype> nincs;
 
   // As many codes as the year has: the table grows with them.
@@ -71,26 +81,38 @@ std::vector<IJTSor> IJTgyujtes(const IJTOpciok& o, const std::function<void(int)
   std::unordered_map<std::string, size_t> hol;
   for (int ho = 1; ho <= 12; ++ho) {
     const std::string datum = AdatEv + "." + HoSzoveg(ho) + ".31";
-    const auto tetelek = HaviTetelSorok(ho);
-    for (size_t i = 0; i < tetelek.size(); ++i) {
-      const TetelSor& t = tetelek[i];
-      if (allas)
-        allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(tetelek.size()) * 100 * ho / 12)));
-      if (!mindent) {
-        const JVtype* j = torzs.Jogviszony(t.ssz, t.jvssz);
-        if (!j) continue;
-        if (o.szures == 1 && !EgyeniVallalkozo(j->jelleg)) continue;
-        if (o.szures == 2 && EgyeniVallalkozo(j->jelleg)) continue;
-        if (!o.irszam.empty()) {
-          const auto b = bejegyzesek.find(j->ssz);
-          const JVMtype munka = ErvenyesMunka(*j, datum, b == bejegyzesek.end() ? nincs : b->second);
-          if (munka.mhirsz.rfind(o.irszam, 0) != 0) continue;
-        }
-      }
-      auto [it, uj] = hol.try_emplace(t.kod, sorok.size());
-      if (uj) sorok.push_back({t.kod, t.nev.substr(0, 42), {}, {}, {}});
-      sorok[it->second].havi[static_cast<size_t>(ho - 1)] += t.sz_ert;
-    }
+    // The month's lines are taken as they are read, never held together.
+    size_t db = 0, i = 0;
+    HaviTetelSorBejaras(
+        ho, {},
+        [&](const TetelSor& t) {
+          ++i;
+          if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i) / static_cast<double>(db) * 100 * ho / 12)));
+          if (!mindent) {
+            int32_t jelleg = 0;
+            const JVtype* j = nullptr;
+            if (o.irszam.empty()) {
+              const auto f = fajtaIndex.find(Kulcs2{t.ssz, t.jvssz});
+              if (f == fajtaIndex.end()) return;
+              jelleg = fajtak[f->second].jelleg;
+            } else {
+              j = szukito.Jogviszony(t.ssz, t.jvssz);
+              if (!j) return;
+              jelleg = j->jelleg;
+            }
+            if (o.szures == 1 && !EgyeniVallalkozo(jelleg)) return;
+            if (o.szures == 2 && EgyeniVallalkozo(jelleg)) return;
+            if (!o.irszam.empty()) {
+              const auto b = bejegyzesek.find(j->ssz);
+              const JVMtype munka = ErvenyesMunka(*j, datum, b == bejegyzesek.end() ? nincs : b->second);
+              if (munka.mhirsz.rfind(o.irszam, 0) != 0) return;
+            }
+          }
+          auto [it, uj] = hol.try_emplace(t.kod, sorok.size());
+          if (uj) sorok.push_back({t.kod, t.nev.substr(0, 42), {}, {}, {}});
+          sorok[it->second].havi[static_cast<size_t>(ho - 1)] += t.sz_ert;
+        },
+        [&](int64_t n) { db = static_cast<size_t>(n); });
   }
   for (IJTSor& s : sorok) IJTgongyolites(s);
   // std::string compares bytes as unsigned characters, a prefix first.

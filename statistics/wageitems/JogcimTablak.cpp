@@ -12,10 +12,12 @@
 #include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/Rekordok.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/wageitems/TetelSorok.h"
 #include "ui/Messages.h"
 
@@ -48,6 +50,13 @@ void Hozzaad(HaviOsszegek& o, int honap, double ertek) {
   o[static_cast<size_t>(honap - 1)] += ertek;
   o[12] += ertek;
 }
+
+// A relationship's key hashed for the look-ups of every item line of the year.
+struct ParKulcs {
+  size_t operator()(const std::pair<int32_t, int32_t>& k) const {
+    return std::hash<uint64_t>{}(static_cast<uint64_t>(static_cast<uint32_t>(k.first)) << 32 | static_cast<uint32_t>(k.second));
+  }
+};
 
 struct Alelem {
   const char* kod;
@@ -130,37 +139,50 @@ JogcimDolgozokraEredmeny JogcimDolgozokraGyujtes(const std::string& jogcim, cons
   JogcimDolgozokraEredmeny e;
   if (!JogcimKeres(jogcim, e.kod, e.nev)) return e;
   e.van = true;
-  const TorzsAdatok torzs = TorzsOlvasas();
+  // Of the master data the table prints the relationships' kinds and the employees' names, and
+  // narrows by the job entries' workplaces: only those fields are read, the relationships' dates
+  // and the entries only to narrow.
+  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  std::vector<JogviszonyFajta> jogviszonyok;
+  TorzsAdatok szukito;
+  if (irszam.empty()) {
+    jogviszonyok = JogviszonyFajtak(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  } else {
+    szukito = TorzsAlapadatok(true);
+    for (const JVtype& j : szukito.jogviszonyok) jogviszonyok.push_back({j.ssz, j.jvssz, j.jelleg});
+  }
   std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
+  for (const JVMtype& m : szukito.munkak) bejegyzesek[m.ssz].push_back(m);
   const std::vector<JVMtype> nincs;
   const std::string datum = AdatEv + ".12.31";
-  std::map<std::pair<int32_t, int32_t>, std::vector<size_t>> hol;
-  const size_t n = torzs.jogviszonyok.size();
+  std::unordered_map<std::pair<int32_t, int32_t>, std::vector<size_t>, ParKulcs> hol;
+  const size_t n = jogviszonyok.size();
   for (size_t i = 0; i < n; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(n) * 100)));
-    const JVtype& j = torzs.jogviszonyok[i];
+    const JogviszonyFajta& j = jogviszonyok[i];
     if (j.jelleg == 47 || j.jelleg == 48) continue;
-    const auto b = bejegyzesek.find(j.ssz);
-    const JVMtype munka = ErvenyesMunka(j, datum, b == bejegyzesek.end() ? nincs : b->second);
-    if (!irszam.empty() && munka.mhirsz.rfind(irszam, 0) != 0) continue;
-    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
-    if (!d) {
+    if (!irszam.empty()) {
+      const auto b = bejegyzesek.find(j.ssz);
+      const JVMtype munka = ErvenyesMunka(szukito.jogviszonyok[i], datum, b == bejegyzesek.end() ? nincs : b->second);
+      if (munka.mhirsz.rfind(irszam, 0) != 0) continue;
+    }
+    const std::string* nev = nevek.Nev(j.ssz);
+    if (!nev) {
       // Printing the row under somebody else's name would be worse than leaving it out.
       ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
       continue;
     }
     hol[{j.ssz, j.jvssz}].push_back(e.sorok.size());
-    e.sorok.push_back({j.ssz, j.jvssz, BalraIgazitVag(DolgozoNev(*d), 20), {}});
+    e.sorok.push_back({j.ssz, j.jvssz, BalraIgazitVag(*nev, 20), {}});
   }
   for (int ho = 1; ho <= 12; ++ho)
-    for (const TetelSor& t : HaviTetelSorok(ho)) {
-      // The code is compared with its blanks: 1101 takes no line of 11011.
-      if (BalraIgazitVag(t.kod, 8) != e.kod) continue;
-      const auto h = hol.find({t.ssz, t.jvssz});
-      if (h == hol.end()) continue;
-      for (size_t s : h->second) Hozzaad(e.sorok[s].osszeg, ho, t.sz_ert);
-    }
+    // The code is compared with its blanks: 1101 takes no line of 11011.
+    HaviTetelSorBejaras(ho, [&](const std::string& kod) { return BalraIgazitVag(kod, 8) == e.kod; },
+                        [&](const TetelSor& t) {
+                          const auto h = hol.find({t.ssz, t.jvssz});
+                          if (h == hol.end()) return;
+                          for (size_t s : h->second) Hozzaad(e.sorok[s].osszeg, ho, t.sz_ert);
+                        });
   return e;
 }
 

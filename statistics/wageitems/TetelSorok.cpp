@@ -39,6 +39,30 @@ std::vector<TetelSor> HaviTetelSorokSzurve(int honap, const std::function<bool(i
   return sorok;
 }
 
+void HaviTetelSorBejaras(int honap, const std::function<bool(const std::string& kod)>& kodja,
+                         const std::function<void(const TetelSor&)>& sor, const std::function<void(int64_t)>& db) {
+  // One line reused: its texts keep their room from one record to the next.
+  TetelSor t;
+  ForEachRecord(
+      FrissHelyiMasolat(EvFajl("BERD" + HoSzoveg(honap) + ".DTA")), JRtype::kSize,
+      [&](int64_t n) {
+        if (db) db(n);
+      },
+      [&](const uint8_t* p) {
+        const int kodHossz = p[kKod] > kKodHossz ? kKodHossz : p[kKod];
+        t.kod.assign(reinterpret_cast<const char*>(p + kKod + 1), static_cast<size_t>(kodHossz));
+        if (kodja && !kodja(t.kod)) return;
+        const int nevHossz = p[kNev] > kNevHossz ? kNevHossz : p[kNev];
+        t.nev.assign(reinterpret_cast<const char*>(p + kNev + 1), static_cast<size_t>(nevHossz));
+        t.ssz = rec::GetI32(p + kSsz);
+        t.jvssz = rec::GetI32(p + kJvssz);
+        t.JVMssz = rec::GetI32(p + kJvmssz);
+        t.sz_ert = rec::GetReal(p + kSzErt);
+        t.sz_alap = rec::GetReal(p + kSzAlap);
+        sor(t);
+      });
+}
+
 std::vector<TetelSor> HaviTetelSorokKodra(int honap, const std::function<bool(const std::string&)>& kodja) {
   std::vector<TetelSor> sorok;
   ForEachRecord(EvFajl("BERD" + HoSzoveg(honap) + ".DTA"), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {

@@ -22,3 +22,8 @@ std::vector<TetelSor> HaviTetelSorokSzurve(int honap, const std::function<bool(i
 // The lines of month `honap` whose code `kodja` accepts, read where BERD<mm>.DTA lies: a table of a
 // few codes over the whole year reads every line of twelve months and builds only the ones it keeps.
 std::vector<TetelSor> HaviTetelSorokKodra(int honap, const std::function<bool(const std::string& kod)>& kodja);
+// The lines of month `honap` through the refreshed local copy of BERD<mm>.DTA, each handed to
+// `sor` as it is read, without a list of them; `kodja`, when given, passes over the lines whose code
+// it refuses before the rest of the line is read, and `db` first hears how many lines there are.
+void HaviTetelSorBejaras(int honap, const std::function<bool(const std::string& kod)>& kodja,
+                         const std::function<void(const TetelSor&)>& sor, const std::function<void(int64_t)>& db = {});

@@ -50,7 +50,8 @@ std::vector<MszSor> MszGyujtes(int honap, bool bruttoval, const std::function<vo
   const RecordIndex<Kulcs2> sorai(megosztas, [](const MSZHtype& r) { return Kulcs2{r.ssz, r.jvssz}; });
   std::unordered_map<int32_t, std::vector<const JVtype*>> jogviszonyai;
   for (const JVtype& j : t.jogviszonyok) jogviszonyai[j.ssz].push_back(&j);
-  std::map<Kulcs2, std::vector<JVMtype>> bejegyzesek;
+  std::unordered_map<Kulcs2, std::vector<JVMtype>, RecordKeyHash> bejegyzesek;
+  bejegyzesek.reserve(t.jogviszonyok.size());
   for (const JVMtype& m : t.munkak) bejegyzesek[{m.ssz, m.jvssz}].push_back(m);
   const std::vector<JVMtype> nincs;
   const std::string ho = AdatEv + "." + mm;

@@ -13,10 +13,12 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/Rekordok.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/Rekordok.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/yearly/EvesOszlopok.h"
 #include "ui/Messages.h"
 
@@ -42,24 +44,37 @@ bool SzochoNyomtatando(const SzochoSor& s) {
 }
 
 SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
-  const TorzsAdatok torzs = TorzsOlvasas();
+  const std::string elotag = Levag(irsz);
+  // Of the master data the table prints the relationships' kinds and the employees' names, and
+  // narrows by the job entries' workplaces: only those fields are read, the relationships' dates
+  // and the entries only to narrow.
+  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  std::vector<JogviszonyFajta> jogviszonyok;
+  TorzsAdatok szukito;
+  if (elotag.empty()) {
+    jogviszonyok = JogviszonyFajtak(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  } else {
+    szukito = TorzsAlapadatok(true);
+    for (const JVtype& j : szukito.jogviszonyok) jogviszonyok.push_back({j.ssz, j.jvssz, j.jelleg});
+  }
   std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
+  for (const JVMtype& m : szukito.munkak) bejegyzesek[m.ssz].push_back(m);
   const std::vector<JVMtype> nincs;
   const std::string evVege = AdatEv + ".12.31";
-  const std::string elotag = Levag(irsz);
 
   SzochoEredmeny e;
-  std::map<std::pair<int32_t, int32_t>, size_t> cel;   // the first non-sole-trader row of a relationship
-  for (const JVtype& j : torzs.jogviszonyok) {
+  std::unordered_map<Kulcs2, size_t, RecordKeyHash> cel;   // the first non-sole-trader row of a relationship
+  cel.reserve(jogviszonyok.size());
+  for (size_t i = 0; i < jogviszonyok.size(); ++i) {
+    const JogviszonyFajta& j = jogviszonyok[i];
     if (j.jelleg == kNyugdijasTag || j.jelleg == kKiegEV) continue;
     if (!elotag.empty()) {
       const auto b = bejegyzesek.find(j.ssz);
-      const JVMtype munka = ErvenyesMunka(j, evVege, b == bejegyzesek.end() ? nincs : b->second);
+      const JVMtype munka = ErvenyesMunka(szukito.jogviszonyok[i], evVege, b == bejegyzesek.end() ? nincs : b->second);
       if (munka.mhirsz.rfind(elotag, 0) != 0) continue;
     }
-    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
-    if (!d) {
+    const std::string* nev = nevek.Nev(j.ssz);
+    if (!nev) {
       e.hianyzoDolgozo.emplace_back(j.ssz, j.jvssz);
       continue;
     }
@@ -67,13 +82,13 @@ SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
     s.ssz = j.ssz;
     s.jvssz = j.jvssz;
     s.jelleg = j.jelleg;
-    s.nev = BalraIgazitVag(DolgozoNev(*d), 20);
-    if (!EgyeniVallalkozo(j.jelleg)) cel.try_emplace({j.ssz, j.jvssz}, e.sorok.size());
+    s.nev = BalraIgazitVag(*nev, 20);
+    if (!EgyeniVallalkozo(j.jelleg)) cel.try_emplace(Kulcs2{j.ssz, j.jvssz}, e.sorok.size());
     e.sorok.push_back(std::move(s));
   }
 
   const auto sora = [&](int32_t ssz, int32_t jvssz) -> SzochoSor* {
-    const auto i = cel.find({ssz, jvssz});
+    const auto i = cel.find(Kulcs2{ssz, jvssz});
     return i == cel.end() ? nullptr : &e.sorok[i->second];
   };
   for (int ho = 1; ho <= 12; ++ho) {

@@ -1,0 +1,27 @@
+#pragma once
+// The employees' names and the relationships' kinds read in place, for the reports over a whole
+// office that print nothing else of them: decoded whole, an office's employee and relationship
+// records take many times the memory and the time of reading their files.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class DolgozoNevek {
+ public:
+  // The names (`DolgozoNev`) of the employees in the file at `ut`, the first record of each code;
+  // none when the file is missing.
+  static DolgozoNevek Beolvasas(const std::string& ut);
+  // The employee's name; nullptr when there is no record of the code.
+  const std::string* Nev(int32_t ssz) const;
+
+ private:
+  std::vector<std::pair<int32_t, std::string>> nevek_;   // by code
+};
+
+// A relationship's code and kind.
+struct JogviszonyFajta {
+  int32_t ssz = 0, jvssz = 0, jelleg = 0;
+};
+// Every relationship of the file at `ut` in file order; none when the file is missing.
+std::vector<JogviszonyFajta> JogviszonyFajtak(const std::string& ut);
