@@ -69,21 +69,21 @@ std::vector<DolgozoListaTetel> DolgozoListaKeszites(const std::string& utvonal, 
   f.Assign(utvonal);
   if (!OpenExisting(f)) return tetelek;
   OpenForBlock z(f);
-  const auto rekordok = ReadAllRecordsRaw(f);
-  tetelek.reserve(rekordok.size());
-  for (size_t n = 0; n < rekordok.size(); ++n) {
-    DOLGOZOKtype d;
-    d.FromBytes(rekordok[n].data());
-    if (!DolgozoMegfelelo(d, sz, ev)) continue;
-    tetelek.push_back({DolgozoListaSor(d, rend, static_cast<int64_t>(n)), d.ssz});
-  }
+  // Record by record into one buffer: the lines are all that is kept.
   std::vector<std::string> sorok;
-  sorok.reserve(tetelek.size());
-  for (const auto& t : tetelek) sorok.push_back(t.sor);
-  std::vector<DolgozoListaTetel> rendezett;
-  rendezett.reserve(tetelek.size());
-  for (size_t i : NevsorSorrend(sorok)) rendezett.push_back(std::move(tetelek[i]));
-  return rendezett;
+  std::vector<int32_t> kodok;
+  const int64_t db = f.FileSize();
+  f.Seek(0);
+  DOLGOZOKtype d;
+  for (int64_t n = 0; n < db; ++n) {
+    f.Read(d);
+    if (!DolgozoMegfelelo(d, sz, ev)) continue;
+    sorok.push_back(DolgozoListaSor(d, rend, n));
+    kodok.push_back(d.ssz);
+  }
+  tetelek.reserve(sorok.size());
+  for (size_t i : NevsorSorrend(sorok)) tetelek.push_back({std::move(sorok[i]), kodok[i]});
+  return tetelek;
 }
 
 namespace {
