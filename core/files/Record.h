@@ -310,8 +310,10 @@ struct Record {
 
   void FromBytes(const uint8_t* p) {
     std::memcpy(raw.data(), p, N);
-    Derived::layout().decode(raw.data(), static_cast<Derived&>(*this));
+    DecodeRaw();
   }
+  // The members from the raw bytes already held (a reader that copied the record there itself).
+  void DecodeRaw() { Derived::layout().decode(raw.data(), static_cast<Derived&>(*this)); }
   std::array<uint8_t, N> ToBytes() const {
     std::array<uint8_t, N> out = raw;
     Derived::layout().encode(static_cast<const Derived&>(*this), out.data());

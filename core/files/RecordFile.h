@@ -71,12 +71,13 @@ class RecordFile {
   void WriteBehind(bool on);
   void Flush();
 
+  // Straight into the record's raw bytes: a failing read throws before any byte is copied, so the
+  // record keeps what it held.
   template <class R>
   void Read(R& r) {
     CheckSize(R::kSize);
-    uint8_t buf[R::kSize];
-    ReadRaw(buf);
-    r.FromBytes(buf);
+    ReadRaw(r.raw.data());
+    r.DecodeRaw();
   }
   // Writes the record; the buffer's raw bytes then hold what was written.
   template <class R>
