@@ -3,11 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <memory>
-
-#include <algorithm>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/Record.h"
@@ -334,6 +333,58 @@ TEST_F(RecordFileTest, ASequentialPassReadsABlockAtATime) {
   platform::os::ClearFaults();
   EXPECT_EQ(db, 20000);
   EXPECT_LE(*olvasasok, 4);  // 160,000 bytes in blocks of 64 KiB
+}
+
+// A record handed over where it lies in the block is what a copy of it reads: across the
+// boundaries of blocks, after another file variable wrote into the block being read, over records
+// this one gathers, and up to a torn last record, past which it fails as a copy does.
+TEST_F(RecordFileTest, ARecordInPlaceIsWhatACopyReads) {
+  const std::string path = W + "/P.DTA";
+  constexpr int kMeret = 12;
+  const int64_t db = 3 * 65536 / kMeret + 7;  // several blocks, the last one not full
+  std::vector<uint8_t> bajtok(static_cast<size_t>(db * kMeret + 5));
+  for (size_t i = 0; i < bajtok.size(); ++i) bajtok[i] = static_cast<uint8_t>(i * 7 + i / 251);
+  for (bool helyben : {false, true}) {
+    SCOPED_TRACE(helyben ? "in place" : "copy");
+    kit::WriteBytes(path, bajtok);
+    std::vector<uint8_t> vart = bajtok;
+    RecordFile f(kMeret), masik(kMeret);
+    f.Assign(path);
+    masik.Assign(path);
+    f.Open();
+    masik.Open();
+    auto olvas = [&] {
+      std::vector<uint8_t> r(kMeret);
+      if (helyben) {
+        const uint8_t* p = f.ReadInPlace();
+        std::copy(p, p + kMeret, r.begin());
+      } else {
+        f.ReadRaw(r.data());
+      }
+      return r;
+    };
+    auto rekord = [&](int64_t k) {
+      return std::vector<uint8_t>(vart.begin() + k * kMeret, vart.begin() + (k + 1) * kMeret);
+    };
+    const std::vector<uint8_t> uj(kMeret, 0xAB);
+    f.Seek(0);
+    for (int64_t k = 0; k < db; ++k) {
+      if (k == 10) {
+        masik.Seek(11);
+        masik.WriteRaw(uj.data());
+        std::copy(uj.begin(), uj.end(), vart.begin() + 11 * kMeret);
+      }
+      ASSERT_EQ(olvas(), rekord(k)) << k;
+    }
+    EXPECT_THROW(olvas(), IoError);
+    f.WriteBehind(true);
+    f.Seek(5);
+    f.WriteRaw(uj.data());
+    f.Seek(5);
+    EXPECT_EQ(olvas(), uj);
+    f.Close();
+    masik.Close();
+  }
 }
 
 TEST_F(RecordFileTest, AFailingCallSurfacesAtTheOperationThatMadeIt) {
