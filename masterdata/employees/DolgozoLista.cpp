@@ -36,10 +36,20 @@ std::string DolgozoListaFejlec(int rend) {
 std::string DolgozoListaSor(const DOLGOZOKtype& r, int rend, int64_t n) {
   const std::string kod = JobbraIgazit(std::to_string(r.ssz), 5);
   const std::string nev = BalraIgazitVag(DolgozoNev(r), 40);
-  const std::string eleje = rend == 1 ? nev + " " + kod : kod + " " + nev;
-  return ListLine(eleje + " " + BalraIgazit(r.adoazon, 10) + " " + BalraIgazit(r.adoszam, 13) + " " +
-                          BalraIgazit(r.tajszam, 11) + "    ",
-                      n);
+  // Built in one string: a large company's list makes a line per employee.
+  std::string sor;
+  sor.reserve(96);
+  sor += rend == 1 ? nev : kod;
+  sor += ' ';
+  sor += rend == 1 ? kod : nev;
+  sor += ' ';
+  sor += BalraIgazit(r.adoazon, 10);
+  sor += ' ';
+  sor += BalraIgazit(r.adoszam, 13);
+  sor += ' ';
+  sor += BalraIgazit(r.tajszam, 11);
+  sor += "    ";
+  return ListLine(sor, n);
 }
 
 bool DolgozoMegfelelo(const DOLGOZOKtype& r, const DolgozoSzuro& sz, int ev) {
