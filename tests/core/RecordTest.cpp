@@ -148,6 +148,51 @@ TEST(Record, ReadModifyWriteKeepsReservedAndTailBytes) {
   EXPECT_EQ(rec::GetI32(out.data() + 200), 2);
 }
 
+// A buffer read again and again holds each time exactly what the record holds: a text, or an
+// element of a text array, that is empty, shorter or cut to its capacity leaves nothing of the
+// previous record's longer one behind.
+TEST(Record, DecodingIntoAReusedBufferLeavesNothingOfTheLastRecord) {
+  struct T : rec::Record<T, 40> {
+    std::string a;
+    std::array<std::string, 2> b;
+    static const rec::Layout<T>& layout() {
+      static const auto L = rec::Layout<T>("T", 40).text("a", 0, 19, &T::a).textArray("b", 20, 9, &T::b);
+      return L;
+    }
+  };
+  auto bajtok = [](const std::string& a, const std::string& b0, const std::string& b1, uint8_t aHossz) {
+    std::array<uint8_t, 40> r{};
+    r.fill('#');
+    r[0] = aHossz;
+    std::copy(a.begin(), a.end(), r.begin() + 1);
+    r[20] = static_cast<uint8_t>(b0.size());
+    std::copy(b0.begin(), b0.end(), r.begin() + 21);
+    r[30] = static_cast<uint8_t>(b1.size());
+    std::copy(b1.begin(), b1.end(), r.begin() + 31);
+    return r;
+  };
+  const std::array<uint8_t, 40> rekordok[] = {
+      bajtok("egy hosszabb szöveg", "kilenc...", "ki", 19),
+      bajtok("", "", "rövid", 0),
+      bajtok("rövid", "k", "", 5),
+      bajtok("", "", "", 200),  // a length beyond the capacity: cut to it
+      bajtok("", "", "", 0),
+  };
+  T ujra;
+  for (const auto& r : rekordok) {
+    T friss;
+    friss.FromBytes(r.data());
+    ujra.FromBytes(r.data());
+    EXPECT_EQ(ujra.a, friss.a);
+    EXPECT_EQ(ujra.b, friss.b);
+    EXPECT_EQ(ujra.ToBytes(), r);
+  }
+  EXPECT_EQ(T().a, ujra.a);
+  T cut;
+  cut.FromBytes(rekordok[3].data());
+  EXPECT_EQ(cut.a, std::string(19, '#'));
+}
+
 TEST(Record, FlagKeepsAStoredNonOneValueWhileTrue) {
   struct F : rec::Record<F, 2> {
     bool a = false, b = false;
