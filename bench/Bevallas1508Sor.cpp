@@ -1,7 +1,11 @@
 // The monthly contribution return of the whole company: the row times the export the export
 // window runs for March with every relationship ticked. The sole traders' return is timed over
 // the same month with every relationship taken as a sole trader's: one file each.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -148,6 +152,19 @@ Sor Idozites(const Ceg& c, const char* muvelet, const char* mappa, bool egyeni,
         ExportFutas(k, [&] { exportor(k, v); });
       },
       [&] { Cat(fajlok); });
+  // What the export wrote, one line a file (its name, length and a hash of its bytes), kept under
+  // SALVIX_BENCH_OUT when it is set, so that the output of two builds can be compared.
+  if (const char* ki = std::getenv("SALVIX_BENCH_OUT")) {
+    std::vector<std::filesystem::path> nevek;
+    for (const auto& e : std::filesystem::directory_iterator(cel)) nevek.push_back(e.path());
+    std::sort(nevek.begin(), nevek.end());
+    std::ofstream o(std::string(ki) + "/" + mappa + ".txt", std::ios::binary);
+    for (const auto& n : nevek) {
+      std::ifstream be(n, std::ios::binary);
+      const std::string tartalom((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
+      o << n.filename().string() << ' ' << tartalom.size() << ' ' << std::hash<std::string>{}(tartalom) << '\n';
+    }
+  }
   return s;
 }
 

@@ -1,6 +1,7 @@
 #include "bench/Sorok.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -87,6 +88,18 @@ void Vegigolvas(RecordFile& f, const std::string& ut, void (*nyitas)(), R& puffe
 }
 
 void BertablaNyitas() { OpenOrCreate(JOGCfile); }
+
+// What a row wrote, kept under SALVIX_BENCH_OUT when it is set, so that the output of two builds
+// can be compared byte for byte.
+void Kimenet(const std::string& nev, const std::string& ut) {
+  if (const char* mappa = std::getenv("SALVIX_BENCH_OUT")) Masol(ut, std::string(mappa) + "/" + nev);
+}
+void Kimenet(const std::string& nev, const std::vector<DolgozoListaTetel>& tetelek) {
+  const char* mappa = std::getenv("SALVIX_BENCH_OUT");
+  if (!mappa) return;
+  std::ofstream ki(std::string(mappa) + "/" + nev, std::ios::binary);
+  for (const auto& t : tetelek) ki << t.ssz << '\t' << t.sor << '\n';
+}
 void HmidNyitas() { HMIDnyitas(); }
 
 }  // namespace
@@ -190,6 +203,7 @@ Sor DolgozoLista(const Ceg& c) {
   Sor s = Uj("employee list: every line, by name", c.dolgozok);
   const std::string ut = EvFajl("DOLGOZOK.DTA");
   Meres(s, [&] { DolgozoListaKeszites(ut, DolgozoSzuro{}, 1, 2015); }, [&] { Cat({ut}); });
+  Kimenet("dolgozolista.txt", DolgozoListaKeszites(ut, DolgozoSzuro{}, 1, 2015));
   return s;
 }
 
@@ -200,6 +214,7 @@ Sor DolgozoListaSzurve(const Ceg& c) {
   sz.nev = "KOV";
   sz.korhatar = true;
   Meres(s, [&] { DolgozoListaKeszites(ut, sz, 0, 2015); }, [&] { Cat({ut}); });
+  Kimenet("dolgozolista-szurve.txt", DolgozoListaKeszites(ut, sz, 0, 2015));
   return s;
 }
 
@@ -212,7 +227,13 @@ Sor DolgozoListaNyomtatasSor(const Ceg& c, bool reszletes) {
   DolgozoListaOpciok o;
   o.reszletes = reszletes;
   Meres(s, [&] { DolgozoListaKeszites(o); },
-        [] { Cat({EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA"), EvFajl("BERTABLA.DTA")}); });
+        [&] {
+          // Only the detailed list looks at the standing items.
+          std::vector<std::string> fajlok{EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
+          if (reszletes) fajlok.push_back(EvFajl("BERTABLA.DTA"));
+          Cat(fajlok);
+        });
+  Kimenet(reszletes ? "dolgozolista-reszletes.txt" : "dolgozolista-egyszeru.txt", NyomtatFajlNev());
   return s;
 }
 

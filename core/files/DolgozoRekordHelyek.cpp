@@ -26,10 +26,8 @@ void DolgozoRekordHelyek::Indexeles() {
   f_->OpenRead();
   // The stamp is taken before the file is read, so that a change made while it reads is noticed.
   f_->Stamp(pecset_.first, pecset_.second);
-  b_.resize(static_cast<size_t>(meret_));
   for (int64_t i = 0, n = f_->FileSize(); i < n; ++i) {
-    f_->ReadRaw(b_.data());
-    const int32_t ssz = rec::GetI32(b_.data());
+    const int32_t ssz = rec::GetI32(f_->ReadInPlace());
     if (!szakaszok_.empty() && szakaszok_.back().ssz == ssz && szakaszok_.back().elso + szakaszok_.back().db == i)
       ++szakaszok_.back().db;
     else
@@ -43,16 +41,24 @@ void DolgozoRekordHelyek::Indexeles() {
 bool DolgozoRekordHelyek::Olvasas(int32_t ssz, const std::function<void(const uint8_t*)>& rekord) {
   const auto [eleje, vege] = std::equal_range(szakaszok_.begin(), szakaszok_.end(), Szakasz{ssz, 0, 0},
                                               [](const Szakasz& a, const Szakasz& b) { return a.ssz < b.ssz; });
-  std::vector<uint8_t> rekordok;
+  // Every record is read and checked before the first is handed over. The buffer is taken from
+  // the object for the call, so a caller's function that looks another employee up through the
+  // same object gets one of its own.
+  std::vector<uint8_t> rekordok = std::move(b_);
+  rekordok.clear();
   for (auto it = eleje; it != vege; ++it) {
     f_->Seek(it->elso);
     for (int32_t i = 0; i < it->db; ++i) {
-      f_->ReadRaw(b_.data());
-      if (rec::GetI32(b_.data()) != ssz) return false;
-      rekordok.insert(rekordok.end(), b_.begin(), b_.end());
+      const uint8_t* p = f_->ReadInPlace();
+      if (rec::GetI32(p) != ssz) {
+        b_ = std::move(rekordok);
+        return false;
+      }
+      rekordok.insert(rekordok.end(), p, p + meret_);
     }
   }
   for (size_t i = 0; i < rekordok.size(); i += static_cast<size_t>(meret_)) rekord(rekordok.data() + i);
+  b_ = std::move(rekordok);
   return true;
 }
 

@@ -46,5 +46,5 @@ class DolgozoRekordHelyek {
   std::pair<int64_t, int64_t> pecset_;  // length and modification time of the open file
   std::unique_ptr<RecordFile> f_;
   std::vector<Szakasz> szakaszok_;  // by employee, each employee's in file order
-  std::vector<uint8_t> b_;
+  std::vector<uint8_t> b_;  // the records of one look-up, its room kept between look-ups
 };

@@ -57,6 +57,13 @@ inline std::string GetText(const uint8_t* p, int cap) {
   int len = p[0] > cap ? cap : p[0];
   return std::string(reinterpret_cast<const char*>(p + 1), static_cast<size_t>(len));
 }
+// The same into a string already there, keeping its room: what decoding a record into a buffer
+// that is read again and again does. Many text fields are empty: those are cleared without a call.
+inline void SetText(std::string& t, const uint8_t* p, int cap) {
+  const int len = p[0] > cap ? cap : p[0];
+  if (len == 0) t.clear();
+  else t.assign(reinterpret_cast<const char*>(p + 1), static_cast<size_t>(len));
+}
 // Writes the length byte and the characters; bytes after the text keep what they held. A text
 // that did not change is not touched at all, so even an out-of-range length byte survives.
 inline void PutText(uint8_t* p, int cap, const std::string& s) {
@@ -85,11 +92,7 @@ class Layout {
     for (const auto& e : entries_) {
       const uint8_t* p = raw + e.offset;
       switch (e.op) {
-        case Op::Text: {
-          const int len = p[0] > e.cap ? e.cap : p[0];
-          (r.*e.m.text).assign(reinterpret_cast<const char*>(p + 1), static_cast<size_t>(len));
-          break;
-        }
+        case Op::Text: SetText(r.*e.m.text, p, e.cap); break;
         case Op::Int32: r.*e.m.i32 = GetI32(p); break;
         case Op::Int16: r.*e.m.i16 = GetI16(p); break;
         case Op::UInt16: r.*e.m.u16 = static_cast<uint16_t>(GetI16(p)); break;
@@ -186,7 +189,7 @@ class Layout {
     entries_.push_back(Entry::Sajat(
         off,
         [=](const uint8_t* p, R& r) {
-          for (size_t i = 0; i < N; ++i) (r.*m)[i] = GetText(p + i * static_cast<size_t>(st), cap);
+          for (size_t i = 0; i < N; ++i) SetText((r.*m)[i], p + i * static_cast<size_t>(st), cap);
         },
         [=](const R& r, uint8_t* p) {
           for (size_t i = 0; i < N; ++i) PutText(p + i * static_cast<size_t>(st), cap, (r.*m)[i]);
@@ -311,8 +314,10 @@ struct Record {
 
   void FromBytes(const uint8_t* p) {
     std::memcpy(raw.data(), p, N);
-    Derived::layout().decode(raw.data(), static_cast<Derived&>(*this));
+    DecodeRaw();
   }
+  // The members from the raw bytes already held (a reader that copied the record there itself).
+  void DecodeRaw() { Derived::layout().decode(raw.data(), static_cast<Derived&>(*this)); }
   std::array<uint8_t, N> ToBytes() const {
     std::array<uint8_t, N> out = raw;
     Derived::layout().encode(static_cast<const Derived&>(*this), out.data());

@@ -266,7 +266,7 @@ void RecordFile::Truncate() {
   if (err) throw IoError(IoCodeFromErrno(err), path_, os::Op::Truncate);
 }
 
-void RecordFile::ReadRawBlokkonKivul(uint8_t* buffer) {
+void RecordFile::BlokkbaOlvasas() {
   RequireOpen();
   MasokKiirasa();
   if (!BlokkbanVan(pos_)) {
@@ -275,6 +275,10 @@ void RecordFile::ReadRawBlokkonKivul(uint8_t* buffer) {
     // Reading past the last whole record is the classic "read beyond end of file".
     if (!BlokkbanVan(pos_)) throw IoError(iocode::ReadFault, path_);
   }
+}
+
+void RecordFile::ReadRawBlokkonKivul(uint8_t* buffer) {
+  BlokkbaOlvasas();
   const size_t rekMeret = static_cast<size_t>(recSize_);
   std::memcpy(buffer, blokk_.data() + static_cast<size_t>(pos_ - blokkEleje_) * rekMeret, rekMeret);
   ++pos_;
@@ -380,12 +384,10 @@ void ForEachRecord(const std::string& path, int recordSize, const std::function<
   OpenForBlock nyitva(f);
   const int64_t n = f.FileSize();
   db(n);
-  std::vector<uint8_t> puffer(static_cast<size_t>(recordSize));
+  // The caller's function cannot reach this file variable, so each record is handed over where
+  // it lies in the block.
   f.Seek(0);
-  for (int64_t i = 0; i < n; ++i) {
-    f.ReadRaw(puffer.data());
-    rekord(puffer.data());
-  }
+  for (int64_t i = 0; i < n; ++i) rekord(f.ReadInPlace());
   nyitva.Close();
 }
 

@@ -63,6 +63,15 @@ class RecordFile {
                 static_cast<size_t>(recSize_));
     ++pos_;
   }
+  // One record where it lies in the block, without a copy; advances. The bytes stay as they are
+  // until the next operation through this file variable. Fails as ReadRaw does.
+  const uint8_t* ReadInPlace() {
+    if (!Kesz(pos_)) BlokkbaOlvasas();
+    const uint8_t* p =
+        blokk_.data() + static_cast<size_t>(pos_ - blokkEleje_) * static_cast<size_t>(recSize_);
+    ++pos_;
+    return p;
+  }
   void WriteRaw(const uint8_t* buffer);  // one record at the current position; advances
 
   // Gathering of writes, for this opening of the file: while on, consecutive writes wait in the
@@ -71,12 +80,13 @@ class RecordFile {
   void WriteBehind(bool on);
   void Flush();
 
+  // Straight into the record's raw bytes: a failing read throws before any byte is copied, so the
+  // record keeps what it held.
   template <class R>
   void Read(R& r) {
     CheckSize(R::kSize);
-    uint8_t buf[R::kSize];
-    ReadRaw(buf);
-    r.FromBytes(buf);
+    ReadRaw(r.raw.data());
+    r.DecodeRaw();
   }
   // Writes the record; the buffer's raw bytes then hold what was written.
   template <class R>
@@ -103,6 +113,7 @@ class RecordFile {
   }
   bool EofBlokkonKivul();
   void ReadRawBlokkonKivul(uint8_t* buffer);
+  void BlokkbaOlvasas();               // the record at pos_ into the block, or the read's failure
   void FuggoAllitas(bool fuggo);
   void CheckSize(int size) const;
   void RequireOpen() const;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -61,12 +62,28 @@ std::vector<size_t> NevsorSorrend(const std::vector<std::string>& szovegek) {
   std::vector<std::string> kulcsok;
   kulcsok.reserve(szovegek.size());
   for (const std::string& s : szovegek) kulcsok.push_back(NevsorKulcs(s));
-  std::vector<size_t> sorrend(szovegek.size());
-  for (size_t i = 0; i < sorrend.size(); ++i) sorrend[i] = i;
-  std::stable_sort(sorrend.begin(), sorrend.end(), [&](size_t a, size_t b) {
-    if (kulcsok[a] != kulcsok[b]) return kulcsok[a] < kulcsok[b];
-    return szovegek[a] < szovegek[b];
+  // The first eight bytes of each key, as a number that orders as the bytes do, decide most
+  // comparisons without a look at the texts themselves, which a large list has all over memory.
+  // Equal beginnings go on to the whole key and text; equal ones keep their order by index.
+  struct Hely {
+    uint64_t eleje;
+    size_t i;
+  };
+  std::vector<Hely> helyek(szovegek.size());
+  for (size_t i = 0; i < helyek.size(); ++i) {
+    uint64_t e = 0;
+    const std::string& k = kulcsok[i];
+    for (size_t j = 0; j < 8; ++j) e = e << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
+    helyek[i] = {e, i};
+  }
+  std::sort(helyek.begin(), helyek.end(), [&](const Hely& a, const Hely& b) {
+    if (a.eleje != b.eleje) return a.eleje < b.eleje;
+    if (int c = kulcsok[a.i].compare(kulcsok[b.i])) return c < 0;
+    if (int c = szovegek[a.i].compare(szovegek[b.i])) return c < 0;
+    return a.i < b.i;
   });
+  std::vector<size_t> sorrend(helyek.size());
+  for (size_t k = 0; k < helyek.size(); ++k) sorrend[k] = helyek[k].i;
   return sorrend;
 }
 

@@ -36,10 +36,20 @@ std::string DolgozoListaFejlec(int rend) {
 std::string DolgozoListaSor(const DOLGOZOKtype& r, int rend, int64_t n) {
   const std::string kod = JobbraIgazit(std::to_string(r.ssz), 5);
   const std::string nev = BalraIgazitVag(DolgozoNev(r), 40);
-  const std::string eleje = rend == 1 ? nev + " " + kod : kod + " " + nev;
-  return ListLine(eleje + " " + BalraIgazit(r.adoazon, 10) + " " + BalraIgazit(r.adoszam, 13) + " " +
-                          BalraIgazit(r.tajszam, 11) + "    ",
-                      n);
+  // Built in one string: a large company's list makes a line per employee.
+  std::string sor;
+  sor.reserve(96);
+  sor += rend == 1 ? nev : kod;
+  sor += ' ';
+  sor += rend == 1 ? kod : nev;
+  sor += ' ';
+  sor += BalraIgazit(r.adoazon, 10);
+  sor += ' ';
+  sor += BalraIgazit(r.adoszam, 13);
+  sor += ' ';
+  sor += BalraIgazit(r.tajszam, 11);
+  sor += "    ";
+  return ListLine(sor, n);
 }
 
 bool DolgozoMegfelelo(const DOLGOZOKtype& r, const DolgozoSzuro& sz, int ev) {
@@ -69,21 +79,21 @@ std::vector<DolgozoListaTetel> DolgozoListaKeszites(const std::string& utvonal, 
   f.Assign(utvonal);
   if (!OpenExisting(f)) return tetelek;
   OpenForBlock z(f);
-  const auto rekordok = ReadAllRecordsRaw(f);
-  tetelek.reserve(rekordok.size());
-  for (size_t n = 0; n < rekordok.size(); ++n) {
-    DOLGOZOKtype d;
-    d.FromBytes(rekordok[n].data());
-    if (!DolgozoMegfelelo(d, sz, ev)) continue;
-    tetelek.push_back({DolgozoListaSor(d, rend, static_cast<int64_t>(n)), d.ssz});
-  }
+  // Record by record into one buffer: the lines are all that is kept.
   std::vector<std::string> sorok;
-  sorok.reserve(tetelek.size());
-  for (const auto& t : tetelek) sorok.push_back(t.sor);
-  std::vector<DolgozoListaTetel> rendezett;
-  rendezett.reserve(tetelek.size());
-  for (size_t i : NevsorSorrend(sorok)) rendezett.push_back(std::move(tetelek[i]));
-  return rendezett;
+  std::vector<int32_t> kodok;
+  const int64_t db = f.FileSize();
+  f.Seek(0);
+  DOLGOZOKtype d;
+  for (int64_t n = 0; n < db; ++n) {
+    f.Read(d);
+    if (!DolgozoMegfelelo(d, sz, ev)) continue;
+    sorok.push_back(DolgozoListaSor(d, rend, n));
+    kodok.push_back(d.ssz);
+  }
+  tetelek.reserve(sorok.size());
+  for (size_t i : NevsorSorrend(sorok)) tetelek.push_back({std::move(sorok[i]), kodok[i]});
+  return tetelek;
 }
 
 namespace {

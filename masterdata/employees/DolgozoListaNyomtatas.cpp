@@ -1,10 +1,12 @@
 #include "masterdata/employees/DolgozoListaNyomtatas.h"
 
 #include <cstdio>
+#include <optional>
 #include <tuple>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
+#include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
 #include "core/print/NyomtUnit.h"
@@ -25,6 +27,13 @@ std::vector<R> Mind(RecordFile& f, void (*nyitas)()) {
   std::vector<R> v = ReadAllRecords<R>(f);
   f.Close();
   return v;
+}
+
+// The file `f` names, created empty by `nyitas` when missing and closed again: its path.
+std::string Letrehozva(RecordFile& f, void (*nyitas)()) {
+  nyitas();
+  f.Close();
+  return f.Path();
 }
 
 std::string Torzsszam(const std::string& t) {
@@ -87,25 +96,27 @@ void FejElso(const DolgozoListaOpciok& o, int oldal) {
 }  // namespace
 
 void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
+  // Each file is opened (created empty when missing) as before, then read where the list gets to
+  // it: the relationships one by one, the employee, the job entries and the standing items of
+  // each through the places of its records, so a large office's files are never held whole.
   JOGCfile.Assign(EvFajl("BERTABLA.DTA"));
-  const auto dolgozok = Mind<DOLGOZOKtype>(DOLGOZOKfile, DOLGOZOKnyitas);
-  const auto jogviszonyok = Mind<JVtype>(JOGVISZfile, JOGVISZnyitas);
-  const auto bertabla = Mind<JRtype>(JOGCfile, JOGCnyitas);
-  std::vector<JVMtype> bejegyzesek;
+  const std::string dolgozoUt = Letrehozva(DOLGOZOKfile, DOLGOZOKnyitas);
+  const std::string jvUt = Letrehozva(JOGVISZfile, JOGVISZnyitas);
+  const std::string bertablaUt = Letrehozva(JOGCfile, JOGCnyitas);
+  std::string munkaUt;
   {
     const std::string eredeti = JOGVMUNKfile.Path();
     if (!o.jogvmunk.empty()) JOGVMUNKfile.Assign(o.jogvmunk);
-    bejegyzesek = Mind<JVMtype>(JOGVMUNKfile, JOGVMUNKnyitas);
+    munkaUt = Letrehozva(JOGVMUNKfile, JOGVMUNKnyitas);
     JOGVMUNKfile.Assign(eredeti);
   }
-  if (jogviszonyok.empty()) return;
+  if (RecordCount(jvUt, JVtype::kSize) == 0) return;
 
-  // One pass over each file; the look-ups of the entries go through these.
-  const RecordIndex<int32_t> dolgozoKod(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesDolgozonkent;
-  for (const JVMtype& m : bejegyzesek) bejegyzesDolgozonkent[m.ssz].push_back(m);
-  using Kulcs = std::tuple<int32_t, int32_t, int32_t>;
-  const RecordIndex<Kulcs> tetelek(bertabla, [](const JRtype& j) { return Kulcs{j.ssz, j.jvssz, j.JVMssz}; });
+  DolgozoRekordHelyek dolgozoHelyek(dolgozoUt, DOLGOZOKtype::kSize);
+  DolgozoRekordHelyek munkaHelyek(munkaUt, JVMtype::kSize);
+  // The standing items are looked at only by the detailed list.
+  std::optional<DolgozoRekordHelyek> tetelHelyek;
+  if (o.reszletes) tetelHelyek.emplace(bertablaUt, JRtype::kSize);
 
   TablaLeiras leiras(kFoSor, LapKeret(NYCONFrek), (o.reszletes ? 10 : 5) + (Szukitett(o) ? 1 : 0));
   leiras.fejlec = [&o](TablaJelentes& t, int oldal) {
@@ -124,14 +135,32 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
   leiras.lablec = [](TablaJelentes&) { NyomtatFile.WriteLn(Szabaly()); };
   TablaJelentes lap(leiras);
 
-  static const std::vector<JVMtype> nincsBejegyzes;
+  // Relationships of one employee follow each other: the employee and the job entries are read
+  // once for them.
+  bool vanElozo = false, vanDolgozo = false;
+  int32_t elozoSsz = 0;
+  DOLGOZOKtype dolgozo;
+  std::vector<JVMtype> bejegyzesek;
+  JRtype tetel;
   int sorszam = 1;
-  for (const JVtype& r : jogviszonyok) {
-    JOGVISZrek = r;
-    if (auto i = dolgozoKod.First(r.ssz)) {
-      DOLGOZOKrek = dolgozok[*i];
-      auto it = bejegyzesDolgozonkent.find(r.ssz);
-      JVMBetoltes(AdatEv + ".12.31", it == bejegyzesDolgozonkent.end() ? nincsBejegyzes : it->second);
+  ForEachRecord(jvUt, JVtype::kSize, [](int64_t) {}, [&](const uint8_t* rekord) {
+    JOGVISZrek.FromBytes(rekord);
+    const JVtype& r = JOGVISZrek;
+    if (!vanElozo || r.ssz != elozoSsz) {
+      vanElozo = true;
+      elozoSsz = r.ssz;
+      vanDolgozo = false;
+      dolgozoHelyek.Rekordjai(r.ssz, [&](const uint8_t* p) {
+        if (vanDolgozo) return;
+        dolgozo.FromBytes(p);
+        vanDolgozo = true;
+      });
+      bejegyzesek.clear();
+      if (vanDolgozo) munkaHelyek.Rekordjai(r.ssz, [&](const uint8_t* p) { bejegyzesek.emplace_back().FromBytes(p); });
+    }
+    if (vanDolgozo) {
+      DOLGOZOKrek = dolgozo;
+      JVMBetoltes(AdatEv + ".12.31", bejegyzesek);
     } else {
       DOLGOZOKalapertek();
       JOGVMUNKalapertek();
@@ -156,17 +185,22 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
                  d.szulido + "    " + JobbraIgazit(KetTizedesPont(m.hetiora), 5) + " " + Bermod(m.bermod));
         lap.Szoveg(" (d) " + JobbraIgazit(m.munkakor, 30) + std::string(11, ' ') + JobbraIgazit(m.mhirsz, 4) + " " +
                  BalraIgazitVag(m.mhnev, 20) + " ");
+        // The first of the relationship's basic wage items in file order.
         double brutto = 0;
-        for (size_t k : tetelek.All(Kulcs{jv.ssz, jv.jvssz, m.JVMssz}))
-          if (Kezdodik(bertabla[k].kod, {"1101", "1201", "1401"})) {
-            brutto = bertabla[k].erteke;
-            break;
+        bool talalt = false;
+        tetelHelyek->Rekordjai(jv.ssz, [&](const uint8_t* p) {
+          if (talalt) return;
+          tetel.FromBytes(p);
+          if (tetel.jvssz == jv.jvssz && tetel.JVMssz == m.JVMssz && Kezdodik(tetel.kod, {"1101", "1201", "1401"})) {
+            brutto = tetel.erteke;
+            talalt = true;
           }
+        });
         lap.Szoveg(brutto != 0 ? " (e) " + SzamFormaz(13, 2, brutto) + " Ft" : std::string(" (e) Nincs megadva"));
       }
     }
     lap.ToresHaTele(o.reszletes ? 4 : 0);
-  }
+  });
   lap.Vege();
 }
 

@@ -197,7 +197,6 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
   MunkaidoBeolvasas(h);
   const MunkaBejegyzesek1508 jvm = MunkaBejegyzesBeolvasas();
   Frissites(EvFajl("DOLGOZOK.DTA"));
-  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(HelyiMasolat(EvFajl("DOLGOZOK.DTA")));
   const auto jvlista =
       ReadAllRecords<JVtype>(v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl);
   // The list's lines by the employee code of their first four characters, top to bottom.
@@ -207,9 +206,12 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
 
   bool mindKesz = true;
   const std::string ablakKezd = k.Ekezd, ablakVege = k.Evege;
-  for (const DOLGOZOKtype& d : dolgozok) {
+  // The employees one at a time as they are read, into one buffer.
+  DOLGOZOKtype d;
+  ForEachRecord(HelyiMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    d.FromBytes(p);
     const auto sajat = listaSorai.find(d.ssz);
-    if (sajat == listaSorai.end()) continue;
+    if (sajat == listaSorai.end()) return;
     for (size_t s : sajat->second) {
       auto& sor = v.jvlista[s];
       if (!sor.jelolt) continue;
@@ -235,7 +237,7 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
       k.Allapot("1558 export elkészült: " + nev + " " + k.info1);
       sor.jelolt = false;
     }
-  }
+  });
   ExportKimenetBeiras(k);
   if (mindKesz)
     ui::ShowMessage(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -205,5 +206,27 @@ TEST(TipusosDatum, ATypedDateIsACalendarDayOrNamedWithItsField) {
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     EXPECT_EQ(DatumMezoHiba(e.szoveg, "Belépés", e.f), e.hiba);
+  }
+}
+
+// The alphabetical order compares the first bytes of each key at once: texts that agree there,
+// differ only after them, only in accents or letter case, are shorter, or are equal must still
+// stand as a comparison of the whole texts puts them, equal ones in their original order.
+TEST(Nevsor, OrderAgreesWithComparingWholeTexts) {
+  const std::vector<std::vector<std::string>> esetek = {
+      {"Kovács Béla", "Kovács Ádám", "Kovacs Bela", "KOVÁCS BÉLA", "Kovács Béla"},
+      {"Szabóné Kiss Anna", "Szabóné Kiss Ágnes", "Szabóné Kis", "Szabóné", "Szabón", ""},
+      {"ABCDEFGH", "ABCDEFGHI", "ABCDEFG", "ABCDEFGH", "abcdefgh", "ABCDEFGh"},
+      {"Őry", "Ory", "Öry", "Óry", "Pál", "Ütő", "Vass", "Ute"},
+      {std::string("AB\0C", 4), "AB", std::string("AB\0", 3), "ABC"},
+      {"   12 Nagy", "    3 Kiss", "  100 Tóth", "   12 Nagy", "    3 Kis"},
+      {"\xA7 2", "Z", "\xA7 1", "\xB0", "A\xA7", "AZ", "\xA7"},
+  };
+  for (const auto& szovegek : esetek) {
+    std::vector<size_t> vart(szovegek.size());
+    for (size_t i = 0; i < vart.size(); ++i) vart[i] = i;
+    std::stable_sort(vart.begin(), vart.end(),
+                     [&](size_t a, size_t b) { return NevsorElobb(szovegek[a], szovegek[b]); });
+    EXPECT_EQ(NevsorSorrend(szovegek), vart) << szovegek.front();
   }
 }

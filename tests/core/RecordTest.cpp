@@ -3,11 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <memory>
-
-#include <algorithm>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/Record.h"
@@ -147,6 +146,51 @@ TEST(Record, ReadModifyWriteKeepsReservedAndTailBytes) {
     EXPECT_EQ(out[i], bytes[i]) << "byte " << i;
   }
   EXPECT_EQ(rec::GetI32(out.data() + 200), 2);
+}
+
+// A buffer read again and again holds each time exactly what the record holds: a text, or an
+// element of a text array, that is empty, shorter or cut to its capacity leaves nothing of the
+// previous record's longer one behind.
+TEST(Record, DecodingIntoAReusedBufferLeavesNothingOfTheLastRecord) {
+  struct T : rec::Record<T, 40> {
+    std::string a;
+    std::array<std::string, 2> b;
+    static const rec::Layout<T>& layout() {
+      static const auto L = rec::Layout<T>("T", 40).text("a", 0, 19, &T::a).textArray("b", 20, 9, &T::b);
+      return L;
+    }
+  };
+  auto bajtok = [](const std::string& a, const std::string& b0, const std::string& b1, uint8_t aHossz) {
+    std::array<uint8_t, 40> r{};
+    r.fill('#');
+    r[0] = aHossz;
+    std::copy(a.begin(), a.end(), r.begin() + 1);
+    r[20] = static_cast<uint8_t>(b0.size());
+    std::copy(b0.begin(), b0.end(), r.begin() + 21);
+    r[30] = static_cast<uint8_t>(b1.size());
+    std::copy(b1.begin(), b1.end(), r.begin() + 31);
+    return r;
+  };
+  const std::array<uint8_t, 40> rekordok[] = {
+      bajtok("egy hosszabb szöveg", "kilenc...", "ki", 19),
+      bajtok("", "", "rövid", 0),
+      bajtok("rövid", "k", "", 5),
+      bajtok("", "", "", 200),  // a length beyond the capacity: cut to it
+      bajtok("", "", "", 0),
+  };
+  T ujra;
+  for (const auto& r : rekordok) {
+    T friss;
+    friss.FromBytes(r.data());
+    ujra.FromBytes(r.data());
+    EXPECT_EQ(ujra.a, friss.a);
+    EXPECT_EQ(ujra.b, friss.b);
+    EXPECT_EQ(ujra.ToBytes(), r);
+  }
+  EXPECT_EQ(T().a, ujra.a);
+  T cut;
+  cut.FromBytes(rekordok[3].data());
+  EXPECT_EQ(cut.a, std::string(19, '#'));
 }
 
 TEST(Record, FlagKeepsAStoredNonOneValueWhileTrue) {
@@ -334,6 +378,58 @@ TEST_F(RecordFileTest, ASequentialPassReadsABlockAtATime) {
   platform::os::ClearFaults();
   EXPECT_EQ(db, 20000);
   EXPECT_LE(*olvasasok, 4);  // 160,000 bytes in blocks of 64 KiB
+}
+
+// A record handed over where it lies in the block is what a copy of it reads: across the
+// boundaries of blocks, after another file variable wrote into the block being read, over records
+// this one gathers, and up to a torn last record, past which it fails as a copy does.
+TEST_F(RecordFileTest, ARecordInPlaceIsWhatACopyReads) {
+  const std::string path = W + "/P.DTA";
+  constexpr int kMeret = 12;
+  const int64_t db = 3 * 65536 / kMeret + 7;  // several blocks, the last one not full
+  std::vector<uint8_t> bajtok(static_cast<size_t>(db * kMeret + 5));
+  for (size_t i = 0; i < bajtok.size(); ++i) bajtok[i] = static_cast<uint8_t>(i * 7 + i / 251);
+  for (bool helyben : {false, true}) {
+    SCOPED_TRACE(helyben ? "in place" : "copy");
+    kit::WriteBytes(path, bajtok);
+    std::vector<uint8_t> vart = bajtok;
+    RecordFile f(kMeret), masik(kMeret);
+    f.Assign(path);
+    masik.Assign(path);
+    f.Open();
+    masik.Open();
+    auto olvas = [&] {
+      std::vector<uint8_t> r(kMeret);
+      if (helyben) {
+        const uint8_t* p = f.ReadInPlace();
+        std::copy(p, p + kMeret, r.begin());
+      } else {
+        f.ReadRaw(r.data());
+      }
+      return r;
+    };
+    auto rekord = [&](int64_t k) {
+      return std::vector<uint8_t>(vart.begin() + k * kMeret, vart.begin() + (k + 1) * kMeret);
+    };
+    const std::vector<uint8_t> uj(kMeret, 0xAB);
+    f.Seek(0);
+    for (int64_t k = 0; k < db; ++k) {
+      if (k == 10) {
+        masik.Seek(11);
+        masik.WriteRaw(uj.data());
+        std::copy(uj.begin(), uj.end(), vart.begin() + 11 * kMeret);
+      }
+      ASSERT_EQ(olvas(), rekord(k)) << k;
+    }
+    EXPECT_THROW(olvas(), IoError);
+    f.WriteBehind(true);
+    f.Seek(5);
+    f.WriteRaw(uj.data());
+    f.Seek(5);
+    EXPECT_EQ(olvas(), uj);
+    f.Close();
+    masik.Close();
+  }
 }
 
 TEST_F(RecordFileTest, AFailingCallSurfacesAtTheOperationThatMadeIt) {

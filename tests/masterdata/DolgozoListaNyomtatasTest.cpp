@@ -162,6 +162,73 @@ TEST_F(DolgozoListaTest, TheEmployeeListsPrintButtonOpensTheDetailedListAndTheSh
   EXPECT_EQ(kit::ReadBytes(EvFajl("JOGVMUNK.DTA")), elotte);
 }
 
+// The list reads each relationship's employee, job entries and standing items where they lie:
+// an employee's relationships apart from each other, a relationship whose employee is gone, and
+// items of other entries or later in the file must each still find what reading every file whole
+// found.
+TEST_F(DolgozoListaTest, DetailedListFindsEachRelationshipsOwnEmployeeEntryAndFirstBasicWage) {
+  auto dolgozo = [](int32_t ssz) {
+    DOLGOZOKtype d;
+    d.ssz = ssz;
+    d.vez_nev1 = "Dolgozó" + std::to_string(ssz);
+    d.ker_nev1 = "Anna";
+    return d;
+  };
+  auto jogviszony = [](int32_t ssz, int32_t jvssz) {
+    JVtype r;
+    r.ssz = ssz;
+    r.jvssz = jvssz;
+    r.aktiv = true;
+    r.belep = "2015.01.01";
+    r.kilep = UresDatum;
+    return r;
+  };
+  auto bejegyzes = [](int32_t ssz, int32_t jvssz, const std::string& munkakor) {
+    JVMtype b;
+    b.ssz = ssz;
+    b.jvssz = jvssz;
+    b.JVMssz = 1;
+    b.JVMkezd = "2015.01.01";
+    b.JVMvege = UresDatum;
+    b.munkakor = munkakor;
+    return b;
+  };
+  auto tetel = [](int32_t ssz, int32_t jvssz, int32_t jvm, const std::string& kod, double erteke) {
+    JRtype t;
+    t.ssz = ssz;
+    t.jvssz = jvssz;
+    t.JVMssz = jvm;
+    t.kod = kod;
+    t.erteke = erteke;
+    return t;
+  };
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{dolgozo(2), dolgozo(1)});
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jogviszony(2, 1), jogviszony(1, 1), jogviszony(2, 2),
+                                                               jogviszony(9, 1), jogviszony(1, 2)});
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"),
+                    std::vector<JVMtype>{bejegyzes(9, 1, "gazdátlan"), bejegyzes(2, 1, "kettő egy"),
+                                         bejegyzes(1, 1, "egy egy"), bejegyzes(2, 2, "kettő kettő"),
+                                         bejegyzes(1, 2, "egy kettő")});
+  kit::WriteRecords(EvFajl("BERTABLA.DTA"),
+                    std::vector<JRtype>{tetel(2, 2, 1, "1201", 300000), tetel(2, 1, 1, "1101", 100000),
+                                        tetel(2, 2, 1, "1101", 999), tetel(1, 1, 2, "1101", 555),
+                                        tetel(1, 2, 1, "9999", 1), tetel(9, 1, 1, "1101", 777)});
+  DolgozoListaOpciok o;
+  o.reszletes = true;
+  const std::string t = Lista(o);
+  EXPECT_EQ(Sorok(t), (std::vector<int>{2, 1, 2, 1}));
+  // The job title and the basic wage of each relationship, in the order of the relationships.
+  std::vector<std::string> munkakorok, berek;
+  for (size_t p = t.find(" (d) "); p != std::string::npos; p = t.find(" (d) ", p + 1))
+    if (t.compare(p + 5, 4, "Munk") != 0) munkakorok.push_back(Levag(t.substr(p + 5, 30)));
+  for (size_t p = t.find(" (e) "); p != std::string::npos; p = t.find(" (e) ", p + 1))
+    if (t.compare(p + 5, 4, "Brut") != 0) berek.push_back(t.substr(p + 5, t.find('\n', p) - p - 5));
+  EXPECT_EQ(munkakorok, (std::vector<std::string>{"kettő egy", "egy egy", "kettő kettő", "", "egy kettő"}));
+  const std::string nincs = "Nincs megadva";
+  EXPECT_EQ(berek, (std::vector<std::string>{SzamFormaz(13, 2, 100000) + " Ft", nincs,
+                                             SzamFormaz(13, 2, 300000) + " Ft", nincs, nincs}));
+}
+
 }  // namespace
 
 namespace {
