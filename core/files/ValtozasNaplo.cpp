@@ -7,6 +7,7 @@
 
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
+#include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
 
@@ -300,6 +301,19 @@ std::string ValtozasNaploUtvonal(const std::string& mappa) { return os::Join(map
 
 std::string UjValtozatUtvonal(const std::string& utvonal) { return utvonal + ".valt~"; }
 
+std::vector<uint8_t> RekordBajtok(const std::string& utvonal, int rekordMeret) {
+  RecordFile f(rekordMeret);
+  f.Assign(utvonal);
+  const int e = f.TryOpen();
+  if (e == iocode::FileNotFound) return {};
+  if (e) throw IoError(e, utvonal);
+  const size_t m = static_cast<size_t>(rekordMeret);
+  std::vector<uint8_t> b(static_cast<size_t>(f.FileSize()) * m);
+  for (size_t hol = 0; hol < b.size(); hol += m) f.ReadRaw(b.data() + hol);
+  f.Close();
+  return b;
+}
+
 namespace {
 std::string Relativ(const std::string& mappa, const std::string& ut) {
   const std::string elo = mappa + "/";
@@ -346,9 +360,9 @@ void TobbFajlosValtozas::Csere(const std::string& utvonal, int rekordMeret, cons
   HelybenCsere(utvonal, rekordMeret, Lapitas(regi), Lapitas(uj));
 }
 
-void TobbFajlosValtozas::HelybenCsere(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
-                                      const std::vector<uint8_t>& uj) {
-  if (regi == uj) return;  // a file the change leaves alone is not touched, nor created
+template <class ElterF>
+void TobbFajlosValtozas::FutamokIrasa(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& uj,
+                                      ElterF elter) {
   const size_t meret = static_cast<size_t>(rekordMeret);
   // Runs of changed records become one write each.
   size_t kezd = 0;
@@ -359,7 +373,7 @@ void TobbFajlosValtozas::HelybenCsere(const std::string& utvonal, int rekordMere
   };
   size_t hol = 0;
   for (; hol + meret <= uj.size(); hol += meret) {
-    if (!Elter(regi, uj, hol, meret)) {
+    if (!elter(hol / meret)) {
       lezar(hol);
       continue;
     }
@@ -368,6 +382,37 @@ void TobbFajlosValtozas::HelybenCsere(const std::string& utvonal, int rekordMere
   }
   lezar(hol);
   Hossz(utvonal, rekordMeret, static_cast<int64_t>(uj.size() / meret));
+}
+
+void TobbFajlosValtozas::HelybenCsere(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
+                                      const std::vector<uint8_t>& uj) {
+  if (regi == uj) return;  // a file the change leaves alone is not touched, nor created
+  const size_t meret = static_cast<size_t>(rekordMeret);
+  FutamokIrasa(utvonal, rekordMeret, uj, [&](size_t i) { return Elter(regi, uj, i * meret, meret); });
+}
+
+TobbFajlosValtozas::Fajl& TobbFajlosValtozas::EgeszbenIrt(const std::string& utvonal) {
+  Fajl& f = fajlok_[Relativ(mappa_, utvonal)];
+  if (!f.irasok.empty() || f.hossz >= 0)
+    throw std::logic_error("file both replaced whole and written in place: " + utvonal);
+  return f;
+}
+
+void TobbFajlosValtozas::EgeszbenCsere(Fajl& f, int rekordMeret, std::vector<uint8_t> uj) {
+  f.rekordMeret = rekordMeret;
+  f.egeszben = true;
+  f.ujValtozat = std::move(uj);
+}
+
+void TobbFajlosValtozas::Modositas(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> uj,
+                                   const std::vector<bool>& valtozott) {
+  const size_t db = static_cast<size_t>(std::count(valtozott.begin(), valtozott.end(), true));
+  if (db == 0) return;  // a file the change leaves alone is not touched
+  // Written in place, a record that differs is written twice (journal and file); a new version
+  // writes every record once.
+  if (2 * db <= uj.size() / static_cast<size_t>(rekordMeret))
+    return FutamokIrasa(utvonal, rekordMeret, uj, [&](size_t i) { return i < valtozott.size() && valtozott[i]; });
+  EgeszbenCsere(EgeszbenIrt(utvonal), rekordMeret, std::move(uj));
 }
 
 void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> regi,
@@ -392,18 +437,14 @@ void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int reko
     maradok([&](size_t j) { uj.insert(uj.end(), regi.begin() + static_cast<long>(j * meret), regi.begin() + static_cast<long>((j + 1) * meret)); });
     return HelybenCsere(utvonal, rekordMeret, regi, uj);
   }
-  Fajl& f = fajlok_[Relativ(mappa_, utvonal)];
-  if (!f.irasok.empty() || f.hossz >= 0)
-    throw std::logic_error("file both replaced whole and written in place: " + utvonal);
+  Fajl& f = EgeszbenIrt(utvonal);
   size_t ide = 0;
   maradok([&](size_t j) {
     if (ide != j) std::memmove(regi.data() + ide * meret, regi.data() + j * meret, meret);
     ++ide;
   });
   regi.resize(db * meret);
-  f.rekordMeret = rekordMeret;
-  f.egeszben = true;
-  f.ujValtozat = std::move(regi);
+  EgeszbenCsere(f, rekordMeret, std::move(regi));
 }
 
 void TobbFajlosValtozas::Vegrehajtas() {

@@ -44,6 +44,13 @@ class TobbFajlosValtozas {
   // a file the change also writes in place.
   void CsereUjValtozattal(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> regi,
                           const std::vector<bool>& marad);
+  // The file keeps its length and gets `uj`, its whole content after the change; `valtozott` marks
+  // the records that differ from what the file holds now. When more than half of them differ, the
+  // file is replaced whole by `uj` written beside it (the journal then holds no copy of the
+  // records); otherwise only the marked records are written in place. Not for a file the change
+  // also writes otherwise.
+  void Modositas(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> uj,
+                 const std::vector<bool>& valtozott);
 
   bool Ures() const { return fajlok_.empty(); }
   // Commits and carries out the change; throws IoError. After a throw the change either never
@@ -62,6 +69,11 @@ class TobbFajlosValtozas {
   Fajl& HelybenIrt(const std::string& utvonal);  // the file's entry, refused for a file replaced whole
   void HelybenCsere(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
                     const std::vector<uint8_t>& uj);
+  // Runs of the records of `uj` that `elter(i)` marks become one write each; the length is set.
+  template <class Elter>
+  void FutamokIrasa(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& uj, Elter elter);
+  Fajl& EgeszbenIrt(const std::string& utvonal);  // the file's entry, refused for a file written in place
+  static void EgeszbenCsere(Fajl& f, int rekordMeret, std::vector<uint8_t> uj);
 
   std::string mappa_, jel_;
   std::map<std::string, Fajl> fajlok_;  // by path relative to `mappa_`, in a fixed order
@@ -71,6 +83,10 @@ class TobbFajlosValtozas {
 std::string ValtozasNaploUtvonal(const std::string& mappa);
 // Where the new version of a file replaced whole waits until it is renamed into place.
 std::string UjValtozatUtvonal(const std::string& utvonal);
+// The whole records of the file at `utvonal` as one run of bytes, for a change that rewrites it;
+// none when the file is missing. Any other failure to open it throws: a file taken for empty
+// would have its records overwritten.
+std::vector<uint8_t> RekordBajtok(const std::string& utvonal, int rekordMeret);
 
 // Carries out a change left committed in `mappa` and removes its journal; a journal that never
 // reached its commit is thrown away. Returns the finished change's `jel`, nothing when there was
