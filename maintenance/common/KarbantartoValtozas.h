@@ -56,6 +56,8 @@ Szetvalogatas Szetvalogat(const NyersRekordok& rekordok, const std::function<boo
 // file is read once, record by record, keeping no copy of each: most files keep every record, and
 // a copy per record of a year's lines costs far more than the reading.
 int64_t Kimaradok(const std::string& utvonal, int meret, const std::function<bool(const std::vector<uint8_t>&)>& marad);
+// The same with a test that reads the record where it lies in the file's block, with no copy.
+int64_t KimaradokHelyben(const std::string& utvonal, int meret, bool (*marad)(const uint8_t*));
 
 // Records `uj` appended at the end of `utvonal` (created when missing) within the change. One
 // append per file and change: the end is read from the file as it is on the disk.
