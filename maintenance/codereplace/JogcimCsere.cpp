@@ -15,6 +15,7 @@
 #include "masterdata/wageitems/Jogcimek.h"
 #include "maintenance/AdatFajlok.h"
 #include "maintenance/backup/CegMentes.h"
+#include "maintenance/common/KarbantartoValtozas.h"
 #include "payroll/AdatFajlok.h"
 #include "platform/Os.h"
 
@@ -71,12 +72,17 @@ void Visszaallitas(const std::vector<std::pair<std::string, std::string>>& lista
 
 // The lines of one file whose code is the old one and whose relationship is ticked.
 int Cserel(std::string& bajtok, const JogcimCsereOpciok& o, bool bertabla) {
+  // The code and the relationship are read where they lie: only the lines that change are decoded.
+  static const rec::FieldInfo& kod = RekordMezo<JRtype>("kod");
+  static const int ssz = RekordMezo<JRtype>("ssz").offset, jvssz = RekordMezo<JRtype>("jvssz").offset;
   int db = 0;
   for (size_t p = 0; p + JRtype::kSize <= bajtok.size(); p += JRtype::kSize) {
     uint8_t* rekord = reinterpret_cast<uint8_t*>(bajtok.data() + p);
+    if (Kod8(rec::GetText(rekord + kod.offset, kod.capacity)) != o.regi ||
+        !o.jelolt.contains({rec::GetI32(rekord + ssz), rec::GetI32(rekord + jvssz)}))
+      continue;
     JRtype r;
     r.FromBytes(rekord);
-    if (Kod8(r.kod) != o.regi || !o.jelolt.contains({r.ssz, r.jvssz})) continue;
     if (bertabla && o.ujTetel) {
       JRtype u = *o.ujTetel;
       u.ssz = r.ssz;
