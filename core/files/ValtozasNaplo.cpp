@@ -418,13 +418,16 @@ void TobbFajlosValtozas::Modositas(const std::string& utvonal, int rekordMeret, 
 void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> regi,
                                             const std::vector<bool>& marad) {
   const size_t meret = static_cast<size_t>(rekordMeret), n = regi.size() / meret;
-  size_t db = 0, eltero = 0;
-  for (size_t j = 0; j < n; ++j) {
-    if (!marad[j]) continue;
-    eltero += db != j && std::memcmp(regi.data() + db * meret, regi.data() + j * meret, meret) != 0;
-    ++db;
-  }
+  const size_t db = static_cast<size_t>(std::count(marad.begin(), marad.begin() + static_cast<long>(n), true));
   if (db == n) return;  // a file the change leaves alone is not touched
+  // The records that would differ from the one now at their place are counted only until they
+  // are more than half: a record taken out near the start moves all the others.
+  size_t eltero = 0;
+  for (size_t j = 0, ide = 0; j < n && 2 * eltero <= db; ++j) {
+    if (!marad[j]) continue;
+    eltero += ide != j && std::memcmp(regi.data() + ide * meret, regi.data() + j * meret, meret) != 0;
+    ++ide;
+  }
   auto maradok = [&](auto tesz) {
     for (size_t j = 0; j < n; ++j)
       if (marad[j]) tesz(j);
