@@ -43,6 +43,22 @@ struct Terv {
 
 std::string Tartalom(const std::string& ut) { return ReadFilePatiently(ut, false); }
 
+// The file at `ut` holds `tartalom`, compared as it is read: a copy of a year's lines is not
+// taken into memory a second time only to be compared.
+bool UgyanAz(const std::string& ut, const std::string& tartalom) {
+  size_t hol = 0;
+  bool egyezik = true;
+  ReadFilePatiently(
+      ut,
+      [&](std::string_view b) {
+        egyezik = b.size() <= tartalom.size() - hol && tartalom.compare(hol, b.size(), b) == 0;
+        hol += b.size();
+        return egyezik;
+      },
+      0, false);
+  return egyezik && hol == tartalom.size();
+}
+
 void Felulir(const std::string& ut, const std::string& tartalom) {
   ReplaceTextFile(ut, [&](TextFile& t) { t.Write(tartalom); });
 }
@@ -186,7 +202,7 @@ JogcimCsereEredmeny JogcimCsere(const JogcimCsereOpciok& o, const std::function<
     const size_t pont = nev.rfind('.');
     t.masolat = AutomentMasolat(nev.substr(0, pont), pont == std::string::npos ? "" : nev.substr(pont + 1));
     t.eredeti = Tartalom(t.ut);
-    if (t.masolat.empty() || Tartalom(t.masolat) != t.eredeti)
+    if (t.masolat.empty() || !UgyanAz(t.masolat, t.eredeti))
       throw std::runtime_error("A biztonsági másolat nem egyezik az eredeti fájllal, a cserét nem kezdem el: " + t.ut);
     t.uj = std::move(t.eredeti);
     t.csere = Cserel(t.uj, o, t.bertabla);
