@@ -161,14 +161,19 @@ void UjValtozatokTorlese(const std::vector<std::string>& utak) {
 [[noreturn]] void Hiba(int err, const std::string& ut, os::Op hol) { throw IoError(IoCodeFromErrno(err, ut), ut, hol); }
 
 // Creates `ut` holding `b` and makes it durable; the failing call, if any, is told through `hol`.
-int TartosIras(const std::string& ut, const std::vector<uint8_t>& b, os::Op& hol) {
+int TartosIras(const std::string& ut, const std::vector<uint8_t>& b, os::Op& hol,
+               const std::vector<std::pair<size_t, size_t>>& futamok = {}) {
   int fd = -1;
   hol = os::Op::Create;
   int err = os::Create(ut, fd);
   if (err) return err;
   size_t ki = 0;
   hol = os::Op::Write;
-  err = os::Write(fd, b.data(), b.size(), ki);
+  if (futamok.empty()) err = os::Write(fd, b.data(), b.size(), ki);
+  for (const auto& [tol, db] : futamok) {
+    if (err) break;
+    err = os::Write(fd, b.data() + tol, db, ki);
+  }
   if (!err) {
     hol = os::Op::Sync;
     err = os::SyncFile(fd);
@@ -192,7 +197,7 @@ void UjValtozatokIrasa(const std::string& mappa, const std::map<std::string, Tob
       const std::string ut = UjValtozatUtvonal(os::Join(mappa, rel));
       irtak.push_back(ut);
       os::Op hol = os::Op::Create;
-      if (int e = TartosIras(ut, f.ujValtozat, hol)) Hiba(e, ut, hol);
+      if (int e = TartosIras(ut, f.ujValtozat, hol, f.ujFutamok)) Hiba(e, ut, hol);
       mappak.insert(os::DirName(ut));
     }
     for (const auto& m : mappak)
@@ -402,6 +407,7 @@ void TobbFajlosValtozas::EgeszbenCsere(Fajl& f, int rekordMeret, std::vector<uin
   f.rekordMeret = rekordMeret;
   f.egeszben = true;
   f.ujValtozat = std::move(uj);
+  f.ujFutamok.clear();
 }
 
 void TobbFajlosValtozas::Modositas(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> uj,
@@ -441,13 +447,16 @@ void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int reko
     return HelybenCsere(utvonal, rekordMeret, regi, uj);
   }
   Fajl& f = EgeszbenIrt(utvonal);
-  size_t ide = 0;
+  std::vector<std::pair<size_t, size_t>> futamok;
   maradok([&](size_t j) {
-    if (ide != j) std::memmove(regi.data() + ide * meret, regi.data() + j * meret, meret);
-    ++ide;
+    if (!futamok.empty() && futamok.back().first + futamok.back().second == j * meret)
+      futamok.back().second += meret;
+    else
+      futamok.emplace_back(j * meret, meret);
   });
-  regi.resize(db * meret);
   EgeszbenCsere(f, rekordMeret, std::move(regi));
+  // Nothing stays: the new version is empty, written as no run at all.
+  f.ujFutamok = futamok.empty() ? std::vector<std::pair<size_t, size_t>>{{0, 0}} : std::move(futamok);
 }
 
 void TobbFajlosValtozas::Vegrehajtas() {

@@ -63,6 +63,9 @@ class TobbFajlosValtozas {
     std::vector<std::pair<int64_t, std::vector<uint8_t>>> irasok;
     bool egeszben = false;              // replaced whole by its new version written beside it
     std::vector<uint8_t> ujValtozat;    // that version, until it is written (not journalled)
+    // When not empty, the version is these runs of `ujValtozat` (start, length), one after the
+    // other: the records that stay are written from where they lie, not moved together first.
+    std::vector<std::pair<size_t, size_t>> ujFutamok;
   };
 
  private:
