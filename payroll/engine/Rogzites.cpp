@@ -91,20 +91,6 @@ Rekordok Beolvasas(const std::string& ut, int meret) {
   return v;
 }
 
-// The same as one run of bytes, for a file the change rewrites whole.
-std::vector<uint8_t> Bajtsor(const std::string& ut, int meret) {
-  RecordFile f(meret);
-  f.Assign(ut);
-  const int e = f.TryOpen();
-  if (e == iocode::FileNotFound) return {};
-  if (e) throw IoError(e, ut);
-  const size_t m = static_cast<size_t>(meret);
-  std::vector<uint8_t> b(static_cast<size_t>(f.FileSize()) * m);
-  for (size_t hol = 0; hol < b.size(); hol += m) f.ReadRaw(b.data() + hol);
-  f.Close();
-  return b;
-}
-
 int64_t RekordSzam(const std::string& ut, int meret) { return RecordCount(ut, meret); }
 
 // Appends whole records at the end of the file (created when missing).
@@ -377,7 +363,7 @@ std::string TorlesJel(int honap, const BJtype& r) {
 // beside the old one rather than the moved records journalled.
 template <class Pred>
 Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string& tar, int meret, Pred kivesz) {
-  std::vector<uint8_t> regi = Bajtsor(ut, meret);
+  std::vector<uint8_t> regi = RekordBajtok(ut, meret);
   const size_t m = static_cast<size_t>(meret);
   std::vector<bool> marad(regi.size() / m, true);
   Rekordok ki;
@@ -489,7 +475,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     return t;
   }
   const std::string berj = BERJutvonal(honap);
-  std::vector<uint8_t> regi = Bajtsor(berj, BJtype::kSize);
+  std::vector<uint8_t> regi = RekordBajtok(berj, BJtype::kSize);
   const int64_t db = static_cast<int64_t>(regi.size() / BJtype::kSize);
   auto rekord = [&](int64_t i) { return regi.data() + static_cast<size_t>(i) * BJtype::kSize; };
   auto egyezik = [&](int64_t i) { return SzamfejtesKulcsa(rekord(i), r.ssz, r.jvssz, r.hanyadik); };
