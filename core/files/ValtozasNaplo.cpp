@@ -195,6 +195,10 @@ void UjValtozatokIrasa(const std::string& mappa, const std::map<std::string, Tob
     for (const auto& [rel, f] : fajlok) {
       if (!f.egeszben) continue;
       const std::string ut = UjValtozatUtvonal(os::Join(mappa, rel));
+      if (f.ujValtozatKesz) {
+        mappak.insert(os::DirName(ut));
+        continue;
+      }
       irtak.push_back(ut);
       os::Op hol = os::Op::Create;
       if (int e = TartosIras(ut, f.ujValtozat, hol, f.ujFutamok)) Hiba(e, ut, hol);
@@ -479,7 +483,56 @@ void TobbFajlosValtozas::Vegrehajtas() {
     UjValtozatokTorlese(ujak);
     Hiba(err, naplo, hol);
   }
+  elkotelezett_ = true;
   Vegrehajt(mappa_, fajlok_, false);
+}
+
+TobbFajlosValtozas::~TobbFajlosValtozas() {
+  if (elkotelezett_) return;
+  for (const auto& [rel, f] : fajlok_)
+    if (f.ujValtozatKesz) os::RemoveFile(UjValtozatUtvonal(os::Join(mappa_, rel)));
+}
+
+void TobbFajlosValtozas::UjValtozatIrasa(const std::string& utvonal, int rekordMeret,
+                                         const std::function<void(const RekordAtado&)>& fill) {
+  Fajl& f = EgeszbenIrt(utvonal);
+  EgeszbenCsere(f, rekordMeret, {});
+  const std::string ut = UjValtozatUtvonal(utvonal);
+  int fd = -1;
+  if (int e = os::Create(ut, fd)) Hiba(e, ut, os::Op::Create);
+  // From here on the version is removed with the change unless it is committed.
+  f.ujValtozatKesz = true;
+  const size_t meret = static_cast<size_t>(rekordMeret);
+  std::vector<uint8_t> blokk;
+  blokk.reserve(std::max<size_t>(65536 / meret, 1) * meret);
+  int err = 0;
+  os::Op hol = os::Op::Write;
+  auto kiir = [&] {
+    size_t ki = 0;
+    if (!err && !blokk.empty()) err = os::Write(fd, blokk.data(), blokk.size(), ki);
+    blokk.clear();
+  };
+  try {
+    fill([&](const uint8_t* r) {
+      blokk.insert(blokk.end(), r, r + meret);
+      if (blokk.size() + meret > blokk.capacity()) kiir();
+      if (err) Hiba(err, ut, hol);
+    });
+  } catch (...) {
+    os::Close(fd);
+    throw;
+  }
+  kiir();
+  if (!err) {
+    hol = os::Op::Sync;
+    err = os::SyncFile(fd);
+  }
+  const int zar = os::Close(fd);
+  if (!err && zar) {
+    hol = os::Op::Close;
+    err = zar;
+  }
+  if (err) Hiba(err, ut, hol);
 }
 
 std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa) {

@@ -18,6 +18,7 @@
 // records. As with every structural rewrite, the change runs under the company's exclusive lock
 // and no file variable holds the file open meanwhile.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +53,17 @@ class TobbFajlosValtozas {
   void Modositas(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> uj,
                  const std::vector<bool>& valtozott);
 
+  // The file is replaced whole by a new version written beside it now: `fill` hands each record
+  // of the version, in order, to the function it is given. For a change that makes most records
+  // of a large file anew, so that the version is never held in memory. Until the commit the
+  // version is removed again on any failure, and when the change is given up.
+  using RekordAtado = std::function<void(const uint8_t*)>;
+  void UjValtozatIrasa(const std::string& utvonal, int rekordMeret, const std::function<void(const RekordAtado&)>& fill);
+
+  TobbFajlosValtozas(const TobbFajlosValtozas&) = delete;
+  TobbFajlosValtozas& operator=(const TobbFajlosValtozas&) = delete;
+  ~TobbFajlosValtozas();
+
   bool Ures() const { return fajlok_.empty(); }
   // Commits and carries out the change; throws IoError. After a throw the change either never
   // happened or is waiting in the journal.
@@ -66,6 +78,7 @@ class TobbFajlosValtozas {
     // When not empty, the version is these runs of `ujValtozat` (start, length), one after the
     // other: the records that stay are written from where they lie, not moved together first.
     std::vector<std::pair<size_t, size_t>> ujFutamok;
+    bool ujValtozatKesz = false;        // that version is on the disk already, written by the caller
   };
 
  private:
@@ -79,6 +92,7 @@ class TobbFajlosValtozas {
   static void EgeszbenCsere(Fajl& f, int rekordMeret, std::vector<uint8_t> uj);
 
   std::string mappa_, jel_;
+  bool elkotelezett_ = false;  // the journal is durable: the new versions belong to it
   std::map<std::string, Fajl> fajlok_;  // by path relative to `mappa_`, in a fixed order
 };
 
