@@ -487,6 +487,21 @@ void TobbFajlosValtozas::Vegrehajtas() {
   Vegrehajt(mappa_, fajlok_, false);
 }
 
+void TobbFajlosValtozas::Szures(const std::string& utvonal, int rekordMeret, const std::vector<bool>& marad) {
+  const auto elso = std::find(marad.begin(), marad.end(), false);
+  if (elso == marad.end()) return;  // a file the change leaves alone is not touched
+  const size_t db = static_cast<size_t>(std::count(marad.begin(), marad.end(), true));
+  const size_t mozog = db - static_cast<size_t>(elso - marad.begin());
+  if (2 * mozog <= db) return CsereUjValtozattal(utvonal, rekordMeret, RekordBajtok(utvonal, rekordMeret), marad);
+  UjValtozatIrasa(utvonal, rekordMeret, [&](const RekordAtado& tesz) {
+    size_t i = 0;
+    ForEachRecord(utvonal, rekordMeret, [](int64_t) {}, [&](const uint8_t* r) {
+      if (i >= marad.size() || marad[i]) tesz(r);
+      ++i;
+    });
+  });
+}
+
 TobbFajlosValtozas::~TobbFajlosValtozas() {
   if (elkotelezett_) return;
   for (const auto& [rel, f] : fajlok_)

@@ -45,6 +45,11 @@ class TobbFajlosValtozas {
   // a file the change also writes in place.
   void CsereUjValtozattal(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> regi,
                           const std::vector<bool>& marad);
+  // The same for a file read again from the disk rather than held in memory: when the records
+  // after the first one taken out are more than half of those that stay, the new version is
+  // written as the file is read (`UjValtozatIrasa`); otherwise the file is read whole and changed
+  // as CsereUjValtozattal does. Records beyond `marad` stay.
+  void Szures(const std::string& utvonal, int rekordMeret, const std::vector<bool>& marad);
   // The file keeps its length and gets `uj`, its whole content after the change; `valtozott` marks
   // the records that differ from what the file holds now. When more than half of them differ, the
   // file is replaced whole by `uj` written beside it (the journal then holds no copy of the
