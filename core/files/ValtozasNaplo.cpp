@@ -7,6 +7,7 @@
 
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
+#include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
 
@@ -160,14 +161,19 @@ void UjValtozatokTorlese(const std::vector<std::string>& utak) {
 [[noreturn]] void Hiba(int err, const std::string& ut, os::Op hol) { throw IoError(IoCodeFromErrno(err, ut), ut, hol); }
 
 // Creates `ut` holding `b` and makes it durable; the failing call, if any, is told through `hol`.
-int TartosIras(const std::string& ut, const std::vector<uint8_t>& b, os::Op& hol) {
+int TartosIras(const std::string& ut, const std::vector<uint8_t>& b, os::Op& hol,
+               const std::vector<std::pair<size_t, size_t>>& futamok = {}) {
   int fd = -1;
   hol = os::Op::Create;
   int err = os::Create(ut, fd);
   if (err) return err;
   size_t ki = 0;
   hol = os::Op::Write;
-  err = os::Write(fd, b.data(), b.size(), ki);
+  if (futamok.empty()) err = os::Write(fd, b.data(), b.size(), ki);
+  for (const auto& [tol, db] : futamok) {
+    if (err) break;
+    err = os::Write(fd, b.data() + tol, db, ki);
+  }
   if (!err) {
     hol = os::Op::Sync;
     err = os::SyncFile(fd);
@@ -189,9 +195,13 @@ void UjValtozatokIrasa(const std::string& mappa, const std::map<std::string, Tob
     for (const auto& [rel, f] : fajlok) {
       if (!f.egeszben) continue;
       const std::string ut = UjValtozatUtvonal(os::Join(mappa, rel));
+      if (f.ujValtozatKesz) {
+        mappak.insert(os::DirName(ut));
+        continue;
+      }
       irtak.push_back(ut);
       os::Op hol = os::Op::Create;
-      if (int e = TartosIras(ut, f.ujValtozat, hol)) Hiba(e, ut, hol);
+      if (int e = TartosIras(ut, f.ujValtozat, hol, f.ujFutamok)) Hiba(e, ut, hol);
       mappak.insert(os::DirName(ut));
     }
     for (const auto& m : mappak)
@@ -300,6 +310,19 @@ std::string ValtozasNaploUtvonal(const std::string& mappa) { return os::Join(map
 
 std::string UjValtozatUtvonal(const std::string& utvonal) { return utvonal + ".valt~"; }
 
+std::vector<uint8_t> RekordBajtok(const std::string& utvonal, int rekordMeret) {
+  RecordFile f(rekordMeret);
+  f.Assign(utvonal);
+  const int e = f.TryOpen();
+  if (e == iocode::FileNotFound) return {};
+  if (e) throw IoError(e, utvonal);
+  const size_t m = static_cast<size_t>(rekordMeret);
+  std::vector<uint8_t> b(static_cast<size_t>(f.FileSize()) * m);
+  for (size_t hol = 0; hol < b.size(); hol += m) f.ReadRaw(b.data() + hol);
+  f.Close();
+  return b;
+}
+
 namespace {
 std::string Relativ(const std::string& mappa, const std::string& ut) {
   const std::string elo = mappa + "/";
@@ -358,18 +381,13 @@ void TobbFajlosValtozas::CsereLaposUjValtozattal(const std::string& utvonal, int
   size_t eltero = 0;
   for (size_t j = 0; j < n; ++j) eltero += Elter(regi, uj, j * meret, meret);
   if (2 * eltero <= n) return HelybenCsere(utvonal, rekordMeret, regi, uj);
-  Fajl& f = fajlok_[Relativ(mappa_, utvonal)];
-  if (!f.irasok.empty() || f.hossz >= 0)
-    throw std::logic_error("file both replaced whole and written in place: " + utvonal);
   uj.resize(n * meret);
-  f.rekordMeret = rekordMeret;
-  f.egeszben = true;
-  f.ujValtozat = std::move(uj);
+  EgeszbenCsere(EgeszbenIrt(utvonal), rekordMeret, std::move(uj));
 }
 
-void TobbFajlosValtozas::HelybenCsere(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
-                                      const std::vector<uint8_t>& uj) {
-  if (regi == uj) return;  // a file the change leaves alone is not touched, nor created
+template <class ElterF>
+void TobbFajlosValtozas::FutamokIrasa(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& uj,
+                                      ElterF elter) {
   const size_t meret = static_cast<size_t>(rekordMeret);
   // Runs of changed records become one write each.
   size_t kezd = 0;
@@ -380,7 +398,7 @@ void TobbFajlosValtozas::HelybenCsere(const std::string& utvonal, int rekordMere
   };
   size_t hol = 0;
   for (; hol + meret <= uj.size(); hol += meret) {
-    if (!Elter(regi, uj, hol, meret)) {
+    if (!elter(hol / meret)) {
       lezar(hol);
       continue;
     }
@@ -391,16 +409,51 @@ void TobbFajlosValtozas::HelybenCsere(const std::string& utvonal, int rekordMere
   Hossz(utvonal, rekordMeret, static_cast<int64_t>(uj.size() / meret));
 }
 
+void TobbFajlosValtozas::HelybenCsere(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
+                                      const std::vector<uint8_t>& uj) {
+  if (regi == uj) return;  // a file the change leaves alone is not touched, nor created
+  const size_t meret = static_cast<size_t>(rekordMeret);
+  FutamokIrasa(utvonal, rekordMeret, uj, [&](size_t i) { return Elter(regi, uj, i * meret, meret); });
+}
+
+TobbFajlosValtozas::Fajl& TobbFajlosValtozas::EgeszbenIrt(const std::string& utvonal) {
+  Fajl& f = fajlok_[Relativ(mappa_, utvonal)];
+  if (!f.irasok.empty() || f.hossz >= 0)
+    throw std::logic_error("file both replaced whole and written in place: " + utvonal);
+  return f;
+}
+
+void TobbFajlosValtozas::EgeszbenCsere(Fajl& f, int rekordMeret, std::vector<uint8_t> uj) {
+  f.rekordMeret = rekordMeret;
+  f.egeszben = true;
+  f.ujValtozat = std::move(uj);
+  f.ujFutamok.clear();
+}
+
+void TobbFajlosValtozas::Modositas(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> uj,
+                                   const std::vector<bool>& valtozott) {
+  const size_t db = static_cast<size_t>(std::count(valtozott.begin(), valtozott.end(), true));
+  if (db == 0) return;  // a file the change leaves alone is not touched
+  // Written in place, a record that differs is written twice (journal and file); a new version
+  // writes every record once.
+  if (2 * db <= uj.size() / static_cast<size_t>(rekordMeret))
+    return FutamokIrasa(utvonal, rekordMeret, uj, [&](size_t i) { return i < valtozott.size() && valtozott[i]; });
+  EgeszbenCsere(EgeszbenIrt(utvonal), rekordMeret, std::move(uj));
+}
+
 void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> regi,
                                             const std::vector<bool>& marad) {
   const size_t meret = static_cast<size_t>(rekordMeret), n = regi.size() / meret;
-  size_t db = 0, eltero = 0;
-  for (size_t j = 0; j < n; ++j) {
-    if (!marad[j]) continue;
-    eltero += db != j && std::memcmp(regi.data() + db * meret, regi.data() + j * meret, meret) != 0;
-    ++db;
-  }
+  const size_t db = static_cast<size_t>(std::count(marad.begin(), marad.begin() + static_cast<long>(n), true));
   if (db == n) return;  // a file the change leaves alone is not touched
+  // The records that would differ from the one now at their place are counted only until they
+  // are more than half: a record taken out near the start moves all the others.
+  size_t eltero = 0;
+  for (size_t j = 0, ide = 0; j < n && 2 * eltero <= db; ++j) {
+    if (!marad[j]) continue;
+    eltero += ide != j && std::memcmp(regi.data() + ide * meret, regi.data() + j * meret, meret) != 0;
+    ++ide;
+  }
   auto maradok = [&](auto tesz) {
     for (size_t j = 0; j < n; ++j)
       if (marad[j]) tesz(j);
@@ -413,18 +466,17 @@ void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int reko
     maradok([&](size_t j) { uj.insert(uj.end(), regi.begin() + static_cast<long>(j * meret), regi.begin() + static_cast<long>((j + 1) * meret)); });
     return HelybenCsere(utvonal, rekordMeret, regi, uj);
   }
-  Fajl& f = fajlok_[Relativ(mappa_, utvonal)];
-  if (!f.irasok.empty() || f.hossz >= 0)
-    throw std::logic_error("file both replaced whole and written in place: " + utvonal);
-  size_t ide = 0;
+  Fajl& f = EgeszbenIrt(utvonal);
+  std::vector<std::pair<size_t, size_t>> futamok;
   maradok([&](size_t j) {
-    if (ide != j) std::memmove(regi.data() + ide * meret, regi.data() + j * meret, meret);
-    ++ide;
+    if (!futamok.empty() && futamok.back().first + futamok.back().second == j * meret)
+      futamok.back().second += meret;
+    else
+      futamok.emplace_back(j * meret, meret);
   });
-  regi.resize(db * meret);
-  f.rekordMeret = rekordMeret;
-  f.egeszben = true;
-  f.ujValtozat = std::move(regi);
+  EgeszbenCsere(f, rekordMeret, std::move(regi));
+  // Nothing stays: the new version is empty, written as no run at all.
+  f.ujFutamok = futamok.empty() ? std::vector<std::pair<size_t, size_t>>{{0, 0}} : std::move(futamok);
 }
 
 void TobbFajlosValtozas::Vegrehajtas() {
@@ -447,7 +499,71 @@ void TobbFajlosValtozas::Vegrehajtas() {
     UjValtozatokTorlese(ujak);
     Hiba(err, naplo, hol);
   }
+  elkotelezett_ = true;
   Vegrehajt(mappa_, fajlok_, false);
+}
+
+void TobbFajlosValtozas::Szures(const std::string& utvonal, int rekordMeret, const std::vector<bool>& marad) {
+  const auto elso = std::find(marad.begin(), marad.end(), false);
+  if (elso == marad.end()) return;  // a file the change leaves alone is not touched
+  const size_t db = static_cast<size_t>(std::count(marad.begin(), marad.end(), true));
+  const size_t mozog = db - static_cast<size_t>(elso - marad.begin());
+  if (2 * mozog <= db) return CsereUjValtozattal(utvonal, rekordMeret, RekordBajtok(utvonal, rekordMeret), marad);
+  UjValtozatIrasa(utvonal, rekordMeret, [&](const RekordAtado& tesz) {
+    size_t i = 0;
+    ForEachRecord(utvonal, rekordMeret, [](int64_t) {}, [&](const uint8_t* r) {
+      if (i >= marad.size() || marad[i]) tesz(r);
+      ++i;
+    });
+  });
+}
+
+TobbFajlosValtozas::~TobbFajlosValtozas() {
+  if (elkotelezett_) return;
+  for (const auto& [rel, f] : fajlok_)
+    if (f.ujValtozatKesz) os::RemoveFile(UjValtozatUtvonal(os::Join(mappa_, rel)));
+}
+
+void TobbFajlosValtozas::UjValtozatIrasa(const std::string& utvonal, int rekordMeret,
+                                         const std::function<void(const RekordAtado&)>& fill) {
+  Fajl& f = EgeszbenIrt(utvonal);
+  EgeszbenCsere(f, rekordMeret, {});
+  const std::string ut = UjValtozatUtvonal(utvonal);
+  int fd = -1;
+  if (int e = os::Create(ut, fd)) Hiba(e, ut, os::Op::Create);
+  // From here on the version is removed with the change unless it is committed.
+  f.ujValtozatKesz = true;
+  const size_t meret = static_cast<size_t>(rekordMeret);
+  std::vector<uint8_t> blokk;
+  blokk.reserve(std::max<size_t>(65536 / meret, 1) * meret);
+  int err = 0;
+  os::Op hol = os::Op::Write;
+  auto kiir = [&] {
+    size_t ki = 0;
+    if (!err && !blokk.empty()) err = os::Write(fd, blokk.data(), blokk.size(), ki);
+    blokk.clear();
+  };
+  try {
+    fill([&](const uint8_t* r) {
+      blokk.insert(blokk.end(), r, r + meret);
+      if (blokk.size() + meret > blokk.capacity()) kiir();
+      if (err) Hiba(err, ut, hol);
+    });
+  } catch (...) {
+    os::Close(fd);
+    throw;
+  }
+  kiir();
+  if (!err) {
+    hol = os::Op::Sync;
+    err = os::SyncFile(fd);
+  }
+  const int zar = os::Close(fd);
+  if (!err && zar) {
+    hol = os::Op::Close;
+    err = zar;
+  }
+  if (err) Hiba(err, ut, hol);
 }
 
 std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa) {

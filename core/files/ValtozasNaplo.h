@@ -18,6 +18,7 @@
 // records. As with every structural rewrite, the change runs under the company's exclusive lock
 // and no file variable holds the file open meanwhile.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -53,6 +54,29 @@ class TobbFajlosValtozas {
   // a file the change also writes in place.
   void CsereUjValtozattal(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> regi,
                           const std::vector<bool>& marad);
+  // The same for a file read again from the disk rather than held in memory: when the records
+  // after the first one taken out are more than half of those that stay, the new version is
+  // written as the file is read (`UjValtozatIrasa`); otherwise the file is read whole and changed
+  // as CsereUjValtozattal does. Records beyond `marad` stay.
+  void Szures(const std::string& utvonal, int rekordMeret, const std::vector<bool>& marad);
+  // The file keeps its length and gets `uj`, its whole content after the change; `valtozott` marks
+  // the records that differ from what the file holds now. When more than half of them differ, the
+  // file is replaced whole by `uj` written beside it (the journal then holds no copy of the
+  // records); otherwise only the marked records are written in place. Not for a file the change
+  // also writes otherwise.
+  void Modositas(const std::string& utvonal, int rekordMeret, std::vector<uint8_t> uj,
+                 const std::vector<bool>& valtozott);
+
+  // The file is replaced whole by a new version written beside it now: `fill` hands each record
+  // of the version, in order, to the function it is given. For a change that makes most records
+  // of a large file anew, so that the version is never held in memory. Until the commit the
+  // version is removed again on any failure, and when the change is given up.
+  using RekordAtado = std::function<void(const uint8_t*)>;
+  void UjValtozatIrasa(const std::string& utvonal, int rekordMeret, const std::function<void(const RekordAtado&)>& fill);
+
+  TobbFajlosValtozas(const TobbFajlosValtozas&) = delete;
+  TobbFajlosValtozas& operator=(const TobbFajlosValtozas&) = delete;
+  ~TobbFajlosValtozas();
 
   bool Ures() const { return fajlok_.empty(); }
   // Commits and carries out the change; throws IoError. After a throw the change either never
@@ -65,14 +89,24 @@ class TobbFajlosValtozas {
     std::vector<std::pair<int64_t, std::vector<uint8_t>>> irasok;
     bool egeszben = false;              // replaced whole by its new version written beside it
     std::vector<uint8_t> ujValtozat;    // that version, until it is written (not journalled)
+    // When not empty, the version is these runs of `ujValtozat` (start, length), one after the
+    // other: the records that stay are written from where they lie, not moved together first.
+    std::vector<std::pair<size_t, size_t>> ujFutamok;
+    bool ujValtozatKesz = false;        // that version is on the disk already, written by the caller
   };
 
  private:
   Fajl& HelybenIrt(const std::string& utvonal);  // the file's entry, refused for a file replaced whole
   void HelybenCsere(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& regi,
                     const std::vector<uint8_t>& uj);
+  // Runs of the records of `uj` that `elter(i)` marks become one write each; the length is set.
+  template <class Elter>
+  void FutamokIrasa(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& uj, Elter elter);
+  Fajl& EgeszbenIrt(const std::string& utvonal);  // the file's entry, refused for a file written in place
+  static void EgeszbenCsere(Fajl& f, int rekordMeret, std::vector<uint8_t> uj);
 
   std::string mappa_, jel_;
+  bool elkotelezett_ = false;  // the journal is durable: the new versions belong to it
   std::map<std::string, Fajl> fajlok_;  // by path relative to `mappa_`, in a fixed order
 };
 
@@ -80,6 +114,10 @@ class TobbFajlosValtozas {
 std::string ValtozasNaploUtvonal(const std::string& mappa);
 // Where the new version of a file replaced whole waits until it is renamed into place.
 std::string UjValtozatUtvonal(const std::string& utvonal);
+// The whole records of the file at `utvonal` as one run of bytes, for a change that rewrites it;
+// none when the file is missing. Any other failure to open it throws: a file taken for empty
+// would have its records overwritten.
+std::vector<uint8_t> RekordBajtok(const std::string& utvonal, int rekordMeret);
 
 // Carries out a change left committed in `mappa` and removes its journal; a journal that never
 // reached its commit is thrown away. Returns the finished change's `jel`, nothing when there was

@@ -1,29 +1,68 @@
 #include "maintenance/closing/HaviZaras.h"
 
+#include <array>
+#include <cstring>
+
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "maintenance/common/KarbantartoValtozas.h"
+#include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/results/Eredmenyek.h"
+
+namespace {
+
+// Only the closing date is read and written, in the file's own bytes: what `Lezart` asks and what
+// stamping a decoded result would write, without decoding every result of the month.
+const rec::FieldInfo& ZarasDatum() {
+  static const rec::FieldInfo& f = RekordMezo<BJtype>("zdatum");
+  return f;
+}
+bool Nyitott(const uint8_t* r) { return DatumUres(rec::GetText(r + ZarasDatum().offset, ZarasDatum().capacity)); }
+// Stamps the result when it is open; true when it was.
+bool Lezaras(uint8_t* r, const std::string& datum) {
+  if (!Nyitott(r)) return false;
+  rec::PutText(r + ZarasDatum().offset, ZarasDatum().capacity, datum.substr(0, 10));
+  return true;
+}
+
+}  // namespace
 
 int64_t HaviZaras(int honap, const std::string& datum, const std::function<void(int)>& csik) {
   KarbantartoZar zar;
   const std::string berj = BERJutvonal(honap);
-  const NyersRekordok regi = ReadAllRecordsRaw(berj, BJtype::kSize);
-  NyersRekordok uj = regi;
-  int64_t db = 0;
-  for (size_t i = 0; i < regi.size(); ++i) {
-    BJtype r;
-    r.FromBytes(regi[i].data());
-    if (!Lezart(r)) {
-      r.zdatum = datum.substr(0, 10);
-      uj[i] = Nyers(r);
-      ++db;
-    }
-    if (csik) csik(static_cast<int>((i + 1) * 100 / regi.size()));
-  }
-  if (db == 0) return 0;
+  int64_t n = 0, nyitott = 0;
+  ForEachRecord(berj, BJtype::kSize, [&](int64_t x) { n = x; }, [&](const uint8_t* r) { nyitott += Nyitott(r); });
+  if (nyitott == 0) return 0;
+  int arany = -1;
+  auto halad = [&](int64_t i) {
+    const int most = static_cast<int>((i + 1) * 100 / n);
+    if (csik && most != arany) csik(arany = most);
+  };
   TobbFajlosValtozas v(CegUtvonal(), "zárás " + HoSzoveg(honap));
-  v.Csere(berj, BJtype::kSize, regi, uj);
+  int64_t db = 0;
+  if (2 * nyitott > n) {
+    // An open month, the usual case: its new version is written as the results are read.
+    v.UjValtozatIrasa(berj, BJtype::kSize, [&](const TobbFajlosValtozas::RekordAtado& tesz) {
+      std::array<uint8_t, BJtype::kSize> r;
+      int64_t i = 0;
+      ForEachRecord(berj, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+        std::memcpy(r.data(), p, r.size());
+        db += Lezaras(r.data(), datum);
+        tesz(r.data());
+        halad(i++);
+      });
+    });
+  } else {
+    // A few results left open: only those are written, in place.
+    std::vector<uint8_t> b = RekordBajtok(berj, BJtype::kSize);
+    std::vector<bool> lezarva(b.size() / BJtype::kSize, false);
+    for (size_t i = 0; i < lezarva.size(); ++i) {
+      lezarva[i] = Lezaras(b.data() + i * BJtype::kSize, datum);
+      db += lezarva[i];
+      halad(static_cast<int64_t>(i));
+    }
+    v.Modositas(berj, BJtype::kSize, std::move(b), lezarva);
+  }
   v.Vegrehajtas();
   return db;
 }

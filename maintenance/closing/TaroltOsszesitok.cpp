@@ -59,9 +59,8 @@ std::string EvesOsszefuzes() {
   return cel;
 }
 
-bool Sertetlen(const std::vector<uint8_t>& b) {
-  return rec::GetI32(b.data()) != 0 && rec::GetI32(b.data() + 4) != 0 && rec::GetI32(b.data() + 8) != 0;
-}
+bool SertetlenRekord(const uint8_t* p) { return rec::GetI32(p) != 0 && rec::GetI32(p + 4) != 0 && rec::GetI32(p + 8) != 0; }
+bool Sertetlen(const std::vector<uint8_t>& b) { return SertetlenRekord(b.data()); }
 
 }  // namespace
 
@@ -113,12 +112,14 @@ BJellenorzes BJadatEllenorzes(int honap, bool javitas, const Kerdes& lezartKerde
   BJellenorzes e;
   const std::string berj = BERJutvonal(honap), berd = BERDutvonal(honap);
   if (!javitas) {
-    e.hibas = Kimaradok(berj, BJtype::kSize, Sertetlen);
+    e.hibas = KimaradokHelyben(berj, BJtype::kSize, SertetlenRekord);
     return e;
   }
   KarbantartoZar zar;
   // Sound files, the usual case, are only read through; both are taken whole only to be mended.
-  if (Kimaradok(berj, BJtype::kSize, Sertetlen) == 0 && Kimaradok(berd, JRtype::kSize, Sertetlen) == 0) return e;
+  if (KimaradokHelyben(berj, BJtype::kSize, SertetlenRekord) == 0 &&
+      KimaradokHelyben(berd, JRtype::kSize, SertetlenRekord) == 0)
+    return e;
   const NyersRekordok eredmenyek = ReadAllRecordsRaw(berj, BJtype::kSize);
   const Szetvalogatas bj = Szetvalogat(eredmenyek, Sertetlen);
   const NyersRekordok sorok = ReadAllRecordsRaw(berd, JRtype::kSize);

@@ -15,6 +15,7 @@
 #include "masterdata/wageitems/Jogcimek.h"
 #include "maintenance/AdatFajlok.h"
 #include "maintenance/backup/CegMentes.h"
+#include "maintenance/common/KarbantartoValtozas.h"
 #include "payroll/AdatFajlok.h"
 #include "platform/Os.h"
 
@@ -41,6 +42,22 @@ struct Terv {
 };
 
 std::string Tartalom(const std::string& ut) { return ReadFilePatiently(ut, false); }
+
+// The file at `ut` holds `tartalom`, compared as it is read: a copy of a year's lines is not
+// taken into memory a second time only to be compared.
+bool UgyanAz(const std::string& ut, const std::string& tartalom) {
+  size_t hol = 0;
+  bool egyezik = true;
+  ReadFilePatiently(
+      ut,
+      [&](std::string_view b) {
+        egyezik = b.size() <= tartalom.size() - hol && tartalom.compare(hol, b.size(), b) == 0;
+        hol += b.size();
+        return egyezik;
+      },
+      0, false);
+  return egyezik && hol == tartalom.size();
+}
 
 void Felulir(const std::string& ut, const std::string& tartalom) {
   ReplaceTextFile(ut, [&](TextFile& t) { t.Write(tartalom); });
@@ -71,12 +88,17 @@ void Visszaallitas(const std::vector<std::pair<std::string, std::string>>& lista
 
 // The lines of one file whose code is the old one and whose relationship is ticked.
 int Cserel(std::string& bajtok, const JogcimCsereOpciok& o, bool bertabla) {
+  // The code and the relationship are read where they lie: only the lines that change are decoded.
+  static const rec::FieldInfo& kod = RekordMezo<JRtype>("kod");
+  static const int ssz = RekordMezo<JRtype>("ssz").offset, jvssz = RekordMezo<JRtype>("jvssz").offset;
   int db = 0;
   for (size_t p = 0; p + JRtype::kSize <= bajtok.size(); p += JRtype::kSize) {
     uint8_t* rekord = reinterpret_cast<uint8_t*>(bajtok.data() + p);
+    if (Kod8(rec::GetText(rekord + kod.offset, kod.capacity)) != o.regi ||
+        !o.jelolt.contains({rec::GetI32(rekord + ssz), rec::GetI32(rekord + jvssz)}))
+      continue;
     JRtype r;
     r.FromBytes(rekord);
-    if (Kod8(r.kod) != o.regi || !o.jelolt.contains({r.ssz, r.jvssz})) continue;
     if (bertabla && o.ujTetel) {
       JRtype u = *o.ujTetel;
       u.ssz = r.ssz;
@@ -180,7 +202,7 @@ JogcimCsereEredmeny JogcimCsere(const JogcimCsereOpciok& o, const std::function<
     const size_t pont = nev.rfind('.');
     t.masolat = AutomentMasolat(nev.substr(0, pont), pont == std::string::npos ? "" : nev.substr(pont + 1));
     t.eredeti = Tartalom(t.ut);
-    if (t.masolat.empty() || Tartalom(t.masolat) != t.eredeti)
+    if (t.masolat.empty() || !UgyanAz(t.masolat, t.eredeti))
       throw std::runtime_error("A biztonsági másolat nem egyezik az eredeti fájllal, a cserét nem kezdem el: " + t.ut);
     t.uj = std::move(t.eredeti);
     t.csere = Cserel(t.uj, o, t.bertabla);

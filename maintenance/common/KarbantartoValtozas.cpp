@@ -25,6 +25,12 @@ int64_t Kimaradok(const std::string& utvonal, int meret, const std::function<boo
   return db;
 }
 
+int64_t KimaradokHelyben(const std::string& utvonal, int meret, bool (*marad)(const uint8_t*)) {
+  int64_t db = 0;
+  ForEachRecord(utvonal, meret, [](int64_t) {}, [&](const uint8_t* p) { db += !marad(p); });
+  return db;
+}
+
 void Hozzafuzes(TobbFajlosValtozas& v, const std::string& utvonal, int meret, const NyersRekordok& uj) {
   if (uj.empty()) return;
   const int64_t n = RecordCount(utvonal, meret);

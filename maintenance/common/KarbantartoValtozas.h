@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/files/CompanyLock.h"
+#include "core/files/Record.h"
 #include "core/files/ValtozasNaplo.h"
 
 using NyersRekordok = std::vector<std::vector<uint8_t>>;
@@ -24,6 +26,15 @@ template <class R>
 std::vector<uint8_t> Nyers(const R& r) {
   const auto b = r.ToBytes();
   return {b.begin(), b.end()};
+}
+
+// A field of record type R by its layout name, for a routine that reads or stamps a few fields of
+// every record in place: decoding and encoding whole records costs many times reading the file.
+template <class R>
+const rec::FieldInfo& RekordMezo(const std::string& nev) {
+  for (const rec::FieldInfo& f : R::layout().fields())
+    if (f.name == nev) return f;
+  throw std::logic_error("no field " + nev + " in " + R::layout().name());
 }
 
 // The company held exclusively for one maintenance change, after a change a failure left
@@ -45,6 +56,8 @@ Szetvalogatas Szetvalogat(const NyersRekordok& rekordok, const std::function<boo
 // file is read once, record by record, keeping no copy of each: most files keep every record, and
 // a copy per record of a year's lines costs far more than the reading.
 int64_t Kimaradok(const std::string& utvonal, int meret, const std::function<bool(const std::vector<uint8_t>&)>& marad);
+// The same with a test that reads the record where it lies in the file's block, with no copy.
+int64_t KimaradokHelyben(const std::string& utvonal, int meret, bool (*marad)(const uint8_t*));
 
 // Records `uj` appended at the end of `utvonal` (created when missing) within the change. One
 // append per file and change: the end is read from the file as it is on the disk.

@@ -41,6 +41,14 @@ Kulcs KulcsOf(const R& r) {
   return {r.ssz, r.jvssz, r.JVMssz, r.hanyadik};
 }
 
+// The same from a result's or a line's own bytes.
+template <class R>
+Kulcs NyersKulcs(const uint8_t* p) {
+  static const int o[4] = {RekordMezo<R>("ssz").offset, RekordMezo<R>("jvssz").offset, RekordMezo<R>("JVMssz").offset,
+                           RekordMezo<R>("hanyadik").offset};
+  return {rec::GetI32(p + o[0]), rec::GetI32(p + o[1]), rec::GetI32(p + o[2]), rec::GetI32(p + o[3])};
+}
+
 bool KodKezdet(const std::string& kod, const char* eleje) { return kod.rfind(eleje, 0) == 0; }
 
 // A change of the year's results and lines that is made only when no closed month is touched or
@@ -70,12 +78,6 @@ bool ElteroBajtokIrasa(TobbFajlosValtozas& v, const std::string& utvonal, int64_
   // Byte-sized "records": the change writes them at their byte and leaves the length alone.
   v.Iras(utvonal, 1, bajt + static_cast<int64_t>(elso), {uj.begin() + static_cast<long>(elso), uj.begin() + static_cast<long>(veg)});
   return true;
-}
-
-bool VanLezart(const std::vector<BJtype>& eredmenyek) {
-  for (const BJtype& r : eredmenyek)
-    if (Lezart(r)) return true;
-  return false;
 }
 
 }  // namespace
@@ -129,35 +131,49 @@ bool CsalTamEll(const Kerdes& lezartKerdes, const Csik& csik) {
 int64_t ErdekkepviseletKerekites(const Kerdes& lezartKerdes, const Csik& csik) {
   KarbantartoZar zar;
   EvesValtozas e("érdekképviseleti díj");
+  static const rec::FieldInfo& kod = RekordMezo<JRtype>("kod");
+  static const rec::FieldInfo& zdatum = RekordMezo<BJtype>("zdatum");
   int64_t db = 0;
   for (int ho = 1; ho <= 12; ++ho) {
-    std::vector<JRtype> sorok = ReadAllRecords<JRtype>(BERDutvonal(ho));
+    // Only the union fee lines are decoded and kept, with their places: a month's other lines and
+    // the results without a fee are looked at where they lie in the read block.
+    std::vector<std::pair<int64_t, JRtype>> sorok;
     std::map<Kulcs, std::vector<size_t>> dijak;  // the union fee lines of each result, in file order
-    for (size_t i = 0; i < sorok.size(); ++i)
-      if (KodKezdet(sorok[i].kod, "93013")) dijak[KulcsOf(sorok[i])].push_back(i);
-    const std::vector<BJtype> eredmenyek = ReadAllRecords<BJtype>(BERJutvonal(ho));
-    const bool lezart = VanLezart(eredmenyek);
-    for (size_t i = 0; i < eredmenyek.size(); ++i) {
-      if (csik) csik(Arany(static_cast<size_t>(ho - 1) * eredmenyek.size() + i + 1, 12 * eredmenyek.size()));
-      const auto d = dijak.find(KulcsOf(eredmenyek[i]));
-      if (d == dijak.end()) continue;
-      BJtype r = eredmenyek[i];
+    int64_t hol = 0;
+    ForEachRecord(BERDutvonal(ho), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      const int64_t i = hol++;
+      if (!KodKezdet(rec::GetText(p + kod.offset, kod.capacity), "93013")) return;
+      dijak[NyersKulcs<JRtype>(p)].push_back(sorok.size());
+      sorok.emplace_back(i, JRtype{}).second.FromBytes(p);
+    });
+    // Whether the month is closed is known once every result has been read.
+    bool lezart = false, irt = false;
+    size_t n = 0, i = 0;
+    ForEachRecord(BERJutvonal(ho), BJtype::kSize, [&](int64_t x) { n = static_cast<size_t>(x); }, [&](const uint8_t* p) {
+      const size_t hely = i++;
+      if (csik) csik(Arany(static_cast<size_t>(ho - 1) * n + hely + 1, 12 * n));
+      lezart = lezart || !DatumUres(rec::GetText(p + zdatum.offset, zdatum.capacity));
+      const auto d = dijak.find(NyersKulcs<BJtype>(p));
+      if (d == dijak.end()) return;
+      BJtype r;
+      r.FromBytes(p);
       bool valtozott = false;
       for (size_t s : d->second) {
-        JRtype& t = sorok[s];
+        JRtype& t = sorok[s].second;
         const double kerek = Kerekit(0, t.sz_ert);
         if (kerek == t.sz_ert) continue;
         r.brutto = r.brutto - t.sz_ert + kerek;
         t.sz_ert = kerek;
-        e.v.Iras(BERDutvonal(ho), JRtype::kSize, static_cast<int64_t>(s), Nyers(t));
+        e.v.Iras(BERDutvonal(ho), JRtype::kSize, sorok[s].first, Nyers(t));
         valtozott = true;
       }
-      if (!valtozott) continue;
+      if (!valtozott) return;
       r.brutto = Kerekit(0, r.brutto);
-      e.v.Iras(BERJutvonal(ho), BJtype::kSize, static_cast<int64_t>(i), Nyers(r));
-      if (lezart) e.lezart.insert(ho);
+      e.v.Iras(BERJutvonal(ho), BJtype::kSize, static_cast<int64_t>(hely), Nyers(r));
+      irt = true;
       ++db;
-    }
+    });
+    if (irt && lezart) e.lezart.insert(ho);
   }
   return e.Vegrehajtas(lezartKerdes) ? db : -1;
 }

@@ -8,6 +8,7 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/ValtozasNaplo.h"
+#include "maintenance/common/KarbantartoValtozas.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -62,17 +63,34 @@ int KeretFelulirasa(const KeretOpciok& o) {
   ExclusiveLock zar(CegUtvonal());
   FuggoValtozasBefejezese(CegUtvonal());
   const std::string ut = Utvonal(kJOGVMUNKfajl);
-  auto munkak = ReadAllRecords<JVMtype>(ut);
-  const auto regi = Nyers(munkak);
+  // Three numbers of each entry are read and one written, in the file's own bytes: decoding and
+  // encoding every entry of a large office cost many times the reading of the file.
+  static const size_t mkido = static_cast<size_t>(RekordMezo<JVMtype>("mkido").offset);
+  static const size_t napiora = static_cast<size_t>(RekordMezo<JVMtype>("napiora").offset);
+  static const size_t mkeret = static_cast<size_t>(RekordMezo<JVMtype>("mkeret").offset);
+  auto egyezik = [&](const uint8_t* m) {
+    return rec::GetI32(m + mkido) == o.honapok && rec::GetReal(m + napiora) == o.napiOra;
+  };
+  // Mostly the entries hold the hours already (the same frame stored again): the file is read
+  // through first, and taken whole into memory only when an entry is to change.
   int db = 0;
-  for (JVMtype& m : munkak)
-    if (Egyezik(m, o)) {
-      m.mkeret = o.oraszam;
-      ++db;
-    }
-  if (db == 0) return 0;
+  bool kell = false;
+  ForEachRecord(ut, JVMtype::kSize, [](int64_t) {}, [&](const uint8_t* m) {
+    if (!egyezik(m)) return;
+    ++db;
+    kell = kell || rec::GetI32(m + mkeret) != o.oraszam;
+  });
+  if (!kell) return db;
+  std::vector<uint8_t> b = RekordBajtok(ut, JVMtype::kSize);
+  std::vector<bool> valtozott(b.size() / JVMtype::kSize, false);
+  for (size_t i = 0; i < valtozott.size(); ++i) {
+    uint8_t* m = b.data() + i * JVMtype::kSize;
+    if (!egyezik(m) || rec::GetI32(m + mkeret) == o.oraszam) continue;
+    rec::PutI32(m + mkeret, o.oraszam);
+    valtozott[i] = true;
+  }
   TobbFajlosValtozas v(CegUtvonal(), "munkaidő keret");
-  v.Csere(ut, JVMtype::kSize, regi, Nyers(munkak));
+  v.Modositas(ut, JVMtype::kSize, std::move(b), valtozott);
   v.Vegrehajtas();
   return db;
 }

@@ -91,20 +91,6 @@ Rekordok Beolvasas(const std::string& ut, int meret) {
   return v;
 }
 
-// The same as one run of bytes, for a file the change rewrites whole.
-std::vector<uint8_t> Bajtsor(const std::string& ut, int meret) {
-  RecordFile f(meret);
-  f.Assign(ut);
-  const int e = f.TryOpen();
-  if (e == iocode::FileNotFound) return {};
-  if (e) throw IoError(e, ut);
-  const size_t m = static_cast<size_t>(meret);
-  std::vector<uint8_t> b(static_cast<size_t>(f.FileSize()) * m);
-  for (size_t hol = 0; hol < b.size(); hol += m) f.ReadRaw(b.data() + hol);
-  f.Close();
-  return b;
-}
-
 int64_t RekordSzam(const std::string& ut, int meret) { return RecordCount(ut, meret); }
 
 // Appends whole records at the end of the file (created when missing).
@@ -384,18 +370,15 @@ std::string TorlesJel(int honap, const BJtype& r) {
 // beside the old one rather than the moved records journalled.
 template <class Pred>
 Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string& tar, int meret, Pred kivesz) {
-  std::vector<uint8_t> regi = Bajtsor(ut, meret);
   const size_t m = static_cast<size_t>(meret);
-  std::vector<bool> marad(regi.size() / m, true);
+  std::vector<bool> marad;
   Rekordok ki;
-  for (size_t i = 0; i < marad.size(); ++i) {
-    const uint8_t* r = regi.data() + i * m;
-    if (!kivesz(r)) continue;
-    marad[i] = false;
-    ki.emplace_back(r, r + m);
-  }
+  ForEachRecord(ut, meret, [&](int64_t n) { marad.reserve(static_cast<size_t>(n)); }, [&](const uint8_t* r) {
+    marad.push_back(!kivesz(r));
+    if (!marad.back()) ki.emplace_back(r, r + m);
+  });
   if (!tar.empty()) Hozzafuzes(v, tar, meret, ki);
-  v.CsereUjValtozattal(ut, meret, std::move(regi), marad);
+  v.Szures(ut, meret, marad);
   return ki;
 }
 
@@ -496,19 +479,26 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     return t;
   }
   const std::string berj = BERJutvonal(honap);
-  std::vector<uint8_t> regi = Bajtsor(berj, BJtype::kSize);
-  const int64_t db = static_cast<int64_t>(regi.size() / BJtype::kSize);
-  auto rekord = [&](int64_t i) { return regi.data() + static_cast<size_t>(i) * BJtype::kSize; };
-  auto egyezik = [&](int64_t i) { return SzamfejtesKulcsa(rekord(i), r.ssz, r.jvssz, r.hanyadik); };
-  int64_t hely = -1;
-  if (pozicio >= 0 && pozicio < db && egyezik(pozicio))
-    hely = pozicio;
-  else
-    for (int64_t i = 0; i < db && hely < 0; ++i)
-      if (egyezik(i)) hely = i;
+  // The result at the place the list gave, else the first of its keys. The month is only read
+  // through here: rewriting it reads it again, without holding it in memory.
+  int64_t db = 0, hely = -1, elso = -1, sorszam = 0;
+  BJtype torolt, elsoRekord;
+  ForEachRecord(berj, BJtype::kSize, [&](int64_t n) { db = n; }, [&](const uint8_t* p) {
+    const int64_t most = sorszam++;
+    if (hely >= 0 || !SzamfejtesKulcsa(p, r.ssz, r.jvssz, r.hanyadik)) return;
+    if (most == pozicio) {
+      hely = most;
+      torolt.FromBytes(p);
+    } else if (elso < 0) {
+      elso = most;
+      elsoRekord.FromBytes(p);
+    }
+  });
+  if (hely < 0 && elso >= 0) {
+    hely = elso;
+    torolt = elsoRekord;
+  }
   if (hely < 0) return t;
-  BJtype torolt;
-  torolt.FromBytes(rekord(hely));
   // What the shared month file holds decides: the list it was chosen from may be older than a closing.
   if (Lezart(torolt)) {
     t.eredmeny = TorlesEredmeny::Lezart;
@@ -519,7 +509,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   Hozzafuzes(v, TBRJutvonal(honap), BJtype::kSize, {Bajtok(torolt)});
   std::vector<bool> marad(static_cast<size_t>(db), true);
   marad[static_cast<size_t>(hely)] = false;
-  v.CsereUjValtozattal(berj, BJtype::kSize, std::move(regi), marad);
+  v.Szures(berj, BJtype::kSize, marad);
 
   auto sajatMunkaido = [&](const uint8_t* b) { return SzamfejtesKulcsa(b, torolt.ssz, torolt.jvssz, torolt.hanyadik); };
   if (munkaidotIs) {

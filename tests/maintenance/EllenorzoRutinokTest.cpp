@@ -168,6 +168,24 @@ TEST_F(EllenorzoRutinokTeszt, UnionFeeRoundingNamesEveryClosedMonthFirst) {
   for (int ho : {3, 5, 6}) EXPECT_EQ(kit::ReadRecords<JRtype>(BERDutvonal(ho))[0].sz_ert, 1250) << ho;
 }
 
+// A month is closed by any of its results: one closed after the result whose fee is rounded, and
+// holding no fee itself, still has the month named first.
+TEST_F(EllenorzoRutinokTeszt, UnionFeeRoundingSeesAClosedResultAfterTheChangedOne) {
+  BJtype nyitott = karb::Eredmeny(1, 1, 1, 1, 100000.4), zart = karb::Eredmeny(2, 1, 1, 1, 90000);
+  zart.zdatum = "2015.08.01";
+  kit::WriteRecords<BJtype>(BERJutvonal(7), {nyitott, zart});
+  kit::WriteRecords<JRtype>(BERDutvonal(7), {karb::Sor(2, 1, 1, 1, "1101", 90000), karb::Sor(1, 1, 1, 1, "93013", 1250.4)});
+  std::vector<std::string> kerdesek;
+  EXPECT_EQ(ErdekkepviseletKerekites([&](const std::string& k) {
+              kerdesek.push_back(k);
+              return true;
+            }),
+            1);
+  EXPECT_EQ(kerdesek, std::vector<std::string>{"A művelet lezárt hónap adatait is módosítja (július). Biztosan folytatja?"});
+  EXPECT_EQ(kit::ReadRecords<JRtype>(BERDutvonal(7))[1].sz_ert, 1250);
+  EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(7))[0].brutto, 100000);
+}
+
 // Each routine changes the year whole or not at all.
 TEST_F(EllenorzoRutinokTeszt, FaultSweeps) {
   JVtype j = karb::Jogviszony(1, 1);

@@ -117,4 +117,23 @@ TEST_F(HaviZarasTeszt, ClosingFaultSweep) {
   EXPECT_GT(r.cases, 5);
 }
 
+// A month closed but for one result gets that one stamped in place rather than the file written
+// anew: whole or not at all just the same, and nothing of the other results moves.
+TEST_F(HaviZarasTeszt, ClosingTheLastOpenResultFaultSweep) {
+  auto v = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  for (size_t i : {0u, 2u}) v[i].zdatum = "2015.03.31";
+  kit::WriteRecords(BERJutvonal(3), v);
+  kit::FaultSweep s{"monthly closing, one open result", {CegUtvonal()}, {"SALVIX.LCK"},
+                    [] { HaviZaras(3, "2015.04.03"); },
+                    [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_EQ(r.consistent, r.cases);
+  EXPECT_GT(r.cases, 5);
+  EXPECT_EQ(HaviZaras(3, "2015.04.03"), 1);
+  const std::vector<uint8_t> zarva = kit::ReadBytes(BERJutvonal(3));
+  v[4].zdatum = "2015.04.03";
+  kit::WriteRecords(BERJutvonal(3), v);
+  EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), zarva);
+}
+
 }  // namespace

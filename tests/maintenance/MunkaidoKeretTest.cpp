@@ -146,6 +146,34 @@ TEST_F(MunkaidoKeretTest, OverwritingInPlaceLooksOnlyAtLengthAndDailyHours) {
   EXPECT_EQ(KeretFelulirasa(o), 0);
 }
 
+// Seven entries of eight matching (the file written anew) or one (that entry written in place): the
+// hours are stored whole or not at all, and entries that hold them already are not written.
+TEST_F(MunkaidoKeretTest, OverwritingFaultSweep) {
+  struct Case {
+    const char* name;
+    int32_t honapok;
+    int egyezik;
+  };
+  auto munkak = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  munkak[4].mkido = 6;
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
+  for (const Case& c : {Case{"frame hours of seven entries", 3, 7}, Case{"frame hours of one entry", 6, 1}}) {
+    SCOPED_TRACE(c.name);
+    KeretOpciok o = Opciok(1, 1);
+    o.honapok = c.honapok;
+    o.oraszam = 480;
+    kit::FaultSweep s{c.name, {CegUtvonal()}, {"SALVIX.LCK"}, [o] { KeretFelulirasa(o); },
+                      [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
+    const kit::SweepResult r = kit::RunFaultSweep(s);
+    EXPECT_GT(r.cases, 3);
+    EXPECT_EQ(r.consistent, r.cases);
+    EXPECT_EQ(KeretFelulirasa(o), c.egyezik);
+    const auto utana = kit::ReadBytes(EvFajl("JOGVMUNK.DTA"));
+    EXPECT_EQ(KeretFelulirasa(o), c.egyezik);
+    EXPECT_EQ(kit::ReadBytes(EvFajl("JOGVMUNK.DTA")), utana);
+  }
+}
+
 TEST_F(MunkaidoKeretTest, NewEntriesFaultSweep) {
   kit::FaultSweep s{"working-time frame entries", {CegUtvonal()}, {"SALVIX.LCK"},
                     [] { KeretUjBejegyzes(Opciok(4, 6)); },
