@@ -15,31 +15,12 @@
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "masterdata/Rekordok.h"
+#include "masterdata/domain/DolgozoNevek.h"
 
-// The field `nev` of record type R, of kind `fajta`, as its layout places it.
-template <class R>
-const rec::FieldInfo& MezoLeiras(const char* nev, rec::Kind fajta) {
-  for (const rec::FieldInfo& f : R::layout().fields())
-    if (f.name == nev && f.kind == fajta) return f;
-  throw std::logic_error(std::string("no field ") + nev + " of that kind in " + R::layout().name());
-}
 // Where the 32-bit field `nev` of record type R lies in the record.
 template <class R>
 size_t EgeszMezoHelye(const char* nev) {
-  return static_cast<size_t>(MezoLeiras<R>(nev, rec::Kind::Int32).offset);
-}
-
-// An employee record at `p` with only the fields of the name read (what `DolgozoNev` takes): a
-// list that prints the names of many employees needs no more of the long record.
-inline DOLGOZOKtype DolgozoNevMezoi(const uint8_t* p) {
-  static const rec::FieldInfo* const kMezok[] = {&MezoLeiras<DOLGOZOKtype>("titulus1", rec::Kind::Text),
-                                                 &MezoLeiras<DOLGOZOKtype>("vez_nev1", rec::Kind::Text),
-                                                 &MezoLeiras<DOLGOZOKtype>("ker_nev1", rec::Kind::Text)};
-  DOLGOZOKtype d;
-  d.titulus1 = rec::GetText(p + kMezok[0]->offset, kMezok[0]->capacity);
-  d.vez_nev1 = rec::GetText(p + kMezok[1]->offset, kMezok[1]->capacity);
-  d.ker_nev1 = rec::GetText(p + kMezok[2]->offset, kMezok[2]->capacity);
-  return d;
+  return static_cast<size_t>(rec::Field<R>(nev, rec::Kind::Int32).offset);
 }
 
 template <class R>

@@ -350,13 +350,26 @@ std::vector<uint8_t> Recode(const std::vector<uint8_t>& bytes, bool overBlank) {
 }
 const std::vector<RegisteredLayout>& Registered();
 
-// Where field `name` lies in a record of type T, for a pass that looks at one field of the raw
-// bytes before it decodes a record; a name T has not is a programming error.
+// Field `name` of record type T as its layout places it ("anyugdd", "napszamlalo[13]"), for a
+// pass that reads or stamps a few fields where they lie instead of decoding whole records; a name
+// T has not is a programming error.
+template <class T>
+const FieldInfo& Field(const std::string& name) {
+  for (const FieldInfo& f : T::layout().fields())
+    if (f.name == name) return f;
+  throw std::logic_error("no field " + name + " in " + T::layout().name());
+}
+// The same, for code that reads the field as one kind: a layout changed under it fails at once
+// instead of reading the wrong bytes.
+template <class T>
+const FieldInfo& Field(const std::string& name, Kind kind) {
+  const FieldInfo& f = Field<T>(name);
+  if (f.kind != kind) throw std::logic_error("field " + name + " of " + T::layout().name() + " is of another kind");
+  return f;
+}
 template <class T>
 int FieldOffset(const std::string& name) {
-  for (const FieldInfo& f : T::layout().fields())
-    if (f.name == name) return f.offset;
-  throw std::logic_error("no field " + name + " in " + T::layout().name());
+  return Field<T>(name).offset;
 }
 
 }  // namespace rec

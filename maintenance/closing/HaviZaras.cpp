@@ -14,7 +14,7 @@ namespace {
 // Only the closing date is read and written, in the file's own bytes: what `Lezart` asks and what
 // stamping a decoded result would write, without decoding every result of the month.
 const rec::FieldInfo& ZarasDatum() {
-  static const rec::FieldInfo& f = RekordMezo<BJtype>("zdatum");
+  static const rec::FieldInfo& f = rec::Field<BJtype>("zdatum");
   return f;
 }
 bool Nyitott(const uint8_t* r) { return DatumUres(rec::GetText(r + ZarasDatum().offset, ZarasDatum().capacity)); }

@@ -89,8 +89,8 @@ void Visszaallitas(const std::vector<std::pair<std::string, std::string>>& lista
 // The lines of one file whose code is the old one and whose relationship is ticked.
 int Cserel(std::string& bajtok, const JogcimCsereOpciok& o, bool bertabla) {
   // The code and the relationship are read where they lie: only the lines that change are decoded.
-  static const rec::FieldInfo& kod = RekordMezo<JRtype>("kod");
-  static const int ssz = RekordMezo<JRtype>("ssz").offset, jvssz = RekordMezo<JRtype>("jvssz").offset;
+  static const rec::FieldInfo& kod = rec::Field<JRtype>("kod");
+  static const int ssz = rec::Field<JRtype>("ssz").offset, jvssz = rec::Field<JRtype>("jvssz").offset;
   int db = 0;
   for (size_t p = 0; p + JRtype::kSize <= bajtok.size(); p += JRtype::kSize) {
     uint8_t* rekord = reinterpret_cast<uint8_t*>(bajtok.data() + p);

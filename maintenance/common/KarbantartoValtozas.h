@@ -28,15 +28,6 @@ std::vector<uint8_t> Nyers(const R& r) {
   return {b.begin(), b.end()};
 }
 
-// A field of record type R by its layout name, for a routine that reads or stamps a few fields of
-// every record in place: decoding and encoding whole records costs many times reading the file.
-template <class R>
-const rec::FieldInfo& RekordMezo(const std::string& nev) {
-  for (const rec::FieldInfo& f : R::layout().fields())
-    if (f.name == nev) return f;
-  throw std::logic_error("no field " + nev + " in " + R::layout().name());
-}
-
 // The company held exclusively for one maintenance change, after a change a failure left
 // committed has been finished: the routine reads the files as the last change left them.
 class KarbantartoZar {

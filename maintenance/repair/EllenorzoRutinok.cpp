@@ -44,8 +44,8 @@ Kulcs KulcsOf(const R& r) {
 // The same from a result's or a line's own bytes.
 template <class R>
 Kulcs NyersKulcs(const uint8_t* p) {
-  static const int o[4] = {RekordMezo<R>("ssz").offset, RekordMezo<R>("jvssz").offset, RekordMezo<R>("JVMssz").offset,
-                           RekordMezo<R>("hanyadik").offset};
+  static const int o[4] = {rec::Field<R>("ssz").offset, rec::Field<R>("jvssz").offset, rec::Field<R>("JVMssz").offset,
+                           rec::Field<R>("hanyadik").offset};
   return {rec::GetI32(p + o[0]), rec::GetI32(p + o[1]), rec::GetI32(p + o[2]), rec::GetI32(p + o[3])};
 }
 
@@ -131,8 +131,8 @@ bool CsalTamEll(const Kerdes& lezartKerdes, const Csik& csik) {
 int64_t ErdekkepviseletKerekites(const Kerdes& lezartKerdes, const Csik& csik) {
   KarbantartoZar zar;
   EvesValtozas e("érdekképviseleti díj");
-  static const rec::FieldInfo& kod = RekordMezo<JRtype>("kod");
-  static const rec::FieldInfo& zdatum = RekordMezo<BJtype>("zdatum");
+  static const rec::FieldInfo& kod = rec::Field<JRtype>("kod");
+  static const rec::FieldInfo& zdatum = rec::Field<BJtype>("zdatum");
   int64_t db = 0;
   for (int ho = 1; ho <= 12; ++ho) {
     // Only the union fee lines are decoded and kept, with their places: a month's other lines and

@@ -65,9 +65,9 @@ int KeretFelulirasa(const KeretOpciok& o) {
   const std::string ut = Utvonal(kJOGVMUNKfajl);
   // Three numbers of each entry are read and one written, in the file's own bytes: decoding and
   // encoding every entry of a large office cost many times the reading of the file.
-  static const size_t mkido = static_cast<size_t>(RekordMezo<JVMtype>("mkido").offset);
-  static const size_t napiora = static_cast<size_t>(RekordMezo<JVMtype>("napiora").offset);
-  static const size_t mkeret = static_cast<size_t>(RekordMezo<JVMtype>("mkeret").offset);
+  static const size_t mkido = static_cast<size_t>(rec::Field<JVMtype>("mkido").offset);
+  static const size_t napiora = static_cast<size_t>(rec::Field<JVMtype>("napiora").offset);
+  static const size_t mkeret = static_cast<size_t>(rec::Field<JVMtype>("mkeret").offset);
   auto egyezik = [&](const uint8_t* m) {
     return rec::GetI32(m + mkido) == o.honapok && rec::GetReal(m + napiora) == o.napiOra;
   };

@@ -7,6 +7,22 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/Record.h"
+#include "masterdata/Rekordok.h"
+
+// An employee record at `p` with only the fields of the name read (what `DolgozoNev` takes): a
+// list that prints the names of many employees needs no more of the long record.
+inline DOLGOZOKtype DolgozoNevMezoi(const uint8_t* p) {
+  static const rec::FieldInfo* const kMezok[] = {&rec::Field<DOLGOZOKtype>("titulus1", rec::Kind::Text),
+                                                 &rec::Field<DOLGOZOKtype>("vez_nev1", rec::Kind::Text),
+                                                 &rec::Field<DOLGOZOKtype>("ker_nev1", rec::Kind::Text)};
+  DOLGOZOKtype d;
+  d.titulus1 = rec::GetText(p + kMezok[0]->offset, kMezok[0]->capacity);
+  d.vez_nev1 = rec::GetText(p + kMezok[1]->offset, kMezok[1]->capacity);
+  d.ker_nev1 = rec::GetText(p + kMezok[2]->offset, kMezok[2]->capacity);
+  return d;
+}
+
 class DolgozoNevek {
  public:
   // The names (`DolgozoNev`) of the employees in the file at `ut`, the first record of each code;

@@ -144,7 +144,7 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
                       kHSsz = EgeszMezoHelye<HBtype>("ssz"), kHJv = EgeszMezoHelye<HBtype>("jvssz"),
                       kIJv = EgeszMezoHelye<HMIDtype>("jvssz"), kIHany = EgeszMezoHelye<HMIDtype>("hanyadik"),
                       kTJv = EgeszMezoHelye<JRtype>("jvssz"), kTHany = EgeszMezoHelye<JRtype>("hanyadik");
-  static const rec::FieldInfo& kTKod = MezoLeiras<JRtype>("kod", rec::Kind::Text);
+  static const rec::FieldInfo& kTKod = rec::Field<JRtype>("kod", rec::Kind::Text);
   const RendezettHelyek<int32_t> dolgozoIndex(dolgozok.size(), [&](size_t i) { return dolgozok.Egesz(i, kDSsz); });
   const RendezettHelyek<int32_t> munkaIndex(munkak.size(), [&](size_t i) { return munkak.Egesz(i, kMSsz); });
   const RendezettHelyek<JvKulcs> eredmenyIndex(

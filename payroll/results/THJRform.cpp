@@ -125,7 +125,7 @@ void TaroltTetelekEllenorzese(const std::function<void(int)>& honapKezdet) {
     // A line is checked and printed by its keys and code: nothing else of it is decoded.
     static const size_t kSsz = EgeszMezoHelye<JRtype>("ssz"), kJvssz = EgeszMezoHelye<JRtype>("jvssz"),
                         kJVMssz = EgeszMezoHelye<JRtype>("JVMssz"), kHanyadik = EgeszMezoHelye<JRtype>("hanyadik");
-    static const rec::FieldInfo& kKod = MezoLeiras<JRtype>("kod", rec::Kind::Text);
+    static const rec::FieldInfo& kKod = rec::Field<JRtype>("kod", rec::Kind::Text);
     ForEachRecord(berd, JRtype::kSize, [&](int64_t n) { db = n; }, [&](const uint8_t* p) {
       JRtype r;
       r.ssz = rec::GetI32(p + kSsz);

@@ -14,6 +14,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "payroll/NyersRekordok.h"
 #include "payroll/worktime/Munkaido.h"
 #include "ui/Messages.h"
@@ -25,24 +26,10 @@ namespace {
 std::string J(int32_t v, int szel) { return JobbraIgazit(std::to_string(v), szel); }
 
 // Employee names by code, from the local copy of the employee file: the first record of a code
-// names it. Only the fields of the name are read from each record.
-using Nevek = std::vector<std::pair<int32_t, std::string>>;
-Nevek DolgozoNevek() {
-  static const size_t kSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
-  Nevek nevek;
-  ForEachRecord(
-      FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype::kSize,
-      [&](int64_t n) { nevek.reserve(static_cast<size_t>(n)); },
-      [&](const uint8_t* p) { nevek.emplace_back(rec::GetI32(p + kSsz), DolgozoNev(DolgozoNevMezoi(p))); });
-  std::stable_sort(nevek.begin(), nevek.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  nevek.erase(std::unique(nevek.begin(), nevek.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-              nevek.end());
-  return nevek;
-}
-
-std::string Nev(const Nevek& nevek, int32_t ssz) {
-  const auto it = std::lower_bound(nevek.begin(), nevek.end(), ssz, [](const auto& e, int32_t k) { return e.first < k; });
-  return it == nevek.end() || it->first != ssz ? std::string() : it->second;
+// names it; no name for a code not on file.
+std::string Nev(const DolgozoNevek& nevek, int32_t ssz) {
+  const std::string* n = nevek.Nev(ssz);
+  return n ? *n : std::string();
 }
 
 // What a line of the list shows of a record, read from its bytes: the keys, the working days
@@ -119,7 +106,7 @@ void THMItarForm::ListaBetoltes() {
   Lista.ItemIndex = -1;
   // Without a month there is no month file to read: none is opened, so none is created.
   if (Honap() >= 1 && Honap() <= 12) {
-    const auto nevek = DolgozoNevek();
+    const auto nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
     size_t i = 0;
     ForEachRecord(HMIDutvonal(Honap()), HMIDtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
       const HMIDtype h = ListaMezok(p);
@@ -145,7 +132,7 @@ void THMItarForm::HibasTorlesGombClick() {
 void THMItarForm::TobbszorosTorlesClick() {
   const int honap = Honap();
   NyomtatasKezdes();
-  const auto nevek = DolgozoNevek();
+  const auto nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
   const auto rekordok = ReadAllRecords<HMIDtype>(HMIDutvonal(honap));
   const std::string vonal(85, '\x1b');
   Paginator lap(

@@ -3,7 +3,7 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
-#include "statistics/common/RekordMezo.h"
+#include "core/files/Record.h"
 
 void TorzsAdatok::Indexeles() {
   dolgozoIndex = KulcsIndex<int32_t>(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
@@ -54,7 +54,7 @@ HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool 
   h.eredmenyek = ReadAllRecords<BJtype>(evMappa + "/BERJ" + mm + ".DTA");
   if (tetelekkel && tetelKell) {
     // The code is looked at where it lies: only the lines kept are decoded.
-    static const rec::FieldInfo& kod = Mezo<JRtype>("kod");
+    static const rec::FieldInfo& kod = rec::Field<JRtype>("kod");
     ForEachRecord(
         FrissHelyiMasolat(evMappa + "/BERD" + mm + ".DTA"), JRtype::kSize, [](int64_t) {},
         [&](const uint8_t* p) {

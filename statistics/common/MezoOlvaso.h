@@ -14,27 +14,27 @@
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "statistics/common/HaviAdatok.h"
-#include "statistics/common/RekordMezo.h"
+#include "core/files/Record.h"
 
 
 template <class R>
 class MezoOlvaso {
  public:
   MezoOlvaso& operator()(const char* nev, std::string R::*m) {
-    const rec::FieldInfo& f = Mezo<R>(nev);
+    const rec::FieldInfo& f = rec::Field<R>(nev);
     szovegek_.push_back({static_cast<size_t>(f.offset), f.capacity, m});
     return *this;
   }
   MezoOlvaso& operator()(const char* nev, int32_t R::*m) {
-    egeszek_.push_back({static_cast<size_t>(Mezo<R>(nev).offset), m});
+    egeszek_.push_back({static_cast<size_t>(rec::Field<R>(nev).offset), m});
     return *this;
   }
   MezoOlvaso& operator()(const char* nev, double R::*m) {
-    valosak_.push_back({static_cast<size_t>(Mezo<R>(nev).offset), m});
+    valosak_.push_back({static_cast<size_t>(rec::Field<R>(nev).offset), m});
     return *this;
   }
   MezoOlvaso& operator()(const char* nev, bool R::*m) {
-    jelzok_.push_back({static_cast<size_t>(Mezo<R>(nev).offset), m});
+    jelzok_.push_back({static_cast<size_t>(rec::Field<R>(nev).offset), m});
     return *this;
   }
 

@@ -81,12 +81,12 @@ AranyosEredmeny AranyosGyujtes(const std::function<void(int)>& allas) {
   }
 
   // One month at a time, the few fields needed read in place.
-  static const size_t kSsz = Mezo<BJtype>("ssz").offset, kJvssz = Mezo<BJtype>("jvssz").offset,
-                      kJvmssz = Mezo<BJtype>("JVMssz").offset, kHanyadik = Mezo<BJtype>("hanyadik").offset,
-                      kModszer = Mezo<BJtype>("modszer").offset, kAlap = Mezo<BJtype>("anyugdd").offset;
-  static const size_t kHSsz = Mezo<HMIDtype>("ssz").offset, kHJvssz = Mezo<HMIDtype>("jvssz").offset,
-                      kHJvmssz = Mezo<HMIDtype>("JVMssz").offset, kHHanyadik = Mezo<HMIDtype>("hanyadik").offset,
-                      kKieso = Mezo<HMIDtype>("napszamlalo[" + std::to_string(szamlalo::NemJogvNap) + "]").offset;
+  static const size_t kSsz = rec::Field<BJtype>("ssz").offset, kJvssz = rec::Field<BJtype>("jvssz").offset,
+                      kJvmssz = rec::Field<BJtype>("JVMssz").offset, kHanyadik = rec::Field<BJtype>("hanyadik").offset,
+                      kModszer = rec::Field<BJtype>("modszer").offset, kAlap = rec::Field<BJtype>("anyugdd").offset;
+  static const size_t kHSsz = rec::Field<HMIDtype>("ssz").offset, kHJvssz = rec::Field<HMIDtype>("jvssz").offset,
+                      kHJvmssz = rec::Field<HMIDtype>("JVMssz").offset, kHHanyadik = rec::Field<HMIDtype>("hanyadik").offset,
+                      kKieso = rec::Field<HMIDtype>("napszamlalo[" + std::to_string(szamlalo::NemJogvNap) + "]").offset;
   // The days outside the relationship of every calendar of the month, by its key.
   struct Naptar {
     Kulcs4 kulcs;

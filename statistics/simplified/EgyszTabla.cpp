@@ -96,9 +96,9 @@ EFAdatok EFgyujtes(int elso, int utolso, const std::function<void(int)>& allas) 
   }
 
   // The few fields of the results needed, read in place.
-  static const size_t kSsz = Mezo<BJtype>("ssz").offset, kJvssz = Mezo<BJtype>("jvssz").offset,
-                      kEfjell = Mezo<BJtype>("efjell").offset, kKifizj = Mezo<BJtype>("kifizj").offset;
-  static const rec::FieldInfo kEfkezd = Mezo<BJtype>("efkezd"), kEfvege = Mezo<BJtype>("efvege");
+  static const size_t kSsz = rec::Field<BJtype>("ssz").offset, kJvssz = rec::Field<BJtype>("jvssz").offset,
+                      kEfjell = rec::Field<BJtype>("efjell").offset, kKifizj = rec::Field<BJtype>("kifizj").offset;
+  static const rec::FieldInfo kEfkezd = rec::Field<BJtype>("efkezd"), kEfvege = rec::Field<BJtype>("efvege");
   for (int ho = elso; ho <= utolso; ++ho) {
     ForEachRecord(EvFajl("BERJ" + HoSzoveg(ho) + ".DTA"), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
       if (rec::GetI32(p + kEfjell) == 0) return;

@@ -102,8 +102,8 @@ std::vector<MszSor> MszGyujtes(int honap, bool bruttoval, const std::function<vo
     ui::ShowMessage("Ez a rendszer nem képes " + std::to_string(kMszMaxSor) + " jogviszonynál többet kezelni.\r" +
                     "Kérem, vegye fel a kapcsolatot a forgalmazóval!");
   if (bruttoval) {
-    static const size_t kSsz = Mezo<BJtype>("ssz").offset, kJvssz = Mezo<BJtype>("jvssz").offset,
-                        kBrutto = Mezo<BJtype>("brutto").offset;
+    static const size_t kSsz = rec::Field<BJtype>("ssz").offset, kJvssz = rec::Field<BJtype>("jvssz").offset,
+                        kBrutto = rec::Field<BJtype>("brutto").offset;
     std::unordered_map<Kulcs2, double, RecordKeyHash> brutto;
     ForEachRecord(EvFajl("BERJ" + mm + ".DTA"), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
       brutto[{rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz)}] += rec::GetReal(p + kBrutto);

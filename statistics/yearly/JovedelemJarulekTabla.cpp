@@ -111,8 +111,8 @@ JovJarEredmeny JovJarGyujtes(const JovJarOpciok& o, const std::function<void(int
     const auto hely = torzs.jogviszonyIndex.First({ssz, jvssz});
     return hely ? &gy[*hely] : nullptr;
   };
-  static const size_t kBetegszHely = Mezo<HMIDtype>("napszamlalo[" + std::to_string(kBetegszabadsag) + "]").offset,
-                      kTappenzHely = Mezo<HMIDtype>("napszamlalo[" + std::to_string(kTappenz) + "]").offset;
+  static const size_t kBetegszHely = rec::Field<HMIDtype>("napszamlalo[" + std::to_string(kBetegszabadsag) + "]").offset,
+                      kTappenzHely = rec::Field<HMIDtype>("napszamlalo[" + std::to_string(kTappenz) + "]").offset;
   for (int ho = o.tol; ho <= o.ig; ++ho) {
     const HaviAdatok h = HaviOlvasasSzurve(ho, StartKod, false);
     for (const BJtype& r : h.eredmenyek) {

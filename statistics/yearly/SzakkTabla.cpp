@@ -164,10 +164,10 @@ EvesGyujtes<OraSor> OraGyujtes() {
   };
   static const std::array<size_t, HMIDtype::kNapok> oraHelyek = [] {
     std::array<size_t, HMIDtype::kNapok> h{};
-    for (size_t k = 0; k < h.size(); ++k) h[k] = Mezo<HMIDtype>("ora[" + std::to_string(k) + "]").offset;
+    for (size_t k = 0; k < h.size(); ++k) h[k] = rec::Field<HMIDtype>("ora[" + std::to_string(k) + "]").offset;
     return h;
   }();
-  static const size_t hanyadikHely = Mezo<HMIDtype>("hanyadik").offset;
+  static const size_t hanyadikHely = rec::Field<HMIDtype>("hanyadik").offset;
   std::vector<Orak> orak;
   for (int ho = 1; ho <= 12; ++ho) {
     const HaviAdatok h = HaviEredmenyOlvasas(ho, false);
