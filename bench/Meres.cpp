@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -48,11 +50,47 @@ Ismetles& Ismetlesek() {
 
 namespace {
 
+// One and a half times the last-level cache the system reports (64 MiB when it reports none):
+// writing one byte of every cache line of it leaves nothing of what was cached before.
+size_t HidegPufferMeret() {
+  size_t legnagyobb = 0;
+  for (int i = 0; i < 8; ++i) {
+    std::ifstream f("/sys/devices/system/cpu/cpu0/cache/index" + std::to_string(i) + "/size");
+    std::string m;
+    if (!(f >> m) || m.empty()) continue;
+    size_t v = std::strtoull(m.c_str(), nullptr, 10);
+    if (m.back() == 'K') v <<= 10;
+    else if (m.back() == 'M') v <<= 20;
+    legnagyobb = std::max(legnagyobb, v);
+  }
+  return std::max<size_t>(legnagyobb + legnagyobb / 2, size_t{64} << 20);
+}
+
+std::vector<char>& HidegPuffer() {
+  static std::vector<char> b(HidegPufferMeret());  // touched whole here, so resident from now on
+  return b;
+}
+
+void CacheUrites() {
+  if (!Ismetlesek().hideg) return;
+  static char jel = 0;
+  ++jel;
+  std::vector<char>& b = HidegPuffer();
+  for (size_t i = 0; i < b.size(); i += 64) b[i] = jel;
+}
+
+}  // namespace
+
+long HidegPufferKiB() { return Ismetlesek().hideg ? static_cast<long>(HidegPuffer().size() >> 10) : 0; }
+
+namespace {
+
 struct Ido {
   double fal = 0, cpu = 0;
 };
 
 Ido Idozit(const std::function<void()>& f) {
+  CacheUrites();
   const double t0 = Most(), c0 = Processzorido();
   f();
   return {Most() - t0, Processzorido() - c0};
@@ -74,12 +112,13 @@ void Parok(const std::function<void()>& muvelet, const std::function<void()>& re
 }
 
 long RezidensKiB() {
+  const long puffer = HidegPufferKiB();
   long lapok = 0, rezidens = 0;
   if (FILE* f = std::fopen("/proc/self/statm", "r")) {
     if (std::fscanf(f, "%ld %ld", &lapok, &rezidens) != 2) rezidens = 0;
     std::fclose(f);
   }
-  return rezidens * (sysconf(_SC_PAGESIZE) / 1024);
+  return rezidens * (sysconf(_SC_PAGESIZE) / 1024) - puffer;
 }
 
 void Ir(int fd, const std::string& s) {
@@ -104,6 +143,7 @@ void CsucsNullazas() {
 }
 
 long CsucsKiB() {
+  const long puffer = HidegPufferKiB();
   long kib = -1;
   if (FILE* f = std::fopen("/proc/self/status", "r")) {
     char sor[256];
@@ -111,7 +151,7 @@ long CsucsKiB() {
       if (std::sscanf(sor, "VmHWM: %ld kB", &kib) == 1) break;
     std::fclose(f);
   }
-  return kib;
+  return kib < 0 ? kib : kib - puffer;
 }
 
 }  // namespace

@@ -36,7 +36,16 @@ struct Ismetles {
   // A row in a child process is stopped after this long: a sort gone quadratic on a million
   // records would otherwise hold the run up for hours before its stack runs out.
   double gyerekKorlat = 120.0;
+  // Every timed run, the operation's and the reference's, starts with the processor's caches
+  // emptied, as an operation a clerk starts meets them. Kept warm, a small office's files stay in
+  // the cache from one repeated run to the next while a large office's do not, and the growth
+  // factors would measure the cache instead of the program. --warm keeps them.
+  bool hideg = true;
 };
+
+// The resident memory the cache emptying holds (a buffer larger than the last-level cache), left
+// out of every memory figure the benchmark prints.
+long HidegPufferKiB();
 Ismetles& Ismetlesek();
 
 // Runs `elotte` (untimed), then the operation and the reference, alternately, until the

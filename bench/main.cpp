@@ -5,7 +5,8 @@
 //   salvix_bench --growth [--runs K] [--limit S]   the same at 500, 5,000 and 50,000 employees
 // --large adds the record-file rows at ten times their size; --month-only times the whole-month row
 // alone; --row NAME only the rows whose function's name holds NAME (e.g. --row Kilepo,NYENYI); --limit
-// stops a row that runs in a child process (the sorts, the spreadsheet) after S seconds.
+// stops a row that runs in a child process (the sorts, the spreadsheet) after S seconds; --warm
+// leaves the processor's caches as the last run left them instead of emptying them before each run.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -45,8 +46,8 @@ struct Beallitas {
 };
 
 [[noreturn]] void Hasznalat() {
-  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--runs K] [--limit S] [--md FILE] [--catalogue]\n"
-               "       salvix_bench --growth [--runs K] [--limit S]\n";
+  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--runs K] [--limit S] [--warm] [--md FILE] [--catalogue]\n"
+               "       salvix_bench --growth [--runs K] [--limit S] [--warm]\n";
   std::exit(2);
 }
 
@@ -75,6 +76,7 @@ Beallitas Argumentumok(int argc, char** argv) {
     else if (a == "--md") b.md = kov();
     else if (a == "--tsv") b.tsv = kov();
     else if (a == "--catalogue") b.katalogus = true;
+    else if (a == "--warm") bench::Ismetlesek().hideg = false;
     else Hasznalat();
   }
   return b;
@@ -275,7 +277,10 @@ std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futa
   }
   return "Salvix benchmark, " + Ezres(dolgozok) + " employees (median of up to " + std::to_string(futasok) +
          " runs, each paired with a run of its reference; processor time is user + system, the ratio is of "
-         "processor times)\n\n" +
+         "processor times; " +
+         (bench::Ismetlesek().hideg ? std::string("every run starts with the processor's caches emptied")
+                                    : std::string("the caches kept warm between runs")) +
+         ")\n\n" +
          Tablazat({"Operation", "N", "runs", "wall", "processor", "reference", "reference wall",
                    "reference processor", "ratio", "peak MiB", "note"},
                   t);
@@ -295,7 +300,7 @@ struct Nyers {
 long CsucsMemoriaMiB() {
   rusage u{};
   ::getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss / 1024;
+  return (u.ru_maxrss - bench::HidegPufferKiB()) / 1024;
 }
 
 void TsvIras(const std::string& ut, const std::vector<Sor>& sorok) {
@@ -345,6 +350,7 @@ int Novekedes(const Beallitas& b) {
     std::vector<std::string> argv{"/proc/self/exe", "--employees", std::to_string(n), "--md", passMd, "--tsv", tsv,
                                   "--runs", std::to_string(bench::Ismetlesek().futasok), "--limit",
                                   std::to_string(static_cast<long long>(bench::Ismetlesek().gyerekKorlat))};
+    if (!bench::Ismetlesek().hideg) argv.push_back("--warm");
     std::cerr << "salvix_bench --growth: pass at " << Ezres(n) << " employees\n";
     try {
       bench::Futtat(argv, {}, {}, true);
@@ -404,7 +410,9 @@ int Novekedes(const Beallitas& b) {
   std::snprintf(eltelt, sizeof eltelt, " The three passes took %.1f minutes.", (bench::Most() - kezdet) / 60);
   Kiiras("Salvix benchmark, growth from 500 to 5,000 to 50,000 employees (each step x10 in employees; linear "
          "growth shows as 10x, n log n as about 12x; the register rows stay at 1,000 companies). Times are "
-         "processor time (user + system) with wall time in brackets; the factors compare processor times." +
+         "processor time (user + system) with wall time in brackets; the factors compare processor times; " +
+             std::string(bench::Ismetlesek().hideg ? "every run starts with the processor's caches emptied."
+                                                   : "the caches kept warm between runs.") +
              std::string(eltelt) + " Peak resident memory of each pass (every row's peak is within it): " + csucs +
              ".\n\n" +
              Tablazat({"Operation", "N at 500 / 5,000 / 50,000", "at 500", "at 5,000", "at 50,000",
@@ -423,6 +431,7 @@ int main(int argc, char** argv) {
   const Beallitas b = Argumentumok(argc, argv);
   try {
     if (b.novekedes) return Novekedes(b);
+    bench::HidegPufferKiB();  // made and touched now, so that every memory figure can leave it out
     const auto sorok = Meresek(b);
     if (!b.tsv.empty()) TsvIras(b.tsv, sorok);
     const bool sajatMd = b.tsv.empty() && b.md.empty();
