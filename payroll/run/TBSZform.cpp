@@ -24,6 +24,7 @@
 #include "masterdata/sorts/TRendezForm.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
 #include "payroll/calculation/TNormSZform.h"
 #include "payroll/payslips/Berlap.h"
@@ -512,11 +513,19 @@ void TBSZform::NemetNyomtGombClick() { KijeloltNyomtatas(2); }
 
 void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fajta, int nyelv) {
   const int honap = Honap();
-  // Every checked line's calculations, in file order, found by their keys at once.
-  std::map<std::tuple<int32_t, int32_t, int32_t>, std::vector<BJtype>> szamfejtesek;
-  for (const BJtype& r : ReadAllRecords<BJtype>(BERJutvonal(honap)))
-    szamfejtesek[{r.ssz, r.jvssz, r.JVMssz}].push_back(r);
-  const auto munkak = ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  // Every checked line's calculations, in file order, found by their keys at once. The month's
+  // results are kept as their bytes and a result decoded only when its payslip is printed: a large
+  // office's month decoded at once is several times the file.
+  using Kulcs = std::tuple<int32_t, int32_t, int32_t>;
+  const NyersRekordok<BJtype> szamfejtesek(BERJutvonal(honap));
+  const size_t bSsz = EgeszMezoHelye<BJtype>("ssz"), bJvssz = EgeszMezoHelye<BJtype>("jvssz"),
+               bJvmssz = EgeszMezoHelye<BJtype>("JVMssz");
+  const RendezettHelyek<Kulcs> helyek(szamfejtesek.size(), [&](size_t i) {
+    return Kulcs{szamfejtesek.Egesz(i, bSsz), szamfejtesek.Egesz(i, bJvssz), szamfejtesek.Egesz(i, bJvmssz)};
+  });
+  // Only a post code to print for looks at the job entries.
+  const NyersRekordok<JVMtype> munkak =
+      irsz.empty() ? NyersRekordok<JVMtype>() : NyersRekordok<JVMtype>(EvFajl("JOGVMUNK.DTA"));
   const HaviBerlapok berlapok(honap);
   NyomtatasKezdes();
   const int db = JVlista.Items.Count();
@@ -529,10 +538,10 @@ void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fa
     const int32_t jvssz = static_cast<int32_t>(SzamErtek(sor.substr(6, 2)));
     const int32_t jvmssz = static_cast<int32_t>(SzamErtek(sor.substr(9, 3)));
     const int32_t mn = LineJobEntryNumber(JVlista.Items, i);
-    const JVMtype* munka = mn >= 0 && static_cast<size_t>(mn) < munkak.size() ? &munkak[static_cast<size_t>(mn)] : nullptr;
-    const auto it = szamfejtesek.find({ssz, jvssz, jvmssz});
-    if (it == szamfejtesek.end()) continue;
-    for (const BJtype& r : it->second) {
+    std::optional<JVMtype> munka;
+    if (mn >= 0 && static_cast<size_t>(mn) < munkak.size()) munka = munkak[static_cast<size_t>(mn)];
+    for (auto [it, vege] = helyek.Mind({ssz, jvssz, jvmssz}); it != vege; ++it) {
+      const BJtype r = szamfejtesek[it->second];
       if (!irsz.empty() && (!munka || munka->mhirsz.rfind(irsz, 0) != 0)) continue;
       if ((fajta == 1 && r.modszer != 0) || (fajta == 2 && r.modszer == 0)) continue;
       BerlapAdatok a = berlapok.Adatok(r);

@@ -337,6 +337,41 @@ TEST_F(SzamfejtesAblak, CopiesOfTheCheckedRelationshipsPrintEveryCalculation) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// The post code asked before printing picks the checked lines by their job entry's post code; a
+// line of the list is tied to its job entry by its place in the job entry file.
+TEST_F(SzamfejtesAblak, PostCodeOfThePrintPicksTheCheckedLinesByTheirJobEntry) {
+  JVMtype masik = jvm;
+  masik.ssz = 2;
+  masik.mhirsz = "2000";
+  jvm.mhirsz = "1051";
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{masik, jvm});
+  UjSzamfejtes([](TNormSZform& f) {
+    Szamfejt(f);
+    Rogzit(f);
+  });
+  ASSERT_EQ(Marciusi().size(), 1u);
+  const struct {
+    const char* irsz;
+    int lapok;
+  } esetek[] = {{"", 1}, {"1051", 1}, {"10", 1}, {"2000", 0}, {"1052", 0}};
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.irsz);
+    h::OnShow<TIRSZbekForm>([&](TIRSZbekForm& d) {
+      h::Fill(d.EIRSZ, e.irsz);
+      h::Click(d.RendbenGomb);
+    });
+    kit::Drive<TBSZform>([](TBSZform& f) {
+      h::Select(f.CBHonap, 3);
+      h::Click(f.JVbetoltGomb);
+      h::Click(f.MindetGomb);
+      h::Click(f.KijeloltNyomtGomb);
+      f.Close();
+    });
+    EXPECT_EQ(Darab(kit::ReadText(NyomtatFajlNev()), "\f"), e.lapok);
+  }
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(SzamfejtesAblak, ClosedCalculationIsMarkedAndCannotBeDeleted) {
   UjSzamfejtes([](TNormSZform& f) {
     Szamfejt(f);
