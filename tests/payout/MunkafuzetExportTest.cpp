@@ -198,6 +198,30 @@ TEST_F(MunkafuzetTest, WageSummaryHasARowPerResultWithItsAmounts) {
   EXPECT_NE(Resz(fajl, "xl/worksheets/sheet1.xml").find("max=\"20\""), std::string::npos);
 }
 
+// Employees and job entries in any order: the first record of a code or of a job entry's keys
+// names the row, and a job entry of another serial does not stand in.
+TEST_F(MunkafuzetTest, WageSummaryNamesByTheFirstRecordOfItsKeys) {
+  Fejleszto();
+  BJtype masik = Eredmeny(2, 1, 1000);
+  masik.JVMssz = 3;
+  kit::WriteRecords<BJtype>(EvFajl("BERJ02.DTA"), {Eredmeny(1, 1, 2000), masik});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(2, "Második", "Béla"), Dolgozo(1, "Első", "Anna"),
+                                                          Dolgozo(1, "Későbbi", "Anna")});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(2, 1, 1, "Portás"), Munka(1, 1, 2, "Sofőr"),
+                                                      Munka(1, 1, 1, "Könyvelő"), Munka(1, 1, 1, "Raktáros")});
+  kit::Drive<TXLSexportForm>([&](TXLSexportForm& f) {
+    h::Select(f.CBfajta, 1);
+    h::Click(f.RendbenGomb);
+    h::Click(f.BezarasGomb);
+  });
+  const auto s = Olvas(CegFajl("berosszesito.xlsx"));
+  ASSERT_EQ(Sorok(s), 3);
+  EXPECT_EQ(s.Cell(2, 2), "Első Anna");
+  EXPECT_EQ(s.Cell(2, 3), "Könyvelő");
+  EXPECT_EQ(s.Cell(3, 2), "Második Béla");
+  EXPECT_EQ(s.Cell(3, 3), "");
+}
+
 TEST_F(MunkafuzetTest, WageSummaryOfAnEmptyOrUnchosenMonthIsTheHeaderRowOnly) {
   Fejleszto();
   kit::Drive<TXLSexportForm>([&](TXLSexportForm& f) {
