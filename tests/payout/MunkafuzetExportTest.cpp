@@ -16,6 +16,7 @@
 #include "payout/spreadsheet/VIRexport.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "platform/XlsxIro.h"
 #include "platform/XlsxOlvaso.h"
 #include "ui/Headless.h"
 
@@ -220,6 +221,31 @@ TEST_F(MunkafuzetTest, WageSummaryNamesByTheFirstRecordOfItsKeys) {
   EXPECT_EQ(s.Cell(2, 3), "Könyvelő");
   EXPECT_EQ(s.Cell(3, 2), "Második Béla");
   EXPECT_EQ(s.Cell(3, 3), "");
+}
+
+// A formatted range's cells without a value are written blank with the range's format; a cell
+// with a value is written once, with its value.
+TEST_F(MunkafuzetTest, FormattedRangeWritesItsEmptyCellsOnceAndItsValuesAsGiven) {
+  platform::XlsxIro x;
+  x.Szoveg(1, 1, "Név");
+  x.Szam(2, 3, 12.5);
+  x.Szoveg(3, 2, "kívül");
+  x.Felkover(1, 1, 2, 3);
+  x.BalraIgazitas(2, 2, 2, 3);
+  const std::string fajl = P + "/tartomany.xlsx";
+  std::string hiba;
+  ASSERT_TRUE(x.Mentes(fajl, hiba)) << hiba;
+  const std::string lap = Resz(fajl, "xl/worksheets/sheet1.xml");
+  int cellak = 0;
+  for (size_t i = lap.find("<c "); i != std::string::npos; i = lap.find("<c ", i + 1)) ++cellak;
+  EXPECT_EQ(cellak, 7);  // A1-C1, A2-C2 and B3
+  for (const char* ures : {"<c r=\"B1\" s=\"1\"/>", "<c r=\"C1\" s=\"1\"/>", "<c r=\"A2\" s=\"1\"/>",
+                           "<c r=\"B2\" s=\"2\"/>"})
+    EXPECT_NE(lap.find(ures), std::string::npos) << ures << "\n" << lap;
+  EXPECT_NE(lap.find("<c r=\"C2\" s=\"2\"><v>12.5</v></c>"), std::string::npos) << lap;
+  const auto s = Olvas(fajl);
+  EXPECT_EQ(s.Cell(1, 1), "Név");
+  EXPECT_EQ(s.Cell(3, 2), "kívül");
 }
 
 TEST_F(MunkafuzetTest, WageSummaryOfAnEmptyOrUnchosenMonthIsTheHeaderRowOnly) {
