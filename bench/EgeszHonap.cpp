@@ -8,6 +8,7 @@
 
 #include "bench/Sorok.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/TextFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/NyomtatasFestes.h"
@@ -18,6 +19,7 @@
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/MitHovaUtaljak.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Rogzites.h"
@@ -45,36 +47,62 @@ namespace {
 
 constexpr int kHonap = 6;
 
-// Every relationship calculated for the month with the company's files read once, each
-// calculation handed to `kesz` as soon as it is made.
+// Every relationship calculated for the month, each calculation handed to `kesz` as soon as it
+// is made. The relationships are taken as they are read, and an employee's master record and job
+// entries only when the run gets to them: a large office's files decoded at once are several
+// times the files. The month's working time is kept as the bytes it had before the run, as the
+// recording ties each one to its calculation in the file.
 long long Szamfejtesek(const std::function<void(SzamfejtesKornyezet&)>& kesz) {
   MunkaForras forras = MunkaForrasBetoltes();
-  std::map<std::pair<int32_t, int32_t>, HMIDtype> munkaidok;
-  for (const HMIDtype& h : ReadAllRecords<HMIDtype>(HMIDutvonal(kHonap))) munkaidok.emplace(std::pair{h.ssz, h.jvssz}, h);
-  std::map<std::pair<int32_t, int32_t>, JVMtype> bejegyzesek;
-  for (const JVMtype& m : ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")))
-    if (m.JVMssz == 1) bejegyzesek.emplace(std::pair{m.ssz, m.jvssz}, m);
-  std::map<int32_t, DOLGOZOKtype> dolgozok;
-  for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok.emplace(d.ssz, d);
+  const NyersRekordok<HMIDtype> munkaidok(HMIDutvonal(kHonap));
+  const size_t hSsz = EgeszMezoHelye<HMIDtype>("ssz"), hJvssz = EgeszMezoHelye<HMIDtype>("jvssz");
+  const RendezettHelyek<std::pair<int32_t, int32_t>> munkaidoHelyek(munkaidok.size(), [&](size_t i) {
+    return std::pair{munkaidok.Egesz(i, hSsz), munkaidok.Egesz(i, hJvssz)};
+  });
+  DolgozoRekordHelyek dolgozoHelyek(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize);
+  DolgozoRekordHelyek munkaHelyek(EvFajl("JOGVMUNK.DTA"), JVMtype::kSize);
+  bool vanDolgozo = false;
+  int32_t dolgozoSsz = 0;
+  DOLGOZOKtype dolgozo;
+  std::vector<JVMtype> munkak;
   SzkriptesKerdes kerdes;
   long long db = 0;
-  for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
-    ValasztottJogviszony v;
-    v.jogviszony = jv;
-    v.dolgozo = dolgozok[jv.ssz];
-    v.munka = bejegyzesek[{jv.ssz, jv.jvssz}];
-    SzamfejtesKornyezet k = UjSzamfejtes(v, kHonap);
-    k.kerdes = &kerdes;
-    if (auto it = munkaidok.find({jv.ssz, jv.jvssz}); it != munkaidok.end()) {
-      k.munkaido = it->second;
-      k.vanMunkaido = true;
-    }
-    JRmunkaFeltolt(k, forras);
-    SzamfejtesFuttatas(k);
-    kesz(k);
-    kerdes.elhangzott.clear();
-    ++db;
-  }
+  ForEachRecord(
+      EvFajl("JOGVISZ.DTA"), JVtype::kSize, [](int64_t) {},
+      [&](const uint8_t* p) {
+        ValasztottJogviszony v;
+        v.jogviszony.FromBytes(p);
+        const JVtype& jv = v.jogviszony;
+        if (!vanDolgozo || jv.ssz != dolgozoSsz) {
+          // The employee's first master record, as a look-up by code finds it.
+          dolgozo = DOLGOZOKtype{};
+          bool elso = true;
+          dolgozoHelyek.Rekordjai(jv.ssz, [&](const uint8_t* d) {
+            if (elso) dolgozo.FromBytes(d);
+            elso = false;
+          });
+          munkak = munkaHelyek.Olvas<JVMtype>(jv.ssz);
+          vanDolgozo = true;
+          dolgozoSsz = jv.ssz;
+        }
+        v.dolgozo = dolgozo;
+        for (const JVMtype& m : munkak)
+          if (m.JVMssz == 1 && m.jvssz == jv.jvssz) {
+            v.munka = m;
+            break;
+          }
+        SzamfejtesKornyezet k = UjSzamfejtes(v, kHonap);
+        k.kerdes = &kerdes;
+        if (const int64_t h = munkaidoHelyek.Elso({jv.ssz, jv.jvssz}); h >= 0) {
+          k.munkaido = munkaidok[static_cast<size_t>(h)];
+          k.vanMunkaido = true;
+        }
+        JRmunkaFeltolt(k, forras);
+        SzamfejtesFuttatas(k);
+        kesz(k);
+        kerdes.elhangzott.clear();
+        ++db;
+      });
   return db;
 }
 

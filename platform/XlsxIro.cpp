@@ -68,13 +68,14 @@ bool XlsxIro::Mentes(const std::string& path, std::string& hiba) const {
 
   for (const auto& [oszlop, szel] : szelessegek_)
     worksheet_set_column(ws, static_cast<lxw_col_t>(oszlop - 1), static_cast<lxw_col_t>(oszlop - 1), szel, nullptr);
-  // Empty cells of a formatted range get their format too, as a spreadsheet program keeps it.
+  // Empty cells of a formatted range get their format too, as a spreadsheet program keeps it. Only
+  // the range's cells without a value are gathered: a sheet of a large office's rows is mostly full.
   std::set<std::pair<int, int>> formazott;
   for (const auto* tartomanyok : {&felkover_, &balra_})
     for (const auto& t : *tartomanyok)
       for (int s = t.sor1; s <= t.sor2; ++s)
-        for (int o = t.oszlop1; o <= t.oszlop2; ++o) formazott.insert({s, o});
-  for (const auto& [hely, c] : cellak_) formazott.erase(hely);
+        for (int o = t.oszlop1; o <= t.oszlop2; ++o)
+          if (!cellak_.contains({s, o})) formazott.insert({s, o});
   for (const auto& [s, o] : formazott)
     worksheet_write_blank(ws, static_cast<lxw_row_t>(s - 1), static_cast<lxw_col_t>(o - 1), forma(s, o));
 

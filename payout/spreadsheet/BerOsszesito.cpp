@@ -1,5 +1,6 @@
 #include "payout/spreadsheet/BerOsszesito.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -13,6 +14,7 @@
 #include "payout/spreadsheet/BerKepletek.h"
 #include "payout/spreadsheet/HaviFajlok.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/NyersRekordok.h"
 #include "platform/Os.h"
 #include "platform/XlsxIro.h"
 
@@ -59,35 +61,63 @@ bool BerOsszesitoXLSbe(int honap, const std::string& fajl, const std::function<v
   const std::string mm = NullaFeltolt(std::to_string(honap), 2);
   HaviFajlLetrehozas(BERJfile, BERJnyitas, "BERJ" + mm + ".DTA");
   HaviFajlLetrehozas(HMIDfile, HMIDnyitas, "HMID" + mm + ".DTA");
-  const auto eredmenyek = HelyiMasolatOlvasas<BJtype>("BERJ" + mm + ".DTA");
-  const auto dolgozok = HelyiMasolatOlvasas<DOLGOZOKtype>("DOLGOZOK.DTA");
-  const auto munkak = HelyiMasolatOlvasas<JVMtype>("JOGVMUNK.DTA");
-  const RecordIndex<int32_t> dolgozoIndex(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
-  const RecordIndex<std::tuple<int32_t, int32_t, int32_t>> munkaIndex(
-      munkak, [](const JVMtype& m) { return std::tuple{m.ssz, m.jvssz, m.JVMssz}; });
+  // The month's results are taken as they are read; of an employee only the name and of a job
+  // entry only the job title are kept, each by the first record of its keys in file order.
+  using MunkaKulcs = std::tuple<int32_t, int32_t, int32_t>;
+  static const size_t kDolgozoSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
+  std::vector<std::pair<int32_t, std::string>> nevek;
+  ForEachRecord(
+      FrissMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype::kSize,
+      [&](int64_t n) { nevek.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) { nevek.emplace_back(rec::GetI32(p + kDolgozoSsz), DolgozoNev(DolgozoNevMezoi(p))); });
+  std::stable_sort(nevek.begin(), nevek.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  static const rec::FieldInfo& kMunkakor = MezoLeiras<JVMtype>("munkakor", rec::Kind::Text);
+  static const size_t kMunkaSsz = EgeszMezoHelye<JVMtype>("ssz"), kMunkaJvssz = EgeszMezoHelye<JVMtype>("jvssz"),
+                      kMunkaJVMssz = EgeszMezoHelye<JVMtype>("JVMssz");
+  std::vector<std::pair<MunkaKulcs, std::string>> munkakorok;
+  ForEachRecord(
+      FrissMasolat(EvFajl("JOGVMUNK.DTA")), JVMtype::kSize,
+      [&](int64_t n) { munkakorok.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) {
+        munkakorok.emplace_back(MunkaKulcs{rec::GetI32(p + kMunkaSsz), rec::GetI32(p + kMunkaJvssz),
+                                           rec::GetI32(p + kMunkaJVMssz)},
+                                rec::GetText(p + kMunkakor.offset, kMunkakor.capacity));
+      });
+  std::stable_sort(munkakorok.begin(), munkakorok.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto elso = [](const auto& v, const auto& kulcs) -> const std::string* {
+    const auto it =
+        std::lower_bound(v.begin(), v.end(), kulcs, [](const auto& e, const auto& k) { return e.first < k; });
+    return it == v.end() || it->first != kulcs ? nullptr : &it->second;
+  };
 
   int sor = 2;
-  for (size_t i = 0; i < eredmenyek.size(); ++i) {
-    const BJtype& r = eredmenyek[i];
-    if (csik) csik(static_cast<int>(std::lround(100.0 * static_cast<double>(i + 1) / static_cast<double>(eredmenyek.size()))));
-    const auto d = dolgozoIndex.First(r.ssz);
-    const auto m = munkaIndex.First({r.ssz, r.jvssz, r.JVMssz});
-    x.Szoveg(sor, 1, PELTArek.nev);
-    x.Szoveg(sor, 2, d ? DolgozoNev(dolgozok[*d]) : std::string());
-    x.Szoveg(sor, 3, m ? munkak[*m].munkakor : std::string());
-    x.Szoveg(sor, 4, "");
-    x.Szoveg(sor, 5, AdatEv);
-    x.Szoveg(sor, 6, mm);
-    x.Szam(sor, 7, 0);
-    x.Szam(sor, 8, Kerekit(0, r.brutto));
-    x.Szam(sor, 9, Kerekit(0, NettoJovedelem(r)));
-    x.Szam(sor, 10, r.CafKedvA + r.CafAlap);
-    x.Szam(sor, 11, r.egyeble);
-    x.Szam(sor, 12, Kerekit(0, MunkaltatoiTeher(r) + JarulekokEsAdok(r)));
-    x.Szam(sor, 13, r.brutto + r.CafKedvA + r.CafAlap + MunkaltatoiTeher(r));
-    for (int o = 14; o <= kOszlopok; ++o) x.Szam(sor, o, 0);
-    ++sor;
-  }
+  size_t i = 0, db = 0;
+  ForEachRecord(
+      FrissMasolat(EvFajl("BERJ" + mm + ".DTA")), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); },
+      [&](const uint8_t* p) {
+        BJtype r;
+        r.FromBytes(p);
+        if (csik)
+          csik(static_cast<int>(std::lround(100.0 * static_cast<double>(++i) / static_cast<double>(db))));
+        const std::string* nev = elso(nevek, r.ssz);
+        const std::string* munkakor = elso(munkakorok, MunkaKulcs{r.ssz, r.jvssz, r.JVMssz});
+        x.Szoveg(sor, 1, PELTArek.nev);
+        x.Szoveg(sor, 2, nev ? *nev : std::string());
+        x.Szoveg(sor, 3, munkakor ? *munkakor : std::string());
+        x.Szoveg(sor, 4, "");
+        x.Szoveg(sor, 5, AdatEv);
+        x.Szoveg(sor, 6, mm);
+        x.Szam(sor, 7, 0);
+        x.Szam(sor, 8, Kerekit(0, r.brutto));
+        x.Szam(sor, 9, Kerekit(0, NettoJovedelem(r)));
+        x.Szam(sor, 10, r.CafKedvA + r.CafAlap);
+        x.Szam(sor, 11, r.egyeble);
+        x.Szam(sor, 12, Kerekit(0, MunkaltatoiTeher(r) + JarulekokEsAdok(r)));
+        x.Szam(sor, 13, r.brutto + r.CafKedvA + r.CafAlap + MunkaltatoiTeher(r));
+        for (int o = 14; o <= kOszlopok; ++o) x.Szam(sor, o, 0);
+        ++sor;
+      });
   x.BalraIgazitas(1, 1, sor - 1, 4);
   const bool ok = x.Mentes(fajl, hiba);
   if (csik) csik(0);

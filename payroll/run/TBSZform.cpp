@@ -24,6 +24,7 @@
 #include "masterdata/sorts/TRendezForm.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
 #include "payroll/calculation/TNormSZform.h"
 #include "payroll/payslips/Berlap.h"
@@ -89,18 +90,17 @@ std::optional<R> Rekord(const std::string& ut, int64_t n) {
   return r;
 }
 
-std::string Nev(const DOLGOZOKtype& d) {
-  const DOLGOZOKtype felre = DOLGOZOKrek;
-  DOLGOZOKrek = d;
-  const std::string n = DolgozoNev();
-  DOLGOZOKrek = felre;
-  return n;
-}
+std::string Nev(const DOLGOZOKtype& d) { return DolgozoNev(d); }
 
 }  // namespace
 
 std::string JVlistaSor(const DOLGOZOKtype& d, const JVtype& jv, const JVMtype& m, const std::string& vege) {
-  return J(d.ssz, 5) + " " + J(jv.jvssz, 2) + " " + J(m.JVMssz, 3) + " " + BalraIgazitVag(Nev(d), 30) + " " +
+  return JVlistaSor(d.ssz, Nev(d), jv, m, vege);
+}
+
+std::string JVlistaSor(int32_t ssz, const std::string& nev, const JVtype& jv, const JVMtype& m,
+                       const std::string& vege) {
+  return J(ssz, 5) + " " + J(jv.jvssz, 2) + " " + J(m.JVMssz, 3) + " " + BalraIgazitVag(nev, 30) + " " +
          BalraIgazit(m.FEOR, 8) + " " + BalraIgazitVag(m.munkakor, 20) + " " + m.JVMkezd + " " + vege + " " +
          BalraIgazitVag(Zarojel(JellegSzoveg(jv.jelleg)), 40);
 }
@@ -283,48 +283,60 @@ void TBSZform::JogviszonyLista(bool belepesSzerint) {
   BJlista.ItemIndex = -1;
   const int honap = Honap();
   const std::string M = AdatEv + "." + HoSzoveg(honap);
-  const auto jogviszonyok = ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
-  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
-  const auto munkak = ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
   // A large office lists thousands of relationships: employees, job entries and calculations are
-  // looked up by employee instead of searched from the start for each.
-  std::map<int32_t, const DOLGOZOKtype*> dolgozoSzerint;
-  for (const DOLGOZOKtype& d : dolgozok) dolgozoSzerint.emplace(d.ssz, &d);
-  std::map<int32_t, std::vector<size_t>> munkaSzerint;
-  for (size_t j = 0; j < munkak.size(); ++j) munkaSzerint[munkak[j].ssz].push_back(j);
+  // looked up by employee instead of searched from the start for each. The relationships are taken
+  // as they are read, of an employee only the name (the first record of a code names it), and the
+  // job entries are kept as their bytes, a job entry decoded only for a relationship in the month.
+  static const size_t kDolgozoSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
+  std::vector<std::pair<int32_t, std::string>> nevek;
+  ForEachRecord(
+      EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize, [&](int64_t n) { nevek.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) { nevek.emplace_back(rec::GetI32(p + kDolgozoSsz), DolgozoNev(DolgozoNevMezoi(p))); });
+  std::stable_sort(nevek.begin(), nevek.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const NyersRekordok<JVMtype> munkak(EvFajl("JOGVMUNK.DTA"));
+  static const size_t kMunkaSsz = EgeszMezoHelye<JVMtype>("ssz"), kMunkaJvssz = EgeszMezoHelye<JVMtype>("jvssz");
+  const RendezettHelyek<int32_t> munkaSzerint(munkak.size(), [&](size_t j) { return munkak.Egesz(j, kMunkaSsz); });
   std::set<std::pair<int32_t, int32_t>> szamfejtett;
-  if (belepesSzerint)
-    for (const BJtype& r : ReadAllRecords<BJtype>(BERJutvonal(honap))) szamfejtett.emplace(r.ssz, r.jvssz);
-  for (size_t i = 0; i < jogviszonyok.size(); ++i) {
-    const JVtype& jv = jogviszonyok[i];
-    if (!jv.aktiv) continue;
+  if (belepesSzerint) {
+    static const size_t kBjSsz = EgeszMezoHelye<BJtype>("ssz"), kBjJvssz = EgeszMezoHelye<BJtype>("jvssz");
+    ForEachRecord(BERJutvonal(honap), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      szamfejtett.emplace(rec::GetI32(p + kBjSsz), rec::GetI32(p + kBjJvssz));
+    });
+  }
+  size_t i = 0;
+  ForEachRecord(EvFajl("JOGVISZ.DTA"), JVtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    const size_t sorszam = i++;
+    JVtype jv;
+    jv.FromBytes(p);
+    if (!jv.aktiv) return;
     const std::string& kezd = belepesSzerint ? jv.belep : jv.JVkezd;
     const std::string& vege = belepesSzerint ? jv.kilep : jv.JVvege;
-    if (Ho7(kezd) > M) continue;
-    if (VanDatum(vege) && Ho7(vege) < M) continue;
-    const auto di = dolgozoSzerint.find(jv.ssz);
-    if (di == dolgozoSzerint.end()) {
+    if (Ho7(kezd) > M) return;
+    if (VanDatum(vege) && Ho7(vege) < M) return;
+    const auto di = std::lower_bound(nevek.begin(), nevek.end(), jv.ssz,
+                                     [](const auto& e, int32_t k) { return e.first < k; });
+    if (di == nevek.end() || di->first != jv.ssz) {
       ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait(Kód: " + Szam(jv.ssz) + " jogv: " +
                       Szam(jv.jvssz) + ")! Hívja az ügyfélszolgálatot!");
-      continue;
+      return;
     }
-    const DOLGOZOKtype& d = *di->second;
     const bool kesz = szamfejtett.count({jv.ssz, jv.jvssz}) != 0;
-    const auto mi = munkaSzerint.find(jv.ssz);
-    if (mi == munkaSzerint.end()) continue;
-    for (size_t j : mi->second) {
-      const JVMtype& m = munkak[j];
+    for (auto [it, utolso] = munkaSzerint.Mind(jv.ssz); it != utolso; ++it) {
+      const size_t j = it->second;
       // A job entry without a relationship serial belongs to every relationship of the employee.
-      if (m.ssz != jv.ssz || (m.jvssz != jv.jvssz && m.jvssz != 0)) continue;
+      const int32_t mjvssz = munkak.Egesz(j, kMunkaJvssz);
+      if (mjvssz != jv.jvssz && mjvssz != 0) continue;
+      const JVMtype m = munkak[j];
       std::string mvege = m.JVMvege;
       if (VanDatum(jv.kilep) && (!VanDatum(mvege) || mvege > jv.kilep)) mvege = jv.kilep;
       if (Ho7(m.JVMkezd) > M) continue;
       if (VanDatum(mvege) && Ho7(mvege) < M) continue;
-      const int n = AddListLine(JVlista.Items, JVlistaSor(d, jv, m, mvege) + " {" + Szam(static_cast<int64_t>(j)) +
-                                                   "}" + " [" + Szam(static_cast<int64_t>(i)) + "]");
+      const int n = AddListLine(JVlista.Items, JVlistaSor(di->first, di->second, jv, m, mvege) + " {" +
+                                                   Szam(static_cast<int64_t>(j)) + "}" + " [" +
+                                                   Szam(static_cast<int64_t>(sorszam)) + "]");
       JVlista.SetChecked(n, belepesSzerint && kesz);
     }
-  }
+  });
   JVlabel.Caption = "0/" + Szam(JVlista.Items.Count()) + " tétel";
   for (ui::Button* b : {&MindetGomb, &EgysemGomb, &ForditGomb, &SzamfEllGomb}) b->Enabled = true;
 }
@@ -512,11 +524,19 @@ void TBSZform::NemetNyomtGombClick() { KijeloltNyomtatas(2); }
 
 void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fajta, int nyelv) {
   const int honap = Honap();
-  // Every checked line's calculations, in file order, found by their keys at once.
-  std::map<std::tuple<int32_t, int32_t, int32_t>, std::vector<BJtype>> szamfejtesek;
-  for (const BJtype& r : ReadAllRecords<BJtype>(BERJutvonal(honap)))
-    szamfejtesek[{r.ssz, r.jvssz, r.JVMssz}].push_back(r);
-  const auto munkak = ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+  // Every checked line's calculations, in file order, found by their keys at once. The month's
+  // results are kept as their bytes and a result decoded only when its payslip is printed: a large
+  // office's month decoded at once is several times the file.
+  using Kulcs = std::tuple<int32_t, int32_t, int32_t>;
+  const NyersRekordok<BJtype> szamfejtesek(BERJutvonal(honap));
+  const size_t bSsz = EgeszMezoHelye<BJtype>("ssz"), bJvssz = EgeszMezoHelye<BJtype>("jvssz"),
+               bJvmssz = EgeszMezoHelye<BJtype>("JVMssz");
+  const RendezettHelyek<Kulcs> helyek(szamfejtesek.size(), [&](size_t i) {
+    return Kulcs{szamfejtesek.Egesz(i, bSsz), szamfejtesek.Egesz(i, bJvssz), szamfejtesek.Egesz(i, bJvmssz)};
+  });
+  // Only a post code to print for looks at the job entries.
+  const NyersRekordok<JVMtype> munkak =
+      irsz.empty() ? NyersRekordok<JVMtype>() : NyersRekordok<JVMtype>(EvFajl("JOGVMUNK.DTA"));
   const HaviBerlapok berlapok(honap);
   NyomtatasKezdes();
   const int db = JVlista.Items.Count();
@@ -529,10 +549,10 @@ void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fa
     const int32_t jvssz = static_cast<int32_t>(SzamErtek(sor.substr(6, 2)));
     const int32_t jvmssz = static_cast<int32_t>(SzamErtek(sor.substr(9, 3)));
     const int32_t mn = LineJobEntryNumber(JVlista.Items, i);
-    const JVMtype* munka = mn >= 0 && static_cast<size_t>(mn) < munkak.size() ? &munkak[static_cast<size_t>(mn)] : nullptr;
-    const auto it = szamfejtesek.find({ssz, jvssz, jvmssz});
-    if (it == szamfejtesek.end()) continue;
-    for (const BJtype& r : it->second) {
+    std::optional<JVMtype> munka;
+    if (mn >= 0 && static_cast<size_t>(mn) < munkak.size()) munka = munkak[static_cast<size_t>(mn)];
+    for (auto [it, vege] = helyek.Mind({ssz, jvssz, jvmssz}); it != vege; ++it) {
+      const BJtype r = szamfejtesek[it->second];
       if (!irsz.empty() && (!munka || munka->mhirsz.rfind(irsz, 0) != 0)) continue;
       if ((fajta == 1 && r.modszer != 0) || (fajta == 2 && r.modszer == 0)) continue;
       BerlapAdatok a = berlapok.Adatok(r);

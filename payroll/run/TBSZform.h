@@ -108,5 +108,7 @@ class TBSZform : public ui::Form {
 
 // The list line of a job entry of the run window, without the record numbers.
 std::string JVlistaSor(const DOLGOZOKtype& d, const JVtype& jv, const JVMtype& m, const std::string& vege);
+std::string JVlistaSor(int32_t ssz, const std::string& nev, const JVtype& jv, const JVMtype& m,
+                       const std::string& vege);
 // The list line of a recorded calculation, without the record number.
 std::string BJlistaSor(const BJtype& r, int honap);

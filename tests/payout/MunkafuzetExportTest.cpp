@@ -16,6 +16,7 @@
 #include "payout/spreadsheet/VIRexport.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "platform/XlsxIro.h"
 #include "platform/XlsxOlvaso.h"
 #include "ui/Headless.h"
 
@@ -196,6 +197,55 @@ TEST_F(MunkafuzetTest, WageSummaryHasARowPerResultWithItsAmounts) {
   // Headers bold and 20 wide.
   EXPECT_NE(Resz(fajl, "xl/styles.xml").find("<b/>"), std::string::npos);
   EXPECT_NE(Resz(fajl, "xl/worksheets/sheet1.xml").find("max=\"20\""), std::string::npos);
+}
+
+// Employees and job entries in any order: the first record of a code or of a job entry's keys
+// names the row, and a job entry of another serial does not stand in.
+TEST_F(MunkafuzetTest, WageSummaryNamesByTheFirstRecordOfItsKeys) {
+  Fejleszto();
+  BJtype masik = Eredmeny(2, 1, 1000);
+  masik.JVMssz = 3;
+  kit::WriteRecords<BJtype>(EvFajl("BERJ02.DTA"), {Eredmeny(1, 1, 2000), masik});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(2, "Második", "Béla"), Dolgozo(1, "Első", "Anna"),
+                                                          Dolgozo(1, "Későbbi", "Anna")});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(2, 1, 1, "Portás"), Munka(1, 1, 2, "Sofőr"),
+                                                      Munka(1, 1, 1, "Könyvelő"), Munka(1, 1, 1, "Raktáros")});
+  kit::Drive<TXLSexportForm>([&](TXLSexportForm& f) {
+    h::Select(f.CBfajta, 1);
+    h::Click(f.RendbenGomb);
+    h::Click(f.BezarasGomb);
+  });
+  const auto s = Olvas(CegFajl("berosszesito.xlsx"));
+  ASSERT_EQ(Sorok(s), 3);
+  EXPECT_EQ(s.Cell(2, 2), "Első Anna");
+  EXPECT_EQ(s.Cell(2, 3), "Könyvelő");
+  EXPECT_EQ(s.Cell(3, 2), "Második Béla");
+  EXPECT_EQ(s.Cell(3, 3), "");
+}
+
+// A formatted range's cells without a value are written blank with the range's format; a cell
+// with a value is written once, with its value.
+TEST_F(MunkafuzetTest, FormattedRangeWritesItsEmptyCellsOnceAndItsValuesAsGiven) {
+  platform::XlsxIro x;
+  x.Szoveg(1, 1, "Név");
+  x.Szam(2, 3, 12.5);
+  x.Szoveg(3, 2, "kívül");
+  x.Felkover(1, 1, 2, 3);
+  x.BalraIgazitas(2, 2, 2, 3);
+  const std::string fajl = P + "/tartomany.xlsx";
+  std::string hiba;
+  ASSERT_TRUE(x.Mentes(fajl, hiba)) << hiba;
+  const std::string lap = Resz(fajl, "xl/worksheets/sheet1.xml");
+  int cellak = 0;
+  for (size_t i = lap.find("<c "); i != std::string::npos; i = lap.find("<c ", i + 1)) ++cellak;
+  EXPECT_EQ(cellak, 7);  // A1-C1, A2-C2 and B3
+  for (const char* ures : {"<c r=\"B1\" s=\"1\"/>", "<c r=\"C1\" s=\"1\"/>", "<c r=\"A2\" s=\"1\"/>",
+                           "<c r=\"B2\" s=\"2\"/>"})
+    EXPECT_NE(lap.find(ures), std::string::npos) << ures << "\n" << lap;
+  EXPECT_NE(lap.find("<c r=\"C2\" s=\"2\"><v>12.5</v></c>"), std::string::npos) << lap;
+  const auto s = Olvas(fajl);
+  EXPECT_EQ(s.Cell(1, 1), "Név");
+  EXPECT_EQ(s.Cell(3, 2), "kívül");
 }
 
 TEST_F(MunkafuzetTest, WageSummaryOfAnEmptyOrUnchosenMonthIsTheHeaderRowOnly) {

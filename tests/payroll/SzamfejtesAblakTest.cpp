@@ -280,6 +280,37 @@ TEST_F(SzamfejtesAblak, RelationshipListShowsTheJobEntriesActiveInTheMonth) {
   });
 }
 
+// The employee file in any order: the first record of a code names the employee, and a
+// relationship whose employee is missing is reported and left off the list.
+TEST_F(SzamfejtesAblak, RelationshipListNamesByTheFirstRecordOfACode) {
+  DOLGOZOKtype masik = dolgozo, kesobbi = dolgozo;
+  masik.ssz = 2;
+  masik.vez_nev1 = "Második";
+  kesobbi.vez_nev1 = "Későbbi";
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{masik, dolgozo, kesobbi});
+  JVtype hianyzo = jv;
+  hianyzo.ssz = 3;
+  JVtype masodik = jv;
+  masodik.ssz = 2;
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{hianyzo, masodik, jv});
+  JVMtype masikMunka = jvm;
+  masikMunka.ssz = 2;
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{jvm, masikMunka});
+  kit::Drive<TBSZform>([](TBSZform& f) {
+    h::Select(f.CBHonap, 3);
+    h::Click(f.JVbetoltGomb);
+    const auto sorok = f.JVlista.Items.Lines();
+    ASSERT_EQ(sorok.size(), 2u);
+    EXPECT_EQ(sorok[0].substr(0, 25), "    2  1   1 Második Dolg");
+    EXPECT_EQ(sorok[1].substr(0, 25), "    1  1   1 Minta Dolgoz");
+    EXPECT_EQ(f.JVlista.Items.Tail(0), "{1} [1]");
+    EXPECT_EQ(f.JVlista.Items.Tail(1), "{0} [2]");
+    f.Close();
+  });
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{"Súlyos hiba! Nem találom a dolgozó alap adatait(Kód: 3 jogv: 1)! "
+                                                    "Hívja az ügyfélszolgálatot!"});
+}
+
 TEST_F(SzamfejtesAblak, TypedLettersFindALineAndEscapeEndsTheSearchFirst) {
   DOLGOZOKtype masik = dolgozo;
   masik.ssz = 2;
@@ -334,6 +365,41 @@ TEST_F(SzamfejtesAblak, CopiesOfTheCheckedRelationshipsPrintEveryCalculation) {
     f.Close();
   });
   EXPECT_EQ(Darab(kit::ReadText(NyomtatFajlNev()), "\f"), 4);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The post code asked before printing picks the checked lines by their job entry's post code; a
+// line of the list is tied to its job entry by its place in the job entry file.
+TEST_F(SzamfejtesAblak, PostCodeOfThePrintPicksTheCheckedLinesByTheirJobEntry) {
+  JVMtype masik = jvm;
+  masik.ssz = 2;
+  masik.mhirsz = "2000";
+  jvm.mhirsz = "1051";
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{masik, jvm});
+  UjSzamfejtes([](TNormSZform& f) {
+    Szamfejt(f);
+    Rogzit(f);
+  });
+  ASSERT_EQ(Marciusi().size(), 1u);
+  const struct {
+    const char* irsz;
+    int lapok;
+  } esetek[] = {{"", 1}, {"1051", 1}, {"10", 1}, {"2000", 0}, {"1052", 0}};
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.irsz);
+    h::OnShow<TIRSZbekForm>([&](TIRSZbekForm& d) {
+      h::Fill(d.EIRSZ, e.irsz);
+      h::Click(d.RendbenGomb);
+    });
+    kit::Drive<TBSZform>([](TBSZform& f) {
+      h::Select(f.CBHonap, 3);
+      h::Click(f.JVbetoltGomb);
+      h::Click(f.MindetGomb);
+      h::Click(f.KijeloltNyomtGomb);
+      f.Close();
+    });
+    EXPECT_EQ(Darab(kit::ReadText(NyomtatFajlNev()), "\f"), e.lapok);
+  }
   EXPECT_TRUE(kit::AllAnswered());
 }
 
