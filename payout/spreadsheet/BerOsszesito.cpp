@@ -71,7 +71,7 @@ bool BerOsszesitoXLSbe(int honap, const std::string& fajl, const std::function<v
       [&](int64_t n) { nevek.reserve(static_cast<size_t>(n)); },
       [&](const uint8_t* p) { nevek.emplace_back(rec::GetI32(p + kDolgozoSsz), DolgozoNev(DolgozoNevMezoi(p))); });
   std::stable_sort(nevek.begin(), nevek.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  static const rec::FieldInfo& kMunkakor = MezoLeiras<JVMtype>("munkakor", rec::Kind::Text);
+  static const rec::FieldInfo& kMunkakor = rec::Field<JVMtype>("munkakor", rec::Kind::Text);
   static const size_t kMunkaSsz = EgeszMezoHelye<JVMtype>("ssz"), kMunkaJvssz = EgeszMezoHelye<JVMtype>("jvssz"),
                       kMunkaJVMssz = EgeszMezoHelye<JVMtype>("JVMssz");
   std::vector<std::pair<MunkaKulcs, std::string>> munkakorok;
