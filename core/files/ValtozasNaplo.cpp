@@ -160,6 +160,21 @@ void UjValtozatokTorlese(const std::vector<std::string>& utak) {
 
 [[noreturn]] void Hiba(int err, const std::string& ut, os::Op hol) { throw IoError(IoCodeFromErrno(err, ut), ut, hol); }
 
+// The end of every write here: the file reaches the disk and is closed, the first failure kept
+// with the step it came from.
+int SzinkronEsZaras(int fd, int err, os::Op& hol) {
+  if (!err) {
+    hol = os::Op::Sync;
+    err = os::SyncFile(fd);
+  }
+  const int zar = os::Close(fd);
+  if (!err && zar) {
+    hol = os::Op::Close;
+    err = zar;
+  }
+  return err;
+}
+
 // Creates `ut` holding `b` and makes it durable; the failing call, if any, is told through `hol`.
 int TartosIras(const std::string& ut, const std::vector<uint8_t>& b, os::Op& hol,
                const std::vector<std::pair<size_t, size_t>>& futamok = {}) {
@@ -174,16 +189,7 @@ int TartosIras(const std::string& ut, const std::vector<uint8_t>& b, os::Op& hol
     if (err) break;
     err = os::Write(fd, b.data() + tol, db, ki);
   }
-  if (!err) {
-    hol = os::Op::Sync;
-    err = os::SyncFile(fd);
-  }
-  const int zar = os::Close(fd);
-  if (!err && zar) {
-    hol = os::Op::Close;
-    err = zar;
-  }
-  return err;
+  return SzinkronEsZaras(fd, err, hol);
 }
 
 // The new versions of the files replaced whole, with their names, reach the disk before the
@@ -249,15 +255,7 @@ bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
     hol = os::Op::Truncate;
     err = os::Truncate(fd, f.hossz * f.rekordMeret);
   }
-  if (!err) {
-    hol = os::Op::Sync;
-    err = os::SyncFile(fd);
-  }
-  const int zar = os::Close(fd);
-  if (!err && zar) {
-    hol = os::Op::Close;
-    err = zar;
-  }
+  err = SzinkronEsZaras(fd, err, hol);
   if (err) Hiba(err, ut, hol);
   int64_t elso = 0;
   if (elotte && CsakHozzafuzes(f, *elotte, elso))
@@ -554,15 +552,7 @@ void TobbFajlosValtozas::UjValtozatIrasa(const std::string& utvonal, int rekordM
     throw;
   }
   kiir();
-  if (!err) {
-    hol = os::Op::Sync;
-    err = os::SyncFile(fd);
-  }
-  const int zar = os::Close(fd);
-  if (!err && zar) {
-    hol = os::Op::Close;
-    err = zar;
-  }
+  err = SzinkronEsZaras(fd, err, hol);
   if (err) Hiba(err, ut, hol);
 }
 
