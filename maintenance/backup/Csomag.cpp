@@ -16,23 +16,18 @@
 
 namespace os = platform::os;
 
+void CsomagKijelzo::Uzenet(const std::string& s) const {
+  if (uzenet)
+    uzenet(s);
+  else
+    ui::ShowMessage(s);
+}
+bool CsomagKijelzo::Kerdes(const std::string& s) const { return kerdes ? kerdes(s) : ui::YesNo(s); }
+
 namespace {
 
 constexpr unsigned char kEsc = 0xFB;
 
-void Sor(CsomagKijelzo& k, const std::string& s) {
-  if (k.sor) k.sor(s);
-}
-void Csik(CsomagKijelzo& k, int64_t kesz, int64_t osszes) {
-  if (k.csik) k.csik(kesz, osszes);
-}
-void Uzenet(CsomagKijelzo& k, const std::string& s) {
-  if (k.uzenet)
-    k.uzenet(s);
-  else
-    ui::ShowMessage(s);
-}
-bool Kerdes(CsomagKijelzo& k, const std::string& s) { return k.kerdes ? k.kerdes(s) : ui::YesNo(s); }
 
 std::string Szamjegyek(int64_t n) { return std::to_string(n); }
 
@@ -211,13 +206,13 @@ void CsomagBlokkKodolas(std::string_view blokk, std::string& ki) {
 }
 
 bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& kijelzo) {
-  Csik(kijelzo, 0, 1);
+  kijelzo.Csik(0, 1);
   if (!os::FileExists(mit)) return false;
   int64_t meret = 0;
   if (int err = os::FileSize(mit, meret)) throw IoError(IoCodeFromErrno(err, mit), mit, os::Op::Stat);
   if (meret > kCsomagMaxHossz)
     throw std::runtime_error("A fájl túl nagy a csomagoláshoz (legfeljebb 16 777 215 byte lehet): " + mit);
-  Sor(kijelzo, mit);
+  kijelzo.Sor(mit);
 
   // Read with the openers' patience: another workstation may hold the file for a moment.
   const std::string adat = ReadFilePatiently(mit, false);
@@ -227,7 +222,7 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
     const std::string_view blokk(adat.data() + p, std::min(kCsomagBlokk, adat.size() - p));
     for (char c : blokk) x ^= static_cast<unsigned char>(c);
     CsomagBlokkKodolas(blokk, tom);
-    Csik(kijelzo, static_cast<int64_t>(p + blokk.size()), static_cast<int64_t>(adat.size()));
+    kijelzo.Csik(static_cast<int64_t>(p + blokk.size()), static_cast<int64_t>(adat.size()));
   }
   if (static_cast<int64_t>(adat.size()) > kCsomagMaxHossz || static_cast<int64_t>(tom.size()) > kCsomagMaxHossz)
     throw std::runtime_error("A fájl túl nagy a csomagoláshoz (legfeljebb 16 777 215 byte lehet): " + mit);
@@ -250,7 +245,7 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
     MindetIr(cs.fd, fej.data(), fej.size(), mibe);
     for (size_t p = 0; p < tom.size(); p += kCsomagBlokk) {
       MindetIr(cs.fd, tom.data() + p, std::min(kCsomagBlokk, tom.size() - p), mibe);
-      Csik(kijelzo, static_cast<int64_t>(p), static_cast<int64_t>(tom.size()));
+      kijelzo.Csik(static_cast<int64_t>(p), static_cast<int64_t>(tom.size()));
     }
     const int err = os::Close(cs.fd);
     cs.fd = -1;
@@ -279,9 +274,9 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
               const std::map<std::string, std::vector<std::string>>& helyek, bool* bevetve) {
   std::map<std::string, std::vector<std::string>> hely;
   for (const auto& [nev, utak] : helyek) hely[Nagybetus(nev)] = utak;
-  Sor(kijelzo, "");
-  Sor(kijelzo, "Megkezdem a kicsomagolást...");
-  Sor(kijelzo, "");
+  kijelzo.Sor("");
+  kijelzo.Sor("Megkezdem a kicsomagolást...");
+  kijelzo.Sor("");
 
   Fd cs;
   for (;;) {
@@ -289,18 +284,18 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
     if (err == 0) break;
     const int kod = IoCodeFromErrno(err, mibol);
     if (kod == iocode::FileNotFound || kod == iocode::DriveOrPathMissing) {
-      Sor(kijelzo, "");
-      Sor(kijelzo, "Nincs lemez azonosító!");
-      Sor(kijelzo, "*** A művelet megszakítva! ***");
-      Sor(kijelzo, "");
+      kijelzo.Sor("");
+      kijelzo.Sor("Nincs lemez azonosító!");
+      kijelzo.Sor("*** A művelet megszakítva! ***");
+      kijelzo.Sor("");
       return false;
     }
-    if (Kerdes(kijelzo, "Nyitási hiba: " + Szamjegyek(kod) + " hibakód. Megszakítsam?")) return false;
+    if (kijelzo.Kerdes("Nyitási hiba: " + Szamjegyek(kod) + " hibakód. Megszakítsam?")) return false;
   }
   int64_t meret = 0;
   if (int err = os::Size(cs.fd, meret)) throw IoError(IoCodeFromErrno(err, mibol), mibol, os::Op::Stat);
   CsomagOlvaso be(cs.fd, mibol, meret);
-  Csik(kijelzo, 0, meret);
+  kijelzo.Csik(0, meret);
 
   // The heads first: every entry is known, and every name checked, before a file is touched.
   std::vector<Bejegyzes> bejegyzesek;
@@ -321,18 +316,18 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
     e.nev = BiztonsagosNev(tarolt);
     if (e.nev.empty()) {
       // A name that would land outside the folder (or is no name) is not unpacked at all.
-      Sor(kijelzo, os::Join(hova, tarolt) + " nem bontható ki.");
+      kijelzo.Sor(os::Join(hova, tarolt) + " nem bontható ki.");
       hiba = true;
       continue;
     }
     e.cel = os::Join(hova, UtolsoHaromCsere(e.nev, "DTA"));
-    Sor(kijelzo, os::Join(hova, e.nev) + " " + Szamjegyek(e.teljes) + " byte");
-    Csik(kijelzo, be.Pozicio(), meret);
+    kijelzo.Sor(os::Join(hova, e.nev) + " " + Szamjegyek(e.teljes) + " byte");
+    kijelzo.Csik(be.Pozicio(), meret);
     bejegyzesek.push_back(std::move(e));
   }
 
   if (!bejegyzesek.empty() && !os::DirExists(hova)) {
-    Uzenet(kijelzo, os::Join(hova, bejegyzesek.front().nev) + " nem bontható ki.");
+    kijelzo.Uzenet(os::Join(hova, bejegyzesek.front().nev) + " nem bontható ki.");
     throw IoError(iocode::DriveOrPathMissing, hova, os::Op::Create);
   }
 
@@ -367,16 +362,16 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
     Bejegyzes& e = bejegyzesek[i];
     if (utolso[Nagybetus(e.cel)] != i) Kicsomagol(be, e, nullptr);
     if (e.hibas) {
-      Uzenet(kijelzo, "Ellenőrző összeg hiba");
+      kijelzo.Uzenet("Ellenőrző összeg hiba");
       hiba = true;
     }
   }
-  Csik(kijelzo, meret, meret);
+  kijelzo.Csik(meret, meret);
 
-  Sor(kijelzo, "");
-  Sor(kijelzo, "Befejeztem a kicsomagolást.");
-  if (hiba) Sor(kijelzo, "*** A visszatöltés közben hiba történt. ***");
-  Sor(kijelzo, "");
+  kijelzo.Sor("");
+  kijelzo.Sor("Befejeztem a kicsomagolást.");
+  if (hiba) kijelzo.Sor("*** A visszatöltés közben hiba történt. ***");
+  kijelzo.Sor("");
   return !hiba;
 }
 

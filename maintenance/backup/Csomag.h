@@ -33,6 +33,16 @@ struct CsomagKijelzo {
   std::function<void(int64_t kesz, int64_t osszes)> csik;       // the progress bar
   std::function<void(const std::string&)> uzenet;               // a message box
   std::function<bool(const std::string&)> kerdes;               // a Yes / No question
+
+  // What a run tells through these; without a message or question handler the screen's own boxes.
+  void Sor(const std::string& s) const {
+    if (sor) sor(s);
+  }
+  void Csik(int64_t kesz, int64_t osszes) const {
+    if (csik) csik(kesz, osszes);
+  }
+  void Uzenet(const std::string& s) const;
+  bool Kerdes(const std::string& s) const;
 };
 
 // The largest file (and packed form) an entry's 3-byte sizes can describe.

@@ -25,19 +25,6 @@ namespace os = platform::os;
 
 namespace {
 
-void Sor(CsomagKijelzo& k, const std::string& s) {
-  if (k.sor) k.sor(s);
-}
-void Csik(CsomagKijelzo& k, int64_t kesz, int64_t osszes) {
-  if (k.csik) k.csik(kesz, osszes);
-}
-void Uzenet(CsomagKijelzo& k, const std::string& s) {
-  if (k.uzenet)
-    k.uzenet(s);
-  else
-    ui::ShowMessage(s);
-}
-bool Kerdes(CsomagKijelzo& k, const std::string& s) { return k.kerdes ? k.kerdes(s) : ui::YesNo(s); }
 
 std::string Kotet(const std::string& mappa, int n) {
   char b[16];
@@ -132,7 +119,7 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
   // A medium's folder is where it is mounted: missing, there is no drive, and making the folder
   // would only write the backup onto the computer's own disk.
   if (hely.lemez && !os::DirExists(ut)) {
-    Uzenet(k, "Ismeretlen meghajtó");
+    k.Uzenet("Ismeretlen meghajtó");
     ok = false;
     return;
   }
@@ -143,7 +130,7 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
   // Asked before anything is written: a backup kept on No keeps its label too.
   std::string korabbi;
   if (os::FileExists(ut + "ceg_neve.txt") && Olvasas(ut + "ceg_neve.txt", korabbi) &&
-      !Kerdes(k, "Van korábbi mentés a lemezen. A cég: \n" + korabbi + "\nFelülírhatom?")) {
+      !k.Kerdes("Van korábbi mentés a lemezen. A cég: \n" + korabbi + "\nFelülírhatom?")) {
     ok = false;
     return;
   }
@@ -151,7 +138,7 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
   for (const std::string& s : ProgramTxtSorok()) cimke += s + "\r\n";
   if (int err = Iras(ut + "program.txt", cimke)) {
     const int r = LemezHibaKod(err, ut);
-    Uzenet(k, r == 150   ? "A lemez írásvédett"
+    k.Uzenet(r == 150   ? "A lemez írásvédett"
               : r == 151 ? "Ismeretlen meghajtó"
                          : "Nem tudom írni a program azonosítót! Hibakód: " + Szam(r));
     ok = false;
@@ -167,8 +154,8 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
       break;
     }
     const int r = LemezHibaKod(err, ut);
-    Uzenet(k, r == 150 ? "A lemez írásvédett" : r == 151 ? "Ismeretlen meghajtó" : "Tegyen be egy lemezt");
-    if (!Kerdes(k, "Megpróbáljam újra?")) {
+    k.Uzenet(r == 150 ? "A lemez írásvédett" : r == 151 ? "Ismeretlen meghajtó" : "Tegyen be egy lemezt");
+    if (!k.Kerdes("Megpróbáljam újra?")) {
       ok = false;
       return;
     }
@@ -176,34 +163,34 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
   Leiro forras;
   if (os::Open(sn, false, forras.fd)) {
     forras.fd = -1;
-    Uzenet(k, "Nem tudom megnyitni a forrás adatokat!");
+    k.Uzenet("Nem tudom megnyitni a forrás adatokat!");
     ok = false;
     return;
   }
   int64_t meret = 0;
   if (int err = os::Size(forras.fd, meret)) throw IoError(IoCodeFromErrno(err, sn), sn, os::Op::Stat);
-  Sor(k, "--- Mentés ---");
-  Sor(k, "Cég neve: " + PELTArek.nev.substr(0, 70));
-  Sor(k, "Mentett év: " + AdatEv);
+  k.Sor("--- Mentés ---");
+  k.Sor("Cég neve: " + PELTArek.nev.substr(0, 70));
+  k.Sor("Mentett év: " + AdatEv);
   {
     Leiro elso;
     if (os::Create(Kotet(ut, 0), elso.fd)) {
       elso.fd = -1;
-      Uzenet(k, "Hiba történt");
+      k.Uzenet("Hiba történt");
       ok = false;
       return;
     }
   }
   if (int err = Iras(ut + "file_len.dta", Negybajt(static_cast<int32_t>(meret))))
     throw IoError(IoCodeFromErrno(err, ut + "file_len.dta"), ut + "file_len.dta", os::Op::Write);
-  Sor(k, "Fájl hossza: " + Szam(meret) + " byte");
+  k.Sor("Fájl hossza: " + Szam(meret) + " byte");
   if (Iras(ut + "ceg_neve.txt", DOSra ? WinbolDOS(PELTArek.nev) : PELTArek.nev)) {
-    Uzenet(k, "Nem tudom írni a cégazonosítót.");
+    k.Uzenet("Nem tudom írni a cégazonosítót.");
     ok = false;
     return;
   }
 
-  Csik(k, 0, meret);
+  k.Csik(0, meret);
   std::string blokk(kCsomagBlokk, '\0');
   int64_t pos = 0;
   for (int n = 0; pos < meret; ++n) {
@@ -224,14 +211,14 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
         size_t kiirt = 0;
         const int err = os::Write(ki.fd, blokk.data(), kell, kiirt);
         pos += static_cast<int64_t>(kiirt);
-        Csik(k, pos, meret);
+        k.Csik(pos, meret);
         if (err || kiirt != kell) break;  // the medium is full: the rest goes onto the next one
         if (hely.lemez && pos - kezdet > kLemezKotetHatar) break;
       }
       if (int err = os::SyncFile(ki.fd)) throw IoError(IoCodeFromErrno(err, kotet), kotet, os::Op::Sync);
     }
-    Sor(k, kotet + " kiírva: " + Szam(pos - kezdet) + " byte (" + Szam(kezdet) + " pozíciótól)");
-    if (pos < meret && !Kerdes(k, "Kérem a következő lemezt! Folytathatom a kiírást?")) {
+    k.Sor(kotet + " kiírva: " + Szam(pos - kezdet) + " byte (" + Szam(kezdet) + " pozíciótól)");
+    if (pos < meret && !k.Kerdes("Kérem a következő lemezt! Folytathatom a kiírást?")) {
       ok = false;
       return;
     }
@@ -241,29 +228,29 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
 bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo& k) {
   const std::string ut = Mappa(hely.utvonal);
   const auto megszakitva = [&k] {
-    Sor(k, "");
-    Sor(k, "*** A művelet megszakítva! ***");
-    Sor(k, "");
+    k.Sor("");
+    k.Sor("*** A művelet megszakítva! ***");
+    k.Sor("");
     return false;
   };
-  Sor(k, "--- Betöltés ---");
+  k.Sor("--- Betöltés ---");
   std::string nev;
   if (os::FileExists(ut + "ceg_neve.txt")) Olvasas(ut + "ceg_neve.txt", nev);
-  Sor(k, "Cég neve: " + Kozepre(nev, 36));
+  k.Sor("Cég neve: " + Kozepre(nev, 36));
   // Restoring another company's backup over this one replaces its whole year: worth a question.
   if (!Levag(nev).empty() && Levag(nev) != Levag(PELTArek.nev) &&
-      !Kerdes(k, "A mentés egy másik cég adatait tartalmazza: \n" + Levag(nev) + "\nEzt tölti vissza a(z) " +
+      !k.Kerdes("A mentés egy másik cég adatait tartalmazza: \n" + Levag(nev) + "\nEzt tölti vissza a(z) " +
                      Levag(PELTArek.nev) + " cégbe?"))
     return megszakitva();
 
   int64_t elsoMeret = 0;
   if (os::FileSize(Kotet(ut, 0), elsoMeret)) {
-    Sor(k, "");
-    Sor(k, "Hiba a betöltéskor!");
-    Sor(k, hely.utvonal);
-    Sor(k, "CSOMAG.000 hiányzik");
-    Sor(k, "*** A művelet megszakítva! ***");
-    Sor(k, "");
+    k.Sor("");
+    k.Sor("Hiba a betöltéskor!");
+    k.Sor(hely.utvonal);
+    k.Sor("CSOMAG.000 hiányzik");
+    k.Sor("*** A művelet megszakítva! ***");
+    k.Sor("");
     return false;
   }
   int64_t hossz = 0;
@@ -276,7 +263,7 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
     std::string szoveg = Szam(elsoMeret);
     if (ui::InputQuery("Beolvasás lemezről", "Kérem a file hosszát:", szoveg)) {
       if (!ReadWholeNumber(Levag(szoveg), 0, kCsomagMaxHossz * 256, hossz)) {
-        Uzenet(k, "A megadott hossz nem szám: " + szoveg);
+        k.Uzenet("A megadott hossz nem szám: " + szoveg);
         return megszakitva();
       }
     } else {
@@ -284,12 +271,12 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
       hossz = elsoMeret;
     }
     if (!lenNyilt) {
-      Sor(k, "Beolvasott hossz: " + szoveg);
-      Sor(k, "");
+      k.Sor("Beolvasott hossz: " + szoveg);
+      k.Sor("");
     }
   }
   if (hossz < 0) return megszakitva();
-  Sor(k, "Fájl hossza: " + Szam(hossz) + " byte");
+  k.Sor("Fájl hossza: " + Szam(hossz) + " byte");
 
   // Joined beside and renamed in: a package that did not arrive whole never takes the name a
   // restore unpacks from.
@@ -302,7 +289,7 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
       ki.fd = -1;
       throw IoError(IoCodeFromErrno(err, munka), munka, os::Op::Create);
     }
-    Csik(k, 0, hossz);
+    k.Csik(0, hossz);
     std::string blokk(kCsomagBlokk, '\0');
     int64_t osszes = 0;
     for (int n = 0; osszes < hossz;) {
@@ -310,8 +297,8 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
       Leiro be;
       int64_t kotetMeret = 0;
       if (os::Open(kotet, false, be.fd) || os::Size(be.fd, kotetMeret) || kotetMeret == 0) {
-        Sor(k, kotet + " hiányzik");
-        if (!Kerdes(k, "Kérem a következő lemezt")) break;
+        k.Sor(kotet + " hiányzik");
+        if (!k.Kerdes("Kérem a következő lemezt")) break;
         continue;  // the same volume again, from the medium now in the drive
       }
       for (int64_t p = 0; p < kotetMeret && osszes < hossz;) {
@@ -326,10 +313,10 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
         if (kiirt != olvasott) throw IoError(iocode::WriteFault, munka, os::Op::Write);
         p += static_cast<int64_t>(olvasott);
         osszes += static_cast<int64_t>(olvasott);
-        Csik(k, osszes, hossz);
+        k.Csik(osszes, hossz);
       }
       if (osszes == hossz) break;
-      if (!Kerdes(k, "Kérem a következő lemezt")) break;
+      if (!k.Kerdes("Kérem a következő lemezt")) break;
       ++n;
     }
     kesz = osszes == hossz;
@@ -342,15 +329,15 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
   }
   if (!kesz) {
     os::RemoveFile(munka);
-    Sor(k, "");
-    Sor(k, "A csomag nem érkezett meg egészben, nem töltöm vissza.");
+    k.Sor("");
+    k.Sor("A csomag nem érkezett meg egészben, nem töltöm vissza.");
     return megszakitva();
   }
   if (int err = os::RenameFile(munka, cel)) {
     os::RemoveFile(munka);
     throw IoError(IoCodeFromErrno(err, cel), cel, os::Op::Rename);
   }
-  Sor(k, "A lemezről betöltöttem az adatokat.");
+  k.Sor("A lemezről betöltöttem az adatokat.");
   return true;
 }
 
