@@ -263,7 +263,7 @@ void Atemeles(const std::string& forrasKonyvt, const std::vector<AtemelesTetel>&
   // hold a number a new relationship must go above.
   std::map<int32_t, int32_t> jvMax;
   static const size_t jvHely = Hely<JVtype>("jvssz");
-  ForEachRecord(EvFajl("JOGVISZ.DTA"), JVtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+  ForEachRecord(Utvonal(kJOGVISZfajl), JVtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
     const int32_t kod = Kod<JVtype>(p);
     if (kod < szamlalo) return;
     int32_t& max = jvMax.try_emplace(kod, 0).first->second;

@@ -20,7 +20,7 @@ DolgozoFelvevo::DolgozoFelvevo() : kovetkezo_(DolgozoKodJavaslat()) {
       if (f.name == "adoazon") return f;
     throw std::logic_error("no field adoazon in DOLGOZOKtype");
   }();
-  ForEachRecord(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+  ForEachRecord(Utvonal(kDOLGOZOKfajl), DOLGOZOKtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
     const std::string adoazon = Levag(rec::GetText(p + mezo.offset, mezo.capacity));
     if (!adoazon.empty()) adoazonok_.insert(adoazon);
   });

@@ -22,6 +22,7 @@
 #include "payroll/NyersRekordok.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
+#include "payout/AdatFajlok.h"
 
 std::string HtfileUtvonal() { return PFajl("htfile.dta"); }
 
@@ -132,13 +133,13 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
   // The master files and the month's results and advances are kept as their bytes and decoded
   // when a relationship needs them; the month's lines and working time are read employee by
   // employee: a large office's month decoded at once does not fit in memory.
-  const NyersRekordok<JVtype> jogviszonyok(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
-  const NyersRekordok<DOLGOZOKtype> dolgozok(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
-  const NyersRekordok<JVMtype> munkak(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  const NyersRekordok<JVtype> jogviszonyok(FrissHelyiMasolat(Utvonal(kJOGVISZfajl)));
+  const NyersRekordok<DOLGOZOKtype> dolgozok(FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)));
+  const NyersRekordok<JVMtype> munkak(FrissHelyiMasolat(Utvonal(kJOGVMUNKfajl)));
   const NyersRekordok<BJtype> eredmenyek(FrissHelyiMasolat(BERJutvonal(honap)));
   DolgozoRekordHelyek tetelek(FrissHelyiMasolat(BERDutvonal(honap)), JRtype::kSize);
   DolgozoRekordHelyek munkaidok(FrissHelyiMasolat(HMIDutvonal(honap)), HMIDtype::kSize);
-  const NyersRekordok<HBtype> hetiek(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
+  const NyersRekordok<HBtype> hetiek(FrissHelyiMasolat(Utvonal(kHETIBERfajl)));
   static const size_t kDSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz"), kMSsz = EgeszMezoHelye<JVMtype>("ssz"),
                       kBSsz = EgeszMezoHelye<BJtype>("ssz"), kBJv = EgeszMezoHelye<BJtype>("jvssz"),
                       kHSsz = EgeszMezoHelye<HBtype>("ssz"), kHJv = EgeszMezoHelye<HBtype>("jvssz"),

@@ -370,9 +370,9 @@ UtalasOsszesito UtalasOsszesitoSzamitas(const UtalasOsszesitoOpciok& o) {
   if (!o.csakLakossagi) {
     u.allami = Allami(o, sorok);
     csik(20);
-    u.egeszsegpenztar = Penztar(o, a, tetelek.penztari, ReadAllRecords<EGPtype>(FrissHelyiMasolat(EvFajl("DOLGEGP.DTA"))), "32", false);
+    u.egeszsegpenztar = Penztar(o, a, tetelek.penztari, ReadAllRecords<EGPtype>(FrissHelyiMasolat(Utvonal(kDOLGEGPfajl))), "32", false);
     csik(40);
-    u.nyugdijpenztar = Penztar(o, a, tetelek.penztari, ReadAllRecords<NYPtype>(FrissHelyiMasolat(EvFajl("DOLGNYP.DTA"))), "22", true);
+    u.nyugdijpenztar = Penztar(o, a, tetelek.penztari, ReadAllRecords<NYPtype>(FrissHelyiMasolat(Utvonal(kDOLGNYPfajl))), "22", true);
     csik(60);
     Letiltasok(o, a, u);
   }

@@ -36,10 +36,10 @@ void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
   NyomtatasKezdes();
   // The master files are kept as their bytes and decoded when an item needs them; the items are
   // passed once. Items come sorted by employee, so each employee's records are decoded once.
-  const NyersRekordok<JVtype> jogviszonyok(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
-  const NyersRekordok<DOLGOZOKtype> dolgozok(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
-  const NyersRekordok<DBtype> szamlak(FrissHelyiMasolat(EvFajl("DOLGBANK.DTA")));
-  const NyersRekordok<JVMtype> bejegyzesek(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  const NyersRekordok<JVtype> jogviszonyok(FrissHelyiMasolat(Utvonal(kJOGVISZfajl)));
+  const NyersRekordok<DOLGOZOKtype> dolgozok(FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)));
+  const NyersRekordok<DBtype> szamlak(FrissHelyiMasolat(Utvonal(kDOLGBANKfajl)));
+  const NyersRekordok<JVMtype> bejegyzesek(FrissHelyiMasolat(Utvonal(kJOGVMUNKfajl)));
   const std::string masolat = FrissHelyiMasolat(EvFajl("HETIBER.DTA"));
   HETIBERrendezes(masolat);
   ui::Ablak<TRendezForm>().Show();

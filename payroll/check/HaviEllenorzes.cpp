@@ -50,7 +50,7 @@ struct Dolgozok {
   Dolgozok() {
     bool ok = false;
     FileHelyire(EvFajl("DOLGOZOK.DTA"), ok, false);
-    rekordok = NyersRekordok<DOLGOZOKtype>(HelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+    rekordok = NyersRekordok<DOLGOZOKtype>(HelyiMasolat(Utvonal(kDOLGOZOKfajl)));
     static const size_t kSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
     index = RendezettHelyek<int32_t>(rekordok.size(), [&](size_t i) { return rekordok.Egesz(i, kSsz); });
   }
@@ -373,7 +373,7 @@ void Ellenorzo::JVMervenyEllenorzes() {
   bool ok = false;
   FileHelyire(EvFajl("JOGVMUNK.DTA"), ok, false);
   FileHelyire(BERJutvonal(o_.honap), ok, false);
-  const NyersRekordok<JVMtype> jvm(HelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  const NyersRekordok<JVMtype> jvm(HelyiMasolat(Utvonal(kJOGVMUNKfajl)));
   static const size_t kSsz = EgeszMezoHelye<JVMtype>("ssz"), kJvssz = EgeszMezoHelye<JVMtype>("jvssz"),
                       kJVMssz = EgeszMezoHelye<JVMtype>("JVMssz");
   const RendezettHelyek<Kulcs3> index(jvm.size(), [&](size_t i) {
@@ -447,7 +447,7 @@ void Ellenorzo::BankEllenorzes() {
 HibaEllEredmeny Ellenorzo::Futtatas() {
   dolgozok_.emplace();
   Dolgozok& dolgozok = *dolgozok_;
-  const NyersRekordok<JVtype> jogviszonyok(EvFajl("JOGVISZ.DTA"));
+  const NyersRekordok<JVtype> jogviszonyok(Utvonal(kJOGVISZfajl));
   NyomtatasKezdes();
   lap_.Open();
 
@@ -467,7 +467,7 @@ HibaEllEredmeny Ellenorzo::Futtatas() {
     static const size_t kSsz = EgeszMezoHelye<BJtype>("ssz"), kJvssz = EgeszMezoHelye<BJtype>("jvssz");
     berjIndex_ = RendezettHelyek<Kulcs2>(
         berj.rekordok.size(), [&](size_t i) { return Kulcs2{berj.rekordok.Egesz(i, kSsz), berj.rekordok.Egesz(i, kJvssz)}; });
-    Bejegyzesek jvm(EvFajl("JOGVMUNK.DTA"));
+    Bejegyzesek jvm(Utvonal(kJOGVMUNKfajl));
 
     const size_t n = o_.tetelek.size();
     for (size_t i = 0; i < n; ++i) {
@@ -500,7 +500,7 @@ std::vector<std::string> HibaEllListaSorok(int honap) {
   bool ok = false;
   FileHelyire(EvFajl("JOGVMUNK.DTA"), ok, false);
   Bejegyzesek jvm(HelyiMasolat(EvFajl("JOGVMUNK.DTA")));
-  const NyersRekordok<JVtype> jogviszonyok(EvFajl("JOGVISZ.DTA"));
+  const NyersRekordok<JVtype> jogviszonyok(Utvonal(kJOGVISZfajl));
   std::vector<std::string> sorok;
   sorok.reserve(jogviszonyok.size());
   for (size_t i = 0; i < jogviszonyok.size(); ++i) {

@@ -290,10 +290,10 @@ void TBSZform::JogviszonyLista(bool belepesSzerint) {
   static const size_t kDolgozoSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
   std::vector<std::pair<int32_t, std::string>> nevek;
   ForEachRecord(
-      EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize, [&](int64_t n) { nevek.reserve(static_cast<size_t>(n)); },
+      Utvonal(kDOLGOZOKfajl), DOLGOZOKtype::kSize, [&](int64_t n) { nevek.reserve(static_cast<size_t>(n)); },
       [&](const uint8_t* p) { nevek.emplace_back(rec::GetI32(p + kDolgozoSsz), DolgozoNev(DolgozoNevMezoi(p))); });
   std::stable_sort(nevek.begin(), nevek.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  const NyersRekordok<JVMtype> munkak(EvFajl("JOGVMUNK.DTA"));
+  const NyersRekordok<JVMtype> munkak(Utvonal(kJOGVMUNKfajl));
   static const size_t kMunkaSsz = EgeszMezoHelye<JVMtype>("ssz"), kMunkaJvssz = EgeszMezoHelye<JVMtype>("jvssz");
   const RendezettHelyek<int32_t> munkaSzerint(munkak.size(), [&](size_t j) { return munkak.Egesz(j, kMunkaSsz); });
   std::set<std::pair<int32_t, int32_t>> szamfejtett;
@@ -304,7 +304,7 @@ void TBSZform::JogviszonyLista(bool belepesSzerint) {
     });
   }
   size_t i = 0;
-  ForEachRecord(EvFajl("JOGVISZ.DTA"), JVtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+  ForEachRecord(Utvonal(kJOGVISZfajl), JVtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
     const size_t sorszam = i++;
     JVtype jv;
     jv.FromBytes(p);
@@ -536,7 +536,7 @@ void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fa
   });
   // Only a post code to print for looks at the job entries.
   const NyersRekordok<JVMtype> munkak =
-      irsz.empty() ? NyersRekordok<JVMtype>() : NyersRekordok<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+      irsz.empty() ? NyersRekordok<JVMtype>() : NyersRekordok<JVMtype>(Utvonal(kJOGVMUNKfajl));
   const HaviBerlapok berlapok(honap);
   NyomtatasKezdes();
   const int db = JVlista.Items.Count();

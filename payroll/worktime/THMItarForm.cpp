@@ -106,7 +106,7 @@ void THMItarForm::ListaBetoltes() {
   Lista.ItemIndex = -1;
   // Without a month there is no month file to read: none is opened, so none is created.
   if (Honap() >= 1 && Honap() <= 12) {
-    const auto nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+    const auto nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)));
     size_t i = 0;
     ForEachRecord(HMIDutvonal(Honap()), HMIDtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
       const HMIDtype h = ListaMezok(p);
@@ -132,7 +132,7 @@ void THMItarForm::HibasTorlesGombClick() {
 void THMItarForm::TobbszorosTorlesClick() {
   const int honap = Honap();
   NyomtatasKezdes();
-  const auto nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  const auto nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)));
   const auto rekordok = ReadAllRecords<HMIDtype>(HMIDutvonal(honap));
   const std::string vonal(85, '\x1b');
   Paginator lap(

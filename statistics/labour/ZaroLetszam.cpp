@@ -10,6 +10,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "statistics/common/MezoOlvaso.h"
 #include "statistics/labour/MunkaugyiStat.h"
+#include "masterdata/AdatFajlok.h"
 
 std::string NegyedevVege(const std::string& ev, int negyedev) {
   static const char* const vegek[] = {".03.31", ".06.30", ".09.30", ".12.31"};
@@ -83,8 +84,8 @@ TorzsAdatok ZaroLetszamTorzs() {
   static const MezoOlvaso<M> munka = MezoOlvaso<M>()("ssz", &M::ssz)("jvssz", &M::jvssz)("JVMssz", &M::JVMssz)(
       "JVMkezd", &M::JVMkezd)("JVMvege", &M::JVMvege)("mido", &M::mido)("mhirsz", &M::mhirsz)("FEOR", &M::FEOR);
   TorzsAdatok t;
-  t.jogviszonyok = jogviszony.Mind(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
-  t.munkak = munka.Mind(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  t.jogviszonyok = jogviszony.Mind(FrissHelyiMasolat(Utvonal(kJOGVISZfajl)));
+  t.munkak = munka.Mind(FrissHelyiMasolat(Utvonal(kJOGVMUNKfajl)));
   t.Indexeles();
   return t;
 }

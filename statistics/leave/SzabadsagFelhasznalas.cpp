@@ -77,7 +77,7 @@ SzabFelhEredmeny SzabadsagFelhasznalas(const SzabFelhOpciok& o, const std::funct
   std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
   for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
   // An employee's first leave record counts.
-  const std::vector<DOLGSZABtype> szabadsagok = ReadAllRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"));
+  const std::vector<DOLGSZABtype> szabadsagok = ReadAllRecords<DOLGSZABtype>(Utvonal(kDOLGSZABfajl));
   const KulcsIndex<int32_t> szabadsagIndex(szabadsagok, [](const DOLGSZABtype& r) { return r.ssz; });
 
   // The period's months read once each; a record not tied to a calculation took no leave.

@@ -15,6 +15,7 @@
 #include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/garnishments/Letiltasok.h"
 #include "platform/Os.h"
+#include "masterdata/AdatFajlok.h"
 
 namespace os = platform::os;
 
@@ -74,7 +75,7 @@ void TartKotLista(bool reszletes, const TartKotListaJelzes& jelzes) {
   // The garnishment file is read where it lives, as its own window does: it has no local copy.
   const auto tartasok = ReadAllRecords<TKtype>(CegFajl("TARTASIKOT.DTA"));
   // Of the employees only the names are printed: only they are read.
-  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)));
   std::vector<MozgasFajl> fajlok;
   const int y = std::atoi(AdatEv.c_str());
   for (int k = 4; k >= 2; --k) {

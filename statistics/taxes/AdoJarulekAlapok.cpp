@@ -15,6 +15,7 @@
 #include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "ui/Messages.h"
+#include "masterdata/AdatFajlok.h"
 
 AesJOsszegek AesJEredmenyOsszegei(const BJtype& r) {
   return {r.adoalap, r.szjam - r.szjakem, r.kifizal, r.szjak - r.szjakek, r.TBalap, SzochoRehabUtan(r),
@@ -135,8 +136,8 @@ void Lablec(const AesJOsszegek& osszesen) {
 void AesJTabla(const AesJOpciok& o, const std::function<void(int)>& csik) {
   // Of the master data only the employees' names and the relationships' codes are printed, and
   // the months' results are summed as they are read: the year is never held whole.
-  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
-  const std::vector<JogviszonyFajta> jogviszonyok = JogviszonyFajtak(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)));
+  const std::vector<JogviszonyFajta> jogviszonyok = JogviszonyFajtak(FrissHelyiMasolat(Utvonal(kJOGVISZfajl)));
   AesJRelOsszegek osszegek;
   BJtype e;
   for (int m = o.kezd; m <= o.vege; ++m)

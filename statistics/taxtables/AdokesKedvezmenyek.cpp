@@ -20,6 +20,7 @@
 #include "payroll/results/NettoKifizetes.h"
 #include "statistics/common/HaviAdatok.h"
 #include "statistics/wageitems/TetelSorok.h"
+#include "masterdata/AdatFajlok.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ AdokesKedvEllenorzes AdokesKedvEllenoriz(const AdokesKedvOsszegek& ev) {
 std::vector<AdokesKedvSor> AdokesKedvGyujtes(const std::function<void(int)>& allas) {
   // Of the master data only the relationships' kinds and the employees' names are used: only
   // those fields are read.
-  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
-  const std::vector<JogviszonyFajta> jogviszonyok = JogviszonyFajtak(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)));
+  const std::vector<JogviszonyFajta> jogviszonyok = JogviszonyFajtak(FrissHelyiMasolat(Utvonal(kJOGVISZfajl)));
   // The children of an employee are those of the first leave record under the employee's code.
   struct Gyermekek {
     int db = 0;

@@ -18,6 +18,7 @@
 #include "statistics/common/HaviAdatok.h"
 #include "statistics/common/MezoOlvaso.h"
 #include "statistics/wageitems/TetelSorok.h"
+#include "masterdata/AdatFajlok.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ std::vector<IJTSor> IJTgyujtes(const IJTOpciok& o, const std::function<void(int)
   // workplaces.
   const TorzsAdatok szukito = o.irszam.empty() ? TorzsAdatok{} : TorzsAlapadatok(true);
   std::vector<JogviszonyFajta> fajtak;
-  if (!mindent && o.irszam.empty()) fajtak = JogviszonyFajtak(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  if (!mindent && o.irszam.empty()) fajtak = JogviszonyFajtak(FrissHelyiMasolat(Utvonal(kJOGVISZfajl)));
   std::unordered_map<Kulcs2, size_t, RecordKeyHash> fajtaIndex;   // a relationship's first record
   fajtaIndex.reserve(fajtak.size());
   for (size_t i = 0; i < fajtak.size(); ++i) fajtaIndex.try_emplace(Kulcs2{fajtak[i].ssz, fajtak[i].jvssz}, i);

@@ -21,6 +21,7 @@
 #include "statistics/common/MezoOlvaso.h"
 #include "statistics/yearly/EvesOszlopok.h"
 #include "ui/Messages.h"
+#include "masterdata/AdatFajlok.h"
 
 namespace {
 
@@ -48,11 +49,11 @@ SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
   // Of the master data the table prints the relationships' kinds and the employees' names, and
   // narrows by the job entries' workplaces: only those fields are read, the relationships' dates
   // and the entries only to narrow.
-  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)));
   std::vector<JogviszonyFajta> jogviszonyok;
   TorzsAdatok szukito;
   if (elotag.empty()) {
-    jogviszonyok = JogviszonyFajtak(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+    jogviszonyok = JogviszonyFajtak(FrissHelyiMasolat(Utvonal(kJOGVISZfajl)));
   } else {
     szukito = TorzsAlapadatok(true);
     for (const JVtype& j : szukito.jogviszonyok) jogviszonyok.push_back({j.ssz, j.jvssz, j.jelleg});

@@ -208,7 +208,7 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
   const std::string ablakKezd = k.Ekezd, ablakVege = k.Evege;
   // The employees one at a time as they are read, into one buffer.
   DOLGOZOKtype d;
-  ForEachRecord(HelyiMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+  ForEachRecord(HelyiMasolat(Utvonal(kDOLGOZOKfajl)), DOLGOZOKtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
     d.FromBytes(p);
     const auto sajat = listaSorai.find(d.ssz);
     if (sajat == listaSorai.end()) return;
