@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <stdexcept>
@@ -25,8 +26,6 @@
 namespace {
 
 std::string Ketjegyu(int n) { return NullaFeltolt(std::to_string(n), 2); }
-
-bool Egyezik(const JVMtype& m, const KeretOpciok& o) { return m.mkido == o.honapok && m.napiora == o.napiOra; }
 
 }  // namespace
 
@@ -98,38 +97,56 @@ int KeretUjBejegyzes(const KeretOpciok& o) {
   const std::string keretVege = AdatEv + "." + Ketjegyu(o.zaroHo) + "." + Ketjegyu(HoNapszam(ev, o.zaroHo));
 
   const std::string jvmUt = Utvonal(kJOGVMUNKfajl), btUt = Utvonal(kBERTABLAfajl);
-  // Every look-up goes through an index made in one pass: under the exclusive lock a large
-  // office's other workstations wait for the whole change.
+  // Every look-up goes through an index made in one pass, and only the entries paid under the
+  // frame are decoded: under the exclusive lock a large office's other workstations wait for the
+  // whole change.
   using Kulcs = std::tuple<int32_t, int32_t>;
+  static const size_t mSsz = static_cast<size_t>(rec::Field<JVMtype>("ssz", rec::Kind::Int32).offset);
+  static const size_t mJvssz = static_cast<size_t>(rec::Field<JVMtype>("jvssz", rec::Kind::Int32).offset);
+  static const size_t mJVMssz = static_cast<size_t>(rec::Field<JVMtype>("JVMssz", rec::Kind::Int32).offset);
+  static const size_t mEgyedi = static_cast<size_t>(rec::Field<JVMtype>("egyediSsz", rec::Kind::Int32).offset);
+  static const size_t mBermod = static_cast<size_t>(rec::Field<JVMtype>("bermod", rec::Kind::Int32).offset);
+  static const size_t mMkido = static_cast<size_t>(rec::Field<JVMtype>("mkido", rec::Kind::Int32).offset);
+  static const size_t mNapiora = static_cast<size_t>(rec::Field<JVMtype>("napiora", rec::Kind::Real).offset);
   const std::vector<uint8_t> regiMunkak = RekordBajtok(jvmUt, JVMtype::kSize);
-  std::vector<uint8_t> ujMunkak = regiMunkak;
-  std::vector<JVMtype> munkak(regiMunkak.size() / JVMtype::kSize);
+  const size_t n = regiMunkak.size() / JVMtype::kSize;
+  auto munka = [&](size_t i) { return regiMunkak.data() + i * JVMtype::kSize; };
   std::unordered_map<Kulcs, size_t, RecordKeyHash> utolsoBejegyzes;
   std::unordered_map<Kulcs, int32_t, RecordKeyHash> legnagyobbSsz;
+  std::unordered_map<Kulcs, std::optional<std::string>, RecordKeyHash> kilepesek;  // of the frame's relationships
+  std::vector<size_t> keretesek;
   int32_t sorszam = 0;
-  for (size_t i = 0; i < munkak.size(); ++i) {
-    munkak[i].FromBytes(regiMunkak.data() + i * JVMtype::kSize);
-    const JVMtype& m = munkak[i];
-    utolsoBejegyzes[{m.ssz, m.jvssz}] = i;
-    int32_t& legnagyobb = legnagyobbSsz.try_emplace({m.ssz, m.jvssz}, 0).first->second;
-    legnagyobb = std::max(legnagyobb, m.JVMssz);
-    sorszam = std::max(sorszam, m.egyediSsz);
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t* m = munka(i);
+    const Kulcs k{rec::GetI32(m + mSsz), rec::GetI32(m + mJvssz)};
+    utolsoBejegyzes[k] = i;
+    int32_t& legnagyobb = legnagyobbSsz.try_emplace(k, 0).first->second;
+    legnagyobb = std::max(legnagyobb, rec::GetI32(m + mJVMssz));
+    sorszam = std::max(sorszam, rec::GetI32(m + mEgyedi));
+    if (rec::GetI32(m + mBermod) == 3 && rec::GetI32(m + mMkido) == o.honapok && rec::GetReal(m + mNapiora) == o.napiOra) {
+      keretesek.push_back(i);
+      kilepesek.try_emplace(k);
+    }
   }
+  if (keretesek.empty()) return 0;
   // A relationship is the first record of its key, as a search through the file finds it.
-  std::unordered_map<Kulcs, JVtype, RecordKeyHash> jogviszonyok;
+  static const size_t jSsz = static_cast<size_t>(rec::Field<JVtype>("ssz", rec::Kind::Int32).offset);
+  static const size_t jJvssz = static_cast<size_t>(rec::Field<JVtype>("jvssz", rec::Kind::Int32).offset);
+  static const rec::FieldInfo& kilep = rec::Field<JVtype>("kilep", rec::Kind::Text);
   ForEachRecord(Utvonal(kJOGVISZfajl), JVtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-    JVtype j;
-    j.FromBytes(p);
-    jogviszonyok.try_emplace({j.ssz, j.jvssz}, std::move(j));
+    const auto it = kilepesek.find({rec::GetI32(p + jSsz), rec::GetI32(p + jJvssz)});
+    if (it != kilepesek.end() && !it->second)
+      it->second = rec::GetText(p + static_cast<size_t>(kilep.offset), kilep.capacity);
   });
 
   // The continuations, in the order of the entries they continue.
+  std::vector<uint8_t> ujMunkak = regiMunkak;
   std::vector<JVMtype> folytatasok;
-  for (size_t i = 0; i < munkak.size(); ++i) {
-    JVMtype& e = munkak[i];
-    const auto jv = jogviszonyok.find({e.ssz, e.jvssz});
-    if (jv == jogviszonyok.end() || (!DatumUres(jv->second.kilep) && jv->second.kilep < ujKezd)) continue;
-    if (e.bermod != 3 || !Egyezik(e, o)) continue;
+  JVMtype e;
+  for (size_t i : keretesek) {
+    e.FromBytes(munka(i));
+    const auto jv = kilepesek.find({e.ssz, e.jvssz});
+    if (!jv->second || (!DatumUres(*jv->second) && *jv->second < ujKezd)) continue;
     if (!(e.JVMkezd < ujKezd)) continue;
     if (!DatumUres(e.JVMvege) && e.JVMvege != elotte) continue;
     if (utolsoBejegyzes.at({e.ssz, e.jvssz}) != i) continue;  // a later entry of its relationship
@@ -140,8 +157,8 @@ int KeretUjBejegyzes(const KeretOpciok& o) {
     uj.mkeret = o.oraszam;
     uj.JVMkezd = ujKezd;
     // A blank leaving date stays blank in the form the relationship holds it.
-    const std::string& kilep = jv->second.kilep;
-    uj.JVMvege = DatumUres(kilep) ? kilep : kilep < keretVege ? kilep : keretVege;
+    const std::string& kilepes = *jv->second;
+    uj.JVMvege = DatumUres(kilepes) ? kilepes : kilepes < keretVege ? kilepes : keretVege;
     folytatasok.push_back(uj);
   }
   if (folytatasok.empty()) return 0;
@@ -178,7 +195,8 @@ int KeretUjBejegyzes(const KeretOpciok& o) {
   }
 
   TobbFajlosValtozas v(CegUtvonal(), "munkaidő keret");
-  v.CsereLapos(jvmUt, JVMtype::kSize, regiMunkak, ujMunkak);
+  // Mostly every relationship's last entry changes: the file is then written anew beside the old.
+  v.CsereLaposUjValtozattal(jvmUt, JVMtype::kSize, regiMunkak, std::move(ujMunkak));
   if (!ujSorok.empty()) {
     const auto hossz = static_cast<int64_t>(tablaHossz);
     v.Iras(btUt, JRtype::kSize, hossz, ujSorok);
