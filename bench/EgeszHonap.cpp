@@ -324,14 +324,19 @@ Sor EgeszHonap(const Ceg& c) {
   // payslips' net adds up to the register's transfers and cash, the bank file's trailer to the
   // register's "Utalás", and every payslip has a gross.
   HonapOsszegei o;
-  // SALVIX_BENCH_OUT keeps the month's payslips and pay register, to compare a change's output.
+  // SALVIX_BENCH_OUT keeps the month's payslips (text and PDF), pay register and bank file, to
+  // compare a change's output.
   const char* kimenetMappa = std::getenv("SALVIX_BENCH_OUT");
   honap([&] {
     BerlapOsszegek(ReadFilePatiently(NyomtatFajlNev(), false), o);
     if (kimenetMappa) Masol(NyomtatFajlNev(), std::string(kimenetMappa) + "/honap-berlapok.txt");
   });
   BerjegyzekOsszegek(ReadFilePatiently(NyomtatFajlNev(), false), o);
-  if (kimenetMappa) Masol(NyomtatFajlNev(), std::string(kimenetMappa) + "/honap-berjegyzek.txt");
+  if (kimenetMappa) {
+    Masol(NyomtatFajlNev(), std::string(kimenetMappa) + "/honap-berjegyzek.txt");
+    Masol(pdf, std::string(kimenetMappa) + "/honap-berlapok.pdf");
+    Masol(bankMappa + "/b_export.txt", std::string(kimenetMappa) + "/honap-bank.txt");
+  }
   o.bank = BankZaro(bankMappa + "/b_export.txt");
   // What the month wrote, for the reference to write as much.
   std::vector<std::pair<std::string, uintmax_t>> kimenet;
