@@ -368,7 +368,14 @@ std::optional<double> IrodaiValaszok::Szorzo(const std::string& szoveg, double a
   elhangzott.push_back(szoveg);
   if (szoveg.starts_with("11041")) return 8;  // two evenings of four hours
   if (szoveg.starts_with("1102")) return 40;  // a week of afternoon shifts
+  if (szoveg == "Havi munkaóra bekérés") return munkaorak_;
   return alap;
+}
+
+void IrodaiValaszok::Munkaido(const HMIDtype& h) {
+  munkaorak_ = 0;
+  for (size_t c = 0; c < h.tipus.size(); ++c)
+    if (h.nap[c] != 0 && h.tipus[c] == naptipus::Ledolgozott) munkaorak_ += h.ora[c];
 }
 
 std::optional<double> IrodaiValaszok::TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) {

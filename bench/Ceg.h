@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/Rekordok.h"
 #include "payroll/engine/KezeloKerdes.h"
 
 namespace bench {
@@ -63,6 +64,12 @@ class IrodaiValaszok : public SzkriptesKerdes {
   std::optional<double> Szorzo(const std::string& szoveg, double alap) override;
   std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override;
   std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override;
+  // The hours worked in the month of the calculation about to run, as an hourly paid employee's
+  // month is typed in: the hours of the days worked.
+  void Munkaido(const HMIDtype& h);
+
+ private:
+  double munkaorak_ = 0;
 };
 
 // Sets up P and W, opens the company's year once (every data file created), and fills the year

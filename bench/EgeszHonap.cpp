@@ -107,6 +107,7 @@ long long Szamfejtesek(const std::function<void(SzamfejtesKornyezet&)>& kesz,
           k.munkaido = munkaidok[static_cast<size_t>(h)];
           k.vanMunkaido = true;
         }
+        kerdes.Munkaido(k.munkaido);
         JRmunkaFeltolt(k, forras);
         SzamfejtesFuttatas(k);
         kesz(k);

@@ -322,6 +322,7 @@ Sor HaviSzamfejtesMindenkinek(const Ceg& c) {
             k.munkaido = it->second;
             k.vanMunkaido = true;
           }
+          kerdes.Munkaido(k.munkaido);
           JRmunkaFeltolt(k, forras);
           SzamfejtesFuttatas(k);
           kerdes.elhangzott.clear();
