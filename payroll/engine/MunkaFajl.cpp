@@ -386,10 +386,15 @@ void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
 void JRmunkaIras(const SzamfejtesKornyezet& k) {
   RecordFile f(JRtype::kSize);
   f.Assign(PFajl("JRMUNKA.DTA"));
-  f.Rewrite();
+  // Written over in place and cut only where it was longer: a file emptied and written again is
+  // pushed to the disk when it is closed, twice for every calculation of a whole month's run.
+  if (f.TryOpen() != 0) f.Rewrite();
+  int64_t bajtok = 0, ido = 0;
+  f.Stamp(bajtok, ido);
   // The work file belongs to this workstation alone: its lines go out in one block.
   f.WriteBehind(true);
   for (JRtype t : k.tetelek) f.Write(t);
+  if (f.FilePos() * JRtype::kSize < bajtok) f.Truncate();
   f.Close();
 }
 
