@@ -4,6 +4,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -18,6 +22,13 @@
 #include "masterdata/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/AlapNaptar.h"
+#include "payroll/domain/BerEredmeny.h"
+#include "payroll/engine/SzamfejtesKornyezet.h"
+#include "payroll/engine/TavolletiDij.h"
+#include "payroll/worktime/Munkaido.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/reference/ReferenciaAdatok.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 
 namespace fs = std::filesystem;
@@ -51,11 +62,6 @@ std::string Datum(int ev, int ho, int nap) {
   return b;
 }
 
-std::string JogcimKod(int k) {
-  std::string kod = std::to_string(1000 + k * 7);
-  return kod + std::string(8 - kod.size(), ' ');
-}
-
 // Opens a data file of the year the way the program does (its file variable, its opener) and
 // positions it at the end for appending.
 void Hozzafuzesre(RecordFile& f, const std::string& ut, void (*nyitas)()) {
@@ -64,28 +70,21 @@ void Hozzafuzesre(RecordFile& f, const std::string& ut, void (*nyitas)()) {
   f.Seek(f.FileSize());
 }
 
-// The central wage-item catalogue, in P (the program's copy) and W (the shared one).
-int KatalogusIras() {
-  constexpr int kTetelek = 300;
-  for (const std::string& ut : {PFajl("JOGC" + AdatEv + ".DTA"), WFajl("JOGC" + AdatEv + ".DTA")}) {
-    RecordFile f(JRtype::kSize);
-    f.Assign(ut);
-    f.Rewrite();
-    for (int k = 0; k < kTetelek; ++k) {
-      JRalapertek();
-      JRrek.kod = JogcimKod(k);
-      JRrek.nev = "Jogcím " + std::to_string(k + 1);
-      JRrek.alapjc = k % 3 == 0;
-      JRrek.jovtip = 1 + k % 4;
-      JRrek.erteke = k % 3 == 0 ? 1000.0 * (k + 1) : 0;
-      f.Write(JRrek);
-    }
-    f.Close();
-  }
-  return kTetelek;
+// The shipped reference files (the 2015 wage-item catalogue, the wage tables, the occupation
+// table), in P as the installation leaves them and in W as the database refresh copies them.
+// Returns the catalogue's items by code, as the relationships' standing items take them.
+std::map<std::string, JRtype> ReferenciaIras() {
+  const std::string forras = platform::Utf8ToCp1250(std::string(SALVIX_SOURCE_DIR) + "/data");
+  ReferenciaFajlokIrasa(forras, ProgramKonyvtar);
+  ReferenciaFajlokIrasa(forras, MunkaKonyvtar);
+  std::map<std::string, JRtype> katalogus;
+  for (const JRtype& t : ReadAllRecords<JRtype>(WFajl("JOGC" + AdatEv + ".DTA"))) katalogus[Levag(t.kod)] = t;
+  return katalogus;
 }
 
-void Dolgozo(Veletlen& v, int ssz) {
+// An employee: master record, leave and children, bank accounts (none for a casual worker, paid
+// in cash). Returns the children entitled to the family allowance.
+int Dolgozo(Veletlen& v, int ssz, bool alkalmi) {
   DOLGOZOKalapertek();
   DOLGOZOKtype& d = DOLGOZOKrek;
   d.ssz = ssz;
@@ -106,16 +105,35 @@ void Dolgozo(Veletlen& v, int ssz) {
   d.telefon = "06-1-" + Jegyek(v, 7);
   DOLGOZOKfile.Write(d);
 
+  // A quarter of the employees claim the family allowance for one to three children.
+  const int gyermekek = !alkalmi && v.Esely(25) ? v.Egesz(1, 3) : 0;
   DOLGSZABalapertek();
   DOLGSZABrek.ssz = ssz;
   DOLGSZABrek.alapszab = 20 + v.Egesz(0, 10);
+  for (size_t i = 0; i < static_cast<size_t>(gyermekek); ++i) {
+    DOLGSZABrek.gynv[i] = std::string(kVezetek[v.Kov() % kVezetek.size()]) + " " + kKereszt[v.Kov() % kKereszt.size()];
+    DOLGSZABrek.gyns[i] = Datum(v.Egesz(1998, 2014), v.Egesz(1, 12), v.Egesz(1, 28));
+    DOLGSZABrek.gyadoazon[i] = "8" + Jegyek(v, 9);
+    DOLGSZABrek.jogosult[i] = true;
+    DOLGSZABrek.mert[i] = gyermekek >= 3 ? 206250 : 62500;
+    DOLGSZABrek.igkezd[i] = "2015.01.01";
+    DOLGSZABrek.igvege[i] = "2015.12.31";
+  }
   DOLGSZABfile.Write(DOLGSZABrek);
 
-  DOLGBANKalapertek();
-  DOLGBANKrek.ssz = ssz;
-  DOLGBANKrek.szla = "117" + Jegyek(v, 5) + "-" + Jegyek(v, 8) + "-00000000";
-  DOLGBANKrek.bnev = "OTP Bank Nyrt.";
-  DOLGBANKfile.Write(DOLGBANKrek);
+  // Most are paid into one account; some split the pay over two (a fixed part, the rest to the
+  // other); a few take it in cash.
+  const int szamlak = alkalmi || v.Esely(7) ? 0 : v.Esely(11) ? 2 : 1;
+  for (int i = 1; i <= szamlak; ++i) {
+    DOLGBANKalapertek();
+    DOLGBANKrek.ssz = ssz;
+    DOLGBANKrek.szla = (i == 1 ? "117" : "104") + Jegyek(v, 5) + "-" + Jegyek(v, 8) + "-00000000";
+    DOLGBANKrek.bnev = i == 1 ? "OTP Bank Nyrt." : "K&H Bank Zrt.";
+    if (szamlak == 2 && i == 1) DOLGBANKrek.fixft = static_cast<float>(v.Egesz(3, 10) * 10000);
+    else DOLGBANKrek.szaz = 100;
+    DOLGBANKfile.Write(DOLGBANKrek);
+  }
+  return gyermekek;
 }
 
 void Letiltas(Veletlen& v, int ssz) {
@@ -141,49 +159,163 @@ void Letiltas(Veletlen& v, int ssz) {
   TARTKOTBONTASfile.Write(TKBrek);
 }
 
-// A relationship with its job entries and standing items; returns its job entries.
-int Jogviszony(Veletlen& v, int ssz, int jvssz, RecordFile& bertabla, int jogcimek, int& tetelek) {
+// What of a relationship the month's working time depends on.
+struct Beosztas {
+  double napiOra = 8;
+  std::string belep, kilep;  // the relationship's first and last day
+  int betegszabadsag = 0;    // sick-leave days of the month
+  int tappenz = 0;           // sick-pay days after them
+};
+
+// The standing items a relationship carries: a line of the shipped catalogue with its keys and
+// its own amount.
+struct Tetelek {
+  const std::map<std::string, JRtype>& katalogus;
+  RecordFile& bertabla;
+  int ssz = 0, jvssz = 0, db = 0;
+  // The catalogue's own value (a percentage) unless the relationship has an amount of its own.
+  void Tetel(const char* kod, std::optional<double> erteke = std::nullopt) {
+    JRtype t = katalogus.at(kod);
+    t.ssz = ssz;
+    t.jvssz = jvssz;
+    t.JVMssz = 1;
+    t.hanyadik = ++db;
+    if (erteke) t.erteke = *erteke;
+    bertabla.Write(t);
+  }
+};
+
+// A relationship with its job entries and standing items. The mix of an office: wages from the
+// minimum wage to a million, part-timers and hourly paid staff, overtime and shift allowances,
+// bonuses and cafeteria, entrants and leavers of the month.
+Beosztas Jogviszony(Veletlen& v, int ssz, int jvssz, int gyermekek, RecordFile& bertabla,
+                    const std::map<std::string, JRtype>& katalogus, int& tetelek) {
+  Beosztas b;
   JOGVISZalapertek();
   JOGVISZrek.ssz = ssz;
   JOGVISZrek.jvssz = jvssz;
-  JOGVISZrek.jelleg = 1;
-  JOGVISZrek.jvfajt = jvssz == 1 ? 1 : 3;
-  JOGVISZrek.belep = Datum(v.Egesz(2000, 2014), v.Egesz(1, 12), 1);
+  JOGVISZrek.jelleg = 0;  // employment
+  JOGVISZrek.jvfajt = 0;
+  JOGVISZrek.tavdij = 100;
+  const bool uj = jvssz == 1 && v.Esely(2), kilepo = !uj && jvssz == 1 && v.Esely(2);
+  JOGVISZrek.belep = uj ? Datum(2015, kFutoHonap, v.Egesz(2, 22)) : Datum(v.Egesz(2000, 2014), v.Egesz(1, 12), 1);
   JOGVISZrek.JVkezd = JOGVISZrek.belep;
+  if (kilepo) JOGVISZrek.kilep = JOGVISZrek.JVvege = Datum(2015, kFutoHonap, v.Egesz(5, 29));
+  if (jvssz == 1 && gyermekek > 0) JOGVISZrek.csalkedv = 1;
+  if (jvssz == 1 && v.Esely(3)) {
+    JOGVISZrek.ehfajta = 1;
+    JOGVISZrek.ehosszeg = 31250;
+  }
   JOGVISZfile.Write(JOGVISZrek);
+  b.belep = JOGVISZrek.belep;
+  b.kilep = JOGVISZrek.kilep;
+
+  // A second relationship is a part-time one; of the first ones some are part-time or hourly.
+  const int fajta = jvssz == 2 ? 1 : v.Egesz(1, 100) <= 12 ? 1 : v.Egesz(1, 100) <= 9 ? 2 : 0;
+  const double hetiOra = fajta == 1 ? (v.Esely(50) ? 20 : 30) : 40;
+  b.napiOra = hetiOra / 5;
 
   // One in seven changes job in July.
   const int bejegyzesek = v.Esely(15) ? 2 : 1;
-  for (int b = 1; b <= bejegyzesek; ++b) {
+  for (int j = 1; j <= bejegyzesek; ++j) {
     JOGVMUNKalapertek();
     JVMtype& m = JOGVMUNKrek;
     m.ssz = ssz;
     m.jvssz = jvssz;
-    m.JVMssz = b;
-    m.JVMkezd = b == 1 ? JOGVISZrek.belep : "2015.07.01";
-    if (bejegyzesek == 2 && b == 1) m.JVMvege = "2015.06.30";
+    m.JVMssz = j;
+    m.JVMkezd = j == 1 ? JOGVISZrek.belep : "2015.07.01";
+    if (bejegyzesek == 2 && j == 1) m.JVMvege = "2015.06.30";
+    if (kilepo && j == bejegyzesek) m.JVMvege = JOGVISZrek.kilep;
     m.FEOR = std::to_string(v.Egesz(1000, 9999));
     m.munkakor = kMunkakor[v.Kov() % kMunkakor.size()];
-    m.napiora = 8;
-    m.hetiora = 40;
-    m.bermod = 1;
+    m.napiora = b.napiOra;
+    m.hetiora = hetiOra;
+    m.bermod = fajta == 2 ? 1 : 0;
     m.ktsghely = "K" + std::to_string(v.Egesz(1, 40));
     JOGVMUNKfile.Write(m);
   }
 
-  const int db = v.Egesz(3, 6);
-  for (int t = 1; t <= db; ++t) {
-    JRalapertek();
-    JRrek.ssz = ssz;
-    JRrek.jvssz = jvssz;
-    JRrek.JVMssz = 1;
-    JRrek.hanyadik = t;
-    JRrek.kod = JogcimKod(v.Egesz(0, jogcimek - 1));
-    JRrek.erteke = t == 1 ? v.Egesz(105, 900) * 1000.0 : v.Egesz(1, 50) * 1000.0;
-    bertabla.Write(JRrek);
+  Tetelek t{katalogus, bertabla, ssz, jvssz};
+  if (fajta == 2) {
+    t.Tetel("1101", v.Egesz(650, 3000));  // an hourly wage
+  } else {
+    // Most wages near the bottom, a few up to a million; a part-timer's prorated to the hours.
+    const double u = v.Egesz(0, 1000) / 1000.0;
+    const double havi = std::round((105000 + 895000 * u * u * u) / 1000) * 1000;
+    t.Tetel("1101", std::round(havi * hetiOra / 40));
   }
-  tetelek += db;
-  return bejegyzesek;
+  if (v.Esely(12)) t.Tetel("11041");  // overtime at 150 %, its hours asked
+  if (v.Esely(8)) t.Tetel("1102");    // afternoon shift allowance of 30 %, its hours asked
+  if (v.Esely(5)) t.Tetel("1105", v.Egesz(2, 20) * 10000.0);
+  if (v.Esely(40)) t.Tetel(v.Esely(50) ? "85061" : "85032", v.Esely(50) ? 12500 : 8000);
+  tetelek += t.db;
+
+  if (v.Esely(6)) b.betegszabadsag = v.Egesz(1, 3);
+  if (v.Esely(2)) {
+    b.betegszabadsag = 3;
+    b.tappenz = v.Egesz(2, 6);
+  }
+  return b;
+}
+
+// A simplified employment of a few days of casual work in the month the office runs.
+Beosztas AlkalmiMunka(Veletlen& v, int ssz) {
+  JOGVISZalapertek();
+  JOGVISZrek.ssz = ssz;
+  JOGVISZrek.jvssz = 1;
+  JOGVISZrek.jelleg = 48;
+  JOGVISZrek.aktiv = true;
+  const int kezd = v.Egesz(1, 24);
+  JOGVISZrek.belep = JOGVISZrek.JVkezd = Datum(2015, kFutoHonap, kezd);
+  JOGVISZrek.kilep = JOGVISZrek.JVvege = Datum(2015, kFutoHonap, kezd + v.Egesz(0, 4));
+  JOGVISZfile.Write(JOGVISZrek);
+  JOGVMUNKalapertek();
+  JOGVMUNKrek.ssz = ssz;
+  JOGVMUNKrek.jvssz = 1;
+  JOGVMUNKrek.JVMssz = 1;
+  JOGVMUNKrek.JVMkezd = JOGVISZrek.belep;
+  JOGVMUNKrek.JVMvege = JOGVISZrek.kilep;
+  JOGVMUNKrek.FEOR = "9310";
+  JOGVMUNKrek.munkakor = "alkalmi munkás";
+  JOGVMUNKrek.napiora = 8;
+  JOGVMUNKrek.hetiora = 40;
+  JOGVMUNKfile.Write(JOGVMUNKrek);
+  Beosztas b;
+  b.belep = JOGVISZrek.belep;
+  b.kilep = JOGVISZrek.kilep;
+  return b;
+}
+
+// A month of working time by the standard calendar: the working days worked in full, the days
+// outside the relationship and the sick days marked.
+HMIDtype Munkaido(HMIDtype h, int ho, int ssz, int jvssz, const Beosztas& b) {
+  h.ssz = ssz;
+  h.jvssz = jvssz;
+  h.JVMssz = 1;
+  int beteg = b.betegszabadsag, tappenz = b.tappenz;
+  const int elsoBeteg = beteg ? 5 : 99;  // from the second week on
+  for (size_t c = 0; c < h.tipus.size(); ++c) {
+    if (h.nap[c] == 0) continue;
+    const std::string nap = Datum(2015, ho, h.nap[c]);
+    if (nap < b.belep || (!DatumUres(b.kilep) && nap > b.kilep)) {
+      h.tipus[c] = naptipus::NemJogviszony;
+      h.ora[c] = 0;
+      continue;
+    }
+    if (h.tipus[c] != naptipus::Ledolgozott) continue;
+    h.ora[c] = b.napiOra;
+    if (ho != kFutoHonap || h.nap[c] < elsoBeteg) continue;
+    if (beteg > 0) {
+      h.tipus[c] = naptipus::BetegSzabadsag;
+      --beteg;
+    } else if (tappenz > 0) {
+      h.tipus[c] = naptipus::Tappenz;
+      --tappenz;
+    }
+    if (h.tipus[c] != naptipus::Ledolgozott) h.ora[c] = 0;
+  }
+  NapTipusSzamlalas(h);
+  return h;
 }
 
 void Register(Veletlen& v, Ceg& c, int cegek) {
@@ -227,6 +359,29 @@ void Jogok(Veletlen& v, Ceg& c, int kezelok) {
 
 }  // namespace
 
+bool IrodaiValaszok::IgenNem(const std::string& kerdes) {
+  elhangzott.push_back(kerdes);
+  return true;
+}
+
+std::optional<double> IrodaiValaszok::Szorzo(const std::string& szoveg, double alap) {
+  elhangzott.push_back(szoveg);
+  if (szoveg.starts_with("11041")) return 8;  // two evenings of four hours
+  if (szoveg.starts_with("1102")) return 40;  // a week of afternoon shifts
+  return alap;
+}
+
+std::optional<double> IrodaiValaszok::TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) {
+  return AlapTavolletiSzamol(k, sor);
+}
+
+// The daily average of the sick pay from the base wage: the office keeps no earlier year here.
+std::optional<double> IrodaiValaszok::AtlagNapi(SzamfejtesKornyezet& k) {
+  for (const JRtype& t : k.tetelek)
+    if (Levag(t.kod) == "1101") return std::round(t.erteke * (k.munka.bermod == 1 ? 174 : 1) / 30 * 100) / 100;
+  return std::nullopt;
+}
+
 Munkaterulet::Munkaterulet() {
   std::string minta = (fs::temp_directory_path() / "salvix-bench-XXXXXX").string();
   if (!::mkdtemp(minta.data())) throw std::runtime_error("cannot create a temporary folder");
@@ -254,7 +409,8 @@ Ceg CegGeneralas(const Munkaterulet& m, int dolgozok, int cegek, int kezelok) {
   Kapcsolatok().telepitesiMappa = [p = m.P] { return p; };
   if (platform::os::ChangeDir(m.P) != 0) throw std::runtime_error("cannot enter " + m.P);
 
-  c.jogcimek = KatalogusIras();
+  const std::map<std::string, JRtype> katalogus = ReferenciaIras();
+  c.jogcimek = static_cast<int>(katalogus.size());
   // Register first, so that the company is the first one and its code is known.
   Register(v, c, cegek);
   PELTAinput(0, PELTArek);
@@ -273,7 +429,8 @@ Ceg CegGeneralas(const Munkaterulet& m, int dolgozok, int cegek, int kezelok) {
   OpenOrCreate(bertabla);
   bertabla.Seek(bertabla.FileSize());
 
-  // Twelve months of working time: the standard month of the year for every relationship.
+  // Twelve months of working time: the standard month of the year, worked in full but for the
+  // days outside the relationship and the sick days of the month the office runs.
   std::array<HMIDtype, 12> honapok;
   std::array<RecordFile*, 12> hmid{};
   std::vector<std::unique_ptr<RecordFile>> hmidFajlok;
@@ -288,19 +445,20 @@ Ceg CegGeneralas(const Munkaterulet& m, int dolgozok, int cegek, int kezelok) {
   }
 
   for (int ssz = 1; ssz <= dolgozok; ++ssz) {
-    Dolgozo(v, ssz);
-    const int jv = v.Esely(30) ? 2 : 1;
+    // One in a hundred is a casual worker of a few days under a simplified employment.
+    const bool alkalmi = v.Esely(1);
+    const int gyermekek = Dolgozo(v, ssz, alkalmi);
+    const int jv = !alkalmi && v.Esely(12) ? 2 : 1;
     for (int j = 1; j <= jv; ++j) {
-      Jogviszony(v, ssz, j, bertabla, c.jogcimek, c.allandoTetelek);
-      for (int ho = 0; ho < 12; ++ho) {
-        HMIDtype r = honapok[static_cast<size_t>(ho)];
-        r.ssz = ssz;
-        r.jvssz = j;
-        r.JVMssz = 1;
-        hmid[static_cast<size_t>(ho)]->Write(r);
+      const Beosztas b =
+          alkalmi ? AlkalmiMunka(v, ssz) : Jogviszony(v, ssz, j, gyermekek, bertabla, katalogus, c.allandoTetelek);
+      for (int ho = 1; ho <= 12; ++ho) {
+        HMIDtype h = Munkaido(honapok[static_cast<size_t>(ho - 1)], ho, ssz, j, b);
+        hmid[static_cast<size_t>(ho - 1)]->Write(h);
       }
     }
     c.jogviszonyok += jv;
+    c.egyszerusitett += alkalmi;
     if (ssz % 50 == 0) {
       Letiltas(v, ssz);
       ++c.letiltasok;
@@ -311,6 +469,14 @@ Ceg CegGeneralas(const Munkaterulet& m, int dolgozok, int cegek, int kezelok) {
                         &TARTKOTBONTASfile, &bertabla})
     f->Close();
   for (auto& f : hmidFajlok) f->Close();
+  // An office of this size pays its employees' sick pay itself ("TB Kifizetőhely").
+  CONFIGnyitas();
+  CONFIGfile.Seek(0);
+  CONFIGfile.Read(CONFIGrek);
+  CONFIGrek.kifizetohely = true;
+  CONFIGfile.Seek(0);
+  CONFIGfile.Write(CONFIGrek);
+  CONFIGfile.Close();
   SSZCONFfile.Assign(EvFajl("SSZCONF.DTA"));
   SSZCONFnyitas();
   SSZCONFfile.Read(SSZCONFrek);

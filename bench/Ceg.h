@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "payroll/engine/KezeloKerdes.h"
+
 namespace bench {
 
 // A small deterministic generator (the same numbers on every machine and library).
@@ -42,12 +44,26 @@ struct Ceg {
   int jogcimek = 0;        // items of the central wage-item catalogue
   int allandoTetelek = 0;  // standing wage items of every relationship
   int letiltasok = 0;
+  int egyszerusitett = 0;  // relationships of simplified employment (paid, never calculated)
   int cegek = 0;
   int kezelok = 0;
   int jogok = 0;           // records of the rights file
 };
 
 inline constexpr const char* kCegMappa = "CEG0001";
+
+// The month the whole-month row runs: the entrants, leavers and sick days of the office are in it.
+inline constexpr int kFutoHonap = 6;
+
+// The answers the office's clerk gives when a calculation asks: the hours of an overtime or shift
+// line, the absence fee and the sick-pay average the program proposes, yes to its corrections.
+class IrodaiValaszok : public SzkriptesKerdes {
+ public:
+  bool IgenNem(const std::string& kerdes) override;
+  std::optional<double> Szorzo(const std::string& szoveg, double alap) override;
+  std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override;
+  std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override;
+};
 
 // Sets up P and W, opens the company's year once (every data file created), and fills the year
 // with `dolgozok` employees; then the register of `cegek` companies (this one the first) and

@@ -1,9 +1,14 @@
 // The whole month a payroll office runs, as one row: what the clerk does from the first
 // calculation to the returns, over the generated company.
 #include <QPrinter>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "bench/Sorok.h"
@@ -26,6 +31,7 @@
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/run/TBSZform.h"
+#include "payroll/simplified/TEgyszForm.h"
 #include "payroll/worktime/Munkaido.h"
 #include "ui/qt/NyomtatasRajz.h"
 #include "ui/qt/QtBackend.h"
@@ -45,16 +51,15 @@ bool PdfKikuldes(const std::string& ut) {
 
 namespace {
 
-constexpr int kHonap = 6;
-
 // Every relationship calculated for the month, each calculation handed to `kesz` as soon as it
 // is made. The relationships are taken as they are read, and an employee's master record and job
 // entries only when the run gets to them: a large office's files decoded at once are several
 // times the files. The month's working time is kept as the bytes it had before the run, as the
 // recording ties each one to its calculation in the file.
-long long Szamfejtesek(const std::function<void(SzamfejtesKornyezet&)>& kesz) {
+long long Szamfejtesek(const std::function<void(SzamfejtesKornyezet&)>& kesz,
+                       const std::function<void(const ValasztottJogviszony&)>& egyszerusitett) {
   MunkaForras forras = MunkaForrasBetoltes();
-  const NyersRekordok<HMIDtype> munkaidok(HMIDutvonal(kHonap));
+  const NyersRekordok<HMIDtype> munkaidok(HMIDutvonal(kFutoHonap));
   const size_t hSsz = EgeszMezoHelye<HMIDtype>("ssz"), hJvssz = EgeszMezoHelye<HMIDtype>("jvssz");
   const RendezettHelyek<std::pair<int32_t, int32_t>> munkaidoHelyek(munkaidok.size(), [&](size_t i) {
     return std::pair{munkaidok.Egesz(i, hSsz), munkaidok.Egesz(i, hJvssz)};
@@ -65,7 +70,7 @@ long long Szamfejtesek(const std::function<void(SzamfejtesKornyezet&)>& kesz) {
   int32_t dolgozoSsz = 0;
   DOLGOZOKtype dolgozo;
   std::vector<JVMtype> munkak;
-  SzkriptesKerdes kerdes;
+  IrodaiValaszok kerdes;
   long long db = 0;
   ForEachRecord(
       EvFajl("JOGVISZ.DTA"), JVtype::kSize, [](int64_t) {},
@@ -91,7 +96,12 @@ long long Szamfejtesek(const std::function<void(SzamfejtesKornyezet&)>& kesz) {
             v.munka = m;
             break;
           }
-        SzamfejtesKornyezet k = UjSzamfejtes(v, kHonap);
+        // A simplified employment is paid through its own window, never calculated.
+        if (jv.jelleg == 48) {
+          egyszerusitett(v);
+          return;
+        }
+        SzamfejtesKornyezet k = UjSzamfejtes(v, kFutoHonap);
         k.kerdes = &kerdes;
         if (const int64_t h = munkaidoHelyek.Elso({jv.ssz, jv.jvssz}); h >= 0) {
           k.munkaido = munkaidok[static_cast<size_t>(h)];
@@ -106,6 +116,112 @@ long long Szamfejtesek(const std::function<void(SzamfejtesKornyezet&)>& kesz) {
   return db;
 }
 
+// A casual worker's days paid as the simplified employment window records them: 9,000 a day.
+void AlkalmiKifizetes(const ValasztottJogviszony& v) {
+  auto& f = ui::Ablak<TEgyszForm>();
+  f.honap = kFutoHonap;
+  f.pozicio = -1;
+  f.valtozott = false;
+  f.jogviszony = v.jogviszony;
+  f.munka = v.munka;
+  BJalapertek(f.berj);
+  f.Betoltes();
+  const std::string kezd = v.jogviszony.belep.substr(8, 2), vege = v.jogviszony.kilep.substr(8, 2);
+  f.CBefjell.ItemIndex = 3;  // casual work
+  f.EefKezd.Text = kezd;
+  f.EefVege.Text = vege;
+  f.Ekifizj.Text = std::to_string(9000 * (std::stoi(vege) - std::stoi(kezd) + 1));
+  f.Ellenorzes();
+  if (!f.RogzitesGomb.Enabled) throw std::runtime_error("the simplified employment window refused a payment");
+  f.RogzitesGombClick();
+}
+
+// An amount as the printouts show it: groups of three split by an apostrophe, a decimal comma.
+double Osszeg(std::string s) {
+  std::string t;
+  for (char ch : s)
+    if (ch == ',') t += '.';
+    else if (ch == '-' || ch == '.' || (ch >= '0' && ch <= '9')) t += ch;
+  if (t.empty()) throw std::runtime_error("no amount in \"" + s + "\"");
+  return std::stod(t);
+}
+
+std::string Ft(double x) { return SzamTagol(0, ',', x) + " Ft"; }
+
+// What the month's printouts and bank file say, read back as a clerk checks them.
+struct HonapOsszegei {
+  long long berlapok = 0, nullasBrutto = 0;
+  double brutto = 0, netto = 0, utalva = 0;  // the payslips': gross, net paid, of it transferred
+  double utalas = 0, keszpenz = 0;           // the pay register's total line
+  double bank = 0;                           // the bank file's trailer
+};
+
+// The payslips of the print file, line by line: each starts with its gross; its net is what it
+// transfers to the accounts and pays in cash, a simplified employment's what it pays.
+void BerlapOsszegek(const std::string& nyomtatas, HonapOsszegei& o) {
+  const std::string brutto = "Bruttó jövedelem összesen:", egyszerusitett = "Egyszerűsített foglalkoztatás keretében kifizetve:",
+                    utalas = "Utalás bankszámlára (", keszpenz = "Nettó kifizetendő összesen:", kifizetendo = "Kifizetendő:";
+  auto osszegUtan = [](const std::string& sor, size_t hol) {
+    std::string maradek = sor.substr(hol);
+    return Osszeg(maradek.substr(0, maradek.rfind(" Ft")));
+  };
+  std::optional<double> egyszNetto = std::nullopt;  // a simplified payslip's pay, until a deduction says otherwise
+  auto lezar = [&] {
+    if (egyszNetto) o.netto += *egyszNetto;
+    egyszNetto.reset();
+  };
+  bool uj = false;  // a payslip's page begun, its gross not read yet
+  for (const std::string& sor : SzovegSorai(nyomtatas)) {
+    const bool rendes = sor.find(brutto) != std::string::npos;
+    if (sor.find("Bérszámfejtő lap") != std::string::npos) {
+      lezar();
+      uj = true;
+    } else if (uj && (rendes || sor.find(egyszerusitett) != std::string::npos)) {
+      uj = false;
+      const double b = osszegUtan(sor, sor.find(rendes ? brutto : egyszerusitett) + (rendes ? brutto : egyszerusitett).size());
+      o.brutto += b;
+      ++o.berlapok;
+      if (b == 0) ++o.nullasBrutto;
+      if (!rendes) egyszNetto = b;
+    } else if (const size_t u = sor.find(utalas); u != std::string::npos) {
+      const size_t minusz = sor.find('-', sor.find(')', u));
+      const double x = osszegUtan(sor, minusz + 1);
+      o.utalva += x;
+      o.netto += x;
+    } else if (const size_t k = sor.find(keszpenz); k != std::string::npos) {
+      o.netto += osszegUtan(sor, k + keszpenz.size());
+    } else if (const size_t f = sor.find(kifizetendo); f != std::string::npos && egyszNetto) {
+      egyszNetto = osszegUtan(sor, f + kifizetendo.size());
+    }
+  }
+  lezar();
+}
+
+// The pay register's last total line: its "Utalás" and cash columns (the 11th and 12th amount).
+void BerjegyzekOsszegek(const std::string& nyomtatas, HonapOsszegei& o) {
+  std::string utolso;
+  for (const std::string& sor : SzovegSorai(nyomtatas))
+    if (sor.find("Összesen:") != std::string::npos) utolso = sor;
+  if (utolso.empty()) throw std::runtime_error("the pay register has no total line");
+  for (const std::string& kod : {NyomtKod1, NyomtKod2})
+    if (!kod.empty())
+      for (size_t h; (h = utolso.find(kod)) != std::string::npos;) utolso.erase(h, kod.size());
+  std::istringstream in(utolso.substr(utolso.find("Összesen:") + 9));
+  std::vector<double> v;
+  for (std::string szo; in >> szo;) v.push_back(Osszeg(szo));
+  if (v.size() < 12) throw std::runtime_error("the pay register's total line is short: " + utolso);
+  o.utalas = v[10];
+  o.keszpenz = v[11];
+}
+
+// The trailer of the bank's export: "03", the count, the total in forints.
+double BankZaro(const std::string& ut) {
+  const auto sorok = SzovegSorai(ReadFilePatiently(ut, false));
+  for (auto it = sorok.rbegin(); it != sorok.rend(); ++it)
+    if (it->starts_with("03") && it->size() >= 24) return std::stod(it->substr(8, 16));
+  throw std::runtime_error("the bank file " + ut + " has no trailer");
+}
+
 }  // namespace
 
 Sor EgeszHonap(const Ceg& c) {
@@ -113,9 +229,9 @@ Sor EgeszHonap(const Ceg& c) {
   Sor s;
   s.muvelet = "whole month: calculate and record all, payslips to PDF, bank, 1508, pay register";
   s.n = c.jogviszonyok;
-  s.referencia = "reading the files it reads";
+  s.referencia = "reading the files it reads and writing as many bytes as it writes, one call a file";
   // The files the month changes, kept as they were so that every run starts from an empty month.
-  const std::vector<std::string> valtozo = {BERJutvonal(kHonap), BERDutvonal(kHonap), HMIDutvonal(kHonap),
+  const std::vector<std::string> valtozo = {BERJutvonal(kFutoHonap), BERDutvonal(kFutoHonap), HMIDutvonal(kFutoHonap),
                                             EvFajl("HETIBER.DTA"), CegFajl("TARTASIKOT.DTA"),
                                             CegFajl("TARTKOTMOZG.DTA"), CegFajl("TKBA" + AdatEv + ".DTA")};
   const std::string mentes = PFajl("egeszhonap-mentes");
@@ -125,8 +241,8 @@ Sor EgeszHonap(const Ceg& c) {
     if (!fs::exists(f)) std::ofstream(f).close();
     Masol(f, mentett(f));
   }
-  ReplaceFileByWriting(BERJutvonal(kHonap), BJtype::kSize, [](RecordFile&) {});
-  ReplaceFileByWriting(BERDutvonal(kHonap), JRtype::kSize, [](RecordFile&) {});
+  ReplaceFileByWriting(BERJutvonal(kFutoHonap), BJtype::kSize, [](RecordFile&) {});
+  ReplaceFileByWriting(BERDutvonal(kFutoHonap), JRtype::kSize, [](RecordFile&) {});
   for (const auto& f : valtozo) Masol(f, mentett(f));
   auto visszaallitas = [&] {
     for (const auto& f : valtozo) Masol(mentett(f), f);
@@ -139,82 +255,136 @@ Sor EgeszHonap(const Ceg& c) {
   const std::string pdf = PFajl("honap.pdf");
   long long szamfejtesek = 0;
   double szamfejtesIdo = 0, rogzitesIdo = 0, berlapIdo = 0, pdfIdo = 0, egyebIdo = 0;
-  Meres(
-      s,
-      [&] {
-        double t = Processzorido();
-        auto lepes = [&](double& ido) {
-          const double most = Processzorido();
-          ido += most - t;
-          t = most;
-        };
-        szamfejtesIdo = rogzitesIdo = berlapIdo = pdfIdo = egyebIdo = 0;
-        szamfejtesek = Szamfejtesek([&](SzamfejtesKornyezet& k) {
+  // The month as the clerk runs it; `berlapokUtan` sees the print file of the payslips before the
+  // pay register takes its place.
+  auto honap = [&](const std::function<void()>& berlapokUtan) {
+    double t = Processzorido();
+    auto lepes = [&](double& ido) {
+      const double most = Processzorido();
+      ido += most - t;
+      t = most;
+    };
+    szamfejtesIdo = rogzitesIdo = berlapIdo = pdfIdo = egyebIdo = 0;
+    szamfejtesek = Szamfejtesek(
+        [&](SzamfejtesKornyezet& k) {
           lepes(szamfejtesIdo);
           SzamfejtesRogzitese(k, k.tetelek);
           lepes(rogzitesIdo);
-        });
-        // Every payslip of the month from the payroll run window, all lines ticked.
-        auto& f = ui::Ablak<TBSZform>();
-        f.CBHonap.ItemIndex = kHonap;
-        f.JVbetoltGombClick();
-        for (int i = 0; i < f.JVlista.Items.Count(); ++i) f.JVlista.SetChecked(i, true);
-        f.KijeloltekNyomtatasa("", 1, 0, 1);
-        lepes(berlapIdo);
-        if (!PdfKikuldes(pdf)) throw std::runtime_error("printer output failed");
-        lepes(pdfIdo);
-        // The bank export: the transfer list of the month, then the bank's files from it.
-        if (!UtalasListaKeszites([] {
-              MHVUFutas o;
-              o.osszesito.honap = kHonap;
-              o.osszesito.egyediIs = true;
-              o.osszesito.ezerFt = true;
-              return o;
-            }()))
-          throw std::runtime_error("transfer list refused");
-        CsoportosFejlec fej;
-        fej.adoszam = "12345678-2-41";
-        fej.telephely = TelephelyKod("");
-        fej.keszites = fej.kuldes = "2015.07.08";
-        fej.kuldoSzamla = "11773016-11111018-00000000";
-        fej.cegnev = "Bench Kft.";
-        const auto sorok =
-            SzakaszSzures(SzovegSorai(ReadFilePatiently(CegFajl("bankexpf.txt"), true)), true, true, true);
-        if (!CsoportosAtutalasIras(bankMappa, fej, "2015.07.10", sorok).ok)
-          throw std::runtime_error("bank files refused");
-        Export1508Futas(kHonap, exportMappa, lista1508);
-        FizetesiListaOpciok o;
-        o.honap = kHonap;
-        o.honapNev = "Június";
-        o.datum = MunkaDatum;
-        Berjegyzek(o);
-        lepes(egyebIdo);
-      },
+        },
+        [&](const ValasztottJogviszony& v) { AlkalmiKifizetes(v); });
+    // Every payslip of the month from the payroll run window, all lines ticked.
+    auto& f = ui::Ablak<TBSZform>();
+    f.CBHonap.ItemIndex = kFutoHonap;
+    f.JVbetoltGombClick();
+    for (int i = 0; i < f.JVlista.Items.Count(); ++i) f.JVlista.SetChecked(i, true);
+    f.KijeloltekNyomtatasa("", 1, 0, 1);
+    lepes(berlapIdo);
+    if (berlapokUtan) {
+      berlapokUtan();
+      t = Processzorido();
+    }
+    if (!PdfKikuldes(pdf)) throw std::runtime_error("printer output failed");
+    lepes(pdfIdo);
+    // The bank export: the transfer list of the month, then the bank's group transfer of the
+    // employees' pay from it.
+    if (!UtalasListaKeszites([] {
+          MHVUFutas o;
+          o.osszesito.honap = kFutoHonap;
+          o.osszesito.egyediIs = true;
+          o.osszesito.ezerFt = true;
+          return o;
+        }()))
+      throw std::runtime_error("transfer list refused");
+    CsoportosFejlec fej;
+    fej.adoszam = "12345678-2-41";
+    fej.telephely = TelephelyKod("");
+    fej.keszites = fej.kuldes = "2015.07.08";
+    fej.kuldoSzamla = "11773016-11111018-00000000";
+    fej.cegnev = "Bench Kft.";
+    const auto sorok =
+        SzakaszSzures(SzovegSorai(ReadFilePatiently(CegFajl("bankexpf.txt"), true)), false, false, true);
+    if (!CsoportosAtutalasIras(bankMappa, fej, "2015.07.10", sorok).ok) throw std::runtime_error("bank files refused");
+    Export1508Futas(kFutoHonap, exportMappa, lista1508);
+    FizetesiListaOpciok o;
+    o.honap = kFutoHonap;
+    o.honapNev = "Június";
+    o.datum = MunkaDatum;
+    Berjegyzek(o);
+    lepes(egyebIdo);
+  };
+  auto takaritas = [&] {
+    visszaallitas();
+    fs::remove(CegFajl("c01.dat"));
+    fs::remove(bankMappa + "/c01.dat");
+    fs::remove(bankMappa + "/t01.dat");
+    fs::remove(bankMappa + "/b_export.txt");
+  };
+
+  // The month is checked before it is timed, as the office checks it before it pays: the
+  // payslips' net adds up to the register's transfers and cash, the bank file's trailer to the
+  // register's "Utalás", and every payslip has a gross.
+  HonapOsszegei o;
+  // SALVIX_BENCH_OUT keeps the month's payslips (text and PDF), pay register and bank file, to
+  // compare a change's output.
+  const char* kimenetMappa = std::getenv("SALVIX_BENCH_OUT");
+  honap([&] {
+    BerlapOsszegek(ReadFilePatiently(NyomtatFajlNev(), false), o);
+    if (kimenetMappa) Masol(NyomtatFajlNev(), std::string(kimenetMappa) + "/honap-berlapok.txt");
+  });
+  BerjegyzekOsszegek(ReadFilePatiently(NyomtatFajlNev(), false), o);
+  if (kimenetMappa) {
+    Masol(NyomtatFajlNev(), std::string(kimenetMappa) + "/honap-berjegyzek.txt");
+    Masol(pdf, std::string(kimenetMappa) + "/honap-berlapok.pdf");
+    Masol(bankMappa + "/b_export.txt", std::string(kimenetMappa) + "/honap-bank.txt");
+  }
+  o.bank = BankZaro(bankMappa + "/b_export.txt");
+  // What the month wrote, for the reference to write as much.
+  std::vector<std::pair<std::string, uintmax_t>> kimenet;
+  for (const std::string& ut : {BERJutvonal(kFutoHonap), BERDutvonal(kFutoHonap), HMIDutvonal(kFutoHonap), pdf,
+                                NyomtatFajlNev(), bankMappa + "/c01.dat", bankMappa + "/t01.dat", bankMappa + "/b_export.txt"})
+    if (fs::exists(ut)) kimenet.emplace_back(ut, fs::file_size(ut));
+  for (const auto& e : fs::directory_iterator(exportMappa))
+    if (e.is_regular_file()) kimenet.emplace_back(e.path().string(), e.file_size());
+  takaritas();
+  char osszegek[320];
+  std::snprintf(osszegek, sizeof osszegek, "%lld payslips: gross %s, net %s; register: transfers %s, cash %s; bank file %s",
+                o.berlapok, Ft(o.brutto).c_str(), Ft(o.netto).c_str(), Ft(o.utalas).c_str(), Ft(o.keszpenz).c_str(),
+                Ft(o.bank).c_str());
+  std::cerr << "  the month: " << osszegek << "\n";
+  std::string hibak;
+  if (o.berlapok != szamfejtesek + c.egyszerusitett) hibak += "; " + std::to_string(o.berlapok) + " payslips of " + std::to_string(szamfejtesek) + " calculations and " +
+                                       std::to_string(c.egyszerusitett) + " simplified payments";
+  if (o.nullasBrutto) hibak += "; " + std::to_string(o.nullasBrutto) + " payslips with a zero gross";
+  if (std::abs(o.netto - (o.utalas + o.keszpenz)) > 0.5) hibak += "; the payslips' net differs from the register's";
+  if (std::abs(o.utalva - o.utalas) > 0.5) hibak += "; the payslips' transfers differ from the register's";
+  if (std::abs(o.bank - o.utalas) > 0.5) hibak += "; the bank file's total differs from the register's transfers";
+  if (!hibak.empty()) throw std::runtime_error("the month does not add up (" + std::string(osszegek) + hibak + ")");
+
+  Meres(
+      s, [&] { honap({}); },
       [&] {
         std::vector<std::string> fajlok = {EvFajl("JOGVISZ.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA"),
                                            EvFajl("BERTABLA.DTA"), EvFajl("DOLGBANK.DTA"), EvFajl("DOLGSZAB.DTA")};
         fajlok.insert(fajlok.end(), valtozo.begin(), valtozo.end());
         Cat(fajlok);
+        Irasok(PFajl("egeszhonap-ref"), kimenet);
       },
-      [&] {
-        visszaallitas();
-        fs::remove(CegFajl("c01.dat"));
-        fs::remove(bankMappa + "/c01.dat");
-        fs::remove(bankMappa + "/t01.dat");
-      });
+      takaritas);
   if (s.hiba.empty()) {
     char t[256];
     std::snprintf(t, sizeof t,
-                  "last run's processor time: calculating %.1f s, recording %.1f s, payslips %.1f s, PDF %.1f s "
+                  "; last run's processor time: calculating %.1f s, recording %.1f s, payslips %.1f s, PDF %.1f s "
                   "(%.1f MB), bank + 1508 + register %.1f s",
                   szamfejtesIdo, rogzitesIdo, berlapIdo, pdfIdo,
                   fs::exists(pdf) ? static_cast<double>(fs::file_size(pdf)) / 1e6 : 0.0, egyebIdo);
-    s.megjegyzes = t;
-    if (szamfejtesek != c.jogviszonyok) s.megjegyzes += "; " + std::to_string(szamfejtesek) + " calculations";
+    s.megjegyzes = osszegek + std::string(t);
+    if (szamfejtesek + c.egyszerusitett != c.jogviszonyok)
+      s.megjegyzes += "; " + std::to_string(szamfejtesek) + " calculations";
   }
   visszaallitas();
   fs::remove(pdf);
   fs::remove_all(mentes);
+  fs::remove_all(PFajl("egeszhonap-ref"));
   return s;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -319,6 +320,20 @@ void Cat(const std::vector<std::string>& fajlok) {
     while ((n = ::read(fd, puffer.data(), puffer.size())) > 0 || (n < 0 && errno == EINTR)) {
     }
     ::close(fd);
+  }
+}
+
+void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, uintmax_t>>& fajlok) {
+  std::filesystem::create_directories(mappa);
+  std::vector<char> puffer;
+  for (const auto& [ut, meret] : fajlok) {
+    puffer.assign(meret, 'x');
+    const std::string cel = mappa + "/" + std::filesystem::path(ut).filename().string();
+    const int fd = ::open(cel.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("cannot write " + cel);
+    const bool ok = ::write(fd, puffer.data(), puffer.size()) == static_cast<ssize_t>(puffer.size());
+    ::close(fd);
+    if (!ok) throw std::runtime_error("cannot write " + cel);
   }
 }
 

@@ -4,8 +4,10 @@
 // time and processor time (user + system, the benchmark's own and its children's), and a child
 // process for the rows that may crash or run out of memory, so that one bad row never ends the
 // whole run.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -73,5 +75,8 @@ void Futtat(const std::vector<std::string>& argv, const std::string& mappa = {},
 // Reads the files whole in this process, as a reference that pays no process start: what an
 // operation costs beyond reading what it reads.
 void Cat(const std::vector<std::string>& fajlok);
+// Writes as many bytes as each of `fajlok` holds into a file of the same name in `mappa`, one
+// call a file: the floor of writing an operation's output.
+void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, uintmax_t>>& fajlok);
 
 }  // namespace bench

@@ -237,6 +237,26 @@ Sor DolgozoListaNyomtatasSor(const Ceg& c, bool reszletes) {
   return s;
 }
 
+// The configurable list with every block ticked: one entry per job entry, with each employee's
+// names, addresses, accounts, funds, wage, children and the rest.
+Sor DolgozoListaEgyedi(const Ceg& c) {
+  Sor s = Uj("employee list printout, configurable, every block", c.dolgozok, "reading the files it reads");
+  DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
+  JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
+  JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
+  DolgozoListaOpciok o;
+  o.egyedi = true;
+  o.nev = o.allLak = o.bank = o.onyp = o.mnyp = o.brutto = o.szul = o.statusz = o.epenzt = o.munkahely = o.gyermek =
+      o.iskvegz = o.cskmkp = true;
+  Meres(s, [&] { DolgozoListaKeszites(o); },
+        [&] {
+          Cat({EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA"), EvFajl("BERTABLA.DTA"),
+               EvFajl("DOLGSZAB.DTA"), EvFajl("DOLGBANK.DTA")});
+        });
+  Kimenet("dolgozolista-egyedi.txt", NyomtatFajlNev());
+  return s;
+}
+
 Sor RegiszterLista(const Ceg& c) {
   Sor s = Uj("company register list", c.cegek);
   Meres(s, [] { CegListaBeolvasas(); }, [] { Cat({WFajl("SVX5_CEGEK.DTA")}); });
@@ -252,7 +272,7 @@ namespace {
 JVtype UtolsoJogviszony() { return ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")).back(); }
 
 SzamfejtesKornyezet EgySzamfejtes(int honap, const JVtype& jv = UtolsoJogviszony()) {
-  SzkriptesKerdes kerdes;
+  IrodaiValaszok kerdes;
   ValasztottJogviszony v;
   v.jogviszony = jv;
   v.munka.ssz = jv.ssz;
@@ -289,7 +309,7 @@ Sor HaviSzamfejtesMindenkinek(const Ceg& c) {
           if (m.JVMssz == 1) bejegyzesek.emplace(std::pair{m.ssz, m.jvssz}, m);
         std::map<int32_t, DOLGOZOKtype> dolgozok;
         for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok.emplace(d.ssz, d);
-        SzkriptesKerdes kerdes;
+        IrodaiValaszok kerdes;
         szamfejtesek = 0;
         for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
           ValasztottJogviszony v;
@@ -751,6 +771,32 @@ Sor UtalasOsszesitoSor(const Ceg& c) {
   return s;
 }
 
+// The same summary when no employee's account is valid for the month any more: every
+// relationship with pay to transfer is listed as left out of the bank transfer.
+Sor UtalasOsszesitoLejartSzamlakkal(const Ceg& c) {
+  Sor s = Uj("transfer summary: every account expired", c.jogviszonyok, "reading the files it reads");
+  UtalasiHonap();
+  UTALfile.Assign(EvFajl("UTAL" + AdatEv + ".DTA"));
+  const std::string bank = EvFajl("DOLGBANK.DTA"), mentes = PFajl("DOLGBANK.mentes");
+  Masol(bank, mentes);
+  auto szamlak = ReadAllRecords<DBtype>(bank);
+  for (DBtype& d : szamlak) {
+    d.kezd = "2014.01.01";
+    d.vege = "2015.01.31";
+  }
+  ReplaceFileByWriting(bank, DBtype::kSize, [&](RecordFile& f) {
+    for (DBtype& d : szamlak) f.Write(d);
+  });
+  UtalasOsszesitoOpciok o;
+  o.honap = kUtalasHonap;
+  size_t kimaradt = 0;
+  Meres(s, [&] { kimaradt = UtalasOsszesitoSzamitas(o).ervenyesSzamlaNelkul.size(); }, [] { Cat(UtalasiFajlok()); });
+  s.megjegyzes = std::to_string(kimaradt) + " employees left out of the transfer";
+  Masol(mentes, bank);
+  fs::remove(mentes);
+  return s;
+}
+
 // The bank export's last step over a transfer list of one employee transfer per relationship:
 // the list read, narrowed to its sections, every line checked, and the three bank files written.
 Sor CsoportosAtutalasSor(const Ceg& c) {
@@ -841,7 +887,7 @@ std::vector<Sor> RogzitesEsTorles(const Ceg& c) {
   // A new calculation of the last relationship: its lines, a weekly advance taken back and a
   // garnishment deducted with its share.
   const JVtype& utolso = jogviszonyok.back();
-  SzkriptesKerdes kerdes;
+  IrodaiValaszok kerdes;
   SzamfejtesKornyezet minta;
   minta.honap = kHonap;
   minta.kerdes = &kerdes;

@@ -22,6 +22,8 @@ std::vector<Sor> TorzsfajlokOlvasasa(const Ceg& c);
 Sor DolgozoLista(const Ceg& c);
 Sor DolgozoListaSzurve(const Ceg& c);
 Sor DolgozoListaNyomtatasSor(const Ceg& c, bool reszletes);
+// The configurable employee list with every block ticked.
+Sor DolgozoListaEgyedi(const Ceg& c);
 Sor RegiszterLista(const Ceg& c);
 // The monthly calculation of every relationship, without questions, as one payroll run.
 Sor HaviSzamfejtesMindenkinek(const Ceg& c);
@@ -51,6 +53,7 @@ std::vector<Sor> JogcimTablaSorok(const Ceg& c);
 // relationship, written untimed first), and the transfer summary over the same month.
 Sor UtalasTablaFeltoltes(const Ceg& c);
 Sor UtalasOsszesitoSor(const Ceg& c);
+Sor UtalasOsszesitoLejartSzamlakkal(const Ceg& c);
 // A year of results written for every relationship (untimed), then the certificate export of all.
 Sor EvesIgazolasExport(const Ceg& c);
 // The bank's group-transfer files of a month's transfer list.
@@ -104,8 +107,8 @@ std::vector<Sor> BerszamfejtesAblak(const Ceg& c);
 std::vector<Sor> MentesSorok(const Ceg& c);
 // The wage-item code replacement over the year's calculation lines, after its safety copies.
 Sor JogcimCsereSor(const Ceg& c);
-// The working-time frame hours overwritten in every matching job entry, and the garnishment
-// movement list.
+// The working-time frame hours overwritten in every matching job entry, the garnishment
+// movement list, and the frame's job entries continued (every relationship's, and none).
 std::vector<Sor> TomegesKarbantartasSorok(const Ceg& c);
 
 // The data and print layers at a size of their own (records, files, rows, pages).

@@ -8,6 +8,7 @@
 // stops a row that runs in a child process (the sorts, the spreadsheet) after S seconds; --warm
 // leaves the processor's caches as the last run left them instead of emptying them before each run.
 #include <sys/resource.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -130,6 +131,44 @@ std::string Tablazat(const std::vector<std::string>& fej, const std::vector<std:
   return out;
 }
 
+// The machine's load average over the last one, five and fifteen minutes.
+std::string Terheles() {
+  double l[3] = {0, 0, 0};
+  if (::getloadavg(l, 3) != 3) return "unknown";
+  char b[64];
+  std::snprintf(b, sizeof b, "%.1f / %.1f / %.1f", l[0], l[1], l[2]);
+  return b;
+}
+
+// Where the generated office's files lie: a file system in memory or a disk.
+std::string AdatHelye() {
+  const std::string ut = fs::temp_directory_path().string();
+  struct statfs f {};
+  if (::statfs(ut.c_str(), &f) != 0) return "in " + ut;
+  switch (static_cast<unsigned long>(f.f_type)) {
+    case 0x01021994UL: return "in memory (tmpfs at " + ut + ")";
+    case 0x858458f6UL: return "in memory (ramfs at " + ut + ")";
+    case 0xEF53UL: return "on disk (ext4 at " + ut + ")";
+    case 0x58465342UL: return "on disk (xfs at " + ut + ")";
+    case 0x9123683EUL: return "on disk (btrfs at " + ut + ")";
+    case 0x794c7630UL: return "on disk (overlay at " + ut + ")";
+    default: {
+      char b[32];
+      std::snprintf(b, sizeof b, "0x%lx", static_cast<unsigned long>(f.f_type));
+      return "on disk (file system " + std::string(b) + " at " + ut + ")";
+    }
+  }
+}
+
+// What the figures were measured on: processors, load before and after, where the data lies.
+struct Gep {
+  std::string elotte, utana;
+  std::string Szoveg() const {
+    return std::to_string(::sysconf(_SC_NPROCESSORS_ONLN)) + " processors; load average (1 / 5 / 15 min) " + elotte +
+           " at the start, " + utana + " at the end; the data " + AdatHelye();
+  }
+};
+
 void Kiiras(const std::string& szoveg, const std::string& md) {
   std::cout << szoveg << std::flush;
   if (md.empty()) return;
@@ -190,6 +229,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   if (kell("DolgozoListaSzurve")) jelent(bench::DolgozoListaSzurve(c));
   if (kell("DolgozoListaNyomtatasSor")) jelent(bench::DolgozoListaNyomtatasSor(c, false));
   if (kell("DolgozoListaNyomtatasSor")) jelent(bench::DolgozoListaNyomtatasSor(c, true));
+  if (kell("DolgozoListaEgyedi")) jelent(bench::DolgozoListaEgyedi(c));
   if (kell("RegiszterLista")) jelent(bench::RegiszterLista(c));
   if (kell("HaviSzamfejtesMindenkinek")) jelent(bench::HaviSzamfejtesMindenkinek(c));
   if (kell("RogzitesEsTorles")) for (auto& s : bench::RogzitesEsTorles(c)) jelent(std::move(s));
@@ -205,6 +245,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   if (kell("JogcimTablaSorok")) for (auto& s : bench::JogcimTablaSorok(c)) jelent(std::move(s));
   if (kell("UtalasTablaFeltoltes")) jelent(bench::UtalasTablaFeltoltes(c));
   if (kell("UtalasOsszesitoSor")) jelent(bench::UtalasOsszesitoSor(c));
+  if (kell("UtalasOsszesitoLejartSzamlakkal")) jelent(bench::UtalasOsszesitoLejartSzamlakkal(c));
   if (kell("EvesIgazolasExport")) jelent(bench::EvesIgazolasExport(c));
   if (kell("CsoportosAtutalasSor")) jelent(bench::CsoportosAtutalasSor(c));
   if (kell("AtemelesSor")) jelent(bench::AtemelesSor(c));
@@ -262,7 +303,14 @@ std::vector<Sor> Meresek(const Beallitas& b) {
 
 std::string Csucs(long mib) { return mib < 0 ? std::string("-") : Ezres(mib); }
 
-std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futasok) {
+// A row stopped after one run by the time allowance says so: its figure is one run, not a median.
+std::string Megjegyzes(const Sor& s, int futasok) {
+  if (!s.hiba.empty() || futasok <= 1 || s.ido.size() != 1) return s.megjegyzes;
+  const std::string egyszer = "ran once: one run took longer than the time allowance";
+  return s.megjegyzes.empty() ? egyszer : egyszer + "; " + s.megjegyzes;
+}
+
+std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futasok, const Gep& gep) {
   std::vector<std::vector<std::string>> t;
   for (const auto& s : sorok) {
     const double med = bench::Median(s.ido), ref = bench::Median(s.ref), cpu = bench::Median(s.cpu),
@@ -270,17 +318,17 @@ std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futa
     const std::string refOszlop = s.ref.empty() ? "-" : Ido(ref), refCpuOszlop = s.refCpu.empty() ? "-" : Ido(refCpu);
     if (!s.hiba.empty())
       t.push_back({s.muvelet, Ezres(s.n), "-", s.hiba, "-", s.referencia, refOszlop, refCpuOszlop, "-",
-                   Csucs(s.csucsMiB), s.megjegyzes});
+                   Csucs(s.csucsMiB), Megjegyzes(s, futasok)});
     else
       t.push_back({s.muvelet, Ezres(s.n), std::to_string(s.ido.size()), Ido(med), Ido(cpu), s.referencia, refOszlop,
-                   refCpuOszlop, Arany(cpu, refCpu), Csucs(s.csucsMiB), s.megjegyzes});
+                   refCpuOszlop, Arany(cpu, refCpu), Csucs(s.csucsMiB), Megjegyzes(s, futasok)});
   }
   return "Salvix benchmark, " + Ezres(dolgozok) + " employees (median of up to " + std::to_string(futasok) +
          " runs, each paired with a run of its reference; processor time is user + system, the ratio is of "
          "processor times; " +
          (bench::Ismetlesek().hideg ? std::string("every run starts with the processor's caches emptied")
                                     : std::string("the caches kept warm between runs")) +
-         ")\n\n" +
+         ")\n\nMeasured on " + gep.Szoveg() + ".\n\n" +
          Tablazat({"Operation", "N", "runs", "wall", "processor", "reference", "reference wall",
                    "reference processor", "ratio", "peak MiB", "note"},
                   t);
@@ -303,18 +351,25 @@ long CsucsMemoriaMiB() {
   return (u.ru_maxrss - bench::HidegPufferKiB()) / 1024;
 }
 
-void TsvIras(const std::string& ut, const std::vector<Sor>& sorok) {
+void TsvIras(const std::string& ut, const std::vector<Sor>& sorok, const Gep& gep) {
   std::ofstream f(ut, std::ios::trunc);
   f << "#peak\t" << CsucsMemoriaMiB() << '\n';
+  f << "#env\t" << gep.Szoveg() << '\n';
   for (const auto& s : sorok)
     f << s.muvelet << '\t' << s.n << '\t' << bench::Median(s.ido) << '\t' << bench::Median(s.ref) << '\t'
-      << bench::Median(s.cpu) << '\t' << bench::Median(s.refCpu) << '\t' << s.megjegyzes << '\t' << s.hiba << '\t' << s.csucsMiB << '\n';
+      << bench::Median(s.cpu) << '\t' << bench::Median(s.refCpu) << '\t' << Megjegyzes(s, bench::Ismetlesek().futasok) << '\t' << s.hiba << '\t' << s.csucsMiB << '\n';
 }
 
 std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
   std::vector<std::pair<std::string, Nyers>> v;
   std::ifstream f(ut);
   for (std::string sor; std::getline(f, sor);) {
+    if (sor.rfind("#env\t", 0) == 0) {
+      Nyers x;
+      x.megjegyzes = sor.substr(5);
+      v.push_back({"#env", x});
+      continue;
+    }
     if (sor.rfind("#peak\t", 0) == 0) {
       Nyers x;
       x.n = std::stoll(sor.substr(6));
@@ -390,14 +445,16 @@ int Novekedes(const Beallitas& b) {
   size_t alap = 0;
   for (size_t i = 1; i < eredmenyek.size(); ++i)
     if (eredmenyek[i].size() >= eredmenyek[alap].size()) alap = i;
-  std::string csucs;
+  std::string csucs, gepek;
   for (size_t i = 0; i < eredmenyek.size(); ++i)
     for (const auto& [m, x] : eredmenyek[i])
       if (m == "#peak")
         csucs += (csucs.empty() ? "" : ", ") + Ezres(meretek[i]) + ": " + Ezres(x.n) + " MiB";
+      else if (m == "#env")
+        gepek += "\n- the pass at " + Ezres(meretek[i]) + " employees: " + x.megjegyzes;
   for (const auto& [muvelet, utolso] : eredmenyek[alap]) {
     (void)utolso;
-    if (muvelet == "#peak") continue;
+    if (muvelet == "#peak" || muvelet == "#env") continue;
     const Nyers* x[3] = {keres(0, muvelet), keres(1, muvelet), keres(2, muvelet)};
     std::string n;
     for (const Nyers* e : x) n += (n.empty() ? "" : " / ") + (e ? Ezres(e->n) : std::string("-"));
@@ -414,7 +471,7 @@ int Novekedes(const Beallitas& b) {
              std::string(bench::Ismetlesek().hideg ? "every run starts with the processor's caches emptied."
                                                    : "the caches kept warm between runs.") +
              std::string(eltelt) + " Peak resident memory of each pass (every row's peak is within it): " + csucs +
-             ".\n\n" +
+             ".\n\nMeasured on:" + gepek + "\n\n" +
              Tablazat({"Operation", "N at 500 / 5,000 / 50,000", "at 500", "at 5,000", "at 50,000",
                        "growth 500 -> 5,000", "growth 5,000 -> 50,000", "reference's growth, the same two steps", "ratio to reference at 50,000",
                        "peak MiB at 50,000", "note at 50,000"},
@@ -432,10 +489,13 @@ int main(int argc, char** argv) {
   try {
     if (b.novekedes) return Novekedes(b);
     bench::HidegPufferKiB();  // made and touched now, so that every memory figure can leave it out
+    Gep gep;
+    gep.elotte = Terheles();
     const auto sorok = Meresek(b);
-    if (!b.tsv.empty()) TsvIras(b.tsv, sorok);
+    gep.utana = Terheles();
+    if (!b.tsv.empty()) TsvIras(b.tsv, sorok, gep);
     const bool sajatMd = b.tsv.empty() && b.md.empty();
-    const std::string tabla = Egyszeri(sorok, b.dolgozok, bench::Ismetlesek().futasok);
+    const std::string tabla = Egyszeri(sorok, b.dolgozok, bench::Ismetlesek().futasok, gep);
     // A growth pass writes its table to its file only; the parent prints the growth table.
     if (!b.tsv.empty()) {
       if (!b.md.empty()) std::ofstream(b.md, std::ios::trunc) << tabla;

@@ -1,12 +1,17 @@
 #include "maintenance/workframe/MunkaidoKeret.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
 #include <stdexcept>
 #include <vector>
 
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
+#include "core/files/RecordIndex.h"
 #include "core/files/ValtozasNaplo.h"
 #include "maintenance/common/KarbantartoValtozas.h"
 #include "core/runtime/RunState.h"
@@ -21,22 +26,6 @@
 namespace {
 
 std::string Ketjegyu(int n) { return NullaFeltolt(std::to_string(n), 2); }
-
-template <class R>
-std::vector<uint8_t> Bajtok(const R& r) {
-  const auto a = r.ToBytes();
-  return {a.begin(), a.end()};
-}
-
-template <class R>
-std::vector<std::vector<uint8_t>> Nyers(const std::vector<R>& v) {
-  std::vector<std::vector<uint8_t>> ki;
-  ki.reserve(v.size());
-  for (const R& r : v) ki.push_back(Bajtok(r));
-  return ki;
-}
-
-bool Egyezik(const JVMtype& m, const KeretOpciok& o) { return m.mkido == o.honapok && m.napiora == o.napiOra; }
 
 }  // namespace
 
@@ -108,62 +97,111 @@ int KeretUjBejegyzes(const KeretOpciok& o) {
   const std::string keretVege = AdatEv + "." + Ketjegyu(o.zaroHo) + "." + Ketjegyu(HoNapszam(ev, o.zaroHo));
 
   const std::string jvmUt = Utvonal(kJOGVMUNKfajl), btUt = Utvonal(kBERTABLAfajl);
-  auto munkak = ReadAllRecords<JVMtype>(jvmUt);
-  const auto jogviszonyok = ReadAllRecords<JVtype>(Utvonal(kJOGVISZfajl));
-  auto tabla = ReadAllRecords<JRtype>(btUt);
-  const auto regiMunkak = Nyers(munkak);
-  const auto regiTabla = Nyers(tabla);
+  // Every look-up goes through an index made in one pass, and only the entries paid under the
+  // frame are decoded: under the exclusive lock a large office's other workstations wait for the
+  // whole change.
+  using Kulcs = std::tuple<int32_t, int32_t>;
+  static const size_t mSsz = static_cast<size_t>(rec::Field<JVMtype>("ssz", rec::Kind::Int32).offset);
+  static const size_t mJvssz = static_cast<size_t>(rec::Field<JVMtype>("jvssz", rec::Kind::Int32).offset);
+  static const size_t mJVMssz = static_cast<size_t>(rec::Field<JVMtype>("JVMssz", rec::Kind::Int32).offset);
+  static const size_t mEgyedi = static_cast<size_t>(rec::Field<JVMtype>("egyediSsz", rec::Kind::Int32).offset);
+  static const size_t mBermod = static_cast<size_t>(rec::Field<JVMtype>("bermod", rec::Kind::Int32).offset);
+  static const size_t mMkido = static_cast<size_t>(rec::Field<JVMtype>("mkido", rec::Kind::Int32).offset);
+  static const size_t mNapiora = static_cast<size_t>(rec::Field<JVMtype>("napiora", rec::Kind::Real).offset);
+  const std::vector<uint8_t> regiMunkak = RekordBajtok(jvmUt, JVMtype::kSize);
+  const size_t n = regiMunkak.size() / JVMtype::kSize;
+  auto munka = [&](size_t i) { return regiMunkak.data() + i * JVMtype::kSize; };
+  std::unordered_map<Kulcs, size_t, RecordKeyHash> utolsoBejegyzes;
+  std::unordered_map<Kulcs, int32_t, RecordKeyHash> legnagyobbSsz;
+  std::unordered_map<Kulcs, std::optional<std::string>, RecordKeyHash> kilepesek;  // of the frame's relationships
+  std::vector<size_t> keretesek;
+  int32_t sorszam = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t* m = munka(i);
+    const Kulcs k{rec::GetI32(m + mSsz), rec::GetI32(m + mJvssz)};
+    utolsoBejegyzes[k] = i;
+    int32_t& legnagyobb = legnagyobbSsz.try_emplace(k, 0).first->second;
+    legnagyobb = std::max(legnagyobb, rec::GetI32(m + mJVMssz));
+    sorszam = std::max(sorszam, rec::GetI32(m + mEgyedi));
+    if (rec::GetI32(m + mBermod) == 3 && rec::GetI32(m + mMkido) == o.honapok && rec::GetReal(m + mNapiora) == o.napiOra) {
+      keretesek.push_back(i);
+      kilepesek.try_emplace(k);
+    }
+  }
+  if (keretesek.empty()) return 0;
+  // A relationship is the first record of its key, as a search through the file finds it.
+  static const size_t jSsz = static_cast<size_t>(rec::Field<JVtype>("ssz", rec::Kind::Int32).offset);
+  static const size_t jJvssz = static_cast<size_t>(rec::Field<JVtype>("jvssz", rec::Kind::Int32).offset);
+  static const rec::FieldInfo& kilep = rec::Field<JVtype>("kilep", rec::Kind::Text);
+  ForEachRecord(Utvonal(kJOGVISZfajl), JVtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    const auto it = kilepesek.find({rec::GetI32(p + jSsz), rec::GetI32(p + jJvssz)});
+    if (it != kilepesek.end() && !it->second)
+      it->second = rec::GetText(p + static_cast<size_t>(kilep.offset), kilep.capacity);
+  });
 
   // The continuations, in the order of the entries they continue.
+  std::vector<uint8_t> ujMunkak = regiMunkak;
   std::vector<JVMtype> folytatasok;
-  const size_t n = munkak.size();
-  for (size_t i = 0; i < n; ++i) {
-    JVMtype& e = munkak[i];
-    const JVtype* jv = nullptr;
-    for (const JVtype& j : jogviszonyok)
-      if (j.ssz == e.ssz && j.jvssz == e.jvssz) {
-        jv = &j;
-        break;
-      }
-    if (!jv || (!DatumUres(jv->kilep) && jv->kilep < ujKezd)) continue;
-    if (e.bermod != 3 || !Egyezik(e, o)) continue;
+  JVMtype e;
+  for (size_t i : keretesek) {
+    e.FromBytes(munka(i));
+    const auto jv = kilepesek.find({e.ssz, e.jvssz});
+    if (!jv->second || (!DatumUres(*jv->second) && *jv->second < ujKezd)) continue;
     if (!(e.JVMkezd < ujKezd)) continue;
     if (!DatumUres(e.JVMvege) && e.JVMvege != elotte) continue;
-    bool kesobbi = false;
-    for (size_t k = i + 1; k < n && !kesobbi; ++k) kesobbi = munkak[k].ssz == e.ssz && munkak[k].jvssz == e.jvssz;
-    if (kesobbi) continue;
+    if (utolsoBejegyzes.at({e.ssz, e.jvssz}) != i) continue;  // a later entry of its relationship
     e.JVMvege = elotte;
+    const auto b = e.ToBytes();
+    std::copy(b.begin(), b.end(), ujMunkak.begin() + static_cast<std::ptrdiff_t>(i * JVMtype::kSize));
     JVMtype uj = e;
     uj.mkeret = o.oraszam;
     uj.JVMkezd = ujKezd;
     // A blank leaving date stays blank in the form the relationship holds it.
-    uj.JVMvege = DatumUres(jv->kilep) ? jv->kilep : jv->kilep < keretVege ? jv->kilep : keretVege;
+    const std::string& kilepes = *jv->second;
+    uj.JVMvege = DatumUres(kilepes) ? kilepes : kilepes < keretVege ? kilepes : keretVege;
     folytatasok.push_back(uj);
   }
   if (folytatasok.empty()) return 0;
 
-  for (JVMtype uj : folytatasok) {
-    int32_t bejegyzes = 0, sorszam = 0;
-    for (const JVMtype& m : munkak) {
-      sorszam = std::max(sorszam, m.egyediSsz);
-      if (m.ssz == uj.ssz && m.jvssz == uj.jvssz) bejegyzes = std::max(bejegyzes, m.JVMssz);
+  // The new entries get the wage-table lines of the entries they continue, in the table's order;
+  // each relationship is continued once, so its new entry's number is one above its highest.
+  static const size_t ssz = static_cast<size_t>(rec::Field<JRtype>("ssz").offset);
+  static const size_t jvssz = static_cast<size_t>(rec::Field<JRtype>("jvssz").offset);
+  static const size_t jvmssz = static_cast<size_t>(rec::Field<JRtype>("JVMssz").offset);
+  std::unordered_map<std::tuple<int32_t, int32_t, int32_t>, size_t, RecordKeyHash> folytatott;
+  for (size_t f = 0; f < folytatasok.size(); ++f)
+    folytatott.emplace(std::tuple{folytatasok[f].ssz, folytatasok[f].jvssz, folytatasok[f].JVMssz}, f);
+  const std::vector<uint8_t> tabla = RekordBajtok(btUt, JRtype::kSize);
+  const size_t tablaHossz = tabla.size() / JRtype::kSize;
+  std::vector<std::vector<size_t>> sorai(folytatasok.size());
+  for (size_t k = 0; k < tablaHossz; ++k) {
+    const uint8_t* p = tabla.data() + k * JRtype::kSize;
+    const auto it = folytatott.find({rec::GetI32(p + ssz), rec::GetI32(p + jvssz), rec::GetI32(p + jvmssz)});
+    if (it != folytatott.end()) sorai[it->second].push_back(k);
+  }
+  std::vector<uint8_t> ujSorok;
+  for (size_t f = 0; f < folytatasok.size(); ++f) {
+    JVMtype& uj = folytatasok[f];
+    const int32_t bejegyzes = legnagyobbSsz.at({uj.ssz, uj.jvssz});
+    for (size_t k : sorai[f]) {
+      const uint8_t* p = tabla.data() + k * JRtype::kSize;
+      ujSorok.insert(ujSorok.end(), p, p + JRtype::kSize);
+      rec::PutI32(ujSorok.data() + ujSorok.size() - JRtype::kSize + jvmssz, bejegyzes + 1);
     }
-    // The new entry gets the wage-table lines of the entry it continues.
-    const size_t sorok = tabla.size();
-    for (size_t k = 0; k < sorok; ++k)
-      if (tabla[k].ssz == uj.ssz && tabla[k].jvssz == uj.jvssz && tabla[k].JVMssz == uj.JVMssz) {
-        JRtype masolat = tabla[k];
-        masolat.JVMssz = bejegyzes + 1;
-        tabla.push_back(masolat);
-      }
     uj.JVMssz = bejegyzes + 1;
-    uj.egyediSsz = sorszam + 1;
-    munkak.push_back(uj);
+    uj.egyediSsz = ++sorszam;
+    const auto b = uj.ToBytes();
+    ujMunkak.insert(ujMunkak.end(), b.begin(), b.end());
   }
 
   TobbFajlosValtozas v(CegUtvonal(), "munkaidő keret");
-  v.Csere(jvmUt, JVMtype::kSize, regiMunkak, Nyers(munkak));
-  v.Csere(btUt, JRtype::kSize, regiTabla, Nyers(tabla));
+  // Mostly every relationship's last entry changes: the file is then written anew beside the old.
+  v.CsereLaposUjValtozattal(jvmUt, JVMtype::kSize, regiMunkak, std::move(ujMunkak));
+  if (!ujSorok.empty()) {
+    const auto hossz = static_cast<int64_t>(tablaHossz);
+    v.Iras(btUt, JRtype::kSize, hossz, ujSorok);
+    v.Hossz(btUt, JRtype::kSize, hossz + static_cast<int64_t>(ujSorok.size() / JRtype::kSize));
+  }
   v.Vegrehajtas();
   return static_cast<int>(folytatasok.size());
 }

@@ -8,7 +8,6 @@
 #include "core/files/AdatUnit.h"
 #include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/RecordFile.h"
-#include "core/files/RecordIndex.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
@@ -19,15 +18,6 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 
 namespace {
-
-// Every record of the file `f` names, created empty by `nyitas` when missing.
-template <class R>
-std::vector<R> Mind(RecordFile& f, void (*nyitas)()) {
-  nyitas();
-  std::vector<R> v = ReadAllRecords<R>(f);
-  f.Close();
-  return v;
-}
 
 // The file `f` names, created empty by `nyitas` when missing and closed again: its path.
 std::string Letrehozva(RecordFile& f, void (*nyitas)()) {
@@ -268,43 +258,39 @@ std::string Cim(Blokk b, int n) {
   return s;
 }
 
-template <class R>
-std::vector<R> Fajlbol(const std::string& path) {
-  RecordFile f(R::kSize);
-  f.Assign(path);
-  OpenOrCreate(f);
-  f.Close();
-  return ReadAllRecords<R>(path);
-}
-
 }  // namespace
 
 void DElistaPRN(const DolgozoListaOpciok& o) {
-  const auto dolgozok = Mind<DOLGOZOKtype>(DOLGOZOKfile, DOLGOZOKnyitas);
-  const auto jogviszonyok = Mind<JVtype>(JOGVISZfile, JOGVISZnyitas);
-  std::vector<JVMtype> bejegyzesek;
+  // Each file is opened (created empty when missing) as before, then read where the list gets to
+  // it: the job entries one by one, the employee's records of every other file through their
+  // places, so a large office's files are never held whole.
+  const std::string dolgozoUt = Letrehozva(DOLGOZOKfile, DOLGOZOKnyitas);
+  const std::string jvUt = Letrehozva(JOGVISZfile, JOGVISZnyitas);
+  std::string munkaUt;
   {
     const std::string eredeti = JOGVMUNKfile.Path();
     if (!o.jogvmunk.empty()) JOGVMUNKfile.Assign(o.jogvmunk);
-    bejegyzesek = Mind<JVMtype>(JOGVMUNKfile, JOGVMUNKnyitas);
+    munkaUt = Letrehozva(JOGVMUNKfile, JOGVMUNKnyitas);
     JOGVMUNKfile.Assign(eredeti);
   }
-  const auto bertabla = o.brutto ? Fajlbol<JRtype>(EvFajl("BERTABLA.DTA")) : std::vector<JRtype>{};
-  const auto gyerekek = o.gyermek ? Fajlbol<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA")) : std::vector<DOLGSZABtype>{};
-  const auto bankok = o.bank ? Fajlbol<DBtype>(EvFajl("DOLGBANK.DTA")) : std::vector<DBtype>{};
-  const auto nyp = o.mnyp ? Fajlbol<NYPtype>(EvFajl("DOLGNYP.DTA")) : std::vector<NYPtype>{};
-  const auto egp = o.epenzt ? Fajlbol<EGPtype>(EvFajl("DOLGEGP.DTA")) : std::vector<EGPtype>{};
-
-  // One pass over each file; every look-up of an entry goes through these.
-  using Par = std::tuple<int32_t, int32_t>;
-  using Harmas = std::tuple<int32_t, int32_t, int32_t>;
-  const RecordIndex<int32_t> dolgozoKod(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
-  const RecordIndex<Par> jvKulcs(jogviszonyok, [](const JVtype& j) { return Par{j.ssz, j.jvssz}; });
-  const RecordIndex<Harmas> tetelek(bertabla, [](const JRtype& j) { return Harmas{j.ssz, j.jvssz, j.JVMssz}; });
-  const RecordIndex<int32_t> gyerekKod(gyerekek, [](const DOLGSZABtype& d) { return d.ssz; });
-  const RecordIndex<int32_t> bankKod(bankok, [](const DBtype& d) { return d.ssz; });
-  const RecordIndex<int32_t> nypKod(nyp, [](const NYPtype& d) { return d.ssz; });
-  const RecordIndex<int32_t> egpKod(egp, [](const EGPtype& d) { return d.ssz; });
+  // The files of the ticked blocks only; each names nothing when its block is not ticked.
+  auto helyek = [](bool kell, const std::string& ut, int meret) {
+    std::optional<DolgozoRekordHelyek> h;
+    if (!kell) return h;
+    RecordFile f(meret);
+    f.Assign(ut);
+    OpenOrCreate(f);
+    f.Close();
+    h.emplace(ut, meret);
+    return h;
+  };
+  auto bertabla = helyek(o.brutto, EvFajl("BERTABLA.DTA"), JRtype::kSize);
+  auto gyerekek = helyek(o.gyermek, EvFajl("DOLGSZAB.DTA"), DOLGSZABtype::kSize);
+  auto bankok = helyek(o.bank, EvFajl("DOLGBANK.DTA"), DBtype::kSize);
+  auto nyp = helyek(o.mnyp, EvFajl("DOLGNYP.DTA"), NYPtype::kSize);
+  auto egp = helyek(o.epenzt, EvFajl("DOLGEGP.DTA"), EGPtype::kSize);
+  DolgozoRekordHelyek dolgozoHelyek(dolgozoUt, DOLGOZOKtype::kSize);
+  DolgozoRekordHelyek jvHelyek(jvUt, JVtype::kSize);
 
   const std::vector<Blokk> blokkok = Bejelolt(o);
   TablaLeiras leiras(kFoSor, LapKeret(NYCONFrek), 7 + (Szukitett(o) ? 1 : 0) + static_cast<int>(blokkok.size()));
@@ -320,19 +306,39 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
 
   int sorszam = 1;
   int n = 0;
-  const size_t db = bejegyzesek.size();
-  for (size_t e = 0; e < db; ++e) {
+  size_t db = 0, e = 0;
+  // Entries of one employee follow each other: the employee is read once for them.
+  bool vanElozo = false;
+  int32_t elozoSsz = 0;
+  std::optional<DOLGOZOKtype> dolgozo;
+  JVMtype m;
+  ForEachRecord(munkaUt, JVMtype::kSize, [&](int64_t k) { db = static_cast<size_t>(k); }, [&](const uint8_t* rekord) {
     if (o.csik) o.csik(static_cast<int>(KerekitParosra(static_cast<double>(e) / static_cast<double>(db) * 100)));
-    const JVMtype& m = bejegyzesek[e];
-    const auto di = dolgozoKod.First(m.ssz);
-    const auto ji = di ? jvKulcs.First(Par{m.ssz, m.jvssz}) : std::nullopt;
+    ++e;
+    m.FromBytes(rekord);
+    if (!vanElozo || m.ssz != elozoSsz) {
+      vanElozo = true;
+      elozoSsz = m.ssz;
+      dolgozo.reset();
+      dolgozoHelyek.Rekordjai(m.ssz, [&](const uint8_t* p) {
+        if (!dolgozo) dolgozo.emplace().FromBytes(p);
+      });
+    }
+    std::optional<JVtype> jogviszony;
+    if (dolgozo)
+      jvHelyek.Rekordjai(m.ssz, [&](const uint8_t* p) {
+        if (jogviszony) return;
+        JVtype j;
+        j.FromBytes(p);
+        if (j.jvssz == m.jvssz) jogviszony = std::move(j);
+      });
     // An entry without its employee or its relationship is read with the defaults, never with
     // the record that happened to be read last.
-    if (di) DOLGOZOKrek = dolgozok[*di];
+    if (dolgozo) DOLGOZOKrek = *dolgozo;
     else DOLGOZOKalapertek();
-    if (ji) JOGVISZrek = jogviszonyok[*ji];
+    if (jogviszony) JOGVISZrek = *jogviszony;
     else JOGVISZalapertek();
-    if (di) JOGVMUNKrek = m;
+    if (dolgozo) JOGVMUNKrek = m;
     else JOGVMUNKalapertek();
     lap.Nyit();
     JVtype& jv = JOGVISZrek;
@@ -360,8 +366,7 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
             lap.Szoveg(s + BalraIgazitVag(TartozkodasiCim(), 40) + " " + BalraIgazitVag(AllandoLakcim(), 40));
             break;
           case Blokk::Bank:
-            for (size_t k : bankKod.All(d.ssz)) {
-              const DBtype& a = bankok[k];
+            for (const DBtype& a : bankok->Olvas<DBtype>(d.ssz)) {
               const std::string utalas = a.fixft != 0 ? "Fix összegű utalás: " + SzamFormaz(10, 0, a.fixft) + " Ft"
                                                       : "Százalékos utalás : " + SzamFormaz(10, 0, a.szaz) + " % ";
               lap.Szoveg(s + a.szla + " " + a.dev + " " + utalas + " " + a.bnev.substr(0, 20));
@@ -369,16 +374,19 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
             break;
           case Blokk::Onyp: break;
           case Blokk::Mnyp:
-            for (size_t k : nypKod.All(d.ssz)) {
-              const NYPtype& a = nyp[k];
+            for (const NYPtype& a : nyp->Olvas<NYPtype>(d.ssz)) {
               lap.Szoveg(s + BalraIgazit(a.kod, 4) + " " + BalraIgazit(a.nev.substr(0, 40), 40) + " " + a.nysz + " " +
                        a.kezd + " " + a.vege);
             }
             break;
           case Blokk::Brutto: {
             double ertek = 0;
-            for (size_t k : tetelek.All(Harmas{jv.ssz, jv.jvssz, b.JVMssz}))
-              if (Kezdodik(bertabla[k].kod, {"1101", "1201", "1202", "1203", "1251"})) ertek = bertabla[k].erteke;
+            JRtype t;
+            bertabla->Rekordjai(jv.ssz, [&](const uint8_t* p) {
+              t.FromBytes(p);
+              if (t.jvssz == jv.jvssz && t.JVMssz == b.JVMssz && Kezdodik(t.kod, {"1101", "1201", "1202", "1203", "1251"}))
+                ertek = t.erteke;
+            });
             lap.Szoveg(s + SzamFormaz(11, 0, ertek) + " " + BalraIgazit(FizetesMod(b.bermod), 12));
             break;
           }
@@ -391,8 +399,7 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
             break;
           }
           case Blokk::Epenzt:
-            for (size_t k : egpKod.All(d.ssz)) {
-              const EGPtype& a = egp[k];
+            for (const EGPtype& a : egp->Olvas<EGPtype>(d.ssz)) {
               lap.Szoveg(s + BalraIgazit(a.kod, 4) + " " + BalraIgazit(a.nev.substr(0, 40), 40) + " " + a.nysz + " " +
                        a.kezd);
             }
@@ -403,7 +410,11 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
             break;
           case Blokk::Gyermek: {
             DOLGSZABtype gy;
-            if (auto i = gyerekKod.First(d.ssz)) gy = gyerekek[*i];
+            bool van = false;
+            gyerekek->Rekordjai(d.ssz, [&](const uint8_t* p) {
+              if (!van) gy.FromBytes(p);
+              van = true;
+            });
             auto gyerek = [&](size_t i) {
               return " (" + std::to_string(n) + "." + std::to_string(i + 1) + ") " + gy.gynv[i] + " " + gy.gyns[i];
             };
@@ -430,7 +441,7 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
       }
     }
     lap.ToresHaTele(n);
-  }
+  });
   lap.Vege();
   if (o.csik) o.csik(0);
 }

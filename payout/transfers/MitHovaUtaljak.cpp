@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include <cmath>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/OpenForBlock.h"
@@ -227,6 +230,7 @@ bool UtalasListaKeszites(const MHVUFutas& o) {
   NyomtatasKezdes();
   UtalasOsszesitoNyomtatas ny(honap, o.osszesito.iranyitoszam);
   std::vector<std::string> szamlaNelkul;
+  std::unordered_set<std::string> szamlaNelkulNevek;
   for (size_t k = 0; k < munkaszamok.size(); ++k) {
     if (o.osszesMunkaszam && o.allapot) o.allapot("MSZ:" + munkaszamok[k]);
     UtalasOsszesitoOpciok egy = o.osszesito;
@@ -238,7 +242,7 @@ bool UtalasListaKeszites(const MHVUFutas& o) {
     }
     ny.Iras(u, egy.csakLakossagi);
     for (const std::string& n : u.ervenyesSzamlaNelkul)
-      if (std::find(szamlaNelkul.begin(), szamlaNelkul.end(), n) == szamlaNelkul.end()) szamlaNelkul.push_back(n);
+      if (szamlaNelkulNevek.insert(n).second) szamlaNelkul.push_back(n);
     if (k + 1 < munkaszamok.size()) ny.MunkaszamVege();
   }
   if (o.osszesMunkaszam && o.allapot) o.allapot("Feldolgozás");

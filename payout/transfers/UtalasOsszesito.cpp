@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -259,6 +260,8 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
   // The results are taken one at a time as they are read: the month is never held whole.
   size_t db = 0, k = 0;
   BJtype r;
+  // The names already listed as left out: an employee with several results is listed once.
+  std::unordered_set<std::string> kimaradtak(u.ervenyesSzamlaNelkul.begin(), u.ervenyesSzamlaNelkul.end());
   ForEachRecord(BERJutvonal(o.honap), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); },
                 [&](const uint8_t* p) {
     if (o.csik) o.csik(80 + static_cast<int>(k * 20 / db));
@@ -290,8 +293,7 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
       if (bankAlap > 0 && !jv.banktilt && !szamlaIndex.All(r.ssz).empty()) {
         if (!a.VanDolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
         const std::string nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
-        auto& lista = u.ervenyesSzamlaNelkul;
-        if (std::find(lista.begin(), lista.end(), nev) == lista.end()) lista.push_back(nev);
+        if (kimaradtak.insert(nev).second) u.ervenyesSzamlaNelkul.push_back(nev);
       }
       return;
     }
