@@ -65,7 +65,8 @@ void Export1508Futas(int honap, const std::string& mappa, Valasztas1508 v) {
   k.Eutvonal = mappa;
   k.EOlvUtv = mappa;
   k.mlista.Assign(PFajl(kMunkaFajl));
-  Export1508(k, v);
+  // As the export window runs it: the run's files go into the folder together at its end.
+  ExportFutas(k, [&] { Export1508(k, v); });
 }
 
 namespace {

@@ -389,7 +389,9 @@ int AppendToFile(const std::string& path, const void* buf, size_t len) {
 
 int SyncFile(int fd) {
   if (int e = Injected(Op::Sync, "")) return e;
-  return ::fsync(fd) < 0 ? errno : 0;
+  // The data and the length it is read back with: a file written over in place then costs no
+  // write of its times besides.
+  return ::fdatasync(fd) < 0 ? errno : 0;
 }
 
 int SyncPath(const std::string& path) {

@@ -17,6 +17,9 @@ class Printer {
   // Starts a job on the chosen printer; nullptr when the printer cannot start it. The canvas
   // is the printable area of one page, valid until EndJob.
   virtual Canvas* BeginJob(const std::string& title, bool landscape) = 0;
+  // The same for a job drawn only in the fixed-pitch print font and with lines (the pages of the
+  // print file), which a printer may put on paper by a leaner path; by default BeginJob.
+  virtual Canvas* BeginFixedPitchJob(const std::string& title, bool landscape) { return BeginJob(title, landscape); }
   // Dots per inch of the job's canvas.
   virtual int Resolution() const = 0;
   // The next page; false when the printer refused it.

@@ -192,7 +192,7 @@ std::vector<const Oldal*> NyomtatandoOldalak(const std::vector<Oldal>& oldalak, 
 }
 
 bool Kikuldes(ui::Printer& nyomtato, const std::vector<Oldal>& oldalak, const Kimenet& k) {
-  ui::Canvas* c = nyomtato.BeginJob("Salvix - nyomtatási eredmény", k.fekvo);
+  ui::Canvas* c = nyomtato.BeginFixedPitchJob("Salvix - nyomtatási eredmény", k.fekvo);
   if (!c) return false;
   int x0 = 0, y0 = 0;
   Margok(nyomtato, *c, k, x0, y0);
@@ -213,7 +213,7 @@ bool FajlKikuldes(ui::Printer& nyomtato, const std::string& path, const Meretek&
   const size_t egy = static_cast<size_t>(k.oldal < 1 ? 1 : k.oldal) - 1;
   auto nyomtatando = [&](size_t i) { return !k.egyOldal || i == egy; };
   const size_t db = k.egyOldal ? (egy < index.size() ? 1 : 0) : index.size();
-  ui::Canvas* c = nyomtato.BeginJob("Salvix - nyomtatási eredmény", k.fekvo);
+  ui::Canvas* c = nyomtato.BeginFixedPitchJob("Salvix - nyomtatási eredmény", k.fekvo);
   if (!c) return false;
   int x0 = 0, y0 = 0;
   Margok(nyomtato, *c, k, x0, y0);

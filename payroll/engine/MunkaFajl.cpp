@@ -17,6 +17,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/MunkaFajlIras.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
@@ -383,14 +384,23 @@ void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
   JRmunkaIras(k);
 }
 
-void JRmunkaIras(const SzamfejtesKornyezet& k) {
-  RecordFile f(JRtype::kSize);
-  f.Assign(PFajl("JRMUNKA.DTA"));
-  f.Rewrite();
-  // The work file belongs to this workstation alone: its lines go out in one block.
+void MunkaFajlFelulIras(const std::string& ut, int meret, const std::function<void(RecordFile&)>& ir) {
+  RecordFile f(meret);
+  f.Assign(ut);
+  if (f.TryOpen() != 0) f.Rewrite();
+  int64_t bajtok = 0, ido = 0;
+  f.Stamp(bajtok, ido);
+  // The work file belongs to this workstation alone: its records go out in one block.
   f.WriteBehind(true);
-  for (JRtype t : k.tetelek) f.Write(t);
+  ir(f);
+  if (f.FilePos() * meret < bajtok) f.Truncate();
   f.Close();
+}
+
+void JRmunkaIras(const SzamfejtesKornyezet& k) {
+  MunkaFajlFelulIras(PFajl("JRMUNKA.DTA"), JRtype::kSize, [&](RecordFile& f) {
+    for (JRtype t : k.tetelek) f.Write(t);
+  });
 }
 
 JRtype SzamitottJogcim(const SzamfejtesKornyezet& k, const std::string& kod, const std::string& nev) {

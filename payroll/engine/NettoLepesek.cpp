@@ -9,6 +9,7 @@
 #include "masterdata/EvesParameterek.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/MunkaFajlIras.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/NettoKifizetes.h"
 
@@ -27,12 +28,9 @@ std::string SorSzoveg(const JRtype& t) { return Levag(t.kod) + " jogcím, " + Le
 
 template <class R>
 void MunkaFajlIras(const char* nev, std::vector<R> rekordok) {
-  RecordFile f(R::kSize);
-  f.Assign(PFajl(nev));
-  f.Rewrite();
-  f.WriteBehind(true);
-  for (R& r : rekordok) f.Write(r);
-  f.Close();
+  MunkaFajlFelulIras(PFajl(nev), R::kSize, [&](RecordFile& f) {
+    for (R& r : rekordok) f.Write(r);
+  });
 }
 
 // The debt of a garnishment with a named total is what remains of it; a running obligation has

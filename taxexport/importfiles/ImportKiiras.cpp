@@ -103,6 +103,11 @@ void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut) {
     throw;
   }
   k.kimenet.reset();
+  // The run's files reach the export folder's listing on the disk with one flush for all of
+  // them, not one for each file.
+  if (k.Eutvonal.empty()) return;
+  const std::string mappa = os::DirName(k.Eutvonal + "x");
+  if (int err = os::SyncDir(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa, os::Op::Sync);
 }
 
 void ExportKimenetBeiras(ExportKornyezet& k) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "payroll/SzamfejtesKit.h"
@@ -20,6 +22,35 @@ TEST_F(Szamfejtes, BlockedItemsStandingItemsAndTableLines) {
   EXPECT_EQ(k.tetelek[1].kod, "11011   ");  // "1101" blocks only itself
   EXPECT_EQ(k.jelolt, std::vector<bool>(2, true));
   EXPECT_EQ(kit::ReadRecords<JRtype>(PFajl("JRMUNKA.DTA")).size(), 2u);
+}
+
+// The work file is written over in place: a shorter calculation after a longer one leaves only its
+// own lines, a torn tail of whole records included, and a missing file is made.
+TEST_F(Szamfejtes, WorkFileHoldsExactlyTheLastCalculationsLines) {
+  const std::string ut = PFajl("JRMUNKA.DTA");
+  struct Case {
+    const char* name;
+    size_t elotte;   // lines of the file before, SIZE_MAX: no file
+    size_t toldas;   // stray bytes after them
+    size_t most;
+  };
+  for (const Case& c : {Case{"missing", SIZE_MAX, 0, 3}, Case{"longer before", 5, 0, 2},
+                        Case{"shorter before", 1, 0, 4}, Case{"same length", 3, 0, 3},
+                        Case{"torn tail", 2, 17, 2}, Case{"emptied", 4, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(ut);
+    if (c.elotte != SIZE_MAX) {
+      kit::WriteRecords(ut, std::vector<JRtype>(c.elotte, Sor("9999", 8, 1)));
+      std::ofstream(ut, std::ios::app | std::ios::binary) << std::string(c.toldas, 'x');
+    }
+    k.tetelek.clear();
+    for (size_t i = 0; i < c.most; ++i) k.tetelek.push_back(Sor(std::to_string(2000 + i), 8, 1));
+    JRmunkaIras(k);
+    EXPECT_EQ(std::filesystem::file_size(ut), c.most * JRtype::kSize);
+    const auto v = kit::ReadRecords<JRtype>(ut);
+    ASSERT_EQ(v.size(), c.most);
+    for (size_t i = 0; i < c.most; ++i) EXPECT_EQ(v[i].kod, Kod8(std::to_string(2000 + i)));
+  }
 }
 
 // A whole company's run reads each employee's standing items when it gets to the employee: every

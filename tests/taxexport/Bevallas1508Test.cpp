@@ -238,6 +238,24 @@ TEST_F(Bevallas1508, MonthlyReturnFaultSweep) {
   EXPECT_GT(r.cases, 10);
 }
 
+// A run's files go into the export folder with one flush of the folder for all of them.
+TEST_F(Bevallas1508, AWholeRunFlushesTheExportFolderOnce) {
+  for (int32_t ssz : {3, 7, 9}) {
+    dolgozok.push_back(Dolgozo(ssz, "Zöld", "Zoltán"));
+    Jogviszony(ssz, 1, 0);
+  }
+  Kiiras();
+  std::vector<std::string> flushes;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    if (op == platform::os::Op::Sync && ut.rfind(root + "/EXPORT", 0) == 0) flushes.push_back(ut);
+    return 0;
+  });
+  ExportFutas(k, [&] { Export1508(k, v); });
+  platform::os::SetFaultHook(nullptr);
+  EXPECT_EQ(flushes, std::vector<std::string>{root + "/EXPORT"});
+  EXPECT_EQ(platform::os::ListDir(root + "/EXPORT").size(), 6u) << "employer, three employees, two lists";
+}
+
 // The shape of the export window's selection, as its table of forms hands it over.
 struct AblakValasztas {
   struct Sor {

@@ -72,6 +72,37 @@ TEST_F(NyomtatasRajzTest, PdfHasOnePageForEveryPageOfThePrintout) {
   EXPECT_EQ(PdfOldalak(P + "/egy.pdf"), 1);
 }
 
+// A PDF file of the print file is written by the lean writer, whose canvas must measure every
+// style as the painter does on the printer: a cell one pixel off moves every column and page break.
+TEST_F(NyomtatasRajzTest, PdfWriterCanvasHasThePaintersGrid) {
+  for (const bool fekvo : {false, true}) {
+    QPrinter festett(QPrinter::HighResolution), irt(QPrinter::HighResolution);
+    for (QPrinter* p : {&festett, &irt}) {
+      p->setOutputFormat(QPrinter::PdfFormat);
+      p->setOutputFileName(QString::fromUtf8(platform::os::ToSystemPath(P + (p == &irt ? "/irt.pdf" : "/festett.pdf"))));
+    }
+    uiqt::QtPrinter festo(festett), iro(irt);
+    ui::Canvas* a = festo.BeginJob("a", fekvo);
+    ui::Canvas* b = iro.BeginFixedPitchJob("b", fekvo);
+    ASSERT_TRUE(a && b);
+    ASSERT_NE(dynamic_cast<uiqt::QtCanvas*>(b), b) << "the lean writer, not the painter";
+    EXPECT_EQ(a->Width(), b->Width());
+    EXPECT_EQ(a->Height(), b->Height());
+    for (int pont = 4; pont <= 30; ++pont)
+      for (const bool felkover : {false, true}) {
+        SCOPED_TRACE(std::to_string(pont) + (felkover ? " bold" : ""));
+        a->SetFont(nyomt::NyomtatasiBetu(pont, felkover));
+        b->SetFont(nyomt::NyomtatasiBetu(pont, felkover));
+        EXPECT_EQ(a->TextWidth("W"), b->TextWidth("W"));
+        EXPECT_EQ(a->TextHeight("W"), b->TextHeight("W"));
+        EXPECT_EQ(a->TextWidth("Bérjegyzék"), b->TextWidth("Bérjegyzék"));
+      }
+    EXPECT_TRUE(festo.EndJob());
+    EXPECT_TRUE(iro.EndJob());
+    EXPECT_NE(kit::ReadText(P + "/irt.pdf").find("/Creator (Salvix)"), std::string::npos);
+  }
+}
+
 TEST_F(NyomtatasRajzTest, PdfThatCannotBeWrittenIsAFailedJob) {
   EXPECT_FALSE(Pdf(P + "/nincs/ki.pdf", "a"));
 }

@@ -10,9 +10,14 @@
 class QPainter;
 class QPrinter;
 
+namespace platform {
+class PdfIro;
+}
+
 namespace uiqt {
 
 class QtCanvas;
+class PdfVaszon;
 
 // ui::Printer over a QPrinter: the printer of its own, or one the caller owns (a PDF file of a
 // test or a measurement).
@@ -23,6 +28,9 @@ class QtPrinter final : public ui::Printer {
   ~QtPrinter() override;
   bool Setup(bool landscape) override;
   ui::Canvas* BeginJob(const std::string& title, bool landscape) override;
+  // Into a PDF file, the print file's pages are written by the lean PDF writer on the painter's
+  // grid; to a printer, or when the print font's files are missing, as BeginJob.
+  ui::Canvas* BeginFixedPitchJob(const std::string& title, bool landscape) override;
   int Resolution() const override;
   bool NewPage() override;
   bool EndJob() override;
@@ -32,6 +40,8 @@ class QtPrinter final : public ui::Printer {
   QPrinter& printer_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtCanvas> canvas_;
+  std::unique_ptr<platform::PdfIro> pdf_;  // the job being written by the PDF writer
+  std::unique_ptr<PdfVaszon> pdfCanvas_;
 };
 
 // The printer setup dialog on `printer`: Qt's print dialog, whose confirm button here only
