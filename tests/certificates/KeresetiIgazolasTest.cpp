@@ -248,9 +248,11 @@ TEST_F(KerIgAblak, MonthsWithoutACalculationAreNamedBeforePrinting) {
     platform::os::RemoveFile(NyomtatFajlNev());
     tovabb ? ui::headless::QueueYes() : ui::headless::QueueNo();
     const std::string szoveg = Nyomtatas([](TKerIgForm& f) {
-      h::Select(f.CBfajta, 1);
       h::Fill(f.EDatum, "2015.04.10");
+      h::Select(f.CBfajta, 1);
       h::Click(f.Edit1);
+      // March's 109'713 over three months: the months without a calculation count as 0.
+      EXPECT_EQ(f.Edit1.Text, "36571");
       h::Click(f.RendbenGomb);
       if (f.Showing()) h::Click(f.BezarasGomb);
     });
