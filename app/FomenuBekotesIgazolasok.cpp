@@ -14,6 +14,7 @@
 #include "certificates/picker/TTobbJVvalForm.h"
 #include "certificates/simplifiedform/TEFnyomtForm.h"
 #include "core/dialogs/TNyomtatasok.h"
+#include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/Szemely.h"
 #include "payroll/AdatFajlok.h"
@@ -41,7 +42,9 @@ void IgazolasMenuCelok() {
   MenuCelBekotes(cel::TKilepoForm_UjEgbiztIgazolas, [](EgbiztIgazolasOpciok& o) {
     const JVtype jv = JOGVISZrek;
     KilepoAdatok a = KilepoAdatokBetoltese(SzemelyErtek(DOLGOZOKrek, jv, JOGVMUNKrek), EgybeJVtagsag(jv));
-    a.kelte = ui::Ablak<TKilepoForm>().Ekelt.Text;
+    // Started on its own, the paper is dated on the working date: the leavers' window's date
+    // belongs to that window's papers.
+    a.kelte = MunkaDatum;
     const bool sajat = alapberGazdaja.ssz == jv.ssz && alapberGazdaja.jvssz == jv.jvssz;
     UjEgbiztIgazolas(a, sajat ? SzamErtek(ui::Ablak<TMNL2010Form>().Ealapber.Text) : 0, o.peldany);
     return true;

@@ -134,7 +134,7 @@ std::vector<Sor> KifizetesSorok(const Ceg& c) {
     Sor s = UjSor("settlement of the weekly payments of a month", c.jogviszonyok);
     Meres(s, [&] { ElszNyomt(kHonap, "", ElszFeltolt(kHonap)); },
           [&] { Cat({EvFajl("BERJ03.DTA"), EvFajl("BERD03.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"),
-                     EvFajl("JOGVMUNK.DTA")}); });
+                     EvFajl("JOGVMUNK.DTA"), EvFajl("DOLGBANK.DTA")}); });
     sorok.push_back(std::move(s));
   }
   return sorok;

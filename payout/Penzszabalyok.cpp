@@ -4,8 +4,6 @@
 
 #include "core/text/QFuggvenyekUnit.h"
 
-double ElszamolasNetto(const BJtype& r) { return Kerekit(0, NettoKifizetendo(r)); }
-
 bool MunkaszamEgyezik(const std::string& kod, const std::string& munkaszam) { return Levag(kod) == Levag(munkaszam); }
 
 namespace {

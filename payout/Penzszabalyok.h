@@ -15,12 +15,6 @@
 #include "payroll/Rekordok.h"
 #include "payroll/results/NettoKifizetes.h"
 
-// --- One payroll result ---
-
-// The net pay the settlement of weekly payments sets against them: the payable amount rounded
-// to whole forints.
-double ElszamolasNetto(const BJtype& r);
-
 // --- Work-number share ---
 
 // Whether a split line's work number `kod` is `munkaszam`: the two compared whole, without their

@@ -137,8 +137,8 @@ struct HTFILEtype : rec::Record<HTFILEtype, 312> {
   double szja = 0, egbPenz = 0, egbTerm = 0, mepj = 0, nyugdij = 0;
   double rendszeres = 0;      // regular income
   double hetiOsszes = 0;      // settled amount of the month's weekly payments
-  double levonas = 0;         // a weekly row's deduction
-  double netto = 0;           // a month row's net pay; a weekly row's bank transfer
-  double keszpenz = 0;        // a weekly row's cash
+  double levonas = 0;         // a weekly row's deduction; a month row's garnishments
+  double netto = 0;           // a weekly row's bank transfer; a month row's month-end transfer
+  double keszpenz = 0;        // a weekly row's cash; a month row's month-end cash
   static const rec::Layout<HTFILEtype>& layout();
 };

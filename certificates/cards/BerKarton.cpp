@@ -297,7 +297,7 @@ std::array<double, 18> BerKartonOszlopok(const BJtype& r, double b) {
           r.MEPJD,
           r.LevontEHO,
           r.adoalap + r.kifizal,
-          r.szjam + r.szjak - r.szjakem - r.szjakek};
+          LevontSzja(r)};
 }
 
 BerKartonSzamok BerKartonErtekek(const BerKartonAdatok& a) {

@@ -12,6 +12,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
+#include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/engine/MunkaFajl.h"
@@ -88,9 +89,20 @@ KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
   KilepoTagsag t{jv.ssz, jv.jvssz, {}};
   if (!FileExists(EgybeJVutvonal())) return t;
   // The file may list the relationships of several employees: only his own count.
-  for (const JVtype& e : ReadAllRecords<JVtype>(EgybeJVutvonal()))
-    if (e.ssz == jv.ssz) t.egybe.push_back(e.jvssz);
+  for (const JVtype& e : ReadAllRecords<JVtype>(EgybeJVutvonal())) {
+    if (e.ssz != jv.ssz) continue;
+    t.egybe.push_back(e.jvssz);
+    if (t.belep.empty() || e.belep < t.belep) t.belep = e.belep;
+    // An open relationship keeps the whole period open.
+    if (t.kilep.empty() || (!DatumUres(t.kilep) && (DatumUres(e.kilep) || e.kilep > t.kilep))) t.kilep = e.kilep;
+  }
   return t;
+}
+
+std::pair<std::string, std::string> IgazoltIdotartam(const KilepoAdatok& a) {
+  const KilepoTagsag& t = a.tagsag;
+  if (t.jvssz == 0 && !t.belep.empty()) return {t.belep, t.kilep};
+  return {a.szemely.jogviszony.belep, a.szemely.jogviszony.kilep};
 }
 
 KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {

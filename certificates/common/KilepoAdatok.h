@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/files/DolgozoRekordHelyek.h"
@@ -27,6 +28,9 @@ struct KilepoTagsag {
   int32_t ssz = 0;
   int32_t jvssz = 0;
   std::vector<int32_t> egybe;  // the relationship numbers of "egybeJV.dta", in file order
+  // The period those relationships cover together: the first entry and the last exit (the
+  // empty date while one of them is open). Empty without "egybeJV.dta".
+  std::string belep{}, kilep{};
 };
 
 // Whether a record belongs to the paper. The employee code must match; then the relationship
@@ -109,6 +113,10 @@ class KilepoEv {
 
 // The same for one employee.
 KilepoAdatok KilepoAdatokBetoltese(const Szemely& sz, const KilepoTagsag& t);
+
+// The employment period a paper states: that of the relationships summed together (relationship
+// number 0), otherwise that of the relationship certified. First the entry, then the exit.
+std::pair<std::string, std::string> IgazoltIdotartam(const KilepoAdatok& a);
 
 // The twelve months' results of the relationship (or the relationships that count as one),
 // added field by field.

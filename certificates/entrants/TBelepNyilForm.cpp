@@ -1,8 +1,11 @@
 #include "certificates/entrants/TBelepNyilForm.h"
 
+#include <tuple>
+
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "ui/Keys.h"
 
@@ -126,9 +129,20 @@ void TBelepNyilForm::RendbenGombClick() {
   BelepoOpciok o;
   for (int i = 0; i < JVlista.Items.Count(); ++i)
     if (JVlista.Checked(i) && static_cast<size_t>(i) < sorok_.size()) o.sorok.push_back(sorok_[i]);
-  o.db = {Peldany(Edit2), Peldany(Edit3), Peldany(Edit4), Peldany(Edit5), Peldany(Edit6), Peldany(Edit7)};
+  MezoEllenorzes e;
+  int osszes = 0;
+  e.Peldanyszam(Edit1.Text, LEdit1.Caption, osszes);
+  BelepoPeldanyok& db = o.db;
+  for (auto [mezo, felirat, ertek] : {std::tuple{&Edit2, &LEdit2, &db.koltseg}, {&Edit3, &LEdit3, &db.csaladi},
+                                      {&Edit4, &LEdit4, &db.elsoHazas}, {&Edit5, &LEdit5, &db.szemelyi},
+                                      {&Edit6, &LEdit6, &db.nyilvantartas}, {&Edit7, &LEdit7, &db.szabadsag}})
+    e.Peldanyszam(mezo->Text, felirat->Caption, *ertek);
+  e.Datum(Ekelt.Text, LKelt.Caption, {.uresLehet = false});
+  int64_t margo = 0;
+  e.Egesz(SzamTisztit(EBalmargo.Text), LBalmargo.Caption, 0, 999, margo);
+  if (!e.Rendben()) return;
   o.kelt = Ekelt.Text;
-  o.balMargo = Peldany(EBalmargo);
+  o.balMargo = static_cast<int>(margo);
   o.nev = [this](const std::string& nev) {
     ENev.Text = nev;
     Repaint();

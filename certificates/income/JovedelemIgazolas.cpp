@@ -95,13 +95,15 @@ std::vector<JovIgHonap> JovIgHonapok(HaviEredmenyek& e, const JVtype& jv, const 
     m.honap = h;
     for (const BJtype& r : e.Eredmenyei(jv.ssz, h)) {
       if (r.ssz != jv.ssz || r.jvssz != jv.jvssz) continue;
-      m.brutto += r.brutto + r.kifizj;
-      m.szja += r.szjam + r.szjak - r.szjakem - r.szjakek;
-      m.egbizt += r.egbiztd - r.cskj_tegb - r.cskj_pegb;
-      m.nyugd += r.nyugdd - r.cskj_nyj + r.MNYP;
-      m.mepj += r.MEPJD;
-      m.netto += NettoJovedelem(r);
+      const Kereset k = EredmenyKeresete(r);
+      m.brutto += k.brutto;
+      m.szja += k.szja;
+      m.egbizt += k.egbizt;
+      m.nyugd += k.nyugd;
+      m.mepj += k.mepj;
     }
+    // The net is what the columns beside it leave, so a row adds up on the paper.
+    m.netto = m.brutto - m.szja - m.egbizt - m.nyugd - m.mepj;
     v.insert(v.begin(), m);
   }
   return v;

@@ -18,7 +18,7 @@ struct JovIgHonap {
   double egbizt = 0;   // health contribution after the family allowance
   double nyugd = 0;    // pension contribution after the family allowance (a private fund's too)
   double mepj = 0;
-  double netto = 0;    // the net income of the payslips
+  double netto = 0;    // gross less the four deductions beside it
 };
 
 // The months of the table, oldest first: the `honapok` months before the month of the print

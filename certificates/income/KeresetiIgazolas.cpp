@@ -1,5 +1,7 @@
 #include "certificates/income/KeresetiIgazolas.h"
 
+#include <algorithm>
+
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Urlap.h"
@@ -22,6 +24,14 @@ int HonapokSzama(int fajta) {
 }
 
 void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
+
+// The family allowance on the contributions is taken off them in every month but those of the
+// year before the data year, which this certificate shows with the contributions whole.
+bool CsaladiKedvezmennyel(const Honap& h) { return h.ev != DatumHonap(AdatEv).ev - 1; }
+
+double KerIgHonapNetto(HaviEredmenyek& e, const JVtype& jv, const Honap& h, const KerIgOpciok& o) {
+  return KerIgHaviNetto(e.Eredmenyei(jv.ssz, h), jv, o.egyedi, o.egyebLevonas, CsaladiKedvezmennyel(h));
+}
 
 struct Lap {
   const Szemely& sz;
@@ -57,7 +67,7 @@ void Igazolas(const Lap& l) {
   if (o.reszletes) {
     for (const Honap& h : KerIgHonapok(o.datum, o.fajta, sz.jogviszony.belep))
       Ir("    " + JobbraIgazit(std::to_string(h.ev), 4) + ". " + BalraIgazit(HonapNev(h.ho), 15) + " havi átlagkeresete: " +
-         SzamFormaz(12, 0, KerIgHaviNetto(l.e.Eredmenyei(sz.jogviszony.ssz, h), sz.jogviszony, o.egyedi, o.egyebLevonas)) + " Ft");
+         SzamFormaz(12, 0, KerIgHonapNetto(l.e, sz.jogviszony, h, o)) + " Ft");
   } else {
     Ir("    Egyhavi nettó átlagkeresete : " + o.netto + " Ft");
   }
@@ -109,12 +119,13 @@ std::vector<Honap> KerIgHonapok(const std::string& datum, int fajta, const std::
   return v;
 }
 
-double KerIgHaviNetto(const std::vector<BJtype>& eredmenyek, const JVtype& jv, bool egyedi, bool egyebLevonas) {
+double KerIgHaviNetto(const std::vector<BJtype>& eredmenyek, const JVtype& jv, bool egyedi, bool egyebLevonas,
+                      bool csaladiKedvezmeny) {
   double netto = 0;
   for (const BJtype& r : eredmenyek) {
     if (r.ssz != jv.ssz || r.jvssz != jv.jvssz) continue;
     if (r.modszer != 0 && !egyedi) continue;
-    netto += egyebLevonas ? NettoKifizetendo(r) : NettoJovedelem(r);
+    netto += NettoKereset(r, csaladiKedvezmeny) - (egyebLevonas ? r.egyeble : 0);
   }
   return Kerekit(0, netto);
 }
@@ -124,8 +135,28 @@ double KerIgAtlag(HaviEredmenyek& e, const JVtype& jv, const KerIgOpciok& o) {
   // A relationship that began after the window, or no kind chosen yet: nothing to average.
   if (honapok.empty()) return 0;
   double osszeg = 0;
-  for (const Honap& h : honapok) osszeg += KerIgHaviNetto(e.Eredmenyei(jv.ssz, h), jv, o.egyedi, o.egyebLevonas);
+  for (const Honap& h : honapok) osszeg += KerIgHonapNetto(e, jv, h, o);
   return static_cast<double>(KerekitParosra(osszeg / static_cast<double>(honapok.size())));
+}
+
+std::vector<Honap> KerIgSzamfejtesNelkul(HaviEredmenyek& e, const JVtype& jv, const KerIgOpciok& o) {
+  std::vector<Honap> v;
+  for (const Honap& h : KerIgHonapok(o.datum, o.fajta, jv.belep)) {
+    const std::vector<BJtype>& eredmenyek = e.Eredmenyei(jv.ssz, h);
+    const bool van = std::any_of(eredmenyek.begin(), eredmenyek.end(), [&](const BJtype& r) {
+      return r.ssz == jv.ssz && r.jvssz == jv.jvssz && (r.modszer == 0 || o.egyedi);
+    });
+    if (!van) v.push_back(h);
+  }
+  return v;
+}
+
+std::string KerIgHianyKerdes(const std::vector<Honap>& honapok) {
+  if (honapok.empty()) return {};
+  std::string nevek;
+  for (const Honap& h : honapok)
+    nevek += (nevek.empty() ? "" : ", ") + std::to_string(h.ev) + ". " + HonapNev(h.ho);
+  return nevek + " hónapban nincs számfejtés, az átlagkeresetbe 0 Ft-tal számít. Nyomtatja így is?";
 }
 
 void KerIgNyomt(const Szemely& sz, HaviEredmenyek& e, const KerIgOpciok& o) {

@@ -20,9 +20,11 @@ std::string KerIgCim(int fajta);
 // No kind chosen: no month.
 std::vector<Honap> KerIgHonapok(const std::string& datum, int fajta, const std::string& belep);
 
-// The net earnings of the relationship in a month: the net pay of its results (individual
-// calculations only with `egyedi`; after the other deductions with `egyebLevonas`), whole forints.
-double KerIgHaviNetto(const std::vector<BJtype>& eredmenyek, const JVtype& jv, bool egyedi, bool egyebLevonas);
+// The net earnings of the relationship in a month (`NettoKereset` of its results; individual
+// calculations only with `egyedi`; less the other deductions with `egyebLevonas`; the family
+// allowance taken off the contributions with `csaladiKedvezmeny`), whole forints.
+double KerIgHaviNetto(const std::vector<BJtype>& eredmenyek, const JVtype& jv, bool egyedi, bool egyebLevonas,
+                      bool csaladiKedvezmeny);
 
 struct KerIgOpciok {
   int fajta = kKerIgNincsFajta;
@@ -40,6 +42,11 @@ struct KerIgOpciok {
 
 // The average of the counted months, halves to the even forint; 0 when no month counts.
 double KerIgAtlag(HaviEredmenyek& e, const JVtype& jv, const KerIgOpciok& o);
+
+// The counted months in which the relationship has no calculation that counts: each adds 0 to
+// the average. The question that names them before printing ("" when there is none).
+std::vector<Honap> KerIgSzamfejtesNelkul(HaviEredmenyek& e, const JVtype& jv, const KerIgOpciok& o);
+std::string KerIgHianyKerdes(const std::vector<Honap>& honapok);
 
 // Writes the certificate into the open print job (one page).
 void KerIgNyomt(const Szemely& sz, HaviEredmenyek& e, const KerIgOpciok& o);

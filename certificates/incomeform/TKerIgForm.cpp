@@ -7,6 +7,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
@@ -116,6 +117,18 @@ void TKerIgForm::Edit3Exit() {
 
 void TKerIgForm::RendbenGombClick() {
   if (!eredmenyek_ || !DatumRendben()) return;
+  // What is printed as typed must still be a figure and a date.
+  MezoEllenorzes e;
+  if (!CBreszletes.Checked) e.Szam(Edit1.Text, "Havi nettó keresete", 0, kMaxOsszeg);
+  if (CheckBox3.Checked) {
+    e.Szam(Edit2.Text, LOsszege.Caption, 0, kMaxOsszeg);
+    e.Datum(MaskEdit1.Text, LMeddig.Caption);
+  }
+  if (!e.Rendben()) return;
+  // A month without a calculation lowers the average as a month of no pay would: the clerk
+  // decides whether the paper may go out so.
+  const std::string kerdes = KerIgHianyKerdes(KerIgSzamfejtesNelkul(*eredmenyek_, szemely_.jogviszony, Opciok()));
+  if (!kerdes.empty() && !ui::YesNo(kerdes)) return;
   elforgatas = false;
   NyomtatasKezdes();
   KerIgNyomt(szemely_, *eredmenyek_, Opciok());

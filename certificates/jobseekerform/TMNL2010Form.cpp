@@ -5,6 +5,7 @@
 #include "certificates/jobseeker/AllaskeresoJavaslat.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "ui/Messages.h"
@@ -93,6 +94,17 @@ void TMNL2010Form::EKezdonapExit() {
 }
 
 void TMNL2010Form::RendbenGombClick() {
+  // Every figure and date is printed as typed: what is none is refused before anything prints.
+  MezoEllenorzes e;
+  e.Datum(EKezdonap.Text, "A mv. megszűnését megelőző 4 napt.negyedév kezdőnapja");
+  e.Szam(EJarAlap.Text, "Járulékalap összege", 0, kMaxOsszeg);
+  e.Szam(Ehonapszam.Text, "Biztosított hónapok száma", 0, 999);
+  e.Szam(Ealapber.Text, "Alapbér, illetmény, díjazás összege", 0, kMaxOsszeg);
+  for (auto [tol, ig] : {std::pair{&MaskEdit1, &MaskEdit2}, {&MaskEdit3, &MaskEdit4}, {&MaskEdit5, &MaskEdit6}}) {
+    e.Datum(tol->Text, "Fizetés nélküli szabadság kezdete");
+    e.Datum(ig->Text, "Fizetés nélküli szabadság vége");
+  }
+  if (!e.Rendben()) return;
   ok = true;
   if (SzamErtek(SzamTisztit(Ealapber.Text)) == 0 && ui::YesNo("Nem adott meg szerződés szerinti alapbért! Javítsuk?")) {
     ok = false;

@@ -13,6 +13,7 @@
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
@@ -23,11 +24,22 @@
 
 namespace {
 
-// A copy count as typed: anything that is no whole number counts as none.
-int Peldany(const std::string& s) {
-  const double x = SzamErtek(s);
-  return x >= 1 && x <= 999 ? static_cast<int>(x) : 0;
-}
+// The copies fields, each with the caption the window shows beside it and the tick box below it.
+struct PeldanyMezo {
+  const char* felirat;
+  ui::Edit TKilepoForm::*mezo;
+  ui::CheckBox TKilepoForm::*utana;
+};
+const PeldanyMezo kPeldanyMezok[] = {
+    {"Összes kilépő igazolás", &TKilepoForm::Edit1, nullptr},
+    {"Adatlap a mv. megszűnésekor", &TKilepoForm::Edit2, nullptr},
+    {"Igazolás a levont járulékokról", &TKilepoForm::Edit3, &TKilepoForm::CBmunkaltatoi},
+    {"Igazolólap álláskeresési járadékhoz", &TKilepoForm::Edit4, nullptr},
+    {"Munkáltatói ig. a mv.megszűnésekor", &TKilepoForm::Edit5, nullptr},
+    {"Igazolás a tartási kötelezettségekről", &TKilepoForm::Edit6, &TKilepoForm::CBcsakGyerektartas},
+    {"Jöv. igazolás (ÚJ, 2012-es) OEP-B/2", &TKilepoForm::Edit10, nullptr},
+    {"EKHO igazolás", &TKilepoForm::Edit7, nullptr},
+};
 
 std::string ElozoEvJogviszonyok() {
   return CegUtvonal() + "/" + std::to_string(WholeNumber(AdatEv, 0, 9999) - 1) + "/JOGVISZ.DTA";
@@ -174,27 +186,13 @@ TKilepoForm::TKilepoForm() : ui::Form("TKilepoForm") {
   ui::Layout& g = Layout().Grid();
   int sor = 0;
   g.Cell(sor, 0, "Dolgozó neve").Cell(sor, 1, ENev, 1, 2);
-  struct Peldanyszam {
-    const char* felirat;
-    ui::Edit& e;
-    ui::CheckBox* utana;
-  } const mezok[] = {
-      {"Összes kilépő igazolás", Edit1, nullptr},
-      {"Adatlap a mv. megszűnésekor", Edit2, nullptr},
-      {"Igazolás a levont járulékokról", Edit3, &CBmunkaltatoi},
-      {"Igazolólap álláskeresési járadékhoz", Edit4, nullptr},
-      {"Munkáltatói ig. a mv.megszűnésekor", Edit5, nullptr},
-      {"Igazolás a tartási kötelezettségekről", Edit6, &CBcsakGyerektartas},
-      {"Jöv. igazolás (ÚJ, 2012-es) OEP-B/2", Edit10, nullptr},
-      {"EKHO igazolás", Edit7, nullptr},
-  };
   int i = 0;
-  for (const Peldanyszam& m : mezok) {
+  for (const PeldanyMezo& m : kPeldanyMezok) {
     ++sor;
-    g.Cell(sor, 0, m.felirat).Cell(sor, 1, m.e).Cell(sor, 2, pld_[i++]);
+    g.Cell(sor, 0, m.felirat).Cell(sor, 1, this->*m.mezo).Cell(sor, 2, pld_[i++]);
     if (m.utana) {
       ++sor;
-      g.Cell(sor, 0, *m.utana, 1, 3);
+      g.Cell(sor, 0, this->*m.utana, 1, 3);
     }
   }
   ++sor;
@@ -221,15 +219,28 @@ void TKilepoForm::Edit1Change() {
 
 void TKilepoForm::RendbenGombClick() {
   KilepoOpciok o;
-  o.adatlap = Peldany(Edit2.Text);
-  o.jarulek = Peldany(Edit3.Text);
+  MezoEllenorzes e;
+  auto peldany = [&](ui::Edit TKilepoForm::*mezo, int& db) {
+    for (const PeldanyMezo& m : kPeldanyMezok)
+      if (m.mezo == mezo) e.Peldanyszam((this->*mezo).Text, m.felirat, db);
+  };
+  int osszes = 0;
+  peldany(&TKilepoForm::Edit1, osszes);
+  peldany(&TKilepoForm::Edit2, o.adatlap);
+  peldany(&TKilepoForm::Edit3, o.jarulek);
+  peldany(&TKilepoForm::Edit4, o.allaskeresesi);
+  peldany(&TKilepoForm::Edit5, o.munkaltatoi);
+  peldany(&TKilepoForm::Edit6, o.tartasi);
+  peldany(&TKilepoForm::Edit10, o.egbizt);
+  peldany(&TKilepoForm::Edit7, o.ekho);
+  e.Datum(Ekelt.Text, "Igazolások kelte", {.uresLehet = false});
+  // A leaver's papers certify what happened up to the exit: they cannot be issued before it.
+  const std::string& kilep = JOGVISZrek.kilep;
+  e.Feltetel(DatumUres(kilep) || Ekelt.Text >= kilep,
+             "Az igazolások kelte (" + Ekelt.Text + ") nem lehet korábbi a kilépés napjánál (" + kilep + ")!");
+  if (!e.Rendben()) return;
   o.munkaltatoit = CBmunkaltatoi.Checked;
-  o.allaskeresesi = Peldany(Edit4.Text);
-  o.munkaltatoi = Peldany(Edit5.Text);
-  o.tartasi = Peldany(Edit6.Text);
   o.csakGyerektartas = CBcsakGyerektartas.Checked;
-  o.egbizt = Peldany(Edit10.Text);
-  o.ekho = Peldany(Edit7.Text);
   o.kelte = Ekelt.Text;
   KilepoIgazolasok(o);
 }

@@ -12,6 +12,8 @@
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
+#include "core/text/MezoEllenorzes.h"
 #include "masterdata/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
 #include "platform/Os.h"
@@ -56,13 +58,19 @@ EgyszerusitettKifizetes TEFnyomtForm::Kifizetes() const {
   return EgyszerusitettKifizetes{SzemelyErtek(DOLGOZOKrek, JOGVISZrek, JOGVMUNKrek), BERJrek, honap};
 }
 
+bool TEFnyomtForm::DatumRendben() const {
+  return MezoEllenorzes().Datum(EDatum.Text, "Igazolások kelte", {.uresLehet = false}).Rendben();
+}
+
 void TEFnyomtForm::EsetiGombClick() {
+  if (!DatumRendben()) return;
   const JVtype jv = JOGVISZrek;
   HaviFajlokLetrehozasa();
   KilepoAdatok a = KilepoAdatokBetoltese(SzemelyErtek(DOLGOZOKrek, jv, JOGVMUNKrek), EgybeJVtagsag(jv));
   a.egyEredmeny = BERJrek;
   const TKilepoForm& kilepo = ui::Ablak<TKilepoForm>();
-  a.kelte = kilepo.Ekelt.Text;
+  // The papers are dated on the day of the engagement; without one, on this window's date.
+  a.kelte = NaptariDatum(kilepo.Ekelt.Text) ? kilepo.Ekelt.Text : EDatum.Text;
   Nyomtatas([&] {
     AdatlapNyomt(a, 1);
     if (jv.jelleg != 3) {
@@ -73,6 +81,7 @@ void TEFnyomtForm::EsetiGombClick() {
 }
 
 void TEFnyomtForm::SzerzGombClick() {
+  if (!DatumRendben()) return;
   const EgyszerusitettKifizetes k = Kifizetes();
   Nyomtatas([&] { EgyszMunkaszerzodes(k, EDatum.Text); });
 }
@@ -89,6 +98,7 @@ void TEFnyomtForm::BitBtn1Click() {
 }
 
 void TEFnyomtForm::Osszesito(int melyikho, int maxho) {
+  if (!DatumRendben()) return;
   std::vector<JVMtype> munkak;
   const std::string munka = FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA"));
   if (platform::os::FileExists(munka))
@@ -101,7 +111,9 @@ void TEFnyomtForm::Osszesito(int melyikho, int maxho) {
 
 void TEFnyomtForm::BitBtn2Click() { Osszesito(honap, honap); }
 
-void TEFnyomtForm::EvesOsszGombClick() { Osszesito(1, EvesUtolsoHonap(AdatEv, MunkaDatum, EDatum.Text)); }
+void TEFnyomtForm::EvesOsszGombClick() {
+  if (DatumRendben()) Osszesito(1, EvesUtolsoHonap(AdatEv, MunkaDatum, EDatum.Text));
+}
 
 void EgyszerusitettNyomtatasokMegnyitasa(int honap) {
   // The engagement is certified alone, whatever else the employee had.

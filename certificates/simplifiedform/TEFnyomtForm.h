@@ -31,6 +31,8 @@ class TEFnyomtForm : public ui::Form {
  private:
   // The payment as the opener loaded it.
   EgyszerusitettKifizetes Kifizetes() const;
+  // Whether the typed issue date is a day of the calendar; the message when it is not.
+  bool DatumRendben() const;
   void Osszesito(int melyikho, int maxho);
 };
 

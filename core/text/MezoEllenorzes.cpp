@@ -49,6 +49,13 @@ MezoEllenorzes& MezoEllenorzes::Egesz(const std::string& szoveg, const std::stri
   return *this;
 }
 
+MezoEllenorzes& MezoEllenorzes::Peldanyszam(const std::string& szoveg, const std::string& mezo, int& db) {
+  int64_t n = 0;
+  if (!Levag(szoveg).empty()) Egesz(szoveg, mezo, 0, 999, n);
+  if (hiba_.empty()) db = static_cast<int>(n);
+  return *this;
+}
+
 MezoEllenorzes& MezoEllenorzes::Datum(const std::string& szoveg, const std::string& mezo, DatumFeltetel f) {
   if (hiba_.empty()) hiba_ = DatumMezoHiba(szoveg, mezo, f);
   return *this;

@@ -28,6 +28,8 @@ class MezoEllenorzes {
                        bool uresNulla = true);
   MezoEllenorzes& Egesz(const std::string& szoveg, const std::string& mezo, int64_t min, int64_t max,
                         int64_t& ertek);
+  // A paper's number of copies: nothing typed is none, otherwise a whole number 0..999.
+  MezoEllenorzes& Peldanyszam(const std::string& szoveg, const std::string& mezo, int& db);
   MezoEllenorzes& Datum(const std::string& szoveg, const std::string& mezo, DatumFeltetel f = {});
   MezoEllenorzes& Szamlaszam(const std::string& szoveg, const std::string& mezo, bool uresLehet = true);
   // Refuses with `uzenet` when `jo` is false.

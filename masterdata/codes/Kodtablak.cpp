@@ -1,5 +1,8 @@
 #include "masterdata/codes/Kodtablak.h"
 
+#include "core/text/QFuggvenyekUnit.h"
+#include "platform/Encoding.h"
+
 // The texts are kept exactly as the files and printouts have always carried them, misspellings and
 // trailing blanks included: a "corrected" text would no longer match what older records, exports
 // and the people reading them expect.
@@ -217,6 +220,13 @@ const Kodtabla& KozteruletJellegTabla() {
   });
   return t;
 }
+
+std::string AllampolgarsagKod(const std::string& allamp) {
+  const std::string kod = platform::UpperCase(Levag(allamp).substr(0, 2));
+  return kod.empty() ? "HU" : kod;
+}
+
+bool KulfoldiAllampolgar(const std::string& allamp) { return AllampolgarsagKod(allamp) != "HU"; }
 
 const Kodtabla& AllampolgarsagTabla() {
   // The names and the order live in a readable source under data/, each row with its source.

@@ -30,6 +30,10 @@ const Kodtabla& TitulusTabla();           // titles offered; the typed text is s
 const Kodtabla& KozteruletJellegTabla();
 // `allamp`: 236 items, two-letter code first; "EU" is last, out of order.
 const Kodtabla& AllampolgarsagTabla();
+// The two-letter code of a stored citizenship, upper-cased. One left empty is no evidence of a
+// foreign worker: statistics and returns take it as "HU" (the monthly data check names it).
+std::string AllampolgarsagKod(const std::string& allamp);
+bool KulfoldiAllampolgar(const std::string& allamp);
 
 // --- Employment relationship (`JVtype`) ---
 const Kodtabla& JellegTabla();            // `jelleg`: the 56 kinds of employment, 0..55

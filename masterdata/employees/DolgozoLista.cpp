@@ -13,6 +13,7 @@
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "platform/Encoding.h"
 
@@ -59,7 +60,7 @@ bool DolgozoMegfelelo(const DOLGOZOKtype& r, const DolgozoSzuro& sz, int ev) {
   }
   if (!sz.adoazon.empty() && r.adoazon.find(sz.adoazon) == std::string::npos) return false;
   if (!sz.taj.empty() && r.tajszam.find(sz.taj) == std::string::npos) return false;
-  const bool magyar = r.allamp.rfind("HU", 0) == 0;
+  const bool magyar = !KulfoldiAllampolgar(r.allamp);
   if (sz.allampolgarsag == 1 && !magyar) return false;
   if (sz.allampolgarsag == 2 && magyar) return false;
   if (sz.nyugdij > 0 && r.ny_fajta != sz.nyugdij - 1) return false;

@@ -292,6 +292,8 @@ void TDRlapForm::FormActivate() {
   if (pozicio < 0) {
     pozicio = -1;
     DOLGOZOKrek.ssz = DolgozoKodJavaslat();
+    // Most people employed here are Hungarian; a citizenship left empty would be no answer.
+    if (Levag(DOLGOZOKrek.allamp).empty()) DOLGOZOKrek.allamp = "HU";
   }
   Betoltes();
   Etitulus1.SetFocus();

@@ -91,7 +91,7 @@ std::string ElsoSor(const std::string& nev, const BJtype& r, const Kiegeszitok& 
                               r.tappenz + r.csaltam,
                               r.nyugdd + r.MNYP - r.cskj_nyj,
                               r.egbiztd - r.cskj_tegb - r.cskj_pegb,
-                              r.szjam + r.szjak - r.szjakem - r.szjakek,
+                              LevontSzja(r),
                               r.MEPJD,
                               r.nettohoz + k.netto,
                               r.LevontEHO + r.egyeble - k.letiltas,

@@ -9,6 +9,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RecordIndex.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Paginator.h"
@@ -21,6 +22,7 @@
 #include "payout/Penzszabalyok.h"
 #include "payroll/NyersRekordok.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
 #include "payout/AdatFajlok.h"
 
@@ -85,7 +87,7 @@ void MunkaidoReszek(HTFILEtype& s, const BJtype& r, const HMIDtype* hm, const JR
 void EredmenyOsszegek(HTFILEtype& s, const BJtype& r) {
   s.brutto += r.brutto;
   s.tappenzBer += r.tappenz;
-  s.szja += r.szjam + r.szjak - r.szjakem - r.szjakek;
+  s.szja += LevontSzja(r);
   const double penzbeli = Kerekit(0, r.aegbiztd * 3 / 100);
   s.egbPenz += penzbeli - r.cskj_pegb;
   s.egbTerm += r.egbiztd - penzbeli - r.cskj_tegb;
@@ -94,8 +96,14 @@ void EredmenyOsszegek(HTFILEtype& s, const BJtype& r) {
   s.adoJarulek = s.szja + s.egbPenz + s.egbTerm + s.mepj + s.nyugdij;
   s.tavoldij = r.tavoldij;
   s.rendszeres += r.rendszeres;
-  // Every calculation of the month pays its own net: the month-end transfer is their sum.
-  s.netto += ElszamolasNetto(r);
+}
+
+// What the month end pays of one calculation, by the rule every pay list follows: the transfer
+// into the accounts and the cash; the garnishments deducted from it go to their beneficiaries.
+void Kifizetesek(HTFILEtype& s, const Kifizetes& f, double letiltas) {
+  s.netto += f.bank;
+  s.keszpenz += f.keszpenz;
+  s.levonas += letiltas;
 }
 
 HTFILEtype HetiSor(const HTFILEtype& havi, const HBtype& h) {
@@ -145,13 +153,17 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
                       kHSsz = EgeszMezoHelye<HBtype>("ssz"), kHJv = EgeszMezoHelye<HBtype>("jvssz"),
                       kIJv = EgeszMezoHelye<HMIDtype>("jvssz"), kIHany = EgeszMezoHelye<HMIDtype>("hanyadik"),
                       kTJv = EgeszMezoHelye<JRtype>("jvssz"), kTHany = EgeszMezoHelye<JRtype>("hanyadik");
-  static const rec::FieldInfo& kTKod = rec::Field<JRtype>("kod", rec::Kind::Text);
   const RendezettHelyek<int32_t> dolgozoIndex(dolgozok.size(), [&](size_t i) { return dolgozok.Egesz(i, kDSsz); });
   const RendezettHelyek<int32_t> munkaIndex(munkak.size(), [&](size_t i) { return munkak.Egesz(i, kMSsz); });
   const RendezettHelyek<JvKulcs> eredmenyIndex(
       eredmenyek.size(), [&](size_t i) { return JvKulcs{eredmenyek.Egesz(i, kBSsz), eredmenyek.Egesz(i, kBJv)}; });
   const RendezettHelyek<JvKulcs> hetiIndex(hetiek.size(),
                                            [&](size_t i) { return JvKulcs{hetiek.Egesz(i, kHSsz), hetiek.Egesz(i, kHJv)}; });
+  const auto szamlak = ReadAllRecords<DBtype>(FrissHelyiMasolat(EvFajl("DOLGBANK.DTA")));
+  const RecordIndex<int32_t> szamlaIndex(szamlak, [](const DBtype& d) { return d.ssz; });
+  const auto mozgasok = ReadAllRecords<TKMtype>(FrissHelyiMasolat(CegFajl("TARTKOTMOZG.DTA")));
+  const RecordIndex<int32_t> mozgasIndex(mozgasok, [](const TKMtype& m) { return m.ssz; });
+  const int ev = static_cast<int>(WholeNumber(AdatEv, 0, 9999));
   const std::string ho = AdatEv + "." + HoSzoveg(honap);
   const std::string hoVege = ho + ".31";
 
@@ -189,13 +201,24 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
         if (!hm && rec::GetI32(p + kIJv) == r.jvssz && rec::GetI32(p + kIHany) == r.hanyadik) hm.emplace().FromBytes(p);
       });
       std::optional<JRtype> alapber;
+      std::vector<JRtype> sajatTetelek;
       tetelek.Rekordjai(s.ssz, [&](const uint8_t* p) {
-        if (!alapber && rec::GetI32(p + kTJv) == r.jvssz && rec::GetI32(p + kTHany) == r.hanyadik &&
-            rec::GetText(p + kTKod.offset, kTKod.capacity).starts_with("1101"))
-          alapber.emplace().FromBytes(p);
+        if (rec::GetI32(p + kTJv) != r.jvssz || rec::GetI32(p + kTHany) != r.hanyadik) return;
+        sajatTetelek.emplace_back().FromBytes(p);
+        if (!alapber && sajatTetelek.back().kod.starts_with("1101")) alapber = sajatTetelek.back();
       });
       MunkaidoReszek(s, r, hm ? &*hm : nullptr, alapber ? &*alapber : nullptr, munka.bermod);
       EredmenyOsszegek(s, r);
+      std::vector<DBtype> ervenyes;
+      for (size_t i : szamlaIndex.All(r.ssz))
+        if (BankszamlaErvenyes(szamlak[i], jv, ho)) ervenyes.push_back(szamlak[i]);
+      double letiltas = 0;
+      for (size_t i : mozgasIndex.All(r.ssz)) {
+        const TKMtype& m = mozgasok[i];
+        if (m.jvssz == r.jvssz && m.hanyadik == r.hanyadik && m.ev == ev && m.ho == honap && LevontMozgas(m))
+          letiltas += m.osszeg;
+      }
+      Kifizetesek(s, EredmenyKifizetese(r, KulonTetelekOsszege(sajatTetelek), ervenyes), letiltas);
     }
     const size_t haviHely = sorok.size();
     sorok.push_back(s);
@@ -364,7 +387,7 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
   HTFILEtype osszes;
   std::array<Tetel, 7> osszesBal;
   osszesBal[6] = {kBrutto, 0, false};
-  double w1Ossz = 0, w2Ossz = 0, hovegiOssz = 0, nettoOssz = 0;
+  double w1Ossz = 0, w2Ossz = 0, hovegiOssz = 0, nettoOssz = 0, letiltasOssz = 0;
 
   for (size_t k = 0; k < sorok.size(); ++k) {
     if (csik) csik(static_cast<int>(k * 100 / sorok.size()));
@@ -396,10 +419,12 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
       w1 += h.keszpenz;
       w2 += h.netto;
     }
-    const double hovegi = s.brutto - s.adoJarulek - s.netto - w2 - w1;
+    // The month end pays what the pay lists pay; a garnishment is no pay of the employee's.
+    const double hovegi = s.keszpenz;
     sor("");
     sor("  Hóközi kifizetés: " + Szam(6, w1) + "  Hóközi utalás: " + Szam(6, w2) + "  Hóvégi kifizetés: " +
         Szam(6, hovegi) + "  Hóvégi utalás: " + Szam(6, s.netto));
+    if (s.levonas != 0) sor("  Letiltás:         " + Szam(6, s.levonas));
     sor(std::string(100, '='));
     lap.BreakIfFull();
 
@@ -418,11 +443,12 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
     w2Ossz += w2;
     hovegiOssz += hovegi;
     nettoOssz += s.netto;
+    letiltasOssz += s.levonas;
   }
 
   // The summary is kept on one page with the header of that page, when a page is in progress.
   const bool nyitva = lap.PageOpen();
-  lap.BreakIfFull(11);
+  lap.BreakIfFull(letiltasOssz != 0 ? 12 : 11);
   if (nyitva && !lap.PageOpen()) lap.Open();
   szabadSor("");
   szabadSor(NyomtKod1 + "Összesítő adatok" + NyomtKod2);
@@ -430,6 +456,7 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
   Blokk(osszes, osszesBal, OsszesitoJobbOszlop(osszes), {4, 5, 7, 9}, szabadSor);
   szabadSor("Hóközi kifizetés: " + Szam(7, w1Ossz) + "  Hóközi utalás: " + Szam(7, w2Ossz) + "   Hóvégi kifizetés: " +
             Szam(7, hovegiOssz) + "  Hóvégi utalás: " + Szam(7, nettoOssz));
+  if (letiltasOssz != 0) szabadSor("Letiltás:         " + Szam(7, letiltasOssz));
   lap.Finish();
   NyomtatasVege();
   if (csik) csik(0);

@@ -83,9 +83,10 @@ std::string FejlecRekord(const CsoportosFejlec& f) {
 
 std::string TetelRekord(int sorszam, const std::string& jovairas, const AtutalasiTetel& t) {
   const std::string nev = Mezo(WinbolDOS852(t.nev), kNevHossz);
-  // The remark keeps its Windows-1250 "é": the banks' import reads it that way.
+  // The remark is in the names' code page: a bank reads the whole file in one.
   return "02" + Nullas(sorszam, 6) + Datum8(jovairas) + t.osszeg + Mezo(t.szamla, kSzamlaHossz) +
-         Mezo(std::to_string(sorszam), 24) + nev + std::string(kNevHossz, ' ') + nev + Mezo("munkabér ", 70);
+         Mezo(std::to_string(sorszam), 24) + nev + std::string(kNevHossz, ' ') + nev +
+         Mezo(WinbolDOS852("munkabér "), 70);
 }
 
 std::string ZaroRekord(int darab, int64_t osszeg) { return "03" + Nullas(darab, 6) + Nullas(osszeg, 16); }

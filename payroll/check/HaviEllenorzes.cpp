@@ -239,6 +239,7 @@ class Ellenorzo {
 
   void Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid);
   void AzonositoDatum();
+  void Allampolgarsag();
   void Szakkepzesi(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj, size_t i);
   void Osszegek(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj, size_t i);
   void MunkaidoKapcsolat(const BJtype& r, MunkaidoKotesek& hmid);
@@ -255,6 +256,7 @@ class Ellenorzo {
   std::optional<DolgozoRekordHelyek> berd_;
   RendezettHelyek<Kulcs2> berjIndex_;
   std::optional<Dolgozok> dolgozok_;
+  std::unordered_set<int32_t> allampNelkul_;   // employees named for a missing citizenship
 };
 
 void Ellenorzo::AzonositoDatum() {
@@ -267,6 +269,14 @@ void Ellenorzo::AzonositoDatum() {
   const std::string k = BalraIgazit(FoglKodKijelzes(jv.azon), 16);
   Hiba(Nev(30) + " Belépés: " + BalraIgazit(b, 10) + " Fogl.kód: " + k.substr(0, 6) + NyomtKod1 + k.substr(6, 6) +
        NyomtKod2 + k.substr(12) + " (DÁTUM HIBA?)");
+}
+
+// An empty citizenship counts as Hungarian in the statistics and returns: named once per
+// employee, so a foreign worker left without one is set before the returns go out.
+void Ellenorzo::Allampolgarsag() {
+  const DOLGOZOKtype& d = DOLGOZOKrek;
+  if (d.ssz != JOGVISZrek.ssz || !Levag(d.allamp).empty() || !allampNelkul_.insert(d.ssz).second) return;
+  Hiba(Nev(30) + " Állampolgárság nincs megadva (magyarként számít)");
 }
 
 void Ellenorzo::Szakkepzesi(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj,
@@ -343,6 +353,7 @@ void Ellenorzo::MunkaidoKapcsolat(const BJtype& r, MunkaidoKotesek& hmid) {
 
 void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
   AzonositoDatum();
+  Allampolgarsag();
   for (size_t i : berjIndex_.Helyek({JOGVISZrek.ssz, JOGVISZrek.jvssz})) {
     lap_.Open();
     BJtype r = berj[i];

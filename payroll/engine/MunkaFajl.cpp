@@ -433,11 +433,9 @@ double JogcimAlapSzamitas(SzamfejtesKornyezet& k, size_t i) {
   switch (t.szamol) {
     case 0: alap = r.brutto - betegszabadsag; break;
     case 1:
-      alap = r.brutto - (r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + r.szjam + r.szjak - r.szjakem - r.szjakek +
-                         r.MEPJD) -
-             betegszabadsag;
+      alap = r.brutto - (r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + LevontSzja(r) + r.MEPJD) - betegszabadsag;
       break;
-    case 2: alap = r.szjam + r.szjak - r.szjakem - r.szjakek; break;
+    case 2: alap = LevontSzja(r); break;
     case 3:
       for (const JRtype& m : k.tetelek) {
         if (JobbLevag(m.kod) != JobbLevag(t.ajogc)) continue;

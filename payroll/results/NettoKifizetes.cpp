@@ -18,6 +18,23 @@ double NettoJovedelem(const BJtype& r) { return r.brutto + r.kifizj + r.nettohoz
 
 double NettoKifizetendo(const BJtype& r) { return r.brutto + r.kifizj + r.nettohoz - NettoLevonasok(r); }
 
+Kereset EredmenyKeresete(const BJtype& r, bool csaladiKedvezmeny) {
+  const double k = csaladiKedvezmeny ? 1 : 0;
+  Kereset e;
+  e.brutto = r.brutto + r.kifizj;
+  e.szja = LevontSzja(r);
+  e.egbizt = r.egbiztd - k * (r.cskj_tegb + r.cskj_pegb);
+  e.nyugd = r.nyugdd + r.MNYP - k * r.cskj_nyj;
+  e.mepj = r.MEPJD;
+  e.eho = r.LevontEHO;
+  return e;
+}
+
+double NettoKereset(const BJtype& r, bool csaladiKedvezmeny) {
+  const Kereset e = EredmenyKeresete(r, csaladiKedvezmeny);
+  return e.brutto - e.szja - e.egbizt - e.nyugd - e.mepj - e.eho;
+}
+
 double RehabKedvezmeny(const BJtype& r) { return Kerekit(0, r.RehabKedvAlap * 0.27); }
 double SzochoRehabUtan(const BJtype& r) { return r.szocado - RehabKedvezmeny(r); }
 

@@ -28,6 +28,24 @@ double NettoJovedelem(const BJtype& r);
 // The payable amount: the net income less the other deductions (not rounded).
 double NettoKifizetendo(const BJtype& r);
 
+// --- The earnings a paper certifies ---
+
+// One result's earnings deduction by deduction. Items paid with the net (a reimbursement) are no
+// earnings, so a certificate's net stays below the payslip's net income by them.
+struct Kereset {
+  double brutto = 0;  // gross and the simplified-employment payment
+  double szja = 0;    // the personal income tax deducted
+  double egbizt = 0;  // health contribution, less the family allowance taken against it
+  double nyugd = 0;   // pension contribution and a private fund's, less the family allowance taken against it
+  double mepj = 0;    // labour-market contribution
+  double eho = 0;     // health contribution deducted from other income
+};
+// `csaladiKedvezmeny` false leaves the family allowance in the contributions (the earnings
+// certificate's months of earlier years).
+Kereset EredmenyKeresete(const BJtype& r, bool csaladiKedvezmeny = true);
+// The net earnings: gross less every deduction of `EredmenyKeresete`.
+double NettoKereset(const BJtype& r, bool csaladiKedvezmeny = true);
+
 // --- The employer's social contribution tax ---
 
 // The allowance for employing a person with a rehabilitation card: 27% of its base, whole forints

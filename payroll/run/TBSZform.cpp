@@ -123,7 +123,7 @@ std::string BJlistaSor(const BJtype& r, int honap) {
   return J(r.hanyadik, 3) + " " + SzamFormaz(12, 0, BJbrutto(r)) + " " +
          SzamFormaz(12, 0, r.nyugdd + r.MNYP - r.cskj_nyj) + " " +
          SzamFormaz(12, 0, r.egbiztd - r.cskj_tegb - r.cskj_pegb) + " " + SzamFormaz(12, 0, r.MEPJD) + " " +
-         SzamFormaz(12, 0, r.szjam + r.szjak - r.szjakem - r.szjakek) + " " + SzamFormaz(12, 0, r.egyeble + r.LevontEHO) +
+         SzamFormaz(12, 0, LevontSzja(r)) + " " + SzamFormaz(12, 0, r.egyeble + r.LevontEHO) +
          " " + SzamFormaz(12, 0, NettoKifizetendo(r)) + " " + SzamFormaz(14, 0, munkaltatoi) +
          std::string(20, ' ') + "   ";
 }

@@ -7,6 +7,7 @@
 #include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "statistics/common/Kerekitesek.h"
 #include "statistics/labour/MunkaugyiStat.h"
@@ -94,8 +95,7 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
     if (EvesKimarad(jv.jelleg, m)) continue;
     const int sor = EvesSorKategoriabol(StatBesorolas(m, jv.jelleg).kategoria);
     const DOLGOZOKtype* d = torzs.Dolgozo(jv.ssz);
-    // An empty citizenship is not a Hungarian one.
-    const bool kulfoldi = !(d && d->allamp.starts_with("HU"));
+    const bool kulfoldi = d && KulfoldiAllampolgar(d->allamp);
     const bool no = d && d->neme == 2 && (sor == kR0 || sor == kR1);
     resztvevok.push_back({&jv, d, sor, no, kulfoldi});
   }

@@ -6,8 +6,8 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
+#include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/Szemely.h"
-#include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "statistics/common/Kerekitesek.h"
 #include "ui/Messages.h"
@@ -170,8 +170,6 @@ int StatHonapNapjai(int honap) {
 
 namespace {
 
-bool MagyarKezdet(const std::string& allamp) { return allamp.starts_with("HU"); }
-
 std::string MunkaSorEleje(const DOLGOZOKtype& d, const HMIDtype& m, bool szamit) {
   return BalraIgazitVag(SzemelyErtek(d).nev, 30) + " " + JobbraIgazit(std::to_string(m.ssz), 6) + " " +
          JobbraIgazit(std::to_string(m.jvssz), 4) + " " + JobbraIgazit(std::to_string(m.JVMssz), 4) + " " +
@@ -209,8 +207,8 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
       const RekordOsszegek a = StatOsszegek(ho, m, egyenerteku);
       const Besorolas b = StatBesorolas(*munka, jv->jelleg);
       sor += SzamFormaz(12, 0, a.kereset) + " " + SzamFormaz(12, 0, a.egyeb) + " " + SzamFormaz(12, 0, a.jutalom);
-      // Amounts go by the citizenship upper-cased, days by the citizenship as stored.
-      if (!MagyarKezdet(platform::UpperCase(d->allamp))) {
+      const bool kulfoldi = KulfoldiAllampolgar(d->allamp);
+      if (kulfoldi) {
         r.kulfoldi.b += a.kereset;
         r.kulfoldi.c += a.egyeb;
         r.kulfoldi.d += a.jutalom;
@@ -227,7 +225,6 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
         s.d += a.jutalom;
       }
       sor += b.cimke;
-      const bool kulfoldiNap = !MagyarKezdet(d->allamp);
       const double suly = egyenerteku ? munka->napiora / 8 : 1;
       for (int k = 0; k < HMIDtype::kNapok; ++k) {
         const int nap = m.nap[k];
@@ -239,7 +236,7 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
           else if (munka->mido != 1 && munka->hetiora > 15) r.oraResz += munka->napiora;
           else if (munka->mido != 1) r.oraRovid += munka->napiora;
         }
-        if (kulfoldiNap) napiKulfoldi[nap] += suly;
+        if (kulfoldi) napiKulfoldi[nap] += suly;
         if (egyenerteku && fiatalIdos) napiFiatalIdos[nap] += suly;
       }
     }

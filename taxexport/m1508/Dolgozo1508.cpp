@@ -3,6 +3,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "taxexport/AdatFajlok.h"
@@ -51,15 +52,13 @@ void Melolap(ExportKornyezet& k, int lap, bool& allampUzenve) {
   m.Mezo(17430, a.ker_nev1);
   m.Mezo(13844, d.adoazon);
   m.Mezo(13845, std::to_string(d.neme));
+  m.Mezo(13846, AllampolgarsagKod(d.allamp));
   if (Levag(Elso2(d.allamp)).empty()) {
-    m.Mezo(13846, "HU");
     if (!allampUzenve)
       ui::ShowMessage(DolgozoNev() +
                       " dolgozó esetében nem adott meg állampolgárságot. Most \"HU\" jelzéssel átadom, de kérem, "
                       "állítsa majd be!");
     allampUzenve = true;
-  } else {
-    m.Mezo(13846, Elso2(d.allamp));
   }
   m.Mezo(6275, d.titulus1);
   m.Mezo(14807, d.vez_nev1);

@@ -459,7 +459,7 @@ TEST_F(FomenuTest, LeaversCertificateNeedsALeavingDate) {
 }
 
 // The health-insurance income certificate prints from the main menu for the relationship chosen,
-// with the contract wage found for that relationship.
+// with the contract wage found for that relationship, dated on the working date.
 TEST_F(FomenuTest, HealthInsuranceIncomeCertificatePrintsForTheChosenRelationship) {
   FomenuCelokBekotese();
   Foablak f;
@@ -493,6 +493,9 @@ TEST_F(FomenuTest, HealthInsuranceIncomeCertificatePrintsForTheChosenRelationshi
   EXPECT_NE(t.find("Jövedelemigazolás egészségbiztosítási ellátás megállapításához"), std::string::npos);
   EXPECT_NE(t.find("A biztosított neve: Kiss Anna"), std::string::npos);
   EXPECT_NE(t.find("havi jövedelem:        195'750 Ft"), std::string::npos);
+  // Started on its own it is dated on the working date, not on the leavers' window's field.
+  EXPECT_NE(t.find(", " + MunkaDatum), std::string::npos) << t;
+  EXPECT_EQ(t.find(",     .  .  "), std::string::npos);
 }
 
 TEST_F(FomenuTest, ContactWindowOpensFromTheHelpMenu) {

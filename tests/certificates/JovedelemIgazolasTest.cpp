@@ -75,6 +75,28 @@ TEST_F(JovedelemIgazolas, SixMonthsAcrossTheYearEnd) {
   EXPECT_EQ(v[5].netto, 134000 + 10000);
 }
 
+// A row adds up on the paper: 300'000 gross less 45'000 tax, 21'000 health, 30'000 pension and
+// 4'500 labour-market contribution is 199'500, whatever else the result deducted or added to the
+// net (an EHO of 1'400 and a reimbursement of 20'000 here, which no column shows).
+TEST_F(JovedelemIgazolas, ARowReconcilesWithItsColumns) {
+  BJtype r;
+  r.ssz = 1;
+  r.jvssz = 1;
+  r.brutto = 300000;
+  r.szjam = 45000;
+  r.egbiztd = 21000;
+  r.nyugdd = 30000;
+  r.MEPJD = 4500;
+  r.LevontEHO = 1400;
+  r.nettohoz = 20000;
+  berj[1] = {r};
+  Iras();
+  HaviEredmenyek e(1);
+  const JovIgHonap m = JovIgHonapok(e, jv, "2015.03.10", 1).at(0);
+  EXPECT_EQ(std::vector<double>({m.brutto, m.szja, m.egbizt, m.nyugd, m.mepj, m.netto}),
+            std::vector<double>({300000, 45000, 21000, 30000, 4500, 199500}));
+}
+
 // A year more than one back without a folder counts as months without results, and no folder
 // is made for it.
 TEST_F(JovedelemIgazolas, MissingYearFoldersAreMonthsWithoutResults) {

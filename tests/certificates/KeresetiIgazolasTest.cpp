@@ -94,9 +94,9 @@ TEST_F(KeresetiIgazolas, IndividualCalculationsAndOtherDeductions) {
   egyedi.egyeble = 4000;
   berj[2].push_back(egyedi);
   const std::vector<BJtype>& marcius = berj[2];
-  EXPECT_EQ(KerIgHaviNetto(marcius, jv, false, false), kHaviNetto);
-  EXPECT_EQ(KerIgHaviNetto(marcius, jv, true, false), kHaviNetto + 10000);
-  EXPECT_EQ(KerIgHaviNetto(marcius, jv, true, true), kHaviNetto + 10000 - 4000);
+  EXPECT_EQ(KerIgHaviNetto(marcius, jv, false, false, true), kHaviNetto);
+  EXPECT_EQ(KerIgHaviNetto(marcius, jv, true, false, true), kHaviNetto + 10000);
+  EXPECT_EQ(KerIgHaviNetto(marcius, jv, true, true, true), kHaviNetto + 10000 - 4000);
 }
 
 // Last year's months come from its folder; a year without a folder is a year without results,
@@ -115,6 +115,57 @@ TEST_F(KeresetiIgazolas, EarlierYearsFromTheirFoldersAndMissingYearsCountEmpty) 
   o.fajta = 1;
   EXPECT_EQ(KerIgAtlag(e, jv, o), 0);
   EXPECT_FALSE(platform::os::DirExists(CegUtvonal() + "/2013"));
+}
+
+// A reimbursement paid with the net is no earnings: 250'000 gross less 37'500 tax, 25'000
+// pension, 17'500 health and 3'750 labour-market contribution certifies 166'250, not the
+// payslip's 186'250. The family allowance on the contributions is taken off them in the data
+// year and left in for last year's months: 200'000 less 20'000, 14'000 and 33'000 is 133'000,
+// with the allowance 3'000 taken off 136'000.
+TEST_F(KeresetiIgazolas, NetEarningsOfTheCertifiedMonths) {
+  auto eredmeny = [](double ber) {
+    BJtype r;
+    r.ssz = 1;
+    r.jvssz = 1;
+    r.brutto = ber;
+    return r;
+  };
+  BJtype visszaterites = eredmeny(250000);
+  visszaterites.szjam = 37500;
+  visszaterites.nyugdd = 25000;
+  visszaterites.egbiztd = 17500;
+  visszaterites.MEPJD = 3750;
+  visszaterites.nettohoz = 20000;
+  BJtype kedvezmeny = eredmeny(200000);
+  kedvezmeny.nyugdd = 20000;
+  kedvezmeny.egbiztd = 14000;
+  kedvezmeny.szjam = 33000;
+  kedvezmeny.cskj_nyj = 3000;
+  kedvezmeny.csalkedvjar_t = 3000;
+  berj[1] = {visszaterites};  // February 2015
+  berj[2] = {kedvezmeny};     // March 2015
+  Iras();
+  const std::string mappa = CegUtvonal() + "/2014";
+  platform::os::MakeDir(mappa);
+  kit::WriteRecords(mappa + "/BERJ12.DTA", std::vector<BJtype>{kedvezmeny});
+  HaviEredmenyek e(1);
+  jv.belep = "2010.03.01";
+  struct Case {
+    const char* name;
+    const char* datum;
+    double netto;
+  } const cases[] = {
+      {"an item paid with the net left out", "2015.03.10", 166250},
+      {"the allowance taken off in the data year", "2015.04.10", 136000},
+      {"the allowance left in last year", "2015.01.10", 133000},
+  };
+  KerIgOpciok o;
+  o.fajta = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    o.datum = c.datum;
+    EXPECT_EQ(KerIgAtlag(e, jv, o), c.netto);
+  }
 }
 
 class KerIgAblak : public KeresetiIgazolas {
@@ -171,6 +222,44 @@ TEST_F(KerIgAblak, MonthByMonthAndAMalformedDate) {
   EXPECT_NE(szoveg.find("    2015. február         havi átlagkeresete:      134'000 Ft"), std::string::npos) << szoveg;
   EXPECT_NE(szoveg.find("    2015. április "), std::string::npos);
   EXPECT_EQ(szoveg.find("Egyhavi"), std::string::npos);
+}
+
+// A company that started in March: a three-month average in April counts January and February
+// as 0. Before the paper goes out the clerk is told which months have no calculation and may stop.
+TEST_F(KerIgAblak, MonthsWithoutACalculationAreNamedBeforePrinting) {
+  Fizetes(1, 163750, 3);
+  berj[0].clear();
+  berj[1].clear();
+  Iras();
+  HaviEredmenyek e(1);
+  KerIgOpciok o;
+  o.fajta = 1;
+  o.datum = "2015.04.10";
+  std::vector<std::string> hianyzo;
+  for (const Honap& h : KerIgSzamfejtesNelkul(e, jv, o)) hianyzo.push_back(h.Szoveg());
+  EXPECT_EQ(hianyzo, (std::vector<std::string>{"2015.01", "2015.02"}));
+  const std::string kerdes = KerIgHianyKerdes(KerIgSzamfejtesNelkul(e, jv, o));
+  EXPECT_EQ(kerdes.find("2015. január, 2015. február hónapban nincs számfejtés"), 0u) << kerdes;
+  o.fajta = 0;  // March alone has its calculation
+  EXPECT_EQ(KerIgHianyKerdes(KerIgSzamfejtesNelkul(e, jv, o)), "");
+
+  for (bool tovabb : {false, true}) {
+    SCOPED_TRACE(tovabb);
+    platform::os::RemoveFile(NyomtatFajlNev());
+    tovabb ? ui::headless::QueueYes() : ui::headless::QueueNo();
+    const std::string szoveg = Nyomtatas([](TKerIgForm& f) {
+      h::Fill(f.EDatum, "2015.04.10");
+      h::Select(f.CBfajta, 1);
+      h::Click(f.Edit1);
+      // March's 109'713 over three months: the months without a calculation count as 0.
+      EXPECT_EQ(f.Edit1.Text, "36571");
+      h::Click(f.RendbenGomb);
+      if (f.Showing()) h::Click(f.BezarasGomb);
+    });
+    EXPECT_TRUE(h::WasShown(kerdes));
+    EXPECT_EQ(szoveg.find("Kereseti igazolás") != std::string::npos, tovabb);
+  }
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 }  // namespace

@@ -284,6 +284,58 @@ TEST_F(KilepoAblak, KindsCertifiedAloneAreNeverMerged) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// What cannot be printed is refused with a message before anything prints: a day the calendar
+// lacks, an issue date before the exit, a copies field holding letters.
+TEST_F(KilepoAblak, ImpossibleDatesAndCopiesAreRefusedAndNothingPrints) {
+  Fizetes(1, 300000);
+  struct Case {
+    const char* name;
+    const char* kelte;
+    const char* jarulek;
+    const char* uzenet;
+  } const cases[] = {
+      {"no such day", "20150230", "2", "A(z) \"Igazolások kelte\" mezőben hibás a dátum: \"2015.02.30\" (éééé.hh.nn)"},
+      {"before the exit", "20150629", "2",
+       "Az igazolások kelte (2015.06.29) nem lehet korábbi a kilépés napjánál (2015.06.30)!"},
+      {"letters for copies", "20150703", "x",
+       "A(z) \"Igazolás a levont járulékokról\" mezőbe 0 és 999 közötti egész számot írjon!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string szoveg = Rendben([&c](TKilepoForm& f) {
+      h::Fill(f.Edit1, "0");
+      h::Fill(f.Edit3, c.jarulek);
+      h::Fill(f.Ekelt, c.kelte);
+    });
+    EXPECT_EQ(szoveg, "");
+    EXPECT_TRUE(h::WasShown(c.uzenet)) << kit::ShownLog();
+    ui::headless::Reset();
+    kit::PreviewClosesAtOnce();
+  }
+}
+
+// Summed relationships state the period they cover together; one relationship its own.
+TEST_F(KilepoAblak, TheMergedContributionsCertificateStatesTheMergedPeriod) {
+  JVtype masik = Jogviszony(2, "1-20-150101-002");
+  masik.belep = "2015.03.01";
+  masik.kilep = "2015.09.30";
+  jogviszonyok.push_back(masik);
+  Fizetes(1, 100000);
+  for (bool igen : {true, false}) {
+    SCOPED_TRACE(igen);
+    JOGVISZrek = jv;
+    igen ? ui::headless::QueueYes() : ui::headless::QueueNo();
+    const std::string szoveg = Rendben([](TKilepoForm& f) {
+      h::Fill(f.Edit1, "0");
+      h::Fill(f.Edit3, "1");
+    });
+    EXPECT_EQ(Sor(szoveg, "2.8 Munkaviszony"),
+              std::string("    2.8 Munkaviszony iőtartama: 2015.01.01 - ") + (igen ? "2015.09.30" : "2015.06.30"));
+    ui::headless::Reset();
+    kit::PreviewClosesAtOnce();
+  }
+}
+
 // Months nobody calculated get their empty files, so every paper reads all twelve.
 TEST_F(KilepoAblak, MissingMonthsAreCreatedEmpty) {
   Rendben();

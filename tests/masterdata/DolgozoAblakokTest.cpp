@@ -59,6 +59,7 @@ TEST_F(DolgozoAblakok, NewEmployeeTypedIntoTheSheetIsStoredFieldByFieldRule) {
     EXPECT_EQ(l.Lista.Items.Count(), 1);
     h::OnShow<TDRlapForm>([](TDRlapForm& f) {
       EXPECT_EQ(f.Essz.Text, "5");
+      EXPECT_EQ(f.Eallamp.Text.substr(0, 2), "HU");  // a new employee is proposed Hungarian
       h::Fill(f.Evez_nev1, "Kovács");
       EXPECT_EQ(f.Evez_nev3.Text, "Kovács");  // the birth name follows while they were the same
       h::Fill(f.Eker_nev1, "Péter");

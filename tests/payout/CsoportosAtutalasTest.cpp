@@ -19,8 +19,8 @@ const std::string kNev1Win = "Árvíztűrő Tükörfúrógép";
 const std::string kNev1Dos = "\xB5rv\xA1zt\xFBr\x8B T\x81k\x94rf\xA3r\xA2g\x82p";
 const std::string kNev2Win = "ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP";
 const std::string kNev2Dos = "\xB5RV\xD6ZT\xEBR\x8A T\x9AK\x99RF\xE9R\xE0G\x90P";
-// "munkabér " with the Windows-1250 é (E9), padded to 70.
-const std::string kMegjegyzes = "munkab\xE9r " + B(61);
+// "munkabér " in code page 852 like the names (é = 82, not the Windows-1250 E9), padded to 70.
+const std::string kMegjegyzes = "munkab\x82r " + B(61);
 
 CsoportosFejlec Fejlec() {
   CsoportosFejlec f;
@@ -121,9 +121,9 @@ TEST_F(CsoportosAtutalasTest, RecordsFollowTheBanksTablesByteForByte) {
     EXPECT_TRUE(vege.empty());
     for (const std::string& s : t) EXPECT_EQ(s.size(), f[0] == 'c' ? 174u : 249u);
   }
-  // The name is code page 852, the remark keeps the Windows-1250 é.
+  // The name and the remark are both code page 852: a bank reads the file in one code page.
   EXPECT_EQ(r[1].substr(74, 9), "\xB5rv\xA1zt\xFBr\x8B");
-  EXPECT_EQ(static_cast<unsigned char>(r[1][185]), 0xE9);
+  EXPECT_EQ(static_cast<unsigned char>(r[1][185]), 0x82);
 }
 
 TEST_F(CsoportosAtutalasTest, EachExportTakesTheLowestFreeNumber) {

@@ -8,6 +8,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
+#include "payout/paylists/FizetesiListak.h"
 #include "payout/paylists/HetiElszamolas.h"
 #include "payout/paylists/THetiElszForm.h"
 #include "payroll/domain/BerEredmeny.h"
@@ -69,6 +70,8 @@ class HetiElszamolasTest : public kit::TestEnv {
     kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {HetiTetel(1, "2015.03.13", 30000, 0, 0),
                                                       HetiTetel(1, "2015.03.06", 100000, 34500, 20000),
                                                       HetiTetel(1, "2015.04.03", 50000, 0, 0)});
+    // Kovács has her whole month-end pay sent to her account.
+    kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla(1, "117730161111101800000000", 0, 100)});
   }
   std::string Nyomtatas() { return kit::PrintFileText(NyomtatFajlNev()); }
   std::string Sor(const std::string& resz, int hanyadik = 1) {
@@ -191,6 +194,45 @@ TEST_F(HetiElszamolasTest, PrintoutSettlesTheWeekAgainstTheMonth) {
   EXPECT_EQ(Sor("Hóközi kifizetés:"),
             "  Hóközi kifizetés: 75'500  Hóközi utalás: 20'000  Hóvégi kifizetés:      0  Hóvégi utalás: 101000");
   EXPECT_NE(t.find("Összesítő adatok"), std::string::npos);
+}
+
+// A garnishment is deducted for its beneficiary: the month end pays the employee what the pay
+// register and the cash list pay her, and the garnishment stands on a line of its own.
+TEST_F(HetiElszamolasTest, AGarnishmentIsNoMonthEndCash) {
+  KisCeg();
+  BJtype r = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);
+  r.egyeble = 95500 + 38907;  // the weekly payments taken back and the garnishment
+  Honap(3, {r}, {Tetel(1, "1101", 300000)});
+  TKMtype m;
+  m.ssz = 1;
+  m.jvssz = 1;
+  m.hanyadik = 1;
+  m.ev = 2015;
+  m.ho = 3;
+  m.osszeg = 38907;
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {m});
+  FizetesiListaOpciok o;
+  o.honap = 3;
+  o.honapNev = "Március";
+  o.reszletes = false;
+  o.datum = MunkaDatum;
+  ASSERT_TRUE(Berjegyzek(o));
+  // The register's garnishment, transfer and cash of the result.
+  std::istringstream sor(Sor("Kovács Anna"));
+  std::vector<std::string> oszlopok;
+  for (std::string s; sor >> s;) oszlopok.push_back(s);
+  ASSERT_GE(oszlopok.size(), 14u);
+  EXPECT_EQ(std::vector<std::string>(oszlopok.begin() + 11, oszlopok.begin() + 14),
+            (std::vector<std::string>{"38'907", "62'093", "0"}));
+
+  const HTFILEtype k = ElszFeltolt(3).at(0);
+  // 300'000 - 103'500 contributions and tax - 134'407 other deductions = 62'093, all to the bank.
+  EXPECT_EQ(std::vector<double>({k.keszpenz, k.netto, k.levonas}), std::vector<double>({0, 62093, 38907}));
+  ElszNyomt(3, "", ElszFeltolt(3));
+  EXPECT_EQ(Sor("Hóközi kifizetés:"),
+            "  Hóközi kifizetés: 75'500  Hóközi utalás: 20'000  Hóvégi kifizetés:      0  Hóvégi utalás: 62'093");
+  EXPECT_EQ(Sor("  Letiltás:"), "  Letiltás:         38'907");
+  EXPECT_EQ(Sor("Letiltás:", 2), "Letiltás:          38'907");
 }
 
 TEST_F(HetiElszamolasTest, SixEntriesLeaveTheGrossToTheSummary) {

@@ -302,12 +302,17 @@ TEST_F(HonapEgyezesTest, EveryPrintoutOfTheMonthAgreesToTheForint) {
   EXPECT_EQ(kovacsSor, "  Hóközi kifizetés: 30'000  Hóközi utalás:      0  Hóvégi kifizetés:      0  Hóvégi utalás: 167309")
       << heti;
   EXPECT_EQ(UtolsoSzam(kovacsSor), elvart[0].bank + elvart[0].keszpenz);
-  // Its month-end net is the whole payable amount: the transfers, the cash and Nagy's 20,000 paid
-  // apart from the wage.
-  for (const std::string& sor : Sorai(heti))
-    if (sor.starts_with("Hóközi kifizetés:"))
-      EXPECT_EQ(UtolsoSzam(sor), bankOsszesen + keszpenzOsszesen + 20000)
-          << "elszámolás, hóvégi nettó összesen\n" << heti;
+  // The month end pays what the register pays: its transfers and its cash (91,000); Nagy's
+  // 20,000 paid apart from the wage is neither, and the garnishment stands on its own line.
+  for (const std::string& sor : Sorai(heti)) {
+    if (sor.starts_with("Hóközi kifizetés:")) {
+      EXPECT_EQ(sor, "Hóközi kifizetés:  30'000  Hóközi utalás:       0   Hóvégi kifizetés:  91'000  Hóvégi utalás: "
+                     "436'309");
+      EXPECT_EQ(UtolsoSzam(sor), bankOsszesen) << "elszámolás, hóvégi utalás összesen\n" << heti;
+    }
+    if (sor.starts_with("Letiltás:")) EXPECT_EQ(UtolsoSzam(sor), letiltas) << "elszámolás, letiltás összesen";
+  }
+  EXPECT_EQ(keszpenzOsszesen, 91000);
 }
 
 }  // namespace

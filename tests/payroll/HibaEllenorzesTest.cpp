@@ -54,6 +54,7 @@ class HibaEllenorzes : public kit::TestEnv {
     dolgozo.ssz = 1;
     dolgozo.vez_nev1 = "Kovács";
     dolgozo.ker_nev1 = "Anna";
+    dolgozo.allamp = "HU";
     jv.ssz = jv.jvssz = 1;
     jv.azon = "1-00-150301-000";
     jv.belep = "2015.03.01";
@@ -114,6 +115,23 @@ TEST_F(HibaEllenorzes, ACorrectMonthHasNoErrorAndAnEmptyListPage) {
   const std::string l = Lista();
   EXPECT_NE(l.find("Hiba ellenőrző lista              Dátum: 2015.04.10 Hónap:  3 Oldal:  1"), std::string::npos) << l;
   EXPECT_NE(l.find("Talált hibák:  0 Javítva:  0 Nem sikerült javítani:  0"), std::string::npos) << l;
+}
+
+// An empty citizenship counts as Hungarian in the statistics and returns: the check names the
+// employee once, however many relationships are checked, so a foreign worker is set right.
+TEST_F(HibaEllenorzes, AnEmptyCitizenshipIsNamedOncePerEmployee) {
+  dolgozo.allamp = "  ";
+  JVtype masodik = jv;
+  masodik.jvssz = 2;
+  Iras();
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jv, masodik});
+  HibaEllOpciok o;
+  o.honap = 3;
+  o.tetelek = {{0, true}, {1, true}};
+  EXPECT_EQ(HaviAdatEllenorzes(o).hibak, 1);
+  const std::string l = Lista();
+  const std::string sor = BalraIgazit("Kovács Anna", 30) + " Állampolgárság nincs megadva (magyarként számít)";
+  EXPECT_NE(l.find(sor), std::string::npos) << l;
 }
 
 TEST_F(HibaEllenorzes, IdentifierDateDigitsAgainstTheEntryDate) {

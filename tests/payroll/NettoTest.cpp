@@ -215,3 +215,45 @@ TEST_F(Netto, AdditionsToNetAndTheAdvanceDeductionAskedAsThePayable) {
   EXPECT_EQ(k.tetelek[3].sz_ert, 90000);
   EXPECT_EQ(NettoKifizetendo(k.eredmeny), 25000);
 }
+
+namespace {
+
+// Net earnings are gross less the deductions a certificate shows: an item paid with the net is
+// no earnings, a private fund's contribution and the EHO are deducted, and the family allowance
+// on the contributions is taken off them unless it is left in.
+TEST(NettoKereset, GrossLessTheDeductionsOfEarnings) {
+  BJtype r;
+  r.brutto = 250000;
+  r.szjam = 37500;
+  r.nyugdd = 25000;
+  r.egbiztd = 17500;
+  r.MEPJD = 3750;
+  r.nettohoz = 20000;  // a reimbursement paid with the net
+  // 250'000 - 37'500 - 25'000 - 17'500 - 3'750 = 166'250; the payslip's net income is 186'250.
+  EXPECT_EQ(NettoKereset(r), 166250);
+  EXPECT_EQ(NettoJovedelem(r), 186250);
+  struct Case {
+    const char* name;
+    void (*allit)(BJtype&);
+    bool kedvezmennyel;
+    double netto;
+  } const cases[] = {
+      {"simplified-employment payment is earnings", [](BJtype& b) { b.kifizj = 10000; }, true, 176250},
+      {"private fund contribution deducted", [](BJtype& b) { b.MNYP = 2000; }, true, 164250},
+      {"EHO deducted", [](BJtype& b) { b.LevontEHO = 1400; }, true, 164850},
+      {"tax credits given back", [](BJtype& b) { b.szjakem = 5000; b.szjak = 1000; b.szjakek = 400; }, true, 170650},
+      {"family allowance taken off the contributions",
+       [](BJtype& b) { b.cskj_nyj = 3000; b.cskj_tegb = 1000; b.cskj_pegb = 500; }, true, 170750},
+      {"family allowance left in", [](BJtype& b) { b.cskj_nyj = 3000; b.cskj_tegb = 1000; b.cskj_pegb = 500; },
+       false, 166250},
+      {"other deductions are no concern of earnings", [](BJtype& b) { b.egyeble = 9000; }, true, 166250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BJtype b = r;
+    c.allit(b);
+    EXPECT_EQ(NettoKereset(b, c.kedvezmennyel), c.netto);
+  }
+}
+
+}  // namespace

@@ -282,13 +282,24 @@ TEST_F(Gathering, TwoJobEntriesUnderOneCalculation) {
   EXPECT_EQ(Szamit(true).sorok[kTeljesFizikai].b, 100000);
 }
 
-TEST_F(Gathering, CitizenshipAmountsUpperCasedDaysAsStored) {
-  const DOLGOZOKtype d = Dolgozo(1, "Kis", "1980.01.01", "hu");
-  Egy(1, Munka(1), 1, &d);
-  const HaviStatEredmeny r = Szamit(false);
-  EXPECT_EQ(r.kulfoldi.b, 0);
-  EXPECT_DOUBLE_EQ(r.kulfoldi.a, 1.0);
-  EXPECT_EQ(r.munkaSorok[0].substr(91, 4), " HU ");
+// Amounts and days go by one rule: the code upper-cased, and a citizenship left empty is no
+// evidence of a foreign worker.
+TEST_F(Gathering, CitizenshipDecidesAmountsAndDaysAlike) {
+  struct Case {
+    const char* allamp;
+    bool kulfoldi;
+  } const cases[] = {{"HU", false}, {"hu", false}, {"", false}, {"  ", false}, {"DE", true}, {"ro", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.allamp);
+    ho = {};
+    torzs = {};
+    const DOLGOZOKtype d = Dolgozo(1, "Kis", "1980.01.01", c.allamp);
+    Egy(1, Munka(1), 1, &d);
+    const HaviStatEredmeny r = Szamit(false);
+    EXPECT_EQ(r.kulfoldi.b, c.kulfoldi ? 100000 : 0);
+    EXPECT_DOUBLE_EQ(r.kulfoldi.a, c.kulfoldi ? 1.0 : 0);
+    EXPECT_EQ(r.munkaSorok[0].substr(91, 4), c.kulfoldi ? "    " : " HU ");
+  }
 }
 
 TEST_F(Gathering, AllParticipantsAndThousands) {
