@@ -110,6 +110,45 @@ TEST_F(Adatlap, OpeningValuesOfEarlierEmployers) {
                                                       "TÁBLA: (50)\"-1\"! Kérem, értesítse a Forgalmazót!"}));
 }
 
+// Worked by hand: January's 100 000 wage with 16 000 tax of which 3 000 was an allowance; a
+// "1802" refund of 4 000 with no tax base and no stored cost (all of it cost) and one of 6 000
+// taxed in full (no cost); an earlier employer's 7 000 on line 16.
+//   line 55 d) = 16 000 - 3 000 = 13 000
+//   line 2  b) = 4 000 + 6 000 = 10 000, c) = 4 000, d) = 6 000
+//   line 17 d) = lines 1 to 16 = 100 000 + 6 000 + 7 000 = 113 000
+// Alone, an opening value on the total line 176 is neither taken nor reported.
+TEST_F(Adatlap, TaxAdvanceRefundCostsAndTheTotalLine) {
+  Fizetes(1, 100000, 1);
+  berj[0][0].szjakem = 3000;
+  JRtype adomentes = Tetel(1, "1802", 4000);
+  adomentes.SZJAalp = 0;
+  berd[0].push_back(adomentes);
+  berd[0].push_back(Tetel(1, "1802", 6000));
+  auto nyitoErtek = [this](const char* kod, int oszlop, double ertek) {
+    ADATLAPtype r;
+    r.ssz = 1;
+    r.jvssz = 1;
+    r.kod = kod;
+    r.ertek[static_cast<size_t>(oszlop)] = ertek;
+    nyito.push_back(r);
+  };
+  nyitoErtek("16", 3, 7000);
+  const AdatlapTabla t = AdatlapOsszesites(Adatok());
+  EXPECT_EQ(Ertek(t, 12, 3), 13000);
+  EXPECT_EQ(Ertek(t, 2, 1), 10000);
+  EXPECT_EQ(Ertek(t, 2, 2), 4000);
+  EXPECT_EQ(Ertek(t, 2, 3), 6000);
+  EXPECT_EQ(Ertek(t, 10, 3), 7000);
+  EXPECT_EQ(Ertek(t, 11, 3), 113000);
+
+  nyito.clear();
+  nyitoErtek("176", 0, 5000);
+  const AdatlapTabla osszesen = AdatlapOsszesites(Adatok());
+  EXPECT_FALSE(osszesen.elozmeny);
+  EXPECT_EQ(Ertek(osszesen, 18, 0), 0);
+  EXPECT_TRUE(h::Messages().empty());
+}
+
 // A simplified-employment relationship is certified from its own payments, whatever result a
 // window loaded last.
 TEST_F(Adatlap, SimplifiedEmploymentFromItsOwnResults) {

@@ -109,6 +109,19 @@ TEST_F(JovedelemIgazolas, MissingYearFoldersAreMonthsWithoutResults) {
   EXPECT_FALSE(platform::os::DirExists(CegUtvonal() + "/2013"));
 }
 
+// The health column is the contribution less both parts of the family allowance taken from it:
+// 14 000 - 1 000 (in kind) - 2 000 (in money) = 11 000.
+TEST_F(JovedelemIgazolas, HealthColumnLessTheFamilyAllowanceTakenFromIt) {
+  Fizetes(1, 200000, 1);
+  berj[0][0].cskj_tegb = 1000;
+  berj[0][0].cskj_pegb = 2000;
+  Iras();
+  HaviEredmenyek e(1);
+  const std::vector<JovIgHonap> v = JovIgHonapok(e, jv, "2015.02.10", 1);
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_DOUBLE_EQ(v[0].egbizt, 11000);
+}
+
 // A run over everyone reads an employee's months when asked: it must give each employee what
 // reading his results alone gives, whichever order employees and months are asked in, with an
 // employee's records scattered over a month file, a year read from its own folder and an

@@ -99,6 +99,19 @@ TEST_F(KeresetiIgazolas, IndividualCalculationsAndOtherDeductions) {
   EXPECT_EQ(KerIgHaviNetto(marcius, jv, true, true, true), kHaviNetto + 10000 - 4000);
 }
 
+// May's net 134 000 and June's 134 001 average 134 000.5, which goes to the even 134 000.
+TEST_F(KeresetiIgazolas, AverageRoundsHalvesToEven) {
+  Fizetes(1, 200000, 12);
+  berj[5][0].kifizj += 1;
+  Iras();
+  HaviEredmenyek e(1);
+  KerIgOpciok o;
+  o.fajta = 2;
+  o.datum = "2015.07.01";
+  jv.belep = "2015.05.20";
+  EXPECT_EQ(KerIgAtlag(e, jv, o), kHaviNetto);
+}
+
 // Last year's months come from its folder; a year without a folder is a year without results,
 // and its folder is not made.
 TEST_F(KeresetiIgazolas, EarlierYearsFromTheirFoldersAndMissingYearsCountEmpty) {

@@ -163,6 +163,31 @@ TEST_F(NyugdijAdatlap, ProportionalServiceDays) {
   EXPECT_TRUE(h::Messages().empty());
 }
 
+// Both roundings of the proportional days take an exact half to the even neighbour.
+//   January alone at a minimum wage of 62 000 with 21 000 gross: 31 x 21 000 / 62 000 = 10.5 -> 10
+//   (a half rounded up would give 11).
+//   From 17 January to February at 105 001: January's 15 days are 15 x 105 001 / 30 = 52 500.5
+//   -> 52 500, so the minimum is 52 500 + 105 001 = 157 501; 59 x 28 030 / 157 501 = 10.50006
+//   -> 11 (with 52 501 the minimum is 157 502 and 10.49999 -> 10).
+TEST_F(NyugdijAdatlap, ProportionalDaysRoundHalvesToEven) {
+  struct Case {
+    const char* name;
+    double minimalBer, brutto;
+    const char *tol, *ig;
+    int vart;
+  } const cases[] = {
+      {"the days", 62000, 21000, "2015.01.01", "2015.01.31", 10},
+      {"the minimum of a part month", 105001, 28030, "2015.01.17", "2015.02.28", 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MinimalBer = c.minimalBer;
+    berj = {};
+    Berek(1, 1, c.brutto);
+    EXPECT_EQ(NYENYIaranyosNapok(Ertek(), c.tol, c.ig), c.vart);
+  }
+}
+
 TEST_F(NyugdijAdatlap, WholeYearAtTheMinimumWagePrintsNoProportionalLine) {
   Berek(1, 12, MinimalBer);
   const std::string szoveg = Nyomtatas();

@@ -56,6 +56,7 @@ TEST_F(TMNL2010FormTest, ProposalCountsTheFourQuartersBeforeTheExit) {
   Honap(Elozo("BERJ05.DTA"), Elozo("HMID05.DTA"), 5000, 31, 10);          // 0,68
   Honap(Elozo("BERJ06.DTA"), Elozo("HMID06.DTA"), 6000, 30, 0, 1);        // another method: not counted
   for (int ho = 1; ho <= 5; ++ho) Honap(BERJutvonal(ho), HMIDutvonal(ho), 100000, 31, 0);
+  Honap(BERJutvonal(2), HMIDutvonal(2), 100000, 31, 0, 1);  // the data year's months count whatever the method
   const JarulekalapJavaslat j = Kereses("2014.04.01");
   // 2014: April to December without June; 2015: January to March.
   EXPECT_EQ(j.alap, 4000 + 5000 + 7000 + 8000 + 9000 + 10000 + 11000 + 12000 + 300000);

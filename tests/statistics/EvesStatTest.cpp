@@ -135,6 +135,14 @@ TEST_F(YearlyReport, CategoryCitizenshipAndSexRows) {
   }
 }
 
+// A job of no category still brings a foreign worker's amounts to the foreign row: 12 x 1 000.
+TEST_F(YearlyReport, ForeignAmountsOfAJobWithoutACategory) {
+  Egy(Dolgozo(1, "A", "1980.01.01", "DE"), 1, Munka(1, 1, 2), 1000);
+  const EvesStatEredmeny r = Szamit();
+  EXPECT_DOUBLE_EQ(r.sorok[kR8].b, 12000);
+  EXPECT_DOUBLE_EQ(r.sorok[kR7].b, 0);
+}
+
 TEST_F(YearlyReport, BonusesOtherIncomeAndIndividualCalculations) {
   Egy(Dolgozo(1, "A"), 1, Munka(1), 300000, {}, {Tetel(1, "1153", 20000), Tetel(1, "8501", 15000), Tetel(1, "1156", 5000)});
   Egy(Dolgozo(2, "B"), 1, Munka(2), 50000, {}, {Tetel(2, "1154", 10000)}, 1);

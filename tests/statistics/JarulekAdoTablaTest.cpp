@@ -74,6 +74,11 @@ TEST_F(ContributionTable, WageItemLinesFeedTheirLines) {
       {"4302 at 7%", "4302", 100000, 7000, {{4, 100000, 7000}}},
       {"4302 matching both rates goes to one line", "4302", 2, 0, {{3, 2, 0}}},
       {"4302 at neither rate", "4302", 100000, 1000, {{48, 100000, 1000}}},
+      // 17 % of 50 is 8.5 and 7 % of 950 is 66.5: the rates are tested against the even forint.
+      {"4301 at 17% of 50 is 8", "4301", 50, 8, {{3, 50, 8}}},
+      {"4301 of 50 rounded up is another rate", "4301", 50, 9, {{3, 50, 0}, {48, 0, 9}}},
+      {"4302 at 7% of 950 is 66", "4302", 950, 66, {{4, 950, 66}}},
+      {"4302 of 950 rounded up is neither rate", "4302", 950, 67, {{48, 950, 67}}},
       {"114 amount is the EKHO base", "1140", 80000, 150000, {{29, 150000, 0}}},
       {"previous year's difference", "9202", 0, 3000, {{22, 0, 3000}}},
       {"previous year's refund", "6299", 0, 1000, {{22, 0, -1000}}},
@@ -161,6 +166,24 @@ TEST_F(ContributionTable, ResultFieldsAndTotals) {
   EXPECT_EQ(s.alap[18], 30000);
   EXPECT_EQ(s.ertek[18], 4800);
   EXPECT_EQ(s.ertek[41], 1000);
+}
+
+// The tax of employment (line 14) against that of other relationships (line 15), by kind:
+// main and second employment, the pensioner's employment, public servants, cooperative members.
+TEST_F(ContributionTable, EmploymentKindsChooseTheTaxLine) {
+  for (int32_t jelleg : {0, 2, 5, 9, 17, 1, 3, 6, 28}) {
+    SCOPED_TRACE(jelleg);
+    Alaphelyzet();
+    torzs.jogviszonyok[0].jelleg = jelleg;
+    BJtype e = statkit::Eredmeny(1, 100000);
+    e.adoalap = 100000;
+    e.szjam = 16000;
+    Eredmeny(3, e);
+    const AJTSorok s = Gyujtes();
+    const bool munkaviszony = jelleg == 0 || jelleg == 2 || jelleg == 5 || jelleg == 9 || jelleg == 17;
+    EXPECT_EQ(s.ertek[14], munkaviszony ? 16000 : 0);
+    EXPECT_EQ(s.ertek[15], munkaviszony ? 0 : 16000);
+  }
 }
 
 TEST_F(ContributionTable, FiltersAndPeriod) {

@@ -111,6 +111,22 @@ TEST_F(IncomeTable, SumsThePeriodsResultsOfEachRelationship) {
   for (const auto& s : JovJarGyujtes(o).sorok) EXPECT_DOUBLE_EQ(s.osszeg.brutto + s.munkaltatoi, 0);
 }
 
+// The employer pays 20 % on the EKHO base: 150 000 x 0.2 = 30 000 beside a 1 000 social tax.
+TEST_F(IncomeTable, EmployersEkhoIsAFifthOfItsBase) {
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{Dolgozo(1, "Kovács")});
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{Jogviszony(1)});
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{Munka(1)});
+  BJtype r = Ber(1, 150000);
+  r.szocado = 1000;
+  r.Szakk = 0;
+  r.EKHOalap = 150000;
+  kit::WriteRecords(EvFajl("BERJ02.DTA"), std::vector<BJtype>{r});
+  kit::WriteRecords(EvFajl("BERJ03.DTA"), std::vector<BJtype>{});
+  const JovJarEredmeny e = JovJarGyujtes(o);
+  ASSERT_NE(Ki(e, 1), nullptr);
+  EXPECT_DOUBLE_EQ(Ki(e, 1)->munkaltatoi, 1000 + 30000);
+}
+
 TEST_F(IncomeTable, TableMatchesItsReferencePrint) {
   Ceg();
   JovedelemEsJarulekTabla(o);

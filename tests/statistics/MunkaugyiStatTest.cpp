@@ -97,6 +97,8 @@ TEST_F(LongAbsence, ThirtyAbsentDaysOrARunAcrossTheMonthsOverTwentyNine) {
   EXPECT_EQ(NyitoKiesoSorozat(Munkaido(1, 6, 1, [](int d) { return d <= 5 ? 3 : d <= 10 ? 11 : 1; })), 0);
   // A month starting at work ignores the month before.
   EXPECT_TRUE(HosszuTavollet(Munkaido(1, 6, 1, [](int d) { return d == 1 ? 1 : 12; }), 29));
+  // July: a worked first day and 30 days of sick pay after it are out on the count alone.
+  EXPECT_FALSE(HosszuTavollet(Munkaido(1, 7, 1, [](int d) { return d == 1 ? 1 : 7; }), 0));
 }
 
 TEST_F(LongAbsence, ClosingRunOfTheLastNormalCalculationOfTheMonthBefore) {
@@ -300,6 +302,18 @@ TEST_F(Gathering, CitizenshipDecidesAmountsAndDaysAlike) {
     EXPECT_DOUBLE_EQ(r.kulfoldi.a, c.kulfoldi ? 1.0 : 0);
     EXPECT_EQ(r.munkaSorok[0].substr(91, 4), c.kulfoldi ? "    " : " HU ");
   }
+}
+
+// A full-time job of neither manual nor non-manual work has no category, yet its foreign worker
+// is counted: June's 30 days over 30 make 1.0, and the 100 000 of earnings.
+TEST_F(Gathering, ForeignWorkerWithoutACategoryIsStillForeign) {
+  const DOLGOZOKtype d = Dolgozo(1, "Schmidt", "1980.01.01", "DE");
+  Egy(1, Munka(1, 1, 2), 1, &d);
+  const HaviStatEredmeny r = Szamit(false);
+  EXPECT_DOUBLE_EQ(r.kulfoldi.a, 1.0);
+  EXPECT_DOUBLE_EQ(r.kulfoldi.b, 100000);
+  EXPECT_EQ(r.osszes.a, 0);
+  EXPECT_EQ(r.osszes.b, 0);
 }
 
 TEST_F(Gathering, AllParticipantsAndThousands) {

@@ -119,6 +119,18 @@ TEST_F(LeaveUsage, EntitlementPartsAndLeaveTakenInThePeriod) {
   EXPECT_EQ(h::Log()[0].text, "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
 }
 
+// Entering on 24 April gives 252 of the year's 365 days: 21 x 252 / 365 = 14.4986, to two
+// decimals 14.50, which goes to the even 14.
+TEST_F(LeaveUsage, ProratedEntitlementRoundsHalvesToEven) {
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{Dolgozo(1, "Kovács", "1990.01.01")});
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{Jv(1, "2015.04.24")});
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{Munka(1)});
+  kit::WriteRecords(EvFajl("DOLGSZAB.DTA"), std::vector<DOLGSZABtype>{Szab(1, 0, 21, 0, 0, 0)});
+  const auto e = SzabadsagFelhasznalas(o);
+  ASSERT_EQ(e.sorok.size(), 1u);
+  EXPECT_EQ(e.sorok[0].osszArany, 14);
+}
+
 TEST_F(LeaveUsage, LeaversWithinThePeriodOnlyWhenAskedFor) {
   Ceg();
   o.kilepettIs = false;
