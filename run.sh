@@ -11,6 +11,12 @@ mkdir -p run
 # The shipped reference files go into the program folder too; a file the program has changed
 # since (it is newer) is left alone.
 cp -p -u "$build"/referencia/* run/
-ln -sfn "$build/salvix" run/salvix
+# A program update puts the new program itself where the link was: that one is started, never
+# silently replaced by the build again.
+if [ -e run/salvix ] && [ ! -L run/salvix ]; then
+  echo "run/salvix came from a program update and is started as it is; remove it to start this checkout's build." >&2
+else
+  ln -sfn "$build/salvix" run/salvix
+fi
 cd run
 exec ./salvix

@@ -164,7 +164,7 @@ void RendszerdatumBeolvasas() {
   ProgramDatum = ProgramDatumMeghatarozas(TelepitesiMappa(), FutoProgramFajl());
   VerzioFelirat = "Salvix " + VerzioSzoveg() + " verzió";
   RendInfoProgramAdatok().fofelirat = VerzioFelirat;
-  RendInfoProgramAdatok().forraskodDatum = ProgramDatum;
+  RendInfoProgramAdatok().forraskodDatum = ProgramDatum.substr(0, 7);   // the build's year and month
   if (!DatumFormatumJo(ProgramDatum))
     ui::ShowMessage("Vlószínűleg hibás a számítógép dátumformátum beállítása (\"" + ProgramDatum +
                     "\"), így előfordulhat, hogy nem fog megfelelően működni a program! Ellenőrizze a Windows "

@@ -7,6 +7,7 @@
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/AdatVerzio.h"
+#include "maintenance/update/ProgramFrissites.h"
 #include "maintenance/updateform/TSajatFTPform.h"
 #include "platform/Atvitel.h"
 #include "platform/Os.h"
@@ -63,8 +64,8 @@ void VanElerhetoFrissites(bool& vegzett, bool& volt_letoltes) {
     betoltve = true;
   }
   const std::string legujabb = LegujabbVerzio();
-  // Compared as texts, character by character, as the version files have always been.
-  if (!legujabb.empty() && legujabb > sajat) {
+  // By number, as the window compares them: 5.16 is newer than 5.2.
+  if (VerzioUjabb(legujabb, sajat)) {
     if (betoltve) {
       w.LabelNet.Caption = legujabb + " verzió";
       if (!AutomataFrissitesVan()) {
@@ -102,7 +103,9 @@ void Programfrisstsletltse1Click() {
   }
   const std::string legujabb = LegujabbVerzio();
   if (betoltve) {
-    w.LabelNet.Caption = legujabb + " verzió";
+    // Nothing came (no server set, out of reach): the newest version stays unknown, and the
+    // download button tells why.
+    w.LabelNet.Caption = legujabb.empty() ? "Ismeretlen" : legujabb + " verzió";
     w.ShowModal();
   }
 }

@@ -6,8 +6,10 @@
 
 #include "app/FoformUnit.h"
 #include "app/FomenuBekotes.h"
+#include "app/MesterJelszoParancs.h"
 #include "app/ProgramInditas.h"
 #include "app/TFoform.h"
+#include "maintenance/update/ProgramFrissites.h"
 #include "platform/Encoding.h"
 #include "ui/Form.h"
 #include "ui/Messages.h"
@@ -25,15 +27,26 @@ std::string ProgramFajlMappaja(const char* argv0) {
   while (s.size() > 1 && s.back() == '/') s.pop_back();
   return platform::Utf8ToCp1250(s);
 }
+
+// The program file as it was started: what the program update replaces, so that the next start
+// of the installation runs the new program. A program found through PATH is named by the system.
+std::string InditottProgramFajl(const char* argv0, const std::string& mappa) {
+  std::filesystem::path p(argv0 ? argv0 : "");
+  if (!p.has_parent_path()) return platform::Utf8ToCp1250(QCoreApplication::applicationFilePath().toStdString());
+  return mappa + "/" + platform::Utf8ToCp1250(p.filename().string());
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The administrator's terminal command runs before anything of the desktop.
+  if (argc == 2 && std::string(argv[1]) == "--mesterjelszo") return MesterJelszoParancs();
   QApplication alkalmazas(argc, argv);
   QApplication::setApplicationName("Salvix");
   // No display name: Qt would add it to every window title, and the main window's title is
   // already "Salvix <version> verzió".
   QToolTip::setFont(QFont("Sans Serif", 10, QFont::Bold));
   InditasiMappa = ProgramFajlMappaja(argc > 0 ? argv[0] : nullptr);
+  FrissitesiKapcsolatok().programFajl = InditottProgramFajl(argc > 0 ? argv[0] : nullptr, InditasiMappa);
   int eredmeny = 0;
   {
     uiqt::QtBackend qt;

@@ -163,6 +163,9 @@ class CurlAtvitelImpl : public Atvitel {
     hibaSzoveg_[0] = 0;
     const CURLcode c = curl_easy_perform(h);
     e.ok = c == CURLE_OK;
+    long kod = 0;
+    if (c == CURLE_HTTP_RETURNED_ERROR) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &kod);
+    e.nincsFajl = kod == 404 || kod == 410 || c == CURLE_REMOTE_FILE_NOT_FOUND || c == CURLE_FILE_COULDNT_READ_FILE;
     if (!e.ok) {
       // libcurl's texts are plain ASCII, so they are Windows-1250 as they stand.
       std::ostringstream s;

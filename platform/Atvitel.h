@@ -14,6 +14,7 @@ namespace platform {
 struct AtvitelEredmeny {
   bool ok = false;
   std::string hiba;   // what went wrong (Windows-1250), empty when ok
+  bool nincsFajl = false;   // the server answered: it has no such file
 };
 
 struct AtvitelIdok {

@@ -567,6 +567,13 @@ int PathStamp(const std::string& path, uint64_t& device, uint64_t& inode, int64_
   return 0;
 }
 
+int KeepPermissions(const std::string& path, int fd) {
+  if (int e = Injected(Op::Stat, path)) return e;
+  struct stat st {};
+  if (::stat(ToSystemPath(path).c_str(), &st) < 0) return errno == ENOENT ? 0 : errno;
+  return ::fchmod(fd, st.st_mode & 07777) < 0 ? errno : 0;
+}
+
 int ModificationTime(const std::string& path, int64_t& unixSeconds) {
   unixSeconds = 0;
   if (int e = Injected(Op::Stat, path)) return e;

@@ -45,6 +45,7 @@ class Form {
   int Width = 0;              // preferred client size in pixels; 0 lets the layout decide
   int Height = 0;
   bool Sizeable = true;
+  bool CloseBox = true;       // false: no close box on the title bar; the window's own buttons close it
   bool KeyPreview = false;    // the window's key events run before the focused control's
   int ModalResult = mrNone;   // a non-zero value set by a handler closes a modal window
   MainMenu* Menu = nullptr;

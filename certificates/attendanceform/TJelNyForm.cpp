@@ -9,6 +9,7 @@
 
 TJelNyForm::TJelNyForm() : ui::Form("TJelNyForm") {
   Caption = "Jelenléti ív nyomtatás";
+  CloseBox = false;   // closed by its own buttons only
   Width = 900;
   Height = 600;
   CBHonap.Items.Assign(HonapLista("Válasszon hónapot!"));

@@ -42,6 +42,7 @@ TKerIgForm::TKerIgForm() : ui::Form("TKerIgForm") {
       "(Tiszta nettó) nyomtatása, ebből már levonva az egyéb levonások (pl. tartási kötelezettség is)";
   OnActivate = On(&TKerIgForm::FormActivate);
   Edit3.OnExit = On(&TKerIgForm::Edit3Exit);
+  Edit3.OnKeyPress = On(&TKerIgForm::Edit3KeyPress);
   CBfajta.OnExit = On(&TKerIgForm::Edit3Exit);
   CBegyeblevonasis.OnClick = On(&TKerIgForm::Edit3Exit);
   CBegyedi.OnClick = On(&TKerIgForm::Edit3Exit);
@@ -113,6 +114,13 @@ KerIgOpciok TKerIgForm::Opciok() const {
 void TKerIgForm::Edit3Exit() {
   if (!eredmenyek_ || !DatumRendben()) return;
   Edit1.Text = std::to_string(static_cast<int64_t>(KerIgAtlag(*eredmenyek_, szemely_.jogviszony, Opciok())));
+}
+
+void TKerIgForm::Edit3KeyPress(char& key) {
+  // Enter on the employee goes to "Rendben": one more Enter prints.
+  if (key != '\r') return;
+  key = 0;
+  RendbenGomb.SetFocus();
 }
 
 void TKerIgForm::RendbenGombClick() {

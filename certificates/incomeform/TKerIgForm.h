@@ -33,6 +33,7 @@ class TKerIgForm : public ui::Form {
 
   void FormActivate();
   void Edit3Exit();
+  void Edit3KeyPress(char& key);
   void CheckBox3Click();
   void RendbenGombClick();
 

@@ -290,6 +290,16 @@ void Belepes(const std::string& nev, const std::string& jelszo) {
   if (e.talalat >= 0) ULSTrek = kezelok[static_cast<size_t>(e.talalat)];
 }
 
+std::string MesterJelszoBeallitas(const std::string& jelszo, const std::string& ismetles) {
+  if (jelszo != ismetles) return "A két jelszó nem egyezik, a mesterjelszó nem változott.";
+  if (jelszo.empty()) return "A mesterjelszó nem lehet üres.";
+  if (jelszo.size() > static_cast<size_t>(kJelszoHossz))
+    return "A mesterjelszó legfeljebb " + std::to_string(kJelszoHossz) + " karakter lehet, ennyit fogad el a belépés.";
+  if (Vag(jelszo) != jelszo) return "A mesterjelszó elején és végén nem lehet szóköz.";
+  TelepitesiBeallitasMentes("mesterjelszo", MesterJelszoKivonat(jelszo));
+  return {};
+}
+
 FelvitelEredmeny KezeloFelvitel(const std::string& nev, const std::string& jelszo) {
   if (Vag(nev).empty()) return FelvitelEredmeny::UresNev;
   ULSTnyitas();

@@ -89,6 +89,12 @@ BelepesEredmeny BelepesDontes(const std::vector<ULSTtype>& kezelok, const std::s
 // in `ULSTrek`.
 void Belepes(const std::string& nev, const std::string& jelszo);
 
+// Sets the installation's master password, typed twice: its salted digest goes into the
+// "mesterjelszo" setting of telepites.txt. Returns why nothing was set (the two texts differ, the
+// password is empty, longer than the login window takes or has blanks at its ends, which the
+// login would cut), or empty when it was set.
+std::string MesterJelszoBeallitas(const std::string& jelszo, const std::string& ismetles);
+
 // --- Changes of the operator file ---------------------------------------------------------
 
 enum class FelvitelEredmeny { UresNev, Betelt, Felveve };

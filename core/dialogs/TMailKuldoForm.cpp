@@ -87,7 +87,7 @@ void TMailKuldoForm::SajatAdatTarolas() {
 }
 
 std::string UgyfelszolgalatiSzoveg(const std::string& sajatNev) {
-  return "Partnerkód: " + TelepitesiBeallitas("partnerkod", "0") + "\rNév: " + sajatNev +
+  return "Partnerkód: " + std::to_string(PartnerKod()) + "\rNév: " + sajatNev +
          "\rTelefonszám: (KÉRJÜK, ADJON MEG ELÉRHETŐSÉGET)\r\rAz alábbiakban írja le néhány mondatban a problémát:";
 }
 

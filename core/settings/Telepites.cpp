@@ -68,8 +68,18 @@ void FajlIras(const std::string& path, const std::string& szoveg) {
   int fd = -1;
   if (int err = os::Create(uj, fd)) throw IoError(IoCodeFromErrno(err, uj), uj);
   size_t kiirt = 0;
-  os::Op hol = os::Op::Write;
-  int err = os::Write(fd, szoveg.data(), szoveg.size(), kiirt);
+  // The file may hold the master password's digest: whoever the administrator let read it,
+  // and nobody else, still may. It is flushed before it takes the old one's place.
+  os::Op hol = os::Op::Stat;
+  int err = os::KeepPermissions(path, fd);
+  if (!err) {
+    hol = os::Op::Write;
+    err = os::Write(fd, szoveg.data(), szoveg.size(), kiirt);
+  }
+  if (!err) {
+    hol = os::Op::Sync;
+    err = os::SyncFile(fd);
+  }
   int zarErr = os::Close(fd);
   if (!err && zarErr) {
     hol = os::Op::Close;
@@ -83,6 +93,7 @@ void FajlIras(const std::string& path, const std::string& szoveg) {
     os::RemoveFile(uj);
     throw IoError(IoCodeFromErrno(err, path), path, hol);
   }
+  if (int e = os::SyncDir(os::DirName(path))) throw IoError(IoCodeFromErrno(e, path), path, os::Op::Sync);
 }
 
 Beallitasok& Betoltott() {
@@ -110,6 +121,11 @@ std::string TelepitesiBeallitas(const std::string& kulcs, const std::string& ala
   const Beallitasok& b = Betoltott();
   auto it = b.ertek.find(platform::UpperCase(Trim(kulcs)));
   return it == b.ertek.end() ? alapertek : it->second;
+}
+
+int32_t PartnerKod() {
+  int64_t kod = 0;
+  return ReadWholeNumber(Levag(TelepitesiBeallitas("partnerkod")), 0, 99999, kod) ? static_cast<int32_t>(kod) : 0;
 }
 
 void TelepitesiBeallitasMentes(const std::string& kulcs, const std::string& ertek) {

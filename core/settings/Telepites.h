@@ -40,6 +40,7 @@
 //                              web page, title, body lines separated by "|"
 //   frissites_cim              the maker's update server (maintenance/update/ProgramFrissites.h)
 //   frissites_kulcs            the maker's Ed25519 public key the update's file list is checked with
+#include <cstdint>
 #include <string>
 
 // The settings file of the running installation: P/telepites.txt.
@@ -52,6 +53,10 @@ std::string TelepitesiBeallitas(const std::string& kulcs, const std::string& ala
 // comment is kept; the file is written beside the old one and renamed into place. Line breaks in
 // the value become blanks. Throws IoError when the file cannot be written.
 void TelepitesiBeallitasMentes(const std::string& kulcs, const std::string& ertek);
+
+// This installation's customer code, setting "partnerkod": a whole number of at most five
+// digits; 0 when it is not set or is not such a number.
+int32_t PartnerKod();
 
 // Reads the file again (start-up, or after someone else changed it).
 void TelepitesiBeallitasokBetoltese();

@@ -107,9 +107,9 @@ std::vector<std::string> ProgramTxtSorok() {
   return {p.fofelirat + " mentés",
           "Felhasználó neve: " + p.jogosultNev,
           "Felhasználó címe: " + p.jogosultCim,
-          "Partnerkód: " + p.ugyfelkod,
+          "Partnerkód: " + RendInfoUgyfelkod(),
           "Programforrás: " + p.forraskodDatum,
-          "Telepítés: ",
+          "Telepítés: " + RendInfoUgyfelkod(),
           "A mentés készült: " + MunkaDatum + " " + ido + " Készítette: " + KezeloNev};
 }
 

@@ -25,6 +25,22 @@ std::string MentUtvFajl() { return Utvonal(kMentUtvFajl); }
 bool UgyanazAFajl(const std::string& a, const std::string& b) {
   return os::ToSystemPath(a) == os::ToSystemPath(b);
 }
+
+// A restore replaces the open company's data: the clerk is told whose, and with what.
+bool VisszatoltesKerdes() {
+  return ui::YesNo("A(z) \"" + Levag(PELTArek.nev) + "\" cég (könyvtára: " + CegKonyvtar + ") " + AdatEv +
+                   ". évi adatai, dolgozói, jogviszonyai, számfejtései és beállításai helyére a mentésben lévő adatok "
+                   "kerülnek. A mostani adatokról előbb biztonsági mentés készül a cég könyvtárába.\n"
+                   "Biztosan ezt szeretné?");
+}
+
+// "Egyéb útvonal" without a folder remembered, or with one from a Windows installation: a
+// folder in the user's home, as the exports propose theirs.
+std::string JavasoltMentesMappa() {
+  std::string m = JavasoltMappa("mentes");
+  if (m.size() > 1 && m.back() == '/') m.pop_back();
+  return m;
+}
 }  // namespace
 
 std::function<void()>& VisszatoltesUtaniMegnyitas() {
@@ -102,9 +118,10 @@ void TMForm::FormActivate() {
   Csik1.Max = Csik2.Max = 100;
   Csik1.Position = Csik2.Position = 0;
   MentesGomb.SetFocus();
-  RBAlemez.Checked = true;
-  RBBlemez.Checked = RBegyeb.Checked = false;
-  RBAlemezClick();
+  // A desktop has no diskette drive: the backup goes to a folder unless a medium is chosen.
+  RBegyeb.Checked = true;
+  RBAlemez.Checked = RBBlemez.Checked = false;
+  RBegyebClick();
 }
 
 void TMForm::FormClose() { Flista.Items.Clear(); }
@@ -118,11 +135,12 @@ void TMForm::RBAlemezClick() { Lemez('A'); }
 void TMForm::RBBlemezClick() { Lemez('B'); }
 
 void TMForm::RBegyebClick() {
-  EUtvonal.Text = CegUtvonal();
+  std::string emlekezett;
   if (os::FileExists(MentUtvFajl())) {
     const std::string s = ReadFilePatiently(MentUtvFajl(), false);
-    EUtvonal.Text = s.substr(0, s.find_first_of("\r\n"));
+    emlekezett = Levag(s.substr(0, s.find_first_of("\r\n")));
   }
+  EUtvonal.Text = emlekezett.empty() || WindowsMappa(emlekezett) ? JavasoltMentesMappa() : emlekezett;
   EUtvonal.Enabled = TallozasGomb.Enabled = StaticText2.Enabled = true;
 }
 
@@ -227,14 +245,14 @@ void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const st
 
 void TMForm::BetoltesGombClick() {
   Csik1.Position = Csik2.Position = 0;
-  if (!BiztosanKerdes()) return;
+  if (!VisszatoltesKerdes()) return;
   Visszatoltes([this] { return FloppyrolMasol(CegCsomagUtvonal()); }, [] { return CegCsomagUtvonal(); },
                "Visszatöltés: " + EUtvonal.Text);
 }
 
 void TMForm::EmailbolGombClick() {
   Csik1.Position = Csik2.Position = 0;
-  if (!BiztosanKerdes()) return;
+  if (!VisszatoltesKerdes()) return;
   std::string valasztott = CegUtvonal() + "/";
   if (!ui::OpenFileDialog("", "*.dcf|*.dcf|*.000|*.000", valasztott)) return;
   // A volume saved to a folder has the company's name beside it: another company's is asked about.

@@ -5,11 +5,17 @@
 
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
 #include "platform/Os.h"
 
 RendInfoProgram& RendInfoProgramAdatok() {
   static RendInfoProgram p;
   return p;
+}
+
+std::string RendInfoUgyfelkod() {
+  const int32_t kod = PartnerKod();
+  return kod ? std::to_string(kod) : std::string();
 }
 
 RendInfoGepForras& RendInfoForras() {
@@ -49,7 +55,7 @@ std::vector<RendInfoSor> RendInfoSorok(const platform::sysinfo::Gep& gep, const 
   sor("Jogosult felhasználó: " + p.jogosultNev);
   sor("Felhasználó címe    : " + p.jogosultCim);
   sor("Forráskód dátuma    : " + p.forraskodDatum);
-  sor("Ügyfélkód           : " + p.ugyfelkod);
+  sor("Ügyfélkód           : " + RendInfoUgyfelkod());
   sor("Kezelő kódja/neve   : " + std::to_string(BelepesAllapot) + " / " + KezeloNev);
   sor("");
   fejlec("Könyvtárak");

@@ -18,10 +18,13 @@ struct RendInfoProgram {
   std::string fofelirat;       // the main window's caption
   std::string jogosultNev;     // the licensed user's name
   std::string jogosultCim;     // and address
-  std::string forraskodDatum;  // the source date
-  std::string ugyfelkod;       // the customer code
+  std::string forraskodDatum;  // the program's build, year and month ("2015.12")
 };
 RendInfoProgram& RendInfoProgramAdatok();
+
+// The customer code as the system information and the backup label show it: the setting
+// "partnerkod", nothing when the installation has none.
+std::string RendInfoUgyfelkod();
 
 // Where the machine facts come from: this computer's system files and CUPS, unless a test
 // gives its own.

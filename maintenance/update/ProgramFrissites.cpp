@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <ctime>
 #include <exception>
+#include <string_view>
 
 #include "core/files/AdatUnit.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -39,6 +40,39 @@ void Allapot(ProgramFrissitesKijelzo& k, const std::string& s) {
 // Fetches one file of the update folder into memory; false on any transfer failure.
 bool Letolt(const std::string& nev, std::string& tartalom) {
   return platform::AktualisAtvitel().Letoltes(FrissitesiMappaCim() + nev, tartalom).ok;
+}
+
+ListaLekeresEredmeny& ListaLekeresAllapot() {
+  static ListaLekeresEredmeny e;
+  return e;
+}
+
+const bool kVisszaallito = [] {
+  RegisterStateReset([] {
+    ListaLekeresAllapot() = {};
+    FrissitesiKapcsolatok() = {};
+  });
+  return true;
+}();
+
+std::string KiszolgaloCim() { return Levag(TelepitesiBeallitas("frissites_cim")); }
+
+// Why there is no list to download from, as the clerk is told it.
+std::string HianyzoListaOka() {
+  const ListaLekeresEredmeny& l = ListaLekeresAllapot();
+  switch (l.allapot) {
+    case ListaLekeres::NincsCim:
+      return "Nincs beállítva frissítési kiszolgáló (a telepites.txt \"frissites_cim\" beállítása), így nincs "
+             "honnan letölteni.";
+    case ListaLekeres::NemBiztonsagos:
+      return "A frissítési kiszolgáló címe (" + KiszolgaloCim() +
+             ") nem biztonságos: más számítógéphez csak https:// vagy titkosított FTP kapcsolat használható. Nem kértem "
+             "le semmit.";
+    case ListaLekeres::NemElerheto:
+      return "A frissítési kiszolgáló nem érhető el (" + KiszolgaloCim() + "): " + l.hiba;
+    default:
+      return kNincsFajlLista;
+  }
 }
 
 void HibaszamIras(int n) {
@@ -96,7 +130,7 @@ bool ProgramFajlNev(const std::string& helyi) {
 bool HitelesLista(std::string& lista, std::string& hiba) {
   const std::string lp = PFajl(kListaFajl);
   if (!os::FileExists(lp)) {
-    hiba = kNincsFajlLista;
+    hiba = HianyzoListaOka();
     return false;
   }
   lista = ReadFilePatiently(lp, false);
@@ -117,6 +151,8 @@ std::string FrissitesiMappaCim() {
   return cim + kFrissitesMappa;
 }
 
+const ListaLekeresEredmeny& UtolsoListaLekeres() { return ListaLekeresAllapot(); }
+
 void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k) {
   Allapot(k, "Internet elérés folyamatban");
   // Last time's list must never pass for this time's: it goes before the new one is fetched.
@@ -125,9 +161,21 @@ void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k) {
     if (os::FileExists(p))
       if (int e = os::RemoveFile(p)) throw IoError(IoCodeFromErrno(e, p), p);
   }
-  for (const char* n : {kVerzioFajl, kListaFajl, kAlairasFajl}) {
-    std::string tartalom;
-    if (Letolt(n, tartalom)) ReplaceTextFile(PFajl(n), [&](TextFile& f) { f.Write(tartalom); });
+  ListaLekeresEredmeny& l = ListaLekeresAllapot();
+  l = {};
+  if (KiszolgaloCim().empty()) {
+    l.allapot = ListaLekeres::NincsCim;
+  } else if (!platform::AtvitelCimRendben(FrissitesiMappaCim())) {
+    l.allapot = ListaLekeres::NemBiztonsagos;
+  } else {
+    for (const char* n : {kVerzioFajl, kListaFajl, kAlairasFajl}) {
+      std::string tartalom;
+      const platform::AtvitelEredmeny e = platform::AktualisAtvitel().Letoltes(FrissitesiMappaCim() + n, tartalom);
+      if (e.ok) ReplaceTextFile(PFajl(n), [&](TextFile& f) { f.Write(tartalom); });
+      if (std::string_view(n) != kListaFajl) continue;
+      l.allapot = e.ok ? ListaLekeres::Megjott : e.nincsFajl ? ListaLekeres::NincsLista : ListaLekeres::NemElerheto;
+      l.hiba = e.hiba;
+    }
   }
   Fajlnev(k, "");
 }
@@ -201,7 +249,8 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
   std::string lista, hiba;
   std::vector<FajlListaSor> sorok;
   if (!HitelesLista(lista, hiba) || !FajlListaBontas(lista, sorok, hiba)) {
-    HibaszamIras(szamlalo + 1);
+    // An installation that has no update server set has not failed at anything.
+    if (ListaLekeresAllapot().allapot != ListaLekeres::NincsCim) HibaszamIras(szamlalo + 1);
     e.hiba = true;
     ui::ShowMessage(hiba);
     return e;
@@ -270,8 +319,17 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
 std::string UjProgramTelepitese() {
   const std::string uj = PFajl(kUjProgramFajl);
   if (!os::FileExists(uj)) return "Nem található az új programfájl: " + uj;
-  if (int err = platform::ProgramCsere(uj, PFajl(kProgramFajl), PFajl(kRegiProgramFajl)))
-    return "Az új program nem került a helyére (" + PFajl(kProgramFajl) + "): " + IoError(IoCodeFromErrno(err, uj), uj).what();
+  const std::string cel = FrissitesiKapcsolatok().programFajl;
+  // The new program takes the old one's place by a rename inside the program folder; a program
+  // started from elsewhere is not this installation's to replace.
+  uint64_t d1 = 0, i1 = 0, d2 = 0, i2 = 0;
+  int64_t meret = 0, ido = 0;
+  if (cel.empty() || os::PathStamp(os::DirName(cel), d1, i1, meret, ido) != 0 ||
+      os::PathStamp(ProgramKonyvtar, d2, i2, meret, ido) != 0 || d1 != d2 || i1 != i2)
+    return "Az új program nem került a helyére: a futó program (" + cel + ") nem a programkönyvtárból (" +
+           ProgramKonyvtar + ") indult. Az új program itt várja a telepítést: " + uj;
+  if (int err = platform::ProgramCsere(uj, cel, cel + kRegiProgramUtotag))
+    return "Az új program nem került a helyére (" + cel + "): " + IoError(IoCodeFromErrno(err, uj), uj).what();
   return {};
 }
 

@@ -15,9 +15,8 @@
 #include <vector>
 
 inline constexpr const char* kFrissitesMappa = "/update/svx2015/";
-inline constexpr const char* kUjProgramFajl = "Salvix2015.ex";       // how a new program arrives
-inline constexpr const char* kProgramFajl = "Salvix2015.exe";        // the program file of P
-inline constexpr const char* kRegiProgramFajl = "Salvix2015.exe.exe"; // the previous one, kept
+inline constexpr const char* kUjProgramFajl = "Salvix2015.ex";   // how a new program arrives
+inline constexpr const char* kRegiProgramUtotag = ".regi";       // the previous program, kept beside
 inline constexpr const char* kNincsFajlLista = "Nincs letölthető fájl lista.";
 inline constexpr const char* kFrissitesiHiba = "Nem tudom letölteni a frissítéseket. ÉRTESÍTSE A RENDSZERGAZDÁT!";
 
@@ -32,8 +31,18 @@ struct ProgramFrissitesKijelzo {
 std::string FrissitesiMappaCim();
 
 // Fetches "svx5ver.txt", "filelist.txt" and "filelist.sig" into P. The old list is removed
-// first, so a failed fetch never leaves last time's list to be used again; failures are quiet.
+// first, so a failed fetch never leaves last time's list to be used again; failures are quiet
+// here and told by the download that needs the list. Without a server set, or with an address
+// that may not be used, nothing is requested.
 void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k);
+
+// How the last list fetch of this run went, so that the download can say why there is no list.
+enum class ListaLekeres { NemVolt, NincsCim, NemBiztonsagos, NemElerheto, NincsLista, Megjott };
+struct ListaLekeresEredmeny {
+  ListaLekeres allapot = ListaLekeres::NemVolt;
+  std::string hiba;   // the transfer's own words when the server could not be reached
+};
+const ListaLekeresEredmeny& UtolsoListaLekeres();
 
 struct FajlListaSor {
   std::string tavoli, helyi, datum, sha256;
@@ -53,15 +62,19 @@ struct LetoltesEredmeny {
   bool hiba = false;          // something listed could not be fetched, checked or installed
   std::vector<std::string> letoltott;   // local names installed, in list order
 };
-// The download run; keeps the failure counter "inthiba.dta" in P.
+// The download run; keeps the failure counter "inthiba.dta" in P. Without a list it says why
+// (no server set, an address that may not be used, the server out of reach, no list on it);
+// a run without a server set is no failed run and is not counted.
 LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k);
 
 // The failure counter "inthiba.dta" (0 when missing).
 int FrissitesHibaszam();
 
-// The installer step: the new program file takes the place of the program file in one rename
-// (the previous one kept as kRegiProgramFajl). Returns the message to show when it failed,
-// empty on success.
+// The installer step: the new program file takes the place of the program file this
+// installation starts (FrissitesKapcsolatok::programFajl, whatever its name) in one rename, the
+// previous one kept beside it with kRegiProgramUtotag. Only a program file in the program
+// folder is replaced, where the new one was downloaded. Returns the message to show when it
+// failed, empty on success.
 std::string UjProgramTelepitese();
 
 // Version texts "5.16.0120": compared by number (major, minor, build month-day), so 5.16 is
@@ -69,8 +82,11 @@ std::string UjProgramTelepitese();
 // Anything after the version ("5.16.0120 verzió") is not looked at.
 bool VerzioUjabb(const std::string& uj, const std::string& regi);
 
-// What the main window connects: ending the program once a new program file is in place.
+// What the main window connects: ending the program once a new program file is in place, and
+// the program file the installation starts, as it was started (a link in the program folder is
+// the program, not the file it points at).
 struct FrissitesKapcsolatok {
   std::function<void()> programVege;
+  std::string programFajl;
 };
 FrissitesKapcsolatok& FrissitesiKapcsolatok();

@@ -66,9 +66,7 @@ bool TamogatasBeallitasOlvasas(TamogatasBeallitas& b, std::string& hiba) {
 }
 
 std::string TamogatasTavoliNev(const std::string& tipus, const std::string& adoszam, const std::string& kiterjesztes) {
-  int64_t kod = 0;
-  if (!ReadWholeNumber(Levag(TelepitesiBeallitas("partnerkod")), 0, 99999, kod)) kod = 0;
-  std::string k = std::to_string(kod);
+  std::string k = std::to_string(PartnerKod());
   k.insert(0, 5 - k.size(), '0');
   return "SVX" + k + tipus + adoszam.substr(0, 8) + kiterjesztes;
 }

@@ -101,8 +101,9 @@ void TSajatFTPform::FormCloseQuery(bool& canClose) {
   }
   const bool ujra = ui::YesNo("Az új program a helyére került. Elindítsam most az új programot?");
   if (FrissitesiKapcsolatok().programVege) FrissitesiKapcsolatok().programVege();
-  if (ujra && !platform::LevalasztottInditas(PFajl(kProgramFajl), ProgramKonyvtar))
-    ui::ShowMessage("Az új program nem indult el. Indítsa el kézzel: " + PFajl(kProgramFajl));
+  const std::string program = FrissitesiKapcsolatok().programFajl;
+  if (ujra && !platform::LevalasztottInditas(program, ProgramKonyvtar))
+    ui::ShowMessage("Az új program nem indult el. Indítsa el kézzel: " + program);
 }
 
 FeltoltesKijelzo TSajatFTPform::FeltoltoKijelzo() {

@@ -6,6 +6,7 @@
 
 TRendezForm::TRendezForm() : ui::Form("TRendezForm") {
   Caption = "Rendezés";
+  CloseBox = false;   // shown while a job runs; the job closes it
   Sizeable = false;
   Label1.Font.Bold = true;
   Label1.Alignment = ui::Label::Align::Center;

@@ -7,6 +7,7 @@
 
 TTolIgDatumForm::TTolIgDatumForm() : ui::Form("TTolIgDatumForm") {
   Caption = "TolIgDatumForm";
+  CloseBox = false;   // closed by its own buttons only
   Sizeable = false;
   for (ui::Edit* e : {&EKezd, &EVege}) {
     e->EditMask = "!0000.00.00;1;_";

@@ -10,6 +10,7 @@
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Tablazat.h"
+#include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/Rekordok.h"
@@ -115,8 +116,38 @@ SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
   return e;
 }
 
+SzochoBontasSorok SzochoKedvezmenyBontas(const SzochoEredmeny& e) {
+  SzochoBontasSorok b{};
+  for (const SzochoSor& s : e.sorok) {
+    if (!SzochoNyomtatando(s)) continue;
+    for (int m = 0; m < 12; ++m) {
+      const bool van[] = {s.g[kSzBerkomp][m] != 0, s.g[kSzStart][m] != 0 || s.g[kSzRehab][m] != 0,
+                          s.g[kSzJarTam][m] != 0, s.g[kSzEgyeb][m] != 0};
+      const SzochoBontas sorok[] = {kBontasBerkomp, kBontasStartRehab, kBontasJarTam, kBontasEgyeb};
+      int db = 0;
+      SzochoBontas hova = kBontasNincs;
+      for (int k = 0; k < 4; ++k)
+        if (van[k]) {
+          ++db;
+          hova = sorok[k];
+        }
+      if (db > 1) hova = kBontasTobb;
+      b[hova][m] += s.g[kSzAdo][m];
+      b[hova][kSzEv] += s.g[kSzAdo][m];
+    }
+  }
+  return b;
+}
+
 void SzochoNyomtatas(const SzochoEredmeny& e, double lapsor) {
   SzochoSorok S{};
+  // The breakdown follows the foot of the last page; the page closed last is known only as the
+  // last relationship on paper goes in.
+  const bool bontas = FejlesztoGep();
+  bool utolsoLap = false, bontasKesz = false;
+  const SzochoSor* utolsoNyomtatott = nullptr;
+  for (const SzochoSor& s : e.sorok)
+    if (SzochoNyomtatando(s)) utolsoNyomtatott = &s;
   TablaLeiras l(EvesOszlopok(), lapsor, 15);
   l.fekvo = true;
   l.fejlec = [](TablaJelentes&, int) {
@@ -126,7 +157,7 @@ void SzochoNyomtatas(const SzochoEredmeny& e, double lapsor) {
     NyomtatFile.WriteLn(EvesFejSor());
     NyomtatFile.WriteLn(EvesVonal());
   };
-  l.lablec = [&S](TablaJelentes& t) {
+  l.lablec = [&](TablaJelentes& t) {
     const auto sor = [&t](const std::string& cimke, const std::array<double, 13>& s) {
       NyomtatFile.WriteLn(SorSzoveg(t.Oszlopai(), EvesCimkesSor(cimke, s)));
     };
@@ -144,6 +175,17 @@ void SzochoNyomtatas(const SzochoEredmeny& e, double lapsor) {
     sor("Járulék tám. kedv. össz.", S[kSzJarTam]);
     sor("Egyéb kedvezmény összesen", S[kSzEgyeb]);
     sor("Ténylegesen fizetendő", fizetendo);
+    if (!bontas || !utolsoLap || bontasKesz) return;
+    bontasKesz = true;
+    const SzochoBontasSorok b = SzochoKedvezmenyBontas(e);
+    NyomtatFile.WriteLn("");
+    NyomtatFile.WriteLn("Szoc. hozzájár. adó bontása a csökkentő kedvezmények szerint (fejlesztői kimutatás)");
+    sor("Adó kedvezmény nélkül", b[kBontasNincs]);
+    sor("Adó bérkompenzációval", b[kBontasBerkomp]);
+    sor("Adó START/REHAB kedvezménnyel", b[kBontasStartRehab]);
+    sor("Adó járuléktám. kedvezménnyel", b[kBontasJarTam]);
+    sor("Adó egyéb kedvezménnyel", b[kBontasEgyeb]);
+    sor("Adó több kedvezménnyel", b[kBontasTobb]);
   };
   TablaJelentes t(l);
   const auto add = [&S](int c, const std::array<double, 13>& g) {
@@ -175,8 +217,10 @@ void SzochoNyomtatas(const SzochoEredmeny& e, double lapsor) {
       t.Szoveg(SorSzoveg(t.Oszlopai(), EvesCimkesSor("          - Egyéb kedv.", s.g[kSzEgyeb])));
       add(kSzEgyeb, s.g[kSzEgyeb]);
     }
+    utolsoLap = &s == utolsoNyomtatott;
     t.ToresHaTele();
   }
+  utolsoLap = true;
   if (!e.sorok.empty()) t.Vege();
 }
 

@@ -27,6 +27,14 @@ struct SzochoEredmeny {
   std::vector<std::pair<int32_t, int32_t>> hianyzoDolgozo;
 };
 
+// The development installation's breakdown under the last foot: each month's tax (and the
+// year's) split by the allowance that reduced it, over the relationships on paper. A
+// relationship's month counts once, under its one allowance, under "several" or under "none", so
+// the rows add up to the tax of the foot.
+enum SzochoBontas { kBontasNincs, kBontasBerkomp, kBontasStartRehab, kBontasJarTam, kBontasEgyeb, kBontasTobb, kBontasDb };
+using SzochoBontasSorok = std::array<std::array<double, 13>, kBontasDb>;
+SzochoBontasSorok SzochoKedvezmenyBontas(const SzochoEredmeny& e);
+
 // `irsz`: the beginning of the workplace postcode of the job entry in force at the year's end;
 // empty lists everybody.
 SzochoEredmeny SzochoGyujtes(const std::string& irsz);

@@ -4,6 +4,7 @@
 
 TSzochoForm::TSzochoForm() : ui::Form("TSzochoForm") {
   Caption = "Éves szoc.adó";
+  CloseBox = false;   // closed by its own buttons only
   Width = 420;
   EIrsz.MaxLength = 4;
   EIrsz.Hint = "Hagyja üresen, ha mindenkit szeretne látni";

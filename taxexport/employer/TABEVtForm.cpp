@@ -8,6 +8,8 @@
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/codes/Kodtablak.h"
+#include "core/files/Rekordok.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "taxexport/AdatFajlok.h"
 #include "taxexport/employer/AbevAllamok.h"
@@ -179,7 +181,64 @@ TABEVtForm::TABEVtForm() : ui::Form("TABEVtForm") {
 void TABEVtForm::FormActivate() {
   ABEVCONFbeolvasas();
   Betoltes();
+  CegadatokJavaslata();
   Etitulus1.SetFocus();
+}
+
+namespace {
+std::string Szamjegyek(const std::string& s) {
+  std::string j;
+  for (char c : s)
+    if (c >= '0' && c <= '9') j += c;
+  return j;
+}
+
+std::vector<std::string> Szavak(const std::string& s) {
+  std::vector<std::string> v;
+  size_t i = 0;
+  while (i < s.size()) {
+    const size_t eleje = s.find_first_not_of(' ', i);
+    if (eleje == std::string::npos) break;
+    const size_t vege = s.find(' ', eleje);
+    v.push_back(s.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje));
+    i = vege == std::string::npos ? s.size() : vege;
+  }
+  return v;
+}
+
+std::string Osszefuz(const std::vector<std::string>& v, size_t tol, size_t ig) {
+  std::string s;
+  for (size_t i = tol; i < ig; ++i) s += (s.empty() ? "" : " ") + v[i];
+  return s;
+}
+}  // namespace
+
+void TABEVtForm::CegadatokJavaslata() {
+  // Only a record never filled in: what the clerk recorded is never overwritten.
+  if (!Levag(Ecegnev.Text).empty() || !Szamjegyek(Eadoszam.Text).empty() || !Levag(all.Evaros.Text).empty() ||
+      !Levag(all.Eutca.Text).empty())
+    return;
+  const PELTAtype& c = PELTArek;
+  if (Levag(c.nev).empty()) return;
+  Ecegnev.Text = Levag(c.nev).substr(0, 40);
+  const std::string jegyek = Szamjegyek(c.adosz);
+  if (jegyek.size() == 11) Eadoszam.Text = jegyek.substr(0, 8) + "-" + jegyek.substr(8, 1) + "-" + jegyek.substr(9);
+  all.Eirsz.Text = Levag(c.irsz).substr(0, 4);
+  all.Evaros.Text = Levag(c.varos).substr(0, 25);
+  // "Fő utca 12/B": the street's name, its kind when it is one of the list, and the house number
+  // after it; an address in another shape goes whole into the street's name.
+  const std::vector<std::string> szavak = Szavak(Levag(c.cim));
+  for (size_t i = szavak.size(); i-- > 1;) {
+    for (int k = 1; k < all.CBjell.Items.Count(); ++k) {
+      if (!platform::SameTextNoCase(szavak[i], all.CBjell.Items[k])) continue;
+      all.Eutca.Text = Osszefuz(szavak, 0, i).substr(0, 25);
+      ListaBeallitas(all.CBjell, k);
+      all.Ehazsz.Text = Osszefuz(szavak, i + 1, szavak.size()).substr(0, 8);
+      CBall_jellChange();
+      return;
+    }
+  }
+  all.Eutca.Text = Levag(c.cim).substr(0, 25);
 }
 
 void TABEVtForm::Betoltes() {

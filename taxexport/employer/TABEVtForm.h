@@ -89,6 +89,9 @@ class TABEVtForm : public ui::Form {
 
   void FormActivate();
   void Betoltes();
+  // An employer never recorded here is proposed as the company register holds it: name, tax
+  // number and seat, to be checked and recorded.
+  void CegadatokJavaslata();
   // The tax numbers whole and the activity dates real, before anything is stored.
   bool Ellenorzes();
   void Mentes();

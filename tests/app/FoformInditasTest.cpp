@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "maintenance/sysinfo/RendInfo.h"
 #include <unistd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -210,6 +212,8 @@ TEST_F(FoformInditasTest, VersionCaptionFromTheBuildDateOfTheInstalledProgram) {
   Kapcsolatok().telepitesiMappa = [this] { return W; };
   RendszerdatumBeolvasas();
   EXPECT_EQ(VerzioFelirat, "Salvix 5.16.0000 verzió");
+  // The system information and the backup label tell the build by year and month.
+  EXPECT_EQ(RendInfoProgramAdatok().forraskodDatum, "0000.00");
   EXPECT_TRUE(ui::headless::Log().empty());
 }
 

@@ -181,7 +181,7 @@ TEST_F(FomenuTest, SystemOperatorSeesEveryBuiltItemEnabledButTheTimeSheet) {
   }
 }
 
-TEST_F(FomenuTest, ItemsOfWindowsNotYetBuiltStayVisibleAndDisabled) {
+TEST_F(FomenuTest, TheSystemOperatorFindsTheWindowsItemsVisibleAndEnabled) {
   FomenuCelokBekotese();
   Foablak f;
   Belepes(kRendszerOperator);

@@ -109,8 +109,10 @@ TEST_F(UzenoFalTest, ANewerVersionIsOffered) {
   } esetek[] = {
       {"5.16.0201", true},
       {"5.16.0120", false},
-      // The version texts compare character by character: "2" comes after "1".
-      {"5.2.0101", true},
+      // By number, as the window compares: 5.2 is older than 5.16, so nothing is offered that
+      // the window would then not call newer.
+      {"5.2.0101", false},
+      {"5.17.0101", true},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.legujabb);
@@ -144,7 +146,9 @@ TEST_F(UzenoFalTest, AVersionLeftByAnEarlierFetchIsToldOnce) {
 
 TEST_F(UzenoFalTest, TheMarkerDownloadsUnattendedUntilThreeFailures) {
   Jelolo();
+  // An installation whose program file has the Windows name: the update replaces that one.
   kit::WriteText(P + "/Salvix2015.exe", "regi");
+  FrissitesiKapcsolatok().programFajl = P + "/Salvix2015.exe";
   Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj"}}, "5.16.0301");
 
   // Three failures recorded: nothing is fetched beyond the list, the administrator is asked for.

@@ -275,4 +275,18 @@ TEST_F(KerIgAblak, MonthsWithoutACalculationAreNamedBeforePrinting) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// Enter on the employee's number goes to "Rendben"; Enter there prints the certificate.
+TEST_F(KerIgAblak, EnterOnTheEmployeeGoesToRendben) {
+  Fizetes(1, 200000, 12);
+  Iras();
+  const std::string szoveg = Nyomtatas([](TKerIgForm& f) {
+    h::Select(f.CBfajta, 1);
+    h::Press(f.Edit3, ui::VK_RETURN);
+    EXPECT_EQ(f.ActiveControl(), &f.RendbenGomb);
+    h::PressOnFocused(ui::VK_RETURN);
+    EXPECT_FALSE(f.Showing());
+  });
+  EXPECT_NE(szoveg.find("Egyhavi nettó átlagkeresete : 134000 Ft"), std::string::npos) << szoveg;
+}
+
 }  // namespace

@@ -65,6 +65,8 @@ class MentesKotetekTest : public kit::TestEnv {
     RendInfoForras().gep = [] { return platform::sysinfo::Gep{}; };
     RendInfoForras().nyomtatok = [] { return std::vector<std::string>{}; };
     RendInfoProgramAdatok().fofelirat = "Salvix 5.16.0120 verzió";
+    RendInfoProgramAdatok().forraskodDatum = "2015.01";
+    TelepitesiBeallitasMentes("partnerkod", "4711");
     kijelzo.sor = [this](const std::string& s) { lista.push_back(s); };
     kijelzo.uzenet = [this](const std::string& s) { uzenetek.push_back(s); };
     cel = root + "/MENTES";
@@ -106,6 +108,8 @@ TEST_F(MentesKotetekTest, SavingToAFolderAndJoiningItGivesThePackageBack) {
   EXPECT_EQ(kit::ReadText(cel + "/ceg_neve.txt"), "Próba Kft.");
   const std::string cimke = kit::ReadText(cel + "/program.txt");
   EXPECT_EQ(cimke.substr(0, 32), "Salvix 5.16.0120 verzió mentés\r\n");
+  // What the installation knows of itself: its customer code and the program's build month.
+  EXPECT_NE(cimke.find("\r\nPartnerkód: 4711\r\nProgramforrás: 2015.01\r\nTelepítés: 4711\r\n"), std::string::npos);
   EXPECT_NE(cimke.find("A mentés készült: 2015.03.10 "), std::string::npos);
   EXPECT_NE(cimke.find(" Készítette: Kezelő 1.\r\n"), std::string::npos);
   EXPECT_FALSE(kit::Exists(cel + "/csomag.001"));
@@ -258,10 +262,16 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
   Adatok(1);
   kit::Drive<TMForm>([&](TMForm& f) {
     EXPECT_EQ(f.Caption, "Mentés / visszatöltés");
-    EXPECT_TRUE(f.RBAlemez.Checked);
+    // No diskette drive on a desktop: a folder of the user's is proposed, made at first use.
+    EXPECT_TRUE(f.RBegyeb.Checked);
+    EXPECT_FALSE(f.RBAlemez.Checked);
+    EXPECT_TRUE(f.EUtvonal.Enabled);
+    EXPECT_EQ(f.EUtvonal.Text, home + "/mentes");
+    EXPECT_TRUE(os::DirExists(home + "/mentes"));
+    ui::headless::Click(f.RBAlemez);
     EXPECT_FALSE(f.EUtvonal.Enabled);
     ui::headless::Click(f.RBegyeb);
-    EXPECT_EQ(f.EUtvonal.Text, CegUtvonal());
+    EXPECT_EQ(f.EUtvonal.Text, home + "/mentes");
     ui::headless::Fill(f.EUtvonal, "  " + cel + "/ ");
     f.EUtvonalExit();
     EXPECT_EQ(f.EUtvonal.Text, cel);
@@ -277,11 +287,15 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
     Adatok(jel);
     ui::headless::QueueYes();  // Biztosan ezt szeretné?
     kit::Drive<TMForm>([&](TMForm& f) {
-      ui::headless::Click(f.RBegyeb);
       EXPECT_EQ(f.EUtvonal.Text, cel);  // remembered
       ui::headless::Click(f.BetoltesGomb);
       ui::headless::Click(f.BezarasGomb);
     });
+    // The question says whose data go and what comes in their place.
+    EXPECT_TRUE(ui::headless::WasShown(
+        "A(z) \"Próba Kft.\" cég (könyvtára: CEG1) 2015. évi adatai, dolgozói, jogviszonyai, számfejtései és "
+        "beállításai helyére a mentésben lévő adatok kerülnek. A mostani adatokról előbb biztonsági mentés készül a "
+        "cég könyvtárába.\nBiztosan ezt szeretné?"));
     EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
     EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 3));
     EXPECT_EQ(kit::ReadBytes(CegFajl("utal_bsz.dta")), Bajtok(28, 6));

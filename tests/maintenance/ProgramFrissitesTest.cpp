@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "FrissitesKit.h"
 #include "kit/FaultSweep.h"
 #include "kit/Windows.h"
+#include "platform/Process.h"
 #include "maintenance/backup/Csomag.h"
 #include "maintenance/update/ProgramFrissites.h"
 #include "maintenance/updateform/TSajatFTPform.h"
@@ -233,14 +235,37 @@ TEST_F(ProgramFrissitesTest, TheWindowShowsANewerVersionInRed) {
   });
 }
 
-TEST_F(ProgramFrissitesTest, ANewProgramIsInstalledByOneRenameAndTheProgramEnds) {
-  kit::WriteText(P + "/Salvix2015.exe", "regi program");
-  Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj program"},
+// An installation as ./run.sh makes it: the program folder holds a link named "salvix" to the
+// program built elsewhere, and the installation is started through that link.
+class ProgramCsereTest : public ProgramFrissitesTest {
+ protected:
+  void SetUp() override {
+    ProgramFrissitesTest::SetUp();
+    os::MakeDir(root + "/build");
+    Program(root + "/build/salvix", "regi");
+    std::filesystem::create_symlink(os::ToSystemPath(root + "/build/salvix"), os::ToSystemPath(P) + "/salvix");
+    FrissitesiKapcsolatok().programFajl = P + "/salvix";
+  }
+  // A program that says which one it is, and leaves that mark beside itself.
+  static std::string ProgramSzoveg(const std::string& ki) {
+    return "#!/bin/sh\necho " + ki + " > \"$(dirname \"$0\")/inditva.txt\"\necho " + ki + "\n";
+  }
+  static void Program(const std::string& ut, const std::string& ki) {
+    kit::WriteText(ut, ProgramSzoveg(ki));
+    std::filesystem::permissions(os::ToSystemPath(ut), std::filesystem::perms::owner_all);
+  }
+  // What starting the installation runs now.
+  std::string Indul() { return platform::RunProcess({os::ToSystemPath(P + "/salvix")}).output; }
+};
+
+TEST_F(ProgramCsereTest, TheNewProgramIsTheOneTheInstallationStarts) {
+  Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", ProgramSzoveg("uj")},
           {"im1.bmp", "im1.bmp", "0000.00.00", "kep"}});
   kit::WriteBytes(P + "/inthiba.dta", {2, 0, 0, 0});
+  EXPECT_EQ(Indul(), "regi\n");
   int vege = 0;
   FrissitesiKapcsolatok().programVege = [&] { ++vege; };
-  ui::headless::QueueNo();   // no restart now
+  ui::headless::QueueYes();   // start the new program now
   kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
     w.ListaBetoltesHTTP();
     ui::headless::Click(w.LetoltesGomb);
@@ -252,38 +277,93 @@ TEST_F(ProgramFrissitesTest, ANewProgramIsInstalledByOneRenameAndTheProgramEnds)
     EXPECT_EQ(vege, 0);
     ui::headless::Click(w.MegseGomb);
   });
-  FrissitesiKapcsolatok().programVege = nullptr;
   EXPECT_EQ(vege, 1);
-  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.exe"), "uj program");
-  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.exe.exe"), "regi program");
+  EXPECT_TRUE(ui::headless::WasShown("Az új program a helyére került. Elindítsam most az új programot?"));
+  // The restart ran the new program in the program folder.
+  const auto jel = [&] { return kit::Exists(P + "/inditva.txt") ? kit::ReadText(P + "/inditva.txt") : ""; };
+  for (int i = 0; i < 250 && jel() != "uj\n"; ++i) ::usleep(20000);
+  EXPECT_EQ(jel(), "uj\n");
+  // So does every later start; the old program is kept beside it, the build it came from is
+  // untouched.
+  EXPECT_EQ(Indul(), "uj\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(os::ToSystemPath(P + "/salvix")));
+  EXPECT_EQ(std::filesystem::read_symlink(os::ToSystemPath(P + "/salvix.regi")), os::ToSystemPath(root + "/build/salvix"));
+  EXPECT_EQ(kit::ReadText(root + "/build/salvix"), ProgramSzoveg("regi"));
   EXPECT_FALSE(kit::Exists(P + "/Salvix2015.ex"));
   EXPECT_EQ(kit::ReadText(P + "/im1.bmp"), "kep");
   EXPECT_FALSE(kit::Exists(P + "/inthiba.dta"));
-  EXPECT_NE(std::filesystem::status(os::ToSystemPath(P + "/Salvix2015.exe")).permissions() &
-                std::filesystem::perms::owner_exec,
-            std::filesystem::perms::none);
   EXPECT_TRUE(kit::AllAnswered());
 }
 
-TEST_F(ProgramFrissitesTest, AFailedInstallKeepsTheOldProgramRunning) {
-  kit::WriteText(P + "/Salvix2015.exe", "regi program");
-  Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj program"}});
-  int vege = 0;
-  FrissitesiKapcsolatok().programVege = [&] { ++vege; };
-  kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
-    w.ListaBetoltesHTTP();
-    ui::headless::Click(w.LetoltesGomb);
-    ASSERT_TRUE(w.sikeres_letoltes);
-    os::FailNthCall(os::Op::Rename, 1, EIO);
-    ui::headless::Click(w.MegseGomb);
-    os::ClearFaults();
-  });
-  FrissitesiKapcsolatok().programVege = nullptr;
-  EXPECT_EQ(vege, 0);
-  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.exe"), "regi program");
-  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.ex"), "uj program");
-  EXPECT_TRUE(ui::headless::WasShownContaining("Az új program nem került a helyére"));
-  EXPECT_TRUE(kit::AllAnswered());
+TEST_F(ProgramCsereTest, AFailedInstallKeepsTheOldProgram) {
+  Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", ProgramSzoveg("uj")}});
+  struct Eset {
+    const char* nev;
+    std::string programFajl;
+    bool hibasAtnevezes;
+    const char* uzenet;
+  } esetek[] = {
+      {"the rename fails", P + "/salvix", true, "Az új program nem került a helyére ("},
+      {"started from outside the program folder", root + "/build/salvix", false, "nem a programkönyvtárból"},
+      {"the program file is not known", "", false, "nem a programkönyvtárból"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ui::headless::Reset();
+    FrissitesiKapcsolatok().programFajl = e.programFajl;
+    int vege = 0;
+    FrissitesiKapcsolatok().programVege = [&] { ++vege; };
+    kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+      w.ListaBetoltesHTTP();
+      ui::headless::Click(w.LetoltesGomb);
+      ASSERT_TRUE(w.sikeres_letoltes);
+      if (e.hibasAtnevezes) os::FailNthCall(os::Op::Rename, 1, EIO);
+      ui::headless::Click(w.MegseGomb);
+      os::ClearFaults();
+    });
+    EXPECT_EQ(vege, 0);
+    EXPECT_EQ(Indul(), "regi\n");
+    EXPECT_EQ(kit::ReadText(root + "/build/salvix"), ProgramSzoveg("regi"));
+    EXPECT_EQ(kit::ReadText(P + "/Salvix2015.ex"), ProgramSzoveg("uj"));
+    EXPECT_TRUE(ui::headless::WasShownContaining(e.uzenet));
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
+// Each reason for having no list is told as it is; only a run that tried and failed counts
+// towards the stop of the unattended update.
+TEST_F(ProgramFrissitesTest, TheWindowSaysWhyNoListCame) {
+  struct Eset {
+    const char* nev;
+    std::string cim;
+    const char* uzenet;
+    bool kert;      // a request reached the test server
+    int szamlalo;
+  } esetek[] = {
+      {"no server set", "", "Nincs beállítva frissítési kiszolgáló (a telepites.txt \"frissites_cim\" beállítása), így "
+                            "nincs honnan letölteni.", false, 0},
+      {"plain http to another computer", "http://frissites.example.hu",
+       "A frissítési kiszolgáló címe (http://frissites.example.hu) nem biztonságos", false, 1},
+      {"server down", "http://127.0.0.1:1", "A frissítési kiszolgáló nem érhető el (http://127.0.0.1:1): Socket Error",
+       false, 2},
+      {"no list on the server", szerver.Cim(), kNincsFajlLista, true, 3},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ui::headless::Reset();
+    kit::WriteText(P + "/telepites.txt", "frissites_cim = " + e.cim + "\nfrissites_kulcs = " + kulcs.PublikusHex() + "\n");
+    TelepitesiBeallitasokBetoltese();
+    const size_t elotte = szerver.Keresek().size();
+    kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+      w.ListaBetoltesHTTP();
+      ui::headless::Click(w.LetoltesGomb);
+      EXPECT_FALSE(w.sikeres_letoltes);
+      w.Close();
+    });
+    EXPECT_TRUE(ui::headless::WasShownContaining(e.uzenet)) << kit::ShownLog();
+    EXPECT_EQ(szerver.Keresek().size() > elotte, e.kert);
+    EXPECT_EQ(FrissitesHibaszam(), e.szamlalo);
+  }
 }
 
 TEST_F(ProgramFrissitesTest, TheDataPackageIsUnpackedOnlyWithANewProgram) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/settings/Telepites.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -66,6 +68,8 @@ TEST_F(RendInfoTest, MachineFactsComeFromTheSystemFiles) {
 
 TEST_F(RendInfoTest, TheListHasItsLinesInOrder) {
   RendInfoProgramAdatok().fofelirat = "Salvix 5.16 verzió";
+  RendInfoProgramAdatok().forraskodDatum = "2015.12";
+  TelepitesiBeallitasMentes("partnerkod", "4711");
   BelepesAllapot = 3;
   KezeloNev = "Kiss Anna";
   platform::sysinfo::Gep g;
@@ -80,8 +84,8 @@ TEST_F(RendInfoTest, TheListHasItsLinesInOrder) {
       "",
       "Jogosult felhasználó: ",
       "Felhasználó címe    : ",
-      "Forráskód dátuma    : ",
-      "Ügyfélkód           : ",
+      "Forráskód dátuma    : 2015.12",
+      "Ügyfélkód           : 4711",
       "Kezelő kódja/neve   : 3 / Kiss Anna",
       "",
       "Könyvtárak",

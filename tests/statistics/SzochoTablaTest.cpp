@@ -4,6 +4,7 @@
 
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/Golden.h"
 #include "kit/PrintText.h"
@@ -160,6 +161,64 @@ TEST_F(SocialTaxTable, FootCarriesTheRunningTotalsOfEveryPageSoFar) {
   size_t labak = 0;
   for (size_t p = t.find("Szocho alap összesen"); p != std::string::npos; p = t.find("Szocho alap összesen", p + 1)) ++labak;
   EXPECT_EQ(labak, 3u);
+}
+
+// Each month's tax of a relationship goes under the one allowance that reduced it; the rows add up
+// to the tax of the foot.
+TEST_F(SocialTaxTable, TheDevelopmentBreakdownSplitsEachMonthsTaxByItsAllowance) {
+  struct Eset {
+    const char* nev;
+    int csoport;   // the allowance given in January, -1: none
+    int csoport2;  // a second one, -1: none
+    SzochoBontas sor;
+  } esetek[] = {
+      {"no allowance", -1, -1, kBontasNincs},
+      {"START card", kSzStart, -1, kBontasStartRehab},
+      {"rehabilitation card", kSzRehab, -1, kBontasStartRehab},
+      {"other", kSzEgyeb, -1, kBontasEgyeb},
+      {"START and other", kSzStart, kSzEgyeb, kBontasTobb},
+  };
+  for (const Eset& c : esetek) {
+    SCOPED_TRACE(c.nev);
+    SzochoEredmeny e;
+    SzochoSor s;
+    s.g[kSzAdo][0] = 27000;
+    s.g[kSzAdo][1] = 13500;   // February without an allowance
+    s.g[kSzAdo][kSzEv] = 40500;
+    for (int g : {c.csoport, c.csoport2})
+      if (g >= 0) s.g[g][0] = s.g[g][kSzEv] = 1000;
+    e.sorok = {s, SzochoSor{}};   // one with nothing recorded: not on paper, not counted
+    const SzochoBontasSorok b = SzochoKedvezmenyBontas(e);
+    for (int sor = 0; sor < kBontasDb; ++sor) {
+      const double jan = sor == c.sor ? 27000 : 0;
+      const double feb = sor == kBontasNincs ? 13500 : 0;
+      EXPECT_EQ(b[sor][0], jan) << sor;
+      EXPECT_EQ(b[sor][1], feb) << sor;
+      EXPECT_EQ(b[sor][kSzEv], jan + feb) << sor;
+    }
+  }
+}
+
+TEST_F(SocialTaxTable, OnlyADevelopmentInstallationPrintsTheBreakdown) {
+  Ceg();
+  SzochoTabla("");
+  std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_EQ(t.find("bontása a csökkentő kedvezmények szerint"), std::string::npos);
+
+  TelepitesiBeallitasMentes("fejleszto_munkakonyvtar", W);
+  SzochoTabla("");
+  t = kit::PrintFileText(NyomtatFajlNev());
+  const size_t bontas = t.find("Szoc. hozzájár. adó bontása a csökkentő kedvezmények szerint (fejlesztői kimutatás)");
+  ASSERT_NE(bontas, std::string::npos) << t;
+  EXPECT_GT(bontas, t.rfind("Ténylegesen fizetendő"));
+  // Kovács and Varga had no allowance in January; Kovács's March had a START card and another.
+  const auto sor = [&](const std::string& cimke) {
+    const size_t p = t.find(cimke, bontas);
+    return p == std::string::npos ? std::string() : t.substr(p, t.find('\n', p) - p);
+  };
+  EXPECT_EQ(sor("Adó kedvezmény nélkül").substr(29, 9), "  54'270 ");
+  EXPECT_EQ(sor("Adó több kedvezménnyel").substr(29 + 2 * 9, 9), "  59'400 ");
+  EXPECT_NE(sor("Adó START/REHAB kedvezménnyel"), "");
 }
 
 TEST_F(SocialTaxTable, NoRelationshipsPrintsNothing) {

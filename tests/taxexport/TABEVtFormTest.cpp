@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -142,3 +143,54 @@ TEST_F(TABEVtFormTest, TaxNumberIsWholeOrConfirmedMissing) {
   EXPECT_EQ(kit::ReadRecords<ABEVCONFtype>(Abev())[0].adoszam, "12345678-2-43");
   EXPECT_TRUE(kit::AllAnswered());
 }
+
+namespace {
+
+// A company that never recorded its employer data is proposed what the company register holds:
+// one press of "Rögzítés" makes the returns' export possible.
+TEST_F(TABEVtFormTest, AnEmptyRecordProposesTheCompanyRegistersData) {
+  PELTArek.nev = "Próba Kft.";
+  PELTArek.adosz = "12345678-2-07";
+  PELTArek.irsz = "1011";
+  PELTArek.varos = "Budapest";
+  struct Eset {
+    const char* cim;
+    const char* utca;
+    const char* jelleg;
+    const char* hazszam;
+  } esetek[] = {
+      {"Fő utca 12/B", "Fő", "utca", "12/B"},
+      {"Petőfi Sándor   út 3.", "Petőfi Sándor", "út", "3."},
+      {"Kossuth tér", "Kossuth", "tér", ""},
+      {"Pf. 123", "Pf. 123", "Válasszon!", ""},   // no kind in it: the list's prompt stays
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.cim);
+    PELTArek.cim = e.cim;
+    kit::Drive<TABEVtForm>([&](TABEVtForm& f) {
+      EXPECT_EQ(f.Ecegnev.Text, "Próba Kft.");
+      EXPECT_EQ(f.Eadoszam.Text, "12345678-2-07");
+      EXPECT_EQ(f.all.Eirsz.Text, "1011");
+      EXPECT_EQ(f.all.Evaros.Text, "Budapest");
+      EXPECT_EQ(f.all.Eutca.Text, e.utca);
+      EXPECT_EQ(f.all.CBjell.Text, e.jelleg);
+      EXPECT_EQ(f.all.Ehazsz.Text, e.hazszam);
+      h::Click(f.MegseGomb);
+    });
+    EXPECT_FALSE(kit::Exists(Tev()));   // nothing is stored until the clerk records it
+  }
+
+  // Recorded once, the window shows what was recorded, never the register's data again.
+  kit::Drive<TABEVtForm>([](TABEVtForm& f) {
+    h::Fill(f.Ecegnev, "Próba Korlátolt Felelősségű Társaság");
+    h::Click(f.RogzitesGomb);
+  });
+  EXPECT_EQ(kit::ReadRecords<ABEVCONFtype>(Abev())[0].adoszam, "12345678-2-07");
+  PELTArek.nev = "Másik Kft.";
+  kit::Drive<TABEVtForm>([](TABEVtForm& f) {
+    EXPECT_EQ(f.Ecegnev.Text, "Próba Korlátolt Felelősségű Társaság");
+    h::Click(f.MegseGomb);
+  });
+}
+
+}  // namespace

@@ -265,3 +265,25 @@ TEST_F(QtWindows, AClickOnTheRowFocusMadeCurrentChoosesIt) {
   });
   f.ShowModal();
 }
+
+// A window without a close box: the title bar offers none and the window manager's close request
+// is refused; the window's own buttons still close it.
+TEST_F(QtWindows, AWindowWithoutACloseBoxIsClosedByItsButtonsOnly) {
+  auto& f = ui::Ablak<TSzemelyForm>();
+  f.CloseBox = false;
+  f.MegseGomb.ModalResult = ui::mrCancel;
+  bool zarva = false;
+  QTimer::singleShot(0, [&] {
+    QDialog* dlg = qt->Dialog(f);
+    EXPECT_FALSE(dlg->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dlg->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(dlg->windowFlags() & Qt::WindowTitleHint);
+    dlg->close();
+    QApplication::processEvents();
+    zarva = !f.Showing();
+    Get<QPushButton>(f.MegseGomb)->click();
+  });
+  EXPECT_EQ(f.ShowModal(), ui::mrCancel);
+  EXPECT_FALSE(zarva);
+  f.CloseBox = true;
+}

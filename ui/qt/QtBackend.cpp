@@ -245,7 +245,8 @@ class FormDialog final : public QDialog {
   void reject() override { CloseByUser(); }
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
-    CloseByUser();
+    // A window without a close box is closed by its own buttons only, not by the window manager.
+    if (form_.CloseBox) CloseByUser();
   }
 
  private:
@@ -347,6 +348,7 @@ void QtBackend::Impl::Build(View& v) {
   ui::Form& f = *v.form;
   v.dlg = new FormDialog(f);
   v.dlg->setWindowTitle(ToQt(f.Caption));
+  if (!f.CloseBox) v.dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   v.dlg->setObjectName(QString::fromLatin1(f.Name().c_str()));
   auto* root = BuildLayout(v, f.Layout());
   v.dlg->setLayout(root);

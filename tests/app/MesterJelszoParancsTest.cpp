@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "core/company/Kezelok.h"
+#include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
+#include "kit/TestEnv.h"
+#include "platform/Encoding.h"
+#include "platform/Jelszo.h"
+#include "platform/Os.h"
+#include "platform/Process.h"
+
+namespace os = platform::os;
+
+namespace {
+
+class MesterJelszoParancs : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    TestEnv::SetUp();
+    // The program makes its digests at its own cost, which the check must use as well.
+    platform::OlcsoJelszoKoltsegTesztekhez(false);
+    kit::WriteText(P + "/telepites.txt", "# az iroda beállításai\nlpt1 = /dev/usb/lp0\n");
+    ::chmod(os::ToSystemPath(P + "/telepites.txt").c_str(), 0640);
+  }
+  void TearDown() override {
+    platform::OlcsoJelszoKoltsegTesztekhez(true);
+    TestEnv::TearDown();
+  }
+  // `salvix --mesterjelszo` started in the program folder, the typed lines (Windows-1250 here)
+  // arriving as a terminal sends them.
+  platform::ProcessResult Futtat(const std::string& gepelt) {
+    const std::string vissza = os::CurrentDir();
+    EXPECT_EQ(os::ChangeDir(P), 0);
+    platform::ProcessResult r = platform::RunProcess({SALVIX_PROGRAM, "--mesterjelszo"}, platform::Cp1250ToUtf8(gepelt));
+    EXPECT_EQ(os::ChangeDir(vissza), 0);
+    TelepitesiBeallitasokBetoltese();
+    return r;
+  }
+  int32_t Belepve(const std::string& jelszo) {
+    Belepes("Rendszergazda", jelszo);
+    return BelepesAllapot;
+  }
+  unsigned Jogok() {
+    struct stat st {};
+    ::stat(os::ToSystemPath(P + "/telepites.txt").c_str(), &st);
+    return st.st_mode & 0777;
+  }
+};
+
+TEST_F(MesterJelszoParancs, TheSystemOperatorLogsInWithThePasswordSet) {
+  const platform::ProcessResult r = Futtat("Titok 2015\nTitok 2015\n");
+  ASSERT_TRUE(r.Ok()) << r.output;
+  EXPECT_NE(r.output.find(platform::Cp1250ToUtf8("A mesterjelszó beállítva")), std::string::npos);
+  EXPECT_EQ(Belepve("Titok 2015"), kRendszerOperator);
+  EXPECT_EQ(KezeloNev, "Sys Op");
+  EXPECT_EQ(Belepve("titok 2015"), 0);
+  // The administrator's other lines and the rights given to the file stay.
+  EXPECT_EQ(TelepitesiBeallitas("lpt1"), "/dev/usb/lp0");
+  EXPECT_EQ(kit::ReadText(P + "/telepites.txt").substr(0, 23), "# az iroda beállításai\r");
+  EXPECT_EQ(Jogok(), 0640u);
+
+  // Changing it: the old one no longer opens the system operator's windows; accented letters
+  // typed on a UTF-8 terminal are the letters the login window gets.
+  ASSERT_TRUE(Futtat("Új kulcsszó\nÚj kulcsszó\n").Ok());
+  EXPECT_EQ(Belepve("Titok 2015"), 0);
+  EXPECT_EQ(Belepve("Új kulcsszó"), kRendszerOperator);
+}
+
+TEST_F(MesterJelszoParancs, ARefusedPasswordChangesNothing) {
+  ASSERT_TRUE(Futtat("Régi jelszó\nRégi jelszó\n").Ok());
+  const std::string elotte = kit::ReadText(P + "/telepites.txt");
+  struct Eset {
+    const char* nev;
+    std::string gepelt, uzenet;
+  } esetek[] = {
+      {"typed differently", "Titok 2015\nTitok 2016\n", "A két jelszó nem egyezik"},
+      {"empty", "\n\n", "nem lehet üres"},
+      {"longer than the login takes", std::string(21, 'x') + "\n" + std::string(21, 'x') + "\n", "legfeljebb 20 karakter"},
+      {"a blank the login would cut", "Titok \nTitok \n", "elején és végén nem lehet szóköz"},
+      {"the input ends after one line", "Titok 2015\n", "Nem kaptam meg kétszer"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const platform::ProcessResult r = Futtat(e.gepelt);
+    EXPECT_TRUE(r.started);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.output.find(platform::Cp1250ToUtf8(e.uzenet)), std::string::npos) << r.output;
+    EXPECT_EQ(kit::ReadText(P + "/telepites.txt"), elotte);
+  }
+  EXPECT_EQ(Belepve("Régi jelszó"), kRendszerOperator);
+}
+
+}  // namespace
