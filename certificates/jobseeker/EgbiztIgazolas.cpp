@@ -110,7 +110,7 @@ void Igazolas(const KilepoAdatok& a, const EgbiztAdatok& e) {
   Ir("");
   Ir("    A biztosított neve: " + sz.nev);
   Ir("    TAJ száma         : " + JobbraIgazit(d.tajszam, 9) + " Szül. idő és hely: " + d.szulido + " " + d.szulhely);
-  Ir("    Születési neve    : " + Levag(d.vez_nev2) + " " + Levag(d.ker_nev2));
+  Ir("    Születési neve    : " + Levag(d.vez_nev3) + " " + Levag(d.ker_nev3));
   Ir("    Anyja neve        : " + Levag(d.avez_nev) + " " + Levag(d.aker_nev));
   Ir("    Jogviszony kezdete: " + jv.belep + " Jogviszony vége : " + jv.kilep);
   Ir("");

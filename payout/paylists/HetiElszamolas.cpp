@@ -153,6 +153,8 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
                       kHSsz = EgeszMezoHelye<HBtype>("ssz"), kHJv = EgeszMezoHelye<HBtype>("jvssz"),
                       kIJv = EgeszMezoHelye<HMIDtype>("jvssz"), kIHany = EgeszMezoHelye<HMIDtype>("hanyadik"),
                       kTJv = EgeszMezoHelye<JRtype>("jvssz"), kTHany = EgeszMezoHelye<JRtype>("hanyadik");
+  static const rec::FieldInfo& kTKod = rec::Field<JRtype>("kod", rec::Kind::Text);
+  static const rec::FieldInfo& kTErt = rec::Field<JRtype>("sz_ert", rec::Kind::Real);
   const RendezettHelyek<int32_t> dolgozoIndex(dolgozok.size(), [&](size_t i) { return dolgozok.Egesz(i, kDSsz); });
   const RendezettHelyek<int32_t> munkaIndex(munkak.size(), [&](size_t i) { return munkak.Egesz(i, kMSsz); });
   const RendezettHelyek<JvKulcs> eredmenyIndex(
@@ -201,11 +203,14 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
         if (!hm && rec::GetI32(p + kIJv) == r.jvssz && rec::GetI32(p + kIHany) == r.hanyadik) hm.emplace().FromBytes(p);
       });
       std::optional<JRtype> alapber;
+      // Of the other lines only the code and the amount are read: all the pay-out rule looks at.
       std::vector<JRtype> sajatTetelek;
       tetelek.Rekordjai(s.ssz, [&](const uint8_t* p) {
         if (rec::GetI32(p + kTJv) != r.jvssz || rec::GetI32(p + kTHany) != r.hanyadik) return;
-        sajatTetelek.emplace_back().FromBytes(p);
-        if (!alapber && sajatTetelek.back().kod.starts_with("1101")) alapber = sajatTetelek.back();
+        JRtype& t = sajatTetelek.emplace_back();
+        t.kod = rec::GetText(p + kTKod.offset, kTKod.capacity);
+        t.sz_ert = rec::GetReal(p + kTErt.offset);
+        if (!alapber && t.kod.starts_with("1101")) alapber.emplace().FromBytes(p);
       });
       MunkaidoReszek(s, r, hm ? &*hm : nullptr, alapber ? &*alapber : nullptr, munka.bermod);
       EredmenyOsszegek(s, r);

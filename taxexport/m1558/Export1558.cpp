@@ -48,7 +48,7 @@ void Fejlap(SorIro& m, const ExportKornyezet& k) {
   m.Mezo(24021, d.titulus2);
   m.Mezo(24022, d.vez_nev2);
   m.Mezo(24023, d.ker_nev2);
-  m.Mezo(8131, Karakterek(d.allamp, 0, 2));
+  m.Mezo(8131, AllampolgarsagKod(d.allamp));
   m.Mezo(24026, d.vez_nev3);
   m.Mezo(24027, d.ker_nev3);
   m.Mezo(21279, std::to_string(d.neme));

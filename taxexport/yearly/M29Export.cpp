@@ -5,6 +5,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
 #include "payroll/engine/EvesAllandok.h"
@@ -107,7 +108,7 @@ void EgyM29(ExportKornyezet& k, EvesForras& forras, const DOLGOZOKtype& d, int32
   m.Mezo(14490, Levag(a.cegnev));
   m.Mezo(14484, d.adoazon);
   m.Mezo(14607, std::to_string(d.neme));
-  m.Mezo(14661, d.allamp.substr(0, 2));
+  m.Mezo(14661, AllampolgarsagKod(d.allamp));
   m.Mezo(14487, Levag(d.titulus1));
   m.Mezo(14488, Levag(d.vez_nev1));
   m.Mezo(14489, Levag(d.ker_nev1));

@@ -88,8 +88,10 @@ class EgbiztIgazolas : public kit::Kilepo {
 TEST_F(EgbiztIgazolas, CertificateMatchesItsGoldenPrint) {
   jv.belep = "2014.10.01";
   dolgozo.tajszam = "123456788";
-  dolgozo.vez_nev2 = "Kovács ";
-  dolgozo.ker_nev2 = "Péter Pál";
+  dolgozo.vez_nev3 = "Kovács ";  // the birth name is printed, not the previous one
+  dolgozo.ker_nev3 = "Péter Pál";
+  dolgozo.vez_nev2 = "Szabó";
+  dolgozo.ker_nev2 = "Péter";
   CONFIGrek.kifizetohely = true;
   berj[2][0].kifizdat = "2015.04.08";
   berd[2].push_back(NemRendszeres(100000, 100));

@@ -233,6 +233,21 @@ TEST_F(Bevallas1558, KindVatCodeAndEducation) {
   }
 }
 
+// An empty citizenship is no evidence of a foreign worker: it goes out as Hungarian, as in the
+// employees' monthly return.
+TEST_F(Bevallas1558, AnEmptyCitizenshipGoesOutAsHungarian) {
+  Vallalkozo(1, "Nagy", "Éva");
+  dolgozok.back().allamp = "  ";
+  Vallalkozo(2, "Kovács", "Péter");
+  dolgozok.back().allamp = "";
+  Vallalkozo(3, "Popescu", "Ion");
+  dolgozok.back().allamp = "ro";
+  Export();
+  EXPECT_EQ(Ertek(F(1), "8131"), "HU");
+  EXPECT_EQ(Ertek(F(2), "8131"), "HU");
+  EXPECT_EQ(Ertek(F(3), "8131"), "RO");
+}
+
 TEST_F(Bevallas1558, WithoutAResultTheFileIsStillWritten) {
   Vallalkozo(1, "Nagy", "Éva");
   eredmenyek.clear();

@@ -345,6 +345,19 @@ TEST_F(EvesExportTest, AFourthChildGoesToTheSecondPageOfChildren) {
   EXPECT_TRUE(VanSor(f, "29516=" + std::to_string(36 * 206250)));
 }
 
+// An empty citizenship is no evidence of a foreign worker: it goes out as Hungarian, as in the
+// monthly return; a stored code goes out in capitals.
+TEST_F(EvesExportTest, AnEmptyCitizenshipGoesOutAsHungarian) {
+  KisCeg();
+  dolgozok[0].allamp = "";
+  dolgozok[1].allamp = "ro";
+  Iras();
+  EvesExportBemenet be = Bemenet();
+  ExportM29(k, be, kerdes);
+  EXPECT_TRUE(VanSor(kit::ReadText(cel + "I15M29M0001.IMP"), "14661=HU"));
+  EXPECT_TRUE(VanSor(kit::ReadText(cel + "I15M29M0002.IMP"), "14661=RO"));
+}
+
 TEST_F(EvesExportTest, FamilyAllowanceBaseCountsEntitledChildrenMonthByMonth) {
   struct Case {
     const char* name;
