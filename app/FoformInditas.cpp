@@ -9,6 +9,7 @@
 
 #include "app/FoformUnit.h"
 #include "core/files/AdatUnit.h"
+#include "core/company/FelbehagyottMunkak.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/settings/AdatVerzio.h"
 #include "core/runtime/Hozzaferes.h"
@@ -252,6 +253,9 @@ bool FutasJelzoEllenorzes() {
   f.Write(FutasJelzoTartalom());
   f.Close();
   sajatFutasJelzo = true;
+  // What a killed copy left in the program folder (an update half put in, work files) is put
+  // right before anything of it is used.
+  ProgramMappaRendezese();
   return true;
 }
 

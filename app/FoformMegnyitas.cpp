@@ -10,6 +10,7 @@
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
+#include "core/company/FelbehagyottMunkak.h"
 #include "core/company/CegRegiszter.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/OpenForBlock.h"
@@ -183,6 +184,8 @@ void Megnyitas() {
   // A wage-item code replacement that stopped halfway is taken back from its safety copies.
   if (FelbehagyottJogcimCsereVisszaallitasa())
     ui::ShowMessage("A félbemaradt jogcímkód cserét visszavontam: a fájlok a biztonsági másolatokból visszaálltak.");
+  // Files a killed run was renaming in together, and work files nobody will finish.
+  FelbehagyottMunkakRendezese();
   // Every file of the company and the year, created when missing; settings read.
   NyitOlvas(NYCONFfile, Utvonal(kNYCONFfajl), NYCONFnyitas, NYCONFrek);
   Nyit(SSZCONFfile, Utvonal(kSSZCONFfajl), SSZCONFnyitas);

@@ -222,6 +222,14 @@ ExclusiveLock::~ExclusiveLock() {
   if (!folder_.empty()) Elengedes(folder_, os::LockKind::Exclusive);
 }
 
+SharedLock::SharedLock(const std::string& folder) : folder_(folder) {
+  if (!folder_.empty()) Felvetel(folder_, os::LockKind::Shared);
+}
+
+SharedLock::~SharedLock() {
+  if (!folder_.empty()) Elengedes(folder_, os::LockKind::Shared);
+}
+
 void HoldSharedWhileOpen(RecordFile& f) {
   const std::string mappa = LockFolderFor(f.Path());
   // W's own files are guarded by exclusive sections only (register and counter).

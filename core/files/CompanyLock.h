@@ -62,6 +62,19 @@ class ExclusiveLock {
   std::string folder_;
 };
 
+// Holds the company (or W) of `folder` shared for the life of the object: nobody changes it
+// exclusively meanwhile (a change of several files, a rewrite), while others still read it.
+class SharedLock {
+ public:
+  explicit SharedLock(const std::string& folder);
+  ~SharedLock();
+  SharedLock(const SharedLock&) = delete;
+  SharedLock& operator=(const SharedLock&) = delete;
+
+ private:
+  std::string folder_;
+};
+
 // Holds the shared lock of the folder guarding `f` for as long as `f` stays open: taken by the
 // data layer's openers before they open a company file, given back when the file closes.
 void HoldSharedWhileOpen(RecordFile& f);

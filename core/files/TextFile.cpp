@@ -3,7 +3,14 @@
 #include "core/files/AdatUnit.h"
 #include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
+#include "core/files/ValtozasNaplo.h"
+#include "core/runtime/RunState.h"
 #include "platform/Os.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 namespace os = platform::os;
 
@@ -177,12 +184,257 @@ void TextFileSet::Add(const std::string& path, std::function<void(TextFile&)> fi
   files_.emplace_back(path, std::move(fill));
 }
 
+namespace {
+
+// The record of a set being renamed in: written before the first work file, it names every file
+// of the set (relative to the record's folder) in the order they are renamed in, and whether each
+// had an old version. Its phase byte turns from "writing" to "renaming" once every work file is
+// whole. A killed run leaves it for the next opening, which finishes the set when its last rename
+// was made and otherwise takes back whatever was renamed; a record cut short was never past
+// writing, so only its work files go. The record is held locked while its set is committed, so
+// another workstation never takes a set still under way for one left behind.
+constexpr char kKeszletFej[] = "SALVIX KESZLET 1\n";
+constexpr size_t kFazisHely = sizeof kKeszletFej - 1;
+constexpr char kIras = 'I', kCsere = 'C';
+constexpr char kKeszletVeg[] = "VEGE";
+
+struct KeszletTag {
+  std::string rel;
+  bool regi = false;  // an old version was there; all but the last are kept aside until the set is in
+};
+
+std::string KeszletMunka(const std::string& ut) { return ut + ".uj~"; }
+std::string KeszletRegi(const std::string& ut) { return ut + ".regi~"; }
+
+std::string Osszerak(const std::vector<std::string>& r, size_t tol, size_t ig) {
+  std::string m;
+  for (size_t i = tol; i < ig; ++i) m += (i == tol ? "" : "/") + r[i];
+  return m;
+}
+
+// The deepest folder holding every file of the set.
+std::string KozosMappa(const std::vector<std::string>& utak) {
+  std::vector<std::string> kozos = os::SplitPath(utak.front());
+  kozos.pop_back();
+  for (const std::string& ut : utak) {
+    const std::vector<std::string> r = os::SplitPath(ut);
+    size_t n = 0;
+    while (n < kozos.size() && n + 1 < r.size() && kozos[n] == r[n]) ++n;
+    kozos.resize(n);
+  }
+  const std::string m = Osszerak(kozos, 0, kozos.size());
+  return !m.empty() ? m : kozos.empty() ? "." : "/";
+}
+
+// A file of the set as its record names it: below the record's folder by its path from there
+// (so that a workstation reaching the folder under another name finds it), elsewhere whole.
+std::string Viszonyitott(const std::string& mappa, const std::string& ut) {
+  const std::vector<std::string> m = os::SplitPath(mappa), r = os::SplitPath(ut);
+  if (r.size() <= m.size() || !std::equal(m.begin(), m.end(), r.begin())) return ut;
+  return Osszerak(r, m.size(), r.size());
+}
+std::string Teljes(const std::string& mappa, const std::string& rel) {
+  return !rel.empty() && rel[0] == '/' ? rel : os::Join(mappa, rel);
+}
+
+template <class T>
+void Tesz(std::string& b, T v) {
+  b.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+std::string KeszletKodolas(const std::vector<KeszletTag>& tagok) {
+  std::string b(kKeszletFej, kFazisHely);
+  b += kIras;
+  Tesz<uint32_t>(b, static_cast<uint32_t>(tagok.size()));
+  for (const KeszletTag& t : tagok) {
+    Tesz<uint8_t>(b, t.regi ? 1 : 0);
+    Tesz<uint32_t>(b, static_cast<uint32_t>(t.rel.size()));
+    b += t.rel;
+  }
+  // The sum leaves the phase byte out: it is the one byte changed afterwards.
+  std::string osszeg = b;
+  osszeg[kFazisHely] = 0;
+  Tesz<uint64_t>(b, NaploEllenorzoOsszeg(reinterpret_cast<const uint8_t*>(osszeg.data()), osszeg.size()));
+  b += kKeszletVeg;
+  return b;
+}
+
+// The files of a whole record and its phase; nothing for a record cut short or not this program's.
+std::optional<std::pair<char, std::vector<KeszletTag>>> KeszletDekodolas(std::string b) {
+  const size_t fej = kFazisHely + 1;
+  if (b.size() < fej + 4 + 12 || b.compare(0, kFazisHely, kKeszletFej) != 0 ||
+      b.compare(b.size() - 4, 4, kKeszletVeg) != 0)
+    return std::nullopt;
+  const char fazis = b[kFazisHely];
+  b[kFazisHely] = 0;
+  uint64_t tarolt;
+  std::memcpy(&tarolt, b.data() + b.size() - 12, 8);
+  if (tarolt != NaploEllenorzoOsszeg(reinterpret_cast<const uint8_t*>(b.data()), b.size() - 12)) return std::nullopt;
+  size_t p = fej;
+  const size_t veg = b.size() - 12;
+  auto vesz = [&](void* ide, size_t n) {
+    if (n > veg - p) return false;
+    std::memcpy(ide, b.data() + p, n);
+    p += n;
+    return true;
+  };
+  uint32_t db = 0;
+  if (!vesz(&db, 4)) return std::nullopt;
+  std::vector<KeszletTag> tagok;
+  for (uint32_t i = 0; i < db; ++i) {
+    uint8_t regi = 0;
+    uint32_t hossz = 0;
+    if (!vesz(&regi, 1) || !vesz(&hossz, 4) || hossz > veg - p) return std::nullopt;
+    KeszletTag t{b.substr(p, hossz), regi != 0};
+    p += hossz;
+    // The names are the program's own: one that leaves the folder is not this program's record.
+    const std::vector<std::string> reszek = os::SplitPath(t.rel);
+    for (size_t j = 0; j < reszek.size(); ++j)
+      if ((j > 0 || !reszek[j].empty()) && !KonyvtarNevRendben(reszek[j])) return std::nullopt;
+    tagok.push_back(std::move(t));
+  }
+  if (tagok.empty() || (fazis != kIras && fazis != kCsere)) return std::nullopt;
+  return std::make_pair(fazis, std::move(tagok));
+}
+
+[[noreturn]] void KeszletHiba(int err, const std::string& ut, os::Op hol) {
+  throw IoError(IoCodeFromErrno(err, ut), ut, hol);
+}
+
+// The record of a set being committed by this process, locked while it lives.
+class KeszletNaplo {
+ public:
+  KeszletNaplo(const std::string& mappa, const std::vector<KeszletTag>& tagok) : ut_(KeszletNaploUtvonal(mappa)) {
+    if (int e = os::Create(ut_, fd_)) KeszletHiba(e, ut_, os::Op::Create);
+    // A share without record locks gives no lock at all; the set is then only unguarded against
+    // a second workstation opening the folder at this very moment.
+    os::TryLock(fd_, 0, 1, os::LockKind::Exclusive);
+    const std::string b = KeszletKodolas(tagok);
+    size_t ki = 0;
+    if (int e = os::Write(fd_, b.data(), b.size(), ki)) {
+      Eldobas();
+      KeszletHiba(e, ut_, os::Op::Write);
+    }
+    if (ki != b.size()) {
+      Eldobas();
+      KeszletHiba(ENOSPC, ut_, os::Op::Write);
+    }
+  }
+  ~KeszletNaplo() {
+    if (fd_ >= 0) os::Close(fd_);
+  }
+  KeszletNaplo(const KeszletNaplo&) = delete;
+  KeszletNaplo& operator=(const KeszletNaplo&) = delete;
+
+  // Every work file is whole: from here on the next opening finishes or takes back the set.
+  int Csere() {
+    size_t ki = 0;
+    const char c = kCsere;
+    int e = os::WriteAt(fd_, &c, 1, static_cast<int64_t>(kFazisHely), ki);
+    return e ? e : ki == 1 ? 0 : ENOSPC;
+  }
+  // The set is in or taken back: the record goes. Should the removal fail, the next opening finds
+  // the set whole or as before and only removes it then.
+  void Eldobas() {
+    if (os::RemoveFile(ut_) != 0) os::RemoveFile(ut_);
+    os::Close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  std::string ut_;
+  int fd_ = -1;
+};
+
+// Takes a set back: once its renames began (`csere`), old versions kept aside go back and files
+// new to the folder that were renamed in go; the work files go in any case.
+void KeszletVisszavetel(const std::string& mappa, const std::vector<KeszletTag>& tagok, bool csere) {
+  for (auto it = tagok.rbegin(); csere && it != tagok.rend(); ++it) {
+    const std::string ut = Teljes(mappa, it->rel);
+    if (it->regi) {
+      if (os::FileExists(KeszletRegi(ut)))
+        if (int e = os::RenameFile(KeszletRegi(ut), ut)) KeszletHiba(e, ut, os::Op::Rename);
+    } else if (!os::FileExists(KeszletMunka(ut)) && os::FileExists(ut)) {
+      if (int e = os::RemoveFile(ut)) KeszletHiba(e, ut, os::Op::Remove);
+    }
+  }
+  for (const KeszletTag& t : tagok) {
+    const std::string w = KeszletMunka(Teljes(mappa, t.rel));
+    if (os::FileExists(w))
+      if (int e = os::RemoveFile(w)) KeszletHiba(e, w, os::Op::Remove);
+  }
+}
+
+}  // namespace
+
+std::string KeszletNaploUtvonal(const std::string& mappa) { return os::Join(mappa, "FAJLKESZLET.NPL"); }
+
+KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa) {
+  const std::string ut = KeszletNaploUtvonal(mappa);
+  if (!os::FileExists(ut)) return KeszletBefejezes::Nincs;
+  int fd = -1;
+  if (int e = os::Open(ut, true, fd)) KeszletHiba(e, ut, os::Op::Open);
+  struct Zaro {
+    int& fd;
+    ~Zaro() {
+      if (fd >= 0) os::Close(fd);
+    }
+  } zaro{fd};
+  // A record locked by another process belongs to a set it is committing right now.
+  if (os::TryLock(fd, 0, 1, os::LockKind::Exclusive) == EAGAIN) return KeszletBefejezes::Folyamatban;
+  std::string b;
+  char blokk[65536];
+  for (;;) {
+    size_t be = 0;
+    if (int e = os::Read(fd, blokk, sizeof blokk, be)) KeszletHiba(e, ut, os::Op::Read);
+    if (be == 0) break;
+    b.append(blokk, be);
+  }
+  const auto naplo = KeszletDekodolas(std::move(b));
+  KeszletBefejezes mi = KeszletBefejezes::Visszavonva;
+  if (naplo && naplo->first == kCsere &&
+      !os::FileExists(KeszletMunka(Teljes(mappa, naplo->second.back().rel)))) {
+    // The last rename was made: every file is in, only old versions kept aside are left.
+    for (const KeszletTag& t : naplo->second) {
+      const std::string regi = KeszletRegi(Teljes(mappa, t.rel));
+      if (t.regi && os::FileExists(regi))
+        if (int e = os::RemoveFile(regi)) KeszletHiba(e, regi, os::Op::Remove);
+    }
+    mi = KeszletBefejezes::Befejezve;
+  } else if (naplo) {
+    KeszletVisszavetel(mappa, naplo->second, naplo->first == kCsere);
+  }
+  // A record cut short was being written: no file of its set was touched yet, and its work
+  // files, if any, are left to the clean-up of work files.
+  if (int e = os::RemoveFile(ut)) KeszletHiba(e, ut, os::Op::Remove);
+  return mi;
+}
+
 void TextFileSet::Commit() {
+  if (files_.empty()) return;
+  std::vector<std::string> utak;
+  for (const auto& f : files_) utak.push_back(f.first);
+  const std::string mappa = naploMappa_.empty() ? KozosMappa(utak) : naploMappa_;
+  // A set a killed run left in this folder is finished or taken back before this one begins.
+  if (FuggoKeszletBefejezese(mappa) == KeszletBefejezes::Folyamatban)
+    throw IoError(iocode::SharingViolation, KeszletNaploUtvonal(mappa), os::Op::Create);
+
+  // Files new to the folder are renamed in first, files replacing an old version last.
+  std::vector<size_t> order;
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (!os::FileExists(files_[i].first)) order.push_back(i);
+  const size_t newOnes = order.size();
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (os::FileExists(files_[i].first)) order.push_back(i);
+  std::vector<KeszletTag> tagok;
+  for (size_t k = 0; k < order.size(); ++k) tagok.push_back({Viszonyitott(mappa, utak[order[k]]), k >= newOnes});
+  KeszletNaplo naplo(mappa, tagok);
+
   // Everything is written beside first: a failure here leaves nothing but removed work files.
   std::vector<std::string> works;
   try {
     for (const auto& [path, fill] : files_) {
-      works.push_back(path + ".uj~");
+      works.push_back(KeszletMunka(path));
       TextFile f;
       f.Assign(works.back());
       try {
@@ -197,28 +449,28 @@ void TextFileSet::Commit() {
         throw;
       }
     }
+    if (int e = naplo.Csere()) KeszletHiba(e, KeszletNaploUtvonal(mappa), os::Op::Write);
   } catch (...) {
     for (const std::string& w : works) os::RemoveFile(w);
+    naplo.Eldobas();
     throw;
   }
-
-  std::vector<size_t> order;
-  for (size_t i = 0; i < files_.size(); ++i)
-    if (!os::FileExists(files_[i].first)) order.push_back(i);
-  const size_t newOnes = order.size();
-  for (size_t i = 0; i < files_.size(); ++i)
-    if (os::FileExists(files_[i].first)) order.push_back(i);
 
   struct Done {
     std::string path, kept;  // kept: the old version set aside, empty for a new file
   };
   std::vector<Done> done;
   auto takeBack = [&] {
+    bool ok = true;
     for (auto it = done.rbegin(); it != done.rend(); ++it) {
-      os::RemoveFile(it->path);
-      if (!it->kept.empty()) os::RenameFile(it->kept, it->path);
+      if (it->kept.empty()) ok = os::RemoveFile(it->path) == 0 && ok;
+      else ok = os::RenameFile(it->kept, it->path) == 0 && ok;
     }
+    // What could not be put back stays with the record and the work files: the next opening
+    // takes the set back from them.
+    if (!ok) return;
     for (const std::string& w : works) os::RemoveFile(w);
+    naplo.Eldobas();
   };
   for (size_t k = 0; k < order.size(); ++k) {
     const std::string& path = files_[order[k]].first;
@@ -226,7 +478,7 @@ void TextFileSet::Commit() {
     std::string kept;
     const bool last = k + 1 == order.size();
     if (k >= newOnes && !last) {
-      kept = path + ".regi~";
+      kept = KeszletRegi(path);
       if (int err = os::RenameFile(path, kept)) {
         takeBack();
         throw IoError(IoCodeFromErrno(err, path), path, os::Op::Rename);
@@ -239,8 +491,10 @@ void TextFileSet::Commit() {
     }
     if (kept.empty()) done.push_back({path, {}});
   }
-  // The set is in; an old version left aside would lie in the folder as a file nobody knows, so a
-  // removal that fails is tried once more.
+  // The set is in. An old version left aside whose removal fails (tried twice) keeps the record,
+  // so that the next opening removes it rather than leaving a file nobody knows.
+  bool maradt = false;
   for (const Done& d : done)
-    if (!d.kept.empty() && os::RemoveFile(d.kept) != 0) os::RemoveFile(d.kept);
+    if (!d.kept.empty() && os::RemoveFile(d.kept) != 0 && os::RemoveFile(d.kept) != 0) maradt = true;
+  if (!maradt) naplo.Eldobas();
 }

@@ -38,17 +38,37 @@ class TextFile {
 // set did, so the folder holds the whole set or what it held before, never a part. Files new
 // to the folder are renamed in first and files replacing an old version last, the old version
 // kept aside until the set is in (the last one replaces its old version in one rename).
+// A record of the set ("FAJLKESZLET.NPL", by default in the deepest folder holding all its files) lets
+// FuggoKeszletBefejezese finish or take back a set whose program was killed halfway; a commit
+// into that folder does so first itself.
 class TextFileSet {
  public:
   // A path added again gets the later content, as writing it twice would leave it.
   void Add(const std::string& path, std::function<void(TextFile&)> fill);
   // Writes and renames in the set; throws IoError naming the file and the call that failed.
   void Commit();
+  // Where the set's record lies (by default the deepest folder holding all its files): the
+  // folder whose opening looks for a set left halfway.
+  void RecordIn(const std::string& folder) { naploMappa_ = folder; }
 
  private:
+  std::string naploMappa_;
   std::vector<std::pair<std::string, std::function<void(TextFile&)>>> files_;
   std::map<std::string, size_t> index_;
 };
+
+// What FuggoKeszletBefejezese found in a folder.
+enum class KeszletBefejezes {
+  Nincs,        // no set was left there
+  Befejezve,    // a set whose last rename was made: the old versions kept aside were removed
+  Visszavonva,  // a set stopped before its last rename: the folder holds what it held before
+  Folyamatban,  // another process is committing a set there right now; nothing was touched
+};
+// The record of the sets committed into `mappa`.
+std::string KeszletNaploUtvonal(const std::string& mappa);
+// Finishes or takes back the set of text files a killed program left in `mappa`; throws IoError
+// when the files cannot be put right (the record then stays for the next attempt).
+KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa);
 
 // The whole content of a file that other parts of the program may hold open for a moment: a
 // missing file is created empty first (when `createMissing`), a failing open is retried with

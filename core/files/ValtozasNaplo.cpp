@@ -22,9 +22,13 @@ constexpr char kFejCserevel[] = "SALVIX VALTOZAS 2\n";
 static_assert(sizeof kFej == sizeof kFejCserevel);
 constexpr char kVeg[] = "VEGE";
 
+uint64_t Ellenorzo(const uint8_t* p, size_t n) { return NaploEllenorzoOsszeg(p, n); }
+
+}  // namespace
+
 // A journal cut short by a crash or a full disk is told from a whole one by this sum: FNV-1a
 // taken eight bytes at a time, so that a journal of a large month file costs little to check.
-uint64_t Ellenorzo(const uint8_t* p, size_t n) {
+uint64_t NaploEllenorzoOsszeg(const uint8_t* p, size_t n) {
   uint64_t h = 1469598103934665603ull;
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -35,6 +39,8 @@ uint64_t Ellenorzo(const uint8_t* p, size_t n) {
   for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
   return h;
 }
+
+namespace {
 
 template <class T>
 void Tesz(std::vector<uint8_t>& b, T v) {

@@ -110,6 +110,9 @@ class TobbFajlosValtozas {
   std::map<std::string, Fajl> fajlok_;  // by path relative to `mappa_`, in a fixed order
 };
 
+// The sum a journal (or any record of a change) ends with, telling a whole one from one cut short.
+uint64_t NaploEllenorzoOsszeg(const uint8_t* p, size_t n);
+
 // The journal of `mappa`.
 std::string ValtozasNaploUtvonal(const std::string& mappa);
 // Where the new version of a file replaced whole waits until it is renamed into place.

@@ -338,6 +338,8 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
   {
     ExclusiveLock zar(LockFolderFor(os::Join(hova, "x")));
     TextFileSet keszlet;
+    // The folder the next opening looks in for a restore a kill left halfway.
+    keszlet.RecordIn(hova);
     std::vector<std::string> irtak;
     std::set<std::string> mappak{hova};
     for (size_t i = 0; i < bejegyzesek.size(); ++i) {

@@ -165,6 +165,8 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     return e;
   }
 
+  // A batch a killed run left halfway in the folder goes in whole or not at all before it is numbered.
+  FuggoKeszletBefejezese(mappa);
   e.szam = KovetkezoFeladasSzam(mappa);
   if (e.szam == 0) {
     e.uzenet = "A kimeneti könyvtárban már megvan a c01.dat ... c99.dat mind a 99 feladás! Helyezze át a régieket, "

@@ -11,6 +11,7 @@
 #include "core/files/CompanyLock.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
+#include "core/files/ValtozasNaplo.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
@@ -131,13 +132,21 @@ SzabadsagAllitasEredmeny SzabadsagAllitas(bool modositas, bool alapra, const std
     valtozott = valtozott || iras;
   }
   if (valtozott) {
-    // The operator's way back from a run made by mistake: the file as it stood before.
-    ReplaceFileByWriting(SzabadsagMentesFajl(evMappa), DOLGSZABtype::kSize, [&](RecordFile& f) {
-      for (const auto& r : ReadAllRecordsRaw(szabFajl, DOLGSZABtype::kSize)) f.WriteRaw(r.data());
+    // The operator's way back from a run made by mistake is the file as it stood before; the copy
+    // and the file change in one journalled change, so a copy of the new days is never left to
+    // be taken for the way back.
+    std::string naploMappa = LockFolderFor(szabFajl);
+    if (naploMappa.empty()) naploMappa = evMappa;
+    FuggoValtozasBefejezese(naploMappa);
+    TobbFajlosValtozas v(naploMappa, "SZABADSAG");
+    const int meret = DOLGSZABtype::kSize;
+    v.UjValtozatIrasa(SzabadsagMentesFajl(evMappa), meret, [&](const TobbFajlosValtozas::RekordAtado& tesz) {
+      for (const auto& r : ReadAllRecordsRaw(szabFajl, meret)) tesz(r.data());
     });
-    ReplaceFileByWriting(szabFajl, DOLGSZABtype::kSize, [&](RecordFile& f) {
-      for (const auto& r : szabadsagok) f.WriteRaw(r.data());
+    v.UjValtozatIrasa(szabFajl, meret, [&](const TobbFajlosValtozas::RekordAtado& tesz) {
+      for (const auto& r : szabadsagok) tesz(r.data());
     });
+    v.Vegrehajtas();
   }
   return e;
 }

@@ -13,6 +13,7 @@
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
+#include "kit/KillSweep.h"
 #include "payout/Rekordok.h"
 #include "taxexport/AdatFajlok.h"
 #include "ui/Headless.h"
@@ -339,6 +340,7 @@ TEST_F(MegnyitasHibakTest, FirstOpeningOfAYearFaultSweep) {
   };
   kit::FaultSweep s{"company year opening", {W + "/CSWEEP", P + "/CSWEEP"}, {"SALVIX.LCK"}, nyitas, nyitas, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s);
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 20);
 }

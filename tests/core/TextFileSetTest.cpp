@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <string>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/files/IoError.h"
 #include "core/files/TextFile.h"
+#include "core/files/ValtozasNaplo.h"
 #include "kit/FaultSweep.h"
+#include "kit/KillSweep.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 
@@ -25,12 +34,101 @@ TEST_F(TextFileSetTest, ASetGoesInWholeOrNotAtAll) {
   ASSERT_EQ(platform::os::MakeDir(W + "/OUT"), 0);
   kit::WriteText(W + "/OUT/A.TXT", "A régi\r\n");
   kit::WriteText(W + "/OUT/B.TXT", "B régi\r\n");
-  // An old version kept aside whose removal fails once the set is in stays behind as a work
-  // file ("*.regi~"): no file of the set, and the next set of that name replaces it.
-  kit::FaultSweep s{"text file set", {W + "/OUT"}, {"*.regi~"}, [&] { Keszlet("új"); }, {}, {}};
+  // An old version kept aside whose removal fails once the set is in stays behind with the set's
+  // record, and the next opening of the folder removes both.
+  kit::FaultSweep s{"text file set", {W + "/OUT"}, {}, [&] { Keszlet("új"); },
+                    [&] { FuggoKeszletBefejezese(W + "/OUT"); }, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 10);
+  // Killed at any moment, the next opening finishes the set or takes it back: no work file, no
+  // record, no set half in.
+  const kit::SweepResult k = kit::RunKillSweep(s);
+  EXPECT_EQ(k.consistent, k.cases);
+  EXPECT_GT(k.cases, 10);
+}
+
+// A record left by a killed run in each of its phases: the folder's next commit or opening puts it
+// right before anything else; a record cut short or of another program takes nothing back that its
+// set did not write. A record another process holds locked is a set under way and stays.
+TEST_F(TextFileSetTest, ARecordLeftBehindIsFinishedOrTakenBack) {
+  const std::string m = W + "/OUT";
+  ASSERT_EQ(platform::os::MakeDir(m), 0);
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // what the folder holds before the opening
+    std::string record;                                      // the record's bytes (raw)
+    KeszletBefejezes expect;
+    std::vector<std::pair<std::string, std::string>> after;
+  };
+  // Record of a set: A.TXT new, then B.TXT replacing an old version (the last one).
+  auto rec = [](char phase) {
+    std::string b = "SALVIX KESZLET 1\n";
+    b += phase;
+    const uint32_t n = 2;
+    b.append(reinterpret_cast<const char*>(&n), 4);
+    for (auto [regi, nev] : {std::pair<uint8_t, std::string>{0, "A.TXT"}, {1, "B.TXT"}}) {
+      b += static_cast<char>(regi);
+      const uint32_t h = static_cast<uint32_t>(nev.size());
+      b.append(reinterpret_cast<const char*>(&h), 4);
+      b += nev;
+    }
+    std::string o = b;
+    o[17] = 0;
+    const uint64_t sum = NaploEllenorzoOsszeg(reinterpret_cast<const uint8_t*>(o.data()), o.size());
+    b.append(reinterpret_cast<const char*>(&sum), 8);
+    return b + "VEGE";
+  };
+  const std::vector<Case> cases = {
+      {"killed while writing the work files", {{"B.TXT", "B old"}, {"A.TXT.uj~", "A new"}}, rec('I'),
+       KeszletBefejezes::Visszavonva, {{"B.TXT", "B old"}}},
+      {"killed after the new file went in", {{"A.TXT", "A new"}, {"B.TXT", "B old"}, {"B.TXT.uj~", "B new"}},
+       rec('C'), KeszletBefejezes::Visszavonva, {{"B.TXT", "B old"}}},
+      {"killed after the last rename", {{"A.TXT", "A new"}, {"B.TXT", "B new"}}, rec('C'),
+       KeszletBefejezes::Befejezve, {{"A.TXT", "A new"}, {"B.TXT", "B new"}}},
+      {"a record cut short", {{"B.TXT", "B old"}, {"A.TXT", "someone else's"}}, rec('C').substr(0, 30),
+       KeszletBefejezes::Visszavonva, {{"A.TXT", "someone else's"}, {"B.TXT", "B old"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::RestoreSnapshot({m}, {});
+    for (const auto& [nev, t] : c.files) kit::WriteText(m + "/" + nev, t);
+    kit::WriteText(KeszletNaploUtvonal(m), c.record);
+    EXPECT_EQ(FuggoKeszletBefejezese(m), c.expect);
+    std::vector<std::pair<std::string, std::string>> most;
+    for (const auto& [ut, f] : kit::TakeSnapshot({m})) most.emplace_back(platform::os::BaseName(ut), std::string(f.bytes.begin(), f.bytes.end()));
+    EXPECT_EQ(most, c.after);
+  }
+
+  // Held by a live process: left alone, and a commit into the folder refuses rather than spoil it.
+  kit::RestoreSnapshot({m}, {});
+  kit::WriteText(m + "/A.TXT.uj~", "A new");
+  kit::WriteText(KeszletNaploUtvonal(m), rec('I'));
+  int p[2];
+  ASSERT_EQ(::pipe(p), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int fd = -1;
+    platform::os::Open(KeszletNaploUtvonal(m), true, fd);
+    platform::os::TryLock(fd, 0, 1, platform::os::LockKind::Exclusive);
+    (void)!::write(p[1], "x", 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char c;
+  ASSERT_EQ(::read(p[0], &c, 1), 1);
+  EXPECT_EQ(FuggoKeszletBefejezese(m), KeszletBefejezes::Folyamatban);
+  EXPECT_TRUE(kit::Exists(m + "/A.TXT.uj~"));
+  TextFileSet s;
+  s.Add(m + "/C.TXT", [](TextFile& f) { f.WriteLn("c"); });
+  EXPECT_THROW(s.Commit(), IoError);
+  EXPECT_FALSE(kit::Exists(m + "/C.TXT"));
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  ::close(p[0]);
+  ::close(p[1]);
+  EXPECT_EQ(FuggoKeszletBefejezese(m), KeszletBefejezes::Visszavonva);
+  EXPECT_FALSE(kit::Exists(m + "/A.TXT.uj~"));
 }
 
 // A file added twice gets what was added last, as writing it twice would leave it.

@@ -2,6 +2,8 @@
 
 #include "core/files/ValtozasNaplo.h"
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
 #include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
@@ -192,6 +194,7 @@ TEST_F(ArvaRekordokTeszt, FaultSweeps) {
     const auto elotte = kit::TakeSnapshot({W});
     kit::FaultSweep s{e.nev, {CegUtvonal()}, {"SALVIX.LCK"}, e.futas, [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
     const kit::SweepResult r = kit::RunFaultSweep(s);
+    kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
     EXPECT_EQ(r.consistent, r.cases);
     EXPECT_GT(r.cases, 3);
     kit::RestoreSnapshot({W}, elotte);

@@ -7,13 +7,28 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include "core/files/AdatFajlKatalogus.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/IoError.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "maintenance/backup/CegMentes.h"
+#include "payroll/AdatFajlok.h"
+#include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/Rogzites.h"
+#include "payroll/results/Eredmenyek.h"
 #include "maintenance/sysinfo/RendInfo.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -274,9 +289,90 @@ TEST_F(CegMentesTest, BackupFaultSweep) {
   kit::FaultSweep s{"company backup", {CegUtvonal(), P}, {"SALVIX.LCK", "rendinfo.txt"},
                     [this] { CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo); }, {}, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [] {
+    ProgramMappaRendezese();
+    FelbehagyottMunkakRendezese();
+  }});
   EXPECT_GT(r.cases, 5);
   EXPECT_EQ(r.consistent, r.cases);
   for (const auto& f : r.faults) ADD_FAILURE() << f;
+}
+
+// Two workstations: one records 40 calculations of March (a result and two item lines each, the
+// month files reached slowly as over a busy share) while the other makes 300 backups. Every
+// package holds the month at one moment: two item lines to every result, never a result whose
+// lines it lacks.
+TEST_F(CegMentesTest, BackupsBesideRecordingsOfAnotherWorkstationHoldOneMoment) {
+  MunkaDatum = "2015.04.01";
+  LockWait().kerdesUtanMs = 120000;
+  LockWait().szunetMs = 1;
+  const int felvetelek = 40, mentesek = 300;
+  std::fflush(nullptr);
+  const pid_t iro = ::fork();
+  ASSERT_GE(iro, 0);
+  if (iro == 0) {
+    // The other workstation. The months' files answer slowly, so a recording spends its time
+    // between them.
+    os::SetFaultHook([](os::Op op, const std::string& ut) {
+      if (op == os::Op::Open && ut.find("03.DTA") != std::string::npos)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      return 0;
+    });
+    SzkriptesKerdes kerdes;
+    int hiba = 0;
+    for (int i = 0; i < felvetelek; ++i) {
+      SzamfejtesKornyezet k;
+      k.honap = 3;
+      k.kerdes = &kerdes;
+      BJalapertek(k.eredmeny);
+      k.eredmeny.ssz = 1 + i;
+      k.eredmeny.jvssz = 1;
+      k.jogviszony.ssz = 1 + i;
+      k.jogviszony.jvssz = 1;
+      JRtype alap, potlek;
+      alap.kod = Kod8("1101");
+      alap.sz_ert = 300000;
+      potlek.kod = Kod8("1201");
+      potlek.sz_ert = 1000;
+      try {
+        SzamfejtesRogzitese(k, {alap, potlek});
+      } catch (...) {
+        ++hiba;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    ::_exit(hiba);
+  }
+
+  const std::string ki = root + "/KIBONTOTT";
+  int kesz = 0, rossz = 0, kozben = 0;
+  std::string elso;
+  bool iroVege = false;
+  int iroAllapot = -1;
+  for (int i = 0; i < mentesek; ++i) {
+    if (!iroVege && ::waitpid(iro, &iroAllapot, WNOHANG) == iro) iroVege = true;
+    if (!iroVege) ++kozben;
+    CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(ki));
+    ASSERT_EQ(os::MakeDir(ki), 0);
+    ASSERT_TRUE(SzetPakol(CegCsomagUtvonal(), ki, kijelzo));
+    const long long eredmenyek = kit::Exists(ki + "/BERJ03.DTA") ? kit::FileLength(ki + "/BERJ03.DTA") / BJtype::kSize : 0;
+    const long long sorok = kit::Exists(ki + "/BERD03.DTA") ? kit::FileLength(ki + "/BERD03.DTA") / JRtype::kSize : 0;
+    if (sorok != 2 * eredmenyek) {
+      ++rossz;
+      if (elso.empty()) elso = std::to_string(eredmenyek) + " results with " + std::to_string(sorok) + " lines";
+    }
+    kesz += eredmenyek == felvetelek;
+    // Room between two backups for the recording waiting on the company.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!iroVege) ::waitpid(iro, &iroAllapot, 0);
+  ASSERT_TRUE(WIFEXITED(iroAllapot));
+  EXPECT_EQ(WEXITSTATUS(iroAllapot), 0) << "recordings that failed";
+  EXPECT_EQ(rossz, 0) << "first: " << elso;
+  // The backups did run beside the recordings, not only after them.
+  EXPECT_GT(kozben, 10);
+  EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(3)).size(), static_cast<size_t>(felvetelek));
 }
 
 TEST_F(CegMentesTest, AppendFaultSweep) {
@@ -303,6 +399,7 @@ TEST_F(CegMentesTest, RestoreFaultSweep) {
   kit::FaultSweep s{"restore", {EvUtvonal()}, {"SALVIX.LCK"},
                     [this] { SzetPakol(CegFajl("CSOMAG.DCF"), EvUtvonal(), kijelzo); }, {}, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_GT(r.cases, 5);
   EXPECT_EQ(r.consistent, r.cases);
   for (const auto& f : r.faults) ADD_FAILURE() << f;

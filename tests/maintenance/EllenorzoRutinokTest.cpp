@@ -4,6 +4,8 @@
 
 #include "core/files/ValtozasNaplo.h"
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
 #include "kit/Windows.h"
 #include "maintenance/repair/EllenorzoRutinok.h"
 #include "maintenance/repair/TVegyesForm.h"
@@ -215,6 +217,7 @@ TEST_F(EllenorzoRutinokTeszt, FaultSweeps) {
     const auto elotte = kit::TakeSnapshot({W});
     kit::FaultSweep s{e.nev, {CegUtvonal()}, {"SALVIX.LCK"}, e.futas, [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
     const kit::SweepResult r = kit::RunFaultSweep(s);
+    kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
     EXPECT_EQ(r.consistent, r.cases);
     EXPECT_GT(r.cases, 3);
     kit::RestoreSnapshot({W}, elotte);

@@ -9,6 +9,8 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -323,6 +325,7 @@ TEST_F(EvNyitas, TakeOverFaultSweep) {
   kit::FaultSweep s{"year opening", {CegUtvonal()}, {"SALVIX.LCK"}, [] { SVXAtvetel({}, [] {}); },
                     [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(r.consistent, r.cases) << ::testing::PrintToString(r.faults);
   EXPECT_GT(r.cases, 10);
 }

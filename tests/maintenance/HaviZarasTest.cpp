@@ -2,6 +2,8 @@
 
 #include "core/files/ValtozasNaplo.h"
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
 #include "kit/Windows.h"
 #include "maintenance/closing/HaviZaras.h"
 #include "maintenance/closing/THaviZarasForm.h"
@@ -113,6 +115,7 @@ TEST_F(HaviZarasTeszt, ClosingFaultSweep) {
                     [] { HaviZaras(3, "2015.04.03"); },
                     [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 5);
 }
@@ -127,6 +130,7 @@ TEST_F(HaviZarasTeszt, ClosingTheLastOpenResultFaultSweep) {
                     [] { HaviZaras(3, "2015.04.03"); },
                     [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 5);
   EXPECT_EQ(HaviZaras(3, "2015.04.03"), 1);

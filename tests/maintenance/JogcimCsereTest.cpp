@@ -9,6 +9,8 @@
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -268,6 +270,10 @@ TEST_F(JogcimCsereTest, ReplacementFaultSweep) {
                     [] { FelbehagyottJogcimCsereVisszaallitasa(); },
                     {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [] {
+    FelbehagyottJogcimCsereVisszaallitasa();
+    FelbehagyottMunkakRendezese();
+  }});
   EXPECT_GT(r.cases, 10);
   EXPECT_EQ(r.consistent, r.cases);
   for (const auto& f : r.faults) ADD_FAILURE() << f;

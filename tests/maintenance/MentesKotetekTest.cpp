@@ -15,7 +15,9 @@
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
+#include "core/company/FelbehagyottMunkak.h"
 #include "kit/FaultSweep.h"
+#include "kit/KillSweep.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "maintenance/backup/CegMentes.h"
@@ -455,6 +457,38 @@ TEST_F(MentesKotetekTest, RestoreFromAFolderFaultSweep) {
   for (const auto& f : r.faults) ADD_FAILURE() << f;
 }
 
+// The same restore killed at moments spread over the whole run (the safety package, the join, the
+// unpacking): once the company is opened again, its files are as before or as after, and nothing
+// of the run (no work file, no old version kept aside, no record of the set) is left anywhere
+// under the working or the program folder.
+TEST_F(MentesKotetekTest, RestoreFromAFolderKilledAtAnyMomentIsWholeOrUndoneAtTheNextOpening) {
+  Adatok(1);
+  Becsomagolja(kijelzo);
+  bool ok = false;
+  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+  ASSERT_TRUE(ok);
+  Adatok(2);
+  kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 3));
+  os::RemoveFile(CegFajl("utal_bsz.dta"));
+  kit::FaultSweep s{"restore from a folder",
+                    {W, P},
+                    {"SALVIX.LCK", "*.MEN", "CSOMAG.DCF", "rendinfo.txt"},
+                    [this] {
+                      ExclusiveLock zar(CegUtvonal());
+                      BiztonsagiCsomagKeszitese(kijelzo);
+                      if (FloppyrolMasol({cel, false}, CegCsomagUtvonal(), kijelzo))
+                        CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo);
+                    },
+                    [] {
+                      ProgramMappaRendezese();
+                      FelbehagyottMunkakRendezese();
+                    },
+                    {}};
+  const kit::SweepResult r = kit::RunKillSweep(s, {.moments = 30});
+  EXPECT_GE(r.cases, 20);
+  EXPECT_EQ(r.consistent, r.cases);
+}
+
 // The package is built anew and mailed; the log says to whom only when the mail program took it.
 TEST_F(MentesKotetekTest, MailingThePackageLogsOnlyAMailHandedOver) {
   Adatok(1);
@@ -575,6 +609,10 @@ TEST_F(MentesKotetekTest, MailedRestoreFaultSweep) {
                     {},
                     [] { ui::headless::Reset(); }};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  // Killed, the safety package of the company as it stood is made before anything is restored
+  // and stays, as after a clean run. The package chosen here is that very safety package, so a
+  // run killed after it was made again restores the company as it stood: no retry is compared.
+  kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }, .notCompared = {"*.MEN"}, .retry = false});
   EXPECT_GT(r.cases, 10);
   EXPECT_EQ(r.consistent, r.cases);
   for (const auto& f : r.faults) ADD_FAILURE() << f;

@@ -3,6 +3,8 @@
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -165,6 +167,7 @@ TEST_F(MunkaidoKeretTest, OverwritingFaultSweep) {
     kit::FaultSweep s{c.name, {CegUtvonal()}, {"SALVIX.LCK"}, [o] { KeretFelulirasa(o); },
                       [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
     const kit::SweepResult r = kit::RunFaultSweep(s);
+    kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
     EXPECT_GT(r.cases, 3);
     EXPECT_EQ(r.consistent, r.cases);
     EXPECT_EQ(KeretFelulirasa(o), c.egyezik);
@@ -179,6 +182,7 @@ TEST_F(MunkaidoKeretTest, NewEntriesFaultSweep) {
                     [] { KeretUjBejegyzes(Opciok(4, 6)); },
                     [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_GT(r.cases, 5);
   EXPECT_EQ(r.consistent, r.cases);
   for (const auto& f : r.faults) ADD_FAILURE() << f;

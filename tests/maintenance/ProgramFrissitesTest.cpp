@@ -8,6 +8,8 @@
 
 #include "FrissitesKit.h"
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
 #include "kit/Windows.h"
 #include "platform/Process.h"
 #include "maintenance/backup/Csomag.h"
@@ -399,6 +401,7 @@ TEST_F(ProgramFrissitesTest, SeveralProgramFilesGoInAllOrNone) {
   // The failure counter records the failed run itself; the listed files must be all old or all new.
   kit::FaultSweep s{"program update", {P}, {"inthiba.dta", "telepites.txt"}, [&] { LetoltesHTTP(k); }, {}, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [] { ProgramMappaRendezese(); }});
   EXPECT_GT(r.cases, 5);
   EXPECT_EQ(r.consistent, r.cases);
   for (const auto& f : r.faults) ADD_FAILURE() << f;

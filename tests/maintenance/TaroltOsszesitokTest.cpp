@@ -2,6 +2,8 @@
 
 #include "core/files/ValtozasNaplo.h"
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
 #include "kit/Windows.h"
 #include "maintenance/closing/TBJlistaForm.h"
 #include "maintenance/closing/TaroltOsszesitok.h"
@@ -215,6 +217,7 @@ TEST_F(AdatEllenorzesTeszt, RepairFaultSweep) {
                     [] { BJadatEllenorzes(5, true, [](const std::string&) { return true; }); },
                     [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 10);
 }

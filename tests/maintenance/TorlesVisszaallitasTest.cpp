@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -145,6 +147,7 @@ TEST_F(Visszaallitas, RestoreFaultSweeps) {
                            [] { JogviszonyVisszaallitas(17, 3); }, [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}},
        }) {
     const kit::SweepResult r = kit::RunFaultSweep(s);
+    kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
     EXPECT_EQ(r.consistent, r.cases) << s.name << ::testing::PrintToString(r.faults);
     EXPECT_GT(r.cases, 5) << s.name;
   }

@@ -6,6 +6,8 @@
 
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
+#include "core/files/TextFile.h"
+#include "kit/KillSweep.h"
 #include "kit/TestEnv.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "platform/Os.h"
@@ -175,6 +177,7 @@ TEST_F(CsoportosAtutalasTest, BankExportFaultSweep) {
   ASSERT_TRUE(Ir(kLista).ok);
   kit::FaultSweep s{"bank export", {mappa}, {}, [&] { Ir(kLista); }, {}, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [&] { FuggoKeszletBefejezese(mappa); }});
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GE(r.cases, 10);
 }

@@ -8,6 +8,8 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -297,6 +299,7 @@ TEST_F(Atemeles, TakeOverFaultSweep) {
                     [&] { ::Atemeles("CEG2", tetelek, {true, true, "2015.02.01"}, [](const std::string&) {}); },
                     [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 10);
 }

@@ -6,6 +6,8 @@
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
 #include "kit/TestEnv.h"
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
@@ -203,12 +205,14 @@ TEST_F(HetiBerTarTest, WeeklyStoreFaultSweep) {
   kit::FaultSweep uj{"weekly store (new item)", {CegUtvonal()}, {"SALVIX.LCK"},
                      [&] { HetiTetelTarolas(t, 1, 1); }, {}, [&] { t = Tetel(0, 0, 0, "2015.03.13", 1500); }};
   const kit::SweepResult r = kit::RunFaultSweep(uj);
+  kit::RunKillSweep(uj, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 3);
 
   kit::FaultSweep modositas{"weekly store (change)", {CegUtvonal()}, {"SALVIX.LCK"},
                             [&] { HetiTetelTarolas(t, 1, 1); }, {}, [&] { t = Tetel(2, 1, 1, "2015.03.06", 2500); }};
   const kit::SweepResult m = kit::RunFaultSweep(modositas);
+  kit::RunKillSweep(modositas, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(m.consistent, m.cases);
   EXPECT_GT(m.cases, 2);
 }

@@ -7,6 +7,8 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
 #include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
@@ -420,6 +422,10 @@ TEST_F(KontirTest, PostingRunFaultSweep) {
   kit::FaultSweep s{"posting", {CegUtvonal(), P}, {"SALVIX.LCK", "nyomtat.txt", "MUNKA.DTA", HelyiCegUtvonal()},
                     [] { FeladasFuttatas(); }, {}, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [] {
+    ProgramMappaRendezese();
+    FelbehagyottMunkakRendezese();
+  }});
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 20);
 }

@@ -10,6 +10,8 @@
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/KillSweep.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "payroll/AdatFajlok.h"
@@ -410,6 +412,7 @@ TEST_F(Rogzites, AFailureAtAnyStepLeavesTheFilesWholeAndARetryFinishes) {
   kit::FaultSweep rogzites{"recording", mappak, kihagy, [&] { SzamfejtesRogzitese(x, tetelek); },
                            [] { FuggoRogzitesBefejezese(); }, [&] { x = k; }};
   const kit::SweepResult r = kit::RunFaultSweep(rogzites);
+  kit::RunKillSweep(rogzites, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 10);
 
@@ -418,6 +421,7 @@ TEST_F(Rogzites, AFailureAtAnyStepLeavesTheFilesWholeAndARetryFinishes) {
   kit::FaultSweep torles{"deleting", mappak, kihagy, [&] { SzamfejtesTorlese(3, 1, tiszta.eredmeny, false); },
                          [] { FuggoRogzitesBefejezese(); }, {}};
   const kit::SweepResult t = kit::RunFaultSweep(torles);
+  kit::RunKillSweep(torles, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(t.consistent, t.cases);
   EXPECT_GT(t.cases, 10);
 }
@@ -441,6 +445,7 @@ TEST_F(Rogzites, DeletingTheFirstCalculationReplacesTheMonthFilesWholeWhicheverC
   kit::FaultSweep torles{"deleting the month's first", {CegUtvonal()}, {"SALVIX.LCK"},
                          [&] { SzamfejtesTorlese(3, 0, hetes, true); }, [] { FuggoRogzitesBefejezese(); }, {}};
   const kit::SweepResult t = kit::RunFaultSweep(torles);
+  kit::RunKillSweep(torles, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(t.consistent, t.cases);
   EXPECT_GT(t.cases, 10);
 
@@ -476,6 +481,7 @@ TEST_F(Rogzites, ASimplifiedPaymentHoldsWhicheverCallFails) {
                     [&] { EgyszerusitettRogzites(3, x, true, {Mozgas("V-1", 3000)}); },
                     [] { FuggoRogzitesBefejezese(); }, [&] { x = r; }};
   const kit::SweepResult e = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(e.consistent, e.cases);
   EXPECT_GT(e.cases, 10);
 }

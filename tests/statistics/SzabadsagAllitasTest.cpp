@@ -7,7 +7,10 @@
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/company/FelbehagyottMunkak.h"
+#include "kit/FaultSweep.h"
 #include "kit/Golden.h"
+#include "kit/KillSweep.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -139,6 +142,19 @@ TEST_F(LeaveAdjustment, BothFlagsWriteTheDueDaysKeepACopyAndLeaveTheRestAlone) {
   const auto elsoUtan = kit::ReadBytes(EvFajl("DOLGSZAB.DTA"));
   EXPECT_TRUE(SzabadsagMentesVisszaallitas(mappa));
   EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGSZAB.DTA")), elsoUtan);
+}
+
+// The leave file and the copy of it kept beside change together: whichever call fails, or
+// wherever the run is killed, the next opening of the company finds both as before or both as
+// after, never a copy of the new days taken for the way back.
+TEST_F(LeaveAdjustment, TheFileAndItsCopyChangeTogetherWhateverFailsOrKills) {
+  Ceg();
+  kit::FaultSweep s{"leave adjustment", {CegUtvonal()}, {"SALVIX.LCK"}, [&] { SzabadsagAllitas(true, true, mappa); },
+                    [] { FelbehagyottMunkakRendezese(); }, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_EQ(r.consistent, r.cases);
+  EXPECT_GT(r.cases, 5);
+  kit::RunKillSweep(s);
 }
 
 TEST_F(LeaveAdjustment, CarryOverClearedAloneWithoutTheAdjustment) {

@@ -2,6 +2,8 @@
 
 #include "Bevallas1508Kit.h"
 #include "kit/FaultSweep.h"
+#include "core/files/TextFile.h"
+#include "kit/KillSweep.h"
 #include "taxexport/importfiles/ImportKiiras.h"
 #include "taxexport/m1508/Havi1508.h"
 #include "taxexport/m1508/Munkaltato1508.h"
@@ -234,6 +236,7 @@ TEST_F(Bevallas1508, MonthlyReturnFaultSweep) {
                       k.Lista1.clear();
                     }};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [&] { FuggoKeszletBefejezese(root + "/EXPORT"); }});
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 10);
 }

@@ -9,6 +9,8 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/FaultSweep.h"
+#include "core/files/TextFile.h"
+#include "kit/KillSweep.h"
 #include "kit/Golden.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -307,6 +309,7 @@ TEST_F(EvesExportTest, YearlyReturnFaultSweep) {
                       kerdes = SzkriptesKerdes();
                     }};
   const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [&] { FuggoKeszletBefejezese(cel.substr(0, cel.find_last_not_of('/') + 1)); }});
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 10);
 }

@@ -1,0 +1,16 @@
+#pragma once
+// What a killed run (a crash, a switched-off workstation) left in the open company is put right
+// when the company is opened, before anything reads it: a set of files renamed in together is
+// finished or taken back, and the work files nobody will finish are removed — a new version
+// written beside its file (".uj~", ".valt~" once the change journal is carried out) and an old
+// version kept aside (".regi~"), a copy or a joined package under way (".masol~", ".be~"). Each is
+// noted in the usage log.
+#include <string>
+#include <vector>
+
+// The same for the program folder at the start of the program, once no other copy of it runs on
+// this computer: an update the killed copy was putting in goes in whole or not at all.
+std::vector<std::string> ProgramMappaRendezese();
+// Puts right the working folder, the company's folders and its local folders; returns the
+// notes written into the usage log. Throws IoError when a file cannot be put right.
+std::vector<std::string> FelbehagyottMunkakRendezese();

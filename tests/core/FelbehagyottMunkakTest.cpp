@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/company/FelbehagyottMunkak.h"
+#include "core/company/HasznalatiNaplo.h"
+#include "core/runtime/RunState.h"
+#include "kit/FaultSweep.h"
+#include "kit/TestEnv.h"
+
+namespace {
+
+class FelbehagyottMunkakTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    TestEnv::SetUp();
+    MakeCompany("CEG1");
+    AdatEv = "2015";
+    MunkaDatum = "2015.03.10";
+  }
+};
+
+// Work files a killed run left in the working folder, the company's folders and its local folder
+// go at the next opening, each noted in the usage log; the data files beside them, and files
+// that only resemble work files, stay byte for byte.
+TEST_F(FelbehagyottMunkakTest, WorkFilesLeftByAKillAreRemovedAndLogged) {
+  const std::vector<std::string> maradnak = {EvUtvonal() + "/BERD03.DTA", CegUtvonal() + "/TARTASIKOT.DTA",
+                                             EvUtvonal() + "/jegyzet.uj", EvUtvonal() + "/uj~"};
+  const std::vector<std::string> mennek = {
+      EvUtvonal() + "/BERD03.DTA.uj~",       // a full copy a code replacement was writing
+      EvUtvonal() + "/JOGCCSERE.NPL.uj~",    // the replacement's list, never renamed in
+      EvUtvonal() + "/DOLGOZOK.DTA.valt~",   // a new version no journal names any more
+      CegUtvonal() + "/TARTASIKOT.DTA.regi~",  // an old version kept aside by a set of files
+      W + "/CSSZ.DTA.UJ~",                   // in the working folder, in capitals
+      HelyiCegUtvonal() + "/SVXFILE.DTA.uj~",  // in the local company folder
+      W + "/BT012015.DTA.masol~",            // a reference file being copied
+      EvUtvonal() + "/CSOMAG.DCF.be~",       // volumes being joined
+  };
+  for (const std::string& f : maradnak) kit::WriteText(f, "adat");
+  for (const std::string& f : mennek) kit::WriteText(f, "félig");
+  const kit::FolderSnapshot elotte = kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK", "*.uj~", "*.valt~", "*.regi~", "*.masol~", "*.be~"});
+
+  const std::vector<std::string> jegyzetek = FelbehagyottMunkakRendezese();
+
+  for (const std::string& f : mennek) EXPECT_FALSE(kit::Exists(f)) << f;
+  EXPECT_EQ(kit::SnapshotDifference(kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK"}), elotte), "");
+  EXPECT_EQ(jegyzetek.size(), mennek.size());
+  std::vector<std::string> naplo;
+  for (const std::string& s : HNlistaBetoltes(HNalapSzuro()))
+    if (s.find("Munkafájl törölve: ") != std::string::npos) naplo.push_back(s);
+  EXPECT_EQ(naplo.size(), mennek.size());
+  bool berd = false;
+  for (const std::string& s : naplo) berd = berd || s.find("Munkafájl törölve: BERD03.DTA.uj~") != std::string::npos;
+  EXPECT_TRUE(berd);
+
+  // Nothing left: the next opening notes nothing.
+  EXPECT_TRUE(FelbehagyottMunkakRendezese().empty());
+}
+
+}  // namespace
