@@ -46,6 +46,7 @@
 #include <QTableWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 
@@ -1241,6 +1242,62 @@ void QtBackend::Destroyed(ui::Form& f) { d_->Elengedes(f, false); }
 namespace {
 QWidget* ActiveParent() { return QApplication::activeModalWidget(); }
 
+// A message or a question that comes up as a field is left (a check, "Állíthatom ...?") opens
+// under the fingers of a clerk who types on: the keys already typed belong to the fields after
+// it, yet the box would take them (or the window it blocks would drop them). They are held
+// while the box is asked and typed again, in order, once it is answered. Clicks queued in that
+// moment would land in a window the box is about to block, and are dropped as the box would.
+class ElotreGepelt final : public QObject {
+ public:
+  ElotreGepelt() {
+    if (mely_++ > 0) return;   // the outer question holds them already
+    qApp->installEventFilter(this);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    qApp->removeEventFilter(this);
+  }
+  ~ElotreGepelt() override {
+    --mely_;
+    for (auto& b : billentyuk_)
+      if (b.cel)
+        QCoreApplication::postEvent(b.cel, new QKeyEvent(b.tipus, b.kod, b.modositok, b.szoveg, b.ismetelt));
+  }
+  ElotreGepelt(const ElotreGepelt&) = delete;
+  ElotreGepelt& operator=(const ElotreGepelt&) = delete;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Typed again into the window, whose focus is then where the clerk has got to.
+        QObject* cel = o;
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->window()->windowHandle()) cel = w->window()->windowHandle();
+        billentyuk_.push_back({cel, k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat()});
+        return true;
+      }
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  struct Billentyu {
+    QPointer<QObject> cel;
+    QEvent::Type tipus;
+    int kod;
+    Qt::KeyboardModifiers modositok;
+    QString szoveg;
+    bool ismetelt;
+  };
+  std::vector<Billentyu> billentyuk_;
+  static inline int mely_ = 0;
+};
+
 // A message box is as wide as its text; a short text under a longer title would cut the title
 // in the title bar. A spacer row keeps the box wide enough for the title and the bar's buttons.
 void CimetKiferesz(QMessageBox& box) {
@@ -1255,6 +1312,7 @@ void CimetKiferesz(QMessageBox& box) {
 }
 
 void QtBackend::ShowMessage(const std::string& text) {
+  ElotreGepelt tartva;
   QMessageBox box(ActiveParent());
   box.setWindowTitle("Salvix");
   box.setText(ToQt(text));
@@ -1267,6 +1325,7 @@ void QtBackend::ShowMessage(const std::string& text) {
 }
 
 bool QtBackend::YesNo(const std::string& text) {
+  ElotreGepelt tartva;
   QMessageBox box(ActiveParent());
   box.setWindowTitle(ToQt("Megerősítés"));
   box.setText(ToQt(text));
