@@ -53,6 +53,7 @@
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/CheckListBox.h"
+#include "ui/KihagyoEdit.h"
 
 namespace uiqt {
 
@@ -186,6 +187,27 @@ int BemenetVege(const ui::Edit& e, const QLineEdit* q) {
          !(m.places[static_cast<size_t>(at)].kind && d[static_cast<size_t>(at)] == m.blank))
     ++at;
   return at;
+}
+
+// A typed character about to land on a place the field leaves blank goes on past it; true when
+// it fits nowhere and is dropped, false when the line edit types it where the cursor now is.
+bool KihagyottHelyek(QLineEdit& le, const ui::Control& c, char ch) {
+  const auto& e = static_cast<const ui::Edit&>(c);
+  if (!dynamic_cast<const ui::KihagyoEdit*>(&e) || e.EditMask.empty() || le.hasSelectedText()) return false;
+  const auto m = ui::mask::Parse(e.EditMask);
+  const int n = static_cast<int>(m.places.size());
+  std::string latszo = FromQt(le.displayText());
+  int hely = le.cursorPosition();
+  while (hely < n && !m.places[static_cast<size_t>(hely)].kind) {
+    if (m.places[static_cast<size_t>(hely)].literal == ch) return false;
+    ++hely;
+  }
+  const int uj = ui::KihagyottHelyekUtan(e, latszo, hely, ch);
+  if (uj == hely) return false;
+  if (uj >= n) return true;
+  le.setText(ToQt(latszo));
+  le.setCursorPosition(uj);
+  return false;
 }
 
 class PaintWidget final : public QWidget {
@@ -1084,6 +1106,9 @@ bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
       if (auto* le = qobject_cast<QLineEdit*>(o)) le->insert(ToQt(std::string(1, left.ch)));
       return true;
     }
+    if (auto* le = qobject_cast<QLineEdit*>(o);
+        le && c.GetKind() == ui::Kind::Edit && static_cast<unsigned char>(ch) >= 32 && KihagyottHelyek(*le, c, ch))
+      return true;
   } else if (vk && !left.key) {
     return true;
   }
