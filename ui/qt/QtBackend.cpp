@@ -41,6 +41,7 @@
 #include <QToolTip>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTableWidget>
@@ -289,6 +290,7 @@ struct View {
   std::map<const ui::Control*, uint64_t> revisions;
   std::map<const ui::Control*, std::string> images;
   std::map<const ui::Control*, std::pair<ui::Font, int32_t>> fonts;   // font and background
+  std::map<const ui::Control*, const ui::Control*> fejlecek;   // a check-box list's heading label
   const ui::Control* focus = nullptr;
   // Where the window stood when it closed; it opens there again. (Shown anew at its old
   // position, a dialog lands lower by its window frame each time under a window manager.)
@@ -300,6 +302,25 @@ struct Guard {
   explicit Guard(int& x) : n(x) { ++n; }
   ~Guard() { --n; }
 };
+
+// The heading of a list with check boxes starts where the lines' text starts, behind the boxes.
+// A label laid out right above such a list in a column is its heading.
+void FejlecIgazitas(const View& v, const ui::CheckListBox& cl, QListWidget* q) {
+  auto f = v.fejlecek.find(&cl);
+  if (f == v.fejlecek.end()) return;
+  auto it = v.widgets.find(f->second);
+  if (it == v.widgets.end()) return;
+  QStyleOptionViewItem opt;
+  opt.initFrom(q->viewport());
+  opt.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+  opt.text = QStringLiteral("x");
+  opt.rect = QRect(0, 0, 400, q->fontMetrics().lineSpacing() + 4);
+  const int szoveg = q->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, q).left();
+  const int bal = q->frameWidth() + szoveg;
+  QWidget* fejlec = it->second;
+  const QMargins m = fejlec->contentsMargins();
+  if (m.left() != bal) fejlec->setContentsMargins(bal, m.top(), m.right(), m.bottom());
+}
 
 }  // namespace
 
@@ -472,7 +493,12 @@ QLayout* QtBackend::Impl::BuildLayout(View& v, ui::Layout& l) {
     case K::Column: {
       QBoxLayout* bl = l.GetKind() == K::Row ? static_cast<QBoxLayout*>(new QHBoxLayout)
                                              : static_cast<QBoxLayout*>(new QVBoxLayout);
+      const ui::Control* elozo = nullptr;
       for (const auto& it : l.Items()) {
+        if (l.GetKind() == K::Column && elozo && elozo->GetKind() == ui::Kind::Label && it.control &&
+            dynamic_cast<const ui::CheckListBox*>(it.control))
+          v.fejlecek[it.control] = elozo;
+        elozo = it.control;
         if (it.control) bl->addWidget(Make(v, *it.control), it.stretch);
         else if (it.box) bl->addLayout(BuildLayout(v, *it.box), it.stretch);
         else bl->addStretch(it.stretch);
@@ -922,6 +948,7 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
         }
       }
       if (auto* cl = dynamic_cast<ui::CheckListBox*>(&lb)) {
+        FejlecIgazitas(v, *cl, q);
         for (int i = 0; i < q->count(); ++i) {
           auto* item = q->item(i);
           Qt::ItemFlags fl = Qt::ItemIsUserCheckable | Qt::ItemIsSelectable;
