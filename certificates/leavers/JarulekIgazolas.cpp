@@ -87,7 +87,7 @@ void Igazolas(const Lap& l) {
   Ir("    2.5 TAJ szám:               " + d.tajszam);
   Ir("    2.6 Állandó lakóhelye:      " + sz.allandoLakcim);
   Ir("    2.7 Tartózkod. helye:       " + sz.tartozkodasiCim);
-  Ir("    2.8 Munkaviszony iőtartama: " + jv.belep + " - " + jv.kilep);
+  Ir("    2.8 Munkaviszony időtartama: " + jv.belep + " - " + jv.kilep);
   Ir("    2.9 Alkalmazás minősége:    " + JellegRovidNev(jv.jelleg));
   Ir("        FEOR / megnevezés:      " + BalraIgazitVag(sz.munka.FEOR, 8) + " " + sz.munka.munkakor);
   Ir("");
