@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/RecordFiles.h"
 #include "maintenance/backupform/TMentFigyForm.h"
+#include "maintenance/codereplaceform/TJCSform.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/employees/TDRform.h"
@@ -325,6 +327,23 @@ TEST_F(OlvashatoAblakok, TheBackupReminderWithoutABackupReadsAsASentence) {
     for (ui::Label* l : {&f.Label3, &f.MikoriLabel, &f.Label2}) mondat += Get<QLabel>(*l)->text() + " ";
     EXPECT_EQ(mondat.trimmed(), QString::fromUtf16(u"Ön soha nem készített biztonsági mentést!"));
     Shot(f, "09_mentes_emlekezteto");
+  });
+  f.ShowModal();
+}
+
+// Above a list with check boxes the column heads stood a box's width left of their columns.
+TEST_F(OlvashatoAblakok, HeadsAboveACheckBoxListStandOverTheirColumns) {
+  auto& f = ui::Ablak<TJCSform>();
+  WhenShown(f, [&] {
+    QLabel* fej = Get<QLabel>(f.Fejsor);
+    QListWidget* lista = Get<QListWidget>(f.Lista);
+    ASSERT_TRUE(fej && lista);
+    ASSERT_GT(lista->count(), 0);
+    const int fejSzoveg = fej->mapToGlobal(fej->contentsRect().topLeft()).x();
+    const int dobozVege = lista->viewport()->mapToGlobal(lista->visualItemRect(lista->item(0)).topLeft()).x() +
+                          lista->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    EXPECT_GE(fejSzoveg, dobozVege);
+    Shot(f, "14_jelolos_lista_fejlec");
   });
   f.ShowModal();
 }
