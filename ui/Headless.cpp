@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/Encoding.h"
+#include "ui/KihagyoEdit.h"
 
 namespace ui {
 namespace {
@@ -70,10 +71,17 @@ int VirtualKey(char ch) {
   return 0;
 }
 
-int FirstFree(const mask::Parsed& m, const std::string& display) {
-  for (size_t i = 0; i < m.places.size() && i < display.size(); ++i)
+int FirstFree(const mask::Parsed& m, const std::string& display, size_t from = 0) {
+  for (size_t i = from; i < m.places.size() && i < display.size(); ++i)
     if (m.places[i].kind && display[i] == m.blank) return static_cast<int>(i);
   return static_cast<int>(m.places.size());
+}
+
+// Typing fills the first free place, past the places the field leaves blank.
+int TypedPlace(const Edit& e, const mask::Parsed& m, std::string& display, char ch) {
+  const int at = FirstFree(m, display);
+  const int past = KihagyottHelyekUtan(e, display, at, ch);
+  return past == at ? at : FirstFree(m, display, static_cast<size_t>(past));
 }
 
 void EditChar(Edit& e, char ch) {
@@ -95,7 +103,7 @@ void EditChar(Edit& e, char ch) {
         if (m.places[i].kind && display[i] != m.blank) last = static_cast<int>(i);
       if (last < 0) return;
       display[static_cast<size_t>(last)] = m.blank;
-    } else if (mask::Put(m, display, FirstFree(m, display), ch) < 0) {
+    } else if (mask::Put(m, display, TypedPlace(e, m, display, ch), ch) < 0) {
       return;
     }
     e.Text = mask::TextOf(m, display);

@@ -239,7 +239,7 @@ void ElsoLap(const Lap& l) {
   const std::string yy = AdatEv.substr(2, 2);
   Ir("");
   Ir(NyomtKod7 + NyomtKod1 + "                                     Adatlap " + AdatEv + NyomtKod2);
-  Ir(NyomtKod3 + "                             A munkáltatótól (társas vállakozástól) származó jövedelemről,  az adó");
+  Ir(NyomtKod3 + "                             A munkáltatótól (társas vállalkozástól) származó jövedelemről,  az adó");
   Ir("                            és adóelőleg levonásáról a munkaviszony (tagsági viszony) megszűnésekor" + NyomtKod4);
   Ir(NyomtKod3);
   for (const std::string& s : {
@@ -373,7 +373,7 @@ void MasodikLap(const Lap& l) {
   const std::string ures(21, ' ');
   k.Sor(kHonapok, {ures, " Járulékalapot képező ", " Megállapított egész- ", "Évközben érvényesített",
                    "Levont egészségbizto- "});
-  k.Sor(kHonapok, {"       Hónapok       ", "       jövedelem      ", "   ségbizosítási és   ",
+  k.Sor(kHonapok, {"       Hónapok       ", "       jövedelem      ", "   ségbiztosítási és  ",
                    "családi járulékkedvez-", "  sítási és nyugdíj-  "});
   k.Sor(kHonapok, {ures, "", "nyugdíjjárulék összege", "     mény összege     ", "   járulék összege    "});
   const std::vector<std::string> honapok = HonapLista("");

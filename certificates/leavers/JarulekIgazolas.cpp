@@ -88,7 +88,7 @@ void Igazolas(const Lap& l) {
   Ir("    2.6 Állandó lakóhelye:      " + sz.allandoLakcim);
   Ir("    2.7 Tartózkod. helye:       " + sz.tartozkodasiCim);
   const auto [belep, kilep] = IgazoltIdotartam(l.a);
-  Ir("    2.8 Munkaviszony iőtartama: " + belep + " - " + kilep);
+  Ir("    2.8 Munkaviszony időtartama: " + belep + " - " + kilep);
   Ir("    2.9 Alkalmazás minősége:    " + JellegRovidNev(jv.jelleg));
   Ir("        FEOR / megnevezés:      " + BalraIgazitVag(sz.munka.FEOR, 8) + " " + sz.munka.munkakor);
   Ir("");

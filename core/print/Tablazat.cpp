@@ -135,6 +135,62 @@ std::string SorSzoveg(const std::vector<Oszlop>& oszlopok, const std::vector<Ert
   return s;
 }
 
+std::vector<std::string> OsszegSorSzovegek(const std::vector<Oszlop>& oszlopok, const std::vector<Ertek>& ertekek) {
+  struct Hely {
+    size_t eleje, vege;   // the value's columns on the line, from its separator to its end
+    std::string tagolt;   // an amount with its separators
+  };
+  std::vector<Hely> helyek;
+  bool elfer = true;
+  size_t k = 0, poz = 0;
+  for (const Ertek& e : ertekek) {
+    if (k >= oszlopok.size()) break;
+    const size_t utolso = std::min(oszlopok.size(), k + static_cast<size_t>(std::max(e.atfog, 1)));
+    const size_t eleje = poz;
+    int szel = 0;
+    for (size_t i = k; i < utolso; ++i) {
+      poz += oszlopok[i].elotte.size() + static_cast<size_t>(oszlopok[i].szel);
+      szel += static_cast<int>(i == k ? 0 : oszlopok[i].elotte.size()) + oszlopok[i].szel;
+    }
+    std::string tagolt;
+    if (e.osszeg && oszlopok[k].tizedes >= 0) {
+      tagolt = SzamTagol(oszlopok[k].tizedes, '\'', e.szam);
+      if (static_cast<int>(tagolt.size()) > szel) elfer = false;
+    }
+    helyek.push_back({eleje, poz, tagolt});
+    k = utolso;
+  }
+  const std::string egy = SorSzoveg(oszlopok, ertekek);
+  // A text longer than its column has moved what follows, and a framed table's rules would be
+  // broken by a figure reaching over them: those keep their one line.
+  bool keretes = false;
+  for (size_t i = 1; i < oszlopok.size(); ++i) keretes = keretes || oszlopok[i].elotte.find_first_not_of(' ') != std::string::npos;
+  if (elfer || keretes || egy.size() != poz) return {egy};
+  // The first line keeps the texts and every other amount, the second the amounts in between.
+  std::string sorok[2] = {std::string(poz, ' '), std::string(poz, ' ')};
+  size_t vege[2] = {0, 0};
+  int hanyadik = 0;
+  for (size_t i = 0; i < helyek.size(); ++i) {
+    const Hely& h = helyek[i];
+    const std::string darab = egy.substr(h.eleje, h.vege - h.eleje);
+    if (h.tagolt.empty() && darab.find_first_not_of(' ') == std::string::npos) continue;
+    const int sor = h.tagolt.empty() ? 0 : hanyadik++ % 2;
+    std::string szoveg = h.tagolt.empty() ? darab : h.tagolt;
+    // An amount ends under its column and reaches left no further than the line's last text and
+    // a blank; where even that is short it keeps its unseparated form.
+    size_t kezd = h.tagolt.empty() ? h.eleje : h.vege - std::min(h.vege, szoveg.size());
+    const size_t szabad = vege[sor] == 0 ? 0 : vege[sor] + 1;
+    if (!h.tagolt.empty() && (h.vege < szoveg.size() || kezd < szabad)) {
+      szoveg = darab;
+      kezd = h.eleje;
+    }
+    sorok[sor].replace(kezd, szoveg.size(), szoveg);
+    vege[sor] = kezd + szoveg.find_last_not_of(' ') + 1;
+  }
+  for (std::string& s : sorok) s.erase(s.find_last_not_of(' ') + 1);
+  return {sorok[0], sorok[1]};
+}
+
 int SorSzelesseg(const std::vector<Oszlop>& oszlopok) {
   int n = 0;
   for (const Oszlop& o : oszlopok) n += LathatoHossz(o.elotte) + o.szel;

@@ -137,6 +137,11 @@ Ertek Atfog(std::string s, int n, Igazitas ig = Igazitas::Bal);
 
 // The line of one row: the values in their columns.
 std::string SorSzoveg(const std::vector<Oszlop>& oszlopok, const std::vector<Ertek>& ertekek);
+// The lines of a totals row. Totals outgrow their columns where the rows above fit, and a figure
+// that does not fit with its thousands separators would lose them: then the amounts go on two
+// lines, every other one on each, so that each may reach over the blank neighbour beside it and
+// still end under its column. One line when every figure fits.
+std::vector<std::string> OsszegSorSzovegek(const std::vector<Oszlop>& oszlopok, const std::vector<Ertek>& ertekek);
 // The characters a full row takes on paper (a rule under the heading is as long).
 int SorSzelesseg(const std::vector<Oszlop>& oszlopok);
 // The heading line: each column's heading left in its width between the same separators.

@@ -23,7 +23,10 @@ std::string TMentFigyForm::FileDatum() { return ::FileDatum(); }
 
 void TMentFigyForm::FormActivate() {
   const std::string d = FileDatum();
+  // Without any backup the sentence must still read as Hungarian.
+  Label3.Caption = d.empty() ? "Ön" : "Ön legutóbb";
   MikoriLabel.Caption = d.empty() ? "soha" : d;
+  Label2.Caption = d.empty() ? "nem készített biztonsági mentést!" : "időpontban készített biztonsági mentést!";
 }
 
 // The reminder stays open: the operator sees it again after the backup and closes it himself.

@@ -8,7 +8,9 @@
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/text/UresMezo.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
 
@@ -84,7 +86,7 @@ std::vector<ToroltJogviszony> ToroltJogviszonyok() {
     auto nev = nevek.find(r.ssz);
     const std::string sor = JobbraIgazit(std::to_string(r.ssz), 4) + " " + JobbraIgazit(std::to_string(r.jvssz), 3) +
                             " " + BalraIgazitVag(nev == nevek.end() ? kNemTalalomDolgozot : nev->second, 40) + " " +
-                            r.belep + " " + r.kilep + " " + JellegSzoveg(r.jelleg);
+                            UresMezoNelkul(r.belep) + " " + UresMezoNelkul(r.kilep) + " " + JellegMegnevezes(r.jelleg);
     v.push_back({sor, r.ssz, r.jvssz});
   }
   return v;

@@ -308,6 +308,14 @@ const Kodtabla& JellegTabla() {
   return t;
 }
 
+std::string JellegMegnevezes(int jelleg) {
+  std::string s = KodtablaTetel(JellegTabla(), jelleg);
+  const size_t z = s.find_last_of(' ');
+  if (z != std::string::npos && z + 1 < s.size() && s.find_first_not_of("0123456789", z + 1) == std::string::npos)
+    s.erase(s.find_last_not_of(' ', z) + 1);
+  return s;
+}
+
 const Kodtabla& JellegBiztKodTabla() {
   static const Kodtabla t = Tabla({
       "20", "30", "20", "35", "41", "20", "53", "21", "19", "71", "72", "73", "70", "80", "90",

@@ -37,6 +37,9 @@ bool KulfoldiAllampolgar(const std::string& allamp);
 
 // --- Employment relationship (`JVtype`) ---
 const Kodtabla& JellegTabla();            // `jelleg`: the 56 kinds of employment, 0..55
+// A kind's caption as lists and titles show it: without the kind's own number at its end
+// ("Főfoglalkozású munkaviszony (20)").
+std::string JellegMegnevezes(int jelleg);
 const Kodtabla& JellegBiztKodTabla();     // the two-digit insurance code of each kind
 const Kodtabla& JvFajtaTabla();           // `jvfajt`: the 10 special kinds
 const Kodtabla& JTenyTabla();             // `j_teny`

@@ -12,6 +12,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/text/UresMezo.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -46,7 +47,7 @@ std::string DolgozoListaSor(const DOLGOZOKtype& r, int rend, int64_t n) {
   sor += ' ';
   sor += BalraIgazit(r.adoazon, 10);
   sor += ' ';
-  sor += BalraIgazit(r.adoszam, 13);
+  sor += BalraIgazit(UresMezoNelkul(r.adoszam), 13);
   sor += ' ';
   sor += BalraIgazit(r.tajszam, 11);
   sor += "    ";

@@ -68,7 +68,9 @@ TDRform::TDRform() : ui::Form("TDRform") {
     Nagybetus(*e);
     e->OnKeyPress = On(&TDRform::Szures);
   }
-  BezarasGomb.Cancel = false;
+  // Esc on the list ends a search first (the list's keys come before the button); anywhere else it
+  // closes the list as every list window does.
+  BezarasGomb.Cancel = true;
 
   OnActivate = On(&TDRform::FormActivate);
   OnClose = On(&TDRform::FormClose);

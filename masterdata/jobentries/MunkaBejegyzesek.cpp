@@ -8,6 +8,7 @@
 #include "core/files/RekordMuveletek.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/text/UresMezo.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
 
@@ -34,7 +35,7 @@ const char* const kMunkaListaFejlec =
     " Kód Érvényesség időtartam FEOR     Munkakör             Heti óra  MHirsz. MH neve";
 
 std::string MunkaListaSor(const JVMtype& m, int64_t n) {
-  return JobbraIgazit(std::to_string(m.JVMssz), 4) + " " + m.JVMkezd + " " + m.JVMvege + " " +
+  return JobbraIgazit(std::to_string(m.JVMssz), 4) + " " + UresMezoNelkul(m.JVMkezd) + " " + UresMezoNelkul(m.JVMvege) + " " +
          BalraIgazit(m.FEOR, 8) + " " + BalraIgazitVag(m.munkakor, 20) + " " + SzamFormaz(8, 2, m.hetiora) + " " +
          BalraIgazitVag(m.mhirsz, 8) + " " + BalraIgazitVag(m.mhnev, 30) + "   " + ListLine("", n);
 }

@@ -11,6 +11,7 @@
 #include "core/files/RekordMuveletek.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/text/UresMezo.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
@@ -141,13 +142,15 @@ void MunkaBejegyzesHozzafuzes(const JVMtype& m) {
   f.Write(uj);
 }
 
+// The kind's name gets 40 places, which hold nearly every kind whole; the heads stand over their
+// columns.
 const char* const kJogviszonyListaFejlec =
-    "Ssz Jellege               Belépés    Kilépés   Jogviszony érvényes      Azonosító     Fogl.kedvezmény";
+    "Ssz Jellege                                  Belépés    Kilépés    Jogviszony érvényes   Azonosító        Fogl.kedvezmény";
 
 std::string JogviszonyListaSor(const JVtype& r, int64_t n) {
-  return ListLine(JobbraIgazit(std::to_string(r.jvssz), 3) + " " + BalraIgazitVag(Levag(JellegSzoveg(r.jelleg)), 20) +
-                      " " + r.belep + " " + r.kilep + " " + r.JVkezd + "-" + r.JVvege + " " +
-                      FoglKodKijelzes(r.azon) + " " +
+  return ListLine(JobbraIgazit(std::to_string(r.jvssz), 3) + " " + BalraIgazitVag(Levag(JellegMegnevezes(r.jelleg)), 40) +
+                      " " + UresMezoNelkul(r.belep) + " " + UresMezoNelkul(r.kilep) + " " + UresMezoNelkul(r.JVkezd) +
+                      "-" + UresMezoNelkul(r.JVvege) + " " + FoglKodKijelzes(r.azon) + " " +
                       BalraIgazitVag(Levag(KodtablaTetel(JvFajtaTabla(), r.jvfajt)), 22) + " " + "    ",
                   n);
 }

@@ -70,6 +70,11 @@ TJVlapForm::TJVlapForm() : TAdatlapForm("TJVlapForm") {
   EMszMod.MaxLength = 40;
   Eazon.EditMask = kAzonMaszk;
   Eazon.Hint = "A kód 1. pozícióján jelölje nyugdíjas esetén a nyugdíj fajtáját";
+  // The status takes one digit ("0 -20-..."); only status 10 fills the group's second place, so
+  // the clerk types the twelve digits of the code and they land where they belong.
+  Eazon.Kihagyott = [](const std::string& latszo, int hely, char c) {
+    return hely == 1 && !latszo.empty() && latszo[0] != ' ' && !(latszo[0] == '1' && c == '0');
+  };
   EJarFizASZ.MaxLength = 20;
   EJarFizNev.MaxLength = 60;
   MegseGomb.Cancel = true;
@@ -118,6 +123,10 @@ TJVlapForm::TJVlapForm() : TAdatlapForm("TJVlapForm") {
   EBelep.OnExit = On(&TJVlapForm::EBelepExit);
   EKilep.OnEnter = On(&TJVlapForm::EKilepEnter);
   EKilep.OnExit = On(&TJVlapForm::EKilepExit);
+  EJVkezd.OnExit = [this] { DatumElhagyas(EJVkezd, "Érv.kezd"); };
+  EJVvege.OnExit = [this] { DatumElhagyas(EJVvege, "Érv.vége"); };
+  Espkezd.OnExit = [this] { DatumElhagyas(Espkezd, "Spec.jv.kezdet"); };
+  Espvege.OnExit = [this] { DatumElhagyas(Espvege, "Spec.jv. vége"); };
   Elrendezes();
 }
 
@@ -149,6 +158,10 @@ void TJVlapForm::Elrendezes() {
   p.Cell(4, 0, LElsohazas).Cell(4, 1, CBelsohazasfajta).Cell(4, 2, LElsohazasOsszeg).Cell(4, 3, Eelsohazasosszeg);
   p.Cell(5, 0, LTavdij).Cell(5, 1, Etavdij).Cell(5, 2, LTavdijSzazalek);
   l.Add(CBbanktilt).Add(CBszakkTilt).Add(CBtobbesJV);
+  LHianyzik.Font.Bold = true;
+  LHianyzik.Font.Color = 0xC00000;
+  LHianyzik.WordWrap = true;
+  l.Add(LHianyzik);
   l.Buttons().Add(RogzitesGomb).Add(MegseGomb);
 }
 
@@ -337,21 +350,35 @@ void TJVlapForm::EazonEnter() {
 
 void TJVlapForm::RogzGombEng() {
   RogzitesGomb.Enabled = AzonositoRogzitheto(Eazon.Text);
-  // A grey button alone does not tell the clerk what is missing.
+  // A grey button alone does not tell the clerk what is missing, and a hint on it is found by
+  // chance only: the sheet says it in plain sight.
   RogzitesGomb.Hint = RogzitesGomb.Enabled ? std::string()
                                            : "A rögzítéshez ki kell tölteni az \"Alk. minősége kód\" mezőt (pl. "
                                              "0 -20-150301-001)!";
+  LHianyzik.Caption = RogzitesGomb.Hint;
+  LHianyzik.Visible = !RogzitesGomb.Enabled;
+}
+
+bool TJVlapForm::DatumElhagyas(ui::Edit& e, const char* mezo) {
+  // A blank date may be left: whether the kind needs one is decided when the sheet is stored.
+  const std::string hiba = DatumMezoHiba(e.Text, mezo);
+  if (hiba.empty()) return true;
+  ui::ShowMessage(hiba);
+  e.SetFocus();
+  return false;
 }
 
 void TJVlapForm::EBelepEnter() { belepElotte_ = EBelep.Text; }
 
 void TJVlapForm::EBelepExit() {
+  if (!DatumElhagyas(EBelep, "Belépés")) return;
   if (EBelep.Text != belepElotte_) EJVkezd.Text = EBelep.Text;
 }
 
 void TJVlapForm::EKilepEnter() { kilepElotte_ = EKilep.Text; }
 
 void TJVlapForm::EKilepExit() {
+  if (!DatumElhagyas(EKilep, "Kilépés")) return;
   if (EKilep.Text != kilepElotte_) EJVvege.Text = EKilep.Text;
   // A leaver's leave is settled in the last month: the clerk is prompted here, where the
   // leaving date is typed, because leave paid out wrongly goes unnoticed otherwise.

@@ -8,6 +8,7 @@
 #include "core/dialogs/TAdatlapForm.h"
 #include "masterdata/Rekordok.h"
 #include "ui/FieldBinding.h"
+#include "ui/KihagyoEdit.h"
 
 class TJVlapForm : public TAdatlapForm {
  public:
@@ -35,7 +36,7 @@ class TJVlapForm : public TAdatlapForm {
   ui::Label LJVvege{*this, "LJVvege", "Érv.vége"};
   ui::Edit EJVvege{*this, "EJVvege"};
   ui::Label LAzon{*this, "LAzon", "Alk. minősége kód (08 bevalláshoz)"};
-  ui::Edit Eazon{*this, "Eazon"};
+  ui::KihagyoEdit Eazon{*this, "Eazon"};
   ui::Label LJvfajt{*this, "LJvfajt", "Fogl. módja"};
   ui::ComboBox CBjvfajt{*this, "CBjvfajt"};
   ui::Label LEKHOhatar{*this, "LEKHOhatar", "EKHO alá eső jövedelem értékhatára"};
@@ -70,7 +71,9 @@ class TJVlapForm : public TAdatlapForm {
   ui::Label LTavdijSzazalek{*this, "LTavdijSzazalek", "%"};
   ui::CheckBox CBbanktilt{*this, "CBbanktilt", "Jövedelem bankszámlára utalás tiltása ebben a jogviszonyban"};
   ui::CheckBox CBszakkTilt{*this, "CBszakkTilt", "Szakképzési hozzájárulás tiltása ebben a jogviszonyban"};
-  ui::CheckBox CBtobbesJV{*this, "CBtobbesJV", "Több foglalkoztatóval létesített létesített jogviszony, \"1112\""};
+  ui::CheckBox CBtobbesJV{*this, "CBtobbesJV", "Több foglalkoztatóval létesített jogviszony, \"1112\""};
+  // Says beside the buttons what still keeps "Rögzítés" greyed out.
+  ui::Label LHianyzik{*this, "LHianyzik"};
   ui::Button RogzitesGomb{*this, "RogzitesGomb", "&Rögzítés"};
   ui::Button MegseGomb{*this, "MegseGomb", "Mégse"};
 
@@ -101,6 +104,8 @@ class TJVlapForm : public TAdatlapForm {
  private:
   void Elrendezes();
   int NyugdijStatusz() const;
+  // A typed date is refused where it is left, before anything copies or computes with it.
+  bool DatumElhagyas(ui::Edit& e, const char* mezo);
   std::string belepElotte_, kilepElotte_;
   ui::FieldBinding<JVtype> kotes_;   // shown before the kind rules run
   ui::FieldBinding<JVtype> utana_;   // shown after them

@@ -113,9 +113,10 @@ std::string BertablaCim(int melyiket) {
 std::string JogcimAblakCim(int melyiket) {
   if (melyiket == 0) return "Központi (alap) jogcímek kezelése";
   if (melyiket == 1) return "Céges alap jogcímek kezelése";
+  // The relationship is named by its kind, not by the kind's number.
   if (melyiket == 2)
     return "Bértábla (" + std::to_string(JOGVISZrek.ssz) + ") " + DolgozoNev() + " " + std::to_string(JOGVISZrek.jvssz) +
-           "/" + std::to_string(JOGVMUNKrek.JVMssz) + ". jogviszony (" + std::to_string(JOGVISZrek.jelleg) + ")";
+           "/" + std::to_string(JOGVMUNKrek.JVMssz) + ". jogviszony, " + JellegMegnevezes(JOGVISZrek.jelleg);
   if (melyiket <= 36) return BertablaCim(melyiket) + NullaFeltolt(std::to_string(melyiket - 2), 2) + AdatEv + ".DTA";
   return {};
 }
@@ -133,8 +134,9 @@ std::string JogcimEgyseg(const JRtype& r) { return r.egyseg == 1 ? "%" : "Ft"; }
 
 std::string JogcimListaSor(const JRtype& r, int64_t n) {
   if (JogcimFejlec(r))
-    return ListLine((Kod8(r.kod) + " " + r.nev.substr(1)).substr(0, 59) + std::string(40, ' ') + "   ", n);
-  return ListLine(Kod8(r.kod) + " " + BalraIgazitVag(r.nev, 40) + " " + SzamFormaz(10, 2, r.erteke) + " " +
+    return ListLine((Kod8(r.kod) + " " + r.nev.substr(1)).substr(0, 59) + std::string(50, ' ') + "   ", n);
+  // The name is shown whole: its 50 places.
+  return ListLine(Kod8(r.kod) + " " + BalraIgazitVag(r.nev, 50) + " " + SzamFormaz(10, 2, r.erteke) + " " +
                       BalraIgazitVag(JogcimEgyseg(r), 6) + " " + BalraIgazitVag(JogcimHatas(r), 20) + "   ",
                   n);
 }

@@ -1,5 +1,6 @@
 #include "masterdata/wageitems/TJRform.h"
 
+#include "core/dialogs/SearchList.h"
 #include "core/dialogs/THelpForm.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
@@ -13,19 +14,20 @@
 namespace {
 constexpr const char* kValasszon = "Először jelölje ki a listában, melyiket!";
 // Over the columns of the list lines: code, name (40), value (10), unit (6), effect.
-const std::string kFejsor = "Kód      " + BalraIgazit("Megnevezés", 40) + " " + JobbraIgazit("Érték", 10) + " " +
+const std::string kFejsor = "Kód      " + BalraIgazit("Megnevezés", 50) + " " + JobbraIgazit("Érték", 10) + " " +
                             BalraIgazit("egység", 6) + " Hatása";
 constexpr int32_t kPiros = 0xFF0000;
 
 void Feltoltes(TExtListBox& l, const std::vector<JogcimSor>& sorok, int poz) {
   l.Items.Clear();
-  for (const JogcimSor& s : sorok) l.Items.Add(s.szoveg, s.jelolt ? 1 : 0);
+  // The record numbers the lines find their items by stay out of sight.
+  for (const JogcimSor& s : sorok) AddListLine(l.Items, s.szoveg, s.jelolt ? 1 : 0);
   l.ItemIndex = poz >= 0 && poz < l.Items.Count() ? poz : -1;
 }
 
 std::vector<JogcimSor> Sorai(const TExtListBox& l) {
   std::vector<JogcimSor> v;
-  for (int i = 0; i < l.Items.Count(); ++i) v.push_back({l.Items[i], l.Items.Data(i) != 0});
+  for (int i = 0; i < l.Items.Count(); ++i) v.push_back({l.Items.Full(i), l.Items.Data(i) != 0});
   return v;
 }
 }  // namespace
@@ -47,6 +49,8 @@ TJRform::TJRform() : ui::Form("TJRform") {
   Lista2.Hint = "Betekintő lista: a jogviszony típusához tartozó bértábla tételei";
   TetelLabel.Alignment = ui::Label::Align::Right;
   TajekLabel.Visible = false;
+  // Esc on the list ends a search first; anywhere else it closes the window.
+  MegseGomb.Cancel = true;
 
   OnActivate = On(&TJRform::FormActivate);
   OnClose = On(&TJRform::FormClose);
@@ -144,9 +148,10 @@ void TJRform::ListaBetoltes() {
   TetelSzam();
 }
 
+// The position is one of the main list's lines, so it is counted among them: the reference list
+// below is a list of its own.
 void TJRform::TetelSzam() {
-  TetelLabel.Caption = std::to_string(Lista.ItemIndex + 1) + "/" +
-                       std::to_string(Lista.Items.Count() + Lista2.Items.Count()) + " tétel";
+  TetelLabel.Caption = std::to_string(Lista.ItemIndex + 1) + "/" + std::to_string(Lista.Items.Count()) + " tétel";
 }
 
 void TJRform::ListaClick() {
@@ -185,9 +190,10 @@ int64_t TJRform::KijeloltOlvasas() {
     ui::ShowMessage(kValasszon);
     return -1;
   }
-  const int64_t n = SzogletesSzam(Lista.Items[Lista.ItemIndex]);
+  const std::string sor = Lista.Items.Full(Lista.ItemIndex);
+  const int64_t n = SzogletesSzam(sor);
   JRtype r;
-  if (!JogcimOlvasas(fajl_, n, r) || JogcimListaSor(r, n) != Lista.Items[Lista.ItemIndex]) {
+  if (!JogcimOlvasas(fajl_, n, r) || JogcimListaSor(r, n) != sor) {
     ui::ShowMessage("A kijelölt tétel időközben megváltozott vagy törlődött a listából.");
     ListaBetoltes();
     return -1;
@@ -245,7 +251,7 @@ void TJRform::TorlesGombClick() {
     return;
   }
   if (!ui::YesNo("Biztosan töröljem a jogcímet?")) return;
-  const std::string sor = Lista.Items[Lista.ItemIndex];
+  const std::string sor = Lista.Items.Full(Lista.ItemIndex);
   const int64_t n = SzogletesSzam(sor);
   JRtype r;
   // Only the item the line shows goes, wherever another workstation has moved it.

@@ -84,8 +84,8 @@ struct Kiegeszitok {
   }
 };
 
-std::string ElsoSor(const std::string& nev, const BJtype& r, const Kiegeszitok& k) {
-  return SorSzoveg(kElsoSor, {nev,
+std::vector<Ertek> ElsoSorErtekei(const std::string& nev, const BJtype& r, const Kiegeszitok& k) {
+  return {nev,
                               r.brutto + r.kifizj - r.betegsz - r.tappenz - r.csaltam,
                               r.betegsz,
                               r.tappenz + r.csaltam,
@@ -100,11 +100,11 @@ std::string ElsoSor(const std::string& nev, const BJtype& r, const Kiegeszitok& 
                               k.keszpenz,
                               r.adoalap + r.kifizal,
                               r.kozteher,
-                              r.TBalap});
+                              r.TBalap};
 }
 
-std::string MasodikSor(const BJtype& r, const Kiegeszitok& k) {
-  return SorSzoveg(kMasodikSor, {"",
+std::vector<Ertek> MasodikSorErtekei(const BJtype& r, const Kiegeszitok& k) {
+  return {"",
                                  r.ST1alap + r.ST2alap + r.RehabKedvAlap,
                                  "",
                                  r.szocado - k.rehab,
@@ -116,7 +116,21 @@ std::string MasodikSor(const BJtype& r, const Kiegeszitok& k) {
                                  r.jarkiegA,
                                  r.euszolg,
                                  "",
-                                 r.Szakk});
+                                 r.Szakk};
+}
+
+// The lines of a result, or of the totals (whose figures may need two lines to keep their
+// separators); the detailed register adds the employer's line, the first line in bold.
+std::vector<std::string> Sorai(const std::string& nev, const BJtype& r, const Kiegeszitok& k, bool reszletes,
+                               bool osszeg) {
+  auto sorok = [osszeg](const std::vector<Oszlop>& o, const std::vector<Ertek>& e) {
+    return osszeg ? OsszegSorSzovegek(o, e) : std::vector<std::string>{SorSzoveg(o, e)};
+  };
+  std::vector<std::string> v = sorok(kElsoSor, ElsoSorErtekei(nev, r, k));
+  if (!reszletes) return v;
+  for (std::string& s : v) s = NyomtKod1 + s + NyomtKod2;
+  for (std::string& s : sorok(kMasodikSor, MasodikSorErtekei(r, k))) v.push_back(std::move(s));
+  return v;
 }
 
 using Szamitas = std::tuple<int32_t, int32_t, int32_t>;
@@ -168,11 +182,6 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
   BJtype osszes;
   BJalapertek(osszes);
   Kiegeszitok osszesKieg;
-  auto sorPar = [&](const std::string& nev, const BJtype& r, const Kiegeszitok& k, auto kiir) {
-    if (!o.reszletes) return kiir(ElsoSor(nev, r, k));
-    kiir(NyomtKod1 + ElsoSor(nev, r, k) + NyomtKod2);
-    kiir(MasodikSor(r, k));
-  };
   const std::string szabaly = KarakterIsmetles(27, SorSzelesseg(kElsoSor));
   TablaLeiras leiras(kElsoSor, NYCONFrek.Maxsor / 1.4, o.reszletes ? 6 : 4);
   leiras.fekvo = true;
@@ -196,7 +205,7 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
   // results, so that a total is worked out as each line is.
   leiras.lablec = [&](TablaJelentes&) {
     NyomtatFile.WriteLn(szabaly);
-    sorPar("Összesen:", osszes, osszesKieg, [](const std::string& s) { NyomtatFile.WriteLn(s); });
+    for (const std::string& s : Sorai("Összesen:", osszes, osszesKieg, o.reszletes, true)) NyomtatFile.WriteLn(s);
   };
   TablaJelentes lap(leiras);
 
@@ -252,7 +261,7 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
     kieg.netto = f.cafeteria;
     kieg.bank = f.bank;
     kieg.keszpenz = f.keszpenz;
-    sorPar(t.Nev(eredeti.ssz), r, kieg, [&](const std::string& s) { lap.Szoveg(s); });
+    for (const std::string& s : Sorai(t.Nev(eredeti.ssz), r, kieg, o.reszletes, false)) lap.Szoveg(s);
     BJosszead(osszes, r);
     osszesKieg.Hozzaad(kieg);
     lap.ToresHaTele();

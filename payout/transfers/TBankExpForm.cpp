@@ -98,10 +98,10 @@ void TBankExpForm::FormActivate() {
   ListaElem.Caption.clear();
   const bool havi = melyik != 2;
   if (havi) {
-    Caption = "Havi adatok feladása bankprogam felé";
+    Caption = "Havi adatok feladása bankprogram felé";
     EKezd.Text = EVege.Text = kUresDatum;
   } else {
-    Caption = "Heti előleg feladása bankprogam felé";
+    Caption = "Heti előleg feladása bankprogram felé";
     EKezd.Text = EVege.Text = MunkaDatum;
   }
   EKezd.Enabled = EVege.Enabled = LKezd.Enabled = LVege.Enabled = !havi;

@@ -27,13 +27,10 @@
 
 namespace {
 
-// The check boxes stand before the lines; the heading starts where the lines' text does.
-const std::string kJelolonyi(3, ' ');
-
 const char* const kNA = "N.A.";
 const char* const kSajatTabla = "Dolgozó bértáblája";
 const char* const kFejlec =
-    "Jogcím   Megnevezés                             Alapja  Szorzó        Érték      Költség  Öv.adóalap ";
+    "Jogcím   Megnevezés                                                 Alapja  Szorzó        Érték      Költség  Öv.adóalap ";
 
 std::string Szam(int32_t v) { return std::to_string(v); }
 
@@ -46,7 +43,8 @@ bool ErtekesSor(const JRtype& t) { return t.sz_ert != 0 || KodKezdete(t.kod, "43
 }  // namespace
 
 std::string JRMlistaSor(const JRtype& t) {
-  std::string s = BalraIgazitVag(t.kod + " ", 9) + BalraIgazitVag(t.nev, 30);
+  // The name is shown whole: its 50 places.
+  std::string s = BalraIgazitVag(t.kod + " ", 9) + BalraIgazitVag(t.nev, 50);
   s += " " + SzamFormaz(12, 2, t.sz_alap);
   s += " " + (t.szorzo != 1 ? SzamFormaz(7, 2, t.szorzo) : std::string(7, ' '));
   if (t.sz_ert != 0)
@@ -80,7 +78,7 @@ TNormSZform::TNormSZform() : ui::Form("TNormSZform") {
     e->TabStop = false;
     e->Width = 70;
   }
-  ListaFejlec.Caption = kJelolonyi + kFejlec;
+  ListaFejlec.Caption = kFejlec;
   ListaFejlec.Font.FixedPitch = true;
   JRMlista.Font.FixedPitch = true;
   JRMlista.OnDblClick = On(&TNormSZform::JRMlistaDblClick);

@@ -79,7 +79,10 @@ void THibaEllForm::EllenorzesGombClick() {
     Repaint();
   };
   const HibaEllEredmeny e = HaviAdatEllenorzes(o);
-  Csik.Position = 0;
+  // The bar reports the start of each relationship, so it never reaches its end by itself: beside
+  // the message that the check is over it stands full.
+  Csik.Position = Csik.Max;
+  Repaint();
   if (e.Rendben()) {
     if (e.hibak == 0) {
       ui::ShowMessage("Adatok rendben.");
@@ -87,6 +90,7 @@ void THibaEllForm::EllenorzesGombClick() {
       ui::ShowMessage("A hibák javítása megtörtént!");
       NyomtatasMutatas();
     }
+    Csik.Position = 0;
     ok = true;
     Close();
     return;
@@ -94,6 +98,7 @@ void THibaEllForm::EllenorzesGombClick() {
   ui::ShowMessage(
       "A következőkben megjelenített hibákat találtam, de ezek nem lettek javítva! Javaslom, hogy futtassa újra "
       "az ellenőrzést, de az \"automatikus javítás\" bejelölésével!");
+  Csik.Position = 0;
   NyomtatasMutatas();
 }
 

@@ -87,7 +87,11 @@ class NemetBerlap {
     return tetelek;
   }
 
-  static std::string Nev(const JRtype& t) { return BalraIgazitVag(t.idegennev, 50); }
+  // An item the catalogue gives no foreign name (the shipped catalogue gives none) is named as at
+  // home rather than left as a bare code.
+  static std::string Nev(const JRtype& t) {
+    return BalraIgazitVag(Levag(t.idegennev).empty() ? t.nev : t.idegennev, 50);
+  }
 
   void Fejlec() {
     FejlecIras();

@@ -17,6 +17,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
@@ -102,7 +103,7 @@ std::string JVlistaSor(int32_t ssz, const std::string& nev, const JVtype& jv, co
                        const std::string& vege) {
   return J(ssz, 5) + " " + J(jv.jvssz, 2) + " " + J(m.JVMssz, 3) + " " + BalraIgazitVag(nev, 30) + " " +
          BalraIgazit(m.FEOR, 8) + " " + BalraIgazitVag(m.munkakor, 20) + " " + m.JVMkezd + " " + vege + " " +
-         BalraIgazitVag(Zarojel(JellegSzoveg(jv.jelleg)), 40);
+         BalraIgazitVag(Zarojel(JellegMegnevezes(jv.jelleg)), 40);
 }
 
 std::string BJlistaSor(const BJtype& r, int honap) {

@@ -228,16 +228,21 @@ void Osszeg(const std::string& c, double ertek, bool levonas = false) {
 void Felkover(const std::string& c, double ertek) {
   NyomtatFile.WriteLn(kBal + NyomtKod1 + Cimke(c) + std::string(14, ' ') + Szam(ertek) + NyomtKod2);
 }
+// The heads stand over the figures: the section's name takes the labels' width.
 void Fej(const std::string& c, bool jarulek = false) {
-  NyomtatFile.WriteLn(NyomtKod1 + kBal + c + (jarulek ? "    Alap [Ft] Járulék [Ft]" : "    Alap [Ft]     Adó [Ft]") +
-                      NyomtKod2);
+  NyomtatFile.WriteLn(NyomtKod1 + kBal + Cimke(c) + " " + JobbraIgazit("Alap [Ft]", 12) + " " +
+                      JobbraIgazit(jarulek ? "Járulék [Ft]" : "Adó [Ft]", 12) + NyomtKod2);
 }
 void Vonal() { NyomtatFile.WriteLn(kBal + std::string(90, '\x1b')); }
 
 // The calculation base the EHO deducted stands for, when it is not 14% of the base recorded.
 std::string SzamitasiAlap(double alap, double ertek) {
   if (Kerekit(0, ertek) == Kerekit(0, 0.14 * alap)) return {};
-  return " (szám.alap:" + SzamTagol(0, '\'', ertek / 0.14) + ")";
+  return "(szám.alap:" + SzamTagol(0, '\'', ertek / 0.14) + ")";
+}
+// Beside its line the note ran off a portrait page: it stands under the line's label instead.
+void Megjegyzes(const std::string& m) {
+  if (!m.empty()) NyomtatFile.WriteLn(kBal + "  " + m);
 }
 
 // The EKHO bases of the employer's part, the tax advance and the health contribution are one base:
@@ -303,7 +308,8 @@ void AJTNyomtatas(const AJTOpciok& o, const AJTSorok& s) {
 
   NyomtatFile.WriteLn();
   Fej("Egészségügyi hozzájárulás");
-  Teljes(s, "EHO 14%-os, levont", 23, false, SzamitasiAlap(s.alap[23], s.ertek[23]));
+  Teljes(s, "EHO 14%-os, levont", 23);
+  Megjegyzes(SzamitasiAlap(s.alap[23], s.ertek[23]));
   Teljes(s, "EHO 27%-os, utána fizetendő", 24);
   Teljes(s, "Cafeteria EHO 14%", 25);
   Teljes(s, "Cafeteria EHO 27%", 26);

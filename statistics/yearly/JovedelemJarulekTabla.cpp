@@ -195,8 +195,9 @@ void JovJarNyomtatas(const JovJarEredmeny& e, const JovJarOpciok& o) {
   };
   l.lablec = [&halmozott](TablaJelentes& t) {
     NyomtatFile.WriteLn(kVonal);
-    NyomtatFile.WriteLn(
-        SorSzoveg(t.Oszlopai(), halmozott.Ertekek({Atfog(std::string(5, ' ') + BalraIgazit("Összesen:", 20), 3)})));
+    for (const std::string& s :
+         OsszegSorSzovegek(t.Oszlopai(), halmozott.Ertekek({Atfog(std::string(5, ' ') + BalraIgazit("Összesen:", 20), 3)})))
+      NyomtatFile.WriteLn(s);
   };
   TablaJelentes t(l);
   size_t k = 0;

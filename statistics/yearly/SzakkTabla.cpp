@@ -212,7 +212,9 @@ void SzakkNyomtatas(const EvesGyujtes<SzakkSor>& e, const SzakkOpciok& o, double
     NyomtatFile.WriteLn(EvesVonal());
   };
   l.lablec = [&](TablaJelentes& t) {
-    const auto sor = [&t](const std::string& c, const Ev13& s) { NyomtatFile.WriteLn(SorSzoveg(t.Oszlopai(), EvesCimkesSor(c, s))); };
+    const auto sor = [&t](const std::string& c, const Ev13& s) {
+      for (const std::string& l : OsszegSorSzovegek(t.Oszlopai(), EvesCimkesSor(c, s))) NyomtatFile.WriteLn(l);
+    };
     NyomtatFile.WriteLn(EvesVonal());
     sor("Szakk. alap összesen", alap);
     if (kedvAlap[kEvOszlop] != 0) sor("Szakk. alap kedvezmény össz.", kedvAlap);

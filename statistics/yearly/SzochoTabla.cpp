@@ -159,7 +159,7 @@ void SzochoNyomtatas(const SzochoEredmeny& e, double lapsor) {
   };
   l.lablec = [&](TablaJelentes& t) {
     const auto sor = [&t](const std::string& cimke, const std::array<double, 13>& s) {
-      NyomtatFile.WriteLn(SorSzoveg(t.Oszlopai(), EvesCimkesSor(cimke, s)));
+      for (const std::string& l : OsszegSorSzovegek(t.Oszlopai(), EvesCimkesSor(cimke, s))) NyomtatFile.WriteLn(l);
     };
     std::array<double, 13> startRehab{}, fizetendo{};
     for (int m = 0; m < 13; ++m) {

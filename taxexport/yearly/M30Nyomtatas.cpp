@@ -185,7 +185,7 @@ void M30nyomtIII(const M30Adat& a) {
   k.Sor(teljes, {FelkoverCim("   IV. ", "CSALÁDI JÁRULÉKKEDVEZMÉNNYEL KAPCSOLATOS TÁJÉKOZTATÁS")});
   k.Vonal(&teljes, &ho);
   k.Sor(ho, {"", " Járulékalapot képező ", " Megállapított egész- ", "Évközben érvényesített", "Levont egészségbizto- "});
-  k.Sor(ho, {"       Hónapok      ", "       jövedelem      ", "   ségbizosítási és   ", "családi járulékkedvez-",
+  k.Sor(ho, {"       Hónapok      ", "       jövedelem      ", "   ségbiztosítási és  ", "családi járulékkedvez-",
              "  sítási és nyugdíj-  "});
   k.Sor(ho, {"", "", "nyugdíjjárulék összege", "     mény összege     ", "   járulék összege    "});
   const std::vector<std::string> honapok = HonapLista("");

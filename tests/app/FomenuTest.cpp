@@ -515,8 +515,8 @@ TEST_F(FomenuTest, BankExportOpensMonthlyOrWeeklyWithTheNormalExportChosen) {
   struct Eset {
     const char* pont;
     const char* felirat;
-  } esetek[] = {{"Exportbankprogramfel1", "Havi adatok feladása bankprogam felé"},
-                {"Hetibrexportbankprogramba1", "Heti előleg feladása bankprogam felé"}};
+  } esetek[] = {{"Exportbankprogramfel1", "Havi adatok feladása bankprogram felé"},
+                {"Hetibrexportbankprogramba1", "Heti előleg feladása bankprogram felé"}};
   for (const auto& e : esetek) {
     ui::Ablak<TBankExpForm>().RBszelektiv.Checked = true;
     std::string felirat;

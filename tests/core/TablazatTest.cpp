@@ -36,6 +36,30 @@ TEST(Tablazat, ValuesTakeTheirColumnsAlignmentAndNumberFormat) {
   }
 }
 
+// A total wider than its column kept none of its separators where the rows above it had them.
+TEST(Tablazat, ATotalKeepsItsSeparatorsOnASecondLine) {
+  const std::vector<Oszlop> o{{10, Igazitas::Bal, -1, ""}, {8, Igazitas::Jobb, 0}, {8, Igazitas::Jobb, 0},
+                              {8, Igazitas::Jobb, 0}, {10, Igazitas::Jobb, 0}};
+  struct Eset {
+    const char* nev;
+    std::vector<Ertek> ertekek;
+    std::vector<std::string> sorok;
+  } const esetek[] = {
+      {"every figure fits: one line as ever", {"Összesen", 369900.0, 1000.0, 0.0, 1370900.0},
+       {"Összesen    369'900    1'000        0  1'370'900"}},
+      {"figures too wide take turns on two lines", {"Összesen", 1370000.0, 1331000.0, 1400000.0, 4101000.0},
+       {"Összesen  1'370'000         1'400'000", "                   1'331'000           4'101'000"}},
+      {"a narrow figure between wide ones still ends under its column", {"Össz", 1370000.0, 5.0, 1400000.0},
+       {"Össz      1'370'000         1'400'000", "                           5"}},
+      {"a figure with no room even so keeps its place ungrouped", {Atfog("Összesen mindössz.", 2), 12345678.0, 9.0},
+       {"Összesen mindössz.  12345678", "                                    9"}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    EXPECT_EQ(OsszegSorSzovegek(o, e.ertekek), e.sorok);
+  }
+}
+
 // The weekly ledger's shape: three framed groups after an indent.
 TEST(Tablazat, HeadingAndOpenFrameComeFromTheColumns) {
   const std::vector<Oszlop> o{{3, Igazitas::Jobb, -1, "  ", "SSz"}, {8, Igazitas::Bal, -1, " ", "Név"},

@@ -74,7 +74,8 @@ TEST_F(MentesEmlekeztetoTest, TheReminderIsDueForAnOldOrMissingBackupOfACompanyW
 TEST_F(MentesEmlekeztetoTest, TheReminderShowsTheLastBackupAndOpensTheBackupWindow) {
   kit::Drive<TMentFigyForm>([](TMentFigyForm& f) {
     EXPECT_EQ(f.Caption, "Figyelmeztetés");
-    EXPECT_EQ(f.MikoriLabel.Caption, "soha");
+    EXPECT_EQ(f.Label3.Caption + " " + f.MikoriLabel.Caption + " " + f.Label2.Caption,
+              "Ön soha nem készített biztonsági mentést!");
     ui::headless::OnShow<TMForm>([](TMForm& m) {
       EXPECT_EQ(m.Caption, "Mentés / visszatöltés");
       ui::headless::Click(m.BezarasGomb);
@@ -88,7 +89,8 @@ TEST_F(MentesEmlekeztetoTest, TheReminderShowsTheLastBackupAndOpensTheBackupWind
   Csomag(2015, 1, 20);
   EXPECT_EQ(TMentFigyForm::FileDatum(), "2015.01.20 12:00:00");
   kit::Drive<TMentFigyForm>([](TMentFigyForm& f) {
-    EXPECT_EQ(f.MikoriLabel.Caption, "2015.01.20 12:00:00");
+    EXPECT_EQ(f.Label3.Caption + " " + f.MikoriLabel.Caption + " " + f.Label2.Caption,
+              "Ön legutóbb 2015.01.20 12:00:00 időpontban készített biztonsági mentést!");
     ui::headless::Click(f.KilepesGomb);
   });
 }

@@ -99,8 +99,8 @@ TEST_F(Visszaallitas, RelationshipRestores) {
   const auto lista = ToroltJogviszonyok();
   ASSERT_EQ(lista.size(), 4u);
   EXPECT_EQ(lista[1].sor.substr(0, 49), "  18   2 Nem találom a dolgozót! Először azt állí");
-  EXPECT_EQ(lista[2].sor, "   1   3 Megvan Béla                              2015.02.01     .  .   "
-                          "Főfoglalkozású munkaviszony (20) 0");
+  EXPECT_EQ(lista[2].sor, "   1   3 Megvan Béla                              2015.02.01            "
+                          "Főfoglalkozású munkaviszony (20)");
 
   const auto elotte = kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK"});
   EXPECT_EQ(JogviszonyVisszaallitas(17, 2), JogviszonyVisszaallitasEredmeny::MarVan);

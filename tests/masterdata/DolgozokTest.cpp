@@ -212,7 +212,8 @@ TEST(DolgozoListaSzures, LinesOfBothOrders) {
   d.adoszam = "        - -  ";
   d.tajszam = "111111110";
   const std::string nev = "Kiss Éva" + std::string(32, ' ');
-  const std::string vege = " 8123456789         - -   111111110      [3]";
+  // The empty tax number shows blank, not as the mask's separators.
+  const std::string vege = " 8123456789               111111110      [3]";
   EXPECT_EQ(DolgozoListaSor(d, 0, 3), "   12 " + nev + vege);
   EXPECT_EQ(DolgozoListaSor(d, 1, 3), nev + "    12" + vege);
 }

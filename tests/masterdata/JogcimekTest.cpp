@@ -72,8 +72,8 @@ TEST_F(Jogcimek, ListLinesHeadingsAndEffects) {
   kedv.foglalk = true;
   kedv.egyseg = 1;
   JRtype levon = Jr("8503", "Letiltás");
-  EXPECT_EQ(JogcimListaSor(fej, 0), "1000     Alapbérek" + std::string(40, ' ') + "   [0]");
-  EXPECT_EQ(JogcimListaSor(alap, 1), "1101     Alapbér" + std::string(33, ' ') + " 150'000,00 Ft     Növeli" +
+  EXPECT_EQ(JogcimListaSor(fej, 0), "1000     Alapbérek" + std::string(50, ' ') + "   [0]");
+  EXPECT_EQ(JogcimListaSor(alap, 1), "1101     Alapbér" + std::string(43, ' ') + " 150'000,00 Ft     Növeli" +
                                          std::string(14, ' ') + "   [1]");
   EXPECT_EQ(JogcimHatas(kedv), "Szocho kedvezmény   ");
   kedv.kod = "5000    ";
@@ -353,11 +353,11 @@ class Tetelsor : public Jogcimek {
 
 TEST_F(Tetelsor, ReferenceListBlockingAndUnblocking) {
   Lista(2, [](TJRform& l) {
-    EXPECT_EQ(l.Caption, "Bértábla (7) Kiss Péter 1/1. jogviszony (0)");
+    EXPECT_EQ(l.Caption, "Bértábla (7) Kiss Péter 1/1. jogviszony, Főfoglalkozású munkaviszony (20)");
     ASSERT_EQ(l.Lista.Items.Count(), 1);  // the other employee's base wage is not shown
     ASSERT_EQ(Sorok(l.Lista2).size(), 2u);  // 1101 is a standing item
     EXPECT_EQ(l.Lista2.Items[0].substr(0, 8), "1401    ");
-    EXPECT_EQ(l.TetelLabel.Caption, "0/3 tétel");
+    EXPECT_EQ(l.TetelLabel.Caption, "0/1 tétel");   // the main list's lines only
     h::Select(l.Lista2, 0);
     EXPECT_TRUE(l.TiltoListara.Enabled);
     h::Click(l.TiltoListara);
@@ -464,11 +464,11 @@ TEST_F(Tetelsor, AddingFromASelectedLineKeepsItsSettingsOnYes) {
   EXPECT_EQ(kit::ReadRecords<JRtype>(Bertabla()).size(), 2u);
 }
 
-// An item taken from the reference list into the wage table leaves the total alone; the counter
-// moves all the same, to the new line.
+// An item taken from the reference list into the wage table is counted among the table's lines,
+// and the counter moves to the new line.
 TEST_F(Tetelsor, TheCounterFollowsAnAddedItem) {
   Lista(2, [](TJRform& l) {
-    EXPECT_EQ(l.TetelLabel.Caption, "0/3 tétel");
+    EXPECT_EQ(l.TetelLabel.Caption, "0/1 tétel");
     h::OnShow<TJRlapForm>([](TJRlapForm& e) {
       h::Fill(e.Ekod, "2701");
       h::Fill(e.ENev, "Étkezés");
@@ -478,7 +478,7 @@ TEST_F(Tetelsor, TheCounterFollowsAnAddedItem) {
     h::Click(l.HozzaadGomb);
     ASSERT_EQ(l.Lista.Items.Count(), 2);
     EXPECT_EQ(l.Lista.Items[l.Lista.ItemIndex].substr(0, 4), "2701");
-    EXPECT_EQ(l.TetelLabel.Caption, std::to_string(l.Lista.ItemIndex + 1) + "/3 tétel");
+    EXPECT_EQ(l.TetelLabel.Caption, std::to_string(l.Lista.ItemIndex + 1) + "/2 tétel");
     h::Click(l.MegseGomb);
   });
 }

@@ -254,8 +254,8 @@ TEST_F(Jogviszonyok, ListLinesOfTheEmployeeAndOfTheChooser) {
   auto l = JogviszonyLista(JvFajl(), 7);
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[0].sor,
-            "  1 Főfoglalkozású munka 2015.03.01     .  .   2015.03.01-    .  .   0 -20-150301-001 EKHO            "
-            "           [0]");
+            "  1 Főfoglalkozású munkaviszony (20)         2015.03.01            2015.03.01-           "
+            "0 -20-150301-001 EKHO                       [0]");
   EXPECT_FALSE(l[0].jeloles);
   EXPECT_EQ(l[1].sor.substr(0, 24), " 12 Egyszerűsített fogla");
   EXPECT_TRUE(l[1].jeloles);  // inactive

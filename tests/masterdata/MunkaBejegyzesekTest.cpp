@@ -162,7 +162,7 @@ TEST_F(MunkaBejegyzesek, ListLineColumns) {
   m.mhirsz = "1111";
   m.mhnev = "Budapest iroda";
   EXPECT_EQ(MunkaListaSor(m, 5),
-            "   2 2015.01.01     .  .   2521     könyvelő                40,00 1111     Budapest iroda"
+            "   2 2015.01.01            2521     könyvelő                40,00 1111     Budapest iroda"
             "                   [5]");
 }
 

@@ -104,7 +104,7 @@ TEST_F(BankExportTest, ActivationProposesThePreviousMonthAndCreatesTheSettings) 
   f.melyik = 2;
   MunkaDatum = "2015.03.10";
   kit::Drive<TBankExpForm>([](TBankExpForm& w) {
-    EXPECT_EQ(w.Caption, "Heti előleg feladása bankprogam felé");
+    EXPECT_EQ(w.Caption, "Heti előleg feladása bankprogram felé");
     EXPECT_TRUE(w.EKezd.Enabled);
     EXPECT_EQ(w.EVege.Text, "2015.03.10");
     EXPECT_FALSE(w.CBhonap.Enabled);
@@ -113,7 +113,7 @@ TEST_F(BankExportTest, ActivationProposesThePreviousMonthAndCreatesTheSettings) 
   f.melyik = 1;
   f.RBnormal.Checked = true;
   kit::Drive<TBankExpForm>([](TBankExpForm& w) {
-    EXPECT_EQ(w.Caption, "Havi adatok feladása bankprogam felé");
+    EXPECT_EQ(w.Caption, "Havi adatok feladása bankprogram felé");
     EXPECT_FALSE(w.EKezd.Enabled);
     EXPECT_TRUE(w.CBlakossagi.Checked);
     EXPECT_FALSE(w.CBjarulek.Checked || w.CBtartkot.Checked || w.CBkilepettis.Checked);

@@ -590,6 +590,17 @@ TEST_F(Berlap, GermanAndHungarianPayslipsAgree) {
   Golden(de, "lohnjournal.txt");
 }
 
+// The shipped catalogue gives no foreign names: the German payslip listed bare codes.
+TEST_F(Berlap, GermanItemsWithoutAForeignNameKeepTheirOwnName) {
+  const BerlapAdatok a = Minimalber();
+  const std::string de = Nyomtat(a, 2);
+  for (const JRtype& t : a.tetelek) {
+    SCOPED_TRACE(t.kod);
+    ASSERT_TRUE(Levag(t.idegennev).empty());
+    if (!Levag(t.nev).empty()) EXPECT_NE(de.find(Levag(t.nev)), std::string::npos) << de;
+  }
+}
+
 // The German payslip's leave issued counts the days taken in the year's working time, not those
 // taken before the program kept the year; the Hungarian one counts both.
 TEST_F(Berlap, GermanLeaveIssuedIsTheYearsOwn) {

@@ -20,6 +20,7 @@
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
 #include "ui/Headless.h"
+#include "ui/Messages.h"
 
 namespace {
 
@@ -422,6 +423,24 @@ class HibaEllAblak : public HibaEllenorzes {
     Iras();
   }
 };
+
+// The bar moved at the start of each relationship and stood short of its end (at 66 % with three)
+// beside the message that the check was over.
+TEST_F(HibaEllAblak, TheBarStandsFullBesideTheClosingMessage) {
+  struct Rogzito : ui::MessageBackend {
+    std::vector<int> allas;
+    void ShowMessage(const std::string&) override { allas.push_back(ui::Ablak<THibaEllForm>().Csik.Position); }
+    bool YesNo(const std::string&) override { return false; }
+    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
+  } rogzito;
+  kit::Drive<THibaEllForm>([&](THibaEllForm& f) {
+    ui::SetMessageBackend(&rogzito);
+    ui::headless::Click(f.EllenorzesGomb);
+    ui::SetMessageBackend(nullptr);
+    EXPECT_EQ(rogzito.allas, std::vector<int>{f.Csik.Max});
+    EXPECT_EQ(f.Csik.Position, 0);
+  });
+}
 
 TEST_F(HibaEllAblak, NoErrorClosesWithOk) {
   kit::Drive<THibaEllForm>([](THibaEllForm& f) {

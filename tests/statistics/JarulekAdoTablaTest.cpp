@@ -308,6 +308,13 @@ std::string SorA(const std::string& ki, const std::string& cimke) {
   if (p == std::string::npos) return {};
   return ki.substr(p, ki.find('\n', p) - p);
 }
+// The line under the one holding `cimke`.
+std::string SorAlatta(const std::string& ki, const std::string& cimke) {
+  const size_t p = ki.find(cimke);
+  if (p == std::string::npos) return {};
+  const size_t k = ki.find('\n', p);
+  return k == std::string::npos ? std::string() : ki.substr(k + 1, ki.find('\n', k + 1) - k - 1);
+}
 
 TEST_F(ContributionTable, ReferencePrint) {
   AJTSorok s;
@@ -330,7 +337,8 @@ TEST_F(ContributionTable, ReferencePrint) {
   s.ertek[41] = 2000;
   const std::string ki = Nyomtatas(s);
   EXPECT_TRUE(kit::MatchesGolden(ki, "statistics/data/jarulek_ado_tabla.txt", kit::GoldenText::Utf8));
-  EXPECT_NE(SorA(ki, "EHO 14%-os, levont").find("14'140 (szám.alap:101'000)"), std::string::npos);
+  EXPECT_NE(SorA(ki, "EHO 14%-os, levont").find("14'140"), std::string::npos);
+  EXPECT_NE(SorAlatta(ki, "EHO 14%-os, levont").find("(szám.alap:101'000)"), std::string::npos);
   EXPECT_NE(SorA(ki, "Összesen").find("1'000'000      150'000"), std::string::npos);
   EXPECT_EQ(SorA(ki, "EKHO munkáltató").find("HIBA!"), std::string::npos);
 }
@@ -357,7 +365,7 @@ TEST_F(ContributionTable, NotesOnTheHealthContributionAndEkho) {
     s.alap[30] = c.ekho30;
     s.alap[34] = c.ekho34;
     const std::string ki = Nyomtatas(s);
-    EXPECT_EQ(SorA(ki, "EHO 14%-os, levont").find("szám.alap") != std::string::npos, c.megjegyzes);
+    EXPECT_EQ(SorAlatta(ki, "EHO 14%-os, levont").find("szám.alap") != std::string::npos, c.megjegyzes);
     EXPECT_EQ(SorA(ki, "EKHO munkáltató").find("HIBA!") != std::string::npos, c.hiba);
   }
 }

@@ -245,3 +245,31 @@ TEST_F(SocialTaxTable, DialogNarrowsToThePostcodeAndClosesTheWorkNumber) {
 }
 
 }  // namespace
+
+// Monthly totals of over a million forints outgrow the month columns: the foot put them in as bare
+// digits beside the grouped figures of the lines. They keep their separators on two lines.
+TEST_F(SocialTaxTable, FootTotalsWiderThanTheirColumnsKeepTheirSeparators) {
+  std::vector<DOLGOZOKtype> d;
+  std::vector<JVtype> j;
+  for (int i = 1; i <= 4; ++i) {
+    d.push_back(Dolgozo(i, "Dolgozó"));
+    j.push_back(Jogviszony(i));
+  }
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), d);
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), j);
+  for (const char* ho : {"BERJ05.DTA", "BERJ06.DTA"})
+    kit::WriteRecords(EvFajl(ho), std::vector<BJtype>{Szocho(1, 342500, 92475, 0, 0), Szocho(2, 342500, 92475, 0, 0),
+                                                     Szocho(3, 342500, 92475, 0, 0), Szocho(4, 342500, 92475, 0, 0)});
+  NyomtatasKezdes();
+  SzochoNyomtatas(SzochoGyujtes(""), 56);
+  NyomtatasVege();
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  const size_t p = t.find("Szocho alap összesen");
+  ASSERT_NE(p, std::string::npos);
+  const std::string elso = t.substr(p, t.find('\n', p) - p);
+  const size_t k = t.find('\n', p) + 1;
+  const std::string masodik = t.substr(k, t.find('\n', k) - k);
+  EXPECT_NE((elso + masodik).find("1'370'000"), std::string::npos) << elso << "\n" << masodik;
+  EXPECT_NE((elso + masodik).find("2'740'000"), std::string::npos) << elso << "\n" << masodik;
+  EXPECT_EQ((elso + masodik).find("1370000"), std::string::npos);
+}

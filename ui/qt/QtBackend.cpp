@@ -41,17 +41,20 @@
 #include <QToolTip>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTableWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/CheckListBox.h"
+#include "ui/KihagyoEdit.h"
 
 namespace uiqt {
 
@@ -187,6 +190,27 @@ int BemenetVege(const ui::Edit& e, const QLineEdit* q) {
   return at;
 }
 
+// A typed character about to land on a place the field leaves blank goes on past it; true when
+// it fits nowhere and is dropped, false when the line edit types it where the cursor now is.
+bool KihagyottHelyek(QLineEdit& le, const ui::Control& c, char ch) {
+  const auto& e = static_cast<const ui::Edit&>(c);
+  if (!dynamic_cast<const ui::KihagyoEdit*>(&e) || e.EditMask.empty() || le.hasSelectedText()) return false;
+  const auto m = ui::mask::Parse(e.EditMask);
+  const int n = static_cast<int>(m.places.size());
+  std::string latszo = FromQt(le.displayText());
+  int hely = le.cursorPosition();
+  while (hely < n && !m.places[static_cast<size_t>(hely)].kind) {
+    if (m.places[static_cast<size_t>(hely)].literal == ch) return false;
+    ++hely;
+  }
+  const int uj = ui::KihagyottHelyekUtan(e, latszo, hely, ch);
+  if (uj == hely) return false;
+  if (uj >= n) return true;
+  le.setText(ToQt(latszo));
+  le.setCursorPosition(uj);
+  return false;
+}
+
 class PaintWidget final : public QWidget {
  public:
   explicit PaintWidget(ui::PaintBox& b) : box_(b) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
@@ -267,6 +291,7 @@ struct View {
   std::map<const ui::Control*, uint64_t> revisions;
   std::map<const ui::Control*, std::string> images;
   std::map<const ui::Control*, std::pair<ui::Font, int32_t>> fonts;   // font and background
+  std::map<const ui::Control*, const ui::Control*> fejlecek;   // a check-box list's heading label
   const ui::Control* focus = nullptr;
   // Where the window stood when it closed; it opens there again. (Shown anew at its old
   // position, a dialog lands lower by its window frame each time under a window manager.)
@@ -278,6 +303,25 @@ struct Guard {
   explicit Guard(int& x) : n(x) { ++n; }
   ~Guard() { --n; }
 };
+
+// The heading of a list with check boxes starts where the lines' text starts, behind the boxes.
+// A label laid out right above such a list in a column is its heading.
+void FejlecIgazitas(const View& v, const ui::CheckListBox& cl, QListWidget* q) {
+  auto f = v.fejlecek.find(&cl);
+  if (f == v.fejlecek.end()) return;
+  auto it = v.widgets.find(f->second);
+  if (it == v.widgets.end()) return;
+  QStyleOptionViewItem opt;
+  opt.initFrom(q->viewport());
+  opt.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+  opt.text = QStringLiteral("x");
+  opt.rect = QRect(0, 0, 400, q->fontMetrics().lineSpacing() + 4);
+  const int szoveg = q->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, q).left();
+  const int bal = q->frameWidth() + szoveg;
+  QWidget* fejlec = it->second;
+  const QMargins m = fejlec->contentsMargins();
+  if (m.left() != bal) fejlec->setContentsMargins(bal, m.top(), m.right(), m.bottom());
+}
 
 }  // namespace
 
@@ -451,7 +495,12 @@ QLayout* QtBackend::Impl::BuildLayout(View& v, ui::Layout& l) {
     case K::Column: {
       QBoxLayout* bl = l.GetKind() == K::Row ? static_cast<QBoxLayout*>(new QHBoxLayout)
                                              : static_cast<QBoxLayout*>(new QVBoxLayout);
+      const ui::Control* elozo = nullptr;
       for (const auto& it : l.Items()) {
+        if (l.GetKind() == K::Column && elozo && elozo->GetKind() == ui::Kind::Label && it.control &&
+            dynamic_cast<const ui::CheckListBox*>(it.control))
+          v.fejlecek[it.control] = elozo;
+        elozo = it.control;
         if (it.control) bl->addWidget(Make(v, *it.control), it.stretch);
         else if (it.box) bl->addLayout(BuildLayout(v, *it.box), it.stretch);
         else bl->addStretch(it.stretch);
@@ -901,6 +950,7 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
         }
       }
       if (auto* cl = dynamic_cast<ui::CheckListBox*>(&lb)) {
+        FejlecIgazitas(v, *cl, q);
         for (int i = 0; i < q->count(); ++i) {
           auto* item = q->item(i);
           Qt::ItemFlags fl = Qt::ItemIsUserCheckable | Qt::ItemIsSelectable;
@@ -1085,6 +1135,9 @@ bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
       if (auto* le = qobject_cast<QLineEdit*>(o)) le->insert(ToQt(std::string(1, left.ch)));
       return true;
     }
+    if (auto* le = qobject_cast<QLineEdit*>(o);
+        le && c.GetKind() == ui::Kind::Edit && static_cast<unsigned char>(ch) >= 32 && KihagyottHelyek(*le, c, ch))
+      return true;
   } else if (vk && !left.key) {
     return true;
   }
@@ -1243,6 +1296,62 @@ void QtBackend::Destroyed(ui::Form& f) { d_->Elengedes(f, false); }
 namespace {
 QWidget* ActiveParent() { return QApplication::activeModalWidget(); }
 
+// A message or a question that comes up as a field is left (a check, "Állíthatom ...?") opens
+// under the fingers of a clerk who types on: the keys already typed belong to the fields after
+// it, yet the box would take them (or the window it blocks would drop them). They are held
+// while the box is asked and typed again, in order, once it is answered. Clicks queued in that
+// moment would land in a window the box is about to block, and are dropped as the box would.
+class ElotreGepelt final : public QObject {
+ public:
+  ElotreGepelt() {
+    if (mely_++ > 0) return;   // the outer question holds them already
+    qApp->installEventFilter(this);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    qApp->removeEventFilter(this);
+  }
+  ~ElotreGepelt() override {
+    --mely_;
+    for (auto& b : billentyuk_)
+      if (b.cel)
+        QCoreApplication::postEvent(b.cel, new QKeyEvent(b.tipus, b.kod, b.modositok, b.szoveg, b.ismetelt));
+  }
+  ElotreGepelt(const ElotreGepelt&) = delete;
+  ElotreGepelt& operator=(const ElotreGepelt&) = delete;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Typed again into the window, whose focus is then where the clerk has got to.
+        QObject* cel = o;
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->window()->windowHandle()) cel = w->window()->windowHandle();
+        billentyuk_.push_back({cel, k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat()});
+        return true;
+      }
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  struct Billentyu {
+    QPointer<QObject> cel;
+    QEvent::Type tipus;
+    int kod;
+    Qt::KeyboardModifiers modositok;
+    QString szoveg;
+    bool ismetelt;
+  };
+  std::vector<Billentyu> billentyuk_;
+  static inline int mely_ = 0;
+};
+
 // A message box is as wide as its text; a short text under a longer title would cut the title
 // in the title bar. A spacer row keeps the box wide enough for the title and the bar's buttons.
 void CimetKiferesz(QMessageBox& box) {
@@ -1257,6 +1366,7 @@ void CimetKiferesz(QMessageBox& box) {
 }
 
 void QtBackend::ShowMessage(const std::string& text) {
+  ElotreGepelt tartva;
   QMessageBox box(ActiveParent());
   box.setWindowTitle("Salvix");
   box.setText(ToQt(text));
@@ -1269,6 +1379,7 @@ void QtBackend::ShowMessage(const std::string& text) {
 }
 
 bool QtBackend::YesNo(const std::string& text) {
+  ElotreGepelt tartva;
   QMessageBox box(ActiveParent());
   box.setWindowTitle(ToQt("Megerősítés"));
   box.setText(ToQt(text));
