@@ -330,7 +330,7 @@ TEST_F(KilepoAblak, TheMergedContributionsCertificateStatesTheMergedPeriod) {
       h::Fill(f.Edit3, "1");
     });
     EXPECT_EQ(Sor(szoveg, "2.8 Munkaviszony"),
-              std::string("    2.8 Munkaviszony iőtartama: 2015.01.01 - ") + (igen ? "2015.09.30" : "2015.06.30"));
+              std::string("    2.8 Munkaviszony időtartama: 2015.01.01 - ") + (igen ? "2015.09.30" : "2015.06.30"));
     ui::headless::Reset();
     kit::PreviewClosesAtOnce();
   }
