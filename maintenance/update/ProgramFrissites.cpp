@@ -42,6 +42,13 @@ bool Letolt(const std::string& nev, std::string& tartalom) {
   return platform::AktualisAtvitel().Letoltes(FrissitesiMappaCim() + nev, tartalom).ok;
 }
 
+// How the last list fetch of this run went, so that the download can say why there is no list.
+enum class ListaLekeres { NemVolt, NincsCim, NemBiztonsagos, NemElerheto, NincsLista, Megjott };
+struct ListaLekeresEredmeny {
+  ListaLekeres allapot = ListaLekeres::NemVolt;
+  std::string hiba;   // the transfer's own words when the server could not be reached
+};
+
 ListaLekeresEredmeny& ListaLekeresAllapot() {
   static ListaLekeresEredmeny e;
   return e;
@@ -150,8 +157,6 @@ std::string FrissitesiMappaCim() {
   while (!cim.empty() && cim.back() == '/') cim.pop_back();
   return cim + kFrissitesMappa;
 }
-
-const ListaLekeresEredmeny& UtolsoListaLekeres() { return ListaLekeresAllapot(); }
 
 void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k) {
   Allapot(k, "Internet elérés folyamatban");

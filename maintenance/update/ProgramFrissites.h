@@ -36,14 +36,6 @@ std::string FrissitesiMappaCim();
 // that may not be used, nothing is requested.
 void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k);
 
-// How the last list fetch of this run went, so that the download can say why there is no list.
-enum class ListaLekeres { NemVolt, NincsCim, NemBiztonsagos, NemElerheto, NincsLista, Megjott };
-struct ListaLekeresEredmeny {
-  ListaLekeres allapot = ListaLekeres::NemVolt;
-  std::string hiba;   // the transfer's own words when the server could not be reached
-};
-const ListaLekeresEredmeny& UtolsoListaLekeres();
-
 struct FajlListaSor {
   std::string tavoli, helyi, datum, sha256;
 };

@@ -51,7 +51,9 @@ TEST_F(MentesAblakQt, SaveToAFolderAndRestoreThroughTheWidgets) {
   const std::string cel = root + "/MENTES";
   auto& f = ui::Ablak<TMForm>();
   WhenShown(f, [&] {
-    EXPECT_FALSE(Get<QLineEdit>(f.EUtvonal)->isEnabled());
+    // A folder of the user's is proposed, open for typing: a desktop has no diskette drive.
+    EXPECT_TRUE(Get<QRadioButton>(f.RBegyeb)->isChecked());
+    EXPECT_EQ(Get<QLineEdit>(f.EUtvonal)->text(), uiqt::ToQt(home + "/mentes"));
     Get<QRadioButton>(f.RBegyeb)->click();
     QLineEdit* e = Get<QLineEdit>(f.EUtvonal);
     ASSERT_TRUE(e->isEnabled());

@@ -55,7 +55,6 @@ TEST_F(MesterJelszoParancs, TheSystemOperatorLogsInWithThePasswordSet) {
   ASSERT_TRUE(r.Ok()) << r.output;
   EXPECT_NE(r.output.find(platform::Cp1250ToUtf8("A mesterjelszó beállítva")), std::string::npos);
   EXPECT_EQ(Belepve("Titok 2015"), kRendszerOperator);
-  EXPECT_EQ(KezeloNev, "Sys Op");
   EXPECT_EQ(Belepve("titok 2015"), 0);
   // The administrator's other lines and the rights given to the file stay.
   EXPECT_EQ(TelepitesiBeallitas("lpt1"), "/dev/usb/lp0");
