@@ -19,10 +19,10 @@ struct KillSweep {
   int moments = 40;               // at most this many kills, spread over the run
   // What the next start of the program does to the company before anything else (finishing or
   // taking back what the killed run left); empty: the sweep's own `reopen`.
-  std::function<void()> opening;
+  std::function<void()> opening{};
   // Files put back before every run but left out of the comparison (same patterns as `ignore`):
   // what the operation rightly makes first and keeps however it ends.
-  std::vector<std::string> notCompared;
+  std::vector<std::string> notCompared{};
   bool retry = true;  // a case left as before is run again and must then finish
 };
 

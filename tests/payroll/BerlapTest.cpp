@@ -597,7 +597,9 @@ TEST_F(Berlap, GermanItemsWithoutAForeignNameKeepTheirOwnName) {
   for (const JRtype& t : a.tetelek) {
     SCOPED_TRACE(t.kod);
     ASSERT_TRUE(Levag(t.idegennev).empty());
-    if (!Levag(t.nev).empty()) EXPECT_NE(de.find(Levag(t.nev)), std::string::npos) << de;
+    if (!Levag(t.nev).empty()) {
+      EXPECT_NE(de.find(Levag(t.nev)), std::string::npos) << de;
+    }
   }
 }
 
