@@ -168,9 +168,22 @@ using HaviSzabadsagok = std::map<std::pair<int32_t, int32_t>, std::vector<HaviSz
 // in file order: the payslips ask it for every relationship.
 const HaviSzabadsagok& HonapSzabadsagai(const std::string& w) {
   static FajlbolKepzett<HaviSzabadsagok> honapok;
-  bool ok = false;
-  FileHelyire(w, ok, false);
+  // The local copy is compared with the source only when either changed since it was last
+  // refreshed: comparing the whole file for every payslip made a month's payslips cost the square
+  // of the company's size. Kept by the source's stamp: the local copy's stamp right after.
+  static FajlbolKepzett<std::optional<FajlPecset>> frissitve;
   const std::string ut = HelyiMasolat(w);
+  bool most = false;
+  const std::optional<FajlPecset>& masolat = frissitve.Aktualis(w, [&](std::optional<FajlPecset>& m) {
+    bool ok = false;
+    FileHelyire(w, ok, false);
+    most = true;
+    if (ok) m = FajlPecsetje(ut);
+  });
+  if (!most && (!masolat || FajlPecsetje(ut) != masolat)) {
+    bool ok = false;
+    FileHelyire(w, ok, false);
+  }
   return honapok.Aktualis(ut, [&](HaviSzabadsagok& m) {
     RecordFile f(kMunkaidoRekordMeret);
     f.Assign(ut);
