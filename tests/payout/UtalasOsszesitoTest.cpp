@@ -338,7 +338,10 @@ TEST_F(UtalasOsszesitoTest, NetToPayWithNoValidAccountIsNamedNotSkipped) {
   c.Dolgozo(3, "Készpénzes");
   c.Dolgozo(4, "Tiltott").banktilt = true;
   c.Ir();
-  Honap(3, {Netto(1, 100000), Netto(2, 200000), Netto(3, 300000), Netto(4, 400000)});
+  // Employee 2 has a second calculation in the month: still named once.
+  BJtype masodik = Netto(2, 50000);
+  masodik.hanyadik = 2;
+  Honap(3, {Netto(1, 100000), Netto(2, 200000), Netto(3, 300000), Netto(4, 400000), masodik});
   DBtype rossz = Szamla(2, "10000002-00000000", 0, 100);
   rossz.kezd = "2015.13.01";  // typed wrong: valid in no month
   kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
