@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
@@ -222,7 +223,7 @@ void UjValtozatokIrasa(const std::string& mappa, const std::map<std::string, Tob
 // same change renamed it already.
 bool UjValtozatAtnevezese(const std::string& ut) {
   const std::string uj = UjValtozatUtvonal(ut);
-  if (!os::FileExists(uj)) return false;
+  if (!FajlLetezik(uj)) return false;
   if (int e = os::RenameFile(uj, ut)) Hiba(e, ut, os::Op::Rename);
   return true;
 }
@@ -240,7 +241,7 @@ bool CsakHozzafuzes(const TobbFajlosValtozas::Fajl& f, const FajlPecset& elotte,
 // Writes the records at their places and sets the length, then makes the file durable. True when
 // the file was created by it.
 bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
-  const bool uj = !os::FileExists(ut);
+  const bool uj = !FajlLetezik(ut);
   const auto elotte = FajlPecsetje(ut);
   int fd = -1;
   if (int e = os::OpenAlways(ut, fd)) Hiba(e, ut, os::Op::Open);
@@ -558,7 +559,8 @@ void TobbFajlosValtozas::UjValtozatIrasa(const std::string& utvonal, int rekordM
 
 std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa) {
   const std::string naplo = ValtozasNaploUtvonal(mappa);
-  if (!os::FileExists(naplo)) return std::nullopt;
+  // A journal that cannot be looked for may hold a committed change: nothing goes on over it.
+  if (!FajlLetezik(naplo)) return std::nullopt;
   int fd = -1;
   if (int e = os::Open(naplo, false, fd)) Hiba(e, naplo, os::Op::Open);
   std::vector<uint8_t> b;
