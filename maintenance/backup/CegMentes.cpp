@@ -167,7 +167,7 @@ void Becsomagolja(CsomagKijelzo& kijelzo) {
 
 std::string AutomentMasolat(const std::string& nev, const std::string& ext) {
   const std::string forras = EvFajl(nev + "." + ext);
-  if (!os::FileExists(forras)) return {};
+  if (!FajlLetezik(forras)) return {};
   const std::string mappa = AutomentMappa();
   // Once every number is taken the oldest copy goes, not always the first: overwriting 001 again
   // and again would keep 997 old copies and lose each newer one at the next copy.
