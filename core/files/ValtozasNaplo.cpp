@@ -22,6 +22,8 @@ constexpr char kFej[] = "SALVIX VALTOZAS 1\n";
 constexpr char kFejCserevel[] = "SALVIX VALTOZAS 2\n";
 static_assert(sizeof kFej == sizeof kFejCserevel);
 constexpr char kVeg[] = "VEGE";
+// The largest file a journal may set or write into (1 TiB): far beyond any record file.
+constexpr int64_t kLegnagyobbHossz = int64_t{1} << 40;
 
 // A journal cut short by a crash or a full disk is told from a whole one by this sum: FNV-1a
 // taken eight bytes at a time, so that a journal of a large month file costs little to check.
@@ -142,10 +144,16 @@ std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b) {
       TobbFajlosValtozas::Fajl f;
       f.rekordMeret = o.Vesz<int32_t>();
       f.hossz = o.Vesz<int64_t>();
+      // Places and lengths no record file of the program reaches (or that do not fit a file
+      // position at all) are no journal of its own either.
+      if (f.rekordMeret <= 0 || f.hossz < -1 || f.hossz > kLegnagyobbHossz / f.rekordMeret) return std::nullopt;
       if (cserevel) f.egeszben = o.Vesz<uint8_t>() != 0;
       for (uint32_t j = 0, ir = o.Vesz<uint32_t>(); j < ir; ++j) {
         const int64_t hol = o.Vesz<int64_t>();
-        f.irasok.emplace_back(hol, o.Bajtok(o.Vesz<uint64_t>()));
+        if (hol < 0 || hol > kLegnagyobbHossz / f.rekordMeret) return std::nullopt;
+        auto bajtok = o.Bajtok(o.Vesz<uint64_t>());
+        if (static_cast<int64_t>(bajtok.size()) > kLegnagyobbHossz - hol * f.rekordMeret) return std::nullopt;
+        f.irasok.emplace_back(hol, std::move(bajtok));
       }
       n.fajlok[ut] = std::move(f);
     }
