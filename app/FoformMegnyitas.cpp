@@ -6,6 +6,7 @@
 
 #include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
+#include "core/files/FajlLetezes.h"
 #include "masterdata/garnishments/TartasiKotelezettsegek.h"
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/AdatFajlok.h"
@@ -97,7 +98,8 @@ void ProgramVerzioIras() {
 // file takes the first older file that holds records, once.
 void RegiFajlAtvetele(const std::string& cel, const std::vector<std::string>& forrasok, RecordFile& f,
                       void (*nyitas)()) {
-  if (os::FileExists(cel)) return;
+  // A current file that cannot be looked at must not be overwritten by an older one.
+  if (FajlLetezik(cel)) return;
   const std::string forras = RegiFajlForras(forrasok, f, nyitas);
   if (forras.empty()) return;
   bool ok = false;

@@ -11,6 +11,7 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,8 @@
 #include "bench/Sorok.h"
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/MegtartottAdatok.h"
+#include "maintenance/AdatFajlok.h"
+#include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace fs = std::filesystem;
@@ -177,6 +180,29 @@ void Kiiras(const std::string& szoveg, const std::string& md) {
   std::cerr << "(table written to " << md << ")\n";
 }
 
+// The files of the company's shared folders (not their sub-folders) a restore on another
+// installation would lack: named by no catalogue entry, or by one marked neither for backup nor as
+// a work file. Left out on purpose: the lock and the backup's own package and volume files. The
+// per-workstation folders under P are not the company's data.
+std::vector<std::string> MentesbolKimaradok() {
+  static const AdatFajl* const kSzandekosan[] = {&kZarFajl,         &kCSOMAGfajl,       &kMentesCimkeFajl,
+                                                 &kMentesCegNevFajl, &kMentesHosszFajl, &kMentesKotetFajl};
+  std::vector<std::string> ki;
+  for (Szint szint : {Szint::Ceg, Szint::Ev}) {
+    const std::string mappa = SzintMappa(szint);
+    for (const std::string& nev : platform::os::ListDir(mappa)) {
+      const std::string ut = platform::os::Join(mappa, nev);
+      if (platform::os::DirExists(ut)) continue;
+      const AdatFajl* f = Azonositas(szint, nev);
+      if (f && (f->mentendo || f->munka || std::find(std::begin(kSzandekosan), std::end(kSzandekosan), f) !=
+                                               std::end(kSzandekosan)))
+        continue;
+      ki.push_back(ut);
+    }
+  }
+  return ki;
+}
+
 // One pass: generate the company of `dolgozok` employees and time every row.
 std::vector<Sor> Meresek(const Beallitas& b) {
   const long long n = b.dolgozok;
@@ -187,7 +213,12 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   fs::create_directories(mappa);
 
   std::vector<Sor> sorok;
+  // --catalogue: the company is walked after every operation, so that a file one operation
+  // writes and a later one removes is named too.
+  std::vector<std::string> kimaradok;
   auto jelent = [&](Sor s) {
+    if (b.katalogus)
+      for (const std::string& ut : MentesbolKimaradok()) kimaradok.push_back(s.muvelet + ": " + ut);
     // What the program does when the operation's menu item returns: what it kept of the files goes.
     MegtartottAdatokElengedese();
     // The headless stand-in of the screen logs every message box, where a real screen keeps none.
@@ -275,6 +306,9 @@ std::vector<Sor> Meresek(const Beallitas& b) {
     const auto kivul = KatalogonKivuliFajlok();
     for (const auto& ut : kivul) std::cerr << "salvix_bench: not in the data-file catalogue: " << ut << "\n";
     if (!kivul.empty()) throw std::runtime_error(std::to_string(kivul.size()) + " file(s) outside the catalogue");
+    for (const auto& k : kimaradok) std::cerr << "salvix_bench: not marked for backup after " << k << "\n";
+    if (!kimaradok.empty())
+      throw std::runtime_error(std::to_string(kimaradok.size()) + " file(s) a backup would leave out");
     std::cerr << "salvix_bench: every file of the company's folders is in the data-file catalogue\n";
     return sorok;
   }

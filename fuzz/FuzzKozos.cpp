@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "core/files/AdatUnit.h"
@@ -44,6 +47,36 @@ void AllapotAlaphelyzet() {
   os::MakeDir(CegUtvonal());
   os::MakeDir(EvUtvonal());
   os::MakeDir(HelyiCegUtvonal());
+}
+
+std::map<std::string, std::string> KivulFajlok(const std::string& mappa) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> ki;
+  const std::string belul = mappa + "/";
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(Mappa(), ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const std::string ut = it->path().string();
+    if (ut.compare(0, belul.size(), belul) == 0 || ut == mappa) continue;
+    if (it->is_directory(ec)) {
+      ki[ut + "/"] = "";
+      continue;
+    }
+    if (it->path().filename() == "SALVIX.LCK") continue;
+    std::ifstream be(it->path(), std::ios::binary);
+    ki[ut] = std::string(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
+  }
+  return ki;
+}
+
+void KivulValtozatlan(const std::map<std::string, std::string>& elotte, const std::string& mappa) {
+  const auto most = KivulFajlok(mappa);
+  if (most == elotte) return;
+  for (const auto& [ut, b] : most)
+    if (!elotte.count(ut) || elotte.at(ut) != b) std::fprintf(stderr, "changed outside %s: %s\n", mappa.c_str(), ut.c_str());
+  for (const auto& [ut, b] : elotte)
+    if (!most.count(ut)) std::fprintf(stderr, "removed outside %s: %s\n", mappa.c_str(), ut.c_str());
+  __builtin_trap();
 }
 
 }  // namespace fuzz

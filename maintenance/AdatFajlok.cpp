@@ -17,15 +17,16 @@ const AdatFajl kMentesCegNevFajl{"ceg_neve.txt", 0, Szint::Ceg, Idoszak::Allando
 const AdatFajl kMentesHosszFajl{"file_len.dta", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
 const AdatFajl kMentesKotetFajl{"csomag.000", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
 const AdatFajl kVisszaCsomagFajl{"VISSZA.DCF", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false, true};
-// The program update's files in P and the support message's in the company folder.
+// The program update's files in P; the support message's in the company folder, company data
+// a backup carries like any other.
 const AdatFajl kVerzioFajl{"svx5ver.txt", 0, Szint::Program, Idoszak::Allando, kCsakHelyben, false};
 const AdatFajl kFajlListaFajl{"filelist.txt", 0, Szint::Program, Idoszak::Allando, kCsakHelyben, false};
 const AdatFajl kFajlListaAlairasFajl{"filelist.sig", 0, Szint::Program, Idoszak::Allando, kCsakHelyben, false};
 const AdatFajl kINTHIBAfajl{"inthiba.dta", 4, Szint::Program, Idoszak::Allando, kCsakHelyben, false};
 const AdatFajl kAdatCsomagFajl{"datacsom.dta", 0, Szint::Program, Idoszak::Allando, kCsakHelyben, false};
-const AdatFajl kUZENETfajl{"UZENET.TXT", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
-const AdatFajl kFFKINEKfajl{"FFKINEK.TXT", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
-const AdatFajl kFFKITOLfajl{"FFKITOL.TXT", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
+const AdatFajl kUZENETfajl{"UZENET.TXT", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+const AdatFajl kFFKINEKfajl{"FFKINEK.TXT", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+const AdatFajl kFFKITOLfajl{"FFKITOL.TXT", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
 
 namespace {
 const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({

@@ -19,3 +19,8 @@ extern const AdatFajl kDatacsomFajl;
 // The last folder chosen for a backup (P/C) and the copy a restore of a safety package unpacks from.
 extern const AdatFajl kMentUtvFajl;
 extern const AdatFajl kVisszaCsomagFajl;
+// A backup saved into the company folder itself: its label and volume files (never packed).
+extern const AdatFajl kMentesCimkeFajl;
+extern const AdatFajl kMentesCegNevFajl;
+extern const AdatFajl kMentesHosszFajl;
+extern const AdatFajl kMentesKotetFajl;

@@ -14,14 +14,14 @@ mkdir -p "$FUZZ_DIR"
 FUZZ_DIR="$(cd "$FUZZ_DIR" && pwd)"
 JOBS="${JOBS:-$(nproc)}"
 SECONDS_PER_TARGET="${FUZZ_SECONDS:-30}"
-TARGETS=(${FUZZ_TARGETS:-xlsx xls nyomtatas rekordfajl feorkonv zaradek telepites cegregiszter})
+TARGETS=(${FUZZ_TARGETS:-xlsx xls nyomtatas rekordfajl feorkonv zaradek telepites cegregiszter csomag valtnapl kotet fajllista})
 
 # clang reads the sources as UTF-8 and knows no Windows-1250 execution character set: a copy of
 # the sources in Windows-1250 gives every literal the bytes the program has (comments lose the
 # few characters the code page lacks). Only changed files are copied again.
 src="$FUZZ_DIR/src"
 mkdir -p "$src"
-for d in platform ui core masterdata payroll fuzz data/codes; do
+for d in platform ui core masterdata payroll maintenance fuzz data/codes; do
   while IFS= read -r -d '' f; do
     t="$src/$f"
     if [ ! -e "$t" ] || [ "$f" -nt "$t" ]; then

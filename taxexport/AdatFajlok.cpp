@@ -31,6 +31,8 @@ void ABEVCONFbeolvasas() {
 
 // The tax exports' files in the data-file catalogue.
 const AdatFajl kABEVCONFfajl{"ABEVCONF.DTA", ABEVCONFtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+// The employer's activity dates beside the returns' employer data: one per company, every year.
+const AdatFajl kTevDatumFajl{"tevdatum.txt", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
 // The export window's relationship list, rebuilt whenever the window fills it.
 const AdatFajl kJOGVISZMfajl{"JOGVISZM.DTA", JVtype::kSize, Szint::HelyiEv, Idoszak::Eves, kCsakHelyben, false, true};
 
@@ -38,5 +40,6 @@ namespace {
 const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kJOGVISZMfajl,
     &kABEVCONFfajl,
+    &kTevDatumFajl,
 });
 }  // namespace

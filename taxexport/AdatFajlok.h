@@ -15,3 +15,4 @@ void ABEVCONFbeolvasas();
 // The tax exports' files in the data-file catalogue.
 extern const AdatFajl kABEVCONFfajl;
 extern const AdatFajl kJOGVISZMfajl;
+extern const AdatFajl kTevDatumFajl;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
@@ -81,7 +82,8 @@ std::vector<std::string> MeglevoUtvonalak(const AdatFajl& f) {
   std::vector<std::string> ki;
   for (const std::string& nev : FajlNevek(f, AdatEv)) {
     const std::string ut = os::Join(SzintMappa(f.szint), nev);
-    if (os::FileExists(ut)) ki.push_back(ut);
+    // A file that cannot be looked at is no missing file: a backup would leave it out.
+    if (FajlLetezik(ut)) ki.push_back(ut);
   }
   return ki;
 }

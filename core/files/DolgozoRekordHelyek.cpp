@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "platform/Os.h"
 
-using platform::os::FileExists;
 
 DolgozoRekordHelyek::DolgozoRekordHelyek(std::string ut, int meret) : ut_(std::move(ut)), meret_(meret) {
   Indexeles();
@@ -20,7 +20,7 @@ void DolgozoRekordHelyek::Indexeles() {
   szakaszok_.clear();
   if (f_) f_->Close();
   f_.reset();
-  if (!FileExists(ut_)) return;
+  if (!FajlLetezik(ut_)) return;
   f_ = std::make_unique<RecordFile>(meret_);
   f_->Assign(ut_);
   f_->OpenRead();

@@ -1,6 +1,7 @@
 #include "core/files/FajlSzolgaltatasok.h"
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -224,7 +225,10 @@ void FileHelyire(const std::string& s1, bool& ok, bool vankijelzes) {
 void HelyiMasolatKell(const std::string& s1) {
   bool ok = false;
   FileHelyire(s1, ok, false);
-  if (ok || platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar) || !os::FileExists(s1)) return;
+  if (ok || platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar)) return;
+  // A source that cannot even be looked for is no missing file: the run stops as for a failed copy.
+  int64_t meret = 0;
+  if (os::FileSize(s1, meret) == ENOENT) return;
   ui::ShowMessage("Nem sikerült frissíteni a(z) \"" + s1 +
                   "\" fájl helyi másolatát, ezért a munka leállt: semmi nem készült el.");
   throw OperationCancelled();

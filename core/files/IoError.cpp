@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "core/files/FajlLetezes.h"
 #include "platform/Os.h"
 
 namespace {
@@ -37,6 +38,14 @@ IoError::IoError(int code, const std::string& path, std::source_location where)
 IoError::IoError(int code, const std::string& path, platform::os::Op op, std::source_location where)
     : std::runtime_error(BuildMessage(code, path, IoOpText(op))), code_(code), hasOp_(true), op_(op), path_(path),
       location_(CodeLocation(where)) {}
+
+bool FajlLetezik(const std::string& path, std::source_location where) {
+  int64_t meret = 0;
+  const int err = platform::os::FileSize(path, meret);
+  if (err == 0) return true;
+  if (err == ENOENT || err == ENOTDIR) return false;
+  throw IoError(IoCodeFromErrno(err, path), path, platform::os::Op::Stat, where);
+}
 
 std::string IoOpText(platform::os::Op op) {
   using platform::os::Op;

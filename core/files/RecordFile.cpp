@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/OpenForBlock.h"
 #include "platform/Os.h"
 
@@ -354,7 +355,7 @@ std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(RecordFile& f) {
 }
 
 std::vector<std::vector<uint8_t>> ReadAllRecordsRaw(const std::string& path, int recordSize) {
-  if (!platform::os::FileExists(path)) return {};
+  if (!FajlLetezik(path)) return {};
   RecordFile f(recordSize);
   f.Assign(path);
   f.OpenRead();
@@ -377,7 +378,8 @@ int64_t RecordCount(const std::string& path, int recordSize) {
 
 void ForEachRecord(const std::string& path, int recordSize, const std::function<void(int64_t)>& db,
                    const std::function<void(const uint8_t*)>& rekord) {
-  if (!platform::os::FileExists(path)) return;
+  // Only a file that is not there has no records: one that cannot be looked at stops the reader.
+  if (!FajlLetezik(path)) return;
   RecordFile f(recordSize);
   f.Assign(path);
   f.OpenRead();

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
@@ -21,6 +22,8 @@ constexpr char kFej[] = "SALVIX VALTOZAS 1\n";
 constexpr char kFejCserevel[] = "SALVIX VALTOZAS 2\n";
 static_assert(sizeof kFej == sizeof kFejCserevel);
 constexpr char kVeg[] = "VEGE";
+// The largest file a journal may set or write into (1 TiB): far beyond any record file.
+constexpr int64_t kLegnagyobbHossz = int64_t{1} << 40;
 
 uint64_t Ellenorzo(const uint8_t* p, size_t n) { return NaploEllenorzoOsszeg(p, n); }
 
@@ -147,10 +150,16 @@ std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b) {
       TobbFajlosValtozas::Fajl f;
       f.rekordMeret = o.Vesz<int32_t>();
       f.hossz = o.Vesz<int64_t>();
+      // Places and lengths no record file of the program reaches (or that do not fit a file
+      // position at all) are no journal of its own either.
+      if (f.rekordMeret <= 0 || f.hossz < -1 || f.hossz > kLegnagyobbHossz / f.rekordMeret) return std::nullopt;
       if (cserevel) f.egeszben = o.Vesz<uint8_t>() != 0;
       for (uint32_t j = 0, ir = o.Vesz<uint32_t>(); j < ir; ++j) {
         const int64_t hol = o.Vesz<int64_t>();
-        f.irasok.emplace_back(hol, o.Bajtok(o.Vesz<uint64_t>()));
+        if (hol < 0 || hol > kLegnagyobbHossz / f.rekordMeret) return std::nullopt;
+        auto bajtok = o.Bajtok(o.Vesz<uint64_t>());
+        if (static_cast<int64_t>(bajtok.size()) > kLegnagyobbHossz - hol * f.rekordMeret) return std::nullopt;
+        f.irasok.emplace_back(hol, std::move(bajtok));
       }
       n.fajlok[ut] = std::move(f);
     }
@@ -228,7 +237,7 @@ void UjValtozatokIrasa(const std::string& mappa, const std::map<std::string, Tob
 // same change renamed it already.
 bool UjValtozatAtnevezese(const std::string& ut) {
   const std::string uj = UjValtozatUtvonal(ut);
-  if (!os::FileExists(uj)) return false;
+  if (!FajlLetezik(uj)) return false;
   if (int e = os::RenameFile(uj, ut)) Hiba(e, ut, os::Op::Rename);
   return true;
 }
@@ -246,7 +255,7 @@ bool CsakHozzafuzes(const TobbFajlosValtozas::Fajl& f, const FajlPecset& elotte,
 // Writes the records at their places and sets the length, then makes the file durable. True when
 // the file was created by it.
 bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
-  const bool uj = !os::FileExists(ut);
+  const bool uj = !FajlLetezik(ut);
   const auto elotte = FajlPecsetje(ut);
   int fd = -1;
   if (int e = os::OpenAlways(ut, fd)) Hiba(e, ut, os::Op::Open);
@@ -564,7 +573,8 @@ void TobbFajlosValtozas::UjValtozatIrasa(const std::string& utvonal, int rekordM
 
 std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa) {
   const std::string naplo = ValtozasNaploUtvonal(mappa);
-  if (!os::FileExists(naplo)) return std::nullopt;
+  // A journal that cannot be looked for may hold a committed change: nothing goes on over it.
+  if (!FajlLetezik(naplo)) return std::nullopt;
   int fd = -1;
   if (int e = os::Open(naplo, false, fd)) Hiba(e, naplo, os::Op::Open);
   std::vector<uint8_t> b;

@@ -53,6 +53,13 @@ void FileFrissites(const std::string& forrasnev, bool& ok, bool mindenkeppFeluli
   FileIdobelyeg(forrasnev, forras);
   const bool celVan = os::FileExists(celnev);
   if (celVan) FileIdobelyeg(celnev, cel);
+  // A time that could not be read decides nothing: taken for the oldest, it would keep the old
+  // file for good once the refresh is stamped done.
+  if (forras.empty() || (celVan && cel.empty())) {
+    ok = false;
+    ui::ShowMessage("Nem tudom másolni \"" + forrasnev + "\" fájlt a \"" + celnev + "\" helyre!");
+    return;
+  }
   if (!mindenkeppFelulir && celVan && !(forras > cel)) return;
   FileMasolas(forrasnev, celnev, ok, true);
   if (!ok)

@@ -1,11 +1,13 @@
 #include "maintenance/backup/CegMentes.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <set>
 #include <stdexcept>
 
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
@@ -83,8 +85,9 @@ std::string Harom(int n) {
 // system finds them).
 class FajlLista {
  public:
+  // A file that cannot be looked at stops the backup rather than being left out of it.
   void Ha(const std::string& ut) {
-    if (!os::FileExists(ut)) return;
+    if (!FajlLetezik(ut)) return;
     if (volt_.insert(Nagybetus(ut)).second) utak_.push_back(ut);
   }
   std::vector<std::string> utak_;
@@ -111,7 +114,7 @@ std::vector<std::string> CegCsomagFajljai() {
   for (int ho = 1; ho <= 12; ++ho)
     for (int n = 1; n <= kAutomentUtolso; ++n) {
       const std::string ut = os::Join(automent, "BERD" + HoSzoveg(ho) + "." + Harom(n));
-      if (!os::FileExists(ut)) break;
+      if (!FajlLetezik(ut)) break;
       l.Ha(ut);
     }
   for (const CsomagTetel& t : kElejen) l.Ha(os::Join(SzintMappa(t.szint), EvvelKitoltve(t.minta)));
@@ -131,7 +134,7 @@ void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo) {
   SharedLock pillanat(CegUtvonal());
   // A change of several files left half done by a failure is finished first: a package taken in
   // between would hold some of its files new and some old, and a restore would believe them.
-  if (os::FileExists(ValtozasNaploUtvonal(CegUtvonal()))) {
+  if (FajlLetezik(ValtozasNaploUtvonal(CegUtvonal()))) {
     ExclusiveLock zar(CegUtvonal());
     FuggoValtozasBefejezese(CegUtvonal());
   }
@@ -143,7 +146,7 @@ void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo) {
   os::RemoveFile(munka);
   try {
     for (const std::string& ut : CegCsomagFajljai()) OsszePakol(munka, ut, kijelzo);
-    if (!os::FileExists(munka)) {
+    if (!FajlLetezik(munka)) {
       int fd = -1;
       if (int err = os::Create(munka, fd)) throw IoError(IoCodeFromErrno(err, munka), munka, os::Op::Create);
       os::Close(fd);
@@ -168,7 +171,7 @@ void Becsomagolja(CsomagKijelzo& kijelzo) {
 
 std::string AutomentMasolat(const std::string& nev, const std::string& ext) {
   const std::string forras = EvFajl(nev + "." + ext);
-  if (!os::FileExists(forras)) return {};
+  if (!FajlLetezik(forras)) return {};
   const std::string mappa = AutomentMappa();
   // Once every number is taken the oldest copy goes, not always the first: overwriting 001 again
   // and again would keep 997 old copies and lose each newer one at the next copy.
@@ -178,9 +181,12 @@ std::string AutomentMasolat(const std::string& nev, const std::string& ext) {
     const std::string ut = os::Join(mappa, nev + "." + Harom(n));
     uint64_t eszkoz = 0, inode = 0;
     int64_t meret = 0, ido = 0;
-    if (os::PathStamp(ut, eszkoz, inode, meret, ido) != 0) {
+    if (const int err = os::PathStamp(ut, eszkoz, inode, meret, ido); err == ENOENT) {
       cel = ut;
       break;
+    } else if (err) {
+      // A copy that cannot be looked at is no free number: it would be overwritten.
+      throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Stat);
     }
     if (n == 1 || ido < legregebbi) {
       legregebbi = ido;

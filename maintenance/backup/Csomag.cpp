@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -136,6 +138,9 @@ std::string BiztonsagosNev(const std::string& tarolt) {
   const size_t vag = tarolt.find_last_of("\\/");
   std::string nev = vag == std::string::npos ? tarolt : tarolt.substr(vag + 1);
   if (nev == "." || nev == "..") return {};
+  // The file is written beside its place under a longer work name first ("….DTA.regi~" is the
+  // longest), and every name must fit the file system's limit of 255 bytes.
+  if (platform::Cp1250ToUtf8(UtolsoHaromCsere(nev, "DTA")).size() + std::string(".regi~").size() > 255) return {};
   for (unsigned char c : nev)
     if (c < 0x20 || c == 0x7F) return {};
   return nev;
@@ -171,7 +176,11 @@ void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f) {
       continue;
     }
     if (n - i < 4) break;  // an escape cut off by the end of the entry
-    const size_t db = std::min<size_t>(p[i + 2] + 256u * p[i + 3], teljes - ki.size());
+    const size_t ismetles = p[i + 2] + 256u * p[i + 3];
+    const size_t db = std::min<size_t>(ismetles, teljes - ki.size());
+    // A run that reaches past the size the head gives is damage, even when the check byte of
+    // what fits happens to agree.
+    if (db < ismetles) e.hibas = true;
     ki.append(db, static_cast<char>(p[i + 1]));
     if (db % 2) x ^= p[i + 1];
     i += 4;
@@ -207,7 +216,8 @@ void CsomagBlokkKodolas(std::string_view blokk, std::string& ki) {
 
 bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& kijelzo) {
   kijelzo.Csik(0, 1);
-  if (!os::FileExists(mit)) return false;
+  // A file that cannot be looked at is an error, never a file the backup may leave out.
+  if (!FajlLetezik(mit)) return false;
   int64_t meret = 0;
   if (int err = os::FileSize(mit, meret)) throw IoError(IoCodeFromErrno(err, mit), mit, os::Op::Stat);
   if (meret > kCsomagMaxHossz)
@@ -235,12 +245,16 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
   Harom(fej, static_cast<int64_t>(tom.size()));
   fej.push_back(static_cast<char>(x));
 
-  const bool ujCsomag = !os::FileExists(mibe);
+  const bool ujCsomag = !FajlLetezik(mibe);
   Fd cs;
   if (int err = os::OpenAlways(mibe, cs.fd)) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Create);
-  int64_t regiHossz = 0;
+  // Until the package's length is known nothing is written, and a failure leaves it alone: a
+  // length taken for 0 would cut the whole package away.
+  int64_t regiHossz = -1;
   try {
-    if (int err = os::Size(cs.fd, regiHossz)) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Stat);
+    int64_t hossz = 0;
+    if (int err = os::Size(cs.fd, hossz)) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Stat);
+    regiHossz = hossz;
     if (int err = os::Seek(cs.fd, regiHossz)) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Seek);
     MindetIr(cs.fd, fej.data(), fej.size(), mibe);
     for (size_t p = 0; p < tom.size(); p += kCsomagBlokk) {
@@ -253,10 +267,10 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
   } catch (...) {
     // A half-written entry would be read as a whole one by every later reader: the package goes
     // back to what it held before.
-    if (cs.fd >= 0) {
+    if (regiHossz < 0) {
+      // Nothing was written.
+    } else if (cs.fd >= 0) {
       os::Truncate(cs.fd, regiHossz);
-      os::Close(cs.fd);
-      cs.fd = -1;
     } else {
       int fd = -1;
       if (os::Open(mibe, true, fd) == 0) {
@@ -264,6 +278,8 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
         os::Close(fd);
       }
     }
+    if (cs.fd >= 0) os::Close(cs.fd);
+    cs.fd = -1;
     if (ujCsomag) os::RemoveFile(mibe);
     throw;
   }

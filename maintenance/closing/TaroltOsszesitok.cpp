@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
@@ -52,7 +53,7 @@ std::string EvesOsszefuzes() {
     f.WriteBehind(true);
     for (int ho = 1; ho <= 12; ++ho) {
       const std::string ut = BERJutvonal(ho);
-      if (!platform::os::FileExists(ut)) continue;
+      if (!FajlLetezik(ut)) continue;
       ForEachRecord(FrissHelyiMasolat(ut), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) { f.WriteRaw(p); });
     }
   });

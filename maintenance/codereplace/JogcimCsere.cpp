@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
 #include "core/files/TextFile.h"
@@ -65,7 +66,8 @@ void Felulir(const std::string& ut, const std::string& tartalom) {
 
 void NaploTorles() {
   const std::string ut = Utvonal(kJogcimCsereNaploFajl);
-  if (!os::FileExists(ut)) return;
+  // A list left behind would take a finished replacement back at the next opening.
+  if (!FajlLetezik(ut)) return;
   if (int err = os::RemoveFile(ut)) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Remove);
   if (int err = os::SyncDir(os::DirName(ut))) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Sync);
 }
@@ -79,9 +81,9 @@ bool NevRendben(const std::string& nev) {
 // Puts back every file of the list whose content is no longer its copy's.
 void Visszaallitas(const std::vector<std::pair<std::string, std::string>>& lista) {
   for (const auto& [ut, masolat] : lista) {
-    if (!os::FileExists(masolat)) continue;
+    if (!FajlLetezik(masolat)) continue;
     const std::string regi = Tartalom(masolat);
-    if (os::FileExists(ut) && Tartalom(ut) == regi) continue;
+    if (FajlLetezik(ut) && Tartalom(ut) == regi) continue;
     Felulir(ut, regi);
   }
 }
@@ -247,7 +249,7 @@ JogcimCsereEredmeny JogcimCsere(const JogcimCsereOpciok& o, const std::function<
 
 bool FelbehagyottJogcimCsereVisszaallitasa() {
   const std::string naplo = Utvonal(kJogcimCsereNaploFajl);
-  if (!os::FileExists(naplo)) return false;
+  if (!FajlLetezik(naplo)) return false;
   ExclusiveLock zar(CegUtvonal());
   std::vector<std::pair<std::string, std::string>> lista;
   const std::string szoveg = Tartalom(naplo);

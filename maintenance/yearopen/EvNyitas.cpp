@@ -11,6 +11,7 @@
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "core/files/TextFile.h"
@@ -168,7 +169,8 @@ void Beallitasok(TobbFajlosValtozas& v) {
   for (const char* minta : kMasoltBeallitasok) {
     const AdatFajl& f = EvesBejegyzes(minta);
     const std::string forras = ElozoUtvonal(f);
-    if (!os::FileExists(forras)) continue;
+    // A setting of the old year that cannot be looked at stops the opening, never goes missing.
+    if (!FajlLetezik(forras)) continue;
     const std::string bajtok = ReadFilePatiently(forras, false);
     const std::string cel = Utvonal(f);
     if (os::FileExists(cel) && ReadFilePatiently(cel, false) == bajtok) continue;

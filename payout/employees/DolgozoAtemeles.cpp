@@ -1,6 +1,7 @@
 #include "payout/employees/DolgozoAtemeles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/ValtozasNaplo.h"
+#include "core/files/IoError.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
@@ -88,8 +90,13 @@ class Gyujto {
   // end is cut off, never taken for one).
   void Valtozasba(TobbFajlosValtozas& v) const {
     for (const auto& [ut, f] : fajlok_) {
+      // Only a file that is not there starts empty: a size that could not be read (a share gone,
+      // no right to the folder) would write the new records over the first ones.
       int64_t bajt = 0;
-      if (platform::os::FileSize(ut, bajt) != 0) bajt = 0;
+      if (const int err = platform::os::FileSize(ut, bajt); err == ENOENT)
+        bajt = 0;
+      else if (err)
+        throw IoError(IoCodeFromErrno(err, ut), ut, platform::os::Op::Stat);
       const int64_t n = bajt / f.meret;
       v.Iras(ut, f.meret, n, f.bajtok);
       v.Hossz(ut, f.meret, n + f.db);

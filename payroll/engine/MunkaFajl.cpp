@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/MegtartottAdatok.h"
 #include "core/files/OpenForBlock.h"
@@ -92,7 +93,7 @@ void HelyekHozzafuzes(const std::string& ut, const FajlPecset& elotte, const Faj
 std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int meret, int32_t csakDolgozo) {
   if (csakDolgozo == 0) return ReadAllRecordsRaw(ut, meret);
   std::vector<std::vector<uint8_t>> v;
-  if (!platform::os::FileExists(ut)) return v;
+  if (!FajlLetezik(ut)) return v;
   DolgozoHelyek& h = HelyekFajlonkent()[ut];
   const auto pecset = FajlPecsetje(ut);
   const bool valtozatlan = pecset && h.pecset && *pecset == *h.pecset;

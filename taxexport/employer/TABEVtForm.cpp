@@ -1,6 +1,7 @@
 #include "taxexport/employer/TABEVtForm.h"
 
 #include "core/company/HasznalatiNaplo.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
@@ -18,7 +19,7 @@
 namespace {
 constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 
-std::string TevDatumFajl() { return CegFajl("tevdatum.txt"); }
+std::string TevDatumFajl() { return Utvonal(kTevDatumFajl); }
 
 void ListaBeallitas(ui::ComboBox& cb, int index) {
   cb.ItemIndex = index >= 0 && index < cb.Items.Count() ? index : -1;
@@ -269,7 +270,8 @@ void TABEVtForm::Betoltes() {
 
   ETevKezd.Text = kUresDatum;
   ETevVege.Text = kUresDatum;
-  if (platform::os::FileExists(TevDatumFajl())) {
+  // Dates that could not be looked for are no blank dates: saved, they would wipe the file.
+  if (FajlLetezik(TevDatumFajl())) {
     const auto sorok = SzovegSorai(ReadFilePatiently(TevDatumFajl(), false));
     if (sorok.size() > 0) ETevKezd.Text = sorok[0];
     if (sorok.size() > 1) ETevVege.Text = sorok[1];

@@ -1,5 +1,6 @@
 #include "taxexport/importfiles/ImportKiiras.h"
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/SzovegFajl.h"
@@ -26,11 +27,18 @@ void EFajlIras(const ImportFejlec& fejlec, SorIro& mlista, const std::string& eF
 
 bool KiirasCelhelyre(ExportKornyezet& k, const std::string& mit, const std::string& hova, const std::string& filenev) {
   std::string szoveg;
-  try {
-    if (!os::FileExists(mit)) return false;
+  if (k.kimenet) {
+    // The run's files go in together: a return that cannot be read ends the run, and the export
+    // folder keeps what it held, rather than getting lists that name a file it lacks.
+    if (!FajlLetezik(mit)) throw IoError(iocode::FileNotFound, mit, os::Op::Open);
     szoveg = ReadFilePatiently(mit, false);
-  } catch (const IoError&) {
-    return false;
+  } else {
+    try {
+      if (!os::FileExists(mit)) return false;
+      szoveg = ReadFilePatiently(mit, false);
+    } catch (const IoError&) {
+      return false;
+    }
   }
   if (k.kimenet) {
     k.kimenet->Add(hova, [szoveg](TextFile& f) {

@@ -18,7 +18,8 @@ void EFajlIras(const ImportFejlec& fejlec, SorIro& mlista, const std::string& eF
 // Copies the text file `mit` line by line to `hova` and reports "Exportálva: " + `filenev`. A
 // source that does not open ends it silently; a target that cannot be written is reported as
 // "Nem tudtam létrehozni az <hova> file-t." and leaves nothing half-written in its place. True
-// when the copy is there.
+// when the copy is there. Within an `ExportFutas` run a source that cannot be read throws
+// IoError instead: the run's files go in all or none.
 bool KiirasCelhelyre(ExportKornyezet& k, const std::string& mit, const std::string& hova, const std::string& filenev);
 
 // The list files of one export in the export folder: the period's "IMPLIST" file with the bare

@@ -243,6 +243,37 @@ TEST_F(MegnyitasHibakTest, AJournalNamingAFileOutsideTheCompanyIsNotCarriedOut) 
   EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(W + "/CEG1")));
 }
 
+// A journal naming places no record file reaches (a crafted or garbled one that still carries a
+// right sum) is thrown away at the opening, the file untouched.
+TEST_F(MegnyitasHibakTest, AJournalWithPlacesNoFileReachesIsNotCarriedOut) {
+  ASSERT_TRUE(CegMegnyitas());
+  const std::string ut = W + "/CEG1/PROBA.DTA";
+  struct Case {
+    const char* name;
+    int64_t hol, hossz;  // hossz -1: no length set
+  } cases[] = {
+      {"a record far past any file", int64_t{1} << 45, -1},
+      {"a length far past any file", 0, int64_t{1} << 45},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::WriteBytes(ut, {1, 2, 3, 4});
+    {
+      TobbFajlosValtozas v(W + "/CEG1", "próba");
+      v.Iras(ut, 4, c.hol, {9, 9, 9, 9});
+      if (c.hossz >= 0) v.Hossz(ut, 4, c.hossz);
+      os::FailNthCall(os::Op::Write, 2, EIO);  // the journal is written, the file is not
+      EXPECT_THROW(v.Vegrehajtas(), IoError);
+      os::ClearFaults();
+    }
+    ASSERT_TRUE(kit::Exists(ValtozasNaploUtvonal(W + "/CEG1")));
+    ASSERT_EQ(os::ChangeDir(P), 0);
+    ASSERT_TRUE(CegMegnyitas());
+    EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(W + "/CEG1")));
+    EXPECT_EQ(kit::ReadBytes(ut), (std::vector<uint8_t>{1, 2, 3, 4}));
+  }
+}
+
 class FoablakMegnyitasTest : public apptest::AppEnv {
  protected:
   void SetUp() override {

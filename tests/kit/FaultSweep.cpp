@@ -73,8 +73,26 @@ bool Changing(os::Op op) {
   }
 }
 
+// The calls that only look: reads, seeks, size and time queries, locks. A failure of one of them
+// must stop the operation as surely as a failed write, never pass for an empty or missing file.
+bool Looking(os::Op op) {
+  switch (op) {
+    case os::Op::Read:
+    case os::Op::Seek:
+    case os::Op::Stat:
+    case os::Op::Lock:
+      return true;
+    default:
+      return false;
+  }
+}
+
 const char* OpName(os::Op op) {
   switch (op) {
+    case os::Op::Read: return "read";
+    case os::Op::Seek: return "seek";
+    case os::Op::Stat: return "stat";
+    case os::Op::Lock: return "lock";
     case os::Op::Open: return "open";
     case os::Op::Create: return "create";
     case os::Op::Write: return "write";
@@ -173,8 +191,9 @@ SweepResult RunFaultSweep(const FaultSweep& sw) {
   const FolderSnapshot after = snap();
   if (after == before) r.faults.push_back("the clean run changed nothing");
 
-  // Mode 0: the nth changing call fails; mode 1: the nth write is torn after a few bytes.
-  for (int mode = 0; mode < 2; ++mode) {
+  // Mode 0: the nth changing call fails; mode 1: the nth write is torn after a few bytes; mode 2:
+  // the nth read, seek, stat or lock call fails.
+  for (int mode = 0; mode < 3; ++mode) {
     for (int n = 1;; ++n) {
       reset(before);
       auto calls = std::make_shared<int>(0);
@@ -185,20 +204,26 @@ SweepResult RunFaultSweep(const FaultSweep& sw) {
           *failed = op;
           return op == os::Op::Write ? ENOSPC : EIO;
         });
-      } else {
+      } else if (mode == 1) {
         os::SetFaultHook([=](os::Op op, const std::string&) {
           if (op == os::Op::Write) ++*calls;
           return 0;
         });
         os::CutNthCall(os::Op::Write, n, static_cast<size_t>(sw.tornKeep), ENOSPC);
+      } else {
+        os::SetFaultHook([=](os::Op op, const std::string&) {
+          if (!Looking(op) || ++*calls != n) return 0;
+          *failed = op;
+          return op == os::Op::Lock ? ENOLCK : EIO;
+        });
       }
       Quietly(sw.run);
       os::ClearFaults();
       if (*calls < n) break;  // the run no longer reaches the nth call: every call was swept
       ++r.cases;
 
-      const std::string which =
-          std::string(mode == 0 ? "failed " : "torn ") + (mode == 0 ? OpName(*failed) : "write") + " #" + std::to_string(n);
+      const std::string which = std::string(mode == 1 ? "torn " : "failed ") + (mode == 1 ? "write" : OpName(*failed)) +
+                                " #" + std::to_string(n);
       bool ok = true;
       try {
         if (sw.reopen) sw.reopen();

@@ -24,6 +24,7 @@
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "maintenance/backup/CegMentes.h"
+#include "maintenance/backup/MentesKotetek.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
@@ -139,6 +140,36 @@ TEST_F(CegMentesTest, ExpansionStopsAtTheSizeTheHeadGives) {
   EXPECT_FALSE(kit::Exists(EvFajl("ROVID.DTA")));
 }
 
+TEST_F(CegMentesTest, DamagedEntriesAreToldAndTheOthersComeBack) {
+  const std::string csomag = W + "/rossz.dcf";
+  struct Case {
+    const char* name;
+    Bajtok bejegyzes;
+    std::string uzenet;     // the message box, empty: none
+    std::string listaban;   // a list line naming the entry, empty: none
+  } cases[] = {
+      // twelve "A" where ten are announced: the ten that fit give check byte 0, as the head says
+      {"a run past the size the head gives", Bejegyzes("TUL.DCF", 10, {0xFB, 0x41, 0x0C, 0x00}, 0),
+       "Ellenőrző összeg hiba", ""},
+      {"a name too long for the file system", Bejegyzes(std::string(248, 'H') + ".DCF", 1, {7}, 7), "",
+       EvUtvonal() + "/" + std::string(248, 'H') + ".DCF nem bontható ki."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lista.clear();
+    uzenetek.clear();
+    Bajtok b = c.bejegyzes;
+    const Bajtok jo = Bejegyzes("JO.DCF", 2, {7, 7}, 0);
+    b.insert(b.end(), jo.begin(), jo.end());
+    kit::WriteBytes(csomag, b);
+    EXPECT_FALSE(SzetPakol(csomag, EvUtvonal(), kijelzo));
+    EXPECT_EQ(kit::ReadBytes(EvFajl("JO.DTA")), (Bajtok{7, 7}));
+    EXPECT_EQ(uzenetek, c.uzenet.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.uzenet});
+    if (!c.listaban.empty()) EXPECT_NE(std::find(lista.begin(), lista.end(), c.listaban), lista.end());
+    EXPECT_EQ(lista[lista.size() - 2], "*** A visszatöltés közben hiba történt. ***");
+  }
+}
+
 TEST_F(CegMentesTest, AFileTooLargeForTheHeadIsRefused) {
   const std::string nagy = W + "/NAGY.DTA", csomag = W + "/CSOMAG.DCF";
   std::filesystem::resize_file([&] {
@@ -249,6 +280,17 @@ TEST_F(CegMentesTest, ThePackageHoldsEveryFileMarkedForBackupAndTheyComeBackWhol
   // The month's own file comes after its safety copies and wins.
   EXPECT_EQ(kit::ReadBytes(vissza + "/BERD03.DTA"), kit::ReadBytes(EvFajl("BERD03.DTA")));
   EXPECT_TRUE(uzenetek.empty());
+}
+
+// Text files the program writes beside the company's records: restored on another installation,
+// the company has them back where they were.
+TEST_F(CegMentesTest, TheCompanysTextFilesComeBackWhereTheyWere) {
+  const std::string fajlok[] = {"tevdatum.txt", "UZENET.TXT", "FFKINEK.TXT", "FFKITOL.TXT"};
+  for (const std::string& nev : fajlok) kit::WriteText(CegFajl(nev), nev + "\r\n");
+  Becsomagolja(kijelzo);
+  for (const std::string& nev : fajlok) os::RemoveFile(CegFajl(nev));
+  ASSERT_TRUE(CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo));
+  for (const std::string& nev : fajlok) EXPECT_EQ(kit::ReadText(CegFajl(nev)), nev + "\r\n") << nev;
 }
 
 TEST_F(CegMentesTest, ACompanyWithoutMonthFilesPacksWhatExists) {

@@ -188,6 +188,34 @@ TEST_F(CsomagTest, ADamagedEntryIsToldOnceAndTheOthersStillComeBack) {
   EXPECT_EQ(lista.back(), "");
 }
 
+TEST_F(CsomagTest, AnAppendThatCannotLookAtThePackageLeavesItAsItWas) {
+  const std::string a = W + "/ELSO.DTA", b = W + "/MASIK.DTA";
+  kit::WriteBytes(a, {1, 2, 3, 4});
+  kit::WriteBytes(b, {9, 9});
+  ASSERT_TRUE(OsszePakol(csomag, a, kijelzo));
+  const Bajtok elotte = kit::ReadBytes(csomag);
+  for (auto op : {platform::os::Op::Stat, platform::os::Op::Seek, platform::os::Op::Read, platform::os::Op::Lock}) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(op)) + " #" + std::to_string(n));
+      platform::os::FailNthCall(op, n, EIO);
+      bool hiba = false;
+      try {
+        OsszePakol(csomag, b, kijelzo);
+      } catch (const IoError&) {
+        hiba = true;
+      }
+      platform::os::ClearFaults();
+      const Bajtok most = kit::ReadBytes(csomag);
+      kit::WriteBytes(csomag, elotte);
+      if (!hiba) {
+        EXPECT_GT(most.size(), elotte.size());
+        break;
+      }
+      EXPECT_EQ(most, elotte);
+    }
+  }
+}
+
 TEST_F(CsomagTest, AMissingPackageIsToldInTheList) {
   EXPECT_FALSE(SzetPakol(W + "/NINCS.DCF", cel, kijelzo));
   EXPECT_EQ(lista, (std::vector<std::string>{"", "Megkezdem a kicsomagolást...", "", "", "Nincs lemez azonosító!",

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "core/company/Kezelok.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/IoError.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
@@ -18,6 +20,7 @@
 #include "payout/employees/DolgozoAtemeles.h"
 #include "payout/employees/TDListaImportForm.h"
 #include "platform/Encoding.h"
+#include "platform/Os.h"
 #include "ui/Headless.h"
 
 namespace h = ui::headless;
@@ -288,6 +291,26 @@ TEST_F(Atemeles, WindowTakesTheTickedEmployeesOfTheChosenCompany) {
   ASSERT_EQ(dolgozok.size(), 2u);
   EXPECT_EQ(dolgozok[1].adoazon, "8222222222");
   EXPECT_EQ(kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA"))[0].belep, "2015.03.01");
+}
+
+// A size that cannot be read is no empty file: the records taken would land on the first ones.
+TEST_F(Atemeles, AFailedSizeQueryStopsTheTakeOverWithNothingChanged) {
+  const auto tetelek = Kijeloltek({1, 2});
+  const kit::FolderSnapshot elotte = kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK"});
+  const std::string dolgozok = EvFajl("DOLGOZOK.DTA");
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    return op == platform::os::Op::Stat && ut == dolgozok ? EIO : 0;
+  });
+  try {
+    ::Atemeles("CEG2", tetelek, {true, true, "2015.02.01"}, [](const std::string&) {});
+    ADD_FAILURE() << "the take-over went on";
+  } catch (const IoError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("I/O error 100", 0), 0u) << e.what();
+    EXPECT_EQ(e.Path(), dolgozok);
+  }
+  platform::os::ClearFaults();
+  FuggoValtozasBefejezese(CegUtvonal());
+  EXPECT_EQ(kit::SnapshotDifference(kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK"}), elotte), "");
 }
 
 // The takeover is one change of the company: whichever call fails or write tears, the next
