@@ -1,5 +1,7 @@
 #include "core/files/TextFile.h"
 
+#include "core/files/FajlLetezes.h"
+
 #include "core/files/AdatUnit.h"
 #include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
@@ -419,13 +421,16 @@ void TextFileSet::Commit() {
   if (FuggoKeszletBefejezese(mappa) == KeszletBefejezes::Folyamatban)
     throw IoError(iocode::SharingViolation, KeszletNaploUtvonal(mappa), os::Op::Create);
 
-  // Files new to the folder are renamed in first, files replacing an old version last.
+  // Files new to the folder are renamed in first, files replacing an old version last. A look
+  // that gets no answer stops the set: an old file taken for new would not be set aside.
+  std::vector<bool> megvan;
+  for (const auto& f : files_) megvan.push_back(FajlLetezik(f.first));
   std::vector<size_t> order;
   for (size_t i = 0; i < files_.size(); ++i)
-    if (!os::FileExists(files_[i].first)) order.push_back(i);
+    if (!megvan[i]) order.push_back(i);
   const size_t newOnes = order.size();
   for (size_t i = 0; i < files_.size(); ++i)
-    if (os::FileExists(files_[i].first)) order.push_back(i);
+    if (megvan[i]) order.push_back(i);
   std::vector<KeszletTag> tagok;
   for (size_t k = 0; k < order.size(); ++k) tagok.push_back({Viszonyitott(mappa, utak[order[k]]), k >= newOnes});
   KeszletNaplo naplo(mappa, tagok);

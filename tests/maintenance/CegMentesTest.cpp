@@ -165,7 +165,9 @@ TEST_F(CegMentesTest, DamagedEntriesAreToldAndTheOthersComeBack) {
     EXPECT_FALSE(SzetPakol(csomag, EvUtvonal(), kijelzo));
     EXPECT_EQ(kit::ReadBytes(EvFajl("JO.DTA")), (Bajtok{7, 7}));
     EXPECT_EQ(uzenetek, c.uzenet.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.uzenet});
-    if (!c.listaban.empty()) EXPECT_NE(std::find(lista.begin(), lista.end(), c.listaban), lista.end());
+    if (!c.listaban.empty()) {
+      EXPECT_NE(std::find(lista.begin(), lista.end(), c.listaban), lista.end());
+    }
     EXPECT_EQ(lista[lista.size() - 2], "*** A visszatöltés közben hiba történt. ***");
   }
 }
