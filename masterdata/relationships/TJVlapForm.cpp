@@ -360,6 +360,9 @@ void TJVlapForm::RogzGombEng() {
 }
 
 bool TJVlapForm::DatumElhagyas(ui::Edit& e, const char* mezo) {
+  // Going to "Mégse" stores nothing: a wrong date must not keep the clerk on the sheet, and
+  // nothing computes with it on the way out.
+  if (ActiveControl() == &MegseGomb) return false;
   // A blank date may be left: whether the kind needs one is decided when the sheet is stored.
   const std::string hiba = DatumMezoHiba(e.Text, mezo);
   if (hiba.empty()) return true;

@@ -196,6 +196,30 @@ TEST_F(OlvashatoAblakok, AnImpossibleExitDateIsRefusedOnLeavingTheField) {
   f.ShowModal();
 }
 
+// A wrong date left in a field does not keep the clerk on the sheet: "Mégse" stores nothing.
+TEST_F(OlvashatoAblakok, MegseClosesTheSheetOverAnImpossibleDate) {
+  auto& f = ui::Ablak<TJVlapForm>();
+  f.pozicio = 0;
+  WhenShown(f, [&] {
+    QLineEdit* kilep = Get<QLineEdit>(f.EKilep);
+    Focus(kilep);
+    kilep->selectAll();
+    TypeKeys(kilep, "20150230");
+    QPushButton* megse = Get<QPushButton>(f.MegseGomb);
+    megse->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    megse->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(h::WasShownContaining("hibás a dátum"));
+    EXPECT_FALSE(h::WasShownContaining("Arányosan"));
+    const bool nyitva = f.Showing();
+    EXPECT_FALSE(nyitva);
+    if (nyitva) h::Click(f.MegseGomb);
+  });
+  f.ShowModal();
+  EXPECT_TRUE(DatumMezoUres(f.EJVvege.Text)) << f.EJVvege.Text;
+}
+
 // The list windows that have only "Bezárás" close on Esc, and none of them shows the record
 // numbers its lines find their records by, in a line or in its title.
 TEST_F(OlvashatoAblakok, ListWindowsCloseOnEscAndShowNoRecordNumbers) {
@@ -248,9 +272,11 @@ TEST_F(OlvashatoAblakok, ListWindowsCloseOnEscAndShowNoRecordNumbers) {
         }
       // A counter counts the lines of the list it stands under.
       const QRegularExpression szamlalo(QString::fromUtf16(u"^\\d+/(\\d+) tétel$"));
-      for (QLabel* c : d->findChildren<QLabel*>())
-        if (auto m = szamlalo.match(c->text()); m.hasMatch())
+      for (QLabel* c : d->findChildren<QLabel*>()) {
+        if (auto m = szamlalo.match(c->text()); m.hasMatch()) {
           EXPECT_EQ(m.captured(1).toInt(), d->findChildren<QListWidget*>().front()->count()) << c->text().toStdString();
+        }
+      }
       Shot(f, (std::string("05_lista_") + f.Name()).c_str());
       WindowKey(d, Qt::Key_Escape);
       QApplication::processEvents();
