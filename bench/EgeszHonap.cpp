@@ -1,13 +1,15 @@
 // The whole month a payroll office runs, as one row: what the clerk does from the first
 // calculation to the returns, over the generated company.
+#include <QByteArray>
 #include <QPrinter>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -149,6 +151,65 @@ double Osszeg(std::string s) {
 
 std::string Ft(double x) { return SzamTagol(0, ',', x) + " Ft"; }
 
+// What the month must do at the least, with the fewest system calls: read its inputs; make each
+// recording durable with one flush of its bytes; write the payslips' and the register's print
+// files and the bank files; deflate each page's share of the payslips as a PDF page is deflated;
+// write every 1508 file beside its name, rename it in and flush the folder once.
+struct HonapPadlo {
+  std::vector<std::string> bemenet;
+  long long rogzitesek = 0;
+  uintmax_t rogzitettBajt = 0;
+  std::string berlapok;  // the payslips' print file, kept from the checked month
+  long long oldalak = 0;
+  std::vector<std::pair<std::string, uintmax_t>> kimenet;
+  std::vector<std::pair<std::string, uintmax_t>> export1508;
+};
+
+void PadloFuttatas(const HonapPadlo& p, const std::string& mappa) {
+  Cat(p.bemenet);
+  fs::create_directories(mappa);
+  auto hiba = [](const std::string& mit) { throw std::runtime_error("month's reference: cannot " + mit); };
+  {
+    const int fd = ::open((mappa + "/rogzitesek").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) hiba("create its journal");
+    const size_t egy = p.rogzitesek > 0 ? static_cast<size_t>(p.rogzitettBajt / static_cast<uintmax_t>(p.rogzitesek)) : 0;
+    const std::vector<char> rekord(std::max<size_t>(egy, 1), 'r');
+    for (long long i = 0; i < p.rogzitesek; ++i)
+      if (::write(fd, rekord.data(), rekord.size()) != static_cast<ssize_t>(rekord.size()) || ::fdatasync(fd) != 0) {
+        ::close(fd);
+        hiba("write a recording");
+      }
+    ::close(fd);
+  }
+  Irasok(mappa, p.kimenet);
+  {
+    const std::string szoveg = ReadFilePatiently(p.berlapok, false);
+    const size_t lap = p.oldalak > 0 ? std::max<size_t>(szoveg.size() / static_cast<size_t>(p.oldalak), 1) : szoveg.size() + 1;
+    std::string pdf;
+    for (size_t i = 0; i < szoveg.size(); i += lap) {
+      const QByteArray z = qCompress(reinterpret_cast<const uchar*>(szoveg.data() + i),
+                                     static_cast<qsizetype>(std::min(lap, szoveg.size() - i)), 6);
+      pdf.append(z.constData(), static_cast<size_t>(z.size()));
+    }
+    std::ofstream(mappa + "/honap.pdf", std::ios::binary).write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
+  }
+  const std::string m1508 = mappa + "/1508";
+  fs::create_directories(m1508);
+  std::vector<char> puffer;
+  for (const auto& [ut, meret] : p.export1508) {
+    puffer.assign(meret, 'x');
+    const std::string cel = m1508 + "/" + fs::path(ut).filename().string(), uj = cel + ".uj~";
+    const int fd = ::open(uj.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) hiba("write " + uj);
+    const bool ok = ::write(fd, puffer.data(), puffer.size()) == static_cast<ssize_t>(puffer.size());
+    ::close(fd);
+    if (!ok || ::rename(uj.c_str(), cel.c_str()) != 0) hiba("write " + cel);
+  }
+  const int d = ::open(m1508.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d < 0 || ::fsync(d) != 0) hiba("flush " + m1508);
+  ::close(d);
+}
+
 // What the month's printouts and bank file say, read back as a clerk checks them.
 struct HonapOsszegei {
   long long berlapok = 0, nullasBrutto = 0;
@@ -166,10 +227,12 @@ void BerlapOsszegek(const std::string& nyomtatas, HonapOsszegei& o) {
     std::string maradek = sor.substr(hol);
     return Osszeg(maradek.substr(0, maradek.rfind(" Ft")));
   };
-  std::optional<double> egyszNetto = std::nullopt;  // a simplified payslip's pay, until a deduction says otherwise
+  // A simplified payslip's pay, until a deduction says otherwise (`vanEgysz`: such a payslip is open).
+  double egyszNetto = 0;
+  bool vanEgysz = false;
   auto lezar = [&] {
-    if (egyszNetto) o.netto += *egyszNetto;
-    egyszNetto.reset();
+    if (vanEgysz) o.netto += egyszNetto;
+    vanEgysz = false;
   };
   bool uj = false;  // a payslip's page begun, its gross not read yet
   for (const std::string& sor : SzovegSorai(nyomtatas)) {
@@ -183,7 +246,10 @@ void BerlapOsszegek(const std::string& nyomtatas, HonapOsszegei& o) {
       o.brutto += b;
       ++o.berlapok;
       if (b == 0) ++o.nullasBrutto;
-      if (!rendes) egyszNetto = b;
+      if (!rendes) {
+        egyszNetto = b;
+        vanEgysz = true;
+      }
     } else if (const size_t u = sor.find(utalas); u != std::string::npos) {
       const size_t minusz = sor.find('-', sor.find(')', u));
       const double x = osszegUtan(sor, minusz + 1);
@@ -191,7 +257,7 @@ void BerlapOsszegek(const std::string& nyomtatas, HonapOsszegei& o) {
       o.netto += x;
     } else if (const size_t k = sor.find(keszpenz); k != std::string::npos) {
       o.netto += osszegUtan(sor, k + keszpenz.size());
-    } else if (const size_t f = sor.find(kifizetendo); f != std::string::npos && egyszNetto) {
+    } else if (const size_t f = sor.find(kifizetendo); f != std::string::npos && vanEgysz) {
       egyszNetto = osszegUtan(sor, f + kifizetendo.size());
     }
   }
@@ -230,7 +296,9 @@ Sor EgeszHonap(const Ceg& c) {
   Sor s;
   s.muvelet = "whole month: calculate and record all, payslips to PDF, bank, 1508, pay register";
   s.n = c.jogviszonyok;
-  s.referencia = "reading the files it reads and writing as many bytes as it writes, one call a file";
+  s.referencia =
+      "the floor of its work: its inputs read, one flush a recording, its outputs written, the payslips' pages deflated, "
+      "the 1508 files renamed in with one folder flush";
   // The files the month changes, kept as they were so that every run starts from an empty month.
   const std::vector<std::string> valtozo = {BERJutvonal(kFutoHonap), BERDutvonal(kFutoHonap), HMIDutvonal(kFutoHonap),
                                             EvFajl("HETIBER.DTA"), CegFajl("TARTASIKOT.DTA"),
@@ -330,6 +398,7 @@ Sor EgeszHonap(const Ceg& c) {
   const char* kimenetMappa = std::getenv("SALVIX_BENCH_OUT");
   honap([&] {
     BerlapOsszegek(ReadFilePatiently(NyomtatFajlNev(), false), o);
+    Masol(NyomtatFajlNev(), PFajl("egeszhonap-berlapok.txt"));
     if (kimenetMappa) Masol(NyomtatFajlNev(), std::string(kimenetMappa) + "/honap-berlapok.txt");
   });
   BerjegyzekOsszegek(ReadFilePatiently(NyomtatFajlNev(), false), o);
@@ -340,12 +409,20 @@ Sor EgeszHonap(const Ceg& c) {
   }
   o.bank = BankZaro(bankMappa + "/b_export.txt");
   // What the month wrote, for the reference to write as much.
-  std::vector<std::pair<std::string, uintmax_t>> kimenet;
-  for (const std::string& ut : {BERJutvonal(kFutoHonap), BERDutvonal(kFutoHonap), HMIDutvonal(kFutoHonap), pdf,
-                                NyomtatFajlNev(), bankMappa + "/c01.dat", bankMappa + "/t01.dat", bankMappa + "/b_export.txt"})
-    if (fs::exists(ut)) kimenet.emplace_back(ut, fs::file_size(ut));
+  HonapPadlo padlo;
+  padlo.bemenet = {EvFajl("JOGVISZ.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA"),
+                   EvFajl("BERTABLA.DTA"), EvFajl("DOLGBANK.DTA"), EvFajl("DOLGSZAB.DTA")};
+  padlo.bemenet.insert(padlo.bemenet.end(), valtozo.begin(), valtozo.end());
+  padlo.rogzitesek = szamfejtesek + c.egyszerusitett;
+  padlo.oldalak = o.berlapok;
+  padlo.berlapok = PFajl("egeszhonap-berlapok.txt");
+  for (const std::string& ut : {BERJutvonal(kFutoHonap), BERDutvonal(kFutoHonap)})
+    padlo.rogzitettBajt += fs::exists(ut) ? fs::file_size(ut) : 0;
+  padlo.rogzitettBajt += static_cast<uintmax_t>(padlo.rogzitesek) * HMIDtype::kSize;
+  for (const std::string& ut : {NyomtatFajlNev(), bankMappa + "/c01.dat", bankMappa + "/t01.dat", bankMappa + "/b_export.txt"})
+    if (fs::exists(ut)) padlo.kimenet.emplace_back(ut, fs::file_size(ut));
   for (const auto& e : fs::directory_iterator(exportMappa))
-    if (e.is_regular_file()) kimenet.emplace_back(e.path().string(), e.file_size());
+    if (e.is_regular_file()) padlo.export1508.emplace_back(e.path().string(), e.file_size());
   takaritas();
   char osszegek[320];
   std::snprintf(osszegek, sizeof osszegek, "%lld payslips: gross %s, net %s; register: transfers %s, cash %s; bank file %s",
@@ -363,13 +440,7 @@ Sor EgeszHonap(const Ceg& c) {
 
   Meres(
       s, [&] { honap({}); },
-      [&] {
-        std::vector<std::string> fajlok = {EvFajl("JOGVISZ.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA"),
-                                           EvFajl("BERTABLA.DTA"), EvFajl("DOLGBANK.DTA"), EvFajl("DOLGSZAB.DTA")};
-        fajlok.insert(fajlok.end(), valtozo.begin(), valtozo.end());
-        Cat(fajlok);
-        Irasok(PFajl("egeszhonap-ref"), kimenet);
-      },
+      [&] { PadloFuttatas(padlo, PFajl("egeszhonap-ref")); },
       takaritas);
   if (s.hiba.empty()) {
     char t[256];
@@ -386,6 +457,7 @@ Sor EgeszHonap(const Ceg& c) {
   fs::remove(pdf);
   fs::remove_all(mentes);
   fs::remove_all(PFajl("egeszhonap-ref"));
+  fs::remove(padlo.berlapok);
   return s;
 }
 
