@@ -8,7 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/Encoding.h"
@@ -294,7 +294,7 @@ void Szam(std::string& s, int64_t ertek, int jegyek = 4) {
 int64_t Tizezred(double v) { return std::llround(v * 10000); }
 void Szam(std::string& s, double v) { Szam(s, Tizezred(v)); }
 
-void Szoveglanc(std::string& s, const std::string& szoveg) {
+void Szoveglanc(std::string& s, std::string_view szoveg) {
   s += '(';
   for (const char c : szoveg) {
     const auto b = static_cast<uint8_t>(c);
@@ -386,7 +386,9 @@ struct PdfIro::Allapot {
   }
   bool Tomorites(const std::string& be, std::string& ered) {
     if (!zElo) {
-      if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) return false;
+      // The fastest level: the pages are text the first level already deflates to a quarter,
+      // and the default level takes twice the time for a tenth less.
+      if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
       zElo = true;
     } else if (deflateReset(&z) != Z_OK) {
       return false;
@@ -529,7 +531,11 @@ int PdfIro::Lapok() const { return a_->lapok; }
 
 void PdfIro::Szoveg(int x, int alapvonal, const std::string& szoveg, bool felkover, double betuPx, double elorePx) {
   Allapot& a = *a_;
-  if (!a.lapNyitva || szoveg.empty()) return;
+  // The spaces around a run leave no mark: the run starts at its first letter, on the cell
+  // grid. The print file's lines are a fifth spaces, as much work saved here and in deflating.
+  const size_t eleje = szoveg.find_first_not_of(' ');
+  if (!a.lapNyitva || eleje == std::string::npos) return;
+  const size_t vege = szoveg.find_last_not_of(' ') + 1;
   a.VonalVege();
   std::string& t = a.tartalom;
   if (!a.szovegben) {
@@ -554,16 +560,17 @@ void PdfIro::Szoveg(int x, int alapvonal, const std::string& szoveg, bool felkov
     t += " Tc\n";
     a.koz = koz;
   }
-  const int64_t px = a.X(x), py = a.Y(alapvonal);
+  const int64_t px = a.X(x + static_cast<double>(eleje) * elorePx), py = a.Y(alapvonal);
   Szam(t, px - a.sorX);
   t += ' ';
   Szam(t, py - a.sorY);
   t += " Td\n";
   a.sorX = px;
   a.sorY = py;
-  Szoveglanc(t, szoveg);
+  const std::string_view betuk(szoveg.data() + eleje, vege - eleje);
+  Szoveglanc(t, betuk);
   t += " Tj\n";
-  for (const char c : szoveg) a.hasznalt[b][static_cast<uint8_t>(c)] = true;
+  for (const char c : betuk) a.hasznalt[b][static_cast<uint8_t>(c)] = true;
 }
 
 void PdfIro::Vonal(int x1, int y1, int x2, int y2, int vastagsagPx) {
