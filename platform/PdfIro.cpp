@@ -1,20 +1,331 @@
 #include "platform/PdfIro.h"
 
-#include <hpdf.h>
-#include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 
 namespace platform {
 
 namespace {
-// The end of the finished file's bytes is reported as an error too; it is none.
-void HibaJelzes(HPDF_STATUS hiba, HPDF_STATUS, void* adat) {
-  if (hiba != HPDF_STREAM_EOF) *static_cast<bool*>(adat) = true;
+
+// The glyph names of the code page's upper half (empty: no character there). The lower half is
+// the base encoding's own.
+const char* const kFelsoNevek[128] = {
+    "Euro", "", "quotesinglbase", "", "quotedblbase", "ellipsis", "dagger", "daggerdbl",
+    "", "perthousand", "Scaron", "guilsinglleft", "Sacute", "Tcaron", "Zcaron", "Zacute",
+    "", "quoteleft", "quoteright", "quotedblleft", "quotedblright", "bullet", "endash", "emdash",
+    "", "trademark", "scaron", "guilsinglright", "sacute", "tcaron", "zcaron", "zacute",
+    "space", "caron", "breve", "Lslash", "currency", "Aogonek", "brokenbar", "section",
+    "dieresis", "copyright", "Scedilla", "guillemotleft", "logicalnot", "hyphen", "registered", "Zdotaccent",
+    "degree", "plusminus", "ogonek", "lslash", "acute", "mu", "paragraph", "periodcentered",
+    "cedilla", "aogonek", "scedilla", "guillemotright", "Lcaron", "hungarumlaut", "lcaron", "zdotaccent",
+    "Racute", "Aacute", "Acircumflex", "Abreve", "Adieresis", "Lacute", "Cacute", "Ccedilla",
+    "Ccaron", "Eacute", "Eogonek", "Edieresis", "Ecaron", "Iacute", "Icircumflex", "Dcaron",
+    "Dcroat", "Nacute", "Ncaron", "Oacute", "Ocircumflex", "Ohungarumlaut", "Odieresis", "multiply",
+    "Rcaron", "Uring", "Uacute", "Uhungarumlaut", "Udieresis", "Yacute", "Tcommaaccent", "germandbls",
+    "racute", "aacute", "acircumflex", "abreve", "adieresis", "lacute", "cacute", "ccedilla",
+    "ccaron", "eacute", "eogonek", "edieresis", "ecaron", "iacute", "icircumflex", "dcaron",
+    "dcroat", "nacute", "ncaron", "oacute", "ocircumflex", "ohungarumlaut", "odieresis", "divide",
+    "rcaron", "uring", "uacute", "uhungarumlaut", "udieresis", "yacute", "tcommaaccent", "dotaccent",
+};
+
+constexpr int kElsoKod = 32;  // the fonts' widths cover the printable codes from the space on
+
+// The tables of the font file a PDF viewer draws with; the rest (kerning, substitutions, ...)
+// stays out of the file.
+const char* const kTablak[] = {"OS/2", "cmap", "cvt ", "fpgm", "glyf", "head", "hhea",
+                               "hmtx", "loca", "maxp", "name", "post", "prep"};
+
+uint16_t B16(const std::string& s, size_t i) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(s[i]) << 8 | static_cast<uint8_t>(s[i + 1]));
 }
+uint32_t B32(const std::string& s, size_t i) { return static_cast<uint32_t>(B16(s, i)) << 16 | B16(s, i + 2); }
+void Ir16(std::string& s, uint32_t v) {
+  s += static_cast<char>(v >> 8 & 0xFF);
+  s += static_cast<char>(v & 0xFF);
+}
+void Ir32(std::string& s, uint32_t v) {
+  Ir16(s, v >> 16);
+  Ir16(s, v & 0xFFFF);
+}
+void Ir16At(std::string& s, size_t i, uint32_t v) {
+  s[i] = static_cast<char>(v >> 8 & 0xFF);
+  s[i + 1] = static_cast<char>(v & 0xFF);
+}
+
+// A TrueType font file read far enough to embed it: the glyph of every code, its width, the
+// metrics of the descriptor, and the glyphs a page's codes need.
+struct Betu {
+  std::string fajl;
+  struct Tabla {
+    uint32_t hely = 0, hossz = 0;
+  };
+  std::vector<std::pair<std::string, Tabla>> tablak;
+  int egyseg = 1000, bal = 0, lent = 0, jobb = 0, fent = 0, emelkedes = 0, sullyedes = 0, nagybetu = 0;
+  double dolesszog = 0;
+  bool hosszuLoca = false;
+  uint32_t glifek = 0;
+  uint16_t glif[256] = {};
+  int szelesseg[256] = {};  // in thousandths of the font size
+
+  const Tabla* Keres(const char* nev) const {
+    for (const auto& [n, t] : tablak)
+      if (n == nev) return &t;
+    return nullptr;
+  }
+
+  bool Betoltes(const char* ut) {
+    std::ifstream f(ut, std::ios::binary);
+    if (!f) return false;
+    fajl.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    if (f.bad() || fajl.size() < 12) return false;
+    const uint16_t db = B16(fajl, 4);
+    if (12 + static_cast<size_t>(db) * 16 > fajl.size()) return false;
+    for (uint16_t i = 0; i < db; ++i) {
+      const size_t r = 12 + static_cast<size_t>(i) * 16;
+      Tabla t{B32(fajl, r + 8), B32(fajl, r + 12)};
+      if (static_cast<uint64_t>(t.hely) + t.hossz > fajl.size()) return false;
+      tablak.emplace_back(fajl.substr(r, 4), t);
+    }
+    const Tabla *head = Keres("head"), *hhea = Keres("hhea"), *hmtx = Keres("hmtx"), *maxp = Keres("maxp"),
+                *cmap = Keres("cmap"), *loca = Keres("loca"), *glyf = Keres("glyf");
+    if (!head || head->hossz < 54 || !hhea || hhea->hossz < 36 || !hmtx || !maxp || maxp->hossz < 6 || !cmap ||
+        !loca || !glyf)
+      return false;
+    egyseg = B16(fajl, head->hely + 18);
+    if (egyseg == 0) return false;
+    auto ezred = [&](int v) { return v * 1000 / egyseg; };
+    bal = ezred(static_cast<int16_t>(B16(fajl, head->hely + 36)));
+    lent = ezred(static_cast<int16_t>(B16(fajl, head->hely + 38)));
+    jobb = ezred(static_cast<int16_t>(B16(fajl, head->hely + 40)));
+    fent = ezred(static_cast<int16_t>(B16(fajl, head->hely + 42)));
+    hosszuLoca = B16(fajl, head->hely + 50) != 0;
+    emelkedes = ezred(static_cast<int16_t>(B16(fajl, hhea->hely + 4)));
+    sullyedes = ezred(static_cast<int16_t>(B16(fajl, hhea->hely + 6)));
+    nagybetu = emelkedes;
+    if (const Tabla* os2 = Keres("OS/2"); os2 && os2->hossz >= 90 && B16(fajl, os2->hely) >= 2)
+      nagybetu = ezred(static_cast<int16_t>(B16(fajl, os2->hely + 88)));
+    if (const Tabla* post = Keres("post"); post && post->hossz >= 8)
+      dolesszog = static_cast<int32_t>(B32(fajl, post->hely + 4)) / 65536.0;
+    glifek = B16(fajl, maxp->hely + 4);
+    if (loca->hossz < (glifek + 1) * (hosszuLoca ? 4u : 2u)) return false;
+    const uint16_t metrikak = B16(fajl, hhea->hely + 34);
+    if (metrikak == 0 || hmtx->hossz < metrikak * 4u) return false;
+    // The Unicode map of the Windows platform (format 4) gives each code's glyph.
+    size_t terkep = 0;
+    const uint16_t alt = B16(fajl, cmap->hely + 2);
+    if (cmap->hossz < 4 + alt * 8u) return false;
+    for (uint16_t i = 0; i < alt && !terkep; ++i) {
+      const size_t r = cmap->hely + 4 + i * 8u;
+      const size_t hely = cmap->hely + B32(fajl, r + 4);
+      if (B16(fajl, r) == 3 && B16(fajl, r + 2) == 1 && hely + 14 <= fajl.size() && B16(fajl, hely) == 4)
+        terkep = hely;
+    }
+    if (!terkep) return false;
+    const size_t szeg = B16(fajl, terkep + 6) / 2;
+    const size_t vegek = terkep + 14, kezdetek = vegek + 2 * szeg + 2, deltak = kezdetek + 2 * szeg,
+                 eltolasok = deltak + 2 * szeg;
+    if (eltolasok + 2 * szeg > fajl.size()) return false;
+    for (int k = 0; k < 256; ++k) {
+      const uint16_t u = Cp1250ToUtf16(std::string(1, static_cast<char>(k)))[0];
+      uint16_t g = 0;
+      const bool van = k >= 128 ? kFelsoNevek[k - 128][0] != 0 : k >= kElsoKod && k < 127;
+      for (size_t s = 0; van && s < szeg; ++s) {
+        if (u > B16(fajl, vegek + 2 * s)) continue;
+        const uint16_t eleje = B16(fajl, kezdetek + 2 * s);
+        if (u < eleje) break;
+        const uint16_t delta = B16(fajl, deltak + 2 * s), ofs = B16(fajl, eltolasok + 2 * s);
+        if (ofs == 0) {
+          g = static_cast<uint16_t>(u + delta);
+        } else {
+          const size_t h = eltolasok + 2 * s + ofs + 2 * static_cast<size_t>(u - eleje);
+          if (h + 2 <= fajl.size() && B16(fajl, h) != 0) g = static_cast<uint16_t>(B16(fajl, h) + delta);
+        }
+        break;
+      }
+      if (g >= glifek) g = 0;
+      glif[k] = g;
+      const uint16_t m = std::min<uint16_t>(g, metrikak - 1);
+      // Truncated, as the width the characters' spacing makes up for is reckoned.
+      szelesseg[k] = static_cast<int>(static_cast<uint32_t>(B16(fajl, hmtx->hely + m * 4u)) * 1000 / egyseg);
+    }
+    return true;
+  }
+
+  uint32_t GlifHely(uint32_t g) const {
+    const Tabla& l = *Keres("loca");
+    return hosszuLoca ? B32(fajl, l.hely + 4 * g) : 2u * B16(fajl, l.hely + 2 * g);
+  }
+
+  // The font file holding only the glyphs of the codes used (and the parts of composite
+  // glyphs), each glyph keeping its number.
+  std::string Reszhalmaz(const bool hasznalt[256]) const {
+    const Tabla& glyf = *Keres("glyf");
+    std::vector<bool> kell(glifek, false);
+    std::vector<uint32_t> sor{0};
+    for (int k = 0; k < 256; ++k)
+      if (hasznalt[k]) sor.push_back(glif[k]);
+    while (!sor.empty()) {
+      const uint32_t g = sor.back();
+      sor.pop_back();
+      if (g >= glifek || kell[g]) continue;
+      kell[g] = true;
+      const uint32_t e = GlifHely(g), v = GlifHely(g + 1);
+      if (v <= e + 10 || v > glyf.hossz || static_cast<int16_t>(B16(fajl, glyf.hely + e)) >= 0) continue;
+      // A composite glyph: its parts follow the header one by one.
+      size_t p = glyf.hely + e + 10;
+      const size_t veg = glyf.hely + v;
+      for (;;) {
+        if (p + 4 > veg) break;
+        const uint16_t jelzo = B16(fajl, p);
+        sor.push_back(B16(fajl, p + 2));
+        p += 4 + ((jelzo & 0x1) ? 4 : 2);
+        if (jelzo & 0x8) p += 2;
+        else if (jelzo & 0x40) p += 4;
+        else if (jelzo & 0x80) p += 8;
+        if (!(jelzo & 0x20)) break;
+      }
+    }
+    std::string ujGlyf, ujLoca;
+    for (uint32_t g = 0; g < glifek; ++g) {
+      Ir32(ujLoca, static_cast<uint32_t>(ujGlyf.size()));
+      const uint32_t e = GlifHely(g), v = GlifHely(g + 1);
+      if (kell[g] && e < v && v <= glyf.hossz) {
+        ujGlyf.append(fajl, glyf.hely + e, v - e);
+        ujGlyf.resize((ujGlyf.size() + 3) & ~size_t{3}, '\0');
+      }
+    }
+    Ir32(ujLoca, static_cast<uint32_t>(ujGlyf.size()));
+
+    std::vector<std::pair<std::string, std::string>> ki;
+    for (const char* nev : kTablak) {
+      const Tabla* t = Keres(nev);
+      if (!t) continue;
+      std::string adat;
+      if (std::strcmp(nev, "glyf") == 0) {
+        adat = std::move(ujGlyf);
+      } else if (std::strcmp(nev, "loca") == 0) {
+        adat = std::move(ujLoca);
+      } else {
+        adat = fajl.substr(t->hely, t->hossz);
+        if (std::strcmp(nev, "head") == 0) {
+          Ir16At(adat, 8, 0);  // the whole file's checksum adjustment, not kept up
+          Ir16At(adat, 10, 0);
+          Ir16At(adat, 50, 1);  // the glyph offsets are written long
+        } else if (std::strcmp(nev, "post") == 0 && adat.size() >= 32) {
+          // The glyph names are left out: the viewer finds the glyphs by the characters.
+          adat.resize(32);
+          Ir16At(adat, 0, 3);
+          Ir16At(adat, 2, 0);
+        }
+      }
+      ki.emplace_back(nev, std::move(adat));
+    }
+    std::string f;
+    Ir32(f, 0x00010000);
+    const auto n = static_cast<uint16_t>(ki.size());
+    uint16_t hatvany = 1, kitevo = 0;
+    while (hatvany * 2 <= n) {
+      hatvany = static_cast<uint16_t>(hatvany * 2);
+      ++kitevo;
+    }
+    Ir16(f, n);
+    Ir16(f, hatvany * 16u);
+    Ir16(f, kitevo);
+    Ir16(f, n * 16u - hatvany * 16u);
+    uint32_t hely = 12 + 16u * n;
+    for (const auto& [nev, adat] : ki) {
+      uint32_t osszeg = 0;
+      for (size_t i = 0; i < adat.size(); i += 4) {
+        uint32_t szo = 0;
+        for (size_t j = 0; j < 4; ++j) szo = szo << 8 | (i + j < adat.size() ? static_cast<uint8_t>(adat[i + j]) : 0u);
+        osszeg += szo;
+      }
+      f += nev;
+      Ir32(f, osszeg);
+      Ir32(f, hely);
+      Ir32(f, static_cast<uint32_t>(adat.size()));
+      hely += static_cast<uint32_t>((adat.size() + 3) & ~size_t{3});
+    }
+    for (const auto& [nev, adat] : ki) {
+      f += adat;
+      f.resize((f.size() + 3) & ~size_t{3}, '\0');
+    }
+    return f;
+  }
+};
+
+// A number of the page description: `jegyek` decimals at most, no trailing zeros. The
+// positions are reckoned in ten-thousandths of a point, so that relative moves add up exactly.
+void Szam(std::string& s, int64_t ertek, int jegyek = 4) {
+  if (ertek < 0) {
+    s += '-';
+    ertek = -ertek;
+  }
+  int64_t oszto = 1;
+  for (int i = 0; i < jegyek; ++i) oszto *= 10;
+  char b[24];
+  int n = 0;
+  int64_t egesz = ertek / oszto;
+  do {
+    b[n++] = static_cast<char>('0' + egesz % 10);
+    egesz /= 10;
+  } while (egesz);
+  while (n) s += b[--n];
+  int64_t tort = ertek % oszto;
+  if (tort) {
+    s += '.';
+    for (int64_t o = oszto / 10; tort; o /= 10) {
+      s += static_cast<char>('0' + tort / o);
+      tort %= o;
+    }
+  }
+}
+int64_t Tizezred(double v) { return std::llround(v * 10000); }
+void Szam(std::string& s, double v) { Szam(s, Tizezred(v)); }
+
+void Szoveglanc(std::string& s, std::string_view szoveg) {
+  s += '(';
+  for (const char c : szoveg) {
+    const auto b = static_cast<uint8_t>(c);
+    if (c == '(' || c == ')' || c == '\\') {
+      s += '\\';
+      s += c;
+    } else if (b < 32 || b >= 128) {
+      s += '\\';
+      s += static_cast<char>('0' + (b >> 6));
+      s += static_cast<char>('0' + (b >> 3 & 7));
+      s += static_cast<char>('0' + (b & 7));
+    } else {
+      s += c;
+    }
+  }
+  s += ')';
+}
+
+// The document information's text: UTF-16 with its byte order mark, so the accented title reads
+// right in every viewer.
+std::string Cim(const std::string& cim) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string s = "<FEFF";
+  for (const char16_t c : Cp1250ToUtf16(cim))
+    for (int i = 12; i >= 0; i -= 4) s += hex[c >> i & 0xF];
+  return s + '>';
+}
+
+// The objects whose numbers are fixed before the pages: the pages come after them.
+enum : uint32_t { kKatalogus = 1, kLapok, kInfo, kForrasok, kBetu0, kBetu1, kKodolas, kElsoSzabad };
+
 }  // namespace
 
 struct PdfIro::Allapot {
@@ -22,33 +333,142 @@ struct PdfIro::Allapot {
   std::string cim;
   bool tomorites = true;
   bool hiba = false;
-  HPDF_Doc doc = nullptr;
-  HPDF_Font betuk[2] = {nullptr, nullptr};
-  HPDF_REAL cellaEzred[2] = {0, 0};  // a character's advance in thousandths of the font size
-  HPDF_Page lap_ = nullptr;
+  std::string ut;
+  int fd = -1;
+  std::string ki;         // written bytes not yet handed to the file
+  uint64_t kiirva = 0;    // the bytes handed to the file
+  std::vector<uint64_t> helyek{0};  // each object's offset in the file, by its number
+  std::vector<uint32_t> lapObjektumok;
+  Betu betuk[2];
+  bool hasznalt[2][256] = {};
+  z_stream z{};
+  bool zElo = false;
+  std::string tartalom, tomoritett;  // the page being made
+  bool lapNyitva = false;
   int lapok = 0;
   // What the page's drawing state holds, so that each is set only when it changes.
-  bool szovegben = false;
-  bool vonalban = false;
+  bool szovegben = false, vonalban = false;
   int betu = -1;
-  HPDF_REAL meret = 0, koz = 0;
+  int64_t meret = 0, koz = 0;
+  int64_t sorX = 0, sorY = 0;  // where the text's last line started
 
   double Skala() const { return 72.0 / lap.dpi; }
-  HPDF_REAL X(int x) const { return static_cast<HPDF_REAL>(lap.balPt + x * Skala()); }
-  HPDF_REAL Y(int y) const { return static_cast<HPDF_REAL>(lap.magassagPt - lap.fentPt - y * Skala()); }
+  int64_t X(double x) const { return Tizezred(lap.balPt + x * Skala()); }
+  int64_t Y(double y) const { return Tizezred(lap.magassagPt - lap.fentPt - y * Skala()); }
+  uint64_t Hely() const { return kiirva + ki.size(); }
+
+  void Kiurites() {
+    if (hiba || ki.empty()) return;
+    size_t db = 0;
+    if (os::Write(fd, ki.data(), ki.size(), db) != 0 || db != ki.size()) hiba = true;
+    kiirva += ki.size();
+    ki.clear();
+  }
+  void KiIras() {
+    if (ki.size() >= (1u << 18)) Kiurites();
+  }
+  uint32_t UjObjektum() {
+    helyek.push_back(0);
+    return static_cast<uint32_t>(helyek.size() - 1);
+  }
+  void ObjektumKezdet(uint32_t n) {
+    helyek[n] = Hely();
+    ki += std::to_string(n);
+    ki += " 0 obj\n";
+  }
+  void Folyam(uint32_t n, const std::string& adat, const std::string& szotar, bool tomoritve) {
+    ObjektumKezdet(n);
+    ki += "<< /Length " + std::to_string(adat.size()) + szotar + (tomoritve ? " /Filter /FlateDecode" : "") +
+          " >>\nstream\n";
+    ki += adat;
+    ki += "\nendstream\nendobj\n";
+    KiIras();
+  }
+  bool Tomorites(const std::string& be, std::string& ered) {
+    if (!zElo) {
+      // The fastest level: the pages are text the first level already deflates to a quarter,
+      // and the default level takes twice the time for a tenth less.
+      if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
+      zElo = true;
+    } else if (deflateReset(&z) != Z_OK) {
+      return false;
+    }
+    ered.resize(deflateBound(&z, be.size()));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(be.data()));
+    z.avail_in = static_cast<uInt>(be.size());
+    z.next_out = reinterpret_cast<Bytef*>(ered.data());
+    z.avail_out = static_cast<uInt>(ered.size());
+    if (deflate(&z, Z_FINISH) != Z_STREAM_END) return false;
+    ered.resize(ered.size() - z.avail_out);
+    return true;
+  }
 
   void VonalVege() {
-    if (vonalban) HPDF_Page_Fill(lap_);
+    if (vonalban) tartalom += "f\n";
     vonalban = false;
   }
   void SzovegVege() {
-    if (szovegben) HPDF_Page_EndText(lap_);
+    if (szovegben) tartalom += "ET\n";
     szovegben = false;
   }
+  // The page made is written out and forgotten: only its object's place is kept.
   void LapVege() {
-    if (!lap_) return;
+    if (!lapNyitva) return;
+    lapNyitva = false;
     VonalVege();
     SzovegVege();
+    const uint32_t folyam = UjObjektum(), lapSzam = UjObjektum();
+    if (tomorites) {
+      if (!Tomorites(tartalom, tomoritett)) hiba = true;
+      Folyam(folyam, tomoritett, "", true);
+    } else {
+      Folyam(folyam, tartalom, "", false);
+    }
+    tartalom.clear();
+    ObjektumKezdet(lapSzam);
+    ki += "<< /Type /Page /Parent 2 0 R /MediaBox [ 0 0 ";
+    Szam(ki, lap.szelessegPt);
+    ki += ' ';
+    Szam(ki, lap.magassagPt);
+    ki += " ] /Resources 4 0 R /Contents " + std::to_string(folyam) + " 0 R >>\nendobj\n";
+    lapObjektumok.push_back(lapSzam);
+    KiIras();
+  }
+
+  void BetuIras(int b) {
+    const Betu& f = betuk[b];
+    const char* nev = b ? "SALVXB+DejaVuSansMono-Bold" : "SALVXA+DejaVuSansMono";
+    const uint32_t leiro = UjObjektum(), fajl = UjObjektum();
+    const std::string resz = f.Reszhalmaz(hasznalt[b]);
+    if (tomorites) {
+      if (!Tomorites(resz, tomoritett)) hiba = true;
+      Folyam(fajl, tomoritett, " /Length1 " + std::to_string(resz.size()), true);
+    } else {
+      Folyam(fajl, resz, " /Length1 " + std::to_string(resz.size()), false);
+    }
+    ObjektumKezdet(leiro);
+    ki += "<< /Type /FontDescriptor /FontName /";
+    ki += nev;
+    ki += " /Flags 33 /FontBBox [ " + std::to_string(f.bal) + ' ' + std::to_string(f.lent) + ' ' +
+          std::to_string(f.jobb) + ' ' + std::to_string(f.fent) + " ] /ItalicAngle ";
+    Szam(ki, f.dolesszog);
+    ki += " /Ascent " + std::to_string(f.emelkedes) + " /Descent " + std::to_string(f.sullyedes) + " /CapHeight " +
+          std::to_string(f.nagybetu) + " /StemV " + (b ? "120" : "80") + " /FontFile2 " + std::to_string(fajl) +
+          " 0 R >>\nendobj\n";
+    ObjektumKezdet(b ? kBetu1 : kBetu0);
+    ki += "<< /Type /Font /Subtype /TrueType /BaseFont /";
+    ki += nev;
+    ki += " /FirstChar " + std::to_string(kElsoKod) + " /LastChar 255 /Widths [";
+    for (int k = kElsoKod; k < 256; ++k) ki += ' ' + std::to_string(f.szelesseg[k]);
+    ki += " ] /Encoding 7 0 R /FontDescriptor " + std::to_string(leiro) + " 0 R >>\nendobj\n";
+    KiIras();
+  }
+
+  void Lezaras() {
+    if (fd < 0) return;
+    os::Close(fd);
+    fd = -1;
+    os::RemoveFile(ut);
   }
 };
 
@@ -59,7 +479,9 @@ PdfIro::PdfIro(Lap lap, const std::string& cim, bool tomorites) : a_(std::make_u
 }
 
 PdfIro::~PdfIro() {
-  if (a_->doc) HPDF_Free(a_->doc);
+  // A job given up leaves no half file behind.
+  a_->Lezaras();
+  if (a_->zElo) deflateEnd(&a_->z);
 }
 
 const char* PdfIro::BetuFajl(bool felkover) {
@@ -69,32 +491,37 @@ const char* PdfIro::BetuFajl(bool felkover) {
                   : "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 }
 
-bool PdfIro::Kezdes() {
+bool PdfIro::Kezdes(const std::string& ut) {
   Allapot& a = *a_;
-  a.doc = HPDF_New(HibaJelzes, &a.hiba);
-  if (!a.doc) return false;
-  if (a.tomorites) HPDF_SetCompressionMode(a.doc, HPDF_COMP_ALL);
-  HPDF_SetInfoAttr(a.doc, HPDF_INFO_TITLE, a.cim.c_str());
-  HPDF_SetInfoAttr(a.doc, HPDF_INFO_CREATOR, "Salvix");
-  for (int i = 0; i < 2; ++i) {
-    if (access(BetuFajl(i == 1), R_OK) != 0) return false;
-    const char* nev = HPDF_LoadTTFontFromFile(a.doc, BetuFajl(i == 1), HPDF_TRUE);
-    if (!nev || a.hiba) return false;
-    a.betuk[i] = HPDF_GetFont(a.doc, nev, "CP1250");
-    if (!a.betuk[i] || a.hiba) return false;
-    a.cellaEzred[i] = static_cast<HPDF_REAL>(HPDF_Font_GetUnicodeWidth(a.betuk[i], 'W'));
+  for (int i = 0; i < 2; ++i)
+    if (!a.betuk[i].Betoltes(BetuFajl(i == 1))) return false;
+  a.ut = ut;
+  if (os::Create(ut, a.fd) != 0) {
+    a.fd = -1;
+    return false;
   }
+  a.ki = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+  a.helyek.resize(kElsoSzabad, 0);
+  a.ObjektumKezdet(kKatalogus);
+  a.ki += "<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
+  a.ObjektumKezdet(kInfo);
+  a.ki += "<< /Title " + Cim(a.cim) + " /Creator (Salvix) >>\nendobj\n";
+  a.ObjektumKezdet(kForrasok);
+  a.ki += "<< /Font << /F0 5 0 R /F1 6 0 R >> >>\nendobj\n";
+  a.ObjektumKezdet(kKodolas);
+  a.ki += "<< /Type /Encoding /BaseEncoding /WinAnsiEncoding /Differences [";
+  for (int k = 128; k < 256; ++k)
+    if (*kFelsoNevek[k - 128]) a.ki += ' ' + std::to_string(k) + " /" + kFelsoNevek[k - 128];
+  a.ki += " ] >>\nendobj\n";
   return UjLap();
 }
 
 bool PdfIro::UjLap() {
   Allapot& a = *a_;
+  if (a.fd < 0) return false;
   a.LapVege();
-  a.lap_ = HPDF_AddPage(a.doc);
-  if (!a.lap_) return false;
+  a.lapNyitva = true;
   ++a.lapok;
-  HPDF_Page_SetWidth(a.lap_, static_cast<HPDF_REAL>(a.lap.szelessegPt));
-  HPDF_Page_SetHeight(a.lap_, static_cast<HPDF_REAL>(a.lap.magassagPt));
   a.betu = -1;
   a.meret = a.koz = 0;
   return !a.hiba;
@@ -104,31 +531,51 @@ int PdfIro::Lapok() const { return a_->lapok; }
 
 void PdfIro::Szoveg(int x, int alapvonal, const std::string& szoveg, bool felkover, double betuPx, double elorePx) {
   Allapot& a = *a_;
-  if (!a.lap_ || szoveg.empty()) return;
+  // The spaces around a run leave no mark: the run starts at its first letter, on the cell
+  // grid. The print file's lines are a fifth spaces, as much work saved here and in deflating.
+  const size_t eleje = szoveg.find_first_not_of(' ');
+  if (!a.lapNyitva || eleje == std::string::npos) return;
+  const size_t vege = szoveg.find_last_not_of(' ') + 1;
   a.VonalVege();
+  std::string& t = a.tartalom;
   if (!a.szovegben) {
-    HPDF_Page_BeginText(a.lap_);
+    t += "BT\n";
     a.szovegben = true;
+    a.sorX = a.sorY = 0;
   }
   const int b = felkover ? 1 : 0;
-  const auto meret = static_cast<HPDF_REAL>(betuPx * a.Skala());
+  const int64_t meret = Tizezred(betuPx * a.Skala());
   if (b != a.betu || meret != a.meret) {
-    HPDF_Page_SetFontAndSize(a.lap_, a.betuk[b], meret);
+    t += b ? "/F1 " : "/F0 ";
+    Szam(t, meret);
+    t += " Tf\n";
     a.betu = b;
     a.meret = meret;
   }
   // Every character advances by what the printer's grid gives it, not by the font's own width.
-  const auto koz = static_cast<HPDF_REAL>(elorePx * a.Skala() - a.cellaEzred[b] * meret / 1000);
+  // In hundred-thousandths: the difference adds up over a line's characters.
+  const int64_t koz = std::llround((elorePx * a.Skala() - a.betuk[b].szelesseg['W'] * (meret / 1e4) / 1000) * 1e5);
   if (koz != a.koz) {
-    HPDF_Page_SetCharSpace(a.lap_, koz);
+    Szam(t, koz, 5);
+    t += " Tc\n";
     a.koz = koz;
   }
-  HPDF_Page_TextOut(a.lap_, a.X(x), a.Y(alapvonal), szoveg.c_str());
+  const int64_t px = a.X(x + static_cast<double>(eleje) * elorePx), py = a.Y(alapvonal);
+  Szam(t, px - a.sorX);
+  t += ' ';
+  Szam(t, py - a.sorY);
+  t += " Td\n";
+  a.sorX = px;
+  a.sorY = py;
+  const std::string_view betuk(szoveg.data() + eleje, vege - eleje);
+  Szoveglanc(t, betuk);
+  t += " Tj\n";
+  for (const char c : betuk) a.hasznalt[b][static_cast<uint8_t>(c)] = true;
 }
 
 void PdfIro::Vonal(int x1, int y1, int x2, int y2, int vastagsagPx) {
   Allapot& a = *a_;
-  if (!a.lap_) return;
+  if (!a.lapNyitva) return;
   a.SzovegVege();
   // A line is filled as the desktop's painter writes it into its PDF files: the pen's outline,
   // reaching half the pen beyond both ends; a one-pixel pen is the hairline of a tenth of a
@@ -137,31 +584,40 @@ void PdfIro::Vonal(int x1, int y1, int x2, int y2, int vastagsagPx) {
   const double fel = (vastagsagPx > 1 ? vastagsagPx : 0.1) / 2;
   const double dx = x2 - x1, dy = y2 - y1, hossz = std::hypot(dx, dy);
   const double ex = hossz > 0 ? dx / hossz * fel : fel, ey = hossz > 0 ? dy / hossz * fel : 0;
-  auto pont = [&](double x, double y, bool elso) {
-    const auto px = static_cast<HPDF_REAL>(a.lap.balPt + x * a.Skala());
-    const auto py = static_cast<HPDF_REAL>(a.lap.magassagPt - a.lap.fentPt - y * a.Skala());
-    if (elso) HPDF_Page_MoveTo(a.lap_, px, py);
-    else HPDF_Page_LineTo(a.lap_, px, py);
+  std::string& t = a.tartalom;
+  auto pont = [&](double x, double y, const char* op) {
+    Szam(t, a.X(x));
+    t += ' ';
+    Szam(t, a.Y(y));
+    t += op;
   };
-  pont(x1 - ex - ey, y1 - ey + ex, true);
-  pont(x2 + ex - ey, y2 + ey + ex, false);
-  pont(x2 + ex + ey, y2 + ey - ex, false);
-  pont(x1 - ex + ey, y1 - ey - ex, false);
-  HPDF_Page_ClosePath(a.lap_);
+  pont(x1 - ex - ey, y1 - ey + ex, " m\n");
+  pont(x2 + ex - ey, y2 + ey + ex, " l\n");
+  pont(x2 + ex + ey, y2 + ey - ex, " l\n");
+  pont(x1 - ex + ey, y1 - ey - ex, " l\nh\n");
   a.vonalban = true;
 }
 
 void PdfIro::Kitoltes(int x1, int y1, int x2, int y2, int szin) {
   Allapot& a = *a_;
-  if (!a.lap_) return;
+  if (!a.lapNyitva) return;
   a.SzovegVege();
   a.VonalVege();
-  HPDF_Page_GSave(a.lap_);
-  HPDF_Page_SetRGBFill(a.lap_, ((szin >> 16) & 0xFF) / 255.0f, ((szin >> 8) & 0xFF) / 255.0f, (szin & 0xFF) / 255.0f);
-  HPDF_Page_Rectangle(a.lap_, a.X(x1), a.Y(y2), static_cast<HPDF_REAL>((x2 - x1) * a.Skala()),
-                      static_cast<HPDF_REAL>((y2 - y1) * a.Skala()));
-  HPDF_Page_Fill(a.lap_);
-  HPDF_Page_GRestore(a.lap_);
+  std::string& t = a.tartalom;
+  t += "q\n";
+  for (int eltolas : {16, 8, 0}) {
+    Szam(t, Tizezred(((szin >> eltolas) & 0xFF) / 255.0));
+    t += ' ';
+  }
+  t += "rg\n";
+  Szam(t, a.X(x1));
+  t += ' ';
+  Szam(t, a.Y(y2));
+  t += ' ';
+  Szam(t, (x2 - x1) * a.Skala());
+  t += ' ';
+  Szam(t, (y2 - y1) * a.Skala());
+  t += " re\nf\nQ\n";
 }
 
 void PdfIro::Keret(int x1, int y1, int x2, int y2, int vastagsagPx) {
@@ -171,29 +627,35 @@ void PdfIro::Keret(int x1, int y1, int x2, int y2, int vastagsagPx) {
   Vonal(x1, y2, x1, y1, vastagsagPx);
 }
 
-bool PdfIro::Mentes(const std::string& ut) {
+bool PdfIro::Mentes() {
   Allapot& a = *a_;
-  if (!a.doc || a.hiba) return false;
+  if (a.fd < 0) return false;
   a.LapVege();
-  if (HPDF_SaveToStream(a.doc) != HPDF_OK || a.hiba) return false;
-  int fd = -1;
-  if (os::Create(ut, fd) != 0) return false;
-  std::vector<HPDF_BYTE> b(1 << 16);
-  bool jo = true;
-  for (;;) {
-    HPDF_UINT32 db = static_cast<HPDF_UINT32>(b.size());
-    const HPDF_STATUS s = HPDF_ReadFromStream(a.doc, b.data(), &db);
-    size_t ki = 0;
-    if (db > 0 && (os::Write(fd, b.data(), db, ki) != 0 || ki != db)) jo = false;
-    if (!jo || s == HPDF_STREAM_EOF) break;
-    if (s != HPDF_OK) {
-      jo = false;
-      break;
-    }
+  a.BetuIras(0);
+  a.BetuIras(1);
+  a.ObjektumKezdet(kLapok);
+  a.ki += "<< /Type /Pages /Count " + std::to_string(a.lapObjektumok.size()) + " /Kids [";
+  for (const uint32_t n : a.lapObjektumok) a.ki += ' ' + std::to_string(n) + " 0 R";
+  a.ki += " ] >>\nendobj\n";
+  const uint64_t xref = a.Hely();
+  a.ki += "xref\n0 " + std::to_string(a.helyek.size()) + "\n0000000000 65535 f \n";
+  char sor[24];
+  for (size_t n = 1; n < a.helyek.size(); ++n) {
+    std::snprintf(sor, sizeof sor, "%010llu 00000 n \n", static_cast<unsigned long long>(a.helyek[n]));
+    a.ki += sor;
   }
+  a.ki += "trailer\n<< /Size " + std::to_string(a.helyek.size()) + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" +
+          std::to_string(xref) + "\n%%EOF\n";
+  a.Kiurites();
   // A full disk may only show when the file is closed.
-  if (os::Close(fd) != 0) jo = false;
-  return jo && !a.hiba;
+  if (a.hiba) {
+    a.Lezaras();
+    return false;
+  }
+  const int hiba = os::Close(a.fd);
+  a.fd = -1;
+  if (hiba != 0) os::RemoveFile(a.ut);
+  return hiba == 0;
 }
 
 }  // namespace platform

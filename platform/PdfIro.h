@@ -1,7 +1,9 @@
 #pragma once
 // Writing a PDF file of pages of fixed-pitch text and lines (the printouts of the print file) the
-// lean way: one content stream a page, deflated, and the print font embedded once, so a whole
-// office's payslips become a file in a fraction of what a general painter takes. Positions are
+// lean way: each page goes to the file as one deflated content stream as soon as the next one is
+// begun, and the print font is embedded once at the end with the glyphs the pages used, so a
+// whole office's payslips become a file in a fraction of the time and memory a general painter
+// takes, the memory not growing with the pages. Positions are
 // given in the device pixels of the page's printable area at `dpi`, as the printer canvas has
 // them, so the pages keep the printer's grid. Texts are Windows-1250.
 #include <memory>
@@ -22,8 +24,9 @@ class PdfIro {
   PdfIro(const PdfIro&) = delete;
   PdfIro& operator=(const PdfIro&) = delete;
 
-  // Loads the print fonts and starts the first page; false when a font file is missing or damaged.
-  bool Kezdes();
+  // Loads the print fonts, creates the file at `ut` and starts the first page; false when a font
+  // file is missing or damaged or the file cannot be created.
+  bool Kezdes(const std::string& ut);
   bool UjLap();  // false when the page could not be started
   // A run of text whose baseline is at (x, alapvonal); `betuPx` is the font's size and `elorePx`
   // the advance of every character, both in device pixels.
@@ -34,9 +37,9 @@ class PdfIro {
   void Keret(int x1, int y1, int x2, int y2, int vastagsagPx);
   int Lapok() const;
 
-  // Writes the file at `ut`; false when anything failed on the way, the file then incomplete or
-  // missing.
-  bool Mentes(const std::string& ut);
+  // Finishes the file; false when anything failed on the way, the file then removed. A job given
+  // up (the writer destroyed unfinished) leaves no file either.
+  bool Mentes();
 
   // The font files the pages are written with (regular, bold).
   static const char* BetuFajl(bool felkover);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <stdlib.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -36,12 +38,12 @@ class PdfIroTest : public ::testing::Test {
   // Two A4 pages at the printer's 1200 dpi, 10 points from the paper's corner, left readable.
   static bool Ket(const std::string& path) {
     platform::PdfIro pdf({595, 842, 10, 10, 1200}, "Salvix - nyomtatási eredmény", false);
-    if (!pdf.Kezdes()) return false;
+    if (!pdf.Kezdes(path)) return false;
     pdf.Szoveg(0, 155, "Bérjegyzék őűŐŰ", false, 167, 100);
     pdf.Vonal(50, 0, 50, 194, 1);
     if (!pdf.UjLap()) return false;
     pdf.Szoveg(1200, 155, "Második", true, 167, 100);
-    return pdf.Mentes(path);
+    return pdf.Mentes();
   }
   std::string dir;
 };
@@ -72,6 +74,106 @@ TEST_F(PdfIroTest, PagesCarryTheTextInWindows1250OnTheGridWithTheFontEmbedded) {
   EXPECT_NE(pdf.find("10 822.7"), std::string::npos);
 }
 
+// The bytes of a stream that starts at `hely` (its dictionary), inflated when deflated.
+std::string Folyam(const std::string& pdf, size_t hely) {
+  const size_t szotarVege = pdf.find(">>\nstream\n", hely);
+  const std::string szotar = pdf.substr(hely, szotarVege - hely);
+  const size_t hossz = std::stoul(szotar.substr(szotar.find("/Length ") + 8));
+  const size_t eleje = szotarVege + 10;
+  EXPECT_EQ(pdf.compare(eleje + hossz, 11, "\nendstream\n"), 0) << "the length is the stream's";
+  std::string adat = pdf.substr(eleje, hossz);
+  if (szotar.find("/FlateDecode") == std::string::npos) return adat;
+  std::string ki(8 << 20, '\0');
+  uLongf db = ki.size();
+  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(ki.data()), &db, reinterpret_cast<const Bytef*>(adat.data()), hossz), Z_OK);
+  ki.resize(db);
+  return ki;
+}
+
+TEST_F(PdfIroTest, TheFileIsWholeByTheBytes) {
+  platform::PdfIro pdf({595, 842, 10, 10, 1200}, "Bérjegyzék őű");
+  ASSERT_TRUE(pdf.Kezdes(dir + "/ki.pdf"));
+  for (int lap = 0; lap < 3; ++lap) {
+    if (lap) ASSERT_TRUE(pdf.UjLap());
+    pdf.Szoveg(0, 155, "Lap (" + std::to_string(lap + 1) + ") \\ ő", lap == 1, 167, 100);
+    pdf.Kitoltes(0, 200, 500, 300, 0xC0C0C0);
+  }
+  ASSERT_TRUE(pdf.Mentes());
+  const std::string f = Olvas(dir + "/ki.pdf");
+  ASSERT_EQ(f.rfind("%PDF-1.4\n", 0), 0u);
+  ASSERT_EQ(f.substr(f.size() - 6), "%%EOF\n");
+  // The cross-reference table: where it is, and every object where it says.
+  const size_t sx = f.rfind("startxref\n");
+  const size_t xref = std::stoul(f.substr(sx + 10));
+  ASSERT_EQ(f.compare(xref, 7, "xref\n0 "), 0);
+  const int objektumok = std::stoi(f.substr(xref + 7));
+  size_t sor = f.find('\n', xref + 5) + 1;
+  EXPECT_EQ(f.substr(sor, 20), "0000000000 65535 f \n");
+  for (int n = 1; n < objektumok; ++n) {
+    const std::string bejegyzes = f.substr(sor + 20 * static_cast<size_t>(n), 20);
+    ASSERT_EQ(bejegyzes.substr(10), " 00000 n \n") << n;
+    const std::string fej = std::to_string(n) + " 0 obj\n";
+    EXPECT_EQ(f.compare(std::stoul(bejegyzes.substr(0, 10)), fej.size(), fej), 0) << "object " << n;
+  }
+  EXPECT_EQ(f.compare(sor + 20 * static_cast<size_t>(objektumok), 8, "trailer\n"), 0);
+  EXPECT_NE(f.find("/Size " + std::to_string(objektumok) + " /Root 1 0 R"), std::string::npos);
+  EXPECT_EQ(Darab(f, std::regex(" obj\n")), objektumok - 1);
+
+  EXPECT_NE(f.find("/Count 3 /Kids [ "), std::string::npos);
+  EXPECT_EQ(Darab(f, std::regex(R"(/Type /Page[^s])")), 3);
+  EXPECT_EQ(Darab(f, std::regex("/Type /Font ")), 2) << "each face once, whatever the pages";
+  EXPECT_EQ(Darab(f, std::regex("/Type /Encoding")), 1);
+  EXPECT_NE(f.find("/Title <FEFF004200E90072006A006500670079007A00E9006B002001510171>"),
+            std::string::npos) << f.substr(0, 400);
+  std::string tartalom;
+  for (size_t h = f.find("<< /Length "); h != std::string::npos; h = f.find("<< /Length ", h + 1)) {
+    const std::string adat = Folyam(f, h);
+    const size_t l1 = f.find("/Length1 ", h);
+    if (l1 != std::string::npos && l1 < f.find("stream", h)) {
+      EXPECT_EQ(adat.size(), std::stoul(f.substr(l1 + 9))) << "the font program's own length";
+      EXPECT_EQ(adat.compare(0, 4, std::string("\0\1\0\0", 4)), 0);
+    } else {
+      tartalom += adat;
+    }
+  }
+  for (const char* szoveg : {R"((Lap \(1\) \\ \365) Tj)", R"((Lap \(2\) \\ \365) Tj)", R"((Lap \(3\) \\ \365) Tj)",
+                             "0.7529 0.7529 0.7529 rg"})
+    EXPECT_NE(tartalom.find(szoveg), std::string::npos) << szoveg << "\n" << tartalom;
+}
+
+TEST_F(PdfIroTest, APageIsInTheFileOnceTheNextBeginsAndNotKeptInMemory) {
+  const std::string ut = dir + "/ki.pdf";
+  platform::PdfIro pdf({595, 842, 10, 10, 1200}, "sok", false);
+  ASSERT_TRUE(pdf.Kezdes(ut));
+  auto lapok = [&](int db) {
+    for (int i = 0; i < db; ++i) {
+      ASSERT_TRUE(pdf.UjLap());
+      for (int s = 0; s < 40; ++s)
+        pdf.Szoveg(0, 155 + 200 * s, "Munkáltató által fizetési kötelezettség: 115'869,40 Ft", s % 3 == 0, 167, 100);
+    }
+  };
+  lapok(200);
+  const size_t foglalt = mallinfo2().uordblks;
+  lapok(2000);
+  const size_t utana = mallinfo2().uordblks;
+  // 2,000 pages are some 7 MB of page description; what the writer keeps of them is their
+  // places in the file.
+  EXPECT_LT(utana, foglalt + (256 << 10)) << foglalt << " -> " << utana;
+  EXPECT_GT(std::filesystem::file_size(ut), 2200u * 3000) << "written as they are made";
+  ASSERT_TRUE(pdf.Mentes());
+  EXPECT_NE(Olvas(ut).find("/Count 2201 "), std::string::npos);
+}
+
+TEST_F(PdfIroTest, AJobGivenUpLeavesNoFile) {
+  {
+    platform::PdfIro pdf({595, 842, 10, 10, 1200}, "félbe", false);
+    ASSERT_TRUE(pdf.Kezdes(dir + "/ki.pdf"));
+    pdf.Szoveg(0, 155, "a", false, 167, 100);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/ki.pdf"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir + "/ki.pdf"));
+}
+
 TEST_F(PdfIroTest, AFileThatCannotBeWrittenWholeIsAFailure) {
   EXPECT_FALSE(Ket(dir + "/nincs/ki.pdf"));
   struct Case {
@@ -82,6 +184,7 @@ TEST_F(PdfIroTest, AFileThatCannotBeWrittenWholeIsAFailure) {
     SCOPED_TRACE(c.name);
     os::FailNthCall(c.op, 1, ENOSPC);
     EXPECT_FALSE(Ket(dir + "/ki.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/ki.pdf")) << "no half file";
     os::ClearFaults();
   }
   os::CutNthCall(os::Op::Write, 1, 100, 0);

@@ -174,7 +174,10 @@ ui::Canvas* QtPrinter::BeginFixedPitchJob(const std::string& title, bool landsca
   lap.fentPt = terulet.y() * 72.0 / dpi;
   lap.dpi = dpi;
   pdf_ = std::make_unique<platform::PdfIro>(lap, title);
-  if (!pdf_->Kezdes()) return BeginJob(title, landscape);
+  if (!pdf_->Kezdes(FromQt(printer_.outputFileName()))) {
+    pdf_.reset();
+    return BeginJob(title, landscape);
+  }
   pdfCanvas_ = std::make_unique<PdfVaszon>(*pdf_, dpi, terulet.width(), terulet.height());
   return pdfCanvas_.get();
 }
@@ -189,7 +192,7 @@ bool QtPrinter::NewPage() {
 bool QtPrinter::EndJob() {
   if (pdf_) {
     pdfCanvas_.reset();
-    const bool jo = pdf_->Mentes(FromQt(printer_.outputFileName()));
+    const bool jo = pdf_->Mentes();
     pdf_.reset();
     return jo;
   }
