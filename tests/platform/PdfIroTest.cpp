@@ -94,7 +94,9 @@ TEST_F(PdfIroTest, TheFileIsWholeByTheBytes) {
   platform::PdfIro pdf({595, 842, 10, 10, 1200}, "Bérjegyzék őű");
   ASSERT_TRUE(pdf.Kezdes(dir + "/ki.pdf"));
   for (int lap = 0; lap < 3; ++lap) {
-    if (lap) ASSERT_TRUE(pdf.UjLap());
+    if (lap) {
+      ASSERT_TRUE(pdf.UjLap());
+    }
     pdf.Szoveg(0, 155, "Lap (" + std::to_string(lap + 1) + ") \\ ő", lap == 1, 167, 100);
     pdf.Kitoltes(0, 200, 500, 300, 0xC0C0C0);
   }
