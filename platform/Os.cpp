@@ -76,9 +76,11 @@ int64_t ModositasIdo(const struct stat& st) {
 
 // The system name of the entry of folder `dir` equal to `comp` but for letter case; the first
 // one the folder lists, empty when none.
-std::string NevKereses(const std::string& dir, const std::string& comp) {
+std::string NevKereses(const std::string& dir, const std::string& comp, bool* mappaVan = nullptr) {
   struct stat st {};
-  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+  const bool van = ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (mappaVan) *mappaVan = van;
+  if (!van) {
     Listazasok().erase(dir);
     return {};
   }
@@ -120,8 +122,9 @@ class MappaValtozas {
                 it->second.inode == st.st_ino;
     nev_ = sysPath.substr(sysPath.find_last_of('/') == std::string::npos ? 0 : sysPath.find_last_of('/') + 1);
   }
-  // Called after the change, whether it succeeded or not.
-  void Megtortent() {
+  // Called after the change, whether it succeeded or not; `van` tells whether the name is there
+  // now when the caller knows it (-1: it is looked at).
+  void Megtortent(int van = -1) {
     auto it = Listazasok().find(mappa_);
     if (it == Listazasok().end()) return;
     Listazas& l = it->second;
@@ -132,7 +135,7 @@ class MappaValtozas {
       return;
     }
     struct stat f {};
-    const bool van = ::lstat(ut_.c_str(), &f) == 0;
+    if (van < 0) van = ::lstat(ut_.c_str(), &f) == 0 ? 1 : 0;
     const auto n = l.nevek.find(UpperCase(Utf8ToCp1250(nev_)));
     if (n != l.nevek.end() && n->second != nev_) {
       Listazasok().erase(it);
@@ -171,24 +174,18 @@ uint64_t FolderListingsRead() { return listazasokSzama; }
 
 void MappaListazasokElengedese() { std::unordered_map<std::string, Listazas>().swap(Listazasok()); }
 
-std::string ToSystemPath(const std::string& path) {
+namespace {
+
+// The path as written, in the system's encoding and separators.
+std::string Pontos(const std::string& path) {
   std::string exact = Cp1250ToUtf8(path);
   for (auto& c : exact)
     if (c == '\\') c = '/';
-  if (exact.empty() || ExistsUtf8(exact)) return exact;
+  return exact;
+}
 
-  // Most often only the file is missing in its folder as written (a new file, or one copied
-  // from Windows in other letters): one look at the folder's listing settles it.
-  const auto per = exact.find_last_of('/');
-  if (per != std::string::npos && per > 0) {
-    const std::string mappa = exact.substr(0, per);
-    const std::string nev = path.substr(path.find_last_of("/\\") + 1);
-    if (!nev.empty() && nev != "." && nev != ".." && ExistsUtf8(mappa)) {
-      std::string match = NevKereses(mappa, nev);
-      return mappa + "/" + (match.empty() ? exact.substr(per + 1) : match);
-    }
-  }
-
+// The letter-case resolution of a path, component by component from its start.
+std::string KomponensenkentFeloldas(const std::string& path) {
   auto parts = SplitPath(path);
   std::string built;
   size_t i = 0;
@@ -216,24 +213,89 @@ std::string ToSystemPath(const std::string& path) {
   return built;
 }
 
+// The letter-case resolution of a path that does not exist as written (`exact`).
+std::string Feloldas(const std::string& path, const std::string& exact) {
+  const auto per = exact.find_last_of('/');
+  const auto perCp = path.find_last_of("/\\");
+  if (per == std::string::npos || per == 0 || perCp == std::string::npos) return KomponensenkentFeloldas(path);
+  const std::string nev = path.substr(perCp + 1);
+  if (nev.empty() || nev == "." || nev == "..") return KomponensenkentFeloldas(path);
+  // Most often only the file is missing in its folder as written (a new file, or one copied
+  // from Windows in other letters): one look at the folder's listing settles it.
+  const std::string mappa = exact.substr(0, per);
+  bool mappaVan = false;
+  std::string match = NevKereses(mappa, nev, &mappaVan);
+  if (mappaVan) return mappa + "/" + (match.empty() ? exact.substr(per + 1) : match);
+  // The folder is not there as written either: it is resolved from the nearest folder that is,
+  // so that a file asked for in a folder that is nowhere (an earlier year's) costs a few looks.
+  const std::string feloldottMappa = Feloldas(path.substr(0, perCp), mappa);
+  if (feloldottMappa == mappa) return exact;
+  match = NevKereses(feloldottMappa, nev);
+  return feloldottMappa + "/" + (match.empty() ? exact.substr(per + 1) : match);
+}
+
+// Makes `hivas` (0 or an errno) on the path as written, and only when that finds nothing
+// resolves the letter case and makes it again: a path that exists as written costs the one
+// call its operation needs. An operation that would create a name as written where another
+// letter case of it exists must not use this.
+template <class Hivas>
+int Utvonalon(const std::string& path, Hivas&& hivas) {
+  const std::string exact = Pontos(path);
+  const int err = hivas(exact);
+  if (err != ENOENT || exact.empty()) return err;
+  const std::string sys = Feloldas(path, exact);
+  return sys == exact ? err : hivas(sys);
+}
+
+int StatUtvonalon(const std::string& path, struct stat& st) {
+  return Utvonalon(path, [&](const std::string& p) { return ::stat(p.c_str(), &st) < 0 ? errno : 0; });
+}
+
+// Opens an existing file (never creates it).
+int NyitasUtvonalon(const std::string& path, int flags, int& fd) {
+  return Utvonalon(path, [&](const std::string& p) {
+    fd = ::open(p.c_str(), flags | O_CLOEXEC);
+    return fd < 0 ? errno : 0;
+  });
+}
+
+}  // namespace
+
+std::string ToSystemPath(const std::string& path) {
+  std::string exact = Pontos(path);
+  if (exact.empty() || ExistsUtf8(exact)) return exact;
+  return Feloldas(path, exact);
+}
+
 int Open(const std::string& path, bool write, int& fd) {
   fd = -1;
   if (int e = Injected(Op::Open, path)) return e;
-  std::string sys = ToSystemPath(path);
-  struct stat st {};
-  if (::stat(sys.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return EISDIR;
-  fd = ::open(sys.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-  return fd < 0 ? errno : 0;
+  if (int err = NyitasUtvonalon(path, write ? O_RDWR : O_RDONLY, fd)) return err;
+  // Opening a folder for writing fails by itself; for reading it must be told apart here.
+  if (!write) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+      ::close(fd);
+      fd = -1;
+      return EISDIR;
+    }
+  }
+  return 0;
 }
 
 int Create(const std::string& path, int& fd) {
   fd = -1;
   if (int e = Injected(Op::Create, path)) return e;
-  const std::string sys = ToSystemPath(path);
+  // A file that is there as written is only emptied: no name changes in its folder.
+  const std::string exact = Pontos(path);
+  fd = exact.empty() ? -1 : ::open(exact.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
+  if (fd >= 0) return 0;
+  if (!exact.empty() && errno != ENOENT) return errno;
+  const std::string sys = exact.empty() ? exact : Feloldas(path, exact);
   MappaValtozas v(sys);
   fd = ::open(sys.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
-  v.Megtortent();
+  v.Megtortent(1);
   return 0;
 }
 
@@ -379,8 +441,8 @@ int Close(int fd) {
 
 int AppendToFile(const std::string& path, const void* buf, size_t len) {
   if (int e = Injected(Op::Open, path)) return e;
-  int fd = ::open(ToSystemPath(path).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) return errno;
+  int fd = -1;
+  if (int err = NyitasUtvonalon(path, O_WRONLY | O_APPEND, fd)) return err;
   size_t put = 0;
   int err = Write(fd, buf, len, put);
   int closeErr = Close(fd);
@@ -396,8 +458,8 @@ int SyncFile(int fd) {
 
 int SyncPath(const std::string& path) {
   if (int e = Injected(Op::Sync, path)) return e;
-  int fd = ::open(ToSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
+  int fd = -1;
+  if (int err = NyitasUtvonalon(path, O_RDONLY, fd)) return err;
   int err = ::fsync(fd) < 0 ? errno : 0;
   ::close(fd);
   return err;
@@ -405,8 +467,8 @@ int SyncPath(const std::string& path) {
 
 int SyncDir(const std::string& dir) {
   if (int e = Injected(Op::Sync, dir)) return e;
-  int fd = ::open(ToSystemPath(dir.empty() ? std::string(".") : dir).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
+  int fd = -1;
+  if (int err = NyitasUtvonalon(dir.empty() ? std::string(".") : dir, O_RDONLY | O_DIRECTORY, fd)) return err;
   // Some shares cannot flush a folder; the data of the files is what matters most there.
   int err = ::fsync(fd) < 0 && errno != EINVAL && errno != EROFS ? errno : 0;
   ::close(fd);
@@ -416,6 +478,8 @@ int SyncDir(const std::string& dir) {
 int OpenAlways(const std::string& path, int& fd) {
   fd = -1;
   if (int e = Injected(Op::Lock, path)) return e;
+  // Created only where no letter case of the name is there.
+  if (int err = NyitasUtvonalon(path, O_RDWR, fd); err != ENOENT) return err;
   fd = ::open(ToSystemPath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   return fd < 0 ? errno : 0;
 }
@@ -465,8 +529,8 @@ int LockHeldByOther(int fd, int64_t start, int64_t len, LockKind kind, bool& hel
 int AppendAtBoundary(const std::string& path, const void* buf, size_t len, size_t unit) {
   if (int e = Injected(Op::Open, path)) return e;
   // Append mode as well: a writer that does not lock (an older program) is never overwritten.
-  int fd = ::open(ToSystemPath(path).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) return errno;
+  int fd = -1;
+  if (int err = NyitasUtvonalon(path, O_WRONLY | O_APPEND, fd)) return err;
   // Held until the descriptor closes. A share without record locks still gets the append.
   struct flock fl = LockRange(0, 0, LockKind::Exclusive);
   while (::fcntl(fd, F_SETLKW, &fl) < 0 && errno == EINTR) {
@@ -503,13 +567,13 @@ std::string HostName() {
 
 bool FileExists(const std::string& path) {
   struct stat st {};
-  return ::stat(ToSystemPath(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return StatUtvonalon(path, st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 bool DirExists(const std::string& path) {
   if (path.empty()) return false;
   struct stat st {};
-  return ::stat(ToSystemPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return StatUtvonalon(path, st) == 0 && S_ISDIR(st.st_mode);
 }
 
 int MakeDir(const std::string& path) {
@@ -529,11 +593,12 @@ void SetCreationMode(unsigned fileMode) {
 
 int RemoveFile(const std::string& path) {
   if (int e = Injected(Op::Remove, path)) return e;
-  const std::string sys = ToSystemPath(path);
-  MappaValtozas v(sys);
-  int err = ::unlink(sys.c_str()) < 0 ? errno : 0;
-  v.Megtortent();
-  return err;
+  return Utvonalon(path, [](const std::string& sys) {
+    MappaValtozas v(sys);
+    const int err = ::unlink(sys.c_str()) < 0 ? errno : 0;
+    if (err != ENOENT) v.Megtortent(err ? -1 : 0);
+    return err;
+  });
 }
 
 int RenameFile(const std::string& from, const std::string& to) {
@@ -550,7 +615,7 @@ int FileSize(const std::string& path, int64_t& size) {
   size = 0;
   if (int e = Injected(Op::Stat, path)) return e;
   struct stat st {};
-  if (::stat(ToSystemPath(path).c_str(), &st) < 0) return errno;
+  if (int err = StatUtvonalon(path, st)) return err;
   size = st.st_size;
   return 0;
 }
@@ -559,7 +624,7 @@ int PathStamp(const std::string& path, uint64_t& device, uint64_t& inode, int64_
   device = inode = 0;
   size = mtimeNs = 0;
   struct stat st {};
-  if (::stat(ToSystemPath(path).c_str(), &st) < 0) return errno;
+  if (int err = StatUtvonalon(path, st)) return err;
   device = static_cast<uint64_t>(st.st_dev);
   inode = static_cast<uint64_t>(st.st_ino);
   size = st.st_size;
@@ -570,7 +635,7 @@ int PathStamp(const std::string& path, uint64_t& device, uint64_t& inode, int64_
 int KeepPermissions(const std::string& path, int fd) {
   if (int e = Injected(Op::Stat, path)) return e;
   struct stat st {};
-  if (::stat(ToSystemPath(path).c_str(), &st) < 0) return errno == ENOENT ? 0 : errno;
+  if (int err = StatUtvonalon(path, st)) return err == ENOENT ? 0 : err;
   return ::fchmod(fd, st.st_mode & 07777) < 0 ? errno : 0;
 }
 
@@ -578,14 +643,19 @@ int ModificationTime(const std::string& path, int64_t& unixSeconds) {
   unixSeconds = 0;
   if (int e = Injected(Op::Stat, path)) return e;
   struct stat st {};
-  if (::stat(ToSystemPath(path).c_str(), &st) < 0) return errno;
+  if (int err = StatUtvonalon(path, st)) return err;
   unixSeconds = st.st_mtime;
   return 0;
 }
 
 std::vector<std::string> ListDir(const std::string& path) {
   std::vector<std::string> names;
-  if (DIR* d = ::opendir(ToSystemPath(path).c_str())) {
+  DIR* d = nullptr;
+  Utvonalon(path, [&](const std::string& sys) {
+    d = ::opendir(sys.c_str());
+    return d ? 0 : errno;
+  });
+  if (d) {
     while (dirent* e = ::readdir(d)) {
       std::string n = e->d_name;
       if (n != "." && n != "..") names.push_back(Utf8ToCp1250(n));
@@ -603,7 +673,8 @@ std::string CurrentDir() {
 
 int ChangeDir(const std::string& path) {
   if (int e = Injected(Op::ChDir, path)) return e;
-  if (::chdir(ToSystemPath(path).c_str()) < 0) return errno;
+  if (int err = Utvonalon(path, [](const std::string& sys) { return ::chdir(sys.c_str()) < 0 ? errno : 0; }))
+    return err;
   // Listings of relative folders belonged to the old working folder.
   Listazasok().clear();
   return 0;

@@ -20,6 +20,26 @@ struct FajlPecset {
   bool operator==(const FajlPecset&) const = default;
 };
 
+// One piece of work (a calculation) that reads files it does not change itself: while it lasts,
+// what is kept of a file the piece has already looked at is taken without looking again, so that
+// a file asked for every line of a calculation is looked at once for it. What another workstation
+// writes meanwhile is seen by the next piece. Pieces may nest; the outermost one counts.
+class FajlNezesKor {
+ public:
+  FajlNezesKor() {
+    if (melyseg_++ == 0) ++szamlalo_;
+  }
+  ~FajlNezesKor() { --melyseg_; }
+  FajlNezesKor(const FajlNezesKor&) = delete;
+  FajlNezesKor& operator=(const FajlNezesKor&) = delete;
+  // The piece under way, 0 outside any: what was looked at in the piece numbered so may be trusted.
+  static uint64_t Aktualis() { return melyseg_ > 0 ? szamlalo_ : 0; }
+
+ private:
+  static inline int melyseg_ = 0;
+  static inline uint64_t szamlalo_ = 0;
+};
+
 // The stamp of the file at `ut` now; none when it cannot be had (the file is missing).
 inline std::optional<FajlPecset> FajlPecsetje(const std::string& ut) {
   FajlPecset p;

@@ -26,6 +26,9 @@ class RecordFile {
   RecordFile& operator=(const RecordFile&) = delete;
 
   int RecordSize() const { return recSize_; }
+  // Grows with every change this program makes to the open file through any file variable; 0
+  // when closed. A reader that keeps what it found sees by it whether this program changed it.
+  uint64_t Valtozat() const { return valtozat_ ? *valtozat_ : 0; }
   void SetRecordSize(int size);
 
   void Assign(const std::string& path);

@@ -215,6 +215,21 @@ int KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora) {
   kivettora = 0;
   int napok = 0;
   if (honap <= 0) return 0;
+  // A calculation asks it for each line that pays leave; the months' files are looked at once
+  // for it.
+  struct Valasz {
+    uint64_t kor = 0;
+    int32_t ssz = 0, jvssz = 0;
+    int honap = 0, napok = 0;
+    double ora = 0;
+  };
+  static Valasz utolso;
+  const uint64_t kor = FajlNezesKor::Aktualis();
+  if (kor != 0 && utolso.kor == kor && utolso.ssz == ssz && utolso.jvssz == jvssz && utolso.honap == honap) {
+    kivettora = utolso.ora;
+    return utolso.napok;
+  }
+  utolso.kor = 0;
   const std::vector<JVMtype> bejegyzesek = MunkaBejegyzesek(ssz, jvssz);
   for (int ho = 1; ho <= honap && ho <= 12; ++ho) {
     const HaviSzabadsagok& m = HonapSzabadsagai(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
@@ -231,6 +246,7 @@ int KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora) {
       for (const double ora : h.orak) kivettora += ora > 0 ? ora : napiora;
     }
   }
+  utolso = Valasz{kor, ssz, jvssz, honap, napok, kivettora};
   return napok;
 }
 

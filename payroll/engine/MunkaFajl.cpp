@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlbolKepzett.h"
+#include "core/files/IoError.h"
 #include "core/files/MegtartottAdatok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
@@ -49,14 +51,19 @@ HetiEloleg ElolegBajtokbol(const std::vector<uint8_t>& b) {
   return e;
 }
 
-// Where each employee's records lie in a file that stayed the same between two look-ups: the
-// calculation of every relationship asks the year's earlier months for each of them, and a pass
-// over each of those months per relationship made a large company's run quadratic. A file that
-// changes between look-ups (the month being recorded) is read through as before.
+// Where each employee's records lie in a file, kept while the file stays the one they were taken
+// from: the calculation of every relationship asks the year's earlier months for each of them, and
+// a pass over each of those months per relationship made a large company's run quadratic. The
+// file stays open between look-ups, so that a look-up costs one look at the file's stamp and the
+// reads of the employee's records. A file that changes between look-ups is read through again.
 struct DolgozoHelyek {
   std::optional<FajlPecset> pecset;
   bool kesz = false;
   std::unordered_map<int32_t, std::vector<int64_t>> hely;
+  std::unique_ptr<RecordFile> f;
+  // The calculation that last looked at the file, and the open file's change count then: within
+  // one calculation a file it has looked at and not changed is taken as it was.
+  uint64_t kor = 0, valtozat = 0;
 };
 
 // Recording appends each calculation to the month it is in: the places of what was appended are
@@ -88,32 +95,61 @@ void HelyekHozzafuzes(const std::string& ut, const FajlPecset& elotte, const Faj
   h.pecset = utana;
 }
 
+// The stamp of the file at `ut`; none when it is missing. A look that gives no answer throws: a
+// file that cannot be seen is never taken for one without records.
+std::optional<FajlPecset> LetezoPecset(const std::string& ut) {
+  if (!FajlLetezik(ut)) return std::nullopt;
+  FajlPecset p;
+  const int err = platform::os::PathStamp(ut, p.eszkoz, p.inode, p.meret, p.ido);
+  if (err == ENOENT || err == ENOTDIR) return std::nullopt;
+  if (err) throw IoError(IoCodeFromErrno(err, ut), ut, platform::os::Op::Stat);
+  return p;
+}
+
 // The records of a file, or with `csakDolgozo` only that employee's: every record the work file
 // draws on starts with the employee code, so the others are passed over without decoding.
 std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int meret, int32_t csakDolgozo) {
   if (csakDolgozo == 0) return ReadAllRecordsRaw(ut, meret);
   std::vector<std::vector<uint8_t>> v;
-  if (!FajlLetezik(ut)) return v;
+  const uint64_t kor = FajlNezesKor::Aktualis();
   DolgozoHelyek& h = HelyekFajlonkent()[ut];
-  const auto pecset = FajlPecsetje(ut);
-  const bool valtozatlan = pecset && h.pecset && *pecset == *h.pecset;
+  const bool hianyzott = kor != 0 && h.kor == kor && !h.pecset;
+  const bool latott = kor != 0 && h.kor == kor && h.kesz && h.f && h.f->RecordSize() == meret &&
+                      h.f->Valtozat() == h.valtozat;
+  if (hianyzott) return v;
+  const auto pecset = latott ? h.pecset : LetezoPecset(ut);
+  h.kor = kor;
+  if (!pecset) {
+    // Missing: nothing kept but that, for the rest of the calculation.
+    h.kesz = false;
+    h.hely.clear();
+    h.f.reset();
+    h.pecset.reset();
+    return v;
+  }
+  const bool valtozatlan = h.pecset && *pecset == *h.pecset && h.f && h.f->RecordSize() == meret;
   if (!valtozatlan) {
     h.kesz = false;
     h.hely.clear();
+    h.f.reset();
     h.pecset = pecset;
   }
+  if (h.f) h.valtozat = h.f->Valtozat();
   // An employee the kept places hold nothing of has nothing in the unchanged file: most
-  // calculations look up garnishments and splits nobody has, and need not open the file for it.
-  if (valtozatlan && h.kesz && h.hely.find(csakDolgozo) == h.hely.end()) return v;
-  RecordFile f(meret);
-  f.Assign(ut);
-  f.OpenRead();
-  OpenForBlock nyitva(f);
-  std::vector<uint8_t> b(static_cast<size_t>(meret));
-  bool atolvas = !valtozatlan || !h.kesz;
-  if (!atolvas) {
-    if (const auto it = h.hely.find(csakDolgozo); it != h.hely.end()) {
-      for (const int64_t i : it->second) {
+  // calculations look up garnishments and splits nobody has, and need not read the file for it.
+  if (h.kesz && h.hely.find(csakDolgozo) == h.hely.end()) return v;
+  try {
+    if (!h.f) {
+      auto f = std::make_unique<RecordFile>(meret);
+      f->Assign(ut);
+      f->OpenRead();
+      h.f = std::move(f);
+    }
+    RecordFile& f = *h.f;
+    std::vector<uint8_t> b(static_cast<size_t>(meret));
+    bool atolvas = !h.kesz;
+    if (!atolvas) {
+      for (const int64_t i : h.hely.find(csakDolgozo)->second) {
         f.Seek(i);
         f.ReadRaw(b.data());
         int32_t ssz;
@@ -121,7 +157,6 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
         if (ssz != csakDolgozo) {
           // Not what the places said: the whole file decides, and the places are taken again.
           v.clear();
-          h.kesz = false;
           h.hely.clear();
           atolvas = true;
           break;
@@ -129,21 +164,24 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
         v.push_back(b);
       }
     }
-  }
-  if (atolvas) {
-    // The places are kept once the file is seen unchanged since the last look-up.
-    const bool indexel = valtozatlan;
-    f.Seek(0);
-    for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
-      f.ReadRaw(b.data());
-      int32_t ssz;
-      std::memcpy(&ssz, b.data(), 4);
-      if (indexel) h.hely[ssz].push_back(i);
-      if (ssz == csakDolgozo) v.push_back(b);
+    if (atolvas) {
+      // The places are taken on the way through: the next look-up of an unchanged file uses them.
+      h.kesz = false;
+      f.Seek(0);
+      for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
+        f.ReadRaw(b.data());
+        int32_t ssz;
+        std::memcpy(&ssz, b.data(), 4);
+        h.hely[ssz].push_back(i);
+        if (ssz == csakDolgozo) v.push_back(b);
+      }
+      h.kesz = true;
     }
-    h.kesz = indexel;
+    h.valtozat = f.Valtozat();
+  } catch (...) {
+    HelyekFajlonkent().erase(ut);
+    throw;
   }
-  nyitva.Close();
   return v;
 }
 

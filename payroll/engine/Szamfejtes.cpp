@@ -1,5 +1,6 @@
 #include "payroll/engine/Szamfejtes.h"
 
+#include "core/files/FajlbolKepzett.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/AdatFajlok.h"
@@ -115,6 +116,9 @@ constexpr Lepes kLepesek[] = {
 }  // namespace
 
 void SzamfejtesFuttatas(SzamfejtesKornyezet& k) {
+  // The earlier months and the master files the steps read stay as they are during one
+  // calculation: each is looked at once for it, not once for every line that asks.
+  FajlNezesKor kor;
   if (k.jelolt.size() != k.tetelek.size()) k.jelolt.assign(k.tetelek.size(), true);
   for (const Lepes& l : kLepesek) l.fut(k);
   JRmunkaIras(k);

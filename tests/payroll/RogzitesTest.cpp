@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
@@ -288,6 +289,38 @@ TEST_F(Rogzites, AnEmployeesResultsFollowTheMonthBetweenQuestions) {
   kit::WriteRecords<BJtype>(BERJutvonal(3), berj);
   EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 0u);
   EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 3u);
+}
+
+// One calculation looks at each month once; what another workstation writes meanwhile, a month
+// it creates included, counts from the next calculation on. A look that fails is an error, never a
+// month without results.
+TEST_F(Rogzites, ACalculationLooksAtEachMonthOnceAndTheNextSeesOthersChanges) {
+  tetelek = {Tetel("1101", 300000), Tetel("2111", 30000)};
+  SzamfejtesRogzitese(k, tetelek);
+  auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  auto masik = berj;
+  for (const BJtype& r : berj)
+    if (r.ssz == 1) masik.push_back(r);
+  {
+    FajlNezesKor kor;
+    ASSERT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 1u);
+    EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(4), 1).size(), 0u);
+    kit::WriteRecords<BJtype>(BERJutvonal(3), masik);
+    kit::WriteRecords<BJtype>(BERJutvonal(4), masik);
+    EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 1u);
+    EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(4), 1).size(), 0u);
+  }
+  {
+    FajlNezesKor kor;
+    EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 2u);
+    EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(4), 1).size(), 2u);
+  }
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 2u);
+  FajlNezesKor kor;
+  platform::os::FailNthCall(platform::os::Op::Stat, 1, EIO);
+  EXPECT_THROW(DolgozoEredmenyei(BERJutvonal(5), 1), IoError);
+  platform::os::ClearFaults();
+  EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(5), 1).size(), 0u);
 }
 
 TEST_F(Rogzites, ASplitThatDoesNotReduceTheDebtIsBookedTwice) {

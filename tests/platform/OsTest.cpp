@@ -97,4 +97,72 @@ TEST_F(ResolverTest, AKeptListingFollowsChangesMadeHereAndElsewhere) {
   EXPECT_EQ(os::ToSystemPath(dir + "/CEG1/X.DTA"), dir + "/Ceg1/x.dta");
 }
 
+
+// Each operation tries the path as written first; a name there only in other letters (a folder
+// or a file copied from Windows) must still be found, and a create or an open-or-create must
+// reach the file that is there rather than add a second name beside it.
+TEST_F(ResolverTest, EveryOperationFindsANameWrittenInOtherLetters) {
+  ::mkdir((dir + "/Ceg1").c_str(), 0755);
+  auto tartalom = [&](const std::string& nev, const std::string& szoveg) {
+    FILE* f = std::fopen((dir + "/Ceg1/" + nev).c_str(), "w");
+    std::fputs(szoveg.c_str(), f);
+    std::fclose(f);
+  };
+  tartalom("adat.dta", "12345");
+  const std::string masKent = dir + "/CEG1/ADAT.DTA";
+  int fd = -1;
+  ASSERT_EQ(os::Open(masKent, false, fd), 0);
+  os::Close(fd);
+  int64_t meret = 0, ido = 0;
+  ASSERT_EQ(os::FileSize(masKent, meret), 0);
+  EXPECT_EQ(meret, 5);
+  uint64_t eszkoz = 0, inode = 0;
+  ASSERT_EQ(os::PathStamp(masKent, eszkoz, inode, meret, ido), 0);
+  EXPECT_EQ(meret, 5);
+  EXPECT_TRUE(os::FileExists(masKent));
+  EXPECT_TRUE(os::DirExists(dir + "/CEG1"));
+  EXPECT_FALSE(os::DirExists(masKent));
+  ASSERT_EQ(os::AppendToFile(masKent, "6", 1), 0);
+  ASSERT_EQ(os::FileSize(dir + "/Ceg1/adat.dta", meret), 0);
+  EXPECT_EQ(meret, 6);
+  EXPECT_EQ(os::ListDir(dir + "/CEG1"), std::vector<std::string>{"adat.dta"});
+
+  // Created over, and opened or created, the one file there is.
+  ASSERT_EQ(os::Create(dir + "/Ceg1/ADAT.DTA", fd), 0);
+  os::Close(fd);
+  ASSERT_EQ(os::OpenAlways(dir + "/Ceg1/Adat.Dta", fd), 0);
+  os::Close(fd);
+  EXPECT_EQ(os::ListDir(dir + "/Ceg1"), std::vector<std::string>{"adat.dta"});
+  ASSERT_EQ(os::FileSize(dir + "/Ceg1/adat.dta", meret), 0);
+  EXPECT_EQ(meret, 0);
+
+  // A folder opened for reading is told apart, whichever way it is written.
+  EXPECT_EQ(os::Open(dir + "/Ceg1", false, fd), EISDIR);
+  EXPECT_EQ(os::Open(dir + "/CEG1", false, fd), EISDIR);
+  EXPECT_EQ(fd, -1);
+
+  ASSERT_EQ(os::RemoveFile(masKent), 0);
+  EXPECT_TRUE(os::ListDir(dir + "/Ceg1").empty());
+  EXPECT_EQ(os::Open(masKent, false, fd), ENOENT);
+  EXPECT_EQ(os::FileSize(masKent, meret), ENOENT);
+  EXPECT_FALSE(os::FileExists(masKent));
+  EXPECT_EQ(os::RemoveFile(masKent), ENOENT);
+}
+
+
+// A folder missing as written is resolved from the nearest folder that is there; what is nowhere
+// stays as written from there on.
+TEST_F(ResolverTest, FoldersMissingAsWrittenAreResolvedFromTheNearestOneThere) {
+  ::mkdir((dir + "/Ceg1").c_str(), 0755);
+  ::mkdir((dir + "/Ceg1/ev").c_str(), 0755);
+  Kulso("Ceg1/ev/adat.dta");
+  EXPECT_EQ(os::ToSystemPath(dir + "/CEG1/EV/ADAT.DTA"), dir + "/Ceg1/ev/adat.dta");
+  EXPECT_EQ(os::ToSystemPath(dir + "\\ceg1\\Ev\\Adat.dta"), dir + "/Ceg1/ev/adat.dta");
+  EXPECT_EQ(os::ToSystemPath(dir + "/CEG1/2014/X.DTA"), dir + "/Ceg1/2014/X.DTA");
+  EXPECT_EQ(os::ToSystemPath(dir + "/Nincs/2014/X.DTA"), dir + "/Nincs/2014/X.DTA");
+  int64_t meret = -1;
+  EXPECT_EQ(os::FileSize(dir + "/CEG1/2014/X.DTA", meret), ENOENT);
+  EXPECT_TRUE(os::FileExists(dir + "/ceg1/EV/adat.DTA"));
+}
+
 }  // namespace
