@@ -17,6 +17,7 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/payslips/Zaradek.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 
@@ -117,8 +118,14 @@ Pufferek::~Pufferek() {
 SzabadsagAdatok Szabadsag(const BerlapAdatok& a) {
   Pufferek p(a);
   SzabadsagAdatok s;
-  DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
-  const double eves = EvesSzabadsag();   // leaves the employee's leave record in DOLGSZABrek
+  double eves = 0;  // leaves the employee's leave record in DOLGSZABrek
+  if (a.forrasok) {
+    const std::optional<DOLGSZABtype> r = a.forrasok->SzabadsagRekord(DOLGOZOKrek.ssz);
+    eves = EvesSzabadsag(r ? &*r : nullptr);
+  } else {
+    DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
+    eves = EvesSzabadsag();
+  }
   const DOLGSZABtype szab = DOLGSZABrek;
   // The entitlement already holds the children's extra days; adding `GYkieg` again would print
   // them twice.
@@ -126,7 +133,9 @@ SzabadsagAdatok Szabadsag(const BerlapAdatok& a) {
   double ora = 0;
   const int honap = a.honap < 1 ? 1 : (a.honap > 12 ? 12 : a.honap);
   s.korabbanKivett = szab.kivettszab;
-  s.kivettNap = KivettSzabadsag(a.eredmeny.ssz, a.eredmeny.jvssz, honap, ora) + szab.kivettszab;
+  s.kivettNap = (a.forrasok ? a.forrasok->KivettSzabadsag(a.eredmeny.ssz, a.eredmeny.jvssz, honap, ora)
+                             : KivettSzabadsag(a.eredmeny.ssz, a.eredmeny.jvssz, honap, ora)) +
+                szab.kivettszab;
   if (szab.kivettOra != 0) ora += szab.kivettOra;
   s.kivettOra = ora;
   const int orak = szab.alapOra + szab.kiegOra;
@@ -149,23 +158,63 @@ int Ev() {
 JVMtype MunkaHonapVegen(const BerlapAdatok& a) {
   if (a.munka.ssz == a.jogviszony.ssz && a.munka.jvssz == a.jogviszony.jvssz) return a.munka;
   berlap::Pufferek p(a);
+  // The entry is chosen among the employee's own: a batch hands over only those.
   JVMBetoltes(AdatEv + "." + NullaFeltolt(std::to_string(a.honap), 2) + ".31",
-              ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")));
+              a.forrasok ? a.forrasok->Munkak().Olvas<JVMtype>(a.jogviszony.ssz)
+                         : ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")));
   return JOGVMUNKrek;
 }
 
 }  // namespace
 
+BerlapForrasok::BerlapForrasok(int honap) : honap_(honap), munkak_(EvFajl("JOGVMUNK.DTA"), JVMtype::kSize) {}
+
+std::optional<DOLGSZABtype> BerlapForrasok::SzabadsagRekord(int32_t ssz) const {
+  if (!szabadsagok_) szabadsagok_.emplace(EvFajl("DOLGSZAB.DTA"), DOLGSZABtype::kSize);
+  std::optional<DOLGSZABtype> r;
+  szabadsagok_->Rekordjai(ssz, [&](const uint8_t* p) {
+    if (!r) r.emplace().FromBytes(p);
+  });
+  return r;
+}
+
+int BerlapForrasok::KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora) const {
+  auto it = kivett_.find(honap);
+  if (it == kivett_.end()) it = kivett_.emplace(honap, KivettSzabadsagok(honap)).first;
+  return it->second.Kivett(ssz, jvssz, kivettora);
+}
+
+const std::optional<std::vector<std::string>>& BerlapForrasok::Zaradek() const {
+  if (!zaradek_) zaradek_ = ZaradekNyomtatashoz();
+  return *zaradek_;
+}
+
+const std::vector<TKtype>& BerlapForrasok::Letiltasok() const {
+  if (!letiltasok_) letiltasok_ = ReadAllRecords<TKtype>(CegFajl("TARTASIKOT.DTA"));
+  return *letiltasok_;
+}
+
+const std::vector<JRtype>& BerlapForrasok::Jogcimek() const {
+  if (!jogcimek_) jogcimek_ = ReadAllRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA"));
+  return *jogcimek_;
+}
+
+std::vector<HMIDtype> BerlapForrasok::Munkaidok(int ho, int32_t ssz) const {
+  auto it = munkaidok_.find(ho);
+  if (it == munkaidok_.end()) it = munkaidok_.emplace(ho, DolgozoRekordHelyek(HMIDutvonal(ho), HMIDtype::kSize)).first;
+  return it->second.Olvas<HMIDtype>(ssz);
+}
+
 HaviBerlapok::HaviBerlapok(int honap)
     : honap_(honap),
+      forrasok_(std::make_shared<BerlapForrasok>(honap)),
       dolgozok_(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize),
-      jogviszonyok_(EvFajl("JOGVISZ.DTA"), JVtype::kSize),
-      munkak_(EvFajl("JOGVMUNK.DTA"), JVMtype::kSize) {
+      jogviszonyok_(EvFajl("JOGVISZ.DTA"), JVtype::kSize) {
   if (honap >= 1 && honap <= 12) {
     munkaidok_.emplace(HMIDutvonal(honap), HMIDtype::kSize);
     tetelek_.emplace(BERDutvonal(honap), JRtype::kSize);
   }
-  mozgasok_ = ReadAllRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"));
+  for (TKMtype& m : ReadAllRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"))) mozgasok_[m.ssz].push_back(std::move(m));
 }
 
 namespace {
@@ -193,10 +242,11 @@ BerlapAdatok HaviBerlapok::Adatok(const BJtype& eredmeny) const {
   a.honap = honap_;
   a.eredmeny = eredmeny;
   a.config = CONFIGrek;
+  a.forrasok = forrasok_;
   const int32_t ssz = eredmeny.ssz, jvssz = eredmeny.jvssz;
   ElsoRekord(dolgozok_, ssz, [](const DOLGOZOKtype&) { return true; }, a.dolgozo);
   ElsoRekord(jogviszonyok_, ssz, [&](const JVtype& j) { return j.jvssz == jvssz; }, a.jogviszony);
-  if (!ElsoRekord(munkak_, ssz, [&](const JVMtype& m) { return m.jvssz == jvssz && m.JVMssz == eredmeny.JVMssz; },
+  if (!ElsoRekord(forrasok_->Munkak(), ssz, [&](const JVMtype& m) { return m.jvssz == jvssz && m.JVMssz == eredmeny.JVMssz; },
                   a.munka))
     a.munka = MunkaHonapVegen(a);
   if (munkaidok_)
@@ -208,7 +258,8 @@ BerlapAdatok HaviBerlapok::Adatok(const BJtype& eredmeny) const {
       t.FromBytes(p);
       if (t.jvssz == jvssz && t.hanyadik == eredmeny.hanyadik) a.tetelek.push_back(std::move(t));
     });
-  a.mozgasok = mozgasok_;
+  // The payslip prints only the movements of its own employee.
+  if (const auto it = mozgasok_.find(a.dolgozo.ssz); it != mozgasok_.end()) a.mozgasok = it->second;
   return a;
 }
 
@@ -285,19 +336,23 @@ std::vector<LetiltasSor> BerlapLetiltasok(const BerlapAdatok& a) {
   const BJtype& r = a.eredmeny;
   const int ev = Ev();
   std::vector<LetiltasSor> v;
-  std::vector<TKtype> letiltasok;
-  bool olvasva = false;
+  std::vector<TKtype> sajat;
+  const std::vector<TKtype>* letiltasok = nullptr;
   for (const TKMtype& m : a.mozgasok) {
     if (m.ssz != a.dolgozo.ssz || m.ho != a.honap || m.ev != ev || !LevontMozgas(m)) continue;
     if (m.jvssz != r.jvssz && m.jvssz != 0) continue;
     if (m.hanyadik != r.hanyadik && m.hanyadik != 0) continue;
-    if (!olvasva) {
-      letiltasok = ReadAllRecords<TKtype>(CegFajl("TARTASIKOT.DTA"));
-      olvasva = true;
+    if (!letiltasok) {
+      if (a.forrasok) {
+        letiltasok = &a.forrasok->Letiltasok();
+      } else {
+        sajat = ReadAllRecords<TKtype>(CegFajl("TARTASIKOT.DTA"));
+        letiltasok = &sajat;
+      }
     }
     LetiltasSor s{m, {}};
     // Decision numbers repeat between employees: the beneficiary is the employee's own.
-    for (const TKtype& t : letiltasok)
+    for (const TKtype& t : *letiltasok)
       if (t.ssz == m.ssz && Levag(t.hatsz) == Levag(m.hatsz)) {
         s.kedvezmenyezett = t.kedvn;
         break;
