@@ -167,6 +167,16 @@ JVMtype MunkaHonapVegen(const BerlapAdatok& a) {
 
 }  // namespace
 
+namespace {
+
+BerlapForrasok::Szamlak SzamlakBeolvasasa(const std::string& ut) {
+  BerlapForrasok::Szamlak m;
+  for (DBtype& b : ReadAllRecords<DBtype>(ut)) m[b.ssz].push_back(std::move(b));
+  return m;
+}
+
+}  // namespace
+
 BerlapForrasok::BerlapForrasok(int honap) : honap_(honap), munkak_(EvFajl("JOGVMUNK.DTA"), JVMtype::kSize) {}
 
 std::optional<DOLGSZABtype> BerlapForrasok::SzabadsagRekord(int32_t ssz) const {
@@ -197,6 +207,13 @@ const std::vector<TKtype>& BerlapForrasok::Letiltasok() const {
 const std::vector<JRtype>& BerlapForrasok::Jogcimek() const {
   if (!jogcimek_) jogcimek_ = ReadAllRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA"));
   return *jogcimek_;
+}
+
+const std::vector<DBtype>& BerlapForrasok::DolgozoSzamlai(int32_t ssz) const {
+  static const std::vector<DBtype> nincs;
+  if (!szamlak_) szamlak_ = SzamlakBeolvasasa(EvFajl("DOLGBANK.DTA"));
+  const auto it = szamlak_->find(ssz);
+  return it == szamlak_->end() ? nincs : it->second;
 }
 
 std::vector<HMIDtype> BerlapForrasok::Munkaidok(int ho, int32_t ssz) const {
@@ -304,16 +321,13 @@ std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek) {
 
 namespace {
 
-// The employee's bank accounts in file order; the accounts file is read once for every payslip
-// of a batch, and again only when it has changed.
+// The employee's bank accounts in file order, for a payslip printed outside a batch: the accounts
+// file is read again only when it has changed.
 const std::vector<DBtype>& DolgozoSzamlai(int32_t ssz) {
-  using Szamlak = std::map<int32_t, std::vector<DBtype>>;
-  static FajlbolKepzett<Szamlak> fajlok;
+  static FajlbolKepzett<BerlapForrasok::Szamlak> fajlok;
   static const std::vector<DBtype> nincs;
   const std::string ut = EvFajl("DOLGBANK.DTA");
-  const Szamlak& m = fajlok.Aktualis(ut, [&](Szamlak& x) {
-    for (DBtype& b : ReadAllRecords<DBtype>(ut)) x[b.ssz].push_back(std::move(b));
-  });
+  const BerlapForrasok::Szamlak& m = fajlok.Aktualis(ut, [&](BerlapForrasok::Szamlak& x) { x = SzamlakBeolvasasa(ut); });
   const auto it = m.find(ssz);
   return it == m.end() ? nincs : it->second;
 }
@@ -325,7 +339,7 @@ BerlapKifizetes BerlapKifizetese(const BerlapAdatok& a) {
   const BJtype& r = a.eredmeny;
   const std::string ho = AdatEv + "." + NullaFeltolt(std::to_string(a.honap), 2);
   const std::vector<DBtype> szamlak =
-      ErvenyesSzamlak(DolgozoSzamlai(r.ssz), r.ssz, a.jogviszony, ho);
+      ErvenyesSzamlak(a.forrasok ? a.forrasok->DolgozoSzamlai(r.ssz) : DolgozoSzamlai(r.ssz), r.ssz, a.jogviszony, ho);
   BerlapKifizetes k;
   k.osszegek = EredmenyKifizetese(r, KulonTetelekOsszege(a.tetelek), szamlak);
   for (const SzamlaResz& u : k.osszegek.utalasok) k.utalasok.push_back({szamlak[u.szamla].szla, u.osszeg});

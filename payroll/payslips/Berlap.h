@@ -68,6 +68,9 @@ class BerlapForrasok {
   const std::vector<TKtype>& Letiltasok() const;
   // The company's wage-item catalogue of the year in file order.
   const std::vector<JRtype>& Jogcimek() const;
+  // The employee's bank accounts ("DOLGBANK.DTA") in file order.
+  using Szamlak = std::map<int32_t, std::vector<DBtype>>;
+  const std::vector<DBtype>& DolgozoSzamlai(int32_t ssz) const;
   // The employee's job entries in file order.
   DolgozoRekordHelyek& Munkak() const { return munkak_; }
   // The employee's working-time records of month `ho` in file order.
@@ -81,6 +84,7 @@ class BerlapForrasok {
   mutable std::optional<std::optional<std::vector<std::string>>> zaradek_;
   mutable std::optional<std::vector<TKtype>> letiltasok_;
   mutable std::optional<std::vector<JRtype>> jogcimek_;
+  mutable std::optional<Szamlak> szamlak_;
   mutable std::map<int, DolgozoRekordHelyek> munkaidok_;
 };
 

@@ -794,8 +794,8 @@ namespace {
 
 // Two employees' recorded March calculations, with what their payslips read besides: leave
 // records (the second employee's twice, the first counts), leave taken in February, a working-time
-// frame from February, a garnishment of the same decision number each, a closing text and a
-// catalogue with a foreign name.
+// frame from February, a garnishment of the same decision number each, a bank account each, a
+// closing text and a catalogue with a foreign name.
 class BerlapKotegben : public Berlap {
  protected:
   void SetUp() override {
@@ -840,6 +840,9 @@ class BerlapKotegben : public Berlap {
     kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {Letiltas(2, "3.Vh.12/2015", "Második Jogosult"),
                                                           Letiltas(1, "3.Vh.12/2015", "Első Jogosult")});
     kit::WriteText(CegFajl(kZaradekFajl), "A bérjegyzéket átvettem.\r\n");
+    DBtype szamla2 = Szamla("10918001-00000012-34560001", 0, 100);
+    szamla2.ssz = 2;
+    kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla("11773016-11111111-00000000", 20000, 0), szamla2});
     JRtype alapber = Tetel("1101", "Alapbér", 0, true, false, 0);
     alapber.idegennev = "Grundlohn";
     kit::WriteRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA"), {alapber});
@@ -852,7 +855,8 @@ class BerlapKotegben : public Berlap {
 
 // A batch reads the files its payslips share once, and each payslip prints what it prints alone,
 // where every file is read for it: the employee's own first leave record, leave taken and frame
-// hours of the earlier months, garnishment beneficiary, closing text and foreign names.
+// hours of the earlier months, garnishment beneficiary, bank account, closing text and foreign
+// names.
 TEST_F(BerlapKotegben, EachPayslipPrintsAsItDoesAlone) {
   const HaviBerlapok honap(3);
   for (int nyelv : {1, 2}) {
@@ -867,6 +871,8 @@ TEST_F(BerlapKotegben, EachPayslipPrintsAsItDoesAlone) {
       const bool masodik = e.ssz == 2;
       EXPECT_NE(kotegben.find(masodik ? "Második Jogosult" : "Első Jogosult"), std::string::npos) << kotegben;
       EXPECT_EQ(kotegben.find(masodik ? "Első Jogosult" : "Második Jogosult"), std::string::npos);
+      EXPECT_NE(kotegben.find(masodik ? "10918001-00000012-34560001" : "11773016-11111111-00000000"), std::string::npos);
+      EXPECT_EQ(kotegben.find(masodik ? "11773016-11111111-00000000" : "10918001-00000012-34560001"), std::string::npos);
       if (nyelv == 2) {
         EXPECT_NE(kotegben.find("Grundlohn"), std::string::npos);
         EXPECT_NE(kotegben.find(masodik ? "Urlaubstage im Jahr: 34 Ausgestellte Urlaubstage:  1"
@@ -899,7 +905,7 @@ TEST_F(BerlapKotegben, ABatchOpensTheSharedFilesAsOftenForManyPayslipsAsForOne) 
     return n;
   };
   const auto egy = megnyitasok(1), sok = megnyitasok(8);
-  for (const char* f : {"JOGVMUNK.DTA", "DOLGSZAB.DTA", "HMID01.DTA", "HMID02.DTA", "TARTASIKOT.DTA", "zaradek.txt",
+  for (const char* f : {"JOGVMUNK.DTA", "DOLGSZAB.DTA", "DOLGBANK.DTA", "HMID01.DTA", "HMID02.DTA", "TARTASIKOT.DTA", "zaradek.txt",
                         "JOGC2015.DTA"}) {
     SCOPED_TRACE(f);
     EXPECT_GT(sok.count(f), 0u);
