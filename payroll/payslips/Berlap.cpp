@@ -153,14 +153,17 @@ int Ev() {
   return static_cast<int>(ev);
 }
 
+// Whether the job entry handed over belongs to the relationship.
+bool SajatMunka(const BerlapAdatok& a) { return a.munka.ssz == a.jogviszony.ssz && a.munka.jvssz == a.jogviszony.jvssz; }
+
 // The job entry in force at the end of the month, when the one handed over belongs to another
 // relationship.
 JVMtype MunkaHonapVegen(const BerlapAdatok& a) {
-  if (a.munka.ssz == a.jogviszony.ssz && a.munka.jvssz == a.jogviszony.jvssz) return a.munka;
+  if (SajatMunka(a)) return a.munka;
   berlap::Pufferek p(a);
   // The entry is chosen among the employee's own: a batch hands over only those.
   JVMBetoltes(AdatEv + "." + NullaFeltolt(std::to_string(a.honap), 2) + ".31",
-              a.forrasok ? a.forrasok->Munkak().Olvas<JVMtype>(a.jogviszony.ssz)
+              a.forrasok ? a.forrasok->Munkak().Olvas(a.jogviszony.ssz)
                          : ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")));
   return JOGVMUNKrek;
 }
@@ -177,10 +180,10 @@ BerlapForrasok::Szamlak SzamlakBeolvasasa(const std::string& ut) {
 
 }  // namespace
 
-BerlapForrasok::BerlapForrasok(int honap) : honap_(honap), munkak_(EvFajl("JOGVMUNK.DTA"), JVMtype::kSize) {}
+BerlapForrasok::BerlapForrasok(int honap) : honap_(honap), munkak_(EvFajl("JOGVMUNK.DTA")) {}
 
 std::optional<DOLGSZABtype> BerlapForrasok::SzabadsagRekord(int32_t ssz) const {
-  if (!szabadsagok_) szabadsagok_.emplace(EvFajl("DOLGSZAB.DTA"), DOLGSZABtype::kSize);
+  if (!szabadsagok_) szabadsagok_.emplace(EvFajl("DOLGSZAB.DTA"));
   std::optional<DOLGSZABtype> r;
   szabadsagok_->Rekordjai(ssz, [&](const uint8_t* p) {
     if (!r) r.emplace().FromBytes(p);
@@ -225,8 +228,8 @@ std::vector<HMIDtype> BerlapForrasok::Munkaidok(int ho, int32_t ssz) const {
 HaviBerlapok::HaviBerlapok(int honap)
     : honap_(honap),
       forrasok_(std::make_shared<BerlapForrasok>(honap)),
-      dolgozok_(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize),
-      jogviszonyok_(EvFajl("JOGVISZ.DTA"), JVtype::kSize) {
+      dolgozok_(EvFajl("DOLGOZOK.DTA")),
+      jogviszonyok_(EvFajl("JOGVISZ.DTA")) {
   if (honap >= 1 && honap <= 12) {
     munkaidok_.emplace(HMIDutvonal(honap), HMIDtype::kSize);
     tetelek_.emplace(BERDutvonal(honap), JRtype::kSize);
@@ -237,8 +240,8 @@ HaviBerlapok::HaviBerlapok(int honap)
 namespace {
 
 // The employee's first record that `egyezik`, as a search from the start of the file finds it.
-template <class R, class F>
-bool ElsoRekord(DolgozoRekordHelyek& helyek, int32_t ssz, F egyezik, R& ki) {
+template <class R, class H, class F>
+bool ElsoRekord(H& helyek, int32_t ssz, F egyezik, R& ki) {
   bool van = false;
   helyek.Rekordjai(ssz, [&](const uint8_t* p) {
     if (van) return;
@@ -300,12 +303,17 @@ BerlapAdatok SzamfejtesBerlap(const SzamfejtesKornyezet& k) {
 
 void BerszamfejtoLap(const BerlapAdatok& a, int nyelv) {
   if (nyelv != 1 && nyelv != 2) return;
+  auto nyomtatas = [nyelv](const BerlapAdatok& x) {
+    if (nyelv == 1)
+      BerszamfejtoLapNormal(x);
+    else
+      BerszamfejtoLapNormalNemet(x);
+  };
+  // The data are copied only when the job entry is another: a batch prints thousands.
+  if (SajatMunka(a)) return nyomtatas(a);
   BerlapAdatok b = a;
   b.munka = MunkaHonapVegen(a);
-  if (nyelv == 1)
-    BerszamfejtoLapNormal(b);
-  else
-    BerszamfejtoLapNormalNemet(b);
+  nyomtatas(b);
 }
 
 std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek) {

@@ -28,11 +28,36 @@
 #include "core/files/DolgozoRekordHelyek.h"
 #include "masterdata/Rekordok.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/Rekordok.h"
 #include "payroll/results/NettoKifizetes.h"
 
 struct SzamfejtesKornyezet;
 class BerlapForrasok;
+
+// A master file read whole when a batch starts, as its bytes, its records looked up by the
+// employee code they start with: a look-up costs no system call, which thousands of payslips
+// would each pay.
+template <class R>
+class DolgozokRekordjai {
+ public:
+  explicit DolgozokRekordjai(const std::string& ut)
+      : r_(ut), helyek_(r_.size(), [this](size_t i) { return r_.Egesz(i, 0); }) {}
+  // The employee's records in file order.
+  template <class F>
+  void Rekordjai(int32_t ssz, F&& rekord) const {
+    for (auto [it, vege] = helyek_.Mind(ssz); it != vege; ++it) rekord(r_.Bajtok(it->second));
+  }
+  std::vector<R> Olvas(int32_t ssz) const {
+    std::vector<R> v;
+    for (auto [it, vege] = helyek_.Mind(ssz); it != vege; ++it) v.push_back(r_[it->second]);
+    return v;
+  }
+
+ private:
+  NyersRekordok<R> r_;
+  RendezettHelyek<int32_t> helyek_;
+};
 
 struct BerlapAdatok {
   int honap = 0;              // the month printed; outside 1..12 the period reads " egyedi"
@@ -72,14 +97,14 @@ class BerlapForrasok {
   using Szamlak = std::map<int32_t, std::vector<DBtype>>;
   const std::vector<DBtype>& DolgozoSzamlai(int32_t ssz) const;
   // The employee's job entries in file order.
-  DolgozoRekordHelyek& Munkak() const { return munkak_; }
+  const DolgozokRekordjai<JVMtype>& Munkak() const { return munkak_; }
   // The employee's working-time records of month `ho` in file order.
   std::vector<HMIDtype> Munkaidok(int ho, int32_t ssz) const;
 
  private:
   int honap_;
-  mutable DolgozoRekordHelyek munkak_;
-  mutable std::optional<DolgozoRekordHelyek> szabadsagok_;
+  DolgozokRekordjai<JVMtype> munkak_;
+  mutable std::optional<DolgozokRekordjai<DOLGSZABtype>> szabadsagok_;
   mutable std::map<int, KivettSzabadsagok> kivett_;
   mutable std::optional<std::optional<std::vector<std::string>>> zaradek_;
   mutable std::optional<std::vector<TKtype>> letiltasok_;
@@ -103,7 +128,8 @@ class HaviBerlapok {
  private:
   int honap_;
   std::shared_ptr<BerlapForrasok> forrasok_;
-  mutable DolgozoRekordHelyek dolgozok_, jogviszonyok_;
+  DolgozokRekordjai<DOLGOZOKtype> dolgozok_;
+  DolgozokRekordjai<JVtype> jogviszonyok_;
   mutable std::optional<DolgozoRekordHelyek> munkaidok_, tetelek_;
   std::unordered_map<int32_t, std::vector<TKMtype>> mozgasok_;  // by employee, in file order
 };
