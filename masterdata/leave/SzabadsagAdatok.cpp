@@ -1,6 +1,7 @@
 #include "masterdata/leave/SzabadsagAdatok.h"
 
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -33,29 +34,32 @@ constexpr int kSzabadsagNapok = 1712;  // the month's count of paid leave days
 constexpr int kCellaDb = 42;
 constexpr int32_t kFizetettSzabadsag = 2;
 
+using HaviSzabadsag = KivettSzabadsagok::HaviSzabadsag;
+using HaviSzabadsagok = KivettSzabadsagok::HaviSzabadsagok;
+using MunkaBejegyzesTabla = KivettSzabadsagok::MunkaBejegyzesTabla;
+
 KulcsEgyezes DolgozoKulcs(int32_t ssz) {
   return [ssz](const uint8_t* p) { return rec::GetI32(p) == ssz; };
 }
 
-// The relationship's job entries in file order, from the local copy of the job-entry file read
-// once for as long as it stays the same.
-std::vector<JVMtype> MunkaBejegyzesek(int32_t ssz, int32_t jvssz) {
-  using Bejegyzesek = std::map<std::pair<int32_t, int32_t>, std::vector<JVMtype>>;
-  static FajlbolKepzett<Bejegyzesek> fajlok;
+// Every relationship's job entries in file order, from the local copy of the job-entry file,
+// refreshed first; what was read is kept for as long as the copy stays the same.
+std::shared_ptr<const MunkaBejegyzesTabla> MunkaBejegyzesek() {
+  static FajlbolKepzett<std::shared_ptr<const MunkaBejegyzesTabla>> fajlok;
   const std::string w = EvFajl("JOGVMUNK.DTA");
   bool ok = false;
   FileHelyire(w, ok, false);
   const std::string ut = HelyiMasolat(w);
-  const Bejegyzesek& b = fajlok.Aktualis(ut, [&](Bejegyzesek& m) {
+  return fajlok.Aktualis(ut, [&](std::shared_ptr<const MunkaBejegyzesTabla>& b) {
+    auto m = std::make_shared<MunkaBejegyzesTabla>();
     RecordFile f(JVMtype::kSize);
     f.Assign(ut);
     OpenOrCreate(f);
     OpenForBlock z(f);
-    for (JVMtype& j : ReadAllRecords<JVMtype>(f)) m[{j.ssz, j.jvssz}].push_back(std::move(j));
+    for (JVMtype& j : ReadAllRecords<JVMtype>(f)) (*m)[{j.ssz, j.jvssz}].push_back(std::move(j));
     z.Close();
+    b = std::move(m);
   });
-  const auto it = b.find({ssz, jvssz});
-  return it == b.end() ? std::vector<JVMtype>{} : it->second;
 }
 
 }  // namespace
@@ -155,19 +159,10 @@ int32_t IdoaranyosNapok(const std::string& idoaranyos) {
 
 namespace {
 
-// A recorded month's paid leave of one working-time record: the month's count of leave days and
-// the hours of each leave day (a day without hours is worth the job entry's daily hours).
-struct HaviSzabadsag {
-  int32_t bejegyzes = 0;
-  int32_t napok = 0;
-  std::vector<double> orak;  // each leave day's hours in the record's order, 0: not given
-};
-using HaviSzabadsagok = std::map<std::pair<int32_t, int32_t>, std::vector<HaviSzabadsag>>;
-
 // The leave of every relationship's records tied to a calculation in a month's working-time file,
 // in file order: the payslips ask it for every relationship.
-const HaviSzabadsagok& HonapSzabadsagai(const std::string& w) {
-  static FajlbolKepzett<HaviSzabadsagok> honapok;
+std::shared_ptr<const HaviSzabadsagok> HonapSzabadsagai(const std::string& w) {
+  static FajlbolKepzett<std::shared_ptr<const HaviSzabadsagok>> honapok;
   // The local copy is compared with the source only when either changed since it was last
   // refreshed: comparing the whole file for every payslip made a month's payslips cost the square
   // of the company's size. Kept by the source's stamp: the local copy's stamp right after.
@@ -184,7 +179,8 @@ const HaviSzabadsagok& HonapSzabadsagai(const std::string& w) {
     bool ok = false;
     FileHelyire(w, ok, false);
   }
-  return honapok.Aktualis(ut, [&](HaviSzabadsagok& m) {
+  return honapok.Aktualis(ut, [&](std::shared_ptr<const HaviSzabadsagok>& kesz) {
+    auto m = std::make_shared<HaviSzabadsagok>();
     RecordFile f(kMunkaidoRekordMeret);
     f.Assign(ut);
     OpenOrCreate(f);
@@ -203,17 +199,47 @@ const HaviSzabadsagok& HonapSzabadsagai(const std::string& w) {
         const double ora = rec::GetReal(p + kNapOra + 32 * k);
         h.orak.push_back(ora > 0 ? ora : 0);
       }
-      m[{rec::GetI32(p + kDolgozo), rec::GetI32(p + kJogviszony)}].push_back(h);
+      (*m)[{rec::GetI32(p + kDolgozo), rec::GetI32(p + kJogviszony)}].push_back(h);
     }
     z.Close();
+    kesz = std::move(m);
   });
 }
 
 }  // namespace
 
-int KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora) {
+KivettSzabadsagok::KivettSzabadsagok(int honap) {
+  if (honap <= 0) return;
+  bejegyzesek_ = MunkaBejegyzesek();
+  for (int ho = 1; ho <= honap && ho <= 12; ++ho) honapok_.push_back(HonapSzabadsagai(EvFajl("HMID" + HoSzoveg(ho) + ".DTA")));
+}
+
+int KivettSzabadsagok::Kivett(int32_t ssz, int32_t jvssz, double& kivettora) const {
   kivettora = 0;
   int napok = 0;
+  if (!bejegyzesek_) return 0;
+  static const std::vector<JVMtype> nincs;
+  const auto b = bejegyzesek_->find({ssz, jvssz});
+  const std::vector<JVMtype>& bejegyzesek = b == bejegyzesek_->end() ? nincs : b->second;
+  for (const auto& m : honapok_) {
+    const auto it = m->find({ssz, jvssz});
+    if (it == m->end()) continue;
+    for (const HaviSzabadsag& h : it->second) {
+      double napiora = 0;
+      for (const JVMtype& j : bejegyzesek)
+        if (j.JVMssz == h.bejegyzes) {
+          napiora = j.napiora;
+          break;
+        }
+      napok += h.napok;
+      for (const double ora : h.orak) kivettora += ora > 0 ? ora : napiora;
+    }
+  }
+  return napok;
+}
+
+int KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora) {
+  kivettora = 0;
   if (honap <= 0) return 0;
   // A calculation asks it for each line that pays leave; the months' files are looked at once
   // for it.
@@ -230,22 +256,7 @@ int KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora) {
     return utolso.napok;
   }
   utolso.kor = 0;
-  const std::vector<JVMtype> bejegyzesek = MunkaBejegyzesek(ssz, jvssz);
-  for (int ho = 1; ho <= honap && ho <= 12; ++ho) {
-    const HaviSzabadsagok& m = HonapSzabadsagai(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
-    const auto it = m.find({ssz, jvssz});
-    if (it == m.end()) continue;
-    for (const HaviSzabadsag& h : it->second) {
-      double napiora = 0;
-      for (const JVMtype& b : bejegyzesek)
-        if (b.JVMssz == h.bejegyzes) {
-          napiora = b.napiora;
-          break;
-        }
-      napok += h.napok;
-      for (const double ora : h.orak) kivettora += ora > 0 ? ora : napiora;
-    }
-  }
+  const int napok = KivettSzabadsagok(honap).Kivett(ssz, jvssz, kivettora);
   utolso = Valasz{kor, ssz, jvssz, honap, napok, kivettora};
   return napok;
 }

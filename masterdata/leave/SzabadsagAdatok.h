@@ -3,7 +3,11 @@
 // "DOLGSZAB.DTA", the family tax allowance proposal, the leave hours, the pro-rata calculator's
 // figures and the leave taken by a relationship according to its recorded months.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/files/RecordFile.h"
 #include "masterdata/domain/SzabadsagHely.h"
@@ -68,6 +72,29 @@ int32_t IdoaranyosNapok(const std::string& idoaranyos);
 // entry the record names). Reads the local copies of the month files and of the job entries,
 // refreshed first.
 int KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora);
+
+// The same for many relationships (a batch of payslips): the local copies are refreshed and read
+// once, when it is made, instead of for every relationship.
+class KivettSzabadsagok {
+ public:
+  explicit KivettSzabadsagok(int honap);
+  int Kivett(int32_t ssz, int32_t jvssz, double& kivettora) const;
+
+  // A recorded month's paid leave of one working-time record: the month's count of leave days
+  // and the hours of each leave day (a day without hours is worth the job entry's daily hours).
+  struct HaviSzabadsag {
+    int32_t bejegyzes = 0;
+    int32_t napok = 0;
+    std::vector<double> orak;  // each leave day's hours in the record's order, 0: not given
+  };
+  using Kulcs = std::pair<int32_t, int32_t>;  // employee, relationship
+  using HaviSzabadsagok = std::map<Kulcs, std::vector<HaviSzabadsag>>;
+  using MunkaBejegyzesTabla = std::map<Kulcs, std::vector<JVMtype>>;
+
+ private:
+  std::shared_ptr<const MunkaBejegyzesTabla> bejegyzesek_;
+  std::vector<std::shared_ptr<const HaviSzabadsagok>> honapok_;  // months 1 to the month asked
+};
 
 // --- Leave when a relationship ends ---
 

@@ -17,6 +17,7 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/payslips/Zaradek.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 
@@ -117,8 +118,14 @@ Pufferek::~Pufferek() {
 SzabadsagAdatok Szabadsag(const BerlapAdatok& a) {
   Pufferek p(a);
   SzabadsagAdatok s;
-  DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
-  const double eves = EvesSzabadsag();   // leaves the employee's leave record in DOLGSZABrek
+  double eves = 0;  // leaves the employee's leave record in DOLGSZABrek
+  if (a.forrasok) {
+    const std::optional<DOLGSZABtype> r = a.forrasok->SzabadsagRekord(DOLGOZOKrek.ssz);
+    eves = EvesSzabadsag(r ? &*r : nullptr);
+  } else {
+    DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
+    eves = EvesSzabadsag();
+  }
   const DOLGSZABtype szab = DOLGSZABrek;
   // The entitlement already holds the children's extra days; adding `GYkieg` again would print
   // them twice.
@@ -126,7 +133,9 @@ SzabadsagAdatok Szabadsag(const BerlapAdatok& a) {
   double ora = 0;
   const int honap = a.honap < 1 ? 1 : (a.honap > 12 ? 12 : a.honap);
   s.korabbanKivett = szab.kivettszab;
-  s.kivettNap = KivettSzabadsag(a.eredmeny.ssz, a.eredmeny.jvssz, honap, ora) + szab.kivettszab;
+  s.kivettNap = (a.forrasok ? a.forrasok->KivettSzabadsag(a.eredmeny.ssz, a.eredmeny.jvssz, honap, ora)
+                             : KivettSzabadsag(a.eredmeny.ssz, a.eredmeny.jvssz, honap, ora)) +
+                szab.kivettszab;
   if (szab.kivettOra != 0) ora += szab.kivettOra;
   s.kivettOra = ora;
   const int orak = szab.alapOra + szab.kiegOra;
@@ -144,35 +153,95 @@ int Ev() {
   return static_cast<int>(ev);
 }
 
+// Whether the job entry handed over belongs to the relationship.
+bool SajatMunka(const BerlapAdatok& a) { return a.munka.ssz == a.jogviszony.ssz && a.munka.jvssz == a.jogviszony.jvssz; }
+
 // The job entry in force at the end of the month, when the one handed over belongs to another
 // relationship.
 JVMtype MunkaHonapVegen(const BerlapAdatok& a) {
-  if (a.munka.ssz == a.jogviszony.ssz && a.munka.jvssz == a.jogviszony.jvssz) return a.munka;
+  if (SajatMunka(a)) return a.munka;
   berlap::Pufferek p(a);
+  // The entry is chosen among the employee's own: a batch hands over only those.
   JVMBetoltes(AdatEv + "." + NullaFeltolt(std::to_string(a.honap), 2) + ".31",
-              ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")));
+              a.forrasok ? a.forrasok->Munkak().Olvas(a.jogviszony.ssz)
+                         : ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")));
   return JOGVMUNKrek;
 }
 
 }  // namespace
 
+namespace {
+
+BerlapForrasok::Szamlak SzamlakBeolvasasa(const std::string& ut) {
+  BerlapForrasok::Szamlak m;
+  for (DBtype& b : ReadAllRecords<DBtype>(ut)) m[b.ssz].push_back(std::move(b));
+  return m;
+}
+
+}  // namespace
+
+BerlapForrasok::BerlapForrasok(int honap) : honap_(honap), munkak_(EvFajl("JOGVMUNK.DTA")) {}
+
+std::optional<DOLGSZABtype> BerlapForrasok::SzabadsagRekord(int32_t ssz) const {
+  if (!szabadsagok_) szabadsagok_.emplace(EvFajl("DOLGSZAB.DTA"));
+  std::optional<DOLGSZABtype> r;
+  szabadsagok_->Rekordjai(ssz, [&](const uint8_t* p) {
+    if (!r) r.emplace().FromBytes(p);
+  });
+  return r;
+}
+
+int BerlapForrasok::KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora) const {
+  auto it = kivett_.find(honap);
+  if (it == kivett_.end()) it = kivett_.emplace(honap, KivettSzabadsagok(honap)).first;
+  return it->second.Kivett(ssz, jvssz, kivettora);
+}
+
+const std::optional<std::vector<std::string>>& BerlapForrasok::Zaradek() const {
+  if (!zaradek_) zaradek_ = ZaradekNyomtatashoz();
+  return *zaradek_;
+}
+
+const std::vector<TKtype>& BerlapForrasok::Letiltasok() const {
+  if (!letiltasok_) letiltasok_ = ReadAllRecords<TKtype>(CegFajl("TARTASIKOT.DTA"));
+  return *letiltasok_;
+}
+
+const std::vector<JRtype>& BerlapForrasok::Jogcimek() const {
+  if (!jogcimek_) jogcimek_ = ReadAllRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA"));
+  return *jogcimek_;
+}
+
+const std::vector<DBtype>& BerlapForrasok::DolgozoSzamlai(int32_t ssz) const {
+  static const std::vector<DBtype> nincs;
+  if (!szamlak_) szamlak_ = SzamlakBeolvasasa(EvFajl("DOLGBANK.DTA"));
+  const auto it = szamlak_->find(ssz);
+  return it == szamlak_->end() ? nincs : it->second;
+}
+
+std::vector<HMIDtype> BerlapForrasok::Munkaidok(int ho, int32_t ssz) const {
+  auto it = munkaidok_.find(ho);
+  if (it == munkaidok_.end()) it = munkaidok_.emplace(ho, DolgozoRekordHelyek(HMIDutvonal(ho), HMIDtype::kSize)).first;
+  return it->second.Olvas<HMIDtype>(ssz);
+}
+
 HaviBerlapok::HaviBerlapok(int honap)
     : honap_(honap),
-      dolgozok_(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize),
-      jogviszonyok_(EvFajl("JOGVISZ.DTA"), JVtype::kSize),
-      munkak_(EvFajl("JOGVMUNK.DTA"), JVMtype::kSize) {
+      forrasok_(std::make_shared<BerlapForrasok>(honap)),
+      dolgozok_(EvFajl("DOLGOZOK.DTA")),
+      jogviszonyok_(EvFajl("JOGVISZ.DTA")) {
   if (honap >= 1 && honap <= 12) {
     munkaidok_.emplace(HMIDutvonal(honap), HMIDtype::kSize);
     tetelek_.emplace(BERDutvonal(honap), JRtype::kSize);
   }
-  mozgasok_ = ReadAllRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"));
+  for (TKMtype& m : ReadAllRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"))) mozgasok_[m.ssz].push_back(std::move(m));
 }
 
 namespace {
 
 // The employee's first record that `egyezik`, as a search from the start of the file finds it.
-template <class R, class F>
-bool ElsoRekord(DolgozoRekordHelyek& helyek, int32_t ssz, F egyezik, R& ki) {
+template <class R, class H, class F>
+bool ElsoRekord(H& helyek, int32_t ssz, F egyezik, R& ki) {
   bool van = false;
   helyek.Rekordjai(ssz, [&](const uint8_t* p) {
     if (van) return;
@@ -193,10 +262,11 @@ BerlapAdatok HaviBerlapok::Adatok(const BJtype& eredmeny) const {
   a.honap = honap_;
   a.eredmeny = eredmeny;
   a.config = CONFIGrek;
+  a.forrasok = forrasok_;
   const int32_t ssz = eredmeny.ssz, jvssz = eredmeny.jvssz;
   ElsoRekord(dolgozok_, ssz, [](const DOLGOZOKtype&) { return true; }, a.dolgozo);
   ElsoRekord(jogviszonyok_, ssz, [&](const JVtype& j) { return j.jvssz == jvssz; }, a.jogviszony);
-  if (!ElsoRekord(munkak_, ssz, [&](const JVMtype& m) { return m.jvssz == jvssz && m.JVMssz == eredmeny.JVMssz; },
+  if (!ElsoRekord(forrasok_->Munkak(), ssz, [&](const JVMtype& m) { return m.jvssz == jvssz && m.JVMssz == eredmeny.JVMssz; },
                   a.munka))
     a.munka = MunkaHonapVegen(a);
   if (munkaidok_)
@@ -208,7 +278,8 @@ BerlapAdatok HaviBerlapok::Adatok(const BJtype& eredmeny) const {
       t.FromBytes(p);
       if (t.jvssz == jvssz && t.hanyadik == eredmeny.hanyadik) a.tetelek.push_back(std::move(t));
     });
-  a.mozgasok = mozgasok_;
+  // The payslip prints only the movements of its own employee.
+  if (const auto it = mozgasok_.find(a.dolgozo.ssz); it != mozgasok_.end()) a.mozgasok = it->second;
   return a;
 }
 
@@ -232,12 +303,17 @@ BerlapAdatok SzamfejtesBerlap(const SzamfejtesKornyezet& k) {
 
 void BerszamfejtoLap(const BerlapAdatok& a, int nyelv) {
   if (nyelv != 1 && nyelv != 2) return;
+  auto nyomtatas = [nyelv](const BerlapAdatok& x) {
+    if (nyelv == 1)
+      BerszamfejtoLapNormal(x);
+    else
+      BerszamfejtoLapNormalNemet(x);
+  };
+  // The data are copied only when the job entry is another: a batch prints thousands.
+  if (SajatMunka(a)) return nyomtatas(a);
   BerlapAdatok b = a;
   b.munka = MunkaHonapVegen(a);
-  if (nyelv == 1)
-    BerszamfejtoLapNormal(b);
-  else
-    BerszamfejtoLapNormalNemet(b);
+  nyomtatas(b);
 }
 
 std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek) {
@@ -253,16 +329,13 @@ std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek) {
 
 namespace {
 
-// The employee's bank accounts in file order; the accounts file is read once for every payslip
-// of a batch, and again only when it has changed.
+// The employee's bank accounts in file order, for a payslip printed outside a batch: the accounts
+// file is read again only when it has changed.
 const std::vector<DBtype>& DolgozoSzamlai(int32_t ssz) {
-  using Szamlak = std::map<int32_t, std::vector<DBtype>>;
-  static FajlbolKepzett<Szamlak> fajlok;
+  static FajlbolKepzett<BerlapForrasok::Szamlak> fajlok;
   static const std::vector<DBtype> nincs;
   const std::string ut = EvFajl("DOLGBANK.DTA");
-  const Szamlak& m = fajlok.Aktualis(ut, [&](Szamlak& x) {
-    for (DBtype& b : ReadAllRecords<DBtype>(ut)) x[b.ssz].push_back(std::move(b));
-  });
+  const BerlapForrasok::Szamlak& m = fajlok.Aktualis(ut, [&](BerlapForrasok::Szamlak& x) { x = SzamlakBeolvasasa(ut); });
   const auto it = m.find(ssz);
   return it == m.end() ? nincs : it->second;
 }
@@ -274,7 +347,7 @@ BerlapKifizetes BerlapKifizetese(const BerlapAdatok& a) {
   const BJtype& r = a.eredmeny;
   const std::string ho = AdatEv + "." + NullaFeltolt(std::to_string(a.honap), 2);
   const std::vector<DBtype> szamlak =
-      ErvenyesSzamlak(DolgozoSzamlai(r.ssz), r.ssz, a.jogviszony, ho);
+      ErvenyesSzamlak(a.forrasok ? a.forrasok->DolgozoSzamlai(r.ssz) : DolgozoSzamlai(r.ssz), r.ssz, a.jogviszony, ho);
   BerlapKifizetes k;
   k.osszegek = EredmenyKifizetese(r, KulonTetelekOsszege(a.tetelek), szamlak);
   for (const SzamlaResz& u : k.osszegek.utalasok) k.utalasok.push_back({szamlak[u.szamla].szla, u.osszeg});
@@ -285,19 +358,23 @@ std::vector<LetiltasSor> BerlapLetiltasok(const BerlapAdatok& a) {
   const BJtype& r = a.eredmeny;
   const int ev = Ev();
   std::vector<LetiltasSor> v;
-  std::vector<TKtype> letiltasok;
-  bool olvasva = false;
+  std::vector<TKtype> sajat;
+  const std::vector<TKtype>* letiltasok = nullptr;
   for (const TKMtype& m : a.mozgasok) {
     if (m.ssz != a.dolgozo.ssz || m.ho != a.honap || m.ev != ev || !LevontMozgas(m)) continue;
     if (m.jvssz != r.jvssz && m.jvssz != 0) continue;
     if (m.hanyadik != r.hanyadik && m.hanyadik != 0) continue;
-    if (!olvasva) {
-      letiltasok = ReadAllRecords<TKtype>(CegFajl("TARTASIKOT.DTA"));
-      olvasva = true;
+    if (!letiltasok) {
+      if (a.forrasok) {
+        letiltasok = &a.forrasok->Letiltasok();
+      } else {
+        sajat = ReadAllRecords<TKtype>(CegFajl("TARTASIKOT.DTA"));
+        letiltasok = &sajat;
+      }
     }
     LetiltasSor s{m, {}};
     // Decision numbers repeat between employees: the beneficiary is the employee's own.
-    for (const TKtype& t : letiltasok)
+    for (const TKtype& t : *letiltasok)
       if (t.ssz == m.ssz && Levag(t.hatsz) == Levag(m.hatsz)) {
         s.kedvezmenyezett = t.kedvn;
         break;

@@ -16,19 +16,48 @@
 //   NyomtatasMutatas();
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
-#include <tuple>
-#include <utility>
 #include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/files/Rekordok.h"
 #include "core/files/DolgozoRekordHelyek.h"
 #include "masterdata/Rekordok.h"
+#include "masterdata/leave/SzabadsagAdatok.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/Rekordok.h"
 #include "payroll/results/NettoKifizetes.h"
 
 struct SzamfejtesKornyezet;
+class BerlapForrasok;
+
+// A master file read whole when a batch starts, as its bytes, its records looked up by the
+// employee code they start with: a look-up costs no system call, which thousands of payslips
+// would each pay.
+template <class R>
+class DolgozokRekordjai {
+ public:
+  explicit DolgozokRekordjai(const std::string& ut)
+      : r_(ut), helyek_(r_.size(), [this](size_t i) { return r_.Egesz(i, 0); }) {}
+  // The employee's records in file order.
+  template <class F>
+  void Rekordjai(int32_t ssz, F&& rekord) const {
+    for (auto [it, vege] = helyek_.Mind(ssz); it != vege; ++it) rekord(r_.Bajtok(it->second));
+  }
+  std::vector<R> Olvas(int32_t ssz) const {
+    std::vector<R> v;
+    for (auto [it, vege] = helyek_.Mind(ssz); it != vege; ++it) v.push_back(r_[it->second]);
+    return v;
+  }
+
+ private:
+  NyersRekordok<R> r_;
+  RendezettHelyek<int32_t> helyek_;
+};
 
 struct BerlapAdatok {
   int honap = 0;              // the month printed; outside 1..12 the period reads " egyedi"
@@ -41,14 +70,55 @@ struct BerlapAdatok {
   std::vector<JRtype> tetelek;    // the calculation's wage-item lines, in their stored order
   std::vector<TKMtype> mozgasok;  // garnishment movements; the payslip takes those of the calculation
   CONFIGtype config;          // the company settings the payslip obeys
+  // The files a batch's payslips read besides their own records, read once for the batch; none:
+  // the payslip reads them itself.
+  std::shared_ptr<const BerlapForrasok> forrasok;
+};
+
+// What every payslip of a batch reads besides its calculation's own records (leave, the closing
+// text, garnishments, the job entries, the catalogue, earlier months' working time): each file is
+// read once for the batch, when a payslip first needs it, instead of once for every payslip.
+class BerlapForrasok {
+ public:
+  explicit BerlapForrasok(int honap);
+
+  int Honap() const { return honap_; }
+  // The employee's leave record (the first with the code), none when the file has none.
+  std::optional<DOLGSZABtype> SzabadsagRekord(int32_t ssz) const;
+  // `KivettSzabadsag` of the relationship up to month `honap`.
+  int KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora) const;
+  // `ZaradekNyomtatashoz`.
+  const std::optional<std::vector<std::string>>& Zaradek() const;
+  // The company's garnishments ("TARTASIKOT.DTA") in file order.
+  const std::vector<TKtype>& Letiltasok() const;
+  // The company's wage-item catalogue of the year in file order.
+  const std::vector<JRtype>& Jogcimek() const;
+  // The employee's bank accounts ("DOLGBANK.DTA") in file order.
+  using Szamlak = std::map<int32_t, std::vector<DBtype>>;
+  const std::vector<DBtype>& DolgozoSzamlai(int32_t ssz) const;
+  // The employee's job entries in file order.
+  const DolgozokRekordjai<JVMtype>& Munkak() const { return munkak_; }
+  // The employee's working-time records of month `ho` in file order.
+  std::vector<HMIDtype> Munkaidok(int ho, int32_t ssz) const;
+
+ private:
+  int honap_;
+  DolgozokRekordjai<JVMtype> munkak_;
+  mutable std::optional<DolgozokRekordjai<DOLGSZABtype>> szabadsagok_;
+  mutable std::map<int, KivettSzabadsagok> kivett_;
+  mutable std::optional<std::optional<std::vector<std::string>>> zaradek_;
+  mutable std::optional<std::vector<TKtype>> letiltasok_;
+  mutable std::optional<std::vector<JRtype>> jogcimek_;
+  mutable std::optional<Szamlak> szamlak_;
+  mutable std::map<int, DolgozoRekordHelyek> munkaidok_;
 };
 
 // A recorded calculation of month `honap`: its lines from "BERD<mm>.DTA", its working time from
 // "HMID<mm>.DTA", its employee, relationship and job entry from the year's files, its garnishment
 // movements from "TARTKOTMOZG.DTA", and the company settings of `CONFIGrek`.
 BerlapAdatok RogzitettBerlap(int honap, const BJtype& eredmeny);
-// The same for many calculations of month `honap`: the files are read once, when made.
-// Only where each employee's records lie is kept: a whole office's month decoded at once does not
+// The same for many calculations of month `honap`: the files are read once, when made, and the
+// payslips share one `BerlapForrasok`. Only where each employee's records lie is kept: a whole office's month decoded at once does not
 // fit in memory.
 class HaviBerlapok {
  public:
@@ -57,9 +127,11 @@ class HaviBerlapok {
 
  private:
   int honap_;
-  mutable DolgozoRekordHelyek dolgozok_, jogviszonyok_, munkak_;
+  std::shared_ptr<BerlapForrasok> forrasok_;
+  DolgozokRekordjai<DOLGOZOKtype> dolgozok_;
+  DolgozokRekordjai<JVtype> jogviszonyok_;
   mutable std::optional<DolgozoRekordHelyek> munkaidok_, tetelek_;
-  std::vector<TKMtype> mozgasok_;
+  std::unordered_map<int32_t, std::vector<TKMtype>> mozgasok_;  // by employee, in file order
 };
 // The calculation on screen: its checked lines, and the garnishment movements the garnishment
 // step left in the work file "TKMID.DTA" of the program folder.

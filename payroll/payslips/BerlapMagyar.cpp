@@ -124,7 +124,9 @@ class MagyarBerlap {
     double ledolg = ledolgOra_, szab = szabOra_, beteg = betegOra_;
     for (int ho = 1; ho < a_.honap && ho <= 12; ++ho) {
       if (ho < m_.mkkezd) continue;
-      for (const HMIDtype& h : ReadAllRecords<HMIDtype>(HMIDutvonal(ho))) {
+      const std::vector<HMIDtype> honapi =
+          a_.forrasok ? a_.forrasok->Munkaidok(ho, r_.ssz) : ReadAllRecords<HMIDtype>(HMIDutvonal(ho));
+      for (const HMIDtype& h : honapi) {
         if (h.ssz != r_.ssz || h.jvssz != r_.jvssz) continue;
         for (size_t i = 0; i < HMIDtype::kNapok; ++i) {
           const double o = h.ora[i];
@@ -678,7 +680,8 @@ class MagyarBerlap {
   }
 
   void Zaradek() {
-    const auto sorok = ZaradekNyomtatashoz();
+    std::optional<std::vector<std::string>> sajat;
+    const auto& sorok = a_.forrasok ? a_.forrasok->Zaradek() : (sajat = ZaradekNyomtatashoz());
     if (!sorok) return;
     Sor();
     ++sor_;

@@ -35,7 +35,7 @@ std::string NemetHonap(int honap) {
 class NemetBerlap {
  public:
   explicit NemetBerlap(const BerlapAdatok& a)
-      : a_(a), r_(a.eredmeny), m_(a.munka), h_(a.munkaido), cfg_(a.config), tetelek_(IdegenNevek(a.tetelek)) {
+      : a_(a), r_(a.eredmeny), m_(a.munka), h_(a.munkaido), cfg_(a.config), tetelek_(IdegenNevek(a, a.tetelek)) {
     const Napok n = NapSzamok(h_);
     cw_ = n.ledolg;
     cl_ = n.szab;
@@ -76,8 +76,10 @@ class NemetBerlap {
 
  private:
   // The lines with the foreign names of the company's wage-item catalogue, where it has one.
-  static std::vector<JRtype> IdegenNevek(std::vector<JRtype> tetelek) {
-    const auto katalogus = ReadAllRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA"));
+  static std::vector<JRtype> IdegenNevek(const BerlapAdatok& a, std::vector<JRtype> tetelek) {
+    std::vector<JRtype> sajat;
+    const std::vector<JRtype>& katalogus =
+        a.forrasok ? a.forrasok->Jogcimek() : (sajat = ReadAllRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA")));
     for (JRtype& t : tetelek)
       for (const JRtype& k : katalogus)
         if (k.kod == t.kod) {

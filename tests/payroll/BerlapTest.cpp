@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -786,4 +788,127 @@ TEST_F(Berlap, ABatchFindsEachCalculationsRecordsAmongEveryonesInFileOrder) {
 
   kit::WriteRecords<JRtype>(BERDutvonal(3), {sor(2, 1, 1, "1106"), sor(1, 1, 1, "1107"), sor(2, 1, 1, "1108")});
   EXPECT_EQ(kodok(honap.Adatok(e)), (std::vector<std::string>{"1106", "1108"}));
+}
+
+namespace {
+
+// Two employees' recorded March calculations, with what their payslips read besides: leave
+// records (the second employee's twice, the first counts), leave taken in February, a working-time
+// frame from February, a garnishment of the same decision number each, a bank account each, a
+// closing text and a catalogue with a foreign name.
+class BerlapKotegben : public Berlap {
+ protected:
+  void SetUp() override {
+    Berlap::SetUp();
+    BerlapAdatok a = Minimalber(), b = Minimalber();
+    b.dolgozo.ssz = b.jogviszony.ssz = b.munka.ssz = b.munkaido.ssz = b.eredmeny.ssz = 2;
+    b.dolgozo.vez_nev1 = "Nagy";
+    b.munka.bermod = 3;
+    b.munka.mkeret = 352;
+    b.munka.mkido = 2;
+    b.munka.mkkezd = 2;
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {a.dolgozo, b.dolgozo});
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {a.jogviszony, b.jogviszony});
+    kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {a.munka, b.munka});
+    DOLGSZABtype szab1 = kit::ReadRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA")).at(0), szab2 = szab1, masodik = szab1;
+    szab2.ssz = masodik.ssz = 2;
+    szab2.alapszab = 30;
+    masodik.alapszab = 99;
+    kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {szab1, szab2, masodik});
+    HMIDtype feb1 = Honap(2), feb2 = Honap(2);
+    feb2.ssz = 2;
+    feb1.hanyadik = feb2.hanyadik = 1;
+    NapTipus(feb1, {16, 17}, naptipus::FizSzabadsag);
+    NapTipus(feb2, {18}, naptipus::FizSzabadsag);
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {feb1, feb2});
+    std::vector<JRtype> sorok;
+    for (BerlapAdatok* x : {&a, &b}) {
+      x->munkaido.hanyadik = 1;
+      for (JRtype t : x->tetelek) {
+        t.ssz = x->eredmeny.ssz;
+        t.hanyadik = 1;
+        sorok.push_back(t);
+      }
+      eredmenyek.push_back(x->eredmeny);
+    }
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {a.munkaido, b.munkaido});
+    kit::WriteRecords<BJtype>(BERJutvonal(3), eredmenyek);
+    kit::WriteRecords<JRtype>(BERDutvonal(3), sorok);
+    TKMtype m2 = Mozgas("3.Vh.12/2015", 3000, 1);
+    m2.ssz = 2;
+    kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {Mozgas("3.Vh.12/2015", 2000, 1), m2});
+    kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {Letiltas(2, "3.Vh.12/2015", "Második Jogosult"),
+                                                          Letiltas(1, "3.Vh.12/2015", "Első Jogosult")});
+    kit::WriteText(CegFajl(kZaradekFajl), "A bérjegyzéket átvettem.\r\n");
+    DBtype szamla2 = Szamla("10918001-00000012-34560001", 0, 100);
+    szamla2.ssz = 2;
+    kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla("11773016-11111111-00000000", 20000, 0), szamla2});
+    JRtype alapber = Tetel("1101", "Alapbér", 0, true, false, 0);
+    alapber.idegennev = "Grundlohn";
+    kit::WriteRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA"), {alapber});
+  }
+
+  std::vector<BJtype> eredmenyek;
+};
+
+}  // namespace
+
+// A batch reads the files its payslips share once, and each payslip prints what it prints alone,
+// where every file is read for it: the employee's own first leave record, leave taken and frame
+// hours of the earlier months, garnishment beneficiary, bank account, closing text and foreign
+// names.
+TEST_F(BerlapKotegben, EachPayslipPrintsAsItDoesAlone) {
+  const HaviBerlapok honap(3);
+  for (int nyelv : {1, 2}) {
+    for (const BJtype& e : eredmenyek) {
+      SCOPED_TRACE(std::to_string(nyelv) + "/" + std::to_string(e.ssz));
+      BerlapAdatok a = honap.Adatok(e);
+      ASSERT_TRUE(a.forrasok);
+      const std::string kotegben = Nyomtat(a, nyelv);
+      a.forrasok.reset();
+      a.mozgasok = kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"));
+      EXPECT_EQ(kotegben, Nyomtat(a, nyelv));
+      const bool masodik = e.ssz == 2;
+      EXPECT_NE(kotegben.find(masodik ? "Második Jogosult" : "Első Jogosult"), std::string::npos) << kotegben;
+      EXPECT_EQ(kotegben.find(masodik ? "Első Jogosult" : "Második Jogosult"), std::string::npos);
+      EXPECT_NE(kotegben.find(masodik ? "10918001-00000012-34560001" : "11773016-11111111-00000000"), std::string::npos);
+      EXPECT_EQ(kotegben.find(masodik ? "11773016-11111111-00000000" : "10918001-00000012-34560001"), std::string::npos);
+      if (nyelv == 2) {
+        EXPECT_NE(kotegben.find("Grundlohn"), std::string::npos);
+        EXPECT_NE(kotegben.find(masodik ? "Urlaubstage im Jahr: 34 Ausgestellte Urlaubstage:  1"
+                                        : "Urlaubstage im Jahr: 29 Ausgestellte Urlaubstage:  2"),
+                  std::string::npos)
+            << kotegben;
+      } else {
+        EXPECT_NE(kotegben.find("A bérjegyzéket átvettem."), std::string::npos);
+        EXPECT_EQ(kotegben.find("Munkaidő keret :") != std::string::npos, masodik);
+      }
+    }
+  }
+}
+
+// However many payslips a batch prints, it opens each file they share as often as for one (once,
+// where the one needed none: the German catalogue): a large office's payslips cost in proportion
+// to the office, not its square.
+TEST_F(BerlapKotegben, ABatchOpensTheSharedFilesAsOftenForManyPayslipsAsForOne) {
+  auto megnyitasok = [&](int db) {
+    std::map<std::string, int> n;
+    platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+      if (op == platform::os::Op::Open) ++n[ut.substr(ut.find_last_of('/') + 1)];
+      return 0;
+    });
+    const HaviBerlapok honap(3);
+    NyomtatasKezdes();
+    for (int i = 0; i < db; ++i) BerszamfejtoLap(honap.Adatok(eredmenyek[static_cast<size_t>(i) % 2]), 1 + i / 2 % 2);
+    NyomtatasVege();
+    platform::os::ClearFaults();
+    return n;
+  };
+  const auto egy = megnyitasok(1), sok = megnyitasok(8);
+  for (const char* f : {"JOGVMUNK.DTA", "DOLGSZAB.DTA", "DOLGBANK.DTA", "HMID01.DTA", "HMID02.DTA", "TARTASIKOT.DTA", "zaradek.txt",
+                        "JOGC2015.DTA"}) {
+    SCOPED_TRACE(f);
+    EXPECT_GT(sok.count(f), 0u);
+    EXPECT_LE(sok.count(f) ? sok.at(f) : 0, std::max(egy.count(f) ? egy.at(f) : 0, 1));
+  }
 }
