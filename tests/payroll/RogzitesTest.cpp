@@ -217,7 +217,7 @@ TEST_F(Rogzites, RecordingSettlesAdvancesTiesWorkingTimeAndBooksTheGarnishment) 
   EXPECT_EQ(mozg[1].osszeg, 20000);
   EXPECT_EQ(mozg[1].hanyadik, 1);
   EXPECT_EQ(kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA"))[1].hatra, 10000);
-  EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
+  EXPECT_FALSE(FuggoValtozasVan(CegUtvonal()));
 }
 
 // Recording remembers the month it left; what another workstation changes in between (here
@@ -464,7 +464,7 @@ TEST_F(Rogzites, DeletingTheFirstCalculationReplacesTheMonthFilesWholeWhicheverC
   EXPECT_EQ(kit::ReadRecords<JRtype>(TBRDutvonal(3)).size(), 1u);
   EXPECT_EQ(kit::ReadBytes(EvFajl("HETIBER.DTA")), elotte.at(EvFajl("HETIBER.DTA")));
   for (const auto& f : {BERJutvonal(3), BERDutvonal(3), HMIDutvonal(3)}) EXPECT_FALSE(kit::Exists(UjValtozatUtvonal(f)));
-  EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
+  EXPECT_FALSE(FuggoValtozasVan(CegUtvonal()));
 }
 
 // A simplified-employment payment with a garnishment movement: the month file, the movement and
