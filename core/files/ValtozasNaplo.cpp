@@ -294,7 +294,11 @@ bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f, std::o
     err = os::WriteAt(fd, bajtok.data(), bajtok.size(), n * f.rekordMeret, ki);
     if (err) break;
   }
-  if (!err && f.hossz >= 0) {
+  // The length is set outright, unless the writes already left it so (records appended).
+  int64_t irasUtan = uj ? 0 : elotte ? elotte->meret : -1;
+  for (const auto& [n, bajtok] : f.irasok)
+    if (irasUtan >= 0) irasUtan = std::max(irasUtan, n * f.rekordMeret + static_cast<int64_t>(bajtok.size()));
+  if (!err && f.hossz >= 0 && irasUtan != f.hossz * f.rekordMeret) {
     hol = os::Op::Truncate;
     err = os::Truncate(fd, f.hossz * f.rekordMeret);
   }
