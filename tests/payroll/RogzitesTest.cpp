@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -493,4 +494,35 @@ TEST_F(Rogzites, AHalfWrittenJournalIsThrownAwayAndTheFilesStay) {
   FuggoRogzitesBefejezese();
   EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
   EXPECT_EQ(Pillanatkep(), elotte);
+}
+
+// A relationship paid both ways in one month: its simplified payments and its calculations take
+// their numbers from one another, and an edited payment keeps its number and its place.
+TEST_F(Rogzites, SimplifiedPaymentsAndCalculationsNumberOnFromEachOther) {
+  auto szamfejtes = [&] {
+    SzamfejtesKornyezet x = k;
+    SzamfejtesRogzitese(x, tetelek);
+    return x.eredmeny.hanyadik;
+  };
+  BJtype p;
+  BJalapertek(p);
+  p.ssz = k.eredmeny.ssz;
+  p.jvssz = k.eredmeny.jvssz;
+  p.efjell = 1;
+  p.brutto = 12000;
+  EXPECT_EQ(szamfejtes(), 1);
+  ASSERT_TRUE(EgyszerusitettRogzites(3, p, true, {}));
+  EXPECT_EQ(p.hanyadik, 2);
+  EXPECT_EQ(szamfejtes(), 3);
+  const size_t db = kit::ReadRecords<BJtype>(BERJutvonal(3)).size();
+  p.brutto = 15000;
+  ASSERT_TRUE(EgyszerusitettRogzites(3, p, false, {}));
+  const auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  ASSERT_EQ(berj.size(), db);
+  const auto fizetes = std::find_if(berj.begin(), berj.end(), [](const BJtype& r) { return r.hanyadik == 2; });
+  ASSERT_NE(fizetes, berj.end());
+  EXPECT_EQ(fizetes->brutto, 15000);
+  EXPECT_EQ(szamfejtes(), 4);
+  ASSERT_TRUE(EgyszerusitettRogzites(3, p, true, {}));
+  EXPECT_EQ(p.hanyadik, 5);
 }
