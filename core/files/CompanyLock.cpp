@@ -254,7 +254,8 @@ bool HoldsExclusive(const std::string& folder) {
 
 std::string LockHolderText(bool exclusive) {
   const std::string kezelo = KezeloNev.empty() ? std::string("ismeretlen kezelő") : KezeloNev;
-  const std::string gep = os::HostName().empty() ? std::string("ismeretlen") : os::HostName();
+  // Asked of the system once: the line is written at every lock taken.
+  static const std::string gep = os::HostName().empty() ? std::string("ismeretlen") : os::HostName();
   return std::string(exclusive ? "K" : "M") + "\t" + kezelo + " (" + gep + " gép, " +
          std::to_string(static_cast<long>(::getpid())) + ". folyamat)";
 }

@@ -1,6 +1,7 @@
 #include "core/files/ValtozasNaplo.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <set>
 #include <stdexcept>
@@ -22,6 +23,18 @@ constexpr char kFej[] = "SALVIX VALTOZAS 1\n";
 constexpr char kFejCserevel[] = "SALVIX VALTOZAS 2\n";
 static_assert(sizeof kFej == sizeof kFejCserevel);
 constexpr char kVeg[] = "VEGE";
+// The journal stays in the folder and is written over in place: creating and removing it for
+// every change cost an inode, two folder flushes and, on ext4, a scan for a free inode each time.
+// It opens with this header, the length of the journal that follows and that journal's sum. The
+// sum is in the header because the bytes behind it may still be an earlier journal, whole and
+// sealed: a write cut short that reached the header but not the body must not make that earlier
+// change count again.
+constexpr char kFejHelyben[] = "SALVIX VALTOZAS 3\n";
+// What the header becomes once the change is carried out: the journal holds nothing.
+constexpr char kFejUres[] = "SALVIX VALTOZAS 0\n";
+static_assert(sizeof kFejHelyben == sizeof kFej && sizeof kFejUres == sizeof kFej);
+constexpr size_t kFejHossz = sizeof kFej - 1;
+constexpr size_t kBoritek = kFejHossz + 8 + 8;
 // The largest file a journal may set or write into (1 TiB): far beyond any record file.
 constexpr int64_t kLegnagyobbHossz = int64_t{1} << 40;
 
@@ -252,13 +265,28 @@ bool CsakHozzafuzes(const TobbFajlosValtozas::Fajl& f, const FajlPecset& elotte,
          f.hossz == elso + static_cast<int64_t>(bajtok.size()) / f.rekordMeret;
 }
 
+// The stamp of the open file: what a look at its path would give.
+std::optional<FajlPecset> NyitottPecset(int fd) {
+  FajlPecset p;
+  if (os::Identity(fd, p.eszkoz, p.inode) || os::Stamp(fd, p.meret, p.ido)) return std::nullopt;
+  return p;
+}
+
 // Writes the records at their places and sets the length, then makes the file durable. True when
-// the file was created by it.
-bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
-  const bool uj = !FajlLetezik(ut);
-  const auto elotte = FajlPecsetje(ut);
+// the file was created by it. `utana`: the file's stamp after the change, none when it could not
+// be had. The stamps are taken of the open file: a recording touches each of its files once.
+bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f, std::optional<FajlPecset>& utana) {
   int fd = -1;
-  if (int e = os::OpenAlways(ut, fd)) Hiba(e, ut, os::Op::Open);
+  bool uj = false;
+  int e = os::Open(ut, true, fd);
+  if (e == ENOENT) {
+    uj = true;
+    e = os::Create(ut, fd);
+  }
+  if (e) Hiba(e, ut, uj ? os::Op::Create : os::Op::Open);
+  // Only a change that appends, to a file that was there, is told to those who keep its records.
+  const bool hozzafuzhet = !uj && f.irasok.size() == 1 && f.hossz >= 0;
+  const auto elotte = hozzafuzhet ? NyitottPecset(fd) : std::nullopt;
   int err = 0;
   os::Op hol = os::Op::Write;
   for (const auto& [n, bajtok] : f.irasok) {
@@ -266,38 +294,169 @@ bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f) {
     err = os::WriteAt(fd, bajtok.data(), bajtok.size(), n * f.rekordMeret, ki);
     if (err) break;
   }
-  if (!err && f.hossz >= 0) {
+  // The length is set outright, unless the writes already left it so (records appended).
+  int64_t irasUtan = uj ? 0 : elotte ? elotte->meret : -1;
+  for (const auto& [n, bajtok] : f.irasok)
+    if (irasUtan >= 0) irasUtan = std::max(irasUtan, n * f.rekordMeret + static_cast<int64_t>(bajtok.size()));
+  if (!err && f.hossz >= 0 && irasUtan != f.hossz * f.rekordMeret) {
     hol = os::Op::Truncate;
     err = os::Truncate(fd, f.hossz * f.rekordMeret);
   }
-  err = SzinkronEsZaras(fd, err, hol);
+  if (!err) {
+    hol = os::Op::Sync;
+    err = os::SyncFile(fd);
+  }
+  if (!err) utana = NyitottPecset(fd);
+  const int zar = os::Close(fd);
+  if (!err && zar) {
+    hol = os::Op::Close;
+    err = zar;
+  }
   if (err) Hiba(err, ut, hol);
   int64_t elso = 0;
-  if (elotte && CsakHozzafuzes(f, *elotte, elso))
-    if (const auto utana = FajlPecsetje(ut))
-      HozzafuzesTortent(ut, *elotte, *utana, elso, f.rekordMeret, f.irasok.front().second);
+  if (elotte && utana && CsakHozzafuzes(f, *elotte, elso))
+    HozzafuzesTortent(ut, *elotte, *utana, elso, f.rekordMeret, f.irasok.front().second);
   return uj;
 }
 
 // `ujra`: a change left in the journal is being finished; a file an earlier attempt created may
-// not have its name on the disk yet, so every folder is flushed.
-void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok, bool ujra) {
+// not have its name on the disk yet, so every folder is flushed. `pecsetek`: the stamps of the
+// files written in place after the change, by path.
+void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok, bool ujra,
+               std::map<std::string, FajlPecset>* pecsetek = nullptr) {
   std::set<std::string> mappak;
   for (const auto& [rel, f] : fajlok) {
     const std::string ut = os::Join(mappa, rel);
-    const bool nevValtozott = f.egeszben ? UjValtozatAtnevezese(ut) : Alkalmazas(ut, f);
+    std::optional<FajlPecset> utana;
+    const bool nevValtozott = f.egeszben ? UjValtozatAtnevezese(ut) : Alkalmazas(ut, f, utana);
     if (nevValtozott || ujra) mappak.insert(os::DirName(ut));
+    if (pecsetek && utana) (*pecsetek)[ut] = *utana;
   }
   // Files the change created or renamed in must stay so after a power cut too; the names of files
   // written in place are safe, and each folder is flushed once.
   for (const auto& m : mappak)
     if (int e = os::SyncDir(m)) Hiba(e, m, os::Op::Sync);
+}
+
+// A journal in the layout of earlier versions, created for its change alone, ends as it did then:
+// removed, and the folder flushed. The change is whole on the disk already; should the removal not
+// last, the journal is only carried out once more.
+void RegiNaploVege(const std::string& mappa) {
   const std::string naplo = ValtozasNaploUtvonal(mappa);
   if (int e = os::RemoveFile(naplo)) Hiba(e, naplo, os::Op::Remove);
-  // The change is whole on the disk already; should the removal not last, the journal is only
-  // carried out once more.
   os::SyncDir(mappa);
 }
+
+// The journal files (device, inode) this process has seen to have a durable name. The journal is
+// written in place and never removed, so its folder needs a flush only once for it; a journal this
+// process did not flush itself (another workstation may have crashed between creating it and
+// flushing its folder) gets one flush before it is first relied on.
+std::set<std::pair<uint64_t, uint64_t>>& TartosNevuNaplok() {
+  static std::set<std::pair<uint64_t, uint64_t>> s;
+  return s;
+}
+
+int NevTartossaTetele(const std::string& mappa, int fd, bool letrehozva) {
+  uint64_t eszkoz = 0, inode = 0;
+  const bool ismert = os::Identity(fd, eszkoz, inode) == 0;
+  if (!letrehozva && ismert && TartosNevuNaplok().count({eszkoz, inode})) return 0;
+  if (int e = os::SyncDir(mappa)) return e;
+  if (ismert) TartosNevuNaplok().insert({eszkoz, inode});
+  return 0;
+}
+
+// The length and sum go with the header: behind them the emptied journal stays whole, and a later
+// journal's header torn after its first bytes must not find them still matching it.
+int Uresites(int fd) {
+  uint8_t fej[kBoritek] = {};
+  std::memcpy(fej, kFejUres, kFejHossz);
+  size_t ki = 0;
+  return os::WriteAt(fd, fej, sizeof fej, 0, ki);
+}
+
+// The change is whole on the disk: the journal is emptied, and that is made durable before the
+// company's lock is given back. Other workstations write these files without a journal between
+// two changes, so a journal still counting after a power cut would overwrite their records. A
+// failure to empty it throws (the change then waits in the journal, as after a crash, and a
+// retry finds it done); a failure of the flush alone does not: the change is done, and reporting
+// it failed would have it made twice.
+void NaploUresitese(int fd, const std::string& naplo) {
+  if (int e = Uresites(fd)) {
+    os::Close(fd);
+    Hiba(e, naplo, os::Op::Write);
+  }
+  os::SyncFile(fd);
+  os::Close(fd);
+}
+
+// The journal in place: header, length and sum of the journal behind it.
+std::vector<uint8_t> Boritek(const std::vector<uint8_t>& naplo) {
+  std::vector<uint8_t> b;
+  b.reserve(kBoritek + naplo.size());
+  b.insert(b.end(), kFejHelyben, kFejHelyben + kFejHossz);
+  Tesz<uint64_t>(b, naplo.size());
+  Tesz<uint64_t>(b, Ellenorzo(naplo.data(), naplo.size()));
+  b.insert(b.end(), naplo.begin(), naplo.end());
+  return b;
+}
+
+enum class NaploFajta { Nincs, Ures, Helyben, Regi };
+
+struct BeolvasottNaplo {
+  NaploFajta fajta = NaploFajta::Nincs;
+  std::optional<Naplo> naplo;  // the change it commits; none for one never committed
+};
+
+// What the journal of `mappa` holds, read through a descriptor that only reads: a folder the
+// operator may only read is looked at without a failure. Throws when it cannot be told.
+// `egesz`: the change itself is read too, not only what kind of journal it is.
+BeolvasottNaplo NaploOlvasasa(const std::string& naplo, bool egesz = true) {
+  BeolvasottNaplo ki;
+  int fd = -1;
+  // A journal that cannot be looked for may hold a committed change: nothing goes on over it.
+  if (int e = os::Open(naplo, false, fd)) {
+    if (e == ENOENT || e == ENOTDIR) return ki;
+    Hiba(e, naplo, os::Op::Open);
+  }
+  uint8_t fej[kBoritek];
+  size_t be = 0;
+  int err = os::ReadAt(fd, fej, sizeof fej, 0, be);
+  std::vector<uint8_t> b;
+  if (!err && be >= kFejHossz && std::memcmp(fej, kFejUres, kFejHossz) == 0) {
+    ki.fajta = NaploFajta::Ures;
+  } else if (!err && !egesz) {
+    ki.fajta = be == kBoritek && std::memcmp(fej, kFejHelyben, kFejHossz) == 0 ? NaploFajta::Helyben : NaploFajta::Regi;
+  } else if (!err && be == kBoritek && std::memcmp(fej, kFejHelyben, kFejHossz) == 0) {
+    ki.fajta = NaploFajta::Helyben;
+    uint64_t hossz = 0, osszeg = 0;
+    std::memcpy(&hossz, fej + kFejHossz, 8);
+    std::memcpy(&osszeg, fej + kFejHossz + 8, 8);
+    int64_t meret = 0;
+    err = os::Size(fd, meret);
+    // A length beyond the file is a write cut short: never committed.
+    if (!err && hossz <= static_cast<uint64_t>(meret) - kBoritek) {
+      b.resize(hossz);
+      err = os::ReadAt(fd, b.data(), b.size(), kBoritek, be);
+      if (!err && (be != b.size() || Ellenorzo(b.data(), b.size()) != osszeg)) b.clear();
+    }
+  } else if (!err) {
+    ki.fajta = NaploFajta::Regi;
+    uint8_t blokk[65536];
+    for (;;) {
+      be = 0;
+      err = os::Read(fd, blokk, sizeof blokk, be);
+      b.insert(b.end(), blokk, blokk + be);
+      if (err || be < sizeof blokk) break;
+    }
+  }
+  os::Close(fd);
+  if (err) Hiba(err, naplo, os::Op::Read);
+  if (!b.empty()) ki.naplo = Dekodolas(b);
+  return ki;
+}
+
+// Opens the journal to empty it after it was read.
+int IrasraNyitas(const std::string& naplo, int& fd) { return os::Open(naplo, true, fd); }
 
 }  // namespace
 
@@ -495,17 +654,33 @@ void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int reko
 void TobbFajlosValtozas::Vegrehajtas() {
   if (fajlok_.empty()) return;
   UjValtozatokIrasa(mappa_, fajlok_);
-  const std::vector<uint8_t> b = Kodolas(jel_, fajlok_);
+  const std::vector<uint8_t> b = Boritek(Kodolas(jel_, fajlok_));
   const std::string naplo = ValtozasNaploUtvonal(mappa_);
-  os::Op hol = os::Op::Create;
-  int err = TartosIras(naplo, b, hol);
+  int fd = -1;
+  os::Op hol = os::Op::Open;
+  bool letrehozva = false;
+  int err = os::Open(naplo, true, fd);
+  if (err == ENOENT) {
+    hol = os::Op::Create;
+    letrehozva = true;
+    err = os::Create(naplo, fd);
+  }
+  if (!err) {
+    size_t ki = 0;
+    hol = os::Op::Write;
+    err = os::WriteAt(fd, b.data(), b.size(), 0, ki);
+  }
   if (!err) {
     hol = os::Op::Sync;
-    err = os::SyncDir(mappa_);
+    err = os::SyncFile(fd);
   }
+  if (!err) err = NevTartossaTetele(mappa_, fd, letrehozva);
   if (err) {
-    // Not committed: nothing has been changed, and no half journal may be taken for one.
-    os::RemoveFile(naplo);
+    // Not committed: nothing has been changed, and no half journal may be taken for one. A
+    // journal that cannot even be emptied goes.
+    const bool urult = fd >= 0 && Uresites(fd) == 0;
+    os::Close(fd);
+    if (!urult) os::RemoveFile(naplo);
     std::vector<std::string> ujak;
     for (const auto& [rel, f] : fajlok_)
       if (f.egeszben) ujak.push_back(UjValtozatUtvonal(os::Join(mappa_, rel)));
@@ -513,7 +688,13 @@ void TobbFajlosValtozas::Vegrehajtas() {
     Hiba(err, naplo, hol);
   }
   elkotelezett_ = true;
-  Vegrehajt(mappa_, fajlok_, false);
+  try {
+    Vegrehajt(mappa_, fajlok_, false, &pecsetek_);
+  } catch (...) {
+    os::Close(fd);
+    throw;
+  }
+  NaploUresitese(fd, naplo);
 }
 
 void TobbFajlosValtozas::Szures(const std::string& utvonal, int rekordMeret, const std::vector<bool>& marad) {
@@ -573,26 +754,39 @@ void TobbFajlosValtozas::UjValtozatIrasa(const std::string& utvonal, int rekordM
 
 std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa) {
   const std::string naplo = ValtozasNaploUtvonal(mappa);
-  // A journal that cannot be looked for may hold a committed change: nothing goes on over it.
-  if (!FajlLetezik(naplo)) return std::nullopt;
-  int fd = -1;
-  if (int e = os::Open(naplo, false, fd)) Hiba(e, naplo, os::Op::Open);
-  std::vector<uint8_t> b;
-  uint8_t blokk[65536];
-  int err = 0;
-  for (;;) {
-    size_t be = 0;
-    err = os::Read(fd, blokk, sizeof blokk, be);
-    b.insert(b.end(), blokk, blokk + be);
-    if (err || be < sizeof blokk) break;
+  BeolvasottNaplo o = NaploOlvasasa(naplo);
+  switch (o.fajta) {
+    case NaploFajta::Nincs:
+    case NaploFajta::Ures:
+      return std::nullopt;
+    case NaploFajta::Regi:
+      if (!o.naplo) {
+        if (int e = os::RemoveFile(naplo)) Hiba(e, naplo, os::Op::Remove);
+        return std::nullopt;
+      }
+      Vegrehajt(mappa, o.naplo->fajlok, true);
+      RegiNaploVege(mappa);
+      return o.naplo->jel;
+    case NaploFajta::Helyben:
+      break;
   }
-  os::Close(fd);
-  if (err) Hiba(err, naplo, os::Op::Read);
-  const auto n = Dekodolas(b);
-  if (!n) {
-    if (int e = os::RemoveFile(naplo)) Hiba(e, naplo, os::Op::Remove);
+  int fd = -1;
+  if (!o.naplo) {
+    // Never committed. Emptied so that it is not read again; should that not last, it is only
+    // thrown away again.
+    if (int e = IrasraNyitas(naplo, fd)) Hiba(e, naplo, os::Op::Open);
+    const int e = Uresites(fd);
+    os::Close(fd);
+    if (e) Hiba(e, naplo, os::Op::Write);
     return std::nullopt;
   }
-  Vegrehajt(mappa, n->fajlok, true);
-  return n->jel;
+  Vegrehajt(mappa, o.naplo->fajlok, true);
+  if (int e = IrasraNyitas(naplo, fd)) Hiba(e, naplo, os::Op::Open);
+  NaploUresitese(fd, naplo);
+  return o.naplo->jel;
+}
+
+bool FuggoValtozasVan(const std::string& mappa) {
+  const NaploFajta f = NaploOlvasasa(ValtozasNaploUtvonal(mappa), false).fajta;
+  return f == NaploFajta::Regi || f == NaploFajta::Helyben;
 }

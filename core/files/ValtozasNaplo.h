@@ -5,8 +5,8 @@
 //
 // The change is gathered in memory as the records each file gets and its new length. Then the
 // whole of it is written into the journal "VALTNAPL.DTA" of the folder that holds the files
-// and made durable: that is the commit point. Only then are the files written, and the journal
-// is removed at the end. A failure before the commit leaves every file as it was; a failure after
+// and made durable: that is the commit point. Only then are the files written and made durable,
+// and the journal is emptied at the end (written in place, it stays in the folder). A failure before the commit leaves every file as it was; a failure after
 // it leaves a journal that `FuggoValtozasBefejezese` carries out to the end, by this workstation
 // or any other, before the next change of the folder. Carrying it out twice does no harm: each
 // record is written at its place and each length set outright.
@@ -23,6 +23,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/files/FajlbolKepzett.h"
 
 class TobbFajlosValtozas {
  public:
@@ -82,6 +84,12 @@ class TobbFajlosValtozas {
   // Commits and carries out the change; throws IoError. After a throw the change either never
   // happened or is waiting in the journal.
   void Vegrehajtas();
+  // The stamp of a file the change wrote in place, as it was left: none for a file not written so
+  // or whose stamp could not be had.
+  std::optional<FajlPecset> Pecset(const std::string& utvonal) const {
+    const auto it = pecsetek_.find(utvonal);
+    return it == pecsetek_.end() ? std::nullopt : std::optional<FajlPecset>(it->second);
+  }
 
   struct Fajl {
     int rekordMeret = 0;
@@ -108,6 +116,7 @@ class TobbFajlosValtozas {
   std::string mappa_, jel_;
   bool elkotelezett_ = false;  // the journal is durable: the new versions belong to it
   std::map<std::string, Fajl> fajlok_;  // by path relative to `mappa_`, in a fixed order
+  std::map<std::string, FajlPecset> pecsetek_;  // after Vegrehajtas, by full path
 };
 
 // The sum a journal (or any record of a change) ends with, telling a whole one from one cut short.
@@ -122,7 +131,12 @@ std::string UjValtozatUtvonal(const std::string& utvonal);
 // would have its records overwritten.
 std::vector<uint8_t> RekordBajtok(const std::string& utvonal, int rekordMeret);
 
-// Carries out a change left committed in `mappa` and removes its journal; a journal that never
-// reached its commit is thrown away. Returns the finished change's `jel`, nothing when there was
+// Carries out a change left committed in `mappa` and empties its journal (one left by an earlier
+// version, which created a journal for each change, is removed); a journal that never reached its
+// commit is thrown away. Returns the finished change's `jel`, nothing when there was
 // none. Throws IoError when the files cannot be written (the journal then stays for next time).
 std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa);
+
+// Whether the journal of `mappa` holds anything for FuggoValtozasBefejezese to carry out or throw
+// away (anything but an emptied journal); only reads.
+bool FuggoValtozasVan(const std::string& mappa);

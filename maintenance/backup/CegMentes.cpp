@@ -122,8 +122,11 @@ std::vector<std::string> CegCsomagFajljai() {
     for (const char* nev : kHaviak) l.Ha(EvFajl(std::string(nev) + HoSzoveg(ho) + ".DTA"));
   // Whatever else the catalogue marks for backup comes after the files older installations
   // know, so that nothing a layer keeps is lost by a restore.
-  for (const AdatFajl* f : AdatFajlok({.szint = std::nullopt, .csakMentendo = true}))
+  for (const AdatFajl* f : AdatFajlok({.szint = std::nullopt, .csakMentendo = true})) {
+    // The change journal stays in the folder once used; emptied, it holds nothing to keep.
+    if (f == &kValtozasNaploFajl && !FuggoValtozasVan(CegUtvonal())) continue;
     for (const std::string& ut : MeglevoUtvonalak(*f)) l.Ha(ut);
+  }
   return l.utak_;
 }
 
@@ -134,7 +137,7 @@ void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo) {
   SharedLock pillanat(CegUtvonal());
   // A change of several files left half done by a failure is finished first: a package taken in
   // between would hold some of its files new and some old, and a restore would believe them.
-  if (FajlLetezik(ValtozasNaploUtvonal(CegUtvonal()))) {
+  if (FuggoValtozasVan(CegUtvonal())) {
     ExclusiveLock zar(CegUtvonal());
     FuggoValtozasBefejezese(CegUtvonal());
   }

@@ -92,14 +92,22 @@ Rekordok Beolvasas(const std::string& ut, int meret) {
 }
 
 int64_t RekordSzam(const std::string& ut, int meret) { return RecordCount(ut, meret); }
+// The same by the file's stamp when there is one (`pecset`, taken now under the company's
+// exclusive lock), sparing an opening. Without a stamp the file is opened, so that a look that
+// failed throws rather than passing for a missing file.
+int64_t RekordSzam(const std::string& ut, int meret, const std::optional<FajlPecset>& pecset) {
+  return pecset ? pecset->meret / meret : RekordSzam(ut, meret);
+}
 
-// Appends whole records at the end of the file (created when missing).
-void Hozzafuzes(TobbFajlosValtozas& v, const std::string& ut, int meret, const Rekordok& uj) {
-  const int64_t n = RekordSzam(ut, meret);
+// Appends whole records at the end of the file (created when missing), which holds `n` records.
+void Hozzafuzes(TobbFajlosValtozas& v, const std::string& ut, int meret, const Rekordok& uj, int64_t n) {
   std::vector<uint8_t> b;
   for (const auto& r : uj) b.insert(b.end(), r.begin(), r.end());
   v.Iras(ut, meret, n, b);
   v.Hossz(ut, meret, n + static_cast<int64_t>(uj.size()));
+}
+void Hozzafuzes(TobbFajlosValtozas& v, const std::string& ut, int meret, const Rekordok& uj) {
+  Hozzafuzes(v, ut, meret, uj, RekordSzam(ut, meret));
 }
 
 bool AzonosHatsz(const std::string& a, const std::string& b) { return JobbLevag(a) == JobbLevag(b); }
@@ -120,8 +128,8 @@ struct HonapIndex {
   // takes a block of its own for each).
   std::map<JogviszonyKulcs, std::vector<int64_t>> szabadMunkaido;
 
-  bool BerjIsmert(const std::string& ut) const {
-    return ut == berj && berjPecset && FajlPecsetje(ut) == berjPecset;
+  bool BerjIsmert(const std::string& ut, const std::optional<FajlPecset>& most) const {
+    return ut == berj && berjPecset && most == berjPecset;
   }
   bool HmidIsmert(const std::string& ut) const {
     return ut == hmid && hmidPecset && FajlPecsetje(ut) == hmidPecset;
@@ -157,10 +165,10 @@ void Vegigolvasas(const std::string& ut, int meret, F&& rekord) {
 }
 
 // The number the relationship's next calculation of the month gets: one above the largest it
-// has, 1 for its first.
-int32_t KovetkezoSzam(const std::string& berj, int32_t ssz, int32_t jvssz) {
+// has, 1 for its first. `pecset`: the month file's stamp, taken now.
+int32_t KovetkezoSzam(const std::string& berj, const std::optional<FajlPecset>& pecset, int32_t ssz, int32_t jvssz) {
   HonapIndex& x = Index();
-  if (!x.BerjIsmert(berj)) {
+  if (!x.BerjIsmert(berj, pecset)) {
     x.berj.clear();
     x.kovetkezo.clear();
     Vegigolvasas(berj, BJtype::kSize, [&](int64_t, const uint8_t* b) {
@@ -191,19 +199,20 @@ int64_t SzabadMunkaido(const std::string& hmid, int32_t ssz, int32_t jvssz) {
   return it == x.szabadMunkaido.end() || it->second.empty() ? -1 : it->second.front();
 }
 
-// After a recording made whole: what it changed, and the files' new stamps.
-void IndexFrissites(const std::string& berj, const std::string& hmid, const BJtype& e, int64_t kotott) {
+// After a recording made whole: what it changed, and the files' new stamps as the change left
+// them (a file it did not write keeps its stamp). `kotott`: the working time it tied, -1 for none.
+void IndexFrissites(const TobbFajlosValtozas& v, const std::string& berj, const std::string& hmid, const BJtype& e,
+                    int64_t kotott) {
   HonapIndex& x = Index();
   if (x.berj == berj) {
-    x.kovetkezo[{e.ssz, e.jvssz}] = e.hanyadik + 1;
-    x.berjPecset = FajlPecsetje(berj);
+    int32_t& k = x.kovetkezo[{e.ssz, e.jvssz}];
+    k = std::max(k, e.hanyadik + 1);
+    x.berjPecset = v.Pecset(berj);
   }
-  if (x.hmid == hmid) {
-    if (kotott >= 0) {
-      auto& helyek = x.szabadMunkaido[{e.ssz, e.jvssz}];
-      if (!helyek.empty() && helyek.front() == kotott) helyek.erase(helyek.begin());
-    }
-    x.hmidPecset = FajlPecsetje(hmid);
+  if (x.hmid == hmid && kotott >= 0) {
+    auto& helyek = x.szabadMunkaido[{e.ssz, e.jvssz}];
+    if (!helyek.empty() && helyek.front() == kotott) helyek.erase(helyek.begin());
+    x.hmidPecset = v.Pecset(hmid);
   }
 }
 
@@ -218,7 +227,8 @@ int32_t Ev() { return static_cast<int32_t>(SzamErtek(AdatEv)); }
 std::string UjJel(const char* fajta) {
   static std::atomic<unsigned> szamlalo{0};
   const auto ido = std::chrono::system_clock::now().time_since_epoch().count();
-  return std::string(fajta) + " " + os::HostName() + " " + std::to_string(ido) + " " + std::to_string(++szamlalo);
+  static const std::string gep = os::HostName();  // asked of the system once
+  return std::string(fajta) + " " + gep + " " + std::to_string(ido) + " " + std::to_string(++szamlalo);
 }
 
 // --- Recording ---
@@ -440,11 +450,13 @@ void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
 
   BJtype& e = k.eredmeny;
   const std::string berj = BERJutvonal(k.honap);
-  e.hanyadik = KovetkezoSzam(berj, e.ssz, e.jvssz);
+  // One look at the month file serves the index and the place the result goes.
+  const auto berjPecset = FajlPecsetje(berj);
+  e.hanyadik = KovetkezoSzam(berj, berjPecset, e.ssz, e.jvssz);
   e.rogzido = RogzitesiBelyeg();
   e.rogzito = BelepesAllapot;
   e.rogznev = KezeloNev.substr(0, 30);
-  Hozzafuzes(v, berj, BJtype::kSize, {Bajtok(e)});
+  Hozzafuzes(v, berj, BJtype::kSize, {Bajtok(e)}, RekordSzam(berj, BJtype::kSize, berjPecset));
 
   double R = 0;
   Rekordok sorok;
@@ -466,7 +478,7 @@ void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     IndexElengedes();
     throw;
   }
-  IndexFrissites(berj, HMIDutvonal(k.honap), e, kotott);
+  IndexFrissites(v, berj, HMIDutvonal(k.honap), e, kotott);
 }
 
 Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munkaidotIs) {
@@ -541,17 +553,21 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
 
 bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKMtype>& mozgasok) {
   ExclusiveLock zar(CegUtvonal());
-  IndexElengedes();
   FuggoValtozasBefejezese(CegUtvonal());
   const std::string berj = BERJutvonal(honap);
-  const std::vector<BJtype> eredmenyek = Dekodol<BJtype>(Beolvasas(berj, BJtype::kSize));
+  // The month is looked at through the recording's index, not read and decoded whole for every
+  // payment: a month of casual workers recorded one by one grew with the square of its size, and
+  // forgetting the index made the next recording read the whole month again.
+  const auto berjPecset = FajlPecsetje(berj);
   int64_t hely = -1;
   if (uj) {
-    r.hanyadik = KovetkezoHanyadik(eredmenyek, r.ssz, r.jvssz);
+    r.hanyadik = KovetkezoSzam(berj, berjPecset, r.ssz, r.jvssz);
   } else {
-    for (size_t i = 0; i < eredmenyek.size() && hely < 0; ++i)
-      if (eredmenyek[i].ssz == r.ssz && eredmenyek[i].jvssz == r.jvssz && eredmenyek[i].hanyadik == r.hanyadik)
-        hely = static_cast<int64_t>(i);
+    // An edit is rare: the index need not follow it.
+    IndexElengedes();
+    Vegigolvasas(berj, BJtype::kSize, [&](int64_t i, const uint8_t* b) {
+      if (hely < 0 && SzamfejtesKulcsa(b, r.ssz, r.jvssz, r.hanyadik)) hely = i;
+    });
     if (hely < 0) return false;
   }
   r.rogzido = RogzitesiBelyeg();
@@ -560,36 +576,55 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
 
   TobbFajlosValtozas v(CegUtvonal(), UjJel("E"));
   if (uj)
-    Hozzafuzes(v, berj, BJtype::kSize, {Bajtok(r)});
+    Hozzafuzes(v, berj, BJtype::kSize, {Bajtok(r)}, RekordSzam(berj, BJtype::kSize, berjPecset));
   else
     v.Iras(berj, BJtype::kSize, hely, Bajtok(r));
-  const std::string tkUt = CegFajl("TARTASIKOT.DTA"), mozgUt = CegFajl("TARTKOTMOZG.DTA");
-  const Rekordok tkNyers = Beolvasas(tkUt, TKtype::kSize);
-  const Rekordok mozgNyers = Beolvasas(mozgUt, TKMtype::kSize);
-  std::vector<TKtype> letiltasok = Dekodol<TKtype>(tkNyers);
-  std::vector<TKMtype> konyv = Dekodol<TKMtype>(mozgNyers);
-  if (!uj) {
-    // An edited payment takes back what it deducted before, so the books hold only what the
-    // record now says was deducted.
-    std::vector<TKMtype> marad;
-    for (const TKMtype& m : konyv) {
-      if (!SzamfejtesMozgasa(m, honap, r)) {
-        marad.push_back(m);
-        continue;
+  // A new payment without deductions books nothing: the garnishments are not read.
+  if (!uj || !mozgasok.empty()) {
+    const std::string tkUt = CegFajl("TARTASIKOT.DTA"), mozgUt = CegFajl("TARTKOTMOZG.DTA");
+    const Rekordok tkNyers = Beolvasas(tkUt, TKtype::kSize);
+    std::vector<TKtype> letiltasok = Dekodol<TKtype>(tkNyers);
+    if (uj) {
+      // A new payment only adds movements.
+      std::vector<TKMtype> ujak;
+      for (TKMtype m : mozgasok) {
+        m.jvssz = r.jvssz;
+        m.hanyadik = r.hanyadik;
+        MozgasKonyvelese(letiltasok, m, 0, ujak);
       }
-      const auto t = std::find_if(letiltasok.begin(), letiltasok.end(),
-                                  [&](const TKtype& x) { return x.ssz == m.ssz && AzonosHatsz(x.hatsz, m.hatsz); });
-      if (t != letiltasok.end() && t->ossz != 0) t->hatra += m.osszeg;
+      v.Csere(tkUt, TKtype::kSize, tkNyers, Kodol(letiltasok));
+      if (!ujak.empty()) Hozzafuzes(v, mozgUt, TKMtype::kSize, Kodol(ujak));
+    } else {
+      const Rekordok mozgNyers = Beolvasas(mozgUt, TKMtype::kSize);
+      std::vector<TKMtype> konyv = Dekodol<TKMtype>(mozgNyers);
+      // An edited payment takes back what it deducted before, so the books hold only what the
+      // record now says was deducted.
+      std::vector<TKMtype> marad;
+      for (const TKMtype& m : konyv) {
+        if (!SzamfejtesMozgasa(m, honap, r)) {
+          marad.push_back(m);
+          continue;
+        }
+        const auto t = std::find_if(letiltasok.begin(), letiltasok.end(),
+                                    [&](const TKtype& x) { return x.ssz == m.ssz && AzonosHatsz(x.hatsz, m.hatsz); });
+        if (t != letiltasok.end() && t->ossz != 0) t->hatra += m.osszeg;
+      }
+      konyv = std::move(marad);
+      for (TKMtype m : mozgasok) {
+        m.jvssz = r.jvssz;
+        m.hanyadik = r.hanyadik;
+        MozgasKonyvelese(letiltasok, m, 0, konyv);
+      }
+      v.Csere(tkUt, TKtype::kSize, tkNyers, Kodol(letiltasok));
+      v.Csere(mozgUt, TKMtype::kSize, mozgNyers, Kodol(konyv));
     }
-    konyv = std::move(marad);
   }
-  for (TKMtype m : mozgasok) {
-    m.jvssz = r.jvssz;
-    m.hanyadik = r.hanyadik;
-    MozgasKonyvelese(letiltasok, m, 0, konyv);
+  try {
+    v.Vegrehajtas();
+  } catch (...) {
+    IndexElengedes();
+    throw;
   }
-  v.Csere(tkUt, TKtype::kSize, tkNyers, Kodol(letiltasok));
-  v.Csere(mozgUt, TKMtype::kSize, mozgNyers, Kodol(konyv));
-  v.Vegrehajtas();
+  IndexFrissites(v, berj, HMIDutvonal(honap), r, -1);
   return true;
 }

@@ -133,12 +133,12 @@ TEST_F(MegnyitasHibakTest, TheOpeningFinishesAChangeLeftHalfDone) {
   os::FailNthCall(os::Op::Write, 2, EIO);  // the journal is written, the file is not
   EXPECT_THROW(v.Vegrehajtas(), IoError);
   os::ClearFaults();
-  ASSERT_TRUE(kit::Exists(ValtozasNaploUtvonal(W + "/CEG1")));
+  ASSERT_TRUE(FuggoValtozasVan(W + "/CEG1"));
   EXPECT_EQ(kit::FileLength(mozgas), 0);
 
   ASSERT_TRUE(CegMegnyitas());
   EXPECT_EQ(kit::ReadBytes(mozgas), std::vector<uint8_t>(56, 9));
-  EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(W + "/CEG1")));
+  EXPECT_FALSE(FuggoValtozasVan(W + "/CEG1"));
 }
 
 // A wage-item code replacement that stopped between two files: the opening puts the changed
@@ -234,13 +234,13 @@ TEST_F(MegnyitasHibakTest, AJournalNamingAFileOutsideTheCompanyIsNotCarriedOut) 
   os::FailNthCall(os::Op::Write, 2, EIO);  // the journal is written, the file is not
   EXPECT_THROW(v.Vegrehajtas(), IoError);
   os::ClearFaults();
-  ASSERT_TRUE(kit::Exists(ValtozasNaploUtvonal(W + "/CEG1")));
+  ASSERT_TRUE(FuggoValtozasVan(W + "/CEG1"));
   os::RemoveFile(W + "/KIVUL.DTA");  // made empty by the interrupted write
 
   ASSERT_EQ(os::ChangeDir(P), 0);
   ASSERT_TRUE(CegMegnyitas());
   EXPECT_FALSE(kit::Exists(W + "/KIVUL.DTA"));
-  EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(W + "/CEG1")));
+  EXPECT_FALSE(FuggoValtozasVan(W + "/CEG1"));
 }
 
 // A journal naming places no record file reaches (a crafted or garbled one that still carries a
@@ -266,10 +266,10 @@ TEST_F(MegnyitasHibakTest, AJournalWithPlacesNoFileReachesIsNotCarriedOut) {
       EXPECT_THROW(v.Vegrehajtas(), IoError);
       os::ClearFaults();
     }
-    ASSERT_TRUE(kit::Exists(ValtozasNaploUtvonal(W + "/CEG1")));
+    ASSERT_TRUE(FuggoValtozasVan(W + "/CEG1"));
     ASSERT_EQ(os::ChangeDir(P), 0);
     ASSERT_TRUE(CegMegnyitas());
-    EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(W + "/CEG1")));
+    EXPECT_FALSE(FuggoValtozasVan(W + "/CEG1"));
     EXPECT_EQ(kit::ReadBytes(ut), (std::vector<uint8_t>{1, 2, 3, 4}));
   }
 }

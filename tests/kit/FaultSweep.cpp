@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -47,6 +48,14 @@ bool UnderIgnored(const std::string& path, const std::vector<std::string>& ignor
         path[i.size()] == '/')
       return true;
   return false;
+}
+
+// The change journal stays in the company folder once it has been used, emptied after each
+// change: then it holds nothing, and the files are as if it were not there.
+bool EmptiedJournal(const std::string& base, const std::vector<uint8_t>& bytes) {
+  static const std::string kEmptied = "SALVIX VALTOZAS 0\n";
+  return ::strcasecmp(base.c_str(), "VALTNAPL.DTA") == 0 && bytes.size() >= kEmptied.size() &&
+         std::equal(kEmptied.begin(), kEmptied.end(), bytes.begin());
 }
 
 // The kit reads and writes past the seam, so that its own work is never counted or failed.
@@ -135,7 +144,9 @@ FolderSnapshot TakeSnapshot(const std::vector<std::string>& folders, const std::
       const std::string base = platform::Utf8ToCp1250(it->path().filename().string());
       const std::string path = platform::Utf8ToCp1250(it->path().string());
       if (Ignored(base, ignore) || UnderIgnored(path, ignore)) continue;
-      s[path] = {Bytes(it->path()), fs::last_write_time(it->path(), ec)};
+      std::vector<uint8_t> bytes = Bytes(it->path());
+      if (EmptiedJournal(base, bytes)) continue;
+      s[path] = {std::move(bytes), fs::last_write_time(it->path(), ec)};
     }
   }
   return s;

@@ -311,14 +311,14 @@ TEST_F(CegMentesTest, AChangeLeftHalfDoneIsFinishedBeforeItIsPacked) {
   v.Iras(EvFajl("DOLGOZOK.DTA"), 4, 0, {1, 2, 3, 4});
   // committed to the journal, then the file could not be written
   os::SetFaultHook([](os::Op op, const std::string& ut) {
-    return op == os::Op::Lock && ut.find("DOLGOZOK") != std::string::npos ? EIO : 0;
+    return op == os::Op::Open && ut.find("DOLGOZOK") != std::string::npos ? EIO : 0;
   });
   EXPECT_THROW(v.Vegrehajtas(), IoError);
   os::ClearFaults();
-  ASSERT_TRUE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
+  ASSERT_TRUE(FuggoValtozasVan(CegUtvonal()));
 
   CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
-  EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
+  EXPECT_FALSE(FuggoValtozasVan(CegUtvonal()));
   EXPECT_EQ(Nevek(CegCsomagUtvonal()), (std::vector<std::string>{Tarolt(P + "/rendinfo.txt"), Tarolt(EvFajl("DOLGOZOK.DTA"))}));
   ASSERT_TRUE(SzetPakol(CegCsomagUtvonal(), W, kijelzo));
   EXPECT_EQ(kit::ReadBytes(WFajl("DOLGOZOK.DTA")), (Bajtok{1, 2, 3, 4}));

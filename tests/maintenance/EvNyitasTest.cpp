@@ -361,7 +361,7 @@ TEST_F(EvNyitas, ASecondOpeningOverAlmostTheSameYearEndsInTheSameBytes) {
     kit::WriteBytes(EvFajl(e.fajl), b);
     Futtat();
     for (const auto& f : fajlok) EXPECT_EQ(kit::ReadBytes(EvFajl(f)), elso[f]) << f;
-    EXPECT_FALSE(platform::os::FileExists(ValtozasNaploUtvonal(CegUtvonal())));
+    EXPECT_FALSE(FuggoValtozasVan(CegUtvonal()));
   }
 }
 

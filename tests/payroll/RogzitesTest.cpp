@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -218,7 +219,7 @@ TEST_F(Rogzites, RecordingSettlesAdvancesTiesWorkingTimeAndBooksTheGarnishment) 
   EXPECT_EQ(mozg[1].osszeg, 20000);
   EXPECT_EQ(mozg[1].hanyadik, 1);
   EXPECT_EQ(kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA"))[1].hatra, 10000);
-  EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
+  EXPECT_FALSE(FuggoValtozasVan(CegUtvonal()));
 }
 
 // Recording remembers the month it left; what another workstation changes in between (here
@@ -497,7 +498,7 @@ TEST_F(Rogzites, DeletingTheFirstCalculationReplacesTheMonthFilesWholeWhicheverC
   EXPECT_EQ(kit::ReadRecords<JRtype>(TBRDutvonal(3)).size(), 1u);
   EXPECT_EQ(kit::ReadBytes(EvFajl("HETIBER.DTA")), elotte.at(EvFajl("HETIBER.DTA")));
   for (const auto& f : {BERJutvonal(3), BERDutvonal(3), HMIDutvonal(3)}) EXPECT_FALSE(kit::Exists(UjValtozatUtvonal(f)));
-  EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
+  EXPECT_FALSE(FuggoValtozasVan(CegUtvonal()));
 }
 
 // A simplified-employment payment with a garnishment movement: the month file, the movement and
@@ -526,4 +527,35 @@ TEST_F(Rogzites, AHalfWrittenJournalIsThrownAwayAndTheFilesStay) {
   FuggoRogzitesBefejezese();
   EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(CegUtvonal())));
   EXPECT_EQ(Pillanatkep(), elotte);
+}
+
+// A relationship paid both ways in one month: its simplified payments and its calculations take
+// their numbers from one another, and an edited payment keeps its number and its place.
+TEST_F(Rogzites, SimplifiedPaymentsAndCalculationsNumberOnFromEachOther) {
+  auto szamfejtes = [&] {
+    SzamfejtesKornyezet x = k;
+    SzamfejtesRogzitese(x, tetelek);
+    return x.eredmeny.hanyadik;
+  };
+  BJtype p;
+  BJalapertek(p);
+  p.ssz = k.eredmeny.ssz;
+  p.jvssz = k.eredmeny.jvssz;
+  p.efjell = 1;
+  p.brutto = 12000;
+  EXPECT_EQ(szamfejtes(), 1);
+  ASSERT_TRUE(EgyszerusitettRogzites(3, p, true, {}));
+  EXPECT_EQ(p.hanyadik, 2);
+  EXPECT_EQ(szamfejtes(), 3);
+  const size_t db = kit::ReadRecords<BJtype>(BERJutvonal(3)).size();
+  p.brutto = 15000;
+  ASSERT_TRUE(EgyszerusitettRogzites(3, p, false, {}));
+  const auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  ASSERT_EQ(berj.size(), db);
+  const auto fizetes = std::find_if(berj.begin(), berj.end(), [](const BJtype& r) { return r.hanyadik == 2; });
+  ASSERT_NE(fizetes, berj.end());
+  EXPECT_EQ(fizetes->brutto, 15000);
+  EXPECT_EQ(szamfejtes(), 4);
+  ASSERT_TRUE(EgyszerusitettRogzites(3, p, true, {}));
+  EXPECT_EQ(p.hanyadik, 5);
 }

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "core/files/IoError.h"
+#include "core/files/ValtozasNaplo.h"
+#include "kit/TestEnv.h"
+#include "platform/Os.h"
+
+namespace {
+
+namespace os = platform::os;
+
+class ValtozasNaploTest : public kit::TestEnv {};
+
+// The journal is written in place over the one before it. A write cut short anywhere (its first k
+// bytes new, the rest still the earlier, emptied journal) commits nothing, and never brings the
+// earlier change back over what others wrote since; only the whole new journal is carried out.
+TEST_F(ValtozasNaploTest, AJournalWrittenOverAnEarlierOneCountsOnlyWhole) {
+  const std::string m = W + "/CEG";
+  ASSERT_EQ(os::MakeDir(m), 0);
+  const std::string ut = m + "/ADAT.DTA", naplo = ValtozasNaploUtvonal(m);
+  auto valtozas = [&](uint8_t b) {
+    TobbFajlosValtozas v(m, "ugyanaz");  // the same name: both journals are of one length
+    v.Iras(ut, 4, 0, std::vector<uint8_t>(4, b));
+    v.Hossz(ut, 4, 1);
+    v.Vegrehajtas();
+  };
+  valtozas(1);
+  ASSERT_FALSE(FuggoValtozasVan(m));
+  const std::vector<uint8_t> regi = kit::ReadBytes(naplo);
+  os::FailNthCall(os::Op::Write, 2, EIO);  // the journal is written, the file is not
+  EXPECT_THROW(valtozas(2), IoError);
+  os::ClearFaults();
+  ASSERT_TRUE(FuggoValtozasVan(m));
+  const std::vector<uint8_t> uj = kit::ReadBytes(naplo);
+  ASSERT_EQ(uj.size(), regi.size());
+
+  const std::vector<uint8_t> masike(4, 7);  // what another workstation wrote since
+  for (size_t k = 0; k <= uj.size(); ++k) {
+    SCOPED_TRACE(k);
+    std::vector<uint8_t> b(uj.begin(), uj.begin() + static_cast<long>(k));
+    b.insert(b.end(), regi.begin() + static_cast<long>(k), regi.end());
+    kit::WriteBytes(naplo, b);
+    kit::WriteBytes(ut, masike);
+    const auto jel = FuggoValtozasBefejezese(m);
+    // The journals end alike (sum aside): a cut in that tail leaves the new one whole.
+    EXPECT_EQ(kit::ReadBytes(ut), b == uj ? std::vector<uint8_t>(4, 2) : masike);
+    EXPECT_EQ(jel.has_value(), b == uj);
+    EXPECT_FALSE(FuggoValtozasVan(m));
+  }
+  // The body new and the header still the emptied one's: nothing was committed.
+  std::vector<uint8_t> b(regi.begin(), regi.begin() + 34);
+  b.insert(b.end(), uj.begin() + 34, uj.end());
+  kit::WriteBytes(naplo, b);
+  kit::WriteBytes(ut, masike);
+  EXPECT_FALSE(FuggoValtozasBefejezese(m).has_value());
+  EXPECT_EQ(kit::ReadBytes(ut), masike);
+}
+
+// A journal an earlier version left by a crash (created for its change alone, the whole file the
+// journal) is still carried out, and removed as that version removed it.
+TEST_F(ValtozasNaploTest, AJournalOfTheEarlierLayoutIsStillCarriedOut) {
+  const std::string m = W + "/CEG";
+  ASSERT_EQ(os::MakeDir(m), 0);
+  const std::string ut = m + "/ADAT.DTA", naplo = ValtozasNaploUtvonal(m);
+  kit::WriteBytes(ut, {1, 1, 1, 1});
+  {
+    TobbFajlosValtozas v(m, "regi");
+    v.Iras(ut, 4, 0, {5, 5, 5, 5});
+    v.Hossz(ut, 4, 1);
+    os::FailNthCall(os::Op::Write, 2, EIO);
+    EXPECT_THROW(v.Vegrehajtas(), IoError);
+    os::ClearFaults();
+  }
+  // The earlier layout is the journal without the header in front of it.
+  const std::vector<uint8_t> b = kit::ReadBytes(naplo);
+  ASSERT_GT(b.size(), 34u);
+  kit::WriteBytes(naplo, std::vector<uint8_t>(b.begin() + 34, b.end()));
+  ASSERT_TRUE(FuggoValtozasVan(m));
+  EXPECT_EQ(FuggoValtozasBefejezese(m), std::optional<std::string>("regi"));
+  EXPECT_EQ(kit::ReadBytes(ut), (std::vector<uint8_t>{5, 5, 5, 5}));
+  EXPECT_FALSE(kit::Exists(naplo));
+}
+
+}  // namespace
