@@ -259,6 +259,28 @@ TEST_F(Bevallas1508, AWholeRunFlushesTheExportFolderOnce) {
   EXPECT_EQ(platform::os::ListDir(root + "/EXPORT").size(), 6u) << "employer, three employees, two lists";
 }
 
+// Within a run the employees' files go to the set from memory: the program folder's "E" file is
+// written once, holding what the last employee's file holds, and no sheet-line file is left.
+TEST_F(Bevallas1508, ARunWritesTheProgramFoldersWorkCopyOnceAsTheLastFileLeftIt) {
+  for (int32_t ssz : {3, 7, 9}) {
+    dolgozok.push_back(Dolgozo(ssz, "Zöld", "Zoltán"));
+    Jogviszony(ssz, 1, 0);
+  }
+  Kiiras();
+  kit::WriteText(PFajl(kMunkaFajl), "régi\r\n");
+  int eIrasok = 0;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    if (op == platform::os::Op::Create && ut.starts_with(PFajl("E1508M.TXT"))) ++eIrasok;
+    return 0;
+  });
+  ExportFutas(k, [&] { Export1508(k, v); });
+  platform::os::SetFaultHook(nullptr);
+  EXPECT_EQ(eIrasok, 1);
+  EXPECT_EQ(kit::ReadText(PFajl("E1508M.TXT")), Dolgozoi(3));
+  EXPECT_NE(Dolgozoi(3), Dolgozoi(1));
+  EXPECT_FALSE(kit::Exists(PFajl(kMunkaFajl)));
+}
+
 // The shape of the export window's selection, as its table of forms hands it over.
 struct AblakValasztas {
   struct Sor {
