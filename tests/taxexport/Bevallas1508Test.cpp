@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Bevallas1508Kit.h"
+#include "core/files/FajlSzolgaltatasok.h"
 #include "kit/FaultSweep.h"
 #include "core/files/TextFile.h"
 #include "kit/KillSweep.h"
 #include "taxexport/importfiles/ImportKiiras.h"
 #include "taxexport/m1508/Havi1508.h"
+#include "taxexport/m1508/Jogviszony1508.h"
 #include "taxexport/m1508/Munkaltato1508.h"
 
 namespace {
@@ -279,6 +283,31 @@ TEST_F(Bevallas1508, ARunWritesTheProgramFoldersWorkCopyOnceAsTheLastFileLeftIt)
   EXPECT_EQ(kit::ReadText(PFajl("E1508M.TXT")), Dolgozoi(3));
   EXPECT_NE(Dolgozoi(3), Dolgozoi(1));
   EXPECT_FALSE(kit::Exists(PFajl(kMunkaFajl)));
+}
+
+// A run compares each local copy with its source once, however many of its steps read it.
+TEST_F(Bevallas1508, ARunRefreshesEachLocalCopyOnce) {
+  dolgozok.push_back(Dolgozo(3, "Zöld", "Zoltán"));
+  Jogviszony(3, 1, 0);
+  Kiiras();
+  std::map<std::string, int> nyitasok;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    if (op == platform::os::Op::Open) ++nyitasok[ut];
+    return 0;
+  });
+  HelyiMasolatKell(BERJutvonal(3));
+  HelyiMasolatKell(HMIDutvonal(1));
+  const int berjEgyszer = nyitasok[BERJutvonal(3)], hmidEgyszer = nyitasok[HMIDutvonal(1)];
+  nyitasok.clear();
+  // The working time of every month is also opened in the year folder, to create it when missing.
+  MunkaidoMasolatok([](const std::string&) {});
+  const int hmidNyitas = nyitasok[HMIDutvonal(1)];
+  nyitasok.clear();
+  ExportFutas(k, [&] { Export1508(k, v); });
+  platform::os::SetFaultHook(nullptr);
+  ASSERT_GT(berjEgyszer, 0);
+  EXPECT_EQ(nyitasok[BERJutvonal(3)], berjEgyszer);
+  EXPECT_EQ(nyitasok[HMIDutvonal(1)], hmidEgyszer + hmidNyitas);
 }
 
 // The shape of the export window's selection, as its table of forms hands it over.
