@@ -4,6 +4,7 @@
 // from its controls and hands the same one to every sheet routine, so the routines run and are
 // tested without the window.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ struct ExportKornyezet {
   // While a run of the export window goes (ExportFutas), the files meant for the export folder
   // wait here and go in together at its end; without it they are written at once.
   std::shared_ptr<TextFileSet> kimenet;
+  // The program folder's "E" files of the run, as the last file of each name left them, and
+  // whether the sheet-line file is to be erased: written and erased once when the files go in.
+  std::map<std::string, std::string> eFajlok;
+  bool mlistaTorlendo = false;
 
   void Allapot(const std::string& sor) {
     Lista1.push_back(sor);

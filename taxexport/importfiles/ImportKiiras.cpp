@@ -9,20 +9,56 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "platform/Os.h"
 
+#include <utility>
+
 namespace os = platform::os;
 
-void EFajlIras(const ImportFejlec& fejlec, SorIro& mlista, const std::string& eFajl) {
+namespace {
+
+// The "E" file's bytes: the header, then every line of the sheet-line file, each with CR LF.
+std::string EFajlSzoveg(const ImportFejlec& fejlec, SorIro& mlista) {
   if (mlista.IsOpen()) mlista.Close();
   const auto& mezok = mlista.Sorok();
-  // A work copy of this workstation, copied into the export folder at once: no flush to the disk
-  // of its own.
-  ReplaceTextFile(
-      eFajl,
-      [&](TextFile& f) {
-        for (const auto& s : FejlecSorai(fejlec, static_cast<int>(mezok.size()))) f.WriteLn(s);
-        for (const auto& s : mezok) f.WriteLn(s);
-      },
-      false);
+  std::string szoveg;
+  for (const auto& s : FejlecSorai(fejlec, static_cast<int>(mezok.size()))) szoveg += s + "\r\n";
+  for (const auto& s : mezok) {
+    szoveg += s;
+    szoveg += "\r\n";
+  }
+  return szoveg;
+}
+
+// What the line-by-line copy of a text makes of it: its lines, each ended with CR LF.
+std::string SoronkentiMasolat(const std::string& szoveg) {
+  std::string m;
+  m.reserve(szoveg.size() + 2);
+  for (const auto& s : SzovegSorai(szoveg)) {
+    m += s;
+    m += "\r\n";
+  }
+  return m;
+}
+
+// Within a run the "E" file goes straight into the run's set, as the copy of it would: the
+// program folder's work copy is written once, as the run's last file of that name left it, when
+// the run's files go in.
+void KiadasKeszletbe(ExportKornyezet& k, const std::string& szoveg, const std::string& eFajl, const std::string& hova,
+                     const std::string& filenev) {
+  k.kimenet->Add(hova, [m = SoronkentiMasolat(szoveg)](TextFile& f) { f.Write(m); });
+  k.eFajlok[eFajl] = szoveg;
+  k.Allapot("Exportálva: " + filenev);
+}
+
+// A work copy of this workstation, copied into the export folder at once: no flush to the disk
+// of its own.
+void EFajlKiiras(const std::string& eFajl, const std::string& szoveg) {
+  ReplaceTextFile(eFajl, [&](TextFile& f) { f.Write(szoveg); }, false);
+}
+
+}  // namespace
+
+void EFajlIras(const ImportFejlec& fejlec, SorIro& mlista, const std::string& eFajl) {
+  EFajlKiiras(eFajl, EFajlSzoveg(fejlec, mlista));
 }
 
 bool KiirasCelhelyre(ExportKornyezet& k, const std::string& mit, const std::string& hova, const std::string& filenev) {
@@ -122,12 +158,22 @@ void ExportKimenetBeiras(ExportKornyezet& k) {
   if (!k.kimenet) return;
   auto keszlet = std::move(k.kimenet);
   k.kimenet = std::make_shared<TextFileSet>();
+  // The program folder's work copies first: one that cannot be written stops the run before
+  // anything of it goes into the export folder, as writing it for each file did.
+  auto eFajlok = std::move(k.eFajlok);
+  k.eFajlok.clear();
+  for (const auto& [ut, szoveg] : eFajlok) EFajlKiiras(ut, szoveg);
+  if (std::exchange(k.mlistaTorlendo, false)) os::RemoveFile(k.mlista.Path());
   keszlet->Commit();
 }
 
 bool ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,
                       const std::string& celNev) {
   const std::string eFajl = PFajl(eNev);
+  if (k.kimenet) {
+    KiadasKeszletbe(k, EFajlSzoveg(fejlec, k.mlista), eFajl, k.Eutvonal + celNev, celNev);
+    return true;
+  }
   EFajlIras(fejlec, k.mlista, eFajl);
   return KiirasCelhelyre(k, eFajl, k.Eutvonal + celNev, celNev);
 }
@@ -135,6 +181,14 @@ bool ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std:
 bool SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,
                               const std::string& celNev, ImportListak& listak) {
   const std::string eFajl = PFajl(eNev);
+  if (k.kimenet) {
+    const std::string szoveg = EFajlSzoveg(fejlec, k.mlista);
+    listak.Hozzaad(k, celNev);
+    KiadasKeszletbe(k, szoveg, eFajl, k.Eutvonal + celNev, celNev);
+    // The sheet-line file is erased once, when the run's files go in.
+    k.mlistaTorlendo = true;
+    return true;
+  }
   EFajlIras(fejlec, k.mlista, eFajl);
   listak.Hozzaad(k, celNev);
   const bool kesz = KiirasCelhelyre(k, eFajl, k.Eutvonal + celNev, celNev);

@@ -38,7 +38,9 @@ class ImportListak {
 };
 
 // One import file from the current sheet-line file: the "E" file in the program folder, then the
-// copy into the export folder as `celNev`; true when the copy is there.
+// copy into the export folder as `celNev`; true when the copy is there. Within an `ExportFutas`
+// run the copy is made from the lines in memory and the "E" file written once, as the run's last
+// file of its name left it, when the run's files go in.
 bool ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,
                       const std::string& celNev);
 // The same for a per-employee file: its name goes into the list files first, and the sheet-line

@@ -1,6 +1,8 @@
 #include "taxexport/m1508/Export1508.h"
 
+#include <functional>
 #include <map>
+#include <set>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/DolgozoRekordHelyek.h"
@@ -12,6 +14,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/results/Eredmenyek.h"
 #include "platform/Os.h"
 #include "taxexport/AdatFajlok.h"
 #include "taxexport/importfiles/ImportFejlec.h"
@@ -26,8 +29,18 @@ namespace os = platform::os;
 
 namespace {
 
-// The export reads the local copies: one that could not be refreshed stops it.
-void Frissites(const std::string& utvonal) { HelyiMasolatKell(utvonal); }
+// The export reads the local copies: one that could not be refreshed stops it. A run compares
+// each copy with its source once; a month's files are large, and the run takes them as they
+// were when it refreshed them.
+class Frissitesek {
+ public:
+  void operator()(const std::string& utvonal) {
+    if (frissitve_.insert(utvonal).second) HelyiMasolatKell(utvonal);
+  }
+
+ private:
+  std::set<std::string> frissitve_;
+};
 
 // The employee's compulsory pension fund over the whole period, else the defaults.
 void NyugdijpenztarBetoltes(const std::vector<NYPtype>& tagsagok, int32_t ssz, const ExportKornyezet& k) {
@@ -118,11 +131,14 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   NyomtatasKezdes();
   k.Allapot("ÁNYK konfiguráció beolvasása");
   ABEVCONFbeolvasas();
+  Frissitesek frissites;
   for (int ho = 1; ho <= k.honap; ++ho)
     for (const std::string& f : {EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), EvFajl("BERJ" + HoSzoveg(ho) + ".DTA")})
-      if (os::FileExists(f)) Frissites(f);
+      if (os::FileExists(f)) frissites(f);
   Futas1508 f;
-  HaviAdat1508 h = HaviAdatFrissitve(k.honap);
+  frissites(BERDutvonal(k.honap));
+  frissites(BERJutvonal(k.honap));
+  HaviAdat1508 h = HaviAdatBeolvasas(k.honap);
 
   k.mlista.Rewrite();
   Aelolap(k);
@@ -136,13 +152,13 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
 
   // The absences of every relationship are collected from the year's working time, which the
   // export does not change: one refresh of the copies serves every relationship.
-  MunkaidoMasolatok();
+  MunkaidoMasolatok(std::ref(frissites));
   MunkaidoBeolvasas(h);
   {
     const MunkaBejegyzesek1508 jvm = MunkaBejegyzesBeolvasas();
     f.munkak = &jvm;
-    Frissites(EvFajl("DOLGOZOK.DTA"));
-    Frissites(EvFajl("DOLGNYP.DTA"));
+    frissites(EvFajl("DOLGOZOK.DTA"));
+    frissites(EvFajl("DOLGNYP.DTA"));
     const auto penztarak = ReadAllRecords<NYPtype>(HelyiMasolat(EvFajl("DOLGNYP.DTA")));
     const auto jvlista =
         ReadAllRecords<JVtype>(v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl);

@@ -80,12 +80,12 @@ void SzolgIdoFejlec(int lap) {
   NyomtatFile.WriteLn(Szabalyvonal());
 }
 
-void MunkaidoMasolatok() {
+void MunkaidoMasolatok(const std::function<void(const std::string&)>& frissites) {
   for (int ho = 1; ho <= 12; ++ho) {
     HMIDfile.Assign(HMIDutvonal(ho));
     HMIDnyitas();
     HMIDfile.Close();
-    HelyiMasolatKell(HMIDutvonal(ho));
+    frissites(HMIDutvonal(ho));
   }
 }
 

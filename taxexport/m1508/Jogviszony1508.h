@@ -4,8 +4,10 @@
 // absences and proportional service time, with the printed service-time list), M09
 // (contributions) and M10 (simplified public-contribution tax). They read `JOGVISZrek`, the job
 // entry in force in `JOGVMUNKrek`, the employee in `DOLGOZOKrek` and the company settings.
+#include <functional>
 #include <string>
 
+#include "core/files/FajlSzolgaltatasok.h"
 #include "taxexport/importfiles/ExportKornyezet.h"
 #include "taxexport/m1508/Futas1508.h"
 #include "taxexport/m1508/Havi1508.h"
@@ -14,8 +16,9 @@
 void JogviszonyLapjai(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f);
 
 // The month's working-time files of the year, created empty in the year folder when missing,
-// with their local copies refreshed: the absences of every relationship are collected from them.
-void MunkaidoMasolatok();
+// with their local copies refreshed (through `frissites`): the absences of every relationship
+// are collected from them.
+void MunkaidoMasolatok(const std::function<void(const std::string&)>& frissites = HelyiMasolatKell);
 
 // Sheet M08 from page `lap`; returns the last page it wrote on (a relationship with more
 // absences than a page holds goes on to the next one).

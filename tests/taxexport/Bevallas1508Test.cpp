@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Bevallas1508Kit.h"
+#include "core/files/FajlSzolgaltatasok.h"
 #include "kit/FaultSweep.h"
 #include "core/files/TextFile.h"
 #include "kit/KillSweep.h"
 #include "taxexport/importfiles/ImportKiiras.h"
 #include "taxexport/m1508/Havi1508.h"
+#include "taxexport/m1508/Jogviszony1508.h"
 #include "taxexport/m1508/Munkaltato1508.h"
 
 namespace {
@@ -257,6 +261,53 @@ TEST_F(Bevallas1508, AWholeRunFlushesTheExportFolderOnce) {
   platform::os::SetFaultHook(nullptr);
   EXPECT_EQ(flushes, std::vector<std::string>{root + "/EXPORT"});
   EXPECT_EQ(platform::os::ListDir(root + "/EXPORT").size(), 6u) << "employer, three employees, two lists";
+}
+
+// Within a run the employees' files go to the set from memory: the program folder's "E" file is
+// written once, holding what the last employee's file holds, and no sheet-line file is left.
+TEST_F(Bevallas1508, ARunWritesTheProgramFoldersWorkCopyOnceAsTheLastFileLeftIt) {
+  for (int32_t ssz : {3, 7, 9}) {
+    dolgozok.push_back(Dolgozo(ssz, "Zöld", "Zoltán"));
+    Jogviszony(ssz, 1, 0);
+  }
+  Kiiras();
+  kit::WriteText(PFajl(kMunkaFajl), "régi\r\n");
+  int eIrasok = 0;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    if (op == platform::os::Op::Create && ut.starts_with(PFajl("E1508M.TXT"))) ++eIrasok;
+    return 0;
+  });
+  ExportFutas(k, [&] { Export1508(k, v); });
+  platform::os::SetFaultHook(nullptr);
+  EXPECT_EQ(eIrasok, 1);
+  EXPECT_EQ(kit::ReadText(PFajl("E1508M.TXT")), Dolgozoi(3));
+  EXPECT_NE(Dolgozoi(3), Dolgozoi(1));
+  EXPECT_FALSE(kit::Exists(PFajl(kMunkaFajl)));
+}
+
+// A run compares each local copy with its source once, however many of its steps read it.
+TEST_F(Bevallas1508, ARunRefreshesEachLocalCopyOnce) {
+  dolgozok.push_back(Dolgozo(3, "Zöld", "Zoltán"));
+  Jogviszony(3, 1, 0);
+  Kiiras();
+  std::map<std::string, int> nyitasok;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    if (op == platform::os::Op::Open) ++nyitasok[ut];
+    return 0;
+  });
+  HelyiMasolatKell(BERJutvonal(3));
+  HelyiMasolatKell(HMIDutvonal(1));
+  const int berjEgyszer = nyitasok[BERJutvonal(3)], hmidEgyszer = nyitasok[HMIDutvonal(1)];
+  nyitasok.clear();
+  // The working time of every month is also opened in the year folder, to create it when missing.
+  MunkaidoMasolatok([](const std::string&) {});
+  const int hmidNyitas = nyitasok[HMIDutvonal(1)];
+  nyitasok.clear();
+  ExportFutas(k, [&] { Export1508(k, v); });
+  platform::os::SetFaultHook(nullptr);
+  ASSERT_GT(berjEgyszer, 0);
+  EXPECT_EQ(nyitasok[BERJutvonal(3)], berjEgyszer);
+  EXPECT_EQ(nyitasok[HMIDutvonal(1)], hmidEgyszer + hmidNyitas);
 }
 
 // The shape of the export window's selection, as its table of forms hands it over.
