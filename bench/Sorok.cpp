@@ -72,9 +72,6 @@ std::string Meret(const std::string& ut) {
   return t;
 }
 
-// A sort writes back what it reads.
-const char* const kRendezesPadlo = "reading the same files and writing as many bytes again, one call a file";
-
 std::vector<std::string> HaviFajlok() {
   std::vector<std::string> v;
   for (int ho = 1; ho <= 12; ++ho)
@@ -135,14 +132,16 @@ Sor AdatbazisFrissitese(const Ceg& c) {
 }
 
 Sor HaviAdatokRendezeseSor(const Ceg& c) {
-  Sor s = Uj("sort: monthly data (12 months)", c.jogviszonyok, kRendezesPadlo);
+  // The files stay in order after the first run, and a file in order is not written again: the
+  // floor is reading them.
+  Sor s = Uj("sort: monthly data (12 months)", c.jogviszonyok);
   const auto fajlok = HaviFajlok();
-  Meres(s, [] { HaviAdatokRendezese(); }, Padlo(fajlok, fajlok));
+  Meres(s, [] { HaviAdatokRendezese(); }, [&] { Cat(fajlok); });
   return s;
 }
 
 Sor JogcimlistaRendezese(const Ceg& c) {
-  Sor s = Uj("sort: company wage-item list", c.jogcimek, kRendezesPadlo);
+  Sor s = Uj("sort: company wage-item list", c.jogcimek);
   const std::string ut = EvFajl("JOGC" + AdatEv + ".DTA");
   Meres(
       s,
@@ -150,12 +149,13 @@ Sor JogcimlistaRendezese(const Ceg& c) {
         JOGCfile.Assign(ut);
         JRlistaRendezes(JOGCfile);
       },
-      Padlo({ut}, {ut}));
+      [&] { Cat({ut}); });
   return s;
 }
 
 Sor CegRegiszterRendezese(const Ceg& c) {
-  Sor s = Uj("sort: company register", c.cegek, kRendezesPadlo);
+  // Every run sorts the register as generated and writes it back whole.
+  Sor s = Uj("sort: company register", c.cegek, "reading the same file and writing as many bytes again, one call");
   const std::string ut = WFajl("SVX5_CEGEK.DTA"), mentes = ut + ".bench";
   Masol(ut, mentes);
   // Every run sorts the register as it was generated, not the result of the previous run.
