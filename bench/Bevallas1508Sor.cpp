@@ -125,7 +125,7 @@ Sor Idozites(const Ceg& c, const char* muvelet, const char* mappa, bool egyeni,
   Sor s;
   s.muvelet = muvelet;
   s.n = c.jogviszonyok;
-  s.referencia = "reading the files it reads";
+  s.referencia = "reading the files it reads and writing as many bytes as its files hold, one call a file";
   constexpr int kHonap = 3;
   const Valasztas1508 kezdo = Elokeszites(kHonap);
   if (egyeni) {
@@ -152,7 +152,7 @@ Sor Idozites(const Ceg& c, const char* muvelet, const char* mappa, bool egyeni,
         // As the export window runs it: the run's files go into the folder together at its end.
         ExportFutas(k, [&] { exportor(k, v); });
       },
-      [&] { Cat(fajlok); });
+      Padlo(fajlok, {cel}));
   // What the export wrote, one line a file (its name, length and a hash of its bytes), kept under
   // SALVIX_BENCH_OUT when it is set, so that the output of two builds can be compared.
   if (const char* ki = std::getenv("SALVIX_BENCH_OUT")) {

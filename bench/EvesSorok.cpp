@@ -122,7 +122,7 @@ Sor EvesIgazolasExport(const Ceg& c) {
   Sor s;
   s.muvelet = "yearly certificate export (15M30) of every relationship";
   s.n = c.jogviszonyok;
-  s.referencia = "reading the files it reads";
+  s.referencia = "reading the files it reads and writing as many bytes as its files hold, one call a file";
   const GeneraltEv ev;
   const std::string cel = ProgramKonyvtar + "/EXPORT/";
   fs::create_directories(cel);
@@ -141,7 +141,7 @@ Sor EvesIgazolasExport(const Ceg& c) {
         ExportFutas(k, [&] { ExportM30(k, be, kerdes); });
         irt = k.szamlalo;
       },
-      [&] { Cat(ev.fajlok); });
+      Padlo(ev.fajlok, {cel}));
   char t[160];
   std::snprintf(t, sizeof t, "%d files written; a year of %lld item lines; %.2f ms per employee", irt, ev.tetelek,
                 irt ? 1000 * Median(s.ido) / irt : 0.0);

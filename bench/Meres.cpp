@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,8 +16,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+
+#include "core/print/NyomtUnit.h"
 
 extern char** environ;
 
@@ -82,6 +87,19 @@ void CacheUrites() {
 
 }  // namespace
 
+namespace {
+// One scratch folder for the floors of every row, named after the benchmark's own process (not
+// a row's child) and emptied when that process ends.
+struct PadloMappa {
+  std::string ut =
+      (std::filesystem::temp_directory_path() / ("salvix-bench-floor-" + std::to_string(::getpid()))).string();
+  ~PadloMappa() {
+    std::error_code ec;
+    std::filesystem::remove_all(ut, ec);
+  }
+} padloMappa;
+}  // namespace
+
 long HidegPufferKiB() { return Ismetlesek().hideg ? static_cast<long>(HidegPuffer().size() >> 10) : 0; }
 
 namespace {
@@ -100,11 +118,13 @@ Ido Idozit(const std::function<void()>& f) {
 // The paired loop; `futas` hears of every finished pair at once, so a child that crashes later
 // still hands back what it measured.
 void Parok(const std::function<void()>& muvelet, const std::function<void()>& referencia,
-           const std::function<void()>& elotte, const std::function<void(Ido, Ido)>& futas) {
+           const std::function<void()>& elotte, const std::function<void(Ido, Ido)>& futas,
+           const std::function<void()>& kozotte = {}) {
   double osszes = 0;
   for (int k = 0; k < Ismetlesek().futasok; ++k) {
     if (elotte) elotte();
     const Ido t = Idozit(muvelet);
+    if (kozotte) kozotte();
     const Ido r = referencia ? Idozit(referencia) : Ido{};
     futas(t, r);
     osszes += t.fal + r.fal;
@@ -143,6 +163,22 @@ void CsucsNullazas() {
   }
 }
 
+// What tells a file written again: its size, inode and modification time; none when it is missing.
+struct FajlBelyeg {
+  uintmax_t meret = 0;
+  ino_t inode = 0;
+  timespec modositva{};
+  bool operator==(const FajlBelyeg& m) const {
+    return meret == m.meret && inode == m.inode && modositva.tv_sec == m.modositva.tv_sec &&
+           modositva.tv_nsec == m.modositva.tv_nsec;
+  }
+};
+std::optional<FajlBelyeg> Belyeg(const std::string& ut) {
+  struct stat st {};
+  if (::stat(ut.c_str(), &st) != 0) return std::nullopt;
+  return FajlBelyeg{static_cast<uintmax_t>(st.st_size), st.st_ino, st.st_mtim};
+}
+
 long CsucsKiB() {
   const long puffer = HidegPufferKiB();
   long kib = -1;
@@ -167,12 +203,32 @@ void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<voi
   // A row that fails is marked and the run goes on with the next one.
   try {
     CsucsNullazas();
-    Parok(muvelet, referencia, elotte, [&](Ido t, Ido r) {
-      s.ido.push_back(t.fal);
-      s.ref.push_back(r.fal);
-      s.cpu.push_back(t.cpu);
-      s.refCpu.push_back(r.cpu);
-    });
+    // An operation that prints writes the print file: its floor writes as many bytes too, once
+    // (looked at, untimed, after the operation's first run). A reference that already writes
+    // what its operation writes is left as it is.
+    const std::string nyomtat = NyomtatFajlNev();
+    const auto elotteNyomtat = Belyeg(nyomtat);
+    std::optional<uintmax_t> nyomtatMeret;
+    bool megnezve = s.referencia.find("as many bytes as it writes") != std::string::npos;
+    auto kozotte = [&] {
+      if (megnezve) return;
+      megnezve = true;
+      if (const auto b = Belyeg(nyomtat); b && b != elotteNyomtat) nyomtatMeret = b->meret;
+    };
+    const std::function<void()> padlo = [&] {
+      if (referencia) referencia();
+      if (nyomtatMeret) Irasok(padloMappa.ut, {{"nyomtat.txt", *nyomtatMeret}});
+    };
+    Parok(
+        muvelet, referencia ? padlo : std::function<void()>{}, elotte,
+        [&](Ido t, Ido r) {
+          s.ido.push_back(t.fal);
+          s.ref.push_back(r.fal);
+          s.cpu.push_back(t.cpu);
+          s.refCpu.push_back(r.cpu);
+        },
+        kozotte);
+    if (nyomtatMeret && referencia) s.referencia += ", and its print file written in one call";
   } catch (const std::exception& e) {
     s.hiba = std::string("failed: ") + e.what();
   }
@@ -335,6 +391,22 @@ void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, u
     ::close(fd);
     if (!ok) throw std::runtime_error("cannot write " + cel);
   }
+}
+
+std::function<void()> Padlo(std::vector<std::string> olvas, std::vector<std::string> ir) {
+  auto meretek = std::make_shared<std::vector<std::pair<std::string, uintmax_t>>>();
+  return [olvas = std::move(olvas), ir = std::move(ir), meretek] {
+    if (meretek->empty())
+      for (const auto& ut : ir)
+        if (std::filesystem::is_directory(ut)) {
+          for (const auto& e : std::filesystem::directory_iterator(ut))
+            if (e.is_regular_file()) meretek->push_back({e.path().string(), e.file_size()});
+        } else {
+          meretek->push_back({ut, std::filesystem::file_size(ut)});
+        }
+    Cat(olvas);
+    Irasok(padloMappa.ut, *meretek);
+  };
 }
 
 }  // namespace bench

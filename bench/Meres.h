@@ -78,5 +78,10 @@ void Cat(const std::vector<std::string>& fajlok);
 // Writes as many bytes as each of `fajlok` holds into a file of the same name in `mappa`, one
 // call a file: the floor of writing an operation's output.
 void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, uintmax_t>>& fajlok);
+// The floor of an operation's work as a reference: the files it reads read whole, and as many
+// bytes as each file it writes holds once the operation has run written into a file of the
+// benchmark's own, one call a file (a folder in `ir`: every file in it). The sizes are taken at
+// the reference's first run, which follows the operation's first.
+std::function<void()> Padlo(std::vector<std::string> olvas, std::vector<std::string> ir);
 
 }  // namespace bench

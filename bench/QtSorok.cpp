@@ -1,12 +1,15 @@
 // The printer output's row: the only one that needs the Qt application.
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
 #include <QApplication>
-#include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
 #include <QPrinter>
+#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "bench/Sorok.h"
 #include "core/files/AdatFajlok.h"
@@ -36,45 +39,71 @@ void PdfNyomtato(QPrinter& p, const std::string& ut) {
   p.setOutputFileName(QString::fromStdString(ut));
 }
 
-// The same runs drawn with Qt by hand: one font object per style, one call per run.
-void KozvetlenRajz(const std::vector<nyomt::Oldal>& oldalak, const std::string& ut) {
-  QPrinter printer(QPrinter::HighResolution);
-  PdfNyomtato(printer, ut);
-  QPainter p;
-  if (!p.begin(&printer)) throw std::runtime_error("QPainter");
-  std::map<std::pair<int, bool>, std::pair<QFont, QFontMetrics>> betuk;
-  bool elso = true;
+// The floor of the same pages as PDF: a minimal writer of fixed-pitch text, each page's runs in
+// one deflated content stream, one standard font, the whole file written in one call. It draws
+// no boxes and embeds no font, so it is cheaper than any real output of the pages.
+void MinimalisPdf(const std::vector<nyomt::Oldal>& oldalak, const std::string& ut) {
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<size_t> helyek;  // each object's offset, object 1 first
+  auto objektum = [&](const std::string& torzs) {
+    helyek.push_back(pdf.size());
+    pdf += std::to_string(helyek.size()) + " 0 obj\n" + torzs + "\nendobj\n";
+  };
+  // 1: catalog, 2: page tree, 3: font; then a content stream and a page per page.
+  const size_t n = oldalak.size();
+  std::string kids;
+  for (size_t i = 0; i < n; ++i) kids += std::to_string(5 + 2 * i) + " 0 R ";
+  objektum("<< /Type /Catalog /Pages 2 0 R >>");
+  objektum("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(n) + " >>");
+  objektum("<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>");
+  std::string tartalom;
+  std::vector<unsigned char> tomor;
   for (const auto& o : oldalak) {
-    if (!elso) printer.newPage();
-    elso = false;
-    int x = 0, y = 0;
+    tartalom.clear();
+    int y = 800, meret = 11;
+    double x = 0;
     for (const auto& e : o.elemek) {
-      auto kulcs = std::make_pair(e.meret, e.felkover);
-      auto it = betuk.find(kulcs);
-      if (it == betuk.end()) {
-        QFont f = uiqt::MakeFont(nyomt::NyomtatasiBetu(e.meret, e.felkover), QFont());
-        f.setPointSize(e.meret);
-        it = betuk.emplace(kulcs, std::make_pair(f, QFontMetrics(f, &printer))).first;
-      }
-      const QFontMetrics& m = it->second.second;
-      switch (e.fajta) {
-        case nyomt::ElemFajta::KocsiVissza:
-          x = 0;
-          break;
-        case nyomt::ElemFajta::UjSor:
-          x = 0;
-          y += m.height() + 4;
-          break;
-        default: {
-          p.setFont(it->second.first);
-          const QString s = uiqt::ToQt(e.szoveg);
-          p.drawText(x, y + m.ascent(), s);
-          x += m.horizontalAdvance(s);
+      if (e.fajta == nyomt::ElemFajta::KocsiVissza) {
+        x = 0;
+      } else if (e.fajta == nyomt::ElemFajta::UjSor) {
+        x = 0;
+        y -= meret + 2;
+      } else {
+        meret = e.meret;
+        tartalom += "BT /F1 " + std::to_string(meret) + " Tf " + std::to_string(30 + static_cast<int>(x)) + " " +
+                    std::to_string(y) + " Td (";
+        for (char c : e.szoveg) {
+          if (c == '(' || c == ')' || c == '\\') tartalom += '\\';
+          tartalom += c;
         }
+        tartalom += ") Tj ET\n";
+        x += 0.6 * meret * static_cast<double>(e.szoveg.size());
       }
     }
+    uLongf hossz = compressBound(static_cast<uLong>(tartalom.size()));
+    tomor.resize(hossz);
+    if (compress2(tomor.data(), &hossz, reinterpret_cast<const Bytef*>(tartalom.data()),
+                  static_cast<uLong>(tartalom.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+      throw std::runtime_error("deflate");
+    objektum("<< /Length " + std::to_string(hossz) + " /Filter /FlateDecode >>\nstream\n" +
+             std::string(reinterpret_cast<const char*>(tomor.data()), hossz) + "\nendstream");
+    objektum("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 R >> >> "
+             "/Contents " + std::to_string(helyek.size()) + " 0 R >>");
   }
-  p.end();
+  const size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(helyek.size() + 1) + "\n0000000000 65535 f \n";
+  char sor[24];
+  for (size_t h : helyek) {
+    std::snprintf(sor, sizeof sor, "%010zu 00000 n \n", h);
+    pdf += sor;
+  }
+  pdf += "trailer\n<< /Size " + std::to_string(helyek.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+  const int fd = ::open(ut.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::runtime_error("cannot write " + ut);
+  const bool ok = ::write(fd, pdf.data(), pdf.size()) == static_cast<ssize_t>(pdf.size());
+  ::close(fd);
+  if (!ok) throw std::runtime_error("cannot write " + ut);
 }
 
 }  // namespace
@@ -84,7 +113,7 @@ Sor PdfNyomtatas(const std::string& mappa, long long oldalak) {
   Sor s;
   s.muvelet = "print file to PDF";
   s.n = oldalak;
-  s.referencia = "the same runs drawn with Qt";
+  s.referencia = "a minimal PDF writer of the same pages, a deflated stream a page, one write";
   auto minden = nyomt::FajlOlvasas(NyomtatFajlNev(), nyomt::MeretekBeallitasbol(NYCONFrek));
   if (static_cast<long long>(minden.size()) > oldalak) minden.resize(static_cast<size_t>(oldalak));
   const std::string sajat = mappa + "/nyomtatas.pdf", ref = mappa + "/kozvetlen.pdf";
@@ -96,7 +125,7 @@ Sor PdfNyomtatas(const std::string& mappa, long long oldalak) {
         uiqt::QtPrinter nyomtato(printer);
         if (!nyomt::Kikuldes(nyomtato, minden, nyomt::Kimenet{})) throw std::runtime_error("printer output failed");
       },
-      [&] { KozvetlenRajz(minden, ref); });
+      [&] { MinimalisPdf(minden, ref); });
   char t[96];
   std::snprintf(t, sizeof t, "PDF %.1f MB vs %.1f MB", static_cast<double>(fs::file_size(sajat)) / 1e6,
                 static_cast<double>(fs::file_size(ref)) / 1e6);

@@ -1,5 +1,8 @@
 #include "bench/Sorok.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -129,6 +132,8 @@ Sor AdatbazisFrissitese(const Ceg& c) {
 }
 
 Sor HaviAdatokRendezeseSor(const Ceg& c) {
+  // The files stay in order after the first run, and a file in order is not written again: the
+  // floor is reading them.
   Sor s = Uj("sort: monthly data (12 months)", c.jogviszonyok);
   const auto fajlok = HaviFajlok();
   Meres(s, [] { HaviAdatokRendezese(); }, [&] { Cat(fajlok); });
@@ -149,11 +154,12 @@ Sor JogcimlistaRendezese(const Ceg& c) {
 }
 
 Sor CegRegiszterRendezese(const Ceg& c) {
-  Sor s = Uj("sort: company register", c.cegek);
+  // Every run sorts the register as generated and writes it back whole.
+  Sor s = Uj("sort: company register", c.cegek, "reading the same file and writing as many bytes again, one call");
   const std::string ut = WFajl("SVX5_CEGEK.DTA"), mentes = ut + ".bench";
   Masol(ut, mentes);
   // Every run sorts the register as it was generated, not the result of the previous run.
-  Meres(s, [] { CegRendezes(); }, [&] { Cat({ut}); }, [&] { Masol(mentes, ut); });
+  Meres(s, [] { CegRendezes(); }, Padlo({ut}, {ut}), [&] { Masol(mentes, ut); });
   Masol(mentes, ut);
   fs::remove(mentes);
   return s;
@@ -562,12 +568,10 @@ Sor JogEllenorzesBelepeskor(const Ceg& c) {
 }
 
 Sor FajlokLetrehozasa(const std::string& mappa, long long n) {
-  Sor s = Uj("creating files in one folder (open-or-create)", n, "touch, one process");
+  Sor s = Uj("creating files in one folder (open-or-create)", n, "an open that creates and a close of each file");
   const std::string sajat = mappa + "/sok", ref = mappa + "/sok-touch";
   std::vector<std::string> nevek;
   for (long long k = 0; k < n; ++k) nevek.push_back("F" + std::to_string(100000 + k) + ".DTA");
-  std::vector<std::string> touch{"touch"};
-  touch.insert(touch.end(), nevek.begin(), nevek.end());
   Meres(
       s,
       [&] {
@@ -578,7 +582,13 @@ Sor FajlokLetrehozasa(const std::string& mappa, long long n) {
           f.Close();
         }
       },
-      [&] { Futtat(touch, ref); },
+      [&] {
+        for (const auto& nev : nevek) {
+          const int fd = ::open((ref + "/" + nev).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+          if (fd < 0) throw std::runtime_error("cannot create " + nev);
+          ::close(fd);
+        }
+      },
       [&] {
         for (const auto& d : {sajat, ref}) {
           Torol(d);
@@ -618,14 +628,15 @@ Sor XlsxOlvasas(const std::string& mappa, long long n) {
   return s;
 }
 
-// The old workbook's library parses in a child process; the reference is the same parse in this
-// process, so the row shows what keeping the library apart costs.
+// The old workbook's library parses in a child process; the reference is reading the file, and
+// the same parse in this process is noted beside, so the row shows what keeping the library
+// apart costs.
 Sor XlsOlvasas(const std::string& mappa, long long n) {
   // The test kit's workbook writer reads back whole up to about 150 rows of four cells (its
   // worksheet stream stays in the small-block area); the row measures the child's cost, which
   // hardly depends on the rows.
   n = std::min(n, 150LL);
-  Sor s = Uj(".xls import: read the first sheet (child process)", n, "the same parse in this process");
+  Sor s = Uj(".xls import: read the first sheet (child process)", n, "reading the file");
   const std::string ut = mappa + "/import.xls";
   {
     std::vector<kit::XlsCell> cellak;
@@ -644,8 +655,12 @@ Sor XlsOlvasas(const std::string& mappa, long long n) {
     if (!(gyermekben ? platform::ReadFirstSheetRowsXls(ut, sor, hiba) : platform::ReadFirstSheetRowsXlsHere(ut, sor, hiba)))
       throw std::runtime_error(hiba);
   };
-  Meres(s, [&] { olvas(true); }, [&] { olvas(false); });
-  s.megjegyzes = Meret(ut);
+  Meres(s, [&] { olvas(true); }, [&] { Cat({ut}); });
+  const double c0 = Processzorido();
+  olvas(false);
+  char t[64];
+  std::snprintf(t, sizeof t, "; the same parse in this process %.1f ms", 1000 * (Processzorido() - c0));
+  s.megjegyzes = Meret(ut) + t;
   fs::remove(ut);
   return s;
 }
@@ -801,7 +816,8 @@ Sor UtalasOsszesitoLejartSzamlakkal(const Ceg& c) {
 // The bank export's last step over a transfer list of one employee transfer per relationship:
 // the list read, narrowed to its sections, every line checked, and the three bank files written.
 Sor CsoportosAtutalasSor(const Ceg& c) {
-  Sor s = Uj("bank export: group-transfer files of a month", c.jogviszonyok, "reading the transfer list");
+  Sor s = Uj("bank export: group-transfer files of a month", c.jogviszonyok,
+             "reading the transfer list and writing as many bytes as its files hold, one call a file");
   const std::string lista = CegFajl("bankexpf.txt");
   const std::string mappa = CegUtvonal() + "/IMPORT";
   fs::create_directories(mappa);
@@ -826,7 +842,7 @@ Sor CsoportosAtutalasSor(const Ceg& c) {
         const auto sorok = SzakaszSzures(SzovegSorai(ReadFilePatiently(lista, false)), false, false, true);
         if (!CsoportosAtutalasIras(mappa, fej, "2015.04.12", sorok).ok) throw std::runtime_error("bank files refused");
       },
-      [&] { Cat({lista}); },
+      Padlo({lista}, {mappa + "/c01.dat", mappa + "/t01.dat"}),
       [&] {
         fs::remove(mappa + "/c01.dat");
         fs::remove(mappa + "/t01.dat");

@@ -492,9 +492,26 @@ int Novekedes(const Beallitas& b) {
     const Nyers* x[3] = {keres(0, muvelet), keres(1, muvelet), keres(2, muvelet)};
     std::string n;
     for (const Nyers* e : x) n += (n.empty() ? "" : " / ") + (e ? Ezres(e->n) : std::string("-"));
+    // A step above 12x whose reference grew about as much (its ratio to the reference grew by a
+    // fifth at most) is the growth of reading and writing the data once it outgrows the caches,
+    // not of the program's own work; the note says which it is.
+    std::string megjegyzes = x[2] ? x[2]->megjegyzes : "";
+    const char* const lepesek[2] = {"500 -> 5,000", "5,000 -> 50,000"};
+    for (int l = 0; l < 2; ++l) {
+      const Nyers *a = x[l], *b = x[l + 1];
+      if (!a || !b || !a->hiba.empty() || !b->hiba.empty() || a->cpu <= 0 || b->cpu / a->cpu <= 12) continue;
+      char sz[200];
+      if (a->refCpu > 0 && b->refCpu > 0 && (b->cpu / b->refCpu) <= 1.2 * (a->cpu / a->refCpu))
+        std::snprintf(sz, sizeof sz, "%s: above 12x as its reference (%.1fx), the data outgrowing the caches",
+                      lepesek[l], b->refCpu / a->refCpu);
+      else
+        std::snprintf(sz, sizeof sz, "%s: above 12x, faster than its reference", lepesek[l]);
+      megjegyzes += (megjegyzes.empty() ? "" : "; ") + std::string(sz);
+    }
     t.push_back({muvelet, n, ido(x[0]), ido(x[1]), ido(x[2]), tenyezo(x[0], x[1]), tenyezo(x[1], x[2]),
-                 refTenyezo(x[0], x[1]) + " / " + refTenyezo(x[1], x[2]), x[2] && x[2]->hiba.empty() ? Arany(x[2]->cpu, x[2]->refCpu) : "-", x[2] ? Csucs(x[2]->csucsMiB) : "-",
-                 x[2] ? x[2]->megjegyzes : ""});
+                 refTenyezo(x[0], x[1]) + " / " + refTenyezo(x[1], x[2]),
+                 x[2] && x[2]->hiba.empty() ? Arany(x[2]->cpu, x[2]->refCpu) : "-", x[2] ? Csucs(x[2]->csucsMiB) : "-",
+                 megjegyzes});
   }
   const std::string md = b.md.empty() ? ProgramMappa() + "/bench-growth.md" : b.md;
   char eltelt[96];

@@ -1,6 +1,7 @@
 #include "core/dialogs/SearchList.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "core/text/QFuggvenyekUnit.h"
 #include "platform/Encoding.h"
@@ -64,7 +65,14 @@ SearchStep SearchKey(const std::vector<std::string>& lines, const std::string& s
 }
 
 std::string ListLine(const std::string& text, int64_t recordNumber) {
-  return text + "[" + std::to_string(recordNumber) + "]";
+  // One allocation: a large list makes a line per record.
+  char szam[24];
+  const int n = std::snprintf(szam, sizeof szam, "[%lld]", static_cast<long long>(recordNumber));
+  std::string sor;
+  sor.reserve(text.size() + static_cast<size_t>(n));
+  sor += text;
+  sor.append(szam, static_cast<size_t>(n));
+  return sor;
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/runtime/Clock.h"
@@ -59,26 +61,44 @@ bool NevsorElobb(const std::string& a, const std::string& b) {
 }
 
 std::vector<size_t> NevsorSorrend(const std::vector<std::string>& szovegek) {
-  std::vector<std::string> kulcsok;
-  kulcsok.reserve(szovegek.size());
-  for (const std::string& s : szovegek) kulcsok.push_back(NevsorKulcs(s));
-  // The first eight bytes of each key, as a number that orders as the bytes do, decide most
-  // comparisons without a look at the texts themselves, which a large list has all over memory.
-  // Equal beginnings go on to the whole key and text; equal ones keep their order by index.
+  // Both steps of the key map byte to byte, so one table does them, and every key goes into one
+  // buffer: a string of its own per line costs a large list an allocation each.
+  static const Tabla kulcsTabla = [] {
+    Tabla t{};
+    for (int b = 0; b < 256; ++b) t[b] = static_cast<unsigned char>(NevsorKulcs(std::string(1, static_cast<char>(b)))[0]);
+    return t;
+  }();
+  size_t osszes = 0;
+  for (const std::string& s : szovegek) osszes += s.size();
+  std::string puffer(osszes, '\0');
+  std::vector<size_t> kezdet(szovegek.size() + 1);
+  size_t hol = 0;
+  for (size_t i = 0; i < szovegek.size(); ++i) {
+    kezdet[i] = hol;
+    for (char c : szovegek[i]) puffer[hol++] = static_cast<char>(kulcsTabla[static_cast<unsigned char>(c)]);
+  }
+  kezdet[szovegek.size()] = hol;
+  auto kulcs = [&](size_t i) { return std::string_view(puffer).substr(kezdet[i], kezdet[i + 1] - kezdet[i]); };
+  // The first sixteen bytes of each key, as two numbers that order as the bytes do, decide most
+  // comparisons without a look at the texts themselves, which a large list has all over memory
+  // (eight bytes are often one common surname and an initial). Equal beginnings go on to the
+  // whole key and text; equal ones keep their order by index.
   struct Hely {
-    uint64_t eleje;
+    uint64_t eleje, folytatas;
     size_t i;
   };
   std::vector<Hely> helyek(szovegek.size());
   for (size_t i = 0; i < helyek.size(); ++i) {
-    uint64_t e = 0;
-    const std::string& k = kulcsok[i];
+    uint64_t e = 0, f = 0;
+    const std::string_view k = kulcs(i);
     for (size_t j = 0; j < 8; ++j) e = e << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
-    helyek[i] = {e, i};
+    for (size_t j = 8; j < 16; ++j) f = f << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
+    helyek[i] = {e, f, i};
   }
   std::sort(helyek.begin(), helyek.end(), [&](const Hely& a, const Hely& b) {
     if (a.eleje != b.eleje) return a.eleje < b.eleje;
-    if (int c = kulcsok[a.i].compare(kulcsok[b.i])) return c < 0;
+    if (a.folytatas != b.folytatas) return a.folytatas < b.folytatas;
+    if (int c = kulcs(a.i).compare(kulcs(b.i))) return c < 0;
     if (int c = szovegek[a.i].compare(szovegek[b.i])) return c < 0;
     return a.i < b.i;
   });

@@ -217,6 +217,8 @@ TEST(Nevsor, OrderAgreesWithComparingWholeTexts) {
       {"Kovács Béla", "Kovács Ádám", "Kovacs Bela", "KOVÁCS BÉLA", "Kovács Béla"},
       {"Szabóné Kiss Anna", "Szabóné Kiss Ágnes", "Szabóné Kis", "Szabóné", "Szabón", ""},
       {"ABCDEFGH", "ABCDEFGHI", "ABCDEFG", "ABCDEFGH", "abcdefgh", "ABCDEFGh"},
+      {"Kovácsné Szabó Anna", "Kovácsné Szabó Ágnes", "Kovácsné Szabó A", "KOVÁCSNÉ SZABÓ Á", "Kovácsné Szabó",
+       "Kovacsne Szabo Anna", "Kovácsné Szabó Anna", "Kovácsné Szabó "},
       {"Őry", "Ory", "Öry", "Óry", "Pál", "Ütő", "Vass", "Ute"},
       {std::string("AB\0C", 4), "AB", std::string("AB\0", 3), "ABC"},
       {"   12 Nagy", "    3 Kiss", "  100 Tóth", "   12 Nagy", "    3 Kis"},
