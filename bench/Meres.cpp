@@ -396,14 +396,16 @@ void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, u
 std::function<void()> Padlo(std::vector<std::string> olvas, std::vector<std::string> ir) {
   auto meretek = std::make_shared<std::vector<std::pair<std::string, uintmax_t>>>();
   return [olvas = std::move(olvas), ir = std::move(ir), meretek] {
-    if (meretek->empty())
-      for (const auto& ut : ir)
+    if (meretek->empty()) {
+      for (const auto& ut : ir) {
         if (std::filesystem::is_directory(ut)) {
           for (const auto& e : std::filesystem::directory_iterator(ut))
             if (e.is_regular_file()) meretek->push_back({e.path().string(), e.file_size()});
         } else {
           meretek->push_back({ut, std::filesystem::file_size(ut)});
         }
+      }
+    }
     Cat(olvas);
     Irasok(padloMappa.ut, *meretek);
   };
