@@ -632,6 +632,13 @@ int PathStamp(const std::string& path, uint64_t& device, uint64_t& inode, int64_
   return 0;
 }
 
+int PathStampLook(const std::string& path, uint64_t& device, uint64_t& inode, int64_t& size, int64_t& mtimeNs) {
+  device = inode = 0;
+  size = mtimeNs = 0;
+  if (int e = Injected(Op::Stat, path)) return e;
+  return PathStamp(path, device, inode, size, mtimeNs);
+}
+
 int KeepPermissions(const std::string& path, int fd) {
   if (int e = Injected(Op::Stat, path)) return e;
   struct stat st {};

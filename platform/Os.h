@@ -51,6 +51,9 @@ int Stamp(int fd, int64_t& size, int64_t& mtimeNs);
 // Identity and stamp of the file at `path` together, without opening it: what an index kept
 // beside a file compares before it is believed.
 int PathStamp(const std::string& path, uint64_t& device, uint64_t& inode, int64_t& size, int64_t& mtimeNs);
+// PathStamp that a fault hook can fail as a stat of `path`, like FileSize: a look-up that takes the
+// stamp in place of first asking whether the file is there keeps the same one failing call.
+int PathStampLook(const std::string& path, uint64_t& device, uint64_t& inode, int64_t& size, int64_t& mtimeNs);
 int Truncate(int fd, int64_t length);
 int Size(int fd, int64_t& size);
 int Close(int fd);

@@ -7,7 +7,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include "core/files/FajlLetezes.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
 #include "core/files/MegtartottAdatok.h"
@@ -98,9 +97,8 @@ void HelyekHozzafuzes(const std::string& ut, const FajlPecset& elotte, const Faj
 // The stamp of the file at `ut`; none when it is missing. A look that gives no answer throws: a
 // file that cannot be seen is never taken for one without records.
 std::optional<FajlPecset> LetezoPecset(const std::string& ut) {
-  if (!FajlLetezik(ut)) return std::nullopt;
   FajlPecset p;
-  const int err = platform::os::PathStamp(ut, p.eszkoz, p.inode, p.meret, p.ido);
+  const int err = platform::os::PathStampLook(ut, p.eszkoz, p.inode, p.meret, p.ido);
   if (err == ENOENT || err == ENOTDIR) return std::nullopt;
   if (err) throw IoError(IoCodeFromErrno(err, ut), ut, platform::os::Op::Stat);
   return p;

@@ -1,9 +1,12 @@
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
+#include "core/files/IoError.h"
 #include "payroll/SzamfejtesKit.h"
 #include "payroll/results/NettoKifizetes.h"
+#include "platform/Os.h"
 
 // --- The work file ---
 
@@ -51,6 +54,38 @@ TEST_F(Szamfejtes, WorkFileHoldsExactlyTheLastCalculationsLines) {
     ASSERT_EQ(v.size(), c.most);
     for (size_t i = 0; i < c.most; ++i) EXPECT_EQ(v[i].kod, Kod8(std::to_string(2000 + i)));
   }
+}
+
+// An earlier month's records are looked up by the file's stamp alone; a look that fails is a failure,
+// never a month without records, and a file that is not there is one.
+TEST_F(Szamfejtes, AMonthLookUpThatCannotSeeTheFileFails) {
+  const std::string ut = EvFajl("BERJ02.DTA");
+  BJtype r;
+  r.ssz = 1;
+  kit::WriteRecords<BJtype>(ut, {r});
+  struct Case {
+    const char* name;
+    int hiba;
+    bool dob;
+    size_t rekordok;
+  };
+  for (const Case& c : {Case{"seen", 0, false, 1}, Case{"no answer", EIO, true, 0},
+                        Case{"no right", EACCES, true, 0}, Case{"missing", ENOENT, false, 0}}) {
+    SCOPED_TRACE(c.name);
+    int statok = 0;
+    platform::os::SetFaultHook([&](platform::os::Op op, const std::string& p) {
+      if (op != platform::os::Op::Stat || p != ut) return 0;
+      ++statok;
+      return c.hiba;
+    });
+    if (c.dob)
+      EXPECT_THROW(DolgozoEredmenyei(ut, 1), IoError);
+    else
+      EXPECT_EQ(DolgozoEredmenyei(ut, 1).size(), c.rekordok);
+    platform::os::ClearFaults();
+    EXPECT_EQ(statok, 1);
+  }
+  EXPECT_EQ(DolgozoEredmenyei(ut, 1).size(), 1u);  // seen again once the look answers
 }
 
 // A whole company's run reads each employee's standing items when it gets to the employee: every
