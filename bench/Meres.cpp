@@ -22,6 +22,7 @@
 #include <stdexcept>
 
 #include "core/print/NyomtUnit.h"
+#include "platform/Encoding.h"
 
 extern char** environ;
 
@@ -230,7 +231,8 @@ void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<voi
         kozotte);
     if (nyomtatMeret && referencia) s.referencia += ", and its print file written in one call";
   } catch (const std::exception& e) {
-    s.hiba = std::string("failed: ") + e.what();
+    // The program's messages are Windows-1250; the table is UTF-8.
+    s.hiba = "failed: " + platform::Cp1250ToUtf8(e.what());
   }
   if (const long k = CsucsKiB(); k > 0) s.csucsMiB = k / 1024;
 }
@@ -264,7 +266,7 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
     } catch (const std::bad_alloc&) {
       Ir(cso[1], "e out of memory\n");
     } catch (const std::exception& e) {
-      Ir(cso[1], std::string("e failed: ") + e.what() + "\n");
+      Ir(cso[1], "e failed: " + platform::Cp1250ToUtf8(e.what()) + "\n");
     }
     ::close(cso[1]);
     ::_exit(0);
