@@ -282,6 +282,9 @@ std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz) { retu
 std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz) { return Rekordok<HMIDtype>(ut, ssz); }
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz) { return Rekordok<TKtype>(ut, ssz); }
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz) { return Rekordok<TKBtype>(ut, ssz); }
+std::vector<DOLGSZABtype> DolgozoSzabadsagai(const std::string& ut, int32_t ssz) {
+  return Rekordok<DOLGSZABtype>(ut, ssz);
+}
 
 bool KodKezdete(const std::string& kod, const char* elotag) { return kod.rfind(elotag, 0) == 0; }
 
@@ -421,17 +424,57 @@ void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
   JRmunkaIras(k);
 }
 
+namespace {
+
+// The work files stay open between calculations, so that each write costs a look at the file's
+// name and the write itself: opening, closing and measuring the file every time was most of what
+// a calculation asked of the system. The open file is used only while the name still leads to it
+// (a file removed or put in its place by anyone is opened again).
+struct NyitottMunkaFajl {
+  std::unique_ptr<RecordFile> f;
+  uint64_t eszkoz = 0, inode = 0;
+};
+
+std::map<std::string, NyitottMunkaFajl>& NyitottMunkaFajlok() {
+  static std::map<std::string, NyitottMunkaFajl>* m = [] {
+    MegtartottAdatFelvetel([] { NyitottMunkaFajlok().clear(); });
+    return new std::map<std::string, NyitottMunkaFajl>;
+  }();
+  return *m;
+}
+
+}  // namespace
+
 void MunkaFajlFelulIras(const std::string& ut, int meret, const std::function<void(RecordFile&)>& ir) {
-  RecordFile f(meret);
-  f.Assign(ut);
-  if (f.TryOpen() != 0) f.Rewrite();
-  int64_t bajtok = 0, ido = 0;
-  f.Stamp(bajtok, ido);
-  // The work file belongs to this workstation alone: its records go out in one block.
-  f.WriteBehind(true);
-  ir(f);
-  if (f.FilePos() * meret < bajtok) f.Truncate();
-  f.Close();
+  NyitottMunkaFajl& m = NyitottMunkaFajlok()[ut];
+  try {
+    auto pecset = LetezoPecset(ut);
+    const bool ugyanaz = m.f && m.f->RecordSize() == meret && pecset && pecset->eszkoz == m.eszkoz &&
+                         pecset->inode == m.inode;
+    if (!ugyanaz) {
+      m.f = std::make_unique<RecordFile>(meret);
+      m.f->Assign(ut);
+      if (m.f->TryOpen() != 0) m.f->Rewrite();
+      pecset = LetezoPecset(ut);
+      if (!pecset) throw IoError(iocode::FileNotFound, ut);
+      m.eszkoz = pecset->eszkoz;
+      m.inode = pecset->inode;
+    }
+    RecordFile& f = *m.f;
+    f.Seek(0);
+    // The work file belongs to this workstation alone: its records go out in one block.
+    f.WriteBehind(true);
+    ir(f);
+    // Cut only where the file was longer; an empty file written empty is not touched at all.
+    if (f.FilePos() * meret < pecset->meret)
+      f.Truncate();
+    else
+      f.Flush();
+    f.WriteBehind(false);
+  } catch (...) {
+    NyitottMunkaFajlok().erase(ut);
+    throw;
+  }
 }
 
 void JRmunkaIras(const SzamfejtesKornyezet& k) {

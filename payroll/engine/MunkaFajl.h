@@ -89,6 +89,7 @@ std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz);
 std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz);
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz);
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz);
+std::vector<DOLGSZABtype> DolgozoSzabadsagai(const std::string& ut, int32_t ssz);
 
 // A code's leading digits: whether the stored code begins with `elotag`.
 bool KodKezdete(const std::string& kod, const char* elotag);

@@ -4,7 +4,6 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
-#include "masterdata/leave/SzabadsagAdatok.h"
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
@@ -18,9 +17,15 @@ double K0(double x) { return Kerekit(0, x); }
 
 // The monthly family allowance of the employee's dependants who count in the month: entitled, and
 // their period (when given) covers the month.
+// The leave file is looked at as the earlier months are, by its stamp once per calculation and the
+// employee's kept place: opening it and searching it for every relationship of a run was the
+// larger part of what the run asked of the system.
 double CsaladiKedvezmeny(const SzamfejtesKornyezet& k) {
-  DOLGSZABtype d;
-  if (!SzabadsagOlvasas(k.dolgozo.ssz, d)) return 0;
+  // No employee has the code 0 (a look-up by it would take every record of the file).
+  if (k.dolgozo.ssz == 0) return 0;
+  const std::vector<DOLGSZABtype> sajat = DolgozoSzabadsagai(EvFajl("DOLGSZAB.DTA"), k.dolgozo.ssz);
+  if (sajat.empty()) return 0;
+  const DOLGSZABtype& d = sajat.front();
   const std::string ho = AdatEv + "." + HoSzoveg(k.honap);
   double osszeg = 0;
   for (size_t i = 0; i < d.jogosult.size(); ++i) {

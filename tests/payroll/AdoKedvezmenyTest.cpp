@@ -1,9 +1,13 @@
+#include <cerrno>
+#include <filesystem>
 #include <tuple>
 
+#include "core/files/IoError.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "payroll/SzamfejtesKit.h"
+#include "platform/Os.h"
 
 namespace {
 
@@ -113,6 +117,44 @@ TEST_F(Adozas, APercentageOfALineGoesWhereItsCodeSays) {
 }
 
 // --- Personal income tax and allowances ---
+
+// The leave file is looked at once per calculation: what another workstation writes in it between
+// two calculations counts at the next one, wherever the employee's record moved, and a look that
+// fails stops the calculation instead of taking the employee for one without dependants.
+TEST_F(Adozas, TheFamilyAllowanceFollowsTheLeaveFileBetweenCalculations) {
+  const std::string ut = EvFajl("DOLGSZAB.DTA");
+  Eltartottak({{66670, kUres, kUres}});
+  auto szamol = [&] {
+    Honap();
+    SzamfejtesFuttatas(k);
+    return k.eredmeny.csalkedv;
+  };
+  EXPECT_EQ(szamol(), 66670);
+  DOLGSZABtype sajat = kit::ReadRecords<DOLGSZABtype>(ut).at(0), masik = sajat;
+  masik.ssz = 2;
+  masik.mert[0] = 10000;
+  sajat.mert[0] = 33335;
+  struct Case {
+    const char* nev;
+    std::vector<DOLGSZABtype> fajl;
+    double vart;
+  };
+  for (const Case& c : {Case{"moved back, changed", {masik, sajat}, 33335}, Case{"moved forward", {sajat, masik}, 33335},
+                        Case{"gone", {masik}, 0}, Case{"back", {masik, sajat}, 33335}}) {
+    SCOPED_TRACE(c.nev);
+    kit::WriteRecords<DOLGSZABtype>(ut, c.fajl);
+    EXPECT_EQ(szamol(), c.vart);
+  }
+  std::filesystem::remove(ut);
+  EXPECT_EQ(szamol(), 0);
+  kit::WriteRecords<DOLGSZABtype>(ut, {sajat});
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& p) {
+    return op == platform::os::Op::Stat && p == ut ? EIO : 0;
+  });
+  EXPECT_THROW(szamol(), IoError);
+  platform::os::ClearFaults();
+  EXPECT_EQ(szamol(), 33335);
+}
 
 TEST_F(Adozas, TwoDependantsReduceTheTaxBaseAndShowTheFamilyLine) {
   Eltartottak({{66670, kUres, kUres}, {66670, kUres, kUres}, {66670, kUres, "2015.02.28"}, {66670, "2015.04.01", kUres}});

@@ -56,6 +56,43 @@ TEST_F(Szamfejtes, WorkFileHoldsExactlyTheLastCalculationsLines) {
   }
 }
 
+// The work file stays open from one calculation to the next: written over in place it holds
+// exactly the last calculation's lines, a file removed or put in its place by anyone is written
+// at its name, and a failed write leaves the next one to open the file again.
+TEST_F(Szamfejtes, TheWorkFileKeptOpenIsWrittenWhereItsNameLeads) {
+  const std::string ut = PFajl("JRMUNKA.DTA");
+  int kor = 0;
+  auto ir = [&](size_t db) {
+    ++kor;
+    k.tetelek.clear();
+    for (size_t i = 0; i < db; ++i) k.tetelek.push_back(Sor(std::to_string(1000 * kor + i), 8, 1));
+    JRmunkaIras(k);
+  };
+  auto ellenoriz = [&](size_t db) {
+    EXPECT_EQ(std::filesystem::file_size(ut), db * JRtype::kSize);
+    const auto v = kit::ReadRecords<JRtype>(ut);
+    ASSERT_EQ(v.size(), db);
+    for (size_t i = 0; i < db; ++i) EXPECT_EQ(v[i].kod, Kod8(std::to_string(1000 * kor + i)));
+  };
+  for (size_t db : {5, 2, 0, 0, 3, 3}) {
+    SCOPED_TRACE(db);
+    ir(db);
+    ellenoriz(db);
+  }
+  std::filesystem::remove(ut);
+  ir(2);
+  ellenoriz(2);
+  kit::WriteRecords(ut + ".uj", std::vector<JRtype>(7, Sor("9999", 8, 1)));
+  std::filesystem::rename(ut + ".uj", ut);
+  ir(1);
+  ellenoriz(1);
+  platform::os::FailNthCall(platform::os::Op::Write, 1, EIO);
+  EXPECT_THROW(ir(4), IoError);
+  platform::os::ClearFaults();
+  ir(4);
+  ellenoriz(4);
+}
+
 // An earlier month's records are looked up by the file's stamp alone; a look that fails is a failure,
 // never a month without records, and a file that is not there is one.
 TEST_F(Szamfejtes, AMonthLookUpThatCannotSeeTheFileFails) {
