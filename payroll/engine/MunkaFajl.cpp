@@ -1,6 +1,7 @@
 #include "payroll/engine/MunkaFajl.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -63,6 +64,9 @@ struct DolgozoHelyek {
   // The calculation that last looked at the file, and the open file's change count then: within
   // one calculation a file it has looked at and not changed is taken as it was.
   uint64_t kor = 0, valtozat = 0;
+  // A file found missing: its folder's stamp at that look, while the folder's stamp tells
+  // whether a file can have come into it since.
+  std::optional<FajlPecset> hianyMappa;
 };
 
 // Recording appends each calculation to the month it is in: the places of what was appended are
@@ -104,6 +108,41 @@ std::optional<FajlPecset> LetezoPecset(const std::string& ut) {
   return p;
 }
 
+// A folder as one calculation sees it, looked at once for it: whether it is there, and whether
+// its stamp can tell that no name has come into it since. A name added to a folder changes the
+// folder's modification time, but one added within the same tick of the file system's clock as
+// the change before it need not: only a folder left unchanged for a while is trusted so (its time
+// set by the server's clock on a shared folder, hence the ample margin).
+struct MappaNezes {
+  uint64_t kor = 0;
+  std::optional<FajlPecset> pecset;
+  bool megbizhato = false;
+};
+
+std::map<std::string, MappaNezes>& MappaNezesek() {
+  static std::map<std::string, MappaNezes>* m = [] {
+    MegtartottAdatFelvetel([] { MappaNezesek().clear(); });
+    return new std::map<std::string, MappaNezes>;
+  }();
+  return *m;
+}
+
+
+const MappaNezes& MappaAllapot(const std::string& mappa, uint64_t kor) {
+  MappaNezes& n = MappaNezesek()[mappa];
+  if (n.kor != kor) {
+    n = MappaNezes{};
+    n.pecset = LetezoPecset(mappa);
+    constexpr int64_t kNyugalom = 5'000'000'000;  // ns
+    const int64_t most = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    n.megbizhato = n.pecset && most - n.pecset->ido > kNyugalom;
+    n.kor = kor;
+  }
+  return n;
+}
+
 // The records of a file, or with `csakDolgozo` only that employee's: every record the work file
 // draws on starts with the employee code, so the others are passed over without decoding.
 std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int meret, int32_t csakDolgozo) {
@@ -115,14 +154,31 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
   const bool latott = kor != 0 && h.kor == kor && h.kesz && h.f && h.f->RecordSize() == meret &&
                       h.f->Valtozat() == h.valtozat;
   if (hianyzott) return v;
-  const auto pecset = latott ? h.pecset : LetezoPecset(ut);
-  h.kor = kor;
-  if (!pecset) {
-    // Missing: nothing kept but that, for the rest of the calculation.
+  // An earlier month not made yet is asked for by every calculation of a run: its folder, looked
+  // at once per calculation, tells that it is still missing (a folder that is not there, that
+  // every file of it is) without a look at the file.
+  const size_t per = ut.find_last_of('/');
+  const MappaNezes* mappa =
+      kor != 0 && !latott && per != std::string::npos && per > 0 ? &MappaAllapot(ut.substr(0, per), kor) : nullptr;
+  if (mappa && (!mappa->pecset || (h.hianyMappa && *h.hianyMappa == *mappa->pecset && !h.pecset))) {
+    h.kor = kor;
     h.kesz = false;
     h.hely.clear();
     h.f.reset();
     h.pecset.reset();
+    return v;
+  }
+  const auto pecset = latott ? h.pecset : LetezoPecset(ut);
+  h.kor = kor;
+  h.hianyMappa.reset();
+  if (!pecset) {
+    // Missing: nothing kept but that, for the rest of the calculation, and for the calculations
+    // after it while its folder's stamp, taken before this look, shows no name come into it.
+    h.kesz = false;
+    h.hely.clear();
+    h.f.reset();
+    h.pecset.reset();
+    if (mappa && mappa->megbizhato) h.hianyMappa = mappa->pecset;
     return v;
   }
   const bool valtozatlan = h.pecset && *pecset == *h.pecset && h.f && h.f->RecordSize() == meret;

@@ -156,6 +156,42 @@ TEST_F(Adozas, TheFamilyAllowanceFollowsTheLeaveFileBetweenCalculations) {
   EXPECT_EQ(szamol(), 33335);
 }
 
+// Every call a calculation makes into the file system failing in turn, each kind on its own: the
+// calculation either stops with the failure or comes to the clean run's figures, never to those of
+// an employee without the records it could not read; and the next calculation is whole again.
+TEST_F(Adozas, ACalculationWhoseCallFailsStopsOrComesToTheSameFigures) {
+  using platform::os::Op;
+  Eltartottak({{66670, kUres, kUres}});
+  auto szamol = [&] {
+    Honap();
+    SzamfejtesFuttatas(k);
+    return std::tuple{k.eredmeny.csalkedv, k.eredmeny.szjam, NettoKifizetendo(k.eredmeny)};
+  };
+  const auto tiszta = szamol();
+  ASSERT_EQ(std::get<0>(tiszta), 66670);
+  for (const Op op : {Op::Stat, Op::Open, Op::Read, Op::Write, Op::Truncate, Op::Close}) {
+    bool elert = true;
+    for (int n = 1; elert; ++n) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(op)) + "/" + std::to_string(n));
+      int hivas = 0;
+      elert = false;
+      platform::os::SetFaultHook([&](Op o, const std::string&) {
+        if (o != op || ++hivas != n) return 0;
+        elert = true;
+        return EIO;
+      });
+      try {
+        const auto kapott = szamol();
+        EXPECT_EQ(kapott, tiszta);
+      } catch (const IoError&) {
+        EXPECT_TRUE(elert);
+      }
+      platform::os::ClearFaults();
+      EXPECT_EQ(szamol(), tiszta);
+    }
+  }
+}
+
 TEST_F(Adozas, TwoDependantsReduceTheTaxBaseAndShowTheFamilyLine) {
   Eltartottak({{66670, kUres, kUres}, {66670, kUres, kUres}, {66670, kUres, "2015.02.28"}, {66670, "2015.04.01", kUres}});
   Honap();

@@ -1,8 +1,10 @@
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
+#include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
 #include "payroll/SzamfejtesKit.h"
 #include "payroll/results/NettoKifizetes.h"
@@ -123,6 +125,56 @@ TEST_F(Szamfejtes, AMonthLookUpThatCannotSeeTheFileFails) {
     EXPECT_EQ(statok, 1);
   }
   EXPECT_EQ(DolgozoEredmenyei(ut, 1).size(), 1u);  // seen again once the look answers
+}
+
+// A month not made yet is looked for through its folder, once per calculation: while the folder
+// has been left alone a while, the next calculations take the month as missing without looking for
+// it; a month another workstation makes there counts from the next calculation on. A folder changed
+// a moment ago is not trusted so, and a folder that is not there has none of its months.
+TEST_F(Szamfejtes, AMonthNotMadeYetIsAskedOfItsFolder) {
+  namespace fs = std::filesystem;
+  const std::string ut = EvFajl("BERJ05.DTA"), mappa = ut.substr(0, ut.rfind('/'));
+  const std::string elozo = CegUtvonal() + "/2014/BERJ12.DTA", elozoMappa = CegUtvonal() + "/2014";
+  std::map<std::string, int> nezesek;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& p) {
+    if (op == platform::os::Op::Stat) ++nezesek[p];
+    return 0;
+  });
+  auto szamfejtes = [&](const std::string& honap) {
+    FajlNezesKor kor;
+    return DolgozoEredmenyei(honap, 1).size();
+  };
+  auto csendes = [&](const std::string& m) { fs::last_write_time(m, fs::file_time_type::clock::now() - std::chrono::hours(1)); };
+
+  fs::last_write_time(mappa, fs::file_time_type::clock::now());
+  EXPECT_EQ(szamfejtes(ut), 0u);
+  EXPECT_EQ(szamfejtes(ut), 0u);
+  EXPECT_EQ(nezesek[ut], 2);  // changed a moment ago: looked for every time
+  csendes(mappa);
+  nezesek.clear();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(szamfejtes(ut), 0u);
+  EXPECT_EQ(nezesek[ut], 1);
+  EXPECT_EQ(nezesek[mappa], 3);
+  BJtype r;
+  r.ssz = 1;
+  kit::WriteRecords<BJtype>(ut, {r});
+  EXPECT_EQ(szamfejtes(ut), 1u);
+
+  ASSERT_FALSE(fs::exists(elozoMappa));
+  nezesek.clear();
+  EXPECT_EQ(szamfejtes(elozo), 0u);
+  EXPECT_EQ(nezesek[elozo], 0);
+  fs::create_directories(elozoMappa);
+  kit::WriteRecords<BJtype>(elozo, {r, r});
+  EXPECT_EQ(szamfejtes(elozo), 2u);
+  platform::os::ClearFaults();
+
+  // A folder that cannot be seen is a failure, never a folder without months.
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& p) {
+    return op == platform::os::Op::Stat && p == elozoMappa ? EIO : 0;
+  });
+  EXPECT_THROW(szamfejtes(elozo), IoError);
+  platform::os::ClearFaults();
 }
 
 // A whole company's run reads each employee's standing items when it gets to the employee: every
