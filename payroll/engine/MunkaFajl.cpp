@@ -158,8 +158,10 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
   // at once per calculation, tells that it is still missing (a folder that is not there, that
   // every file of it is) without a look at the file.
   const size_t per = ut.find_last_of('/');
-  const MappaNezes* mappa =
-      kor != 0 && !latott && per != std::string::npos && per > 0 ? &MappaAllapot(ut.substr(0, per), kor) : nullptr;
+  // A file seen at the last look is looked at itself: its folder could tell nothing of its records.
+  const MappaNezes* mappa = kor != 0 && !latott && !h.pecset && per != std::string::npos && per > 0
+                                ? &MappaAllapot(ut.substr(0, per), kor)
+                                : nullptr;
   if (mappa && (!mappa->pecset || (h.hianyMappa && *h.hianyMappa == *mappa->pecset && !h.pecset))) {
     h.kor = kor;
     h.kesz = false;

@@ -167,9 +167,13 @@ TEST_F(Szamfejtes, AMonthNotMadeYetIsAskedOfItsFolder) {
   fs::create_directories(elozoMappa);
   kit::WriteRecords<BJtype>(elozo, {r, r});
   EXPECT_EQ(szamfejtes(elozo), 2u);
-  platform::os::ClearFaults();
 
-  // A folder that cannot be seen is a failure, never a folder without months.
+  // A month seen is looked at itself, not through its folder; once gone, through its folder again,
+  // and a folder that cannot be seen is a failure, never a folder without months.
+  nezesek.clear();
+  fs::remove(elozo);
+  EXPECT_EQ(szamfejtes(elozo), 0u);
+  EXPECT_EQ(nezesek[elozoMappa], 0);
   platform::os::SetFaultHook([&](platform::os::Op op, const std::string& p) {
     return op == platform::os::Op::Stat && p == elozoMappa ? EIO : 0;
   });
