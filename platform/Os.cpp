@@ -416,6 +416,18 @@ int Stamp(int fd, int64_t& size, int64_t& mtimeNs) {
   return 0;
 }
 
+int FdStamp(int fd, uint64_t& device, uint64_t& inode, int64_t& size, int64_t& mtimeNs) {
+  device = inode = 0;
+  size = mtimeNs = 0;
+  struct stat st {};
+  if (::fstat(fd, &st) < 0) return errno;
+  device = static_cast<uint64_t>(st.st_dev);
+  inode = static_cast<uint64_t>(st.st_ino);
+  size = st.st_size;
+  mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return 0;
+}
+
 int Truncate(int fd, int64_t length) {
   if (int e = Injected(Op::Truncate, "")) return e;
   return ::ftruncate(fd, length) < 0 ? errno : 0;

@@ -48,6 +48,8 @@ int WriteAt(int fd, const void* buf, size_t len, int64_t offset, size_t& put);
 int Identity(int fd, uint64_t& device, uint64_t& inode);
 // Size and modification time (nanoseconds) of an open file, to notice a change made elsewhere.
 int Stamp(int fd, int64_t& size, int64_t& mtimeNs);
+// Identity and stamp of an open file in one look: what PathStamp gives for its path.
+int FdStamp(int fd, uint64_t& device, uint64_t& inode, int64_t& size, int64_t& mtimeNs);
 // Identity and stamp of the file at `path` together, without opening it: what an index kept
 // beside a file compares before it is believed.
 int PathStamp(const std::string& path, uint64_t& device, uint64_t& inode, int64_t& size, int64_t& mtimeNs);

@@ -268,7 +268,7 @@ bool CsakHozzafuzes(const TobbFajlosValtozas::Fajl& f, const FajlPecset& elotte,
 // The stamp of the open file: what a look at its path would give.
 std::optional<FajlPecset> NyitottPecset(int fd) {
   FajlPecset p;
-  if (os::Identity(fd, p.eszkoz, p.inode) || os::Stamp(fd, p.meret, p.ido)) return std::nullopt;
+  if (os::FdStamp(fd, p.eszkoz, p.inode, p.meret, p.ido)) return std::nullopt;
   return p;
 }
 

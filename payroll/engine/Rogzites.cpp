@@ -9,6 +9,7 @@
 
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlbolKepzett.h"
+#include "core/files/IoError.h"
 #include "core/files/MegtartottAdatok.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
@@ -265,27 +266,34 @@ void ElolegRendezes(TobbFajlosValtozas& v, const SzamfejtesKornyezet& k, double 
 }
 
 // Ties the relationship's first untied working time of the month to the calculation; its place,
-// -1 when there is none.
-int64_t MunkaidoKotese(TobbFajlosValtozas& v, SzamfejtesKornyezet& k) {
-  const std::string ut = HMIDutvonal(k.honap);
+// -1 when there is none. The record is read raw and only its calculation number is set: nothing
+// else of it is the recording's to rewrite, and it needs no decoding for that.
+int64_t MunkaidoKotese(TobbFajlosValtozas& v, SzamfejtesKornyezet& k, const std::string& ut) {
   const int64_t i = SzabadMunkaido(ut, k.eredmeny.ssz, k.eredmeny.jvssz);
   if (i < 0) return -1;
-  RecordFile f(HMIDtype::kSize);
-  f.Assign(ut);
-  f.Open();
   std::vector<uint8_t> b(HMIDtype::kSize);
-  f.Seek(i);
-  f.ReadRaw(b.data());
-  f.Close();
-  if (!SzamfejtesKulcsa(b, k.eredmeny.ssz, k.eredmeny.jvssz, 0)) {
+  // Opened for writing, as the change writes it next; a failure stops the recording.
+  int fd = -1;
+  size_t be = 0;
+  os::Op hol = os::Op::Open;
+  int e = os::Open(ut, true, fd);
+  if (!e) {
+    hol = os::Op::Read;
+    e = os::ReadAt(fd, b.data(), b.size(), i * HMIDtype::kSize, be);
+  }
+  const int zar = os::Close(fd);
+  if (!e && zar) {
+    hol = os::Op::Close;
+    e = zar;
+  }
+  if (e) throw IoError(IoCodeFromErrno(e, ut), ut, hol);
+  if (be != b.size() || !SzamfejtesKulcsa(b, k.eredmeny.ssz, k.eredmeny.jvssz, 0)) {
     // Not what the index said: the whole file decides.
     IndexElengedes();
-    return MunkaidoKotese(v, k);
+    return MunkaidoKotese(v, k, ut);
   }
-  HMIDtype h;
-  h.FromBytes(b.data());
-  h.hanyadik = k.eredmeny.hanyadik;
-  v.Iras(ut, HMIDtype::kSize, i, Bajtok(h));
+  rec::PutI32(b.data() + 12, k.eredmeny.hanyadik);
+  v.Iras(ut, HMIDtype::kSize, i, b);
   if (k.vanMunkaido) k.munkaido.hanyadik = k.eredmeny.hanyadik;
   return i;
 }
@@ -468,9 +476,11 @@ void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     if (KodKezdete(t.kod, kElolegVisszavonas)) R += t.sz_ert;
     sorok.push_back(Bajtok(t));
   }
-  Hozzafuzes(v, BERDutvonal(k.honap), JRtype::kSize, sorok);
+  // The lines' file is counted by its stamp: one look rather than an opening.
+  const std::string berd = BERDutvonal(k.honap), hmid = HMIDutvonal(k.honap);
+  Hozzafuzes(v, berd, JRtype::kSize, sorok, RekordSzam(berd, JRtype::kSize, FajlPecsetje(berd)));
   ElolegRendezes(v, k, R);
-  const int64_t kotott = MunkaidoKotese(v, k);
+  const int64_t kotott = MunkaidoKotese(v, k, hmid);
   LetiltasokKonyvelese(v, k);
   try {
     v.Vegrehajtas();
@@ -478,7 +488,7 @@ void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     IndexElengedes();
     throw;
   }
-  IndexFrissites(v, berj, HMIDutvonal(k.honap), e, kotott);
+  IndexFrissites(v, berj, hmid, e, kotott);
 }
 
 Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munkaidotIs) {

@@ -184,7 +184,15 @@ class Rogzites : public kit::TestEnv {
 
 TEST_F(Rogzites, RecordingSettlesAdvancesTiesWorkingTimeAndBooksTheGarnishment) {
   TeljesSzamfejtes();
+  // The last byte of the record marked: the tie carries the rest of the record over unchanged.
+  auto hmidElotte = kit::ReadBytes(HMIDutvonal(3));
+  hmidElotte[2 * HMIDtype::kSize - 1] = 0x5A;
+  kit::WriteBytes(HMIDutvonal(3), hmidElotte);
   SzamfejtesRogzitese(k, tetelek);
+  // The tie sets only the calculation number of employee 1's working time.
+  auto hmidVart = hmidElotte;
+  rec::PutI32(hmidVart.data() + HMIDtype::kSize + 12, 1);
+  EXPECT_EQ(kit::ReadBytes(HMIDutvonal(3)), hmidVart);
 
   EXPECT_EQ(k.eredmeny.hanyadik, 1);
   const auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
