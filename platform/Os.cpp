@@ -645,18 +645,23 @@ int RemoveFile(const std::string& path) {
 int RenameFile(const std::string& from, const std::string& to) {
   if (int e = Injected(Op::Rename, from)) return e;
   NezesElejtese();
-  const std::string honnan = ToSystemPath(from), hova = ToSystemPath(to);
-  // After a rename that succeeded the new name is there; the old one is looked at, as a rename
-  // between two names of one file leaves both.
+  const std::string honnan = ToSystemPath(from);
+  const std::string celPontos = Pontos(to);
+  const bool celVolt = !celPontos.empty() && ExistsUtf8(celPontos);
+  const std::string hova = celVolt || celPontos.empty() ? celPontos : Feloldas(to, celPontos);
+  // After a rename that succeeded the new name is there and the old one is gone, unless the new
+  // name was there already: a rename between two names of one file leaves both, so the old name
+  // is then looked at.
+  const bool ujNev = !celVolt && hova == celPontos;
   MappaValtozas cel(hova);
   if (RendszerMappa(honnan) == cel.Mappa()) {
     const int err = ::rename(honnan.c_str(), hova.c_str()) < 0 ? errno : 0;
-    cel.Megtortent({{honnan, -1}, {hova, err ? -1 : 1}});
+    cel.Megtortent({{honnan, err || !ujNev ? -1 : 0}, {hova, err ? -1 : 1}});
     return err;
   }
   MappaValtozas elhagyott(honnan);
   const int err = ::rename(honnan.c_str(), hova.c_str()) < 0 ? errno : 0;
-  elhagyott.Megtortent();
+  elhagyott.Megtortent(err || !ujNev ? -1 : 0);
   cel.Megtortent(err ? -1 : 1);
   return err;
 }
