@@ -642,28 +642,42 @@ int RemoveFile(const std::string& path) {
   });
 }
 
+namespace {
+
+// The rename of `honnan` to `hova` (both system paths) with the kept listings following it. A
+// rename that fails changes nothing, so the listings are left as they are. After one that
+// succeeded the new name is there and the old one is gone, unless the new name was there already
+// (`ujNev` false): a rename between two names of one file leaves both, so the old name is then
+// looked at.
+int Atnevezes(const std::string& honnan, const std::string& hova, bool ujNev) {
+  MappaValtozas cel(hova);
+  if (RendszerMappa(honnan) == cel.Mappa()) {
+    if (::rename(honnan.c_str(), hova.c_str()) < 0) return errno;
+    cel.Megtortent({{honnan, ujNev ? 0 : -1}, {hova, 1}});
+    return 0;
+  }
+  MappaValtozas elhagyott(honnan);
+  if (::rename(honnan.c_str(), hova.c_str()) < 0) return errno;
+  elhagyott.Megtortent(ujNev ? 0 : -1);
+  cel.Megtortent(1);
+  return 0;
+}
+
+}  // namespace
+
 int RenameFile(const std::string& from, const std::string& to) {
   if (int e = Injected(Op::Rename, from)) return e;
   NezesElejtese();
-  const std::string honnan = ToSystemPath(from);
   const std::string celPontos = Pontos(to);
   const bool celVolt = !celPontos.empty() && ExistsUtf8(celPontos);
   const std::string hova = celVolt || celPontos.empty() ? celPontos : Feloldas(to, celPontos);
-  // After a rename that succeeded the new name is there and the old one is gone, unless the new
-  // name was there already: a rename between two names of one file leaves both, so the old name
-  // is then looked at.
   const bool ujNev = !celVolt && hova == celPontos;
-  MappaValtozas cel(hova);
-  if (RendszerMappa(honnan) == cel.Mappa()) {
-    const int err = ::rename(honnan.c_str(), hova.c_str()) < 0 ? errno : 0;
-    cel.Megtortent({{honnan, err || !ujNev ? -1 : 0}, {hova, err ? -1 : 1}});
-    return err;
-  }
-  MappaValtozas elhagyott(honnan);
-  const int err = ::rename(honnan.c_str(), hova.c_str()) < 0 ? errno : 0;
-  elhagyott.Megtortent(err || !ujNev ? -1 : 0);
-  cel.Megtortent(err ? -1 : 1);
-  return err;
+  // The old name is tried as written first; only when nothing is there is its letter case resolved.
+  const std::string pontos = Pontos(from);
+  const int err = Atnevezes(pontos, hova, ujNev);
+  if (err != ENOENT || pontos.empty()) return err;
+  const std::string honnan = Feloldas(from, pontos);
+  return honnan == pontos ? err : Atnevezes(honnan, hova, ujNev);
 }
 
 int FileSize(const std::string& path, int64_t& size) {
