@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/Encoding.h"
 
@@ -65,6 +67,21 @@ struct Listazas {
 };
 uint64_t listazasokSzama = 0;
 
+// The folder the resolver has just looked at, with what the look found: a change made right after
+// the look, within the same operation, takes it for its own look before the change instead of
+// asking the system again. Every operation that changes a folder drops it first, so it never
+// outlives the operation that made it.
+struct FrissNezes {
+  bool van = false;
+  std::string mappa;
+  struct stat st {};
+};
+FrissNezes& UtolsoNezes() {
+  static auto* n = new FrissNezes;
+  return *n;
+}
+void NezesElejtese() { UtolsoNezes().van = false; }
+
 std::unordered_map<std::string, Listazas>& Listazasok() {
   static auto* m = new std::unordered_map<std::string, Listazas>;
   return *m;
@@ -84,6 +101,7 @@ std::string NevKereses(const std::string& dir, const std::string& comp, bool* ma
     Listazasok().erase(dir);
     return {};
   }
+  UtolsoNezes() = FrissNezes{true, dir, st};
   Listazas& l = Listazasok()[dir];
   if (l.ido != ModositasIdo(st) || l.inode != st.st_ino) {
     l.nevek.clear();
@@ -110,21 +128,31 @@ std::string RendszerMappa(const std::string& sysPath) {
 }
 
 // A change this program makes in a folder: a kept listing that was current before it follows the
-// changed name, as the folder now has it, and takes the folder's new time; one that was not is
-// read again at its next use. Only the changed name is looked at, so that writing many files
+// changed names, as the folder now has them, and takes the folder's new time; one that was not is
+// read again at its next use. Only the changed names are looked at, so that writing many files
 // beside each other and renaming or removing them does not read the whole folder again each time.
 class MappaValtozas {
  public:
   explicit MappaValtozas(const std::string& sysPath) : mappa_(RendszerMappa(sysPath)), ut_(sysPath) {
     auto it = Listazasok().find(mappa_);
-    struct stat st {};
-    aktualis_ = it != Listazasok().end() && ::stat(mappa_.c_str(), &st) == 0 && it->second.ido == ModositasIdo(st) &&
-                it->second.inode == st.st_ino;
-    nev_ = sysPath.substr(sysPath.find_last_of('/') == std::string::npos ? 0 : sysPath.find_last_of('/') + 1);
+    if (it != Listazasok().end()) {
+      // The resolver's look at this very folder a moment ago serves as the look before the change.
+      FrissNezes& n = UtolsoNezes();
+      struct stat st {};
+      const bool friss = n.van && n.mappa == mappa_;
+      if (friss) st = n.st;
+      n.van = false;
+      aktualis_ = (friss || ::stat(mappa_.c_str(), &st) == 0) && it->second.ido == ModositasIdo(st) &&
+                  it->second.inode == st.st_ino;
+    }
+    nev_ = NevResz(sysPath);
   }
   // Called after the change, whether it succeeded or not; `van` tells whether the name is there
   // now when the caller knows it (-1: it is looked at).
-  void Megtortent(int van = -1) {
+  void Megtortent(int van = -1) { Megtortent({{ut_, van}}); }
+  // The same for a change of several names of the folder (a rename within it): each system path
+  // with whether it is there now (-1: it is looked at).
+  void Megtortent(std::initializer_list<std::pair<std::string, int>> nevek) {
     auto it = Listazasok().find(mappa_);
     if (it == Listazasok().end()) return;
     Listazas& l = it->second;
@@ -134,19 +162,29 @@ class MappaValtozas {
       Listazasok().erase(it);
       return;
     }
-    struct stat f {};
-    if (van < 0) van = ::lstat(ut_.c_str(), &f) == 0 ? 1 : 0;
-    const auto n = l.nevek.find(UpperCase(Utf8ToCp1250(nev_)));
-    if (n != l.nevek.end() && n->second != nev_) {
-      Listazasok().erase(it);
-      return;
+    for (const auto& [ut, ismert] : nevek) {
+      int van = ismert;
+      struct stat f {};
+      if (van < 0) van = ::lstat(ut.c_str(), &f) == 0 ? 1 : 0;
+      const std::string nev = NevResz(ut);
+      const auto n = l.nevek.find(UpperCase(Utf8ToCp1250(nev)));
+      if (n != l.nevek.end() && n->second != nev) {
+        Listazasok().erase(it);
+        return;
+      }
+      if (van && n == l.nevek.end()) l.nevek.emplace(UpperCase(Utf8ToCp1250(nev)), nev);
+      if (!van && n != l.nevek.end()) l.nevek.erase(n);
     }
-    if (van && n == l.nevek.end()) l.nevek.emplace(UpperCase(Utf8ToCp1250(nev_)), nev_);
-    if (!van && n != l.nevek.end()) l.nevek.erase(n);
     l.ido = ModositasIdo(st);
   }
+  const std::string& Mappa() const { return mappa_; }
 
  private:
+  static std::string NevResz(const std::string& ut) {
+    const auto per = ut.find_last_of('/');
+    return per == std::string::npos ? ut : ut.substr(per + 1);
+  }
+
   std::string mappa_, ut_, nev_;
   bool aktualis_ = false;
 };
@@ -291,6 +329,7 @@ int Create(const std::string& path, int& fd) {
   fd = exact.empty() ? -1 : ::open(exact.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
   if (fd >= 0) return 0;
   if (!exact.empty() && errno != ENOENT) return errno;
+  NezesElejtese();
   const std::string sys = exact.empty() ? exact : Feloldas(path, exact);
   MappaValtozas v(sys);
   fd = ::open(sys.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -590,6 +629,7 @@ bool DirExists(const std::string& path) {
 
 int MakeDir(const std::string& path) {
   if (int e = Injected(Op::MakeDir, path)) return e;
+  NezesElejtese();
   const std::string sys = ToSystemPath(path);
   MappaValtozas v(sys);
   if (::mkdir(sys.c_str(), 0777) < 0) return errno;
@@ -605,6 +645,7 @@ void SetCreationMode(unsigned fileMode) {
 
 int RemoveFile(const std::string& path) {
   if (int e = Injected(Op::Remove, path)) return e;
+  NezesElejtese();
   return Utvonalon(path, [](const std::string& sys) {
     MappaValtozas v(sys);
     const int err = ::unlink(sys.c_str()) < 0 ? errno : 0;
@@ -613,14 +654,42 @@ int RemoveFile(const std::string& path) {
   });
 }
 
+namespace {
+
+// The rename of `honnan` to `hova` (both system paths) with the kept listings following it. A
+// rename that fails changes nothing, so the listings are left as they are. After one that
+// succeeded the new name is there and the old one is gone, unless the new name was there already
+// (`ujNev` false): a rename between two names of one file leaves both, so the old name is then
+// looked at.
+int Atnevezes(const std::string& honnan, const std::string& hova, bool ujNev) {
+  MappaValtozas cel(hova);
+  if (RendszerMappa(honnan) == cel.Mappa()) {
+    if (::rename(honnan.c_str(), hova.c_str()) < 0) return errno;
+    cel.Megtortent({{honnan, ujNev ? 0 : -1}, {hova, 1}});
+    return 0;
+  }
+  MappaValtozas elhagyott(honnan);
+  if (::rename(honnan.c_str(), hova.c_str()) < 0) return errno;
+  elhagyott.Megtortent(ujNev ? 0 : -1);
+  cel.Megtortent(1);
+  return 0;
+}
+
+}  // namespace
+
 int RenameFile(const std::string& from, const std::string& to) {
   if (int e = Injected(Op::Rename, from)) return e;
-  const std::string honnan = ToSystemPath(from), hova = ToSystemPath(to);
-  MappaValtozas elhagyott(honnan), cel(hova);
-  int err = ::rename(honnan.c_str(), hova.c_str()) < 0 ? errno : 0;
-  elhagyott.Megtortent();
-  cel.Megtortent();
-  return err;
+  NezesElejtese();
+  const std::string celPontos = Pontos(to);
+  const bool celVolt = !celPontos.empty() && ExistsUtf8(celPontos);
+  const std::string hova = celVolt || celPontos.empty() ? celPontos : Feloldas(to, celPontos);
+  const bool ujNev = !celVolt && hova == celPontos;
+  // The old name is tried as written first; only when nothing is there is its letter case resolved.
+  const std::string pontos = Pontos(from);
+  const int err = Atnevezes(pontos, hova, ujNev);
+  if (err != ENOENT || pontos.empty()) return err;
+  const std::string honnan = Feloldas(from, pontos);
+  return honnan == pontos ? err : Atnevezes(honnan, hova, ujNev);
 }
 
 int FileSize(const std::string& path, int64_t& size) {

@@ -154,6 +154,10 @@ std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogvis
     {
       OpenForBlock nyitva(honap);
       const int64_t n = honap.FileSize();
+      // Room for the whole month at once: a buffer grown record by record is copied again and
+      // again, and each larger copy is memory the system first has to hand over.
+      rekordok.reserve(static_cast<size_t>(n) * meret);
+      kulcsok.reserve(static_cast<size_t>(n));
       std::vector<uint8_t> b(meret);
       for (int64_t i = 0; i < n; ++i) {
         honap.ReadRaw(b.data());

@@ -213,10 +213,9 @@ const std::vector<JRtype>& BerlapForrasok::Jogcimek() const {
 }
 
 const std::vector<DBtype>& BerlapForrasok::DolgozoSzamlai(int32_t ssz) const {
-  static const std::vector<DBtype> nincs;
-  if (!szamlak_) szamlak_ = SzamlakBeolvasasa(EvFajl("DOLGBANK.DTA"));
-  const auto it = szamlak_->find(ssz);
-  return it == szamlak_->end() ? nincs : it->second;
+  if (!szamlak_) szamlak_.emplace(EvFajl("DOLGBANK.DTA"));
+  szamlaPuffer_ = szamlak_->Olvas(ssz);
+  return szamlaPuffer_;
 }
 
 std::vector<HMIDtype> BerlapForrasok::Munkaidok(int ho, int32_t ssz) const {

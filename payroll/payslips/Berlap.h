@@ -93,7 +93,7 @@ class BerlapForrasok {
   const std::vector<TKtype>& Letiltasok() const;
   // The company's wage-item catalogue of the year in file order.
   const std::vector<JRtype>& Jogcimek() const;
-  // The employee's bank accounts ("DOLGBANK.DTA") in file order.
+  // The employee's bank accounts ("DOLGBANK.DTA") in file order; good until the next call.
   using Szamlak = std::map<int32_t, std::vector<DBtype>>;
   const std::vector<DBtype>& DolgozoSzamlai(int32_t ssz) const;
   // The employee's job entries in file order.
@@ -109,7 +109,9 @@ class BerlapForrasok {
   mutable std::optional<std::optional<std::vector<std::string>>> zaradek_;
   mutable std::optional<std::vector<TKtype>> letiltasok_;
   mutable std::optional<std::vector<JRtype>> jogcimek_;
-  mutable std::optional<Szamlak> szamlak_;
+  // The accounts file as read once for the batch; only the employee asked for is decoded.
+  mutable std::optional<DolgozokRekordjai<DBtype>> szamlak_;
+  mutable std::vector<DBtype> szamlaPuffer_;
   mutable std::map<int, DolgozoRekordHelyek> munkaidok_;
 };
 

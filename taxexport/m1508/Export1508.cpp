@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/files/AdatFajlok.h"
@@ -142,10 +143,13 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
 
   k.mlista.Rewrite();
   Aelolap(k);
-  A0101(k, h);
+  // The employer sheets and the employee pass share the master data and the job entries read once.
+  const Torzs1508 torzs = Torzs1508Beolvasas(std::ref(frissites));
+  A0101(k, h, torzs);
+  std::optional<MunkaBejegyzesek1508> munkaBejegyzesek;
   if (CONFIGrek.adomod != 1) {
     if (k.honap == 12) A0102Elszamolas(k);
-    else A0102(k, h);
+    else A0102(k, h, torzs, munkaBejegyzesek.emplace(MunkaBejegyzesBeolvasas()));
   }
   bool mindKesz = ImportFajlKiadas(k, Fejlec1508A(Levag(PELTArek.nev), k.info1), "E1508A.TXT", Nev1508A(k.honap));
   if (mindKesz) k.Allapot(EvKetJegy() + "08A export elkészült: " + Levag(ABEVCONFrek.cegnev) + " " + k.info1);
@@ -155,7 +159,8 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   MunkaidoMasolatok(std::ref(frissites));
   MunkaidoBeolvasas(h);
   {
-    const MunkaBejegyzesek1508 jvm = MunkaBejegyzesBeolvasas();
+    if (!munkaBejegyzesek) munkaBejegyzesek.emplace(MunkaBejegyzesBeolvasas());
+    const MunkaBejegyzesek1508& jvm = *munkaBejegyzesek;
     f.munkak = &jvm;
     frissites(EvFajl("DOLGOZOK.DTA"));
     frissites(EvFajl("DOLGNYP.DTA"));

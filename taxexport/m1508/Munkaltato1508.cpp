@@ -12,6 +12,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/NyersRekordok.h"
 #include "taxexport/AdatFajlok.h"
 #include "taxexport/importfiles/ImportFejlec.h"
 #include "ui/Messages.h"
@@ -21,20 +22,24 @@ namespace {
 const char* const kHianyzoDolgozo =
     "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!";
 
-// The company's relationships and the codes of its employees, from the local copies.
-struct Torzs {
-  std::vector<JVtype> jogviszonyok;
-  std::set<int32_t> dolgozok;
-};
+}  // namespace
 
-Torzs TorzsBeolvasas() {
-  HelyiMasolatKell(EvFajl("DOLGOZOK.DTA"));
-  HelyiMasolatKell(EvFajl("JOGVISZ.DTA"));
-  Torzs t;
+Torzs1508 Torzs1508Beolvasas(const std::function<void(const std::string&)>& frissites) {
+  frissites(EvFajl("DOLGOZOK.DTA"));
+  frissites(EvFajl("JOGVISZ.DTA"));
+  Torzs1508 t;
   t.jogviszonyok = ReadAllRecords<JVtype>(HelyiMasolat(EvFajl("JOGVISZ.DTA")));
-  for (const auto& d : ReadAllRecords<DOLGOZOKtype>(HelyiMasolat(EvFajl("DOLGOZOK.DTA")))) t.dolgozok.insert(d.ssz);
+  // Only the codes are asked of the employees: their whole records decoded are many times the file.
+  const size_t hely = EgeszMezoHelye<DOLGOZOKtype>("ssz");
+  ForEachRecord(
+      HelyiMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype::kSize, [](int64_t) {},
+      [&](const uint8_t* p) { t.dolgozok.insert(rec::GetI32(p + hely)); });
   return t;
 }
+
+namespace {
+
+using Torzs = Torzs1508;
 
 // The relationship is in the list; a relationship of an employee that is gone is reported and
 // left out of the totals.
@@ -150,8 +155,7 @@ void Aelolap(ExportKornyezet& k) {
   if (CONFIGrek.adomod == 1) m.Mezo(24279, "X");
 }
 
-void A0101(ExportKornyezet& k, const HaviAdat1508& h) {
-  const Torzs t = TorzsBeolvasas();
+void A0101(ExportKornyezet& k, const HaviAdat1508& h, const Torzs1508& t) {
 
   // T is the income tax on the group A items of every relationship: each line's share added up,
   // so that several lines are all counted in the split of the cafeteria tax.
@@ -197,10 +201,9 @@ double GyakorlatiKepzes(const JRtype& t, double napiOra) {
   return std::min(osszeg, t.sz_alap);
 }
 
-void A0102(ExportKornyezet& k, const HaviAdat1508& h) {
-  const Torzs t = TorzsBeolvasas();
+void A0102(ExportKornyezet& k, const HaviAdat1508& h, const Torzs1508& t, const MunkaBejegyzesek1508& jvm) {
   Szakkepzes sz;
-  SzakkepzesHonap(k, t, MunkaBejegyzesBeolvasas(), h, AdatEv + "." + HoSzoveg(k.honap) + ".31", true, sz);
+  SzakkepzesHonap(k, t, jvm, h, AdatEv + "." + HoSzoveg(k.honap) + ".31", true, sz);
   SzakkepzesLap(k, sz, "1");
 }
 
@@ -213,7 +216,7 @@ void A0102Elszamolas(ExportKornyezet& k) {
         "Ezt Önnek kézzel kell majd kitölteni a bevallásban!");
     return;
   }
-  const Torzs t = TorzsBeolvasas();
+  const Torzs t = Torzs1508Beolvasas();
   Szakkepzes sz;
   const MunkaBejegyzesek1508 jvm = MunkaBejegyzesBeolvasas();
   for (int ho = 1; ho <= 12; ++ho) SzakkepzesHonap(k, t, jvm, HaviAdatFrissitve(ho), AdatEv + ".12.31", false, sz);

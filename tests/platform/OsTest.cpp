@@ -98,6 +98,35 @@ TEST_F(ResolverTest, AKeptListingFollowsChangesMadeHereAndElsewhere) {
 }
 
 
+// A rename updates the kept listing by itself, for both its names: within one folder, between
+// two names of one file (which leaves both there) and into another folder; a rename that fails
+// changes nothing.
+TEST_F(ResolverTest, ARenameKeepsBothNamesOfTheListingRight) {
+  Kulso("x.dta");
+  ASSERT_EQ(os::ToSystemPath(dir + "/X.DTA"), dir + "/x.dta");
+  ASSERT_EQ(os::MakeDir(dir + "/Sub"), 0);
+  const uint64_t elotte = os::FolderListingsRead();
+  ASSERT_EQ(os::RenameFile(dir + "/X.DTA", dir + "/Y.DTA"), 0);
+  EXPECT_EQ(os::ToSystemPath(dir + "/x.DTA"), dir + "/x.DTA");
+  EXPECT_EQ(os::ToSystemPath(dir + "/y.dta"), dir + "/Y.DTA");
+  EXPECT_EQ(os::FolderListingsRead(), elotte);
+
+  ASSERT_EQ(::link((dir + "/Y.DTA").c_str(), (dir + "/z.dta").c_str()), 0);
+  ASSERT_EQ(os::ToSystemPath(dir + "/Z.DTA"), dir + "/z.dta");
+  ASSERT_EQ(os::RenameFile(dir + "/y.dta", dir + "/Z.DTA"), 0);
+  EXPECT_EQ(os::ToSystemPath(dir + "/y.DTA"), dir + "/Y.DTA");
+  EXPECT_EQ(os::ToSystemPath(dir + "/Z.dta"), dir + "/z.dta");
+
+  EXPECT_NE(os::RenameFile(dir + "/nincs.dta", dir + "/Q.DTA"), 0);
+  EXPECT_EQ(os::ToSystemPath(dir + "/q.dta"), dir + "/q.dta");
+
+  ASSERT_EQ(os::RenameFile(dir + "/Y.DTA", dir + "/SUB/w.dta"), 0);
+  EXPECT_EQ(os::ToSystemPath(dir + "/sub/W.DTA"), dir + "/Sub/w.dta");
+  EXPECT_EQ(os::ToSystemPath(dir + "/y.dta"), dir + "/y.dta");
+  EXPECT_EQ(os::ToSystemPath(dir + "/z.DTA"), dir + "/z.dta");
+}
+
+
 // Each operation tries the path as written first; a name there only in other letters (a folder
 // or a file copied from Windows) must still be found, and a create or an open-or-create must
 // reach the file that is there rather than add a second name beside it.
