@@ -218,6 +218,7 @@ Sor KilepoPapirok(const Ceg& c, const char* muvelet, const char* egyseg, long lo
         NyomtatasVege();
       },
       [&] { Cat(fajlok); });
+  NyomtatKimenet(std::string(muvelet) + ".txt");
   char t[160];
   std::snprintf(t, sizeof t, "%lld pages; %.2f ms per %s; reading the year %.0f ms", lapok * c.jogviszonyok,
                 c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0, egyseg,
@@ -360,6 +361,7 @@ Sor IgazolasSor(const Ceg& c, const char* muvelet, const char* egyseg, const std
         NyomtatasVege();
       },
       olvasas);
+  NyomtatKimenet(std::string(muvelet) + ".txt");
   char t[160];
   std::snprintf(t, sizeof t, "%.2f ms per %s", c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0,
                 egyseg);
