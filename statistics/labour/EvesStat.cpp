@@ -1,3 +1,4 @@
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/labour/EvesStat.h"
 
 #include <cstdio>
@@ -347,7 +348,7 @@ void RaforditasTabla() {
 }  // namespace
 
 void EvesStat(const EvesStatOpciok& o, const std::function<void(int)>& csik) {
-  const TorzsAdatok torzs = TorzsOlvasas();
+  const TorzsAdatok torzs = TorzsStatAdatok();
   const EvesStatEredmeny r = EvesStatSzamitas(
       o, torzs,
       [&o](int m) {

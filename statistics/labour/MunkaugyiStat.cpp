@@ -7,7 +7,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/codes/Kodtablak.h"
-#include "masterdata/domain/Szemely.h"
+#include "masterdata/domain/SzemelySzovegek.h"
 #include "platform/Os.h"
 #include "statistics/common/Kerekitesek.h"
 #include "ui/Messages.h"
@@ -171,7 +171,7 @@ int StatHonapNapjai(int honap) {
 namespace {
 
 std::string MunkaSorEleje(const DOLGOZOKtype& d, const HMIDtype& m, bool szamit) {
-  return BalraIgazitVag(SzemelyErtek(d).nev, 30) + " " + JobbraIgazit(std::to_string(m.ssz), 6) + " " +
+  return BalraIgazitVag(DolgozoNev(d), 30) + " " + JobbraIgazit(std::to_string(m.ssz), 6) + " " +
          JobbraIgazit(std::to_string(m.jvssz), 4) + " " + JobbraIgazit(std::to_string(m.JVMssz), 4) + " " +
          (szamit ? "IGEN" : "NEM ") + " ";
 }
@@ -201,12 +201,14 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
     const bool szamit = egyenerteku || HosszuTavollet(m, elozo.Zaro(m.ssz, m.jvssz));
     const bool kivalasztott = munka && munka->mhirsz.starts_with(o.irsz) && jv && szamit &&
                               !KimaradoJelleg(jv->jelleg, *munka, egyenerteku);
+    // Only the report proper lists its records: the full-time-equivalent form builds no lines.
+    const bool lista = !egyenerteku;
     std::string sor;
-    if (d) sor = MunkaSorEleje(*d, m, szamit);
+    if (d && lista) sor = MunkaSorEleje(*d, m, szamit);
     if (kivalasztott && d) {
       const RekordOsszegek a = StatOsszegek(ho, m, egyenerteku);
       const Besorolas b = StatBesorolas(*munka, jv->jelleg);
-      sor += SzamFormaz(12, 0, a.kereset) + " " + SzamFormaz(12, 0, a.egyeb) + " " + SzamFormaz(12, 0, a.jutalom);
+      if (lista) sor += SzamFormaz(12, 0, a.kereset) + " " + SzamFormaz(12, 0, a.egyeb) + " " + SzamFormaz(12, 0, a.jutalom);
       const bool kulfoldi = KulfoldiAllampolgar(d->allamp);
       if (kulfoldi) {
         r.kulfoldi.b += a.kereset;
@@ -240,7 +242,7 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
         if (egyenerteku && fiatalIdos) napiFiatalIdos[nap] += suly;
       }
     }
-    if (!egyenerteku) r.munkaSorok.push_back(sor);
+    if (lista) r.munkaSorok.push_back(std::move(sor));
   });
 
   auto atlag = [&](const std::array<double, 32>& napi) {

@@ -1,3 +1,4 @@
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/labour/ReszletesMunkaugyi.h"
 
 #include <cstdio>
@@ -224,7 +225,7 @@ class Lista {
 }  // namespace
 
 void ReszletezoNyomt(const ReszletesOpciok& o, const std::function<void(int)>& csik) {
-  const auto csoportok = ReszletesGyujtes(o, TorzsOlvasas(), [](int m) { return HaviOlvasasSzurveNaptarFajlban(m, LetszamJelentesTetele); }, csik);
+  const auto csoportok = ReszletesGyujtes(o, TorzsStatAdatok(), [](int m) { return HaviOlvasasSzurveNaptarFajlban(m, LetszamJelentesTetele); }, csik);
   elforgatas = true;
   NyomtatasKezdes();
   Lista lista(o);

@@ -1,3 +1,4 @@
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/taxes/JarulekAdoTabla.h"
 
 #include <map>
@@ -342,7 +343,7 @@ void AJTNyomtatas(const AJTOpciok& o, const AJTSorok& s) {
 }
 
 void AdoesJarulekTabla(const AJTOpciok& o, const std::function<void(int)>& csik) {
-  const TorzsAdatok torzs = TorzsOlvasas();
+  const TorzsAdatok torzs = TorzsStatAdatok();
   // All twelve months are read whatever the period: a missing relationship is reported for any.
   const AJTSorok s = AJTGyujtes(
       o, torzs, [](int m) { return HaviOlvasasSzurve(m, AJTTetele, false); }, [](const std::string& u) { ui::ShowMessage(u); }, csik);
