@@ -36,7 +36,10 @@ TorzsAdatok TorzsStatAdatok() {
       "mido", &M::mido)("napiora", &M::napiora)("hetiora", &M::hetiora)("ktsghely", &M::ktsghely)(
       "TamNFA", &M::TamNFA)("TamKezd", &M::TamKezd);
   TorzsAdatok t;
-  t.dolgozok = dolgozo.Mind(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  ForEachRecord(
+      FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), D::kSize,
+      [&](int64_t n) { t.kivonatok.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) { t.kivonatok.push_back(Kivonat(dolgozo.Olvas(p))); });
   t.jogviszonyok = jogviszony.Mind(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
   t.munkak = munka.Mind(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
   t.Indexeles();

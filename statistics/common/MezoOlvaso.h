@@ -77,8 +77,8 @@ class MezoOlvaso {
 // relationships with their kind, active flag, entry and leaving dates; job entries with their
 // dates, working-time kind and workplace postcode (enough for `ErvenyesMunka`).
 TorzsAdatok TorzsAlapadatok(bool munkakkal = true);
-// The same for the labour reports and the contribution table: the name, citizenship, sex and
-// birth date of the employees; the relationships' kind and dates; the job entries with what
+// The same for the labour reports and the contribution table: the employees' abstracts only
+// (`kivonatok`, `dolgozok` stays empty); the relationships' kind and dates; the job entries with what
 // classifies them (working time, hours, occupation code, workplace, cost centre, support).
 // A large office's master records decoded whole are hundreds of megabytes of which these
 // tables look at a few fields.

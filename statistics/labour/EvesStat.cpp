@@ -85,7 +85,7 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
   // The year-end job entry decides the category of every month.
   struct Resztvevo {
     const JVtype* jv;
-    const DOLGOZOKtype* dolgozo;
+    const DolgozoKivonat* dolgozo;
     int sor;
     bool no, kulfoldi;
   };
@@ -95,7 +95,7 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
     if (!o.irsz.empty() && m.mhirsz != o.irsz) continue;
     if (EvesKimarad(jv.jelleg, m)) continue;
     const int sor = EvesSorKategoriabol(StatBesorolas(m, jv.jelleg).kategoria);
-    const DOLGOZOKtype* d = torzs.Dolgozo(jv.ssz);
+    const DolgozoKivonat* d = torzs.DolgozoAdatai(jv.ssz);
     const bool kulfoldi = d && KulfoldiAllampolgar(d->allamp);
     const bool no = d && d->neme == 2 && (sor == kR0 || sor == kR1);
     resztvevok.push_back({&jv, d, sor, no, kulfoldi});

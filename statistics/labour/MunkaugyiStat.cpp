@@ -7,7 +7,6 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/codes/Kodtablak.h"
-#include "masterdata/domain/SzemelySzovegek.h"
 #include "platform/Os.h"
 #include "statistics/common/Kerekitesek.h"
 #include "ui/Messages.h"
@@ -170,8 +169,8 @@ int StatHonapNapjai(int honap) {
 
 namespace {
 
-std::string MunkaSorEleje(const DOLGOZOKtype& d, const HMIDtype& m, bool szamit) {
-  return BalraIgazitVag(DolgozoNev(d), 30) + " " + JobbraIgazit(std::to_string(m.ssz), 6) + " " +
+std::string MunkaSorEleje(const DolgozoKivonat& d, const HMIDtype& m, bool szamit) {
+  return BalraIgazitVag(d.nev, 30) + " " + JobbraIgazit(std::to_string(m.ssz), 6) + " " +
          JobbraIgazit(std::to_string(m.jvssz), 4) + " " + JobbraIgazit(std::to_string(m.JVMssz), 4) + " " +
          (szamit ? "IGEN" : "NEM ") + " ";
 }
@@ -195,7 +194,7 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
       if (szamfejtesNelkul) szamfejtesNelkul(m.ssz);
       return;
     }
-    const DOLGOZOKtype* d = torzs.Dolgozo(m.ssz);
+    const DolgozoKivonat* d = torzs.DolgozoAdatai(m.ssz);
     const JVMtype* munka = torzs.Munka(m.ssz, m.jvssz, m.JVMssz);
     const JVtype* jv = torzs.Jogviszony(m.ssz, m.jvssz);
     const bool szamit = egyenerteku || HosszuTavollet(m, elozo.Zaro(m.ssz, m.jvssz));

@@ -54,12 +54,12 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
     if (kat == 0) continue;
     if (!o.irsz.empty() && !m.mhirsz.starts_with(o.irsz)) continue;
     if (!o.ktsgHely.empty() && !m.ktsghely.starts_with(o.ktsgHely)) continue;
-    const DOLGOZOKtype* d = torzs.Dolgozo(jv.ssz);
+    const DolgozoKivonat* d = torzs.DolgozoAdatai(jv.ssz);
     if (!d) continue;
     ReszletesSor s;
     s.ssz = jv.ssz;
     s.jvssz = jv.jvssz;
-    s.nev = DolgozoNev(*d);
+    s.nev = d->nev;
     s.ktsgHely = m.ktsghely;
     s.feor = m.FEOR;
     s.allamp = d->allamp.substr(0, 2);
