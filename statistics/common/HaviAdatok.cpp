@@ -4,6 +4,7 @@
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/files/Record.h"
+#include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 
 DolgozoKivonat Kivonat(const DOLGOZOKtype& d) { return {d.ssz, DolgozoNev(d), d.allamp, d.szulido, d.neme}; }
@@ -18,6 +19,7 @@ void TorzsAdatok::Indexeles() {
   kivonatIndex = KulcsIndex<int32_t>(kivonatok, [](const DolgozoKivonat& d) { return d.ssz; });
   jogviszonyIndex = KulcsIndex<Kulcs2>(jogviszonyok, [](const JVtype& j) { return Kulcs2{j.ssz, j.jvssz}; });
   munkaIndex = KulcsIndex<Kulcs3>(munkak, [](const JVMtype& m) { return Kulcs3{m.ssz, m.jvssz, m.JVMssz}; });
+  munkaDolgozoIndex = KulcsIndex<int32_t>(munkak, [](const JVMtype& m) { return m.ssz; });
 }
 
 const DOLGOZOKtype* TorzsAdatok::Dolgozo(int32_t ssz) const {
@@ -38,6 +40,14 @@ const JVtype* TorzsAdatok::Jogviszony(int32_t ssz, int32_t jvssz) const {
 const JVMtype* TorzsAdatok::Munka(int32_t ssz, int32_t jvssz, int32_t jvmssz) const {
   const auto i = munkaIndex.First({ssz, jvssz, jvmssz});
   return i ? &munkak[*i] : nullptr;
+}
+
+JVMtype TorzsAdatok::MunkaDatumra(const JVtype& jv, const std::string& datum, bool csakSajat) const {
+  thread_local std::vector<JVMtype> bejegyzesek;
+  bejegyzesek.clear();
+  for (uint32_t i : munkaDolgozoIndex.All(jv.ssz))
+    if (!csakSajat || munkak[i].jvssz == jv.jvssz) bejegyzesek.push_back(munkak[i]);
+  return ErvenyesMunka(jv, datum, bejegyzesek);
 }
 
 TorzsAdatok TorzsOlvasas() {

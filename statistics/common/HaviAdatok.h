@@ -47,6 +47,7 @@ struct TorzsAdatok {
   KulcsIndex<int32_t> kivonatIndex;
   KulcsIndex<Kulcs2> jogviszonyIndex;   // employee, relationship
   KulcsIndex<Kulcs3> munkaIndex;        // employee, relationship, job entry
+  KulcsIndex<int32_t> munkaDolgozoIndex;  // employee
 
   void Indexeles();
   // The first matching record, or nullptr.
@@ -54,6 +55,10 @@ struct TorzsAdatok {
   const DolgozoKivonat* DolgozoAdatai(int32_t ssz) const;
   const JVtype* Jogviszony(int32_t ssz, int32_t jvssz) const;
   const JVMtype* Munka(int32_t ssz, int32_t jvssz, int32_t jvmssz) const;
+  // `ErvenyesMunka` of `jv` on `datum` over the employee's job entries in file order (only those
+  // of the relationship's number with `csakSajat`), gathered for the one look-up: a copy of every
+  // job entry grouped by employee would double a large office's job entries in memory.
+  JVMtype MunkaDatumra(const JVtype& jv, const std::string& datum, bool csakSajat = false) const;
 };
 
 // DOLGOZOK.DTA, JOGVISZ.DTA and JOGVMUNK.DTA of the year, through their refreshed local copies.

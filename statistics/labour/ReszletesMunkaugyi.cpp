@@ -2,7 +2,6 @@
 #include "statistics/labour/ReszletesMunkaugyi.h"
 
 #include <cstdio>
-#include <unordered_map>
 
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
@@ -32,9 +31,6 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
                                                           const std::function<HaviAdatok(int)>& honap,
                                                           const std::function<void(int)>& csik) {
   std::array<std::vector<ReszletesSor>, 8> r;
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
-  static const std::vector<JVMtype> ures;
   char hh[3];
   std::snprintf(hh, sizeof hh, "%02d", o.vegeHo);
   const std::string datum = AdatEv + "." + hh + ".31";
@@ -48,8 +44,7 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
   for (size_t i = 0; i < n; ++i) {
     if (csik) csik(static_cast<int>(KerekitParosra(100.0 * static_cast<double>(i) / static_cast<double>(n))));
     const JVtype& jv = torzs.jogviszonyok[i];
-    const auto it = bejegyzesek.find(jv.ssz);
-    const JVMtype m = ErvenyesMunka(jv, datum, it == bejegyzesek.end() ? ures : it->second);
+    const JVMtype m = torzs.MunkaDatumra(jv, datum);
     const int kat = ReszletesKategoria(m, jv.jelleg);
     if (kat == 0) continue;
     if (!o.irsz.empty() && !m.mhirsz.starts_with(o.irsz)) continue;

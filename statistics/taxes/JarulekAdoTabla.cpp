@@ -1,7 +1,6 @@
 #include "statistics/common/MezoOlvaso.h"
 #include "statistics/taxes/JarulekAdoTabla.h"
 
-#include <map>
 
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
@@ -134,9 +133,6 @@ namespace {
 AJTSorok Gyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, size_t db,
                  const std::function<const HaviAdatok&(size_t)>& honap,
                  const std::function<void(const std::string&)>& uzenet, const std::function<void(int)>& csik) {
-  std::map<Kulcs2, std::vector<JVMtype>> munkak;
-  for (const JVMtype& j : torzs.munkak) munkak[{j.ssz, j.jvssz}].push_back(j);
-  const std::vector<JVMtype> nincs;
 
   AJTSorok s;
   double nfa = 0, rehab = 0;
@@ -155,8 +151,7 @@ AJTSorok Gyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, size_t db,
                std::to_string(e.jvssz) + "\" jogviszonyát!");
         return;
       }
-      const auto mi = munkak.find({e.ssz, e.jvssz});
-      const JVMtype munka = ErvenyesMunka(*jv, Ho(m) + ".31", mi == munkak.end() ? nincs : mi->second);
+      const JVMtype munka = torzs.MunkaDatumra(*jv, Ho(m) + ".31", true);
       if (o.foglmod == 1 && munka.fmod != 1) return;
       if (o.foglmod == 2 && munka.fmod != 0) return;
       if (!o.irsz.empty() && !munka.mhirsz.starts_with(o.irsz)) return;
