@@ -218,6 +218,7 @@ Sor KilepoPapirok(const Ceg& c, const char* muvelet, const char* egyseg, long lo
         NyomtatasVege();
       },
       [&] { Cat(fajlok); });
+  NyomtatKimenet(std::string(muvelet) + ".txt");
   char t[160];
   std::snprintf(t, sizeof t, "%lld pages; %.2f ms per %s; reading the year %.0f ms", lapok * c.jogviszonyok,
                 c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0, egyseg,
@@ -334,14 +335,23 @@ Sor KilepoEkho(const Ceg& c) {
 // The picker's papers and the income certificates of every relationship, each in one print job.
 namespace {
 
-// The records a paper reads, read whole: the employees, the relationships, the year's results
+// Every record of the file decoded once, one after the other: holding a month's wage-item lines
+// of a large office at once would cost hundreds of megabytes of fresh memory, which the floor of
+// reading them does not need.
+template <class R>
+void Dekodolas(const std::string& ut) {
+  R r;
+  ForEachRecord(ut, R::kSize, [](int64_t) {}, [&](const uint8_t* p) { r.FromBytes(p); });
+}
+
+// The records a paper reads, each decoded: the employees, the relationships, the year's results
 // and, with `tetelek`, their wage-item lines.
 void RekordokOlvasasa(bool eredmenyek, bool tetelek) {
-  ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
-  ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+  Dekodolas<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
+  Dekodolas<JVtype>(EvFajl("JOGVISZ.DTA"));
   for (int ho = 1; ho <= 12; ++ho) {
-    if (eredmenyek) ReadAllRecords<BJtype>(BERJutvonal(ho));
-    if (tetelek) ReadAllRecords<JRtype>(BERDutvonal(ho));
+    if (eredmenyek) Dekodolas<BJtype>(BERJutvonal(ho));
+    if (tetelek) Dekodolas<JRtype>(BERDutvonal(ho));
   }
 }
 
@@ -360,6 +370,7 @@ Sor IgazolasSor(const Ceg& c, const char* muvelet, const char* egyseg, const std
         NyomtatasVege();
       },
       olvasas);
+  NyomtatKimenet(std::string(muvelet) + ".txt");
   char t[160];
   std::snprintf(t, sizeof t, "%.2f ms per %s", c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0,
                 egyseg);

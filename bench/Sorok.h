@@ -43,6 +43,9 @@ Sor TaroltTetelekEllenorzeseSor(const Ceg& c);
 std::vector<Sor> KifizetesSorok(const Ceg& c);
 // The monthly labour report and its full-time-equivalent form over that March.
 std::vector<Sor> StatisztikaSorok(const Ceg& c);
+// The print file a row left, kept as `nev` under SALVIX_BENCH_OUT when it is set, so that the
+// printouts of two builds can be compared byte for byte.
+void NyomtatKimenet(const std::string& nev);
 std::vector<Sor> SzabadsagSorok(const Ceg& c);
 // The entrants and leavers list over every relationship; the detailed garnishment register.
 std::vector<Sor> ListaSorok(const Ceg& c);

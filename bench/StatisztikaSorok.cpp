@@ -2,6 +2,7 @@
 // recorded March of every relationship.
 #include <filesystem>
 #include <cstdio>
+#include <cstdlib>
 
 #include "bench/Sorok.h"
 #include "core/print/NyomtUnit.h"
@@ -16,6 +17,10 @@
 #include "statistics/labour/ZaroLetszam.h"
 
 namespace bench {
+
+void NyomtatKimenet(const std::string& nev) {
+  if (const char* mappa = std::getenv("SALVIX_BENCH_OUT")) Masol(NyomtatFajlNev(), std::string(mappa) + "/" + nev);
+}
 
 std::vector<Sor> StatisztikaSorok(const Ceg& c) {
   // March's working time of every relationship belongs to its recorded calculation (untimed;
@@ -44,6 +49,7 @@ std::vector<Sor> StatisztikaSorok(const Ceg& c) {
     s.n = c.jogviszonyok;
     s.referencia = "cat of the files it reads";
     Meres(s, [&] { egyenerteku ? UjHaviStat(o) : HaviStat(o); }, [&] { Cat(fajlok); });
+    NyomtatKimenet(egyenerteku ? "havistat-egyenerteku.txt" : "havistat.txt");
     sorok.push_back(std::move(s));
   }
   {
@@ -61,6 +67,7 @@ std::vector<Sor> StatisztikaSorok(const Ceg& c) {
     EvesStatOpciok eo;
     eo.ezerFt = true;
     Meres(s, [&] { EvesStat(eo); }, [&] { Cat(evFajlok); });
+    NyomtatKimenet("evesstat.txt");
     sorok.push_back(std::move(s));
   }
   {
@@ -81,6 +88,7 @@ std::vector<Sor> StatisztikaSorok(const Ceg& c) {
       for (const char* f : {"HMID", "BERJ", "BERD"}) evFajlok.push_back(EvFajl(std::string(f) + hh + ".DTA"));
     }
     Meres(s, [&] { ReszletezoNyomt(ro); elforgatas = false; }, [&] { Cat(evFajlok); });
+    NyomtatKimenet("reszletes-munkaugyi.txt");
     sorok.push_back(std::move(s));
   }
   {
@@ -90,6 +98,7 @@ std::vector<Sor> StatisztikaSorok(const Ceg& c) {
     s.referencia = "cat of the files it reads";
     const std::vector<std::string> torzsFajlok = {EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA"), EvFajl("DOLGOZOK.DTA")};
     Meres(s, [&] { NevesZaroLetszam(4, ""); }, [&] { Cat(torzsFajlok); });
+    NyomtatKimenet("zaroletszam.txt");
     sorok.push_back(std::move(s));
   }
   Masol(mentes, hmid);
@@ -103,6 +112,7 @@ std::vector<Sor> StatisztikaSorok(const Ceg& c) {
   a.n = c.jogviszonyok;
   a.referencia = "cat of the files it reads";
   Meres(a, [] { AesJTabla(AesJOpciok{}); }, [&] { Cat(evFajlai); });
+  NyomtatKimenet("ado-jarulek-alapok.txt");
   sorok.push_back(std::move(a));
 
   // The contribution and tax table reads every month's results and wage-item lines.
@@ -117,6 +127,7 @@ std::vector<Sor> StatisztikaSorok(const Ceg& c) {
   j.n = c.jogviszonyok;
   j.referencia = "cat of the files it reads";
   Meres(j, [] { AdoesJarulekTabla(AJTOpciok{}); }, [&] { Cat(tablaFajlai); });
+  NyomtatKimenet("jarulek-ado-tabla.txt");
   sorok.push_back(std::move(j));
   return sorok;
 }

@@ -4,16 +4,32 @@
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/files/Record.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+
+DolgozoKivonat Kivonat(const DOLGOZOKtype& d) { return {d.ssz, DolgozoNev(d), d.allamp, d.szulido, d.neme}; }
 
 void TorzsAdatok::Indexeles() {
   dolgozoIndex = KulcsIndex<int32_t>(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
+  if (!dolgozok.empty()) {
+    kivonatok.clear();
+    kivonatok.reserve(dolgozok.size());
+    for (const DOLGOZOKtype& d : dolgozok) kivonatok.push_back(Kivonat(d));
+  }
+  kivonatIndex = KulcsIndex<int32_t>(kivonatok, [](const DolgozoKivonat& d) { return d.ssz; });
   jogviszonyIndex = KulcsIndex<Kulcs2>(jogviszonyok, [](const JVtype& j) { return Kulcs2{j.ssz, j.jvssz}; });
   munkaIndex = KulcsIndex<Kulcs3>(munkak, [](const JVMtype& m) { return Kulcs3{m.ssz, m.jvssz, m.JVMssz}; });
+  munkaDolgozoIndex = KulcsIndex<int32_t>(munkak, [](const JVMtype& m) { return m.ssz; });
 }
 
 const DOLGOZOKtype* TorzsAdatok::Dolgozo(int32_t ssz) const {
   const auto i = dolgozoIndex.First(ssz);
   return i ? &dolgozok[*i] : nullptr;
+}
+
+const DolgozoKivonat* TorzsAdatok::DolgozoAdatai(int32_t ssz) const {
+  const auto i = kivonatIndex.First(ssz);
+  return i ? &kivonatok[*i] : nullptr;
 }
 
 const JVtype* TorzsAdatok::Jogviszony(int32_t ssz, int32_t jvssz) const {
@@ -24,6 +40,14 @@ const JVtype* TorzsAdatok::Jogviszony(int32_t ssz, int32_t jvssz) const {
 const JVMtype* TorzsAdatok::Munka(int32_t ssz, int32_t jvssz, int32_t jvmssz) const {
   const auto i = munkaIndex.First({ssz, jvssz, jvmssz});
   return i ? &munkak[*i] : nullptr;
+}
+
+JVMtype TorzsAdatok::MunkaDatumra(const JVtype& jv, const std::string& datum, bool csakSajat) const {
+  thread_local std::vector<JVMtype> bejegyzesek;
+  bejegyzesek.clear();
+  for (uint32_t i : munkaDolgozoIndex.All(jv.ssz))
+    if (!csakSajat || munkak[i].jvssz == jv.jvssz) bejegyzesek.push_back(munkak[i]);
+  return ErvenyesMunka(jv, datum, bejegyzesek);
 }
 
 TorzsAdatok TorzsOlvasas() {
@@ -45,13 +69,15 @@ namespace {
 std::string MunkaidoFajl(int honap, const std::string& evMappa) { return evMappa + "/HMID" + HoSzoveg(honap) + ".DTA"; }
 
 HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool munkaidovel = true,
-                   const std::function<bool(const std::string&)>& tetelKell = {}, bool naptarFajlban = false) {
+                   const std::function<bool(const std::string&)>& tetelKell = {}, bool naptarFajlban = false,
+                   bool eredmenyFajlban = false) {
   HaviAdatok h;
   h.honap = honap;
   const std::string mm = HoSzoveg(honap);
   if (munkaidovel) h.munkaido = ReadAllRecords<HMIDtype>(MunkaidoFajl(honap, evMappa));
   else if (naptarFajlban) h.munkaidoFajl = MunkaidoFajl(honap, evMappa);
-  h.eredmenyek = ReadAllRecords<BJtype>(evMappa + "/BERJ" + mm + ".DTA");
+  if (eredmenyFajlban) h.eredmenyFajl = evMappa + "/BERJ" + mm + ".DTA";
+  else h.eredmenyek = ReadAllRecords<BJtype>(evMappa + "/BERJ" + mm + ".DTA");
   if (tetelekkel && tetelKell) {
     // The code is looked at where it lies: only the lines kept are decoded.
     static const rec::FieldInfo& kod = rec::Field<JRtype>("kod");
@@ -81,6 +107,10 @@ HaviAdatok HaviOlvasasSzurveNaptarFajlban(int honap, const std::function<bool(co
   return Olvasas(honap, EvUtvonal(), true, false, tetelKell, true);
 }
 
+HaviAdatok HaviOlvasasSzurveEredmenyFajlban(int honap, const std::function<bool(const std::string& kod)>& tetelKell) {
+  return Olvasas(honap, EvUtvonal(), true, false, tetelKell, false, true);
+}
+
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel, false); }
 
 HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa, bool naptarFajlban) {
@@ -104,6 +134,24 @@ void NaptarakFajlban(const std::string& ut, const std::function<void(const HMIDt
 void HaviAdatok::MunkaidoBejaras(const std::function<void(const HMIDtype&)>& rekord) const {
   if (!munkaidoFajl.empty()) return NaptarakFajlban(munkaidoFajl, rekord);
   for (const HMIDtype& m : munkaido) rekord(m);
+}
+
+void HaviAdatok::EredmenyBejaras(const std::function<void(const BJtype&)>& rekord) const {
+  if (eredmenyFajl.empty()) {
+    for (const BJtype& e : eredmenyek) rekord(e);
+    return;
+  }
+  BJtype e;
+  ForEachRecord(
+      eredmenyFajl, BJtype::kSize, [](int64_t) {},
+      [&](const uint8_t* p) {
+        e.FromBytes(p);
+        rekord(e);
+      });
+}
+
+size_t HaviAdatok::EredmenySzama() const {
+  return eredmenyFajl.empty() ? eredmenyek.size() : static_cast<size_t>(RecordCount(eredmenyFajl, BJtype::kSize));
 }
 
 size_t HaviAdatok::MunkaidoSzama() const {

@@ -26,19 +26,39 @@
 using Kulcs2 = std::tuple<int32_t, int32_t>;
 using Kulcs3 = std::tuple<int32_t, int32_t, int32_t>;
 
+// What the reports print or test of an employee: a few dozen bytes where the whole record
+// decoded is three kilobytes, so that a large office's employees stay in the processor's cache.
+struct DolgozoKivonat {
+  int32_t ssz = 0;
+  std::string nev;  // `DolgozoNev`
+  std::string allamp, szulido;
+  int32_t neme = 0;
+};
+DolgozoKivonat Kivonat(const DOLGOZOKtype& d);
+
 struct TorzsAdatok {
   std::vector<DOLGOZOKtype> dolgozok;
+  // The employees' abstracts: read alone (`TorzsStatAdatok`, `dolgozok` left empty), or made
+  // from `dolgozok` by `Indexeles`.
+  std::vector<DolgozoKivonat> kivonatok;
   std::vector<JVtype> jogviszonyok;
   std::vector<JVMtype> munkak;
   KulcsIndex<int32_t> dolgozoIndex;
+  KulcsIndex<int32_t> kivonatIndex;
   KulcsIndex<Kulcs2> jogviszonyIndex;   // employee, relationship
   KulcsIndex<Kulcs3> munkaIndex;        // employee, relationship, job entry
+  KulcsIndex<int32_t> munkaDolgozoIndex;  // employee
 
   void Indexeles();
   // The first matching record, or nullptr.
   const DOLGOZOKtype* Dolgozo(int32_t ssz) const;
+  const DolgozoKivonat* DolgozoAdatai(int32_t ssz) const;
   const JVtype* Jogviszony(int32_t ssz, int32_t jvssz) const;
   const JVMtype* Munka(int32_t ssz, int32_t jvssz, int32_t jvmssz) const;
+  // `ErvenyesMunka` of `jv` on `datum` over the employee's job entries in file order (only those
+  // of the relationship's number with `csakSajat`), gathered for the one look-up: a copy of every
+  // job entry grouped by employee would double a large office's job entries in memory.
+  JVMtype MunkaDatumra(const JVtype& jv, const std::string& datum, bool csakSajat = false) const;
 };
 
 // DOLGOZOK.DTA, JOGVISZ.DTA and JOGVMUNK.DTA of the year, through their refreshed local copies.
@@ -52,6 +72,9 @@ struct HaviAdatok {
   // Set when the calendars were left in their file (`munkaido` stays empty): `MunkaidoBejaras`
   // walks them there one at a time.
   std::string munkaidoFajl;
+  // The same for the results (`eredmenyek` stays empty and unindexed): `EredmenyBejaras` walks
+  // them in the file.
+  std::string eredmenyFajl;
   KulcsIndex<Kulcs3> eredmenyIndex;   // employee, relationship, calculation number
   KulcsIndex<Kulcs3> tetelIndex;      // employee, relationship, calculation number
 
@@ -60,6 +83,9 @@ struct HaviAdatok {
   void MunkaidoBejaras(const std::function<void(const HMIDtype&)>& rekord) const;
   // How many calendars `MunkaidoBejaras` walks.
   size_t MunkaidoSzama() const;
+  // Every result of the month in file order, and how many there are, the same way.
+  void EredmenyBejaras(const std::function<void(const BJtype&)>& rekord) const;
+  size_t EredmenySzama() const;
   std::span<const uint32_t> Eredmenyei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
     return eredmenyIndex.All({ssz, jvssz, hanyadik});
   }
@@ -80,6 +106,9 @@ HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::stri
 // large office's month of calendars decoded at once is hundreds of megabytes.
 HaviAdatok HaviOlvasasSzurveNaptarFajlban(int honap, const std::function<bool(const std::string& kod)>& tetelKell);
 HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa, bool naptarFajlban = false);
+// The same without the working time and leaving the results in their file, for a table that walks
+// the results once: a large office's month of results decoded at once is a hundred megabytes.
+HaviAdatok HaviOlvasasSzurveEredmenyFajlban(int honap, const std::function<bool(const std::string& kod)>& tetelKell);
 // The same without the working time, for the tables of money alone (the calendars are the
 // largest records of a month).
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel = true);

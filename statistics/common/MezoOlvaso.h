@@ -37,6 +37,10 @@ class MezoOlvaso {
     jelzok_.push_back({static_cast<size_t>(rec::Field<R>(nev).offset), m});
     return *this;
   }
+  MezoOlvaso& operator()(const char* nev, uint8_t R::*m) {
+    bajtok_.push_back({static_cast<size_t>(rec::Field<R>(nev, rec::Kind::Byte).offset), m});
+    return *this;
+  }
 
   // The record at `p` with only the named fields read; the others keep their defaults.
   R Olvas(const uint8_t* p) const {
@@ -45,6 +49,7 @@ class MezoOlvaso {
     for (const auto& e : egeszek_) r.*e.m = rec::GetI32(p + e.hely);
     for (const auto& v : valosak_) r.*v.m = rec::GetReal(p + v.hely);
     for (const auto& j : jelzok_) r.*j.m = p[j.hely] != 0;
+    for (const auto& b : bajtok_) r.*b.m = p[b.hely];
     return r;
   }
   // Every record of the file at `path`; none when it is missing.
@@ -64,6 +69,7 @@ class MezoOlvaso {
   std::vector<Tag<int32_t>> egeszek_;
   std::vector<Tag<double>> valosak_;
   std::vector<Tag<bool>> jelzok_;
+  std::vector<Tag<uint8_t>> bajtok_;
 };
 
 // The master data as the lists print it, through the refreshed local copies, every record with
@@ -71,3 +77,9 @@ class MezoOlvaso {
 // relationships with their kind, active flag, entry and leaving dates; job entries with their
 // dates, working-time kind and workplace postcode (enough for `ErvenyesMunka`).
 TorzsAdatok TorzsAlapadatok(bool munkakkal = true);
+// The same for the labour reports and the contribution table: the employees' abstracts only
+// (`kivonatok`, `dolgozok` stays empty); the relationships' kind and dates; the job entries with what
+// classifies them (working time, hours, occupation code, workplace, cost centre, support).
+// A large office's master records decoded whole are hundreds of megabytes of which these
+// tables look at a few fields.
+TorzsAdatok TorzsStatAdatok();

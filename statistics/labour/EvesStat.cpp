@@ -1,7 +1,7 @@
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/labour/EvesStat.h"
 
 #include <cstdio>
-#include <unordered_map>
 
 #include "core/print/NyomtUnit.h"
 #include "core/print/Tablazat.h"
@@ -36,17 +36,8 @@ namespace {
 // Kind 19 is left out here as well, unlike in the full-time-equivalent monthly report.
 bool EvesKimarad(int32_t jelleg, const JVMtype& m) { return jelleg == 19 || KimaradoJelleg(jelleg, m, false); }
 
-using Bejegyzesek = std::unordered_map<int32_t, std::vector<JVMtype>>;
-
-JVMtype MunkaDatumra(const Bejegyzesek& b, const JVtype& jv, const std::string& datum) {
-  static const std::vector<JVMtype> ures;
-  const auto it = b.find(jv.ssz);
-  return ErvenyesMunka(jv, datum, it == b.end() ? ures : it->second);
-}
-
 // The item lines of the month that the postcode filter lets through.
-std::vector<bool> TetelSzuro(const EvesStatOpciok& o, const TorzsAdatok& torzs, const Bejegyzesek& b,
-                             const HaviAdatok& ho, const std::string& datum,
+std::vector<bool> TetelSzuro(const EvesStatOpciok& o, const TorzsAdatok& torzs, const HaviAdatok& ho, const std::string& datum,
                              const std::function<void(int32_t, int32_t)>& hianyzo) {
   std::vector<bool> at(ho.tetelek.size(), true);
   if (o.irsz.empty()) return at;
@@ -58,7 +49,7 @@ std::vector<bool> TetelSzuro(const EvesStatOpciok& o, const TorzsAdatok& torzs, 
       at[i] = false;
       continue;
     }
-    const JVMtype m = MunkaDatumra(b, *jv, datum);
+    const JVMtype m = torzs.MunkaDatumra(*jv, datum);
     at[i] = !EvesKimarad(jv->jelleg, m) && m.mhirsz == o.irsz;
   }
   return at;
@@ -78,23 +69,21 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
                                   const std::function<void(int32_t, int32_t)>& hianyzo,
                                   const std::function<void(int)>& csik) {
   EvesStatEredmeny r;
-  Bejegyzesek bejegyzesek;
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
 
   // The year-end job entry decides the category of every month.
   struct Resztvevo {
     const JVtype* jv;
-    const DOLGOZOKtype* dolgozo;
+    const DolgozoKivonat* dolgozo;
     int sor;
     bool no, kulfoldi;
   };
   std::vector<Resztvevo> resztvevok;
   for (const JVtype& jv : torzs.jogviszonyok) {
-    const JVMtype m = MunkaDatumra(bejegyzesek, jv, AdatEv + ".12.31");
+    const JVMtype m = torzs.MunkaDatumra(jv, AdatEv + ".12.31");
     if (!o.irsz.empty() && m.mhirsz != o.irsz) continue;
     if (EvesKimarad(jv.jelleg, m)) continue;
     const int sor = EvesSorKategoriabol(StatBesorolas(m, jv.jelleg).kategoria);
-    const DOLGOZOKtype* d = torzs.Dolgozo(jv.ssz);
+    const DolgozoKivonat* d = torzs.DolgozoAdatai(jv.ssz);
     const bool kulfoldi = d && KulfoldiAllampolgar(d->allamp);
     const bool no = d && d->neme == 2 && (sor == kR0 || sor == kR1);
     resztvevok.push_back({&jv, d, sor, no, kulfoldi});
@@ -112,7 +101,7 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
     const HaviAdatok ho = honap(mh);
     char hh[3];
     std::snprintf(hh, sizeof hh, "%02d", mh);
-    const std::vector<bool> szurt = TetelSzuro(o, torzs, bejegyzesek, ho, AdatEv + "." + hh + ".31", hianyzo);
+    const std::vector<bool> szurt = TetelSzuro(o, torzs, ho, AdatEv + "." + hh + ".31", hianyzo);
     naptarak.clear();
     ho.MunkaidoBejaras([&](const HMIDtype& m) {
       Naptar& n = naptarak.emplace_back(Naptar{m.ssz, m.jvssz, m.hanyadik, 0, {}});
@@ -347,7 +336,7 @@ void RaforditasTabla() {
 }  // namespace
 
 void EvesStat(const EvesStatOpciok& o, const std::function<void(int)>& csik) {
-  const TorzsAdatok torzs = TorzsOlvasas();
+  const TorzsAdatok torzs = TorzsStatAdatok();
   const EvesStatEredmeny r = EvesStatSzamitas(
       o, torzs,
       [&o](int m) {

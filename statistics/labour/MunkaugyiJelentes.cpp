@@ -11,6 +11,7 @@
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "statistics/AdatFajlok.h"
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/labour/MunkaugyiStat.h"
 #include "ui/Messages.h"
 
@@ -198,7 +199,7 @@ void MunkaFajlIras(const std::vector<std::string>& sorok) {
 }
 
 HaviStatEredmeny Gyujtes(const HaviStatOpciok& o, bool egyenerteku, const std::function<void(int)>& csik) {
-  const TorzsAdatok torzs = TorzsOlvasas();
+  const TorzsAdatok torzs = TorzsStatAdatok();
   // The month before first: only its closing days stay, so its calendars are gone before this
   // month's are read.
   const ElozoHonapZaroNapok elozo = egyenerteku ? ElozoHonapZaroNapok{} : ElozoHonapOlvasas(o.honap);

@@ -7,7 +7,6 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/codes/Kodtablak.h"
-#include "masterdata/domain/Szemely.h"
 #include "platform/Os.h"
 #include "statistics/common/Kerekitesek.h"
 #include "ui/Messages.h"
@@ -170,8 +169,8 @@ int StatHonapNapjai(int honap) {
 
 namespace {
 
-std::string MunkaSorEleje(const DOLGOZOKtype& d, const HMIDtype& m, bool szamit) {
-  return BalraIgazitVag(SzemelyErtek(d).nev, 30) + " " + JobbraIgazit(std::to_string(m.ssz), 6) + " " +
+std::string MunkaSorEleje(const DolgozoKivonat& d, const HMIDtype& m, bool szamit) {
+  return BalraIgazitVag(d.nev, 30) + " " + JobbraIgazit(std::to_string(m.ssz), 6) + " " +
          JobbraIgazit(std::to_string(m.jvssz), 4) + " " + JobbraIgazit(std::to_string(m.JVMssz), 4) + " " +
          (szamit ? "IGEN" : "NEM ") + " ";
 }
@@ -195,18 +194,20 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
       if (szamfejtesNelkul) szamfejtesNelkul(m.ssz);
       return;
     }
-    const DOLGOZOKtype* d = torzs.Dolgozo(m.ssz);
+    const DolgozoKivonat* d = torzs.DolgozoAdatai(m.ssz);
     const JVMtype* munka = torzs.Munka(m.ssz, m.jvssz, m.JVMssz);
     const JVtype* jv = torzs.Jogviszony(m.ssz, m.jvssz);
     const bool szamit = egyenerteku || HosszuTavollet(m, elozo.Zaro(m.ssz, m.jvssz));
     const bool kivalasztott = munka && munka->mhirsz.starts_with(o.irsz) && jv && szamit &&
                               !KimaradoJelleg(jv->jelleg, *munka, egyenerteku);
+    // Only the report proper lists its records: the full-time-equivalent form builds no lines.
+    const bool lista = !egyenerteku;
     std::string sor;
-    if (d) sor = MunkaSorEleje(*d, m, szamit);
+    if (d && lista) sor = MunkaSorEleje(*d, m, szamit);
     if (kivalasztott && d) {
       const RekordOsszegek a = StatOsszegek(ho, m, egyenerteku);
       const Besorolas b = StatBesorolas(*munka, jv->jelleg);
-      sor += SzamFormaz(12, 0, a.kereset) + " " + SzamFormaz(12, 0, a.egyeb) + " " + SzamFormaz(12, 0, a.jutalom);
+      if (lista) sor += SzamFormaz(12, 0, a.kereset) + " " + SzamFormaz(12, 0, a.egyeb) + " " + SzamFormaz(12, 0, a.jutalom);
       const bool kulfoldi = KulfoldiAllampolgar(d->allamp);
       if (kulfoldi) {
         r.kulfoldi.b += a.kereset;
@@ -240,7 +241,7 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
         if (egyenerteku && fiatalIdos) napiFiatalIdos[nap] += suly;
       }
     }
-    if (!egyenerteku) r.munkaSorok.push_back(sor);
+    if (lista) r.munkaSorok.push_back(std::move(sor));
   });
 
   auto atlag = [&](const std::array<double, 32>& napi) {

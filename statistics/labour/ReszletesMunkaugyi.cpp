@@ -1,7 +1,7 @@
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/labour/ReszletesMunkaugyi.h"
 
 #include <cstdio>
-#include <unordered_map>
 
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
@@ -31,9 +31,6 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
                                                           const std::function<HaviAdatok(int)>& honap,
                                                           const std::function<void(int)>& csik) {
   std::array<std::vector<ReszletesSor>, 8> r;
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
-  static const std::vector<JVMtype> ures;
   char hh[3];
   std::snprintf(hh, sizeof hh, "%02d", o.vegeHo);
   const std::string datum = AdatEv + "." + hh + ".31";
@@ -47,18 +44,17 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
   for (size_t i = 0; i < n; ++i) {
     if (csik) csik(static_cast<int>(KerekitParosra(100.0 * static_cast<double>(i) / static_cast<double>(n))));
     const JVtype& jv = torzs.jogviszonyok[i];
-    const auto it = bejegyzesek.find(jv.ssz);
-    const JVMtype m = ErvenyesMunka(jv, datum, it == bejegyzesek.end() ? ures : it->second);
+    const JVMtype m = torzs.MunkaDatumra(jv, datum);
     const int kat = ReszletesKategoria(m, jv.jelleg);
     if (kat == 0) continue;
     if (!o.irsz.empty() && !m.mhirsz.starts_with(o.irsz)) continue;
     if (!o.ktsgHely.empty() && !m.ktsghely.starts_with(o.ktsgHely)) continue;
-    const DOLGOZOKtype* d = torzs.Dolgozo(jv.ssz);
+    const DolgozoKivonat* d = torzs.DolgozoAdatai(jv.ssz);
     if (!d) continue;
     ReszletesSor s;
     s.ssz = jv.ssz;
     s.jvssz = jv.jvssz;
-    s.nev = DolgozoNev(*d);
+    s.nev = d->nev;
     s.ktsgHely = m.ktsghely;
     s.feor = m.FEOR;
     s.allamp = d->allamp.substr(0, 2);
@@ -224,7 +220,7 @@ class Lista {
 }  // namespace
 
 void ReszletezoNyomt(const ReszletesOpciok& o, const std::function<void(int)>& csik) {
-  const auto csoportok = ReszletesGyujtes(o, TorzsOlvasas(), [](int m) { return HaviOlvasasSzurveNaptarFajlban(m, LetszamJelentesTetele); }, csik);
+  const auto csoportok = ReszletesGyujtes(o, TorzsStatAdatok(), [](int m) { return HaviOlvasasSzurveNaptarFajlban(m, LetszamJelentesTetele); }, csik);
   elforgatas = true;
   NyomtatasKezdes();
   Lista lista(o);

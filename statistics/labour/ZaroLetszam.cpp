@@ -1,7 +1,6 @@
 #include "statistics/labour/ZaroLetszam.h"
 
 #include <cctype>
-#include <unordered_map>
 
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
@@ -36,15 +35,11 @@ ZaroLetszamEredmeny ZaroLetszamSzamitas(int negyedev, const std::string& irszam,
                                         const std::function<void(int)>& csik) {
   ZaroLetszamEredmeny r;
   const std::string vege = NegyedevVege(AdatEv, negyedev);
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
-  static const std::vector<JVMtype> ures;
   const size_t n = torzs.jogviszonyok.size();
   for (size_t i = 0; i < n; ++i) {
     if (csik) csik(static_cast<int>(KerekitParosra(100.0 * static_cast<double>(i) / static_cast<double>(n))));
     const JVtype& jv = torzs.jogviszonyok[i];
-    const auto it = bejegyzesek.find(jv.ssz);
-    const JVMtype m = ErvenyesMunka(jv, vege, it == bejegyzesek.end() ? ures : it->second);
+    const JVMtype m = torzs.MunkaDatumra(jv, vege);
     if (!irszam.empty() && !m.mhirsz.starts_with(irszam)) continue;
     if (jv.belep > vege) continue;
     // Leaving on the quarter's last day is no longer being on the staff at its close.

@@ -1,6 +1,6 @@
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/taxes/JarulekAdoTabla.h"
 
-#include <map>
 
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
@@ -76,8 +76,8 @@ void Tetelek(AJTSorok& s, double& nfa, const BJtype& e, const JVtype& jv, const 
     if (Kezdete(kod, "3121") && jv.jelleg == 55 && munka.TamNFA == 1 && t.JVMssz == e.JVMssz &&
         t.hanyadik == e.hanyadik) {
       if (Levag(munka.TamKezd.substr(0, 4)).empty()) {
-        const DOLGOZOKtype* d = torzs.Dolgozo(e.ssz);
-        uzenet("Hibás a támogatás kezdetének beállítása " + Levag(d ? DolgozoNev(*d) : std::string()) +
+        const DolgozoKivonat* d = torzs.DolgozoAdatai(e.ssz);
+        uzenet("Hibás a támogatás kezdetének beállítása " + Levag(d ? d->nev : std::string()) +
                " dolgozó esetében");
       } else {
         nfa += NFATamogatas(t.sz_ert, m, munka.TamKezd, jv.belep, jv.kilep);
@@ -133,9 +133,6 @@ namespace {
 AJTSorok Gyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, size_t db,
                  const std::function<const HaviAdatok&(size_t)>& honap,
                  const std::function<void(const std::string&)>& uzenet, const std::function<void(int)>& csik) {
-  std::map<Kulcs2, std::vector<JVMtype>> munkak;
-  for (const JVMtype& j : torzs.munkak) munkak[{j.ssz, j.jvssz}].push_back(j);
-  const std::vector<JVMtype> nincs;
 
   AJTSorok s;
   double nfa = 0, rehab = 0;
@@ -143,23 +140,23 @@ AJTSorok Gyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, size_t db,
   for (size_t hi = 0; hi < db; ++hi) {
     const HaviAdatok& h = honap(hi);
     const int m = h.honap;
-    const size_t n = h.eredmenyek.size();
-    for (size_t i = 0; i < n; ++i) {
-      const BJtype& e = h.eredmenyek[i];
-      if (csik) csik(static_cast<int>(Kerekit(0, static_cast<double>(i + 1) / static_cast<double>(n) * m / 12 * 100)));
+    const size_t n = h.EredmenySzama();
+    size_t i = 0;
+    h.EredmenyBejaras([&](const BJtype& e) {
+      ++i;
+      if (csik) csik(static_cast<int>(Kerekit(0, static_cast<double>(i) / static_cast<double>(n) * m / 12 * 100)));
       const JVtype* jv = torzs.Jogviszony(e.ssz, e.jvssz);
       if (!jv) {
         uzenet("Súlyos hiba! Nem találom \"" + std::to_string(e.ssz) + "\" kódú dolgozó, \"" +
                std::to_string(e.jvssz) + "\" jogviszonyát!");
-        continue;
+        return;
       }
-      const auto mi = munkak.find({e.ssz, e.jvssz});
-      const JVMtype munka = ErvenyesMunka(*jv, Ho(m) + ".31", mi == munkak.end() ? nincs : mi->second);
-      if (o.foglmod == 1 && munka.fmod != 1) continue;
-      if (o.foglmod == 2 && munka.fmod != 0) continue;
-      if (!o.irsz.empty() && !munka.mhirsz.starts_with(o.irsz)) continue;
-      if (m < o.kezd || m > o.vege) continue;
-      if (!o.egyediis && e.modszer != 0) continue;
+      const JVMtype munka = torzs.MunkaDatumra(*jv, Ho(m) + ".31", true);
+      if (o.foglmod == 1 && munka.fmod != 1) return;
+      if (o.foglmod == 2 && munka.fmod != 0) return;
+      if (!o.irsz.empty() && !munka.mhirsz.starts_with(o.irsz)) return;
+      if (m < o.kezd || m > o.vege) return;
+      if (!o.egyediis && e.modszer != 0) return;
       if (e.kozteher != 0 && e.efjell >= 1 && e.efjell <= 4) s.ertek[38 + e.efjell] += e.kozteher;
       const int sor = Munkaviszony(jv->jelleg) ? 14 : 15;
       s.alap[sor] += e.adoalap;
@@ -167,7 +164,7 @@ AJTSorok Gyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, size_t db,
       Tetelek(s, nfa, e, *jv, munka, m, h.tetelek, h.Tetelei(e.ssz, e.jvssz, e.hanyadik), torzs, uzenet);
       BJosszead(osszes, e);
       rehab += RehabKedvezmeny(e);
-    }
+    });
   }
   s.ertek[45] += nfa;
   s.alap[0] = osszes.TBalap;
@@ -342,10 +339,10 @@ void AJTNyomtatas(const AJTOpciok& o, const AJTSorok& s) {
 }
 
 void AdoesJarulekTabla(const AJTOpciok& o, const std::function<void(int)>& csik) {
-  const TorzsAdatok torzs = TorzsOlvasas();
+  const TorzsAdatok torzs = TorzsStatAdatok();
   // All twelve months are read whatever the period: a missing relationship is reported for any.
   const AJTSorok s = AJTGyujtes(
-      o, torzs, [](int m) { return HaviOlvasasSzurve(m, AJTTetele, false); }, [](const std::string& u) { ui::ShowMessage(u); }, csik);
+      o, torzs, [](int m) { return HaviOlvasasSzurveEredmenyFajlban(m, AJTTetele); }, [](const std::string& u) { ui::ShowMessage(u); }, csik);
   AJTNyomtatas(o, s);
   if (csik) csik(0);
 }

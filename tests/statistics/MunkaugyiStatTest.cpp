@@ -2,11 +2,14 @@
 // amounts, days and hours they bring, and the full-time-equivalent weights.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/runtime/RunState.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "statistics/common/HaviAdatok.h"
 #include "statistics/common/Kerekitesek.h"
+#include "statistics/common/MezoOlvaso.h"
 #include "statistics/labour/MunkaugyiStat.h"
 #include "statistics/StatAdatok.h"
 
@@ -194,6 +197,73 @@ TEST_F(MonthReading, KeepsOnlyTheLinesAskedForAndIndexesThem) {
   // A month nobody recorded reads as empty and creates nothing.
   EXPECT_TRUE(HaviOlvasasSzurve(7, LetszamJelentesTetele).tetelek.empty());
   EXPECT_FALSE(kit::Exists(EvFajl("BERD07.DTA")));
+  // The results left in their file are walked in file order, and a missing file is no result.
+  const HaviAdatok fajlban = HaviOlvasasSzurveEredmenyFajlban(6, LetszamJelentesTetele);
+  EXPECT_TRUE(fajlban.eredmenyek.empty());
+  std::vector<double> bruttok;
+  fajlban.EredmenyBejaras([&](const BJtype& e) { bruttok.push_back(e.brutto); });
+  EXPECT_EQ(bruttok, (std::vector<double>{1000, 2000}));
+  EXPECT_EQ(fajlban.EredmenySzama(), 2u);
+  EXPECT_EQ(HaviOlvasasSzurveEredmenyFajlban(7, LetszamJelentesTetele).EredmenySzama(), 0u);
+  EXPECT_FALSE(kit::Exists(EvFajl("BERJ07.DTA")));
+}
+
+// The reports' own read of the master files keeps, of every field they look at, what the whole
+// records hold; the job entry on a date comes from the employee's entries in file order.
+TEST_F(MonthReading, MasterFieldsTheReportsUseMatchTheWholeRecords) {
+  MakeCompany();
+  DOLGOZOKtype kulfoldi = Dolgozo(1, "Kovács", "1950.02.03", "DE");
+  kulfoldi.titulus1 = "dr.";
+  kulfoldi.neme = 2;
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{kulfoldi, Dolgozo(2, "Nagy")});
+  JVtype jv1 = Jogviszony(1, 54), jv2 = Jogviszony(1, 1, 2);
+  jv1.belep = "2014.03.01";
+  jv1.kilep = "2015.08.31";
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jv1, jv2, Jogviszony(2)});
+  JVMtype regi = Munka(1, 1, 1, 40, 8, 1, "6720"), uj = Munka(1, 2, 0, 20, 4, 2, "1011"), masik = Munka(1);
+  regi.JVMkezd = "2014.03.01";
+  regi.JVMvege = "2015.05.31";
+  regi.FEOR = "2511";
+  regi.ktsghely = "K12";
+  uj.JVMkezd = "2015.06.01";
+  uj.TamNFA = 1;
+  uj.TamKezd = "2015.06.01";
+  masik.jvssz = 2;
+  // Employee 2's entry between employee 1's: the file is not in employee order.
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{regi, Munka(2), uj, masik});
+
+  const TorzsAdatok egesz = TorzsOlvasas(), stat = TorzsStatAdatok();
+  EXPECT_TRUE(stat.dolgozok.empty());
+  for (int32_t ssz : {1, 2}) {
+    SCOPED_TRACE(ssz);
+    const DolgozoKivonat *a = egesz.DolgozoAdatai(ssz), *b = stat.DolgozoAdatai(ssz);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(std::tie(a->nev, a->allamp, a->szulido, a->neme), std::tie(b->nev, b->allamp, b->szulido, b->neme));
+  }
+  EXPECT_EQ(stat.DolgozoAdatai(1)->nev, "dr. Kovács Anna");
+  ASSERT_EQ(stat.jogviszonyok.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const JVtype &a = egesz.jogviszonyok[i], &b = stat.jogviszonyok[i];
+    EXPECT_EQ(std::tie(a.ssz, a.jvssz, a.jelleg, a.aktiv, a.belep, a.kilep),
+              std::tie(b.ssz, b.jvssz, b.jelleg, b.aktiv, b.belep, b.kilep));
+  }
+  ASSERT_EQ(stat.munkak.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    const JVMtype &a = egesz.munkak[i], &b = stat.munkak[i];
+    EXPECT_EQ(std::tie(a.ssz, a.jvssz, a.JVMssz, a.JVMkezd, a.JVMvege, a.fmod, a.FEOR, a.mhirsz, a.mido, a.napiora,
+                       a.hetiora, a.ktsghely, a.TamNFA, a.TamKezd),
+              std::tie(b.ssz, b.jvssz, b.JVMssz, b.JVMkezd, b.JVMvege, b.fmod, b.FEOR, b.mhirsz, b.mido, b.napiora,
+                       b.hetiora, b.ktsghely, b.TamNFA, b.TamKezd));
+  }
+  const JVtype& elso = stat.jogviszonyok[0];
+  EXPECT_EQ(stat.MunkaDatumra(elso, "2015.03.31").JVMssz, 1);
+  EXPECT_EQ(stat.MunkaDatumra(elso, "2015.07.31").JVMssz, 2);
+  // Every entry of the employee counts, the other relationship's last one too, unless the
+  // relationship's own are asked for.
+  JVtype barmelyik = elso;
+  barmelyik.jvssz = 0;
+  EXPECT_EQ(stat.MunkaDatumra(barmelyik, "2015.07.31").jvssz, 2);
+  EXPECT_EQ(stat.MunkaDatumra(barmelyik, "2015.07.31", true).ssz, 0);
 }
 
 // --- The gathering ---
