@@ -161,8 +161,10 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
       eredmenyek.size(), [&](size_t i) { return JvKulcs{eredmenyek.Egesz(i, kBSsz), eredmenyek.Egesz(i, kBJv)}; });
   const RendezettHelyek<JvKulcs> hetiIndex(hetiek.size(),
                                            [&](size_t i) { return JvKulcs{hetiek.Egesz(i, kHSsz), hetiek.Egesz(i, kHJv)}; });
-  const auto szamlak = ReadAllRecords<DBtype>(FrissHelyiMasolat(EvFajl("DOLGBANK.DTA")));
-  const RecordIndex<int32_t> szamlaIndex(szamlak, [](const DBtype& d) { return d.ssz; });
+  const NyersRekordok<DBtype> szamlak(FrissHelyiMasolat(EvFajl("DOLGBANK.DTA")));
+  static const size_t kSzSsz = EgeszMezoHelye<DBtype>("ssz");
+  const RendezettHelyek<int32_t> szamlaIndex(szamlak.size(), [&](size_t i) { return szamlak.Egesz(i, kSzSsz); });
+  DBtype szamla;
   const auto mozgasok = ReadAllRecords<TKMtype>(FrissHelyiMasolat(CegFajl("TARTKOTMOZG.DTA")));
   const RecordIndex<int32_t> mozgasIndex(mozgasok, [](const TKMtype& m) { return m.ssz; });
   const int ev = static_cast<int>(WholeNumber(AdatEv, 0, 9999));
@@ -235,8 +237,10 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
       MunkaidoReszek(s, r, hm ? &*hm : nullptr, alapber ? &*alapber : nullptr, munka.bermod);
       EredmenyOsszegek(s, r);
       std::vector<DBtype> ervenyes;
-      for (size_t i : szamlaIndex.All(r.ssz))
-        if (BankszamlaErvenyes(szamlak[i], jv, ho)) ervenyes.push_back(szamlak[i]);
+      for (auto [sz, szVege] = szamlaIndex.Mind(r.ssz); sz != szVege; ++sz) {
+        szamla.FromBytes(szamlak.Bajtok(sz->second));
+        if (BankszamlaErvenyes(szamla, jv, ho)) ervenyes.push_back(szamla);
+      }
       double letiltas = 0;
       for (size_t i : mozgasIndex.All(r.ssz)) {
         const TKMtype& m = mozgasok[i];
