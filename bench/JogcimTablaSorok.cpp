@@ -113,6 +113,7 @@ std::vector<Sor> JogcimTablaSorok(const Ceg& c) {
           NyomtatasVege();
         },
         [&] { Cat(fajlok); });
+    Kimenet(reszletes ? "adokedv-reszletes.txt" : "adokedv.txt", NyomtatFajlNev());
     sorok.push_back(std::move(s));
   }
   return sorok;

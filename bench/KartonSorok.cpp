@@ -40,6 +40,7 @@ Sor SzabadsagKartonok(const Ceg& c) {
         NyomtatasVege();
       },
       [&] { Cat(fajlok); });
+  Kimenet("szabadsag-kartonok.txt", NyomtatFajlNev());
   for (const std::string& f : ujak) fs::remove(f);
   char t[96];
   std::snprintf(t, sizeof t, "%lld cards; %.2f ms per card", static_cast<long long>(c.jogviszonyok),

@@ -2,6 +2,7 @@
 // lists over the generated company year.
 #include "bench/Sorok.h"
 
+#include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/RecordFiles.h"
 #include "masterdata/AdatFajlok.h"
@@ -100,6 +101,7 @@ std::vector<Sor> KifizetesSorok(const Ceg& c) {
     std::string hiba;
     Meres(s, [&] { BerOsszesitoXLSbe(kHonap, PFajl("berosszesito.xlsx"), {}, hiba); },
           [&] { Cat({EvFajl("BERJ03.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA")}); });
+    Kimenet("berosszesito.xlsx", PFajl("berosszesito.xlsx"));
     sorok.push_back(std::move(s));
   }
   {
@@ -107,6 +109,7 @@ std::vector<Sor> KifizetesSorok(const Ceg& c) {
     std::string hiba;
     Meres(s, [&] { TorzsadatExport(PFajl("torzsadatok.xlsx"), {}, hiba); },
           [&] { Cat({EvFajl("DOLGOZOK.DTA"), EvFajl("DOLGBANK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")}); });
+    Kimenet("torzsadatok.xlsx", PFajl("torzsadatok.xlsx"));
     sorok.push_back(std::move(s));
   }
   {
@@ -117,6 +120,7 @@ std::vector<Sor> KifizetesSorok(const Ceg& c) {
             Cat({EvFajl("HETIBER.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA"),
                  EvFajl("DOLGBANK.DTA")});
           });
+    Kimenet("heti-nyilvantarto.txt", NyomtatFajlNev());
     sorok.push_back(std::move(s));
   }
   {
@@ -128,6 +132,7 @@ std::vector<Sor> KifizetesSorok(const Ceg& c) {
     Meres(s, [&] { Berjegyzek(o); },
           [&] { Cat({EvFajl("BERJ03.DTA"), EvFajl("BERD03.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"),
                      EvFajl("JOGVMUNK.DTA"), EvFajl("DOLGBANK.DTA")}); });
+    Kimenet("berjegyzek.txt", NyomtatFajlNev());
     sorok.push_back(std::move(s));
   }
   {
@@ -135,6 +140,7 @@ std::vector<Sor> KifizetesSorok(const Ceg& c) {
     Meres(s, [&] { ElszNyomt(kHonap, "", ElszFeltolt(kHonap)); },
           [&] { Cat({EvFajl("BERJ03.DTA"), EvFajl("BERD03.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"),
                      EvFajl("JOGVMUNK.DTA"), EvFajl("DOLGBANK.DTA")}); });
+    Kimenet("heti-elszamolas.txt", NyomtatFajlNev());
     sorok.push_back(std::move(s));
   }
   return sorok;

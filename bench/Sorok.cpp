@@ -92,11 +92,6 @@ void Vegigolvas(RecordFile& f, const std::string& ut, void (*nyitas)(), R& puffe
 
 void BertablaNyitas() { OpenOrCreate(JOGCfile); }
 
-// What a row wrote, kept under SALVIX_BENCH_OUT when it is set, so that the output of two builds
-// can be compared byte for byte.
-void Kimenet(const std::string& nev, const std::string& ut) {
-  if (const char* mappa = std::getenv("SALVIX_BENCH_OUT")) Masol(ut, std::string(mappa) + "/" + nev);
-}
 void Kimenet(const std::string& nev, const std::vector<DolgozoListaTetel>& tetelek) {
   const char* mappa = std::getenv("SALVIX_BENCH_OUT");
   if (!mappa) return;
@@ -106,6 +101,10 @@ void Kimenet(const std::string& nev, const std::vector<DolgozoListaTetel>& tetel
 void HmidNyitas() { HMIDnyitas(); }
 
 }  // namespace
+
+void Kimenet(const std::string& nev, const std::string& ut) {
+  if (const char* mappa = std::getenv("SALVIX_BENCH_OUT")) Masol(ut, std::string(mappa) + "/" + nev);
+}
 
 Sor CegevNyitasa(const Ceg& c) {
   Sor s = Uj("opening the company year", c.dolgozok);

@@ -114,6 +114,10 @@ Sor JogcimCsereSor(const Ceg& c);
 // movement list, and the frame's job entries continued (every relationship's, and none).
 std::vector<Sor> TomegesKarbantartasSorok(const Ceg& c);
 
+// What a row wrote (the file at `ut`), kept as `nev` under SALVIX_BENCH_OUT when it is set, so
+// that the output of two builds can be compared byte for byte.
+void Kimenet(const std::string& nev, const std::string& ut);
+
 // The data and print layers at a size of their own (records, files, rows, pages).
 enum class Sorrend { MasodikSzamfejtesVegen, FelLe };
 Sor KozosRendezes(const std::string& mappa, long long rekordok, Sorrend s);

@@ -28,6 +28,7 @@ std::vector<Sor> SzabadsagSorok(const Ceg& c) {
           NyomtatasVege();
         },
         [&] { Cat({EvFajl("JOGVISZ.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("DOLGSZAB.DTA")}); });
+    Kimenet("szabadsag-allitas.txt", NyomtatFajlNev());
     sorok.push_back(std::move(s));
   }
   {
@@ -48,6 +49,7 @@ std::vector<Sor> SzabadsagSorok(const Ceg& c) {
           NyomtatasVege();
         },
         [&] { Cat(fajlok); });
+    Kimenet("szabadsag-felhasznalas.txt", NyomtatFajlNev());
     sorok.push_back(std::move(s));
   }
   {

@@ -2,8 +2,8 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -11,10 +11,12 @@
 namespace platform {
 
 void XlsxIro::Szoveg(int sor, int oszlop, const std::string& szoveg) {
-  cellak_[{sor, oszlop}] = Cella{false, Cp1250ToUtf8(szoveg), 0};
+  const size_t eleje = szovegek_.size();
+  szovegek_ += Cp1250ToUtf8(szoveg);
+  cellak_.push_back({sor, oszlop, false, static_cast<uint32_t>(szovegek_.size() - eleje), eleje, 0});
 }
 
-void XlsxIro::Szam(int sor, int oszlop, double ertek) { cellak_[{sor, oszlop}] = Cella{true, {}, ertek}; }
+void XlsxIro::Szam(int sor, int oszlop, double ertek) { cellak_.push_back({sor, oszlop, true, 0, 0, ertek}); }
 
 void XlsxIro::OszlopSzelesseg(int oszlop, double szelesseg) { szelessegek_[oszlop] = szelesseg; }
 
@@ -68,25 +70,47 @@ bool XlsxIro::Mentes(const std::string& path, std::string& hiba) const {
 
   for (const auto& [oszlop, szel] : szelessegek_)
     worksheet_set_column(ws, static_cast<lxw_col_t>(oszlop - 1), static_cast<lxw_col_t>(oszlop - 1), szel, nullptr);
+  // The cells in row and column order; of a cell set more than once the last value stands.
+  std::vector<Cella> cellak = cellak_;
+  auto elobb = [](const Cella& a, const Cella& b) { return a.sor != b.sor ? a.sor < b.sor : a.oszlop < b.oszlop; };
+  if (!std::is_sorted(cellak.begin(), cellak.end(), elobb)) std::stable_sort(cellak.begin(), cellak.end(), elobb);
+  {
+    size_t n = 0;
+    for (size_t i = 0; i < cellak.size(); ++i) {
+      if (i + 1 < cellak.size() && !elobb(cellak[i], cellak[i + 1])) continue;
+      cellak[n++] = cellak[i];
+    }
+    cellak.resize(n);
+  }
   // Empty cells of a formatted range get their format too, as a spreadsheet program keeps it. Only
   // the range's cells without a value are gathered: a sheet of a large office's rows is mostly full.
-  std::set<std::pair<int, int>> formazott;
+  std::vector<std::pair<int, int>> formazott;
   for (const auto* tartomanyok : {&felkover_, &balra_})
     for (const auto& t : *tartomanyok)
-      for (int s = t.sor1; s <= t.sor2; ++s)
-        for (int o = t.oszlop1; o <= t.oszlop2; ++o)
-          if (!cellak_.contains({s, o})) formazott.insert({s, o});
+      for (int s = t.sor1; s <= t.sor2; ++s) {
+        auto it = std::lower_bound(cellak.begin(), cellak.end(), Cella{s, t.oszlop1, false, 0, 0, 0}, elobb);
+        for (int o = t.oszlop1; o <= t.oszlop2; ++o) {
+          while (it != cellak.end() && it->sor == s && it->oszlop < o) ++it;
+          if (it == cellak.end() || it->sor != s || it->oszlop != o) formazott.emplace_back(s, o);
+        }
+      }
+  std::sort(formazott.begin(), formazott.end());
+  formazott.erase(std::unique(formazott.begin(), formazott.end()), formazott.end());
   for (const auto& [s, o] : formazott)
     worksheet_write_blank(ws, static_cast<lxw_row_t>(s - 1), static_cast<lxw_col_t>(o - 1), forma(s, o));
 
-  for (const auto& [hely, c] : cellak_) {
-    const auto [s, o] = hely;
+  std::string szoveg;
+  for (const Cella& c : cellak) {
+    const int s = c.sor, o = c.oszlop;
     const auto r = static_cast<lxw_row_t>(s - 1);
     const auto col = static_cast<lxw_col_t>(o - 1);
     lxw_error e = LXW_NO_ERROR;
     if (c.szam) e = worksheet_write_number(ws, r, col, std::isfinite(c.ertek) ? c.ertek : 0.0, forma(s, o));
-    else if (c.szoveg.empty()) e = worksheet_write_blank(ws, r, col, forma(s, o));
-    else e = worksheet_write_string(ws, r, col, c.szoveg.c_str(), forma(s, o));
+    else if (c.hossz == 0) e = worksheet_write_blank(ws, r, col, forma(s, o));
+    else {
+      szoveg.assign(szovegek_, c.eleje, c.hossz);
+      e = worksheet_write_string(ws, r, col, szoveg.c_str(), forma(s, o));
+    }
     if (e != LXW_NO_ERROR) {
       hiba = lxw_strerror(e);
       return false;

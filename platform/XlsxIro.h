@@ -2,9 +2,9 @@
 // Writing a spreadsheet workbook (.xlsx) for the exports: one worksheet whose cells are set one by
 // one, as a spreadsheet program is filled cell by cell, and then saved whole. Texts are given in
 // Windows-1250 and stored as UTF-8.
+#include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,16 +25,22 @@ class XlsxIro {
   bool Mentes(const std::string& path, std::string& hiba) const;
 
  private:
+  // The cells in the order they were set, their texts in one buffer: a large office's sheet has
+  // hundreds of thousands of cells, and a tree node and a string of each take several times the
+  // memory and outgrow the processor's caches. Saving sorts them into place.
   struct Cella {
-    bool szam = false;
-    std::string szoveg;  // UTF-8
-    double ertek = 0;
+    int sor, oszlop;
+    bool szam;
+    uint32_t hossz;   // of the text in szovegek_
+    size_t eleje;
+    double ertek;
   };
   struct Tartomany {
     int sor1, oszlop1, sor2, oszlop2;
     bool Benne(int s, int o) const { return s >= sor1 && s <= sor2 && o >= oszlop1 && o <= oszlop2; }
   };
-  std::map<std::pair<int, int>, Cella> cellak_;
+  std::vector<Cella> cellak_;
+  std::string szovegek_;  // UTF-8
   std::map<int, double> szelessegek_;
   std::vector<Tartomany> felkover_, balra_;
 };

@@ -20,6 +20,7 @@
 #include "masterdata/domain/KiesoIdo.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
+#include "payroll/NyersRekordok.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -163,29 +164,36 @@ void SzabKartonNyomt(const SzabKartonAdatok& a) {
 }
 
 void SzabKartonokIrasa(const std::vector<JVtype>& jogviszonyok, const std::function<void(const std::string&)>& figyelmeztet) {
-  auto olvas = [](const std::string& ut, auto minta) {
-    using R = decltype(minta);
-    return platform::os::FileExists(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
-  };
-  const std::vector<DOLGOZOKtype> dolgozok = olvas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype{});
-  const std::vector<JVMtype> bejegyzesek = olvas(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")), JVMtype{});
-  const std::vector<DOLGSZABtype> szabadsagok = olvas(EvFajl("DOLGSZAB.DTA"), DOLGSZABtype{});
+  // The master data and the leave records are kept as their bytes, each record decoded when its
+  // relationship comes, and looked up through places sorted by employee: a large office's records
+  // decoded at once, with maps of copies of them, outgrow the processor's caches and slow the run
+  // down far more than in proportion.
+  const NyersRekordok<DOLGOZOKtype> dolgozok(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  const NyersRekordok<JVMtype> bejegyzesek(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  const NyersRekordok<DOLGSZABtype> szabadsagok(EvFajl("DOLGSZAB.DTA"));
   const auto kiesok = KiesoIdokJogviszonyonkent();
-  // Looked up by employee, so a run over a whole office stays linear.
-  const auto dolgozoja = DolgozokKodSzerint(dolgozok);
-  auto munkai = MunkakDolgozonkent(bejegyzesek);
-  std::unordered_map<int32_t, const DOLGSZABtype*> szabadsaga;
-  for (const DOLGSZABtype& r : szabadsagok) szabadsaga.emplace(r.ssz, &r);  // the first record counts
+  static const size_t kDolgozoSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz"), kMunkaSsz = EgeszMezoHelye<JVMtype>("ssz"),
+                      kSzabSsz = EgeszMezoHelye<DOLGSZABtype>("ssz");
+  const RendezettHelyek<int32_t> dolgozoja(dolgozok.size(), [&](size_t i) { return dolgozok.Egesz(i, kDolgozoSsz); });
+  const RendezettHelyek<int32_t> munkai(bejegyzesek.size(), [&](size_t i) { return bejegyzesek.Egesz(i, kMunkaSsz); });
+  // The first record of an employee counts.
+  const RendezettHelyek<int32_t> szabadsaga(szabadsagok.size(), [&](size_t i) { return szabadsagok.Egesz(i, kSzabSsz); });
+  DOLGOZOKtype dolgozo;
+  DOLGSZABtype szabadsag;
+  std::vector<JVMtype> sajat;
   for (const JVtype& jv : jogviszonyok) {
-    const auto di = dolgozoja.find(jv.ssz);
-    if (di == dolgozoja.end()) continue;
-    const DOLGOZOKtype* d = di->second;
-    const std::vector<JVMtype>& sajat = munkai[jv.ssz];
+    const int64_t di = dolgozoja.Elso(jv.ssz);
+    if (di < 0) continue;
+    dolgozo.FromBytes(dolgozok.Bajtok(static_cast<size_t>(di)));
+    const DOLGOZOKtype* d = &dolgozo;
+    sajat.clear();
+    for (auto [m, vege] = munkai.Mind(jv.ssz); m != vege; ++m) sajat.push_back(bejegyzesek[m->second]);
     // The entitlement is computed by the leave records' own rule, which reads the current person.
     DOLGOZOKrek = *d;
     JOGVISZrek = jv;
-    const auto si = szabadsaga.find(jv.ssz);
-    const DOLGSZABtype* szab = si == szabadsaga.end() ? nullptr : si->second;
+    const int64_t si = szabadsaga.Elso(jv.ssz);
+    if (si >= 0) szabadsag.FromBytes(szabadsagok.Bajtok(static_cast<size_t>(si)));
+    const DOLGSZABtype* szab = si < 0 ? nullptr : &szabadsag;
     if (!szab && jv.jelleg != 47 && jv.jelleg != 48 && !EgyeniVallalkozo(jv.jelleg) && !TarsasVallalkozo(jv.jelleg))
       figyelmeztet("Figyelem! A dolgozóhoz (" + std::to_string(d->ssz) + ") még nincs tárolt szabadság adat!\n" +
                    "Lépjen be a törzsadatok menüben a Dolgozók adatai menüpontba, majd rögzítse az alap adatokat!");

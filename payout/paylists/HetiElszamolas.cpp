@@ -161,8 +161,10 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
       eredmenyek.size(), [&](size_t i) { return JvKulcs{eredmenyek.Egesz(i, kBSsz), eredmenyek.Egesz(i, kBJv)}; });
   const RendezettHelyek<JvKulcs> hetiIndex(hetiek.size(),
                                            [&](size_t i) { return JvKulcs{hetiek.Egesz(i, kHSsz), hetiek.Egesz(i, kHJv)}; });
-  const auto szamlak = ReadAllRecords<DBtype>(FrissHelyiMasolat(EvFajl("DOLGBANK.DTA")));
-  const RecordIndex<int32_t> szamlaIndex(szamlak, [](const DBtype& d) { return d.ssz; });
+  const NyersRekordok<DBtype> szamlak(FrissHelyiMasolat(EvFajl("DOLGBANK.DTA")));
+  static const size_t kSzSsz = EgeszMezoHelye<DBtype>("ssz");
+  const RendezettHelyek<int32_t> szamlaIndex(szamlak.size(), [&](size_t i) { return szamlak.Egesz(i, kSzSsz); });
+  DBtype szamla;
   const auto mozgasok = ReadAllRecords<TKMtype>(FrissHelyiMasolat(CegFajl("TARTKOTMOZG.DTA")));
   const RecordIndex<int32_t> mozgasIndex(mozgasok, [](const TKMtype& m) { return m.ssz; });
   const int ev = static_cast<int>(WholeNumber(AdatEv, 0, 9999));
@@ -173,10 +175,30 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
   // made sorts as the month rows followed by the weekly rows would.
   std::vector<HTFILEtype> sorok;
   sorok.reserve(jogviszonyok.size() + hetiek.size());
+  // The rows sort by employee, relationship, month row first, then date. When every employee and
+  // relationship number fits its zero-padded width and no relationship stands twice in the file,
+  // the relationships taken in number order give the rows in that order already, with only each
+  // relationship's own weekly rows to sort: a large office's rows moved about in memory for the
+  // sort cost more than making them. Otherwise the rows are made in file order and sorted.
+  static const size_t kJSsz = EgeszMezoHelye<JVtype>("ssz"), kJJv = EgeszMezoHelye<JVtype>("jvssz");
+  std::vector<uint32_t> sorrend(jogviszonyok.size());
+  for (size_t k = 0; k < sorrend.size(); ++k) sorrend[k] = static_cast<uint32_t>(k);
+  auto jvKulcs = [&](uint32_t k) { return JvKulcs{jogviszonyok.Egesz(k, kJSsz), jogviszonyok.Egesz(k, kJJv)}; };
+  bool sorrendben = std::all_of(sorrend.begin(), sorrend.end(), [&](uint32_t k) {
+    const auto [ssz, jvssz] = jvKulcs(k);
+    return ssz >= 0 && ssz <= 99999 && jvssz >= 0 && jvssz <= 99;
+  });
+  if (sorrendben) {
+    std::stable_sort(sorrend.begin(), sorrend.end(), [&](uint32_t a, uint32_t b) { return jvKulcs(a) < jvKulcs(b); });
+    for (size_t k = 1; k < sorrend.size() && sorrendben; ++k) sorrendben = jvKulcs(sorrend[k - 1]) != jvKulcs(sorrend[k]);
+    if (!sorrendben)
+      for (size_t k = 0; k < sorrend.size(); ++k) sorrend[k] = static_cast<uint32_t>(k);
+  }
+
   std::vector<JVMtype> sajatMunkak;
-  for (size_t k = 0; k < jogviszonyok.size(); ++k) {
-    halad(k, jogviszonyok.size());
-    const JVtype jv = jogviszonyok[k];
+  for (size_t kk = 0; kk < sorrend.size(); ++kk) {
+    halad(kk, sorrend.size());
+    const JVtype jv = jogviszonyok[sorrend[kk]];
     if (!JVaktivHonapban(jv, honap)) continue;
     const int64_t di = dolgozoIndex.Elso(jv.ssz);
     if (di < 0) continue;
@@ -215,8 +237,10 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
       MunkaidoReszek(s, r, hm ? &*hm : nullptr, alapber ? &*alapber : nullptr, munka.bermod);
       EredmenyOsszegek(s, r);
       std::vector<DBtype> ervenyes;
-      for (size_t i : szamlaIndex.All(r.ssz))
-        if (BankszamlaErvenyes(szamlak[i], jv, ho)) ervenyes.push_back(szamlak[i]);
+      for (auto [sz, szVege] = szamlaIndex.Mind(r.ssz); sz != szVege; ++sz) {
+        szamla.FromBytes(szamlak.Bajtok(sz->second));
+        if (BankszamlaErvenyes(szamla, jv, ho)) ervenyes.push_back(szamla);
+      }
       double letiltas = 0;
       for (size_t i : mozgasIndex.All(r.ssz)) {
         const TKMtype& m = mozgasok[i];
@@ -233,9 +257,12 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
       sorok[haviHely].hetiOsszes += h.elszam;
       sorok.push_back(HetiSor(sorok[haviHely], h));
     }
+    if (sorrendben)
+      std::stable_sort(sorok.begin() + static_cast<std::ptrdiff_t>(haviHely) + 1, sorok.end(),
+                       [](const HTFILEtype& a, const HTFILEtype& b) { return a.datum < b.datum; });
   }
   // Each row's key is made once, not at every comparison of the sort.
-  {
+  if (!sorrendben) {
     std::vector<std::string> kulcsok;
     kulcsok.reserve(sorok.size());
     for (const HTFILEtype& s : sorok) kulcsok.push_back(RendezoKulcs(s));

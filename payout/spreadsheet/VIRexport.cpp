@@ -4,7 +4,6 @@
 #include <cmath>
 #include <tuple>
 
-#include "core/files/RecordIndex.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -12,6 +11,7 @@
 #include "payout/spreadsheet/BerKepletek.h"
 #include "payout/spreadsheet/HaviFajlok.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/NyersRekordok.h"
 #include "platform/XlsxIro.h"
 
 namespace {
@@ -65,19 +65,31 @@ bool TorzsadatExport(const std::string& fajl, const std::function<void(int)>& cs
   HaviFajlLetrehozas(DOLGBANKfile, DOLGBANKnyitas, "DOLGBANK.DTA");
   HaviFajlLetrehozas(JOGVISZfile, JOGVISZnyitas, "JOGVISZ.DTA");
   HaviFajlLetrehozas(JOGVMUNKfile, JOGVMUNKnyitas, "JOGVMUNK.DTA");
-  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
-  const auto bankok = ReadAllRecords<DBtype>(EvFajl("DOLGBANK.DTA"));
-  const auto jogviszonyok = ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
-  const auto munkak = ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
-  const RecordIndex<int32_t> bankIndex(bankok, [](const DBtype& b) { return b.ssz; });
-  const RecordIndex<int32_t> jvIndex(jogviszonyok, [](const JVtype& j) { return j.ssz; });
-  const RecordIndex<std::tuple<int32_t, int32_t>> munkaIndex(munkak,
-                                                           [](const JVMtype& m) { return std::tuple{m.ssz, m.jvssz}; });
+  // Kept as their bytes and decoded a record at a time into the same few records: a large
+  // office's master data decoded at once take hundreds of megabytes, and the export slows down far
+  // more than in proportion once they outgrow the processor's caches.
+  const NyersRekordok<DOLGOZOKtype> dolgozok(EvFajl("DOLGOZOK.DTA"));
+  const NyersRekordok<DBtype> bankok(EvFajl("DOLGBANK.DTA"));
+  const NyersRekordok<JVtype> jogviszonyok(EvFajl("JOGVISZ.DTA"));
+  const NyersRekordok<JVMtype> munkak(EvFajl("JOGVMUNK.DTA"));
+  static const size_t kBankSsz = EgeszMezoHelye<DBtype>("ssz"), kJvSsz = EgeszMezoHelye<JVtype>("ssz"),
+                      kJvJvssz = EgeszMezoHelye<JVtype>("jvssz"), kMunkaSsz = EgeszMezoHelye<JVMtype>("ssz"),
+                      kMunkaJvssz = EgeszMezoHelye<JVMtype>("jvssz");
+  const RendezettHelyek<int32_t> bankIndex(bankok.size(), [&](size_t i) { return bankok.Egesz(i, kBankSsz); });
+  const RendezettHelyek<int32_t> jvIndex(jogviszonyok.size(),
+                                         [&](size_t i) { return jogviszonyok.Egesz(i, kJvSsz); });
+  const RendezettHelyek<std::tuple<int32_t, int32_t>> munkaIndex(munkak.size(), [&](size_t i) {
+    return std::tuple{munkak.Egesz(i, kMunkaSsz), munkak.Egesz(i, kMunkaJvssz)};
+  });
 
+  DOLGOZOKtype d;
+  DBtype bank;
+  JVtype jv;
+  JVMtype munka;
   int r = 2;
   for (size_t i = 0; i < dolgozok.size(); ++i) {
     Csik(csik, i + 1, dolgozok.size());
-    const DOLGOZOKtype& d = dolgozok[i];
+    d.FromBytes(dolgozok.Bajtok(i));
     x.Szam(r, 1, d.ssz);
     const std::string* szovegek[] = {&d.titulus1, &d.vez_nev1, &d.ker_nev1, &d.all_irsz, &d.all_varos, nullptr,
                                      &d.szulhely, &d.szulido,  &d.adoazon,  &d.tajszam,  &d.telefon};
@@ -85,15 +97,21 @@ bool TorzsadatExport(const std::string& fajl, const std::function<void(int)>& cs
     x.Szoveg(r, 13, "");
 
     int k = 0;
-    for (size_t b : bankIndex.All(d.ssz)) x.Szoveg(r + k++, 14, bankok[b].szla);
+    for (auto [b, bVege] = bankIndex.Mind(d.ssz); b != bVege; ++b) {
+      bank.FromBytes(bankok.Bajtok(b->second));
+      x.Szoveg(r + k++, 14, bank.szla);
+    }
     int j = 0;
     bool kozosSorFoglalt = false;  // an entry stands in row r + j that the next entry may take over
-    for (size_t jv : jvIndex.All(d.ssz)) {
-      for (size_t m : munkaIndex.All(std::tuple{d.ssz, jogviszonyok[jv].jvssz})) {
-        x.Szoveg(r + j, 15, munkak[m].FEOR);
-        x.Szoveg(r + j, 16, munkak[m].munkakor);
-        x.Szam(r + j, 17, munkak[m].hetiora);
-        kozosSorFoglalt = KozosSorosJelleg(jogviszonyok[jv].jelleg);
+    for (auto [v, vVege] = jvIndex.Mind(d.ssz); v != vVege; ++v) {
+      jv.FromBytes(jogviszonyok.Bajtok(v->second));
+      for (auto [m, mVege] = munkaIndex.Mind(std::tuple{d.ssz, jogviszonyok.Egesz(v->second, kJvJvssz)}); m != mVege;
+           ++m) {
+        munka.FromBytes(munkak.Bajtok(m->second));
+        x.Szoveg(r + j, 15, munka.FEOR);
+        x.Szoveg(r + j, 16, munka.munkakor);
+        x.Szam(r + j, 17, munka.hetiora);
+        kozosSorFoglalt = KozosSorosJelleg(jv.jelleg);
         if (!kozosSorFoglalt) ++j;
       }
     }

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
-#include <unordered_map>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/CompanyLock.h"
@@ -20,6 +19,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/Rekordok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/NyersRekordok.h"
 #include "ui/Messages.h"
 
 namespace fs = std::filesystem;
@@ -86,30 +86,41 @@ SzabadsagAllitasEredmeny SzabadsagAllitas(bool modositas, bool alapra, const std
   std::optional<ExclusiveLock> zar;
   if (iras) zar.emplace(LockFolderFor(szabFajl));
 
-  const auto jogviszonyok = ReadAllRecords<JVtype>(Fajl(evMappa, "JOGVISZ.DTA"));
-  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(Fajl(evMappa, "DOLGOZOK.DTA"));
-  auto szabadsagok = ReadAllRecordsRaw(szabFajl, DOLGSZABtype::kSize);
-  std::unordered_map<int32_t, size_t> dolgozoHely, szabHely;
-  for (size_t i = 0; i < dolgozok.size(); ++i) dolgozoHely.emplace(dolgozok[i].ssz, i);
-  for (size_t i = 0; i < szabadsagok.size(); ++i) szabHely.emplace(rec::GetI32(szabadsagok[i].data()), i);
+  // The files are kept as their bytes and each record decoded when its turn comes, into the one
+  // record the leave rules read: a large office's employees decoded at once take hundreds of
+  // megabytes, and the run slows down far more than in proportion as it outgrows the caches.
+  const NyersRekordok<JVtype> jogviszonyok(Fajl(evMappa, "JOGVISZ.DTA"));
+  const NyersRekordok<DOLGOZOKtype> dolgozok(Fajl(evMappa, "DOLGOZOK.DTA"));
+  std::vector<uint8_t> szabadsagok;
+  ForEachRecord(
+      szabFajl, DOLGSZABtype::kSize,
+      [&](int64_t n) { szabadsagok.reserve(static_cast<size_t>(n) * DOLGSZABtype::kSize); },
+      [&](const uint8_t* p) { szabadsagok.insert(szabadsagok.end(), p, p + DOLGSZABtype::kSize); });
+  const size_t szabDb = szabadsagok.size() / DOLGSZABtype::kSize;
+  static const size_t kDolgozoSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz"),
+                      kSzabSsz = EgeszMezoHelye<DOLGSZABtype>("ssz");
+  const RendezettHelyek<int32_t> dolgozoHely(dolgozok.size(), [&](size_t i) { return dolgozok.Egesz(i, kDolgozoSsz); });
+  const RendezettHelyek<int32_t> szabHely(
+      szabDb, [&](size_t i) { return rec::GetI32(szabadsagok.data() + i * DOLGSZABtype::kSize + kSzabSsz); });
 
   SzabadsagAllitasEredmeny e;
   e.jogviszonyDb = jogviszonyok.size();
   bool valtozott = false;
   const size_t db = jogviszonyok.size();
+  JVtype j;
   for (size_t i = 0; i < db; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(db) * 100)));
-    const JVtype& j = jogviszonyok[i];
+    j.FromBytes(jogviszonyok.Bajtok(i));
     if (!Minosul(j)) continue;
-    const auto d = dolgozoHely.find(j.ssz);
-    if (d == dolgozoHely.end()) {
+    const int64_t d = dolgozoHely.Elso(j.ssz);
+    if (d < 0) {
       ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alapadatait (" + std::to_string(j.ssz) + ")");
       continue;
     }
-    const auto sz = szabHely.find(j.ssz);
-    if (sz == szabHely.end()) continue;
-    uint8_t* nyers = szabadsagok[sz->second].data();
-    DOLGOZOKrek = dolgozok[d->second];
+    const int64_t sz = szabHely.Elso(j.ssz);
+    if (sz < 0) continue;
+    uint8_t* nyers = szabadsagok.data() + static_cast<size_t>(sz) * DOLGSZABtype::kSize;
+    DOLGOZOKrek.FromBytes(dolgozok.Bajtok(static_cast<size_t>(d)));
     DOLGSZABrek.FromBytes(nyers);
     SzabadsagAllitasSor s;
     s.ssz = j.ssz;
@@ -144,7 +155,7 @@ SzabadsagAllitasEredmeny SzabadsagAllitas(bool modositas, bool alapra, const std
       for (const auto& r : ReadAllRecordsRaw(szabFajl, meret)) tesz(r.data());
     });
     v.UjValtozatIrasa(szabFajl, meret, [&](const TobbFajlosValtozas::RekordAtado& tesz) {
-      for (const auto& r : szabadsagok) tesz(r.data());
+      for (size_t i = 0; i < szabDb; ++i) tesz(szabadsagok.data() + i * DOLGSZABtype::kSize);
     });
     v.Vegrehajtas();
   }

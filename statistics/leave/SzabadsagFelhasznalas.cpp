@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <unordered_map>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/Record.h"
@@ -17,6 +16,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/Rekordok.h"
 #include "statistics/common/HaviAdatok.h"
 #include "ui/Messages.h"
@@ -74,11 +74,16 @@ bool SzabadsagNelkuliJelleg(int32_t jelleg) {
 
 SzabFelhEredmeny SzabadsagFelhasznalas(const SzabFelhOpciok& o, const std::function<void(int)>& allas) {
   const TorzsAdatok torzs = TorzsOlvasas();
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
+  // The job entries by employee as places in the master data, and the leave records as their
+  // bytes, each decoded when its relationship comes: copies of every entry and every decoded
+  // leave record of a large office outgrow the processor's caches and slow the run down far more
+  // than in proportion.
+  const RendezettHelyek<int32_t> bejegyzesek(torzs.munkak.size(), [&](size_t i) { return torzs.munkak[i].ssz; });
   // An employee's first leave record counts.
-  const std::vector<DOLGSZABtype> szabadsagok = ReadAllRecords<DOLGSZABtype>(Utvonal(kDOLGSZABfajl));
-  const KulcsIndex<int32_t> szabadsagIndex(szabadsagok, [](const DOLGSZABtype& r) { return r.ssz; });
+  const NyersRekordok<DOLGSZABtype> szabadsagok(Utvonal(kDOLGSZABfajl));
+  static const size_t kSzabSsz = EgeszMezoHelye<DOLGSZABtype>("ssz");
+  const RendezettHelyek<int32_t> szabadsagIndex(szabadsagok.size(),
+                                                [&](size_t i) { return szabadsagok.Egesz(i, kSzabSsz); });
 
   // The period's months read once each; a record not tied to a calculation took no leave.
   // Only four fields of each record are needed: decoding the whole calendar of every record of
@@ -99,13 +104,15 @@ SzabFelhEredmeny SzabadsagFelhasznalas(const SzabFelhOpciok& o, const std::funct
 
   SzabFelhEredmeny e;
   e.jogviszonyDb = torzs.jogviszonyok.size();
-  const std::vector<JVMtype> nincs;
+  std::vector<JVMtype> sajatMunkak;
+  DOLGSZABtype szabadsag;
   for (size_t i = 0; i < e.jogviszonyDb; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(e.jogviszonyDb) * 100)));
     const JVtype& j = torzs.jogviszonyok[i];
     if (SzabadsagNelkuliJelleg(j.jelleg)) continue;
-    const auto b = bejegyzesek.find(j.ssz);
-    const JVMtype munka = ErvenyesMunka(j, AdatEv + ".12.31", b == bejegyzesek.end() ? nincs : b->second);
+    sajatMunkak.clear();
+    for (auto [m, vege] = bejegyzesek.Mind(j.ssz); m != vege; ++m) sajatMunkak.push_back(torzs.munkak[m->second]);
+    const JVMtype munka = ErvenyesMunka(j, AdatEv + ".12.31", sajatMunkak);
     const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
     if (!d) {
       ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
@@ -115,8 +122,9 @@ SzabFelhEredmeny SzabadsagFelhasznalas(const SzabFelhOpciok& o, const std::funct
     if (!o.irsz.empty() && munka.mhirsz.compare(0, o.irsz.size(), o.irsz) != 0) continue;
     DOLGOZOKrek = *d;
     JOGVISZrek = j;
-    const auto sz = szabadsagIndex.First(j.ssz);
-    const int64_t aranyos = KerekitParosra(EvesSzabadsag(sz ? &szabadsagok[*sz] : nullptr));
+    const int64_t sz = szabadsagIndex.Elso(j.ssz);
+    if (sz >= 0) szabadsag.FromBytes(szabadsagok.Bajtok(static_cast<size_t>(sz)));
+    const int64_t aranyos = KerekitParosra(EvesSzabadsag(sz >= 0 ? &szabadsag : nullptr));
     SzabFelhSor s;
     s.ssz = j.ssz;
     s.jvssz = j.jvssz;

@@ -2,6 +2,7 @@
 // builds, the printout and its window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/print/NyomtUnit.h"
@@ -120,6 +121,47 @@ TEST_F(HetiElszamolasTest, WorkFileHoldsTheMonthRowsEachFollowedByItsWeeklyRows)
   EXPECT_EQ(sorok[2].adoJarulek + sorok[2].netto, 0);
   EXPECT_EQ(sorok[2].keszpenz, 30000);
   EXPECT_EQ(k.rendszeres, 300000);
+}
+
+// The rows come in the order of their sort key, the zero-padded employee and relationship numbers
+// compared as text, whatever the relationship file's order: an employee number wider than its
+// padding sorts as text, and a relationship standing twice gives both its month rows first.
+TEST_F(HetiElszamolasTest, RowsFollowTheSortKeyWhateverTheFileOrder) {
+  struct Eset {
+    const char* nev;
+    std::vector<int32_t> jogviszonyok;                      // employees, in file order
+    std::vector<std::pair<int32_t, std::string>> varhato;  // (employee, date) of the rows
+  };
+  const Eset esetek[] = {
+      {"reverse file order", {7, 3}, {{3, "2015.03.01"}, {3, "2015.03.06"}, {3, "2015.03.20"},
+                                      {7, "2015.03.01"}, {7, "2015.03.13"}}},
+      {"wider than the padding", {99999, 100000},
+       {{100000, "2015.03.01"}, {99999, "2015.03.01"}, {99999, "2015.03.13"}}},
+      {"a relationship twice", {3, 7, 3}, {{3, "2015.03.01"}, {3, "2015.03.01"}, {3, "2015.03.06"},
+                                           {3, "2015.03.06"}, {3, "2015.03.20"}, {3, "2015.03.20"},
+                                           {7, "2015.03.01"}, {7, "2015.03.13"}}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ceg c;
+    for (int32_t ssz : e.jogviszonyok) {
+      const bool megvan = std::any_of(c.dolgozok.begin(), c.dolgozok.end(), [&](const auto& d) { return d.ssz == ssz; });
+      c.Dolgozo(ssz, "Dolgozó" + std::to_string(ssz));
+      if (megvan) {
+        c.dolgozok.pop_back();
+        c.munkak.pop_back();
+      }
+    }
+    c.Ir();
+    Honap(3, {});
+    kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"),
+                              {HetiTetel(3, "2015.03.20", 1000, 0, 0), HetiTetel(7, "2015.03.13", 1000, 0, 0),
+                               HetiTetel(3, "2015.03.06", 1000, 0, 0), HetiTetel(99999, "2015.03.13", 1000, 0, 0)});
+    ElszFeltolt(3);
+    std::vector<std::pair<int32_t, std::string>> kapott;
+    for (const HTFILEtype& s : kit::ReadRecords<HTFILEtype>(HtfileUtvonal())) kapott.emplace_back(s.ssz, s.datum);
+    EXPECT_EQ(kapott, e.varhato);
+  }
 }
 
 // The health contribution's cash part leaves out what the employer bore for the employee, and a
