@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_map>
 
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -11,6 +10,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "maintenance/AdatFajlok.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/results/NettoKifizetes.h"
@@ -109,11 +109,6 @@ std::string EvesOsszefuzes(const std::function<void(const uint8_t*)>& rekord) {
   return cel;
 }
 
-void Nevek(std::unordered_map<int32_t, std::string>& nevek) {
-  for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA"))))
-    nevek.emplace(d.ssz, DolgozoNev(d));  // the first record of a code counts
-}
-
 bool SertetlenRekord(const uint8_t* p) { return rec::GetI32(p) != 0 && rec::GetI32(p + 4) != 0 && rec::GetI32(p + 8) != 0; }
 bool Sertetlen(const std::vector<uint8_t>& b) { return SertetlenRekord(b.data()); }
 
@@ -121,7 +116,7 @@ bool Sertetlen(const std::vector<uint8_t>& b) { return SertetlenRekord(b.data())
 
 BJlista TaroltOsszesitok(const BJlistaSzuro& sz) {
   BJlista l;
-  std::unordered_map<int32_t, std::string> nevek;
+  DolgozoNevek nevek;  // the first record of a code counts
   int64_t n = 0;
   BJtype r;  // decoded into again and again: its texts keep their room
   auto sor = [&](const uint8_t* p) {
@@ -130,20 +125,20 @@ BJlista TaroltOsszesitok(const BJlistaSzuro& sz) {
     if (!Fajtaju(r, sz.fajta)) return;
     if (sz.ssz && *sz.ssz != r.ssz) return;
     if (sz.jvssz && *sz.jvssz != r.jvssz) return;
-    const auto d = nevek.find(r.ssz);
-    if (d == nevek.end()) {
+    const std::string* nev = nevek.Nev(r.ssz);
+    if (!nev) {
       if (std::find(l.hianyzok.begin(), l.hianyzok.end(), r.ssz) == l.hianyzok.end()) l.hianyzok.push_back(r.ssz);
       return;
     }
-    l.sorok.push_back(r.efjell >= 1 ? EgyszerusitettSor(r, d->second, sorszam) : NormalSor(r, d->second, sorszam));
+    l.sorok.push_back(r.efjell >= 1 ? EgyszerusitettSor(r, *nev, sorszam) : NormalSor(r, *nev, sorszam));
   };
   if (sz.honap == kEgeszEv) {
     // The employees' names are needed while the year is joined.
-    Nevek(nevek);
+    nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
     l.fajl = EvesOsszefuzes(sor);
   } else {
     l.fajl = FrissHelyiMasolat(BERJutvonal(sz.honap));
-    Nevek(nevek);
+    nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
     ForEachRecord(l.fajl, BJtype::kSize, [](int64_t) {}, sor);
   }
   return l;

@@ -159,13 +159,16 @@ int64_t ErdekkepviseletKerekites(const Kerdes& lezartKerdes, const Csik& csik) {
   static const rec::FieldInfo& zdatum = rec::Field<BJtype>("zdatum");
   static const size_t szErt = static_cast<size_t>(rec::Field<JRtype>("sz_ert", rec::Kind::Real).offset);
   int64_t db = 0;
+  // Only the union fee lines are kept, as their bytes with their places, and a line is decoded
+  // only when its amount is to be rounded: a month's other lines and the results without a fee
+  // are looked at where they lie in the read block. The buffers serve every month.
+  std::vector<int64_t> helyek;
+  std::vector<uint8_t> sorok;  // the fee lines' bytes, as rounded so far
+  std::unordered_map<Kulcs, std::vector<size_t>, RecordKeyHash> dijak;  // the union fee lines of each result, in file order
   for (int ho = 1; ho <= 12; ++ho) {
-    // Only the union fee lines are kept, as their bytes with their places, and a line is decoded
-    // only when its amount is to be rounded: a month's other lines and the results without a fee
-    // are looked at where they lie in the read block.
-    std::vector<int64_t> helyek;
-    std::vector<uint8_t> sorok;  // the fee lines' bytes, as rounded so far
-    std::unordered_map<Kulcs, std::vector<size_t>, RecordKeyHash> dijak;  // the union fee lines of each result, in file order
+    helyek.clear();
+    sorok.clear();
+    dijak.clear();
     int64_t hol = 0;
     ForEachRecord(BERDutvonal(ho), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
       const int64_t i = hol++;
@@ -195,14 +198,15 @@ int64_t ErdekkepviseletKerekites(const Kerdes& lezartKerdes, const Csik& csik) {
         t.FromBytes(sor);
         r.brutto = r.brutto - t.sz_ert + kerek;
         t.sz_ert = kerek;
+        // Only the bytes that differ go into the change: the amount, not the whole line.
         const std::vector<uint8_t> uj = Nyers(t);
+        ElteroBajtokIrasa(e.v, BERDutvonal(ho), helyek[s] * JRtype::kSize, sor, uj);
         std::memcpy(sor, uj.data(), JRtype::kSize);  // a result met again sees the line rounded
-        e.v.Iras(BERDutvonal(ho), JRtype::kSize, helyek[s], uj);
         valtozott = true;
       }
       if (!valtozott) return;
       r.brutto = Kerekit(0, r.brutto);
-      e.v.Iras(BERJutvonal(ho), BJtype::kSize, static_cast<int64_t>(hely), Nyers(r));
+      ElteroBajtokIrasa(e.v, BERJutvonal(ho), static_cast<int64_t>(hely) * BJtype::kSize, p, Nyers(r));
       irt = true;
       ++db;
     });
