@@ -1,7 +1,7 @@
 #include "maintenance/closing/TaroltOsszesitok.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <functional>
 
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -10,6 +10,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "maintenance/AdatFajlok.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/results/NettoKifizetes.h"
@@ -20,22 +21,66 @@ namespace {
 std::string Szam(int64_t n, int szel) { return JobbraIgazit(std::to_string(n), szel); }
 std::string Osszeg(double x) { return SzamFormaz(14, 0, x); }
 
-std::string Kulcsok(const BJtype& r) { return Szam(r.ssz, 4) + " " + Szam(r.jvssz, 2) + " " + Szam(r.JVMssz, 3) + " "; }
-
-std::string Vege(const BJtype& r, int64_t n) {
-  return BalraIgazitVag(r.rogzido.substr(0, std::min<size_t>(10, r.rogzido.size())), 10) + " " + Szam(r.rogzito, 4) +
-         " " + BalraIgazit(r.zdatum, 10) + "    [" + std::to_string(n) + "]";
+// The lines are built in one string each, with room for the whole line at once: a year of a large
+// office is hundreds of thousands of lines, and a line grown piece by piece was most of the
+// list's time in the allocator.
+void Kulcsok(std::string& s, const BJtype& r) {
+  s += Szam(r.ssz, 4);
+  s += ' ';
+  s += Szam(r.jvssz, 2);
+  s += ' ';
+  s += Szam(r.JVMssz, 3);
+  s += ' ';
 }
 
+void Vege(std::string& s, const BJtype& r, int64_t n) {
+  s += BalraIgazitVag(r.rogzido.substr(0, std::min<size_t>(10, r.rogzido.size())), 10);
+  s += ' ';
+  s += Szam(r.rogzito, 4);
+  s += ' ';
+  s += BalraIgazit(r.zdatum, 10);
+  s += "    [";
+  s += std::to_string(n);
+  s += ']';
+}
+
+constexpr size_t kSorHossz = 160;
+
 std::string NormalSor(const BJtype& r, const std::string& nev, int64_t n) {
-  return Kulcsok(r) + BalraIgazitVag(nev, 30) + " " + Szam(r.hanyadik, 2) + " " + Osszeg(r.brutto) + " " +
-         Osszeg(r.ledolgoz) + " " + Osszeg(LevontSzja(r)) + " " + Vege(r, n);
+  std::string s;
+  s.reserve(kSorHossz);
+  Kulcsok(s, r);
+  s += BalraIgazitVag(nev, 30);
+  s += ' ';
+  s += Szam(r.hanyadik, 2);
+  s += ' ';
+  s += Osszeg(r.brutto);
+  s += ' ';
+  s += Osszeg(r.ledolgoz);
+  s += ' ';
+  s += Osszeg(LevontSzja(r));
+  s += ' ';
+  Vege(s, r, n);
+  return s;
 }
 
 std::string EgyszerusitettSor(const BJtype& r, const std::string& nev, int64_t n) {
   const std::string idoszak = r.efkezd + " - " + r.efvege;
-  return Kulcsok(r) + BalraIgazitVag(nev, 26) + " EFO " + Szam(r.hanyadik, 2) + " " + Osszeg(r.kifizj) + " " +
-         BalraIgazit(idoszak.substr(0, 7), 14) + " " + Osszeg(r.kozteher) + " " + Vege(r, n);
+  std::string s;
+  s.reserve(kSorHossz);
+  Kulcsok(s, r);
+  s += BalraIgazitVag(nev, 26);
+  s += " EFO ";
+  s += Szam(r.hanyadik, 2);
+  s += ' ';
+  s += Osszeg(r.kifizj);
+  s += ' ';
+  s += BalraIgazit(idoszak.substr(0, 7), 14);
+  s += ' ';
+  s += Osszeg(r.kozteher);
+  s += ' ';
+  Vege(s, r, n);
+  return s;
 }
 
 bool Fajtaju(const BJtype& r, BJfajta f) {
@@ -46,15 +91,19 @@ bool Fajtaju(const BJtype& r, BJfajta f) {
   }
 }
 
-// The months' local copies one after the other, months with no file left out.
-std::string EvesOsszefuzes() {
+// The months' local copies one after the other, months with no file left out; each record is
+// handed to `rekord` as it is written, so the joined file need not be read back for the list.
+std::string EvesOsszefuzes(const std::function<void(const uint8_t*)>& rekord) {
   const std::string cel = Utvonal(kBERJ13fajl);
-  ReplaceFileByWriting(cel, BJtype::kSize, [](RecordFile& f) {
+  ReplaceFileByWriting(cel, BJtype::kSize, [&](RecordFile& f) {
     f.WriteBehind(true);
     for (int ho = 1; ho <= 12; ++ho) {
       const std::string ut = BERJutvonal(ho);
       if (!FajlLetezik(ut)) continue;
-      ForEachRecord(FrissHelyiMasolat(ut), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) { f.WriteRaw(p); });
+      ForEachRecord(FrissHelyiMasolat(ut), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+        f.WriteRaw(p);
+        rekord(p);
+      });
     }
   });
   return cel;
@@ -67,25 +116,31 @@ bool Sertetlen(const std::vector<uint8_t>& b) { return SertetlenRekord(b.data())
 
 BJlista TaroltOsszesitok(const BJlistaSzuro& sz) {
   BJlista l;
-  l.fajl = sz.honap == kEgeszEv ? EvesOsszefuzes() : FrissHelyiMasolat(BERJutvonal(sz.honap));
-  std::unordered_map<int32_t, std::string> nevek;
-  for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA"))))
-    nevek.emplace(d.ssz, DolgozoNev(d));  // the first record of a code counts
+  DolgozoNevek nevek;  // the first record of a code counts
   int64_t n = 0;
-  ForEachRecord(l.fajl, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+  BJtype r;  // decoded into again and again: its texts keep their room
+  auto sor = [&](const uint8_t* p) {
     const int64_t sorszam = n++;
-    BJtype r;
     r.FromBytes(p);
     if (!Fajtaju(r, sz.fajta)) return;
     if (sz.ssz && *sz.ssz != r.ssz) return;
     if (sz.jvssz && *sz.jvssz != r.jvssz) return;
-    const auto d = nevek.find(r.ssz);
-    if (d == nevek.end()) {
+    const std::string* nev = nevek.Nev(r.ssz);
+    if (!nev) {
       if (std::find(l.hianyzok.begin(), l.hianyzok.end(), r.ssz) == l.hianyzok.end()) l.hianyzok.push_back(r.ssz);
       return;
     }
-    l.sorok.push_back(r.efjell >= 1 ? EgyszerusitettSor(r, d->second, sorszam) : NormalSor(r, d->second, sorszam));
-  });
+    l.sorok.push_back(r.efjell >= 1 ? EgyszerusitettSor(r, *nev, sorszam) : NormalSor(r, *nev, sorszam));
+  };
+  if (sz.honap == kEgeszEv) {
+    // The employees' names are needed while the year is joined.
+    nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+    l.fajl = EvesOsszefuzes(sor);
+  } else {
+    l.fajl = FrissHelyiMasolat(BERJutvonal(sz.honap));
+    nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+    ForEachRecord(l.fajl, BJtype::kSize, [](int64_t) {}, sor);
+  }
   return l;
 }
 

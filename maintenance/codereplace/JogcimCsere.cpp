@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
@@ -133,22 +134,26 @@ std::vector<std::string> JogcimCsereLista(std::optional<int32_t>& hianyzo) {
   hianyzo.reset();
   const auto jogviszonyok = ReadAllRecords<JVtype>(Utvonal(kJOGVISZfajl));
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(Utvonal(kDOLGOZOKfajl));
-  const auto munkak = ReadAllRecords<JVMtype>(Utvonal(kJOGVMUNKfajl));
+  // The employee (the first record of a code) and the job entries (in file order) of each code
+  // are looked up, not searched from the start for every relationship: a large office's list
+  // took minutes that way.
+  std::unordered_map<int32_t, size_t> dolgozoHelye;
+  for (size_t i = 0; i < dolgozok.size(); ++i) dolgozoHelye.try_emplace(dolgozok[i].ssz, i);
+  std::unordered_map<int32_t, std::vector<JVMtype>> munkak;
+  for (JVMtype& m : ReadAllRecords<JVMtype>(Utvonal(kJOGVMUNKfajl))) munkak[m.ssz].push_back(std::move(m));
+  const std::vector<JVMtype> nincsMunka;
   std::vector<std::string> v;
   v.reserve(jogviszonyok.size());
   for (const JVtype& j : jogviszonyok) {
-    const DOLGOZOKtype* d = nullptr;
-    for (const DOLGOZOKtype& x : dolgozok)
-      if (x.ssz == j.ssz) {
-        d = &x;
-        break;
-      }
-    if (!d) {
+    const auto di = dolgozoHelye.find(j.ssz);
+    if (di == dolgozoHelye.end()) {
       hianyzo = j.ssz;
       return {};
     }
+    const DOLGOZOKtype* d = &dolgozok[di->second];
     // The job title in force at the end of the year (or the relationship's last one).
-    const JVMtype m = ErvenyesMunka(j, "", munkak);
+    const auto mi = munkak.find(j.ssz);
+    const JVMtype m = ErvenyesMunka(j, "", mi == munkak.end() ? nincsMunka : mi->second);
     v.push_back(JobbraIgazit(std::to_string(j.ssz), 4) + " " + JobbraIgazit(std::to_string(j.jvssz), 2) + " " +
                 BalraIgazitVag(Levag(DolgozoNev(*d)), 20) + " " + BalraIgazitVag(d->adoazon, 12) + " " +
                 BalraIgazitVag(m.munkakor, 20));

@@ -1,11 +1,12 @@
 #include "maintenance/repair/EllenorzoRutinok.h"
 
 #include <cstring>
-#include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "core/files/RecordFile.h"
+#include "core/files/RecordIndex.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -36,12 +37,8 @@ void MindenRekordModositasa(const std::string& utvonal, const std::string& jel, 
 }
 
 using Kulcs = std::tuple<int32_t, int32_t, int32_t, int32_t>;
-template <class R>
-Kulcs KulcsOf(const R& r) {
-  return {r.ssz, r.jvssz, r.JVMssz, r.hanyadik};
-}
 
-// The same from a result's or a line's own bytes.
+// The key of a result or a line, from its own bytes.
 template <class R>
 Kulcs NyersKulcs(const uint8_t* p) {
   static const int o[4] = {rec::Field<R>("ssz").offset, rec::Field<R>("jvssz").offset, rec::Field<R>("JVMssz").offset,
@@ -98,32 +95,59 @@ void SZABalapra(const Csik& csik) {
 bool CsalTamEll(const Kerdes& lezartKerdes, const Csik& csik) {
   KarbantartoZar zar;
   EvesValtozas e("családtámogatás");
+  static const rec::FieldInfo& kod = rec::Field<JRtype>("kod");
+  static const size_t szErt = static_cast<size_t>(rec::Field<JRtype>("sz_ert", rec::Kind::Real).offset);
+  static const rec::FieldInfo& zdatum = rec::Field<BJtype>("zdatum");
+  static const size_t csaltamHely = static_cast<size_t>(rec::Field<BJtype>("csaltam", rec::Kind::Real).offset);
   for (int ho = 1; ho <= 12; ++ho) {
-    std::map<Kulcs, double> tamogatas;
-    // A month's lines are decoded one at a time: only the few family support lines are kept.
+    // The lines and the results are looked at where they lie in the read block, and a result is
+    // decoded only when its family support changes: a year of a large office decoded record by
+    // record cost many times its reading.
+    std::unordered_map<Kulcs, double, RecordKeyHash> tamogatas;
     ForEachRecord(BERDutvonal(ho), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-      JRtype t;
-      t.FromBytes(p);
-      if (Kod16011Vizsgalat(t.kod)) tamogatas[KulcsOf(t)] += t.sz_ert;
+      if (Kod16011Vizsgalat(rec::GetText(p + kod.offset, kod.capacity)))
+        tamogatas[NyersKulcs<JRtype>(p)] += rec::GetReal(p + szErt);
     });
-    // The results too are taken one at a time; whether the month is closed is known at its end.
+    // The result with its family support as the lines give it; false when its bytes stay (a -0
+    // is not a 0 on the disk, but the stored -0 is kept for a 0).
     const std::string berj = BERJutvonal(ho);
-    size_t db = 0, i = 0;
-    bool lezart = false, irt = false;
-    ForEachRecord(berj, BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); }, [&](const uint8_t* p) {
-      BJtype r;
+    BJtype r;
+    auto ujRekord = [&](const uint8_t* p, std::vector<uint8_t>& uj) {
+      const auto t = tamogatas.find(NyersKulcs<BJtype>(p));
+      const double csaltam = t == tamogatas.end() ? 0 : t->second;
+      if (std::memcmp(&csaltam, p + csaltamHely, sizeof csaltam) == 0) return false;
       r.FromBytes(p);
+      r.csaltam = csaltam;
+      uj = Nyers(r);
+      return std::memcmp(uj.data(), p, BJtype::kSize) != 0;
+    };
+    // Whether the month is closed is known at its end, and so is how many results change.
+    size_t db = 0, i = 0, valtozik = 0;
+    bool lezart = false;
+    std::vector<uint8_t> uj;
+    ForEachRecord(berj, BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); }, [&](const uint8_t* p) {
       const size_t hol = i++;
       if (csik) csik(Arany(hol + 1, db));
-      lezart = lezart || Lezart(r);
-      const auto t = tamogatas.find(KulcsOf(r));
-      const double csaltam = t == tamogatas.end() ? 0 : t->second;
-      // Written only where the stored bytes would change (a -0 is not a 0 on the disk).
-      if (std::memcmp(&csaltam, &r.csaltam, sizeof csaltam) == 0) return;
-      r.csaltam = csaltam;
-      irt = ElteroBajtokIrasa(e.v, berj, static_cast<int64_t>(hol) * BJtype::kSize, p, Nyers(r)) || irt;
+      lezart = lezart || !DatumUres(rec::GetText(p + zdatum.offset, zdatum.capacity));
+      if (ujRekord(p, uj)) ++valtozik;
     });
-    if (irt && lezart) e.lezart.insert(ho);
+    if (valtozik == 0) continue;
+    if (2 * valtozik > db) {
+      // Mostly every result changes (the first check of a year): the month is written anew
+      // beside the old file as it is read, one write a block instead of one a result.
+      e.v.UjValtozatIrasa(berj, BJtype::kSize, [&](const TobbFajlosValtozas::RekordAtado& tesz) {
+        ForEachRecord(berj, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+          tesz(ujRekord(p, uj) ? uj.data() : p);
+        });
+      });
+    } else {
+      int64_t hol = 0;
+      ForEachRecord(berj, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+        const int64_t bajt = hol++ * BJtype::kSize;
+        if (ujRekord(p, uj)) ElteroBajtokIrasa(e.v, berj, bajt, p, uj);
+      });
+    }
+    if (lezart) e.lezart.insert(ho);
   }
   return e.Vegrehajtas(lezartKerdes);
 }
@@ -133,18 +157,25 @@ int64_t ErdekkepviseletKerekites(const Kerdes& lezartKerdes, const Csik& csik) {
   EvesValtozas e("érdekképviseleti díj");
   static const rec::FieldInfo& kod = rec::Field<JRtype>("kod");
   static const rec::FieldInfo& zdatum = rec::Field<BJtype>("zdatum");
+  static const size_t szErt = static_cast<size_t>(rec::Field<JRtype>("sz_ert", rec::Kind::Real).offset);
   int64_t db = 0;
+  // Only the union fee lines are kept, as their bytes with their places, and a line is decoded
+  // only when its amount is to be rounded: a month's other lines and the results without a fee
+  // are looked at where they lie in the read block. The buffers serve every month.
+  std::vector<int64_t> helyek;
+  std::vector<uint8_t> sorok;  // the fee lines' bytes, as rounded so far
+  std::unordered_map<Kulcs, std::vector<size_t>, RecordKeyHash> dijak;  // the union fee lines of each result, in file order
   for (int ho = 1; ho <= 12; ++ho) {
-    // Only the union fee lines are decoded and kept, with their places: a month's other lines and
-    // the results without a fee are looked at where they lie in the read block.
-    std::vector<std::pair<int64_t, JRtype>> sorok;
-    std::map<Kulcs, std::vector<size_t>> dijak;  // the union fee lines of each result, in file order
+    helyek.clear();
+    sorok.clear();
+    dijak.clear();
     int64_t hol = 0;
     ForEachRecord(BERDutvonal(ho), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
       const int64_t i = hol++;
       if (!KodKezdet(rec::GetText(p + kod.offset, kod.capacity), "93013")) return;
-      dijak[NyersKulcs<JRtype>(p)].push_back(sorok.size());
-      sorok.emplace_back(i, JRtype{}).second.FromBytes(p);
+      dijak[NyersKulcs<JRtype>(p)].push_back(helyek.size());
+      helyek.push_back(i);
+      sorok.insert(sorok.end(), p, p + JRtype::kSize);
     });
     // Whether the month is closed is known once every result has been read.
     bool lezart = false, irt = false;
@@ -159,17 +190,23 @@ int64_t ErdekkepviseletKerekites(const Kerdes& lezartKerdes, const Csik& csik) {
       r.FromBytes(p);
       bool valtozott = false;
       for (size_t s : d->second) {
-        JRtype& t = sorok[s].second;
-        const double kerek = Kerekit(0, t.sz_ert);
-        if (kerek == t.sz_ert) continue;
+        uint8_t* sor = sorok.data() + s * JRtype::kSize;
+        const double ertek = rec::GetReal(sor + szErt);
+        const double kerek = Kerekit(0, ertek);
+        if (kerek == ertek) continue;
+        JRtype t;
+        t.FromBytes(sor);
         r.brutto = r.brutto - t.sz_ert + kerek;
         t.sz_ert = kerek;
-        e.v.Iras(BERDutvonal(ho), JRtype::kSize, sorok[s].first, Nyers(t));
+        // Only the bytes that differ go into the change: the amount, not the whole line.
+        const std::vector<uint8_t> uj = Nyers(t);
+        ElteroBajtokIrasa(e.v, BERDutvonal(ho), helyek[s] * JRtype::kSize, sor, uj);
+        std::memcpy(sor, uj.data(), JRtype::kSize);  // a result met again sees the line rounded
         valtozott = true;
       }
       if (!valtozott) return;
       r.brutto = Kerekit(0, r.brutto);
-      e.v.Iras(BERJutvonal(ho), BJtype::kSize, static_cast<int64_t>(hely), Nyers(r));
+      ElteroBajtokIrasa(e.v, BERJutvonal(ho), static_cast<int64_t>(hely) * BJtype::kSize, p, Nyers(r));
       irt = true;
       ++db;
     });

@@ -139,9 +139,14 @@ int KeretUjBejegyzes(const KeretOpciok& o) {
       it->second = rec::GetText(p + static_cast<size_t>(kilep.offset), kilep.capacity);
   });
 
-  // The continuations, in the order of the entries they continue.
-  std::vector<uint8_t> ujMunkak = regiMunkak;
+  // The continuations, in the order of the entries they continue. The new file is made in one
+  // buffer of its final size: grown entry by entry, a large office's file was copied again at
+  // every doubling.
+  std::vector<uint8_t> ujMunkak;
+  ujMunkak.reserve(regiMunkak.size() + keretesek.size() * JVMtype::kSize);
+  ujMunkak.assign(regiMunkak.begin(), regiMunkak.end());
   std::vector<JVMtype> folytatasok;
+  folytatasok.reserve(keretesek.size());
   JVMtype e;
   for (size_t i : keretesek) {
     e.FromBytes(munka(i));
@@ -180,6 +185,9 @@ int KeretUjBejegyzes(const KeretOpciok& o) {
     if (it != folytatott.end()) sorai[it->second].push_back(k);
   }
   std::vector<uint8_t> ujSorok;
+  size_t ujSorDb = 0;
+  for (const auto& s : sorai) ujSorDb += s.size();
+  ujSorok.reserve(ujSorDb * JRtype::kSize);
   for (size_t f = 0; f < folytatasok.size(); ++f) {
     JVMtype& uj = folytatasok[f];
     const int32_t bejegyzes = legnagyobbSsz.at({uj.ssz, uj.jvssz});

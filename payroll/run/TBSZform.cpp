@@ -71,10 +71,15 @@ std::string Zarojel(const std::string& s) {
   return Levag(Levag(s.substr(0, i)) + (j == std::string::npos ? std::string() : " " + Levag(s.substr(j + 1))));
 }
 
-const DOLGOZOKtype* Dolgozo(const std::vector<DOLGOZOKtype>& v, int32_t ssz) {
-  for (const DOLGOZOKtype& d : v)
-    if (d.ssz == ssz) return &d;
-  return nullptr;
+// The first employee record of the code in the file at `ut`, the only one decoded: the window
+// needs one employee, and a large office's employees decoded whole cost many times their reading.
+std::optional<DOLGOZOKtype> Dolgozo(const std::string& ut, int32_t ssz) {
+  static const size_t hely = EgeszMezoHelye<DOLGOZOKtype>("ssz");
+  std::optional<DOLGOZOKtype> d;
+  ForEachRecord(ut, DOLGOZOKtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    if (!d && rec::GetI32(p + hely) == ssz) d.emplace().FromBytes(p);
+  });
+  return d;
 }
 
 // Record `n` of a file, as a list line names it; nothing when the file has no such record.
@@ -397,14 +402,21 @@ void TBSZform::BJlistaBetoltes() {
   for (ui::Button* b : {&MegnyitasGomb, &NyomtatGomb, &TorlesGomb, &EgyszKilepoGomb}) b->Enabled = false;
   // The list and what is opened, printed or deleted from it read the same fresh copy.
   listaForras_ = FrissHelyiMasolat(BERJutvonal(honap));
-  const auto honapi = ReadAllRecords<BJtype>(listaForras_);
-  for (size_t i = 0; i < honapi.size(); ++i) {
-    const BJtype& r = honapi[i];
-    if (r.ssz != jogviszony_.ssz || r.jvssz != jogviszony_.jvssz || r.JVMssz != munka_.JVMssz) continue;
-    AddListLine(BJlista.Items, BJlistaSor(r, honap) + "[" + Szam(static_cast<int64_t>(i)) + "]", Lezart(r) ? 1 : 0);
-  }
-  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
-  if (const DOLGOZOKtype* d = Dolgozo(dolgozok, jogviszony_.ssz))
+  // Only the results of the chosen job entry are decoded: the month of a large office is
+  // tens of thousands of them.
+  static const size_t bSsz = EgeszMezoHelye<BJtype>("ssz"), bJvssz = EgeszMezoHelye<BJtype>("jvssz"),
+                      bJvmssz = EgeszMezoHelye<BJtype>("JVMssz");
+  int64_t i = 0;
+  BJtype r;
+  ForEachRecord(listaForras_, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    const int64_t n = i++;
+    if (rec::GetI32(p + bSsz) != jogviszony_.ssz || rec::GetI32(p + bJvssz) != jogviszony_.jvssz ||
+        rec::GetI32(p + bJvmssz) != munka_.JVMssz)
+      return;
+    r.FromBytes(p);
+    AddListLine(BJlista.Items, BJlistaSor(r, honap) + "[" + Szam(n) + "]", Lezart(r) ? 1 : 0);
+  });
+  if (const auto d = Dolgozo(EvFajl("DOLGOZOK.DTA"), jogviszony_.ssz))
     Ekivalasztva.Text = "(" + Szam(d->ssz) + ") " + Nev(*d) + ", " + Levag(munka_.munkakor);
   else
     Ekivalasztva.Text.clear();
@@ -438,8 +450,7 @@ void TBSZform::EgyszKilepoGombClick() {
   const int honap = Honap();
   FrissHelyiMasolat(EvFajl("DOLGNYP.DTA"));
   FrissHelyiMasolat(BERJutvonal(honap));
-  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
-  const DOLGOZOKtype* d = Dolgozo(dolgozok, r.ssz);
+  const auto d = Dolgozo(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), r.ssz);
   if (!d) {
     ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait (sorszám: " + Szam(r.ssz) +
                     ")! Hívja az ügyfélszolgálatot!");
@@ -469,9 +480,8 @@ void TBSZform::BJlistaKeyDown(int& key, ui::Shift) {
 
 void TBSZform::UjszamfGombClick() {
   if (JVlista.ItemIndex < 0) return;
-  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
   ValasztottJogviszony v;
-  if (const DOLGOZOKtype* d = Dolgozo(dolgozok, jogviszony_.ssz)) v.dolgozo = *d;
+  if (const auto d = Dolgozo(EvFajl("DOLGOZOK.DTA"), jogviszony_.ssz)) v.dolgozo = *d;
   v.jogviszony = jogviszony_;
   v.munka = munka_;
   UjSzamfejtesMegnyitas(v, Honap());
@@ -502,8 +512,7 @@ void TBSZform::NyomtatGombClick() {
     ui::ShowMessage("Először jelöljön ki az alsó listában egy számfejtést!");
     return;
   }
-  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
-  if (!Dolgozo(dolgozok, r.ssz)) ui::ShowMessage(kNincsDolgozo);
+  if (!Dolgozo(EvFajl("DOLGOZOK.DTA"), r.ssz)) ui::ShowMessage(kNincsDolgozo);
   NyomtatasKezdes();
   BerszamfejtoLap(RogzitettBerlap(Honap(), r), 1);
   NyomtatasVege();

@@ -88,26 +88,40 @@ TEST_F(EllenorzoRutinokTeszt, FamilySupportIsTheSumOfItsLines) {
 }
 
 // Only the family support of a result changes on the disk: the padding and every other byte of
-// each result, changed or not, stay as they were.
+// each result, changed or not, stay as they were; both when most results of a month change (June:
+// two of three, the month written anew) and when few do (July: one of five, written in place).
 TEST_F(EllenorzoRutinokTeszt, FamilySupportChangesNoOtherByteOfTheResults) {
-  BJtype a = karb::Eredmeny(1, 1, 1, 1), b = karb::Eredmeny(2, 1, 1, 1), c = karb::Eredmeny(3, 1, 1, 1);
-  a.csaltam = 1;
-  c.csaltam = 2;
-  kit::WriteRecords<BJtype>(BERJutvonal(6), {a, b, c});
-  std::vector<uint8_t> elotte = kit::ReadBytes(BERJutvonal(6));
-  for (size_t r = 0; r < 3; ++r) std::fill_n(elotte.begin() + static_cast<long>(r * BJtype::kSize + 20), 4, 0xA5);  // padding after "modszer"
-  kit::WriteBytes(BERJutvonal(6), elotte);
-  kit::WriteRecords<JRtype>(BERDutvonal(6), {karb::Sor(2, 1, 1, 1, "16011", 12000), karb::Sor(3, 1, 1, 1, "16011", 2)});
-  EXPECT_TRUE(CsalTamEll(kIgen));
   size_t hely = 0;
   for (const rec::FieldInfo& f : BJtype::layout().fields())
     if (f.name == "csaltam") hely = static_cast<size_t>(f.offset);
   ASSERT_GT(hely, 0u);
-  std::vector<uint8_t> vart = elotte;
-  auto csaltam = [&](size_t r, double v) { rec::PutReal(vart.data() + r * BJtype::kSize + hely, v); };
-  csaltam(0, 0);
-  csaltam(1, 12000);  // the third keeps its 2
-  EXPECT_EQ(kit::ReadBytes(BERJutvonal(6)), vart);
+  struct Honap {
+    int ho;
+    std::vector<double> elotte, utana;  // the results' family support (codes 1, 2, ...)
+    std::vector<JRtype> sorok;
+  };
+  const std::vector<Honap> honapok = {
+      {6, {1, 0, 2}, {0, 12000, 2}, {karb::Sor(2, 1, 1, 1, "16011", 12000), karb::Sor(3, 1, 1, 1, "16011", 2)}},
+      {7, {0, 5, 2, 0, 0}, {0, 5, 7, 0, 0},
+       {karb::Sor(2, 1, 1, 1, "16011", 5), karb::Sor(3, 1, 1, 1, "16011", 7)}}};
+  std::vector<std::vector<uint8_t>> vart;
+  for (const Honap& h : honapok) {
+    std::vector<BJtype> eredmenyek;
+    for (size_t i = 0; i < h.elotte.size(); ++i) {
+      eredmenyek.push_back(karb::Eredmeny(static_cast<int32_t>(i + 1), 1, 1, 1));
+      eredmenyek.back().csaltam = h.elotte[i];
+    }
+    kit::WriteRecords<BJtype>(BERJutvonal(h.ho), eredmenyek);
+    std::vector<uint8_t> b = kit::ReadBytes(BERJutvonal(h.ho));
+    for (size_t r = 0; r < eredmenyek.size(); ++r)
+      std::fill_n(b.begin() + static_cast<long>(r * BJtype::kSize + 20), 4, 0xA5);  // padding after "modszer"
+    kit::WriteBytes(BERJutvonal(h.ho), b);
+    kit::WriteRecords<JRtype>(BERDutvonal(h.ho), h.sorok);
+    for (size_t r = 0; r < h.utana.size(); ++r) rec::PutReal(b.data() + r * BJtype::kSize + hely, h.utana[r]);
+    vart.push_back(b);
+  }
+  EXPECT_TRUE(CsalTamEll(kIgen));
+  for (size_t i = 0; i < honapok.size(); ++i) EXPECT_EQ(kit::ReadBytes(BERJutvonal(honapok[i].ho)), vart[i]) << honapok[i].ho;
 }
 
 // A closed month is named before it changes; "Nem" leaves the year as it was.
@@ -131,8 +145,10 @@ TEST_F(EllenorzoRutinokTeszt, ClosedMonthsAreNamedAndAskedFirst) {
 }
 
 TEST_F(EllenorzoRutinokTeszt, UnionFeeRounding) {
-  BJtype a = karb::Eredmeny(1, 1, 1, 1, 101250.7), b = karb::Eredmeny(2, 1, 1, 1, 50000.3);
-  kit::WriteRecords<BJtype>(BERJutvonal(6), {a, b});
+  // A second result of the first key finds its fee line rounded already: it keeps its gross.
+  BJtype a = karb::Eredmeny(1, 1, 1, 1, 101250.7), b = karb::Eredmeny(2, 1, 1, 1, 50000.3),
+         ujra = karb::Eredmeny(1, 1, 1, 1, 70000.5);
+  kit::WriteRecords<BJtype>(BERJutvonal(6), {a, b, ujra});
   kit::WriteRecords<JRtype>(BERDutvonal(6), {karb::Sor(1, 1, 1, 1, "93013", 1250.4), karb::Sor(2, 1, 1, 1, "93013", 1250),
                                              karb::Sor(2, 1, 1, 1, "93014", 10.5)});
   Inditas(8, {}, true);  // the window stays open for another run
@@ -140,6 +156,7 @@ TEST_F(EllenorzoRutinokTeszt, UnionFeeRounding) {
   const auto r = kit::ReadRecords<BJtype>(BERJutvonal(6));
   EXPECT_EQ(r[0].brutto, 101250);  // 101250.7 - 1250.4 + 1250 = 101250.3, then rounded
   EXPECT_EQ(r[1].brutto, 50000.3);  // a whole fee: neither changed nor counted
+  EXPECT_EQ(r[2].brutto, 70000.5);
   const auto t = kit::ReadRecords<JRtype>(BERDutvonal(6));
   EXPECT_EQ(t[0].sz_ert, 1250);
   EXPECT_EQ(t[2].sz_ert, 10.5);

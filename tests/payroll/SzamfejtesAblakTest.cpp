@@ -2,6 +2,7 @@
 // them: the month's relationships, a calculation made and recorded, reopened, printed, deleted.
 #include "payroll/SzamfejtesKit.h"
 
+#include "core/dialogs/SearchList.h"
 #include "core/print/NyomtUnit.h"
 #include "payroll/AlapNaptar.h"
 #include "core/print/TNyomt.h"
@@ -410,6 +411,12 @@ TEST_F(SzamfejtesAblak, ClosedCalculationIsMarkedAndCannotBeDeleted) {
   });
   std::vector<BJtype> v = Marciusi();
   v[0].zdatum = "2015.04.05";
+  // Results of another employee and of another job entry come first: the list leaves them out
+  // and names the listed one by its place in the file.
+  BJtype masik = v[0], masikMunka = v[0];
+  masik.ssz = 2;
+  masikMunka.JVMssz = v[0].JVMssz + 1;
+  v.insert(v.begin(), {masik, masikMunka});
   kit::WriteRecords(BERJutvonal(3), v);
   kit::Drive<TBSZform>([](TBSZform& f) {
     h::Select(f.CBHonap, 3);
@@ -418,6 +425,7 @@ TEST_F(SzamfejtesAblak, ClosedCalculationIsMarkedAndCannotBeDeleted) {
     ASSERT_EQ(f.BJlista.Items.Count(), 1);
     EXPECT_NE(f.BJlista.Items.Data(0), 0);
     EXPECT_EQ(f.BJlista.Items[0].substr(0, 16), "  1      105'000");
+    EXPECT_EQ(LineRecordNumber(f.BJlista.Items, 0), 2);
     h::Select(f.BJlista, 0);
     EXPECT_FALSE(f.TorlesGomb.Enabled);
     EXPECT_TRUE(f.MegnyitasGomb.Enabled && f.NyomtatGomb.Enabled);
