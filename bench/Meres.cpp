@@ -89,6 +89,9 @@ void CacheUrites() {
 }  // namespace
 
 namespace {
+// The most the floor writes in one call: a larger file goes in calls of this size.
+constexpr uintmax_t kIrasiDarab = uintmax_t{8} << 20;
+
 // One scratch folder for the floors of every row, named after the benchmark's own process (not
 // a row's child) and emptied when that process ends.
 struct PadloMappa {
@@ -229,7 +232,9 @@ void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<voi
           s.refCpu.push_back(r.cpu);
         },
         kozotte);
-    if (nyomtatMeret && referencia) s.referencia += ", and its print file written in one call";
+    if (nyomtatMeret && referencia)
+      s.referencia += *nyomtatMeret > kIrasiDarab ? ", and its print file written in calls of 8 MiB"
+                                                  : ", and its print file written in one call";
   } catch (const std::exception& e) {
     // The program's messages are Windows-1250; the table is UTF-8.
     s.hiba = "failed: " + platform::Cp1250ToUtf8(e.what());
@@ -383,13 +388,22 @@ void Cat(const std::vector<std::string>& fajlok) {
 
 void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, uintmax_t>>& fajlok) {
   std::filesystem::create_directories(mappa);
-  std::vector<char> puffer;
+  // A whole office's print file is over a gigabyte at 50,000: held whole, the floor's copy of it
+  // was the peak of the printout's row, not the operation's own memory.
+  uintmax_t legnagyobb = 0;
+  for (const auto& f : fajlok) legnagyobb = std::max(legnagyobb, f.second);
+  const std::vector<char> puffer(static_cast<size_t>(std::min<uintmax_t>(legnagyobb, kIrasiDarab)), 'x');
   for (const auto& [ut, meret] : fajlok) {
-    puffer.assign(meret, 'x');
     const std::string cel = mappa + "/" + std::filesystem::path(ut).filename().string();
     const int fd = ::open(cel.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) throw std::runtime_error("cannot write " + cel);
-    const bool ok = ::write(fd, puffer.data(), puffer.size()) == static_cast<ssize_t>(puffer.size());
+    bool ok = true;
+    for (uintmax_t kesz = 0; ok && kesz < meret;) {
+      const size_t db = static_cast<size_t>(std::min<uintmax_t>(meret - kesz, puffer.size()));
+      const ssize_t w = ::write(fd, puffer.data(), db);
+      ok = w > 0;
+      if (ok) kesz += static_cast<uintmax_t>(w);
+    }
     ::close(fd);
     if (!ok) throw std::runtime_error("cannot write " + cel);
   }

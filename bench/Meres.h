@@ -76,7 +76,8 @@ void Futtat(const std::vector<std::string>& argv, const std::string& mappa = {},
 // operation costs beyond reading what it reads.
 void Cat(const std::vector<std::string>& fajlok);
 // Writes as many bytes as each of `fajlok` holds into a file of the same name in `mappa`, one
-// call a file: the floor of writing an operation's output.
+// call a file (a file over 8 MiB in calls of 8 MiB, so that the floor's memory does not grow with
+// the output): the floor of writing an operation's output.
 void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, uintmax_t>>& fajlok);
 // The floor of an operation's work as a reference: the files it reads read whole, and as many
 // bytes as each file it writes holds once the operation has run written into a file of the

@@ -25,6 +25,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/print/TNyomt.h"
 #include "core/runtime/RunState.h"
+#include "core/text/Munkafuzet.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/Xlsx.h"
 #include "masterdata/AdatFajlok.h"
@@ -599,8 +600,10 @@ Sor FajlokLetrehozasa(const std::string& mappa, long long n) {
   return s;
 }
 
+// What the import window does with a workbook: the first sheet, row by row, into the work file
+// "munka.txt" (five columns). Its floor unpacks the sheet and writes as many bytes as the work file.
 Sor XlsxOlvasas(const std::string& mappa, long long n) {
-  Sor s = Uj(".xlsx import: read the first sheet", n, "unzip -p of the sheet");
+  Sor s = Uj(".xlsx import: read the first sheet", n, "unzip -p of the sheet, and the work file written");
   const std::string ut = mappa + "/import.xlsx";
   {
     std::string adat;
@@ -614,16 +617,22 @@ Sor XlsxOlvasas(const std::string& mappa, long long n) {
     }
     kit::WriteZip(ut, kit::XlsxParts(adat));
   }
+  const std::string munka = MunkaTxtUtvonal();
   MeresGyerekben(
       s,
       [&] {
-        platform::XlsxSheet lap;
-        std::string hiba;
-        if (!platform::ReadFirstSheet(ut, lap, hiba)) throw std::runtime_error(hiba);
+        bool ok = false;
+        XLSbeolvasas(ut, ok, 0, 5);
+        if (!ok) throw std::runtime_error("the workbook was not read");
       },
-      [&] { Futtat({"unzip", "-p", ut, "xl/worksheets/sheet1.xml"}); }, {}, 6144);
+      [&, iras = Padlo({}, {munka})] {
+        Futtat({"unzip", "-p", ut, "xl/worksheets/sheet1.xml"});
+        iras();
+      },
+      {}, 6144);
   s.megjegyzes = Meret(ut) + (s.megjegyzes.empty() ? "" : "; " + s.megjegyzes);
   fs::remove(ut);
+  fs::remove(munka);
   return s;
 }
 

@@ -7,7 +7,6 @@
 // alone; --row NAME only the rows whose function's name holds NAME (e.g. --row Kilepo,NYENYI); --limit
 // stops a row that runs in a child process (the sorts, the spreadsheet) after S seconds; --warm
 // leaves the processor's caches as the last run left them instead of emptying them before each run.
-#include <sys/resource.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
@@ -378,16 +377,21 @@ struct Nyers {
   long csucsMiB = -1;
 };
 
-// The pass's peak resident memory in MiB: an upper bound of every row's own peak.
-long CsucsMemoriaMiB() {
-  rusage u{};
-  ::getrusage(RUSAGE_SELF, &u);
-  return (u.ru_maxrss - bench::HidegPufferKiB()) / 1024;
+// The largest of the rows' own peaks (each row's peak resident memory, counted afresh for it in
+// this process or in its child process) and the row it belongs to; -1 when no row has one. The
+// pass's own getrusage would not do: a row in a child process is not in it, and every row resets
+// the process's peak count, so it holds little more than the last rows' peaks.
+std::pair<long, std::string> LegnagyobbCsucs(const std::vector<Sor>& sorok) {
+  std::pair<long, std::string> m{-1, {}};
+  for (const auto& s : sorok)
+    if (s.csucsMiB > m.first) m = {s.csucsMiB, s.muvelet};
+  return m;
 }
 
 void TsvIras(const std::string& ut, const std::vector<Sor>& sorok, const Gep& gep) {
   std::ofstream f(ut, std::ios::trunc);
-  f << "#peak\t" << CsucsMemoriaMiB() << '\n';
+  const auto [csucs, csucsSor] = LegnagyobbCsucs(sorok);
+  f << "#peak\t" << csucs << '\t' << csucsSor << '\n';
   f << "#env\t" << gep.Szoveg() << '\n';
   for (const auto& s : sorok)
     f << s.muvelet << '\t' << s.n << '\t' << bench::Median(s.ido) << '\t' << bench::Median(s.ref) << '\t'
@@ -406,7 +410,9 @@ std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
     }
     if (sor.rfind("#peak\t", 0) == 0) {
       Nyers x;
-      x.n = std::stoll(sor.substr(6));
+      const size_t tab = sor.find('\t', 6);
+      x.n = std::stoll(sor.substr(6, tab == std::string::npos ? std::string::npos : tab - 6));
+      if (tab != std::string::npos) x.megjegyzes = sor.substr(tab + 1);
       v.push_back({"#peak", x});
       continue;
     }
@@ -482,8 +488,8 @@ int Novekedes(const Beallitas& b) {
   std::string csucs, gepek;
   for (size_t i = 0; i < eredmenyek.size(); ++i)
     for (const auto& [m, x] : eredmenyek[i])
-      if (m == "#peak")
-        csucs += (csucs.empty() ? "" : ", ") + Ezres(meretek[i]) + ": " + Ezres(x.n) + " MiB";
+      if (m == "#peak" && x.n >= 0)
+        csucs += (csucs.empty() ? "" : "; ") + Ezres(meretek[i]) + ": " + Ezres(x.n) + " MiB (" + x.megjegyzes + ")";
       else if (m == "#env")
         gepek += "\n- the pass at " + Ezres(meretek[i]) + " employees: " + x.megjegyzes;
   for (const auto& [muvelet, utolso] : eredmenyek[alap]) {
@@ -521,7 +527,10 @@ int Novekedes(const Beallitas& b) {
          "processor time (user + system) with wall time in brackets; the factors compare processor times; " +
              std::string(bench::Ismetlesek().hideg ? "every run starts with the processor's caches emptied."
                                                    : "the caches kept warm between runs.") +
-             std::string(eltelt) + " Peak resident memory of each pass (every row's peak is within it): " + csucs +
+             std::string(eltelt) +
+             " The largest peak resident memory of a row in each pass (each row's own peak, whether it ran in the "
+             "pass's process or in a child process of its own; generating the office is not a row): " +
+             (csucs.empty() ? std::string("none measured") : csucs) +
              ".\n\nMeasured on:" + gepek + "\n\n" +
              Tablazat({"Operation", "N at 500 / 5,000 / 50,000", "at 500", "at 5,000", "at 50,000",
                        "growth 500 -> 5,000", "growth 5,000 -> 50,000", "reference's growth, the same two steps", "ratio to reference at 50,000",

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bench/Meres.h"
+#include "core/print/NyomtUnit.h"
+#include "kit/TestEnv.h"
+
+namespace {
+
+class MeresTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    regi_ = bench::Ismetlesek();
+    bench::Ismetlesek().futasok = 1;
+    bench::Ismetlesek().hideg = false;
+  }
+  void TearDown() override {
+    bench::Ismetlesek() = regi_;
+    kit::TestEnv::TearDown();
+  }
+
+  // The row of a printout of `lapok` pages of some 4 KB each, beside a reference that reads
+  // nothing: its floor is the print file written again.
+  bench::Sor Nyomtatas(int lapok) {
+    const std::string sor(78, 'x');
+    bench::Sor s;
+    s.muvelet = "printout";
+    s.referencia = "reading the files it reads";
+    bench::Meres(
+        s,
+        [&] {
+          NyomtatasKezdes();
+          for (int l = 0; l < lapok; ++l) {
+            for (int i = 0; i < 50; ++i) NyomtatFile.WriteLn(sor);
+            NyomtatFile.Write(NyomtKod7 + LapDobas);
+          }
+          NyomtatasVege();
+        },
+        [] { bench::Cat({}); });
+    return s;
+  }
+
+ private:
+  bench::Ismetles regi_;
+};
+
+// A whole office's printout is larger than the memory: the print file goes to the disk as it is
+// written, and the floor writes as many bytes without holding them, so a printout's row peaks
+// at what the operation keeps, however many pages it prints.
+TEST_F(MeresTest, ARowsPeakDoesNotGrowWithThePagesItPrints) {
+  const bench::Sor kicsi = Nyomtatas(1'000);
+  const bench::Sor nagy = Nyomtatas(25'000);
+  ASSERT_TRUE(kicsi.hiba.empty()) << kicsi.hiba;
+  ASSERT_TRUE(nagy.hiba.empty()) << nagy.hiba;
+  EXPECT_GT(std::filesystem::file_size(NyomtatFajlNev()), 100u * 1000 * 1000);
+  EXPECT_NE(nagy.referencia.find("print file written"), std::string::npos) << nagy.referencia;
+  ASSERT_GT(kicsi.csucsMiB, 0);
+  EXPECT_LT(nagy.csucsMiB, kicsi.csucsMiB + 16) << "a 4 MB printout peaked at " << kicsi.csucsMiB
+                                                << " MiB, a 100 MB one at " << nagy.csucsMiB << " MiB";
+}
+
+// The floor's files are as long as asked, up to the byte, past the size written in one call.
+TEST_F(MeresTest, TheFloorWritesEveryByteOfALargeFile) {
+  const std::string mappa = root + "/padlo";
+  bench::Irasok(mappa, {{"/mashol/nagy.txt", (uintmax_t{9} << 20) + 3}, {"kicsi.txt", 5}, {"ures.txt", 0}});
+  EXPECT_EQ(std::filesystem::file_size(mappa + "/nagy.txt"), (uintmax_t{9} << 20) + 3);
+  EXPECT_EQ(std::filesystem::file_size(mappa + "/kicsi.txt"), 5u);
+  EXPECT_EQ(std::filesystem::file_size(mappa + "/ures.txt"), 0u);
+}
+
+}  // namespace
