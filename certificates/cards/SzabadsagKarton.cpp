@@ -27,7 +27,7 @@ namespace {
 
 void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
 
-std::string Szam(long long n, int szel) { return JobbraIgazit(std::to_string(n), szel); }
+std::string KartonSzam(long long n, int szel) { return JobbraIgazit(std::to_string(n), szel); }
 
 std::string Vizszintes(int n) { return std::string(static_cast<size_t>(n), doboz::kVizszintes); }
 
@@ -69,8 +69,8 @@ void EntitlementTabla(const SzabKartonSzamok& s, const DOLGSZABtype& r) {
   k.Sor(cimek, {"", " zat ", "", "szab", "", "", "", "", "", "", "", "", "", ""});
   k.Vonal(&cimek, &cimek);
   const int kieg = s.P - s.Z + r.kieg;
-  k.Sor(cimek, {AdatEv, Szam(r.nyito, 4) + " ", " " + Szam(s.Z, 2) + " ", " " + Szam(kieg, 2) + " ", "  0 ", "  0 ",
-                "  0 ", "  0 ", " " + Szam(s.P + r.kieg + r.nyito, 3) + "  ", std::string(20, ' '), "  0 ", "  0 ",
+  k.Sor(cimek, {AdatEv, KartonSzam(r.nyito, 4) + " ", " " + KartonSzam(s.Z, 2) + " ", " " + KartonSzam(kieg, 2) + " ", "  0 ", "  0 ",
+                "  0 ", "  0 ", " " + KartonSzam(s.P + r.kieg + r.nyito, 3) + "  ", std::string(20, ' '), "  0 ", "  0 ",
                 "  0 ", std::string(13, ' ')});
   for (int i = 0; i < 6; ++i) k.Sor(cimek, std::vector<std::string>(cimek.size()));
   k.Vonal(&cimek, nullptr);
@@ -111,7 +111,7 @@ void SzabKartonLap(const SzabKartonAdatok& a) {
   if (const std::string okt = Levag(sz.dolgozo.okt_azon); !okt.empty()) Ir("Oktatási azonosító       : " + okt);
   Ir("");
   Ir("Eltartott gyermekek      : " + std::to_string(s.K) + "  Gyermekekre tekintettel kieg.szabadság: " +
-     Szam(s.gyermekKieg, 2));
+     KartonSzam(s.gyermekKieg, 2));
   Ir(NyomtKod6);
   Ir(GyermekSor(r, 0));
   Ir("");
@@ -150,14 +150,14 @@ void SzabKartonNyomt(const SzabKartonAdatok& a) {
     const int u = k.allapot == kFizetesNelkuli ? n : 0;
     fizetett += f;
     nelkul += u;
-    const std::string sor = k.kezd.substr(5, 5) + "-" + k.vege.substr(5, 5) + " " + Szam(f, 3) + " " + Szam(0, 3) + " " + Szam(u, 4);
+    const std::string sor = k.kezd.substr(5, 5) + "-" + k.vege.substr(5, 5) + " " + KartonSzam(f, 3) + " " + KartonSzam(0, 3) + " " + KartonSzam(u, 4);
     Ir(Csoportok(BalraIgazit(sor, kElsoCsoport), ures));
     ++sorok;
   }
   for (; sorok < kMinSorok; ++sorok) Ir(Csoportok(std::string(kElsoCsoport, ' '), ures));
   Ir(Vizszintes(104));
-  std::string osszesen = "Összesen:   " + Szam(fizetett, 3) + " " + Szam(0, 3) + " " + Szam(nelkul, 4);
-  for (int i = 1; i < kCsoportokSzama; ++i) osszesen += std::string(14, ' ') + Szam(0, 3) + " " + Szam(0, 3) + " " + Szam(0, 4);
+  std::string osszesen = "Összesen:   " + KartonSzam(fizetett, 3) + " " + KartonSzam(0, 3) + " " + KartonSzam(nelkul, 4);
+  for (int i = 1; i < kCsoportokSzama; ++i) osszesen += std::string(14, ' ') + KartonSzam(0, 3) + " " + KartonSzam(0, 3) + " " + KartonSzam(0, 4);
   Ir(osszesen);
   UrlapLapVege();
 }

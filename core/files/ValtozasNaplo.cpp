@@ -141,7 +141,7 @@ struct Naplo {
   std::map<std::string, TobbFajlosValtozas::Fajl> fajlok;
 };
 
-std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b) {
+std::optional<Naplo> NaploDekodolas(const std::vector<uint8_t>& b) {
   const size_t fej = sizeof kFej - 1;
   if (b.size() < fej + 12 || std::memcmp(b.data() + b.size() - 4, kVeg, 4) != 0) return std::nullopt;
   const bool cserevel = std::memcmp(b.data(), kFejCserevel, fej) == 0;
@@ -451,7 +451,7 @@ BeolvasottNaplo NaploOlvasasa(const std::string& naplo, bool egesz = true) {
   }
   os::Close(fd);
   if (err) Hiba(err, naplo, os::Op::Read);
-  if (!b.empty()) ki.naplo = Dekodolas(b);
+  if (!b.empty()) ki.naplo = NaploDekodolas(b);
   return ki;
 }
 

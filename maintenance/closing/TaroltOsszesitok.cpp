@@ -17,25 +17,25 @@
 
 namespace {
 
-std::string Szam(int64_t n, int szel) { return JobbraIgazit(std::to_string(n), szel); }
-std::string Osszeg(double x) { return SzamFormaz(14, 0, x); }
+std::string TaroltSzam(int64_t n, int szel) { return JobbraIgazit(std::to_string(n), szel); }
+std::string TaroltOsszeg(double x) { return SzamFormaz(14, 0, x); }
 
-std::string Kulcsok(const BJtype& r) { return Szam(r.ssz, 4) + " " + Szam(r.jvssz, 2) + " " + Szam(r.JVMssz, 3) + " "; }
+std::string Kulcsok(const BJtype& r) { return TaroltSzam(r.ssz, 4) + " " + TaroltSzam(r.jvssz, 2) + " " + TaroltSzam(r.JVMssz, 3) + " "; }
 
 std::string Vege(const BJtype& r, int64_t n) {
-  return BalraIgazitVag(r.rogzido.substr(0, std::min<size_t>(10, r.rogzido.size())), 10) + " " + Szam(r.rogzito, 4) +
+  return BalraIgazitVag(r.rogzido.substr(0, std::min<size_t>(10, r.rogzido.size())), 10) + " " + TaroltSzam(r.rogzito, 4) +
          " " + BalraIgazit(r.zdatum, 10) + "    [" + std::to_string(n) + "]";
 }
 
 std::string NormalSor(const BJtype& r, const std::string& nev, int64_t n) {
-  return Kulcsok(r) + BalraIgazitVag(nev, 30) + " " + Szam(r.hanyadik, 2) + " " + Osszeg(r.brutto) + " " +
-         Osszeg(r.ledolgoz) + " " + Osszeg(LevontSzja(r)) + " " + Vege(r, n);
+  return Kulcsok(r) + BalraIgazitVag(nev, 30) + " " + TaroltSzam(r.hanyadik, 2) + " " + TaroltOsszeg(r.brutto) + " " +
+         TaroltOsszeg(r.ledolgoz) + " " + TaroltOsszeg(LevontSzja(r)) + " " + Vege(r, n);
 }
 
 std::string EgyszerusitettSor(const BJtype& r, const std::string& nev, int64_t n) {
   const std::string idoszak = r.efkezd + " - " + r.efvege;
-  return Kulcsok(r) + BalraIgazitVag(nev, 26) + " EFO " + Szam(r.hanyadik, 2) + " " + Osszeg(r.kifizj) + " " +
-         BalraIgazit(idoszak.substr(0, 7), 14) + " " + Osszeg(r.kozteher) + " " + Vege(r, n);
+  return Kulcsok(r) + BalraIgazitVag(nev, 26) + " EFO " + TaroltSzam(r.hanyadik, 2) + " " + TaroltOsszeg(r.kifizj) + " " +
+         BalraIgazit(idoszak.substr(0, 7), 14) + " " + TaroltOsszeg(r.kozteher) + " " + Vege(r, n);
 }
 
 bool Fajtaju(const BJtype& r, BJfajta f) {

@@ -26,7 +26,7 @@ const char* const kJogcimCsereFejsor = "SSz. JV Dolgozó neve         Adóazonos
 
 namespace {
 
-std::string Kod8(const std::string& kod) {
+std::string CsereKod8(const std::string& kod) {
   std::string k = kod.substr(0, 8);
   k.resize(8, ' ');
   return k;
@@ -96,7 +96,7 @@ int Cserel(std::string& bajtok, const JogcimCsereOpciok& o, bool bertabla) {
   int db = 0;
   for (size_t p = 0; p + JRtype::kSize <= bajtok.size(); p += JRtype::kSize) {
     uint8_t* rekord = reinterpret_cast<uint8_t*>(bajtok.data() + p);
-    if (Kod8(rec::GetText(rekord + kod.offset, kod.capacity)) != o.regi ||
+    if (CsereKod8(rec::GetText(rekord + kod.offset, kod.capacity)) != o.regi ||
         !o.jelolt.contains({rec::GetI32(rekord + ssz), rec::GetI32(rekord + jvssz)}))
       continue;
     JRtype r;
@@ -168,16 +168,16 @@ JogviszonyKulcs JogcimCsereSorKulcs(const std::string& sor) {
 }
 
 bool JogcimCelKodLetezik(const std::string& kod) {
-  const std::string k = Kod8(kod);
+  const std::string k = CsereKod8(kod);
   for (const JRtype& r : JogcimRekordok(JogcimFajl(1)))
-    if (r.nev.find('\\') == std::string::npos && Kod8(r.kod) == k) return true;
+    if (r.nev.find('\\') == std::string::npos && CsereKod8(r.kod) == k) return true;
   return false;
 }
 
 std::optional<JRtype> KozpontiJogcim(const std::string& kod) {
-  const std::string k = Kod8(kod);
+  const std::string k = CsereKod8(kod);
   for (const JRtype& r : JogcimRekordok(JogcimFajl(0)))
-    if (Kod8(r.kod) == k) return r;
+    if (CsereKod8(r.kod) == k) return r;
   return std::nullopt;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-int Arany(size_t kesz, size_t osszes) { return osszes == 0 ? 100 : static_cast<int>((kesz * 100 + osszes / 2) / osszes); }
+int RutinArany(size_t kesz, size_t osszes) { return osszes == 0 ? 100 : static_cast<int>((kesz * 100 + osszes / 2) / osszes); }
 
 // Every record of one file changed by `modosit`, written back in place as one change.
 template <class R>
@@ -28,22 +28,22 @@ void MindenRekordModositasa(const std::string& utvonal, const std::string& jel, 
     r.FromBytes(regi[i].data());
     modosit(r);
     uj[i] = Nyers(r);
-    if (csik) csik(Arany(i + 1, regi.size()));
+    if (csik) csik(RutinArany(i + 1, regi.size()));
   }
   TobbFajlosValtozas v(CegUtvonal(), jel);
   v.Csere(utvonal, R::kSize, regi, uj);
   if (!v.Ures()) v.Vegrehajtas();
 }
 
-using Kulcs = std::tuple<int32_t, int32_t, int32_t, int32_t>;
+using RutinKulcs = std::tuple<int32_t, int32_t, int32_t, int32_t>;
 template <class R>
-Kulcs KulcsOf(const R& r) {
+RutinKulcs KulcsOf(const R& r) {
   return {r.ssz, r.jvssz, r.JVMssz, r.hanyadik};
 }
 
 // The same from a result's or a line's own bytes.
 template <class R>
-Kulcs NyersKulcs(const uint8_t* p) {
+RutinKulcs NyersKulcs(const uint8_t* p) {
   static const int o[4] = {rec::Field<R>("ssz").offset, rec::Field<R>("jvssz").offset, rec::Field<R>("JVMssz").offset,
                            rec::Field<R>("hanyadik").offset};
   return {rec::GetI32(p + o[0]), rec::GetI32(p + o[1]), rec::GetI32(p + o[2]), rec::GetI32(p + o[3])};
@@ -99,7 +99,7 @@ bool CsalTamEll(const Kerdes& lezartKerdes, const Csik& csik) {
   KarbantartoZar zar;
   EvesValtozas e("családtámogatás");
   for (int ho = 1; ho <= 12; ++ho) {
-    std::map<Kulcs, double> tamogatas;
+    std::map<RutinKulcs, double> tamogatas;
     // A month's lines are decoded one at a time: only the few family support lines are kept.
     ForEachRecord(BERDutvonal(ho), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
       JRtype t;
@@ -114,7 +114,7 @@ bool CsalTamEll(const Kerdes& lezartKerdes, const Csik& csik) {
       BJtype r;
       r.FromBytes(p);
       const size_t hol = i++;
-      if (csik) csik(Arany(hol + 1, db));
+      if (csik) csik(RutinArany(hol + 1, db));
       lezart = lezart || Lezart(r);
       const auto t = tamogatas.find(KulcsOf(r));
       const double csaltam = t == tamogatas.end() ? 0 : t->second;
@@ -138,7 +138,7 @@ int64_t ErdekkepviseletKerekites(const Kerdes& lezartKerdes, const Csik& csik) {
     // Only the union fee lines are decoded and kept, with their places: a month's other lines and
     // the results without a fee are looked at where they lie in the read block.
     std::vector<std::pair<int64_t, JRtype>> sorok;
-    std::map<Kulcs, std::vector<size_t>> dijak;  // the union fee lines of each result, in file order
+    std::map<RutinKulcs, std::vector<size_t>> dijak;  // the union fee lines of each result, in file order
     int64_t hol = 0;
     ForEachRecord(BERDutvonal(ho), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
       const int64_t i = hol++;
@@ -151,7 +151,7 @@ int64_t ErdekkepviseletKerekites(const Kerdes& lezartKerdes, const Csik& csik) {
     size_t n = 0, i = 0;
     ForEachRecord(BERJutvonal(ho), BJtype::kSize, [&](int64_t x) { n = static_cast<size_t>(x); }, [&](const uint8_t* p) {
       const size_t hely = i++;
-      if (csik) csik(Arany(static_cast<size_t>(ho - 1) * n + hely + 1, 12 * n));
+      if (csik) csik(RutinArany(static_cast<size_t>(ho - 1) * n + hely + 1, 12 * n));
       lezart = lezart || !DatumUres(rec::GetText(p + zdatum.offset, zdatum.capacity));
       const auto d = dijak.find(NyersKulcs<BJtype>(p));
       if (d == dijak.end()) return;

@@ -127,7 +127,7 @@ HTFILEtype HetiSor(const HTFILEtype& havi, const HBtype& h) {
   return s;
 }
 
-std::string RendezoKulcs(const HTFILEtype& s) {
+std::string HetiListaRendezoKulcs(const HTFILEtype& s) {
   return NullaFeltolt(std::to_string(s.ssz), 5) + NullaFeltolt(std::to_string(s.jvssz), 2) + (s.havi ? "1" : "2") +
          s.datum;
 }
@@ -238,7 +238,7 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
   {
     std::vector<std::string> kulcsok;
     kulcsok.reserve(sorok.size());
-    for (const HTFILEtype& s : sorok) kulcsok.push_back(RendezoKulcs(s));
+    for (const HTFILEtype& s : sorok) kulcsok.push_back(HetiListaRendezoKulcs(s));
     std::vector<uint32_t> rend(sorok.size());
     for (size_t i = 0; i < rend.size(); ++i) rend[i] = static_cast<uint32_t>(i);
     std::stable_sort(rend.begin(), rend.end(), [&](uint32_t a, uint32_t b) { return kulcsok[a] < kulcsok[b]; });
@@ -268,8 +268,8 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
 
 namespace {
 
-std::string Szam(int szel, double v) { return SzamFormaz(szel, 0, v); }
-std::string Egesz(int szel, double v) { return JobbraIgazit(std::to_string(static_cast<long long>(Kerekit(0, v))), szel); }
+std::string HetiSzam(int szel, double v) { return SzamFormaz(szel, 0, v); }
+std::string HetiEgesz(int szel, double v) { return JobbraIgazit(std::to_string(static_cast<long long>(Kerekit(0, v))), szel); }
 
 // The left-column entries of a block: a label and its amount, or an empty place.
 struct Tetel {
@@ -294,8 +294,8 @@ std::array<Tetel, 7> BalOszlop(const HTFILEtype& s) {
 // Label padded to 20 and the value in 7 (the gross in bold); blanks for an empty place.
 std::string TetelSzoveg(const Tetel& t, int szel = 7) {
   if (t.ures) return std::string(20, ' ') + " " + std::string(static_cast<size_t>(szel), ' ');
-  if (t.cimke == kBrutto) return NyomtKod1 + BalraIgazitVag(t.cimke, 20) + " " + Szam(szel, t.ertek) + NyomtKod2;
-  return BalraIgazitVag(t.cimke, 20) + " " + Szam(szel, t.ertek);
+  if (t.cimke == kBrutto) return NyomtKod1 + BalraIgazitVag(t.cimke, 20) + " " + HetiSzam(szel, t.ertek) + NyomtKod2;
+  return BalraIgazitVag(t.cimke, 20) + " " + HetiSzam(szel, t.ertek);
 }
 
 // The seven lines of days, hours, left-column entries and tax and contributions; `nap` and `ora`
@@ -313,33 +313,33 @@ void Blokk(const HTFILEtype& s, const std::array<Tetel, 7>& bal, const std::arra
       {"Táppénz nap:     ", {s.tappenz, s.tappenzOra}},   {"Naptári nap:     ", {s.naptari, 0}},
       {"Pihenő nap:      ", {s.piheno, 0}}};
   for (size_t i = 0; i < 7; ++i) {
-    std::string sor = napok[i].first + Egesz(w.nap, napok[i].second.first);
-    sor += i < 5 ? " " + Egesz(w.ora, napok[i].second.second) : std::string(static_cast<size_t>(w.ures), ' ');
+    std::string sor = napok[i].first + HetiEgesz(w.nap, napok[i].second.first);
+    sor += i < 5 ? " " + HetiEgesz(w.ora, napok[i].second.second) : std::string(static_cast<size_t>(w.ures), ' ');
     // One blank before the entries, so that they stand in one column under every day line.
     ki(sor + (i < 5 ? " " : "") + TetelSzoveg(bal[i], w.bal) + jobb[i]);
   }
 }
 
 std::array<std::string, 7> JobbOszlop(const HTFILEtype& s) {
-  const std::string tavol = s.tavoldij != 0 ? " Távolléti díj:" + Szam(8, s.tavoldij) : "";
-  return {" Adóelőleg:       " + Szam(7, s.szja) + " Rendsz. jöv.: " + Szam(8, s.rendszeres),
-          " Eg.bizt pénzbeli:" + Szam(7, s.egbPenz) + tavol,
-          " Eg.bizt termbeni:" + Szam(7, s.egbTerm),
-          " Munkaerőp. jár.: " + Szam(7, s.mepj),
-          " Nyugdíj járulék: " + Szam(7, s.nyugdij),
+  const std::string tavol = s.tavoldij != 0 ? " Távolléti díj:" + HetiSzam(8, s.tavoldij) : "";
+  return {" Adóelőleg:       " + HetiSzam(7, s.szja) + " Rendsz. jöv.: " + HetiSzam(8, s.rendszeres),
+          " Eg.bizt pénzbeli:" + HetiSzam(7, s.egbPenz) + tavol,
+          " Eg.bizt termbeni:" + HetiSzam(7, s.egbTerm),
+          " Munkaerőp. jár.: " + HetiSzam(7, s.mepj),
+          " Nyugdíj járulék: " + HetiSzam(7, s.nyugdij),
           " ------------------------",
-          NyomtKod1 + " Összes jár+SZJA: " + Szam(7, s.adoJarulek) + " Nettó jöv.:   " + Szam(7, s.brutto - s.adoJarulek) +
+          NyomtKod1 + " Összes jár+SZJA: " + HetiSzam(7, s.adoJarulek) + " Nettó jöv.:   " + HetiSzam(7, s.brutto - s.adoJarulek) +
               NyomtKod2};
 }
 
 std::array<std::string, 7> OsszesitoJobbOszlop(const HTFILEtype& s) {
-  return {" Adóelőleg:   " + Szam(8, s.szja) + " Rendsz. jöv.: " + Szam(8, s.rendszeres),
-          " Egb.pénzbeli:" + Szam(8, s.egbPenz),
-          " Egb.termbeni:" + Szam(8, s.egbTerm),
-          " MEPJ:        " + Szam(8, s.mepj),
-          " Nyugdíj jár.:" + Szam(8, s.nyugdij),
+  return {" Adóelőleg:   " + HetiSzam(8, s.szja) + " Rendsz. jöv.: " + HetiSzam(8, s.rendszeres),
+          " Egb.pénzbeli:" + HetiSzam(8, s.egbPenz),
+          " Egb.termbeni:" + HetiSzam(8, s.egbTerm),
+          " MEPJ:        " + HetiSzam(8, s.mepj),
+          " Nyugdíj jár.:" + HetiSzam(8, s.nyugdij),
           " ---------------------",
-          NyomtKod1 + " Össz.jár+SZJA:" + Szam(8, s.adoJarulek) + " Nettó jöv.:  " + Szam(8, s.brutto - s.adoJarulek) +
+          NyomtKod1 + " Össz.jár+SZJA:" + HetiSzam(8, s.adoJarulek) + " Nettó jöv.:  " + HetiSzam(8, s.brutto - s.adoJarulek) +
               NyomtKod2};
 }
 
@@ -417,9 +417,9 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
             NyomtKod2);
         elso = false;
       }
-      sor("  " + h.datum + " " + Szam(14, h.brutto) + " " + Szam(7, h.szja) + " " + Szam(7, h.egbPenz) + " " +
-          Szam(7, h.nyugdij) + " " + Szam(7, h.mepj) + " " + Szam(7, h.brutto - h.adoJarulek) + " " +
-          Szam(13, h.levonas) + " " + Szam(7, h.netto) + " " + Szam(9, h.keszpenz));
+      sor("  " + h.datum + " " + HetiSzam(14, h.brutto) + " " + HetiSzam(7, h.szja) + " " + HetiSzam(7, h.egbPenz) + " " +
+          HetiSzam(7, h.nyugdij) + " " + HetiSzam(7, h.mepj) + " " + HetiSzam(7, h.brutto - h.adoJarulek) + " " +
+          HetiSzam(13, h.levonas) + " " + HetiSzam(7, h.netto) + " " + HetiSzam(9, h.keszpenz));
       ellenorzes(s.nev);
       w1 += h.keszpenz;
       w2 += h.netto;
@@ -427,9 +427,9 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
     // The month end pays what the pay lists pay; a garnishment is no pay of the employee's.
     const double hovegi = s.keszpenz;
     sor("");
-    sor("  Hóközi kifizetés: " + Szam(6, w1) + "  Hóközi utalás: " + Szam(6, w2) + "  Hóvégi kifizetés: " +
-        Szam(6, hovegi) + "  Hóvégi utalás: " + Szam(6, s.netto));
-    if (s.levonas != 0) sor("  Letiltás:         " + Szam(6, s.levonas));
+    sor("  Hóközi kifizetés: " + HetiSzam(6, w1) + "  Hóközi utalás: " + HetiSzam(6, w2) + "  Hóvégi kifizetés: " +
+        HetiSzam(6, hovegi) + "  Hóvégi utalás: " + HetiSzam(6, s.netto));
+    if (s.levonas != 0) sor("  Letiltás:         " + HetiSzam(6, s.levonas));
     sor(std::string(100, '='));
     lap.BreakIfFull();
 
@@ -459,9 +459,9 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
   szabadSor(NyomtKod1 + "Összesítő adatok" + NyomtKod2);
   szabadSor(KarakterIsmetles(27, 100));
   Blokk(osszes, osszesBal, OsszesitoJobbOszlop(osszes), {4, 5, 7, 9}, szabadSor);
-  szabadSor("Hóközi kifizetés: " + Szam(7, w1Ossz) + "  Hóközi utalás: " + Szam(7, w2Ossz) + "   Hóvégi kifizetés: " +
-            Szam(7, hovegiOssz) + "  Hóvégi utalás: " + Szam(7, nettoOssz));
-  if (letiltasOssz != 0) szabadSor("Letiltás:         " + Szam(7, letiltasOssz));
+  szabadSor("Hóközi kifizetés: " + HetiSzam(7, w1Ossz) + "  Hóközi utalás: " + HetiSzam(7, w2Ossz) + "   Hóvégi kifizetés: " +
+            HetiSzam(7, hovegiOssz) + "  Hóvégi utalás: " + HetiSzam(7, nettoOssz));
+  if (letiltasOssz != 0) szabadSor("Letiltás:         " + HetiSzam(7, letiltasOssz));
   lap.Finish();
   NyomtatasVege();
   if (csik) csik(0);

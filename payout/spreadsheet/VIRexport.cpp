@@ -16,12 +16,12 @@
 
 namespace {
 
-struct Oszlop {
+struct VirOszlop {
   const char* fejlec;
   double szelesseg;
 };
 
-void Fejlec(platform::XlsxIro& x, const std::vector<Oszlop>& oszlopok) {
+void Fejlec(platform::XlsxIro& x, const std::vector<VirOszlop>& oszlopok) {
   for (size_t i = 0; i < oszlopok.size(); ++i) {
     const int o = static_cast<int>(i) + 1;
     x.Szoveg(1, o, oszlopok[i].fejlec);
@@ -30,7 +30,7 @@ void Fejlec(platform::XlsxIro& x, const std::vector<Oszlop>& oszlopok) {
   x.Felkover(1, 1, 1, static_cast<int>(oszlopok.size()));
 }
 
-void Csik(const std::function<void(int)>& csik, size_t hanyadik, size_t osszes) {
+void VirCsik(const std::function<void(int)>& csik, size_t hanyadik, size_t osszes) {
   if (csik) csik(static_cast<int>(std::lround(100.0 * static_cast<double>(hanyadik) / static_cast<double>(osszes))));
 }
 
@@ -76,7 +76,7 @@ bool TorzsadatExport(const std::string& fajl, const std::function<void(int)>& cs
 
   int r = 2;
   for (size_t i = 0; i < dolgozok.size(); ++i) {
-    Csik(csik, i + 1, dolgozok.size());
+    VirCsik(csik, i + 1, dolgozok.size());
     const DOLGOZOKtype& d = dolgozok[i];
     x.Szam(r, 1, d.ssz);
     const std::string* szovegek[] = {&d.titulus1, &d.vez_nev1, &d.ker_nev1, &d.all_irsz, &d.all_varos, nullptr,
@@ -114,7 +114,7 @@ bool HaviBerExport(int honap, const std::string& fajl, const std::function<void(
   const auto eredmenyek = HelyiMasolatOlvasas<BJtype>(nev);
   int sor = 2;
   for (size_t i = 0; i < eredmenyek.size(); ++i) {
-    Csik(csik, i + 1, eredmenyek.size());
+    VirCsik(csik, i + 1, eredmenyek.size());
     const BJtype& e = eredmenyek[i];
     if (!HaviBerSzuro(e)) continue;
     x.Szam(sor, 1, e.ssz);

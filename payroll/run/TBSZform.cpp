@@ -58,7 +58,7 @@ const char* const kJVsugo =
 const char* const kBJsugo = "ENTER megnyitja a kiválasztott számfejtést, ESC visszalép a felső jogviszony listára";
 const char* const kNincsDolgozo = "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!";
 
-std::string Szam(int64_t v) { return std::to_string(v); }
+std::string BszSzam(int64_t v) { return std::to_string(v); }
 std::string J(int64_t v, int szel) { return JobbraIgazit(std::to_string(v), szel); }
 std::string Ho7(const std::string& d) { return d.substr(0, std::min<size_t>(7, d.size())); }
 bool VanDatum(const std::string& d) { return !Levag(d).empty() && !DatumUres(d); }
@@ -115,7 +115,7 @@ std::string BJlistaSor(const BJtype& r, int honap) {
                                   : std::string();
     const int napok = static_cast<int>(SzamErtek(r.efvege) - SzamErtek(r.efkezd)) + 1;
     return J(r.hanyadik, 3) + " " + SzamFormaz(12, 0, r.kifizj) + " " +
-           BalraIgazit(fajta + " (" + Szam(napok) + " nap)", 51) + " " + SzamFormaz(12, 0, r.egyeble) + " " +
+           BalraIgazit(fajta + " (" + BszSzam(napok) + " nap)", 51) + " " + SzamFormaz(12, 0, r.egyeble) + " " +
            SzamFormaz(12, 0, r.kifizj - r.egyeble) + " " + SzamFormaz(12, 0, r.kozteher) + " " + ho + "." + r.efkezd +
            "-" + ho + "." + r.efvege + "       ";
   }
@@ -317,8 +317,8 @@ void TBSZform::JogviszonyLista(bool belepesSzerint) {
     const auto di = std::lower_bound(nevek.begin(), nevek.end(), jv.ssz,
                                      [](const auto& e, int32_t k) { return e.first < k; });
     if (di == nevek.end() || di->first != jv.ssz) {
-      ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait(Kód: " + Szam(jv.ssz) + " jogv: " +
-                      Szam(jv.jvssz) + ")! Hívja az ügyfélszolgálatot!");
+      ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait(Kód: " + BszSzam(jv.ssz) + " jogv: " +
+                      BszSzam(jv.jvssz) + ")! Hívja az ügyfélszolgálatot!");
       return;
     }
     const bool kesz = szamfejtett.count({jv.ssz, jv.jvssz}) != 0;
@@ -333,12 +333,12 @@ void TBSZform::JogviszonyLista(bool belepesSzerint) {
       if (Ho7(m.JVMkezd) > M) continue;
       if (VanDatum(mvege) && Ho7(mvege) < M) continue;
       const int n = AddListLine(JVlista.Items, JVlistaSor(di->first, di->second, jv, m, mvege) + " {" +
-                                                   Szam(static_cast<int64_t>(j)) + "}" + " [" +
-                                                   Szam(static_cast<int64_t>(sorszam)) + "]");
+                                                   BszSzam(static_cast<int64_t>(j)) + "}" + " [" +
+                                                   BszSzam(static_cast<int64_t>(sorszam)) + "]");
       JVlista.SetChecked(n, belepesSzerint && kesz);
     }
   });
-  JVlabel.Caption = "0/" + Szam(JVlista.Items.Count()) + " tétel";
+  JVlabel.Caption = "0/" + BszSzam(JVlista.Items.Count()) + " tétel";
   for (ui::Button* b : {&MindetGomb, &EgysemGomb, &ForditGomb, &SzamfEllGomb}) b->Enabled = true;
 }
 
@@ -357,7 +357,7 @@ void TBSZform::JVlistaClick() {
   const int i = JVlista.ItemIndex;
   if (i < 0 || i >= JVlista.Items.Count()) return;
   jvpozi = i;
-  JVlabel.Caption = Szam(i + 1) + "/" + Szam(JVlista.Items.Count()) + " tétel";
+  JVlabel.Caption = BszSzam(i + 1) + "/" + BszSzam(JVlista.Items.Count()) + " tétel";
   const auto jv = Rekord<JVtype>(EvFajl("JOGVISZ.DTA"), LineRecordNumber(JVlista.Items, i));
   const auto m = Rekord<JVMtype>(EvFajl("JOGVMUNK.DTA"), LineJobEntryNumber(JVlista.Items, i));
   if (!jv || !m) {
@@ -401,11 +401,11 @@ void TBSZform::BJlistaBetoltes() {
   for (size_t i = 0; i < honapi.size(); ++i) {
     const BJtype& r = honapi[i];
     if (r.ssz != jogviszony_.ssz || r.jvssz != jogviszony_.jvssz || r.JVMssz != munka_.JVMssz) continue;
-    AddListLine(BJlista.Items, BJlistaSor(r, honap) + "[" + Szam(static_cast<int64_t>(i)) + "]", Lezart(r) ? 1 : 0);
+    AddListLine(BJlista.Items, BJlistaSor(r, honap) + "[" + BszSzam(static_cast<int64_t>(i)) + "]", Lezart(r) ? 1 : 0);
   }
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
   if (const DOLGOZOKtype* d = Dolgozo(dolgozok, jogviszony_.ssz))
-    Ekivalasztva.Text = "(" + Szam(d->ssz) + ") " + Nev(*d) + ", " + Levag(munka_.munkakor);
+    Ekivalasztva.Text = "(" + BszSzam(d->ssz) + ") " + Nev(*d) + ", " + Levag(munka_.munkakor);
   else
     Ekivalasztva.Text.clear();
 }
@@ -441,14 +441,14 @@ void TBSZform::EgyszKilepoGombClick() {
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
   const DOLGOZOKtype* d = Dolgozo(dolgozok, r.ssz);
   if (!d) {
-    ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait (sorszám: " + Szam(r.ssz) +
+    ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait (sorszám: " + BszSzam(r.ssz) +
                     ")! Hívja az ügyfélszolgálatot!");
     return;
   }
   BERJrek = r;
   DOLGOZOKrek = *d;
   // The papers take the engagement for the relationship's whole period.
-  const std::string ho = AdatEv + "." + (honap < 10 ? "0" : "") + Szam(honap) + ".";
+  const std::string ho = AdatEv + "." + (honap < 10 ? "0" : "") + BszSzam(honap) + ".";
   JOGVISZrek = jogviszony_;
   JOGVISZrek.belep = ho + r.efkezd;
   JOGVISZrek.kilep = ho + r.efvege;

@@ -44,7 +44,7 @@ namespace {
 
 std::string MunkaidoFajl(int honap, const std::string& evMappa) { return evMappa + "/HMID" + HoSzoveg(honap) + ".DTA"; }
 
-HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool munkaidovel = true,
+HaviAdatok HonapOlvasas(int honap, const std::string& evMappa, bool tetelekkel, bool munkaidovel = true,
                    const std::function<bool(const std::string&)>& tetelKell = {}, bool naptarFajlban = false) {
   HaviAdatok h;
   h.honap = honap;
@@ -70,21 +70,21 @@ HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool 
 
 }  // namespace
 
-HaviAdatok HaviOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel); }
+HaviAdatok HaviOlvasas(int honap, bool tetelekkel) { return HonapOlvasas(honap, EvUtvonal(), tetelekkel); }
 
 HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::string& kod)>& tetelKell,
                              bool munkaidovel) {
-  return Olvasas(honap, EvUtvonal(), true, munkaidovel, tetelKell);
+  return HonapOlvasas(honap, EvUtvonal(), true, munkaidovel, tetelKell);
 }
 
 HaviAdatok HaviOlvasasSzurveNaptarFajlban(int honap, const std::function<bool(const std::string& kod)>& tetelKell) {
-  return Olvasas(honap, EvUtvonal(), true, false, tetelKell, true);
+  return HonapOlvasas(honap, EvUtvonal(), true, false, tetelKell, true);
 }
 
-HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel, false); }
+HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel) { return HonapOlvasas(honap, EvUtvonal(), tetelekkel, false); }
 
 HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa, bool naptarFajlban) {
-  return Olvasas(honap, evMappa, false, !naptarFajlban, {}, naptarFajlban);
+  return HonapOlvasas(honap, evMappa, false, !naptarFajlban, {}, naptarFajlban);
 }
 
 namespace {

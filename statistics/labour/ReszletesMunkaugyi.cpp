@@ -122,7 +122,7 @@ const char* const kFejlecek[] = {"",
                                  "Állományba nem tartozó",
                                  "Egyéb foglalkoztatott"};
 
-struct Osszeg {
+struct MunkaugyiOsszeg {
   double kereset = 0, egyeb = 0, jutalom = 0, ora = 0, tulora = 0;
   void Hozza(const ReszletesSor& s) {
     kereset += s.kereset;
@@ -131,7 +131,7 @@ struct Osszeg {
     ora += s.ora;
     tulora += s.tulora;
   }
-  void Hozza(const Osszeg& s) {
+  void Hozza(const MunkaugyiOsszeg& s) {
     kereset += s.kereset;
     egyeb += s.egyeb;
     jutalom += s.jutalom;
@@ -153,7 +153,7 @@ class Lista {
   explicit Lista(const ReszletesOpciok& o) : o_(o) {}
 
   void Csoport(int mit, const std::vector<ReszletesSor>& sorok, bool utolso) {
-    Osszeg csoport;
+    MunkaugyiOsszeg csoport;
     Fejlec(mit);
     for (size_t i = 0; i < sorok.size(); ++i) {
       if (sor_ == 0) Fejlec(mit);
@@ -201,7 +201,7 @@ class Lista {
     NyomtatFile.Write(NyomtKod2);
     sor_ += 4;
   }
-  void Lab(const std::string& cimke, const Osszeg& s, bool szamol = true) {
+  void Lab(const std::string& cimke, const MunkaugyiOsszeg& s, bool szamol = true) {
     if (szamol) NyomtatFile.WriteLn(kVonal);
     std::string c = cimke;
     c.resize(65, ' ');
@@ -218,7 +218,7 @@ class Lista {
 
   const ReszletesOpciok& o_;
   int lap_ = 1, sor_ = 0;
-  Osszeg mindosszesen_;
+  MunkaugyiOsszeg mindosszesen_;
 };
 
 }  // namespace

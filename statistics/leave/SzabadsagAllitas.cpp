@@ -40,7 +40,7 @@ bool Minosul(const JVtype& j) { return j.aktiv && j.jelleg != 47 && j.jelleg != 
 
 std::string Jobbra(int32_t n, int szel) { return JobbraIgazit(std::to_string(n), szel); }
 
-std::string Vonal() { return "    " + std::string(79, doboz::kVizszintes); }
+std::string AllitasVonal() { return "    " + std::string(79, doboz::kVizszintes); }
 
 void Fejlec(int oldal) {
   FejlecIras();
@@ -48,10 +48,10 @@ void Fejlec(int oldal) {
   NyomtatFile.WriteLn("    Dátum: " + MunkaDatum + std::string(50, ' ') + " Oldal: " + Jobbra(oldal, 2));
   NyomtatFile.WriteLn("    SSz. JV. Dolgozó neve                   Nyitó  Alap + kor  Kieg.   Gyermek");
   NyomtatFile.WriteLn("                                             áth.  előző idei  szab.  előző idei");
-  NyomtatFile.WriteLn(Vonal());
+  NyomtatFile.WriteLn(AllitasVonal());
 }
 
-std::string SorSzoveg(const SzabadsagAllitasSor& s) {
+std::string AllitasSorSzoveg(const SzabadsagAllitasSor& s) {
   std::string nev = s.nev;
   nev.erase(0, std::min(nev.size(), nev.find_first_not_of(' ')));
   return "    " + Jobbra(s.ssz, 4) + " " + Jobbra(s.jvssz, 3) + " " + BalraIgazitVag(nev, 30) + " " +
@@ -161,11 +161,11 @@ void SzabadsagAllitasNyomtatas(const SzabadsagAllitasEredmeny& e, int lapsor) {
       sor = 6;
     }
     for (; k < e.sorok.size() && e.sorok[k].jogviszony == i; ++k) {
-      NyomtatFile.WriteLn(SorSzoveg(e.sorok[k]));
+      NyomtatFile.WriteLn(AllitasSorSzoveg(e.sorok[k]));
       ++sor;
     }
     if (sor >= lapsor || i + 1 == e.jogviszonyDb) {
-      NyomtatFile.WriteLn(Vonal());
+      NyomtatFile.WriteLn(AllitasVonal());
       NyomtatFile.Write(LapDobas);
       ++oldal;
       sor = 0;

@@ -52,7 +52,7 @@ int Fejlec(int oldal, const std::string& irsz) {
   return sor;
 }
 
-std::string SorSzoveg(const SzabFelhSor& s) {
+std::string FelhSorSzoveg(const SzabFelhSor& s) {
   std::string nev = s.nev;
   nev.erase(0, std::min(nev.size(), nev.find_first_not_of(' ')));
   return Jobbra(s.ssz, 3) + " " + BalraIgazitVag(nev, 40) + " " + Jobbra(s.athozat, 6) + "   20 " +
@@ -139,7 +139,7 @@ void SzabadsagFelhasznalasNyomtatas(const SzabFelhEredmeny& e, const std::string
   for (size_t i = 0; i < e.jogviszonyDb; ++i) {
     if (sor == 0) sor = Fejlec(oldal, irsz);
     for (; k < e.sorok.size() && e.sorok[k].jogviszony == i; ++k) {
-      NyomtatFile.WriteLn(SorSzoveg(e.sorok[k]));
+      NyomtatFile.WriteLn(FelhSorSzoveg(e.sorok[k]));
       ++sor;
     }
     if (sor >= lapsor || i + 1 == e.jogviszonyDb) {

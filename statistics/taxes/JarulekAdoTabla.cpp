@@ -214,26 +214,26 @@ namespace {
 const std::string kBal(8, ' ');
 
 std::string Cimke(const std::string& c) { return BalraIgazit(c, 64); }
-std::string Szam(double x) { return SzamFormaz(12, 0, x); }
+std::string TablaSzam(double x) { return SzamFormaz(12, 0, x); }
 
 void Teljes(const std::string& c, double alap, double ertek, bool levonas = false, const std::string& utana = {}) {
-  NyomtatFile.WriteLn(kBal + Cimke(c) + " " + Szam(alap) + " " + Szam(ertek) + (levonas ? " -" : "") + utana);
+  NyomtatFile.WriteLn(kBal + Cimke(c) + " " + TablaSzam(alap) + " " + TablaSzam(ertek) + (levonas ? " -" : "") + utana);
 }
 void Teljes(const AJTSorok& s, const std::string& c, int k, bool levonas = false, const std::string& utana = {}) {
   Teljes(c, s.alap[k], s.ertek[k], levonas, utana);
 }
-void Osszeg(const std::string& c, double ertek, bool levonas = false) {
-  NyomtatFile.WriteLn(kBal + Cimke(c) + std::string(14, ' ') + Szam(ertek) + (levonas ? " -" : ""));
+void TablaOsszeg(const std::string& c, double ertek, bool levonas = false) {
+  NyomtatFile.WriteLn(kBal + Cimke(c) + std::string(14, ' ') + TablaSzam(ertek) + (levonas ? " -" : ""));
 }
 void Felkover(const std::string& c, double ertek) {
-  NyomtatFile.WriteLn(kBal + NyomtKod1 + Cimke(c) + std::string(14, ' ') + Szam(ertek) + NyomtKod2);
+  NyomtatFile.WriteLn(kBal + NyomtKod1 + Cimke(c) + std::string(14, ' ') + TablaSzam(ertek) + NyomtKod2);
 }
 // The heads stand over the figures: the section's name takes the labels' width.
 void Fej(const std::string& c, bool jarulek = false) {
   NyomtatFile.WriteLn(NyomtKod1 + kBal + Cimke(c) + " " + JobbraIgazit("Alap [Ft]", 12) + " " +
                       JobbraIgazit(jarulek ? "Járulék [Ft]" : "Adó [Ft]", 12) + NyomtKod2);
 }
-void Vonal() { NyomtatFile.WriteLn(kBal + std::string(90, '\x1b')); }
+void TablaVonal() { NyomtatFile.WriteLn(kBal + std::string(90, '\x1b')); }
 
 // The calculation base the EHO deducted stands for, when it is not 14% of the base recorded.
 std::string SzamitasiAlap(double alap, double ertek) {
@@ -262,11 +262,11 @@ void AJTNyomtatas(const AJTOpciok& o, const AJTSorok& s) {
   NyomtatFile.WriteLn(NyomtKod6 + Kozepre("Időszak: " + AdatEv + ". " + o.kezdSzoveg + " - " + o.vegeSzoveg +
                                               "       Dátum: " + MunkaDatum,
                                           104));
-  Vonal();
+  TablaVonal();
   Fej("Társadalombiztosítás", true);
   Teljes(s, "Szociális hozzájárulási adó (27%)", 0);
   Teljes(s, "130%-os járuléktámogatottak kedvezménye", 1, true);
-  Osszeg("Bérkompenzáció kedvezménye", s.ertek[2], true);
+  TablaOsszeg("Bérkompenzáció kedvezménye", s.ertek[2], true);
   Teljes(s, "START-kártyás kedv.(17%)", 3, true);
   Teljes(s, "START-kártyás kedv.( 7%)", 4, true);
   Teljes(s, "START-kártyás kedv.EGYÉB", 48, true);
@@ -278,17 +278,17 @@ void AJTNyomtatas(const AJTOpciok& o, const AJTSorok& s) {
   NyomtatFile.WriteLn();
   Teljes(s, "Szoc.ho.adó felszolgálói díj után (15%)", 5);
   Teljes(s, "Korkedvezményes járulék (13%)", 6);
-  Osszeg("Egészségügyi szolgáltatási járulék", s.ertek[7]);
-  Osszeg("- igénybe vett NFA támogatás", s.ertek[45]);
+  TablaOsszeg("Egészségügyi szolgáltatási járulék", s.ertek[7]);
+  TablaOsszeg("- igénybe vett NFA támogatás", s.ertek[45]);
   Teljes(s, "Egyéni nyugdíjbiztosítási járulék (10%)", 8);
   Teljes(s, "Egyéni nyugdíjbiztosítási járulék MNYP tagoktól (10%)", 9);
-  Osszeg("- nyugdíjjárulék kedvezmény ", s.ertek[52], true);
+  TablaOsszeg("- nyugdíjjárulék kedvezmény ", s.ertek[52], true);
   Teljes(s, "Nyugdíjjárulék visszafizetés", 10);
   Teljes(s, "MNYP tagdíj", 11);
   Teljes(s, "Egyéni természetbeni eg.bizt. járulék (4%)", 12);
-  Osszeg("- természetbeni eg.bizt. járulékkedvezmény ", s.ertek[50], true);
+  TablaOsszeg("- természetbeni eg.bizt. járulékkedvezmény ", s.ertek[50], true);
   Teljes(s, "Egyéni pénzbeli eg.bizt. járulék (3%)", 13);
-  Osszeg("- pénzbeli eg.bizt. járulékkedvezmény ", s.ertek[51], true);
+  TablaOsszeg("- pénzbeli eg.bizt. járulékkedvezmény ", s.ertek[51], true);
 
   NyomtatFile.WriteLn();
   Fej("Személyi jövedelemadó");
@@ -298,13 +298,13 @@ void AJTNyomtatas(const AJTOpciok& o, const AJTSorok& s) {
   Teljes(s, "Különadózó (osztalék, árfolyamnyereség stb.)", 17);
   Teljes(s, "Cafeteria SZJA", 18);
   Teljes(s, "Cégautó adó", 21);
-  Osszeg("Előző évi adókülönbözet", s.ertek[22]);
+  TablaOsszeg("Előző évi adókülönbözet", s.ertek[22]);
   double alapOssz = 0, adoOssz = 0;
   for (int k = 14; k <= 21; ++k) {
     alapOssz += s.alap[k];
     adoOssz += s.ertek[k];
   }
-  NyomtatFile.WriteLn(NyomtKod1 + kBal + Cimke("Összesen") + " " + Szam(alapOssz) + " " + Szam(adoOssz) + NyomtKod2);
+  NyomtatFile.WriteLn(NyomtKod1 + kBal + Cimke("Összesen") + " " + TablaSzam(alapOssz) + " " + TablaSzam(adoOssz) + NyomtKod2);
 
   NyomtatFile.WriteLn();
   Fej("Egészségügyi hozzájárulás");
@@ -335,8 +335,8 @@ void AJTNyomtatas(const AJTOpciok& o, const AJTSorok& s) {
                                              {"EFO turisztikai idénymunka", 40},
                                              {"EFO alkalmi munka", 41},
                                              {"EFO filmipari statiszta", 42}};
-  for (const auto& [c, k] : efo) NyomtatFile.WriteLn(kBal + Cimke(c) + " " + std::string(12, ' ') + " " + Szam(s.ertek[k]));
-  Vonal();
+  for (const auto& [c, k] : efo) NyomtatFile.WriteLn(kBal + Cimke(c) + " " + std::string(12, ' ') + " " + TablaSzam(s.ertek[k]));
+  TablaVonal();
   NyomtatFile.Write(NyomtKod7 + LapDobas);
   NyomtatasVege();
 }

@@ -44,7 +44,7 @@ bool VanDolgozoja(const Torzs& t, const JVtype& jv) {
   return false;
 }
 
-void Csik(ExportKornyezet& k, size_t i, size_t n) {
+void MunkaltatoCsik(ExportKornyezet& k, size_t i, size_t n) {
   if (k.csik && n > 0) k.csik(static_cast<int>((i + 1) * 100 / n));
 }
 
@@ -75,7 +75,7 @@ bool SzakkKihagyva(const JVtype& jv, bool szakkTiltasIs) {
 void SzakkepzesHonap(ExportKornyezet& k, const Torzs& t, const MunkaBejegyzesek1508& jvm, const HaviAdat1508& h,
                      const std::string& jvmDatum, bool szakkTiltasIs, Szakkepzes& sz) {
   for (size_t i = 0; i < t.jogviszonyok.size(); ++i) {
-    Csik(k, i, t.jogviszonyok.size());
+    MunkaltatoCsik(k, i, t.jogviszonyok.size());
     const JVtype& jv = t.jogviszonyok[i];
     if (!VanDolgozoja(t, jv)) continue;
     JOGVISZrek = jv;
@@ -157,7 +157,7 @@ void A0101(ExportKornyezet& k, const HaviAdat1508& h) {
   // so that several lines are all counted in the split of the cafeteria tax.
   double T = 0, cafSZJA = 0, cafEHO10 = 0, cafEHO27 = 0;
   for (size_t i = 0; i < t.jogviszonyok.size(); ++i) {
-    Csik(k, i, t.jogviszonyok.size());
+    MunkaltatoCsik(k, i, t.jogviszonyok.size());
     const JVtype& jv = t.jogviszonyok[i];
     if (!VanDolgozoja(t, jv)) continue;
     double SA = 0, SB = 0;
