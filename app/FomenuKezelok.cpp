@@ -26,7 +26,7 @@ bool Hiv(MenuCel<O> c, O&& o = O{}) {
 }
 
 // Window X: shown modally, nothing read back.
-Muvelet Ablak(MenuCel<Nincs> c) {
+Muvelet MenuAblak(MenuCel<Nincs> c) {
   return {{c}, [c] { Hiv(c); }, {}};
 }
 // A window whose public fields the item sets first (`mit`, `melyik`, ...).
@@ -155,12 +155,12 @@ Muvelet JogcimLista(int melyiket) {
           {}};
 }
 
-void Torzsadatok(Kezelotabla& t) {
+void MenuTorzsadatok(Kezelotabla& t) {
   // Törzsadatok. TDRform and TMunkaSZform have their `ok` set true before showing; TTFform its
   // `dolgozo` and `jogviszony` to 0 (every employee).
-  t["Dolgozkadatai1Click"] = Ablak(cel::TDRform);
-  t["Munkaszmokkezelse1Click"] = Ablak(cel::TMunkaSZform);
-  t["Belptetpaproknyomtatsa1Click"] = Ablak(cel::TBelepNyilForm);
+  t["Dolgozkadatai1Click"] = MenuAblak(cel::TDRform);
+  t["Munkaszmokkezelse1Click"] = MenuAblak(cel::TMunkaSZform);
+  t["Belptetpaproknyomtatsa1Click"] = MenuAblak(cel::TBelepNyilForm);
   t["N11T10411Click"] = Abev("15T1041 bejelentés");
   t["N11T10421Click"] = Abev("15T1042 bejelentés");
   t["Kilpigazolsoknyomtatsa1Click"] = {{cel::TJVvalForm, cel::TKilepoForm}, [] {
@@ -172,9 +172,9 @@ void Torzsadatok(Kezelotabla& t) {
                                          Hiv(cel::TKilepoForm);
                                        },
                                        {}};
-  t["Csoportosbremels1Click"] = Ablak(cel::TBeremelesForm);
-  t["vesszabadsgoklltsa1Click"] = Ablak(cel::TSZABmodForm);
-  t["Havimunkaidkeretesekfeltltse1Click"] = Ablak(cel::TJVMoraBeallForm);
+  t["Csoportosbremels1Click"] = MenuAblak(cel::TBeremelesForm);
+  t["vesszabadsgoklltsa1Click"] = MenuAblak(cel::TSZABmodForm);
+  t["Havimunkaidkeretesekfeltltse1Click"] = MenuAblak(cel::TJVMoraBeallForm);
   // The employee sorts show TRendezForm and close it themselves; the regroup follows.
   t["Rendezssorszmra1Click"] = {{cel::TRendezForm, cel::DolgozoSorszamRendezes, cel::TRendezForm_Jogviszonyrendezes}, [] {
                                   Hiv(cel::TRendezForm);
@@ -188,18 +188,18 @@ void Torzsadatok(Kezelotabla& t) {
                                  Hiv(cel::TRendezForm_Jogviszonyrendezes);
                                },
                                {}};
-  t["bbesfoglalkoztatiadatbzis1Click"] = Ablak(cel::TTFform);
+  t["bbesfoglalkoztatiadatbzis1Click"] = MenuAblak(cel::TTFform);
 }
 
 void HaviTeendok(Kezelotabla& t) {
   // Havi teendők.
-  t["Havimunkaszmbonts1Click"] = Ablak(cel::THaviMSZform);
+  t["Havimunkaszmbonts1Click"] = MenuAblak(cel::THaviMSZform);
   t["Brszmfejts1Click"] = {{cel::TBSZform}, [] {
                              HaviFajlokElokeszitese("HMID");
                              Hiv(cel::TBSZform);
                            },
                            {}};
-  t["Kifizetsrgztse1Click"] = Ablak(cel::THBform);
+  t["Kifizetsrgztse1Click"] = MenuAblak(cel::THBform);
   // TTolIgDatumForm keeps the dates in its EKezd/EVege, which the ledger reads.
   t["Nyilvntartnyomtatsa1Click"] = {{cel::TTolIgDatumForm, cel::THBform_ElszamoloTabla}, [] {
                                       if (!Hiv(cel::TTolIgDatumForm)) return;
@@ -212,8 +212,8 @@ void HaviTeendok(Kezelotabla& t) {
   t["Cmletjegyzk1Click"] = BerjegyzekTipus("Címletjegyzék", cel::TNyomtatasok_Cimletjegyzek);
   t["Hatialrv1Click"] = HetiLista(cel::TNyomtatasok_HetiAlairoIv);
   t["Heticmletjegyzk1Click"] = HetiLista(cel::TNyomtatasok_HetiCimletjegyzek);
-  t["Elszmolsnyomtatsa1Click"] = Ablak(cel::THetiElszForm);
-  t["Adotthaviutalsokrgztse1Click"] = Ablak(cel::THaviTenyUtalasForm);
+  t["Elszmolsnyomtatsa1Click"] = MenuAblak(cel::THetiElszForm);
+  t["Adotthaviutalsokrgztse1Click"] = MenuAblak(cel::THaviTenyUtalasForm);
   // THibaEllForm returns its `ok`.
   t["Havirgztettadatokellenrzse1Click"] = AblakOpciokkal(cel::THibaEllForm, HibaEllOpciok{});
   // TZRMkonForm takes the starting values: the preset month, the export folder, the ticks.
@@ -221,7 +221,7 @@ void HaviTeendok(Kezelotabla& t) {
                                          Hiv(cel::TZRMkonForm, FeladasElobeallitasa());
                                        },
                                        {}};
-  t["Havizrs1Click"] = Ablak(cel::THaviZarasForm);
+  t["Havizrs1Click"] = MenuAblak(cel::THaviZarasForm);
   t["ABEVexport11081Click"] = Abev("1508 járulék bevallás");
   t["ABEVexport11581Click"] = Abev("1558 járulék bevallás");
 }
@@ -273,7 +273,7 @@ void Lekerdezesek(Kezelotabla& t) {
                                  },
                                  {}};
   t["Jogcmhavisszest1Click"] = JelentesDialogusUtan(cel::TJHOform, cel::TNyomtatasok_JogcimHaviOsszesito);
-  t["vesjogcmtbla1Click"] = Ablak(cel::TIJTform);
+  t["vesjogcmtbla1Click"] = MenuAblak(cel::TIJTform);
   t["Dolgozkszabadsgsszesttblja1Click"] = JelentesDialogusUtan<HonapBeOpciok>(
       cel::THonapBeForm, cel::TNyomtatasok_DolgSzabLista, [](HonapBeOpciok& o) { o.reszletesRejtve = true; });
   t["Szabadsgkartonnyomtatsa1Click"] = TobbJV(2);
@@ -286,8 +286,8 @@ void Lekerdezesek(Kezelotabla& t) {
         Hiv(cel::TFoglNaptForm);
       },
       {}};
-  t["Jrulksadtbla1Click"] = Ablak(cel::TAJTform);
-  t["Adsjralapsrtktbla1Click"] = Ablak(cel::TAesJform);
+  t["Jrulksadtbla1Click"] = MenuAblak(cel::TAJTform);
+  t["Adsjralapsrtktbla1Click"] = MenuAblak(cel::TAesJform);
   t["Cafeteriaadsjrulktbla1Click"] = JelentesDialogusUtan(cel::TCafAdoForm, cel::TNyomtatasok_CafAdotabla);
   t["Jvedelemsjrulktbla1Click"] = JelentesDialogusUtan(cel::TJovJarForm, cel::TNyomtatasok_JovedelemEsJarulekTabla);
   t["Adkadkedvezmnyektblja1Click"] = {{cel::TNyomtatasok_AdokesKedvezmenyek}, [] {
@@ -296,7 +296,7 @@ void Lekerdezesek(Kezelotabla& t) {
                                         Hiv(cel::TNyomtatasok_AdokesKedvezmenyek, AdoKedvezmenyOpciok{haviBontas});
                                       },
                                       {}};
-  t["Szochoskedvezmnytbla1Click"] = Ablak(cel::TSzochoForm);
+  t["Szochoskedvezmnytbla1Click"] = MenuAblak(cel::TSzochoForm);
   // The report window is brought to the front for this one.
   t["Dolgoztlevontnyugdjjrulktbla1Click"] = Jelentes(cel::TNyomtatasok_LevontNYJtable);
   t["NYENYIlapnyomtatsa1Click"] = TobbJV(3);
@@ -321,7 +321,7 @@ void Lekerdezesek(Kezelotabla& t) {
   t["Havimunkagyistatisztika1Click"] = JelentesDialogusUtan<HStatOpciok>(
       cel::THStatForm, cel::TNyomtatasok_HaviStat, [](HStatOpciok& o) { o.reszletesEngedve = true; });
   t["Negyedveszrltszm1Click"] = JelentesDialogusUtan(cel::TNevesStatForm, cel::TNyomtatasok_NevesZaroLetszam);
-  t["Egyszerstettfoglalkoztats1Click"] = Ablak(cel::TEFtablaForm);
+  t["Egyszerstettfoglalkoztats1Click"] = MenuAblak(cel::TEFtablaForm);
   t["vesstatisztikaijelents1Click"] = {{cel::TEvesStatForm, cel::TNyomtatasok_EvesStat}, [] {
                                          if (!Hiv(cel::TEvesStatForm)) return;
                                          NyomtatasKezdes();
@@ -330,9 +330,9 @@ void Lekerdezesek(Kezelotabla& t) {
                                          Hiv(cel::TNyomtatasok_EvesStat);
                                        },
                                        {}};
-  t["Munkagyirszleteslista1Click"] = Ablak(cel::TMunkaugyiForm);
+  t["Munkagyirszleteslista1Click"] = MenuAblak(cel::TMunkaugyiForm);
   t["Ledolgozottratbla1Click"] = Jelentes(cel::TNyomtatasok_Oratabla);
-  t["Adottidszakbanfluktuci1Click"] = Ablak(cel::TBeKilepForm);
+  t["Adottidszakbanfluktuci1Click"] = MenuAblak(cel::TBeKilepForm);
   t["Arnyosszolglatiidlista1Click"] = {{cel::TListaKeszForm_AranyosSzolgalatiIdo}, [] {
                                          ListaKeszitesEsMutatas(cel::TListaKeszForm_AranyosSzolgalatiIdo, Nincs{},
                                                                 "Adatok összegyűjtése...");
@@ -363,7 +363,7 @@ void Lekerdezesek(Kezelotabla& t) {
 
 void Kiegeszitok(Kezelotabla& t) {
   // Kiegészítők.
-  t["resjelenltivnyomtats1Click"] = Ablak(cel::TJelNyForm);
+  t["resjelenltivnyomtats1Click"] = MenuAblak(cel::TJelNyForm);
   // Outside a development installation the item only tells where the module belongs, so it is
   // complete without its window there.
   t["Rszletesmunkaidnyilvntarts1Click"] = {{}, [] {
@@ -376,37 +376,37 @@ void Kiegeszitok(Kezelotabla& t) {
                                            [] { return !FejlesztoGepen() || MenuCelKesz(cel::TRMIform); }};
   t["Exportbankprogramfel1Click"] = AblakOpciokkal(cel::TBankExpForm, BankExpOpciok{1});
   t["Hetibrexportbankprogramba1Click"] = AblakOpciokkal(cel::TBankExpForm, BankExpOpciok{2});
-  t["XLSexportmunkaszmonknt1Click"] = Ablak(cel::TXLSexportForm);
-  t["XLSexportVIRfel1Click"] = Ablak(cel::TVIRexpForm);
+  t["XLSexportmunkaszmonknt1Click"] = MenuAblak(cel::TXLSexportForm);
+  t["XLSexportVIRfel1Click"] = MenuAblak(cel::TVIRexpForm);
 }
 
 void Beallitasok(Kezelotabla& t) {
   // Beállítások. The main window's own commands are targets the main window connects.
-  t["Msikkezelbejelentlezse1Click"] = Ablak(cel::TFoform_Msikkezelbejelentlezse1Click);
+  t["Msikkezelbejelentlezse1Click"] = MenuAblak(cel::TFoform_Msikkezelbejelentlezse1Click);
   // Mode 3 of the login window: own password change.
   t["Sajtjelszmdostsa1Click"] = AblakOpciokkal(cel::TKezeloValForm, MitOpciok{3});
   t["Kezelkbelltsa1Click"] = {{cel::TKezeloForm}, [] { KezelokAblakKeret([] { Hiv(cel::TKezeloForm); }); }, {}};
-  t["Hasznlatinapl1Click"] = Ablak(cel::THNform);
+  t["Hasznlatinapl1Click"] = MenuAblak(cel::THNform);
   t["Cgheztartozalapjogcmek1Click"] = JogcimLista(1);
-  t["Alaprtelmezsekbelltsa1Click"] = Ablak(cel::TAlapBeallForm);
-  t["ABEVJAVAbelltsok1Click"] = Ablak(cel::TABEVtForm);
-  t["Kontrozsibelltsok1Click"] = Ablak(cel::TTKbeallForm);
+  t["Alaprtelmezsekbelltsa1Click"] = MenuAblak(cel::TAlapBeallForm);
+  t["ABEVJAVAbelltsok1Click"] = MenuAblak(cel::TABEVtForm);
+  t["Kontrozsibelltsok1Click"] = MenuAblak(cel::TTKbeallForm);
   t["Brszmfejtlapzradk1Click"] = {{cel::TEgyebForm}, [] {
                                     ui::ShowMessage("Ebben a menüpontban olyan szöveget adhat meg, amely minden "
                                                     "bérszámfejtő lap alján nyomtatásra kerül.");
                                     Hiv(cel::TEgyebForm, EgyebOpciok{"Záradék szövege (bérszámfejtő lapra)", "zaradek.txt"});
                                   },
                                   {}};
-  t["Knyveltcgmveletek1Click"] = Ablak(cel::TFoform_Knyveltcgmveletek1Click);
-  t["Adatmentes1Click"] = Ablak(cel::TMForm);
-  t["Nyomtatbelltsa1Click"] = Ablak(cel::TFoform_Nyomtatbelltsa1Click);
-  t["Rendszerinformcik1Click"] = Ablak(cel::TRendInfoForm);
+  t["Knyveltcgmveletek1Click"] = MenuAblak(cel::TFoform_Knyveltcgmveletek1Click);
+  t["Adatmentes1Click"] = MenuAblak(cel::TMForm);
+  t["Nyomtatbelltsa1Click"] = MenuAblak(cel::TFoform_Nyomtatbelltsa1Click);
+  t["Rendszerinformcik1Click"] = MenuAblak(cel::TRendInfoForm);
 }
 
 void SegitsegEsVege(Kezelotabla& t) {
   // Segítség.
-  t["Nvjegypanel1Click"] = Ablak(cel::TReklamForm);
-  t["Programfrisstsletltse1Click"] = Ablak(cel::Programfrissites);
+  t["Nvjegypanel1Click"] = MenuAblak(cel::TReklamForm);
+  t["Programfrisstsletltse1Click"] = MenuAblak(cel::Programfrissites);
   t["KziknyvmegnyitsaInternetrl1Click"] = {{}, [] { KezikonyvMegnyitasa(); }, {}};
   t["Adatokimportlsa1Click"] = {{cel::TAdatImportForm}, [] {
                                   if (EvImportEngedely()) DolgozoFajlNyitvaHiv(cel::TAdatImportForm);
@@ -421,7 +421,7 @@ void SegitsegEsVege(Kezelotabla& t) {
                                          Hiv(cel::TDListaImportForm);
                                        },
                                        {}};
-  t["DolgozkimportlsaXLStblbl1Click"] = Ablak(cel::TXLSimportForm);
+  t["DolgozkimportlsaXLStblbl1Click"] = MenuAblak(cel::TXLSimportForm);
   t["artsiktelezettsgekjratltse1Click"] = {{}, [] {
                                              if (EngedelyKodKeres()) TartasiKotelezettsegekUjratoltese();
                                            },
@@ -438,14 +438,14 @@ void SegitsegEsVege(Kezelotabla& t) {
                                      Hiv(cel::TJRform_CegesNyitas);
                                  },
                                  {}};
-  t["Alapbrtblkbelltsa1Click"] = Ablak(cel::TBertablaForm);
-  t["Adattblkbelltsa1Click"] = Ablak(cel::TTablaValForm);
-  t["FEORkeresztblabetlts1Click"] = Ablak(cel::TFEORform);
-  t["Havitroltsszestk1Click"] = Ablak(cel::TBJlistaForm);
-  t["Havitroltmunkaidk1Click"] = Ablak(cel::THMItarForm);
-  t["Havirszletezk1Click"] = Ablak(cel::THJRform);
-  t["Hetibradatbzis1Click"] = Ablak(cel::THBlForm);
-  t["artsiktelezettsgekadatbzis1Click"] = Ablak(cel::TTKDBform);
+  t["Alapbrtblkbelltsa1Click"] = MenuAblak(cel::TBertablaForm);
+  t["Adattblkbelltsa1Click"] = MenuAblak(cel::TTablaValForm);
+  t["FEORkeresztblabetlts1Click"] = MenuAblak(cel::TFEORform);
+  t["Havitroltsszestk1Click"] = MenuAblak(cel::TBJlistaForm);
+  t["Havitroltmunkaidk1Click"] = MenuAblak(cel::THMItarForm);
+  t["Havirszletezk1Click"] = MenuAblak(cel::THJRform);
+  t["Hetibradatbzis1Click"] = MenuAblak(cel::THBlForm);
+  t["artsiktelezettsgekadatbzis1Click"] = MenuAblak(cel::TTKDBform);
   t["artsiktelezettsgellenrzse1Click"] = KodElobbVegyes(
       3, "A program ellenőrzi a tartási kötelezettségeket, hogy van-e hozzájuk tartozó jogviszony. Azokat törli, "
          "amikhez nincs és rendezi az összesítőt.");
@@ -462,13 +462,13 @@ void SegitsegEsVege(Kezelotabla& t) {
          "törli, amikhez nincs és rendezi az összesítőt.");
   t["N93013jogcmellenrzse1Click"] = KodElobbVegyes(
       8, "A program ellenőrzi a \"93013\" jogcímet és annak tárolt beállításait szükség szerint korrigálja.");
-  t["rltdolgozvisszalltsa1Click"] = Ablak(cel::TDolgVisszaForm);
-  t["rltjogviszonyvisszalltsa1Click"] = Ablak(cel::TJogvVisszaForm);
+  t["rltdolgozvisszalltsa1Click"] = MenuAblak(cel::TDolgVisszaForm);
+  t["rltjogviszonyvisszalltsa1Click"] = MenuAblak(cel::TJogvVisszaForm);
   t["rltdolgozadatainakarchivlsa1Click"] = KodElobbVegyes(2);
   t["rltjogviszonykiegsztadathelyrelltsa1Click"] = KodElobbVegyes(6);
   t["volltidjalapralltsa1Click"] = Vegyes(1);
   t["Adatokrendezse1Click"] = {{}, [] { AdatokRendezese(); }, {}};
-  t["Jogcmkdcsere1Click"] = Ablak(cel::TJCSform);
+  t["Jogcmkdcsere1Click"] = MenuAblak(cel::TJCSform);
   t["Dolgozktlltsanadzra1Click"] = {{}, [] { OnadozoraAllitas(); }, {}};
   t["Hozottszabadsgadatokalapra1Click"] = KodElobbVegyes(4);
   t["Bankszmlaadatoktemelseelzvrl1Click"] = {{cel::TAdatImportForm_ElozoEviBankok}, [] {
@@ -483,8 +483,8 @@ void SegitsegEsVege(Kezelotabla& t) {
                                         Hiv(cel::TRendezForm_DolgExport);
                                       },
                                       {}};
-  t["Adattblkfrisstse1Click"] = Ablak(cel::Adattablakfrissitese);
-  t["Vge1Click"] = Ablak(cel::TFoform_Vge1Click);
+  t["Adattblkfrisstse1Click"] = MenuAblak(cel::Adattablakfrissitese);
+  t["Vge1Click"] = MenuAblak(cel::TFoform_Vge1Click);
 }
 
 }  // namespace
@@ -492,7 +492,7 @@ void SegitsegEsVege(Kezelotabla& t) {
 const Kezelotabla& FomenuKezelotabla() {
   static const Kezelotabla t = [] {
     Kezelotabla t;
-    Torzsadatok(t);
+    MenuTorzsadatok(t);
     HaviTeendok(t);
     Lekerdezesek(t);
     Kiegeszitok(t);

@@ -47,13 +47,13 @@ void FoablakCelokBekotese() {
   });
 }
 
-std::vector<std::string> Nyomtatok() {
+std::vector<std::string> FoformNyomtatok() {
   return Kapcsolatok().nyomtatok ? Kapcsolatok().nyomtatok() : std::vector<std::string>{};
 }
-int AktualisNyomtato() { return Kapcsolatok().aktualisNyomtato ? Kapcsolatok().aktualisNyomtato() : -1; }
+int FoformNyomtatoIndex() { return Kapcsolatok().aktualisNyomtato ? Kapcsolatok().aktualisNyomtato() : -1; }
 std::string AktualisNyomtatoNeve() {
-  auto lista = Nyomtatok();
-  int i = AktualisNyomtato();
+  auto lista = FoformNyomtatok();
+  int i = FoformNyomtatoIndex();
   return i >= 0 && i < static_cast<int>(lista.size()) ? lista[static_cast<size_t>(i)] : std::string();
 }
 bool Hozzafer() { return JogEllenorzes(BelepesAllapot, PELTArek.cegkod, 0); }
@@ -239,8 +239,8 @@ void TFoform::FormActivate() {
 }
 
 void TFoform::NyomtatoKiiras() {
-  const auto lista = Nyomtatok();
-  const int index = NyomtatoIndexOlvasas(static_cast<int>(lista.size()), AktualisNyomtato());
+  const auto lista = FoformNyomtatok();
+  const int index = NyomtatoIndexOlvasas(static_cast<int>(lista.size()), FoformNyomtatoIndex());
   if (index >= 0 && index < static_cast<int>(lista.size()) && Kapcsolatok().nyomtatoValasztas)
     Kapcsolatok().nyomtatoValasztas(index);
   NyomtGomb.Caption = NyomtatoFelirat(index, lista);
@@ -248,8 +248,8 @@ void TFoform::NyomtatoKiiras() {
 
 void TFoform::Nyomtatbelltsa1Click() {
   if (Kapcsolatok().nyomtatoBeallitoDialogus && Kapcsolatok().nyomtatoBeallitoDialogus()) {
-    const auto lista = Nyomtatok();
-    const int index = AktualisNyomtato();
+    const auto lista = FoformNyomtatok();
+    const int index = FoformNyomtatoIndex();
     NyomtatoIndexIras(index, index);
     if (!lista.empty()) NyomtGomb.Caption = NyomtatoFelirat(index, lista);
   }

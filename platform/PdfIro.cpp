@@ -267,7 +267,7 @@ struct Betu {
 
 // A number of the page description: `jegyek` decimals at most, no trailing zeros. The
 // positions are reckoned in ten-thousandths of a point, so that relative moves add up exactly.
-void Szam(std::string& s, int64_t ertek, int jegyek = 4) {
+void PdfSzam(std::string& s, int64_t ertek, int jegyek = 4) {
   if (ertek < 0) {
     s += '-';
     ertek = -ertek;
@@ -292,7 +292,7 @@ void Szam(std::string& s, int64_t ertek, int jegyek = 4) {
   }
 }
 int64_t Tizezred(double v) { return std::llround(v * 10000); }
-void Szam(std::string& s, double v) { Szam(s, Tizezred(v)); }
+void PdfSzam(std::string& s, double v) { PdfSzam(s, Tizezred(v)); }
 
 void Szoveglanc(std::string& s, std::string_view szoveg) {
   s += '(';
@@ -315,7 +315,7 @@ void Szoveglanc(std::string& s, std::string_view szoveg) {
 
 // The document information's text: UTF-16 with its byte order mark, so the accented title reads
 // right in every viewer.
-std::string Cim(const std::string& cim) {
+std::string PdfCim(const std::string& cim) {
   static const char hex[] = "0123456789ABCDEF";
   std::string s = "<FEFF";
   for (const char16_t c : Cp1250ToUtf16(cim))
@@ -427,9 +427,9 @@ struct PdfIro::Allapot {
     tartalom.clear();
     ObjektumKezdet(lapSzam);
     ki += "<< /Type /Page /Parent 2 0 R /MediaBox [ 0 0 ";
-    Szam(ki, lap.szelessegPt);
+    PdfSzam(ki, lap.szelessegPt);
     ki += ' ';
-    Szam(ki, lap.magassagPt);
+    PdfSzam(ki, lap.magassagPt);
     ki += " ] /Resources 4 0 R /Contents " + std::to_string(folyam) + " 0 R >>\nendobj\n";
     lapObjektumok.push_back(lapSzam);
     KiIras();
@@ -451,7 +451,7 @@ struct PdfIro::Allapot {
     ki += nev;
     ki += " /Flags 33 /FontBBox [ " + std::to_string(f.bal) + ' ' + std::to_string(f.lent) + ' ' +
           std::to_string(f.jobb) + ' ' + std::to_string(f.fent) + " ] /ItalicAngle ";
-    Szam(ki, f.dolesszog);
+    PdfSzam(ki, f.dolesszog);
     ki += " /Ascent " + std::to_string(f.emelkedes) + " /Descent " + std::to_string(f.sullyedes) + " /CapHeight " +
           std::to_string(f.nagybetu) + " /StemV " + (b ? "120" : "80") + " /FontFile2 " + std::to_string(fajl) +
           " 0 R >>\nendobj\n";
@@ -505,7 +505,7 @@ bool PdfIro::Kezdes(const std::string& ut) {
   a.ObjektumKezdet(kKatalogus);
   a.ki += "<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
   a.ObjektumKezdet(kInfo);
-  a.ki += "<< /Title " + Cim(a.cim) + " /Creator (Salvix) >>\nendobj\n";
+  a.ki += "<< /Title " + PdfCim(a.cim) + " /Creator (Salvix) >>\nendobj\n";
   a.ObjektumKezdet(kForrasok);
   a.ki += "<< /Font << /F0 5 0 R /F1 6 0 R >> >>\nendobj\n";
   a.ObjektumKezdet(kKodolas);
@@ -547,7 +547,7 @@ void PdfIro::Szoveg(int x, int alapvonal, const std::string& szoveg, bool felkov
   const int64_t meret = Tizezred(betuPx * a.Skala());
   if (b != a.betu || meret != a.meret) {
     t += b ? "/F1 " : "/F0 ";
-    Szam(t, meret);
+    PdfSzam(t, meret);
     t += " Tf\n";
     a.betu = b;
     a.meret = meret;
@@ -556,14 +556,14 @@ void PdfIro::Szoveg(int x, int alapvonal, const std::string& szoveg, bool felkov
   // In hundred-thousandths: the difference adds up over a line's characters.
   const int64_t koz = std::llround((elorePx * a.Skala() - a.betuk[b].szelesseg['W'] * (meret / 1e4) / 1000) * 1e5);
   if (koz != a.koz) {
-    Szam(t, koz, 5);
+    PdfSzam(t, koz, 5);
     t += " Tc\n";
     a.koz = koz;
   }
   const int64_t px = a.X(x + static_cast<double>(eleje) * elorePx), py = a.Y(alapvonal);
-  Szam(t, px - a.sorX);
+  PdfSzam(t, px - a.sorX);
   t += ' ';
-  Szam(t, py - a.sorY);
+  PdfSzam(t, py - a.sorY);
   t += " Td\n";
   a.sorX = px;
   a.sorY = py;
@@ -586,9 +586,9 @@ void PdfIro::Vonal(int x1, int y1, int x2, int y2, int vastagsagPx) {
   const double ex = hossz > 0 ? dx / hossz * fel : fel, ey = hossz > 0 ? dy / hossz * fel : 0;
   std::string& t = a.tartalom;
   auto pont = [&](double x, double y, const char* op) {
-    Szam(t, a.X(x));
+    PdfSzam(t, a.X(x));
     t += ' ';
-    Szam(t, a.Y(y));
+    PdfSzam(t, a.Y(y));
     t += op;
   };
   pont(x1 - ex - ey, y1 - ey + ex, " m\n");
@@ -606,17 +606,17 @@ void PdfIro::Kitoltes(int x1, int y1, int x2, int y2, int szin) {
   std::string& t = a.tartalom;
   t += "q\n";
   for (int eltolas : {16, 8, 0}) {
-    Szam(t, Tizezred(((szin >> eltolas) & 0xFF) / 255.0));
+    PdfSzam(t, Tizezred(((szin >> eltolas) & 0xFF) / 255.0));
     t += ' ';
   }
   t += "rg\n";
-  Szam(t, a.X(x1));
+  PdfSzam(t, a.X(x1));
   t += ' ';
-  Szam(t, a.Y(y2));
+  PdfSzam(t, a.Y(y2));
   t += ' ';
-  Szam(t, (x2 - x1) * a.Skala());
+  PdfSzam(t, (x2 - x1) * a.Skala());
   t += ' ';
-  Szam(t, (y2 - y1) * a.Skala());
+  PdfSzam(t, (y2 - y1) * a.Skala());
   t += " re\nf\nQ\n";
 }
 

@@ -7,7 +7,7 @@
 namespace ui {
 namespace {
 bool At(const std::vector<bool>& v, int i) { return i >= 0 && static_cast<size_t>(i) < v.size() && v[static_cast<size_t>(i)]; }
-void Put(std::vector<bool>& v, int i, bool on) {
+void CheckPut(std::vector<bool>& v, int i, bool on) {
   if (i < 0) return;
   if (static_cast<size_t>(i) >= v.size()) v.resize(static_cast<size_t>(i) + 1, false);
   v[static_cast<size_t>(i)] = on;
@@ -16,12 +16,12 @@ void Put(std::vector<bool>& v, int i, bool on) {
 
 bool CheckListBox::Checked(int i) const { return At(checked_, i); }
 void CheckListBox::SetChecked(int i, bool on) {
-  Put(checked_, i, on);
+  CheckPut(checked_, i, on);
   ++revision_;
 }
 bool CheckListBox::ItemEnabled(int i) const { return !At(greyed_, i); }
 void CheckListBox::SetItemEnabled(int i, bool on) {
-  Put(greyed_, i, !on);
+  CheckPut(greyed_, i, !on);
   ++revision_;
 }
 void CheckListBox::ClearLines() {

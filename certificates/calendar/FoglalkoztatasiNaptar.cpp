@@ -23,7 +23,7 @@
 
 namespace {
 
-using Kulcs = FoglNaptarEv::Kulcs;
+using NaptarKulcs = FoglNaptarEv::Kulcs;
 
 // Rounded to whole pixels, halves to the even number.
 int R(double x) { return static_cast<int>(std::nearbyint(x)); }
@@ -127,10 +127,10 @@ NaptarHonap NaptarHonapja(int honap, const HaviNaptar& alap, const std::vector<H
   return m.Lezaras(honap, alap, ossz, munka);
 }
 
-FoglNaptarEv::FoglNaptarEv(const std::set<Kulcs>& kulcsok) {
-  for (const Kulcs& k : kulcsok) evek_[k];
+FoglNaptarEv::FoglNaptarEv(const std::set<NaptarKulcs>& kulcsok) {
+  for (const NaptarKulcs& k : kulcsok) evek_[k];
   HMIDtype m;   // each record is decoded into this one and folded into its month at once
-  std::map<Kulcs, HonapMunka> honapjai;
+  std::map<NaptarKulcs, HonapMunka> honapjai;
   for (int ho = 1; ho <= 12; ++ho) {
     HaviNaptar alap;
     AlapNaptarToltes(ho, alap);
@@ -283,24 +283,24 @@ void FoglNaptarRajzol(ui::Printer& p, const std::vector<int32_t>& rekordok) {
   const std::vector<JVtype> jogviszonyok = Beolvas<JVtype>(EvFajl("JOGVISZ.DTA"));
   const std::vector<JVMtype> bejegyzesek = Beolvas<JVMtype>(EvFajl("JOGVMUNK.DTA"));
   const auto dolgozoja = DolgozokKodSzerint(dolgozok);
-  std::map<Kulcs, std::vector<const JVtype*>> jogviszonyai;
+  std::map<NaptarKulcs, std::vector<const JVtype*>> jogviszonyai;
   for (const JVtype& j : jogviszonyok) jogviszonyai[{j.ssz, j.jvssz}].push_back(&j);
-  std::map<Kulcs, std::vector<JVMtype>> munkai;
+  std::map<NaptarKulcs, std::vector<JVMtype>> munkai;
   std::unordered_map<int32_t, std::vector<JVMtype>> dolgozoMunkai;
   for (const JVMtype& m : bejegyzesek) {
     munkai[{m.ssz, m.jvssz}].push_back(m);
     dolgozoMunkai[m.ssz].push_back(m);
   }
   // The ticked lines as employee and relationship numbers, each relationship once per line.
-  std::vector<Kulcs> kulcsok;
+  std::vector<NaptarKulcs> kulcsok;
   for (int32_t r : rekordok)
     if (r >= 0 && static_cast<size_t>(r) < jogviszonyok.size())
       kulcsok.emplace_back(jogviszonyok[static_cast<size_t>(r)].ssz, jogviszonyok[static_cast<size_t>(r)].jvssz);
-  const FoglNaptarEv ev(std::set<Kulcs>(kulcsok.begin(), kulcsok.end()));
+  const FoglNaptarEv ev(std::set<NaptarKulcs>(kulcsok.begin(), kulcsok.end()));
 
   ui::Canvas* c = p.BeginJob("Salvix - nyomtatási eredmény", true);
   bool jo = c != nullptr, elso = true;
-  for (const Kulcs& k : kulcsok) {
+  for (const NaptarKulcs& k : kulcsok) {
     if (!jo) break;
     const auto d = dolgozoja.find(k.first);
     if (d == dolgozoja.end()) continue;

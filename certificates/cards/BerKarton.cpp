@@ -32,7 +32,7 @@ std::string Vizszintes(int n) { return std::string(static_cast<size_t>(n), doboz
 
 // Most amounts of a card are 0: those are written straight, exactly as SzamFormaz writes them,
 // and each amount goes onto the end of its line without a text of its own.
-void Osszeg(std::string& s, double x, int szel) {
+void KartonOsszeg(std::string& s, double x, int szel) {
   if (x == 0) {
     s.append(static_cast<size_t>(szel - 1), ' ');
     s += '0';
@@ -59,7 +59,7 @@ HMIDtype BerKartonAlapHonap(int ho) {
 namespace {
 
 // The line number of a data-sheet row: the digits of its code.
-int AdatlapSor(const std::string& kod) {
+int KartonAdatlapSor(const std::string& kod) {
   std::string s;
   for (char c : kod)
     if (std::isdigit(static_cast<unsigned char>(c))) s += c;
@@ -68,7 +68,7 @@ int AdatlapSor(const std::string& kod) {
 }
 
 void NyitoHozzaad(BJtype& o, const ADATLAPtype& r) {
-  const int L = AdatlapSor(r.kod);
+  const int L = KartonAdatlapSor(r.kod);
   const double c2 = r.ertek[1], c4 = r.ertek[3];
   if (L >= 1 && L <= 7) {
     o.brutto += c4;
@@ -163,7 +163,7 @@ std::string PenzSor(const std::string& cimke, const BJtype& r, double betegszTet
   // Each amount is followed by a blank; each group opens with its rule and a blank.
   auto osszegek = [&](size_t tol, size_t ig) {
     for (size_t i = tol; i < ig; ++i) {
-      Osszeg(s, v[i], i >= 14 && i < 16 ? 6 : 8);
+      KartonOsszeg(s, v[i], i >= 14 && i < 16 ? 6 : 8);
       s += ' ';
     }
   };
@@ -175,7 +175,7 @@ std::string PenzSor(const std::string& cimke, const BJtype& r, double betegszTet
   // The tax group is a blank narrower than its two amounts with their blanks.
   s += f + " ";
   osszegek(16, 17);
-  Osszeg(s, v[17], 8);
+  KartonOsszeg(s, v[17], 8);
   return s + f;
 }
 
@@ -208,11 +208,11 @@ std::string HaviSor(const std::string& cimke, const std::array<double, 12>& erte
   s += cimke;
   double ossz = 0;
   for (double x : ertekek) {
-    Osszeg(s, x, 10);
+    KartonOsszeg(s, x, 10);
     s += ' ';
     ossz += x;
   }
-  Osszeg(s, ossz, 12);
+  KartonOsszeg(s, ossz, 12);
   return s;
 }
 

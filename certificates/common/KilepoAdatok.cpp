@@ -20,8 +20,6 @@
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 
-using platform::os::FileExists;
-
 namespace {
 
 template <class R>
@@ -34,7 +32,7 @@ bool Tartozik(const KilepoTagsag& t, const R& r) {
 // Every record of the file, or only those of one employee.
 template <class R>
 std::vector<R> Rekordok(const std::string& ut, std::optional<int32_t> csak) {
-  if (!FileExists(ut)) return {};
+  if (!platform::os::FileExists(ut)) return {};
   std::vector<R> v = ReadAllRecords<R>(ut);
   if (csak) std::erase_if(v, [&](const R& r) { return r.ssz != *csak; });
   return v;
@@ -87,7 +85,7 @@ std::string EgybeJVutvonal() { return Utvonal(kEgybeJVfajl); }
 
 KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
   KilepoTagsag t{jv.ssz, jv.jvssz, {}};
-  if (!FileExists(EgybeJVutvonal())) return t;
+  if (!platform::os::FileExists(EgybeJVutvonal())) return t;
   // The file may list the relationships of several employees: only his own count.
   for (const JVtype& e : ReadAllRecords<JVtype>(EgybeJVutvonal())) {
     if (e.ssz != jv.ssz) continue;
@@ -128,7 +126,7 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
       const std::string hmid = FrissHelyiMasolat(HMIDutvonal(ho));
       if (csak) {
         for (const HMIDtype& r : DolgozoMunkaidoi(hmid, *csak)) dolgozok_[r.ssz].betegszabadsag.emplace_back(r);
-      } else if (FileExists(hmid)) {
+      } else if (platform::os::FileExists(hmid)) {
         // Everyone's year of working time: only the keys and the counter are taken out.
         RecordFile f(HMIDtype::kSize);
         f.Assign(hmid);
@@ -146,7 +144,7 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
   }
   if (reszek.eredmenyek) {
     const std::string def = WFajl("ADATLAP" + AdatEv + ".DEF");
-    if (FileExists(def))
+    if (platform::os::FileExists(def))
       for (const TABLADEFtype& d : ReadAllRecords<TABLADEFtype>(def)) adatlapKodok_.push_back(d.kod);
     for (ADATLAPtype& r : Rekordok<ADATLAPtype>(FrissHelyiMasolat(EvFajl("ADATLAP" + AdatEv + ".DTA")), csak))
       dolgozok_[r.ssz].nyitoAdatok.push_back(std::move(r));

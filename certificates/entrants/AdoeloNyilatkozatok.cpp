@@ -10,7 +10,7 @@
 
 namespace {
 
-void Sor(const std::string& s = std::string()) { NyomtatFile.WriteLn(s); }
+void NyilatkozatSor(const std::string& s = std::string()) { NyomtatFile.WriteLn(s); }
 std::string Felkover(const std::string& s) { return NyomtKod1 + s + NyomtKod2; }
 std::string Vonalak(int n) { return std::string(static_cast<size_t>(n), '_'); }
 
@@ -47,12 +47,12 @@ void Nyilatkozo(Blokk& b, const Szemely& sz) {
   b << "   adóazonosító jele:   " + Felkover("   " + BalraIgazitVag(sz.dolgozo.adoazon, 68));
 }
 
-void Cim(const BelepoKozos& k, const std::string& elso, bool elsoKozepre) {
+void NyilatkozatCim(const BelepoKozos& k, const std::string& elso, bool elsoKozepre) {
   const std::string m = Margo(k);
   NyomtatFile.Write(NyomtKod7);
-  Sor(m + NyomtKod1 + (elsoKozepre ? Kozepre(elso, 74) : elso));
-  Sor(m + Kozepre("érvényesítéséről", 74));
-  Sor(m + Kozepre("(Kérjük, olvassa el a nyilatkozat kitöltési útmutatóját!)", 74) + NyomtKod2 + NyomtKod6);
+  NyilatkozatSor(m + NyomtKod1 + (elsoKozepre ? Kozepre(elso, 74) : elso));
+  NyilatkozatSor(m + Kozepre("érvényesítéséről", 74));
+  NyilatkozatSor(m + Kozepre("(Kérjük, olvassa el a nyilatkozat kitöltési útmutatóját!)", 74) + NyomtKod2 + NyomtKod6);
 }
 
 std::string Cegnev(const BelepoKozos& k) { return Levag(k.ceg.nev); }
@@ -80,7 +80,7 @@ void LapVege() { NyomtatFile.Write(NyomtKod7 + LapDobas); }
 
 void CsaladiPeldany(const BelepoKozos& k, const Szemely& sz) {
   FejlecIras();
-  Cim(k, " Adóelőleg-nyilatkozat a " + AdatEv + ". évben a családi kedvezmény (és járulékkedvezmény)", false);
+  NyilatkozatCim(k, " Adóelőleg-nyilatkozat a " + AdatEv + ". évben a családi kedvezmény (és járulékkedvezmény)", false);
   {
     Blokk b(k, 97);
     b << Felkover("I.") + " A nyilatkozatot adó magánszemély";
@@ -142,7 +142,7 @@ void CsaladiPeldany(const BelepoKozos& k, const Szemely& sz) {
 
 void ElsoHazasPeldany(const BelepoKozos& k, const Szemely& sz) {
   FejlecIras();
-  Cim(k, " Adóelőleg-nyilatkozat " + AdatEv + ". évben az első házasok kedvezményének", true);
+  NyilatkozatCim(k, " Adóelőleg-nyilatkozat " + AdatEv + ". évben az első házasok kedvezményének", true);
   const auto kitoltendo = [](Blokk& b, const std::string& cimke) {
     b << "   " + BalraIgazit(cimke, 24) + Felkover("   " + BalraIgazit(Vonalak(50), 65));
   };
@@ -206,15 +206,15 @@ void ElsoHazasPeldany(const BelepoKozos& k, const Szemely& sz) {
 
 void KeltAlairas(const BelepoKozos& k) {
   const std::string m = Margo(k);
-  Sor(m + "  Kelt: " + HelyKelt(k));
-  Sor(m + std::string(52, ' ') + Vonalak(23));
-  Sor(m + std::string(52, ' ') + "A magánszemély aláírása");
+  NyilatkozatSor(m + "  Kelt: " + HelyKelt(k));
+  NyilatkozatSor(m + std::string(52, ' ') + Vonalak(23));
+  NyilatkozatSor(m + std::string(52, ' ') + "A magánszemély aláírása");
 }
 
 // The employer's confirmation under both declarations; the personal-allowance one words four of
 // its lines its own way.
 void Igazolas(const BelepoKozos& k, const std::vector<std::string>& sajat) {
-  Sor(NyomtKod7);
+  NyilatkozatSor(NyomtKod7);
   Blokk b(k, 76);
   b << " " + Felkover(Kozepre("Igazolás", 74)) + " ";
   b.Ures();
@@ -233,29 +233,29 @@ void Igazolas(const BelepoKozos& k, const std::vector<std::string>& sajat) {
 
 void NyilatkozoSorok(const BelepoKozos& k, const Szemely& sz, bool adoszammal) {
   const std::string m = Margo(k);
-  Sor(m + "  A nyilatkozatot adó magánszemély");
-  Sor();
+  NyilatkozatSor(m + "  A nyilatkozatot adó magánszemély");
+  NyilatkozatSor();
   // A long name goes on under itself rather than off the paper.
   std::string cimke = m + "  neve:               ";
   for (const std::string& darab : Tordeles(sz.nev, cimke.size() < 82 ? 82 - cimke.size() : 1)) {
-    Sor(cimke + Felkover(darab));
+    NyilatkozatSor(cimke + Felkover(darab));
     cimke = std::string(cimke.size(), ' ');
   }
-  Sor(m + "  adóazonosító jele:  " + Felkover(sz.dolgozo.adoazon));
-  if (adoszammal) Sor(m + "  adószáma:           " + Felkover(sz.dolgozo.adoszam));
+  NyilatkozatSor(m + "  adóazonosító jele:  " + Felkover(sz.dolgozo.adoazon));
+  if (adoszammal) NyilatkozatSor(m + "  adószáma:           " + Felkover(sz.dolgozo.adoszam));
 }
 
 void KoltsegPeldany(const BelepoKozos& k, const Szemely& sz) {
   const std::string m = Margo(k);
   FejlecIras();
-  Sor();
-  Sor(NyomtKod1);
-  Sor(Kozepre("Adóelőleg-nyilatkozat a " + AdatEv + ". évben", 88));
-  Sor();
-  Sor(Kozepre("az adóelőleg meghatározása során figyelembe vehető költségekről ", 88));
-  Sor(NyomtKod2);
+  NyilatkozatSor();
+  NyilatkozatSor(NyomtKod1);
+  NyilatkozatSor(Kozepre("Adóelőleg-nyilatkozat a " + AdatEv + ". évben", 88));
+  NyilatkozatSor();
+  NyilatkozatSor(Kozepre("az adóelőleg meghatározása során figyelembe vehető költségekről ", 88));
+  NyilatkozatSor(NyomtKod2);
   NyilatkozoSorok(k, sz, true);
-  Sor(NyomtKod6);
+  NyilatkozatSor(NyomtKod6);
   for (const char* s : {
            "  A számomra kifizetésre kerülő összegből az adóelőleg alapjának megállapításához a következő nyi-",
            "  latkozatot teszem:",
@@ -278,8 +278,8 @@ void KoltsegPeldany(const BelepoKozos& k, const Szemely& sz) {
            "     összegben fizeti, akkor feljebb a napidíj erejéig történő) levonását kérem.   [ ]",
            "  6. A fenti nyilatkozatomat annak visszavonásáig kérem figyelembe venni az adóévben. [ ]",
        })
-    Sor(m + s);
-  Sor();
+    NyilatkozatSor(m + s);
+  NyilatkozatSor();
   KeltAlairas(k);
   Igazolas(k, {" A magánszemély nyilatkozatának tartalmát tudomásul vettem. A magánszemély",
                " adóelőlegét a nyilatkozat figyelembevételével állapítom meg.", " A kifizető, munkáltató megnevezése:",
@@ -290,17 +290,17 @@ void KoltsegPeldany(const BelepoKozos& k, const Szemely& sz) {
 void SzemelyiPeldany(const BelepoKozos& k, const Szemely& sz) {
   const std::string m = Margo(k);
   FejlecIras();
-  Sor();
-  Sor();
-  Sor(NyomtKod8 + Kozepre("Adóelőleg-nyilatkozat", 44) + NyomtKod9);
-  Sor();
-  Sor(Kozepre("a személyi kedvezmény érvényesítéséről a " + AdatEv + ". évben", 88));
-  Sor();
+  NyilatkozatSor();
+  NyilatkozatSor();
+  NyilatkozatSor(NyomtKod8 + Kozepre("Adóelőleg-nyilatkozat", 44) + NyomtKod9);
+  NyilatkozatSor();
+  NyilatkozatSor(Kozepre("a személyi kedvezmény érvényesítéséről a " + AdatEv + ". évben", 88));
+  NyilatkozatSor();
   NyilatkozoSorok(k, sz, false);
-  Sor();
-  Sor(m + "  A bevétel adóelőlegének megállapításához kérem a súlyos fogyatékos");
-  Sor(m + "  magánszemélyek személyi kedvezményének figyelembevételét.");
-  Sor();
+  NyilatkozatSor();
+  NyilatkozatSor(m + "  A bevétel adóelőlegének megállapításához kérem a súlyos fogyatékos");
+  NyilatkozatSor(m + "  magánszemélyek személyi kedvezményének figyelembevételét.");
+  NyilatkozatSor();
   struct Resz {
     const char* cim;
     std::vector<const char*> sorok;
@@ -313,21 +313,21 @@ void SzemelyiPeldany(const BelepoKozos& k, const Szemely& sz) {
                              {"  4. A rokkantsági járadékot megállapító határozat száma: ___________________"}},
                         Resz{"  III. Fogyatékossági támogatásban részesülőként teszek nyilatkozatot:  [ ]",
                              {"  5. A fogyatékossági támogatást megállapító határozat száma: _______________"}}}) {
-    Sor(m + Felkover(r.cim));
-    Sor();
+    NyilatkozatSor(m + Felkover(r.cim));
+    NyilatkozatSor();
     for (const char* s : r.sorok) {
-      Sor(m + s);
-      Sor();
+      NyilatkozatSor(m + s);
+      NyilatkozatSor();
     }
   }
-  Sor(m + Felkover("  Nyilatkozat a külföldön érvényesíthető kedvezményről"));
-  Sor();
-  Sor(m + "  6.  Nyilatkozom, hogy jogosult vagyok a személyi kedvezményt Magyarországon");
-  Sor(m + "      érvényesíteni, más államban a személyi kedvezménynek megfelelő");
-  Sor(m + "      kedvezményt nem veszek (vettem) igénybe.");
-  Sor();
+  NyilatkozatSor(m + Felkover("  Nyilatkozat a külföldön érvényesíthető kedvezményről"));
+  NyilatkozatSor();
+  NyilatkozatSor(m + "  6.  Nyilatkozom, hogy jogosult vagyok a személyi kedvezményt Magyarországon");
+  NyilatkozatSor(m + "      érvényesíteni, más államban a személyi kedvezménynek megfelelő");
+  NyilatkozatSor(m + "      kedvezményt nem veszek (vettem) igénybe.");
+  NyilatkozatSor();
   KeltAlairas(k);
-  Sor();
+  NyilatkozatSor();
   Igazolas(k, {"7. A magánszemély nyilatkozatának tartalmát tudomásul vettem. A magánszemély",
                "   adóelőlegét a nyilatkozat figyelembevételével állapítom meg.",
                " Az adóelőleget megállapító munkáltató megnevezése:", " Az adóelőleget megállapító munkáltató adószáma: "});

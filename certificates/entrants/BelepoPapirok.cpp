@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kNincsDolgozo = "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!";
 constexpr const char* kValtozott = "A kijelölt jogviszony időközben megváltozott vagy törlődött a listából.";
 
-void Sor(const std::string& s = std::string()) { NyomtatFile.WriteLn(s); }
+void PapirSor(const std::string& s = std::string()) { NyomtatFile.WriteLn(s); }
 
 // The widest line of the papers; a longer value (a long name or address) goes on under itself
 // rather than off the paper's edge.
@@ -33,44 +33,44 @@ constexpr size_t kSzelesseg = 82;
 void ErtekSor(const std::string& cimke, const std::string& ertek) {
   std::string eleje = cimke;
   for (const std::string& darab : Tordeles(ertek, kSzelesseg - cimke.size())) {
-    Sor(eleje + darab);
+    PapirSor(eleje + darab);
     eleje = std::string(cimke.size(), ' ');
   }
 }
 
 void MunkaltatoBlokk(const PELTAtype& c) {
-  Sor("    A munkáltató neve: " + Levag(c.nev));
-  Sor("                 címe: " + Levag(c.irsz) + " " + Levag(c.varos) + " " + Levag(c.cim));
-  Sor("             adószáma: " + Levag(c.adosz));
+  PapirSor("    A munkáltató neve: " + Levag(c.nev));
+  PapirSor("                 címe: " + Levag(c.irsz) + " " + Levag(c.varos) + " " + Levag(c.cim));
+  PapirSor("             adószáma: " + Levag(c.adosz));
 }
 
-void Azonositas(const Szemely& sz) {
+void BelepoAzonositas(const Szemely& sz) {
   const DOLGOZOKtype& d = sz.dolgozo;
   ErtekSor("    A foglalkoztatott neve : ", sz.nev);
-  Sor("         adóazonosító jele : " + d.adoazon);
+  PapirSor("         adóazonosító jele : " + d.adoazon);
   ErtekSor("            születési neve : ", Levag(d.vez_nev3) + " " + d.ker_nev3);
   ErtekSor("            állandó lakása : ", sz.allandoLakcim);
-  Sor("                 TAJ száma : " + d.tajszam);
-  Sor("           születési ideje : " + d.szulido);
+  PapirSor("                 TAJ száma : " + d.tajszam);
+  PapirSor("           születési ideje : " + d.szulido);
   ErtekSor("           születési helye : ", d.szulhely);
   ErtekSor("      anyja születési neve : ", Levag(d.avez_nev) + " " + Levag(d.aker_nev));
 }
 
-void MunkaSorok(const Szemely& sz) {
+void BelepoMunkaSorok(const Szemely& sz) {
   std::string jelleg = JellegSzoveg(sz.jogviszony.jelleg);
   jelleg = jelleg.substr(0, jelleg.find('('));
-  Sor("    Foglalkoztatás jellege : " + jelleg);
+  PapirSor("    Foglalkoztatás jellege : " + jelleg);
   ErtekSor("    Munkaköre (FEOR)       : ", "(" + BalraIgazit(sz.munka.FEOR, 8) + ") " + sz.munka.munkakor);
   ErtekSor("    A foglalkoztatás helye : ", sz.munka.mhnev + " (" + sz.munka.mhirsz + ")");
-  Sor();
-  Sor("    A munkaviszony kezdete : " + sz.jogviszony.belep);
+  PapirSor();
+  PapirSor("    A munkaviszony kezdete : " + sz.jogviszony.belep);
 }
 
 void Alairas(const BelepoKozos& k) {
-  Sor(BalraIgazit("    Kelt: " + k.kiallitasHelye + ", " + k.kelt, 69));
-  Sor();
-  Sor("    _____________________                         ______________________________");
-  Sor("    munkavállaló aláírása             PH.         munkáltató (cégszerű) aláírása");
+  PapirSor(BalraIgazit("    Kelt: " + k.kiallitasHelye + ", " + k.kelt, 69));
+  PapirSor();
+  PapirSor("    _____________________                         ______________________________");
+  PapirSor("    munkavállaló aláírása             PH.         munkáltató (cégszerű) aláírása");
 }
 
 void LapVege() { NyomtatFile.Write(NyomtKod7 + LapDobas); }
@@ -80,23 +80,23 @@ bool ErvenyesKeltkor(const PenztarTagsag& t, const std::string& kelt) {
   return t.kezd <= kelt && (DatumUres(t.vege) || t.vege >= kelt);
 }
 
-std::string Napok(int n) { return JobbraIgazit(std::to_string(n), 3); }
+std::string BelepoNapok(int n) { return JobbraIgazit(std::to_string(n), 3); }
 std::string EgeszNapok(double x) { return JobbraIgazit(std::to_string(static_cast<long long>(Kerekit(0, x))), 3); }
 
 void SzabadsagTabla(const SzabadsagJogcimek& s) {
   const bool aranyos = s.alap + s.gyermek != s.jaro;
   const std::string oszlop = aranyos ? "            " : " ";
   const std::string vonal = "    " + std::string(aranyos ? 44 : 33, doboz::kVizszintes);
-  Sor(aranyos ? "    Jogcím                   Szab.nap  Éves alap" : "    Jogcím                   Szab.nap");
-  Sor(vonal);
-  Sor("    Áthozat                 : " + Napok(s.athozat) + " nap");
-  Sor("    Éves alapszabadság      :" + oszlop + Napok(20) + " nap");
-  Sor("    Életkor alapján járó sz.:" + oszlop + Napok(s.alap - 20) + " nap");
-  Sor("    Gyermek utáni szabadság :" + oszlop + Napok(s.gyermek) + " nap");
-  if (aranyos) Sor("    Arányosan járó szabadság: " + EgeszNapok(s.jaro) + " nap");
-  Sor("    Pótszabadság            : " + Napok(s.potszabadsag) + " nap");
-  Sor(vonal);
-  Sor(NyomtKod1 + "    Összesen                : " + EgeszNapok(s.athozat + s.potszabadsag + s.jaro) + " nap" +
+  PapirSor(aranyos ? "    Jogcím                   Szab.nap  Éves alap" : "    Jogcím                   Szab.nap");
+  PapirSor(vonal);
+  PapirSor("    Áthozat                 : " + BelepoNapok(s.athozat) + " nap");
+  PapirSor("    Éves alapszabadság      :" + oszlop + BelepoNapok(20) + " nap");
+  PapirSor("    Életkor alapján járó sz.:" + oszlop + BelepoNapok(s.alap - 20) + " nap");
+  PapirSor("    Gyermek utáni szabadság :" + oszlop + BelepoNapok(s.gyermek) + " nap");
+  if (aranyos) PapirSor("    Arányosan járó szabadság: " + EgeszNapok(s.jaro) + " nap");
+  PapirSor("    Pótszabadság            : " + BelepoNapok(s.potszabadsag) + " nap");
+  PapirSor(vonal);
+  PapirSor(NyomtKod1 + "    Összesen                : " + EgeszNapok(s.athozat + s.potszabadsag + s.jaro) + " nap" +
       NyomtKod2);
 }
 
@@ -124,49 +124,49 @@ void NyilvantartasbaVetel(const BelepoKozos& k, const BelepoAdat& a, int peldany
   const Szemely& sz = a.sz;
   for (int p = 0; p < peldany; ++p) {
     FejlecIras();
-    Sor();
-    Sor();
+    PapirSor();
+    PapirSor();
     MunkaltatoBlokk(k.ceg);
-    Sor();
-    Sor("                                 Nyilatkozat");
-    Sor("                  és igazolás a biztosított bejelentéséről");
-    Sor();
-    Sor("    Igazolom, hogy a TBJ. 46§ (1) bek. értelmében  ________ számú munkaszerződés");
-    Sor("    alapján az alábbi foglalkoztatottat " + sz.jogviszony.belep + " nappal nyilvántartásba vettük.");
-    Sor("    Az igazolást a TBJ. 44§ (5) bek. alapján állítottuk ki.");
-    Sor();
-    Azonositas(sz);
+    PapirSor();
+    PapirSor("                                 Nyilatkozat");
+    PapirSor("                  és igazolás a biztosított bejelentéséről");
+    PapirSor();
+    PapirSor("    Igazolom, hogy a TBJ. 46§ (1) bek. értelmében  ________ számú munkaszerződés");
+    PapirSor("    alapján az alábbi foglalkoztatottat " + sz.jogviszony.belep + " nappal nyilvántartásba vettük.");
+    PapirSor("    Az igazolást a TBJ. 44§ (5) bek. alapján állítottuk ki.");
+    PapirSor();
+    BelepoAzonositas(sz);
     for (const NYPtype& t : a.penztarak) {
       if (t.ssz != sz.dolgozo.ssz || !ErvenyesKeltkor(t, k.kelt)) continue;
-      Sor("       magánnyugdíjpénztár : (" + JobbraIgazit(t.kod, 4) + ") " + t.nev);
-      Sor("       - nyilvántart. szám : " + BalraIgazit(t.nysz, 30));
-      Sor("       - belépés kelte     : " + t.kezd);
+      PapirSor("       magánnyugdíjpénztár : (" + JobbraIgazit(t.kod, 4) + ") " + t.nev);
+      PapirSor("       - nyilvántart. szám : " + BalraIgazit(t.nysz, 30));
+      PapirSor("       - belépés kelte     : " + t.kezd);
     }
-    Sor();
-    MunkaSorok(sz);
-    Sor();
-    Sor("    Nyugdíjas              : " + KodtablaTetel(NyugdijasStatuszTabla(), sz.dolgozo.ny_fajta));
-    Sor();
+    PapirSor();
+    BelepoMunkaSorok(sz);
+    PapirSor();
+    PapirSor("    Nyugdíjas              : " + KodtablaTetel(NyugdijasStatuszTabla(), sz.dolgozo.ny_fajta));
+    PapirSor();
     if (sz.dolgozo.ny_fajta != 0) {
-      Sor("    - törzsszáma           : " + sz.dolgozo.torzs_sz);
-      Sor();
+      PapirSor("    - törzsszáma           : " + sz.dolgozo.torzs_sz);
+      PapirSor();
     }
     for (const char* s : {"    Egyéb fogl. jogviszony : van  -  nincs",
                           "    Foglalkoztató neve     : _____________________________________",
                           "                  címe     : _____________________________________"}) {
-      Sor(s);
-      Sor();
+      PapirSor(s);
+      PapirSor();
     }
-    Sor("    Bejelentés dátuma      : " + k.kelt);
-    Sor();
-    Sor("    Nyilatkozom, hogy a fenti adatok a valóságnak megfelelnek, továbbá az igazolás");
-    Sor("    egy példányát átvettem.");
-    Sor();
+    PapirSor("    Bejelentés dátuma      : " + k.kelt);
+    PapirSor();
+    PapirSor("    Nyilatkozom, hogy a fenti adatok a valóságnak megfelelnek, továbbá az igazolás");
+    PapirSor("    egy példányát átvettem.");
+    PapirSor();
     Alairas(k);
-    Sor();
-    Sor("    1. példány: dolgozó");
-    Sor("    2. példány: könyvelés");
-    Sor("    3. példány: munkavégzés helye");
+    PapirSor();
+    PapirSor("    1. példány: dolgozó");
+    PapirSor("    2. példány: könyvelés");
+    PapirSor("    3. példány: munkavégzés helye");
     LapVege();
   }
 }
@@ -175,25 +175,25 @@ void EvesSzabadsagMegallapitas(const BelepoKozos& k, const BelepoAdat& a, int pe
   const Szemely& sz = a.sz;
   for (int p = 0; p < peldany; ++p) {
     FejlecIras();
-    Sor();
-    Sor();
+    PapirSor();
+    PapirSor();
     MunkaltatoBlokk(k.ceg);
-    Sor();
-    Sor("                        Éves szabadság megállapítás");
-    Sor();
-    Azonositas(sz);
-    Sor();
-    MunkaSorok(sz);
-    Sor();
-    Sor("    Tájékoztatom Önt, hogy " + AdatEv + ". évben a jelenleg hatályos jogszabályok és az Ön");
-    Sor("    jogosultságainak figyelembevételével a következő szabadság napok illetik meg:");
-    Sor();
+    PapirSor();
+    PapirSor("                        Éves szabadság megállapítás");
+    PapirSor();
+    BelepoAzonositas(sz);
+    PapirSor();
+    BelepoMunkaSorok(sz);
+    PapirSor();
+    PapirSor("    Tájékoztatom Önt, hogy " + AdatEv + ". évben a jelenleg hatályos jogszabályok és az Ön");
+    PapirSor("    jogosultságainak figyelembevételével a következő szabadság napok illetik meg:");
+    PapirSor();
     SzabadsagTabla(a.szabadsag);
-    Sor();
+    PapirSor();
     Alairas(k);
-    Sor();
-    Sor("    1. példány: dolgozó");
-    Sor("    2. példány: könyvelés");
+    PapirSor();
+    PapirSor("    1. példány: dolgozó");
+    PapirSor("    2. példány: könyvelés");
     LapVege();
   }
 }
@@ -231,7 +231,7 @@ JVMtype Munka(const Evfajlok& f, const JVtype& jv, const std::string& datum) {
   return JOGVMUNKrek;
 }
 
-SzabadsagJogcimek Szabadsag(const DOLGOZOKtype& d, const JVtype& jv,
+SzabadsagJogcimek BelepoSzabadsag(const DOLGOZOKtype& d, const JVtype& jv,
                             const std::unordered_map<int32_t, DOLGSZABtype>& szabadsagok) {
   // The entitlement is worked out on the shared buffers; the person's titles are taken from
   // them at once.
@@ -300,7 +300,7 @@ bool BelepoNyomtatas(const BelepoOpciok& o) {
     a.sz = SzemelyErtek(*d, jv, Munka(f, jv, AdatEv + ".12.31"));
     for (const NYPtype& t : penztarak)
       if (t.ssz == d->ssz) a.penztarak.push_back(t);
-    if (o.db.szabadsag > 0) a.szabadsag = Szabadsag(*d, jv, szabadsagok);
+    if (o.db.szabadsag > 0) a.szabadsag = BelepoSzabadsag(*d, jv, szabadsagok);
     KoltsegNyil(k, a.sz, o.db.koltseg);
     CsalKedvNyil(k, a.sz, o.db.csaladi);
     ElsoHazas(k, a.sz, o.db.elsoHazas);

@@ -8,20 +8,18 @@
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 
-using platform::os::FileExists;
-
 const char* const kTavalyiNemAzonosithato = "Nem tudtam beazonosítani a tavalyi jogviszonyát a dolgozónak!";
 
 namespace {
 
 template <class R>
 std::vector<R> Rekordok(const std::string& ut) {
-  return FileExists(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
+  return platform::os::FileExists(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
 }
 
 // One month: each result that counts adds its base and the insured share of the month of its
 // working-time records.
-void Honap(const std::vector<BJtype>& eredmenyek, const std::vector<HMIDtype>& munkaidok, const std::string& hmidUt,
+void JavaslatHonap(const std::vector<BJtype>& eredmenyek, const std::vector<HMIDtype>& munkaidok, const std::string& hmidUt,
            bool elozoEv, const KilepoTagsag& t, JarulekalapJavaslat& j) {
   for (const BJtype& r : eredmenyek) {
     if (!BJadatTartozik(t, r)) continue;
@@ -61,11 +59,11 @@ JarulekalapJavaslat JarulekalapKereses(const DOLGOZOKtype& d, const JVtype& jv, 
   if (megvan && korabbiBelepes)
     for (int ho = m == 0 ? 1 : m; ho <= 12; ++ho) {
       const std::string hmid = mappa + "/HMID" + HoSzoveg(ho) + ".DTA";
-      Honap(Rekordok<BJtype>(mappa + "/BERJ" + HoSzoveg(ho) + ".DTA"), Rekordok<HMIDtype>(hmid), hmid, true, t, j);
+      JavaslatHonap(Rekordok<BJtype>(mappa + "/BERJ" + HoSzoveg(ho) + ".DTA"), Rekordok<HMIDtype>(hmid), hmid, true, t, j);
     }
   if (honapSzoveg >= "04")
     for (int ho = 1; ho < m; ++ho)
-      Honap(Rekordok<BJtype>(FrissHelyiMasolat(BERJutvonal(ho))), Rekordok<HMIDtype>(FrissHelyiMasolat(HMIDutvonal(ho))),
+      JavaslatHonap(Rekordok<BJtype>(FrissHelyiMasolat(BERJutvonal(ho))), Rekordok<HMIDtype>(FrissHelyiMasolat(HMIDutvonal(ho))),
             HMIDutvonal(ho), false, t, j);
   return j;
 }

@@ -16,8 +16,6 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "platform/Os.h"
 
-using platform::os::FileExists;
-
 namespace {
 
 void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
@@ -26,7 +24,7 @@ std::string ElozoEv() { return std::to_string(WholeNumber32(AdatEv) - 1); }
 
 template <class R>
 std::vector<R> SajatRekordok(const std::string& ut, int32_t ssz) {
-  if (!FileExists(ut)) return {};
+  if (!platform::os::FileExists(ut)) return {};
   std::vector<R> v = ReadAllRecords<R>(ut);
   std::erase_if(v, [&](const R& r) { return r.ssz != ssz; });
   return v;
@@ -91,7 +89,7 @@ void EvOsszesites(const KilepoAdatok& a, const Ev& ev, std::array<double, 12>& h
   }
 }
 
-std::string Osszeg(double x) { return JobbraIgazit(std::to_string(static_cast<long long>(Kerekit(0, x))), 12); }
+std::string IgazolasOsszeg(double x) { return JobbraIgazit(std::to_string(static_cast<long long>(Kerekit(0, x))), 12); }
 
 void Igazolas(const KilepoAdatok& a, const EgbiztAdatok& e) {
   const Szemely& sz = a.szemely;
@@ -128,11 +126,11 @@ void Igazolas(const KilepoAdatok& a, const EgbiztAdatok& e) {
                                           " Szeptember     ", " Október        ", " November       ", " December       "};
   auto kieso = [&](size_t i) { return " " + BalraIgazitVag(i < e.kiesoSorok.size() ? e.kiesoSorok[i] : "", 50); };
   for (size_t h = 0; h < 12; ++h)
-    k.Sor(sor, {honapok[h], Osszeg(e.elozo[h]) + " ", " " + Osszeg(e.aktualis[h]) + " ", kieso(h)});
+    k.Sor(sor, {honapok[h], IgazolasOsszeg(e.elozo[h]) + " ", " " + IgazolasOsszeg(e.aktualis[h]) + " ", kieso(h)});
   for (size_t i = 12; i < e.kiesoSorok.size(); ++i)
     k.Sor(sor, {ures16, std::string(13, ' '), std::string(14, ' '), kieso(i)});
   k.Vonal(&sor, &sor);
-  k.Sor(sor, {" Összesen       ", Osszeg(e.elozoOssz) + " ", " " + Osszeg(e.aktualisOssz) + " ", std::string(51, ' ')});
+  k.Sor(sor, {" Összesen       ", IgazolasOsszeg(e.elozoOssz) + " ", " " + IgazolasOsszeg(e.aktualisOssz) + " ", std::string(51, ' ')});
   k.Vonal(&sor, nullptr);
   Ir(NyomtKod1 + "    Nem rendszeres pénzbeli egészségbiztosítási járulékalapot képező jövedelmek" + NyomtKod2);
   Ir("    Kifizetés időpontja Figyelembe vehető időszak Kifizetés jogcíme               Összeg [Ft]");

@@ -21,13 +21,13 @@ namespace {
 const std::string kBetumeret8 = "\\\\FONTSIZE=08\\";
 
 // Table lines (1-based as the sheet numbers them) and the columns of their amounts.
-enum Sor : int {
+enum KilepoSor : int {
   S1 = 1, S2, S3, S4, S5, S6, S7, S13, S15, S16, S17, S55,
   S165, S167, S168, S173, S175, S176, S57,
   S610, S611, S612, S43, S48, S49, S50,
   Honap1, Osszesen = 39,
 };
-enum Oszlop : int { A = 0, B, C, D };
+enum KilepoOszlop : int { A = 0, B, C, D };
 // Part II names its four columns b-e.
 enum Oszlop2 : int { IIb = 0, IIc, IId, IIe };
 

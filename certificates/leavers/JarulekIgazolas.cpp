@@ -25,16 +25,16 @@ struct Lap {
 
 // A row of the certificate: numbered rows are numbered in the order they are printed, so the
 // numbers run on without gaps whether the employer's rows are printed or not.
-struct Sor {
+struct IgazolasSor {
   bool szamozott;
   std::string szoveg;
   double osszeg;
 };
 
-std::vector<Sor> Sorok(const JarulekAdatok& j, bool munkaltatoit) {
+std::vector<IgazolasSor> Sorok(const JarulekAdatok& j, bool munkaltatoit) {
   const BJtype& t = j.t;
   const double cskjEgb = t.cskj_tegb + t.cskj_pegb;
-  std::vector<Sor> s{
+  std::vector<IgazolasSor> s{
       {true, ". Egészségbiztosítási alapot képező jövedelem                      ", t.aegbiztd},
       {true, ". Egészségbiztosítási járulék 4+3% (dolgozói)                      ", t.egbiztd},
       {false, "        - ebből igénybe vett családi járulék kedvezmény                - ", cskjEgb},
@@ -46,7 +46,7 @@ std::vector<Sor> Sorok(const JarulekAdatok& j, bool munkaltatoit) {
       {true, ". Nyugdíjjárulék 10% MNYP tag                                      ", t.MNYP},
       {true, ". Kiegészítő tagdíj (saját)                                        ", j.sajatTagdij},
   };
-  auto m = [&](Sor sor) {
+  auto m = [&](IgazolasSor sor) {
     if (munkaltatoit) s.push_back(std::move(sor));
   };
   m({true, ". Kiegészítő tagdíj (munkáltatói)                                  ", j.munkaltatoiTagdij});
@@ -102,7 +102,7 @@ void Igazolas(const Lap& l) {
   Ir("    kifizetésben részesült, melyből az egyéni járulékalapot képező juttatások:");
   Ir("");
   int szam = 0;
-  for (const Sor& s : Sorok(l.j, l.munkaltatoit)) {
+  for (const IgazolasSor& s : Sorok(l.j, l.munkaltatoit)) {
     const std::string elotag = s.szamozott ? "    " + JobbraIgazit(std::to_string(++szam), 2) : std::string();
     Ir(elotag + s.szoveg + SzamFormaz(12, 0, s.osszeg) + " Ft");
   }

@@ -53,14 +53,14 @@ void Fej(const Lap& l) {
 }
 
 // An amount of the block: blank when nothing was set.
-std::string Osszeg(double x) { return SzamFormazNulla(12, 0, x); }
+std::string TartasiOsszeg(double x) { return SzamFormazNulla(12, 0, x); }
 
 void Blokk(const TKtype& r, size_t n) {
   Ir(std::to_string(n) + ". Határozatszám: " + BalraIgazit(r.hatsz, 20) + " Határozat kiadója: " + r.megj);
-  Ir("A megítélt teljes összeg:  " + Osszeg(r.ossz) + " Ft");
+  Ir("A megítélt teljes összeg:  " + TartasiOsszeg(r.ossz) + " Ft");
   Ir("Havi minimum összeg :      " + SzamFormaz(12, 0, r.hmin) + " Ft");
-  Ir("Százalékérték:             " + Osszeg(r.hszaz) + " %");
-  Ir("Fizetési hátralék összege: " + Osszeg(r.hatra) + " Ft");
+  Ir("Százalékérték:             " + TartasiOsszeg(r.hszaz) + " %");
+  Ir("Fizetési hátralék összege: " + TartasiOsszeg(r.hatra) + " Ft");
   Ir("");
   Ir("Kedvezményezett neve:      " + r.kedvn);
   Ir("Címe:                      " + r.kirsz + " " + r.kcim);

@@ -14,9 +14,9 @@
 
 namespace {
 
-const std::string kMargo = "  ";
+const std::string kNy29Margo = "  ";
 
-void Ir(const std::string& s) { NyomtatFile.WriteLn(kMargo + s); }
+void Ir(const std::string& s) { NyomtatFile.WriteLn(kNy29Margo + s); }
 void Ures() { NyomtatFile.WriteLn(""); }
 
 std::string Ev(int eltolas) { return std::to_string(WholeNumber(AdatEv, 0, 9999) + eltolas); }
@@ -39,8 +39,8 @@ void Nyilatkozat(const Szemely& sz) {
   const std::string y = AdatEv, yy = AdatEv.substr(2, 2);
   Ures();
   Ures();
-  NyomtatFile.WriteLn(kMargo + NyomtKod1 + "                                   Nyilatkozat" + NyomtKod2);
-  NyomtatFile.WriteLn(kMargo + NyomtKod1 + NyomtKod6 + "                 a " + y +
+  NyomtatFile.WriteLn(kNy29Margo + NyomtKod1 + "                                   Nyilatkozat" + NyomtKod2);
+  NyomtatFile.WriteLn(kNy29Margo + NyomtKod1 + NyomtKod6 + "                 a " + y +
                       ". évi személyi jövedelemadó munkáltató (társas vállalkozás)");
   Ir("                által történő megállapítás kérésére, vagy arról, hogy a magánszemély");
   Ir("                                        nem kér megállapítást" + NyomtKod2);
@@ -70,7 +70,7 @@ void Nyilatkozat(const Szemely& sz) {
   Ures();
 
   NyomtatFile.WriteLn(NyomtKod7 + NyomtKod1 + std::string(40, ' ') + yy + "NY29*");
-  NyomtatFile.WriteLn(NyomtKod6 + kMargo +
+  NyomtatFile.WriteLn(NyomtKod6 + kNy29Margo +
                       "           Nyilatkozat a személyi jövedelemadó munkáltató által történő megállapításához" +
                       NyomtKod2);
   Ures();

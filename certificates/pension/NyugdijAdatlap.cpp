@@ -47,7 +47,7 @@ bool SzolgalatiNap(int32_t allapot) {
 // The periods without insurance or pay the sheet lists.
 bool Szunetelteto(int32_t allapot) { return allapot == 3 || allapot == 5 || allapot == 7 || allapot > 10; }
 
-std::string CimSor(const std::string& ev) { return NyomtKod8 + std::string(16, ' ') + "NYENYI " + ev + NyomtKod9; }
+std::string NyugdijCimSor(const std::string& ev) { return NyomtKod8 + std::string(16, ' ') + "NYENYI " + ev + NyomtKod9; }
 
 void Szunetek(const NYENYIadatok& a) {
   const DOLGOZOKtype& d = a.szemely.dolgozo;
@@ -59,7 +59,7 @@ void Szunetek(const NYENYIadatok& a) {
     if (++sor <= lapSorok) continue;
     UrlapLapVege();
     FejlecIras();
-    Ir(CimSor(AdatEv));
+    Ir(NyugdijCimSor(AdatEv));
     Ir("");
     Ir("  Foglalkoztató neve    : " + PELTArek.nev);
     Ir("  Foglalkoztató címe    : " + PELTArek.cim);
@@ -77,7 +77,7 @@ void Lap(const NYENYIadatok& a) {
   const bool egyeni = EgyeniVallalkozo(jv.jelleg);
 
   FejlecIras();
-  Ir(CimSor(AdatEv));
+  Ir(NyugdijCimSor(AdatEv));
   Ir("");
   Ir("  Folyószámlaszám       : " + a.munkaltato.torzsszam);
   Ir("  Foglalkoztató adószáma: " + a.munkaltato.adoszam);

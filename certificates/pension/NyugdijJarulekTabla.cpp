@@ -21,7 +21,7 @@
 namespace {
 
 template <class R>
-std::vector<R> Olvasas(const std::string& ut) {
+std::vector<R> TablaOlvasas(const std::string& ut) {
   const std::string helyi = FrissHelyiMasolat(ut);
   if (!platform::os::FileExists(helyi)) return {};
   return ReadAllRecords<R>(helyi);
@@ -47,8 +47,8 @@ const std::string kCimsor =
 }  // namespace
 
 std::optional<std::vector<LevontNYJsor>> LevontNYJgyujtes(const std::function<void(int)>& csik) {
-  const std::vector<JVtype> jogviszonyok = Olvasas<JVtype>(EvFajl("JOGVISZ.DTA"));
-  const std::vector<DOLGOZOKtype> dolgozok = Olvasas<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
+  const std::vector<JVtype> jogviszonyok = TablaOlvasas<JVtype>(EvFajl("JOGVISZ.DTA"));
+  const std::vector<DOLGOZOKtype> dolgozok = TablaOlvasas<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
   std::vector<LevontNYJsor> sorok;
   std::map<std::pair<int32_t, int32_t>, size_t> elso;  // a relationship's results go to its first line
   for (size_t i = 0; i < jogviszonyok.size(); ++i) {
@@ -74,7 +74,7 @@ std::optional<std::vector<LevontNYJsor>> LevontNYJgyujtes(const std::function<vo
     sorok.push_back(std::move(s));
   }
   for (int ho = 1; ho <= 12; ++ho)
-    for (const BJtype& r : Olvasas<BJtype>(BERJutvonal(ho))) {
+    for (const BJtype& r : TablaOlvasas<BJtype>(BERJutvonal(ho))) {
       const auto e = elso.find({r.ssz, r.jvssz});
       if (e == elso.end()) continue;
       auto& o = sorok[e->second].osszegek;

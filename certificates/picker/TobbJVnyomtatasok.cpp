@@ -184,7 +184,7 @@ std::vector<Oszlop> RSZoszlopok() {
   return o;
 }
 
-std::vector<Ertek> HaviOsszegek(std::vector<Ertek> v, const std::array<double, 13>& o) {
+std::vector<Ertek> JvHaviOsszegek(std::vector<Ertek> v, const std::array<double, 13>& o) {
   for (double x : o) v.emplace_back(x);
   return v;
 }
@@ -220,8 +220,8 @@ void RSZlapokIrasa(const std::vector<JVtype>& jogviszonyok) {
   TablaJelentes t(l);
   t.Nyit();  // a run without relationships still prints its headings
   for (const RSZsor& s : sorok) {
-    t.Sor(HaviOsszegek({s.ssz, std::to_string(s.jvssz) + " " + s.nev}, s.rendszeres));
-    t.Sor(HaviOsszegek({Atfog("", 2)}, s.nemRendszeres));
+    t.Sor(JvHaviOsszegek({s.ssz, std::to_string(s.jvssz) + " " + s.nev}, s.rendszeres));
+    t.Sor(JvHaviOsszegek({Atfog("", 2)}, s.nemRendszeres));
     t.ToresHaTele(1);
   }
   t.Vege();

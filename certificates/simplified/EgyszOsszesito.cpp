@@ -20,10 +20,10 @@ namespace {
 
 void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
 std::string Felkover(const std::string& s) { return NyomtKod1 + s + NyomtKod2; }
-void Vonal() { Ir("  " + KarakterIsmetles(static_cast<unsigned char>(doboz::kVizszintes), 80)); }
+void OsszesitoVonal() { Ir("  " + KarakterIsmetles(static_cast<unsigned char>(doboz::kVizszintes), 80)); }
 std::string Ketjegyu(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-struct Osszeg {
+struct OsszesitoOsszeg {
   int napok = 0;
   double orak = 0, kifizetes = 0, kozteher = 0;
 };
@@ -41,16 +41,16 @@ class Igazolas {
     Ir(s);
     if (++o_.sor >= Maxsor()) LapVege();
   }
-  void HaviOsszesen(const Osszeg& h, int ho) {
+  void HaviOsszesen(const OsszesitoOsszeg& h, int ho) {
     Ir(Felkover(std::string(6, ' ') + SzamFormaz(2, 0, h.napok) + " nap   " + SzamFormaz(4, 0, h.orak) +
                 std::string(5, ' ') + SzamFormaz(12, 0, h.kifizetes) + " Ft          " + SzamFormaz(6, 0, h.kozteher) +
                 " Ft     " + AdatEv + " " + HonapNev(ho)));
     ++o_.sor;
   }
-  void EvesBlokk(const Osszeg& e) {
-    Vonal();
+  void EvesBlokk(const OsszesitoOsszeg& e) {
+    OsszesitoVonal();
     Ir(Felkover("  ÉVES ÖSSZESEN      Ledolg.óra    Kifizetés összege    Megfizetett közteher"));
-    Vonal();
+    OsszesitoVonal();
     Ir(Felkover(std::string(6, ' ') + SzamFormaz(2, 0, e.napok) + " nap            " + SzamFormaz(4, 0, e.orak) +
                 std::string(5, ' ') + SzamFormaz(12, 0, e.kifizetes) + " Ft             " +
                 SzamFormaz(6, 0, e.kozteher) + " Ft     "));
@@ -94,9 +94,9 @@ class Igazolas {
     Ir("      TAJ-száma:                       " + Felkover(d.tajszam));
     Ir("      adóazonosító jele:               " + Felkover(d.adoazon));
     Ir("");
-    Vonal();
+    OsszesitoVonal();
     Ir(Felkover("    Dátum    Ledolg.óra Kifizetés összege Megfizetett közteher Munka jellege"));
-    Vonal();
+    OsszesitoVonal();
     o_.sor += 20;
   }
 
@@ -111,12 +111,12 @@ class Igazolas {
 void EFOnyomtatas(const Szemely& sz, const std::vector<JVMtype>& munkak, int melyikho, int maxho,
                   const std::string& kelte, EgyszOldal& o) {
   Igazolas ig(sz, kelte, melyikho, maxho, o);
-  Osszeg ev;
+  OsszesitoOsszeg ev;
   for (int ho = melyikho; ho <= maxho; ++ho) {
     const std::string berj = FrissHelyiMasolat(BERJutvonal(ho));
     const std::vector<BJtype> rekordok =
         platform::os::FileExists(berj) ? ReadAllRecords<BJtype>(berj) : std::vector<BJtype>{};
-    Osszeg havi;
+    OsszesitoOsszeg havi;
     bool lezarva = false;  // the month's total went with the range's block
     for (size_t i = 0; i < rekordok.size(); ++i) {
       const BJtype& r = rekordok[i];
@@ -129,7 +129,7 @@ void EFOnyomtatas(const Szemely& sz, const std::vector<JVMtype>& munkak, int mel
           jv.kilep = elotag + r.efvege;
           const double ora = ErvenyesMunka(jv, jv.kilep, munkak).napiora;
           ig.FejHaKell();
-          for (Osszeg* t : {&havi, &ev}) {
+          for (OsszesitoOsszeg* t : {&havi, &ev}) {
             t->napok += *napok;
             t->kifizetes += r.kifizj;
             t->kozteher += r.kozteher;
@@ -149,7 +149,7 @@ void EFOnyomtatas(const Szemely& sz, const std::vector<JVMtype>& munkak, int mel
         // A month total is never lost to a page that filled with the month's last day: it opens
         // the next page under its head.
         ig.FejHaKell();
-        Vonal();
+        OsszesitoVonal();
         ig.HaviOsszesen(havi, ho);
         Ir("");
         ig.EvesBlokk(ev);
@@ -159,7 +159,7 @@ void EFOnyomtatas(const Szemely& sz, const std::vector<JVMtype>& munkak, int mel
     }
     if (!lezarva && (havi.napok != 0 || havi.kifizetes != 0)) {
       ig.FejHaKell();
-      Vonal();
+      OsszesitoVonal();
       ig.HaviOsszesen(havi, ho);
     }
   }

@@ -21,7 +21,7 @@ namespace {
 
 void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
 std::string Felkover(const std::string& s) { return NyomtKod1 + s + NyomtKod2; }
-void Vonal() { Ir("    " + KarakterIsmetles(static_cast<unsigned char>(doboz::kVizszintes), 74)); }
+void PapirVonal() { Ir("    " + KarakterIsmetles(static_cast<unsigned char>(doboz::kVizszintes), 74)); }
 
 void Munkaltato() {
   Ir(Felkover("    Munkáltató  neve, megnevezése:     " + PELTArek.nev));
@@ -54,7 +54,7 @@ void Alairas(bool munkaltatoElol) {
   Ir("");
 }
 
-bool Kifizetes(const EgyszerusitettKifizetes& k, const std::vector<EgyszerusitettLevonas>* levonasok) {
+bool PapirKifizetes(const EgyszerusitettKifizetes& k, const std::vector<EgyszerusitettLevonas>* levonasok) {
   const std::optional<int> napok = EgyszerusitettNapok(k.eredmeny);
   if (!napok) return false;
   const BJtype& r = k.eredmeny;
@@ -70,31 +70,31 @@ bool Kifizetes(const EgyszerusitettKifizetes& k, const std::vector<Egyszerusitet
   Ir("");
   Ir("");
   Ir(Felkover("    Egyszerűsített munka jellege:      " + EgyszerusitettFajtaNev(r.efjell)));
-  Vonal();
+  PapirVonal();
   Munkaltato();
   Munkavallalo(sz, false);
   Ir("    Munkavégzési hely:                 " + Felkover(Munkahely(sz)));
   Ir("");
-  Vonal();
+  PapirVonal();
   Ir(Felkover("            Dátum    Ledolg.óra Kifizetés összege Megfizetett közteher"));
-  Vonal();
+  PapirVonal();
   // The daily shares are rounded in print only: the total states the record's amounts.
   std::string nap = sz.jogviszony.belep;
   for (int i = 0; i < *napok; ++i, nap = DatumNovel(nap, 1))
     Ir(std::string(10, ' ') + nap + std::string(6, ' ') + SzamFormaz(0, 0, ora) + std::string(5, ' ') +
        SzamFormaz(12, 0, r.kifizj / *napok) + " Ft          " + SzamFormaz(6, 0, r.kozteher / *napok) + " Ft");
-  Vonal();
+  PapirVonal();
   Ir(Felkover("    Összesen: " + SzamFormaz(2, 0, *napok) + " nap     " + SzamFormaz(2, 0, *napok * ora) +
               std::string(5, ' ') + SzamFormaz(12, 0, r.kifizj) + " Ft          " + SzamFormaz(6, 0, r.kozteher) +
               " Ft"));
   Ir("");
   if (levonasok && !levonasok->empty()) {
     Ir(Felkover("    Tartási kötelezettségek / Letiltások"));
-    Vonal();
+    PapirVonal();
     for (const EgyszerusitettLevonas& l : *levonasok)
       Ir("    " + BalraIgazitVag(Levag(l.hatsz) + " " + l.kedvezmenyezett, 58) + " -" + SzamFormaz(11, 0, l.osszeg) +
          " Ft");
-    Vonal();
+    PapirVonal();
     Ir(Felkover("    Kifizetendő:" + std::string(35, ' ') + SzamFormaz(12, 0, r.kifizj - r.egyeble) + " Ft"));
   }
   Ir("");
@@ -141,10 +141,10 @@ std::vector<EgyszerusitettLevonas> EgyszerusitettLevonasok(const BJtype& r, int 
 }
 
 bool EgyszKifizetesiJegyzek(const EgyszerusitettKifizetes& k, const std::vector<EgyszerusitettLevonas>& levonasok) {
-  return Kifizetes(k, &levonasok);
+  return PapirKifizetes(k, &levonasok);
 }
 
-bool EgyszIgazolas(const EgyszerusitettKifizetes& k) { return Kifizetes(k, nullptr); }
+bool EgyszIgazolas(const EgyszerusitettKifizetes& k) { return PapirKifizetes(k, nullptr); }
 
 bool EgyszMunkaszerzodes(const EgyszerusitettKifizetes& k, const std::string& kelte) {
   const std::optional<int> napok = EgyszerusitettNapok(k.eredmeny);

@@ -16,17 +16,17 @@ namespace {
 const std::string kBehuzas(8, ' ');
 
 void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
-void Sor(const std::string& s) { Ir(kBehuzas + s); }
+void EkhoLapSor(const std::string& s) { Ir(kBehuzas + s); }
 
 bool Kezdete(const std::string& kod, const char* elotag) { return kod.rfind(elotag, 0) == 0; }
 
-std::string Vonal(int n) { return KarakterIsmetles(static_cast<unsigned char>(doboz::kVizszintes), n); }
+std::string EkhoVonal(int n) { return KarakterIsmetles(static_cast<unsigned char>(doboz::kVizszintes), n); }
 std::string Jel(char c) { return std::string(1, c); }
 
 // A rule across the table: its left, its cell joints and its right end.
 std::string Elvalaszto(char bal, char koz, char jobb) {
-  std::string s = Jel(bal) + Vonal(5) + Vonal(62) + Jel(koz);
-  for (int i = 0; i < 6; ++i) s += Vonal(10) + Jel(i == 5 ? jobb : koz);
+  std::string s = Jel(bal) + EkhoVonal(5) + EkhoVonal(62) + Jel(koz);
+  for (int i = 0; i < 6; ++i) s += EkhoVonal(10) + Jel(i == 5 ? jobb : koz);
   return s;
 }
 
@@ -54,32 +54,32 @@ using Cellak = std::array<std::array<double, 6>, 3>;  // per row: income and tax
 
 void Tablazat(const Cellak& c) {
   const char f = doboz::kFuggoleges;
-  std::string s = Jel(doboz::kBalFelso) + Vonal(5) + Vonal(62);
-  for (int i = 0; i < 3; ++i) s += Jel(doboz::kFelsoT) + Vonal(21);
-  Sor(s + Jel(doboz::kJobbFelso));
-  Sor(SzovegCella("     ", "") + BalraIgazit("         15%", 21) + Jel(f) + BalraIgazit("        11,1%", 21) + Jel(f) +
+  std::string s = Jel(doboz::kBalFelso) + EkhoVonal(5) + EkhoVonal(62);
+  for (int i = 0; i < 3; ++i) s += Jel(doboz::kFelsoT) + EkhoVonal(21);
+  EkhoLapSor(s + Jel(doboz::kJobbFelso));
+  EkhoLapSor(SzovegCella("     ", "") + BalraIgazit("         15%", 21) + Jel(f) + BalraIgazit("        11,1%", 21) + Jel(f) +
       BalraIgazit("         9,5%", 21) + Jel(f));
   s = Jel(f) + " 3.  " + BalraIgazitVag("Az egyszerűsített közteherviselési hozzájárulás alkalmazására", 62) +
       Jel(doboz::kBalT);
   for (int i = 0; i < 3; ++i)
-    s += Vonal(10) + Jel(doboz::kFelsoT) + Vonal(10) + Jel(i == 2 ? doboz::kJobbT : doboz::kKereszt);
-  Sor(s);
+    s += EkhoVonal(10) + Jel(doboz::kFelsoT) + EkhoVonal(10) + Jel(i == 2 ? doboz::kJobbT : doboz::kKereszt);
+  EkhoLapSor(s);
   s = SzovegCella("     ", "tett nyilatkozat alapján adózott bevétel és adója");
   for (int i = 0; i < 3; ++i) s += std::string("  Bevétel ") + f + "  Levont  " + f;
-  Sor(s);
+  EkhoLapSor(s);
   s = SzovegCella("     ", "");
   for (int i = 0; i < 3; ++i) s += std::string(10, ' ') + f + "    adó   " + f;
-  Sor(s);
+  EkhoLapSor(s);
   for (size_t r = 0; r < kSorok.size(); ++r) {
-    Sor(Elvalaszto(doboz::kBalT, doboz::kKereszt, doboz::kJobbT));
+    EkhoLapSor(Elvalaszto(doboz::kBalT, doboz::kKereszt, doboz::kJobbT));
     const EkhoSorLeiras& l = kSorok[r];
     for (size_t i = 0; i < l.szoveg.size(); ++i) {
       s = SzovegCella(i == 0 ? l.cimke : "     ", l.szoveg[i]);
       for (double x : c[r]) s += (i == 0 ? SzamFormazNulla(10, 0, x) : std::string(10, ' ')) + f;
-      Sor(s);
+      EkhoLapSor(s);
     }
   }
-  Sor(Elvalaszto(doboz::kBalAlso, doboz::kAlsoT, doboz::kJobbAlso));
+  EkhoLapSor(Elvalaszto(doboz::kBalAlso, doboz::kAlsoT, doboz::kJobbAlso));
 }
 
 void Peldany(const KilepoAdatok& a, const EkhoOsszegek& o, const Cellak& c) {
@@ -92,32 +92,32 @@ void Peldany(const KilepoAdatok& a, const EkhoOsszegek& o, const Cellak& c) {
              120));
   Ir(Kozepre("bevételekről és a levont adóról, valamint a magánszemély által átvállalt kötelezettségről", 120));
   Ir(NyomtKod6);
-  Sor(NyomtKod1 + "1. Az igazolás kiállítójának " + NyomtKod2);
-  Sor("1.1. megnevezése:       " + PELTArek.nev);
-  Sor("1.2. székhelye:         " + CegCime());
-  Sor("1.3. adószáma:          " + PELTArek.adosz);
+  EkhoLapSor(NyomtKod1 + "1. Az igazolás kiállítójának " + NyomtKod2);
+  EkhoLapSor("1.1. megnevezése:       " + PELTArek.nev);
+  EkhoLapSor("1.2. székhelye:         " + CegCime());
+  EkhoLapSor("1.3. adószáma:          " + PELTArek.adosz);
   Ir("");
-  Sor(NyomtKod1 + "2. A magánszemély" + NyomtKod2);
-  Sor("2.1. neve:              " + sz.nev);
-  Sor("2.2. adóazonosító jele: " + sz.dolgozo.adoazon);
-  Sor("2.3. lakóhelye:         " + sz.allandoLakcim);
-  Sor("2.4. FEOR szám(mal azonosított foglalkozás): " + sz.munka.FEOR + " " + sz.munka.munkakor);
-  Sor("2.5. Az EKHO alkalmazására jogosító értékhatár (1,2,3): " + std::to_string(sz.jogviszony.EKHOhatar));
+  EkhoLapSor(NyomtKod1 + "2. A magánszemély" + NyomtKod2);
+  EkhoLapSor("2.1. neve:              " + sz.nev);
+  EkhoLapSor("2.2. adóazonosító jele: " + sz.dolgozo.adoazon);
+  EkhoLapSor("2.3. lakóhelye:         " + sz.allandoLakcim);
+  EkhoLapSor("2.4. FEOR szám(mal azonosított foglalkozás): " + sz.munka.FEOR + " " + sz.munka.munkakor);
+  EkhoLapSor("2.5. Az EKHO alkalmazására jogosító értékhatár (1,2,3): " + std::to_string(sz.jogviszony.EKHOhatar));
   Ir(kBehuzas);
   Tablazat(c);
   Ir("");
-  Sor("4. A levont adóból a 9,5%-os személyi jövedelemadó összege: " + SzamTagol(0, '\'', o.d1) + " Ft");
+  EkhoLapSor("4. A levont adóból a 9,5%-os személyi jövedelemadó összege: " + SzamTagol(0, '\'', o.d1) + " Ft");
   Ir("");
-  Sor("5. Megjegyzés: " + std::string(112, '_'));
+  EkhoLapSor("5. Megjegyzés: " + std::string(112, '_'));
   Ir("");
-  Sor("* Az igazolás az egyszerűsített közteherviselési hozzájárulásról szóló 2005. évi CXX. törvény 13. § (6) "
+  EkhoLapSor("* Az igazolás az egyszerűsített közteherviselési hozzájárulásról szóló 2005. évi CXX. törvény 13. § (6) "
       "bekezdése alapján,");
-  Sor("   legalább a táblázatban jelölt adatokat tartalmazza.");
-  Sor("** Az igazolásban jelölni kell, hogy az egyszerűsített közteherviselési hozzájárulásról szóló 2005. évi CXX. "
+  EkhoLapSor("   legalább a táblázatban jelölt adatokat tartalmazza.");
+  EkhoLapSor("** Az igazolásban jelölni kell, hogy az egyszerűsített közteherviselési hozzájárulásról szóló 2005. évi CXX. "
       "törvény 5. § (3)");
-  Sor("  bekezdése alapján, az ekho megállapítását, bevallását, és megfizetését átvállalta a kifizetőtől. Ebbenj az "
+  EkhoLapSor("  bekezdése alapján, az ekho megállapítását, bevallását, és megfizetését átvállalta a kifizetőtől. Ebbenj az "
       "esetben, csak a");
-  Sor("  bevétel oszlopa kitöltött.");
+  EkhoLapSor("  bevétel oszlopa kitöltött.");
   Ir("");
   Ir("");
   Ir(NyomtKod7 + kBehuzas + BalraIgazit((PELTArek.varos + ", ").substr(0, 42) + a.kelte, 72) +

@@ -58,7 +58,7 @@ void SorIras(Tartomany& t) {
 
 // Opens the lock file and takes a holder slot. False when the folder cannot hold a lock file
 // or the share has no record locks: the work then goes on unlocked.
-bool Megnyitas(Tartomany& t, const std::string& mappa) {
+bool ZarMegnyitas(Tartomany& t, const std::string& mappa) {
   if (t.fd >= 0) return true;
   int fd = -1;
   if (os::OpenAlways(LockFilePath(mappa), fd) != 0) return false;
@@ -104,7 +104,7 @@ std::string Tartok(const Tartomany& t, os::LockKind akar) {
   return out;
 }
 
-std::string Kerdes(const std::string& mappa, const std::string& kik) {
+std::string ZarKerdes(const std::string& mappa, const std::string& kik) {
   const bool kozos = mappa == MunkaKonyvtar;
   return std::string(kozos ? "A közös adatokat (a cégek listáját)" : "A cég adatait") +
          " most más használja: " + kik +
@@ -121,7 +121,7 @@ bool Varakozas(Tartomany& t, const std::string& mappa, os::LockKind akar) {
     if (err != EAGAIN && err != EDEADLK) return false;
     auto eltelt = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kezdet);
     if (eltelt.count() >= LockWait().kerdesUtanMs) {
-      if (!ui::YesNo(Kerdes(mappa, Tartok(t, akar)))) throw OperationCancelled();
+      if (!ui::YesNo(ZarKerdes(mappa, Tartok(t, akar)))) throw OperationCancelled();
       kezdet = std::chrono::steady_clock::now();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(LockWait().szunetMs));
@@ -139,7 +139,7 @@ void Felvetel(const std::string& mappa, os::LockKind akar) {
     Szamlalas(t, akar, +1);
     return;
   }
-  if (!Megnyitas(t, mappa)) {
+  if (!ZarMegnyitas(t, mappa)) {
     Szamlalas(t, akar, +1);
     return;
   }

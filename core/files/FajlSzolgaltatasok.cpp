@@ -25,7 +25,7 @@ constexpr size_t kBlokk = 64000;
 void Feladat(const std::string& s) {
   if (CopyProgressDisplay().feladat) CopyProgressDisplay().feladat(s);
 }
-void Csik(int v) {
+void FajlCsik(int v) {
   if (CopyProgressDisplay().csik) CopyProgressDisplay().csik(v);
 }
 
@@ -71,7 +71,7 @@ bool BlokkMasolas(int forras, const std::string& cel) {
     ui::ShowMessage("Hiba íráskor");
     return false;
   }
-  Csik(0);
+  FajlCsik(0);
   const std::string munka = cel + ".masol~";
   Fd target;
   if (os::Create(munka, target.fd) != 0) {
@@ -90,7 +90,7 @@ bool BlokkMasolas(int forras, const std::string& cel) {
     size_t put = 0;
     int err = os::Write(target.fd, buffer.data(), got, put);
     irva += static_cast<int64_t>(put);
-    if (meret > 0) Csik(static_cast<int>(std::lround(static_cast<double>(irva) / static_cast<double>(meret) * 100.0)));
+    if (meret > 0) FajlCsik(static_cast<int>(std::lround(static_cast<double>(irva) / static_cast<double>(meret) * 100.0)));
     if (err || put < got) {
       hiba = true;
       break;
@@ -127,7 +127,7 @@ bool MasolatFrissites(int forras, const std::string& cel) {
   if (os::Size(forras, meret) != 0 || os::Open(cel, false, regi.fd) != 0 || os::Size(regi.fd, regiMeret) != 0 ||
       regiMeret != meret || os::Seek(forras, 0) != 0)
     return BlokkMasolas(forras, cel);
-  Csik(0);
+  FajlCsik(0);
   int64_t osszevetve = 0;
   while (osszevetve < meret) {
     size_t got = 0;
@@ -137,7 +137,7 @@ bool MasolatFrissites(int forras, const std::string& cel) {
         std::memcmp(buffer.data(), masolatbol.data(), got) != 0)
       return BlokkMasolas(forras, cel);
     osszevetve += static_cast<int64_t>(got);
-    Csik(static_cast<int>(std::lround(static_cast<double>(osszevetve) / static_cast<double>(meret) * 100.0)));
+    FajlCsik(static_cast<int>(std::lround(static_cast<double>(osszevetve) / static_cast<double>(meret) * 100.0)));
   }
   return true;
 }

@@ -138,7 +138,7 @@ class Olvaso {
   int emlekezett_;
 };
 
-OldalKezdet Kezdet(const Meretek& m) { return {0, false, m.normal, kEmlekezettAlap}; }
+OldalKezdet OlvasoKezdet(const Meretek& m) { return {0, false, m.normal, kEmlekezettAlap}; }
 
 }  // namespace
 
@@ -151,7 +151,7 @@ Meretek MeretekBeallitasbol(const NYCONFtype& r) {
 }
 
 std::vector<Oldal> Olvasas(std::string_view bajtok, const Meretek& m) {
-  Olvaso o(m, Kezdet(m), Olvaso::Mod::Mind);
+  Olvaso o(m, OlvasoKezdet(m), Olvaso::Mod::Mind);
   o.Futtat(bajtok, 0);
   return std::move(o.oldalak_);
 }
@@ -162,14 +162,14 @@ std::vector<Oldal> FajlOlvasas(const std::string& path, const Meretek& m) {
 
 std::vector<OldalKezdet> OldalIndex(std::string_view bajtok, const Meretek& m,
                                     const std::function<void(size_t)>& haladas) {
-  Olvaso o(m, Kezdet(m), Olvaso::Mod::Index);
+  Olvaso o(m, OlvasoKezdet(m), Olvaso::Mod::Index);
   o.Futtat(bajtok, 0, haladas);
   return std::move(o.index_);
 }
 
 std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& m, bool& lapdobas,
                                         const std::function<void(size_t)>& haladas, size_t blokk) {
-  Olvaso o(m, Kezdet(m), Olvaso::Mod::Index);
+  Olvaso o(m, OlvasoKezdet(m), Olvaso::Mod::Index);
   lapdobas = false;
   std::string puffer;  // the bytes not read yet, from `alap` of the file on
   size_t alap = 0, kuszob = blokk;

@@ -46,8 +46,6 @@ void ResetRunState() {
   for (auto& r : Resetters()) r();
 }
 
-using platform::os::Join;
-
 bool KonyvtarNevRendben(const std::string& konyvt) {
   const std::string k = Levag(konyvt);
   if (k.empty() || k == "." || k.find("..") != std::string::npos) return false;
@@ -72,14 +70,14 @@ const std::string& EvMappa() {
 }
 }  // namespace
 
-std::string CegUtvonal() { return Join(MunkaKonyvtar, CegMappa()); }
-std::string EvUtvonal() { return Join(CegUtvonal(), EvMappa()); }
-std::string HelyiCegUtvonal() { return Join(ProgramKonyvtar, CegMappa()); }
-std::string HelyiEvUtvonal() { return Join(HelyiCegUtvonal(), EvMappa()); }
-std::string WFajl(const std::string& name) { return Join(MunkaKonyvtar, name); }
-std::string CegFajl(const std::string& name) { return Join(CegUtvonal(), name); }
-std::string EvFajl(const std::string& name) { return Join(EvUtvonal(), name); }
-std::string PFajl(const std::string& name) { return Join(ProgramKonyvtar, name); }
+std::string CegUtvonal() { return platform::os::Join(MunkaKonyvtar, CegMappa()); }
+std::string EvUtvonal() { return platform::os::Join(CegUtvonal(), EvMappa()); }
+std::string HelyiCegUtvonal() { return platform::os::Join(ProgramKonyvtar, CegMappa()); }
+std::string HelyiEvUtvonal() { return platform::os::Join(HelyiCegUtvonal(), EvMappa()); }
+std::string WFajl(const std::string& name) { return platform::os::Join(MunkaKonyvtar, name); }
+std::string CegFajl(const std::string& name) { return platform::os::Join(CegUtvonal(), name); }
+std::string EvFajl(const std::string& name) { return platform::os::Join(EvUtvonal(), name); }
+std::string PFajl(const std::string& name) { return platform::os::Join(ProgramKonyvtar, name); }
 
 std::string HelyiMasolat(const std::string& wPath) {
   if (wPath.size() < MunkaKonyvtar.size()) return wPath;

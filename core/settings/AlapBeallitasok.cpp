@@ -15,14 +15,14 @@ std::string IntbeallFajl() { return PFajl("intbeall.dta"); }
 
 // The print-layout edits are 4-byte fields of "NYCONF.DTA"; a typed text is cleaned the way
 // typed numbers are, so a blank or non-numeric edit reads as 0.
-bool Egesz(const std::string& szoveg, int32_t& ertek) {
+bool BeallitasEgesz(const std::string& szoveg, int32_t& ertek) {
   int64_t v = 0;
   if (!ReadWholeNumber(SzamTisztit(szoveg), INT32_MIN, INT32_MAX, v)) return false;
   ertek = static_cast<int32_t>(v);
   return true;
 }
 
-int32_t Egesz(const std::string& szoveg) { return WholeNumber32(SzamTisztit(szoveg)); }
+int32_t BeallitasEgesz(const std::string& szoveg) { return WholeNumber32(SzamTisztit(szoveg)); }
 
 template <class R>
 void Olvas(RecordFile& f, void (*nyitas)(), R& puffer) {
@@ -98,7 +98,7 @@ std::string SzamMezoUzenet(const AlapBeallitasok& b, const std::string& nev) {
 std::string HibasSzamMezo(const AlapBeallitasok& b) {
   int32_t ertek = 0;
   for (const auto& [nev, szoveg] : SzamMezok(b))
-    if (!Egesz(*szoveg, ertek)) return nev;
+    if (!BeallitasEgesz(*szoveg, ertek)) return nev;
   return {};
 }
 
@@ -136,9 +136,9 @@ bool AlapBeallitasokMentese(const AlapBeallitasok& b) {
 
   Olvas(NYCONFfile, NYCONFnyitas, NYCONFrek);
   NYCONFnyitas();
-  NYCONFrek.BalMargo = Egesz(b.balMargo);
-  NYCONFrek.FentMargo = Egesz(b.fentMargo);
-  NYCONFrek.Maxsor = Egesz(b.maxsor);
+  NYCONFrek.BalMargo = BeallitasEgesz(b.balMargo);
+  NYCONFrek.FentMargo = BeallitasEgesz(b.fentMargo);
+  NYCONFrek.Maxsor = BeallitasEgesz(b.maxsor);
   Ir(NYCONFfile, NYCONFrek);
   return true;
 }

@@ -45,7 +45,7 @@ std::string SorKulcs(const std::string& sor, std::string* ertek = nullptr) {
 }
 
 // The whole file, or "" when it does not exist.
-std::string FajlOlvasas(const std::string& path) {
+std::string TelepitesOlvasas(const std::string& path) {
   if (!os::FileExists(path)) return {};
   int fd = -1;
   if (int err = os::Open(path, false, fd)) throw IoError(IoCodeFromErrno(err, path), path);
@@ -108,7 +108,7 @@ std::string TelepitesiFajl() { return PFajl("telepites.txt"); }
 void TelepitesiBeallitasokBetoltese() {
   Beallitasok uj;
   uj.fajl = TelepitesiFajl();
-  for (const auto& sor : SzovegSorai(FajlOlvasas(uj.fajl))) {
+  for (const auto& sor : SzovegSorai(TelepitesOlvasas(uj.fajl))) {
     std::string ertek;
     std::string kulcs = SorKulcs(sor, &ertek);
     if (!kulcs.empty()) uj.ertek.emplace(kulcs, ertek);  // the first line of a key counts
@@ -138,7 +138,7 @@ void TelepitesiBeallitasMentes(const std::string& kulcs, const std::string& erte
 
   std::string szoveg;
   bool megvan = false;
-  for (const auto& sor : SzovegSorai(FajlOlvasas(path))) {
+  for (const auto& sor : SzovegSorai(TelepitesOlvasas(path))) {
     if (!megvan && SorKulcs(sor) == K) {
       szoveg += k + "=" + tiszta + "\r\n";
       megvan = true;

@@ -155,7 +155,7 @@ struct Datum {
 
 bool Jegy(char c) { return c >= '0' && c <= '9'; }
 
-int Szam(const std::string& s, size_t pos, size_t len) {
+int DatumSzam(const std::string& s, size_t pos, size_t len) {
   int v = 0;
   for (size_t i = pos; i < pos + len; ++i) v = v * 10 + (s[i] - '0');
   return v;
@@ -165,14 +165,14 @@ bool DatumAlaku(const std::string& t) {
   if (t.size() != 10 || t[4] != '.' || t[7] != '.') return false;
   for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
     if (!Jegy(t[i])) return false;
-  return Szam(t, 5, 2) < 14 && Szam(t, 8, 2) < 32;
+  return DatumSzam(t, 5, 2) < 14 && DatumSzam(t, 8, 2) < 32;
 }
 
 // The date a day calculation starts from: the blank date as zeros, anything unusable as 1980.01.01.
 Datum Kiindulo(const std::string& t) {
   if (t == kUresDatum) return {};
   if (DatumAlaku(t)) {
-    Datum d{Szam(t, 0, 4), Szam(t, 5, 2), Szam(t, 8, 2)};
+    Datum d{DatumSzam(t, 0, 4), DatumSzam(t, 5, 2), DatumSzam(t, 8, 2)};
     if (d.ev >= 1900 && d.ev <= 2050) return d;
   }
   return {1980, 1, 1};
@@ -194,12 +194,12 @@ int AdatEvSzam() {
 
 bool DatumEvben(const std::string& t) {
   if (t == kUresDatum) return true;
-  return DatumAlaku(t) && Szam(t, 0, 4) == 2015;
+  return DatumAlaku(t) && DatumSzam(t, 0, 4) == 2015;
 }
 
 bool NaptariDatum(const std::string& t) {
   if (!DatumAlaku(t)) return false;
-  const int ev = Szam(t, 0, 4), ho = Szam(t, 5, 2), nap = Szam(t, 8, 2);
+  const int ev = DatumSzam(t, 0, 4), ho = DatumSzam(t, 5, 2), nap = DatumSzam(t, 8, 2);
   return ev >= 1900 && ev <= 2099 && ho >= 1 && nap >= 1 && nap <= HoNapszam(ev, ho);
 }
 
@@ -208,7 +208,7 @@ bool DatumMezoUres(const std::string& t) { return t.find_first_not_of(" .") == s
 std::string DatumMezoHiba(const std::string& t, const std::string& mezo, DatumFeltetel f) {
   if (DatumMezoUres(t)) return f.uresLehet ? std::string() : "A(z) \"" + mezo + "\" dátumot meg kell adni!";
   if (!NaptariDatum(t)) return "A(z) \"" + mezo + "\" mezőben hibás a dátum: \"" + t + "\" (éééé.hh.nn)";
-  if (f.evben && Szam(t, 0, 4) != AdatEvSzam())
+  if (f.evben && DatumSzam(t, 0, 4) != AdatEvSzam())
     return "A(z) \"" + mezo + "\" dátuma (" + t + ") nem " + AdatEv + ". évi!";
   return {};
 }
@@ -265,8 +265,8 @@ int ElteltNapok(const std::string& tol, const std::string& ig) {
   // every relationship. Anything else is stepped through day by day.
   if (NaptariDatum(tol) && NaptariDatum(ig) && tol <= ig) {
     const auto napja = [](const std::string& d) {
-      int n = Szam(d, 8, 2);
-      for (int ho = 1; ho < Szam(d, 5, 2); ++ho) n += HoNapszam(Szam(d, 0, 4), ho);
+      int n = DatumSzam(d, 8, 2);
+      for (int ho = 1; ho < DatumSzam(d, 5, 2); ++ho) n += HoNapszam(DatumSzam(d, 0, 4), ho);
       return n;
     };
     return std::min(1000, napja(ig) - napja(tol) + 1);

@@ -15,7 +15,7 @@ std::string MunkaTxtUtvonal() { return PFajl("munka.txt"); }
 namespace {
 // A cell's text as one field of the work file: at most 255 characters, trimmed, and without the
 // TAB and line breaks that would move the row's other cells into the wrong fields.
-std::string Mezo(const std::string& cella) {
+std::string FuzetMezo(const std::string& cella) {
   std::string s = cella.substr(0, 255);
   for (char& c : s)
     if (c == '\t' || c == '\r' || c == '\n') c = ' ';
@@ -30,9 +30,9 @@ bool Beolvas(const std::string& utvonal, TextFile& munka, int sorhatar, int oszl
     if (s.row < kovetkezo) return true;
     // A row missing from the sheet has an empty first cell too.
     if (s.row > kovetkezo || (sorhatar != 0 && s.row >= sorhatar)) return false;
-    if (Mezo(s.Cell(1)).empty()) return false;
+    if (FuzetMezo(s.Cell(1)).empty()) return false;
     std::string sor;
-    for (int c = 1; c <= oszlopok; ++c) sor += Mezo(s.Cell(c)) + '\t';
+    for (int c = 1; c <= oszlopok; ++c) sor += FuzetMezo(s.Cell(c)) + '\t';
     munka.WriteLn(sor);
     ++kovetkezo;
     return true;

@@ -16,7 +16,7 @@ ConversionError::ConversionError(const std::string& szoveg, int64_t min, int64_t
 namespace {
 constexpr int kRovidSzoveg = 255;  // capacity of the length-prefixed texts the helpers serve
 
-std::string Rovid(const std::string& s) { return s.size() > kRovidSzoveg ? s.substr(0, kRovidSzoveg) : s; }
+std::string RovidAlak(const std::string& s) { return s.size() > kRovidSzoveg ? s.substr(0, kRovidSzoveg) : s; }
 
 bool Szamjegy(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
@@ -24,14 +24,14 @@ bool Szamjegy(char c) { return c >= '0' && c <= '9'; }
 // --- Padding and trimming ---
 
 std::string BalraIgazit(const std::string& s, int szel) {
-  std::string r = Rovid(s);
+  std::string r = RovidAlak(s);
   szel = std::min(szel, kRovidSzoveg);
   if (static_cast<int>(r.size()) < szel) r.append(static_cast<size_t>(szel) - r.size(), ' ');
   return r;
 }
 
 std::string BalraIgazitVag(const std::string& s, int szel) {
-  std::string r = Rovid(s);
+  std::string r = RovidAlak(s);
   szel = std::clamp(szel, 0, kRovidSzoveg);
   size_t eleje = r.find_first_not_of(' ');
   r = eleje == std::string::npos ? std::string() : r.substr(eleje);

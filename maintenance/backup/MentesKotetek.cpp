@@ -59,7 +59,7 @@ int Iras(const std::string& ut, const std::string& tartalom) {
 }
 
 // The contents of a small file; false when it cannot be read.
-bool Olvasas(const std::string& ut, std::string& tartalom) {
+bool KotetOlvasas(const std::string& ut, std::string& tartalom) {
   int fd = -1;
   if (os::Open(ut, false, fd)) return false;
   tartalom.clear();
@@ -83,7 +83,7 @@ std::string Negybajt(int32_t v) {
   return {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16), static_cast<char>(u >> 24)};
 }
 
-std::string Szam(int64_t n) { return std::to_string(n); }
+std::string KotetSzam(int64_t n) { return std::to_string(n); }
 
 // Closes a descriptor when the block ends, whatever way it ends.
 struct Leiro {
@@ -129,7 +129,7 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
   }
   // Asked before anything is written: a backup kept on No keeps its label too.
   std::string korabbi;
-  if (os::FileExists(ut + "ceg_neve.txt") && Olvasas(ut + "ceg_neve.txt", korabbi) &&
+  if (os::FileExists(ut + "ceg_neve.txt") && KotetOlvasas(ut + "ceg_neve.txt", korabbi) &&
       !k.Kerdes("Van korábbi mentés a lemezen. A cég: \n" + korabbi + "\nFelülírhatom?")) {
     ok = false;
     return;
@@ -140,7 +140,7 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
     const int r = LemezHibaKod(err, ut);
     k.Uzenet(r == 150   ? "A lemez írásvédett"
               : r == 151 ? "Ismeretlen meghajtó"
-                         : "Nem tudom írni a program azonosítót! Hibakód: " + Szam(r));
+                         : "Nem tudom írni a program azonosítót! Hibakód: " + KotetSzam(r));
     ok = false;
     return;
   }
@@ -183,7 +183,7 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
   }
   if (int err = Iras(ut + "file_len.dta", Negybajt(static_cast<int32_t>(meret))))
     throw IoError(IoCodeFromErrno(err, ut + "file_len.dta"), ut + "file_len.dta", os::Op::Write);
-  k.Sor("Fájl hossza: " + Szam(meret) + " byte");
+  k.Sor("Fájl hossza: " + KotetSzam(meret) + " byte");
   if (Iras(ut + "ceg_neve.txt", DOSra ? WinbolDOS(PELTArek.nev) : PELTArek.nev)) {
     k.Uzenet("Nem tudom írni a cégazonosítót.");
     ok = false;
@@ -217,7 +217,7 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
       }
       if (int err = os::SyncFile(ki.fd)) throw IoError(IoCodeFromErrno(err, kotet), kotet, os::Op::Sync);
     }
-    k.Sor(kotet + " kiírva: " + Szam(pos - kezdet) + " byte (" + Szam(kezdet) + " pozíciótól)");
+    k.Sor(kotet + " kiírva: " + KotetSzam(pos - kezdet) + " byte (" + KotetSzam(kezdet) + " pozíciótól)");
     if (pos < meret && !k.Kerdes("Kérem a következő lemezt! Folytathatom a kiírást?")) {
       ok = false;
       return;
@@ -235,7 +235,7 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
   };
   k.Sor("--- Betöltés ---");
   std::string nev;
-  if (os::FileExists(ut + "ceg_neve.txt")) Olvasas(ut + "ceg_neve.txt", nev);
+  if (os::FileExists(ut + "ceg_neve.txt")) KotetOlvasas(ut + "ceg_neve.txt", nev);
   k.Sor("Cég neve: " + Kozepre(nev, 36));
   // Restoring another company's backup over this one replaces its whole year: worth a question.
   if (!Levag(nev).empty() && Levag(nev) != Levag(PELTArek.nev) &&
@@ -255,19 +255,19 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
   }
   int64_t hossz = 0;
   std::string lenBajtok;
-  const bool lenNyilt = Olvasas(ut + "file_len.dta", lenBajtok);
+  const bool lenNyilt = KotetOlvasas(ut + "file_len.dta", lenBajtok);
   if (lenNyilt && lenBajtok.size() >= 4) {
     const auto* b = reinterpret_cast<const unsigned char*>(lenBajtok.data());
     hossz = static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (uint32_t{b[3]} << 24));
   } else {
-    std::string szoveg = Szam(elsoMeret);
+    std::string szoveg = KotetSzam(elsoMeret);
     if (ui::InputQuery("Beolvasás lemezről", "Kérem a file hosszát:", szoveg)) {
       if (!ReadWholeNumber(Levag(szoveg), 0, kCsomagMaxHossz * 256, hossz)) {
         k.Uzenet("A megadott hossz nem szám: " + szoveg);
         return megszakitva();
       }
     } else {
-      szoveg = Szam(elsoMeret);
+      szoveg = KotetSzam(elsoMeret);
       hossz = elsoMeret;
     }
     if (!lenNyilt) {
@@ -276,7 +276,7 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
     }
   }
   if (hossz < 0) return megszakitva();
-  k.Sor("Fájl hossza: " + Szam(hossz) + " byte");
+  k.Sor("Fájl hossza: " + KotetSzam(hossz) + " byte");
 
   // Joined beside and renamed in: a package that did not arrive whole never takes the name a
   // restore unpacks from.

@@ -24,12 +24,12 @@
 
 namespace {
 
-int Arany(size_t kesz, size_t osszes) { return osszes == 0 ? 100 : static_cast<int>((kesz * 100 + osszes / 2) / osszes); }
+int ArvaArany(size_t kesz, size_t osszes) { return osszes == 0 ? 100 : static_cast<int>((kesz * 100 + osszes / 2) / osszes); }
 
 using JvKulcs = std::pair<int32_t, int32_t>;
 
-int32_t Egesz(const uint8_t* p, size_t o) { return rec::GetI32(p + o); }
-int32_t Egesz(const std::vector<uint8_t>& b, size_t o) { return Egesz(b.data(), o); }
+int32_t ArvaEgesz(const uint8_t* p, size_t o) { return rec::GetI32(p + o); }
+int32_t ArvaEgesz(const std::vector<uint8_t>& b, size_t o) { return ArvaEgesz(b.data(), o); }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
   // copy of every record of the year costs many times the reading.
   std::vector<int32_t> dolgozok;
   ForEachRecord(Utvonal(kDOLGOZOKfajl), DOLGOZOKtype::kSize, [&](int64_t n) { dolgozok.reserve(static_cast<size_t>(n)); },
-                [&](const uint8_t* p) { dolgozok.push_back(Egesz(p, 0)); });
+                [&](const uint8_t* p) { dolgozok.push_back(ArvaEgesz(p, 0)); });
   std::sort(dolgozok.begin(), dolgozok.end());
   auto dolgozoVan = [&](int32_t kod) { return std::binary_search(dolgozok.begin(), dolgozok.end(), kod); };
   const std::string jvUt = Utvonal(kJOGVISZfajl);
@@ -52,15 +52,15 @@ bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
   int64_t jvMegy = 0;
   ForEachRecord(jvUt, JVtype::kSize, [&](int64_t n) { jogviszonyok.reserve(static_cast<size_t>(n)); },
                 [&](const uint8_t* p) {
-                  if (dolgozoVan(Egesz(p, 0)))
-                    jogviszonyok.push_back({Egesz(p, 0), Egesz(p, 4)});
+                  if (dolgozoVan(ArvaEgesz(p, 0)))
+                    jogviszonyok.push_back({ArvaEgesz(p, 0), ArvaEgesz(p, 4)});
                   else
                     ++jvMegy;
                 });
   std::sort(jogviszonyok.begin(), jogviszonyok.end());
   if (jvMegy > 0) {
     const NyersRekordok jvRegi = ReadAllRecordsRaw(jvUt, JVtype::kSize);
-    const Szetvalogatas jv = Szetvalogat(jvRegi, [&](const auto& b) { return dolgozoVan(Egesz(b, 0)); });
+    const Szetvalogatas jv = Szetvalogat(jvRegi, [&](const auto& b) { return dolgozoVan(ArvaEgesz(b, 0)); });
     v.Csere(jvUt, JVtype::kSize, jvRegi, jv.marad);
     Hozzafuzes(v, Utvonal(kTJOGVISZfajl), JVtype::kSize, jv.megy);
   }
@@ -68,7 +68,7 @@ bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
 
   // 2-4. Results, lines and working time of no remaining relationship, month by month.
   auto jvVan = [&](const uint8_t* p) {
-    return std::binary_search(jogviszonyok.begin(), jogviszonyok.end(), JvKulcs{Egesz(p, 0), Egesz(p, 4)});
+    return std::binary_search(jogviszonyok.begin(), jogviszonyok.end(), JvKulcs{ArvaEgesz(p, 0), ArvaEgesz(p, 4)});
   };
   auto van = [&](const std::vector<uint8_t>& b) { return jvVan(b.data()); };
   std::set<int> valtozott, lezart;
@@ -88,7 +88,7 @@ bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
                     [&](const uint8_t* p) { mindMarad = mindMarad && jvVan(p); });
       if (!mindMarad && SzuresArchivba(v, lepesek[l].fajl(ho), lepesek[l].archiv(ho), lepesek[l].meret, van) > 0)
         valtozott.insert(ho);
-      lepes(100 * (l + 1), Arany(static_cast<size_t>(ho), 12));
+      lepes(100 * (l + 1), ArvaArany(static_cast<size_t>(ho), 12));
     }
   for (int ho : LezartHonapok(valtozott)) lezart.insert(ho);
   if (v.Ures()) return true;
@@ -135,7 +135,7 @@ std::vector<TorlendoMozgas> TartKotEll(const Csik& csik) {
       maradt.push_back(mozgRegi[i]);
     else
       torolt.push_back({m, {}});
-    if (csik) csik(Arany(i + 1, mozgRegi.size()));
+    if (csik) csik(ArvaArany(i + 1, mozgRegi.size()));
   }
   if (torolt.empty()) return torolt;
 
@@ -189,7 +189,7 @@ int64_t ToroltJVMrekHelyreall(const Csik& csik) {
   // A result and a job entry both start with the employee code, the relationship and the job
   // entry numbers: only those are read of the year's results, decoding them whole would cost
   // many times the reading.
-  auto kulcs = [](const uint8_t* p) { return Kulcs{Egesz(p, 0), Egesz(p, 4), Egesz(p, 8)}; };
+  auto kulcs = [](const uint8_t* p) { return Kulcs{ArvaEgesz(p, 0), ArvaEgesz(p, 4), ArvaEgesz(p, 8)}; };
   std::vector<Kulcs> meglevok;  // the job entries of the file, sorted
   ForEachRecord(Utvonal(kJOGVMUNKfajl), JVMtype::kSize, [&](int64_t n) { meglevok.reserve(static_cast<size_t>(n)); },
                 [&](const uint8_t* p) { meglevok.push_back(kulcs(p)); });
@@ -214,7 +214,7 @@ int64_t ToroltJVMrekHelyreall(const Csik& csik) {
   for (int ho = 1; ho <= 12; ++ho) {
     size_t db = 0, i = 0;
     ForEachRecord(BERJutvonal(ho), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); }, [&](const uint8_t* p) {
-      if (csik) csik(Arany(++i, db));
+      if (csik) csik(ArvaArany(++i, db));
       const Kulcs k = kulcs(p);
       if (megvan(k)) return;
       if (const JVMtype* t = torolt(k)) {

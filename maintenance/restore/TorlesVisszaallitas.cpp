@@ -23,7 +23,7 @@ const char* const kNemTalalomDolgozot = "Nem találom a dolgozót! Először azt
 
 namespace {
 
-using Nyers = std::vector<std::vector<uint8_t>>;
+using VisszaNyers = std::vector<std::vector<uint8_t>>;
 
 template <class R>
 std::vector<uint8_t> Bajtok(const R& r) {
@@ -32,11 +32,11 @@ std::vector<uint8_t> Bajtok(const R& r) {
 }
 
 // `hozzafuz` goes to the end of `cel`; the store keeps `marad`.
-void Athelyezes(const AdatFajl& tar, const Nyers& regiTar, const Nyers& marad, const AdatFajl& cel, int meret,
-                const Nyers& hozzafuz, const std::string& jel) {
+void Athelyezes(const AdatFajl& tar, const VisszaNyers& regiTar, const VisszaNyers& marad, const AdatFajl& cel, int meret,
+                const VisszaNyers& hozzafuz, const std::string& jel) {
   const std::string celUt = Utvonal(cel);
-  const Nyers regiCel = ReadAllRecordsRaw(celUt, meret);
-  Nyers ujCel = regiCel;
+  const VisszaNyers regiCel = ReadAllRecordsRaw(celUt, meret);
+  VisszaNyers ujCel = regiCel;
   ujCel.insert(ujCel.end(), hozzafuz.begin(), hozzafuz.end());
   TobbFajlosValtozas v(CegUtvonal(), jel);
   v.Csere(celUt, meret, regiCel, ujCel);
@@ -61,7 +61,7 @@ std::vector<ToroltDolgozo> ToroltDolgozok() {
 bool DolgozoVisszaallitas(int64_t n, const DOLGOZOKtype& d) {
   ExclusiveLock zar(CegUtvonal());
   FuggoValtozasBefejezese(CegUtvonal());
-  const Nyers tar = ReadAllRecordsRaw(Utvonal(kTORLDOLGfajl), DOLGOZOKtype::kSize);
+  const VisszaNyers tar = ReadAllRecordsRaw(Utvonal(kTORLDOLGfajl), DOLGOZOKtype::kSize);
   const auto keresett = Bajtok(d);
   // The remembered place first; a store that moved meanwhile is searched for the same record.
   int64_t hol = -1;
@@ -72,7 +72,7 @@ bool DolgozoVisszaallitas(int64_t n, const DOLGOZOKtype& d) {
       if (tar[i] == keresett) hol = static_cast<int64_t>(i);
   }
   if (hol < 0) return false;
-  Nyers marad = tar;
+  VisszaNyers marad = tar;
   marad.erase(marad.begin() + hol);
   Athelyezes(kTORLDOLGfajl, tar, marad, kDOLGOZOKfajl, DOLGOZOKtype::kSize, {keresett}, "dolgozó visszaállítása");
   return true;
@@ -97,8 +97,8 @@ JogviszonyVisszaallitasEredmeny JogviszonyVisszaallitas(int32_t ssz, int32_t jvs
   FuggoValtozasBefejezese(CegUtvonal());
   for (const JVtype& r : ReadAllRecords<JVtype>(Utvonal(kJOGVISZfajl)))
     if (r.ssz == ssz && r.jvssz == jvssz) return JogviszonyVisszaallitasEredmeny::MarVan;
-  const Nyers tar = ReadAllRecordsRaw(Utvonal(kTORLJOGVfajl), JVtype::kSize);
-  Nyers vissza, marad;
+  const VisszaNyers tar = ReadAllRecordsRaw(Utvonal(kTORLJOGVfajl), JVtype::kSize);
+  VisszaNyers vissza, marad;
   for (const auto& b : tar) {
     JVtype r;
     r.FromBytes(b.data());

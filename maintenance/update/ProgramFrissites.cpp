@@ -24,7 +24,7 @@ namespace os = platform::os;
 
 namespace {
 
-constexpr const char* kVerzioFajl = "svx5ver.txt";
+constexpr const char* kFrissitesVerzioFajl = "svx5ver.txt";
 constexpr const char* kListaFajl = "filelist.txt";
 constexpr const char* kAlairasFajl = "filelist.sig";
 constexpr const char* kHibaszamFajl = "inthiba.dta";
@@ -173,7 +173,7 @@ void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k) {
   } else if (!platform::AtvitelCimRendben(FrissitesiMappaCim())) {
     l.allapot = ListaLekeres::NemBiztonsagos;
   } else {
-    for (const char* n : {kVerzioFajl, kListaFajl, kAlairasFajl}) {
+    for (const char* n : {kFrissitesVerzioFajl, kListaFajl, kAlairasFajl}) {
       std::string tartalom;
       const platform::AtvitelEredmeny e = platform::AktualisAtvitel().Letoltes(FrissitesiMappaCim() + n, tartalom);
       if (e.ok) ReplaceTextFile(PFajl(n), [&](TextFile& f) { f.Write(tartalom); });

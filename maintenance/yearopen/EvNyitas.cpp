@@ -142,7 +142,7 @@ void Masolas(Lapos& cel, const Lapos& b, int meret, std::vector<Helyek::Elem>::c
 
 // The accounts of the employees `kodok` (in their order, each code once, so an employee standing
 // twice in the file never gets its accounts, and its transfers, twice).
-Lapos Bankszamlak(const std::vector<int32_t>& kodok) {
+Lapos NyitasBankszamlak(const std::vector<int32_t>& kodok) {
   const int meret = kDOLGBANKfajl.rekordMeret;
   Lapos elozo = ElozoBeolvasas(kDOLGBANKfajl);
   // Only the accounts still in force are indexed, under their code; the others under none.
@@ -338,7 +338,7 @@ EvNyitasEredmeny SVXAtvetel(const EvNyitasOpciok& o, const EvNyitasMentes& mente
   std::vector<int32_t> kodok;  // the employees taken, in the order of the new employee file
   Tartalom(v, kDOLGOZOKfajl, Dolgozok(u.felvett, kodok));
   Tartalom(v, kDOLGSZABfajl, Szabadsagok(u.felvett));
-  Lapos bank = Bankszamlak(kodok);
+  Lapos bank = NyitasBankszamlak(kodok);
   const int bankDb = static_cast<int>(bank.size() / static_cast<size_t>(kDOLGBANKfajl.rekordMeret));
   Tartalom(v, kDOLGBANKfajl, std::move(bank));
   Penztarak(v);
@@ -373,7 +373,7 @@ int ElozoEviBankok() {
   std::vector<int32_t> kodok;
   ForEachRecord(Utvonal(kDOLGOZOKfajl), kDOLGOZOKfajl.rekordMeret, [&](int64_t n) { kodok.reserve(static_cast<size_t>(n)); },
                 [&](const uint8_t* p) { kodok.push_back(Kod(p)); });
-  Lapos bank = Bankszamlak(kodok);
+  Lapos bank = NyitasBankszamlak(kodok);
   const int db = static_cast<int>(bank.size() / static_cast<size_t>(kDOLGBANKfajl.rekordMeret));
   TobbFajlosValtozas v(CegUtvonal(), "bankszámlák átemelése");
   Tartalom(v, kDOLGBANKfajl, std::move(bank));

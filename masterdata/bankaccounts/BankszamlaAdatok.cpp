@@ -13,7 +13,7 @@
 namespace {
 
 // Opens the file of employee `ssz` in `DOLGBANKfile` for the block.
-void Megnyitas(int32_t ssz) {
+void BankMegnyitas(int32_t ssz) {
   DOLGBANKfile.Assign(BankFajl(ssz));
   DOLGBANKnyitas();
 }
@@ -34,7 +34,7 @@ std::string BankListaSor(const DBtype& r, int64_t n) {
 
 std::vector<BankszamlaTetel> Bankszamlak(int32_t ssz) {
   std::vector<BankszamlaTetel> v;
-  Megnyitas(ssz);
+  BankMegnyitas(ssz);
   OpenForBlock z(DOLGBANKfile);
   const auto rekordok = ReadAllRecordsRaw(DOLGBANKfile);
   z.Close();
@@ -91,7 +91,7 @@ void BankszamlaIgazitas(DBtype& r) {
 }
 
 void BankszamlaFelvetel(DBtype& r) {
-  Megnyitas(r.ssz);
+  BankMegnyitas(r.ssz);
   OpenForBlock z(DOLGBANKfile);
   DOLGBANKfile.Seek(DOLGBANKfile.FileSize());
   DOLGBANKfile.Write(r);
@@ -99,7 +99,7 @@ void BankszamlaFelvetel(DBtype& r) {
 }
 
 BankMuveletEredmeny BankszamlaVisszairas(DBtype& r, const DBtype& eredeti, int64_t n) {
-  Megnyitas(eredeti.ssz);
+  BankMegnyitas(eredeti.ssz);
   OpenForBlock z(DOLGBANKfile);
   const bool kesz = RekordVisszairas(DOLGBANKfile, n, r, AzonosBajtok(eredeti));
   z.Close();
@@ -109,7 +109,7 @@ BankMuveletEredmeny BankszamlaVisszairas(DBtype& r, const DBtype& eredeti, int64
 BankMuveletEredmeny BankszamlaTorles(const DBtype& eredeti, int64_t n) {
   // Closing the gap rewrites the whole file: no other workstation may write meanwhile.
   ExclusiveLock zar(CegUtvonal());
-  Megnyitas(eredeti.ssz);
+  BankMegnyitas(eredeti.ssz);
   OpenForBlock z(DOLGBANKfile);
   const KulcsEgyezes kulcs = AzonosBajtok(eredeti);
   n = RekordUjrakeres(DOLGBANKfile, n, kulcs);
@@ -121,7 +121,7 @@ BankMuveletEredmeny BankszamlaTorles(const DBtype& eredeti, int64_t n) {
 }
 
 bool BankszamlaMozgatas(const DBtype& eredeti, int64_t n, bool fel) {
-  Megnyitas(eredeti.ssz);
+  BankMegnyitas(eredeti.ssz);
   OpenForBlock z(DOLGBANKfile);
   const KulcsEgyezes kulcs = AzonosBajtok(eredeti);
   n = RekordUjrakeres(DOLGBANKfile, n, kulcs);

@@ -17,7 +17,7 @@ constexpr const char* kIBANmaszk = ">LL99-9999-9999-9999-9999-9999-9999;1; ";
 constexpr double kMaxFixFt = 16777216;
 
 // A field already accepted by the check before storing.
-double Ertek(const ui::Edit& e) {
+double DBlapErtek(const ui::Edit& e) {
   double v = 0;
   ReadDecimal(e.Text, 0, kMaxOsszeg, v);
   return v;
@@ -101,8 +101,8 @@ void TDBlapForm::DBmentes() {
   r.bcim = Ebcim.Text;
   r.dev = EDEV.Text;
   // The file keeps single-precision amounts: an amount is stored as the nearest such value.
-  r.fixft = static_cast<float>(Ertek(Efixft));
-  r.szaz = static_cast<float>(Ertek(Eszaz));
+  r.fixft = static_cast<float>(DBlapErtek(Efixft));
+  r.szaz = static_cast<float>(DBlapErtek(Eszaz));
   r.kezd = Ekezd.Text;
   r.vege = Evege.Text;
   BankszamlaIgazitas(r);

@@ -25,7 +25,7 @@ int EgeszSzam(const std::string& s) {
 
 int Ev(const std::string& datum) { return EgeszSzam(datum.substr(0, 4)); }
 
-std::string Cim(const std::string& irsz, const std::string& varos, const std::string& utca, int jell,
+std::string SzemelyCim(const std::string& irsz, const std::string& varos, const std::string& utca, int jell,
                 const std::string& hazsz, const std::string& epul, const std::string& lh, const std::string& em,
                 const std::string& ajto) {
   const std::string jelleg = jell > 0 ? Levag(KodtablaTetel(KozteruletJellegTabla(), jell)) : std::string();
@@ -86,13 +86,13 @@ std::string AnyjaNeve(const DOLGOZOKtype& d) { return Levag(Levag(d.avez_nev) + 
 
 std::string AllandoLakcim() { return AllandoLakcim(DOLGOZOKrek); }
 std::string AllandoLakcim(const DOLGOZOKtype& d) {
-  return Cim(d.all_irsz, d.all_varos, d.all_utca, d.all_jell, d.all_hazsz, d.all_epul, d.all_lh, d.all_em,
+  return SzemelyCim(d.all_irsz, d.all_varos, d.all_utca, d.all_jell, d.all_hazsz, d.all_epul, d.all_lh, d.all_em,
              d.all_ajto);
 }
 
 std::string TartozkodasiCim() { return TartozkodasiCim(DOLGOZOKrek); }
 std::string TartozkodasiCim(const DOLGOZOKtype& d) {
-  return Cim(d.th_irsz, d.th_varos, d.th_utca, d.th_jell, d.th_hazsz, d.th_epul, d.th_lh, d.th_em, d.th_ajto);
+  return SzemelyCim(d.th_irsz, d.th_varos, d.th_utca, d.th_jell, d.th_hazsz, d.th_epul, d.th_lh, d.th_em, d.th_ajto);
 }
 
 bool TAJellenorzes(const std::string& taj) {

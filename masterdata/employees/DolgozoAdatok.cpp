@@ -156,7 +156,7 @@ namespace {
 std::string CimkeSor(const std::string& cimke) { return NyomtKod1 + cimke + NyomtKod2; }
 
 // Cut and padded to `n`, leading blanks kept (a blank date keeps its shape).
-std::string Mezo(const std::string& s, int n) { return BalraIgazit(s.substr(0, static_cast<size_t>(n)), n); }
+std::string DolgozoMezo(const std::string& s, int n) { return BalraIgazit(s.substr(0, static_cast<size_t>(n)), n); }
 
 std::string NevParos(const std::string& a, const std::string& b) { return Levag(a) + " " + Levag(b); }
 
@@ -171,7 +171,7 @@ void EvVegiMunkakor(int32_t ssz) {
   JVMBetoltes(AdatEv + ".12.31");
 }
 
-void Bankszamlak(int32_t ssz) {
+void DolgozoBankszamlak(int32_t ssz) {
   NyomtatFile.Write(CimkeSor("Bankszámlák          : "));
   DOLGBANKfile.Assign(EvFajl("DOLGBANK.DTA"));
   DOLGBANKnyitas();
@@ -208,7 +208,7 @@ void JogviszonyTabla(int32_t ssz) {
       if (jv.ssz != ssz) continue;
       NyomtatFile.WriteLn(kicsi + JobbraIgazit(std::to_string(jv.jvssz), 3) + " " + BalraIgazitVag(munka.FEOR, 8) +
                           " " + SzamFormaz(5, 2, munka.hetiora) + " " + BalraIgazitVag(munka.munkakor, 30) + " " +
-                          Mezo(jv.belep, 10) + " " + Mezo(jv.kilep, 10) + " " +
+                          DolgozoMezo(jv.belep, 10) + " " + DolgozoMezo(jv.kilep, 10) + " " +
                           BalraIgazitVag(KodtablaTetel(JvFajtaTabla(), jv.jvfajt), 20) + " " +
                           BalraIgazitVag(KodtablaTetel(JellegTabla(), jv.jelleg), 20));
       NyomtatFile.Write(NyomtKod7);
@@ -235,7 +235,7 @@ void TorzslapIras(const DOLGOZOKtype& r, const TorzslapSzovegek& szovegek) {
   sor("Előző neve           : ", Levag(r.titulus2) + " " + NevParos(r.vez_nev2, r.ker_nev2));
   sor("Születési név        : ", NevParos(r.vez_nev3, r.ker_nev3));
   sor("Anyja leánykori neve : ", NevParos(r.avez_nev, r.aker_nev));
-  sor("Születési idő és hely: ", Mezo(r.szulido, 10) + ", " + r.szulhely);
+  sor("Születési idő és hely: ", DolgozoMezo(r.szulido, 10) + ", " + r.szulhely);
   sor("Adóazonosító         : ", BalraIgazitVag(r.adoazon, 20) + CimkeSor(" Adószám: ") + r.adoszam);
   sor("TAJ szám             : ", r.tajszam);
   sor("Nyugdíjas törzsszáma : ", BalraIgazitVag(r.torzs_sz, 20) + CimkeSor(" Nyugdíjas? ") + szovegek.nyugdijas);
@@ -245,7 +245,7 @@ void TorzslapIras(const DOLGOZOKtype& r, const TorzslapSzovegek& szovegek) {
   sor("Tartózkod. helye     : ", TartozkodasiCim());
   sor("Iskolai végzettség   : ", KodtablaTetel(IskVegzTabla(), r.isk_vegz));
   NyomtatFile.WriteLn();
-  Bankszamlak(r.ssz);
+  DolgozoBankszamlak(r.ssz);
   JogviszonyTabla(r.ssz);
   NyomtatFile.WriteLn(BalraIgazit("Kelt: " + PELTArek.varos + ", " + MunkaDatum, 69));
   NyomtatFile.WriteLn();

@@ -26,7 +26,7 @@ std::string Cella(std::string v) {
   return q + "\"";
 }
 
-struct Sor {
+struct ExportSor {
   std::string s;
   void Szam(int64_t v) { s += std::to_string(v) + ";"; }
   void Szoveg(const std::string& v) { s += Cella(Levag(v)) + ";"; }
@@ -54,7 +54,7 @@ std::string DolgozoExportFejlec() {
 }
 
 std::string DolgozoExportSor(const DOLGOZOKtype& d) {
-  Sor s;
+  ExportSor s;
   s.Szam(d.ssz);
   s.Aposztrof(d.adoazon);
   s.Szam(d.neme);

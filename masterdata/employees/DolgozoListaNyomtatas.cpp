@@ -196,7 +196,7 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
 
 namespace {
 
-std::string Szam(int n) { return "(" + JobbraIgazit(std::to_string(n), 2) + ") "; }
+std::string ListaSzam(int n) { return "(" + JobbraIgazit(std::to_string(n), 2) + ") "; }
 
 std::string FizetesMod(int32_t m) {
   switch (m) {
@@ -231,8 +231,8 @@ std::vector<Blokk> Bejelolt(const DolgozoListaOpciok& o) {
   return v;
 }
 
-std::string Cim(Blokk b, int n) {
-  const std::string s = Szam(n);
+std::string ListaCim(Blokk b, int n) {
+  const std::string s = ListaSzam(n);
   switch (b) {
     case Blokk::Nev: return s + "Leánykori ( születési ) neve             Anyja leánykori neve";
     case Blokk::AllLak: return s + "Lakcím                                   Állandó lakás";
@@ -298,7 +298,7 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
     FejElso(o, oldal);
     NyomtatFile.WriteLn(NyomtKod1 + NyomtKod6 + FejSor(t.Oszlopai()));
     NyomtatFile.Write(NyomtKod2);
-    for (size_t k = 0; k < blokkok.size(); ++k) NyomtatFile.WriteLn(Cim(blokkok[k], static_cast<int>(k) + 1));
+    for (size_t k = 0; k < blokkok.size(); ++k) NyomtatFile.WriteLn(ListaCim(blokkok[k], static_cast<int>(k) + 1));
     NyomtatFile.WriteLn(Szabaly());
   };
   leiras.lablec = [](TablaJelentes&) { NyomtatFile.WriteLn(Szabaly()); };
@@ -357,7 +357,7 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
       n = 1;
       lap.Szoveg(NyomtKod1 + FoSor(sorszam++, d, jv, b) + NyomtKod2);
       for (Blokk blokk : blokkok) {
-        const std::string s = Szam(n);
+        const std::string s = ListaSzam(n);
         switch (blokk) {
           case Blokk::Nev:
             lap.Szoveg(s + BalraIgazitVag(SzuletesiNev(), 40) + " " + BalraIgazitVag(AnyjaNeve(), 40));

@@ -65,7 +65,7 @@ TPenztarLapForm::TPenztarLapForm(std::string nev, Penztar p) : ui::Form(std::mov
 
 namespace {
 // A field already accepted by TPenztarLapForm::Ellenorzes.
-double Ertek(const std::string& szoveg) {
+double PenztarErtek(const std::string& szoveg) {
   double v = 0;
   ReadDecimal(szoveg, 0, kMaxOsszeg, v);
   return v;
@@ -105,16 +105,16 @@ void TPenztarLapForm::Mentes() {
   PenztarTagsag& t = Puffer();
   if (p_ == Penztar::Nyugdij) {
     t.jelleg = CBjelleg.ItemIndex < 0 ? 0 : CBjelleg.ItemIndex;
-    t.jarsz = Ertek(Ejarsz.Text);
+    t.jarsz = PenztarErtek(Ejarsz.Text);
   }
   PenztarBeallitas(valasztek_, CBkod.ItemIndex, t);
   t.nysz = BalraIgazitVag(platform::UpperCase(Enysz.Text), 30);
   t.kezd = Ekezd.Text;
   t.vege = Evege.Text;
-  t.djarsz = Ertek(Edjarsz.Text);
-  t.djarft = Ertek(Edjarft.Text);
-  t.mjarsz = Ertek(Emjarsz.Text);
-  t.mjarft = Ertek(Emjarft.Text);
+  t.djarsz = PenztarErtek(Edjarsz.Text);
+  t.djarft = PenztarErtek(Edjarft.Text);
+  t.mjarsz = PenztarErtek(Emjarsz.Text);
+  t.mjarft = PenztarErtek(Emjarft.Text);
 }
 
 bool TPenztarLapForm::Ellenorzes() const {

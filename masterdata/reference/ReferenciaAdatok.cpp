@@ -72,7 +72,7 @@ Forras ForrasOlvasas(const std::string& utvonal, size_t minMezo) {
   return f;
 }
 
-double Szam(const Forras& f, int sorszam, const std::string& s) {
+double RefSzam(const Forras& f, int sorszam, const std::string& s) {
   std::string t = s;
   std::replace(t.begin(), t.end(), ',', '.');
   char* veg = nullptr;
@@ -82,7 +82,7 @@ double Szam(const Forras& f, int sorszam, const std::string& s) {
 }
 
 int EgeszSzamErtek(const Forras& f, int sorszam, const std::string& s, int tol, int ig) {
-  const double v = Szam(f, sorszam, s);
+  const double v = RefSzam(f, sorszam, s);
   if (v != static_cast<int>(v) || v < tol || v > ig)
     f.Hiba(sorszam, "\"" + s + "\" nem egész " + std::to_string(tol) + ".." + std::to_string(ig) + " között");
   return static_cast<int>(v);
@@ -118,25 +118,25 @@ void Beallitasok(const Forras& f, int sorszam, const std::string& szoveg, JRtype
     if (nev == "mibol") r.mibol = EgeszSzamErtek(f, sorszam, ert, 0, 11);
     else if (nev == "szamol") r.szamol = EgeszSzamErtek(f, sorszam, ert, 0, 18);
     else if (nev == "ajogc") r.ajogc = Kod(f, sorszam, ert);
-    else if (nev == "ajszaz") r.ajszaz = Szam(f, sorszam, ert);
-    else if (nev == "erteke") r.erteke = Szam(f, sorszam, ert);
+    else if (nev == "ajszaz") r.ajszaz = RefSzam(f, sorszam, ert);
+    else if (nev == "erteke") r.erteke = RefSzam(f, sorszam, ert);
     else if (nev == "egyseg") {
       if (ert != "Ft" && ert != "%") f.Hiba(sorszam, "az egység Ft vagy %");
       r.egyseg = ert == "%" ? 1 : 0;
     } else if (nev == "jovtip") r.jovtip = EgeszSzamErtek(f, sorszam, ert, 0, 1);
     else if (nev == "szkeres") r.szkeres = Jelzo(f, sorszam, ert);
-    else if (nev == "hmin") r.hmin = Szam(f, sorszam, ert);
-    else if (nev == "hmax") r.hmax = Szam(f, sorszam, ert);
-    else if (nev == "emax") r.emax = Szam(f, sorszam, ert);
+    else if (nev == "hmin") r.hmin = RefSzam(f, sorszam, ert);
+    else if (nev == "hmax") r.hmax = RefSzam(f, sorszam, ert);
+    else if (nev == "emax") r.emax = RefSzam(f, sorszam, ert);
     else if (nev == "betsbol") r.betsbol = Jelzo(f, sorszam, ert);
     else if (nev == "tappbol") r.tappbol = Jelzo(f, sorszam, ert);
-    else if (nev == "TBalap") r.TBalap = Szam(f, sorszam, ert);
-    else if (nev == "Koralap") r.Koralap = Szam(f, sorszam, ert);
-    else if (nev == "NYJalap") r.NYJalap = Szam(f, sorszam, ert);
-    else if (nev == "EGBalap") r.EGBalap = Szam(f, sorszam, ert);
-    else if (nev == "SZJAalp") r.SZJAalp = Szam(f, sorszam, ert);
+    else if (nev == "TBalap") r.TBalap = RefSzam(f, sorszam, ert);
+    else if (nev == "Koralap") r.Koralap = RefSzam(f, sorszam, ert);
+    else if (nev == "NYJalap") r.NYJalap = RefSzam(f, sorszam, ert);
+    else if (nev == "EGBalap") r.EGBalap = RefSzam(f, sorszam, ert);
+    else if (nev == "SZJAalp") r.SZJAalp = RefSzam(f, sorszam, ert);
     else if (nev == "ktsgtip") r.ktsgtip = EgeszSzamErtek(f, sorszam, ert, 0, 3);
-    else if (nev == "ktsg_sz") r.ktsg_sz = Szam(f, sorszam, ert);
+    else if (nev == "ktsg_sz") r.ktsg_sz = RefSzam(f, sorszam, ert);
     else if (nev == "ktsgb") r.ktsg_alapokbol_is = static_cast<uint8_t>(EgeszSzamErtek(f, sorszam, ert, 0, 1));
     else f.Hiba(sorszam, "ismeretlen mező: \"" + nev + "\"");
   }
@@ -258,7 +258,7 @@ bool SzovegekRendben(const uint8_t* p) {
   return true;
 }
 
-std::string TetelHiba(const std::string& nev, const uint8_t* p, int meret) {
+std::string RefTetelHiba(const std::string& nev, const uint8_t* p, int meret) {
   if (std::all_of(p, p + meret, [](uint8_t b) { return b == 0; })) return "üres rekord";
   if (Kezdete(nev, "JOGC") || Kezdete(nev, "BT")) {
     if (!SzovegekRendben<JRtype>(p)) return "hibás szöveghossz";
@@ -314,7 +314,7 @@ std::string SzallitottFajlHiba(const std::string& utvonal) {
   if (ok.empty() && n % static_cast<size_t>(meret) != 0) ok = "a hossza nem egész számú rekord";
   if (ok.empty() && n == 0 && Kezdete(nev, "JOGC")) ok = "üres";
   for (size_t i = 0; ok.empty() && i < n / static_cast<size_t>(meret); ++i) {
-    const std::string h = TetelHiba(nev, reinterpret_cast<const uint8_t*>(tartalom.data()) + i * static_cast<size_t>(meret), meret);
+    const std::string h = RefTetelHiba(nev, reinterpret_cast<const uint8_t*>(tartalom.data()) + i * static_cast<size_t>(meret), meret);
     if (!h.empty()) ok = h + " (" + std::to_string(i + 1) + ". rekord)";
   }
   if (ok.empty()) return {};

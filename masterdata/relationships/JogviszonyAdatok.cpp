@@ -46,7 +46,7 @@ int64_t AzonSorszam(const std::string& tarolt) {
   return s;
 }
 
-KulcsEgyezes JogviszonyKulcs(int32_t ssz, int32_t jvssz) {
+KulcsEgyezes JvKulcsEgyezes(int32_t ssz, int32_t jvssz) {
   return [ssz, jvssz](const uint8_t* p) { return rec::GetI32(p) == ssz && rec::GetI32(p + 4) == jvssz; };
 }
 
@@ -101,7 +101,7 @@ JogviszonyRogzitesEredmeny JogviszonyRogzites(JVtype& r, int64_t& pozicio) {
   JOGVISZnyitas();
   OpenForBlock z(JOGVISZfile);
   if (pozicio >= 0) {
-    if (!RekordVisszairas(JOGVISZfile, pozicio, r, JogviszonyKulcs(r.ssz, r.jvssz)))
+    if (!RekordVisszairas(JOGVISZfile, pozicio, r, JvKulcsEgyezes(r.ssz, r.jvssz)))
       return JogviszonyRogzitesEredmeny::NemTalalhato;
     HNiras("Jogviszony módosítása: (" + std::to_string(r.ssz) + ") " + FoglKodKijelzes(r.azon));
     return JogviszonyRogzitesEredmeny::Modositva;
@@ -220,7 +220,7 @@ std::string ArvaUzenet(const JVtype& r) {
 }
 
 namespace {
-int RogzitettHonap(const KulcsEgyezes& kulcs) {
+int EgyezoRogzitettHonap(const KulcsEgyezes& kulcs) {
   for (int ho = 1; ho <= 12; ++ho) {
     for (auto [nev, meret] : {std::pair{"BERJ", kBERJmeret}, std::pair{"HMID", kHMIDmeret}}) {
       RecordFile f(meret);
@@ -235,17 +235,17 @@ int RogzitettHonap(const KulcsEgyezes& kulcs) {
 }
 }  // namespace
 
-int RogzitettHonap(int32_t ssz, int32_t jvssz) { return RogzitettHonap(JogviszonyKulcs(ssz, jvssz)); }
+int RogzitettHonap(int32_t ssz, int32_t jvssz) { return EgyezoRogzitettHonap(JvKulcsEgyezes(ssz, jvssz)); }
 
 int RogzitettHonap(int32_t ssz, int32_t jvssz, int32_t JVMssz) {
-  const KulcsEgyezes jv = JogviszonyKulcs(ssz, jvssz);
-  return RogzitettHonap([jv, JVMssz](const uint8_t* p) { return jv(p) && rec::GetI32(p + 8) == JVMssz; });
+  const KulcsEgyezes jv = JvKulcsEgyezes(ssz, jvssz);
+  return EgyezoRogzitettHonap([jv, JVMssz](const uint8_t* p) { return jv(p) && rec::GetI32(p + 8) == JVMssz; });
 }
 
 JogviszonyTorlesEredmeny JogviszonyTorles(int64_t n, int32_t ssz, int32_t jvssz) {
   // The cascade moves records between several files: no other workstation may write meanwhile.
   ExclusiveLock zar(CegUtvonal());
-  const KulcsEgyezes kulcs = JogviszonyKulcs(ssz, jvssz);
+  const KulcsEgyezes kulcs = JvKulcsEgyezes(ssz, jvssz);
   JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
   JOGVISZnyitas();
   {

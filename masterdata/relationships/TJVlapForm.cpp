@@ -35,7 +35,7 @@ bool Egyik(int ertek, std::initializer_list<int> ertekek) {
 constexpr double kMaxTavdijSzazalek = 1000;
 
 // A number field already accepted by TJVlapForm::AdatokRendben.
-double Ertek(const ui::Edit& e) {
+double JVlapErtek(const ui::Edit& e) {
   double v = 0;
   ReadDecimal(e.Text, 0, kMaxOsszeg, v);
   return v;
@@ -203,10 +203,10 @@ void TJVlapForm::Mentes() {
   kotes_.Store(r);
   utana_.Store(r);
   r.azon = FoglKodTarolas(Eazon.Text);
-  r.tavdij = Ertek(Etavdij);
-  r.j_alap = EjarAlap.Enabled ? Ertek(EjarAlap) : 0;
-  r.EvesEHO = Ertek(EEvesEHO);
-  r.ehosszeg = Ertek(Eelsohazasosszeg);
+  r.tavdij = JVlapErtek(Etavdij);
+  r.j_alap = EjarAlap.Enabled ? JVlapErtek(EjarAlap) : 0;
+  r.EvesEHO = JVlapErtek(EEvesEHO);
+  r.ehosszeg = JVlapErtek(Eelsohazasosszeg);
 }
 
 bool TJVlapForm::AdatokRendben() {
@@ -226,9 +226,9 @@ bool TJVlapForm::AdatokRendben() {
            .Szam(Eelsohazasosszeg.Text, "Havi adóalap csk.", 0, kMaxOsszeg)
            .Rendben())
     return false;
-  if (CBj_teny.ItemIndex == 2 && Ertek(EjarAlap) == 0)
+  if (CBj_teny.ItemIndex == 2 && JVlapErtek(EjarAlap) == 0)
     ui::ShowMessage("Egyedi járulék alapot választott, de nincs megadva érték!\rÍgy a program nem fog TB-t számolni!");
-  if (Ertek(Etavdij) == 0) return hiba(Etavdij, "A távolléti díj százalékát meg kell adni");
+  if (JVlapErtek(Etavdij) == 0) return hiba(Etavdij, "A távolléti díj százalékát meg kell adni");
   const int ny = NyugdijStatusz();
   const int jelleg = CBjelleg.ItemIndex;
   if (ny == 1 && !Egyik(jelleg, {4, 5, 6, 52}))

@@ -21,9 +21,9 @@
 
 namespace {
 
-std::string Szam(const uint8_t* p, int szel) { return NullaFeltolt(std::to_string(rec::GetI32(p)), szel); }
+std::string RendezesSzam(const uint8_t* p, int szel) { return NullaFeltolt(std::to_string(rec::GetI32(p)), szel); }
 
-// Szam's text appended to `k` without a string of its own: the month files' keys are made for
+// RendezesSzam's text appended to `k` without a string of its own: the month files' keys are made for
 // every record of the year at each sort.
 void SzamHozza(std::string& k, const uint8_t* p, int szel) {
   char b[16];
@@ -68,7 +68,7 @@ void JogvmunkRendezes() {
   // A shared file is held while it is replaced; the lists' local copy needs nobody's lock.
   ExclusiveLock zar(LockFolderFor(JOGVMUNKfile.Path()));
   JOGVMUNKnyitas();
-  SortRecordFile(JOGVMUNKfile, 1, [](const uint8_t* p) { return Szam(p, 5) + Szam(p + 4, 5) + Szam(p + 8, 5); });
+  SortRecordFile(JOGVMUNKfile, 1, [](const uint8_t* p) { return RendezesSzam(p, 5) + RendezesSzam(p + 4, 5) + RendezesSzam(p + 8, 5); });
 }
 
 void DolgozoSorszamRendezes() {
@@ -101,7 +101,7 @@ void BerjRendezesNevre(const std::string& path, const std::string& dolgozok) {
     auto it = nevek.find(rec::GetI32(p));
     const std::string nev = it == nevek.end() ? std::string() : it->second;
     // In the name order of every other list, so the pay lists put "Ábel" before "Bakos".
-    return BalraIgazitVag(NevsorKulcs(nev), 30) + Szam(p + 4, 2) + Szam(p + 8, 2) + Szam(p + 12, 2);
+    return BalraIgazitVag(NevsorKulcs(nev), 30) + RendezesSzam(p + 4, 2) + RendezesSzam(p + 8, 2) + RendezesSzam(p + 12, 2);
   });
 }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-std::string Kod8(const std::string& kod) { return BalraIgazit(kod, 8).substr(0, 8); }
+std::string JogcimKod8(const std::string& kod) { return BalraIgazit(kod, 8).substr(0, 8); }
 
 std::string KatalogusNev() { return "JOGC" + AdatEv + ".DTA"; }
 
@@ -48,8 +48,8 @@ std::vector<JRtype> Beolvas(RecordFile& f) {
 }
 
 KulcsEgyezes KodEsTulajdonos(const std::string& kod, const JogcimTulajdonos& t) {
-  const std::string k = Kod8(kod);
-  return Kulcs<JRtype>([k, t](const JRtype& r) { return Kod8(r.kod) == k && Tulajdonosa(r) == t; });
+  const std::string k = JogcimKod8(kod);
+  return Kulcs<JRtype>([k, t](const JRtype& r) { return JogcimKod8(r.kod) == k && Tulajdonosa(r) == t; });
 }
 
 const char* const kBertablaCimek[] = {
@@ -134,9 +134,9 @@ std::string JogcimEgyseg(const JRtype& r) { return r.egyseg == 1 ? "%" : "Ft"; }
 
 std::string JogcimListaSor(const JRtype& r, int64_t n) {
   if (JogcimFejlec(r))
-    return ListLine((Kod8(r.kod) + " " + r.nev.substr(1)).substr(0, 59) + std::string(50, ' ') + "   ", n);
+    return ListLine((JogcimKod8(r.kod) + " " + r.nev.substr(1)).substr(0, 59) + std::string(50, ' ') + "   ", n);
   // The name is shown whole: its 50 places.
-  return ListLine(Kod8(r.kod) + " " + BalraIgazitVag(r.nev, 50) + " " + SzamFormaz(10, 2, r.erteke) + " " +
+  return ListLine(JogcimKod8(r.kod) + " " + BalraIgazitVag(r.nev, 50) + " " + SzamFormaz(10, 2, r.erteke) + " " +
                       BalraIgazitVag(JogcimEgyseg(r), 6) + " " + BalraIgazitVag(JogcimHatas(r), 20) + "   ",
                   n);
 }
@@ -220,9 +220,9 @@ std::vector<JogcimSor> ReferenciaSzures(const std::vector<JogcimSor>& referencia
 }
 
 bool JogcimLetezik(const std::string& utvonal, const std::string& kod, const std::optional<JogcimTulajdonos>& tulajdonos) {
-  const std::string k = Kod8(kod);
+  const std::string k = JogcimKod8(kod);
   for (const JRtype& r : JogcimRekordok(utvonal))
-    if (Kod8(r.kod) == k && (!tulajdonos || Tulajdonosa(r) == *tulajdonos)) return true;
+    if (JogcimKod8(r.kod) == k && (!tulajdonos || Tulajdonosa(r) == *tulajdonos)) return true;
   return false;
 }
 
@@ -230,9 +230,9 @@ bool JogcimMinta(int melyiket, const std::string& kod, JRtype& r) {
   if (melyiket < 1) return false;
   const std::string szulo = melyiket == 1 ? WFajl(KatalogusNev()) : EvFajl(KatalogusNev());
   if (SerultSzallitott(szulo)) return false;
-  const std::string k = Kod8(kod);
+  const std::string k = JogcimKod8(kod);
   for (const JRtype& m : JogcimRekordok(szulo))
-    if (Kod8(m.kod) == k) {
+    if (JogcimKod8(m.kod) == k) {
       r = m;
       return true;
     }
@@ -315,7 +315,7 @@ std::vector<JRtype> CegesKatalogusValasztashoz() {
 std::vector<JogcimSor> JogcimValasztoSorok(const std::vector<JRtype>& tetelek) {
   std::vector<JogcimSor> v;
   for (const JRtype& r : tetelek) {
-    const std::string kod = Kod8(r.kod);
+    const std::string kod = JogcimKod8(r.kod);
     if (JogcimFejlec(r))
       v.push_back({(kod + " " + r.nev.substr(1)).substr(0, 59), true});
     else
@@ -360,7 +360,7 @@ void JogcimListaNyomtatas(const std::string& cim, const std::string& utvonal,
   for (const JRtype& r : rekordok) {
     if (tulajdonos && Tulajdonosa(r) != *tulajdonos) continue;
     if (JogcimFejlec(r)) {
-      lap.Line(NyomtKod1 + "   " + Kod8(r.kod) + " " + r.nev.substr(1, 41) + NyomtKod2);
+      lap.Line(NyomtKod1 + "   " + JogcimKod8(r.kod) + " " + r.nev.substr(1, 41) + NyomtKod2);
     } else {
       // The printout keeps the decimal point of its column.
       char buf[64];
@@ -368,7 +368,7 @@ void JogcimListaNyomtatas(const std::string& cim, const std::string& utvonal,
       const std::string ertek = JobbraIgazit(std::string(buf, vege), 12);
       const std::string k = r.noveli ? "   " : (r.foglalk ? "MUN" : "DOL");
       const std::string h = r.noveli ? "NÖV" : "CSK";
-      lap.Line("   " + Kod8(r.kod) + " " + BalraIgazit(r.nev, 50) + " " + ertek + " " +
+      lap.Line("   " + JogcimKod8(r.kod) + " " + BalraIgazit(r.nev, 50) + " " + ertek + " " +
                BalraIgazitVag(JogcimEgyseg(r), 8) + " " + k + " " + h);
     }
     lap.BreakIfFull();

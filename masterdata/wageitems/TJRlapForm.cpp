@@ -38,7 +38,7 @@ void Mutat(ui::ComboBox& c, int i) {
 int Index(const ui::ComboBox& c) { return c.ItemIndex < 0 ? 0 : c.ItemIndex; }
 
 // A field already accepted by TJRlapForm::Ellenorzes.
-double Ertek(const ui::Edit& e) {
+double JRlapErtek(const ui::Edit& e) {
   double v = 0;
   ReadDecimal(e.Text, -kMaxOsszeg, kMaxOsszeg, v);
   return v;
@@ -164,7 +164,7 @@ void TJRlapForm::Mentes() {
   r.kod = Kod(Ekod);
   r.nev = BalraIgazit(ENev.Text, 50).substr(0, 50);
   r.foglalk = Index(CBfoglalk) == 0;
-  r.erteke = Ertek(Eerteke);
+  r.erteke = JRlapErtek(Eerteke);
   r.egyseg = Index(CBegyseg);
   r.noveli = Index(CBhatasa) == 0;
   r.jovtip = Index(CBjovtip);
@@ -173,20 +173,20 @@ void TJRlapForm::Mentes() {
   r.tappbol = CBtappbol.Checked;
   r.szamol = Index(CBszamol);
   r.ajogc = Kod(EAjogc);
-  r.ajszaz = Ertek(Eajszaz);
+  r.ajszaz = JRlapErtek(Eajszaz);
   r.szkeres = CBszkeres.Checked;
-  r.hmin = Ertek(Ehmin);
-  r.hmax = Ertek(Ehmax);
-  r.emax = Ertek(EEmax);
+  r.hmin = JRlapErtek(Ehmin);
+  r.hmax = JRlapErtek(Ehmax);
+  r.emax = JRlapErtek(EEmax);
   r.ktsgtip = Index(CBktsgtip);
-  r.ktsg_sz = Ertek(Ektsg_sz);
-  r.ktsg_ft = Ertek(Ektsg_ft);
+  r.ktsg_sz = JRlapErtek(Ektsg_sz);
+  r.ktsg_ft = JRlapErtek(Ektsg_ft);
   r.ktsg_alapokbol_is = static_cast<uint8_t>(Index(CBktsg_alapokbol_is));
-  r.TBalap = Ertek(ETBalap);
-  r.Koralap = Ertek(Ekoralap);
-  r.NYJalap = Ertek(ENYJalap);
-  r.EGBalap = Ertek(EEGBalap);
-  r.SZJAalp = Ertek(ESZJAalp);
+  r.TBalap = JRlapErtek(ETBalap);
+  r.Koralap = JRlapErtek(Ekoralap);
+  r.NYJalap = JRlapErtek(ENYJalap);
+  r.EGBalap = JRlapErtek(EEGBalap);
+  r.SZJAalp = JRlapErtek(ESZJAalp);
   r.idegennev = Levag(EIdegen.Text).substr(0, 64);
   r.alapjc = CBalapjc.Checked;
 }
@@ -250,7 +250,7 @@ void TJRlapForm::CBktsgtipExit() {
   }
   if (k == 1) Ektsg_sz.Text = "10";
   if (k != 3) {
-    if (Ertek(Ektsg_ft) != 0) ui::ShowMessage("Csak tételes esetben lehet megadva összeg!");
+    if (JRlapErtek(Ektsg_ft) != 0) ui::ShowMessage("Csak tételes esetben lehet megadva összeg!");
     Ektsg_ft.Text = "0";
   }
 }
@@ -281,7 +281,7 @@ void TJRlapForm::RogzitesGombClick() {
   if (EAjogc.Enabled && Levag(EAjogc.Text).empty() &&
       !ui::YesNo("Jogcímből számításra van állítva, de nincs alap jogcím megadva! Ennek ellenére így rögzítsem?"))
     return;
-  if (Koltseges() && Index(CBktsgtip) == 3 && Ertek(Ektsg_sz) != 0) {
+  if (Koltseges() && Index(CBktsgtip) == 3 && JRlapErtek(Ektsg_sz) != 0) {
     ui::ShowMessage("Hibás a beállítás. Vagy költséghányad, vagy fix összeg lehet beállítva.");
     CBktsgtip.SetFocus();
     return;

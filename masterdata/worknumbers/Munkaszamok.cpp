@@ -35,7 +35,7 @@ KulcsEgyezes MegosztasKulcs(const MSZHtype& e) {
   });
 }
 
-std::string Honap(int honap) { return AdatEv + "." + HoSzoveg(honap); }
+std::string MunkaszamHonap(int honap) { return AdatEv + "." + HoSzoveg(honap); }
 
 }  // namespace
 
@@ -121,7 +121,7 @@ std::string HaviListaSor(const JVtype& jv, const DOLGOZOKtype& d, const std::str
 std::vector<HaviTetel> HaviLista(int honap, const std::string& jogviszFajl, const std::string& dolgozoFajl,
                                  const std::string& jogvmunkFajl, const std::string& mszhFajl) {
   std::vector<HaviTetel> v;
-  const std::string ho = Honap(honap);
+  const std::string ho = MunkaszamHonap(honap);
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(dolgozoFajl);
   const auto sorok = ReadAllRecords<MSZHtype>(mszhFajl);
   const auto jogviszonyok = ReadAllRecords<JVtype>(jogviszFajl);

@@ -19,7 +19,7 @@ constexpr int kTajOszlop = 26;
 constexpr size_t kMaxKihagyottSor = 20;  // a longer list would not fit the message box
 
 std::string Cella(const std::string& sor, int n) { return Levag(TabMezo(1, n, 0, sor)); }
-std::string Mezo(const std::string& sor, int n, int hossz) { return TabMezo(1, 1, hossz, Cella(sor, n)); }
+std::string ImportMezo(const std::string& sor, int n, int hossz) { return TabMezo(1, 1, hossz, Cella(sor, n)); }
 
 int CellakSzama(const std::string& sor) { return static_cast<int>(std::count(sor.begin(), sor.end(), '\t')) + 1; }
 
@@ -27,7 +27,7 @@ bool CsakSzamjegy(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string Ok(XLSsorAllapot a) {
+std::string ImportOk(XLSsorAllapot a) {
   switch (a) {
     case XLSsorAllapot::HianyzoOszlopok: return "hiányoznak oszlopok";
     case XLSsorAllapot::NincsAdoazon: return "nincs kitöltve az adóazonosító jel (25. oszlop)";
@@ -63,26 +63,26 @@ XLSsorAllapot XLSsorDolgozo(const std::string& sor, DOLGOZOKtype& r) {
   if (adoazon.size() > 10) return XLSsorAllapot::HosszuAdoazon;
   if (Cella(sor, kTajOszlop).size() > 11) return XLSsorAllapot::HosszuTaj;
 
-  r.vez_nev1 = Mezo(sor, 1, 40);
-  r.ker_nev1 = Mezo(sor, 2, 40);
-  r.vez_nev2 = r.vez_nev3 = Mezo(sor, 3, 40);
-  r.ker_nev2 = r.ker_nev3 = Mezo(sor, 4, 40);
-  r.avez_nev = Mezo(sor, 5, 40);
-  r.aker_nev = Mezo(sor, 6, 40);
-  r.neme = platform::UpperCase(Mezo(sor, 7, 10)).rfind('N', 0) == 0 ? 2 : 1;
-  r.szulhely = Mezo(sor, 12, 40);
-  r.szulido = Mezo(sor, 13, 10);
-  r.all_irsz = Mezo(sor, 14, 4);
-  r.all_varos = Mezo(sor, 15, 25);
-  r.all_utca = Mezo(sor, 16, 25);
+  r.vez_nev1 = ImportMezo(sor, 1, 40);
+  r.ker_nev1 = ImportMezo(sor, 2, 40);
+  r.vez_nev2 = r.vez_nev3 = ImportMezo(sor, 3, 40);
+  r.ker_nev2 = r.ker_nev3 = ImportMezo(sor, 4, 40);
+  r.avez_nev = ImportMezo(sor, 5, 40);
+  r.aker_nev = ImportMezo(sor, 6, 40);
+  r.neme = platform::UpperCase(ImportMezo(sor, 7, 10)).rfind('N', 0) == 0 ? 2 : 1;
+  r.szulhely = ImportMezo(sor, 12, 40);
+  r.szulido = ImportMezo(sor, 13, 10);
+  r.all_irsz = ImportMezo(sor, 14, 4);
+  r.all_varos = ImportMezo(sor, 15, 25);
+  r.all_utca = ImportMezo(sor, 16, 25);
   r.all_jell = KozteruletJelleg(Cella(sor, 17));
-  r.all_hazsz = Mezo(sor, 18, 8);
-  r.all_epul = Mezo(sor, 19, 8);
-  r.all_lh = Mezo(sor, 20, 8);
-  r.all_em = Mezo(sor, 21, 8);
-  r.all_ajto = Mezo(sor, 22, 8);
-  r.adoazon = Mezo(sor, kAdoazonOszlop, 10);
-  r.tajszam = Mezo(sor, kTajOszlop, 11);
+  r.all_hazsz = ImportMezo(sor, 18, 8);
+  r.all_epul = ImportMezo(sor, 19, 8);
+  r.all_lh = ImportMezo(sor, 20, 8);
+  r.all_em = ImportMezo(sor, 21, 8);
+  r.all_ajto = ImportMezo(sor, 22, 8);
+  r.adoazon = ImportMezo(sor, kAdoazonOszlop, 10);
+  r.tajszam = ImportMezo(sor, kTajOszlop, 11);
   r.allamp = "HU";
   r.lev_irsz = r.th_irsz = r.all_irsz;
   r.lev_varos = r.th_varos = r.all_varos;
@@ -107,7 +107,7 @@ XLSimportEredmeny XLSimport(const std::string& munkaTxt) {
     XLSsorAllapot a = XLSsorDolgozo(sorok[i], r);
     if (a == XLSsorAllapot::Felveheto && felvevo.VanAdoazon(r.adoazon)) a = XLSsorAllapot::MarLetezik;
     if (a != XLSsorAllapot::Felveheto) {
-      e.kihagyott.push_back("A(z) " + std::to_string(i + 2) + ". sor kimaradt: " + Ok(a) + ".");
+      e.kihagyott.push_back("A(z) " + std::to_string(i + 2) + ". sor kimaradt: " + ImportOk(a) + ".");
       continue;
     }
     felvevo.Felvesz(r);

@@ -89,7 +89,7 @@ class AlairoLap {
   Paginator lap_;
 };
 
-std::string Egesz(double v) { return std::to_string(static_cast<long long>(Kerekit(0, v))); }
+std::string IvEgesz(double v) { return std::to_string(static_cast<long long>(Kerekit(0, v))); }
 
 // The denomination list: cash amounts rounded for the cash desk and split into notes and coins,
 // with totals over the whole list at the foot of every page.
@@ -130,7 +130,7 @@ class CimletLap {
   static std::string Szamok(const CimletDarabok& db, double jarandosag, double kifizetes) {
     std::string s;
     for (int n : db) s += JobbraIgazit(std::to_string(n), 3) + " ";
-    return s + JobbraIgazit(Egesz(jarandosag), 10) + " " + JobbraIgazit(Egesz(kifizetes), 10);
+    return s + JobbraIgazit(IvEgesz(jarandosag), 10) + " " + JobbraIgazit(IvEgesz(kifizetes), 10);
   }
   void Lablec() {
     NyomtatFile.WriteLn(std::string(kCimletSzel, '-'));

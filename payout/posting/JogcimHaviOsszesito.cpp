@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string Mezo(const std::string& s, int szel) { return BalraIgazitVag(s, szel); }
+std::string OsszesitoMezo(const std::string& s, int szel) { return BalraIgazitVag(s, szel); }
 
 // The percentage of a wage item counted in percent: its value as a plain number and "%".
 std::string SzazalekOszlop(const std::string& kod, const std::vector<JRtype>& jogcimek,
@@ -120,7 +120,7 @@ void BerszamfejtesekOsszListaja(int honap, const std::string& honapNev) {
     if (auto d = dolgozoIndex.First(e.ssz)) nevSzoveg = DolgozoNev(dolgozok[*d]);
     lap.Line(JobbraIgazit(std::to_string(honap), 3) + " " +
              (e.hanyadik == 0 ? std::string(4, ' ') : JobbraIgazit(std::to_string(e.hanyadik), 4)) + " " +
-             JobbraIgazit(std::to_string(e.ssz), 4) + " " + Mezo(nevSzoveg, 29) + " " + osszeg(e.brutto) + " " +
+             JobbraIgazit(std::to_string(e.ssz), 4) + " " + OsszesitoMezo(nevSzoveg, 29) + " " + osszeg(e.brutto) + " " +
              osszeg(e.kifizj) + " " + osszeg(e.betegsz) + " " + osszeg(e.tappenz) + " " +
              (e.modszer != 0 ? "EGYEDI" : "NORMÁL"));
     lap.BreakIfFull();

@@ -17,7 +17,7 @@ constexpr int kOsszegHossz = 10;
 constexpr int kNevHossz = 35;
 
 // Exactly `n` characters: cut, or padded with blanks.
-std::string Mezo(const std::string& s, int n) { return BalraIgazit(s.substr(0, static_cast<size_t>(n)), n); }
+std::string AtutalasMezo(const std::string& s, int n) { return BalraIgazit(s.substr(0, static_cast<size_t>(n)), n); }
 
 std::string Nullas(int64_t v, int n) { return NullaFeltolt(std::to_string(v), n); }
 
@@ -76,17 +76,17 @@ std::string TelephelyKod(const std::string& azonosito) {
 }
 
 std::string FejlecRekord(const CsoportosFejlec& f) {
-  return "01ATUTAL0A" + Mezo(f.adoszam, 8) + Mezo(f.telephely, 4) + Datum8(f.keszites) + "0001" +
-         Mezo(CsakSzamjegy(f.kuldoSzamla), kSzamlaHossz) + Datum8(f.kuldes) + "MUN" + Mezo(WinbolDOS852(f.cegnev), 32) +
-         std::string(3, ' ') + Mezo("Munkaber atutalas", 70);
+  return "01ATUTAL0A" + AtutalasMezo(f.adoszam, 8) + AtutalasMezo(f.telephely, 4) + Datum8(f.keszites) + "0001" +
+         AtutalasMezo(CsakSzamjegy(f.kuldoSzamla), kSzamlaHossz) + Datum8(f.kuldes) + "MUN" + AtutalasMezo(WinbolDOS852(f.cegnev), 32) +
+         std::string(3, ' ') + AtutalasMezo("Munkaber atutalas", 70);
 }
 
 std::string TetelRekord(int sorszam, const std::string& jovairas, const AtutalasiTetel& t) {
-  const std::string nev = Mezo(WinbolDOS852(t.nev), kNevHossz);
+  const std::string nev = AtutalasMezo(WinbolDOS852(t.nev), kNevHossz);
   // The remark is in the names' code page: a bank reads the whole file in one.
-  return "02" + Nullas(sorszam, 6) + Datum8(jovairas) + t.osszeg + Mezo(t.szamla, kSzamlaHossz) +
-         Mezo(std::to_string(sorszam), 24) + nev + std::string(kNevHossz, ' ') + nev +
-         Mezo(WinbolDOS852("munkabér "), 70);
+  return "02" + Nullas(sorszam, 6) + Datum8(jovairas) + t.osszeg + AtutalasMezo(t.szamla, kSzamlaHossz) +
+         AtutalasMezo(std::to_string(sorszam), 24) + nev + std::string(kNevHossz, ' ') + nev +
+         AtutalasMezo(WinbolDOS852("munkabér "), 70);
 }
 
 std::string ZaroRekord(int darab, int64_t osszeg) { return "03" + Nullas(darab, 6) + Nullas(osszeg, 16); }

@@ -144,7 +144,7 @@ AllamiSzakasz Allami(const UtalasOsszesitoOpciok& o, const std::vector<UTALtype>
 // --- Fund payments ---
 
 template <class Tag>
-PenztarSzakasz Penztar(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<TetelAdat>& tetelek,
+PenztarSzakasz UtalasPenztar(const UtalasOsszesitoOpciok& o, Adatok& a, const std::vector<TetelAdat>& tetelek,
                        const std::vector<Tag>& tagsagok, const char* kodEleje, bool nyugdij) {
   PenztarSzakasz s;
   const std::string ho = AdatEv + "." + HoSzoveg(o.honap);
@@ -372,9 +372,9 @@ UtalasOsszesito UtalasOsszesitoSzamitas(const UtalasOsszesitoOpciok& o) {
   if (!o.csakLakossagi) {
     u.allami = Allami(o, sorok);
     csik(20);
-    u.egeszsegpenztar = Penztar(o, a, tetelek.penztari, ReadAllRecords<EGPtype>(FrissHelyiMasolat(Utvonal(kDOLGEGPfajl))), "32", false);
+    u.egeszsegpenztar = UtalasPenztar(o, a, tetelek.penztari, ReadAllRecords<EGPtype>(FrissHelyiMasolat(Utvonal(kDOLGEGPfajl))), "32", false);
     csik(40);
-    u.nyugdijpenztar = Penztar(o, a, tetelek.penztari, ReadAllRecords<NYPtype>(FrissHelyiMasolat(Utvonal(kDOLGNYPfajl))), "22", true);
+    u.nyugdijpenztar = UtalasPenztar(o, a, tetelek.penztari, ReadAllRecords<NYPtype>(FrissHelyiMasolat(Utvonal(kDOLGNYPfajl))), "22", true);
     csik(60);
     Letiltasok(o, a, u);
   }

@@ -28,13 +28,13 @@
 
 namespace {
 
-struct Sor {
+struct UtalasSor {
   const char* nev;
   const char* szamla;
   int adonem;
 };
 
-const Sor kSorok[kUtalasSorok] = {
+const UtalasSor kSorok[kUtalasSorok] = {
     {"Egészségbiztosítási és munkaerő-piaci járulék beszedési számla", "10032000-06055981", 293},
     {"Nyugdíjbiztosítási Alapot megillető bevételek", "10032000-06055974", 291},
     {"Kifizetőt terhelő SZJA", "10032000-06056353", 103},
@@ -153,7 +153,7 @@ double EsedekesOsszeg(const UTALtype& r, int h) {
 UTALtype UTALsorAlapertek(int n) {
   UTALtype r;
   r.szamla = UresSzamla;
-  const Sor& s = kSorok[n - 1];
+  const UtalasSor& s = kSorok[n - 1];
   r.kod = BalraIgazit(std::to_string(n) + ".", 8);
   r.nev = BalraIgazitVag(s.nev, 60);
   r.szamla = BalraIgazit(s.szamla, 25);

@@ -12,7 +12,7 @@
 
 namespace {
 
-void Megnyitas() {
+void BerTarMegnyitas() {
   HETIBERfile.Assign(EvFajl("HETIBER.DTA"));
   HETIBERnyitas();
 }
@@ -59,7 +59,7 @@ HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz) {
     // The serial is taken from the shared file itself under the company's lock, so two
     // workstations adding to one relationship at the same moment never give one serial twice.
     ExclusiveLock zar(CegUtvonal());
-    Megnyitas();
+    BerTarMegnyitas();
     OpenForBlock nyitva(HETIBERfile);
     t.ssz = ssz;
     t.jvssz = jvssz;
@@ -68,7 +68,7 @@ HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz) {
     nyitva.Close();
     return HetiTarolas::Felveve;
   }
-  Megnyitas();
+  BerTarMegnyitas();
   OpenForBlock nyitva(HETIBERfile);
   const int64_t n = RekordUjrakeres(HETIBERfile, -1, HetiTetelKulcs(t.ssz, t.jvssz, t.sorszam));
   if (n < 0) return HetiTarolas::NemTalalhato;
@@ -85,7 +85,7 @@ HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz) {
 HetiTorles HetiTetelTorles(int32_t ssz, int32_t jvssz, int32_t sorszam) {
   // Closing the gap rewrites the whole file.
   ExclusiveLock zar(CegUtvonal());
-  Megnyitas();
+  BerTarMegnyitas();
   OpenForBlock nyitva(HETIBERfile);
   const auto kulcs = HetiTetelKulcs(ssz, jvssz, sorszam);
   const int64_t n = RekordUjrakeres(HETIBERfile, -1, kulcs);
@@ -139,7 +139,7 @@ HonapTetelei HonapAllapota(const std::vector<HBtype>& tetelek, int32_t ssz, int3
 
 void HetiBerVisszavonas(int32_t ssz, int32_t jvssz, int honap, double osszeg, const std::string& datum) {
   if (Kerekit(0, osszeg) <= 0) return;
-  Megnyitas();
+  BerTarMegnyitas();
   OpenForBlock nyitva(HETIBERfile);
   auto tetelek = MindenTetel(HETIBERfile);
   HonapTetelei h = HonapAllapota(tetelek, ssz, jvssz, honap);
@@ -154,7 +154,7 @@ void HetiBerVisszavonas(int32_t ssz, int32_t jvssz, int honap, double osszeg, co
 
 void HetiBerVisszaadas(int32_t ssz, int32_t jvssz, int honap, double osszeg) {
   if (Kerekit(0, osszeg) <= 0) return;
-  Megnyitas();
+  BerTarMegnyitas();
   OpenForBlock nyitva(HETIBERfile);
   auto tetelek = MindenTetel(HETIBERfile);
   HonapTetelei h = HonapAllapota(tetelek, ssz, jvssz, honap);

@@ -17,11 +17,11 @@
 
 namespace {
 
-const std::string kMargo(14, ' ');
+const std::string kLapMargo(14, ' ');
 
-void Sor(const std::string& s = {}) { NyomtatFile.WriteLn(s); }
-void Osszegsor(const std::string& cimke, double x) { Sor(kMargo + cimke + SzamFormaz(14, 0, x)); }
-std::string Vonal(int n) { return KarakterIsmetles(27, n); }
+void LapSor(const std::string& s = {}) { NyomtatFile.WriteLn(s); }
+void Osszegsor(const std::string& cimke, double x) { LapSor(kLapMargo + cimke + SzamFormaz(14, 0, x)); }
+std::string LapVonal(int n) { return KarakterIsmetles(27, n); }
 
 std::vector<JVMtype> DolgozoBejegyzesei(const std::vector<JVMtype>& mind, int32_t ssz) {
   std::vector<JVMtype> v;
@@ -38,20 +38,20 @@ Szemely HetiLapSzemelye(const HBtype& t, const DOLGOZOKtype& d, const JVtype& jv
 }
 
 void HBlapNyomt(const HBtype& t, const Szemely& sz) {
-  Sor();
+  LapSor();
   FejlecIras();
-  Sor(NyomtKod8 + "         Heti bérelőleg elszámolása" + NyomtKod9);
-  Sor();
-  Sor(kMargo + "Kifizető neve    :" + PELTArek.nev);
-  Sor(kMargo + "Kifizető adószáma:" + PELTArek.adosz);
-  Sor(kMargo + "Kifizető címe    :" + Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim));
-  Sor();
-  Sor(kMargo + "Dátum : " + t.datum);
-  Sor();
-  Sor(kMargo + "Munkavállaló neve    : " + sz.nev);
-  Sor(kMargo + "Munkavállaló adóazon.: " + sz.dolgozo.adoazon);
-  Sor(kMargo + "Munkaköre            : " + Levag(sz.munka.FEOR) + " " + sz.munka.munkakor);
-  Sor();
+  LapSor(NyomtKod8 + "         Heti bérelőleg elszámolása" + NyomtKod9);
+  LapSor();
+  LapSor(kLapMargo + "Kifizető neve    :" + PELTArek.nev);
+  LapSor(kLapMargo + "Kifizető adószáma:" + PELTArek.adosz);
+  LapSor(kLapMargo + "Kifizető címe    :" + Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim));
+  LapSor();
+  LapSor(kLapMargo + "Dátum : " + t.datum);
+  LapSor();
+  LapSor(kLapMargo + "Munkavállaló neve    : " + sz.nev);
+  LapSor(kLapMargo + "Munkavállaló adóazon.: " + sz.dolgozo.adoazon);
+  LapSor(kLapMargo + "Munkaköre            : " + Levag(sz.munka.FEOR) + " " + sz.munka.munkakor);
+  LapSor();
   Osszegsor("Elszámolt összeg     : ", t.elszam);
   if (t.teljes) {
     // The sheet shows the rates' exact amounts; the stored deductions were rounded one by one.
@@ -61,25 +61,25 @@ void HBlapNyomt(const HBtype& t, const Szemely& sz) {
     Osszegsor("Munkaerőpiaci jár.   : ", t.elszam * 1.5 / 100);
   }
   Osszegsor("Levonás              : ", t.levonas);
-  Sor(kMargo + Vonal(37));
+  LapSor(kLapMargo + LapVonal(37));
   Osszegsor("Összesen             : ", HetiNetto(t));
-  Sor(kMargo + Vonal(37));
+  LapSor(kLapMargo + LapVonal(37));
   Osszegsor("Bankszámlára utalva  : ", t.utalva);
   Osszegsor("Pénztárból fizetendő : ", HetiKeszpenz(t));
-  Sor();
-  Sor(kMargo + (HetiKeszpenz(t) <= 0 ? "Elszámolást átvettem."
+  LapSor();
+  LapSor(kLapMargo + (HetiKeszpenz(t) <= 0 ? "Elszámolást átvettem."
                                       : "Elszámolást és a pénztárból kifizetendő összeget átvettem."));
-  Sor();
-  Sor(kMargo + "                                __________________________");
-  Sor(kMargo + "                                      munkavállaló");
-  Sor();
+  LapSor();
+  LapSor(kLapMargo + "                                __________________________");
+  LapSor(kLapMargo + "                                      munkavállaló");
+  LapSor();
 }
 
 void HetiTetelLapjai(const HBtype& t, const Szemely& sz) {
   HBlapNyomt(t, sz);
   if (!t.teljes) {
-    for (int i = 0; i < 4; ++i) Sor();
-    Sor(Vonal(95));
+    for (int i = 0; i < 4; ++i) LapSor();
+    LapSor(LapVonal(95));
     HBlapNyomt(t, sz);
   }
   NyomtatFile.Write(LapDobas);

@@ -7,7 +7,7 @@
 #include "ui/Keys.h"
 
 namespace {
-std::string Osszeg(double v) { return SzamTagol(0, ' ', v); }
+std::string AtlagOsszeg(double v) { return SzamTagol(0, ' ', v); }
 std::string Napi(double v) { return SzamTagol(2, ' ', v); }
 }  // namespace
 
@@ -57,19 +57,19 @@ void TAtlagKerForm::FormActivate() {
   EJogNap.Text = e.jogNap;
   EElozoEv.Text = e.elozoEvKezdet;
   EBNelozoEv.Text = AltalanosSzam(e.elozoEvNapok);
-  EgbAlapElozoEv.Text = Osszeg(e.elozoEvJovedelem);
+  EgbAlapElozoEv.Text = AtlagOsszeg(e.elozoEvJovedelem);
   ENapiElozoEv.Text = Napi(e.elozoEvAtlag);
   E180nap.Text = e.kezdet180;
   for (size_t i = 0; i < e.honapok.size(); ++i) {
     const AtlagHonap& m = e.honapok[i];
     Honapok[i * 3].Text = m.ev + "." + HoSzoveg(m.honap);
-    Honapok[i * 3 + 1].Text = Osszeg(m.jovedelem);
+    Honapok[i * 3 + 1].Text = AtlagOsszeg(m.jovedelem);
     Honapok[i * 3 + 2].Text = AltalanosSzam(m.napok);
   }
   EBN180nap.Text = AltalanosSzam(e.napok180);
-  EgbAlap180nap.Text = Osszeg(e.jovedelem180);
+  EgbAlap180nap.Text = AtlagOsszeg(e.jovedelem180);
   Enapi180nap.Text = Napi(e.atlag180);
-  EgbAlapNincs.Text = Osszeg(e.nincsJovedelem);
+  EgbAlapNincs.Text = AtlagOsszeg(e.nincsJovedelem);
   EnapiNincs.Text = Napi(e.nincsAtlag);
   EvoltmarTappenz.Text = Napi(e.voltTappenz);
   ui::RadioButton* gombok[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4};

@@ -5,11 +5,11 @@
 
 namespace {
 
-struct Mezo {
+struct ReszletMezo {
   const char* felirat;
   double BJtype::*ertek;
 };
-constexpr Mezo kMezok[] = {
+constexpr ReszletMezo kMezok[] = {
     {"Elvi bruttó jöv.", &BJtype::EredetiBrut},
     {"Bruttó jövedelem", &BJtype::brutto},
     {"Különadózó jöv.", &BJtype::kifizj},
@@ -64,7 +64,7 @@ constexpr int kOszlopok = 3;
 
 std::vector<std::pair<std::string, std::string>> OsszesitoSorok(const BJtype& r, int32_t naptariNap) {
   std::vector<std::pair<std::string, std::string>> sorok;
-  for (const Mezo& m : kMezok) {
+  for (const ReszletMezo& m : kMezok) {
     sorok.emplace_back(m.felirat, AltalanosSzam(r.*m.ertek));
     if (m.ertek == &BJtype::tavoldij)
       sorok.emplace_back("Napi átlagkereset",

@@ -32,7 +32,7 @@ const char* const kSajatTabla = "Dolgozó bértáblája";
 const char* const kFejlec =
     "Jogcím   Megnevezés                                                 Alapja  Szorzó        Érték      Költség  Öv.adóalap ";
 
-std::string Szam(int32_t v) { return std::to_string(v); }
+std::string NormaSzam(int32_t v) { return std::to_string(v); }
 
 bool AdoSor(const JRtype& t) { return KodKezdete(t.kod, "6101"); }
 
@@ -154,7 +154,7 @@ void TNormSZform::NapMezok() {
                              n[szamlalo::LedolgNap], n[szamlalo::FizSzabNap], n[szamlalo::FizNelkSzabNap],
                              n[szamlalo::BetegSzabNap], n[szamlalo::TappenzNap], n[szamlalo::FizUnnepNap],
                              n[szamlalo::KiesoNap] - n[szamlalo::TappenzNap] - n[szamlalo::FizNelkSzabNap]};
-  for (size_t i = 0; i < editek.size(); ++i) editek[i]->Text = Szam(ertekek[i]);
+  for (size_t i = 0; i < editek.size(); ++i) editek[i]->Text = NormaSzam(ertekek[i]);
 }
 
 void TNormSZform::FormActivate() {
@@ -168,8 +168,8 @@ void TNormSZform::FormActivate() {
     }
   if (megvan) {
     DOLGOZOKrek = k.dolgozo;
-    Caption = "Számfejtés - (" + Szam(k.eredmeny.ssz) + ") " + DolgozoNev() + " " + Szam(honap) + ". hónap / " +
-              (Uj() ? std::string("ÚJ") : Szam(k.eredmeny.hanyadik));
+    Caption = "Számfejtés - (" + NormaSzam(k.eredmeny.ssz) + ") " + DolgozoNev() + " " + NormaSzam(honap) + ". hónap / " +
+              (Uj() ? std::string("ÚJ") : NormaSzam(k.eredmeny.hanyadik));
   } else {
     ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó adatait! Hívja a forgalmazót!");
   }

@@ -17,7 +17,7 @@ void Sorozat(ui::Form& f, std::array<std::unique_ptr<C>, N>& v, const std::strin
     v[i] = std::make_unique<C>(f, elotag + std::to_string(elso + static_cast<int>(i) * lepes));
 }
 
-double Ertek(const ui::Edit& e) { return SzamErtek(e.Text); }
+double TavolletErtek(const ui::Edit& e) { return SzamErtek(e.Text); }
 
 }  // namespace
 
@@ -152,8 +152,8 @@ void TTavolletiForm::TablaKiiras() {
     }
   double kimarad = 0;
   for (size_t i = 0; i < 6; ++i) {
-    if (!UgyeletBox[i]->Checked) kimarad += Ertek(*KFT[i]);
-    if (!MuszakBox[i]->Checked) kimarad += Ertek(*MPFT[i]);
+    if (!UgyeletBox[i]->Checked) kimarad += TavolletErtek(*KFT[i]);
+    if (!MuszakBox[i]->Checked) kimarad += TavolletErtek(*MPFT[i]);
   }
   Edit14->Text = Tagol(0, Kerekit(0, ossz) - kimarad);
   if (dobozValtozott) TablaUjraSzamol();
@@ -162,8 +162,8 @@ void TTavolletiForm::TablaKiiras() {
 void TTavolletiForm::TablaUjraSzamol() {
   if (!kornyezet) return;
   const double napiOra = kornyezet->munka.napiora;
-  const double h = Ertek(*Edit21);
-  double s = Ertek(*Edit13) + Ertek(*Edit14);
+  const double h = TavolletErtek(*Edit21);
+  double s = TavolletErtek(*Edit13) + TavolletErtek(*Edit14);
   Edit22->Text = h != 0 ? Tagol(3, s / h) : "0";
   if (kombinalt_) {
     double telj = 0, ossz = 0, ledolg = 0, alapora = 0;
@@ -180,7 +180,7 @@ void TTavolletiForm::TablaUjraSzamol() {
     Edit23->Text = Tagol(2, TavolletiDij - (h != 0 ? napiOra * s / h : 0));
   } else {
     Edit16->Text = h != 0 ? Tagol(2, s / h * napiOra) : "0";
-    const double a = Ertek(*Edit20);
+    const double a = TavolletErtek(*Edit20);
     TavolletiDij = Kerekit(2, (a + (h != 0 ? s / h : 0)) * napiOra);
   }
   Edit17->Text = AltalanosSzam(TavolletiDij);
@@ -238,7 +238,7 @@ void TTavolletiForm::MPFT1Change() {
   for (auto& b : MuszakBox) b->Checked = szamit;
 }
 
-void TTavolletiForm::KFT1Change(size_t i) { UgyeletBox[i]->Checked = UgyeletSzamit(Ertek(*KFT[i])); }
+void TTavolletiForm::KFT1Change(size_t i) { UgyeletBox[i]->Checked = UgyeletSzamit(TavolletErtek(*KFT[i])); }
 
 void TTavolletiForm::Jelol1GombClick() {
   MPFT1Change();

@@ -37,8 +37,8 @@ namespace {
 constexpr const char* kNincsDolgozo =
     "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!";
 
-using Kulcs2 = std::tuple<int32_t, int32_t>;
-using Kulcs3 = std::tuple<int32_t, int32_t, int32_t>;
+using EllenorzoKulcs2 = std::tuple<int32_t, int32_t>;
+using EllenorzoKulcs3 = std::tuple<int32_t, int32_t, int32_t>;
 
 std::string Ho7(int honap) { return AdatEv + "." + HoSzoveg(honap); }
 std::string HonapVege(int honap) { return Ho7(honap) + ".31"; }
@@ -165,7 +165,7 @@ class MunkaidoKotesek {
       kulcsok_.push_back({rec::GetI32(b.data() + kSsz), rec::GetI32(b.data() + kJvssz), rec::GetI32(b.data() + kHanyadik)});
       if (kulcsok_.back().hanyadik == 0) szabadok_.emplace(static_cast<size_t>(i), b);
     }
-    index_ = RendezettHelyek<Kulcs2>(kulcsok_.size(), [&](size_t i) { return Kulcs2{kulcsok_[i].ssz, kulcsok_[i].jvssz}; });
+    index_ = RendezettHelyek<EllenorzoKulcs2>(kulcsok_.size(), [&](size_t i) { return EllenorzoKulcs2{kulcsok_[i].ssz, kulcsok_[i].jvssz}; });
   }
   ~MunkaidoKotesek() {
     if (f_.IsOpen()) f_.Close();
@@ -198,7 +198,7 @@ class MunkaidoKotesek {
   RecordFile f_;
   std::vector<Kulcs> kulcsok_;
   std::map<size_t, Bajtok> szabadok_;
-  RendezettHelyek<Kulcs2> index_;
+  RendezettHelyek<EllenorzoKulcs2> index_;
 };
 
 class Ellenorzo {
@@ -254,7 +254,7 @@ class Ellenorzo {
   // The month's lines, read for the calculation checked: a large office's month decoded at once
   // does not fit in memory.
   std::optional<DolgozoRekordHelyek> berd_;
-  RendezettHelyek<Kulcs2> berjIndex_;
+  RendezettHelyek<EllenorzoKulcs2> berjIndex_;
   std::optional<Dolgozok> dolgozok_;
   std::unordered_set<int32_t> allampNelkul_;   // employees named for a missing citizenship
 };
@@ -387,8 +387,8 @@ void Ellenorzo::JVMervenyEllenorzes() {
   const NyersRekordok<JVMtype> jvm(HelyiMasolat(Utvonal(kJOGVMUNKfajl)));
   static const size_t kSsz = EgeszMezoHelye<JVMtype>("ssz"), kJvssz = EgeszMezoHelye<JVMtype>("jvssz"),
                       kJVMssz = EgeszMezoHelye<JVMtype>("JVMssz");
-  const RendezettHelyek<Kulcs3> index(jvm.size(), [&](size_t i) {
-    return Kulcs3{jvm.Egesz(i, kSsz), jvm.Egesz(i, kJvssz), jvm.Egesz(i, kJVMssz)};
+  const RendezettHelyek<EllenorzoKulcs3> index(jvm.size(), [&](size_t i) {
+    return EllenorzoKulcs3{jvm.Egesz(i, kSsz), jvm.Egesz(i, kJvssz), jvm.Egesz(i, kJVMssz)};
   });
   static const size_t kBSsz = EgeszMezoHelye<BJtype>("ssz"), kBJvssz = EgeszMezoHelye<BJtype>("jvssz"),
                       kBJVMssz = EgeszMezoHelye<BJtype>("JVMssz");
@@ -476,8 +476,8 @@ HibaEllEredmeny Ellenorzo::Futtatas() {
     HelybenIrt<BJtype> berj(BERJutvonal(o_.honap));
     MunkaidoKotesek hmid(HMIDutvonal(o_.honap));
     static const size_t kSsz = EgeszMezoHelye<BJtype>("ssz"), kJvssz = EgeszMezoHelye<BJtype>("jvssz");
-    berjIndex_ = RendezettHelyek<Kulcs2>(
-        berj.rekordok.size(), [&](size_t i) { return Kulcs2{berj.rekordok.Egesz(i, kSsz), berj.rekordok.Egesz(i, kJvssz)}; });
+    berjIndex_ = RendezettHelyek<EllenorzoKulcs2>(
+        berj.rekordok.size(), [&](size_t i) { return EllenorzoKulcs2{berj.rekordok.Egesz(i, kSsz), berj.rekordok.Egesz(i, kJvssz)}; });
     Bejegyzesek jvm(Utvonal(kJOGVMUNKfajl));
 
     const size_t n = o_.tetelek.size();

@@ -30,7 +30,7 @@ constexpr double BJtype::*kOsszegMezok[] = {
 static_assert(std::size(kOsszegMezok) == 60);
 
 // Opens a local copy for reading; it is never created here.
-void Megnyitas(RecordFile& f, const std::string& utvonal) {
+void EredmenyMegnyitas(RecordFile& f, const std::string& utvonal) {
   f.Assign(utvonal);
   if (!OpenExisting(f)) throw IoError(iocode::FileNotFound, utvonal);
 }
@@ -84,8 +84,8 @@ double HaviNettoKereset(const std::string& ev, int ho, bool minden, bool egyebLe
   const bool elozoEv = WholeNumber32(ev) == WholeNumber32(AdatEv) - 1;
   RecordFile berj(BJtype::kSize);
   RecordFile hmid(HMIDtype::kSize);
-  Megnyitas(berj, mappa + "BERJ" + HoSzoveg(ho) + ".DTA");
-  Megnyitas(hmid, mappa + "HMID" + HoSzoveg(ho) + ".DTA");
+  EredmenyMegnyitas(berj, mappa + "BERJ" + HoSzoveg(ho) + ".DTA");
+  EredmenyMegnyitas(hmid, mappa + "HMID" + HoSzoveg(ho) + ".DTA");
 
   double netto = 0;
   double szorzo = 1;

@@ -24,7 +24,7 @@ std::string Kiiras(double v, int szel, int tizedes) {
   return b;
 }
 
-std::string SorSzoveg(const JRtype& t) { return Levag(t.kod) + " jogcím, " + Levag(t.nev); }
+std::string NettoSorSzoveg(const JRtype& t) { return Levag(t.kod) + " jogcím, " + Levag(t.nev); }
 
 template <class R>
 void MunkaFajlIras(const char* nev, std::vector<R> rekordok) {
@@ -51,10 +51,10 @@ void NettohozAdandok(SzamfejtesKornyezet& k) {
     if (t.egyseg == 1) a /= 100;
     a = K0(a);
     if (a == 0)
-      if (const auto v = k.kerdes->Ertekbekeres("Érték bekérés", SorSzoveg(t), "")) a = K0(SzamErtek(*v));
+      if (const auto v = k.kerdes->Ertekbekeres("Érték bekérés", NettoSorSzoveg(t), "")) a = K0(SzamErtek(*v));
     if (t.ktsg_ft == 0 && t.ktsg_sz != 0) t.ktsg_ft = static_cast<double>(KerekitParosra(t.ktsg_sz * a / 100));
     if ((t.ktsgtip == 2 || t.ktsgtip == 3 || t.ktsgtip == 5) && t.ktsg_ft == 0 && a != 0)
-      if (const auto v = k.kerdes->Ertekbekeres("Tételes költség bekérés", SorSzoveg(t), "")) t.ktsg_ft = SzamErtek(*v);
+      if (const auto v = k.kerdes->Ertekbekeres("Tételes költség bekérés", NettoSorSzoveg(t), "")) t.ktsg_ft = SzamErtek(*v);
     t.sz_ert = a;
     k.eredmeny.nettohoz += a;
   }

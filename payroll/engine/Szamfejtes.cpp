@@ -72,7 +72,7 @@ void BerkompenzacioTiltas(SzamfejtesKornyezet& k) {
 
 // Only a pay-out office pays sick pay itself, and only on the relationship's own wage table; a
 // sick pay already on the lines is not computed again.
-void Tappenz(SzamfejtesKornyezet& k) {
+void SzamfejtesTappenz(SzamfejtesKornyezet& k) {
   if (k.eredmeny.tappenz != 0 || k.munkaido.napszamlalo[szamlalo::TappenzNap] == 0 || !k.config.kifizetohely ||
       !SajatBertabla(k))
     return;
@@ -91,7 +91,7 @@ constexpr Lepes kLepesek[] = {
     {"bruttó jövedelem", BruttoJovedelemSzamitas},
     {"foglalkoztatói EHO", FoglEHOszamitas},
     {"START és REHAB alap", StartRehabAlap},
-    {"táppénz", Tappenz},
+    {"táppénz", SzamfejtesTappenz},
     {"adóalap", AdoalapSzamitas},
     {"cafeteria", CafeteriaAlapSzamitas},
     {"SZJA", SZJAszamitas},

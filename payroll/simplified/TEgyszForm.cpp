@@ -23,7 +23,7 @@ std::string KetJegy(const std::string& s) { return NullaFeltolt(Levag(s), 2).sub
 
 // The payment as typed: digits with blanks or apostrophes between the thousands and a decimal
 // comma or point; anything else, or a negative amount, is no payment.
-bool Kifizetes(const std::string& szoveg, double& osszeg) {
+bool EgyszKifizetes(const std::string& szoveg, double& osszeg) {
   return ReadDecimal(szoveg, 0, kMaxOsszeg, osszeg, false);
 }
 
@@ -124,7 +124,7 @@ void TEgyszForm::Mentes() {
 
 void TEgyszForm::RogzitesGombClick() {
   double osszeg = 0;
-  if (!Kifizetes(Ekifizj.Text, osszeg)) {
+  if (!EgyszKifizetes(Ekifizj.Text, osszeg)) {
     ui::ShowMessage("A kifizetett összeg nem szám! Kérem, forintban adja meg, például: 20000");
     Ekifizj.SetFocus();
     return;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kMeret = 20;
+constexpr int kNapKepMeret = 20;
 
 // One picture: a coloured tile with a white capital, so that a month of days reads at a glance
 // by colour and still reads by letter on a colourless printout of the screen. The empty picture
@@ -65,12 +65,12 @@ void Szo(std::vector<uint8_t>& b, uint32_t v, int bajt) {
 
 std::vector<uint8_t> Rajz(const Kep& k) {
   // Pixels top row first; the file stores them bottom row first.
-  std::array<std::array<uint32_t, kMeret>, kMeret> px{};
+  std::array<std::array<uint32_t, kNapKepMeret>, kNapKepMeret> px{};
   const uint32_t hatter = 0xFFFFFF;
-  for (int y = 0; y < kMeret; ++y)
-    for (int x = 0; x < kMeret; ++x) {
-      const bool sarok = (x == 0 || x == kMeret - 1) && (y == 0 || y == kMeret - 1);
-      const bool keret = x == 0 || y == 0 || x == kMeret - 1 || y == kMeret - 1;
+  for (int y = 0; y < kNapKepMeret; ++y)
+    for (int x = 0; x < kNapKepMeret; ++x) {
+      const bool sarok = (x == 0 || x == kNapKepMeret - 1) && (y == 0 || y == kNapKepMeret - 1);
+      const bool keret = x == 0 || y == 0 || x == kNapKepMeret - 1 || y == kNapKepMeret - 1;
       uint32_t c = k.szin;
       if (sarok) c = hatter;
       else if (keret && !k.betu) c = 0xA0A0A0;
@@ -84,8 +84,8 @@ std::vector<uint8_t> Rajz(const Kep& k) {
             for (int dx = 0; dx < 2; ++dx)
               px[static_cast<size_t>(3 + 2 * r + dy)][static_cast<size_t>(5 + 2 * o + dx)] = 0xFFFFFF;
 
-  const uint32_t sorHossz = kMeret * 3;  // 60: already a multiple of four
-  const uint32_t adat = sorHossz * kMeret;
+  const uint32_t sorHossz = kNapKepMeret * 3;  // 60: already a multiple of four
+  const uint32_t adat = sorHossz * kNapKepMeret;
   std::vector<uint8_t> b;
   b.push_back('B');
   b.push_back('M');
@@ -93,8 +93,8 @@ std::vector<uint8_t> Rajz(const Kep& k) {
   Szo(b, 0, 4);
   Szo(b, 54, 4);
   Szo(b, 40, 4);
-  Szo(b, kMeret, 4);
-  Szo(b, kMeret, 4);
+  Szo(b, kNapKepMeret, 4);
+  Szo(b, kNapKepMeret, 4);
   Szo(b, 1, 2);
   Szo(b, 24, 2);
   Szo(b, 0, 4);
@@ -103,8 +103,8 @@ std::vector<uint8_t> Rajz(const Kep& k) {
   Szo(b, 2835, 4);
   Szo(b, 0, 4);
   Szo(b, 0, 4);
-  for (int y = kMeret - 1; y >= 0; --y)
-    for (int x = 0; x < kMeret; ++x) {
+  for (int y = kNapKepMeret - 1; y >= 0; --y)
+    for (int x = 0; x < kNapKepMeret; ++x) {
       const uint32_t c = px[static_cast<size_t>(y)][static_cast<size_t>(x)];
       b.push_back(static_cast<uint8_t>(c));
       b.push_back(static_cast<uint8_t>(c >> 8));

@@ -43,7 +43,7 @@ constexpr int32_t kElsoEgyeb = 12;
 
 const char* const kNapNevek[7] = {"Hétfő", "Kedd", "Szerda", "Csütörtök", "Péntek", "Szombat", "Vasárnap"};
 
-std::string Szam(int32_t v) { return std::to_string(v); }
+std::string HmiSzam(int32_t v) { return std::to_string(v); }
 
 }  // namespace
 
@@ -214,7 +214,7 @@ void THMIform::HMIfeliratok() {
       auto jeloles = [&](auto kivul) {
         for (size_t k = 0; k < hmi.nap.size(); ++k) {
           if (hmi.nap[k] == 0 || hmi.tipus[k] <= 0) continue;
-          const std::string datum = ho + NullaFeltolt(Szam(hmi.nap[k]), 2);
+          const std::string datum = ho + NullaFeltolt(HmiSzam(hmi.nap[k]), 2);
           if (!kivul(datum)) continue;
           hmi.tipus[k] = naptipus::NemJogviszony;
           hmi.ora[k] = 0;
@@ -226,24 +226,24 @@ void THMIform::HMIfeliratok() {
   }
   for (size_t k = 0; k < BitBtn.size(); ++k) {
     auto& b = *BitBtn[k];
-    b.Caption = hmi.nap[k] != 0 ? Szam(hmi.nap[k]) : "";
+    b.Caption = hmi.nap[k] != 0 ? HmiSzam(hmi.nap[k]) : "";
     b.Glyph = hmi.nap[k] != 0 ? NapKepFajl(hmi.tipus[k]) : "";
     b.Hint = hmi.nap[k] != 0 ? TavolletNev(hmi.tipus[k]) + " napi óra: " + SzamFormaz(6, 2, hmi.ora[k]) : "";
   }
   NapTipusSzamlalas(hmi);
   const auto& c = hmi.napszamlalo;
-  ENaptariNap.Text = Szam(c[sz::NaptariNap]);
-  EMunkanap.Text = Szam(hmi.munkanap);
-  EPihenoNap.Text = Szam(c[sz::PihenoNap]);
-  ELedolgNap.Text = Szam(c[sz::LedolgNap]);
-  EfizetettSzab.Text = Szam(c[sz::FizSzabNap]);
-  EFizetetlenSzab.Text = Szam(c[sz::FizNelkSzabNap]);
-  EBetegSzab.Text = Szam(c[sz::BetegSzabNap]);
-  ETappenz.Text = Szam(c[sz::TappenzNap]);
-  EFizetettUnnep.Text = Szam(c[sz::FizUnnepNap]);
-  EFizTavollet.Text = Szam(c[sz::FizTavolletNap]);
-  EFizNelkTavollet.Text = Szam(c[sz::FizNelkTavolletNap]);
-  EEKieso.Text = Szam(c[sz::KiesoNap] - c[sz::FizNelkSzabNap] - c[sz::TappenzNap]);
+  ENaptariNap.Text = HmiSzam(c[sz::NaptariNap]);
+  EMunkanap.Text = HmiSzam(hmi.munkanap);
+  EPihenoNap.Text = HmiSzam(c[sz::PihenoNap]);
+  ELedolgNap.Text = HmiSzam(c[sz::LedolgNap]);
+  EfizetettSzab.Text = HmiSzam(c[sz::FizSzabNap]);
+  EFizetetlenSzab.Text = HmiSzam(c[sz::FizNelkSzabNap]);
+  EBetegSzab.Text = HmiSzam(c[sz::BetegSzabNap]);
+  ETappenz.Text = HmiSzam(c[sz::TappenzNap]);
+  EFizetettUnnep.Text = HmiSzam(c[sz::FizUnnepNap]);
+  EFizTavollet.Text = HmiSzam(c[sz::FizTavolletNap]);
+  EFizNelkTavollet.Text = HmiSzam(c[sz::FizNelkTavolletNap]);
+  EEKieso.Text = HmiSzam(c[sz::KiesoNap] - c[sz::FizNelkSzabNap] - c[sz::TappenzNap]);
   ELedolgOra.Text = SzamTagol(2, '\'', LedolgozottOrak(hmi));
   ESzabOra.Text = SzamTagol(2, '\'', FizSzabOrak(hmi, munka.napiora));
 }
@@ -366,7 +366,7 @@ void THMIform::RogzitesGombClick() {
   const double betegKeret = BetegszabadsagKeret(jogviszony.belep, jogviszony.kilep);
 
   auto kerdes = [](const char* mire, int32_t korabbi, int32_t most, double keret) {
-    return ui::YesNo(std::string("Több napot írt ki ") + mire + " (korábbi " + Szam(korabbi) + ", most " + Szam(most) +
+    return ui::YesNo(std::string("Több napot írt ki ") + mire + " (korábbi " + HmiSzam(korabbi) + ", most " + HmiSzam(most) +
                      " nap, éves max " + AltalanosSzam(keret) +
                      " nap), mint amennyit lehetséges. Ennek ellenére így akarja rögzíteni?");
   };
@@ -409,8 +409,8 @@ bool MunkaidoNaptar(SzamfejtesKornyezet& k) {
   DOLGOZOKrek = k.dolgozo;
   const std::string nev = DolgozoNev();
   DOLGOZOKrek = dr;
-  f.Caption = "Havi munkaidő adatok (" + Szam(k.dolgozo.ssz) + ") " + nev + " " + Szam(k.honap) + ". hónap / " +
-              (k.eredmeny.hanyadik != 0 ? Szam(k.eredmeny.hanyadik) : std::string("ÚJ"));
+  f.Caption = "Havi munkaidő adatok (" + HmiSzam(k.dolgozo.ssz) + ") " + nev + " " + HmiSzam(k.honap) + ". hónap / " +
+              (k.eredmeny.hanyadik != 0 ? HmiSzam(k.eredmeny.hanyadik) : std::string("ÚJ"));
   f.ShowModal();
   if (f.valtozott) MunkaidoBetoltes(k);
   return f.valtozott;

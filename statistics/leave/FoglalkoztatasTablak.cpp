@@ -48,7 +48,7 @@ constexpr int kKodHossz = 8;
 int64_t Szamlalo(const uint8_t* p, int k) { return rec::GetI32(p + kSzamlaloHely + 4 * static_cast<size_t>(k)); }
 
 // Day counts of one working-time record into the eight day columns.
-void Napok(const uint8_t* p, bool kieso, std::array<int64_t, kFoglNapOszlop>& n) {
+void FoglNapok(const uint8_t* p, bool kieso, std::array<int64_t, kFoglNapOszlop>& n) {
   const auto cellak = [p](int allapot) {
     int64_t db = 0;
     for (int k = 0; k < HMIDtype::kNapok; ++k) db += rec::GetI32(p + kTipusHely + kCellaLepes * static_cast<size_t>(k)) == allapot;
@@ -99,7 +99,7 @@ std::string PotlekSzoveg(const std::array<int64_t, kFoglPotlekDb>& p) {
          " " + J(p[5], 8) + " " + J(p[6], 8);
 }
 
-std::string SorSzoveg(const FoglTablaSor& s) {
+std::string FoglSorSzoveg(const FoglTablaSor& s) {
   std::string nev = s.nev;
   nev.erase(0, std::min(nev.size(), nev.find_first_not_of(' ')));
   std::string t = J(s.ssz, 4) + "/" + J(s.jvssz, 2) + " " + BalraIgazitVag(nev, 17) + " " + BermodNev(s.bermod);
@@ -135,7 +135,7 @@ FoglTablaEredmeny FoglalkoztatasGyujtes(const FoglTablaOpciok& o, const std::fun
         [&](const uint8_t* p) {
           const auto i = hely(p);
           if (!i) return;
-          Napok(p, o.kieso, osszegek[*i].napok);
+          FoglNapok(p, o.kieso, osszegek[*i].napok);
           vanRekordja[*i] = 1;
         });
     // The month's surcharge lines belong to the relationship's month, not to each of its
@@ -199,7 +199,7 @@ void FoglalkoztatasNyomtatas(const FoglTablaEredmeny& e, const FoglTablaOpciok& 
     if (sor == 0) sor = Fejlec(oldal, o);
     for (; k < e.sorok.size() && e.sorok[k].jogviszony == i; ++k) {
       const FoglTablaSor& s = e.sorok[k];
-      NyomtatFile.WriteLn(SorSzoveg(s));
+      NyomtatFile.WriteLn(FoglSorSzoveg(s));
       ++sor;
       int64_t potlekOssz = 0;
       for (int64_t p : s.potlek) potlekOssz += p;

@@ -18,7 +18,7 @@ const std::string kVonal = "  " + std::string(93, '\x1b');
 
 std::string J(int64_t n, int szel) { return JobbraIgazit(std::to_string(n), szel); }
 
-std::string Cim(const BeKilepOpciok& o) {
+std::string BeKilepCim(const BeKilepOpciok& o) {
   const char* vege = o.mit == 1 ? " időintervallumban belépettek"
                      : o.mit == 2 ? " időintervallumban kilépettek"
                                   : " időintervallumban be-/kilépettek";
@@ -27,7 +27,7 @@ std::string Cim(const BeKilepOpciok& o) {
 
 int BeKilepFejlec(int oldal, const BeKilepOpciok& o) {
   FejlecIras();
-  NyomtatFile.WriteLn(NyomtKod7 + NyomtKod1 + Kozepre(Cim(o), 82) + NyomtKod2);
+  NyomtatFile.WriteLn(NyomtKod7 + NyomtKod1 + Kozepre(BeKilepCim(o), 82) + NyomtKod2);
   NyomtatFile.WriteLn(NyomtKod6 + "  " + "Dátum: " + JobbraIgazit(MunkaDatum, 10) + NyomtKod1 + std::string(66, ' ') +
                       NyomtKod2 + "Oldal: " + J(oldal, 2));
   NyomtatFile.WriteLn("");

@@ -68,11 +68,11 @@ std::string Szabaly(int behuz, int n) {
   return std::string(static_cast<size_t>(behuz), ' ') + std::string(static_cast<size_t>(n), doboz::kVizszintes);
 }
 
-std::string Oldal(int oldal) { return JobbraIgazit(std::to_string(oldal), 2); }
+std::string EgyszTablaOldal(int oldal) { return JobbraIgazit(std::to_string(oldal), 2); }
 
 void Cimsor(const EFOpciok& o, int oldal) {
   FejlecIras();
-  NyomtatFile.WriteLn("      Dátum: " + o.datum + NyomtKod1 + Kozepre(kDatumFelirat, 86) + NyomtKod2 + " Oldal: " + Oldal(oldal));
+  NyomtatFile.WriteLn("      Dátum: " + o.datum + NyomtKod1 + Kozepre(kDatumFelirat, 86) + NyomtKod2 + " Oldal: " + EgyszTablaOldal(oldal));
 }
 
 }  // namespace

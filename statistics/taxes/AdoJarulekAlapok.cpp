@@ -98,7 +98,7 @@ std::string Szamok(const AesJOsszegek& o) {
   return s;
 }
 
-std::string SorSzoveg(const AesJSor& s) {
+std::string AlapokSorSzoveg(const AesJSor& s) {
   return "  " + JobbraIgazit(std::to_string(s.ssz), 4) + " " + JobbraIgazit(std::to_string(s.jvssz), 2) + " " +
          BalraIgazitVag(s.nev, 20) + " " + Szamok(s.osszegek);
 }
@@ -158,7 +158,7 @@ void AesJTabla(const AesJOpciok& o, const std::function<void(int)>& csik) {
   // With relationships but nothing to list the page still opens: a header and zero totals.
   if (!jogviszonyok.empty()) lap.Open();
   for (const AesJSor& s : sorok) {
-    lap.Line(SorSzoveg(s));
+    lap.Line(AlapokSorSzoveg(s));
     for (int k = 0; k < kAesJOszlopok; ++k) osszesen[k] += s.osszegek[k];
     lap.BreakIfFull();
   }

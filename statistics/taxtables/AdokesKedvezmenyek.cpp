@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr double kSzjaKulcs = 0.16;
+constexpr double kKedvezmenySzjaKulcs = 0.16;
 constexpr double kNagyHiany = 10000;
 // The simplified-employment kinds pay no tax advance of their own.
 constexpr int32_t kEgyszerusitett1 = 47, kEgyszerusitett2 = 48;
@@ -59,7 +59,7 @@ void Osszegei(std::vector<Ertek>& v, const AdokesKedvOsszegek& o) {
     v.emplace_back(x);
 }
 
-std::string OsszegSor(const AdokesKedvSor& s, const AdokesKedvEllenorzes& k) {
+std::string KedvezmenyOsszegSor(const AdokesKedvSor& s, const AdokesKedvEllenorzes& k) {
   std::vector<Ertek> v{s.ssz, s.jvssz, s.nev, static_cast<double>(s.gyermek), s.jogosultOsszeg};
   Osszegei(v, s.ev);
   v.emplace_back(k.jel);
@@ -102,9 +102,9 @@ AdokesKedvOsszegek& AdokesKedvOsszegek::operator+=(const AdokesKedvOsszegek& o) 
 
 AdokesKedvEllenorzes AdokesKedvEllenoriz(const AdokesKedvOsszegek& ev) {
   AdokesKedvEllenorzes k;
-  k.szamoltSzja = Kerekit(0, (ev.adoalap - ev.csaladiAlap) * kSzjaKulcs);
+  k.szamoltSzja = Kerekit(0, (ev.adoalap - ev.csaladiAlap) * kKedvezmenySzjaKulcs);
   k.fogyKedv = std::min(ev.sulyosFogy, k.szamoltSzja);
-  k.kulonSzja = Kerekit(0, ev.kulonAlap * kSzjaKulcs);
+  k.kulonSzja = Kerekit(0, ev.kulonAlap * kKedvezmenySzjaKulcs);
   k.szamoltOsszes = k.kulonSzja + k.szamoltSzja - k.fogyKedv;
   // The deduction holds the separately taxed tax too, so it is weighed against the whole tax
   // recomputed, the figure printed under it: against the consolidated part alone every
@@ -219,7 +219,7 @@ void AdokesKedvNyomtatas(const std::vector<AdokesKedvSor>& sorok, bool reszletes
   for (const AdokesKedvSor& s : sorok) {
     const AdokesKedvEllenorzes k = AdokesKedvEllenoriz(s.ev);
     // In the detailed form the relationship's two lines stand out in bold above its months.
-    t.Szoveg((reszletes ? NyomtKod1 : "") + OsszegSor(s, k));
+    t.Szoveg((reszletes ? NyomtKod1 : "") + KedvezmenyOsszegSor(s, k));
     t.Szoveg(SzamoltSor(s, k));
     if (reszletes)
       for (int ho = 1; ho <= 12; ++ho) {

@@ -207,7 +207,7 @@ std::vector<std::string> Szavak(const std::string& s) {
   return v;
 }
 
-std::string Osszefuz(const std::vector<std::string>& v, size_t tol, size_t ig) {
+std::string AbevOsszefuz(const std::vector<std::string>& v, size_t tol, size_t ig) {
   std::string s;
   for (size_t i = tol; i < ig; ++i) s += (s.empty() ? "" : " ") + v[i];
   return s;
@@ -232,9 +232,9 @@ void TABEVtForm::CegadatokJavaslata() {
   for (size_t i = szavak.size(); i-- > 1;) {
     for (int k = 1; k < all.CBjell.Items.Count(); ++k) {
       if (!platform::SameTextNoCase(szavak[i], all.CBjell.Items[k])) continue;
-      all.Eutca.Text = Osszefuz(szavak, 0, i).substr(0, 25);
+      all.Eutca.Text = AbevOsszefuz(szavak, 0, i).substr(0, 25);
       ListaBeallitas(all.CBjell, k);
-      all.Ehazsz.Text = Osszefuz(szavak, i + 1, szavak.size()).substr(0, 8);
+      all.Ehazsz.Text = AbevOsszefuz(szavak, i + 1, szavak.size()).substr(0, 8);
       CBall_jellChange();
       return;
     }

@@ -19,7 +19,7 @@
 
 namespace {
 
-using Kulcs2 = std::tuple<int32_t, int32_t>;
+using JvListaKulcs2 = std::tuple<int32_t, int32_t>;
 
 std::string HoSz(int honap) { return honap > 0 ? HoSzoveg(honap) : std::string("00"); }
 std::string BERJut(int honap) { return EvFajl("BERJ" + HoSz(honap) + ".DTA"); }
@@ -128,7 +128,7 @@ AbevLista JVlistaBetoltes(AbevForma f, int honap, const std::string& Ekezd, cons
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(HelyiMasolat(EvFajl("DOLGOZOK.DTA")));
   const auto berj = ReadAllRecords<BJtype>(HelyiMasolat(BERJut(honap)));
   const RecordIndex<int32_t> dIndex(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
-  const RecordIndex<Kulcs2> bIndex(berj, [](const BJtype& r) { return Kulcs2{r.ssz, r.jvssz}; });
+  const RecordIndex<JvListaKulcs2> bIndex(berj, [](const BJtype& r) { return JvListaKulcs2{r.ssz, r.jvssz}; });
   const std::string nap = honap > 0 ? AdatEv + "." + HoSzoveg(honap) + ".31" : AdatEv + ".12.31";
 
   for (size_t i = 0; i < lista.size(); ++i) {

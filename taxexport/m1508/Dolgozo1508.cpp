@@ -13,9 +13,9 @@ namespace {
 
 std::string Elso2(const std::string& s) { return s.substr(0, 2); }
 
-void Osszeg(ExportKornyezet& k, int azon, double v) { k.mlista.Mezo(azon, Egesz(v)); }
+void DolgozoOsszeg(ExportKornyezet& k, int azon, double v) { k.mlista.Mezo(azon, Egesz(v)); }
 void HaNemNulla(ExportKornyezet& k, int azon, double v) {
-  if (v != 0) Osszeg(k, azon, v);
+  if (v != 0) DolgozoOsszeg(k, azon, v);
 }
 
 // The employee's lines and results: every relationship of the employee counts.
@@ -151,13 +151,13 @@ void M04(ExportKornyezet& k, const HaviAdat1508& h) {
   // The form's field beside the travel items has no source in the data: it is left to the user
   // rather than filled with a zero that would always be wrong.
   if (j1803 + j1804 != 0) {
-    Osszeg(k, 24000, j1803 + j1804);
+    DolgozoOsszeg(k, 24000, j1803 + j1804);
     HaNemNulla(k, 24001, j1803);
   }
   HaNemNulla(k, 12165, egyeb);
   if (j1702 != 0) {
     if (kod1702 >= 0) m.Mezo(12166, std::to_string(kod1702));
-    Osszeg(k, 12167, j1702);
+    DolgozoOsszeg(k, 12167, j1702);
     HaNemNulla(k, 12168, k1702);
   }
   if (kod125 != 0) m.Mezo(12177, std::to_string(kod125));
@@ -170,11 +170,11 @@ void M04(ExportKornyezet& k, const HaviAdat1508& h) {
   HaNemNulla(k, 22811, j1802);
   HaNemNulla(k, 22819, csalkedv);
   if (a6304 != 0) {
-    Osszeg(k, 24210, a6304);
+    DolgozoOsszeg(k, 24210, a6304);
     m.Mezo(24232, JOGVISZrek.ehfajta == 2 ? "2" : "1");
   }
-  Osszeg(k, 22830, szja);
-  Osszeg(k, 22831, szja);
+  DolgozoOsszeg(k, 22830, szja);
+  DolgozoOsszeg(k, 22831, szja);
   if (csalkedv != 0 && DOLGSZABrek.megoszt > 0) m.Mezo(22825, std::to_string(DOLGSZABrek.megoszt));
   if (van6204) m.Mezo(22834, "X");
 }
@@ -211,12 +211,12 @@ void M05(ExportKornyezet& k, const HaviAdat1508& h) {
   HaNemNulla(k, 14148, s6105);
   HaNemNulla(k, 14149, s6105);
   if (s1958 != 0) {
-    Osszeg(k, 14153, s1958);
-    Osszeg(k, 14160, n1958);
+    DolgozoOsszeg(k, 14153, s1958);
+    DolgozoOsszeg(k, 14160, n1958);
   }
   HaNemNulla(k, 14154, s6108);
   HaNemNulla(k, 14155, s6108);
-  if (ado != 0 && alap != 0) Osszeg(k, 23606, alap);
+  if (ado != 0 && alap != 0) DolgozoOsszeg(k, 23606, alap);
   HaNemNulla(k, 23607, ado);
 }
 
@@ -249,11 +249,11 @@ void M06(ExportKornyezet& k, const HaviAdat1508& h) {
   HaNemNulla(k, 23789, s6104);
   HaNemNulla(k, 24234, s1259);
   if (e5119 != 0) {
-    Osszeg(k, 15013, a5119);
-    Osszeg(k, 15014, e5119);
+    DolgozoOsszeg(k, 15013, a5119);
+    DolgozoOsszeg(k, 15014, e5119);
   }
   if (e511x != 0) {
-    Osszeg(k, 15019, a511x);
-    Osszeg(k, 15020, e511x);
+    DolgozoOsszeg(k, 15019, a511x);
+    DolgozoOsszeg(k, 15020, e511x);
   }
 }

@@ -36,7 +36,7 @@ bool IdoszakonBelul(const std::string& d, const ExportKornyezet& k) {
 }
 
 // The four identification fields of a relationship's page.
-void Azonositas(ExportKornyezet& k, int lap, std::initializer_list<int> mezok, const std::string& azon) {
+void JvAzonositas(ExportKornyezet& k, int lap, std::initializer_list<int> mezok, const std::string& azon) {
   const auto reszek = AzonositoReszek(azon);
   size_t i = 0;
   for (int m : mezok) k.mlista.Mezo(m, lap, reszek[i++]);
@@ -166,7 +166,7 @@ int M08(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f, int lap) {
   if (ml.sor() != kezdet) {
     ml.Mezo(16494, lap, DatumErtek(kezd));
     ml.Mezo(16495, lap, DatumErtek(vege));
-    Azonositas(k, lap, {16496, 16497, 16498, 16499}, f.jogviszony_azon);
+    JvAzonositas(k, lap, {16496, 16497, 16498, 16499}, f.jogviszony_azon);
   }
   return lap;
 }
@@ -315,7 +315,7 @@ void M09(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& 
   if (ml.sor() != kezdet) {
     ml.Mezo(22436, lap, DatumErtek(kezd));
     ml.Mezo(22437, lap, DatumErtek(vege));
-    Azonositas(k, lap, {22438, 22439, 22440, 22441}, jogviszony_azon);
+    JvAzonositas(k, lap, {22438, 22439, 22440, 22441}, jogviszony_azon);
     ml.Mezo(22456, igenyli);
   }
 
@@ -326,7 +326,7 @@ void M09(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& 
   if (CONFIGrek.kifizetohely && (Q != 0 || R != 0 || CONFIGrek.lap0901)) {
     ml.Mezo(24157, lap, DatumErtek(kezd));
     ml.Mezo(24158, lap, DatumErtek(vege));
-    Azonositas(k, lap, {24159, 24160, 24161, 24162}, jogviszony_azon);
+    JvAzonositas(k, lap, {24159, 24160, 24161, 24162}, jogviszony_azon);
     ml.Mezo(24163, lap, CONFIGrek.kifmod == 1 ? "1" : CONFIGrek.kifmod == 2 ? "2" : "X");
     ml.Mezo(24188, igenyli);
     if (igenyli == "I" && Q == 0 && R == 0)
@@ -372,7 +372,7 @@ void M10(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& 
   if (E2011 == 0 && E2016 == 0 && E2017 == 0 && E2018 == 0) return;
   ml.Mezo(22465, lap, DatumErtek(BiztositasKezdete(jv, k.Ekezd)));
   ml.Mezo(22466, lap, DatumErtek(BiztositasVege(jv, k.Evege)));
-  Azonositas(k, lap, {22467, 22468, 22469, 22470}, jogviszony_azon);
+  JvAzonositas(k, lap, {22467, 22468, 22469, 22470}, jogviszony_azon);
   if (jv.EKHOhatar >= 1)
     ml.Mezo(23590, lap, std::to_string(jv.EKHOhatar));
   else

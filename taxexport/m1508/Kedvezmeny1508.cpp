@@ -58,7 +58,7 @@ void Fejlec(ExportKornyezet& k, int lap, const std::string& azon) {
   for (const auto& r : reszek) ml.Mezo(mezo++, lap, r);
 }
 
-void Idoszak(ExportKornyezet& k, int lap) {
+void KedvezmenyIdoszak(ExportKornyezet& k, int lap) {
   k.mlista.Mezo(23698, lap, DatumErtek(BiztositasKezdete(JOGVISZrek, k.Ekezd)));
   k.mlista.Mezo(23699, lap, DatumErtek(BiztositasVege(JOGVISZrek, k.Evege)));
 }
@@ -71,7 +71,7 @@ const BJtype* Szamfejtes(const HaviAdat1508& h, int32_t hanyadik) {
 
 void Kedvezmeny44Lap(ExportKornyezet& k, int lap, const JRtype& t, const BJtype& b) {
   auto& ml = k.mlista;
-  Idoszak(k, lap);
+  KedvezmenyIdoszak(k, lap);
   ml.Mezo(23771, lap, Egesz(b.TBalap));
   ml.Mezo(23772, lap, Egesz(b.szocado));
 
@@ -113,7 +113,7 @@ void RehabLap(ExportKornyezet& k, int lap, const std::string& azon, const BJtype
   auto& ml = k.mlista;
   Fejlec(k, lap, azon);
   if (JOGVISZrek.jvfajt != 6) return;
-  Idoszak(k, lap);
+  KedvezmenyIdoszak(k, lap);
   ml.Mezo(24014, lap, "03");
   ml.Mezo(23771, lap, Egesz(b.TBalap));
   ml.Mezo(23772, lap, Egesz(b.szocado));

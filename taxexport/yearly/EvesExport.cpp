@@ -17,7 +17,7 @@
 
 namespace {
 
-int32_t Szam(const std::string& sor, size_t tol) {
+int32_t EvesSzam(const std::string& sor, size_t tol) {
   int64_t n = 0;
   if (sor.size() <= tol || !ReadWholeNumber(Levag(sor.substr(tol, 4)), INT32_MIN, INT32_MAX, n)) return -1;
   return static_cast<int32_t>(n);
@@ -44,8 +44,8 @@ bool KoltsegAtalanyHiba(const JRtype& l) {
 
 }  // namespace
 
-int32_t JVlistaSsz(const std::string& sor) { return Szam(sor, 0); }
-int32_t JVlistaJvssz(const std::string& sor) { return Szam(sor, 5); }
+int32_t JVlistaSsz(const std::string& sor) { return EvesSzam(sor, 0); }
+int32_t JVlistaJvssz(const std::string& sor) { return EvesSzam(sor, 5); }
 
 EvesFajlok EvesFajlokElokeszitese(const std::string& uzenet, KezeloKerdes& kerdes,
                                   const std::function<void(int)>& csik) {

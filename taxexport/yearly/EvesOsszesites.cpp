@@ -27,7 +27,7 @@ EvesFajlok EvesFajlokMappaban(const std::string& mappa) {
 
 namespace {
 
-int32_t Ssz(int32_t s) { return s; }
+int32_t EvesSsz(int32_t s) { return s; }
 
 // Where the employee code sits in a record, from the record's own layout.
 template <class R>
@@ -66,7 +66,7 @@ void HaviFajlNyitas(RecordFile& f, RecordIndex<int32_t>& index, const std::strin
     f.ReadRaw(buf.data());
     sszek.push_back(rec::GetI32(buf.data() + hely));
   }
-  index = RecordIndex<int32_t>(sszek, Ssz);
+  index = RecordIndex<int32_t>(sszek, EvesSsz);
 }
 }  // namespace
 
@@ -100,7 +100,7 @@ namespace {
 namespace ea = evesallando;
 
 // Rows of the table by what they hold.
-enum Sor {
+enum OsszesitesSor {
   kBer = 0, kKtsgTerites = 1, kKulszolgalat = 2, kMasBer = 3, kNemOnallo = 4, kNemOnalloKtsg = 5, kOnallo = 6,
   kEgyeb = 7, kKulfoldEgyezmeny = 8, kKulfoldNelkul = 9, kOsszevont = 10, kLevontEloleg = 11,
   kArfolyam = 12, kOsztalek = 13, kLizing = 14, kKivont = 15, kForrasEgyeb = 16, kKulonOssz = 17,

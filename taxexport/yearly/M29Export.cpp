@@ -24,7 +24,7 @@ std::string CsaladiGazdasag(const std::string& s) {
 }
 
 // A field of the yearly table, written only when its cell has a text.
-void Osszeg(SorIro& m, int azon, const std::string& cella) {
+void M29Osszeg(SorIro& m, int azon, const std::string& cella) {
   if (!cella.empty()) m.Mezo(azon, cella);
 }
 
@@ -135,20 +135,20 @@ void EgyM29(ExportKornyezet& k, EvesForras& forras, const DOLGOZOKtype& d, int32
   Gyermekek(m, t.szabadsag, d);
 
   // Read down the first pair of columns of the form's table, then the second.
-  Osszeg(m, 3879, sz[0][OszD]);
-  Osszeg(m, 3880, sz[1][OszB]);
-  Osszeg(m, 3881, sz[1][OszC]);
-  Osszeg(m, 27321, sz[2][OszB]);
-  Osszeg(m, 27322, sz[2][OszC]);
-  Osszeg(m, 3886, sz[3][OszD]);
-  Osszeg(m, 3887, sz[4][OszD]);
-  Osszeg(m, 3888, sz[5][OszB]);
-  Osszeg(m, 3889, sz[5][OszC]);
-  Osszeg(m, 3894, sz[6][OszB]);
-  Osszeg(m, 30362, sz[24][OszB]);
-  Osszeg(m, 30363, sz[24][OszC]);
-  Osszeg(m, 3900, sz[7][OszD]);
-  Osszeg(m, 30633, sz[25][OszB]);
+  M29Osszeg(m, 3879, sz[0][OszD]);
+  M29Osszeg(m, 3880, sz[1][OszB]);
+  M29Osszeg(m, 3881, sz[1][OszC]);
+  M29Osszeg(m, 27321, sz[2][OszB]);
+  M29Osszeg(m, 27322, sz[2][OszC]);
+  M29Osszeg(m, 3886, sz[3][OszD]);
+  M29Osszeg(m, 3887, sz[4][OszD]);
+  M29Osszeg(m, 3888, sz[5][OszB]);
+  M29Osszeg(m, 3889, sz[5][OszC]);
+  M29Osszeg(m, 3894, sz[6][OszB]);
+  M29Osszeg(m, 30362, sz[24][OszB]);
+  M29Osszeg(m, 30363, sz[24][OszC]);
+  M29Osszeg(m, 3900, sz[7][OszD]);
+  M29Osszeg(m, 30633, sz[25][OszB]);
 
   if (alap != 0 || !sz[38][OszC].empty()) {
     if (alap != 0) m.Mezo(29516, OsszegErtek(static_cast<int64_t>(alap)));
@@ -161,25 +161,25 @@ void EgyM29(ExportKornyezet& k, EvesForras& forras, const DOLGOZOKtype& d, int32
         break;
       }
       case 2:
-        Osszeg(m, 29530, sz[19][OszB]);
+        M29Osszeg(m, 29530, sz[19][OszB]);
         break;
       default:
         kerdes.Uzenet("(" + std::to_string(d.ssz) + ") " + DolgozoNev(d) +
                       " dolgozó esetében nincs beállítva a családi kedvezmény megosztás módja! Hibás a bevallás!");
     }
-    Osszeg(m, 29726, sz[38][OszD]);
+    M29Osszeg(m, 29726, sz[38][OszD]);
   }
 
-  Osszeg(m, 402, sz[20][OszB]);
-  Osszeg(m, 408, sz[21][OszB]);
-  Osszeg(m, 416, sz[22][OszA]);
-  Osszeg(m, 417, sz[22][OszB]);
-  Osszeg(m, 21571, sz[12][OszC]);
-  Osszeg(m, 23192, sz[13][OszC]);
-  Osszeg(m, 21579, sz[15][OszC]);
-  Osszeg(m, 21588, sz[11][OszD]);
-  Osszeg(m, 21589, sz[22][OszA]);
-  Osszeg(m, 21591, sz[18][OszE]);
+  M29Osszeg(m, 402, sz[20][OszB]);
+  M29Osszeg(m, 408, sz[21][OszB]);
+  M29Osszeg(m, 416, sz[22][OszA]);
+  M29Osszeg(m, 417, sz[22][OszB]);
+  M29Osszeg(m, 21571, sz[12][OszC]);
+  M29Osszeg(m, 23192, sz[13][OszC]);
+  M29Osszeg(m, 21579, sz[15][OszC]);
+  M29Osszeg(m, 21588, sz[11][OszD]);
+  M29Osszeg(m, 21589, sz[22][OszA]);
+  M29Osszeg(m, 21591, sz[18][OszE]);
 }
 
 void ExportM29(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) {

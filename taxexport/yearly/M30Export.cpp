@@ -19,11 +19,11 @@ namespace {
 
 constexpr int32_t kEKHOfajta = 9;  // `jvfajt` of an EKHO relationship
 
-void Osszeg(SorIro& m, int azon, const std::string& cella) {
+void M30Osszeg(SorIro& m, int azon, const std::string& cella) {
   if (!cella.empty()) m.Mezo(azon, cella);
 }
 
-std::string Egesz(double x) { return OsszegErtek(KerekitParosra(x)); }
+std::string M30Egesz(double x) { return OsszegErtek(KerekitParosra(x)); }
 
 std::string Resz(const std::string& s, size_t tol, size_t db) { return tol < s.size() ? s.substr(tol, db) : ""; }
 
@@ -139,7 +139,7 @@ void EgyM30(ExportKornyezet& k, EvesForras& forras, const DOLGOZOKtype& d, int32
       {2697, 16, OszB},  {19258, 16, OszC}, {19244, 16, OszD}, {19142, 16, OszE}, {30365, 25, OszB},
       {19196, 20, OszB}, {19245, 21, OszB}, {2666, 22, OszA},  {2667, 22, OszB},  {19123, 23, OszB},
   };
-  for (const Cella& c : kOsszegek) Osszeg(m, c.azon, sz[c.sor][c.osz]);
+  for (const Cella& c : kOsszegek) M30Osszeg(m, c.azon, sz[c.sor][c.osz]);
 
   for (int ho = 1; ho <= 12; ++ho) {
     const auto& s = sz[25 + ho];
@@ -151,9 +151,9 @@ void EgyM30(ExportKornyezet& k, EvesForras& forras, const DOLGOZOKtype& d, int32
     m.Mezo(23708 + ho - 1, s[OszD]);
   }
 
-  Osszeg(m, 23707, sz[19][OszB]);
-  Osszeg(m, 19208, sz[42][OszB]);
-  Osszeg(m, 19212, sz[43][OszB]);
+  M30Osszeg(m, 23707, sz[19][OszB]);
+  M30Osszeg(m, 19208, sz[42][OszB]);
+  M30Osszeg(m, 19212, sz[43][OszB]);
   m.Mezo(t.EvesErtek[46][OszE] == 0 ? 19249 : 19224, "X");
 
   m.Mezo(2709, Resz(k.EKelt, 0, 4));
@@ -205,12 +205,12 @@ void EgyM30EKHO(ExportKornyezet& k, EvesForras& forras, const DOLGOZOKtype& d, c
                            ? EkhoMezokFajtara(static_cast<int>(fajta))
                            : std::nullopt;
     if (mezok) {
-      m.Mezo(mezok->eset[eset - 1][0], Egesz(L));
-      m.Mezo(mezok->eset[eset - 1][1], Egesz(M + N + O));
+      m.Mezo(mezok->eset[eset - 1][0], M30Egesz(L));
+      m.Mezo(mezok->eset[eset - 1][1], M30Egesz(M + N + O));
     } else {
       kerdes.Uzenet("Nem tudom besorolni az EKHO táblázatba " + nev + " foglalkoztatás módját. Kérem ellenőrizze!");
     }
-    m.Mezo(6859, Egesz(M));
+    m.Mezo(6859, M30Egesz(M));
   }
 
   m.Mezo(2741, a.all_varos);

@@ -131,6 +131,14 @@ const std::set<std::string>& Kulcsszavak() {
   return k;
 }
 
+// A fundamental type before '(' is a function type in a template argument ("std::function<void()>"),
+// not the name being declared.
+const std::set<std::string>& Alaptipusok() {
+  static const std::set<std::string> k = {"void", "bool", "char", "int", "long", "short", "unsigned", "signed",
+                                          "float", "double", "auto"};
+  return k;
+}
+
 // The name a namespace-scope declaration (its tokens up to ';' or '{') declares, if any.
 void Rogzit(std::vector<std::string> d, bool helyiTer, FajlNevei& r) {
   // Attributes and template heads say nothing about the name.
@@ -184,6 +192,7 @@ void Rogzit(std::vector<std::string> d, bool helyiTer, FajlNevei& r) {
     if (t == "(") ++zarojel;
     if (t == ")") --zarojel;
     long k;
+    if (Alaptipusok().count(t)) continue;
     if (zarojel == 0 && j + 1 < d.size() && d[j + 1] == "(" && Azonosito(t) && !Kulcsszavak().count(t)) {
       k = static_cast<long>(j);  // a function, or a variable built by a constructor call
     } else if (zarojel == 0 && (t == "=" || t == "[")) {
@@ -371,6 +380,7 @@ TEST(UnityBatches, NamesOfFileScopeAreFound) {
       "template <typename T, int N = 2>\n"
       "[[maybe_unused]] T Dupla(T x) { auto f = [](int y) { return y; }; return x * N; }\n"
       "std::string Osszeg(double x) { if (x > 1'000) return R\"(})\"; return {}; }\n"
+      "std::vector<std::function<void()>>& Visszaallitok() { static std::vector<std::function<void()>> v; return v; }\n"
       "const std::map<int, int> kTabla = {{1, 2}};\n"
       "}  // namespace\n"
       "using namespace doboz;\n"
@@ -383,8 +393,8 @@ TEST(UnityBatches, NamesOfFileScopeAreFound) {
       "namespace os { int Kulso(int); }\n"
       "int Sor::Hossz() const { return 0; }\n"
       "void Nyilvanos() { int belso = 0; }\n");
-  EXPECT_EQ(n.helyi, (std::set<std::string>{"Dupla", "Egyszerusitett", "Osszeg", "Sor", "Szamlalo", "Zar", "kSzoveg",
-                                     "kTabla"}));
+  EXPECT_EQ(n.helyi, (std::set<std::string>{"Dupla", "Egyszerusitett", "Osszeg", "Sor", "Szamlalo", "Visszaallitok",
+                                            "Zar", "kSzoveg", "kTabla"}));
   EXPECT_EQ(n.kulso, (std::set<std::string>{"Kulso", "Nyilvanos"}));
   EXPECT_EQ(n.kiszivargok, (std::vector<std::string>{"#define KETSZER", "using namespace doboz"}));
 }
