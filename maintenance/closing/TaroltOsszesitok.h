@@ -20,8 +20,8 @@ enum class BJfajta { Mind, Normal, Egyszerusitett };
 struct BJlistaSzuro {
   int honap = 0;                  // 1..12, or kEgeszEv
   BJfajta fajta = BJfajta::Mind;
-  std::optional<int32_t> ssz;     // only this employee
-  std::optional<int32_t> jvssz;   // only this relationship number
+  std::optional<int32_t> ssz{};   // only this employee
+  std::optional<int32_t> jvssz{}; // only this relationship number
 };
 
 struct BJlista {

@@ -12,7 +12,7 @@ struct AJTOpciok {
   int kezd = 1;              // month numbers, both included
   int vege = 12;
   int foglmod = 0;           // 0 everybody, 1 non-manual, 2 manual
-  std::string irsz;          // workplace postcode prefix; empty for everybody
+  std::string irsz{};        // workplace postcode prefix; empty for everybody
   bool egyediis = true;      // individual calculations too
   std::string kezdSzoveg = "Január";
   std::string vegeSzoveg = "December";

@@ -268,7 +268,7 @@ TEST_F(CegRegiszterTest, SortOfALargerRegisterIsInNameOrder) {
   for (size_t i = 1; i < rendezett.size(); ++i) {
     const PELTAtype &a = rendezett[i - 1], &b = rendezett[i];
     EXPECT_FALSE(NevsorElobb(b.nev, a.nev)) << i;
-    if (a.nev == b.nev) EXPECT_LE(a.adosz, b.adosz) << i;
+    if (a.nev == b.nev) { EXPECT_LE(a.adosz, b.adosz) << i; }
   }
 }
 

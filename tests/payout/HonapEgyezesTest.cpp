@@ -310,7 +310,7 @@ TEST_F(HonapEgyezesTest, EveryPrintoutOfTheMonthAgreesToTheForint) {
                      "436'309");
       EXPECT_EQ(UtolsoSzam(sor), bankOsszesen) << "elszámolás, hóvégi utalás összesen\n" << heti;
     }
-    if (sor.starts_with("Letiltás:")) EXPECT_EQ(UtolsoSzam(sor), letiltas) << "elszámolás, letiltás összesen";
+    if (sor.starts_with("Letiltás:")) { EXPECT_EQ(UtolsoSzam(sor), letiltas) << "elszámolás, letiltás összesen"; }
   }
   EXPECT_EQ(keszpenzOsszesen, 91000);
 }

@@ -89,7 +89,7 @@ TEST_F(PeriodWageItemTable, FiltersAndCodeOrder) {
     std::vector<std::string> kodok;
     for (const auto& s : sorok) kodok.push_back(s.kod);
     EXPECT_EQ(kodok, c.kodok);
-    if (!sorok.empty()) EXPECT_DOUBLE_EQ(sorok[0].havi[0], c.jan1101);
+    if (!sorok.empty()) { EXPECT_DOUBLE_EQ(sorok[0].havi[0], c.jan1101); }
   }
   const auto sorok = IJTgyujtes({});
   EXPECT_DOUBLE_EQ(sorok[0].havi[1], 600);   // two lines of a month in one cell

@@ -78,7 +78,7 @@ TEST_F(GarnishmentList, TotalMatchesWhatWasPaidOffOrWarnsInBold) {
     const std::string t = Lista(true);
     SCOPED_TRACE(t);
     EXPECT_NE(t.find(c.vart), std::string::npos);
-    if (c.vart.find("HIBA") != std::string::npos) EXPECT_NE(t.find("<b>" + std::string(43, ' ') + "Összesen:"), std::string::npos);
+    if (c.vart.find("HIBA") != std::string::npos) { EXPECT_NE(t.find("<b>" + std::string(43, ' ') + "Összesen:"), std::string::npos); }
   }
   EXPECT_NE(Lista(true).find("2015.02             0,00 nem beleszámítandó ktg."), std::string::npos);
 }
