@@ -119,20 +119,22 @@ HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa, bool napta
 
 namespace {
 
-void NaptarakFajlban(const std::string& ut, const std::function<void(const HMIDtype&)>& rekord) {
-  HMIDtype m;
+// Each record of the file decoded into one reused record, in file order.
+template <class T>
+void RekordokFajlban(const std::string& ut, const std::function<void(const T&)>& rekord) {
+  T r;
   ForEachRecord(
-      ut, HMIDtype::kSize, [](int64_t) {},
+      ut, T::kSize, [](int64_t) {},
       [&](const uint8_t* p) {
-        m.FromBytes(p);
-        rekord(m);
+        r.FromBytes(p);
+        rekord(r);
       });
 }
 
 }  // namespace
 
 void HaviAdatok::MunkaidoBejaras(const std::function<void(const HMIDtype&)>& rekord) const {
-  if (!munkaidoFajl.empty()) return NaptarakFajlban(munkaidoFajl, rekord);
+  if (!munkaidoFajl.empty()) return RekordokFajlban<HMIDtype>(munkaidoFajl, rekord);
   for (const HMIDtype& m : munkaido) rekord(m);
 }
 
@@ -141,13 +143,7 @@ void HaviAdatok::EredmenyBejaras(const std::function<void(const BJtype&)>& rekor
     for (const BJtype& e : eredmenyek) rekord(e);
     return;
   }
-  BJtype e;
-  ForEachRecord(
-      eredmenyFajl, BJtype::kSize, [](int64_t) {},
-      [&](const uint8_t* p) {
-        e.FromBytes(p);
-        rekord(e);
-      });
+  RekordokFajlban<BJtype>(eredmenyFajl, rekord);
 }
 
 size_t HaviAdatok::EredmenySzama() const {
@@ -159,5 +155,5 @@ size_t HaviAdatok::MunkaidoSzama() const {
 }
 
 void HaviMunkaidoBejaras(int honap, const std::function<void(const HMIDtype&)>& rekord) {
-  NaptarakFajlban(MunkaidoFajl(honap, EvUtvonal()), rekord);
+  RekordokFajlban<HMIDtype>(MunkaidoFajl(honap, EvUtvonal()), rekord);
 }
