@@ -782,6 +782,7 @@ Sor UtalasTablaFeltoltes(const Ceg& c) {
   UtalasFeltoltes o;
   o.honap = kUtalasHonap;
   Meres(s, [&] { TablaFeltoltes(o); }, [] { Cat(UtalasiFajlok()); });
+  Kimenet("UTAL.DTA", UTALfile.Path());
   return s;
 }
 

@@ -68,6 +68,9 @@ Sor KeretFolytatas(bool mindet) {
       },
       visszaallitas);
   s.megjegyzes = std::to_string(db) + " entries continued";
+  const std::string nev = mindet ? "keret-mindet-" : "keret-semmi-";
+  Kimenet(nev + "JOGVMUNK.DTA", jvm);
+  Kimenet(nev + "BERTABLA.DTA", bt);
   Masol(mentes + "/JOGVMUNK.DTA", jvm);
   Masol(mentes + "/BERTABLA.DTA", bt);
   std::filesystem::remove_all(mentes);
@@ -90,6 +93,7 @@ std::vector<Sor> TomegesKarbantartasSorok(const Ceg&) {
   int db = 0;
   Meres(s, [&] { db = KeretFelulirasa(o); }, [&] { Cat({Utvonal(kJOGVMUNKfajl)}); });
   s.megjegyzes = std::to_string(db) + " entries matched";
+  Kimenet("keret-oraszam-JOGVMUNK.DTA", Utvonal(kJOGVMUNKfajl));
 
   const std::string dolgozok = FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl));
   Sor t;

@@ -1,8 +1,11 @@
 #include "payout/transfers/UtalasTabla.h"
 #include "payroll/results/NettoKifizetes.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <cctype>
+#include <cstring>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -111,8 +114,8 @@ int TetelElojel(int sor, const std::string& kod, bool ev, bool nyugdijas) {
 }
 
 // The employment quality code at the head of the identifier marks a pensioner when it is not 0.
-bool Nyugdijas(const JVtype& j) {
-  std::string ket = FoglKodKijelzes(j.azon).substr(0, 2);
+bool Nyugdijas(const std::string& azon) {
+  std::string ket = FoglKodKijelzes(azon).substr(0, 2);
   for (char& c : ket)
     if (!std::isdigit(static_cast<unsigned char>(c))) c = ' ';
   ket = Levag(ket);
@@ -121,10 +124,19 @@ bool Nyugdijas(const JVtype& j) {
 
 using JvKulcs = std::tuple<int32_t, int32_t>;
 
+// What the register takes of a relationship and of its job entry at the end of the month.
+struct JvAlapadat {
+  int32_t jelleg = 0;
+  std::string azon, belep, kilep;
+  uint8_t TamNFA = 0;  // of the job entry
+  std::string TamKezd, mhirsz;
+};
+
 // One relationship with what the month's amounts of it need: its share, its job entry at the
 // end of the month and whether the postcode filter keeps it.
 struct Jogviszony {
-  const JVtype* jv = nullptr;
+  int32_t jelleg = 0;
+  std::string belep, kilep;
   double arany = 1;
   uint8_t TamNFA = 0;         // of the job entry at the end of the month
   std::string TamKezd;
@@ -132,6 +144,146 @@ struct Jogviszony {
   bool ev = false;
   bool nyugdijas = false;
 };
+
+// The relationships as a run that has read the whole master data holds them.
+class TorzsForras {
+ public:
+  explicit TorzsForras(const Torzsadatok& t) : t_(t) {}
+  size_t Db() const { return t_.jogviszonyok.size(); }
+  std::optional<size_t> Hol(int32_t ssz, int32_t jvssz) const { return t_.jvIndex.First(JvKulcs{ssz, jvssz}); }
+  JvAlapadat Adatai(size_t i, const std::string& datum) const {
+    const JVtype& jv = t_.jogviszonyok[i];
+    const JVMtype m = t_.Munka(jv, datum);
+    return {jv.jelleg, jv.azon, jv.belep, jv.kilep, m.TamNFA, m.TamKezd, m.mhirsz};
+  }
+
+ private:
+  const Torzsadatok& t_;
+};
+
+// A few fields of every record of a file, kept as their bytes in one slice per record, sorted by
+// a key of the record with equal keys in file order.
+class Szeletek {
+ public:
+  Szeletek(const std::vector<const rec::FieldInfo*>& mezok) : mezok_(mezok) {
+    for (const rec::FieldInfo* m : mezok_) {
+      helyek_.push_back(hossz_);
+      hossz_ += static_cast<size_t>(m->width);
+    }
+  }
+  // Every record of the file at `ut`, sorted by `kulcs` of the record's bytes.
+  template <class R, class K>
+  void Olvasas(const std::string& ut, K (*kulcs)(const uint8_t*), std::vector<K>& kulcsok) {
+    std::vector<uint8_t> fajlSorrend;
+    std::vector<std::pair<K, uint32_t>> sorrend;
+    ForEachRecord(
+        ut, R::kSize,
+        [&](int64_t n) {
+          fajlSorrend.reserve(static_cast<size_t>(n) * hossz_);
+          sorrend.reserve(static_cast<size_t>(n));
+        },
+        [&](const uint8_t* p) {
+          sorrend.emplace_back(kulcs(p), static_cast<uint32_t>(sorrend.size()));
+          for (const rec::FieldInfo* m : mezok_) fajlSorrend.insert(fajlSorrend.end(), p + m->offset, p + m->offset + m->width);
+        });
+    // The files are mostly in key order already.
+    auto kisebb = [](const auto& x, const auto& y) { return x.first < y.first; };
+    if (!std::is_sorted(sorrend.begin(), sorrend.end(), kisebb)) std::stable_sort(sorrend.begin(), sorrend.end(), kisebb);
+    kulcsok.clear();
+    kulcsok.reserve(sorrend.size());
+    adat_.resize(fajlSorrend.size());
+    for (size_t i = 0; i < sorrend.size(); ++i) {
+      kulcsok.push_back(sorrend[i].first);
+      std::memcpy(adat_.data() + i * hossz_, fajlSorrend.data() + sorrend[i].second * hossz_, hossz_);
+    }
+  }
+  // Field `k` (in the order given) of the record at place `i` of the sorted order.
+  const uint8_t* Mezo(size_t i, size_t k) const { return adat_.data() + i * hossz_ + helyek_[k]; }
+  int32_t Egesz(size_t i, size_t k) const { return rec::GetI32(Mezo(i, k)); }
+  void Szoveg(size_t i, size_t k, std::string& t) const { rec::SetText(t, Mezo(i, k), mezok_[k]->capacity); }
+
+ private:
+  std::vector<const rec::FieldInfo*> mezok_;
+  std::vector<size_t> helyek_;
+  size_t hossz_ = 0;
+  std::vector<uint8_t> adat_;
+};
+
+// The relationships and job entries read for the register alone: only the fields it uses, kept
+// as their bytes and sorted by key. A large office's master records decoded whole cost many
+// times the reading of the files, and looking them up scattered in memory grew faster than the
+// office.
+class KivonatForras {
+ public:
+  KivonatForras()
+      : jv_({&rec::Field<JVtype>("jelleg", rec::Kind::Int32),
+             &rec::Field<JVtype>("azon", rec::Kind::Text), &rec::Field<JVtype>("belep", rec::Kind::Text),
+             &rec::Field<JVtype>("kilep", rec::Kind::Text)}),
+        munkak_({&rec::Field<JVMtype>("jvssz", rec::Kind::Int32), &rec::Field<JVMtype>("JVMkezd", rec::Kind::Text),
+                 &rec::Field<JVMtype>("JVMvege", rec::Kind::Text), &rec::Field<JVMtype>("TamNFA", rec::Kind::Byte),
+                 &rec::Field<JVMtype>("TamKezd", rec::Kind::Text), &rec::Field<JVMtype>("mhirsz", rec::Kind::Text)}) {
+    // Equal keys keep their file order: a key stands for the first relationship of it, as a
+    // search through the file finds it, and an employee's job entries are taken in file order.
+    jv_.Olvasas<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")), &JvKulcsa, jvKulcsok_);
+    munkak_.Olvasas<JVMtype>(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")), &Ssz, munkaKulcsok_);
+  }
+
+  size_t Db() const { return jvKulcsok_.size(); }
+  std::optional<size_t> Hol(int32_t ssz, int32_t jvssz) const {
+    const JvKulcs k{ssz, jvssz};
+    const auto it = std::lower_bound(jvKulcsok_.begin(), jvKulcsok_.end(), k);
+    if (it == jvKulcsok_.end() || *it != k) return std::nullopt;
+    return static_cast<size_t>(it - jvKulcsok_.begin());
+  }
+  // The job entry in force as `ErvenyesMunka` finds it among the employee's entries.
+  JvAlapadat Adatai(size_t i, const std::string& datum) const {
+    JVtype jv;
+    jv.ssz = std::get<0>(jvKulcsok_[i]);
+    jv.jvssz = std::get<1>(jvKulcsok_[i]);
+    jv_.Szoveg(i, 3, jv.kilep);
+    const auto [tol, ig] = std::equal_range(munkaKulcsok_.begin(), munkaKulcsok_.end(), jv.ssz);
+    const auto elso = static_cast<size_t>(tol - munkaKulcsok_.begin());
+    bejegyzesek_.resize(static_cast<size_t>(ig - tol));
+    for (size_t k = 0; k < bejegyzesek_.size(); ++k) {
+      JVMtype& b = bejegyzesek_[k];
+      b.ssz = jv.ssz;
+      b.jvssz = munkak_.Egesz(elso + k, 0);
+      munkak_.Szoveg(elso + k, 1, b.JVMkezd);
+      munkak_.Szoveg(elso + k, 2, b.JVMvege);
+      b.TamNFA = *munkak_.Mezo(elso + k, 3);
+      munkak_.Szoveg(elso + k, 4, b.TamKezd);
+      munkak_.Szoveg(elso + k, 5, b.mhirsz);
+    }
+    const JVMtype m = ErvenyesMunka(jv, datum, bejegyzesek_);
+    JvAlapadat a;
+    a.jelleg = jv_.Egesz(i, 0);
+    jv_.Szoveg(i, 1, a.azon);
+    jv_.Szoveg(i, 2, a.belep);
+    a.kilep = jv.kilep;
+    a.TamNFA = m.TamNFA;
+    a.TamKezd = m.TamKezd;
+    a.mhirsz = m.mhirsz;
+    return a;
+  }
+
+ private:
+  static JvKulcs JvKulcsa(const uint8_t* p) {
+    static const size_t ssz = static_cast<size_t>(rec::Field<JVtype>("ssz", rec::Kind::Int32).offset);
+    static const size_t jvssz = static_cast<size_t>(rec::Field<JVtype>("jvssz", rec::Kind::Int32).offset);
+    return {rec::GetI32(p + ssz), rec::GetI32(p + jvssz)};
+  }
+  static int32_t Ssz(const uint8_t* p) {
+    static const size_t ssz = static_cast<size_t>(rec::Field<JVMtype>("ssz", rec::Kind::Int32).offset);
+    return rec::GetI32(p + ssz);
+  }
+  Szeletek jv_, munkak_;
+  std::vector<JvKulcs> jvKulcsok_;
+  std::vector<int32_t> munkaKulcsok_;
+  mutable std::vector<JVMtype> bejegyzesek_;  // one employee's, for the one look-up
+};
+
+template <class Forras>
+bool Feltoltes(const UtalasFeltoltes& o, const Forras& torzs);
 
 }  // namespace
 
@@ -209,11 +361,14 @@ double TamogatasiKedvezmeny(const std::string& kezdet, const std::string& belep,
   return Kerekit(0, (d - 1.0) / hossz * szErt * elso) + Kerekit(0, (hossz - d + 1.0) / hossz * szErt * masodik);
 }
 
-bool TablaFeltoltes(const UtalasFeltoltes& o) {
-  return TablaFeltoltes(o, Torzsadatok::Beolvasas(true, false, false));
-}
+bool TablaFeltoltes(const UtalasFeltoltes& o) { return Feltoltes(o, KivonatForras()); }
 
-bool TablaFeltoltes(const UtalasFeltoltes& o, const Torzsadatok& torzs) {
+bool TablaFeltoltes(const UtalasFeltoltes& o, const Torzsadatok& torzs) { return Feltoltes(o, TorzsForras(torzs)); }
+
+namespace {
+
+template <class Forras>
+bool Feltoltes(const UtalasFeltoltes& o, const Forras& torzs) {
   auto csik = [&](int p) {
     if (o.csik) o.csik(p);
   };
@@ -223,25 +378,28 @@ bool TablaFeltoltes(const UtalasFeltoltes& o, const Torzsadatok& torzs) {
   const auto megosztas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(MSZHFajl(h)));
 
   // A relationship is looked up once, however many results and lines it has.
-  std::unordered_map<size_t, Jogviszony> jvAdatok;
+  std::vector<std::unique_ptr<Jogviszony>> jvAdatok(torzs.Db());
   auto jogviszony = [&](int32_t ssz, int32_t jvssz) -> const Jogviszony* {
-    const auto i = torzs.jvIndex.First(JvKulcs{ssz, jvssz});
+    const auto i = torzs.Hol(ssz, jvssz);
     if (!i) return nullptr;
-    auto [it, uj] = jvAdatok.try_emplace(*i);
-    Jogviszony& j = it->second;
-    if (uj) {
-      j.jv = &torzs.jogviszonyok[*i];
+    std::unique_ptr<Jogviszony>& hely = jvAdatok[*i];
+    if (!hely) {
+      JvAlapadat a = torzs.Adatai(*i, hoVege);
+      hely = std::make_unique<Jogviszony>();
+      Jogviszony& j = *hely;
+      j.jelleg = a.jelleg;
+      j.belep = std::move(a.belep);
+      j.kilep = std::move(a.kilep);
       j.arany = MunkaszamArany(megosztas, ssz, jvssz, o.munkaszam);
-      const JVMtype munka = torzs.Munka(*j.jv, hoVege);
-      j.TamNFA = munka.TamNFA;
-      j.TamKezd = munka.TamKezd;
-      j.szamit = o.iranyitoszam.empty() || munka.mhirsz.starts_with(o.iranyitoszam);
-      j.ev = EgyeniVallalkozo(j.jv->jelleg);
-      j.nyugdijas = Nyugdijas(*j.jv);
+      j.TamNFA = a.TamNFA;
+      j.TamKezd = std::move(a.TamKezd);
+      j.szamit = o.iranyitoszam.empty() || a.mhirsz.starts_with(o.iranyitoszam);
+      j.ev = EgyeniVallalkozo(j.jelleg);
+      j.nyugdijas = Nyugdijas(a.azon);
     }
-    return &j;
+    return hely.get();
   };
-  auto tamogatott = [](const Jogviszony& j) { return j.jv->jelleg == 55 && j.TamNFA == 1; };
+  auto tamogatott = [](const Jogviszony& j) { return j.jelleg == 55 && j.TamNFA == 1; };
 
   // The month's results and item lines are added up as they are read, one record at a time: the
   // whole month held in memory would cost more than the reading. A result or line of a
@@ -312,7 +470,7 @@ bool TablaFeltoltes(const UtalasFeltoltes& o, const Torzsadatok& torzs) {
         ui::ShowMessage("Hibás a támogatás kezdetének beállítása " + nev + " dolgozó esetében");
         continue;
       }
-      kedvezmeny += TamogatasiKedvezmeny(j.TamKezd, j.jv->belep, j.jv->kilep, h, t.sz_ert);
+      kedvezmeny += TamogatasiKedvezmeny(j.TamKezd, j.belep, j.kilep, h, t.sz_ert);
     }
   }
   havi[7] -= kedvezmeny;
@@ -365,3 +523,5 @@ bool TablaFeltoltes(const UtalasFeltoltes& o, const Torzsadatok& torzs) {
   csik(0);
   return true;
 }
+
+}  // namespace

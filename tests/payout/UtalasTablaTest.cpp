@@ -4,6 +4,7 @@
 
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/worknumbers/Munkaszamok.h"
+#include "payout/Torzsadatok.h"
 #include "payout/transfers/UtalasTabla.h"
 #include "tests/payout/UtalasAdatok.h"
 #include "ui/Headless.h"
@@ -282,6 +283,60 @@ TEST_F(UtalasTabla, SupportReliefReducesLineSeven) {
   ASSERT_TRUE(Tolt(3));
   EXPECT_EQ(E(7, 3, utal::Havi), 40000 - 25750);
   EXPECT_TRUE(h::WasShown("Hibás a támogatás kezdetének beállítása Rosszul Anna dolgozó esetében"));
+}
+
+// The register reads only the fields it needs of the relationships and job entries and sorts
+// them by key: whatever order the files hold them in, a key stands for the first relationship
+// of it, and the job entry in force at the end of the month is the last valid one of the
+// employee's entries in file order, as when the whole records are read.
+TEST_F(UtalasTabla, MasterRecordsCountWhateverTheirFileOrder) {
+  Ceg c;
+  c.Dolgozo(1, "Egyes", 0, "1011");
+  c.Dolgozo(2, "Vállalkozó", 7, "1011");
+  c.Dolgozo(3, "Hármas", 0, "2100");
+  const JVtype egyes = c.jogviszonyok[0], vallalkozo = c.jogviszonyok[1], harmas = c.jogviszonyok[2];
+  JVtype masodik = harmas, ismetelt = vallalkozo;
+  masodik.jvssz = 2;
+  ismetelt.jelleg = 0;  // the same key later in the file: never the one found
+  c.jogviszonyok = {masodik, harmas, vallalkozo, ismetelt, egyes};
+  // Employee 3's first relationship has two open entries; from March the later one in the file,
+  // at a postcode of 1, is in force. Its second relationship works at a postcode of 2.
+  const JVMtype m1 = c.munkak[0], m2 = c.munkak[1], m3 = c.munkak[2];
+  JVMtype m3b = m3, marcius = m3;
+  m3b.jvssz = 2;
+  marcius.JVMssz = 2;
+  marcius.JVMkezd = "2015.03.01";
+  marcius.mhirsz = "1011";
+  c.munkak = {m3, m1, m3b, m2, marcius};
+  c.Ir();
+
+  BJtype a = Eredmeny(1), v = Eredmeny(2), h1 = Eredmeny(3), h2 = Eredmeny(3, 2);
+  a.Szakk = 1;
+  v.szjam = 100;
+  h1.Szakk = 1000;
+  h2.Szakk = 10000;
+  Honap(2, {a, v, h1, h2});
+  Honap(3, {a, v, h1, h2});
+  struct Case {
+    int ho;
+    const char* irsz;
+    double szakk, evSzja, szja;
+  } cases[] = {{3, "", 11001, 100, 0}, {3, "1", 1001, 100, 0}, {3, "2", 10000, 0, 0},
+               {2, "1", 1, 100, 0},       {2, "2", 11000, 0, 0}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.ho) + "/" + k.irsz);
+    ASSERT_TRUE(Tolt(k.ho, "", k.irsz));
+    EXPECT_EQ(E(12, k.ho, utal::Havi), k.szakk);
+    EXPECT_EQ(E(16, k.ho, utal::Havi), k.evSzja);
+    EXPECT_EQ(E(4, k.ho, utal::Havi), k.szja);
+    // The same as from the whole records, byte for byte.
+    const auto kivonatbol = kit::ReadBytes(UtalFajl());
+    UtalasFeltoltes o;
+    o.honap = k.ho;
+    o.iranyitoszam = k.irsz;
+    ASSERT_TRUE(TablaFeltoltes(o, Torzsadatok::Beolvasas(true, false, false)));
+    EXPECT_EQ(kit::ReadBytes(UtalFajl()), kivonatbol);
+  }
 }
 
 }  // namespace
