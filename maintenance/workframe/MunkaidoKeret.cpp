@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <tuple>
-#include <unordered_map>
 #include <stdexcept>
 #include <vector>
 
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
-#include "core/files/RecordIndex.h"
 #include "core/files/ValtozasNaplo.h"
 #include "maintenance/common/KarbantartoValtozas.h"
 #include "core/runtime/RunState.h"
@@ -97,10 +96,10 @@ int KeretUjBejegyzes(const KeretOpciok& o) {
   const std::string keretVege = AdatEv + "." + Ketjegyu(o.zaroHo) + "." + Ketjegyu(HoNapszam(ev, o.zaroHo));
 
   const std::string jvmUt = Utvonal(kJOGVMUNKfajl), btUt = Utvonal(kBERTABLAfajl);
-  // Every look-up goes through an index made in one pass, and only the entries paid under the
-  // frame are decoded: under the exclusive lock a large office's other workstations wait for the
-  // whole change.
-  using Kulcs = std::tuple<int32_t, int32_t>;
+  // Only the few fields that decide are read in place, and only the entries continued are
+  // decoded. What is kept per relationship is small and sorted by key, so that a large office's
+  // look-ups stay in the processor's cache: under the exclusive lock a large office's other
+  // workstations wait for the whole change.
   static const size_t mSsz = static_cast<size_t>(rec::Field<JVMtype>("ssz", rec::Kind::Int32).offset);
   static const size_t mJvssz = static_cast<size_t>(rec::Field<JVMtype>("jvssz", rec::Kind::Int32).offset);
   static const size_t mJVMssz = static_cast<size_t>(rec::Field<JVMtype>("JVMssz", rec::Kind::Int32).offset);
@@ -108,105 +107,153 @@ int KeretUjBejegyzes(const KeretOpciok& o) {
   static const size_t mBermod = static_cast<size_t>(rec::Field<JVMtype>("bermod", rec::Kind::Int32).offset);
   static const size_t mMkido = static_cast<size_t>(rec::Field<JVMtype>("mkido", rec::Kind::Int32).offset);
   static const size_t mNapiora = static_cast<size_t>(rec::Field<JVMtype>("napiora", rec::Kind::Real).offset);
+  auto keretes = [&](const uint8_t* m) {
+    return rec::GetI32(m + mBermod) == 3 && rec::GetI32(m + mMkido) == o.honapok && rec::GetReal(m + mNapiora) == o.napiOra;
+  };
+  // Mostly no entry is paid under the frame asked for: the file is then only read through.
+  size_t keretesDb = 0;
+  ForEachRecord(jvmUt, JVMtype::kSize, [](int64_t) {}, [&](const uint8_t* m) { keretesDb += keretes(m) ? 1 : 0; });
+  if (keretesDb == 0) return 0;
+
   const std::vector<uint8_t> regiMunkak = RekordBajtok(jvmUt, JVMtype::kSize);
   const size_t n = regiMunkak.size() / JVMtype::kSize;
   auto munka = [&](size_t i) { return regiMunkak.data() + i * JVMtype::kSize; };
-  std::unordered_map<Kulcs, size_t, RecordKeyHash> utolsoBejegyzes;
-  std::unordered_map<Kulcs, int32_t, RecordKeyHash> legnagyobbSsz;
-  std::unordered_map<Kulcs, std::optional<std::string>, RecordKeyHash> kilepesek;  // of the frame's relationships
-  std::vector<size_t> keretesek;
+  using Kulcs = std::pair<int32_t, int32_t>;
+  auto kulcsa = [&](size_t i) { return Kulcs{rec::GetI32(munka(i) + mSsz), rec::GetI32(munka(i) + mJvssz)}; };
+  // The entries by relationship, each relationship's in file order.
+  std::vector<uint32_t> sorrend(n);
+  for (size_t i = 0; i < n; ++i) sorrend[i] = static_cast<uint32_t>(i);
+  auto kulcsSzerint = [&](uint32_t x, uint32_t y) { return kulcsa(x) < kulcsa(y); };
+  if (!std::is_sorted(sorrend.begin(), sorrend.end(), kulcsSzerint))
+    std::stable_sort(sorrend.begin(), sorrend.end(), kulcsSzerint);
+  struct Jogviszony {
+    size_t utolso = 0;        // its last entry in the file
+    int32_t legnagyobb = 0;   // its highest entry number
+    bool keretes = false;     // it has an entry paid under the frame
+    bool megvan = false;      // found in the relationships (the first record of its key)
+    std::string kilep;
+  };
+  std::vector<Kulcs> kulcsok;
+  std::vector<Jogviszony> jogviszonyok;
   int32_t sorszam = 0;
-  for (size_t i = 0; i < n; ++i) {
+  for (uint32_t i : sorrend) {
     const uint8_t* m = munka(i);
-    const Kulcs k{rec::GetI32(m + mSsz), rec::GetI32(m + mJvssz)};
-    utolsoBejegyzes[k] = i;
-    int32_t& legnagyobb = legnagyobbSsz.try_emplace(k, 0).first->second;
-    legnagyobb = std::max(legnagyobb, rec::GetI32(m + mJVMssz));
-    sorszam = std::max(sorszam, rec::GetI32(m + mEgyedi));
-    if (rec::GetI32(m + mBermod) == 3 && rec::GetI32(m + mMkido) == o.honapok && rec::GetReal(m + mNapiora) == o.napiOra) {
-      keretesek.push_back(i);
-      kilepesek.try_emplace(k);
+    if (kulcsok.empty() || kulcsok.back() != kulcsa(i)) {
+      kulcsok.push_back(kulcsa(i));
+      jogviszonyok.emplace_back();
     }
+    Jogviszony& j = jogviszonyok.back();
+    j.utolso = i;
+    j.legnagyobb = std::max(j.legnagyobb, rec::GetI32(m + mJVMssz));
+    j.keretes = j.keretes || keretes(m);
+    sorszam = std::max(sorszam, rec::GetI32(m + mEgyedi));
   }
-  if (keretesek.empty()) return 0;
+  auto hol = [&](const Kulcs& k) -> Jogviszony* {
+    const auto it = std::lower_bound(kulcsok.begin(), kulcsok.end(), k);
+    return it == kulcsok.end() || *it != k ? nullptr : &jogviszonyok[static_cast<size_t>(it - kulcsok.begin())];
+  };
   // A relationship is the first record of its key, as a search through the file finds it.
   static const size_t jSsz = static_cast<size_t>(rec::Field<JVtype>("ssz", rec::Kind::Int32).offset);
   static const size_t jJvssz = static_cast<size_t>(rec::Field<JVtype>("jvssz", rec::Kind::Int32).offset);
   static const rec::FieldInfo& kilep = rec::Field<JVtype>("kilep", rec::Kind::Text);
   ForEachRecord(Utvonal(kJOGVISZfajl), JVtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-    const auto it = kilepesek.find({rec::GetI32(p + jSsz), rec::GetI32(p + jJvssz)});
-    if (it != kilepesek.end() && !it->second)
-      it->second = rec::GetText(p + static_cast<size_t>(kilep.offset), kilep.capacity);
+    Jogviszony* j = hol({rec::GetI32(p + jSsz), rec::GetI32(p + jJvssz)});
+    if (j && j->keretes && !j->megvan) {
+      j->megvan = true;
+      j->kilep = rec::GetText(p + static_cast<size_t>(kilep.offset), kilep.capacity);
+    }
   });
 
-  // The continuations, in the order of the entries they continue. The new file is made in one
-  // buffer of its final size: grown entry by entry, a large office's file was copied again at
-  // every doubling.
+  // The continuations, in the order of the entries they continue, appended as they are made.
+  // The new file is made in one buffer of its final size: grown entry by entry, a large
+  // office's file was copied again at every doubling.
+  struct Folytatas {
+    int32_t ssz, jvssz, regiSsz, ujSsz;
+  };
+  std::vector<Folytatas> folytatasok;
   std::vector<uint8_t> ujMunkak;
-  ujMunkak.reserve(regiMunkak.size() + keretesek.size() * JVMtype::kSize);
+  ujMunkak.reserve(regiMunkak.size() + keretesDb * JVMtype::kSize);
   ujMunkak.assign(regiMunkak.begin(), regiMunkak.end());
-  std::vector<JVMtype> folytatasok;
-  folytatasok.reserve(keretesek.size());
   JVMtype e;
-  for (size_t i : keretesek) {
+  for (size_t i = 0; i < n; ++i) {
+    if (!keretes(munka(i))) continue;
+    const Jogviszony& j = *hol(kulcsa(i));
+    if (!j.megvan || (!DatumUres(j.kilep) && j.kilep < ujKezd)) continue;
+    if (j.utolso != i) continue;  // a later entry of its relationship
     e.FromBytes(munka(i));
-    const auto jv = kilepesek.find({e.ssz, e.jvssz});
-    if (!jv->second || (!DatumUres(*jv->second) && *jv->second < ujKezd)) continue;
     if (!(e.JVMkezd < ujKezd)) continue;
     if (!DatumUres(e.JVMvege) && e.JVMvege != elotte) continue;
-    if (utolsoBejegyzes.at({e.ssz, e.jvssz}) != i) continue;  // a later entry of its relationship
     e.JVMvege = elotte;
     const auto b = e.ToBytes();
     std::copy(b.begin(), b.end(), ujMunkak.begin() + static_cast<std::ptrdiff_t>(i * JVMtype::kSize));
-    JVMtype uj = e;
-    uj.mkeret = o.oraszam;
-    uj.JVMkezd = ujKezd;
+    const int32_t regiSsz = e.JVMssz;
+    e.mkeret = o.oraszam;
+    e.JVMkezd = ujKezd;
     // A blank leaving date stays blank in the form the relationship holds it.
-    const std::string& kilepes = *jv->second;
-    uj.JVMvege = DatumUres(kilepes) ? kilepes : kilepes < keretVege ? kilepes : keretVege;
-    folytatasok.push_back(uj);
+    e.JVMvege = DatumUres(j.kilep) ? j.kilep : j.kilep < keretVege ? j.kilep : keretVege;
+    // Each relationship is continued once, so its new entry's number is one above its highest.
+    e.JVMssz = j.legnagyobb + 1;
+    e.egyediSsz = ++sorszam;
+    const auto u = e.ToBytes();
+    ujMunkak.insert(ujMunkak.end(), u.begin(), u.end());
+    folytatasok.push_back({e.ssz, e.jvssz, regiSsz, e.JVMssz});
   }
   if (folytatasok.empty()) return 0;
 
-  // The new entries get the wage-table lines of the entries they continue, in the table's order;
-  // each relationship is continued once, so its new entry's number is one above its highest.
+  // The new entries get the wage-table lines of the entries they continue, in the table's order
+  // within each, the continuations one after the other. The table is read through once.
   static const size_t ssz = static_cast<size_t>(rec::Field<JRtype>("ssz").offset);
   static const size_t jvssz = static_cast<size_t>(rec::Field<JRtype>("jvssz").offset);
   static const size_t jvmssz = static_cast<size_t>(rec::Field<JRtype>("JVMssz").offset);
-  std::unordered_map<std::tuple<int32_t, int32_t, int32_t>, size_t, RecordKeyHash> folytatott;
+  using Kulcs3 = std::tuple<int32_t, int32_t, int32_t>;
+  std::vector<std::pair<Kulcs3, uint32_t>> folytatott(folytatasok.size());
   for (size_t f = 0; f < folytatasok.size(); ++f)
-    folytatott.emplace(std::tuple{folytatasok[f].ssz, folytatasok[f].jvssz, folytatasok[f].JVMssz}, f);
-  const std::vector<uint8_t> tabla = RekordBajtok(btUt, JRtype::kSize);
-  const size_t tablaHossz = tabla.size() / JRtype::kSize;
-  std::vector<std::vector<size_t>> sorai(folytatasok.size());
-  for (size_t k = 0; k < tablaHossz; ++k) {
-    const uint8_t* p = tabla.data() + k * JRtype::kSize;
-    const auto it = folytatott.find({rec::GetI32(p + ssz), rec::GetI32(p + jvssz), rec::GetI32(p + jvmssz)});
-    if (it != folytatott.end()) sorai[it->second].push_back(k);
-  }
+    folytatott[f] = {{folytatasok[f].ssz, folytatasok[f].jvssz, folytatasok[f].regiSsz}, static_cast<uint32_t>(f)};
+  std::sort(folytatott.begin(), folytatott.end());
+  std::vector<uint8_t> talalt;         // the lines found, in the table's order
+  std::vector<uint32_t> talaltHova;    // the continuation of each
+  int64_t tablaHossz = 0;
+  ForEachRecord(
+      btUt, JRtype::kSize,
+      [&](int64_t db) {
+        // Room for the whole table is only set aside: a page is taken when a line lands on it.
+        tablaHossz = db;
+        talalt.reserve(static_cast<size_t>(db) * JRtype::kSize);
+        talaltHova.reserve(static_cast<size_t>(db));
+      },
+      [&](const uint8_t* p) {
+    const Kulcs3 k{rec::GetI32(p + ssz), rec::GetI32(p + jvssz), rec::GetI32(p + jvmssz)};
+    const auto it = std::lower_bound(folytatott.begin(), folytatott.end(), std::pair<Kulcs3, uint32_t>{k, 0});
+    if (it == folytatott.end() || it->first != k) return;
+    talalt.insert(talalt.end(), p, p + JRtype::kSize);
+    talaltHova.push_back(it->second);
+  });
+  // Placed by continuation, keeping the table's order within each: mostly the table and the
+  // entries are both in key order, and the lines found are in place already.
   std::vector<uint8_t> ujSorok;
-  size_t ujSorDb = 0;
-  for (const auto& s : sorai) ujSorDb += s.size();
-  ujSorok.reserve(ujSorDb * JRtype::kSize);
-  for (size_t f = 0; f < folytatasok.size(); ++f) {
-    JVMtype& uj = folytatasok[f];
-    const int32_t bejegyzes = legnagyobbSsz.at({uj.ssz, uj.jvssz});
-    for (size_t k : sorai[f]) {
-      const uint8_t* p = tabla.data() + k * JRtype::kSize;
-      ujSorok.insert(ujSorok.end(), p, p + JRtype::kSize);
-      rec::PutI32(ujSorok.data() + ujSorok.size() - JRtype::kSize + jvmssz, bejegyzes + 1);
+  std::vector<uint32_t> hova;
+  if (std::is_sorted(talaltHova.begin(), talaltHova.end())) {
+    ujSorok = std::move(talalt);
+    hova = std::move(talaltHova);
+  } else {
+    std::vector<size_t> eleje(folytatasok.size() + 1, 0);
+    for (uint32_t f : talaltHova) ++eleje[f + 1];
+    for (size_t f = 0; f < folytatasok.size(); ++f) eleje[f + 1] += eleje[f];
+    ujSorok.resize(talalt.size());
+    hova.resize(talaltHova.size());
+    for (size_t k = 0; k < talaltHova.size(); ++k) {
+      const size_t cel = eleje[talaltHova[k]]++;
+      std::memcpy(ujSorok.data() + cel * JRtype::kSize, talalt.data() + k * JRtype::kSize, JRtype::kSize);
+      hova[cel] = talaltHova[k];
     }
-    uj.JVMssz = bejegyzes + 1;
-    uj.egyediSsz = ++sorszam;
-    const auto b = uj.ToBytes();
-    ujMunkak.insert(ujMunkak.end(), b.begin(), b.end());
   }
+  for (size_t k = 0; k < hova.size(); ++k) rec::PutI32(ujSorok.data() + k * JRtype::kSize + jvmssz, folytatasok[hova[k]].ujSsz);
 
   TobbFajlosValtozas v(CegUtvonal(), "munkaidő keret");
   // Mostly every relationship's last entry changes: the file is then written anew beside the old.
   v.CsereLaposUjValtozattal(jvmUt, JVMtype::kSize, regiMunkak, std::move(ujMunkak));
   if (!ujSorok.empty()) {
-    const auto hossz = static_cast<int64_t>(tablaHossz);
+    const int64_t hossz = tablaHossz;
     v.Iras(btUt, JRtype::kSize, hossz, ujSorok);
     v.Hossz(btUt, JRtype::kSize, hossz + static_cast<int64_t>(ujSorok.size() / JRtype::kSize));
   }

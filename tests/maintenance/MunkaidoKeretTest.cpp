@@ -128,6 +128,28 @@ TEST_F(MunkaidoKeretTest, TheLastMatchingEntryIsClosedAndContinuedForTheFrame) {
   EXPECT_EQ(t[4].kod, "1101    ");
 }
 
+// Wage-table lines in no particular order: each new entry gets its lines in the table's order,
+// the new entries' lines one after the other in the order of the entries they continue.
+TEST_F(MunkaidoKeretTest, TheCopiedLinesFollowTheContinuedEntriesWhateverTheTableOrder) {
+  kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {Sor(3, 2, "1101    "), Sor(1, 1, "1101    "), Sor(2, 1, "1200    "),
+                                                      Sor(3, 1, "1500    "), Sor(1, 1, "1300    ")});
+  EXPECT_EQ(KeretUjBejegyzes(Opciok(4, 6)), 4);
+  const auto t = kit::ReadRecords<JRtype>(EvFajl("BERTABLA.DTA"));
+  ASSERT_EQ(t.size(), 9u);
+  struct Vart {
+    int32_t ssz, jvmssz;
+    const char* kod;
+  } vart[] = {{1, 2, "1101    "}, {1, 2, "1300    "}, {2, 2, "1200    "}, {3, 3, "1101    "}};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(t[5 + i].ssz, vart[i].ssz);
+    EXPECT_EQ(t[5 + i].JVMssz, vart[i].jvmssz);
+    EXPECT_EQ(t[5 + i].kod, vart[i].kod);
+  }
+  EXPECT_EQ(t[0].JVMssz, 2);  // the old lines stay as they were
+  EXPECT_EQ(t[1].JVMssz, 1);
+}
+
 TEST_F(MunkaidoKeretTest, AFrameFromJanuaryClosesOnTheLastDayOfTheYearBefore) {
   kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(1, 1, 1, "2014.06.01", kUres)});
   EXPECT_EQ(KeretUjBejegyzes(Opciok(1, 3)), 1);
