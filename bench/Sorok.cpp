@@ -534,7 +534,10 @@ Sor SorosOlvasas(const std::string& mappa, long long n) {
 }
 
 Sor VeletlenOlvasas(const std::string& mappa, long long n) {
-  Sor s = Uj("random seek-and-read, one per record", n);
+  // Reading the whole file in order is not the floor of reading its records in random order: a
+  // record a call is what any random reader pays, and at 50,000 the file outgrows what the
+  // kernel reaches in its page cache as cheaply.
+  Sor s = Uj("random seek-and-read, one per record", n, "one pread of a record at each of the same places");
   const std::string ut = OlvasoFajl(mappa, n);
   Veletlen v(17);
   std::vector<int64_t> helyek(static_cast<size_t>(n));
@@ -552,7 +555,17 @@ Sor VeletlenOlvasas(const std::string& mappa, long long n) {
         }
         f.Close();
       },
-      [&] { Cat({ut}); });
+      [&] {
+        const int fd = ::open(ut.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) throw std::runtime_error("cannot read " + ut);
+        const auto meret = static_cast<size_t>(BJtype::kSize);
+        for (int64_t h : helyek)
+          if (::pread(fd, puffer.data(), meret, static_cast<off_t>(h) * BJtype::kSize) != static_cast<ssize_t>(meret)) {
+            ::close(fd);
+            throw std::runtime_error("cannot read " + ut);
+          }
+        ::close(fd);
+      });
   return s;
 }
 
