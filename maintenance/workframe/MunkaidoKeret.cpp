@@ -1,6 +1,7 @@
 #include "maintenance/workframe/MunkaidoKeret.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -62,13 +63,29 @@ int KeretFelulirasa(const KeretOpciok& o) {
   // Mostly the entries hold the hours already (the same frame stored again): the file is read
   // through first, and taken whole into memory only when an entry is to change.
   int db = 0;
-  bool kell = false;
-  ForEachRecord(ut, JVMtype::kSize, [](int64_t) {}, [&](const uint8_t* m) {
-    if (!egyezik(m)) return;
-    ++db;
-    kell = kell || rec::GetI32(m + mkeret) != o.oraszam;
+  size_t valtozik = 0, osszes = 0;
+  auto valtozo = [&](const uint8_t* m) { return egyezik(m) && rec::GetI32(m + mkeret) != o.oraszam; };
+  ForEachRecord(ut, JVMtype::kSize, [&](int64_t n) { osszes = static_cast<size_t>(n); }, [&](const uint8_t* m) {
+    db += egyezik(m) ? 1 : 0;
+    valtozik += valtozo(m) ? 1 : 0;
   });
-  if (!kell) return db;
+  if (valtozik == 0) return db;
+  if (2 * valtozik > osszes) {
+    // Most entries change: the new version is written beside the old as the file is read, never
+    // held whole in memory.
+    TobbFajlosValtozas v(CegUtvonal(), "munkaidő keret");
+    v.UjValtozatIrasa(ut, JVMtype::kSize, [&](const TobbFajlosValtozas::RekordAtado& tovabb) {
+      std::array<uint8_t, JVMtype::kSize> uj;
+      ForEachRecord(ut, JVMtype::kSize, [](int64_t) {}, [&](const uint8_t* m) {
+        if (!valtozo(m)) return tovabb(m);
+        std::memcpy(uj.data(), m, uj.size());
+        rec::PutI32(uj.data() + mkeret, o.oraszam);
+        tovabb(uj.data());
+      });
+    });
+    v.Vegrehajtas();
+    return db;
+  }
   std::vector<uint8_t> b = RekordBajtok(ut, JVMtype::kSize);
   std::vector<bool> valtozott(b.size() / JVMtype::kSize, false);
   for (size_t i = 0; i < valtozott.size(); ++i) {
