@@ -227,52 +227,76 @@ int KeretUjBejegyzes(const KeretOpciok& o) {
   for (size_t f = 0; f < folytatasok.size(); ++f)
     folytatott[f] = {{folytatasok[f].ssz, folytatasok[f].jvssz, folytatasok[f].regiSsz}, static_cast<uint32_t>(f)};
   std::sort(folytatott.begin(), folytatott.end());
-  std::vector<uint8_t> talalt;         // the lines found, in the table's order
-  std::vector<uint32_t> talaltHova;    // the continuation of each
-  int64_t tablaHossz = 0;
-  ForEachRecord(
-      btUt, JRtype::kSize,
-      [&](int64_t db) {
-        // Room for the whole table is only set aside: a page is taken when a line lands on it.
-        tablaHossz = db;
-        talalt.reserve(static_cast<size_t>(db) * JRtype::kSize);
-        talaltHova.reserve(static_cast<size_t>(db));
-      },
-      [&](const uint8_t* p) {
+  auto folytatasa = [&](const uint8_t* p) -> const uint32_t* {
     const Kulcs3 k{rec::GetI32(p + ssz), rec::GetI32(p + jvssz), rec::GetI32(p + jvmssz)};
     const auto it = std::lower_bound(folytatott.begin(), folytatott.end(), std::pair<Kulcs3, uint32_t>{k, 0});
-    if (it == folytatott.end() || it->first != k) return;
-    talalt.insert(talalt.end(), p, p + JRtype::kSize);
-    talaltHova.push_back(it->second);
+    return it == folytatott.end() || it->first != k ? nullptr : &it->second;
+  };
+  // First only counted: whether the lines found are already in the continuations' order (the
+  // table and the entries mostly both in key order), and how many they are.
+  int64_t tablaHossz = 0;
+  size_t talaltDb = 0;
+  bool sorrendben = true;
+  uint32_t utolso = 0;
+  ForEachRecord(btUt, JRtype::kSize, [&](int64_t db) { tablaHossz = db; }, [&](const uint8_t* p) {
+    const uint32_t* f = folytatasa(p);
+    if (!f) return;
+    sorrendben = sorrendben && *f >= utolso;
+    utolso = *f;
+    ++talaltDb;
   });
-  // Placed by continuation, keeping the table's order within each: mostly the table and the
-  // entries are both in key order, and the lines found are in place already.
-  std::vector<uint8_t> ujSorok;
-  std::vector<uint32_t> hova;
-  if (std::is_sorted(talaltHova.begin(), talaltHova.end())) {
-    ujSorok = std::move(talalt);
-    hova = std::move(talaltHova);
-  } else {
-    std::vector<size_t> eleje(folytatasok.size() + 1, 0);
-    for (uint32_t f : talaltHova) ++eleje[f + 1];
-    for (size_t f = 0; f < folytatasok.size(); ++f) eleje[f + 1] += eleje[f];
-    ujSorok.resize(talalt.size());
-    hova.resize(talaltHova.size());
-    for (size_t k = 0; k < talaltHova.size(); ++k) {
-      const size_t cel = eleje[talaltHova[k]]++;
-      std::memcpy(ujSorok.data() + cel * JRtype::kSize, talalt.data() + k * JRtype::kSize, JRtype::kSize);
-      hova[cel] = talaltHova[k];
-    }
-  }
-  for (size_t k = 0; k < hova.size(); ++k) rec::PutI32(ujSorok.data() + k * JRtype::kSize + jvmssz, folytatasok[hova[k]].ujSsz);
 
   TobbFajlosValtozas v(CegUtvonal(), "munkaidő keret");
   // Mostly every relationship's last entry changes: the file is then written anew beside the old.
   v.CsereLaposUjValtozattal(jvmUt, JVMtype::kSize, regiMunkak, std::move(ujMunkak));
-  if (!ujSorok.empty()) {
-    const int64_t hossz = tablaHossz;
-    v.Iras(btUt, JRtype::kSize, hossz, ujSorok);
-    v.Hossz(btUt, JRtype::kSize, hossz + static_cast<int64_t>(ujSorok.size() / JRtype::kSize));
+  if (sorrendben && 2 * talaltDb > static_cast<size_t>(tablaHossz)) {
+    // Many lines to add, in order: the table is written anew beside the old as it is read, its
+    // lines and then the copies. Added through the journal they would pass through memory three
+    // times, a large office's tens of megabytes each time.
+    v.UjValtozatIrasa(btUt, JRtype::kSize, [&](const TobbFajlosValtozas::RekordAtado& tovabb) {
+      ForEachRecord(btUt, JRtype::kSize, [](int64_t) {}, tovabb);
+      std::array<uint8_t, JRtype::kSize> masolat;
+      ForEachRecord(btUt, JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+        const uint32_t* f = folytatasa(p);
+        if (!f) return;
+        std::memcpy(masolat.data(), p, masolat.size());
+        rec::PutI32(masolat.data() + jvmssz, folytatasok[*f].ujSsz);
+        tovabb(masolat.data());
+      });
+    });
+  } else if (talaltDb > 0) {
+    std::vector<uint8_t> talalt;         // the lines found, in the table's order
+    std::vector<uint32_t> talaltHova;    // the continuation of each
+    talalt.reserve(talaltDb * JRtype::kSize);
+    talaltHova.reserve(talaltDb);
+    ForEachRecord(btUt, JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      const uint32_t* f = folytatasa(p);
+      if (!f) return;
+      talalt.insert(talalt.end(), p, p + JRtype::kSize);
+      talaltHova.push_back(*f);
+    });
+    // Placed by continuation, keeping the table's order within each.
+    std::vector<uint8_t> ujSorok;
+    std::vector<uint32_t> hova;
+    if (sorrendben) {
+      ujSorok = std::move(talalt);
+      hova = std::move(talaltHova);
+    } else {
+      std::vector<size_t> eleje(folytatasok.size() + 1, 0);
+      for (uint32_t f : talaltHova) ++eleje[f + 1];
+      for (size_t f = 0; f < folytatasok.size(); ++f) eleje[f + 1] += eleje[f];
+      ujSorok.resize(talalt.size());
+      hova.resize(talaltHova.size());
+      for (size_t k = 0; k < talaltHova.size(); ++k) {
+        const size_t cel = eleje[talaltHova[k]]++;
+        std::memcpy(ujSorok.data() + cel * JRtype::kSize, talalt.data() + k * JRtype::kSize, JRtype::kSize);
+        hova[cel] = talaltHova[k];
+      }
+    }
+    for (size_t k = 0; k < hova.size(); ++k)
+      rec::PutI32(ujSorok.data() + k * JRtype::kSize + jvmssz, folytatasok[hova[k]].ujSsz);
+    v.Iras(btUt, JRtype::kSize, tablaHossz, ujSorok);
+    v.Hossz(btUt, JRtype::kSize, tablaHossz + static_cast<int64_t>(ujSorok.size() / JRtype::kSize));
   }
   v.Vegrehajtas();
   return static_cast<int>(folytatasok.size());

@@ -199,15 +199,28 @@ TEST_F(MunkaidoKeretTest, OverwritingFaultSweep) {
   }
 }
 
+// The wage table either written anew beside the old (most of its lines copied) or the copies
+// appended through the journal (a few lines among many others).
 TEST_F(MunkaidoKeretTest, NewEntriesFaultSweep) {
-  kit::FaultSweep s{"working-time frame entries", {CegUtvonal()}, {"SALVIX.LCK"},
-                    [] { KeretUjBejegyzes(Opciok(4, 6)); },
-                    [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
-  const kit::SweepResult r = kit::RunFaultSweep(s);
-  kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
-  EXPECT_GT(r.cases, 5);
-  EXPECT_EQ(r.consistent, r.cases);
-  for (const auto& f : r.faults) ADD_FAILURE() << f;
+  const auto tobbi = {Sor(5, 1, "1101    "), Sor(5, 1, "1200    "), Sor(6, 1, "1101    "), Sor(8, 1, "1101    ")};
+  const kit::FolderSnapshot kiindulas = kit::TakeSnapshot({CegUtvonal()});
+  for (const bool sokSor : {true, false}) {
+    SCOPED_TRACE(sokSor ? "table written anew" : "lines appended");
+    kit::RestoreSnapshot({CegUtvonal()}, kiindulas);
+    if (!sokSor) {
+      auto t = kit::ReadRecords<JRtype>(EvFajl("BERTABLA.DTA"));
+      t.insert(t.end(), tobbi.begin(), tobbi.end());
+      kit::WriteRecords(EvFajl("BERTABLA.DTA"), t);
+    }
+    kit::FaultSweep s{"working-time frame entries", {CegUtvonal()}, {"SALVIX.LCK"},
+                      [] { KeretUjBejegyzes(Opciok(4, 6)); },
+                      [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
+    const kit::SweepResult r = kit::RunFaultSweep(s);
+    kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
+    EXPECT_GT(r.cases, 5);
+    EXPECT_EQ(r.consistent, r.cases);
+    for (const auto& f : r.faults) ADD_FAILURE() << f;
+  }
 }
 
 TEST_F(MunkaidoKeretTest, TheWindowComputesAsksAndSavesTheEntriesFirst) {
