@@ -127,20 +127,31 @@ int KeretUjBejegyzes(const KeretOpciok& o) {
   auto keretes = [&](const uint8_t* m) {
     return rec::GetI32(m + mBermod) == 3 && rec::GetI32(m + mMkido) == o.honapok && rec::GetReal(m + mNapiora) == o.napiOra;
   };
-  // Mostly no entry is paid under the frame asked for: the file is then only read through.
-  size_t keretesDb = 0;
-  ForEachRecord(jvmUt, JVMtype::kSize, [](int64_t) {}, [&](const uint8_t* m) { keretesDb += keretes(m) ? 1 : 0; });
-  if (keretesDb == 0) return 0;
-
-  const std::vector<uint8_t> regiMunkak = RekordBajtok(jvmUt, JVMtype::kSize);
-  const size_t n = regiMunkak.size() / JVMtype::kSize;
-  auto munka = [&](size_t i) { return regiMunkak.data() + i * JVMtype::kSize; };
+  // The entries' keys and numbers, in file order: the job entries themselves are read through,
+  // never held whole. Mostly no entry is paid under the frame asked for, and the file is then
+  // only read through once.
   using Kulcs = std::pair<int32_t, int32_t>;
-  auto kulcsa = [&](size_t i) { return Kulcs{rec::GetI32(munka(i) + mSsz), rec::GetI32(munka(i) + mJvssz)}; };
+  struct Bejegyzes {
+    Kulcs kulcs;
+    int32_t JVMssz;
+    bool keretes;
+  };
+  std::vector<Bejegyzes> bejegyzesek;
+  size_t keretesDb = 0;
+  int32_t sorszam = 0;
+  ForEachRecord(
+      jvmUt, JVMtype::kSize, [&](int64_t db) { bejegyzesek.reserve(static_cast<size_t>(db)); },
+      [&](const uint8_t* m) {
+        bejegyzesek.push_back({{rec::GetI32(m + mSsz), rec::GetI32(m + mJvssz)}, rec::GetI32(m + mJVMssz), keretes(m)});
+        keretesDb += bejegyzesek.back().keretes ? 1 : 0;
+        sorszam = std::max(sorszam, rec::GetI32(m + mEgyedi));
+      });
+  if (keretesDb == 0) return 0;
+  const size_t n = bejegyzesek.size();
   // The entries by relationship, each relationship's in file order.
   std::vector<uint32_t> sorrend(n);
   for (size_t i = 0; i < n; ++i) sorrend[i] = static_cast<uint32_t>(i);
-  auto kulcsSzerint = [&](uint32_t x, uint32_t y) { return kulcsa(x) < kulcsa(y); };
+  auto kulcsSzerint = [&](uint32_t x, uint32_t y) { return bejegyzesek[x].kulcs < bejegyzesek[y].kulcs; };
   if (!std::is_sorted(sorrend.begin(), sorrend.end(), kulcsSzerint))
     std::stable_sort(sorrend.begin(), sorrend.end(), kulcsSzerint);
   struct Jogviszony {
@@ -152,18 +163,16 @@ int KeretUjBejegyzes(const KeretOpciok& o) {
   };
   std::vector<Kulcs> kulcsok;
   std::vector<Jogviszony> jogviszonyok;
-  int32_t sorszam = 0;
   for (uint32_t i : sorrend) {
-    const uint8_t* m = munka(i);
-    if (kulcsok.empty() || kulcsok.back() != kulcsa(i)) {
-      kulcsok.push_back(kulcsa(i));
+    const Bejegyzes& b = bejegyzesek[i];
+    if (kulcsok.empty() || kulcsok.back() != b.kulcs) {
+      kulcsok.push_back(b.kulcs);
       jogviszonyok.emplace_back();
     }
     Jogviszony& j = jogviszonyok.back();
     j.utolso = i;
-    j.legnagyobb = std::max(j.legnagyobb, rec::GetI32(m + mJVMssz));
-    j.keretes = j.keretes || keretes(m);
-    sorszam = std::max(sorszam, rec::GetI32(m + mEgyedi));
+    j.legnagyobb = std::max(j.legnagyobb, b.JVMssz);
+    j.keretes = j.keretes || b.keretes;
   }
   auto hol = [&](const Kulcs& k) -> Jogviszony* {
     const auto it = std::lower_bound(kulcsok.begin(), kulcsok.end(), k);
@@ -181,41 +190,86 @@ int KeretUjBejegyzes(const KeretOpciok& o) {
     }
   });
 
-  // The continuations, in the order of the entries they continue, appended as they are made.
-  // The new file is made in one buffer of its final size: grown entry by entry, a large
-  // office's file was copied again at every doubling.
+  // The continuations, in the order of the entries they continue. Only the entries that may be
+  // continued are decoded, from a second pass of the file.
   struct Folytatas {
-    int32_t ssz, jvssz, regiSsz, ujSsz;
+    size_t hol;  // the entry continued
+    int32_t ssz, jvssz, regiSsz, ujSsz, egyedi;
+    const std::string* kilep;
   };
   std::vector<Folytatas> folytatasok;
-  std::vector<uint8_t> ujMunkak;
-  ujMunkak.reserve(regiMunkak.size() + keretesDb * JVMtype::kSize);
-  ujMunkak.assign(regiMunkak.begin(), regiMunkak.end());
+  size_t lezartEltero = 0;  // closed entries whose bytes change
   JVMtype e;
-  for (size_t i = 0; i < n; ++i) {
-    if (!keretes(munka(i))) continue;
-    const Jogviszony& j = *hol(kulcsa(i));
-    if (!j.megvan || (!DatumUres(j.kilep) && j.kilep < ujKezd)) continue;
-    if (j.utolso != i) continue;  // a later entry of its relationship
-    e.FromBytes(munka(i));
-    if (!(e.JVMkezd < ujKezd)) continue;
-    if (!DatumUres(e.JVMvege) && e.JVMvege != elotte) continue;
+  // The entry at `m` closed the day before the frame, and its continuation for the frame.
+  auto lezart = [&](const uint8_t* m) {
+    e.FromBytes(m);
     e.JVMvege = elotte;
-    const auto b = e.ToBytes();
-    std::copy(b.begin(), b.end(), ujMunkak.begin() + static_cast<std::ptrdiff_t>(i * JVMtype::kSize));
-    const int32_t regiSsz = e.JVMssz;
+    return e.ToBytes();
+  };
+  auto folytatasBajtjai = [&](const uint8_t* m, const Folytatas& f) {
+    e.FromBytes(m);
     e.mkeret = o.oraszam;
     e.JVMkezd = ujKezd;
     // A blank leaving date stays blank in the form the relationship holds it.
-    e.JVMvege = DatumUres(j.kilep) ? j.kilep : j.kilep < keretVege ? j.kilep : keretVege;
-    // Each relationship is continued once, so its new entry's number is one above its highest.
-    e.JVMssz = j.legnagyobb + 1;
-    e.egyediSsz = ++sorszam;
-    const auto u = e.ToBytes();
-    ujMunkak.insert(ujMunkak.end(), u.begin(), u.end());
-    folytatasok.push_back({e.ssz, e.jvssz, regiSsz, e.JVMssz});
+    const std::string& k = *f.kilep;
+    e.JVMvege = DatumUres(k) ? k : k < keretVege ? k : keretVege;
+    e.JVMssz = f.ujSsz;
+    e.egyediSsz = f.egyedi;
+    return e.ToBytes();
+  };
+  {
+    size_t i = 0;
+    ForEachRecord(jvmUt, JVMtype::kSize, [](int64_t) {}, [&](const uint8_t* m) {
+      const size_t hely = i++;
+      if (hely >= n || !bejegyzesek[hely].keretes) return;
+      const Jogviszony& j = *hol(bejegyzesek[hely].kulcs);
+      if (!j.megvan || (!DatumUres(j.kilep) && j.kilep < ujKezd)) return;
+      if (j.utolso != hely) return;  // a later entry of its relationship
+      e.FromBytes(m);
+      if (!(e.JVMkezd < ujKezd)) return;
+      if (!DatumUres(e.JVMvege) && e.JVMvege != elotte) return;
+      const auto b = lezart(m);
+      lezartEltero += std::memcmp(b.data(), m, b.size()) != 0 ? 1 : 0;
+      // Each relationship is continued once, so its new entry's number is one above its highest.
+      folytatasok.push_back({hely, e.ssz, e.jvssz, e.JVMssz, j.legnagyobb + 1, ++sorszam, &j.kilep});
+    });
   }
   if (folytatasok.empty()) return 0;
+
+  TobbFajlosValtozas v(CegUtvonal(), "munkaidő keret");
+  // Written in place, a record that differs is written twice (journal and file); a new version
+  // writes every record once. Mostly every relationship's last entry changes, and the file is
+  // written anew beside the old as it is read.
+  const size_t ujDb = n + folytatasok.size(), eltero = lezartEltero + folytatasok.size();
+  if (2 * eltero > ujDb) {
+    v.UjValtozatIrasa(jvmUt, JVMtype::kSize, [&](const TobbFajlosValtozas::RekordAtado& tovabb) {
+      size_t i = 0, f = 0;
+      ForEachRecord(jvmUt, JVMtype::kSize, [](int64_t) {}, [&](const uint8_t* m) {
+        if (f < folytatasok.size() && folytatasok[f].hol == i++) {
+          ++f;
+          return tovabb(lezart(m).data());
+        }
+        tovabb(m);
+      });
+      i = f = 0;
+      ForEachRecord(jvmUt, JVMtype::kSize, [](int64_t) {}, [&](const uint8_t* m) {
+        if (f < folytatasok.size() && folytatasok[f].hol == i++) tovabb(folytatasBajtjai(m, folytatasok[f++]).data());
+      });
+    });
+  } else {
+    const std::vector<uint8_t> regi = RekordBajtok(jvmUt, JVMtype::kSize);
+    std::vector<uint8_t> uj;
+    uj.reserve(regi.size() + folytatasok.size() * JVMtype::kSize);
+    uj.assign(regi.begin(), regi.end());
+    for (const Folytatas& f : folytatasok) {
+      const uint8_t* m = regi.data() + f.hol * JVMtype::kSize;
+      const auto b = lezart(m);
+      std::copy(b.begin(), b.end(), uj.begin() + static_cast<std::ptrdiff_t>(f.hol * JVMtype::kSize));
+      const auto u = folytatasBajtjai(m, f);
+      uj.insert(uj.end(), u.begin(), u.end());
+    }
+    v.CsereLaposUjValtozattal(jvmUt, JVMtype::kSize, regi, std::move(uj));
+  }
 
   // The new entries get the wage-table lines of the entries they continue, in the table's order
   // within each, the continuations one after the other. The table is read through once.
@@ -246,9 +300,6 @@ int KeretUjBejegyzes(const KeretOpciok& o) {
     ++talaltDb;
   });
 
-  TobbFajlosValtozas v(CegUtvonal(), "munkaidő keret");
-  // Mostly every relationship's last entry changes: the file is then written anew beside the old.
-  v.CsereLaposUjValtozattal(jvmUt, JVMtype::kSize, regiMunkak, std::move(ujMunkak));
   if (sorrendben && 2 * talaltDb > static_cast<size_t>(tablaHossz)) {
     // Many lines to add, in order: the table is written anew beside the old as it is read, its
     // lines and then the copies. Added through the journal they would pass through memory three

@@ -199,27 +199,53 @@ TEST_F(MunkaidoKeretTest, OverwritingFaultSweep) {
   }
 }
 
-// The wage table either written anew beside the old (most of its lines copied) or the copies
-// appended through the journal (a few lines among many others).
+// Most job entries changing (written anew beside the old) or one of many (written in place
+// through the journal); the wage table likewise written anew (most of its lines copied) or the
+// copies appended through the journal (a few lines among many others).
 TEST_F(MunkaidoKeretTest, NewEntriesFaultSweep) {
+  struct Case {
+    const char* name;
+    bool egyMunka, tobbiSor;
+    size_t munkak, sorok;
+  } cases[] = {{"entries and table written anew", false, false, 12, 5},
+               {"lines appended", false, true, 12, 9},
+               {"one entry of many written in place", true, true, 9, 8}};
   const auto tobbi = {Sor(5, 1, "1101    "), Sor(5, 1, "1200    "), Sor(6, 1, "1101    "), Sor(8, 1, "1101    ")};
   const kit::FolderSnapshot kiindulas = kit::TakeSnapshot({CegUtvonal()});
-  for (const bool sokSor : {true, false}) {
-    SCOPED_TRACE(sokSor ? "table written anew" : "lines appended");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     kit::RestoreSnapshot({CegUtvonal()}, kiindulas);
-    if (!sokSor) {
+    if (c.tobbiSor) {
       auto t = kit::ReadRecords<JRtype>(EvFajl("BERTABLA.DTA"));
       t.insert(t.end(), tobbi.begin(), tobbi.end());
       kit::WriteRecords(EvFajl("BERTABLA.DTA"), t);
     }
-    kit::FaultSweep s{"working-time frame entries", {CegUtvonal()}, {"SALVIX.LCK"},
-                      [] { KeretUjBejegyzes(Opciok(4, 6)); },
+    if (c.egyMunka) {
+      auto m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+      for (size_t i = 1; i < m.size(); ++i) m[i].bermod = 0;
+      kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), m);
+    }
+    kit::FaultSweep s{c.name, {CegUtvonal()}, {"SALVIX.LCK"}, [] { KeretUjBejegyzes(Opciok(4, 6)); },
                       [] { FuggoValtozasBefejezese(CegUtvonal()); }, {}};
     const kit::SweepResult r = kit::RunFaultSweep(s);
     kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
     EXPECT_GT(r.cases, 5);
     EXPECT_EQ(r.consistent, r.cases);
     for (const auto& f : r.faults) ADD_FAILURE() << f;
+    // The sweep leaves the files as they were; made once more, the new entry of employee 1 and
+    // its line are there.
+    EXPECT_EQ(KeretUjBejegyzes(Opciok(4, 6)), c.egyMunka ? 1 : 4);
+    const auto m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+    const auto t = kit::ReadRecords<JRtype>(EvFajl("BERTABLA.DTA"));
+    ASSERT_EQ(m.size(), c.munkak);
+    ASSERT_EQ(t.size(), c.sorok);
+    EXPECT_EQ(m[0].JVMvege, "2015.03.31");
+    EXPECT_EQ(m[8].ssz, 1);
+    EXPECT_EQ(m[8].JVMssz, 2);
+    EXPECT_EQ(m[8].egyediSsz, 9);
+    EXPECT_EQ(m[8].JVMkezd, "2015.04.01");
+    EXPECT_EQ(t[c.sorok - (c.egyMunka ? 1 : 2)].ssz, 1);
+    EXPECT_EQ(t[c.sorok - (c.egyMunka ? 1 : 2)].JVMssz, 2);
   }
 }
 
