@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "core/files/FajlSzolgaltatasok.h"
@@ -165,7 +164,7 @@ class TorzsForras {
 // a key of the record with equal keys in file order.
 class Szeletek {
  public:
-  Szeletek(const std::vector<const rec::FieldInfo*>& mezok) : mezok_(mezok) {
+  explicit Szeletek(const std::vector<const rec::FieldInfo*>& mezok) : mezok_(mezok) {
     for (const rec::FieldInfo* m : mezok_) {
       helyek_.push_back(hossz_);
       hossz_ += static_cast<size_t>(m->width);
