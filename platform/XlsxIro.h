@@ -4,6 +4,7 @@
 // Windows-1250 and stored as UTF-8.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,20 +26,29 @@ class XlsxIro {
   bool Mentes(const std::string& path, std::string& hiba) const;
 
  private:
-  // The cells in the order they were set, their texts in one buffer: a large office's sheet has
-  // hundreds of thousands of cells, and a tree node and a string of each take several times the
-  // memory and outgrow the processor's caches. Saving sorts them into place.
+  // The cells in the order they were set, in blocks that never move, their texts in one buffer:
+  // a large office's sheet has a million cells, and a tree node and a string of each, or an array
+  // copied whole each time it grows, take several times the memory and time and outgrow the
+  // processor's caches. Saving puts them into row and column order.
   struct Cella {
-    int sor, oszlop;
-    bool szam;
-    uint32_t hossz;   // of the text in szovegek_
-    size_t eleje;
-    double ertek;
+    int32_t sor, oszlop;
+    uint32_t hossz;  // of the text in szovegek_, kSzam for a number
+    union {
+      uint64_t eleje;  // of the text in szovegek_
+      double ertek;
+    };
   };
+  static constexpr uint32_t kSzam = UINT32_MAX;
+  static constexpr size_t kBlokk = 4096;  // rows more than cells that still are counted
   struct Tartomany {
     int sor1, oszlop1, sor2, oszlop2;
     bool Benne(int s, int o) const { return s >= sor1 && s <= sor2 && o >= oszlop1 && o <= oszlop2; }
   };
+  Cella& UjCella(int sor, int oszlop);
+  const Cella& At(size_t i) const { return cellak_[i]; }
+  // The order in which Mentes writes the cells: empty when they were set in it, each once.
+  std::vector<uint32_t> Sorrend() const;
+
   std::vector<Cella> cellak_;
   std::string szovegek_;  // UTF-8
   std::map<int, double> szelessegek_;
