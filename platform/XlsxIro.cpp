@@ -84,15 +84,15 @@ std::vector<uint32_t> XlsxIro::Sorrend() const {
   }
   std::vector<uint32_t> sorrend(cellak_.size());
   const uint64_t sorok = static_cast<uint64_t>(static_cast<int64_t>(legnagyobb) - legkisebb) + 1;
-  if (sorok <= 2 * cellak_.size() + kBlokk) {
+  if (sorok <= 2 * cellak_.size() + kSorTobblet) {
+    auto sorHelye = [&](size_t k) { return static_cast<size_t>(static_cast<int64_t>(At(k).sor) - legkisebb); };
     std::vector<uint32_t> kezdet(sorok + 1, 0);
-    for (size_t k = 0; k < cellak_.size(); ++k) ++kezdet[static_cast<size_t>(At(k).sor - legkisebb) + 1];
+    for (size_t k = 0; k < cellak_.size(); ++k) ++kezdet[sorHelye(k) + 1];
     for (size_t r = 1; r <= sorok; ++r) kezdet[r] += kezdet[r - 1];
-    for (size_t k = 0; k < cellak_.size(); ++k) sorrend[kezdet[static_cast<size_t>(At(k).sor - legkisebb)]++] = static_cast<uint32_t>(k);
-    for (size_t a = 0; a < cellak_.size();) {
-      size_t b = a + 1;
-      while (b < cellak_.size() && At(sorrend[b]).sor == At(sorrend[a]).sor) ++b;
-      std::stable_sort(sorrend.begin() + static_cast<std::ptrdiff_t>(a), sorrend.begin() + static_cast<std::ptrdiff_t>(b), elobb);
+    for (size_t k = 0; k < cellak_.size(); ++k) sorrend[kezdet[sorHelye(k)]++] = static_cast<uint32_t>(k);
+    for (auto a = sorrend.begin(); a != sorrend.end();) {
+      auto b = std::find_if(a + 1, sorrend.end(), [&](uint32_t k) { return At(k).sor != At(*a).sor; });
+      std::stable_sort(a, b, elobb);
       a = b;
     }
   } else {

@@ -4,7 +4,6 @@
 // Windows-1250 and stored as UTF-8.
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,10 +25,11 @@ class XlsxIro {
   bool Mentes(const std::string& path, std::string& hiba) const;
 
  private:
-  // The cells in the order they were set, in blocks that never move, their texts in one buffer:
-  // a large office's sheet has a million cells, and a tree node and a string of each, or an array
-  // copied whole each time it grows, take several times the memory and time and outgrow the
-  // processor's caches. Saving puts them into row and column order.
+  // The cells in the order they were set, 24 bytes each, their texts in one buffer: a large
+  // office's sheet has a million cells, and a tree node and a string of each take several times
+  // the memory and outgrow the processor's caches. Saving puts them into row and column order
+  // without copying them. (Many smaller arrays in place of the one were tried: their allocations
+  // among the library's million small ones made every one of those slower.)
   struct Cella {
     int32_t sor, oszlop;
     uint32_t hossz;  // of the text in szovegek_, kSzam for a number
@@ -39,7 +39,8 @@ class XlsxIro {
     };
   };
   static constexpr uint32_t kSzam = UINT32_MAX;
-  static constexpr size_t kBlokk = 4096;  // rows more than cells that still are counted
+  // Rows, beyond two per cell, that ordering by counting rows may still take in its count.
+  static constexpr size_t kSorTobblet = 4096;
   struct Tartomany {
     int sor1, oszlop1, sor2, oszlop2;
     bool Benne(int s, int o) const { return s >= sor1 && s <= sor2 && o >= oszlop1 && o <= oszlop2; }

@@ -253,7 +253,7 @@ TEST_F(MunkafuzetTest, FormattedRangeWritesItsEmptyCellsOnceAndItsValuesAsGiven)
 // Cells set in any order, some more than once, are saved as the same cells set once in row and
 // column order: the sheet and its shared strings come out byte for byte alike, and of a cell set
 // twice the later value (text, number or empty) stands. Rows a few apart, a sheet of a few cells
-// on rows far apart, and more cells than fit in one step of the writer's storage.
+// on rows far apart, and thousands of rows written from the last up.
 TEST_F(MunkafuzetTest, CellsInAnyOrderSaveAsTheSameCellsInOrder) {
   struct Cella {
     int sor, oszlop;
