@@ -19,6 +19,8 @@ namespace bench {
 namespace {
 
 constexpr int kHonap = 3;
+// A workbook's floor: what it is made of read, and the saved workbook's bytes written.
+constexpr const char* kMunkafuzetPadlo = "reading the files it reads, and writing as many bytes as the workbook holds";
 
 Sor UjSor(const std::string& muvelet, long long n) {
   Sor s;
@@ -99,16 +101,19 @@ std::vector<Sor> KifizetesSorok(const Ceg& c) {
   {
     Sor s = UjSor("wage summary workbook of a month", c.jogviszonyok);
     std::string hiba;
+    s.referencia = kMunkafuzetPadlo;
     Meres(s, [&] { BerOsszesitoXLSbe(kHonap, PFajl("berosszesito.xlsx"), {}, hiba); },
-          [&] { Cat({EvFajl("BERJ03.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA")}); });
+          Padlo({EvFajl("BERJ03.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA")}, {PFajl("berosszesito.xlsx")}));
     Kimenet("berosszesito.xlsx", PFajl("berosszesito.xlsx"));
     sorok.push_back(std::move(s));
   }
   {
     Sor s = UjSor("master-data workbook of every employee", c.dolgozok);
     std::string hiba;
+    s.referencia = kMunkafuzetPadlo;
     Meres(s, [&] { TorzsadatExport(PFajl("torzsadatok.xlsx"), {}, hiba); },
-          [&] { Cat({EvFajl("DOLGOZOK.DTA"), EvFajl("DOLGBANK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")}); });
+          Padlo({EvFajl("DOLGOZOK.DTA"), EvFajl("DOLGBANK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")},
+                {PFajl("torzsadatok.xlsx")}));
     Kimenet("torzsadatok.xlsx", PFajl("torzsadatok.xlsx"));
     sorok.push_back(std::move(s));
   }

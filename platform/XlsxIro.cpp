@@ -4,19 +4,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 
 namespace platform {
 
+XlsxIro::Cella& XlsxIro::UjCella(int sor, int oszlop) {
+  Cella& c = cellak_.emplace_back();
+  c.sor = sor;
+  c.oszlop = oszlop;
+  return c;
+}
+
 void XlsxIro::Szoveg(int sor, int oszlop, const std::string& szoveg) {
   const size_t eleje = szovegek_.size();
   szovegek_ += Cp1250ToUtf8(szoveg);
-  cellak_.push_back({sor, oszlop, false, static_cast<uint32_t>(szovegek_.size() - eleje), eleje, 0});
+  Cella& c = UjCella(sor, oszlop);
+  c.hossz = static_cast<uint32_t>(szovegek_.size() - eleje);
+  c.eleje = eleje;
 }
 
-void XlsxIro::Szam(int sor, int oszlop, double ertek) { cellak_.push_back({sor, oszlop, true, 0, 0, ertek}); }
+void XlsxIro::Szam(int sor, int oszlop, double ertek) {
+  Cella& c = UjCella(sor, oszlop);
+  c.hossz = kSzam;
+  c.ertek = ertek;
+}
 
 void XlsxIro::OszlopSzelesseg(int oszlop, double szelesseg) { szelessegek_[oszlop] = szelesseg; }
 
@@ -52,6 +66,50 @@ struct Munkafuzet {
 
 }  // namespace
 
+std::vector<uint32_t> XlsxIro::Sorrend() const {
+  auto elobb = [&](uint32_t a, uint32_t b) {
+    const Cella &x = At(a), &y = At(b);
+    return x.sor != y.sor ? x.sor < y.sor : x.oszlop < y.oszlop;
+  };
+  size_t i = 1;
+  while (i < cellak_.size() && elobb(static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i))) ++i;
+  if (i >= cellak_.size()) return {};
+  // Cells set out of order are only a few rows apart (a row's later columns written after the
+  // next rows' first ones), so they are put into row order by counting, which takes the same
+  // time per cell however large the sheet, and then each row into column order.
+  int legkisebb = At(0).sor, legnagyobb = legkisebb;
+  for (size_t k = 1; k < cellak_.size(); ++k) {
+    legkisebb = std::min(legkisebb, At(k).sor);
+    legnagyobb = std::max(legnagyobb, At(k).sor);
+  }
+  std::vector<uint32_t> sorrend(cellak_.size());
+  const uint64_t sorok = static_cast<uint64_t>(static_cast<int64_t>(legnagyobb) - legkisebb) + 1;
+  if (sorok <= 2 * cellak_.size() + kSorTobblet) {
+    auto sorHelye = [&](size_t k) { return static_cast<size_t>(static_cast<int64_t>(At(k).sor) - legkisebb); };
+    std::vector<uint32_t> kezdet(sorok + 1, 0);
+    for (size_t k = 0; k < cellak_.size(); ++k) ++kezdet[sorHelye(k) + 1];
+    for (size_t r = 1; r <= sorok; ++r) kezdet[r] += kezdet[r - 1];
+    for (size_t k = 0; k < cellak_.size(); ++k) sorrend[kezdet[sorHelye(k)]++] = static_cast<uint32_t>(k);
+    for (auto a = sorrend.begin(); a != sorrend.end();) {
+      auto b = std::find_if(a + 1, sorrend.end(), [&](uint32_t k) { return At(k).sor != At(*a).sor; });
+      std::stable_sort(a, b, elobb);
+      a = b;
+    }
+  } else {
+    // Rows far apart, fewer cells than rows: comparing is the cheaper way.
+    for (size_t k = 0; k < cellak_.size(); ++k) sorrend[k] = static_cast<uint32_t>(k);
+    std::stable_sort(sorrend.begin(), sorrend.end(), elobb);
+  }
+  // Of a cell set more than once the last value stands.
+  size_t m = 0;
+  for (size_t k = 0; k < sorrend.size(); ++k) {
+    if (k + 1 < sorrend.size() && !elobb(sorrend[k], sorrend[k + 1])) continue;
+    sorrend[m++] = sorrend[k];
+  }
+  sorrend.resize(m);
+  return sorrend;
+}
+
 bool XlsxIro::Mentes(const std::string& path, std::string& hiba) const {
   const std::string munka = os::Join(os::DirName(path), "~" + os::BaseName(path) + ".tmp");
   const std::string munkaRendszer = os::ToSystemPath(munka);
@@ -70,28 +128,22 @@ bool XlsxIro::Mentes(const std::string& path, std::string& hiba) const {
 
   for (const auto& [oszlop, szel] : szelessegek_)
     worksheet_set_column(ws, static_cast<lxw_col_t>(oszlop - 1), static_cast<lxw_col_t>(oszlop - 1), szel, nullptr);
-  // The cells in row and column order; of a cell set more than once the last value stands.
-  std::vector<Cella> cellak = cellak_;
-  auto elobb = [](const Cella& a, const Cella& b) { return a.sor != b.sor ? a.sor < b.sor : a.oszlop < b.oszlop; };
-  if (!std::is_sorted(cellak.begin(), cellak.end(), elobb)) std::stable_sort(cellak.begin(), cellak.end(), elobb);
-  {
-    size_t n = 0;
-    for (size_t i = 0; i < cellak.size(); ++i) {
-      if (i + 1 < cellak.size() && !elobb(cellak[i], cellak[i + 1])) continue;
-      cellak[n++] = cellak[i];
-    }
-    cellak.resize(n);
-  }
+  const std::vector<uint32_t> sorrend = Sorrend();
+  const size_t n = sorrend.empty() ? cellak_.size() : sorrend.size();
+  auto cella = [&](size_t i) -> const Cella& { return At(sorrend.empty() ? i : sorrend[i]); };
   // Empty cells of a formatted range get their format too, as a spreadsheet program keeps it. Only
   // the range's cells without a value are gathered: a sheet of a large office's rows is mostly full.
   std::vector<std::pair<int, int>> formazott;
   for (const auto* tartomanyok : {&felkover_, &balra_})
     for (const auto& t : *tartomanyok)
       for (int s = t.sor1; s <= t.sor2; ++s) {
-        auto it = std::lower_bound(cellak.begin(), cellak.end(), Cella{s, t.oszlop1, false, 0, 0, 0}, elobb);
+        size_t i = *std::ranges::partition_point(std::views::iota(size_t{0}, n), [&](size_t k) {
+          const Cella& c = cella(k);
+          return c.sor != s ? c.sor < s : c.oszlop < t.oszlop1;
+        });
         for (int o = t.oszlop1; o <= t.oszlop2; ++o) {
-          while (it != cellak.end() && it->sor == s && it->oszlop < o) ++it;
-          if (it == cellak.end() || it->sor != s || it->oszlop != o) formazott.emplace_back(s, o);
+          while (i < n && cella(i).sor == s && cella(i).oszlop < o) ++i;
+          if (i == n || cella(i).sor != s || cella(i).oszlop != o) formazott.emplace_back(s, o);
         }
       }
   std::sort(formazott.begin(), formazott.end());
@@ -100,12 +152,13 @@ bool XlsxIro::Mentes(const std::string& path, std::string& hiba) const {
     worksheet_write_blank(ws, static_cast<lxw_row_t>(s - 1), static_cast<lxw_col_t>(o - 1), forma(s, o));
 
   std::string szoveg;
-  for (const Cella& c : cellak) {
+  for (size_t i = 0; i < n; ++i) {
+    const Cella& c = cella(i);
     const int s = c.sor, o = c.oszlop;
     const auto r = static_cast<lxw_row_t>(s - 1);
     const auto col = static_cast<lxw_col_t>(o - 1);
     lxw_error e = LXW_NO_ERROR;
-    if (c.szam) e = worksheet_write_number(ws, r, col, std::isfinite(c.ertek) ? c.ertek : 0.0, forma(s, o));
+    if (c.hossz == kSzam) e = worksheet_write_number(ws, r, col, std::isfinite(c.ertek) ? c.ertek : 0.0, forma(s, o));
     else if (c.hossz == 0) e = worksheet_write_blank(ws, r, col, forma(s, o));
     else {
       szoveg.assign(szovegek_, c.eleje, c.hossz);

@@ -25,20 +25,31 @@ class XlsxIro {
   bool Mentes(const std::string& path, std::string& hiba) const;
 
  private:
-  // The cells in the order they were set, their texts in one buffer: a large office's sheet has
-  // hundreds of thousands of cells, and a tree node and a string of each take several times the
-  // memory and outgrow the processor's caches. Saving sorts them into place.
+  // The cells in the order they were set, 24 bytes each, their texts in one buffer: a large
+  // office's sheet has a million cells, and a tree node and a string of each take several times
+  // the memory and outgrow the processor's caches. Saving puts them into row and column order
+  // without copying them. (Many smaller arrays in place of the one were tried: their allocations
+  // among the library's million small ones made every one of those slower.)
   struct Cella {
-    int sor, oszlop;
-    bool szam;
-    uint32_t hossz;   // of the text in szovegek_
-    size_t eleje;
-    double ertek;
+    int32_t sor, oszlop;
+    uint32_t hossz;  // of the text in szovegek_, kSzam for a number
+    union {
+      uint64_t eleje;  // of the text in szovegek_
+      double ertek;
+    };
   };
+  static constexpr uint32_t kSzam = UINT32_MAX;
+  // Rows, beyond two per cell, that ordering by counting rows may still take in its count.
+  static constexpr size_t kSorTobblet = 4096;
   struct Tartomany {
     int sor1, oszlop1, sor2, oszlop2;
     bool Benne(int s, int o) const { return s >= sor1 && s <= sor2 && o >= oszlop1 && o <= oszlop2; }
   };
+  Cella& UjCella(int sor, int oszlop);
+  const Cella& At(size_t i) const { return cellak_[i]; }
+  // The order in which Mentes writes the cells: empty when they were set in it, each once.
+  std::vector<uint32_t> Sorrend() const;
+
   std::vector<Cella> cellak_;
   std::string szovegek_;  // UTF-8
   std::map<int, double> szelessegek_;

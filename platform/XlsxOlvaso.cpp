@@ -576,6 +576,12 @@ struct StringItem {
   void Chars(const char* s, size_t len) {
     if (inT) text.append(s, len);
   }
+  // Ready for the next item; the text keeps its room, as every cell of a sheet passes here.
+  void Reset() {
+    text.clear();
+    phonetic = 0;
+    inT = false;
+  }
 };
 
 std::string Cp1250Text(const std::string& utf8) {
@@ -590,7 +596,7 @@ struct SharedHandler : XmlHandler {
   void Start(std::string_view name, const Atts&) override {
     if (name == "si") {
       inSi = true;
-      item = {};
+      item.Reset();
     } else if (inSi) {
       item.Start(name);
     }
@@ -632,6 +638,8 @@ struct SheetHandler : XmlHandler {
   enum class Kind { Number, Shared, Inline, Text, Bool } kind = Kind::Number;
   std::string value;
   StringItem inline_;
+  // The texts of the row before, whose room the next row's cells take over.
+  std::vector<std::string> spare;
 
   SheetHandler(const Book& b, const RowSink& s) : book(b), sink(s) {}
 
@@ -645,6 +653,7 @@ struct SheetHandler : XmlHandler {
     if (name == "row") {
       int n = ToInt(Attr(atts, "r"));
       row.row = n > 0 ? n : row.row + 1;
+      for (auto& c : row.cells) spare.push_back(std::move(c.second));
       row.cells.clear();
       inRow = true;
       col = 0;
@@ -664,7 +673,7 @@ struct SheetHandler : XmlHandler {
              : *t == "b" ? Kind::Bool : Kind::Text;
       style = ToInt(s);
       value.clear();
-      inline_ = {};
+      inline_.Reset();
     }
   }
 
@@ -693,8 +702,14 @@ struct SheetHandler : XmlHandler {
     // them would let one row grow without bound.
     if (col > kLastColumn) return;
     std::string text;
+    if (!spare.empty()) {
+      text = std::move(spare.back());
+      spare.pop_back();
+      text.clear();
+    }
     if (!CellText(text)) return;
     if (!text.empty()) row.cells.emplace_back(col, std::move(text));
+    else spare.push_back(std::move(text));
   }
 
   // False when the cell's number cannot be shown (the reading is then refused).

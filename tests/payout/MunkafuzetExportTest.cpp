@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <map>
+
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
@@ -246,6 +248,55 @@ TEST_F(MunkafuzetTest, FormattedRangeWritesItsEmptyCellsOnceAndItsValuesAsGiven)
   const auto s = Olvas(fajl);
   EXPECT_EQ(s.Cell(1, 1), "Név");
   EXPECT_EQ(s.Cell(3, 2), "kívül");
+}
+
+// Cells set in any order, some more than once, are saved as the same cells set once in row and
+// column order: the sheet and its shared strings come out byte for byte alike, and of a cell set
+// twice the later value (text, number or empty) stands. Rows a few apart, a sheet of a few cells
+// on rows far apart, and thousands of rows written from the last up.
+TEST_F(MunkafuzetTest, CellsInAnyOrderSaveAsTheSameCellsInOrder) {
+  struct Cella {
+    int sor, oszlop;
+    bool szam;
+    std::string szoveg;
+    double ertek;
+  };
+  auto Sz = [](int s, int o, std::string t) { return Cella{s, o, false, std::move(t), 0}; };
+  auto N = [](int s, int o, double v) { return Cella{s, o, true, "", v}; };
+  std::vector<Cella> sok;
+  for (int s = 6000; s >= 2; --s) {
+    sok.push_back(N(s, 3, s));
+    sok.push_back(Sz(s, 1, "Dolgozó " + std::to_string(s % 700)));
+  }
+  const std::vector<std::vector<Cella>> esetek = {
+      {Sz(1, 1, "Név"), Sz(2, 2, "második sor"), Sz(1, 2, "Munkakör"), N(2, 1, 7), Sz(3, 1, "harmadik"),
+       N(1, 2, 1.5), Sz(2, 1, "Árvíztűrő"), Sz(3, 1, ""), N(2, 2, 0)},
+      {Sz(900000, 2, "messze"), Sz(1, 1, "fent"), N(900000, 1, 3), Sz(1, 1, "fent, másodszor")},
+      sok,
+  };
+  for (size_t e = 0; e < esetek.size(); ++e) {
+    platform::XlsxIro ossze, rendben;
+    std::map<std::pair<int, int>, const Cella*> vegso;
+    for (const Cella& c : esetek[e]) {
+      c.szam ? ossze.Szam(c.sor, c.oszlop, c.ertek) : ossze.Szoveg(c.sor, c.oszlop, c.szoveg);
+      vegso[{c.sor, c.oszlop}] = &c;
+    }
+    for (const auto& [hely, c] : vegso)
+      c->szam ? rendben.Szam(hely.first, hely.second, c->ertek) : rendben.Szoveg(hely.first, hely.second, c->szoveg);
+    for (auto* x : {&ossze, &rendben}) x->BalraIgazitas(1, 1, 3, 3);
+    std::string hiba;
+    ASSERT_TRUE(ossze.Mentes(P + "/ossze.xlsx", hiba)) << hiba;
+    ASSERT_TRUE(rendben.Mentes(P + "/rendben.xlsx", hiba)) << hiba;
+    for (const char* resz : {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"})
+      EXPECT_EQ(Resz(P + "/ossze.xlsx", resz), Resz(P + "/rendben.xlsx", resz)) << "case " << e << ", " << resz;
+    const auto lap = Olvas(P + "/ossze.xlsx");
+    size_t cellak = 0;
+    for (const auto& [s, sor] : lap.cells) cellak += sor.size();
+    EXPECT_EQ(cellak, vegso.size() - (e == 0 ? 1 : 0)) << "case " << e;  // the cell emptied again stays blank
+  }
+  const auto lap = Olvas(P + "/ossze.xlsx");
+  EXPECT_EQ(lap.Cell(4321, 1), "Dolgozó 121");
+  EXPECT_EQ(lap.Cell(4321, 3), "4321");
 }
 
 TEST_F(MunkafuzetTest, WageSummaryOfAnEmptyOrUnchosenMonthIsTheHeaderRowOnly) {
