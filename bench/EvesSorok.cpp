@@ -24,6 +24,7 @@
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
@@ -380,11 +381,14 @@ Sor IgazolasSor(const Ceg& c, const char* muvelet, const char* egyseg, const std
 
 // The earnings or income certificate of every relationship, the year's results read once.
 void JovedelemIgazolasok(const std::vector<JVtype>& jogviszonyok, bool kereseti) {
-  std::unordered_map<int32_t, DOLGOZOKtype> dolgozok;
-  for (DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok[d.ssz] = std::move(d);
+  // The employees are kept as the file's bytes and each is decoded when his paper is printed, as
+  // the window reads the one it prints; the first record of a code counts.
+  const NyersRekordok<DOLGOZOKtype> dolgozok(EvFajl("DOLGOZOK.DTA"));
+  const RendezettHelyek<int32_t> helyek(dolgozok.size(), [&](size_t i) { return dolgozok.Egesz(i, 0); });
   HaviEredmenyek e;
   for (const JVtype& jv : jogviszonyok) {
-    const Szemely sz = SzemelyErtek(dolgozok[jv.ssz], jv);
+    const int64_t hely = helyek.Elso(jv.ssz);
+    const Szemely sz = SzemelyErtek(hely < 0 ? DOLGOZOKtype{} : dolgozok[static_cast<size_t>(hely)], jv);
     if (kereseti) {
       KerIgOpciok o;
       o.fajta = kKerIgEves;

@@ -20,37 +20,48 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/Szemely.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/results/Eredmenyek.h"
 #include "platform/Os.h"
 
 namespace {
 
+// A master file of the year (its local copy, refreshed) kept as its bytes, its records found by
+// the employee code they start with and decoded when a paper asks for them: a large office's
+// employees and job entries decoded at once would take hundreds of megabytes.
 template <class R>
-std::vector<R> Helyi(const char* fajl) {
-  const std::string ut = FrissHelyiMasolat(EvFajl(fajl));
-  if (!platform::os::FileExists(ut)) return {};
-  return ReadAllRecords<R>(ut);
-}
+class KodSzerint {
+ public:
+  explicit KodSzerint(const char* fajl)
+      : r_(FrissHelyiMasolat(EvFajl(fajl))), helyek_(r_.size(), [this](size_t i) { return r_.Egesz(i, 0); }) {}
+  // The employee's first record (what a search from the start of the file finds).
+  std::optional<R> Elso(int32_t ssz) const {
+    const int64_t i = helyek_.Elso(ssz);
+    if (i < 0) return std::nullopt;
+    return r_[static_cast<size_t>(i)];
+  }
+  std::vector<R> Mind(int32_t ssz) const {
+    std::vector<R> v;
+    for (auto [it, vege] = helyek_.Mind(ssz); it != vege; ++it) v.push_back(r_[it->second]);
+    return v;
+  }
 
-std::optional<DOLGOZOKtype> Dolgozo(const std::unordered_map<int32_t, const DOLGOZOKtype*>& dolgozoja, int32_t ssz) {
-  const auto d = dolgozoja.find(ssz);
-  if (d == dolgozoja.end()) return std::nullopt;
-  return *d->second;
-}
+ private:
+  NyersRekordok<R> r_;
+  RendezettHelyek<int32_t> helyek_;
+};
 
 // The job entry in force at the end of the year (any relationship of the employee for 0).
-JVMtype EvVegiMunka(const JVtype& jv, const std::unordered_map<int32_t, std::vector<JVMtype>>& munkai) {
-  const auto m = munkai.find(jv.ssz);
-  return ErvenyesMunka(jv, AdatEv + ".12.31", m == munkai.end() ? std::vector<JVMtype>{} : m->second);
+JVMtype EvVegiMunka(const JVtype& jv, const KodSzerint<JVMtype>& munkai) {
+  return ErvenyesMunka(jv, AdatEv + ".12.31", munkai.Mind(jv.ssz));
 }
 
 // What the contributions certificate reads, for everyone or for the one employee printed.
 struct JarulekEv {
-  std::vector<DOLGOZOKtype> dolgozok;
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
+  KodSzerint<DOLGOZOKtype> dolgozok;
+  KodSzerint<JVMtype> bejegyzesek;
   KilepoEv ev;
-  std::unordered_map<int32_t, const DOLGOZOKtype*> dolgozoja = DolgozokKodSzerint(dolgozok);
 };
 KilepoEv JarulekEvBetoltese(const std::set<int32_t>& kik) {
   bool ok = false;
@@ -64,7 +75,7 @@ KilepoEv JarulekEvBetoltese(const std::set<int32_t>& kik) {
 
 template <class Lapok>
 void JarulekLapok(const std::set<int32_t>& kik, Lapok lapok) {
-  const JarulekEv e{Helyi<DOLGOZOKtype>("DOLGOZOK.DTA"), MunkakDolgozonkent(Helyi<JVMtype>("JOGVMUNK.DTA")),
+  const JarulekEv e{KodSzerint<DOLGOZOKtype>("DOLGOZOK.DTA"), KodSzerint<JVMtype>("JOGVMUNK.DTA"),
                     JarulekEvBetoltese(kik)};
   lapok(e);
 }
@@ -92,7 +103,7 @@ void JarulekIgazolasokIrasa(const std::vector<JVtype>& jogviszonyok, const std::
   for (const JVtype& jv : jogviszonyok) kik.insert(jv.ssz);
   JarulekLapok(kik, [&](const JarulekEv& e) {
     for (const JVtype& jv : jogviszonyok) {
-      const std::optional<DOLGOZOKtype> d = Dolgozo(e.dolgozoja, jv.ssz);
+      const std::optional<DOLGOZOKtype> d = e.dolgozok.Elso(jv.ssz);
       if (!d) continue;
       KilepoAdatok a = e.ev.Adatok(SzemelyErtek(*d, jv, EvVegiMunka(jv, e.bejegyzesek)), KilepoTagsag{jv.ssz, jv.jvssz, {}});
       a.kelte = kelte;
@@ -116,7 +127,7 @@ void OsszevontJarulekIgazolasok(const std::vector<int32_t>& dolgozok, const std:
   KulonNyomtatas([&] {
     JarulekLapok(kik, [&](const JarulekEv& e) {
     for (int32_t ssz : dolgozok) {
-      const std::optional<DOLGOZOKtype> d = Dolgozo(e.dolgozoja, ssz);
+      const std::optional<DOLGOZOKtype> d = e.dolgozok.Elso(ssz);
       if (!d) continue;
       JVtype jv = ures;
       jv.ssz = ssz;
@@ -130,8 +141,7 @@ void OsszevontJarulekIgazolasok(const std::vector<int32_t>& dolgozok, const std:
 }
 
 std::vector<RSZsor> RSZosszesites(const std::vector<JVtype>& jogviszonyok) {
-  const std::vector<DOLGOZOKtype> dolgozok = Helyi<DOLGOZOKtype>("DOLGOZOK.DTA");
-  const auto dolgozoja = DolgozokKodSzerint(dolgozok);
+  const KodSzerint<DOLGOZOKtype> dolgozok("DOLGOZOK.DTA");
   std::vector<RSZsor> sorok;
   auto kulcs = [](int32_t ssz, int32_t jvssz) {
     return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(ssz)) << 32 | static_cast<uint32_t>(jvssz));
@@ -142,7 +152,7 @@ std::vector<RSZsor> RSZosszesites(const std::vector<JVtype>& jogviszonyok) {
     RSZsor s;
     s.ssz = jv.ssz;
     s.jvssz = jv.jvssz;
-    const std::optional<DOLGOZOKtype> d = Dolgozo(dolgozoja, jv.ssz);
+    const std::optional<DOLGOZOKtype> d = dolgozok.Elso(jv.ssz);
     s.nev = BalraIgazitVag(d ? SzemelyErtek(*d).nev : std::string(), 28);
     hely.emplace(kulcs(jv.ssz, jv.jvssz), sorok.size());
     sorok.push_back(std::move(s));
