@@ -405,6 +405,11 @@ void JovedelemIgazolasok(const std::vector<JVtype>& jogviszonyok, bool kereseti)
 
 std::vector<Sor> IgazolasSorok(const Ceg& c) {
   const GeneraltEv ev;
+  // The local copies of the year's files are refreshed once, untimed, as the rows run before
+  // these in a full pass leave them: a clerk's run finds them from the last time and only
+  // compares them. Made in a timed run, a large office's copies would be counted where its row
+  // runs once and left out of the median where a small office's runs five times.
+  for (const std::string& f : ev.fajlok) FrissHelyiMasolat(f);
   std::vector<Sor> v;
   v.push_back(IgazolasSor(c, "contributions certificate of every relationship (picker)", "certificate",
                           [] { RekordokOlvasasa(true, true); },
