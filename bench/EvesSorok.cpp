@@ -24,7 +24,7 @@
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
-#include "payroll/NyersRekordok.h"
+#include "core/files/DolgozoRekordHelyek.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
@@ -381,14 +381,12 @@ Sor IgazolasSor(const Ceg& c, const char* muvelet, const char* egyseg, const std
 
 // The earnings or income certificate of every relationship, the year's results read once.
 void JovedelemIgazolasok(const std::vector<JVtype>& jogviszonyok, bool kereseti) {
-  // The employees are kept as the file's bytes and each is decoded when his paper is printed, as
-  // the window reads the one it prints; the first record of a code counts.
-  const NyersRekordok<DOLGOZOKtype> dolgozok(EvFajl("DOLGOZOK.DTA"));
-  const RendezettHelyek<int32_t> helyek(dolgozok.size(), [&](size_t i) { return dolgozok.Egesz(i, 0); });
+  // Each employee is read and decoded when his paper is printed, as the window reads the one it
+  // prints; the first record of a code counts.
+  DolgozoRekordHelyek dolgozok(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize, DolgozoRekordHelyek::Mod::Futas);
   HaviEredmenyek e;
   for (const JVtype& jv : jogviszonyok) {
-    const int64_t hely = helyek.Elso(jv.ssz);
-    const Szemely sz = SzemelyErtek(hely < 0 ? DOLGOZOKtype{} : dolgozok[static_cast<size_t>(hely)], jv);
+    const Szemely sz = SzemelyErtek(dolgozok.Elso<DOLGOZOKtype>(jv.ssz).value_or(DOLGOZOKtype{}), jv);
     if (kereseti) {
       KerIgOpciok o;
       o.fajta = kKerIgEves;

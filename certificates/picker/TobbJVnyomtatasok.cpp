@@ -27,40 +27,22 @@
 
 namespace {
 
-// A master file of the year (its local copy, refreshed) kept as its bytes, its records found by
-// the employee code they start with and decoded when a paper asks for them: a large office's
-// employees and job entries decoded at once would take hundreds of megabytes.
-template <class R>
-class KodSzerint {
- public:
-  explicit KodSzerint(const char* fajl)
-      : r_(FrissHelyiMasolat(EvFajl(fajl))), helyek_(r_.size(), [this](size_t i) { return r_.Egesz(i, 0); }) {}
-  // The employee's first record (what a search from the start of the file finds).
-  std::optional<R> Elso(int32_t ssz) const {
-    const int64_t i = helyek_.Elso(ssz);
-    if (i < 0) return std::nullopt;
-    return r_[static_cast<size_t>(i)];
-  }
-  std::vector<R> Mind(int32_t ssz) const {
-    std::vector<R> v;
-    for (auto [it, vege] = helyek_.Mind(ssz); it != vege; ++it) v.push_back(r_[it->second]);
-    return v;
-  }
-
- private:
-  NyersRekordok<R> r_;
-  RendezettHelyek<int32_t> helyek_;
-};
+// A master file of the year (its local copy, refreshed), its records found by the employee code
+// they start with and read as the run gets to them: a large office's employees and job entries
+// held at once would take tens of megabytes of fresh memory a run.
+DolgozoRekordHelyek KodSzerint(const char* fajl, int meret) {
+  return DolgozoRekordHelyek(FrissHelyiMasolat(EvFajl(fajl)), meret, DolgozoRekordHelyek::Mod::Futas);
+}
 
 // The job entry in force at the end of the year (any relationship of the employee for 0).
-JVMtype EvVegiMunka(const JVtype& jv, const KodSzerint<JVMtype>& munkai) {
-  return ErvenyesMunka(jv, AdatEv + ".12.31", munkai.Mind(jv.ssz));
+JVMtype EvVegiMunka(const JVtype& jv, DolgozoRekordHelyek& munkai) {
+  return ErvenyesMunka(jv, AdatEv + ".12.31", munkai.Olvas<JVMtype>(jv.ssz));
 }
 
 // What the contributions certificate reads, for everyone or for the one employee printed.
 struct JarulekEv {
-  KodSzerint<DOLGOZOKtype> dolgozok;
-  KodSzerint<JVMtype> bejegyzesek;
+  DolgozoRekordHelyek dolgozok;
+  DolgozoRekordHelyek bejegyzesek;
   KilepoEv ev;
 };
 KilepoEv JarulekEvBetoltese(const std::set<int32_t>& kik) {
@@ -75,8 +57,8 @@ KilepoEv JarulekEvBetoltese(const std::set<int32_t>& kik) {
 
 template <class Lapok>
 void JarulekLapok(const std::set<int32_t>& kik, Lapok lapok) {
-  const JarulekEv e{KodSzerint<DOLGOZOKtype>("DOLGOZOK.DTA"), KodSzerint<JVMtype>("JOGVMUNK.DTA"),
-                    JarulekEvBetoltese(kik)};
+  JarulekEv e{KodSzerint("DOLGOZOK.DTA", DOLGOZOKtype::kSize), KodSzerint("JOGVMUNK.DTA", JVMtype::kSize),
+               JarulekEvBetoltese(kik)};
   lapok(e);
 }
 
@@ -101,9 +83,9 @@ void EgybeJVlistaIras(const std::vector<JVtype>& jogviszonyok) {
 void JarulekIgazolasokIrasa(const std::vector<JVtype>& jogviszonyok, const std::string& kelte, bool munkaltatoit) {
   std::set<int32_t> kik;
   for (const JVtype& jv : jogviszonyok) kik.insert(jv.ssz);
-  JarulekLapok(kik, [&](const JarulekEv& e) {
+  JarulekLapok(kik, [&](JarulekEv& e) {
     for (const JVtype& jv : jogviszonyok) {
-      const std::optional<DOLGOZOKtype> d = e.dolgozok.Elso(jv.ssz);
+      const std::optional<DOLGOZOKtype> d = e.dolgozok.Elso<DOLGOZOKtype>(jv.ssz);
       if (!d) continue;
       KilepoAdatok a = e.ev.Adatok(SzemelyErtek(*d, jv, EvVegiMunka(jv, e.bejegyzesek)), KilepoTagsag{jv.ssz, jv.jvssz, {}});
       a.kelte = kelte;
@@ -125,9 +107,9 @@ void OsszevontJarulekIgazolasok(const std::vector<int32_t>& dolgozok, const std:
   const JVtype ures = JOGVISZrek;
   JOGVISZrek = mentett;
   KulonNyomtatas([&] {
-    JarulekLapok(kik, [&](const JarulekEv& e) {
+    JarulekLapok(kik, [&](JarulekEv& e) {
     for (int32_t ssz : dolgozok) {
-      const std::optional<DOLGOZOKtype> d = e.dolgozok.Elso(ssz);
+      const std::optional<DOLGOZOKtype> d = e.dolgozok.Elso<DOLGOZOKtype>(ssz);
       if (!d) continue;
       JVtype jv = ures;
       jv.ssz = ssz;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,15 @@ class DolgozoRekordHelyek {
     std::vector<R> v;
     Rekordjai(ssz, [&](const uint8_t* p) { v.emplace_back().FromBytes(p); });
     return v;
+  }
+  // The employee's first record in file order (what a search from the start of the file finds).
+  template <class R>
+  std::optional<R> Elso(int32_t ssz) {
+    std::optional<R> r;
+    Rekordjai(ssz, [&](const uint8_t* p) {
+      if (!r) r.emplace().FromBytes(p);
+    });
+    return r;
   }
 
  private:
