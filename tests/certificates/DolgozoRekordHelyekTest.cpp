@@ -32,6 +32,44 @@ std::vector<int32_t> Fajlban(const std::string& ut, int32_t ssz) {
   return v;
 }
 
+struct Eset {
+  const char* nev;
+  std::function<void()> valtozas;
+  bool kezdeti = false;  // the file as it was at the start is read
+};
+
+// What may happen to the file `ut` holding `eredeti` while a reader has it open: changes made in
+// place, or another file put in its place, or its removal; `regi` holds `eredeti` too.
+std::vector<Eset> Valtozasok(const std::string& ut, const std::string& regi, const std::vector<BJtype>& eredeti) {
+  kit::WriteRecords(regi, eredeti);
+  const int32_t n = static_cast<int32_t>(eredeti.size());
+  return {
+      {"unchanged", [] {}},
+      {"appended",
+       [=] {
+         auto v = eredeti;
+         v.push_back(Eredmeny(2, n + 1));
+         v.push_back(Eredmeny(4, n + 2));
+         kit::WriteRecords(ut, v);
+       }},
+      {"first removed, the rest shifted",
+       [=] { kit::WriteRecords(ut, std::vector<BJtype>(eredeti.begin() + 1, eredeti.end())); }},
+      {"two swapped in place",
+       [=] {
+         auto v = eredeti;
+         std::swap(v[1], v[2]);
+         kit::WriteRecords(ut, v);
+       }},
+      {"another file renamed over it",
+       [=] {
+         kit::WriteRecords(ut + ".uj", std::vector<BJtype>{Eredmeny(2, 8), Eredmeny(1, 9), Eredmeny(2, 10)});
+         std::filesystem::rename(ut + ".uj", ut);
+       },
+       true},
+      {"removed", [=] { std::filesystem::remove(ut); }, true},
+  };
+}
+
 class DolgozoRekordHelyekTest : public kit::TestEnv {};
 
 // An employee's records are what the open file holds when they are asked for, whatever was done
@@ -40,37 +78,7 @@ class DolgozoRekordHelyekTest : public kit::TestEnv {};
 TEST_F(DolgozoRekordHelyekTest, ReadsWhatTheFileHoldsAfterAnyChange) {
   const std::string ut = home + "/BERJ01.DTA", regi = home + "/BERJ01.REGI";
   const std::vector<BJtype> eredeti{Eredmeny(1, 1), Eredmeny(1, 2), Eredmeny(2, 3), Eredmeny(3, 4), Eredmeny(2, 5)};
-  kit::WriteRecords(regi, eredeti);
-  struct Eset {
-    const char* nev;
-    std::function<void()> valtozas;
-    bool kezdeti = false;  // the file as it was at the start is read
-  };
-  const std::vector<Eset> esetek{
-      {"unchanged", [] {}},
-      {"appended",
-       [&] {
-         auto v = eredeti;
-         v.push_back(Eredmeny(2, 6));
-         v.push_back(Eredmeny(4, 7));
-         kit::WriteRecords(ut, v);
-       }},
-      {"first removed, the rest shifted",
-       [&] { kit::WriteRecords(ut, std::vector<BJtype>(eredeti.begin() + 1, eredeti.end())); }},
-      {"two swapped in place",
-       [&] {
-         auto v = eredeti;
-         std::swap(v[1], v[2]);
-         kit::WriteRecords(ut, v);
-       }},
-      {"another file renamed over it",
-       [&] {
-         kit::WriteRecords(ut + ".uj", std::vector<BJtype>{Eredmeny(2, 8), Eredmeny(1, 9), Eredmeny(2, 10)});
-         std::filesystem::rename(ut + ".uj", ut);
-       },
-       true},
-      {"removed", [&] { std::filesystem::remove(ut); }, true},
-  };
+  const std::vector<Eset> esetek = Valtozasok(ut, regi, eredeti);
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     kit::WriteRecords(ut, eredeti);
@@ -137,30 +145,7 @@ TEST_F(DolgozoRekordHelyekTest, ARunReadsTheFileInPiecesAndSeesAChangeAtTheNextP
     EXPECT_TRUE(olvas(h, kDolgozok + 1).empty());
   }
 
-  struct Eset {
-    const char* nev;
-    std::function<void()> valtozas;
-    bool kezdeti = false;  // the file as it was at the start is read
-  };
-  const std::vector<Eset> esetek{
-      {"appended",
-       [&] {
-         auto v = eredeti;
-         v.push_back(Eredmeny(kDolgozok, ++n));
-         v.push_back(Eredmeny(2, ++n));
-         kit::WriteRecords(ut, v);
-       }},
-      {"first removed, the rest shifted",
-       [&] { kit::WriteRecords(ut, std::vector<BJtype>(eredeti.begin() + 1, eredeti.end())); }},
-      {"another file renamed over it",
-       [&] {
-         kit::WriteRecords(ut + ".uj", std::vector<BJtype>{Eredmeny(2, 8), Eredmeny(1, 9)});
-         std::filesystem::rename(ut + ".uj", ut);
-       },
-       true},
-      {"removed", [&] { std::filesystem::remove(ut); }, true},
-  };
-  for (const Eset& e : esetek) {
+  for (const Eset& e : Valtozasok(ut, regi, eredeti)) {
     SCOPED_TRACE(e.nev);
     kit::WriteRecords(ut, eredeti);
     DolgozoRekordHelyek h(ut, BJtype::kSize, DolgozoRekordHelyek::Mod::Futas);
