@@ -24,6 +24,7 @@
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/files/DolgozoRekordHelyek.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
@@ -380,11 +381,12 @@ Sor IgazolasSor(const Ceg& c, const char* muvelet, const char* egyseg, const std
 
 // The earnings or income certificate of every relationship, the year's results read once.
 void JovedelemIgazolasok(const std::vector<JVtype>& jogviszonyok, bool kereseti) {
-  std::unordered_map<int32_t, DOLGOZOKtype> dolgozok;
-  for (DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok[d.ssz] = std::move(d);
+  // Each employee is read and decoded when his paper is printed, as the window reads the one it
+  // prints; the first record of a code counts.
+  DolgozoRekordHelyek dolgozok(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize, DolgozoRekordHelyek::Mod::Futas);
   HaviEredmenyek e;
   for (const JVtype& jv : jogviszonyok) {
-    const Szemely sz = SzemelyErtek(dolgozok[jv.ssz], jv);
+    const Szemely sz = SzemelyErtek(dolgozok.Elso<DOLGOZOKtype>(jv.ssz).value_or(DOLGOZOKtype{}), jv);
     if (kereseti) {
       KerIgOpciok o;
       o.fajta = kKerIgEves;
@@ -401,6 +403,11 @@ void JovedelemIgazolasok(const std::vector<JVtype>& jogviszonyok, bool kereseti)
 
 std::vector<Sor> IgazolasSorok(const Ceg& c) {
   const GeneraltEv ev;
+  // The local copies of the year's files are refreshed once, untimed, as the rows run before
+  // these in a full pass leave them: a clerk's run finds them from the last time and only
+  // compares them. Made in a timed run, a large office's copies would be counted where its row
+  // runs once and left out of the median where a small office's runs five times.
+  for (const std::string& f : ev.fajlok) FrissHelyiMasolat(f);
   std::vector<Sor> v;
   v.push_back(IgazolasSor(c, "contributions certificate of every relationship (picker)", "certificate",
                           [] { RekordokOlvasasa(true, true); },

@@ -113,13 +113,13 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
       if (csak)
         for (BJtype& r : DolgozoEredmenyei(berj, *csak)) dolgozok_[r.ssz].eredmenyek[h].push_back(std::move(r));
       else
-        eredmenyHelyek_.emplace_back(berj, BJtype::kSize);
+        eredmenyHelyek_.emplace_back(berj, BJtype::kSize, DolgozoRekordHelyek::Mod::Futas);
       if (reszek.tetelek) {
         const std::string berd = FrissHelyiMasolat(BERDutvonal(ho));
         if (csak)
           for (JRtype& r : DolgozoTetelei(berd, *csak)) dolgozok_[r.ssz].tetelek[h].push_back(std::move(r));
         else
-          tetelHelyek_.emplace_back(berd, JRtype::kSize);
+          tetelHelyek_.emplace_back(berd, JRtype::kSize, DolgozoRekordHelyek::Mod::Futas);
       }
     }
     if (reszek.munkaido) {

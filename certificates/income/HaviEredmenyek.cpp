@@ -63,7 +63,7 @@ const std::vector<BJtype>& HaviEredmenyek::Eredmenyei(int32_t ssz, const Honap& 
     for (int ho = 1; ho <= 12; ++ho) {
       const std::string ut = HonapFajl(h.ev, ho);
       if (ut.empty()) break;
-      if (platform::os::FileExists(ut)) uj.honapok[static_cast<size_t>(ho - 1)].emplace(ut, BJtype::kSize);
+      if (platform::os::FileExists(ut)) uj.honapok[static_cast<size_t>(ho - 1)].emplace(ut, BJtype::kSize, DolgozoRekordHelyek::Mod::Futas);
     }
     hely = helyek_.emplace(h.ev, std::move(uj)).first;
   }

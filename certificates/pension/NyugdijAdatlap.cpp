@@ -217,7 +217,7 @@ void NYENYIlap(const NYENYIadatok& a) { Urlap<NYENYIadatok>({Lap}).Peldany(a); }
 NYENYIev::NYENYIev()
     : ev_(std::nullopt, KilepoReszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = false}),
       kiesok_(KiesoIdokJogviszonyonkent()) {
-  for (int ho = 1; ho <= 12; ++ho) munkaido_.emplace_back(FrissHelyiMasolat(HMIDutvonal(ho)), HMIDtype::kSize);
+  for (int ho = 1; ho <= 12; ++ho) munkaido_.emplace_back(FrissHelyiMasolat(HMIDutvonal(ho)), HMIDtype::kSize, DolgozoRekordHelyek::Mod::Futas);
   if (BevallasiMunkaltatoAdatai) munkaltato_ = BevallasiMunkaltatoAdatai();
   else munkaltato_.adoszam = PELTArek.adosz;
 }

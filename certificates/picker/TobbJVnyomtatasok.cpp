@@ -20,37 +20,30 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/Szemely.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/results/Eredmenyek.h"
 #include "platform/Os.h"
 
 namespace {
 
-template <class R>
-std::vector<R> Helyi(const char* fajl) {
-  const std::string ut = FrissHelyiMasolat(EvFajl(fajl));
-  if (!platform::os::FileExists(ut)) return {};
-  return ReadAllRecords<R>(ut);
-}
-
-std::optional<DOLGOZOKtype> Dolgozo(const std::unordered_map<int32_t, const DOLGOZOKtype*>& dolgozoja, int32_t ssz) {
-  const auto d = dolgozoja.find(ssz);
-  if (d == dolgozoja.end()) return std::nullopt;
-  return *d->second;
+// A master file of the year (its local copy, refreshed), its records found by the employee code
+// they start with and read as the run gets to them: a large office's employees and job entries
+// held at once would take tens of megabytes of fresh memory a run.
+DolgozoRekordHelyek KodSzerint(const char* fajl, int meret) {
+  return DolgozoRekordHelyek(FrissHelyiMasolat(EvFajl(fajl)), meret, DolgozoRekordHelyek::Mod::Futas);
 }
 
 // The job entry in force at the end of the year (any relationship of the employee for 0).
-JVMtype EvVegiMunka(const JVtype& jv, const std::unordered_map<int32_t, std::vector<JVMtype>>& munkai) {
-  const auto m = munkai.find(jv.ssz);
-  return ErvenyesMunka(jv, AdatEv + ".12.31", m == munkai.end() ? std::vector<JVMtype>{} : m->second);
+JVMtype EvVegiMunka(const JVtype& jv, DolgozoRekordHelyek& munkai) {
+  return ErvenyesMunka(jv, AdatEv + ".12.31", munkai.Olvas<JVMtype>(jv.ssz));
 }
 
 // What the contributions certificate reads, for everyone or for the one employee printed.
 struct JarulekEv {
-  std::vector<DOLGOZOKtype> dolgozok;
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
+  DolgozoRekordHelyek dolgozok;
+  DolgozoRekordHelyek bejegyzesek;
   KilepoEv ev;
-  std::unordered_map<int32_t, const DOLGOZOKtype*> dolgozoja = DolgozokKodSzerint(dolgozok);
 };
 KilepoEv JarulekEvBetoltese(const std::set<int32_t>& kik) {
   bool ok = false;
@@ -64,8 +57,8 @@ KilepoEv JarulekEvBetoltese(const std::set<int32_t>& kik) {
 
 template <class Lapok>
 void JarulekLapok(const std::set<int32_t>& kik, Lapok lapok) {
-  const JarulekEv e{Helyi<DOLGOZOKtype>("DOLGOZOK.DTA"), MunkakDolgozonkent(Helyi<JVMtype>("JOGVMUNK.DTA")),
-                    JarulekEvBetoltese(kik)};
+  JarulekEv e{KodSzerint("DOLGOZOK.DTA", DOLGOZOKtype::kSize), KodSzerint("JOGVMUNK.DTA", JVMtype::kSize),
+               JarulekEvBetoltese(kik)};
   lapok(e);
 }
 
@@ -90,9 +83,9 @@ void EgybeJVlistaIras(const std::vector<JVtype>& jogviszonyok) {
 void JarulekIgazolasokIrasa(const std::vector<JVtype>& jogviszonyok, const std::string& kelte, bool munkaltatoit) {
   std::set<int32_t> kik;
   for (const JVtype& jv : jogviszonyok) kik.insert(jv.ssz);
-  JarulekLapok(kik, [&](const JarulekEv& e) {
+  JarulekLapok(kik, [&](JarulekEv& e) {
     for (const JVtype& jv : jogviszonyok) {
-      const std::optional<DOLGOZOKtype> d = Dolgozo(e.dolgozoja, jv.ssz);
+      const std::optional<DOLGOZOKtype> d = e.dolgozok.Elso<DOLGOZOKtype>(jv.ssz);
       if (!d) continue;
       KilepoAdatok a = e.ev.Adatok(SzemelyErtek(*d, jv, EvVegiMunka(jv, e.bejegyzesek)), KilepoTagsag{jv.ssz, jv.jvssz, {}});
       a.kelte = kelte;
@@ -114,9 +107,9 @@ void OsszevontJarulekIgazolasok(const std::vector<int32_t>& dolgozok, const std:
   const JVtype ures = JOGVISZrek;
   JOGVISZrek = mentett;
   KulonNyomtatas([&] {
-    JarulekLapok(kik, [&](const JarulekEv& e) {
+    JarulekLapok(kik, [&](JarulekEv& e) {
     for (int32_t ssz : dolgozok) {
-      const std::optional<DOLGOZOKtype> d = Dolgozo(e.dolgozoja, ssz);
+      const std::optional<DOLGOZOKtype> d = e.dolgozok.Elso<DOLGOZOKtype>(ssz);
       if (!d) continue;
       JVtype jv = ures;
       jv.ssz = ssz;
@@ -130,41 +123,63 @@ void OsszevontJarulekIgazolasok(const std::vector<int32_t>& dolgozok, const std:
 }
 
 std::vector<RSZsor> RSZosszesites(const std::vector<JVtype>& jogviszonyok) {
-  const std::vector<DOLGOZOKtype> dolgozok = Helyi<DOLGOZOKtype>("DOLGOZOK.DTA");
-  const auto dolgozoja = DolgozokKodSzerint(dolgozok);
   std::vector<RSZsor> sorok;
   auto kulcs = [](int32_t ssz, int32_t jvssz) {
     return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(ssz)) << 32 | static_cast<uint32_t>(jvssz));
   };
   std::unordered_map<int64_t, size_t> hely;
   hely.reserve(jogviszonyok.size());
+  const std::string nevNelkul = BalraIgazitVag(std::string(), 28);
   for (const JVtype& jv : jogviszonyok) {
     RSZsor s;
     s.ssz = jv.ssz;
     s.jvssz = jv.jvssz;
-    const std::optional<DOLGOZOKtype> d = Dolgozo(dolgozoja, jv.ssz);
-    s.nev = BalraIgazitVag(d ? SzemelyErtek(*d).nev : std::string(), 28);
+    s.nev = nevNelkul;
     hely.emplace(kulcs(jv.ssz, jv.jvssz), sorok.size());
     sorok.push_back(std::move(s));
   }
+  // The names: the employees' file is walked once, and the first record of an employee listed
+  // names his rows; only those records are decoded.
+  const RendezettHelyek<int32_t> sorai(sorok.size(), [&](size_t i) { return sorok[i].ssz; });
+  std::vector<bool> nevezett(sorok.size());
+  ForEachRecord(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    auto [it, vege] = sorai.Mind(rec::GetI32(p));
+    if (it == vege || nevezett[it->second]) return;
+    nevezett[it->second] = true;
+    DOLGOZOKtype d;
+    d.FromBytes(p);
+    const std::string nev = BalraIgazitVag(SzemelyErtek(d).nev, 28);
+    for (; it != vege; ++it) sorok[it->second].nev = nev;
+  });
   for (int ho = 1; ho <= 12; ++ho) {
     const std::string ut = FrissHelyiMasolat(BERDutvonal(ho));
     if (hely.empty() || !platform::os::FileExists(ut)) continue;
-    // A month of a large office's item lines is read line by line; a line that does not add to
-    // the income is passed over without decoding it.
-    static const int noveliHely = rec::FieldOffset<JRtype>("noveli");
+    // A month of a large office's item lines is read line by line, and only the fields that are
+    // added up are taken out of a line. A relationship's lines lie together: the row of the line
+    // before is tried first.
+    static const int noveliHely = rec::Field<JRtype>("noveli", rec::Kind::Flag).offset,
+                     kodHely = rec::Field<JRtype>("kod", rec::Kind::Text).offset,
+                     sszHely = rec::Field<JRtype>("ssz", rec::Kind::Int32).offset,
+                     jvsszHely = rec::Field<JRtype>("jvssz", rec::Kind::Int32).offset,
+                     jovtipHely = rec::Field<JRtype>("jovtip", rec::Kind::Int32).offset,
+                     szErtHely = rec::Field<JRtype>("sz_ert", rec::Kind::Real).offset,
+                     kodHossz = rec::Field<JRtype>("kod", rec::Kind::Text).capacity;
+    std::optional<int64_t> elozoKulcs;
+    RSZsor* elozo = nullptr;
     ForEachRecord(ut, JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-      if (p[noveliHely] == 0) return;
-      JRtype t;
-      t.FromBytes(p);
-      if (!t.noveli || KodKezdete(t.kod, "85")) return;
-      const auto h = hely.find(kulcs(t.ssz, t.jvssz));
-      if (h == hely.end()) return;
-      // A relationship listed twice is one row: the first.
-      RSZsor& s = sorok[h->second];
-      auto& ide = t.jovtip == 0 ? s.rendszeres : s.nemRendszeres;
-      ide[static_cast<size_t>(ho - 1)] += t.sz_ert;
-      ide[12] += t.sz_ert;
+      if (p[noveliHely] == 0 || KodKezdete(rec::GetText(p + kodHely, kodHossz), "85")) return;
+      const int64_t k = kulcs(rec::GetI32(p + sszHely), rec::GetI32(p + jvsszHely));
+      if (k != elozoKulcs) {
+        const auto h = hely.find(k);
+        // A relationship listed twice is one row: the first.
+        elozo = h == hely.end() ? nullptr : &sorok[h->second];
+        elozoKulcs = k;
+      }
+      if (!elozo) return;
+      const double ertek = rec::GetReal(p + szErtHely);
+      auto& ide = rec::GetI32(p + jovtipHely) == 0 ? elozo->rendszeres : elozo->nemRendszeres;
+      ide[static_cast<size_t>(ho - 1)] += ertek;
+      ide[12] += ertek;
     });
   }
   return sorok;

@@ -1,6 +1,7 @@
 #include "core/files/DolgozoRekordHelyek.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
@@ -9,7 +10,14 @@
 #include "platform/Os.h"
 
 
-DolgozoRekordHelyek::DolgozoRekordHelyek(std::string ut, int meret) : ut_(std::move(ut)), meret_(meret) {
+namespace {
+// A run's piece of the file: enough records that the stamp and the read cost little per employee,
+// few enough that a run holding a year of month files open stays small.
+constexpr int64_t kDarabBajt = 256 * 1024;
+}  // namespace
+
+DolgozoRekordHelyek::DolgozoRekordHelyek(std::string ut, int meret, Mod mod)
+    : ut_(std::move(ut)), meret_(meret), mod_(mod) {
   Indexeles();
 }
 DolgozoRekordHelyek::~DolgozoRekordHelyek() = default;
@@ -18,6 +26,8 @@ DolgozoRekordHelyek& DolgozoRekordHelyek::operator=(DolgozoRekordHelyek&&) noexc
 
 void DolgozoRekordHelyek::Indexeles() {
   szakaszok_.clear();
+  darabDb_ = 0;
+  folytatas_ = 0;
   if (f_) f_->Close();
   f_.reset();
   if (!FajlLetezik(ut_)) return;
@@ -47,6 +57,22 @@ bool DolgozoRekordHelyek::Olvasas(int32_t ssz, const std::function<void(const ui
   std::vector<uint8_t> rekordok = std::move(b_);
   rekordok.clear();
   for (auto it = eleje; it != vege; ++it) {
+    if (mod_ == Mod::Futas) {
+      if ((it->elso < darabEleje_ || it->elso + it->db > darabEleje_ + darabDb_) && !Darab(*it)) {
+        b_ = std::move(rekordok);
+        return false;
+      }
+      const uint8_t* p = darab_.data() + static_cast<size_t>(it->elso - darabEleje_) * static_cast<size_t>(meret_);
+      const uint8_t* vegPont = p + static_cast<size_t>(it->db) * static_cast<size_t>(meret_);
+      for (const uint8_t* q = p; q != vegPont; q += meret_)
+        if (rec::GetI32(q) != ssz) {
+          b_ = std::move(rekordok);
+          return false;
+        }
+      rekordok.insert(rekordok.end(), p, vegPont);
+      folytatas_ = it->elso + it->db;
+      continue;
+    }
     f_->Seek(it->elso);
     for (int32_t i = 0; i < it->db; ++i) {
       const uint8_t* p = f_->ReadInPlace();
@@ -62,17 +88,40 @@ bool DolgozoRekordHelyek::Olvasas(int32_t ssz, const std::function<void(const ui
   return true;
 }
 
+bool DolgozoRekordHelyek::Darab(const Szakasz& sz) {
+  const int64_t elozoVege = darabEleje_ + darabDb_;
+  darabDb_ = 0;
+  std::pair<int64_t, int64_t> most;
+  f_->Stamp(most.first, most.second);
+  if (most != pecset_) return false;
+  int64_t db = sz.db;
+  // Going on where the run left off reads ahead; a look-up elsewhere reads what it needs.
+  if (sz.elso == folytatas_ || sz.elso == elozoVege)
+    db = std::max(db, std::min(kDarabBajt / meret_, pecset_.first / meret_ - sz.elso));
+  darab_.resize(static_cast<size_t>(db) * static_cast<size_t>(meret_));
+  f_->Seek(sz.elso);
+  for (int64_t i = 0; i < db; ++i)
+    std::memcpy(darab_.data() + static_cast<size_t>(i) * static_cast<size_t>(meret_), f_->ReadInPlace(),
+                static_cast<size_t>(meret_));
+  darabEleje_ = sz.elso;
+  darabDb_ = db;
+  return true;
+}
+
 void DolgozoRekordHelyek::Rekordjai(int32_t ssz, const std::function<void(const uint8_t*)>& rekord) {
   // An employee the file held nothing of is answered from the index alone, as reading the file
   // whole at the start did: the open file is looked at only before records are read from it.
   if (!f_ || !std::binary_search(szakaszok_.begin(), szakaszok_.end(), Szakasz{ssz, 0, 0},
                                  [](const Szakasz& a, const Szakasz& b) { return a.ssz < b.ssz; }))
     return;
-  std::pair<int64_t, int64_t> most;
-  f_->Stamp(most.first, most.second);
-  if (most != pecset_) {
-    Indexeles();
-    if (!f_) return;
+  // A run looks at the stamp as it reads each piece.
+  if (mod_ == Mod::Friss) {
+    std::pair<int64_t, int64_t> most;
+    f_->Stamp(most.first, most.second);
+    if (most != pecset_) {
+      Indexeles();
+      if (!f_) return;
+    }
   }
   if (Olvasas(ssz, rekord)) return;
   // Records not where the index says: the file changed within its stamp's precision.

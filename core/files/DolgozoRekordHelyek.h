@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,9 +16,16 @@ class RecordFile;
 // what it started from, as reading it all at the start did; the open file changed in place is
 // indexed again before records are read from it. A file missing at the start, or an employee it
 // held nothing of then, gives nothing.
+//
+// A run that prints papers for many employees in one go reads the file as a whole, as the run
+// once did at its start (`Futas`): records lying one after the other are read in one piece, and
+// the file's stamp is looked at once for each piece rather than for each employee, so a change
+// made in place is seen from the next piece on. The piece grows only while the run goes on where
+// the last one ended; look-ups here and there read no more than the employee's own records.
 class DolgozoRekordHelyek {
  public:
-  DolgozoRekordHelyek(std::string ut, int meret);
+  enum class Mod { Friss, Futas };
+  DolgozoRekordHelyek(std::string ut, int meret, Mod mod = Mod::Friss);
   ~DolgozoRekordHelyek();
   DolgozoRekordHelyek(DolgozoRekordHelyek&&) noexcept;
   DolgozoRekordHelyek& operator=(DolgozoRekordHelyek&&) noexcept;
@@ -30,6 +38,15 @@ class DolgozoRekordHelyek {
     Rekordjai(ssz, [&](const uint8_t* p) { v.emplace_back().FromBytes(p); });
     return v;
   }
+  // The employee's first record in file order (what a search from the start of the file finds).
+  template <class R>
+  std::optional<R> Elso(int32_t ssz) {
+    std::optional<R> r;
+    Rekordjai(ssz, [&](const uint8_t* p) {
+      if (!r) r.emplace().FromBytes(p);
+    });
+    return r;
+  }
 
  private:
   // A run of consecutive records of one employee.
@@ -40,6 +57,9 @@ class DolgozoRekordHelyek {
   };
   void Indexeles();
   bool Olvasas(int32_t ssz, const std::function<void(const uint8_t*)>& rekord);
+  // The records of the run starting with `sz` into the piece kept; false when the file is no
+  // longer what was indexed.
+  bool Darab(const Szakasz& sz);
 
   std::string ut_;
   int meret_ = 0;
@@ -47,4 +67,9 @@ class DolgozoRekordHelyek {
   std::unique_ptr<RecordFile> f_;
   std::vector<Szakasz> szakaszok_;  // by employee, each employee's in file order
   std::vector<uint8_t> b_;  // the records of one look-up, its room kept between look-ups
+  Mod mod_ = Mod::Friss;
+  // With `Futas`: the piece of the file read last (records from `darabEleje_`), and the record
+  // after the last one handed over.
+  std::vector<uint8_t> darab_;
+  int64_t darabEleje_ = 0, darabDb_ = 0, folytatas_ = 0;
 };
