@@ -909,9 +909,12 @@ TEST_F(BerlapKotegben, EveryBufferIsAsItWasAfterEachPayslip) {
   DOLGBANKrek.szla = "12345678-87654321-00000000";
   TARTKOTrek.ssz = 77;
   TARTKOTrek.hatsz = "Előző határozat száma";
-  const auto elotte = std::tuple{DOLGOZOKrek.ToBytes(), JOGVISZrek.ToBytes(), JOGVMUNKrek.ToBytes(),
-                                 DOLGSZABrek.ToBytes(), CONFIGrek.ToBytes(),  BERJrek.ToBytes(),
-                                 HMIDrek.ToBytes(),     DOLGBANKrek.ToBytes(), TARTKOTrek.ToBytes()};
+  auto pufferek = [] {
+    return std::tuple{DOLGOZOKrek.ToBytes(), JOGVISZrek.ToBytes(), JOGVMUNKrek.ToBytes(),
+                      DOLGSZABrek.ToBytes(), CONFIGrek.ToBytes(),  BERJrek.ToBytes(),
+                      HMIDrek.ToBytes(),     DOLGBANKrek.ToBytes(), TARTKOTrek.ToBytes()};
+  };
+  const auto elotte = pufferek();
   const HaviBerlapok honap(3);
   for (int kor = 0; kor < 2; ++kor)
     for (int nyelv : {1, 2})
@@ -922,10 +925,7 @@ TEST_F(BerlapKotegben, EveryBufferIsAsItWasAfterEachPayslip) {
         Nyomtat(a, nyelv);
         EXPECT_EQ(DOLGOZOKrek.vez_nev1, "Előző Dolgozó Vezetékneve");
         EXPECT_EQ(DOLGSZABrek.gynv[0], "Előző gyermek hosszú neve");
-        const auto utana = std::tuple{DOLGOZOKrek.ToBytes(), JOGVISZrek.ToBytes(), JOGVMUNKrek.ToBytes(),
-                                      DOLGSZABrek.ToBytes(), CONFIGrek.ToBytes(),  BERJrek.ToBytes(),
-                                      HMIDrek.ToBytes(),     DOLGBANKrek.ToBytes(), TARTKOTrek.ToBytes()};
-        EXPECT_TRUE(utana == elotte);
+        EXPECT_TRUE(pufferek() == elotte);
       }
 }
 
