@@ -1,5 +1,6 @@
 #include "platform/Encoding.h"
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -74,6 +75,9 @@ std::string Utf16ToCp1250(const std::u16string& s) {
 }
 
 std::string Cp1250ToUtf8(const std::string& s) {
+  // Most texts that come here are paths of plain ASCII, which read the same in both: every look
+  // at a file passes one.
+  if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return s;
   std::string out;
   out.reserve(s.size() * 2);
   for (unsigned char c : s) AppendUtf8(out, kCp1250ToUnicode[c]);

@@ -85,10 +85,14 @@ struct Betu {
   }
 
   bool Betoltes(const char* ut) {
-    std::ifstream f(ut, std::ios::binary);
+    // Read in one piece: a character at a time, the font cost as much as some thirty pages.
+    std::ifstream f(ut, std::ios::binary | std::ios::ate);
     if (!f) return false;
-    fajl.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (f.bad() || fajl.size() < 12) return false;
+    const std::streamoff meret = f.tellg();
+    if (meret < 12) return false;
+    fajl.resize(static_cast<size_t>(meret));
+    f.seekg(0);
+    if (!f.read(fajl.data(), meret)) return false;
     const uint16_t db = B16(fajl, 4);
     if (12 + static_cast<size_t>(db) * 16 > fajl.size()) return false;
     for (uint16_t i = 0; i < db; ++i) {
@@ -268,49 +272,59 @@ struct Betu {
 // A number of the page description: `jegyek` decimals at most, no trailing zeros. The
 // positions are reckoned in ten-thousandths of a point, so that relative moves add up exactly.
 void PdfSzam(std::string& s, int64_t ertek, int jegyek = 4) {
-  if (ertek < 0) {
-    s += '-';
-    ertek = -ertek;
-  }
+  // Written into a local buffer and appended once: a page holds thousands of these numbers.
+  char b[48];
+  char* p = b + sizeof b;
   int64_t oszto = 1;
   for (int i = 0; i < jegyek; ++i) oszto *= 10;
-  char b[24];
-  int n = 0;
-  int64_t egesz = ertek / oszto;
-  do {
-    b[n++] = static_cast<char>('0' + egesz % 10);
-    egesz /= 10;
-  } while (egesz);
-  while (n) s += b[--n];
+  const bool negativ = ertek < 0;
+  if (negativ) ertek = -ertek;
   int64_t tort = ertek % oszto;
   if (tort) {
-    s += '.';
-    for (int64_t o = oszto / 10; tort; o /= 10) {
-      s += static_cast<char>('0' + tort / o);
-      tort %= o;
+    int jegy = jegyek;
+    while (tort % 10 == 0) {
+      tort /= 10;
+      --jegy;
     }
+    for (; jegy > 0; --jegy) {
+      *--p = static_cast<char>('0' + tort % 10);
+      tort /= 10;
+    }
+    *--p = '.';
   }
+  int64_t egesz = ertek / oszto;
+  do {
+    *--p = static_cast<char>('0' + egesz % 10);
+    egesz /= 10;
+  } while (egesz);
+  if (negativ) *--p = '-';
+  s.append(p, static_cast<size_t>(b + sizeof b - p));
 }
 int64_t Tizezred(double v) { return std::llround(v * 10000); }
 void PdfSzam(std::string& s, double v) { PdfSzam(s, Tizezred(v)); }
 
 void Szoveglanc(std::string& s, std::string_view szoveg) {
-  s += '(';
+  // Room for the longest form first, so that the characters go in without a check each.
+  const size_t eleje = s.size();
+  s.resize(eleje + 2 + 4 * szoveg.size());
+  char* p = s.data() + eleje;
+  *p++ = '(';
   for (const char c : szoveg) {
     const auto b = static_cast<uint8_t>(c);
     if (c == '(' || c == ')' || c == '\\') {
-      s += '\\';
-      s += c;
+      *p++ = '\\';
+      *p++ = c;
     } else if (b < 32 || b >= 128) {
-      s += '\\';
-      s += static_cast<char>('0' + (b >> 6));
-      s += static_cast<char>('0' + (b >> 3 & 7));
-      s += static_cast<char>('0' + (b & 7));
+      *p++ = '\\';
+      *p++ = static_cast<char>('0' + (b >> 6));
+      *p++ = static_cast<char>('0' + (b >> 3 & 7));
+      *p++ = static_cast<char>('0' + (b & 7));
     } else {
-      s += c;
+      *p++ = c;
     }
   }
-  s += ')';
+  *p++ = ')';
+  s.resize(static_cast<size_t>(p - s.data()));
 }
 
 // The document information's text: UTF-16 with its byte order mark, so the accented title reads

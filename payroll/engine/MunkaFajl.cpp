@@ -537,7 +537,7 @@ void MunkaFajlFelulIras(const std::string& ut, int meret, const std::function<vo
 
 void JRmunkaIras(const SzamfejtesKornyezet& k) {
   MunkaFajlFelulIras(PFajl("JRMUNKA.DTA"), JRtype::kSize, [&](RecordFile& f) {
-    for (JRtype t : k.tetelek) f.Write(t);
+    for (const JRtype& t : k.tetelek) f.WriteCopy(t);
   });
 }
 

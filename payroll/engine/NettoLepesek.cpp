@@ -27,9 +27,9 @@ std::string Kiiras(double v, int szel, int tizedes) {
 std::string NettoSorSzoveg(const JRtype& t) { return Levag(t.kod) + " jogcím, " + Levag(t.nev); }
 
 template <class R>
-void MunkaFajlIras(const char* nev, std::vector<R> rekordok) {
+void MunkaFajlIras(const char* nev, const std::vector<R>& rekordok) {
   MunkaFajlFelulIras(PFajl(nev), R::kSize, [&](RecordFile& f) {
-    for (R& r : rekordok) f.Write(r);
+    for (const R& r : rekordok) f.WriteCopy(r);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/files/AdatFajlok.h"
@@ -885,6 +886,47 @@ TEST_F(BerlapKotegben, EachPayslipPrintsAsItDoesAlone) {
       }
     }
   }
+}
+
+// The payslips use the program-wide buffers while they print, and every one of them is as it was
+// after each payslip of a batch, in both languages and with a job entry taken from the month's end.
+TEST_F(BerlapKotegben, EveryBufferIsAsItWasAfterEachPayslip) {
+  DOLGOZOKrek.ssz = 77;
+  DOLGOZOKrek.vez_nev1 = "Előző Dolgozó Vezetékneve";
+  JOGVISZrek.ssz = 77;
+  JOGVISZrek.belep = "2001.01.01";
+  JOGVMUNKrek.ssz = 77;
+  JOGVMUNKrek.munkakor = "Előző munkakör hosszú neve";
+  DOLGSZABrek.ssz = 77;
+  DOLGSZABrek.alapszab = 5;
+  DOLGSZABrek.gynv[0] = "Előző gyermek hosszú neve";
+  CONFIGrek.teaor = "9999";
+  BERJrek.ssz = 77;
+  BERJrek.brutto = 1234567;
+  HMIDrek.ssz = 77;
+  HMIDrek.munkanap = 3;
+  DOLGBANKrek.ssz = 77;
+  DOLGBANKrek.szla = "12345678-87654321-00000000";
+  TARTKOTrek.ssz = 77;
+  TARTKOTrek.hatsz = "Előző határozat száma";
+  auto pufferek = [] {
+    return std::tuple{DOLGOZOKrek.ToBytes(), JOGVISZrek.ToBytes(), JOGVMUNKrek.ToBytes(),
+                      DOLGSZABrek.ToBytes(), CONFIGrek.ToBytes(),  BERJrek.ToBytes(),
+                      HMIDrek.ToBytes(),     DOLGBANKrek.ToBytes(), TARTKOTrek.ToBytes()};
+  };
+  const auto elotte = pufferek();
+  const HaviBerlapok honap(3);
+  for (int kor = 0; kor < 2; ++kor)
+    for (int nyelv : {1, 2})
+      for (const BJtype& e : eredmenyek) {
+        SCOPED_TRACE(std::to_string(nyelv) + "/" + std::to_string(e.ssz));
+        BerlapAdatok a = honap.Adatok(e);
+        if (kor == 1) a.munka.jvssz = 9;  // another relationship's: the month's end decides
+        Nyomtat(a, nyelv);
+        EXPECT_EQ(DOLGOZOKrek.vez_nev1, "Előző Dolgozó Vezetékneve");
+        EXPECT_EQ(DOLGSZABrek.gynv[0], "Előző gyermek hosszú neve");
+        EXPECT_TRUE(pufferek() == elotte);
+      }
 }
 
 // However many payslips a batch prints, it opens each file they share as often as for one (once,
