@@ -9,6 +9,7 @@
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
+#include "core/files/MegtartottAdatok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
@@ -286,13 +287,18 @@ void NyitottElengedes(Nyitottak& n, const std::string& ut) {
   n.v.erase(it);
 }
 
+void NyitottakElengedese() {
+  for (Nyitottak* n : {&NyitottFajlok(), &NyitottNaplok()}) {
+    for (const NyitottFajl& f : n->v) os::Close(f.fd);
+    n->v.clear();
+  }
+}
+
+// They go with what else is kept of the files: when the operation (the window) that recorded is
+// over, and when a company is opened or closed.
 const bool kNyitottakElengedhetok = [] {
-  RegisterStateReset([] {
-    for (Nyitottak* n : {&NyitottFajlok(), &NyitottNaplok()}) {
-      for (const NyitottFajl& f : n->v) os::Close(f.fd);
-      n->v.clear();
-    }
-  });
+  RegisterStateReset(NyitottakElengedese);
+  MegtartottAdatFelvetel(NyitottakElengedese);
   return true;
 }();
 
