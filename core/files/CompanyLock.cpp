@@ -1,5 +1,6 @@
 #include "core/files/CompanyLock.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -252,10 +253,25 @@ bool HoldsExclusive(const std::string& folder) {
   return it != Tartomanyok().end() && it->second.kizarolagos > 0;
 }
 
+namespace {
+// The process number, asked of the system once (and again in a child after a fork): the holder
+// line is written at every lock taken.
+pid_t Folyamat() {
+  static pid_t pid = 0;
+  static const bool kForkUtan = [] {
+    pthread_atfork(nullptr, nullptr, [] { pid = 0; });
+    return true;
+  }();
+  (void)kForkUtan;
+  if (pid == 0) pid = ::getpid();
+  return pid;
+}
+}  // namespace
+
 std::string LockHolderText(bool exclusive) {
   const std::string kezelo = KezeloNev.empty() ? std::string("ismeretlen kezelő") : KezeloNev;
   // Asked of the system once: the line is written at every lock taken.
   static const std::string gep = os::HostName().empty() ? std::string("ismeretlen") : os::HostName();
   return std::string(exclusive ? "K" : "M") + "\t" + kezelo + " (" + gep + " gép, " +
-         std::to_string(static_cast<long>(::getpid())) + ". folyamat)";
+         std::to_string(static_cast<long>(Folyamat())) + ". folyamat)";
 }

@@ -9,6 +9,7 @@
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
+#include "core/files/MegtartottAdatok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
@@ -246,11 +247,139 @@ void UjValtozatokIrasa(const std::string& mappa, const std::map<std::string, Tob
   }
 }
 
+// The stamp of the open file: what a look at its path would give.
+std::optional<FajlPecset> NyitottPecset(int fd) {
+  FajlPecset p;
+  if (os::FdStamp(fd, p.eszkoz, p.inode, p.meret, p.ido)) return std::nullopt;
+  return p;
+}
+
+// The files the changes write in place, and the journals, stay open between changes: a recording
+// writes the same few files every time, and opening and closing each of them cost more than its
+// write. An open file is used only while its path still names it, by one look at the path's stamp
+// or by the stamp its caller took under the same exclusive lock, so that a file removed or replaced
+// meanwhile (by another workstation, a restore, a rewrite beside it) is opened anew. Any failure on
+// it closes it.
+struct NyitottFajl {
+  std::string ut;
+  int fd = -1;
+  uint64_t eszkoz = 0, inode = 0;
+};
+// The record files, and apart from them the journals, so that the files of one change never push
+// out the journal it is writing.
+struct Nyitottak {
+  std::vector<NyitottFajl> v;
+  size_t legfeljebb;
+};
+Nyitottak& NyitottFajlok() {
+  static auto* n = new Nyitottak{{}, 8};  // never destroyed: changes may run at exit
+  return *n;
+}
+Nyitottak& NyitottNaplok() {
+  static auto* n = new Nyitottak{{}, 4};
+  return *n;
+}
+
+void NyitottElengedes(Nyitottak& n, const std::string& ut) {
+  const auto it = std::find_if(n.v.begin(), n.v.end(), [&](const NyitottFajl& f) { return f.ut == ut; });
+  if (it == n.v.end()) return;
+  os::Close(it->fd);
+  n.v.erase(it);
+}
+
+void NyitottakElengedese() {
+  for (Nyitottak* n : {&NyitottFajlok(), &NyitottNaplok()}) {
+    for (const NyitottFajl& f : n->v) os::Close(f.fd);
+    n->v.clear();
+  }
+}
+
+// They go with what else is kept of the files: when the operation (the window) that recorded is
+// over, and when a company is opened or closed.
+const bool kNyitottakElengedhetok = [] {
+  RegisterStateReset(NyitottakElengedese);
+  MegtartottAdatFelvetel(NyitottakElengedese);
+  return true;
+}();
+
+// The file at `ut` kept open while the path still names it: `fd` is -1 when none is. `ismert`: its
+// stamp taken under the lock now held, with nothing replaced since; without it the path is looked
+// at. `most`: the file's stamp now. ENOENT when the path names nothing (the file kept is let go).
+int Megtartott(Nyitottak& n, const std::string& ut, const std::optional<FajlPecset>& ismert, int& fd,
+               std::optional<FajlPecset>& most, os::Op& hol) {
+  fd = -1;
+  most.reset();
+  const auto it = std::find_if(n.v.begin(), n.v.end(), [&](const NyitottFajl& f) { return f.ut == ut; });
+  if (it == n.v.end()) return 0;
+  auto azonos = [&](const FajlPecset& p) { return p.eszkoz == it->eszkoz && p.inode == it->inode; };
+  most = ismert;
+  int e = 0;
+  if (!most || !azonos(*most)) {
+    FajlPecset p;
+    hol = os::Op::Stat;
+    e = os::PathStampLook(ut, p.eszkoz, p.inode, p.meret, p.ido);
+    if (e && e != ENOENT) return e;
+    most.reset();
+    if (!e) most = p;
+  }
+  if (most && azonos(*most)) {
+    fd = it->fd;
+    // The one used last goes to the end: the first is the one closed to make room.
+    std::rotate(it, it + 1, n.v.end());
+    return 0;
+  }
+  os::Close(it->fd);
+  n.v.erase(it);
+  return e;
+}
+
+// The file at `ut` opened for writing, kept from an earlier use while the path still names it
+// (see Megtartott). `letrehoz`: a missing file is created (`uj` then tells so); otherwise ENOENT
+// is returned. `elotte`: the file's stamp now, when it could be had. Returns 0 or the error, with
+// the failing step in `hol`. Each use ends with NyitottLezarasa.
+int IrasraNyitott(Nyitottak& n, const std::string& ut, const std::optional<FajlPecset>& ismert, bool letrehoz,
+                  int& fd, bool& uj, std::optional<FajlPecset>& elotte, os::Op& hol) {
+  uj = false;
+  int e = Megtartott(n, ut, ismert, fd, elotte, hol);
+  if (fd >= 0) return 0;
+  if (e && e != ENOENT) return e;
+  hol = os::Op::Open;
+  e = e ? e : os::Open(ut, true, fd);
+  if (e == ENOENT && letrehoz) {
+    uj = true;
+    hol = os::Op::Create;
+    e = os::Create(ut, fd);
+  }
+  if (e) return e;
+  elotte = NyitottPecset(fd);
+  if (!elotte) return 0;  // used once and closed by NyitottLezarasa
+  if (n.v.size() >= n.legfeljebb) {
+    os::Close(n.v.front().fd);
+    n.v.erase(n.v.begin());
+  }
+  n.v.push_back({ut, fd, elotte->eszkoz, elotte->inode});
+  return 0;
+}
+
+// The end of a use of a file had from IrasraNyitott: a file that failed is closed and let go, one
+// not kept is closed; the close's own failure is told only for a file not kept.
+int NyitottLezarasa(Nyitottak& n, const std::string& ut, int fd, bool hibas) {
+  const bool tartott = !n.v.empty() && n.v.back().ut == ut && n.v.back().fd == fd;
+  if (tartott && !hibas) return 0;
+  if (tartott) {
+    n.v.pop_back();
+    os::Close(fd);
+    return 0;
+  }
+  return os::Close(fd);
+}
+
 // Renames the file's new version into place. False when there is none: an earlier attempt at the
 // same change renamed it already.
 bool UjValtozatAtnevezese(const std::string& ut) {
   const std::string uj = UjValtozatUtvonal(ut);
   if (!FajlLetezik(uj)) return false;
+  NyitottElengedes(NyitottFajlok(), ut);
   if (int e = os::RenameFile(uj, ut)) Hiba(e, ut, os::Op::Rename);
   return true;
 }
@@ -265,37 +394,29 @@ bool CsakHozzafuzes(const TobbFajlosValtozas::Fajl& f, const FajlPecset& elotte,
          f.hossz == elso + static_cast<int64_t>(bajtok.size()) / f.rekordMeret;
 }
 
-// The stamp of the open file: what a look at its path would give.
-std::optional<FajlPecset> NyitottPecset(int fd) {
-  FajlPecset p;
-  if (os::FdStamp(fd, p.eszkoz, p.inode, p.meret, p.ido)) return std::nullopt;
-  return p;
-}
-
 // Writes the records at their places and sets the length, then makes the file durable. True when
-// the file was created by it. `utana`: the file's stamp after the change, none when it could not
-// be had. The stamps are taken of the open file: a recording touches each of its files once.
-bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f, std::optional<FajlPecset>& utana) {
+// the file was created by it. `ismert`: the file's stamp, taken by the caller under the lock now
+// held, when it has one. `utana`: the file's stamp after the change, none when it could not be had.
+// The stamps are taken of the open file: a recording touches each of its files once.
+bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f, const std::optional<FajlPecset>& ismert,
+                std::optional<FajlPecset>& utana) {
   int fd = -1;
   bool uj = false;
-  int e = os::Open(ut, true, fd);
-  if (e == ENOENT) {
-    uj = true;
-    e = os::Create(ut, fd);
-  }
-  if (e) Hiba(e, ut, uj ? os::Op::Create : os::Op::Open);
+  std::optional<FajlPecset> elotte;
+  os::Op hol = os::Op::Open;
+  if (int e = IrasraNyitott(NyitottFajlok(), ut, ismert, true, fd, uj, elotte, hol)) Hiba(e, ut, hol);
+  const int64_t meretElotte = uj ? 0 : elotte ? elotte->meret : -1;
   // Only a change that appends, to a file that was there, is told to those who keep its records.
-  const bool hozzafuzhet = !uj && f.irasok.size() == 1 && f.hossz >= 0;
-  const auto elotte = hozzafuzhet ? NyitottPecset(fd) : std::nullopt;
+  if (uj || f.irasok.size() != 1 || f.hossz < 0) elotte.reset();
   int err = 0;
-  os::Op hol = os::Op::Write;
+  hol = os::Op::Write;
   for (const auto& [n, bajtok] : f.irasok) {
     size_t ki = 0;
     err = os::WriteAt(fd, bajtok.data(), bajtok.size(), n * f.rekordMeret, ki);
     if (err) break;
   }
   // The length is set outright, unless the writes already left it so (records appended).
-  int64_t irasUtan = uj ? 0 : elotte ? elotte->meret : -1;
+  int64_t irasUtan = meretElotte;
   for (const auto& [n, bajtok] : f.irasok)
     if (irasUtan >= 0) irasUtan = std::max(irasUtan, n * f.rekordMeret + static_cast<int64_t>(bajtok.size()));
   if (!err && f.hossz >= 0 && irasUtan != f.hossz * f.rekordMeret) {
@@ -307,7 +428,7 @@ bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f, std::o
     err = os::SyncFile(fd);
   }
   if (!err) utana = NyitottPecset(fd);
-  const int zar = os::Close(fd);
+  const int zar = NyitottLezarasa(NyitottFajlok(), ut, fd, err != 0);
   if (!err && zar) {
     hol = os::Op::Close;
     err = zar;
@@ -322,13 +443,17 @@ bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f, std::o
 // `ujra`: a change left in the journal is being finished; a file an earlier attempt created may
 // not have its name on the disk yet, so every folder is flushed. `pecsetek`: the stamps of the
 // files written in place after the change, by path.
+// `ismertek`: stamps the caller took under the lock now held, by path.
 void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok, bool ujra,
-               std::map<std::string, FajlPecset>* pecsetek = nullptr) {
+               std::map<std::string, FajlPecset>* pecsetek = nullptr,
+               const std::map<std::string, FajlPecset>* ismertek = nullptr) {
   std::set<std::string> mappak;
   for (const auto& [rel, f] : fajlok) {
     const std::string ut = os::Join(mappa, rel);
-    std::optional<FajlPecset> utana;
-    const bool nevValtozott = f.egeszben ? UjValtozatAtnevezese(ut) : Alkalmazas(ut, f, utana);
+    std::optional<FajlPecset> utana, ismert;
+    if (ismertek)
+      if (const auto it = ismertek->find(ut); it != ismertek->end()) ismert = it->second;
+    const bool nevValtozott = f.egeszben ? UjValtozatAtnevezese(ut) : Alkalmazas(ut, f, ismert, utana);
     if (nevValtozott || ujra) mappak.insert(os::DirName(ut));
     if (pecsetek && utana) (*pecsetek)[ut] = *utana;
   }
@@ -343,6 +468,7 @@ void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosV
 // last, the journal is only carried out once more.
 void RegiNaploVege(const std::string& mappa) {
   const std::string naplo = ValtozasNaploUtvonal(mappa);
+  NyitottElengedes(NyitottNaplok(), naplo);
   if (int e = os::RemoveFile(naplo)) Hiba(e, naplo, os::Op::Remove);
   os::SyncDir(mappa);
 }
@@ -356,9 +482,10 @@ std::set<std::pair<uint64_t, uint64_t>>& TartosNevuNaplok() {
   return s;
 }
 
-int NevTartossaTetele(const std::string& mappa, int fd, bool letrehozva) {
-  uint64_t eszkoz = 0, inode = 0;
-  const bool ismert = os::Identity(fd, eszkoz, inode) == 0;
+// `pecset`: the journal's stamp when it is had, else its identity is asked of `fd`.
+int NevTartossaTetele(const std::string& mappa, int fd, const std::optional<FajlPecset>& pecset, bool letrehozva) {
+  uint64_t eszkoz = pecset ? pecset->eszkoz : 0, inode = pecset ? pecset->inode : 0;
+  const bool ismert = pecset || os::Identity(fd, eszkoz, inode) == 0;
   if (!letrehozva && ismert && TartosNevuNaplok().count({eszkoz, inode})) return 0;
   if (int e = os::SyncDir(mappa)) return e;
   if (ismert) TartosNevuNaplok().insert({eszkoz, inode});
@@ -380,13 +507,13 @@ int Uresites(int fd) {
 // failure to empty it throws (the change then waits in the journal, as after a crash, and a
 // retry finds it done); a failure of the flush alone does not: the change is done, and reporting
 // it failed would have it made twice.
+// `fd` is the journal's, had from IrasraNyitott.
 void NaploUresitese(int fd, const std::string& naplo) {
   if (int e = Uresites(fd)) {
-    os::Close(fd);
+    NyitottLezarasa(NyitottNaplok(), naplo, fd, true);
     Hiba(e, naplo, os::Op::Write);
   }
-  os::SyncFile(fd);
-  os::Close(fd);
+  NyitottLezarasa(NyitottNaplok(), naplo, fd, os::SyncFile(fd) != 0);
 }
 
 // The journal in place: header, length and sum of the journal behind it.
@@ -405,6 +532,7 @@ enum class NaploFajta { Nincs, Ures, Helyben, Regi };
 struct BeolvasottNaplo {
   NaploFajta fajta = NaploFajta::Nincs;
   std::optional<Naplo> naplo;  // the change it commits; none for one never committed
+  std::optional<FajlPecset> pecset;  // its stamp, when it was read through the journal kept open
 };
 
 // What the journal of `mappa` holds, read through a descriptor that only reads: a folder the
@@ -413,8 +541,18 @@ struct BeolvasottNaplo {
 BeolvasottNaplo NaploOlvasasa(const std::string& naplo, bool egesz = true) {
   BeolvasottNaplo ki;
   int fd = -1;
-  // A journal that cannot be looked for may hold a committed change: nothing goes on over it.
-  if (int e = os::Open(naplo, false, fd)) {
+  std::optional<FajlPecset> most;
+  os::Op hol = os::Op::Open;
+  // A journal that cannot be looked for may hold a committed change: nothing goes on over it. The
+  // one kept open by the last change is read through while its name still names it; any other is
+  // opened only to read, so that a folder the operator may only read is looked at too.
+  if (int e = Megtartott(NyitottNaplok(), naplo, std::nullopt, fd, most, hol)) {
+    if (e == ENOENT) return ki;
+    Hiba(e, naplo, hol);
+  }
+  const bool tartott = fd >= 0;
+  if (tartott) ki.pecset = most;
+  if (int e = tartott ? 0 : os::Open(naplo, false, fd)) {
     if (e == ENOENT || e == ENOTDIR) return ki;
     Hiba(e, naplo, os::Op::Open);
   }
@@ -444,19 +582,27 @@ BeolvasottNaplo NaploOlvasasa(const std::string& naplo, bool egesz = true) {
     uint8_t blokk[65536];
     for (;;) {
       be = 0;
-      err = os::Read(fd, blokk, sizeof blokk, be);
+      err = os::ReadAt(fd, blokk, sizeof blokk, static_cast<int64_t>(b.size()), be);
       b.insert(b.end(), blokk, blokk + be);
       if (err || be < sizeof blokk) break;
     }
   }
-  os::Close(fd);
+  if (tartott)
+    NyitottLezarasa(NyitottNaplok(), naplo, fd, err != 0);
+  else
+    os::Close(fd);
   if (err) Hiba(err, naplo, os::Op::Read);
   if (!b.empty()) ki.naplo = Dekodolas(b);
   return ki;
 }
 
-// Opens the journal to empty it after it was read.
-int IrasraNyitas(const std::string& naplo, int& fd) { return os::Open(naplo, true, fd); }
+// Opens the journal to empty it after it was read (kept open for the next change).
+int IrasraNyitas(const std::string& naplo, int& fd) {
+  bool uj = false;
+  std::optional<FajlPecset> pecset;
+  os::Op hol = os::Op::Open;
+  return IrasraNyitott(NyitottNaplok(), naplo, std::nullopt, false, fd, uj, pecset, hol);
+}
 
 }  // namespace
 
@@ -659,12 +805,10 @@ void TobbFajlosValtozas::Vegrehajtas() {
   int fd = -1;
   os::Op hol = os::Op::Open;
   bool letrehozva = false;
-  int err = os::Open(naplo, true, fd);
-  if (err == ENOENT) {
-    hol = os::Op::Create;
-    letrehozva = true;
-    err = os::Create(naplo, fd);
-  }
+  std::optional<FajlPecset> naploPecset;
+  std::optional<FajlPecset> ismert;
+  if (const auto it = ismertek_.find(naplo); it != ismertek_.end()) ismert = it->second;
+  int err = IrasraNyitott(NyitottNaplok(), naplo, ismert, true, fd, letrehozva, naploPecset, hol);
   if (!err) {
     size_t ki = 0;
     hol = os::Op::Write;
@@ -674,12 +818,12 @@ void TobbFajlosValtozas::Vegrehajtas() {
     hol = os::Op::Sync;
     err = os::SyncFile(fd);
   }
-  if (!err) err = NevTartossaTetele(mappa_, fd, letrehozva);
+  if (!err) err = NevTartossaTetele(mappa_, fd, naploPecset, letrehozva);
   if (err) {
     // Not committed: nothing has been changed, and no half journal may be taken for one. A
     // journal that cannot even be emptied goes.
     const bool urult = fd >= 0 && Uresites(fd) == 0;
-    os::Close(fd);
+    if (fd >= 0) NyitottLezarasa(NyitottNaplok(), naplo, fd, true);
     if (!urult) os::RemoveFile(naplo);
     std::vector<std::string> ujak;
     for (const auto& [rel, f] : fajlok_)
@@ -689,9 +833,10 @@ void TobbFajlosValtozas::Vegrehajtas() {
   }
   elkotelezett_ = true;
   try {
-    Vegrehajt(mappa_, fajlok_, false, &pecsetek_);
+    Vegrehajt(mappa_, fajlok_, false, &pecsetek_, &ismertek_);
   } catch (...) {
-    os::Close(fd);
+    // The journal itself holds: it stays open, committed, for the next opening to carry out.
+    NyitottLezarasa(NyitottNaplok(), naplo, fd, false);
     throw;
   }
   NaploUresitese(fd, naplo);
@@ -752,15 +897,33 @@ void TobbFajlosValtozas::UjValtozatIrasa(const std::string& utvonal, int rekordM
   if (err) Hiba(err, ut, hol);
 }
 
-std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa) {
+size_t ValtozoFajlOlvasasa(const std::string& utvonal, const std::optional<FajlPecset>& pecset, uint8_t* b, size_t n,
+                           int64_t hol) {
+  int fd = -1;
+  bool uj = false;
+  std::optional<FajlPecset> most;
+  os::Op op = os::Op::Open;
+  if (int e = IrasraNyitott(NyitottFajlok(), utvonal, pecset, false, fd, uj, most, op)) Hiba(e, utvonal, op);
+  size_t be = 0;
+  const int e = os::ReadAt(fd, b, n, hol, be);
+  const int zar = NyitottLezarasa(NyitottFajlok(), utvonal, fd, e != 0);
+  if (e) Hiba(e, utvonal, os::Op::Read);
+  if (zar) Hiba(zar, utvonal, os::Op::Close);
+  return be;
+}
+
+std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa, std::optional<FajlPecset>* naploPecset) {
   const std::string naplo = ValtozasNaploUtvonal(mappa);
   BeolvasottNaplo o = NaploOlvasasa(naplo);
   switch (o.fajta) {
     case NaploFajta::Nincs:
+      return std::nullopt;
     case NaploFajta::Ures:
+      if (naploPecset) *naploPecset = o.pecset;
       return std::nullopt;
     case NaploFajta::Regi:
       if (!o.naplo) {
+        NyitottElengedes(NyitottNaplok(), naplo);
         if (int e = os::RemoveFile(naplo)) Hiba(e, naplo, os::Op::Remove);
         return std::nullopt;
       }
@@ -776,7 +939,7 @@ std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa) {
     // thrown away again.
     if (int e = IrasraNyitas(naplo, fd)) Hiba(e, naplo, os::Op::Open);
     const int e = Uresites(fd);
-    os::Close(fd);
+    NyitottLezarasa(NyitottNaplok(), naplo, fd, e != 0);
     if (e) Hiba(e, naplo, os::Op::Write);
     return std::nullopt;
   }

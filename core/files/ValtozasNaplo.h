@@ -80,6 +80,11 @@ class TobbFajlosValtozas {
   TobbFajlosValtozas& operator=(const TobbFajlosValtozas&) = delete;
   ~TobbFajlosValtozas();
 
+  // The stamp of a file of the change (or of the journal), taken by the caller under the exclusive
+  // lock it holds now; nothing may replace the file before Vegrehajtas. The change then writes
+  // into the file kept open from an earlier change without looking at its path again.
+  void IsmertPecset(const std::string& utvonal, const FajlPecset& pecset) { ismertek_[utvonal] = pecset; }
+
   bool Ures() const { return fajlok_.empty(); }
   // Commits and carries out the change; throws IoError. After a throw the change either never
   // happened or is waiting in the journal.
@@ -117,7 +122,14 @@ class TobbFajlosValtozas {
   bool elkotelezett_ = false;  // the journal is durable: the new versions belong to it
   std::map<std::string, Fajl> fajlok_;  // by path relative to `mappa_`, in a fixed order
   std::map<std::string, FajlPecset> pecsetek_;  // after Vegrehajtas, by full path
+  std::map<std::string, FajlPecset> ismertek_;  // IsmertPecset's, by full path
 };
+
+// Reads `n` bytes at byte `hol` of the record file at `utvonal`, which a change is about to write
+// (opened for writing, and kept open for it). `pecset`: its stamp taken under the exclusive lock
+// held now, when the caller has one. Throws IoError, a missing file included.
+size_t ValtozoFajlOlvasasa(const std::string& utvonal, const std::optional<FajlPecset>& pecset, uint8_t* b, size_t n,
+                           int64_t hol);
 
 // The sum a journal (or any record of a change) ends with, telling a whole one from one cut short.
 uint64_t NaploEllenorzoOsszeg(const uint8_t* p, size_t n);
@@ -135,7 +147,10 @@ std::vector<uint8_t> RekordBajtok(const std::string& utvonal, int rekordMeret);
 // version, which created a journal for each change, is removed); a journal that never reached its
 // commit is thrown away. Returns the finished change's `jel`, nothing when there was
 // none. Throws IoError when the files cannot be written (the journal then stays for next time).
-std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa);
+// `naploPecset`: the emptied journal's stamp, when it was looked at through the journal kept open,
+// for the next change made under the same lock (TobbFajlosValtozas::IsmertPecset).
+std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa,
+                                                   std::optional<FajlPecset>* naploPecset = nullptr);
 
 // Whether the journal of `mappa` holds anything for FuggoValtozasBefejezese to carry out or throw
 // away (anything but an emptied journal); only reads.

@@ -4,8 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlbolKepzett.h"
@@ -120,20 +120,28 @@ bool AzonosHatsz(const std::string& a, const std::string& b) { return JobbLevag(
 // exclusive lock, and any change of another workstation or of another operation changes the
 // length or the time); otherwise it is taken again from the whole file.
 using JogviszonyKulcs = std::pair<int32_t, int32_t>;
+// A month's relationships are looked up one per recording: hashed, as a tree of tens of thousands
+// of nodes costs a cache miss at nearly every level.
+struct KulcsHash {
+  size_t operator()(const JogviszonyKulcs& k) const {
+    return std::hash<uint64_t>()((static_cast<uint64_t>(static_cast<uint32_t>(k.first)) << 32) |
+                                 static_cast<uint32_t>(k.second));
+  }
+};
 
 struct HonapIndex {
   std::string berj, hmid;
   std::optional<FajlPecset> berjPecset, hmidPecset;
-  std::map<JogviszonyKulcs, int32_t> kovetkezo;             // next calculation number
+  std::unordered_map<JogviszonyKulcs, int32_t, KulcsHash> kovetkezo;  // next calculation number
   // Untied working time, in file order: mostly one place a relationship, so a vector (a deque
   // takes a block of its own for each).
-  std::map<JogviszonyKulcs, std::vector<int64_t>> szabadMunkaido;
+  std::unordered_map<JogviszonyKulcs, std::vector<int64_t>, KulcsHash> szabadMunkaido;
 
   bool BerjIsmert(const std::string& ut, const std::optional<FajlPecset>& most) const {
     return ut == berj && berjPecset && most == berjPecset;
   }
-  bool HmidIsmert(const std::string& ut) const {
-    return ut == hmid && hmidPecset && FajlPecsetje(ut) == hmidPecset;
+  bool HmidIsmert(const std::string& ut, const std::optional<FajlPecset>& most) const {
+    return ut == hmid && hmidPecset && most == hmidPecset;
   }
 };
 
@@ -184,10 +192,10 @@ int32_t KovetkezoSzam(const std::string& berj, const std::optional<FajlPecset>& 
 }
 
 // The relationship's working time of the month not yet tied to a calculation: its place, -1 when
-// it has none.
-int64_t SzabadMunkaido(const std::string& hmid, int32_t ssz, int32_t jvssz) {
+// it has none. `pecset`: the file's stamp, taken now.
+int64_t SzabadMunkaido(const std::string& hmid, const std::optional<FajlPecset>& pecset, int32_t ssz, int32_t jvssz) {
   HonapIndex& x = Index();
-  if (!x.HmidIsmert(hmid)) {
+  if (!x.HmidIsmert(hmid, pecset)) {
     x.hmid.clear();
     x.szabadMunkaido.clear();
     Vegigolvasas(hmid, HMIDtype::kSize, [&](int64_t i, const uint8_t* b) {
@@ -267,30 +275,19 @@ void ElolegRendezes(TobbFajlosValtozas& v, const SzamfejtesKornyezet& k, double 
 
 // Ties the relationship's first untied working time of the month to the calculation; its place,
 // -1 when there is none. The record is read raw and only its calculation number is set: nothing
-// else of it is the recording's to rewrite, and it needs no decoding for that.
-int64_t MunkaidoKotese(TobbFajlosValtozas& v, SzamfejtesKornyezet& k, const std::string& ut) {
-  const int64_t i = SzabadMunkaido(ut, k.eredmeny.ssz, k.eredmeny.jvssz);
+// else of it is the recording's to rewrite, and it needs no decoding for that. `pecset`: the
+// file's stamp, taken now.
+int64_t MunkaidoKotese(TobbFajlosValtozas& v, SzamfejtesKornyezet& k, const std::string& ut,
+                       const std::optional<FajlPecset>& pecset) {
+  const int64_t i = SzabadMunkaido(ut, pecset, k.eredmeny.ssz, k.eredmeny.jvssz);
   if (i < 0) return -1;
   std::vector<uint8_t> b(HMIDtype::kSize);
-  // Opened for writing, as the change writes it next; a failure stops the recording.
-  int fd = -1;
-  size_t be = 0;
-  os::Op hol = os::Op::Open;
-  int e = os::Open(ut, true, fd);
-  if (!e) {
-    hol = os::Op::Read;
-    e = os::ReadAt(fd, b.data(), b.size(), i * HMIDtype::kSize, be);
-  }
-  const int zar = os::Close(fd);
-  if (!e && zar) {
-    hol = os::Op::Close;
-    e = zar;
-  }
-  if (e) throw IoError(IoCodeFromErrno(e, ut), ut, hol);
+  // Read through the file the change writes next; a failure stops the recording.
+  const size_t be = ValtozoFajlOlvasasa(ut, pecset, b.data(), b.size(), i * HMIDtype::kSize);
   if (be != b.size() || !SzamfejtesKulcsa(b, k.eredmeny.ssz, k.eredmeny.jvssz, 0)) {
     // Not what the index said: the whole file decides.
     IndexElengedes();
-    return MunkaidoKotese(v, k, ut);
+    return MunkaidoKotese(v, k, ut, pecset);
   }
   rec::PutI32(b.data() + 12, k.eredmeny.hanyadik);
   v.Iras(ut, HMIDtype::kSize, i, b);
@@ -451,10 +448,12 @@ void FuggoRogzitesBefejezese() {
 
 void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek) {
   ExclusiveLock zar(CegUtvonal());
-  const auto befejezett = FuggoValtozasBefejezese(CegUtvonal());
+  std::optional<FajlPecset> naploPecset;
+  const auto befejezett = FuggoValtozasBefejezese(CegUtvonal(), &naploPecset);
   if (!k.rogzitesJel.empty() && befejezett == k.rogzitesJel) return;
   k.rogzitesJel = UjJel("R");
   TobbFajlosValtozas v(CegUtvonal(), k.rogzitesJel);
+  if (naploPecset) v.IsmertPecset(ValtozasNaploUtvonal(CegUtvonal()), *naploPecset);
 
   BJtype& e = k.eredmeny;
   const std::string berj = BERJutvonal(k.honap);
@@ -478,9 +477,13 @@ void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   }
   // The lines' file is counted by its stamp: one look rather than an opening.
   const std::string berd = BERDutvonal(k.honap), hmid = HMIDutvonal(k.honap);
-  Hozzafuzes(v, berd, JRtype::kSize, sorok, RekordSzam(berd, JRtype::kSize, FajlPecsetje(berd)));
+  const auto berdPecset = FajlPecsetje(berd), hmidPecset = FajlPecsetje(hmid);
+  Hozzafuzes(v, berd, JRtype::kSize, sorok, RekordSzam(berd, JRtype::kSize, berdPecset));
   ElolegRendezes(v, k, R);
-  const int64_t kotott = MunkaidoKotese(v, k, hmid);
+  const int64_t kotott = MunkaidoKotese(v, k, hmid, hmidPecset);
+  // The month's files were looked at under this lock: the change writes them without a second look.
+  for (const auto& [ut, p] : {std::pair{berj, berjPecset}, std::pair{berd, berdPecset}, std::pair{hmid, hmidPecset}})
+    if (p) v.IsmertPecset(ut, *p);
   LetiltasokKonyvelese(v, k);
   try {
     v.Vegrehajtas();
@@ -563,7 +566,8 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
 
 bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKMtype>& mozgasok) {
   ExclusiveLock zar(CegUtvonal());
-  FuggoValtozasBefejezese(CegUtvonal());
+  std::optional<FajlPecset> naploPecset;
+  FuggoValtozasBefejezese(CegUtvonal(), &naploPecset);
   const std::string berj = BERJutvonal(honap);
   // The month is looked at through the recording's index, not read and decoded whole for every
   // payment: a month of casual workers recorded one by one grew with the square of its size, and
@@ -585,6 +589,8 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
   r.rogznev = KezeloNev.substr(0, 30);
 
   TobbFajlosValtozas v(CegUtvonal(), UjJel("E"));
+  if (naploPecset) v.IsmertPecset(ValtozasNaploUtvonal(CegUtvonal()), *naploPecset);
+  if (berjPecset) v.IsmertPecset(berj, *berjPecset);
   if (uj)
     Hozzafuzes(v, berj, BJtype::kSize, {Bajtok(r)}, RekordSzam(berj, BJtype::kSize, berjPecset));
   else

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
+#include "core/files/MegtartottAdatok.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
@@ -263,6 +265,78 @@ TEST_F(Rogzites, RecordingOneByOneFollowsWhatOthersChangedInBetween) {
   SzamfejtesRogzitese(negyedik2, tetelek);
   EXPECT_EQ(negyedik2.eredmeny.hanyadik, 6);
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3))[2].hanyadik, 6);
+}
+
+// The month's files and the journal stay open between recordings. One removed, or replaced by a
+// new file renamed in, by another workstation in between is written at its name, never into the
+// file that was let go.
+TEST_F(Rogzites, AFileRemovedOrReplacedBetweenRecordingsIsWrittenAtItsName) {
+  tetelek = {Tetel("1101", 300000), Tetel("2111", 30000)};
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {Munkaido(7, 1), Munkaido(1, 0), Munkaido(1, 0)});
+  auto csere = [](const std::string& ut, const std::vector<uint8_t>& b) {
+    kit::WriteBytes(ut + ".uj", b);
+    ASSERT_EQ(platform::os::RenameFile(ut + ".uj", ut), 0);
+  };
+  const std::string naplo = ValtozasNaploUtvonal(CegUtvonal());
+  struct Eset {
+    const char* mi;
+    std::function<void()> kozben;
+    int32_t hanyadik;     // the second recording's number
+    size_t berjRekord;    // records of the month file after it
+    size_t berdSor;       // lines of the month after it
+    size_t kotottHely;    // where its working time was tied
+  };
+  const std::vector<Eset> esetek = {
+      {"month file replaced, a fourth calculation in it",
+       [&] {
+         auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+         BJtype negyedik = berj.back();
+         negyedik.hanyadik = 4;
+         berj.push_back(negyedik);
+         std::vector<uint8_t> b;
+         for (auto& r : berj) {
+           const auto x = r.ToBytes();
+           b.insert(b.end(), x.begin(), x.end());
+         }
+         csere(BERJutvonal(3), b);
+       },
+       5, 4, 5, 2},
+      {"lines removed", [&] { platform::os::RemoveFile(BERDutvonal(3)); }, 2, 3, 2, 2},
+      {"working time replaced, untied in another place",
+       [&] {
+         std::vector<uint8_t> b;
+         for (HMIDtype h : {Munkaido(7, 1), Munkaido(1, 1), Munkaido(9, 0), Munkaido(1, 0)}) {
+           const auto x = h.ToBytes();
+           b.insert(b.end(), x.begin(), x.end());
+         }
+         csere(HMIDutvonal(3), b);
+       },
+       2, 3, 5, 3},
+      {"journal removed", [&] { platform::os::RemoveFile(naplo); }, 2, 3, 5, 2},
+      {"journal replaced by an emptied one", [&] { csere(naplo, kit::ReadBytes(naplo)); }, 2, 3, 5, 2},
+  };
+  const auto elotte = Pillanatkep();
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    for (const auto& [ut, b] : elotte) kit::WriteBytes(ut, b);
+    MegtartottAdatokElengedese();
+    SzamfejtesKornyezet elso = k;
+    SzamfejtesRogzitese(elso, tetelek);
+    ASSERT_EQ(elso.eredmeny.hanyadik, 1);
+    e.kozben();
+    SzamfejtesKornyezet masodik = k;
+    SzamfejtesRogzitese(masodik, tetelek);
+    EXPECT_EQ(masodik.eredmeny.hanyadik, e.hanyadik);
+    const auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+    ASSERT_EQ(berj.size(), e.berjRekord);
+    EXPECT_EQ(berj.back().hanyadik, e.hanyadik);
+    const auto berd = kit::ReadRecords<JRtype>(BERDutvonal(3));
+    ASSERT_EQ(berd.size(), e.berdSor);
+    EXPECT_EQ(berd.back().hanyadik, e.hanyadik);
+    EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3)).at(e.kotottHely).hanyadik, e.hanyadik);
+    EXPECT_FALSE(FuggoValtozasVan(CegUtvonal()));
+    EXPECT_TRUE(kit::Exists(naplo));
+  }
 }
 
 // The calculation asks a month's results for every relationship; what is recorded or written by
