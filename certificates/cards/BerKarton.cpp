@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_map>
 
+#include "certificates/common/TorzsKereso.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
@@ -389,20 +389,12 @@ BerKartonAdatok BerKartonEv::Adatok(const Szemely& sz, const std::string& kelte)
 }
 
 void BerKartonokIrasa(const std::vector<JVtype>& jogviszonyok, const std::string& kelte) {
-  auto olvas = [](const std::string& ut, auto minta) {
-    using R = decltype(minta);
-    return platform::os::FileExists(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
-  };
-  const std::vector<DOLGOZOKtype> dolgozok = olvas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype{});
-  const std::vector<JVMtype> bejegyzesek = olvas(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")), JVMtype{});
+  TorzsKereso torzs(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
   const BerKartonEv ev;
-  const auto dolgozoja = DolgozokKodSzerint(dolgozok);
-  auto munkai = MunkakDolgozonkent(bejegyzesek);
   for (const JVtype& jv : jogviszonyok) {
-    const auto di = dolgozoja.find(jv.ssz);
-    if (di == dolgozoja.end()) continue;
-    const JVMtype munka = ErvenyesMunka(jv, AdatEv + ".12.31", munkai[jv.ssz]);
-    BerKartonNyomt(ev.Adatok(SzemelyErtek(*di->second, jv, munka), kelte));
+    const DOLGOZOKtype* d = torzs.Dolgozo(jv.ssz);
+    if (!d) continue;
+    BerKartonNyomt(ev.Adatok(SzemelyErtek(*d, jv, torzs.Munka(jv, AdatEv + ".12.31")), kelte));
   }
 }
 

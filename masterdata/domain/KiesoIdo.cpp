@@ -136,21 +136,25 @@ void KiesoIdoElozoEv(int32_t dolgozo, int32_t jogviszony) {
   Gyujtes(CegUtvonal() + "/" + elozo, elozo, true, dolgozo, jogviszony, JvValasztas::EgybeJV, true);
 }
 
-std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogviszonyonkent() {
+std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogviszonyonkent(
+    const std::function<bool(int32_t)>& allapotKell) {
   std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> eredmeny;
+  // The month's records of a calculation side by side in one buffer, and their keys: a month of a
+  // large office is too many records for a buffer each. The buffers serve every month: memory
+  // taken afresh for each calculated month is handed over by the system page by page again.
+  const size_t meret = kMunkaidoRekordMeret;
+  std::vector<uint8_t> rekordok;
+  struct Kulcs {
+    int32_t ssz, jvssz;
+    size_t hely;
+  };
+  std::vector<Kulcs> kulcsok;
   for (int ho = 1; ho <= 12; ++ho) {
     RecordFile honap(kMunkaidoRekordMeret);
     honap.Assign(HelyiEvUtvonal() + "/HMID" + HoSzoveg(ho) + ".DTA");
     if (!OpenExisting(honap)) throw IoError(iocode::FileNotFound, honap.Path());
-    // The month's records of a calculation side by side in one buffer, and their keys: a month
-    // of a large office is too many records for a buffer each.
-    const size_t meret = kMunkaidoRekordMeret;
-    std::vector<uint8_t> rekordok;
-    struct Kulcs {
-      int32_t ssz, jvssz;
-      size_t hely;
-    };
-    std::vector<Kulcs> kulcsok;
+    rekordok.clear();
+    kulcsok.clear();
     {
       OpenForBlock nyitva(honap);
       const int64_t n = honap.FileSize();
@@ -177,8 +181,15 @@ std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogvis
       sajat.clear();
       for (; i < kulcsok.size() && std::pair(kulcsok[i].ssz, kulcsok[i].jvssz) == kulcs; ++i)
         sajat.push_back(rekordok.data() + kulcsok[i].hely);
-      auto& ide = eredmeny[kulcs];
-      HonapFeldolgozas(sajat, AdatEv, HoSzoveg(ho), [&ide](const KIESOMUNtype& r) { ide.push_back(r); });
+      // With a choice of statuses a relationship gets its entry at its first run kept: a month
+      // calculated for everyone has runs of worked and rest days by the hundred thousand, which a
+      // printout of leave alone need not hold.
+      std::vector<KIESOMUNtype>* ide = allapotKell ? nullptr : &eredmeny[kulcs];
+      HonapFeldolgozas(sajat, AdatEv, HoSzoveg(ho), [&](const KIESOMUNtype& r) {
+        if (allapotKell && !allapotKell(r.allapot)) return;
+        if (!ide) ide = &eredmeny[kulcs];
+        ide->push_back(r);
+      });
     }
   }
   return eredmeny;

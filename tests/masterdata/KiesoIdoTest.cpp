@@ -171,4 +171,14 @@ TEST_F(KiesoIdoTest, RunsOfEveryRelationshipAtOnceMatchEachCollectedAlone) {
     for (const auto& r : mind.at({ssz, jvssz})) egyben.push_back({r.kezd, r.vege, r.allapot});
     EXPECT_EQ(egyben, Futamok());
   }
+  // A choice of statuses keeps those runs alone, and only the relationships that have one.
+  const auto szabadsag = KiesoIdokJogviszonyonkent([](int32_t allapot) { return allapot == 2 || allapot == 3; });
+  std::map<std::pair<int32_t, int32_t>, std::vector<Futam>> vart, kapott;
+  for (const auto& [kulcs, futamok] : mind)
+    for (const auto& r : futamok)
+      if (r.allapot == 2 || r.allapot == 3) vart[kulcs].push_back({r.kezd, r.vege, r.allapot});
+  for (const auto& [kulcs, futamok] : szabadsag)
+    for (const auto& r : futamok) kapott[kulcs].push_back({r.kezd, r.vege, r.allapot});
+  EXPECT_EQ(szabadsag.size(), 2u);
+  EXPECT_EQ(kapott, vart);
 }
