@@ -65,8 +65,10 @@ const DOLGOZOKtype* TorzsKereso::Dolgozo(int32_t ssz) {
   return &dolgozo_;
 }
 
-JVMtype TorzsKereso::Munka(const JVtype& jv, const std::string& datum) {
+const std::vector<JVMtype>& TorzsKereso::Munkai(int32_t ssz) {
   sajat_.clear();
-  munkak_.Mind(jv.ssz, [&](const uint8_t* p) { sajat_.emplace_back().FromBytes(p); });
-  return ErvenyesMunka(jv, datum, sajat_);
+  munkak_.Mind(ssz, [&](const uint8_t* p) { sajat_.emplace_back().FromBytes(p); });
+  return sajat_;
 }
+
+JVMtype TorzsKereso::Munka(const JVtype& jv, const std::string& datum) { return ErvenyesMunka(jv, datum, Munkai(jv.ssz)); }

@@ -65,6 +65,8 @@ class TorzsKereso {
   // The employee's first record in file order (what a search from the start of the file finds),
   // decoded into a buffer that the next call overwrites; null when the employee has none.
   const DOLGOZOKtype* Dolgozo(int32_t ssz);
+  // The employee's job entries in file order, until the next call.
+  const std::vector<JVMtype>& Munkai(int32_t ssz);
   // The job entry of `jv` in force on `datum`, by ErvenyesMunka over the employee's entries in
   // file order.
   JVMtype Munka(const JVtype& jv, const std::string& datum);
