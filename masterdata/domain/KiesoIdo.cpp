@@ -149,6 +149,7 @@ std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogvis
     size_t hely;
   };
   std::vector<Kulcs> kulcsok;
+  std::vector<std::pair<int32_t, int32_t>> erdekes;
   for (int ho = 1; ho <= 12; ++ho) {
     RecordFile honap(kMunkaidoRekordMeret);
     honap.Assign(HelyiEvUtvonal() + "/HMID" + HoSzoveg(ho) + ".DTA");
@@ -158,15 +159,37 @@ std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogvis
     {
       OpenForBlock nyitva(honap);
       const int64_t n = honap.FileSize();
-      // Room for the whole month at once: a buffer grown record by record is copied again and
-      // again, and each larger copy is memory the system first has to hand over.
-      rekordok.reserve(static_cast<size_t>(n) * meret);
-      kulcsok.reserve(static_cast<size_t>(n));
+      if (allapotKell) {
+        // A kept run starts on a day of a chosen status: a relationship with no such day in the
+        // month has none, and its records are passed over. A month calculated for everyone is
+        // then read twice rather than copied whole.
+        erdekes.clear();
+        honap.Seek(0);
+        for (int64_t i = 0; i < n; ++i) {
+          const uint8_t* r = honap.ReadInPlace();
+          if (rec::GetI32(r + kSzamfejtes) == 0) continue;
+          for (int k = 0; k < kCellaDb; ++k)
+            if (allapotKell(rec::GetI32(r + kCellak + 8 * k + 4))) {
+              erdekes.emplace_back(rec::GetI32(r + kDolgozo), rec::GetI32(r + kJogviszony));
+              break;
+            }
+        }
+        std::sort(erdekes.begin(), erdekes.end());
+        erdekes.erase(std::unique(erdekes.begin(), erdekes.end()), erdekes.end());
+        honap.Seek(0);
+      } else {
+        // Room for the whole month at once: a buffer grown record by record is copied again and
+        // again, and each larger copy is memory the system first has to hand over.
+        rekordok.reserve(static_cast<size_t>(n) * meret);
+        kulcsok.reserve(static_cast<size_t>(n));
+      }
       std::vector<uint8_t> b(meret);
       for (int64_t i = 0; i < n; ++i) {
         honap.ReadRaw(b.data());
         if (rec::GetI32(&b[kSzamfejtes]) == 0) continue;
-        kulcsok.push_back({rec::GetI32(&b[kDolgozo]), rec::GetI32(&b[kJogviszony]), rekordok.size()});
+        const std::pair<int32_t, int32_t> kulcs{rec::GetI32(&b[kDolgozo]), rec::GetI32(&b[kJogviszony])};
+        if (allapotKell && !std::binary_search(erdekes.begin(), erdekes.end(), kulcs)) continue;
+        kulcsok.push_back({kulcs.first, kulcs.second, rekordok.size()});
         rekordok.insert(rekordok.end(), b.begin(), b.end());
       }
       nyitva.Close();
