@@ -28,6 +28,7 @@ Sor JelenletiIvek(const Ceg& c) {
         NyomtatasVege();
       },
       [&] { Cat(fajlok); });
+  Kimenet("jelenleti-ivek.txt", NyomtatFajlNev());
   char t[96];
   std::snprintf(t, sizeof t, "%lld sheets; %.2f ms per sheet", static_cast<long long>(c.jogviszonyok),
                 c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0);
@@ -46,15 +47,29 @@ class SzamoloVaszon : public ui::Canvas {
   void SetFont(const ui::Font& f) override { meret_ = f.Size; }
   void SetPen(int32_t, int) override {}
   void SetBrush(int32_t) override {}
-  void TextOut(int, int, const std::string& s) override { muveletek += s.size() > 0 ? 1 : 0; }
+  void TextOut(int x, int y, const std::string& s) override {
+    muveletek += s.size() > 0 ? 1 : 0;
+    Kever(x);
+    Kever(y);
+    for (char c : s) Kever(static_cast<unsigned char>(c));
+  }
   int TextWidth(const std::string& s) override { return static_cast<int>(s.size()) * meret_ * 2; }
   int TextHeight(const std::string&) override { return meret_ * 2; }
-  void Line(int, int, int, int) override { ++muveletek; }
-  void Rectangle(int, int, int, int) override { ++muveletek; }
+  void Line(int a, int b, int c, int d) override {
+    ++muveletek;
+    for (int x : {a, b, c, d}) Kever(x);
+  }
+  void Rectangle(int a, int b, int c, int d) override {
+    ++muveletek;
+    for (int x : {a, b, c, d}) Kever(x);
+  }
   void FillRect(int, int, int, int) override {}
   long long muveletek = 0;
+  // What was drawn, folded into one figure (FNV-1a), so that two builds' pages can be compared.
+  uint64_t lenyomat = 1469598103934665603ull;
 
  private:
+  void Kever(long long x) { lenyomat = (lenyomat ^ static_cast<uint64_t>(x)) * 1099511628211ull; }
   int meret_ = 9;
 };
 
@@ -85,17 +100,19 @@ Sor FoglalkoztatasiNaptarak(const Ceg& c) {
   std::vector<int32_t> rekordok(static_cast<size_t>(c.jogviszonyok));
   std::iota(rekordok.begin(), rekordok.end(), 0);
   long long lapok = 0;
+  uint64_t lenyomat = 0;
   Meres(
       s,
       [&] {
         SzamoloNyomtato p;
         FoglNaptarRajzol(p, rekordok);
         lapok = p.lapok;
+        lenyomat = p.vaszon.lenyomat;
       },
       [&] { Cat(fajlok); });
-  char t[96];
-  std::snprintf(t, sizeof t, "%lld pages drawn; %.2f ms per page", lapok,
-                lapok ? 1000 * Median(s.ido) / static_cast<double>(lapok) : 0.0);
+  char t[128];
+  std::snprintf(t, sizeof t, "%lld pages drawn; %.2f ms per page; drawing %016llx", lapok,
+                lapok ? 1000 * Median(s.ido) / static_cast<double>(lapok) : 0.0, static_cast<unsigned long long>(lenyomat));
   s.megjegyzes = t;
   return s;
 }

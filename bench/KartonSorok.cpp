@@ -73,6 +73,7 @@ Sor BerKartonok(const Ceg& c) {
         NyomtatasVege();
       },
       [&] { Cat(fajlok); });
+  Kimenet("ber-kartonok.txt", NyomtatFajlNev());
   // The year's files read once, apart: what of the time is reading and what is printing.
   const double kezd = Most();
   { const BerKartonEv ev; }

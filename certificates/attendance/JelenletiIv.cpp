@@ -1,8 +1,7 @@
 #include "certificates/attendance/JelenletiIv.h"
 
-#include <unordered_map>
-
 #include "certificates/AdatFajlok.h"
+#include "certificates/common/TorzsKereso.h"
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/Rekordok.h"
@@ -99,22 +98,6 @@ std::vector<R> Beolvas(const std::string& ut) {
   return platform::os::FileExists(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
 }
 
-// The year's master files, read once per list or run and looked up by employee.
-struct Torzs {
-  std::vector<DOLGOZOKtype> dolgozok = Beolvas<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
-  std::vector<JVMtype> munkak = Beolvas<JVMtype>(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
-  std::unordered_map<int32_t, const DOLGOZOKtype*> dolgozoja = DolgozokKodSzerint(dolgozok);
-  std::unordered_map<int32_t, std::vector<JVMtype>> munkai = MunkakDolgozonkent(munkak);
-  const DOLGOZOKtype* Dolgozo(int32_t ssz) const {
-    const auto i = dolgozoja.find(ssz);
-    return i == dolgozoja.end() ? nullptr : i->second;
-  }
-  JVMtype Munka(const JVtype& jv, const std::string& datum) const {
-    const auto i = munkai.find(jv.ssz);
-    return ErvenyesMunka(jv, datum, i == munkai.end() ? std::vector<JVMtype>{} : i->second);
-  }
-};
-
 }  // namespace
 
 JelenletiBeallitas AlairasNyomtBetoltes() {
@@ -141,7 +124,7 @@ void JelenletiIvNyomt(const JelenletiIvAdatok& a) { IvIras(a, RacsSorok(a.honap,
 
 std::vector<JelenletiSor> JelenletiLista(int honap, const std::string& irszEleje,
                                          const std::function<void(const std::string&)>& hiba) {
-  const Torzs t;
+  TorzsKereso t(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
   const std::vector<JVtype> jogviszonyok = Beolvas<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
   const std::string M = JelenletiHonap(honap);
   std::vector<JelenletiSor> sorok;
@@ -164,17 +147,19 @@ std::vector<JelenletiSor> JelenletiLista(int honap, const std::string& irszEleje
 void JelenletiIvekIrasa(const std::vector<int32_t>& rekordok, int honap, const JelenletiBeallitas& b,
                         const std::function<void(size_t, int)>& lepes,
                         const std::function<void(const std::string&)>& hiba) {
-  const Torzs t;
-  const std::vector<JVtype> jogviszonyok = Beolvas<JVtype>(EvFajl("JOGVISZ.DTA"));
+  // The relationships too are kept as their bytes and decoded one at a time.
+  TorzsKereso t(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  const NyersRekordok<JVtype> jogviszonyok(EvFajl("JOGVISZ.DTA"));
   const std::string datum = JelenletiHonap(honap) + ".00";
   const std::vector<std::string> racs = RacsSorok(honap, b.napNev);
+  JVtype jv;
   for (size_t i = 0; i < rekordok.size(); ++i) {
     const int32_t r = rekordok[i];
     const bool van = r >= 0 && static_cast<size_t>(r) < jogviszonyok.size();
     if (lepes) lepes(i, van ? static_cast<int>(Kerekit(0, (r + 1) * 100.0 / static_cast<double>(jogviszonyok.size()))) : 0);
     // A line whose relationship was deleted meanwhile prints nothing rather than someone else.
     if (!van) continue;
-    const JVtype& jv = jogviszonyok[static_cast<size_t>(r)];
+    jv.FromBytes(jogviszonyok.Bajtok(static_cast<size_t>(r)));
     const DOLGOZOKtype* d = t.Dolgozo(jv.ssz);
     if (!d) {
       hiba("Súlyos hiba! Nem találom a dolgozó alapadatait! Kérjen segítséget a Forgalmazótól.");

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "certificates/common/TorzsKereso.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
@@ -127,25 +128,56 @@ NaptarHonap NaptarHonapja(int honap, const HaviNaptar& alap, const std::vector<H
   return m.Lezaras(honap, alap, ossz, munka);
 }
 
-FoglNaptarEv::FoglNaptarEv(const std::set<NaptarKulcs>& kulcsok) {
-  for (const NaptarKulcs& k : kulcsok) evek_[k];
+FoglNaptarEv::FoglNaptarEv(const std::set<NaptarKulcs>& kulcsok)
+    : kulcsok_(kulcsok.begin(), kulcsok.end()), evek_(kulcsok_.size()) {
   HMIDtype m;   // each record is decoded into this one and folded into its month at once
-  std::map<NaptarKulcs, HonapMunka> honapjai;
+  // The month's merges of the relationships met in it, by their place in `kulcsok_`.
+  std::vector<HonapMunka> munkak;
+  std::vector<int32_t> munkaja(kulcsok_.size(), -1);
+  std::vector<size_t> erintett;
+  const HonapMunka nincs;
   for (int ho = 1; ho <= 12; ++ho) {
+    const size_t h = static_cast<size_t>(ho - 1);
     HaviNaptar alap;
     AlapNaptarToltes(ho, alap);
-    honapjai.clear();
+    munkak.clear();
+    erintett.clear();
     ForEachRecord(
         FrissHelyiMasolat(HMIDutvonal(ho)), HMIDtype::kSize, [](int64_t) {},
         [&](const uint8_t* p) {
           m.FromBytes(p);
-          if (m.hanyadik != 0 && evek_.count({m.ssz, m.jvssz})) honapjai[{m.ssz, m.jvssz}].Beolvaszt(alap, m);
+          if (m.hanyadik == 0) return;
+          const auto it = std::lower_bound(kulcsok_.begin(), kulcsok_.end(), NaptarKulcs{m.ssz, m.jvssz});
+          if (it == kulcsok_.end() || *it != NaptarKulcs{m.ssz, m.jvssz}) return;
+          const size_t i = static_cast<size_t>(it - kulcsok_.begin());
+          if (munkaja[i] < 0) {
+            munkaja[i] = static_cast<int32_t>(munkak.size());
+            munkak.emplace_back();
+            erintett.push_back(i);
+          }
+          munkak[static_cast<size_t>(munkaja[i])].Beolvaszt(alap, m);
         });
-    const HonapMunka nincs;
-    for (auto& [k, ev] : evek_) {
-      const auto i = honapjai.find(k);
-      ev.honapok[static_cast<size_t>(ho - 1)] = (i == honapjai.end() ? nincs : i->second).Lezaras(ho, alap, ev.ossz, m);
+    // The days of the month are the standard month's for everyone; a recorded month only has
+    // kinds of its own.
+    NaptarOsszesito eldobott;
+    ures_[h] = nincs.Lezaras(ho, alap, eldobott, m);
+    for (size_t i = 0; i < kulcsok_.size(); ++i) {
+      Ev& ev = evek_[i];
+      const HonapMunka& hm = munkaja[i] < 0 ? nincs : munkak[static_cast<size_t>(munkaja[i])];
+      const NaptarHonap honap = hm.Lezaras(ho, alap, ev.ossz, m);
+      if (!hm.rogzitett) continue;
+      ev.rogzitett = static_cast<uint16_t>(ev.rogzitett | (1u << h));
+      for (size_t k = 0; k < honap.tipus.size(); ++k) {
+        const int32_t t = honap.tipus[k];
+        if (t >= INT8_MIN && t < kKulon) {
+          ev.tipus[h][k] = static_cast<int8_t>(t);
+        } else {
+          ev.tipus[h][k] = kKulon;
+          kulonTipusok_[{i, h, k}] = t;
+        }
+      }
     }
+    for (size_t i : erintett) munkaja[i] = -1;
   }
 }
 
@@ -153,10 +185,18 @@ FoglNaptarAdatok FoglNaptarEv::Adatok(const Szemely& sz, std::vector<JVMtype> mu
   FoglNaptarAdatok a;
   a.szemely = sz;
   a.munkak = std::move(munkak);
-  if (const auto i = evek_.find({sz.jogviszony.ssz, sz.jogviszony.jvssz}); i != evek_.end()) {
-    a.honapok = i->second.honapok;
-    a.ossz = i->second.ossz;
+  const NaptarKulcs kulcs{sz.jogviszony.ssz, sz.jogviszony.jvssz};
+  const auto it = std::lower_bound(kulcsok_.begin(), kulcsok_.end(), kulcs);
+  if (it == kulcsok_.end() || *it != kulcs) return a;
+  const size_t i = static_cast<size_t>(it - kulcsok_.begin());
+  const Ev& ev = evek_[i];
+  a.honapok = ures_;
+  for (size_t h = 0; h < 12; ++h) {
+    if (!(ev.rogzitett & (1u << h))) continue;
+    for (size_t k = 0; k < HMIDtype::kNapok; ++k)
+      a.honapok[h].tipus[k] = ev.tipus[h][k] != kKulon ? ev.tipus[h][k] : kulonTipusok_.at({i, h, k});
   }
+  a.ossz = ev.ossz;
   return a;
 }
 
@@ -279,36 +319,36 @@ void FoglNaptarHonapokElokeszitese() {
 }
 
 void FoglNaptarRajzol(ui::Printer& p, const std::vector<int32_t>& rekordok) {
-  const std::vector<DOLGOZOKtype> dolgozok = Beolvas<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
-  const std::vector<JVtype> jogviszonyok = Beolvas<JVtype>(EvFajl("JOGVISZ.DTA"));
-  const std::vector<JVMtype> bejegyzesek = Beolvas<JVMtype>(EvFajl("JOGVMUNK.DTA"));
-  const auto dolgozoja = DolgozokKodSzerint(dolgozok);
-  std::map<NaptarKulcs, std::vector<const JVtype*>> jogviszonyai;
-  for (const JVtype& j : jogviszonyok) jogviszonyai[{j.ssz, j.jvssz}].push_back(&j);
-  std::map<NaptarKulcs, std::vector<JVMtype>> munkai;
-  std::unordered_map<int32_t, std::vector<JVMtype>> dolgozoMunkai;
-  for (const JVMtype& m : bejegyzesek) {
-    munkai[{m.ssz, m.jvssz}].push_back(m);
-    dolgozoMunkai[m.ssz].push_back(m);
-  }
+  // The master files stay as their bytes and a record is read or decoded when its page comes:
+  // a large office's records decoded at once, in maps of copies, are hundreds of megabytes.
+  TorzsKereso torzs(EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA"));
+  const NyersRekordok<JVtype> jogviszonyok(EvFajl("JOGVISZ.DTA"));
+  static const size_t kSsz = EgeszMezoHelye<JVtype>("ssz"), kJvssz = EgeszMezoHelye<JVtype>("jvssz");
+  auto kulcsa = [&](size_t i) { return NaptarKulcs{jogviszonyok.Egesz(i, kSsz), jogviszonyok.Egesz(i, kJvssz)}; };
+  const RendezettHelyek<NaptarKulcs> jogviszonyai(jogviszonyok.size(), kulcsa);
   // The ticked lines as employee and relationship numbers, each relationship once per line.
   std::vector<NaptarKulcs> kulcsok;
   for (int32_t r : rekordok)
-    if (r >= 0 && static_cast<size_t>(r) < jogviszonyok.size())
-      kulcsok.emplace_back(jogviszonyok[static_cast<size_t>(r)].ssz, jogviszonyok[static_cast<size_t>(r)].jvssz);
+    if (r >= 0 && static_cast<size_t>(r) < jogviszonyok.size()) kulcsok.push_back(kulcsa(static_cast<size_t>(r)));
   const FoglNaptarEv ev(std::set<NaptarKulcs>(kulcsok.begin(), kulcsok.end()));
 
   ui::Canvas* c = p.BeginJob("Salvix - nyomtatási eredmény", true);
   bool jo = c != nullptr, elso = true;
+  JVtype jv;
+  std::vector<JVMtype> sajat;
   for (const NaptarKulcs& k : kulcsok) {
     if (!jo) break;
-    const auto d = dolgozoja.find(k.first);
-    if (d == dolgozoja.end()) continue;
-    for (const JVtype* jv : jogviszonyai[k]) {
+    const DOLGOZOKtype* d = torzs.Dolgozo(k.first);
+    if (!d) continue;
+    const std::vector<JVMtype>& munkai = torzs.Munkai(k.first);
+    sajat.clear();
+    for (const JVMtype& m : munkai)
+      if (m.jvssz == k.second) sajat.push_back(m);
+    for (auto [it, vege] = jogviszonyai.Mind(k); it != vege; ++it) {
       if (!elso && !(jo = p.NewPage())) break;
       elso = false;
-      const JVMtype munka = ErvenyesMunka(*jv, AdatEv + ".12.31", dolgozoMunkai[k.first]);
-      EgyNapt(*c, ev.Adatok(SzemelyErtek(*d->second, *jv, munka), munkai[k]));
+      jv.FromBytes(jogviszonyok.Bajtok(it->second));
+      EgyNapt(*c, ev.Adatok(SzemelyErtek(*d, jv, ErvenyesMunka(jv, AdatEv + ".12.31", munkai)), sajat));
     }
   }
   if (c) jo = p.EndJob() && jo;

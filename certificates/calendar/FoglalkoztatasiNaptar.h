@@ -7,11 +7,13 @@
 //   const FoglNaptarEv ev(kulcsok);                  // the year's working time, read once
 //   EgyNapt(canvas, ev.Adatok(SzemelyErtek(d, jv, munka), munkak));
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -66,11 +68,19 @@ class FoglNaptarEv {
   FoglNaptarAdatok Adatok(const Szemely& sz, std::vector<JVMtype> munkak) const;
 
  private:
+  // A relationship's year kept small, since a large office's are held at once: the day kinds of
+  // the recorded months a byte each (a kind beyond a byte is kept apart), the days of the month
+  // and the kinds of the months without data once for everyone.
+  static constexpr int8_t kKulon = INT8_MAX;
   struct Ev {
-    std::array<NaptarHonap, 12> honapok;
     NaptarOsszesito ossz;
+    uint16_t rogzitett = 0;  // a bit per recorded month
+    std::array<std::array<int8_t, HMIDtype::kNapok>, 12> tipus{};
   };
-  std::map<Kulcs, Ev> evek_;
+  std::vector<Kulcs> kulcsok_;  // sorted
+  std::vector<Ev> evek_;        // in the order of `kulcsok_`
+  std::map<std::tuple<size_t, size_t, size_t>, int32_t> kulonTipusok_;  // (relationship, month, slot)
+  std::array<NaptarHonap, 12> ures_{};  // each month without recorded data
 };
 
 // One month block with its top-left corner at (xpoz, ypoz).

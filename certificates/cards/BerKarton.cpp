@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_map>
 
+#include "certificates/common/TorzsKereso.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
@@ -350,24 +350,43 @@ BerKartonEv::BerKartonEv()
     HMIDtype r = alapok[h];
     nemAlkalmazott_[h] = Szamlalas(r);
   }
+  // A month's records as keys and day kinds in file order, sorted by key: each relationship's
+  // records then lie together and the months' counts come in key order.
+  std::vector<std::pair<Kulcs, NapTipusok>> rekordok;
+  std::vector<std::pair<Kulcs, BerKartonHonapNapjai>> honap;
   for (int ho = 1; ho <= 12; ++ho) {
     const size_t h = static_cast<size_t>(ho - 1);
     const HMIDtype& alap = alapok[h];
     HMIDtype r = alap;
-    std::map<std::pair<int32_t, int32_t>, NapTipusok> honap;
-    NapTipusok tipusok{};
+    rekordok.clear();
     ForEachRecord(FrissHelyiMasolat(HMIDutvonal(ho)), HMIDtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      auto& [kulcs, tipusok] = rekordok.emplace_back(Kulcs{rec::GetI32(p + sszHely), rec::GetI32(p + jvsszHely)}, NapTipusok{});
       for (size_t k = 0; k < tipusok.size(); ++k)
         tipusok[k] = rec::GetI32(p + tipusHely + static_cast<int>(k) * tipusLepes);
-      auto [it, uj] = honap.try_emplace({rec::GetI32(p + sszHely), rec::GetI32(p + jvsszHely)}, alap.tipus);
-      Raterit(alap, it->second, tipusok);
     });
-    for (const auto& [kulcs, racs] : honap) {
-      auto [it, uj] = napok_.try_emplace(kulcs);
-      if (uj) it->second = nemAlkalmazott_;
-      r.tipus = racs;
-      it->second[h] = Szamlalas(r);
+    std::stable_sort(rekordok.begin(), rekordok.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    honap.clear();
+    for (size_t i = 0; i < rekordok.size();) {
+      const Kulcs kulcs = rekordok[i].first;
+      r.tipus = alap.tipus;
+      for (; i < rekordok.size() && rekordok[i].first == kulcs; ++i) Raterit(alap, r.tipus, rekordok[i].second);
+      honap.emplace_back(kulcs, Szamlalas(r));
     }
+    // Into the year's counts: a relationship first met now takes the counts without records for
+    // every other month.
+    const size_t regiek = napok_.size();
+    size_t j = 0;
+    for (const auto& [kulcs, szamok] : honap) {
+      while (j < regiek && napok_[j].first < kulcs) ++j;
+      if (j < regiek && napok_[j].first == kulcs) {
+        napok_[j].second[h] = szamok;
+      } else {
+        napok_.emplace_back(kulcs, nemAlkalmazott_).second[h] = szamok;
+      }
+    }
+    if (napok_.size() > regiek)
+      std::inplace_merge(napok_.begin(), napok_.begin() + static_cast<std::ptrdiff_t>(regiek), napok_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
     ForEachRecord(FrissHelyiMasolat(BERDutvonal(ho)), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
       const size_t n = std::min<size_t>(p[kodHely], 5);
       if (!KartonTetel(std::string(reinterpret_cast<const char*>(p + kodHely + 1), n))) return;
@@ -383,26 +402,20 @@ BerKartonAdatok BerKartonEv::Adatok(const Szemely& sz, const std::string& kelte)
   a.ev = ev_.Adatok(sz, KilepoTagsag{sz.jogviszony.ssz, sz.jogviszony.jvssz, {}});
   a.ev.kelte = kelte;
   if (const auto t = tetelek_.find({sz.jogviszony.ssz, sz.jogviszony.jvssz}); t != tetelek_.end()) a.ev.tetelek = t->second;
-  const auto n = napok_.find({sz.jogviszony.ssz, sz.jogviszony.jvssz});
-  a.napok = n == napok_.end() ? nemAlkalmazott_ : n->second;
+  const Kulcs kulcs{sz.jogviszony.ssz, sz.jogviszony.jvssz};
+  const auto n = std::lower_bound(napok_.begin(), napok_.end(), kulcs,
+                                  [](const auto& e, const Kulcs& k) { return e.first < k; });
+  a.napok = n == napok_.end() || n->first != kulcs ? nemAlkalmazott_ : n->second;
   return a;
 }
 
 void BerKartonokIrasa(const std::vector<JVtype>& jogviszonyok, const std::string& kelte) {
-  auto olvas = [](const std::string& ut, auto minta) {
-    using R = decltype(minta);
-    return platform::os::FileExists(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
-  };
-  const std::vector<DOLGOZOKtype> dolgozok = olvas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), DOLGOZOKtype{});
-  const std::vector<JVMtype> bejegyzesek = olvas(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")), JVMtype{});
+  TorzsKereso torzs(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
   const BerKartonEv ev;
-  const auto dolgozoja = DolgozokKodSzerint(dolgozok);
-  auto munkai = MunkakDolgozonkent(bejegyzesek);
   for (const JVtype& jv : jogviszonyok) {
-    const auto di = dolgozoja.find(jv.ssz);
-    if (di == dolgozoja.end()) continue;
-    const JVMtype munka = ErvenyesMunka(jv, AdatEv + ".12.31", munkai[jv.ssz]);
-    BerKartonNyomt(ev.Adatok(SzemelyErtek(*di->second, jv, munka), kelte));
+    const DOLGOZOKtype* d = torzs.Dolgozo(jv.ssz);
+    if (!d) continue;
+    BerKartonNyomt(ev.Adatok(SzemelyErtek(*d, jv, torzs.Munka(jv, AdatEv + ".12.31")), kelte));
   }
 }
 

@@ -67,8 +67,9 @@ class BerKartonEv {
   BerKartonAdatok Adatok(const Szemely& sz, const std::string& kelte) const;
 
  private:
+  using Kulcs = std::pair<int32_t, int32_t>;  // employee, relationship
   KilepoEv ev_;
-  std::map<std::pair<int32_t, int32_t>, BerKartonNapok> napok_;
+  std::vector<std::pair<Kulcs, BerKartonNapok>> napok_;  // sorted by relationship
   std::map<std::pair<int32_t, int32_t>, std::array<std::vector<JRtype>, 12>> tetelek_;  // the lines the card shows
   BerKartonNapok nemAlkalmazott_{};  // a relationship without working-time records
 };

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "certificates/common/KilepoAdatok.h"
+#include "certificates/common/TorzsKereso.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
@@ -164,43 +165,30 @@ void SzabKartonNyomt(const SzabKartonAdatok& a) {
 }
 
 void SzabKartonokIrasa(const std::vector<JVtype>& jogviszonyok, const std::function<void(const std::string&)>& figyelmeztet) {
-  // The master data and the leave records are kept as their bytes, each record decoded when its
-  // relationship comes, and looked up through places sorted by employee: a large office's records
-  // decoded at once, with maps of copies of them, outgrow the processor's caches and slow the run
-  // down far more than in proportion.
-  const NyersRekordok<DOLGOZOKtype> dolgozok(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
-  const NyersRekordok<JVMtype> bejegyzesek(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
-  const NyersRekordok<DOLGSZABtype> szabadsagok(EvFajl("DOLGSZAB.DTA"));
-  const auto kiesok = KiesoIdokJogviszonyonkent();
-  static const size_t kDolgozoSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz"), kMunkaSsz = EgeszMezoHelye<JVMtype>("ssz"),
-                      kSzabSsz = EgeszMezoHelye<DOLGSZABtype>("ssz");
-  const RendezettHelyek<int32_t> dolgozoja(dolgozok.size(), [&](size_t i) { return dolgozok.Egesz(i, kDolgozoSsz); });
-  const RendezettHelyek<int32_t> munkai(bejegyzesek.size(), [&](size_t i) { return bejegyzesek.Egesz(i, kMunkaSsz); });
-  // The first record of an employee counts.
-  const RendezettHelyek<int32_t> szabadsaga(szabadsagok.size(), [&](size_t i) { return szabadsagok.Egesz(i, kSzabSsz); });
-  DOLGOZOKtype dolgozo;
+  // The leave records are found like the master data, each read when its relationship comes; of
+  // the absence runs only the leave the card prints is kept.
+  TorzsKereso torzs(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  KulcsosFajl szabadsagok(EvFajl("DOLGSZAB.DTA"), DOLGSZABtype::kSize, EgeszMezoHelye<DOLGSZABtype>("ssz"));
+  const auto kiesok =
+      KiesoIdokJogviszonyonkent([](int32_t allapot) { return allapot == kFizetett || allapot == kFizetesNelkuli; });
   DOLGSZABtype szabadsag;
-  std::vector<JVMtype> sajat;
   for (const JVtype& jv : jogviszonyok) {
-    const int64_t di = dolgozoja.Elso(jv.ssz);
-    if (di < 0) continue;
-    dolgozo.FromBytes(dolgozok.Bajtok(static_cast<size_t>(di)));
-    const DOLGOZOKtype* d = &dolgozo;
-    sajat.clear();
-    for (auto [m, vege] = munkai.Mind(jv.ssz); m != vege; ++m) sajat.push_back(bejegyzesek[m->second]);
+    const DOLGOZOKtype* d = torzs.Dolgozo(jv.ssz);
+    if (!d) continue;
     // The entitlement is computed by the leave records' own rule, which reads the current person.
     DOLGOZOKrek = *d;
     JOGVISZrek = jv;
-    const int64_t si = szabadsaga.Elso(jv.ssz);
-    if (si >= 0) szabadsag.FromBytes(szabadsagok.Bajtok(static_cast<size_t>(si)));
-    const DOLGSZABtype* szab = si < 0 ? nullptr : &szabadsag;
+    // The first record of an employee counts.
+    const uint8_t* sp = szabadsagok.Elso(jv.ssz);
+    if (sp) szabadsag.FromBytes(sp);
+    const DOLGSZABtype* szab = sp ? &szabadsag : nullptr;
     if (!szab && jv.jelleg != 47 && jv.jelleg != 48 && !EgyeniVallalkozo(jv.jelleg) && !TarsasVallalkozo(jv.jelleg))
       figyelmeztet("Figyelem! A dolgozóhoz (" + std::to_string(d->ssz) + ") még nincs tárolt szabadság adat!\n" +
                    "Lépjen be a törzsadatok menüben a Dolgozók adatai menüpontba, majd rögzítse az alap adatokat!");
     SzabKartonAdatok a;
     a.evesSzabadsag = EvesSzabadsag(szab);
     a.szab = DOLGSZABrek;
-    a.szemely = SzemelyErtek(*d, jv, ErvenyesMunka(jv, AdatEv + ".12.31", sajat));
+    a.szemely = SzemelyErtek(*d, jv, torzs.Munka(jv, AdatEv + ".12.31"));
     if (const auto k = kiesok.find({jv.ssz, jv.jvssz}); k != kiesok.end()) a.kiesok = k->second;
     SzabKartonNyomt(a);
   }

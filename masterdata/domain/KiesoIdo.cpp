@@ -136,33 +136,60 @@ void KiesoIdoElozoEv(int32_t dolgozo, int32_t jogviszony) {
   Gyujtes(CegUtvonal() + "/" + elozo, elozo, true, dolgozo, jogviszony, JvValasztas::EgybeJV, true);
 }
 
-std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogviszonyonkent() {
+std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogviszonyonkent(
+    const std::function<bool(int32_t)>& allapotKell) {
   std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> eredmeny;
+  // The month's records of a calculation side by side in one buffer, and their keys: a month of a
+  // large office is too many records for a buffer each. The buffers serve every month: memory
+  // taken afresh for each calculated month is handed over by the system page by page again.
+  const size_t meret = kMunkaidoRekordMeret;
+  std::vector<uint8_t> rekordok;
+  struct Kulcs {
+    int32_t ssz, jvssz;
+    size_t hely;
+  };
+  std::vector<Kulcs> kulcsok;
+  std::vector<std::pair<int32_t, int32_t>> erdekes;
   for (int ho = 1; ho <= 12; ++ho) {
     RecordFile honap(kMunkaidoRekordMeret);
     honap.Assign(HelyiEvUtvonal() + "/HMID" + HoSzoveg(ho) + ".DTA");
     if (!OpenExisting(honap)) throw IoError(iocode::FileNotFound, honap.Path());
-    // The month's records of a calculation side by side in one buffer, and their keys: a month
-    // of a large office is too many records for a buffer each.
-    const size_t meret = kMunkaidoRekordMeret;
-    std::vector<uint8_t> rekordok;
-    struct Kulcs {
-      int32_t ssz, jvssz;
-      size_t hely;
-    };
-    std::vector<Kulcs> kulcsok;
+    rekordok.clear();
+    kulcsok.clear();
     {
       OpenForBlock nyitva(honap);
       const int64_t n = honap.FileSize();
-      // Room for the whole month at once: a buffer grown record by record is copied again and
-      // again, and each larger copy is memory the system first has to hand over.
-      rekordok.reserve(static_cast<size_t>(n) * meret);
-      kulcsok.reserve(static_cast<size_t>(n));
+      if (allapotKell) {
+        // A kept run starts on a day of a chosen status: a relationship with no such day in the
+        // month has none, and its records are passed over. A month calculated for everyone is
+        // then read twice rather than copied whole.
+        erdekes.clear();
+        honap.Seek(0);
+        for (int64_t i = 0; i < n; ++i) {
+          const uint8_t* r = honap.ReadInPlace();
+          if (rec::GetI32(r + kSzamfejtes) == 0) continue;
+          for (int k = 0; k < kCellaDb; ++k)
+            if (allapotKell(rec::GetI32(r + kCellak + 8 * k + 4))) {
+              erdekes.emplace_back(rec::GetI32(r + kDolgozo), rec::GetI32(r + kJogviszony));
+              break;
+            }
+        }
+        std::sort(erdekes.begin(), erdekes.end());
+        erdekes.erase(std::unique(erdekes.begin(), erdekes.end()), erdekes.end());
+        honap.Seek(0);
+      } else {
+        // Room for the whole month at once: a buffer grown record by record is copied again and
+        // again, and each larger copy is memory the system first has to hand over.
+        rekordok.reserve(static_cast<size_t>(n) * meret);
+        kulcsok.reserve(static_cast<size_t>(n));
+      }
       std::vector<uint8_t> b(meret);
       for (int64_t i = 0; i < n; ++i) {
         honap.ReadRaw(b.data());
         if (rec::GetI32(&b[kSzamfejtes]) == 0) continue;
-        kulcsok.push_back({rec::GetI32(&b[kDolgozo]), rec::GetI32(&b[kJogviszony]), rekordok.size()});
+        const std::pair<int32_t, int32_t> kulcs{rec::GetI32(&b[kDolgozo]), rec::GetI32(&b[kJogviszony])};
+        if (allapotKell && !std::binary_search(erdekes.begin(), erdekes.end(), kulcs)) continue;
+        kulcsok.push_back({kulcs.first, kulcs.second, rekordok.size()});
         rekordok.insert(rekordok.end(), b.begin(), b.end());
       }
       nyitva.Close();
@@ -177,8 +204,15 @@ std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogvis
       sajat.clear();
       for (; i < kulcsok.size() && std::pair(kulcsok[i].ssz, kulcsok[i].jvssz) == kulcs; ++i)
         sajat.push_back(rekordok.data() + kulcsok[i].hely);
-      auto& ide = eredmeny[kulcs];
-      HonapFeldolgozas(sajat, AdatEv, HoSzoveg(ho), [&ide](const KIESOMUNtype& r) { ide.push_back(r); });
+      // With a choice of statuses a relationship gets its entry at its first run kept: a month
+      // calculated for everyone has runs of worked and rest days by the hundred thousand, which a
+      // printout of leave alone need not hold.
+      std::vector<KIESOMUNtype>* ide = allapotKell ? nullptr : &eredmeny[kulcs];
+      HonapFeldolgozas(sajat, AdatEv, HoSzoveg(ho), [&](const KIESOMUNtype& r) {
+        if (allapotKell && !allapotKell(r.allapot)) return;
+        if (!ide) ide = &eredmeny[kulcs];
+        ide->push_back(r);
+      });
     }
   }
   return eredmeny;

@@ -4,6 +4,7 @@
 // `KIESOMUNtype` record per run), which the leavers' certificates, the returns and the
 // employment-data list then read. A run never crosses a month's end.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -21,5 +22,7 @@ void KiesoIdoEgybeJV(int32_t dolgozo, int32_t jogviszony, bool ujrair);
 void KiesoIdoElozoEv(int32_t dolgozo, int32_t jogviszony);
 // The runs of every employee's every relationship from the same local copies in one pass: for
 // each employee and relationship, what KiesoIdoGyujtes(employee, relationship) writes, in that
-// order. For the exports that need the runs of many relationships.
-std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogviszonyonkent();
+// order. For the exports that need the runs of many relationships. `allapotKell`, when given, keeps
+// only the runs of the day statuses it takes, and a relationship without such a run has no entry.
+std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogviszonyonkent(
+    const std::function<bool(int32_t)>& allapotKell = {});

@@ -241,6 +241,43 @@ TEST_F(BerKarton, DayCountsOfAMonth) {
   }
 }
 
+// Every relationship's months are its own records' counts, whatever the files' order, however
+// many records a month holds, and whichever month the relationship is first met in.
+TEST_F(BerKarton, EachRelationshipsMonthsAreCountedFromItsOwnRecords) {
+  auto rekord = [](int ho, int32_t ssz, int32_t jvssz, int tol, int ig, int32_t allapot) {
+    HMIDtype m = Munkaido(ho, tol, ig, allapot);
+    m.ssz = ssz;
+    m.jvssz = jvssz;
+    return m;
+  };
+  hmid[1] = {rekord(2, 5, 1, 1, 9, naptipus::FizSzabadsag), rekord(2, 3, 1, 10, 28, naptipus::NemJogviszony)};
+  hmid[3] = {rekord(4, 9, 1, 1, 3, naptipus::Tappenz), rekord(4, 5, 1, 1, 15, naptipus::NemJogviszony),
+             rekord(4, 1, 2, 20, 30, naptipus::BetegSzabadsag), rekord(4, 5, 1, 16, 30, naptipus::FizSzabadsag)};
+  hmid[6] = {rekord(7, 2, 2, 1, 31, naptipus::Ledolgozott), rekord(7, 3, 1, 5, 6, naptipus::FizNelkTavollet)};
+  for (int ho = 1; ho <= 12; ++ho)
+    if (hmid[static_cast<size_t>(ho - 1)].empty()) kit::WriteRecords(HMIDutvonal(ho), std::vector<HMIDtype>{});
+  jogviszonyok = {jv};
+  Iras();
+  HaviFajlokLetrehozasa();
+  const BerKartonEv ev;
+  for (auto [ssz, jvssz] : {std::pair{1, 2}, std::pair{2, 2}, std::pair{3, 1}, std::pair{5, 1}, std::pair{9, 1},
+                            std::pair{4, 1}}) {
+    SCOPED_TRACE(std::to_string(ssz) + "/" + std::to_string(jvssz));
+    JVtype j;
+    j.ssz = ssz;
+    j.jvssz = jvssz;
+    DOLGOZOKtype d = dolgozo;
+    d.ssz = ssz;
+    const BerKartonNapok napok = ev.Adatok(SzemelyErtek(d, j, munka), "").napok;
+    for (int ho = 1; ho <= 12; ++ho) {
+      std::vector<HMIDtype> sajat;
+      for (const HMIDtype& r : hmid[static_cast<size_t>(ho - 1)])
+        if (r.ssz == ssz && r.jvssz == jvssz) sajat.push_back(r);
+      EXPECT_EQ(napok[static_cast<size_t>(ho - 1)], BerKartonHaviNapok(BerKartonAlapHonap(ho), sajat)) << ho;
+    }
+  }
+}
+
 TEST_F(BerKarton, NetWageIsThePayslipNetWithoutRentalAndSimplifiedPayments) {
   berj[4].push_back(Eredmeny(400000));
   BJtype egyszerusitett = Eredmeny(10000);

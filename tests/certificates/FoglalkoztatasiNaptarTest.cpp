@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "certificates/calendar/FoglalkoztatasiNaptar.h"
@@ -234,6 +235,52 @@ TEST_F(FoglNaptar, FiguresNeverRunIntoTheirLabels) {
 // The window: simplified employment is not listed, a relationship without its employee is
 // reported; several ticked lines give one page each in list order, in one landscape document;
 // a cancelled printer choice prints nothing; nothing ticked prints the selected line.
+// The year of each relationship asked for comes back as recorded, kinds of any size included;
+// one not asked for gets nothing, one asked for without records only unrecorded months.
+TEST_F(FoglNaptar, TheYearOfEachRelationshipAskedForIsKeptWhole) {
+  hmid[2].push_back(Munkaido(5, 1, 3, 1, 31));
+  hmid[2].back().tipus[9] = 300;     // beyond a byte
+  hmid[2].back().tipus[10] = -200;
+  hmid[2].back().tipus[11] = 126;
+  hmid[2].push_back(Munkaido(5, 2, 3, 1, 15));
+  hmid[3].push_back(Munkaido(6, 1, 4, 1, 30));
+  Iras();
+  FoglNaptarHonapokElokeszitese();
+  const FoglNaptarEv ev({{5, 1}, {5, 2}, {7, 1}});
+  auto adatok = [&](int32_t ssz, int32_t jvssz) {
+    JVtype jv;
+    jv.ssz = ssz;
+    jv.jvssz = jvssz;
+    return ev.Adatok(SzemelyErtek(DOLGOZOKtype{}, jv), {});
+  };
+  for (auto [ssz, jvssz, ho] : {std::tuple{5, 1, 3}, std::tuple{5, 2, 3}}) {
+    SCOPED_TRACE(std::to_string(ssz) + "/" + std::to_string(jvssz));
+    NaptarOsszesito vart;
+    const auto a = adatok(ssz, jvssz);
+    for (int h = 1; h <= 12; ++h) {
+      HaviNaptar alap;
+      AlapNaptarToltes(h, alap);
+      const auto& rekordok = hmid[static_cast<size_t>(h - 1)];
+      std::vector<HMIDtype> sajat;
+      for (const HMIDtype& r : rekordok)
+        if (r.ssz == ssz && r.jvssz == jvssz) sajat.push_back(r);
+      const NaptarHonap v = NaptarHonapja(h, alap, sajat, vart);
+      EXPECT_EQ(a.honapok[static_cast<size_t>(h - 1)].nap, v.nap) << h;
+      EXPECT_EQ(a.honapok[static_cast<size_t>(h - 1)].tipus, v.tipus) << h;
+    }
+    EXPECT_EQ(a.ossz.szamlalok, vart.szamlalok);
+    EXPECT_EQ(a.ossz.nincsAdat, vart.nincsAdat);
+    EXPECT_EQ(a.ossz.tipusOra, vart.tipusOra);
+  }
+  const auto egy = adatok(5, 1);
+  EXPECT_EQ(egy.honapok[2].tipus[9], 300);
+  EXPECT_EQ(egy.honapok[2].tipus[10], -200);
+  EXPECT_EQ(egy.honapok[2].tipus[11], 126);
+  EXPECT_EQ(adatok(7, 1).ossz.nincsAdat, 365);
+  EXPECT_EQ(adatok(6, 1).ossz.nincsAdat, 0);   // not asked for
+  EXPECT_EQ(adatok(6, 1).honapok[3].tipus, (std::array<int32_t, HMIDtype::kNapok>{}));
+}
+
 TEST_F(FoglNaptar, WindowPrintsTheTickedRelationshipsAPageEach) {
   Ember(1, 1, "Első", "2014.01.01", 0);
   Ember(2, 1, "Egyszerű", "2015.03.01", 0, 48);

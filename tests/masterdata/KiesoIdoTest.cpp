@@ -161,14 +161,27 @@ TEST_F(KiesoIdoTest, RunsOfEveryRelationshipAtOnceMatchEachCollectedAlone) {
   honapok[3].push_back(Munkaido(3, 5, 1, 2, Napok(1, 31, 5)));  // a second calculation of the month
   honapok[3].push_back(Munkaido(3, 7, 1, 0, Napok(1, 31, 3)));  // not tied to a calculation
   honapok[4].push_back(Munkaido(4, 5, 1, 1, Napok(1, 27, 1, Napok(28, 30, 7))));
+  // Leave at the end of one calculation's record, going on into the next one's.
+  honapok[5].push_back(Munkaido(5, 8, 1, 1, Napok(1, 28, 1, Napok(29, 31, 2))));
+  honapok[5].push_back(Munkaido(5, 8, 1, 2, Napok(1, 2, 2, Napok(3, 31, 1))));
   Kiir(HelyiEvUtvonal());
   const auto mind = KiesoIdokJogviszonyonkent();
-  EXPECT_EQ(mind.size(), 3u);
-  for (auto [ssz, jvssz] : {std::pair{5, 1}, std::pair{5, 2}, std::pair{6, 1}}) {
+  EXPECT_EQ(mind.size(), 4u);
+  for (auto [ssz, jvssz] : {std::pair{5, 1}, std::pair{5, 2}, std::pair{6, 1}, std::pair{8, 1}}) {
     SCOPED_TRACE(std::to_string(ssz) + "/" + std::to_string(jvssz));
     KiesoIdoGyujtes(ssz, jvssz, true);
     std::vector<Futam> egyben;
     for (const auto& r : mind.at({ssz, jvssz})) egyben.push_back({r.kezd, r.vege, r.allapot});
     EXPECT_EQ(egyben, Futamok());
   }
+  // A choice of statuses keeps those runs alone, and only the relationships that have one.
+  const auto szabadsag = KiesoIdokJogviszonyonkent([](int32_t allapot) { return allapot == 2 || allapot == 3; });
+  std::map<std::pair<int32_t, int32_t>, std::vector<Futam>> vart, kapott;
+  for (const auto& [kulcs, futamok] : mind)
+    for (const auto& r : futamok)
+      if (r.allapot == 2 || r.allapot == 3) vart[kulcs].push_back({r.kezd, r.vege, r.allapot});
+  for (const auto& [kulcs, futamok] : szabadsag)
+    for (const auto& r : futamok) kapott[kulcs].push_back({r.kezd, r.vege, r.allapot});
+  EXPECT_EQ(szabadsag.size(), 3u);
+  EXPECT_EQ(kapott, vart);
 }
