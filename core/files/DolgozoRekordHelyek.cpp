@@ -68,11 +68,13 @@ void DolgozoRekordHelyek::Rekordjai(int32_t ssz, const std::function<void(const 
   if (!f_ || !std::binary_search(szakaszok_.begin(), szakaszok_.end(), Szakasz{ssz, 0, 0},
                                  [](const Szakasz& a, const Szakasz& b) { return a.ssz < b.ssz; }))
     return;
-  std::pair<int64_t, int64_t> most;
-  f_->Stamp(most.first, most.second);
-  if (most != pecset_) {
-    Indexeles();
-    if (!f_) return;
+  if (!belyegMegtartva_) {
+    std::pair<int64_t, int64_t> most;
+    f_->Stamp(most.first, most.second);
+    if (most != pecset_) {
+      Indexeles();
+      if (!f_) return;
+    }
   }
   if (Olvasas(ssz, rekord)) return;
   // Records not where the index says: the file changed within its stamp's precision.

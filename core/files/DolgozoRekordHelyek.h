@@ -18,6 +18,11 @@ class RecordFile;
 class DolgozoRekordHelyek {
  public:
   DolgozoRekordHelyek(std::string ut, int meret);
+  // For a file nobody changes in place while the run reads it (a local copy the run refreshed,
+  // which this program only ever replaces by a rename): the stamp taken when the file was
+  // indexed is believed, so a look-up costs no look at the file. A file cut short meanwhile still
+  // fails the look-up, and records found where the index no longer has them are indexed again.
+  void BelyegMegtartasa() { belyegMegtartva_ = true; }
   ~DolgozoRekordHelyek();
   DolgozoRekordHelyek(DolgozoRekordHelyek&&) noexcept;
   DolgozoRekordHelyek& operator=(DolgozoRekordHelyek&&) noexcept;
@@ -47,4 +52,5 @@ class DolgozoRekordHelyek {
   std::unique_ptr<RecordFile> f_;
   std::vector<Szakasz> szakaszok_;  // by employee, each employee's in file order
   std::vector<uint8_t> b_;  // the records of one look-up, its room kept between look-ups
+  bool belyegMegtartva_ = false;
 };
