@@ -87,6 +87,24 @@ std::unordered_map<std::string, Listazas>& Listazasok() {
   return *m;
 }
 
+// The folder of the MappaSorozat that is running (its system path), and how many are running.
+struct Sorozat {
+  std::string mappa;
+  int db = 0;
+};
+Sorozat& FutoSorozat() {
+  static auto* s = new Sorozat;
+  return *s;
+}
+// The kept listing of `dir` when a MappaSorozat of that folder runs: taken as the folder's
+// without a look at it.
+Listazas* MegbizhatoListazas(const std::string& dir) {
+  const Sorozat& s = FutoSorozat();
+  if (s.db == 0 || s.mappa != dir) return nullptr;
+  auto it = Listazasok().find(dir);
+  return it == Listazasok().end() ? nullptr : &it->second;
+}
+
 int64_t ModositasIdo(const struct stat& st) {
   return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
@@ -94,6 +112,11 @@ int64_t ModositasIdo(const struct stat& st) {
 // The system name of the entry of folder `dir` equal to `comp` but for letter case; the first
 // one the folder lists, empty when none.
 std::string NevKereses(const std::string& dir, const std::string& comp, bool* mappaVan = nullptr) {
+  if (const Listazas* l = MegbizhatoListazas(dir)) {
+    if (mappaVan) *mappaVan = true;
+    auto it = l->nevek.find(UpperCase(comp));
+    return it == l->nevek.end() ? std::string() : it->second;
+  }
   struct stat st {};
   const bool van = ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
   if (mappaVan) *mappaVan = van;
@@ -135,7 +158,10 @@ class MappaValtozas {
  public:
   explicit MappaValtozas(const std::string& sysPath) : mappa_(RendszerMappa(sysPath)), ut_(sysPath) {
     auto it = Listazasok().find(mappa_);
-    if (it != Listazasok().end()) {
+    if (MegbizhatoListazas(mappa_)) {
+      UtolsoNezes().van = false;
+      aktualis_ = sorozatban_ = true;
+    } else if (it != Listazasok().end()) {
       // The resolver's look at this very folder a moment ago serves as the look before the change.
       FrissNezes& n = UtolsoNezes();
       struct stat st {};
@@ -157,8 +183,9 @@ class MappaValtozas {
     if (it == Listazasok().end()) return;
     Listazas& l = it->second;
     struct stat st {};
-    // A name in more than one letter case leaves the answer to the listing.
-    if (!aktualis_ || l.tobbszoros || ::stat(mappa_.c_str(), &st) != 0) {
+    // A name in more than one letter case leaves the answer to the listing. Within a run of
+    // changes the folder's time is not followed: the listing is dropped when the run ends.
+    if (!aktualis_ || l.tobbszoros || (!sorozatban_ && ::stat(mappa_.c_str(), &st) != 0)) {
       Listazasok().erase(it);
       return;
     }
@@ -175,7 +202,7 @@ class MappaValtozas {
       if (van && n == l.nevek.end()) l.nevek.emplace(UpperCase(Utf8ToCp1250(nev)), nev);
       if (!van && n != l.nevek.end()) l.nevek.erase(n);
     }
-    l.ido = ModositasIdo(st);
+    if (!sorozatban_) l.ido = ModositasIdo(st);
   }
   const std::string& Mappa() const { return mappa_; }
 
@@ -187,7 +214,19 @@ class MappaValtozas {
 
   std::string mappa_, ut_, nev_;
   bool aktualis_ = false;
+  bool sorozatban_ = false;  // within a MappaSorozat of this folder
 };
+
+// Whether `sysPath` is there exactly as written, by the listing of a running MappaSorozat of its
+// folder when there is one (-1: no such listing; the caller looks).
+int SorozatbanVan(const std::string& sysPath) {
+  const Listazas* l = MegbizhatoListazas(RendszerMappa(sysPath));
+  if (!l) return -1;
+  const auto per = sysPath.find_last_of('/');
+  const std::string nev = per == std::string::npos ? sysPath : sysPath.substr(per + 1);
+  const auto it = l->nevek.find(UpperCase(Utf8ToCp1250(nev)));
+  return it != l->nevek.end() && it->second == nev ? 1 : 0;
+}
 
 }  // namespace
 
@@ -211,6 +250,31 @@ void CutNthCall(Op op, int nth, size_t keep, int err) { CutState() = Cut{true, o
 uint64_t FolderListingsRead() { return listazasokSzama; }
 
 void MappaListazasokElengedese() { std::unordered_map<std::string, Listazas>().swap(Listazasok()); }
+
+MappaSorozat::MappaSorozat(const std::string& folder) {
+  Sorozat& s = FutoSorozat();
+  std::string sys = ToSystemPath(folder);
+  while (sys.size() > 1 && sys.back() == '/') sys.pop_back();
+  if (s.db > 0) {
+    if (s.mappa != sys) return;
+  } else {
+    // The one look at the folder: its listing is read here unless the kept one is current.
+    bool van = false;
+    NevKereses(sys, "", &van);
+    if (!van) return;
+    s.mappa = sys;
+  }
+  ++s.db;
+  aktiv_ = true;
+}
+
+MappaSorozat::~MappaSorozat() {
+  if (!aktiv_) return;
+  Sorozat& s = FutoSorozat();
+  if (--s.db > 0) return;
+  Listazasok().erase(s.mappa);
+  s.mappa.clear();
+}
 
 namespace {
 
@@ -326,9 +390,11 @@ int Create(const std::string& path, int& fd) {
   if (int e = Injected(Op::Create, path)) return e;
   // A file that is there as written is only emptied: no name changes in its folder.
   const std::string exact = Pontos(path);
-  fd = exact.empty() ? -1 : ::open(exact.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
-  if (fd >= 0) return 0;
-  if (!exact.empty() && errno != ENOENT) return errno;
+  if (exact.empty() || SorozatbanVan(exact) != 0) {
+    fd = exact.empty() ? -1 : ::open(exact.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
+    if (fd >= 0) return 0;
+    if (!exact.empty() && errno != ENOENT) return errno;
+  }
   NezesElejtese();
   const std::string sys = exact.empty() ? exact : Feloldas(path, exact);
   MappaValtozas v(sys);
@@ -681,7 +747,8 @@ int RenameFile(const std::string& from, const std::string& to) {
   if (int e = Injected(Op::Rename, from)) return e;
   NezesElejtese();
   const std::string celPontos = Pontos(to);
-  const bool celVolt = !celPontos.empty() && ExistsUtf8(celPontos);
+  const int sorozatban = celPontos.empty() ? -1 : SorozatbanVan(celPontos);
+  const bool celVolt = !celPontos.empty() && (sorozatban >= 0 ? sorozatban == 1 : ExistsUtf8(celPontos));
   const std::string hova = celVolt || celPontos.empty() ? celPontos : Feloldas(to, celPontos);
   const bool ujNev = !celVolt && hova == celPontos;
   // The old name is tried as written first; only when nothing is there is its letter case resolved.

@@ -33,6 +33,23 @@ std::string ToSystemPath(const std::string& path);
 uint64_t FolderListingsRead();
 // Forgets every kept listing (the memory goes back; a folder is listed again at its next use).
 void MappaListazasokElengedese();
+// A run of changes this program makes to many files of one folder at once (a set of files
+// written beside their names and renamed in): while it lives, the kept listing of `folder`, looked
+// at once when it begins, is taken as the folder's, so that a create, rename or removal there
+// costs its own call and no look at the folder before or after it. A change another process
+// makes in the folder meanwhile is not seen by it. When it ends the listing is dropped and read
+// again at its next use. A folder that cannot be looked at, or a run inside another one for
+// another folder, changes nothing: every call then looks as usual.
+class MappaSorozat {
+ public:
+  explicit MappaSorozat(const std::string& folder);
+  ~MappaSorozat();
+  MappaSorozat(const MappaSorozat&) = delete;
+  MappaSorozat& operator=(const MappaSorozat&) = delete;
+
+ private:
+  bool aktiv_ = false;
+};
 
 int Open(const std::string& path, bool write, int& fd);        // never creates
 int Create(const std::string& path, int& fd);                   // create or truncate, read+write

@@ -114,8 +114,8 @@ void DolgozoRekordHelyek::Rekordjai(int32_t ssz, const std::function<void(const 
   if (!f_ || !std::binary_search(szakaszok_.begin(), szakaszok_.end(), Szakasz{ssz, 0, 0},
                                  [](const Szakasz& a, const Szakasz& b) { return a.ssz < b.ssz; }))
     return;
-  // A run looks at the stamp as it reads each piece.
-  if (mod_ == Mod::Friss) {
+  // A run looks at the stamp as it reads each piece; a kept stamp is believed.
+  if (mod_ == Mod::Friss && !belyegMegtartva_) {
     std::pair<int64_t, int64_t> most;
     f_->Stamp(most.first, most.second);
     if (most != pecset_) {

@@ -26,6 +26,11 @@ class DolgozoRekordHelyek {
  public:
   enum class Mod { Friss, Futas };
   DolgozoRekordHelyek(std::string ut, int meret, Mod mod = Mod::Friss);
+  // For a file nobody changes in place while the run reads it (a local copy the run refreshed,
+  // which this program only ever replaces by a rename): the stamp taken when the file was
+  // indexed is believed, so a look-up costs no look at the file. A file cut short meanwhile still
+  // fails the look-up, and records found where the index no longer has them are indexed again.
+  void BelyegMegtartasa() { belyegMegtartva_ = true; }
   ~DolgozoRekordHelyek();
   DolgozoRekordHelyek(DolgozoRekordHelyek&&) noexcept;
   DolgozoRekordHelyek& operator=(DolgozoRekordHelyek&&) noexcept;
@@ -72,4 +77,5 @@ class DolgozoRekordHelyek {
   // after the last one handed over.
   std::vector<uint8_t> darab_;
   int64_t darabEleje_ = 0, darabDb_ = 0, folytatas_ = 0;
+  bool belyegMegtartva_ = false;
 };

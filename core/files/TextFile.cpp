@@ -420,6 +420,9 @@ void TextFileSet::Commit() {
   // A set a killed run left in this folder is finished or taken back before this one begins.
   if (FuggoKeszletBefejezese(mappa) == KeszletBefejezes::Folyamatban)
     throw IoError(iocode::SharingViolation, KeszletNaploUtvonal(mappa), os::Op::Create);
+  // The set's names are its own: its creates, renames and removals in its folder follow the
+  // listing looked at once here, not a look at the folder before and after each.
+  const os::MappaSorozat sorozat(mappa);
 
   // Files new to the folder are renamed in first, files replacing an old version last. A look
   // that gets no answer stops the set: an old file taken for new would not be set aside.

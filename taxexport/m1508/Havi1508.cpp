@@ -11,6 +11,7 @@
 #include "masterdata/domain/KiesoIdo.h"
 #include "payroll/worktime/Munkaido.h"
 #include "payroll/results/Eredmenyek.h"
+#include "platform/Encoding.h"
 #include "taxexport/importfiles/ImportSorok.h"
 
 HaviAdat1508 HaviAdatBeolvasas(int honap) {
@@ -20,13 +21,26 @@ HaviAdat1508 HaviAdatBeolvasas(int honap) {
   return h;
 }
 
+namespace {
+// A local copy of this workstation, apart from the shared file: the run refreshed it and holds it
+// open, and the program never changes it in place but to empty it when a refresh fails, which
+// leaves records missing where the index has them (the look-up then fails). A shared file of the
+// company, which other workstations write into, is looked at before each look-up.
+bool SajatMasolat(const std::string& ut) {
+  auto alatta = [&ut](const std::string& mappa) {
+    return ut.size() > mappa.size() && platform::SameTextNoCase(ut.substr(0, mappa.size()), mappa);
+  };
+  return !platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar) && alatta(ProgramKonyvtar) && !alatta(MunkaKonyvtar);
+}
+}  // namespace
+
 void HaviAdat1508::Fajlok(const std::string& berj, const std::string& berd) {
-  eredmenyek_ = std::make_unique<DolgozonkentiRekordok<BJtype>>(berj);
-  tetelek_ = std::make_unique<DolgozonkentiRekordok<JRtype>>(berd);
+  eredmenyek_ = std::make_unique<DolgozonkentiRekordok<BJtype>>(berj, SajatMasolat(berj));
+  tetelek_ = std::make_unique<DolgozonkentiRekordok<JRtype>>(berd, SajatMasolat(berd));
 }
 
 void HaviAdat1508::MunkaidoFajl(const std::string& hmid) {
-  munkaidok_ = std::make_unique<DolgozonkentiRekordok<HMIDtype>>(hmid);
+  munkaidok_ = std::make_unique<DolgozonkentiRekordok<HMIDtype>>(hmid, SajatMasolat(hmid));
 }
 
 namespace {

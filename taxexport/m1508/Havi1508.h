@@ -21,7 +21,9 @@
 template <class R>
 class DolgozonkentiRekordok {
  public:
-  explicit DolgozonkentiRekordok(const std::string& ut) : helyek_(ut, R::kSize) {}
+  DolgozonkentiRekordok(const std::string& ut, bool sajatMasolat) : helyek_(ut, R::kSize) {
+    if (sajatMasolat) helyek_.BelyegMegtartasa();
+  }
   // Good until another employee's records are asked for.
   std::vector<const R*> Kikeres(int32_t ssz) {
     if (!megvan_ || ssz_ != ssz) {

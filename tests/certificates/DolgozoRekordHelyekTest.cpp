@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "certificates/common/KilepoAdatok.h"
+#include "core/files/IoError.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "payroll/Rekordok.h"
@@ -94,6 +95,47 @@ TEST_F(DolgozoRekordHelyekTest, ReadsWhatTheFileHoldsAfterAnyChange) {
         EXPECT_EQ(r.rogznev, "Rögzítő " + std::to_string(r.hanyadik));
       }
       EXPECT_EQ(olvasott, Fajlban(e.kezdeti ? regi : ut, ssz)) << "employee " << ssz;
+    }
+  }
+}
+
+// A local copy's stamp kept for the run: a copy renamed over it leaves the run with what it
+// started from, records moved in place are still found, and a copy emptied in place (a refresh
+// that failed) stops the look-up instead of answering that the employee has nothing.
+TEST_F(DolgozoRekordHelyekTest, AKeptStampStillNeverAnswersWrong) {
+  const std::string ut = home + "/BERJ03.DTA";
+  const std::vector<BJtype> eredeti{Eredmeny(1, 1), Eredmeny(1, 2), Eredmeny(2, 3), Eredmeny(3, 4), Eredmeny(2, 5)};
+  struct Eset {
+    const char* nev;
+    std::function<void()> valtozas;
+    std::vector<std::vector<int32_t>> vart;  // employees 1..3; empty: the look-up fails
+  };
+  const std::vector<Eset> esetek{
+      {"another copy renamed over it",
+       [&] {
+         kit::WriteRecords(ut + ".uj", std::vector<BJtype>{Eredmeny(2, 8)});
+         std::filesystem::rename(ut + ".uj", ut);
+       },
+       {{1, 2}, {3, 5}, {4}}},
+      {"first removed, the rest shifted in place",
+       [&] { kit::WriteRecords(ut, std::vector<BJtype>(eredeti.begin() + 1, eredeti.end())); },
+       {{2}, {3, 5}, {4}}},
+      {"emptied in place", [&] { std::filesystem::resize_file(ut, 0); }, {}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::WriteRecords(ut, eredeti);
+    DolgozoRekordHelyek h(ut, BJtype::kSize);
+    h.BelyegMegtartasa();
+    e.valtozas();
+    if (e.vart.empty()) {
+      EXPECT_THROW(h.Olvas<BJtype>(2), IoError);
+      continue;
+    }
+    for (int32_t ssz = 1; ssz <= 3; ++ssz) {
+      std::vector<int32_t> olvasott;
+      for (const BJtype& r : h.Olvas<BJtype>(ssz)) olvasott.push_back(r.hanyadik);
+      EXPECT_EQ(olvasott, e.vart[static_cast<size_t>(ssz - 1)]) << "employee " << ssz;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -192,6 +193,54 @@ TEST_F(ResolverTest, FoldersMissingAsWrittenAreResolvedFromTheNearestOneThere) {
   int64_t meret = -1;
   EXPECT_EQ(os::FileSize(dir + "/CEG1/2014/X.DTA", meret), ENOENT);
   EXPECT_TRUE(os::FileExists(dir + "/ceg1/EV/adat.DTA"));
+}
+
+// A run of changes in one folder takes the listing it looked at once: names there in other
+// letters are still reached by a create, a rename over them and a removal, new names are made as
+// written, and once the run ends a name another process made meanwhile is found again.
+TEST_F(ResolverTest, ARunOfChangesInOneFolderKeepsEveryNameRight) {
+  Kulso("regi.dta");
+  Kulso("csere.dta");
+  Kulso("torlendo.dta");
+  auto nevek = [&] {
+    auto v = os::ListDir(dir);
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  {
+    const os::MappaSorozat sorozat(dir + "/");
+    const os::MappaSorozat masikMappa(dir + "/nincs");  // inside another folder's run: no effect
+    int fd = -1;
+    ASSERT_EQ(os::Create(dir + "/REGI.DTA", fd), 0);
+    os::Close(fd);
+    ASSERT_EQ(os::Create(dir + "/Uj.dta.uj~", fd), 0);
+    os::Close(fd);
+    ASSERT_EQ(os::RenameFile(dir + "/Uj.dta.uj~", dir + "/Uj.dta"), 0);
+    ASSERT_EQ(os::Create(dir + "/CSERE.DTA.uj~", fd), 0);
+    ASSERT_EQ(::write(fd, "x", 1), 1);
+    os::Close(fd);
+    ASSERT_EQ(os::RenameFile(dir + "/CSERE.DTA", dir + "/CSERE.DTA.regi~"), 0);
+    ASSERT_EQ(os::RenameFile(dir + "/CSERE.DTA.uj~", dir + "/CSERE.DTA"), 0);
+    ASSERT_EQ(os::RemoveFile(dir + "/CSERE.DTA.REGI~"), 0);
+    ASSERT_EQ(os::RemoveFile(dir + "/TORLENDO.DTA"), 0);
+    EXPECT_EQ(os::RemoveFile(dir + "/TORLENDO.DTA"), ENOENT);
+    EXPECT_TRUE(os::FileExists(dir + "/uj.DTA"));
+    EXPECT_FALSE(os::FileExists(dir + "/torlendo.dta"));
+    Kulso("kozben.dta");
+  }
+  EXPECT_EQ(nevek(), (std::vector<std::string>{"CSERE.DTA", "Uj.dta", "kozben.dta", "regi.dta"}));
+  int64_t meret = 0;
+  ASSERT_EQ(os::FileSize(dir + "/csere.dta", meret), 0);
+  EXPECT_EQ(meret, 1);
+  EXPECT_EQ(os::ToSystemPath(dir + "/KOZBEN.DTA"), dir + "/kozben.dta");
+
+  // A folder that is not there: the calls look as usual.
+  const os::MappaSorozat nincs(dir + "/Nincs");
+  ASSERT_EQ(os::MakeDir(dir + "/nincs"), 0);
+  int fd = -1;
+  ASSERT_EQ(os::Create(dir + "/NINCS/a.dta", fd), 0);
+  os::Close(fd);
+  EXPECT_EQ(os::ToSystemPath(dir + "/Nincs/A.DTA"), dir + "/nincs/a.dta");
 }
 
 }  // namespace
