@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -137,10 +136,18 @@ bool XlsxIro::Mentes(const std::string& path, std::string& hiba) const {
   for (const auto* tartomanyok : {&felkover_, &balra_})
     for (const auto& t : *tartomanyok)
       for (int s = t.sor1; s <= t.sor2; ++s) {
-        size_t i = *std::ranges::partition_point(std::views::iota(size_t{0}, n), [&](size_t k) {
-          const Cella& c = cella(k);
-          return c.sor != s ? c.sor < s : c.oszlop < t.oszlop1;
-        });
+        // The first cell at or after the range's start in this row, by halving: the cells are in order.
+        size_t i = 0;
+        for (size_t hossz = n; hossz > 0;) {
+          const size_t fel = hossz / 2;
+          const Cella& c = cella(i + fel);
+          if (c.sor != s ? c.sor < s : c.oszlop < t.oszlop1) {
+            i += fel + 1;
+            hossz -= fel + 1;
+          } else {
+            hossz = fel;
+          }
+        }
         for (int o = t.oszlop1; o <= t.oszlop2; ++o) {
           while (i < n && cella(i).sor == s && cella(i).oszlop < o) ++i;
           if (i == n || cella(i).sor != s || cella(i).oszlop != o) formazott.emplace_back(s, o);
