@@ -167,6 +167,7 @@ Sor EvesIgazolasNyomtatas(const Ceg& c) {
         M30nyomt(k, be, kerdes);
       },
       [&] { Cat(ev.fajlok); });
+  NyomtatKimenet(s.muvelet + ".txt");
   char t[160];
   std::snprintf(t, sizeof t, "%lld pages; %.2f ms per certificate", 3LL * c.jogviszonyok,
                 c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0);
@@ -265,6 +266,7 @@ Sor AllaskeresoLapok(const Ceg& c) {
         NyomtatasVege();
       },
       [&] { Cat(fajlok); });
+  NyomtatKimenet(s.muvelet + ".txt");
   char t[160];
   std::snprintf(t, sizeof t, "%lld pages; %.2f ms per relationship", 2LL * c.jogviszonyok,
                 c.jogviszonyok ? 1000 * Median(s.ido) / static_cast<double>(c.jogviszonyok) : 0.0);

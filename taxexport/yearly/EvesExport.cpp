@@ -1,5 +1,6 @@
 #include "taxexport/yearly/EvesExport.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -17,9 +18,20 @@
 
 namespace {
 
+// The end of a list line's 4-character number column starting at `tol`. The list pads a code to
+// four characters but never cuts it, so a code of five digits or more runs on to the next blank
+// and shifts the rest of the line right; reading only four characters would take employee 12345
+// for employee 1234.
+size_t OszlopVege(const std::string& sor, size_t tol) {
+  size_t vege = std::min(sor.size(), tol + 4);
+  while (vege < sor.size() && sor[vege] != ' ') ++vege;
+  return vege;
+}
+
 int32_t EvesSzam(const std::string& sor, size_t tol) {
   int64_t n = 0;
-  if (sor.size() <= tol || !ReadWholeNumber(Levag(sor.substr(tol, 4)), INT32_MIN, INT32_MAX, n)) return -1;
+  if (sor.size() <= tol || !ReadWholeNumber(Levag(sor.substr(tol, OszlopVege(sor, tol) - tol)), INT32_MIN, INT32_MAX, n))
+    return -1;
   return static_cast<int32_t>(n);
 }
 
@@ -45,7 +57,7 @@ bool KoltsegAtalanyHiba(const JRtype& l) {
 }  // namespace
 
 int32_t JVlistaSsz(const std::string& sor) { return EvesSzam(sor, 0); }
-int32_t JVlistaJvssz(const std::string& sor) { return EvesSzam(sor, 5); }
+int32_t JVlistaJvssz(const std::string& sor) { return EvesSzam(sor, OszlopVege(sor, 0) + 1); }
 
 EvesFajlok EvesFajlokElokeszitese(const std::string& uzenet, KezeloKerdes& kerdes,
                                   const std::function<void(int)>& csik) {

@@ -16,7 +16,8 @@
 class KezeloKerdes;
 
 // One line of the export window's relationship list: the employee code in characters 1-4, the
-// relationship number (0: every relationship of the employee) in characters 6-9.
+// relationship number (0: every relationship of the employee) in characters 6-9. A code wider than
+// its four characters runs on and shifts what follows it right.
 struct JVlistaTetel {
   std::string szoveg;
   bool jelolt = false;

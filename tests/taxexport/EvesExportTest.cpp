@@ -612,6 +612,19 @@ TEST(EvesExportSzovegek, ListLinesKindsOfPublicSpaceAndJoinedTexts) {
   EXPECT_EQ(JVlistaJvssz("  12    3 Nagy Éva"), 3);
   EXPECT_EQ(JVlistaJvssz("  12    0 Nagy Éva"), 0);
   EXPECT_EQ(JVlistaSsz("Nagy"), -1);
+  // A code wider than its column shifts the rest of the line; it is not cut to four digits.
+  struct {
+    const char* sor;
+    int32_t ssz, jvssz;
+  } const szeles[] = {{"12345    1 Nagy Éva", 12345, 1},
+                      {"12345 1234 Nagy Éva", 12345, 1234},
+                      {"   7 12345 Nagy Éva", 7, 12345},
+                      {"123456 12345 Nagy Éva", 123456, 12345},
+                      {"1234    2 Nagy Éva", 1234, 2}};
+  for (const auto& c : szeles) {
+    EXPECT_EQ(JVlistaSsz(c.sor), c.ssz) << c.sor;
+    EXPECT_EQ(JVlistaJvssz(c.sor), c.jvssz) << c.sor;
+  }
   EXPECT_EQ(KozteruletNev(4), "utca");
   EXPECT_EQ(KozteruletNev(0), "");  // "Válasszon!" is no kind of public space
   EXPECT_EQ(Osszefuz({" Pécs ", "", "Király", " "}), "Pécs Király");

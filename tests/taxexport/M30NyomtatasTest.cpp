@@ -150,6 +150,25 @@ TEST_F(M30Nyomtatas, EveryTickedRelationshipGetsThreePages) {
   for (const JVlistaTetel& s : be.JVlista) EXPECT_FALSE(s.jelolt) << s.szoveg;
 }
 
+// A five-digit employee code gets its own certificate, not the one of the employee whose code
+// is its first four digits.
+TEST_F(M30Nyomtatas, AFiveDigitEmployeeCodePrintsItsOwnPerson) {
+  dolgozok.front().ssz = 1234;
+  for (int ho = 0; ho < 12; ++ho) {
+    for (BJtype& r : berj[ho]) r.ssz = 1234;
+    for (JRtype& l : berd[ho]) l.ssz = 1234;
+  }
+  Dolgozo(12345, "Ábel", "Ede").adoazon = "8999999999";
+  EvesExportBemenet be = Bemenet({Sor(1234, 1, false), Sor(12345, 1)});
+  const std::string szoveg = Nyomtatas(be);
+  EXPECT_EQ(Hanyszor(szoveg, "15M30-01"), 1);
+  EXPECT_NE(szoveg.find("családi neve : Ábel"), std::string::npos);
+  EXPECT_EQ(Hanyszor(szoveg, "8999999999"), 3);
+  EXPECT_EQ(szoveg.find("Kovács"), std::string::npos);
+  EXPECT_EQ(szoveg.find("8123456789"), std::string::npos);
+  EXPECT_FALSE(be.JVlista[1].jelolt);
+}
+
 // Two people in one job: every page of each copy names its own person, its mother and address,
 // whatever employee the shared record buffer holds.
 TEST_F(M30Nyomtatas, EachCopyPrintsItsOwnPerson) {
