@@ -12,6 +12,7 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "masterdata/domain/KiesoIdo.h"
 #include "certificates/common/KilepoAdatok.h"
+#include "certificates/common/TorzsKereso.h"
 #include "certificates/income/JovedelemIgazolas.h"
 #include "certificates/income/KeresetiIgazolas.h"
 #include "certificates/picker/TobbJVnyomtatasok.h"
@@ -248,8 +249,9 @@ Sor AllaskeresoLapok(const Ceg& c) {
   Meres(
       s,
       [&] {
-        std::unordered_map<int32_t, DOLGOZOKtype> dolgozok;
-        for (DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok[d.ssz] = std::move(d);
+        // Each relationship's employee is read when it comes up, as the window reads the one it
+        // prints: a whole office decoded into memory first costs far more than in proportion.
+        TorzsKereso torzs(EvFajl("DOLGOZOK.DTA"), {});  // the papers need no job entries
         // The two papers read the results and their item lines; the absences come from the
         // working time below.
         const KilepoEv evAdatai(std::nullopt, KilepoReszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = true});
@@ -257,7 +259,8 @@ Sor AllaskeresoLapok(const Ceg& c) {
         const auto kiesok = KiesoIdokJogviszonyonkent();
         NyomtatasKezdes();
         for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
-          KilepoAdatok a = evAdatai.Adatok(SzemelyErtek(dolgozok[jv.ssz], jv), KilepoTagsag{jv.ssz, jv.jvssz, {jv.jvssz}});
+          const DOLGOZOKtype* d = torzs.Dolgozo(jv.ssz);
+          KilepoAdatok a = evAdatai.Adatok(SzemelyErtek(d ? *d : DOLGOZOKtype{}, jv), KilepoTagsag{jv.ssz, jv.jvssz, {jv.jvssz}});
           a.kelte = "2015.12.31";
           const auto k = kiesok.find({jv.ssz, jv.jvssz});
           EgbiztIgazolasNyomt(a, EgbiztOsszesites(a, ElozoEviAdatok{}, k == kiesok.end() ? std::vector<KIESOMUNtype>{} : k->second, 250000), 1);
