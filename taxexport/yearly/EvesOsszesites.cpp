@@ -25,66 +25,19 @@ EvesFajlok EvesFajlokMappaban(const std::string& mappa) {
   return f;
 }
 
-namespace {
-
-int32_t EvesSsz(int32_t s) { return s; }
-
-// Where the employee code sits in a record, from the record's own layout.
-template <class R>
-int SszHelye() {
-  for (const auto& f : R::layout().fields())
-    if (f.name == "ssz") return f.offset;
-  throw std::logic_error("no employee code in " + R::layout().name());
-}
-
-}  // namespace
-
-template <class R>
-std::vector<R> EvesForras::HaviFajl<R>::Dolgozoe(int32_t ssz) {
-  std::vector<R> v;
-  for (size_t hely : index.All(ssz)) {
-    fajl.Seek(static_cast<int64_t>(hely));
-    R r;
-    fajl.Read(r);
-    v.push_back(std::move(r));
-  }
-  return v;
-}
-
-namespace {
-template <class R>
-void HaviFajlNyitas(RecordFile& f, RecordIndex<int32_t>& index, const std::string& ut) {
-  if (!os::FileExists(ut)) return;
-  f.Assign(ut);
-  f.OpenRead();
-  const int hely = SszHelye<R>();
-  std::vector<int32_t> sszek;
-  const int64_t n = f.FileSize();
-  sszek.reserve(static_cast<size_t>(n));
-  std::vector<uint8_t> buf(R::kSize);
-  for (int64_t i = 0; i < n; ++i) {
-    f.ReadRaw(buf.data());
-    sszek.push_back(rec::GetI32(buf.data() + hely));
-  }
-  index = RecordIndex<int32_t>(sszek, EvesSsz);
-}
-}  // namespace
-
 EvesForras::EvesForras(const EvesFajlok& fajlok)
-    : szabadsagok_(ReadAllRecords<DOLGSZABtype>(fajlok.dolgszab)),
-      szabadsagIndex_(szabadsagok_, [](const DOLGSZABtype& r) { return r.ssz; }),
+    : szabadsagok_(fajlok.dolgszab, DOLGSZABtype::kSize, DolgozoRekordHelyek::Mod::Futas),
       adatlap_(ReadAllRecords<ADATLAPtype>(fajlok.adatlap)),
       adatlapIndex_(adatlap_, [](const ADATLAPtype& r) { return r.ssz; }) {
+  berj_.reserve(12);
+  berd_.reserve(12);
   for (int i = 0; i < 12; ++i) {
-    HaviFajlNyitas<BJtype>(berj_[i].fajl, berj_[i].index, fajlok.berj[i]);
-    HaviFajlNyitas<JRtype>(berd_[i].fajl, berd_[i].index, fajlok.berd[i]);
+    berj_.emplace_back(fajlok.berj[i], BJtype::kSize, DolgozoRekordHelyek::Mod::Futas);
+    berd_.emplace_back(fajlok.berd[i], JRtype::kSize, DolgozoRekordHelyek::Mod::Futas);
   }
 }
 
-std::optional<DOLGSZABtype> EvesForras::Szabadsag(int32_t ssz) const {
-  if (auto i = szabadsagIndex_.First(ssz)) return szabadsagok_[*i];
-  return std::nullopt;
-}
+std::optional<DOLGSZABtype> EvesForras::Szabadsag(int32_t ssz) const { return szabadsagok_.Elso<DOLGSZABtype>(ssz); }
 
 std::vector<ADATLAPtype> EvesForras::Adatlap(int32_t ssz) const {
   std::vector<ADATLAPtype> v;
@@ -92,8 +45,8 @@ std::vector<ADATLAPtype> EvesForras::Adatlap(int32_t ssz) const {
   return v;
 }
 
-std::vector<BJtype> EvesForras::Eredmenyek(int honap, int32_t ssz) { return berj_[honap - 1].Dolgozoe(ssz); }
-std::vector<JRtype> EvesForras::Tetelek(int honap, int32_t ssz) { return berd_[honap - 1].Dolgozoe(ssz); }
+std::vector<BJtype> EvesForras::Eredmenyek(int honap, int32_t ssz) { return berj_[honap - 1].Olvas<BJtype>(ssz); }
+std::vector<JRtype> EvesForras::Tetelek(int honap, int32_t ssz) { return berd_[honap - 1].Olvas<JRtype>(ssz); }
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
 #include "masterdata/Rekordok.h"
@@ -26,10 +27,11 @@ struct EvesFajlok {
 // The files of the year in one folder.
 EvesFajlok EvesFajlokMappaban(const std::string& mappa);
 
-// The year's files, read once for a whole export. The leave records and the data sheet are small
-// and kept; the month files stay open and only an index of each employee's records is kept, so
-// that thousands of certificates do not read the month files once per employee. A missing file
-// counts as an empty one.
+// The year's files, read once for a whole export. The data sheet is small and kept; of the leave
+// records and the month files only where each employee's records lie is kept, and they are read
+// in pieces as the export reaches the employee, so that thousands of certificates neither read
+// the files once per employee nor hold a large office's year decoded. A missing file counts as an
+// empty one.
 class EvesForras {
  public:
   explicit EvesForras(const EvesFajlok& fajlok);
@@ -43,18 +45,10 @@ class EvesForras {
   std::vector<JRtype> Tetelek(int honap, int32_t ssz);
 
  private:
-  template <class R>
-  struct HaviFajl {
-    RecordFile fajl{R::kSize};
-    RecordIndex<int32_t> index;
-    std::vector<R> Dolgozoe(int32_t ssz);
-  };
-  std::vector<DOLGSZABtype> szabadsagok_;
-  RecordIndex<int32_t> szabadsagIndex_;
+  mutable DolgozoRekordHelyek szabadsagok_;
   std::vector<ADATLAPtype> adatlap_;
   RecordIndex<int32_t> adatlapIndex_;
-  std::array<HaviFajl<BJtype>, 12> berj_;
-  std::array<HaviFajl<JRtype>, 12> berd_;
+  std::vector<DolgozoRekordHelyek> berj_, berd_;  // January first
 };
 
 // The options of the export window the table depends on, and the company's pay-out office flag.

@@ -7,6 +7,7 @@
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Urlap.h"
@@ -301,23 +302,31 @@ void M30nyomt(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) {
   std::unordered_map<int32_t, std::vector<size_t>> jeloltek;
   for (size_t i = 0; i < be.JVlista.size(); ++i)
     if (be.JVlista[i].jelolt) jeloltek[JVlistaSsz(be.JVlista[i].szoveg)].push_back(i);
-  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  const std::string dolgozokUt = FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA"));
 
   NyomtatasKezdes();
-  for (size_t i = 0; i < dolgozok.size(); ++i) {
-    if (be.csik) be.csik(static_cast<int>(i * 100 / dolgozok.size()));
-    auto it = jeloltek.find(dolgozok[i].ssz);
-    if (it == jeloltek.end()) continue;
-    for (size_t t : it->second) {
-      const int32_t jvssz = JVlistaJvssz(be.JVlista[t].szoveg);
-      JVtype jv;
-      jv.ssz = dolgozok[i].ssz;
-      jv.jvssz = jvssz;
-      M30Urlap().Peldany({SzemelyErtek(dolgozok[i], jv), EvesOsszesites(forras, dolgozok[i], jvssz, opciok, kerdes),
-                          k.EKelt});
-      be.JVlista[t].jelolt = false;
-    }
-  }
+  // The employees in the order of their file, each decoded as it comes: a large office held
+  // decoded at once is hundreds of megabytes.
+  int64_t db = 0, i = 0;
+  DOLGOZOKtype dolgozo;
+  ForEachRecord(
+      dolgozokUt, DOLGOZOKtype::kSize, [&](int64_t n) { db = n; },
+      [&](const uint8_t* p) {
+        if (be.csik) be.csik(static_cast<int>(i * 100 / db));
+        ++i;
+        auto it = jeloltek.find(rec::GetI32(p));  // the employee code opens the record
+        if (it == jeloltek.end()) return;
+        dolgozo.FromBytes(p);
+        for (size_t t : it->second) {
+          const int32_t jvssz = JVlistaJvssz(be.JVlista[t].szoveg);
+          JVtype jv;
+          jv.ssz = dolgozo.ssz;
+          jv.jvssz = jvssz;
+          M30Urlap().Peldany(
+              {SzemelyErtek(dolgozo, jv), EvesOsszesites(forras, dolgozo, jvssz, opciok, kerdes), k.EKelt});
+          be.JVlista[t].jelolt = false;
+        }
+      });
   if (be.csik) be.csik(0);
   NyomtatasVege();
   NyomtatasMutatas();
