@@ -107,6 +107,53 @@ TEST_F(EvesOsszesitesTest, AnEmployeeWithoutResultsGetsZeroTotalsAndSignedDiffer
   EXPECT_TRUE(kerdes.elhangzott.empty());
 }
 
+// A run asks for employees in the order of the employee file, which need not be that of the
+// year's files: each gets its own records in file order, however they lie among the others'.
+TEST_F(EvesOsszesitesTest, EachEmployeeGetsHisOwnRecordsInFileOrderWhateverOrderHeIsAskedIn) {
+  const EvesFajlok f = EvesFajlokMappaban(mappa);
+  auto eredmeny = [](int32_t ssz, int32_t jvssz) {
+    BJtype r;
+    r.ssz = ssz;
+    r.jvssz = jvssz;
+    return r;
+  };
+  auto tetel = [](int32_t ssz, double ertek) {
+    JRtype l;
+    l.ssz = ssz;
+    l.sz_ert = ertek;
+    return l;
+  };
+  auto szabadsag = [](int32_t ssz, int32_t megoszt) {
+    DOLGSZABtype r;
+    r.ssz = ssz;
+    r.megoszt = megoszt;
+    return r;
+  };
+  kit::WriteRecords(f.berj[2], std::vector<BJtype>{eredmeny(9, 1), eredmeny(3, 1), eredmeny(9, 2), eredmeny(3, 2)});
+  kit::WriteRecords(f.berd[2], std::vector<JRtype>{tetel(3, 1), tetel(9, 2), tetel(3, 3), tetel(3, 4), tetel(9, 5)});
+  kit::WriteRecords(f.dolgszab, std::vector<DOLGSZABtype>{szabadsag(9, 1), szabadsag(3, 2), szabadsag(9, 3)});
+  EvesForras forras(f);
+  for (int kor = 0; kor < 2; ++kor) {
+    SCOPED_TRACE(kor);
+    for (int32_t ssz : {9, 3, 5}) {
+      std::vector<int32_t> jvsszek;
+      for (const BJtype& r : forras.Eredmenyek(3, ssz)) jvsszek.push_back(r.ssz == ssz ? r.jvssz : -1);
+      std::vector<double> ertekek;
+      for (const JRtype& l : forras.Tetelek(3, ssz)) ertekek.push_back(l.ssz == ssz ? l.sz_ert : -1);
+      const auto sz = forras.Szabadsag(ssz);
+      if (ssz == 5) {
+        EXPECT_TRUE(jvsszek.empty() && ertekek.empty() && !sz);
+        continue;
+      }
+      EXPECT_EQ(jvsszek, (std::vector<int32_t>{1, 2})) << ssz;
+      EXPECT_EQ(ertekek, (ssz == 9 ? std::vector<double>{2, 5} : std::vector<double>{1, 3, 4}));
+      ASSERT_TRUE(sz);
+      EXPECT_EQ(sz->megoszt, ssz == 9 ? 1 : 2);  // the first of his records
+    }
+  }
+  EXPECT_TRUE(forras.Eredmenyek(1, 9).empty());  // a month file that is not there
+}
+
 TEST_F(EvesOsszesitesTest, ItemLinesCountInTheRowsOfTheirCodes) {
   struct Case {
     const char* name;
