@@ -370,3 +370,16 @@ std::vector<std::string> SzovegSorai(const std::string& szoveg) {
   if (!sor.empty()) sorok.push_back(sor);
   return sorok;
 }
+
+int32_t ListaSorSzama(std::string_view sor, int hanyadik) {
+  size_t i = 0;
+  for (int n = 0;; ++n) {
+    while (i < sor.size() && sor[i] == ' ') ++i;
+    const size_t tol = i;
+    while (i < sor.size() && sor[i] != ' ') ++i;
+    if (n < hanyadik) continue;
+    int64_t ertek = 0;
+    if (tol == i || !ReadWholeNumber(sor.substr(tol, i - tol), INT32_MIN, INT32_MAX, ertek)) return -1;
+    return static_cast<int32_t>(ertek);
+  }
+}

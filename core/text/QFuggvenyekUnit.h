@@ -80,6 +80,11 @@ bool ReadWholeNumber(std::string_view s, int64_t min, int64_t max, int64_t& erte
 // érvényes szám", or the bounds when the number does not fit them.
 int64_t WholeNumber(std::string_view s, int64_t min, int64_t max);
 inline int32_t WholeNumber32(std::string_view s) { return static_cast<int32_t>(WholeNumber(s, INT32_MIN, INT32_MAX)); }
+// The `hanyadik`-th (from 0) of the blank-separated numbers a list line starts with; -1 when that
+// part is no number. A list pads each code to its column but never cuts it, so a code wider than
+// its column runs on and shifts the rest of the line: read by blanks, employee 12345 is never
+// taken for employee 1234.
+int32_t ListaSorSzama(std::string_view sor, int hanyadik);
 
 // The one checked reader of typed amounts and percentages: an optional minus, digits (blanks and
 // apostrophes may group them, as the program shows amounts), at most one decimal comma or point,

@@ -106,7 +106,7 @@ void TBeremelesForm::BruttoAllitas() {
   for (int i = 0; i < Lista.Items.Count(); ++i)
     if (Lista.Checked(i)) {
       const std::string& s = Lista.Items[i];
-      kijelolt.push_back({WholeNumber32(Levag(s.substr(0, 4))), WholeNumber32(Levag(s.substr(5, 4)))});
+      kijelolt.push_back({ListaSorSzama(s, 0), ListaSorSzama(s, 1)});
     }
   BeremelesOpciok o;
   ReadDecimal(Ujber.Text, 0, kMaxOsszeg, o.ujber);

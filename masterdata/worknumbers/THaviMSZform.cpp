@@ -82,8 +82,8 @@ void THaviMSZform::MegnyitasGombClick() {
   poz_ = i;
   // The list was read from a copy: the relationship is found again by its serials, so that a
   // file changed meanwhile on another workstation never opens somebody else's split.
-  const int32_t ssz = WholeNumber32(Levag(Lista.Items[i].substr(0, 4)));
-  const int32_t jvssz = WholeNumber32(Levag(Lista.Items[i].substr(5, 2)));
+  const int32_t ssz = ListaSorSzama(Lista.Items[i], 0);
+  const int32_t jvssz = ListaSorSzama(Lista.Items[i], 1);
   JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
   JOGVISZnyitas();
   int64_t n = -1;

@@ -170,9 +170,10 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     DolgozoRekordHelyek szabadsagok = SzabadsagHelyek();
     ImportListak listak;
     listak.Kezdes(k, ImplistNev(k.honap));
-    // The list's lines by their employee code (the first four characters), top to bottom.
-    std::map<std::string, std::vector<size_t>> listaSorai;
-    for (size_t i = 0; i < v.jvlista.size(); ++i) listaSorai[v.jvlista[i].szoveg.substr(0, 4)].push_back(i);
+    // The list's lines by their employee code, top to bottom. A code of five digits or more runs
+    // past its four characters: cut to four, employee 12345's line went to employee 1234's return.
+    std::map<int32_t, std::vector<size_t>> listaSorai;
+    for (size_t i = 0; i < v.jvlista.size(); ++i) listaSorai[ListaSorSzama(v.jvlista[i].szoveg, 0)].push_back(i);
 
     // The employees are decoded one at a time as the file is read: a large office's whole file
     // decoded at once is more than the export needs to hold.
@@ -188,7 +189,7 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
       SzabadsagBetoltes(szabadsagok, DOLGOZOKrek.ssz);
 
       k.mlista.Rewrite();
-      const auto sajat = listaSorai.find(JobbraIgazit(std::to_string(DOLGOZOKrek.ssz), 4));
+      const auto sajat = listaSorai.find(DOLGOZOKrek.ssz);
       std::vector<size_t> kiirtSorok;
       for (size_t s : sajat == listaSorai.end() ? std::vector<size_t>{} : sajat->second) {
         auto& sor = v.jvlista[s];

@@ -199,10 +199,10 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
   Frissites(EvFajl("DOLGOZOK.DTA"));
   const auto jvlista =
       ReadAllRecords<JVtype>(v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl);
-  // The list's lines by the employee code of their first four characters, top to bottom.
+  // The list's lines by their employee code, top to bottom (a code of five digits or more is read
+  // whole, not cut to its first four characters).
   std::map<int32_t, std::vector<size_t>> listaSorai;
-  for (size_t i = 0; i < v.jvlista.size(); ++i)
-    listaSorai[static_cast<int32_t>(SzamErtek(v.jvlista[i].szoveg.substr(0, 4)))].push_back(i);
+  for (size_t i = 0; i < v.jvlista.size(); ++i) listaSorai[ListaSorSzama(v.jvlista[i].szoveg, 0)].push_back(i);
 
   bool mindKesz = true;
   const std::string ablakKezd = k.Ekezd, ablakVege = k.Evege;

@@ -18,23 +18,6 @@
 
 namespace {
 
-// The end of a list line's 4-character number column starting at `tol`. The list pads a code to
-// four characters but never cuts it, so a code of five digits or more runs on to the next blank
-// and shifts the rest of the line right; reading only four characters would take employee 12345
-// for employee 1234.
-size_t OszlopVege(const std::string& sor, size_t tol) {
-  size_t vege = std::min(sor.size(), tol + 4);
-  while (vege < sor.size() && sor[vege] != ' ') ++vege;
-  return vege;
-}
-
-int32_t EvesSzam(const std::string& sor, size_t tol) {
-  int64_t n = 0;
-  if (sor.size() <= tol || !ReadWholeNumber(Levag(sor.substr(tol, OszlopVege(sor, tol) - tol)), INT32_MIN, INT32_MAX, n))
-    return -1;
-  return static_cast<int32_t>(n);
-}
-
 // The local copy of a year-folder file, refreshed; the file itself when there is no copy (one
 // workstation working in its own folder).
 std::string Frissitett(const std::string& w) {
@@ -56,8 +39,8 @@ bool KoltsegAtalanyHiba(const JRtype& l) {
 
 }  // namespace
 
-int32_t JVlistaSsz(const std::string& sor) { return EvesSzam(sor, 0); }
-int32_t JVlistaJvssz(const std::string& sor) { return EvesSzam(sor, OszlopVege(sor, 0) + 1); }
+int32_t JVlistaSsz(const std::string& sor) { return ListaSorSzama(sor, 0); }
+int32_t JVlistaJvssz(const std::string& sor) { return ListaSorSzama(sor, 1); }
 
 EvesFajlok EvesFajlokElokeszitese(const std::string& uzenet, KezeloKerdes& kerdes,
                                   const std::function<void(int)>& csik) {

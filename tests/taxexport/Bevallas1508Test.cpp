@@ -52,6 +52,25 @@ TEST_F(Bevallas1508, PrivatePersonTaxpayerIsNamedAndPostOfficeBoxIsShort) {
   EXPECT_EQ(Ertek(b, "9020"), "utca");
 }
 
+// The list line pads an employee code to four characters but never cuts it: a code of five digits
+// is read whole, so each employee's return holds his own relationship and no one else's.
+TEST_F(Bevallas1508, AnEmployeeCodeOfFiveDigitsIsNotTakenForItsFirstFour) {
+  for (const auto& [ssz, brutto] : {std::pair{1234, 300000.0}, std::pair{12345, 510000.0}}) {
+    dolgozok.push_back(Dolgozo(ssz, "Nagy", "Éva"));
+    Jogviszony(ssz, 1, 0);
+    eredmenyek.push_back(Eredmeny(ssz, 1, brutto));
+    tetelek.push_back(Tetel(ssz, 1, "1101", brutto));
+  }
+  Export();
+  const std::string a = Dolgozoi(1), b = Dolgozoi(2);
+  EXPECT_NE(a.find("8400001234"), std::string::npos);
+  EXPECT_NE(b.find("8400012345"), std::string::npos);
+  EXPECT_NE(a.find("300000"), std::string::npos);
+  EXPECT_EQ(a.find("510000"), std::string::npos) << "employee 12345's relationship on employee 1234's return";
+  EXPECT_NE(b.find("510000"), std::string::npos);
+  for (const auto& sor : v.jvlista) EXPECT_FALSE(sor.jelolt) << sor.szoveg;
+}
+
 TEST_F(Bevallas1508, PracticalTrainingIsCappedAtTheCountedBase) {
   dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
   Jogviszony(1, 1, 0);

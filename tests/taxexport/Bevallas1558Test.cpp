@@ -73,6 +73,15 @@ TEST_F(Bevallas1558, EachSoleTraderGetsAFileOfHisOwn) {
                                                "beküldés előtt ellenőrizze az adatokat!"));
 }
 
+TEST_F(Bevallas1558, AnEmployeeCodeOfFiveDigitsIsNotTakenForItsFirstFour) {
+  Vallalkozo(1234, "Nagy", "Éva");
+  Vallalkozo(12345, "Kovács", "Péter");
+  Export();
+  EXPECT_EQ(Ertek(F(1234), "$info"), "1558 Nagy Éva 3. hónap");
+  EXPECT_EQ(Ertek(F(12345), "$info"), "1558 Kovács Péter 3. hónap");
+  for (const auto& s : v.jvlista) EXPECT_FALSE(s.jelolt) << s.szoveg;
+}
+
 TEST_F(Bevallas1558, PeriodOfTheSheet) {
   struct Case {
     const char* nev;
