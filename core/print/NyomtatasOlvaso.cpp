@@ -34,10 +34,11 @@ class Olvaso {
  public:
   enum class Mod { Mind, EgyOldal, Index };
 
-  Olvaso(const Meretek& m, const OldalKezdet& k, Mod mod)
-      : m_(m), mod_(mod), felkover_(k.felkover), meret_(k.meret), emlekezett_(k.emlekezett) {
+  Olvaso(const Meretek& m, const OldalKezdet& k, Mod mod, std::vector<OldalStilusai>* stilusok = nullptr)
+      : m_(m), mod_(mod), stilusok_(stilusok), felkover_(k.felkover), meret_(k.meret), emlekezett_(k.emlekezett) {
     if (mod_ == Mod::Index) index_.push_back(k);
     else oldalak_.emplace_back();
+    if (stilusok_) stilusok_->emplace_back();
   }
 
   // Reads `b` from `tol`; `alap` is where `b` starts in the print file. Without `vegso` more bytes
@@ -74,6 +75,7 @@ class Olvaso {
           if (mod_ == Mod::EgyOldal) return b.size();
           if (mod_ == Mod::Index) index_.push_back({alap + i + 1, felkover_, meret_, emlekezett_});
           else oldalak_.emplace_back();
+          if (stilusok_) stilusok_->emplace_back();
           break;
         case '\\':
           if (!vegso && (i + 1 >= b.size() || (b[i + 1] == '\\' && b.find('\\', i + 2) == std::string_view::npos)))
@@ -115,7 +117,16 @@ class Olvaso {
   }
 
   void Uj(ElemFajta f) {
-    if (mod_ == Mod::Index) return;
+    if (mod_ == Mod::Index) {
+      if (stilusok_ && f == ElemFajta::UjSor) {
+        auto& v = stilusok_->back().sorvegek;
+        const Stilus s{meret_, felkover_};
+        auto it = std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.first == s; });
+        if (it == v.end()) v.emplace_back(s, 1);
+        else ++it->second;
+      }
+      return;
+    }
     Elem e;
     e.fajta = f;
     e.felkover = felkover_;
@@ -124,7 +135,14 @@ class Olvaso {
   }
 
   void Hozzafuz(ElemFajta f, std::string_view s) {
-    if (mod_ == Mod::Index) return;
+    if (mod_ == Mod::Index) {
+      if (stilusok_) {
+        auto& v = stilusok_->back().betuk;
+        const Stilus st{meret_, felkover_};
+        if (std::find(v.begin(), v.end(), st) == v.end()) v.push_back(st);
+      }
+      return;
+    }
     auto& el = oldalak_.back().elemek;
     if (el.empty() || el.back().fajta != f || el.back().felkover != felkover_ || el.back().meret != meret_)
       Uj(f);
@@ -133,6 +151,7 @@ class Olvaso {
 
   Meretek m_;
   Mod mod_;
+  std::vector<OldalStilusai>* stilusok_;
   bool felkover_;
   int meret_;
   int emlekezett_;
@@ -168,8 +187,10 @@ std::vector<OldalKezdet> OldalIndex(std::string_view bajtok, const Meretek& m,
 }
 
 std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& m, bool& lapdobas,
-                                        const std::function<void(size_t)>& haladas, size_t blokk) {
-  Olvaso o(m, OlvasoKezdet(m), Olvaso::Mod::Index);
+                                        const std::function<void(size_t)>& haladas, size_t blokk,
+                                        std::vector<OldalStilusai>* stilusok) {
+  if (stilusok) stilusok->clear();
+  Olvaso o(m, OlvasoKezdet(m), Olvaso::Mod::Index, stilusok);
   lapdobas = false;
   std::string puffer;  // the bytes not read yet, from `alap` of the file on
   size_t alap = 0, kuszob = blokk;
