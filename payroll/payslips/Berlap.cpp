@@ -342,7 +342,14 @@ const std::vector<DBtype>& DolgozoSzamlai(int32_t ssz) {
 }  // namespace
 
 BerlapKifizetes BerlapKifizetese(const BerlapAdatok& a) {
-  berlap::Pufferek p(a);
+  // Of the program-wide buffers the payment reads only the settings' choice whether assignments
+  // abroad are paid with the wage (the accounts' rule is handed its relationship): that choice is
+  // lent for the call, not the payslip's every buffer, which a batch would copy for each payslip.
+  struct Kulszolgalat {
+    explicit Kulszolgalat(bool ertek) : mentes(CONFIGrek.kulszolgegyben) { CONFIGrek.kulszolgegyben = ertek; }
+    ~Kulszolgalat() { CONFIGrek.kulszolgegyben = mentes; }
+    const bool mentes;
+  } kulszolgalat(a.config.kulszolgegyben);
   const BJtype& r = a.eredmeny;
   const std::string ho = AdatEv + "." + NullaFeltolt(std::to_string(a.honap), 2);
   const std::vector<DBtype> szamlak =

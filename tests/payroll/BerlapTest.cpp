@@ -527,6 +527,24 @@ TEST_F(Berlap, TransfersNeverExceedTheNetPay) {
   EXPECT_EQ(k.osszegek.keszpenz, 0);
 }
 
+// An assignment abroad is paid apart from the transfers unless the payslip's own settings pay it
+// with the wage, whatever the settings buffer held before; the buffer is left as it was.
+TEST_F(Berlap, AnAssignmentAbroadIsPaidApartByThePayslipsOwnSettings) {
+  for (const bool egyben : {false, true}) {
+    SCOPED_TRACE(egyben);
+    BerlapAdatok a = Minimalber();
+    JRtype t;
+    t.kod = "1803";
+    t.sz_ert = 5000;
+    a.tetelek.push_back(t);
+    a.config.kulszolgegyben = egyben;
+    CONFIGrek.kulszolgegyben = !egyben;
+    const BerlapKifizetes k = BerlapKifizetese(a);
+    EXPECT_EQ(k.osszegek.kulon, egyben ? 0 : 5000);
+    EXPECT_EQ(CONFIGrek.kulszolgegyben, !egyben);
+  }
+}
+
 TEST_F(Berlap, LongClosingTextContinuesOnTheNextPage) {
   std::string szoveg;
   for (int i = 1; i <= 40; ++i) szoveg += "Záradék sor " + std::to_string(i) + "\r\n";
