@@ -60,8 +60,14 @@ std::string NullaFeltolt(const std::string& s, int szel) {
 }
 
 std::string Kozepre(const std::string& s, int szel) {
-  std::string r = s;
-  while (static_cast<int>(r.size()) < szel) r = ' ' + r + ' ';
+  // A blank on both sides until it is at least `szel` wide: counted at once, as every page header
+  // of a long printout is centred.
+  const int hossz = static_cast<int>(s.size());
+  if (hossz >= szel) return s;
+  const size_t k = static_cast<size_t>((szel - hossz + 1) / 2);
+  std::string r;
+  r.reserve(s.size() + 2 * k);
+  r.append(k, ' ').append(s).append(k, ' ');
   return r;
 }
 
