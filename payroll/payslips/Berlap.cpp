@@ -116,7 +116,17 @@ Pufferek::~Pufferek() {
 }
 
 SzabadsagAdatok Szabadsag(const BerlapAdatok& a) {
-  Pufferek p(a);
+  // The payslip has lent its buffers already; of them the entitlement's rule changes only the
+  // leave record, which is given back. Without a batch's sources the rules read the files and
+  // get the whole set again.
+  std::optional<Pufferek> p;
+  if (!a.forrasok) p.emplace(a);
+  struct Visszaadas {
+    const DOLGSZABtype mentes = DOLGSZABrek;
+    ~Visszaadas() { DOLGSZABrek = mentes; }
+  };
+  std::optional<Visszaadas> szabadsag;
+  if (a.forrasok) szabadsag.emplace();
   SzabadsagAdatok s;
   double eves = 0;  // leaves the employee's leave record in DOLGSZABrek
   if (a.forrasok) {
