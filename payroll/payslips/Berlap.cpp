@@ -115,18 +115,9 @@ Pufferek::~Pufferek() {
   TARTKOTrek = tk_;
 }
 
-SzabadsagAdatok Szabadsag(const BerlapAdatok& a) {
-  // The payslip has lent its buffers already; of them the entitlement's rule changes only the
-  // leave record, which is given back. Without a batch's sources the rules read the files and
-  // get the whole set again.
-  std::optional<Pufferek> p;
-  if (!a.forrasok) p.emplace(a);
-  struct Visszaadas {
-    const DOLGSZABtype mentes = DOLGSZABrek;
-    ~Visszaadas() { DOLGSZABrek = mentes; }
-  };
-  std::optional<Visszaadas> szabadsag;
-  if (a.forrasok) szabadsag.emplace();
+namespace {
+
+SzabadsagAdatok SzabadsagPufferekbol(const BerlapAdatok& a) {
   SzabadsagAdatok s;
   double eves = 0;  // leaves the employee's leave record in DOLGSZABrek
   if (a.forrasok) {
@@ -151,6 +142,23 @@ SzabadsagAdatok Szabadsag(const BerlapAdatok& a) {
   const int orak = szab.alapOra + szab.kiegOra;
   s.evesOra = orak > 0 ? orak : Kerekit(0, s.evesNap * a.munka.napiora);
   return s;
+}
+
+}  // namespace
+
+SzabadsagAdatok Szabadsag(const BerlapAdatok& a) {
+  // The payslip has lent its buffers already; of them the entitlement's rule changes only the
+  // leave record, which is given back. Without a batch's sources the rules read the files and
+  // get the whole set again.
+  if (!a.forrasok) {
+    Pufferek p(a);
+    return SzabadsagPufferekbol(a);
+  }
+  struct Visszaadas {
+    const DOLGSZABtype mentes = DOLGSZABrek;
+    ~Visszaadas() { DOLGSZABrek = mentes; }
+  } szabadsag;
+  return SzabadsagPufferekbol(a);
 }
 
 }  // namespace berlap
