@@ -1,6 +1,8 @@
 #include "core/print/NyomtatasOlvaso.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/Rekordok.h"
@@ -28,6 +30,23 @@ int EszkozMeret(std::string_view s) {
 
 bool Nyomtathato(unsigned char c) { return c >= 32 && c != '\\'; }
 
+// Where the run of printable bytes from `j` ends. Eight bytes are tested at a time: most of a
+// print file is text between line ends, and a whole office's payslips are tens of megabytes.
+size_t FutasVege(std::string_view b, size_t j) {
+  constexpr uint64_t k01 = 0x0101010101010101ull, k80 = 0x8080808080808080ull;
+  while (j + 8 <= b.size()) {
+    uint64_t x;
+    std::memcpy(&x, b.data() + j, 8);
+    const uint64_t vezerlo = (x - k01 * 32) & ~x & k80;  // a byte below 32 among them
+    const uint64_t y = x ^ (k01 * static_cast<unsigned char>('\\'));
+    const uint64_t visszaper = (y - k01) & ~y & k80;     // a backslash among them
+    if (vezerlo | visszaper) break;
+    j += 8;
+  }
+  while (j < b.size() && Nyomtathato(static_cast<unsigned char>(b[j]))) ++j;
+  return j;
+}
+
 // One pass over the bytes. What it keeps depends on the mode: every page, only the page it
 // started on, or only where each page starts.
 class Olvaso {
@@ -51,8 +70,7 @@ class Olvaso {
       const unsigned char c = static_cast<unsigned char>(b[i]);
       if (Nyomtathato(c)) {
         // A whole run of characters at once: the common case, and the one a long line is.
-        size_t j = i + 1;
-        while (j < b.size() && Nyomtathato(static_cast<unsigned char>(b[j]))) ++j;
+        const size_t j = FutasVege(b, i + 1);
         Hozzafuz(ElemFajta::Szoveg, b.substr(i, j - i));
         i = j - 1;
         continue;
