@@ -14,6 +14,7 @@
 #include "core/files/FajlbolKepzett.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
 #include "payroll/results/Eredmenyek.h"
@@ -289,12 +290,15 @@ BerlapAdatok HaviBerlapok::Adatok(const BJtype& eredmeny) const {
   if (munkaidok_)
     ElsoRekord(*munkaidok_, ssz, [&](const HMIDtype& h) { return h.jvssz == jvssz && h.hanyadik == eredmeny.hanyadik; },
                a.munkaido);
-  if (tetelek_)
+  if (tetelek_) {
+    // An item is decoded only when it is the payslip's own, straight into its place.
+    static const size_t jvHely = EgeszMezoHelye<JRtype>("jvssz"), hanyadikHely = EgeszMezoHelye<JRtype>("hanyadik");
+    a.tetelek.reserve(16);
     tetelek_->Rekordjai(ssz, [&](const uint8_t* p) {
-      JRtype t;
-      t.FromBytes(p);
-      if (t.jvssz == jvssz && t.hanyadik == eredmeny.hanyadik) a.tetelek.push_back(std::move(t));
+      if (rec::GetI32(p + jvHely) == jvssz && rec::GetI32(p + hanyadikHely) == eredmeny.hanyadik)
+        a.tetelek.emplace_back().FromBytes(p);
     });
+  }
   // The payslip prints only the movements of its own employee.
   if (const auto it = mozgasok_.find(a.dolgozo.ssz); it != mozgasok_.end()) a.mozgasok = it->second;
   return a;
