@@ -1,6 +1,7 @@
 #include "payroll/payslips/Berlap.h"
 #include "payroll/payslips/BerlapSorok.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/files/AdatFajlok.h"
@@ -33,7 +34,29 @@ std::string Szam(double x, int szel, int tizedes) {
   return b;
 }
 
-std::string Mezo(const std::string& s, int szel) { return BalraIgazit(s, szel).substr(0, static_cast<size_t>(szel)); }
+namespace {
+
+// `Mezo` appended to `ki`: a payslip's item lines are made of these, a batch prints thousands.
+void MezoHozzafuzes(std::string& ki, const std::string& s, int szel) {
+  constexpr size_t kLeghosszabb = 255;  // the texts' capacity, as the padding helpers keep it
+  const size_t eddig = std::min(s.size(), kLeghosszabb);
+  if (szel < 0) {
+    ki.append(s, 0, eddig);
+    return;
+  }
+  const size_t hossz = std::min(static_cast<size_t>(szel), kLeghosszabb);
+  const size_t resz = std::min(eddig, hossz);
+  ki.append(s, 0, resz);
+  ki.append(hossz - resz, ' ');
+}
+
+}  // namespace
+
+std::string Mezo(const std::string& s, int szel) {
+  std::string r;
+  MezoHozzafuzes(r, s, szel);
+  return r;
+}
 
 std::string Rovid(double x) { return AltalanosSzam(x); }
 
@@ -55,7 +78,18 @@ std::string SzorzoMegjegyzes(const JRtype& t) {
 
 void TetelSor(const JRtype& t, const std::string& nev, char elojel, double x, const std::string& megj,
               const std::string& elotte) {
-  Sor(kMargo + elotte + Mezo(t.kod, 8) + " " + Mezo(nev, 50) + elojel + Osszeg(x) + " Ft" + megj);
+  std::string s;
+  s.reserve(kMargo.size() + elotte.size() + 80 + megj.size());
+  s += kMargo;
+  s += elotte;
+  MezoHozzafuzes(s, t.kod, 8);
+  s += ' ';
+  MezoHozzafuzes(s, nev, 50);
+  s += elojel;
+  s += Osszeg(x);
+  s += " Ft";
+  s += megj;
+  Sor(s);
 }
 
 bool Kezdet(const JRtype& t, std::initializer_list<const char*> elotagok) {
