@@ -57,6 +57,9 @@ class Olvaso {
       : m_(m), mod_(mod), stilusok_(stilusok), felkover_(k.felkover), meret_(k.meret), emlekezett_(k.emlekezett) {
     if (mod_ == Mod::Index) index_.push_back(k);
     else oldalak_.emplace_back();
+    // One page is read at a time when a printout is printed page by page: room for a full page's
+    // runs and line ends at once rather than growing to it.
+    if (mod_ == Mod::EgyOldal) oldalak_.back().elemek.reserve(256);
     if (stilusok_) stilusok_->emplace_back();
   }
 
