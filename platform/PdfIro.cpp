@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -303,7 +304,19 @@ void PdfSzam(std::string& s, int64_t ertek, int jegyek = 4) {
 int64_t Tizezred(double v) { return std::llround(v * 10000); }
 void PdfSzam(std::string& s, double v) { PdfSzam(s, Tizezred(v)); }
 
-void Szoveglanc(std::string& s, std::string_view szoveg) {
+// How a byte goes into a string of the page description: as it is, after a backslash, or as a
+// three-digit octal escape.
+enum : uint8_t { kSima, kVisszaper, kOktalis };
+constexpr std::array<uint8_t, 256> kBajtFajta = [] {
+  std::array<uint8_t, 256> t{};
+  for (int b = 0; b < 256; ++b)
+    t[static_cast<size_t>(b)] = b == '(' || b == ')' || b == '\\' ? kVisszaper : (b < 32 || b >= 128 ? kOktalis : kSima);
+  return t;
+}();
+
+// The string of `szoveg`, each of its bytes marked in `hasznalt` on the way (the font keeps the
+// glyphs used): one pass over a page's every character.
+void Szoveglanc(std::string& s, std::string_view szoveg, bool hasznalt[256]) {
   // Room for the longest form first, so that the characters go in without a check each.
   const size_t eleje = s.size();
   s.resize(eleje + 2 + 4 * szoveg.size());
@@ -311,16 +324,21 @@ void Szoveglanc(std::string& s, std::string_view szoveg) {
   *p++ = '(';
   for (const char c : szoveg) {
     const auto b = static_cast<uint8_t>(c);
-    if (c == '(' || c == ')' || c == '\\') {
-      *p++ = '\\';
-      *p++ = c;
-    } else if (b < 32 || b >= 128) {
-      *p++ = '\\';
-      *p++ = static_cast<char>('0' + (b >> 6));
-      *p++ = static_cast<char>('0' + (b >> 3 & 7));
-      *p++ = static_cast<char>('0' + (b & 7));
-    } else {
-      *p++ = c;
+    hasznalt[b] = true;
+    switch (kBajtFajta[b]) {
+      case kSima:
+        *p++ = c;
+        break;
+      case kVisszaper:
+        *p++ = '\\';
+        *p++ = c;
+        break;
+      default:
+        *p++ = '\\';
+        *p++ = static_cast<char>('0' + (b >> 6));
+        *p++ = static_cast<char>('0' + (b >> 3 & 7));
+        *p++ = static_cast<char>('0' + (b & 7));
+        break;
     }
   }
   *p++ = ')';
@@ -582,9 +600,8 @@ void PdfIro::Szoveg(int x, int alapvonal, const std::string& szoveg, bool felkov
   a.sorX = px;
   a.sorY = py;
   const std::string_view betuk(szoveg.data() + eleje, vege - eleje);
-  Szoveglanc(t, betuk);
+  Szoveglanc(t, betuk, a.hasznalt[b]);
   t += " Tj\n";
-  for (const char c : betuk) a.hasznalt[b][static_cast<uint8_t>(c)] = true;
 }
 
 void PdfIro::Vonal(int x1, int y1, int x2, int y2, int vastagsagPx) {

@@ -1,6 +1,8 @@
 #include "core/print/NyomtatasFestes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/print/NyomtElonezet.h"
@@ -90,6 +92,23 @@ int OldalMagassag(ui::Canvas& c, const Oldal& oldal, double zoom) {
 void NagyitasIgazitas(ui::Canvas& c, const Oldal& o, int hely, double& zoom) {
   constexpr double kLegkisebb = 40, kLepes = 5;
   while (zoom > kLegkisebb && OldalMagassag(c, o, zoom) > hely) zoom -= kLepes;
+}
+
+// Whether the page surely fits `hely` at full size by its styles alone: its line ends' advance plus
+// its tallest character is as low as its text can reach.
+bool BiztosanFer(ui::Canvas& c, const OldalStilusai& s, int hely) {
+  Betuk b(c, 100);
+  int64_t y = 0;
+  for (const auto& [st, db] : s.sorvegek) {
+    b.Valt(st.meret, st.felkover);
+    y += static_cast<int64_t>(db) * (b.h + 4);
+  }
+  int legmagasabb = 0;
+  for (const Stilus& st : s.betuk) {
+    b.Valt(st.meret, st.felkover);
+    legmagasabb = std::max(legmagasabb, b.h);
+  }
+  return (s.betuk.empty() ? 0 : y + legmagasabb) <= hely;
 }
 
 double NyomtatasiNagyitas(ui::Canvas& c, const std::vector<const Oldal*>& lapok, int hely) {
@@ -209,7 +228,8 @@ bool Kikuldes(ui::Printer& nyomtato, const std::vector<Oldal>& oldalak, const Ki
 
 bool FajlKikuldes(ui::Printer& nyomtato, const std::string& path, const Meretek& m, const Kimenet& k) {
   bool lapdobas = false;
-  const std::vector<OldalKezdet> index = FajlOldalIndex(path, m, lapdobas);
+  std::vector<OldalStilusai> stilusok;
+  const std::vector<OldalKezdet> index = FajlOldalIndex(path, m, lapdobas, {}, size_t{1} << 22, &stilusok);
   const size_t egy = static_cast<size_t>(k.oldal < 1 ? 1 : k.oldal) - 1;
   auto nyomtatando = [&](size_t i) { return !k.egyOldal || i == egy; };
   const size_t db = k.egyOldal ? (egy < index.size() ? 1 : 0) : index.size();
@@ -217,12 +237,18 @@ bool FajlKikuldes(ui::Printer& nyomtato, const std::string& path, const Meretek&
   if (!c) return false;
   int x0 = 0, y0 = 0;
   Margok(nyomtato, *c, k, x0, y0);
-  // Two passes over the pages, as the job prints at the size its tallest page fits.
+  // The job prints at the size its tallest page fits. Pages whose styles show they fit at full
+  // size (a payslip run's every page) need no second reading; otherwise every page is laid out
+  // once for the size before it is painted.
   double zoom = 100;
-  OldalankentOlvasas(path, index, m, [&](size_t i, const Oldal& o) {
-    if (nyomtatando(i)) NagyitasIgazitas(*c, o, c->Height() - y0, zoom);
-    return !k.egyOldal || i < egy;
-  });
+  bool mindFer = stilusok.size() == index.size();
+  for (size_t i = 0; i < index.size() && mindFer; ++i)
+    if (nyomtatando(i)) mindFer = BiztosanFer(*c, stilusok[i], c->Height() - y0);
+  if (!mindFer)
+    OldalankentOlvasas(path, index, m, [&](size_t i, const Oldal& o) {
+      if (nyomtatando(i)) NagyitasIgazitas(*c, o, c->Height() - y0, zoom);
+      return !k.egyOldal || i < egy;
+    });
   bool jo = true;
   size_t kesz = 0;
   OldalankentOlvasas(path, index, m, [&](size_t i, const Oldal& o) {

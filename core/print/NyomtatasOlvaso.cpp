@@ -1,6 +1,8 @@
 #include "core/print/NyomtatasOlvaso.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/Rekordok.h"
@@ -28,16 +30,37 @@ int EszkozMeret(std::string_view s) {
 
 bool Nyomtathato(unsigned char c) { return c >= 32 && c != '\\'; }
 
+// Where the run of printable bytes from `j` ends. Eight bytes are tested at a time: most of a
+// print file is text between line ends, and a whole office's payslips are tens of megabytes.
+size_t FutasVege(std::string_view b, size_t j) {
+  constexpr uint64_t k01 = 0x0101010101010101ull, k80 = 0x8080808080808080ull;
+  while (j + 8 <= b.size()) {
+    uint64_t x;
+    std::memcpy(&x, b.data() + j, 8);
+    const uint64_t vezerlo = (x - k01 * 32) & ~x & k80;  // a byte below 32 among them
+    const uint64_t y = x ^ (k01 * static_cast<unsigned char>('\\'));
+    const uint64_t visszaper = (y - k01) & ~y & k80;     // a backslash among them
+    if (vezerlo | visszaper) break;
+    j += 8;
+  }
+  while (j < b.size() && Nyomtathato(static_cast<unsigned char>(b[j]))) ++j;
+  return j;
+}
+
 // One pass over the bytes. What it keeps depends on the mode: every page, only the page it
 // started on, or only where each page starts.
 class Olvaso {
  public:
   enum class Mod { Mind, EgyOldal, Index };
 
-  Olvaso(const Meretek& m, const OldalKezdet& k, Mod mod)
-      : m_(m), mod_(mod), felkover_(k.felkover), meret_(k.meret), emlekezett_(k.emlekezett) {
+  Olvaso(const Meretek& m, const OldalKezdet& k, Mod mod, std::vector<OldalStilusai>* stilusok = nullptr)
+      : m_(m), mod_(mod), stilusok_(stilusok), felkover_(k.felkover), meret_(k.meret), emlekezett_(k.emlekezett) {
     if (mod_ == Mod::Index) index_.push_back(k);
     else oldalak_.emplace_back();
+    // One page is read at a time when a printout is printed page by page: room for a full page's
+    // runs and line ends at once rather than growing to it.
+    if (mod_ == Mod::EgyOldal) oldalak_.back().elemek.reserve(256);
+    if (stilusok_) stilusok_->emplace_back();
   }
 
   // Reads `b` from `tol`; `alap` is where `b` starts in the print file. Without `vegso` more bytes
@@ -50,8 +73,7 @@ class Olvaso {
       const unsigned char c = static_cast<unsigned char>(b[i]);
       if (Nyomtathato(c)) {
         // A whole run of characters at once: the common case, and the one a long line is.
-        size_t j = i + 1;
-        while (j < b.size() && Nyomtathato(static_cast<unsigned char>(b[j]))) ++j;
+        const size_t j = FutasVege(b, i + 1);
         Hozzafuz(ElemFajta::Szoveg, b.substr(i, j - i));
         i = j - 1;
         continue;
@@ -74,6 +96,7 @@ class Olvaso {
           if (mod_ == Mod::EgyOldal) return b.size();
           if (mod_ == Mod::Index) index_.push_back({alap + i + 1, felkover_, meret_, emlekezett_});
           else oldalak_.emplace_back();
+          if (stilusok_) stilusok_->emplace_back();
           break;
         case '\\':
           if (!vegso && (i + 1 >= b.size() || (b[i + 1] == '\\' && b.find('\\', i + 2) == std::string_view::npos)))
@@ -115,7 +138,16 @@ class Olvaso {
   }
 
   void Uj(ElemFajta f) {
-    if (mod_ == Mod::Index) return;
+    if (mod_ == Mod::Index) {
+      if (stilusok_ && f == ElemFajta::UjSor) {
+        auto& v = stilusok_->back().sorvegek;
+        const Stilus s{meret_, felkover_};
+        auto it = std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.first == s; });
+        if (it == v.end()) v.emplace_back(s, 1);
+        else ++it->second;
+      }
+      return;
+    }
     Elem e;
     e.fajta = f;
     e.felkover = felkover_;
@@ -124,7 +156,14 @@ class Olvaso {
   }
 
   void Hozzafuz(ElemFajta f, std::string_view s) {
-    if (mod_ == Mod::Index) return;
+    if (mod_ == Mod::Index) {
+      if (stilusok_) {
+        auto& v = stilusok_->back().betuk;
+        const Stilus st{meret_, felkover_};
+        if (std::find(v.begin(), v.end(), st) == v.end()) v.push_back(st);
+      }
+      return;
+    }
     auto& el = oldalak_.back().elemek;
     if (el.empty() || el.back().fajta != f || el.back().felkover != felkover_ || el.back().meret != meret_)
       Uj(f);
@@ -133,6 +172,7 @@ class Olvaso {
 
   Meretek m_;
   Mod mod_;
+  std::vector<OldalStilusai>* stilusok_;
   bool felkover_;
   int meret_;
   int emlekezett_;
@@ -168,8 +208,10 @@ std::vector<OldalKezdet> OldalIndex(std::string_view bajtok, const Meretek& m,
 }
 
 std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& m, bool& lapdobas,
-                                        const std::function<void(size_t)>& haladas, size_t blokk) {
-  Olvaso o(m, OlvasoKezdet(m), Olvaso::Mod::Index);
+                                        const std::function<void(size_t)>& haladas, size_t blokk,
+                                        std::vector<OldalStilusai>* stilusok) {
+  if (stilusok) stilusok->clear();
+  Olvaso o(m, OlvasoKezdet(m), Olvaso::Mod::Index, stilusok);
   lapdobas = false;
   std::string puffer;  // the bytes not read yet, from `alap` of the file on
   size_t alap = 0, kuszob = blokk;

@@ -58,15 +58,31 @@ struct OldalKezdet {
   int emlekezett = 11;   // the size that leaving small print returns to
 };
 
+// A style of the print file's text: a size and whether bold.
+struct Stilus {
+  int meret = 11;
+  bool felkover = false;
+  bool operator==(const Stilus&) const = default;
+};
+
+// What bounds a page's height from above without laying it out: how many line ends it has in each
+// style, and the styles its characters and box cells are in. The page reaches no lower than its
+// line ends take it plus its tallest character.
+struct OldalStilusai {
+  std::vector<std::pair<Stilus, int>> sorvegek;
+  std::vector<Stilus> betuk;
+};
+
 // The start of every page, in one pass over the bytes (as many entries as Olvasas has pages).
 // `haladas`, when given, is told the bytes read now and then.
 std::vector<OldalKezdet> OldalIndex(std::string_view bajtok, const Meretek& m,
                                     const std::function<void(size_t)>& haladas = {});
 // The same over the print file at `path`, read `blokk` bytes at a time and never held whole (a
 // missing file is created empty, a busy one waited for); `lapdobas` tells whether the file holds a
-// page break at all.
+// page break at all. `stilusok`, when given, gets each page's styles, entry by entry.
 std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& m, bool& lapdobas,
-                                        const std::function<void(size_t)>& haladas = {}, size_t blokk = 1 << 22);
+                                        const std::function<void(size_t)>& haladas = {}, size_t blokk = 1 << 22,
+                                        std::vector<OldalStilusai>* stilusok = nullptr);
 // The pages of the print file at `path` one after another, each read from its own bytes as
 // `index` (made over the same file) has them; `oldal` is told each page's number (from 0) and the
 // page, and stops the reading by returning false.

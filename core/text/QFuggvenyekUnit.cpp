@@ -60,8 +60,14 @@ std::string NullaFeltolt(const std::string& s, int szel) {
 }
 
 std::string Kozepre(const std::string& s, int szel) {
-  std::string r = s;
-  while (static_cast<int>(r.size()) < szel) r = ' ' + r + ' ';
+  // A blank on both sides until it is at least `szel` wide: counted at once, as every page header
+  // of a long printout is centred.
+  const int hossz = static_cast<int>(s.size());
+  if (hossz >= szel) return s;
+  const size_t k = static_cast<size_t>((szel - hossz + 1) / 2);
+  std::string r;
+  r.reserve(s.size() + 2 * k);
+  r.append(k, ' ').append(s).append(k, ' ');
   return r;
 }
 
@@ -248,10 +254,11 @@ namespace {
 // |v| in fixed-point notation with `d` decimals and a point, independent of the locale.
 std::string FixPontos(double v, int d) {
   d = std::clamp(d, 0, 300);
-  std::vector<char> buf(static_cast<size_t>(d) + 400);
-  auto [vege, hiba] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::fixed, d);
+  // On the stack: every amount of every printout comes through here.
+  char buf[300 + 400];
+  auto [vege, hiba] = std::to_chars(buf, buf + d + 400, std::fabs(v), std::chars_format::fixed, d);
   if (hiba != std::errc()) return "0";
-  return std::string(buf.data(), vege);
+  return std::string(buf, vege);
 }
 
 // Inserts `c` between groups of three digits before the decimal comma.

@@ -1,6 +1,7 @@
 #include "payroll/payslips/Berlap.h"
 #include "payroll/payslips/BerlapSorok.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/files/AdatFajlok.h"
@@ -14,6 +15,7 @@
 #include "core/files/FajlbolKepzett.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
 #include "payroll/results/Eredmenyek.h"
@@ -32,7 +34,29 @@ std::string Szam(double x, int szel, int tizedes) {
   return b;
 }
 
-std::string Mezo(const std::string& s, int szel) { return BalraIgazit(s, szel).substr(0, static_cast<size_t>(szel)); }
+namespace {
+
+// `Mezo` appended to `ki`: a payslip's item lines are made of these, a batch prints thousands.
+void MezoHozzafuzes(std::string& ki, const std::string& s, int szel) {
+  constexpr size_t kLeghosszabb = 255;  // the texts' capacity, as the padding helpers keep it
+  const size_t eddig = std::min(s.size(), kLeghosszabb);
+  if (szel < 0) {
+    ki.append(s, 0, eddig);
+    return;
+  }
+  const size_t hossz = std::min(static_cast<size_t>(szel), kLeghosszabb);
+  const size_t resz = std::min(eddig, hossz);
+  ki.append(s, 0, resz);
+  ki.append(hossz - resz, ' ');
+}
+
+}  // namespace
+
+std::string Mezo(const std::string& s, int szel) {
+  std::string r;
+  MezoHozzafuzes(r, s, szel);
+  return r;
+}
 
 std::string Rovid(double x) { return AltalanosSzam(x); }
 
@@ -54,7 +78,18 @@ std::string SzorzoMegjegyzes(const JRtype& t) {
 
 void TetelSor(const JRtype& t, const std::string& nev, char elojel, double x, const std::string& megj,
               const std::string& elotte) {
-  Sor(kMargo + elotte + Mezo(t.kod, 8) + " " + Mezo(nev, 50) + elojel + Osszeg(x) + " Ft" + megj);
+  std::string s;
+  s.reserve(kMargo.size() + elotte.size() + 80 + megj.size());
+  s += kMargo;
+  s += elotte;
+  MezoHozzafuzes(s, t.kod, 8);
+  s += ' ';
+  MezoHozzafuzes(s, nev, 50);
+  s += elojel;
+  s += Osszeg(x);
+  s += " Ft";
+  s += megj;
+  Sor(s);
 }
 
 bool Kezdet(const JRtype& t, std::initializer_list<const char*> elotagok) {
@@ -115,8 +150,9 @@ Pufferek::~Pufferek() {
   TARTKOTrek = tk_;
 }
 
-SzabadsagAdatok Szabadsag(const BerlapAdatok& a) {
-  Pufferek p(a);
+namespace {
+
+SzabadsagAdatok SzabadsagPufferekbol(const BerlapAdatok& a) {
   SzabadsagAdatok s;
   double eves = 0;  // leaves the employee's leave record in DOLGSZABrek
   if (a.forrasok) {
@@ -141,6 +177,23 @@ SzabadsagAdatok Szabadsag(const BerlapAdatok& a) {
   const int orak = szab.alapOra + szab.kiegOra;
   s.evesOra = orak > 0 ? orak : Kerekit(0, s.evesNap * a.munka.napiora);
   return s;
+}
+
+}  // namespace
+
+SzabadsagAdatok Szabadsag(const BerlapAdatok& a) {
+  // The payslip has lent its buffers already; of them the entitlement's rule changes only the
+  // leave record, which is given back. Without a batch's sources the rules read the files and
+  // get the whole set again.
+  if (!a.forrasok) {
+    Pufferek p(a);
+    return SzabadsagPufferekbol(a);
+  }
+  struct Visszaadas {
+    const DOLGSZABtype mentes = DOLGSZABrek;
+    ~Visszaadas() { DOLGSZABrek = mentes; }
+  } szabadsag;
+  return SzabadsagPufferekbol(a);
 }
 
 }  // namespace berlap
@@ -271,12 +324,15 @@ BerlapAdatok HaviBerlapok::Adatok(const BJtype& eredmeny) const {
   if (munkaidok_)
     ElsoRekord(*munkaidok_, ssz, [&](const HMIDtype& h) { return h.jvssz == jvssz && h.hanyadik == eredmeny.hanyadik; },
                a.munkaido);
-  if (tetelek_)
+  if (tetelek_) {
+    // An item is decoded only when it is the payslip's own, straight into its place.
+    static const size_t jvHely = EgeszMezoHelye<JRtype>("jvssz"), hanyadikHely = EgeszMezoHelye<JRtype>("hanyadik");
+    a.tetelek.reserve(16);
     tetelek_->Rekordjai(ssz, [&](const uint8_t* p) {
-      JRtype t;
-      t.FromBytes(p);
-      if (t.jvssz == jvssz && t.hanyadik == eredmeny.hanyadik) a.tetelek.push_back(std::move(t));
+      if (rec::GetI32(p + jvHely) == jvssz && rec::GetI32(p + hanyadikHely) == eredmeny.hanyadik)
+        a.tetelek.emplace_back().FromBytes(p);
     });
+  }
   // The payslip prints only the movements of its own employee.
   if (const auto it = mozgasok_.find(a.dolgozo.ssz); it != mozgasok_.end()) a.mozgasok = it->second;
   return a;
@@ -342,7 +398,14 @@ const std::vector<DBtype>& DolgozoSzamlai(int32_t ssz) {
 }  // namespace
 
 BerlapKifizetes BerlapKifizetese(const BerlapAdatok& a) {
-  berlap::Pufferek p(a);
+  // Of the program-wide buffers the payment reads only the settings' choice whether assignments
+  // abroad are paid with the wage (the accounts' rule is handed its relationship): that choice is
+  // lent for the call, not the payslip's every buffer, which a batch would copy for each payslip.
+  struct Kulszolgalat {
+    explicit Kulszolgalat(bool ertek) : mentes(CONFIGrek.kulszolgegyben) { CONFIGrek.kulszolgegyben = ertek; }
+    ~Kulszolgalat() { CONFIGrek.kulszolgegyben = mentes; }
+    const bool mentes;
+  } kulszolgalat(a.config.kulszolgegyben);
   const BJtype& r = a.eredmeny;
   const std::string ho = AdatEv + "." + NullaFeltolt(std::to_string(a.honap), 2);
   const std::vector<DBtype> szamlak =

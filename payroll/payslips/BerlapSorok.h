@@ -80,7 +80,8 @@ std::string TeljesitmenyMegjegyzes(const JRtype& t, double ledolgozott);
 void LetiltasNyomtatas(const LetiltasSor& s);
 
 // Yearly leave days (the entitlement rounded, plus the carried-over and children's days) and the
-// days and hours taken up to the month; the hours of the year as stored, or from the days.
+// days and hours taken up to the month; the hours of the year as stored, or from the days. Asked
+// while the payslip's buffers are lent (inside its Pufferek, none of them changed since).
 struct SzabadsagAdatok {
   int evesNap = 0;
   int kivettNap = 0;

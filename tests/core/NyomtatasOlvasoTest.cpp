@@ -51,6 +51,19 @@ TEST(NyomtatasOlvaso, StylesAndSizes) {
   }
 }
 
+// A control byte or backslash ends a run of text wherever it falls among the run's bytes, accented
+// letters (bytes above 127) being text.
+TEST(NyomtatasOlvaso, ARunEndsAtItsFirstControlByteAtAnyOffset) {
+  for (size_t k = 0; k <= 17; ++k) {
+    SCOPED_TRACE(k);
+    const std::string eleje = std::string(k, 'x') + "\xE1";
+    EXPECT_EQ(kit::PrintText(eleje + "\x01" "yy\xE1\xDC"), eleje + "<b>yy\xE1\xDC</b>");
+    EXPECT_EQ(kit::PrintText(eleje + "\\" "yy\xE1\xDC"), eleje + "\\yy\xE1\xDC");
+    EXPECT_EQ(kit::PrintText(eleje + "\\\\FONTSIZE=9\\" "yy"), eleje + "<9pt>yy");
+    EXPECT_EQ(kit::PrintText(eleje + "\x1F" "yy" + std::string(9, 'z')), eleje + "yy" + std::string(9, 'z'));
+  }
+}
+
 TEST(NyomtatasOlvaso, SmallPrintOffIgnoresTheLayoutsNormalSize) {
   nyomt::Meretek m{14, 10, 8, 24};
   auto oldalak = nyomt::Olvasas("a\x04" "b\x03" "c\x04" "d", m);

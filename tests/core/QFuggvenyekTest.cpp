@@ -43,6 +43,8 @@ TEST(Szovegigazitas, PaddingTrimmingAndRules) {
       {"zero fill keeps longer", [] { return NullaFeltolt("123", 2); }, "123"},
       {"centre may end one longer", [] { return Kozepre("AB", 5); }, "  AB  "},
       {"centre", [] { return Kozepre("ABC", 5); }, " ABC "},
+      {"centre of nothing", [] { return Kozepre("", 3); }, "    "},
+      {"centre keeps a longer text", [] { return Kozepre("ABCDEF", 4); }, "ABCDEF"},
       {"trim only blanks", [] { return Levag("  a b\t "); }, "a b\t"},
       {"trim all blanks", [] { return Levag("   "); }, ""},
       {"trim right", [] { return JobbLevag("  ab  "); }, "  ab"},

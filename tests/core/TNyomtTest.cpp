@@ -361,6 +361,44 @@ TEST_F(TNyomtTest, APageTallerThanThePaperPrintsSmallerToFit) {
   EXPECT_EQ(rovid[0].meret, 11);
 }
 
+// Whether a page fits is decided by its lowest character, whatever the size its line ends move by:
+// small-print lines that end in one large word reach lower than the lines alone.
+TEST_F(TNyomtTest, APageFitsByItsLowestCharacterNotOnlyByItsLines) {
+  class Papir : public ui::Printer {
+   public:
+    bool Setup(bool) override { return true; }
+    ui::Canvas* BeginJob(const std::string&, bool) override { return &lap; }
+    int Resolution() const override { return 254; }
+    bool NewPage() override { return true; }
+    bool EndJob() override { return true; }
+    Rajzlap lap;
+  };
+  // 54 small lines take the text down to 54 * (14 + 4) = 972 of the 1000 the paper has.
+  std::string sorok = "\x03";
+  for (int i = 0; i < 54; ++i) sorok += "s\r\n";
+  struct Eset {
+    const char* nev;
+    std::string vege;
+    bool kisebb;
+  };
+  for (const Eset& e : {Eset{"a small last word ends at 986", "VEGE", false},
+                        Eset{"a large last word would end at 1016", "\x08VEGE", true}}) {
+    SCOPED_TRACE(e.nev);
+    Papir papir;
+    nyomt::NyomtatoBeallitas(nullptr);
+    ui::SetPrinter(&papir);
+    Nyomtatas(sorok + e.vege);
+    NYCONFrek.FentMargo = 0;
+    kit::Drive<TNyomt>([](TNyomt& f) { h::Click(f.NyomtatGomb); });
+    ui::SetPrinter(nullptr);
+    ASSERT_FALSE(papir.lap.szovegek.empty());
+    const auto& vege = papir.lap.szovegek.back();
+    ASSERT_EQ(vege.s, "VEGE");
+    EXPECT_LE(vege.y + 2 * vege.meret, 1000);
+    EXPECT_EQ(papir.lap.szovegek.front().meret < 7, e.kisebb);
+  }
+}
+
 TEST_F(TNyomtTest, CancelledPrinterChoicePrintsNothing) {
   Nyomtatas(kHaromOldal);
   nyomtato.valaszt = false;

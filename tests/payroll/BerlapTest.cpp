@@ -23,6 +23,7 @@
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/payslips/Berlap.h"
+#include "payroll/payslips/BerlapSorok.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/payslips/TEgyebForm.h"
 #include "payroll/payslips/Zaradek.h"
@@ -176,6 +177,29 @@ class Berlap : public kit::TestEnv {
     EXPECT_TRUE(kit::MatchesGolden(kapott, "payroll/data/" + nev, kit::GoldenText::Utf8));
   }
 };
+
+// A payslip's column: the text cut or padded to its width, never beyond the texts' 255 characters.
+TEST(BerlapMezo, CutOrPaddedToItsWidth) {
+  const std::string hosszu(300, 'h');
+  struct Eset {
+    const char* nev;
+    std::string be;
+    int szel;
+    std::string ki;
+  } esetek[] = {
+      {"padded", "1101", 8, "1101    "},
+      {"exact", "12345678", 8, "12345678"},
+      {"cut", "Alapbér hosszú neve", 7, "Alapbér"},
+      {"empty", "", 3, "   "},
+      {"no width", "abc", 0, ""},
+      {"width over the capacity", "a", 300, "a" + std::string(254, ' ')},
+      {"text over the capacity", hosszu, 300, std::string(255, 'h')},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    EXPECT_EQ(berlap::Mezo(e.be, e.szel), e.ki);
+  }
+}
 
 TEST_F(Berlap, MinimumWageMonth) {
   kit::WriteText(CegFajl("zaradek.txt"), "Kérdés esetén keresse a bérszámfejtőt.\r\n   Köszönjük munkáját!\r\n");
@@ -525,6 +549,24 @@ TEST_F(Berlap, TransfersNeverExceedTheNetPay) {
   EXPECT_EQ(k.utalasok[2].osszeg, 25175);   // the other half, cut to what is left
   EXPECT_EQ(k.osszegek.bank, 70350);
   EXPECT_EQ(k.osszegek.keszpenz, 0);
+}
+
+// An assignment abroad is paid apart from the transfers unless the payslip's own settings pay it
+// with the wage, whatever the settings buffer held before; the buffer is left as it was.
+TEST_F(Berlap, AnAssignmentAbroadIsPaidApartByThePayslipsOwnSettings) {
+  for (const bool egyben : {false, true}) {
+    SCOPED_TRACE(egyben);
+    BerlapAdatok a = Minimalber();
+    JRtype t;
+    t.kod = "1803";
+    t.sz_ert = 5000;
+    a.tetelek.push_back(t);
+    a.config.kulszolgegyben = egyben;
+    CONFIGrek.kulszolgegyben = !egyben;
+    const BerlapKifizetes k = BerlapKifizetese(a);
+    EXPECT_EQ(k.osszegek.kulon, egyben ? 0 : 5000);
+    EXPECT_EQ(CONFIGrek.kulszolgegyben, !egyben);
+  }
 }
 
 TEST_F(Berlap, LongClosingTextContinuesOnTheNextPage) {
