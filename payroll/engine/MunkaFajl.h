@@ -91,7 +91,11 @@ std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz);
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz);
 std::vector<DOLGSZABtype> DolgozoSzabadsagai(const std::string& ut, int32_t ssz);
 
-// A code's leading digits: whether the stored code begins with `elotag`.
-bool KodKezdete(const std::string& kod, const char* elotag);
+// A code's leading digits: whether the stored code begins with `elotag`. Every step asks it of
+// every line many times over, so it is inline and makes no text of its own.
+inline bool KodKezdete(const std::string& kod, const char* elotag) {
+  const size_t n = std::char_traits<char>::length(elotag);
+  return kod.size() >= n && kod.compare(0, n, elotag, n) == 0;
+}
 // A code blank-padded to 8 characters, as codes are stored and compared whole.
 std::string Kod8(const std::string& kod);
