@@ -340,8 +340,12 @@ std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz) { retu
 std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz) { return Rekordok<HMIDtype>(ut, ssz); }
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz) { return Rekordok<TKtype>(ut, ssz); }
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz) { return Rekordok<TKBtype>(ut, ssz); }
-std::vector<DOLGSZABtype> DolgozoSzabadsagai(const std::string& ut, int32_t ssz) {
-  return Rekordok<DOLGSZABtype>(ut, ssz);
+std::optional<DOLGSZABtype> DolgozoElsoSzabadsaga(const std::string& ut, int32_t ssz) {
+  const auto v = DolgozoRekordjai(ut, DOLGSZABtype::kSize, ssz);
+  if (v.empty()) return std::nullopt;
+  DOLGSZABtype d;
+  d.FromBytes(v.front().data());
+  return d;
 }
 
 std::string Kod8(const std::string& kod) { return kod.size() >= 8 ? kod.substr(0, 8) : kod + std::string(8 - kod.size(), ' '); }
