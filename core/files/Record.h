@@ -67,7 +67,8 @@ inline void SetText(std::string& t, const uint8_t* p, int cap) {
 // Writes the length byte and the characters; bytes after the text keep what they held. A text
 // that did not change is not touched at all, so even an out-of-range length byte survives.
 inline void PutText(uint8_t* p, int cap, const std::string& s) {
-  if (GetText(p, cap) == s) return;
+  const size_t tarolt = p[0] > cap ? static_cast<size_t>(cap) : p[0];
+  if (s.size() == tarolt && std::memcmp(p + 1, s.data(), tarolt) == 0) return;
   size_t len = s.size() > static_cast<size_t>(cap) ? static_cast<size_t>(cap) : s.size();
   p[0] = static_cast<uint8_t>(len);
   std::memcpy(p + 1, s.data(), len);

@@ -1,6 +1,7 @@
 #include "core/runtime/RunState.h"
 
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "core/text/QFuggvenyekUnit.h"
@@ -47,8 +48,12 @@ void ResetRunState() {
 }
 
 bool KonyvtarNevRendben(const std::string& konyvt) {
-  const std::string k = Levag(konyvt);
-  if (k.empty() || k == "." || k.find("..") != std::string::npos) return false;
+  // Every path of the company passes here: the name is looked at trimmed, without a copy.
+  const size_t eleje = konyvt.find_first_not_of(' ');
+  const std::string_view k = eleje == std::string::npos
+                                   ? std::string_view()
+                                   : std::string_view(konyvt).substr(eleje, konyvt.find_last_not_of(' ') - eleje + 1);
+  if (k.empty() || k == "." || k.find("..") != std::string_view::npos) return false;
   for (unsigned char c : k)
     if (c < 32 || c == '/' || c == '\\' || c == ':') return false;
   return true;
@@ -85,6 +90,8 @@ std::string HelyiMasolat(const std::string& wPath) {
 }
 
 std::string HoSzoveg(int honap) {
+  // Asked for every month file a calculation looks at: two digits without a formatter.
+  if (honap >= 0 && honap <= 99) return {static_cast<char>('0' + honap / 10), static_cast<char>('0' + honap % 10)};
   char buf[8];
   std::snprintf(buf, sizeof buf, "%02d", honap);
   return buf;

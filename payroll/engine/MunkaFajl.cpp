@@ -74,11 +74,11 @@ struct DolgozoHelyek {
 void HelyekHozzafuzes(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int64_t elso,
                       int rekordMeret, const std::vector<uint8_t>& bajtok);
 
-std::map<std::string, DolgozoHelyek>& HelyekFajlonkent() {
-  static std::map<std::string, DolgozoHelyek>* m = [] {
+std::unordered_map<std::string, DolgozoHelyek>& HelyekFajlonkent() {
+  static std::unordered_map<std::string, DolgozoHelyek>* m = [] {
     HozzafuzesFigyeloFelvetel(HelyekHozzafuzes);
     MegtartottAdatFelvetel([] { HelyekFajlonkent().clear(); });
-    return new std::map<std::string, DolgozoHelyek>;
+    return new std::unordered_map<std::string, DolgozoHelyek>;
   }();
   return *m;
 }
@@ -119,10 +119,10 @@ struct MappaNezes {
   bool megbizhato = false;
 };
 
-std::map<std::string, MappaNezes>& MappaNezesek() {
-  static std::map<std::string, MappaNezes>* m = [] {
+std::unordered_map<std::string, MappaNezes>& MappaNezesek() {
+  static std::unordered_map<std::string, MappaNezes>* m = [] {
     MegtartottAdatFelvetel([] { MappaNezesek().clear(); });
-    return new std::map<std::string, MappaNezes>;
+    return new std::unordered_map<std::string, MappaNezes>;
   }();
   return *m;
 }
@@ -340,11 +340,13 @@ std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz) { retu
 std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz) { return Rekordok<HMIDtype>(ut, ssz); }
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz) { return Rekordok<TKtype>(ut, ssz); }
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz) { return Rekordok<TKBtype>(ut, ssz); }
-std::vector<DOLGSZABtype> DolgozoSzabadsagai(const std::string& ut, int32_t ssz) {
-  return Rekordok<DOLGSZABtype>(ut, ssz);
+std::optional<DOLGSZABtype> DolgozoElsoSzabadsaga(const std::string& ut, int32_t ssz) {
+  const auto v = DolgozoRekordjai(ut, DOLGSZABtype::kSize, ssz);
+  if (v.empty()) return std::nullopt;
+  DOLGSZABtype d;
+  d.FromBytes(v.front().data());
+  return d;
 }
-
-bool KodKezdete(const std::string& kod, const char* elotag) { return kod.rfind(elotag, 0) == 0; }
 
 std::string Kod8(const std::string& kod) { return kod.size() >= 8 ? kod.substr(0, 8) : kod + std::string(8 - kod.size(), ' '); }
 
@@ -422,6 +424,8 @@ void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
   if (!tabla.empty()) {
     auto it = forras.bertablak.find(tabla);
     if (it == forras.bertablak.end()) it = forras.bertablak.emplace(tabla, ReadAllRecords<JRtype>(tabla)).first;
+    // Room for every line once, and for the few the steps add: a line moved is a long copy.
+    k.tetelek.reserve(k.tetelek.size() + it->second.size() + 8);
     const auto tilt = forras.tiltott.find(kulcs);
     for (const JRtype& t : it->second) {
       const std::string kod = Kod8(t.kod);
@@ -493,10 +497,10 @@ struct NyitottMunkaFajl {
   uint64_t eszkoz = 0, inode = 0;
 };
 
-std::map<std::string, NyitottMunkaFajl>& NyitottMunkaFajlok() {
-  static std::map<std::string, NyitottMunkaFajl>* m = [] {
+std::unordered_map<std::string, NyitottMunkaFajl>& NyitottMunkaFajlok() {
+  static std::unordered_map<std::string, NyitottMunkaFajl>* m = [] {
     MegtartottAdatFelvetel([] { NyitottMunkaFajlok().clear(); });
-    return new std::map<std::string, NyitottMunkaFajl>;
+    return new std::unordered_map<std::string, NyitottMunkaFajl>;
   }();
   return *m;
 }

@@ -89,9 +89,15 @@ std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz);
 std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz);
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz);
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz);
-std::vector<DOLGSZABtype> DolgozoSzabadsagai(const std::string& ut, int32_t ssz);
+// The employee's first leave record, as a look-up by code finds it (the only one a calculation reads:
+// its children); none when the file has none of the employee.
+std::optional<DOLGSZABtype> DolgozoElsoSzabadsaga(const std::string& ut, int32_t ssz);
 
-// A code's leading digits: whether the stored code begins with `elotag`.
-bool KodKezdete(const std::string& kod, const char* elotag);
+// A code's leading digits: whether the stored code begins with `elotag`. Every step asks it of
+// every line many times over, so it is inline and makes no text of its own.
+inline bool KodKezdete(const std::string& kod, const char* elotag) {
+  const size_t n = std::char_traits<char>::length(elotag);
+  return kod.size() >= n && kod.compare(0, n, elotag, n) == 0;
+}
 // A code blank-padded to 8 characters, as codes are stored and compared whole.
 std::string Kod8(const std::string& kod);

@@ -23,9 +23,9 @@ double K0(double x) { return Kerekit(0, x); }
 double CsaladiKedvezmeny(const SzamfejtesKornyezet& k) {
   // No employee has the code 0 (a look-up by it would take every record of the file).
   if (k.dolgozo.ssz == 0) return 0;
-  const std::vector<DOLGSZABtype> sajat = DolgozoSzabadsagai(EvFajl("DOLGSZAB.DTA"), k.dolgozo.ssz);
-  if (sajat.empty()) return 0;
-  const DOLGSZABtype& d = sajat.front();
+  const std::optional<DOLGSZABtype> sajat = DolgozoElsoSzabadsaga(EvFajl("DOLGSZAB.DTA"), k.dolgozo.ssz);
+  if (!sajat) return 0;
+  const DOLGSZABtype& d = *sajat;
   const std::string ho = AdatEv + "." + HoSzoveg(k.honap);
   double osszeg = 0;
   for (size_t i = 0; i < d.jogosult.size(); ++i) {

@@ -32,7 +32,13 @@ bool Muszakpotlek(const std::string& kod) {
 bool Ugyelet(const std::string& kod) { return Kezdete(kod, {"1128", "11045", "11046"}); }
 bool Alapber(const std::string& kod) { return Kezdete(kod, {"1101", "1201", "1202", "1181"}); }
 
-std::string EvMappaFajl(const std::string& ev, const std::string& nev) { return CegUtvonal() + "/" + ev + "/" + nev; }
+// `ceg`: the company's folder, taken once for the six months a fee looks back on.
+std::string EvMappaFajl(const std::string& ceg, const std::string& ev, const std::string& nev) {
+  std::string ut;
+  ut.reserve(ceg.size() + ev.size() + nev.size() + 2);
+  ut.append(ceg).append(1, '/').append(ev).append(1, '/').append(nev);
+  return ut;
+}
 
 void SzakaszSor(TavolletiHonap& h, const JRtype& t) {
   h.muszakora += Muszakpotlek(t.kod) ? t.szorzo : 0;
@@ -66,19 +72,19 @@ void SorGyujtes(TavolletiHonap& h, const JRtype& t, int32_t bermod) {
 }
 
 // Gathers one month from the files of its own year folder; returns its worked hours.
-double HonapGyujtes(TavolletiHonap& h, int32_t ssz, int32_t jvssz, int32_t bermod) {
+double HonapGyujtes(TavolletiHonap& h, const std::string& ceg, int32_t ssz, int32_t jvssz, int32_t bermod) {
   const std::string ho = HoSzoveg(h.honap);
   bool vanEredmeny = false;
   double betegszabadsag = 0;
-  for (const BJtype& r : DolgozoEredmenyei(EvMappaFajl(h.ev, "BERJ" + ho + ".DTA"), ssz)) {
+  for (const BJtype& r : DolgozoEredmenyei(EvMappaFajl(ceg, h.ev, "BERJ" + ho + ".DTA"), ssz)) {
     if (r.jvssz != jvssz) continue;
     vanEredmeny = true;
     betegszabadsag += r.betegsz;
   }
   if (vanEredmeny)
-    for (const HMIDtype& m : DolgozoMunkaidoi(EvMappaFajl(h.ev, "HMID" + ho + ".DTA"), ssz))
+    for (const HMIDtype& m : DolgozoMunkaidoi(EvMappaFajl(ceg, h.ev, "HMID" + ho + ".DTA"), ssz))
       if (m.jvssz == jvssz) h.ledolgora += LedolgozottOrak(m);
-  for (const JRtype& t : DolgozoTetelei(EvMappaFajl(h.ev, "BERD" + ho + ".DTA"), ssz))
+  for (const JRtype& t : DolgozoTetelei(EvMappaFajl(ceg, h.ev, "BERD" + ho + ".DTA"), ssz))
     if (t.jvssz == jvssz) SorGyujtes(h, t, bermod);
   if (bermod == 2) h.teljpotlek -= betegszabadsag;
   return h.ledolgora;
@@ -164,7 +170,8 @@ double HaviOraszam(const SzamfejtesKornyezet& k) {
 TavolletiSzamitas TablaAdatFeltoltes(SzamfejtesKornyezet& k, const JRtype& sor, double oh) {
   TavolletiSzamitas e;
   e.tabla = TablaFeltoltes(k.honap);
-  for (TavolletiHonap& h : e.tabla) e.H += HonapGyujtes(h, k.jogviszony.ssz, k.jogviszony.jvssz, k.munka.bermod);
+  const std::string ceg = CegUtvonal();
+  for (TavolletiHonap& h : e.tabla) e.H += HonapGyujtes(h, ceg, k.jogviszony.ssz, k.jogviszony.jvssz, k.munka.bermod);
 
   SzazalekEllenorzes(k);
   e.B = HaviAlapDij(k, sor, oh);

@@ -159,8 +159,10 @@ TEST_F(CegRegiszterTest, AddAcceptsBlanksForHyphensAndStoresTheTypedValues) {
 }
 
 TEST_F(CegRegiszterTest, FolderNameCheck) {
-  for (const char* jo : {"12345678", "E2345678", "CEG1", "Kovács Bt", "a.b", "x-y_z"}) EXPECT_TRUE(KonyvtarNevRendben(jo)) << jo;
-  for (const char* rossz : {"", " ", ".", "..", "a..b", "/abs", "a/b", "a\\b", "C:", "C:ceg", "\\\\szerver"})
+  // A name is judged without the blanks around it.
+  for (const char* jo : {"12345678", "E2345678", "CEG1", "Kovács Bt", "a.b", "x-y_z", "  CEG1 "})
+    EXPECT_TRUE(KonyvtarNevRendben(jo)) << jo;
+  for (const char* rossz : {"", " ", ".", "..", "a..b", "/abs", "a/b", "a\\b", "C:", "C:ceg", "\\\\szerver", " . ", "  .."})
     EXPECT_FALSE(KonyvtarNevRendben(rossz)) << rossz;
   EXPECT_FALSE(KonyvtarNevRendben(std::string("a\0b", 3)));
 }
