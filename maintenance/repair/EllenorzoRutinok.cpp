@@ -1,5 +1,6 @@
 #include "maintenance/repair/EllenorzoRutinok.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <tuple>
@@ -99,22 +100,50 @@ bool CsalTamEll(const Kerdes& lezartKerdes, const Csik& csik) {
   static const size_t szErt = static_cast<size_t>(rec::Field<JRtype>("sz_ert", rec::Kind::Real).offset);
   static const rec::FieldInfo& zdatum = rec::Field<BJtype>("zdatum");
   static const size_t csaltamHely = static_cast<size_t>(rec::Field<BJtype>("csaltam", rec::Kind::Real).offset);
+  // The month's family support lines by key, kept in key order: a hash table of a large office's
+  // month lies spread over the memory, and its look-ups, one a result, missed the processor's
+  // caches once the month outgrew them.
+  struct KulcsOsszeg {
+    Kulcs kulcs;
+    double osszeg;
+  };
+  std::vector<KulcsOsszeg> tamogatas;
   for (int ho = 1; ho <= 12; ++ho) {
     // The lines and the results are looked at where they lie in the read block, and a result is
     // decoded only when its family support changes: a year of a large office decoded record by
     // record cost many times its reading.
-    std::unordered_map<Kulcs, double, RecordKeyHash> tamogatas;
+    tamogatas.clear();
     ForEachRecord(BERDutvonal(ho), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
       if (Kod16011Vizsgalat(rec::GetText(p + kod.offset, kod.capacity)))
-        tamogatas[NyersKulcs<JRtype>(p)] += rec::GetReal(p + szErt);
+        tamogatas.push_back({NyersKulcs<JRtype>(p), 0.0 + rec::GetReal(p + szErt)});  // a -0 line sums to 0
     });
+    // Summed key by key in file order, as the lines come.
+    std::stable_sort(tamogatas.begin(), tamogatas.end(),
+                     [](const KulcsOsszeg& a, const KulcsOsszeg& b) { return a.kulcs < b.kulcs; });
+    size_t egyedi = 0;
+    for (size_t i = 0; i < tamogatas.size(); ++i) {
+      if (egyedi > 0 && tamogatas[egyedi - 1].kulcs == tamogatas[i].kulcs) tamogatas[egyedi - 1].osszeg += tamogatas[i].osszeg;
+      else tamogatas[egyedi++] = tamogatas[i];
+    }
+    tamogatas.resize(egyedi);
+    // The results lie in the order of their lines in the usual file: the next result's sum is
+    // then the one after the last found, and the search over the month is the exception.
+    size_t utolso = 0;
+    auto osszeg = [&](const Kulcs& k) {
+      for (size_t i = utolso; i < std::min(utolso + 2, tamogatas.size()); ++i)
+        if (tamogatas[i].kulcs == k) return tamogatas[utolso = i].osszeg;
+      const auto t = std::lower_bound(tamogatas.begin(), tamogatas.end(), k,
+                                      [](const KulcsOsszeg& a, const Kulcs& b) { return a.kulcs < b; });
+      if (t == tamogatas.end() || t->kulcs != k) return 0.0;
+      utolso = static_cast<size_t>(t - tamogatas.begin());
+      return t->osszeg;
+    };
     // The result with its family support as the lines give it; false when its bytes stay (a -0
     // is not a 0 on the disk, but the stored -0 is kept for a 0).
     const std::string berj = BERJutvonal(ho);
     BJtype r;
     auto ujRekord = [&](const uint8_t* p, std::vector<uint8_t>& uj) {
-      const auto t = tamogatas.find(NyersKulcs<BJtype>(p));
-      const double csaltam = t == tamogatas.end() ? 0 : t->second;
+      const double csaltam = osszeg(NyersKulcs<BJtype>(p));
       if (std::memcmp(&csaltam, p + csaltamHely, sizeof csaltam) == 0) return false;
       r.FromBytes(p);
       r.csaltam = csaltam;

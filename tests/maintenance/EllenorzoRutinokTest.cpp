@@ -87,6 +87,21 @@ TEST_F(EllenorzoRutinokTeszt, FamilySupportIsTheSumOfItsLines) {
   EXPECT_EQ(r[1].csaltam, 0);
 }
 
+// The results need not lie in their lines' order, nor a result's lines together: each result gets
+// its own lines' sum wherever they lie, a repeated key the same sum, a key without lines 0.
+TEST_F(EllenorzoRutinokTeszt, FamilySupportFindsEveryResultsLinesWhereverTheyLie) {
+  const std::vector<BJtype> eredmenyek = {karb::Eredmeny(3, 1, 1, 1), karb::Eredmeny(1, 1, 1, 1), karb::Eredmeny(4, 1, 1, 1),
+                                          karb::Eredmeny(2, 2, 1, 1), karb::Eredmeny(1, 1, 1, 1), karb::Eredmeny(2, 1, 1, 1)};
+  kit::WriteRecords<BJtype>(BERJutvonal(9), eredmenyek);
+  kit::WriteRecords<JRtype>(BERDutvonal(9), {karb::Sor(1, 1, 1, 1, "16011", 100), karb::Sor(2, 1, 1, 1, "16011", 20),
+                                             karb::Sor(3, 1, 1, 1, "16012", 3), karb::Sor(1, 1, 1, 1, "16013", 1000),
+                                             karb::Sor(2, 2, 1, 1, "16011", 40000), karb::Sor(3, 1, 1, 1, "16011", 300)});
+  EXPECT_TRUE(CsalTamEll(kIgen));
+  std::vector<double> kapott;
+  for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(9))) kapott.push_back(r.csaltam);
+  EXPECT_EQ(kapott, (std::vector<double>{303, 1100, 0, 40000, 1100, 20}));
+}
+
 // Only the family support of a result changes on the disk: the padding and every other byte of
 // each result, changed or not, stay as they were; both when most results of a month change (June:
 // two of three, the month written anew) and when few do (July: one of five, written in place).
