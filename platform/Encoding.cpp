@@ -85,6 +85,8 @@ std::string Cp1250ToUtf8(const std::string& s) {
 }
 
 std::string Utf8ToCp1250(const std::string& s) {
+  // A name of plain ASCII, as the folder listings mostly hold, reads the same in both.
+  if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return s;
   std::string out;
   out.reserve(s.size());
   size_t i = 0;

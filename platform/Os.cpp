@@ -363,6 +363,18 @@ int NyitasUtvonalon(const std::string& path, int flags, int& fd) {
 
 }  // namespace
 
+int MappaSorozat::NevVan(const std::string& path) const {
+  if (!aktiv_) return -1;
+  const std::string exact = Pontos(path);
+  if (exact.empty()) return -1;
+  const Listazas* l = MegbizhatoListazas(RendszerMappa(exact));
+  if (!l) return -1;
+  const auto per = path.find_last_of("/\\");
+  const std::string nev = per == std::string::npos ? path : path.substr(per + 1);
+  if (nev.empty() || nev == "." || nev == "..") return -1;
+  return l->nevek.count(UpperCase(nev)) ? 1 : 0;
+}
+
 std::string ToSystemPath(const std::string& path) {
   std::string exact = Pontos(path);
   if (exact.empty() || ExistsUtf8(exact)) return exact;

@@ -46,6 +46,9 @@ class MappaSorozat {
   ~MappaSorozat();
   MappaSorozat(const MappaSorozat&) = delete;
   MappaSorozat& operator=(const MappaSorozat&) = delete;
+  // Whether the run's listing has a name `path` names, in any letter case: 1 or 0; -1 when
+  // the run has no listing of the path's folder, and the caller looks as usual.
+  int NevVan(const std::string& path) const;
 
  private:
   bool aktiv_ = false;

@@ -230,8 +230,8 @@ std::string KozosMappa(const std::vector<std::string>& utak) {
 
 // A file of the set as its record names it: below the record's folder by its path from there
 // (so that a workstation reaching the folder under another name finds it), elsewhere whole.
-std::string Viszonyitott(const std::string& mappa, const std::string& ut) {
-  const std::vector<std::string> m = os::SplitPath(mappa), r = os::SplitPath(ut);
+std::string Viszonyitott(const std::vector<std::string>& m, const std::string& ut) {
+  const std::vector<std::string> r = os::SplitPath(ut);
   if (r.size() <= m.size() || !std::equal(m.begin(), m.end(), r.begin())) return ut;
   return Osszerak(r, m.size(), r.size());
 }
@@ -427,7 +427,10 @@ void TextFileSet::Commit() {
   // Files new to the folder are renamed in first, files replacing an old version last. A look
   // that gets no answer stops the set: an old file taken for new would not be set aside.
   std::vector<bool> megvan;
-  for (const auto& f : files_) megvan.push_back(FajlLetezik(f.first));
+  for (const auto& f : files_) {
+    const int listaban = sorozat.NevVan(f.first);
+    megvan.push_back(listaban >= 0 ? listaban == 1 : FajlLetezik(f.first));
+  }
   std::vector<size_t> order;
   for (size_t i = 0; i < files_.size(); ++i)
     if (!megvan[i]) order.push_back(i);
@@ -435,7 +438,8 @@ void TextFileSet::Commit() {
   for (size_t i = 0; i < files_.size(); ++i)
     if (megvan[i]) order.push_back(i);
   std::vector<KeszletTag> tagok;
-  for (size_t k = 0; k < order.size(); ++k) tagok.push_back({Viszonyitott(mappa, utak[order[k]]), k >= newOnes});
+  const std::vector<std::string> mappaReszei = os::SplitPath(mappa);
+  for (size_t k = 0; k < order.size(); ++k) tagok.push_back({Viszonyitott(mappaReszei, utak[order[k]]), k >= newOnes});
   KeszletNaplo naplo(mappa, tagok);
 
   // Everything is written beside first: a failure here leaves nothing but removed work files.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -88,8 +89,9 @@ double EredmenyOsszeg(int sor, const BJtype& r, bool ev) {
   }
 }
 
-bool Kezdodik(const std::string& kod, std::initializer_list<const char*> elejek) {
-  for (const char* e : elejek)
+// The prefixes' lengths are known where they are written: every line of the month asks this.
+inline bool Kezdodik(std::string_view kod, std::initializer_list<std::string_view> elejek) {
+  for (std::string_view e : elejek)
     if (kod.starts_with(e)) return true;
   return false;
 }

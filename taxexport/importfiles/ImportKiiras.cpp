@@ -28,8 +28,25 @@ std::string EFajlSzoveg(const ImportFejlec& fejlec, SorIro& mlista) {
   return szoveg;
 }
 
-// What the line-by-line copy of a text makes of it: its lines, each ended with CR LF.
+// Whether the text is whole lines each ended with CR LF, and no other CR or LF in it.
+bool CrLfSorokbol(const std::string& szoveg) {
+  const size_t n = szoveg.size();
+  if (n == 0) return true;
+  if (n < 2 || szoveg[n - 2] != '\r' || szoveg[n - 1] != '\n') return false;
+  for (size_t i = 0; i < n; ++i) {
+    if (szoveg[i] == '\n') return false;
+    if (szoveg[i] == '\r') {
+      if (i + 1 == n || szoveg[i + 1] != '\n') return false;
+      ++i;
+    }
+  }
+  return true;
+}
+
+// What the line-by-line copy of a text makes of it: its lines, each ended with CR LF. The
+// program's own files are such lines already, and are their own copy.
 std::string SoronkentiMasolat(const std::string& szoveg) {
+  if (CrLfSorokbol(szoveg)) return szoveg;
   std::string m;
   m.reserve(szoveg.size() + 2);
   for (const auto& s : SzovegSorai(szoveg)) {

@@ -1,15 +1,29 @@
 #include "taxexport/importfiles/ImportSorok.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
+
+namespace {
+bool Vezerlo(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b < 0x20 || b == 0x7F;
+}
+// `ertek` without its control characters, after what `s` holds.
+void ErtekHozza(std::string& s, const std::string& ertek) {
+  if (std::none_of(ertek.begin(), ertek.end(), Vezerlo)) {
+    s += ertek;
+    return;
+  }
+  for (char c : ertek)
+    if (!Vezerlo(c)) s += c;
+}
+}  // namespace
 
 std::string ImportErtek(const std::string& ertek) {
   std::string s;
   s.reserve(ertek.size());
-  for (char c : ertek) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) continue;
-    s += c;
-  }
+  ErtekHozza(s, ertek);
   return s;
 }
 
@@ -30,12 +44,24 @@ void SorIro::Rewrite() {
   nyitva_ = true;
 }
 
-void SorIro::Sor(const std::string& sor) { sorok_.push_back(sor); }
+void SorIro::Sor(std::string sor) { sorok_.push_back(std::move(sor)); }
 
+// A field's line is built in one piece: a return has tens of thousands of them.
 void SorIro::Mezo(int azonosito, const std::string& ertek) {
-  Sor(std::to_string(azonosito) + "=" + ImportErtek(ertek));
+  std::string s = std::to_string(azonosito);
+  s.reserve(s.size() + 1 + ertek.size());
+  s += '=';
+  ErtekHozza(s, ertek);
+  Sor(std::move(s));
 }
 
 void SorIro::Mezo(int azonosito, int lap, const std::string& ertek) {
-  Sor(std::to_string(azonosito) + "[" + std::to_string(lap) + "]=" + ImportErtek(ertek));
+  std::string s = std::to_string(azonosito);
+  const std::string l = std::to_string(lap);
+  s.reserve(s.size() + l.size() + 3 + ertek.size());
+  s += '[';
+  s += l;
+  s += "]=";
+  ErtekHozza(s, ertek);
+  Sor(std::move(s));
 }

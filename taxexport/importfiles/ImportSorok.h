@@ -36,7 +36,7 @@ class SorIro {
   const std::vector<std::string>& Sorok() const { return sorok_; }
 
  private:
-  void Sor(const std::string& sor);
+  void Sor(std::string sor);
   std::string path_;
   std::vector<std::string> sorok_;
   bool nyitva_ = false;

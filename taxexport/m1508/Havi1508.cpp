@@ -78,12 +78,6 @@ void JVMBetoltes(const MunkaBejegyzesek1508& b, const std::string& datum) {
   JVMBetoltes(datum, it == b.end() ? nincs : it->second);
 }
 
-bool KodCsoport(const std::string& kod, std::initializer_list<const char*> elotagok) {
-  for (const char* e : elotagok)
-    if (kod.starts_with(e)) return true;
-  return false;
-}
-
 std::string Egesz(double osszeg) { return OsszegErtek(static_cast<int64_t>(Kerekit(0, osszeg))); }
 
 int64_t Ezresek(double osszeg) { return static_cast<int64_t>(Kerekit(0, osszeg / 1000 + 0.0001)); }

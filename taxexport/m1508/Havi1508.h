@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,10 @@ class DolgozonkentiRekordok {
   // Good until another employee's records are asked for.
   std::vector<const R*> Kikeres(int32_t ssz) {
     if (!megvan_ || ssz_ != ssz) {
-      rekordok_ = helyek_.Olvas<R>(ssz);
+      // Decoded into the room the last employee's records left, not a vector grown anew each time.
+      megvan_ = false;
+      rekordok_.clear();
+      helyek_.Rekordjai(ssz, [this](const uint8_t* p) { rekordok_.emplace_back().FromBytes(p); });
       ssz_ = ssz;
       megvan_ = true;
     }
@@ -83,9 +87,14 @@ MunkaBejegyzesek1508 MunkaBejegyzesBeolvasas();
 // The entry of `JOGVISZrek` in force on `datum` into `JOGVMUNKrek` (JVMBetoltes over them).
 void JVMBetoltes(const MunkaBejegyzesek1508& b, const std::string& datum);
 
-// The code begins with one of the prefixes (codes are stored padded with blanks).
-bool KodCsoport(const std::string& kod, std::initializer_list<const char*> elotagok);
-inline bool KodCsoport(const std::string& kod, const char* elotag) { return KodCsoport(kod, {elotag}); }
+// The code begins with one of the prefixes (codes are stored padded with blanks). Inline, with
+// the prefixes' lengths known where they are written: the sheets ask it dozens of times a line.
+inline bool KodCsoport(std::string_view kod, std::initializer_list<std::string_view> elotagok) {
+  for (std::string_view e : elotagok)
+    if (kod.starts_with(e)) return true;
+  return false;
+}
+inline bool KodCsoport(std::string_view kod, std::string_view elotag) { return kod.starts_with(elotag); }
 
 // An amount of the employee sheets: the whole forints, halves away from zero.
 std::string Egesz(double osszeg);

@@ -48,6 +48,37 @@ TEST_F(TextFileSetTest, ASetGoesInWholeOrNotAtAll) {
   EXPECT_GT(k.cases, 10);
 }
 
+// An old version named in other letters is an old version all the same: whichever rename fails,
+// it is kept aside and put back (under either spelling the program reads it by), not overwritten
+// as if the name were new to the folder.
+TEST_F(TextFileSetTest, AnOldVersionInOtherLettersIsKeptAsideToo) {
+  namespace os = platform::os;
+  ASSERT_EQ(os::MakeDir(W + "/OUT"), 0);
+  for (int n = 1;; ++n) {
+    for (const std::string& f : os::ListDir(W + "/OUT")) os::RemoveFile(W + "/OUT/" + f);
+    kit::WriteText(W + "/OUT/a.txt", "A régi\r\n");
+    kit::WriteText(W + "/OUT/c.TXT", "C régi\r\n");
+    os::FailNthCall(os::Op::Rename, n, EIO);
+    bool kesz = false;
+    try {
+      Keszlet("új");
+      kesz = true;
+    } catch (const IoError&) {
+    }
+    os::ClearFaults();
+    const std::string a = ReadFilePatiently(W + "/OUT/A.TXT", false), c = ReadFilePatiently(W + "/OUT/C.TXT", false);
+    if (kesz) {
+      EXPECT_EQ(a, "A.TXT új\r\n");
+      EXPECT_EQ(c, "C.TXT új\r\n");
+      EXPECT_GT(n, 3);
+      break;
+    }
+    EXPECT_EQ(a, "A régi\r\n") << "rename #" << n;
+    EXPECT_EQ(c, "C régi\r\n") << "rename #" << n;
+    EXPECT_FALSE(kit::Exists(W + "/OUT/B.TXT")) << "rename #" << n;
+  }
+}
+
 // A record left by a killed run in each of its phases: the folder's next commit or opening puts it
 // right before anything else; a record cut short or of another program takes nothing back that its
 // set did not write. A record another process holds locked is a set under way and stays.

@@ -210,6 +210,9 @@ TEST_F(ResolverTest, ARunOfChangesInOneFolderKeepsEveryNameRight) {
   {
     const os::MappaSorozat sorozat(dir + "/");
     const os::MappaSorozat masikMappa(dir + "/nincs");  // inside another folder's run: no effect
+    EXPECT_EQ(sorozat.NevVan(dir + "/REGI.DTA"), 1);
+    EXPECT_EQ(sorozat.NevVan(dir + "/uj.dta"), 0);
+    EXPECT_EQ(masikMappa.NevVan(dir + "/nincs/regi.dta"), -1);
     int fd = -1;
     ASSERT_EQ(os::Create(dir + "/REGI.DTA", fd), 0);
     os::Close(fd);
@@ -226,6 +229,8 @@ TEST_F(ResolverTest, ARunOfChangesInOneFolderKeepsEveryNameRight) {
     EXPECT_EQ(os::RemoveFile(dir + "/TORLENDO.DTA"), ENOENT);
     EXPECT_TRUE(os::FileExists(dir + "/uj.DTA"));
     EXPECT_FALSE(os::FileExists(dir + "/torlendo.dta"));
+    EXPECT_EQ(sorozat.NevVan(dir + "/UJ.DTA"), 1);
+    EXPECT_EQ(sorozat.NevVan(dir + "/Torlendo.dta"), 0);
     Kulso("kozben.dta");
   }
   EXPECT_EQ(nevek(), (std::vector<std::string>{"CSERE.DTA", "Uj.dta", "kozben.dta", "regi.dta"}));
