@@ -340,7 +340,12 @@ Sor EgeszHonap(const Ceg& c) {
           SzamfejtesRogzitese(k, k.tetelek);
           lepes(rogzitesIdo);
         },
-        [&](const ValasztottJogviszony& v) { AlkalmiKifizetes(v); });
+        [&](const ValasztottJogviszony& v) {
+          // A simplified employment's payment is a recording: its time is not left to the next calculation.
+          lepes(szamfejtesIdo);
+          AlkalmiKifizetes(v);
+          lepes(rogzitesIdo);
+        });
     // Every payslip of the month from the payroll run window, all lines ticked.
     auto& f = ui::Ablak<TBSZform>();
     f.CBHonap.ItemIndex = kFutoHonap;
