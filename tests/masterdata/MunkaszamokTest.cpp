@@ -296,6 +296,33 @@ TEST_F(Munkaszamok, MonthlyWindowOpensTheChosenRelationshipAfterTheFileChanged) 
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// A code wider than the list's four characters runs on: employee 12345's line opens his own split.
+TEST_F(Munkaszamok, MonthlyWindowOpensAnEmployeeCodeOfFiveDigits) {
+  DOLGOZOKtype d;
+  d.ssz = 1234;
+  d.vez_nev1 = "Kiss";
+  d.ker_nev1 = "Anna";
+  DOLGOZOKtype e = d;
+  e.ssz = 12345;
+  e.vez_nev1 = "Nagy";
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {d, e});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(1234, 5, "2015.01.01", UresDatum), Jv(12345, 1, "2015.01.01", UresDatum)});
+  MunkaDatum = "2015.04.10";
+  kit::Drive<THaviMSZform>([&](THaviMSZform& f) {
+    ASSERT_EQ(f.Lista.Items.Count(), 2);
+    h::Select(f.Lista, 1);
+    ASSERT_EQ(f.Lista.Items[1].substr(0, 9), "12345  1 ");
+    h::OnShow<TMHSZreszlForm>([](TMHSZreszlForm& r) {
+      EXPECT_EQ(r.Caption, "Részletes havi adatok: Március, Nagy Anna");
+      r.Close();
+    });
+    h::Click(f.MegnyitasGomb);
+    EXPECT_TRUE(h::Messages().empty());
+    h::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(Munkaszamok, DeletingAWorkNumberAfterTheFileChangedDeletesTheChosenOne) {
   kit::WriteRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"), {Msz("A1", "Alagút"), Msz("B2", "Híd")});
   kit::Drive<TMunkaSZform>([](TMunkaSZform& f) {
