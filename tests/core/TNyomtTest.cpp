@@ -55,6 +55,17 @@ class Rajzlap : public ui::Canvas {
   }
 };
 
+// A printer at 254 dots an inch whose one canvas keeps what each job draws.
+class Papir : public ui::Printer {
+ public:
+  bool Setup(bool) override { return true; }
+  ui::Canvas* BeginJob(const std::string&, bool) override { return &lap; }
+  int Resolution() const override { return 254; }
+  bool NewPage() override { return true; }
+  bool EndJob() override { return true; }
+  Rajzlap lap;
+};
+
 // A printer that records each job.
 class Nyomtato : public nyomt::Nyomtato {
  public:
@@ -328,15 +339,6 @@ TEST_F(TNyomtTest, PrintsThroughTheWindowLayersPrinter) {
 // A page taller than the paper prints smaller, every page alike, so its last line (a report's
 // page totals) is not lost off the bottom; a page that fits keeps its size.
 TEST_F(TNyomtTest, APageTallerThanThePaperPrintsSmallerToFit) {
-  class Papir : public ui::Printer {
-   public:
-    bool Setup(bool) override { return true; }
-    ui::Canvas* BeginJob(const std::string&, bool) override { return &lap; }
-    int Resolution() const override { return 254; }
-    bool NewPage() override { return true; }
-    bool EndJob() override { return true; }
-    Rajzlap lap;
-  };
   auto nyomtat = [this](const std::string& bajtok) {
     Papir papir;
     nyomt::NyomtatoBeallitas(nullptr);
@@ -364,15 +366,6 @@ TEST_F(TNyomtTest, APageTallerThanThePaperPrintsSmallerToFit) {
 // Whether a page fits is decided by its lowest character, whatever the size its line ends move by:
 // small-print lines that end in one large word reach lower than the lines alone.
 TEST_F(TNyomtTest, APageFitsByItsLowestCharacterNotOnlyByItsLines) {
-  class Papir : public ui::Printer {
-   public:
-    bool Setup(bool) override { return true; }
-    ui::Canvas* BeginJob(const std::string&, bool) override { return &lap; }
-    int Resolution() const override { return 254; }
-    bool NewPage() override { return true; }
-    bool EndJob() override { return true; }
-    Rajzlap lap;
-  };
   // 54 small lines take the text down to 54 * (14 + 4) = 972 of the 1000 the paper has.
   std::string sorok = "\x03";
   for (int i = 0; i < 54; ++i) sorok += "s\r\n";
