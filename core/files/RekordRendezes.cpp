@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string_view>
 #include <utility>
 
 #include "core/runtime/RunState.h"
@@ -62,19 +64,54 @@ int CompareKeys(const std::string& a, const std::string& b) {
 
 std::vector<int64_t> StabilSorrend(std::vector<std::string> kulcsok, RendezesMeres* meres) {
   const auto& rang = Rangok();
-  for (auto& k : kulcsok) {
-    if (k.size() > kKulcsKapacitas) k.resize(kKulcsKapacitas);
-    for (auto& c : k) c = static_cast<char>(rang[static_cast<unsigned char>(c)]);
+  const size_t n = kulcsok.size();
+  // The recoded keys lie one after the other in one buffer: a large file's keys each in a block of
+  // its own are spread over the heap, and every comparison of a merge pass would miss the caches.
+  size_t osszesen = 0;
+  for (const auto& k : kulcsok) osszesen += std::min(k.size(), kKulcsKapacitas);
+  std::string tar;
+  tar.reserve(osszesen);
+  std::vector<size_t> hatar(n + 1, 0);
+  for (size_t k = 0; k < n; ++k) {
+    const std::string& kulcs = kulcsok[k];
+    const size_t h = std::min(kulcs.size(), kKulcsKapacitas);
+    for (size_t i = 0; i < h; ++i) tar.push_back(static_cast<char>(rang[static_cast<unsigned char>(kulcs[i])]));
+    hatar[k + 1] = tar.size();
   }
+  std::vector<std::string>().swap(kulcsok);
+  auto kulcs = [&](size_t k) { return std::string_view(tar.data() + hatar[k], hatar[k + 1] - hatar[k]); };
+
+  // What every key begins with (a month's pay dates share their year and month) decides nothing;
+  // the eight bytes after it, kept beside each key's number, decide most comparisons without
+  // looking at the keys themselves. A key shorter than that is padded with zero bytes: of two
+  // keys equal with the padding, the full comparison below still puts the shorter first.
+  size_t kozos = n == 0 ? 0 : kulcs(0).size();
+  for (size_t k = 1; k < n && kozos > 0; ++k) {
+    const std::string_view a = kulcs(0), b = kulcs(k);
+    size_t i = 0;
+    while (i < kozos && i < b.size() && a[i] == b[i]) ++i;
+    kozos = i;
+  }
+  struct Elem {
+    uint64_t eleje;
+    int64_t k;
+  };
+  auto elem = [&](size_t k) {
+    const std::string_view v = kulcs(k);
+    uint64_t e = 0;
+    for (size_t i = 0; i < 8; ++i)
+      e = (e << 8) | (kozos + i < v.size() ? static_cast<unsigned char>(v[kozos + i]) : 0u);
+    return Elem{e, static_cast<int64_t>(k)};
+  };
   RendezesMeres m;
-  auto kisebb = [&](int64_t a, int64_t b) {
+  auto kisebb = [&](const Elem& a, const Elem& b) {
     ++m.osszehasonlitas;
-    return kulcsok[static_cast<size_t>(a)].compare(kulcsok[static_cast<size_t>(b)]) < 0;
+    if (a.eleje != b.eleje) return a.eleje < b.eleje;
+    return kulcs(static_cast<size_t>(a.k)).substr(kozos) < kulcs(static_cast<size_t>(b.k)).substr(kozos);
   };
 
-  const size_t n = kulcsok.size();
-  std::vector<int64_t> sor(n), masik(n);
-  for (size_t k = 0; k < n; ++k) sor[k] = static_cast<int64_t>(k);
+  std::vector<Elem> sor(n), masik(n);
+  for (size_t k = 0; k < n; ++k) sor[k] = elem(k);
   // The rising runs already in the list are the first merge units: a file in order is one run
   // and costs n - 1 comparisons, two appended sorted halves cost one merge.
   std::vector<size_t> hatarok{0};
@@ -101,7 +138,9 @@ std::vector<int64_t> StabilSorrend(std::vector<std::string> kulcsok, RendezesMer
     hatarok.swap(uj);
   }
   if (meres) *meres = m;
-  return sor;
+  std::vector<int64_t> sorrend(n);
+  for (size_t k = 0; k < n; ++k) sorrend[k] = sor[k].k;
+  return sorrend;
 }
 
 namespace {
@@ -124,7 +163,8 @@ void SorrendbenIras(RecordFile& forras, RecordFile& uj, const std::vector<int64_
   const size_t meret = static_cast<size_t>(forras.RecordSize());
   const size_t n = sorrend.size();
   const size_t reszDb = std::min(n, std::max<size_t>(1, PufferKeret() / meret));
-  std::vector<uint8_t> puffer(reszDb * meret);
+  // Not cleared first: every place of a part is read into before the part is written.
+  const std::unique_ptr<uint8_t[]> puffer(new uint8_t[reszDb * meret]);
   std::vector<std::pair<int64_t, size_t>> helyek;  // (record of the file, place in the part)
   helyek.reserve(reszDb);
   for (size_t eleje = 0; eleje < n; eleje += reszDb) {
@@ -134,9 +174,9 @@ void SorrendbenIras(RecordFile& forras, RecordFile& uj, const std::vector<int64_
     std::sort(helyek.begin(), helyek.end());
     for (const auto& [rekord, hely] : helyek) {
       if (forras.FilePos() != rekord) forras.Seek(rekord);
-      forras.ReadRaw(puffer.data() + hely * meret);
+      forras.ReadRaw(puffer.get() + hely * meret);
     }
-    for (size_t i = 0; i < db; ++i) uj.WriteRaw(puffer.data() + i * meret);
+    for (size_t i = 0; i < db; ++i) uj.WriteRaw(puffer.get() + i * meret);
   }
 }
 

@@ -198,6 +198,31 @@ TEST(StabilSorrendTest, EveryKeyIsCutToItsFirst255Characters) {
   EXPECT_EQ(StabilSorrend(kulcsok), (std::vector<int64_t>{4, 0, 1, 2, 3}));
 }
 
+// Keys that share a beginning (a month's pay dates), keys shorter than that beginning plus eight
+// characters, keys that differ only after a run of zero bytes, a key that is another's beginning,
+// accented letters and long keys cut to 255: the order is the stable order of CompareKeys.
+TEST(StabilSorrendTest, TheOrderIsTheStableOrderOfTheKeyComparison) {
+  const std::string betuk = std::string("\0", 1) + "0125.aAzÁáé\xff";
+  std::mt19937 rng(7);
+  for (const std::string& eleje : std::vector<std::string>{"", "2015.03.", std::string(250, 'K')}) {
+    SCOPED_TRACE(eleje.size());
+    for (int kor = 0; kor < 40; ++kor) {
+      std::vector<std::string> kulcsok;
+      for (int k = 0; k < 200; ++k) {
+        std::string v = eleje.substr(0, rng() % 3 == 0 ? rng() % (eleje.size() + 1) : eleje.size());
+        for (size_t h = rng() % 13; h > 0; --h) v += betuk[rng() % betuk.size()];
+        kulcsok.push_back(v);
+      }
+      std::vector<int64_t> vart(kulcsok.size());
+      for (size_t k = 0; k < vart.size(); ++k) vart[k] = static_cast<int64_t>(k);
+      std::stable_sort(vart.begin(), vart.end(), [&](int64_t a, int64_t b) {
+        return CompareKeys(kulcsok[static_cast<size_t>(a)].substr(0, 255), kulcsok[static_cast<size_t>(b)].substr(0, 255)) < 0;
+      });
+      ASSERT_EQ(StabilSorrend(kulcsok), vart) << kor;
+    }
+  }
+}
+
 // The orders that once crashed the sort: the bound on comparisons and merge passes holds for
 // every one, and the result is the stable order. The sort keeps no stack that grows with the
 // file, so the bound and the order are the same at any size; 2^17 keys keep the test quick.
