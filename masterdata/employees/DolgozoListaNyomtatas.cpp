@@ -263,7 +263,9 @@ std::string ListaCim(Blokk b, int n) {
 void DElistaPRN(const DolgozoListaOpciok& o) {
   // Each file is opened (created empty when missing) as before, then read where the list gets to
   // it: the job entries one by one, the employee's records of every other file through their
-  // places, so a large office's files are never held whole.
+  // places, so a large office's files are never held whole. The entries come by employee code, so
+  // every file is read on in pieces as a run over the office reads it, its stamp looked at once a
+  // piece rather than once for each of the seven look-ups of every entry.
   const std::string dolgozoUt = Letrehozva(DOLGOZOKfile, DOLGOZOKnyitas);
   const std::string jvUt = Letrehozva(JOGVISZfile, JOGVISZnyitas);
   std::string munkaUt;
@@ -281,7 +283,7 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
     f.Assign(ut);
     OpenOrCreate(f);
     f.Close();
-    h.emplace(ut, meret);
+    h.emplace(ut, meret, DolgozoRekordHelyek::Mod::Futas);
     return h;
   };
   auto bertabla = helyek(o.brutto, EvFajl("BERTABLA.DTA"), JRtype::kSize);
@@ -289,8 +291,8 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
   auto bankok = helyek(o.bank, EvFajl("DOLGBANK.DTA"), DBtype::kSize);
   auto nyp = helyek(o.mnyp, EvFajl("DOLGNYP.DTA"), NYPtype::kSize);
   auto egp = helyek(o.epenzt, EvFajl("DOLGEGP.DTA"), EGPtype::kSize);
-  DolgozoRekordHelyek dolgozoHelyek(dolgozoUt, DOLGOZOKtype::kSize);
-  DolgozoRekordHelyek jvHelyek(jvUt, JVtype::kSize);
+  DolgozoRekordHelyek dolgozoHelyek(dolgozoUt, DOLGOZOKtype::kSize, DolgozoRekordHelyek::Mod::Futas);
+  DolgozoRekordHelyek jvHelyek(jvUt, JVtype::kSize, DolgozoRekordHelyek::Mod::Futas);
 
   const std::vector<Blokk> blokkok = Bejelolt(o);
   TablaLeiras leiras(kFoSor, LapKeret(NYCONFrek), 7 + (Szukitett(o) ? 1 : 0) + static_cast<int>(blokkok.size()));
