@@ -15,6 +15,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/sorts/TRendezForm.h"
 #include "payout/Penzszabalyok.h"
+#include "masterdata/domain/DolgozoNevek.h"
 #include "payout/weekly/HetiBerTar.h"
 #include "payroll/NyersRekordok.h"
 #include "ui/Messages.h"
@@ -35,9 +36,10 @@ const std::vector<Oszlop> kOszlopok{
 void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
   NyomtatasKezdes();
   // The master files are kept as their bytes and decoded when an item needs them; the items are
-  // passed once. Items come sorted by employee, so each employee's records are decoded once.
+  // passed once. Of the employees only the names are kept: their long records, held whole, are
+  // most of what a large office's ledger would read into memory.
   const NyersRekordok<JVtype> jogviszonyok(FrissHelyiMasolat(Utvonal(kJOGVISZfajl)));
-  const NyersRekordok<DOLGOZOKtype> dolgozok(FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)));
+  const DolgozoNevek dolgozok = DolgozoNevek::Beolvasas(FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)));
   const NyersRekordok<DBtype> szamlak(FrissHelyiMasolat(Utvonal(kDOLGBANKfajl)));
   const NyersRekordok<JVMtype> bejegyzesek(FrissHelyiMasolat(Utvonal(kJOGVMUNKfajl)));
   const std::string masolat = FrissHelyiMasolat(EvFajl("HETIBER.DTA"));
@@ -45,12 +47,11 @@ void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
   ui::Ablak<TRendezForm>().Show();
 
   static const size_t kJSsz = EgeszMezoHelye<JVtype>("ssz"), kJJv = EgeszMezoHelye<JVtype>("jvssz"),
-                      kDSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz"), kBSsz = EgeszMezoHelye<DBtype>("ssz"),
+                      kBSsz = EgeszMezoHelye<DBtype>("ssz"),
                       kMSsz = EgeszMezoHelye<JVMtype>("ssz");
   const RendezettHelyek<std::tuple<int32_t, int32_t>> jvIndex(jogviszonyok.size(), [&](size_t i) {
     return std::make_tuple(jogviszonyok.Egesz(i, kJSsz), jogviszonyok.Egesz(i, kJJv));
   });
-  const RendezettHelyek<int32_t> dolgIndex(dolgozok.size(), [&](size_t i) { return dolgozok.Egesz(i, kDSsz); });
   const RendezettHelyek<int32_t> szamlaIndex(szamlak.size(), [&](size_t i) { return szamlak.Egesz(i, kBSsz); });
   const RendezettHelyek<int32_t> jvmIndex(bejegyzesek.size(), [&](size_t i) { return bejegyzesek.Egesz(i, kMSsz); });
 
@@ -86,11 +87,10 @@ void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
   int sorszam = 1;
   bool megszakitva = false;
   // What the last item's employee and relationship gave, for the next item of the same.
-  int64_t jvHely = -1, dolgHely = -1;
+  int64_t jvHely = -1;
   int32_t sajatSsz = 0;
   bool vanSajat = false;
   JVtype jogviszony;
-  std::string nev;
   std::vector<JVMtype> sajat;
   std::vector<DBtype> sajatSzamlak;
   ForEachRecord(masolat, HBtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
@@ -108,8 +108,8 @@ void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
       megszakitva = true;
       return;
     }
-    const int64_t dolg = dolgIndex.Elso(t.ssz);
-    if (dolg < 0) {
+    const std::string* dolgozoNeve = dolgozok.Nev(t.ssz);
+    if (!dolgozoNeve) {
       ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait (" + std::to_string(t.ssz) +
                       ")! Hívja az ügyfélszolgálatot!");
       return;
@@ -117,10 +117,6 @@ void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
     if (jv != jvHely) {
       jogviszony = jogviszonyok[static_cast<size_t>(jv)];
       jvHely = jv;
-    }
-    if (dolg != dolgHely) {
-      nev = DolgozoNev(DolgozoNevMezoi(dolgozok.Bajtok(static_cast<size_t>(dolg))));
-      dolgHely = dolg;
     }
     if (!vanSajat || sajatSsz != t.ssz) {
       sajat.clear();
@@ -133,7 +129,7 @@ void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
     // The job the employee held on the pay date.
     const JVMtype munka = ErvenyesMunka(jogviszony, t.datum, sajat);
 
-    tabla.Sor({sorszam, t.ssz, nev, Levag(munka.FEOR) + " " + munka.munkakor, t.datum, t.elszam,
+    tabla.Sor({sorszam, t.ssz, *dolgozoNeve, Levag(munka.FEOR) + " " + munka.munkakor, t.datum, t.elszam,
                t.adojarulek + t.levonas, t.utalva, HetiKeszpenz(t), t.visszavont, t.vvdatum});
     ++sorszam;
     if (t.utalva != 0) {
