@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -67,8 +68,8 @@ bool TorzsadatExport(const std::string& fajl, const std::function<void(int)>& cs
   HaviFajlLetrehozas(JOGVMUNKfile, JOGVMUNKnyitas, "JOGVMUNK.DTA");
   // Kept as their bytes and decoded a record at a time into the same few records: a large
   // office's master data decoded at once take hundreds of megabytes, and the export slows down far
-  // more than in proportion once they outgrow the processor's caches.
-  const NyersRekordok<DOLGOZOKtype> dolgozok(EvFajl("DOLGOZOK.DTA"));
+  // more than in proportion once they outgrow the processor's caches. The employees, taken in
+  // file order, are not kept at all but read as the rows are written.
   const NyersRekordok<DBtype> bankok(EvFajl("DOLGBANK.DTA"));
   const NyersRekordok<JVtype> jogviszonyok(EvFajl("JOGVISZ.DTA"));
   const NyersRekordok<JVMtype> munkak(EvFajl("JOGVMUNK.DTA"));
@@ -87,9 +88,10 @@ bool TorzsadatExport(const std::string& fajl, const std::function<void(int)>& cs
   JVtype jv;
   JVMtype munka;
   int r = 2;
-  for (size_t i = 0; i < dolgozok.size(); ++i) {
-    Csik(csik, i + 1, dolgozok.size());
-    d.FromBytes(dolgozok.Bajtok(i));
+  size_t i = 0, db = 0;
+  ForEachRecord(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); }, [&](const uint8_t* p) {
+    Csik(csik, ++i, db);
+    d.FromBytes(p);
     x.Szam(r, 1, d.ssz);
     const std::string* szovegek[] = {&d.titulus1, &d.vez_nev1, &d.ker_nev1, &d.all_irsz, &d.all_varos, nullptr,
                                      &d.szulhely, &d.szulido,  &d.adoazon,  &d.tajszam,  &d.telefon};
@@ -117,7 +119,7 @@ bool TorzsadatExport(const std::string& fajl, const std::function<void(int)>& cs
     }
     // A shared-row entry left last still takes its row, so the next employee does not write over it.
     r += std::max({1, k, j + (kozosSorFoglalt ? 1 : 0)});
-  }
+  });
   x.BalraIgazitas(1, 1, r - 1, 17);
   const bool ok = x.Mentes(fajl, hiba);
   if (csik) csik(0);
