@@ -94,7 +94,11 @@ bool BerOsszesitoXLSbe(int honap, const std::string& fajl, const std::function<v
   int sor = 2;
   size_t i = 0, db = 0;
   ForEachRecord(
-      FrissMasolat(EvFajl("BERJ" + mm + ".DTA")), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); },
+      FrissMasolat(EvFajl("BERJ" + mm + ".DTA")), BJtype::kSize,
+      [&](int64_t n) {
+        db = static_cast<size_t>(n);
+        x.CellaHely(db * kOszlopok);
+      },
       [&](const uint8_t* p) {
         BJtype r;
         r.FromBytes(p);
