@@ -139,6 +139,27 @@ TEST_F(HetiNyomtatas, LedgerAsksAboutAnItemWithoutItsRelationship) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// An employee whose record is written twice prints under the first record's name; an item whose
+// relationship stands but whose employee is gone is told about and left out of the count.
+TEST_F(HetiNyomtatas, LedgerNamesByTheEmployeesFirstRecordAndTellsOfAMissingEmployee) {
+  c.Dolgozo(4, "Tóth");
+  c.dolgozok.back().ssz = 5;  // employee 4's relationship without its employee
+  DOLGOZOKtype masodik = c.dolgozok[1];
+  masodik.vez_nev1 = "Később";
+  c.dolgozok.push_back(masodik);
+  c.Ir();
+  Tetelek({HetiTetel(2, 1, "2015.03.02", 1000), HetiTetel(4, 1, "2015.03.03", 2000), HetiTetel(1, 1, "2015.03.04", 3000)});
+  HetiElszamoloTabla("2015.03.01", "2015.03.31");
+  EXPECT_EQ(h::Messages(),
+            std::vector<std::string>{"Súlyos hiba! Nem találom a dolgozó alap adatait (4)! Hívja az ügyfélszolgálatot!"});
+  const std::string t = Nyomat();
+  SCOPED_TRACE(t);
+  EXPECT_NE(t.find("    1    2 Nagy Anna"), std::string::npos);
+  EXPECT_EQ(Elofordul(t, "Később"), 0);
+  EXPECT_NE(t.find("    2    1 Kovács Anna"), std::string::npos) << "the missing employee's item is not counted";
+  EXPECT_NE(t.find("|                 4'000"), std::string::npos);
+}
+
 TEST_F(HetiNyomtatas, LedgerOfAnEmptyFileWritesNoPage) {
   HetiElszamoloTabla("2015.03.01", "2015.03.31");
   EXPECT_EQ(Elofordul(Nyomat(), "Összesen:"), 0);
