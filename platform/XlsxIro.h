@@ -14,9 +14,6 @@ class XlsxIro {
   // Rows and columns are 1-based (A1 is row 1, column 1). A later value replaces an earlier one.
   void Szoveg(int sor, int oszlop, const std::string& szoveg);
   void Szam(int sor, int oszlop, double ertek);
-  // Room for `cellak` more cells, when a caller knows about how many it will set: a large office's
-  // sheet grown cell by cell would be copied whole again and again as it outgrows its room.
-  void CellaHely(size_t cellak) { cellak_.reserve(cellak_.size() + cellak); }
   // Column width in characters, as a spreadsheet program counts it.
   void OszlopSzelesseg(int oszlop, double szelesseg);
   // Bold font and left alignment of a range of cells, empty ones included.

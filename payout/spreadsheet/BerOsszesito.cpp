@@ -94,11 +94,7 @@ bool BerOsszesitoXLSbe(int honap, const std::string& fajl, const std::function<v
   int sor = 2;
   size_t i = 0, db = 0;
   ForEachRecord(
-      FrissMasolat(EvFajl("BERJ" + mm + ".DTA")), BJtype::kSize,
-      [&](int64_t n) {
-        db = static_cast<size_t>(n);
-        x.CellaHely(db * kOszlopok);
-      },
+      FrissMasolat(EvFajl("BERJ" + mm + ".DTA")), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); },
       [&](const uint8_t* p) {
         BJtype r;
         r.FromBytes(p);

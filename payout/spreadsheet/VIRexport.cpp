@@ -89,11 +89,7 @@ bool TorzsadatExport(const std::string& fajl, const std::function<void(int)>& cs
   JVMtype munka;
   int r = 2;
   size_t i = 0, db = 0;
-  ForEachRecord(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize, [&](int64_t n) {
-    db = static_cast<size_t>(n);
-    // An employee's row: 13 cells of his own, an account's and a job entry's three; more rows for more.
-    x.CellaHely(db * 17);
-  }, [&](const uint8_t* p) {
+  ForEachRecord(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); }, [&](const uint8_t* p) {
     Csik(csik, ++i, db);
     d.FromBytes(p);
     x.Szam(r, 1, d.ssz);
