@@ -25,6 +25,7 @@ std::string Mezo(const std::string& s, int szel);
 std::string Rovid(double x);
 
 void Sor(const std::string& s = {});
+void Sor(std::string&& s);
 // The margin and 75 hyphens.
 void Vonal();
 // Bold: margin, caption (its last character is the sign column), amount(12), " Ft".
