@@ -1,6 +1,9 @@
 #include "platform/PdfIro.h"
 
 #include <libdeflate.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -316,35 +319,45 @@ constexpr std::array<uint8_t, 256> kBajtFajta = [] {
   return t;
 }();
 
-// The string of `szoveg`, each of its bytes marked in `hasznalt` on the way (the font keeps the
-// glyphs used): one pass over a page's every character.
-void Szoveglanc(std::string& s, std::string_view szoveg, bool hasznalt[256]) {
-  // Room for the longest form first, so that the characters go in without a check each.
-  const size_t eleje = s.size();
-  s.resize(eleje + 2 + 4 * szoveg.size());
-  char* p = s.data() + eleje;
-  *p++ = '(';
-  for (const char c : szoveg) {
-    const auto b = static_cast<uint8_t>(c);
-    hasznalt[b] = true;
-    switch (kBajtFajta[b]) {
-      case kSima:
-        *p++ = c;
-        break;
-      case kVisszaper:
-        *p++ = '\\';
-        *p++ = c;
-        break;
-      default:
-        *p++ = '\\';
-        *p++ = static_cast<char>('0' + (b >> 6));
-        *p++ = static_cast<char>('0' + (b >> 3 & 7));
-        *p++ = static_cast<char>('0' + (b & 7));
-        break;
-    }
+// Where the bytes from `i` on that go into a string as they are end: at the first one to escape,
+// or at the end. Sixteen bytes are tested at a time, a page's text being most of the page.
+size_t SimaVege(std::string_view s, size_t i) {
+#ifdef __SSE2__
+  const __m128i kTer = _mm_set1_epi8(31), kNyito = _mm_set1_epi8('('), kZaro = _mm_set1_epi8(')'),
+                kVisszaper = _mm_set1_epi8('\\');
+  for (; i + 16 <= s.size(); i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    const __m128i vezerlo = _mm_cmpeq_epi8(_mm_min_epu8(x, kTer), x);  // below 32
+    const __m128i jel = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, kNyito), _mm_cmpeq_epi8(x, kZaro)),
+                                     _mm_cmpeq_epi8(x, kVisszaper));
+    if (const int maszk = _mm_movemask_epi8(_mm_or_si128(vezerlo, jel)))
+      return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(maszk)));
   }
-  *p++ = ')';
-  s.resize(static_cast<size_t>(p - s.data()));
+#endif
+  while (i < s.size() && kBajtFajta[static_cast<uint8_t>(s[i])] == kSima) ++i;
+  return i;
+}
+
+// The string of `szoveg`, each of its bytes marked in `hasznalt` (the font keeps the glyphs used).
+void Szoveglanc(std::string& s, std::string_view szoveg, bool hasznalt[256]) {
+  for (const char c : szoveg) hasznalt[static_cast<uint8_t>(c)] = true;
+  s += '(';
+  for (size_t i = 0; i < szoveg.size();) {
+    const size_t j = SimaVege(szoveg, i);
+    s.append(szoveg.data() + i, j - i);
+    if (j == szoveg.size()) break;
+    const auto b = static_cast<uint8_t>(szoveg[j]);
+    if (kBajtFajta[b] == kVisszaper) {
+      const char e[2] = {'\\', static_cast<char>(b)};
+      s.append(e, 2);
+    } else {
+      const char e[4] = {'\\', static_cast<char>('0' + (b >> 6)), static_cast<char>('0' + (b >> 3 & 7)),
+                         static_cast<char>('0' + (b & 7))};
+      s.append(e, 4);
+    }
+    i = j + 1;
+  }
+  s += ')';
 }
 
 // The document information's text: UTF-16 with its byte order mark, so the accented title reads

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/Rekordok.h"
@@ -30,9 +33,20 @@ int EszkozMeret(std::string_view s) {
 
 bool Nyomtathato(unsigned char c) { return c >= 32 && c != '\\'; }
 
-// Where the run of printable bytes from `j` ends. Eight bytes are tested at a time: most of a
-// print file is text between line ends, and a whole office's payslips are tens of megabytes.
+// Where the run of printable bytes from `j` ends. Sixteen or eight bytes are tested at a time:
+// most of a print file is text between line ends, and a whole office's payslips are tens of
+// megabytes, read once for the page index and once for the pages.
 size_t FutasVege(std::string_view b, size_t j) {
+#ifdef __SSE2__
+  const __m128i kTer = _mm_set1_epi8(31), kVisszaper = _mm_set1_epi8('\\');
+  while (j + 16 <= b.size()) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.data() + j));
+    // A byte below 32 is its own minimum with 31; a backslash is itself.
+    const __m128i megall = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(x, kTer), x), _mm_cmpeq_epi8(x, kVisszaper));
+    if (const int maszk = _mm_movemask_epi8(megall)) return j + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(maszk)));
+    j += 16;
+  }
+#endif
   constexpr uint64_t k01 = 0x0101010101010101ull, k80 = 0x8080808080808080ull;
   while (j + 8 <= b.size()) {
     uint64_t x;
@@ -53,9 +67,14 @@ class Olvaso {
  public:
   enum class Mod { Mind, EgyOldal, Index };
 
-  Olvaso(const Meretek& m, const OldalKezdet& k, Mod mod, std::vector<OldalStilusai>* stilusok = nullptr)
-      : m_(m), mod_(mod), stilusok_(stilusok), felkover_(k.felkover), meret_(k.meret), emlekezett_(k.emlekezett) {
+  // `keszlet`, when given, lends the runs the strings of pages read before, cleared, with their room;
+  // `lap` is such a page, emptied, whose list of runs is taken over.
+  Olvaso(const Meretek& m, const OldalKezdet& k, Mod mod, std::vector<OldalStilusai>* stilusok = nullptr,
+         std::vector<std::string>* keszlet = nullptr, Oldal* lap = nullptr)
+      : m_(m), mod_(mod), stilusok_(stilusok), keszlet_(keszlet), felkover_(k.felkover), meret_(k.meret),
+        emlekezett_(k.emlekezett) {
     if (mod_ == Mod::Index) index_.push_back(k);
+    else if (lap) oldalak_.push_back(std::move(*lap));
     else oldalak_.emplace_back();
     // One page is read at a time when a printout is printed page by page: room for a full page's
     // runs and line ends at once rather than growing to it.
@@ -152,6 +171,11 @@ class Olvaso {
     e.fajta = f;
     e.felkover = felkover_;
     e.meret = meret_;
+    // Only a run of characters or cells has bytes to hold.
+    if (keszlet_ && !keszlet_->empty() && (f == ElemFajta::Szoveg || f == ElemFajta::Doboz)) {
+      e.szoveg = std::move(keszlet_->back());
+      keszlet_->pop_back();
+    }
     oldalak_.back().elemek.push_back(std::move(e));
   }
 
@@ -173,6 +197,7 @@ class Olvaso {
   Meretek m_;
   Mod mod_;
   std::vector<OldalStilusai>* stilusok_;
+  std::vector<std::string>* keszlet_;
   bool felkover_;
   int meret_;
   int emlekezett_;
@@ -240,10 +265,23 @@ void OldalankentOlvasas(const std::string& path, const std::vector<OldalKezdet>&
   if (index.empty()) return;
   std::string puffer;  // the bytes of page `i` read so far
   size_t i = 0;
+  // Each page is read into the room of the one before: a job of thousands of pages would otherwise
+  // allocate every run of every page anew.
+  Oldal lap;
+  std::vector<std::string> keszlet;
   auto kesz = [&](std::string_view bajtok) {
     OldalKezdet k = index[i];
     k.pozicio = 0;
-    return oldal(i, OldalOlvasas(bajtok, k, m));
+    for (Elem& e : lap.elemek)
+      if (e.szoveg.capacity() > std::string().capacity()) {
+        e.szoveg.clear();
+        keszlet.push_back(std::move(e.szoveg));
+      }
+    lap.elemek.clear();
+    Olvaso o(m, k, Olvaso::Mod::EgyOldal, nullptr, &keszlet, &lap);
+    o.Futtat(bajtok, 0);
+    lap = std::move(o.oldalak_.front());
+    return oldal(i, lap);
   };
   bool tovabb = true;
   ReadFilePatiently(

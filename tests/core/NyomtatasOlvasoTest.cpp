@@ -54,7 +54,7 @@ TEST(NyomtatasOlvaso, StylesAndSizes) {
 // A control byte or backslash ends a run of text wherever it falls among the run's bytes, accented
 // letters (bytes above 127) being text.
 TEST(NyomtatasOlvaso, ARunEndsAtItsFirstControlByteAtAnyOffset) {
-  for (size_t k = 0; k <= 17; ++k) {
+  for (size_t k = 0; k <= 40; ++k) {
     SCOPED_TRACE(k);
     const std::string eleje = std::string(k, 'x') + "\xE1";
     EXPECT_EQ(kit::PrintText(eleje + "\x01" "yy\xE1\xDC"), eleje + "<b>yy\xE1\xDC</b>");

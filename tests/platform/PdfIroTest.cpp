@@ -174,6 +174,25 @@ TEST_F(PdfIroTest, RunsStraightDownMoveByTheLeading) {
   EXPECT_EQ(Darab(f, std::regex("\n12 TL\n")), 2) << "set again on the second page";
 }
 
+// A string's parentheses and backslashes are escaped, and its control bytes written in octal,
+// wherever they fall in a run of any length.
+TEST_F(PdfIroTest, TheBytesToEscapeAreEscapedAtAnyOffset) {
+  platform::PdfIro pdf({595, 842, 10, 10, 1200}, "jelek", false);
+  ASSERT_TRUE(pdf.Kezdes(dir + "/ki.pdf"));
+  std::string vart;
+  for (size_t k = 0; k <= 40; ++k) {
+    const std::string x(k, 'x');
+    pdf.Szoveg(0, 155 + 200 * static_cast<int>(k), "a" + x + "(" + x + ")\\\x1F" + x + "ő" + x + "\x01", false, 167, 100);
+    vart += "(a" + x + "\\(" + x + "\\)\\\\\\037" + x + "ő" + x + "\\001)";
+  }
+  ASSERT_TRUE(pdf.Mentes());
+  std::string szovegek;
+  const std::string f = Olvas(dir + "/ki.pdf");
+  for (size_t h = f.find("\n(a"); h != std::string::npos; h = f.find("\n(a", h + 1))
+    szovegek += f.substr(h + 1, f.find_first_of("'T", h) - h - 1 - (f[f.find_first_of("'T", h)] == 'T' ? 1 : 0));
+  EXPECT_EQ(szovegek, vart);
+}
+
 TEST_F(PdfIroTest, APageIsInTheFileOnceTheNextBeginsAndNotKeptInMemory) {
   const std::string ut = dir + "/ki.pdf";
   platform::PdfIro pdf({595, 842, 10, 10, 1200}, "sok", false);
