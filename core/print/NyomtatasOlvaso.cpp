@@ -239,11 +239,15 @@ std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& 
   Olvaso o(m, OlvasoKezdet(m), Olvaso::Mod::Index, stilusok);
   lapdobas = false;
   std::string puffer;  // the bytes not read yet, from `alap` of the file on
-  size_t alap = 0, kuszob = blokk;
-  auto futtat = [&](bool vegso) {
-    const size_t meddig = o.Futtat(puffer, 0, haladas, alap, vegso);
-    puffer.erase(0, meddig);
+  size_t alap = 0, kuszob = blokk, jelzett = 0;
+  auto elore = [&](size_t meddig) {
     alap += meddig;
+    if (haladas && alap - jelzett >= kHaladasLepes) haladas(jelzett = alap);
+  };
+  auto futtat = [&](bool vegso) {
+    const size_t meddig = o.Futtat(puffer, 0, {}, alap, vegso);
+    puffer.erase(0, meddig);
+    elore(meddig);
     // An escape still open waits for as many bytes again, so a long one is not searched over and
     // over.
     kuszob = puffer.size() + std::max(blokk, puffer.size());
@@ -251,7 +255,19 @@ std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& 
   ReadFilePatiently(path, [&](std::string_view b) {
     if (b.find(kLapdobas) != std::string_view::npos) lapdobas = true;
     for (size_t i = 0; i < b.size(); i += blokk) {
-      puffer.append(b.substr(i, blokk));
+      const std::string_view resz = b.substr(i, blokk);
+      if (puffer.empty()) {
+        // Read where the bytes lie: only what a page break or an escape at the piece's end leaves
+        // waiting for the next bytes is copied.
+        const size_t meddig = o.Futtat(resz, 0, {}, alap, false);
+        elore(meddig);
+        if (meddig < resz.size()) {
+          puffer.assign(resz.substr(meddig));
+          kuszob = puffer.size() + std::max(blokk, puffer.size());
+        }
+        continue;
+      }
+      puffer.append(resz);
       if (puffer.size() >= kuszob) futtat(false);
     }
     return true;
@@ -289,6 +305,13 @@ void OldalankentOlvasas(const std::string& path, const std::vector<OldalKezdet>&
       [&](std::string_view b) {
         while (tovabb && i + 1 < index.size() && !b.empty()) {
           const size_t hossz = index[i + 1].pozicio - index[i].pozicio;
+          if (puffer.empty() && b.size() >= hossz) {
+            // A page wholly inside the block is read where it lies.
+            tovabb = kesz(b.substr(0, hossz));
+            b.remove_prefix(hossz);
+            ++i;
+            continue;
+          }
           const size_t resz = std::min(b.size(), hossz - puffer.size());
           puffer.append(b.substr(0, resz));
           b.remove_prefix(resz);
