@@ -105,11 +105,6 @@ bool Kezdet(const JRtype& t, std::initializer_list<const char*> elotagok) {
   return false;
 }
 
-bool VanTetel(const std::vector<JRtype>& tetelek, std::initializer_list<const char*> elotagok) {
-  for (const JRtype& t : tetelek)
-    if (t.sz_ert != 0 && Kezdet(t, elotagok)) return true;
-  return false;
-}
 
 Napok NapSzamok(const HMIDtype& h) {
   namespace sz = szamlalo;
@@ -385,8 +380,8 @@ void BerszamfejtoLap(const BerlapAdatok& a, int nyelv) {
   nyomtatas(b);
 }
 
-std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek) {
-  std::vector<JRtype> v;
+std::vector<std::reference_wrapper<const JRtype>> BerlapTetelSorrend(const std::vector<JRtype>& tetelek) {
+  std::vector<std::reference_wrapper<const JRtype>> v;
   v.reserve(tetelek.size());
   for (const JRtype& t : tetelek)
     if (!KodKezdete(t.kod, "43") && !KodKezdete(t.kod, "44")) v.push_back(t);
@@ -394,6 +389,11 @@ std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek) {
     for (const JRtype& t : tetelek)
       if (KodKezdete(t.kod, elotag)) v.push_back(t);
   return v;
+}
+
+std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek) {
+  const auto sorrend = BerlapTetelSorrend(tetelek);
+  return {sorrend.begin(), sorrend.end()};
 }
 
 namespace {
