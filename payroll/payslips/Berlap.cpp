@@ -69,7 +69,11 @@ void Sor(std::string&& s) {
   NyomtatFile.Write(s);
 }
 
-void Vonal() { Sor(kMargo + std::string(75, '-')); }
+void Vonal() {
+  // Made once: every payslip has several.
+  static const std::string kVonal = kMargo + std::string(75, '-') + "\r\n";
+  NyomtatFile.Write(kVonal);
+}
 
 void OsszegSor(const std::string& felirat, double x) {
   Sor(NyomtKod1 + kMargo + felirat + Osszeg(x) + " Ft" + NyomtKod2);
@@ -96,7 +100,7 @@ void TetelSor(const JRtype& t, const std::string& nev, char elojel, double x, co
   s += Osszeg(x);
   s += " Ft";
   s += megj;
-  Sor(s);
+  Sor(std::move(s));
 }
 
 bool Kezdet(const JRtype& t, std::initializer_list<const char*> elotagok) {

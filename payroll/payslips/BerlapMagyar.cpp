@@ -86,7 +86,7 @@ class MagyarBerlap {
     Sor(kMargo + NyomtKod1 + Mezo(DolgozoNev(), 40) + NyomtKod2 + " FEOR: " + Mezo(m_.FEOR, 8));
     std::string s = "          Munkakör: " + Mezo(m_.munkakor, 30) + NyomtKod2 + " Adóazonosító: " + a_.dolgozo.adoazon;
     if (!Levag(a_.dolgozo.okt_azon).empty()) s += " Oktatási azonosító: " + Levag(a_.dolgozo.okt_azon);
-    Sor(s);
+    Sor(std::move(s));
     sor_ = 6;
     if (cfg_.helyNyomt) {
       Sor("          Munkahely megnevezése : " + m_.mhnev);
