@@ -1,6 +1,9 @@
 #include "platform/PdfIro.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -305,44 +308,56 @@ int64_t Tizezred(double v) { return std::llround(v * 10000); }
 void PdfSzam(std::string& s, double v) { PdfSzam(s, Tizezred(v)); }
 
 // How a byte goes into a string of the page description: as it is, after a backslash, or as a
-// three-digit octal escape.
+// three-digit octal escape. The code page's upper half goes in as it is: a string's bytes are
+// the font's codes whatever they are, and an accent then costs a byte of the page, not four.
+// Only the control bytes are escaped, a line end in a string being read as another.
 enum : uint8_t { kSima, kVisszaper, kOktalis };
 constexpr std::array<uint8_t, 256> kBajtFajta = [] {
   std::array<uint8_t, 256> t{};
   for (int b = 0; b < 256; ++b)
-    t[static_cast<size_t>(b)] = b == '(' || b == ')' || b == '\\' ? kVisszaper : (b < 32 || b >= 128 ? kOktalis : kSima);
+    t[static_cast<size_t>(b)] = b == '(' || b == ')' || b == '\\' ? kVisszaper : (b < 32 ? kOktalis : kSima);
   return t;
 }();
 
-// The string of `szoveg`, each of its bytes marked in `hasznalt` on the way (the font keeps the
-// glyphs used): one pass over a page's every character.
-void Szoveglanc(std::string& s, std::string_view szoveg, bool hasznalt[256]) {
-  // Room for the longest form first, so that the characters go in without a check each.
-  const size_t eleje = s.size();
-  s.resize(eleje + 2 + 4 * szoveg.size());
-  char* p = s.data() + eleje;
-  *p++ = '(';
-  for (const char c : szoveg) {
-    const auto b = static_cast<uint8_t>(c);
-    hasznalt[b] = true;
-    switch (kBajtFajta[b]) {
-      case kSima:
-        *p++ = c;
-        break;
-      case kVisszaper:
-        *p++ = '\\';
-        *p++ = c;
-        break;
-      default:
-        *p++ = '\\';
-        *p++ = static_cast<char>('0' + (b >> 6));
-        *p++ = static_cast<char>('0' + (b >> 3 & 7));
-        *p++ = static_cast<char>('0' + (b & 7));
-        break;
-    }
+// Where the bytes from `i` on that go into a string as they are end: at the first one to escape,
+// or at the end. Sixteen bytes are tested at a time, a page's text being most of the page.
+size_t SimaVege(std::string_view s, size_t i) {
+#ifdef __SSE2__
+  const __m128i kTer = _mm_set1_epi8(31), kNyito = _mm_set1_epi8('('), kZaro = _mm_set1_epi8(')'),
+                kVisszaper = _mm_set1_epi8('\\');
+  for (; i + 16 <= s.size(); i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    const __m128i vezerlo = _mm_cmpeq_epi8(_mm_min_epu8(x, kTer), x);  // below 32
+    const __m128i jel = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, kNyito), _mm_cmpeq_epi8(x, kZaro)),
+                                     _mm_cmpeq_epi8(x, kVisszaper));
+    if (const int maszk = _mm_movemask_epi8(_mm_or_si128(vezerlo, jel)))
+      return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(maszk)));
   }
-  *p++ = ')';
-  s.resize(static_cast<size_t>(p - s.data()));
+#endif
+  while (i < s.size() && kBajtFajta[static_cast<uint8_t>(s[i])] == kSima) ++i;
+  return i;
+}
+
+// The string of `szoveg`, each of its bytes marked in `hasznalt` (the font keeps the glyphs used).
+void Szoveglanc(std::string& s, std::string_view szoveg, bool hasznalt[256]) {
+  for (const char c : szoveg) hasznalt[static_cast<uint8_t>(c)] = true;
+  s += '(';
+  for (size_t i = 0; i < szoveg.size();) {
+    const size_t j = SimaVege(szoveg, i);
+    s.append(szoveg.data() + i, j - i);
+    if (j == szoveg.size()) break;
+    const auto b = static_cast<uint8_t>(szoveg[j]);
+    if (kBajtFajta[b] == kVisszaper) {
+      const char e[2] = {'\\', static_cast<char>(b)};
+      s.append(e, 2);
+    } else {
+      const char e[4] = {'\\', static_cast<char>('0' + (b >> 6)), static_cast<char>('0' + (b >> 3 & 7)),
+                         static_cast<char>('0' + (b & 7))};
+      s.append(e, 4);
+    }
+    i = j + 1;
+  }
+  s += ')';
 }
 
 // The document information's text: UTF-16 with its byte order mark, so the accented title reads
@@ -373,9 +388,9 @@ struct PdfIro::Allapot {
   std::vector<uint32_t> lapObjektumok;
   Betu betuk[2];
   bool hasznalt[2][256] = {};
-  z_stream z{};
-  bool zElo = false;
-  std::string tartalom, tomoritett;  // the page being made
+  libdeflate_compressor* tomorito = nullptr;
+  std::string tartalom;    // the page being made
+  std::string tomoritett;  // room for a deflated stream, grown to the largest one
   bool lapNyitva = false;
   int lapok = 0;
   // What the page's drawing state holds, so that each is set only when it changes.
@@ -383,6 +398,7 @@ struct PdfIro::Allapot {
   int betu = -1;
   int64_t meret = 0, koz = 0;
   int64_t sorX = 0, sorY = 0;  // where the text's last line started
+  int64_t sorkoz = 0;          // the text leading: how far the next-line operator moves down
 
   double Skala() const { return 72.0 / lap.dpi; }
   int64_t X(double x) const { return Tizezred(lap.balPt + x * Skala()); }
@@ -408,31 +424,28 @@ struct PdfIro::Allapot {
     ki += std::to_string(n);
     ki += " 0 obj\n";
   }
-  void Folyam(uint32_t n, const std::string& adat, const std::string& szotar, bool tomoritve) {
+  void Folyam(uint32_t n, std::string_view adat, std::string_view szotar, bool tomoritve) {
     ObjektumKezdet(n);
-    ki += "<< /Length " + std::to_string(adat.size()) + szotar + (tomoritve ? " /Filter /FlateDecode" : "") +
-          " >>\nstream\n";
+    ki += "<< /Length ";
+    ki += std::to_string(adat.size());
+    ki += szotar;
+    if (tomoritve) ki += " /Filter /FlateDecode";
+    ki += " >>\nstream\n";
     ki += adat;
     ki += "\nendstream\nendobj\n";
     KiIras();
   }
-  bool Tomorites(const std::string& be, std::string& ered) {
-    if (!zElo) {
-      // The fastest level: the pages are text the first level already deflates to a quarter,
-      // and the default level takes twice the time for a tenth less.
-      if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
-      zElo = true;
-    } else if (deflateReset(&z) != Z_OK) {
-      return false;
-    }
-    ered.resize(deflateBound(&z, be.size()));
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(be.data()));
-    z.avail_in = static_cast<uInt>(be.size());
-    z.next_out = reinterpret_cast<Bytef*>(ered.data());
-    z.avail_out = static_cast<uInt>(ered.size());
-    if (deflate(&z, Z_FINISH) != Z_STREAM_END) return false;
-    ered.resize(ered.size() - z.avail_out);
-    return true;
+  // `be` deflated in the zlib format the FlateDecode filter reads, into the front of `tomoritett`;
+  // empty when it failed. A page is deflated whole in one call: the compressor made for whole
+  // buffers takes half the time of a streaming one at its fastest level, for a smaller file.
+  std::string_view Tomorites(std::string_view be) {
+    // The fastest level: the pages are text it already deflates to under a third, and the
+    // default level takes twice the time for a tenth less.
+    if (!tomorito && !(tomorito = libdeflate_alloc_compressor(1))) return {};
+    const size_t korlat = libdeflate_zlib_compress_bound(tomorito, be.size());
+    if (tomoritett.size() < korlat) tomoritett.resize(std::max(korlat, 2 * tomoritett.size()));
+    const size_t db = libdeflate_zlib_compress(tomorito, be.data(), be.size(), tomoritett.data(), tomoritett.size());
+    return {tomoritett.data(), db};
   }
 
   void VonalVege() {
@@ -451,8 +464,9 @@ struct PdfIro::Allapot {
     SzovegVege();
     const uint32_t folyam = UjObjektum(), lapSzam = UjObjektum();
     if (tomorites) {
-      if (!Tomorites(tartalom, tomoritett)) hiba = true;
-      Folyam(folyam, tomoritett, "", true);
+      const std::string_view t = Tomorites(tartalom);
+      if (t.empty()) hiba = true;
+      Folyam(folyam, t, "", true);
     } else {
       Folyam(folyam, tartalom, "", false);
     }
@@ -473,8 +487,9 @@ struct PdfIro::Allapot {
     const uint32_t leiro = UjObjektum(), fajl = UjObjektum();
     const std::string resz = f.Reszhalmaz(hasznalt[b]);
     if (tomorites) {
-      if (!Tomorites(resz, tomoritett)) hiba = true;
-      Folyam(fajl, tomoritett, " /Length1 " + std::to_string(resz.size()), true);
+      const std::string_view t = Tomorites(resz);
+      if (t.empty()) hiba = true;
+      Folyam(fajl, t, " /Length1 " + std::to_string(resz.size()), true);
     } else {
       Folyam(fajl, resz, " /Length1 " + std::to_string(resz.size()), false);
     }
@@ -513,7 +528,7 @@ PdfIro::PdfIro(Lap lap, const std::string& cim, bool tomorites) : a_(std::make_u
 PdfIro::~PdfIro() {
   // A job given up leaves no half file behind.
   a_->Lezaras();
-  if (a_->zElo) deflateEnd(&a_->z);
+  if (a_->tomorito) libdeflate_free_compressor(a_->tomorito);
 }
 
 const char* PdfIro::BetuFajl(bool felkover) {
@@ -555,7 +570,7 @@ bool PdfIro::UjLap() {
   a.lapNyitva = true;
   ++a.lapok;
   a.betu = -1;
-  a.meret = a.koz = 0;
+  a.meret = a.koz = a.sorkoz = 0;
   return !a.hiba;
 }
 
@@ -593,13 +608,26 @@ void PdfIro::Szoveg(int x, int alapvonal, const std::string& szoveg, bool felkov
     a.koz = koz;
   }
   const int64_t px = a.X(x + static_cast<double>(eleje) * elorePx), py = a.Y(alapvonal);
+  const std::string_view betuk(szoveg.data() + eleje, vege - eleje);
+  if (px == a.sorX && py != a.sorY) {
+    // Straight down from the last line's start, as most of a printout's lines are: the leading
+    // once and then the next-line operator, shorter to write and to deflate.
+    if (a.sorY - py != a.sorkoz) {
+      a.sorkoz = a.sorY - py;
+      PdfSzam(t, a.sorkoz);
+      t += " TL\n";
+    }
+    a.sorY = py;
+    Szoveglanc(t, betuk, a.hasznalt[b]);
+    t += "'\n";
+    return;
+  }
   PdfSzam(t, px - a.sorX);
   t += ' ';
   PdfSzam(t, py - a.sorY);
   t += " Td\n";
   a.sorX = px;
   a.sorY = py;
-  const std::string_view betuk(szoveg.data() + eleje, vege - eleje);
   Szoveglanc(t, betuk, a.hasznalt[b]);
   t += " Tj\n";
 }

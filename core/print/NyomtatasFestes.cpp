@@ -190,9 +190,14 @@ void OldalFestes(ui::Canvas& c, const Oldal& oldal, int x0, int y0, double zoom,
           x = szel;
           break;
         }
-        const std::string resz = n < e.szoveg.size() ? e.szoveg.substr(0, n) : e.szoveg;
-        c.TextOut(x, y, resz);
-        x = n < e.szoveg.size() ? szel : x + c.TextWidth(resz);
+        // Only a run cut at the edge is copied: a page has a hundred runs, a job thousands of pages.
+        if (n < e.szoveg.size()) {
+          c.TextOut(x, y, e.szoveg.substr(0, n));
+          x = szel;
+          break;
+        }
+        c.TextOut(x, y, e.szoveg);
+        x += c.TextWidth(e.szoveg);
         break;
       }
     }

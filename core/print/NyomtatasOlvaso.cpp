@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/Rekordok.h"
@@ -30,9 +33,20 @@ int EszkozMeret(std::string_view s) {
 
 bool Nyomtathato(unsigned char c) { return c >= 32 && c != '\\'; }
 
-// Where the run of printable bytes from `j` ends. Eight bytes are tested at a time: most of a
-// print file is text between line ends, and a whole office's payslips are tens of megabytes.
+// Where the run of printable bytes from `j` ends. Sixteen or eight bytes are tested at a time:
+// most of a print file is text between line ends, and a whole office's payslips are tens of
+// megabytes, read once for the page index and once for the pages.
 size_t FutasVege(std::string_view b, size_t j) {
+#ifdef __SSE2__
+  const __m128i kTer = _mm_set1_epi8(31), kVisszaper = _mm_set1_epi8('\\');
+  while (j + 16 <= b.size()) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.data() + j));
+    // A byte below 32 is its own minimum with 31; a backslash is itself.
+    const __m128i megall = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(x, kTer), x), _mm_cmpeq_epi8(x, kVisszaper));
+    if (const int maszk = _mm_movemask_epi8(megall)) return j + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(maszk)));
+    j += 16;
+  }
+#endif
   constexpr uint64_t k01 = 0x0101010101010101ull, k80 = 0x8080808080808080ull;
   while (j + 8 <= b.size()) {
     uint64_t x;
@@ -53,9 +67,14 @@ class Olvaso {
  public:
   enum class Mod { Mind, EgyOldal, Index };
 
-  Olvaso(const Meretek& m, const OldalKezdet& k, Mod mod, std::vector<OldalStilusai>* stilusok = nullptr)
-      : m_(m), mod_(mod), stilusok_(stilusok), felkover_(k.felkover), meret_(k.meret), emlekezett_(k.emlekezett) {
+  // `keszlet`, when given, lends the runs the strings of pages read before, cleared, with their room;
+  // `lap` is such a page, emptied, whose list of runs is taken over.
+  Olvaso(const Meretek& m, const OldalKezdet& k, Mod mod, std::vector<OldalStilusai>* stilusok = nullptr,
+         std::vector<std::string>* keszlet = nullptr, Oldal* lap = nullptr)
+      : m_(m), mod_(mod), stilusok_(stilusok), keszlet_(keszlet), felkover_(k.felkover), meret_(k.meret),
+        emlekezett_(k.emlekezett) {
     if (mod_ == Mod::Index) index_.push_back(k);
+    else if (lap) oldalak_.push_back(std::move(*lap));
     else oldalak_.emplace_back();
     // One page is read at a time when a printout is printed page by page: room for a full page's
     // runs and line ends at once rather than growing to it.
@@ -152,6 +171,11 @@ class Olvaso {
     e.fajta = f;
     e.felkover = felkover_;
     e.meret = meret_;
+    // Only a run of characters or cells has bytes to hold.
+    if (keszlet_ && !keszlet_->empty() && (f == ElemFajta::Szoveg || f == ElemFajta::Doboz)) {
+      e.szoveg = std::move(keszlet_->back());
+      keszlet_->pop_back();
+    }
     oldalak_.back().elemek.push_back(std::move(e));
   }
 
@@ -173,6 +197,7 @@ class Olvaso {
   Meretek m_;
   Mod mod_;
   std::vector<OldalStilusai>* stilusok_;
+  std::vector<std::string>* keszlet_;
   bool felkover_;
   int meret_;
   int emlekezett_;
@@ -214,11 +239,15 @@ std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& 
   Olvaso o(m, OlvasoKezdet(m), Olvaso::Mod::Index, stilusok);
   lapdobas = false;
   std::string puffer;  // the bytes not read yet, from `alap` of the file on
-  size_t alap = 0, kuszob = blokk;
-  auto futtat = [&](bool vegso) {
-    const size_t meddig = o.Futtat(puffer, 0, haladas, alap, vegso);
-    puffer.erase(0, meddig);
+  size_t alap = 0, kuszob = blokk, jelzett = 0;
+  auto elore = [&](size_t meddig) {
     alap += meddig;
+    if (haladas && alap - jelzett >= kHaladasLepes) haladas(jelzett = alap);
+  };
+  auto futtat = [&](bool vegso) {
+    const size_t meddig = o.Futtat(puffer, 0, {}, alap, vegso);
+    puffer.erase(0, meddig);
+    elore(meddig);
     // An escape still open waits for as many bytes again, so a long one is not searched over and
     // over.
     kuszob = puffer.size() + std::max(blokk, puffer.size());
@@ -226,7 +255,19 @@ std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& 
   ReadFilePatiently(path, [&](std::string_view b) {
     if (b.find(kLapdobas) != std::string_view::npos) lapdobas = true;
     for (size_t i = 0; i < b.size(); i += blokk) {
-      puffer.append(b.substr(i, blokk));
+      const std::string_view resz = b.substr(i, blokk);
+      if (puffer.empty()) {
+        // Read where the bytes lie: only what a page break or an escape at the piece's end leaves
+        // waiting for the next bytes is copied.
+        const size_t meddig = o.Futtat(resz, 0, {}, alap, false);
+        elore(meddig);
+        if (meddig < resz.size()) {
+          puffer.assign(resz.substr(meddig));
+          kuszob = puffer.size() + std::max(blokk, puffer.size());
+        }
+        continue;
+      }
+      puffer.append(resz);
       if (puffer.size() >= kuszob) futtat(false);
     }
     return true;
@@ -240,10 +281,23 @@ void OldalankentOlvasas(const std::string& path, const std::vector<OldalKezdet>&
   if (index.empty()) return;
   std::string puffer;  // the bytes of page `i` read so far
   size_t i = 0;
+  // Each page is read into the room of the one before: a job of thousands of pages would otherwise
+  // allocate every run of every page anew.
+  Oldal lap;
+  std::vector<std::string> keszlet;
   auto kesz = [&](std::string_view bajtok) {
     OldalKezdet k = index[i];
     k.pozicio = 0;
-    return oldal(i, OldalOlvasas(bajtok, k, m));
+    for (Elem& e : lap.elemek)
+      if (e.szoveg.capacity() > std::string().capacity()) {
+        e.szoveg.clear();
+        keszlet.push_back(std::move(e.szoveg));
+      }
+    lap.elemek.clear();
+    Olvaso o(m, k, Olvaso::Mod::EgyOldal, nullptr, &keszlet, &lap);
+    o.Futtat(bajtok, 0);
+    lap = std::move(o.oldalak_.front());
+    return oldal(i, lap);
   };
   bool tovabb = true;
   ReadFilePatiently(
@@ -251,6 +305,13 @@ void OldalankentOlvasas(const std::string& path, const std::vector<OldalKezdet>&
       [&](std::string_view b) {
         while (tovabb && i + 1 < index.size() && !b.empty()) {
           const size_t hossz = index[i + 1].pozicio - index[i].pozicio;
+          if (puffer.empty() && b.size() >= hossz) {
+            // A page wholly inside the block is read where it lies.
+            tovabb = kesz(b.substr(0, hossz));
+            b.remove_prefix(hossz);
+            ++i;
+            continue;
+          }
           const size_t resz = std::min(b.size(), hossz - puffer.size());
           puffer.append(b.substr(0, resz));
           b.remove_prefix(resz);

@@ -62,7 +62,18 @@ std::string Rovid(double x) { return AltalanosSzam(x); }
 
 void Sor(const std::string& s) { NyomtatFile.WriteLn(s); }
 
-void Vonal() { Sor(kMargo + std::string(75, '-')); }
+void Sor(std::string&& s) {
+  // A line made for the payslip takes its line end in place: a batch writes hundreds of thousands
+  // of lines, each otherwise copied once more with its line end.
+  s += "\r\n";
+  NyomtatFile.Write(s);
+}
+
+void Vonal() {
+  // Made once: every payslip has several.
+  static const std::string kVonal = kMargo + std::string(75, '-') + "\r\n";
+  NyomtatFile.Write(kVonal);
+}
 
 void OsszegSor(const std::string& felirat, double x) {
   Sor(NyomtKod1 + kMargo + felirat + Osszeg(x) + " Ft" + NyomtKod2);
@@ -89,7 +100,7 @@ void TetelSor(const JRtype& t, const std::string& nev, char elojel, double x, co
   s += Osszeg(x);
   s += " Ft";
   s += megj;
-  Sor(s);
+  Sor(std::move(s));
 }
 
 bool Kezdet(const JRtype& t, std::initializer_list<const char*> elotagok) {
@@ -98,11 +109,6 @@ bool Kezdet(const JRtype& t, std::initializer_list<const char*> elotagok) {
   return false;
 }
 
-bool VanTetel(const std::vector<JRtype>& tetelek, std::initializer_list<const char*> elotagok) {
-  for (const JRtype& t : tetelek)
-    if (t.sz_ert != 0 && Kezdet(t, elotagok)) return true;
-  return false;
-}
 
 Napok NapSzamok(const HMIDtype& h) {
   namespace sz = szamlalo;
@@ -127,9 +133,13 @@ void LetiltasNyomtatas(const LetiltasSor& s) {
       Osszeg(s.mozgas.osszeg) + " Ft *");
 }
 
+// The buffers the payslip fills are moved aside and back, not copied twice: a batch lends them
+// for every payslip. Those it may only change are kept as copies, as they hold what the payslip
+// reads.
 Pufferek::Pufferek(const BerlapAdatok& a)
-    : jv_(JOGVISZrek), jvm_(JOGVMUNKrek), dolgozo_(DOLGOZOKrek), szab_(DOLGSZABrek), config_(CONFIGrek),
-      bj_(BERJrek), hmid_(HMIDrek), bank_(DOLGBANKrek), tk_(TARTKOTrek) {
+    : jv_(std::move(JOGVISZrek)), jvm_(std::move(JOGVMUNKrek)), dolgozo_(std::move(DOLGOZOKrek)),
+      szab_(DOLGSZABrek), config_(std::move(CONFIGrek)), bj_(std::move(BERJrek)), hmid_(std::move(HMIDrek)),
+      bank_(DOLGBANKrek), tk_(TARTKOTrek) {
   JOGVISZrek = a.jogviszony;
   JOGVMUNKrek = a.munka;
   DOLGOZOKrek = a.dolgozo;
@@ -139,15 +149,15 @@ Pufferek::Pufferek(const BerlapAdatok& a)
 }
 
 Pufferek::~Pufferek() {
-  JOGVISZrek = jv_;
-  JOGVMUNKrek = jvm_;
-  DOLGOZOKrek = dolgozo_;
-  DOLGSZABrek = szab_;
-  CONFIGrek = config_;
-  BERJrek = bj_;
-  HMIDrek = hmid_;
-  DOLGBANKrek = bank_;
-  TARTKOTrek = tk_;
+  JOGVISZrek = std::move(jv_);
+  JOGVMUNKrek = std::move(jvm_);
+  DOLGOZOKrek = std::move(dolgozo_);
+  DOLGSZABrek = std::move(szab_);
+  CONFIGrek = std::move(config_);
+  BERJrek = std::move(bj_);
+  HMIDrek = std::move(hmid_);
+  DOLGBANKrek = std::move(bank_);
+  TARTKOTrek = std::move(tk_);
 }
 
 namespace {
@@ -162,7 +172,10 @@ SzabadsagAdatok SzabadsagPufferekbol(const BerlapAdatok& a) {
     DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
     eves = EvesSzabadsag();
   }
-  const DOLGSZABtype szab = DOLGSZABrek;
+  // What the rest reads of the leave record, as the entitlement's rule left it.
+  const struct {
+    int32_t nyito, kivettszab, kivettOra, alapOra, kiegOra;
+  } szab{DOLGSZABrek.nyito, DOLGSZABrek.kivettszab, DOLGSZABrek.kivettOra, DOLGSZABrek.alapOra, DOLGSZABrek.kiegOra};
   // The entitlement already holds the children's extra days; adding `GYkieg` again would print
   // them twice.
   s.evesNap = static_cast<int>(KerekitParosra(eves)) + szab.nyito;
@@ -190,8 +203,8 @@ SzabadsagAdatok Szabadsag(const BerlapAdatok& a) {
     return SzabadsagPufferekbol(a);
   }
   struct Visszaadas {
-    const DOLGSZABtype mentes = DOLGSZABrek;
-    ~Visszaadas() { DOLGSZABrek = mentes; }
+    DOLGSZABtype mentes = DOLGSZABrek;
+    ~Visszaadas() { DOLGSZABrek = std::move(mentes); }
   } szabadsag;
   return SzabadsagPufferekbol(a);
 }
@@ -371,8 +384,8 @@ void BerszamfejtoLap(const BerlapAdatok& a, int nyelv) {
   nyomtatas(b);
 }
 
-std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek) {
-  std::vector<JRtype> v;
+std::vector<std::reference_wrapper<const JRtype>> BerlapTetelSorrend(const std::vector<JRtype>& tetelek) {
+  std::vector<std::reference_wrapper<const JRtype>> v;
   v.reserve(tetelek.size());
   for (const JRtype& t : tetelek)
     if (!KodKezdete(t.kod, "43") && !KodKezdete(t.kod, "44")) v.push_back(t);
@@ -380,6 +393,11 @@ std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek) {
     for (const JRtype& t : tetelek)
       if (KodKezdete(t.kod, elotag)) v.push_back(t);
   return v;
+}
+
+std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek) {
+  const auto sorrend = BerlapTetelSorrend(tetelek);
+  return {sorrend.begin(), sorrend.end()};
 }
 
 namespace {

@@ -15,6 +15,7 @@
 //   NyomtatasVege();
 //   NyomtatasMutatas();
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -147,6 +148,8 @@ void BerszamfejtoLapNormalNemet(const BerlapAdatok& a);
 // Print order of the lines: every line whose code begins with neither "43" nor "44", then the
 // "43" lines, then the "44" lines, each group in its own order.
 std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek);
+// The same order as references to the lines, which a payslip prints from without copying them.
+std::vector<std::reference_wrapper<const JRtype>> BerlapTetelSorrend(const std::vector<JRtype>& tetelek);
 
 // --- Shared by both layouts ---
 

@@ -35,7 +35,7 @@ class MagyarBerlap {
  public:
   explicit MagyarBerlap(const BerlapAdatok& a)
       : a_(a), r_(a.eredmeny), m_(a.munka), h_(a.munkaido), cfg_(a.config), keret_(LapKeret(NYCONFrek)),
-        tetelek_(BerlapTetelRendezes(a.tetelek)) {
+        tetelek_(BerlapTetelSorrend(a.tetelek)) {
     const Napok n = NapSzamok(h_);
     cw_ = n.ledolg;
     cl_ = n.szab;
@@ -86,7 +86,7 @@ class MagyarBerlap {
     Sor(kMargo + NyomtKod1 + Mezo(DolgozoNev(), 40) + NyomtKod2 + " FEOR: " + Mezo(m_.FEOR, 8));
     std::string s = "          Munkakör: " + Mezo(m_.munkakor, 30) + NyomtKod2 + " Adóazonosító: " + a_.dolgozo.adoazon;
     if (!Levag(a_.dolgozo.okt_azon).empty()) s += " Oktatási azonosító: " + Levag(a_.dolgozo.okt_azon);
-    Sor(s);
+    Sor(std::move(s));
     sor_ = 6;
     if (cfg_.helyNyomt) {
       Sor("          Munkahely megnevezése : " + m_.mhnev);
@@ -699,7 +699,7 @@ class MagyarBerlap {
   const HMIDtype& h_;
   const CONFIGtype& cfg_;
   const double keret_;
-  const std::vector<JRtype> tetelek_;
+  const std::vector<std::reference_wrapper<const JRtype>> tetelek_;
   int cw_ = 0, cl_ = 0, ca_ = 0, cs_ = 0, csp_ = 0, ch_ = 0;
   double sor_ = 0;
   double ledolgOra_ = 0, szabOra_ = 0, betegOra_ = 0, keretMaradek_ = 0;

@@ -25,6 +25,7 @@ std::string Mezo(const std::string& s, int szel);
 std::string Rovid(double x);
 
 void Sor(const std::string& s = {});
+void Sor(std::string&& s);
 // The margin and 75 hyphens.
 void Vonal();
 // Bold: margin, caption (its last character is the sign column), amount(12), " Ft".
@@ -64,7 +65,12 @@ class Pufferek {
 // Whether the code begins with one of the prefixes.
 bool Kezdet(const JRtype& t, std::initializer_list<const char*> elotagok);
 // Whether a line with an amount has a code beginning with one of the prefixes.
-bool VanTetel(const std::vector<JRtype>& tetelek, std::initializer_list<const char*> elotagok);
+template <class Tetelek>
+bool VanTetel(const Tetelek& tetelek, std::initializer_list<const char*> elotagok) {
+  for (const JRtype& t : tetelek)
+    if (t.sz_ert != 0 && Kezdet(t, elotagok)) return true;
+  return false;
+}
 
 // The day counts of the month the split lines are made of.
 struct Napok {

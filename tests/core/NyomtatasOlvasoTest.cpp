@@ -54,7 +54,7 @@ TEST(NyomtatasOlvaso, StylesAndSizes) {
 // A control byte or backslash ends a run of text wherever it falls among the run's bytes, accented
 // letters (bytes above 127) being text.
 TEST(NyomtatasOlvaso, ARunEndsAtItsFirstControlByteAtAnyOffset) {
-  for (size_t k = 0; k <= 17; ++k) {
+  for (size_t k = 0; k <= 40; ++k) {
     SCOPED_TRACE(k);
     const std::string eleje = std::string(k, 'x') + "\xE1";
     EXPECT_EQ(kit::PrintText(eleje + "\x01" "yy\xE1\xDC"), eleje + "<b>yy\xE1\xDC</b>");
@@ -207,6 +207,40 @@ TEST_F(NyomtatasOlvasoBlokkok, IndexInBlocksAndPagesFromTheirOwnBytesEqualTheWho
       }
     }
   }
+}
+
+// Pages read one after another from a file larger than a read's block are the pages of the whole
+// file: pages inside a block, across blocks and larger than a block, each read into the room of
+// the page before, which had other runs.
+TEST_F(NyomtatasOlvasoBlokkok, PagesOneByOneFromALargeFileEqualTheWholeFile) {
+  std::string bajtok;
+  for (int i = 0; i < 300; ++i) {
+    const size_t sorok = i % 7 == 0 ? 2500 : static_cast<size_t>(i % 13) * 40;
+    for (size_t s = 0; s < sorok; ++s)
+      bajtok += (s % 5 == 0 ? "\x01" : "") + std::to_string(i) + std::string(s % 60, 'x') + "\x02\x14 ő\r\n";
+    bajtok += i % 11 == 0 ? "\x0C\x0C" : "\x0C";
+  }
+  bajtok += "vege";
+  ASSERT_GT(bajtok.size(), 1u << 20);
+  const nyomt::Meretek m;
+  const std::string ut = P + "/nyomtat.txt";
+  kit::WriteText(ut, bajtok);
+  const auto egesz = nyomt::Olvasas(bajtok, m);
+  bool lapdobas = false;
+  const auto index = nyomt::FajlOldalIndex(ut, m, lapdobas);
+  ASSERT_EQ(index.size(), egesz.size());
+  size_t olvasott = 0;
+  nyomt::OldalankentOlvasas(ut, index, m, [&](size_t i, const nyomt::Oldal& lap) {
+    EXPECT_EQ(i, olvasott++);
+    EXPECT_EQ(lap.elemek.size(), egesz[i].elemek.size()) << "page " << i + 1;
+    for (size_t j = 0; j < std::min(lap.elemek.size(), egesz[i].elemek.size()); ++j) {
+      EXPECT_EQ(lap.elemek[j].fajta, egesz[i].elemek[j].fajta);
+      EXPECT_EQ(lap.elemek[j].szoveg, egesz[i].elemek[j].szoveg) << "page " << i + 1 << " run " << j;
+      EXPECT_EQ(lap.elemek[j].felkover, egesz[i].elemek[j].felkover);
+    }
+    return !HasFailure();
+  });
+  EXPECT_EQ(olvasott, egesz.size());
 }
 
 }  // namespace

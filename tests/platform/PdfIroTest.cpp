@@ -2,7 +2,7 @@
 
 #include <malloc.h>
 #include <stdlib.h>
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -59,9 +59,9 @@ TEST_F(PdfIroTest, PagesCarryTheTextInWindows1250OnTheGridWithTheFontEmbedded) {
   EXPECT_EQ(Darab(pdf, std::regex(R"(/Type /Page[^s])")), 2);
   EXPECT_EQ(Darab(pdf, std::regex("/FontFile2")), 2) << "regular and bold embedded";
   EXPECT_NE(pdf.find("/MediaBox [ 0 0 595 842 ]"), std::string::npos);
-  // The accented letters are the code page's own bytes, and the code page names the glyphs the
-  // base encoding lacks.
-  EXPECT_NE(pdf.find(R"((B\351rjegyz\351k \365\373\325\333) Tj)"), std::string::npos);
+  // The accented letters are the code page's own bytes, written as they are, and the code page
+  // names the glyphs the base encoding lacks.
+  EXPECT_NE(pdf.find("(Bérjegyzék őűŐŰ) Tj"), std::string::npos);
   for (const char* nev : {"245 /ohungarumlaut", "251 /uhungarumlaut", "213 /Ohungarumlaut",
                           "219 /Uhungarumlaut"})
     EXPECT_NE(pdf.find(nev), std::string::npos) << nev;
@@ -84,8 +84,10 @@ std::string Folyam(const std::string& pdf, size_t hely) {
   std::string adat = pdf.substr(eleje, hossz);
   if (szotar.find("/FlateDecode") == std::string::npos) return adat;
   std::string ki(8 << 20, '\0');
-  uLongf db = ki.size();
-  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(ki.data()), &db, reinterpret_cast<const Bytef*>(adat.data()), hossz), Z_OK);
+  size_t db = 0;
+  libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+  EXPECT_EQ(libdeflate_zlib_decompress(d, adat.data(), hossz, ki.data(), ki.size(), &db), LIBDEFLATE_SUCCESS);
+  libdeflate_free_decompressor(d);
   ki.resize(db);
   return ki;
 }
@@ -138,9 +140,57 @@ TEST_F(PdfIroTest, TheFileIsWholeByTheBytes) {
       tartalom += adat;
     }
   }
-  for (const char* szoveg : {R"((Lap \(1\) \\ \365) Tj)", R"((Lap \(2\) \\ \365) Tj)", R"((Lap \(3\) \\ \365) Tj)",
+  for (const char* szoveg : {R"((Lap \(1\) \\ ő) Tj)", R"((Lap \(2\) \\ ő) Tj)", R"((Lap \(3\) \\ ő) Tj)",
                              "0.7529 0.7529 0.7529 rg"})
     EXPECT_NE(tartalom.find(szoveg), std::string::npos) << szoveg << "\n" << tartalom;
+}
+
+// A run straight below the last one's start moves by the leading, set when it changes; any other
+// move is a relative one. Control bytes, which a string would read as a line end, stay escaped.
+TEST_F(PdfIroTest, RunsStraightDownMoveByTheLeading) {
+  platform::PdfIro pdf({595, 842, 10, 10, 1200}, "sorok", false);
+  ASSERT_TRUE(pdf.Kezdes(dir + "/ki.pdf"));
+  pdf.Szoveg(0, 155, "egy", false, 167, 100);
+  pdf.Szoveg(0, 355, "kettő", false, 167, 100);
+  pdf.Szoveg(0, 555, "három", true, 167, 100);
+  pdf.Szoveg(1200, 555, "jobbra", false, 167, 100);
+  pdf.Szoveg(1200, 955, "lejjebb\n\r", false, 167, 100);
+  pdf.Szoveg(1200, 1155, "  ugyanott", false, 167, 100);
+  pdf.Szoveg(0, 1355, "vissza", false, 167, 100);
+  ASSERT_TRUE(pdf.UjLap());
+  // A new page starts with no leading: its first move down sets it again.
+  pdf.Szoveg(0, 155, "egy", false, 167, 100);
+  pdf.Szoveg(0, 355, "kettő", false, 167, 100);
+  ASSERT_TRUE(pdf.Mentes());
+  const std::string f = Olvas(dir + "/ki.pdf");
+  const size_t eleje = f.find("stream\nBT\n");
+  ASSERT_NE(eleje, std::string::npos);
+  const std::string lap = f.substr(eleje + 7, f.find("\nendstream", eleje) - eleje - 7);
+  const std::string elore = " Tc\n";
+  const std::string tc = lap.substr(lap.find("/F0 "), lap.find(elore) + elore.size() - lap.find("/F0 "));
+  EXPECT_EQ(lap, "BT\n" + tc + "10 822.7 Td\n(egy) Tj\n12 TL\n(kettő)'\n/F1 10.02 Tf\n(három)'\n" +
+                     "/F0 10.02 Tf\n72 0 Td\n(jobbra) Tj\n24 TL\n(lejjebb\\012\\015)'\n12 -12 Td\n(ugyanott) Tj\n" +
+                     "-84 -12 Td\n(vissza) Tj\nET\n");
+  EXPECT_EQ(Darab(f, std::regex("\n12 TL\n")), 2) << "set again on the second page";
+}
+
+// A string's parentheses and backslashes are escaped, and its control bytes written in octal,
+// wherever they fall in a run of any length.
+TEST_F(PdfIroTest, TheBytesToEscapeAreEscapedAtAnyOffset) {
+  platform::PdfIro pdf({595, 842, 10, 10, 1200}, "jelek", false);
+  ASSERT_TRUE(pdf.Kezdes(dir + "/ki.pdf"));
+  std::string vart;
+  for (size_t k = 0; k <= 40; ++k) {
+    const std::string x(k, 'x');
+    pdf.Szoveg(0, 155 + 200 * static_cast<int>(k), "a" + x + "(" + x + ")\\\x1F" + x + "ő" + x + "\x01", false, 167, 100);
+    vart += "(a" + x + "\\(" + x + "\\)\\\\\\037" + x + "ő" + x + "\\001)";
+  }
+  ASSERT_TRUE(pdf.Mentes());
+  std::string szovegek;
+  const std::string f = Olvas(dir + "/ki.pdf");
+  for (size_t h = f.find("\n(a"); h != std::string::npos; h = f.find("\n(a", h + 1))
+    szovegek += f.substr(h + 1, f.find_first_of("'T", h) - h - 1 - (f[f.find_first_of("'T", h)] == 'T' ? 1 : 0));
+  EXPECT_EQ(szovegek, vart);
 }
 
 TEST_F(PdfIroTest, APageIsInTheFileOnceTheNextBeginsAndNotKeptInMemory) {
@@ -158,10 +208,10 @@ TEST_F(PdfIroTest, APageIsInTheFileOnceTheNextBeginsAndNotKeptInMemory) {
   const size_t foglalt = mallinfo2().uordblks;
   lapok(2000);
   const size_t utana = mallinfo2().uordblks;
-  // 2,000 pages are some 7 MB of page description; what the writer keeps of them is their
+  // 2,000 pages are some 6 MB of page description; what the writer keeps of them is their
   // places in the file.
   EXPECT_LT(utana, foglalt + (256 << 10)) << foglalt << " -> " << utana;
-  EXPECT_GT(std::filesystem::file_size(ut), 2200u * 3000) << "written as they are made";
+  EXPECT_GT(std::filesystem::file_size(ut), 2200u * 2500) << "written as they are made";
   ASSERT_TRUE(pdf.Mentes());
   EXPECT_NE(Olvas(ut).find("/Count 2201 "), std::string::npos);
 }
