@@ -120,8 +120,9 @@ std::vector<TorlendoMozgas> TartKotEll(const Csik& csik) {
     if (m.ho < 1 || m.ho > 12) return false;
     auto it = szamfejtesek.find(m.ho);
     if (it == szamfejtesek.end()) {
-      static const size_t kSsz = rec::Field<BJtype>("ssz").offset, kJv = rec::Field<BJtype>("jvssz").offset,
-                          kHany = rec::Field<BJtype>("hanyadik").offset;
+      static const size_t kSsz = rec::Field<BJtype>("ssz", rec::Kind::Int32).offset,
+                          kJv = rec::Field<BJtype>("jvssz", rec::Kind::Int32).offset,
+                          kHany = rec::Field<BJtype>("hanyadik", rec::Kind::Int32).offset;
       it = szamfejtesek.emplace(m.ho, std::vector<Szamfejtes>{}).first;
       std::vector<Szamfejtes>& v = it->second;
       ForEachRecord(

@@ -15,6 +15,7 @@
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/engine/KezeloKerdes.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/results/Eredmenyek.h"
 #include "taxexport/importfiles/ImportKiiras.h"
 
@@ -80,7 +81,7 @@ bool SzemelyiFajlok(ExportKornyezet& k, EvesExportBemenet& be, const SzemelyiFaj
   // The employees are taken one by one as the file is read, and only the ticked ones are decoded:
   // a large office's employees held decoded cost many times the reading of their file.
   const std::string dolgozoUt = Frissitett(EvFajl("DOLGOZOK.DTA"));
-  static const size_t kSsz = static_cast<size_t>(rec::Field<DOLGOZOKtype>("ssz", rec::Kind::Int32).offset);
+  static const size_t kSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
   ImportListak listak;
   // The lists are started once the employee file is open, as when it was read before them.
   bool elkezdve = false;

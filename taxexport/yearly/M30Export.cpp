@@ -13,6 +13,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "taxexport/AdatFajlok.h"
 #include "taxexport/importfiles/ImportKiiras.h"
@@ -54,8 +55,7 @@ struct Jogviszonyok {
   std::unordered_map<int32_t, std::vector<JVMtype>> jvm;  // of the employees in `jv`, in file order
 
   Jogviszonyok() {
-    static const size_t kFajta = static_cast<size_t>(rec::Field<JVtype>("jvfajt", rec::Kind::Int32).offset),
-                        kMunkaSsz = static_cast<size_t>(rec::Field<JVMtype>("ssz", rec::Kind::Int32).offset);
+    static const size_t kFajta = EgeszMezoHelye<JVtype>("jvfajt"), kMunkaSsz = EgeszMezoHelye<JVMtype>("ssz");
     Olvas(JOGVISZfile, JOGVISZnyitas, [&](const uint8_t* p) {
       if (rec::GetI32(p + kFajta) != kEKHOfajta) return;
       JVtype r;
