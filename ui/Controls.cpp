@@ -17,8 +17,10 @@ void Strings::Set(int i, const std::string& s) {
   ++revision_;
 }
 
-int Strings::Add(const std::string& s, intptr_t data) {
-  items_.push_back({s, data, {}});
+int Strings::Add(const std::string& s, intptr_t data) { return Add(std::string(s), data); }
+
+int Strings::Add(std::string&& s, intptr_t data) {
+  items_.push_back({std::move(s), data, {}});
   ++revision_;
   return Count() - 1;
 }

@@ -46,6 +46,7 @@ class Strings {
   const std::string& operator[](int i) const { return items_.at(static_cast<size_t>(i)).text; }
   void Set(int i, const std::string& s);
   int Add(const std::string& s, intptr_t data = 0);
+  int Add(std::string&& s, intptr_t data = 0);  // the line is taken over, not copied
   void Insert(int i, const std::string& s, intptr_t data = 0);
   void Delete(int i);
   void Clear();

@@ -31,6 +31,12 @@ using JvKulcs = std::pair<int32_t, int32_t>;
 int32_t ArvaEgesz(const uint8_t* p, size_t o) { return rec::GetI32(p + o); }
 int32_t ArvaEgesz(const std::vector<uint8_t>& b, size_t o) { return ArvaEgesz(b.data(), o); }
 
+// Keys read in file order, sorted for searching; a file already in key order is left as it is.
+template <class K>
+void RendezveKulcsok(std::vector<K>& v) {
+  if (!std::is_sorted(v.begin(), v.end())) std::sort(v.begin(), v.end());
+}
+
 }  // namespace
 
 bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
@@ -100,24 +106,35 @@ bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
 std::vector<TorlendoMozgas> TartKotEll(const Csik& csik) {
   KarbantartoZar zar;
   const int32_t ev = static_cast<int32_t>(WholeNumber(AdatEv, 0, 9999));
-  // Of the relationships only their codes count.
+  // Of the relationships only their codes count. Sorted lists searched by halving: a tree of a
+  // whole office's relationships or a month's results costs many times the reading of their files.
   const std::vector<JogviszonyFajta> jvk = JogviszonyFajtak(Utvonal(kJOGVISZfajl));
-  std::set<JvKulcs> jogviszonyok;
-  for (const JogviszonyFajta& j : jvk) jogviszonyok.insert({j.ssz, j.jvssz});
+  std::vector<JvKulcs> jogviszonyok;
+  jogviszonyok.reserve(jvk.size());
+  for (const JogviszonyFajta& j : jvk) jogviszonyok.push_back({j.ssz, j.jvssz});
+  RendezveKulcsok(jogviszonyok);
   // The recorded calculations of each month, read once; a month with no file has none.
-  std::map<int, std::set<std::tuple<int32_t, int32_t, int32_t>>> szamfejtesek;
+  using Szamfejtes = std::tuple<int32_t, int32_t, int32_t>;
+  std::map<int, std::vector<Szamfejtes>> szamfejtesek;
   auto szamfejtve = [&](const TKMtype& m) {
     if (m.ho < 1 || m.ho > 12) return false;
     auto it = szamfejtesek.find(m.ho);
     if (it == szamfejtesek.end()) {
-      it = szamfejtesek.emplace(m.ho, std::set<std::tuple<int32_t, int32_t, int32_t>>{}).first;
-      for (const BJtype& r : ReadAllRecords<BJtype>(BERJutvonal(m.ho))) it->second.insert({r.ssz, r.jvssz, r.hanyadik});
+      static const size_t kSsz = rec::Field<BJtype>("ssz", rec::Kind::Int32).offset,
+                          kJv = rec::Field<BJtype>("jvssz", rec::Kind::Int32).offset,
+                          kHany = rec::Field<BJtype>("hanyadik", rec::Kind::Int32).offset;
+      it = szamfejtesek.emplace(m.ho, std::vector<Szamfejtes>{}).first;
+      std::vector<Szamfejtes>& v = it->second;
+      ForEachRecord(
+          BERJutvonal(m.ho), BJtype::kSize, [&](int64_t n) { v.reserve(static_cast<size_t>(n)); },
+          [&](const uint8_t* p) { v.emplace_back(ArvaEgesz(p, kSsz), ArvaEgesz(p, kJv), ArvaEgesz(p, kHany)); });
+      RendezveKulcsok(v);
     }
-    return it->second.count({m.ssz, m.jvssz, m.hanyadik}) > 0;
+    return std::binary_search(it->second.begin(), it->second.end(), Szamfejtes{m.ssz, m.jvssz, m.hanyadik});
   };
   auto marad = [&](const TKMtype& m) {
     if (m.ev == ev || m.ev == 0) {
-      if (!jogviszonyok.count({m.ssz, m.jvssz})) return false;
+      if (!std::binary_search(jogviszonyok.begin(), jogviszonyok.end(), JvKulcs{m.ssz, m.jvssz})) return false;
     } else {
       return !jvk.empty();
     }

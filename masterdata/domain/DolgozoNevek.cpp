@@ -15,7 +15,10 @@ DolgozoNevek DolgozoNevek::Beolvasas(const std::string& ut) {
   ForEachRecord(
       ut, DOLGOZOKtype::kSize, [&](int64_t db) { n.nevek_.reserve(static_cast<size_t>(db)); },
       [&](const uint8_t* p) { n.nevek_.emplace_back(rec::GetI32(p + ssz), DolgozoNev(DolgozoNevMezoi(p))); });
-  std::stable_sort(n.nevek_.begin(), n.nevek_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The employee file is kept in code order: then there is nothing to sort.
+  const auto kodSzerint = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(n.nevek_.begin(), n.nevek_.end(), kodSzerint))
+    std::stable_sort(n.nevek_.begin(), n.nevek_.end(), kodSzerint);
   n.nevek_.erase(std::unique(n.nevek_.begin(), n.nevek_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
                  n.nevek_.end());
   return n;

@@ -1,6 +1,7 @@
 #include "payroll/worktime/THMItarForm.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -23,18 +24,25 @@ namespace sz = szamlalo;
 
 namespace {
 
-std::string J(int32_t v, int szel) { return JobbraIgazit(std::to_string(v), szel); }
-
 // Employee names by code, from the local copy of the employee file: the first record of a code
 // names it; no name for a code not on file.
-std::string Nev(const DolgozoNevek& nevek, int32_t ssz) {
+const std::string& Nev(const DolgozoNevek& nevek, int32_t ssz) {
+  static const std::string kNincs;
   const std::string* n = nevek.Nev(ssz);
-  return n ? *n : std::string();
+  return n ? *n : kNincs;
 }
 
-// What a line of the list shows of a record, read from its bytes: the keys, the working days
-// and the day counters; the day grids are not decoded.
-HMIDtype ListaMezok(const uint8_t* p) {
+// `v` right-aligned in `szel` characters, appended; a wider number runs on.
+void JobbraSzam(std::string& s, int32_t v, int szel) {
+  char b[16];
+  const size_t n = static_cast<size_t>(std::to_chars(b, b + sizeof b, v).ptr - b);
+  if (n < static_cast<size_t>(szel)) s.append(static_cast<size_t>(szel) - n, ' ');
+  s.append(b, n);
+}
+
+// What a line of the list shows of a record, read from its bytes into `h`: the keys, the working
+// days and the day counters; the day grids are not decoded, and `h` keeps what it held of them.
+void ListaMezok(const uint8_t* p, HMIDtype& h) {
   static const size_t kSsz = EgeszMezoHelye<HMIDtype>("ssz"), kJv = EgeszMezoHelye<HMIDtype>("jvssz"),
                       kJvm = EgeszMezoHelye<HMIDtype>("JVMssz"), kHany = EgeszMezoHelye<HMIDtype>("hanyadik"),
                       kMunkanap = EgeszMezoHelye<HMIDtype>("munkanap");
@@ -44,23 +52,36 @@ HMIDtype ListaMezok(const uint8_t* p) {
       v.push_back(EgeszMezoHelye<HMIDtype>(("napszamlalo[" + std::to_string(i) + "]").c_str()));
     return v;
   }();
-  HMIDtype h;
   h.ssz = rec::GetI32(p + kSsz);
   h.jvssz = rec::GetI32(p + kJv);
   h.JVMssz = rec::GetI32(p + kJvm);
   h.hanyadik = rec::GetI32(p + kHany);
   h.munkanap = rec::GetI32(p + kMunkanap);
   for (size_t i = 0; i < h.napszamlalo.size(); ++i) h.napszamlalo[i] = rec::GetI32(p + kSzaml[i]);
-  return h;
+}
+
+// The list line of a record appended to `s`, built in place: a month of a large office has tens of
+// thousands of lines.
+void MunkaidoListaSorHozza(std::string& s, const HMIDtype& h, const std::string& nev) {
+  const auto& c = h.napszamlalo;
+  JobbraSzam(s, h.ssz, 4);
+  s += ' ';
+  s += BalraIgazitVag(nev, 30);
+  const std::pair<int32_t, int> mezok[] = {{h.jvssz, 3},          {h.JVMssz, 3},          {h.hanyadik, 3},
+                                           {c[sz::NaptariNap], 6}, {h.munkanap, 6},        {c[sz::LedolgNap], 6},
+                                           {c[sz::KiesoNap], 6},   {c[sz::BetegSzabNap], 6}, {c[sz::TappenzNap], 6}};
+  for (const auto& [v, szel] : mezok) {
+    s += ' ';
+    JobbraSzam(s, v, szel);
+  }
 }
 
 }  // namespace
 
 std::string MunkaidoListaSor(const HMIDtype& h, const std::string& nev) {
-  const auto& c = h.napszamlalo;
-  return J(h.ssz, 4) + " " + BalraIgazitVag(nev, 30) + " " + J(h.jvssz, 3) + " " + J(h.JVMssz, 3) + " " +
-         J(h.hanyadik, 3) + " " + J(c[sz::NaptariNap], 6) + " " + J(h.munkanap, 6) + " " + J(c[sz::LedolgNap], 6) +
-         " " + J(c[sz::KiesoNap], 6) + " " + J(c[sz::BetegSzabNap], 6) + " " + J(c[sz::TappenzNap], 6);
+  std::string s;
+  MunkaidoListaSorHozza(s, h, nev);
+  return s;
 }
 
 THMItarForm::THMItarForm() : ui::Form("THMItarForm") {
@@ -107,10 +128,17 @@ void THMItarForm::ListaBetoltes() {
   // Without a month there is no month file to read: none is opened, so none is created.
   if (Honap() >= 1 && Honap() <= 12) {
     const auto nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)));
-    size_t i = 0;
+    int32_t i = 0;
+    HMIDtype h;  // one buffer for every record: only the fields of the line are read into it
     ForEachRecord(HMIDutvonal(Honap()), HMIDtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-      const HMIDtype h = ListaMezok(p);
-      Lista.Items.Add(MunkaidoListaSor(h, Nev(nevek, h.ssz)) + "    [" + std::to_string(i++) + "]");
+      ListaMezok(p, h);
+      std::string sor;
+      sor.reserve(128);
+      MunkaidoListaSorHozza(sor, h, Nev(nevek, h.ssz));
+      sor += "    [";
+      JobbraSzam(sor, i++, 0);
+      sor += ']';
+      Lista.Items.Add(std::move(sor));
     });
   }
   ListaClick();

@@ -7,12 +7,15 @@
 #include "core/files/AdatUnit.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/engine/KezeloKerdes.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/results/Eredmenyek.h"
 #include "taxexport/importfiles/ImportKiiras.h"
 
@@ -75,33 +78,50 @@ bool SzemelyiFajlok(ExportKornyezet& k, EvesExportBemenet& be, const SzemelyiFaj
   std::unordered_map<int32_t, std::vector<size_t>> jeloltek;
   for (size_t i = 0; i < be.JVlista.size(); ++i)
     if (be.JVlista[i].jelolt) jeloltek[JVlistaSsz(be.JVlista[i].szoveg)].push_back(i);
-  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(Frissitett(EvFajl("DOLGOZOK.DTA")));
+  // The employees are taken one by one as the file is read, and only the ticked ones are decoded:
+  // a large office's employees held decoded cost many times the reading of their file.
+  const std::string dolgozoUt = Frissitett(EvFajl("DOLGOZOK.DTA"));
+  static const size_t kSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
   ImportListak listak;
-  listak.Kezdes(k, kImplistEves);
-
+  // The lists are started once the employee file is open, as when it was read before them.
+  bool elkezdve = false;
+  auto kezdes = [&] {
+    if (!elkezdve) listak.Kezdes(k, kImplistEves);
+    elkezdve = true;
+  };
   bool mindKesz = true;
-  for (size_t i = 0; i < dolgozok.size(); ++i) {
-    if (be.csik) be.csik(static_cast<int>(i * 100 / dolgozok.size()));
-    const DOLGOZOKtype& d = dolgozok[i];
-    auto it = jeloltek.find(d.ssz);
-    if (it == jeloltek.end()) continue;
-    DOLGOZOKrek = d;
-    k.mlista.Rewrite();
-    std::vector<int32_t> jvsszek;
-    for (size_t t : it->second) jvsszek.push_back(JVlistaJvssz(be.JVlista[t].szoveg));
-    sorok(d, jvsszek);
-    for (size_t t : it->second) be.JVlista[t].jelolt = false;
-    k.mlista.Close();
-    if (k.mlista.sor() == 0) continue;
-    ++k.szamlalo;
-    const std::string nev = DolgozoNev(d);
-    if (!SzemelyiImportFajlKiadas(k, f.fejlec(nev, k.info1), f.eNev, f.celNev(k.szamlalo), listak)) {
-      for (size_t t : it->second) be.JVlista[t].jelolt = true;
-      mindKesz = false;
-      continue;
-    }
-    k.Allapot(f.kesz + nev);
-  }
+  int64_t osszes = 0, i = 0;
+  DOLGOZOKtype d;
+  ForEachRecord(
+      dolgozoUt, DOLGOZOKtype::kSize,
+      [&](int64_t n) {
+        osszes = n;
+        kezdes();
+      },
+      [&](const uint8_t* p) {
+        if (be.csik) be.csik(static_cast<int>(i * 100 / osszes));
+        ++i;
+        auto it = jeloltek.find(rec::GetI32(p + kSsz));
+        if (it == jeloltek.end()) return;
+        d.FromBytes(p);
+        DOLGOZOKrek = d;
+        k.mlista.Rewrite();
+        std::vector<int32_t> jvsszek;
+        for (size_t t : it->second) jvsszek.push_back(JVlistaJvssz(be.JVlista[t].szoveg));
+        sorok(d, jvsszek);
+        for (size_t t : it->second) be.JVlista[t].jelolt = false;
+        k.mlista.Close();
+        if (k.mlista.sor() == 0) return;
+        ++k.szamlalo;
+        const std::string nev = DolgozoNev(d);
+        if (!SzemelyiImportFajlKiadas(k, f.fejlec(nev, k.info1), f.eNev, f.celNev(k.szamlalo), listak)) {
+          for (size_t t : it->second) be.JVlista[t].jelolt = true;
+          mindKesz = false;
+          return;
+        }
+        k.Allapot(f.kesz + nev);
+      });
+  kezdes();
   if (be.csik) be.csik(0);
   return mindKesz;
 }

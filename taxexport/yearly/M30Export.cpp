@@ -1,16 +1,19 @@
 #include "taxexport/yearly/M30Export.h"
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
+#include "core/files/Record.h"
 #include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "taxexport/AdatFajlok.h"
 #include "taxexport/importfiles/ImportKiiras.h"
@@ -44,23 +47,37 @@ std::optional<EkhoMezok> EkhoMezokFajtara(int fajta) {
   }
 }
 
-// The relationships of the company and their job entries, read once for the export.
+// The EKHO relationships of the company and the job entries of their employees, read once for the
+// export. Only these are decoded and kept: every relationship and job entry of a large office held
+// in memory costs many times the reading of their files.
 struct Jogviszonyok {
-  std::unordered_map<int32_t, std::vector<JVtype>> jv;
-  std::unordered_map<int32_t, std::vector<JVMtype>> jvm;
+  std::unordered_map<int32_t, std::vector<JVtype>> jv;    // by employee, in file order
+  std::unordered_map<int32_t, std::vector<JVMtype>> jvm;  // of the employees in `jv`, in file order
 
   Jogviszonyok() {
-    for (JVtype& r : Olvas<JVtype>(JOGVISZfile, JOGVISZnyitas)) jv[r.ssz].push_back(std::move(r));
-    for (JVMtype& r : Olvas<JVMtype>(JOGVMUNKfile, JOGVMUNKnyitas)) jvm[r.ssz].push_back(std::move(r));
+    static const size_t kFajta = EgeszMezoHelye<JVtype>("jvfajt"), kMunkaSsz = EgeszMezoHelye<JVMtype>("ssz");
+    Olvas(JOGVISZfile, JOGVISZnyitas, [&](const uint8_t* p) {
+      if (rec::GetI32(p + kFajta) != kEKHOfajta) return;
+      JVtype r;
+      r.FromBytes(p);
+      jv[r.ssz].push_back(std::move(r));
+    });
+    Olvas(JOGVMUNKfile, JOGVMUNKnyitas, [&](const uint8_t* p) {
+      if (!jv.contains(rec::GetI32(p + kMunkaSsz))) return;
+      JVMtype r;
+      r.FromBytes(p);
+      jvm[r.ssz].push_back(std::move(r));
+    });
   }
 
-  template <class R>
-  static std::vector<R> Olvas(RecordFile& f, void (*nyitas)()) {
+  // Every record of the file, where it lies in the file's block.
+  static void Olvas(RecordFile& f, void (*nyitas)(), const std::function<void(const uint8_t*)>& rekord) {
     nyitas();
     OpenForBlock nyitva(f);
-    std::vector<R> v = ReadAllRecords<R>(f);
+    const int64_t n = f.FileSize();
+    f.Seek(0);
+    for (int64_t i = 0; i < n; ++i) rekord(f.ReadInPlace());
     nyitva.Close();
-    return v;
   }
 
   // The first EKHO relationship of the employee that the list line stands for.

@@ -136,6 +136,29 @@ TEST_F(ArvaRekordokTeszt, GarnishmentMovementCheck) {
   EXPECT_TRUE(kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")).empty());
 }
 
+// Relationships and results out of key order are found all the same: every movement here stays.
+TEST_F(ArvaRekordokTeszt, GarnishmentMovementCheckReadsFilesOutOfKeyOrder) {
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"),
+                            {karb::Jogviszony(5, 1), karb::Jogviszony(3, 2), karb::Jogviszony(1, 1), karb::Jogviszony(3, 1)});
+  kit::WriteRecords<BJtype>(BERJutvonal(3), {karb::Eredmeny(5, 1, 1, 1), karb::Eredmeny(3, 2, 1, 2), karb::Eredmeny(1, 1, 1, 1),
+                                             karb::Eredmeny(3, 1, 1, 1), karb::Eredmeny(3, 2, 1, 1)});
+  std::vector<TKMtype> mozgasok;
+  for (const auto& [ssz, jvssz, hanyadik] : {std::tuple{1, 1, 1}, {3, 1, 1}, {3, 2, 1}, {3, 2, 2}, {5, 1, 1}}) {
+    TKMtype m;
+    m.ssz = ssz;
+    m.jvssz = jvssz;
+    m.hanyadik = hanyadik;
+    m.ev = 2015;
+    m.ho = 3;
+    m.hatsz = "H";
+    m.osszeg = 10;
+    mozgasok.push_back(m);
+  }
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), mozgasok);
+  EXPECT_TRUE(TartKotEll().empty());
+  EXPECT_EQ(kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")).size(), mozgasok.size());
+}
+
 TEST_F(ArvaRekordokTeszt, RestoresDeletedJobEntriesOnce) {
   JVMtype megvan;
   megvan.ssz = 2;

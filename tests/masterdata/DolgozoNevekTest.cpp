@@ -53,6 +53,14 @@ TEST_F(DolgozoNevekTest, NamesAreThoseOfTheFirstRecordOfEachCode) {
     EXPECT_EQ(*nev, DolgozoNev(egesz));
   }
   EXPECT_EQ(*n.Nev(7), "dr. Nagy Béla");
+
+  // A file already in code order is taken as it lies: of a code twice the first record names it.
+  kit::WriteRecords(ut, std::vector<DOLGOZOKtype>{Dolgozo(7, "", "Nagy", "Béla"), Dolgozo(30, "", "Kiss", "Anna"),
+                                                  Dolgozo(30, "", "Második", "Rekord"), Dolgozo(31, "", "Tóth", "Ede")});
+  const DolgozoNevek rendezett = DolgozoNevek::Beolvasas(ut);
+  EXPECT_EQ(*rendezett.Nev(30), "Kiss Anna");
+  EXPECT_EQ(*rendezett.Nev(31), "Tóth Ede");
+  EXPECT_EQ(rendezett.Nev(8), nullptr);
 }
 
 TEST_F(DolgozoNevekTest, MissingFilesGiveNoNamesAndNoRelationships) {

@@ -76,6 +76,25 @@ TEST_F(TaroltListak, WorkingTimeListLinesAndCounter) {
   EXPECT_FALSE(kit::Exists(HelyiMasolat(EvFajl("HMID00.DTA"))));
 }
 
+// Numbers wider than their columns run on and push the rest right; negative ones keep their sign.
+TEST_F(TaroltListak, WorkingTimeListLineOfWideAndNegativeNumbers) {
+  HMIDtype sok = Munkaido(12345, 1);
+  sok.jvssz = 1234;
+  sok.munkanap = -3;
+  sok.napszamlalo[szamlalo::KiesoNap] = 1234567;
+  std::vector<HMIDtype> rekordok(11, Munkaido(12, 1));
+  rekordok.push_back(sok);
+  kit::WriteRecords<HMIDtype>(Hmid(), rekordok);
+  kit::Drive<THMItarForm>([](THMItarForm& f) {
+    h::Select(f.CBHonap, 3);
+    ASSERT_EQ(f.Lista.Items.Count(), 12);
+    EXPECT_EQ(f.Lista.Items[10],
+              "  12 Kiss Anna                        1   1   1     31     21     31      0      0      0    [10]");
+    EXPECT_EQ(f.Lista.Items[11],
+              "12345                                1234   1   1     31     -3     31 1234567      0      0    [11]");
+  });
+}
+
 TEST_F(TaroltListak, ArchivingMovesTheRecordsOfNoCalculation) {
   kit::WriteRecords<HMIDtype>(Hmid(), {Munkaido(12, 0), Munkaido(12, 1), Munkaido(12, 0, 20)});
   kit::Drive<THMItarForm>([](THMItarForm& f) {
