@@ -111,12 +111,20 @@ std::optional<FajlPecset> LetezoPecset(const std::string& ut) {
 // A folder as one calculation sees it, looked at once for it: whether it is there, and whether
 // its stamp can tell that no name has come into it since. A name added to a folder changes the
 // folder's modification time, but one added within the same tick of the file system's clock as
-// the change before it need not: only a folder left unchanged for a while is trusted so (its time
-// set by the server's clock on a shared folder, hence the ample margin).
+// the change before it need not: only a folder left unchanged for a while is trusted so. The while
+// is ample on a shared folder, whose time the server's clock sets. A folder on this machine's own
+// disk takes its time from the clock read here, whose ticks are at most ten milliseconds, and is
+// trusted after a tenth of a second: a month's recording adds its files to the year's folder as it
+// begins, and the calculations after it then learn from one look at the folder that the earlier
+// months are still missing.
 struct MappaNezes {
   uint64_t kor = 0;
   std::optional<FajlPecset> pecset;
   bool megbizhato = false;
+  // Whether the folder seen at the last look lies on this machine (asked again when the name
+  // leads to another folder).
+  std::optional<std::pair<uint64_t, uint64_t>> helyiAzonosito;
+  bool helyi = false;
 };
 
 std::unordered_map<std::string, MappaNezes>& MappaNezesek() {
@@ -127,18 +135,24 @@ std::unordered_map<std::string, MappaNezes>& MappaNezesek() {
   return *m;
 }
 
-
 const MappaNezes& MappaAllapot(const std::string& mappa, uint64_t kor) {
   MappaNezes& n = MappaNezesek()[mappa];
   if (n.kor != kor) {
-    n = MappaNezes{};
+    n.kor = 0;  // a look that throws leaves the next one to look again
+    n.megbizhato = false;
     n.pecset = LetezoPecset(mappa);
-    constexpr int64_t kNyugalom = 5'000'000'000;  // ns
+    n.kor = kor;
+    if (!n.pecset) return n;
+    const std::pair azonosito{n.pecset->eszkoz, n.pecset->inode};
+    if (n.helyiAzonosito != azonosito) {
+      n.helyi = platform::os::LocalFileSystem(mappa);
+      n.helyiAzonosito = azonosito;
+    }
+    constexpr int64_t kNyugalom = 5'000'000'000, kHelyiNyugalom = 100'000'000;  // ns
     const int64_t most = std::chrono::duration_cast<std::chrono::nanoseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
-    n.megbizhato = n.pecset && most - n.pecset->ido > kNyugalom;
-    n.kor = kor;
+    n.megbizhato = most - n.pecset->ido > (n.helyi ? kHelyiNyugalom : kNyugalom);
   }
   return n;
 }
@@ -483,7 +497,6 @@ void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
     k.tetelek.push_back(t);
   }
   k.jelolt.assign(k.tetelek.size(), true);
-  JRmunkaIras(k);
 }
 
 namespace {

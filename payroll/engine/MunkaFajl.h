@@ -63,8 +63,9 @@ MunkaForras MunkaForrasBetoltes(int32_t csakDolgozo = 0);
 // employment kind `jvfajt` and kind `jelleg`); empty, after the message, when the kind has none.
 std::string JRfileNevBeall(SzamfejtesKornyezet& k);
 
-// Builds the work file of a new calculation from `forras` into `k.tetelek`, every line checked,
-// and writes it to "JRMUNKA.DTA" of the program folder.
+// Builds the work file of a new calculation from `forras` into `k.tetelek`, every line checked.
+// It is not written here: whoever shows the lines writes them (the calculation window), and a
+// calculation made straight on writes them valued when it ends, once.
 void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras);
 
 // Writes `k.tetelek` over "JRMUNKA.DTA" of the program folder.
