@@ -67,6 +67,7 @@ struct DolgozoHelyek {
   // A file found missing: its folder's stamp at that look, while the folder's stamp tells
   // whether a file can have come into it since.
   std::optional<FajlPecset> hianyMappa;
+  std::string mappa;  // the file's folder, named once
 };
 
 // Recording appends each calculation to the month it is in: the places of what was appended are
@@ -171,11 +172,11 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
   // An earlier month not made yet is asked for by every calculation of a run: its folder, looked
   // at once per calculation, tells that it is still missing (a folder that is not there, that
   // every file of it is) without a look at the file.
-  const size_t per = ut.find_last_of('/');
+  if (h.mappa.empty())
+    if (const size_t per = ut.find_last_of('/'); per != std::string::npos && per > 0) h.mappa = ut.substr(0, per);
   // A file seen at the last look is looked at itself: its folder could tell nothing of its records.
-  const MappaNezes* mappa = kor != 0 && !latott && !h.pecset && per != std::string::npos && per > 0
-                                ? &MappaAllapot(ut.substr(0, per), kor)
-                                : nullptr;
+  const MappaNezes* mappa =
+      kor != 0 && !latott && !h.pecset && !h.mappa.empty() ? &MappaAllapot(h.mappa, kor) : nullptr;
   if (mappa && (!mappa->pecset || (h.hianyMappa && *h.hianyMappa == *mappa->pecset && !h.pecset))) {
     h.kor = kor;
     h.kesz = false;
