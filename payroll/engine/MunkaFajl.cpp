@@ -368,7 +368,7 @@ std::string Kod8(const std::string& kod) { return kod.size() >= 8 ? kod.substr(0
 MunkaForras MunkaForrasBetoltes(int32_t csakDolgozo) {
   MunkaForras f;
   if (csakDolgozo == 0)
-    f.allandoHelyek.emplace(EvFajl("BERTABLA.DTA"), JRtype::kSize);
+    f.allandoHelyek.emplace(EvFajl("BERTABLA.DTA"), JRtype::kSize, DolgozoRekordHelyek::Mod::Futas);
   else
     for (const JRtype& t : Rekordok<JRtype>(EvFajl("BERTABLA.DTA"), csakDolgozo))
       f.allando[{t.ssz, t.jvssz, t.JVMssz}].push_back(t);

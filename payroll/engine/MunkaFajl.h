@@ -39,7 +39,9 @@ struct MunkaForras {
   std::map<Kulcs, std::vector<JRtype>> allando;          // "BERTABLA.DTA"
   // A whole company's run keeps in `allando` only the standing items of the employee calculated
   // last, read from where they lie when the employee's first relationship is calculated: the
-  // whole file decoded does not fit in memory in a large office.
+  // whole file decoded does not fit in memory in a large office. The run reads the file in
+  // pieces as it goes and looks at its stamp once a piece, not once an employee: an item changed
+  // meanwhile counts from the next piece on, where reading the file at the run's start missed it.
   std::optional<DolgozoRekordHelyek> allandoHelyek;
   std::optional<int32_t> allandoDolgozo;
   std::map<Kulcs, std::vector<std::string>> tiltott;     // "BERTILTO.DTA": codes padded to 8
