@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -797,6 +798,22 @@ int PathStampLook(const std::string& path, uint64_t& device, uint64_t& inode, in
   size = mtimeNs = 0;
   if (int e = Injected(Op::Stat, path)) return e;
   return PathStamp(path, device, inode, size, mtimeNs);
+}
+
+bool LocalFileSystem(const std::string& path) {
+  if (Injected(Op::Stat, path)) return false;
+  struct statfs fs {};
+  if (Utvonalon(path, [&](const std::string& p) { return ::statfs(p.c_str(), &fs) < 0 ? errno : 0; })) return false;
+  switch (static_cast<uint64_t>(fs.f_type)) {
+    case 0xEF53:      // ext2, ext3, ext4
+    case 0x58465342:  // xfs
+    case 0x9123683E:  // btrfs
+    case 0xF2F52010:  // f2fs
+    case 0x01021994:  // tmpfs
+      return true;
+    default:
+      return false;
+  }
 }
 
 int KeepPermissions(const std::string& path, int fd) {

@@ -76,6 +76,9 @@ int PathStamp(const std::string& path, uint64_t& device, uint64_t& inode, int64_
 // PathStamp that a fault hook can fail as a stat of `path`, like FileSize: a look-up that takes the
 // stamp in place of first asking whether the file is there keeps the same one failing call.
 int PathStampLook(const std::string& path, uint64_t& device, uint64_t& inode, int64_t& size, int64_t& mtimeNs);
+// Whether `path` lies on a file system of this machine's own disks or memory, whose times come from
+// this machine's clock; false when it cannot be told (a network share, a look that failed).
+bool LocalFileSystem(const std::string& path);
 int Truncate(int fd, int64_t length);
 int Size(int fd, int64_t& size);
 int Close(int fd);

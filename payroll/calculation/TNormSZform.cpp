@@ -245,6 +245,7 @@ void TNormSZform::CBbertablaChange() {
     MunkaForras forras = MunkaForrasBetoltes(k.jogviszony.ssz);
     k.kerdes = &kerdes;
     JRmunkaFeltolt(k, forras);
+    JRmunkaIras(k);
     k.jelolt.assign(k.tetelek.size(), true);
     SzamfejtesGomb.Enabled = tetel > 0 || k.munkaido.munkanap > 0 || RBegyedi.Checked;
     JRMlistaBetoltes(true);

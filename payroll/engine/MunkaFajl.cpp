@@ -67,6 +67,7 @@ struct DolgozoHelyek {
   // A file found missing: its folder's stamp at that look, while the folder's stamp tells
   // whether a file can have come into it since.
   std::optional<FajlPecset> hianyMappa;
+  std::string mappa;  // the file's folder, named once
 };
 
 // Recording appends each calculation to the month it is in: the places of what was appended are
@@ -111,12 +112,20 @@ std::optional<FajlPecset> LetezoPecset(const std::string& ut) {
 // A folder as one calculation sees it, looked at once for it: whether it is there, and whether
 // its stamp can tell that no name has come into it since. A name added to a folder changes the
 // folder's modification time, but one added within the same tick of the file system's clock as
-// the change before it need not: only a folder left unchanged for a while is trusted so (its time
-// set by the server's clock on a shared folder, hence the ample margin).
+// the change before it need not: only a folder left unchanged for a while is trusted so. The while
+// is ample on a shared folder, whose time the server's clock sets. A folder on this machine's own
+// disk takes its time from the clock read here, whose ticks are at most ten milliseconds, and is
+// trusted after a tenth of a second: a month's recording adds its files to the year's folder as it
+// begins, and the calculations after it then learn from one look at the folder that the earlier
+// months are still missing.
 struct MappaNezes {
   uint64_t kor = 0;
   std::optional<FajlPecset> pecset;
   bool megbizhato = false;
+  // Whether the folder seen at the last look lies on this machine (asked again when the name
+  // leads to another folder).
+  std::optional<std::pair<uint64_t, uint64_t>> helyiAzonosito;
+  bool helyi = false;
 };
 
 std::unordered_map<std::string, MappaNezes>& MappaNezesek() {
@@ -127,18 +136,24 @@ std::unordered_map<std::string, MappaNezes>& MappaNezesek() {
   return *m;
 }
 
-
 const MappaNezes& MappaAllapot(const std::string& mappa, uint64_t kor) {
   MappaNezes& n = MappaNezesek()[mappa];
   if (n.kor != kor) {
-    n = MappaNezes{};
+    n.kor = 0;  // a look that throws leaves the next one to look again
+    n.megbizhato = false;
     n.pecset = LetezoPecset(mappa);
-    constexpr int64_t kNyugalom = 5'000'000'000;  // ns
+    n.kor = kor;
+    if (!n.pecset) return n;
+    const std::pair azonosito{n.pecset->eszkoz, n.pecset->inode};
+    if (n.helyiAzonosito != azonosito) {
+      n.helyi = platform::os::LocalFileSystem(mappa);
+      n.helyiAzonosito = azonosito;
+    }
+    constexpr int64_t kNyugalom = 5'000'000'000, kHelyiNyugalom = 100'000'000;  // ns
     const int64_t most = std::chrono::duration_cast<std::chrono::nanoseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
-    n.megbizhato = n.pecset && most - n.pecset->ido > kNyugalom;
-    n.kor = kor;
+    n.megbizhato = most - n.pecset->ido > (n.helyi ? kHelyiNyugalom : kNyugalom);
   }
   return n;
 }
@@ -157,11 +172,11 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
   // An earlier month not made yet is asked for by every calculation of a run: its folder, looked
   // at once per calculation, tells that it is still missing (a folder that is not there, that
   // every file of it is) without a look at the file.
-  const size_t per = ut.find_last_of('/');
+  if (h.mappa.empty())
+    if (const size_t per = ut.find_last_of('/'); per != std::string::npos && per > 0) h.mappa = ut.substr(0, per);
   // A file seen at the last look is looked at itself: its folder could tell nothing of its records.
-  const MappaNezes* mappa = kor != 0 && !latott && !h.pecset && per != std::string::npos && per > 0
-                                ? &MappaAllapot(ut.substr(0, per), kor)
-                                : nullptr;
+  const MappaNezes* mappa =
+      kor != 0 && !latott && !h.pecset && !h.mappa.empty() ? &MappaAllapot(h.mappa, kor) : nullptr;
   if (mappa && (!mappa->pecset || (h.hianyMappa && *h.hianyMappa == *mappa->pecset && !h.pecset))) {
     h.kor = kor;
     h.kesz = false;
@@ -353,7 +368,7 @@ std::string Kod8(const std::string& kod) { return kod.size() >= 8 ? kod.substr(0
 MunkaForras MunkaForrasBetoltes(int32_t csakDolgozo) {
   MunkaForras f;
   if (csakDolgozo == 0)
-    f.allandoHelyek.emplace(EvFajl("BERTABLA.DTA"), JRtype::kSize);
+    f.allandoHelyek.emplace(EvFajl("BERTABLA.DTA"), JRtype::kSize, DolgozoRekordHelyek::Mod::Futas);
   else
     for (const JRtype& t : Rekordok<JRtype>(EvFajl("BERTABLA.DTA"), csakDolgozo))
       f.allando[{t.ssz, t.jvssz, t.JVMssz}].push_back(t);
@@ -483,7 +498,6 @@ void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
     k.tetelek.push_back(t);
   }
   k.jelolt.assign(k.tetelek.size(), true);
-  JRmunkaIras(k);
 }
 
 namespace {

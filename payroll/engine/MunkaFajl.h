@@ -39,7 +39,9 @@ struct MunkaForras {
   std::map<Kulcs, std::vector<JRtype>> allando;          // "BERTABLA.DTA"
   // A whole company's run keeps in `allando` only the standing items of the employee calculated
   // last, read from where they lie when the employee's first relationship is calculated: the
-  // whole file decoded does not fit in memory in a large office.
+  // whole file decoded does not fit in memory in a large office. The run reads the file in
+  // pieces as it goes and looks at its stamp once a piece, not once an employee: an item changed
+  // meanwhile counts from the next piece on, where reading the file at the run's start missed it.
   std::optional<DolgozoRekordHelyek> allandoHelyek;
   std::optional<int32_t> allandoDolgozo;
   std::map<Kulcs, std::vector<std::string>> tiltott;     // "BERTILTO.DTA": codes padded to 8
@@ -63,8 +65,9 @@ MunkaForras MunkaForrasBetoltes(int32_t csakDolgozo = 0);
 // employment kind `jvfajt` and kind `jelleg`); empty, after the message, when the kind has none.
 std::string JRfileNevBeall(SzamfejtesKornyezet& k);
 
-// Builds the work file of a new calculation from `forras` into `k.tetelek`, every line checked,
-// and writes it to "JRMUNKA.DTA" of the program folder.
+// Builds the work file of a new calculation from `forras` into `k.tetelek`, every line checked.
+// It is not written here: whoever shows the lines writes them (the calculation window), and a
+// calculation made straight on writes them valued when it ends, once.
 void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras);
 
 // Writes `k.tetelek` over "JRMUNKA.DTA" of the program folder.

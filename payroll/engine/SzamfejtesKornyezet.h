@@ -25,7 +25,7 @@ struct SzamfejtesKornyezet {
   // every normal calculation), 1..6 the payment kinds of a custom one.
   int bertablaTetel = 0;
   // The work file's lines and their check marks (a line takes part while checked), position for
-  // position; written to "JRMUNKA.DTA" when built and when the calculation ends.
+  // position; written to "JRMUNKA.DTA" when the window shows them built and when the calculation ends.
   std::vector<JRtype> tetelek;
   std::vector<bool> jelolt;
   // The company's settings and tax number as the calculation began.

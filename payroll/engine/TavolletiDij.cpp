@@ -32,12 +32,34 @@ bool Muszakpotlek(const std::string& kod) {
 bool Ugyelet(const std::string& kod) { return Kezdete(kod, {"1128", "11045", "11046"}); }
 bool Alapber(const std::string& kod) { return Kezdete(kod, {"1101", "1201", "1202", "1181"}); }
 
-// `ceg`: the company's folder, taken once for the six months a fee looks back on.
-std::string EvMappaFajl(const std::string& ceg, const std::string& ev, const std::string& nev) {
-  std::string ut;
-  ut.reserve(ceg.size() + ev.size() + nev.size() + 2);
-  ut.append(ceg).append(1, '/').append(ev).append(1, '/').append(nev);
-  return ut;
+// The files of the six months a fee looks back on (results, lines, working time of each), named
+// once for the company, year and calculation month: every calculation of a run asks for the same.
+struct VisszatekintoFajlok {
+  std::string ceg, adatEv;
+  int honap = 0;
+  TavolletiTabla tabla;
+  std::array<std::array<std::string, 3>, 6> utak;
+};
+enum FajlFajta { kEredmeny, kTetel, kMunkaido };
+
+const VisszatekintoFajlok& Visszatekintes(int honap) {
+  static VisszatekintoFajlok* v = new VisszatekintoFajlok;
+  std::string ceg = CegUtvonal();
+  if (v->honap == honap && v->ceg == ceg && v->adatEv == AdatEv) return *v;
+  v->honap = 0;  // named anew: a failure on the way leaves nothing half named
+  v->tabla = TablaFeltoltes(honap);
+  for (size_t i = 0; i < v->tabla.size(); ++i) {
+    const TavolletiHonap& h = v->tabla[i];
+    const std::string ho = HoSzoveg(h.honap);
+    const std::string mappa = ceg + "/" + h.ev + "/";
+    v->utak[i][kEredmeny] = mappa + "BERJ" + ho + ".DTA";
+    v->utak[i][kTetel] = mappa + "BERD" + ho + ".DTA";
+    v->utak[i][kMunkaido] = mappa + "HMID" + ho + ".DTA";
+  }
+  v->ceg = std::move(ceg);
+  v->adatEv = AdatEv;
+  v->honap = honap;
+  return *v;
 }
 
 void SzakaszSor(TavolletiHonap& h, const JRtype& t) {
@@ -71,20 +93,21 @@ void SorGyujtes(TavolletiHonap& h, const JRtype& t, int32_t bermod) {
   }
 }
 
-// Gathers one month from the files of its own year folder; returns its worked hours.
-double HonapGyujtes(TavolletiHonap& h, const std::string& ceg, int32_t ssz, int32_t jvssz, int32_t bermod) {
-  const std::string ho = HoSzoveg(h.honap);
+// Gathers one month from the files of its own year folder (`utak`, by `FajlFajta`); returns its
+// worked hours.
+double HonapGyujtes(TavolletiHonap& h, const std::array<std::string, 3>& utak, int32_t ssz, int32_t jvssz,
+                    int32_t bermod) {
   bool vanEredmeny = false;
   double betegszabadsag = 0;
-  for (const BJtype& r : DolgozoEredmenyei(EvMappaFajl(ceg, h.ev, "BERJ" + ho + ".DTA"), ssz)) {
+  for (const BJtype& r : DolgozoEredmenyei(utak[kEredmeny], ssz)) {
     if (r.jvssz != jvssz) continue;
     vanEredmeny = true;
     betegszabadsag += r.betegsz;
   }
   if (vanEredmeny)
-    for (const HMIDtype& m : DolgozoMunkaidoi(EvMappaFajl(ceg, h.ev, "HMID" + ho + ".DTA"), ssz))
+    for (const HMIDtype& m : DolgozoMunkaidoi(utak[kMunkaido], ssz))
       if (m.jvssz == jvssz) h.ledolgora += LedolgozottOrak(m);
-  for (const JRtype& t : DolgozoTetelei(EvMappaFajl(ceg, h.ev, "BERD" + ho + ".DTA"), ssz))
+  for (const JRtype& t : DolgozoTetelei(utak[kTetel], ssz))
     if (t.jvssz == jvssz) SorGyujtes(h, t, bermod);
   if (bermod == 2) h.teljpotlek -= betegszabadsag;
   return h.ledolgora;
@@ -169,9 +192,10 @@ double HaviOraszam(const SzamfejtesKornyezet& k) {
 
 TavolletiSzamitas TablaAdatFeltoltes(SzamfejtesKornyezet& k, const JRtype& sor, double oh) {
   TavolletiSzamitas e;
-  e.tabla = TablaFeltoltes(k.honap);
-  const std::string ceg = CegUtvonal();
-  for (TavolletiHonap& h : e.tabla) e.H += HonapGyujtes(h, ceg, k.jogviszony.ssz, k.jogviszony.jvssz, k.munka.bermod);
+  const VisszatekintoFajlok& fajlok = Visszatekintes(k.honap);
+  e.tabla = fajlok.tabla;
+  for (size_t i = 0; i < e.tabla.size(); ++i)
+    e.H += HonapGyujtes(e.tabla[i], fajlok.utak[i], k.jogviszony.ssz, k.jogviszony.jvssz, k.munka.bermod);
 
   SzazalekEllenorzes(k);
   e.B = HaviAlapDij(k, sor, oh);

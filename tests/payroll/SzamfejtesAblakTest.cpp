@@ -116,7 +116,15 @@ TEST_F(SzamfejtesAblak, NormalCalculationIsMadeRecordedAndTheNextOneIsCustom) {
     ASSERT_EQ(f.JRMlista.Items.Count(), 1);
     EXPECT_TRUE(f.JRMlista.Checked(0));
     EXPECT_FALSE(f.RogzitesGomb.Enabled);
+    // The work file holds the lines the window shows, then the same lines valued.
+    auto munka = kit::ReadRecords<JRtype>(PFajl("JRMUNKA.DTA"));
+    ASSERT_EQ(munka.size(), 1u);
+    EXPECT_EQ(munka[0].kod, "1101    ");
+    EXPECT_EQ(munka[0].sz_ert, 0);
     Szamfejt(f);
+    munka = kit::ReadRecords<JRtype>(PFajl("JRMUNKA.DTA"));
+    ASSERT_EQ(munka.size(), 1u);
+    EXPECT_EQ(munka[0].sz_ert, 105000);
     EXPECT_EQ(f.Ebrutto.Text, "105'000");
     EXPECT_FALSE(f.SzamfejtesGomb.Enabled);
     EXPECT_TRUE(f.RogzitesGomb.Enabled && f.UjraGomb.Enabled && f.NyomtatGomb.Enabled);

@@ -6,6 +6,7 @@
 
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
+#include "core/files/MegtartottAdatok.h"
 #include "payroll/SzamfejtesKit.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "platform/Os.h"
@@ -20,13 +21,16 @@ TEST_F(Szamfejtes, BlockedItemsStandingItemsAndTableLines) {
   JRtype allando = Sor("2111", 6, 9.5, 1);
   allando.ssz = allando.jvssz = allando.JVMssz = 1;
   f.allando[{1, 1, 1}] = {allando};
+  // Building leaves the work file to whoever shows or values the lines: it still holds the last
+  // calculation's lines, whole.
+  kit::WriteRecords(PFajl("JRMUNKA.DTA"), std::vector<JRtype>(3, Sor("9999", 8, 1)));
   JRmunkaFeltolt(k, f);
   ASSERT_EQ(k.tetelek.size(), 2u);
   EXPECT_EQ(k.tetelek[0].kod, "2111    ");  // the standing item, not the table's line of its code
   EXPECT_EQ(k.tetelek[0].erteke, 9.5);
   EXPECT_EQ(k.tetelek[1].kod, "11011   ");  // "1101" blocks only itself
   EXPECT_EQ(k.jelolt, std::vector<bool>(2, true));
-  EXPECT_EQ(kit::ReadRecords<JRtype>(PFajl("JRMUNKA.DTA")).size(), 2u);
+  EXPECT_EQ(kit::ReadRecords<JRtype>(PFajl("JRMUNKA.DTA")).size(), 3u);
 }
 
 // The work file is written over in place: a shorter calculation after a longer one leaves only its
@@ -179,6 +183,33 @@ TEST_F(Szamfejtes, AMonthNotMadeYetIsAskedOfItsFolder) {
   });
   EXPECT_THROW(szamfejtes(elozo), IoError);
   platform::os::ClearFaults();
+}
+
+// A folder on this machine's own disk takes its time from this machine's clock: left alone for a
+// second it is trusted to tell that a month is still missing. A folder whose kind cannot be told
+// waits as a shared folder does.
+TEST_F(Szamfejtes, AMonthNotMadeYetIsTrustedSoonerOnALocalDisk) {
+  namespace fs = std::filesystem;
+  const std::string ut = EvFajl("BERJ04.DTA"), mappa = ut.substr(0, ut.rfind('/'));
+  if (!platform::os::LocalFileSystem(mappa)) GTEST_SKIP() << "the test folder is not on a local disk";
+  for (const bool helyiLathato : {true, false}) {
+    SCOPED_TRACE(helyiLathato ? "local" : "kind unknown");
+    MegtartottAdatokElengedese();
+    fs::last_write_time(mappa, fs::file_time_type::clock::now() - std::chrono::seconds(1));
+    int mappaNezes = 0, fajlNezes = 0;
+    platform::os::SetFaultHook([&](platform::os::Op op, const std::string& p) {
+      if (op != platform::os::Op::Stat) return 0;
+      if (p == ut) ++fajlNezes;
+      // The folder's second look is the one asking what kind of file system it lies on.
+      return p == mappa && ++mappaNezes == 2 && !helyiLathato ? EIO : 0;
+    });
+    for (int i = 0; i < 3; ++i) {
+      FajlNezesKor kor;
+      EXPECT_EQ(DolgozoEredmenyei(ut, 1).size(), 0u);
+    }
+    platform::os::ClearFaults();
+    EXPECT_EQ(fajlNezes, helyiLathato ? 1 : 3);
+  }
 }
 
 // A whole company's run reads each employee's standing items when it gets to the employee: every
@@ -642,6 +673,9 @@ TEST_F(Szamfejtes, AKindWithoutATableTakesNoStaleTable) {
   JRtype allando = Sor("1101", 0, 150000);
   allando.ssz = allando.jvssz = allando.JVMssz = 1;
   f.allando[{1, 1, 1}] = {allando};
+  // Building leaves the work file to whoever shows or values the lines: it still holds the last
+  // calculation's lines, whole.
+  kit::WriteRecords(PFajl("JRMUNKA.DTA"), std::vector<JRtype>(3, Sor("9999", 8, 1)));
   JRmunkaFeltolt(k, f);
   ASSERT_EQ(k.tetelek.size(), 1u);
   EXPECT_EQ(k.tetelek[0].kod, "1101    ");

@@ -137,6 +137,25 @@ TEST_F(Tavolleti, JanuaryReadsThePreviousYearsFolder) {
   EXPECT_EQ(e.TavolletiDij, 10800);  // (1 250 + 16 000 / 160) x 8
 }
 
+// Calculations one after another look back from their own month of their own data year.
+TEST_F(Tavolleti, EachCalculationLooksBackFromItsOwnMonthAndYear) {
+  Eredmeny("2014", 12, 160);
+  Tetelek("2014", 12, {Tetel("1102", 20, 16000)});
+  struct Case {
+    const char* ev;
+    int honap;
+    double S;
+  };
+  for (const Case& c : {Case{"2015", 1, 16000}, Case{"2015", 7, 0}, Case{"2015", 6, 16000}, Case{"2016", 1, 0},
+                        Case{"2015", 1, 16000}}) {
+    SCOPED_TRACE(std::string(c.ev) + "." + std::to_string(c.honap));
+    AdatEv = c.ev;
+    k.honap = c.honap;
+    EXPECT_EQ(TablaAdatFeltoltes(k, Sor("1101", 200000), 160).S, c.S);
+  }
+  AdatEv = "2015";
+}
+
 TEST_F(Tavolleti, JanuaryWithoutThePreviousYearsFolderCreatesNothing) {
   k.honap = 1;
   const auto elotte = Fa(root);
