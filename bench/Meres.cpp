@@ -132,9 +132,14 @@ void Parok(const std::function<void()>& muvelet, const std::function<void()>& re
     if (elotte) elotte();
     // What the program does when a menu item returns, so that every run starts as the first: a
     // run that found the previous run's kept data would be timed warm, and at a size where the
-    // time frame leaves one run a row would compare warm runs with a cold one.
+    // time frame leaves one run a row would compare warm runs with a cold one. The memory freed
+    // is handed back as before the row's first run: a later run would otherwise reuse the pages
+    // the first one was given, while a large office's buffers (above the allocator's mapping
+    // threshold) are mapped afresh at every run, and a small office's runs would again be timed
+    // warm against a large office's cold ones.
     MegtartottAdatokElengedese();
     ui::headless::ClearLog();
+    ::malloc_trim(0);
     const Ido t = Idozit(muvelet);
     if (kozotte) kozotte();
     const Ido r = referencia ? Idozit(referencia) : Ido{};

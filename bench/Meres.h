@@ -57,8 +57,9 @@ Ismetles& Ismetlesek();
 
 // Runs `elotte` (untimed), then the operation and the reference, alternately, until the
 // repetitions or the time allowance are used up. Every run of the operation starts where a menu
-// item of the program starts: what was kept of the files let go and the headless screen's log
-// emptied (untimed), so that a repeated run does not find what the run before it kept. A failure
+// item of the program starts: what was kept of the files let go, the memory freed handed back and
+// the headless screen's log emptied (untimed), so that a repeated run does not find what the run
+// before it kept. A failure
 // marks the row instead of ending the benchmark.
 void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
            const std::function<void()>& elotte = {});
