@@ -213,7 +213,7 @@ Helyek::Elem KodSzerint(const uint8_t* p) { return {Kod(p), 0, 0, 0}; }
 // The employees' bank accounts: those of the employees `kodok` still in force, in their order,
 // each code once (so an employee standing twice in the file never gets its accounts, and its
 // transfers, twice). Returns how many.
-int Bankszamlak(TobbFajlosValtozas& v, const std::vector<int32_t>& kodok) {
+int NyitasBankszamlak(TobbFajlosValtozas& v, const std::vector<int32_t>& kodok) {
   RekordOlvaso elozo(kDOLGBANKfajl);
   // Only the accounts still in force are indexed, under their code; the others under none.
   const Helyek kodonkent(elozo, [](const uint8_t* p) -> Helyek::Elem {
@@ -426,7 +426,7 @@ EvNyitasEredmeny SVXAtvetel(const EvNyitasOpciok& o, const EvNyitasMentes& mente
   std::vector<int32_t> kodok;  // the employees taken, in the order of the new employee file
   Dolgozok(v, u.felvett, kodok);
   Szabadsagok(v, u.felvett);
-  const int bankDb = Bankszamlak(v, kodok);
+  const int bankDb = NyitasBankszamlak(v, kodok);
   Penztarak(v);
   const SSZCONFtype sz = KovetkezoKod(kodok);
   {
@@ -460,7 +460,7 @@ int ElozoEviBankok() {
   ForEachRecord(Utvonal(kDOLGOZOKfajl), kDOLGOZOKfajl.rekordMeret, [&](int64_t n) { kodok.reserve(static_cast<size_t>(n)); },
                 [&](const uint8_t* p) { kodok.push_back(Kod(p)); });
   TobbFajlosValtozas v(CegUtvonal(), "bankszámlák átemelése");
-  const int db = Bankszamlak(v, kodok);
+  const int db = NyitasBankszamlak(v, kodok);
   v.Vegrehajtas();
   return db;
 }
