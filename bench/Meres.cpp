@@ -21,8 +21,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/files/MegtartottAdatok.h"
 #include "core/print/NyomtUnit.h"
 #include "platform/Encoding.h"
+#include "ui/Messages.h"
 
 extern char** environ;
 
@@ -124,15 +126,27 @@ Ido Idozit(const std::function<void()>& f) {
 void Parok(const std::function<void()>& muvelet, const std::function<void()>& referencia,
            const std::function<void()>& elotte, const std::function<void(Ido, Ido)>& futas,
            const std::function<void()>& kozotte = {}) {
-  double osszes = 0;
-  for (int k = 0; k < Ismetlesek().futasok; ++k) {
+  const Ismetles& is = Ismetlesek();
+  double osszes = 0, sajat = 0;
+  for (int k = 0; k < is.futasok || (sajat < is.legalabb && k < is.legtobb); ++k) {
     if (elotte) elotte();
+    // What the program does when a menu item returns, so that every run starts as the first: a
+    // run that found the previous run's kept data would be timed warm, and at a size where the
+    // time frame leaves one run a row would compare warm runs with a cold one. The memory freed
+    // is handed back as before the row's first run: a later run would otherwise reuse the pages
+    // the first one was given, while a large office's buffers (above the allocator's mapping
+    // threshold) are mapped afresh at every run, and a small office's runs would again be timed
+    // warm against a large office's cold ones.
+    MegtartottAdatokElengedese();
+    ui::headless::ClearLog();
+    ::malloc_trim(0);
     const Ido t = Idozit(muvelet);
     if (kozotte) kozotte();
     const Ido r = referencia ? Idozit(referencia) : Ido{};
     futas(t, r);
+    sajat += t.fal;
     osszes += t.fal + r.fal;
-    if (osszes > Ismetlesek().keret) break;
+    if (osszes > is.keret) break;
   }
 }
 

@@ -30,11 +30,16 @@ double Median(std::vector<double> v);
 double Most();  // monotonic seconds
 double Processzorido();  // user + system seconds of this process and its waited-for children
 
-// How many times a row runs at most, and the time after which it stops repeating (a slow row
-// is measured fewer times instead of holding the whole run up).
+// How many times a row runs, and the time after which it stops repeating (a slow row is measured
+// fewer times instead of holding the whole run up).
 struct Ismetles {
   int futasok = 5;
   double keret = 8.0;
+  // A row whose runs are short runs again until its operation's runs together take `legalabb`
+  // seconds, up to `legtobb` runs, within `keret`: a row of a few milliseconds timed once or twice
+  // gives a median that is mostly noise, and its growth factor with it.
+  double legalabb = 0.2;
+  int legtobb = 21;
   // A row in a child process is stopped after this long: a sort gone quadratic on a million
   // records would otherwise hold the run up for hours before its stack runs out.
   double gyerekKorlat = 120.0;
@@ -51,8 +56,11 @@ long HidegPufferKiB();
 Ismetles& Ismetlesek();
 
 // Runs `elotte` (untimed), then the operation and the reference, alternately, until the
-// repetitions or the time allowance are used up. A failure marks the row instead of ending the
-// benchmark.
+// repetitions or the time allowance are used up. Every run of the operation starts where a menu
+// item of the program starts: what was kept of the files let go, the memory freed handed back and
+// the headless screen's log emptied (untimed), so that a repeated run does not find what the run
+// before it kept. A failure
+// marks the row instead of ending the benchmark.
 void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
            const std::function<void()>& elotte = {});
 

@@ -4,7 +4,10 @@
 //   salvix_bench [--employees N] [--large] [--runs K] [--limit S] [--md FILE]
 //   salvix_bench --growth [--runs K] [--limit S]   the same at 500, 5,000 and 50,000 employees
 // --large adds the record-file rows at ten times their size; --month-only times the whole-month row
-// alone; --row NAME only the rows whose function's name holds NAME (e.g. --row Kilepo,NYENYI); --limit
+// alone; --row NAME only the rows whose function's name holds NAME (e.g. --row Kilepo,NYENYI); --runs K
+// runs each row K times (default 5), a row of short runs more, until its runs take 0.2 s (at most
+// 21; --min-time S sets that time, 0 none), and a slow row fewer, once its runs and references take
+// 8 s; --limit
 // stops a row that runs in a child process (the sorts, the spreadsheet) after S seconds; --warm
 // leaves the processor's caches as the last run left them instead of emptying them before each run.
 #include <sys/statfs.h>
@@ -49,8 +52,8 @@ struct Beallitas {
 };
 
 [[noreturn]] void Hasznalat() {
-  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--runs K] [--limit S] [--warm] [--md FILE] [--catalogue]\n"
-               "       salvix_bench --growth [--runs K] [--limit S] [--warm]\n";
+  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--runs K] [--min-time S] [--limit S] [--warm] [--md FILE] [--catalogue]\n"
+               "       salvix_bench --growth [--runs K] [--min-time S] [--limit S] [--warm]\n";
   std::exit(2);
 }
 
@@ -58,6 +61,13 @@ long long Szam(const char* s) {
   char* vege = nullptr;
   const long long v = std::strtoll(s, &vege, 10);
   if (!vege || *vege || v <= 0) Hasznalat();
+  return v;
+}
+
+double Tizedes(const char* s) {
+  char* vege = nullptr;
+  const double v = std::strtod(s, &vege);
+  if (!vege || *vege || !(v >= 0)) Hasznalat();
   return v;
 }
 
@@ -75,6 +85,7 @@ Beallitas Argumentumok(int argc, char** argv) {
     else if (a == "--month-only") b.csakHonap = true;
     else if (a == "--row") b.sor = kov();
     else if (a == "--runs") bench::Ismetlesek().futasok = static_cast<int>(Szam(kov()));
+    else if (a == "--min-time") bench::Ismetlesek().legalabb = Tizedes(kov());
     else if (a == "--limit") bench::Ismetlesek().gyerekKorlat = static_cast<double>(Szam(kov()));
     else if (a == "--md") b.md = kov();
     else if (a == "--tsv") b.tsv = kov();
@@ -356,8 +367,15 @@ std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futa
       t.push_back({s.muvelet, Ezres(s.n), std::to_string(s.ido.size()), Ido(med), Ido(cpu), s.referencia, refOszlop,
                    refCpuOszlop, Arany(cpu, refCpu), Csucs(s.csucsMiB), Megjegyzes(s, futasok)});
   }
-  return "Salvix benchmark, " + Ezres(dolgozok) + " employees (median of up to " + std::to_string(futasok) +
-         " runs, each paired with a run of its reference; processor time is user + system, the ratio is of "
+  const bench::Ismetles& is = bench::Ismetlesek();
+  char futasSzoveg[256];
+  std::snprintf(futasSzoveg, sizeof futasSzoveg,
+                "median of %d run%s, more for a row whose runs take under %g s together (at most %d), fewer once a "
+                "row's runs and references take %g s; every run starts with the program's kept data let go, as a "
+                "menu item does",
+                futasok, futasok == 1 ? "" : "s", is.legalabb, std::max(futasok, is.legtobb), is.keret);
+  return "Salvix benchmark, " + Ezres(dolgozok) + " employees (" + futasSzoveg +
+         "; each run paired with a run of its reference; processor time is user + system, the ratio is of "
          "processor times; " +
          (bench::Ismetlesek().hideg ? std::string("every run starts with the processor's caches emptied")
                                     : std::string("the caches kept warm between runs")) +
@@ -443,7 +461,8 @@ int Novekedes(const Beallitas& b) {
     // Each pass's own table, with every row's reference and notes, is kept beside the program.
     const std::string passMd = ProgramMappa() + "/bench-growth-" + std::to_string(n) + ".md";
     std::vector<std::string> argv{"/proc/self/exe", "--employees", std::to_string(n), "--md", passMd, "--tsv", tsv,
-                                  "--runs", std::to_string(bench::Ismetlesek().futasok), "--limit",
+                                  "--runs", std::to_string(bench::Ismetlesek().futasok), "--min-time",
+                                  std::to_string(bench::Ismetlesek().legalabb), "--limit",
                                   std::to_string(static_cast<long long>(bench::Ismetlesek().gyerekKorlat))};
     if (!bench::Ismetlesek().hideg) argv.push_back("--warm");
     std::cerr << "salvix_bench --growth: pass at " << Ezres(n) << " employees\n";
@@ -524,7 +543,8 @@ int Novekedes(const Beallitas& b) {
   std::snprintf(eltelt, sizeof eltelt, " The three passes took %.1f minutes.", (bench::Most() - kezdet) / 60);
   Kiiras("Salvix benchmark, growth from 500 to 5,000 to 50,000 employees (each step x10 in employees; linear "
          "growth shows as 10x, n log n as about 12x; the register rows stay at 1,000 companies). Times are "
-         "processor time (user + system) with wall time in brackets; the factors compare processor times; " +
+         "processor time (user + system) with wall time in brackets, each the median of a row's runs in its pass, "
+         "every run starting with the program's kept data let go; the factors compare processor times; " +
              std::string(bench::Ismetlesek().hideg ? "every run starts with the processor's caches emptied."
                                                    : "the caches kept warm between runs.") +
              std::string(eltelt) +

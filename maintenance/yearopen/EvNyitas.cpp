@@ -28,10 +28,6 @@ namespace os = platform::os;
 
 namespace {
 
-// A file's records laid end to end: the year's largest files are read and built in one buffer
-// each, not one allocation per record.
-using Lapos = std::vector<uint8_t>;
-
 // The settings files copied whole: the catalogue knows where each lives and what it is called in
 // a given year (the posting rules carry the year in their name). They belong to several layers,
 // so they are found by their pattern.
@@ -52,44 +48,128 @@ void ElozoMappaKell() {
                        "\". Az adatok átvétele nem történt meg, a " + AdatEv + ". év adatai változatlanok.");
 }
 
-template <class R>
-void Tesz(Lapos& v, const R& r) {
-  const auto b = r.ToBytes();
-  v.insert(v.end(), b.begin(), b.end());
+// The records of a file by number, read a block at a time (none when the file is missing; it is
+// not created). The year's files are walked, never held whole: at 50,000 employees they are some
+// 180 MB, and memory taken fresh for two copies of them cost the opening more than all its reading
+// and comparing. Each walk goes forward through the file in the order the records were written,
+// so it reads each block once; a record out of that order costs one read of its own.
+class RekordOlvaso {
+ public:
+  RekordOlvaso(const std::string& ut, int meret) : f_(meret) {
+    if (!FajlLetezik(ut)) return;
+    f_.Assign(ut);
+    f_.OpenRead();
+    db_ = f_.FileSize();
+  }
+  explicit RekordOlvaso(const AdatFajl& f) : RekordOlvaso(ElozoUtvonal(f), f.rekordMeret) {}
+  int64_t Db() const { return db_; }
+  int Meret() const { return f_.RecordSize(); }
+  // The bytes stay until the next record is asked for.
+  const uint8_t* Rekord(int64_t i) {
+    if (f_.FilePos() != i) f_.Seek(i);
+    return f_.ReadInPlace();
+  }
+  // A close that fails stops the opening, as any other failed look at its files does.
+  void Lezaras() {
+    if (f_.IsOpen()) f_.Close();
+  }
+
+ private:
+  RecordFile f_;
+  int64_t db_ = 0;
+};
+
+// What a file of the year gets, made record by record and handed to the function it is given,
+// as often as it is asked: each time the same records.
+using Gyarto = std::function<void(const TobbFajlosValtozas::RekordAtado&)>;
+
+// A file of the year gets exactly what `gyart` makes: only the records that differ are written,
+// or, when most of them do, the file is replaced whole by a new version written beside it as it
+// is made. The records are first compared, as they are made, with the file as it is: a file the
+// change leaves alone, as most are, is neither written nor held in memory.
+void Tartalom(TobbFajlosValtozas& v, const AdatFajl& f, const Gyarto& gyart) {
+  const std::string ut = Utvonal(f);
+  const size_t meret = static_cast<size_t>(f.rekordMeret);
+  int64_t n = 0, db = 0, eltero = 0;
+  {
+    RekordOlvaso most(ut, f.rekordMeret);
+    db = most.Db();
+    gyart([&](const uint8_t* r) {
+      if (n >= db || std::memcmp(most.Rekord(n), r, meret) != 0) ++eltero;  // past the old end: new
+      ++n;
+    });
+    most.Lezaras();
+  }
+  if (eltero == 0 && db == n) return;  // a file the change leaves alone is not touched
+  // More than half differing is what the change replaces whole, whatever the old records were.
+  if (2 * eltero > n) return v.UjValtozatIrasa(ut, f.rekordMeret, gyart);
+  // Runs of differing records become one write each, and the length is set.
+  RekordOlvaso most(ut, f.rekordMeret);
+  std::vector<uint8_t> futam;
+  int64_t i = 0, kezd = 0;
+  auto lezar = [&] {
+    if (!futam.empty()) v.Iras(ut, f.rekordMeret, kezd, futam);
+    futam.clear();
+  };
+  gyart([&](const uint8_t* r) {
+    if (i >= db || std::memcmp(most.Rekord(i), r, meret) != 0) {
+      if (futam.empty()) kezd = i;
+      futam.insert(futam.end(), r, r + meret);
+    } else {
+      lezar();
+    }
+    ++i;
+  });
+  lezar();
+  most.Lezaras();
+  v.Hossz(ut, f.rekordMeret, n);
+}
+
+// Every record of last year's file, as it is.
+Gyarto Egeszen(RekordOlvaso& e) {
+  return [&e](const TobbFajlosValtozas::RekordAtado& ad) {
+    for (int64_t i = 0; i < e.Db(); ++i) ad(e.Rekord(i));
+  };
+}
+
+// The records `rekordok` of last year's file, in that order; `igazit`, when given, changes a copy
+// of each (told its place in the list) before it is handed on.
+Gyarto Valogatas(RekordOlvaso& e, const std::vector<uint32_t>& rekordok,
+                 std::function<void(size_t, uint8_t*)> igazit = {}) {
+  return [&e, &rekordok, igazit = std::move(igazit)](const TobbFajlosValtozas::RekordAtado& ad) {
+    std::vector<uint8_t> b(static_cast<size_t>(e.Meret()));
+    for (size_t k = 0; k < rekordok.size(); ++k) {
+      const uint8_t* p = e.Rekord(rekordok[k]);
+      if (!igazit) {
+        ad(p);
+        continue;
+      }
+      std::memcpy(b.data(), p, b.size());
+      igazit(k, b.data());
+      ad(b.data());
+    }
+  };
+}
+
+// A file of the year gets last year's file as it is.
+void Masolat(TobbFajlosValtozas& v, const AdatFajl& f) {
+  RekordOlvaso e(f);
+  Tartalom(v, f, Egeszen(e));
+  e.Lezaras();
 }
 
 // The whole records of the file (none when it is missing; the file is not created).
-Lapos Beolvasas(const std::string& ut, int meret) {
-  Lapos b;
+std::vector<uint8_t> Beolvasas(const std::string& ut, int meret) {
+  std::vector<uint8_t> b;
   ForEachRecord(ut, meret, [&](int64_t n) { b.reserve(static_cast<size_t>(n) * static_cast<size_t>(meret)); },
                 [&](const uint8_t* p) { b.insert(b.end(), p, p + meret); });
   return b;
-}
-Lapos ElozoBeolvasas(const AdatFajl& f) { return Beolvasas(ElozoUtvonal(f), f.rekordMeret); }
-
-// A file of the year gets exactly `uj`: only the records that differ are written, or, when most
-// of them do, the file is replaced whole and the change holds no second copy of it. The file as
-// it is is first compared record by record in its block: a file that is replaced whole, as most
-// are, is then never copied into memory at all.
-void Tartalom(TobbFajlosValtozas& v, const AdatFajl& f, Lapos&& uj) {
-  const std::string ut = Utvonal(f);
-  const size_t meret = static_cast<size_t>(f.rekordMeret), n = uj.size() / meret;
-  size_t eltero = 0, i = 0, db = 0;
-  ForEachRecord(ut, f.rekordMeret, [&](int64_t k) { db = static_cast<size_t>(k); }, [&](const uint8_t* p) {
-    if (i < n && std::memcmp(p, uj.data() + i * meret, meret) != 0) ++eltero;
-    ++i;
-  });
-  if (n > db) eltero += n - db;  // the records past the old end
-  if (eltero == 0 && db == n) return;  // a file the change leaves alone is not touched
-  // More than half differing is what the change replaces whole, whatever the old records were.
-  const Lapos regi = 2 * eltero > n ? Lapos() : Beolvasas(ut, f.rekordMeret);
-  v.CsereLaposUjValtozattal(ut, f.rekordMeret, regi, std::move(uj));
 }
 
 // A valid-to date that still reaches into the data year (or is open).
 bool MegErvenyes(const std::string& vege) { return DatumUres(vege) || vege.substr(0, 4) >= AdatEv; }
 
-// The records that are taken over unchanged are kept as they were read, decoded no further
+// The records that are taken over unchanged are handed on as they were read, decoded no further
 // than their keys: the employee and leave records are the largest of the year. The keys sit
 // where the record layouts put them: the employee code first in every record, then the
 // relationship and job-entry numbers of a wage-item line, and the valid-to date of an account.
@@ -99,8 +179,8 @@ constexpr int kJVMssz = 8, kJVMegyedi = 12, kJVMvege = 27;
 
 int32_t Kod(const uint8_t* p) { return rec::GetI32(p); }
 
-// Where the records of each key lie in a file read whole, in file order within a key: looked up
-// by a search in one sorted vector rather than a map of copies.
+// Where the records of each key lie in a file, in file order within a key: looked up by a search
+// in one sorted vector, built in one walk over the file.
 class Helyek {
  public:
   struct Elem {
@@ -109,11 +189,10 @@ class Helyek {
     bool operator<(const Elem& o) const { return std::tie(a, b, c, i) < std::tie(o.a, o.b, o.c, o.i); }
   };
   template <class Kulcs>
-  Helyek(const Lapos& b, int meret, Kulcs kulcs) {
-    const size_t n = b.size() / static_cast<size_t>(meret);
-    v_.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
-      Elem e = kulcs(b.data() + i * static_cast<size_t>(meret));
+  Helyek(RekordOlvaso& f, Kulcs kulcs) {
+    v_.reserve(static_cast<size_t>(f.Db()));
+    for (int64_t i = 0; i < f.Db(); ++i) {
+      Elem e = kulcs(f.Rekord(i));
       e.i = static_cast<uint32_t>(i);
       v_.push_back(e);
     }
@@ -131,38 +210,31 @@ class Helyek {
 
 Helyek::Elem KodSzerint(const uint8_t* p) { return {Kod(p), 0, 0, 0}; }
 
-// The records of `b` at the places `tol`..`ig`, appended to `cel`.
-void Masolas(Lapos& cel, const Lapos& b, int meret, std::vector<Helyek::Elem>::const_iterator tol,
-             std::vector<Helyek::Elem>::const_iterator ig) {
-  for (auto it = tol; it != ig; ++it) {
-    const uint8_t* p = b.data() + static_cast<size_t>(it->i) * static_cast<size_t>(meret);
-    cel.insert(cel.end(), p, p + meret);
-  }
-}
-
-// The accounts of the employees `kodok` (in their order, each code once, so an employee standing
-// twice in the file never gets its accounts, and its transfers, twice).
-Lapos NyitasBankszamlak(const std::vector<int32_t>& kodok) {
-  const int meret = kDOLGBANKfajl.rekordMeret;
-  Lapos elozo = ElozoBeolvasas(kDOLGBANKfajl);
+// The employees' bank accounts: those of the employees `kodok` still in force, in their order,
+// each code once (so an employee standing twice in the file never gets its accounts, and its
+// transfers, twice). Returns how many.
+int NyitasBankszamlak(TobbFajlosValtozas& v, const std::vector<int32_t>& kodok) {
+  RekordOlvaso elozo(kDOLGBANKfajl);
   // Only the accounts still in force are indexed, under their code; the others under none.
-  const Helyek kodonkent(elozo, meret, [](const uint8_t* p) -> Helyek::Elem {
+  const Helyek kodonkent(elozo, [](const uint8_t* p) -> Helyek::Elem {
     if (!MegErvenyes(rec::GetText(p + kDBvege, kDatumHossz))) return {0, 1, 0, 0};
     return {Kod(p), 0, 0, 0};
   });
-  Lapos v;
+  std::vector<uint32_t> rekordok;
   std::set<int32_t> kesz;
   for (int32_t kod : kodok) {
     if (!kesz.insert(kod).second) continue;
     const auto [tol, ig] = kodonkent.Keres(kod, 0, 0);
-    Masolas(v, elozo, meret, tol, ig);
+    for (auto it = tol; it != ig; ++it) rekordok.push_back(it->i);
   }
-  return v;
+  Tartalom(v, kDOLGBANKfajl, Valogatas(elozo, rekordok));
+  elozo.Lezaras();
+  return static_cast<int>(rekordok.size());
 }
 
 void Penztarak(TobbFajlosValtozas& v) {
-  Tartalom(v, kDOLGNYPfajl, ElozoBeolvasas(kDOLGNYPfajl));
-  Tartalom(v, kDOLGEGPfajl, ElozoBeolvasas(kDOLGEGPfajl));
+  Masolat(v, kDOLGNYPfajl);
+  Masolat(v, kDOLGEGPfajl);
 }
 
 void Beallitasok(TobbFajlosValtozas& v) {
@@ -187,111 +259,127 @@ bool Kimarad(const JVtype& r, const EvNyitasOpciok& o) {
   return !r.aktiv || (!DatumUres(r.kilep) && r.kilep < AdatEv + ".01.01");
 }
 
-// A job entry taken over: its relationship, its number last year and its number now.
+// A job entry taken over: its relationship, its number last year and its number now, where it
+// lies in last year's file, and whether its wage items and barred items go along.
 struct Munka {
   int32_t ssz, jvssz, regi, uj;
+  uint32_t rekord;
+  bool tetelekkel;
 };
 
 struct Ujak {
-  Lapos jogviszonyok, munkak;
-  std::vector<Munka> tetelekkel;  // the job entries whose wage items and barred items go along
-  std::vector<int32_t> felvett;   // every employee once, at its first relationship taken
-  int jogviszonyDb = 0, munkaDb = 0;
+  std::vector<uint32_t> jogviszonyok;  // where the relationships taken lie in last year's file
+  std::vector<Munka> munkak;           // the job entries taken, in the order of the new file
+  std::vector<int32_t> felvett;        // every employee once, at its first relationship taken
 };
 
-// The relationships of the previous year and their job entries. The other files are built one at
-// a time from what this finds, each handed to the change before the next is read, so that the
-// year's largest files are never all held at once.
+// Which relationships of the previous year and which of their job entries are taken: only where
+// they lie, so that the files are made from last year's as each is written.
 Ujak Szemelyek(const EvNyitasOpciok& o, const std::function<void(int)>& allas) {
-  const int jvm = kJOGVMUNKfajl.rekordMeret;
-  const Lapos munkaRek = ElozoBeolvasas(kJOGVMUNKfajl);
-  const Helyek munkak(munkaRek, jvm, [](const uint8_t* p) { return Helyek::Elem{Kod(p), rec::GetI32(p + kJRjvssz), 0, 0}; });
-
-  // Each new file is at most its old one (a record is taken once): sized so, it is never copied
-  // while it grows, nor left with room for twice its records.
+  RekordOlvaso munkaf(kJOGVMUNKfajl);
+  const Helyek munkak(munkaf, [](const uint8_t* p) { return Helyek::Elem{Kod(p), rec::GetI32(p + kJRjvssz), 0, 0}; });
   Ujak u;
-  u.munkak.reserve(munkaRek.size());
   std::set<int32_t> felvett;
-  // The relationships are taken one at a time, in file order, as they are read.
-  size_t db = 0, i = 0;
+  // The relationships are taken one at a time, in file order.
+  RekordOlvaso jvf(kJOGVISZfajl);
+  const int64_t db = jvf.Db();
   JVtype r;
-  ForEachRecord(ElozoUtvonal(kJOGVISZfajl), kJOGVISZfajl.rekordMeret, [&](int64_t n) {
-    db = static_cast<size_t>(n);
-    u.jogviszonyok.reserve(db * static_cast<size_t>(kJOGVISZfajl.rekordMeret));
-  }, [&](const uint8_t* p) {
-    ++i;
-    if (allas) allas(static_cast<int>((i * 200 + db) / (2 * db)));
-    r.FromBytes(p);
+  for (int64_t i = 0; i < db; ++i) {
+    if (allas) allas(static_cast<int>(((i + 1) * 200 + db) / (2 * db)));
+    r.FromBytes(jvf.Rekord(i));
     if (r.kilep.empty()) r.kilep = kUresDatum;
-    if (Kimarad(r, o)) return;
-    Tesz(u.jogviszonyok, r);
-    ++u.jogviszonyDb;
+    if (Kimarad(r, o)) continue;
+    u.jogviszonyok.push_back(static_cast<uint32_t>(i));
     const bool tetelekkel = o.bertablak && r.jelleg != 47 && r.jelleg != 48;
     int32_t sorszam = 1;
     const auto [tol, ig] = munkak.Keres(r.ssz, r.jvssz, 0);
     for (auto it = tol; it != ig; ++it) {
-      const uint8_t* m = munkaRek.data() + static_cast<size_t>(it->i) * static_cast<size_t>(jvm);
+      const uint8_t* m = munkaf.Rekord(it->i);
       const std::string vege = rec::GetText(m + kJVMvege, kDatumHossz);
       if (!DatumUres(vege) && vege.substr(0, 4) < AdatEv) continue;
-      const int32_t regi = rec::GetI32(m + kJVMssz), uj = sorszam++;
-      const size_t hol = u.munkak.size();
-      u.munkak.insert(u.munkak.end(), m, m + jvm);
-      rec::PutI32(u.munkak.data() + hol + kJVMegyedi, ++u.munkaDb);
-      rec::PutI32(u.munkak.data() + hol + kJVMssz, uj);
-      if (tetelekkel) u.tetelekkel.push_back({r.ssz, r.jvssz, regi, uj});
+      u.munkak.push_back({r.ssz, r.jvssz, rec::GetI32(m + kJVMssz), sorszam++, it->i, tetelekkel});
     }
     if (felvett.insert(r.ssz).second) u.felvett.push_back(r.ssz);
-  });
+  }
+  jvf.Lezaras();
+  munkaf.Lezaras();
   return u;
 }
 
+// The relationships taken, with an empty leaving date written as the empty date.
+void Jogviszonyok(TobbFajlosValtozas& v, const Ujak& u) {
+  RekordOlvaso elozo(kJOGVISZfajl);
+  JVtype r;
+  Tartalom(v, kJOGVISZfajl, Valogatas(elozo, u.jogviszonyok, [&r](size_t, uint8_t* b) {
+             r.FromBytes(b);
+             if (r.kilep.empty()) r.kilep = kUresDatum;
+             const auto uj = r.ToBytes();
+             std::copy(uj.begin(), uj.end(), b);
+           }));
+  elozo.Lezaras();
+}
+
+// The job entries taken, numbered anew: a running number over the file and one within the
+// relationship.
+void Munkak(TobbFajlosValtozas& v, const Ujak& u) {
+  RekordOlvaso elozo(kJOGVMUNKfajl);
+  std::vector<uint32_t> rekordok;
+  rekordok.reserve(u.munkak.size());
+  for (const Munka& m : u.munkak) rekordok.push_back(m.rekord);
+  Tartalom(v, kJOGVMUNKfajl, Valogatas(elozo, rekordok, [&u](size_t k, uint8_t* b) {
+             rec::PutI32(b + kJVMegyedi, static_cast<int32_t>(k + 1));
+             rec::PutI32(b + kJVMssz, u.munkak[k].uj);
+           }));
+  elozo.Lezaras();
+}
+
 // The wage items (or barred items) of the job entries taken, with their new numbers.
-Lapos Tetelek(const AdatFajl& f, const std::vector<Munka>& munkak) {
-  const int jr = f.rekordMeret;
-  const Lapos elozo = ElozoBeolvasas(f);
-  const Helyek helyek(elozo, jr, [](const uint8_t* p) {
+void Tetelek(TobbFajlosValtozas& v, const AdatFajl& f, const std::vector<Munka>& munkak) {
+  RekordOlvaso elozo(f);
+  const Helyek helyek(elozo, [](const uint8_t* p) {
     return Helyek::Elem{Kod(p), rec::GetI32(p + kJRjvssz), rec::GetI32(p + kJRJVMssz), 0};
   });
-  Lapos uj;
-  uj.reserve(elozo.size());
+  std::vector<uint32_t> rekordok;
+  std::vector<int32_t> ujSzamok;
   for (const Munka& m : munkak) {
+    if (!m.tetelekkel) continue;
     const auto [tol, ig] = helyek.Keres(m.ssz, m.jvssz, m.regi);
-    const size_t eleje = uj.size();
-    Masolas(uj, elozo, jr, tol, ig);
-    for (size_t h = eleje; h < uj.size(); h += static_cast<size_t>(jr)) rec::PutI32(uj.data() + h + kJRJVMssz, m.uj);
+    for (auto it = tol; it != ig; ++it) {
+      rekordok.push_back(it->i);
+      ujSzamok.push_back(m.uj);
+    }
   }
-  return uj;
+  Tartalom(v, f, Valogatas(elozo, rekordok, [&ujSzamok](size_t k, uint8_t* b) { rec::PutI32(b + kJRJVMssz, ujSzamok[k]); }));
+  elozo.Lezaras();
 }
 
 // One employee record per employee taken (the first of its code); `kodok` gets the codes found,
 // in the order of the new file.
-Lapos Dolgozok(const std::vector<int32_t>& felvett, std::vector<int32_t>& kodok) {
-  const int meret = kDOLGOZOKfajl.rekordMeret;
-  const Lapos elozo = ElozoBeolvasas(kDOLGOZOKfajl);
-  const Helyek helyek(elozo, meret, KodSzerint);
-  Lapos uj;
-  uj.reserve(elozo.size());
+void Dolgozok(TobbFajlosValtozas& v, const std::vector<int32_t>& felvett, std::vector<int32_t>& kodok) {
+  RekordOlvaso elozo(kDOLGOZOKfajl);
+  const Helyek helyek(elozo, KodSzerint);
+  std::vector<uint32_t> rekordok;
   for (int32_t kod : felvett) {
     const auto [tol, ig] = helyek.Keres(kod, 0, 0);
     if (tol == ig) continue;
-    Masolas(uj, elozo, meret, tol, std::next(tol));
+    rekordok.push_back(tol->i);
     kodok.push_back(kod);
   }
-  return uj;
+  Tartalom(v, kDOLGOZOKfajl, Valogatas(elozo, rekordok));
+  elozo.Lezaras();
 }
 
 // Every leave record of each employee taken.
-Lapos Szabadsagok(const std::vector<int32_t>& felvett) {
-  const int meret = kDOLGSZABfajl.rekordMeret;
-  const Lapos elozo = ElozoBeolvasas(kDOLGSZABfajl);
-  const Helyek helyek(elozo, meret, KodSzerint);
-  Lapos uj;
-  uj.reserve(elozo.size());
+void Szabadsagok(TobbFajlosValtozas& v, const std::vector<int32_t>& felvett) {
+  RekordOlvaso elozo(kDOLGSZABfajl);
+  const Helyek helyek(elozo, KodSzerint);
+  std::vector<uint32_t> rekordok;
   for (int32_t kod : felvett) {
     const auto [tol, ig] = helyek.Keres(kod, 0, 0);
-    Masolas(uj, elozo, meret, tol, ig);
+    for (auto it = tol; it != ig; ++it) rekordok.push_back(it->i);
   }
-  return uj;
+  Tartalom(v, kDOLGSZABfajl, Valogatas(elozo, rekordok));
+  elozo.Lezaras();
 }
 
 // The next employee code above every code of the new employee file.
@@ -329,25 +417,23 @@ EvNyitasEredmeny SVXAtvetel(const EvNyitasOpciok& o, const EvNyitasMentes& mente
 
   TobbFajlosValtozas v(CegUtvonal(), "évnyitás");
   Beallitasok(v);
-  Tartalom(v, kJOGCfajl, ElozoBeolvasas(kJOGCfajl));
-  Ujak u = Szemelyek(o, allas);
-  Tartalom(v, kJOGVISZfajl, std::move(u.jogviszonyok));
-  Tartalom(v, kJOGVMUNKfajl, std::move(u.munkak));
-  Tartalom(v, kBERTABLAfajl, Tetelek(kBERTABLAfajl, u.tetelekkel));
-  Tartalom(v, kBERTILTOfajl, Tetelek(kBERTILTOfajl, u.tetelekkel));
+  Masolat(v, kJOGCfajl);
+  const Ujak u = Szemelyek(o, allas);
+  Jogviszonyok(v, u);
+  Munkak(v, u);
+  Tetelek(v, kBERTABLAfajl, u.munkak);
+  Tetelek(v, kBERTILTOfajl, u.munkak);
   std::vector<int32_t> kodok;  // the employees taken, in the order of the new employee file
-  Tartalom(v, kDOLGOZOKfajl, Dolgozok(u.felvett, kodok));
-  Tartalom(v, kDOLGSZABfajl, Szabadsagok(u.felvett));
-  Lapos bank = NyitasBankszamlak(kodok);
-  const int bankDb = static_cast<int>(bank.size() / static_cast<size_t>(kDOLGBANKfajl.rekordMeret));
-  Tartalom(v, kDOLGBANKfajl, std::move(bank));
+  Dolgozok(v, u.felvett, kodok);
+  Szabadsagok(v, u.felvett);
+  const int bankDb = NyitasBankszamlak(v, kodok);
   Penztarak(v);
   const SSZCONFtype sz = KovetkezoKod(kodok);
   {
     const std::string ut = Utvonal(kSSZCONFfajl);
-    const Lapos regi = Beolvasas(ut, SSZCONFtype::kSize);
+    const std::vector<uint8_t> regi = Beolvasas(ut, SSZCONFtype::kSize);
     // Only the first record is the counter's; whatever follows it stays.
-    Lapos uj = regi;
+    std::vector<uint8_t> uj = regi;
     if (uj.empty()) uj.resize(SSZCONFtype::kSize);
     const auto b = sz.ToBytes();
     std::copy(b.begin(), b.end(), uj.begin());
@@ -359,8 +445,8 @@ EvNyitasEredmeny SVXAtvetel(const EvNyitasOpciok& o, const EvNyitasMentes& mente
   HNiras("Dolgozó adatok átvétele: " + Levag(PELTArek.nev));
   EvNyitasEredmeny e;
   e.dolgozok = static_cast<int>(kodok.size());
-  e.jogviszonyok = u.jogviszonyDb;
-  e.munkak = u.munkaDb;
+  e.jogviszonyok = static_cast<int>(u.jogviszonyok.size());
+  e.munkak = static_cast<int>(u.munkak.size());
   e.bankszamlak = bankDb;
   e.kovetkezoKod = sz.kovetkezo;
   return e;
@@ -373,10 +459,8 @@ int ElozoEviBankok() {
   std::vector<int32_t> kodok;
   ForEachRecord(Utvonal(kDOLGOZOKfajl), kDOLGOZOKfajl.rekordMeret, [&](int64_t n) { kodok.reserve(static_cast<size_t>(n)); },
                 [&](const uint8_t* p) { kodok.push_back(Kod(p)); });
-  Lapos bank = NyitasBankszamlak(kodok);
-  const int db = static_cast<int>(bank.size() / static_cast<size_t>(kDOLGBANKfajl.rekordMeret));
   TobbFajlosValtozas v(CegUtvonal(), "bankszámlák átemelése");
-  Tartalom(v, kDOLGBANKfajl, std::move(bank));
+  const int db = NyitasBankszamlak(v, kodok);
   v.Vegrehajtas();
   return db;
 }

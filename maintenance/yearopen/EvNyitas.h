@@ -5,7 +5,7 @@
 // carried over, and the next employee code raised above every code taken.
 //
 // The take-over empties and refills the year's master files, so it is one change of the
-// company: gathered in memory from the previous year's files (read, never written or created),
+// company: gathered from the previous year's files (read, never written or created),
 // then committed through the change journal under the company's exclusive lock. A failure
 // before the commit leaves the year as it was; one after it is finished by the next opening.
 // Before anything is written the caller's safety step runs (the automatic safety package), so

@@ -51,7 +51,13 @@ std::vector<int32_t> DolgozoKodok(const std::string& utvonal) {
   f.Assign(utvonal);
   if (!OpenExisting(f)) return kodok;
   OpenForBlock z(f);
-  for (const auto& r : ReadAllRecordsRaw(f)) kodok.push_back(rec::GetI32(r.data()));
+  // Only the code of each record is read, where it lies in the file's block: a copy of every
+  // record of a large company's employee file, one allocation each, cost a new employee or a
+  // take-over many times the reading.
+  const int64_t n = f.FileSize();
+  kodok.reserve(static_cast<size_t>(n));
+  f.Seek(0);
+  for (int64_t i = 0; i < n; ++i) kodok.push_back(rec::GetI32(f.ReadInPlace()));
   return kodok;
 }
 

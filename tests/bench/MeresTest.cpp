@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "bench/Meres.h"
+#include "core/files/MegtartottAdatok.h"
 #include "core/print/NyomtUnit.h"
 #include "kit/TestEnv.h"
 
@@ -16,6 +20,7 @@ class MeresTest : public kit::TestEnv {
     MakeCompany();
     regi_ = bench::Ismetlesek();
     bench::Ismetlesek().futasok = 1;
+    bench::Ismetlesek().legalabb = 0;
     bench::Ismetlesek().hideg = false;
   }
   void TearDown() override {
@@ -61,6 +66,55 @@ TEST_F(MeresTest, ARowsPeakDoesNotGrowWithThePagesItPrints) {
   ASSERT_GT(kicsi.csucsMiB, 0);
   EXPECT_LT(nagy.csucsMiB, kicsi.csucsMiB + 16) << "a 4 MB printout peaked at " << kicsi.csucsMiB
                                                 << " MiB, a 100 MB one at " << nagy.csucsMiB << " MiB";
+}
+
+// What the program keeps between calls goes when a menu item returns: a repeated run that found
+// what the run before it kept would be timed warm against a first run timed cold.
+TEST_F(MeresTest, EveryRunStartsWithTheKeptDataLetGo) {
+  struct Tarolt : MegtartottAdat {
+    bool tele = false;
+    void Elengedes() override { tele = false; }
+  } tarolt;
+  std::vector<bool> kezdeskor;
+  bench::Ismetlesek().futasok = 3;
+  bench::Sor s;
+  bench::Meres(
+      s,
+      [&] {
+        kezdeskor.push_back(tarolt.tele);
+        tarolt.tele = true;
+      },
+      {}, [&] { tarolt.tele = true; });
+  EXPECT_EQ(kezdeskor, std::vector<bool>(3, false));
+}
+
+// A row of short runs runs again until its runs take the minimum time, at most the most runs; a
+// slower one runs the runs asked for, and none past the time frame.
+TEST_F(MeresTest, ShortRowsRunUntilTheirMinimumTimeWithinTheFrame) {
+  using namespace std::chrono_literals;
+  struct Eset {
+    int futasok;
+    double legalabb, keret;
+    std::chrono::milliseconds ido;
+    size_t varhato;
+  };
+  const Eset esetek[] = {
+      {1, 0.0, 8.0, 0ms, 1},    // no minimum: the runs asked for
+      {1, 60.0, 8.0, 0ms, 7},   // never reaching the minimum: the most runs
+      {3, 0.05, 8.0, 30ms, 3},  // the minimum reached after two, the runs asked for still run
+      {1, 0.05, 8.0, 30ms, 2},  // the minimum reached after two
+      {5, 60.0, 0.02, 30ms, 1}, // past the frame after the first
+  };
+  for (const Eset& e : esetek) {
+    bench::Ismetlesek().futasok = e.futasok;
+    bench::Ismetlesek().legalabb = e.legalabb;
+    bench::Ismetlesek().legtobb = 7;
+    bench::Ismetlesek().keret = e.keret;
+    bench::Sor s;
+    bench::Meres(s, [&] { std::this_thread::sleep_for(e.ido); }, {});
+    EXPECT_EQ(s.ido.size(), e.varhato) << e.futasok << " runs, minimum " << e.legalabb << " s, " << e.ido.count()
+                                       << " ms a run";
+  }
 }
 
 // The floor's files are as long as asked, up to the byte, past the size written in one call.

@@ -260,6 +260,36 @@ TEST_F(EvNyitas, EmployeesLeaveRecordsBankAccountsFundsAndTheNextCode) {
   EXPECT_EQ(e.kovetkezoKod, 13);
 }
 
+// Last year's files are walked, not held whole: files of many blocks whose records lie in another
+// order than the relationships' (employees from the highest code down, each one's leave records
+// apart) still come out in the relationships' order, each record whole.
+TEST_F(EvNyitas, FilesOfManyBlocksInAnotherOrderComeOutInTheRelationshipsOrder) {
+  constexpr int kDb = 300;  // some 340 KB of employees: several of the reader's blocks
+  std::vector<DOLGOZOKtype> dolgozok;
+  std::vector<JVtype> jogviszonyok;
+  std::vector<DOLGSZABtype> szabadsagok;
+  for (int k = kDb; k >= 1; --k) dolgozok.push_back(Dolgozo(k, "Név " + std::to_string(k)));
+  for (int k = 1; k <= kDb; ++k) jogviszonyok.push_back(Jogviszony(k, 1));
+  for (int kor = 0; kor < 2; ++kor)
+    for (int k = kDb; k >= 1; --k) szabadsagok.push_back(Szab(k, 1000 * kor + k));
+  kit::WriteRecords<DOLGOZOKtype>(elozo + "/DOLGOZOK.DTA", dolgozok);
+  kit::WriteRecords<JVtype>(elozo + "/JOGVISZ.DTA", jogviszonyok);
+  kit::WriteRecords<DOLGSZABtype>(elozo + "/DOLGSZAB.DTA", szabadsagok);
+
+  Futtat();
+
+  const auto d = kit::ReadRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
+  ASSERT_EQ(d.size(), static_cast<size_t>(kDb));
+  const auto sz = kit::ReadRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"));
+  ASSERT_EQ(sz.size(), static_cast<size_t>(2 * kDb));
+  for (int k = 1; k <= kDb; ++k) {
+    EXPECT_EQ(d[k - 1].ssz, k);
+    EXPECT_EQ(d[k - 1].vez_nev1, "Név " + std::to_string(k));
+    EXPECT_EQ(sz[2 * (k - 1)].alapszab, k);
+    EXPECT_EQ(sz[2 * (k - 1) + 1].alapszab, 1000 + k);
+  }
+}
+
 TEST_F(EvNyitas, SettingsFilesAreCopiedWholeOnlyWhenTheyExist) {
   kit::WriteBytes(elozo + "/CONFIG.DTA", std::vector<uint8_t>(284, 7));
   kit::WriteBytes(elozo + "/KONT2014.DTA", std::vector<uint8_t>(157 * 2, 3));
