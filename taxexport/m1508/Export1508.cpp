@@ -154,10 +154,13 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   bool mindKesz = ImportFajlKiadas(k, Fejlec1508A(Levag(PELTArek.nev), k.info1), "E1508A.TXT", Nev1508A(k.honap));
   if (mindKesz) k.Allapot(EvKetJegy() + "08A export elkészült: " + Levag(ABEVCONFrek.cegnev) + " " + k.info1);
 
-  // The absences of every relationship are collected from the year's working time, which the
-  // export does not change: one refresh of the copies serves every relationship.
-  MunkaidoMasolatok(std::ref(frissites));
-  MunkaidoBeolvasas(h);
+  // The absences of every relationship are collected from the working time, which the export
+  // does not change: one refresh of the copies serves every relationship. Only the absences
+  // starting within the period reach a return, so only the months they can start in are read,
+  // and the return's own month, whose working time the sheets read.
+  const auto honapKell = [&k](int ho) { return ho == k.honap || IdoszakHonapja(ho, k.Ekezd, k.Evege); };
+  MunkaidoMasolatok(std::ref(frissites), honapKell);
+  MunkaidoBeolvasas(h, honapKell);
   {
     if (!munkaBejegyzesek) munkaBejegyzesek.emplace(MunkaBejegyzesBeolvasas());
     const MunkaBejegyzesek1508& jvm = *munkaBejegyzesek;

@@ -3,6 +3,7 @@
 // results and item lines from the local copies, opened once per export and handed to every sheet,
 // and the value forms the sheets share.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -77,8 +78,12 @@ struct HaviAdat1508 {
 HaviAdat1508 HaviAdatBeolvasas(int honap);
 // Refreshes the local copies of the month's two files first.
 HaviAdat1508 HaviAdatFrissitve(int honap);
-// The month's working time and the year's absence runs from the refreshed local copies.
-void MunkaidoBeolvasas(HaviAdat1508& h);
+// The month's working time and the absence runs from the refreshed local copies: of the months
+// `honapKell` takes, of the whole year when it is not given.
+void MunkaidoBeolvasas(HaviAdat1508& h, const std::function<bool(int)>& honapKell = {});
+// Whether an absence run of month `ho` of the data year can start within the period from `kezd`
+// to `vege`, dates compared as texts as the sheets compare them: a run starts in its own month.
+bool IdoszakHonapja(int ho, const std::string& kezd, const std::string& vege);
 
 // The job entries of the local copy of "JOGVMUNK.DTA" (refreshed first), by employee, in file
 // order; read once for all the relationships of an export.
