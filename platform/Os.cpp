@@ -848,17 +848,12 @@ int ChangeDir(const std::string& path) {
 }
 
 std::vector<std::string> SplitPath(const std::string& path) {
+  // Each part is taken whole between separators: a set of thousands of files splits every path.
   std::vector<std::string> parts;
-  std::string cur;
-  for (char c : path) {
-    if (c == '/' || c == '\\') {
-      parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  parts.push_back(cur);
+  size_t eleje = 0;
+  for (size_t sep; (sep = path.find_first_of("/\\", eleje)) != std::string::npos; eleje = sep + 1)
+    parts.emplace_back(path, eleje, sep - eleje);
+  parts.emplace_back(path, eleje);
   return parts;
 }
 
