@@ -55,13 +55,14 @@ void NyugdijpenztarBetoltes(const std::vector<NYPtype>& tagsagok, int32_t ssz, c
 }
 
 // Where each employee's leave records lie: the export takes the employee's first one when it gets
-// to the employee.
+// to the employee. The export goes through the employees as a run: the shared file is read a
+// piece at a time and looked at once a piece, not once an employee.
 DolgozoRekordHelyek SzabadsagHelyek() {
   DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
   DOLGSZABnyitas();
   OpenForBlock nyitva(DOLGSZABfile);
   nyitva.Close();
-  return DolgozoRekordHelyek(EvFajl("DOLGSZAB.DTA"), DOLGSZABtype::kSize);
+  return DolgozoRekordHelyek(EvFajl("DOLGSZAB.DTA"), DOLGSZABtype::kSize, DolgozoRekordHelyek::Mod::Futas);
 }
 
 void SzabadsagBetoltes(DolgozoRekordHelyek& helyek, int32_t ssz) {

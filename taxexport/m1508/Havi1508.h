@@ -94,12 +94,19 @@ void JVMBetoltes(const MunkaBejegyzesek1508& b, const std::string& datum);
 
 // The code begins with one of the prefixes (codes are stored padded with blanks). Inline, with
 // the prefixes' lengths known where they are written: the sheets ask it dozens of times a line.
+// The characters are compared here rather than by a library call: nearly every prefix asked
+// differs in its first or second character.
+inline bool KodCsoport(std::string_view kod, std::string_view elotag) {
+  if (kod.size() < elotag.size()) return false;
+  for (size_t i = 0; i < elotag.size(); ++i)
+    if (kod[i] != elotag[i]) return false;
+  return true;
+}
 inline bool KodCsoport(std::string_view kod, std::initializer_list<std::string_view> elotagok) {
   for (std::string_view e : elotagok)
-    if (kod.starts_with(e)) return true;
+    if (KodCsoport(kod, e)) return true;
   return false;
 }
-inline bool KodCsoport(std::string_view kod, std::string_view elotag) { return kod.starts_with(elotag); }
 
 // An amount of the employee sheets: the whole forints, halves away from zero.
 std::string Egesz(double osszeg);

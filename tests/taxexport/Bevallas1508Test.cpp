@@ -25,6 +25,18 @@ TEST(Ezresek, RoundsHalvesOfThousandsAwayFromZero) {
   }
 }
 
+TEST(KodCsoport, AStoredCodeBeginsWithThePrefixOrNot) {
+  struct Case {
+    const char *kod, *elotag;
+    bool van;
+  } cases[] = {{"8501    ", "8501", true}, {"8501    ", "850", true}, {"8501    ", "8502", false},
+               {"1501    ", "8501", false}, {"85", "8501", false},        {"8501", "", true},
+               {"85010   ", "8501 ", false}};
+  for (const auto& c : cases) EXPECT_EQ(KodCsoport(c.kod, c.elotag), c.van) << c.kod << "/" << c.elotag;
+  EXPECT_TRUE(KodCsoport("2203    ", {"8502", "8503", "2203"}));
+  EXPECT_FALSE(KodCsoport("2204    ", {"8502", "8503", "2203"}));
+}
+
 // --- The employer file ---
 
 TEST_F(Bevallas1508, PrivatePersonTaxpayerIsNamedAndPostOfficeBoxIsShort) {
