@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <initializer_list>
 #include <map>
@@ -848,11 +849,17 @@ int ChangeDir(const std::string& path) {
 }
 
 std::vector<std::string> SplitPath(const std::string& path) {
-  // Each part is taken whole between separators: a set of thousands of files splits every path.
+  // Each part is taken whole between separators, into room counted first: a set of thousands of
+  // files splits every path.
+  auto elvalaszto = [](char c) { return c == '/' || c == '\\'; };
   std::vector<std::string> parts;
+  parts.reserve(static_cast<size_t>(std::count_if(path.begin(), path.end(), elvalaszto)) + 1);
   size_t eleje = 0;
-  for (size_t sep; (sep = path.find_first_of("/\\", eleje)) != std::string::npos; eleje = sep + 1)
-    parts.emplace_back(path, eleje, sep - eleje);
+  for (size_t i = 0; i < path.size(); ++i)
+    if (elvalaszto(path[i])) {
+      parts.emplace_back(path, eleje, i - eleje);
+      eleje = i + 1;
+    }
   parts.emplace_back(path, eleje);
   return parts;
 }
