@@ -6,6 +6,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <initializer_list>
 #include <map>
@@ -865,17 +866,18 @@ int ChangeDir(const std::string& path) {
 }
 
 std::vector<std::string> SplitPath(const std::string& path) {
+  // Each part is taken whole between separators, into room counted first: a set of thousands of
+  // files splits every path.
+  auto elvalaszto = [](char c) { return c == '/' || c == '\\'; };
   std::vector<std::string> parts;
-  std::string cur;
-  for (char c : path) {
-    if (c == '/' || c == '\\') {
-      parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
+  parts.reserve(static_cast<size_t>(std::count_if(path.begin(), path.end(), elvalaszto)) + 1);
+  size_t eleje = 0;
+  for (size_t i = 0; i < path.size(); ++i)
+    if (elvalaszto(path[i])) {
+      parts.emplace_back(path, eleje, i - eleje);
+      eleje = i + 1;
     }
-  }
-  parts.push_back(cur);
+  parts.emplace_back(path, eleje);
   return parts;
 }
 

@@ -137,7 +137,7 @@ void KiesoIdoElozoEv(int32_t dolgozo, int32_t jogviszony) {
 }
 
 std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogviszonyonkent(
-    const std::function<bool(int32_t)>& allapotKell) {
+    const std::function<bool(int32_t)>& allapotKell, const std::function<bool(int)>& honapKell) {
   std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> eredmeny;
   // The month's records of a calculation side by side in one buffer, and their keys: a month of a
   // large office is too many records for a buffer each. The buffers serve every month: memory
@@ -151,6 +151,7 @@ std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogvis
   std::vector<Kulcs> kulcsok;
   std::vector<std::pair<int32_t, int32_t>> erdekes;
   for (int ho = 1; ho <= 12; ++ho) {
+    if (honapKell && !honapKell(ho)) continue;
     RecordFile honap(kMunkaidoRekordMeret);
     honap.Assign(HelyiEvUtvonal() + "/HMID" + HoSzoveg(ho) + ".DTA");
     if (!OpenExisting(honap)) throw IoError(iocode::FileNotFound, honap.Path());

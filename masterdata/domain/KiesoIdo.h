@@ -24,5 +24,7 @@ void KiesoIdoElozoEv(int32_t dolgozo, int32_t jogviszony);
 // each employee and relationship, what KiesoIdoGyujtes(employee, relationship) writes, in that
 // order. For the exports that need the runs of many relationships. `allapotKell`, when given, keeps
 // only the runs of the day statuses it takes, and a relationship without such a run has no entry.
+// `honapKell`, when given, names the months read (1-12): a run lies within its own month, so an
+// export of one period leaves the other months' files alone.
 std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogviszonyonkent(
-    const std::function<bool(int32_t)>& allapotKell = {});
+    const std::function<bool(int32_t)>& allapotKell = {}, const std::function<bool(int)>& honapKell = {});

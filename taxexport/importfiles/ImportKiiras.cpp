@@ -9,7 +9,9 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "platform/Os.h"
 
+#include <cstring>
 #include <utility>
+#include <vector>
 
 namespace os = platform::os;
 
@@ -19,26 +21,38 @@ namespace {
 std::string EFajlSzoveg(const ImportFejlec& fejlec, SorIro& mlista) {
   if (mlista.IsOpen()) mlista.Close();
   const auto& mezok = mlista.Sorok();
+  const std::vector<std::string> fej = FejlecSorai(fejlec, static_cast<int>(mezok.size()));
+  // The room for the whole text is taken at once: an employee's file is thousands of bytes,
+  // and an export makes one for every employee.
+  size_t meret = 0;
+  for (const auto* sorok : {&fej, &mezok})
+    for (const auto& s : *sorok) meret += s.size() + 2;
   std::string szoveg;
-  for (const auto& s : FejlecSorai(fejlec, static_cast<int>(mezok.size()))) szoveg += s + "\r\n";
-  for (const auto& s : mezok) {
-    szoveg += s;
-    szoveg += "\r\n";
-  }
+  szoveg.reserve(meret);
+  for (const auto* sorok : {&fej, &mezok})
+    for (const auto& s : *sorok) {
+      szoveg += s;
+      szoveg.append("\r\n", 2);
+    }
   return szoveg;
 }
 
-// Whether the text is whole lines each ended with CR LF, and no other CR or LF in it.
+// Whether the text is whole lines each ended with CR LF, and no other CR or LF in it: every CR
+// is followed by an LF and every LF follows a CR. Each is looked for by the library's search, not
+// character by character: the text of every employee's file is looked through.
 bool CrLfSorokbol(const std::string& szoveg) {
   const size_t n = szoveg.size();
   if (n == 0) return true;
   if (n < 2 || szoveg[n - 2] != '\r' || szoveg[n - 1] != '\n') return false;
-  for (size_t i = 0; i < n; ++i) {
-    if (szoveg[i] == '\n') return false;
-    if (szoveg[i] == '\r') {
-      if (i + 1 == n || szoveg[i + 1] != '\n') return false;
-      ++i;
-    }
+  const char* const eleje = szoveg.data();
+  const char* const vege = eleje + n;
+  for (const char* p = eleje; (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(vege - p))));) {
+    if (p + 1 == vege || p[1] != '\n') return false;
+    p += 2;
+  }
+  for (const char* p = eleje; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(vege - p))));) {
+    if (p == eleje || p[-1] != '\r') return false;
+    ++p;
   }
   return true;
 }

@@ -55,13 +55,14 @@ void NyugdijpenztarBetoltes(const std::vector<NYPtype>& tagsagok, int32_t ssz, c
 }
 
 // Where each employee's leave records lie: the export takes the employee's first one when it gets
-// to the employee.
+// to the employee. The export goes through the employees as a run: the shared file is read a
+// piece at a time and looked at once a piece, not once an employee.
 DolgozoRekordHelyek SzabadsagHelyek() {
   DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
   DOLGSZABnyitas();
   OpenForBlock nyitva(DOLGSZABfile);
   nyitva.Close();
-  return DolgozoRekordHelyek(EvFajl("DOLGSZAB.DTA"), DOLGSZABtype::kSize);
+  return DolgozoRekordHelyek(EvFajl("DOLGSZAB.DTA"), DOLGSZABtype::kSize, DolgozoRekordHelyek::Mod::Futas);
 }
 
 void SzabadsagBetoltes(DolgozoRekordHelyek& helyek, int32_t ssz) {
@@ -154,10 +155,13 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   bool mindKesz = ImportFajlKiadas(k, Fejlec1508A(Levag(PELTArek.nev), k.info1), "E1508A.TXT", Nev1508A(k.honap));
   if (mindKesz) k.Allapot(EvKetJegy() + "08A export elkészült: " + Levag(ABEVCONFrek.cegnev) + " " + k.info1);
 
-  // The absences of every relationship are collected from the year's working time, which the
-  // export does not change: one refresh of the copies serves every relationship.
-  MunkaidoMasolatok(std::ref(frissites));
-  MunkaidoBeolvasas(h);
+  // The absences of every relationship are collected from the working time, which the export
+  // does not change: one refresh of the copies serves every relationship. Only the absences
+  // starting within the period reach a return, so only the months they can start in are read,
+  // and the return's own month, whose working time the sheets read.
+  const auto honapKell = [&k](int ho) { return ho == k.honap || IdoszakHonapja(ho, k.Ekezd, k.Evege); };
+  MunkaidoMasolatok(std::ref(frissites), honapKell);
+  MunkaidoBeolvasas(h, honapKell);
   {
     if (!munkaBejegyzesek) munkaBejegyzesek.emplace(MunkaBejegyzesBeolvasas());
     const MunkaBejegyzesek1508& jvm = *munkaBejegyzesek;

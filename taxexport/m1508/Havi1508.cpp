@@ -54,9 +54,17 @@ std::vector<const BJtype*> HaviAdat1508::Eredmenyei(int32_t ssz) const { return 
 std::vector<const JRtype*> HaviAdat1508::Tetelei(int32_t ssz) const { return Kikeres(tetelek_, ssz); }
 std::vector<const HMIDtype*> HaviAdat1508::Munkaidei(int32_t ssz) const { return Kikeres(munkaidok_, ssz); }
 
-void MunkaidoBeolvasas(HaviAdat1508& h) {
+void MunkaidoBeolvasas(HaviAdat1508& h, const std::function<bool(int)>& honapKell) {
   h.MunkaidoFajl(HelyiMasolat(HMIDutvonal(h.honap)));
-  h.kiesok = KiesoIdokJogviszonyonkent();
+  h.kiesok = KiesoIdokJogviszonyonkent({}, honapKell);
+}
+
+bool IdoszakHonapja(int ho, const std::string& kezd, const std::string& vege) {
+  // Every start of the month begins with its prefix: the smallest text of the period that can
+  // still be one must begin with it too, and lie within the period.
+  const std::string elotag = AdatEv + "." + HoSzoveg(ho) + ".";
+  const std::string& legkisebb = kezd > elotag ? kezd : elotag;
+  return legkisebb.starts_with(elotag) && legkisebb <= vege;
 }
 
 HaviAdat1508 HaviAdatFrissitve(int honap) {

@@ -3,6 +3,7 @@
 // results and item lines from the local copies, opened once per export and handed to every sheet,
 // and the value forms the sheets share.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -77,8 +78,12 @@ struct HaviAdat1508 {
 HaviAdat1508 HaviAdatBeolvasas(int honap);
 // Refreshes the local copies of the month's two files first.
 HaviAdat1508 HaviAdatFrissitve(int honap);
-// The month's working time and the year's absence runs from the refreshed local copies.
-void MunkaidoBeolvasas(HaviAdat1508& h);
+// The month's working time and the absence runs from the refreshed local copies: of the months
+// `honapKell` takes, of the whole year when it is not given.
+void MunkaidoBeolvasas(HaviAdat1508& h, const std::function<bool(int)>& honapKell = {});
+// Whether an absence run of month `ho` of the data year can start within the period from `kezd`
+// to `vege`, dates compared as texts as the sheets compare them: a run starts in its own month.
+bool IdoszakHonapja(int ho, const std::string& kezd, const std::string& vege);
 
 // The job entries of the local copy of "JOGVMUNK.DTA" (refreshed first), by employee, in file
 // order; read once for all the relationships of an export.
@@ -89,12 +94,19 @@ void JVMBetoltes(const MunkaBejegyzesek1508& b, const std::string& datum);
 
 // The code begins with one of the prefixes (codes are stored padded with blanks). Inline, with
 // the prefixes' lengths known where they are written: the sheets ask it dozens of times a line.
+// The characters are compared here rather than by a library call: nearly every prefix asked
+// differs in its first or second character.
+inline bool KodCsoport(std::string_view kod, std::string_view elotag) {
+  if (kod.size() < elotag.size()) return false;
+  for (size_t i = 0; i < elotag.size(); ++i)
+    if (kod[i] != elotag[i]) return false;
+  return true;
+}
 inline bool KodCsoport(std::string_view kod, std::initializer_list<std::string_view> elotagok) {
   for (std::string_view e : elotagok)
-    if (kod.starts_with(e)) return true;
+    if (KodCsoport(kod, e)) return true;
   return false;
 }
-inline bool KodCsoport(std::string_view kod, std::string_view elotag) { return kod.starts_with(elotag); }
 
 // An amount of the employee sheets: the whole forints, halves away from zero.
 std::string Egesz(double osszeg);

@@ -80,8 +80,10 @@ void SzolgIdoFejlec(int lap) {
   NyomtatFile.WriteLn(Szabalyvonal());
 }
 
-void MunkaidoMasolatok(const std::function<void(const std::string&)>& frissites) {
+void MunkaidoMasolatok(const std::function<void(const std::string&)>& frissites,
+                       const std::function<bool(int)>& honapKell) {
   for (int ho = 1; ho <= 12; ++ho) {
+    if (honapKell && !honapKell(ho)) continue;
     HMIDfile.Assign(HMIDutvonal(ho));
     HMIDnyitas();
     HMIDfile.Close();

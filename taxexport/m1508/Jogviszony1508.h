@@ -15,10 +15,11 @@
 // Runs the sheets that belong to the relationship.
 void JogviszonyLapjai(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f);
 
-// The month's working-time files of the year, created empty in the year folder when missing,
-// with their local copies refreshed (through `frissites`): the absences of every relationship
-// are collected from them.
-void MunkaidoMasolatok(const std::function<void(const std::string&)>& frissites = HelyiMasolatKell);
+// The month's working-time files of the year (of the months `honapKell` takes, when given),
+// created empty in the year folder when missing, with their local copies refreshed (through
+// `frissites`): the absences of every relationship are collected from them.
+void MunkaidoMasolatok(const std::function<void(const std::string&)>& frissites = HelyiMasolatKell,
+                       const std::function<bool(int)>& honapKell = {});
 
 // Sheet M08 from page `lap`; returns the last page it wrote on (a relationship with more
 // absences than a page holds goes on to the next one).

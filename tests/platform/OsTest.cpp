@@ -249,3 +249,21 @@ TEST_F(ResolverTest, ARunOfChangesInOneFolderKeepsEveryNameRight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SplitPathTest, EverySeparatorSplitsAndEmptyPartsAreKept) {
+  using V = std::vector<std::string>;
+  const std::pair<std::string, V> cases[] = {
+      {"", {""}},
+      {"a", {"a"}},
+      {"/", {"", ""}},
+      {"/tmp/EXPORT/I1508M0001.IMP", {"", "tmp", "EXPORT", "I1508M0001.IMP"}},
+      {"C:\\ABEV\\import", {"C:", "ABEV", "import"}},
+      {"a\\b/c", {"a", "b", "c"}},
+      {"a//b/", {"a", "", "b", ""}},
+  };
+  for (const auto& [ut, reszek] : cases) EXPECT_EQ(os::SplitPath(ut), reszek) << ut;
+}
+
+}  // namespace

@@ -127,6 +127,44 @@ TEST_F(Lapok1508, AbsencesFillThirteenRowsAndThenGoOnTheNextPage) {
   EXPECT_EQ(Darab(f, "22436[1]"), 1);
 }
 
+// The window's period may run over more than one month: the absences starting within it come
+// from every month it touches, whichever months' working time the run reads.
+TEST_F(Lapok1508, AbsencesOfAPeriodOverTwoMonthsComeFromBothMonths) {
+  Egy();
+  munkaidok.clear();
+  Munkaido(1, 1, 1, {{20, naptipus::Tappenz}});
+  Munkaido(2, 1, 1, {{16, naptipus::Tappenz}, {27, naptipus::Tappenz}});
+  Munkaido(3, 1, 1, {{3, naptipus::Tappenz}, {20, naptipus::Tappenz}});
+  Munkaido(4, 1, 1, {{2, naptipus::Tappenz}});
+  k.Ekezd = "2015.02.16";
+  k.Evege = "2015.03.10";
+  Export();
+  const std::string f = M();
+  EXPECT_EQ(Ertek(f, "13669[1]"), "20150216");
+  EXPECT_EQ(Ertek(f, "13672[1]"), "20150227");
+  EXPECT_EQ(Ertek(f, "13675[1]"), "20150303");
+  EXPECT_EQ(Darab(f, "13677[1]"), 0) << "an absence outside the period";
+}
+
+TEST(IdoszakHonapja, AMonthIsReadWhenARunOfItCanStartWithinThePeriod) {
+  struct Case {
+    int ho;
+    const char *kezd, *vege;
+    bool kell;
+  } cases[] = {
+      {3, "2015.03.01", "2015.03.31", true},  {2, "2015.03.01", "2015.03.31", false},
+      {4, "2015.03.01", "2015.03.31", false}, {2, "2015.02.16", "2015.03.10", true},
+      {3, "2015.02.16", "2015.03.10", true},  {1, "2015.02.16", "2015.03.10", false},
+      {6, "2015.01.01", "2015.12.31", true},  {3, "2015.03.31", "2015.03.31", true},
+      {3, "2015.03.20", "2015.03.10", false},  // a period ending before it starts holds nothing
+      {3, "2014.12.01", "2014.12.31", false}, {12, "2015.12.31", "2016.01.31", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ho) + " " + c.kezd + " " + c.vege);
+    EXPECT_EQ(IdoszakHonapja(c.ho, c.kezd, c.vege), c.kell);
+  }
+}
+
 // Sick-leave days (kind 6) are paid by the employer and never interrupt the insurance: between
 // thirteen sick-pay periods they take no row, and each period has its own row of the table.
 TEST_F(Lapok1508, SickLeaveDaysAreNoAbsencesAndEveryRowHasItsFields) {

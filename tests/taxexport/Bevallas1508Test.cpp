@@ -25,6 +25,18 @@ TEST(Ezresek, RoundsHalvesOfThousandsAwayFromZero) {
   }
 }
 
+TEST(KodCsoport, AStoredCodeBeginsWithThePrefixOrNot) {
+  struct Case {
+    const char *kod, *elotag;
+    bool van;
+  } cases[] = {{"8501    ", "8501", true}, {"8501    ", "850", true}, {"8501    ", "8502", false},
+               {"1501    ", "8501", false}, {"85", "8501", false},        {"8501", "", true},
+               {"85010   ", "8501 ", false}};
+  for (const auto& c : cases) EXPECT_EQ(KodCsoport(c.kod, c.elotag), c.van) << c.kod << "/" << c.elotag;
+  EXPECT_TRUE(KodCsoport("2203    ", {"8502", "8503", "2203"}));
+  EXPECT_FALSE(KodCsoport("2204    ", {"8502", "8503", "2203"}));
+}
+
 // --- The employer file ---
 
 TEST_F(Bevallas1508, PrivatePersonTaxpayerIsNamedAndPostOfficeBoxIsShort) {
@@ -315,18 +327,22 @@ TEST_F(Bevallas1508, ARunRefreshesEachLocalCopyOnce) {
     return 0;
   });
   HelyiMasolatKell(BERJutvonal(3));
-  HelyiMasolatKell(HMIDutvonal(1));
-  const int berjEgyszer = nyitasok[BERJutvonal(3)], hmidEgyszer = nyitasok[HMIDutvonal(1)];
+  HelyiMasolatKell(HMIDutvonal(3));
+  const int berjEgyszer = nyitasok[BERJutvonal(3)], hmidEgyszer = nyitasok[HMIDutvonal(3)];
   nyitasok.clear();
-  // The working time of every month is also opened in the year folder, to create it when missing.
+  // The working time of the period's months is also opened in the year folder, to create it
+  // when missing.
   MunkaidoMasolatok([](const std::string&) {});
-  const int hmidNyitas = nyitasok[HMIDutvonal(1)];
+  const int hmidNyitas = nyitasok[HMIDutvonal(3)];
   nyitasok.clear();
   ExportFutas(k, [&] { Export1508(k, v); });
   platform::os::SetFaultHook(nullptr);
   ASSERT_GT(berjEgyszer, 0);
   EXPECT_EQ(nyitasok[BERJutvonal(3)], berjEgyszer);
-  EXPECT_EQ(nyitasok[HMIDutvonal(1)], hmidEgyszer + hmidNyitas);
+  EXPECT_EQ(nyitasok[HMIDutvonal(3)], hmidEgyszer + hmidNyitas);
+  // A month after the period is neither refreshed nor read: no absence of it reaches the return.
+  EXPECT_EQ(nyitasok[HMIDutvonal(7)], 0);
+  EXPECT_EQ(nyitasok[HelyiMasolat(HMIDutvonal(7))], 0);
 }
 
 // The shape of the export window's selection, as its table of forms hands it over.
