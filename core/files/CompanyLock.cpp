@@ -49,12 +49,26 @@ void Lezaras(Tartomany& t) {
   t = Tartomany{};
 }
 
+pid_t Folyamat();
+
 void SorIras(Tartomany& t) {
   if (t.fd < 0 || t.hely < 0) return;
-  std::string sor = LockHolderText(t.tartott == os::LockKind::Exclusive);
-  sor.resize(kSorHossz, '\0');
+  const bool kizarolagos = t.tartott == os::LockKind::Exclusive;
+  // Made again only for another operator or process: a lock is taken for every recording.
+  struct Sor {
+    std::string kezelo, sor;
+    pid_t folyamat = 0;
+  };
+  static Sor sorok[2];
+  Sor& s = sorok[kizarolagos];
+  if (s.sor.empty() || s.kezelo != KezeloNev || s.folyamat != Folyamat()) {
+    s.sor = LockHolderText(kizarolagos);
+    s.sor.resize(kSorHossz, '\0');
+    s.kezelo = KezeloNev;
+    s.folyamat = Folyamat();
+  }
   // The holder line only explains a wait to others; the lock works without it.
-  os::LockFileWriteAt(t.fd, kSorokKezdete + static_cast<int64_t>(kSorHossz) * t.hely, sor.data(), sor.size());
+  os::LockFileWriteAt(t.fd, kSorokKezdete + static_cast<int64_t>(kSorHossz) * t.hely, s.sor.data(), s.sor.size());
 }
 
 // Opens the lock file and takes a holder slot. False when the folder cannot hold a lock file

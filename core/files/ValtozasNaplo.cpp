@@ -45,17 +45,27 @@ uint64_t Ellenorzo(const uint8_t* p, size_t n) { return NaploEllenorzoOsszeg(p, 
 
 // A journal cut short by a crash or a full disk is told from a whole one by this sum: FNV-1a
 // taken eight bytes at a time, so that a journal of a large month file costs little to check.
-uint64_t NaploEllenorzoOsszeg(const uint8_t* p, size_t n) {
-  uint64_t h = 1469598103934665603ull;
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
+namespace {
+constexpr uint64_t kOsszegKezdet = 1469598103934665603ull;
+constexpr uint64_t kOsszegSzorzo = 1099511628211ull;
+// The sum's state after the whole eight-byte words of `p`, from `h` on.
+uint64_t OsszegSzavai(uint64_t h, const uint8_t* p, size_t szavak) {
+  for (size_t i = 0; i < szavak; ++i) {
     uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    h = (h ^ w) * 1099511628211ull;
+    std::memcpy(&w, p + 8 * i, 8);
+    h = (h ^ w) * kOsszegSzorzo;
   }
-  for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
   return h;
 }
+// The sum of `n` bytes from `h` on: the words, then the bytes left over one by one.
+uint64_t OsszegFolytatasa(uint64_t h, const uint8_t* p, size_t n) {
+  h = OsszegSzavai(h, p, n / 8);
+  for (size_t i = n - n % 8; i < n; ++i) h = (h ^ p[i]) * kOsszegSzorzo;
+  return h;
+}
+}  // namespace
+
+uint64_t NaploEllenorzoOsszeg(const uint8_t* p, size_t n) { return OsszegFolytatasa(kOsszegKezdet, p, n); }
 
 namespace {
 
@@ -105,18 +115,22 @@ bool VanEgeszben(const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok) 
   return std::any_of(fajlok.begin(), fajlok.end(), [](const auto& f) { return f.second.egeszben; });
 }
 
-std::vector<uint8_t> Kodolas(const std::string& jel, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok) {
+// The journal of the change. `elol`: room left in front of it, for the header it is written with;
+// `egeszOsszege`, when asked for, gets the sum of the whole journal (its own sum and end included).
+std::vector<uint8_t> Kodolas(const std::string& jel, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok,
+                             size_t elol = 0, uint64_t* egeszOsszege = nullptr) {
   const bool cserevel = VanEgeszben(fajlok);
   const char* fej = cserevel ? kFejCserevel : kFej;
   // Sized up front: a month file's journal is tens of megabytes, and growing it step by step
   // copied it over and over and touched fresh memory for each copy.
-  size_t meret = sizeof kFej - 1 + 4 + jel.size() + 4 + 8 + 4;
+  size_t meret = elol + sizeof kFej - 1 + 4 + jel.size() + 4 + 8 + 4;
   for (const auto& [ut, f] : fajlok) {
     meret += 4 + ut.size() + 4 + 8 + (cserevel ? 1 : 0) + 4;
     for (const auto& ir : f.irasok) meret += 8 + 8 + ir.second.size();
   }
   std::vector<uint8_t> b;
   b.reserve(meret);
+  b.resize(elol);
   b.insert(b.end(), fej, fej + sizeof kFej - 1);
   TeszSzoveg(b, jel);
   Tesz<uint32_t>(b, static_cast<uint32_t>(fajlok.size()));
@@ -132,8 +146,12 @@ std::vector<uint8_t> Kodolas(const std::string& jel, const std::map<std::string,
       b.insert(b.end(), bajtok.begin(), bajtok.end());
     }
   }
-  Tesz<uint64_t>(b, Ellenorzo(b.data(), b.size()));
+  // Both sums start alike over the same words: those are summed once.
+  const size_t n = b.size() - elol, szavak = n / 8;
+  const uint64_t kozos = OsszegSzavai(kOsszegKezdet, b.data() + elol, szavak);
+  Tesz<uint64_t>(b, OsszegFolytatasa(kozos, b.data() + elol + 8 * szavak, n % 8));
   b.insert(b.end(), kVeg, kVeg + 4);
+  if (egeszOsszege) *egeszOsszege = OsszegFolytatasa(kozos, b.data() + elol + 8 * szavak, b.size() - elol - 8 * szavak);
   return b;
 }
 
@@ -445,17 +463,15 @@ bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f, const 
 // files written in place after the change, by path.
 // `ismertek`: stamps the caller took under the lock now held, by path.
 void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok, bool ujra,
-               std::map<std::string, FajlPecset>* pecsetek = nullptr,
-               const std::map<std::string, FajlPecset>* ismertek = nullptr) {
+               PecsetLista* pecsetek = nullptr, const PecsetLista* ismertek = nullptr) {
   std::set<std::string> mappak;
   for (const auto& [rel, f] : fajlok) {
     const std::string ut = os::Join(mappa, rel);
     std::optional<FajlPecset> utana, ismert;
-    if (ismertek)
-      if (const auto it = ismertek->find(ut); it != ismertek->end()) ismert = it->second;
+    if (ismertek) ismert = ismertek->Keres(ut);
     const bool nevValtozott = f.egeszben ? UjValtozatAtnevezese(ut) : Alkalmazas(ut, f, ismert, utana);
     if (nevValtozott || ujra) mappak.insert(os::DirName(ut));
-    if (pecsetek && utana) (*pecsetek)[ut] = *utana;
+    if (pecsetek && utana) pecsetek->Tesz(ut, *utana);
   }
   // Files the change created or renamed in must stay so after a power cut too; the names of files
   // written in place are safe, and each folder is flushed once.
@@ -516,14 +532,15 @@ void NaploUresitese(int fd, const std::string& naplo) {
   NyitottLezarasa(NyitottNaplok(), naplo, fd, os::SyncFile(fd) != 0);
 }
 
-// The journal in place: header, length and sum of the journal behind it.
-std::vector<uint8_t> Boritek(const std::vector<uint8_t>& naplo) {
-  std::vector<uint8_t> b;
-  b.reserve(kBoritek + naplo.size());
-  b.insert(b.end(), kFejHelyben, kFejHelyben + kFejHossz);
-  Tesz<uint64_t>(b, naplo.size());
-  Tesz<uint64_t>(b, Ellenorzo(naplo.data(), naplo.size()));
-  b.insert(b.end(), naplo.begin(), naplo.end());
+// The journal in place: header, length and sum of the journal behind it, made in the room left
+// in front of the journal.
+std::vector<uint8_t> Boritek(const std::string& jel, const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok) {
+  uint64_t osszeg = 0;
+  std::vector<uint8_t> b = Kodolas(jel, fajlok, kBoritek, &osszeg);
+  const uint64_t hossz = b.size() - kBoritek;
+  std::memcpy(b.data(), kFejHelyben, kFejHossz);
+  std::memcpy(b.data() + kFejHossz, &hossz, 8);
+  std::memcpy(b.data() + kFejHossz + 8, &osszeg, 8);
   return b;
 }
 
@@ -656,9 +673,13 @@ TobbFajlosValtozas::Fajl& TobbFajlosValtozas::HelybenIrt(const std::string& utvo
 }
 
 void TobbFajlosValtozas::Iras(const std::string& utvonal, int rekordMeret, int64_t n, const std::vector<uint8_t>& bajtok) {
+  Iras(utvonal, rekordMeret, n, std::vector<uint8_t>(bajtok));
+}
+
+void TobbFajlosValtozas::Iras(const std::string& utvonal, int rekordMeret, int64_t n, std::vector<uint8_t>&& bajtok) {
   Fajl& f = HelybenIrt(utvonal);
   f.rekordMeret = rekordMeret;
-  if (!bajtok.empty()) f.irasok.emplace_back(n, bajtok);
+  if (!bajtok.empty()) f.irasok.emplace_back(n, std::move(bajtok));
 }
 
 void TobbFajlosValtozas::Hossz(const std::string& utvonal, int rekordMeret, int64_t rekordok) {
@@ -800,14 +821,13 @@ void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int reko
 void TobbFajlosValtozas::Vegrehajtas() {
   if (fajlok_.empty()) return;
   UjValtozatokIrasa(mappa_, fajlok_);
-  const std::vector<uint8_t> b = Boritek(Kodolas(jel_, fajlok_));
+  const std::vector<uint8_t> b = Boritek(jel_, fajlok_);
   const std::string naplo = ValtozasNaploUtvonal(mappa_);
   int fd = -1;
   os::Op hol = os::Op::Open;
   bool letrehozva = false;
   std::optional<FajlPecset> naploPecset;
-  std::optional<FajlPecset> ismert;
-  if (const auto it = ismertek_.find(naplo); it != ismertek_.end()) ismert = it->second;
+  const std::optional<FajlPecset> ismert = ismertek_.Keres(naplo);
   int err = IrasraNyitott(NyitottNaplok(), naplo, ismert, true, fd, letrehozva, naploPecset, hol);
   if (!err) {
     size_t ki = 0;

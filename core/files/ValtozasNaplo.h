@@ -26,6 +26,27 @@
 
 #include "core/files/FajlbolKepzett.h"
 
+// Stamps by full path. A change touches a few files: they are looked up one by one.
+class PecsetLista {
+ public:
+  void Tesz(const std::string& utvonal, const FajlPecset& pecset) {
+    for (auto& [ut, p] : v_)
+      if (ut == utvonal) {
+        p = pecset;
+        return;
+      }
+    v_.emplace_back(utvonal, pecset);
+  }
+  std::optional<FajlPecset> Keres(const std::string& utvonal) const {
+    for (const auto& [ut, p] : v_)
+      if (ut == utvonal) return p;
+    return std::nullopt;
+  }
+
+ private:
+  std::vector<std::pair<std::string, FajlPecset>> v_;
+};
+
 class TobbFajlosValtozas {
  public:
   // `mappa`: the folder the journal lives in; every file of the change lies under it.
@@ -34,6 +55,7 @@ class TobbFajlosValtozas {
 
   // Records `n` onwards of the file get `bajtok` (whole records of `rekordMeret` bytes).
   void Iras(const std::string& utvonal, int rekordMeret, int64_t n, const std::vector<uint8_t>& bajtok);
+  void Iras(const std::string& utvonal, int rekordMeret, int64_t n, std::vector<uint8_t>&& bajtok);
   // The file holds `rekordok` records after the change (created when missing).
   void Hossz(const std::string& utvonal, int rekordMeret, int64_t rekordok);
   // The file goes from `regi` to `uj` (raw records): only the records that differ are written,
@@ -83,7 +105,7 @@ class TobbFajlosValtozas {
   // The stamp of a file of the change (or of the journal), taken by the caller under the exclusive
   // lock it holds now; nothing may replace the file before Vegrehajtas. The change then writes
   // into the file kept open from an earlier change without looking at its path again.
-  void IsmertPecset(const std::string& utvonal, const FajlPecset& pecset) { ismertek_[utvonal] = pecset; }
+  void IsmertPecset(const std::string& utvonal, const FajlPecset& pecset) { ismertek_.Tesz(utvonal, pecset); }
 
   bool Ures() const { return fajlok_.empty(); }
   // Commits and carries out the change; throws IoError. After a throw the change either never
@@ -91,10 +113,7 @@ class TobbFajlosValtozas {
   void Vegrehajtas();
   // The stamp of a file the change wrote in place, as it was left: none for a file not written so
   // or whose stamp could not be had.
-  std::optional<FajlPecset> Pecset(const std::string& utvonal) const {
-    const auto it = pecsetek_.find(utvonal);
-    return it == pecsetek_.end() ? std::nullopt : std::optional<FajlPecset>(it->second);
-  }
+  std::optional<FajlPecset> Pecset(const std::string& utvonal) const { return pecsetek_.Keres(utvonal); }
 
   struct Fajl {
     int rekordMeret = 0;
@@ -121,8 +140,8 @@ class TobbFajlosValtozas {
   std::string mappa_, jel_;
   bool elkotelezett_ = false;  // the journal is durable: the new versions belong to it
   std::map<std::string, Fajl> fajlok_;  // by path relative to `mappa_`, in a fixed order
-  std::map<std::string, FajlPecset> pecsetek_;  // after Vegrehajtas, by full path
-  std::map<std::string, FajlPecset> ismertek_;  // IsmertPecset's, by full path
+  PecsetLista pecsetek_;  // after Vegrehajtas
+  PecsetLista ismertek_;  // IsmertPecset's
 };
 
 // Reads `n` bytes at byte `hol` of the record file at `utvonal`, which a change is about to write

@@ -100,12 +100,17 @@ int64_t RekordSzam(const std::string& ut, int meret, const std::optional<FajlPec
   return pecset ? pecset->meret / meret : RekordSzam(ut, meret);
 }
 
-// Appends whole records at the end of the file (created when missing), which holds `n` records.
+// Appends whole records, laid end to end in `uj`, at the end of the file (created when missing),
+// which holds `n` records.
+void Hozzafuzes(TobbFajlosValtozas& v, const std::string& ut, int meret, std::vector<uint8_t> uj, int64_t n) {
+  const int64_t db = static_cast<int64_t>(uj.size()) / meret;
+  v.Iras(ut, meret, n, std::move(uj));
+  v.Hossz(ut, meret, n + db);
+}
 void Hozzafuzes(TobbFajlosValtozas& v, const std::string& ut, int meret, const Rekordok& uj, int64_t n) {
   std::vector<uint8_t> b;
   for (const auto& r : uj) b.insert(b.end(), r.begin(), r.end());
-  v.Iras(ut, meret, n, b);
-  v.Hossz(ut, meret, n + static_cast<int64_t>(uj.size()));
+  Hozzafuzes(v, ut, meret, std::move(b), n);
 }
 void Hozzafuzes(TobbFajlosValtozas& v, const std::string& ut, int meret, const Rekordok& uj) {
   Hozzafuzes(v, ut, meret, uj, RekordSzam(ut, meret));
@@ -233,6 +238,30 @@ void IndexElengedes() {
 
 int32_t Ev() { return static_cast<int32_t>(SzamErtek(AdatEv)); }
 
+// The company's folder and a month's files in it, made again only when the company, the year or
+// the month is another: a month is recorded one calculation at a time, each into the same files.
+struct HonapUtjai {
+  std::string munka, ceg, ev;
+  int honap = -1;
+  std::string cegUt, berj, berd, hmid;
+};
+const HonapUtjai& HonapFajljai(int honap) {
+  static HonapUtjai u;
+  if (u.honap != honap || u.munka != MunkaKonyvtar || u.ceg != CegKonyvtar || u.ev != AdatEv) {
+    HonapUtjai uj;
+    uj.cegUt = CegUtvonal();
+    uj.berj = BERJutvonal(honap);
+    uj.berd = BERDutvonal(honap);
+    uj.hmid = HMIDutvonal(honap);
+    uj.munka = MunkaKonyvtar;
+    uj.ceg = CegKonyvtar;
+    uj.ev = AdatEv;
+    uj.honap = honap;
+    u = std::move(uj);
+  }
+  return u;
+}
+
 std::string UjJel(const char* fajta) {
   static std::atomic<unsigned> szamlalo{0};
   const auto ido = std::chrono::system_clock::now().time_since_epoch().count();
@@ -290,7 +319,7 @@ int64_t MunkaidoKotese(TobbFajlosValtozas& v, SzamfejtesKornyezet& k, const std:
     return MunkaidoKotese(v, k, ut, pecset);
   }
   rec::PutI32(b.data() + 12, k.eredmeny.hanyadik);
-  v.Iras(ut, HMIDtype::kSize, i, b);
+  v.Iras(ut, HMIDtype::kSize, i, std::move(b));
   if (k.vanMunkaido) k.munkaido.hanyadik = k.eredmeny.hanyadik;
   return i;
 }
@@ -447,38 +476,45 @@ void FuggoRogzitesBefejezese() {
 }
 
 void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek) {
-  ExclusiveLock zar(CegUtvonal());
+  const HonapUtjai& utak = HonapFajljai(k.honap);
+  const std::string& ceg = utak.cegUt;
+  ExclusiveLock zar(ceg);
   std::optional<FajlPecset> naploPecset;
-  const auto befejezett = FuggoValtozasBefejezese(CegUtvonal(), &naploPecset);
+  const auto befejezett = FuggoValtozasBefejezese(ceg, &naploPecset);
   if (!k.rogzitesJel.empty() && befejezett == k.rogzitesJel) return;
   k.rogzitesJel = UjJel("R");
-  TobbFajlosValtozas v(CegUtvonal(), k.rogzitesJel);
-  if (naploPecset) v.IsmertPecset(ValtozasNaploUtvonal(CegUtvonal()), *naploPecset);
+  TobbFajlosValtozas v(ceg, k.rogzitesJel);
+  if (naploPecset) v.IsmertPecset(ValtozasNaploUtvonal(ceg), *naploPecset);
 
   BJtype& e = k.eredmeny;
-  const std::string berj = BERJutvonal(k.honap);
+  const std::string& berj = utak.berj;
   // One look at the month file serves the index and the place the result goes.
   const auto berjPecset = FajlPecsetje(berj);
   e.hanyadik = KovetkezoSzam(berj, berjPecset, e.ssz, e.jvssz);
   e.rogzido = RogzitesiBelyeg();
   e.rogzito = BelepesAllapot;
   e.rogznev = KezeloNev.substr(0, 30);
-  Hozzafuzes(v, berj, BJtype::kSize, {Bajtok(e)}, RekordSzam(berj, BJtype::kSize, berjPecset));
+  Hozzafuzes(v, berj, BJtype::kSize, Bajtok(e), RekordSzam(berj, BJtype::kSize, berjPecset));
 
   double R = 0;
-  Rekordok sorok;
-  for (JRtype t : tetelek) {
-    t.ssz = e.ssz;
-    t.jvssz = e.jvssz;
-    t.JVMssz = e.JVMssz;
-    t.hanyadik = e.hanyadik;
+  // The lines end to end, as the file gets them.
+  std::vector<uint8_t> sorok;
+  sorok.reserve(tetelek.size() * static_cast<size_t>(JRtype::kSize));
+  for (const JRtype& t : tetelek) {
     if (KodKezdete(t.kod, kElolegVisszavonas)) R += t.sz_ert;
-    sorok.push_back(Bajtok(t));
+    // A line gets the calculation's keys, which lead every line (the rest of it is the line's
+    // own), without a copy of the line made for it.
+    const auto b = t.ToBytes();
+    uint8_t* ide = &*sorok.insert(sorok.end(), b.begin(), b.end());
+    rec::PutI32(ide, e.ssz);
+    rec::PutI32(ide + 4, e.jvssz);
+    rec::PutI32(ide + 8, e.JVMssz);
+    rec::PutI32(ide + 12, e.hanyadik);
   }
   // The lines' file is counted by its stamp: one look rather than an opening.
-  const std::string berd = BERDutvonal(k.honap), hmid = HMIDutvonal(k.honap);
+  const std::string &berd = utak.berd, &hmid = utak.hmid;
   const auto berdPecset = FajlPecsetje(berd), hmidPecset = FajlPecsetje(hmid);
-  Hozzafuzes(v, berd, JRtype::kSize, sorok, RekordSzam(berd, JRtype::kSize, berdPecset));
+  Hozzafuzes(v, berd, JRtype::kSize, std::move(sorok), RekordSzam(berd, JRtype::kSize, berdPecset));
   ElolegRendezes(v, k, R);
   const int64_t kotott = MunkaidoKotese(v, k, hmid, hmidPecset);
   // The month's files were looked at under this lock: the change writes them without a second look.
@@ -592,7 +628,7 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
   if (naploPecset) v.IsmertPecset(ValtozasNaploUtvonal(CegUtvonal()), *naploPecset);
   if (berjPecset) v.IsmertPecset(berj, *berjPecset);
   if (uj)
-    Hozzafuzes(v, berj, BJtype::kSize, {Bajtok(r)}, RekordSzam(berj, BJtype::kSize, berjPecset));
+    Hozzafuzes(v, berj, BJtype::kSize, Bajtok(r), RekordSzam(berj, BJtype::kSize, berjPecset));
   else
     v.Iras(berj, BJtype::kSize, hely, Bajtok(r));
   // A new payment without deductions books nothing: the garnishments are not read.

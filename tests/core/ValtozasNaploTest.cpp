@@ -60,6 +60,32 @@ TEST_F(ValtozasNaploTest, AJournalWrittenOverAnEarlierOneCountsOnlyWhole) {
   EXPECT_EQ(kit::ReadBytes(ut), masike);
 }
 
+// The journal's two sums (its own, and the header's over it) end on any byte: a committed change
+// whose journal is of every length modulo a word is carried out, and the files get its records.
+TEST_F(ValtozasNaploTest, ACommittedJournalOfAnyLengthIsCarriedOut) {
+  const std::string m = W + "/CEG";
+  ASSERT_EQ(os::MakeDir(m), 0);
+  const std::string ut = m + "/ADAT.DTA";
+  for (size_t hossz = 0; hossz <= 9; ++hossz) {
+    SCOPED_TRACE(hossz);
+    const std::string jel(hossz, 'j');
+    kit::WriteBytes(ut, {1, 1, 1, 1});
+    const uint8_t b = static_cast<uint8_t>(10 + hossz);
+    {
+      TobbFajlosValtozas v(m, jel);
+      v.Iras(ut, 4, 0, std::vector<uint8_t>(4, b));
+      v.Hossz(ut, 4, 1);
+      os::FailNthCall(os::Op::Write, 2, EIO);  // committed, not carried out
+      EXPECT_THROW(v.Vegrehajtas(), IoError);
+      os::ClearFaults();
+    }
+    ASSERT_EQ(kit::ReadBytes(ut), (std::vector<uint8_t>{1, 1, 1, 1}));
+    EXPECT_EQ(FuggoValtozasBefejezese(m), std::optional<std::string>(jel));
+    EXPECT_EQ(kit::ReadBytes(ut), std::vector<uint8_t>(4, b));
+    EXPECT_FALSE(FuggoValtozasVan(m));
+  }
+}
+
 // A journal an earlier version left by a crash (created for its change alone, the whole file the
 // journal) is still carried out, and removed as that version removed it.
 TEST_F(ValtozasNaploTest, AJournalOfTheEarlierLayoutIsStillCarriedOut) {
