@@ -34,6 +34,7 @@ std::vector<Sor> EvesTablaSorok(const Ceg& c) {
         NyomtatasVege();
       },
       [&] { Cat(fajlok); });
+  Kimenet(s.muvelet + ".txt", NyomtatFajlNev());
   sorok.push_back(std::move(s));
 
   Sor j;
@@ -51,6 +52,7 @@ std::vector<Sor> EvesTablaSorok(const Ceg& c) {
         NyomtatasVege();
       },
       [&] { Cat(mindharom); });
+  Kimenet(j.muvelet + ".txt", NyomtatFajlNev());
   sorok.push_back(std::move(j));
 
   Sor sz;
@@ -68,6 +70,7 @@ std::vector<Sor> EvesTablaSorok(const Ceg& c) {
         NyomtatasVege();
       },
       [&] { Cat(fajlai({"HMID", "BERJ", "BERD"})); });
+  Kimenet(sz.muvelet + ".txt", NyomtatFajlNev());
   sorok.push_back(std::move(sz));
 
   Sor ora;
@@ -83,6 +86,7 @@ std::vector<Sor> EvesTablaSorok(const Ceg& c) {
         NyomtatasVege();
       },
       [&] { Cat(fajlai({"HMID", "BERJ"})); });
+  Kimenet(ora.muvelet + ".txt", NyomtatFajlNev());
   sorok.push_back(std::move(ora));
   return sorok;
 }

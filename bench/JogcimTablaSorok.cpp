@@ -34,6 +34,7 @@ std::vector<Sor> JogcimTablaSorok(const Ceg& c) {
           NyomtatasVege();
         },
         [&] { Cat(fajlok); });
+    Kimenet(s.muvelet + ".txt", NyomtatFajlNev());
     sorok.push_back(std::move(s));
   }
   {
@@ -52,6 +53,7 @@ std::vector<Sor> JogcimTablaSorok(const Ceg& c) {
           NyomtatasVege();
         },
         [&] { Cat(berd); });
+    Kimenet(s.muvelet + ".txt", NyomtatFajlNev());
     sorok.push_back(std::move(s));
   }
   {
@@ -71,6 +73,7 @@ std::vector<Sor> JogcimTablaSorok(const Ceg& c) {
           NyomtatasVege();
         },
         [&] { Cat(fajlok); });
+    Kimenet(s.muvelet + ".txt", NyomtatFajlNev());
     sorok.push_back(std::move(s));
   }
   {
@@ -90,6 +93,7 @@ std::vector<Sor> JogcimTablaSorok(const Ceg& c) {
           NyomtatasVege();
         },
         [&] { Cat(fajlok); });
+    Kimenet(s.muvelet + ".txt", NyomtatFajlNev());
     sorok.push_back(std::move(s));
   }
   // The year's totals, and the detailed form with the twelve months under each relationship (seven

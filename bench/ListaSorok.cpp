@@ -121,6 +121,7 @@ std::vector<Sor> ListaSorok(const Ceg& c) {
         NyomtatasVege();
       },
       [&] { Cat(fajlok); });
+  Kimenet(s.muvelet + ".txt", NyomtatFajlNev());
   // The garnishment register, detailed: every garnishment with its movements.
   Sor t;
   t.muvelet = "detailed garnishment register";
@@ -128,6 +129,7 @@ std::vector<Sor> ListaSorok(const Ceg& c) {
   t.referencia = "cat of the files it reads";
   Meres(t, [] { TartKotLista(true); },
         [] { Cat({CegFajl("TARTASIKOT.DTA"), CegFajl("TARTKOTMOZG.DTA"), EvFajl("DOLGOZOK.DTA")}); });
+  Kimenet(t.muvelet + ".txt", NyomtatFajlNev());
   // The lists over a year of results.
   const ListaEv ev;
   const std::vector<std::string> torzs = {EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
@@ -144,6 +146,7 @@ std::vector<Sor> ListaSorok(const Ceg& c) {
     r.n = c.jogviszonyok;
     r.referencia = "cat of the files it reads";
     Meres(r, f, [olvas] { Cat(olvas); });
+    Kimenet(r.muvelet + ".txt", NyomtatFajlNev());
     v.push_back(std::move(r));
   };
   sor("proportional service-time list", [] { AranyosSzolgalatiIdo(); }, havi({"BERJ", "HMID"}));

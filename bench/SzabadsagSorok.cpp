@@ -70,6 +70,7 @@ std::vector<Sor> SzabadsagSorok(const Ceg& c) {
           NyomtatasVege();
         },
         [&] { Cat(fajlok); });
+    Kimenet(s.muvelet + ".txt", NyomtatFajlNev());
     sorok.push_back(std::move(s));
   }
   return sorok;

@@ -7,7 +7,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 
-DolgozoKivonat Kivonat(const DOLGOZOKtype& d) { return {d.ssz, DolgozoNev(d), d.allamp, d.szulido, d.neme}; }
+DolgozoKivonat Kivonat(const DOLGOZOKtype& d) { return {d.ssz, DolgozoNev(d), d.adoazon, d.allamp, d.szulido, d.neme}; }
 
 void TorzsAdatok::Indexeles() {
   dolgozoIndex = KulcsIndex<int32_t>(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
@@ -22,9 +22,18 @@ void TorzsAdatok::Indexeles() {
   munkaDolgozoIndex = KulcsIndex<int32_t>(munkak, [](const JVMtype& m) { return m.ssz; });
 }
 
-const DOLGOZOKtype* TorzsAdatok::Dolgozo(int32_t ssz) const {
+std::optional<DOLGOZOKtype> TorzsAdatok::Dolgozo(int32_t ssz) const {
+  if (dolgozoFajl) return dolgozoFajl->Elso<DOLGOZOKtype>(ssz);
   const auto i = dolgozoIndex.First(ssz);
-  return i ? &dolgozok[*i] : nullptr;
+  if (!i) return std::nullopt;
+  return dolgozok[*i];
+}
+
+bool TorzsAdatok::VanDolgozo(int32_t ssz) const {
+  if (!dolgozoFajl) return dolgozoIndex.First(ssz).has_value();
+  bool van = false;
+  dolgozoFajl->Rekordjai(ssz, [&](const uint8_t*) { van = true; });
+  return van;
 }
 
 const DolgozoKivonat* TorzsAdatok::DolgozoAdatai(int32_t ssz) const {
@@ -52,7 +61,10 @@ JVMtype TorzsAdatok::MunkaDatumra(const JVtype& jv, const std::string& datum, bo
 
 TorzsAdatok TorzsOlvasas() {
   TorzsAdatok t;
-  t.dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  // The local copy is only ever replaced by a rename, never changed in place.
+  t.dolgozoFajl = std::make_shared<DolgozoRekordHelyek>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")),
+                                                        DOLGOZOKtype::kSize, DolgozoRekordHelyek::Mod::Futas);
+  t.dolgozoFajl->BelyegMegtartasa();
   t.jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
   t.munkak = ReadAllRecords<JVMtype>(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
   t.Indexeles();

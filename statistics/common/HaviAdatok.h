@@ -13,11 +13,14 @@
 // has recorded is a table of zeros, not a new file in the year folder.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/RecordIndex.h"
 #include "statistics/common/KulcsIndex.h"
 #include "masterdata/Rekordok.h"
@@ -31,13 +34,18 @@ using Kulcs3 = std::tuple<int32_t, int32_t, int32_t>;
 struct DolgozoKivonat {
   int32_t ssz = 0;
   std::string nev;  // `DolgozoNev`
-  std::string allamp, szulido;
+  std::string adoazon, allamp, szulido;
   int32_t neme = 0;
 };
 DolgozoKivonat Kivonat(const DOLGOZOKtype& d);
 
 struct TorzsAdatok {
+  // The employees decoded whole, as a caller filled them; `TorzsOlvasas` leaves this empty and
+  // looks each employee up in the file instead (`dolgozoFajl`).
   std::vector<DOLGOZOKtype> dolgozok;
+  // The employees' file, each employee read and decoded when looked up: a large office's
+  // employees decoded at once are three kilobytes each, taken from fresh memory.
+  std::shared_ptr<DolgozoRekordHelyek> dolgozoFajl;
   // The employees' abstracts: read alone (`TorzsStatAdatok`, `dolgozok` left empty), or made
   // from `dolgozok` by `Indexeles`.
   std::vector<DolgozoKivonat> kivonatok;
@@ -50,8 +58,10 @@ struct TorzsAdatok {
   KulcsIndex<int32_t> munkaDolgozoIndex;  // employee
 
   void Indexeles();
+  // The employee's first record in file order; none when missing.
+  std::optional<DOLGOZOKtype> Dolgozo(int32_t ssz) const;
+  bool VanDolgozo(int32_t ssz) const;
   // The first matching record, or nullptr.
-  const DOLGOZOKtype* Dolgozo(int32_t ssz) const;
   const DolgozoKivonat* DolgozoAdatai(int32_t ssz) const;
   const JVtype* Jogviszony(int32_t ssz, int32_t jvssz) const;
   const JVMtype* Munka(int32_t ssz, int32_t jvssz, int32_t jvmssz) const;

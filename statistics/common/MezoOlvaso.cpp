@@ -15,7 +15,10 @@ TorzsAdatok TorzsAlapadatok(bool munkakkal) {
   static const MezoOlvaso<M> munka = MezoOlvaso<M>()("ssz", &M::ssz)("jvssz", &M::jvssz)("JVMssz", &M::JVMssz)(
       "JVMkezd", &M::JVMkezd)("JVMvege", &M::JVMvege)("mido", &M::mido)("mhirsz", &M::mhirsz);
   TorzsAdatok t;
-  t.dolgozok = dolgozo.Mind(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  ForEachRecord(
+      FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), D::kSize,
+      [&](int64_t n) { t.kivonatok.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) { t.kivonatok.push_back(Kivonat(dolgozo.Olvas(p))); });
   t.jogviszonyok = jogviszony.Mind(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
   if (munkakkal) t.munkak = munka.Mind(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
   t.Indexeles();

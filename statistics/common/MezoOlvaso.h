@@ -73,7 +73,8 @@ class MezoOlvaso {
 };
 
 // The master data as the lists print it, through the refreshed local copies, every record with
-// these fields only: employees by number with the name (`DolgozoNev`) and tax number;
+// these fields only: the employees' abstracts (`kivonatok`, `dolgozok` stays empty) with the name
+// (`DolgozoNev`) and tax number;
 // relationships with their kind, active flag, entry and leaving dates; job entries with their
 // dates, working-time kind and workplace postcode (enough for `ErvenyesMunka`).
 TorzsAdatok TorzsAlapadatok(bool munkakkal = true);

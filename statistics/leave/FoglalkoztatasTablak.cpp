@@ -177,7 +177,7 @@ FoglTablaEredmeny FoglalkoztatasGyujtes(const FoglTablaOpciok& o, const std::fun
     s.jvssz = j.jvssz;
     s.jogviszony = i;
     s.bermod = munka.bermod;
-    if (const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz)) s.nev = DolgozoNev(*d);
+    if (const auto d = torzs.Dolgozo(j.ssz)) s.nev = DolgozoNev(*d);
     const bool oradijas = munka.bermod == kOradijas;
     const Osszegek& t = osszegek[*torzs.jogviszonyIndex.First({j.ssz, j.jvssz})];
     for (int k = 0; k < kFoglNapOszlop; ++k) s.napok[k] += t.napok[k];

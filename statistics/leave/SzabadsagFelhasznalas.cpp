@@ -1,6 +1,7 @@
 // The leave usage summary.
 #include "statistics/leave/SzabadsagFelhasznalas.h"
 
+#include <optional>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -113,7 +114,7 @@ SzabFelhEredmeny SzabadsagFelhasznalas(const SzabFelhOpciok& o, const std::funct
     sajatMunkak.clear();
     for (auto [m, vege] = bejegyzesek.Mind(j.ssz); m != vege; ++m) sajatMunkak.push_back(torzs.munkak[m->second]);
     const JVMtype munka = ErvenyesMunka(j, AdatEv + ".12.31", sajatMunkak);
-    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
+    const std::optional<DOLGOZOKtype> d = torzs.Dolgozo(j.ssz);
     if (!d) {
       ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
       continue;

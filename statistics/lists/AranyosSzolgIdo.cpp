@@ -73,7 +73,7 @@ AranyosEredmeny AranyosGyujtes(const std::function<void(int)>& allas) {
     const JVtype& j = t.jogviszonyok[i];
     AranyosSor& s = e.sorok[i];
     s.jogviszony = &j;
-    s.dolgozo = t.Dolgozo(j.ssz);
+    s.dolgozo = t.DolgozoAdatai(j.ssz);
     if (!s.dolgozo || Egyszerusitett(j.jelleg)) continue;
     const auto b = bejegyzesek.find({j.ssz, j.jvssz});
     munka[i] = ErvenyesMunka(j, AdatEv + ".12.31", b == bejegyzesek.end() ? nincs : b->second);
@@ -148,12 +148,11 @@ void AranyosNyomtatas(const AranyosEredmeny& e, double lapsor) {
   l.lablec = [](TablaJelentes&) { NyomtatFile.WriteLn(kSzabaly); };
   TablaJelentes t(l);
   t.Nyit();
-  const DOLGOZOKtype ures{};
   for (const AranyosSor& s : e.sorok) {
     if (!Egyszerusitett(s.jogviszony->jelleg)) t.Nyit();
     if (s.listazando) {
       const JVtype& j = *s.jogviszony;
-      t.Sor({j.ssz, j.jvssz, BalraIgazitVag(DolgozoNev(s.dolgozo ? *s.dolgozo : ures), 20), j.belep, j.kilep, s.alap,
+      t.Sor({j.ssz, j.jvssz, BalraIgazitVag(s.dolgozo ? s.dolgozo->nev : std::string(), 20), j.belep, j.kilep, s.alap,
              static_cast<double>(s.napok), s.minber, s.arany * 100, s.szolgNap});
     }
     t.ToresHaTele();

@@ -12,7 +12,7 @@
 
 struct AranyosSor {
   const JVtype* jogviszony = nullptr;
-  const DOLGOZOKtype* dolgozo = nullptr;   // none: the name prints empty
+  const DolgozoKivonat* dolgozo = nullptr;   // none: the name prints empty
   int napok = 0;                           // days within the year, both ends counted
   double alap = 0;                         // pension insurance base of the normal calculations
   double minber = 0;                       // the minimum wage due for the same calculations

@@ -43,11 +43,11 @@ int BeKilepFejlec(int oldal, const BeKilepOpciok& o) {
   return 12;
 }
 
-void Sorok(const BeKilepSor& s) {
+void Sorok(const TorzsAdatok& torzs, const BeKilepSor& s) {
   static const JVMtype nincs{};
-  const DOLGOZOKtype& d = *s.dolgozo;
-  const JVMtype& m = s.munka ? *s.munka : nincs;
   const JVtype& j = *s.jogviszony;
+  const DOLGOZOKtype d = torzs.Dolgozo(j.ssz).value_or(DOLGOZOKtype{});
+  const JVMtype& m = s.munka ? *s.munka : nincs;
   const std::string b = "  " + std::string(8, ' ');
   NyomtatFile.WriteLn("  " + NyomtKod1 + J(j.ssz, 4) + " " + J(j.jvssz, 2) + " " +
                       BalraIgazitVag(DolgozoNev(d), 40) + " " + BalraIgazitVag(d.adoazon, 10) + " " +
@@ -79,10 +79,8 @@ BeKilepEredmeny BeKilepGyujtes(const BeKilepOpciok& o, const std::function<void(
     const bool be = kozte(j.belep) && o.mit != 2;
     const bool ki = kozte(j.kilep) && o.mit != 1;
     if (!be && !ki) continue;
-    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
-    if (!d) continue;
+    if (!torzs.VanDolgozo(j.ssz)) continue;
     BeKilepSor s;
-    s.dolgozo = d;
     s.jogviszony = &j;
     if (kozte(j.belep)) s.datum = j.belep;
     if (kozte(j.kilep) && !DatumUres(j.kilep)) s.datum = j.kilep;
@@ -104,7 +102,7 @@ void BeKilepNyomtatas(const BeKilepEredmeny& e, const BeKilepOpciok& o, double l
   for (size_t i = 0; i < n; ++i) {
     if (sor == 0) sor = BeKilepFejlec(oldal, o);
     if (e.kivalasztva[i]) {
-      Sorok(e.sorok[k++]);
+      Sorok(e.torzs, e.sorok[k++]);
       sor += 5;
     }
     if (sor >= lapsor || i + 1 == n) {

@@ -13,9 +13,9 @@ struct BeKilepOpciok {
   int mit = 0;             // 0 entries and leavings, 1 entries only, 2 leavings only
 };
 
-// Points into the master data the result holds.
+// Points into the master data the result holds; the employee is looked up there when the line
+// prints.
 struct BeKilepSor {
-  const DOLGOZOKtype* dolgozo = nullptr;
   const JVtype* jogviszony = nullptr;
   const JVMtype* munka = nullptr;   // the entry in force on `datum`; none: the fields print empty
   std::string datum;                // the day of the event

@@ -87,8 +87,8 @@ EFAdatok EFgyujtes(int elso, int utolso, const std::function<void(int)>& allas) 
     EFTABtype r;
     r.ssz = j.ssz;
     r.jvssz = j.jvssz;
-    if (const DOLGOZOKtype* d = t.Dolgozo(j.ssz)) {
-      r.nev = DolgozoNev(*d).substr(0, 40);
+    if (const DolgozoKivonat* d = t.DolgozoAdatai(j.ssz)) {
+      r.nev = d->nev.substr(0, 40);
       r.adoazon = d->adoazon;
     }
     sora.emplace(static_cast<int64_t>(j.ssz) << 32 | static_cast<uint32_t>(j.jvssz), a.sorok.size());

@@ -1,6 +1,7 @@
 #include "statistics/taxes/AdoJarulekAlapok.h"
 #include "payroll/results/NettoKifizetes.h"
 
+#include <optional>
 #include <algorithm>
 
 #include <unordered_map>
@@ -80,7 +81,7 @@ std::vector<AesJSor> AesJGyujtes(const TorzsAdatok& torzs, const std::vector<Hav
   return AesJSorok(
       torzs.jogviszonyok, osszegek,
       [&](int32_t ssz) -> const std::string* {
-        const DOLGOZOKtype* d = torzs.Dolgozo(ssz);
+        const std::optional<DOLGOZOKtype> d = torzs.Dolgozo(ssz);
         if (!d) return nullptr;
         nevHelye = DolgozoNev(*d);
         return &nevHelye;

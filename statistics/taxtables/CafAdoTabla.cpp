@@ -1,6 +1,7 @@
 // The cafeteria tax table.
 #include "statistics/taxtables/CafAdoTabla.h"
 
+#include <optional>
 #include <cmath>
 #include <map>
 
@@ -90,7 +91,7 @@ CafEredmeny CafGyujtes(const CafOpciok& o, const std::function<void(int)>& allas
   for (size_t i = 0; i < e.jogviszonyDb; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(e.jogviszonyDb) * 100)));
     const JVtype& j = torzs.jogviszonyok[i];
-    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
+    const std::optional<DOLGOZOKtype> d = torzs.Dolgozo(j.ssz);
     if (!d) {
       ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
       continue;

@@ -64,10 +64,10 @@ std::vector<MszSor> MszGyujtes(int honap, bool bruttoval, const std::function<vo
     else
       tobb = true;
   };
-  const size_t n = t.dolgozok.size();
+  const size_t n = t.kivonatok.size();
   for (size_t i = 0; i < n && !tobb; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(n) * 100)));
-    const auto js = jogviszonyai.find(t.dolgozok[i].ssz);
+    const auto js = jogviszonyai.find(t.kivonatok[i].ssz);
     if (js == jogviszonyai.end()) continue;
     for (const JVtype* j : js->second) {
       if (!j->aktiv) continue;
@@ -77,7 +77,7 @@ std::vector<MszSor> MszGyujtes(int honap, bool bruttoval, const std::function<vo
       MszSor alap;
       alap.ssz = j->ssz;
       alap.jvssz = j->jvssz;
-      alap.nev = BalraIgazitVag(DolgozoNev(t.dolgozok[i]), 40);
+      alap.nev = BalraIgazitVag(t.kivonatok[i].nev, 40);
       alap.irsz = ErvenyesMunka(*j, ho + ".00", b == bejegyzesek.end() ? nincs : b->second).mhirsz;
       // Every split line prints; what they leave of 100 per cent, compared on the two decimals
       // printed, follows as a line without a work number.

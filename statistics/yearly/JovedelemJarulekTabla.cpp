@@ -1,6 +1,7 @@
 // The income and contribution table.
 #include "statistics/yearly/JovedelemJarulekTabla.h"
 
+#include <optional>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -145,7 +146,7 @@ JovJarEredmeny JovJarGyujtes(const JovJarOpciok& o, const std::function<void(int
   for (size_t i = 0; i < e.jogviszonyDb; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(e.jogviszonyDb) * 100)));
     const JVtype& j = torzs.jogviszonyok[i];
-    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
+    const std::optional<DOLGOZOKtype> d = torzs.Dolgozo(j.ssz);
     if (!d) {
       e.hianyzoDolgozo.emplace_back(j.ssz, j.jvssz);
       continue;

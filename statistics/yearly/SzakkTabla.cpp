@@ -1,6 +1,7 @@
 // The yearly vocational training contribution and worked-hours tables.
 #include "statistics/yearly/SzakkTabla.h"
 
+#include <optional>
 #include <map>
 #include <unordered_map>
 
@@ -79,7 +80,7 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
   EvesGyujtes<SzakkSor> e;
   std::map<std::pair<int32_t, int32_t>, size_t> hely;
   for (const JVtype& j : torzs.jogviszonyok) {
-    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
+    const std::optional<DOLGOZOKtype> d = torzs.Dolgozo(j.ssz);
     if (!d) {
       e.hianyzoDolgozo.emplace_back(j.ssz, j.jvssz);
       continue;
@@ -141,7 +142,7 @@ EvesGyujtes<OraSor> OraGyujtes() {
   const TorzsAdatok torzs = TorzsOlvasas();
   EvesGyujtes<OraSor> e;
   for (const JVtype& j : torzs.jogviszonyok) {
-    const DOLGOZOKtype* d = torzs.Dolgozo(j.ssz);
+    const std::optional<DOLGOZOKtype> d = torzs.Dolgozo(j.ssz);
     if (!d) {
       e.hianyzoDolgozo.emplace_back(j.ssz, j.jvssz);
       continue;

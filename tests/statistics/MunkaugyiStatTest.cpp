@@ -215,6 +215,7 @@ TEST_F(MonthReading, MasterFieldsTheReportsUseMatchTheWholeRecords) {
   DOLGOZOKtype kulfoldi = Dolgozo(1, "Kovács", "1950.02.03", "DE");
   kulfoldi.titulus1 = "dr.";
   kulfoldi.neme = 2;
+  kulfoldi.adoazon = "8123456789";
   kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{kulfoldi, Dolgozo(2, "Nagy")});
   JVtype jv1 = Jogviszony(1, 54), jv2 = Jogviszony(1, 1, 2);
   jv1.belep = "2014.03.01";
@@ -232,14 +233,23 @@ TEST_F(MonthReading, MasterFieldsTheReportsUseMatchTheWholeRecords) {
   // Employee 2's entry between employee 1's: the file is not in employee order.
   kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{regi, Munka(2), uj, masik});
 
-  const TorzsAdatok egesz = TorzsOlvasas(), stat = TorzsStatAdatok();
+  const TorzsAdatok egesz = TorzsOlvasas(), stat = TorzsStatAdatok(), lista = TorzsAlapadatok();
   EXPECT_TRUE(stat.dolgozok.empty());
+  EXPECT_TRUE(lista.dolgozok.empty());
   for (int32_t ssz : {1, 2}) {
     SCOPED_TRACE(ssz);
-    const DolgozoKivonat *a = egesz.DolgozoAdatai(ssz), *b = stat.DolgozoAdatai(ssz);
-    ASSERT_TRUE(a && b);
-    EXPECT_EQ(std::tie(a->nev, a->allamp, a->szulido, a->neme), std::tie(b->nev, b->allamp, b->szulido, b->neme));
+    // The whole record, looked up in the file, against the fields read in place.
+    const std::optional<DOLGOZOKtype> d = egesz.Dolgozo(ssz);
+    const DolgozoKivonat* b = stat.DolgozoAdatai(ssz);
+    const DolgozoKivonat* c = lista.DolgozoAdatai(ssz);
+    ASSERT_TRUE(d && b && c);
+    EXPECT_TRUE(egesz.VanDolgozo(ssz));
+    const DolgozoKivonat a = Kivonat(*d);
+    EXPECT_EQ(std::tie(a.nev, a.allamp, a.szulido, a.neme), std::tie(b->nev, b->allamp, b->szulido, b->neme));
+    EXPECT_EQ(std::tie(a.nev, a.adoazon), std::tie(c->nev, c->adoazon));
   }
+  EXPECT_FALSE(egesz.Dolgozo(3));
+  EXPECT_FALSE(egesz.VanDolgozo(3));
   EXPECT_EQ(stat.DolgozoAdatai(1)->nev, "dr. Kovács Anna");
   ASSERT_EQ(stat.jogviszonyok.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
