@@ -115,14 +115,16 @@ JovJarEredmeny JovJarGyujtes(const JovJarOpciok& o, const std::function<void(int
   static const size_t kBetegszHely = rec::Field<HMIDtype>("napszamlalo[" + std::to_string(kBetegszabadsag) + "]").offset,
                       kTappenzHely = rec::Field<HMIDtype>("napszamlalo[" + std::to_string(kTappenz) + "]").offset;
   for (int ho = o.tol; ho <= o.ig; ++ho) {
-    const HaviAdatok h = HaviOlvasasSzurve(ho, StartKod, false);
-    for (const BJtype& r : h.eredmenyek) {
+    // The results are walked where they lie: a large office's month decoded at once is a hundred
+    // megabytes taken from fresh memory, twelve times over.
+    const HaviAdatok h = HaviOlvasasSzurveEredmenyFajlban(ho, StartKod);
+    h.EredmenyBejaras([&](const BJtype& r) {
       Gyujto* g = gyujto(r.ssz, r.jvssz);
-      if (!g) continue;
+      if (!g) return;
       if (!g->van) BJalapertek(g->osszeg), g->van = true;
       BJosszead(g->osszeg, r);
       g->munkaltatoi += MunkaltatoiBefizetes(r);
-    }
+    });
     // Two counters of each calendar are read where they lie: decoding the whole calendar would
     // cost many times the rest of the table.
     ForEachRecord(

@@ -102,14 +102,15 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
   const double evaAlap = static_cast<double>(KerekitParosra(2 * MinimalBer));
   for (int ho = 1; ho <= 12; ++ho) {
     // Only the practical-training lines are read: a full day has a ceiling for each of their codes.
-    const HaviAdatok h =
-        HaviOlvasasSzurve(ho, [](const std::string& kod) { return GyakorlatiPlafon(kod, 8) != 0; }, false);
+    // The results are walked where they lie, the same way.
+    const HaviAdatok h = HaviOlvasasSzurveEredmenyFajlban(
+        ho, [](const std::string& kod) { return GyakorlatiPlafon(kod, 8) != 0; });
     std::vector<MSZHtype> megoszlas;
     if (!msz.empty()) megoszlas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(EvFajl("MSZH" + HoSzoveg(ho) + ".DTA")));
     const int m = ho - 1;
-    for (const BJtype& r : h.eredmenyek) {
+    h.EredmenyBejaras([&](const BJtype& r) {
       const auto i = hely.find({r.ssz, r.jvssz});
-      if (i == hely.end()) continue;
+      if (i == hely.end()) return;
       SzakkSor& s = e.sorok[i->second];
       double q = 1;
       if (!msz.empty()) {
@@ -131,7 +132,7 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
         s.kedvAlap[m] += Kerekit(2, a);
         s.kedvezmeny[m] += Kerekit(3, a * kKedvezmenyKulcs);
       }
-    }
+    });
   }
   for (SzakkSor& s : e.sorok)
     for (Ev13* t : {&s.alap, &s.hozzajarulas, &s.kedvAlap, &s.kedvezmeny}) (*t)[kEvOszlop] = HonapokOsszege(*t);
@@ -139,10 +140,11 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
 }
 
 EvesGyujtes<OraSor> OraGyujtes() {
-  const TorzsAdatok torzs = TorzsOlvasas();
+  // Of the master data only the relationships' kinds and the employees' names are used.
+  const TorzsAdatok torzs = TorzsAlapadatok(false);
   EvesGyujtes<OraSor> e;
   for (const JVtype& j : torzs.jogviszonyok) {
-    const std::optional<DOLGOZOKtype> d = torzs.Dolgozo(j.ssz);
+    const DolgozoKivonat* d = torzs.DolgozoAdatai(j.ssz);
     if (!d) {
       e.hianyzoDolgozo.emplace_back(j.ssz, j.jvssz);
       continue;
@@ -151,7 +153,7 @@ EvesGyujtes<OraSor> OraGyujtes() {
     s.ssz = j.ssz;
     s.jvssz = j.jvssz;
     s.jelleg = j.jelleg;
-    s.nev = BalraIgazitVag(DolgozoNev(*d), 20);
+    s.nev = BalraIgazitVag(d->nev, 20);
     e.sorok.push_back(std::move(s));
   }
   // A relationship on file twice collects in its first row.
@@ -169,26 +171,36 @@ EvesGyujtes<OraSor> OraGyujtes() {
     return h;
   }();
   static const size_t hanyadikHely = rec::Field<HMIDtype>("hanyadik").offset;
+  static const size_t kSszHely = rec::Field<BJtype>("ssz").offset, kJvsszHely = rec::Field<BJtype>("jvssz").offset,
+                      kHanyadikHely = rec::Field<BJtype>("hanyadik").offset;
   std::vector<Orak> orak;
+  std::vector<Kulcs3> eredmenyek;   // of each result of the month its calculation, in file order
   for (int ho = 1; ho <= 12; ++ho) {
-    const HaviAdatok h = HaviEredmenyOlvasas(ho, false);
-    if (h.eredmenyek.empty()) continue;
+    // Of the results only which calculations they are is used: read where they lie.
+    eredmenyek.clear();
+    ForEachRecord(
+        EvUtvonal() + "/BERJ" + HoSzoveg(ho) + ".DTA", BJtype::kSize, [](int64_t) {},
+        [&](const uint8_t* p) {
+          eredmenyek.push_back({rec::GetI32(p + kSszHely), rec::GetI32(p + kJvsszHely), rec::GetI32(p + kHanyadikHely)});
+        });
+    if (eredmenyek.empty()) continue;
+    const KulcsIndex<Kulcs3> eredmenyIndex(eredmenyek, [](const Kulcs3& k) { return k; });
     orak.clear();
     ForEachRecord(
         EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), HMIDtype::kSize, [](int64_t) {},
         [&](const uint8_t* p) {
           const Kulcs3 kulcs{rec::GetI32(p), rec::GetI32(p + 4), rec::GetI32(p + hanyadikHely)};
-          if (!h.eredmenyIndex.Contains(kulcs)) return;
+          if (!eredmenyIndex.Contains(kulcs)) return;
           Orak& o = orak.emplace_back();
           o.kulcs = kulcs;
           for (size_t k = 0; k < oraHelyek.size(); ++k) o.ora[k] = rec::GetReal(p + oraHelyek[k]);
         });
     const KulcsIndex<Kulcs3> munkaido(orak, [](const Orak& o) { return o.kulcs; });
-    for (const BJtype& r : h.eredmenyek) {
-      const auto i = hely.First({r.ssz, r.jvssz});
+    for (const auto& [ssz, jvssz, hanyadik] : eredmenyek) {
+      const auto i = hely.First({ssz, jvssz});
       if (!i) continue;
       // Every day cell counts, leave and sick days among them.
-      for (size_t k : munkaido.All({r.ssz, r.jvssz, r.hanyadik}))
+      for (size_t k : munkaido.All({ssz, jvssz, hanyadik}))
         for (double ora : orak[k].ora) e.sorok[*i].ora[ho - 1] += ora;
     }
   }
