@@ -114,8 +114,6 @@ std::string FoglSorSzoveg(const FoglTablaSor& s) {
 
 FoglTablaEredmeny FoglalkoztatasGyujtes(const FoglTablaOpciok& o, const std::function<void(int)>& allas) {
   const TorzsAdatok torzs = TorzsOlvasas();
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
 
   // Each month read once, summed in the place of each relationship (its first record when the
   // file holds it twice); what belongs to no relationship on file is never printed. Every figure
@@ -157,13 +155,11 @@ FoglTablaEredmeny FoglalkoztatasGyujtes(const FoglTablaOpciok& o, const std::fun
 
   FoglTablaEredmeny e;
   e.jogviszonyDb = torzs.jogviszonyok.size();
-  const std::vector<JVMtype> nincs;
   const std::string datum = AdatEv + "." + HoSzoveg(o.ig) + ".31";
   for (size_t i = 0; i < e.jogviszonyDb; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(e.jogviszonyDb) * 100)));
     const JVtype& j = torzs.jogviszonyok[i];
-    const auto b = bejegyzesek.find(j.ssz);
-    const JVMtype munka = ErvenyesMunka(j, datum, b == bejegyzesek.end() ? nincs : b->second);
+    const JVMtype munka = torzs.MunkaDatumra(j, datum);
     if (!Levag(o.irsz).empty() && Levag(o.irsz) != munka.mhirsz) continue;
     if (o.jelleg == 1 && EgyeniVallalkozo(j.jelleg)) continue;
     if (o.jelleg == 2 && !EgyeniVallalkozo(j.jelleg)) continue;

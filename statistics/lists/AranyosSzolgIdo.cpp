@@ -60,23 +60,19 @@ AranyosEredmeny AranyosGyujtes(const std::function<void(int)>& allas) {
   AranyosEredmeny e;
   e.torzs = TorzsAlapadatok();
   const TorzsAdatok& t = e.torzs;
-  std::map<Kulcs2, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : t.munkak) bejegyzesek[{m.ssz, m.jvssz}].push_back(m);
 
   const size_t n = t.jogviszonyok.size();
   e.sorok.resize(n);
   // The job entry in force at the end of the year decides both who is part-time and which
   // working-time records count; a relationship without an employee has none.
   std::vector<JVMtype> munka(n);
-  const std::vector<JVMtype> nincs;
   for (size_t i = 0; i < n; ++i) {
     const JVtype& j = t.jogviszonyok[i];
     AranyosSor& s = e.sorok[i];
     s.jogviszony = &j;
     s.dolgozo = t.DolgozoAdatai(j.ssz);
     if (!s.dolgozo || Egyszerusitett(j.jelleg)) continue;
-    const auto b = bejegyzesek.find({j.ssz, j.jvssz});
-    munka[i] = ErvenyesMunka(j, AdatEv + ".12.31", b == bejegyzesek.end() ? nincs : b->second);
+    munka[i] = t.MunkaDatumra(j, AdatEv + ".12.31", true);
     s.napok = EvesNapok(j);
   }
 

@@ -50,10 +50,6 @@ std::vector<MszSor> MszGyujtes(int honap, bool bruttoval, const std::function<vo
   const RecordIndex<Kulcs2> sorai(megosztas, [](const MSZHtype& r) { return Kulcs2{r.ssz, r.jvssz}; });
   std::unordered_map<int32_t, std::vector<const JVtype*>> jogviszonyai;
   for (const JVtype& j : t.jogviszonyok) jogviszonyai[j.ssz].push_back(&j);
-  std::unordered_map<Kulcs2, std::vector<JVMtype>, RecordKeyHash> bejegyzesek;
-  bejegyzesek.reserve(t.jogviszonyok.size());
-  for (const JVMtype& m : t.munkak) bejegyzesek[{m.ssz, m.jvssz}].push_back(m);
-  const std::vector<JVMtype> nincs;
   const std::string ho = AdatEv + "." + mm;
 
   std::vector<MszSor> v;
@@ -73,12 +69,11 @@ std::vector<MszSor> MszGyujtes(int honap, bool bruttoval, const std::function<vo
       if (!j->aktiv) continue;
       if (j->belep.substr(0, 7) > ho) continue;
       if (j->kilep.substr(0, 7) < ho && !DatumUres(j->kilep)) continue;
-      const auto b = bejegyzesek.find({j->ssz, j->jvssz});
       MszSor alap;
       alap.ssz = j->ssz;
       alap.jvssz = j->jvssz;
       alap.nev = BalraIgazitVag(t.kivonatok[i].nev, 40);
-      alap.irsz = ErvenyesMunka(*j, ho + ".00", b == bejegyzesek.end() ? nincs : b->second).mhirsz;
+      alap.irsz = t.MunkaDatumra(*j, ho + ".00", true).mhirsz;
       // Every split line prints; what they leave of 100 per cent, compared on the two decimals
       // printed, follows as a line without a work number.
       double osszes = 0;

@@ -95,8 +95,6 @@ const std::string kVonal = "    " + KarakterIsmetles(27, 142);
 
 JovJarEredmeny JovJarGyujtes(const JovJarOpciok& o, const std::function<void(int)>& allas) {
   const TorzsAdatok torzs = TorzsOlvasas();
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
 
   // Each month read once, summed per relationship.
   struct Gyujto {
@@ -142,7 +140,6 @@ JovJarEredmeny JovJarGyujtes(const JovJarOpciok& o, const std::function<void(int
 
   JovJarEredmeny e;
   e.jogviszonyDb = torzs.jogviszonyok.size();
-  const std::vector<JVMtype> nincs;
   const std::string datum = AdatEv + "." + HoSzoveg(o.ig) + ".31";
   const std::string elotag = Levag(o.irsz);
   for (size_t i = 0; i < e.jogviszonyDb; ++i) {
@@ -154,8 +151,7 @@ JovJarEredmeny JovJarGyujtes(const JovJarOpciok& o, const std::function<void(int
       continue;
     }
     if (!elotag.empty()) {
-      const auto b = bejegyzesek.find(j.ssz);
-      if (ErvenyesMunka(j, datum, b == bejegyzesek.end() ? nincs : b->second).mhirsz.rfind(elotag, 0) != 0) continue;
+      if (torzs.MunkaDatumra(j, datum).mhirsz.rfind(elotag, 0) != 0) continue;
     }
     JovJarSor s;
     s.ssz = j.ssz;

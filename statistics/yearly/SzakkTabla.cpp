@@ -72,9 +72,7 @@ bool EvasCeg() { return PELTArek.adosz.size() >= 10 && PELTArek.adosz[9] == '3';
 
 EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
   const TorzsAdatok torzs = TorzsOlvasas();
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[m.ssz].push_back(m);
-  const std::vector<JVMtype> nincs;
+  std::vector<JVMtype> sajat;   // the employee's job entries in file order, its room reused
   const std::string irsz = Levag(o.irsz), msz = Levag(o.msz);
 
   EvesGyujtes<SzakkSor> e;
@@ -86,8 +84,8 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
       continue;
     }
     if (Kihagyott(j)) continue;
-    const auto b = bejegyzesek.find(j.ssz);
-    const std::vector<JVMtype>& sajat = b == bejegyzesek.end() ? nincs : b->second;
+    sajat.clear();
+    for (uint32_t k : torzs.munkaDolgozoIndex.All(j.ssz)) sajat.push_back(torzs.munkak[k]);
     if (!irsz.empty() && ErvenyesMunka(j, AdatEv + ".12.31", sajat).mhirsz.rfind(irsz, 0) != 0) continue;
     SzakkSor s;
     s.ssz = j.ssz;
