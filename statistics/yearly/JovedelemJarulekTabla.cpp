@@ -94,7 +94,10 @@ const std::string kVonal = "    " + KarakterIsmetles(27, 142);
 }  // namespace
 
 JovJarEredmeny JovJarGyujtes(const JovJarOpciok& o, const std::function<void(int)>& allas) {
-  const TorzsAdatok torzs = TorzsOlvasas();
+  // Of the master data the table prints the employees' names; the job entries only narrow by
+  // workplace.
+  const std::string elotag = Levag(o.irsz);
+  const TorzsAdatok torzs = TorzsAlapadatok(!elotag.empty());
 
   // Each month read once, summed per relationship.
   struct Gyujto {
@@ -140,12 +143,13 @@ JovJarEredmeny JovJarGyujtes(const JovJarOpciok& o, const std::function<void(int
 
   JovJarEredmeny e;
   e.jogviszonyDb = torzs.jogviszonyok.size();
+  e.sorok.reserve(e.jogviszonyDb);
+  e.jogviszony.reserve(e.jogviszonyDb);
   const std::string datum = AdatEv + "." + HoSzoveg(o.ig) + ".31";
-  const std::string elotag = Levag(o.irsz);
   for (size_t i = 0; i < e.jogviszonyDb; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(e.jogviszonyDb) * 100)));
     const JVtype& j = torzs.jogviszonyok[i];
-    const std::optional<DOLGOZOKtype> d = torzs.Dolgozo(j.ssz);
+    const DolgozoKivonat* d = torzs.DolgozoAdatai(j.ssz);
     if (!d) {
       e.hianyzoDolgozo.emplace_back(j.ssz, j.jvssz);
       continue;
@@ -156,7 +160,7 @@ JovJarEredmeny JovJarGyujtes(const JovJarOpciok& o, const std::function<void(int
     JovJarSor s;
     s.ssz = j.ssz;
     s.jvssz = j.jvssz;
-    s.nev = DolgozoNev(*d);
+    s.nev = d->nev;
     // A relationship without results prints the defaults of an empty result: zeros.
     BJalapertek(s.osszeg);
     if (const Gyujto* g = gyujto(j.ssz, j.jvssz)) {

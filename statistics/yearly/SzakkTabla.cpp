@@ -76,6 +76,7 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
   const std::string irsz = Levag(o.irsz), msz = Levag(o.msz);
 
   EvesGyujtes<SzakkSor> e;
+  e.sorok.reserve(torzs.jogviszonyok.size());
   std::map<std::pair<int32_t, int32_t>, size_t> hely;
   for (const JVtype& j : torzs.jogviszonyok) {
     const std::optional<DOLGOZOKtype> d = torzs.Dolgozo(j.ssz);
@@ -141,6 +142,7 @@ EvesGyujtes<OraSor> OraGyujtes() {
   // Of the master data only the relationships' kinds and the employees' names are used.
   const TorzsAdatok torzs = TorzsAlapadatok(false);
   EvesGyujtes<OraSor> e;
+  e.sorok.reserve(torzs.jogviszonyok.size());
   for (const JVtype& j : torzs.jogviszonyok) {
     const DolgozoKivonat* d = torzs.DolgozoAdatai(j.ssz);
     if (!d) {
