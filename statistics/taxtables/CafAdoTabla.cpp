@@ -69,29 +69,44 @@ int Fejlec(int oldal, const CafOpciok& o) {
 }  // namespace
 
 CafEredmeny CafGyujtes(const CafOpciok& o, const std::function<void(int)>& allas) {
-  const TorzsAdatok torzs = TorzsOlvasas();
+  // Of the master data the table prints the employees' names; the job entries only narrow by
+  // workplace.
+  const TorzsAdatok torzs = TorzsAlapadatok(!o.irsz.empty());
   // The month's working time is not needed here: only the item lines and the results are read.
   // Only the benefit lines are kept: no other line adds to a column or is listed. Of the results
   // only the cafeteria amounts are read, where they lie.
   const std::vector<TetelSor> sorok = HaviTetelSorokSzurve(o.honap, {}, Juttatas);
-  static const MezoOlvaso<BJtype> cafeteria = MezoOlvaso<BJtype>()("ssz", &BJtype::ssz)("jvssz", &BJtype::jvssz)(
-      "JVMssz", &BJtype::JVMssz)("CafKedvA", &BJtype::CafKedvA)("CafAlap", &BJtype::CafAlap)(
-      "CafjSZJA", &BJtype::CafjSZJA)("CafjEHO10", &BJtype::CafjEHO10)("CafjEHO27", &BJtype::CafjEHO27);
-  const auto berj = cafeteria.Mind(EvFajl("BERJ" + HoSzoveg(o.honap) + ".DTA"));
+  // A result decoded whole is a kilobyte and a half in memory: only these fields are kept.
+  struct Cafeteria {
+    int32_t ssz = 0, jvssz = 0, JVMssz = 0;
+    double CafKedvA = 0, CafAlap = 0, CafjSZJA = 0, CafjEHO10 = 0, CafjEHO27 = 0;
+  };
+  static const auto hely = [](const char* nev) { return static_cast<size_t>(rec::Field<BJtype>(nev).offset); };
+  static const size_t kSsz = hely("ssz"), kJvssz = hely("jvssz"), kJVMssz = hely("JVMssz"), kKedvA = hely("CafKedvA"),
+                      kAlap = hely("CafAlap"), kSZJA = hely("CafjSZJA"), kEHO10 = hely("CafjEHO10"),
+                      kEHO27 = hely("CafjEHO27");
+  std::vector<Cafeteria> berj;
+  ForEachRecord(
+      EvFajl("BERJ" + HoSzoveg(o.honap) + ".DTA"), BJtype::kSize,
+      [&](int64_t n) { berj.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) {
+        berj.push_back({rec::GetI32(p + kSsz), rec::GetI32(p + kJvssz), rec::GetI32(p + kJVMssz), rec::GetReal(p + kKedvA),
+                        rec::GetReal(p + kAlap), rec::GetReal(p + kSZJA), rec::GetReal(p + kEHO10), rec::GetReal(p + kEHO27)});
+      });
   const auto atmegy = [&](int32_t ssz, int32_t jvssz, int32_t jvmssz) {
     if (o.irsz.empty()) return true;
     const JVMtype* m = torzs.Munka(ssz, jvssz, jvmssz);
     return m && m->mhirsz.rfind(o.irsz, 0) == 0;
   };
   const KulcsIndex<Kulcs2> tetelek(sorok, [](const TetelSor& t) { return Kulcs2{t.ssz, t.jvssz}; });
-  const KulcsIndex<Kulcs2> eredmenyek(berj, [](const BJtype& b) { return Kulcs2{b.ssz, b.jvssz}; });
+  const KulcsIndex<Kulcs2> eredmenyek(berj, [](const Cafeteria& b) { return Kulcs2{b.ssz, b.jvssz}; });
 
   CafEredmeny e;
   e.jogviszonyDb = torzs.jogviszonyok.size();
   for (size_t i = 0; i < e.jogviszonyDb; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(e.jogviszonyDb) * 100)));
     const JVtype& j = torzs.jogviszonyok[i];
-    const std::optional<DOLGOZOKtype> d = torzs.Dolgozo(j.ssz);
+    const DolgozoKivonat* d = torzs.DolgozoAdatai(j.ssz);
     if (!d) {
       ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
       continue;
@@ -100,7 +115,7 @@ CafEredmeny CafGyujtes(const CafOpciok& o, const std::function<void(int)>& allas
     s.ssz = j.ssz;
     s.jvssz = j.jvssz;
     s.jogviszony = i;
-    s.nev = BalraVagottNev(DolgozoNev(*d), 20);
+    s.nev = BalraVagottNev(d->nev, 20);
     for (const uint32_t t : tetelek.All({j.ssz, j.jvssz})) {
       const TetelSor* l = &sorok[t];
       if (!atmegy(l->ssz, l->jvssz, l->JVMssz)) continue;
@@ -113,7 +128,7 @@ CafEredmeny CafGyujtes(const CafOpciok& o, const std::function<void(int)>& allas
     // Taxes with no benefit line behind them belong to no row of this reconciliation.
     if (s.a == 0 && s.b == 0) continue;
     for (const uint32_t r : eredmenyek.All({j.ssz, j.jvssz})) {
-      const BJtype* b = &berj[r];
+      const Cafeteria* b = &berj[r];
       if (!atmegy(b->ssz, b->jvssz, b->JVMssz)) continue;
       s.kedvAlap += b->CafKedvA;
       s.alap += b->CafAlap;
