@@ -66,9 +66,6 @@ BeKilepEredmeny BeKilepGyujtes(const BeKilepOpciok& o, const std::function<void(
   BeKilepEredmeny e;
   e.torzs = TorzsOlvasas();
   const TorzsAdatok& torzs = e.torzs;
-  std::unordered_map<Kulcs2, std::vector<const JVMtype*>, RecordKeyHash> bejegyzesek;
-  bejegyzesek.reserve(torzs.jogviszonyok.size());
-  for (const JVMtype& m : torzs.munkak) bejegyzesek[Kulcs2{m.ssz, m.jvssz}].push_back(&m);
 
   const size_t n = torzs.jogviszonyok.size();
   e.kivalasztva.assign(n, false);
@@ -85,10 +82,10 @@ BeKilepEredmeny BeKilepGyujtes(const BeKilepOpciok& o, const std::function<void(
     if (kozte(j.belep)) s.datum = j.belep;
     if (kozte(j.kilep) && !DatumUres(j.kilep)) s.datum = j.kilep;
     // The last entry in file order that covers the day wins; an open end covers every later day.
-    const auto b = bejegyzesek.find(Kulcs2{j.ssz, j.jvssz});
-    if (b != bejegyzesek.end())
-      for (const JVMtype* m : b->second)
-        if (m->JVMkezd <= s.datum && (m->JVMvege >= s.datum || DatumUres(m->JVMvege))) s.munka = m;
+    for (const uint32_t k : torzs.munkaDolgozoIndex.All(j.ssz)) {
+      const JVMtype* m = &torzs.munkak[k];
+      if (m->jvssz == j.jvssz && m->JVMkezd <= s.datum && (m->JVMvege >= s.datum || DatumUres(m->JVMvege))) s.munka = m;
+    }
     e.sorok.push_back(std::move(s));
     e.kivalasztva[i] = true;
   }
