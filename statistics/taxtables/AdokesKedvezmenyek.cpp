@@ -139,7 +139,9 @@ std::vector<AdokesKedvSor> AdokesKedvGyujtes(const std::function<void(int)>& all
       }
   });
 
+  // A row is a kilobyte: its room is taken once rather than doubled from nothing.
   std::vector<AdokesKedvSor> sorok;
+  sorok.reserve(jogviszonyok.size());
   std::unordered_map<Kulcs2, size_t, RecordKeyHash> hol;   // a relationship's first row
   hol.reserve(jogviszonyok.size());
   const size_t n = jogviszonyok.size();
