@@ -155,6 +155,7 @@ FoglTablaEredmeny FoglalkoztatasGyujtes(const FoglTablaOpciok& o, const std::fun
 
   FoglTablaEredmeny e;
   e.jogviszonyDb = torzs.jogviszonyok.size();
+  e.sorok.reserve(e.jogviszonyDb);
   const std::string datum = AdatEv + "." + HoSzoveg(o.ig) + ".31";
   for (size_t i = 0; i < e.jogviszonyDb; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(e.jogviszonyDb) * 100)));

@@ -65,6 +65,7 @@ SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
   const std::string evVege = AdatEv + ".12.31";
 
   SzochoEredmeny e;
+  e.sorok.reserve(jogviszonyok.size());
   std::unordered_map<Kulcs2, size_t, RecordKeyHash> cel;   // the first non-sole-trader row of a relationship
   cel.reserve(jogviszonyok.size());
   for (size_t i = 0; i < jogviszonyok.size(); ++i) {
