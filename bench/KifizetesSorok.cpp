@@ -96,6 +96,7 @@ std::vector<Sor> KifizetesSorok(const Ceg& c) {
     o.ktsgbont = true;
     o.bankis = true;
     Meres(s, [&] { KontirFileEpites(o); }, [&] { Cat(kontir); });
+    Kimenet("kontir-munka.dta", PFajl("MUNKA.DTA"));
     sorok.push_back(std::move(s));
   }
   {

@@ -11,6 +11,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/employees/DolgozoAdatok.h"
 #include "masterdata/worknumbers/Munkaszamok.h"
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
@@ -121,7 +122,9 @@ bool Motor::Hozzaad(const JVBejegyzes& b) {
 }
 
 void Motor::TablaEpites() {
-  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(Masolat("DOLGOZOK.DTA"));
+  // Only the employees' codes, in file order: a decoded copy of every employee record is many
+  // times the reading in a large office and was never read beyond its code.
+  const std::vector<int32_t> dolgozok = DolgozoKodok(Masolat("DOLGOZOK.DTA"));
   const auto munkak = ReadAllRecords<JVMtype>(Masolat("JOGVMUNK.DTA"));
   const auto felosztas = ReadAllRecords<MSZHtype>(Masolat("MSZH" + HoSzoveg(honap_) + ".DTA"));
   const RecordIndex<int32_t> jvIndex(jogviszonyok_, [](const JVtype& j) { return j.ssz; });
@@ -131,7 +134,7 @@ void Motor::TablaEpites() {
   const std::string datum = ho_ + ".31";
   for (size_t i = 0; i < dolgozok.size() && !teli_; ++i) {
     Csik(i, dolgozok.size());
-    const int32_t ssz = dolgozok[i].ssz;
+    const int32_t ssz = dolgozok[i];
     std::vector<JVMtype> sajatMunkak;
     for (size_t m : munkaIndex.All(ssz)) sajatMunkak.push_back(munkak[m]);
     for (size_t j : jvIndex.All(ssz)) {
@@ -238,9 +241,21 @@ void Motor::Kiiras(const std::string& kod, const std::string& nev, double osszeg
 void Motor::BerdSorok() {
   const std::string mm = HoSzoveg(honap_);
   const auto& tetelek = tetelek_;
-  const auto eredmenyek = ReadAllRecords<BJtype>(Masolat("BERJ" + mm + ".DTA"));
+  // Of each calculation only its key and sick-leave pay are looked at here.
+  struct Betegszabadsag {
+    int32_t ssz, jvssz, hanyadik;
+    double betegsz;
+  };
+  std::vector<Betegszabadsag> eredmenyek;
+  ForEachRecord(
+      Masolat("BERJ" + mm + ".DTA"), BJtype::kSize, [&](int64_t n) { eredmenyek.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) {
+        BJtype b;
+        b.FromBytes(p);
+        eredmenyek.push_back({b.ssz, b.jvssz, b.hanyadik, b.betegsz});
+      });
   const RecordIndex<std::tuple<int32_t, int32_t, int32_t>> eredmenyIndex(
-      eredmenyek, [](const BJtype& b) { return std::tuple{b.ssz, b.jvssz, b.hanyadik}; });
+      eredmenyek, [](const Betegszabadsag& b) { return std::tuple{b.ssz, b.jvssz, b.hanyadik}; });
   // The calculations whose sick-leave pay has been taken off a base-wage line already.
   std::vector<bool> betegLevonva(eredmenyek.size(), false);
   for (size_t i = 0; i < tetelek.size(); ++i) {
@@ -262,7 +277,6 @@ void Motor::BerdSorok() {
 }
 
 void Motor::BerjSorok() {
-  const auto eredmenyek = ReadAllRecords<BJtype>(Masolat("BERJ" + HoSzoveg(honap_) + ".DTA"));
   const auto bankok = ReadAllRecords<DBtype>(Masolat("DOLGBANK.DTA"));
   const auto& tetelek = tetelek_;
   const RecordIndex<int32_t> bankIndex(bankok, [](const DBtype& b) { return b.ssz; });
@@ -270,9 +284,13 @@ void Motor::BerjSorok() {
       tetelek, [](const JRtype& t) { return std::tuple{t.ssz, t.jvssz, t.hanyadik}; });
   const RecordIndex<std::tuple<int32_t, int32_t>> jvIndex(jogviszonyok_,
                                                         [](const JVtype& j) { return std::tuple{j.ssz, j.jvssz}; });
-  for (size_t i = 0; i < eredmenyek.size(); ++i) {
-    Csik(i, eredmenyek.size());
-    const BJtype& e = eredmenyek[i];
+  // The month's calculations are taken one at a time as the file is read: nothing below looks back.
+  size_t i = 0, n = 0;
+  BJtype e;
+  const auto darab = [&](int64_t db) { n = static_cast<size_t>(db); };
+  ForEachRecord(Masolat("BERJ" + HoSzoveg(honap_) + ".DTA"), BJtype::kSize, darab, [&](const uint8_t* p) {
+    Csik(i++, n);
+    e.FromBytes(p);
     const double arany = Arany(e.ssz, e.jvssz);
     const double tenyezo = Tenyezo(e.ssz, e.jvssz);
     if (e.efjell == 0) {
@@ -308,7 +326,7 @@ void Motor::BerjSorok() {
     };
     for (const auto& t : tetelek)
       if (t.feltetel && t.osszeg != 0) Kiiras(t.kod, t.nev, t.osszeg, ktsg, arany, tenyezo);
-  }
+  });
 }
 
 void Motor::LetiltasSorok() {
