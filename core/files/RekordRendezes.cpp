@@ -70,7 +70,11 @@ std::string_view Vagott(const std::string& kulcs) {
 // Appends `kulcs`, cut and recoded by ranks, to the keys lying one after the other in `tar`.
 void Hozzatesz(std::string& tar, std::vector<size_t>& hatar, const std::string& kulcs) {
   const auto& rang = Rangok();
-  for (unsigned char c : Vagott(kulcs)) tar.push_back(static_cast<char>(rang[c]));
+  const std::string_view v = Vagott(kulcs);
+  const size_t eleje = tar.size();
+  tar.resize(eleje + v.size());
+  char* cel = tar.data() + eleje;
+  for (unsigned char c : v) *cel++ = static_cast<char>(rang[c]);
   hatar.push_back(tar.size());
 }
 
@@ -240,6 +244,8 @@ bool SortRecordFile(RecordFile& f, int64_t minimum, const std::function<std::str
     }
     if (!rendben) {
       hatar.reserve(static_cast<size_t>(n) + 1);
+      // Keys are most often of one width: the one that broke the order tells it.
+      tar.reserve(static_cast<size_t>(n) * Vagott(elozo).size());
       f.Seek(0);
       for (int64_t k = 0; k < n; ++k) {
         const uint8_t* p = f.ReadInPlace();
