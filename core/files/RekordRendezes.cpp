@@ -219,7 +219,7 @@ bool SortRecordFile(RecordFile& f, int64_t minimum, const std::function<std::str
     try { f.Close(); } catch (...) {}
   };
   std::vector<uint8_t> kozepso(meret);
-  std::string tar;
+  std::string kozepsoKulcs, tar;
   std::vector<size_t> hatar{0};
   int64_t n = 0;
   bool rendben = true;
@@ -237,7 +237,7 @@ bool SortRecordFile(RecordFile& f, int64_t minimum, const std::function<std::str
       ez = kulcs(p);
       if (k == kozep) {
         std::copy(p, p + meret, kozepso.begin());
-        RendezoKulcs = Vagott(ez);
+        kozepsoKulcs = Vagott(ez);
       }
       rendben = k == 0 || KulcsHasonlitas(Vagott(elozo), Vagott(ez)) <= 0;
       elozo.swap(ez);
@@ -252,7 +252,7 @@ bool SortRecordFile(RecordFile& f, int64_t minimum, const std::function<std::str
         ez = kulcs(p);
         if (k == kozep) {
           std::copy(p, p + meret, kozepso.begin());
-          RendezoKulcs = Vagott(ez);
+          kozepsoKulcs = Vagott(ez);
         }
         Hozzatesz(tar, hatar, ez);
       }
@@ -261,6 +261,7 @@ bool SortRecordFile(RecordFile& f, int64_t minimum, const std::function<std::str
     lezaras();
     throw;
   }
+  RendezoKulcs = kozepsoKulcs;
   std::vector<int64_t> sorrend;
   if (!rendben) {
     try {
