@@ -93,11 +93,14 @@ void Nyitas(RecordFile& f, int& eredmeny, const std::function<void(RecordFile&)>
     if (eredmeny == iocode::FileNotFound && !letrehozva) {
       // A file with a default record is created whole or not at all; an ordinary file is
       // simply created empty.
-      if (elsoRekord) {
-        CreateWithRecords(f.Path(), f.RecordSize(), elsoRekord);
-      } else {
+      if (!elsoRekord) {
+        // Creating leaves the file open for reading and writing, as the opening would: opening
+        // it again would cost three more calls for every new file of a folder.
         f.Rewrite();
+        eredmeny = 0;
+        return;
       }
+      CreateWithRecords(f.Path(), f.RecordSize(), elsoRekord);
       letrehozva = true;
       continue;
     }

@@ -50,7 +50,8 @@ const std::array<unsigned char, 256>& Rangok() {
 }
 }  // namespace
 
-int CompareKeys(const std::string& a, const std::string& b) {
+namespace {
+int KulcsHasonlitas(std::string_view a, std::string_view b) {
   const auto& t = Kodertekek();
   size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {
@@ -62,23 +63,44 @@ int CompareKeys(const std::string& a, const std::string& b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-std::vector<int64_t> StabilSorrend(std::vector<std::string> kulcsok, RendezesMeres* meres) {
+std::string_view Vagott(const std::string& kulcs) {
+  return std::string_view(kulcs).substr(0, kKulcsKapacitas);
+}
+
+// Appends `kulcs`, cut and recoded by ranks, to the keys lying one after the other in `tar`.
+void Hozzatesz(std::string& tar, std::vector<size_t>& hatar, const std::string& kulcs) {
   const auto& rang = Rangok();
-  const size_t n = kulcsok.size();
+  const std::string_view v = Vagott(kulcs);
+  const size_t eleje = tar.size();
+  tar.resize(eleje + v.size());
+  char* cel = tar.data() + eleje;
+  for (unsigned char c : v) *cel++ = static_cast<char>(rang[c]);
+  hatar.push_back(tar.size());
+}
+
+std::vector<int64_t> Sorrend(const std::string& tar, const std::vector<size_t>& hatar, RendezesMeres* meres);
+}  // namespace
+
+int CompareKeys(const std::string& a, const std::string& b) { return KulcsHasonlitas(a, b); }
+
+std::vector<int64_t> StabilSorrend(std::vector<std::string> kulcsok, RendezesMeres* meres) {
   // The recoded keys lie one after the other in one buffer: a large file's keys each in a block of
   // its own are spread over the heap, and every comparison of a merge pass would miss the caches.
   size_t osszesen = 0;
   for (const auto& k : kulcsok) osszesen += std::min(k.size(), kKulcsKapacitas);
   std::string tar;
   tar.reserve(osszesen);
-  std::vector<size_t> hatar(n + 1, 0);
-  for (size_t k = 0; k < n; ++k) {
-    const std::string& kulcs = kulcsok[k];
-    const size_t h = std::min(kulcs.size(), kKulcsKapacitas);
-    for (size_t i = 0; i < h; ++i) tar.push_back(static_cast<char>(rang[static_cast<unsigned char>(kulcs[i])]));
-    hatar[k + 1] = tar.size();
-  }
+  std::vector<size_t> hatar{0};
+  hatar.reserve(kulcsok.size() + 1);
+  for (const auto& k : kulcsok) Hozzatesz(tar, hatar, k);
   std::vector<std::string>().swap(kulcsok);
+  return Sorrend(tar, hatar, meres);
+}
+
+namespace {
+// The stable order of the recoded keys of `tar`, the k-th between hatar[k] and hatar[k + 1].
+std::vector<int64_t> Sorrend(const std::string& tar, const std::vector<size_t>& hatar, RendezesMeres* meres) {
+  const size_t n = hatar.size() - 1;
   auto kulcs = [&](size_t k) { return std::string_view(tar.data() + hatar[k], hatar[k + 1] - hatar[k]); };
 
   // What every key begins with (a month's pay dates share their year and month) decides nothing;
@@ -142,6 +164,7 @@ std::vector<int64_t> StabilSorrend(std::vector<std::string> kulcsok, RendezesMer
   for (size_t k = 0; k < n; ++k) sorrend[k] = sor[k].k;
   return sorrend;
 }
+}  // namespace
 
 namespace {
 
@@ -186,15 +209,20 @@ void RendezoPufferKeret(size_t bajt) { PufferKeret() = bajt; }
 
 bool SortRecordFile(RecordFile& f, int64_t minimum, const std::function<std::string(const uint8_t*)>& kulcs,
                     const std::function<void(const uint8_t*)>& kozepsoRekord) {
-  // Only the keys are kept: a month file of a large office does not fit in memory as records.
-  // The records are read again, in order, when the file has to be rewritten.
+  // Most sorts find the file in order already: a first pass compares each key with the one
+  // before it and keeps nothing else, so such a file costs one read and no memory that grows
+  // with it. Only a file out of order has its keys read again and kept (in one buffer, not
+  // the records: a month file of a large office does not fit in memory as records); its
+  // records are then read again, in order, as the file is rewritten.
   const size_t meret = static_cast<size_t>(f.RecordSize());
   auto lezaras = [&] {
     try { f.Close(); } catch (...) {}
   };
-  std::vector<std::string> kulcsok;
   std::vector<uint8_t> kozepso(meret);
+  std::string kozepsoKulcs, tar;
+  std::vector<size_t> hatar{0};
   int64_t n = 0;
+  bool rendben = true;
   try {
     n = f.FileSize();
     if (n < minimum || n == 0) {
@@ -202,29 +230,52 @@ bool SortRecordFile(RecordFile& f, int64_t minimum, const std::function<std::str
       return false;
     }
     const int64_t kozep = (n - 1) / 2;
-    kulcsok.reserve(static_cast<size_t>(n));
-    std::vector<uint8_t> rekord(meret);
     f.Seek(0);
-    for (int64_t k = 0; k < n; ++k) {
-      f.ReadRaw(rekord.data());
-      kulcsok.push_back(kulcs(rekord.data()));
-      if (k == kozep) kozepso = rekord;
+    std::string elozo, ez;
+    for (int64_t k = 0; k < n && rendben; ++k) {
+      const uint8_t* p = f.ReadInPlace();
+      ez = kulcs(p);
+      if (k == kozep) {
+        std::copy(p, p + meret, kozepso.begin());
+        kozepsoKulcs = Vagott(ez);
+      }
+      rendben = k == 0 || KulcsHasonlitas(Vagott(elozo), Vagott(ez)) <= 0;
+      elozo.swap(ez);
+    }
+    if (!rendben) {
+      hatar.reserve(static_cast<size_t>(n) + 1);
+      // Keys are most often of one width: the one that broke the order tells it.
+      tar.reserve(static_cast<size_t>(n) * Vagott(elozo).size());
+      f.Seek(0);
+      for (int64_t k = 0; k < n; ++k) {
+        const uint8_t* p = f.ReadInPlace();
+        ez = kulcs(p);
+        if (k == kozep) {
+          std::copy(p, p + meret, kozepso.begin());
+          kozepsoKulcs = Vagott(ez);
+        }
+        Hozzatesz(tar, hatar, ez);
+      }
     }
   } catch (...) {
     lezaras();
     throw;
   }
-  RendezoKulcs = kulcsok[static_cast<size_t>((n - 1) / 2)].substr(0, kKulcsKapacitas);
+  RendezoKulcs = kozepsoKulcs;
   std::vector<int64_t> sorrend;
-  try {
-    sorrend = StabilSorrend(std::move(kulcsok));
-  } catch (...) {
-    lezaras();
-    throw;
+  if (!rendben) {
+    try {
+      sorrend = Sorrend(tar, hatar, nullptr);
+    } catch (...) {
+      lezaras();
+      throw;
+    }
+    std::string().swap(tar);
+    std::vector<size_t>().swap(hatar);
+    // An order that moves no record rewrites nothing.
+    rendben = true;
+    for (int64_t k = 0; k < n && rendben; ++k) rendben = sorrend[static_cast<size_t>(k)] == k;
   }
-
-  bool rendben = true;
-  for (int64_t k = 0; k < n && rendben; ++k) rendben = sorrend[static_cast<size_t>(k)] == k;
   if (rendben) {
     f.Close();
   } else {

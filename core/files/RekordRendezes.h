@@ -5,7 +5,8 @@
 // is then replaced whole (its records read again in that order, a buffer's worth at a time,
 // written beside and renamed into place), so an interrupted sort never leaves a record twice and
 // another lost. Records with equal keys keep their order in the
-// file. A file already in order is not rewritten. The merge sort runs without recursion: its
+// file. A file already in order is found so by one pass that keeps no key but the last, and is
+// not rewritten. The merge sort runs without recursion: its
 // stack does not grow with the file, and it needs at most n·⌈log2 n⌉ comparisons whatever the
 // order of the records (a file of one employee's calculations appended after the others', or one
 // rising and then falling, sorts as fast as any other).

@@ -1,5 +1,6 @@
 #include "masterdata/sorts/Rendezesek.h"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_map>
 #include <vector>
@@ -23,14 +24,22 @@ namespace {
 
 std::string RendezesSzam(const uint8_t* p, int szel) { return NullaFeltolt(std::to_string(rec::GetI32(p)), szel); }
 
-// RendezesSzam's text appended to `k` without a string of its own: the month files' keys are made for
-// every record of the year at each sort.
-void SzamHozza(std::string& k, const uint8_t* p, int szel) {
+// RendezesSzam's text written at `cel`, returning its end: the month files' keys are made for every
+// record of the year at each sort. A number that fits its width (every code in use) has its digits
+// put in place; any other is written as RendezesSzam writes it.
+char* SzamIde(char* cel, const uint8_t* p, int szel) {
+  static constexpr int32_t kHatar[] = {1, 10, 100, 1000, 10000, 100000};
+  const int32_t v = rec::GetI32(p);
+  if (szel < 6 && v >= 0 && v < kHatar[szel]) {
+    uint32_t x = static_cast<uint32_t>(v);
+    for (int i = szel - 1; i >= 0; --i, x /= 10) cel[i] = static_cast<char>('0' + x % 10);
+    return cel + szel;
+  }
   char b[16];
-  const char* vege = std::to_chars(b, b + sizeof b, rec::GetI32(p)).ptr;
+  const char* vege = std::to_chars(b, b + sizeof b, v).ptr;
   const int n = static_cast<int>(vege - b);
-  if (n < szel) k.append(static_cast<size_t>(szel - n), '0');
-  k.append(b, static_cast<size_t>(n));
+  for (int i = n; i < szel; ++i) *cel++ = '0';
+  return std::copy(b, b + n, cel);
 }
 
 // The payroll-result file's record size: it is a payroll record, read here by byte position.
@@ -55,13 +64,12 @@ std::string DolgozoNevKulcs(const DOLGOZOKtype& d) {
 }
 
 std::string HaviKulcs(const uint8_t* r) {
-  std::string k;
-  k.reserve(11);
-  SzamHozza(k, r, 5);
-  SzamHozza(k, r + 4, 2);
-  SzamHozza(k, r + 8, 2);
-  SzamHozza(k, r + 12, 2);
-  return k;
+  char k[4 * 11];  // four numbers of at most 11 characters each
+  char* v = SzamIde(k, r, 5);
+  v = SzamIde(v, r + 4, 2);
+  v = SzamIde(v, r + 8, 2);
+  v = SzamIde(v, r + 12, 2);
+  return std::string(k, v);
 }
 
 void JogvmunkRendezes() {

@@ -21,6 +21,18 @@ TEST_F(AdatUnitTest, MissingOrdinaryFileIsCreatedEmptyAndOpened) {
   EXPECT_EQ(IOEredmeny, 0);
   f.Close();
   EXPECT_EQ(kit::FileLength(W + "/UJ.DTA"), 0);
+  // Left open for writing and reading as an opening of an existing file leaves it.
+  RecordFile g(4);
+  g.Assign(W + "/UJ2.DTA");
+  OpenOrCreate(g);
+  const uint8_t be[4] = {1, 2, 3, 4};
+  g.WriteRaw(be);
+  g.Seek(0);
+  uint8_t ki[4] = {};
+  g.ReadRaw(ki);
+  EXPECT_EQ(ki[3], 4);
+  g.Close();
+  EXPECT_EQ(kit::FileLength(W + "/UJ2.DTA"), 4);
 }
 
 TEST_F(AdatUnitTest, MissingSettingsFileGetsExactlyOneDefaultRecord) {

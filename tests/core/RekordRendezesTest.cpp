@@ -152,6 +152,52 @@ TEST_F(RekordRendezesTest, BelowTheMinimumOrAlreadyInOrderTheFileIsNotRewritten)
   platform::os::ClearFaults();
 }
 
+// A file is first only looked over for its order; the look must judge it as the sort does: by
+// Unicode value, not by byte, with keys cut to 255 characters, wherever the order breaks.
+TEST_F(RekordRendezesTest, TheLookForOrderJudgesAsTheSortDoes) {
+  const std::string k300(300, 'K');
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+    bool rewritten;
+  } cases[] = {
+      // Windows-1250 bytes 0xC1, 0x8A: falling as bytes, rising as Unicode.
+      {"in order by Unicode value", {"A", "a", "Á", "Š", "Š"}, false},
+      {"in order by byte only", {"A", "Š", "Á", "Z"}, true},
+      {"equal in the first 255 characters", {k300 + "B", k300 + "A", k300}, false},
+      {"out of order at the last record", {"A", "B", "C", "D", "C"}, true},
+      {"out of order at the second record", {"B", "A", "C", "D", "E"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::vector<uint8_t>> recs;
+    for (size_t k = 0; k < c.keys.size(); ++k) {
+      std::vector<uint8_t> r(kMeret, 0);
+      r[0] = static_cast<uint8_t>(k);
+      recs.push_back(r);
+    }
+    Ir(W + "/L.DTA", recs);
+    const auto kulcs = [&](const uint8_t* p) { return c.keys[p[0]]; };
+    RecordFile f(kMeret);
+    f.Assign(W + "/L.DTA");
+    f.Open();
+    std::vector<uint8_t> kozepso;
+    EXPECT_EQ(SortRecordFile(f, 1, kulcs, [&](const uint8_t* p) { kozepso.assign(p, p + kMeret); }), c.rewritten);
+    const size_t kozep = (c.keys.size() - 1) / 2;
+    EXPECT_EQ(kozepso.at(0), kozep);
+    EXPECT_EQ(RendezoKulcs, c.keys[kozep].substr(0, 255));
+    std::vector<size_t> vart(c.keys.size());
+    for (size_t k = 0; k < vart.size(); ++k) vart[k] = k;
+    std::stable_sort(vart.begin(), vart.end(), [&](size_t a, size_t b) {
+      return CompareKeys(c.keys[a].substr(0, 255), c.keys[b].substr(0, 255)) < 0;
+    });
+    const auto b = kit::ReadBytes(W + "/L.DTA");
+    std::vector<size_t> kapott;
+    for (size_t i = 0; i < b.size(); i += kMeret) kapott.push_back(b[i]);
+    EXPECT_EQ(kapott, vart);
+  }
+}
+
 TEST_F(RekordRendezesTest, AFailedRewriteLeavesTheFileAsItWas) {
   const std::string path = W + "/R.DTA";
   // Several blocks of records in falling order: the disk fails on the second block written.
@@ -180,8 +226,9 @@ TEST_F(RekordRendezesTest, AReadFailingWhileWritingInOrderLeavesTheFileAsItWas) 
     RecordFile f(kMeret);
     f.Assign(path);
     f.Open();
-    // The keys are read first, in whole blocks: the failure falls among the reads in order.
-    const int kulcsOlvasasok = 20000 * kMeret / (64 * 1024) + 1;
+    // The keys are read first, in whole blocks (the first block twice: the first pass stops where
+    // the order breaks, the second keeps every key): the failure falls among the reads in order.
+    const int kulcsOlvasasok = 1 + 20000 * kMeret / (64 * 1024) + 1;
     platform::os::FailNthCall(platform::os::Op::Read, kulcsOlvasasok + hanyadik, EIO);
     EXPECT_THROW(SortRecordFile(f, 1, Kulcs), IoError);
     platform::os::ClearFaults();

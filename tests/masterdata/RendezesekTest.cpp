@@ -190,6 +190,8 @@ TEST_F(RendezesekTest, MonthsResultsByCodeInNumericOrderUpToFiveDigits) {
   // Wider numbers stand whole, a negative one is padded before its sign, as the key always was.
   EXPECT_EQ(HaviKulcs(Bj(1234567, 123, -5, 0).data()), "1234567123-500");
   EXPECT_EQ(HaviKulcs(Bj(-12, 1, 1, 1).data()), "00-12010101");
+  EXPECT_EQ(HaviKulcs(Bj(99999, 99, 100, 0).data()), "999999910000");
+  EXPECT_EQ(HaviKulcs(Bj(100000, 0, 10, INT32_MIN).data()), "1000000010-2147483648");
   const std::string berj = EvFajl("BERJ04.DTA");
   BjIras(berj, {Bj(10000, 1), Bj(2000, 1), Bj(100, 2), Bj(99, 1), Bj(100, 1), Bj(7, 1)});
   BerjRendezesKodra(berj);

@@ -321,6 +321,9 @@ TEST_F(Bevallas1508, ARunRefreshesEachLocalCopyOnce) {
   dolgozok.push_back(Dolgozo(3, "Zöld", "Zoltán"));
   Jogviszony(3, 1, 0);
   Kiiras();
+  // The year folder's working-time files are made first, as the run finds them: opening a file
+  // that is missing costs other calls than opening one that is there.
+  MunkaidoMasolatok([](const std::string&) {});
   std::map<std::string, int> nyitasok;
   platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
     if (op == platform::os::Op::Open) ++nyitasok[ut];
