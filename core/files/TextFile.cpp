@@ -57,17 +57,33 @@ void TextFile::Rewrite() {
 void TextFile::Write(const std::string& text) {
   // Using a closed file variable is a program fault: Delphi's "file not open".
   if (fd_ < 0) throw IoError(103, path_);
+  // A whole file's text handed over at once goes out as it is, not copied into the buffer first.
+  if (buffer_.empty() && text.size() >= kFlushAt) return WriteAll(fd_, text, path_);
   buffer_ += text;
   if (buffer_.size() >= kFlushAt) Flush();
 }
 
-void TextFile::WriteLn(const std::string& text) { Write(text + "\r\n"); }
+void TextFile::WriteLn(const std::string& text) {
+  if (fd_ < 0) throw IoError(103, path_);
+  // Appended in place: a print file is millions of lines, each copied once more otherwise.
+  buffer_ += text;
+  buffer_.append("\r\n", 2);
+  if (buffer_.size() >= kFlushAt) Flush();
+}
 
 void TextFile::Flush() {
   if (buffer_.empty()) return;
-  std::string pending;
-  pending.swap(buffer_);
-  WriteAll(fd_, pending, path_);
+  // The buffer keeps its room for the next lines; what was handed to the system goes from it
+  // even when the write fails, so that it is never written twice.
+  struct Urites {
+    std::string& b;
+    ~Urites() {
+      b.clear();
+      // Room grown by one long text is not kept for the file's life.
+      if (b.capacity() > 4 * kFlushAt) b.shrink_to_fit();
+    }
+  } urites{buffer_};
+  WriteAll(fd_, buffer_, path_);
 }
 
 void TextFile::Close() {

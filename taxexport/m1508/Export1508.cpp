@@ -161,7 +161,9 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   // and the return's own month, whose working time the sheets read.
   const auto honapKell = [&k](int ho) { return ho == k.honap || IdoszakHonapja(ho, k.Ekezd, k.Evege); };
   MunkaidoMasolatok(std::ref(frissites), honapKell);
-  MunkaidoBeolvasas(h, honapKell);
+  // Only the runs the relationship sheets list are kept: a large office's every run of every
+  // relationship, worked days included, is most of what the export would hold.
+  MunkaidoBeolvasas(h, honapKell, KiesoTipus);
   {
     if (!munkaBejegyzesek) munkaBejegyzesek.emplace(MunkaBejegyzesBeolvasas());
     const MunkaBejegyzesek1508& jvm = *munkaBejegyzesek;

@@ -54,9 +54,10 @@ std::vector<const BJtype*> HaviAdat1508::Eredmenyei(int32_t ssz) const { return 
 std::vector<const JRtype*> HaviAdat1508::Tetelei(int32_t ssz) const { return Kikeres(tetelek_, ssz); }
 std::vector<const HMIDtype*> HaviAdat1508::Munkaidei(int32_t ssz) const { return Kikeres(munkaidok_, ssz); }
 
-void MunkaidoBeolvasas(HaviAdat1508& h, const std::function<bool(int)>& honapKell) {
+void MunkaidoBeolvasas(HaviAdat1508& h, const std::function<bool(int)>& honapKell,
+                       const std::function<bool(int32_t)>& allapotKell) {
   h.MunkaidoFajl(HelyiMasolat(HMIDutvonal(h.honap)));
-  h.kiesok = KiesoIdokJogviszonyonkent({}, honapKell);
+  h.kiesok = KiesoIdokJogviszonyonkent(allapotKell, honapKell);
 }
 
 bool IdoszakHonapja(int ho, const std::string& kezd, const std::string& vege) {

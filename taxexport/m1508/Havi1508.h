@@ -52,7 +52,8 @@ class DolgozonkentiRekordok {
 struct HaviAdat1508 {
   int honap = 0;
   // Read for the relationship sheets once the year's working-time copies are refreshed
-  // (MunkaidoBeolvasas): the absence runs of the year of every employee and relationship.
+  // (MunkaidoBeolvasas): the absence runs of the year of every employee and relationship, of
+  // the day statuses the reader asked for.
   std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> kiesok;
 
   // An employee's results and lines of "BERJ<mm>.DTA" and "BERD<mm>.DTA", in file order; the
@@ -79,8 +80,10 @@ HaviAdat1508 HaviAdatBeolvasas(int honap);
 // Refreshes the local copies of the month's two files first.
 HaviAdat1508 HaviAdatFrissitve(int honap);
 // The month's working time and the absence runs from the refreshed local copies: of the months
-// `honapKell` takes, of the whole year when it is not given.
-void MunkaidoBeolvasas(HaviAdat1508& h, const std::function<bool(int)>& honapKell = {});
+// `honapKell` takes, of the whole year when it is not given; only the runs of the day statuses
+// `allapotKell` takes, when given (a relationship without such a run then has no entry).
+void MunkaidoBeolvasas(HaviAdat1508& h, const std::function<bool(int)>& honapKell = {},
+                       const std::function<bool(int32_t)>& allapotKell = {});
 // Whether an absence run of month `ho` of the data year can start within the period from `kezd`
 // to `vege`, dates compared as texts as the sheets compare them: a run starts in its own month.
 bool IdoszakHonapja(int ho, const std::string& kezd, const std::string& vege);

@@ -42,9 +42,6 @@ void JvAzonositas(ExportKornyezet& k, int lap, std::initializer_list<int> mezok,
   for (int m : mezok) k.mlista.Mezo(m, lap, reszek[i++]);
 }
 
-// The absences that interrupt the insurance within the period, from the collected runs.
-bool KiesoTipus(int32_t t) { return t == 3 || t == 5 || t == 7 || t > 10; }
-
 std::string ListaSor(double alap, int napok, int32_t kieso, double aranyosBer, double arany, double szolgIdo) {
   return "    " + JobbraIgazit(std::to_string(JOGVISZrek.ssz), 4) + " " +
          JobbraIgazit(std::to_string(JOGVISZrek.jvssz), 2) + " " + BalraIgazitVag(DolgozoNev(), 20) + " " +
@@ -65,6 +62,8 @@ void SzolgIdoSor(Futas1508& f, const std::string& sor) {
 }
 
 }  // namespace
+
+bool KiesoTipus(int32_t t) { return t == 3 || t == 5 || t == 7 || t > 10; }
 
 void SzolgIdoFejlec(int lap) {
   FejlecIras();

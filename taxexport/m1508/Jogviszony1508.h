@@ -21,6 +21,9 @@ void JogviszonyLapjai(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f);
 void MunkaidoMasolatok(const std::function<void(const std::string&)>& frissites = HelyiMasolatKell,
                        const std::function<bool(int)>& honapKell = {});
 
+// The day statuses whose runs M08 lists: the absences that interrupt the insurance.
+bool KiesoTipus(int32_t allapot);
+
 // Sheet M08 from page `lap`; returns the last page it wrote on (a relationship with more
 // absences than a page holds goes on to the next one).
 int M08(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f, int lap);

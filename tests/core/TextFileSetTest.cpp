@@ -175,3 +175,61 @@ TEST_F(TextFileSetTest, APathAddedTwiceKeepsTheLaterContent) {
 }
 
 }  // namespace
+
+namespace {
+
+class TextFileTest : public kit::TestEnv {};
+
+std::string Tartalom(const std::string& ut) { return ReadFilePatiently(ut, false); }
+
+// Lines across many buffer flushes, a text longer than the buffer between them and an empty
+// line: the file holds them in order, each byte once.
+TEST_F(TextFileTest, LinesAcrossFlushesAndLongTextsComeOutInOrder) {
+  const std::string ut = W + "/hosszu.txt";
+  std::string vart;
+  TextFile f;
+  f.Assign(ut);
+  f.Rewrite();
+  for (int i = 0; i < 30000; ++i) {
+    const std::string sor = "sor " + std::to_string(i);
+    f.WriteLn(sor);
+    vart += sor + "\r\n";
+    if (i == 12345) {
+      const std::string hosszu(200000, 'h');
+      f.Write(hosszu);
+      vart += hosszu;
+      f.WriteLn();
+      vart += "\r\n";
+    }
+  }
+  f.Close();
+  EXPECT_EQ(Tartalom(ut), vart);
+  // Written again from the start by the same variable: the earlier text is gone.
+  f.Rewrite();
+  f.WriteLn("új");
+  f.Close();
+  EXPECT_EQ(Tartalom(ut), "új\r\n");
+}
+
+// A write the system refuses is an IoError, and what it was handed is not written again by the
+// writes after it: neither a buffer's worth of lines nor a long text written at once.
+TEST_F(TextFileTest, AFailedWriteThrowsAndIsNotWrittenTwice) {
+  const std::string ut = W + "/hibas.txt";
+  TextFile f;
+  f.Assign(ut);
+  f.Rewrite();
+  for (int i = 0; i < 4000; ++i) f.WriteLn("elveszett sor");
+  platform::os::FailNthCall(platform::os::Op::Write, 1, ENOSPC);
+  EXPECT_THROW(
+      {
+        for (int i = 0; i < 4000; ++i) f.WriteLn("elveszett sor");
+      },
+      IoError);
+  platform::os::FailNthCall(platform::os::Op::Write, 1, ENOSPC);
+  EXPECT_THROW(f.Write(std::string(70000, 'a')), IoError);
+  f.WriteLn("utolsó");
+  f.Close();
+  EXPECT_EQ(Tartalom(ut), "utolsó\r\n");
+}
+
+}  // namespace

@@ -127,6 +127,33 @@ TEST_F(Lapok1508, AbsencesFillThirteenRowsAndThenGoOnTheNextPage) {
   EXPECT_EQ(Darab(f, "22436[1]"), 1);
 }
 
+// Every kind of day that interrupts the insurance gets its row, in the order of the days, and
+// the kinds that do not (paid leave, sick leave) none, whichever other runs the month holds.
+TEST_F(Lapok1508, EveryInterruptingKindOfAbsenceHasItsRowAndNoOtherKind) {
+  Egy(30000);
+  munkaidok.clear();
+  Munkaido(3, 1, 1,
+           {{2, naptipus::FizNelkSzabadsag}, {3, naptipus::FizNelkSzabadsag}, {5, naptipus::FizSzabadsag},
+            {6, naptipus::FizNelkTavollet}, {8, naptipus::BetegSzabadsag}, {10, naptipus::Tappenz},
+            {11, naptipus::Tappenz}, {14, naptipus::EgyebKieso}, {16, naptipus::FizSzabadsag}});
+  Export();
+  const std::string f = M();
+  const struct {
+    int mezo;
+    const char *kod, *kezd, *vege;
+  } sorok[] = {{13668, "71", "20150302", "20150303"},
+               {13671, "71", "20150306", "20150306"},
+               {13674, "11", "20150310", "20150311"},
+               {13677, "00", "20150314", "20150314"}};
+  for (const auto& s : sorok) {
+    SCOPED_TRACE(s.mezo);
+    EXPECT_EQ(Ertek(f, std::to_string(s.mezo) + "[1]"), s.kod);
+    EXPECT_EQ(Ertek(f, std::to_string(s.mezo + 1) + "[1]"), s.kezd);
+    EXPECT_EQ(Ertek(f, std::to_string(s.mezo + 2) + "[1]"), s.vege);
+  }
+  EXPECT_EQ(Darab(f, "13680[1]"), 0);
+}
+
 // The window's period may run over more than one month: the absences starting within it come
 // from every month it touches, whichever months' working time the run reads.
 TEST_F(Lapok1508, AbsencesOfAPeriodOverTwoMonthsComeFromBothMonths) {
