@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
@@ -206,7 +207,9 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
   MunkaidoMasolatok(HelyiMasolatKell, honapKell);
   // Only the runs of the statuses the return lists are kept.
   h.kiesok = KiesoIdokJogviszonyonkent(BevallottKieses, honapKell);
-  const MunkaBejegyzesek1508 jvm = MunkaBejegyzesBeolvasas();
+  // Each trader's job entries are read when his line comes, not every employee's decoded at once.
+  HelyiMasolatKell(EvFajl("JOGVMUNK.DTA"));
+  DolgozoRekordHelyek munkak(HelyiMasolat(EvFajl("JOGVMUNK.DTA")), JVMtype::kSize, DolgozoRekordHelyek::Mod::Futas);
   Frissites(EvFajl("DOLGOZOK.DTA"));
   // The list's relationships are read when their line comes, not decoded all at once.
   RecordFile jvlista(JVtype::kSize);
@@ -239,7 +242,7 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
       DOLGOZOKrek = d;
       if (jvlista.FilePos() != n) jvlista.Seek(n);
       JOGVISZrek.FromBytes(jvlista.ReadInPlace());
-      JVMBetoltes(jvm, AdatEv + "." + HoSzoveg(k.honap) + ".31");
+      JVMBetoltes(AdatEv + "." + HoSzoveg(k.honap) + ".31", munkak.Olvas<JVMtype>(JOGVISZrek.ssz));
       // The window narrows its period by every ticked trader's entry and exit; each return takes
       // the month cut to its own trader, so one trader's dates never drop another's absences.
       const std::string ho = AdatEv + "." + HoSzoveg(k.honap) + ".";
