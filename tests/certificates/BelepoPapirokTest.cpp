@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <memory>
+
 #include "certificates/entrants/BelepoPapirok.h"
 #include "certificates/entrants/TBelepNyilForm.h"
 #include "core/print/NyomtUnit.h"
@@ -11,6 +14,7 @@
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
+#include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -312,6 +316,39 @@ TEST_F(BelepoPapirokTest, SeveralRelationshipsEachWithTheirOwnRecords) {
   EXPECT_NE(lapok[2].find("(0103) Hármas Pénztár"), std::string::npos);
   EXPECT_EQ(lapok[2].find("Ötös"), std::string::npos);
   EXPECT_TRUE(h::Messages().empty());
+}
+
+// A read, seek, stat or lock that fails anywhere in the run stops it: the papers are never
+// printed as though a file were empty or a record missing.
+TEST_F(BelepoPapirokTest, AFailedLookAtAFileNeverPrintsPapersWithDataLeftOut) {
+  Irja({Dolgozo(5, "Öt", "Ödön"), Dolgozo(3, "Három", "Hédi")}, {Jogviszony(3, "2014.01.01"), Jogviszony(5, "2014.01.01")},
+       {Munka(5), Munka(3)}, {Szabadsag(5, 1, 21, 0, 0), Szabadsag(3, 2, 22, 0, 0)},
+       {Tagsag(3, "0103", "Hármas Pénztár", "2010.01.01", kUresDatum)});
+  BelepoOpciok o;
+  o.sorok = {{1, 5, 1}, {0, 3, 1}};
+  o.db = Csak(1, 1);
+  o.kelt = "2015.03.02";
+  ASSERT_TRUE(BelepoNyomtatas(o));
+  const std::string tiszta = kit::PrintFileText(NyomtatFajlNev());
+  int esetek = 0;
+  for (int n = 1;; ++n) {
+    auto hivasok = std::make_shared<int>(0);
+    platform::os::SetFaultHook([=](platform::os::Op op, const std::string&) {
+      using platform::os::Op;
+      if (op != Op::Read && op != Op::Seek && op != Op::Stat && op != Op::Lock) return 0;
+      return ++*hivasok == n ? EIO : 0;
+    });
+    bool kesz = false;
+    try {
+      kesz = BelepoNyomtatas(o);
+    } catch (const std::exception&) {
+    }
+    platform::os::ClearFaults();
+    if (*hivasok < n) break;
+    ++esetek;
+    if (kesz) EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()), tiszta) << "call " << n;
+  }
+  EXPECT_GT(esetek, 5);
 }
 
 // --- The tax-advance declarations ---
