@@ -24,6 +24,7 @@ Sor BelepoPapirokSor(const Ceg& c) {
           Cat({EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA"),
                EvFajl("DOLGSZAB.DTA")});
         });
+  NyomtatKimenet(s.muvelet + ".txt");
   char t[96];
   std::snprintf(t, sizeof t, "%lld pages", 6LL * c.jogviszonyok);
   s.megjegyzes = t;

@@ -144,6 +144,7 @@ Sor EvesIgazolasExport(const Ceg& c) {
         irt = k.szamlalo;
       },
       Padlo(ev.fajlok, {cel}));
+  MappaKimenet("15M30", cel);
   char t[160];
   std::snprintf(t, sizeof t, "%d files written; a year of %lld item lines; %.2f ms per employee", irt, ev.tetelek,
                 irt ? 1000 * Median(s.ido) / irt : 0.0);
@@ -178,6 +179,15 @@ Sor EvesIgazolasNyomtatas(const Ceg& c) {
 
 namespace {
 
+// Every relationship of the year, each decoded in turn as the file is read.
+void Jogviszonyonkent(const std::function<void(const JVtype&)>& f) {
+  JVtype jv;
+  ForEachRecord(EvFajl("JOGVISZ.DTA"), JVtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    jv.FromBytes(p);
+    f(jv);
+  });
+}
+
 // The files of the year a run of leavers' papers reads: the employees and relationships, and
 // what its papers need.
 std::vector<std::string> KilepoFajlok(KilepoReszek r) {
@@ -208,16 +218,18 @@ Sor KilepoPapirok(const Ceg& c, const char* muvelet, const char* egyseg, long lo
       s,
       [&] {
         const double kezd = Most();
-        std::unordered_map<int32_t, DOLGOZOKtype> dolgozok;
-        for (DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok[d.ssz] = std::move(d);
+        // Each relationship's employee is read when it comes up, as the window reads the one it
+        // prints.
+        TorzsKereso torzs(EvFajl("DOLGOZOK.DTA"), {});  // the papers need no job entries
         const KilepoEv evAdatai(std::nullopt, reszek);
         olvasas = Most() - kezd;
         NyomtatasKezdes();
-        for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
-          KilepoAdatok a = evAdatai.Adatok(SzemelyErtek(dolgozok[jv.ssz], jv), KilepoTagsag{jv.ssz, jv.jvssz, {jv.jvssz}});
+        Jogviszonyonkent([&](const JVtype& jv) {
+          const DOLGOZOKtype* d = torzs.Dolgozo(jv.ssz);
+          KilepoAdatok a = evAdatai.Adatok(SzemelyErtek(d ? *d : DOLGOZOKtype{}, jv), KilepoTagsag{jv.ssz, jv.jvssz, {jv.jvssz}});
           a.kelte = "2015.12.31";
           papir(a);
-        }
+        });
         NyomtatasVege();
       },
       [&] { Cat(fajlok); });
@@ -258,14 +270,14 @@ Sor AllaskeresoLapok(const Ceg& c) {
         for (int ho = 1; ho <= 12; ++ho) FrissHelyiMasolat(HMIDutvonal(ho));
         const auto kiesok = KiesoIdokJogviszonyonkent();
         NyomtatasKezdes();
-        for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
+        Jogviszonyonkent([&](const JVtype& jv) {
           const DOLGOZOKtype* d = torzs.Dolgozo(jv.ssz);
           KilepoAdatok a = evAdatai.Adatok(SzemelyErtek(d ? *d : DOLGOZOKtype{}, jv), KilepoTagsag{jv.ssz, jv.jvssz, {jv.jvssz}});
           a.kelte = "2015.12.31";
           const auto k = kiesok.find({jv.ssz, jv.jvssz});
           EgbiztIgazolasNyomt(a, EgbiztOsszesites(a, ElozoEviAdatok{}, k == kiesok.end() ? std::vector<KIESOMUNtype>{} : k->second, 250000), 1);
           AllaskeresesiIgNyomt(a, m, 1);
-        }
+        });
         NyomtatasVege();
       },
       [&] { Cat(fajlok); });
@@ -297,16 +309,18 @@ Sor NYENYIlapok(const Ceg& c) {
       s,
       [&] {
         const double kezd = Most();
-        std::unordered_map<int32_t, DOLGOZOKtype> dolgozok;
-        for (DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok[d.ssz] = std::move(d);
+        TorzsKereso torzs(EvFajl("DOLGOZOK.DTA"), {});
         const NYENYIev evAdatai;
         olvasas = Most() - kezd;
         NyomtatasKezdes();
-        for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
-          NYENYIlap(evAdatai.Adatok(SzemelyErtek(dolgozok[jv.ssz], jv), "2016.01.15"));
+        Jogviszonyonkent([&](const JVtype& jv) {
+          const DOLGOZOKtype* d = torzs.Dolgozo(jv.ssz);
+          NYENYIlap(evAdatai.Adatok(SzemelyErtek(d ? *d : DOLGOZOKtype{}, jv), "2016.01.15"));
+        });
         NyomtatasVege();
       },
       [&] { Cat(fajlok); });
+  NyomtatKimenet(s.muvelet + ".txt");
   for (const std::string& f : ujHMID) fs::remove(f);
   char t[160];
   std::snprintf(t, sizeof t, "%lld sheets; %.2f ms per sheet; reading the year %.0f ms",

@@ -107,6 +107,14 @@ void Kimenet(const std::string& nev, const std::string& ut) {
   if (const char* mappa = std::getenv("SALVIX_BENCH_OUT")) Masol(ut, std::string(mappa) + "/" + nev);
 }
 
+void MappaKimenet(const std::string& nev, const std::string& mappa) {
+  const char* ki = std::getenv("SALVIX_BENCH_OUT");
+  if (!ki) return;
+  const std::string cel = std::string(ki) + "/" + nev;
+  fs::create_directories(cel);
+  fs::copy(mappa, cel, fs::copy_options::overwrite_existing);
+}
+
 Sor CegevNyitasa(const Ceg& c) {
   Sor s = Uj("opening the company year", c.dolgozok);
   // The files the opening reads or creates; the working time and the payroll months are not

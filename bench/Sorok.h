@@ -117,6 +117,8 @@ std::vector<Sor> TomegesKarbantartasSorok(const Ceg& c);
 // What a row wrote (the file at `ut`), kept as `nev` under SALVIX_BENCH_OUT when it is set, so
 // that the output of two builds can be compared byte for byte.
 void Kimenet(const std::string& nev, const std::string& ut);
+// The files of the folder at `mappa`, kept under SALVIX_BENCH_OUT/`nev` in the same way.
+void MappaKimenet(const std::string& nev, const std::string& mappa);
 
 // The data and print layers at a size of their own (records, files, rows, pages).
 enum class Sorrend { MasodikSzamfejtesVegen, FelLe };

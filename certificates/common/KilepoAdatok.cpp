@@ -103,6 +103,18 @@ std::pair<std::string, std::string> IgazoltIdotartam(const KilepoAdatok& a) {
   return {a.szemely.jogviszony.belep, a.szemely.jogviszony.kilep};
 }
 
+template <class R>
+void KilepoEv::Kulcsonkent<R>::Rendezes() {
+  std::stable_sort(v.begin(), v.end(), [](const R& a, const R& b) { return a.ssz < b.ssz; });
+}
+
+template <class R>
+std::vector<R> KilepoEv::Kulcsonkent<R>::Dolgozoe(int32_t ssz) const {
+  const auto eleje = std::lower_bound(v.begin(), v.end(), ssz, [](const R& r, int32_t k) { return r.ssz < k; });
+  const auto vege = std::upper_bound(eleje, v.end(), ssz, [](int32_t k, const R& r) { return k < r.ssz; });
+  return std::vector<R>(eleje, vege);
+}
+
 KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
   for (int ho = 1; ho <= 12; ++ho) {
     const size_t h = static_cast<size_t>(ho - 1);
@@ -125,7 +137,7 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
     if (reszek.munkaido) {
       const std::string hmid = FrissHelyiMasolat(HMIDutvonal(ho));
       if (csak) {
-        for (const HMIDtype& r : DolgozoMunkaidoi(hmid, *csak)) dolgozok_[r.ssz].betegszabadsag.emplace_back(r);
+        for (const HMIDtype& r : DolgozoMunkaidoi(hmid, *csak)) betegszabadsag_.v.emplace_back(r);
       } else if (platform::os::FileExists(hmid)) {
         // Everyone's year of working time: only the keys and the counter are taken out.
         RecordFile f(HMIDtype::kSize);
@@ -135,8 +147,7 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
         std::vector<uint8_t> b(HMIDtype::kSize);
         for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
           f.ReadRaw(b.data());
-          const BetegszabadsagNapok napok(b.data());
-          dolgozok_[napok.ssz].betegszabadsag.push_back(napok);
+          betegszabadsag_.v.emplace_back(b.data());
         }
         nyitva.Close();
       }
@@ -146,17 +157,18 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
     const std::string def = WFajl("ADATLAP" + AdatEv + ".DEF");
     if (platform::os::FileExists(def))
       for (const TABLADEFtype& d : ReadAllRecords<TABLADEFtype>(def)) adatlapKodok_.push_back(d.kod);
-    for (ADATLAPtype& r : Rekordok<ADATLAPtype>(FrissHelyiMasolat(EvFajl("ADATLAP" + AdatEv + ".DTA")), csak))
-      dolgozok_[r.ssz].nyitoAdatok.push_back(std::move(r));
+    nyitoAdatok_.v = Rekordok<ADATLAPtype>(FrissHelyiMasolat(EvFajl("ADATLAP" + AdatEv + ".DTA")), csak);
   }
-  for (NYPtype& r : Rekordok<NYPtype>(FrissHelyiMasolat(EvFajl("DOLGNYP.DTA")), csak))
-    dolgozok_[r.ssz].penztarak.push_back(std::move(r));
+  penztarak_.v = Rekordok<NYPtype>(FrissHelyiMasolat(EvFajl("DOLGNYP.DTA")), csak);
   if (reszek.letiltasok) {
     // Garnishments are kept for every year in the company folder.
     const std::string tk = CegFajl("TARTASIKOT.DTA");
-    for (TKtype& r : csak ? DolgozoLetiltasai(tk, *csak) : Rekordok<TKtype>(tk, csak))
-      dolgozok_[r.ssz].letiltasok.push_back(std::move(r));
+    letiltasok_.v = csak ? DolgozoLetiltasai(tk, *csak) : Rekordok<TKtype>(tk, csak);
   }
+  nyitoAdatok_.Rendezes();
+  penztarak_.Rendezes();
+  betegszabadsag_.Rendezes();
+  letiltasok_.Rendezes();
 }
 
 KilepoAdatok KilepoEv::Adatok(const Szemely& sz, const KilepoTagsag& t) const {
@@ -167,14 +179,15 @@ KilepoAdatok KilepoEv::Adatok(const Szemely& sz, const KilepoTagsag& t) const {
   for (size_t h = 0; h < eredmenyHelyek_.size(); ++h)
     a.eredmenyek[h] = eredmenyHelyek_[h].Olvas<BJtype>(sz.dolgozo.ssz);
   for (size_t h = 0; h < tetelHelyek_.size(); ++h) a.tetelek[h] = tetelHelyek_[h].Olvas<JRtype>(sz.dolgozo.ssz);
-  const auto d = dolgozok_.find(sz.dolgozo.ssz);
+  const int32_t ssz = sz.dolgozo.ssz;
+  a.nyitoAdatok = nyitoAdatok_.Dolgozoe(ssz);
+  a.penztarak = penztarak_.Dolgozoe(ssz);
+  a.betegszabadsag = betegszabadsag_.Dolgozoe(ssz);
+  a.letiltasok = letiltasok_.Dolgozoe(ssz);
+  const auto d = dolgozok_.find(ssz);
   if (d == dolgozok_.end()) return a;
   if (eredmenyHelyek_.empty()) a.eredmenyek = d->second.eredmenyek;
   if (tetelHelyek_.empty()) a.tetelek = d->second.tetelek;
-  a.nyitoAdatok = d->second.nyitoAdatok;
-  a.penztarak = d->second.penztarak;
-  a.betegszabadsag = d->second.betegszabadsag;
-  a.letiltasok = d->second.letiltasok;
   return a;
 }
 

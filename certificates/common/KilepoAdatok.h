@@ -97,15 +97,25 @@ class KilepoEv {
   KilepoAdatok Adatok(const Szemely& sz, const KilepoTagsag& t) const;
 
  private:
+  // One employee's results and wage-item lines (a run for one employee only).
   struct Dolgozo {
     std::array<std::vector<BJtype>, 12> eredmenyek;
     std::array<std::vector<JRtype>, 12> tetelek;
-    std::vector<ADATLAPtype> nyitoAdatok;
-    std::vector<NYPtype> penztarak;
-    std::vector<BetegszabadsagNapok> betegszabadsag;
-    std::vector<TKtype> letiltasok;
   };
   std::unordered_map<int32_t, Dolgozo> dolgozok_;
+  // Records of every employee side by side, sorted by employee code once read, each employee's
+  // in the order read: an entry of its own for every employee of a large office is memory taken
+  // afresh many times over.
+  template <class R>
+  struct Kulcsonkent {
+    std::vector<R> v;
+    void Rendezes();
+    std::vector<R> Dolgozoe(int32_t ssz) const;
+  };
+  Kulcsonkent<ADATLAPtype> nyitoAdatok_;
+  Kulcsonkent<NYPtype> penztarak_;
+  Kulcsonkent<BetegszabadsagNapok> betegszabadsag_;
+  Kulcsonkent<TKtype> letiltasok_;
   std::vector<std::string> adatlapKodok_;
   // Everyone's results and wage-item lines by month: read for the employee asked.
   mutable std::vector<DolgozoRekordHelyek> eredmenyHelyek_, tetelHelyek_;

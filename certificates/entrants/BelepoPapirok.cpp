@@ -2,10 +2,12 @@
 
 #include "certificates/entrants/AdoeloNyilatkozatok.h"
 
-#include <unordered_map>
+#include <optional>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
+#include "certificates/common/TorzsKereso.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
@@ -15,6 +17,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
+#include "payroll/NyersRekordok.h"
 #include "ui/Messages.h"
 
 std::function<std::string()> BevallasiSzekhelyVaros;
@@ -200,46 +203,55 @@ void EvesSzabadsagMegallapitas(const BelepoKozos& k, const BelepoAdat& a, int pe
 
 namespace {
 
-struct Evfajlok {
-  std::vector<JVtype> jogviszonyok;
-  std::vector<DOLGOZOKtype> dolgozok;
-  std::unordered_map<int32_t, std::vector<JVMtype>> munkak;
-  std::unordered_map<int32_t, size_t> dolgozoHelye;  // the first record of each employee code
+// The year's relationships, employees and job entries of a run over many relationships: each
+// record is read and decoded when its relationship comes up. A large office's files held decoded
+// at once are hundreds of megabytes the system must first hand over.
+class Evfajlok {
+ public:
+  Evfajlok()
+      : jogviszonyUt_(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA"))),
+        torzs_(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA"))) {
+    if (FajlLetezik(jogviszonyUt_)) {
+      jogviszonyok_.Assign(jogviszonyUt_);
+      jogviszonyok_.OpenRead();
+      db_ = jogviszonyok_.FileSize();
+    }
+  }
+  int64_t Jogviszonyszam() const { return db_; }
+  // The relationship at record `n` (0 <= n < Jogviszonyszam()); records asked for in file order
+  // are read one after the other.
+  JVtype Jogviszony(int64_t n) {
+    if (jogviszonyok_.FilePos() != n) jogviszonyok_.Seek(n);
+    JVtype jv;
+    jv.FromBytes(jogviszonyok_.ReadInPlace());
+    return jv;
+  }
+  const DOLGOZOKtype* Dolgozo(int32_t ssz) { return torzs_.Dolgozo(ssz); }
+  // The job entry of the relationship in force on `datum` (empty: at the end of the data year),
+  // left in the shared buffers as the window's look-up leaves it.
+  JVMtype Munka(const JVtype& jv, const std::string& datum) {
+    JOGVISZrek = jv;
+    JVMBetoltes(datum, torzs_.Munkai(jv.ssz));
+    return JOGVMUNKrek;
+  }
+
+ private:
+  std::string jogviszonyUt_;
+  RecordFile jogviszonyok_{JVtype::kSize};
+  int64_t db_ = 0;
+  TorzsKereso torzs_;
 };
 
-Evfajlok EvfajlokBeolvasasa() {
-  Evfajlok f;
-  f.jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
-  f.dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
-  for (const JVMtype& m : ReadAllRecords<JVMtype>(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA"))))
-    f.munkak[m.ssz].push_back(m);
-  for (size_t i = 0; i < f.dolgozok.size(); ++i) f.dolgozoHelye.emplace(f.dolgozok[i].ssz, i);
-  return f;
-}
-
-const DOLGOZOKtype* Dolgozo(const Evfajlok& f, int32_t ssz) {
-  const auto i = f.dolgozoHelye.find(ssz);
-  return i == f.dolgozoHelye.end() ? nullptr : &f.dolgozok[i->second];
-}
-
-// The job entry of the relationship in force on `datum` (empty: at the end of the data year).
-JVMtype Munka(const Evfajlok& f, const JVtype& jv, const std::string& datum) {
-  static const std::vector<JVMtype> nincs;
-  const auto m = f.munkak.find(jv.ssz);
-  JOGVISZrek = jv;
-  JVMBetoltes(datum, m == f.munkak.end() ? nincs : m->second);
-  return JOGVMUNKrek;
-}
-
-SzabadsagJogcimek BelepoSzabadsag(const DOLGOZOKtype& d, const JVtype& jv,
-                            const std::unordered_map<int32_t, DOLGSZABtype>& szabadsagok) {
+// The employee's first leave record (what a search from the start of the file finds) is his.
+SzabadsagJogcimek BelepoSzabadsag(const DOLGOZOKtype& d, const JVtype& jv, KulcsosFajl& szabadsagok) {
+  std::optional<DOLGSZABtype> r;
+  if (const uint8_t* p = szabadsagok.Elso(d.ssz)) r.emplace().FromBytes(p);
   // The entitlement is worked out on the shared buffers; the person's titles are taken from
   // them at once.
   DOLGOZOKrek = d;
   JOGVISZrek = jv;
-  const auto r = szabadsagok.find(d.ssz);
   SzabadsagJogcimek s;
-  s.jaro = EvesSzabadsag(r == szabadsagok.end() ? nullptr : &r->second);
+  s.jaro = EvesSzabadsag(r ? &*r : nullptr);
   s.athozat = DOLGSZABrek.nyito;
   s.alap = DOLGSZABrek.alapszab;
   s.potszabadsag = DOLGSZABrek.kieg;
@@ -250,14 +262,14 @@ SzabadsagJogcimek BelepoSzabadsag(const DOLGOZOKtype& d, const JVtype& jv,
 }  // namespace
 
 std::vector<BelepoListaSor> BelepoLista() {
-  const Evfajlok f = EvfajlokBeolvasasa();
+  Evfajlok f;
   std::vector<BelepoListaSor> v;
-  for (size_t n = 0; n < f.jogviszonyok.size(); ++n) {
-    const JVtype& jv = f.jogviszonyok[n];
-    const DOLGOZOKtype* d = Dolgozo(f, jv.ssz);
+  for (int64_t n = 0; n < f.Jogviszonyszam(); ++n) {
+    const JVtype jv = f.Jogviszony(n);
+    const DOLGOZOKtype* d = f.Dolgozo(jv.ssz);
     if (!d) ui::ShowMessage(kNincsDolgozo);
     const std::string nev = d ? DolgozoNev(*d) : std::string();
-    const JVMtype m = Munka(f, jv, std::string());
+    const JVMtype m = f.Munka(jv, std::string());
     v.push_back({JobbraIgazit(std::to_string(jv.ssz), 4) + " " + BalraIgazitVag(nev, 25) + " " + jv.belep + " " +
                      jv.kilep + " " + BalraIgazitVag(m.munkakor, 30) + " [" + std::to_string(n) + "]",
                  {static_cast<int32_t>(n), jv.ssz, jv.jvssz}});
@@ -276,31 +288,31 @@ bool BelepoNyomtatas(const BelepoOpciok& o) {
     ui::ShowMessage("Először válasszon jogviszonyt!");
     return false;
   }
-  const Evfajlok f = EvfajlokBeolvasasa();
-  // An employee's first leave record counts, as when it is looked up alone.
-  std::unordered_map<int32_t, DOLGSZABtype> szabadsagok;
-  if (o.db.szabadsag > 0) {
-    for (const DOLGSZABtype& r : ReadAllRecords<DOLGSZABtype>(DOLGSZABfile.Path())) szabadsagok.emplace(r.ssz, r);
-  }
+  Evfajlok f;
+  // An employee's leave record is looked up when his paper comes, the first one counting as when
+  // it is looked up alone.
+  std::optional<KulcsosFajl> szabadsagok;
+  if (o.db.szabadsag > 0)
+    szabadsagok.emplace(DOLGSZABfile.Path(), DOLGSZABtype::kSize, EgeszMezoHelye<DOLGSZABtype>("ssz"));
+  const RendezettHelyek<int32_t> penztarHelyek(penztarak.size(), [&](size_t i) { return penztarak[i].ssz; });
   NyomtatasKezdes();
   for (const BelepoSor& s : o.sorok) {
-    if (s.rekord < 0 || static_cast<size_t>(s.rekord) >= f.jogviszonyok.size() ||
-        f.jogviszonyok[s.rekord].ssz != s.ssz || f.jogviszonyok[s.rekord].jvssz != s.jvssz) {
+    const JVtype jv = s.rekord >= 0 && s.rekord < f.Jogviszonyszam() ? f.Jogviszony(s.rekord) : JVtype{};
+    if (s.rekord < 0 || s.rekord >= f.Jogviszonyszam() || jv.ssz != s.ssz || jv.jvssz != s.jvssz) {
       ui::ShowMessage(kValtozott);
       continue;
     }
-    const JVtype& jv = f.jogviszonyok[s.rekord];
-    const DOLGOZOKtype* d = Dolgozo(f, jv.ssz);
-    if (!d) {
+    const DOLGOZOKtype* talalt = f.Dolgozo(jv.ssz);
+    if (!talalt) {
       ui::ShowMessage(kNincsDolgozo);
       continue;
     }
-    if (o.nev) o.nev(DolgozoNev(*d));
+    const DOLGOZOKtype d = *talalt;  // the look-up's buffer is overwritten by the next one
+    if (o.nev) o.nev(DolgozoNev(d));
     BelepoAdat a;
-    a.sz = SzemelyErtek(*d, jv, Munka(f, jv, AdatEv + ".12.31"));
-    for (const NYPtype& t : penztarak)
-      if (t.ssz == d->ssz) a.penztarak.push_back(t);
-    if (o.db.szabadsag > 0) a.szabadsag = BelepoSzabadsag(*d, jv, szabadsagok);
+    a.sz = SzemelyErtek(d, jv, f.Munka(jv, AdatEv + ".12.31"));
+    for (auto [it, vege] = penztarHelyek.Mind(d.ssz); it != vege; ++it) a.penztarak.push_back(penztarak[it->second]);
+    if (szabadsagok) a.szabadsag = BelepoSzabadsag(d, jv, *szabadsagok);
     KoltsegNyil(k, a.sz, o.db.koltseg);
     CsalKedvNyil(k, a.sz, o.db.csaladi);
     ElsoHazas(k, a.sz, o.db.elsoHazas);

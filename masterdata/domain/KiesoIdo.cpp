@@ -150,6 +150,13 @@ std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogvis
   };
   std::vector<Kulcs> kulcsok;
   std::vector<std::pair<int32_t, int32_t>> erdekes;
+  // With a choice of statuses: every counted record's key and place, and where its copy went.
+  struct Hely {
+    int32_t ssz, jvssz;
+    int64_t rekord;
+    int64_t masolat;  // the copy's place in `rekordok`, -1 for none
+  };
+  std::vector<Hely> helyek;
   for (int ho = 1; ho <= 12; ++ho) {
     if (honapKell && !honapKell(ho)) continue;
     RecordFile honap(kMunkaidoRekordMeret);
@@ -162,36 +169,48 @@ std::map<std::pair<int32_t, int32_t>, std::vector<KIESOMUNtype>> KiesoIdokJogvis
       const int64_t n = honap.FileSize();
       if (allapotKell) {
         // A kept run starts on a day of a chosen status: a relationship with no such day in the
-        // month has none, and its records are passed over. A month calculated for everyone is
-        // then read twice rather than copied whole.
+        // month has none, and its records are passed over. One pass copies the records that have
+        // such a day and notes where the others lie; the few others of a relationship that has
+        // one are read again afterwards, in file order.
+        helyek.clear();
         erdekes.clear();
         honap.Seek(0);
         for (int64_t i = 0; i < n; ++i) {
           const uint8_t* r = honap.ReadInPlace();
           if (rec::GetI32(r + kSzamfejtes) == 0) continue;
-          for (int k = 0; k < kCellaDb; ++k)
-            if (allapotKell(rec::GetI32(r + kCellak + 8 * k + 4))) {
-              erdekes.emplace_back(rec::GetI32(r + kDolgozo), rec::GetI32(r + kJogviszony));
-              break;
-            }
+          bool kell = false;
+          for (int k = 0; k < kCellaDb && !kell; ++k) kell = allapotKell(rec::GetI32(r + kCellak + 8 * k + 4));
+          helyek.push_back({rec::GetI32(r + kDolgozo), rec::GetI32(r + kJogviszony), i, -1});
+          if (!kell) continue;
+          helyek.back().masolat = static_cast<int64_t>(rekordok.size());
+          erdekes.emplace_back(helyek.back().ssz, helyek.back().jvssz);
+          rekordok.insert(rekordok.end(), r, r + meret);
         }
         std::sort(erdekes.begin(), erdekes.end());
         erdekes.erase(std::unique(erdekes.begin(), erdekes.end()), erdekes.end());
-        honap.Seek(0);
+        for (Hely& h : helyek) {
+          if (h.masolat >= 0 || !std::binary_search(erdekes.begin(), erdekes.end(), std::pair(h.ssz, h.jvssz)))
+            continue;
+          if (honap.FilePos() != h.rekord) honap.Seek(h.rekord);
+          const uint8_t* r = honap.ReadInPlace();
+          h.masolat = static_cast<int64_t>(rekordok.size());
+          rekordok.insert(rekordok.end(), r, r + meret);
+        }
+        for (const Hely& h : helyek)
+          if (h.masolat >= 0) kulcsok.push_back({h.ssz, h.jvssz, static_cast<size_t>(h.masolat)});
       } else {
         // Room for the whole month at once: a buffer grown record by record is copied again and
         // again, and each larger copy is memory the system first has to hand over.
         rekordok.reserve(static_cast<size_t>(n) * meret);
         kulcsok.reserve(static_cast<size_t>(n));
-      }
-      std::vector<uint8_t> b(meret);
-      for (int64_t i = 0; i < n; ++i) {
-        honap.ReadRaw(b.data());
-        if (rec::GetI32(&b[kSzamfejtes]) == 0) continue;
-        const std::pair<int32_t, int32_t> kulcs{rec::GetI32(&b[kDolgozo]), rec::GetI32(&b[kJogviszony])};
-        if (allapotKell && !std::binary_search(erdekes.begin(), erdekes.end(), kulcs)) continue;
-        kulcsok.push_back({kulcs.first, kulcs.second, rekordok.size()});
-        rekordok.insert(rekordok.end(), b.begin(), b.end());
+        std::vector<uint8_t> b(meret);
+        honap.Seek(0);
+        for (int64_t i = 0; i < n; ++i) {
+          honap.ReadRaw(b.data());
+          if (rec::GetI32(&b[kSzamfejtes]) == 0) continue;
+          kulcsok.push_back({rec::GetI32(&b[kDolgozo]), rec::GetI32(&b[kJogviszony]), rekordok.size()});
+          rekordok.insert(rekordok.end(), b.begin(), b.end());
+        }
       }
       nyitva.Close();
     }

@@ -4,13 +4,18 @@
 #include <vector>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/DolgozoRekordHelyek.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/OpenForBlock.h"
+#include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/KiesoIdo.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "taxexport/AdatFajlok.h"
 #include "taxexport/importfiles/ImportFejlec.h"
@@ -28,6 +33,9 @@ constexpr int kKiesoSorok[14][3] = {
     {14397, 14398, 14399}, {14400, 14401, 14402},
 };
 constexpr int kKiesoLaponkent = 14;
+
+// The day statuses whose runs the return lists as absences.
+bool BevallottKieses(int32_t allapot) { return allapot == 7 || allapot > 10; }
 
 // The export reads the local copies: one that could not be refreshed stops it.
 void Frissites(const std::string& utvonal) { HelyiMasolatKell(utvonal); }
@@ -98,7 +106,7 @@ void Kiesesek(SorIro& m, const ExportKornyezet& k, const HaviAdat1508& h, int la
   const auto it = h.kiesok.find({jv.ssz, jv.jvssz});
   if (it == h.kiesok.end()) return;
   for (const KIESOMUNtype& p : it->second) {
-    if (p.kezd < k.Ekezd || p.kezd > k.Evege || !(p.allapot == 7 || p.allapot > 10)) continue;
+    if (p.kezd < k.Ekezd || p.kezd > k.Evege || !BevallottKieses(p.allapot)) continue;
     // A page is opened only for a row that has to go on it.
     if (sor == kKiesoLaponkent) {
       ++lap;
@@ -193,12 +201,26 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
   k.Allapot("ÁNYK konfiguráció beolvasása");
   ABEVCONFbeolvasas();
   HaviAdat1508 h = HaviAdatFrissitve(k.honap);
-  MunkaidoMasolatok();
-  MunkaidoBeolvasas(h);
-  const MunkaBejegyzesek1508 jvm = MunkaBejegyzesBeolvasas();
+  // A return states the absences starting within its trader's part of the month, and an
+  // absence never runs past its month's end: the other months' working time is left unread.
+  const auto honapKell = [&k](int ho) { return ho == k.honap || IdoszakHonapja(ho, k.Ekezd, k.Evege); };
+  MunkaidoMasolatok(HelyiMasolatKell, honapKell);
+  // Only the runs of the statuses the return lists are kept.
+  h.kiesok = KiesoIdokJogviszonyonkent(BevallottKieses, honapKell);
+  // Each trader's job entries are read when his line comes, not every employee's decoded at once.
+  HelyiMasolatKell(EvFajl("JOGVMUNK.DTA"));
+  DolgozoRekordHelyek munkak(HelyiMasolat(EvFajl("JOGVMUNK.DTA")), JVMtype::kSize, DolgozoRekordHelyek::Mod::Futas);
   Frissites(EvFajl("DOLGOZOK.DTA"));
-  const auto jvlista =
-      ReadAllRecords<JVtype>(v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl);
+  // The list's relationships are read when their line comes, not decoded all at once.
+  RecordFile jvlista(JVtype::kSize);
+  int64_t jvDb = 0;
+  if (const std::string ut = v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl;
+      FajlLetezik(ut)) {
+    jvlista.Assign(ut);
+    jvlista.OpenRead();
+    jvDb = jvlista.FileSize();
+  }
+  OpenForBlock jvNyitva(jvlista);
   // The list's lines by their employee code, top to bottom (a code of five digits or more is read
   // whole, not cut to its first four characters).
   std::map<int32_t, std::vector<size_t>> listaSorai;
@@ -216,10 +238,11 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
       auto& sor = v.jvlista[s];
       if (!sor.jelolt) continue;
       const int32_t n = ListaRekord(sor.szoveg);
-      if (n < 0 || static_cast<size_t>(n) >= jvlista.size()) continue;
+      if (n < 0 || n >= jvDb) continue;
       DOLGOZOKrek = d;
-      JOGVISZrek = jvlista[static_cast<size_t>(n)];
-      JVMBetoltes(jvm, AdatEv + "." + HoSzoveg(k.honap) + ".31");
+      if (jvlista.FilePos() != n) jvlista.Seek(n);
+      JOGVISZrek.FromBytes(jvlista.ReadInPlace());
+      JVMBetoltes(AdatEv + "." + HoSzoveg(k.honap) + ".31", munkak.Olvas<JVMtype>(JOGVISZrek.ssz));
       // The window narrows its period by every ticked trader's entry and exit; each return takes
       // the month cut to its own trader, so one trader's dates never drop another's absences.
       const std::string ho = AdatEv + "." + HoSzoveg(k.honap) + ".";
@@ -238,6 +261,7 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
       sor.jelolt = false;
     }
   });
+  if (jvlista.IsOpen()) jvNyitva.Close();
   ExportKimenetBeiras(k);
   if (mindKesz)
     ui::ShowMessage(

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <memory>
+
 #include "certificates/entrants/BelepoPapirok.h"
 #include "certificates/entrants/TBelepNyilForm.h"
 #include "core/print/NyomtUnit.h"
@@ -11,6 +14,7 @@
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
+#include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -270,6 +274,81 @@ TEST_F(BelepoPapirokTest, RelationshipRewrittenMeanwhileIsNotPrintedForSomeoneEl
   EXPECT_EQ(t, "");
   EXPECT_EQ(h::Messages(), (std::vector<std::string>(
                               2, "A kijelölt jogviszony időközben megváltozott vagy törlődött a listából.")));
+}
+
+// Each ticked line gets its own employee, job entry, first leave record and memberships, whatever
+// order the lines come in and however the files interleave the employees.
+TEST_F(BelepoPapirokTest, SeveralRelationshipsEachWithTheirOwnRecords) {
+  JVMtype m5 = Munka(5), m3 = Munka(3);
+  m5.munkakor = "raktáros";
+  m3.munkakor = "könyvelő";
+  Irja({Dolgozo(5, "Öt", "Ödön"), Dolgozo(3, "Három", "Hédi"), Dolgozo(9, "Kilenc", "Kató")},
+       {Jogviszony(3, "2014.01.01"), Jogviszony(9, "2014.01.01"), Jogviszony(5, "2014.01.01")}, {m5, m3, Munka(9)},
+       {Szabadsag(5, 1, 21, 0, 0), Szabadsag(3, 2, 22, 0, 0), Szabadsag(5, 7, 30, 0, 0), Szabadsag(9, 3, 23, 0, 0)},
+       {Tagsag(5, "0105", "Ötös Pénztár", "2010.01.01", kUresDatum),
+        Tagsag(3, "0103", "Hármas Pénztár", "2010.01.01", kUresDatum),
+        Tagsag(5, "0106", "Másik Ötös Pénztár", "2011.01.01", kUresDatum)});
+  const std::string t = Nyomtat({{2, 5, 1}, {0, 3, 1}, {2, 5, 1}}, Csak(1, 1));
+  const std::vector<std::string> lapok = [&] {
+    std::vector<std::string> v;
+    for (size_t e = 0, ff; e < t.size(); e = ff + 4) {
+      ff = t.find("<FF>", e);
+      v.push_back(t.substr(e, ff == std::string::npos ? std::string::npos : ff - e));
+      if (ff == std::string::npos) break;
+    }
+    return v;
+  }();
+  ASSERT_EQ(lapok.size(), 6u);
+  for (size_t i : {0u, 1u, 4u, 5u}) {
+    EXPECT_NE(lapok[i].find("Öt Ödön"), std::string::npos) << i;
+    EXPECT_NE(lapok[i].find("raktáros"), std::string::npos) << i;
+  }
+  for (size_t i : {2u, 3u}) {
+    EXPECT_NE(lapok[i].find("Három Hédi"), std::string::npos) << i;
+    EXPECT_NE(lapok[i].find("könyvelő"), std::string::npos) << i;
+  }
+  // Employee 5's first leave record: 1 carried over + 21 base; the later one is not his.
+  EXPECT_NE(lapok[1].find("Összesen                :  22 nap"), std::string::npos);
+  EXPECT_NE(lapok[3].find("Összesen                :  24 nap"), std::string::npos);
+  EXPECT_NE(lapok[0].find("(0105) Ötös Pénztár"), std::string::npos);
+  EXPECT_LT(lapok[0].find("(0105) Ötös Pénztár"), lapok[0].find("(0106) Másik Ötös Pénztár"));
+  EXPECT_EQ(lapok[0].find("Hármas"), std::string::npos);
+  EXPECT_NE(lapok[2].find("(0103) Hármas Pénztár"), std::string::npos);
+  EXPECT_EQ(lapok[2].find("Ötös"), std::string::npos);
+  EXPECT_TRUE(h::Messages().empty());
+}
+
+// A read, seek, stat or lock that fails anywhere in the run stops it: the papers are never
+// printed as though a file were empty or a record missing.
+TEST_F(BelepoPapirokTest, AFailedLookAtAFileNeverPrintsPapersWithDataLeftOut) {
+  Irja({Dolgozo(5, "Öt", "Ödön"), Dolgozo(3, "Három", "Hédi")}, {Jogviszony(3, "2014.01.01"), Jogviszony(5, "2014.01.01")},
+       {Munka(5), Munka(3)}, {Szabadsag(5, 1, 21, 0, 0), Szabadsag(3, 2, 22, 0, 0)},
+       {Tagsag(3, "0103", "Hármas Pénztár", "2010.01.01", kUresDatum)});
+  BelepoOpciok o;
+  o.sorok = {{1, 5, 1}, {0, 3, 1}};
+  o.db = Csak(1, 1);
+  o.kelt = "2015.03.02";
+  ASSERT_TRUE(BelepoNyomtatas(o));
+  const std::string tiszta = kit::PrintFileText(NyomtatFajlNev());
+  int esetek = 0;
+  for (int n = 1;; ++n) {
+    auto hivasok = std::make_shared<int>(0);
+    platform::os::SetFaultHook([=](platform::os::Op op, const std::string&) {
+      using platform::os::Op;
+      if (op != Op::Read && op != Op::Seek && op != Op::Stat && op != Op::Lock) return 0;
+      return ++*hivasok == n ? EIO : 0;
+    });
+    bool kesz = false;
+    try {
+      kesz = BelepoNyomtatas(o);
+    } catch (const std::exception&) {
+    }
+    platform::os::ClearFaults();
+    if (*hivasok < n) break;
+    ++esetek;
+    if (kesz) EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()), tiszta) << "call " << n;
+  }
+  EXPECT_GT(esetek, 5);
 }
 
 // --- The tax-advance declarations ---

@@ -185,3 +185,48 @@ TEST_F(KiesoIdoTest, RunsOfEveryRelationshipAtOnceMatchEachCollectedAlone) {
   EXPECT_EQ(szabadsag.size(), 3u);
   EXPECT_EQ(kapott, vart);
 }
+
+// A relationship with a chosen day in one of its records keeps its other records of the month
+// too, wherever they lie in the file and whichever order their calculations came in: its runs
+// are those of every run filtered, also across a month long enough to fill several read blocks.
+TEST_F(KiesoIdoTest, AChoiceOfStatusesReadsEveryRecordOfARelationshipThatHasOne) {
+  const auto valasztott = [](int32_t allapot) { return allapot == 2 || allapot == 3; };
+  for (int32_t ssz = 1; ssz <= 120; ++ssz) {
+    // Every tenth employee: leave in a later calculation, after a record with no leave that sits
+    // among the others'; every seventh: a record of no calculation, never counted.
+    honapok[6].push_back(Munkaido(6, ssz, 1, 1, Napok(1, 28, 1, Napok(29, 30, ssz % 10 == 0 ? 5 : 1))));
+    if (ssz % 7 == 0) honapok[6].push_back(Munkaido(6, ssz, 1, 0, Napok(1, 30, 2)));
+  }
+  for (int32_t ssz = 10; ssz <= 120; ssz += 10)
+    honapok[6].push_back(Munkaido(6, ssz, 1, 2, Napok(1, 3, 5, Napok(4, 9, ssz % 20 ? 2 : 3, Napok(10, 30, 1)))));
+  Kiir(HelyiEvUtvonal());
+  const auto mind = KiesoIdokJogviszonyonkent();
+  std::map<std::pair<int32_t, int32_t>, std::vector<Futam>> vart, kapott;
+  for (const auto& [kulcs, futamok] : mind)
+    for (const auto& r : futamok)
+      if (valasztott(r.allapot)) vart[kulcs].push_back({r.kezd, r.vege, r.allapot});
+  for (const auto& [kulcs, futamok] : KiesoIdokJogviszonyonkent(valasztott))
+    for (const auto& r : futamok) kapott[kulcs].push_back({r.kezd, r.vege, r.allapot});
+  EXPECT_EQ(kapott.size(), 12u);
+  EXPECT_EQ(kapott, vart);
+  EXPECT_EQ(kapott.at({20, 1}), (std::vector<Futam>{{"2015.06.04", "2015.06.09", 3}}));
+}
+
+// A choice that takes the empty status too: a record without such a day (every cell of its grid
+// with a status) still ends the run that the next record's empty days begin.
+TEST_F(KiesoIdoTest, AChoiceWithTheEmptyStatusSeesTheRecordBeforeIt) {
+  const auto valasztott = [](int32_t allapot) { return allapot == 0 || allapot == 2; };
+  std::vector<uint8_t> tele = Munkaido(6, 4, 1, 1, Napok(1, 30, 1));
+  for (size_t k = 0; k < 42; ++k) rec::PutI32(&tele[28 + 8 * k], 1);
+  honapok[6].push_back(tele);
+  honapok[6].push_back(Munkaido(6, 3, 1, 1, Napok(1, 30, 1)));
+  honapok[6].push_back(Munkaido(6, 4, 1, 2, Napok(5, 9, 2)));
+  Kiir(HelyiEvUtvonal());
+  std::vector<Futam> vart, kapott;
+  for (const auto& r : KiesoIdokJogviszonyonkent().at({4, 1}))
+    if (valasztott(r.allapot)) vart.push_back({r.kezd, r.vege, r.allapot});
+  for (const auto& r : KiesoIdokJogviszonyonkent(valasztott).at({4, 1})) kapott.push_back({r.kezd, r.vege, r.allapot});
+  EXPECT_EQ(kapott, vart);
+  ASSERT_FALSE(kapott.empty());
+  EXPECT_EQ(kapott.front().allapot, 0);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Bevallas1508Kit.h"
@@ -172,6 +173,27 @@ TEST_F(Bevallas1558, AbsenceRowsFourteenToAPage) {
     EXPECT_EQ(Ertek(t, "10115" + lap), "20");
     EXPECT_EQ(Ertek(t, "14420" + lap), "01");
   }
+}
+
+// Another month's absences belong to that month's return; several traders' rows stay their own
+// when the list is ticked out of file order.
+TEST_F(Bevallas1558, OnlyTheMonthsOwnAbsencesOfEachTrader) {
+  Ures();
+  Vallalkozo(1, "Nagy", "Éva");
+  Vallalkozo(2, "Kovács", "Péter");
+  Munkaido(2, 1, 1, {{9, naptipus::Tappenz}});
+  Tavollet(2, {4, 5});
+  Tavollet(1, {17});
+  Kiiras();
+  std::reverse(v.jvlista.begin(), v.jvlista.end());
+  k.szamlalo = 1;
+  Export1558(k, v);
+  const std::string a = F(1), b = F(2);
+  EXPECT_EQ(Darab(a, "10051["), 1);
+  EXPECT_EQ(Ertek(a, "10051[1]"), "20150317");
+  EXPECT_EQ(Darab(b, "10051["), 1);
+  EXPECT_EQ(Ertek(b, "10051[1]"), "20150304");
+  EXPECT_EQ(Ertek(b, "10052[1]"), "20150305");
 }
 
 TEST_F(Bevallas1558, ContributionsAndFamilyAllowance) {
