@@ -72,12 +72,17 @@ class Kodonkent {
  public:
   Kodonkent() = default;
   Kodonkent(const std::string& utvonal, const Kodok& kodok) {
-    ForEachRecord(utvonal, R::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-      if (kodok.Van(Kod<R>(p))) b_.insert(b_.end(), p, p + R::kSize);
-    });
+    // Room for the whole file is only an address range: the pages the taken records do not reach
+    // are never touched, and the kept ones are not copied again as the block grows.
+    ForEachRecord(
+        utvonal, R::kSize, [&](int64_t n) { b_.reserve(static_cast<size_t>(n) * R::kSize); },
+        [&](const uint8_t* p) {
+          if (kodok.Van(Kod<R>(p))) b_.insert(b_.end(), p, p + R::kSize);
+        });
     helyek_ = RendezettHelyek<int32_t>(b_.size() / R::kSize, [&](size_t i) { return Kod<R>(Bajtok(i)); });
   }
-  // Every record of employee `kod`, decoded, in file order; `tovabb` false stops.
+  size_t Meret() const { return b_.size(); }
+  // Every record of employee `kod`, decoded, in file order; `rekord` returning false stops.
   template <class F>
   void Rekordjai(int32_t kod, F&& rekord) const {
     for (auto [it, vege] = helyek_.Mind(kod); it != vege; ++it) {
@@ -96,6 +101,17 @@ class Kodonkent {
 // The records the takeover appends, by file, kept until they are written as one change.
 class Gyujto {
  public:
+  // Room for `bajt` bytes of records of `meret` bytes for `cel`, taken once: grown by doubling, a
+  // large take-over copied what it had gathered again at every step, into memory taken fresh.
+  void Hely(const std::string& cel, int meret, size_t bajt) {
+    Fajl& f = fajlok_[cel];
+    f.meret = meret;
+    f.bajtok.reserve(bajt);
+  }
+  template <class R>
+  void Hely(const std::string& cel, const Kodonkent<R>& forras) {
+    Hely(cel, R::kSize, forras.Meret());
+  }
   template <class R>
   void Hozzaad(const std::string& cel, const R& r) {
     Fajl& f = fajlok_[cel];
@@ -108,6 +124,7 @@ class Gyujto {
   // end is cut off, never taken for one). The records go over to the change, not copied.
   void Valtozasba(TobbFajlosValtozas& v) && {
     for (auto& [ut, f] : fajlok_) {
+      if (f.db == 0) continue;  // room taken, nothing to add
       // Only a file that is not there starts empty: a size that could not be read (a share gone,
       // no right to the folder) would write the new records over the first ones.
       int64_t bajt = 0;
@@ -287,6 +304,17 @@ void Atemeles(const std::string& forrasKonyvt, const std::vector<AtemelesTetel>&
   });
 
   Gyujto gy;
+  gy.Hely(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize, tetelek.size() * DOLGOZOKtype::kSize);
+  if (o.jogviszony) gy.Hely(EvFajl("JOGVISZ.DTA"), JVtype::kSize, tetelek.size() * JVtype::kSize);
+  if (o.bertabla) {
+    gy.Hely(EvFajl("BERTABLA.DTA"), f.bertabla);
+    gy.Hely(EvFajl("BERTILTO.DTA"), f.bertilto);
+  }
+  gy.Hely(EvFajl("DOLGBANK.DTA"), f.bank);
+  gy.Hely(EvFajl("DOLGSZAB.DTA"), f.szab);
+  gy.Hely(CegFajl("TARTASIKOT.DTA"), f.tartas);
+  gy.Hely(EvFajl("DOLGNYP.DTA"), f.nyp);
+  gy.Hely(EvFajl("DOLGEGP.DTA"), f.egp);
   std::vector<std::string> naplo;
   for (size_t i = 0; i < tetelek.size(); ++i) {
     if (haladas) haladas(static_cast<int>(i * 100 / tetelek.size()));
