@@ -51,17 +51,10 @@ bool PdfKikuldes(const std::string& ut) {
   return nyomt::FajlKikuldes(nyomtato, NyomtatFajlNev(), nyomt::MeretekBeallitasbol(NYCONFrek), nyomt::Kimenet{});
 }
 
-namespace {
-
-// Every relationship calculated for the month, each calculation handed to `kesz` as soon as it
-// is made. The relationships are taken as they are read, and an employee's master record and job
-// entries only when the run gets to them: a large office's files decoded at once are several
-// times the files. The month's working time is kept as the bytes it had before the run, as the
-// recording ties each one to its calculation in the file.
-long long Szamfejtesek(const std::function<void(SzamfejtesKornyezet&)>& kesz,
+long long Szamfejtesek(int honap, const std::function<void(SzamfejtesKornyezet&)>& kesz,
                        const std::function<void(const ValasztottJogviszony&)>& egyszerusitett) {
   MunkaForras forras = MunkaForrasBetoltes();
-  const NyersRekordok<HMIDtype> munkaidok(HMIDutvonal(kFutoHonap));
+  const NyersRekordok<HMIDtype> munkaidok(HMIDutvonal(honap));
   const size_t hSsz = EgeszMezoHelye<HMIDtype>("ssz"), hJvssz = EgeszMezoHelye<HMIDtype>("jvssz");
   const RendezettHelyek<std::pair<int32_t, int32_t>> munkaidoHelyek(munkaidok.size(), [&](size_t i) {
     return std::pair{munkaidok.Egesz(i, hSsz), munkaidok.Egesz(i, hJvssz)};
@@ -99,11 +92,11 @@ long long Szamfejtesek(const std::function<void(SzamfejtesKornyezet&)>& kesz,
             break;
           }
         // A simplified employment is paid through its own window, never calculated.
-        if (jv.jelleg == 48) {
+        if (jv.jelleg == 48 && egyszerusitett) {
           egyszerusitett(v);
           return;
         }
-        SzamfejtesKornyezet k = UjSzamfejtes(v, kFutoHonap);
+        SzamfejtesKornyezet k = UjSzamfejtes(v, honap);
         k.kerdes = &kerdes;
         if (const int64_t h = munkaidoHelyek.Elso({jv.ssz, jv.jvssz}); h >= 0) {
           k.munkaido = munkaidok[static_cast<size_t>(h)];
@@ -118,6 +111,8 @@ long long Szamfejtesek(const std::function<void(SzamfejtesKornyezet&)>& kesz,
       });
   return db;
 }
+
+namespace {
 
 // A casual worker's days paid as the simplified employment window records them: 9,000 a day.
 void AlkalmiKifizetes(const ValasztottJogviszony& v) {
@@ -335,6 +330,7 @@ Sor EgeszHonap(const Ceg& c) {
     };
     szamfejtesIdo = rogzitesIdo = berlapIdo = pdfIdo = egyebIdo = 0;
     szamfejtesek = Szamfejtesek(
+        kFutoHonap,
         [&](SzamfejtesKornyezet& k) {
           lepes(szamfejtesIdo);
           SzamfejtesRogzitese(k, k.tetelek);

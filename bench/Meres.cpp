@@ -52,6 +52,13 @@ double Processzorido() {
   return mp(sajat) + mp(gyerekek);
 }
 
+long long LapHibak() {
+  rusage sajat{}, gyerekek{};
+  ::getrusage(RUSAGE_SELF, &sajat);
+  ::getrusage(RUSAGE_CHILDREN, &gyerekek);
+  return sajat.ru_minflt + sajat.ru_majflt + gyerekek.ru_minflt + gyerekek.ru_majflt;
+}
+
 Ismetles& Ismetlesek() {
   static Ismetles i;
   return i;
@@ -111,14 +118,16 @@ long HidegPufferKiB() { return Ismetlesek().hideg ? static_cast<long>(HidegPuffe
 namespace {
 
 struct Ido {
-  double fal = 0, cpu = 0;
+  double fal = 0, cpu = 0, lapHibak = 0;
 };
 
 Ido Idozit(const std::function<void()>& f) {
   CacheUrites();
+  const long long h0 = LapHibak();
   const double t0 = Most(), c0 = Processzorido();
   f();
-  return {Most() - t0, Processzorido() - c0};
+  const double fal = Most() - t0, cpu = Processzorido() - c0;
+  return {fal, cpu, static_cast<double>(LapHibak() - h0)};
 }
 
 // What the program does when a menu item returns, so that every run starts as the first: a run
@@ -261,6 +270,7 @@ void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<voi
           s.ref.push_back(r.fal);
           s.cpu.push_back(t.cpu);
           s.refCpu.push_back(r.cpu);
+          s.lapHibak.push_back(t.lapHibak);
         },
         kozotte, s.elsoFutasKesz);
     if (nyomtatMeret && referencia)
@@ -294,7 +304,7 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
           muvelet, referencia, elotte,
           [&](Ido t, Ido r) {
             char sor[128];
-            std::snprintf(sor, sizeof sor, "p %.9f %.9f %.9f %.9f\n", t.fal, r.fal, t.cpu, r.cpu);
+            std::snprintf(sor, sizeof sor, "p %.9f %.9f %.9f %.9f %.0f\n", t.fal, r.fal, t.cpu, r.cpu, t.lapHibak);
             Ir(cso[1], sor);
           },
           {}, s.elsoFutasKesz, [&] { Ir(cso[1], "w\n"); });
@@ -344,12 +354,13 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
   std::string sor;
   while (std::getline(in, sor)) {
     if (sor.rfind("p ", 0) == 0) {
-      double t = 0, r = 0, tc = 0, rc = 0;
-      if (std::sscanf(sor.c_str() + 2, "%lf %lf %lf %lf", &t, &r, &tc, &rc) == 4) {
+      double t = 0, r = 0, tc = 0, rc = 0, h = 0;
+      if (std::sscanf(sor.c_str() + 2, "%lf %lf %lf %lf %lf", &t, &r, &tc, &rc, &h) == 5) {
         s.ido.push_back(t);
         s.ref.push_back(r);
         s.cpu.push_back(tc);
         s.refCpu.push_back(rc);
+        s.lapHibak.push_back(h);
       }
     } else if (sor.rfind("m ", 0) == 0) {
       const long csucs = std::stol(sor.substr(2)) - szuloKiB;
@@ -375,6 +386,7 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
     s.ref.clear();
     s.cpu.clear();
     s.refCpu.clear();
+    s.lapHibak.clear();
   }
   // A row whose operation never finished still shows what its reference takes.
   if (s.ido.empty() && referencia) Parok(referencia, {}, {}, [&](Ido t, Ido) {

@@ -21,6 +21,9 @@ struct Sor {
   std::vector<double> ref;    // seconds of each run of the reference, paired with `ido`
   std::vector<double> cpu;    // processor seconds (user + system) of each run of the operation
   std::vector<double> refCpu; // the same of each run of the reference
+  // Page faults (minor and major, the benchmark's own and its children's) of each run of the
+  // operation: memory taken fresh, a figure the machine's load does not move.
+  std::vector<double> lapHibak;
   std::string hiba;           // set when the operation did not finish ("crashed", ...)
   std::string megjegyzes;     // anything else worth a glance (sizes, memory)
   long csucsMiB = -1;         // peak resident memory of the process while the row ran; -1: unknown
@@ -32,6 +35,7 @@ struct Sor {
 double Median(std::vector<double> v);
 double Most();  // monotonic seconds
 double Processzorido();  // user + system seconds of this process and its waited-for children
+long long LapHibak();    // page faults so far of this process and its waited-for children
 
 // How many times a row runs, and the time after which it stops repeating (a slow row is measured
 // fewer times instead of holding the whole run up).

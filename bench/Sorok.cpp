@@ -304,8 +304,9 @@ SzamfejtesKornyezet EgySzamfejtes(int honap, const JVtype& jv = UtolsoJogviszony
 
 }  // namespace
 
-// Every relationship's March: the company's files read once, then each relationship's work file
-// built and calculated with its first job entry and its working time of the month.
+// Every relationship's March, simplified employments too: the company's files read as the run
+// gets to each employee, then each relationship's work file built and calculated with its first
+// job entry and its working time of the month.
 Sor HaviSzamfejtesMindenkinek(const Ceg& c) {
   Sor s = Uj("monthly calculation of every relationship", c.jogviszonyok, "reading the files it reads");
   constexpr int kHonap = 3;
@@ -314,35 +315,7 @@ Sor HaviSzamfejtesMindenkinek(const Ceg& c) {
   long long szamfejtesek = 0;
   Meres(
       s,
-      [&] {
-        MunkaForras forras = MunkaForrasBetoltes();
-        std::map<std::pair<int32_t, int32_t>, HMIDtype> munkaidok;
-        for (const HMIDtype& h : ReadAllRecords<HMIDtype>(EvFajl("HMID03.DTA"))) munkaidok.emplace(std::pair{h.ssz, h.jvssz}, h);
-        std::map<std::pair<int32_t, int32_t>, JVMtype> bejegyzesek;
-        for (const JVMtype& m : ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")))
-          if (m.JVMssz == 1) bejegyzesek.emplace(std::pair{m.ssz, m.jvssz}, m);
-        std::map<int32_t, DOLGOZOKtype> dolgozok;
-        for (const DOLGOZOKtype& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) dolgozok.emplace(d.ssz, d);
-        IrodaiValaszok kerdes;
-        szamfejtesek = 0;
-        for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
-          ValasztottJogviszony v;
-          v.jogviszony = jv;
-          v.dolgozo = dolgozok[jv.ssz];
-          v.munka = bejegyzesek[{jv.ssz, jv.jvssz}];
-          SzamfejtesKornyezet k = UjSzamfejtes(v, kHonap);
-          k.kerdes = &kerdes;
-          if (auto it = munkaidok.find({jv.ssz, jv.jvssz}); it != munkaidok.end()) {
-            k.munkaido = it->second;
-            k.vanMunkaido = true;
-          }
-          kerdes.Munkaido(k.munkaido);
-          JRmunkaFeltolt(k, forras);
-          SzamfejtesFuttatas(k);
-          kerdes.elhangzott.clear();
-          ++szamfejtesek;
-        }
-      },
+      [&] { szamfejtesek = Szamfejtesek(kHonap, [](SzamfejtesKornyezet&) {}); },
       [&] { Cat(fajlok); });
   if (s.hiba.empty() && szamfejtesek > 0) {
     // One calculation alone, as the calculation window makes it (the relationship chosen before).

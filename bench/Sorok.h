@@ -2,6 +2,7 @@
 // The rows of the benchmark. Each row is one small function that calls the program's public
 // routines the way its windows do and compares them with a reference, so that a routine made
 // faster (or renamed) changes one function here.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "bench/Meres.h"
 #include "masterdata/Rekordok.h"
 #include "taxexport/m1508/Export1508.h"
+
+struct SzamfejtesKornyezet;
+struct ValasztottJogviszony;
 
 namespace bench {
 
@@ -146,5 +150,13 @@ Sor PdfNyomtatas(const std::string& mappa, long long oldalak);
 Sor EgeszHonap(const Ceg& c);
 // Prints the print file into a PDF file at `ut` as the printer window does; false on failure.
 bool PdfKikuldes(const std::string& ut);
+// Every relationship calculated for month `honap`, each calculation handed to `kesz` as soon as it
+// is made. The relationships are taken as they are read, and an employee's master record and job
+// entries only when the run gets to them: a large office's files decoded at once are several
+// times the files. The month's working time is kept as the bytes it had before the run, as the
+// recording ties each one to its calculation in the file. A simplified employment goes to
+// `egyszerusitett` instead, when given; without it, it is calculated as the others.
+long long Szamfejtesek(int honap, const std::function<void(SzamfejtesKornyezet&)>& kesz,
+                       const std::function<void(const ValasztottJogviszony&)>& egyszerusitett = {});
 
 }  // namespace bench

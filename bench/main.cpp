@@ -361,10 +361,11 @@ std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futa
                  refCpu = bench::Median(s.refCpu);
     const std::string refOszlop = s.ref.empty() ? "-" : Ido(ref), refCpuOszlop = s.refCpu.empty() ? "-" : Ido(refCpu);
     if (!s.hiba.empty())
-      t.push_back({s.muvelet, Ezres(s.n), "-", s.hiba, "-", s.referencia, refOszlop, refCpuOszlop, "-",
+      t.push_back({s.muvelet, Ezres(s.n), "-", s.hiba, "-", "-", s.referencia, refOszlop, refCpuOszlop, "-",
                    Csucs(s.csucsMiB), Megjegyzes(s, futasok)});
     else
-      t.push_back({s.muvelet, Ezres(s.n), std::to_string(s.ido.size()), Ido(med), Ido(cpu), s.referencia, refOszlop,
+      t.push_back({s.muvelet, Ezres(s.n), std::to_string(s.ido.size()), Ido(med), Ido(cpu),
+                   s.lapHibak.empty() ? "-" : Ezres(std::llround(bench::Median(s.lapHibak))), s.referencia, refOszlop,
                    refCpuOszlop, Arany(cpu, refCpu), Csucs(s.csucsMiB), Megjegyzes(s, futasok)});
   }
   const bench::Ismetles& is = bench::Ismetlesek();
@@ -376,11 +377,11 @@ std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futa
                 futasok, futasok == 1 ? "" : "s", is.legalabb, std::max(futasok, is.legtobb), is.keret);
   return "Salvix benchmark, " + Ezres(dolgozok) + " employees (" + futasSzoveg +
          "; each run paired with a run of its reference; processor time is user + system, the ratio is of "
-         "processor times; " +
+         "processor times; page faults are the operation's, a median as the times, memory it took fresh; " +
          (bench::Ismetlesek().hideg ? std::string("every run starts with the processor's caches emptied")
                                     : std::string("the caches kept warm between runs")) +
          ")\n\nMeasured on " + gep.Szoveg() + ".\n\n" +
-         Tablazat({"Operation", "N", "runs", "wall", "processor", "reference", "reference wall",
+         Tablazat({"Operation", "N", "runs", "wall", "processor", "page faults", "reference", "reference wall",
                    "reference processor", "ratio", "peak MiB", "note"},
                   t);
 }
@@ -393,6 +394,7 @@ struct Nyers {
   std::string hiba;
   std::string megjegyzes;
   long csucsMiB = -1;
+  double lapHibak = -1;  // median page faults of the operation's runs; -1: none
 };
 
 // The largest of the rows' own peaks (each row's peak resident memory, counted afresh for it in
@@ -413,7 +415,8 @@ void TsvIras(const std::string& ut, const std::vector<Sor>& sorok, const Gep& ge
   f << "#env\t" << gep.Szoveg() << '\n';
   for (const auto& s : sorok)
     f << s.muvelet << '\t' << s.n << '\t' << bench::Median(s.ido) << '\t' << bench::Median(s.ref) << '\t'
-      << bench::Median(s.cpu) << '\t' << bench::Median(s.refCpu) << '\t' << Megjegyzes(s, bench::Ismetlesek().futasok) << '\t' << s.hiba << '\t' << s.csucsMiB << '\n';
+      << bench::Median(s.cpu) << '\t' << bench::Median(s.refCpu) << '\t' << Megjegyzes(s, bench::Ismetlesek().futasok) << '\t' << s.hiba << '\t' << s.csucsMiB << '\t'
+      << (s.lapHibak.empty() ? -1.0 : bench::Median(s.lapHibak)) << '\n';
 }
 
 std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
@@ -435,7 +438,7 @@ std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
       continue;
     }
     std::istringstream in(sor);
-    std::string muvelet, n, med, ref, cpu, refCpu, megjegyzes, hiba, csucs;
+    std::string muvelet, n, med, ref, cpu, refCpu, megjegyzes, hiba, csucs, hibak;
     std::getline(in, muvelet, '\t');
     std::getline(in, n, '\t');
     std::getline(in, med, '\t');
@@ -444,9 +447,10 @@ std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
     std::getline(in, refCpu, '\t');
     std::getline(in, megjegyzes, '\t');
     std::getline(in, hiba, '\t');
-    std::getline(in, csucs);
+    std::getline(in, csucs, '\t');
+    std::getline(in, hibak);
     v.push_back({muvelet, {std::stoll(n), std::stod(med), std::stod(ref), std::stod(cpu), std::stod(refCpu), hiba,
-                           megjegyzes, csucs.empty() ? -1 : std::stol(csucs)}});
+                           megjegyzes, csucs.empty() ? -1 : std::stol(csucs), hibak.empty() ? -1 : std::stod(hibak)}});
   }
   return v;
 }
@@ -499,6 +503,14 @@ int Novekedes(const Beallitas& b) {
     std::snprintf(t, sizeof t, "%.1fx", b->refCpu / a->refCpu);
     return std::string(t);
   };
+  // The same in page faults: memory taken fresh, which the machine's load does not move.
+  auto hibaTenyezo = [](const Nyers* a, const Nyers* b) {
+    if (!a || !b || !a->hiba.empty() || !b->hiba.empty() || a->lapHibak <= 0 || b->lapHibak < 0)
+      return std::string("-");
+    char t[32];
+    std::snprintf(t, sizeof t, "%.1fx", b->lapHibak / a->lapHibak);
+    return std::string(t);
+  };
   std::vector<std::vector<std::string>> t;
   // The rows in the order of the pass that got furthest.
   size_t alap = 0;
@@ -535,6 +547,7 @@ int Novekedes(const Beallitas& b) {
     }
     t.push_back({muvelet, n, ido(x[0]), ido(x[1]), ido(x[2]), tenyezo(x[0], x[1]), tenyezo(x[1], x[2]),
                  refTenyezo(x[0], x[1]) + " / " + refTenyezo(x[1], x[2]),
+                 hibaTenyezo(x[0], x[1]) + " / " + hibaTenyezo(x[1], x[2]),
                  x[2] && x[2]->hiba.empty() ? Arany(x[2]->cpu, x[2]->refCpu) : "-", x[2] ? Csucs(x[2]->csucsMiB) : "-",
                  megjegyzes});
   }
@@ -545,7 +558,8 @@ int Novekedes(const Beallitas& b) {
          "growth shows as 10x, n log n as about 12x; the register rows stay at 1,000 companies). Times are "
          "processor time (user + system) with wall time in brackets, each the median of a row's timed runs in its "
          "pass, after an untimed first run of the row and of its reference at every size, every run starting with "
-         "the program's kept data let go; the factors compare processor times; " +
+         "the program's kept data let go; the factors compare processor times, and the page faults' factors the "
+         "medians of the operation's page faults; " +
              std::string(bench::Ismetlesek().hideg ? "every run starts with the processor's caches emptied."
                                                    : "the caches kept warm between runs.") +
              std::string(eltelt) +
@@ -554,7 +568,8 @@ int Novekedes(const Beallitas& b) {
              (csucs.empty() ? std::string("none measured") : csucs) +
              ".\n\nMeasured on:" + gepek + "\n\n" +
              Tablazat({"Operation", "N at 500 / 5,000 / 50,000", "at 500", "at 5,000", "at 50,000",
-                       "growth 500 -> 5,000", "growth 5,000 -> 50,000", "reference's growth, the same two steps", "ratio to reference at 50,000",
+                       "growth 500 -> 5,000", "growth 5,000 -> 50,000", "reference's growth, the same two steps",
+                       "page faults' growth, the same two steps", "ratio to reference at 50,000",
                        "peak MiB at 50,000", "note at 50,000"},
                       t),
          md);

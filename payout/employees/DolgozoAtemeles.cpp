@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "core/company/CegRegiszter.h"
@@ -24,6 +25,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
 #include "payout/employees/DolgozoFelvevo.h"
+#include "payroll/NyersRekordok.h"
 #include "platform/Os.h"
 
 const char* const kAtemelesFejlec =
@@ -61,23 +63,55 @@ struct Kodok {
   std::vector<int32_t> v;
 };
 
-// The source file's records of the employees `kodok`, in file order (none when it is missing);
-// the source company is only read, never written, not even to create a missing file.
+// The source file's records of the employees `kodok` as they lie in it, in file order, with
+// their places by code; none when it is missing. A record is decoded when it is copied: a tree
+// of decoded records took fresh memory for every record of a large take-over. The source company
+// is only read, never written, not even to create a missing file.
 template <class R>
-std::multimap<int32_t, R> Kodonkent(const std::string& utvonal, const Kodok& kodok) {
-  std::multimap<int32_t, R> m;
-  ForEachRecord(utvonal, R::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-    if (!kodok.Van(Kod<R>(p))) return;
-    R r;
-    r.FromBytes(p);
-    m.emplace(r.ssz, r);
-  });
-  return m;
-}
+class Kodonkent {
+ public:
+  Kodonkent() = default;
+  Kodonkent(const std::string& utvonal, const Kodok& kodok) {
+    // Room for the whole file is only an address range: the pages the taken records do not reach
+    // are never touched, and the kept ones are not copied again as the block grows.
+    ForEachRecord(
+        utvonal, R::kSize, [&](int64_t n) { b_.reserve(static_cast<size_t>(n) * R::kSize); },
+        [&](const uint8_t* p) {
+          if (kodok.Van(Kod<R>(p))) b_.insert(b_.end(), p, p + R::kSize);
+        });
+    helyek_ = RendezettHelyek<int32_t>(b_.size() / R::kSize, [&](size_t i) { return Kod<R>(Bajtok(i)); });
+  }
+  size_t Meret() const { return b_.size(); }
+  // Every record of employee `kod`, decoded, in file order; `rekord` returning false stops.
+  template <class F>
+  void Rekordjai(int32_t kod, F&& rekord) const {
+    for (auto [it, vege] = helyek_.Mind(kod); it != vege; ++it) {
+      R r;
+      r.FromBytes(Bajtok(it->second));
+      if (!rekord(r)) return;
+    }
+  }
+
+ private:
+  const uint8_t* Bajtok(size_t i) const { return b_.data() + i * R::kSize; }
+  std::vector<uint8_t> b_;
+  RendezettHelyek<int32_t> helyek_;
+};
 
 // The records the takeover appends, by file, kept until they are written as one change.
 class Gyujto {
  public:
+  // Room for `bajt` bytes of records of `meret` bytes for `cel`, taken once: grown by doubling, a
+  // large take-over copied what it had gathered again at every step, into memory taken fresh.
+  void Hely(const std::string& cel, int meret, size_t bajt) {
+    Fajl& f = fajlok_[cel];
+    f.meret = meret;
+    f.bajtok.reserve(bajt);
+  }
+  template <class R>
+  void Hely(const std::string& cel, const Kodonkent<R>& forras) {
+    Hely(cel, R::kSize, forras.Meret());
+  }
   template <class R>
   void Hozzaad(const std::string& cel, const R& r) {
     Fajl& f = fajlok_[cel];
@@ -87,9 +121,10 @@ class Gyujto {
     ++f.db;
   }
   // Every file gets its records after its last whole record (a part record a crash left at the
-  // end is cut off, never taken for one).
-  void Valtozasba(TobbFajlosValtozas& v) const {
-    for (const auto& [ut, f] : fajlok_) {
+  // end is cut off, never taken for one). The records go over to the change, not copied.
+  void Valtozasba(TobbFajlosValtozas& v) && {
+    for (auto& [ut, f] : fajlok_) {
+      if (f.db == 0) continue;  // room taken, nothing to add
       // Only a file that is not there starts empty: a size that could not be read (a share gone,
       // no right to the folder) would write the new records over the first ones.
       int64_t bajt = 0;
@@ -98,7 +133,7 @@ class Gyujto {
       else if (err)
         throw IoError(IoCodeFromErrno(err, ut), ut, platform::os::Op::Stat);
       const int64_t n = bajt / f.meret;
-      v.Iras(ut, f.meret, n, f.bajtok);
+      v.Iras(ut, f.meret, n, std::move(f.bajtok));
       v.Hossz(ut, f.meret, n + f.db);
     }
   }
@@ -115,32 +150,31 @@ class Gyujto {
 // The records of old code `regi` (and, when `jvssz` is given, of that relationship), with the
 // new code and relationship number, appended to `cel`.
 template <class R>
-void Atmasolas(Gyujto& gy, const std::multimap<int32_t, R>& forras, const std::string& cel, int32_t regi, int32_t uj,
+void Atmasolas(Gyujto& gy, const Kodonkent<R>& forras, const std::string& cel, int32_t regi, int32_t uj,
                const int32_t* regiJv = nullptr, int32_t ujJv = 0) {
-  auto [tol, ig] = forras.equal_range(regi);
-  for (auto it = tol; it != ig; ++it) {
-    R r = it->second;
+  forras.Rekordjai(regi, [&](R& r) {
     if constexpr (requires { r.jvssz; }) {
       if (regiJv) {
-        if (r.jvssz != *regiJv) continue;
+        if (r.jvssz != *regiJv) return true;
         r.jvssz = ujJv;
       }
     }
     r.ssz = uj;
     gy.Hozzaad(cel, r);
-  }
+    return true;
+  });
 }
 
 // What the takeover reads of the source company, read once for every employee taken.
 struct Forras {
-  std::map<int32_t, DOLGOZOKtype> dolgozok;                    // the first record of each code
-  std::map<std::pair<int32_t, int32_t>, JVtype> jogviszonyok;  // the first of each relationship
-  std::multimap<int32_t, JRtype> bertabla, bertilto;
-  std::multimap<int32_t, DBtype> bank;
-  std::multimap<int32_t, DOLGSZABtype> szab;
-  std::multimap<int32_t, TKtype> tartas;
-  std::multimap<int32_t, NYPtype> nyp;
-  std::multimap<int32_t, EGPtype> egp;
+  Kodonkent<DOLGOZOKtype> dolgozok;  // the first record of a code counts
+  Kodonkent<JVtype> jogviszonyok;    // the first record of a relationship counts
+  Kodonkent<JRtype> bertabla, bertilto;
+  Kodonkent<DBtype> bank;
+  Kodonkent<DOLGSZABtype> szab;
+  Kodonkent<TKtype> tartas;
+  Kodonkent<NYPtype> nyp;
+  Kodonkent<EGPtype> egp;
 };
 
 // Copies relationship `jv` (employee `regi`, now `uj`) and the employee's dependants. The new
@@ -233,16 +267,8 @@ void Atemeles(const std::string& forrasKonyvt, const std::vector<AtemelesTetel>&
   ExclusiveLock zar(CegUtvonal());
   const Kodok kodok(tetelek);
   Forras f;
-  ForEachRecord(ForrasFajl(evMappa, "DOLGOZOK.DTA"), DOLGOZOKtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-    const int32_t kod = Kod<DOLGOZOKtype>(p);
-    if (kodok.Van(kod) && !f.dolgozok.count(kod)) f.dolgozok[kod].FromBytes(p);
-  });
-  ForEachRecord(ForrasFajl(evMappa, "JOGVISZ.DTA"), JVtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-    if (!kodok.Van(Kod<JVtype>(p))) return;
-    JVtype jv;
-    jv.FromBytes(p);
-    f.jogviszonyok.emplace(std::pair{jv.ssz, jv.jvssz}, jv);
-  });
+  f.dolgozok = Kodonkent<DOLGOZOKtype>(ForrasFajl(evMappa, "DOLGOZOK.DTA"), kodok);
+  f.jogviszonyok = Kodonkent<JVtype>(ForrasFajl(evMappa, "JOGVISZ.DTA"), kodok);
   f.bertabla = Kodonkent<JRtype>(ForrasFajl(evMappa, "BERTABLA.DTA"), kodok);
   f.bertilto = Kodonkent<JRtype>(ForrasFajl(evMappa, "BERTILTO.DTA"), kodok);
   f.bank = Kodonkent<DBtype>(ForrasFajl(evMappa, "DOLGBANK.DTA"), kodok);
@@ -278,13 +304,28 @@ void Atemeles(const std::string& forrasKonyvt, const std::vector<AtemelesTetel>&
   });
 
   Gyujto gy;
+  gy.Hely(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize, tetelek.size() * DOLGOZOKtype::kSize);
+  if (o.jogviszony) gy.Hely(EvFajl("JOGVISZ.DTA"), JVtype::kSize, tetelek.size() * JVtype::kSize);
+  if (o.bertabla) {
+    gy.Hely(EvFajl("BERTABLA.DTA"), f.bertabla);
+    gy.Hely(EvFajl("BERTILTO.DTA"), f.bertilto);
+  }
+  gy.Hely(EvFajl("DOLGBANK.DTA"), f.bank);
+  gy.Hely(EvFajl("DOLGSZAB.DTA"), f.szab);
+  gy.Hely(CegFajl("TARTASIKOT.DTA"), f.tartas);
+  gy.Hely(EvFajl("DOLGNYP.DTA"), f.nyp);
+  gy.Hely(EvFajl("DOLGEGP.DTA"), f.egp);
   std::vector<std::string> naplo;
   for (size_t i = 0; i < tetelek.size(); ++i) {
     if (haladas) haladas(static_cast<int>(i * 100 / tetelek.size()));
     const AtemelesTetel& t = tetelek[i];
-    auto d = f.dolgozok.find(t.ssz);
-    if (d == f.dolgozok.end()) continue;
-    DOLGOZOKtype uj = d->second;
+    std::optional<DOLGOZOKtype> d;
+    f.dolgozok.Rekordjai(t.ssz, [&](DOLGOZOKtype& r) {
+      d = std::move(r);
+      return false;
+    });
+    if (!d) continue;
+    DOLGOZOKtype& uj = *d;
     if (felvevo.VanAdoazon(uj.adoazon)) {
       uzenet("Már létezik ez az adóazonosító a listában (" + uj.adoazon + ")!");
       continue;
@@ -292,12 +333,17 @@ void Atemeles(const std::string& forrasKonyvt, const std::vector<AtemelesTetel>&
     const int32_t kod = felvevo.Foglal(uj, szamlalo);
     gy.Hozzaad(EvFajl("DOLGOZOK.DTA"), uj);
     naplo.push_back("Új dolgozó felvitele: (" + std::to_string(kod) + ")");
-    auto jv = f.jogviszonyok.find({t.ssz, t.jvssz});
-    if (jv != f.jogviszonyok.end()) EgyetAtvesz(gy, f, jv->second, t.ssz, kod, o, jvMax, naplo);
+    std::optional<JVtype> jv;
+    f.jogviszonyok.Rekordjai(t.ssz, [&](JVtype& r) {
+      if (r.jvssz != t.jvssz) return true;
+      jv = std::move(r);
+      return false;
+    });
+    if (jv) EgyetAtvesz(gy, f, *jv, t.ssz, kod, o, jvMax, naplo);
   }
   if (!naplo.empty()) {
     TobbFajlosValtozas v(CegUtvonal(), "átemelés");
-    gy.Valtozasba(v);
+    std::move(gy).Valtozasba(v);
     SSZCONFtype sz = SSZCONFrek;
     sz.kovetkezo = szamlalo;
     const auto bajtok = sz.ToBytes();

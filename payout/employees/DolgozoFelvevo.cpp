@@ -20,14 +20,18 @@ DolgozoFelvevo::DolgozoFelvevo() : kovetkezo_(DolgozoKodJavaslat()) {
       if (f.name == "adoazon") return f;
     throw std::logic_error("no field adoazon in DOLGOZOKtype");
   }();
-  ForEachRecord(Utvonal(kDOLGOZOKfajl), DOLGOZOKtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-    const std::string adoazon = Levag(rec::GetText(p + mezo.offset, mezo.capacity));
-    if (!adoazon.empty()) adoazonok_.insert(adoazon);
-  });
+  ForEachRecord(
+      Utvonal(kDOLGOZOKfajl), DOLGOZOKtype::kSize, [&](int64_t n) { adoazonok_.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) {
+        std::string adoazon = Levag(rec::GetText(p + mezo.offset, mezo.capacity));
+        if (!adoazon.empty()) adoazonok_.push_back(std::move(adoazon));
+      });
+  std::sort(adoazonok_.begin(), adoazonok_.end());
 }
 
 bool DolgozoFelvevo::VanAdoazon(const std::string& adoazon) const {
-  return adoazonok_.count(Levag(adoazon)) > 0;
+  const std::string a = Levag(adoazon);
+  return std::binary_search(adoazonok_.begin(), adoazonok_.end(), a) || hozzaadottak_.count(a) > 0;
 }
 
 int32_t DolgozoFelvevo::Felvesz(DOLGOZOKtype& r) {
@@ -42,13 +46,13 @@ int32_t DolgozoFelvevo::Felvesz(DOLGOZOKtype& r) {
   DOLGOZOKfile.Seek(DOLGOZOKfile.FileSize());
   DOLGOZOKfile.Write(r);
   z.Close();
-  if (!Levag(r.adoazon).empty()) adoazonok_.insert(Levag(r.adoazon));
+  if (!Levag(r.adoazon).empty()) hozzaadottak_.insert(Levag(r.adoazon));
   return r.ssz;
 }
 
 int32_t DolgozoFelvevo::Foglal(DOLGOZOKtype& r, int32_t& szamlalo) {
   r.ssz = std::max(szamlalo, kovetkezo_);
   szamlalo = kovetkezo_ = r.ssz + 1;
-  if (!Levag(r.adoazon).empty()) adoazonok_.insert(Levag(r.adoazon));
+  if (!Levag(r.adoazon).empty()) hozzaadottak_.insert(Levag(r.adoazon));
   return r.ssz;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "masterdata/Rekordok.h"
 
@@ -23,6 +24,9 @@ class DolgozoFelvevo {
   int32_t Foglal(DOLGOZOKtype& r, int32_t& szamlalo);
 
  private:
-  std::set<std::string> adoazonok_;
+  // The file's identifiers sorted in one block (a tree node per employee of a large office costs
+  // an allocation and fresh memory each); the few this batch adds beside them.
+  std::vector<std::string> adoazonok_;
+  std::set<std::string> hozzaadottak_;
   int32_t kovetkezo_ = 1;
 };

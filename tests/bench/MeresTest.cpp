@@ -175,6 +175,31 @@ TEST_F(MeresTest, ShortRowsRunUntilTheirMinimumTimeWithinTheFrame) {
   }
 }
 
+// Every run counts the page faults of its operation, in this process and in a child: memory taken
+// fresh shows whatever the machine's load, and memory not touched does not.
+TEST_F(MeresTest, EveryRunCountsThePageFaultsOfItsOperation) {
+  const auto friss = [] {
+    std::vector<char> v(16u << 20);  // above the allocator's mapping threshold: mapped afresh each run
+    for (size_t i = 0; i < v.size(); i += 4096) v[i] = 1;
+    volatile char c = v[v.size() / 2];
+    (void)c;
+  };
+  for (const bool gyerekben : {false, true}) {
+    bench::Sor sok, keves;
+    if (gyerekben) {
+      bench::MeresGyerekben(sok, friss, {});
+      bench::MeresGyerekben(keves, [] {}, {});
+    } else {
+      bench::Meres(sok, friss, {});
+      bench::Meres(keves, [] {}, {});
+    }
+    ASSERT_EQ(sok.lapHibak.size(), sok.ido.size()) << (gyerekben ? "child" : "this process");
+    ASSERT_EQ(keves.lapHibak.size(), 1u);
+    EXPECT_GE(sok.lapHibak[0], 4096) << (gyerekben ? "child" : "this process");
+    EXPECT_LT(keves.lapHibak[0], 64) << (gyerekben ? "child" : "this process");
+  }
+}
+
 // The floor's files are as long as asked, up to the byte, past the size written in one call.
 TEST_F(MeresTest, TheFloorWritesEveryByteOfALargeFile) {
   const std::string mappa = root + "/padlo";

@@ -18,6 +18,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/otheremployers/TFelbukkano.h"
 #include "payout/employees/DolgozoAtemeles.h"
+#include "payout/employees/DolgozoFelvevo.h"
 #include "payout/employees/TDListaImportForm.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -180,6 +181,25 @@ TEST_F(Atemeles, TickedEmployeesGetConsecutiveCountedCodesAndTheirRecords) {
   ASSERT_EQ(tk.size(), 1u);
   EXPECT_EQ(tk[0].ssz, 10);
   EXPECT_EQ(tk[0].hatsz.substr(0, 3), "V-1");
+}
+
+// Every tax id of the company is found wherever its employee lies in the file and however it is
+// padded, and so is one the batch added; an empty one never counts as taken.
+TEST_F(Atemeles, ABatchKnowsEveryTaxIdOfTheCompanyAndTheOnesItAdded) {
+  kit::WriteRecords<DOLGOZOKtype>(
+      EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "A", "8555555555"), Dolgozo(2, "B", " 811111111"),
+                               Dolgozo(3, "C", ""), Dolgozo(4, "D", "8999999999"), Dolgozo(5, "E", "8333333333"),
+                               Dolgozo(6, "F", "8111111111"), Dolgozo(7, "G", "8000000000")});
+  DolgozoFelvevo felvevo;
+  for (const char* van : {"8555555555", "8111111111", "8999999999", "8333333333", "8000000000", " 8333333333 "})
+    EXPECT_TRUE(felvevo.VanAdoazon(van)) << van;
+  EXPECT_TRUE(felvevo.VanAdoazon("811111111"));  // stored with a blank before it
+  for (const char* nincs : {"", "  ", "8222222222", "9999999999", "0000000000", "81111111"})
+    EXPECT_FALSE(felvevo.VanAdoazon(nincs)) << '"' << nincs << '"';
+  DOLGOZOKtype uj = Dolgozo(0, "Új", "8222222222 ");
+  int32_t szamlalo = 10;
+  EXPECT_EQ(felvevo.Foglal(uj, szamlalo), 10);
+  EXPECT_TRUE(felvevo.VanAdoazon("8222222222"));
 }
 
 TEST_F(Atemeles, WithoutTheRelationshipWageItemsKeepTheSourceRelationshipNumber) {
