@@ -420,7 +420,9 @@ Sor EgeszHonap(const Ceg& c) {
   for (const std::string& ut : {BERJutvonal(kFutoHonap), BERDutvonal(kFutoHonap)})
     padlo.rogzitettBajt += fs::exists(ut) ? fs::file_size(ut) : 0;
   padlo.rogzitettBajt += static_cast<uintmax_t>(padlo.rogzitesek) * HMIDtype::kSize;
-  for (const std::string& ut : {NyomtatFajlNev(), bankMappa + "/c01.dat", bankMappa + "/t01.dat", bankMappa + "/b_export.txt"})
+  // The print file is written twice: the payslips, then the register over them. The register's
+  // bytes are what the driver's floor adds for a row's print file; the payslips' are counted here.
+  for (const std::string& ut : {padlo.berlapok, bankMappa + "/c01.dat", bankMappa + "/t01.dat", bankMappa + "/b_export.txt"})
     if (fs::exists(ut)) padlo.kimenet.emplace_back(ut, fs::file_size(ut));
   for (const auto& e : fs::directory_iterator(exportMappa))
     if (e.is_regular_file()) padlo.export1508.emplace_back(e.path().string(), e.file_size());

@@ -346,7 +346,9 @@ TEST_F(BelepoPapirokTest, AFailedLookAtAFileNeverPrintsPapersWithDataLeftOut) {
     platform::os::ClearFaults();
     if (*hivasok < n) break;
     ++esetek;
-    if (kesz) EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()), tiszta) << "call " << n;
+    if (kesz) {
+      EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()), tiszta) << "call " << n;
+    }
   }
   EXPECT_GT(esetek, 5);
 }

@@ -74,7 +74,9 @@ TEST_F(KilepoEvTest, EveryoneAtOnceGivesEachEmployeeWhatHisOwnYearHolds) {
       EXPECT_EQ(egyutt.letiltasok, (std::vector<std::string>{"1:L-1a", "1:L-1b"}));
       EXPECT_EQ(egyutt.betegszabadsag, (std::vector<std::string>{"1/2:1", "1/1:2", "1/1:4"}));
     }
-    if (ssz == 4) EXPECT_EQ(egyutt, Kivonat{});
+    if (ssz == 4) {
+      EXPECT_EQ(egyutt, Kivonat{});
+    }
   }
 }
 
