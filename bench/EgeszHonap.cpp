@@ -443,6 +443,8 @@ Sor EgeszHonap(const Ceg& c) {
   if (std::abs(o.bank - o.utalas) > 0.5) hibak += "; the bank file's total differs from the register's transfers";
   if (!hibak.empty()) throw std::runtime_error("the month does not add up (" + std::string(osszegek) + hibak + ")");
 
+  // The month just checked was the untimed first run: at 50,000 employees one more would cost minutes.
+  s.elsoFutasKesz = true;
   Meres(
       s, [&] { honap({}); },
       [&] { PadloFuttatas(padlo, PFajl("egeszhonap-ref")); },

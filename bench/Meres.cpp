@@ -121,25 +121,42 @@ Ido Idozit(const std::function<void()>& f) {
   return {Most() - t0, Processzorido() - c0};
 }
 
+// What the program does when a menu item returns, so that every run starts as the first: a run
+// that found the previous run's kept data would be timed warm, and at a size where the time frame
+// leaves one run a row would compare warm runs with a cold one. The memory freed is handed back
+// as before the row's first run: a later run would otherwise reuse the pages the first one was
+// given, while a large office's buffers (above the allocator's mapping threshold) are mapped
+// afresh at every run, and a small office's runs would again be timed warm against a large
+// office's cold ones.
+void FutasKezdete(const std::function<void()>& elotte) {
+  if (elotte) elotte();
+  MegtartottAdatokElengedese();
+  ui::headless::ClearLog();
+  ::malloc_trim(0);
+}
+
 // The paired loop; `futas` hears of every finished pair at once, so a child that crashes later
-// still hands back what it measured.
+// still hands back what it measured. The first run of the operation and of its reference is not
+// timed (`elsoUtan` hears when it is over): a row's first run in a process pays for what no
+// later run pays again (the code's first execution, a first write of what the later runs only
+// check), and a large office's row, stopped by the time frame after one run, would otherwise
+// compare that first run with a small office's median of repeated ones. `elsoKesz`: the row
+// already ran its operation once itself, just before, so only the reference's first run is left.
 void Parok(const std::function<void()>& muvelet, const std::function<void()>& referencia,
            const std::function<void()>& elotte, const std::function<void(Ido, Ido)>& futas,
-           const std::function<void()>& kozotte = {}) {
+           const std::function<void()>& kozotte = {}, bool elsoKesz = false,
+           const std::function<void()>& elsoUtan = {}) {
   const Ismetles& is = Ismetlesek();
+  if (!elsoKesz) {
+    FutasKezdete(elotte);
+    muvelet();
+    if (kozotte) kozotte();
+  }
+  if (referencia) referencia();
+  if (elsoUtan) elsoUtan();
   double osszes = 0, sajat = 0;
   for (int k = 0; k < is.futasok || (sajat < is.legalabb && k < is.legtobb); ++k) {
-    if (elotte) elotte();
-    // What the program does when a menu item returns, so that every run starts as the first: a
-    // run that found the previous run's kept data would be timed warm, and at a size where the
-    // time frame leaves one run a row would compare warm runs with a cold one. The memory freed
-    // is handed back as before the row's first run: a later run would otherwise reuse the pages
-    // the first one was given, while a large office's buffers (above the allocator's mapping
-    // threshold) are mapped afresh at every run, and a small office's runs would again be timed
-    // warm against a large office's cold ones.
-    MegtartottAdatokElengedese();
-    ui::headless::ClearLog();
-    ::malloc_trim(0);
+    FutasKezdete(elotte);
     const Ido t = Idozit(muvelet);
     if (kozotte) kozotte();
     const Ido r = referencia ? Idozit(referencia) : Ido{};
@@ -245,7 +262,7 @@ void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<voi
           s.cpu.push_back(t.cpu);
           s.refCpu.push_back(r.cpu);
         },
-        kozotte);
+        kozotte, s.elsoFutasKesz);
     if (nyomtatMeret && referencia)
       s.referencia += *nyomtatMeret > kIrasiDarab ? ", and its print file written in calls of 8 MiB"
                                                   : ", and its print file written in one call";
@@ -273,11 +290,14 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
     }
     try {
       CsucsNullazas();
-      Parok(muvelet, referencia, elotte, [&](Ido t, Ido r) {
-        char sor[128];
-        std::snprintf(sor, sizeof sor, "p %.9f %.9f %.9f %.9f\n", t.fal, r.fal, t.cpu, r.cpu);
-        Ir(cso[1], sor);
-      });
+      Parok(
+          muvelet, referencia, elotte,
+          [&](Ido t, Ido r) {
+            char sor[128];
+            std::snprintf(sor, sizeof sor, "p %.9f %.9f %.9f %.9f\n", t.fal, r.fal, t.cpu, r.cpu);
+            Ir(cso[1], sor);
+          },
+          {}, s.elsoFutasKesz, [&] { Ir(cso[1], "w\n"); });
       rusage u{};
       ::getrusage(RUSAGE_SELF, &u);
       Ir(cso[1], "m " + std::to_string(u.ru_maxrss) + "\n");
@@ -293,8 +313,10 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
   ::close(cso[1]);
   std::string kapott;
   char buf[4096];
-  const double hatarido = Most() + Ismetlesek().gyerekKorlat;
-  bool leallitva = false;
+  // The limit holds for the untimed first run, then again for the timed runs: a row that takes
+  // most of it once is still timed.
+  double hatarido = Most() + Ismetlesek().gyerekKorlat;
+  bool elsoUtan = false, leallitva = false;
   for (;;) {
     const double marad = hatarido - Most();
     if (marad <= 0) {
@@ -309,6 +331,10 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     kapott.append(buf, static_cast<size_t>(n));
+    if (!elsoUtan && kapott.rfind("w\n", 0) == 0) {
+      elsoUtan = true;
+      hatarido = Most() + Ismetlesek().gyerekKorlat;
+    }
   }
   ::close(cso[0]);
   int status = 0;

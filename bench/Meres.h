@@ -24,6 +24,9 @@ struct Sor {
   std::string hiba;           // set when the operation did not finish ("crashed", ...)
   std::string megjegyzes;     // anything else worth a glance (sizes, memory)
   long csucsMiB = -1;         // peak resident memory of the process while the row ran; -1: unknown
+  // The row ran its operation once itself just before timing it (to check what it produces): the
+  // untimed first run is that one, not one more.
+  bool elsoFutasKesz = false;
 };
 
 double Median(std::vector<double> v);
@@ -59,15 +62,18 @@ Ismetles& Ismetlesek();
 // repetitions or the time allowance are used up. Every run of the operation starts where a menu
 // item of the program starts: what was kept of the files let go, the memory freed handed back and
 // the headless screen's log emptied (untimed), so that a repeated run does not find what the run
-// before it kept. A failure
-// marks the row instead of ending the benchmark.
+// before it kept. The first run of the operation and of the reference starts the same way and is
+// not timed, so that a row is timed alike at every size: a run that is the process's first pays
+// for things later runs do not, and a large office's row may be timed once where a small one's is
+// timed many times. A failure, in the first run too, marks the row instead of ending the benchmark.
 void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
            const std::function<void()>& elotte = {});
 
 // The same in a child process with the address space limited to `memoriaMiB` (0: no limit).
 // A child killed by a signal, failing with an exception or stopped at the time limit before
 // it finished one run leaves the row marked instead; the child's peak memory above the
-// parent's is noted on the row.
+// parent's is noted on the row. The time limit holds for the untimed first run and again, from
+// its end, for the timed runs.
 void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
                     const std::function<void()>& elotte = {}, long memoriaMiB = 0);
 

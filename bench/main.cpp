@@ -5,9 +5,9 @@
 //   salvix_bench --growth [--runs K] [--limit S]   the same at 500, 5,000 and 50,000 employees
 // --large adds the record-file rows at ten times their size; --month-only times the whole-month row
 // alone; --row NAME only the rows whose function's name holds NAME (e.g. --row Kilepo,NYENYI); --runs K
-// runs each row K times (default 5), a row of short runs more, until its runs take 0.2 s (at most
-// 21; --min-time S sets that time, 0 none), and a slow row fewer, once its runs and references take
-// 8 s; --limit
+// runs each row K times (default 5) after an untimed first run, a row of short runs more, until its
+// runs take 0.2 s (at most 21; --min-time S sets that time, 0 none), and a slow row fewer, once its
+// runs and references take 8 s; --limit
 // stops a row that runs in a child process (the sorts, the spreadsheet) after S seconds; --warm
 // leaves the processor's caches as the last run left them instead of emptying them before each run.
 #include <sys/statfs.h>
@@ -368,11 +368,11 @@ std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futa
                    refCpuOszlop, Arany(cpu, refCpu), Csucs(s.csucsMiB), Megjegyzes(s, futasok)});
   }
   const bench::Ismetles& is = bench::Ismetlesek();
-  char futasSzoveg[256];
+  char futasSzoveg[512];
   std::snprintf(futasSzoveg, sizeof futasSzoveg,
                 "median of %d run%s, more for a row whose runs take under %g s together (at most %d), fewer once a "
-                "row's runs and references take %g s; every run starts with the program's kept data let go, as a "
-                "menu item does",
+                "row's runs and references take %g s, after an untimed first run of the row and of its reference; "
+                "every run starts with the program's kept data let go, as a menu item does",
                 futasok, futasok == 1 ? "" : "s", is.legalabb, std::max(futasok, is.legtobb), is.keret);
   return "Salvix benchmark, " + Ezres(dolgozok) + " employees (" + futasSzoveg +
          "; each run paired with a run of its reference; processor time is user + system, the ratio is of "
@@ -543,8 +543,9 @@ int Novekedes(const Beallitas& b) {
   std::snprintf(eltelt, sizeof eltelt, " The three passes took %.1f minutes.", (bench::Most() - kezdet) / 60);
   Kiiras("Salvix benchmark, growth from 500 to 5,000 to 50,000 employees (each step x10 in employees; linear "
          "growth shows as 10x, n log n as about 12x; the register rows stay at 1,000 companies). Times are "
-         "processor time (user + system) with wall time in brackets, each the median of a row's runs in its pass, "
-         "every run starting with the program's kept data let go; the factors compare processor times; " +
+         "processor time (user + system) with wall time in brackets, each the median of a row's timed runs in its "
+         "pass, after an untimed first run of the row and of its reference at every size, every run starting with "
+         "the program's kept data let go; the factors compare processor times; " +
              std::string(bench::Ismetlesek().hideg ? "every run starts with the processor's caches emptied."
                                                    : "the caches kept warm between runs.") +
              std::string(eltelt) +

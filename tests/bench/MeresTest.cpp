@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -85,7 +86,64 @@ TEST_F(MeresTest, EveryRunStartsWithTheKeptDataLetGo) {
         tarolt.tele = true;
       },
       {}, [&] { tarolt.tele = true; });
-  EXPECT_EQ(kezdeskor, std::vector<bool>(3, false));
+  // The untimed first run starts the same way.
+  EXPECT_EQ(kezdeskor, std::vector<bool>(4, false));
+}
+
+// The first run of a row and of its reference is not timed: it pays for what later runs do not
+// (the first execution of the code, a first write of what later runs only check), and a large
+// office's row timed once must not be that run where a small office's is a median of many. A row
+// that ran its operation itself just before is not run once more.
+TEST_F(MeresTest, TheFirstRunOfARowAndOfItsReferenceIsNotTimed) {
+  using namespace std::chrono_literals;
+  for (const bool elsoKesz : {false, true}) {
+    int elotte = 0, muvelet = 0, referencia = 0;
+    bench::Ismetlesek().futasok = 3;
+    bench::Sor s;
+    s.elsoFutasKesz = elsoKesz;
+    bench::Meres(
+        s,
+        [&] {
+          if (muvelet++ == 0 && !elsoKesz) std::this_thread::sleep_for(300ms);
+        },
+        [&] {
+          if (referencia++ == 0) std::this_thread::sleep_for(300ms);
+        },
+        [&] { ++elotte; });
+    ASSERT_TRUE(s.hiba.empty()) << s.hiba;
+    EXPECT_EQ(s.ido.size(), 3u);
+    EXPECT_EQ(muvelet, elsoKesz ? 3 : 4);
+    EXPECT_EQ(elotte, muvelet);
+    EXPECT_EQ(referencia, 4);
+    for (size_t i = 0; i < s.ido.size(); ++i) {
+      EXPECT_LT(s.ido[i], 0.15) << "timed run " << i << (elsoKesz ? ", the row's own first run before" : "");
+      EXPECT_LT(s.ref[i], 0.15) << "timed reference " << i;
+    }
+  }
+}
+
+// A first run that fails marks the row as any run does.
+TEST_F(MeresTest, AFirstRunThatFailsMarksTheRow) {
+  bench::Sor s;
+  bench::Meres(s, [] { throw std::runtime_error("elso"); }, {});
+  EXPECT_EQ(s.hiba, "failed: elso");
+  EXPECT_TRUE(s.ido.empty());
+}
+
+// In a child process the time limit holds for the untimed first run and again for the timed
+// runs: a row that takes most of the limit once is still timed, one that never ends is stopped.
+TEST_F(MeresTest, AChildsTimeLimitHoldsForTheFirstRunAndAgainForTheTimedOnes) {
+  using namespace std::chrono_literals;
+  bench::Ismetlesek().gyerekKorlat = 1.0;
+  bench::Sor lassu;
+  bench::MeresGyerekben(lassu, [] { std::this_thread::sleep_for(700ms); }, {});
+  EXPECT_TRUE(lassu.hiba.empty()) << lassu.hiba;
+  ASSERT_EQ(lassu.ido.size(), 1u);
+  EXPECT_GE(lassu.ido[0], 0.7);
+  bench::Sor vegtelen;
+  bench::MeresGyerekben(vegtelen, [] { std::this_thread::sleep_for(5s); }, {});
+  EXPECT_EQ(vegtelen.hiba, "not finished in 1 s");
+  EXPECT_TRUE(vegtelen.ido.empty());
 }
 
 // A row of short runs runs again until its runs take the minimum time, at most the most runs; a
