@@ -438,6 +438,7 @@ std::vector<Sor> BerszamfejtesAblak(const Ceg& c) {
                                      CegFajl("TARTASIKOT.DTA"), EvFajl("DOLGSZAB.DTA"), EvFajl("JOGVMUNK.DTA")};
   for (int ho = 1; ho <= kHonap; ++ho) fajlok.push_back(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
   Meres(berlapok, [&] { f.KijeloltekNyomtatasa("", 1, 0, 1); }, [&] { Cat(fajlok); });
+  Kimenet("berlapok-50.txt", NyomtatFajlNev());
   return {lista, berlapok};
 }
 

@@ -534,30 +534,51 @@ void TBSZform::NemetNyomtGombClick() { KijeloltNyomtatas(2); }
 
 void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fajta, int nyelv) {
   const int honap = Honap();
+  using Kulcs = std::tuple<int32_t, int32_t, int32_t>;
+  auto kulcs = [&](int i) {
+    const std::string& sor = JVlista.Items[i];
+    return Kulcs{static_cast<int32_t>(SzamErtek(sor.substr(0, 5))), static_cast<int32_t>(SzamErtek(sor.substr(6, 2))),
+                 static_cast<int32_t>(SzamErtek(sor.substr(9, 3)))};
+  };
+  const int db = JVlista.Items.Count();
+  std::vector<Kulcs> kijeloltek;
+  auto dolgozok = std::make_shared<std::vector<int32_t>>();
+  for (int i = 0; i < db; ++i) {
+    if (!JVlista.Checked(i)) continue;
+    kijeloltek.push_back(kulcs(i));
+    dolgozok->push_back(std::get<0>(kijeloltek.back()));
+  }
+  std::sort(kijeloltek.begin(), kijeloltek.end());
+  std::sort(dolgozok->begin(), dolgozok->end());
+  dolgozok->erase(std::unique(dolgozok->begin(), dolgozok->end()), dolgozok->end());
+  // A few lines checked of a large office keep only their own records; most or all of them (the
+  // month's payslips) keep the files whole, which is read quicker than picked through.
+  const bool nehany = kijeloltek.size() * 2 < static_cast<size_t>(db);
   // Every checked line's calculations, in file order, found by their keys at once. The month's
   // results are kept as their bytes and a result decoded only when its payslip is printed: a large
   // office's month decoded at once is several times the file.
-  using Kulcs = std::tuple<int32_t, int32_t, int32_t>;
-  const NyersRekordok<BJtype> szamfejtesek(BERJutvonal(honap));
   const size_t bSsz = EgeszMezoHelye<BJtype>("ssz"), bJvssz = EgeszMezoHelye<BJtype>("jvssz"),
                bJvmssz = EgeszMezoHelye<BJtype>("JVMssz");
-  const RendezettHelyek<Kulcs> helyek(szamfejtesek.size(), [&](size_t i) {
-    return Kulcs{szamfejtesek.Egesz(i, bSsz), szamfejtesek.Egesz(i, bJvssz), szamfejtesek.Egesz(i, bJvmssz)};
-  });
+  auto bjKulcs = [&](const uint8_t* p) {
+    return Kulcs{rec::GetI32(p + bSsz), rec::GetI32(p + bJvssz), rec::GetI32(p + bJvmssz)};
+  };
+  const NyersRekordok<BJtype> szamfejtesek =
+      nehany ? NyersRekordok<BJtype>(BERJutvonal(honap),
+                                     [&](const uint8_t* p) {
+                                       return std::binary_search(kijeloltek.begin(), kijeloltek.end(), bjKulcs(p));
+                                     })
+             : NyersRekordok<BJtype>(BERJutvonal(honap));
+  const RendezettHelyek<Kulcs> helyek(szamfejtesek.size(), [&](size_t i) { return bjKulcs(szamfejtesek.Bajtok(i)); });
   // Only a post code to print for looks at the job entries.
   const NyersRekordok<JVMtype> munkak =
       irsz.empty() ? NyersRekordok<JVMtype>() : NyersRekordok<JVMtype>(Utvonal(kJOGVMUNKfajl));
-  const HaviBerlapok berlapok(honap);
+  const HaviBerlapok berlapok(honap, nehany ? BerlapDolgozok(std::move(dolgozok)) : nullptr);
   NyomtatasKezdes();
-  const int db = JVlista.Items.Count();
   for (int i = 0; i < db; ++i) {
     if (!JVlista.Checked(i)) continue;
     Csik.Position = static_cast<int>(std::lround(100.0 * i / db));
     Repaint();
-    const std::string& sor = JVlista.Items[i];
-    const int32_t ssz = static_cast<int32_t>(SzamErtek(sor.substr(0, 5)));
-    const int32_t jvssz = static_cast<int32_t>(SzamErtek(sor.substr(6, 2)));
-    const int32_t jvmssz = static_cast<int32_t>(SzamErtek(sor.substr(9, 3)));
+    const auto [ssz, jvssz, jvmssz] = kulcs(i);
     const int32_t mn = LineJobEntryNumber(JVlista.Items, i);
     std::optional<JVMtype> munka;
     if (mn >= 0 && static_cast<size_t>(mn) < munkak.size()) munka = munkak[static_cast<size_t>(mn)];
