@@ -260,7 +260,7 @@ std::optional<DOLGSZABtype> BerlapForrasok::SzabadsagRekord(int32_t ssz) const {
 
 int BerlapForrasok::KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora) const {
   auto it = kivett_.find(honap);
-  if (it == kivett_.end()) it = kivett_.emplace(honap, KivettSzabadsagok(honap)).first;
+  if (it == kivett_.end()) it = kivett_.emplace(honap, KivettSzabadsagok(honap, csak_.get())).first;
   return it->second.Kivett(ssz, jvssz, kivettora);
 }
 
