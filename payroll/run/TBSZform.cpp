@@ -10,6 +10,7 @@
 #include "core/dialogs/THelpForm.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
+#include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
@@ -299,9 +300,10 @@ void TBSZform::JogviszonyLista(bool belepesSzerint) {
       Utvonal(kDOLGOZOKfajl), DOLGOZOKtype::kSize, [&](int64_t n) { nevek.reserve(static_cast<size_t>(n)); },
       [&](const uint8_t* p) { nevek.emplace_back(rec::GetI32(p + kDolgozoSsz), DolgozoNev(DolgozoNevMezoi(p))); });
   std::stable_sort(nevek.begin(), nevek.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  const NyersRekordok<JVMtype> munkak(Utvonal(kJOGVMUNKfajl));
-  static const size_t kMunkaSsz = EgeszMezoHelye<JVMtype>("ssz"), kMunkaJvssz = EgeszMezoHelye<JVMtype>("jvssz");
-  const RendezettHelyek<int32_t> munkaSzerint(munkak.size(), [&](size_t j) { return munkak.Egesz(j, kMunkaSsz); });
+  // The job entries are read a piece at a time as the relationships come, from where each
+  // employee's lie: the file of a large office held whole would be most of the list's memory.
+  DolgozoRekordHelyek munkak(Utvonal(kJOGVMUNKfajl), JVMtype::kSize, DolgozoRekordHelyek::Mod::Futas);
+  static const size_t kMunkaJvssz = EgeszMezoHelye<JVMtype>("jvssz");
   std::set<std::pair<int32_t, int32_t>> szamfejtett;
   if (belepesSzerint) {
     static const size_t kBjSsz = EgeszMezoHelye<BJtype>("ssz"), kBjJvssz = EgeszMezoHelye<BJtype>("jvssz");
@@ -327,21 +329,20 @@ void TBSZform::JogviszonyLista(bool belepesSzerint) {
       return;
     }
     const bool kesz = szamfejtett.count({jv.ssz, jv.jvssz}) != 0;
-    for (auto [it, utolso] = munkaSzerint.Mind(jv.ssz); it != utolso; ++it) {
-      const size_t j = it->second;
+    munkak.SzamozottRekordjai(jv.ssz, [&](int64_t j, const uint8_t* p) {
       // A job entry without a relationship serial belongs to every relationship of the employee.
-      const int32_t mjvssz = munkak.Egesz(j, kMunkaJvssz);
-      if (mjvssz != jv.jvssz && mjvssz != 0) continue;
-      const JVMtype m = munkak[j];
+      const int32_t mjvssz = rec::GetI32(p + kMunkaJvssz);
+      if (mjvssz != jv.jvssz && mjvssz != 0) return;
+      JVMtype m;
+      m.FromBytes(p);
       std::string mvege = m.JVMvege;
       if (VanDatum(jv.kilep) && (!VanDatum(mvege) || mvege > jv.kilep)) mvege = jv.kilep;
-      if (Ho7(m.JVMkezd) > M) continue;
-      if (VanDatum(mvege) && Ho7(mvege) < M) continue;
-      const int n = AddListLine(JVlista.Items, JVlistaSor(di->first, di->second, jv, m, mvege) + " {" +
-                                                   Szam(static_cast<int64_t>(j)) + "}" + " [" +
-                                                   Szam(static_cast<int64_t>(sorszam)) + "]");
+      if (Ho7(m.JVMkezd) > M) return;
+      if (VanDatum(mvege) && Ho7(mvege) < M) return;
+      const int n = AddListLine(JVlista.Items, JVlistaSor(di->first, di->second, jv, m, mvege) + " {" + Szam(j) +
+                                                   "}" + " [" + Szam(static_cast<int64_t>(sorszam)) + "]");
       JVlista.SetChecked(n, belepesSzerint && kesz);
-    }
+    });
   });
   JVlabel.Caption = "0/" + Szam(JVlista.Items.Count()) + " tétel";
   for (ui::Button* b : {&MindetGomb, &EgysemGomb, &ForditGomb, &SzamfEllGomb}) b->Enabled = true;

@@ -307,16 +307,21 @@ TEST_F(SzamfejtesAblak, RelationshipListNamesByTheFirstRecordOfACode) {
   kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{hianyzo, masodik, jv});
   JVMtype masikMunka = jvm;
   masikMunka.ssz = 2;
-  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{jvm, masikMunka});
+  // An employee's job entries apart in the file come in file order with their own record numbers.
+  JVMtype ujabbMunka = jvm;
+  ujabbMunka.JVMssz = 2;
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{jvm, masikMunka, ujabbMunka});
   kit::Drive<TBSZform>([](TBSZform& f) {
     h::Select(f.CBHonap, 3);
     h::Click(f.JVbetoltGomb);
     const auto sorok = f.JVlista.Items.Lines();
-    ASSERT_EQ(sorok.size(), 2u);
+    ASSERT_EQ(sorok.size(), 3u);
     EXPECT_EQ(sorok[0].substr(0, 25), "    2  1   1 Második Dolg");
     EXPECT_EQ(sorok[1].substr(0, 25), "    1  1   1 Minta Dolgoz");
+    EXPECT_EQ(sorok[2].substr(0, 25), "    1  1   2 Minta Dolgoz");
     EXPECT_EQ(f.JVlista.Items.Tail(0), "{1} [1]");
     EXPECT_EQ(f.JVlista.Items.Tail(1), "{0} [2]");
+    EXPECT_EQ(f.JVlista.Items.Tail(2), "{2} [2]");
     f.Close();
   });
   EXPECT_EQ(h::Messages(), std::vector<std::string>{"Súlyos hiba! Nem találom a dolgozó alap adatait(Kód: 3 jogv: 1)! "
