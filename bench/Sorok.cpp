@@ -413,12 +413,17 @@ std::vector<Sor> BerszamfejtesAblak(const Ceg& c) {
   Sor lista = Uj("payroll run: relationships of a month", c.jogviszonyok);
   Meres(lista, [&] { f.JVbetoltGombClick(); },
         [] { Cat({EvFajl("JOGVISZ.DTA"), EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA")}); });
+  if (const char* mappa = std::getenv("SALVIX_BENCH_OUT")) {
+    std::ofstream ki(std::string(mappa) + "/jogviszonylista.txt", std::ios::binary);
+    for (int i = 0; i < f.JVlista.Items.Count(); ++i) ki << f.JVlista.Items[i] << f.JVlista.Items.Tail(i) << '\n';
+  }
   for (int i = 0; i < f.JVlista.Items.Count(); ++i) f.JVlista.SetChecked(i, i < kBerlapok);
   Sor berlapok = Uj("payroll run: payslips of 50 checked relationships", kBerlapok, "reading the files they read");
   std::vector<std::string> fajlok = {BERJutvonal(kHonap), BERDutvonal(kHonap), EvFajl("DOLGBANK.DTA"),
                                      CegFajl("TARTASIKOT.DTA"), EvFajl("DOLGSZAB.DTA"), EvFajl("JOGVMUNK.DTA")};
   for (int ho = 1; ho <= kHonap; ++ho) fajlok.push_back(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
   Meres(berlapok, [&] { f.KijeloltekNyomtatasa("", 1, 0, 1); }, [&] { Cat(fajlok); });
+  Kimenet("berlapok-50.txt", NyomtatFajlNev());
   return {lista, berlapok};
 }
 

@@ -33,6 +33,13 @@ class NyersRekordok {
         ut, R::kSize, [&](int64_t n) { b_.reserve(static_cast<size_t>(n) * R::kSize); },
         [&](const uint8_t* p) { b_.insert(b_.end(), p, p + R::kSize); });
   }
+  // The records of the file at `ut` that `tart` keeps, given each record's bytes, in file order.
+  template <class Tart>
+  NyersRekordok(const std::string& ut, Tart tart) {
+    ForEachRecord(ut, R::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      if (tart(p)) b_.insert(b_.end(), p, p + R::kSize);
+    });
+  }
   // The records of a file already open, from record 0.
   explicit NyersRekordok(RecordFile& f) {
     const int64_t n = f.FileSize();

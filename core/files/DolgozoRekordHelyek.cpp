@@ -48,7 +48,7 @@ void DolgozoRekordHelyek::Indexeles() {
   szakaszok_.shrink_to_fit();
 }
 
-bool DolgozoRekordHelyek::Olvasas(int32_t ssz, const std::function<void(const uint8_t*)>& rekord) {
+bool DolgozoRekordHelyek::Olvasas(int32_t ssz, const std::function<void(int64_t, const uint8_t*)>& rekord) {
   const auto [eleje, vege] = std::equal_range(szakaszok_.begin(), szakaszok_.end(), Szakasz{ssz, 0, 0},
                                               [](const Szakasz& a, const Szakasz& b) { return a.ssz < b.ssz; });
   // Every record is read and checked before the first is handed over. The buffer is taken from
@@ -83,7 +83,9 @@ bool DolgozoRekordHelyek::Olvasas(int32_t ssz, const std::function<void(const ui
       rekordok.insert(rekordok.end(), p, p + meret_);
     }
   }
-  for (size_t i = 0; i < rekordok.size(); i += static_cast<size_t>(meret_)) rekord(rekordok.data() + i);
+  size_t k = 0;
+  for (auto it = eleje; it != vege; ++it)
+    for (int32_t i = 0; i < it->db; ++i, k += static_cast<size_t>(meret_)) rekord(it->elso + i, rekordok.data() + k);
   b_ = std::move(rekordok);
   return true;
 }
@@ -109,6 +111,10 @@ bool DolgozoRekordHelyek::Darab(const Szakasz& sz) {
 }
 
 void DolgozoRekordHelyek::Rekordjai(int32_t ssz, const std::function<void(const uint8_t*)>& rekord) {
+  SzamozottRekordjai(ssz, [&rekord](int64_t, const uint8_t* p) { rekord(p); });
+}
+
+void DolgozoRekordHelyek::SzamozottRekordjai(int32_t ssz, const std::function<void(int64_t, const uint8_t*)>& rekord) {
   // An employee the file held nothing of is answered from the index alone, as reading the file
   // whole at the start did: the open file is looked at only before records are read from it.
   if (!f_ || !std::binary_search(szakaszok_.begin(), szakaszok_.end(), Szakasz{ssz, 0, 0},

@@ -37,6 +37,8 @@ class DolgozoRekordHelyek {
 
   // The employee's records in file order.
   void Rekordjai(int32_t ssz, const std::function<void(const uint8_t*)>& rekord);
+  // The same with each record's number in the file.
+  void SzamozottRekordjai(int32_t ssz, const std::function<void(int64_t, const uint8_t*)>& rekord);
   template <class R>
   std::vector<R> Olvas(int32_t ssz) {
     std::vector<R> v;
@@ -61,7 +63,7 @@ class DolgozoRekordHelyek {
     int64_t elso = 0;
   };
   void Indexeles();
-  bool Olvasas(int32_t ssz, const std::function<void(const uint8_t*)>& rekord);
+  bool Olvasas(int32_t ssz, const std::function<void(int64_t, const uint8_t*)>& rekord);
   // The records of the run starting with `sz` into the piece kept; false when the file is no
   // longer what was indexed.
   bool Darab(const Szakasz& sz);

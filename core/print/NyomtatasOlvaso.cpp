@@ -21,6 +21,9 @@ constexpr std::string_view kMeretEszkoz = "FONTSIZE=";
 constexpr int kEmlekezettAlap = 11;
 // The index reports its progress after this many bytes.
 constexpr size_t kHaladasLepes = 1 << 20;
+// Bytes that wait for the next ones (a page break or an escape at a block's end) are read again
+// once at least this many more have joined them.
+constexpr size_t kVarakozasLegalabb = 256;
 
 // The size of a font-size escape: the body after "FONTSIZE=", cleaned the way typed numbers
 // are, read as a whole number; 0 when it is not one.
@@ -61,6 +64,30 @@ size_t FutasVege(std::string_view b, size_t j) {
   return j;
 }
 
+// Where the next byte from `j` lies that can open a page or change the font state a page starts
+// with: a byte below 13 other than a line end, or a backslash. Text, line ends and box cells,
+// nearly all of a print file, leave the page index as it is; sixty-four bytes are tested at a time.
+size_t IndexJelzo(std::string_view b, size_t j) {
+  auto jelzo = [](unsigned char c) { return (c <= 12 && c != 10) || c == '\\'; };
+#ifdef __SSE2__
+  const __m128i k12 = _mm_set1_epi8(12), kSorvege = _mm_set1_epi8(10), kVisszaper = _mm_set1_epi8('\\');
+  auto maszk = [&](size_t k) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.data() + k));
+    // A byte up to 12 is its own minimum with 12.
+    const __m128i kicsi = _mm_andnot_si128(_mm_cmpeq_epi8(x, kSorvege), _mm_cmpeq_epi8(_mm_min_epu8(x, k12), x));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(kicsi, _mm_cmpeq_epi8(x, kVisszaper))));
+  };
+  while (j + 64 <= b.size()) {
+    const uint64_t m = static_cast<uint64_t>(maszk(j)) | static_cast<uint64_t>(maszk(j + 16)) << 16 |
+                       static_cast<uint64_t>(maszk(j + 32)) << 32 | static_cast<uint64_t>(maszk(j + 48)) << 48;
+    if (m) return j + static_cast<size_t>(__builtin_ctzll(m));
+    j += 64;
+  }
+#endif
+  while (j < b.size() && !jelzo(static_cast<unsigned char>(b[j]))) ++j;
+  return j;
+}
+
 // One pass over the bytes. What it keeps depends on the mode: every page, only the page it
 // started on, or only where each page starts.
 class Olvaso {
@@ -88,7 +115,14 @@ class Olvaso {
   size_t Futtat(std::string_view b, size_t tol, const std::function<void(size_t)>& haladas = {}, size_t alap = 0,
                 bool vegso = true) {
     size_t jelzett = tol;
+    // An index of page starts alone looks only at the bytes that can move one.
+    const bool csakIndex = mod_ == Mod::Index && !stilusok_;
     for (size_t i = tol; i < b.size(); ++i) {
+      if (csakIndex) {
+        // A long stretch with nothing to index is still told as read now and then.
+        const size_t vege = haladas ? std::min(b.size(), i + kHaladasLepes) : b.size();
+        if ((i = IndexJelzo(b.substr(0, vege), i)) == b.size()) break;
+      }
       const unsigned char c = static_cast<unsigned char>(b[i]);
       if (Nyomtathato(c)) {
         // A whole run of characters at once: the common case, and the one a long line is.
@@ -108,6 +142,7 @@ class Olvaso {
         case 10: Uj(ElemFajta::UjSor); break;
         case 13: Uj(ElemFajta::KocsiVissza); break;
         case kLapdobas:
+          lapdobas_ = true;
           if (i + 1 >= b.size()) {
             if (!vegso) return i;
             break;
@@ -133,6 +168,7 @@ class Olvaso {
 
   std::vector<Oldal> oldalak_;
   std::vector<OldalKezdet> index_;
+  bool lapdobas_ = false;  // a page break was met, the very last byte included
 
  private:
   // A backslash at `i`: either a whole font-size escape, which prints nothing, or an ordinary
@@ -239,40 +275,45 @@ std::vector<OldalKezdet> FajlOldalIndex(const std::string& path, const Meretek& 
   Olvaso o(m, OlvasoKezdet(m), Olvaso::Mod::Index, stilusok);
   lapdobas = false;
   std::string puffer;  // the bytes not read yet, from `alap` of the file on
-  size_t alap = 0, kuszob = blokk, jelzett = 0;
+  size_t alap = 0, kuszob = 0, jelzett = 0;
   auto elore = [&](size_t meddig) {
     alap += meddig;
     if (haladas && alap - jelzett >= kHaladasLepes) haladas(jelzett = alap);
   };
+  // What waits is read once as many bytes again have joined it (a few at least): a page break
+  // needs one byte more, a long escape left open is not searched over and over, and the bytes
+  // after it are read where they lie again as soon as nothing waits.
+  auto varakozas = [&] { kuszob = puffer.size() + std::max(kVarakozasLegalabb, puffer.size()); };
   auto futtat = [&](bool vegso) {
     const size_t meddig = o.Futtat(puffer, 0, {}, alap, vegso);
     puffer.erase(0, meddig);
     elore(meddig);
-    // An escape still open waits for as many bytes again, so a long one is not searched over and
-    // over.
-    kuszob = puffer.size() + std::max(blokk, puffer.size());
+    varakozas();
   };
   ReadFilePatiently(path, [&](std::string_view b) {
-    if (b.find(kLapdobas) != std::string_view::npos) lapdobas = true;
-    for (size_t i = 0; i < b.size(); i += blokk) {
-      const std::string_view resz = b.substr(i, blokk);
-      if (puffer.empty()) {
-        // Read where the bytes lie: only what a page break or an escape at the piece's end leaves
-        // waiting for the next bytes is copied.
-        const size_t meddig = o.Futtat(resz, 0, {}, alap, false);
-        elore(meddig);
-        if (meddig < resz.size()) {
-          puffer.assign(resz.substr(meddig));
-          kuszob = puffer.size() + std::max(blokk, puffer.size());
-        }
+    while (!b.empty()) {
+      if (!puffer.empty()) {
+        const size_t db = std::min(b.size(), kuszob - puffer.size());
+        puffer.append(b.substr(0, db));
+        b.remove_prefix(db);
+        if (puffer.size() >= kuszob) futtat(false);
         continue;
       }
-      puffer.append(resz);
-      if (puffer.size() >= kuszob) futtat(false);
+      // Read where the bytes lie: only what a page break or an escape at the piece's end leaves
+      // waiting for the next bytes is copied.
+      const std::string_view resz = b.substr(0, blokk);
+      b.remove_prefix(resz.size());
+      const size_t meddig = o.Futtat(resz, 0, {}, alap, false);
+      elore(meddig);
+      if (meddig < resz.size()) {
+        puffer.assign(resz.substr(meddig));
+        varakozas();
+      }
     }
     return true;
   });
   futtat(true);
+  lapdobas = o.lapdobas_;
   return std::move(o.index_);
 }
 

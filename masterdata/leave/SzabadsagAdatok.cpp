@@ -1,5 +1,6 @@
 #include "masterdata/leave/SzabadsagAdatok.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -42,24 +43,49 @@ KulcsEgyezes DolgozoKulcs(int32_t ssz) {
   return [ssz](const uint8_t* p) { return rec::GetI32(p) == ssz; };
 }
 
+// Whether the employee of the record at `p` (its code first) is among `csak`; every one is
+// without it.
+bool Kell(const std::vector<int32_t>* csak, const uint8_t* p) {
+  return !csak || std::binary_search(csak->begin(), csak->end(), rec::GetI32(p + kDolgozo));
+}
+
+// The relationships' job entries in file order, of every employee or of those in `csak`.
+std::shared_ptr<const MunkaBejegyzesTabla> MunkaBejegyzesOlvasas(const std::string& ut,
+                                                                 const std::vector<int32_t>* csak) {
+  auto m = std::make_shared<MunkaBejegyzesTabla>();
+  RecordFile f(JVMtype::kSize);
+  f.Assign(ut);
+  OpenOrCreate(f);
+  OpenForBlock z(f);
+  if (!csak) {
+    for (JVMtype& j : ReadAllRecords<JVMtype>(f)) (*m)[{j.ssz, j.jvssz}].push_back(std::move(j));
+  } else {
+    // A few employees of a large office: only their entries are decoded.
+    std::vector<uint8_t> b(JVMtype::kSize);
+    const int64_t db = f.FileSize();
+    for (int64_t i = 0; i < db; ++i) {
+      f.ReadRaw(b.data());
+      if (!Kell(csak, b.data())) continue;
+      JVMtype j;
+      j.FromBytes(b.data());
+      (*m)[{j.ssz, j.jvssz}].push_back(std::move(j));
+    }
+  }
+  z.Close();
+  return m;
+}
+
 // Every relationship's job entries in file order, from the local copy of the job-entry file,
-// refreshed first; what was read is kept for as long as the copy stays the same.
-std::shared_ptr<const MunkaBejegyzesTabla> MunkaBejegyzesek() {
+// refreshed first; what was read is kept for as long as the copy stays the same. With `csak`,
+// only those employees' entries, read afresh.
+std::shared_ptr<const MunkaBejegyzesTabla> MunkaBejegyzesek(const std::vector<int32_t>* csak = nullptr) {
   static FajlbolKepzett<std::shared_ptr<const MunkaBejegyzesTabla>> fajlok;
   const std::string w = EvFajl("JOGVMUNK.DTA");
   bool ok = false;
   FileHelyire(w, ok, false);
   const std::string ut = HelyiMasolat(w);
-  return fajlok.Aktualis(ut, [&](std::shared_ptr<const MunkaBejegyzesTabla>& b) {
-    auto m = std::make_shared<MunkaBejegyzesTabla>();
-    RecordFile f(JVMtype::kSize);
-    f.Assign(ut);
-    OpenOrCreate(f);
-    OpenForBlock z(f);
-    for (JVMtype& j : ReadAllRecords<JVMtype>(f)) (*m)[{j.ssz, j.jvssz}].push_back(std::move(j));
-    z.Close();
-    b = std::move(m);
-  });
+  if (csak) return MunkaBejegyzesOlvasas(ut, csak);
+  return fajlok.Aktualis(ut, [&](std::shared_ptr<const MunkaBejegyzesTabla>& b) { b = MunkaBejegyzesOlvasas(ut, nullptr); });
 }
 
 }  // namespace
@@ -159,9 +185,37 @@ int32_t IdoaranyosNapok(const std::string& idoaranyos) {
 
 namespace {
 
+// The leave of the records tied to a calculation in the month's working-time file at `ut`, of
+// every employee or of those in `csak`.
+std::shared_ptr<const HaviSzabadsagok> HonapBeolvasas(const std::string& ut, const std::vector<int32_t>* csak) {
+  auto m = std::make_shared<HaviSzabadsagok>();
+  RecordFile f(kMunkaidoRekordMeret);
+  f.Assign(ut);
+  OpenOrCreate(f);
+  OpenForBlock z(f);
+  std::vector<uint8_t> b(kMunkaidoRekordMeret);
+  const int64_t db = f.FileSize();
+  for (int64_t i = 0; i < db; ++i) {
+    f.ReadRaw(b.data());
+    const uint8_t* p = b.data();
+    if (rec::GetI32(p + kSzamfejtes) == 0 || !Kell(csak, p)) continue;
+    HaviSzabadsag h;
+    h.bejegyzes = rec::GetI32(p + kMunkaBejegyzes);
+    h.napok = rec::GetI32(p + kSzabadsagNapok);
+    for (int k = 0; k < kCellaDb; ++k) {
+      if (rec::GetI32(p + kNapTipus + 8 * k) != kFizetettSzabadsag) continue;
+      const double ora = rec::GetReal(p + kNapOra + 32 * k);
+      h.orak.push_back(ora > 0 ? ora : 0);
+    }
+    (*m)[{rec::GetI32(p + kDolgozo), rec::GetI32(p + kJogviszony)}].push_back(h);
+  }
+  z.Close();
+  return m;
+}
+
 // The leave of every relationship's records tied to a calculation in a month's working-time file,
 // in file order: the payslips ask it for every relationship.
-std::shared_ptr<const HaviSzabadsagok> HonapSzabadsagai(const std::string& w) {
+std::shared_ptr<const HaviSzabadsagok> HonapSzabadsagai(const std::string& w, const std::vector<int32_t>* csak = nullptr) {
   static FajlbolKepzett<std::shared_ptr<const HaviSzabadsagok>> honapok;
   // The local copy is compared with the source only when either changed since it was last
   // refreshed: comparing the whole file for every payslip made a month's payslips cost the square
@@ -179,39 +233,17 @@ std::shared_ptr<const HaviSzabadsagok> HonapSzabadsagai(const std::string& w) {
     bool ok = false;
     FileHelyire(w, ok, false);
   }
-  return honapok.Aktualis(ut, [&](std::shared_ptr<const HaviSzabadsagok>& kesz) {
-    auto m = std::make_shared<HaviSzabadsagok>();
-    RecordFile f(kMunkaidoRekordMeret);
-    f.Assign(ut);
-    OpenOrCreate(f);
-    OpenForBlock z(f);
-    std::vector<uint8_t> b(kMunkaidoRekordMeret);
-    const int64_t db = f.FileSize();
-    for (int64_t i = 0; i < db; ++i) {
-      f.ReadRaw(b.data());
-      const uint8_t* p = b.data();
-      if (rec::GetI32(p + kSzamfejtes) == 0) continue;
-      HaviSzabadsag h;
-      h.bejegyzes = rec::GetI32(p + kMunkaBejegyzes);
-      h.napok = rec::GetI32(p + kSzabadsagNapok);
-      for (int k = 0; k < kCellaDb; ++k) {
-        if (rec::GetI32(p + kNapTipus + 8 * k) != kFizetettSzabadsag) continue;
-        const double ora = rec::GetReal(p + kNapOra + 32 * k);
-        h.orak.push_back(ora > 0 ? ora : 0);
-      }
-      (*m)[{rec::GetI32(p + kDolgozo), rec::GetI32(p + kJogviszony)}].push_back(h);
-    }
-    z.Close();
-    kesz = std::move(m);
-  });
+  if (csak) return HonapBeolvasas(ut, csak);
+  return honapok.Aktualis(ut, [&](std::shared_ptr<const HaviSzabadsagok>& kesz) { kesz = HonapBeolvasas(ut, nullptr); });
 }
 
 }  // namespace
 
-KivettSzabadsagok::KivettSzabadsagok(int honap) {
+KivettSzabadsagok::KivettSzabadsagok(int honap, const std::vector<int32_t>* csak) {
   if (honap <= 0) return;
-  bejegyzesek_ = MunkaBejegyzesek();
-  for (int ho = 1; ho <= honap && ho <= 12; ++ho) honapok_.push_back(HonapSzabadsagai(EvFajl("HMID" + HoSzoveg(ho) + ".DTA")));
+  bejegyzesek_ = MunkaBejegyzesek(csak);
+  for (int ho = 1; ho <= honap && ho <= 12; ++ho)
+    honapok_.push_back(HonapSzabadsagai(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), csak));
 }
 
 int KivettSzabadsagok::Kivett(int32_t ssz, int32_t jvssz, double& kivettora) const {

@@ -77,7 +77,8 @@ int KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora);
 // once, when it is made, instead of for every relationship.
 class KivettSzabadsagok {
  public:
-  explicit KivettSzabadsagok(int honap);
+  // `csak`, when given: the only employees asked for (sorted codes); only their records are kept.
+  explicit KivettSzabadsagok(int honap, const std::vector<int32_t>* csak = nullptr);
   int Kivett(int32_t ssz, int32_t jvssz, double& kivettora) const;
 
   // A recorded month's paid leave of one working-time record: the month's count of leave days

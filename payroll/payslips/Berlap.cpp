@@ -246,10 +246,11 @@ BerlapForrasok::Szamlak SzamlakBeolvasasa(const std::string& ut) {
 
 }  // namespace
 
-BerlapForrasok::BerlapForrasok(int honap) : honap_(honap), munkak_(EvFajl("JOGVMUNK.DTA")) {}
+BerlapForrasok::BerlapForrasok(int honap, BerlapDolgozok csak)
+    : honap_(honap), csak_(std::move(csak)), munkak_(EvFajl("JOGVMUNK.DTA"), csak_) {}
 
 std::optional<DOLGSZABtype> BerlapForrasok::SzabadsagRekord(int32_t ssz) const {
-  if (!szabadsagok_) szabadsagok_.emplace(EvFajl("DOLGSZAB.DTA"));
+  if (!szabadsagok_) szabadsagok_.emplace(EvFajl("DOLGSZAB.DTA"), csak_);
   std::optional<DOLGSZABtype> r;
   szabadsagok_->Rekordjai(ssz, [&](const uint8_t* p) {
     if (!r) r.emplace().FromBytes(p);
@@ -259,7 +260,7 @@ std::optional<DOLGSZABtype> BerlapForrasok::SzabadsagRekord(int32_t ssz) const {
 
 int BerlapForrasok::KivettSzabadsag(int32_t ssz, int32_t jvssz, int honap, double& kivettora) const {
   auto it = kivett_.find(honap);
-  if (it == kivett_.end()) it = kivett_.emplace(honap, KivettSzabadsagok(honap)).first;
+  if (it == kivett_.end()) it = kivett_.emplace(honap, KivettSzabadsagok(honap, csak_.get())).first;
   return it->second.Kivett(ssz, jvssz, kivettora);
 }
 
@@ -279,7 +280,7 @@ const std::vector<JRtype>& BerlapForrasok::Jogcimek() const {
 }
 
 const std::vector<DBtype>& BerlapForrasok::DolgozoSzamlai(int32_t ssz) const {
-  if (!szamlak_) szamlak_.emplace(EvFajl("DOLGBANK.DTA"));
+  if (!szamlak_) szamlak_.emplace(EvFajl("DOLGBANK.DTA"), csak_);
   szamlaPuffer_ = szamlak_->Olvas(ssz);
   return szamlaPuffer_;
 }
@@ -290,11 +291,11 @@ std::vector<HMIDtype> BerlapForrasok::Munkaidok(int ho, int32_t ssz) const {
   return it->second.Olvas<HMIDtype>(ssz);
 }
 
-HaviBerlapok::HaviBerlapok(int honap)
+HaviBerlapok::HaviBerlapok(int honap, BerlapDolgozok csak)
     : honap_(honap),
-      forrasok_(std::make_shared<BerlapForrasok>(honap)),
-      dolgozok_(EvFajl("DOLGOZOK.DTA")),
-      jogviszonyok_(EvFajl("JOGVISZ.DTA")) {
+      forrasok_(std::make_shared<BerlapForrasok>(honap, csak)),
+      dolgozok_(EvFajl("DOLGOZOK.DTA"), csak),
+      jogviszonyok_(EvFajl("JOGVISZ.DTA"), csak) {
   if (honap >= 1 && honap <= 12) {
     munkaidok_.emplace(HMIDutvonal(honap), HMIDtype::kSize);
     tetelek_.emplace(BERDutvonal(honap), JRtype::kSize);
@@ -351,7 +352,9 @@ BerlapAdatok HaviBerlapok::Adatok(const BJtype& eredmeny) const {
   return a;
 }
 
-BerlapAdatok RogzitettBerlap(int honap, const BJtype& eredmeny) { return HaviBerlapok(honap).Adatok(eredmeny); }
+BerlapAdatok RogzitettBerlap(int honap, const BJtype& eredmeny) {
+  return HaviBerlapok(honap, std::make_shared<const std::vector<int32_t>>(1, eredmeny.ssz)).Adatok(eredmeny);
+}
 
 BerlapAdatok SzamfejtesBerlap(const SzamfejtesKornyezet& k) {
   BerlapAdatok a;

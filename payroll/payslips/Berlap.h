@@ -14,6 +14,7 @@
 //   BerszamfejtoLap(SzamfejtesBerlap(k), 1);    // or RogzitettBerlap(honap, BERJrek)
 //   NyomtatasVege();
 //   NyomtatasMutatas();
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -39,11 +40,21 @@ class BerlapForrasok;
 // A master file read whole when a batch starts, as its bytes, its records looked up by the
 // employee code they start with: a look-up costs no system call, which thousands of payslips
 // would each pay.
+// Employee codes, sorted: the employees a batch prints for when it is not the whole office.
+using BerlapDolgozok = std::shared_ptr<const std::vector<int32_t>>;
+
 template <class R>
 class DolgozokRekordjai {
  public:
-  explicit DolgozokRekordjai(const std::string& ut)
-      : r_(ut), helyek_(r_.size(), [this](size_t i) { return r_.Egesz(i, 0); }) {}
+  // Every employee's records, or only those of the employees in `csak` when given: a few payslips
+  // of a large office keep their own employees' records, not the whole file.
+  explicit DolgozokRekordjai(const std::string& ut, const BerlapDolgozok& csak = nullptr)
+      : r_(csak ? NyersRekordok<R>(ut,
+                                   [&csak](const uint8_t* p) {
+                                     return std::binary_search(csak->begin(), csak->end(), rec::GetI32(p));
+                                   })
+                : NyersRekordok<R>(ut)),
+        helyek_(r_.size(), [this](size_t i) { return r_.Egesz(i, 0); }) {}
   // The employee's records in file order.
   template <class F>
   void Rekordjai(int32_t ssz, F&& rekord) const {
@@ -81,7 +92,8 @@ struct BerlapAdatok {
 // read once for the batch, when a payslip first needs it, instead of once for every payslip.
 class BerlapForrasok {
  public:
-  explicit BerlapForrasok(int honap);
+  // `csak`: the employees the batch prints for, when not every employee (see DolgozokRekordjai).
+  explicit BerlapForrasok(int honap, BerlapDolgozok csak = nullptr);
 
   int Honap() const { return honap_; }
   // The employee's leave record (the first with the code), none when the file has none.
@@ -104,6 +116,7 @@ class BerlapForrasok {
 
  private:
   int honap_;
+  BerlapDolgozok csak_;
   DolgozokRekordjai<JVMtype> munkak_;
   mutable std::optional<DolgozokRekordjai<DOLGSZABtype>> szabadsagok_;
   mutable std::map<int, KivettSzabadsagok> kivett_;
@@ -125,7 +138,8 @@ BerlapAdatok RogzitettBerlap(int honap, const BJtype& eredmeny);
 // fit in memory.
 class HaviBerlapok {
  public:
-  explicit HaviBerlapok(int honap);
+  // `csak`: the employees whose calculations are asked for, when not every employee.
+  explicit HaviBerlapok(int honap, BerlapDolgozok csak = nullptr);
   BerlapAdatok Adatok(const BJtype& eredmeny) const;
 
  private:

@@ -10,6 +10,7 @@
 #include "core/dialogs/THelpForm.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
+#include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
@@ -299,9 +300,10 @@ void TBSZform::JogviszonyLista(bool belepesSzerint) {
       Utvonal(kDOLGOZOKfajl), DOLGOZOKtype::kSize, [&](int64_t n) { nevek.reserve(static_cast<size_t>(n)); },
       [&](const uint8_t* p) { nevek.emplace_back(rec::GetI32(p + kDolgozoSsz), DolgozoNev(DolgozoNevMezoi(p))); });
   std::stable_sort(nevek.begin(), nevek.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  const NyersRekordok<JVMtype> munkak(Utvonal(kJOGVMUNKfajl));
-  static const size_t kMunkaSsz = EgeszMezoHelye<JVMtype>("ssz"), kMunkaJvssz = EgeszMezoHelye<JVMtype>("jvssz");
-  const RendezettHelyek<int32_t> munkaSzerint(munkak.size(), [&](size_t j) { return munkak.Egesz(j, kMunkaSsz); });
+  // The job entries are read a piece at a time as the relationships come, from where each
+  // employee's lie: the file of a large office held whole would be most of the list's memory.
+  DolgozoRekordHelyek munkak(Utvonal(kJOGVMUNKfajl), JVMtype::kSize, DolgozoRekordHelyek::Mod::Futas);
+  static const size_t kMunkaJvssz = EgeszMezoHelye<JVMtype>("jvssz");
   std::set<std::pair<int32_t, int32_t>> szamfejtett;
   if (belepesSzerint) {
     static const size_t kBjSsz = EgeszMezoHelye<BJtype>("ssz"), kBjJvssz = EgeszMezoHelye<BJtype>("jvssz");
@@ -327,21 +329,20 @@ void TBSZform::JogviszonyLista(bool belepesSzerint) {
       return;
     }
     const bool kesz = szamfejtett.count({jv.ssz, jv.jvssz}) != 0;
-    for (auto [it, utolso] = munkaSzerint.Mind(jv.ssz); it != utolso; ++it) {
-      const size_t j = it->second;
+    munkak.SzamozottRekordjai(jv.ssz, [&](int64_t j, const uint8_t* p) {
       // A job entry without a relationship serial belongs to every relationship of the employee.
-      const int32_t mjvssz = munkak.Egesz(j, kMunkaJvssz);
-      if (mjvssz != jv.jvssz && mjvssz != 0) continue;
-      const JVMtype m = munkak[j];
+      const int32_t mjvssz = rec::GetI32(p + kMunkaJvssz);
+      if (mjvssz != jv.jvssz && mjvssz != 0) return;
+      JVMtype m;
+      m.FromBytes(p);
       std::string mvege = m.JVMvege;
       if (VanDatum(jv.kilep) && (!VanDatum(mvege) || mvege > jv.kilep)) mvege = jv.kilep;
-      if (Ho7(m.JVMkezd) > M) continue;
-      if (VanDatum(mvege) && Ho7(mvege) < M) continue;
-      const int n = AddListLine(JVlista.Items, JVlistaSor(di->first, di->second, jv, m, mvege) + " {" +
-                                                   Szam(static_cast<int64_t>(j)) + "}" + " [" +
-                                                   Szam(static_cast<int64_t>(sorszam)) + "]");
+      if (Ho7(m.JVMkezd) > M) return;
+      if (VanDatum(mvege) && Ho7(mvege) < M) return;
+      const int n = AddListLine(JVlista.Items, JVlistaSor(di->first, di->second, jv, m, mvege) + " {" + Szam(j) +
+                                                   "}" + " [" + Szam(static_cast<int64_t>(sorszam)) + "]");
       JVlista.SetChecked(n, belepesSzerint && kesz);
-    }
+    });
   });
   JVlabel.Caption = "0/" + Szam(JVlista.Items.Count()) + " tétel";
   for (ui::Button* b : {&MindetGomb, &EgysemGomb, &ForditGomb, &SzamfEllGomb}) b->Enabled = true;
@@ -534,30 +535,51 @@ void TBSZform::NemetNyomtGombClick() { KijeloltNyomtatas(2); }
 
 void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fajta, int nyelv) {
   const int honap = Honap();
+  using Kulcs = std::tuple<int32_t, int32_t, int32_t>;
+  auto kulcs = [&](int i) {
+    const std::string& sor = JVlista.Items[i];
+    return Kulcs{static_cast<int32_t>(SzamErtek(sor.substr(0, 5))), static_cast<int32_t>(SzamErtek(sor.substr(6, 2))),
+                 static_cast<int32_t>(SzamErtek(sor.substr(9, 3)))};
+  };
+  const int db = JVlista.Items.Count();
+  std::vector<Kulcs> kijeloltek;
+  auto dolgozok = std::make_shared<std::vector<int32_t>>();
+  for (int i = 0; i < db; ++i) {
+    if (!JVlista.Checked(i)) continue;
+    kijeloltek.push_back(kulcs(i));
+    dolgozok->push_back(std::get<0>(kijeloltek.back()));
+  }
+  std::sort(kijeloltek.begin(), kijeloltek.end());
+  std::sort(dolgozok->begin(), dolgozok->end());
+  dolgozok->erase(std::unique(dolgozok->begin(), dolgozok->end()), dolgozok->end());
+  // A few lines checked of a large office keep only their own records; most or all of them (the
+  // month's payslips) keep the files whole, which is read quicker than picked through.
+  const bool nehany = kijeloltek.size() * 2 < static_cast<size_t>(db);
   // Every checked line's calculations, in file order, found by their keys at once. The month's
   // results are kept as their bytes and a result decoded only when its payslip is printed: a large
   // office's month decoded at once is several times the file.
-  using Kulcs = std::tuple<int32_t, int32_t, int32_t>;
-  const NyersRekordok<BJtype> szamfejtesek(BERJutvonal(honap));
   const size_t bSsz = EgeszMezoHelye<BJtype>("ssz"), bJvssz = EgeszMezoHelye<BJtype>("jvssz"),
                bJvmssz = EgeszMezoHelye<BJtype>("JVMssz");
-  const RendezettHelyek<Kulcs> helyek(szamfejtesek.size(), [&](size_t i) {
-    return Kulcs{szamfejtesek.Egesz(i, bSsz), szamfejtesek.Egesz(i, bJvssz), szamfejtesek.Egesz(i, bJvmssz)};
-  });
+  auto bjKulcs = [&](const uint8_t* p) {
+    return Kulcs{rec::GetI32(p + bSsz), rec::GetI32(p + bJvssz), rec::GetI32(p + bJvmssz)};
+  };
+  const NyersRekordok<BJtype> szamfejtesek =
+      nehany ? NyersRekordok<BJtype>(BERJutvonal(honap),
+                                     [&](const uint8_t* p) {
+                                       return std::binary_search(kijeloltek.begin(), kijeloltek.end(), bjKulcs(p));
+                                     })
+             : NyersRekordok<BJtype>(BERJutvonal(honap));
+  const RendezettHelyek<Kulcs> helyek(szamfejtesek.size(), [&](size_t i) { return bjKulcs(szamfejtesek.Bajtok(i)); });
   // Only a post code to print for looks at the job entries.
   const NyersRekordok<JVMtype> munkak =
       irsz.empty() ? NyersRekordok<JVMtype>() : NyersRekordok<JVMtype>(Utvonal(kJOGVMUNKfajl));
-  const HaviBerlapok berlapok(honap);
+  const HaviBerlapok berlapok(honap, nehany ? BerlapDolgozok(std::move(dolgozok)) : nullptr);
   NyomtatasKezdes();
-  const int db = JVlista.Items.Count();
   for (int i = 0; i < db; ++i) {
     if (!JVlista.Checked(i)) continue;
     Csik.Position = static_cast<int>(std::lround(100.0 * i / db));
     Repaint();
-    const std::string& sor = JVlista.Items[i];
-    const int32_t ssz = static_cast<int32_t>(SzamErtek(sor.substr(0, 5)));
-    const int32_t jvssz = static_cast<int32_t>(SzamErtek(sor.substr(6, 2)));
-    const int32_t jvmssz = static_cast<int32_t>(SzamErtek(sor.substr(9, 3)));
+    const auto [ssz, jvssz, jvmssz] = kulcs(i);
     const int32_t mn = LineJobEntryNumber(JVlista.Items, i);
     std::optional<JVMtype> munka;
     if (mn >= 0 && static_cast<size_t>(mn) < munkak.size()) munka = munkak[static_cast<size_t>(mn)];

@@ -172,6 +172,10 @@ TEST_F(NyomtatasOlvasoBlokkok, IndexInBlocksAndPagesFromTheirOwnBytesEqualTheWho
       "\\\\FONTSIZE=9 never closed\x0C" "next\x0C" "last",              // an escape never closed
       "ab\\\\FONTSIZE=x\\\x0C" "cd\\",                                  // a size that is no number; a backslash last
       "\x08\x1E\x1B\x0C\x14" "q\x09\x0C",
+      // Past the file's first reads: a page break as the last byte of the first 64 KiB, then an
+      // escape across the end of the second and a page break right after it.
+      std::string(65535, 'a') + "\x0C\x03" + std::string(65530, 'b') + "\\\\FONTSIZE=14\\\x0C" "c\x04\x0C" "d",
+      "\\\\FONTSIZE=9 " + std::string(200000, 'e') + "\x0C" "f",  // an escape left open over many reads
   };
   const nyomt::Meretek m{12, 10, 8, 20};
   const std::string ut = P + "/nyomtat.txt";

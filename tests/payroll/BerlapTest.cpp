@@ -930,6 +930,17 @@ TEST_F(BerlapKotegben, EachPayslipPrintsAsItDoesAlone) {
   }
 }
 
+// A batch for a few employees keeps only their records, and prints each of their payslips as the
+// batch of every employee does.
+TEST_F(BerlapKotegben, ABatchOfAFewEmployeesPrintsTheirPayslipsAsTheWholeBatch) {
+  const HaviBerlapok mind(3);
+  for (const BJtype& e : eredmenyek) {
+    SCOPED_TRACE(e.ssz);
+    const HaviBerlapok csak(3, std::make_shared<const std::vector<int32_t>>(1, e.ssz));
+    for (int nyelv : {1, 2}) EXPECT_EQ(Nyomtat(csak.Adatok(e), nyelv), Nyomtat(mind.Adatok(e), nyelv));
+  }
+}
+
 // The payslips use the program-wide buffers while they print, and every one of them is as it was
 // after each payslip of a batch, in both languages and with a job entry taken from the month's end.
 TEST_F(BerlapKotegben, EveryBufferIsAsItWasAfterEachPayslip) {

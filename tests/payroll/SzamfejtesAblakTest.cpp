@@ -19,6 +19,9 @@
 #include "ui/Keys.h"
 #include "ui/Messages.h"
 
+#include <algorithm>
+#include <sstream>
+
 namespace h = ui::headless;
 
 namespace {
@@ -304,16 +307,21 @@ TEST_F(SzamfejtesAblak, RelationshipListNamesByTheFirstRecordOfACode) {
   kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{hianyzo, masodik, jv});
   JVMtype masikMunka = jvm;
   masikMunka.ssz = 2;
-  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{jvm, masikMunka});
+  // An employee's job entries apart in the file come in file order with their own record numbers.
+  JVMtype ujabbMunka = jvm;
+  ujabbMunka.JVMssz = 2;
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{jvm, masikMunka, ujabbMunka});
   kit::Drive<TBSZform>([](TBSZform& f) {
     h::Select(f.CBHonap, 3);
     h::Click(f.JVbetoltGomb);
     const auto sorok = f.JVlista.Items.Lines();
-    ASSERT_EQ(sorok.size(), 2u);
+    ASSERT_EQ(sorok.size(), 3u);
     EXPECT_EQ(sorok[0].substr(0, 25), "    2  1   1 Második Dolg");
     EXPECT_EQ(sorok[1].substr(0, 25), "    1  1   1 Minta Dolgoz");
+    EXPECT_EQ(sorok[2].substr(0, 25), "    1  1   2 Minta Dolgoz");
     EXPECT_EQ(f.JVlista.Items.Tail(0), "{1} [1]");
     EXPECT_EQ(f.JVlista.Items.Tail(1), "{0} [2]");
+    EXPECT_EQ(f.JVlista.Items.Tail(2), "{2} [2]");
     f.Close();
   });
   EXPECT_EQ(h::Messages(), std::vector<std::string>{"Súlyos hiba! Nem találom a dolgozó alap adatait(Kód: 3 jogv: 1)! "
@@ -374,6 +382,70 @@ TEST_F(SzamfejtesAblak, CopiesOfTheCheckedRelationshipsPrintEveryCalculation) {
     f.Close();
   });
   EXPECT_EQ(Darab(kit::ReadText(NyomtatFajlNev()), "\f"), 4);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A few lines checked of many print each checked line's payslip as printing every line prints it;
+// the lines left unchecked print nothing.
+TEST_F(SzamfejtesAblak, AFewCheckedLinesPrintTheirPayslipsAsEveryLineCheckedDoes) {
+  std::vector<DOLGOZOKtype> dolgozok;
+  std::vector<JVtype> jogviszonyok;
+  std::vector<JVMtype> munkak;
+  std::vector<BJtype> eredmenyek;
+  std::vector<HMIDtype> munkaidok;
+  for (int32_t ssz : {5, 3, 1, 4, 2}) {
+    dolgozok.push_back(dolgozo);
+    dolgozok.back().ssz = ssz;
+    dolgozok.back().vez_nev1 = "Dolgozó" + std::to_string(ssz);
+    jogviszonyok.push_back(jv);
+    jogviszonyok.back().ssz = ssz;
+    munkak.push_back(jvm);
+    munkak.back().ssz = ssz;
+    BJtype r;
+    BJalapertek(r);
+    r.ssz = ssz;
+    r.jvssz = r.JVMssz = r.hanyadik = 1;
+    r.brutto = 100000 * ssz;
+    eredmenyek.push_back(r);
+    munkaidok.push_back(Munkahetek());
+    munkaidok.back().ssz = ssz;
+  }
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
+  kit::WriteRecords(BERJutvonal(3), eredmenyek);
+  kit::WriteRecords(HMIDutvonal(3), munkaidok);
+  auto lapok = [](const std::function<bool(const std::string&)>& jelolt) {
+    h::OnShow<TIRSZbekForm>([](TIRSZbekForm& d) { h::Click(d.RendbenGomb); });
+    kit::Drive<TBSZform>([&](TBSZform& f) {
+      h::Select(f.CBHonap, 3);
+      h::Click(f.JVbetoltGomb);
+      ASSERT_EQ(f.JVlista.Items.Count(), 5);
+      for (int i = 0; i < 5; ++i) f.JVlista.SetChecked(i, jelolt(f.JVlista.Items[i]));
+      f.KijeloltNyomtGombBeallit();
+      h::Click(f.KijeloltNyomtGomb);
+      f.Close();
+    });
+    std::vector<std::string> v;
+    std::stringstream ss(kit::ReadText(NyomtatFajlNev()));
+    for (std::string lap; std::getline(ss, lap, '\f');) v.push_back(lap);
+    return v;
+  };
+  const std::vector<std::string> mind = lapok([](const std::string&) { return true; });
+  ASSERT_EQ(mind.size(), 5u);
+  // The first and the last line (employees out of order), two in the middle, one alone.
+  for (const std::vector<int32_t>& kodok : {std::vector<int32_t>{5, 2}, {1, 4}, {3}}) {
+    auto nev = [](int32_t ssz) { return "Dolgozó" + std::to_string(ssz); };
+    const std::vector<std::string> nehany = lapok([&](const std::string& sor) {
+      return std::any_of(kodok.begin(), kodok.end(), [&](int32_t k) { return sor.find(nev(k)) != std::string::npos; });
+    });
+    ASSERT_EQ(nehany.size(), kodok.size());
+    for (size_t i = 0; i < kodok.size(); ++i) {
+      SCOPED_TRACE(kodok[i]);
+      EXPECT_NE(nehany[i].find(nev(kodok[i])), std::string::npos);
+      EXPECT_EQ(std::count(mind.begin(), mind.end(), nehany[i]), 1) << nehany[i];
+    }
+  }
   EXPECT_TRUE(kit::AllAnswered());
 }
 
