@@ -12,7 +12,6 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
-#include "core/files/FajlbolKepzett.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/NyersRekordok.h"
@@ -219,6 +218,19 @@ int Ev() {
   return static_cast<int>(ev);
 }
 
+// The employee's records of a file whose records start with the employee code, in file order, for
+// a payslip printed outside a batch: one pass over the file with only the employee's records
+// decoded, since a large office's accounts or job entries decoded whole cost a single payslip many
+// times the reading. A missing file has none.
+template <class R>
+std::vector<R> DolgozoRekordjai(const std::string& ut, int32_t ssz) {
+  std::vector<R> v;
+  ForEachRecord(ut, R::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    if (rec::GetI32(p) == ssz) v.emplace_back().FromBytes(p);
+  });
+  return v;
+}
+
 // Whether the job entry handed over belongs to the relationship.
 bool SajatMunka(const BerlapAdatok& a) { return a.munka.ssz == a.jogviszony.ssz && a.munka.jvssz == a.jogviszony.jvssz; }
 
@@ -230,18 +242,8 @@ JVMtype MunkaHonapVegen(const BerlapAdatok& a) {
   // The entry is chosen among the employee's own: a batch hands over only those.
   JVMBetoltes(AdatEv + "." + NullaFeltolt(std::to_string(a.honap), 2) + ".31",
               a.forrasok ? a.forrasok->Munkak().Olvas(a.jogviszony.ssz)
-                         : ReadAllRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")));
+                         : DolgozoRekordjai<JVMtype>(EvFajl("JOGVMUNK.DTA"), a.jogviszony.ssz));
   return JOGVMUNKrek;
-}
-
-}  // namespace
-
-namespace {
-
-BerlapForrasok::Szamlak SzamlakBeolvasasa(const std::string& ut) {
-  BerlapForrasok::Szamlak m;
-  for (DBtype& b : ReadAllRecords<DBtype>(ut)) m[b.ssz].push_back(std::move(b));
-  return m;
 }
 
 }  // namespace
@@ -403,21 +405,6 @@ std::vector<JRtype> BerlapTetelRendezes(const std::vector<JRtype>& tetelek) {
   return {sorrend.begin(), sorrend.end()};
 }
 
-namespace {
-
-// The employee's bank accounts in file order, for a payslip printed outside a batch: the accounts
-// file is read again only when it has changed.
-const std::vector<DBtype>& DolgozoSzamlai(int32_t ssz) {
-  static FajlbolKepzett<BerlapForrasok::Szamlak> fajlok;
-  static const std::vector<DBtype> nincs;
-  const std::string ut = EvFajl("DOLGBANK.DTA");
-  const BerlapForrasok::Szamlak& m = fajlok.Aktualis(ut, [&](BerlapForrasok::Szamlak& x) { x = SzamlakBeolvasasa(ut); });
-  const auto it = m.find(ssz);
-  return it == m.end() ? nincs : it->second;
-}
-
-}  // namespace
-
 BerlapKifizetes BerlapKifizetese(const BerlapAdatok& a) {
   // Of the program-wide buffers the payment reads only the settings' choice whether assignments
   // abroad are paid with the wage (the accounts' rule is handed its relationship): that choice is
@@ -429,8 +416,10 @@ BerlapKifizetes BerlapKifizetese(const BerlapAdatok& a) {
   } kulszolgalat(a.config.kulszolgegyben);
   const BJtype& r = a.eredmeny;
   const std::string ho = AdatEv + "." + NullaFeltolt(std::to_string(a.honap), 2);
-  const std::vector<DBtype> szamlak =
-      ErvenyesSzamlak(a.forrasok ? a.forrasok->DolgozoSzamlai(r.ssz) : DolgozoSzamlai(r.ssz), r.ssz, a.jogviszony, ho);
+  std::vector<DBtype> sajat;
+  const std::vector<DBtype>& dolgozoSzamlai =
+      a.forrasok ? a.forrasok->DolgozoSzamlai(r.ssz) : (sajat = DolgozoRekordjai<DBtype>(EvFajl("DOLGBANK.DTA"), r.ssz));
+  const std::vector<DBtype> szamlak = ErvenyesSzamlak(dolgozoSzamlai, r.ssz, a.jogviszony, ho);
   BerlapKifizetes k;
   k.osszegek = EredmenyKifizetese(r, KulonTetelekOsszege(a.tetelek), szamlak);
   for (const SzamlaResz& u : k.osszegek.utalasok) k.utalasok.push_back({szamlak[u.szamla].szla, u.osszeg});

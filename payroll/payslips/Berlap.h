@@ -107,7 +107,6 @@ class BerlapForrasok {
   // The company's wage-item catalogue of the year in file order.
   const std::vector<JRtype>& Jogcimek() const;
   // The employee's bank accounts ("DOLGBANK.DTA") in file order; good until the next call.
-  using Szamlak = std::map<int32_t, std::vector<DBtype>>;
   const std::vector<DBtype>& DolgozoSzamlai(int32_t ssz) const;
   // The employee's job entries in file order.
   const DolgozokRekordjai<JVMtype>& Munkak() const { return munkak_; }

@@ -263,7 +263,10 @@ DBtype Szamla(const std::string& szla, float fixft, float szaz) {
 }
 
 TEST_F(Berlap, TwoBankAccountsTakeTheWholeNet) {
-  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla("11773016-11111111-00000000", 20000, 0),
+  // Another employee's account between the two is none of this payslip's.
+  DBtype masik = Szamla("12345678-87654321-00000000", 5000, 0);
+  masik.ssz = 2;
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla("11773016-11111111-00000000", 20000, 0), masik,
                                                      Szamla("10918001-00000012-34560001", 0, 100)});
   BerlapAdatok a = Minimalber();
   a.config.midomod = 2;
