@@ -21,9 +21,8 @@ namespace {
 std::string Szam(int64_t n, int szel) { return JobbraIgazit(std::to_string(n), szel); }
 std::string Osszeg(double x) { return SzamFormaz(14, 0, x); }
 
-// The lines are built in one string each, with room for the whole line at once: a year of a large
-// office is hundreds of thousands of lines, and a line grown piece by piece was most of the
-// list's time in the allocator.
+// The lines are written straight into the list's one buffer, piece by piece: the pieces are
+// short enough to need no room of their own.
 void Kulcsok(std::string& s, const BJtype& r) {
   s += Szam(r.ssz, 4);
   s += ' ';
@@ -44,11 +43,10 @@ void Vege(std::string& s, const BJtype& r, int64_t n) {
   s += ']';
 }
 
-constexpr size_t kSorHossz = 160;
+// About the length of a line, for the room of a whole list.
+constexpr size_t kSorHossz = 136;
 
-std::string NormalSor(const BJtype& r, const std::string& nev, int64_t n) {
-  std::string s;
-  s.reserve(kSorHossz);
+void NormalSor(std::string& s, const BJtype& r, const std::string& nev, int64_t n) {
   Kulcsok(s, r);
   s += BalraIgazitVag(nev, 30);
   s += ' ';
@@ -61,13 +59,10 @@ std::string NormalSor(const BJtype& r, const std::string& nev, int64_t n) {
   s += Osszeg(LevontSzja(r));
   s += ' ';
   Vege(s, r, n);
-  return s;
 }
 
-std::string EgyszerusitettSor(const BJtype& r, const std::string& nev, int64_t n) {
+void EgyszerusitettSor(std::string& s, const BJtype& r, const std::string& nev, int64_t n) {
   const std::string idoszak = r.efkezd + " - " + r.efvege;
-  std::string s;
-  s.reserve(kSorHossz);
   Kulcsok(s, r);
   s += BalraIgazitVag(nev, 26);
   s += " EFO ";
@@ -80,7 +75,17 @@ std::string EgyszerusitettSor(const BJtype& r, const std::string& nev, int64_t n
   s += Osszeg(r.kozteher);
   s += ' ';
   Vege(s, r, n);
-  return s;
+}
+
+// The whole records of the files that exist, for the room of a list; a file that cannot be
+// looked at counts none here and fails where it is read.
+size_t Rekordok(const std::vector<std::string>& utak) {
+  size_t n = 0;
+  for (const std::string& ut : utak) {
+    int64_t b = 0;
+    if (platform::os::FileSize(ut, b) == 0 && b > 0) n += static_cast<size_t>(b) / BJtype::kSize;
+  }
+  return n;
 }
 
 bool Fajtaju(const BJtype& r, BJfajta f) {
@@ -114,6 +119,11 @@ bool Sertetlen(const std::vector<uint8_t>& b) { return SertetlenRekord(b.data())
 
 }  // namespace
 
+void BJsorok::Foglal(size_t sorok) {
+  szoveg_.reserve(sorok * kSorHossz);
+  vegek_.reserve(sorok);
+}
+
 BJlista TaroltOsszesitok(const BJlistaSzuro& sz) {
   BJlista l;
   DolgozoNevek nevek;  // the first record of a code counts
@@ -130,15 +140,25 @@ BJlista TaroltOsszesitok(const BJlistaSzuro& sz) {
       if (std::find(l.hianyzok.begin(), l.hianyzok.end(), r.ssz) == l.hianyzok.end()) l.hianyzok.push_back(r.ssz);
       return;
     }
-    l.sorok.push_back(r.efjell >= 1 ? EgyszerusitettSor(r, *nev, sorszam) : NormalSor(r, *nev, sorszam));
+    if (r.efjell >= 1) EgyszerusitettSor(l.sorok.Iras(), r, *nev, sorszam);
+    else NormalSor(l.sorok.Iras(), r, *nev, sorszam);
+    l.sorok.Lezar();
+  };
+  // Without an employee filter nearly every result is listed.
+  auto helyKell = [&](const std::vector<std::string>& utak) {
+    if (!sz.ssz) l.sorok.Foglal(Rekordok(utak));
   };
   if (sz.honap == kEgeszEv) {
     // The employees' names are needed while the year is joined.
     nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+    std::vector<std::string> honapok;
+    for (int ho = 1; ho <= 12; ++ho) honapok.push_back(BERJutvonal(ho));
+    helyKell(honapok);
     l.fajl = EvesOsszefuzes(sor);
   } else {
     l.fajl = FrissHelyiMasolat(BERJutvonal(sz.honap));
     nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+    helyKell({l.fajl});
     ForEachRecord(l.fajl, BJtype::kSize, [](int64_t) {}, sor);
   }
   return l;
