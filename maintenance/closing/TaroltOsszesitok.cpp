@@ -21,8 +21,7 @@ namespace {
 std::string Szam(int64_t n, int szel) { return JobbraIgazit(std::to_string(n), szel); }
 std::string Osszeg(double x) { return SzamFormaz(14, 0, x); }
 
-// The lines are written straight into the list's one buffer, piece by piece: the pieces are
-// short enough to need no room of their own.
+// The pieces of a line, appended to the line being built.
 void Kulcsok(std::string& s, const BJtype& r) {
   s += Szam(r.ssz, 4);
   s += ' ';
@@ -128,7 +127,8 @@ BJlista TaroltOsszesitok(const BJlistaSzuro& sz) {
   BJlista l;
   DolgozoNevek nevek;  // the first record of a code counts
   int64_t n = 0;
-  BJtype r;  // decoded into again and again: its texts keep their room
+  BJtype r;        // decoded into again and again: its texts keep their room
+  std::string egy;  // the line being built, its room kept too
   auto sor = [&](const uint8_t* p) {
     const int64_t sorszam = n++;
     r.FromBytes(p);
@@ -140,9 +140,11 @@ BJlista TaroltOsszesitok(const BJlistaSzuro& sz) {
       if (std::find(l.hianyzok.begin(), l.hianyzok.end(), r.ssz) == l.hianyzok.end()) l.hianyzok.push_back(r.ssz);
       return;
     }
-    if (r.efjell >= 1) EgyszerusitettSor(l.sorok.Iras(), r, *nev, sorszam);
-    else NormalSor(l.sorok.Iras(), r, *nev, sorszam);
-    l.sorok.Lezar();
+    // Built where it stays in the processor's cache, then copied to the list's buffer in one go.
+    egy.clear();
+    if (r.efjell >= 1) EgyszerusitettSor(egy, r, *nev, sorszam);
+    else NormalSor(egy, r, *nev, sorszam);
+    l.sorok.Hozzaad(egy);
   };
   // Without an employee filter nearly every result is listed.
   auto helyKell = [&](const std::vector<std::string>& utak) {

@@ -37,9 +37,10 @@ class BJsorok {
   }
   // Room for about `sorok` lines, taken once instead of growing by doubling.
   void Foglal(size_t sorok);
-  // The next line is written at the end of this text; Lezar ends it.
-  std::string& Iras() { return szoveg_; }
-  void Lezar() { vegek_.push_back(szoveg_.size()); }
+  void Hozzaad(std::string_view sor) {
+    szoveg_ += sor;
+    vegek_.push_back(szoveg_.size());
+  }
 
  private:
   std::string szoveg_;
