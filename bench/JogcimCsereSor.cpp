@@ -1,5 +1,7 @@
 // The wage-item code replacement over every relationship: the year's calculation lines and the
 // wage tables, with a safety copy of each file first.
+#include <filesystem>
+
 #include "bench/Sorok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
@@ -34,6 +36,8 @@ Sor JogcimCsereSor(const Ceg&) {
       },
       [&] { Cat(fajlok); });
   s.megjegyzes = std::to_string(csere) + " calculation lines per run, " + std::to_string(fajlok.size()) + " files";
+  // The files as the runs left them (an even count of runs puts the old code back).
+  for (const std::string& ut : fajlok) Kimenet("jogcimcsere-" + std::filesystem::path(ut).filename().string(), ut);
   // The safety copies of the runs are no data of the office.
   const std::string ment = AutomentMappa();
   for (const std::string& n : os::ListDir(ment))

@@ -1,6 +1,8 @@
 // The maintenance rows: the monthly closing, the stored summaries' list and check, and the check
 // and clean-up routines over a year of results of every relationship.
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,7 @@ std::vector<Sor> KarbantartasSorok(const Ceg& c) {
     Meres(
         s, [&] { Masol(nyitott, berj); HaviZaras(3, "2015.04.01"); },
         [&] { Masol(nyitott, berj); Cat({berj}); });
+    Kimenet("zaras-BERJ03.DTA", berj);
     Masol(nyitott, berj);
     fs::remove(nyitott);
     sorok.push_back(std::move(s));
@@ -138,6 +141,12 @@ std::vector<Sor> KarbantartasSorok(const Ceg& c) {
     egeszEv.honap = kEgeszEv;
     Meres(s, [&] { TaroltOsszesitok(egeszEv); }, [&] { Cat(f); });
     sorok.push_back(std::move(s));
+    if (const char* ki = std::getenv("SALVIX_BENCH_OUT")) {
+      const BJlista l = TaroltOsszesitok(egeszEv);
+      std::ofstream o(std::string(ki) + "/tarolt-osszesitok.txt", std::ios::binary);
+      for (size_t i = 0; i < l.sorok.size(); ++i) o << l.sorok[i] << '\n';
+      Kimenet("tarolt-BERJ13.DTA", l.fajl);
+    }
   }
   {
     std::vector<std::string> f = torzs;
@@ -149,19 +158,45 @@ std::vector<Sor> KarbantartasSorok(const Ceg& c) {
   {
     std::vector<std::string> f;
     for (int ho = 1; ho <= 12; ++ho) f.insert(f.end(), {BERJutvonal(ho), BERDutvonal(ho)});
-    // The first run writes the year's family support and rounds the fees; the timed runs check.
+    // Every run finds the year as the first one did and writes as much: the results without their
+    // family support, and then the fees not yet rounded. The files are put back before each run,
+    // untimed, from copies taken before the check and after it.
+    const std::string mentes = PFajl("karbantartas-mentes");
+    fs::create_directories(mentes);
+    auto masolat = [&](const std::string& ut, const char* allapot) {
+      return mentes + "/" + allapot + "-" + fs::path(ut).filename().string();
+    };
+    auto ment = [&](const char* allapot, bool sorokIs) {
+      for (int ho = 1; ho <= 12; ++ho) {
+        Masol(BERJutvonal(ho), masolat(BERJutvonal(ho), allapot));
+        if (sorokIs) Masol(BERDutvonal(ho), masolat(BERDutvonal(ho), allapot));
+      }
+    };
+    auto vissza = [&](const char* eredmenyek, const char* sorok) {
+      for (int ho = 1; ho <= 12; ++ho) {
+        Masol(masolat(BERJutvonal(ho), eredmenyek), BERJutvonal(ho));
+        if (sorok) Masol(masolat(BERDutvonal(ho), sorok), BERDutvonal(ho));
+      }
+    };
+    ment("elotte", true);
     Sor s = sor("family support check (year)");
-    Meres(s, [] { CsalTamEll(kIgen); }, [&] { Cat(f); });
+    Meres(s, [] { CsalTamEll(kIgen); }, [&] { Cat(f); }, [&] { vissza("elotte", nullptr); });
     sorok.push_back(std::move(s));
+    Kimenet("csaltam-BERJ03.DTA", BERJutvonal(3));
+    ment("csaladi", false);
     Sor e = sor("union fee rounding (year)");
-    Meres(e, [] { ErdekkepviseletKerekites(kIgen); }, [&] { Cat(f); });
+    Meres(e, [] { ErdekkepviseletKerekites(kIgen); }, [&] { Cat(f); }, [&] { vissza("csaladi", "elotte"); });
     sorok.push_back(std::move(e));
+    Kimenet("erdekk-BERJ03.DTA", BERJutvonal(3));
+    Kimenet("erdekk-BERD03.DTA", BERDutvonal(3));
+    fs::remove_all(mentes);
     std::vector<std::string> g = f;
     for (const std::string& t : {EvFajl("JOGVMUNK.DTA"), EvFajl("TORLJOGVMUNK.DTA")})
       if (fs::exists(t)) g.push_back(t);
     Sor j = sor("restore of deleted job entries (year)");
     Meres(j, [] { ToroltJVMrekHelyreall(); }, [&] { Cat(g); });
     sorok.push_back(std::move(j));
+    Kimenet("helyreall-JOGVMUNK.DTA", EvFajl("JOGVMUNK.DTA"));
   }
   {
     std::vector<std::string> f{CegFajl("TARTKOTMOZG.DTA"), CegFajl("TARTASIKOT.DTA"), EvFajl("JOGVISZ.DTA"),

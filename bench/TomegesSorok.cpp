@@ -80,20 +80,23 @@ Sor KeretFolytatas(bool mindet) {
 }  // namespace
 
 std::vector<Sor> TomegesKarbantartasSorok(const Ceg&) {
-  // The frame hours of every entry with no frame length and 8 daily hours: the same hours each
-  // run, so the first run writes and the others find nothing to change but read it all.
+  // The frame hours of every entry with no frame length and 8 daily hours. Every run finds the
+  // entries as the first one did and writes as much: the file is put back before each, untimed.
   KeretOpciok o;
   o.honapok = 0;
   o.napiOra = 8;
   o.oraszam = KeretOraszam(1, 12, 8);
+  const std::string jvm = Utvonal(kJOGVMUNKfajl), eredeti = PFajl("keret-oraszam-JOGVMUNK.DTA");
+  Masol(jvm, eredeti);
   Sor s;
   s.muvelet = "working-time frame hours: overwrite every matching job entry";
-  s.n = static_cast<long long>(ReadAllRecords<JVMtype>(Utvonal(kJOGVMUNKfajl)).size());
+  s.n = static_cast<long long>(RecordCount(jvm, JVMtype::kSize));
   s.referencia = "cat of JOGVMUNK.DTA";
   int db = 0;
-  Meres(s, [&] { db = KeretFelulirasa(o); }, [&] { Cat({Utvonal(kJOGVMUNKfajl)}); });
+  Meres(s, [&] { db = KeretFelulirasa(o); }, [&] { Cat({jvm}); }, [&] { Masol(eredeti, jvm); });
   s.megjegyzes = std::to_string(db) + " entries matched";
-  Kimenet("keret-oraszam-JOGVMUNK.DTA", Utvonal(kJOGVMUNKfajl));
+  std::filesystem::remove(eredeti);
+  Kimenet("keret-oraszam-JOGVMUNK.DTA", jvm);
 
   const std::string dolgozok = FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl));
   Sor t;

@@ -119,7 +119,7 @@ void TBJlistaForm::ListaBetoltes() {
   if (!SzuroSzam(ESSZ, "Dolgozó", sz.ssz) || !SzuroSzam(EJV, "Jogviszony", sz.jvssz)) return;
   const BJlista l = TaroltOsszesitok(sz);
   listazott_ = l.fajl;
-  for (const std::string& s : l.sorok) Lista.Items.Add(s);
+  for (size_t i = 0; i < l.sorok.size(); ++i) Lista.Items.Add(std::string(l.sorok[i]));
   if (!l.hianyzok.empty()) ui::ShowMessage(HianyzoDolgozokUzenete(l.hianyzok));
   ListaClick();
 }

@@ -21,9 +21,7 @@ namespace {
 std::string Szam(int64_t n, int szel) { return JobbraIgazit(std::to_string(n), szel); }
 std::string Osszeg(double x) { return SzamFormaz(14, 0, x); }
 
-// The lines are built in one string each, with room for the whole line at once: a year of a large
-// office is hundreds of thousands of lines, and a line grown piece by piece was most of the
-// list's time in the allocator.
+// The pieces of a line, appended to the line being built.
 void Kulcsok(std::string& s, const BJtype& r) {
   s += Szam(r.ssz, 4);
   s += ' ';
@@ -44,11 +42,10 @@ void Vege(std::string& s, const BJtype& r, int64_t n) {
   s += ']';
 }
 
-constexpr size_t kSorHossz = 160;
+// About the length of a line, for the room of a whole list.
+constexpr size_t kSorHossz = 136;
 
-std::string NormalSor(const BJtype& r, const std::string& nev, int64_t n) {
-  std::string s;
-  s.reserve(kSorHossz);
+void NormalSor(std::string& s, const BJtype& r, const std::string& nev, int64_t n) {
   Kulcsok(s, r);
   s += BalraIgazitVag(nev, 30);
   s += ' ';
@@ -61,13 +58,10 @@ std::string NormalSor(const BJtype& r, const std::string& nev, int64_t n) {
   s += Osszeg(LevontSzja(r));
   s += ' ';
   Vege(s, r, n);
-  return s;
 }
 
-std::string EgyszerusitettSor(const BJtype& r, const std::string& nev, int64_t n) {
+void EgyszerusitettSor(std::string& s, const BJtype& r, const std::string& nev, int64_t n) {
   const std::string idoszak = r.efkezd + " - " + r.efvege;
-  std::string s;
-  s.reserve(kSorHossz);
   Kulcsok(s, r);
   s += BalraIgazitVag(nev, 26);
   s += " EFO ";
@@ -80,7 +74,17 @@ std::string EgyszerusitettSor(const BJtype& r, const std::string& nev, int64_t n
   s += Osszeg(r.kozteher);
   s += ' ';
   Vege(s, r, n);
-  return s;
+}
+
+// The whole records of the files that exist, for the room of a list; a file that cannot be
+// looked at counts none here and fails where it is read.
+size_t Rekordok(const std::vector<std::string>& utak) {
+  size_t n = 0;
+  for (const std::string& ut : utak) {
+    int64_t b = 0;
+    if (platform::os::FileSize(ut, b) == 0 && b > 0) n += static_cast<size_t>(b) / BJtype::kSize;
+  }
+  return n;
 }
 
 bool Fajtaju(const BJtype& r, BJfajta f) {
@@ -114,11 +118,17 @@ bool Sertetlen(const std::vector<uint8_t>& b) { return SertetlenRekord(b.data())
 
 }  // namespace
 
+void BJsorok::Foglal(size_t sorok) {
+  szoveg_.reserve(sorok * kSorHossz);
+  vegek_.reserve(sorok);
+}
+
 BJlista TaroltOsszesitok(const BJlistaSzuro& sz) {
   BJlista l;
   DolgozoNevek nevek;  // the first record of a code counts
   int64_t n = 0;
-  BJtype r;  // decoded into again and again: its texts keep their room
+  BJtype r;        // decoded into again and again: its texts keep their room
+  std::string egy;  // the line being built, its room kept too
   auto sor = [&](const uint8_t* p) {
     const int64_t sorszam = n++;
     r.FromBytes(p);
@@ -130,15 +140,27 @@ BJlista TaroltOsszesitok(const BJlistaSzuro& sz) {
       if (std::find(l.hianyzok.begin(), l.hianyzok.end(), r.ssz) == l.hianyzok.end()) l.hianyzok.push_back(r.ssz);
       return;
     }
-    l.sorok.push_back(r.efjell >= 1 ? EgyszerusitettSor(r, *nev, sorszam) : NormalSor(r, *nev, sorszam));
+    // Built where it stays in the processor's cache, then copied to the list's buffer in one go.
+    egy.clear();
+    if (r.efjell >= 1) EgyszerusitettSor(egy, r, *nev, sorszam);
+    else NormalSor(egy, r, *nev, sorszam);
+    l.sorok.Hozzaad(egy);
+  };
+  // Without an employee filter nearly every result is listed.
+  auto helyKell = [&](const std::vector<std::string>& utak) {
+    if (!sz.ssz) l.sorok.Foglal(Rekordok(utak));
   };
   if (sz.honap == kEgeszEv) {
     // The employees' names are needed while the year is joined.
     nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+    std::vector<std::string> honapok;
+    for (int ho = 1; ho <= 12; ++ho) honapok.push_back(BERJutvonal(ho));
+    helyKell(honapok);
     l.fajl = EvesOsszefuzes(sor);
   } else {
     l.fajl = FrissHelyiMasolat(BERJutvonal(sz.honap));
     nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+    helyKell({l.fajl});
     ForEachRecord(l.fajl, BJtype::kSize, [](int64_t) {}, sor);
   }
   return l;

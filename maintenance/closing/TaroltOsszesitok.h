@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "maintenance/common/KarbantartoValtozas.h"
@@ -24,9 +25,31 @@ struct BJlistaSzuro {
   std::optional<int32_t> jvssz{}; // only this relationship number
 };
 
+// The lines of a list laid end to end in one buffer: a year of a large office is hundreds of
+// thousands of lines, and a string of its own for each was most of the list's time and memory.
+class BJsorok {
+ public:
+  size_t size() const { return vegek_.size(); }
+  bool empty() const { return vegek_.empty(); }
+  std::string_view operator[](size_t i) const {
+    const size_t eleje = i == 0 ? 0 : vegek_[i - 1];
+    return std::string_view(szoveg_).substr(eleje, vegek_[i] - eleje);
+  }
+  // Room for about `sorok` lines, taken once instead of growing by doubling.
+  void Foglal(size_t sorok);
+  void Hozzaad(std::string_view sor) {
+    szoveg_ += sor;
+    vegek_.push_back(szoveg_.size());
+  }
+
+ private:
+  std::string szoveg_;
+  std::vector<size_t> vegek_;  // where each line ends in szoveg_
+};
+
 struct BJlista {
   std::string fajl;                  // the file the lines number the records of
-  std::vector<std::string> sorok;    // each ends in "[" + the record number in the listed file + "]"
+  BJsorok sorok;                     // each ends in "[" + the record number in the listed file + "]"
   std::vector<int32_t> hianyzok;     // employee codes not found, each once, in order of appearance
 };
 

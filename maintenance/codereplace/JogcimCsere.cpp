@@ -33,33 +33,17 @@ std::string Kod8(const std::string& kod) {
   return k;
 }
 
-// A file of the year that the run changes, with what it held and what it gets.
+// A file of the year that the run changes and its safety copy. Neither is held in memory: a
+// year's lines of a large office are hundreds of megabytes, and memory taken fresh for them cost
+// more than reading them twice.
 struct Terv {
   std::string ut;
   std::string masolat;
-  std::string eredeti;  // only until compared with its copy
-  std::string uj;
   int csere = 0;
   bool bertabla = false;
 };
 
 std::string Tartalom(const std::string& ut) { return ReadFilePatiently(ut, false); }
-
-// The file at `ut` holds `tartalom`, compared as it is read: a copy of a year's lines is not
-// taken into memory a second time only to be compared.
-bool UgyanAz(const std::string& ut, const std::string& tartalom) {
-  size_t hol = 0;
-  bool egyezik = true;
-  ReadFilePatiently(
-      ut,
-      [&](std::string_view b) {
-        egyezik = b.size() <= tartalom.size() - hol && tartalom.compare(hol, b.size(), b) == 0;
-        hol += b.size();
-        return egyezik;
-      },
-      0, false);
-  return egyezik && hol == tartalom.size();
-}
 
 void Felulir(const std::string& ut, const std::string& tartalom) {
   ReplaceTextFile(ut, [&](TextFile& t) { t.Write(tartalom); });
@@ -89,17 +73,20 @@ void Visszaallitas(const std::vector<std::pair<std::string, std::string>>& lista
   }
 }
 
-// The lines of one file whose code is the old one and whose relationship is ticked.
-int Cserel(std::string& bajtok, const JogcimCsereOpciok& o, bool bertabla) {
-  // The code and the relationship are read where they lie: only the lines that change are decoded.
+// Whether a line's code is the old one and its relationship is ticked; read where they lie.
+bool Cserelendo(const uint8_t* rekord, const JogcimCsereOpciok& o) {
   static const rec::FieldInfo& kod = rec::Field<JRtype>("kod");
   static const int ssz = rec::Field<JRtype>("ssz").offset, jvssz = rec::Field<JRtype>("jvssz").offset;
+  return Kod8(rec::GetText(rekord + kod.offset, kod.capacity)) == o.regi &&
+         o.jelolt.contains({rec::GetI32(rekord + ssz), rec::GetI32(rekord + jvssz)});
+}
+
+// The lines of whole records in `bajtok` that change, changed; only those are decoded.
+int Cserel(std::string& bajtok, const JogcimCsereOpciok& o, bool bertabla) {
   int db = 0;
   for (size_t p = 0; p + JRtype::kSize <= bajtok.size(); p += JRtype::kSize) {
     uint8_t* rekord = reinterpret_cast<uint8_t*>(bajtok.data() + p);
-    if (Kod8(rec::GetText(rekord + kod.offset, kod.capacity)) != o.regi ||
-        !o.jelolt.contains({rec::GetI32(rekord + ssz), rec::GetI32(rekord + jvssz)}))
-      continue;
+    if (!Cserelendo(rekord, o)) continue;
     JRtype r;
     r.FromBytes(rekord);
     if (bertabla && o.ujTetel) {
@@ -126,6 +113,70 @@ int Cserel(std::string& bajtok, const JogcimCsereOpciok& o, bool bertabla) {
     ++db;
   }
   return db;
+}
+
+// A file read a block at a time and handed on in pieces of whole lines; a line cut at a
+// block's end goes with the next piece, and bytes after the last whole line come last, alone.
+void Darabonkent(const std::string& ut, const std::function<void(std::string_view)>& blokk,
+                 const std::function<void(std::string&, bool)>& darab) {
+  std::string d, maradek;
+  ReadFilePatiently(
+      ut,
+      [&](std::string_view b) {
+        blokk(b);
+        d.append(b);
+        const size_t egesz = d.size() - d.size() % JRtype::kSize;
+        if (egesz == 0) return true;
+        maradek.assign(d, egesz);
+        d.resize(egesz);
+        darab(d, false);
+        d.swap(maradek);
+        return true;
+      },
+      0, false);
+  if (!d.empty()) darab(d, true);
+}
+
+// The lines of `ut` that change, counted as the file is compared with its safety copy `masolat`
+// byte for byte; false when the copy differs.
+bool Felmeres(const std::string& ut, const std::string& masolat, const JogcimCsereOpciok& o, int& csere) {
+  int fd = -1;
+  if (int err = os::Open(masolat, false, fd)) throw IoError(IoCodeFromErrno(err, masolat), masolat, os::Op::Open);
+  struct Lezaro {
+    int fd;
+    ~Lezaro() { os::Close(fd); }
+  } lezaro{fd};
+  bool egyezik = true;
+  std::string m;
+  auto olvas = [&](size_t n) {
+    m.resize(n);
+    size_t kesz = 0;
+    while (kesz < n) {
+      size_t got = 0;
+      if (int err = os::Read(fd, m.data() + kesz, n - kesz, got))
+        throw IoError(IoCodeFromErrno(err), masolat, os::Op::Read);
+      if (got == 0) break;
+      kesz += got;
+    }
+    m.resize(kesz);
+  };
+  csere = 0;
+  Darabonkent(
+      ut,
+      [&](std::string_view b) {
+        if (!egyezik) return;
+        olvas(b.size());
+        egyezik = m == b;
+      },
+      [&](std::string& d, bool) {
+        for (size_t p = 0; p + JRtype::kSize <= d.size(); p += JRtype::kSize)
+          csere += Cserelendo(reinterpret_cast<const uint8_t*>(d.data() + p), o);
+      });
+  if (egyezik) {
+    olvas(1);
+    egyezik = m.empty();
+  }
+  return egyezik;
 }
 
 }  // namespace
@@ -208,14 +259,8 @@ JogcimCsereEredmeny JogcimCsere(const JogcimCsereOpciok& o, const std::function<
     const std::string nev = os::BaseName(t.ut);
     const size_t pont = nev.rfind('.');
     t.masolat = AutomentMasolat(nev.substr(0, pont), pont == std::string::npos ? "" : nev.substr(pont + 1));
-    t.eredeti = Tartalom(t.ut);
-    if (t.masolat.empty() || !UgyanAz(t.masolat, t.eredeti))
+    if (t.masolat.empty() || !Felmeres(t.ut, t.masolat, o, t.csere))
       throw std::runtime_error("A biztonsági másolat nem egyezik az eredeti fájllal, a cserét nem kezdem el: " + t.ut);
-    t.uj = std::move(t.eredeti);
-    t.csere = Cserel(t.uj, o, t.bertabla);
-    // Only what is to be written stays in memory: the way back is the copy on the disk.
-    t.eredeti.clear();
-    if (t.csere == 0) std::string().swap(t.uj);
     if (csik) csik(static_cast<int64_t>(i + 1), static_cast<int64_t>(tervek.size()));
   }
 
@@ -235,7 +280,14 @@ JogcimCsereEredmeny JogcimCsere(const JogcimCsereOpciok& o, const std::function<
   try {
     for (const Terv& t : tervek) {
       if (t.csere == 0) continue;
-      Felulir(t.ut, t.uj);
+      // The new version is made from the copy, which held the same bytes when it was compared
+      // and which nothing writes since: the company is held exclusively.
+      ReplaceTextFile(t.ut, [&](TextFile& f) {
+        Darabonkent(t.masolat, [](std::string_view) {}, [&](std::string& d, bool vege) {
+          if (!vege) Cserel(d, o, t.bertabla);
+          f.Write(d);
+        });
+      });
       e.fajlok.push_back({os::BaseName(t.ut), t.csere, t.bertabla});
     }
     NaploTorles();

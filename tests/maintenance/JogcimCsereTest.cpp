@@ -145,6 +145,35 @@ TEST_F(JogcimCsereTest, OnlyTheTickedRelationshipsLinesChangeAndOnlyTheirCode) {
   EXPECT_FALSE(kit::Exists(Utvonal(kJogcimCsereNaploFajl)));
 }
 
+// A month of many lines is read a block at a time: lines cut at a block's end (the 164th line
+// spans the first 64 KiB) change like any other, and bytes after the last whole line stay.
+TEST_F(JogcimCsereTest, ALargeMonthChangesAcrossBlockEndsAndKeepsItsTrailingBytes) {
+  std::vector<JRtype> elotte, utana;
+  for (int i = 0; i < 400; ++i) {
+    const int32_t ssz = 1 + i % 2;
+    const bool cserel = i % 3 == 2 || i == 163;
+    elotte.push_back(Tetel(ssz, 1, cserel ? "1101" : "1500", i));
+    utana.push_back(Tetel(ssz, 1, cserel ? "2000" : "1500", i));
+  }
+  const std::vector<uint8_t> farok{'x', 0, 1, 2, 3, 4, 5};
+  auto bajtok = [&](const std::vector<JRtype>& v) {
+    std::vector<uint8_t> b;
+    for (const JRtype& r : v) {
+      const auto x = r.ToBytes();
+      b.insert(b.end(), x.begin(), x.end());
+    }
+    b.insert(b.end(), farok.begin(), farok.end());
+    return b;
+  };
+  kit::WriteBytes(EvFajl("BERD05.DTA"), bajtok(elotte));
+  const JogcimCsereEredmeny e = JogcimCsere(Opciok({{1, 1}, {2, 1}}));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("BERD05.DTA")), bajtok(utana));
+  EXPECT_EQ(kit::ReadBytes(Ment("BERD05.001")), bajtok(elotte));
+  ASSERT_EQ(e.fajlok.size(), 2u);
+  EXPECT_EQ(e.fajlok[1].nev, "BERD05.DTA");
+  EXPECT_EQ(e.fajlok[1].csere, 134);
+}
+
 TEST_F(JogcimCsereTest, ACodeNoLineHoldsChangesNothingButTheSafetyCopies) {
   std::map<std::string, std::vector<uint8_t>> elotte;
   for (const auto& ut : Fajlok()) elotte[ut] = kit::ReadBytes(ut);

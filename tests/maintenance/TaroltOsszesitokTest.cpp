@@ -45,7 +45,12 @@ class TaroltOsszesitokTeszt : public kit::TestEnv {
     kit::WriteRecords<BJtype>(BERJutvonal(3), {a, karb::Eredmeny(7, 1, 1, 1), efo, karb::Eredmeny(7, 2, 1, 1), negativ});
     kit::WriteRecords<BJtype>(BERJutvonal(1), {karb::Eredmeny(1, 1, 1, 1, 90000)});
   }
-  static std::vector<std::string> Sorok(const BJlistaSzuro& sz) { return TaroltOsszesitok(sz).sorok; }
+  static std::vector<std::string> Sorok(const BJlistaSzuro& sz) {
+    const BJlista l = TaroltOsszesitok(sz);
+    std::vector<std::string> v;
+    for (size_t i = 0; i < l.sorok.size(); ++i) v.emplace_back(l.sorok[i]);
+    return v;
+  }
 };
 
 TEST_F(TaroltOsszesitokTeszt, LinesOfNormalAndSimplifiedResults) {
