@@ -5,13 +5,13 @@
 #include <tuple>
 
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/Record.h"
 #include "core/files/RecordIndex.h"
 #include "core/files/RekordRendezes.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
-#include "masterdata/employees/DolgozoAdatok.h"
 #include "masterdata/worknumbers/Munkaszamok.h"
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
@@ -124,7 +124,11 @@ bool Motor::Hozzaad(const JVBejegyzes& b) {
 void Motor::TablaEpites() {
   // Only the employees' codes, in file order: a decoded copy of every employee record is many
   // times the reading in a large office and was never read beyond its code.
-  const std::vector<int32_t> dolgozok = DolgozoKodok(Masolat("DOLGOZOK.DTA"));
+  // Read as every other file here: a copy that cannot be read stops the run, never reads as empty.
+  std::vector<int32_t> dolgozok;
+  ForEachRecord(
+      Masolat("DOLGOZOK.DTA"), DOLGOZOKtype::kSize, [&](int64_t n) { dolgozok.reserve(static_cast<size_t>(n)); },
+      [&](const uint8_t* p) { dolgozok.push_back(rec::GetI32(p)); });
   const auto munkak = ReadAllRecords<JVMtype>(Masolat("JOGVMUNK.DTA"));
   const auto felosztas = ReadAllRecords<MSZHtype>(Masolat("MSZH" + HoSzoveg(honap_) + ".DTA"));
   const RecordIndex<int32_t> jvIndex(jogviszonyok_, [](const JVtype& j) { return j.ssz; });
