@@ -6,6 +6,7 @@
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordMuveletek.h"
 #include "core/print/NyomtUnit.h"
@@ -16,7 +17,6 @@
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
-#include "platform/Os.h"
 
 namespace {
 
@@ -45,8 +45,9 @@ int32_t KodFelett(int32_t c, const std::vector<int32_t>& kodok) {
 
 std::vector<int32_t> DolgozoKodok(const std::string& utvonal) {
   std::vector<int32_t> kodok;
-  // The company's first year has no folder for the year before.
-  if (utvonal.empty() || !platform::os::DirExists(utvonal.substr(0, utvonal.rfind('/')))) return kodok;
+  // The company's first year has no folder for the year before. A folder that cannot be looked at
+  // is no first year: taken for one, a new employee could get a code last year already gave.
+  if (utvonal.empty() || !FajlLetezik(utvonal.substr(0, utvonal.rfind('/')))) return kodok;
   RecordFile f(DOLGOZOKtype::kSize);
   f.Assign(utvonal);
   if (!OpenExisting(f)) return kodok;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "kit/PrintText.h"
@@ -15,6 +16,7 @@
 #include "masterdata/employees/TDRform.h"
 #include "masterdata/employees/TDRlapForm.h"
 #include "platform/Encoding.h"
+#include "platform/Os.h"
 #include "core/text/KodlapokDatumok.h"
 
 namespace h = ui::headless;
@@ -108,6 +110,30 @@ TEST_F(Dolgozok, NewCodeStaysAboveCounterAndBothYearsFiles) {
     EXPECT_EQ(Kodok(Ev("SSZCONF.DTA"), SSZCONFtype::kSize), std::vector<int32_t>{c.kovetkezo});
     EXPECT_EQ(Kodok(Ev("DOLGOZOK.DTA"), DOLGOZOKtype::kSize).back(), c.kod);
   }
+}
+
+// Last year's folder that cannot be looked at is not a first year: neither the proposal nor the
+// recording may go on without last year's codes, and nothing is written.
+TEST_F(Dolgozok, UnreadableLastYearFolderStopsNumberingAndWritesNothing) {
+  std::filesystem::create_directories(platform::Cp1250ToUtf8(CegFajl("2014")));
+  kit::WriteRecords<DOLGOZOKtype>(CegFajl("2014/DOLGOZOK.DTA"), {Dolgozo(12, "Tavalyi")});
+  Szamlalo(5);
+  kit::WriteRecords<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(3, "Idei")});
+  const auto elotte = kit::ReadBytes(Ev("DOLGOZOK.DTA"));
+  const std::string tavaly = CegFajl("2014");
+  platform::os::SetFaultHook([tavaly](platform::os::Op op, const std::string& ut) {
+    return op == platform::os::Op::Stat && ut == tavaly ? EIO : 0;
+  });
+  EXPECT_THROW(DolgozoKodJavaslat(), IoError);
+  DOLGOZOKtype uj = Dolgozo(0, "Új");
+  int64_t poz = -1;
+  EXPECT_THROW(DolgozoRogzites(uj, poz), IoError);
+  platform::os::ClearFaults();
+  EXPECT_EQ(kit::ReadBytes(Ev("DOLGOZOK.DTA")), elotte);
+  EXPECT_EQ(Kodok(Ev("SSZCONF.DTA"), SSZCONFtype::kSize), std::vector<int32_t>{5});
+  EXPECT_TRUE(Naplo().empty());
+  // Once the folder answers, last year's highest code counts again.
+  EXPECT_EQ(DolgozoKodJavaslat(), 13);
 }
 
 TEST_F(Dolgozok, DuplicateTaxIdIsRefusedBlankOnesAreNotAndChangesGoThroughTheCode) {
