@@ -1,13 +1,13 @@
 #include "certificates/income/HaviEredmenyek.h"
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/results/Eredmenyek.h"
-#include "platform/Os.h"
 
 std::string Honap::Szoveg() const { return NullaFeltolt(std::to_string(ev), 4) + "." + NullaFeltolt(std::to_string(ho), 2); }
 
@@ -29,11 +29,12 @@ HaviEredmenyek& HaviEredmenyek::operator=(HaviEredmenyek&&) noexcept = default;
 
 namespace {
 // The month file of year `ev` (the data year's local copy, refreshed), empty when the year has
-// no folder.
+// no folder. A folder or file that cannot be looked at throws: taken for a missing one, its months
+// would pass for months without earnings, and a certificate would state less than was paid.
 std::string HonapFajl(int ev, int ho) {
   const std::string evSzoveg = std::to_string(ev);
   const std::string mappa = CegUtvonal() + "/" + evSzoveg;
-  if (!platform::os::DirExists(mappa)) return {};
+  if (!FajlLetezik(mappa)) return {};
   return evSzoveg == AdatEv ? FrissHelyiMasolat(BERJutvonal(ho)) : mappa + "/BERJ" + HoSzoveg(ho) + ".DTA";
 }
 }  // namespace
@@ -49,7 +50,7 @@ const std::vector<BJtype>& HaviEredmenyek::Eredmenyei(int32_t ssz, const Honap& 
       for (int ho = 1; ho <= 12; ++ho) {
         const std::string ut = HonapFajl(h.ev, ho);
         if (ut.empty()) break;
-        if (platform::os::FileExists(ut)) uj[static_cast<size_t>(ho - 1)] = DolgozoEredmenyei(ut, *csak_);
+        if (FajlLetezik(ut)) uj[static_cast<size_t>(ho - 1)] = DolgozoEredmenyei(ut, *csak_);
       }
       ev = evek_.emplace(h.ev, std::move(uj)).first;
     }
@@ -63,7 +64,7 @@ const std::vector<BJtype>& HaviEredmenyek::Eredmenyei(int32_t ssz, const Honap& 
     for (int ho = 1; ho <= 12; ++ho) {
       const std::string ut = HonapFajl(h.ev, ho);
       if (ut.empty()) break;
-      if (platform::os::FileExists(ut)) uj.honapok[static_cast<size_t>(ho - 1)].emplace(ut, BJtype::kSize, DolgozoRekordHelyek::Mod::Futas);
+      if (FajlLetezik(ut)) uj.honapok[static_cast<size_t>(ho - 1)].emplace(ut, BJtype::kSize, DolgozoRekordHelyek::Mod::Futas);
     }
     hely = helyek_.emplace(h.ev, std::move(uj)).first;
   }

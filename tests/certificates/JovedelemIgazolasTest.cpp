@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "KilepoTest.h"
 #include "certificates/income/JovedelemIgazolas.h"
 #include "certificates/incomeform/TUjKerigForm.h"
+#include "core/files/IoError.h"
 #include "core/print/NyomtUnit.h"
 #include "kit/Golden.h"
 #include "kit/Windows.h"
@@ -107,6 +109,24 @@ TEST_F(JovedelemIgazolas, MissingYearFoldersAreMonthsWithoutResults) {
   for (const JovIgHonap& m : v) EXPECT_EQ(m.brutto, 0);
   EXPECT_FALSE(platform::os::DirExists(CegUtvonal() + "/2012"));
   EXPECT_FALSE(platform::os::DirExists(CegUtvonal() + "/2013"));
+}
+
+// Last year's folder or one of its month files that cannot be looked at is no month without
+// earnings: the certificate stops, for one employee and for everyone alike.
+TEST_F(JovedelemIgazolas, AMonthThatCannotBeLookedAtStopsTheCertificate) {
+  Iras();
+  ElozoEv(9, 100000);
+  const std::string folder = CegUtvonal() + "/2014";
+  for (const std::string& hibas : {folder, folder + "/BERJ09.DTA"})
+    for (const std::optional<int32_t> csak : {std::optional<int32_t>(1), std::optional<int32_t>()}) {
+      SCOPED_TRACE(hibas + (csak ? " one" : " everyone"));
+      platform::os::SetFaultHook([hibas](platform::os::Op op, const std::string& ut) {
+        return op == platform::os::Op::Stat && ut == hibas ? EIO : 0;
+      });
+      HaviEredmenyek e(csak);
+      EXPECT_THROW(JovIgHonapok(e, jv, "2015.03.10", 6), IoError);
+      platform::os::ClearFaults();
+    }
 }
 
 // The health column is the contribution less both parts of the family allowance taken from it:
