@@ -370,15 +370,15 @@ void KeszletVisszavetel(const std::string& mappa, const std::vector<KeszletTag>&
   for (auto it = tagok.rbegin(); csere && it != tagok.rend(); ++it) {
     const std::string ut = Teljes(mappa, it->rel);
     if (it->regi) {
-      if (os::FileExists(KeszletRegi(ut)))
+      if (FajlLetezik(KeszletRegi(ut)))
         if (int e = os::RenameFile(KeszletRegi(ut), ut)) KeszletHiba(e, ut, os::Op::Rename);
-    } else if (!os::FileExists(KeszletMunka(ut)) && os::FileExists(ut)) {
+    } else if (!FajlLetezik(KeszletMunka(ut)) && FajlLetezik(ut)) {
       if (int e = os::RemoveFile(ut)) KeszletHiba(e, ut, os::Op::Remove);
     }
   }
   for (const KeszletTag& t : tagok) {
     const std::string w = KeszletMunka(Teljes(mappa, t.rel));
-    if (os::FileExists(w))
+    if (FajlLetezik(w))
       if (int e = os::RemoveFile(w)) KeszletHiba(e, w, os::Op::Remove);
   }
 }
@@ -389,7 +389,9 @@ std::string KeszletNaploUtvonal(const std::string& mappa) { return os::Join(mapp
 
 KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa) {
   const std::string ut = KeszletNaploUtvonal(mappa);
-  if (!os::FileExists(ut)) return KeszletBefejezes::Nincs;
+  // Every look here decides what stays of a set: one that gets no answer stops the opening with
+  // the record kept, never passes for a file missing and leaves half a set in.
+  if (!FajlLetezik(ut)) return KeszletBefejezes::Nincs;
   int fd = -1;
   if (int e = os::Open(ut, true, fd)) KeszletHiba(e, ut, os::Op::Open);
   struct Zaro {
@@ -411,11 +413,11 @@ KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa) {
   const auto naplo = KeszletDekodolas(std::move(b));
   KeszletBefejezes mi = KeszletBefejezes::Visszavonva;
   if (naplo && naplo->first == kCsere &&
-      !os::FileExists(KeszletMunka(Teljes(mappa, naplo->second.back().rel)))) {
+      !FajlLetezik(KeszletMunka(Teljes(mappa, naplo->second.back().rel)))) {
     // The last rename was made: every file is in, only old versions kept aside are left.
     for (const KeszletTag& t : naplo->second) {
       const std::string regi = KeszletRegi(Teljes(mappa, t.rel));
-      if (t.regi && os::FileExists(regi))
+      if (t.regi && FajlLetezik(regi))
         if (int e = os::RemoveFile(regi)) KeszletHiba(e, regi, os::Op::Remove);
     }
     mi = KeszletBefejezes::Befejezve;

@@ -79,6 +79,25 @@ TEST_F(TextFileSetTest, AnOldVersionInOtherLettersIsKeptAsideToo) {
   }
 }
 
+// Record of a set: A.TXT new, then B.TXT replacing an old version (the last one).
+std::string rec(char phase) {
+  std::string b = "SALVIX KESZLET 1\n";
+  b += phase;
+  const uint32_t n = 2;
+  b.append(reinterpret_cast<const char*>(&n), 4);
+  for (auto [regi, nev] : {std::pair<uint8_t, std::string>{0, "A.TXT"}, {1, "B.TXT"}}) {
+    b += static_cast<char>(regi);
+    const uint32_t h = static_cast<uint32_t>(nev.size());
+    b.append(reinterpret_cast<const char*>(&h), 4);
+    b += nev;
+  }
+  std::string o = b;
+  o[17] = 0;
+  const uint64_t sum = NaploEllenorzoOsszeg(reinterpret_cast<const uint8_t*>(o.data()), o.size());
+  b.append(reinterpret_cast<const char*>(&sum), 8);
+  return b + "VEGE";
+}
+
 // A record left by a killed run in each of its phases: the folder's next commit or opening puts it
 // right before anything else; a record cut short or of another program takes nothing back that its
 // set did not write. A record another process holds locked is a set under way and stays.
@@ -91,24 +110,6 @@ TEST_F(TextFileSetTest, ARecordLeftBehindIsFinishedOrTakenBack) {
     std::string record;                                      // the record's bytes (raw)
     KeszletBefejezes expect;
     std::vector<std::pair<std::string, std::string>> after;
-  };
-  // Record of a set: A.TXT new, then B.TXT replacing an old version (the last one).
-  auto rec = [](char phase) {
-    std::string b = "SALVIX KESZLET 1\n";
-    b += phase;
-    const uint32_t n = 2;
-    b.append(reinterpret_cast<const char*>(&n), 4);
-    for (auto [regi, nev] : {std::pair<uint8_t, std::string>{0, "A.TXT"}, {1, "B.TXT"}}) {
-      b += static_cast<char>(regi);
-      const uint32_t h = static_cast<uint32_t>(nev.size());
-      b.append(reinterpret_cast<const char*>(&h), 4);
-      b += nev;
-    }
-    std::string o = b;
-    o[17] = 0;
-    const uint64_t sum = NaploEllenorzoOsszeg(reinterpret_cast<const uint8_t*>(o.data()), o.size());
-    b.append(reinterpret_cast<const char*>(&sum), 8);
-    return b + "VEGE";
   };
   const std::vector<Case> cases = {
       {"killed while writing the work files", {{"B.TXT", "B old"}, {"A.TXT.uj~", "A new"}}, rec('I'),
@@ -160,6 +161,38 @@ TEST_F(TextFileSetTest, ARecordLeftBehindIsFinishedOrTakenBack) {
   ::close(p[1]);
   EXPECT_EQ(FuggoKeszletBefejezese(m), KeszletBefejezes::Visszavonva);
   EXPECT_FALSE(kit::Exists(m + "/A.TXT.uj~"));
+}
+
+// A look that gets no answer decides nothing about a record left behind: taken for a missing file,
+// the record would pass for none, the last rename for made, or a file the set renamed in for one
+// it never wrote, and half a set would stay. The opening stops with the I/O error and leaves the
+// folder and the record as they were; once the look answers, the set is taken back.
+TEST_F(TextFileSetTest, ALookThatGetsNoAnswerLeavesARecordLeftBehindAlone) {
+  const std::string m = W + "/OUT";
+  ASSERT_EQ(platform::os::MakeDir(m), 0);
+  struct Case {
+    const char* name;
+    std::string unanswered;  // the file no look at answers
+  };
+  for (const Case& c : std::vector<Case>{{"the record", KeszletNaploUtvonal(m)},
+                                         {"the last work file", m + "/B.TXT.uj~"},
+                                         {"the new file renamed in", m + "/A.TXT"}}) {
+    SCOPED_TRACE(c.name);
+    kit::RestoreSnapshot({m}, {});
+    kit::WriteText(m + "/A.TXT", "A new");
+    kit::WriteText(m + "/B.TXT", "B old");
+    kit::WriteText(m + "/B.TXT.uj~", "B new");
+    kit::WriteText(KeszletNaploUtvonal(m), rec('C'));
+    const kit::FolderSnapshot elotte = kit::TakeSnapshot({m});
+    {
+      kit::LookFails nincsValasz(c.unanswered);
+      EXPECT_THROW(FuggoKeszletBefejezese(m), IoError);
+    }
+    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({m})), "");
+    EXPECT_EQ(FuggoKeszletBefejezese(m), KeszletBefejezes::Visszavonva);
+    EXPECT_EQ(kit::ReadText(m + "/B.TXT"), "B old");
+    EXPECT_FALSE(kit::Exists(m + "/A.TXT"));
+  }
 }
 
 // A file added twice gets what was added last, as writing it twice would leave it.

@@ -89,6 +89,19 @@ void WriteText(const std::string& path, const std::string& text) {
 
 bool Exists(const std::string& path) { return platform::os::FileExists(path) || platform::os::DirExists(path); }
 
+LookFails::LookFails(const std::string& path)
+    : path_(platform::Cp1250ToUtf8(path)), aside_(path_ + ".look-aside") {
+  had_ = fs::exists(fs::symlink_status(path_));
+  if (had_) fs::rename(path_, aside_);
+  fs::create_symlink(fs::path(path_).filename(), path_);
+}
+
+LookFails::~LookFails() {
+  std::error_code e;
+  fs::remove(path_, e);
+  if (had_) fs::rename(aside_, path_, e);
+}
+
 long long FileLength(const std::string& path) {
   int64_t size = -1;
   if (platform::os::FileSize(path, size) != 0) return -1;

@@ -38,6 +38,21 @@ void WriteText(const std::string& path, const std::string& text);
 bool Exists(const std::string& path);
 long long FileLength(const std::string& path);
 
+// While it lives, every look at `path` fails (ELOOP) as on a share that went away or a folder
+// without rights, which tests running as root cannot make: what is there is set aside and a link
+// to itself takes its place. It is put back when the guard ends.
+class LookFails {
+ public:
+  explicit LookFails(const std::string& path);
+  ~LookFails();
+  LookFails(const LookFails&) = delete;
+  LookFails& operator=(const LookFails&) = delete;
+
+ private:
+  std::string path_, aside_;
+  bool had_ = false;
+};
+
 // Fixes the clock at the given date (and time).
 void FixToday(int year, int month, int day, int hour = 10, int minute = 0, int second = 0);
 
