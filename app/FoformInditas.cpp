@@ -11,6 +11,7 @@
 #include "core/files/AdatUnit.h"
 #include "core/company/FelbehagyottMunkak.h"
 #include "core/company/HasznalatiNaplo.h"
+#include "core/files/FajlLetezes.h"
 #include "core/settings/AdatVerzio.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -214,7 +215,9 @@ JelzoAllapot JelzoVizsgalat(const std::string& jelzo) {
 bool FutasJelzoEllenorzes() {
   const std::string jelzo = PFajl(kFutasJelzo);
   if (!FejlesztoGep()) {
-    for (int kiserlet = 0; os::FileExists(jelzo); ++kiserlet) {
+    // A marker that cannot be looked at is no marker missing: written over, it would let a
+    // second copy run beside the first.
+    for (int kiserlet = 0; FajlLetezik(jelzo); ++kiserlet) {
       const JelzoAllapot allapot = JelzoVizsgalat(jelzo);
       // A killed program (logout, shutdown) leaves its marker behind: nobody runs it any more.
       // A start-up begun again by this same process finds its own marker.

@@ -6,6 +6,7 @@
 
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
 #include "core/runtime/Clock.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/SearchList.h"
@@ -170,7 +171,9 @@ void CEGEKnyitas() {
   CEGEKfile.Assign(RegiszterFajl());
   OpenOrCreate(CEGEKfile);
   if (!RegiszterEp(false)) return;
-  if (CEGEKfile.FileSize() == 0 && platform::os::FileExists(WFajl("SVX4_CEGEK.DTA"))) CEGEKatvetel();
+  // An old register that cannot be looked at must not pass for none: once a company is added,
+  // its companies would never be taken over.
+  if (CEGEKfile.FileSize() == 0 && FajlLetezik(WFajl("SVX4_CEGEK.DTA"))) CEGEKatvetel();
 }
 
 void CEGEKatvetel() {

@@ -1,13 +1,12 @@
 #include "core/dialogs/TMailKuldoForm.h"
 
 #include "core/files/AdatFajlKatalogus.h"
-#include "core/files/IoError.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "platform/Mail.h"
-#include "platform/Os.h"
 #include "ui/Messages.h"
 
 // The operator's own address and name on this workstation.
@@ -50,6 +49,7 @@ void TMailKuldoForm::FormActivate() {
   }
   ESajatMailCim.Clear();
   ESajatNev.Clear();
+  sajatBetoltve_ = false;
   SajatAdatBeolvasas();
   if (mit == 3)
     ESajatMailCim.SetFocus();
@@ -58,15 +58,14 @@ void TMailKuldoForm::FormActivate() {
 }
 
 void TMailKuldoForm::SajatAdatBeolvasas() {
-  std::string s;
-  try {
-    if (!platform::os::FileExists(SajatFajl())) throw IoError(iocode::FileNotFound, SajatFajl());
-    s = ReadFilePatiently(SajatFajl(), false);
-  } catch (const IoError&) {
-    // Unreadable or missing: made anew from the empty fields, as on a first use.
+  // Missing: made anew from the empty fields, as on a first use. One that cannot be looked at or
+  // read stops here instead: made anew, the sender's own address would be lost for good.
+  if (!FajlLetezik(SajatFajl())) {
     SajatAdatTarolas();
+    sajatBetoltve_ = true;
     return;
   }
+  const std::string s = ReadFilePatiently(SajatFajl(), false);
   std::vector<std::string> sorok{""};
   for (char c : s) {
     if (c == '\n') {
@@ -77,6 +76,7 @@ void TMailKuldoForm::SajatAdatBeolvasas() {
   }
   ESajatMailCim.Text = sorok[0];
   ESajatNev.Text = sorok.size() > 1 ? sorok[1] : std::string();
+  sajatBetoltve_ = true;
 }
 
 void TMailKuldoForm::SajatAdatTarolas() {
@@ -107,4 +107,7 @@ void TMailKuldoForm::KuldesGombClick() {
 
 void TMailKuldoForm::MegseGombClick() { Close(); }
 
-void TMailKuldoForm::FormClose() { SajatAdatTarolas(); }
+// Data that could not be read is not written over with the empty fields it never filled.
+void TMailKuldoForm::FormClose() {
+  if (sajatBetoltve_) SajatAdatTarolas();
+}

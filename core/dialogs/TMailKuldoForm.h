@@ -36,6 +36,11 @@ class TMailKuldoForm : public ui::Form {
   void MegseGombClick();
   void SajatAdatBeolvasas();
   void SajatAdatTarolas();
+
+ private:
+  // The sender's own data was read (or made on a first use) this time the window opened: only
+  // then is it stored back on closing.
+  bool sajatBetoltve_ = false;
 };
 
 // The problem report the support desk gets in the body of a `mit` 3 mail (lines end in CR).

@@ -1,6 +1,8 @@
 #include "core/settings/AdatbazisFrissites.h"
 
 #include "core/files/AdatFajlKatalogus.h"
+#include "core/files/FajlLetezes.h"
+#include "core/files/IoError.h"
 #include "core/settings/AdatVerzio.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/Hozzaferes.h"
@@ -40,7 +42,16 @@ std::function<std::string(const std::string&)>& SzallitottFajlEllenorzo() {
 
 void FileFrissites(const std::string& forrasnev, bool& ok, bool mindenkeppFelulir, const std::string& celnev) {
   ok = false;
-  if (!os::FileExists(forrasnev)) return;
+  // A file that cannot be looked at is a failed copy, told and left for the next start: taken for
+  // a missing one, the refresh would pass for done, or a target's newer version be copied over.
+  bool celVan = false;
+  try {
+    if (!FajlLetezik(forrasnev)) return;
+    celVan = FajlLetezik(celnev);
+  } catch (const IoError&) {
+    ui::ShowMessage("Nem tudom másolni \"" + forrasnev + "\" fájlt a \"" + celnev + "\" helyre!");
+    return;
+  }
   if (SzallitottFajlEllenorzo()) {
     const std::string hiba = SzallitottFajlEllenorzo()(forrasnev);
     if (!hiba.empty()) {
@@ -51,7 +62,6 @@ void FileFrissites(const std::string& forrasnev, bool& ok, bool mindenkeppFeluli
   ok = true;
   std::string forras, cel;
   FileIdobelyeg(forrasnev, forras);
-  const bool celVan = os::FileExists(celnev);
   if (celVan) FileIdobelyeg(celnev, cel);
   // A time that could not be read decides nothing: taken for the oldest, it would keep the old
   // file for good once the refresh is stamped done.
@@ -65,6 +75,17 @@ void FileFrissites(const std::string& forrasnev, bool& ok, bool mindenkeppFeluli
   if (!ok)
     ui::ShowMessage("Nem tudom másolni \"" + forrasnev + "\" fájlt a \"" + celnev + "\" helyre!");
 }
+
+namespace {
+// Only a source that is certainly not there may be skipped without keeping the stamp back.
+bool BiztosanHianyzik(const std::string& ut) {
+  try {
+    return !FajlLetezik(ut);
+  } catch (const IoError&) {
+    return false;
+  }
+}
+}  // namespace
 
 void ReferenciaFajlokFrissitese(bool mindet) {
   if (platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar)) {
@@ -85,7 +106,7 @@ void ReferenciaFajlokFrissitese(bool mindet) {
       FrissitesFajlNev(cel);
       bool ok = false;
       FileFrissites(PFajl(nev), ok, mindet, cel);
-      if (!ok && os::FileExists(PFajl(nev))) sikertelen = true;
+      if (!ok && !BiztosanHianyzik(PFajl(nev))) sikertelen = true;
       // On a development installation a wage table that cannot be copied is a fault of the
       // installation to be seen at once; a customer's refresh goes on with the next table.
       if (bertabla && !ok && FejlesztoGep()) {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
-#include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -54,7 +54,7 @@ void Ir(RecordFile& f, R& puffer) {
 AlapBeallitasok AlapBeallitasokBetoltese() {
   AlapBeallitasok b;
   const std::string intbeall = IntbeallFajl();
-  if (platform::os::FileExists(intbeall)) {
+  if (FajlLetezik(intbeall)) {
     RecordFile f(1);
     f.Assign(intbeall);
     f.OpenRead();

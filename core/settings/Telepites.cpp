@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
@@ -46,7 +47,7 @@ std::string SorKulcs(const std::string& sor, std::string* ertek = nullptr) {
 
 // The whole file, or "" when it does not exist.
 std::string TelepitesOlvasas(const std::string& path) {
-  if (!os::FileExists(path)) return {};
+  if (!FajlLetezik(path)) return {};
   int fd = -1;
   if (int err = os::Open(path, false, fd)) throw IoError(IoCodeFromErrno(err, path), path);
   int64_t meret = 0;

@@ -132,6 +132,29 @@ TEST_F(AdatFileFrissitesTest, FailedCopyIsToldAndTheRefreshGoesOn) {
   EXPECT_EQ(kit::ReadText(W + "/KONT2015.DTA"), "K");
 }
 
+// A reference file that cannot be looked at is a failed copy, not a missing one: it is told, the
+// refresh goes on with the other files and the working folder keeps its old stamp, so that the
+// next start copies again. Taken for missing, the shipped file would be left out for good.
+TEST_F(AdatFileFrissitesTest, AFileThatCannotBeLookedAtIsAFailedCopy) {
+  for (const std::string& nemValaszol : {P + "/FEORTABL.DTA", W + "/FEORTABL.DTA"}) {
+    SCOPED_TRACE(nemValaszol);
+    ui::headless::ClearLog();
+    kit::WriteText(W + "/DVER2015.DTA", "5.16.0120\r\n");
+    kit::WriteText(P + "/FEORTABL.DTA", "uj");
+    kit::WriteText(W + "/FEORTABL.DTA", "regi");
+    kit::WriteText(P + "/KONT2015.DTA", "kont");
+    {
+      kit::LookFails nincsValasz(nemValaszol);
+      ReferenciaFajlokFrissitese(true);
+    }
+    EXPECT_TRUE(ui::headless::WasShown("Nem tudom másolni \"" + P + "/FEORTABL.DTA\" fájlt a \"" + W +
+                                       "/FEORTABL.DTA\" helyre!"));
+    EXPECT_EQ(kit::ReadText(W + "/FEORTABL.DTA"), "regi");
+    EXPECT_EQ(kit::ReadText(W + "/KONT2015.DTA"), "kont");
+    EXPECT_EQ(kit::ReadText(W + "/DVER2015.DTA"), "5.16.0120\r\n");
+  }
+}
+
 // A refresh stopped by any failing or torn call leaves each reference file of the working folder
 // old or new, never half, and the version stamp behind while any is old: the next start copies
 // again and ends with every file new.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
+#include "core/settings/AlapBeallitasok.h"
 #include "core/settings/TAlapBeallForm.h"
+#include "core/settings/Telepites.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "ui/Headless.h"
@@ -31,6 +34,25 @@ class AlapBeallTest : public kit::TestEnv {
   std::vector<uint8_t> Nyconf() { return kit::ReadBytes(CegFajl("NYCONF.DTA")); }
   int Mutat(std::function<void(TAlapBeallForm&)> script) { return kit::Drive<TAlapBeallForm>(std::move(script)); }
 };
+
+// A settings file that cannot be looked at is no file missing: the window would show (and store
+// back) the defaults, and a key written into "telepites.txt" would leave the file with that key
+// alone, the office's other settings gone.
+TEST_F(AlapBeallTest, ASettingsFileThatCannotBeLookedAtIsNotTakenForDefaults) {
+  kit::WriteBytes(P + "/intbeall.dta", {1});
+  kit::WriteText(TelepitesiFajl(), "lpt1=/dev/usb/lp0\r\n");
+  {
+    kit::LookFails nincsValasz(P + "/intbeall.dta");
+    EXPECT_THROW(AlapBeallitasokBetoltese(), IoError);
+  }
+  {
+    kit::LookFails nincsValasz(TelepitesiFajl());
+    EXPECT_THROW(TelepitesiBeallitasMentes("lpt2", "/dev/usb/lp1"), IoError);
+  }
+  EXPECT_TRUE(AlapBeallitasokBetoltese().intFriss);
+  TelepitesiBeallitasMentes("lpt2", "/dev/usb/lp1");
+  EXPECT_EQ(kit::ReadText(TelepitesiFajl()), "lpt1=/dev/usb/lp0\r\nlpt2=/dev/usb/lp1\r\n");
+}
 
 TEST_F(AlapBeallTest, ChoicesAreStoredAsTheirCodes) {
   int eredmeny = Mutat([](TAlapBeallForm& f) {

@@ -4,6 +4,7 @@
 
 #include "core/company/CegRegiszter.h"
 #include "core/company/HasznalatiNaplo.h"
+#include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "kit/TestEnv.h"
@@ -106,6 +107,24 @@ TEST_F(CegRegiszterTest, EmptyRegisterTakesOverThePreviousVersionsRecordsInOrder
   ASSERT_EQ(CegHozzaadas(Adatok("Új", "11111111-1-11", "UJ")), "");
   EXPECT_EQ(Beolvas(Regiszter()).back().cegkod, 18);
   EXPECT_EQ(rec::GetI32(kit::ReadBytes(W + "/CSSZ.DTA").data()), 18);
+}
+
+// The previous version's register that cannot be looked at is no register missing: the empty
+// register would stay empty, the next company added would fill it, and the old companies would
+// never be taken over.
+TEST_F(CegRegiszterTest, APreviousRegisterThatCannotBeLookedAtIsNotPassedOver) {
+  const auto regi = Fajlba({Ceg("Alfa", "A", 3)});
+  kit::WriteBytes(W + "/SVX4_CEGEK.DTA", regi);
+  kit::WriteBytes(Regiszter(), {});
+  {
+    kit::LookFails nincsValasz(W + "/SVX4_CEGEK.DTA");
+    EXPECT_THROW(CEGEKnyitas(), IoError);
+  }
+  if (CEGEKfile.IsOpen()) CEGEKfile.Close();
+  EXPECT_EQ(kit::FileLength(Regiszter()), 0);
+  CEGEKnyitas();
+  CEGEKfile.Close();
+  EXPECT_EQ(kit::ReadBytes(Regiszter()), regi);
 }
 
 TEST_F(CegRegiszterTest, FolderNameProposalFollowsTheStatus) {

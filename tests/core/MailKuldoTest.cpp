@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,19 @@ TEST_F(MailKuldoTest, TheOwnDataFileIsMadeOnFirstUseAndKeepsWhatWasTyped) {
     ui::headless::Click(f.MegseGomb);
   });
   EXPECT_TRUE(hivasok.empty());
+}
+
+// An own data file that cannot be looked at is no first use: the window says so, and neither its
+// opening nor its closing writes the empty fields over the sender's address.
+TEST_F(MailKuldoTest, AnOwnDataFileThatCannotBeLookedAtIsNotMadeAnew) {
+  kit::WriteText(P + "/sajattxt.txt", "konyvelo@iroda.hu\r\nKovács Éva\r\n");
+  {
+    kit::LookFails nincsValasz(P + "/sajattxt.txt");
+    kit::Drive<TMailKuldoForm>([](TMailKuldoForm& f) { ui::headless::Click(f.MegseGomb); });
+    EXPECT_TRUE(ui::headless::WasShownContaining("I/O error")) << testing::PrintToString(ui::headless::Messages());
+    EXPECT_TRUE(std::filesystem::is_symlink(platform::Cp1250ToUtf8(P + "/sajattxt.txt"))) << "written over";
+  }
+  EXPECT_EQ(kit::ReadText(P + "/sajattxt.txt"), "konyvelo@iroda.hu\r\nKovács Éva\r\n");
 }
 
 // The package goes to the typed address with the subject naming the program; sending twice hands
