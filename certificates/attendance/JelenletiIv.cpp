@@ -3,6 +3,7 @@
 #include "certificates/AdatFajlok.h"
 #include "certificates/common/TorzsKereso.h"
 #include "core/files/AdatFajlKatalogus.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/Rekordok.h"
 #include "core/files/RecordFile.h"
@@ -15,7 +16,6 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/worktime/Munkaido.h"
-#include "platform/Os.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ void IvIras(const JelenletiIvAdatok& a, const std::vector<std::string>& racs) {
 
 template <class R>
 std::vector<R> Beolvas(const std::string& ut) {
-  return platform::os::FileExists(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
+  return FajlLetezik(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "certificates/common/TorzsKereso.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
@@ -20,7 +21,6 @@
 #include "payroll/AdatFajlok.h"
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/worktime/Munkaido.h"
-#include "platform/Os.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ std::string JellegNeve(int32_t jelleg) {
 
 template <class R>
 std::vector<R> Beolvas(const std::string& ut) {
-  return platform::os::FileExists(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
+  return FajlLetezik(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
 }
 
 }  // namespace

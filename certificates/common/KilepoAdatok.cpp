@@ -4,6 +4,7 @@
 
 #include "certificates/AdatFajlok.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
@@ -18,7 +19,6 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
-#include "platform/Os.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool Tartozik(const KilepoTagsag& t, const R& r) {
 // Every record of the file, or only those of one employee.
 template <class R>
 std::vector<R> Rekordok(const std::string& ut, std::optional<int32_t> csak) {
-  if (!platform::os::FileExists(ut)) return {};
+  if (!FajlLetezik(ut)) return {};
   std::vector<R> v = ReadAllRecords<R>(ut);
   if (csak) std::erase_if(v, [&](const R& r) { return r.ssz != *csak; });
   return v;
@@ -85,7 +85,7 @@ std::string EgybeJVutvonal() { return Utvonal(kEgybeJVfajl); }
 
 KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
   KilepoTagsag t{jv.ssz, jv.jvssz, {}};
-  if (!platform::os::FileExists(EgybeJVutvonal())) return t;
+  if (!FajlLetezik(EgybeJVutvonal())) return t;
   // The file may list the relationships of several employees: only his own count.
   for (const JVtype& e : ReadAllRecords<JVtype>(EgybeJVutvonal())) {
     if (e.ssz != jv.ssz) continue;
@@ -138,7 +138,7 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
       const std::string hmid = FrissHelyiMasolat(HMIDutvonal(ho));
       if (csak) {
         for (const HMIDtype& r : DolgozoMunkaidoi(hmid, *csak)) betegszabadsag_.v.emplace_back(r);
-      } else if (platform::os::FileExists(hmid)) {
+      } else if (FajlLetezik(hmid)) {
         // Everyone's year of working time: only the keys and the counter are taken out.
         RecordFile f(HMIDtype::kSize);
         f.Assign(hmid);
@@ -155,7 +155,7 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
   }
   if (reszek.eredmenyek) {
     const std::string def = WFajl("ADATLAP" + AdatEv + ".DEF");
-    if (platform::os::FileExists(def))
+    if (FajlLetezik(def))
       for (const TABLADEFtype& d : ReadAllRecords<TABLADEFtype>(def)) adatlapKodok_.push_back(d.kod);
     nyitoAdatok_.v = Rekordok<ADATLAPtype>(FrissHelyiMasolat(EvFajl("ADATLAP" + AdatEv + ".DTA")), csak);
   }

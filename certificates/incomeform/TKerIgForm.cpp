@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
@@ -11,7 +12,6 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
-#include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -21,7 +21,7 @@ const char* const kDatumMaszk = "9999.99.99;1; ";
 // The job entry of the relationship in force at the end of the data year.
 JVMtype EvVegiMunka(const JVtype& jv) {
   const std::string ut = EvFajl("JOGVMUNK.DTA");
-  if (!platform::os::FileExists(ut)) return {};
+  if (!FajlLetezik(ut)) return {};
   return ErvenyesMunka(jv, AdatEv + ".12.31", ReadAllRecords<JVMtype>(ut));
 }
 

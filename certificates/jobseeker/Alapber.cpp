@@ -1,10 +1,10 @@
 #include "certificates/jobseeker/Alapber.h"
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "payroll/engine/MunkaFajl.h"
-#include "platform/Os.h"
 
 const char* const kAlapberEllenorzes = "Kérem ellenőrizze a havi szerződés szerinti bér értékét!";
 
@@ -12,7 +12,7 @@ SzerzodesesBer AlapberKereses(const JVtype& jv, const JVMtype& munka) {
   SzerzodesesBer b;
   b.ellenorizendo = munka.bermod != 0;
   const std::string ut = EvFajl("BERTABLA.DTA");
-  if (!platform::os::FileExists(ut)) return b;
+  if (!FajlLetezik(ut)) return b;
   for (const JRtype& t : ReadAllRecords<JRtype>(ut)) {
     if (t.ssz != jv.ssz) continue;
     if (jv.jvssz != 0 && t.jvssz != jv.jvssz) continue;

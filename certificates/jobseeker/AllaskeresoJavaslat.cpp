@@ -1,12 +1,12 @@
 #include "certificates/jobseeker/AllaskeresoJavaslat.h"
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
-#include "platform/Os.h"
 
 const char* const kTavalyiNemAzonosithato = "Nem tudtam beazonosítani a tavalyi jogviszonyát a dolgozónak!";
 
@@ -14,7 +14,7 @@ namespace {
 
 template <class R>
 std::vector<R> Rekordok(const std::string& ut) {
-  return platform::os::FileExists(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
+  return FajlLetezik(ut) ? ReadAllRecords<R>(ut) : std::vector<R>{};
 }
 
 // One month: each result that counts adds its base and the insured share of the month of its

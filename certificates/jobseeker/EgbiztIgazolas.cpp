@@ -4,6 +4,7 @@
 
 #include "certificates/jobseeker/Alapber.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Tablazat.h"
@@ -14,7 +15,6 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/KiesoIdo.h"
 #include "masterdata/domain/SzemelySzovegek.h"
-#include "platform/Os.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string ElozoEv() { return std::to_string(WholeNumber32(AdatEv) - 1); }
 
 template <class R>
 std::vector<R> SajatRekordok(const std::string& ut, int32_t ssz) {
-  if (!platform::os::FileExists(ut)) return {};
+  if (!FajlLetezik(ut)) return {};
   std::vector<R> v = ReadAllRecords<R>(ut);
   std::erase_if(v, [&](const R& r) { return r.ssz != ssz; });
   return v;

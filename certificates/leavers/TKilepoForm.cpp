@@ -8,6 +8,7 @@
 #include "certificates/leavers/TartasiAdatlap.h"
 #include "certificates/simplified/EkhoIgazolas.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
@@ -19,7 +20,6 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/AdatFajlok.h"
-#include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -82,7 +82,7 @@ JVtype ElozoEviMasolat(const JVtype& r) {
 }
 
 std::vector<JVtype> Jogviszonyok(const std::string& helyi) {
-  if (!platform::os::FileExists(helyi)) return {};
+  if (!FajlLetezik(helyi)) return {};
   return ReadAllRecords<JVtype>(helyi);
 }
 
@@ -124,7 +124,7 @@ void KilepoIgazolasok(const KilepoOpciok& o) {
   // The job entry in force at the end of the year.
   std::vector<JVMtype> bejegyzesek;
   const std::string munka = FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA"));
-  if (platform::os::FileExists(munka))
+  if (FajlLetezik(munka))
     for (JVMtype& m : ReadAllRecords<JVMtype>(munka))
       if (m.ssz == jv.ssz) bejegyzesek.push_back(std::move(m));
   JVMBetoltes(AdatEv + ".12.31", bejegyzesek);

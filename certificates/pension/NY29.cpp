@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
@@ -10,7 +11,6 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
-#include "platform/Os.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ void TobbNY29Nyomtatas(const std::vector<JVtype>& jogviszonyok) {
   bool ok = false;
   FileHelyire(EvFajl("JOGVISZ.DTA"), ok, false);
   std::vector<DOLGOZOKtype> dolgozok;
-  if (const std::string ut = FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")); platform::os::FileExists(ut))
+  if (const std::string ut = FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")); FajlLetezik(ut))
     dolgozok = ReadAllRecords<DOLGOZOKtype>(ut);
   const auto dolgozoja = DolgozokKodSzerint(dolgozok);
   elforgatas = false;

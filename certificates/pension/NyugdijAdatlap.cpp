@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
@@ -21,7 +22,6 @@
 #include "masterdata/relationships/JogviszonyAdatok.h"
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/worktime/Munkaido.h"
-#include "platform/Os.h"
 #include "ui/Messages.h"
 
 std::function<BevallasiMunkaltato()> BevallasiMunkaltatoAdatai;
@@ -147,7 +147,7 @@ void Lap(const NYENYIadatok& a) {
 }
 
 std::vector<JVMtype> Bejegyzesek(const std::string& ut) {
-  if (!platform::os::FileExists(ut)) return {};
+  if (!FajlLetezik(ut)) return {};
   return ReadAllRecords<JVMtype>(ut);
 }
 
@@ -249,7 +249,7 @@ void TobbNYENYInyomtatas(const std::vector<JVtype>& jogviszonyok, const std::str
   for (const char* f : {"DOLGOZOK.DTA", "JOGVISZ.DTA", "DOLGNYP.DTA", "JOGVMUNK.DTA"}) FileHelyire(EvFajl(f), ok, false);
   HaviFajlokLetrehozasa();
   std::vector<DOLGOZOKtype> dolgozok;
-  if (const std::string ut = FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")); platform::os::FileExists(ut))
+  if (const std::string ut = FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")); FajlLetezik(ut))
     dolgozok = ReadAllRecords<DOLGOZOKtype>(ut);
   const auto dolgozoja = DolgozokKodSzerint(dolgozok);
   auto munkai = MunkakDolgozonkent(Bejegyzesek(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA"))));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
@@ -15,7 +16,6 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/Rekordok.h"
 #include "payroll/results/Eredmenyek.h"
-#include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -23,7 +23,7 @@ namespace {
 template <class R>
 std::vector<R> TablaOlvasas(const std::string& ut) {
   const std::string helyi = FrissHelyiMasolat(ut);
-  if (!platform::os::FileExists(helyi)) return {};
+  if (!FajlLetezik(helyi)) return {};
   return ReadAllRecords<R>(helyi);
 }
 

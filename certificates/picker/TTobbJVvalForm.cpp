@@ -9,6 +9,7 @@
 #include "certificates/pension/NyugdijAdatlap.h"
 #include "certificates/picker/TobbJVnyomtatasok.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
@@ -16,7 +17,6 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
-#include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -24,7 +24,7 @@ namespace {
 template <class R>
 std::vector<R> Helyi(const char* fajl) {
   const std::string ut = FrissHelyiMasolat(EvFajl(fajl));
-  if (!platform::os::FileExists(ut)) return {};
+  if (!FajlLetezik(ut)) return {};
   return ReadAllRecords<R>(ut);
 }
 

@@ -11,6 +11,7 @@
 #include "certificates/common/KilepoAdatok.h"
 #include "certificates/leavers/JarulekIgazolas.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
@@ -23,7 +24,6 @@
 #include "payroll/NyersRekordok.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/results/Eredmenyek.h"
-#include "platform/Os.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ std::vector<RSZsor> RSZosszesites(const std::vector<JVtype>& jogviszonyok) {
   });
   for (int ho = 1; ho <= 12; ++ho) {
     const std::string ut = FrissHelyiMasolat(BERDutvonal(ho));
-    if (hely.empty() || !platform::os::FileExists(ut)) continue;
+    if (hely.empty() || !FajlLetezik(ut)) continue;
     // A month of a large office's item lines is read line by line, and only the fields that are
     // added up are taken out of a line. A relationship's lines lie together: the row of the line
     // before is tried first.

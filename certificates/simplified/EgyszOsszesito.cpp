@@ -2,6 +2,7 @@
 
 #include "certificates/simplified/EgyszerusitettPapirok.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Tablazat.h"
@@ -14,7 +15,6 @@
 #include "payroll/AdatFajlok.h"
 #include "payroll/domain/EgyszerusitettFajtak.h"
 #include "payroll/results/Eredmenyek.h"
-#include "platform/Os.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ void EFOnyomtatas(const Szemely& sz, const std::vector<JVMtype>& munkak, int mel
   for (int ho = melyikho; ho <= maxho; ++ho) {
     const std::string berj = FrissHelyiMasolat(BERJutvonal(ho));
     const std::vector<BJtype> rekordok =
-        platform::os::FileExists(berj) ? ReadAllRecords<BJtype>(berj) : std::vector<BJtype>{};
+        FajlLetezik(berj) ? ReadAllRecords<BJtype>(berj) : std::vector<BJtype>{};
     OsszesitoOsszeg havi;
     bool lezarva = false;  // the month's total went with the range's block
     for (size_t i = 0; i < rekordok.size(); ++i) {

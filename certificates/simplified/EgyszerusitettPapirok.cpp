@@ -2,6 +2,7 @@
 
 #include "certificates/common/KilepoAdatok.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
@@ -14,7 +15,6 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/domain/EgyszerusitettFajtak.h"
-#include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -120,10 +120,10 @@ std::optional<int> EgyszerusitettNapok(const BJtype& r) {
 std::vector<EgyszerusitettLevonas> EgyszerusitettLevonasok(const BJtype& r, int honap) {
   std::vector<EgyszerusitettLevonas> v;
   const std::string mozgas = FrissHelyiMasolat(CegFajl("TARTKOTMOZG.DTA"));
-  if (!platform::os::FileExists(mozgas)) return v;
+  if (!FajlLetezik(mozgas)) return v;
   const std::string register_ = CegFajl("TARTASIKOT.DTA");
   const std::vector<TKtype> letiltasok =
-      platform::os::FileExists(register_) ? ReadAllRecords<TKtype>(register_) : std::vector<TKtype>{};
+      FajlLetezik(register_) ? ReadAllRecords<TKtype>(register_) : std::vector<TKtype>{};
   const int ev = static_cast<int>(SzamErtek(AdatEv));
   for (const TKMtype& m : ReadAllRecords<TKMtype>(mozgas)) {
     if (m.ssz != r.ssz || m.ho != honap || m.ev != ev) continue;

@@ -7,6 +7,7 @@
 #include "certificates/leavers/TartasiAdatlap.h"
 #include "certificates/simplified/EgyszOsszesito.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
@@ -16,7 +17,6 @@
 #include "core/text/MezoEllenorzes.h"
 #include "masterdata/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
-#include "platform/Os.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ void TEFnyomtForm::Osszesito(int melyikho, int maxho) {
   if (!DatumRendben()) return;
   std::vector<JVMtype> munkak;
   const std::string munka = FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA"));
-  if (platform::os::FileExists(munka))
+  if (FajlLetezik(munka))
     for (JVMtype& m : ReadAllRecords<JVMtype>(munka))
       if (m.ssz == JOGVISZrek.ssz) munkak.push_back(std::move(m));
   const Szemely sz = SzemelyErtek(DOLGOZOKrek, JOGVISZrek, JOGVMUNKrek);

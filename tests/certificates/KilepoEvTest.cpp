@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "KilepoTest.h"
 #include "certificates/common/KilepoAdatok.h"
+#include "certificates/jobseeker/Alapber.h"
+#include "certificates/simplified/EgyszerusitettPapirok.h"
+#include "core/files/IoError.h"
 
 namespace {
 
@@ -77,6 +81,44 @@ TEST_F(KilepoEvTest, EveryoneAtOnceGivesEachEmployeeWhatHisOwnYearHolds) {
     if (ssz == 4) {
       EXPECT_EQ(egyutt, Kivonat{});
     }
+  }
+}
+
+// A file of the year that cannot be looked at is no file missing: taken for one, a paper would
+// state less than was paid or deducted (no pension fund, no opening values, no sick-leave days, no
+// garnishment). Whichever paper reads it stops with the I/O error.
+TEST_F(KilepoEvTest, AFileThatCannotBeLookedAtStopsThePaper) {
+  hmid[0] = {Munkaido(1, 1, 2)};
+  Iras();
+  HaviFajlokLetrehozasa();
+  kit::WriteRecords(EvFajl("BERTABLA.DTA"), std::vector<JRtype>{Tetel(1, "1101", 250000)});
+  kit::WriteRecords(CegFajl("TARTKOTMOZG.DTA"), std::vector<TKMtype>(1));
+  kit::WriteRecords(EgybeJVutvonal(), jogviszonyok);
+  const Szemely sz = SzemelyErtek(dolgozo, jv);
+  const KilepoTagsag t{1, 1, {1}};
+  BJtype eredmeny;
+  eredmeny.ssz = 1;
+  eredmeny.jvssz = 1;
+  const std::function<void()> egy = [&] { KilepoAdatokBetoltese(sz, t); };
+  const std::function<void()> mindenki = [] { KilepoEv{}; };
+  struct Eset {
+    std::string fajl;
+    std::function<void()> papir;
+  };
+  const std::vector<Eset> esetek = {
+      {EvFajl("DOLGNYP.DTA"), egy},
+      {EvFajl("ADATLAP" + AdatEv + ".DTA"), egy},
+      {WFajl("ADATLAP" + AdatEv + ".DEF"), egy},
+      {HMIDutvonal(1), mindenki},
+      {EgybeJVutvonal(), [&] { EgybeJVtagsag(jv); }},
+      {EvFajl("BERTABLA.DTA"), [&] { AlapberKereses(jv, JVMtype{}); }},
+      {CegFajl("TARTKOTMOZG.DTA"), [&] { EgyszerusitettLevonasok(eredmeny, 1); }},
+      {CegFajl("TARTASIKOT.DTA"), [&] { EgyszerusitettLevonasok(eredmeny, 1); }},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.fajl);
+    kit::LookFails nincsValasz(e.fajl);
+    EXPECT_THROW(e.papir(), IoError);
   }
 }
 
