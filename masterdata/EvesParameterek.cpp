@@ -5,9 +5,9 @@
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/Record.h"
 #include "core/runtime/RunState.h"
-#include "platform/Os.h"
 
 double BetegszabSzazalek = 0;
 double TappenzSzazalek = 0;
@@ -98,10 +98,11 @@ HaviNaptar RekordbolNaptar(std::vector<uint8_t> rekord) {
 }
 
 // The first record of the company's override file of the month, when there is one.
-// A year folder that is not there (no company opened yet) holds no override either.
+// A year folder that is not there (no company opened yet) holds no override either; one that
+// cannot be looked at stops the month, whose working days the time-based wages are paid by.
 bool HelyiHonap(int honap, HaviNaptar& naptar) {
   std::string utvonal = EvFajl("ALAPHM" + HoSzoveg(honap) + ".DTA");
-  if (!platform::os::FileExists(utvonal)) return false;
+  if (!FajlLetezik(utvonal)) return false;
   RecordFile f(kMunkaidoRekordMeret);
   f.Assign(utvonal);
   if (!OpenExisting(f)) return false;

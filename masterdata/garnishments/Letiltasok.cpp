@@ -2,6 +2,7 @@
 
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/Record.h"
@@ -212,9 +213,10 @@ bool BontasTorles(int64_t n, int32_t ssz, int32_t bssz, const std::string& hatsz
 
 // --- History ---
 
+// A year that cannot be looked at stops the reader: passed over, its deductions would be missing.
 std::vector<TartKotMozgas> TartKotMozgasOlvasas(const std::string& w, int meret) {
   std::vector<TartKotMozgas> v;
-  if (!os::FileExists(w)) return v;
+  if (!FajlLetezik(w)) return v;
   bool ok = false;
   FileHelyire(w, ok, false);
   for (const auto& raw : ReadAllRecordsRaw(ok ? HelyiMasolat(w) : w, meret)) {
@@ -253,7 +255,7 @@ std::vector<std::string> LetiltasTortenet(int32_t ssz, const std::string& hatsz,
   const std::string c = CegUtvonal();
   if (belep < "2012.01.01") {
     const std::string f = os::Join(os::Join(c, "2011"), "TARTKM.DTA");
-    if (os::FileExists(f)) {
+    if (FajlLetezik(f)) {
       sorok.push_back("----------   Korábbi   -----------");
       for (const TartKotMozgas& m : TartKotMozgasOlvasas(f, 48))
         if (m.ev <= 2011 && sajat(m)) sorok.push_back(MozgasIdoszak(m) + " " + SzamFormaz(15, 2, m.osszeg) + "       ");
@@ -262,7 +264,7 @@ std::vector<std::string> LetiltasTortenet(int32_t ssz, const std::string& hatsz,
   for (int ev : {2012, 2013}) {
     if (!(belep < std::to_string(ev + 1) + ".01.01")) continue;
     const std::string f = os::Join(os::Join(c, std::to_string(ev)), "TARTKM.DTA");
-    if (!os::FileExists(f)) continue;
+    if (!FajlLetezik(f)) continue;
     sorok.push_back("----------   " + std::to_string(ev) + ". év  -----------");
     for (const TartKotMozgas& m : TartKotMozgasOlvasas(f, 56))
       if (m.ev == ev && sajat(m)) sorok.push_back(hosszu(m));

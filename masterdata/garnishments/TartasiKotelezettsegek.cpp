@@ -1,5 +1,6 @@
 #include "masterdata/garnishments/TartasiKotelezettsegek.h"
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -22,11 +23,12 @@ std::vector<std::string> TartasiKotRegiForrasai() { return {EvFajl("TARTKOT.DTA"
 std::vector<std::string> TartasiMozgasRegiForrasai() { return {EvFajl("TARTKM.DTA"), ElozoEviFajl("TARTKM.DTA")}; }
 
 std::string RegiFajlForras(const std::vector<std::string>& forrasok, RecordFile& f, void (*nyitas)()) {
-  // The file variable goes back to the file it named, the company's current one.
+  // The file variable goes back to the file it named, the company's current one. A source that
+  // cannot be looked at stops the search: passed over, an older year's file would be taken.
   const std::string eredeti = f.Path();
   std::string talalt;
   for (const std::string& forras : forrasok) {
-    if (!os::FileExists(forras)) continue;
+    if (!FajlLetezik(forras)) continue;
     f.Assign(forras);
     nyitas();
     const bool vanRekord = f.FileSize() > 0;

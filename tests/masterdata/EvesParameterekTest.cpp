@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/IoError.h"
 #include "core/files/Record.h"
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
@@ -108,6 +109,15 @@ TEST_F(EvesParameterekTest, CompanyOverrideReplacesTheMonthUnlessItIsEmpty) {
   EXPECT_EQ(Cella(jan, 4).allapot, kMunkaszunet);
   EXPECT_EQ(Cella(jan, 4).ora, 2.5);
   EXPECT_EQ(Cella(jan, 13).allapot, 0);
+}
+
+// The company's override of a month that cannot be looked at is no override missing: the standard
+// month in its place would change the working days every time-based wage is paid by.
+TEST_F(EvesParameterekTest, AnOverrideThatCannotBeLookedAtStopsTheMonth) {
+  MakeCompany();
+  kit::WriteBytes(EvFajl("ALAPHM01.DTA"), std::vector<uint8_t>(1824, 0));
+  kit::LookFails nincsValasz(EvFajl("ALAPHM01.DTA"));
+  EXPECT_THROW(AlapNaptar(1), IoError);
 }
 
 TEST_F(EvesParameterekTest, StandardMonthIsFilledOnlyForTheYear2015) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/files/IoError.h"
 #include "core/files/Record.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -8,6 +9,7 @@
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/garnishments/Letiltasok.h"
+#include "masterdata/garnishments/TartasiKotelezettsegek.h"
 #include "masterdata/employees/TDRform.h"
 #include "masterdata/garnishments/TTKBform.h"
 #include "masterdata/garnishments/TTKBlapForm.h"
@@ -298,6 +300,39 @@ TEST_F(Letiltasok, HistorySectionsAndTheEntryMonth) {
                          "---------- Aktuális év -----------",
                          "2015.02        5'000,00   1  1",
                      }));
+}
+
+// A movement file of a year that cannot be looked at is no year without deductions: the history
+// stops with the I/O error rather than leave the year out. Nor is this year's register one
+// without records: the reload would take last year's garnishments in its place.
+TEST_F(Letiltasok, AFileThatCannotBeLookedAtStopsTheHistoryAndTheReload) {
+  namespace os = platform::os;
+  const std::string c = CegUtvonal();
+  for (const char* ev : {"2011", "2012", "2013"}) os::MakeDir(os::Join(c, ev));
+  MozgasFajl(os::Join(os::Join(c, "2011"), "TARTKM.DTA"), {Mozgas(48, 7, 2011, 3, "A", 1500)});
+  MozgasFajl(os::Join(os::Join(c, "2012"), "TARTKM.DTA"), {Mozgas(56, 7, 2012, 6, "A", 2000)});
+  MozgasFajl(os::Join(os::Join(c, "2013"), "TARTKM.DTA"), {Mozgas(56, 7, 2013, 4, "A", 3000)});
+  MozgasFajl(CegFajl("TARTKOTMOZG.DTA"), {Mozgas(56, 7, 2015, 2, "A", 5000)});
+  const std::string a = HatszIgazitas("A");
+  for (const std::string& ev : {"2011", "2012", "2013"}) {
+    SCOPED_TRACE(ev);
+    kit::LookFails nincsValasz(os::Join(os::Join(c, ev), "TARTKM.DTA"));
+    EXPECT_THROW(LetiltasTortenet(7, a, "2010.01.01"), IoError);
+  }
+  {
+    kit::LookFails nincsValasz(CegFajl("TARTKOTMOZG.DTA"));
+    EXPECT_THROW(LetiltasTortenet(7, a, "2010.01.01"), IoError);
+  }
+
+  const std::vector<std::string> forrasok = TartasiKotRegiForrasai();  // this year's, then last year's
+  os::MakeDir(os::DirName(forrasok[1]));
+  kit::WriteRecords<TKtype>(forrasok[0], {Tk(7, "Idei")});
+  kit::WriteRecords<TKtype>(forrasok[1], {Tk(7, "Tavalyi")});
+  {
+    kit::LookFails nincsValasz(forrasok[0]);
+    EXPECT_THROW(RegiFajlForras(forrasok, TARTKOTfile, TARTKOTnyitas), IoError);
+  }
+  EXPECT_EQ(RegiFajlForras(forrasok, TARTKOTfile, TARTKOTnyitas), forrasok[0]);
 }
 
 TEST_F(Letiltasok, FromTheEmployeeListThroughSplitsHistoryAndDeletion) {
