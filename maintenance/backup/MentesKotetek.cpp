@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/Rekordok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
@@ -127,9 +128,10 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
     ok = false;
     return;
   }
-  // Asked before anything is written: a backup kept on No keeps its label too.
+  // Asked before anything is written: a backup kept on No keeps its label too. A label that
+  // cannot be looked at stops the save rather than pass for a medium without a backup.
   std::string korabbi;
-  if (os::FileExists(ut + "ceg_neve.txt") && KotetOlvasas(ut + "ceg_neve.txt", korabbi) &&
+  if (FajlLetezik(ut + "ceg_neve.txt") && KotetOlvasas(ut + "ceg_neve.txt", korabbi) &&
       !k.Kerdes("Van korábbi mentés a lemezen. A cég: \n" + korabbi + "\nFelülírhatom?")) {
     ok = false;
     return;
@@ -235,7 +237,8 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
   };
   k.Sor("--- Betöltés ---");
   std::string nev;
-  if (os::FileExists(ut + "ceg_neve.txt")) KotetOlvasas(ut + "ceg_neve.txt", nev);
+  // A label that cannot be looked at must not pass for none: the question below would be skipped.
+  if (FajlLetezik(ut + "ceg_neve.txt")) KotetOlvasas(ut + "ceg_neve.txt", nev);
   k.Sor("Cég neve: " + Kozepre(nev, 36));
   // Restoring another company's backup over this one replaces its whole year: worth a question.
   if (!Levag(nev).empty() && Levag(nev) != Levag(PELTArek.nev) &&

@@ -4,6 +4,7 @@
 #include "core/dialogs/TMailKuldoForm.h"
 #include "core/dialogs/TUtvalasztoForm.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/Rekordok.h"
 #include "core/files/TextFile.h"
@@ -255,10 +256,11 @@ void TMForm::EmailbolGombClick() {
   if (!VisszatoltesKerdes()) return;
   std::string valasztott = CegUtvonal() + "/";
   if (!ui::OpenFileDialog("", "*.dcf|*.dcf|*.000|*.000", valasztott)) return;
-  // A volume saved to a folder has the company's name beside it: another company's is asked about.
+  // A volume saved to a folder has the company's name beside it: another company's is asked about,
+  // and a name that cannot be looked at stops the restore rather than skip the question.
   std::string nev;
   const std::string nevFajl = os::Join(os::DirName(valasztott), "ceg_neve.txt");
-  if (os::FileExists(nevFajl)) nev = Levag(ReadFilePatiently(nevFajl, false));
+  if (FajlLetezik(nevFajl)) nev = Levag(ReadFilePatiently(nevFajl, false));
   if (!nev.empty() && nev != Levag(PELTArek.nev) &&
       !ui::YesNo("A mentés egy másik cég adatait tartalmazza: \n" + nev + "\nEzt tölti vissza a(z) " +
                  Levag(PELTArek.nev) + " cégbe?"))

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/files/AdatUnit.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
@@ -160,10 +161,11 @@ std::string FrissitesiMappaCim() {
 
 void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k) {
   Allapot(k, "Internet elérés folyamatban");
-  // Last time's list must never pass for this time's: it goes before the new one is fetched.
+  // Last time's list must never pass for this time's: it goes before the new one is fetched, and
+  // one that cannot be looked at stops the fetch.
   for (const char* n : {kListaFajl, kAlairasFajl}) {
     const std::string p = PFajl(n);
-    if (os::FileExists(p))
+    if (FajlLetezik(p))
       if (int e = os::RemoveFile(p)) throw IoError(IoCodeFromErrno(e, p), p);
   }
   ListaLekeresEredmeny& l = ListaLekeresAllapot();
@@ -299,13 +301,15 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
   Allapot(k, "A letöltés befejeződött.");
 
   if (e.programFajl) {
+    // The data that came with the program, looked at so that a failed look stops the update
+    // rather than leave the new program with the old data.
     const std::string csomag = PFajl(kAdatCsomag);
-    if (os::FileExists(csomag)) {
+    if (FajlLetezik(csomag)) {
       CsomagKijelzo ck;
       SzetPakol(csomag, ProgramKonyvtar, ck);
     }
     const std::string adatlap = PFajl("ADATLAP" + AdatEv + ".DTA");
-    if (os::FileExists(adatlap)) {
+    if (FajlLetezik(adatlap)) {
       bool ok = false;
       FileMasolas(adatlap, PFajl("ADATLAP" + AdatEv + ".DEF"), ok, false);
     }

@@ -1,5 +1,6 @@
 #include "maintenance/updateform/UgyfelszolgalatiFeltoltes.h"
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
@@ -37,6 +38,11 @@ bool FeltoltesUgyfelszolgalatnak(const std::function<void(const std::string&)>& 
     return false;
   }
 
+  // The user's message not sent would pass for a whole upload: a look at it that gets no answer
+  // stops the sending before anything goes.
+  const std::string uzenet = CegFajl("UZENET.TXT");
+  const bool vanUzenet = FajlLetezik(uzenet);
+
   auto& w = ui::Ablak<TSajatFTPform>();
   w.LetoltesGomb.Visible = false;
   w.Show();
@@ -48,8 +54,7 @@ bool FeltoltesUgyfelszolgalatnak(const std::function<void(const std::string&)>& 
   } else if (w.UzenetIndul(b)) {
     const std::string adoszam = PELTArek.adosz;
     w.Feltoltes(kFeltoltesMappa, TamogatasTavoliNev("csomag", adoszam, ".dcf"), csomag, "MENTÉS", ok);
-    const std::string uzenet = CegFajl("UZENET.TXT");
-    if (ok && os::FileExists(uzenet))
+    if (ok && vanUzenet)
       w.Feltoltes(kFeltoltesMappa, TamogatasTavoliNev("uzenet", adoszam, ".txt"), uzenet, "ÜZENET", ok);
     const std::string rendinfo = PFajl("rendinfo.txt");
     if (ok && os::FileExists(rendinfo))

@@ -1,6 +1,7 @@
 #include "maintenance/wagetables/BertablaCsomag.h"
 
 #include "core/files/AdatFajlKatalogus.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "maintenance/AdatFajlok.h"
@@ -22,7 +23,7 @@ int BertablaCsomagolas() {
     for (const AdatFajl* f : AdatFajlok({.szint = Szint::Munka, .csakReferencia = true}))
       for (const std::string& nev : FajlNevek(*f, AdatEv))
         if (OsszePakol(munka, WFajl(nev), csendes)) ++db;
-    if (!os::FileExists(munka)) return 0;
+    if (!FajlLetezik(munka)) return 0;
     if (int err = os::SyncPath(munka)) throw IoError(IoCodeFromErrno(err, munka), munka, os::Op::Sync);
     if (int err = os::RenameFile(munka, cel)) throw IoError(IoCodeFromErrno(err, cel), cel, os::Op::Rename);
   } catch (...) {

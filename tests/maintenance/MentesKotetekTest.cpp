@@ -185,6 +185,41 @@ TEST_F(MentesKotetekTest, AnotherCompanysBackupIsNamedAndNoKeepsIt) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// A company label that cannot be looked at is no label missing: the save would go over another
+// company's backup unasked, and a restore would take another company's backup in unasked. Each
+// stops with the I/O error, the backup folder and the company's files as they were.
+TEST_F(MentesKotetekTest, ALabelThatCannotBeLookedAtIsNotTakenForNone) {
+  Adatok(1);
+  Becsomagolja(kijelzo);
+  kit::WriteBytes(cel + "/mas.dcf", kit::ReadBytes(CegCsomagUtvonal()));
+  kit::WriteText(cel + "/ceg_neve.txt", "Másik Bt.");
+  kit::WriteText(cel + "/program.txt", "Másik Bt. mentése\r\n");
+  kit::WriteBytes(cel + "/file_len.dta", Le4(5));
+  kit::WriteBytes(cel + "/csomag.000", {1, 2, 3, 4, 5});
+  kit::WriteBytes(W + "/p.dcf", {9, 9});
+  Adatok(2);
+  const auto mentes = kit::TakeSnapshot({cel});
+  const auto ceg = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
+  {
+    kit::LookFails nincsValasz(cel + "/ceg_neve.txt");
+    bool ok = true;
+    EXPECT_THROW(FloppyraMasol({cel, false}, W + "/p.dcf", false, ok, kijelzo), IoError);
+    EXPECT_THROW(FloppyrolMasol({cel, false}, W + "/vissza.dcf", kijelzo), IoError);
+    ui::headless::QueueYes();  // Biztosan ezt szeretné?
+    ui::headless::QueueFile(cel + "/mas.dcf");
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Click(f.EmailbolGomb);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    EXPECT_TRUE(ui::headless::WasShownContaining("I/O error")) << testing::PrintToString(ui::headless::Messages());
+    EXPECT_FALSE(ui::headless::WasShownContaining("Másik Bt."));
+  }
+  EXPECT_EQ(kit::SnapshotDifference(mentes, kit::TakeSnapshot({cel})), "");
+  EXPECT_EQ(kit::SnapshotDifference(ceg, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
+  EXPECT_EQ(ujranyitas, 0);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(MentesKotetekTest, AMissingLengthFileIsAskedPrefilledWithTheFirstVolumesSize) {
   kit::WriteBytes(cel + "/csomag.000", Minta(1234));
   ui::headless::QueueCancel();

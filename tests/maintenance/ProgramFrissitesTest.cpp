@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FrissitesKit.h"
+#include "core/files/IoError.h"
 #include "kit/FaultSweep.h"
 #include "core/company/FelbehagyottMunkak.h"
 #include "kit/KillSweep.h"
@@ -366,6 +367,20 @@ TEST_F(ProgramFrissitesTest, TheWindowSaysWhyNoListCame) {
     EXPECT_EQ(szerver.Keresek().size() > elotte, e.kert);
     EXPECT_EQ(FrissitesHibaszam(), e.szamlalo);
   }
+}
+
+// Last time's list or signature that cannot be looked at cannot be made sure of gone: it could
+// pass for this time's, so the fetch stops before it begins.
+TEST_F(ProgramFrissitesTest, ALastListThatCannotBeLookedAtStopsTheFetch) {
+  Kiadas({{"help.txt", "help.txt", "2015.01.01", "uj szoveg"}});
+  for (const char* nev : {"filelist.txt", "filelist.sig"}) {
+    SCOPED_TRACE(nev);
+    kit::WriteText(P + "/" + nev, "tavalyi");
+    kit::LookFails nincsValasz(P + "/" + nev);
+    ProgramFrissitesKijelzo k;
+    EXPECT_THROW(ListaBetoltesHTTP(k), IoError);
+  }
+  EXPECT_FALSE(kit::Exists(P + "/help.txt"));
 }
 
 TEST_F(ProgramFrissitesTest, TheDataPackageIsUnpackedOnlyWithANewProgram) {
