@@ -1,13 +1,13 @@
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
 
 #include "core/company/HasznalatiNaplo.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "payroll/calculation/THMIDtorlesForm.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/results/Eredmenyek.h"
-#include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // The calculation as the list showed it: read from the copy the list was made from.
 std::optional<BJtype> ListazottSzamfejtes(int honap, int64_t pozicio) {
   std::string ut = HelyiMasolat(BERJutvonal(honap));
-  if (!platform::os::FileExists(ut)) ut = BERJutvonal(honap);
+  if (!FajlLetezik(ut)) ut = BERJutvonal(honap);
   const auto rekordok = ReadAllRecords<BJtype>(ut);
   if (pozicio < 0 || pozicio >= static_cast<int64_t>(rekordok.size())) return std::nullopt;
   return rekordok[static_cast<size_t>(pozicio)];

@@ -1,5 +1,6 @@
 #include "payroll/payslips/Zaradek.h"
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
@@ -26,7 +27,8 @@ std::string NyomtathatoSzoveg(const std::string& s) {
 
 std::optional<std::vector<std::string>> ZaradekNyomtatashoz() {
   const std::string ut = CegFajl(kZaradekFajl);
-  if (!platform::os::FileExists(ut)) return std::nullopt;
+  // A text that cannot be looked at is no text missing: the payslips would go out without it.
+  if (!FajlLetezik(ut)) return std::nullopt;
   std::vector<std::string> sorok = SzovegSorai(ReadFilePatiently(ut));
   for (std::string& s : sorok) s = NyomtathatoSzoveg(s);
   return sorok;
@@ -35,8 +37,10 @@ std::optional<std::vector<std::string>> ZaradekNyomtatashoz() {
 bool CegSzovegBetoltes(const std::string& filenev, std::vector<std::string>& sorok) {
   sorok.clear();
   const std::string ut = CegFajl(filenev);
-  if (!platform::os::FileExists(ut)) return true;
   try {
+    // Only a text that is not there is an empty one: a look that gets no answer is a failed load,
+    // which an edit must not save over.
+    if (!FajlLetezik(ut)) return true;
     sorok = SzovegSorai(ReadFilePatiently(ut, false));
     return true;
   } catch (const IoError&) {

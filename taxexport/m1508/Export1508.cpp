@@ -7,6 +7,7 @@
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/DolgozoRekordHelyek.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/print/NyomtUnit.h"
@@ -134,9 +135,11 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   k.Allapot("ÁNYK konfiguráció beolvasása");
   ABEVCONFbeolvasas();
   Frissitesek frissites;
+  // A month file that cannot be looked at stops the run: passed over, its stale local copy
+  // would be read.
   for (int ho = 1; ho <= k.honap; ++ho)
     for (const std::string& f : {EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), EvFajl("BERJ" + HoSzoveg(ho) + ".DTA")})
-      if (os::FileExists(f)) frissites(f);
+      if (FajlLetezik(f)) frissites(f);
   Futas1508 f;
   frissites(BERDutvonal(k.honap));
   frissites(BERJutvonal(k.honap));

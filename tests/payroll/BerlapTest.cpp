@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/IoError.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -587,6 +588,17 @@ TEST_F(Berlap, LongClosingTextContinuesOnTheNextPage) {
   for (int i = 1; i <= 40; ++i)
     if (t.find("Záradék sor " + std::to_string(i) + "\n") < folytatas) utolso = i;
   EXPECT_EQ(utolso, 19);
+}
+
+// A closing text that cannot be looked at is no text missing: the payslips would go out without
+// it, and its editor would open empty and save the empty text over it.
+TEST_F(Berlap, AClosingTextThatCannotBeLookedAtStopsThePayslipAndItsEditor) {
+  kit::WriteText(CegFajl("zaradek.txt"), "Köszönjük munkáját!\r\n");
+  kit::LookFails nincsValasz(CegFajl("zaradek.txt"));
+  EXPECT_THROW(ZaradekNyomtatashoz(), IoError);
+  std::vector<std::string> sorok{"régi"};
+  EXPECT_FALSE(CegSzovegBetoltes("zaradek.txt", sorok));
+  EXPECT_TRUE(sorok.empty());
 }
 
 TEST_F(Berlap, ClosingTextCannotSmuggleControlBytesIntoThePrintFile) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -121,4 +122,19 @@ TEST_F(TorlesMenete, AClosedMonthIsRefusedEvenWhenTheListWasStale) {
   EXPECT_EQ(kit::ReadBytes(BERJutvonal(5)), elotte);
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(5)).size(), 1u);
   EXPECT_FALSE(kit::Exists(TBRJutvonal(5)));
+}
+
+// The copy the list was made from that cannot be looked at is no copy missing: the shared file in
+// its place may hold another calculation at the listed position, and that one would be deleted.
+TEST_F(TorlesMenete, TheListsCopyThatCannotBeLookedAtDeletesNothing) {
+  kit::WriteRecords(HelyiMasolat(BERJutvonal(5)), kit::ReadRecords<BJtype>(BERJutvonal(5)));
+  const auto elotte = kit::ReadBytes(BERJutvonal(5));
+  ui::headless::QueueYes();
+  ui::headless::OnShow<THMIDtorlesForm>([](THMIDtorlesForm& f) { ui::headless::Click(f.RendbenGomb); });
+  {
+    kit::LookFails nincsValasz(HelyiMasolat(BERJutvonal(5)));
+    EXPECT_THROW(SzamfejtesTorlesMenete(5, 0, jv), IoError);
+  }
+  EXPECT_EQ(kit::ReadBytes(BERJutvonal(5)), elotte);
+  EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(5)).size(), 1u);
 }

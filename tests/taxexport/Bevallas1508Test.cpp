@@ -4,6 +4,7 @@
 
 #include "Bevallas1508Kit.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/IoError.h"
 #include "kit/FaultSweep.h"
 #include "core/files/TextFile.h"
 #include "kit/KillSweep.h"
@@ -417,6 +418,23 @@ TEST_F(Bevallas1508, AnEmployeesFileThatCannotBeCopiedIsNoSuccessAndItsLinesStay
   EXPECT_TRUE(ui::headless::WasShown(kNemMindenExportKesz));
   EXPECT_EQ(k.Lista1.back(), "Nem tudtam létrehozni az " + root + "/EXPORT/" + Nev1508M(1) + " file-t.");
   for (const auto& s : k.Lista1) EXPECT_EQ(s.find("08M export elkészült"), std::string::npos) << s;
+}
+
+// A month file of the period that cannot be looked at is no month without data: its local copy,
+// left as an earlier run made it, would be read in its place. The run stops and writes nothing.
+TEST_F(Bevallas1508, AMonthFileThatCannotBeLookedAtStopsTheRun) {
+  dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
+  Jogviszony(1, 1, 0);
+  Kiiras();
+  for (const std::string& f : {HMIDutvonal(1), BERJutvonal(1)}) {
+    SCOPED_TRACE(f);
+    kit::WriteRecords(HMIDutvonal(1), std::vector<HMIDtype>{});
+    kit::WriteRecords(BERJutvonal(1), std::vector<BJtype>{});
+    kit::LookFails nincsValasz(f);
+    k.szamlalo = 0;
+    EXPECT_THROW(Export1508(k, v), IoError);
+    EXPECT_TRUE(platform::os::ListDir(root + "/EXPORT").empty());
+  }
 }
 
 TEST_F(Bevallas1508, NoDataStillGivesTheIncomeTaxLinesAndAnEndDateInThePeriod) {
