@@ -42,7 +42,12 @@ bool RejtettSor(const std::string& kerdes, std::string& sor) {
 int MesterJelszoParancs() {
   // The program folder is the folder the program is started in, as at every start.
   ProgramKonyvtar = platform::os::CurrentDir();
-  if (const std::string hiba = AdatJogokBeallitasa(); !hiba.empty()) Kiir(hiba);
+  try {
+    if (const std::string hiba = AdatJogokBeallitasa(); !hiba.empty()) Kiir(hiba);
+  } catch (const IoError& e) {
+    Kiir(std::string("A telepites.txt nem olvasható, a mesterjelszó nem változott: ") + e.what());
+    return 1;
+  }
   std::string jelszo, ismetles;
   if (!RejtettSor("Az új mesterjelszó: ", jelszo) || !RejtettSor("Az új mesterjelszó még egyszer: ", ismetles)) {
     Kiir("Nem kaptam meg kétszer a jelszót, a mesterjelszó nem változott.");

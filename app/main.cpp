@@ -9,6 +9,7 @@
 #include "app/MesterJelszoParancs.h"
 #include "app/ProgramInditas.h"
 #include "app/TFoform.h"
+#include "core/runtime/HibaKezelo.h"
 #include "maintenance/update/ProgramFrissites.h"
 #include "platform/Encoding.h"
 #include "ui/Form.h"
@@ -50,10 +51,17 @@ int main(int argc, char** argv) {
   int eredmeny = 0;
   {
     uiqt::QtBackend qt;
-    FomenuCelokBekotese();
-    ProgramKapcsolatok();
-    auto& foablak = ui::Ablak<TFoform>();
-    if (FoablakLetrehozas(foablak)) ui::Dispatch([&] { foablak.ShowModal(); });
+    // The main window reads the installation's settings as it is built: a settings file that
+    // cannot be read ends the start with its message, not with a crash.
+    HibaKezeloTelepites();
+    TFoform* foablak = nullptr;
+    const bool megvan = ui::Dispatch([&] {
+      FomenuCelokBekotese();
+      ProgramKapcsolatok();
+      foablak = &ui::Ablak<TFoform>();
+    });
+    if (!megvan) eredmeny = 1;
+    else if (FoablakLetrehozas(*foablak)) ui::Dispatch([&] { foablak->ShowModal(); });
     ui::AblakokTorlese();
   }
   return eredmeny;

@@ -92,4 +92,24 @@ TEST_F(MesterJelszoParancs, ARefusedPasswordChangesNothing) {
   EXPECT_EQ(Belepve("Régi jelszó"), kRendszerOperator);
 }
 
+// An installation file that cannot be looked at is told on the terminal and left as it is: not
+// taken for a missing one (the office's other settings would be lost), nor ended in a crash.
+TEST_F(MesterJelszoParancs, AnInstallationFileThatCannotBeLookedAtIsToldAndLeftAlone) {
+  const std::string elotte = kit::ReadText(P + "/telepites.txt");
+  {
+    kit::LookFails nincsValasz(P + "/telepites.txt");
+    const std::string vissza = os::CurrentDir();
+    ASSERT_EQ(os::ChangeDir(P), 0);
+    const platform::ProcessResult r =
+        platform::RunProcess({SALVIX_PROGRAM, "--mesterjelszo"}, "Titok 2015\nTitok 2015\n");
+    ASSERT_EQ(os::ChangeDir(vissza), 0);
+    EXPECT_TRUE(r.started);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find(platform::Cp1250ToUtf8("A telepites.txt nem olvasható, a mesterjelszó nem változott")),
+              std::string::npos)
+        << r.output;
+  }
+  EXPECT_EQ(kit::ReadText(P + "/telepites.txt"), elotte);
+}
+
 }  // namespace
