@@ -6,6 +6,7 @@
 
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
 #include "core/files/ValtozasNaplo.h"
@@ -67,8 +68,10 @@ std::vector<std::string> FelbehagyottMunkakRendezese() {
   // The working folder's own files (the register, the counters) are guarded by its own lock.
   ExclusiveLock munkaZar(MunkaKonyvtar);
   std::vector<std::string> mappak;
+  // A folder that cannot be looked at stops the opening: passed over, a set of files left half
+  // in there would be read as it lies.
   for (const std::string& m : {MunkaKonyvtar, CegUtvonal(), EvUtvonal(), HelyiCegUtvonal(), HelyiEvUtvonal()})
-    if (!m.empty() && std::find(mappak.begin(), mappak.end(), m) == mappak.end() && os::DirExists(m))
+    if (!m.empty() && std::find(mappak.begin(), mappak.end(), m) == mappak.end() && FajlLetezik(m))
       mappak.push_back(m);
 
   std::vector<std::string> jegyzetek;

@@ -5,6 +5,7 @@
 
 #include "core/company/FelbehagyottMunkak.h"
 #include "core/company/HasznalatiNaplo.h"
+#include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
 #include "kit/TestEnv.h"
@@ -55,6 +56,16 @@ TEST_F(FelbehagyottMunkakTest, WorkFilesLeftByAKillAreRemovedAndLogged) {
   EXPECT_TRUE(berd);
 
   // Nothing left: the next opening notes nothing.
+  EXPECT_TRUE(FelbehagyottMunkakRendezese().empty());
+}
+
+// A folder of the company that cannot be looked at is no folder missing: a set of files left half
+// in there would stay half in while the company is used. The opening stops with the I/O error.
+TEST_F(FelbehagyottMunkakTest, AFolderThatCannotBeLookedAtStopsTheOpening) {
+  {
+    kit::LookFails nincsValasz(HelyiCegUtvonal());
+    EXPECT_THROW(FelbehagyottMunkakRendezese(), IoError);
+  }
   EXPECT_TRUE(FelbehagyottMunkakRendezese().empty());
 }
 
