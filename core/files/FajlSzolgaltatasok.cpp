@@ -11,6 +11,7 @@
 
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
@@ -149,11 +150,21 @@ CopyProgress& CopyProgressDisplay() {
   return k;
 }
 
+namespace {
+// Whether the folder is there. A look that gets no answer throws: a folder that cannot be looked
+// at is no folder missing, to be told about and offered for creation.
+bool MappaVan(const std::string& mappa) {
+  if (os::DirExists(mappa)) return true;
+  FajlLetezik(mappa);
+  return false;
+}
+}  // namespace
+
 bool KonyvtarEllenorzes(const std::string& s1, bool letrehoz) {
   std::string mappa = s1;
   while (!mappa.empty() && mappa.back() != '/' && mappa.back() != '\\') mappa.pop_back();
   if (!mappa.empty()) mappa.pop_back();
-  if (mappa.empty() || os::DirExists(mappa)) return true;
+  if (mappa.empty() || MappaVan(mappa)) return true;
   if (!letrehoz) {
     ui::ShowMessage(mappa + " könyvtár nem létezik!");
     return false;
@@ -165,7 +176,7 @@ bool KonyvtarEllenorzes(const std::string& s1, bool letrehoz) {
   for (const std::string& komp : os::SplitPath(mappa)) {
     if (komp.empty()) continue;
     eddig = os::Join(eddig, komp);
-    if (os::DirExists(eddig)) continue;
+    if (MappaVan(eddig)) continue;
     if (os::MakeDir(eddig) != 0) return false;
     ui::ShowMessage(komp + " könyvtár létrehozva");
   }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "platform/Encoding.h"
@@ -200,4 +201,14 @@ TEST_F(FajlSzolgaltatasokTest, FolderCheckCreatesMissingComponentsAfterOneQuesti
   ui::headless::QueueNo();
   EXPECT_FALSE(KonyvtarEllenorzes(W + "/MAS/", true));
   EXPECT_FALSE(kit::Exists(W + "/MAS"));
+
+  // A folder that cannot be looked at is no folder missing: the check stops with the I/O error,
+  // and nobody is told it is not there or asked to make it.
+  ui::headless::ClearLog();
+  {
+    kit::LookFails nincsValasz(W + "/CEG9/2015");
+    EXPECT_THROW(KonyvtarEllenorzes(W + "/CEG9/2015/X.DTA", false), IoError);
+    EXPECT_THROW(KonyvtarEllenorzes(W + "/CEG9/2015/Y/X.DTA", true), IoError);
+  }
+  EXPECT_TRUE(ui::headless::Log().empty());
 }
