@@ -314,7 +314,7 @@ TEST_F(Letiltasok, AFileThatCannotBeLookedAtStopsTheHistoryAndTheReload) {
   MozgasFajl(os::Join(os::Join(c, "2013"), "TARTKM.DTA"), {Mozgas(56, 7, 2013, 4, "A", 3000)});
   MozgasFajl(CegFajl("TARTKOTMOZG.DTA"), {Mozgas(56, 7, 2015, 2, "A", 5000)});
   const std::string a = HatszIgazitas("A");
-  for (const std::string& ev : {"2011", "2012", "2013"}) {
+  for (const char* ev : {"2011", "2012", "2013"}) {
     SCOPED_TRACE(ev);
     kit::LookFails nincsValasz(os::Join(os::Join(c, ev), "TARTKM.DTA"));
     EXPECT_THROW(LetiltasTortenet(7, a, "2010.01.01"), IoError);
