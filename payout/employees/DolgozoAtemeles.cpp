@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/files/FajlLetezes.h"
 #include "core/company/CegRegiszter.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/company/Kezelok.h"
@@ -239,7 +240,8 @@ std::string ForrasEvUtvonal(const std::string& konyvt) { return WFajl(Levag(kony
 
 std::optional<std::vector<AtemelesTetel>> AtemelesLista(const std::string& forrasEv,
                                                         const std::function<void(int)>& haladas) {
-  if (!platform::os::FileExists(ForrasFajl(forrasEv, "DOLGOZOK.DTA"))) return std::nullopt;
+  // Only a year that is not there is "no source year": one that cannot be looked at is an error.
+  if (!FajlLetezik(ForrasFajl(forrasEv, "DOLGOZOK.DTA"))) return std::nullopt;
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(ForrasFajl(forrasEv, "DOLGOZOK.DTA"));
   std::map<int32_t, JVtype> elso;
   for (const JVtype& jv : ReadAllRecords<JVtype>(ForrasFajl(forrasEv, "JOGVISZ.DTA"))) elso.emplace(jv.ssz, jv);

@@ -1,9 +1,9 @@
 #include "payout/employees/TXLSimportForm.h"
 
+#include "core/files/FajlLetezes.h"
 #include "core/runtime/RunState.h"
 #include "core/text/Munkafuzet.h"
 #include "payout/employees/DolgozoXLSimport.h"
-#include "platform/Os.h"
 #include "ui/Messages.h"
 
 TXLSimportForm::TXLSimportForm() : ui::Form("TXLSimportForm") {
@@ -40,10 +40,12 @@ void TXLSimportForm::TallozasGombClick() {
 }
 
 void TXLSimportForm::ImportGombClick() {
-  if (!platform::os::FileExists(EForras.Text)) return;
+  // A workbook or work file that cannot be looked at ends the import with the I/O message, not
+  // silently as if nothing had been chosen.
+  if (!FajlLetezik(EForras.Text)) return;
   bool ok = false;
   XLSbeolvasas(EForras.Text, ok, 0, kXLSoszlopok);
-  if (platform::os::FileExists(MunkaTxtUtvonal())) Konvert();
+  if (FajlLetezik(MunkaTxtUtvonal())) Konvert();
 }
 
 void TXLSimportForm::Konvert() { ui::ShowMessage(XLSimportUzenet(XLSimport(MunkaTxtUtvonal()))); }

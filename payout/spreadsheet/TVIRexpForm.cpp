@@ -1,5 +1,6 @@
 #include "payout/spreadsheet/TVIRexpForm.h"
 
+#include "core/files/FajlLetezes.h"
 #include "core/dialogs/TUtvalasztoForm.h"
 #include "core/files/SzovegFajl.h"
 #include "core/runtime/Hozzaferes.h"
@@ -119,7 +120,8 @@ void TVIRexpForm::TallozasGombClick() {
 void TVIRexpForm::RendbenGombClick() {
   EFileNevExit();
   const std::string cel = EUtvonal.Text + "/" + EFileNev.Text;
-  if (platform::os::FileExists(cel)) {
+  // A workbook that cannot be looked at is not written over unasked.
+  if (FajlLetezik(cel)) {
     // Answering No keeps the existing workbook: nothing is written over it.
     if (!ui::YesNo("Létezik a kimeneti fájl! Törölhetem?")) return;
     if (platform::os::RemoveFile(cel) != 0) ui::ShowMessage("Hiba a fájl törlésekor!");

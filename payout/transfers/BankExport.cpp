@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
@@ -19,7 +20,6 @@
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
 #include "payout/transfers/UtalasOsszesito.h"
-#include "platform/Os.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ std::string KuldoSzamlaBetoltes() {
   const std::string ut = Utvonal(kKuldoSzamlaFajl);
   std::string sor;
   if (const int hiba = ElsoSorOlvasas(ut, sor); hiba == 0) return sor;
-  else if (platform::os::FileExists(ut)) throw IoError(hiba, ut);
+  // Only a file that is not there gets the zero account: one that could not be read is kept.
+  else if (FajlLetezik(ut)) throw IoError(hiba, ut);
   EgySor(ut, kNullaSzamla);
   return kNullaSzamla;
 }

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/employees/DolgozoAdatok.h"
-#include "platform/Os.h"
 
 namespace {
 
@@ -120,10 +120,10 @@ std::string TetelBontas(const std::string& sor, AtutalasiTetel& t) {
 
 int KovetkezoFeladasSzam(const std::string& mappa) {
   // A header without its items (or items without their header) is what an interrupted export
-  // of an older version left: no number of a whole export, so it is taken again.
+  // of an older version left: no number of a whole export, so it is taken again. A file that
+  // cannot be looked at is no free number: the new export would be written over it.
   for (int nn = 1; nn <= 99; ++nn)
-    if (!platform::os::FileExists(Fajl(mappa, "c" + Szam2(nn) + ".dat")) ||
-        !platform::os::FileExists(Fajl(mappa, "t" + Szam2(nn) + ".dat")))
+    if (!FajlLetezik(Fajl(mappa, "c" + Szam2(nn) + ".dat")) || !FajlLetezik(Fajl(mappa, "t" + Szam2(nn) + ".dat")))
       return nn;
   return 0;
 }
@@ -132,7 +132,7 @@ std::vector<std::string> FelbemaradtFeladasok(const std::string& mappa) {
   std::vector<std::string> v;
   for (int nn = 1; nn <= 99; ++nn) {
     const std::string c = "c" + Szam2(nn) + ".dat", t = "t" + Szam2(nn) + ".dat";
-    const bool vanC = platform::os::FileExists(Fajl(mappa, c)), vanT = platform::os::FileExists(Fajl(mappa, t));
+    const bool vanC = FajlLetezik(Fajl(mappa, c)), vanT = FajlLetezik(Fajl(mappa, t));
     if (vanC != vanT) v.push_back(vanC ? c + " (a " + t + " hiányzik)" : t + " (a " + c + " hiányzik)");
   }
   return v;

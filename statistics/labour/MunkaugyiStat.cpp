@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/files/FajlLetezes.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
@@ -148,7 +149,7 @@ ElozoHonapZaroNapok ElozoHonapOlvasas(int honap) {
   if (honap != 1) return ElozoHonapZaroNapok(HaviOlvasasMappabol(honap - 1, EvUtvonal(), true));
   const std::string elozoEv = CegUtvonal() + "/" + std::to_string(std::atoi(AdatEv.c_str()) - 1);
   // The continuing absence is looked up there next January.
-  if (!platform::os::DirExists(elozoEv)) platform::os::MakeDir(elozoEv);
+  if (!FajlLetezik(elozoEv)) platform::os::MakeDir(elozoEv);
   const HaviAdatok dec = HaviOlvasasMappabol(12, elozoEv, true);
   // Both files or neither: a December without its results has no closing run.
   if (dec.MunkaidoSzama() == 0 || dec.eredmenyek.empty()) return {};

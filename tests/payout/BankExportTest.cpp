@@ -2,12 +2,14 @@
 // selective and the weekly export, and what it refuses.
 #include <gtest/gtest.h>
 
+#include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
 #include "payout/transfers/BankExport.h"
+#include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/TBankExpForm.h"
 #include "platform/Os.h"
 #include "tests/payout/UtalasAdatok.h"
@@ -145,6 +147,28 @@ TEST_F(BankExportTest, SiteIdentifierAndSenderAccountAreKept) {
     EXPECT_EQ(f.Eszlaszam.Text, "11773016-11111018-        ");
     h::Click(f.BezarasGomb);
   });
+}
+
+// A file the bank export decides by that cannot be looked at is no file missing: the sender
+// account is not set back to zeros, and an earlier export's number is not taken again for a
+// new one written over it.
+TEST_F(BankExportTest, AFileThatCannotBeLookedAtIsNoFileMissing) {
+  kit::WriteText(CegFajl("utal_bsz.dta"), "11773016-11111018-        \r\n");
+  {
+    kit::LookFails nincsValasz(CegFajl("utal_bsz.dta"));
+    EXPECT_THROW(KuldoSzamlaBetoltes(), IoError);
+  }
+  EXPECT_EQ(kit::ReadText(CegFajl("utal_bsz.dta")), "11773016-11111018-        \r\n");
+  ASSERT_EQ(platform::os::MakeDir(mappa), 0);
+  kit::WriteText(mappa + "/c01.dat", "fej\r\n");
+  kit::WriteText(mappa + "/t01.dat", "tetel\r\n");
+  for (const char* nev : {"/c01.dat", "/t01.dat"}) {
+    SCOPED_TRACE(nev);
+    kit::LookFails nincsValasz(mappa + nev);
+    EXPECT_THROW(KovetkezoFeladasSzam(mappa), IoError);
+    EXPECT_THROW(FelbemaradtFeladasok(mappa), IoError);
+  }
+  EXPECT_EQ(KovetkezoFeladasSzam(mappa), 2);
 }
 
 TEST_F(BankExportTest, MonthlyExportInTheRaiffeisenFormat) {

@@ -135,6 +135,9 @@ TEST_F(Atemeles, ListShowsEachEmployeeWithARelationshipOnceWithItsFirstRelations
             "   1   2 8111111111   Első Anna                      1980.01.02 2511     Programozó");
   EXPECT_EQ((*lista)[1].sor.substr(0, 8), "   2   1");
   EXPECT_FALSE(AtemelesLista(ForrasEvUtvonal("NINCS")));
+  // A source year that cannot be looked at is no year missing.
+  kit::LookFails nincsValasz(forras + "/DOLGOZOK.DTA");
+  EXPECT_THROW(AtemelesLista(forras), IoError);
 }
 
 TEST_F(Atemeles, TickedEmployeesGetConsecutiveCountedCodesAndTheirRecords) {
