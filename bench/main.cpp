@@ -790,6 +790,14 @@ int main(int argc, char** argv) {
   // The desktop parts the print row uses run without a display.
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const Beallitas b = Argumentumok(argc, argv);
+  // A group's name mistyped would time nothing and say nothing.
+  std::stringstream csoportok(b.csoport);
+  for (std::string nev; std::getline(csoportok, nev, ',');)
+    if (!nev.empty() && std::none_of(Csoportok().begin(), Csoportok().end(),
+                                     [&](const Csoport& g) { return nev == g.nev; })) {
+      std::cerr << "salvix_bench: no group of rows is named " << nev << "\n";
+      return 2;
+    }
   try {
     if (b.novekedes) return Novekedes(b);
     if (!b.irodaKeszites) bench::HidegPufferKiB();  // made and touched now, so that every memory figure can leave it out

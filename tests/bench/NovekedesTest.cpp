@@ -89,13 +89,15 @@ std::vector<std::string> Es(std::vector<std::string> a, const std::vector<std::s
 }
 
 // A group is picked by its function's whole name: the employee list alone, not the lists whose
-// functions' names begin with it, as a part of the name picks them all.
+// functions' names begin with it, as a part of the name picks them all. A name no group has is
+// refused rather than timing nothing.
 TEST_F(NovekedesTest, AGroupIsSelectedByItsWholeName) {
   const std::string pontos = root + "/pontos.tsv", resz = root + "/resz.tsv";
   ASSERT_EQ(Futtatas(Es({"--employees", "20", "--group", "DolgozoLista", "--tsv", pontos}, kGyors)), 0);
   EXPECT_EQ(Muveletek(pontos), std::vector<std::string>{"employee list: every line, by name"});
   ASSERT_EQ(Futtatas(Es({"--employees", "20", "--row", "DolgozoLista", "--tsv", resz}, kGyors)), 0);
   EXPECT_EQ(Muveletek(resz).size(), 5u);
+  EXPECT_EQ(Futtatas(Es({"--employees", "20", "--group", "DolgozoListak", "--tsv", resz}, kGyors)), 2);
   EXPECT_TRUE(Maradek().empty());
 }
 
