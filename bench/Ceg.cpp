@@ -10,6 +10,7 @@
 #include <optional>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "app/FoformUnit.h"
@@ -399,14 +400,21 @@ Munkaterulet::Munkaterulet() {
   fs::create_directories(W);
 }
 
+Munkaterulet::Munkaterulet(const std::string& hol) : gyoker(hol), P(hol + "/P"), W(hol + "/W"), megtartott(true) {
+  fs::create_directories(P);
+  fs::create_directories(W);
+}
+
 Munkaterulet::~Munkaterulet() {
-  if (::chdir("/") != 0) return;
+  if (megtartott || ::chdir("/") != 0) return;
   Torol(gyoker);
 }
 
-Ceg CegGeneralas(const Munkaterulet& m, int dolgozok, int cegek, int kezelok) {
-  Veletlen v(kMag);
-  Ceg c;
+namespace {
+
+// The program as the office's clerk starts it: its folders, the working date and a clock that
+// stands still, so that every run dates its files alike.
+void ProgramAllapot(const Munkaterulet& m) {
   ResetRunState();
   ProgramKonyvtar = m.P;
   MunkaKonyvtar = m.W;
@@ -415,14 +423,70 @@ Ceg CegGeneralas(const Munkaterulet& m, int dolgozok, int cegek, int kezelok) {
   ProgramDatum = "2015.03.01";
   Kapcsolatok().telepitesiMappa = [p = m.P] { return p; };
   if (platform::os::ChangeDir(m.P) != 0) throw std::runtime_error("cannot enter " + m.P);
+}
+
+// The register's first company made current and its year opened.
+void ElsoCegMegnyitasa() {
+  if (!PELTAinput(0, PELTArek)) throw std::runtime_error("the office's company register is empty");
+  CegKonyvtar = PELTArek.konyvt;
+  Megnyitas();
+}
+
+// The counts beside the office, one "name value" a line.
+std::string CegAdatFajl(const Munkaterulet& m) { return m.gyoker + "/ceg.txt"; }
+
+// The counts by the names the file gives them.
+std::array<std::pair<const char*, int Ceg::*>, 9> CegMezok() {
+  return {{{"dolgozok", &Ceg::dolgozok},
+           {"jogviszonyok", &Ceg::jogviszonyok},
+           {"jogcimek", &Ceg::jogcimek},
+           {"allandoTetelek", &Ceg::allandoTetelek},
+           {"letiltasok", &Ceg::letiltasok},
+           {"egyszerusitett", &Ceg::egyszerusitett},
+           {"cegek", &Ceg::cegek},
+           {"kezelok", &Ceg::kezelok},
+           {"jogok", &Ceg::jogok}}};
+}
+
+}  // namespace
+
+void CegIras(const Munkaterulet& m, const Ceg& c) {
+  const std::string ut = CegAdatFajl(m);
+  std::ofstream f(ut, std::ios::trunc);
+  for (const auto& [nev, mezo] : CegMezok()) f << nev << ' ' << c.*mezo << '\n';
+  f.close();
+  if (!f) throw std::runtime_error("cannot write " + ut);
+}
+
+Ceg CegMegnyitas(const Munkaterulet& m) {
+  const std::string ut = CegAdatFajl(m);
+  std::ifstream f(ut);
+  if (!f) throw std::runtime_error("cannot read " + ut);
+  std::map<std::string, int> olvasott;
+  std::string nev;
+  for (long long ertek; f >> nev >> ertek;) olvasott[nev] = static_cast<int>(ertek);
+  if (!f.eof()) throw std::runtime_error("unreadable counts in " + ut);
+  Ceg c;
+  for (const auto& [mezoNev, mezo] : CegMezok()) {
+    const auto it = olvasott.find(mezoNev);
+    if (it == olvasott.end()) throw std::runtime_error(ut + " lacks " + mezoNev);
+    c.*mezo = it->second;
+  }
+  ProgramAllapot(m);
+  ElsoCegMegnyitasa();
+  return c;
+}
+
+Ceg CegGeneralas(const Munkaterulet& m, int dolgozok, int cegek, int kezelok) {
+  Veletlen v(kMag);
+  Ceg c;
+  ProgramAllapot(m);
 
   const std::map<std::string, JRtype> katalogus = ReferenciaIras();
   c.jogcimek = static_cast<int>(katalogus.size());
   // Register first, so that the company is the first one and its code is known.
   Register(v, c, cegek);
-  PELTAinput(0, PELTArek);
-  CegKonyvtar = PELTArek.konyvt;
-  Megnyitas();
+  ElsoCegMegnyitasa();
 
   Hozzafuzesre(DOLGOZOKfile, EvFajl("DOLGOZOK.DTA"), DOLGOZOKnyitas);
   Hozzafuzesre(DOLGSZABfile, EvFajl("DOLGSZAB.DTA"), DOLGSZABnyitas);

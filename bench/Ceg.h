@@ -32,10 +32,14 @@ class Veletlen {
 // The temporary folders; removed when the object goes.
 struct Munkaterulet {
   Munkaterulet();
+  // The folders of an office kept at `gyoker` (created when missing), left as they are when the
+  // object goes: an office generated once and opened by several processes one after the other.
+  explicit Munkaterulet(const std::string& gyoker);
   ~Munkaterulet();
   Munkaterulet(const Munkaterulet&) = delete;
   Munkaterulet& operator=(const Munkaterulet&) = delete;
   std::string gyoker, P, W;
+  bool megtartott = false;
 };
 
 // What was generated, for the rows that time it.
@@ -76,6 +80,11 @@ class IrodaiValaszok : public SzkriptesKerdes {
 // with `dolgozok` employees; then the register of `cegek` companies (this one the first) and
 // the rights of `kezelok` operators in each of them. Leaves the company current.
 Ceg CegGeneralas(const Munkaterulet& m, int dolgozok, int cegek, int kezelok);
+// What was generated written beside the office's folders, for the processes that open it later.
+void CegIras(const Munkaterulet& m, const Ceg& c);
+// Opens an office `CegGeneralas` left (and `CegIras` described) in another process: the program
+// state it left (folders, dates, clock, the company current and its year opened) and its counts.
+Ceg CegMegnyitas(const Munkaterulet& m);
 
 // Byte copy of a file (the untimed restore before a run that changes its file).
 void Masol(const std::string& honnan, const std::string& hova);

@@ -140,6 +140,10 @@ Ido Idozit(const std::function<void()>& f) {
 void FutasKezdete(const std::function<void()>& elotte) {
   if (elotte) elotte();
   MegtartottAdatokElengedese();
+  // The preview of the printout before has closed, as a clerk closes it, and with it went the
+  // landscape page that printout may have turned to: a printout inherits no orientation from
+  // the row before it.
+  elforgatas = false;
   ui::headless::ClearLog();
   ::malloc_trim(0);
 }
@@ -396,7 +400,7 @@ void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::fun
 }
 
 void Futtat(const std::vector<std::string>& argv, const std::string& mappa, const std::vector<std::string>& env,
-            bool hibakimenet) {
+            bool hibakimenet, const std::function<bool()>& megszakitva) {
   std::vector<std::string> kornyezet;
   for (char** e = environ; *e; ++e) kornyezet.emplace_back(*e);
   for (const auto& uj : env) {
@@ -420,10 +424,14 @@ void Futtat(const std::vector<std::string>& argv, const std::string& mappa, cons
     ::_exit(127);
   }
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  bool leallitva = false;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
+    if (!leallitva && megszakitva && megszakitva()) leallitva = ::kill(pid, SIGTERM) == 0;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error(argv[0] + std::string(" failed"));
+    throw std::runtime_error(argv[0] + std::string(WIFSIGNALED(status) ? " stopped by signal " +
+                                                                             std::to_string(WTERMSIG(status))
+                                                                       : " failed with exit status " +
+                                                                             std::to_string(WEXITSTATUS(status))));
 }
 
 void Cat(const std::vector<std::string>& fajlok) {

@@ -87,9 +87,11 @@ long RezidensMiBTrimUtan();
 
 // Runs an outside program with its output thrown away (no shell); `mappa` is its current folder
 // when given, `env` extra "NAME=value" settings; `hibakimenet` keeps its standard error.
-// Throws when it cannot start or fails.
+// Throws when it cannot start or fails. `megszakitva`, asked whenever a signal breaks the wait,
+// stops the program when it says so (the caller's handler of the signal set without SA_RESTART).
 void Futtat(const std::vector<std::string>& argv, const std::string& mappa = {},
-            const std::vector<std::string>& env = {}, bool hibakimenet = false);
+            const std::vector<std::string>& env = {}, bool hibakimenet = false,
+            const std::function<bool()>& megszakitva = {});
 // Reads the files whole in this process, as a reference that pays no process start: what an
 // operation costs beyond reading what it reads.
 void Cat(const std::vector<std::string>& fajlok);

@@ -898,15 +898,19 @@ std::vector<Sor> RogzitesEsTorles(const Ceg& c) {
   const std::vector<std::string> fajlok = {BERJutvonal(kHonap), BERDutvonal(kHonap), HMIDutvonal(kHonap),
                                            EvFajl("HETIBER.DTA"), CegFajl("TARTASIKOT.DTA"),
                                            CegFajl("TARTKOTMOZG.DTA"), CegFajl("TKBA" + AdatEv + ".DTA")};
+  // The deletion also keeps the calculation it takes out in the month's stores of deleted ones:
+  // put back with the rest, so that every run, and the rows after this one, find them as before.
+  std::vector<std::string> visszaallitando = fajlok;
+  for (const std::string& f : {TBRJutvonal(kHonap), TBRDutvonal(kHonap)}) visszaallitando.push_back(f);
   const std::string mentes = PFajl("rogzites-mentes");
   fs::create_directories(mentes);
   auto mentett = [&](const std::string& f) { return mentes + "/" + fs::path(f).filename().string(); };
-  for (const auto& f : fajlok) {
+  for (const auto& f : visszaallitando) {
     if (!fs::exists(f)) std::ofstream(f).close();
     Masol(f, mentett(f));
   }
   auto visszaallitas = [&] {
-    for (const auto& f : fajlok) Masol(mentett(f), f);
+    for (const auto& f : visszaallitando) Masol(mentett(f), f);
   };
 
   // A new calculation of the last relationship: its lines, a weekly advance taken back and a

@@ -4,23 +4,31 @@
 //   salvix_bench [--employees N] [--large] [--runs K] [--limit S] [--md FILE]
 //   salvix_bench --growth [--runs K] [--limit S]   the same at 500, 5,000 and 50,000 employees
 // --large adds the record-file rows at ten times their size; --month-only times the whole-month row
-// alone; --row NAME only the rows whose function's name holds NAME (e.g. --row Kilepo,NYENYI); --runs K
+// alone; --row NAME only the groups of rows whose function's name holds NAME (e.g. --row
+// Kilepo,NYENYI), --group NAME only those whose function's name is NAME; --runs K
 // runs each row K times (default 5) after an untimed first run, a row of short runs more, until its
 // runs take 0.2 s (at most 21; --min-time S sets that time, 0 none), and a slow row fewer, once its
 // runs and references take 8 s; --limit
 // stops a row that runs in a child process (the sorts, the spreadsheet) after S seconds; --warm
 // leaves the processor's caches as the last run left them instead of emptying them before each run.
+// --growth generates each size's office once, in a child process, and keeps it while it runs
+// every group of rows at each size back to back, each in a child process of its own that opens the
+// kept office (--make-office DIR and --office DIR, with --group and --tsv FILE for the rows).
+#include <signal.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -44,16 +52,19 @@ struct Beallitas {
   long long dolgozok = 5000;
   bool novekedes = false;
   bool nagy = false;
-  bool csakHonap = false;  // only the whole-month row, for profiling it
-  std::string sor;         // only the rows whose function name holds this
+  std::string sor;         // only the groups whose function name holds one of these texts
+  std::string csoport;     // only the groups whose function name is one of these
+  std::string iroda;       // the office kept in this folder, opened instead of generating one
+  bool irodaKeszites = false;  // generate the office into `iroda`, keep it and time nothing
+  std::vector<long long> meretek{500, 5000, 50000};  // the growth's sizes
   std::string md;   // the markdown copy of the table; empty: beside the program
   std::string tsv;  // growth passes: the raw rows for the parent
   bool katalogus = false;  // the company's operations only, then every file checked against the catalogue
 };
 
 [[noreturn]] void Hasznalat() {
-  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--runs K] [--min-time S] [--limit S] [--warm] [--md FILE] [--catalogue]\n"
-               "       salvix_bench --growth [--runs K] [--min-time S] [--limit S] [--warm]\n";
+  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--group NAME] [--runs K] [--min-time S] [--limit S] [--warm] [--md FILE] [--catalogue]\n"
+               "       salvix_bench --growth [--row NAME] [--group NAME] [--runs K] [--min-time S] [--limit S] [--warm] [--md FILE]\n";
   std::exit(2);
 }
 
@@ -82,8 +93,19 @@ Beallitas Argumentumok(int argc, char** argv) {
     if (a == "--employees") b.dolgozok = Szam(kov());
     else if (a == "--growth") b.novekedes = true;
     else if (a == "--large") b.nagy = true;
-    else if (a == "--month-only") b.csakHonap = true;
+    else if (a == "--month-only") b.csoport = "EgeszHonap";
     else if (a == "--row") b.sor = kov();
+    else if (a == "--group") b.csoport = kov();
+    else if (a == "--office") b.iroda = kov();
+    else if (a == "--make-office") {
+      b.iroda = kov();
+      b.irodaKeszites = true;
+    } else if (a == "--sizes") {
+      b.meretek.clear();
+      std::stringstream ss(kov());
+      for (std::string t; std::getline(ss, t, ',');) b.meretek.push_back(Szam(t.c_str()));
+      if (b.meretek.empty()) Hasznalat();
+    }
     else if (a == "--runs") bench::Ismetlesek().futasok = static_cast<int>(Szam(kov()));
     else if (a == "--min-time") bench::Ismetlesek().legalabb = Tizedes(kov());
     else if (a == "--limit") bench::Ismetlesek().gyerekKorlat = static_cast<double>(Szam(kov()));
@@ -213,13 +235,141 @@ std::vector<std::string> MentesbolKimaradok() {
   return ki;
 }
 
-// One pass: generate the company of `dolgozok` employees and time every row.
+// What every group of rows is given: the office, and the sizes of the data and print layers' rows.
+struct Kornyezet {
+  const bench::Ceg& c;
+  std::string mappa;  // the data layers' rows' own folder
+  long long rekordok, fajlok, pdfOldalak, elonezetOldalak;
+  bool nagy;
+};
+using Jelento = std::function<void(Sor)>;
+
+// A group of rows: what one function of the rows times, selected by that function's name. The
+// groups run in this order, and a row that changes the office puts it back, so a group finds the
+// office as the groups before it left it, whether they ran in this process or in earlier ones.
+struct Csoport {
+  const char* nev;
+  void (*fut)(const Kornyezet&, const Jelento&);
+  bool cegMuvelet;   // the company's own operations (the rest: the data and print layers at sizes of their own)
+  bool nyomtatFajl;  // reads the list printout's print file `NyomtatasIras` writes
+};
+
+#define SOR(F) {#F, [](const Kornyezet& k, const Jelento& j) { j(bench::F(k.c)); }, true, false}
+#define SOROK(F) {#F, [](const Kornyezet& k, const Jelento& j) { for (auto& s : bench::F(k.c)) j(std::move(s)); }, true, false}
+
+const std::vector<Csoport>& Csoportok() {
+  static const std::vector<Csoport> g{
+      SOR(CegevNyitasa),
+      SOR(AdatbazisFrissitese),
+      SOR(HaviAdatokRendezeseSor),
+      SOR(JogcimlistaRendezese),
+      SOR(CegRegiszterRendezese),
+      SOROK(TorzsfajlokOlvasasa),
+      SOR(DolgozoLista),
+      SOR(DolgozoListaSzurve),
+      {"DolgozoListaNyomtatasSor",
+       [](const Kornyezet& k, const Jelento& j) {
+         j(bench::DolgozoListaNyomtatasSor(k.c, false));
+         j(bench::DolgozoListaNyomtatasSor(k.c, true));
+       },
+       true, false},
+      SOR(DolgozoListaEgyedi),
+      SOR(RegiszterLista),
+      SOR(HaviSzamfejtesMindenkinek),
+      SOROK(RogzitesEsTorles),
+      SOR(EgyBerlap),
+      SOR(HaviAdatEllenorzesSor),
+      SOR(TaroltMunkaidoLista),
+      SOR(TaroltTetelekEllenorzeseSor),
+      SOROK(KifizetesSorok),
+      SOROK(StatisztikaSorok),
+      SOROK(SzabadsagSorok),
+      SOROK(ListaSorok),
+      SOROK(EvesTablaSorok),
+      SOROK(JogcimTablaSorok),
+      SOR(UtalasTablaFeltoltes),
+      SOR(UtalasOsszesitoSor),
+      SOR(UtalasOsszesitoLejartSzamlakkal),
+      SOR(EvesIgazolasExport),
+      SOR(CsoportosAtutalasSor),
+      SOR(AtemelesSor),
+      SOR(EvNyitasSor),
+      SOR(Bevallas1508Sor),
+      SOR(EvesIgazolasNyomtatas),
+      SOR(KilepoAdatlapok),
+      SOR(AllaskeresoLapok),
+      SOR(BelepoPapirokSor),
+      SOR(NYENYIlapok),
+      SOR(SzabadsagKartonok),
+      SOR(BerKartonok),
+      SOROK(IgazolasSorok),
+      SOR(JelenletiIvek),
+      SOR(FoglalkoztatasiNaptarak),
+      SOR(KilepoMunkaltatoiEsTartasi),
+      SOR(KilepoEkho),
+      SOR(Bevallas1558Sor),
+      SOROK(BerszamfejtesAblak),
+      SOROK(MentesSorok),
+      SOR(JogcimCsereSor),
+      SOROK(KarbantartasSorok),
+      SOROK(TomegesKarbantartasSorok),
+      {"KozosRendezes",
+       [](const Kornyezet& k, const Jelento& j) {
+         std::vector<long long> meretek{k.rekordok};
+         if (k.nagy) meretek.push_back(10 * k.rekordok);
+         for (long long r : meretek) {
+           j(bench::KozosRendezes(k.mappa, r, bench::Sorrend::MasodikSzamfejtesVegen));
+           j(bench::KozosRendezes(k.mappa, r, bench::Sorrend::FelLe));
+           j(bench::SorosOlvasas(k.mappa, r));
+           j(bench::VeletlenOlvasas(k.mappa, r));
+         }
+       },
+       false, false},
+      {"JogEllenorzesBelepeskor", [](const Kornyezet& k, const Jelento& j) { j(bench::JogEllenorzesBelepeskor(k.c)); },
+       false, false},
+      {"FajlokLetrehozasa", [](const Kornyezet& k, const Jelento& j) { j(bench::FajlokLetrehozasa(k.mappa, k.fajlok)); },
+       false, false},
+      {"XlsxOlvasas", [](const Kornyezet& k, const Jelento& j) { j(bench::XlsxOlvasas(k.mappa, k.rekordok)); }, false,
+       false},
+      {"XlsOlvasas", [](const Kornyezet& k, const Jelento& j) { j(bench::XlsOlvasas(k.mappa, k.rekordok)); }, false,
+       false},
+      {"ElonezetElsoLapozas",
+       [](const Kornyezet& k, const Jelento& j) { j(bench::ElonezetElsoLapozas(k.elonezetOldalak)); }, false, true},
+      {"ElonezetLapozas", [](const Kornyezet& k, const Jelento& j) { j(bench::ElonezetLapozas(k.elonezetOldalak)); },
+       false, true},
+      {"ElonezetUtolsoOldal",
+       [](const Kornyezet& k, const Jelento& j) { j(bench::ElonezetUtolsoOldal(k.elonezetOldalak)); }, false, true},
+      // Last: the Qt application it starts is not to be copied into the child processes above.
+      {"PdfNyomtatas", [](const Kornyezet& k, const Jelento& j) { j(bench::PdfNyomtatas(k.mappa, k.pdfOldalak)); },
+       false, true},
+      {"EgeszHonap", [](const Kornyezet& k, const Jelento& j) { j(bench::EgeszHonap(k.c)); }, false, false},
+  };
+  return g;
+}
+
+#undef SOR
+#undef SOROK
+
+// Whether the group named `nev` is selected: --row picks the groups whose name holds one of its
+// comma-separated texts, --group those whose name is one of them exactly.
+bool Kivalasztva(const Beallitas& b, const std::string& nev) {
+  if (b.sor.empty() && b.csoport.empty()) return true;
+  auto van = [&](const std::string& lista, bool pontos) {
+    std::stringstream ss(lista);
+    for (std::string t; std::getline(ss, t, ',');)
+      if (!t.empty() && (pontos ? nev == t : nev.find(t) != std::string::npos)) return true;
+    return false;
+  };
+  return (!b.sor.empty() && van(b.sor, false)) || (!b.csoport.empty() && van(b.csoport, true));
+}
+
+// One pass: generate the company of `dolgozok` employees (or open the office kept at --office)
+// and time every selected group of rows.
 std::vector<Sor> Meresek(const Beallitas& b) {
   const long long n = b.dolgozok;
-  const long long rekordok = 20 * n, fajlok = std::max(1LL, n / 5), pdfOldalak = std::max(1LL, n / 5),
-                  elonezetOldalak = n;
-  bench::Munkaterulet m;
-  const std::string mappa = m.gyoker + "/meres";
+  std::unique_ptr<bench::Munkaterulet> m = b.iroda.empty() ? std::make_unique<bench::Munkaterulet>()
+                                                           : std::make_unique<bench::Munkaterulet>(b.iroda);
+  const std::string mappa = m->gyoker + "/meres";
   fs::create_directories(mappa);
 
   std::vector<Sor> sorok;
@@ -240,76 +390,38 @@ std::vector<Sor> Meresek(const Beallitas& b) {
     sorok.push_back(std::move(s));
   };
 
-  std::cerr << "salvix_bench: generating a company year of " << Ezres(n) << " employees in " << m.gyoker << "\n";
   const double t0 = bench::Most();
-  const bench::Ceg c = bench::CegGeneralas(m, static_cast<int>(n), 1000, 10);
-  std::cerr << "  generated " << Ezres(c.dolgozok) << " employees, " << Ezres(c.jogviszonyok) << " relationships, "
-            << Ezres(c.allandoTetelek) << " standing items, " << Ezres(c.letiltasok) << " garnishments, "
-            << Ezres(c.cegek) << " companies, " << Ezres(c.jogok) << " rights in " << Ido(bench::Most() - t0) << "\n";
-
-  // --row: only the rows whose function name holds one of the comma-separated texts (a row's
-  // memory or profile alone).
-  auto kell = [&](const char* sor) {
-    if (b.sor.empty()) return true;
-    std::stringstream ss(b.sor);
-    for (std::string t; std::getline(ss, t, ',');)
-      if (!t.empty() && std::string(sor).find(t) != std::string::npos) return true;
-    return false;
-  };
-  if (b.csakHonap) {
-    jelent(bench::EgeszHonap(c));
+  bench::Ceg c;
+  if (b.iroda.empty() || b.irodaKeszites) {
+    std::cerr << "salvix_bench: generating a company year of " << Ezres(n) << " employees in " << m->gyoker << "\n";
+    c = bench::CegGeneralas(*m, static_cast<int>(n), 1000, 10);
+    std::cerr << "  generated " << Ezres(c.dolgozok) << " employees, " << Ezres(c.jogviszonyok)
+              << " relationships, " << Ezres(c.allandoTetelek) << " standing items, " << Ezres(c.letiltasok)
+              << " garnishments, " << Ezres(c.cegek) << " companies, " << Ezres(c.jogok) << " rights in "
+              << Ido(bench::Most() - t0) << "\n";
+  } else {
+    c = bench::CegMegnyitas(*m);
+    if (c.dolgozok != n)
+      throw std::runtime_error("the office at " + b.iroda + " has " + std::to_string(c.dolgozok) + " employees, not " +
+                               std::to_string(n));
+  }
+  if (b.irodaKeszites) {
+    bench::CegIras(*m, c);
     return sorok;
   }
-  if (kell("CegevNyitasa")) jelent(bench::CegevNyitasa(c));
-  if (kell("AdatbazisFrissitese")) jelent(bench::AdatbazisFrissitese(c));
-  if (kell("HaviAdatokRendezeseSor")) jelent(bench::HaviAdatokRendezeseSor(c));
-  if (kell("JogcimlistaRendezese")) jelent(bench::JogcimlistaRendezese(c));
-  if (kell("CegRegiszterRendezese")) jelent(bench::CegRegiszterRendezese(c));
-  if (kell("TorzsfajlokOlvasasa")) for (auto& s : bench::TorzsfajlokOlvasasa(c)) jelent(std::move(s));
-  if (kell("DolgozoLista")) jelent(bench::DolgozoLista(c));
-  if (kell("DolgozoListaSzurve")) jelent(bench::DolgozoListaSzurve(c));
-  if (kell("DolgozoListaNyomtatasSor")) jelent(bench::DolgozoListaNyomtatasSor(c, false));
-  if (kell("DolgozoListaNyomtatasSor")) jelent(bench::DolgozoListaNyomtatasSor(c, true));
-  if (kell("DolgozoListaEgyedi")) jelent(bench::DolgozoListaEgyedi(c));
-  if (kell("RegiszterLista")) jelent(bench::RegiszterLista(c));
-  if (kell("HaviSzamfejtesMindenkinek")) jelent(bench::HaviSzamfejtesMindenkinek(c));
-  if (kell("RogzitesEsTorles")) for (auto& s : bench::RogzitesEsTorles(c)) jelent(std::move(s));
-  if (kell("EgyBerlap")) jelent(bench::EgyBerlap(c));
-  if (kell("HaviAdatEllenorzesSor")) jelent(bench::HaviAdatEllenorzesSor(c));
-  if (kell("TaroltMunkaidoLista")) jelent(bench::TaroltMunkaidoLista(c));
-  if (kell("TaroltTetelekEllenorzeseSor")) jelent(bench::TaroltTetelekEllenorzeseSor(c));
-  if (kell("KifizetesSorok")) for (auto& s : bench::KifizetesSorok(c)) jelent(std::move(s));
-  if (kell("StatisztikaSorok")) for (auto& s : bench::StatisztikaSorok(c)) jelent(std::move(s));
-  if (kell("SzabadsagSorok")) for (auto& s : bench::SzabadsagSorok(c)) jelent(std::move(s));
-  if (kell("ListaSorok")) for (auto& s : bench::ListaSorok(c)) jelent(std::move(s));
-  if (kell("EvesTablaSorok")) for (auto& s : bench::EvesTablaSorok(c)) jelent(std::move(s));
-  if (kell("JogcimTablaSorok")) for (auto& s : bench::JogcimTablaSorok(c)) jelent(std::move(s));
-  if (kell("UtalasTablaFeltoltes")) jelent(bench::UtalasTablaFeltoltes(c));
-  if (kell("UtalasOsszesitoSor")) jelent(bench::UtalasOsszesitoSor(c));
-  if (kell("UtalasOsszesitoLejartSzamlakkal")) jelent(bench::UtalasOsszesitoLejartSzamlakkal(c));
-  if (kell("EvesIgazolasExport")) jelent(bench::EvesIgazolasExport(c));
-  if (kell("CsoportosAtutalasSor")) jelent(bench::CsoportosAtutalasSor(c));
-  if (kell("AtemelesSor")) jelent(bench::AtemelesSor(c));
-  if (kell("EvNyitasSor")) jelent(bench::EvNyitasSor(c));
-  if (kell("Bevallas1508Sor")) jelent(bench::Bevallas1508Sor(c));
-  if (kell("EvesIgazolasNyomtatas")) jelent(bench::EvesIgazolasNyomtatas(c));
-  if (kell("KilepoAdatlapok")) jelent(bench::KilepoAdatlapok(c));
-  if (kell("AllaskeresoLapok")) jelent(bench::AllaskeresoLapok(c));
-  if (kell("BelepoPapirokSor")) jelent(bench::BelepoPapirokSor(c));
-  if (kell("NYENYIlapok")) jelent(bench::NYENYIlapok(c));
-  if (kell("SzabadsagKartonok")) jelent(bench::SzabadsagKartonok(c));
-  if (kell("BerKartonok")) jelent(bench::BerKartonok(c));
-  if (kell("IgazolasSorok")) for (auto& s : bench::IgazolasSorok(c)) jelent(std::move(s));
-  if (kell("JelenletiIvek")) jelent(bench::JelenletiIvek(c));
-  if (kell("FoglalkoztatasiNaptarak")) jelent(bench::FoglalkoztatasiNaptarak(c));
-  if (kell("KilepoMunkaltatoiEsTartasi")) jelent(bench::KilepoMunkaltatoiEsTartasi(c));
-  if (kell("KilepoEkho")) jelent(bench::KilepoEkho(c));
-  if (kell("Bevallas1558Sor")) jelent(bench::Bevallas1558Sor(c));
-  if (kell("BerszamfejtesAblak")) for (auto& s : bench::BerszamfejtesAblak(c)) jelent(std::move(s));
-  if (kell("MentesSorok")) for (auto& s : bench::MentesSorok(c)) jelent(std::move(s));
-  if (kell("JogcimCsereSor")) jelent(bench::JogcimCsereSor(c));
-  if (kell("KarbantartasSorok")) for (auto& s : bench::KarbantartasSorok(c)) jelent(std::move(s));
-  if (kell("TomegesKarbantartasSorok")) for (auto& s : bench::TomegesKarbantartasSorok(c)) jelent(std::move(s));
+
+  const Kornyezet k{c, mappa, 20 * n, std::max(1LL, n / 5), std::max(1LL, n / 5), n, b.nagy};
+  bool nyomtatFajl = false;
+  auto futtat = [&](const Csoport& g) {
+    if (!Kivalasztva(b, g.nev)) return;
+    if (g.nyomtatFajl && !nyomtatFajl) {
+      bench::NyomtatasIras(k.elonezetOldalak);
+      nyomtatFajl = true;
+    }
+    g.fut(k, jelent);
+  };
+  for (const Csoport& g : Csoportok())
+    if (g.cegMuvelet) futtat(g);
   // Backup and restore take what the catalogue names: a file the operations above left in the
   // company's folders that it does not name would be lost on a restore.
   if (b.katalogus) {
@@ -322,26 +434,8 @@ std::vector<Sor> Meresek(const Beallitas& b) {
     std::cerr << "salvix_bench: every file of the company's folders is in the data-file catalogue\n";
     return sorok;
   }
-
-  std::vector<long long> meretek{rekordok};
-  if (b.nagy) meretek.push_back(10 * rekordok);
-  for (long long r : kell("KozosRendezes") ? meretek : std::vector<long long>{}) {
-    jelent(bench::KozosRendezes(mappa, r, bench::Sorrend::MasodikSzamfejtesVegen));
-    jelent(bench::KozosRendezes(mappa, r, bench::Sorrend::FelLe));
-    jelent(bench::SorosOlvasas(mappa, r));
-    jelent(bench::VeletlenOlvasas(mappa, r));
-  }
-  if (kell("JogEllenorzesBelepeskor")) jelent(bench::JogEllenorzesBelepeskor(c));
-  if (kell("FajlokLetrehozasa")) jelent(bench::FajlokLetrehozasa(mappa, fajlok));
-  if (kell("XlsxOlvasas")) jelent(bench::XlsxOlvasas(mappa, rekordok));
-  if (kell("XlsOlvasas")) jelent(bench::XlsOlvasas(mappa, rekordok));
-  if (kell("Elonezet")) bench::NyomtatasIras(elonezetOldalak);
-  if (kell("ElonezetElsoLapozas")) jelent(bench::ElonezetElsoLapozas(elonezetOldalak));
-  if (kell("ElonezetLapozas")) jelent(bench::ElonezetLapozas(elonezetOldalak));
-  if (kell("ElonezetUtolsoOldal")) jelent(bench::ElonezetUtolsoOldal(elonezetOldalak));
-  // Last: the Qt application it starts is not to be copied into the child processes above.
-  if (kell("PdfNyomtatas")) jelent(bench::PdfNyomtatas(mappa, pdfOldalak));
-  if (kell("EgeszHonap")) jelent(bench::EgeszHonap(c));
+  for (const Csoport& g : Csoportok())
+    if (!g.cegMuvelet) futtat(g);
   return sorok;
 }
 
@@ -386,16 +480,7 @@ std::string Egyszeri(const std::vector<Sor>& sorok, long long dolgozok, int futa
                   t);
 }
 
-// --- Growth: the same passes in child processes at three sizes ---------------------------------
-
-struct Nyers {
-  long long n = 0;
-  double med = 0, ref = 0, cpu = 0, refCpu = 0;
-  std::string hiba;
-  std::string megjegyzes;
-  long csucsMiB = -1;
-  double lapHibak = -1;  // median page faults of the operation's runs; -1: none
-};
+// --- Growth: every group of rows at each size, back to back -------------------------------------
 
 // The largest of the rows' own peaks (each row's peak resident memory, counted afresh for it in
 // this process or in its child process) and the row it belongs to; -1 when no row has one. The
@@ -408,172 +493,295 @@ std::pair<long, std::string> LegnagyobbCsucs(const std::vector<Sor>& sorok) {
   return m;
 }
 
-void TsvIras(const std::string& ut, const std::vector<Sor>& sorok, const Gep& gep) {
-  std::ofstream f(ut, std::ios::trunc);
-  const auto [csucs, csucsSor] = LegnagyobbCsucs(sorok);
-  f << "#peak\t" << csucs << '\t' << csucsSor << '\n';
-  f << "#env\t" << gep.Szoveg() << '\n';
-  for (const auto& s : sorok)
-    f << s.muvelet << '\t' << s.n << '\t' << bench::Median(s.ido) << '\t' << bench::Median(s.ref) << '\t'
-      << bench::Median(s.cpu) << '\t' << bench::Median(s.refCpu) << '\t' << Megjegyzes(s, bench::Ismetlesek().futasok) << '\t' << s.hiba << '\t' << s.csucsMiB << '\t'
-      << (s.lapHibak.empty() ? -1.0 : bench::Median(s.lapHibak)) << '\n';
+// The rows a growth child hands its parent, whole (every run's figures), one row a line of
+// tab-separated fields; a text loses its tabs and line breaks.
+std::string TsvSzoveg(std::string s) {
+  for (char& ch : s)
+    if (ch == '\t' || ch == '\n' || ch == '\r') ch = ' ';
+  return s;
 }
 
-std::vector<std::pair<std::string, Nyers>> TsvOlvasas(const std::string& ut) {
-  std::vector<std::pair<std::string, Nyers>> v;
-  std::ifstream f(ut);
-  for (std::string sor; std::getline(f, sor);) {
-    if (sor.rfind("#env\t", 0) == 0) {
-      Nyers x;
-      x.megjegyzes = sor.substr(5);
-      v.push_back({"#env", x});
-      continue;
-    }
-    if (sor.rfind("#peak\t", 0) == 0) {
-      Nyers x;
-      const size_t tab = sor.find('\t', 6);
-      x.n = std::stoll(sor.substr(6, tab == std::string::npos ? std::string::npos : tab - 6));
-      if (tab != std::string::npos) x.megjegyzes = sor.substr(tab + 1);
-      v.push_back({"#peak", x});
-      continue;
-    }
-    std::istringstream in(sor);
-    std::string muvelet, n, med, ref, cpu, refCpu, megjegyzes, hiba, csucs, hibak;
-    std::getline(in, muvelet, '\t');
-    std::getline(in, n, '\t');
-    std::getline(in, med, '\t');
-    std::getline(in, ref, '\t');
-    std::getline(in, cpu, '\t');
-    std::getline(in, refCpu, '\t');
-    std::getline(in, megjegyzes, '\t');
-    std::getline(in, hiba, '\t');
-    std::getline(in, csucs, '\t');
-    std::getline(in, hibak);
-    v.push_back({muvelet, {std::stoll(n), std::stod(med), std::stod(ref), std::stod(cpu), std::stod(refCpu), hiba,
-                           megjegyzes, csucs.empty() ? -1 : std::stol(csucs), hibak.empty() ? -1 : std::stod(hibak)}});
+std::string TsvSzamok(const std::vector<double>& v) {
+  std::string out;
+  char b[40];
+  for (double x : v) {
+    std::snprintf(b, sizeof b, "%.17g", x);
+    out += (out.empty() ? "" : " ") + std::string(b);
   }
+  return out;
+}
+
+std::vector<double> TsvSzamokOlvasasa(const std::string& s) {
+  std::vector<double> v;
+  std::istringstream in(s);
+  for (double x; in >> x;) v.push_back(x);
+  if (!in.eof()) throw std::runtime_error("unreadable figures: " + s);
   return v;
+}
+
+void TsvIras(const std::string& ut, const std::vector<Sor>& sorok) {
+  std::ofstream f(ut, std::ios::trunc);
+  for (const auto& s : sorok)
+    f << TsvSzoveg(s.muvelet) << '\t' << s.n << '\t' << TsvSzoveg(s.referencia) << '\t' << TsvSzoveg(s.megjegyzes)
+      << '\t' << TsvSzoveg(s.hiba) << '\t' << s.csucsMiB << '\t' << TsvSzamok(s.ido) << '\t' << TsvSzamok(s.ref)
+      << '\t' << TsvSzamok(s.cpu) << '\t' << TsvSzamok(s.refCpu) << '\t' << TsvSzamok(s.lapHibak) << '\n';
+  f.close();
+  if (!f) throw std::runtime_error("cannot write " + ut);
+}
+
+std::vector<Sor> TsvOlvasas(const std::string& ut) {
+  std::ifstream f(ut);
+  if (!f) throw std::runtime_error("cannot read " + ut);
+  std::vector<Sor> v;
+  for (std::string sor; std::getline(f, sor);) {
+    std::vector<std::string> m;
+    std::istringstream in(sor);
+    for (std::string t; std::getline(in, t, '\t');) m.push_back(t);
+    if (!sor.empty() && sor.back() == '\t') m.emplace_back();
+    if (m.size() != 11) throw std::runtime_error("unreadable row in " + ut + ": " + sor);
+    Sor s;
+    s.muvelet = m[0];
+    s.n = std::stoll(m[1]);
+    s.referencia = m[2];
+    s.megjegyzes = m[3];
+    s.hiba = m[4];
+    s.csucsMiB = std::stol(m[5]);
+    s.ido = TsvSzamokOlvasasa(m[6]);
+    s.ref = TsvSzamokOlvasasa(m[7]);
+    s.cpu = TsvSzamokOlvasasa(m[8]);
+    s.refCpu = TsvSzamokOlvasasa(m[9]);
+    s.lapHibak = TsvSzamokOlvasasa(m[10]);
+    v.push_back(std::move(s));
+  }
+  if (f.bad()) throw std::runtime_error("cannot read " + ut);
+  return v;
+}
+
+// A signal that stops the growth run (Ctrl-C, a kill): the child at work is stopped too, and the
+// offices go before the run ends.
+volatile std::sig_atomic_t megszakitoJel = 0;
+extern "C" void MegszakitoJel(int jel) { megszakitoJel = jel; }
+
+// The offices of a growth run under the temporary folder, one a size, kept while the run lasts
+// and removed when it ends in whatever way it ends but a kill that cannot be caught.
+struct Irodak {
+  std::string gyoker = (fs::temp_directory_path() / ("salvix-bench-growth-" + std::to_string(::getpid()))).string();
+  Irodak() { fs::create_directories(gyoker); }
+  ~Irodak() { bench::Torol(gyoker); }
+  Irodak(const Irodak&) = delete;
+  Irodak& operator=(const Irodak&) = delete;
+  std::string Iroda(long long n) const { return gyoker + "/office-" + std::to_string(n); }
+};
+
+std::string SzabadHely(const std::string& ut) {
+  struct statfs f {};
+  if (::statfs(ut.c_str(), &f) != 0) return "free space unknown";
+  char b[64];
+  std::snprintf(b, sizeof b, "%.1f GB free",
+                static_cast<double>(f.f_bavail) * static_cast<double>(f.f_bsize) / 1e9);
+  return b;
+}
+
+// The figures of one row at one size, as the growth table compares them.
+struct Nyers {
+  const Sor* s = nullptr;
+  double med = 0, cpu = 0, refCpu = 0, lapHibak = -1;
+  bool Jo() const { return s && s->hiba.empty(); }
+};
+
+Nyers Nyerse(const Sor* s) {
+  Nyers x;
+  if (!s) return x;
+  x.s = s;
+  x.med = bench::Median(s->ido);
+  x.cpu = bench::Median(s->cpu);
+  x.refCpu = s->refCpu.empty() ? 0 : bench::Median(s->refCpu);
+  x.lapHibak = s->lapHibak.empty() ? -1 : bench::Median(s->lapHibak);
+  return x;
+}
+
+std::string Tenyezo(double a, double b) {
+  if (!(a > 0) || !(b >= 0)) return "-";
+  char t[32];
+  std::snprintf(t, sizeof t, "%.1fx", b / a);
+  return t;
 }
 
 int Novekedes(const Beallitas& b) {
   const double kezdet = bench::Most();
-  const std::vector<long long> meretek{500, 5000, 50000};
-  std::vector<std::vector<std::pair<std::string, Nyers>>> eredmenyek;
-  const std::string ideiglenes = (fs::temp_directory_path() / ("salvix-bench-" + std::to_string(::getpid()))).string();
-  for (long long n : meretek) {
-    const std::string tsv = ideiglenes + "-" + std::to_string(n) + ".tsv";
-    // Each pass's own table, with every row's reference and notes, is kept beside the program.
-    const std::string passMd = ProgramMappa() + "/bench-growth-" + std::to_string(n) + ".md";
-    std::vector<std::string> argv{"/proc/self/exe", "--employees", std::to_string(n), "--md", passMd, "--tsv", tsv,
-                                  "--runs", std::to_string(bench::Ismetlesek().futasok), "--min-time",
+  struct sigaction sa {};
+  sa.sa_handler = MegszakitoJel;  // no SA_RESTART: the wait for a child hears of the signal
+  sigemptyset(&sa.sa_mask);
+  for (int jel : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(jel, &sa, nullptr);
+  const std::vector<long long>& meretek = b.meretek;
+  const size_t db = meretek.size();
+  Gep gep;
+  gep.elotte = Terheles();
+  const std::string szabad = SzabadHely(fs::temp_directory_path().string());
+  Irodak irodak;
+  const std::string tsv = irodak.gyoker + "/rows.tsv";
+  const auto megszakitva = [] { return megszakitoJel != 0; };
+  // What a child leaves in the temporary folder when it is stopped goes with the offices.
+  const std::vector<std::string> gyerekKornyezet{"TMPDIR=" + irodak.gyoker};
+  auto kozos = [&](long long n) {
+    std::vector<std::string> argv{"/proc/self/exe", "--employees", std::to_string(n), "--runs",
+                                  std::to_string(bench::Ismetlesek().futasok), "--min-time",
                                   std::to_string(bench::Ismetlesek().legalabb), "--limit",
                                   std::to_string(static_cast<long long>(bench::Ismetlesek().gyerekKorlat))};
     if (!bench::Ismetlesek().hideg) argv.push_back("--warm");
-    std::cerr << "salvix_bench --growth: pass at " << Ezres(n) << " employees\n";
+    return argv;
+  };
+  std::vector<std::string> hibak;  // the children that failed
+
+  // First the offices, each generated once in a process of its own and kept.
+  std::vector<bool> van(db, false);
+  for (size_t i = 0; i < db && !megszakitva(); ++i) {
+    std::cerr << "salvix_bench --growth: generating the office of " << Ezres(meretek[i]) << " employees\n";
+    auto argv = kozos(meretek[i]);
+    argv.insert(argv.end(), {"--make-office", irodak.Iroda(meretek[i])});
     try {
-      bench::Futtat(argv, {}, {}, true);
+      bench::Futtat(argv, {}, gyerekKornyezet, true, megszakitva);
+      van[i] = true;
     } catch (const std::exception& e) {
-      std::cerr << "  the pass at " << Ezres(n) << " employees failed: " << e.what() << "\n";
+      if (!megszakitva()) hibak.push_back("generating the office of " + Ezres(meretek[i]) + " employees: " + e.what());
     }
-    eredmenyek.push_back(TsvOlvasas(tsv));
-    fs::remove(tsv);
   }
-  auto keres = [&](size_t i, const std::string& muvelet) -> const Nyers* {
-    for (const auto& [m, x] : eredmenyek[i])
-      if (m == muvelet) return &x;
+  const double generalva = bench::Most();
+
+  // Then every group at each size, one after the other, each in a child process that opens the
+  // size's office: the sizes of a row are timed minutes apart no more.
+  std::vector<std::vector<Sor>> meresek(db);
+  std::vector<std::string> sorrend;  // the rows' names in the order they ran
+  for (const Csoport& g : Csoportok()) {
+    if (megszakitva()) break;
+    if (!Kivalasztva(b, g.nev)) continue;
+    std::vector<std::string> nevek;
+    for (size_t i = 0; i < db && !megszakitva(); ++i) {
+      if (!van[i]) continue;
+      std::cerr << "salvix_bench --growth: " << g.nev << " at " << Ezres(meretek[i]) << " employees\n";
+      auto argv = kozos(meretek[i]);
+      argv.insert(argv.end(), {"--office", irodak.Iroda(meretek[i]), "--group", g.nev, "--tsv", tsv});
+      std::error_code ec;
+      fs::remove(tsv, ec);
+      try {
+        bench::Futtat(argv, {}, gyerekKornyezet, true, megszakitva);
+        std::vector<Sor> sorok = TsvOlvasas(tsv);
+        if (sorok.size() > nevek.size()) {
+          nevek.clear();
+          for (const auto& s : sorok) nevek.push_back(s.muvelet);
+        }
+        for (auto& s : sorok) meresek[i].push_back(std::move(s));
+      } catch (const std::exception& e) {
+        if (!megszakitva()) hibak.push_back(std::string(g.nev) + " at " + Ezres(meretek[i]) + " employees: " + e.what());
+      }
+    }
+    for (const auto& nev : nevek)
+      if (std::find(sorrend.begin(), sorrend.end(), nev) == sorrend.end()) sorrend.push_back(nev);
+  }
+  if (megszakitva()) {
+    std::cerr << "salvix_bench --growth: stopped by signal " << megszakitoJel << "; the offices are removed\n";
+    return 128 + megszakitoJel;
+  }
+  gep.utana = Terheles();
+
+  // Each size's own table, with every row's reference and notes, beside the growth table.
+  const std::string md = b.md.empty() ? ProgramMappa() + "/bench-growth.md" : b.md;
+  const std::string mdMappa = fs::path(md).parent_path().empty() ? "." : fs::path(md).parent_path().string();
+  for (size_t i = 0; i < db; ++i)
+    std::ofstream(mdMappa + "/bench-growth-" + std::to_string(meretek[i]) + ".md", std::ios::trunc)
+        << Egyszeri(meresek[i], meretek[i], bench::Ismetlesek().futasok, gep);
+
+  auto keres = [&](size_t i, const std::string& muvelet) -> const Sor* {
+    for (const auto& s : meresek[i])
+      if (s.muvelet == muvelet) return &s;
     return nullptr;
   };
   // Processor time, with wall time beside it: the machine may be shared, and processor time is
   // what the growth factor compares.
-  auto ido = [](const Nyers* x) {
-    return !x ? std::string("-") : !x->hiba.empty() ? x->hiba : Ido(x->cpu) + " (" + Ido(x->med) + ")";
-  };
-  auto tenyezo = [](const Nyers* a, const Nyers* b) {
-    if (!a || !b || !a->hiba.empty() || !b->hiba.empty() || a->cpu <= 0) return std::string("-");
-    char t[32];
-    std::snprintf(t, sizeof t, "%.1fx", b->cpu / a->cpu);
-    return std::string(t);
-  };
-  // The same for the reference: reading the same files grows faster than the bytes once they
-  // no longer fit in the processor's caches, and a row that grows no faster than its reference
-  // is not doing more work per record.
-  auto refTenyezo = [](const Nyers* a, const Nyers* b) {
-    if (!a || !b || !a->hiba.empty() || !b->hiba.empty() || a->refCpu <= 0 || b->refCpu <= 0) return std::string("-");
-    char t[32];
-    std::snprintf(t, sizeof t, "%.1fx", b->refCpu / a->refCpu);
-    return std::string(t);
-  };
-  // The same in page faults: memory taken fresh, which the machine's load does not move.
-  auto hibaTenyezo = [](const Nyers* a, const Nyers* b) {
-    if (!a || !b || !a->hiba.empty() || !b->hiba.empty() || a->lapHibak <= 0 || b->lapHibak < 0)
-      return std::string("-");
-    char t[32];
-    std::snprintf(t, sizeof t, "%.1fx", b->lapHibak / a->lapHibak);
-    return std::string(t);
+  auto ido = [](const Nyers& x) {
+    return !x.s ? std::string("-") : !x.s->hiba.empty() ? x.s->hiba : Ido(x.cpu) + " (" + Ido(x.med) + ")";
   };
   std::vector<std::vector<std::string>> t;
-  // The rows in the order of the pass that got furthest.
-  size_t alap = 0;
-  for (size_t i = 1; i < eredmenyek.size(); ++i)
-    if (eredmenyek[i].size() >= eredmenyek[alap].size()) alap = i;
-  std::string csucs, gepek;
-  for (size_t i = 0; i < eredmenyek.size(); ++i)
-    for (const auto& [m, x] : eredmenyek[i])
-      if (m == "#peak" && x.n >= 0)
-        csucs += (csucs.empty() ? "" : "; ") + Ezres(meretek[i]) + ": " + Ezres(x.n) + " MiB (" + x.megjegyzes + ")";
-      else if (m == "#env")
-        gepek += "\n- the pass at " + Ezres(meretek[i]) + " employees: " + x.megjegyzes;
-  for (const auto& [muvelet, utolso] : eredmenyek[alap]) {
-    (void)utolso;
-    if (muvelet == "#peak" || muvelet == "#env") continue;
-    const Nyers* x[3] = {keres(0, muvelet), keres(1, muvelet), keres(2, muvelet)};
+  for (const auto& muvelet : sorrend) {
+    std::vector<Nyers> x;
+    for (size_t i = 0; i < db; ++i) x.push_back(Nyerse(keres(i, muvelet)));
+    std::vector<std::string> sor{muvelet};
     std::string n;
-    for (const Nyers* e : x) n += (n.empty() ? "" : " / ") + (e ? Ezres(e->n) : std::string("-"));
+    for (const Nyers& e : x) n += (n.empty() ? "" : " / ") + (e.s ? Ezres(e.s->n) : std::string("-"));
+    sor.push_back(n);
+    for (const Nyers& e : x) sor.push_back(ido(e));
+    std::string refLepesek, hibaLepesek;
     // A step above 12x whose reference grew about as much (its ratio to the reference grew by a
     // fifth at most) is the growth of reading and writing the data once it outgrows the caches,
-    // not of the program's own work; the note says which it is.
-    std::string megjegyzes = x[2] ? x[2]->megjegyzes : "";
-    const char* const lepesek[2] = {"500 -> 5,000", "5,000 -> 50,000"};
-    for (int l = 0; l < 2; ++l) {
-      const Nyers *a = x[l], *b = x[l + 1];
-      if (!a || !b || !a->hiba.empty() || !b->hiba.empty() || a->cpu <= 0 || b->cpu / a->cpu <= 12) continue;
-      char sz[200];
-      if (a->refCpu > 0 && b->refCpu > 0 && (b->cpu / b->refCpu) <= 1.2 * (a->cpu / a->refCpu))
-        std::snprintf(sz, sizeof sz, "%s: above 12x as its reference (%.1fx), the data outgrowing the caches",
-                      lepesek[l], b->refCpu / a->refCpu);
-      else
-        std::snprintf(sz, sizeof sz, "%s: above 12x, faster than its reference", lepesek[l]);
-      megjegyzes += (megjegyzes.empty() ? "" : "; ") + std::string(sz);
+    // not of the program's own work; the note says which it is, and how the page faults grew,
+    // which the machine's load does not move.
+    std::string megjegyzes = x.back().s ? Megjegyzes(*x.back().s, bench::Ismetlesek().futasok) : "";
+    for (size_t l = 0; l + 1 < db; ++l) {
+      const Nyers &a = x[l], &c = x[l + 1];
+      const bool mindketto = a.Jo() && c.Jo();
+      sor.push_back(mindketto ? Tenyezo(a.cpu, c.cpu) : "-");
+      const std::string ref = mindketto && a.refCpu > 0 && c.refCpu > 0 ? Tenyezo(a.refCpu, c.refCpu) : "-";
+      const std::string lap = mindketto && a.lapHibak > 0 ? Tenyezo(a.lapHibak, c.lapHibak) : "-";
+      refLepesek += (l ? " / " : "") + ref;
+      hibaLepesek += (l ? " / " : "") + lap;
+      if (!mindketto || a.cpu <= 0 || c.cpu / a.cpu <= 12) continue;
+      const std::string lepes = Ezres(meretek[l]) + " -> " + Ezres(meretek[l + 1]) + ": above 12x";
+      std::string sz = a.refCpu > 0 && c.refCpu > 0 && (c.cpu / c.refCpu) <= 1.2 * (a.cpu / a.refCpu)
+                           ? lepes + " as its reference (" + ref + "), the data outgrowing the caches"
+                           : lepes + ", faster than its reference";
+      if (lap != "-") sz += "; page faults " + lap;
+      megjegyzes += (megjegyzes.empty() ? "" : "; ") + sz;
     }
-    t.push_back({muvelet, n, ido(x[0]), ido(x[1]), ido(x[2]), tenyezo(x[0], x[1]), tenyezo(x[1], x[2]),
-                 refTenyezo(x[0], x[1]) + " / " + refTenyezo(x[1], x[2]),
-                 hibaTenyezo(x[0], x[1]) + " / " + hibaTenyezo(x[1], x[2]),
-                 x[2] && x[2]->hiba.empty() ? Arany(x[2]->cpu, x[2]->refCpu) : "-", x[2] ? Csucs(x[2]->csucsMiB) : "-",
-                 megjegyzes});
+    sor.push_back(refLepesek);
+    sor.push_back(hibaLepesek);
+    sor.push_back(x.back().Jo() ? Arany(x.back().cpu, x.back().refCpu) : "-");
+    sor.push_back(x.back().s ? Csucs(x.back().s->csucsMiB) : "-");
+    sor.push_back(megjegyzes);
+    t.push_back(std::move(sor));
   }
-  const std::string md = b.md.empty() ? ProgramMappa() + "/bench-growth.md" : b.md;
-  char eltelt[96];
-  std::snprintf(eltelt, sizeof eltelt, " The three passes took %.1f minutes.", (bench::Most() - kezdet) / 60);
-  Kiiras("Salvix benchmark, growth from 500 to 5,000 to 50,000 employees (each step x10 in employees; linear "
-         "growth shows as 10x, n log n as about 12x; the register rows stay at 1,000 companies). Times are "
-         "processor time (user + system) with wall time in brackets, each the median of a row's timed runs in its "
-         "pass, after an untimed first run of the row and of its reference at every size, every run starting with "
-         "the program's kept data let go; the factors compare processor times, and the page faults' factors the "
-         "medians of the operation's page faults; " +
+  std::vector<std::string> fej{"Operation"};
+  std::string meretSzoveg, lepesSzoveg;
+  for (size_t i = 0; i < db; ++i) meretSzoveg += (i ? " / " : "") + Ezres(meretek[i]);
+  fej.push_back("N at " + meretSzoveg);
+  for (size_t i = 0; i < db; ++i) fej.push_back("at " + Ezres(meretek[i]));
+  for (size_t l = 0; l + 1 < db; ++l) fej.push_back("growth " + Ezres(meretek[l]) + " -> " + Ezres(meretek[l + 1]));
+  const std::string utolso = Ezres(meretek.back());
+  for (const std::string& f :
+       {std::string("reference's growth, the same steps"), std::string("page faults' growth, the same steps"),
+        "ratio to reference at " + utolso, "peak MiB at " + utolso, "note at " + utolso})
+    fej.push_back(f);
+
+  std::string csucs;
+  for (size_t i = 0; i < db; ++i)
+    if (const auto [mib, sor] = LegnagyobbCsucs(meresek[i]); mib >= 0)
+      csucs += (csucs.empty() ? "" : "; ") + Ezres(meretek[i]) + ": " + Ezres(mib) + " MiB (" + sor + ")";
+  std::string meretLista;
+  for (size_t i = 0; i < db; ++i) meretLista += (i ? " to " : "") + Ezres(meretek[i]);
+  std::string hibaLista;
+  for (const auto& h : hibak) hibaLista += "\n- " + h;
+  char eltelt[160];
+  std::snprintf(eltelt, sizeof eltelt, " The run took %.1f minutes, %.1f of them generating the offices.",
+                (bench::Most() - kezdet) / 60, (generalva - kezdet) / 60);
+  Kiiras("Salvix benchmark, growth from " + meretLista +
+             " employees (each step x10 in employees; linear growth shows as 10x, n log n as about 12x; the "
+             "register rows stay at 1,000 companies). Each group of rows was timed at every size back to back: "
+             "each office was generated once beforehand and kept, and the group ran at each size in a child "
+             "process of its own that opened that size's office, in the order of a single pass, so the machine's "
+             "drift over the run stays out of a row's growth factor. Times are processor time (user + system) "
+             "with wall time in brackets, each the median of a row's timed runs, after an untimed first run of the "
+             "row and of its reference at every size, every run starting with the program's kept data let go; the "
+             "factors compare processor times, and the page faults' factors the medians of the operation's page "
+             "faults; " +
              std::string(bench::Ismetlesek().hideg ? "every run starts with the processor's caches emptied."
                                                    : "the caches kept warm between runs.") +
              std::string(eltelt) +
-             " The largest peak resident memory of a row in each pass (each row's own peak, whether it ran in the "
-             "pass's process or in a child process of its own; generating the office is not a row): " +
-             (csucs.empty() ? std::string("none measured") : csucs) +
-             ".\n\nMeasured on:" + gepek + "\n\n" +
-             Tablazat({"Operation", "N at 500 / 5,000 / 50,000", "at 500", "at 5,000", "at 50,000",
-                       "growth 500 -> 5,000", "growth 5,000 -> 50,000", "reference's growth, the same two steps",
-                       "page faults' growth, the same two steps", "ratio to reference at 50,000",
-                       "peak MiB at 50,000", "note at 50,000"},
-                      t),
+             " The largest peak resident memory of a row at each size (each row's own peak, whether it ran in its "
+             "group's process or in a child process of its own; generating the office is not a row): " +
+             (csucs.empty() ? std::string("none measured") : csucs) + ".\n\nMeasured on " + gep.Szoveg() + ", " +
+             szabad + " there at the start.\n\n" + Tablazat(fej, t) +
+             (hibak.empty() ? std::string() : "\nChild processes that failed:" + hibaLista + "\n"),
          md);
-  return 0;
+  return hibak.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -582,22 +790,29 @@ int main(int argc, char** argv) {
   // The desktop parts the print row uses run without a display.
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const Beallitas b = Argumentumok(argc, argv);
+  // A group's name mistyped would time nothing and say nothing.
+  std::stringstream csoportok(b.csoport);
+  for (std::string nev; std::getline(csoportok, nev, ',');)
+    if (!nev.empty() && std::none_of(Csoportok().begin(), Csoportok().end(),
+                                     [&](const Csoport& g) { return nev == g.nev; })) {
+      std::cerr << "salvix_bench: no group of rows is named " << nev << "\n";
+      return 2;
+    }
   try {
     if (b.novekedes) return Novekedes(b);
-    bench::HidegPufferKiB();  // made and touched now, so that every memory figure can leave it out
+    if (!b.irodaKeszites) bench::HidegPufferKiB();  // made and touched now, so that every memory figure can leave it out
     Gep gep;
     gep.elotte = Terheles();
     const auto sorok = Meresek(b);
     gep.utana = Terheles();
-    if (!b.tsv.empty()) TsvIras(b.tsv, sorok, gep);
-    const bool sajatMd = b.tsv.empty() && b.md.empty();
-    const std::string tabla = Egyszeri(sorok, b.dolgozok, bench::Ismetlesek().futasok, gep);
-    // A growth pass writes its table to its file only; the parent prints the growth table.
+    if (b.irodaKeszites) return 0;
+    // A growth child hands its rows to the parent, which prints the tables.
     if (!b.tsv.empty()) {
-      if (!b.md.empty()) std::ofstream(b.md, std::ios::trunc) << tabla;
-    } else {
-      Kiiras(tabla, sajatMd ? ProgramMappa() + "/bench.md" : b.md);
+      TsvIras(b.tsv, sorok);
+      if (b.md.empty()) return 0;
     }
+    const std::string tabla = Egyszeri(sorok, b.dolgozok, bench::Ismetlesek().futasok, gep);
+    Kiiras(tabla, b.md.empty() ? ProgramMappa() + "/bench.md" : b.md);
   } catch (const std::exception& e) {
     std::cerr << "salvix_bench: " << e.what() << "\n";
     return 1;

@@ -70,24 +70,30 @@ TEST_F(MeresTest, ARowsPeakDoesNotGrowWithThePagesItPrints) {
 }
 
 // What the program keeps between calls goes when a menu item returns: a repeated run that found
-// what the run before it kept would be timed warm against a first run timed cold.
+// what the run before it kept would be timed warm against a first run timed cold. The landscape
+// page of a printout goes with its preview: the next printout starts on a portrait page.
 TEST_F(MeresTest, EveryRunStartsWithTheKeptDataLetGo) {
   struct Tarolt : MegtartottAdat {
     bool tele = false;
     void Elengedes() override { tele = false; }
   } tarolt;
-  std::vector<bool> kezdeskor;
+  std::vector<bool> kezdeskor, fekvoKezdeskor;
   bench::Ismetlesek().futasok = 3;
   bench::Sor s;
+  elforgatas = true;  // what a landscape printout of the row before left
   bench::Meres(
       s,
       [&] {
         kezdeskor.push_back(tarolt.tele);
+        fekvoKezdeskor.push_back(elforgatas);
         tarolt.tele = true;
+        elforgatas = true;
       },
       {}, [&] { tarolt.tele = true; });
   // The untimed first run starts the same way.
   EXPECT_EQ(kezdeskor, std::vector<bool>(4, false));
+  EXPECT_EQ(fekvoKezdeskor, std::vector<bool>(4, false));
+  elforgatas = false;
 }
 
 // The first run of a row and of its reference is not timed: it pays for what later runs do not
