@@ -6,6 +6,9 @@
 //
 //   static const MezoOlvaso<JVtype> jv = MezoOlvaso<JVtype>()("ssz", &JVtype::ssz)("belep", &JVtype::belep);
 //   const std::vector<JVtype> jogviszonyok = jv.Mind(path);   // the other members stay default
+//
+// The fields may go into a smaller type of their own (`MezoOlvaso<BJtype, EredmenyKivonat>`), so
+// that what is kept of each record is no larger than what is read of it.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -17,34 +20,34 @@
 #include "core/files/Record.h"
 
 
-template <class R>
+template <class R, class T = R>
 class MezoOlvaso {
  public:
-  MezoOlvaso& operator()(const char* nev, std::string R::*m) {
+  MezoOlvaso& operator()(const char* nev, std::string T::*m) {
     const rec::FieldInfo& f = rec::Field<R>(nev);
     szovegek_.push_back({static_cast<size_t>(f.offset), f.capacity, m});
     return *this;
   }
-  MezoOlvaso& operator()(const char* nev, int32_t R::*m) {
+  MezoOlvaso& operator()(const char* nev, int32_t T::*m) {
     egeszek_.push_back({static_cast<size_t>(rec::Field<R>(nev).offset), m});
     return *this;
   }
-  MezoOlvaso& operator()(const char* nev, double R::*m) {
+  MezoOlvaso& operator()(const char* nev, double T::*m) {
     valosak_.push_back({static_cast<size_t>(rec::Field<R>(nev).offset), m});
     return *this;
   }
-  MezoOlvaso& operator()(const char* nev, bool R::*m) {
+  MezoOlvaso& operator()(const char* nev, bool T::*m) {
     jelzok_.push_back({static_cast<size_t>(rec::Field<R>(nev).offset), m});
     return *this;
   }
-  MezoOlvaso& operator()(const char* nev, uint8_t R::*m) {
+  MezoOlvaso& operator()(const char* nev, uint8_t T::*m) {
     bajtok_.push_back({static_cast<size_t>(rec::Field<R>(nev, rec::Kind::Byte).offset), m});
     return *this;
   }
 
   // The record at `p` with only the named fields read; the others keep their defaults.
-  R Olvas(const uint8_t* p) const {
-    R r;
+  T Olvas(const uint8_t* p) const {
+    T r;
     for (const auto& s : szovegek_) r.*s.m = rec::GetText(p + s.hely, s.kapacitas);
     for (const auto& e : egeszek_) r.*e.m = rec::GetI32(p + e.hely);
     for (const auto& v : valosak_) r.*v.m = rec::GetReal(p + v.hely);
@@ -53,8 +56,8 @@ class MezoOlvaso {
     return r;
   }
   // Every record of the file at `path`; none when it is missing.
-  std::vector<R> Mind(const std::string& path) const {
-    std::vector<R> v;
+  std::vector<T> Mind(const std::string& path) const {
+    std::vector<T> v;
     ForEachRecord(
         path, R::kSize, [&](int64_t n) { v.reserve(static_cast<size_t>(n)); },
         [&](const uint8_t* p) { v.push_back(Olvas(p)); });
@@ -62,9 +65,9 @@ class MezoOlvaso {
   }
 
  private:
-  struct Szoveg { size_t hely; int kapacitas; std::string R::*m; };
-  template <class T>
-  struct Tag { size_t hely; T R::*m; };
+  struct Szoveg { size_t hely; int kapacitas; std::string T::*m; };
+  template <class V>
+  struct Tag { size_t hely; V T::*m; };
   std::vector<Szoveg> szovegek_;
   std::vector<Tag<int32_t>> egeszek_;
   std::vector<Tag<double>> valosak_;
@@ -84,3 +87,9 @@ TorzsAdatok TorzsAlapadatok(bool munkakkal = true);
 // A large office's master records decoded whole are hundreds of megabytes of which these
 // tables look at a few fields.
 TorzsAdatok TorzsStatAdatok();
+// The same leaving the relationships and job entries in their files (`JogviszonyBejaras` walks
+// them), for the reports of a period that keep a few figures of each relationship.
+TorzsAdatok TorzsStatAdatokFajlban();
+// The fields `TorzsStatAdatok` reads of a relationship and of a job entry.
+const MezoOlvaso<JVtype>& StatJogviszonyMezok();
+const MezoOlvaso<JVMtype>& StatMunkaMezok();

@@ -193,6 +193,32 @@ TEST_F(YearlyReport, PostcodeFilterUsesTheYearEndWorkplace) {
   EXPECT_EQ(uzenetek, std::vector<std::string>{"Súlyos hiba! Nem találom 9 ssz. dolgozó / 1 jogviszonyát!"});
 }
 
+// A line of the month is taken by the workplace of that month's job entry; who takes part at all
+// goes by the year-end one. Worked both in the file walk and over the records held.
+TEST_F(YearlyReport, PostcodeFilterTakesEachMonthsLinesByThatMonthsWorkplace) {
+  JVMtype tavasz = Munka(1, 1, 0, 40, 8, 1, "6720"), osz = Munka(1, 1, 0, 40, 8, 2, "1011");
+  tavasz.JVMkezd = "2015.01.01";
+  tavasz.JVMvege = "2015.06.30";
+  osz.JVMkezd = "2015.07.01";
+  Egy(Dolgozo(1, "A"), 1, tavasz, 1000, {}, {Tetel(1, "8501", 100)});
+  torzs.munkak.push_back(osz);
+  EvesStatOpciok o;
+  o.irsz = "1011";
+  const EvesStatEredmeny r = Szamit(o);
+  EXPECT_DOUBLE_EQ(r.sorok[kR0].b, 12000);
+  EXPECT_DOUBLE_EQ(r.sorok[kR0].c, 600);
+  o.irsz = "6720";
+  EXPECT_DOUBLE_EQ(Szamit(o).sorok[kR7].b, 0);
+
+  Iras();
+  o.irsz = "1011";
+  o.ezerFt = false;
+  EvesStat(o);
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(t.find("Teljes munkaidőben  Fizikai fogl.   |     1,0 |          12'000 |          600 |"), std::string::npos)
+      << t;
+}
+
 TEST_F(YearlyReport, ResultsWithoutWorkingTimeAddNothing) {
   Egy(Dolgozo(1, "A"), 1, Munka(1), 1000);
   honapok[5].munkaido.clear();
