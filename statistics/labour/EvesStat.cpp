@@ -124,7 +124,10 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
     const std::vector<bool> szurt = TetelSzuro(o, szurok, szuroIndex, ho, mh, hianyzo);
     naptarak.clear();
     orak.clear();
+    // Room for every cell of every calendar is only address space until it is written: grown
+    // step by step, the array would be copied into fresh memory at each step.
     naptarak.reserve(ho.MunkaidoSzama());
+    orak.reserve(naptarak.capacity() * HMIDtype::kNapok);
     ho.MunkaidoBejaras([&](const HMIDtype& m) {
       Naptar n{m.ssz, m.jvssz, m.hanyadik, 0, static_cast<uint32_t>(orak.size()), 0};
       for (int k = 0; k < HMIDtype::kNapok; ++k) {

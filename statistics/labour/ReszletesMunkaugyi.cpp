@@ -40,7 +40,11 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
     size_t index;
   };
   std::vector<Hely> helyek;
-  const size_t n = csik ? torzs.JogviszonySzama() : 0;
+  // Any category may take every relationship: the room is only address space until a line is
+  // written there, where a growing list would be copied into fresh memory at each step.
+  const size_t n = torzs.JogviszonySzama();
+  helyek.reserve(n);
+  for (int kat = 1; kat <= 7; ++kat) r[kat].reserve(n);
   size_t i = 0;
   torzs.JogviszonyBejaras([&](const JVtype& jv, const std::vector<JVMtype>& munkak) {
     if (csik) csik(static_cast<int>(KerekitParosra(100.0 * static_cast<double>(i) / static_cast<double>(n))));
@@ -78,7 +82,10 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
     if (ho.kivonatok.empty()) ho.KivonatIndexeles();
     naptarak.clear();
     orak.clear();
+    // Room for every cell of every calendar is only address space until it is written: grown
+    // step by step, the array would be copied into fresh memory at each step.
     naptarak.reserve(ho.MunkaidoSzama());
+    orak.reserve(naptarak.capacity() * HMIDtype::kNapok);
     ho.MunkaidoBejaras([&](const HMIDtype& m) {
       Naptar n{m.ssz, m.jvssz, m.hanyadik, static_cast<uint32_t>(orak.size()), 0};
       for (int k = 0; k < HMIDtype::kNapok; ++k)
