@@ -102,11 +102,14 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
   }
   if (RecordCount(jvUt, JVtype::kSize) == 0) return;
 
-  DolgozoRekordHelyek dolgozoHelyek(dolgozoUt, DOLGOZOKtype::kSize);
-  DolgozoRekordHelyek munkaHelyek(munkaUt, JVMtype::kSize);
+  // The list goes through the employees in one go: each file is read a piece at a time, its
+  // stamp looked at once a piece rather than once an employee.
+  constexpr auto kFutas = DolgozoRekordHelyek::Mod::Futas;
+  DolgozoRekordHelyek dolgozoHelyek(dolgozoUt, DOLGOZOKtype::kSize, kFutas);
+  DolgozoRekordHelyek munkaHelyek(munkaUt, JVMtype::kSize, kFutas);
   // The standing items are looked at only by the detailed list.
   std::optional<DolgozoRekordHelyek> tetelHelyek;
-  if (o.reszletes) tetelHelyek.emplace(bertablaUt, JRtype::kSize);
+  if (o.reszletes) tetelHelyek.emplace(bertablaUt, JRtype::kSize, kFutas);
 
   TablaLeiras leiras(kFoSor, LapKeret(NYCONFrek), (o.reszletes ? 10 : 5) + (Szukitett(o) ? 1 : 0));
   leiras.fejlec = [&o](TablaJelentes& t, int oldal) {
