@@ -6,7 +6,7 @@
 #include "core/files/Record.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
-#include "statistics/common/MezoOlvaso.h"
+#include "core/files/MezoOlvaso.h"
 
 DolgozoKivonat Kivonat(const DOLGOZOKtype& d) { return {d.ssz, DolgozoNev(d), d.adoazon, d.allamp, d.szulido, d.neme}; }
 
@@ -58,6 +58,22 @@ JVMtype TorzsAdatok::MunkaDatumra(const JVtype& jv, const std::string& datum, bo
   for (uint32_t i : munkaDolgozoIndex.All(jv.ssz))
     if (!csakSajat || munkak[i].jvssz == jv.jvssz) bejegyzesek.push_back(munkak[i]);
   return ErvenyesMunka(jv, datum, bejegyzesek);
+}
+
+const MezoOlvaso<JVtype>& StatJogviszonyMezok() {
+  using J = JVtype;
+  static const MezoOlvaso<J> jogviszony = MezoOlvaso<J>()("ssz", &J::ssz)("jvssz", &J::jvssz)("jelleg", &J::jelleg)(
+      "aktiv", &J::aktiv)("belep", &J::belep)("kilep", &J::kilep);
+  return jogviszony;
+}
+
+const MezoOlvaso<JVMtype>& StatMunkaMezok() {
+  using M = JVMtype;
+  static const MezoOlvaso<M> munka = MezoOlvaso<M>()("ssz", &M::ssz)("jvssz", &M::jvssz)("JVMssz", &M::JVMssz)(
+      "JVMkezd", &M::JVMkezd)("JVMvege", &M::JVMvege)("fmod", &M::fmod)("FEOR", &M::FEOR)("mhirsz", &M::mhirsz)(
+      "mido", &M::mido)("napiora", &M::napiora)("hetiora", &M::hetiora)("ktsghely", &M::ktsghely)(
+      "TamNFA", &M::TamNFA)("TamKezd", &M::TamKezd);
+  return munka;
 }
 
 void TorzsAdatok::JogviszonyBejaras(

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/files/DolgozoRekordHelyek.h"
+#include "core/files/MezoOlvaso.h"
 #include "core/files/RecordIndex.h"
 #include "statistics/common/KulcsIndex.h"
 #include "masterdata/Rekordok.h"
@@ -81,6 +82,11 @@ struct TorzsAdatok {
   // How many relationships `JogviszonyBejaras` walks.
   size_t JogviszonySzama() const;
 };
+
+// The fields the statistics read of a relationship and of a job entry (`TorzsStatAdatok`, and
+// `JogviszonyBejaras` over the files).
+const MezoOlvaso<JVtype>& StatJogviszonyMezok();
+const MezoOlvaso<JVMtype>& StatMunkaMezok();
 
 // DOLGOZOK.DTA, JOGVISZ.DTA and JOGVMUNK.DTA of the year, through their refreshed local copies.
 TorzsAdatok TorzsOlvasas();

@@ -25,22 +25,6 @@ TorzsAdatok TorzsAlapadatok(bool munkakkal) {
   return t;
 }
 
-const MezoOlvaso<JVtype>& StatJogviszonyMezok() {
-  using J = JVtype;
-  static const MezoOlvaso<J> jogviszony = MezoOlvaso<J>()("ssz", &J::ssz)("jvssz", &J::jvssz)("jelleg", &J::jelleg)(
-      "aktiv", &J::aktiv)("belep", &J::belep)("kilep", &J::kilep);
-  return jogviszony;
-}
-
-const MezoOlvaso<JVMtype>& StatMunkaMezok() {
-  using M = JVMtype;
-  static const MezoOlvaso<M> munka = MezoOlvaso<M>()("ssz", &M::ssz)("jvssz", &M::jvssz)("JVMssz", &M::JVMssz)(
-      "JVMkezd", &M::JVMkezd)("JVMvege", &M::JVMvege)("fmod", &M::fmod)("FEOR", &M::FEOR)("mhirsz", &M::mhirsz)(
-      "mido", &M::mido)("napiora", &M::napiora)("hetiora", &M::hetiora)("ktsghely", &M::ktsghely)(
-      "TamNFA", &M::TamNFA)("TamKezd", &M::TamKezd);
-  return munka;
-}
-
 namespace {
 
 // The employees' abstracts of the labour reports and the contribution table.

@@ -20,6 +20,3 @@ TorzsAdatok TorzsStatAdatok();
 // The same leaving the relationships and job entries in their files (`JogviszonyBejaras` walks
 // them), for the reports of a period that keep a few figures of each relationship.
 TorzsAdatok TorzsStatAdatokFajlban();
-// The fields `TorzsStatAdatok` reads of a relationship and of a job entry.
-const MezoOlvaso<JVtype>& StatJogviszonyMezok();
-const MezoOlvaso<JVMtype>& StatMunkaMezok();

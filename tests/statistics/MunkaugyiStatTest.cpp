@@ -2,8 +2,10 @@
 // amounts, days and hours they bring, and the full-time-equivalent weights.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <tuple>
 
+#include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -129,6 +131,10 @@ TEST_F(LongAbsence, JanuaryLooksAtLastDecemberAndCreatesOnlyTheFolder) {
   // Nor is the month before created in the year folder.
   ElozoHonapOlvasas(6);
   EXPECT_FALSE(kit::Exists(EvFajl("HMID05.DTA")));
+  // Last year's folder that cannot be looked at (a link to itself) is not taken for missing.
+  std::filesystem::remove(elozo);
+  std::filesystem::create_directory_symlink(elozo, elozo);
+  EXPECT_THROW(ElozoHonapOlvasas(1), IoError);
 }
 
 // --- Amounts ---
