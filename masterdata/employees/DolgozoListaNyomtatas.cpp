@@ -129,10 +129,10 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
   TablaJelentes lap(leiras);
 
   // Relationships of one employee follow each other: the employee and the job entries are read
-  // once for them.
+  // once for them, the employee into the buffer the lines are made from (nothing else writes it
+  // meanwhile).
   bool vanElozo = false, vanDolgozo = false;
   int32_t elozoSsz = 0;
-  DOLGOZOKtype dolgozo;
   std::vector<JVMtype> bejegyzesek;
   JRtype tetel;
   int sorszam = 1;
@@ -145,14 +145,13 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
       vanDolgozo = false;
       dolgozoHelyek.Rekordjai(r.ssz, [&](const uint8_t* p) {
         if (vanDolgozo) return;
-        dolgozo.FromBytes(p);
+        DOLGOZOKrek.FromBytes(p);
         vanDolgozo = true;
       });
       bejegyzesek.clear();
       if (vanDolgozo) munkaHelyek.Rekordjai(r.ssz, [&](const uint8_t* p) { bejegyzesek.emplace_back().FromBytes(p); });
     }
     if (vanDolgozo) {
-      DOLGOZOKrek = dolgozo;
       JVMBetoltes(AdatEv + ".12.31", bejegyzesek);
     } else {
       DOLGOZOKalapertek();
