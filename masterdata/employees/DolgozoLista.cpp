@@ -7,6 +7,7 @@
 #include "core/files/CompanyLock.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/MezoOlvaso.h"
 #include "core/dialogs/SearchList.h"
 #include "core/files/RekordMuveletek.h"
 #include "core/runtime/RunState.h"
@@ -81,15 +82,32 @@ std::vector<DolgozoListaTetel> DolgozoListaKeszites(const std::string& utvonal, 
   f.Assign(utvonal);
   if (!OpenExisting(f)) return tetelek;
   OpenForBlock z(f);
+  // The filters set look at a few fields, read where they lie in the record: only an employee
+  // the list shows is decoded whole.
+  using D = DOLGOZOKtype;
+  MezoOlvaso<D> szurtMezok;
+  if (!sz.nev.empty()) szurtMezok("titulus1", &D::titulus1)("vez_nev1", &D::vez_nev1)("ker_nev1", &D::ker_nev1);
+  if (!sz.adoazon.empty()) szurtMezok("adoazon", &D::adoazon);
+  if (!sz.taj.empty()) szurtMezok("tajszam", &D::tajszam);
+  if (sz.allampolgarsag != 0) szurtMezok("allamp", &D::allamp);
+  if (sz.nyugdij != 0) szurtMezok("ny_fajta", &D::ny_fajta);
+  if (sz.korhatar) szurtMezok("szulido", &D::szulido);
+  if (sz.csokkent) szurtMezok("csokkszaz", &D::csokkszaz);
+  const bool szur = !sz.nev.empty() || !sz.adoazon.empty() || !sz.taj.empty() || sz.allampolgarsag != 0 ||
+                    sz.nyugdij != 0 || sz.korhatar || sz.csokkent;
   // Record by record into one buffer: the lines are all that is kept.
   std::vector<std::string> sorok;
   std::vector<int32_t> kodok;
   const int64_t db = f.FileSize();
   f.Seek(0);
-  DOLGOZOKtype d;
+  DOLGOZOKtype d, szurt;
   for (int64_t n = 0; n < db; ++n) {
-    f.Read(d);
-    if (!DolgozoMegfelelo(d, sz, ev)) continue;
+    const uint8_t* p = f.ReadInPlace();
+    if (szur) {
+      szurtMezok.Olvas(p, szurt);
+      if (!DolgozoMegfelelo(szurt, sz, ev)) continue;
+    }
+    d.FromBytes(p);
     sorok.push_back(DolgozoListaSor(d, rend, n));
     kodok.push_back(d.ssz);
   }

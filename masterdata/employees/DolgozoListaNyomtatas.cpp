@@ -102,11 +102,14 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
   }
   if (RecordCount(jvUt, JVtype::kSize) == 0) return;
 
-  DolgozoRekordHelyek dolgozoHelyek(dolgozoUt, DOLGOZOKtype::kSize);
-  DolgozoRekordHelyek munkaHelyek(munkaUt, JVMtype::kSize);
+  // The list goes through the employees in one go: each file is read a piece at a time, its
+  // stamp looked at once a piece rather than once an employee.
+  constexpr auto kFutas = DolgozoRekordHelyek::Mod::Futas;
+  DolgozoRekordHelyek dolgozoHelyek(dolgozoUt, DOLGOZOKtype::kSize, kFutas);
+  DolgozoRekordHelyek munkaHelyek(munkaUt, JVMtype::kSize, kFutas);
   // The standing items are looked at only by the detailed list.
   std::optional<DolgozoRekordHelyek> tetelHelyek;
-  if (o.reszletes) tetelHelyek.emplace(bertablaUt, JRtype::kSize);
+  if (o.reszletes) tetelHelyek.emplace(bertablaUt, JRtype::kSize, kFutas);
 
   TablaLeiras leiras(kFoSor, LapKeret(NYCONFrek), (o.reszletes ? 10 : 5) + (Szukitett(o) ? 1 : 0));
   leiras.fejlec = [&o](TablaJelentes& t, int oldal) {
@@ -126,10 +129,10 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
   TablaJelentes lap(leiras);
 
   // Relationships of one employee follow each other: the employee and the job entries are read
-  // once for them.
+  // once for them, the employee into the buffer the lines are made from (nothing else writes it
+  // meanwhile).
   bool vanElozo = false, vanDolgozo = false;
   int32_t elozoSsz = 0;
-  DOLGOZOKtype dolgozo;
   std::vector<JVMtype> bejegyzesek;
   JRtype tetel;
   int sorszam = 1;
@@ -142,14 +145,13 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
       vanDolgozo = false;
       dolgozoHelyek.Rekordjai(r.ssz, [&](const uint8_t* p) {
         if (vanDolgozo) return;
-        dolgozo.FromBytes(p);
+        DOLGOZOKrek.FromBytes(p);
         vanDolgozo = true;
       });
       bejegyzesek.clear();
       if (vanDolgozo) munkaHelyek.Rekordjai(r.ssz, [&](const uint8_t* p) { bejegyzesek.emplace_back().FromBytes(p); });
     }
     if (vanDolgozo) {
-      DOLGOZOKrek = dolgozo;
       JVMBetoltes(AdatEv + ".12.31", bejegyzesek);
     } else {
       DOLGOZOKalapertek();

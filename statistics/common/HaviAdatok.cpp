@@ -6,6 +6,7 @@
 #include "core/files/Record.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "core/files/MezoOlvaso.h"
 
 DolgozoKivonat Kivonat(const DOLGOZOKtype& d) { return {d.ssz, DolgozoNev(d), d.adoazon, d.allamp, d.szulido, d.neme}; }
 
@@ -59,6 +60,49 @@ JVMtype TorzsAdatok::MunkaDatumra(const JVtype& jv, const std::string& datum, bo
   return ErvenyesMunka(jv, datum, bejegyzesek);
 }
 
+const MezoOlvaso<JVtype>& StatJogviszonyMezok() {
+  using J = JVtype;
+  static const MezoOlvaso<J> jogviszony = MezoOlvaso<J>()("ssz", &J::ssz)("jvssz", &J::jvssz)("jelleg", &J::jelleg)(
+      "aktiv", &J::aktiv)("belep", &J::belep)("kilep", &J::kilep);
+  return jogviszony;
+}
+
+const MezoOlvaso<JVMtype>& StatMunkaMezok() {
+  using M = JVMtype;
+  static const MezoOlvaso<M> munka = MezoOlvaso<M>()("ssz", &M::ssz)("jvssz", &M::jvssz)("JVMssz", &M::JVMssz)(
+      "JVMkezd", &M::JVMkezd)("JVMvege", &M::JVMvege)("fmod", &M::fmod)("FEOR", &M::FEOR)("mhirsz", &M::mhirsz)(
+      "mido", &M::mido)("napiora", &M::napiora)("hetiora", &M::hetiora)("ktsghely", &M::ktsghely)(
+      "TamNFA", &M::TamNFA)("TamKezd", &M::TamKezd);
+  return munka;
+}
+
+void TorzsAdatok::JogviszonyBejaras(
+    const std::function<void(const JVtype&, const std::vector<JVMtype>&)>& jogviszony) const {
+  std::vector<JVMtype> bejegyzesek;
+  if (jogviszonyFajl.empty()) {
+    for (const JVtype& jv : jogviszonyok) {
+      bejegyzesek.clear();
+      for (uint32_t i : munkaDolgozoIndex.All(jv.ssz)) bejegyzesek.push_back(munkak[i]);
+      jogviszony(jv, bejegyzesek);
+    }
+    return;
+  }
+  const MezoOlvaso<JVtype>& jvMezok = StatJogviszonyMezok();
+  const MezoOlvaso<JVMtype>& munkaMezok = StatMunkaMezok();
+  ForEachRecord(
+      jogviszonyFajl, JVtype::kSize, [](int64_t) {},
+      [&](const uint8_t* p) {
+        const JVtype jv = jvMezok.Olvas(p);
+        bejegyzesek.clear();
+        if (munkaFajl) munkaFajl->Rekordjai(jv.ssz, [&](const uint8_t* m) { bejegyzesek.push_back(munkaMezok.Olvas(m)); });
+        jogviszony(jv, bejegyzesek);
+      });
+}
+
+size_t TorzsAdatok::JogviszonySzama() const {
+  return jogviszonyFajl.empty() ? jogviszonyok.size() : static_cast<size_t>(RecordCount(jogviszonyFajl, JVtype::kSize));
+}
+
 TorzsAdatok TorzsOlvasas() {
   TorzsAdatok t;
   // The local copy is only ever replaced by a rename, never changed in place.
@@ -71,6 +115,18 @@ TorzsAdatok TorzsOlvasas() {
   return t;
 }
 
+EredmenyKivonat Kivonat(const BJtype& e) {
+  return {e.ssz, e.jvssz, e.JVMssz, e.hanyadik, e.modszer, e.brutto, e.betegsz, e.tappenz};
+}
+
+void HaviAdatok::KivonatIndexeles() {
+  if (kivonatok.empty()) {
+    kivonatok.reserve(eredmenyek.size());
+    for (const BJtype& e : eredmenyek) kivonatok.push_back(Kivonat(e));
+  }
+  kivonatIndex = KulcsIndex<Kulcs3>(kivonatok, [](const EredmenyKivonat& e) { return Kulcs3{e.ssz, e.jvssz, e.hanyadik}; });
+}
+
 void HaviAdatok::Indexeles() {
   eredmenyIndex = KulcsIndex<Kulcs3>(eredmenyek, [](const BJtype& e) { return Kulcs3{e.ssz, e.jvssz, e.hanyadik}; });
   tetelIndex = KulcsIndex<Kulcs3>(tetelek, [](const JRtype& t) { return Kulcs3{t.ssz, t.jvssz, t.hanyadik}; });
@@ -80,16 +136,30 @@ namespace {
 
 std::string MunkaidoFajl(int honap, const std::string& evMappa) { return evMappa + "/HMID" + HoSzoveg(honap) + ".DTA"; }
 
+// Where a month's results are kept: decoded whole, as abstracts, or left in their file.
+enum class Eredmenyek { Egeszben, Kivonatok, Fajlban };
+
 HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool munkaidovel = true,
                    const std::function<bool(const std::string&)>& tetelKell = {}, bool naptarFajlban = false,
-                   bool eredmenyFajlban = false) {
+                   Eredmenyek eredmenyek = Eredmenyek::Egeszben) {
   HaviAdatok h;
   h.honap = honap;
   const std::string mm = HoSzoveg(honap);
   if (munkaidovel) h.munkaido = ReadAllRecords<HMIDtype>(MunkaidoFajl(honap, evMappa));
   else if (naptarFajlban) h.munkaidoFajl = MunkaidoFajl(honap, evMappa);
-  if (eredmenyFajlban) h.eredmenyFajl = evMappa + "/BERJ" + mm + ".DTA";
-  else h.eredmenyek = ReadAllRecords<BJtype>(evMappa + "/BERJ" + mm + ".DTA");
+  const std::string berj = evMappa + "/BERJ" + mm + ".DTA";
+  if (eredmenyek == Eredmenyek::Fajlban) {
+    h.eredmenyFajl = berj;
+  } else if (eredmenyek == Eredmenyek::Kivonatok) {
+    using B = BJtype;
+    using E = EredmenyKivonat;
+    static const MezoOlvaso<B, E> kivonat = MezoOlvaso<B, E>()("ssz", &E::ssz)("jvssz", &E::jvssz)("JVMssz", &E::JVMssz)(
+        "hanyadik", &E::hanyadik)("modszer", &E::modszer)("brutto", &E::brutto)("betegsz", &E::betegsz)("tappenz",
+                                                                                                        &E::tappenz);
+    h.kivonatok = kivonat.Mind(berj);
+  } else {
+    h.eredmenyek = ReadAllRecords<BJtype>(berj);
+  }
   if (tetelekkel && tetelKell) {
     // The code is looked at where it lies: only the lines kept are decoded.
     static const rec::FieldInfo& kod = rec::Field<JRtype>("kod");
@@ -103,6 +173,7 @@ HaviAdatok Olvasas(int honap, const std::string& evMappa, bool tetelekkel, bool 
     h.tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(evMappa + "/BERD" + mm + ".DTA"));
   }
   h.Indexeles();
+  if (eredmenyek == Eredmenyek::Kivonatok) h.KivonatIndexeles();
   return h;
 }
 
@@ -119,8 +190,12 @@ HaviAdatok HaviOlvasasSzurveNaptarFajlban(int honap, const std::function<bool(co
   return Olvasas(honap, EvUtvonal(), true, false, tetelKell, true);
 }
 
+HaviAdatok HaviKivonatOlvasas(int honap, const std::function<bool(const std::string& kod)>& tetelKell) {
+  return Olvasas(honap, EvUtvonal(), true, false, tetelKell, true, Eredmenyek::Kivonatok);
+}
+
 HaviAdatok HaviOlvasasSzurveEredmenyFajlban(int honap, const std::function<bool(const std::string& kod)>& tetelKell) {
-  return Olvasas(honap, EvUtvonal(), true, false, tetelKell, false, true);
+  return Olvasas(honap, EvUtvonal(), true, false, tetelKell, false, Eredmenyek::Fajlban);
 }
 
 HaviAdatok HaviEredmenyOlvasas(int honap, bool tetelekkel) { return Olvasas(honap, EvUtvonal(), tetelekkel, false); }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/files/DolgozoRekordHelyek.h"
+#include "core/files/MezoOlvaso.h"
 #include "core/files/RecordIndex.h"
 #include "statistics/common/KulcsIndex.h"
 #include "masterdata/Rekordok.h"
@@ -51,6 +52,11 @@ struct TorzsAdatok {
   std::vector<DolgozoKivonat> kivonatok;
   std::vector<JVtype> jogviszonyok;
   std::vector<JVMtype> munkak;
+  // Set when the relationships and job entries were left in their files (`jogviszonyok` and
+  // `munkak` stay empty and unindexed): `JogviszonyBejaras` walks the relationships there and
+  // looks each employee's job entries up in theirs.
+  std::string jogviszonyFajl;
+  std::shared_ptr<DolgozoRekordHelyek> munkaFajl;
   KulcsIndex<int32_t> dolgozoIndex;
   KulcsIndex<int32_t> kivonatIndex;
   KulcsIndex<Kulcs2> jogviszonyIndex;   // employee, relationship
@@ -69,10 +75,29 @@ struct TorzsAdatok {
   // of the relationship's number with `csakSajat`), gathered for the one look-up: a copy of every
   // job entry grouped by employee would double a large office's job entries in memory.
   JVMtype MunkaDatumra(const JVtype& jv, const std::string& datum, bool csakSajat = false) const;
+  // Every relationship in file order with its employee's job entries in file order (what
+  // `MunkaDatumra` looks at): those held, or those in the files when left there, read with the
+  // fields `TorzsStatAdatok` reads.
+  void JogviszonyBejaras(const std::function<void(const JVtype&, const std::vector<JVMtype>&)>& jogviszony) const;
+  // How many relationships `JogviszonyBejaras` walks.
+  size_t JogviszonySzama() const;
 };
+
+// The fields the statistics read of a relationship and of a job entry (`TorzsStatAdatok`, and
+// `JogviszonyBejaras` over the files).
+const MezoOlvaso<JVtype>& StatJogviszonyMezok();
+const MezoOlvaso<JVMtype>& StatMunkaMezok();
 
 // DOLGOZOK.DTA, JOGVISZ.DTA and JOGVMUNK.DTA of the year, through their refreshed local copies.
 TorzsAdatok TorzsOlvasas();
+
+// What the labour reports add of a result: its keys, the gross, what sick pay takes off it and
+// the calculation's method, a few dozen bytes where the whole record decoded is over a kilobyte.
+struct EredmenyKivonat {
+  int32_t ssz = 0, jvssz = 0, JVMssz = 0, hanyadik = 0, modszer = 0;
+  double brutto = 0, betegsz = 0, tappenz = 0;
+};
+EredmenyKivonat Kivonat(const BJtype& e);
 
 struct HaviAdatok {
   int honap = 0;
@@ -87,8 +112,14 @@ struct HaviAdatok {
   std::string eredmenyFajl;
   KulcsIndex<Kulcs3> eredmenyIndex;   // employee, relationship, calculation number
   KulcsIndex<Kulcs3> tetelIndex;      // employee, relationship, calculation number
+  // The results' abstracts: read alone (`HaviKivonatOlvasas`, `eredmenyek` left empty), or made
+  // from `eredmenyek` by `KivonatIndexeles`.
+  std::vector<EredmenyKivonat> kivonatok;
+  KulcsIndex<Kulcs3> kivonatIndex;    // employee, relationship, calculation number
 
   void Indexeles();
+  // Makes the abstracts from the results held, unless they were read alone, and indexes them.
+  void KivonatIndexeles();
   // Every calendar of the month in file order: those read, or those in the file when left there.
   void MunkaidoBejaras(const std::function<void(const HMIDtype&)>& rekord) const;
   // How many calendars `MunkaidoBejaras` walks.
@@ -98,6 +129,9 @@ struct HaviAdatok {
   size_t EredmenySzama() const;
   std::span<const uint32_t> Eredmenyei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
     return eredmenyIndex.All({ssz, jvssz, hanyadik});
+  }
+  std::span<const uint32_t> Kivonatai(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
+    return kivonatIndex.All({ssz, jvssz, hanyadik});
   }
   std::span<const uint32_t> Tetelei(int32_t ssz, int32_t jvssz, int32_t hanyadik) const {
     return tetelIndex.All({ssz, jvssz, hanyadik});
@@ -115,6 +149,9 @@ HaviAdatok HaviOlvasasSzurve(int honap, const std::function<bool(const std::stri
 // The same leaving the calendars in their file, for a table that keeps a few figures of each: a
 // large office's month of calendars decoded at once is hundreds of megabytes.
 HaviAdatok HaviOlvasasSzurveNaptarFajlban(int honap, const std::function<bool(const std::string& kod)>& tetelKell);
+// The same with the results read as abstracts alone, for the reports that add a few fields of
+// each: a large office's month of results decoded at once is tens of megabytes.
+HaviAdatok HaviKivonatOlvasas(int honap, const std::function<bool(const std::string& kod)>& tetelKell);
 HaviAdatok HaviOlvasasMappabol(int honap, const std::string& evMappa, bool naptarFajlban = false);
 // The same without the working time and leaving the results in their file, for a table that walks
 // the results once: a large office's month of results decoded at once is a hundred megabytes.

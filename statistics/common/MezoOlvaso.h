@@ -1,76 +1,9 @@
 #pragma once
-// Reading a few fields of every record in place. A table that adds a handful of fields of every
-// result, calendar or master record of the year reads them at the field's offset in the file's
-// block: decoding whole records would cost many times the reading of the files. Offsets and
-// capacities come from the record's layout, by the field's name there.
-//
-//   static const MezoOlvaso<JVtype> jv = MezoOlvaso<JVtype>()("ssz", &JVtype::ssz)("belep", &JVtype::belep);
-//   const std::vector<JVtype> jogviszonyok = jv.Mind(path);   // the other members stay default
-#include <cstdint>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
-#include "core/files/Record.h"
-#include "core/files/RecordFile.h"
+// The master data as the statistics tables read it: a few fields of each record, read in place
+// (`MezoOlvaso`).
+#include "core/files/MezoOlvaso.h"
 #include "statistics/common/HaviAdatok.h"
-#include "core/files/Record.h"
 
-
-template <class R>
-class MezoOlvaso {
- public:
-  MezoOlvaso& operator()(const char* nev, std::string R::*m) {
-    const rec::FieldInfo& f = rec::Field<R>(nev);
-    szovegek_.push_back({static_cast<size_t>(f.offset), f.capacity, m});
-    return *this;
-  }
-  MezoOlvaso& operator()(const char* nev, int32_t R::*m) {
-    egeszek_.push_back({static_cast<size_t>(rec::Field<R>(nev).offset), m});
-    return *this;
-  }
-  MezoOlvaso& operator()(const char* nev, double R::*m) {
-    valosak_.push_back({static_cast<size_t>(rec::Field<R>(nev).offset), m});
-    return *this;
-  }
-  MezoOlvaso& operator()(const char* nev, bool R::*m) {
-    jelzok_.push_back({static_cast<size_t>(rec::Field<R>(nev).offset), m});
-    return *this;
-  }
-  MezoOlvaso& operator()(const char* nev, uint8_t R::*m) {
-    bajtok_.push_back({static_cast<size_t>(rec::Field<R>(nev, rec::Kind::Byte).offset), m});
-    return *this;
-  }
-
-  // The record at `p` with only the named fields read; the others keep their defaults.
-  R Olvas(const uint8_t* p) const {
-    R r;
-    for (const auto& s : szovegek_) r.*s.m = rec::GetText(p + s.hely, s.kapacitas);
-    for (const auto& e : egeszek_) r.*e.m = rec::GetI32(p + e.hely);
-    for (const auto& v : valosak_) r.*v.m = rec::GetReal(p + v.hely);
-    for (const auto& j : jelzok_) r.*j.m = p[j.hely] != 0;
-    for (const auto& b : bajtok_) r.*b.m = p[b.hely];
-    return r;
-  }
-  // Every record of the file at `path`; none when it is missing.
-  std::vector<R> Mind(const std::string& path) const {
-    std::vector<R> v;
-    ForEachRecord(
-        path, R::kSize, [&](int64_t n) { v.reserve(static_cast<size_t>(n)); },
-        [&](const uint8_t* p) { v.push_back(Olvas(p)); });
-    return v;
-  }
-
- private:
-  struct Szoveg { size_t hely; int kapacitas; std::string R::*m; };
-  template <class T>
-  struct Tag { size_t hely; T R::*m; };
-  std::vector<Szoveg> szovegek_;
-  std::vector<Tag<int32_t>> egeszek_;
-  std::vector<Tag<double>> valosak_;
-  std::vector<Tag<bool>> jelzok_;
-  std::vector<Tag<uint8_t>> bajtok_;
-};
 
 // The master data as the lists print it, through the refreshed local copies, every record with
 // these fields only: the employees' abstracts (`kivonatok`, `dolgozok` stays empty) with the name
@@ -84,3 +17,6 @@ TorzsAdatok TorzsAlapadatok(bool munkakkal = true);
 // A large office's master records decoded whole are hundreds of megabytes of which these
 // tables look at a few fields.
 TorzsAdatok TorzsStatAdatok();
+// The same leaving the relationships and job entries in their files (`JogviszonyBejaras` walks
+// them), for the reports of a period that keep a few figures of each relationship.
+TorzsAdatok TorzsStatAdatokFajlban();

@@ -36,21 +36,29 @@ namespace {
 // Kind 19 is left out here as well, unlike in the full-time-equivalent monthly report.
 bool EvesKimarad(int32_t jelleg, const JVMtype& m) { return jelleg == 19 || KimaradoJelleg(jelleg, m, false); }
 
+// With a postcode: of each relationship, the months whose job entry at the month's end is of the
+// postcode and of a kind the report takes (bit `mh`), looked up by the first relationship of a key
+// in file order.
+struct PostaSzuro {
+  int32_t ssz, jvssz;
+  uint16_t honapok;
+};
+
 // The item lines of the month that the postcode filter lets through.
-std::vector<bool> TetelSzuro(const EvesStatOpciok& o, const TorzsAdatok& torzs, const HaviAdatok& ho, const std::string& datum,
+std::vector<bool> TetelSzuro(const EvesStatOpciok& o, const std::vector<PostaSzuro>& szurok,
+                             const KulcsIndex<Kulcs2>& szuroIndex, const HaviAdatok& ho, int mh,
                              const std::function<void(int32_t, int32_t)>& hianyzo) {
   std::vector<bool> at(ho.tetelek.size(), true);
   if (o.irsz.empty()) return at;
   for (size_t i = 0; i < ho.tetelek.size(); ++i) {
     const JRtype& t = ho.tetelek[i];
-    const JVtype* jv = torzs.Jogviszony(t.ssz, t.jvssz);
-    if (!jv) {
+    const auto j = szuroIndex.First({t.ssz, t.jvssz});
+    if (!j) {
       if (hianyzo) hianyzo(t.ssz, t.jvssz);
       at[i] = false;
       continue;
     }
-    const JVMtype m = torzs.MunkaDatumra(*jv, datum);
-    at[i] = !EvesKimarad(jv->jelleg, m) && m.mhirsz == o.irsz;
+    at[i] = (szurok[*j].honapok >> mh & 1) != 0;
   }
   return at;
 }
@@ -70,54 +78,73 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
                                   const std::function<void(int)>& csik) {
   EvesStatEredmeny r;
 
-  // The year-end job entry decides the category of every month.
+  // The year-end job entry decides the category of every month. Of each relationship only what
+  // the months need is kept: a large office's relationships and job entries are not held.
   struct Resztvevo {
-    const JVtype* jv;
-    const DolgozoKivonat* dolgozo;
+    int32_t ssz, jvssz;
     int sor;
     bool no, kulfoldi;
   };
   std::vector<Resztvevo> resztvevok;
-  for (const JVtype& jv : torzs.jogviszonyok) {
-    const JVMtype m = torzs.MunkaDatumra(jv, AdatEv + ".12.31");
-    if (!o.irsz.empty() && m.mhirsz != o.irsz) continue;
-    if (EvesKimarad(jv.jelleg, m)) continue;
+  std::vector<PostaSzuro> szurok;
+  torzs.JogviszonyBejaras([&](const JVtype& jv, const std::vector<JVMtype>& munkak) {
+    if (!o.irsz.empty()) {
+      PostaSzuro& sz = szurok.emplace_back(PostaSzuro{jv.ssz, jv.jvssz, 0});
+      for (int mh = 1; mh <= 12; ++mh) {
+        char hh[3];
+        std::snprintf(hh, sizeof hh, "%02d", mh);
+        const JVMtype m = ErvenyesMunka(jv, AdatEv + "." + hh + ".31", munkak);
+        if (!EvesKimarad(jv.jelleg, m) && m.mhirsz == o.irsz) sz.honapok |= static_cast<uint16_t>(1u << mh);
+      }
+    }
+    const JVMtype m = ErvenyesMunka(jv, AdatEv + ".12.31", munkak);
+    if (!o.irsz.empty() && m.mhirsz != o.irsz) return;
+    if (EvesKimarad(jv.jelleg, m)) return;
     const int sor = EvesSorKategoriabol(StatBesorolas(m, jv.jelleg).kategoria);
     const DolgozoKivonat* d = torzs.DolgozoAdatai(jv.ssz);
     const bool kulfoldi = d && KulfoldiAllampolgar(d->allamp);
     const bool no = d && d->neme == 2 && (sor == kR0 || sor == kR1);
-    resztvevok.push_back({&jv, d, sor, no, kulfoldi});
-  }
+    resztvevok.push_back({jv.ssz, jv.jvssz, sor, no, kulfoldi});
+  });
+  const KulcsIndex<Kulcs2> szuroIndex(szurok, [](const PostaSzuro& sz) { return Kulcs2{sz.ssz, sz.jvssz}; });
 
-  // Of each calendar only what the report adds is kept: the days counted and the hours of the
-  // days worked (zero on the others, so adding all of them in order gives the same sums).
+  // Of each calendar only what the report adds is kept: the days counted and, in one array for
+  // the month, the hours of the days worked in day order (`orak[tol, ig)`). A zero adds nothing
+  // to a sum, so it is left out.
   struct Naptar {
     int32_t ssz, jvssz, hanyadik, napok;
-    std::array<double, HMIDtype::kNapok> ledolgozott;
+    uint32_t tol, ig;
   };
   std::vector<Naptar> naptarak;
+  std::vector<double> orak;
   std::array<double, kEvesSorok> napSzam{};
   for (int mh = 1; mh <= 12; ++mh) {
-    const HaviAdatok ho = honap(mh);
-    char hh[3];
-    std::snprintf(hh, sizeof hh, "%02d", mh);
-    const std::vector<bool> szurt = TetelSzuro(o, torzs, ho, AdatEv + "." + hh + ".31", hianyzo);
+    HaviAdatok ho = honap(mh);
+    if (ho.kivonatok.empty()) ho.KivonatIndexeles();
+    const std::vector<bool> szurt = TetelSzuro(o, szurok, szuroIndex, ho, mh, hianyzo);
     naptarak.clear();
+    orak.clear();
+    // Room for every cell of every calendar is only address space until it is written: grown
+    // step by step, the array would be copied into fresh memory at each step.
+    naptarak.reserve(ho.MunkaidoSzama());
+    orak.reserve(naptarak.capacity() * HMIDtype::kNapok);
     ho.MunkaidoBejaras([&](const HMIDtype& m) {
-      Naptar& n = naptarak.emplace_back(Naptar{m.ssz, m.jvssz, m.hanyadik, 0, {}});
+      Naptar n{m.ssz, m.jvssz, m.hanyadik, 0, static_cast<uint32_t>(orak.size()), 0};
       for (int k = 0; k < HMIDtype::kNapok; ++k) {
         const int nap = m.nap[k];
         if (nap < 1 || nap > 31 || m.tipus[k] >= 10) continue;
         ++n.napok;
-        if (m.tipus[k] == 1) n.ledolgozott[k] = m.ora[k];
+        if (m.tipus[k] == 1 && m.ora[k] != 0) orak.push_back(m.ora[k]);
       }
+      n.ig = static_cast<uint32_t>(orak.size());
+      naptarak.push_back(n);
     });
     const KulcsIndex<Kulcs2> munkaido(naptarak, [](const Naptar& h) { return Kulcs2{h.ssz, h.jvssz}; });
 
     for (size_t ri = 0; ri < resztvevok.size(); ++ri) {
       if (csik && resztvevok.size()) csik(static_cast<int>(KerekitParosra(100.0 * ri / resztvevok.size())));
       const Resztvevo& p = resztvevok[ri];
-      const auto talalat = munkaido.All({p.jv->ssz, p.jv->jvssz});
+      const auto talalat = munkaido.All({p.ssz, p.jvssz});
       if (talalat.empty()) continue;
       const Naptar& h = naptarak[talalat.front()];
 
@@ -125,8 +152,8 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
       RekordOsszegek s;
       auto hozza = [](float& f, double x) { f = static_cast<float>(static_cast<double>(f) + x); };
       bool normal = false;
-      for (size_t i : ho.Eredmenyei(h.ssz, h.jvssz, h.hanyadik)) {
-        const BJtype& e = ho.eredmenyek[i];
+      for (size_t i : ho.Kivonatai(h.ssz, h.jvssz, h.hanyadik)) {
+        const EredmenyKivonat& e = ho.kivonatok[i];
         hozza(s.kereset, e.brutto);
         if (e.modszer != 0) hozza(s.jutalom, e.brutto);
         else normal = true;
@@ -152,7 +179,7 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
       if (p.kulfoldi) napSzam[kR8] += h.napok;
       double& ora = p.sor == kR0 ? r.oraFizikai : p.sor == kR1 ? r.oraSzellemi
                   : p.sor == kR2 || p.sor == kR3 ? r.oraResz : r.oraRovid;
-      for (double x : h.ledolgozott) ora += x;
+      for (uint32_t k = h.tol; k < h.ig; ++k) ora += orak[k];
     }
     r.napok += napok(mh);
   }
@@ -336,13 +363,13 @@ void RaforditasTabla() {
 }  // namespace
 
 void EvesStat(const EvesStatOpciok& o, const std::function<void(int)>& csik) {
-  const TorzsAdatok torzs = TorzsStatAdatok();
+  const TorzsAdatok torzs = TorzsStatAdatokFajlban();
   const EvesStatEredmeny r = EvesStatSzamitas(
       o, torzs,
       [&o](int m) {
         // With a postcode every line is looked at: a line of a missing relationship is reported.
-        return o.irsz.empty() ? HaviOlvasasSzurveNaptarFajlban(m, LetszamJelentesTetele)
-                              : HaviOlvasasSzurveNaptarFajlban(m, [](const std::string&) { return true; });
+        return o.irsz.empty() ? HaviKivonatOlvasas(m, LetszamJelentesTetele)
+                              : HaviKivonatOlvasas(m, [](const std::string&) { return true; });
       },
       StatHonapNapjai,
       [](int32_t ssz, int32_t jvssz) { ui::ShowMessage(HianyzoJogviszonyUzenet(ssz, jvssz)); }, csik);

@@ -40,17 +40,22 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
     size_t index;
   };
   std::vector<Hely> helyek;
-  const size_t n = torzs.jogviszonyok.size();
-  for (size_t i = 0; i < n; ++i) {
+  // Any category may take every relationship: the room is only address space until a line is
+  // written there, where a growing list would be copied into fresh memory at each step.
+  const size_t n = torzs.JogviszonySzama();
+  helyek.reserve(n);
+  for (int kat = 1; kat <= 7; ++kat) r[kat].reserve(n);
+  size_t i = 0;
+  torzs.JogviszonyBejaras([&](const JVtype& jv, const std::vector<JVMtype>& munkak) {
     if (csik) csik(static_cast<int>(KerekitParosra(100.0 * static_cast<double>(i) / static_cast<double>(n))));
-    const JVtype& jv = torzs.jogviszonyok[i];
-    const JVMtype m = torzs.MunkaDatumra(jv, datum);
+    ++i;
+    const JVMtype m = ErvenyesMunka(jv, datum, munkak);
     const int kat = ReszletesKategoria(m, jv.jelleg);
-    if (kat == 0) continue;
-    if (!o.irsz.empty() && !m.mhirsz.starts_with(o.irsz)) continue;
-    if (!o.ktsgHely.empty() && !m.ktsghely.starts_with(o.ktsgHely)) continue;
+    if (kat == 0) return;
+    if (!o.irsz.empty() && !m.mhirsz.starts_with(o.irsz)) return;
+    if (!o.ktsgHely.empty() && !m.ktsghely.starts_with(o.ktsgHely)) return;
     const DolgozoKivonat* d = torzs.DolgozoAdatai(jv.ssz);
-    if (!d) continue;
+    if (!d) return;
     ReszletesSor s;
     s.ssz = jv.ssz;
     s.jvssz = jv.jvssz;
@@ -61,31 +66,40 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
     s.belep = jv.belep;
     helyek.push_back({kat, r[kat].size()});
     r[kat].push_back(std::move(s));
-  }
+  });
 
   // Each month is read once; the relationships look their records up in it. Of each calendar
-  // only the hours of the days counted are kept (zero on the others, so adding all of them in
-  // order gives the same sum).
+  // only the hours of the days counted are kept, in one array for the month in day order
+  // (`orak[tol, ig)`); a zero adds nothing to a sum, so it is left out.
   struct Naptar {
     int32_t ssz, jvssz, hanyadik;
-    std::array<double, HMIDtype::kNapok> ora;
+    uint32_t tol, ig;
   };
   std::vector<Naptar> naptarak;
+  std::vector<double> orak;
   for (int mh = o.kezdHo; mh <= o.vegeHo; ++mh) {
-    const HaviAdatok ho = honap(mh);
+    HaviAdatok ho = honap(mh);
+    if (ho.kivonatok.empty()) ho.KivonatIndexeles();
     naptarak.clear();
+    orak.clear();
+    // Room for every cell of every calendar is only address space until it is written: grown
+    // step by step, the array would be copied into fresh memory at each step.
+    naptarak.reserve(ho.MunkaidoSzama());
+    orak.reserve(naptarak.capacity() * HMIDtype::kNapok);
     ho.MunkaidoBejaras([&](const HMIDtype& m) {
-      Naptar& n = naptarak.emplace_back(Naptar{m.ssz, m.jvssz, m.hanyadik, {}});
+      Naptar n{m.ssz, m.jvssz, m.hanyadik, static_cast<uint32_t>(orak.size()), 0};
       for (int k = 0; k < HMIDtype::kNapok; ++k)
-        if (m.nap[k] != 0 && m.tipus[k] < 10) n.ora[k] = m.ora[k];
+        if (m.nap[k] != 0 && m.tipus[k] < 10 && m.ora[k] != 0) orak.push_back(m.ora[k]);
+      n.ig = static_cast<uint32_t>(orak.size());
+      naptarak.push_back(n);
     });
     const KulcsIndex<Kulcs2> munkaido(naptarak, [](const Naptar& h) { return Kulcs2{h.ssz, h.jvssz}; });
     for (const Hely& hl : helyek) {
       ReszletesSor& s = r[hl.kat][hl.index];
       for (size_t hi : munkaido.All({s.ssz, s.jvssz})) {
         const Naptar& h = naptarak[hi];
-        for (size_t ei : ho.Eredmenyei(h.ssz, h.jvssz, h.hanyadik)) {
-          const BJtype& e = ho.eredmenyek[ei];
+        for (size_t ei : ho.Kivonatai(h.ssz, h.jvssz, h.hanyadik)) {
+          const EredmenyKivonat& e = ho.kivonatok[ei];
           const bool egyedi = e.modszer != 0;
           const double kereset = e.brutto - e.betegsz - e.tappenz;
           s.kereset += kereset;
@@ -100,7 +114,7 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
             if (t.kod.starts_with("1156")) s.kereset -= t.sz_ert;
           }
         }
-        for (double ora : h.ora) s.ora += ora;
+        for (uint32_t k = h.tol; k < h.ig; ++k) s.ora += orak[k];
       }
     }
   }
@@ -220,7 +234,7 @@ class Lista {
 }  // namespace
 
 void ReszletezoNyomt(const ReszletesOpciok& o, const std::function<void(int)>& csik) {
-  const auto csoportok = ReszletesGyujtes(o, TorzsStatAdatok(), [](int m) { return HaviOlvasasSzurveNaptarFajlban(m, LetszamJelentesTetele); }, csik);
+  const auto csoportok = ReszletesGyujtes(o, TorzsStatAdatokFajlban(), [](int m) { return HaviKivonatOlvasas(m, LetszamJelentesTetele); }, csik);
   elforgatas = true;
   NyomtatasKezdes();
   Lista lista(o);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/files/AdatFajlok.h"
@@ -256,6 +257,62 @@ TEST_F(Dolgozok, ListByNameIsInHungarianNameOrder) {
   EXPECT_FALSE(NevsorElobb("Ábel", "Abel"));
   EXPECT_TRUE(NevsorElobb("Őry", "Pál"));
   EXPECT_TRUE(NevsorElobb("Ütő", "Vass"));
+}
+
+// The list reads the fields its filters look at where they lie in the file: each filter picks out
+// of the file the employees it picks out of the whole records.
+TEST_F(Dolgozok, FiltersOverTheFileMatchTheWholeRecords) {
+  std::vector<DOLGOZOKtype> dolgozok = {Dolgozo(1, "Kovács", "Éva", "8123456789"), Dolgozo(2, "Nagy", "Kovácsné"),
+                                        Dolgozo(3, "Szabó", "Péter", "8000000001"), Dolgozo(4, "Tóth")};
+  dolgozok[0].titulus1 = "dr.";
+  dolgozok[0].szulido = "1992.03.04";
+  dolgozok[0].tajszam = "111111110";
+  dolgozok[1].allamp = "DE";
+  dolgozok[1].ny_fajta = 3;
+  dolgozok[1].szulido = "1975.01.01";
+  dolgozok[2].csokkszaz = 40;
+  dolgozok[2].szulido = "1950.12.31";
+  dolgozok[3].tajszam = "222222220";
+  kit::WriteRecords(Ev("DOLGOZOK.DTA"), dolgozok);
+  struct Case {
+    const char* name;
+    DolgozoSzuro sz;
+  };
+  std::vector<Case> cases(9);
+  cases[0].name = "none";
+  cases[1] = {"name with title", {}};
+  cases[1].sz.nev = "DR. KOV";
+  cases[2] = {"tax id", {}};
+  cases[2].sz.adoazon = "80000";
+  cases[3] = {"social security", {}};
+  cases[3].sz.taj = "2222";
+  cases[4] = {"Hungarian", {}};
+  cases[4].sz.allampolgarsag = 1;
+  cases[5] = {"foreign", {}};
+  cases[5].sz.allampolgarsag = 2;
+  cases[6] = {"pension status", {}};
+  cases[6].sz.nyugdij = 4;
+  cases[7] = {"age", {}};
+  cases[7].sz.korhatar = true;
+  cases[8] = {"reduced capacity", {}};
+  cases[8].sz.csokkent = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int32_t> vart, kapott;
+    for (const DOLGOZOKtype& d : dolgozok)
+      if (DolgozoMegfelelo(d, c.sz, 2015)) vart.push_back(d.ssz);
+    for (const auto& t : DolgozoListaKeszites(Ev("DOLGOZOK.DTA"), c.sz, 0, 2015)) kapott.push_back(t.ssz);
+    std::sort(kapott.begin(), kapott.end());
+    EXPECT_EQ(kapott, vart);
+    // Each filter leaves some out and keeps some, so a field read wrongly shows.
+    if (c.name != std::string("none")) EXPECT_TRUE(!vart.empty() && vart.size() < dolgozok.size());
+  }
+  // A line shows the whole record, whatever its filter read.
+  DolgozoSzuro kov;
+  kov.nev = "KOV";
+  const auto sorok = DolgozoListaKeszites(Ev("DOLGOZOK.DTA"), kov, 0, 2015);
+  ASSERT_EQ(sorok.size(), 2u);
+  EXPECT_EQ(sorok[0].sor, DolgozoListaSor(dolgozok[0], 0, 0));
 }
 
 // --- Deletion ---

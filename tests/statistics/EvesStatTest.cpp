@@ -2,8 +2,10 @@
 // printout read from the print file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
+#include "core/files/IoError.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/Golden.h"
@@ -12,8 +14,10 @@
 #include "kit/TestEnv.h"
 #include "statistics/StatAdatok.h"
 #include "statistics/labour/EvesStat.h"
+#include "statistics/labour/ReszletesMunkaugyi.h"
 #include "statistics/labour/TEvesStatForm.h"
 #include "kit/Windows.h"
+#include "platform/Os.h"
 #include "ui/Headless.h"
 
 using namespace statkit;
@@ -193,6 +197,32 @@ TEST_F(YearlyReport, PostcodeFilterUsesTheYearEndWorkplace) {
   EXPECT_EQ(uzenetek, std::vector<std::string>{"Súlyos hiba! Nem találom 9 ssz. dolgozó / 1 jogviszonyát!"});
 }
 
+// A line of the month is taken by the workplace of that month's job entry; who takes part at all
+// goes by the year-end one. Worked both in the file walk and over the records held.
+TEST_F(YearlyReport, PostcodeFilterTakesEachMonthsLinesByThatMonthsWorkplace) {
+  JVMtype tavasz = Munka(1, 1, 0, 40, 8, 1, "6720"), osz = Munka(1, 1, 0, 40, 8, 2, "1011");
+  tavasz.JVMkezd = "2015.01.01";
+  tavasz.JVMvege = "2015.06.30";
+  osz.JVMkezd = "2015.07.01";
+  Egy(Dolgozo(1, "A"), 1, tavasz, 1000, {}, {Tetel(1, "8501", 100)});
+  torzs.munkak.push_back(osz);
+  EvesStatOpciok o;
+  o.irsz = "1011";
+  const EvesStatEredmeny r = Szamit(o);
+  EXPECT_DOUBLE_EQ(r.sorok[kR0].b, 12000);
+  EXPECT_DOUBLE_EQ(r.sorok[kR0].c, 600);
+  o.irsz = "6720";
+  EXPECT_DOUBLE_EQ(Szamit(o).sorok[kR7].b, 0);
+
+  Iras();
+  o.irsz = "1011";
+  o.ezerFt = false;
+  EvesStat(o);
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(t.find("Teljes munkaidőben  Fizikai fogl.   |     1,0 |          12'000 |          600 |"), std::string::npos)
+      << t;
+}
+
 TEST_F(YearlyReport, ResultsWithoutWorkingTimeAddNothing) {
   Egy(Dolgozo(1, "A"), 1, Munka(1), 1000);
   honapok[5].munkaido.clear();
@@ -234,6 +264,53 @@ TEST_F(YearlyReport, PrintMatchesItsReference) {
   EvesStat(o);
   EXPECT_TRUE(kit::MatchesGolden(kit::PrintFileText(NyomtatFajlNev()), "statistics/data/eves_letszam_kereset.txt",
                                  kit::GoldenText::Utf8));
+}
+
+// The yearly and the detailed report read their files as they go: any read, look or opening that
+// fails stops the report with the error, and is never taken for a file or a record that is not
+// there (a printout with someone left out). Each call of the seam fails in turn.
+TEST_F(YearlyReport, AFailedReadStopsTheReportsAndNeverLeavesAnyoneOut) {
+  Egy(No(Dolgozo(1, "Kovács")), 1, Munka(1), 320000, {}, {Tetel(1, "8501", 15000)});
+  Egy(Dolgozo(2, "Szabó"), 1, Munka(2, 2, 1, 20, 4), 110000);
+  JVMtype uj = Munka(2, 1, 1, 40, 8, 2);
+  uj.JVMkezd = "2015.07.01";
+  torzs.munkak.push_back(uj);
+  Iras();
+  struct Jelentes {
+    const char* name;
+    std::function<void()> run;
+  };
+  ReszletesOpciok ro;
+  ro.kezdHo = 1;
+  ro.vegeHo = 12;
+  ro.datum = "2016/01/10";
+  const Jelentes jelentesek[] = {
+      {"yearly", [] { EvesStat({}); }},
+      {"detailed", [&ro] { ReszletezoNyomt(ro); elforgatas = false; }},
+  };
+  namespace os = platform::os;
+  for (const Jelentes& j : jelentesek) {
+    j.run();
+    const std::string tiszta = kit::PrintFileText(NyomtatFajlNev());
+    ASSERT_NE(tiszta.find("1'320'000"), std::string::npos) << tiszta;
+    int n = 1;
+    for (;; ++n) {
+      SCOPED_TRACE(std::string(j.name) + " call " + std::to_string(n));
+      std::filesystem::remove(NyomtatFajlNev());
+      auto hivasok = std::make_shared<int>(0);
+      os::SetFaultHook([=](os::Op, const std::string&) { return ++*hivasok == n ? EIO : 0; });
+      bool hiba = false;
+      try {
+        j.run();
+      } catch (const IoError&) {
+        hiba = true;
+      }
+      os::ClearFaults();
+      if (*hivasok < n) break;
+      if (!hiba && kit::Exists(NyomtatFajlNev())) EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()), tiszta);
+    }
+    EXPECT_GT(n, 10);
+  }
 }
 
 TEST_F(YearlyReport, DialogStartsEmptyEveryTime) {

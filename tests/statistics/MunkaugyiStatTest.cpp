@@ -2,11 +2,14 @@
 // amounts, days and hours they bring, and the full-time-equivalent weights.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <tuple>
 
+#include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
+#include "masterdata/domain/JogviszonyMunka.h"
 #include "statistics/common/HaviAdatok.h"
 #include "statistics/common/Kerekitesek.h"
 #include "statistics/common/MezoOlvaso.h"
@@ -128,6 +131,10 @@ TEST_F(LongAbsence, JanuaryLooksAtLastDecemberAndCreatesOnlyTheFolder) {
   // Nor is the month before created in the year folder.
   ElozoHonapOlvasas(6);
   EXPECT_FALSE(kit::Exists(EvFajl("HMID05.DTA")));
+  // Last year's folder that cannot be looked at (a link to itself) is not taken for missing.
+  std::filesystem::remove(elozo);
+  std::filesystem::create_directory_symlink(elozo, elozo);
+  EXPECT_THROW(ElozoHonapOlvasas(1), IoError);
 }
 
 // --- Amounts ---
@@ -208,6 +215,35 @@ TEST_F(MonthReading, KeepsOnlyTheLinesAskedForAndIndexesThem) {
   EXPECT_FALSE(kit::Exists(EvFajl("BERJ07.DTA")));
 }
 
+// The results read as abstracts alone hold what the abstracts made from the whole records hold.
+TEST_F(MonthReading, ResultAbstractsReadAloneMatchTheWholeRecords) {
+  MakeCompany();
+  BJtype egyedi = Eredmeny(2, 2000, 3, 2, 4);
+  egyedi.betegsz = 150.5;
+  egyedi.tappenz = 70.25;
+  kit::WriteRecords(EvFajl("BERJ06.DTA"), std::vector<BJtype>{Eredmeny(1, 1000), egyedi, Eredmeny(1, 500)});
+  HaviAdatok egesz = HaviOlvasasSzurve(6, LetszamJelentesTetele);
+  egesz.KivonatIndexeles();
+  const HaviAdatok kivonat = HaviKivonatOlvasas(6, LetszamJelentesTetele);
+  EXPECT_TRUE(kivonat.eredmenyek.empty());
+  ASSERT_EQ(kivonat.kivonatok.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const EredmenyKivonat &a = egesz.kivonatok[i], &b = kivonat.kivonatok[i];
+    EXPECT_EQ(std::tie(a.ssz, a.jvssz, a.JVMssz, a.hanyadik, a.modszer, a.brutto, a.betegsz, a.tappenz),
+              std::tie(b.ssz, b.jvssz, b.JVMssz, b.hanyadik, b.modszer, b.brutto, b.betegsz, b.tappenz));
+  }
+  EXPECT_EQ(kivonat.kivonatok[1].tappenz, 70.25);
+  auto bruttok = [&](int32_t ssz, int32_t hanyadik) {
+    std::vector<double> v;
+    for (size_t i : kivonat.Kivonatai(ssz, 1, hanyadik)) v.push_back(kivonat.kivonatok[i].brutto);
+    return v;
+  };
+  EXPECT_EQ(bruttok(1, 1), (std::vector<double>{1000, 500}));
+  EXPECT_EQ(bruttok(2, 2), (std::vector<double>{2000}));
+  EXPECT_TRUE(HaviKivonatOlvasas(7, LetszamJelentesTetele).kivonatok.empty());
+  EXPECT_FALSE(kit::Exists(EvFajl("BERJ07.DTA")));
+}
+
 // The reports' own read of the master files keeps, of every field they look at, what the whole
 // records hold; the job entry on a date comes from the employee's entries in file order.
 TEST_F(MonthReading, MasterFieldsTheReportsUseMatchTheWholeRecords) {
@@ -274,6 +310,32 @@ TEST_F(MonthReading, MasterFieldsTheReportsUseMatchTheWholeRecords) {
   barmelyik.jvssz = 0;
   EXPECT_EQ(stat.MunkaDatumra(barmelyik, "2015.07.31").jvssz, 2);
   EXPECT_EQ(stat.MunkaDatumra(barmelyik, "2015.07.31", true).ssz, 0);
+
+  // The reports of a period walk the relationships in their file, each with its employee's job
+  // entries looked up in theirs: the same walk as over the records held.
+  const TorzsAdatok fajlban = TorzsStatAdatokFajlban();
+  EXPECT_TRUE(fajlban.jogviszonyok.empty());
+  EXPECT_TRUE(fajlban.munkak.empty());
+  auto bejaras = [](const TorzsAdatok& t) {
+    std::vector<std::string> v;
+    t.JogviszonyBejaras([&](const JVtype& jv, const std::vector<JVMtype>& munkak) {
+      std::string s = std::to_string(jv.ssz) + "/" + std::to_string(jv.jvssz) + " " + std::to_string(jv.jelleg) +
+                      " " + jv.belep + " " + jv.kilep + ":";
+      for (const JVMtype& m : munkak)
+        s += " " + std::to_string(m.jvssz) + "." + std::to_string(m.JVMssz) + " " + m.JVMkezd + "-" + m.JVMvege +
+             " " + m.FEOR + " " + m.mhirsz + " " + m.ktsghely + " " + std::to_string(m.mido) + " " +
+             std::to_string(m.hetiora) + " " + std::to_string(m.fmod);
+      const JVMtype julius = ErvenyesMunka(jv, "2015.07.31", munkak);
+      v.push_back(s + " | " + std::to_string(julius.jvssz) + "." + std::to_string(julius.JVMssz));
+    });
+    return v;
+  };
+  const std::vector<std::string> sorok = bejaras(fajlban);
+  EXPECT_EQ(sorok, bejaras(stat));
+  ASSERT_EQ(sorok.size(), 3u);
+  EXPECT_EQ(fajlban.JogviszonySzama(), 3u);
+  EXPECT_TRUE(sorok[0].ends_with(" | 1.2")) << sorok[0];
+  EXPECT_EQ(fajlban.DolgozoAdatai(1)->nev, "dr. Kovács Anna");
 }
 
 // --- The gathering ---
