@@ -305,7 +305,9 @@ TEST_F(Dolgozok, FiltersOverTheFileMatchTheWholeRecords) {
     std::sort(kapott.begin(), kapott.end());
     EXPECT_EQ(kapott, vart);
     // Each filter leaves some out and keeps some, so a field read wrongly shows.
-    if (c.name != std::string("none")) EXPECT_TRUE(!vart.empty() && vart.size() < dolgozok.size());
+    if (c.name != std::string("none")) {
+      EXPECT_TRUE(!vart.empty() && vart.size() < dolgozok.size());
+    }
   }
   // A line shows the whole record, whatever its filter read.
   DolgozoSzuro kov;

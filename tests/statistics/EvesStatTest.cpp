@@ -307,7 +307,9 @@ TEST_F(YearlyReport, AFailedReadStopsTheReportsAndNeverLeavesAnyoneOut) {
       }
       os::ClearFaults();
       if (*hivasok < n) break;
-      if (!hiba && kit::Exists(NyomtatFajlNev())) EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()), tiszta);
+      if (!hiba && kit::Exists(NyomtatFajlNev())) {
+        EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()), tiszta);
+      }
     }
     EXPECT_GT(n, 10);
   }
