@@ -40,7 +40,7 @@ bool VanSzamla(const std::string& szamla) { return !Levag(szamla).empty() && sza
 // each read once.
 struct Adatok : Torzsadatok {
   std::vector<MSZHtype> megosztas;
-  std::unordered_map<int32_t, std::vector<size_t>> dolgozoJogviszonyai;
+  RendezettHelyek<int32_t> dolgozoJogviszonyai;
 };
 
 Adatok Beolvasas(int honap) {
@@ -48,7 +48,9 @@ Adatok Beolvasas(int honap) {
   // The summary prints nothing of an employee but the name.
   static_cast<Torzsadatok&>(a) = Torzsadatok::Beolvasas(true, true);
   a.megosztas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(MSZHFajl(honap)));
-  for (size_t i = 0; i < a.jogviszonyok.size(); ++i) a.dolgozoJogviszonyai[a.jogviszonyok[i].ssz].push_back(i);
+  const size_t jSsz = EgeszMezoHelye<JVtype>("ssz");
+  a.dolgozoJogviszonyai =
+      RendezettHelyek<int32_t>(a.jogviszonyok.size(), [&](size_t i) { return a.jogviszonyok.Egesz(i, jSsz); });
   return a;
 }
 
@@ -152,8 +154,8 @@ PenztarSzakasz UtalasPenztar(const UtalasOsszesitoOpciok& o, Adatok& a, const st
   for (const TetelAdat& t : tetelek) {
     if (!t.kod.starts_with(kodEleje)) continue;
     if (!o.iranyitoszam.empty()) {
-      const auto i = a.jvIndex.First(JvKulcs{t.ssz, t.jvssz});
-      if (!i || !a.MunkaHoVegen(a.jogviszonyok[*i], o.honap).mhirsz.starts_with(o.iranyitoszam)) continue;
+      const auto jv = a.Jogviszony(t.ssz, t.jvssz);
+      if (!jv || !a.MunkaHoVegen(*jv, o.honap).mhirsz.starts_with(o.iranyitoszam)) continue;
     }
     // The line's share of the work number; the month's lines themselves are left as read.
     const double szErt = Kerekit(0, t.sz_ert * MunkaszamArany(a.megosztas, t.ssz, t.jvssz, o.munkaszam));
@@ -204,8 +206,8 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
     const std::string nev = a.Nev(m.ssz);
     if (!o.iranyitoszam.empty()) {
       bool van = false;
-      for (size_t j : a.dolgozoJogviszonyai[m.ssz])
-        van = van || a.MunkaHoVegen(a.jogviszonyok[j], o.honap).mhirsz.starts_with(o.iranyitoszam);
+      for (auto [j, vege] = a.dolgozoJogviszonyai.Mind(m.ssz); j != vege; ++j)
+        van = van || a.MunkaHoVegen(a.jogviszonyok[j->second], o.honap).mhirsz.starts_with(o.iranyitoszam);
       if (!van) continue;
     }
     const double arany = MunkaszamAranyDolgozora(a.megosztas, m.ssz, o.munkaszam);
@@ -254,6 +256,7 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
 // --- Employees' bank transfers ---
 
 void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tetelek, UtalasOsszesito& u) {
+  static const size_t mJvssz = EgeszMezoHelye<JVMtype>("jvssz"), mJVMssz = EgeszMezoHelye<JVMtype>("JVMssz");
   const auto szamlak = ReadAllRecords<DBtype>(Hol(DOLGBANKfile, EvFajl("DOLGBANK.DTA")));
   const RecordIndex<int32_t> szamlaIndex(szamlak, [](const DBtype& d) { return d.ssz; });
   const std::string ho = AdatEv + "." + HoSzoveg(o.honap);
@@ -267,13 +270,13 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
     if (o.csik) o.csik(80 + static_cast<int>(k * 20 / db));
     ++k;
     r.FromBytes(p);
-    const auto i = a.jvIndex.First(JvKulcs{r.ssz, r.jvssz});
+    const auto i = a.JogviszonyHelye(r.ssz, r.jvssz);
     if (!i) return;
-    const JVtype& jv = a.jogviszonyok[*i];
+    const JVtype jv = a.jogviszonyok[*i];
     JVMtype munka;
-    for (const JVMtype& m : a.munkak[r.ssz])
-      if (m.jvssz == r.jvssz && m.JVMssz == r.JVMssz) {
-        munka = m;
+    for (auto [m, vege] = a.munkaIndex.Mind(r.ssz); m != vege; ++m)
+      if (a.munkak.Egesz(m->second, mJvssz) == r.jvssz && a.munkak.Egesz(m->second, mJVMssz) == r.JVMssz) {
+        munka = a.munkak[m->second];
         break;
       }
     if (!o.iranyitoszam.empty() && !munka.mhirsz.starts_with(o.iranyitoszam)) return;
