@@ -257,8 +257,10 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
 
 void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tetelek, UtalasOsszesito& u) {
   static const size_t mJvssz = EgeszMezoHelye<JVMtype>("jvssz"), mJVMssz = EgeszMezoHelye<JVMtype>("JVMssz");
-  const auto szamlak = ReadAllRecords<DBtype>(Hol(DOLGBANKfile, EvFajl("DOLGBANK.DTA")));
-  const RecordIndex<int32_t> szamlaIndex(szamlak, [](const DBtype& d) { return d.ssz; });
+  // The accounts are kept as their bytes, an employee's decoded when his result comes.
+  const NyersRekordok<DBtype> szamlak(Hol(DOLGBANKfile, EvFajl("DOLGBANK.DTA")));
+  static const size_t dbSsz = EgeszMezoHelye<DBtype>("ssz");
+  const RendezettHelyek<int32_t> szamlaIndex(szamlak.size(), [&](size_t i) { return szamlak.Egesz(i, dbSsz); });
   const std::string ho = AdatEv + "." + HoSzoveg(o.honap);
   // The results are taken one at a time as they are read: the month is never held whole.
   size_t db = 0, k = 0;
@@ -287,13 +289,13 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
     const KulonTetelek kulon = k == tetelek.kulon.end() ? KulonTetelek{} : k->second;
 
     std::vector<DBtype> ervenyes;
-    for (size_t si : szamlaIndex.All(r.ssz))
-      if (BankszamlaErvenyes(szamlak[si], jv, ho)) ervenyes.push_back(szamlak[si]);
+    for (auto [si, vege] = szamlaIndex.Mind(r.ssz); si != vege; ++si)
+      if (DBtype sz = szamlak[si->second]; BankszamlaErvenyes(sz, jv, ho)) ervenyes.push_back(std::move(sz));
     if (ervenyes.empty()) {
       // Transferred to no account, the pay would reach nobody while the export reports success.
       // An employee without any account is paid otherwise, and one barred from transfers on purpose.
       const double bankAlap = EredmenyKifizetese(r, kulon, {}, arany).bankAlap;
-      if (bankAlap > 0 && !jv.banktilt && !szamlaIndex.All(r.ssz).empty()) {
+      if (bankAlap > 0 && !jv.banktilt && szamlaIndex.Van(r.ssz)) {
         if (!a.VanDolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
         const std::string nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
         if (kimaradtak.insert(nev).second) u.ervenyesSzamlaNelkul.push_back(nev);
