@@ -553,13 +553,11 @@ void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fa
   std::sort(dolgozok->begin(), dolgozok->end());
   dolgozok->erase(std::unique(dolgozok->begin(), dolgozok->end()), dolgozok->end());
   // A few lines checked of a large office keep only their own records; most or all of them (the
-  // month's payslips) keep the files whole, which is read quicker than picked through.
+  // month's payslips) read the files a piece at a time as the lines come.
   const bool nehany = kijeloltek.size() * 2 < static_cast<size_t>(db);
-  // Every checked line's calculations, in file order, found by their keys. A few lines keep their
-  // own results as bytes, read at once; the whole month's results are read a piece at a time as
-  // the lines come, since they lie in the order the list gives them, and a result is decoded only
+  // Every checked line's calculations, in file order, found by their keys, a result decoded only
   // when its payslip is printed: a large office's month held or decoded at once is several times
-  // what a payslip needs.
+  // what the payslips need. The whole month's results lie in the order the list gives them.
   const size_t bSsz = EgeszMezoHelye<BJtype>("ssz"), bJvssz = EgeszMezoHelye<BJtype>("jvssz"),
                bJvmssz = EgeszMezoHelye<BJtype>("JVMssz");
   auto bjKulcs = [&](const uint8_t* p) {
