@@ -15,6 +15,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/results/Eredmenyek.h"
 #include "platform/Os.h"
 #include "taxexport/AdatFajlok.h"
@@ -171,8 +172,8 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     frissites(EvFajl("DOLGOZOK.DTA"));
     frissites(EvFajl("DOLGNYP.DTA"));
     const auto penztarak = ReadAllRecords<NYPtype>(HelyiMasolat(EvFajl("DOLGNYP.DTA")));
-    const auto jvlista =
-        ReadAllRecords<JVtype>(v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl);
+    // The list's relationships by their place, decoded when a ticked line asks for one.
+    const NyersRekordok<JVtype> jvlista(v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl);
     DolgozoRekordHelyek szabadsagok = SzabadsagHelyek();
     ImportListak listak;
     listak.Kezdes(k, ImplistNev(k.honap));

@@ -9,6 +9,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/KiesoIdo.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/worktime/Munkaido.h"
 #include "payroll/results/Eredmenyek.h"
 #include "platform/Encoding.h"
@@ -74,18 +75,34 @@ HaviAdat1508 HaviAdatFrissitve(int honap) {
   return HaviAdatBeolvasas(honap);
 }
 
-MunkaBejegyzesek1508 MunkaBejegyzesBeolvasas() {
-  HelyiMasolatKell(EvFajl("JOGVMUNK.DTA"));
-  MunkaBejegyzesek1508 b;
-  for (auto& m : ReadAllRecords<JVMtype>(HelyiMasolat(EvFajl("JOGVMUNK.DTA")))) b[m.ssz].push_back(std::move(m));
-  return b;
+struct MunkaBejegyzesek1508::Fajl {
+  NyersRekordok<JVMtype> r;
+  RendezettHelyek<int32_t> helyek;
+};
+
+MunkaBejegyzesek1508::MunkaBejegyzesek1508() = default;
+
+MunkaBejegyzesek1508::MunkaBejegyzesek1508(const std::string& ut) {
+  static const size_t ssz = EgeszMezoHelye<JVMtype>("ssz");
+  auto f = std::make_shared<Fajl>();
+  f->r = NyersRekordok<JVMtype>(ut);
+  f->helyek = RendezettHelyek<int32_t>(f->r.size(), [&](size_t i) { return f->r.Egesz(i, ssz); });
+  f_ = std::move(f);
 }
 
-void JVMBetoltes(const MunkaBejegyzesek1508& b, const std::string& datum) {
-  static const std::vector<JVMtype> nincs;
-  const auto it = b.find(JOGVISZrek.ssz);
-  JVMBetoltes(datum, it == b.end() ? nincs : it->second);
+std::vector<JVMtype> MunkaBejegyzesek1508::Dolgozoe(int32_t ssz) const {
+  std::vector<JVMtype> v;
+  if (!f_) return v;
+  for (auto [it, vege] = f_->helyek.Mind(ssz); it != vege; ++it) v.push_back(f_->r[it->second]);
+  return v;
 }
+
+MunkaBejegyzesek1508 MunkaBejegyzesBeolvasas() {
+  HelyiMasolatKell(EvFajl("JOGVMUNK.DTA"));
+  return MunkaBejegyzesek1508(HelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+}
+
+void JVMBetoltes(const MunkaBejegyzesek1508& b, const std::string& datum) { JVMBetoltes(datum, b.Dolgozoe(JOGVISZrek.ssz)); }
 
 std::string Egesz(double osszeg) { return OsszegErtek(static_cast<int64_t>(Kerekit(0, osszeg))); }
 

@@ -90,7 +90,20 @@ bool IdoszakHonapja(int ho, const std::string& kezd, const std::string& vege);
 
 // The job entries of the local copy of "JOGVMUNK.DTA" (refreshed first), by employee, in file
 // order; read once for all the relationships of an export.
-using MunkaBejegyzesek1508 = std::map<int32_t, std::vector<JVMtype>>;
+// The export's job entries, kept as the file's bytes with each employee's places: an employee's
+// are decoded when his sheet asks for them, since a large office's entries decoded at once take
+// more than twice the file.
+class MunkaBejegyzesek1508 {
+ public:
+  MunkaBejegyzesek1508();
+  explicit MunkaBejegyzesek1508(const std::string& ut);
+  // The employee's entries in file order.
+  std::vector<JVMtype> Dolgozoe(int32_t ssz) const;
+
+ private:
+  struct Fajl;
+  std::shared_ptr<const Fajl> f_;  // none: no entries
+};
 MunkaBejegyzesek1508 MunkaBejegyzesBeolvasas();
 // The entry of `JOGVISZrek` in force on `datum` into `JOGVMUNKrek` (JVMBetoltes over them).
 void JVMBetoltes(const MunkaBejegyzesek1508& b, const std::string& datum);
