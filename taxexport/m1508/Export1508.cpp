@@ -7,6 +7,7 @@
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/DolgozoRekordHelyek.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/print/NyomtUnit.h"
@@ -15,7 +16,6 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
-#include "payroll/NyersRekordok.h"
 #include "payroll/results/Eredmenyek.h"
 #include "platform/Os.h"
 #include "taxexport/AdatFajlok.h"
@@ -172,8 +172,17 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     frissites(EvFajl("DOLGOZOK.DTA"));
     frissites(EvFajl("DOLGNYP.DTA"));
     const auto penztarak = ReadAllRecords<NYPtype>(HelyiMasolat(EvFajl("DOLGNYP.DTA")));
-    // The list's relationships by their place, decoded when a ticked line asks for one.
-    const NyersRekordok<JVtype> jvlista(v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl);
+    // The list's relationships are read by their place when a ticked line asks for one: the lines
+    // come in about the file's order, and a large office's file held whole is more than the
+    // export needs. A missing file has none.
+    const std::string jvlistaUt = v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl;
+    RecordFile jvlista(JVtype::kSize);
+    int64_t jvlistaDb = 0;
+    if (FajlLetezik(jvlistaUt)) {
+      jvlista.Assign(jvlistaUt);
+      jvlista.OpenRead();
+      jvlistaDb = jvlista.FileSize();
+    }
     DolgozoRekordHelyek szabadsagok = SzabadsagHelyek();
     ImportListak listak;
     listak.Kezdes(k, ImplistNev(k.honap));
@@ -202,8 +211,9 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
         auto& sor = v.jvlista[s];
         if (!sor.jelolt) continue;
         const int32_t n = ListaRekord(sor.szoveg);
-        if (n < 0 || static_cast<size_t>(n) >= jvlista.size()) continue;
-        JOGVISZrek = jvlista[static_cast<size_t>(n)];
+        if (n < 0 || n >= jvlistaDb) continue;
+        jvlista.Seek(n);
+        JOGVISZrek.FromBytes(jvlista.ReadInPlace());
         JVMBetoltes(jvm, AdatEv + "." + HoSzoveg(k.honap) + ".31");
         if (EgyszerusitettFoglalkoztatas(JOGVISZrek.jelleg)) ++f.DlapAM;
         else ++f.dlap;
