@@ -60,7 +60,7 @@ void TetelekBejarasa(const std::string& ut, const std::function<void(const Tetel
 Torzsadatok Torzsadatok::Beolvasas(bool helyi, bool csakNevek, bool dolgozokkal) {
   auto hol = [helyi](const std::string& nev) { return helyi ? FrissHelyiMasolat(EvFajl(nev)) : EvFajl(nev); };
   static const size_t jSsz = EgeszMezoHelye<JVtype>("ssz"), jJvssz = EgeszMezoHelye<JVtype>("jvssz"),
-                      dSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz"), mSsz = EgeszMezoHelye<JVMtype>("ssz");
+                      dSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
   Torzsadatok a;
   a.jogviszonyok = NyersRekordok<JVtype>(hol("JOGVISZ.DTA"));
   if (dolgozokkal && csakNevek) {
@@ -69,12 +69,13 @@ Torzsadatok Torzsadatok::Beolvasas(bool helyi, bool csakNevek, bool dolgozokkal)
   } else if (dolgozokkal) {
     a.dolgozok = NyersRekordok<DOLGOZOKtype>(hol("DOLGOZOK.DTA"));
   }
-  a.munkak = NyersRekordok<JVMtype>(hol("JOGVMUNK.DTA"));
+  a.munkak_.emplace(hol("JOGVMUNK.DTA"), JVMtype::kSize, DolgozoRekordHelyek::Mod::Futas);
+  // A local copy the run refreshed is only ever replaced by a rename, never changed in place.
+  if (helyi) a.munkak_->BelyegMegtartasa();
   const auto& j = a.jogviszonyok;
   a.jvIndex = RendezettHelyek<std::tuple<int32_t, int32_t>>(
       j.size(), [&](size_t i) { return std::tuple<int32_t, int32_t>{j.Egesz(i, jSsz), j.Egesz(i, jJvssz)}; });
   a.dolgozoIndex = RendezettHelyek<int32_t>(a.dolgozok.size(), [&](size_t i) { return a.dolgozok.Egesz(i, dSsz); });
-  a.munkaIndex = RendezettHelyek<int32_t>(a.munkak.size(), [&](size_t i) { return a.munkak.Egesz(i, mSsz); });
   return a;
 }
 
@@ -107,9 +108,7 @@ std::string Torzsadatok::Nev(int32_t ssz) const {
 }
 
 std::vector<JVMtype> Torzsadatok::Munkai(int32_t ssz) const {
-  std::vector<JVMtype> m;
-  for (auto [it, vege] = munkaIndex.Mind(ssz); it != vege; ++it) m.push_back(munkak[it->second]);
-  return m;
+  return munkak_ ? munkak_->Olvas<JVMtype>(ssz) : std::vector<JVMtype>{};
 }
 
 JVMtype Torzsadatok::Munka(const JVtype& j, const std::string& datum) const {

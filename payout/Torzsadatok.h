@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/DolgozoRekordHelyek.h"
 #include "masterdata/Rekordok.h"
 #include "masterdata/domain/DolgozoNevek.h"
 #include "payroll/NyersRekordok.h"
@@ -21,10 +22,8 @@ struct Torzsadatok {
   NyersRekordok<DOLGOZOKtype> dolgozok;                    // empty when read `csakNevek`
   bool csakNevek = false;
   DolgozoNevek nevek;                                      // `csakNevek`
-  NyersRekordok<JVMtype> munkak;
   RendezettHelyek<std::tuple<int32_t, int32_t>> jvIndex;   // the relationships by code and number
   RendezettHelyek<int32_t> dolgozoIndex;
-  RendezettHelyek<int32_t> munkaIndex;                     // each employee's entries, file order
 
   // Reads the year folder's files through their refreshed local copies (`helyi`) or directly.
   // `csakNevek`: of the employees only the codes and names are kept (`Nev`, `VanDolgozo`; `Dolgozo`
@@ -48,6 +47,12 @@ struct Torzsadatok {
   JVMtype Munka(const JVtype& j, const std::string& datum) const;
   // The same at the end of month `honap` of the data year.
   JVMtype MunkaHoVegen(const JVtype& j, int honap) const;
+
+ private:
+  // The job entries are read where each employee's lie, a piece of the file at a time as the
+  // reports come to them in about the file's order: they are asked for far less than the
+  // relationships, and the whole file held is as large again.
+  mutable std::optional<DolgozoRekordHelyek> munkak_;
 };
 
 // The fields of a month's item line (BERD<mm>.DTA) the pay-out reports add up.

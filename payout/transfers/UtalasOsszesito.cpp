@@ -256,7 +256,6 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
 // --- Employees' bank transfers ---
 
 void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tetelek, UtalasOsszesito& u) {
-  static const size_t mJvssz = EgeszMezoHelye<JVMtype>("jvssz"), mJVMssz = EgeszMezoHelye<JVMtype>("JVMssz");
   // The accounts are kept as their bytes, an employee's decoded when his result comes.
   const NyersRekordok<DBtype> szamlak(Hol(DOLGBANKfile, EvFajl("DOLGBANK.DTA")));
   static const size_t dbSsz = EgeszMezoHelye<DBtype>("ssz");
@@ -276,9 +275,9 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
     if (!i) return;
     const JVtype jv = a.jogviszonyok[*i];
     JVMtype munka;
-    for (auto [m, vege] = a.munkaIndex.Mind(r.ssz); m != vege; ++m)
-      if (a.munkak.Egesz(m->second, mJvssz) == r.jvssz && a.munkak.Egesz(m->second, mJVMssz) == r.JVMssz) {
-        munka = a.munkak[m->second];
+    for (JVMtype& m : a.Munkai(r.ssz))
+      if (m.jvssz == r.jvssz && m.JVMssz == r.JVMssz) {
+        munka = std::move(m);
         break;
       }
     if (!o.iranyitoszam.empty() && !munka.mhirsz.starts_with(o.iranyitoszam)) return;
