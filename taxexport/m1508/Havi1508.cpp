@@ -9,7 +9,6 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/KiesoIdo.h"
-#include "payroll/NyersRekordok.h"
 #include "payroll/worktime/Munkaido.h"
 #include "payroll/results/Eredmenyek.h"
 #include "platform/Encoding.h"
@@ -75,26 +74,15 @@ HaviAdat1508 HaviAdatFrissitve(int honap) {
   return HaviAdatBeolvasas(honap);
 }
 
-struct MunkaBejegyzesek1508::Fajl {
-  NyersRekordok<JVMtype> r;
-  RendezettHelyek<int32_t> helyek;
-};
-
 MunkaBejegyzesek1508::MunkaBejegyzesek1508() = default;
 
-MunkaBejegyzesek1508::MunkaBejegyzesek1508(const std::string& ut) {
-  static const size_t ssz = EgeszMezoHelye<JVMtype>("ssz");
-  auto f = std::make_shared<Fajl>();
-  f->r = NyersRekordok<JVMtype>(ut);
-  f->helyek = RendezettHelyek<int32_t>(f->r.size(), [&](size_t i) { return f->r.Egesz(i, ssz); });
-  f_ = std::move(f);
+MunkaBejegyzesek1508::MunkaBejegyzesek1508(const std::string& ut)
+    : f_(std::make_shared<DolgozoRekordHelyek>(ut, JVMtype::kSize, DolgozoRekordHelyek::Mod::Futas)) {
+  f_->BelyegMegtartasa();
 }
 
 std::vector<JVMtype> MunkaBejegyzesek1508::Dolgozoe(int32_t ssz) const {
-  std::vector<JVMtype> v;
-  if (!f_) return v;
-  for (auto [it, vege] = f_->helyek.Mind(ssz); it != vege; ++it) v.push_back(f_->r[it->second]);
-  return v;
+  return f_ ? f_->Olvas<JVMtype>(ssz) : std::vector<JVMtype>{};
 }
 
 MunkaBejegyzesek1508 MunkaBejegyzesBeolvasas() {

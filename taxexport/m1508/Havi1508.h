@@ -90,19 +90,19 @@ bool IdoszakHonapja(int ho, const std::string& kezd, const std::string& vege);
 
 // The job entries of the local copy of "JOGVMUNK.DTA" (refreshed first), by employee, in file
 // order; read once for all the relationships of an export.
-// The export's job entries, kept as the file's bytes with each employee's places: an employee's
-// are decoded when his sheet asks for them, since a large office's entries decoded at once take
-// more than twice the file.
+// The export's job entries, read where each employee's lie, a piece of the file at a time as the
+// sheets come to them in about the file's order: a large office's entries held whole, let alone
+// decoded, are more than the export needs.
 class MunkaBejegyzesek1508 {
  public:
   MunkaBejegyzesek1508();
+  // `ut`: a local copy the run refreshed, which nothing changes in place while the export reads it.
   explicit MunkaBejegyzesek1508(const std::string& ut);
   // The employee's entries in file order.
   std::vector<JVMtype> Dolgozoe(int32_t ssz) const;
 
  private:
-  struct Fajl;
-  std::shared_ptr<const Fajl> f_;  // none: no entries
+  mutable std::shared_ptr<DolgozoRekordHelyek> f_;  // none: no entries
 };
 MunkaBejegyzesek1508 MunkaBejegyzesBeolvasas();
 // The entry of `JOGVISZrek` in force on `datum` into `JOGVMUNKrek` (JVMBetoltes over them).
