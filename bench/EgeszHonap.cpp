@@ -213,9 +213,36 @@ struct HonapOsszegei {
   double bank = 0;                           // the bank file's trailer
 };
 
+// The lines of the file at `ut` as `SzovegSorai` splits a text, handed over as they are read: a
+// large office's print file held whole, and again as lines, was most of the month's memory.
+void FajlSorai(const std::string& ut, const std::function<void(const std::string&)>& sorra) {
+  std::string sor;
+  bool voltCR = false;  // the last block ended with a CR, whose LF may start the next
+  ReadFilePatiently(
+      ut,
+      [&](std::string_view blokk) {
+        for (const char c : blokk) {
+          if (c == '\n' && voltCR) {
+            voltCR = false;
+            continue;
+          }
+          voltCR = c == '\r';
+          if (c == '\r' || c == '\n') {
+            sorra(sor);
+            sor.clear();
+          } else {
+            sor += c;
+          }
+        }
+        return true;
+      },
+      0, false);
+  if (!sor.empty()) sorra(sor);
+}
+
 // The payslips of the print file, line by line: each starts with its gross; its net is what it
 // transfers to the accounts and pays in cash, a simplified employment's what it pays.
-void BerlapOsszegek(const std::string& nyomtatas, HonapOsszegei& o) {
+void BerlapOsszegek(const std::string& ut, HonapOsszegei& o) {
   const std::string brutto = "Bruttó jövedelem összesen:", egyszerusitett = "Egyszerűsített foglalkoztatás keretében kifizetve:",
                     utalas = "Utalás bankszámlára (", keszpenz = "Nettó kifizetendő összesen:", kifizetendo = "Kifizetendő:";
   auto osszegUtan = [](const std::string& sor, size_t hol) {
@@ -230,7 +257,7 @@ void BerlapOsszegek(const std::string& nyomtatas, HonapOsszegei& o) {
     vanEgysz = false;
   };
   bool uj = false;  // a payslip's page begun, its gross not read yet
-  for (const std::string& sor : SzovegSorai(nyomtatas)) {
+  FajlSorai(ut, [&](const std::string& sor) {
     const bool rendes = sor.find(brutto) != std::string::npos;
     if (sor.find("Bérszámfejtő lap") != std::string::npos) {
       lezar();
@@ -255,15 +282,16 @@ void BerlapOsszegek(const std::string& nyomtatas, HonapOsszegei& o) {
     } else if (const size_t f = sor.find(kifizetendo); f != std::string::npos && vanEgysz) {
       egyszNetto = osszegUtan(sor, f + kifizetendo.size());
     }
-  }
+  });
   lezar();
 }
 
 // The pay register's last total line: its "Utalás" and cash columns (the 11th and 12th amount).
-void BerjegyzekOsszegek(const std::string& nyomtatas, HonapOsszegei& o) {
+void BerjegyzekOsszegek(const std::string& ut, HonapOsszegei& o) {
   std::string utolso;
-  for (const std::string& sor : SzovegSorai(nyomtatas))
+  FajlSorai(ut, [&](const std::string& sor) {
     if (sor.find("Összesen:") != std::string::npos) utolso = sor;
+  });
   if (utolso.empty()) throw std::runtime_error("the pay register has no total line");
   for (const std::string& kod : {NyomtKod1, NyomtKod2})
     if (!kod.empty())
@@ -398,11 +426,11 @@ Sor EgeszHonap(const Ceg& c) {
   // compare a change's output.
   const char* kimenetMappa = std::getenv("SALVIX_BENCH_OUT");
   honap([&] {
-    BerlapOsszegek(ReadFilePatiently(NyomtatFajlNev(), false), o);
+    BerlapOsszegek(NyomtatFajlNev(), o);
     Masol(NyomtatFajlNev(), PFajl("egeszhonap-berlapok.txt"));
     if (kimenetMappa) Masol(NyomtatFajlNev(), std::string(kimenetMappa) + "/honap-berlapok.txt");
   });
-  BerjegyzekOsszegek(ReadFilePatiently(NyomtatFajlNev(), false), o);
+  BerjegyzekOsszegek(NyomtatFajlNev(), o);
   if (kimenetMappa) {
     Masol(NyomtatFajlNev(), std::string(kimenetMappa) + "/honap-berjegyzek.txt");
     Masol(pdf, std::string(kimenetMappa) + "/honap-berlapok.pdf");
