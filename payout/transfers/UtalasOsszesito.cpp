@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
@@ -256,10 +257,9 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
 // --- Employees' bank transfers ---
 
 void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tetelek, UtalasOsszesito& u) {
-  // The accounts are kept as their bytes, an employee's decoded when his result comes.
-  const NyersRekordok<DBtype> szamlak(Hol(DOLGBANKfile, EvFajl("DOLGBANK.DTA")));
-  static const size_t dbSsz = EgeszMezoHelye<DBtype>("ssz");
-  const RendezettHelyek<int32_t> szamlaIndex(szamlak.size(), [&](size_t i) { return szamlak.Egesz(i, dbSsz); });
+  // An employee's accounts are read where they lie when his result comes, a piece of the file at
+  // a time as the results come in about the file's order.
+  DolgozoRekordHelyek szamlak(Hol(DOLGBANKfile, EvFajl("DOLGBANK.DTA")), DBtype::kSize, DolgozoRekordHelyek::Mod::Futas);
   const std::string ho = AdatEv + "." + HoSzoveg(o.honap);
   // The results are taken one at a time as they are read: the month is never held whole.
   size_t db = 0, k = 0;
@@ -287,14 +287,14 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
     const auto k = tetelek.kulon.find(Szamitas{r.ssz, r.jvssz, r.JVMssz, r.hanyadik});
     const KulonTetelek kulon = k == tetelek.kulon.end() ? KulonTetelek{} : k->second;
 
-    std::vector<DBtype> ervenyes;
-    for (auto [si, vege] = szamlaIndex.Mind(r.ssz); si != vege; ++si)
-      if (DBtype sz = szamlak[si->second]; BankszamlaErvenyes(sz, jv, ho)) ervenyes.push_back(std::move(sz));
+    std::vector<DBtype> ervenyes = szamlak.Olvas<DBtype>(r.ssz);
+    const bool vanSzamla = !ervenyes.empty();
+    std::erase_if(ervenyes, [&](const DBtype& sz) { return !BankszamlaErvenyes(sz, jv, ho); });
     if (ervenyes.empty()) {
       // Transferred to no account, the pay would reach nobody while the export reports success.
       // An employee without any account is paid otherwise, and one barred from transfers on purpose.
       const double bankAlap = EredmenyKifizetese(r, kulon, {}, arany).bankAlap;
-      if (bankAlap > 0 && !jv.banktilt && szamlaIndex.Van(r.ssz)) {
+      if (bankAlap > 0 && !jv.banktilt && vanSzamla) {
         if (!a.VanDolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
         const std::string nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
         if (kimaradtak.insert(nev).second) u.ervenyesSzamlaNelkul.push_back(nev);
