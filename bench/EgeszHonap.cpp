@@ -178,15 +178,28 @@ void PadloFuttatas(const HonapPadlo& p, const std::string& mappa) {
   }
   Irasok(mappa, p.kimenet);
   {
-    const std::string szoveg = ReadFilePatiently(p.berlapok, false);
-    const size_t lap = p.oldalak > 0 ? std::max<size_t>(szoveg.size() / static_cast<size_t>(p.oldalak), 1) : szoveg.size() + 1;
-    std::string pdf;
-    for (size_t i = 0; i < szoveg.size(); i += lap) {
-      const QByteArray z = qCompress(reinterpret_cast<const uchar*>(szoveg.data() + i),
-                                     static_cast<qsizetype>(std::min(lap, szoveg.size() - i)), 6);
-      pdf.append(z.constData(), static_cast<size_t>(z.size()));
-    }
-    std::ofstream(mappa + "/honap.pdf", std::ios::binary).write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
+    // Each page's share is deflated as it is read and written out, as a PDF writer keeps no more
+    // than a page: the floor holds no more of the print file than the month does.
+    const size_t meret = static_cast<size_t>(fs::file_size(p.berlapok));
+    const size_t lap = p.oldalak > 0 ? std::max<size_t>(meret / static_cast<size_t>(p.oldalak), 1) : meret + 1;
+    std::ofstream pdf(mappa + "/honap.pdf", std::ios::binary);
+    std::string darab;
+    auto deflal = [&](const char* b, size_t n) {
+      const QByteArray z = qCompress(reinterpret_cast<const uchar*>(b), static_cast<qsizetype>(n), 6);
+      pdf.write(z.constData(), static_cast<std::streamsize>(z.size()));
+    };
+    ReadFilePatiently(
+        p.berlapok,
+        [&](std::string_view blokk) {
+          darab.append(blokk);
+          size_t i = 0;
+          for (; darab.size() - i >= lap; i += lap) deflal(darab.data() + i, lap);
+          darab.erase(0, i);
+          return true;
+        },
+        0, false);
+    if (!darab.empty()) deflal(darab.data(), darab.size());
+    if (!pdf.flush()) hiba("write its PDF");
   }
   const std::string m1508 = mappa + "/1508";
   fs::create_directories(m1508);
