@@ -178,15 +178,28 @@ void PadloFuttatas(const HonapPadlo& p, const std::string& mappa) {
   }
   Irasok(mappa, p.kimenet);
   {
-    const std::string szoveg = ReadFilePatiently(p.berlapok, false);
-    const size_t lap = p.oldalak > 0 ? std::max<size_t>(szoveg.size() / static_cast<size_t>(p.oldalak), 1) : szoveg.size() + 1;
-    std::string pdf;
-    for (size_t i = 0; i < szoveg.size(); i += lap) {
-      const QByteArray z = qCompress(reinterpret_cast<const uchar*>(szoveg.data() + i),
-                                     static_cast<qsizetype>(std::min(lap, szoveg.size() - i)), 6);
-      pdf.append(z.constData(), static_cast<size_t>(z.size()));
-    }
-    std::ofstream(mappa + "/honap.pdf", std::ios::binary).write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
+    // Each page's share is deflated as it is read and written out, as a PDF writer keeps no more
+    // than a page: the floor holds no more of the print file than the month does.
+    const size_t meret = static_cast<size_t>(fs::file_size(p.berlapok));
+    const size_t lap = p.oldalak > 0 ? std::max<size_t>(meret / static_cast<size_t>(p.oldalak), 1) : meret + 1;
+    std::ofstream pdf(mappa + "/honap.pdf", std::ios::binary);
+    std::string darab;
+    auto deflal = [&](const char* b, size_t n) {
+      const QByteArray z = qCompress(reinterpret_cast<const uchar*>(b), static_cast<qsizetype>(n), 6);
+      pdf.write(z.constData(), static_cast<std::streamsize>(z.size()));
+    };
+    ReadFilePatiently(
+        p.berlapok,
+        [&](std::string_view blokk) {
+          darab.append(blokk);
+          size_t i = 0;
+          for (; darab.size() - i >= lap; i += lap) deflal(darab.data() + i, lap);
+          darab.erase(0, i);
+          return true;
+        },
+        0, false);
+    if (!darab.empty()) deflal(darab.data(), darab.size());
+    if (!pdf.flush()) hiba("write its PDF");
   }
   const std::string m1508 = mappa + "/1508";
   fs::create_directories(m1508);
@@ -213,9 +226,36 @@ struct HonapOsszegei {
   double bank = 0;                           // the bank file's trailer
 };
 
+// The lines of the file at `ut` as `SzovegSorai` splits a text, handed over as they are read: a
+// large office's print file held whole, and again as lines, was most of the month's memory.
+void FajlSorai(const std::string& ut, const std::function<void(const std::string&)>& sorra) {
+  std::string sor;
+  bool voltCR = false;  // the last block ended with a CR, whose LF may start the next
+  ReadFilePatiently(
+      ut,
+      [&](std::string_view blokk) {
+        for (const char c : blokk) {
+          if (c == '\n' && voltCR) {
+            voltCR = false;
+            continue;
+          }
+          voltCR = c == '\r';
+          if (c == '\r' || c == '\n') {
+            sorra(sor);
+            sor.clear();
+          } else {
+            sor += c;
+          }
+        }
+        return true;
+      },
+      0, false);
+  if (!sor.empty()) sorra(sor);
+}
+
 // The payslips of the print file, line by line: each starts with its gross; its net is what it
 // transfers to the accounts and pays in cash, a simplified employment's what it pays.
-void BerlapOsszegek(const std::string& nyomtatas, HonapOsszegei& o) {
+void BerlapOsszegek(const std::string& ut, HonapOsszegei& o) {
   const std::string brutto = "Bruttó jövedelem összesen:", egyszerusitett = "Egyszerűsített foglalkoztatás keretében kifizetve:",
                     utalas = "Utalás bankszámlára (", keszpenz = "Nettó kifizetendő összesen:", kifizetendo = "Kifizetendő:";
   auto osszegUtan = [](const std::string& sor, size_t hol) {
@@ -230,7 +270,7 @@ void BerlapOsszegek(const std::string& nyomtatas, HonapOsszegei& o) {
     vanEgysz = false;
   };
   bool uj = false;  // a payslip's page begun, its gross not read yet
-  for (const std::string& sor : SzovegSorai(nyomtatas)) {
+  FajlSorai(ut, [&](const std::string& sor) {
     const bool rendes = sor.find(brutto) != std::string::npos;
     if (sor.find("Bérszámfejtő lap") != std::string::npos) {
       lezar();
@@ -255,15 +295,16 @@ void BerlapOsszegek(const std::string& nyomtatas, HonapOsszegei& o) {
     } else if (const size_t f = sor.find(kifizetendo); f != std::string::npos && vanEgysz) {
       egyszNetto = osszegUtan(sor, f + kifizetendo.size());
     }
-  }
+  });
   lezar();
 }
 
 // The pay register's last total line: its "Utalás" and cash columns (the 11th and 12th amount).
-void BerjegyzekOsszegek(const std::string& nyomtatas, HonapOsszegei& o) {
+void BerjegyzekOsszegek(const std::string& ut, HonapOsszegei& o) {
   std::string utolso;
-  for (const std::string& sor : SzovegSorai(nyomtatas))
+  FajlSorai(ut, [&](const std::string& sor) {
     if (sor.find("Összesen:") != std::string::npos) utolso = sor;
+  });
   if (utolso.empty()) throw std::runtime_error("the pay register has no total line");
   for (const std::string& kod : {NyomtKod1, NyomtKod2})
     if (!kod.empty())
@@ -398,11 +439,11 @@ Sor EgeszHonap(const Ceg& c) {
   // compare a change's output.
   const char* kimenetMappa = std::getenv("SALVIX_BENCH_OUT");
   honap([&] {
-    BerlapOsszegek(ReadFilePatiently(NyomtatFajlNev(), false), o);
+    BerlapOsszegek(NyomtatFajlNev(), o);
     Masol(NyomtatFajlNev(), PFajl("egeszhonap-berlapok.txt"));
     if (kimenetMappa) Masol(NyomtatFajlNev(), std::string(kimenetMappa) + "/honap-berlapok.txt");
   });
-  BerjegyzekOsszegek(ReadFilePatiently(NyomtatFajlNev(), false), o);
+  BerjegyzekOsszegek(NyomtatFajlNev(), o);
   if (kimenetMappa) {
     Masol(NyomtatFajlNev(), std::string(kimenetMappa) + "/honap-berjegyzek.txt");
     Masol(pdf, std::string(kimenetMappa) + "/honap-berlapok.pdf");

@@ -59,46 +59,60 @@ void TetelekBejarasa(const std::string& ut, const std::function<void(const Tetel
 
 Torzsadatok Torzsadatok::Beolvasas(bool helyi, bool csakNevek, bool dolgozokkal) {
   auto hol = [helyi](const std::string& nev) { return helyi ? FrissHelyiMasolat(EvFajl(nev)) : EvFajl(nev); };
+  static const size_t jSsz = EgeszMezoHelye<JVtype>("ssz"), jJvssz = EgeszMezoHelye<JVtype>("jvssz"),
+                      dSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
   Torzsadatok a;
-  a.jogviszonyok = ReadAllRecords<JVtype>(hol("JOGVISZ.DTA"));
+  a.jogviszonyok = NyersRekordok<JVtype>(hol("JOGVISZ.DTA"));
   if (dolgozokkal && csakNevek) {
     a.csakNevek = true;
     a.nevek = DolgozoNevek::Beolvasas(hol("DOLGOZOK.DTA"));
   } else if (dolgozokkal) {
-    a.dolgozok = ReadAllRecords<DOLGOZOKtype>(hol("DOLGOZOK.DTA"));
+    a.dolgozok = NyersRekordok<DOLGOZOKtype>(hol("DOLGOZOK.DTA"));
   }
-  for (JVMtype& m : ReadAllRecords<JVMtype>(hol("JOGVMUNK.DTA"))) a.munkak[m.ssz].push_back(std::move(m));
-  a.jvIndex = RecordIndex<std::tuple<int32_t, int32_t>>(
-      a.jogviszonyok, [](const JVtype& j) { return std::tuple<int32_t, int32_t>{j.ssz, j.jvssz}; });
-  a.dolgozoIndex = RecordIndex<int32_t>(a.dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
+  a.munkak_.emplace(hol("JOGVMUNK.DTA"), JVMtype::kSize, DolgozoRekordHelyek::Mod::Futas);
+  // A local copy the run refreshed is only ever replaced by a rename, never changed in place.
+  if (helyi) a.munkak_->BelyegMegtartasa();
+  const auto& j = a.jogviszonyok;
+  a.jvIndex = RendezettHelyek<std::tuple<int32_t, int32_t>>(
+      j.size(), [&](size_t i) { return std::tuple<int32_t, int32_t>{j.Egesz(i, jSsz), j.Egesz(i, jJvssz)}; });
+  a.dolgozoIndex = RendezettHelyek<int32_t>(a.dolgozok.size(), [&](size_t i) { return a.dolgozok.Egesz(i, dSsz); });
   return a;
 }
 
-const JVtype* Torzsadatok::Jogviszony(int32_t ssz, int32_t jvssz) const {
-  const auto i = jvIndex.First({ssz, jvssz});
-  return i ? &jogviszonyok[*i] : nullptr;
+std::optional<size_t> Torzsadatok::JogviszonyHelye(int32_t ssz, int32_t jvssz) const {
+  const int64_t i = jvIndex.Elso({ssz, jvssz});
+  return i < 0 ? std::nullopt : std::optional<size_t>(static_cast<size_t>(i));
 }
 
-const DOLGOZOKtype* Torzsadatok::Dolgozo(int32_t ssz) const {
-  const auto i = dolgozoIndex.First(ssz);
-  return i ? &dolgozok[*i] : nullptr;
+std::optional<JVtype> Torzsadatok::Jogviszony(int32_t ssz, int32_t jvssz) const {
+  const auto i = JogviszonyHelye(ssz, jvssz);
+  return i ? std::optional<JVtype>(jogviszonyok[*i]) : std::nullopt;
 }
 
-bool Torzsadatok::VanDolgozo(int32_t ssz) const { return csakNevek ? nevek.Nev(ssz) != nullptr : Dolgozo(ssz) != nullptr; }
+std::optional<DOLGOZOKtype> Torzsadatok::Dolgozo(int32_t ssz) const {
+  const int64_t i = dolgozoIndex.Elso(ssz);
+  return i < 0 ? std::nullopt : std::optional<DOLGOZOKtype>(dolgozok[static_cast<size_t>(i)]);
+}
+
+bool Torzsadatok::VanDolgozo(int32_t ssz) const {
+  return csakNevek ? nevek.Nev(ssz) != nullptr : dolgozoIndex.Van(ssz);
+}
 
 std::string Torzsadatok::Nev(int32_t ssz) const {
   if (csakNevek) {
     const std::string* n = nevek.Nev(ssz);
     return n ? *n : std::string();
   }
-  const DOLGOZOKtype* d = Dolgozo(ssz);
-  return d ? DolgozoNev(*d) : std::string();
+  const int64_t i = dolgozoIndex.Elso(ssz);
+  return i < 0 ? std::string() : DolgozoNev(DolgozoNevMezoi(dolgozok.Bajtok(static_cast<size_t>(i))));
+}
+
+std::vector<JVMtype> Torzsadatok::Munkai(int32_t ssz) const {
+  return munkak_ ? munkak_->Olvas<JVMtype>(ssz) : std::vector<JVMtype>{};
 }
 
 JVMtype Torzsadatok::Munka(const JVtype& j, const std::string& datum) const {
-  static const std::vector<JVMtype> nincs;
-  const auto m = munkak.find(j.ssz);
-  return ErvenyesMunka(j, datum, m == munkak.end() ? nincs : m->second);
+  return ErvenyesMunka(j, datum, Munkai(j.ssz));
 }
 
 JVMtype Torzsadatok::MunkaHoVegen(const JVtype& j, int honap) const {

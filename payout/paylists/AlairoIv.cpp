@@ -3,6 +3,7 @@
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/RecordFile.h"
+#include "core/files/RecordIndex.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Paginator.h"
 #include "core/runtime/RunState.h"
@@ -154,14 +155,14 @@ struct Sorhoz {
 };
 
 Sorhoz SorErtek(const Torzsadatok& t, int32_t ssz, const JVtype& jv, const JVMtype& munka) {
-  const DOLGOZOKtype* d = t.Dolgozo(ssz);
+  const std::optional<DOLGOZOKtype> d = t.Dolgozo(ssz);
   return {d ? *d : DOLGOZOKtype{}, jv, munka};
 }
 
 // The monthly lists' choice of a result: the dialog's filters, and on the signature sheet the
 // leavers unless asked for; the job entry is the one in force at the month's end.
 std::optional<Sorhoz> HaviValasztas(const FizetesiListaOpciok& o, const Torzsadatok& t, const BJtype& r, bool alairo) {
-  const JVtype* jv = t.Jogviszony(r.ssz, r.jvssz);
+  const std::optional<JVtype> jv = t.Jogviszony(r.ssz, r.jvssz);
   if (!jv) return std::nullopt;
   const JVMtype munka = t.MunkaHoVegen(*jv, o.honap);
   if (!BerjegyzekSzures(o, r, *jv, munka)) return std::nullopt;
@@ -175,7 +176,7 @@ std::optional<Sorhoz> HaviValasztas(const FizetesiListaOpciok& o, const Torzsada
 std::optional<Sorhoz> HetiValasztas(const std::string& mikor, const std::string& irszam, const Torzsadatok& t,
                                      const HBtype& h) {
   if (h.datum != mikor) return std::nullopt;
-  const JVtype* jv = t.Jogviszony(h.ssz, h.jvssz);
+  const std::optional<JVtype> jv = t.Jogviszony(h.ssz, h.jvssz);
   if (!jv) return std::nullopt;
   const JVMtype munka = t.Munka(*jv, h.datum);
   if (!irszam.empty() && !munka.mhirsz.starts_with(irszam)) return std::nullopt;

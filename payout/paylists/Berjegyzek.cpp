@@ -221,7 +221,7 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
     ++k;
     lap.Nyit();
     eredeti.FromBytes(p);
-    const JVtype* jv = t.Jogviszony(eredeti.ssz, eredeti.jvssz);
+    const std::optional<JVtype> jv = t.Jogviszony(eredeti.ssz, eredeti.jvssz);
     if (!jv) {
       ui::ShowMessage("Súlyos hiba! Nem találom (" + std::to_string(eredeti.ssz) + "/" + std::to_string(eredeti.jvssz) +
                       ") dolgozó jogviszony adatait! Hívja az ügyfélszolgálatot!");

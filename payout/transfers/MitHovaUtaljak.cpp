@@ -169,7 +169,8 @@ void UtalasOsszesitoNyomtatas::Iras(const UtalasOsszesito& u, bool csakLakossagi
     d.munkakor = BalraIgazitVag(t.munkakor, 20);
     d.osszeg = t.osszeg;
     d.szla = t.szamla;
-    dolgozoutalas.push_back(d);
+    const auto bajtok = d.ToBytes();
+    dolgozoutalas.insert(dolgozoutalas.end(), bajtok.begin(), bajtok.end());
     lap_.BreakIfFull();
   }
   Szakasz("", "");
@@ -263,7 +264,7 @@ bool UtalasListaKeszites(const MHVUFutas& o) {
   szoveg(CegFajl("bankexpf.txt"), ny.bankexpf);
   szoveg(CegFajl("excelexp.txt"), ny.excelexp);
   ReplaceFileByWriting(PFajl("dolgozoutalas.dta"), DUTALtype::kSize, [&](RecordFile& f) {
-    for (DUTALtype d : ny.dolgozoutalas) f.Write(d);
+    for (size_t i = 0; i < ny.dolgozoutalas.size(); i += DUTALtype::kSize) f.WriteRaw(ny.dolgozoutalas.data() + i);
   });
   return true;
 }

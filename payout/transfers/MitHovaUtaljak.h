@@ -23,7 +23,9 @@ class UtalasOsszesitoNyomtatas {
 
   std::vector<std::string> bankexpf;
   std::vector<std::string> excelexp;
-  std::vector<DUTALtype> dolgozoutalas;   // the transfers of the last run
+  // The transfers of the last run as the file's records, end to end: a large office's decoded
+  // would take twice the room.
+  std::vector<uint8_t> dolgozoutalas;
 
  private:
   void Fejlec(int oldal);

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
@@ -40,7 +41,7 @@ bool VanSzamla(const std::string& szamla) { return !Levag(szamla).empty() && sza
 // each read once.
 struct Adatok : Torzsadatok {
   std::vector<MSZHtype> megosztas;
-  std::unordered_map<int32_t, std::vector<size_t>> dolgozoJogviszonyai;
+  RendezettHelyek<int32_t> dolgozoJogviszonyai;
 };
 
 Adatok Beolvasas(int honap) {
@@ -48,7 +49,9 @@ Adatok Beolvasas(int honap) {
   // The summary prints nothing of an employee but the name.
   static_cast<Torzsadatok&>(a) = Torzsadatok::Beolvasas(true, true);
   a.megosztas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(MSZHFajl(honap)));
-  for (size_t i = 0; i < a.jogviszonyok.size(); ++i) a.dolgozoJogviszonyai[a.jogviszonyok[i].ssz].push_back(i);
+  const size_t jSsz = EgeszMezoHelye<JVtype>("ssz");
+  a.dolgozoJogviszonyai =
+      RendezettHelyek<int32_t>(a.jogviszonyok.size(), [&](size_t i) { return a.jogviszonyok.Egesz(i, jSsz); });
   return a;
 }
 
@@ -152,8 +155,8 @@ PenztarSzakasz UtalasPenztar(const UtalasOsszesitoOpciok& o, Adatok& a, const st
   for (const TetelAdat& t : tetelek) {
     if (!t.kod.starts_with(kodEleje)) continue;
     if (!o.iranyitoszam.empty()) {
-      const auto i = a.jvIndex.First(JvKulcs{t.ssz, t.jvssz});
-      if (!i || !a.MunkaHoVegen(a.jogviszonyok[*i], o.honap).mhirsz.starts_with(o.iranyitoszam)) continue;
+      const auto jv = a.Jogviszony(t.ssz, t.jvssz);
+      if (!jv || !a.MunkaHoVegen(*jv, o.honap).mhirsz.starts_with(o.iranyitoszam)) continue;
     }
     // The line's share of the work number; the month's lines themselves are left as read.
     const double szErt = Kerekit(0, t.sz_ert * MunkaszamArany(a.megosztas, t.ssz, t.jvssz, o.munkaszam));
@@ -204,8 +207,8 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
     const std::string nev = a.Nev(m.ssz);
     if (!o.iranyitoszam.empty()) {
       bool van = false;
-      for (size_t j : a.dolgozoJogviszonyai[m.ssz])
-        van = van || a.MunkaHoVegen(a.jogviszonyok[j], o.honap).mhirsz.starts_with(o.iranyitoszam);
+      for (auto [j, vege] = a.dolgozoJogviszonyai.Mind(m.ssz); j != vege; ++j)
+        van = van || a.MunkaHoVegen(a.jogviszonyok[j->second], o.honap).mhirsz.starts_with(o.iranyitoszam);
       if (!van) continue;
     }
     const double arany = MunkaszamAranyDolgozora(a.megosztas, m.ssz, o.munkaszam);
@@ -254,8 +257,9 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
 // --- Employees' bank transfers ---
 
 void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tetelek, UtalasOsszesito& u) {
-  const auto szamlak = ReadAllRecords<DBtype>(Hol(DOLGBANKfile, EvFajl("DOLGBANK.DTA")));
-  const RecordIndex<int32_t> szamlaIndex(szamlak, [](const DBtype& d) { return d.ssz; });
+  // An employee's accounts are read where they lie when his result comes, a piece of the file at
+  // a time as the results come in about the file's order.
+  DolgozoRekordHelyek szamlak(Hol(DOLGBANKfile, EvFajl("DOLGBANK.DTA")), DBtype::kSize, DolgozoRekordHelyek::Mod::Futas);
   const std::string ho = AdatEv + "." + HoSzoveg(o.honap);
   // The results are taken one at a time as they are read: the month is never held whole.
   size_t db = 0, k = 0;
@@ -267,13 +271,13 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
     if (o.csik) o.csik(80 + static_cast<int>(k * 20 / db));
     ++k;
     r.FromBytes(p);
-    const auto i = a.jvIndex.First(JvKulcs{r.ssz, r.jvssz});
+    const auto i = a.JogviszonyHelye(r.ssz, r.jvssz);
     if (!i) return;
-    const JVtype& jv = a.jogviszonyok[*i];
+    const JVtype jv = a.jogviszonyok[*i];
     JVMtype munka;
-    for (const JVMtype& m : a.munkak[r.ssz])
+    for (JVMtype& m : a.Munkai(r.ssz))
       if (m.jvssz == r.jvssz && m.JVMssz == r.JVMssz) {
-        munka = m;
+        munka = std::move(m);
         break;
       }
     if (!o.iranyitoszam.empty() && !munka.mhirsz.starts_with(o.iranyitoszam)) return;
@@ -283,14 +287,14 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
     const auto k = tetelek.kulon.find(Szamitas{r.ssz, r.jvssz, r.JVMssz, r.hanyadik});
     const KulonTetelek kulon = k == tetelek.kulon.end() ? KulonTetelek{} : k->second;
 
-    std::vector<DBtype> ervenyes;
-    for (size_t si : szamlaIndex.All(r.ssz))
-      if (BankszamlaErvenyes(szamlak[si], jv, ho)) ervenyes.push_back(szamlak[si]);
+    std::vector<DBtype> ervenyes = szamlak.Olvas<DBtype>(r.ssz);
+    const bool vanSzamla = !ervenyes.empty();
+    std::erase_if(ervenyes, [&](const DBtype& sz) { return !BankszamlaErvenyes(sz, jv, ho); });
     if (ervenyes.empty()) {
       // Transferred to no account, the pay would reach nobody while the export reports success.
       // An employee without any account is paid otherwise, and one barred from transfers on purpose.
       const double bankAlap = EredmenyKifizetese(r, kulon, {}, arany).bankAlap;
-      if (bankAlap > 0 && !jv.banktilt && !szamlaIndex.All(r.ssz).empty()) {
+      if (bankAlap > 0 && !jv.banktilt && vanSzamla) {
         if (!a.VanDolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
         const std::string nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
         if (kimaradtak.insert(nev).second) u.ervenyesSzamlaNelkul.push_back(nev);

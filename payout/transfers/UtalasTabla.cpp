@@ -151,9 +151,9 @@ class TorzsForras {
  public:
   explicit TorzsForras(const Torzsadatok& t) : t_(t) {}
   size_t Db() const { return t_.jogviszonyok.size(); }
-  std::optional<size_t> Hol(int32_t ssz, int32_t jvssz) const { return t_.jvIndex.First(JvKulcs{ssz, jvssz}); }
+  std::optional<size_t> Hol(int32_t ssz, int32_t jvssz) const { return t_.JogviszonyHelye(ssz, jvssz); }
   JvAlapadat Adatai(size_t i, const std::string& datum) const {
-    const JVtype& jv = t_.jogviszonyok[i];
+    const JVtype jv = t_.jogviszonyok[i];
     const JVMtype m = t_.Munka(jv, datum);
     return {jv.jelleg, jv.azon, jv.belep, jv.kilep, m.TamNFA, m.TamKezd, m.mhirsz};
   }

@@ -37,36 +37,47 @@
 struct SzamfejtesKornyezet;
 class BerlapForrasok;
 
-// A master file read whole when a batch starts, as its bytes, its records looked up by the
-// employee code they start with: a look-up costs no system call, which thousands of payslips
-// would each pay.
+// A master file of a batch, its records looked up by the employee code they start with. A batch
+// of a few employees keeps their records as bytes, read when the batch starts. A batch of the
+// whole office reads where each employee's records lie and takes them a piece at a time as its
+// payslips come in file order (`DolgozoRekordHelyek::Mod::Futas`): the files of a large office
+// held whole were most of the month's memory, and a piece read ahead costs no system call a
+// payslip.
 // Employee codes, sorted: the employees a batch prints for when it is not the whole office.
 using BerlapDolgozok = std::shared_ptr<const std::vector<int32_t>>;
 
 template <class R>
 class DolgozokRekordjai {
  public:
-  // Every employee's records, or only those of the employees in `csak` when given: a few payslips
-  // of a large office keep their own employees' records, not the whole file.
-  explicit DolgozokRekordjai(const std::string& ut, const BerlapDolgozok& csak = nullptr)
-      : r_(csak ? NyersRekordok<R>(ut,
-                                   [&csak](const uint8_t* p) {
-                                     return std::binary_search(csak->begin(), csak->end(), rec::GetI32(p));
-                                   })
-                : NyersRekordok<R>(ut)),
-        helyek_(r_.size(), [this](size_t i) { return r_.Egesz(i, 0); }) {}
+  // Every employee's records, or only those of the employees in `csak` when given.
+  explicit DolgozokRekordjai(const std::string& ut, const BerlapDolgozok& csak = nullptr) {
+    if (!csak) {
+      egesz_ = std::make_unique<DolgozoRekordHelyek>(ut, R::kSize, DolgozoRekordHelyek::Mod::Futas);
+      return;
+    }
+    r_ = NyersRekordok<R>(ut, [&csak](const uint8_t* p) {
+      return std::binary_search(csak->begin(), csak->end(), rec::GetI32(p));
+    });
+    helyek_ = RendezettHelyek<int32_t>(r_.size(), [this](size_t i) { return r_.Egesz(i, 0); });
+  }
   // The employee's records in file order.
   template <class F>
   void Rekordjai(int32_t ssz, F&& rekord) const {
+    if (egesz_) {
+      egesz_->Rekordjai(ssz, rekord);
+      return;
+    }
     for (auto [it, vege] = helyek_.Mind(ssz); it != vege; ++it) rekord(r_.Bajtok(it->second));
   }
   std::vector<R> Olvas(int32_t ssz) const {
     std::vector<R> v;
-    for (auto [it, vege] = helyek_.Mind(ssz); it != vege; ++it) v.push_back(r_[it->second]);
+    Rekordjai(ssz, [&](const uint8_t* p) { v.emplace_back().FromBytes(p); });
     return v;
   }
 
  private:
+  // The whole office's file, read as the batch goes: looking it up moves the piece kept.
+  std::unique_ptr<DolgozoRekordHelyek> egesz_;
   NyersRekordok<R> r_;
   RendezettHelyek<int32_t> helyek_;
 };

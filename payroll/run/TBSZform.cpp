@@ -553,11 +553,11 @@ void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fa
   std::sort(dolgozok->begin(), dolgozok->end());
   dolgozok->erase(std::unique(dolgozok->begin(), dolgozok->end()), dolgozok->end());
   // A few lines checked of a large office keep only their own records; most or all of them (the
-  // month's payslips) keep the files whole, which is read quicker than picked through.
+  // month's payslips) read the files a piece at a time as the lines come.
   const bool nehany = kijeloltek.size() * 2 < static_cast<size_t>(db);
-  // Every checked line's calculations, in file order, found by their keys at once. The month's
-  // results are kept as their bytes and a result decoded only when its payslip is printed: a large
-  // office's month decoded at once is several times the file.
+  // Every checked line's calculations, in file order, found by their keys, a result decoded only
+  // when its payslip is printed: a large office's month held or decoded at once is several times
+  // what the payslips need. The whole month's results lie in the order the list gives them.
   const size_t bSsz = EgeszMezoHelye<BJtype>("ssz"), bJvssz = EgeszMezoHelye<BJtype>("jvssz"),
                bJvmssz = EgeszMezoHelye<BJtype>("JVMssz");
   auto bjKulcs = [&](const uint8_t* p) {
@@ -568,8 +568,22 @@ void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fa
                                      [&](const uint8_t* p) {
                                        return std::binary_search(kijeloltek.begin(), kijeloltek.end(), bjKulcs(p));
                                      })
-             : NyersRekordok<BJtype>(BERJutvonal(honap));
+             : NyersRekordok<BJtype>();
   const RendezettHelyek<Kulcs> helyek(szamfejtesek.size(), [&](size_t i) { return bjKulcs(szamfejtesek.Bajtok(i)); });
+  std::optional<DolgozoRekordHelyek> honapEredmenyei;
+  if (!nehany) honapEredmenyei.emplace(BERJutvonal(honap), BJtype::kSize, DolgozoRekordHelyek::Mod::Futas);
+  std::vector<BJtype> sajat;
+  auto eredmenyei = [&](const Kulcs& k) -> const std::vector<BJtype>& {
+    sajat.clear();
+    if (honapEredmenyei) {
+      honapEredmenyei->Rekordjai(std::get<0>(k), [&](const uint8_t* p) {
+        if (bjKulcs(p) == k) sajat.emplace_back().FromBytes(p);
+      });
+    } else {
+      for (auto [it, vege] = helyek.Mind(k); it != vege; ++it) sajat.push_back(szamfejtesek[it->second]);
+    }
+    return sajat;
+  };
   // Only a post code to print for looks at the job entries.
   const NyersRekordok<JVMtype> munkak =
       irsz.empty() ? NyersRekordok<JVMtype>() : NyersRekordok<JVMtype>(Utvonal(kJOGVMUNKfajl));
@@ -583,8 +597,7 @@ void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fa
     const int32_t mn = LineJobEntryNumber(JVlista.Items, i);
     std::optional<JVMtype> munka;
     if (mn >= 0 && static_cast<size_t>(mn) < munkak.size()) munka = munkak[static_cast<size_t>(mn)];
-    for (auto [it, vege] = helyek.Mind({ssz, jvssz, jvmssz}); it != vege; ++it) {
-      const BJtype r = szamfejtesek[it->second];
+    for (const BJtype& r : eredmenyei({ssz, jvssz, jvmssz})) {
       if (!irsz.empty() && (!munka || munka->mhirsz.rfind(irsz, 0) != 0)) continue;
       if ((fajta == 1 && r.modszer != 0) || (fajta == 2 && r.modszer == 0)) continue;
       BerlapAdatok a = berlapok.Adatok(r);

@@ -27,9 +27,8 @@ constexpr int kSorokLaponkent = 16;
 // schooling.
 std::string Vegzettseg(const MunkaBejegyzesek1508& munkak, const BJtype& r) {
   int32_t igeny = 0;
-  if (auto it = munkak.find(r.ssz); it != munkak.end())
-    for (const JVMtype& m : it->second)
-      if (m.jvssz == r.jvssz && m.JVMssz == r.JVMssz) igeny = m.vegzIgeny;
+  for (const JVMtype& m : munkak.Dolgozoe(r.ssz))
+    if (m.jvssz == r.jvssz && m.JVMssz == r.JVMssz) igeny = m.vegzIgeny;
   const bool kozepfok = igeny == 2 || (igeny == 0 && DOLGOZOKrek.isk_vegz >= 3);
   return kozepfok ? "I" : "N";
 }

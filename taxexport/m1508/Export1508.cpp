@@ -174,8 +174,17 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     frissites(EvFajl("DOLGOZOK.DTA"));
     frissites(EvFajl("DOLGNYP.DTA"));
     const auto penztarak = ReadAllRecords<NYPtype>(HelyiMasolat(EvFajl("DOLGNYP.DTA")));
-    const auto jvlista =
-        ReadAllRecords<JVtype>(v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl);
+    // The list's relationships are read by their place when a ticked line asks for one: the lines
+    // come in about the file's order, and a large office's file held whole is more than the
+    // export needs. A missing file has none.
+    const std::string jvlistaUt = v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl;
+    RecordFile jvlista(JVtype::kSize);
+    int64_t jvlistaDb = 0;
+    if (FajlLetezik(jvlistaUt)) {
+      jvlista.Assign(jvlistaUt);
+      jvlista.OpenRead();
+      jvlistaDb = jvlista.FileSize();
+    }
     DolgozoRekordHelyek szabadsagok = SzabadsagHelyek();
     ImportListak listak;
     listak.Kezdes(k, ImplistNev(k.honap));
@@ -204,8 +213,9 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
         auto& sor = v.jvlista[s];
         if (!sor.jelolt) continue;
         const int32_t n = ListaRekord(sor.szoveg);
-        if (n < 0 || static_cast<size_t>(n) >= jvlista.size()) continue;
-        JOGVISZrek = jvlista[static_cast<size_t>(n)];
+        if (n < 0 || n >= jvlistaDb) continue;
+        jvlista.Seek(n);
+        JOGVISZrek.FromBytes(jvlista.ReadInPlace());
         JVMBetoltes(jvm, AdatEv + "." + HoSzoveg(k.honap) + ".31");
         if (EgyszerusitettFoglalkoztatas(JOGVISZrek.jelleg)) ++f.DlapAM;
         else ++f.dlap;

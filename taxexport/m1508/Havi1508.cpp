@@ -74,18 +74,23 @@ HaviAdat1508 HaviAdatFrissitve(int honap) {
   return HaviAdatBeolvasas(honap);
 }
 
-MunkaBejegyzesek1508 MunkaBejegyzesBeolvasas() {
-  HelyiMasolatKell(EvFajl("JOGVMUNK.DTA"));
-  MunkaBejegyzesek1508 b;
-  for (auto& m : ReadAllRecords<JVMtype>(HelyiMasolat(EvFajl("JOGVMUNK.DTA")))) b[m.ssz].push_back(std::move(m));
-  return b;
+MunkaBejegyzesek1508::MunkaBejegyzesek1508() = default;
+
+MunkaBejegyzesek1508::MunkaBejegyzesek1508(const std::string& ut)
+    : f_(std::make_shared<DolgozoRekordHelyek>(ut, JVMtype::kSize, DolgozoRekordHelyek::Mod::Futas)) {
+  f_->BelyegMegtartasa();
 }
 
-void JVMBetoltes(const MunkaBejegyzesek1508& b, const std::string& datum) {
-  static const std::vector<JVMtype> nincs;
-  const auto it = b.find(JOGVISZrek.ssz);
-  JVMBetoltes(datum, it == b.end() ? nincs : it->second);
+std::vector<JVMtype> MunkaBejegyzesek1508::Dolgozoe(int32_t ssz) const {
+  return f_ ? f_->Olvas<JVMtype>(ssz) : std::vector<JVMtype>{};
 }
+
+MunkaBejegyzesek1508 MunkaBejegyzesBeolvasas() {
+  HelyiMasolatKell(EvFajl("JOGVMUNK.DTA"));
+  return MunkaBejegyzesek1508(HelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+}
+
+void JVMBetoltes(const MunkaBejegyzesek1508& b, const std::string& datum) { JVMBetoltes(datum, b.Dolgozoe(JOGVISZrek.ssz)); }
 
 std::string Egesz(double osszeg) { return OsszegErtek(static_cast<int64_t>(Kerekit(0, osszeg))); }
 

@@ -90,7 +90,20 @@ bool IdoszakHonapja(int ho, const std::string& kezd, const std::string& vege);
 
 // The job entries of the local copy of "JOGVMUNK.DTA" (refreshed first), by employee, in file
 // order; read once for all the relationships of an export.
-using MunkaBejegyzesek1508 = std::map<int32_t, std::vector<JVMtype>>;
+// The export's job entries, read where each employee's lie, a piece of the file at a time as the
+// sheets come to them in about the file's order: a large office's entries held whole, let alone
+// decoded, are more than the export needs.
+class MunkaBejegyzesek1508 {
+ public:
+  MunkaBejegyzesek1508();
+  // `ut`: a local copy the run refreshed, which nothing changes in place while the export reads it.
+  explicit MunkaBejegyzesek1508(const std::string& ut);
+  // The employee's entries in file order.
+  std::vector<JVMtype> Dolgozoe(int32_t ssz) const;
+
+ private:
+  mutable std::shared_ptr<DolgozoRekordHelyek> f_;  // none: no entries
+};
 MunkaBejegyzesek1508 MunkaBejegyzesBeolvasas();
 // The entry of `JOGVISZrek` in force on `datum` into `JOGVMUNKrek` (JVMBetoltes over them).
 void JVMBetoltes(const MunkaBejegyzesek1508& b, const std::string& datum);

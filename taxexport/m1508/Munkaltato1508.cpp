@@ -28,7 +28,7 @@ Torzs1508 Torzs1508Beolvasas(const std::function<void(const std::string&)>& fris
   frissites(EvFajl("DOLGOZOK.DTA"));
   frissites(EvFajl("JOGVISZ.DTA"));
   Torzs1508 t;
-  t.jogviszonyok = ReadAllRecords<JVtype>(HelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  t.jogviszonyok = NyersRekordok<JVtype>(HelyiMasolat(EvFajl("JOGVISZ.DTA")));
   // Only the codes are asked of the employees: their whole records decoded are many times the file.
   const size_t hely = EgeszMezoHelye<DOLGOZOKtype>("ssz");
   ForEachRecord(
@@ -43,8 +43,8 @@ using Torzs = Torzs1508;
 
 // The relationship is in the list; a relationship of an employee that is gone is reported and
 // left out of the totals.
-bool VanDolgozoja(const Torzs& t, const JVtype& jv) {
-  if (t.dolgozok.count(jv.ssz)) return true;
+bool VanDolgozoja(const Torzs& t, int32_t ssz) {
+  if (t.dolgozok.count(ssz)) return true;
   ui::ShowMessage(kHianyzoDolgozo);
   return false;
 }
@@ -81,8 +81,8 @@ void SzakkepzesHonap(ExportKornyezet& k, const Torzs& t, const MunkaBejegyzesek1
                      const std::string& jvmDatum, bool szakkTiltasIs, Szakkepzes& sz) {
   for (size_t i = 0; i < t.jogviszonyok.size(); ++i) {
     Csik(k, i, t.jogviszonyok.size());
-    const JVtype& jv = t.jogviszonyok[i];
-    if (!VanDolgozoja(t, jv)) continue;
+    const JVtype jv = t.jogviszonyok[i];
+    if (!VanDolgozoja(t, jv.ssz)) continue;
     JOGVISZrek = jv;
     JVMBetoltes(jvm, jvmDatum);
     for (const JRtype* s : h.Tetelei(jv.ssz))
@@ -156,17 +156,19 @@ void Aelolap(ExportKornyezet& k) {
 }
 
 void A0101(ExportKornyezet& k, const HaviAdat1508& h, const Torzs1508& t) {
+  static const size_t kJvSsz = EgeszMezoHelye<JVtype>("ssz"), kJvJvssz = EgeszMezoHelye<JVtype>("jvssz");
 
   // T is the income tax on the group A items of every relationship: each line's share added up,
   // so that several lines are all counted in the split of the cafeteria tax.
   double T = 0, cafSZJA = 0, cafEHO10 = 0, cafEHO27 = 0;
   for (size_t i = 0; i < t.jogviszonyok.size(); ++i) {
     Csik(k, i, t.jogviszonyok.size());
-    const JVtype& jv = t.jogviszonyok[i];
-    if (!VanDolgozoja(t, jv)) continue;
+    // Only the relationship's keys are asked here.
+    const int32_t ssz = t.jogviszonyok.Egesz(i, kJvSsz), jvssz = t.jogviszonyok.Egesz(i, kJvJvssz);
+    if (!VanDolgozoja(t, ssz)) continue;
     double SA = 0, SB = 0;
-    for (const JRtype* s : h.Tetelei(jv.ssz)) {
-      if (s->jvssz != jv.jvssz) continue;
+    for (const JRtype* s : h.Tetelei(ssz)) {
+      if (s->jvssz != jvssz) continue;
       if (KodCsoport(s->kod, {"8501", "8508", "8509", "8598", "8599"})) {
         SA += s->sz_ert;
         T += Kerekit(0, s->sz_ert * 1.19 * 0.16);
@@ -174,8 +176,8 @@ void A0101(ExportKornyezet& k, const HaviAdat1508& h, const Torzs1508& t) {
       if (KodCsoport(s->kod, {"8502", "8503", "8504", "8515", "8506", "2203", "3201"})) SB += s->sz_ert;
     }
     if (SA == 0 && SB == 0) continue;
-    for (const BJtype* r : h.Eredmenyei(jv.ssz)) {
-      if (r->jvssz != jv.jvssz) continue;
+    for (const BJtype* r : h.Eredmenyei(ssz)) {
+      if (r->jvssz != jvssz) continue;
       cafSZJA += r->CafjSZJA;
       cafEHO10 += r->CafjEHO10;
       cafEHO27 += r->CafjEHO27;

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "core/files/FajlSzolgaltatasok.h"
+#include "payroll/NyersRekordok.h"
 #include "taxexport/importfiles/ExportKornyezet.h"
 #include "taxexport/m1508/Havi1508.h"
 
 // The company's relationships and the codes of its employees, from the local copies, read once
-// for both totals sheets.
+// for both totals sheets; the relationships as the file's bytes, each decoded when its turn comes.
 struct Torzs1508 {
-  std::vector<JVtype> jogviszonyok;
+  NyersRekordok<JVtype> jogviszonyok;
   std::set<int32_t> dolgozok;
 };
 // `frissites` refreshes a local copy before it is read (the export's own refresh, which takes

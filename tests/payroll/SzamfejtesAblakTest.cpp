@@ -386,7 +386,8 @@ TEST_F(SzamfejtesAblak, CopiesOfTheCheckedRelationshipsPrintEveryCalculation) {
 }
 
 // A few lines checked of many print each checked line's payslip as printing every line prints it;
-// the lines left unchecked print nothing.
+// the lines left unchecked print nothing. The month's results lie in another order than the list's,
+// and one line has two calculations apart in the file: each line prints them in file order.
 TEST_F(SzamfejtesAblak, AFewCheckedLinesPrintTheirPayslipsAsEveryLineCheckedDoes) {
   std::vector<DOLGOZOKtype> dolgozok;
   std::vector<JVtype> jogviszonyok;
@@ -413,6 +414,11 @@ TEST_F(SzamfejtesAblak, AFewCheckedLinesPrintTheirPayslipsAsEveryLineCheckedDoes
   kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
   kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
   kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
+  BJtype ujra = eredmenyek[3];
+  ujra.hanyadik = 2;
+  ujra.brutto = 444444;
+  std::reverse(eredmenyek.begin(), eredmenyek.end());
+  eredmenyek.insert(eredmenyek.begin() + 1, ujra);
   kit::WriteRecords(BERJutvonal(3), eredmenyek);
   kit::WriteRecords(HMIDutvonal(3), munkaidok);
   auto lapok = [](const std::function<bool(const std::string&)>& jelolt) {
@@ -432,19 +438,22 @@ TEST_F(SzamfejtesAblak, AFewCheckedLinesPrintTheirPayslipsAsEveryLineCheckedDoes
     return v;
   };
   const std::vector<std::string> mind = lapok([](const std::string&) { return true; });
-  ASSERT_EQ(mind.size(), 5u);
+  ASSERT_EQ(mind.size(), 6u);
+  // The list's order, employee 4's second calculation (first in the file) before his first.
+  auto nev = [](int32_t ssz) { return "Dolgozó" + std::to_string(ssz); };
+  const std::vector<int32_t> sorrend{5, 3, 1, 4, 4, 2};
+  for (size_t i = 0; i < mind.size(); ++i) EXPECT_NE(mind[i].find(nev(sorrend[i])), std::string::npos) << i;
+  EXPECT_NE(mind[3].find("444'444,00 Ft"), std::string::npos) << mind[3];
   // The first and the last line (employees out of order), two in the middle, one alone.
-  for (const std::vector<int32_t>& kodok : {std::vector<int32_t>{5, 2}, {1, 4}, {3}}) {
-    auto nev = [](int32_t ssz) { return "Dolgozó" + std::to_string(ssz); };
+  for (const std::vector<int32_t>& kodok : {std::vector<int32_t>{5, 2}, {1, 4, 4}, {3}}) {
     const std::vector<std::string> nehany = lapok([&](const std::string& sor) {
       return std::any_of(kodok.begin(), kodok.end(), [&](int32_t k) { return sor.find(nev(k)) != std::string::npos; });
     });
     ASSERT_EQ(nehany.size(), kodok.size());
-    for (size_t i = 0; i < kodok.size(); ++i) {
-      SCOPED_TRACE(kodok[i]);
-      EXPECT_NE(nehany[i].find(nev(kodok[i])), std::string::npos);
-      EXPECT_EQ(std::count(mind.begin(), mind.end(), nehany[i]), 1) << nehany[i];
-    }
+    std::vector<std::string> vart;
+    for (size_t i = 0; i < mind.size(); ++i)
+      if (std::count(kodok.begin(), kodok.end(), sorrend[i])) vart.push_back(mind[i]);
+    EXPECT_EQ(nehany, vart);
   }
   EXPECT_TRUE(kit::AllAnswered());
 }
