@@ -125,7 +125,9 @@ Sor Idozites(const Ceg& c, const char* muvelet, const char* mappa, bool egyeni,
   Sor s;
   s.muvelet = muvelet;
   s.n = c.jogviszonyok;
-  s.referencia = "reading the files it reads and writing as many bytes as its files hold, one call a file";
+  s.referencia =
+      "reading the files it reads and writing as many bytes as its files hold, one call a file, each written "
+      "beside and renamed in, with one flush of the folder";
   constexpr int kHonap = 3;
   const Valasztas1508 kezdo = Elokeszites(kHonap);
   if (egyeni) {

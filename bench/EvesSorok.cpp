@@ -124,7 +124,9 @@ Sor EvesIgazolasExport(const Ceg& c) {
   Sor s;
   s.muvelet = "yearly certificate export (15M30) of every relationship";
   s.n = c.jogviszonyok;
-  s.referencia = "reading the files it reads and writing as many bytes as its files hold, one call a file";
+  s.referencia =
+      "reading the files it reads and writing as many bytes as its files hold, one call a file, each written "
+      "beside and renamed in, with one flush of the folder";
   const GeneraltEv ev;
   const std::string cel = ProgramKonyvtar + "/EXPORT/";
   fs::create_directories(cel);

@@ -469,21 +469,65 @@ void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, u
   }
 }
 
+namespace {
+// A folder's files as an export commits them: each written beside under a work name and renamed
+// over its place (the second run on replaces the first's files, as the operation's timed runs
+// do), then the folder flushed once. The least the set's guarantee costs the file system.
+void KeszletIras(const std::string& mappa, const std::vector<std::pair<std::string, uintmax_t>>& fajlok) {
+  if (fajlok.empty()) return;
+  std::filesystem::create_directories(mappa);
+  uintmax_t legnagyobb = 0;
+  for (const auto& f : fajlok) legnagyobb = std::max(legnagyobb, f.second);
+  const std::vector<char> puffer(static_cast<size_t>(std::min<uintmax_t>(legnagyobb, kIrasiDarab)), 'x');
+  for (const auto& [ut, meret] : fajlok) {
+    const std::string cel = mappa + "/" + std::filesystem::path(ut).filename().string();
+    const std::string munka = cel + ".uj";
+    const int fd = ::open(munka.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("cannot write " + munka);
+    bool ok = true;
+    for (uintmax_t kesz = 0; ok && kesz < meret;) {
+      const size_t db = static_cast<size_t>(std::min<uintmax_t>(meret - kesz, puffer.size()));
+      const ssize_t w = ::write(fd, puffer.data(), db);
+      ok = w > 0;
+      if (ok) kesz += static_cast<uintmax_t>(w);
+    }
+    ::close(fd);
+    if (!ok || ::rename(munka.c_str(), cel.c_str()) != 0) throw std::runtime_error("cannot write " + cel);
+  }
+  const int d = ::open(mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d < 0 || ::fsync(d) != 0) {
+    if (d >= 0) ::close(d);
+    throw std::runtime_error("cannot flush " + mappa);
+  }
+  ::close(d);
+}
+}  // namespace
+
 std::function<void()> Padlo(std::vector<std::string> olvas, std::vector<std::string> ir) {
-  auto meretek = std::make_shared<std::vector<std::pair<std::string, uintmax_t>>>();
-  return [olvas = std::move(olvas), ir = std::move(ir), meretek] {
-    if (meretek->empty()) {
+  // The files written one by one, and those of each folder, written as a set.
+  struct Meretek {
+    std::vector<std::pair<std::string, uintmax_t>> egyes;
+    std::vector<std::vector<std::pair<std::string, uintmax_t>>> keszletek;
+  };
+  auto meretek = std::make_shared<Meretek>();
+  auto felmerve = std::make_shared<bool>(false);
+  return [olvas = std::move(olvas), ir = std::move(ir), meretek, felmerve] {
+    if (!*felmerve) {
+      *felmerve = true;
       for (const auto& ut : ir) {
         if (std::filesystem::is_directory(ut)) {
+          auto& k = meretek->keszletek.emplace_back();
           for (const auto& e : std::filesystem::directory_iterator(ut))
-            if (e.is_regular_file()) meretek->push_back({e.path().string(), e.file_size()});
+            if (e.is_regular_file()) k.push_back({e.path().string(), e.file_size()});
         } else {
-          meretek->push_back({ut, std::filesystem::file_size(ut)});
+          meretek->egyes.push_back({ut, std::filesystem::file_size(ut)});
         }
       }
     }
     Cat(olvas);
-    Irasok(padloMappa.ut, *meretek);
+    Irasok(padloMappa.ut, meretek->egyes);
+    for (size_t i = 0; i < meretek->keszletek.size(); ++i)
+      KeszletIras(padloMappa.ut + "/keszlet-" + std::to_string(i), meretek->keszletek[i]);
   };
 }
 

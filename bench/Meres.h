@@ -101,7 +101,8 @@ void Cat(const std::vector<std::string>& fajlok);
 void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, uintmax_t>>& fajlok);
 // The floor of an operation's work as a reference: the files it reads read whole, and as many
 // bytes as each file it writes holds once the operation has run written into a file of the
-// benchmark's own, one call a file (a folder in `ir`: every file in it). The sizes are taken at
+// benchmark's own, one call a file (a folder in `ir`: every file in it, written beside and renamed
+// in, with one flush of the folder, as a set of files is committed). The sizes are taken at
 // the reference's first run, which follows the operation's first.
 std::function<void()> Padlo(std::vector<std::string> olvas, std::vector<std::string> ir);
 

@@ -8,7 +8,7 @@
 // Kilepo,NYENYI), --group NAME only those whose function's name is NAME; --runs K
 // runs each row K times (default 5) after an untimed first run, a row of short runs more, until its
 // runs take 0.2 s (at most 21; --min-time S sets that time, 0 none), and a slow row fewer, once its
-// runs and references take 8 s; --limit
+// runs and references take 8 s (--frame S sets that time); --limit
 // stops a row that runs in a child process (the sorts, the spreadsheet) after S seconds; --warm
 // leaves the processor's caches as the last run left them instead of emptying them before each run.
 // --growth generates each size's office once, in a child process, and keeps it while it runs
@@ -63,8 +63,8 @@ struct Beallitas {
 };
 
 [[noreturn]] void Hasznalat() {
-  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--group NAME] [--runs K] [--min-time S] [--limit S] [--warm] [--md FILE] [--catalogue]\n"
-               "       salvix_bench --growth [--row NAME] [--group NAME] [--runs K] [--min-time S] [--limit S] [--warm] [--md FILE]\n";
+  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--group NAME] [--runs K] [--min-time S] [--frame S] [--limit S] [--warm] [--md FILE] [--catalogue]\n"
+               "       salvix_bench --growth [--row NAME] [--group NAME] [--runs K] [--min-time S] [--frame S] [--limit S] [--warm] [--md FILE]\n";
   std::exit(2);
 }
 
@@ -109,6 +109,7 @@ Beallitas Argumentumok(int argc, char** argv) {
     else if (a == "--runs") bench::Ismetlesek().futasok = static_cast<int>(Szam(kov()));
     else if (a == "--min-time") bench::Ismetlesek().legalabb = Tizedes(kov());
     else if (a == "--limit") bench::Ismetlesek().gyerekKorlat = static_cast<double>(Szam(kov()));
+    else if (a == "--frame") bench::Ismetlesek().keret = Tizedes(kov());
     else if (a == "--md") b.md = kov();
     else if (a == "--tsv") b.tsv = kov();
     else if (a == "--catalogue") b.katalogus = true;
@@ -626,7 +627,8 @@ int Novekedes(const Beallitas& b) {
   auto kozos = [&](long long n) {
     std::vector<std::string> argv{"/proc/self/exe", "--employees", std::to_string(n), "--runs",
                                   std::to_string(bench::Ismetlesek().futasok), "--min-time",
-                                  std::to_string(bench::Ismetlesek().legalabb), "--limit",
+                                  std::to_string(bench::Ismetlesek().legalabb), "--frame",
+                                  std::to_string(bench::Ismetlesek().keret), "--limit",
                                   std::to_string(static_cast<long long>(bench::Ismetlesek().gyerekKorlat))};
     if (!bench::Ismetlesek().hideg) argv.push_back("--warm");
     return argv;
