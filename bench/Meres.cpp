@@ -446,7 +446,11 @@ void Cat(const std::vector<std::string>& fajlok) {
   }
 }
 
-void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, uintmax_t>>& fajlok) {
+namespace {
+// As many bytes as each file holds into a file of its name in `mappa`; `beside`: each written
+// under a work name first and renamed over its place, as a set of files is committed.
+void FajlokIrasa(const std::string& mappa, const std::vector<std::pair<std::string, uintmax_t>>& fajlok,
+                 bool beside) {
   std::filesystem::create_directories(mappa);
   // A whole office's print file is over a gigabyte at 50,000: held whole, the floor's copy of it
   // was the peak of the printout's row, not the operation's own memory.
@@ -455,8 +459,9 @@ void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, u
   const std::vector<char> puffer(static_cast<size_t>(std::min<uintmax_t>(legnagyobb, kIrasiDarab)), 'x');
   for (const auto& [ut, meret] : fajlok) {
     const std::string cel = mappa + "/" + std::filesystem::path(ut).filename().string();
-    const int fd = ::open(cel.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw std::runtime_error("cannot write " + cel);
+    const std::string hova = beside ? cel + ".uj" : cel;
+    const int fd = ::open(hova.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("cannot write " + hova);
     bool ok = true;
     for (uintmax_t kesz = 0; ok && kesz < meret;) {
       const size_t db = static_cast<size_t>(std::min<uintmax_t>(meret - kesz, puffer.size()));
@@ -465,35 +470,16 @@ void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, u
       if (ok) kesz += static_cast<uintmax_t>(w);
     }
     ::close(fd);
-    if (!ok) throw std::runtime_error("cannot write " + cel);
+    if (!ok || (beside && ::rename(hova.c_str(), cel.c_str()) != 0)) throw std::runtime_error("cannot write " + cel);
   }
 }
 
-namespace {
 // A folder's files as an export commits them: each written beside under a work name and renamed
 // over its place (the second run on replaces the first's files, as the operation's timed runs
 // do), then the folder flushed once. The least the set's guarantee costs the file system.
 void KeszletIras(const std::string& mappa, const std::vector<std::pair<std::string, uintmax_t>>& fajlok) {
   if (fajlok.empty()) return;
-  std::filesystem::create_directories(mappa);
-  uintmax_t legnagyobb = 0;
-  for (const auto& f : fajlok) legnagyobb = std::max(legnagyobb, f.second);
-  const std::vector<char> puffer(static_cast<size_t>(std::min<uintmax_t>(legnagyobb, kIrasiDarab)), 'x');
-  for (const auto& [ut, meret] : fajlok) {
-    const std::string cel = mappa + "/" + std::filesystem::path(ut).filename().string();
-    const std::string munka = cel + ".uj";
-    const int fd = ::open(munka.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw std::runtime_error("cannot write " + munka);
-    bool ok = true;
-    for (uintmax_t kesz = 0; ok && kesz < meret;) {
-      const size_t db = static_cast<size_t>(std::min<uintmax_t>(meret - kesz, puffer.size()));
-      const ssize_t w = ::write(fd, puffer.data(), db);
-      ok = w > 0;
-      if (ok) kesz += static_cast<uintmax_t>(w);
-    }
-    ::close(fd);
-    if (!ok || ::rename(munka.c_str(), cel.c_str()) != 0) throw std::runtime_error("cannot write " + cel);
-  }
+  FajlokIrasa(mappa, fajlok, true);
   const int d = ::open(mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (d < 0 || ::fsync(d) != 0) {
     if (d >= 0) ::close(d);
@@ -502,6 +488,10 @@ void KeszletIras(const std::string& mappa, const std::vector<std::pair<std::stri
   ::close(d);
 }
 }  // namespace
+
+void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, uintmax_t>>& fajlok) {
+  FajlokIrasa(mappa, fajlok, false);
+}
 
 std::function<void()> Padlo(std::vector<std::string> olvas, std::vector<std::string> ir) {
   // The files written one by one, and those of each folder, written as a set.
