@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -484,6 +485,13 @@ Sor EgeszHonap(const Ceg& c) {
 
   // The month just checked was the untimed first run: at 50,000 employees one more would cost minutes.
   s.elsoFutasKesz = true;
+  // One run of the month varies by a third from run to run on a shared machine: it is repeated as
+  // other rows are while its runs and references take at most a minute, and the median given.
+  struct KeretVisszaallitas {
+    double regi = Ismetlesek().keret;
+    ~KeretVisszaallitas() { Ismetlesek().keret = regi; }
+  } keretVissza;
+  Ismetlesek().keret = std::max(keretVissza.regi, 60.0);
   Meres(
       s, [&] { honap({}); },
       [&] { PadloFuttatas(padlo, PFajl("egeszhonap-ref")); },

@@ -57,6 +57,8 @@ struct Beallitas {
   std::string iroda;       // the office kept in this folder, opened instead of generating one
   bool irodaKeszites = false;  // generate the office into `iroda`, keep it and time nothing
   std::vector<long long> meretek{500, 5000, 50000};  // the growth's sizes
+  // Growth: how many child processes time each group at each size, their runs pooled.
+  int folyamatok = 1;
   std::string md;   // the markdown copy of the table; empty: beside the program
   std::string tsv;  // growth passes: the raw rows for the parent
   bool katalogus = false;  // the company's operations only, then every file checked against the catalogue
@@ -64,7 +66,7 @@ struct Beallitas {
 
 [[noreturn]] void Hasznalat() {
   std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--group NAME] [--runs K] [--min-time S] [--frame S] [--limit S] [--warm] [--md FILE] [--catalogue]\n"
-               "       salvix_bench --growth [--row NAME] [--group NAME] [--runs K] [--min-time S] [--frame S] [--limit S] [--warm] [--md FILE]\n";
+               "       salvix_bench --growth [--processes P] [--row NAME] [--group NAME] [--runs K] [--min-time S] [--frame S] [--limit S] [--warm] [--md FILE]\n";
   std::exit(2);
 }
 
@@ -92,6 +94,7 @@ Beallitas Argumentumok(int argc, char** argv) {
     };
     if (a == "--employees") b.dolgozok = Szam(kov());
     else if (a == "--growth") b.novekedes = true;
+    else if (a == "--processes") b.folyamatok = static_cast<int>(Szam(kov()));
     else if (a == "--large") b.nagy = true;
     else if (a == "--month-only") b.csoport = "EgeszHonap";
     else if (a == "--row") b.sor = kov();
@@ -608,6 +611,26 @@ std::string Tenyezo(double a, double b) {
   return t;
 }
 
+// A row timed again in another process joins its earlier runs; a run that failed keeps its
+// failure, since a row that crashes once is not made good by another process.
+void Egyesites(std::vector<Sor>& sorok, Sor uj) {
+  const auto it = std::find_if(sorok.begin(), sorok.end(), [&](const Sor& s) { return s.muvelet == uj.muvelet; });
+  if (it == sorok.end()) {
+    sorok.push_back(std::move(uj));
+    return;
+  }
+  Sor& s = *it;
+  if (!s.hiba.empty()) return;
+  if (!uj.hiba.empty()) {
+    s = std::move(uj);
+    return;
+  }
+  for (auto [ide, innen] : {std::pair{&s.ido, &uj.ido}, std::pair{&s.ref, &uj.ref}, std::pair{&s.cpu, &uj.cpu},
+                            std::pair{&s.refCpu, &uj.refCpu}, std::pair{&s.lapHibak, &uj.lapHibak}})
+    ide->insert(ide->end(), innen->begin(), innen->end());
+  s.csucsMiB = std::max(s.csucsMiB, uj.csucsMiB);
+}
+
 int Novekedes(const Beallitas& b) {
   const double kezdet = bench::Most();
   struct sigaction sa {};
@@ -651,16 +674,22 @@ int Novekedes(const Beallitas& b) {
   const double generalva = bench::Most();
 
   // Then every group at each size, one after the other, each in a child process that opens the
-  // size's office: the sizes of a row are timed minutes apart no more.
+  // size's office: the sizes of a row are timed minutes apart no more. With --processes P the
+  // sizes are gone through P times, each time in fresh processes, and a row's runs at a size are
+  // pooled: one process can run a few tenths faster or slower throughout than the next, and a
+  // median over several processes keeps that out of the growth factor.
   std::vector<std::vector<Sor>> meresek(db);
   std::vector<std::string> sorrend;  // the rows' names in the order they ran
   for (const Csoport& g : Csoportok()) {
     if (megszakitva()) break;
     if (!Kivalasztva(b, g.nev)) continue;
     std::vector<std::string> nevek;
-    for (size_t i = 0; i < db && !megszakitva(); ++i) {
+    for (size_t k = 0; k < db * static_cast<size_t>(b.folyamatok) && !megszakitva(); ++k) {
+      const size_t i = k % db;
       if (!van[i]) continue;
-      std::cerr << "salvix_bench --growth: " << g.nev << " at " << Ezres(meretek[i]) << " employees\n";
+      std::cerr << "salvix_bench --growth: " << g.nev << " at " << Ezres(meretek[i]) << " employees";
+      if (b.folyamatok > 1) std::cerr << " (process " << k / db + 1 << " of " << b.folyamatok << ")";
+      std::cerr << "\n";
       auto argv = kozos(meretek[i]);
       argv.insert(argv.end(), {"--office", irodak.Iroda(meretek[i]), "--group", g.nev, "--tsv", tsv});
       std::error_code ec;
@@ -672,7 +701,7 @@ int Novekedes(const Beallitas& b) {
           nevek.clear();
           for (const auto& s : sorok) nevek.push_back(s.muvelet);
         }
-        for (auto& s : sorok) meresek[i].push_back(std::move(s));
+        for (auto& s : sorok) Egyesites(meresek[i], std::move(s));
       } catch (const std::exception& e) {
         if (!megszakitva()) hibak.push_back(std::string(g.nev) + " at " + Ezres(meretek[i]) + " employees: " + e.what());
       }
@@ -769,7 +798,12 @@ int Novekedes(const Beallitas& b) {
              "register rows stay at 1,000 companies). Each group of rows was timed at every size back to back: "
              "each office was generated once beforehand and kept, and the group ran at each size in a child "
              "process of its own that opened that size's office, in the order of a single pass, so the machine's "
-             "drift over the run stays out of a row's growth factor. Times are processor time (user + system) "
+             "drift over the run stays out of a row's growth factor. " +
+             (b.folyamatok > 1 ? "Each group ran " + std::to_string(b.folyamatok) +
+                                     " times at every size, each time in new child processes, and a row's timed "
+                                     "runs at a size are pooled from all of them. "
+                               : std::string()) +
+             "Times are processor time (user + system) "
              "with wall time in brackets, each the median of a row's timed runs, after an untimed first run of the "
              "row and of its reference at every size, every run starting with the program's kept data let go; the "
              "factors compare processor times, and the page faults' factors the medians of the operation's page "
