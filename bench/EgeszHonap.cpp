@@ -60,8 +60,10 @@ long long Szamfejtesek(int honap, const std::function<void(SzamfejtesKornyezet&)
   const RendezettHelyek<std::pair<int32_t, int32_t>> munkaidoHelyek(munkaidok.size(), [&](size_t i) {
     return std::pair{munkaidok.Egesz(i, hSsz), munkaidok.Egesz(i, hJvssz)};
   });
-  DolgozoRekordHelyek dolgozoHelyek(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize);
-  DolgozoRekordHelyek munkaHelyek(EvFajl("JOGVMUNK.DTA"), JVMtype::kSize);
+  // The relationships come in file order: the employees and job entries are read a piece at a
+  // time as they come, as the run window's list reads the job entries.
+  DolgozoRekordHelyek dolgozoHelyek(EvFajl("DOLGOZOK.DTA"), DOLGOZOKtype::kSize, DolgozoRekordHelyek::Mod::Futas);
+  DolgozoRekordHelyek munkaHelyek(EvFajl("JOGVMUNK.DTA"), JVMtype::kSize, DolgozoRekordHelyek::Mod::Futas);
   bool vanDolgozo = false;
   int32_t dolgozoSsz = 0;
   DOLGOZOKtype dolgozo;
@@ -362,28 +364,34 @@ Sor EgeszHonap(const Ceg& c) {
   long long szamfejtesek = 0;
   double szamfejtesIdo = 0, rogzitesIdo = 0, berlapIdo = 0, pdfIdo = 0, egyebIdo = 0;
   // The month as the clerk runs it; `berlapokUtan` sees the print file of the payslips before the
-  // pay register takes its place.
-  auto honap = [&](const std::function<void()>& berlapokUtan) {
+  // pay register takes its place. `bontva`: calculating and recording are timed apart, which reads
+  // the clock twice a relationship; only the checked run does, so that the timed runs time the
+  // month and not the clock.
+  auto honap = [&](const std::function<void()>& berlapokUtan, bool bontva) {
     double t = Processzorido();
     auto lepes = [&](double& ido) {
       const double most = Processzorido();
       ido += most - t;
       t = most;
     };
+    auto resz = [&](double& ido) {
+      if (bontva) lepes(ido);
+    };
     szamfejtesIdo = rogzitesIdo = berlapIdo = pdfIdo = egyebIdo = 0;
     szamfejtesek = Szamfejtesek(
         kFutoHonap,
         [&](SzamfejtesKornyezet& k) {
-          lepes(szamfejtesIdo);
+          resz(szamfejtesIdo);
           SzamfejtesRogzitese(k, k.tetelek);
-          lepes(rogzitesIdo);
+          resz(rogzitesIdo);
         },
         [&](const ValasztottJogviszony& v) {
           // A simplified employment's payment is a recording: its time is not left to the next calculation.
-          lepes(szamfejtesIdo);
+          resz(szamfejtesIdo);
           AlkalmiKifizetes(v);
-          lepes(rogzitesIdo);
+          resz(rogzitesIdo);
         });
+    if (!bontva) lepes(szamfejtesIdo);
     // Every payslip of the month from the payroll run window, all lines ticked.
     auto& f = ui::Ablak<TBSZform>();
     f.CBHonap.ItemIndex = kFutoHonap;
@@ -443,7 +451,9 @@ Sor EgeszHonap(const Ceg& c) {
     BerlapOsszegek(NyomtatFajlNev(), o);
     Masol(NyomtatFajlNev(), PFajl("egeszhonap-berlapok.txt"));
     if (kimenetMappa) Masol(NyomtatFajlNev(), std::string(kimenetMappa) + "/honap-berlapok.txt");
-  });
+  }, true);
+  const double ellSzamfejtes = szamfejtesIdo, ellRogzites = rogzitesIdo, ellBerlap = berlapIdo, ellPdf = pdfIdo,
+               ellEgyeb = egyebIdo;
   BerjegyzekOsszegek(NyomtatFajlNev(), o);
   if (kimenetMappa) {
     Masol(NyomtatFajlNev(), std::string(kimenetMappa) + "/honap-berjegyzek.txt");
@@ -493,16 +503,16 @@ Sor EgeszHonap(const Ceg& c) {
   } keretVissza;
   Ismetlesek().keret = std::max(keretVissza.regi, 60.0);
   Meres(
-      s, [&] { honap({}); },
+      s, [&] { honap({}, false); },
       [&] { PadloFuttatas(padlo, PFajl("egeszhonap-ref")); },
       takaritas);
   if (s.hiba.empty()) {
     char t[256];
     std::snprintf(t, sizeof t,
-                  "; last run's processor time: calculating %.1f s, recording %.1f s, payslips %.1f s, PDF %.1f s "
-                  "(%.1f MB), bank + 1508 + register %.1f s",
-                  szamfejtesIdo, rogzitesIdo, berlapIdo, pdfIdo,
-                  fs::exists(pdf) ? static_cast<double>(fs::file_size(pdf)) / 1e6 : 0.0, egyebIdo);
+                  "; the checked run's processor time: calculating %.1f s, recording %.1f s, payslips %.1f s, "
+                  "PDF %.1f s (%.1f MB), bank + 1508 + register %.1f s",
+                  ellSzamfejtes, ellRogzites, ellBerlap, ellPdf,
+                  fs::exists(pdf) ? static_cast<double>(fs::file_size(pdf)) / 1e6 : 0.0, ellEgyeb);
     s.megjegyzes = osszegek + std::string(t);
     if (szamfejtesek + c.egyszerusitett != c.jogviszonyok)
       s.megjegyzes += "; " + std::to_string(szamfejtesek) + " calculations";
