@@ -13,7 +13,8 @@
 // leaves the processor's caches as the last run left them instead of emptying them before each run.
 // --growth generates each size's office once, in a child process, and keeps it while it runs
 // every group of rows at each size back to back, each in a child process of its own that opens the
-// kept office (--make-office DIR and --office DIR, with --group and --tsv FILE for the rows).
+// kept office (--make-office DIR and --office DIR, with --group and --tsv FILE for the rows);
+// --processes P goes through the sizes P times in fresh processes and pools a row's runs.
 #include <signal.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -674,8 +675,8 @@ int Novekedes(const Beallitas& b) {
   const double generalva = bench::Most();
 
   // Then every group at each size, one after the other, each in a child process that opens the
-  // size's office: the sizes of a row are timed minutes apart no more. With --processes P the
-  // sizes are gone through P times, each time in fresh processes, and a row's runs at a size are
+  // size's office: the sizes of a row are timed minutes apart no more. With --processes P each
+  // group runs P times at every size, each time in fresh processes, and a row's runs at a size are
   // pooled: one process can run a few tenths faster or slower throughout than the next, and a
   // median over several processes keeps that out of the growth factor.
   std::vector<std::vector<Sor>> meresek(db);
