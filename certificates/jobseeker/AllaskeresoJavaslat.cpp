@@ -1,5 +1,7 @@
 #include "certificates/jobseeker/AllaskeresoJavaslat.h"
 
+#include <algorithm>
+
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
@@ -18,9 +20,11 @@ std::vector<R> Rekordok(const std::string& ut) {
 }
 
 // One month: each result that counts adds its base and the insured share of the month of its
-// working-time records.
+// working-time records. A calendar month is one insured month at most, however many merged
+// relationships (or results of one) share it.
 void JavaslatHonap(const std::vector<BJtype>& eredmenyek, const std::vector<HMIDtype>& munkaidok, const std::string& hmidUt,
            bool elozoEv, const KilepoTagsag& t, JarulekalapJavaslat& j) {
+  double honap = 0;
   for (const BJtype& r : eredmenyek) {
     if (!BJadatTartozik(t, r)) continue;
     if (elozoEv && r.modszer != 0) continue;
@@ -33,9 +37,10 @@ void JavaslatHonap(const std::vector<BJtype>& eredmenyek, const std::vector<HMID
         j.uzenetek.push_back("HIBA! " + hmidUt.substr(0, hmidUt.size() - 4) + ".DTA naptári nap=0!");
         continue;
       }
-      j.honapok += Kerekit(2, (naptari - h.napszamlalo[11]) / naptari);
+      honap += Kerekit(2, (naptari - h.napszamlalo[11]) / naptari);
     }
   }
+  j.honapok += std::min(honap, 1.0);
 }
 
 }  // namespace

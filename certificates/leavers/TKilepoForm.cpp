@@ -121,13 +121,14 @@ void KilepoIgazolasok(const KilepoOpciok& o) {
     JOGVISZrek.jvssz = 0;  // the papers sum every relationship of "egybeJV.dta" until it is loaded again
   }
 
-  // The job entry in force at the end of the year.
+  // The chosen relationship's job entry in force at the end of the year: with the relationships
+  // merged, the last entry of any of them would print another job's name and hours.
   std::vector<JVMtype> bejegyzesek;
   const std::string munka = FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA"));
   if (FajlLetezik(munka))
     for (JVMtype& m : ReadAllRecords<JVMtype>(munka))
       if (m.ssz == jv.ssz) bejegyzesek.push_back(std::move(m));
-  JVMBetoltes(AdatEv + ".12.31", bejegyzesek);
+  JOGVMUNKrek = ErvenyesMunka(jv, AdatEv + ".12.31", bejegyzesek);
 
   KilepoAdatok a = KilepoAdatokBetoltese(SzemelyErtek(DOLGOZOKrek, jv, JOGVMUNKrek), tagsag);
   a.kelte = o.kelte;

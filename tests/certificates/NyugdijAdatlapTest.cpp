@@ -188,6 +188,14 @@ TEST_F(NyugdijAdatlap, ProportionalDaysRoundHalvesToEven) {
   }
 }
 
+// A part month's minimum wage is its days' thirtieths: from 17 January, 15 x 105,000 / 30 =
+// 52,500 against January's gross of 21,000 gives 31 x 21,000 / 52,500 = 12.4 -> 12 days (its
+// days' 31sts, 50,806, would give 12.81 -> 13).
+TEST_F(NyugdijAdatlap, APartMonthsMinimumWageIsItsDaysThirtieths) {
+  Berek(1, 1, 21000);
+  EXPECT_EQ(NYENYIaranyosNapok(Ertek(), "2015.01.17", "2015.01.31"), 12);
+}
+
 TEST_F(NyugdijAdatlap, WholeYearAtTheMinimumWagePrintsNoProportionalLine) {
   Berek(1, 12, MinimalBer);
   const std::string szoveg = Nyomtatas();

@@ -336,6 +336,53 @@ TEST_F(KilepoAblak, TheMergedContributionsCertificateStatesTheMergedPeriod) {
   }
 }
 
+// One employee, two relationships merged for the papers, leaving on 15 June: both worked every
+// day of January to March, the months the job-seeker certificate counts (its four quarters start
+// on 2014.04.01). A calendar month is one insured month whatever the relationships in it: 3,00,
+// not 6,00. The employer's certificate gives the chosen relationship's 40 hours, not the 20 of
+// the other relationship's job entry that comes last in the file.
+TEST_F(KilepoAblak, AMergedEmployeesMonthsAndWeeklyHoursAreTheChosenEmployments) {
+  jv.kilep = jogviszonyok[0].kilep = "2015.06.15";
+  JVtype masik = Jogviszony(2, "1-20-150101-002");
+  masik.kilep = "2015.06.15";
+  jogviszonyok.push_back(masik);
+  Fizetes(1, 200000, 3);
+  Fizetes(2, 100000, 3);
+  for (int ho = 1; ho <= 3; ++ho)
+    for (int32_t jvssz : {1, 2}) {
+      HMIDtype h;
+      h.ssz = 1;
+      h.jvssz = jvssz;
+      h.hanyadik = 1;
+      h.napszamlalo[0] = HoNapszam(2015, ho);
+      hmid[static_cast<size_t>(ho - 1)].push_back(h);
+    }
+  std::vector<JVMtype> munkak;
+  for (const auto& [jvssz, ora] : {std::pair{1, 40.0}, {2, 20.0}}) {
+    JVMtype m;
+    m.ssz = 1;
+    m.jvssz = jvssz;
+    m.JVMssz = 1;
+    m.JVMkezd = "2015.01.01";
+    m.hetiora = ora;
+    munkak.push_back(m);
+  }
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
+  JOGVISZrek = jv;
+  ui::headless::QueueYes();
+  const std::string szoveg = Rendben([](TKilepoForm& f) {
+    h::Fill(f.Edit1, "0");
+    h::Fill(f.Edit4, "1");
+    h::Fill(f.Edit5, "1");
+  });
+  EXPECT_TRUE(h::WasShown(kKerdes));
+  EXPECT_EQ(Egybe(), (std::vector<int32_t>{1, 2}));
+  const std::string honapok = Sor(szoveg, "(az érintett hónapok száma):");
+  EXPECT_NE(honapok.find("            3,00"), std::string::npos) << honapok;
+  EXPECT_NE(Sor(szoveg, "Munkaviszony időtartama:").find("Heti munkaidő: 40 óra"), std::string::npos) << szoveg;
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 // Months nobody calculated get their empty files, so every paper reads all twelve.
 TEST_F(KilepoAblak, MissingMonthsAreCreatedEmpty) {
   Rendben();

@@ -348,6 +348,24 @@ TEST_F(BerjegyzekTest, WorkNumberListsEachResultsShareInIt) {
   EXPECT_EQ(Oszlopok(Sor("Összesen:")).at(11), "2'000");
 }
 
+// A work number's register shows its share of each result's garnishment: Szabó's 12,000 with a
+// 25 % share in "M200" is 3,000.
+TEST_F(BerjegyzekTest, AWorkNumbersRegisterShowsItsShareOfTheGarnishment) {
+  KisCeg();
+  MSZHtype m;
+  m.ssz = 2;
+  m.jvssz = 1;
+  m.kod = "M200";
+  m.arany = 25;
+  kit::WriteRecords<MSZHtype>(MSZHFajl(3), {m});
+  FizetesiListaOpciok o = Opc();
+  o.reszletes = false;
+  o.munkaszam = "M200";
+  Berjegyzek(o);
+  EXPECT_EQ(Oszlopok(Sor("Szabó Anna")).at(9), "3'000");
+  EXPECT_EQ(Oszlopok(Sor("Összesen:")).at(9), "3'000");
+}
+
 TEST_F(BerjegyzekTest, MissingRelationshipStopsTheListWithItsPageClosed) {
   KisCeg();
   Honap(3, {Netto(1, 100000), Netto(9, 5000), Netto(2, 1000)}, {Tetel(1, "85041", 5000)});

@@ -90,6 +90,8 @@ TEST(Penzszabalyok, WeeklyAdvanceIsSplitAndSentOnce) {
       {"two accounts of 100 %", {Szamla(1, "A", 0, 100), Szamla(1, "B", 0, 100)}, {20000}},
       {"accounts with nothing set", {Szamla(1, "A", 0, 0), Szamla(1, "B", 0, 0)}, {20000}},
       {"fixed amount below it", {Szamla(1, "A", 0, 0), Szamla(1, "B", 5000, 0)}, {15000, 5000}},
+      // 50 % is 10,000, the fixed 5,000 follows, the 5,000 left joins the first account.
+      {"50 % and a fixed amount", {Szamla(1, "A", 0, 50), Szamla(1, "B", 5000, 0)}, {15000, 5000}},
       {"no valid account", {}, {}},
   };
   HBtype t;
@@ -100,6 +102,17 @@ TEST(Penzszabalyok, WeeklyAdvanceIsSplitAndSentOnce) {
     for (const SzamlaResz& r : HetiBankiFelosztas(t, c.szamlak)) kapott.push_back(r.osszeg);
     EXPECT_EQ(kapott, c.osszegek);
   }
+}
+
+// Percentages that add up to 100 send the whole net: 33.33 % of 100,001 is 33,330.33, so the
+// first two accounts get 33,330 each and the last takes the 33,341 left of the rounded whole,
+// where its own 33.34 % would give 33,340 and leave a forint in cash.
+TEST(Penzszabalyok, TheLastPercentageAccountTakesTheRemainder) {
+  const std::vector<DBtype> szamlak{Szamla(1, "A", 0, 33.33f), Szamla(1, "B", 0, 33.33f), Szamla(1, "C", 0, 33.34f)};
+  std::vector<double> kapott;
+  for (const SzamlaResz& r : BankiFelosztas(100001, szamlak)) kapott.push_back(r.osszeg);
+  EXPECT_EQ(kapott, (std::vector<double>{33330, 33330, 33341}));
+  EXPECT_EQ(EredmenyKifizetese(Netto(1, 100001), KulonTetelek{}, szamlak).keszpenz, 0);
 }
 
 TEST(Penzszabalyok, ThousandsAndAmountsOfTheTransferList) {

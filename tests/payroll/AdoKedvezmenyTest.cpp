@@ -197,6 +197,7 @@ TEST_F(Adozas, TwoDependantsReduceTheTaxBaseAndShowTheFamilyLine) {
   Honap();
   SzamfejtesFuttatas(k);
   EXPECT_EQ(k.eredmeny.csalkedv, 133340);
+  ASSERT_NE(Keres(k, "6101"), nullptr);
   EXPECT_EQ(Keres(k, "6101")->sz_ert, 10666);
   EXPECT_EQ(k.eredmeny.szjam, 10666);
   EXPECT_EQ(k.eredmeny.csalkedvjar_a, 0);
@@ -225,6 +226,7 @@ TEST_F(Adozas, WhatTheTaxBaseCannotTakeComesFromTheContributions) {
   EXPECT_EQ(r.cskj_tegb, 8000);
   EXPECT_EQ(r.cskj_pegb, 6000);
   EXPECT_EQ(r.cskj_nyj, 1520);
+  for (const char* kod : {"6301", "6302", "6303"}) ASSERT_NE(Keres(k, kod), nullptr) << kod;
   EXPECT_EQ(Keres(k, "6301")->sz_ert, 8000);
   EXPECT_EQ(Keres(k, "6302")->sz_ert, 6000);
   EXPECT_EQ(Keres(k, "6303")->sz_ert, 1520);
@@ -240,6 +242,39 @@ TEST_F(Adozas, WhatTheTaxBaseCannotTakeComesFromTheContributions) {
   EXPECT_EQ(k.eredmeny.csalkedvjar_a, 0);
   EXPECT_EQ(k.eredmeny.csalkedvjar_o, 0);
   EXPECT_EQ(Keres(k, "6301"), nullptr);
+}
+
+// Three dependants at 206,250 against a wage of 150,000: the tax base takes 150,000 of the
+// 618,750, and 16 % of the other 468,750 = 75,000 comes off the contributions as far as they go,
+// each at its own rate of the 150,000: health in kind 4 % = 6,000, in cash 3 % = 4,500, pension
+// 10 % = 15,000; 25,500 in all, so the net is the whole wage.
+TEST_F(Adozas, TheContributionAllowanceTakesEachContributionAtItsOwnRate) {
+  Eltartottak({{206250, kUres, kUres}, {206250, kUres, kUres}, {206250, kUres, kUres}});
+  k.jogviszony.csalkedv = 1;
+  Honap(150000);
+  SzamfejtesFuttatas(k);
+  const BJtype& r = k.eredmeny;
+  EXPECT_EQ(r.csalkedvjar_a, 468750);
+  EXPECT_EQ(r.csalkedvjar_o, 75000);
+  EXPECT_EQ(r.csalkedvjar_t, 25500);
+  EXPECT_EQ(r.cskj_tegb, 6000);
+  EXPECT_EQ(r.cskj_pegb, 4500);
+  EXPECT_EQ(r.cskj_nyj, 15000);
+  const JRtype* nyugdij = Keres(k, "6303");
+  ASSERT_NE(nyugdij, nullptr);
+  EXPECT_EQ(nyugdij->sz_ert, 15000);
+  EXPECT_EQ(NettoKifizetendo(r), 150000);
+}
+
+// A dependant counts in the month its entitlement starts and in the month it ends, whatever the
+// day: 62,500 entitled from 10 March and 10,000 entitled until 5 March both count in March, so
+// the 200,000 wage is taxed on 200,000 - 72,500 = 127,500: 16 % = 20,400.
+TEST_F(Adozas, ADependantCountsInTheMonthsItsEntitlementStartsAndEnds) {
+  Eltartottak({{62500, "2015.03.10", kUres}, {10000, kUres, "2015.03.05"}});
+  Honap();
+  SzamfejtesFuttatas(k);
+  EXPECT_EQ(k.eredmeny.csalkedv, 72500);
+  EXPECT_EQ(k.eredmeny.szjam, 20400);
 }
 
 TEST_F(Adozas, APartnersContributionAllowanceIsHeldToAShareOfTheGross) {
@@ -281,6 +316,7 @@ TEST_F(Adozas, PersonalAllowanceIsCorrectedAndHeldToTheTax) {
   k.jelolt.push_back(true);
   SzamfejtesFuttatas(k);
   EXPECT_TRUE(Elhangzott(kerdes, "Rosszul van beállítva a bértáblában a személyi kedvezmény értéke! Kérem javítsa!"));
+  ASSERT_NE(Keres(k, "6204"), nullptr);
   EXPECT_EQ(Keres(k, "6204")->erteke, 5250);
   EXPECT_EQ(Keres(k, "6204")->sz_ert, 5250);
   EXPECT_EQ(k.eredmeny.szjakem, 5250);
@@ -295,6 +331,7 @@ TEST_F(Adozas, PersonalAllowanceIsCorrectedAndHeldToTheTax) {
   SzamfejtesFuttatas(k);
   EXPECT_FALSE(Elhangzott(kerdes, "személyi kedvezmény"));
   EXPECT_EQ(k.eredmeny.szjam, 3200);
+  ASSERT_NE(Keres(k, "6204"), nullptr);
   EXPECT_EQ(Keres(k, "6204")->sz_ert, 3200);
 }
 

@@ -76,6 +76,18 @@ TEST_F(PenzSzabaly, AGarnishmentTakesNoMoreThanTheFreeNet) {
   EXPECT_EQ(kerdes.elhangzott.size(), 1u);
 }
 
+// Payments outside the gross ("195" lines) are part of the net a garnishment is measured
+// against: 50 % of 100,000 gross + 20,000 paid outside it, nothing deducted, is 60,000.
+TEST_F(PenzSzabaly, AGarnishmentsNetCountsThePaymentsOutsideTheGross) {
+  kit::WriteRecords(CegFajl("TARTASIKOT.DTA"), std::vector<TKtype>{Letiltas(50)});
+  k.eredmeny = BJtype{};
+  k.eredmeny.brutto = 100000;
+  k.eredmeny.kifizj = 20000;
+  TartasiKotelezettseg(k);
+  EXPECT_EQ(k.eredmeny.egyeble, 60000);
+  EXPECT_EQ(Ajanlat("Letiltás jóváhagyása"), "60000");
+}
+
 // --- Tax and contribution bases ---
 
 TEST_F(PenzSzabaly, FirstMarriageAllowanceIsCappedAtTheTaxBase) {
@@ -103,6 +115,18 @@ TEST_F(PenzSzabaly, StartBaseIsCappedAtTheTaxableBase) {
   k.jogviszony.spvege = "2016.12.31";
   k.eredmeny.brutto = 150000;
   k.eredmeny.TBalap = 120000;
+  STARTalapSzamitas(k);
+  EXPECT_EQ(k.eredmeny.ST1alap, 120000);
+}
+
+TEST_F(PenzSzabaly, StartBaseIsCappedAtTheGross) {
+  // START 2x for the whole month: ceiling 210,000; a social contribution tax base of 150,000 (its
+  // floor) above the gross of 120,000 -> the base is the gross, 120,000.
+  k.jogviszony.jvfajt = 2;
+  k.jogviszony.spkezd = "2015.01.01";
+  k.jogviszony.spvege = "2016.12.31";
+  k.eredmeny.brutto = 120000;
+  k.eredmeny.TBalap = 150000;
   STARTalapSzamitas(k);
   EXPECT_EQ(k.eredmeny.ST1alap, 120000);
 }
@@ -135,6 +159,94 @@ TEST_F(PenzSzabaly, YearlyHealthContributionRoomCountsThisMonthsRecordedResults)
   BruttobolVonandok(k);
   EXPECT_EQ(k.tetelek[0].sz_ert, 10000);
   EXPECT_EQ(k.eredmeny.LevontEHO, 10000);
+}
+
+TEST_F(PenzSzabaly, YearlyHealthContributionRoomCountsTheHealthServiceContribution) {
+  // Without a ceiling of the relationship's own, the 450,000 a year is used up by February's
+  // 400,000 health contribution less its 2,000 + 1,000 family allowance, plus its 6,930 health
+  // service contribution and 40,000 percentage health contribution: 443,930, leaving 6,070 of
+  // March's 14 % x 100,000 = 14,000.
+  BJtype februar;
+  februar.ssz = februar.jvssz = 1;
+  februar.hanyadik = 1;
+  februar.egbiztd = 400000;
+  februar.cskj_tegb = 2000;
+  februar.cskj_pegb = 1000;
+  februar.euszolg = 6930;
+  februar.LevontEHO = 40000;
+  kit::WriteRecords<BJtype>(BERJutvonal(2), {februar});
+  Tetelek({Levonas("5111", 6, 14, 1)});
+  k.eredmeny.anyugdd = 100000;
+  BruttobolVonandok(k);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 6070);
+  EXPECT_EQ(k.eredmeny.LevontEHO, 6070);
+}
+
+TEST_F(PenzSzabaly, ACostMarkedSoComesOffTheContributionBasesToo) {
+  // 100,000 with a cost of 10,000: marked to come off the bases too, the social contribution tax,
+  // pension and health bases are 90,000; unmarked they keep the 100,000. The tax base is
+  // 90,000 either way.
+  for (const auto& [jel, alap] : {std::pair{uint8_t{1}, 90000.0}, {uint8_t{0}, 100000.0}}) {
+    SCOPED_TRACE(int{jel});
+    JRtype t = Brutto("1401", 100000);
+    t.szamol = 8;
+    t.ktsg_ft = 10000;
+    t.ktsg_alapokbol_is = jel;
+    Tetelek({t});
+    k.eredmeny = BJtype{};
+    BruttoJovedelemSzamitas(k);
+    EXPECT_EQ(k.eredmeny.adoalap, 90000);
+    EXPECT_EQ(k.eredmeny.TBalap, alap);
+    EXPECT_EQ(k.eredmeny.anyugdd, alap);
+    EXPECT_EQ(k.eredmeny.aegbiztd, alap);
+  }
+}
+
+// --- Employer's charges ---
+
+TEST_F(PenzSzabaly, SickLeavePayIsKeptOutOfTheAllowanceBaseWhenTheSettingSaysSo) {
+  // A "1251" item of 5,000 is always kept out; with the setting at 2 the 20,000 sick-leave pay
+  // too: 25,000 of the 150,000 base. 200,000 of sick-leave pay keeps out no more than the base.
+  JRtype tetel = Brutto("1251", 5000);
+  tetel.sz_ert = 5000;
+  CONFIGtype c;
+  BJtype r;
+  r.TBalap = 150000;
+  r.betegsz = 20000;
+  struct Case {
+    int32_t bsz44;
+    double betegsz, kizart;
+  } const cases[] = {{2, 20000, 25000}, {2, 200000, 150000}, {1, 20000, 5000}, {0, 20000, 5000}};
+  for (const Case& e : cases) {
+    SCOPED_TRACE(std::to_string(e.bsz44) + "/" + std::to_string(e.betegsz));
+    c.bsz44 = e.bsz44;
+    r.betegsz = e.betegsz;
+    EXPECT_EQ(SzochoKedvKizartOsszeg({tetel}, r, c), e.kizart);
+  }
+}
+
+TEST_F(PenzSzabaly, VocationalContributionBaseUnderASocialTaxAllowance) {
+  // A base of 200,000 on a 4-hour day. "4405" keeps its full 100,000 ceiling, leaving 100,000;
+  // "4407" scales it to 100,000 x 4 / 8 = 50,000, leaving 150,000. The 20,000 kept out of the
+  // allowance base comes back: 120,000 and 170,000, of which 1.5 % is 1,800 and 2,550.
+  CONFIGtype c;
+  c.vanszak = true;
+  JVtype jv;
+  JVMtype munka;
+  munka.napiora = 4;
+  BJtype r;
+  r.TBalap = 200000;
+  struct Case {
+    const char* kod;
+    double alap, osszeg;
+  } const cases[] = {{"4405", 120000, 1800}, {"4407", 170000, 2550}};
+  for (const Case& e : cases) {
+    SCOPED_TRACE(e.kod);
+    const SzakkJelzok j = SzakkJelzokSorokbol({Munkaltatoi(e.kod, 4, 27, 1)});
+    const SzakkEredmeny s = SzakkepzesiHozzajarulas(c, jv, munka, "12345678-2-13", r, 20000, j, false);
+    EXPECT_EQ(s.alap, e.alap);
+    EXPECT_DOUBLE_EQ(s.osszeg, e.osszeg);
+  }
 }
 
 TEST_F(PenzSzabaly, CostIsTakenOffTheTaxBaseOfALineOtherThan125) {

@@ -82,16 +82,20 @@ TEST_F(EmploymentTables, DayColumnsOfEachTableAndSurchargesOncePerMonth) {
   auto e = FoglalkoztatasGyujtes(o);
   ASSERT_EQ(e.sorok.size(), 5u);
   const FoglTablaSor* k = Ki(e, 1);
+  ASSERT_NE(k, nullptr);
   using N = std::array<int64_t, kFoglNapOszlop>;
   EXPECT_EQ(k->napok, (N{22, 16, 1, 1, 2, 1, 0, 3}));
   EXPECT_EQ(k->orak, (N{176, 128, 8, 8, 16, 8, 0, 24}));
   // Two records in the month, but its lines count once; 2.5 hours go to 2.
   EXPECT_EQ(k->potlek, (std::array<int64_t, kFoglPotlekDb>{4, 0, 3, 3, 1, 0, 0}));
   // The hourly paid row takes its worked hours from the lines.
+  ASSERT_NE(Ki(e, 2), nullptr);
+  ASSERT_NE(Ki(e, 4), nullptr);
   EXPECT_EQ(Ki(e, 2)->orak[1], 160);
   EXPECT_EQ(Ki(e, 4)->nev, "");
   o.kieso = false;
   e = FoglalkoztatasGyujtes(o);
+  ASSERT_NE(Ki(e, 1), nullptr);
   EXPECT_EQ(Ki(e, 1)->napok, (N{22, 16, 2, 1, 0, 0, 0, 3}));
 }
 
@@ -104,6 +108,8 @@ TEST_F(EmploymentTables, SurchargesOnlyInAMonthWithACalendar) {
   o.ig = 4;
   const auto e = FoglalkoztatasGyujtes(o);
   ASSERT_EQ(e.sorok.size(), 5u);
+  ASSERT_NE(Ki(e, 1), nullptr);
+  ASSERT_NE(Ki(e, 2), nullptr);
   EXPECT_EQ(Ki(e, 1)->potlek[0], 4);   // March's line only: no calendar of April
   EXPECT_EQ(Ki(e, 2)->potlek[1], 8);
   EXPECT_EQ(Ki(e, 2)->napok[1], 40);

@@ -168,6 +168,24 @@ TEST_F(ContributionTable, ResultFieldsAndTotals) {
   EXPECT_EQ(s.ertek[41], 1000);
 }
 
+// A simplified employment's public charge goes to the line of its kind: kinds 1 to 4 on lines
+// 39 to 42 (kind 4 is the last with a line); a result of no kind or of kind 5 feeds none.
+TEST_F(ContributionTable, SimplifiedEmploymentChargesGoToTheLineOfTheirKind) {
+  for (int32_t fajta = 0; fajta <= 5; ++fajta) {
+    BJtype e = statkit::Eredmeny(1, 10000);
+    e.efjell = fajta;
+    e.kozteher = 1000 * (fajta + 1);
+    Eredmeny(4, e);
+  }
+  const AJTSorok s = Gyujtes();
+  EXPECT_EQ(s.ertek[38], 0);
+  EXPECT_EQ(s.ertek[39], 2000);
+  EXPECT_EQ(s.ertek[40], 3000);
+  EXPECT_EQ(s.ertek[41], 4000);
+  EXPECT_EQ(s.ertek[42], 5000);
+  EXPECT_EQ(s.ertek[43], 0);
+}
+
 // The tax of employment (line 14) against that of other relationships (line 15), by kind:
 // main and second employment, the pensioner's employment, public servants, cooperative members.
 TEST_F(ContributionTable, EmploymentKindsChooseTheTaxLine) {

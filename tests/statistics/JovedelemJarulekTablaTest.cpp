@@ -96,7 +96,7 @@ TEST_F(IncomeTable, SumsThePeriodsResultsOfEachRelationship) {
   // less the START card line 6000.
   EXPECT_DOUBLE_EQ(k->munkaltatoi, 86400 - 27000 + 700 + 0 + 4800 - 6000);
   // Every relationship whose employee exists is listed, with or without results, of any kind.
-  EXPECT_NE(Ki(e, 3), nullptr);
+  ASSERT_NE(Ki(e, 3), nullptr);
   EXPECT_DOUBLE_EQ(Ki(e, 3)->osszeg.brutto, 0);
   EXPECT_NE(Ki(e, 4), nullptr);
   EXPECT_EQ(Ki(e, 2), nullptr);

@@ -286,6 +286,7 @@ TEST_F(MonthReading, MasterFieldsTheReportsUseMatchTheWholeRecords) {
   }
   EXPECT_FALSE(egesz.Dolgozo(3));
   EXPECT_FALSE(egesz.VanDolgozo(3));
+  ASSERT_NE(stat.DolgozoAdatai(1), nullptr);
   EXPECT_EQ(stat.DolgozoAdatai(1)->nev, "dr. Kovács Anna");
   ASSERT_EQ(stat.jogviszonyok.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
@@ -335,6 +336,7 @@ TEST_F(MonthReading, MasterFieldsTheReportsUseMatchTheWholeRecords) {
   ASSERT_EQ(sorok.size(), 3u);
   EXPECT_EQ(fajlban.JogviszonySzama(), 3u);
   EXPECT_TRUE(sorok[0].ends_with(" | 1.2")) << sorok[0];
+  ASSERT_NE(fajlban.DolgozoAdatai(1), nullptr);
   EXPECT_EQ(fajlban.DolgozoAdatai(1)->nev, "dr. Kovács Anna");
 }
 

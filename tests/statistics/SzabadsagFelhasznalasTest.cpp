@@ -153,6 +153,7 @@ TEST_F(LeaveUsage, PostcodeIsAPrefixAndAnEndBeforeTheStartCountsNoMonth) {
   o.kezd = 6;
   o.vege = 3;
   e = SzabadsagFelhasznalas(o);
+  ASSERT_NE(Sor(e, 1), nullptr);
   EXPECT_EQ(Sor(e, 1)->kivett, 1);
 }
 

@@ -124,10 +124,13 @@ TEST_F(VocationalTable, ReductionsShareAndSimplifiedBase) {
   EXPECT_DOUBLE_EQ(k->kedvAlap[2], 50000);
   EXPECT_DOUBLE_EQ(k->kedvezmeny[2], 750);
   // 4410 capped at the line's own base.
+  ASSERT_NE(Ki(e, 2), nullptr);
   EXPECT_DOUBLE_EQ(Ki(e, 2)->kedvAlap[2], 300000);
 
   o.msz = "1";   // "12" holds a quarter; the reductions count whole
   e = SzakkGyujtes(o);
+  ASSERT_NE(Ki(e, 1), nullptr);
+  ASSERT_NE(Ki(e, 9), nullptr);
   EXPECT_DOUBLE_EQ(Ki(e, 1)->alap[2], 75000);
   EXPECT_DOUBLE_EQ(Ki(e, 1)->hozzajarulas[2], 1125);
   EXPECT_DOUBLE_EQ(Ki(e, 1)->kedvAlap[2], 50000);
@@ -136,6 +139,8 @@ TEST_F(VocationalTable, ReductionsShareAndSimplifiedBase) {
   o.msz.clear();
   o.eva = true;   // twice the minimum wage per calculation, whatever the earnings
   e = SzakkGyujtes(o);
+  ASSERT_NE(Ki(e, 1), nullptr);
+  ASSERT_NE(Ki(e, 2), nullptr);
   EXPECT_DOUBLE_EQ(Ki(e, 1)->alap[2], 420000);
   EXPECT_DOUBLE_EQ(Ki(e, 2)->alap[2], 210000);
 }

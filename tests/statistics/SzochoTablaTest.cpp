@@ -84,6 +84,7 @@ TEST_F(SocialTaxTable, GroupsSumTheRecordedResultsByMonth) {
   EXPECT_DOUBLE_EQ(k->g[kSzStart][2], 27000);
   EXPECT_DOUBLE_EQ(k->g[kSzBerkomp][kSzEv] + k->g[kSzJarTam][kSzEv], 0);
   // 27 % of the recorded base, rounded per record: 27000.27 -> 27000.
+  ASSERT_NE(Ki(e, 2), nullptr);
   EXPECT_DOUBLE_EQ(Ki(e, 2)->g[kSzRehab][0], 27000);
   // The sole trader is listed, with nothing summed; the retired member is not listed.
   ASSERT_NE(Ki(e, 3), nullptr);

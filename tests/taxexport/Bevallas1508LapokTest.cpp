@@ -407,6 +407,43 @@ TEST_F(Lapok1508, NoPayrollResultGivesTheMessageAndOnlyTheLineFields) {
   EXPECT_EQ(Ertek(f, "22436[1]"), "20150301");
 }
 
+// The family allowance taken from the contributions: the lines' 8,000 in kind (24182), 6,000 in
+// cash (24184) and 1,520 of pension (24186); the 97,000 the tax base could not take (24177) and its
+// 16 %, 15,520 (24178); what the contributions gave, 12,000.4 -> 12,000 (24180). A partner's
+// gross (24179) only for a partner.
+TEST_F(Lapok1508, FamilyContributionAllowanceFields) {
+  Egy(200000);
+  jogviszonyok[0].csalkedv = 1;
+  eredmenyek[0].csalkedvjar_a = 97000;
+  eredmenyek[0].csalkedvjar_o = 12000.4;
+  tetelek = {Tetel(1, 1, "6301", 8000), Tetel(1, 1, "6302", 6000), Tetel(1, 1, "6303", 1520)};
+  Export();
+  std::string f = M();
+  EXPECT_EQ(Ertek(f, "24182"), "8000");
+  EXPECT_EQ(Ertek(f, "24184"), "6000");
+  EXPECT_EQ(Ertek(f, "24186"), "1520");
+  EXPECT_EQ(Ertek(f, "24177"), "97000");
+  EXPECT_EQ(Ertek(f, "24178"), "15520");
+  EXPECT_EQ(Ertek(f, "24179"), "<nincs>");
+  EXPECT_EQ(Ertek(f, "24180"), "12000");
+  EXPECT_EQ(Ertek(f, "22456"), "I");
+
+  jogviszonyok[0].jelleg = 1;
+  Export();
+  EXPECT_EQ(Ertek(M(), "24179"), "200000");
+}
+
+// A "1958" income: 50,000 (14153) and 45,000 after its 5,000 cost (14160).
+TEST_F(Lapok1508, IncomeOf1958AndItsPartAfterTheCost) {
+  Egy();
+  JRtype t = Tetel(1, 1, "1958", 50000);
+  t.ktsg_ft = 5000;
+  tetelek = {t};
+  Export();
+  EXPECT_EQ(Ertek(M(), "14153"), "50000");
+  EXPECT_EQ(Ertek(M(), "14160"), "45000");
+}
+
 TEST_F(Lapok1508, EarlyRetirementJobAndHealthBases) {
   Egy();
   Munka(1, 1).korkedv = 1;
