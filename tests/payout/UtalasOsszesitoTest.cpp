@@ -106,13 +106,28 @@ TEST(Penzszabalyok, WeeklyAdvanceIsSplitAndSentOnce) {
 
 // Percentages that add up to 100 send the whole net: 33.33 % of 100,001 is 33,330.33, so the
 // first two accounts get 33,330 each and the last takes the 33,341 left of the rounded whole,
-// where its own 33.34 % would give 33,340 and leave a forint in cash.
+// where its own 33.34 % would give 33,340 and leave a forint in cash. With a fixed 10,000 after
+// two 33.33 %: 33,330, then 66,661 (66.66 % of 100,001 = 66,660.67) less 33,330 = 33,331, then
+// the 10,000; 23,340 is cash.
 TEST(Penzszabalyok, TheLastPercentageAccountTakesTheRemainder) {
-  const std::vector<DBtype> szamlak{Szamla(1, "A", 0, 33.33f), Szamla(1, "B", 0, 33.33f), Szamla(1, "C", 0, 33.34f)};
-  std::vector<double> kapott;
-  for (const SzamlaResz& r : BankiFelosztas(100001, szamlak)) kapott.push_back(r.osszeg);
-  EXPECT_EQ(kapott, (std::vector<double>{33330, 33330, 33341}));
-  EXPECT_EQ(EredmenyKifizetese(Netto(1, 100001), KulonTetelek{}, szamlak).keszpenz, 0);
+  struct Case {
+    const char* nev;
+    std::vector<DBtype> szamlak;
+    std::vector<double> osszegek;
+    double keszpenz;
+  } const cases[] = {
+      {"thirds", {Szamla(1, "A", 0, 33.33f), Szamla(1, "B", 0, 33.33f), Szamla(1, "C", 0, 33.34f)},
+       {33330, 33330, 33341}, 0},
+      {"two thirds and a fixed amount", {Szamla(1, "A", 0, 33.33f), Szamla(1, "B", 0, 33.33f), Szamla(1, "C", 10000, 0)},
+       {33330, 33331, 10000}, 23340},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nev);
+    std::vector<double> kapott;
+    for (const SzamlaResz& r : BankiFelosztas(100001, c.szamlak)) kapott.push_back(r.osszeg);
+    EXPECT_EQ(kapott, c.osszegek);
+    EXPECT_EQ(EredmenyKifizetese(Netto(1, 100001), KulonTetelek{}, c.szamlak).keszpenz, c.keszpenz);
+  }
 }
 
 TEST(Penzszabalyok, ThousandsAndAmountsOfTheTransferList) {

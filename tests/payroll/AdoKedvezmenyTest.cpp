@@ -264,6 +264,21 @@ TEST_F(Adozas, TheContributionAllowanceTakesEachContributionAtItsOwnRate) {
   ASSERT_NE(nyugdij, nullptr);
   EXPECT_EQ(nyugdij->sz_ert, 15000);
   EXPECT_EQ(NettoKifizetendo(r), 150000);
+
+  // The pension part is of the pension base: with a health base of 100,000 and a pension base of
+  // 150,000 the parts are 4,000, 3,000 and 15,000 of the 22,000 contributions.
+  k.eredmeny = BJtype{};
+  k.eredmeny.csalkedvjar_a = 468750;
+  k.eredmeny.brutto = 150000;
+  k.eredmeny.aegbiztd = 100000;
+  k.eredmeny.anyugdd = 150000;
+  k.eredmeny.egbiztd = 7000;
+  k.eredmeny.nyugdd = 15000;
+  Tetelek({});
+  CsaladiJarKedv(k);
+  EXPECT_EQ(k.eredmeny.cskj_tegb, 4000);
+  EXPECT_EQ(k.eredmeny.cskj_pegb, 3000);
+  EXPECT_EQ(k.eredmeny.cskj_nyj, 15000);
 }
 
 // A dependant counts in the month its entitlement starts and in the month it ends, whatever the

@@ -409,13 +409,13 @@ TEST_F(Lapok1508, NoPayrollResultGivesTheMessageAndOnlyTheLineFields) {
 
 // The family allowance taken from the contributions: the lines' 8,000 in kind (24182), 6,000 in
 // cash (24184) and 1,520 of pension (24186); the 97,000 the tax base could not take (24177) and its
-// 16 %, 15,520 (24178); what the contributions gave, 12,000.4 -> 12,000 (24180). A partner's
-// gross (24179) only for a partner.
+// 16 %, 15,520 (24178); what the contributions gave, 12,000.46 -> 12,000 (24180; rounded through
+// the tenths it would be 12,001). A partner's gross (24179) only for a partner.
 TEST_F(Lapok1508, FamilyContributionAllowanceFields) {
   Egy(200000);
   jogviszonyok[0].csalkedv = 1;
   eredmenyek[0].csalkedvjar_a = 97000;
-  eredmenyek[0].csalkedvjar_o = 12000.4;
+  eredmenyek[0].csalkedvjar_o = 12000.46;
   tetelek = {Tetel(1, 1, "6301", 8000), Tetel(1, 1, "6302", 6000), Tetel(1, 1, "6303", 1520)};
   Export();
   std::string f = M();
