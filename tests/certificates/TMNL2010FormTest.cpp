@@ -67,6 +67,22 @@ TEST_F(TMNL2010FormTest, ProposalCountsTheFourQuartersBeforeTheExit) {
   EXPECT_EQ(elso.alap, 78000 - 6000);
 }
 
+// A calendar month is one insured month at most: March has two results of the relationship (a
+// second run) and two working-time records of 31 days with 10 unpaid; each result adds its base
+// and each record's 0,68, 2,72 in all, and the month counts 1,00. February's 14 of 28 days 0,50.
+TEST_F(TMNL2010FormTest, ACalendarMonthIsOneInsuredMonthAtMost) {
+  Honap(BERJutvonal(2), HMIDutvonal(2), 50000, 28, 14);
+  Honap(BERJutvonal(3), HMIDutvonal(3), 100000, 31, 10);
+  BJtype masodik = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);
+  masodik.hanyadik = 2;
+  kit::WriteRecords(BERJutvonal(3), std::vector<BJtype>{kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0), masodik});
+  HMIDtype h = kit::ReadRecords<HMIDtype>(HMIDutvonal(3)).at(0);
+  kit::WriteRecords(HMIDutvonal(3), std::vector<HMIDtype>{h, h});
+  const JarulekalapJavaslat j = Kereses("2014.04.01");
+  EXPECT_EQ(j.alap, 50000 + 2 * 100000);
+  EXPECT_DOUBLE_EQ(j.honapok, 0.5 + 1);
+}
+
 TEST_F(TMNL2010FormTest, UnknownLastYearEmployeeAndMonthWithoutCalendarDays) {
   kit::WriteRecords(Elozo("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{});
   Honap(BERJutvonal(1), HMIDutvonal(1), 100000, 0, 0);
