@@ -4,9 +4,6 @@
 #include <utility>
 
 #include "core/files/AdatFajlKatalogus.h"
-#include "core/files/AdatUnit.h"
-#include "core/files/CompanyLock.h"
-#include "core/files/OpenForBlock.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RekordMuveletek.h"
@@ -103,19 +100,6 @@ TartasLista<R> Lista(const std::string& fajl, const TartasMozgasSzuro& sz, const
   return l;
 }
 
-template <class R>
-bool Torles(const std::string& fajl, int64_t n, const R& r) {
-  // Closing the gap rewrites the file: nobody may write into it meanwhile.
-  ExclusiveLock zar(LockFolderFor(fajl));
-  RecordFile f(R::kSize);
-  f.Assign(fajl);
-  OpenOrCreate(f);
-  OpenForBlock nyitva(f);
-  const bool torolve = RekordTorlesKulccsal(f, n, AzonosBajtok(r));
-  nyitva.Close();
-  return torolve;
-}
-
 }  // namespace
 
 bool TKMmegfelelo(const TKMtype& m, const TartasMozgasSzuro& sz) { return Megfelelo(m, sz); }
@@ -134,5 +118,5 @@ TartasLista<TKBtype> TartasBontasLista(const TartasMozgasSzuro& sz, const std::s
   });
 }
 
-bool TartasMozgasTorles(int64_t n, const TKMtype& m) { return Torles(Utvonal(kTARTKOTMOZGfajl), n, m); }
-bool TartasBontasTorles(int64_t n, const TKBtype& b) { return Torles(Utvonal(kTKBAfajl), n, b); }
+bool TartasMozgasTorles(int64_t n, const TKMtype& m) { return RekordTorlesFajlbol(Utvonal(kTARTKOTMOZGfajl), n, m); }
+bool TartasBontasTorles(int64_t n, const TKBtype& b) { return RekordTorlesFajlbol(Utvonal(kTKBAfajl), n, b); }
