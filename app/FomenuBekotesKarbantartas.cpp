@@ -8,6 +8,7 @@
 #include "maintenance/closing/THaviZarasForm.h"
 #include "maintenance/codereplaceform/TJCSform.h"
 #include "maintenance/common/MentesHivas.h"
+#include "maintenance/garnishmentlistform/TTKBAform.h"
 #include "maintenance/garnishmentlistform/TTKDBform.h"
 #include "maintenance/repair/TVegyesForm.h"
 #include "maintenance/restore/TDolgVisszaForm.h"
@@ -58,6 +59,7 @@ void KarbantartasMenuCelok() {
   MenuCelBekotes(cel::TBertablaForm, Modalis<TBertablaForm>);
   MenuCelBekotes(cel::TJVMoraBeallForm, Modalis<TJVMoraBeallForm>);
   MenuCelBekotes(cel::TTKDBform, Modalis<TTKDBform>);
+  MenuCelBekotes(cel::TTKBAform, Modalis<TTKBAform>);
   // The frame-hours window offers the backup window.
   TJVMoraBeallForm::MentesAblak = MentesAblakMegnyitasa;
   MenuCelBekotes(cel::TAdatImportForm, [](Nincs&) {

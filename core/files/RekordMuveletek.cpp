@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/OpenForBlock.h"
 
 namespace {
 bool Tartalmaz(RecordFile& f, int64_t n) { return n >= 0 && n < f.FileSize(); }
@@ -111,4 +113,16 @@ bool RekordCsereKulccsal(RecordFile& f, int64_t a, const KulcsEgyezes& egyezikA,
   if (a < 0 || b < 0) return false;
   RekordCsere(f, a, b);
   return true;
+}
+
+bool RekordTorlesFajlbol(const std::string& utvonal, int recordSize, int64_t pozicio, const KulcsEgyezes& egyezik) {
+  // Closing the gap rewrites the file: nobody may write into it meanwhile.
+  ExclusiveLock zar(LockFolderFor(utvonal));
+  RecordFile f(recordSize);
+  f.Assign(utvonal);
+  OpenOrCreate(f);
+  OpenForBlock nyitva(f);
+  const bool torolve = RekordTorlesKulccsal(f, pozicio, egyezik);
+  nyitva.Close();
+  return torolve;
 }

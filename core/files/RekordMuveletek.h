@@ -62,6 +62,16 @@ bool RekordTorles(RecordFile& f, int64_t n);
 // Removes the record that `egyezik` accepts, found again from `pozicio`; false when it is gone.
 bool RekordTorlesKulccsal(RecordFile& f, int64_t pozicio, const KulcsEgyezes& egyezik);
 
+// Removes from the file at `utvonal` (records of `recordSize` bytes) the record that `egyezik`
+// accepts, found again from `pozicio`, holding the file's folder exclusively while the gap is
+// closed; false, and nothing removed, when it is gone.
+bool RekordTorlesFajlbol(const std::string& utvonal, int recordSize, int64_t pozicio, const KulcsEgyezes& egyezik);
+// The same for the record whose bytes are those of `r`.
+template <class R>
+bool RekordTorlesFajlbol(const std::string& utvonal, int64_t pozicio, const R& r) {
+  return RekordTorlesFajlbol(utvonal, R::kSize, pozicio, AzonosBajtok(r));
+}
+
 // Appends one record (raw bytes of the store's record size) at the end of the deleted-records
 // store `tarUtvonal`; the store is created empty when missing, never in a folder that does not
 // exist.

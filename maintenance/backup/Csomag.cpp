@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <vector>
 
 #include "core/files/CompanyLock.h"
@@ -40,6 +40,22 @@ void Harom(std::string& ki, int64_t n) {
 }
 
 int64_t HaromOlvas(const unsigned char* p) { return (int64_t{p[0]} << 16) | (int64_t{p[1]} << 8) | p[2]; }
+
+// A large file's chain head: sizes no file within 3 bytes can have (an empty file packs to
+// nothing), and as data the file's full size in 8 bytes.
+constexpr int64_t kLancFejAdat = 8;
+
+bool LancNev(const std::string& tarolt) { return !tarolt.empty() && tarolt.back() == '\\'; }
+
+std::string EntryFej(const std::string& nev, int64_t teljes, int64_t tom, unsigned char x) {
+  std::string fej;
+  fej.push_back(static_cast<char>(nev.size()));
+  fej += nev;
+  Harom(fej, teljes);
+  Harom(fej, tom);
+  fej.push_back(static_cast<char>(x));
+  return fej;
+}
 
 // The name an entry stores: the path as it was packed, written with the backslashes older
 // installations cut it at; a path too long for the length byte keeps its end, which holds the
@@ -125,12 +141,19 @@ struct Fd {
   }
 };
 
+// One entry of 3-byte sizes: a whole small file, or a piece of a large one.
+struct Darab {
+  int64_t teljes = 0, tomoritett = 0, adatKezdet = 0;
+  unsigned char ellenorzo = 0;
+};
+
 struct Bejegyzes {
   std::string nev;       // as stored, cut after its last separator (DOLGOZOK.DCF)
   std::string cel;       // the file it comes back as
-  int64_t teljes = 0, tomoritett = 0, adatKezdet = 0;
-  unsigned char ellenorzo = 0;
-  bool hibas = false;    // its check byte or length differed
+  int64_t teljes = 0;
+  unsigned char ellenorzo = 0;  // of the whole file
+  std::vector<Darab> darabok;   // one, or a large file's pieces in order
+  bool hibas = false;    // a check byte or length differed
 };
 
 // The base name of a stored name, or empty when it cannot name a file of the target folder.
@@ -151,18 +174,18 @@ std::string Nagybetus(std::string s) {
   return s;
 }
 
-// Expands one entry's packed data into `f` (or only checks it, without `f`), never beyond the
-// size its head gives: a crafted entry cannot fill the disk. Marks the entry when the bytes do not
-// come to its size and check byte.
-void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f) {
-  // The packed data of an entry is at most 16 MiB: read whole, so that an escape cut by a read
+// Expands one piece's packed data into `f` (or only checks it, without `f`), never beyond the
+// size its head gives: a crafted entry cannot fill the disk. Sets `hibas` when the bytes do not
+// come to its size and check byte; returns the XOR of the bytes it gave.
+unsigned char DarabKibontas(CsomagOlvaso& be, const Darab& d, bool& hibas, TextFile* f) {
+  // The packed data of a piece is at most 16 MiB: read whole, so that an escape cut by a read
   // block needs no care.
-  std::string tom(static_cast<size_t>(e.tomoritett), '\0');
-  be.Ugras(e.adatKezdet);
+  std::string tom(static_cast<size_t>(d.tomoritett), '\0');
+  be.Ugras(d.adatKezdet);
   be.Olvas(tom.data(), tom.size());
   const auto* p = reinterpret_cast<const unsigned char*>(tom.data());
   const size_t n = tom.size();
-  const auto teljes = static_cast<size_t>(e.teljes);
+  const auto teljes = static_cast<size_t>(d.teljes);
   std::string ki;
   ki.reserve(teljes);
   unsigned char x = 0;
@@ -180,14 +203,21 @@ void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f) {
     const size_t db = std::min<size_t>(ismetles, teljes - ki.size());
     // A run that reaches past the size the head gives is damage, even when the check byte of
     // what fits happens to agree.
-    if (db < ismetles) e.hibas = true;
+    if (db < ismetles) hibas = true;
     ki.append(db, static_cast<char>(p[i + 1]));
     if (db % 2) x ^= p[i + 1];
     i += 4;
   }
   // Data left over (past the size the head gives, or a cut escape) means a damaged entry.
-  if (i < n || x != e.ellenorzo || ki.size() != teljes) e.hibas = true;
+  if (i < n || x != d.ellenorzo || ki.size() != teljes) hibas = true;
   if (f) f->Write(ki);
+  return x;
+}
+
+void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f) {
+  unsigned char x = 0;
+  for (const Darab& d : e.darabok) x ^= DarabKibontas(be, d, e.hibas, f);
+  if (x != e.ellenorzo) e.hibas = true;
 }
 
 }  // namespace
@@ -220,30 +250,56 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
   if (!FajlLetezik(mit)) return false;
   int64_t meret = 0;
   if (int err = os::FileSize(mit, meret)) throw IoError(IoCodeFromErrno(err, mit), mit, os::Op::Stat);
-  if (meret > kCsomagMaxHossz)
-    throw std::runtime_error("A fájl túl nagy a csomagoláshoz (legfeljebb 16 777 215 byte lehet): " + mit);
   kijelzo.Sor(mit);
 
   // Read with the openers' patience: another workstation may hold the file for a moment.
   const std::string adat = ReadFilePatiently(mit, false);
   std::string tom;
+  std::vector<size_t> blokkVeg;         // where each block's code ends in `tom`
+  std::vector<unsigned char> blokkX;    // each block's check byte
   unsigned char x = 0;
   for (size_t p = 0; p < adat.size(); p += kCsomagBlokk) {
     const std::string_view blokk(adat.data() + p, std::min(kCsomagBlokk, adat.size() - p));
-    for (char c : blokk) x ^= static_cast<unsigned char>(c);
+    unsigned char bx = 0;
+    for (char c : blokk) bx ^= static_cast<unsigned char>(c);
+    x ^= bx;
     CsomagBlokkKodolas(blokk, tom);
+    blokkVeg.push_back(tom.size());
+    blokkX.push_back(bx);
     kijelzo.Csik(static_cast<int64_t>(p + blokk.size()), static_cast<int64_t>(adat.size()));
   }
-  if (static_cast<int64_t>(adat.size()) > kCsomagMaxHossz || static_cast<int64_t>(tom.size()) > kCsomagMaxHossz)
-    throw std::runtime_error("A fájl túl nagy a csomagoláshoz (legfeljebb 16 777 215 byte lehet): " + mit);
 
+  // What is written: entry heads, each followed by a stretch of the packed data.
+  struct Resz {
+    std::string fej;
+    size_t tol = 0, ig = 0;
+  };
+  std::vector<Resz> reszek;
   const std::string nev = TaroltNev(mit);
-  std::string fej;
-  fej.push_back(static_cast<char>(nev.size()));
-  fej += nev;
-  Harom(fej, static_cast<int64_t>(adat.size()));
-  Harom(fej, static_cast<int64_t>(tom.size()));
-  fej.push_back(static_cast<char>(x));
+  if (static_cast<int64_t>(adat.size()) <= kCsomagMaxHossz && static_cast<int64_t>(tom.size()) <= kCsomagMaxHossz) {
+    reszek.push_back({EntryFej(nev, static_cast<int64_t>(adat.size()), static_cast<int64_t>(tom.size()), x), 0,
+                      tom.size()});
+  } else {
+    const std::string lanc = nev.substr(nev.size() > 254 ? nev.size() - 254 : 0) + "\\";
+    Resz fej{EntryFej(lanc, 0, kLancFejAdat, x)};
+    for (int b = 7; b >= 0; --b) fej.fej.push_back(static_cast<char>((adat.size() >> (8 * b)) & 0xFF));
+    reszek.push_back(std::move(fej));
+    // Pieces of whole blocks, as many as the 3-byte sizes take: a block is at most 64,000 bytes
+    // and packs to at most four times that, so every piece takes at least one.
+    for (size_t b = 0; b < blokkVeg.size();) {
+      const size_t tol = b == 0 ? 0 : blokkVeg[b - 1];
+      size_t v = b;
+      unsigned char dx = 0;
+      while (v < blokkVeg.size() &&
+             static_cast<int64_t>(std::min((v + 1) * kCsomagBlokk, adat.size()) - b * kCsomagBlokk) <= kCsomagMaxHossz &&
+             static_cast<int64_t>(blokkVeg[v] - tol) <= kCsomagMaxHossz)
+        dx ^= blokkX[v++];
+      const size_t teljes = std::min(v * kCsomagBlokk, adat.size()) - b * kCsomagBlokk;
+      reszek.push_back({EntryFej(lanc, static_cast<int64_t>(teljes), static_cast<int64_t>(blokkVeg[v - 1] - tol), dx),
+                        tol, blokkVeg[v - 1]});
+      b = v;
+    }
+  }
 
   const bool ujCsomag = !FajlLetezik(mibe);
   Fd cs;
@@ -256,10 +312,12 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
     if (int err = os::Size(cs.fd, hossz)) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Stat);
     regiHossz = hossz;
     if (int err = os::Seek(cs.fd, regiHossz)) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Seek);
-    MindetIr(cs.fd, fej.data(), fej.size(), mibe);
-    for (size_t p = 0; p < tom.size(); p += kCsomagBlokk) {
-      MindetIr(cs.fd, tom.data() + p, std::min(kCsomagBlokk, tom.size() - p), mibe);
-      kijelzo.Csik(static_cast<int64_t>(p), static_cast<int64_t>(tom.size()));
+    for (const Resz& r : reszek) {
+      MindetIr(cs.fd, r.fej.data(), r.fej.size(), mibe);
+      for (size_t p = r.tol; p < r.ig; p += kCsomagBlokk) {
+        MindetIr(cs.fd, tom.data() + p, std::min(kCsomagBlokk, r.ig - p), mibe);
+        kijelzo.Csik(static_cast<int64_t>(p), static_cast<int64_t>(tom.size()));
+      }
     }
     const int err = os::Close(cs.fd);
     cs.fd = -1;
@@ -316,19 +374,51 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
   // The heads first: every entry is known, and every name checked, before a file is touched.
   std::vector<Bejegyzes> bejegyzesek;
   bool hiba = false;
-  while (!be.Vege()) {
-    Bejegyzes e;
+  // One head of 3-byte sizes; the reader is left at the next one.
+  auto fejOlvasas = [&](std::string& tarolt, Darab& d) {
     const size_t n = be.Bajt();
-    std::string tarolt(n, '\0');
+    tarolt.assign(n, '\0');
     be.Olvas(tarolt.data(), n);
     unsigned char fej[7];
     be.Olvas(fej, 7);
-    e.teljes = HaromOlvas(fej);
-    e.tomoritett = HaromOlvas(fej + 3);
-    e.ellenorzo = fej[6];
-    e.adatKezdet = be.Pozicio();
-    if (e.tomoritett > be.Meret() - e.adatKezdet) throw IoError(iocode::ReadFault, mibol, os::Op::Read);
-    be.Ugras(e.adatKezdet + e.tomoritett);
+    d.teljes = HaromOlvas(fej);
+    d.tomoritett = HaromOlvas(fej + 3);
+    d.ellenorzo = fej[6];
+    d.adatKezdet = be.Pozicio();
+    if (d.tomoritett > be.Meret() - d.adatKezdet) throw IoError(iocode::ReadFault, mibol, os::Op::Read);
+    be.Ugras(d.adatKezdet + d.tomoritett);
+  };
+  while (!be.Vege()) {
+    Bejegyzes e;
+    std::string tarolt;
+    Darab d;
+    fejOlvasas(tarolt, d);
+    e.teljes = d.teljes;
+    e.ellenorzo = d.ellenorzo;
+    if (LancNev(tarolt) && d.teljes == 0 && d.tomoritett == kLancFejAdat) {
+      // A large file: its pieces follow, under the same name, until their sizes make up the
+      // whole. Anything else in their place means the package is not what was written.
+      unsigned char h[kLancFejAdat];
+      be.Ugras(d.adatKezdet);
+      be.Olvas(h, sizeof h);
+      uint64_t teljes = 0;
+      for (unsigned char c : h) teljes = teljes << 8 | c;
+      if (teljes == 0 || teljes > static_cast<uint64_t>(INT64_MAX)) throw IoError(iocode::ReadFault, mibol, os::Op::Read);
+      e.teljes = static_cast<int64_t>(teljes);
+      for (int64_t megvan = 0; megvan < e.teljes;) {
+        if (be.Vege()) throw IoError(iocode::ReadFault, mibol, os::Op::Read);
+        std::string nev;
+        Darab p;
+        fejOlvasas(nev, p);
+        if (nev != tarolt || p.teljes == 0 || p.teljes > e.teljes - megvan)
+          throw IoError(iocode::ReadFault, mibol, os::Op::Read);
+        megvan += p.teljes;
+        e.darabok.push_back(p);
+      }
+      tarolt.pop_back();
+    } else {
+      e.darabok.push_back(d);
+    }
     e.nev = BiztonsagosNev(tarolt);
     if (e.nev.empty()) {
       // A name that would land outside the folder (or is no name) is not unpacked at all.

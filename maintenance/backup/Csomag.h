@@ -12,6 +12,18 @@
 //     the packed data: a byte other than FB stands for itself; FB v c0 c1 stands for v
 //     repeated c0 + 256 * c1 times. Every 64,000-byte block of the file is coded by itself.
 //
+//   A file whose size or packed size does not fit in 3 bytes (a month file of some 5,000
+//   calculations) is a chain of entries of the form above, each within 3-byte sizes, all with
+//   the name followed by a "\" (its front cut so that it still fits the length byte):
+//     the chain's head     full size 0, packed size 8, check byte of the whole file, and as data
+//                          the full size in 8 bytes, most significant first (an empty file packs
+//                          to nothing, so no entry of a small file has these sizes);
+//     then its pieces      whole 64,000-byte blocks of the file, in order, each piece with its
+//                          own sizes, check byte and packed blocks, until the sizes add up.
+//   A reader of the 3-byte entries alone keeps in step with every entry after such a file, and
+//   refuses the chain's entries: a name ending in "\" names the target folder itself, which no
+//   file can be created as.
+//
 //   CsomagKijelzo kijelzo;                                     // list lines, progress, questions
 //   OsszePakol(CegFajl("CSOMAG.DCF"), EvFajl("DOLGOZOK.DTA"), kijelzo);   // one entry appended
 //   SzetPakol(CegFajl("CSOMAG.DCF"), EvUtvonal(), kijelzo);    // every entry back as <name>.DTA
@@ -45,7 +57,8 @@ struct CsomagKijelzo {
   bool Kerdes(const std::string& s) const;
 };
 
-// The largest file (and packed form) an entry's 3-byte sizes can describe.
+// The largest file (and packed form) an entry's 3-byte sizes can describe; a larger one is packed
+// as a chain of entries.
 inline constexpr int64_t kCsomagMaxHossz = 0xFFFFFF;
 // Files are read, packed and unpacked in blocks of this size.
 inline constexpr size_t kCsomagBlokk = 64000;
@@ -55,14 +68,16 @@ void CsomagBlokkKodolas(std::string_view blokk, std::string& ki);
 // `s` with its last three characters replaced by `kiterjesztes` ("DCF", "DTA").
 std::string UtolsoHaromCsere(const std::string& s, const std::string& kiterjesztes);
 
-// Appends the file `mit` to the package `mibe` (created when missing) as one entry. False, and
-// nothing written, when `mit` does not exist. A file larger than the head can describe is refused
-// with a Hungarian message (std::runtime_error); an I/O failure throws IoError and takes the
-// package back to its length before the entry, so no entry is ever shorter than its head says.
+// Appends the file `mit` to the package `mibe` (created when missing) as one entry, or as a chain
+// when it is larger than an entry's head can describe. False, and nothing written, when `mit` does
+// not exist. An I/O failure throws IoError and takes the package back to its length before the
+// entry, so no entry is ever shorter than its head says.
 bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& kijelzo);
 
 // Unpacks every entry of `mibol` into the folder `hova` as <base name>.DTA: the name is cut after
-// its last "\" or "/", and a name that would leave the folder is refused. All files come in
+// its last "\" or "/", and a name that would leave the folder is refused; a chain of a large file
+// comes back as one file. A chain cut short or broken by another entry throws IoError, as a
+// package that ends inside an entry does. All files come in
 // together or none do (an I/O failure leaves the folder as it was and throws IoError). A check
 // byte that differs is told ("Ellenőrző összeg hiba") and the file still comes back. The list
 // ends with the closing lines; true when every entry came back whole.

@@ -1,34 +1,16 @@
 #pragma once
 // "Tartási kötelezettségek részletes adatai": the garnishment movements of the recorded
-// calculations, by employee and month; read only.
-#include <string>
+// calculations, by employee and month; read only outside a development installation.
+#include "maintenance/garnishmentlistform/TTartasListaForm.h"
 
-#include "ui/Controls.h"
-#include "ui/Form.h"
-
-class TTKDBform : public ui::Form {
+class TTKDBform : public TTartasListaForm {
  public:
   TTKDBform();
 
-  int pozicio = -1;  // the line last clicked; none when created
-
-  ui::Label LSsz{*this, "LSsz", "Dolgozó"};
-  ui::Edit ESsz{*this, "ESsz"};
-  ui::Label LHonap{*this, "LHonap", "Hónap"};
-  ui::ComboBox CBhonap{*this, "CBhonap"};
-  ui::Label Fejsor{*this, "Fejsor"};
-  ui::ListBox Lista{*this, "Lista"};
-  ui::Label TetelLabel{*this, "TetelLabel"};
-  ui::Button BezarasGomb{*this, "BezarasGomb", "&Bezárás"};
-
-  void FormActivate();
-  void ESszKeyPress(char& key);
-  void CBhonapKeyPress(char& key);
-  void ListaClick();
-  void ListaBetoltes();
-  void BezarasGombClick();
+ protected:
+  std::vector<std::string> Sorok(const TartasMozgasSzuro& sz, const std::string& dolgozok) override;
+  bool Torles(int sor) override;
 
  private:
-  void TetelKiiras();
-  std::string dolgozok_;  // the refreshed local copy of the year's employees
+  std::vector<TKMtype> rekordok_;  // those the lines show, in order
 };

@@ -260,17 +260,7 @@ JogcimRogzitesEredmeny JogcimRogzites(const std::string& utvonal, JRtype& r, int
   return JogcimRogzitesEredmeny::Modositva;
 }
 
-bool JogcimTorles(const std::string& utvonal, int64_t n, const JRtype& r) {
-  // Closing the gap rewrites the file: nobody may write into it meanwhile.
-  ExclusiveLock zar(LockFolderFor(utvonal));
-  RecordFile f(JRtype::kSize);
-  f.Assign(utvonal);
-  OpenOrCreate(f);
-  OpenForBlock nyitva(f);
-  const bool torolve = RekordTorlesKulccsal(f, n, AzonosBajtok(r));
-  nyitva.Close();
-  return torolve;
-}
+bool JogcimTorles(const std::string& utvonal, int64_t n, const JRtype& r) { return RekordTorlesFajlbol(utvonal, n, r); }
 
 bool JogcimTiltas(const std::string& kod, const JogcimTulajdonos& t) {
   JRtype minta;

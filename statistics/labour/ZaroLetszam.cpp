@@ -18,15 +18,14 @@ std::string NegyedevVege(const std::string& ev, int negyedev) {
 
 int FeorSor(const std::string& feor) {
   const std::string f = Levag(feor);
-  // An empty or mistyped code says nothing of the occupation: counting it among the armed forces
-  // would put a made-up figure on the return.
+  // An empty or mistyped code has no major group of its own; the caller decides where it counts.
   if (f.empty() || !std::isdigit(static_cast<unsigned char>(f[0]))) return 0;
   const int g = f[0] - '0';
   return g == 0 ? 10 : g;
 }
 
 int ZaroLetszamEredmeny::Osszes() const {
-  int n = ismeretlen;
+  int n = 0;
   for (int s = 1; s <= 10; ++s) n += sorok[s];
   return n;
 }
@@ -45,9 +44,14 @@ ZaroLetszamEredmeny ZaroLetszamSzamitas(int negyedev, const std::string& irszam,
     // Leaving on the quarter's last day is no longer being on the staff at its close.
     if (!DatumUres(jv.kilep) && jv.kilep <= vege) continue;
     if (jv.jelleg == 19 || KimaradoJelleg(jv.jelleg, m, false)) continue;
-    const int sor = FeorSor(m.FEOR);
-    if (sor == 0) ++r.ismeretlen;
-    else ++r.sorok[sor];
+    // Without a usable code the relationship still belongs to the staff: the return counts it in
+    // row 10, so that the rows add up to the total, and the note under the table names how many.
+    int sor = FeorSor(m.FEOR);
+    if (sor == 0) {
+      ++r.ismeretlen;
+      sor = 10;
+    }
+    ++r.sorok[sor];
   }
   return r;
 }
@@ -107,7 +111,7 @@ void NevesZaroLetszam(int negyedev, const std::string& irszam, const std::functi
   NyomtatFile.WriteLn("      A szervezet tevékenységében résztvevők összlétszáma:                 " +
                       JobbraIgazit(std::to_string(r.Osszes()), 4));
   if (r.ismeretlen > 0) {
-    std::string sor = "      - ebből hiányzó vagy hibás FEOR-számmal, főcsoportba nem sorolva:";
+    std::string sor = "      - a 10. sorból hiányzó vagy hibás FEOR-számmal:";
     sor.resize(75, ' ');
     NyomtatFile.WriteLn(sor + JobbraIgazit(std::to_string(r.ismeretlen), 4));
   }

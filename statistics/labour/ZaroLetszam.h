@@ -11,13 +11,13 @@
 std::string NegyedevVege(const std::string& ev, int negyedev);
 
 // The row of an occupation code: 1-9 the major groups, 10 the armed forces (major group 0), and
-// 0 when the code has no digit to classify by.
+// 0 when the code has no digit to classify by (the headcount puts such a relationship in row 10).
 int FeorSor(const std::string& feor);
 
 struct ZaroLetszamEredmeny {
   std::array<int, 11> sorok{};   // by row 1-10
-  int ismeretlen = 0;            // no usable occupation code
-  int Osszes() const;
+  int ismeretlen = 0;            // of row 10, those with no usable occupation code
+  int Osszes() const;            // the sum of the rows
 };
 
 ZaroLetszamEredmeny ZaroLetszamSzamitas(int negyedev, const std::string& irszam, const TorzsAdatok& torzs,

@@ -19,12 +19,15 @@
 #include "core/company/TKezeloValForm.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/TNyomt.h"
+#include "core/settings/Telepites.h"
 #include "core/dialogs/TReklamForm.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "app/AbevHelyettes.h"
 #include "app/FoablakTeszt.h"
 #include "kit/Windows.h"
+#include "maintenance/garnishmentlistform/TTKBAform.h"
+#include "maintenance/garnishmentlistform/TTKDBform.h"
 #include "masterdata/AdatFajlok.h"
 #include "payroll/payslips/TEgyebForm.h"
 #include "payroll/results/THJRform.h"
@@ -351,6 +354,45 @@ TEST_F(FomenuTest, TransferSummaryChecksFirstWhenAsked) {
   EXPECT_TRUE(WasShown("Hibát találtam. Ennek ellenére folytassuk?"));
   EXPECT_FALSE(celok.Hivva("TBJRendezesForm"));
   EXPECT_FALSE(celok.Hivva("TNyomtatasok.MHVU"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The garnishment split list and the lists' delete button are a development installation's:
+// there the system operator reaches both through the menu; an office is told the task cannot
+// be carried out, and its movement list has no delete button.
+TEST_F(FomenuTest, ADevelopmentInstallationReachesTheSplitListAndTheDeleteButton) {
+  FomenuCelokBekotese();
+  Foablak f;
+  Belepes(kRendszerOperator);
+  EXPECT_TRUE(f.P("artsiktelezettsgbontottadatbzis1").IsEnabled());
+  ui::headless::Choose(f.P("artsiktelezettsgbontottadatbzis1"));
+  EXPECT_TRUE(WasShown("A feladat nem hajtható végre. Kérem, vegye fel a kapcsolatot a forgalmazóval."));
+  ui::headless::OnShow<TTKDBform>([](TTKDBform& w) {
+    EXPECT_FALSE(w.TorlesGomb.IsVisible());
+    ui::headless::Click(w.BezarasGomb);
+  });
+  ui::headless::Choose(f.P("artsiktelezettsgekadatbzis1"));
+
+  kit::WriteText(P + "/telepites.txt", "fejleszto_munkakonyvtar=" + platform::os::BaseName(W) + "\n");
+  TelepitesiBeallitasokBetoltese();
+  MenupontokBeallitasa();
+  EXPECT_TRUE(f.P("artsiktelezettsgbontottadatbzis1").IsEnabled());
+  bool bontott = false, mozgasok = false;
+  ui::headless::OnShow<TTKBAform>([&](TTKBAform& w) {
+    bontott = true;
+    EXPECT_EQ(w.Caption, "Tartási kötelezettség bontott adatbázis");
+    EXPECT_TRUE(w.TorlesGomb.IsVisible());
+    ui::headless::Click(w.BezarasGomb);
+  });
+  ui::headless::Choose(f.P("artsiktelezettsgbontottadatbzis1"));
+  ui::headless::OnShow<TTKDBform>([&](TTKDBform& w) {
+    mozgasok = true;
+    EXPECT_TRUE(w.TorlesGomb.IsVisible());
+    ui::headless::Click(w.BezarasGomb);
+  });
+  ui::headless::Choose(f.P("artsiktelezettsgekadatbzis1"));
+  EXPECT_TRUE(bontott);
+  EXPECT_TRUE(mozgasok);
   EXPECT_TRUE(kit::AllAnswered());
 }
 

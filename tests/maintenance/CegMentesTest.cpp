@@ -172,21 +172,6 @@ TEST_F(CegMentesTest, DamagedEntriesAreToldAndTheOthersComeBack) {
   }
 }
 
-TEST_F(CegMentesTest, AFileTooLargeForTheHeadIsRefused) {
-  const std::string nagy = W + "/NAGY.DTA", csomag = W + "/CSOMAG.DCF";
-  std::filesystem::resize_file([&] {
-    kit::WriteBytes(nagy, {});
-    return os::ToSystemPath(nagy);
-  }(), 16777216);
-  try {
-    OsszePakol(csomag, nagy, kijelzo);
-    FAIL() << "no refusal";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("túl nagy"), std::string::npos) << e.what();
-  }
-  EXPECT_FALSE(kit::Exists(csomag));
-}
-
 TEST_F(CegMentesTest, AShortWriteFailsThePackAndLeavesNoShortEntry) {
   const std::string a = W + "/A.DTA", b = W + "/B.DTA", csomag = W + "/CSOMAG.DCF";
   kit::WriteBytes(a, {1, 2, 3});

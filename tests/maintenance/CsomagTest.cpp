@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
+#include "maintenance/backup/CegMentes.h"
 #include "maintenance/backup/Csomag.h"
+#include "maintenance/backup/MentesKotetek.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
+
+namespace os = platform::os;
 
 namespace {
 
@@ -232,6 +237,225 @@ TEST_F(CsomagTest, AMissingPackageIsToldInTheList) {
   EXPECT_TRUE(SzetPakol(csomag, cel, kijelzo));
   platform::os::ClearFaults();
   EXPECT_EQ(kerdesek, std::vector<std::string>{"Nyitási hiba: 5 hibakód. Megszakítsam?"});
+}
+
+// A reader written to the package format as it is documented, the way an older installation
+// restores: entry by entry, the name cut after its last "\\", the packed bytes copied into that
+// name in the target folder and expanded whole into the name with "DTA" as its last three
+// characters. A name that cannot be created stops it ("… nem bontható ki."); a check byte that
+// differs is told and the file stays. `tovabb`: goes on after a refused entry, as a reader that
+// looks at every head first and restores the rest does.
+struct RegiOlvasas {
+  std::vector<std::string> uzenetek;
+  bool megszakadt = false;
+};
+RegiOlvasas RegiOlvaso(const std::string& csomag, const std::string& hova, bool tovabb = false) {
+  RegiOlvasas r;
+  const Bajtok b = kit::ReadBytes(csomag);
+  auto harom = [&b](size_t p) { return size_t{b[p]} << 16 | size_t{b[p + 1]} << 8 | b[p + 2]; };
+  for (size_t p = 0; p < b.size();) {
+    const size_t n = b[p];
+    std::string nev(b.begin() + static_cast<long>(p) + 1, b.begin() + static_cast<long>(p + 1 + n));
+    p += 1 + n;
+    const size_t tom = harom(p + 3);
+    const uint8_t x = b[p + 6];
+    p += 7;
+    nev = nev.substr(nev.find_last_of('\\') + 1);
+    const std::string dcf = hova + "/" + nev;
+    {
+      std::ofstream f(os::ToSystemPath(dcf), std::ios::binary | std::ios::trunc);
+      if (!f) {
+        r.uzenetek.push_back(dcf + " nem bontható ki.");
+        if (!tovabb) {
+          r.megszakadt = true;
+          return r;
+        }
+        p += tom;
+        continue;
+      }
+      f.write(reinterpret_cast<const char*>(b.data() + p), static_cast<std::streamsize>(tom));
+    }
+    p += tom;
+    const Bajtok tomoritett = kit::ReadBytes(dcf);
+    Bajtok ki;
+    uint8_t cx = 0;
+    for (size_t i = 0; i < tomoritett.size();) {
+      if (tomoritett[i] != 0xFB) {
+        ki.push_back(tomoritett[i]);
+        cx ^= tomoritett[i++];
+        continue;
+      }
+      const size_t db = tomoritett[i + 2] + 256u * tomoritett[i + 3];
+      for (size_t k = 0; k < db; ++k) {
+        ki.push_back(tomoritett[i + 1]);
+        cx ^= tomoritett[i + 1];
+      }
+      i += 4;
+    }
+    kit::WriteBytes(hova + "/" + UtolsoHaromCsere(nev, "DTA"), ki);
+    os::RemoveFile(dcf);
+    if (cx != x) r.uzenetek.push_back("Ellenőrző összeg hiba");
+  }
+  return r;
+}
+
+// Files the 3-byte sizes cannot describe: one larger than 16,777,215 bytes, and one within that
+// whose packed form is larger (every other byte a lone escape byte, four bytes each).
+Bajtok TulNagy() {
+  Bajtok b(kCsomagMaxHossz + 70001);
+  for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(i % 1000 == 0 ? 0xFB : i * 7 % 251);
+  return b;
+}
+Bajtok TulNagyraPakolodo() {
+  Bajtok b(7000000);
+  for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(i % 2 ? i % 200 : 0xFB);
+  return b;
+}
+
+TEST_F(CsomagTest, AFileTheHeadCannotDescribeIsAChainThatComesBackWhole) {
+  struct Case {
+    const char* name;
+    Bajtok adat;
+    size_t darabok;
+  } cases[] = {{"over 16,777,215 bytes", TulNagy(), 2}, {"packs to over 16,777,215 bytes", TulNagyraPakolodo(), 2}};
+  const std::string a = W + "/ELSO.DTA", nagy = W + "/BERD05.DTA", c = W + "/UTOLSO.DTA";
+  kit::WriteBytes(a, {1, 1, 1, 1, 1, 2});
+  kit::WriteBytes(c, {3});
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.name);
+    os::RemoveFile(csomag);
+    for (const std::string& f : os::ListDir(cel)) os::RemoveFile(cel + "/" + f);
+    lista.clear();
+    kit::WriteBytes(nagy, cs.adat);
+    for (const std::string& f : {a, nagy, c}) ASSERT_TRUE(OsszePakol(csomag, f, kijelzo));
+
+    // The files within the sizes keep their entries byte for byte; the large one begins with the
+    // chain's head: its name and a "\\", sizes 0 and 8, the whole file's check byte, the size.
+    const Bajtok b = kit::ReadBytes(csomag);
+    const Bajtok elso = Osszefuz({Fej(a, 6, 5, 0x03), {0xFB, 0x01, 0x05, 0x00, 0x02}});
+    const Bajtok utolso = Osszefuz({Fej(c, 1, 1, 0x03), {0x03}});
+    ASSERT_GT(b.size(), elso.size() + utolso.size());
+    EXPECT_TRUE(std::equal(elso.begin(), elso.end(), b.begin()));
+    EXPECT_TRUE(std::equal(utolso.begin(), utolso.end(), b.end() - static_cast<long>(utolso.size())));
+    uint8_t x = 0;
+    for (uint8_t v : cs.adat) x ^= v;
+    Bajtok fej = Fej(nagy, 0, 8, x);
+    fej.insert(fej.begin() + 1 + fej[0], '\\');
+    ++fej[0];
+    for (int k = 7; k >= 0; --k) fej.push_back(static_cast<uint8_t>(cs.adat.size() >> (8 * k)));
+    EXPECT_TRUE(std::equal(fej.begin(), fej.end(), b.begin() + static_cast<long>(elso.size())));
+
+    ASSERT_TRUE(SzetPakol(csomag, cel, kijelzo));
+    EXPECT_TRUE(uzenetek.empty());
+    EXPECT_EQ(kit::ReadBytes(cel + "/ELSO.DTA"), (Bajtok{1, 1, 1, 1, 1, 2}));
+    EXPECT_TRUE(kit::ReadBytes(cel + "/BERD05.DTA") == cs.adat);
+    EXPECT_EQ(kit::ReadBytes(cel + "/UTOLSO.DTA"), Bajtok{3});
+    EXPECT_NE(std::find(lista.begin(), lista.end(), cel + "/BERD05.DCF " + std::to_string(cs.adat.size()) + " byte"),
+              lista.end());
+
+    // A reader of the documented format restores what comes before and stops at the chain with
+    // the entry refused; one that goes on refuses every entry of the chain and, in step with the
+    // heads, restores what follows. Neither leaves a file of the large one's name.
+    for (const std::string& f : os::ListDir(cel)) os::RemoveFile(cel + "/" + f);
+    const RegiOlvasas r = RegiOlvaso(csomag, cel);
+    EXPECT_TRUE(r.megszakadt);
+    EXPECT_EQ(r.uzenetek, std::vector<std::string>{cel + "/ nem bontható ki."});
+    EXPECT_EQ(os::ListDir(cel), std::vector<std::string>{"ELSO.DTA"});
+    EXPECT_EQ(kit::ReadBytes(cel + "/ELSO.DTA"), (Bajtok{1, 1, 1, 1, 1, 2}));
+    const RegiOlvasas tovabb = RegiOlvaso(csomag, cel, true);
+    EXPECT_EQ(tovabb.uzenetek, std::vector<std::string>(1 + cs.darabok, cel + "/ nem bontható ki."));
+    std::vector<std::string> maradt = os::ListDir(cel);
+    std::sort(maradt.begin(), maradt.end());
+    EXPECT_EQ(maradt, (std::vector<std::string>{"ELSO.DTA", "UTOLSO.DTA"}));
+    EXPECT_EQ(kit::ReadBytes(cel + "/UTOLSO.DTA"), Bajtok{3});
+  }
+}
+
+// The same reader over files within the sizes gives them all back: it reads the format as written.
+TEST_F(CsomagTest, TheDocumentedReaderRestoresFilesWithinTheSizes) {
+  const Bajtok nagy = Osszefuz({Ismetles(0xFB, 70001), {1, 2, 3}, Ismetles(0x00, 130000), Ismetles(0x41, 4)});
+  kit::WriteBytes(W + "/A.DTA", nagy);
+  kit::WriteBytes(W + "/B.DTA", {});
+  for (const char* f : {"/A.DTA", "/B.DTA"}) ASSERT_TRUE(OsszePakol(csomag, W + f, kijelzo));
+  const RegiOlvasas r = RegiOlvaso(csomag, cel);
+  EXPECT_FALSE(r.megszakadt);
+  EXPECT_TRUE(r.uzenetek.empty());
+  EXPECT_EQ(kit::ReadBytes(cel + "/A.DTA"), nagy);
+  EXPECT_EQ(kit::ReadBytes(cel + "/B.DTA"), Bajtok{});
+}
+
+TEST_F(CsomagTest, ADamagedChainIsToldOrRefusedWhole) {
+  const std::string a = W + "/ELSO.DTA", nagy = W + "/NAGY.DTA";
+  kit::WriteBytes(a, {7});
+  const Bajtok adat = TulNagyraPakolodo();
+  kit::WriteBytes(nagy, adat);
+  ASSERT_TRUE(OsszePakol(csomag, a, kijelzo));
+  const size_t elso = kit::ReadBytes(csomag).size();
+  ASSERT_TRUE(OsszePakol(csomag, nagy, kijelzo));
+  const Bajtok jo = kit::ReadBytes(csomag);
+  // The first piece's head follows the first entry and the chain's head with its 8 bytes.
+  const size_t darab1Fej = elso + 1 + jo[elso] + 7 + 8;
+  const size_t darab1 = darab1Fej + 1 + jo[darab1Fej] + 7;  // its packed data
+  const size_t darab1Tom = size_t{jo[darab1 - 4]} << 16 | size_t{jo[darab1 - 3]} << 8 | jo[darab1 - 2];
+  const size_t darab2 = darab1 + darab1Tom;
+  // A complete entry of another name, where the second piece should be.
+  Bajtok idegen = Fej(W + "/MAS.DTA", 1, 1, 9);
+  idegen.push_back(9);
+
+  struct Case {
+    const char* name;
+    Bajtok csomag;
+    bool refused;  // an IoError, nothing unpacked
+  } cases[] = {
+      {"cut after the first piece", Bajtok(jo.begin(), jo.begin() + static_cast<long>(darab2)), true},
+      {"another entry in place of a piece",
+       Osszefuz({Bajtok(jo.begin(), jo.begin() + static_cast<long>(darab2)), idegen}), true},
+      {"a byte of a piece changed", [&] {
+         Bajtok b = jo;
+         b[darab1 + 1] ^= 0x01;  // the file's first byte, a lone escape byte: FB FB 01 00 becomes FB FA 01 00
+         return b;
+       }(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    uzenetek.clear();
+    kit::WriteBytes(csomag, c.csomag);
+    for (const std::string& f : os::ListDir(cel)) os::RemoveFile(cel + "/" + f);
+    if (c.refused) {
+      EXPECT_THROW(SzetPakol(csomag, cel, kijelzo), IoError);
+      EXPECT_TRUE(os::ListDir(cel).empty());
+    } else {
+      EXPECT_FALSE(SzetPakol(csomag, cel, kijelzo));
+      EXPECT_EQ(uzenetek, std::vector<std::string>{"Ellenőrző összeg hiba"});
+    }
+  }
+
+  // A write failing inside the chain takes the package back to what it held.
+  kit::WriteBytes(csomag, Bajtok(jo.begin(), jo.begin() + static_cast<long>(elso)));
+  os::CutNthCall(os::Op::Write, 3, 100, ENOSPC);  // the chain's head, the first piece's, then its data
+  EXPECT_THROW(OsszePakol(csomag, nagy, kijelzo), IoError);
+  os::ClearFaults();
+  EXPECT_EQ(kit::ReadBytes(csomag).size(), elso);
+}
+
+// The safety package of a restore holds the current data whatever their size: a company whose
+// month file has grown past 16,777,215 bytes restores an earlier backup, and the safety package
+// gives the large file back byte for byte.
+TEST_F(CsomagTest, ALargeCompanyRestoresAndItsSafetyPackageHoldsTheLargeFile) {
+  MakeCompany("CEG1");
+  AdatEv = "2015";
+  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(1144, 1));
+  kit::WriteBytes(EvFajl("BERD05.DTA"), Bajtok(4000, 2));
+  CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
+  const Bajtok nagy = TulNagy();
+  kit::WriteBytes(EvFajl("BERD05.DTA"), nagy);
+
+  BiztonsagiCsomagKeszitese(kijelzo);
+  ASSERT_TRUE(CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("BERD05.DTA")), Bajtok(4000, 2));
+  ASSERT_TRUE(SzetPakol(BiztonsagiCsomagUtvonal(), cel, kijelzo));
+  EXPECT_TRUE(kit::ReadBytes(cel + "/BERD05.DTA") == nagy);
+  EXPECT_TRUE(uzenetek.empty());
 }
 
 }  // namespace

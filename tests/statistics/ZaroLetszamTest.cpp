@@ -2,6 +2,8 @@
 // the printout.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/Golden.h"
@@ -62,7 +64,8 @@ TEST_F(ClosingHeadcount, WhoIsOnTheStaffAtTheQuartersClose) {
   Egy(4, "2511", "2015.07.10", "2015.08.20");            // began and ended within: not
   Egy(5, "2511", "2015.10.01");                          // starts after: not
   Egy(6, "7111", "2014.01.01", "2015.10.01");            // leaves the day after: counted
-  Egy(7, "");                                            // no occupation code: apart
+  Egy(7, "");                                            // no occupation code: row 10
+  Egy(11, "x123");                                       // not a number: row 10
   Egy(8, "5111", "2014.01.01", "    .  .  ", 16);        // kind 16 never
   Egy(9, "5111", "2014.01.01", "    .  .  ", 19);        // kind 19 never
   Egy(10, "5111", "2014.01.01", "    .  .  ", 4).ssz = 10;
@@ -71,9 +74,9 @@ TEST_F(ClosingHeadcount, WhoIsOnTheStaffAtTheQuartersClose) {
   EXPECT_EQ(r.sorok[5], 1);
   EXPECT_EQ(r.sorok[2], 1);
   EXPECT_EQ(r.sorok[7], 1);
-  EXPECT_EQ(r.sorok[10], 0);
-  EXPECT_EQ(r.ismeretlen, 1);
-  EXPECT_EQ(r.Osszes(), 4);
+  EXPECT_EQ(r.sorok[10], 2);
+  EXPECT_EQ(r.ismeretlen, 2);
+  EXPECT_EQ(r.Osszes(), 5);
 }
 
 TEST_F(ClosingHeadcount, JobEntryOfTheQuartersLastMonthDecides) {
@@ -106,8 +109,22 @@ TEST_F(ClosingHeadcount, PrintMatchesItsReference) {
   kit::WriteRecords(EvFajl("JOGVISZ.DTA"), torzs.jogviszonyok);
   kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), torzs.munkak);
   NevesZaroLetszam(3, "");
-  EXPECT_TRUE(kit::MatchesGolden(kit::PrintFileText(NyomtatFajlNev()), "statistics/data/negyedeves_zaroletszam.txt",
-                                 kit::GoldenText::Utf8));
+  const std::string szoveg = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_TRUE(kit::MatchesGolden(szoveg, "statistics/data/negyedeves_zaroletszam.txt", kit::GoldenText::Utf8));
+
+  // Read as the statistics office reads it: the ten rows add up to the total, and the
+  // relationship without an occupation code is in row 10 beside the armed forces' one.
+  int sorokOsszege = 0, tizedik = -1, osszes = -1;
+  std::istringstream be(szoveg);
+  for (std::string sor; std::getline(be, sor);) {
+    const std::string ertek = sor.size() >= 4 ? sor.substr(sor.size() - 4) : "";
+    if (sor.starts_with("       3.") || sor.starts_with("      3.10")) sorokOsszege += std::stoi(ertek);
+    if (sor.starts_with("      3.10")) tizedik = std::stoi(ertek);
+    if (sor.find("összlétszáma:") != std::string::npos) osszes = std::stoi(ertek);
+  }
+  EXPECT_EQ(tizedik, 2);
+  EXPECT_EQ(osszes, 5);
+  EXPECT_EQ(sorokOsszege, osszes);
 }
 
 TEST_F(ClosingHeadcount, DialogOffersOkOnlyWithAQuarter) {
