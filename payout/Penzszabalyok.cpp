@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/text/QFuggvenyekUnit.h"
+#include "payroll/engine/EvesAllandok.h"
 
 bool MunkaszamEgyezik(const std::string& kod, const std::string& munkaszam) { return Levag(kod) == Levag(munkaszam); }
 
@@ -71,10 +72,11 @@ double UtalasiArany(double utalt, double esedekes) {
 
 HetiLevonasok HetiSzamfejtesLevonasai(double brutto) {
   HetiLevonasok l;
-  l.szja = Kerekit(0, brutto * 16 / 100);
-  l.nyugdij = Kerekit(0, brutto * 10 / 100);
-  l.egb = Kerekit(0, brutto * 7 / 100);
-  l.mpj = Kerekit(0, brutto * 1.5 / 100);
+  namespace ea = evesallando;
+  l.szja = Kerekit(0, brutto * ea::kSzjaKulcs);
+  l.nyugdij = Kerekit(0, brutto * ea::kNyugdijjarulekKulcs);
+  l.egb = Kerekit(0, brutto * (ea::kTermeszetbeniEgbiztKulcs + ea::kPenzbeliEgbiztKulcs));
+  l.mpj = Kerekit(0, brutto * ea::kMunkaeropiaciJarulekKulcs);
   return l;
 }
 

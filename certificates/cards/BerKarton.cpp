@@ -18,6 +18,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/domain/BerEredmeny.h"
+#include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/results/NettoKifizetes.h"
@@ -312,7 +313,7 @@ BerKartonSzamok BerKartonErtekek(const BerKartonAdatok& a) {
       if (KodKezdete(t.kod, "90091")) s.betegszTetel[h] += t.sz_ert;
       if (KodKezdete(t.kod, "1259")) {
         s.berbeadas[h] += t.sz_ert;
-        s.berbeadasAdo[h] += Kerekit(0, (t.sz_ert - t.ktsg_ft) * 16 / 100);
+        s.berbeadasAdo[h] += Kerekit(0, (t.sz_ert - t.ktsg_ft) * evesallando::kSzjaKulcs);
       }
       if (KodKezdete(t.kod, "5112")) s.berbeadasEHO[h] += t.sz_ert;
     }

@@ -14,6 +14,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "payroll/engine/MunkaFajl.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -54,9 +55,10 @@ struct Osszesito {
     E(S610, B) += R(r.csalkedv);
     E(S1, D) += R(r.tappenz);
     const int h = Honap1 + ho - 1;
-    E(h, 0) += R(r.aegbiztd);
-    E(h, 1) += R(r.egbiztd + r.nyugdd);
-    E(h, 2) += R(r.csalkedvjar_t);
+    const HaviJarulekok j = HaviJarulekai(r);
+    E(h, 0) += j.egbAlap;
+    E(h, 1) += j.jarulekok;
+    E(h, 2) += j.csaladiKedvezmeny;
     E(h, 3) = E(h, 1) - E(h, 2);
   }
 

@@ -27,6 +27,7 @@
 #include "payout/Penzszabalyok.h"
 #include "payout/Torzsadatok.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NFATamogatas.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -340,26 +341,7 @@ void EvesErtekekSzamitasa(UTALtype& r, int honap) {
 
 double TamogatasiKedvezmeny(const std::string& kezdet, const std::string& belep, const std::string& kilep,
                             int honap, double szErt) {
-  const std::string ho = AdatEv + "." + HoSzoveg(honap) + ".";
-  const int hossz = HonapNapjai(honap);
-  std::string tol = ho + "01";
-  if (belep >= tol) tol = belep;
-  std::string ig = ho + NullaFeltolt(std::to_string(hossz), 2);
-  if (!DatumUres(kilep) && kilep <= ig) ig = kilep;
-
-  // The anniversaries: the start's date a year, two, three and four years on, plus a day.
-  std::string fordulo[4];
-  const int ev = std::stoi(kezdet.substr(0, 4));
-  for (int k = 0; k < 4; ++k) fordulo[k] = DatumNovel(std::to_string(ev + k + 1) + kezdet.substr(4), 1);
-  static const double kRata[5] = {1.0, 0.75, 0.5, 0.25, 0};
-  int szakasz = 0;
-  while (szakasz < 4 && fordulo[szakasz] <= tol) ++szakasz;
-  const double elso = kRata[szakasz];
-  if (szakasz == 4 || fordulo[szakasz] > ig) return Kerekit(0, szErt * elso);
-  // The last quarter ends in a vanishing rate rather than none, as the authority's form has it.
-  const double masodik = szakasz == 3 ? 0.000001 : kRata[szakasz + 1];
-  const int d = ElteltNapok(tol, fordulo[szakasz]);
-  return Kerekit(0, (d - 1.0) / hossz * szErt * elso) + Kerekit(0, (hossz - d + 1.0) / hossz * szErt * masodik);
+  return NFATamogatasReszei(szErt, honap, kezdet, belep, kilep).Osszesen();
 }
 
 bool TablaFeltoltes(const UtalasFeltoltes& o) { return Feltoltes(o, KivonatForras()); }

@@ -54,11 +54,12 @@ void HBlapNyomt(const HBtype& t, const Szemely& sz) {
   LapSor();
   Osszegsor("Elszámolt összeg     : ", t.elszam);
   if (t.teljes) {
-    // The sheet shows the rates' exact amounts; the stored deductions were rounded one by one.
-    Osszegsor("SZJA előleg          : ", t.elszam * 16 / 100);
-    Osszegsor("Nyugdíj járulék      : ", t.elszam * 10 / 100);
-    Osszegsor("Eg.bizt. járulék     : ", t.elszam * 7 / 100);
-    Osszegsor("Munkaerőpiaci jár.   : ", t.elszam * 1.5 / 100);
+    // What was withheld, each rounded as it was deducted, so the lines add up to the deductions.
+    const HetiLevonasok l = HetiSzamfejtesLevonasai(t.elszam);
+    Osszegsor("SZJA előleg          : ", l.szja);
+    Osszegsor("Nyugdíj járulék      : ", l.nyugdij);
+    Osszegsor("Eg.bizt. járulék     : ", l.egb);
+    Osszegsor("Munkaerőpiaci jár.   : ", l.mpj);
   }
   Osszegsor("Levonás              : ", t.levonas);
   LapSor(kLapMargo + LapVonal(37));

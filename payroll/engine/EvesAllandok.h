@@ -62,6 +62,11 @@ inline constexpr double kCsaladiJarulekVallalkozoArany = 0.17;
 inline constexpr double kTermeszetbeniEgbiztKulcs = 0.04;
 inline constexpr double kPenzbeliEgbiztKulcs = 0.03;
 inline constexpr double kNyugdijjarulekKulcs = 0.10;
+// The employee's labour-market contribution, which a weekly advance withholds beside them.
+inline constexpr double kMunkaeropiaciJarulekKulcs = 0.015;
+
+// The employee's share of the simplified public charge (EKHO), as a share of the EKHO income.
+inline constexpr double kEkhoMunkavallaloiKulcs = 0.15;
 
 // Fringe benefits: the preferential part is taxed on this multiple of its value at the income
 // tax rate and the lower health contribution; the rest at the higher health contribution.

@@ -588,9 +588,7 @@ double JogcimAlapSzamitas(SzamfejtesKornyezet& k, size_t i) {
   double alap = 0;
   switch (t.szamol) {
     case 0: alap = r.brutto - betegszabadsag; break;
-    case 1:
-      alap = r.brutto - (r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + LevontSzja(r) + r.MEPJD) - betegszabadsag;
-      break;
+    case 1: alap = r.brutto - JarulekokEsAdokEHONelkul(r) - betegszabadsag; break;
     case 2: alap = LevontSzja(r); break;
     case 3:
       for (const JRtype& m : k.tetelek) {

@@ -7,6 +7,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
+#include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/MunkaFajlIras.h"
@@ -131,7 +132,8 @@ void TartasiKotelezettseg(SzamfejtesKornyezet& k) {
   BJtype& e = k.eredmeny;
   // The garnishment base takes the EKHO employee share at its full 15 % of the EKHO base, not the
   // EHO deducted so far.
-  const double N = e.brutto + e.kifizj - (JarulekokEsAdok(e) - e.LevontEHO + 0.15 * e.EKHOalap);
+  const double N =
+      e.brutto + e.kifizj - (JarulekokEsAdokEHONelkul(e) + evesallando::kEkhoMunkavallaloiKulcs * e.EKHOalap);
   LetiltasLevonasok l = LetiltasLevonas(*k.kerdes, k.jogviszony.ssz, k.jogviszony.jvssz, k.honap, N, true);
   e.egyeble += l.levont;
   k.mozgasok = std::move(l.mozgasok);

@@ -32,6 +32,14 @@ struct SzakkJelzok {
   bool kedv10 = false;
 };
 bool SzakkCsokkentoKod(const std::string& kod);
+// The most an allowance line lowers the contribution's base by in a month: the full-time limit
+// of the social contribution tax allowances scaled by the job's daily hours against a full day.
+double SzakkCsokkentesPlafon(double napiora);
+// The practical-training ceiling of an allowance line as the contribution table and the return
+// list it: the researcher's and the doctoral ceilings for "4410" and "4416", the full-time
+// limit for "4405", `SzakkCsokkentesPlafon` in whole forints for "4407", "4408" and "4414";
+// 0 for any other line.
+double SzakkGyakorlatiPlafon(const std::string& kod, double napiora);
 // The flags of recorded lines (every allowance line of a recorded calculation was valued).
 SzakkJelzok SzakkJelzokSorokbol(const std::vector<JRtype>& tetelek);
 // The allowance base left out of the allowances: listed income items with a TB base, plus sick

@@ -35,6 +35,20 @@ bool SzakkCsokkentoKod(const std::string& kod) {
   return false;
 }
 
+double SzakkCsokkentesPlafon(double napiora) {
+  return evesallando::kSzochoKedvPlafon * (napiora / evesallando::kTeljesNapiOra);
+}
+
+double SzakkGyakorlatiPlafon(const std::string& kod, double napiora) {
+  namespace ea = evesallando;
+  if (KodKezdete(kod, "4410")) return ea::kKutatoKedvPlafon;
+  if (KodKezdete(kod, "4416")) return ea::kDoktoriKedvPlafon;
+  if (KodKezdete(kod, "4405")) return ea::kSzochoKedvPlafon;
+  for (const char* e : {"4407", "4408", "4414"})
+    if (KodKezdete(kod, e)) return Kerekit(0, SzakkCsokkentesPlafon(napiora));
+  return 0;
+}
+
 SzakkJelzok SzakkJelzokSorokbol(const std::vector<JRtype>& tetelek) {
   SzakkJelzok j;
   for (const JRtype& t : tetelek) {
@@ -65,7 +79,7 @@ SzakkEredmeny SzakkepzesiHozzajarulas(const CONFIGtype& config, const JVtype& jo
   const double napiArany = munka.napiora / ea::kTeljesNapiOra;
   const double levon = jelzok.kedv10  ? ea::kKutatoKedvPlafon * napiArany
                        : jelzok.kedv5 ? ea::kSzochoKedvPlafon
-                                      : ea::kSzochoKedvPlafon * napiArany;
+                                      : SzakkCsokkentesPlafon(munka.napiora);
   double b = std::max(r.TBalap - levon, 0.0);
   if (b < r.TBalap && kizart != 0) b += kizart;
   b = std::min(b, r.TBalap);

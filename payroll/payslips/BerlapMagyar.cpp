@@ -16,6 +16,7 @@
 #include "payroll/AlapNaptar.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/payslips/Berlap.h"
+#include "payroll/results/NFATamogatas.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "payroll/payslips/BerlapMunkaido.h"
 #include "payroll/payslips/BerlapSorok.h"
@@ -615,51 +616,24 @@ class MagyarBerlap {
   // The employment fund's support of a social cooperative member's wage: a share falling year
   // by year from the support's start, split at an anniversary inside the month.
   double Tamogatas(const JRtype& t) {
-    const std::string S = m_.TamKezd;
-    int64_t ev = 0;
-    if (S.size() < 10 || !ReadWholeNumber(S.substr(0, 4), 1, 9999, ev)) return 0;
-    std::string D[5];
-    for (int k = 1; k <= 4; ++k) D[k] = DatumNovel(std::to_string(ev + k) + S.substr(4), 1);
-    const std::string ho = AdatEv + "." + HoKetJegy(a_.honap);
     const JVtype& jv = a_.jogviszony;
-    const std::string kezd = jv.belep.substr(0, 7) < ho ? ho + ".01" : jv.belep;
-    const std::string vege = DatumUres(jv.kilep) || jv.kilep.substr(0, 7) > ho
-                                 ? ho + "." + NullaFeltolt(std::to_string(HonapNapjai(a_.honap)), 2)
-                                 : jv.kilep;
-    double r1 = 0, r2 = 0;
-    std::string B;
-    auto benne = [&](const std::string& d) { return kezd <= d && d <= vege; };
-    if (vege < D[1]) r1 = 1;
-    if (benne(D[1])) { r1 = 1; r2 = 0.75; B = D[1]; }
-    if (kezd >= D[1] && vege < D[2]) { r1 = 0.75; r2 = 0; }
-    if (benne(D[2])) { r1 = 0.75; r2 = 0.5; B = D[2]; }
-    if (kezd >= D[2] && vege < D[3]) { r1 = 0.5; r2 = 0; }
-    if (benne(D[3])) { r1 = 0.5; r2 = 0.25; B = D[3]; }
-    if (kezd >= D[3] && vege < D[4]) { r1 = 0.25; r2 = 0; }
-    if (benne(D[4])) { r1 = 0.25; r2 = 0.000001; B = D[4]; }
-    if (kezd >= D[4]) { r1 = 0; r2 = 0; }
-    double t1 = 0, t2 = 0;
+    const NFAReszek n = NFATamogatasReszei(t.sz_ert, a_.honap, m_.TamKezd, jv.belep, jv.kilep);
+    if (!n.kezdet) return 0;
     std::string nap1, nap2;
-    if (r2 == 0) {
-      t1 = Kerekit(0, t.sz_ert * r1);
-    } else {
-      const int p = ElteltNapok(kezd, B) - 1;
-      const int m = HonapNapjai(a_.honap);
-      t1 = Kerekit(0, Hanyados(p, m) * t.sz_ert * r1);
-      t2 = Kerekit(0, Hanyados(m - p, m) * t.sz_ert * r2);
-      nap1 = "(" + std::to_string(p) + " nap)";
-      nap2 = "(" + std::to_string(m - p) + " nap)";
+    if (n.Megosztott()) {
+      nap1 = "(" + std::to_string(n.napok1) + " nap)";
+      nap2 = "(" + std::to_string(n.napok2) + " nap)";
     }
     auto sor = [&](double r, const std::string& napok, double x) {
       Sor(kMargo + std::string(9, ' ') + Mezo("Ebből NFA támogatás " + Szam(r * 100, 3, 0) + "% " + napok, 50) + " " +
           Osszeg(x) + " Ft (-)");
       ++sor_;
     };
-    sor(r1, nap1, t1);
-    if (r2 != 0) sor(r2, nap2, t2);
-    Sor(kMargo + std::string(9, ' ') + Mezo("Ténylegesen fizetendő", 50) + " " + Osszeg(t.sz_ert - t1 - t2) + " Ft");
+    sor(n.arany1, nap1, n.resz1);
+    if (n.Megosztott()) sor(n.arany2, nap2, n.resz2);
+    Sor(kMargo + std::string(9, ' ') + Mezo("Ténylegesen fizetendő", 50) + " " + Osszeg(t.sz_ert - n.Osszesen()) + " Ft");
     ++sor_;
-    return t1 + t2;
+    return n.Osszesen();
   }
 
   // --- Advisory figures and closing text ---

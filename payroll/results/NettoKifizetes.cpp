@@ -5,12 +5,15 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/engine/EvesAllandok.h"
 
 double LevontSzja(const BJtype& r) { return r.szjam + r.szjak - r.szjakem - r.szjakek; }
 
-double JarulekokEsAdok(const BJtype& r) {
-  return r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + LevontSzja(r) + r.MEPJD + r.LevontEHO;
+double JarulekokEsAdokEHONelkul(const BJtype& r) {
+  return r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + LevontSzja(r) + r.MEPJD;
 }
+
+double JarulekokEsAdok(const BJtype& r) { return JarulekokEsAdokEHONelkul(r) + r.LevontEHO; }
 
 double NettoLevonasok(const BJtype& r) { return JarulekokEsAdok(r) + r.egyeble; }
 
@@ -35,7 +38,13 @@ double NettoKereset(const BJtype& r, bool csaladiKedvezmeny) {
   return e.brutto - e.szja - e.egbizt - e.nyugd - e.mepj - e.eho;
 }
 
-double RehabKedvezmeny(const BJtype& r) { return Kerekit(0, r.RehabKedvAlap * 0.27); }
+HaviJarulekok HaviJarulekai(const BJtype& r) {
+  auto paros = [](double x) { return static_cast<double>(KerekitParosra(x)); };
+  return {paros(r.aegbiztd), paros(r.egbiztd + r.nyugdd), paros(r.csalkedvjar_t)};
+}
+
+double RehabKedvezmenyAlapbol(double rehabKedvAlap) { return Kerekit(0, rehabKedvAlap * evesallando::kRehabKulcs); }
+double RehabKedvezmeny(const BJtype& r) { return RehabKedvezmenyAlapbol(r.RehabKedvAlap); }
 double SzochoRehabUtan(const BJtype& r) { return r.szocado - RehabKedvezmeny(r); }
 
 std::vector<SzamlaResz> BankiFelosztas(double alap, const std::vector<DBtype>& szamlak, double arany) {

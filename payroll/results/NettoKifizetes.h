@@ -19,6 +19,9 @@ double LevontSzja(const BJtype& r);
 // private pension fund, personal income tax after its credits, and the EKHO deducted, less the
 // family contribution allowance taken against the contributions.
 double JarulekokEsAdok(const BJtype& r);
+// The same without the percentage health contribution: the net base of a wage item, and the
+// garnishment base, which takes the EKHO share in its place.
+double JarulekokEsAdokEHONelkul(const BJtype& r);
 // Everything deducted from the employee: contributions and taxes and the other deductions
 // (garnishments among them).
 double NettoLevonasok(const BJtype& r);
@@ -46,11 +49,23 @@ Kereset EredmenyKeresete(const BJtype& r, bool csaladiKedvezmeny = true);
 // The net earnings: gross less every deduction of `EredmenyKeresete`.
 double NettoKereset(const BJtype& r, bool csaladiKedvezmeny = true);
 
+// One month's contributions as the yearly summary and the leaver's data sheet list them, each
+// result in whole forints (halves to the even forint): the health contribution base, the
+// employee's health and pension contributions, and the family allowance taken against them.
+struct HaviJarulekok {
+  double egbAlap = 0;
+  double jarulekok = 0;
+  double csaladiKedvezmeny = 0;
+};
+HaviJarulekok HaviJarulekai(const BJtype& r);
+
 // --- The employer's social contribution tax ---
 
 // The allowance for employing a person with a rehabilitation card: 27% of its base, whole forints
 // of the one result.
 double RehabKedvezmeny(const BJtype& r);
+// The same of a base read straight from a result's bytes.
+double RehabKedvezmenyAlapbol(double rehabKedvAlap);
 // The social contribution tax of a result less that allowance: what the register, the transfers
 // and the tax tables show as payable before the other allowances.
 double SzochoRehabUtan(const BJtype& r);

@@ -10,6 +10,9 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/domain/BerEredmeny.h"
+#include "payroll/engine/EvesAllandok.h"
+#include "payroll/engine/Szamfejtes.h"
+#include "payroll/results/NFATamogatas.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "ui/Messages.h"
 
@@ -56,11 +59,14 @@ void Tetelek(AJTSorok& s, double& nfa, const BJtype& e, const JVtype& jv, const 
       }
     if (Kezdete(kod, "4301")) {
       s.alap[t.sz_ert != 0 ? 3 : 48] += t.sz_alap;
-      s.ertek[t.sz_ert == Kerek(0.17 * t.sz_alap) ? 3 : 48] += t.sz_ert;
+      s.ertek[t.sz_ert == Kerek(evesallando::kStartKulcsAlap1 * t.sz_alap) ? 3 : 48] += t.sz_ert;
     }
     if (Kezdete(kod, "4302")) {
       // One line only: a base so small that both rates round to the same amount is the 17% kind.
-      const int sor = t.sz_ert == Kerek(0.17 * t.sz_alap) ? 3 : t.sz_ert == Kerek(0.07 * t.sz_alap) ? 4 : 48;
+      namespace ea = evesallando;
+      const int sor = t.sz_ert == Kerek(ea::kStartKulcsAlap1 * t.sz_alap)   ? 3
+                      : t.sz_ert == Kerek(ea::kStartKulcsAlap2 * t.sz_alap) ? 4
+                                                                            : 48;
       s.alap[sor] += t.sz_alap;
       s.ertek[sor] += t.sz_ert;
     }
@@ -69,7 +75,7 @@ void Tetelek(AJTSorok& s, double& nfa, const BJtype& e, const JVtype& jv, const 
     if (Kezdete(kod, "6299")) s.ertek[22] -= t.sz_ert;
     for (const char* szakk : {"4405", "4407", "4408", "4414"})
       if (Kezdete(kod, szakk)) {
-        const double x = std::max(0.0, 100000 * munka.napiora / 8);
+        const double x = std::max(0.0, SzakkCsokkentesPlafon(munka.napiora));
         s.alap[38] += x;
         s.ertek[38] += Kerekit(3, SzakkepzesiSzazalek * x / 100);
       }
@@ -98,33 +104,7 @@ bool AJTTetele(const std::string& kod) {
 }
 
 double NFATamogatas(double a, int m, const std::string& tamKezd, const std::string& belep, const std::string& kilep) {
-  const int ev = std::atoi(tamKezd.substr(0, 4).c_str());
-  const std::string honapNap = tamKezd.size() > 4 ? tamKezd.substr(4) : std::string();
-  std::string D[5];
-  for (int n = 1; n <= 4; ++n) D[n] = DatumNovel(std::to_string(ev + n) + honapNap, 1);
-  const std::string ym = Ho(m);
-  const std::string ps = belep.substr(0, 7) < ym ? ym + ".01" : belep;
-  const std::string pe = DatumUres(kilep) || kilep.substr(0, 7) > ym
-                             ? ym + "." + HoSzoveg(HoNapszam(std::atoi(AdatEv.c_str()), m))
-                             : kilep;
-  auto benne = [&](const std::string& d) { return ps <= d && d <= pe; };
-  double r1 = 0, r2 = 0;
-  std::string s;
-  const double rata[5] = {1, 1, 0.75, 0.5, 0.25};
-  const double kov[5] = {0, 0.75, 0.5, 0.25, 0.000001};
-  if (pe < D[1]) r1 = 1;
-  for (int n = 1; n <= 4; ++n) {
-    if (benne(D[n])) {
-      r1 = rata[n];
-      r2 = kov[n];
-      s = D[n];
-    }
-    if (n < 4 && ps >= D[n] && pe < D[n + 1]) r1 = kov[n];
-  }
-  if (ps >= D[4]) r1 = 0;
-  if (r2 == 0) return Kerekit(0, a * r1);
-  const double d1 = ElteltNapok(ps, s) - 1, dm = HonapNapjai(m);
-  return Kerekit(0, d1 / dm * a * r1) + Kerekit(0, (dm - d1) / dm * a * r2);
+  return NFATamogatasReszei(a, m, tamKezd, belep, kilep).Osszesen();
 }
 
 namespace {

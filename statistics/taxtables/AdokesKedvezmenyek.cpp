@@ -17,6 +17,7 @@
 #include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/Rekordok.h"
+#include "payroll/engine/EvesAllandok.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "statistics/common/HaviAdatok.h"
 #include "statistics/wageitems/TetelSorok.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr double kKedvezmenySzjaKulcs = 0.16;
 constexpr double kNagyHiany = 10000;
 // The simplified-employment kinds pay no tax advance of their own.
 constexpr int32_t kEgyszerusitett1 = 47, kEgyszerusitett2 = 48;
@@ -102,9 +102,9 @@ AdokesKedvOsszegek& AdokesKedvOsszegek::operator+=(const AdokesKedvOsszegek& o) 
 
 AdokesKedvEllenorzes AdokesKedvEllenoriz(const AdokesKedvOsszegek& ev) {
   AdokesKedvEllenorzes k;
-  k.szamoltSzja = Kerekit(0, (ev.adoalap - ev.csaladiAlap) * kKedvezmenySzjaKulcs);
+  k.szamoltSzja = Kerekit(0, (ev.adoalap - ev.csaladiAlap) * evesallando::kSzjaKulcs);
   k.fogyKedv = std::min(ev.sulyosFogy, k.szamoltSzja);
-  k.kulonSzja = Kerekit(0, ev.kulonAlap * kKedvezmenySzjaKulcs);
+  k.kulonSzja = Kerekit(0, ev.kulonAlap * evesallando::kSzjaKulcs);
   k.szamoltOsszes = k.kulonSzja + k.szamoltSzja - k.fogyKedv;
   // The deduction holds the separately taxed tax too, so it is weighed against the whole tax
   // recomputed, the figure printed under it: against the consolidated part alone every

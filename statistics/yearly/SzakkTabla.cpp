@@ -18,6 +18,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/Rekordok.h"
+#include "payroll/engine/Szamfejtes.h"
 #include "statistics/common/HaviAdatok.h"
 #include "statistics/common/MezoOlvaso.h"
 #include "ui/Messages.h"
@@ -26,17 +27,6 @@ namespace {
 
 constexpr int kTag = 1, kNyugdijasTag = 6, kTanulo = 19;
 constexpr double kKedvezmenyKulcs = 0.015;
-
-// The monthly ceiling of a practical-training item; 0: not such an item. The hourly kinds are
-// scaled by the month's daily hours against 8.
-double GyakorlatiPlafon(const std::string& kod, double napiora) {
-  if (kod.rfind("4410", 0) == 0) return 500000;
-  if (kod.rfind("4416", 0) == 0) return 200000;
-  if (kod.rfind("4405", 0) == 0) return 100000;
-  for (const char* k : {"4407", "4408", "4414"})
-    if (kod.rfind(k, 0) == 0) return Kerekit(0, napiora / 8 * 100000);
-  return 0;
-}
 
 bool Kihagyott(const JVtype& j) {
   if (EgyeniVallalkozo(j.jelleg) || j.jelleg == kNyugdijasTag || j.SzakkTilt) return true;
@@ -103,7 +93,7 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
     // Only the practical-training lines are read: a full day has a ceiling for each of their codes.
     // The results are walked where they lie, the same way.
     const HaviAdatok h = HaviOlvasasSzurveEredmenyFajlban(
-        ho, [](const std::string& kod) { return GyakorlatiPlafon(kod, 8) != 0; });
+        ho, [](const std::string& kod) { return SzakkGyakorlatiPlafon(kod, 8) != 0; });
     std::vector<MSZHtype> megoszlas;
     if (!msz.empty()) megoszlas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(EvFajl("MSZH" + HoSzoveg(ho) + ".DTA")));
     const int m = ho - 1;
@@ -125,7 +115,7 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
       // The practical-training reductions belong to the calculation whole, not to a work number.
       for (size_t t : h.Tetelei(r.ssz, r.jvssz, r.hanyadik)) {
         const JRtype& sor = h.tetelek[t];
-        double a = GyakorlatiPlafon(sor.kod, s.napiora[m]);
+        double a = SzakkGyakorlatiPlafon(sor.kod, s.napiora[m]);
         if (a == 0) continue;
         if (a > sor.sz_alap) a = sor.sz_alap;
         s.kedvAlap[m] += Kerekit(2, a);

@@ -18,6 +18,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/Rekordok.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "statistics/common/HaviAdatok.h"
 #include "statistics/common/MezoOlvaso.h"
 #include "statistics/yearly/EvesOszlopok.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr double kRehabArany = 0.27;
 constexpr int kNyugdijasTag = 6, kKiegEV = 52;
 // Places in the result record and in the wage-item line.
 constexpr size_t kTBalapHely = 104, kSzocadoHely = 112, kRehabAlapHely = 600, kEgyebKedvHely = 624;
@@ -103,7 +103,7 @@ SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
       if (SzochoSor* s = sora(rec::GetI32(p), rec::GetI32(p + 4))) {
         s->g[kSzAlap][m] += rec::GetReal(p + kTBalapHely);
         s->g[kSzAdo][m] += rec::GetReal(p + kSzocadoHely);
-        s->g[kSzRehab][m] += Kerekit(0, kRehabArany * rec::GetReal(p + kRehabAlapHely));
+        s->g[kSzRehab][m] += RehabKedvezmenyAlapbol(rec::GetReal(p + kRehabAlapHely));
         s->g[kSzEgyeb][m] += rec::GetReal(p + kEgyebKedvHely);
       }
     });

@@ -6,6 +6,7 @@
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/engine/EvesAllandok.h"
 #include "taxexport/AdatFajlok.h"
 #include "ui/Messages.h"
 
@@ -122,7 +123,7 @@ void M04(ExportKornyezet& k, const HaviAdat1508& h) {
       j125 += t.sz_ert;
       kod125 = KoltsegKod(t.ktsgtip);
       if (t.ktsg_ft != 0) k125 += t.ktsg_ft;
-      else if (t.ktsgtip == 1) k125 += static_cast<double>(KerekitParosra(t.sz_ert * 0.1));
+      else if (t.ktsgtip == 1) k125 += static_cast<double>(KerekitParosra(t.sz_ert * (evesallando::kAlapKoltsegSzazalek / 100)));
     }
     if (KodCsoport(kod, "128")) {
       j128 += t.sz_ert;
@@ -229,7 +230,7 @@ void M06(ExportKornyezet& k, const HaviAdat1508& h) {
     const std::string& kod = t.kod;
     if (KodCsoport(kod, "1259")) {
       if (t.ktsg_ft != 0) s1259 += t.sz_ert - t.ktsg_ft;
-      else if (t.ktsgtip == 1) s1259 += Kerekit(0, t.sz_ert - 0.1 * t.sz_ert);
+      else if (t.ktsgtip == 1) s1259 += Kerekit(0, t.sz_ert - evesallando::kAlapKoltsegSzazalek / 100 * t.sz_ert);
       else s1259 += t.sz_ert;
     }
     if (KodCsoport(kod, "9301")) s9301 += KodCsoport(kod, "93013") ? -t.sz_ert : t.sz_ert;

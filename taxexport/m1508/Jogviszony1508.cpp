@@ -15,6 +15,8 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/domain/BerEredmeny.h"
+#include "payroll/engine/EvesAllandok.h"
+#include "payroll/results/NFATamogatas.h"
 #include "payroll/worktime/Munkaido.h"
 #include "taxexport/m1508/Kedvezmeny1508.h"
 #include "ui/Messages.h"
@@ -173,36 +175,7 @@ int M08(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f, int lap) {
 }
 
 double AllamiResz(double euszolg, const std::string& tamKezd, int honap) {
-  const JVtype& jv = JOGVISZrek;
-  const std::string ho = AdatEv + "." + HoSzoveg(honap);
-  const std::string hoKezd = jv.belep.substr(0, 7) < ho ? ho + ".01" : jv.belep;
-  const std::string hoVege = DatumUres(jv.kilep) || jv.kilep.substr(0, 7) > ho
-                                 ? ho + "." + std::to_string(HoNapszam(WholeNumber32(AdatEv), honap))
-                                 : jv.kilep;
-  std::string A[5];
-  const int ev = static_cast<int>(SzamErtek(tamKezd.substr(0, 4)));
-  for (int i = 1; i <= 4; ++i)
-    A[i] = DatumNovel(std::to_string(ev + i) + (tamKezd.size() > 4 ? tamKezd.substr(4) : std::string()), 1);
-  auto honapban = [&](const std::string& d) { return d >= hoKezd && d <= hoVege; };
-
-  double r1 = 0, r2 = 0;
-  std::string valtas;
-  const double arany[5] = {1, 0.75, 0.5, 0.25, 0.000001};
-  if (hoVege < A[1]) r1 = 1;
-  for (int i = 1; i <= 4; ++i) {
-    if (honapban(A[i])) {
-      r1 = arany[i - 1];
-      r2 = arany[i];
-      valtas = A[i];
-    }
-    if (i < 4 && hoKezd >= A[i] && hoVege < A[i + 1]) r1 = arany[i];
-  }
-  if (hoKezd >= A[4]) r1 = 0;
-  if (r2 == 0) return Kerekit(0, euszolg * r1);
-  const int n = ElteltNapok(hoKezd, valtas) - 1;
-  const int N = HonapNapjai(honap);
-  return Kerekit(0, static_cast<double>(n) / N * euszolg * r1) +
-         Kerekit(0, static_cast<double>(N - n) / N * euszolg * r2);
+  return NFATamogatasReszei(euszolg, honap, tamKezd, JOGVISZrek.belep, JOGVISZrek.kilep).Osszesen();
 }
 
 void M09(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& jogviszony_azon, int& hany9) {
@@ -286,7 +259,7 @@ void M09(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& 
   }
 
   if (S1153 > 0) ml.Mezo(20597, lap, Egesz(S1153));
-  const double nyugdijjarulek = b.nyugdd - Kerekit(0, (Q + R) * 0.1);
+  const double nyugdijjarulek = b.nyugdd - Kerekit(0, (Q + R) * evesallando::kNyugdijjarulekKulcs);
   if ((b.nyugdd != 0 || kod53) && Kerekit(0, nyugdijjarulek) != 0) ml.Mezo(24185, lap, Egesz(nyugdijjarulek));
   if (S3111 > 0) {
     ml.Mezo(24181, lap, Egesz(S3111));
@@ -306,7 +279,7 @@ void M09(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& 
     ml.Mezo(24184, Egesz(S6302));
     ml.Mezo(24186, Egesz(S6303));
     ml.Mezo(24177, Egesz(b.csalkedvjar_a));
-    ml.Mezo(24178, Egesz(Kerekit(0, b.csalkedvjar_a * 0.16)));
+    ml.Mezo(24178, Egesz(Kerekit(0, b.csalkedvjar_a * evesallando::kSzjaKulcs)));
     if (TarsasVallalkozo(jv.jelleg)) ml.Mezo(24179, Egesz(b.brutto));
     ml.Mezo(24180, Egesz(Kerekit(0, b.csalkedvjar_o)));
   }
@@ -323,7 +296,7 @@ void M09(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& 
   // The benefits paid by the employer and the pension contribution on them, once per page: the
   // contribution is that of both benefits, as the pension contribution above leaves it out for
   // both.
-  const std::string jarulek = Egesz(Kerekit(0, (Q + R) * 0.1));
+  const std::string jarulek = Egesz(Kerekit(0, (Q + R) * evesallando::kNyugdijjarulekKulcs));
   if (CONFIGrek.kifizetohely && (Q != 0 || R != 0 || CONFIGrek.lap0901)) {
     ml.Mezo(24157, lap, DatumErtek(kezd));
     ml.Mezo(24158, lap, DatumErtek(vege));

@@ -10,6 +10,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -118,8 +119,9 @@ void RehabLap(ExportKornyezet& k, int lap, const std::string& azon, const BJtype
   ml.Mezo(23771, lap, Egesz(b.TBalap));
   ml.Mezo(23772, lap, Egesz(b.szocado));
   ml.Mezo(24015, lap, Egesz(b.RehabKedvAlap));
-  ml.Mezo(24016, lap, OsszegErtek(KerekitParosra(b.RehabKedvAlap * 0.27)));
-  ml.Mezo(24032, lap, Egesz(std::max(Kerekit(0, b.szocado - b.RehabKedvAlap * 0.27), 0.0)));
+  // The allowance the payroll took, so the return agrees with the payslip and the register.
+  ml.Mezo(24016, lap, Egesz(RehabKedvezmeny(b)));
+  ml.Mezo(24032, lap, Egesz(std::max(SzochoRehabUtan(b), 0.0)));
 }
 
 // A scheme period's end as the sheet writes it: an open end stays open (eight blanks).

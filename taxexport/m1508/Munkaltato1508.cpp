@@ -13,6 +13,8 @@
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/NyersRekordok.h"
+#include "payroll/engine/EvesAllandok.h"
+#include "payroll/engine/Szamfejtes.h"
 #include "taxexport/AdatFajlok.h"
 #include "taxexport/importfiles/ImportFejlec.h"
 #include "ui/Messages.h"
@@ -171,7 +173,7 @@ void A0101(ExportKornyezet& k, const HaviAdat1508& h, const Torzs1508& t) {
       if (s->jvssz != jvssz) continue;
       if (KodCsoport(s->kod, {"8501", "8508", "8509", "8598", "8599"})) {
         SA += s->sz_ert;
-        T += Kerekit(0, s->sz_ert * 1.19 * 0.16);
+        T += Kerekit(0, s->sz_ert * evesallando::kCafeteriaSzorzo * evesallando::kSzjaKulcs);
       }
       if (KodCsoport(s->kod, {"8502", "8503", "8504", "8515", "8506", "2203", "3201"})) SB += s->sz_ert;
     }
@@ -194,12 +196,8 @@ void A0101(ExportKornyezet& k, const HaviAdat1508& h, const Torzs1508& t) {
 }
 
 double GyakorlatiKepzes(const JRtype& t, double napiOra) {
-  double osszeg = 0;
-  if (KodCsoport(t.kod, "4410")) osszeg = 500000;
-  else if (KodCsoport(t.kod, "4416")) osszeg = 200000;
-  else if (KodCsoport(t.kod, "4405")) osszeg = 100000;
-  else if (KodCsoport(t.kod, {"4407", "4408", "4414"})) osszeg = Kerekit(0, napiOra / 8 * 100000);
-  else return 0;
+  const double osszeg = SzakkGyakorlatiPlafon(t.kod, napiOra);
+  if (osszeg == 0) return 0;
   return std::min(osszeg, t.sz_alap);
 }
 

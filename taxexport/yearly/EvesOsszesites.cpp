@@ -10,6 +10,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/KezeloKerdes.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "platform/Os.h"
 
 namespace os = platform::os;
@@ -184,9 +185,10 @@ class Osszesito {
     E(kCsaladi, OszB) += r.csalkedv;
     E(kElsoHazas, OszB) += r.EHkedv;
     const int sor = kJanuar + ho - 1;
-    E(sor, OszA) += R(r.aegbiztd);
-    E(sor, OszB) += R(r.egbiztd + r.nyugdd);
-    E(sor, OszC) += R(r.csalkedvjar_t);
+    const HaviJarulekok j = HaviJarulekai(r);
+    E(sor, OszA) += j.egbAlap;
+    E(sor, OszB) += j.jarulekok;
+    E(sor, OszC) += j.csaladiKedvezmeny;
     E(sor, OszD) = E(sor, OszB) - E(sor, OszC);
   }
 

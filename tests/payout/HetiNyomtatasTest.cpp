@@ -5,6 +5,7 @@
 #include "kit/Golden.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
+#include "payout/Penzszabalyok.h"
 #include "payout/weekly/HetiElszamoloLap.h"
 #include "payout/weekly/HetiNyilvantarto.h"
 #include "payout/weekly/THBSZform.h"
@@ -201,6 +202,23 @@ TEST_F(HetiNyomtatas, FullPayrollSheetPrintsTheTaxLines) {
   for (const char* sor : {"SZJA előleg          :         16'000", "Nyugdíj járulék      :         10'000",
                           "Eg.bizt. járulék     :          7'000", "Munkaerőpiaci jár.   :          1'500",
                           "Összesen             :         65'500"})
+    EXPECT_NE(t.find(sor), std::string::npos) << sor;
+}
+
+// The sheet prints what was withheld: 7 % of 30,150 is 2,110.50, withheld as 2,111; the lines add
+// up to the stored deductions.
+TEST_F(HetiNyomtatas, FullPayrollSheetPrintsTheDeductionsAsWithheld) {
+  JOGVISZrek = c.jogviszonyok[0];
+  DOLGOZOKrek = c.dolgozok[0];
+  HETIBERrek = HetiTetel(1, 1, "2015.03.06", 30150, 30150 - 10402);
+  HETIBERrek.teljes = true;
+  HETIBERrek.adojarulek = HetiSzamfejtesLevonasai(30150).Osszesen();
+  ASSERT_EQ(HETIBERrek.adojarulek, 4824 + 3015 + 2111 + 452);
+  HetiElszamoloLapNyomtatas();
+  const std::string t = Nyomat();
+  SCOPED_TRACE(t);
+  for (const char* sor : {"SZJA előleg          :          4'824", "Nyugdíj járulék      :          3'015",
+                          "Eg.bizt. járulék     :          2'111", "Munkaerőpiaci jár.   :            452"})
     EXPECT_NE(t.find(sor), std::string::npos) << sor;
 }
 

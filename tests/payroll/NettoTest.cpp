@@ -169,6 +169,19 @@ TEST_F(Netto, AGarnishmentTypedAboveItsDebtTakesTheDebt) {
             kerdes.elhangzott.end());
 }
 
+// The garnishment base takes the EKHO employee share at 15 % of the EKHO income in place of the
+// EHO deducted: 200,000 - 15 % of 100,000 = 185,000, of which 33 % is 61,050.
+TEST_F(Netto, TheGarnishmentBaseTakesTheEkhoShare) {
+  Letiltasok({Letiltas("E", 33, 0)});
+  Nettoja(200000);
+  k.eredmeny.EKHOalap = 100000;
+  k.eredmeny.LevontEHO = 5000;
+  kerdes.ertekek = {std::nullopt};
+  TartasiKotelezettseg(k);
+  EXPECT_EQ(Javaslatok(), std::vector<std::string>{"61050"});
+  EXPECT_EQ(k.eredmeny.egyeble, 61050);
+}
+
 TEST_F(Netto, AFinishedGarnishmentIsSkippedSilently) {
   Letiltasok({Letiltas("A", 50, 0, 100000, 0)});
   Nettoja(140000);

@@ -5,6 +5,7 @@
 
 #include "Bevallas1508Kit.h"
 #include "kit/Golden.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "taxexport/m1508/Kedvezmeny1508.h"
 
 namespace {
@@ -314,6 +315,20 @@ TEST_F(Kedvezmenyek1508, RehabilitationCardAllowance) {
     vart.insert(vart.end(), c.sorok.begin(), c.sorok.end());
     EXPECT_EQ(Lapsorok(M(), kM12), vart);
   }
+}
+
+// The return carries the allowance the payroll took: 27 % of 100,150 is 27,040.50, taken as 27,041
+// on the payslip and the register, so the tax left is 12,959 and the two add up to the tax.
+TEST_F(Kedvezmenyek1508, RehabilitationAllowanceAsThePayrollTookIt) {
+  Egy(6);
+  BJtype r = Eredmeny(1, 1, 150000);
+  r.szocado = 40000;
+  r.RehabKedvAlap = 100150;
+  ASSERT_EQ(RehabKedvezmeny(r), 27041);
+  eredmenyek.push_back(r);
+  Export();
+  EXPECT_EQ(L(M(), 24016), "27041");
+  EXPECT_EQ(L(M(), 24032), "12959");
 }
 
 TEST_F(Kedvezmenyek1508, AllowancesGoOnTheRelationshipsPage) {
