@@ -29,11 +29,6 @@ constexpr double BJtype::*kOsszegMezok[] = {
 };
 static_assert(std::size(kOsszegMezok) == 60);
 
-// Opens a local copy for reading; it is never created here.
-void EredmenyMegnyitas(RecordFile& f, const std::string& utvonal) {
-  f.Assign(utvonal);
-  if (!OpenExisting(f)) throw IoError(iocode::FileNotFound, utvonal);
-}
 }  // namespace
 
 void JVMBJszerint() {
@@ -77,45 +72,4 @@ void NapTipusSzamlalas(HMIDtype& r) {
   // The days without pay from the employer: kinds 3, 5, 7, 10 and above 10.
   c[sz::KiesoNap] = c[sz::NemJogvNap] + c[sz::FizNelkSzabNap] + c[sz::TappenzNap] + c[sz::EgyebKiesoNap] +
                     c[sz::FizNelkTavolletNap];
-}
-
-double HaviNettoKereset(const std::string& ev, int ho, bool minden, bool egyebLevonas, bool aranyos) {
-  const std::string mappa = HelyiCegUtvonal() + "/" + ev + "/";
-  const bool elozoEv = WholeNumber32(ev) == WholeNumber32(AdatEv) - 1;
-  RecordFile berj(BJtype::kSize);
-  RecordFile hmid(HMIDtype::kSize);
-  EredmenyMegnyitas(berj, mappa + "BERJ" + HoSzoveg(ho) + ".DTA");
-  EredmenyMegnyitas(hmid, mappa + "HMID" + HoSzoveg(ho) + ".DTA");
-
-  double netto = 0;
-  double szorzo = 1;
-  BJtype elozoRek;
-  BJtype& r = elozoEv ? elozoRek : BERJrek;
-  const int64_t n = berj.FileSize();
-  for (int64_t i = 0; i < n; ++i) {
-    berj.Read(r);
-    if (r.ssz != JOGVISZrek.ssz || r.jvssz != JOGVISZrek.jvssz) continue;
-    if (r.modszer != 0 && !minden) continue;
-    double levonas = r.nyugdd + r.egbiztd + r.szjam + r.szjak - r.szjakem - r.szjakek + r.MEPJD + r.LevontEHO;
-    if (!elozoEv) levonas -= r.cskj_nyj + r.cskj_tegb + r.cskj_pegb;
-    netto += r.brutto + r.kifizj - levonas;
-    if (egyebLevonas) netto -= r.egyeble;
-    szorzo = 1;
-    if (!aranyos) continue;
-    const int64_t m = hmid.FileSize();
-    hmid.Seek(0);
-    HMIDtype h;
-    for (int64_t j = 0; j < m; ++j) {
-      hmid.Read(h);
-      if (h.ssz != JOGVISZrek.ssz || h.jvssz != JOGVISZrek.jvssz) continue;
-      const int32_t napok = h.napszamlalo[szamlalo::NaptariNap];
-      const int32_t fizetetlen = h.napszamlalo[szamlalo::KiesoNap];
-      // A month without a single day paid by the employer has nothing to scale from: its net
-      // stays as it is rather than becoming infinite.
-      szorzo = napok - fizetetlen > 0 ? Kerekit(2, static_cast<double>(napok) / (napok - fizetetlen)) : 1;
-    }
-  }
-  berj.Close();
-  hmid.Close();
-  return Kerekit(0, netto * szorzo);
 }

@@ -19,9 +19,3 @@ void BJszoroz(BJtype& r, double arany);
 // Recounts the 30 day counters of a working-time record from its day cells.
 void NapTipusSzamlalas(HMIDtype& r);
 inline void NapTipusSzamlalas() { NapTipusSzamlalas(HMIDrek); }
-
-// The net earnings of `JOGVISZrek` in month `ho` of year `ev`, in whole forints, from the local
-// copies P/C/<ev>/BERJ<mm>.DTA and HMID<mm>.DTA (a missing copy is an I/O error). `minden`
-// counts individual calculations too, `egyebLevonas` takes the other deductions off, and
-// `aranyos` scales the net up to the whole month by the days paid by the employer.
-double HaviNettoKereset(const std::string& ev, int ho, bool minden, bool egyebLevonas, bool aranyos);

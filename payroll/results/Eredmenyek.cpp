@@ -6,7 +6,12 @@
 #include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/AdatFajlok.h"
+#include "payroll/results/NettoKifizetes.h"
+#include "payroll/worktime/Munkaido.h"
 
 namespace {
 std::string Fajl(const char* elotag, int honap) { return EvFajl(elotag + HoSzoveg(honap) + ".DTA"); }
@@ -71,4 +76,52 @@ std::vector<JRtype> EredmenyTetelei(int honap, int32_t ssz, int32_t jvssz, int32
   const auto egyezik = SzamfejtesKulcs<JRtype>(ssz, jvssz, hanyadik);
   std::erase_if(tetelek, [&](const JRtype& t) { return !egyezik(t); });
   return tetelek;
+}
+
+namespace {
+// Opens a local copy for reading; it is never created here.
+void EredmenyMegnyitas(RecordFile& f, const std::string& utvonal) {
+  f.Assign(utvonal);
+  if (!OpenExisting(f)) throw IoError(iocode::FileNotFound, utvonal);
+}
+}  // namespace
+
+double HaviNettoKereset(const std::string& ev, int ho, bool minden, bool egyebLevonas, bool aranyos) {
+  const std::string mappa = HelyiCegUtvonal() + "/" + ev + "/";
+  const bool elozoEv = WholeNumber32(ev) == WholeNumber32(AdatEv) - 1;
+  RecordFile berj(BJtype::kSize);
+  RecordFile hmid(HMIDtype::kSize);
+  EredmenyMegnyitas(berj, mappa + "BERJ" + HoSzoveg(ho) + ".DTA");
+  EredmenyMegnyitas(hmid, mappa + "HMID" + HoSzoveg(ho) + ".DTA");
+
+  double netto = 0;
+  double szorzo = 1;
+  BJtype elozoRek;
+  BJtype& r = elozoEv ? elozoRek : BERJrek;
+  const int64_t n = berj.FileSize();
+  for (int64_t i = 0; i < n; ++i) {
+    berj.Read(r);
+    if (r.ssz != JOGVISZrek.ssz || r.jvssz != JOGVISZrek.jvssz) continue;
+    if (r.modszer != 0 && !minden) continue;
+    // The family contribution allowance of the year before the data year is not taken back.
+    netto += NettoKereset(r, !elozoEv);
+    if (egyebLevonas) netto -= r.egyeble;
+    szorzo = 1;
+    if (!aranyos) continue;
+    const int64_t m = hmid.FileSize();
+    hmid.Seek(0);
+    HMIDtype h;
+    for (int64_t j = 0; j < m; ++j) {
+      hmid.Read(h);
+      if (h.ssz != JOGVISZrek.ssz || h.jvssz != JOGVISZrek.jvssz) continue;
+      const int32_t napok = h.napszamlalo[szamlalo::NaptariNap];
+      const int32_t fizetetlen = h.napszamlalo[szamlalo::KiesoNap];
+      // A month without a single day paid by the employer has nothing to scale from: its net
+      // stays as it is rather than becoming infinite.
+      szorzo = napok - fizetetlen > 0 ? Kerekit(2, static_cast<double>(napok) / (napok - fizetetlen)) : 1;
+    }
+  }
+  berj.Close();
+  hmid.Close();
+  return Kerekit(0, netto * szorzo);
 }

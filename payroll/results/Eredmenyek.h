@@ -56,3 +56,9 @@ struct Torles {
   int64_t tetelek = 0;           // lines moved to the store
   double visszavontEloleg = 0;   // the amounts of the lines that took weekly advances back
 };
+
+// The net earnings of `JOGVISZrek` (`NettoKereset` of each result) in month `ho` of year `ev`,
+// in whole forints, from the local copies P/C/<ev>/BERJ<mm>.DTA and HMID<mm>.DTA (a missing copy is an I/O error). `minden`
+// counts individual calculations too, `egyebLevonas` takes the other deductions off, and
+// `aranyos` scales the net up to the whole month by the days paid by the employer.
+double HaviNettoKereset(const std::string& ev, int ho, bool minden, bool egyebLevonas, bool aranyos);

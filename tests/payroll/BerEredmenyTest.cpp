@@ -10,6 +10,7 @@
 #include "masterdata/domain/KiesoIdo.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/domain/BerEredmeny.h"
+#include "payroll/results/Eredmenyek.h"
 
 TEST(NapTipusSzamlalas, CountersFollowTheDayCells) {
   HMIDtype r;
