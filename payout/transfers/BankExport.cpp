@@ -191,7 +191,7 @@ std::vector<std::string> HetiMarFeladottak(const std::string& kezd, const std::s
     if (f == feladva.end() || !kulcsok.insert(kulcs).second) continue;
     const auto d = dolgozoIndex.First(t.ssz);
     r.push_back(Levag(d ? DolgozoNev(dolgozok[*d]) : std::string()) + " (" + std::to_string(t.ssz) + ") " + t.datum +
-                " " + SzamFormaz(0, 0, t.utalva) + " Ft: feladva " + f->second.first + " (" + f->second.second + ")");
+                " " + SzamTagol(0, '\'', t.utalva) + " Ft: feladva " + f->second.first + " (" + f->second.second + ")");
   }
   return r;
 }

@@ -298,7 +298,7 @@ CsoportosBeallitas TBankExpForm::HaviBeallitas() const {
   const int honap = CBhonap.ItemIndex;
   b.ismetles = [honap](const std::string& fajl, int64_t osszeg) {
     return ui::YesNoDefaultNo("A(z) " + HonapNev(honap) + " havi utalás már elkészült (" + fajl + ", " +
-                              SzamFormaz(0, 0, static_cast<double>(osszeg)) + " Ft). Újra elkészítsem?");
+                              SzamTagol(0, '\'', static_cast<double>(osszeg)) + " Ft). Újra elkészítsem?");
   };
   return b;
 }
@@ -313,10 +313,10 @@ std::string KilepettekKerdes(const std::vector<LakossagiTetel>& kimaradt) {
   double osszesen = 0;
   for (const LakossagiTetel& t : kimaradt) {
     s += "\r" + Levag(t.nev) + " (" + std::to_string(t.ssz) + "/" + std::to_string(t.jvssz) + ") " + Levag(t.szamla) +
-         " " + SzamFormaz(0, 0, t.osszeg) + " Ft";
+         " " + SzamTagol(0, '\'', t.osszeg) + " Ft";
     osszesen += t.osszeg;
   }
-  return s + "\rÖsszesen: " + SzamFormaz(0, 0, osszesen) + " Ft\rFeladjam az ő utalásukat is?";
+  return s + "\rÖsszesen: " + SzamTagol(0, '\'', osszesen) + " Ft\rFeladjam az ő utalásukat is?";
 }
 
 }  // namespace

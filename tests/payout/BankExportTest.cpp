@@ -81,6 +81,13 @@ class BankExportTest : public kit::TestEnv {
   std::string mappa;
 };
 
+// What the window said and asked, for a failure's report.
+std::string Naplo() {
+  std::string s;
+  for (const auto& l : h::Log()) s += "[" + l.text + "]\n";
+  return s;
+}
+
 TEST_F(BankExportTest, ActivationProposesThePreviousMonthAndCreatesTheSettings) {
   struct Eset {
     const char* datum;
@@ -329,7 +336,7 @@ TEST_F(BankExportTest, AMonthAlreadyExportedIsOnlySentAgainWhenTheOperatorSaysSo
   h::Reset();
   h::QueueNo();
   Megnyit(1, 4, havi);
-  EXPECT_TRUE(h::WasShown(kerdes));
+  EXPECT_TRUE(h::WasShown(kerdes)) << Naplo();
   EXPECT_FALSE(h::WasShownContaining("Az export elkészült"));
   EXPECT_FALSE(kit::Exists(mappa + "/c02.dat"));
   EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt"), elso);
@@ -371,7 +378,7 @@ TEST_F(BankExportTest, ALeaversTransferLeftOutIsNamedWithItsSum) {
   h::QueueNo();
   h::QueueNo();
   Megnyit(1, 1, havi);
-  EXPECT_TRUE(h::WasShown(kerdes));
+  EXPECT_TRUE(h::WasShown(kerdes)) << Naplo();
   EXPECT_EQ(Tetelek().size(), 2u);
   EXPECT_NE(kit::ReadText(mappa + "/b_export.txt").find("03000002" "0000000000430000"), std::string::npos);
   EXPECT_TRUE(kit::AllAnswered());
@@ -380,7 +387,7 @@ TEST_F(BankExportTest, ALeaversTransferLeftOutIsNamedWithItsSum) {
   h::QueueYes();
   h::QueueNo();
   Megnyit(1, 1, havi);
-  EXPECT_TRUE(h::WasShown(kerdes));
+  EXPECT_TRUE(h::WasShown(kerdes)) << Naplo();
   EXPECT_TRUE(ui::Ablak<TBankExpForm>().CBkilepettis.Checked);
   EXPECT_EQ(Tetelek().size(), 3u);
   EXPECT_NE(kit::ReadText(mappa + "/b_export.txt").find("03000003" "0000000000496989"), std::string::npos);
@@ -428,7 +435,7 @@ TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
   h::QueueYes();
   h::QueueNo();
   Megnyit(2, 1, heti("2015.03.01", "2015.03.15"));
-  EXPECT_TRUE(h::WasShown(kerdes));
+  EXPECT_TRUE(h::WasShown(kerdes)) << Naplo();
   auto t = Tetelek();
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].substr(16, 10), "0000006000");
