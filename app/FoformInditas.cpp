@@ -114,7 +114,7 @@ void MunkadirBeolvas(bool& vegzett) {
     const std::string tartalek = PFajl("MUNKAD_2.TXT");
     // A fallback pointer that exists but cannot be read ends the start like a missing one:
     // going on with an unreachable working folder would only make every opener fail.
-    if (!os::FileExists(tartalek) || ElsoSorOlvasas(tartalek, sor) != 0) {
+    if (!FajlVan(tartalek) || ElsoSorOlvasas(tartalek, sor) != 0) {
       NemTalalomAMunkaKonyvtart();
       return;
     }
@@ -146,7 +146,7 @@ std::string FutoProgramFajl() {
 
 std::string ProgramDatumMeghatarozas(const std::string& telepitesiMappa, const std::string& programFajl) {
   int64_t mp = 0;
-  if (programFajl.empty() || !os::FileExists(os::Join(telepitesiMappa, os::BaseName(programFajl))) ||
+  if (programFajl.empty() || !FajlVan(os::Join(telepitesiMappa, os::BaseName(programFajl))) ||
       os::ModificationTime(programFajl, mp) != 0)
     return "0000.00.00";
   std::time_t t = static_cast<std::time_t>(mp);
@@ -267,7 +267,7 @@ void FutasJelzoTorles() {
   if (!sajatFutasJelzo) return;
   const std::string jelzo = PFajl(kFutasJelzo);
   // Another copy let in by the operator made the marker anew: it is that copy's to remove.
-  if (!os::FileExists(jelzo) || JelzoVizsgalat(jelzo) != JelzoAllapot::Sajat) {
+  if (!FajlVan(jelzo) || JelzoVizsgalat(jelzo) != JelzoAllapot::Sajat) {
     sajatFutasJelzo = false;
     return;
   }

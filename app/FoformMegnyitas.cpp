@@ -45,7 +45,7 @@ std::string ElozoEv() { return NullaFeltolt(std::to_string(WholeNumber(AdatEv, 0
 // Another workstation opening the same new company at the same moment may have just made it.
 int MappaKeszites(const std::string& mappa) {
   int err = os::MakeDir(mappa);
-  return err == EEXIST && os::DirExists(mappa) ? 0 : err;
+  return err == EEXIST && MappaLetezik(mappa) ? 0 : err;
 }
 
 // Makes the folder current, creating it when that fails. True when it had to be created.
@@ -140,7 +140,7 @@ void UjEvFelajanlas() {
   OpenForBlock nyitva(DOLGOZOKfile);
   const std::string elozo = os::Join(os::Join(CegUtvonal(), ElozoEv()), FajlNev(kDOLGOZOKfajl, ElozoEv()));
   // Without an import window to open, a Yes would do nothing: the question waits for it.
-  if (Kapcsolatok().ujEvImport && DOLGOZOKfile.FileSize() == 0 && os::FileExists(elozo) &&
+  if (Kapcsolatok().ujEvImport && DOLGOZOKfile.FileSize() == 0 && FajlVan(elozo) &&
       ui::YesNo("Megnyithatom az évet az előző éves Salvix (" + ElozoEv() + ") adatokból?"))
     Kapcsolatok().ujEvImport();
   nyitva.Close();

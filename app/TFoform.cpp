@@ -3,6 +3,7 @@
 #include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
 #include "app/Fomenu.h"
+#include "core/files/FajlLetezes.h"
 #include "core/runtime/Clock.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/runtime/HibaKezelo.h"
@@ -135,7 +136,7 @@ void TFoform::FormCreate() {
   RendszerdatumBeolvasas();
   SajatLogo.Visible = false;
   const std::string logo = PFajl("SVXembl.bmp");
-  if (platform::os::FileExists(logo)) {
+  if (FajlVan(logo)) {
     SajatLogo.FileName = logo;
     SajatLogo.Visible = true;
   }

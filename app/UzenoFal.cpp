@@ -1,6 +1,7 @@
 #include "app/UzenoFal.h"
 
 #include "core/dialogs/THelpForm.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/files/SzovegFajl.h"
 #include "core/files/TextFile.h"
@@ -24,7 +25,7 @@ constexpr const char* kUzenoFal = "svx_ufal5.txt";
 bool AutomatikusKereses() {
   bool be = false;
   const std::string intbeall = PFajl("intbeall.dta");
-  if (os::FileExists(intbeall) && !FejlesztoGep() && MunkaDatum < "2016.06.30") {
+  if (FajlVan(intbeall) && !FejlesztoGep() && MunkaDatum < "2016.06.30") {
     const std::string b = ReadFilePatiently(intbeall, false);
     be = !b.empty() && b[0] != 0;
   }
@@ -34,7 +35,7 @@ bool AutomatikusKereses() {
 // The newest version the last list fetch left ("svx5ver.txt"), read once: the file goes.
 std::string LegujabbVerzio() {
   const std::string p = PFajl("svx5ver.txt");
-  if (!os::FileExists(p)) return {};
+  if (!FajlVan(p)) return {};
   std::string sor;
   ElsoSorOlvasas(p, sor);
   if (int e = os::RemoveFile(p)) throw IoError(IoCodeFromErrno(e, p), p);
@@ -47,7 +48,7 @@ void UzenoFal(bool& vegzett, bool& volt_letoltes) {
   vegzett = false;
   const std::string fal = PFajl(kUzenoFal);
   int64_t hossz = 0;
-  if (os::FileExists(fal) && os::FileSize(fal, hossz) == 0 && hossz > 0) {
+  if (FajlVan(fal) && os::FileSize(fal, hossz) == 0 && hossz > 0) {
     if (ui::Ablak<THelpForm>().Megjelenites(kUzenoFal, "Üzenőfal", true))
       ReplaceTextFile(fal, [](TextFile&) {});
   }

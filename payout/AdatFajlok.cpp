@@ -63,6 +63,9 @@ const AdatFajl kExcelExpFajl{"excelexp.txt", 0, Szint::Ceg, Idoszak::Allando, kC
 const AdatFajl kBankTelephelyFajl{"bank_exp_tazon.txt", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
 // The bank export's sender account, one line as its field shows it.
 const AdatFajl kKuldoSzamlaFajl{"utal_bsz.dta", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
+// The weekly items the weekly bank export has sent, and when: a run over a range already sent
+// names them before it sends them again.
+const AdatFajl kHetiFeladasFajl{"HETIUTAL.TXT", 0, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
 
 namespace {
 const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
@@ -70,6 +73,7 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kExcelExpFajl,
     &kBankTelephelyFajl,
     &kKuldoSzamlaFajl,
+    &kHetiFeladasFajl,
     &kKONTfajl,
     &kUTALfajl,
     &kHETIBERfajl,

@@ -33,3 +33,4 @@ extern const AdatFajl kBankExpFajl;
 extern const AdatFajl kExcelExpFajl;
 extern const AdatFajl kBankTelephelyFajl;
 extern const AdatFajl kKuldoSzamlaFajl;
+extern const AdatFajl kHetiFeladasFajl;

@@ -707,6 +707,16 @@ bool DirExists(const std::string& path) {
   return StatUtvonalon(path, st) == 0 && S_ISDIR(st.st_mode);
 }
 
+int Look(const std::string& path, Kind& kind) {
+  kind = Kind::Nothing;
+  if (int e = Injected(Op::Stat, path)) return e;
+  if (path.empty()) return 0;
+  struct stat st {};
+  if (int err = StatUtvonalon(path, st)) return err == ENOENT || err == ENOTDIR ? 0 : err;
+  kind = S_ISDIR(st.st_mode) ? Kind::Dir : Kind::File;
+  return 0;
+}
+
 int MakeDir(const std::string& path) {
   if (int e = Injected(Op::MakeDir, path)) return e;
   NezesElejtese();
@@ -833,21 +843,37 @@ int ModificationTime(const std::string& path, int64_t& unixSeconds) {
   return 0;
 }
 
-std::vector<std::string> ListDir(const std::string& path) {
-  std::vector<std::string> names;
+namespace {
+int Listazas(const std::string& path, std::vector<std::string>& names) {
+  names.clear();
   DIR* d = nullptr;
-  Utvonalon(path, [&](const std::string& sys) {
+  const int err = Utvonalon(path, [&](const std::string& sys) {
     d = ::opendir(sys.c_str());
     return d ? 0 : errno;
   });
-  if (d) {
-    while (dirent* e = ::readdir(d)) {
-      std::string n = e->d_name;
-      if (n != "." && n != "..") names.push_back(Utf8ToCp1250(n));
-    }
-    ::closedir(d);
+  if (!d) return err ? err : ENOENT;
+  errno = 0;
+  while (dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != "..") names.push_back(Utf8ToCp1250(n));
+    errno = 0;
   }
+  const int olvasas = errno;
+  ::closedir(d);
+  return olvasas;
+}
+}  // namespace
+
+std::vector<std::string> ListDir(const std::string& path) {
+  std::vector<std::string> names;
+  Listazas(path, names);
   return names;
+}
+
+int ListDirChecked(const std::string& path, std::vector<std::string>& names) {
+  names.clear();
+  if (int e = Injected(Op::Open, path)) return e;
+  return Listazas(path, names);
 }
 
 std::string CurrentDir() {

@@ -117,6 +117,11 @@ std::string HostName();
 
 bool FileExists(const std::string& path);
 bool DirExists(const std::string& path);
+// What is at `path`, asked so that the answer can be "could not tell": 0 with `kind` (Nothing
+// when the path is not there), or the errno of a look that failed. The test seam fails it as a
+// Stat of `path`.
+enum class Kind { Nothing, File, Dir };
+int Look(const std::string& path, Kind& kind);
 int MakeDir(const std::string& path);
 // Who may use the files and folders this program creates from now on: `fileMode` for files
 // (0660: owner and group read and write), the same with the right to enter for folders wherever
@@ -132,6 +137,9 @@ int ModificationTime(const std::string& path, int64_t& unixSeconds);
 int KeepPermissions(const std::string& path, int fd);
 
 std::vector<std::string> ListDir(const std::string& path);        // names, Windows-1250
+// The same, with the errno of a folder that could not be read (ENOENT when it is not there); the
+// test seam fails it as an Open of `path`.
+int ListDirChecked(const std::string& path, std::vector<std::string>& names);
 std::string CurrentDir();
 int ChangeDir(const std::string& path);
 

@@ -92,6 +92,7 @@ ErrorHandler& Handler() {
 
 void ShowMessage(const std::string& text) { Backend().ShowMessage(text); }
 bool YesNo(const std::string& text) { return Backend().YesNo(text); }
+bool YesNoDefaultNo(const std::string& text) { return Backend().YesNoDefaultNo(text); }
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
   return Backend().InputQuery(caption, prompt, value);
 }

@@ -12,6 +12,9 @@ namespace ui {
 void ShowMessage(const std::string& text);
 // Yes/No confirmation; true on Yes.
 bool YesNo(const std::string& text);
+// The same question with "Nem" as the button that Enter presses: for a step that must not be
+// taken by a key pressed in passing (sending a transfer file again).
+bool YesNoDefaultNo(const std::string& text);
 // Input box; true when confirmed, `value` holds the default on entry and the typed text on return.
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
 
@@ -28,6 +31,7 @@ class MessageBackend {
   virtual ~MessageBackend() = default;
   virtual void ShowMessage(const std::string& text) = 0;
   virtual bool YesNo(const std::string& text) = 0;
+  virtual bool YesNoDefaultNo(const std::string& text) { return YesNo(text); }
   virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
   virtual bool ChooseFile(FileChoice kind, const std::string& title, const std::string& filter,
                           std::string& name) {

@@ -276,7 +276,7 @@ std::string CegHozzaadas(const CegAdatok& be) {
   if (!KonyvtarNevRendben(PELTArek.konyvt)) return kKonyvtarNevHiba;
   if (KonyvtarKereses(PELTArek.konyvt) >= 0) return "Ez a könyvtárnév már létezik!\rKérem változtassa meg!";
   CEGiras(-1);
-  HNiras("Új cég felvitele: " + Levag(PELTArek.nev));
+  HNirasValtozasUtan("Új cég felvitele: " + Levag(PELTArek.nev));
   return {};
 }
 
@@ -295,7 +295,7 @@ std::string CegModositas(const CegAdatok& be) {
   PELTArek.status = be.status;
   PELTArek.konyvt = konyvt;
   CEGiras(pozicio);
-  HNiras("Cég adatainak módosítása: " + Levag(PELTArek.nev));
+  HNirasValtozasUtan("Cég adatainak módosítása: " + Levag(PELTArek.nev));
   return {};
 }
 
@@ -315,7 +315,7 @@ int CegTorles(int pozicio) {
   torolt.Seek(torolt.FileSize());
   torolt.WriteCopy(PELTArek);
   torolt.Close();
-  HNiras("Cég törlése a listából: " + Levag(PELTArek.nev));
+  HNirasValtozasUtan("Cég törlése a listából: " + Levag(PELTArek.nev));
 
   // The register is written anew beside the old one and renamed into place, so a failure halfway
   // leaves the whole old register rather than a cut one.
@@ -361,7 +361,7 @@ void CegRendezes() {
   SortRecordFile<PELTAtype>(CEGEKfile, 2, [](const PELTAtype& c) {
     return NevsorKulcs(c.nev) + '\x01' + c.nev + '\x01' + c.adosz;
   });
-  HNiras("Cégek rendezése névsorba");
+  HNirasValtozasUtan("Cégek rendezése névsorba");
 }
 
 int MentettCegPozicio() {

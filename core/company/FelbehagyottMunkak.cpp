@@ -55,7 +55,7 @@ void MunkaFajlokTorlese(const std::string& mappa, const Jegyzo& jegyzet) {
 std::vector<std::string> ProgramMappaRendezese() {
   std::vector<std::string> jegyzetek;
   const Jegyzo jegyzet = [&](const std::string& s) {
-    HNiras(s);
+    HNirasValtozasUtan(s);
     jegyzetek.push_back(s);
   };
   KeszletRendezese(ProgramKonyvtar, "frissítés", jegyzet);
@@ -76,7 +76,7 @@ std::vector<std::string> FelbehagyottMunkakRendezese() {
 
   std::vector<std::string> jegyzetek;
   const Jegyzo jegyzet = [&](const std::string& s) {
-    HNiras(s);
+    HNirasValtozasUtan(s);
     jegyzetek.push_back(s);
   };
   // A change journal waiting is carried out first (it throws when it cannot be): the new versions

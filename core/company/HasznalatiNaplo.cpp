@@ -11,6 +11,7 @@
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "ui/Messages.h"
 
 const char* const kHNkezeloHiba = "A kezelő kódja csak egész szám lehet!";
 
@@ -62,8 +63,24 @@ void HNiras(const std::string& mit) {
   HNnyitas();
   HNfile.Close();
   const std::string utvonal = HNfile.Path();
+  // Named as the write it was: an EIO here is no read error.
   if (int err = platform::os::AppendAtBoundary(utvonal, HNrek.raw.data(), HNrek.raw.size(), HNtype::kSize))
-    throw IoError(IoCodeFromErrno(err, utvonal), utvonal);
+    throw IoError(IoCodeFromErrno(err, utvonal), utvonal, platform::os::Op::Write);
+}
+
+bool HNirasValtozasUtan(const std::vector<std::string>& bejegyzesek) {
+  for (size_t i = 0; i < bejegyzesek.size(); ++i) {
+    try {
+      HNiras(bejegyzesek[i]);
+    } catch (const IoError& e) {
+      std::string mi = "\"" + Levag(bejegyzesek[i].substr(0, 50)) + "\"";
+      if (const size_t tobbi = bejegyzesek.size() - i - 1; tobbi > 0) mi += " és további " + std::to_string(tobbi);
+      ui::ShowMessage("A változás megtörtént, csak a használati naplóba nem sikerült beírni a bejegyzését (" + mi +
+                      ").\r" + e.what());
+      return false;
+    }
+  }
+  return true;
 }
 
 bool HNszuroRendben(const HNszuro& szuro) {

@@ -15,6 +15,12 @@
 // moment never overwrite each other; after a torn earlier write it goes at the next whole-record
 // boundary. A failing write raises an IoError that ends the calling action.
 void HNiras(const std::string& mit);
+// The entries of a change that has already taken effect (a recording, a deletion, a take-over, a
+// year opening). Their log lines can no longer undo it, so a failing write does not end the
+// action as an error: the operator is told that the change is done and only its log entry could
+// not be written, with the log file and the error. False when an entry is missing.
+bool HNirasValtozasUtan(const std::vector<std::string>& bejegyzesek);
+inline bool HNirasValtozasUtan(const std::string& mit) { return HNirasValtozasUtan(std::vector<std::string>{mit}); }
 // The entry HNiras would append now.
 HNtype HNbejegyzes(const std::string& mit);
 

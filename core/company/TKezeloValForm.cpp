@@ -184,7 +184,7 @@ void TKezeloValForm::JelszoModositas() {
     ui::ShowMessage("Hibás a jelszó megismétlése. Nem mentettem a változást!");
   } else if (JelszoMentes(BelepesAllapot, mod_pwd)) {
     ui::ShowMessage("Az új jelszót mentettem!");
-    HNiras("Saját jelszó módosítása");
+    HNirasValtozasUtan("Saját jelszó módosítása");
   } else {
     // No operator record of the logged-in number: nothing was saved, and the operator is told.
     ui::ShowMessage(kVisszairasHiba);

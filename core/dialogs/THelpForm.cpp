@@ -1,5 +1,6 @@
 #include "core/dialogs/THelpForm.h"
 
+#include "core/files/FajlLetezes.h"
 #include "core/settings/KeszitoAdatok.h"
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
@@ -48,7 +49,7 @@ void THelpForm::FormActivate() {
 
 void THelpForm::SzovegBetoltes() {
   std::string utvonal = platform::os::Join(ProgramKonyvtar, helpfilenev);
-  if (!helpfilenev.empty() && platform::os::FileExists(utvonal) && Lista.Lines.LoadFromFile(utvonal)) return;
+  if (!helpfilenev.empty() && FajlVan(utvonal) && Lista.Lines.LoadFromFile(utvonal)) return;
   const KeszitoAdatokType& k = KeszitoAdatok();
   Lista.Lines.Assign({
       "Tisztelt Felhasználónk!",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/files/FajlLetezes.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 
@@ -21,11 +22,20 @@ std::string Szulo(const std::string& dir) {
 }
 }  // namespace
 
+namespace {
+// A name whose look gets no answer stays in the list: entering it gives the error with its path,
+// where leaving it out would pass a folder off as missing.
+bool MappaLehet(const std::string& ut) {
+  os::Kind k = os::Kind::Nothing;
+  return os::Look(ut, k) != 0 || k == os::Kind::Dir;
+}
+}  // namespace
+
 void TDirectoryListBox::SetDirectory(const std::string& dir) {
   directory_ = Normal(dir);
   std::vector<std::string> names;
-  for (const auto& n : os::ListDir(directory_))
-    if (n != "." && n != ".." && n[0] != '.' && os::DirExists(os::Join(directory_, n))) names.push_back(n);
+  for (const auto& n : MappaTartalma(directory_))
+    if (n != "." && n != ".." && n[0] != '.' && MappaLehet(os::Join(directory_, n))) names.push_back(n);
   std::sort(names.begin(), names.end(),
             [](const std::string& a, const std::string& b) { return platform::UpperCase(a) < platform::UpperCase(b); });
   Items.Clear();
@@ -67,8 +77,8 @@ void TUtvalasztoForm::MeghajtokBetoltese() {
   std::vector<std::string> gyokerek{"/"};
   if (const char* home = std::getenv("HOME"); home && *home) gyokerek.push_back(platform::Utf8ToCp1250(home));
   for (const char* hely : {"/media", "/mnt"})
-    for (const auto& n : os::ListDir(hely))
-      if (n[0] != '.' && os::DirExists(os::Join(hely, n))) gyokerek.push_back(os::Join(hely, n));
+    for (const auto& n : MappaTartalma(hely))
+      if (n[0] != '.' && MappaLehet(os::Join(hely, n))) gyokerek.push_back(os::Join(hely, n));
   DriveComboBox1.Items.Assign(gyokerek);
   // The drive of the current folder: the longest root it lies under.
   const std::string& dir = DirectoryListBox1.Directory();

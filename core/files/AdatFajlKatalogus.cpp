@@ -126,9 +126,9 @@ std::vector<std::string> KatalogonKivuliFajlok() {
   std::vector<std::string> ki;
   for (Szint szint : {Szint::Ceg, Szint::Ev, Szint::HelyiCeg, Szint::HelyiEv}) {
     const std::string mappa = SzintMappa(szint);
-    for (const std::string& nev : os::ListDir(mappa)) {
+    for (const std::string& nev : MappaTartalma(mappa)) {
       const std::string ut = os::Join(mappa, nev);
-      if (os::DirExists(ut) || Azonositas(szint, nev)) continue;
+      if (MappaLetezik(ut) || Azonositas(szint, nev)) continue;
       ki.push_back(ut);
     }
   }

@@ -150,21 +150,13 @@ CopyProgress& CopyProgressDisplay() {
   return k;
 }
 
-namespace {
-// Whether the folder is there. A look that gets no answer throws: a folder that cannot be looked
-// at is no folder missing, to be told about and offered for creation.
-bool MappaVan(const std::string& mappa) {
-  if (os::DirExists(mappa)) return true;
-  FajlLetezik(mappa);
-  return false;
-}
-}  // namespace
-
 bool KonyvtarEllenorzes(const std::string& s1, bool letrehoz) {
   std::string mappa = s1;
   while (!mappa.empty() && mappa.back() != '/' && mappa.back() != '\\') mappa.pop_back();
   if (!mappa.empty()) mappa.pop_back();
-  if (mappa.empty() || MappaVan(mappa)) return true;
+  // A folder that cannot be looked at throws: it is no folder missing, to be told about and
+  // offered for creation.
+  if (mappa.empty() || MappaLetezik(mappa)) return true;
   if (!letrehoz) {
     ui::ShowMessage(mappa + " könyvtár nem létezik!");
     return false;
@@ -176,22 +168,22 @@ bool KonyvtarEllenorzes(const std::string& s1, bool letrehoz) {
   for (const std::string& komp : os::SplitPath(mappa)) {
     if (komp.empty()) continue;
     eddig = os::Join(eddig, komp);
-    if (MappaVan(eddig)) continue;
+    if (MappaLetezik(eddig)) continue;
     if (os::MakeDir(eddig) != 0) return false;
     ui::ShowMessage(komp + " könyvtár létrehozva");
   }
-  return os::DirExists(mappa);
+  return MappaLetezik(mappa);
 }
 
 std::string JavasoltMappa(const std::string& nev) {
   std::string szulo = ProgramKonyvtar;
   // A home folder whose name has no Windows-1250 spelling cannot be named by the program.
   if (const char* home = std::getenv("HOME"); home && *home && platform::Cp1250ToUtf8(platform::Utf8ToCp1250(home)) == home &&
-                                                os::DirExists(platform::Utf8ToCp1250(home)))
+                                                MappaLetezik(platform::Utf8ToCp1250(home)))
     szulo = platform::Utf8ToCp1250(home);
   const std::string mappa = os::Join(szulo, nev);
   // A proposal that cannot be made is reported by the check that follows it, as a typed one.
-  if (!os::DirExists(mappa)) os::MakeDir(mappa);
+  if (!MappaLetezik(mappa)) os::MakeDir(mappa);
   return mappa + "/";
 }
 

@@ -47,6 +47,31 @@ bool FajlLetezik(const std::string& path, std::source_location where) {
   throw IoError(IoCodeFromErrno(err, path), path, platform::os::Op::Stat, where);
 }
 
+namespace {
+platform::os::Kind Nezes(const std::string& path, const std::source_location& where) {
+  platform::os::Kind k = platform::os::Kind::Nothing;
+  if (const int err = platform::os::Look(path, k))
+    throw IoError(IoCodeFromErrno(err, path), path, platform::os::Op::Stat, where);
+  return k;
+}
+}  // namespace
+
+bool MappaLetezik(const std::string& path, std::source_location where) {
+  return Nezes(path, where) == platform::os::Kind::Dir;
+}
+
+bool FajlVan(const std::string& path, std::source_location where) {
+  return Nezes(path, where) == platform::os::Kind::File;
+}
+
+std::vector<std::string> MappaTartalma(const std::string& path, std::source_location where) {
+  std::vector<std::string> nevek;
+  const int err = platform::os::ListDirChecked(path, nevek);
+  if (err == ENOENT) return {};
+  if (err) throw IoError(IoCodeFromErrno(err, path), path, platform::os::Op::Read, where);
+  return nevek;
+}
+
 std::string IoOpText(platform::os::Op op) {
   using platform::os::Op;
   switch (op) {

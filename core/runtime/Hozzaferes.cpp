@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "core/files/FajlLetezes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
@@ -15,11 +16,11 @@
 
 bool BiztosanKerdes() { return ui::YesNo("Biztosan ezt szeretné?"); }
 
-bool AutomataFrissitesVan() { return platform::os::FileExists(WFajl("automatafrissites.dta")); }
+bool AutomataFrissitesVan() { return FajlVan(WFajl("automatafrissites.dta")); }
 
 bool FrissitesHibaszamOk() {
   const std::string path = PFajl("inthiba.dta");
-  if (!platform::os::FileExists(path)) return true;
+  if (!FajlVan(path)) return true;
   RecordFile f(4);
   f.Assign(path);
   f.OpenRead();

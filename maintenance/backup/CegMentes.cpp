@@ -102,7 +102,7 @@ std::string CegCsomagUtvonal() { return Utvonal(kCSOMAGfajl); }
 
 std::string AutomentMappa() {
   const std::string mappa = os::Join(EvUtvonal(), "AUTOMENT");
-  if (!os::DirExists(mappa))
+  if (!MappaLetezik(mappa))
     if (int err = os::MakeDir(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa, os::Op::MakeDir);
   return mappa;
 }

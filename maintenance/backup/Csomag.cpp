@@ -432,7 +432,7 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
     bejegyzesek.push_back(std::move(e));
   }
 
-  if (!bejegyzesek.empty() && !os::DirExists(hova)) {
+  if (!bejegyzesek.empty() && !MappaLetezik(hova)) {
     kijelzo.Uzenet(os::Join(hova, bejegyzesek.front().nev) + " nem bontható ki.");
     throw IoError(iocode::DriveOrPathMissing, hova, os::Op::Create);
   }

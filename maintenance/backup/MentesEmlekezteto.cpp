@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/files/FajlLetezes.h"
+#include "core/files/IoError.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
@@ -31,7 +33,10 @@ int NapokKozott(const std::string& tol, const std::string& ig) {
 
 std::string FileDatum() {
   int64_t mp = 0;
-  if (!os::FileExists(Utvonal(kCSOMAGfajl)) || os::ModificationTime(Utvonal(kCSOMAGfajl), mp)) return {};
+  const std::string csomag = Utvonal(kCSOMAGfajl);
+  if (!FajlVan(csomag)) return {};
+  // A backup whose time cannot be read is no backup never made.
+  if (const int err = os::ModificationTime(csomag, mp)) throw IoError(IoCodeFromErrno(err, csomag), csomag, os::Op::Stat);
   const std::time_t t = static_cast<std::time_t>(mp);
   std::tm h{};
   localtime_r(&t, &h);
@@ -47,9 +52,9 @@ bool NemOK() {
   if (!regi) return false;
   // A company with nobody in it yet has nothing to lose.
   int64_t meret = 0;
-  if (os::FileExists(EvFajl("DOLGOZOK.DTA")) && os::FileSize(EvFajl("DOLGOZOK.DTA"), meret) == 0 && meret == 0)
+  if (FajlVan(EvFajl("DOLGOZOK.DTA")) && os::FileSize(EvFajl("DOLGOZOK.DTA"), meret) == 0 && meret == 0)
     return false;
-  return !os::FileExists(WFajl("kulsomentes.txt"));
+  return !FajlVan(WFajl("kulsomentes.txt"));
 }
 
 Akcio AkcioBeallitas() {
@@ -76,7 +81,7 @@ std::string AkcioJelzoFajl(const Akcio& a) {
 
 // An installation with no notice text configured has nothing to announce.
 bool AkcioMutatando(const Akcio& a) {
-  return !a.sorok.empty() && !os::FileExists(AkcioJelzoFajl(a)) && MunkaDatum < a.vege;
+  return !a.sorok.empty() && !FajlVan(AkcioJelzoFajl(a)) && MunkaDatum < a.vege;
 }
 
 std::string AkcioHatravan(const Akcio& a) {

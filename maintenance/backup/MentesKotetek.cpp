@@ -119,7 +119,7 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
   const std::string ut = Mappa(hely.utvonal);
   // A medium's folder is where it is mounted: missing, there is no drive, and making the folder
   // would only write the backup onto the computer's own disk.
-  if (hely.lemez && !os::DirExists(ut)) {
+  if (hely.lemez && !MappaLetezik(ut)) {
     k.Uzenet("Ismeretlen meghajtó");
     ok = false;
     return;

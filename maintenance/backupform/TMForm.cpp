@@ -137,7 +137,7 @@ void TMForm::RBBlemezClick() { Lemez('B'); }
 
 void TMForm::RBegyebClick() {
   std::string emlekezett;
-  if (os::FileExists(MentUtvFajl())) {
+  if (FajlVan(MentUtvFajl())) {
     const std::string s = ReadFilePatiently(MentUtvFajl(), false);
     emlekezett = Levag(s.substr(0, s.find_first_of("\r\n")));
   }
@@ -150,7 +150,7 @@ void TMForm::EUtvonalExit() {
   if (ut.size() > 1 && (ut.back() == '/' || ut.back() == '\\')) ut.pop_back();
   EUtvonal.Text = ut;
   // Only a convenience for next time: a folder that cannot take it is not worth a message.
-  if (!os::DirExists(HelyiCegUtvonal())) return;
+  if (!MappaLetezik(HelyiCegUtvonal())) return;
   try {
     ReplaceTextFile(MentUtvFajl(), [&ut](TextFile& f) { f.WriteLn(ut); }, false);
   } catch (const std::exception&) {
@@ -160,11 +160,11 @@ void TMForm::EUtvonalExit() {
 void TMForm::TallozasGombClick() {
   auto& v = ui::Ablak<TUtvalasztoForm>();
   const std::string mappa = Levag(EUtvonal.Text);
-  v.DirectoryListBox1.SetDirectory(os::DirExists(mappa) ? mappa : ProgramKonyvtar);
+  v.DirectoryListBox1.SetDirectory(MappaLetezik(mappa) ? mappa : ProgramKonyvtar);
   v.ShowModal();
   if (v.ok) {
     const std::string valasztott = v.DirectoryListBox1.Directory();
-    if (os::DirExists(valasztott))
+    if (MappaLetezik(valasztott))
       EUtvonal.Text = valasztott;
     else
       ui::ShowMessage("Nem létező útvonal!");
@@ -198,7 +198,7 @@ void TMForm::MentesGombClick() {
   FloppyraMasol(CegCsomagUtvonal(), false, ok);
   UresSor();
   if (ok) {
-    HNiras("Sikeres mentés: " + EUtvonal.Text);
+    HNirasValtozasUtan("Sikeres mentés: " + EUtvonal.Text);
     Sor("A mentés megtörtént.");
   } else {
     Sor("*** A mentés nem volt sikeres! ***");
@@ -218,7 +218,7 @@ void TMForm::Kuldes(int mit) {
   UresSor();
   if (m.ok) {
     Sor("Az adatok mentve a kimenő levelek közé");
-    HNiras("Mentés mail-ben küldése: " + m.Eemailcim.Text);
+    HNirasValtozasUtan("Mentés mail-ben küldése: " + m.Eemailcim.Text);
   } else {
     Sor("*** A küldés nem volt sikeres! ***");
   }
@@ -240,7 +240,7 @@ void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const st
     if (!csomagBeszerzes()) return;
     CsomagVisszatoltese(forras(), k, &visszatoltve_);
   }
-  HNiras(naploSzoveg);
+  HNirasValtozasUtan(naploSzoveg);
   if (VisszatoltesUtaniMegnyitas()) VisszatoltesUtaniMegnyitas()();
 }
 

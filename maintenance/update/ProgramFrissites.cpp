@@ -91,7 +91,7 @@ void HibaszamIras(int n) {
 
 void HibaszamTorles() {
   const std::string p = PFajl(kHibaszamFajl);
-  if (os::FileExists(p))
+  if (FajlVan(p))
     if (int e = os::RemoveFile(p)) throw IoError(IoCodeFromErrno(e, p), p);
 }
 
@@ -137,13 +137,13 @@ bool ProgramFajlNev(const std::string& helyi) {
 // The list as fetched, when its signature holds; false with the reason otherwise.
 bool HitelesLista(std::string& lista, std::string& hiba) {
   const std::string lp = PFajl(kListaFajl);
-  if (!os::FileExists(lp)) {
+  if (!FajlVan(lp)) {
     hiba = HianyzoListaOka();
     return false;
   }
   lista = ReadFilePatiently(lp, false);
   const std::string sp = PFajl(kAlairasFajl);
-  const std::string alairas = os::FileExists(sp) ? ReadFilePatiently(sp, false) : std::string();
+  const std::string alairas = FajlVan(sp) ? ReadFilePatiently(sp, false) : std::string();
   if (!platform::AlairasErvenyes(TelepitesiBeallitas("frissites_kulcs"), lista, alairas)) {
     hiba = "A letöltött fájl lista nem hiteles (az aláírása nem egyezik), nem töltök le belőle semmit.";
     return false;
@@ -242,7 +242,7 @@ std::string HelyiFajlDatum(const std::string& path) {
 
 int FrissitesHibaszam() {
   const std::string p = PFajl(kHibaszamFajl);
-  if (!os::FileExists(p)) return 0;
+  if (!FajlVan(p)) return 0;
   const std::string b = ReadFilePatiently(p, false);
   if (b.size() < 4) return 0;
   uint32_t v = 0;
@@ -327,7 +327,7 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
 
 std::string UjProgramTelepitese() {
   const std::string uj = PFajl(kUjProgramFajl);
-  if (!os::FileExists(uj)) return "Nem található az új programfájl: " + uj;
+  if (!FajlVan(uj)) return "Nem található az új programfájl: " + uj;
   const std::string cel = FrissitesiKapcsolatok().programFajl;
   // The new program takes the old one's place by a rename inside the program folder; a program
   // started from elsewhere is not this installation's to replace.

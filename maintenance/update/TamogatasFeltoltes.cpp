@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
@@ -32,7 +33,7 @@ bool TamogatasBeallitasOlvasas(TamogatasBeallitas& b, std::string& hiba) {
   b = {};
   const std::string p = PFajl(kTamogatasFajl);
   struct stat st {};
-  if (!os::FileExists(p) || ::stat(os::ToSystemPath(p).c_str(), &st) < 0) {
+  if (!FajlVan(p) || ::stat(os::ToSystemPath(p).c_str(), &st) < 0) {
     hiba = "Hiányzik az ügyfélszolgálati feltöltés beállítása (" + p + ").";
     return false;
   }
@@ -77,7 +78,7 @@ bool TamogatasKapcsolodas(const TamogatasBeallitas& b) {
 
 bool TamogatasFajlKuldes(const TamogatasBeallitas& b, const std::string& mappa, const std::string& tavoliNev,
                          const std::string& fajl, const std::string& kiirtNev, FeltoltesKijelzo& k) {
-  if (!os::FileExists(fajl)) return false;
+  if (!FajlVan(fajl)) return false;
   const std::string adat = ReadFilePatiently(fajl, false);
   const std::string url = Szerver(b) + mappa + "/" + tavoliNev;
   const int64_t meret = static_cast<int64_t>(adat.size());

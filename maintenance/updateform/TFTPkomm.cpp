@@ -1,5 +1,6 @@
 #include "maintenance/updateform/TFTPkomm.h"
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/SzovegFajl.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
@@ -13,7 +14,7 @@ void EgySor(const std::string& fajl, const std::string& szoveg) {
 std::string ElsoSor(const std::string& fajl) {
   std::string sor;
   const std::string p = CegFajl(fajl);
-  if (platform::os::FileExists(p) && ElsoSorOlvasas(p, sor) == 0) return sor;
+  if (FajlVan(p) && ElsoSorOlvasas(p, sor) == 0) return sor;
   return {};
 }
 }  // namespace

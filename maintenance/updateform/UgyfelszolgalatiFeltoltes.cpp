@@ -32,7 +32,7 @@ bool FeltoltesUgyfelszolgalatnak(const std::function<void(const std::string&)>& 
   lista("Adatok küldésének megkezdése...");
   lista("");
   const std::string csomag = CegCsomagUtvonal();
-  if (!os::FileExists(csomag)) {
+  if (!FajlVan(csomag)) {
     lista("*** A küldés nem volt sikeres! ***");
     lista("");
     return false;
@@ -57,7 +57,7 @@ bool FeltoltesUgyfelszolgalatnak(const std::function<void(const std::string&)>& 
     if (ok && vanUzenet)
       w.Feltoltes(kFeltoltesMappa, TamogatasTavoliNev("uzenet", adoszam, ".txt"), uzenet, "ÜZENET", ok);
     const std::string rendinfo = PFajl("rendinfo.txt");
-    if (ok && os::FileExists(rendinfo))
+    if (ok && FajlVan(rendinfo))
       w.Feltoltes(kFeltoltesMappa, TamogatasTavoliNev("rendinfo", adoszam, ".txt"), rendinfo, "Rendszer információ", ok);
     w.Bontas();
   } else if (FejlesztoGep()) {

@@ -43,7 +43,7 @@ std::string ElozoUtvonal(const AdatFajl& f) { return os::Join(ElozoEvMappa(), Fa
 
 void ElozoMappaKell() {
   const std::string mappa = ElozoEvMappa();
-  if (!os::DirExists(mappa))
+  if (!MappaLetezik(mappa))
     throw EvNyitasHiba("Nem található az előző év (" + ElozoEvSzam() + ") adatkönyvtára: \"" + mappa +
                        "\". Az adatok átvétele nem történt meg, a " + AdatEv + ". év adatai változatlanok.");
 }
@@ -245,7 +245,7 @@ void Beallitasok(TobbFajlosValtozas& v) {
     if (!FajlLetezik(forras)) continue;
     const std::string bajtok = ReadFilePatiently(forras, false);
     const std::string cel = Utvonal(f);
-    if (os::FileExists(cel) && ReadFilePatiently(cel, false) == bajtok) continue;
+    if (FajlVan(cel) && ReadFilePatiently(cel, false) == bajtok) continue;
     // Whole files, byte for byte: a copy takes over whatever length the old year's file had.
     v.Iras(cel, 1, 0, std::vector<uint8_t>(bajtok.begin(), bajtok.end()));
     v.Hossz(cel, 1, static_cast<int64_t>(bajtok.size()));
@@ -442,7 +442,7 @@ EvNyitasEredmeny SVXAtvetel(const EvNyitasOpciok& o, const EvNyitasMentes& mente
   v.Vegrehajtas();
   SSZCONFrek = sz;
 
-  HNiras("Dolgozó adatok átvétele: " + Levag(PELTArek.nev));
+  HNirasValtozasUtan("Dolgozó adatok átvétele: " + Levag(PELTArek.nev));
   EvNyitasEredmeny e;
   e.dolgozok = static_cast<int>(kodok.size());
   e.jogviszonyok = static_cast<int>(u.jogviszonyok.size());

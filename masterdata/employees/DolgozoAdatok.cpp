@@ -129,7 +129,7 @@ DolgozoRogzitesEredmeny DolgozoRogzites(DOLGOZOKtype& r, int64_t& pozicio) {
                               Kulcs<DOLGOZOKtype>([ssz](const DOLGOZOKtype& d) { return d.ssz == ssz; }));
     }
     if (!irva) return DolgozoRogzitesEredmeny::NemTalalhato;
-    HNiras("Dolgozó adat módosítása: (" + std::to_string(ssz) + ")");
+    HNirasValtozasUtan("Dolgozó adat módosítása: (" + std::to_string(ssz) + ")");
     return DolgozoRogzitesEredmeny::Modositva;
   }
 
@@ -149,7 +149,7 @@ DolgozoRogzitesEredmeny DolgozoRogzites(DOLGOZOKtype& r, int64_t& pozicio) {
   // workstations adding at once never get the same one.
   SSZCONFfile.Assign(EvFajl("SSZCONF.DTA"));
   r.ssz = SSZCONFkovetkezo(a);
-  HNiras("Új dolgozó felvitele: (" + std::to_string(r.ssz) + ")");
+  HNirasValtozasUtan("Új dolgozó felvitele: (" + std::to_string(r.ssz) + ")");
   DOLGOZOKnyitas();
   OpenForBlock z(DOLGOZOKfile);
   DOLGOZOKfile.Seek(DOLGOZOKfile.FileSize());

@@ -203,7 +203,7 @@ DolgozoTorlesEredmeny DolgozoTorles(int64_t n, int32_t ssz) {
 
   const DOLGOZOKtype torolt = DOLGOZOKrek;
   TarbaIrasEgyszer(EvFajl("TORLDOLG.DTA"), torolt);
-  HNiras("Dolgozó törlése: (" + std::to_string(ssz) + ")");
+  HNirasValtozasUtan("Dolgozó törlése: (" + std::to_string(ssz) + ")");
   DOLGOZOKnyitas();
   OpenForBlock z(DOLGOZOKfile);
   RekordTorlesKulccsal(DOLGOZOKfile, n, kulcs);

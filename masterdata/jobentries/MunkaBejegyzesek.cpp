@@ -109,6 +109,6 @@ MunkaTorlesEredmeny MunkaBejegyzesTorles(int64_t n, int32_t ssz, int32_t jvssz, 
   OpenForBlock z(JOGVMUNKfile);
   if (!RekordTorlesKulccsal(JOGVMUNKfile, n, kulcs)) return {MunkaTorlesEredmeny::NemTalalhato, 0};
   z.Close();
-  HNiras("JV kieg. törlése: (" + std::to_string(ssz) + ") " + azon);
+  HNirasValtozasUtan("JV kieg. törlése: (" + std::to_string(ssz) + ") " + azon);
   return {MunkaTorlesEredmeny::Torolve, 0};
 }

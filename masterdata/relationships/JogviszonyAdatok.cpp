@@ -103,7 +103,7 @@ JogviszonyRogzitesEredmeny JogviszonyRogzites(JVtype& r, int64_t& pozicio) {
   if (pozicio >= 0) {
     if (!RekordVisszairas(JOGVISZfile, pozicio, r, JvKulcsEgyezes(r.ssz, r.jvssz)))
       return JogviszonyRogzitesEredmeny::NemTalalhato;
-    HNiras("Jogviszony módosítása: (" + std::to_string(r.ssz) + ") " + FoglKodKijelzes(r.azon));
+    HNirasValtozasUtan("Jogviszony módosítása: (" + std::to_string(r.ssz) + ") " + FoglKodKijelzes(r.azon));
     return JogviszonyRogzitesEredmeny::Modositva;
   }
   int32_t n = 1;
@@ -116,7 +116,7 @@ JogviszonyRogzitesEredmeny JogviszonyRogzites(JVtype& r, int64_t& pozicio) {
   JOGVISZfile.Seek(JOGVISZfile.FileSize());
   JOGVISZfile.Write(r);
   pozicio = JOGVISZfile.FilePos() - 1;
-  HNiras("Jogviszony felvitele: (" + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + ") " +
+  HNirasValtozasUtan("Jogviszony felvitele: (" + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + ") " +
          FoglKodKijelzes(r.azon));
   return JogviszonyRogzitesEredmeny::Felveve;
 }
@@ -266,7 +266,7 @@ JogviszonyTorlesEredmeny JogviszonyTorles(int64_t n, int32_t ssz, int32_t jvssz)
   }
   const JVtype torolt = JOGVISZrek;
   TarbaIrasEgyszer(EvFajl("TORLJOGV.DTA"), torolt);
-  HNiras("Jogviszony törlése: (" + std::to_string(ssz) + ") " + torolt.azon);
+  HNirasValtozasUtan("Jogviszony törlése: (" + std::to_string(ssz) + ") " + torolt.azon);
   JOGVISZnyitas();
   OpenForBlock z(JOGVISZfile);
   RekordTorlesKulccsal(JOGVISZfile, n, kulcs);

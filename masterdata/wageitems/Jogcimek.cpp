@@ -247,7 +247,7 @@ JogcimRogzitesEredmeny JogcimRogzites(const std::string& utvonal, JRtype& r, int
   if (pozicio < 0) {
     const KulcsEgyezes azonos = KodEsTulajdonos(r.kod, Tulajdonosa(r));
     if (RekordUjrakeres(f, -1, azonos) >= 0) return JogcimRogzitesEredmeny::Letezik;
-    HNiras("Jogcím felvitele: " + Levag(r.kod));
+    HNirasValtozasUtan("Jogcím felvitele: " + Levag(r.kod));
     f.Seek(f.FileSize());
     f.Write(r);
     pozicio = f.FilePos() - 1;
@@ -256,7 +256,7 @@ JogcimRogzitesEredmeny JogcimRogzites(const std::string& utvonal, JRtype& r, int
   }
   if (!RekordVisszairas(f, pozicio, r, AzonosBajtok(eredeti))) return JogcimRogzitesEredmeny::NemTalalhato;
   nyitva.Close();
-  HNiras("Jogcím módosítása: " + Levag(r.kod));
+  HNirasValtozasUtan("Jogcím módosítása: " + Levag(r.kod));
   return JogcimRogzitesEredmeny::Modositva;
 }
 

@@ -66,12 +66,12 @@ bool MunkaszamRogzites(MSZAMOKtype& r, int64_t pozicio, const MSZAMOKtype& erede
     MSZAMOKfile.Seek(MSZAMOKfile.FileSize());
     MSZAMOKfile.Write(r);
     nyitva.Close();
-    HNiras("Munkaszám felvitele: " + r.kod);
+    HNirasValtozasUtan("Munkaszám felvitele: " + r.kod);
     return true;
   }
   if (!RekordVisszairas(MSZAMOKfile, pozicio, r, MunkaszamKulcs(eredeti))) return false;
   nyitva.Close();
-  HNiras("Munkaszám módosítása: " + r.kod);
+  HNirasValtozasUtan("Munkaszám módosítása: " + r.kod);
   return true;
 }
 
@@ -83,7 +83,7 @@ bool MunkaszamTorles(int64_t n, const MSZAMOKtype& eredeti) {
   OpenForBlock nyitva(MSZAMOKfile);
   if (!RekordTorlesKulccsal(MSZAMOKfile, n, MunkaszamKulcs(eredeti))) return false;
   nyitva.Close();
-  HNiras("Munkaszám törlése: " + Levag(eredeti.kod));
+  HNirasValtozasUtan("Munkaszám törlése: " + Levag(eredeti.kod));
   return true;
 }
 

@@ -352,7 +352,7 @@ void Atemeles(const std::string& forrasKonyvt, const std::vector<AtemelesTetel>&
     v.Iras(EvFajl("SSZCONF.DTA"), SSZCONFtype::kSize, 0, std::vector<uint8_t>(bajtok.begin(), bajtok.end()));
     v.Vegrehajtas();
     SSZCONFrek = sz;
-    for (const std::string& sor : naplo) HNiras(sor);
+    HNirasValtozasUtan(naplo);
   }
   if (haladas) haladas(0);
 }

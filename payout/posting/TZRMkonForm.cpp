@@ -2,6 +2,7 @@
 
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/dialogs/TUtvalasztoForm.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
@@ -63,9 +64,9 @@ void TZRMkonForm::EUtvonalExit() {
 
 void TZRMkonForm::TallozasGombClick() {
   auto& v = ui::Ablak<TUtvalasztoForm>();
-  v.DirectoryListBox1.SetDirectory(platform::os::DirExists(EUtvonal.Text) ? EUtvonal.Text : "/");
+  v.DirectoryListBox1.SetDirectory(MappaLetezik(EUtvonal.Text) ? EUtvonal.Text : "/");
   v.ShowModal();
-  if (v.ok && platform::os::DirExists(v.DirectoryListBox1.Directory())) EUtvonal.Text = v.DirectoryListBox1.Directory();
+  if (v.ok && MappaLetezik(v.DirectoryListBox1.Directory())) EUtvonal.Text = v.DirectoryListBox1.Directory();
   else if (v.ok) ui::ShowMessage("Nem létező útvonal!");
   EUtvonalExit();
 }
@@ -79,7 +80,7 @@ void TZRMkonForm::RendbenGombClick() {
     return;
   }
   // The folder may have gone since it was typed: better say so than post to nowhere.
-  if (!platform::os::DirExists(EUtvonal.Text)) {
+  if (!MappaLetezik(EUtvonal.Text)) {
     ui::ShowMessage("Nem létező útvonal! Így nem lesz jó a feladás!");
     EUtvonal.SetFocus();
     return;

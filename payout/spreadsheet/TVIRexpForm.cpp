@@ -107,11 +107,11 @@ void TVIRexpForm::UtvonalBeolvasas() {
 
 void TVIRexpForm::TallozasGombClick() {
   auto& v = ui::Ablak<TUtvalasztoForm>();
-  v.DirectoryListBox1.SetDirectory(platform::os::DirExists(EUtvonal.Text) ? EUtvonal.Text : ProgramKonyvtar);
+  v.DirectoryListBox1.SetDirectory(MappaLetezik(EUtvonal.Text) ? EUtvonal.Text : ProgramKonyvtar);
   v.ShowModal();
   if (v.ok) {
     const std::string valasztott = v.DirectoryListBox1.Directory();
-    if (platform::os::DirExists(valasztott)) EUtvonal.Text = valasztott;
+    if (MappaLetezik(valasztott)) EUtvonal.Text = valasztott;
     else ui::ShowMessage("Nem létező útvonal!");
   }
   EUtvonalExit();

@@ -1,5 +1,6 @@
 #include "payout/transfers/BankExport.h"
 
+#include <map>
 #include <tuple>
 
 #include "core/files/FajlLetezes.h"
@@ -148,8 +149,56 @@ std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, c
   return r;
 }
 
+std::string HetiTetelKulcs(const HBtype& t) {
+  return std::to_string(t.ssz) + ";" + std::to_string(t.jvssz) + ";" + std::to_string(t.sorszam) + ";" + t.datum + ";" +
+         UtalasiOsszeg(t.utalva);
+}
+
+std::string HetiFeladasSor(const HBtype& t, const std::string& feladva, const std::string& fajl) {
+  return HetiTetelKulcs(t) + ";" + feladva + ";" + fajl;
+}
+
+std::vector<std::string> HetiMarFeladottak(const std::string& kezd, const std::string& vege,
+                                           std::set<std::string>& kulcsok) {
+  kulcsok.clear();
+  const std::string naplo = Utvonal(kHetiFeladasFajl);
+  if (!FajlLetezik(naplo)) return {};
+  // The latest sending of each item is the one named.
+  std::map<std::string, std::pair<std::string, std::string>> feladva;
+  for (const std::string& sor : SzovegSorai(ReadFilePatiently(naplo, false))) {
+    std::vector<std::string> m;
+    for (size_t p = 0;;) {
+      const size_t q = sor.find(';', p);
+      m.push_back(sor.substr(p, q == std::string::npos ? std::string::npos : q - p));
+      if (q == std::string::npos) break;
+      p = q + 1;
+    }
+    if (m.size() < 7) continue;
+    feladva[m[0] + ";" + m[1] + ";" + m[2] + ";" + m[3] + ";" + m[4]] = {m[5], m[6]};
+  }
+  if (feladva.empty()) return {};
+  const auto tetelek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
+  const auto jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  using JvKulcs = std::tuple<int32_t, int32_t>;
+  const RecordIndex<JvKulcs> jvIndex(jogviszonyok, [](const JVtype& j) { return JvKulcs{j.ssz, j.jvssz}; });
+  const RecordIndex<int32_t> dolgozoIndex(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
+  std::vector<std::string> r;
+  for (const HBtype& t : tetelek) {
+    if (t.datum < kezd || t.datum > vege || t.utalva == 0 || !jvIndex.First(JvKulcs{t.ssz, t.jvssz})) continue;
+    const std::string kulcs = HetiTetelKulcs(t);
+    const auto f = feladva.find(kulcs);
+    if (f == feladva.end() || !kulcsok.insert(kulcs).second) continue;
+    const auto d = dolgozoIndex.First(t.ssz);
+    r.push_back(Levag(d ? DolgozoNev(dolgozok[*d]) : std::string()) + " (" + std::to_string(t.ssz) + ") " + t.datum +
+                " " + SzamTagol(0, '\'', t.utalva) + " Ft: feladva " + f->second.first + " (" + f->second.second + ")");
+  }
+  return r;
+}
+
 std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::string& vege,
-                                            const std::function<void(int)>& csik, std::vector<std::string>* kimaradt) {
+                                            const std::function<void(int)>& csik, std::vector<std::string>* kimaradt,
+                                            const std::set<std::string>* kihagy, std::vector<HBtype>* elkuldott) {
   for (const char* f : {"DOLGEGP.DTA", "DOLGNYP.DTA"}) FrissHelyiMasolat(EvFajl(f));
   const auto tetelek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
   const auto jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
@@ -182,7 +231,7 @@ std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::
     const HBtype& t = tetelek[k];
     lap.Open();
     const auto jv = jvIndex.First(JvKulcs{t.ssz, t.jvssz});
-    if (t.datum >= kezd && t.datum <= vege && jv && t.utalva != 0) {
+    if (t.datum >= kezd && t.datum <= vege && jv && t.utalva != 0 && !(kihagy && kihagy->count(HetiTetelKulcs(t)))) {
       const auto d = dolgozoIndex.First(t.ssz);
       const std::string nev = d ? DolgozoNev(dolgozok[*d]) : std::string();
       // An advance typed as transferred that reaches no account would be paid by nobody.
@@ -192,7 +241,9 @@ std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::
       for (size_t si : szamlaIndex.All(t.ssz))
         if (BankszamlaErvenyes(szamlak[si], jogviszonyok[*jv], t.datum.substr(0, 7))) ervenyes.push_back(szamlak[si]);
       // The advance is sent once, split over the accounts as the monthly net pay is.
-      for (const SzamlaResz& resz : HetiBankiFelosztas(t, ervenyes)) {
+      const auto reszek = HetiBankiFelosztas(t, ervenyes);
+      if (elkuldott && !reszek.empty()) elkuldott->push_back(t);
+      for (const SzamlaResz& resz : reszek) {
         const std::string& szla = ervenyes[resz.szamla].szla;
         lista.push_back(nev.substr(0, 32) + "\t" + szla + "\t" + UtalasiOsszeg(resz.osszeg));
         lap.Line(hetes + BalraIgazitVag(nev, 30) + " " + Vag(szla, 26) + " " + SzamFormaz(12, 0, resz.osszeg));

@@ -3,6 +3,7 @@
 // company folder, the weekly advances' transfer list, and the ticked employees' transfers of the
 // selective export.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,21 @@ std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, c
 // one line per valid account of the employee with the whole bank part. Prints the list into the
 // open print file and gives the lines of "bankexpf.txt". `kimaradt` gets "name (code) date" of
 // every item with a bank part that no valid account takes.
+// Items whose key is in `kihagy` are left out; `elkuldott` gets every item that gave a line.
 std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::string& vege,
                                             const std::function<void(int)>& csik,
-                                            std::vector<std::string>* kimaradt = nullptr);
+                                            std::vector<std::string>* kimaradt = nullptr,
+                                            const std::set<std::string>* kihagy = nullptr,
+                                            std::vector<HBtype>* elkuldott = nullptr);
+
+// What the weekly export remembers of the items it sent ("HETIUTAL.TXT" of the year folder): one
+// line per item and sending, "employee;relationship;serial;date;bank part;sent at;batch file".
+// An item is known by all five of its fields, so that a changed or a new item with a reused
+// serial is never taken for one already sent.
+std::string HetiTetelKulcs(const HBtype& t);
+// The record's line for item `t` sent at `feladva` ("yyyy.mm.dd hh:mm") in the batch `fajl`.
+std::string HetiFeladasSor(const HBtype& t, const std::string& feladva, const std::string& fajl);
+// The items of [kezd, vege] with a bank part that an earlier weekly export sent, one text each
+// for the operator (name, code, date, amount, when and in which batch); `kulcsok` gets their keys.
+std::vector<std::string> HetiMarFeladottak(const std::string& kezd, const std::string& vege,
+                                           std::set<std::string>& kulcsok);

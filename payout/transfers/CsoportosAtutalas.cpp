@@ -1,5 +1,6 @@
 #include "payout/transfers/CsoportosAtutalas.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/files/FajlLetezes.h"
@@ -128,18 +129,70 @@ int KovetkezoFeladasSzam(const std::string& mappa) {
   return 0;
 }
 
-std::vector<std::string> FelbemaradtFeladasok(const std::string& mappa) {
+namespace {
+
+// Which of c01..c99 and t01..t99 are there, each looked at once.
+struct Feladasok {
+  bool c[100] = {};
+  bool t[100] = {};
+};
+
+Feladasok FeladasokSzemleje(const std::string& mappa) {
+  Feladasok f;
+  for (int nn = 1; nn <= 99; ++nn) {
+    f.c[nn] = FajlLetezik(Fajl(mappa, "c" + Szam2(nn) + ".dat"));
+    f.t[nn] = FajlLetezik(Fajl(mappa, "t" + Szam2(nn) + ".dat"));
+  }
+  return f;
+}
+
+std::vector<std::string> Felbemaradtak(const Feladasok& f, int kiveve) {
   std::vector<std::string> v;
   for (int nn = 1; nn <= 99; ++nn) {
+    if (nn == kiveve || f.c[nn] == f.t[nn]) continue;
     const std::string c = "c" + Szam2(nn) + ".dat", t = "t" + Szam2(nn) + ".dat";
-    const bool vanC = FajlLetezik(Fajl(mappa, c)), vanT = FajlLetezik(Fajl(mappa, t));
-    if (vanC != vanT) v.push_back(vanC ? c + " (a " + t + " hiányzik)" : t + " (a " + c + " hiányzik)");
+    v.push_back(f.c[nn] ? c + " (a " + t + " hiányzik)" : t + " (a " + c + " hiányzik)");
   }
   return v;
 }
 
+// What makes two item records the same payment: the amount, the account, the names and the
+// remark; the serial, the value date and the reference (the serial again) may differ between two
+// runs of one month and the bank still pays both.
+std::string Fizetes(const std::string& rekord) {
+  return rekord.size() < 74 ? rekord : rekord.substr(16, 34) + rekord.substr(74);
+}
+
+std::vector<std::string> Fizetesek(const std::vector<std::string>& rekordok) {
+  std::vector<std::string> v;
+  for (const std::string& r : rekordok) v.push_back(Fizetes(r));
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+// The lowest whole batch of the folder whose items are the same payments as `tetelek`; 0 when none.
+int AzonosFeladas(const std::string& mappa, const Feladasok& f, const std::vector<std::string>& tetelek) {
+  if (tetelek.empty()) return 0;
+  const std::vector<std::string> uj = Fizetesek(tetelek);
+  for (int nn = 1; nn <= 99; ++nn) {
+    if (!f.c[nn] || !f.t[nn]) continue;
+    std::vector<std::string> regi;
+    for (const std::string& s : SzovegSorai(ReadFilePatiently(Fajl(mappa, "t" + Szam2(nn) + ".dat"), false)))
+      if (!s.empty()) regi.push_back(s);
+    if (regi.size() == uj.size() && Fizetesek(regi) == uj) return nn;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<std::string> FelbemaradtFeladasok(const std::string& mappa) {
+  return Felbemaradtak(FeladasokSzemleje(mappa), 0);
+}
+
 CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const CsoportosFejlec& f,
-                                        const std::string& jovairas, const std::vector<std::string>& sorok) {
+                                        const std::string& jovairas, const std::vector<std::string>& sorok,
+                                        const CsoportosBeallitas& b) {
   CsoportosEredmeny e;
   std::vector<std::string> hibak;
   if (std::string h = SzamlaHiba(f.kuldoSzamla); !h.empty()) hibak.push_back("Küldő számla: " + h);
@@ -167,35 +220,49 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
 
   // A batch a killed run left halfway in the folder goes in whole or not at all before it is numbered.
   FuggoKeszletBefejezese(mappa);
-  e.szam = KovetkezoFeladasSzam(mappa);
+  const Feladasok megvan = FeladasokSzemleje(mappa);
+  e.szam = 0;
+  for (int nn = 1; nn <= 99 && e.szam == 0; ++nn)
+    if (!megvan.c[nn] || !megvan.t[nn]) e.szam = nn;
   if (e.szam == 0) {
     e.uzenet = "A kimeneti könyvtárban már megvan a c01.dat ... c99.dat mind a 99 feladás! Helyezze át a régieket, "
                "vagy válasszon másik könyvtárt!";
     return e;
   }
   e.darab = static_cast<int>(tetelek.size());
+  if (b.ismetles) {
+    if (const int nn = AzonosFeladas(mappa, megvan, tetelek); nn != 0 && !b.ismetles("c" + Szam2(nn) + ".dat", e.osszeg)) {
+      e.lemondva = true;
+      return e;
+    }
+  }
+  // Told once the batch is in, but looked for now: the number this batch takes is no half one.
+  if (const auto felbe = Felbemaradtak(megvan, e.szam); !felbe.empty()) {
+    e.figyelmeztetes = "A kimeneti könyvtárban egy korábbi, félbeszakadt feladás hiányos fájljai vannak, ezeket ne "
+                       "küldje el a bankba:";
+    for (const std::string& h : felbe) e.figyelmeztetes += "\r" + h;
+  }
   const std::string fejlec = FejlecRekord(f);
   const std::string zaro = ZaroRekord(e.darab, e.osszeg);
-  // The three appear together or not at all: an office sends every pair of the folder, and a
-  // header without its items, or a retry under the next number, would send a batch wrong or twice.
-  TextFileSet keszlet;
-  keszlet.Add(Fajl(mappa, "c" + Szam2(e.szam) + ".dat"), [&](TextFile& t) { t.WriteLn(fejlec); });
-  keszlet.Add(Fajl(mappa, "t" + Szam2(e.szam) + ".dat"), [&](TextFile& t) {
-    for (const std::string& s : tetelek) t.WriteLn(s);
-  });
-  keszlet.Add(Fajl(mappa, "b_export.txt"), [&](TextFile& t) {
+  auto teljes = [&](TextFile& t) {
     t.WriteLn(fejlec);
     for (const std::string& s : tetelek) t.WriteLn(s);
     t.WriteLn(zaro);
     t.Write("\x1A");
+  };
+  // The three appear together or not at all: an office sends every pair of the folder, and a
+  // header without its items, or a retry under the next number, would send a batch wrong or twice.
+  TextFileSet keszlet;
+  keszlet.RecordIn(mappa);
+  keszlet.Add(Fajl(mappa, "c" + Szam2(e.szam) + ".dat"), [&](TextFile& t) { t.WriteLn(fejlec); });
+  keszlet.Add(Fajl(mappa, "t" + Szam2(e.szam) + ".dat"), [&](TextFile& t) {
+    for (const std::string& s : tetelek) t.WriteLn(s);
   });
+  keszlet.Add(Fajl(mappa, "b_export.txt"), teljes);
+  if (b.raiffeisen) keszlet.Add(Fajl(mappa, "Raiffeisen_feladas.121"), teljes);
+  if (b.kiegeszites) b.kiegeszites(keszlet, e.szam);
   keszlet.Commit();
   e.ok = true;
-  if (const auto felbe = FelbemaradtFeladasok(mappa); !felbe.empty()) {
-    e.figyelmeztetes = "A kimeneti könyvtárban egy korábbi, félbeszakadt feladás hiányos fájljai vannak, ezeket ne "
-                       "küldje el a bankba:";
-    for (const std::string& f : felbe) e.figyelmeztetes += "\r" + f;
-  }
   return e;
 }
 

@@ -7,8 +7,11 @@
 // These files move money: every line is checked before anything is written, and a list with a
 // wrong line writes no file at all.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+class TextFileSet;
 
 // What the header record says about the sender.
 struct CsoportosFejlec {
@@ -49,8 +52,22 @@ int KovetkezoFeladasSzam(const std::string& mappa);
 // other), each named with the one missing.
 std::vector<std::string> FelbemaradtFeladasok(const std::string& mappa);
 
+// What an export adds to the plain writing of its batch.
+struct CsoportosBeallitas {
+  // Asked when a whole batch of the folder already holds exactly the items of this one (the same
+  // amounts to the same accounts and names, whatever their dates): its header file ("c01.dat")
+  // and its total. True writes the batch again; without it the batch is written unasked.
+  std::function<bool(const std::string& fajl, int64_t osszeg)> ismetles;
+  // "Raiffeisen_feladas.121", a byte copy of "b_export.txt", goes into the same set.
+  bool raiffeisen = false;
+  // Adds files of its own to the batch's set (`szam` is its NN), so that they appear with it or
+  // not at all.
+  std::function<void(TextFileSet&, int szam)> kiegeszites;
+};
+
 struct CsoportosEredmeny {
   bool ok = false;
+  bool lemondva = false;    // not written: the operator chose not to send an earlier batch again
   std::string uzenet;       // when not ok: what to tell the operator (every wrong line listed)
   int szam = 0;             // NN of the files written
   int darab = 0;            // item records
@@ -60,10 +77,13 @@ struct CsoportosEredmeny {
 
 // Checks the header and every item line, and only when all are right writes "c<NN>.dat",
 // "t<NN>.dat" and "b_export.txt" into `mappa`, all three or none (written beside, renamed in
-// together; a failure removes what was written and throws IoError). `sorok` are the lines of the transfer list already narrowed to the chosen
-// sections; lines that are no item lines are passed over.
+// together; a failure removes what was written and throws IoError). `sorok` are the lines of the
+// transfer list already narrowed to the chosen sections; lines that are no item lines are passed
+// over. Every look at the folder that can fail is made before the set is renamed in: once it is
+// in, the export is done and nothing turns it into an error (a retry would send it twice).
 CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const CsoportosFejlec& f,
-                                        const std::string& jovairas, const std::vector<std::string>& sorok);
+                                        const std::string& jovairas, const std::vector<std::string>& sorok,
+                                        const CsoportosBeallitas& b = {});
 
 // The lines of the transfer list that belong to the ticked sections: the markers "[JARULEKOK]",
 // "[TARTKOT]" and "[LAKOSSAGI]" open a section, "[VEGE]" closes the block.

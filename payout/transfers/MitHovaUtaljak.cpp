@@ -244,6 +244,8 @@ bool UtalasListaKeszites(const MHVUFutas& o) {
     ny.Iras(u, egy.csakLakossagi);
     for (const std::string& n : u.ervenyesSzamlaNelkul)
       if (szamlaNelkulNevek.insert(n).second) szamlaNelkul.push_back(n);
+    if (o.kilepettKimaradt)
+      o.kilepettKimaradt->insert(o.kilepettKimaradt->end(), u.kilepettKimaradt.begin(), u.kilepettKimaradt.end());
     if (k + 1 < munkaszamok.size()) ny.MunkaszamVege();
   }
   if (o.osszesMunkaszam && o.allapot) o.allapot("Feldolgozás");

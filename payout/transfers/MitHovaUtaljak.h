@@ -46,6 +46,8 @@ struct MHVUFutas {
   UtalasOsszesitoOpciok osszesito;
   bool osszesMunkaszam = false;
   std::function<void(const std::string&)> allapot;
+  // When set, gets the leavers' transfers a run without `kilepettekIs` left out.
+  std::vector<LakossagiTetel>* kilepettKimaradt = nullptr;
 };
 
 // The menu entry: warns when earlier months of the register are empty, runs the summary once or

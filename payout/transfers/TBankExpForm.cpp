@@ -1,22 +1,28 @@
 #include "payout/transfers/TBankExpForm.h"
 
 #include "core/dialogs/TUtvalasztoForm.h"
+#include "core/files/AdatFajlKatalogus.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
 #include "core/files/TextFile.h"
 #include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
+#include "core/runtime/Clock.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/employees/DolgozoAdatok.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
+#include "payout/AdatFajlok.h"
 #include "payout/transfers/BankExport.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/MitHovaUtaljak.h"
+#include "payout/transfers/UtalasOsszesito.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Keys.h"
@@ -185,16 +191,16 @@ void TBankExpForm::EUtvonalExit() {
 // usually reads a folder of its own that a new installation has not got yet.
 void TBankExpForm::UtvonalEllenorzes(const std::string& utv) {
   std::string mappa = Levag(utv);
-  if (mappa.empty() || platform::os::DirExists(mappa)) return;
+  if (mappa.empty() || MappaLetezik(mappa)) return;
   if (mappa.back() == '\\' || mappa.back() == '/') mappa.pop_back();
   if (const int hiba = platform::os::MakeDir(mappa); hiba != 0) throw IoError(IoCodeFromErrno(hiba, mappa), mappa);
 }
 
 void TBankExpForm::TallozasGombClick() {
   auto& v = ui::Ablak<TUtvalasztoForm>();
-  v.DirectoryListBox1.SetDirectory(platform::os::DirExists(Levag(EUtvonal.Text)) ? Levag(EUtvonal.Text) : ProgramKonyvtar);
+  v.DirectoryListBox1.SetDirectory(MappaLetezik(Levag(EUtvonal.Text)) ? Levag(EUtvonal.Text) : ProgramKonyvtar);
   v.ShowModal();
-  if (v.ok && platform::os::DirExists(v.DirectoryListBox1.Directory())) EUtvonal.Text = v.DirectoryListBox1.Directory();
+  if (v.ok && MappaLetezik(v.DirectoryListBox1.Directory())) EUtvonal.Text = v.DirectoryListBox1.Directory();
   else if (v.ok) ui::ShowMessage("Nem létező útvonal!");
   EUtvonalExit();
 }
@@ -264,7 +270,8 @@ std::string TBankExpForm::Kimenet() {
   return mappa;
 }
 
-bool TBankExpForm::CsoportosIras(const std::vector<std::string>& sorok, const std::string& telephely) {
+bool TBankExpForm::CsoportosIras(const std::vector<std::string>& sorok, const std::string& telephely,
+                                 CsoportosBeallitas b) {
   const std::string mappa = Kimenet();
   // Without its folder nothing can be written; the operator hears of it before any file is made.
   if (!KonyvtarEllenorzes(mappa + "/", false)) {
@@ -278,20 +285,58 @@ bool TBankExpForm::CsoportosIras(const std::vector<std::string>& sorok, const st
   f.kuldoSzamla = Eszlaszam.Text;
   f.kuldes = EKuldes.Text;
   f.cegnev = PELTArek.nev;
-  const CsoportosEredmeny e = CsoportosAtutalasIras(mappa, f, EJovDat.Text, sorok);
-  if (!e.ok) ui::ShowMessage(e.uzenet);
+  // The Raiffeisen copy is part of the batch: a copy made after it could fail with the batch sent.
+  b.raiffeisen = melyik != 2 && CBbank.ItemIndex == 4;
+  const CsoportosEredmeny e = CsoportosAtutalasIras(mappa, f, EJovDat.Text, sorok, b);
+  if (!e.ok && !e.lemondva) ui::ShowMessage(e.uzenet);
   if (!e.figyelmeztetes.empty()) ui::ShowMessage(e.figyelmeztetes);
   return e.ok;
 }
 
+CsoportosBeallitas TBankExpForm::HaviBeallitas() const {
+  CsoportosBeallitas b;
+  const int honap = CBhonap.ItemIndex;
+  b.ismetles = [honap](const std::string& fajl, int64_t osszeg) {
+    return ui::YesNoDefaultNo("A(z) " + HonapNev(honap) + " havi utalás már elkészült (" + fajl + ", " +
+                              SzamTagol(0, '\'', static_cast<double>(osszeg)) + " Ft). Újra elkészítsem?");
+  };
+  return b;
+}
+
+namespace {
+
+// The question naming the leavers whose transfers the unticked "Kilépett dolgozók bank utalása
+// is" leaves out of the batch.
+std::string KilepettekKerdes(const std::vector<LakossagiTetel>& kimaradt) {
+  std::string s = "Figyelem! A \"Kilépett dolgozók bank utalása is\" nincs bejelölve, ezért az alábbi kilépett "
+                  "dolgozók utalása kimarad a banki feladásból:";
+  double osszesen = 0;
+  for (const LakossagiTetel& t : kimaradt) {
+    s += "\r" + Levag(t.nev) + " (" + std::to_string(t.ssz) + "/" + std::to_string(t.jvssz) + ") " + Levag(t.szamla) +
+         " " + SzamTagol(0, '\'', t.osszeg) + " Ft";
+    osszesen += t.osszeg;
+  }
+  return s + "\rÖsszesen: " + SzamTagol(0, '\'', osszesen) + " Ft\rFeladjam az ő utalásukat is?";
+}
+
+}  // namespace
+
 bool TBankExpForm::FeladasOTP() {
   const std::string telephely = TelephelyKod(ETazon.Text);
   UtvonalEllenorzes(EUtvonal.Text);
-  if (!UtalasListaKeszites(BankiFutas(CBhonap.ItemIndex, CBkilepettis.Checked, [this](int p) { Haladas(p); })))
-    return false;
+  std::vector<LakossagiTetel> kilepettek;
+  MHVUFutas futas = BankiFutas(CBhonap.ItemIndex, CBkilepettis.Checked, [this](int p) { Haladas(p); });
+  futas.kilepettKimaradt = &kilepettek;
+  if (!UtalasListaKeszites(futas)) return false;
+  // A leaver's pay left out without a word would be missing from the bank while the summary
+  // lists it: the operator is told whom and how much, and may take them in.
+  if (CBlakossagi.Checked && !kilepettek.empty() && ui::YesNoDefaultNo(KilepettekKerdes(kilepettek))) {
+    CBkilepettis.Checked = true;
+    if (!UtalasListaKeszites(BankiFutas(CBhonap.ItemIndex, true, [this](int p) { Haladas(p); }))) return false;
+  }
   Haladas(0);
   if (!CsoportosIras(SzakaszSzures(UtalasiLista(), CBjarulek.Checked, CBtartkot.Checked, CBlakossagi.Checked),
-                     telephely))
+                     telephely, HaviBeallitas()))
     return false;
   if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt \"   Megjelenítsem?"))
     NyomtatasMutatas();
@@ -305,7 +350,7 @@ bool TBankExpForm::SzelektivFeladasGIRO() {
   NyomtatasKezdes();
   const auto sorok = SzelektivSorok(SzakaszSzures(UtalasiLista(), false, false, true), valaszthatok_, jelolt);
   NyomtatasVege();
-  if (!CsoportosIras(sorok, telephely)) return false;
+  if (!CsoportosIras(sorok, telephely, HaviBeallitas())) return false;
   ui::ShowMessage("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\"");
   NyomtatasMutatas();
   return true;
@@ -318,9 +363,19 @@ bool TBankExpForm::HetiFeladasOTP() {
       return false;
     }
   UtvonalEllenorzes(EUtvonal.Text);
+  // Items of the range sent by an earlier run are named first; they stay out unless the operator
+  // sends them again on purpose.
+  std::set<std::string> marFeladott;
+  if (const auto nevek = HetiMarFeladottak(EKezd.Text, EVege.Text, marFeladott); !nevek.empty()) {
+    std::string s = "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:";
+    for (const std::string& n : nevek) s += "\r" + n;
+    if (!ui::YesNo(s + "\rKihagyjam őket ebből a feladásból? (Nem: újra elküldöm őket)")) marFeladott.clear();
+  }
   NyomtatasKezdes();
   std::vector<std::string> kimaradt;
-  const auto lista = HetiAtutalasiLista(EKezd.Text, EVege.Text, [this](int p) { Haladas(p); }, &kimaradt);
+  std::vector<HBtype> elkuldott;
+  const auto lista =
+      HetiAtutalasiLista(EKezd.Text, EVege.Text, [this](int p) { Haladas(p); }, &kimaradt, &marFeladott, &elkuldott);
   NyomtatasVege();
   if (!kimaradt.empty()) {
     std::string nevek;
@@ -332,7 +387,23 @@ bool TBankExpForm::HetiFeladasOTP() {
     for (const std::string& s : lista) f.WriteLn(s);
   });
   ReplaceTextFile(CegFajl("excelexp.txt"), [](TextFile&) {});
-  if (!CsoportosIras(SzakaszSzures(lista, false, CBtartkot.Checked, CBlakossagi.Checked), std::string(4, ' ')))
+  // What was sent is remembered in the same set as the batch: both are in, or neither.
+  const std::string naplo = Utvonal(kHetiFeladasFajl);
+  const std::string eddigi = FajlLetezik(naplo) ? ReadFilePatiently(naplo, false) : std::string();
+  const DatumIdo most = clock_::Most();
+  char ido[32];
+  std::snprintf(ido, sizeof ido, "%04d.%02d.%02d %02d:%02d", most.ev, most.ho, most.nap, most.ora, most.perc);
+  CsoportosBeallitas b;
+  const bool lakossagi = CBlakossagi.Checked;
+  b.kiegeszites = [&](TextFileSet& keszlet, int szam) {
+    if (!lakossagi || elkuldott.empty()) return;
+    const std::string fajl = Kimenet() + "/c" + NullaFeltolt(std::to_string(szam), 2) + ".dat";
+    keszlet.Add(naplo, [&, fajl](TextFile& f) {
+      f.Write(eddigi);
+      for (const HBtype& t : elkuldott) f.WriteLn(HetiFeladasSor(t, ido, fajl));
+    });
+  };
+  if (!CsoportosIras(SzakaszSzures(lista, false, CBtartkot.Checked, CBlakossagi.Checked), std::string(4, ' '), b))
     return false;
   if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\" Megjelenítsem?"))
     NyomtatasMutatas();
@@ -373,11 +444,8 @@ void TBankExpForm::RendbenGombClick() {
     ui::ShowMessage("Válassz hónapot!");
     return;
   }
-  const bool kesz = RBnormal.Checked ? FeladasOTP() : SzelektivFeladasGIRO();
-  if (kesz && bank == 4) {
-    bool ok = false;
-    FileMasolas(EUtvonal.Text + "/b_export.txt", EUtvonal.Text + "/Raiffeisen_feladas.121", ok, false);
-  }
+  if (RBnormal.Checked) FeladasOTP();
+  else SzelektivFeladasGIRO();
 }
 
 void TBankExpForm::BezarasGombClick() { Close(); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "payout/Rekordok.h"
+#include "payout/transfers/CsoportosAtutalas.h"
 #include "ui/CheckListBox.h"
 #include "ui/Form.h"
 
@@ -76,7 +77,9 @@ class TBankExpForm : public ui::Form {
 
  private:
   std::string Kimenet();
-  bool CsoportosIras(const std::vector<std::string>& sorok, const std::string& telephely);
+  bool CsoportosIras(const std::vector<std::string>& sorok, const std::string& telephely, CsoportosBeallitas b);
+  // The question before a month's batch is written again into a folder that holds it whole.
+  CsoportosBeallitas HaviBeallitas() const;
   void Haladas(int p);
   std::vector<DUTALtype> valaszthatok_;   // the list's entries, in order
 };

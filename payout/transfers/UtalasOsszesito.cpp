@@ -282,7 +282,7 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
       }
     if (!o.iranyitoszam.empty() && !munka.mhirsz.starts_with(o.iranyitoszam)) return;
     if (r.modszer != 0 && !o.egyediIs) return;
-    if (!o.kilepettekIs && !DatumUres(jv.kilep) && jv.kilep.substr(0, 7) <= ho) return;
+    const bool kimarad = !o.kilepettekIs && !DatumUres(jv.kilep) && jv.kilep.substr(0, 7) <= ho;
     const double arany = MunkaszamArany(a.megosztas, r.ssz, r.jvssz, o.munkaszam);
     const auto k = tetelek.kulon.find(Szamitas{r.ssz, r.jvssz, r.JVMssz, r.hanyadik});
     const KulonTetelek kulon = k == tetelek.kulon.end() ? KulonTetelek{} : k->second;
@@ -290,6 +290,8 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
     std::vector<DBtype> ervenyes = szamlak.Olvas<DBtype>(r.ssz);
     const bool vanSzamla = !ervenyes.empty();
     std::erase_if(ervenyes, [&](const DBtype& sz) { return !BankszamlaErvenyes(sz, jv, ho); });
+    // A leaver left out is only named: with no valid account he would not have been sent anyway.
+    if (ervenyes.empty() && kimarad) return;
     if (ervenyes.empty()) {
       // Transferred to no account, the pay would reach nobody while the export reports success.
       // An employee without any account is paid otherwise, and one barred from transfers on purpose.
@@ -311,8 +313,8 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
       t.munkakor = munka.munkakor;
       t.szamla = ervenyes[resz.szamla].szla;
       t.osszeg = resz.osszeg;
-      u.lakossagi.push_back(t);
-      u.lakossagiOsszesen += t.osszeg;
+      (kimarad ? u.kilepettKimaradt : u.lakossagi).push_back(t);
+      (kimarad ? u.kilepettKimaradtOsszesen : u.lakossagiOsszesen) += t.osszeg;
     }
   });
 }

@@ -87,6 +87,10 @@ struct UtalasOsszesito {
   // Employees with a net to transfer whose bank accounts are none of them valid in the month
   // (a validity typed wrong, or ended): "name (code)", once each.
   std::vector<std::string> ervenyesSzamlaNelkul;
+  // Without `kilepettekIs`: the transfers of the relationships ended in or before the month that
+  // were left out, as they would have gone, so that the operator can be told of them.
+  std::vector<LakossagiTetel> kilepettKimaradt;
+  double kilepettKimaradtOsszesen = 0;
 };
 
 // Refills the month of the register (the company's, or the work copy when the run is narrowed

@@ -44,7 +44,7 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const JVtype& jv) {
     ui::ShowMessage("A kiválasztott számfejtés már nincs meg a havi adatok között (közben törölhették), nem töröltem semmit.");
     return true;  // the list is out of date either way
   }
-  HNiras("Számfejtés törlése: (" + std::to_string(r->ssz) + "/" + std::to_string(r->jvssz) + ") " + jv.azon);
+  HNirasValtozasUtan("Számfejtés törlése: (" + std::to_string(r->ssz) + "/" + std::to_string(r->jvssz) + ") " + jv.azon);
   bool ok = false;
   FileHelyire(BERJutvonal(honap), ok, false);
   FileHelyire(BERDutvonal(honap), ok, false);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/files/FajlLetezes.h"
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
 
@@ -132,7 +133,7 @@ std::vector<uint8_t> NapKepBitmap(const std::string& nev) {
 void NapKepekElokeszitese() {
   for (const Kep& k : kKepek) {
     const std::string utvonal = PFajl(k.nev);
-    if (platform::os::FileExists(utvonal)) continue;
+    if (FajlVan(utvonal)) continue;
     const auto b = Rajz(k);
     const std::string uj = utvonal + ".uj";
     int fd = -1;

@@ -1,6 +1,7 @@
 #include "payroll/worktime/THMIform.h"
 
 #include "core/company/Kezelok.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -146,8 +147,8 @@ void THMIform::FormActivate() {
   for (size_t i = 0; i < TipusKep.size(); ++i)
     TipusKep[i]->FileName = NapKepFajl(i < 9 ? static_cast<int32_t>(i) + 1 : kElsoEgyeb);
   const std::string bsz = NapKepFajl(naptipus::BetegSzabadsag), tapp = NapKepFajl(naptipus::Tappenz);
-  BetegSzabGomb.Glyph = platform::os::FileExists(bsz) ? bsz : "";
-  TappenzGomb.Glyph = platform::os::FileExists(tapp) ? tapp : "";
+  BetegSzabGomb.Glyph = FajlVan(bsz) ? bsz : "";
+  TappenzGomb.Glyph = FajlVan(tapp) ? tapp : "";
   // The leaving date ends the employment whatever the job entry says; in memory only.
   if (!DatumUres(jogviszony.kilep)) munka.JVMvege = jogviszony.kilep;
   FrissHelyiMasolat(HMIDutvonal(honap));

@@ -326,7 +326,7 @@ void TABEVtForm::RogzitesGombClick() {
   ABEVCONFfile.Seek(0);
   ABEVCONFfile.Write(ABEVCONFrek);
   nyitva.Close();
-  HNiras("ABEV alapbeállítások módosítása");
+  HNirasValtozasUtan("ABEV alapbeállítások módosítása");
   ModalResult = ui::mrOk;
 }
 

@@ -1,6 +1,7 @@
 #include "taxexport/exportwindow/TABEVeForm.h"
 
 #include "core/dialogs/TUtvalasztoForm.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
@@ -177,7 +178,7 @@ void TABEVeForm::CBhonapChange() {
     return;
   }
   if ((f == AbevForma::N1508 || f == AbevForma::N1558) && CBhonap.ItemIndex == 1) {
-    bool megerositve = os::FileExists(M29figyelmUtvonal());
+    bool megerositve = FajlVan(M29figyelmUtvonal());
     if (!megerositve) {
       auto& m = ui::Ablak<TM29figyelm>();
       m.ShowModal();
@@ -259,11 +260,11 @@ void TABEVeForm::EutvonalExit() {
 void TABEVeForm::ValasztgombClick() {
   auto& v = ui::Ablak<TUtvalasztoForm>();
   const std::string mappa = Eutvonal.Text;
-  v.DirectoryListBox1.SetDirectory(os::DirExists(mappa) ? mappa : std::string("/"));
+  v.DirectoryListBox1.SetDirectory(MappaLetezik(mappa) ? mappa : std::string("/"));
   v.ShowModal();
   if (v.ok) {
     const std::string valasztott = v.DirectoryListBox1.Directory();
-    if (os::DirExists(valasztott))
+    if (MappaLetezik(valasztott))
       Eutvonal.Text = valasztott;
     else
       ui::ShowMessage("Nem létező útvonal!");

@@ -1,6 +1,7 @@
 #include "taxexport/exportwindow/TMasolasForm.h"
 
 #include "core/company/CegRegiszter.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
@@ -20,7 +21,7 @@ std::string PerjelVeggel(const std::string& utvonal) {
 
 bool ExportUtvonalTarolas(const std::string& konyvt, const std::string& utvonal) {
   const std::string mappa = ProgramKonyvtar + "/" + konyvt;
-  if (!KonyvtarNevRendben(konyvt) || !os::DirExists(mappa)) return false;
+  if (!KonyvtarNevRendben(konyvt) || !MappaLetezik(mappa)) return false;
   try {
     ReplaceTextFile(mappa + "/ABEVUTV.TXT", [&](TextFile& f) { f.WriteLn(PerjelVeggel(utvonal)); });
   } catch (const IoError&) {

@@ -101,7 +101,7 @@ bool KiirasCelhelyre(ExportKornyezet& k, const std::string& mit, const std::stri
     szoveg = ReadFilePatiently(mit, false);
   } else {
     try {
-      if (!os::FileExists(mit)) return false;
+      if (!FajlVan(mit)) return false;
       szoveg = ReadFilePatiently(mit, false);
     } catch (const IoError&) {
       return false;
@@ -231,7 +231,7 @@ std::string ExportUtvonalBeolvasas() {
   const std::string helyi = HelyiCegUtvonal() + "/ABEVUTV.TXT";
   const std::string kozos = CegUtvonal() + "/ABEVUTV.TXT";
   // A copy that cannot be made is no error here: the setting quietly falls back to the default.
-  if (!os::FileExists(helyi) && os::FileExists(kozos)) {
+  if (!FajlVan(helyi) && FajlVan(kozos)) {
     try {
       const std::string szoveg = ReadFilePatiently(kozos, false);
       ReplaceTextFile(helyi, [&szoveg](TextFile& f) { f.Write(szoveg); });

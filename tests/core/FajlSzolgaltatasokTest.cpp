@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
@@ -153,10 +154,19 @@ TEST_F(FajlSzolgaltatasokTest, AFailureAnywhereInTheRefreshLeavesTheWholeFileOrA
       ui::headless::Reset();
       int hivas = 0;
       platform::os::SetFaultHook([&](platform::os::Op, const std::string&) { return ++hivas == n ? EIO : 0; });
-      bool ok = false;
-      FileHelyire(forras, ok, false);
+      bool ok = false, megallt = false;
+      try {
+        FileHelyire(forras, ok, false);
+      } catch (const IoError&) {
+        megallt = true;
+      }
       platform::os::ClearFaults();
-      EXPECT_EQ(kit::ReadBytes(masolat), ok ? uj : std::vector<uint8_t>{});
+      // A folder that cannot be looked at stops the run with the I/O error before the copy is
+      // touched: nothing reads the copy after it.
+      if (megallt)
+        EXPECT_EQ(kit::Exists(masolat) ? std::optional(kit::ReadBytes(masolat)) : std::nullopt, c.masolat);
+      else
+        EXPECT_EQ(kit::ReadBytes(masolat), ok ? uj : std::vector<uint8_t>{});
       EXPECT_FALSE(kit::Exists(masolat + ".masol~"));
       EXPECT_EQ(kit::ReadBytes(forras), uj);
       if (hivas < n) break;
@@ -209,6 +219,19 @@ TEST_F(FajlSzolgaltatasokTest, FolderCheckCreatesMissingComponentsAfterOneQuesti
     kit::LookFails nincsValasz(W + "/CEG9/2015");
     EXPECT_THROW(KonyvtarEllenorzes(W + "/CEG9/2015/X.DTA", false), IoError);
     EXPECT_THROW(KonyvtarEllenorzes(W + "/CEG9/2015/Y/X.DTA", true), IoError);
+    EXPECT_THROW(MappaTartalma(W + "/CEG9/2015"), IoError);
+    EXPECT_THROW(FajlVan(W + "/CEG9/2015"), IoError);
   }
+  // Nor is one whose look fails once: the answer of a second look is not put in its place.
+  int hibak = 0;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    return op == platform::os::Op::Stat && ut == W + "/CEG9/2015" && hibak++ == 0 ? EIO : 0;
+  });
+  EXPECT_THROW(KonyvtarEllenorzes(W + "/CEG9/2015/X.DTA", true), IoError);
+  platform::os::ClearFaults();
+  EXPECT_EQ(hibak, 1);
   EXPECT_TRUE(ui::headless::Log().empty());
+  EXPECT_TRUE(MappaLetezik(W + "/CEG9/2015"));
+  EXPECT_FALSE(FajlVan(W + "/CEG9/2015"));
+  EXPECT_TRUE(MappaTartalma(W + "/NINCS").empty());
 }

@@ -8,6 +8,7 @@
 
 #include "FrissitesKit.h"
 #include "core/files/IoError.h"
+#include "core/runtime/Hozzaferes.h"
 #include "kit/FaultSweep.h"
 #include "core/company/FelbehagyottMunkak.h"
 #include "kit/KillSweep.h"
@@ -381,6 +382,15 @@ TEST_F(ProgramFrissitesTest, ALastListThatCannotBeLookedAtStopsTheFetch) {
     EXPECT_THROW(ListaBetoltesHTTP(k), IoError);
   }
   EXPECT_FALSE(kit::Exists(P + "/help.txt"));
+}
+
+// The failure counter that cannot be looked at is no counter at zero: a start-up that read it so
+// would try the update again however often it failed.
+TEST_F(ProgramFrissitesTest, AFailureCounterThatCannotBeLookedAtIsNoZero) {
+  kit::WriteBytes(P + "/inthiba.dta", {3, 0, 0, 0});
+  kit::LookFails nincsValasz(P + "/inthiba.dta");
+  EXPECT_THROW(FrissitesHibaszam(), IoError);
+  EXPECT_THROW(FrissitesHibaszamOk(), IoError);
 }
 
 TEST_F(ProgramFrissitesTest, TheDataPackageIsUnpackedOnlyWithANewProgram) {

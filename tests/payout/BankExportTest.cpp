@@ -81,6 +81,13 @@ class BankExportTest : public kit::TestEnv {
   std::string mappa;
 };
 
+// What the window said and asked, for a failure's report.
+std::string Naplo() {
+  std::string s;
+  for (const auto& l : h::Log()) s += "[" + l.text + "]\n";
+  return s;
+}
+
 TEST_F(BankExportTest, ActivationProposesThePreviousMonthAndCreatesTheSettings) {
   struct Eset {
     const char* datum;
@@ -311,6 +318,140 @@ TEST_F(BankExportTest, SelectiveExportTakesTheTickedEmployeesOnly) {
   EXPECT_NE(lista.find("   2  1 Nagy Anna"), std::string::npos);
   EXPECT_EQ(lista.find("Kovács"), std::string::npos);
   EXPECT_NE(lista.find(BalraIgazit("Összesen: ", 86) + SzamFormaz(16, 0, 180000)), std::string::npos);
+}
+
+// A month whose batch already stands whole in the folder is not sent again by a key pressed in
+// passing: the export asks, "Nem" by default, and "Nem" writes nothing. Changed payments are a
+// new batch and are written unasked.
+TEST_F(BankExportTest, AMonthAlreadyExportedIsOnlySentAgainWhenTheOperatorSaysSo) {
+  const auto havi = [](TBankExpForm& f) {
+    h::Select(f.CBhonap, 2);
+    h::Click(f.RendbenGomb);
+  };
+  const std::string kerdes = "A(z) február havi utalás már elkészült (c01.dat, 430'000 Ft). Újra elkészítsem?";
+  h::QueueNo();
+  Megnyit(1, 4, havi);
+  EXPECT_FALSE(h::WasShown(kerdes));
+  const std::string elso = kit::ReadText(mappa + "/b_export.txt");
+  h::Reset();
+  h::QueueNo();
+  Megnyit(1, 4, havi);
+  EXPECT_TRUE(h::WasShown(kerdes)) << Naplo();
+  EXPECT_FALSE(h::WasShownContaining("Az export elkészült"));
+  EXPECT_FALSE(kit::Exists(mappa + "/c02.dat"));
+  EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt"), elso);
+  EXPECT_EQ(kit::ReadText(mappa + "/Raiffeisen_feladas.121"), elso);
+  EXPECT_TRUE(kit::AllAnswered());
+  h::QueueYes();
+  h::QueueNo();
+  Megnyit(1, 4, havi);
+  EXPECT_TRUE(kit::Exists(mappa + "/c02.dat") && kit::Exists(mappa + "/t02.dat"));
+  h::Reset();
+  Honap(2, {Netto(1, 250000), Netto(2, 180001)});
+  h::QueueNo();
+  Megnyit(1, 4, havi);
+  EXPECT_FALSE(h::WasShownContaining("havi utalás már elkészült"));
+  EXPECT_TRUE(kit::Exists(mappa + "/c03.dat"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// "Kilépett dolgozók bank utalása is" starts unticked; a leaver's pay it leaves out is named with
+// the sum before anything is written, and the operator may take it in.
+TEST_F(BankExportTest, ALeaversTransferLeftOutIsNamedWithItsSum) {
+  Ceg c;
+  c.Dolgozo(1, "Kovács");
+  c.Dolgozo(2, "Nagy");
+  c.Dolgozo(3, "Kilépő").kilep = "2015.02.20";
+  c.Ir();
+  Honap(2, {Netto(1, 250000), Netto(2, 180000), Netto(3, 66989)});
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
+                            {Szamla(1, kKovacs), Szamla(2, kNagy), Szamla(3, "11773016-99999999-00000000")});
+  const std::string kerdes =
+      "Figyelem! A \"Kilépett dolgozók bank utalása is\" nincs bejelölve, ezért az alábbi kilépett dolgozók utalása "
+      "kimarad a banki feladásból:\rKilépő Anna (3/1) 11773016-99999999-00000000 66'989 Ft\rÖsszesen: 66'989 Ft\r"
+      "Feladjam az ő utalásukat is?";
+  const auto havi = [](TBankExpForm& f) {
+    EXPECT_FALSE(f.CBkilepettis.Checked);
+    h::Select(f.CBhonap, 2);
+    h::Click(f.RendbenGomb);
+  };
+  h::QueueNo();
+  h::QueueNo();
+  Megnyit(1, 1, havi);
+  EXPECT_TRUE(h::WasShown(kerdes)) << Naplo();
+  EXPECT_EQ(Tetelek().size(), 2u);
+  EXPECT_NE(kit::ReadText(mappa + "/b_export.txt").find("03000002" "0000000000430000"), std::string::npos);
+  EXPECT_TRUE(kit::AllAnswered());
+
+  h::Reset();
+  h::QueueYes();
+  h::QueueNo();
+  Megnyit(1, 1, havi);
+  EXPECT_TRUE(h::WasShown(kerdes)) << Naplo();
+  EXPECT_TRUE(ui::Ablak<TBankExpForm>().CBkilepettis.Checked);
+  EXPECT_EQ(Tetelek().size(), 3u);
+  EXPECT_NE(kit::ReadText(mappa + "/b_export.txt").find("03000003" "0000000000496989"), std::string::npos);
+  EXPECT_NE(kit::ReadText(CegFajl("bankexpf.txt")).find("Kilépő Anna\t11773016-99999999-00000000\t000000066989"),
+            std::string::npos);
+  EXPECT_TRUE(kit::AllAnswered());
+
+  // Ticked from the start: nothing is left out, nothing is asked.
+  h::Reset();
+  h::QueueNo();
+  Megnyit(1, 1, [](TBankExpForm& f) {
+    h::Select(f.CBhonap, 2);
+    h::Click(f.CBkilepettis);
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_FALSE(h::WasShownContaining("kimarad a banki feladásból"));
+}
+
+// The weekly export over a range that overlaps an earlier run names the items that run sent, and
+// when; they stay out unless the operator sends them again (the payroll's taking an advance back
+// meanwhile does not make it another item).
+TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
+  kit::FixToday(2015, 3, 10, 9, 30);
+  HBtype kovacs = Heti(1, "2015.03.06", 14000);
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs, Heti(2, "2015.03.13", 6000)});
+  const auto heti = [](const char* kezd, const char* vege) {
+    return [=](TBankExpForm& f) {
+      h::Fill(f.EKezd, kezd);
+      h::Fill(f.EVege, vege);
+      h::Click(f.RendbenGomb);
+    };
+  };
+  h::QueueNo();
+  Megnyit(2, 1, heti("2015.03.01", "2015.03.10"));
+  EXPECT_FALSE(h::WasShownContaining("már elküldte"));
+  ASSERT_EQ(Tetelek().size(), 1u);
+
+  kovacs.visszavont = 14000;
+  kovacs.vvdatum = "2015.03.31";
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs, Heti(2, "2015.03.13", 6000)});
+  const std::string kerdes = "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:\r"
+                             "Kovács Anna (1) 2015.03.06 14'000 Ft: feladva 2015.03.10 09:30 (" + mappa + "/c01.dat)\r"
+                             "Kihagyjam őket ebből a feladásból? (Nem: újra elküldöm őket)";
+  h::Reset();
+  h::QueueYes();
+  h::QueueNo();
+  Megnyit(2, 1, heti("2015.03.01", "2015.03.15"));
+  EXPECT_TRUE(h::WasShown(kerdes)) << Naplo();
+  auto t = Tetelek();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].substr(16, 10), "0000006000");
+  EXPECT_TRUE(kit::AllAnswered());
+
+  // Sent again on purpose: both go, and both are remembered as sent by this batch.
+  h::Reset();
+  h::QueueNo();
+  h::QueueNo();
+  Megnyit(2, 1, heti("2015.03.01", "2015.03.15"));
+  EXPECT_TRUE(h::WasShownContaining("Kovács Anna (1) 2015.03.06 14'000 Ft"));
+  EXPECT_TRUE(h::WasShownContaining("Nagy Anna (2) 2015.03.13 6'000 Ft: feladva 2015.03.10 09:30 (" + mappa + "/c02.dat)"));
+  EXPECT_EQ(Tetelek().size(), 2u);
+  const std::string naplo = kit::ReadText(EvFajl("HETIUTAL.TXT"));
+  EXPECT_NE(naplo.find("1;1;1;2015.03.06;000000014000;2015.03.10 09:30;" + mappa + "/c03.dat\r\n"), std::string::npos) << naplo;
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 TEST(BankExportLista, ATransferFindsItsEntryByNameAccountAndAmount) {

@@ -4,6 +4,8 @@
 // helpers.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
 #include "core/files/TextFile.h"
@@ -169,6 +171,59 @@ TEST_F(CsoportosAtutalasTest, AHalfExportIsNamedAndItsNumberTakenAgain) {
   EXPECT_NE(e.figyelmeztetes.find("t04.dat (a c04.dat hiányzik)"), std::string::npos) << e.figyelmeztetes;
   EXPECT_EQ(e.figyelmeztetes.find("c02"), std::string::npos);
   EXPECT_EQ(Ir(kLista).szam, 3);
+}
+
+// Once the batch is renamed in, the export is done: a look at the folder failing then cannot
+// turn it into an error (the half export of an earlier failure is still named), and a retry asks
+// before it writes the same payments as a second batch, whatever their value date.
+TEST_F(CsoportosAtutalasTest, ALookFailingAfterTheBatchIsInLeavesItDoneAndARetryAsksFirst) {
+  kit::WriteText(mappa + "/t04.dat", "tetel\r\n");
+  bool bent = false;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    if (op == platform::os::Op::Rename && ut.find("b_export.txt") != std::string::npos) bent = true;
+    return bent && op == platform::os::Op::Stat ? EIO : 0;
+  });
+  CsoportosEredmeny e;
+  EXPECT_NO_THROW(e = Ir(kLista));
+  platform::os::ClearFaults();
+  ASSERT_TRUE(bent);
+  ASSERT_TRUE(e.ok) << e.uzenet;
+  EXPECT_NE(e.figyelmeztetes.find("t04.dat (a c04.dat hiányzik)"), std::string::npos) << e.figyelmeztetes;
+  const std::string kesz = kit::ReadText(mappa + "/b_export.txt");
+
+  std::vector<std::pair<std::string, int64_t>> kerdesek;
+  bool valasz = false;
+  CsoportosBeallitas b;
+  b.ismetles = [&](const std::string& fajl, int64_t osszeg) {
+    kerdesek.emplace_back(fajl, osszeg);
+    return valasz;
+  };
+  const CsoportosEredmeny nem = CsoportosAtutalasIras(mappa, Fejlec(), "2015.03.13", kLista, b);
+  EXPECT_FALSE(nem.ok);
+  EXPECT_TRUE(nem.lemondva);
+  EXPECT_EQ(kerdesek, (std::vector<std::pair<std::string, int64_t>>{{"c01.dat", 173456}}));
+  EXPECT_FALSE(kit::Exists(mappa + "/c02.dat"));
+  EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt"), kesz);
+
+  valasz = true;
+  EXPECT_EQ(CsoportosAtutalasIras(mappa, Fejlec(), "2015.03.13", kLista, b).szam, 2);
+  // Other payments (one amount changed by a forint) are no batch sent before: nothing is asked.
+  kerdesek.clear();
+  std::vector<std::string> masik = kLista;
+  masik[4] = kNev2Win + "\t11773016-11111018-12345678\t000000050001";
+  EXPECT_EQ(CsoportosAtutalasIras(mappa, Fejlec(), "2015.03.12", masik, b).szam, 3);
+  EXPECT_TRUE(kerdesek.empty());
+}
+
+// The Raiffeisen copy goes in with the batch, byte for byte, and files of the caller's own too.
+TEST_F(CsoportosAtutalasTest, FilesOfTheCallerGoInWithTheBatch) {
+  CsoportosBeallitas b;
+  b.raiffeisen = true;
+  const std::string sajat = root + "/sajat.txt";
+  b.kiegeszites = [&](TextFileSet& k, int szam) { k.Add(sajat, [szam](TextFile& t) { t.WriteLn(std::to_string(szam)); }); };
+  ASSERT_TRUE(CsoportosAtutalasIras(mappa, Fejlec(), "2015.03.12", kLista, b).ok);
+  EXPECT_EQ(kit::ReadText(mappa + "/Raiffeisen_feladas.121"), kit::ReadText(mappa + "/b_export.txt"));
+  EXPECT_EQ(kit::ReadText(sajat), "1\r\n");
 }
 
 // Whichever call fails (or write tears), the folder holds the three files of the export whole or

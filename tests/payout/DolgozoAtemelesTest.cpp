@@ -14,6 +14,7 @@
 #include "kit/KillSweep.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
+#include "ui/Messages.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/otheremployers/TFelbukkano.h"
@@ -334,6 +335,29 @@ TEST_F(Atemeles, AFailedSizeQueryStopsTheTakeOverWithNothingChanged) {
   platform::os::ClearFaults();
   FuggoValtozasBefejezese(CegUtvonal());
   EXPECT_EQ(kit::SnapshotDifference(kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK"}), elotte), "");
+}
+
+// A take-over that is done stays done when its log lines cannot be written: the operator reads
+// that the change took effect and only its log entry is missing, with the log file and the
+// error, and no read error for a write.
+TEST_F(Atemeles, ALogLineThatCannotBeWrittenLeavesTheTakeOverDoneAndSaysSo) {
+  const std::string hn = WFajl("HN201503.dta");
+  kit::WriteText(hn, "");
+  // Every entry opens the month's log, then appends to it: the append's open fails.
+  int nyitas = 0;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    return op == platform::os::Op::Open && ut == hn && ++nyitas % 2 == 0 ? EIO : 0;
+  });
+  EXPECT_NO_THROW(::Atemeles("CEG2", Kijeloltek({1, 2}), {true, true, "2015.02.01"}, [](const std::string&) {}));
+  platform::os::ClearFaults();
+  EXPECT_EQ(kit::ReadRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA")).size(), 3u);
+  EXPECT_EQ(kit::FileLength(hn), 0);
+  const auto uzenetek = ui::headless::Messages();
+  ASSERT_EQ(uzenetek.size(), 1u);
+  EXPECT_EQ(uzenetek[0].rfind("A változás megtörtént, csak a használati naplóba nem sikerült beírni a bejegyzését (", 0),
+            0u) << uzenetek[0];
+  EXPECT_NE(uzenetek[0].find("Az írás nem sikerült. \"" + hn + "\""), std::string::npos) << uzenetek[0];
+  EXPECT_EQ(uzenetek[0].find("Olvasási hiba"), std::string::npos) << uzenetek[0];
 }
 
 // The takeover is one change of the company: whichever call fails or write tears, the next

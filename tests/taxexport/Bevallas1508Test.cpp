@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 
 #include "Bevallas1508Kit.h"
@@ -435,6 +436,29 @@ TEST_F(Bevallas1508, AMonthFileThatCannotBeLookedAtStopsTheRun) {
     EXPECT_THROW(Export1508(k, v), IoError);
     EXPECT_TRUE(platform::os::ListDir(root + "/EXPORT").empty());
   }
+}
+
+// A look at the year folder that gets no answer is no folder missing: the run stops with the I/O
+// error naming the folder, neither "nem létezik!" nor the offer to create it, and writes nothing.
+TEST_F(Bevallas1508, AYearFolderThatCannotBeLookedAtStopsTheRunWithTheIoError) {
+  dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
+  Jogviszony(1, 1, 0);
+  Kiiras();
+  const std::string ev = EvUtvonal();
+  int hibak = 0;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    return op == platform::os::Op::Stat && ut == ev && hibak++ == 0 ? EIO : 0;
+  });
+  try {
+    Export1508(k, v);
+    ADD_FAILURE() << "the run went on";
+  } catch (const IoError& e) {
+    EXPECT_EQ(std::string(e.what()), "I/O error 100: Olvasási hiba. \"" + ev + "\"");
+  }
+  platform::os::ClearFaults();
+  EXPECT_EQ(hibak, 1);
+  EXPECT_FALSE(ui::headless::WasShownContaining("nem létezik"));
+  EXPECT_TRUE(platform::os::ListDir(root + "/EXPORT").empty());
 }
 
 TEST_F(Bevallas1508, NoDataStillGivesTheIncomeTaxLinesAndAnEndDateInThePeriod) {

@@ -1378,19 +1378,30 @@ void QtBackend::ShowMessage(const std::string& text) {
   box.exec();
 }
 
-bool QtBackend::YesNo(const std::string& text) {
-  ElotreGepelt tartva;
-  QMessageBox box(ActiveParent());
+namespace {
+bool Kerdes(QWidget* szulo, const std::string& text, bool alapNem) {
+  QMessageBox box(szulo);
   box.setWindowTitle(ToQt("Megerősítés"));
   box.setText(ToQt(text));
   box.setIcon(QMessageBox::Question);
   auto* igen = box.addButton(ToQt("&Igen"), QMessageBox::YesRole);
   auto* nem = box.addButton(ToQt("&Nem"), QMessageBox::NoRole);
-  box.setDefaultButton(igen);
+  box.setDefaultButton(alapNem ? nem : igen);
   box.setEscapeButton(nem);
   CimetKiferesz(box);
   box.exec();
   return box.clickedButton() == igen;
+}
+}  // namespace
+
+bool QtBackend::YesNo(const std::string& text) {
+  ElotreGepelt tartva;
+  return Kerdes(ActiveParent(), text, false);
+}
+
+bool QtBackend::YesNoDefaultNo(const std::string& text) {
+  ElotreGepelt tartva;
+  return Kerdes(ActiveParent(), text, true);
 }
 
 bool QtBackend::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {

@@ -47,6 +47,7 @@ class QtBackend final : public ui::FormBackend, public ui::MessageBackend {
   // ui::MessageBackend
   void ShowMessage(const std::string& text) override;
   bool YesNo(const std::string& text) override;
+  bool YesNoDefaultNo(const std::string& text) override;
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
   bool ChooseFile(ui::FileChoice kind, const std::string& title, const std::string& filter,
                   std::string& name) override;
