@@ -100,7 +100,7 @@ TEST_F(EvNyitasMegnyitas, ASafetyPackageThatCannotBeMadeStopsTheTakeOver) {
   h::OnShow<TAdatImportForm>([](TAdatImportForm& f) {
     // The package cannot be written where it should go.
     platform::os::SetFaultHook([](platform::os::Op op, const std::string& ut) {
-      return op == platform::os::Op::Create && ut.find(".MEN") != std::string::npos ? EIO : 0;
+      return op != platform::os::Op::Stat && ut.find(".MEN") != std::string::npos ? EIO : 0;
     });
     h::QueueYes();
     h::Click(f.RendbenGomb);

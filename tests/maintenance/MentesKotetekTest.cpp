@@ -81,6 +81,11 @@ class MentesKotetekTest : public kit::TestEnv {
     VisszatoltesUtaniMegnyitas() = nullptr;
     TestEnv::TearDown();
   }
+  // The safety packages the runs of a sweep made after the first: each run makes its own.
+  void KesobbiBiztonsagiCsomagokTorlese() {
+    for (const std::string& n : os::ListDir(CegUtvonal()))
+      if (n.rfind("2015_20150310_", 0) == 0) os::RemoveFile(CegFajl(n));
+  }
   bool VanSor(const std::string& s) const { return std::find(lista.begin(), lista.end(), s) != lista.end(); }
   void Adatok(uint8_t jel) {
     kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(300, jel));
@@ -506,7 +511,7 @@ TEST_F(MentesKotetekTest, RestoreFromAFolderFaultSweep) {
                     // February's file, made after the backup, goes with the restore's set; a
                     // removal that failed after it is finished by the next opening.
                     [] { FelbehagyottMunkakRendezese(); },
-                    {}};
+                    [this] { KesobbiBiztonsagiCsomagokTorlese(); }};
   const kit::SweepResult r = kit::RunFaultSweep(s);
   EXPECT_GT(r.cases, 10);
   EXPECT_EQ(r.consistent, r.cases);
@@ -539,7 +544,7 @@ TEST_F(MentesKotetekTest, RestoreFromAFolderKilledAtAnyMomentIsWholeOrUndoneAtTh
                       ProgramMappaRendezese();
                       FelbehagyottMunkakRendezese();
                     },
-                    {}};
+                    [this] { KesobbiBiztonsagiCsomagokTorlese(); }};
   const kit::SweepResult r = kit::RunKillSweep(s, {.moments = 30});
   EXPECT_GE(r.cases, 20);
   EXPECT_EQ(r.consistent, r.cases);
@@ -663,7 +668,10 @@ TEST_F(MentesKotetekTest, MailedRestoreFaultSweep) {
                       });
                     },
                     {},
-                    [] { ui::headless::Reset(); }};
+                    [this] {
+                      ui::headless::Reset();
+                      KesobbiBiztonsagiCsomagokTorlese();
+                    }};
   const kit::SweepResult r = kit::RunFaultSweep(s);
   // Killed, the safety package of the company as it stood is made before anything is restored
   // and stays, as after a clean run. The package chosen here is that very safety package, so a
@@ -761,9 +769,8 @@ TEST_F(MentesKotetekTest, AWriteErrorIsAnErrorNeverAFullMedium) {
   const std::string lemez = root + "/LEMEZ";
   os::MakeDir(lemez);
   kerdesek.clear();
-  os::SetFaultHook([](os::Op op, const std::string& ut) {
-    return op == os::Op::Write && os::BaseName(ut) == "csomag.000" ? EIO : 0;
-  });
+  // program.txt, file_len.dta, ceg_neve.txt, then the volume's first block
+  os::FailNthCall(os::Op::Write, 4, EIO);
   EXPECT_THROW(FloppyraMasol({lemez, true}, CegCsomagUtvonal(), false, ok, kijelzo), IoError);
   os::ClearFaults();
   EXPECT_TRUE(kerdesek.empty());
@@ -785,19 +792,23 @@ TEST_F(MentesKotetekTest, ADamagedOrCutPackageIsRefusedAndTheCompanyStaysAsItWas
     p += 8 + n + ((size_t{jo[p + 4 + n]} << 16) | (size_t{jo[p + 5 + n]} << 8) | jo[p + 6 + n]);
     vegek.push_back(p);
   }
-  ASSERT_GT(vegek.size(), 10u);
+  ASSERT_EQ(vegek.size(), 10u);
   Adatok(3);
-  const auto elotte = kit::TakeSnapshot({W, P}, {"SALVIX.LCK", "*.MEN", "rendinfo.txt", "HASZNAPL*"});
+  // The usage log notes the window, not the company's data.
+  const auto elotte = kit::TakeSnapshot({W, P}, {"SALVIX.LCK", "*.MEN", "rendinfo.txt", "HN*"});
   struct Eset {
     const char* nev;
     Bajtok csomag;
     std::string miert;
   };
+  // The last entry is a run of 28 equal bytes: its count's high byte now says 284.
   Bajtok egyBajt = jo;
-  egyBajt[vegek[3] + 20] ^= 0x10;
+  egyBajt.back() ^= 0x01;
   const Eset esetek[] = {
       {"an empty package", {}, "a csomag üres (0 byte)"},
-      {"cut at an entry boundary", Bajtok(jo.begin(), jo.begin() + static_cast<long>(vegek[4])),
+      {"cut at an entry boundary (2 of 10 entries)", Bajtok(jo.begin(), jo.begin() + static_cast<long>(vegek[1])),
+       "nincs benne a cég JOGVISZ.DTA fájlja"},
+      {"not a company's package (its first entry only)", Bajtok(jo.begin(), jo.begin() + static_cast<long>(vegek[0])),
        "nincs benne a cég DOLGOZOK.DTA, JOGVISZ.DTA fájlja"},
       {"cut inside an entry", Bajtok(jo.begin(), jo.end() - 3), "egy bejegyzés közepén véget ér"},
       {"a byte changed in an entry's data", egyBajt, "bejegyzés adatai nem egyeznek"},
@@ -818,7 +829,7 @@ TEST_F(MentesKotetekTest, ADamagedOrCutPackageIsRefusedAndTheCompanyStaysAsItWas
     EXPECT_EQ(uz[0].rfind("A mentés sérült, nem töltöm vissza: ", 0), 0u) << uz[0];
     EXPECT_NE(uz[0].find(e.miert), std::string::npos) << uz[0];
     EXPECT_NE(uz[0].find("A cég adatai nem változtak."), std::string::npos) << uz[0];
-    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W, P}, {"SALVIX.LCK", "*.MEN", "rendinfo.txt", "HASZNAPL*"})), "");
+    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W, P}, {"SALVIX.LCK", "*.MEN", "rendinfo.txt", "HN*"})), "");
     EXPECT_EQ(ujranyitas, 0);
     EXPECT_FALSE(Naplozva("Visszatöltés mail-ből"));
     EXPECT_TRUE(kit::AllAnswered());
