@@ -389,7 +389,10 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
   // the backup there is damaged (a save cut short, a volume lost) and nothing is joined.
   if (!hely.lemez) {
     int64_t osszesen = 0, m = 0;
-    for (int n = 0; os::FileSize(Kotet(ut, n), m) == 0; ++n) osszesen += m;
+    int n = 0, err = 0;
+    for (; (err = os::FileSize(Kotet(ut, n), m)) == 0; ++n) osszesen += m;
+    // A volume that cannot be looked at is no volume missing.
+    if (err != ENOENT && err != ENOTDIR) throw IoError(IoCodeFromErrno(err, Kotet(ut, n)), Kotet(ut, n), os::Op::Stat);
     if (osszesen != hossz) {
       k.Uzenet("A mentés sérült, nem töltöm vissza: a kötetek együtt " + KotetSzam(osszesen) +
                " byte, a file_len.dta szerint " + KotetSzam(hossz) + " byte.");
