@@ -70,16 +70,19 @@ std::vector<Sor> MentesSorok(const Ceg&) {
   v.muvelet = "backup window: restore the year from a folder";
   v.n = static_cast<long long>(fajlok.size());
   v.referencia = "cat of the files it packs";
+  // Each run's safety package takes the next number of the day, as a second restore's does.
+  std::vector<std::string> biztonsagiak;
   Meres(v, [&] {
-    BiztonsagiCsomagKeszitese(csendes);
-    if (FloppyrolMasol({mappa, false}, joined, igen)) SzetPakol(joined, ev, igen, fel);
+    biztonsagiak.push_back(BiztonsagiCsomagKeszitese(csendes));
+    if (FloppyrolMasol({mappa, false}, joined, igen) && !CsomagEllenorzese(joined).empty())
+      SzetPakol(joined, ev, igen, fel);
   }, [&] { Cat(fajlok); });
   for (const std::string& d : {mappa, ev, ceg}) {
     for (const std::string& n : os::ListDir(d)) os::RemoveFile(os::Join(d, n));
     std::remove(os::ToSystemPath(d).c_str());
   }
   os::RemoveFile(joined);
-  os::RemoveFile(BiztonsagiCsomagUtvonal());
+  for (const std::string& b : biztonsagiak) os::RemoveFile(b);
   return {s, t, u, v};
 }
 

@@ -9,6 +9,7 @@
 #include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
+#include "core/files/TorlesiLista.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
@@ -83,6 +84,9 @@ std::vector<std::string> FelbehagyottMunkakRendezese() {
   // it renames in are no leftovers, those left after it are.
   FuggoValtozasBefejezese(CegUtvonal());
   for (const std::string& m : mappak) KeszletRendezese(m, "fájlcsere", jegyzet);
+  // A set that went in with files to take out (a restore) is finished by taking them out.
+  for (const std::string& m : mappak)
+    for (const std::string& nev : FuggoTorlesekBefejezese(m)) jegyzet("Félbemaradt törlés befejezve: " + nev);
   for (const std::string& m : mappak) MunkaFajlokTorlese(m, jegyzet);
   return jegyzetek;
 }

@@ -108,10 +108,16 @@ class CsomagOlvaso {
     Olvas(&b, 1);
     return b;
   }
+  // The package ended inside an entry (rather than a read failing): it is cut short.
+  bool Csonka() const { return csonka_; }
+  void CsonkaJeloles() { csonka_ = true; }
 
  private:
   void Tolt() {
-    if (poz_ >= meret_) throw IoError(iocode::ReadFault, ut_, os::Op::Read);
+    if (poz_ >= meret_) {
+      csonka_ = true;
+      throw IoError(iocode::ReadFault, ut_, os::Op::Read);
+    }
     buf_.resize(static_cast<size_t>(std::min<int64_t>(kCsomagBlokk, meret_ - poz_)));
     size_t got = 0;
     if (int err = os::ReadAt(fd_, buf_.data(), buf_.size(), poz_, got)) {
@@ -120,6 +126,7 @@ class CsomagOlvaso {
     }
     if (got == 0) {
       buf_.clear();
+      csonka_ = true;
       throw IoError(iocode::ReadFault, ut_, os::Op::Read);
     }
     buf_.resize(got);
@@ -132,6 +139,7 @@ class CsomagOlvaso {
   int64_t poz_ = 0;
   std::vector<char> buf_;
   size_t bufPoz_ = 0;
+  bool csonka_ = false;
 };
 
 struct Fd {
@@ -218,6 +226,75 @@ void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f) {
   unsigned char x = 0;
   for (const Darab& d : e.darabok) x ^= DarabKibontas(be, d, e.hibas, f);
   if (x != e.ellenorzo) e.hibas = true;
+}
+
+// Every entry's head, read from the start of the package; an entry whose name cannot name a file
+// of `hova` is listed as not unpacked, left out, and sets `hiba`.
+std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const std::string& hova,
+                             CsomagKijelzo& kijelzo, bool& hiba) {
+  // A package that does not hold what its heads say is cut or damaged, not a failed read.
+  auto serult = [&]() {
+    be.CsonkaJeloles();
+    return IoError(iocode::ReadFault, mibol, os::Op::Read);
+  };
+  // One head of 3-byte sizes; the reader is left at the next one.
+  auto fejOlvasas = [&](std::string& tarolt, Darab& d) {
+    const size_t n = be.Bajt();
+    tarolt.assign(n, '\0');
+    be.Olvas(tarolt.data(), n);
+    unsigned char fej[7];
+    be.Olvas(fej, 7);
+    d.teljes = HaromOlvas(fej);
+    d.tomoritett = HaromOlvas(fej + 3);
+    d.ellenorzo = fej[6];
+    d.adatKezdet = be.Pozicio();
+    if (d.tomoritett > be.Meret() - d.adatKezdet) throw serult();
+    be.Ugras(d.adatKezdet + d.tomoritett);
+  };
+  std::vector<Bejegyzes> bejegyzesek;
+  while (!be.Vege()) {
+    Bejegyzes e;
+    std::string tarolt;
+    Darab d;
+    fejOlvasas(tarolt, d);
+    e.teljes = d.teljes;
+    e.ellenorzo = d.ellenorzo;
+    if (LancNev(tarolt) && d.teljes == 0 && d.tomoritett == kLancFejAdat) {
+      // A large file: its pieces follow, under the same name, until their sizes make up the
+      // whole. Anything else in their place means the package is not what was written.
+      unsigned char h[kLancFejAdat];
+      be.Ugras(d.adatKezdet);
+      be.Olvas(h, sizeof h);
+      uint64_t teljes = 0;
+      for (unsigned char c : h) teljes = teljes << 8 | c;
+      if (teljes == 0 || teljes > static_cast<uint64_t>(INT64_MAX)) throw serult();
+      e.teljes = static_cast<int64_t>(teljes);
+      for (int64_t megvan = 0; megvan < e.teljes;) {
+        if (be.Vege()) throw serult();
+        std::string nev;
+        Darab p;
+        fejOlvasas(nev, p);
+        if (nev != tarolt || p.teljes == 0 || p.teljes > e.teljes - megvan) throw serult();
+        megvan += p.teljes;
+        e.darabok.push_back(p);
+      }
+      tarolt.pop_back();
+    } else {
+      e.darabok.push_back(d);
+    }
+    e.nev = BiztonsagosNev(tarolt);
+    if (e.nev.empty()) {
+      // A name that would land outside the folder (or is no name) is not unpacked at all.
+      kijelzo.Sor(os::Join(hova, tarolt) + " nem bontható ki.");
+      hiba = true;
+      continue;
+    }
+    e.cel = os::Join(hova, UtolsoHaromCsere(e.nev, "DTA"));
+    kijelzo.Sor(os::Join(hova, e.nev) + " " + Szamjegyek(e.teljes) + " byte");
+    kijelzo.Csik(be.Pozicio(), be.Meret());
+    bejegyzesek.push_back(std::move(e));
+  }
+  return bejegyzesek;
 }
 
 }  // namespace
@@ -345,7 +422,8 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
 }
 
 bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo,
-              const std::map<std::string, std::vector<std::string>>& helyek, bool* bevetve) {
+              const std::map<std::string, std::vector<std::string>>& helyek, bool* bevetve,
+              const std::function<void(TextFileSet&)>& keszlethez) {
   std::map<std::string, std::vector<std::string>> hely;
   for (const auto& [nev, utak] : helyek) hely[Nagybetus(nev)] = utak;
   kijelzo.Sor("");
@@ -372,65 +450,8 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
   kijelzo.Csik(0, meret);
 
   // The heads first: every entry is known, and every name checked, before a file is touched.
-  std::vector<Bejegyzes> bejegyzesek;
   bool hiba = false;
-  // One head of 3-byte sizes; the reader is left at the next one.
-  auto fejOlvasas = [&](std::string& tarolt, Darab& d) {
-    const size_t n = be.Bajt();
-    tarolt.assign(n, '\0');
-    be.Olvas(tarolt.data(), n);
-    unsigned char fej[7];
-    be.Olvas(fej, 7);
-    d.teljes = HaromOlvas(fej);
-    d.tomoritett = HaromOlvas(fej + 3);
-    d.ellenorzo = fej[6];
-    d.adatKezdet = be.Pozicio();
-    if (d.tomoritett > be.Meret() - d.adatKezdet) throw IoError(iocode::ReadFault, mibol, os::Op::Read);
-    be.Ugras(d.adatKezdet + d.tomoritett);
-  };
-  while (!be.Vege()) {
-    Bejegyzes e;
-    std::string tarolt;
-    Darab d;
-    fejOlvasas(tarolt, d);
-    e.teljes = d.teljes;
-    e.ellenorzo = d.ellenorzo;
-    if (LancNev(tarolt) && d.teljes == 0 && d.tomoritett == kLancFejAdat) {
-      // A large file: its pieces follow, under the same name, until their sizes make up the
-      // whole. Anything else in their place means the package is not what was written.
-      unsigned char h[kLancFejAdat];
-      be.Ugras(d.adatKezdet);
-      be.Olvas(h, sizeof h);
-      uint64_t teljes = 0;
-      for (unsigned char c : h) teljes = teljes << 8 | c;
-      if (teljes == 0 || teljes > static_cast<uint64_t>(INT64_MAX)) throw IoError(iocode::ReadFault, mibol, os::Op::Read);
-      e.teljes = static_cast<int64_t>(teljes);
-      for (int64_t megvan = 0; megvan < e.teljes;) {
-        if (be.Vege()) throw IoError(iocode::ReadFault, mibol, os::Op::Read);
-        std::string nev;
-        Darab p;
-        fejOlvasas(nev, p);
-        if (nev != tarolt || p.teljes == 0 || p.teljes > e.teljes - megvan)
-          throw IoError(iocode::ReadFault, mibol, os::Op::Read);
-        megvan += p.teljes;
-        e.darabok.push_back(p);
-      }
-      tarolt.pop_back();
-    } else {
-      e.darabok.push_back(d);
-    }
-    e.nev = BiztonsagosNev(tarolt);
-    if (e.nev.empty()) {
-      // A name that would land outside the folder (or is no name) is not unpacked at all.
-      kijelzo.Sor(os::Join(hova, tarolt) + " nem bontható ki.");
-      hiba = true;
-      continue;
-    }
-    e.cel = os::Join(hova, UtolsoHaromCsere(e.nev, "DTA"));
-    kijelzo.Sor(os::Join(hova, e.nev) + " " + Szamjegyek(e.teljes) + " byte");
-    kijelzo.Csik(be.Pozicio(), meret);
-    bejegyzesek.push_back(std::move(e));
-  }
+  std::vector<Bejegyzes> bejegyzesek = Fejek(be, mibol, hova, kijelzo, hiba);
 
   if (!bejegyzesek.empty() && !MappaLetezik(hova)) {
     kijelzo.Uzenet(os::Join(hova, bejegyzesek.front().nev) + " nem bontható ki.");
@@ -457,6 +478,7 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
         mappak.insert(os::DirName(ut));
       }
     }
+    if (keszlethez) keszlethez(keszlet);
     keszlet.Commit();
     if (bevetve) *bevetve = true;
     // The restored files are the company's data from now on: on the disk before the list says so.
@@ -481,6 +503,43 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
   if (hiba) kijelzo.Sor("*** A visszatöltés közben hiba történt. ***");
   kijelzo.Sor("");
   return !hiba;
+}
+
+std::vector<std::string> CsomagEllenorzese(const std::string& mibol) {
+  Fd cs;
+  if (int err = os::Open(mibol, false, cs.fd)) {
+    cs.fd = -1;
+    throw IoError(IoCodeFromErrno(err, mibol), mibol, os::Op::Open);
+  }
+  int64_t meret = 0;
+  if (int err = os::Size(cs.fd, meret)) throw IoError(IoCodeFromErrno(err, mibol), mibol, os::Op::Stat);
+  if (meret == 0) throw CsomagSerult("a csomag üres (0 byte)");
+  CsomagOlvaso be(cs.fd, mibol, meret);
+  std::string rosszNev;
+  CsomagKijelzo csendes;
+  csendes.sor = [&rosszNev](const std::string& s) {
+    const std::string veg = " nem bontható ki.";
+    if (rosszNev.empty() && s.size() > veg.size() && s.compare(s.size() - veg.size(), veg.size(), veg) == 0)
+      rosszNev = s.substr(0, s.size() - veg.size());
+  };
+  std::vector<std::string> nevek;
+  try {
+    bool hiba = false;
+    std::vector<Bejegyzes> bejegyzesek = Fejek(be, mibol, "", csendes, hiba);
+    if (hiba) throw CsomagSerult("a(z) \"" + rosszNev + "\" bejegyzés neve nem lehet fájlnév");
+    for (Bejegyzes& e : bejegyzesek) {
+      Kicsomagol(be, e, nullptr);
+      if (e.hibas)
+        throw CsomagSerult("a(z) " + e.nev + " bejegyzés adatai nem egyeznek a méretével vagy az ellenőrző összegével");
+      nevek.push_back(os::BaseName(e.cel));
+    }
+  } catch (const IoError&) {
+    // The package ending inside an entry is damage; a read that failed is the disk's error.
+    if (be.Csonka())
+      throw CsomagSerult("a csomag egy bejegyzés közepén véget ér (" + Szamjegyek(meret) + " byte, csonka)");
+    throw;
+  }
+  return nevek;
 }
 
 void FajlMasolBlokk(const std::string& forras, const std::string& cel, bool& ok) { FileMasolas(forras, cel, ok, false); }

@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,15 @@ struct CsomagKijelzo {
   }
   void Uzenet(const std::string& s) const;
   bool Kerdes(const std::string& s) const;
+};
+
+class TextFileSet;
+
+// A package that cannot come back whole: cut short, an entry whose data do not come to its size
+// or check byte, a name no file can have. The text says what is wrong with it.
+class CsomagSerult : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 // The largest file (and packed form) an entry's 3-byte sizes can describe; a larger one is packed
@@ -86,9 +96,17 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
 // files a company keeps outside its year folder back where they were packed from (a few of them
 // into the year folder as well), and a failure must not leave the places disagreeing.
 // `bevetve`, when given, is set once the files are in (a failure after that, in flushing them,
-// still throws, but the folders already hold the package).
+// still throws, but the folders already hold the package). `keszlethez`, when given, adds files
+// of the caller's to the same set before it is committed.
 bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo,
-               const std::map<std::string, std::vector<std::string>>& helyek = {}, bool* bevetve = nullptr);
+               const std::map<std::string, std::vector<std::string>>& helyek = {}, bool* bevetve = nullptr,
+               const std::function<void(TextFileSet&)>& keszlethez = {});
+
+// Reads every entry of the package `mibol` and checks it as unpacking would (its head, its data
+// against its size and check byte), writing nothing. Returns the names the entries unpack as
+// (<base>.DTA), in package order. Throws CsomagSerult saying what is damaged (an empty package
+// too), IoError when the package cannot be read.
+std::vector<std::string> CsomagEllenorzese(const std::string& mibol);
 
 // Copies a file in 4,096-byte blocks; `ok` false when the source is missing or any byte did not
 // arrive (a failed copy leaves no partial target).

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
@@ -11,12 +12,14 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
+#include "core/files/TorlesiLista.h"
 #include "core/runtime/Clock.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "maintenance/backup/CegMentes.h"
+#include "masterdata/AdatFajlok.h"
 #include "maintenance/sysinfo/RendInfo.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -94,6 +97,98 @@ struct Leiro {
   }
 };
 
+// The folder itself, as a set of files names it (no "/" at the end).
+std::string MappaNeve(const std::string& ut) { return ut.size() > 1 && ut.back() == '/' ? ut.substr(0, ut.size() - 1) : ut; }
+
+// A save a killed run left halfway in the backup folder is finished or taken back before the
+// folder is looked at, so that what is read there is one whole backup. False (told) when another
+// workstation is writing a backup there right now.
+bool MentesMappaRendezese(const std::string& ut, CsomagKijelzo& k) {
+  if (FuggoKeszletBefejezese(MappaNeve(ut)) != KeszletBefejezes::Folyamatban) return true;
+  k.Uzenet("A mappába éppen egy másik gép ír mentést. Próbálja újra később!");
+  return false;
+}
+
+// The volume `kotet` just written holds `meret` bytes of `forras` exactly: it is flushed and read
+// back whole before it may replace the earlier backup.
+void Visszaolvasas(const std::string& kotet, int forras, const std::string& sn, int64_t meret) {
+  if (int err = os::SyncPath(kotet)) throw IoError(IoCodeFromErrno(err, kotet), kotet, os::Op::Sync);
+  Leiro be;
+  if (int err = os::Open(kotet, false, be.fd)) {
+    be.fd = -1;
+    throw IoError(IoCodeFromErrno(err, kotet), kotet, os::Op::Open);
+  }
+  std::string a(kCsomagBlokk, '\0'), b(kCsomagBlokk, '\0');
+  int64_t pos = 0;
+  for (;;) {
+    size_t kiirt = 0, eredeti = 0;
+    if (int err = os::ReadAt(be.fd, b.data(), b.size(), pos, kiirt))
+      throw IoError(IoCodeFromErrno(err, kotet), kotet, os::Op::Read);
+    if (kiirt == 0) break;
+    if (int err = os::ReadAt(forras, a.data(), kiirt, pos, eredeti)) throw IoError(IoCodeFromErrno(err, sn), sn, os::Op::Read);
+    if (eredeti != kiirt || a.compare(0, kiirt, b, 0, kiirt) != 0)
+      throw std::runtime_error("A kiírt mentés visszaolvasva eltér a csomagtól: " + kotet);
+    pos += static_cast<int64_t>(kiirt);
+  }
+  if (pos != meret) throw std::runtime_error("A kiírt mentés visszaolvasva rövidebb a csomagnál: " + kotet);
+}
+
+// The save to a folder: the labels and the whole package as csomag.000 are written beside the
+// earlier backup, the volume read back, and only then do they replace it, together (a set of
+// files): a save failing or killed at any moment leaves the earlier backup whole.
+void MappabaMentes(const std::string& ut, const std::string& sn, bool DOSra, bool& ok, CsomagKijelzo& k) {
+  Leiro forras;
+  if (os::Open(sn, false, forras.fd)) {
+    forras.fd = -1;
+    k.Uzenet("Nem tudom megnyitni a forrás adatokat!");
+    ok = false;
+    return;
+  }
+  int64_t meret = 0;
+  if (int err = os::Size(forras.fd, meret)) throw IoError(IoCodeFromErrno(err, sn), sn, os::Op::Stat);
+  k.Sor("--- Mentés ---");
+  k.Sor("Cég neve: " + PELTArek.nev.substr(0, 70));
+  k.Sor("Mentett év: " + AdatEv);
+  k.Sor("Fájl hossza: " + KotetSzam(meret) + " byte");
+  std::string cimke;
+  for (const std::string& s : ProgramTxtSorok()) cimke += s + "\r\n";
+  const std::string kotet = Kotet(ut, 0);
+  TextFileSet keszlet;
+  keszlet.Add(ut + "program.txt", [cimke](TextFile& f) { f.Write(cimke); });
+  keszlet.Add(ut + "ceg_neve.txt", [nev = DOSra ? WinbolDOS(PELTArek.nev) : PELTArek.nev](TextFile& f) { f.Write(nev); });
+  keszlet.Add(ut + "file_len.dta", [hossz = Negybajt(static_cast<int32_t>(meret))](TextFile& f) { f.Write(hossz); });
+  keszlet.Add(kotet, [&](TextFile& f) {
+    k.Csik(0, meret);
+    std::string blokk(kCsomagBlokk, '\0');
+    for (int64_t pos = 0; pos < meret;) {
+      const size_t kell = static_cast<size_t>(std::min<int64_t>(kCsomagBlokk, meret - pos));
+      size_t olvasott = 0;
+      if (int err = os::ReadAt(forras.fd, blokk.data(), kell, pos, olvasott))
+        throw IoError(IoCodeFromErrno(err, sn), sn, os::Op::Read);
+      if (olvasott != kell) throw IoError(iocode::ReadFault, sn, os::Op::Read);
+      f.Write(blokk.substr(0, kell));
+      pos += static_cast<int64_t>(kell);
+      k.Csik(pos, meret);
+    }
+    f.Close();
+    Visszaolvasas(f.Path(), forras.fd, sn, meret);
+  });
+  try {
+    keszlet.Commit();
+    if (int err = os::SyncDir(MappaNeve(ut))) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Sync);
+  } catch (const std::exception& e) {
+    // A write that fails is that failure, never a full medium: the clerk learns what went wrong
+    // and that the backup there is still the earlier one.
+    k.Uzenet("A mentés nem sikerült, a mappában a korábbi mentés maradt.\n" + std::string(e.what()));
+    ok = false;
+    return;
+  }
+  k.Sor(kotet + " kiírva: " + KotetSzam(meret) + " byte (0 pozíciótól)");
+}
+
+// Whether the error of a write means the medium is full, so that the rest goes onto the next one.
+bool Megtelt(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
+
 }  // namespace
 
 std::string LemezMappa(char meghajto) {
@@ -128,6 +223,10 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
     ok = false;
     return;
   }
+  if (!hely.lemez && !MentesMappaRendezese(ut, k)) {
+    ok = false;
+    return;
+  }
   // Asked before anything is written: a backup kept on No keeps its label too. A label that
   // cannot be looked at stops the save rather than pass for a medium without a backup.
   std::string korabbi;
@@ -136,6 +235,9 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
     ok = false;
     return;
   }
+  if (!hely.lemez) return MappabaMentes(ut, sn, DOSra, ok, k);
+  // A medium takes its volumes in place: its size decides where a volume ends, and a second copy
+  // beside the first would halve it.
   std::string cimke;
   for (const std::string& s : ProgramTxtSorok()) cimke += s + "\r\n";
   if (int err = Iras(ut + "program.txt", cimke)) {
@@ -212,6 +314,8 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
         if (olvasott != kell) throw IoError(iocode::ReadFault, sn, os::Op::Read);
         size_t kiirt = 0;
         const int err = os::Write(ki.fd, blokk.data(), kell, kiirt);
+        // Any other failure is an error of the medium, not room running out.
+        if (err && !Megtelt(err)) throw IoError(IoCodeFromErrno(err, kotet), kotet, os::Op::Write);
         pos += static_cast<int64_t>(kiirt);
         k.Csik(pos, meret);
         if (err || kiirt != kell) break;  // the medium is full: the rest goes onto the next one
@@ -236,6 +340,7 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
     return false;
   };
   k.Sor("--- Betöltés ---");
+  if (!hely.lemez && !MentesMappaRendezese(ut, k)) return megszakitva();
   std::string nev;
   // A label that cannot be looked at must not pass for none: the question below would be skipped.
   if (FajlLetezik(ut + "ceg_neve.txt")) KotetOlvasas(ut + "ceg_neve.txt", nev);
@@ -280,6 +385,20 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
   }
   if (hossz < 0) return megszakitva();
   k.Sor("Fájl hossza: " + KotetSzam(hossz) + " byte");
+  // A folder holds all its volumes at once: together they are the package's length exactly, or
+  // the backup there is damaged (a save cut short, a volume lost) and nothing is joined.
+  if (!hely.lemez) {
+    int64_t osszesen = 0, m = 0;
+    int n = 0, err = 0;
+    for (; (err = os::FileSize(Kotet(ut, n), m)) == 0; ++n) osszesen += m;
+    // A volume that cannot be looked at is no volume missing.
+    if (err != ENOENT && err != ENOTDIR) throw IoError(IoCodeFromErrno(err, Kotet(ut, n)), Kotet(ut, n), os::Op::Stat);
+    if (osszesen != hossz) {
+      k.Uzenet("A mentés sérült, nem töltöm vissza: a kötetek együtt " + KotetSzam(osszesen) +
+               " byte, a file_len.dta szerint " + KotetSzam(hossz) + " byte.");
+      return megszakitva();
+    }
+  }
 
   // Joined beside and renamed in: a package that did not arrive whole never takes the name a
   // restore unpacks from.
@@ -301,7 +420,7 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
       int64_t kotetMeret = 0;
       if (os::Open(kotet, false, be.fd) || os::Size(be.fd, kotetMeret) || kotetMeret == 0) {
         k.Sor(kotet + " hiányzik");
-        if (!k.Kerdes("Kérem a következő lemezt")) break;
+        if (!hely.lemez || !k.Kerdes("Kérem a következő lemezt")) break;
         continue;  // the same volume again, from the medium now in the drive
       }
       for (int64_t p = 0; p < kotetMeret && osszes < hossz;) {
@@ -319,7 +438,7 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
         k.Csik(osszes, hossz);
       }
       if (osszes == hossz) break;
-      if (!k.Kerdes("Kérem a következő lemezt")) break;
+      if (hely.lemez && !k.Kerdes("Kérem a következő lemezt")) break;
       ++n;
     }
     kesz = osszes == hossz;
@@ -347,13 +466,21 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
 std::string BiztonsagiCsomagUtvonal() {
   std::string datum = MunkaDatum;
   datum.erase(std::remove(datum.begin(), datum.end(), '.'), datum.end());
-  return CegFajl(AdatEv + "_" + datum + ".MEN");
+  const std::string alap = AdatEv + "_" + datum;
+  // A name that cannot be looked at is not free: the package there would be replaced.
+  std::string ut = CegFajl(alap + ".MEN");
+  for (int n = 2; FajlLetezik(ut); ++n) ut = CegFajl(alap + "_" + std::to_string(n) + ".MEN");
+  return ut;
 }
 
-void BiztonsagiCsomagKeszitese(CsomagKijelzo& kijelzo) {
+std::string BiztonsagiCsomagKeszitese(CsomagKijelzo& kijelzo) {
   // Made straight under its name (built beside, renamed in): the last backup, CSOMAG.DCF, is never
-  // moved aside for it, so a failure here cannot leave the company without its last backup.
-  CegCsomagKeszitese(BiztonsagiCsomagUtvonal(), kijelzo);
+  // moved aside for it, so a failure here cannot leave the company without its last backup. A
+  // later one of the day takes the next number: each holds the data as they were before its
+  // restore.
+  const std::string ut = BiztonsagiCsomagUtvonal();
+  CegCsomagKeszitese(ut, kijelzo);
+  return ut;
 }
 
 const std::vector<std::string>& CegszintuVisszatoltendok() {
@@ -378,7 +505,56 @@ std::map<std::string, std::vector<std::string>> VisszatoltesiHelyek(const std::f
   return helyek;
 }
 
+const std::vector<const AdatFajl*>& CegFoFajljai() {
+  static const std::vector<const AdatFajl*> fajlok = {&kDOLGOZOKfajl, &kJOGVISZfajl};
+  return fajlok;
+}
+
+std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string>& csomagNevei) {
+  std::set<std::string> benne;
+  for (const std::string& n : csomagNevei) benne.insert(platform::UpperCase(n));
+  std::vector<std::string> hianyzok;
+  for (const AdatFajl* f : AdatFajlok({.szint = Szint::Ev, .csakMentendo = true}))
+    for (const std::string& ut : MeglevoUtvonalak(*f)) {
+      const std::string nev = os::BaseName(ut);
+      if (!benne.count(platform::UpperCase(UtolsoHaromCsere(nev, "DTA")))) hianyzok.push_back(nev);
+    }
+  return hianyzok;
+}
+
 bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve) {
   ExclusiveLock zar(CegUtvonal());
-  return SzetPakol(csomag, EvUtvonal(), kijelzo, VisszatoltesiHelyek(), bevetve);
+  // A package not there is told by the unpacking as always.
+  if (!FajlLetezik(csomag)) return SzetPakol(csomag, EvUtvonal(), kijelzo, VisszatoltesiHelyek(), bevetve);
+  // The package is read and checked whole before anything is replaced: a damaged or cut one
+  // would bring back some files over the company's and leave the rest as they are.
+  std::vector<std::string> nevek;
+  try {
+    nevek = CsomagEllenorzese(csomag);
+    std::string hianyzik;
+    for (const AdatFajl* f : CegFoFajljai()) {
+      const std::string nev = FajlNev(*f, AdatEv);
+      if (std::none_of(nevek.begin(), nevek.end(), [&](const std::string& n) {
+            return platform::UpperCase(n) == platform::UpperCase(nev);
+          }))
+        hianyzik += (hianyzik.empty() ? "" : ", ") + nev;
+    }
+    if (!hianyzik.empty()) throw CsomagSerult("nincs benne a cég " + hianyzik + " fájlja");
+  } catch (const CsomagSerult& e) {
+    kijelzo.Uzenet("A mentés sérült, nem töltöm vissza: " + std::string(e.what()) + ".\nA cég adatai nem változtak.");
+    kijelzo.Sor("");
+    kijelzo.Sor("A mentés sérült: " + std::string(e.what()));
+    kijelzo.Sor("*** A művelet megszakítva! ***");
+    kijelzo.Sor("");
+    return false;
+  }
+  // The company comes back as it was at the backup: the year's files the package does not hold
+  // (months calculated after it) go, in the same set as the files that come back. The safety
+  // package made before holds them.
+  const std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(nevek);
+  const bool ok = SzetPakol(csomag, EvUtvonal(), kijelzo, VisszatoltesiHelyek(), bevetve,
+                            [&](TextFileSet& k) { TorlendokKeszletbe(k, EvUtvonal(), torlendok); });
+  for (const std::string& nev : FuggoTorlesekBefejezese(EvUtvonal()))
+    kijelzo.Sor(os::Join(EvUtvonal(), nev) + " törölve (nincs a mentésben)");
+  return ok;
 }

@@ -48,11 +48,12 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
 // the backup belongs to another company and the operator stops, or the operator gives up.
 bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo& kijelzo);
 
-// W/C/<Y>_<yyyymmdd>.MEN: the safety package made before a restore on the working date.
+// W/C/<Y>_<yyyymmdd>.MEN: the safety package made before a restore on the working date; when the
+// date has one, the first free of <Y>_<yyyymmdd>_2.MEN, _3.MEN, ...
 std::string BiztonsagiCsomagUtvonal();
-// Packs the company's data as they are into the safety package of the working date (a second
-// restore on the same date replaces the first one's).
-void BiztonsagiCsomagKeszitese(CsomagKijelzo& kijelzo);
+// Packs the company's data as they are into the next safety package of the working date (a
+// second restore on the same date keeps the first one's) and returns its path.
+std::string BiztonsagiCsomagKeszitese(CsomagKijelzo& kijelzo);
 
 // The company-level files a restore puts into the company folder as well as into the year's.
 const std::vector<std::string>& CegszintuVisszatoltendok();
@@ -63,7 +64,16 @@ const std::vector<std::string>& CegszintuVisszatoltendok();
 // `mappa` gives a level's folder (the open company's by default).
 std::map<std::string, std::vector<std::string>> VisszatoltesiHelyek(
     const std::function<std::string(Szint)>& mappa = SzintMappa);
+// The files every package of a company holds (its employees and relationships): a package without
+// them is no company's backup, or is cut short.
+const std::vector<const AdatFajl*>& CegFoFajljai();
+// The year's files (of the catalogue, marked for backup) that exist now and that a package whose
+// entries unpack as `csomagNevei` does not hold, by name.
+std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string>& csomagNevei);
 // Unpacks `csomag` into the open company's folders (VisszatoltesiHelyek), all or nothing, under
-// the company's exclusive lock. True when every entry came back whole.
+// the company's exclusive lock, after the whole package was read and checked: a damaged or cut
+// package, or one without the company's main files, is refused with a message ("A mentés sérült
+// …") and nothing changes. The year's files the package does not hold are removed with the
+// same set. True when every entry came back whole.
 // `bevetve` as SzetPakol's.
 bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve = nullptr);

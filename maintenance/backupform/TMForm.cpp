@@ -6,6 +6,7 @@
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/Hozzaferes.h"
@@ -23,15 +24,12 @@ namespace os = platform::os;
 namespace {
 std::string MentUtvFajl() { return Utvonal(kMentUtvFajl); }
 
-bool UgyanazAFajl(const std::string& a, const std::string& b) {
-  return os::ToSystemPath(a) == os::ToSystemPath(b);
-}
-
 // A restore replaces the open company's data: the clerk is told whose, and with what.
 bool VisszatoltesKerdes() {
   return ui::YesNo("A(z) \"" + Levag(PELTArek.nev) + "\" cég (könyvtára: " + CegKonyvtar + ") " + AdatEv +
                    ". évi adatai, dolgozói, jogviszonyai, számfejtései és beállításai helyére a mentésben lévő adatok "
-                   "kerülnek. A mostani adatokról előbb biztonsági mentés készül a cég könyvtárába.\n"
+                   "kerülnek. Az év mentésben nem szereplő adatfájljai (például a mentés után számfejtett hónapoké) "
+                   "törlődnek. A mostani adatokról, ezekkel együtt, előbb biztonsági mentés készül a cég könyvtárába.\n"
                    "Biztosan ezt szeretné?");
 }
 
@@ -229,16 +227,21 @@ void TMForm::MailbeGombClick() { Kuldes(2); }
 void TMForm::MailUgyelszolgalatnakClick() { Kuldes(3); }
 
 void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const std::function<std::string()>& forras,
-                          const std::string& naploSzoveg) {
+                          const std::string& naploSzoveg, const std::function<void()>& visszatoltveUtan) {
   visszatoltve_ = false;
   {
     // Nobody may write into the company between the safety package and the restored files.
     ExclusiveLock zar(CegUtvonal());
     CsomagKijelzo k = Kijelzo(Csik1);
-    BiztonsagiCsomagKeszitese(k);
+    const std::string biztonsagi = BiztonsagiCsomagKeszitese(k);
     Flista.Items.Clear();
+    // Each restore of a day keeps its own: the clerk is told which one holds the data as they were.
+    Sor("A mostani adatok biztonsági mentése: " + biztonsagi);
     if (!csomagBeszerzes()) return;
-    CsomagVisszatoltese(forras(), k, &visszatoltve_);
+    // A package refused before anything was replaced leaves the company as it is: nothing to log
+    // or to open again.
+    if (!CsomagVisszatoltese(forras(), k, &visszatoltve_) && !visszatoltve_) return;
+    if (visszatoltveUtan) visszatoltveUtan();
   }
   HNirasValtozasUtan(naploSzoveg);
   if (VisszatoltesUtaniMegnyitas()) VisszatoltesUtaniMegnyitas()();
@@ -247,15 +250,29 @@ void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const st
 void TMForm::BetoltesGombClick() {
   Csik1.Position = Csik2.Position = 0;
   if (!VisszatoltesKerdes()) return;
-  Visszatoltes([this] { return FloppyrolMasol(CegCsomagUtvonal()); }, [] { return CegCsomagUtvonal(); },
-               "Visszatöltés: " + EUtvonal.Text);
+  // The volumes are joined beside the last backup: CSOMAG.DCF becomes the joined package only
+  // once it has come back into the company, never a package that was refused.
+  const std::string osszerakott = Utvonal(kVisszaCsomagFajl);
+  try {
+    Visszatoltes([this, osszerakott] { return FloppyrolMasol(osszerakott); }, [osszerakott] { return osszerakott; },
+                 "Visszatöltés: " + EUtvonal.Text, [osszerakott] {
+                   if (int err = os::RenameFile(osszerakott, CegCsomagUtvonal()))
+                     throw IoError(IoCodeFromErrno(err, CegCsomagUtvonal()), CegCsomagUtvonal(), os::Op::Rename);
+                 });
+  } catch (...) {
+    os::RemoveFile(osszerakott);
+    throw;
+  }
+  os::RemoveFile(osszerakott);
 }
 
 void TMForm::EmailbolGombClick() {
   Csik1.Position = Csik2.Position = 0;
   if (!VisszatoltesKerdes()) return;
   std::string valasztott = CegUtvonal() + "/";
-  if (!ui::OpenFileDialog("", "*.dcf|*.dcf|*.000|*.000", valasztott)) return;
+  // The safety packages of earlier restores are offered beside the backups: restoring one undoes
+  // a restore. Each restore makes a new one, so the package chosen is never overwritten first.
+  if (!ui::OpenFileDialog("", "*.dcf|*.dcf|*.000|*.000|*.men|*.men", valasztott)) return;
   // A volume saved to a folder has the company's name beside it: another company's is asked about,
   // and a name that cannot be looked at stops the restore rather than skip the question.
   std::string nev;
@@ -267,31 +284,7 @@ void TMForm::EmailbolGombClick() {
     return;
   // The log names the package restored (the path field above means nothing for a chosen file);
   // the entry's text is short, so the name without its folder.
-  // Restoring today's safety package (undoing a restore) must not first overwrite it with the
-  // data it is meant to replace: it is unpacked from a copy taken before.
-  std::string forras = valasztott;
-  const bool sajat = UgyanazAFajl(valasztott, BiztonsagiCsomagUtvonal());
-  if (sajat) {
-    forras = Utvonal(kVisszaCsomagFajl);
-    bool ok = false;
-    FileMasolas(valasztott, forras, ok, false);
-    if (!ok) return;
-  }
-  try {
-    Visszatoltes([] { return true; }, [forras] { return forras; }, "Visszatöltés mail-ből: " + os::BaseName(valasztott));
-  } catch (...) {
-    // Files not yet in: the data are as they were, so the package chosen is put back in place of
-    // the safety package just made of them (should that fail, the copy stays for the next try).
-    // Files in: the new safety package holds the data before, and the copy has done its work.
-    if (sajat) {
-      if (visszatoltve_)
-        os::RemoveFile(forras);
-      else
-        os::RenameFile(forras, valasztott);
-    }
-    throw;
-  }
-  if (sajat) os::RemoveFile(forras);
+  Visszatoltes([] { return true; }, [valasztott] { return valasztott; }, "Visszatöltés mail-ből: " + os::BaseName(valasztott));
 }
 
 void TMForm::BezarasGombClick() { Close(); }

@@ -2,6 +2,8 @@
 // before has an employee file; the menu's maintenance items reach the same routines.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 
 #include "app/AppEnv.h"
@@ -15,6 +17,7 @@
 #include "maintenance/yearopen/TAdatImportForm.h"
 #include "masterdata/Rekordok.h"
 #include "platform/Encoding.h"
+#include "platform/Os.h"
 #include "ui/Headless.h"
 
 namespace {
@@ -94,13 +97,14 @@ TEST_F(EvNyitasMegnyitas, AnEmptyYearIsOpenedFromThePreviousOneWithTheLeaveAdjus
 
 TEST_F(EvNyitasMegnyitas, ASafetyPackageThatCannotBeMadeStopsTheTakeOver) {
   h::QueueYes();
-  h::OnShow<TAdatImportForm>([this](TAdatImportForm& f) {
-    // A folder where the package should go: it cannot be written there.
-    std::string d = MunkaDatum;
-    std::erase(d, '.');
-    std::filesystem::create_directories(platform::Cp1250ToUtf8(W + "/CEG1/2015_" + d + ".MEN/x"));
+  h::OnShow<TAdatImportForm>([](TAdatImportForm& f) {
+    // The package cannot be written where it should go.
+    platform::os::SetFaultHook([](platform::os::Op op, const std::string& ut) {
+      return op != platform::os::Op::Stat && ut.find(".MEN") != std::string::npos ? EIO : 0;
+    });
     h::QueueYes();
     h::Click(f.RendbenGomb);
+    platform::os::ClearFaults();
     f.Close();
   });
   Megnyitas();

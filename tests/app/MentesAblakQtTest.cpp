@@ -35,6 +35,7 @@ class MentesAblakQt : public QtFixture {
     RendInfoForras().gep = [] { return platform::sysinfo::Gep{}; };
     RendInfoForras().nyomtatok = [] { return std::vector<std::string>{}; };
     kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), std::vector<uint8_t>(3000, 1));
+    kit::WriteBytes(EvFajl("JOGVISZ.DTA"), std::vector<uint8_t>(900, 2));
   }
   void WhenShown(ui::Form& f, std::function<void()> fn) {
     QTimer::singleShot(10, [this, &f, fn] {

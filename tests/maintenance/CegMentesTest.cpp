@@ -274,6 +274,7 @@ TEST_F(CegMentesTest, ThePackageHoldsEveryFileMarkedForBackupAndTheyComeBackWhol
 TEST_F(CegMentesTest, TheCompanysTextFilesComeBackWhereTheyWere) {
   const std::string fajlok[] = {"tevdatum.txt", "UZENET.TXT", "FFKINEK.TXT", "FFKITOL.TXT"};
   for (const std::string& nev : fajlok) kit::WriteText(CegFajl(nev), nev + "\r\n");
+  for (const char* fo : {"DOLGOZOK.DTA", "JOGVISZ.DTA"}) kit::WriteBytes(EvFajl(fo), {});
   Becsomagolja(kijelzo);
   for (const std::string& nev : fajlok) os::RemoveFile(CegFajl(nev));
   ASSERT_TRUE(CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo));

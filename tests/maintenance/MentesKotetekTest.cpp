@@ -13,6 +13,8 @@
 #include "core/files/CompanyLock.h"
 #include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
+#include "core/files/TextFile.h"
+#include "core/files/TorlesiLista.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
 #include "core/company/FelbehagyottMunkak.h"
@@ -79,9 +81,15 @@ class MentesKotetekTest : public kit::TestEnv {
     VisszatoltesUtaniMegnyitas() = nullptr;
     TestEnv::TearDown();
   }
+  // The safety packages the runs of a sweep made after the first: each run makes its own.
+  void KesobbiBiztonsagiCsomagokTorlese() {
+    for (const std::string& n : os::ListDir(CegUtvonal()))
+      if (n.rfind("2015_20150310_", 0) == 0) os::RemoveFile(CegFajl(n));
+  }
   bool VanSor(const std::string& s) const { return std::find(lista.begin(), lista.end(), s) != lista.end(); }
   void Adatok(uint8_t jel) {
     kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(300, jel));
+    kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Bajtok(90, static_cast<uint8_t>(jel + 6)));
     kit::WriteBytes(EvFajl("BERJ01.DTA"), Bajtok(70, static_cast<uint8_t>(jel + 1)));
     kit::WriteBytes(CegFajl("TARTASIKOT.DTA"), Bajtok(40, static_cast<uint8_t>(jel + 2)));
     // The bank export's settings and list beside the company's other files.
@@ -276,8 +284,9 @@ TEST_F(MentesKotetekTest, TheWindowRestoresNothingFromAShortVolume) {
   Adatok(2);
   const auto elotte = kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK", "*.MEN", "CSOMAG.DCF"});
 
+  // A folder has no further medium to ask for: the volume and the length file disagree, and that
+  // is a damaged backup.
   ui::headless::QueueYes();  // Biztosan ezt szeretné?
-  ui::headless::QueueNo();   // no further medium
   kit::Drive<TMForm>([&](TMForm& f) {
     ui::headless::Click(f.RBegyeb);
     ui::headless::Fill(f.EUtvonal, cel);
@@ -287,6 +296,9 @@ TEST_F(MentesKotetekTest, TheWindowRestoresNothingFromAShortVolume) {
     EXPECT_NE(std::find(sorok.begin(), sorok.end(), "*** A művelet megszakítva! ***"), sorok.end());
     ui::headless::Click(f.BezarasGomb);
   });
+  EXPECT_TRUE(ui::headless::WasShownContaining("A mentés sérült, nem töltöm vissza: a kötetek együtt " +
+                                               std::to_string(kotet.size()) + " byte, a file_len.dta szerint"));
+  EXPECT_FALSE(ui::headless::WasShownContaining("Kérem a következő lemezt"));
   EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK", "*.MEN", "CSOMAG.DCF"})), "");
   EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 2));
   EXPECT_EQ(ujranyitas, 0);
@@ -326,13 +338,16 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
     kit::Drive<TMForm>([&](TMForm& f) {
       EXPECT_EQ(f.EUtvonal.Text, cel);  // remembered
       ui::headless::Click(f.BetoltesGomb);
+      EXPECT_EQ(f.Flista.Items[0], "A mostani adatok biztonsági mentése: " +
+                                       CegFajl(jel == 5 ? "2015_20150310.MEN" : "2015_20150310_2.MEN"));
       ui::headless::Click(f.BezarasGomb);
     });
     // The question says whose data go and what comes in their place.
     EXPECT_TRUE(ui::headless::WasShown(
         "A(z) \"Próba Kft.\" cég (könyvtára: CEG1) 2015. évi adatai, dolgozói, jogviszonyai, számfejtései és "
-        "beállításai helyére a mentésben lévő adatok kerülnek. A mostani adatokról előbb biztonsági mentés készül a "
-        "cég könyvtárába.\nBiztosan ezt szeretné?"));
+        "beállításai helyére a mentésben lévő adatok kerülnek. Az év mentésben nem szereplő adatfájljai (például a "
+        "mentés után számfejtett hónapoké) törlődnek. A mostani adatokról, ezekkel együtt, előbb biztonsági mentés "
+        "készül a cég könyvtárába.\nBiztosan ezt szeretné?"));
     EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
     EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 3));
     EXPECT_EQ(kit::ReadBytes(CegFajl("utal_bsz.dta")), Bajtok(28, 6));
@@ -341,16 +356,21 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
   }
   EXPECT_EQ(ujranyitas, 2);
   EXPECT_TRUE(Naplozva("Visszatöltés: " + cel));
-  // One safety package of the day, holding the data as they were before the second restore.
-  int men = 0;
+  // Two safety packages of the day, each holding the data as they were before its restore; the
+  // list told which one each restore wrote.
+  std::vector<std::string> men;
   for (const std::string& n : os::ListDir(CegUtvonal()))
-    if (n.size() > 4 && n.substr(n.size() - 4) == ".MEN") ++men;
-  EXPECT_EQ(men, 1);
-  ASSERT_TRUE(kit::Exists(CegFajl("2015_20150310.MEN")));
-  const std::string ki = W + "/ki";
-  os::MakeDir(ki);
-  ASSERT_TRUE(SzetPakol(CegFajl("2015_20150310.MEN"), ki, kijelzo));
-  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, 9));
+    if (n.size() > 4 && n.substr(n.size() - 4) == ".MEN") men.push_back(n);
+  std::sort(men.begin(), men.end());
+  EXPECT_EQ(men, (std::vector<std::string>{"2015_20150310.MEN", "2015_20150310_2.MEN"}));
+  const std::pair<const char*, uint8_t> biztonsagiak[] = {{"2015_20150310.MEN", 5}, {"2015_20150310_2.MEN", 9}};
+  for (const auto& [nev, jel] : biztonsagiak) {
+    SCOPED_TRACE(nev);
+    const std::string ki = W + "/ki_" + std::to_string(jel);
+    os::MakeDir(ki);
+    ASSERT_TRUE(SzetPakol(CegFajl(nev), ki, kijelzo));
+    EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, jel));
+  }
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -408,11 +428,11 @@ TEST_F(MentesKotetekTest, ARestoreBringsEveryFileBackToItsOwnFolderAndName) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
-// Restoring the day's safety package (undoing a restore) brings back what it holds: it is not
-// first overwritten by the safety package of the data it replaces. The chosen file is logged.
+// Restoring the day's safety package (undoing a restore) brings back what it holds: the safety
+// package of the data it replaces is the day's next one, beside it. The chosen file is logged.
 TEST_F(MentesKotetekTest, TheMailedRestoreOfTodaysSafetyPackageUndoesARestore) {
   Adatok(4);
-  BiztonsagiCsomagKeszitese(kijelzo);
+  EXPECT_EQ(BiztonsagiCsomagKeszitese(kijelzo), CegFajl("2015_20150310.MEN"));
   Adatok(6);
   ui::headless::QueueYes();
   ui::headless::QueueFile(CegFajl("2015_20150310.MEN"));
@@ -420,6 +440,10 @@ TEST_F(MentesKotetekTest, TheMailedRestoreOfTodaysSafetyPackageUndoesARestore) {
     ui::headless::Click(f.EmailbolGomb);
     ui::headless::Click(f.BezarasGomb);
   });
+  const std::string ki = W + "/ki";
+  os::MakeDir(ki);
+  ASSERT_TRUE(SzetPakol(CegFajl("2015_20150310_2.MEN"), ki, kijelzo));
+  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, 6));
   EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 4));
   EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 6));
   EXPECT_FALSE(kit::Exists(CegFajl("VISSZA.DCF")));
@@ -484,8 +508,10 @@ TEST_F(MentesKotetekTest, RestoreFromAFolderFaultSweep) {
                       if (FloppyrolMasol({cel, false}, CegCsomagUtvonal(), kijelzo))
                         CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo);
                     },
-                    {},
-                    {}};
+                    // February's file, made after the backup, goes with the restore's set; a
+                    // removal that failed after it is finished by the next opening.
+                    [] { FelbehagyottMunkakRendezese(); },
+                    [this] { KesobbiBiztonsagiCsomagokTorlese(); }};
   const kit::SweepResult r = kit::RunFaultSweep(s);
   EXPECT_GT(r.cases, 10);
   EXPECT_EQ(r.consistent, r.cases);
@@ -518,7 +544,7 @@ TEST_F(MentesKotetekTest, RestoreFromAFolderKilledAtAnyMomentIsWholeOrUndoneAtTh
                       ProgramMappaRendezese();
                       FelbehagyottMunkakRendezese();
                     },
-                    {}};
+                    [this] { KesobbiBiztonsagiCsomagokTorlese(); }};
   const kit::SweepResult r = kit::RunKillSweep(s, {.moments = 30});
   EXPECT_GE(r.cases, 20);
   EXPECT_EQ(r.consistent, r.cases);
@@ -630,9 +656,9 @@ TEST_F(MentesKotetekTest, MailedRestoreFaultSweep) {
   Adatok(6);
   kit::FaultSweep s{"restore of a chosen package",
                     {CegUtvonal()},
-                    // The work copy a failed removal leaves behind is no data of the company and
-                    // is made anew by the next such restore.
-                    {"SALVIX.LCK", "rendinfo.txt", "VISSZA.DCF"},
+                    // The day's next safety package is made first and kept however the restore
+                    // ends; the package chosen is compared.
+                    {"SALVIX.LCK", "rendinfo.txt", "2015_20150310_*"},
                     [this] {
                       ui::headless::QueueYes();
                       ui::headless::QueueFile(CegFajl("2015_20150310.MEN"));
@@ -642,7 +668,10 @@ TEST_F(MentesKotetekTest, MailedRestoreFaultSweep) {
                       });
                     },
                     {},
-                    [] { ui::headless::Reset(); }};
+                    [this] {
+                      ui::headless::Reset();
+                      KesobbiBiztonsagiCsomagokTorlese();
+                    }};
   const kit::SweepResult r = kit::RunFaultSweep(s);
   // Killed, the safety package of the company as it stood is made before anything is restored
   // and stays, as after a clean run. The package chosen here is that very safety package, so a
@@ -651,6 +680,226 @@ TEST_F(MentesKotetekTest, MailedRestoreFaultSweep) {
   EXPECT_GT(r.cases, 10);
   EXPECT_EQ(r.consistent, r.cases);
   for (const auto& f : r.faults) ADD_FAILURE() << f;
+}
+
+// The save to a folder over an earlier backup fails at every call in turn (writes, reads, looks,
+// flushes, renames), and is killed at moments spread over it: once the folder is looked at again
+// (as the next save or restore does first), it holds the earlier backup or the new one whole, and
+// joining it gives that package back byte for byte.
+TEST_F(MentesKotetekTest, AFailedOrKilledSaveToAFolderLeavesTheEarlierBackupWhole) {
+  Adatok(1);
+  Becsomagolja(kijelzo);
+  const Bajtok regi = kit::ReadBytes(CegCsomagUtvonal());
+  kijelzo.kerdes = [](const std::string&) { return true; };
+  bool ok = false;
+  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+  ASSERT_TRUE(ok);
+  Adatok(2);
+  kit::WriteBytes(EvFajl("BERD03.DTA"), Minta(150000));  // the package takes more than one block
+  Becsomagolja(kijelzo);
+  const Bajtok uj = kit::ReadBytes(CegCsomagUtvonal());
+  ASSERT_GT(uj.size(), kCsomagBlokk);
+  // What the next save or restore does first; then the folder must join into one whole package.
+  const auto rendezes = [this, regi, uj] {
+    KotetHely hely{cel, false};
+    FuggoKeszletBefejezese(cel);
+    CsomagKijelzo csendes;
+    csendes.kerdes = [](const std::string&) { return false; };
+    const std::string ki = W + "/probe.dcf";
+    EXPECT_TRUE(FloppyrolMasol(hely, ki, csendes));
+    const Bajtok b = kit::ReadBytes(ki);
+    EXPECT_TRUE(b == regi || b == uj) << b.size();
+    os::RemoveFile(ki);
+  };
+  kit::FaultSweep s{"save to a folder over an earlier backup",
+                    {cel},
+                    {},
+                    [this] {
+                      bool ok = false;
+                      FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+                    },
+                    rendezes,
+                    [this] { uzenetek.clear(); }};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_GT(r.cases, 20);
+  EXPECT_EQ(r.consistent, r.cases);
+  for (const auto& f : r.faults) ADD_FAILURE() << f;
+  // A failure is told as what it was, never as a full medium asking for the next one.
+  EXPECT_FALSE(ui::headless::WasShownContaining("Kérem a következő lemezt"));
+  const kit::SweepResult k = kit::RunKillSweep(s, {.moments = 60, .opening = [this] { FuggoKeszletBefejezese(cel); }});
+  EXPECT_GE(k.cases, 20);
+  EXPECT_EQ(k.consistent, k.cases);
+  for (const auto& f : k.faults) ADD_FAILURE() << f;
+}
+
+// A write that fails on the first volume: in a folder, the save stops with the error's own text
+// and the earlier backup stays; on a medium, the failure is an error too, and only a full medium
+// asks for the next one.
+TEST_F(MentesKotetekTest, AWriteErrorIsAnErrorNeverAFullMedium) {
+  Adatok(1);
+  Becsomagolja(kijelzo);
+  bool ok = false;
+  kijelzo.kerdes = [](const std::string&) { return true; };
+  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+  ASSERT_TRUE(ok);
+  const auto elotte = kit::TakeSnapshot({cel});
+  Adatok(2);
+  Becsomagolja(kijelzo);
+  std::vector<std::string> kerdesek;
+  kijelzo.kerdes = [&](const std::string& q) {
+    kerdesek.push_back(q);
+    return true;
+  };
+  for (int err : {EIO, ENOSPC}) {
+    SCOPED_TRACE(err);
+    uzenetek.clear();
+    kerdesek.clear();
+    // the label files' writes come first; the volume's first block is the fourth write
+    os::FailNthCall(os::Op::Write, 4, err);
+    FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+    os::ClearFaults();
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(uzenetek.size(), 1u);
+    EXPECT_EQ(uzenetek[0].rfind("A mentés nem sikerült, a mappában a korábbi mentés maradt.\nI/O error ", 0), 0u)
+        << uzenetek[0];
+    EXPECT_NE(uzenetek[0].find("Az írás nem sikerült."), std::string::npos) << uzenetek[0];
+    EXPECT_EQ(kerdesek.size(), 1u);  // only whether the earlier backup may go
+    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({cel})), "");
+  }
+  const std::string lemez = root + "/LEMEZ";
+  os::MakeDir(lemez);
+  kerdesek.clear();
+  // program.txt, file_len.dta, ceg_neve.txt, then the volume's first block
+  os::FailNthCall(os::Op::Write, 4, EIO);
+  EXPECT_THROW(FloppyraMasol({lemez, true}, CegCsomagUtvonal(), false, ok, kijelzo), IoError);
+  os::ClearFaults();
+  EXPECT_TRUE(kerdesek.empty());
+}
+
+// A package that is damaged is refused before anything is replaced: read whole and checked, it
+// must hold every entry whole and the company's main files. The company stays as it was, nothing
+// is logged and the company is not opened again; the message says the backup is damaged.
+TEST_F(MentesKotetekTest, ADamagedOrCutPackageIsRefusedAndTheCompanyStaysAsItWas) {
+  Adatok(1);
+  kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 2));
+  kit::WriteBytes(EvFajl("BERD02.DTA"), Minta(3000));
+  Becsomagolja(kijelzo);
+  const Bajtok jo = kit::ReadBytes(CegCsomagUtvonal());
+  // Where each entry ends (all are small: three-byte sizes).
+  std::vector<size_t> vegek;
+  for (size_t p = 0; p < jo.size();) {
+    const size_t n = jo[p];
+    p += 8 + n + ((size_t{jo[p + 4 + n]} << 16) | (size_t{jo[p + 5 + n]} << 8) | jo[p + 6 + n]);
+    vegek.push_back(p);
+  }
+  ASSERT_EQ(vegek.size(), 10u);
+  Adatok(3);
+  // The usage log notes the window, not the company's data.
+  const auto elotte = kit::TakeSnapshot({W, P}, {"SALVIX.LCK", "*.MEN", "rendinfo.txt", "HN*"});
+  struct Eset {
+    const char* nev;
+    Bajtok csomag;
+    std::string miert;
+  };
+  // The last entry is a run of 28 equal bytes: its count's high byte now says 284.
+  Bajtok egyBajt = jo;
+  egyBajt.back() ^= 0x01;
+  const Eset esetek[] = {
+      {"an empty package", {}, "a csomag üres (0 byte)"},
+      {"cut at an entry boundary (2 of 10 entries)", Bajtok(jo.begin(), jo.begin() + static_cast<long>(vegek[1])),
+       "nincs benne a cég JOGVISZ.DTA fájlja"},
+      {"not a company's package (its first entry only)", Bajtok(jo.begin(), jo.begin() + static_cast<long>(vegek[0])),
+       "nincs benne a cég DOLGOZOK.DTA, JOGVISZ.DTA fájlja"},
+      {"cut inside an entry", Bajtok(jo.begin(), jo.end() - 3), "egy bejegyzés közepén véget ér"},
+      {"a byte changed in an entry's data", egyBajt, "bejegyzés adatai nem egyeznek"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const std::string valasztott = cel + "/sérült.dcf";
+    kit::WriteBytes(valasztott, e.csomag);
+    ui::headless::Reset();
+    ui::headless::QueueYes();  // Biztosan ezt szeretné?
+    ui::headless::QueueFile(valasztott);
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Click(f.EmailbolGomb);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    const auto uz = ui::headless::Messages();
+    ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+    EXPECT_EQ(uz[0].rfind("A mentés sérült, nem töltöm vissza: ", 0), 0u) << uz[0];
+    EXPECT_NE(uz[0].find(e.miert), std::string::npos) << uz[0];
+    EXPECT_NE(uz[0].find("A cég adatai nem változtak."), std::string::npos) << uz[0];
+    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W, P}, {"SALVIX.LCK", "*.MEN", "rendinfo.txt", "HN*"})), "");
+    EXPECT_EQ(ujranyitas, 0);
+    EXPECT_FALSE(Naplozva("Visszatöltés mail-ből"));
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
+// A restore of March's backup after April was calculated: the year holds March's files and no
+// April file (its master data never saw April), and April's files are in the safety package the
+// restore made first. The list names what went.
+TEST_F(MentesKotetekTest, ARestoreLeavesNoMonthTheBackupDidNotHold) {
+  Adatok(1);
+  for (const char* nev : {"BERJ03.DTA", "BERD03.DTA", "HMID03.DTA"}) kit::WriteBytes(EvFajl(nev), Bajtok(50, 3));
+  Becsomagolja(kijelzo);
+  bool ok = false;
+  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+  ASSERT_TRUE(ok);
+  Adatok(4);
+  const Bajtok aprilisJ = Bajtok(70, 0x44), aprilisD = Minta(5000);
+  kit::WriteBytes(EvFajl("BERJ04.DTA"), aprilisJ);
+  kit::WriteBytes(EvFajl("BERD04.DTA"), aprilisD);
+
+  ui::headless::QueueYes();  // Biztosan ezt szeretné?
+  std::vector<std::string> sorok;
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Click(f.RBegyeb);
+    ui::headless::Fill(f.EUtvonal, cel);
+    f.EUtvonalExit();
+    ui::headless::Click(f.BetoltesGomb);
+    sorok = f.Flista.Items.Lines();
+    ui::headless::Click(f.BezarasGomb);
+  });
+  EXPECT_EQ(ujranyitas, 1);
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("BERJ03.DTA")), Bajtok(50, 3));
+  for (const std::string& nev : os::ListDir(EvUtvonal())) EXPECT_EQ(nev.find("04"), std::string::npos) << nev;
+  for (const char* nev : {"BERJ04.DTA", "BERD04.DTA"})
+    EXPECT_NE(std::find(sorok.begin(), sorok.end(), EvFajl(nev) + " törölve (nincs a mentésben)"), sorok.end()) << nev;
+  EXPECT_FALSE(kit::Exists(TorlendokUtvonal(EvUtvonal())));
+  // The restored package is the company's last backup now.
+  EXPECT_EQ(kit::ReadBytes(CegCsomagUtvonal()), kit::ReadBytes(cel + "/csomag.000"));
+  EXPECT_FALSE(kit::Exists(CegFajl("VISSZA.DCF")));
+
+  const std::string ki = W + "/ki";
+  os::MakeDir(ki);
+  ASSERT_TRUE(SzetPakol(CegFajl("2015_20150310.MEN"), ki, kijelzo));
+  EXPECT_EQ(kit::ReadBytes(ki + "/BERJ04.DTA"), aprilisJ);
+  EXPECT_EQ(kit::ReadBytes(ki + "/BERD04.DTA"), aprilisD);
+  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, 4));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A restore killed after its files went in but before the files its backup lacks were taken out:
+// the next opening takes them out, so the company is the backup's moment, not a mix.
+TEST_F(MentesKotetekTest, FilesARestoreTakesOutGoAtTheNextOpeningWhenItWasStopped) {
+  Adatok(1);
+  Becsomagolja(kijelzo);
+  Adatok(2);
+  kit::WriteBytes(EvFajl("BERJ04.DTA"), Bajtok(70, 4));
+  // The removal of April's file fails once the restored files are in.
+  os::SetFaultHook([](os::Op op, const std::string& ut) {
+    return op == os::Op::Remove && os::BaseName(ut) == "BERJ04.DTA" ? EIO : 0;
+  });
+  EXPECT_THROW(CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo), IoError);
+  os::ClearFaults();
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
+  EXPECT_TRUE(kit::Exists(TorlendokUtvonal(EvUtvonal())));
+  const auto jegyzetek = FelbehagyottMunkakRendezese();
+  EXPECT_FALSE(kit::Exists(EvFajl("BERJ04.DTA")));
+  EXPECT_FALSE(kit::Exists(TorlendokUtvonal(EvUtvonal())));
+  EXPECT_NE(std::find(jegyzetek.begin(), jegyzetek.end(), "Félbemaradt törlés befejezve: BERJ04.DTA"), jegyzetek.end());
 }
 
 }  // namespace
