@@ -134,6 +134,28 @@ bool ProgramFajlNev(const std::string& helyi) {
   return platform::UpperCase(helyi).find(".EX") != std::string::npos;
 }
 
+// The SHA-256 of the program file this installation starts; empty when it is not known or cannot
+// be read (the listed program is then fetched as before).
+std::string TelepitettProgramSha() {
+  const std::string p = FrissitesiKapcsolatok().programFajl;
+  if (p.empty() || !os::FileExists(p)) return {};
+  try {
+    return platform::Sha256Hex(ReadFilePatiently(p, false));
+  } catch (const IoError&) {
+    return {};
+  }
+}
+
+// Whether both files read whole and hold the same bytes; a file that cannot be read is taken as
+// different, so the install goes on as for any new program.
+bool UgyanazATartalom(const std::string& a, const std::string& b) {
+  try {
+    return ReadFilePatiently(a, false) == ReadFilePatiently(b, false);
+  } catch (const IoError&) {
+    return false;
+  }
+}
+
 // The list as fetched, when its signature holds; false with the reason otherwise.
 bool HitelesLista(std::string& lista, std::string& hiba) {
   const std::string lp = PFajl(kListaFajl);
@@ -274,6 +296,9 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
       continue;
     }
     if (!(s.datum > datum.substr(0, 10) || s.datum == "0000.00.00")) continue;
+    // The new program goes in under another name, so its own arrival file is always missing:
+    // the program the installation starts is what tells whether it is already installed.
+    if (ProgramFajlNev(s.helyi) && TelepitettProgramSha() == s.sha256) continue;
     Fajlnev(k, s.helyi);
     std::string tartalom;
     if (!Letolt(s.tavoli, tartalom)) {
@@ -337,6 +362,13 @@ std::string UjProgramTelepitese() {
       os::PathStamp(ProgramKonyvtar, d2, i2, meret, ido) != 0 || d1 != d2 || i1 != i2)
     return "Az új program nem került a helyére: a futó program (" + cel + ") nem a programkönyvtárból (" +
            ProgramKonyvtar + ") indult. Az új program itt várja a telepítést: " + uj;
+  // The same program again is no new one: the kept previous program must not give way to it.
+  if (UgyanazATartalom(uj, cel)) {
+    if (int err = os::RemoveFile(uj))
+      return std::string("Az új program megegyezik a régivel, de nem törölhető: ") +
+             IoError(IoCodeFromErrno(err, uj), uj).what();
+    return {};
+  }
   if (int err = platform::ProgramCsere(uj, cel, cel + kRegiProgramUtotag))
     return "Az új program nem került a helyére (" + cel + "): " + IoError(IoCodeFromErrno(err, uj), uj).what();
   return {};

@@ -298,6 +298,49 @@ TEST_F(ProgramCsereTest, TheNewProgramIsTheOneTheInstallationStarts) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// "Letöltés" may be pressed again after a failed run; once the new program is in place the same
+// list brings nothing more, and the previous program kept beside stays the one it was.
+TEST_F(ProgramCsereTest, AnInstalledProgramIsNotFetchedAgainAndTheKeptOneStays) {
+  FrissitesiKapcsolatok().programVege = [] {};
+  ui::headless::QueueNo();  // not started now
+  kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+    w.ListaBetoltesHTTP();
+    ui::headless::Click(w.LetoltesGomb);  // no list on the server yet
+    EXPECT_FALSE(w.sikeres_letoltes);
+    EXPECT_TRUE(w.LetoltesGomb.Enabled);
+    EXPECT_TRUE(ui::headless::WasShown(kNincsFajlLista));
+    Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", ProgramSzoveg("uj")}});
+    w.ListaBetoltesHTTP();
+    ui::headless::Click(w.LetoltesGomb);
+    EXPECT_TRUE(w.sikeres_letoltes);
+    EXPECT_FALSE(w.LetoltesGomb.Enabled);
+    ui::headless::Click(w.MegseGomb);
+  });
+  EXPECT_EQ(Indul(), "uj\n");
+  const auto elozo = os::ToSystemPath(root + "/build/salvix");
+  EXPECT_EQ(std::filesystem::read_symlink(os::ToSystemPath(P + "/salvix.regi")), elozo);
+
+  ui::headless::Reset();
+  kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+    w.ListaBetoltesHTTP();
+    ui::headless::Click(w.LetoltesGomb);
+    EXPECT_FALSE(w.sikeres_letoltes);
+    EXPECT_TRUE(w.LetoltesGomb.Enabled);
+    EXPECT_EQ(w.MegseGomb.Caption, "&Mégse");
+    ui::headless::Click(w.MegseGomb);
+  });
+  EXPECT_FALSE(kit::Exists(P + "/Salvix2015.ex"));
+  EXPECT_TRUE(ui::headless::Messages().empty());
+
+  // The same program arriving anyway (put there by hand, say) leaves the kept one alone.
+  kit::WriteText(P + "/Salvix2015.ex", ProgramSzoveg("uj"));
+  EXPECT_EQ(UjProgramTelepitese(), "");
+  EXPECT_FALSE(kit::Exists(P + "/Salvix2015.ex"));
+  EXPECT_EQ(Indul(), "uj\n");
+  EXPECT_EQ(std::filesystem::read_symlink(os::ToSystemPath(P + "/salvix.regi")), elozo);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(ProgramCsereTest, AFailedInstallKeepsTheOldProgram) {
   Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", ProgramSzoveg("uj")}});
   struct Eset {

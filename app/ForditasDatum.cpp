@@ -1,0 +1,7 @@
+// Alone in its file: the generated header changes once a day, and only this file is compiled
+// again for it.
+#include "app/FoformUnit.h"
+
+#include "ForditasDatum.h"
+
+const char* ForditasDatum() { return SALVIX_FORDITAS_DATUM; }
