@@ -2,6 +2,7 @@
 // again for it.
 #include "app/FoformUnit.h"
 
-#include "ForditasDatum.h"
+// Written into the build folder by scripts/forditas-datum.cmake at every build.
+#include <ForditasDatum.h>
 
 const char* ForditasDatum() { return SALVIX_FORDITAS_DATUM; }

@@ -49,12 +49,12 @@ std::string SorKulcs(const std::string& sor, std::string* ertek = nullptr) {
 
 // A line of the file with the end it had ("\r\n", "\n", "\r", or none for a last line without one),
 // split as SzovegSorai splits, so a line's number is the same either way.
-struct Sor {
+struct TelepitesSor {
   std::string szoveg, veg;
 };
-std::vector<Sor> SorokVegekkel(const std::string& szoveg) {
-  std::vector<Sor> sorok;
-  Sor sor;
+std::vector<TelepitesSor> SorokVegekkel(const std::string& szoveg) {
+  std::vector<TelepitesSor> sorok;
+  TelepitesSor sor;
   for (size_t i = 0; i < szoveg.size(); ++i) {
     const char c = szoveg[i];
     if (c == '\r' || c == '\n') {
@@ -182,7 +182,7 @@ std::string TelepitesiFajlHiba() {
 std::vector<std::string> IsmeretlenBeallitasok() {
   std::vector<std::string> uzenetek;
   std::set<std::string> megnevezett;
-  const std::vector<Sor> sorok = SorokVegekkel(TelepitesOlvasas(TelepitesiFajl()));
+  const std::vector<TelepitesSor> sorok = SorokVegekkel(TelepitesOlvasas(TelepitesiFajl()));
   for (size_t i = 0; i < sorok.size(); ++i) {
     const std::string kulcs = SorKulcs(sorok[i].szoveg);
     if (kulcs.empty() || IsmertKulcsok().count(kulcs) || !megnevezett.insert(kulcs).second) continue;
@@ -210,11 +210,11 @@ void TelepitesiBeallitasMentes(const std::string& kulcs, const std::string& erte
   std::string szoveg;
   bool megvan = false;
   std::string szokasosVeg;
-  const std::vector<Sor> sorok = SorokVegekkel(TelepitesOlvasas(path));
-  for (const Sor& s : sorok)
+  const std::vector<TelepitesSor> sorok = SorokVegekkel(TelepitesOlvasas(path));
+  for (const TelepitesSor& s : sorok)
     if (szokasosVeg.empty()) szokasosVeg = s.veg;
   if (szokasosVeg.empty()) szokasosVeg = "\n";
-  for (const Sor& s : sorok) {
+  for (const TelepitesSor& s : sorok) {
     if (!megvan && SorKulcs(s.szoveg) == K) {
       szoveg += k + "=" + tiszta + s.veg;
       megvan = true;
