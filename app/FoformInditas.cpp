@@ -52,9 +52,17 @@ const bool kReset = [] {
 const char* const kFutasJelzo = "prfutsvx2.dta";
 
 
-void NemTalalomAMunkaKonyvtart() {
+// Names the folder, the pointer file that named it and why it cannot be entered, so that the
+// administrator knows what to mend.
+void NemTalalomAMunkaKonyvtart(std::string mappa, const std::string& mutato, int err) {
   MunkaKonyvtar.clear();
-  ui::ShowMessage("Nem találom a munka könyvtárt...");
+  const std::string ok = err == ENOENT    ? "Nincs ilyen könyvtár."
+                         : err == ENOTDIR ? "Ez nem könyvtár (vagy az útvonal egy része nem az)."
+                         : err == EACCES || err == EPERM
+                             ? "Nincs joga belépni a könyvtárba."
+                             : IoError(IoCodeFromErrno(err, mappa), mappa).what();
+  ui::ShowMessage("Nem találom a munka könyvtárt: \"" + mappa + "\", amelyet a(z) \"" + mutato +
+                  "\" fájl első sora megad. " + ok);
   ProgramVege();
 }
 
@@ -87,6 +95,18 @@ void ProgramVege() {
 void MunkadirBeolvas(bool& vegzett) {
   vegzett = false;
   ProgramKonyvtar = os::CurrentDir();
+  // Settings that cannot be read are no settings missing: the start stops and says which file.
+  if (const std::string hiba = TelepitesiFajlHiba(); !hiba.empty()) {
+    ui::ShowMessage(hiba);
+    ProgramVege();
+    return;
+  }
+  // A misspelt key would be passed over without a word, its setting silently not in force.
+  if (const std::vector<std::string> ismeretlen = IsmeretlenBeallitasok(); !ismeretlen.empty()) {
+    std::string szoveg;
+    for (const std::string& s : ismeretlen) szoveg += (szoveg.empty() ? "" : "\n") + s;
+    ui::ShowMessage(szoveg);
+  }
   // Personal data: what this installation creates is shared through a group, never with everyone.
   if (const std::string hiba = AdatJogokBeallitasa(); !hiba.empty()) ui::ShowMessage(hiba);
   MunkaKonyvtar = ProgramKonyvtar;
@@ -110,18 +130,18 @@ void MunkadirBeolvas(bool& vegzett) {
   }
   LokalisMod = false;
 
-  if (os::ChangeDir(MunkaKonyvtar) != 0) {
+  if (int err = os::ChangeDir(MunkaKonyvtar)) {
     const std::string tartalek = PFajl("MUNKAD_2.TXT");
     // A fallback pointer that exists but cannot be read ends the start like a missing one:
     // going on with an unreachable working folder would only make every opener fail.
     if (!FajlVan(tartalek) || ElsoSorOlvasas(tartalek, sor) != 0) {
-      NemTalalomAMunkaKonyvtart();
+      NemTalalomAMunkaKonyvtart(MunkaKonyvtar, munkadir, err);
       return;
     }
     MunkaKonyvtar = sor;
     vissza = os::CurrentDir();
-    if (os::ChangeDir(MunkaKonyvtar) != 0) {
-      ProgramVege();
+    if (int err2 = os::ChangeDir(MunkaKonyvtar)) {
+      NemTalalomAMunkaKonyvtart(MunkaKonyvtar, tartalek, err2);
       return;
     }
     LokalisMod = true;
@@ -137,33 +157,13 @@ void MunkadirBeolvas(bool& vegzett) {
   vegzett = true;
 }
 
-std::string FutoProgramFajl() {
-  char buf[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return {};
-  return platform::Utf8ToCp1250(std::string(buf, static_cast<size_t>(n)));
-}
-
-std::string ProgramDatumMeghatarozas(const std::string& telepitesiMappa, const std::string& programFajl) {
-  int64_t mp = 0;
-  if (programFajl.empty() || !FajlVan(os::Join(telepitesiMappa, os::BaseName(programFajl))) ||
-      os::ModificationTime(programFajl, mp) != 0)
-    return "0000.00.00";
-  std::time_t t = static_cast<std::time_t>(mp);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[16];
-  std::strftime(buf, sizeof buf, "%Y.%m.%d", &tm);
-  return buf;
-}
-
 bool DatumFormatumJo(const std::string& d) {
   if (d.size() != 10) return false;
   return SzamE(d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2)) && d[4] == '.' && d[7] == '.';
 }
 
 void RendszerdatumBeolvasas() {
-  ProgramDatum = ProgramDatumMeghatarozas(TelepitesiMappa(), FutoProgramFajl());
+  ProgramDatum = ForditasDatum();
   VerzioFelirat = "Salvix " + VerzioSzoveg() + " verzió";
   RendInfoProgramAdatok().fofelirat = VerzioFelirat;
   RendInfoProgramAdatok().forraskodDatum = ProgramDatum.substr(0, 7);   // the build's year and month

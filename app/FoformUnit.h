@@ -55,14 +55,12 @@ void ProgramVege();
 // done. Ends the program when no working folder can be entered.
 void MunkadirBeolvas(bool& vegzett);
 
-// The build date "yyyy.mm.dd" of `programFajl` when a program of that name is installed in
-// `telepitesiMappa`; "0000.00.00" otherwise.
-std::string ProgramDatumMeghatarozas(const std::string& telepitesiMappa, const std::string& programFajl);
-// The path of the running program.
-std::string FutoProgramFajl();
+// The date the program was built, "yyyy.mm.dd", compiled in: the version text is made of it,
+// whatever date the program file carries after a copy or an update.
+const char* ForditasDatum();
 // True when the date text looks like yyyy.mm.dd.
 bool DatumFormatumJo(const std::string& datum);
-// Sets ProgramDatum (from the running program unless given), the version caption, and warns
+// Sets ProgramDatum (the build date), the version caption, and warns
 // about a date format the program cannot work with.
 void RendszerdatumBeolvasas();
 

@@ -831,6 +831,14 @@ int KeepPermissions(const std::string& path, int fd) {
   if (int e = Injected(Op::Stat, path)) return e;
   struct stat st {};
   if (int err = StatUtvonalon(path, st)) return err == ENOENT ? 0 : err;
+  // Owner and group first: a change of owner may clear the mode's special bits. Only what differs
+  // is changed, so a user rewriting his own file in his own group needs no privilege.
+  struct stat uj {};
+  if (::fstat(fd, &uj) < 0) return errno;
+  if ((uj.st_uid != st.st_uid || uj.st_gid != st.st_gid) &&
+      ::fchown(fd, uj.st_uid != st.st_uid ? st.st_uid : static_cast<uid_t>(-1),
+               uj.st_gid != st.st_gid ? st.st_gid : static_cast<gid_t>(-1)) < 0)
+    return errno;
   return ::fchmod(fd, st.st_mode & 07777) < 0 ? errno : 0;
 }
 

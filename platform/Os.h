@@ -132,8 +132,10 @@ int RemoveFile(const std::string& path);
 int RenameFile(const std::string& from, const std::string& to);   // replaces the target
 int FileSize(const std::string& path, int64_t& size);
 int ModificationTime(const std::string& path, int64_t& unixSeconds);
-// Gives the open file `fd` the permission bits of the file at `path`, so that a file written
-// beside another and renamed over it keeps who may use it; nothing (0) when `path` is missing.
+// Gives the open file `fd` the owner, group and permission bits of the file at `path`, so that a
+// file written beside another and renamed over it keeps who may use it; nothing (0) when `path`
+// is missing. A user who may not give the file its owner or group (EPERM) gets the error rather
+// than a file that others could read.
 int KeepPermissions(const std::string& path, int fd);
 
 std::vector<std::string> ListDir(const std::string& path);        // names, Windows-1250

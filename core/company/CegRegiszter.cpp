@@ -9,6 +9,7 @@
 #include "core/files/FajlLetezes.h"
 #include "core/runtime/Clock.h"
 #include "core/company/HasznalatiNaplo.h"
+#include "core/company/Kezelok.h"
 #include "core/dialogs/SearchList.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/files/RekordRendezes.h"
@@ -59,6 +60,30 @@ int32_t KovetkezoCegkod() {
 std::string PozicioFajl() { return PFajl("PELTAPOZ" + AdatEv + ".DTA"); }
 
 std::string RegiszterFajl() { return WFajl("SVX5_CEGEK.DTA"); }
+
+std::string ToroltFajl() { return WFajl("SVX5_TOROLT_CEGEK.DTA"); }
+
+// The last company deleted from the register that had this folder, when there is one: its code
+// is what the operators' rights name.
+bool ToroltCeg(const std::string& konyvt, PELTAtype& ceg) {
+  const std::string ut = ToroltFajl();
+  if (!FajlLetezik(ut)) return false;
+  RecordFile f(PELTAtype::kSize);
+  f.Assign(ut);
+  f.OpenRead();
+  const std::string kulcs = KonyvtarKulcs(konyvt);
+  bool van = false;
+  PELTAtype c;
+  for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
+    f.Read(c);
+    if (c.cegkod > 0 && KonyvtarKulcs(c.konyvt) == kulcs) {
+      ceg = c;
+      van = true;
+    }
+  }
+  f.Close();
+  return van;
+}
 
 // The length of a damaged register the operator chose to leave as it is for now: the question
 // is not repeated for it while only reading.
@@ -183,7 +208,7 @@ void CEGEKatvetel() {
   CEGEKfile.Seek(0);
 }
 
-void CEGiras(int pozicio) {
+void CEGiras(int pozicio, int32_t visszakapottKod) {
   // The new code and the appended record belong together: two workstations adding at once
   // must neither get the same code nor write over each other's company.
   ExclusiveLock zar(MunkaKonyvtar);
@@ -193,7 +218,14 @@ void CEGiras(int pozicio) {
     throw std::runtime_error(SerultRegiszterUzenet());
   }
   CEGEKfile.Close();
-  if (pozicio < 0) PELTArek.cegkod = KovetkezoCegkod();
+  if (pozicio < 0) {
+    // A code comes back only while no listed company holds it: two companies must never share
+    // one operator's rights.
+    bool foglalt = visszakapottKod <= 0;
+    if (!foglalt)
+      for (const PELTAtype& c : MindenCeg()) foglalt = foglalt || c.cegkod == visszakapottKod;
+    PELTArek.cegkod = foglalt ? KovetkezoCegkod() : visszakapottKod;
+  }
   CEGEKnyitas();
   CEGEKfile.Seek(pozicio >= 0 ? pozicio : CEGEKfile.FileSize());
   CEGEKfile.Write(PELTArek);
@@ -275,8 +307,11 @@ std::string CegHozzaadas(const CegAdatok& be) {
   if (PELTArek.konyvt.empty() || PELTArek.nev.empty()) return "A cégnevet és a könyvtárnevet ki kell tölteni!";
   if (!KonyvtarNevRendben(PELTArek.konyvt)) return kKonyvtarNevHiba;
   if (KonyvtarKereses(PELTArek.konyvt) >= 0) return "Ez a könyvtárnév már létezik!\rKérem változtassa meg!";
-  CEGiras(-1);
-  HNirasValtozasUtan("Új cég felvitele: " + Levag(PELTArek.nev));
+  PELTAtype torolt;
+  const int32_t regiKod = ToroltCeg(PELTArek.konyvt, torolt) ? torolt.cegkod : 0;
+  CEGiras(-1, regiKod);
+  HNirasValtozasUtan("Új cég felvitele: " + Levag(PELTArek.nev) +
+         (regiKod > 0 && PELTArek.cegkod == regiKod ? " (korábbi cégkódja: " + std::to_string(regiKod) + ")" : ""));
   return {};
 }
 
@@ -299,8 +334,38 @@ std::string CegModositas(const CegAdatok& be) {
   return {};
 }
 
+std::string MeglevoCegAdatok(const std::string& konyvt) {
+  const std::string nev = Levag(konyvt);
+  if (nev.empty() || !KonyvtarNevRendben(nev)) return {};
+  PELTAtype torolt;
+  if (ToroltCeg(nev, torolt))
+    return "A(z) \"" + nev + "\" könyvtár a korábban törölt \"" + Levag(torolt.nev) +
+           "\" cégé volt. A cég visszakapja a korábbi cégkódját, így a kezelők jogai rá ugyanúgy érvényesek, "
+           "mint a törlése előtt, és a könyvtárban lévő adatai is az övéi lesznek. Felveszi a céget?";
+  const std::string mappa = WFajl(nev);
+  if (!MappaLetezik(mappa)) return {};
+  bool adat = false;
+  for (const std::string& f : MappaTartalma(mappa)) adat = adat || platform::UpperCase(f) != "SALVIX.LCK";
+  if (!adat) return {};
+  return "A(z) \"" + mappa + "\" könyvtárban már vannak egy cég adatai. Az új cég ezeket az adatokat kapja meg. "
+         "Biztosan ezzel a könyvtárral veszi fel a céget?";
+}
+
+std::string CegTorlesTiltva(int pozicio) {
+  PELTAtype ceg;
+  if (!PELTAinput(pozicio, ceg) || JogEllenorzes(BelepesAllapot, ceg.cegkod, 0)) return {};
+  return "Ön nem fér hozzá a(z) \"" + Levag(ceg.nev) + "\" céghez, ezért a listából sem törölheti.";
+}
+
 int CegTorles(int pozicio) {
   ExclusiveLock zar(MunkaKonyvtar);
+  if (const std::string tiltas = CegTorlesTiltva(pozicio); !tiltas.empty()) {
+    PELTAtype ceg;
+    PELTAinput(pozicio, ceg);
+    HNiras("Sikertelen törlési kísérlet: " + Levag(ceg.nev));
+    ui::ShowMessage(tiltas);
+    return static_cast<int>(MindenCeg().size());
+  }
   if (!RegiszterIrhato()) {
     ui::ShowMessage(SerultRegiszterUzenet());
     return static_cast<int>(MindenCeg().size());
@@ -310,7 +375,7 @@ int CegTorles(int pozicio) {
   PELTArek = cegek[static_cast<size_t>(pozicio)];
 
   RecordFile torolt(PELTAtype::kSize);
-  torolt.Assign(WFajl("SVX5_TOROLT_CEGEK.DTA"));
+  torolt.Assign(ToroltFajl());
   OpenOrCreate(torolt);
   torolt.Seek(torolt.FileSize());
   torolt.WriteCopy(PELTArek);

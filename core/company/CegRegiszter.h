@@ -31,8 +31,9 @@ std::vector<PELTAtype> MindenCeg();
 // Copies every record of "SVX4_CEGEK.DTA" in order into the empty register and reopens it.
 void CEGEKatvetel();
 // Writes `PELTArek` at `pozicio`; a negative position appends it as a new company with the next
-// company code from "CSSZ.DTA".
-void CEGiras(int pozicio);
+// company code from "CSSZ.DTA", or with `visszakapottKod` when that is given and no listed company
+// holds it.
+void CEGiras(int pozicio, int32_t visszakapottKod = 0);
 // Position of the first company whose folder name equals `konyvt` (blanks at both ends ignored,
 // letter case ignored); -1 when none.
 int KonyvtarKereses(const std::string& konyvt);
@@ -72,14 +73,23 @@ struct CegAdatok {
   int32_t status = 1;
 };
 
-// Adds a company from the editors; returns the message to show, empty when it was added.
+// Adds a company from the editors; returns the message to show, empty when it was added. A folder
+// that a company deleted from the register had ("SVX5_TOROLT_CEGEK.DTA") gives the new company
+// that company's code back, so the operators' rights that named it hold again.
 std::string CegHozzaadas(const CegAdatok& be);
+// The question to ask before adding a company with folder `konyvt`: the folder was a deleted
+// company's (its code comes back), or it already holds data. Empty when there is nothing to ask.
+std::string MeglevoCegAdatok(const std::string& konyvt);
+// Why the logged-in operator may not delete the company at `pozicio` (he has no access to it);
+// empty when he may.
+std::string CegTorlesTiltva(int pozicio);
 // Writes the edited fields over the company with that folder name, keeping its code, serial,
 // country and reserved bytes; returns the message to show, empty when it was written.
 std::string CegModositas(const CegAdatok& be);
 // Removes the company at `pozicio` (and every company identical in name, address and folder)
 // from the register, keeping the removed record in "SVX5_TOROLT_CEGEK.DTA". The company's folder
-// is not touched. Returns the number of companies left.
+// is not touched. An operator without access to the company is refused (told, and noted in the
+// usage log). Returns the number of companies left.
 int CegTorles(int pozicio);
 // Swaps the company at `pozicio` with its neighbour above (irany -1) or below (+1); returns the
 // company's new position (unchanged at the ends of the list).

@@ -176,6 +176,9 @@ void TPELTA::HozzaadasGombClick() {
     return;
   }
   if (CBstatus.ItemIndex < 0) CBstatus.ItemIndex = 1;
+  // Only a folder name the register takes is worth a question; the checks below tell the rest.
+  if (AdoszamHosszRendben(EADOSZ.Text) && !Levag(ECegnev.Text).empty() && KonyvtarKereses(Ealkonyvtar.Text) < 0)
+    if (const std::string kerdes = MeglevoCegAdatok(Ealkonyvtar.Text); !kerdes.empty() && !ui::YesNo(kerdes)) return;
   std::string uzenet = CegHozzaadas(Szerkesztett());
   if (!uzenet.empty()) {
     ui::ShowMessage(uzenet);
@@ -206,6 +209,10 @@ void TPELTA::ModositGombClick() {
 void TPELTA::TorlesGombClick() {
   if (Lista.ItemIndex < 0) {
     ui::ShowMessage("Először jelölje ki a listában, melyiket töröljük!");
+    return;
+  }
+  if (const std::string tiltas = CegTorlesTiltva(Lista.ItemIndex); !tiltas.empty()) {
+    ui::ShowMessage(tiltas);
     return;
   }
   if (!ui::YesNo("Biztosan törölni szeretné a céget? Ezzel a cég mappája nem törlődik, csak ebben a listában nem "

@@ -1,7 +1,9 @@
 #include "core/settings/Telepites.h"
 #include "core/text/QFuggvenyekUnit.h"
 
+#include <cerrno>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "core/files/FajlLetezes.h"
@@ -45,8 +47,48 @@ std::string SorKulcs(const std::string& sor, std::string* ertek = nullptr) {
   return platform::UpperCase(Trim(t.substr(0, eq)));
 }
 
-// The whole file, or "" when it does not exist.
+// A line of the file with the end it had ("\r\n", "\n", "\r", or none for a last line without one),
+// split as SzovegSorai splits, so a line's number is the same either way.
+struct TelepitesSor {
+  std::string szoveg, veg;
+};
+std::vector<TelepitesSor> SorokVegekkel(const std::string& szoveg) {
+  std::vector<TelepitesSor> sorok;
+  TelepitesSor sor;
+  for (size_t i = 0; i < szoveg.size(); ++i) {
+    const char c = szoveg[i];
+    if (c == '\r' || c == '\n') {
+      sor.veg = c;
+      if (c == '\r' && i + 1 < szoveg.size() && szoveg[i + 1] == '\n') sor.veg += szoveg[++i];
+      sorok.push_back(std::move(sor));
+      sor = {};
+    } else {
+      sor.szoveg += c;
+    }
+  }
+  if (!sor.szoveg.empty()) sorok.push_back(std::move(sor));
+  return sorok;
+}
+
+// Every key the program reads, upper case.
+const std::set<std::string>& IsmertKulcsok() {
+  static const std::set<std::string> k = [] {
+    std::set<std::string> s;
+    for (const char* n : {"mesterjelszo", "szervizkod_szorzo", "szervizkod_eltolas", "fejleszto_munkakonyvtar",
+                          "fejleszto_programkonyvtar", "kezikonyv_cim", "lpt1", "lpt2", "telepitesi_konyvtar",
+                          "munkadatum", "adatjogok", "lemez_a", "lemez_b", "levelezo_program",
+                          "ugyfelszolgalat_email", "partnerkod", "akcio_szam", "akcio_vege", "akcio_oldal",
+                          "akcio_cim", "akcio_szoveg", "frissites_cim", "frissites_kulcs"})
+      s.insert(platform::UpperCase(n));
+    return s;
+  }();
+  return k;
+}
+
+// The whole file, or "" when it does not exist; an I/O failure throws.
 std::string TelepitesOlvasas(const std::string& path) {
+  // A folder in the file's place is no missing file: the settings in it would be lost unseen.
+  if (os::DirExists(path)) throw IoError(IoCodeFromErrno(EISDIR, path), path);
   if (!FajlLetezik(path)) return {};
   int fd = -1;
   if (int err = os::Open(path, false, fd)) throw IoError(IoCodeFromErrno(err, path), path);
@@ -124,6 +166,33 @@ std::string TelepitesiBeallitas(const std::string& kulcs, const std::string& ala
   return it == b.ertek.end() ? alapertek : it->second;
 }
 
+std::string TelepitesiFajlHiba() {
+  const std::string path = TelepitesiFajl();
+  try {
+    TelepitesiBeallitasokBetoltese();
+    return {};
+  } catch (const IoError& e) {
+    return "A program telepítési beállításait tartalmazó fájl (\"" + path +
+           "\") nem olvasható, ezért a program nem indul el: " + e.what() +
+           "\nA rendszergazda állítsa helyre a fájlt vagy a jogait (egy hiányzó fájl helyett a program a szállított "
+           "beállításokkal dolgozik).";
+  }
+}
+
+std::vector<std::string> IsmeretlenBeallitasok() {
+  std::vector<std::string> uzenetek;
+  std::set<std::string> megnevezett;
+  const std::vector<TelepitesSor> sorok = SorokVegekkel(TelepitesOlvasas(TelepitesiFajl()));
+  for (size_t i = 0; i < sorok.size(); ++i) {
+    const std::string kulcs = SorKulcs(sorok[i].szoveg);
+    if (kulcs.empty() || IsmertKulcsok().count(kulcs) || !megnevezett.insert(kulcs).second) continue;
+    const std::string t = Trim(sorok[i].szoveg);
+    uzenetek.push_back("Ismeretlen beállítás a telepites.txt " + std::to_string(i + 1) +
+                       ". sorában: " + Trim(t.substr(0, t.find('='))));
+  }
+  return uzenetek;
+}
+
 int32_t PartnerKod() {
   int64_t kod = 0;
   return ReadWholeNumber(Levag(TelepitesiBeallitas("partnerkod")), 0, 99999, kod) ? static_cast<int32_t>(kod) : 0;
@@ -137,17 +206,26 @@ void TelepitesiBeallitasMentes(const std::string& kulcs, const std::string& erte
   const std::string K = platform::UpperCase(k);
   const std::string path = TelepitesiFajl();
 
+  // Every line keeps the end it had: a file an administrator keeps with Unix line ends stays so.
   std::string szoveg;
   bool megvan = false;
-  for (const auto& sor : SzovegSorai(TelepitesOlvasas(path))) {
-    if (!megvan && SorKulcs(sor) == K) {
-      szoveg += k + "=" + tiszta + "\r\n";
+  std::string szokasosVeg;
+  const std::vector<TelepitesSor> sorok = SorokVegekkel(TelepitesOlvasas(path));
+  for (const TelepitesSor& s : sorok)
+    if (szokasosVeg.empty()) szokasosVeg = s.veg;
+  if (szokasosVeg.empty()) szokasosVeg = "\n";
+  for (const TelepitesSor& s : sorok) {
+    if (!megvan && SorKulcs(s.szoveg) == K) {
+      szoveg += k + "=" + tiszta + s.veg;
       megvan = true;
     } else {
-      szoveg += sor + "\r\n";
+      szoveg += s.szoveg + s.veg;
     }
   }
-  if (!megvan) szoveg += k + "=" + tiszta + "\r\n";
+  if (!megvan) {
+    if (!sorok.empty() && sorok.back().veg.empty()) szoveg += szokasosVeg;
+    szoveg += k + "=" + tiszta + szokasosVeg;
+  }
   FajlIras(path, szoveg);
   TelepitesiBeallitasokBetoltese();
 }

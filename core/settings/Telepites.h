@@ -42,6 +42,7 @@
 //   frissites_kulcs            the maker's Ed25519 public key the update's file list is checked with
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The settings file of the running installation: P/telepites.txt.
 std::string TelepitesiFajl();
@@ -50,7 +51,9 @@ std::string TelepitesiFajl();
 std::string TelepitesiBeallitas(const std::string& kulcs, const std::string& alapertek = "");
 
 // Stores `ertek` under `kulcs`: the key's line is replaced (or appended), every other line and
-// comment is kept; the file is written beside the old one and renamed into place. Line breaks in
+// comment is kept, each line with the end it had (a new line takes the file's first line end, a
+// new file "\n"); the file is written beside the old one, with the old one's owner, group and
+// rights, and renamed into place. Line breaks in
 // the value become blanks. Throws IoError when the file cannot be written.
 void TelepitesiBeallitasMentes(const std::string& kulcs, const std::string& ertek);
 
@@ -60,6 +63,13 @@ int32_t PartnerKod();
 
 // Reads the file again (start-up, or after someone else changed it).
 void TelepitesiBeallitasokBetoltese();
+
+// Reads the file at start-up: the message that names it and why it cannot be read (a folder in
+// its place, no right to read it), or empty when it was read or is missing.
+std::string TelepitesiFajlHiba();
+// One message for each key of the file the program does not know, at its first line:
+// "Ismeretlen beállítás a telepites.txt 4. sorában: munkadatun".
+std::vector<std::string> IsmeretlenBeallitasok();
 
 // The rights of "adatjogok" for everything the program creates from now on. Returns the message
 // to show when the setting is not three octal digits; the default rights hold then.

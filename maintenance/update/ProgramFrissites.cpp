@@ -107,8 +107,24 @@ std::vector<std::string> Mezok(const std::string& sor) {
   return m;
 }
 
+// A relative name that stays inside its folder: no "..", no absolute path, no backslash, colon or
+// control character. The server's names may go into its sub-folders.
+bool RelativNevRendben(const std::string& nev) {
+  if (nev.empty() || nev.front() == '/') return false;
+  for (unsigned char c : nev)
+    if (c < 0x20 || c == 0x7F || c == '\\' || c == ':') return false;
+  size_t eleje = 0;
+  for (;;) {
+    const size_t p = nev.find('/', eleje);
+    const std::string resz = nev.substr(eleje, p == std::string::npos ? std::string::npos : p - eleje);
+    if (resz.empty() || resz == "." || resz == "..") return false;
+    if (p == std::string::npos) return true;
+    eleje = p + 1;
+  }
+}
+
 bool TavoliNevRendben(const std::string& nev) {
-  if (!HelyiNevRendben(nev)) return false;
+  if (!RelativNevRendben(nev)) return false;
   for (unsigned char c : nev)
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
           c == '-' || c == '/'))
@@ -132,6 +148,28 @@ bool ShaRendben(const std::string& s) {
 
 bool ProgramFajlNev(const std::string& helyi) {
   return platform::UpperCase(helyi).find(".EX") != std::string::npos;
+}
+
+// The SHA-256 of the program file this installation starts; empty when it is not known or cannot
+// be read (the listed program is then fetched as before).
+std::string TelepitettProgramSha() {
+  const std::string p = FrissitesiKapcsolatok().programFajl;
+  if (p.empty() || !os::FileExists(p)) return {};
+  try {
+    return platform::Sha256Hex(ReadFilePatiently(p, false));
+  } catch (const IoError&) {
+    return {};
+  }
+}
+
+// Whether both files read whole and hold the same bytes; a file that cannot be read is taken as
+// different, so the install goes on as for any new program.
+bool UgyanazATartalom(const std::string& a, const std::string& b) {
+  try {
+    return ReadFilePatiently(a, false) == ReadFilePatiently(b, false);
+  } catch (const IoError&) {
+    return false;
+  }
 }
 
 // The list as fetched, when its signature holds; false with the reason otherwise.
@@ -188,17 +226,7 @@ void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k) {
 }
 
 bool HelyiNevRendben(const std::string& nev) {
-  if (nev.empty() || nev.front() == '/') return false;
-  for (unsigned char c : nev)
-    if (c < 0x20 || c == 0x7F || c == '\\' || c == ':') return false;
-  size_t eleje = 0;
-  for (;;) {
-    const size_t p = nev.find('/', eleje);
-    const std::string resz = nev.substr(eleje, p == std::string::npos ? std::string::npos : p - eleje);
-    if (resz.empty() || resz == "." || resz == "..") return false;
-    if (p == std::string::npos) return true;
-    eleje = p + 1;
-  }
+  return RelativNevRendben(nev) && nev.find('/') == std::string::npos;
 }
 
 bool FajlListaBontas(const std::string& szoveg, std::vector<FajlListaSor>& sorok, std::string& hiba) {
@@ -214,9 +242,23 @@ bool FajlListaBontas(const std::string& szoveg, std::vector<FajlListaSor>& sorok
     if (!sor.empty() && sor.back() == '\r') sor.pop_back();
     if (sor.empty()) continue;
     const std::vector<std::string> m = Mezok(sor);
-    if (m.size() != 4 || !TavoliNevRendben(m[0]) || !HelyiNevRendben(m[1]) || !DatumRendben(m[2]) ||
-        !ShaRendben(m[3])) {
-      hiba = "A fájl lista " + std::to_string(szam) + ". sora hibás: " + sor;
+    std::string ok;
+    if (m.size() != 4)
+      ok = "nem négy, tabulátorral elválasztott mezőből áll (" + std::to_string(m.size()) + " mező)";
+    else if (!TavoliNevRendben(m[0]))
+      ok = "a kiszolgálón lévő név (\"" + m[0] +
+           "\") nem használható: csak angol betűk, számjegyek, \".\", \"_\", \"-\" és \"/\" lehet benne, \"..\" nem";
+    else if (!HelyiNevRendben(m[1]))
+      ok = "a helyi név (\"" + m[1] +
+           "\") nem egyszerű fájlnév a programkönyvtárban: nem lehet benne mappa (\"/\" vagy \"\\\"), \":\" "
+           "vagy vezérlőkarakter, és nem lehet üres, \".\" vagy \"..\"";
+    else if (!DatumRendben(m[2]))
+      ok = "a dátum (\"" + m[2] + "\") nem éééé.hh.nn alakú";
+    else if (!ShaRendben(m[3]))
+      ok = "az SHA-256 kivonat nem 64 kisbetűs hexadecimális számjegy";
+    if (!ok.empty()) {
+      hiba = "A fájl lista " + std::to_string(szam) + ". sora hibás, ezért nem töltök le belőle semmit: " + ok +
+             ".\nA sor: " + sor;
       return false;
     }
     sorok.push_back({m[0], m[1], m[2], m[3]});
@@ -274,6 +316,9 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
       continue;
     }
     if (!(s.datum > datum.substr(0, 10) || s.datum == "0000.00.00")) continue;
+    // The new program goes in under another name, so its own arrival file is always missing:
+    // the program the installation starts is what tells whether it is already installed.
+    if (ProgramFajlNev(s.helyi) && TelepitettProgramSha() == s.sha256) continue;
     Fajlnev(k, s.helyi);
     std::string tartalom;
     if (!Letolt(s.tavoli, tartalom)) {
@@ -337,6 +382,13 @@ std::string UjProgramTelepitese() {
       os::PathStamp(ProgramKonyvtar, d2, i2, meret, ido) != 0 || d1 != d2 || i1 != i2)
     return "Az új program nem került a helyére: a futó program (" + cel + ") nem a programkönyvtárból (" +
            ProgramKonyvtar + ") indult. Az új program itt várja a telepítést: " + uj;
+  // The same program again is no new one: the kept previous program must not give way to it.
+  if (UgyanazATartalom(uj, cel)) {
+    if (int err = os::RemoveFile(uj))
+      return std::string("Az új program megegyezik a régivel, de nem törölhető: ") +
+             IoError(IoCodeFromErrno(err, uj), uj).what();
+    return {};
+  }
   if (int err = platform::ProgramCsere(uj, cel, cel + kRegiProgramUtotag))
     return "Az új program nem került a helyére (" + cel + "): " + IoError(IoCodeFromErrno(err, uj), uj).what();
   return {};

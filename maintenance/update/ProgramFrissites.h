@@ -3,7 +3,8 @@
 // the download of every listed file newer than the local copy, and the hand-over of a new
 // program file. The window "Program frissítés" (TSajatFTPform) shows what these report.
 //
-// The file list "filelist.txt" has one line per file: remote name, local name, date
+// The file list "filelist.txt" has one line per file: remote name, local name (a plain name in
+// the program folder), date
 // (yyyy.mm.dd; "0000.00.00": every run) and the file's SHA-256 digest, TAB-separated. The
 // maker signs the list's exact bytes with its Ed25519 key; the signature comes as
 // "filelist.sig" (hexadecimal) and is checked with the installation's public key, setting
@@ -39,11 +40,12 @@ void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k);
 struct FajlListaSor {
   std::string tavoli, helyi, datum, sha256;
 };
-// The lines of a list; false with `hiba` when a line is not four well-formed fields or names a
-// file outside the program folder.
+// The lines of a list; false with `hiba` (which line, and why) when a line is not four
+// well-formed fields or names a file that is not a plain name in the program folder.
 bool FajlListaBontas(const std::string& szoveg, std::vector<FajlListaSor>& sorok, std::string& hiba);
-// A local name the update may write: a plain relative name inside P (no "..", no absolute path,
-// no backslash or control character).
+// A local name the update may write: a plain file name in P, so an update never writes into a
+// company's or any other folder (no "/" or backslash, not "." or "..", no colon or control
+// character).
 bool HelyiNevRendben(const std::string& nev);
 // The date-time text of the local copy, "yyyy.mm.dd. hh:mm:ss"; "0000.00.00. 00:00:00" when it
 // does not exist; empty when it exists but stays unreachable after the openers' patience.

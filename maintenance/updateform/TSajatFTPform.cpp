@@ -78,6 +78,8 @@ void TSajatFTPform::LetoltesGombClick() {
   sikeres_letoltes = false;
   ProgramFrissitesKijelzo k = Kijelzo();
   const LetoltesEredmeny e = LetoltesHTTP(k);
+  // A run that brought no new program may be tried again at once (the server was down, say).
+  LetoltesGomb.Enabled = !e.programFajl;
   if (e.programFajl) {
     sikeres_letoltes = true;
     volt_letoltes = true;

@@ -14,6 +14,12 @@
 
 namespace apptest {
 
+// The version the main window shows: 5.16 and the month and day of the build date compiled in.
+inline std::string SajatVerzio() {
+  const std::string d = ForditasDatum();
+  return "5.16." + d.substr(5, 2) + d.substr(8, 2);
+}
+
 class AppEnv : public kit::TestEnv {
  protected:
   void SetUp() override {

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <functional>
 
 #include "app/FoformUnit.h"
 #include "core/settings/AdatVerzio.h"
@@ -163,37 +164,99 @@ TEST_F(FoformInditasTest, UnreachableWorkFolderFallsBackToViewOnlyMode) {
   EXPECT_FALSE(ProgramVegeKerve);
 }
 
+// The message names the folder that cannot be entered, the file that named it, and why.
 TEST_F(FoformInditasTest, NoReachableWorkFolderEndsTheProgram) {
   struct Case {
     const char* name;
     bool tartalek;
-    const char* uzenet;
+    std::string mappa, fajl, ok;
   } cases[] = {
-      {"no fallback pointer", false, "Nem találom a munka könyvtárt..."},
-      {"fallback unreachable too", true, nullptr},
+      {"no fallback pointer", false, root + "/nincs", P + "/MUNKADIR.TXT", "Nincs ilyen könyvtár."},
+      {"fallback unreachable too", true, root + "/nincs2", P + "/MUNKAD_2.TXT", "Nincs ilyen könyvtár."},
+      {"a file in the folder's place", false, P + "/MUNKADIR.TXT", P + "/MUNKADIR.TXT",
+       "Ez nem könyvtár (vagy az útvonal egy része nem az)."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ui::headless::Reset();
     ProgramVegeKerve = false;
     leallitas = 0;
-    kit::WriteText(P + "/MUNKADIR.TXT", root + "/nincs\r\n");
-    if (c.tartalek) kit::WriteText(P + "/MUNKAD_2.TXT", root + "/nincs2\r\n");
+    kit::WriteText(P + "/MUNKADIR.TXT", c.mappa + "\r\n");
+    os::RemoveFile(P + "/MUNKAD_2.TXT");
+    if (c.tartalek) kit::WriteText(P + "/MUNKAD_2.TXT", c.mappa + "\r\n");
     // Another instance's marker is not this instance's to remove.
     kit::WriteText(P + "/prfutsvx2.dta", "");
     EXPECT_FALSE(Beolvas());
     EXPECT_TRUE(ProgramVegeKerve);
     EXPECT_EQ(leallitas, 1);
     EXPECT_TRUE(kit::Exists(P + "/prfutsvx2.dta"));
-    if (c.uzenet) {
-      EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{c.uzenet});
-    } else {
-      EXPECT_TRUE(ui::headless::Log().empty());
-    }
+    EXPECT_EQ(ui::headless::Messages(),
+              std::vector<std::string>{"Nem találom a munka könyvtárt: \"" + c.mappa + "\", amelyet a(z) \"" + c.fajl +
+                                       "\" fájl első sora megad. " + c.ok});
   }
 }
 
-TEST_F(FoformInditasTest, VersionCaptionFromTheBuildDateOfTheInstalledProgram) {
+// Each key the program does not know is named once, by its first line; a settings file that
+// cannot be read stops the start with its name instead of passing for a missing one.
+TEST_F(FoformInditasTest, UnknownSettingsAreNamedAndAnUnreadableSettingsFileStopsTheStart) {
+  kit::WriteText(P + "/telepites.txt",
+                 "# beállítások\nlpt1 = /dev/null\n\nmunkadatun=2015.04.05\nMunkadatum=2015.04.05\n"
+                 "nyomtato = x\nmunkadatun=2015.04.06\nnincs egyenlőségjel\n");
+  TelepitesiBeallitasokBetoltese();
+  EXPECT_TRUE(Beolvas());
+  EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Ismeretlen beállítás a telepites.txt 4. sorában: "
+                                                               "munkadatun\nIsmeretlen beállítás a telepites.txt 6. "
+                                                               "sorában: nyomtato"});
+
+  struct Case {
+    const char* name;
+    std::function<void()> elront;
+  } cases[] = {
+      {"a folder in its place", [&] {
+         os::RemoveFile(P + "/telepites.txt");
+         os::MakeDir(P + "/telepites.txt");
+       }},
+      {"no right to read it", [&] {
+         kit::WriteText(P + "/telepites.txt", "lpt1=x\n");
+         os::FailNthCall(os::Op::Open, 1, EACCES);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::headless::Reset();
+    ProgramVegeKerve = false;
+    leallitas = 0;
+    if (os::DirExists(P + "/telepites.txt")) ::rmdir(os::ToSystemPath(P + "/telepites.txt").c_str());
+    c.elront();
+    EXPECT_FALSE(Beolvas());
+    os::ClearFaults();
+    EXPECT_TRUE(ProgramVegeKerve);
+    const auto uzenetek = ui::headless::Messages();
+    ASSERT_EQ(uzenetek.size(), 1u);
+    EXPECT_EQ(uzenetek[0].rfind("A program telepítési beállításait tartalmazó fájl (\"" + P +
+                                    "/telepites.txt\") nem olvasható, ezért a program nem indul el: I/O error 5",
+                                0),
+              0u)
+        << uzenetek[0];
+    EXPECT_EQ(uzenetek[0].find("jelezze e-mailben"), std::string::npos);
+  }
+}
+
+// The version is the day the program was built: a program file copied, or put in place by an
+// update on another day, still tells the build it is.
+TEST_F(FoformInditasTest, VersionCaptionFromTheBuildDateCompiledIn) {
+  const std::string datum = ForditasDatum();
+  ASSERT_TRUE(DatumFormatumJo(datum)) << datum;
+  EXPECT_NE(datum, "0000.00.00");
+  {
+    // Not after today by the real clock (the tests' clock is fixed in 2015).
+    const std::time_t most = std::time(nullptr) + 86400;
+    std::tm ma{};
+    gmtime_r(&most, &ma);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y.%m.%d", &ma);
+    EXPECT_LE(datum, std::string(buf));
+  }
   const std::string exe = P + "/salvix";
   kit::WriteText(exe, "x");
   std::tm tm{};
@@ -203,17 +266,16 @@ TEST_F(FoformInditasTest, VersionCaptionFromTheBuildDateOfTheInstalledProgram) {
   tm.tm_hour = 12;
   utimbuf t{std::mktime(&tm), std::mktime(&tm)};
   ASSERT_EQ(::utime(os::ToSystemPath(exe).c_str(), &t), 0);
-  EXPECT_EQ(ProgramDatumMeghatarozas(P, exe), "2017.01.20");
-  // Not installed at the install location: no date, and no date-format warning either.
-  EXPECT_EQ(ProgramDatumMeghatarozas(W, exe), "0000.00.00");
+  for (const std::string& mappa : {P, W}) {
+    Kapcsolatok().telepitesiMappa = [mappa] { return mappa; };
+    RendszerdatumBeolvasas();
+    EXPECT_EQ(ProgramDatum, datum);
+    EXPECT_EQ(VerzioFelirat, "Salvix 5.16." + datum.substr(5, 2) + datum.substr(8, 2) + " verzió");
+    // The system information and the backup label tell the build by year and month.
+    EXPECT_EQ(RendInfoProgramAdatok().forraskodDatum, datum.substr(0, 7));
+  }
   ProgramDatum = "2017.01.20";
   EXPECT_EQ("Salvix " + VerzioSzoveg() + " verzió", "Salvix 5.16.0120 verzió");
-
-  Kapcsolatok().telepitesiMappa = [this] { return W; };
-  RendszerdatumBeolvasas();
-  EXPECT_EQ(VerzioFelirat, "Salvix 5.16.0000 verzió");
-  // The system information and the backup label tell the build by year and month.
-  EXPECT_EQ(RendInfoProgramAdatok().forraskodDatum, "0000.00");
   EXPECT_TRUE(ui::headless::Log().empty());
 }
 

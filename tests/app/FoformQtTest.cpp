@@ -31,10 +31,10 @@ class FoformQtTest : public apptest::AppEnv {
     kit::WriteText(P + "/MUNKADIR.TXT", W + "\r\n");
     // A company whose lists are in step, so that the opening has nothing to tell.
     RekordokIrasa<JRtype>(W + "/JOGC2015.DTA", {Jogcim("1101")});
-    kit::WriteText(W + "/DVER2015.DTA", "5.16.0000\r\n");
+    kit::WriteText(W + "/DVER2015.DTA", apptest::SajatVerzio() + "\r\n");
     MakeCompany("PROBA");
     RekordokIrasa<JRtype>(W + "/PROBA/2015/JOGC2015.DTA", {Jogcim("1101")});
-    kit::WriteText(W + "/PROBA/2015/DVER2015.DTA", "5.16.0000\r\n");
+    kit::WriteText(W + "/PROBA/2015/DVER2015.DTA", apptest::SajatVerzio() + "\r\n");
     Kapcsolatok().cegValasztas = [] {
       PELTArek.cegkod = 7;
       PELTArek.nev = "Próba Kereskedelmi Kft.";

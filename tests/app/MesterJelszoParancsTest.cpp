@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -58,7 +60,7 @@ TEST_F(MesterJelszoParancs, TheSystemOperatorLogsInWithThePasswordSet) {
   EXPECT_EQ(Belepve("titok 2015"), 0);
   // The administrator's other lines and the rights given to the file stay.
   EXPECT_EQ(TelepitesiBeallitas("lpt1"), "/dev/usb/lp0");
-  EXPECT_EQ(kit::ReadText(P + "/telepites.txt").substr(0, 23), "# az iroda beállításai\r");
+  EXPECT_EQ(kit::ReadText(P + "/telepites.txt").substr(0, 23), "# az iroda beállításai\n");
   EXPECT_EQ(Jogok(), 0640u);
 
   // Changing it: the old one no longer opens the system operator's windows; accented letters
@@ -66,6 +68,44 @@ TEST_F(MesterJelszoParancs, TheSystemOperatorLogsInWithThePasswordSet) {
   ASSERT_TRUE(Futtat("Új kulcsszó\nÚj kulcsszó\n").Ok());
   EXPECT_EQ(Belepve("Titok 2015"), 0);
   EXPECT_EQ(Belepve("Új kulcsszó"), kRendszerOperator);
+}
+
+// The administrator's file keeps its line ends as they were, and its owner and group, so the
+// group that was let read it (and nobody else) still may.
+TEST_F(MesterJelszoParancs, TheFileKeepsItsLineEndsOwnerAndGroup) {
+  const std::string ut = os::ToSystemPath(P + "/telepites.txt");
+  if (::geteuid() != 0) GTEST_SKIP() << "giving the file another group needs root";
+  const group* daemon = ::getgrnam("daemon");
+  ASSERT_NE(daemon, nullptr);
+  ASSERT_EQ(::chown(ut.c_str(), 1, daemon->gr_gid), 0);
+  struct Eset {
+    const char* nev;
+    std::string eredeti, elotag, veg;
+  } esetek[] = {
+      {"LF", "# az iroda beállításai\nlpt1 = /dev/usb/lp0\n", "# az iroda beállításai\nlpt1 = /dev/usb/lp0\n", "\n"},
+      {"mixed, last line without an end", "# a\r\nlpt1 = x\nmesterjelszo = regi\r\nlpt2 = y",
+       "# a\r\nlpt1 = x\n", "\r\n"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::WriteText(P + "/telepites.txt", e.eredeti);
+    ASSERT_EQ(::chown(ut.c_str(), 1, daemon->gr_gid), 0);
+    ASSERT_EQ(::chmod(ut.c_str(), 0640), 0);
+    const platform::ProcessResult r = Futtat("Titok 2015\nTitok 2015\n");
+    ASSERT_TRUE(r.Ok()) << r.output;
+    const std::string uj = kit::ReadText(P + "/telepites.txt");
+    const std::string sor = "mesterjelszo=" + TelepitesiBeallitas("mesterjelszo") + e.veg;
+    if (e.eredeti.find("mesterjelszo") == std::string::npos)
+      EXPECT_EQ(uj, e.elotag + sor);
+    else
+      EXPECT_EQ(uj, e.elotag + sor + "lpt2 = y");
+    struct stat st {};
+    ASSERT_EQ(::stat(ut.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 1u);
+    EXPECT_EQ(st.st_gid, daemon->gr_gid);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(Belepve("Titok 2015"), kRendszerOperator);
+  }
 }
 
 TEST_F(MesterJelszoParancs, ARefusedPasswordChangesNothing) {

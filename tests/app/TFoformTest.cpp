@@ -65,7 +65,7 @@ class TFoformTest : public apptest::AppEnv {
   }
   std::vector<PELTAtype> cegValaszok;
   int cegAblak = 0;
-  const std::string caption = "Salvix 5.16.0000 verzió";
+  const std::string caption = "Salvix " + apptest::SajatVerzio() + " verzió";
 };
 
 TEST_F(TFoformTest, FirstStartLogsInWithoutPasswordOpensTheCompanyAndExits) {

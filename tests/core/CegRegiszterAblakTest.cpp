@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/company/CegRegiszter.h"
+#include "core/company/Kezelok.h"
 #include "core/company/PELTAUNI.h"
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
+#include "platform/Os.h"
+
+namespace os = platform::os;
 
 namespace h = ui::headless;
 
@@ -241,4 +245,66 @@ TEST_F(CegRegiszterAblak, ADamagedFolderNameIsShownAndRefusedByName) {
     h::Click(f.BelepoGomb);
   });
   EXPECT_EQ(CegKonyvtar, "ALFA");
+}
+
+// An operator kept out of a company can neither delete it from the list nor get in by adding it
+// again: the folder brings back the deleted company's code, and the rights that name it hold.
+TEST_F(CegRegiszterAblak, AnOperatorKeptOutCannotDeleteAndReAddedCompanyKeepsItsCode) {
+  Regiszter({Ceg("Alfa Kft.", "12345678", 7), Ceg("Béta Kft.", "BETA", 8)});
+  MakeCompany("12345678");
+  kit::WriteText(W + "/12345678/adat.txt", "x");
+  JogTarolas(2, 7, 0, false);  // operator 2 may not enter Alfa
+  auto hozzaad = [](TPELTA& f) {
+    h::Click(f.HozzaadasGomb);  // the editors showed a listed company: make room first
+    h::Fill(f.ECegnev, "Alfa Kft.");
+    h::Fill(f.EADOSZ, "12345678-2-07");
+    h::Fill(f.Ealkonyvtar, "12345678");
+    h::Click(f.HozzaadasGomb);
+  };
+
+  BelepesAllapot = 2;
+  PELTArek.nev = "Béta Kft.";  // a company is open: closing the register asks nothing
+  kit::Drive<TPELTA>([](TPELTA& f) {
+    h::Select(f.Lista, 0);
+    h::Click(f.TorlesGomb);
+    EXPECT_TRUE(h::WasShown("Ön nem fér hozzá a(z) \"Alfa Kft.\" céghez, ezért a listából sem törölheti."));
+    EXPECT_EQ(f.Lista.Items.Count(), 2);
+  });
+  EXPECT_FALSE(kit::Exists(W + "/SVX5_TOROLT_CEGEK.DTA"));
+  // Called directly, the deletion refuses the same way.
+  EXPECT_EQ(CegTorles(0), 2);
+
+  // An operator who may enter it deletes it; operator 2 adds it again.
+  BelepesAllapot = 1;
+  EXPECT_EQ(CegTorles(0), 1);
+  BelepesAllapot = 2;
+  h::Reset();
+  PELTArek.nev = "Béta Kft.";
+  kit::Drive<TPELTA>([&](TPELTA& f) {
+    ui::headless::QueueNo();  // the question about the folder: not now
+    hozzaad(f);
+    EXPECT_EQ(f.Lista.Items.Count(), 1);
+    ui::headless::QueueYes();
+    h::Click(f.HozzaadasGomb);
+    EXPECT_EQ(f.Lista.Items.Count(), 2);
+  });
+  EXPECT_TRUE(h::WasShown(
+      "A(z) \"12345678\" könyvtár a korábban törölt \"Alfa Kft.\" cégé volt. A cég visszakapja a korábbi "
+      "cégkódját, így a kezelők jogai rá ugyanúgy érvényesek, mint a törlése előtt, és a könyvtárban lévő adatai "
+      "is az övéi lesznek. Felveszi a céget?"));
+  EXPECT_TRUE(kit::AllAnswered());
+  EXPECT_EQ(PELTArek.cegkod, 7);
+  EXPECT_FALSE(JogEllenorzes(2, 7, 0));
+  EXPECT_TRUE(JogEllenorzes(1, 7, 0));
+
+  // A folder that holds data but was no deleted company's is named before it is taken; the code
+  // is a new one.
+  os::MakeDir(W + "/MASIK");
+  kit::WriteText(W + "/MASIK/valami.dta", "x");
+  EXPECT_EQ(MeglevoCegAdatok("MASIK"), "A(z) \"" + W + "/MASIK\" könyvtárban már vannak egy cég adatai. Az új cég "
+                                       "ezeket az adatokat kapja meg. Biztosan ezzel a könyvtárral veszi fel a céget?");
+  os::MakeDir(W + "/URES");
+  kit::WriteText(W + "/URES/SALVIX.LCK", "");
+  EXPECT_EQ(MeglevoCegAdatok("URES"), "");
+  BelepesAllapot = 0;
 }

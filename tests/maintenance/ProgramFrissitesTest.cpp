@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -108,21 +109,47 @@ TEST_F(ProgramFrissitesTest, NothingUnsignedOrAlteredIsInstalled) {
   }
 }
 
+// A local name is a plain name in the program folder: a signed list cannot write into a company
+// folder or anywhere else, and the refusal says which line and why.
 TEST_F(ProgramFrissitesTest, ListNamesOutsideTheProgramFolderAreRefused) {
-  for (const char* nev : {"../kint.txt", "/tmp/kint.txt", "a/../../kint.txt", "a\\b.txt", "", "./x"}) {
+  for (const char* nev : {"../kint.txt", "/tmp/kint.txt", "a/../../kint.txt", "a\\b.txt", "", "./x", ".", "..",
+                          "help/frishelp.txt", "UPD/2015/NOTE.TXT", "C:NOTE.TXT"}) {
     SCOPED_TRACE(nev);
     EXPECT_FALSE(HelyiNevRendben(nev));
   }
   EXPECT_TRUE(HelyiNevRendben("Salvix2015.ex"));
-  EXPECT_TRUE(HelyiNevRendben("help/frishelp.txt"));
+  EXPECT_TRUE(HelyiNevRendben("..nev.txt"));
 
   // Even a signed list that names such a file installs nothing of it.
-  Kiadas({{"jo.txt", "jo.txt", "0000.00.00", "jo"}, {"kint.txt", "../kint.txt", "0000.00.00", "rossz"}});
+  Kiadas({{"jo.txt", "jo.txt", "0000.00.00", "jo"}, {"kint.txt", "UPD/2015/NOTE.TXT", "0000.00.00", "rossz"}});
   const LetoltesEredmeny r = Letoltes();
   EXPECT_TRUE(r.hiba);
-  EXPECT_FALSE(kit::Exists(root + "/kint.txt"));
+  EXPECT_FALSE(kit::Exists(P + "/UPD"));
   EXPECT_FALSE(kit::Exists(P + "/jo.txt"));
-  EXPECT_TRUE(ui::headless::WasShownContaining("A fájl lista 2. sora hibás"));
+  EXPECT_TRUE(ui::headless::WasShownContaining(
+      "A fájl lista 2. sora hibás, ezért nem töltök le belőle semmit: a helyi név (\"UPD/2015/NOTE.TXT\") nem "
+      "egyszerű fájlnév a programkönyvtárban"));
+
+  // Every reason is told; the server's names may go into its folders.
+  const std::string sha(64, 'a');
+  struct Eset {
+    std::string sor, ok;
+  } esetek[] = {
+      {"a\ta\t0000.00.00", "nem négy, tabulátorral elválasztott mezőből áll (3 mező)"},
+      {"ékezet.txt\ta\t0000.00.00\t" + sha, "a kiszolgálón lévő név (\"ékezet.txt\") nem használható"},
+      {"x/../../y\ta\t0000.00.00\t" + sha, "a kiszolgálón lévő név (\"x/../../y\") nem használható"},
+      {"a\tsub/a\t0000.00.00\t" + sha, "a helyi név (\"sub/a\") nem egyszerű fájlnév"},
+      {"a\ta\t2015-01-01\t" + sha, "a dátum (\"2015-01-01\") nem éééé.hh.nn alakú"},
+      {"a\ta\t0000.00.00\t" + std::string(64, 'A'), "az SHA-256 kivonat nem 64 kisbetűs hexadecimális számjegy"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.sor);
+    std::vector<FajlListaSor> sorok;
+    std::string hiba;
+    EXPECT_FALSE(FajlListaBontas("szerver/a\ta\t0000.00.00\t" + sha + "\r\n" + e.sor + "\r\n", sorok, hiba));
+    EXPECT_EQ(hiba.rfind("A fájl lista 2. sora hibás, ezért nem töltök le belőle semmit: " + e.ok, 0), 0u) << hiba;
+    EXPECT_NE(hiba.find("\nA sor: " + e.sor), std::string::npos);
+  }
 }
 
 TEST_F(ProgramFrissitesTest, OnlyFailedRunsCountTowardsTheStop) {
@@ -296,6 +323,109 @@ TEST_F(ProgramCsereTest, TheNewProgramIsTheOneTheInstallationStarts) {
   EXPECT_FALSE(kit::Exists(P + "/Salvix2015.ex"));
   EXPECT_EQ(kit::ReadText(P + "/im1.bmp"), "kep");
   EXPECT_FALSE(kit::Exists(P + "/inthiba.dta"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// "Letöltés" may be pressed again after a failed run; once the new program is in place the same
+// list brings nothing more, and the previous program kept beside stays the one it was.
+TEST_F(ProgramCsereTest, AnInstalledProgramIsNotFetchedAgainAndTheKeptOneStays) {
+  FrissitesiKapcsolatok().programVege = [] {};
+  ui::headless::QueueNo();  // not started now
+  kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+    w.ListaBetoltesHTTP();
+    ui::headless::Click(w.LetoltesGomb);  // no list on the server yet
+    EXPECT_FALSE(w.sikeres_letoltes);
+    EXPECT_TRUE(w.LetoltesGomb.Enabled);
+    EXPECT_TRUE(ui::headless::WasShown(kNincsFajlLista));
+    Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", ProgramSzoveg("uj")}});
+    w.ListaBetoltesHTTP();
+    ui::headless::Click(w.LetoltesGomb);
+    EXPECT_TRUE(w.sikeres_letoltes);
+    EXPECT_FALSE(w.LetoltesGomb.Enabled);
+    ui::headless::Click(w.MegseGomb);
+  });
+  EXPECT_EQ(Indul(), "uj\n");
+  const auto elozo = os::ToSystemPath(root + "/build/salvix");
+  EXPECT_EQ(std::filesystem::read_symlink(os::ToSystemPath(P + "/salvix.regi")), elozo);
+
+  ui::headless::Reset();
+  kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+    w.ListaBetoltesHTTP();
+    ui::headless::Click(w.LetoltesGomb);
+    EXPECT_FALSE(w.sikeres_letoltes);
+    EXPECT_TRUE(w.LetoltesGomb.Enabled);
+    EXPECT_EQ(w.MegseGomb.Caption, "&Mégse");
+    ui::headless::Click(w.MegseGomb);
+  });
+  EXPECT_FALSE(kit::Exists(P + "/Salvix2015.ex"));
+  EXPECT_TRUE(ui::headless::Messages().empty());
+
+  // The same program arriving anyway (put there by hand, say) leaves the kept one alone.
+  kit::WriteText(P + "/Salvix2015.ex", ProgramSzoveg("uj"));
+  EXPECT_EQ(UjProgramTelepitese(), "");
+  EXPECT_FALSE(kit::Exists(P + "/Salvix2015.ex"));
+  EXPECT_EQ(Indul(), "uj\n");
+  EXPECT_EQ(std::filesystem::read_symlink(os::ToSystemPath(P + "/salvix.regi")), elozo);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// An office signs its own update with the script it is given: a fresh key pair, the printed
+// "frissites_kulcs" line in the installation's settings, the list signed. A list signed with
+// another key is refused.
+TEST_F(ProgramCsereTest, AnUpdateSignedWithTheOfficesScriptInstalls) {
+  const std::string szkript = std::string(SALVIX_SOURCE_DIR) + "/scripts/frissites-alairas.sh";
+  const std::string mappa = root + "/kiadas";
+  ASSERT_EQ(os::MakeDir(mappa), 0);
+  auto futtat = [&](const std::vector<std::string>& arg) {
+    std::vector<std::string> v{"bash", szkript};
+    for (const std::string& a : arg) v.push_back(os::ToSystemPath(a));
+    return platform::RunProcess(v);
+  };
+  const platform::ProcessResult kulcs = futtat({"kulcs", mappa + "/kulcs.pem"});
+  ASSERT_TRUE(kulcs.Ok()) << kulcs.output;
+  ASSERT_EQ(kulcs.output.rfind("frissites_kulcs = ", 0), 0u) << kulcs.output;
+  ASSERT_EQ(kulcs.output.size(), 18u + 64u + 1u);
+  struct stat st {};
+  ASSERT_EQ(::stat(os::ToSystemPath(mappa + "/kulcs.pem").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  // A second run never overwrites the key.
+  EXPECT_FALSE(futtat({"kulcs", mappa + "/kulcs.pem"}).Ok());
+  ASSERT_TRUE(futtat({"kulcs", mappa + "/masik.pem"}).Ok());
+  kit::WriteText(P + "/telepites.txt", "frissites_cim = " + szerver.Cim() + "\n" + kulcs.output);
+  TelepitesiBeallitasokBetoltese();
+
+  const std::string program = ProgramSzoveg("uj");
+  const std::string lista = "Salvix2015.ex\tSalvix2015.ex\t0000.00.00\t" + platform::Sha256Hex(program) + "\n";
+  kit::WriteText(mappa + "/filelist.txt", lista);
+  szerver.Fajl("/update/svx2015/Salvix2015.ex", program);
+  szerver.Fajl("/update/svx2015/svx5ver.txt", "5.16.0120\n");
+  auto kiad = [&](const std::string& kulcsFajl) {
+    const platform::ProcessResult r = futtat({"alair", kulcsFajl, mappa});
+    ASSERT_TRUE(r.Ok()) << r.output;
+    ListaKiadas(kit::ReadText(mappa + "/filelist.txt"), kit::ReadText(mappa + "/filelist.sig"));
+  };
+
+  kiad(mappa + "/masik.pem");
+  FrissitesiKapcsolatok().programVege = [] {};
+  kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+    w.ListaBetoltesHTTP();
+    ui::headless::Click(w.LetoltesGomb);
+    EXPECT_FALSE(w.sikeres_letoltes);
+    ui::headless::Click(w.MegseGomb);
+  });
+  EXPECT_TRUE(ui::headless::WasShownContaining("nem hiteles"));
+  EXPECT_EQ(Indul(), "regi\n");
+
+  kiad(mappa + "/kulcs.pem");
+  EXPECT_EQ(kit::ReadText(mappa + "/filelist.sig").size(), 129u);
+  ui::headless::QueueNo();  // not started now
+  kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+    w.ListaBetoltesHTTP();
+    ui::headless::Click(w.LetoltesGomb);
+    EXPECT_TRUE(w.sikeres_letoltes);
+    ui::headless::Click(w.MegseGomb);
+  });
+  EXPECT_EQ(Indul(), "uj\n");
   EXPECT_TRUE(kit::AllAnswered());
 }
 
