@@ -115,13 +115,13 @@ std::vector<std::string> FelbehagyottMunkakRendezese() {
   std::vector<std::pair<std::string, Szint>> mappak;
   // A folder that cannot be looked at stops the opening: passed over, a set of files left half
   // in there would be read as it lies.
-  for (const auto& [m, szint] : {std::pair{MunkaKonyvtar, Szint::Munka}, std::pair{CegUtvonal(), Szint::Ceg},
-                                 std::pair{EvUtvonal(), Szint::Ev}, std::pair{HelyiCegUtvonal(), Szint::HelyiCeg},
-                                 std::pair{HelyiEvUtvonal(), Szint::HelyiEv}})
-    if (!m.empty() &&
-        std::find_if(mappak.begin(), mappak.end(), [&](const auto& p) { return p.first == m; }) == mappak.end() &&
-        FajlLetezik(m))
-      mappak.emplace_back(m, szint);
+  for (const std::pair<std::string, Szint>& m :
+       {std::pair{MunkaKonyvtar, Szint::Munka}, std::pair{CegUtvonal(), Szint::Ceg}, std::pair{EvUtvonal(), Szint::Ev},
+        std::pair{HelyiCegUtvonal(), Szint::HelyiCeg}, std::pair{HelyiEvUtvonal(), Szint::HelyiEv}})
+    if (!m.first.empty() &&
+        std::find_if(mappak.begin(), mappak.end(), [&](const auto& p) { return p.first == m.first; }) == mappak.end() &&
+        FajlLetezik(m.first))
+      mappak.push_back(m);
 
   std::vector<std::string> jegyzetek;
   const Jegyzo jegyzet = [&](const std::string& s) {
