@@ -1,8 +1,8 @@
 // The change journal "VALTNAPL.DTA" over any bytes, as a workstation that crashed may leave it on
-// a share: the next opening carries it out or throws it away, and nothing outside the company
-// folder changes whatever the journal names, nor does any file grow past the largest the program
-// writes. An input whose first byte is even gets the check
-// sum and end mark a journal is sealed with, so that the fuzzer reaches the decoder behind them.
+// a share: the next opening carries it out or throws it away, nothing outside the company folder
+// changes whatever the journal names, and no file grows past the largest the program writes. An
+// input whose first byte is even gets the check sum and end mark a journal is sealed with, so
+// that the fuzzer reaches the decoder behind them.
 #include <cstdlib>
 #include <cstring>
 #include <exception>
