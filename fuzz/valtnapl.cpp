@@ -1,7 +1,9 @@
 // The change journal "VALTNAPL.DTA" over any bytes, as a workstation that crashed may leave it on
-// a share: the next opening carries it out or throws it away, and nothing outside the company
-// folder changes whatever the journal names. An input whose first byte is even gets the check
-// sum and end mark a journal is sealed with, so that the fuzzer reaches the decoder behind them.
+// a share: the next opening carries it out or throws it away, nothing outside the company folder
+// changes whatever the journal names, and no file grows past the largest the program writes. An
+// input whose first byte is even gets the check sum and end mark a journal is sealed with, so
+// that the fuzzer reaches the decoder behind them.
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -44,5 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const std::exception&) {
   }
   fuzz::KivulValtozatlan(elotte, CegUtvonal());
+  // No journal makes a file of the company larger than any file of the program (a hole of a
+  // terabyte that the next reader walks through).
+  for (const auto& f : std::filesystem::recursive_directory_iterator(CegUtvonal()))
+    if (f.is_regular_file() && f.file_size() >= (uintmax_t{1} << 31)) std::abort();
   return 0;
 }

@@ -606,6 +606,27 @@ int SyncDir(const std::string& dir) {
   return err;
 }
 
+int SyncFileSystems(const std::vector<std::string>& paths) {
+  if (paths.empty()) return 0;
+  if (int e = Injected(Op::Sync, paths.front())) return e;
+  std::vector<dev_t> flushed;
+  for (const std::string& path : paths) {
+    int fd = -1;
+    if (int err = NyitasUtvonalon(path.empty() ? std::string(".") : path, O_RDONLY, fd)) return err;
+    struct stat st {};
+    int err = ::fstat(fd, &st) < 0 ? errno : 0;
+    if (!err && std::find(flushed.begin(), flushed.end(), st.st_dev) == flushed.end()) {
+      // Since Linux 5.8 a write-back failure of the file system since the descriptor was opened
+      // is told here too.
+      err = ::syncfs(fd) < 0 ? errno : 0;
+      if (!err) flushed.push_back(st.st_dev);
+    }
+    ::close(fd);
+    if (err) return err;
+  }
+  return 0;
+}
+
 int OpenAlways(const std::string& path, int& fd) {
   fd = -1;
   if (int e = Injected(Op::Lock, path)) return e;

@@ -91,6 +91,11 @@ int AppendToFile(const std::string& path, const void* buf, size_t len);
 int SyncFile(int fd);
 int SyncPath(const std::string& path);
 int SyncDir(const std::string& dir);
+// One flush of every file system holding one of `paths` (files or folders): all that was written
+// there, new names included, reaches the disk. One call of the test seam (a Sync of the first
+// path), however many file systems it flushes. For many new files at once, far cheaper than a
+// flush of each file and its folder.
+int SyncFileSystems(const std::vector<std::string>& paths);
 
 // Opens a file for reading and writing, creating it empty when missing (never truncating it).
 int OpenAlways(const std::string& path, int& fd);

@@ -1,10 +1,12 @@
 #include "core/company/FelbehagyottMunkak.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <strings.h>
 
 #include "core/company/HasznalatiNaplo.h"
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
@@ -13,6 +15,7 @@
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
+#include "ui/Messages.h"
 
 namespace os = platform::os;
 
@@ -40,14 +43,55 @@ void KeszletRendezese(const std::string& mappa, const char* mi, const Jegyzo& je
   }
 }
 
-void MunkaFajlokTorlese(const std::string& mappa, const Jegyzo& jegyzet) {
+// Whether the work file `nev` (`veg` its ending), whose own file is missing from the folder of
+// level `szint`, holds that file and goes back in its place rather than away. An old version kept
+// aside is always a whole file, and may be the only one left. A new version written beside is
+// only when it is a record file the program keeps there holding whole records: anything else is
+// a file made anew and cut short (nothing was there before it), or a run's own list that must not
+// appear as if its run had begun.
+bool HelyereKerul(const std::string& mappa, Szint szint, const std::string& nev, const char* veg) {
+  if (std::strcmp(veg, ".regi~") == 0) return true;
+  if (std::strcmp(veg, ".uj~") != 0) return false;
+  const AdatFajl* f = Azonositas(szint, nev.substr(0, nev.size() - std::strlen(veg)));
+  if (!f || f->rekordMeret <= 0 || f->munka) return false;
+  int64_t meret = 0;
+  const std::string ut = os::Join(mappa, nev);
+  if (int e = os::FileSize(ut, meret)) throw IoError(IoCodeFromErrno(e, ut), ut, os::Op::Stat);
+  return meret > 0 && meret % f->rekordMeret == 0;
+}
+
+void MunkaFajlokTorlese(const std::string& mappa, Szint szint, const Jegyzo& jegyzet) {
   for (const std::string& nev : os::ListDir(mappa)) {
-    if (std::none_of(std::begin(kMunkaVegek), std::end(kMunkaVegek), [&](const char* v) { return Vegzodik(nev, v); }))
-      continue;
+    const auto veg = std::find_if(std::begin(kMunkaVegek), std::end(kMunkaVegek), [&](const char* v) { return Vegzodik(nev, v); });
+    if (veg == std::end(kMunkaVegek)) continue;
     const std::string ut = os::Join(mappa, nev);
     if (!os::FileExists(ut)) continue;
+    // A work file whose own file is missing may be all that is left of it: deleted, the opening
+    // would make the file anew, empty.
+    const std::string fajl = ut.substr(0, ut.size() - std::strlen(*veg));
+    if (!FajlLetezik(fajl) && HelyereKerul(mappa, szint, nev, *veg)) {
+      if (int e = os::RenameFile(ut, fajl)) throw IoError(IoCodeFromErrno(e, fajl), fajl, os::Op::Rename);
+      jegyzet("Hiányzó fájl visszaállítva: " + nev);
+      continue;
+    }
     if (int e = os::RemoveFile(ut)) throw IoError(IoCodeFromErrno(e, ut), ut, os::Op::Remove);
     jegyzet("Munkafájl törölve: " + nev);
+  }
+}
+
+// Sets this workstation left halfway in folders outside the company (an export folder), noted
+// in the working folder when they were begun.
+void FeljegyzettKeszletekRendezese(const Jegyzo& jegyzet) {
+  for (const FeljegyzettKeszlet& k : FeljegyzettKeszletekBefejezese()) {
+    if (!k.hiba.empty()) {
+      jegyzet("Félbemaradt fájlcsere nem rendezhető (" + k.mappa + "): " + k.hiba);
+      ui::ShowMessage("A(z) \"" + k.mappa + "\" könyvtárban egy félbeszakadt fájlcserét nem tudtam rendbe tenni:\r" +
+                      k.hiba + "\rAz ott lévő fájlokat ne használja, amíg a program egy következő indításkor rendbe nem teszi őket.");
+    } else if (k.mi == KeszletBefejezes::Befejezve) {
+      jegyzet("Félbemaradt fájlcsere befejezve: " + k.mappa);
+    } else if (k.mi == KeszletBefejezes::Visszavonva) {
+      jegyzet("Félbemaradt fájlcsere visszavonva: " + k.mappa);
+    }
   }
 }
 
@@ -60,7 +104,8 @@ std::vector<std::string> ProgramMappaRendezese() {
     jegyzetek.push_back(s);
   };
   KeszletRendezese(ProgramKonyvtar, "frissítés", jegyzet);
-  MunkaFajlokTorlese(ProgramKonyvtar, jegyzet);
+  FeljegyzettKeszletekRendezese(jegyzet);
+  MunkaFajlokTorlese(ProgramKonyvtar, Szint::Program, jegyzet);
   return jegyzetek;
 }
 
@@ -68,11 +113,15 @@ std::vector<std::string> FelbehagyottMunkakRendezese() {
   ExclusiveLock zar(CegUtvonal());
   // The working folder's own files (the register, the counters) are guarded by its own lock.
   ExclusiveLock munkaZar(MunkaKonyvtar);
-  std::vector<std::string> mappak;
+  std::vector<std::pair<std::string, Szint>> mappak;
   // A folder that cannot be looked at stops the opening: passed over, a set of files left half
   // in there would be read as it lies.
-  for (const std::string& m : {MunkaKonyvtar, CegUtvonal(), EvUtvonal(), HelyiCegUtvonal(), HelyiEvUtvonal()})
-    if (!m.empty() && std::find(mappak.begin(), mappak.end(), m) == mappak.end() && FajlLetezik(m))
+  for (const std::pair<std::string, Szint>& m :
+       {std::pair{MunkaKonyvtar, Szint::Munka}, std::pair{CegUtvonal(), Szint::Ceg}, std::pair{EvUtvonal(), Szint::Ev},
+        std::pair{HelyiCegUtvonal(), Szint::HelyiCeg}, std::pair{HelyiEvUtvonal(), Szint::HelyiEv}})
+    if (!m.first.empty() &&
+        std::find_if(mappak.begin(), mappak.end(), [&](const auto& p) { return p.first == m.first; }) == mappak.end() &&
+        FajlLetezik(m.first))
       mappak.push_back(m);
 
   std::vector<std::string> jegyzetek;
@@ -83,10 +132,11 @@ std::vector<std::string> FelbehagyottMunkakRendezese() {
   // A change journal waiting is carried out first (it throws when it cannot be): the new versions
   // it renames in are no leftovers, those left after it are.
   FuggoValtozasBefejezese(CegUtvonal());
-  for (const std::string& m : mappak) KeszletRendezese(m, "fájlcsere", jegyzet);
+  for (const auto& m : mappak) KeszletRendezese(m.first, "fájlcsere", jegyzet);
+  FeljegyzettKeszletekRendezese(jegyzet);
   // A set that went in with files to take out (a restore) is finished by taking them out.
-  for (const std::string& m : mappak)
-    for (const std::string& nev : FuggoTorlesekBefejezese(m)) jegyzet("Félbemaradt törlés befejezve: " + nev);
-  for (const std::string& m : mappak) MunkaFajlokTorlese(m, jegyzet);
+  for (const auto& m : mappak)
+    for (const std::string& nev : FuggoTorlesekBefejezese(m.first)) jegyzet("Félbemaradt törlés befejezve: " + nev);
+  for (const auto& [m, szint] : mappak) MunkaFajlokTorlese(m, szint, jegyzet);
   return jegyzetek;
 }

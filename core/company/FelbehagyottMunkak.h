@@ -4,8 +4,11 @@
 // finished or taken back (the files a finished set takes out of its folder go with it), and the
 // work files nobody will finish are removed — a new version
 // written beside its file (".uj~", ".valt~" once the change journal is carried out) and an old
-// version kept aside (".regi~"), a copy or a joined package under way (".masol~", ".be~"). Each is
-// noted in the usage log.
+// version kept aside (".regi~"), a copy or a joined package under way (".masol~", ".be~"). A work
+// file whose own file is missing may be all that is left of it: an old version kept aside, or a
+// new version of a record file holding whole records, goes back in its place instead. Sets this
+// computer left halfway in folders outside the company (an export folder) are put right too,
+// found through the notes they left in the working folder. Each is noted in the usage log.
 #include <string>
 #include <vector>
 

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <unistd.h>
 #include <cstring>
+#include <strings.h>
 #include <optional>
 
 namespace os = platform::os;
@@ -319,11 +321,127 @@ std::optional<std::pair<char, std::vector<KeszletTag>>> KeszletDekodolas(std::st
   throw IoError(IoCodeFromErrno(err, ut), ut, hol);
 }
 
+// A set committed outside the working folder leaves a note there naming its folder, written
+// before the set's own record and removed after it: the next opening or start of this
+// workstation finds an export folder, wherever it lies, that a killed run left half a set in.
+// The note is this process's (its name holds the workstation and the process) and held locked
+// while the set is under way, so another copy of the program never takes it for one left behind.
+constexpr char kHelyFej[] = "SALVIX KESZLETHELY 1\n";
+constexpr char kHelyElotag[] = "KESZLETHELY-";
+constexpr char kHelyVeg[] = ".NPL";
+
+std::string Gepnev() {
+  std::string g = os::HostName();
+  return g.empty() ? std::string("-") : g;
+}
+
+// The workstation as a part of a file name: letters, digits, "." and "-" only.
+std::string GepnevFajlnevben() {
+  std::string g = Gepnev();
+  for (char& c : g)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-')) c = '_';
+  return g;
+}
+
+// Settles the set the note at `ut` names when the note is this workstation's and no process holds
+// it: the note goes once the set's folder holds no set left halfway (or is gone).
+std::optional<FeljegyzettKeszlet> FeljegyzettKeszletBefejezese(const std::string& ut) {
+  int fd = -1;
+  if (int e = os::Open(ut, true, fd)) {
+    if (e == ENOENT) return std::nullopt;
+    KeszletHiba(e, ut, os::Op::Open);
+  }
+  struct Zaro {
+    int fd;
+    ~Zaro() { os::Close(fd); }
+  } zaro{fd};
+  if (os::TryLock(fd, 0, 1, os::LockKind::Exclusive) == EAGAIN) return std::nullopt;
+  std::string b(4096, '\0');
+  size_t be = 0;
+  if (int e = os::Read(fd, b.data(), b.size(), be)) KeszletHiba(e, ut, os::Op::Read);
+  b.resize(be);
+  // A note cut short was being written when its run ended: its set's record was not begun.
+  std::optional<FeljegyzettKeszlet> ki;
+  const size_t fej = sizeof kHelyFej - 1;
+  if (b.compare(0, fej, kHelyFej) == 0 && b.size() > fej && b.back() == '\n') {
+    const size_t sor = b.find('\n', fej);
+    const std::string gep = b.substr(fej, sor - fej);
+    const std::string mappa = b.substr(sor + 1, b.size() - sor - 2);
+    // Another workstation's export folder may be named alike here and be another folder.
+    if (gep != Gepnev()) return std::nullopt;
+    if (!mappa.empty() && mappa.find('\n') == std::string::npos) {
+      ki = FeljegyzettKeszlet{mappa, KeszletBefejezes::Nincs, {}};
+      // A folder that gets no answer keeps its note for the next opening; one that is gone holds
+      // no set.
+      try {
+        if (FajlLetezik(mappa)) ki->mi = FuggoKeszletBefejezese(mappa);
+      } catch (const IoError& e) {
+        ki->hiba = e.what();
+        return ki;
+      }
+      if (ki->mi == KeszletBefejezes::Folyamatban) return ki;
+    }
+  }
+  os::RemoveFile(ut);
+  return ki;
+}
+
+// The note of a set whose record lies in `mappa`; none when the opening looks there anyway.
+class KeszletHelyJegyzet {
+ public:
+  explicit KeszletHelyJegyzet(const std::string& mappa) {
+    if (MunkaKonyvtar.empty() || mappa == MunkaKonyvtar) return;
+    ut_ = os::Join(MunkaKonyvtar, kHelyElotag + GepnevFajlnevben() + "-" + std::to_string(::getpid()) + kHelyVeg);
+    // A note of this name left by an earlier process of the same number names a set of its own.
+    if (FajlLetezik(ut_)) FeljegyzettKeszletBefejezese(ut_);
+    if (int e = os::Create(ut_, fd_)) {
+      ut_.clear();
+      KeszletHiba(e, os::Join(MunkaKonyvtar, kHelyElotag), os::Op::Create);
+    }
+    os::TryLock(fd_, 0, 1, os::LockKind::Exclusive);
+    mappa_ = MunkaKonyvtar;
+    const std::string b = std::string(kHelyFej) + Gepnev() + "\n" + mappa + "\n";
+    size_t ki = 0;
+    int e = os::Write(fd_, b.data(), b.size(), ki);
+    if (!e && ki != b.size()) e = ENOSPC;
+    if (e) {
+      const std::string ut = ut_;
+      Torles();
+      KeszletHiba(e, ut, os::Op::Write);
+    }
+  }
+  ~KeszletHelyJegyzet() {
+    if (fd_ >= 0) os::Close(fd_);
+  }
+  KeszletHelyJegyzet(const KeszletHelyJegyzet&) = delete;
+  KeszletHelyJegyzet& operator=(const KeszletHelyJegyzet&) = delete;
+
+  // The folder the flush before the first rename must reach too; empty without a note.
+  const std::string& Mappa() const { return mappa_; }
+  // The set is in or taken back. A note whose removal fails names a folder with nothing left in
+  // it: the next opening only removes it.
+  void Torles() {
+    if (ut_.empty()) return;
+    os::RemoveFile(ut_);
+    os::Close(fd_);
+    fd_ = -1;
+    ut_.clear();
+  }
+
+ private:
+  std::string ut_, mappa_;
+  int fd_ = -1;
+};
+
 // The record of a set being committed by this process, locked while it lives.
 class KeszletNaplo {
  public:
-  KeszletNaplo(const std::string& mappa, const std::vector<KeszletTag>& tagok) : ut_(KeszletNaploUtvonal(mappa)) {
-    if (int e = os::Create(ut_, fd_)) KeszletHiba(e, ut_, os::Op::Create);
+  KeszletNaplo(const std::string& mappa, const std::vector<KeszletTag>& tagok)
+      : ut_(KeszletNaploUtvonal(mappa)), hely_(mappa) {
+    if (int e = os::Create(ut_, fd_)) {
+      hely_.Torles();
+      KeszletHiba(e, ut_, os::Op::Create);
+    }
     // A share without record locks gives no lock at all; the set is then only unguarded against
     // a second workstation opening the folder at this very moment.
     os::TryLock(fd_, 0, 1, os::LockKind::Exclusive);
@@ -344,23 +462,32 @@ class KeszletNaplo {
   KeszletNaplo(const KeszletNaplo&) = delete;
   KeszletNaplo& operator=(const KeszletNaplo&) = delete;
 
-  // Every work file is whole: from here on the next opening finishes or takes back the set.
-  int Csere() {
+  // Every work file is whole and on the disk: from here on the next opening finishes or takes
+  // back the set, so the record says so on the disk before the first rename.
+  int Csere(os::Op& hol) {
     size_t ki = 0;
     const char c = kCsere;
+    hol = os::Op::Write;
     int e = os::WriteAt(fd_, &c, 1, static_cast<int64_t>(kFazisHely), ki);
-    return e ? e : ki == 1 ? 0 : ENOSPC;
+    if (!e && ki != 1) e = ENOSPC;
+    if (e) return e;
+    hol = os::Op::Sync;
+    return os::SyncFile(fd_);
   }
-  // The set is in or taken back: the record goes. Should the removal fail, the next opening finds
-  // the set whole or as before and only removes it then.
+  // The folder of the note in the working folder, if the set has one.
+  const std::string& JegyzetMappa() const { return hely_.Mappa(); }
+  // The set is in or taken back: the record goes, then the note. Should the removal fail, the
+  // next opening finds the set whole or as before and only removes it then.
   void Eldobas() {
     if (os::RemoveFile(ut_) != 0) os::RemoveFile(ut_);
     os::Close(fd_);
     fd_ = -1;
+    hely_.Torles();
   }
 
  private:
   std::string ut_;
+  KeszletHelyJegyzet hely_;
   int fd_ = -1;
 };
 
@@ -430,6 +557,24 @@ KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa) {
   return mi;
 }
 
+std::vector<FeljegyzettKeszlet> FeljegyzettKeszletekBefejezese() {
+  std::vector<FeljegyzettKeszlet> v;
+  if (MunkaKonyvtar.empty()) return v;
+  const std::string elotag = kHelyElotag + GepnevFajlnevben() + "-";
+  for (const std::string& nev : os::ListDir(MunkaKonyvtar)) {
+    if (nev.size() <= elotag.size() + 4 || ::strncasecmp(nev.c_str(), elotag.c_str(), elotag.size()) != 0 ||
+        ::strcasecmp(nev.c_str() + nev.size() - 4, kHelyVeg) != 0)
+      continue;
+    const std::string ut = os::Join(MunkaKonyvtar, nev);
+    try {
+      if (auto k = FeljegyzettKeszletBefejezese(ut)) v.push_back(std::move(*k));
+    } catch (const IoError& e) {
+      v.push_back({ut, KeszletBefejezes::Nincs, e.what()});
+    }
+  }
+  return v;
+}
+
 void TextFileSet::Commit() {
   if (files_.empty()) return;
   std::vector<std::string> utak;
@@ -479,7 +624,16 @@ void TextFileSet::Commit() {
         throw;
       }
     }
-    if (int e = naplo.Csere()) KeszletHiba(e, KeszletNaploUtvonal(mappa), os::Op::Write);
+    // A power cut must find the work files whole under their names, and the record (with the
+    // note naming its folder) telling so, before the first rename: one flush of each file system
+    // they lie on, far cheaper for a set of thousands of files than a flush of each.
+    std::vector<std::string> tartos{mappa};
+    if (!naplo.JegyzetMappa().empty()) tartos.push_back(naplo.JegyzetMappa());
+    for (const std::string& w : works)
+      if (std::find(tartos.begin(), tartos.end(), os::DirName(w)) == tartos.end()) tartos.push_back(os::DirName(w));
+    if (int e = os::SyncFileSystems(tartos)) KeszletHiba(e, mappa, os::Op::Sync);
+    os::Op hol = os::Op::Write;
+    if (int e = naplo.Csere(hol)) KeszletHiba(e, KeszletNaploUtvonal(mappa), hol);
   } catch (...) {
     for (const std::string& w : works) os::RemoveFile(w);
     naplo.Eldobas();

@@ -40,7 +40,9 @@ class TextFile {
 // kept aside until the set is in (the last one replaces its old version in one rename).
 // A record of the set ("FAJLKESZLET.NPL", by default in the deepest folder holding all its files) lets
 // FuggoKeszletBefejezese finish or take back a set whose program was killed halfway; a commit
-// into that folder does so first itself.
+// into that folder does so first itself. The work files and the record reach the disk before the
+// first rename, so a power cut leaves the same. A set whose record lies outside the working
+// folder notes that folder in the working folder meanwhile (FeljegyzettKeszletekBefejezese).
 class TextFileSet {
  public:
   // A path added again gets the later content, as writing it twice would leave it.
@@ -69,6 +71,19 @@ std::string KeszletNaploUtvonal(const std::string& mappa);
 // Finishes or takes back the set of text files a killed program left in `mappa`; throws IoError
 // when the files cannot be put right (the record then stays for the next attempt).
 KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa);
+
+// A set this workstation committed outside the working folder and left halfway, put right at
+// the next opening or start wherever its folder lies (a bank or return export folder, the
+// program folder): the commit leaves a note in the working folder naming the folder until the
+// set is in or taken back.
+struct FeljegyzettKeszlet {
+  std::string mappa;   // the set's folder (the note's path when the note itself could not be read)
+  KeszletBefejezes mi; // Nincs also for a folder that is gone
+  std::string hiba;    // the I/O error that left the set as it lies; its note stays for next time
+};
+// Finishes or takes back every such set of this workstation that no running copy of the program
+// is committing; a note is removed once its folder is put right.
+std::vector<FeljegyzettKeszlet> FeljegyzettKeszletekBefejezese();
 
 // The whole content of a file that other parts of the program may hold open for a moment: a
 // missing file is created empty first (when `createMissing`), a failing open is retried with

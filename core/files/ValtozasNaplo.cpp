@@ -13,6 +13,7 @@
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
+#include "ui/Messages.h"
 
 namespace os = platform::os;
 
@@ -36,8 +37,22 @@ constexpr char kFejUres[] = "SALVIX VALTOZAS 0\n";
 static_assert(sizeof kFejHelyben == sizeof kFej && sizeof kFejUres == sizeof kFej);
 constexpr size_t kFejHossz = sizeof kFej - 1;
 constexpr size_t kBoritek = kFejHossz + 8 + 8;
-// The largest file a journal may set or write into (1 TiB): far beyond any record file.
-constexpr int64_t kLegnagyobbHossz = int64_t{1} << 40;
+// The largest file a journal may set or write into: every record file of the program stays below
+// 2 GiB (record numbers are 32-bit; a month's results take about 3,300 bytes a calculation, so
+// 2 GiB is over 600,000 of them). A journal naming a place beyond it is refused as it is read, and
+// a change reaching beyond it is refused before it is committed, so no journal this program
+// commits is ever refused.
+constexpr int64_t kLegnagyobbFajl = (int64_t{1} << 31) - 1;
+
+// Whether a file of `rekordMeret` bytes a record can hold `bajt` bytes from record `hol` on, and
+// `hossz` records (-1: no length set).
+bool HelyenBelul(int32_t rekordMeret, int64_t hol, uint64_t bajt) {
+  if (rekordMeret <= 0 || hol < 0 || hol > kLegnagyobbFajl / rekordMeret) return false;
+  return bajt <= static_cast<uint64_t>(kLegnagyobbFajl - hol * rekordMeret);
+}
+bool HosszBelul(int32_t rekordMeret, int64_t hossz) {
+  return rekordMeret > 0 && hossz >= -1 && hossz <= kLegnagyobbFajl / rekordMeret;
+}
 
 uint64_t Ellenorzo(const uint8_t* p, size_t n) { return NaploEllenorzoOsszeg(p, n); }
 
@@ -160,7 +175,9 @@ struct Naplo {
   std::map<std::string, TobbFajlosValtozas::Fajl> fajlok;
 };
 
-std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b) {
+// A whole journal (sum and end mark right) that names places no file of the program reaches is
+// refused: `tulNagy` gets the file it names so, and nothing of it is carried out.
+std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b, std::string* tulNagy = nullptr) {
   const size_t fej = sizeof kFej - 1;
   if (b.size() < fej + 12 || std::memcmp(b.data() + b.size() - 4, kVeg, 4) != 0) return std::nullopt;
   const bool cserevel = std::memcmp(b.data(), kFejCserevel, fej) == 0;
@@ -183,15 +200,18 @@ std::optional<Naplo> Dekodolas(const std::vector<uint8_t>& b) {
       f.rekordMeret = o.Vesz<int32_t>();
       f.hossz = o.Vesz<int64_t>();
       // Places and lengths no record file of the program reaches (or that do not fit a file
-      // position at all) are no journal of its own either.
-      if (f.rekordMeret <= 0 || f.hossz < -1 || f.hossz > kLegnagyobbHossz / f.rekordMeret) return std::nullopt;
+      // position at all): carried out, they would make the file a hole of any size.
+      auto tul = [&] {
+        if (tulNagy) *tulNagy = ut;
+        return std::nullopt;
+      };
+      if (!HosszBelul(f.rekordMeret, f.hossz)) return tul();
       if (cserevel) f.egeszben = o.Vesz<uint8_t>() != 0;
       for (uint32_t j = 0, ir = o.Vesz<uint32_t>(); j < ir; ++j) {
         const int64_t hol = o.Vesz<int64_t>();
-        if (hol < 0 || hol > kLegnagyobbHossz / f.rekordMeret) return std::nullopt;
-        auto bajtok = o.Bajtok(o.Vesz<uint64_t>());
-        if (static_cast<int64_t>(bajtok.size()) > kLegnagyobbHossz - hol * f.rekordMeret) return std::nullopt;
-        f.irasok.emplace_back(hol, std::move(bajtok));
+        const uint64_t db = o.Vesz<uint64_t>();
+        if (!HelyenBelul(f.rekordMeret, hol, db)) return tul();
+        f.irasok.emplace_back(hol, o.Bajtok(db));
       }
       n.fajlok[ut] = std::move(f);
     }
@@ -549,6 +569,7 @@ enum class NaploFajta { Nincs, Ures, Helyben, Regi };
 struct BeolvasottNaplo {
   NaploFajta fajta = NaploFajta::Nincs;
   std::optional<Naplo> naplo;  // the change it commits; none for one never committed
+  std::string tulNagy;         // a whole journal refused: the file it names places beyond
   std::optional<FajlPecset> pecset;  // its stamp, when it was read through the journal kept open
 };
 
@@ -609,7 +630,7 @@ BeolvasottNaplo NaploOlvasasa(const std::string& naplo, bool egesz = true) {
   else
     os::Close(fd);
   if (err) Hiba(err, naplo, os::Op::Read);
-  if (!b.empty()) ki.naplo = Dekodolas(b);
+  if (!b.empty()) ki.naplo = Dekodolas(b, &ki.tulNagy);
   return ki;
 }
 
@@ -820,6 +841,13 @@ void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int reko
 
 void TobbFajlosValtozas::Vegrehajtas() {
   if (fajlok_.empty()) return;
+  // A change no record file of the program can hold is refused before anything is written: its
+  // journal would be refused after a crash, with the change half carried out.
+  for (const auto& [rel, f] : fajlok_) {
+    bool belul = HosszBelul(f.rekordMeret, f.hossz);
+    for (const auto& [hol, bajtok] : f.irasok) belul = belul && HelyenBelul(f.rekordMeret, hol, bajtok.size());
+    if (!belul) Hiba(EFBIG, os::Join(mappa_, rel), os::Op::Write);
+  }
   UjValtozatokIrasa(mappa_, fajlok_);
   const std::vector<uint8_t> b = Boritek(jel_, fajlok_);
   const std::string naplo = ValtozasNaploUtvonal(mappa_);
@@ -932,6 +960,16 @@ size_t ValtozoFajlOlvasasa(const std::string& utvonal, const std::optional<FajlP
   return be;
 }
 
+namespace {
+// A journal refused as it was read is thrown away like one never committed (no file was written
+// from it), and the operator is told which.
+void ElutasitottNaplo(const std::string& naplo, const std::string& fajl) {
+  ui::ShowMessage("A(z) \"" + naplo + "\" változásnapló a(z) " + fajl +
+                  " fájlba olyan helyre írna, amely a program egyetlen fájljában sem lehet, ezért nem hajtottam végre. "
+                  "A cég adatai nem változtak.");
+}
+}  // namespace
+
 std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa, std::optional<FajlPecset>* naploPecset) {
   const std::string naplo = ValtozasNaploUtvonal(mappa);
   BeolvasottNaplo o = NaploOlvasasa(naplo);
@@ -945,6 +983,7 @@ std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa, std
       if (!o.naplo) {
         NyitottElengedes(NyitottNaplok(), naplo);
         if (int e = os::RemoveFile(naplo)) Hiba(e, naplo, os::Op::Remove);
+        if (!o.tulNagy.empty()) ElutasitottNaplo(naplo, o.tulNagy);
         return std::nullopt;
       }
       Vegrehajt(mappa, o.naplo->fajlok, true);
@@ -961,6 +1000,7 @@ std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa, std
     const int e = Uresites(fd);
     NyitottLezarasa(NyitottNaplok(), naplo, fd, e != 0);
     if (e) Hiba(e, naplo, os::Op::Write);
+    if (!o.tulNagy.empty()) ElutasitottNaplo(naplo, o.tulNagy);
     return std::nullopt;
   }
   Vegrehajt(mappa, o.naplo->fajlok, true);

@@ -243,36 +243,77 @@ TEST_F(MegnyitasHibakTest, AJournalNamingAFileOutsideTheCompanyIsNotCarriedOut) 
   EXPECT_FALSE(FuggoValtozasVan(W + "/CEG1"));
 }
 
-// A journal naming places no record file reaches (a crafted or garbled one that still carries a
-// right sum) is thrown away at the opening, the file untouched.
-TEST_F(MegnyitasHibakTest, AJournalWithPlacesNoFileReachesIsNotCarriedOut) {
+// A journal of the earlier layout as a crashed workstation (or anyone who may write the share)
+// leaves it: one file, its record size, a length (-1: none) and one write of `bajtok` at record
+// `hol`, sealed with the right sum.
+std::vector<uint8_t> Naplo(const std::string& fajl, int32_t rekordMeret, int64_t hossz, int64_t hol,
+                           const std::vector<uint8_t>& bajtok) {
+  std::vector<uint8_t> b;
+  auto tesz = [&](const void* p, size_t n) { b.insert(b.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n); };
+  auto szoveg = [&](const std::string& t) {
+    const uint32_t n = static_cast<uint32_t>(t.size());
+    tesz(&n, 4);
+    tesz(t.data(), t.size());
+  };
+  tesz("SALVIX VALTOZAS 1\n", 18);
+  szoveg("próba");
+  const uint32_t egy = 1;
+  tesz(&egy, 4);  // files
+  szoveg(fajl);
+  tesz(&rekordMeret, 4);
+  tesz(&hossz, 8);
+  tesz(&egy, 4);  // writes
+  tesz(&hol, 8);
+  const uint64_t db = bajtok.size();
+  tesz(&db, 8);
+  tesz(bajtok.data(), bajtok.size());
+  const uint64_t osszeg = NaploEllenorzoOsszeg(b.data(), b.size());
+  tesz(&osszeg, 8);
+  tesz("VEGE", 4);
+  return b;
+}
+
+// A journal naming places no record file of the program reaches (a crafted or garbled one that
+// still carries a right sum) is refused at the opening: the operator is told which journal and
+// which file, the file stays as it was (no hole of a terabyte), and the company opens.
+TEST_F(MegnyitasHibakTest, AJournalWithPlacesNoFileReachesIsRefused) {
   ASSERT_TRUE(CegMegnyitas());
-  const std::string ut = W + "/CEG1/PROBA.DTA";
+  const std::string ut = W + "/CEG1/2015/BERJ04.DTA", naplo = ValtozasNaploUtvonal(W + "/CEG1");
   struct Case {
     const char* name;
-    int64_t hol, hossz;  // hossz -1: no length set
+    int32_t rekordMeret;
+    int64_t hol, hossz;
   } cases[] = {
-      {"a record far past any file", int64_t{1} << 45, -1},
-      {"a length far past any file", 0, int64_t{1} << 45},
+      {"a record a terabyte in", 4, int64_t{1} << 38, -1},
+      {"a record far past any file", 4, int64_t{1} << 45, -1},
+      {"a length of a terabyte", 4, 0, int64_t{1} << 38},
+      {"a write ending just past 2 GiB", 1, (int64_t{1} << 31) - 4, -1},
+      {"a length just past 2 GiB", 2, 0, int64_t{1} << 30},
+      {"no record size", 0, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     kit::WriteBytes(ut, {1, 2, 3, 4});
-    {
-      TobbFajlosValtozas v(W + "/CEG1", "próba");
-      v.Iras(ut, 4, c.hol, {9, 9, 9, 9});
-      if (c.hossz >= 0) v.Hossz(ut, 4, c.hossz);
-      os::FailNthCall(os::Op::Write, 2, EIO);  // the journal is written, the file is not
-      EXPECT_THROW(v.Vegrehajtas(), IoError);
-      os::ClearFaults();
-    }
+    kit::WriteBytes(naplo, Naplo("2015/BERJ04.DTA", c.rekordMeret, c.hossz, c.hol, {9, 9, 9, 9}));
     ASSERT_TRUE(FuggoValtozasVan(W + "/CEG1"));
+    ui::headless::ClearLog();
     ASSERT_EQ(os::ChangeDir(P), 0);
     ASSERT_TRUE(CegMegnyitas());
     EXPECT_FALSE(FuggoValtozasVan(W + "/CEG1"));
     EXPECT_EQ(kit::ReadBytes(ut), (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_TRUE(ui::headless::WasShownContaining("\"" + naplo + "\" változásnapló a(z) 2015/BERJ04.DTA fájlba"));
   }
+  // A journal whose places a file can hold is carried out as ever, without a word.
+  kit::WriteBytes(naplo, Naplo("2015/BERJ04.DTA", 4, -1, 1, {9, 9, 9, 9}));
+  ui::headless::ClearLog();
+  ASSERT_TRUE(CegMegnyitas());
+  EXPECT_EQ(kit::ReadBytes(ut), (std::vector<uint8_t>{1, 2, 3, 4, 9, 9, 9, 9}));
+  EXPECT_FALSE(ui::headless::WasShownContaining("változásnapló"));
 }
+
+}  // namespace
+
+namespace {
 
 class FoablakMegnyitasTest : public apptest::AppEnv {
  protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,43 @@ TEST_F(FelbehagyottMunkakTest, WorkFilesLeftByAKillAreRemovedAndLogged) {
 
   // Nothing left: the next opening notes nothing.
   EXPECT_TRUE(FelbehagyottMunkakRendezese().empty());
+}
+
+// A work file whose own file is missing may be all that is left of that file: deleted, the
+// opening would make the file anew, empty. An old version kept aside goes back in its place, and
+// so does a new version of a record file the program keeps there when it holds whole records; a
+// new version cut short inside a record is a file made anew and killed halfway, with nothing
+// before it, and goes as any work file. Each is noted in the usage log.
+TEST_F(FelbehagyottMunkakTest, ALoneWorkFileGoesBackInPlaceOfAMissingFile) {
+  std::vector<uint8_t> dolgozok(34320);  // 30 employees of 1,144 bytes
+  for (size_t i = 0; i < dolgozok.size(); ++i) dolgozok[i] = static_cast<uint8_t>(i * 7);
+  const std::vector<uint8_t> config(284, 3);  // one whole settings record
+  kit::WriteBytes(EvUtvonal() + "/DOLGOZOK.DTA.regi~", dolgozok);
+  kit::WriteBytes(EvUtvonal() + "/CONFIG.DTA.uj~", config);
+  kit::WriteBytes(EvUtvonal() + "/SSZCONF.DTA.uj~", std::vector<uint8_t>(10, 5));  // cut inside its record
+  kit::WriteText(CegUtvonal() + "/SAJAT.LST.uj~", "nem rekordfájl");  // no file the program keeps
+
+  const std::vector<std::string> jegyzetek = FelbehagyottMunkakRendezese();
+
+  EXPECT_EQ(kit::ReadBytes(EvUtvonal() + "/DOLGOZOK.DTA"), dolgozok);
+  EXPECT_EQ(kit::ReadBytes(EvUtvonal() + "/CONFIG.DTA"), config);
+  for (const std::string& f : {EvUtvonal() + "/DOLGOZOK.DTA.regi~", EvUtvonal() + "/CONFIG.DTA.uj~",
+                               EvUtvonal() + "/SSZCONF.DTA.uj~", EvUtvonal() + "/SSZCONF.DTA",
+                               CegUtvonal() + "/SAJAT.LST.uj~", CegUtvonal() + "/SAJAT.LST"})
+    EXPECT_FALSE(kit::Exists(f)) << f;
+  const std::vector<std::string> vart = {
+      "Hiányzó fájl visszaállítva: DOLGOZOK.DTA.regi~",
+      "Hiányzó fájl visszaállítva: CONFIG.DTA.uj~",
+      "Munkafájl törölve: SSZCONF.DTA.uj~",
+      "Munkafájl törölve: SAJAT.LST.uj~",
+  };
+  for (const std::string& v : vart) {
+    EXPECT_NE(std::find(jegyzetek.begin(), jegyzetek.end(), v), jegyzetek.end()) << v;
+    bool naploban = false;
+    for (const std::string& s : HNlistaBetoltes(HNalapSzuro())) naploban = naploban || s.find(v) != std::string::npos;
+    EXPECT_TRUE(naploban) << v;
+  }
+  EXPECT_EQ(jegyzetek.size(), vart.size());
 }
 
 // A folder of the company that cannot be looked at is no folder missing: a set of files left half

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,6 +194,118 @@ TEST_F(TextFileSetTest, ALookThatGetsNoAnswerLeavesARecordLeftBehindAlone) {
     EXPECT_EQ(kit::ReadText(m + "/B.TXT"), "B old");
     EXPECT_FALSE(kit::Exists(m + "/A.TXT"));
   }
+}
+
+// A power cut at any moment of the renames finds the set's work files and its record on the disk:
+// every work file is written and closed, then one flush of the file system, then the record's
+// phase written and flushed, and only then the first rename. A set outside the working folder
+// also notes its folder there first, and removes the note last.
+TEST_F(TextFileSetTest, NewFilesAndTheRecordReachTheDiskBeforeTheFirstRename) {
+  namespace os = platform::os;
+  const std::string m = root + "/EXPORT";
+  ASSERT_EQ(os::MakeDir(m), 0);
+  kit::WriteText(m + "/B.TXT", "B régi\r\n");
+  std::vector<std::pair<os::Op, std::string>> hivasok;
+  os::SetFaultHook([&](os::Op op, const std::string& ut) {
+    hivasok.emplace_back(op, ut);
+    return 0;
+  });
+  TextFileSet s;
+  for (const char* nev : {"A.TXT", "B.TXT", "C.TXT"})
+    s.Add(m + "/" + nev, [=](TextFile& f) { f.WriteLn(std::string(nev) + " új"); });
+  s.Commit();
+  os::SetFaultHook(nullptr);
+  EXPECT_EQ(kit::ReadText(m + "/B.TXT"), "B.TXT új\r\n");
+
+  auto elso = [&](os::Op op, const std::string& ut, size_t tol = 0) {
+    for (size_t i = tol; i < hivasok.size(); ++i)
+      if (hivasok[i].first == op && (ut.empty() || hivasok[i].second == ut)) return i;
+    return hivasok.size();
+  };
+  auto utolso = [&](os::Op op, const std::string& ut) {
+    size_t u = hivasok.size();
+    for (size_t i = 0; i < hivasok.size(); ++i)
+      if (hivasok[i].first == op && hivasok[i].second == ut) u = i;
+    return u;
+  };
+  std::string jegyzet;
+  for (const auto& [op, ut] : hivasok)
+    if (op == os::Op::Create && ut.find("/KESZLETHELY-") != std::string::npos) jegyzet = ut;
+  ASSERT_FALSE(jegyzet.empty());
+  EXPECT_EQ(os::DirName(jegyzet), W);
+  const size_t jegyzetIras = elso(os::Op::Create, jegyzet), naploIras = elso(os::Op::Create, KeszletNaploUtvonal(m));
+  const size_t utolsoMunka = utolso(os::Op::Create, m + "/C.TXT.uj~");
+  const size_t lemezre = elso(os::Op::Sync, m), atnevezes = elso(os::Op::Rename, "");
+  ASSERT_LT(atnevezes, hivasok.size());
+  EXPECT_LT(jegyzetIras, naploIras);
+  EXPECT_LT(naploIras, utolsoMunka);
+  // After the last work file: its write and close, then the flush of the file system.
+  EXPECT_EQ(elso(os::Op::Close, "", utolsoMunka), lemezre - 1);
+  for (size_t i = utolsoMunka + 1; i < lemezre; ++i) EXPECT_NE(hivasok[i].first, os::Op::Create);
+  // Then the record's phase, and its flush, and nothing else before the first rename.
+  ASSERT_EQ(atnevezes, lemezre + 3);
+  EXPECT_EQ(hivasok[lemezre + 1].first, os::Op::Write);
+  EXPECT_EQ(hivasok[lemezre + 2].first, os::Op::Sync);
+  // The record goes once the set is in, the note after it.
+  EXPECT_LT(utolso(os::Op::Remove, KeszletNaploUtvonal(m)), utolso(os::Op::Remove, jegyzet));
+  EXPECT_FALSE(kit::Exists(jegyzet));
+  EXPECT_FALSE(kit::Exists(KeszletNaploUtvonal(m)));
+}
+
+// Sets left halfway outside the working folder by killed runs of this workstation are put right
+// wherever they lie, found through their notes; a note of another workstation, or one a running
+// copy of the program holds, stays.
+TEST_F(TextFileSetTest, NotedFoldersAreSettledWhereverTheyLie) {
+  namespace os = platform::os;
+  const std::string m = root + "/EXPORT";
+  ASSERT_EQ(os::MakeDir(m), 0);
+  auto jegyzet = [&](const std::string& nev, const std::string& gep, const std::string& mappa) {
+    kit::WriteText(W + "/" + nev, "SALVIX KESZLETHELY 1\n" + gep + "\n" + mappa + "\n");
+  };
+  std::string gep = os::HostName();
+  std::string fajlnevben = gep;
+  for (char& c : fajlnevben)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') c = '_';
+  // Killed after A.TXT went in, before B.TXT replaced its old version.
+  kit::WriteText(m + "/A.TXT", "A new");
+  kit::WriteText(m + "/B.TXT", "B old");
+  kit::WriteText(m + "/B.TXT.uj~", "B new");
+  kit::WriteText(KeszletNaploUtvonal(m), rec('C'));
+  const std::string sajat = "KESZLETHELY-" + fajlnevben + "-4242.NPL";
+  jegyzet(sajat, gep, m);
+  const std::string masik = "KESZLETHELY-" + fajlnevben + "-4243.NPL";
+  jegyzet(masik, gep + "x", m);  // another workstation whose name reads alike in a file name
+  const std::string elment = "KESZLETHELY-" + fajlnevben + "-4244.NPL";
+  jegyzet(elment, gep, root + "/ELMENT");  // a folder since removed holds no set
+
+  const std::vector<FeljegyzettKeszlet> v = FeljegyzettKeszletekBefejezese();
+  ASSERT_EQ(v.size(), 2u);
+  const auto& k = v[0].mappa == m ? v[0] : v[1];
+  EXPECT_EQ(k.mappa, m);
+  EXPECT_EQ(k.mi, KeszletBefejezes::Visszavonva);
+  EXPECT_TRUE(k.hiba.empty());
+  EXPECT_EQ(kit::ReadText(m + "/B.TXT"), "B old");
+  EXPECT_FALSE(kit::Exists(m + "/A.TXT"));
+  EXPECT_FALSE(kit::Exists(m + "/B.TXT.uj~"));
+  EXPECT_FALSE(kit::Exists(KeszletNaploUtvonal(m)));
+  EXPECT_FALSE(kit::Exists(W + "/" + sajat));
+  EXPECT_FALSE(kit::Exists(W + "/" + elment));
+  EXPECT_TRUE(kit::Exists(W + "/" + masik));
+
+  // A folder that gives no answer keeps its set and its note for the next time.
+  kit::WriteText(KeszletNaploUtvonal(m), rec('I'));
+  jegyzet(sajat, gep, m);
+  {
+    kit::LookFails nincsValasz(m);
+    const std::vector<FeljegyzettKeszlet> h = FeljegyzettKeszletekBefejezese();
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_FALSE(h[0].hiba.empty());
+  }
+  EXPECT_TRUE(kit::Exists(W + "/" + sajat));
+  EXPECT_TRUE(kit::Exists(KeszletNaploUtvonal(m)));
+  ASSERT_EQ(FeljegyzettKeszletekBefejezese().size(), 1u);
+  EXPECT_FALSE(kit::Exists(W + "/" + sajat));
+  EXPECT_FALSE(kit::Exists(KeszletNaploUtvonal(m)));
 }
 
 // A file added twice gets what was added last, as writing it twice would leave it.

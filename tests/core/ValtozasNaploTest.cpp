@@ -60,6 +60,28 @@ TEST_F(ValtozasNaploTest, AJournalWrittenOverAnEarlierOneCountsOnlyWhole) {
   EXPECT_EQ(kit::ReadBytes(ut), masike);
 }
 
+// A change reaching past the largest file the program writes is refused before anything is
+// written: committed, its journal would be refused after a crash, with the change half done.
+TEST_F(ValtozasNaploTest, AChangePastTheLargestFileIsRefusedBeforeItsCommit) {
+  const std::string m = W + "/CEG";
+  ASSERT_EQ(os::MakeDir(m), 0);
+  const std::string ut = m + "/ADAT.DTA", masik = m + "/MASIK.DTA";
+  kit::WriteBytes(ut, {1, 2, 3, 4});
+  TobbFajlosValtozas v(m, "túl nagy");
+  v.Iras(masik, 4, 0, {5, 5, 5, 5});
+  v.Iras(ut, 4, (int64_t{1} << 29) - 1, {9, 9, 9, 9, 9, 9, 9, 9});  // ends 4 bytes past 2 GiB
+  try {
+    v.Vegrehajtas();
+    FAIL() << "committed";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.Path(), ut);
+  }
+  EXPECT_FALSE(FuggoValtozasVan(m));
+  EXPECT_FALSE(kit::Exists(ValtozasNaploUtvonal(m)));
+  EXPECT_FALSE(kit::Exists(masik));
+  EXPECT_EQ(kit::ReadBytes(ut), (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
 // The journal's two sums (its own, and the header's over it) end on any byte: a committed change
 // whose journal is of every length modulo a word is carried out, and the files get its records.
 TEST_F(ValtozasNaploTest, ACommittedJournalOfAnyLengthIsCarriedOut) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "core/company/FelbehagyottMunkak.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
 #include "core/files/TextFile.h"
@@ -235,6 +236,22 @@ TEST_F(CsoportosAtutalasTest, BankExportFaultSweep) {
   kit::RunKillSweep(s, {.opening = [&] { FuggoKeszletBefejezese(mappa); }});
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GE(r.cases, 10);
+}
+
+// An export killed at any moment is put right at the next opening of the company, although its
+// folder lies outside every folder of the program: the export folder holds the new batch whole
+// or what it held before (never a header without its items), and the working folder keeps no
+// note of it.
+TEST_F(CsoportosAtutalasTest, AKilledBankExportIsSettledAtTheNextOpening) {
+  MakeCompany("CEG1");
+  AdatEv = "2015";
+  MunkaDatum = "2015.03.10";
+  ASSERT_TRUE(Ir(kLista).ok);  // an earlier batch: b_export.txt is replaced, c02/t02 are new
+  kit::FaultSweep s{"bank export", {mappa, W}, {"SALVIX.LCK", "HN*"}, [&] { Ir(kLista); }, {}, {}};
+  const kit::SweepResult k = kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
+  EXPECT_EQ(k.consistent, k.cases);
+  for (const std::string& f : k.faults) ADD_FAILURE() << f;
+  EXPECT_GT(k.cases, 5);
 }
 
 TEST_F(CsoportosAtutalasTest, AListWithoutItemsGivesHeaderAndAnEmptyTrailer) {

@@ -278,7 +278,8 @@ TEST_F(Bevallas1508, MonthlyReturnFaultSweep) {
   EXPECT_GT(r.cases, 10);
 }
 
-// A run's files go into the export folder with one flush of the folder for all of them.
+// A run's files go into the export folder with one flush for all of them: one of the folder's
+// file system before they are renamed in, and one of the folder after, whatever their number.
 TEST_F(Bevallas1508, AWholeRunFlushesTheExportFolderOnce) {
   for (int32_t ssz : {3, 7, 9}) {
     dolgozok.push_back(Dolgozo(ssz, "Zöld", "Zoltán"));
@@ -292,7 +293,7 @@ TEST_F(Bevallas1508, AWholeRunFlushesTheExportFolderOnce) {
   });
   ExportFutas(k, [&] { Export1508(k, v); });
   platform::os::SetFaultHook(nullptr);
-  EXPECT_EQ(flushes, std::vector<std::string>{root + "/EXPORT"});
+  EXPECT_EQ(flushes, (std::vector<std::string>{root + "/EXPORT", root + "/EXPORT"}));
   EXPECT_EQ(platform::os::ListDir(root + "/EXPORT").size(), 6u) << "employer, three employees, two lists";
 }
 
