@@ -4,6 +4,7 @@
 #include "ui/qt/NyomtatasRajz.h"
 #include "ui/qt/QtCanvas.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -1163,7 +1164,17 @@ void QtBackend::Impl::FocusChanged(QWidget* now) {
   auto vit = views.find(&c->Owner());
   if (vit == views.end()) return;
   vit->second->focus = c;
-  if (c->Owner().ActiveControl() != c && !ui::input::Focus(*c)) return;
+  if (c->Owner().ActiveControl() != c && !ui::input::Focus(*c)) {
+    // A click that was to leave the field for a button gets its press after this refusal,
+    // whose message took the release: the button must not stay pressed.
+    if (auto* gomb = qobject_cast<QAbstractButton*>(now)) {
+      QPointer<QAbstractButton> p(gomb);
+      QTimer::singleShot(0, gomb, [p] {
+        if (p) p->setDown(false);
+      });
+    }
+    return;
+  }
   // A field that selects its text on entry selects what it holds once entered: a text its
   // OnEnter proposed (a folder name from the tax number) is typed over, not added to.
   if (auto* le = qobject_cast<QLineEdit*>(now);
