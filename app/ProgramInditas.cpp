@@ -13,6 +13,7 @@
 #include "core/company/TKezeloForm.h"
 #include "core/company/TKezeloValForm.h"
 #include "core/settings/AdatbazisFrissites.h"
+#include "core/text/MezoEllenorzes.h"
 #include "maintenance/backupform/TAkciosForm.h"
 #include "maintenance/backupform/TMForm.h"
 #include "maintenance/backupform/TMentFigyForm.h"
@@ -113,6 +114,7 @@ void ProgramKapcsolatok() {
 
 bool FoablakLetrehozas(TFoform& foablak) {
   HibaKezeloTelepites();
+  DatumMezokTelepitese();
   if (!ui::Dispatch([&] { foablak.FormCreate(); })) {
     ProgramVege();
     return false;

@@ -48,7 +48,7 @@ namespace headless {
 void ClickCheck(CheckListBox& l, int index) {
   if (!l.IsEnabled() || !l.IsVisible())
     throw std::logic_error("A(z) " + l.Name() + " vezérlő nem elérhető (tiltott vagy rejtett)");
-  if (l.Focusable()) input::Focus(l);
+  if (l.Focusable() && !input::Focus(l)) return;
   input::ClickCheck(l, index);
 }
 }  // namespace headless

@@ -243,6 +243,26 @@ int Put(const Parsed& m, std::string& display, int pos, char ch) {
   return -1;
 }
 
+bool IsDate(const Parsed& m) {
+  if (!m.keepLiterals || m.places.size() != 10) return false;
+  for (size_t i = 0; i < m.places.size(); ++i) {
+    const Slot& s = m.places[i];
+    if (i == 4 || i == 7) {
+      if (s.kind || s.literal != '.') return false;
+    } else if (s.kind != '0' && s.kind != '9' && s.kind != '#') {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string BlanksAsSpaces(const Parsed& m, const std::string& text) {
+  std::string r = text;
+  for (size_t i = 0; i < r.size() && i < m.places.size(); ++i)
+    if (m.places[i].kind && r[i] == m.blank) r[i] = ' ';
+  return r;
+}
+
 std::string TextOf(const Parsed& m, const std::string& display) {
   if (m.keepLiterals) return display;
   std::string out;
@@ -376,6 +396,87 @@ MenuItem::MenuItem(MenuItem& parent, std::string name, std::string caption, std:
   TabStop = false;
   SetParent(&parent);
   parent.items_.push_back(this);
+}
+
+// ---- leaving a field ----
+
+namespace {
+DateFieldCheck& DateCheck() {
+  static DateFieldCheck check;
+  return check;
+}
+
+// A caption as the clerk reads it: "&Kelte:" is "Kelte".
+std::string Cleaned(std::string caption) {
+  std::string r;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    r += caption[i];
+  }
+  while (!r.empty() && (r.back() == ' ' || r.back() == ':')) r.pop_back();
+  const size_t eleje = r.find_first_not_of(' ');
+  return eleje == std::string::npos ? std::string() : r.substr(eleje);
+}
+
+// The caption of `c` in the layout `l` or one nested in it: its row's label or text, or in a grid
+// the nearest label or text to its left in its row. False when `c` is not laid out there.
+bool CaptionIn(const Layout& l, const Control& c, std::string& caption) {
+  for (const Layout::Item& it : l.Items()) {
+    if (it.control == &c) {
+      if (it.label) caption = static_cast<const Label*>(it.label)->Caption;
+      else if (l.GetKind() != Layout::Kind::Grid) caption = it.text;
+      int legkozelebb = -1;
+      for (const Layout::Item& bal : l.Items()) {
+        if (l.GetKind() != Layout::Kind::Grid || bal.row != it.row || bal.col >= it.col || bal.col <= legkozelebb) continue;
+        if (bal.control && bal.control->GetKind() == Kind::Label) caption = static_cast<const Label*>(bal.control)->Caption;
+        else if (!bal.control && !bal.box) caption = bal.text;
+        else continue;
+        legkozelebb = bal.col;
+      }
+      return true;
+    }
+    Layout* inner = it.box ? it.box.get() : nullptr;
+    if (!inner && it.control &&
+        (it.control->GetKind() == Kind::GroupBox || it.control->GetKind() == Kind::Panel ||
+         it.control->GetKind() == Kind::TabSheet))
+      inner = &static_cast<GroupBox*>(it.control)->Layout();
+    if (inner && CaptionIn(*inner, c, caption)) return true;
+  }
+  return false;
+}
+
+bool CancelButton(const Control* to) {
+  if (!to || to->GetKind() != Kind::Button) return false;
+  const auto* b = static_cast<const Button*>(to);
+  return b->Cancel || Cleaned(b->Caption) == "Mégse";
+}
+}  // namespace
+
+void SetDateFieldCheck(DateFieldCheck check) { DateCheck() = std::move(check); }
+
+std::string FieldCaption(const Control& c) {
+  for (const Control* o : c.Owner().Controls())
+    if (o->GetKind() == Kind::Label && static_cast<const Label*>(o)->FocusControl == &c)
+      return Cleaned(static_cast<const Label*>(o)->Caption);
+  std::string caption;
+  if (CaptionIn(c.Owner().Layout(), c, caption)) return Cleaned(caption);
+  // Tab sheets hold their own layouts; the window's layout holds only their page control.
+  for (Control* o : c.Owner().Controls())
+    if (o->GetKind() == Kind::TabSheet && CaptionIn(static_cast<TabSheet*>(o)->Layout(), c, caption))
+      return Cleaned(caption);
+  return {};
+}
+
+std::string ExitRefusal(const Edit& e, const Control* to) {
+  // A field that takes nothing typed cannot hold a mistyped text; leaving for a cancel button
+  // stores nothing.
+  if (e.ReadOnly || !e.IsEnabled() || !e.IsVisible() || CancelButton(to)) return {};
+  if (e.ExitCheck) return e.ExitCheck(e.Text);
+  if (!DateCheck() || e.EditMask.empty()) return {};
+  const mask::Parsed m = mask::Parse(e.EditMask);
+  if (!mask::IsDate(m)) return {};
+  const std::string caption = FieldCaption(e);
+  return DateCheck()(mask::BlanksAsSpaces(m, e.Text), caption.empty() ? "Dátum" : caption);
 }
 
 }  // namespace ui

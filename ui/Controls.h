@@ -21,6 +21,9 @@ namespace ui {
 class Form;
 class Layout;
 
+// The message refusing a typed text (a date, a code), or an empty text when it may stay.
+using TextCheck = std::function<std::string(const std::string& text)>;
+
 enum class Kind {
   Label, Edit, Button, CheckBox, RadioButton, RadioGroup, ComboBox, ListBox, StringGrid, Memo,
   GroupBox, Panel, PageControl, TabSheet, ProgressBar, Image, PaintBox, MainMenu, MenuItem
@@ -150,8 +153,24 @@ class Edit : public Control {
   bool ReadOnly = false;
   char PasswordChar = 0;
   bool AutoSelect = false;    // receiving the focus selects the whole text
+  // Checked when the focus leaves the field: a refused text keeps the focus in the field, with
+  // the message shown. Going to a cancel button is always let go, since nothing is stored that
+  // way. A date field (a mask of the form 9999.99.99) left without a check of its own gets the
+  // program's date check (SetDateFieldCheck), named after the field's caption.
+  TextCheck ExitCheck;
   void Clear() { Text.clear(); }
 };
+
+// The check every date field gets when it has none of its own: the message refusing `text`
+// typed into the field captioned `caption`, empty when it may stay. The program sets it at
+// start-up; unset, date fields are left freely.
+using DateFieldCheck = std::function<std::string(const std::string& text, const std::string& caption)>;
+void SetDateFieldCheck(DateFieldCheck check);
+// The message refusing to leave `e` for `to` (nullptr: out of the window); empty when it may be left.
+std::string ExitRefusal(const Edit& e, const Control* to);
+// The caption a field stands under in its window: its label's, without the accelerator mark and
+// the closing colon; empty when it has none.
+std::string FieldCaption(const Control& c);
 
 // Pure helpers of the mask notation, shared by the headless typing and the Qt backend.
 namespace mask {
@@ -173,6 +192,12 @@ std::string Empty(const Parsed& m);  // literals and blanks
 int Put(const Parsed& m, std::string& display, int pos, char ch);
 std::string TextOf(const Parsed& m, const std::string& display);  // Text as the edit holds it
 bool Accepts(const Slot& s, char ch);
+// A date as the program stores it: ten digit places with points after the year and the month,
+// the literals kept in Text.
+bool IsDate(const Parsed& m);
+// Text with the mask's blank character in the input places read as blanks (a date of "_" blanks
+// holds "2015.__.__" half typed).
+std::string BlanksAsSpaces(const Parsed& m, const std::string& text);
 }  // namespace mask
 
 class Button : public Control {

@@ -40,8 +40,6 @@ using NumberReader = std::function<bool(const std::string& text, int64_t min, in
 // Reads a typed text into a value: an empty text with the value set, or the message refusing
 // the text. The window passes the program's one checked reader, which names the field.
 using DecimalReader = std::function<std::string(const std::string& text, double& value)>;
-// The message refusing a typed text (a date, a code), or an empty text when it may be stored.
-using TextCheck = std::function<std::string(const std::string& text)>;
 
 template <class R>
 class FieldBinding {

@@ -58,12 +58,22 @@ void SetFormBackend(FormBackend* backend) { CurrentBackend() = backend; }
 FormBackend& CurrentFormBackend() { return CurrentBackend() ? *CurrentBackend() : HeadlessFormBackend(); }
 const std::vector<Form*>& ShowingForms() { return ShowingList(); }
 
-void SetFocusTo(Form& f, Control* c) {
-  if (f.active_ == c) return;
+bool SetFocusTo(Form& f, Control* c) {
+  if (f.active_ == c) return true;
   Control* prev = f.active_;
+  if (prev && prev->GetKind() == Kind::Edit) {
+    if (const std::string hiba = ExitRefusal(static_cast<Edit&>(*prev), c); !hiba.empty()) {
+      // The screen gets the focus back before the message: when the message closes, the
+      // window's focus is already in the field, and nothing tries to leave it again.
+      CurrentFormBackend().Sync(f);
+      ShowMessage(hiba);
+      return false;
+    }
+  }
   f.active_ = c;
   if (prev && prev->OnExit) f.Fire(prev->OnExit);
   if (c && c->OnEnter && f.active_ == c) f.Fire(c->OnEnter);
+  return true;
 }
 
 Form::Form(std::string name)
@@ -314,7 +324,7 @@ void Changed(Control& c) {
   if (c.OnChange) c.Owner().Fire(c.OnChange);
 }
 
-void Focus(Control& c) { SetFocusTo(c.Owner(), &c); }
+bool Focus(Control& c) { return SetFocusTo(c.Owner(), &c); }
 
 void Activate(Form& f) {
   HelyJelzo hely(f.Name());

@@ -94,7 +94,7 @@ class Form {
 
  private:
   friend class Control;
-  friend void SetFocusTo(Form& f, Control* c);
+  friend bool SetFocusTo(Form& f, Control* c);
   void Register(Control* c) { controls_.push_back(c); }
   void CloseModalIfAsked();
   std::string name_;
@@ -106,8 +106,10 @@ class Form {
   int fireDepth_ = 0;
 };
 
-// Moves the focus (OnExit of the old control, OnEnter of the new); nullptr takes it away.
-void SetFocusTo(Form& f, Control* c);
+// Moves the focus (OnExit of the old control, OnEnter of the new); nullptr takes it away. False,
+// with the focus left where it was and the message shown, when the field being left refuses
+// its text (ExitRefusal).
+bool SetFocusTo(Form& f, Control* c);
 
 // What shows the windows. The headless backend runs the scripts tests registered; the Qt
 // backend (ui/qt) builds a dialog per window.
@@ -159,7 +161,8 @@ void Click(Control& c);      // buttons, check boxes, radio buttons, menu items,
 void DblClick(Control& c);
 void Popup(Control& c, int item);  // an item of the control's pop-up menu
 void Changed(Control& c);    // after the user changed a control's value
-void Focus(Control& c);      // the user moved the focus here
+// The user moved the focus here; false when the field left refused it (the focus stays there).
+bool Focus(Control& c);
 // The window became the active one again (the person came back to it): OnActivate of a window
 // that asks for it at every activation.
 void Activate(Form& f);

@@ -60,8 +60,10 @@ void Require(Control& c) {
     throw std::logic_error("A(z) " + c.Name() + " vezérlő nem elérhető (tiltott vagy rejtett)");
 }
 
-void FocusIfPossible(Control& c) {
-  if (c.Focusable()) input::Focus(c);
+// Moves the focus as a click or Tab would. False when the field being left refused it: the
+// person is then back in that field, and what they meant to do on `c` does not happen.
+bool FocusIfPossible(Control& c) {
+  return !c.Focusable() || input::Focus(c);
 }
 
 int VirtualKey(char ch) {
@@ -308,7 +310,7 @@ void ResetWindows() {
 
 void Click(Control& c) {
   Require(c);
-  FocusIfPossible(c);
+  if (!FocusIfPossible(c)) return;
   if (c.GetKind() == Kind::CheckBox) {
     auto& cb = static_cast<CheckBox&>(c);
     cb.Checked = !cb.Checked;
@@ -318,19 +320,19 @@ void Click(Control& c) {
 
 void DblClick(Control& c) {
   Require(c);
-  FocusIfPossible(c);
+  if (!FocusIfPossible(c)) return;
   input::DblClick(c);
 }
 
 void ChoosePopup(Control& c, int item) {
   Require(c);
-  FocusIfPossible(c);
+  if (!FocusIfPossible(c)) return;
   input::Popup(c, item);
 }
 
 void Press(Control& c, int vk, Shift shift) {
   Require(c);
-  FocusIfPossible(c);
+  if (!FocusIfPossible(c)) return;
   char ch = CharOfKey(vk);
   auto left = input::Key(c, vk, shift, ch);
   if (!ch) {
@@ -345,7 +347,18 @@ void Press(Control& c, int vk, Shift shift) {
 
 void Type(Control& c, const std::string& text) {
   Require(c);
-  FocusIfPossible(c);
+  const bool entering = !c.Focused();
+  if (!FocusIfPossible(c)) return;
+  // A field that selects its text when entered has it replaced by what is typed.
+  if (auto* e = c.GetKind() == Kind::Edit ? static_cast<Edit*>(&c) : nullptr;
+      e && entering && e->AutoSelect && c.Focused() && !text.empty() && !e->ReadOnly) {
+    const std::string empty =
+        e->EditMask.empty() ? std::string() : mask::TextOf(mask::Parse(e->EditMask), mask::Empty(mask::Parse(e->EditMask)));
+    if (e->Text != empty) {
+      e->Text = empty;
+      input::Changed(*e);
+    }
+  }
   for (char ch : text) {
     auto left = input::Key(c, VirtualKey(ch), {}, ch);
     if (left.ch) DefaultChar(c, left.ch);
@@ -354,7 +367,7 @@ void Type(Control& c, const std::string& text) {
 
 void Fill(Control& c, const std::string& text) {
   Require(c);
-  FocusIfPossible(c);
+  if (!FocusIfPossible(c)) return;
   switch (c.GetKind()) {
     case Kind::Edit: {
       auto& e = static_cast<Edit&>(c);
@@ -390,7 +403,7 @@ void Fill(Control& c, const std::string& text) {
 
 void Select(Control& c, int index) {
   Require(c);
-  FocusIfPossible(c);
+  if (!FocusIfPossible(c)) return;
   input::SelectItem(c, index);
 }
 
@@ -406,7 +419,7 @@ void Select(Control& c, const std::string& line) {
 
 bool SelectCell(StringGrid& g, int col, int row) {
   Require(g);
-  FocusIfPossible(g);
+  if (!FocusIfPossible(g)) return false;
   return input::SelectCell(g, col, row);
 }
 

@@ -25,6 +25,16 @@ int HonapokSzama(int fajta) {
 
 void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
 
+// A typed amount printed as the paper's other amounts are, its thousands grouped and its decimals
+// as typed; a text that reads as no amount (the window refuses it first) is printed as it stands.
+std::string GepeltOsszeg(const std::string& gepelt) {
+  double v = 0;
+  if (!ReadDecimal(gepelt, -kMaxOsszeg, kMaxOsszeg, v, false)) return gepelt;
+  const std::string t = Levag(gepelt);
+  const size_t vesszo = t.find_last_of(",.");
+  return SzamTagol(vesszo == std::string::npos ? 0 : static_cast<int>(t.size() - vesszo - 1), '\'', v);
+}
+
 // The family allowance on the contributions is taken off them in every month but those of the
 // year before the data year, which this certificate shows with the contributions whole.
 bool CsaladiKedvezmennyel(const Honap& h) { return h.ev != DatumHonap(AdatEv).ev - 1; }
@@ -69,12 +79,12 @@ void Igazolas(const Lap& l) {
       Ir("    " + JobbraIgazit(std::to_string(h.ev), 4) + ". " + BalraIgazit(HonapNev(h.ho), 15) + " havi átlagkeresete: " +
          SzamFormaz(12, 0, KerIgHonapNetto(l.e, sz.jogviszony, h, o)) + " Ft");
   } else {
-    Ir("    Egyhavi nettó átlagkeresete : " + o.netto + " Ft");
+    Ir("    Egyhavi nettó átlagkeresete : " + GepeltOsszeg(o.netto) + " Ft");
   }
   Ir("");
   if (o.levonas) {
     Ir("    Munkabérét " + o.levonasOka + " miatt");
-    Ir(std::string(15, ' ') + o.levonasOsszege + " Ft levonás terheli " + o.levonasMeddig + "-ig.");
+    Ir(std::string(15, ' ') + GepeltOsszeg(o.levonasOsszege) + " Ft levonás terheli " + o.levonasMeddig + "-ig.");
   } else {
     Ir("    Munkabérét levonás nem terheli.");
   }

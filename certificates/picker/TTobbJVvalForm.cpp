@@ -86,9 +86,10 @@ void TTobbJVvalForm::JVListaBetoltes() {
   dolgozok_ = Helyi<DOLGOZOKtype>("DOLGOZOK.DTA");
   if (Alkalmazottankent()) {
     for (size_t i = 0; i < dolgozok_.size(); ++i)
-      JVlista.Items.Add(JobbraIgazit(std::to_string(dolgozok_[i].ssz), 4) + "    " +
-                            BalraIgazitVag(DolgozoNev(dolgozok_[i]), 78) + "  [" + std::to_string(i) + "]",
-                        static_cast<intptr_t>(i));
+      AddListLine(JVlista.Items,
+                  JobbraIgazit(std::to_string(dolgozok_[i].ssz), 4) + "    " +
+                      BalraIgazitVag(DolgozoNev(dolgozok_[i]), 78) + "  [" + std::to_string(i) + "]",
+                  static_cast<intptr_t>(i));
   } else {
     const auto dolgozoja = DolgozokKodSzerint(dolgozok_);
     auto munkai = MunkakDolgozonkent(Helyi<JVMtype>("JOGVMUNK.DTA"));
@@ -97,10 +98,12 @@ void TTobbJVvalForm::JVListaBetoltes() {
       const auto d = dolgozoja.find(jv.ssz);
       if (d == dolgozoja.end()) ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
       const JVMtype munka = ErvenyesMunka(jv, AdatEv + ".12.31", munkai[jv.ssz]);
-      JVlista.Items.Add(JobbraIgazit(std::to_string(jv.ssz), 4) + " " + JobbraIgazit(std::to_string(jv.jvssz), 2) + " " +
-                            BalraIgazitVag(d == dolgozoja.end() ? std::string() : DolgozoNev(*d->second), 25) + " " + jv.belep +
-                            " " + jv.kilep + " " + BalraIgazitVag(munka.munkakor, 30) + " [" + std::to_string(i) + "]",
-                        static_cast<intptr_t>(i));
+      AddListLine(JVlista.Items,
+                  JobbraIgazit(std::to_string(jv.ssz), 4) + " " + JobbraIgazit(std::to_string(jv.jvssz), 2) + " " +
+                      BalraIgazitVag(d == dolgozoja.end() ? std::string() : DolgozoNev(*d->second), 25) + " " +
+                      jv.belep + " " + jv.kilep + " " + BalraIgazitVag(munka.munkakor, 30) + " [" + std::to_string(i) +
+                      "]",
+                  static_cast<intptr_t>(i));
     }
   }
   if (valasztott >= 0 && valasztott < JVlista.Items.Count()) JVlista.ItemIndex = valasztott;

@@ -69,7 +69,7 @@ const char* const kJogNevek[kJogokSzama] = {
     "ABEV export készítése",
     "Bérszámfejtés",
     "Adott havi utalások rögzítése",
-    "Feladás könyvelő progrmanak",
+    "Feladás könyvelő programnak",
     "Havi zárás",
     "Adatimport",
     "Nem alkalmazott nap módosítása",

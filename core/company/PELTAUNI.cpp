@@ -33,6 +33,8 @@ TPELTA::TPELTA() : ui::Form("TPELTA") {
   // The form of a tax number; an empty field reads as its 13 blanks and hyphens.
   EADOSZ.EditMask = kAdoszamMaszk;
   Ealkonyvtar.MaxLength = 20;
+  // The folder proposed from the tax number on entering is selected: typing replaces it.
+  Ealkonyvtar.AutoSelect = true;
   CBstatus.Items.Assign({"Előtársaság", "Működő társaság", "Végelszámolás alatt", "Felszámolás alatt"});
   CBstatus.ItemIndex = 1;
 

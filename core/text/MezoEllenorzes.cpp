@@ -29,6 +29,10 @@ ui::TextCheck DatumEllenorzo(std::string mezo, DatumFeltetel f) {
   return [mezo, f](const std::string& szoveg) { return DatumMezoHiba(szoveg, mezo, f); };
 }
 
+void DatumMezokTelepitese() {
+  ui::SetDateFieldCheck([](const std::string& szoveg, const std::string& mezo) { return DatumMezoHiba(szoveg, mezo); });
+}
+
 MezoEllenorzes& MezoEllenorzes::Szam(const std::string& szoveg, const std::string& mezo, double min, double max,
                                      double& ertek, bool uresNulla) {
   if (hiba_.empty() && !ReadDecimal(szoveg, min, max, ertek, uresNulla)) hiba_ = SzamMezoHiba(mezo, min, max);

@@ -16,6 +16,10 @@ std::string SzamlaszamHiba(const std::string& szla, const std::string& mezo, boo
 // Readers for a window's field binding.
 ui::DecimalReader TizedesOlvaso(std::string mezo, double min, double max, bool uresNulla = true);
 ui::TextCheck DatumEllenorzo(std::string mezo, DatumFeltetel f = {});
+// Makes every date field of every window refuse, when it is left, a date the calendar does not
+// have (2015.02.30) or one typed half: the typed-date check of the program, a blank date let go.
+// Whether the field may stay blank or must be of the data year is its window's to check on storing.
+void DatumMezokTelepitese();
 
 // Checks fields one after the other and keeps the first refusal.
 class MezoEllenorzes {

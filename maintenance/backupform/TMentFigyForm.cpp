@@ -29,7 +29,11 @@ void TMentFigyForm::FormActivate() {
   Label2.Caption = d.empty() ? "nem készített biztonsági mentést!" : "időpontban készített biztonsági mentést!";
 }
 
-// The reminder stays open: the operator sees it again after the backup and closes it himself.
-void TMentFigyForm::MentesGombClick() { MentesAblakMegnyitasa(); }
+// The reminder stays open: the operator sees it again after the backup, with the backup just
+// made, and closes it himself.
+void TMentFigyForm::MentesGombClick() {
+  MentesAblakMegnyitasa();
+  FormActivate();
+}
 
 void TMentFigyForm::KilepesGombClick() { Close(); }

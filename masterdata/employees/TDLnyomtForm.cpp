@@ -4,6 +4,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/print/TNyomt.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
@@ -12,7 +13,14 @@
 TDLnyomtForm::TDLnyomtForm() : ui::Form("TDLnyomtForm") {
   Caption = "Dolgozó lista nyomtatás";
   CBjvFajt.Style = ui::ComboBox::Styles::DropDownList;
-  for (auto* e : {&EKezd, &EVege}) e->EditMask = "9999.99.99;1; ";
+  for (auto* e : {&EKezd, &EVege}) {
+    e->EditMask = "9999.99.99;1; ";
+    // The period is open at either end as "0000.00.00" and "9999.99.99": no calendar day, yet
+    // a bound the list understands.
+    e->ExitCheck = [](const std::string& t) {
+      return t == "0000.00.00" || t == "9999.99.99" ? std::string() : DatumMezoHiba(t, "Időszak");
+    };
+  }
   EIrsz.MaxLength = 4;
   NyomtatGomb.Default = true;
   MegseGomb.Cancel = true;

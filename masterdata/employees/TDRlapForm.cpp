@@ -46,6 +46,8 @@ TDRlapForm::TDRlapForm() : ui::Form("TDRlapForm") {
     e->MaxLength = 40;
   Lista(CBneme, NemTabla());
   Eszulido.EditMask = kDatumMaszk;
+  // Its row is captioned for the place and the date together: the message names the date.
+  Eszulido.ExitCheck = DatumEllenorzo("Születési idő");
   Eadoazon.EditMask = "9999999999;1; ";
   Etajszam.EditMask = "999999999;1; ";
   Eadoszam.EditMask = "!99999999\\-9\\-99;1; ";

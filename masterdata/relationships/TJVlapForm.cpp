@@ -123,10 +123,6 @@ TJVlapForm::TJVlapForm() : TAdatlapForm("TJVlapForm") {
   EBelep.OnExit = On(&TJVlapForm::EBelepExit);
   EKilep.OnEnter = On(&TJVlapForm::EKilepEnter);
   EKilep.OnExit = On(&TJVlapForm::EKilepExit);
-  EJVkezd.OnExit = [this] { DatumElhagyas(EJVkezd, "Érv.kezd"); };
-  EJVvege.OnExit = [this] { DatumElhagyas(EJVvege, "Érv.vége"); };
-  Espkezd.OnExit = [this] { DatumElhagyas(Espkezd, "Spec.jv.kezdet"); };
-  Espvege.OnExit = [this] { DatumElhagyas(Espvege, "Spec.jv. vége"); };
   Elrendezes();
 }
 
@@ -359,29 +355,23 @@ void TJVlapForm::RogzGombEng() {
   LHianyzik.Visible = !RogzitesGomb.Enabled;
 }
 
-bool TJVlapForm::DatumElhagyas(ui::Edit& e, const char* mezo) {
-  // Going to "Mégse" stores nothing: a wrong date must not keep the clerk on the sheet, and
-  // nothing computes with it on the way out.
-  if (ActiveControl() == &MegseGomb) return false;
-  // A blank date may be left: whether the kind needs one is decided when the sheet is stored.
-  const std::string hiba = DatumMezoHiba(e.Text, mezo);
-  if (hiba.empty()) return true;
-  ui::ShowMessage(hiba);
-  e.SetFocus();
-  return false;
+bool TJVlapForm::DatumElhagyas() const {
+  // A date field refuses an impossible date when it is left, but lets go of it for "Mégse",
+  // which stores nothing: nothing computes with it on the way out.
+  return ActiveControl() != &MegseGomb;
 }
 
 void TJVlapForm::EBelepEnter() { belepElotte_ = EBelep.Text; }
 
 void TJVlapForm::EBelepExit() {
-  if (!DatumElhagyas(EBelep, "Belépés")) return;
+  if (!DatumElhagyas()) return;
   if (EBelep.Text != belepElotte_) EJVkezd.Text = EBelep.Text;
 }
 
 void TJVlapForm::EKilepEnter() { kilepElotte_ = EKilep.Text; }
 
 void TJVlapForm::EKilepExit() {
-  if (!DatumElhagyas(EKilep, "Kilépés")) return;
+  if (!DatumElhagyas()) return;
   if (EKilep.Text != kilepElotte_) EJVvege.Text = EKilep.Text;
   // A leaver's leave is settled in the last month: the clerk is prompted here, where the
   // leaving date is typed, because leave paid out wrongly goes unnoticed otherwise.

@@ -104,8 +104,8 @@ class TJVlapForm : public TAdatlapForm {
  private:
   void Elrendezes();
   int NyugdijStatusz() const;
-  // A typed date is refused where it is left, before anything copies or computes with it.
-  bool DatumElhagyas(ui::Edit& e, const char* mezo);
+  // False when the date field is left for "Mégse": nothing is copied or computed from it then.
+  bool DatumElhagyas() const;
   std::string belepElotte_, kilepElotte_;
   ui::FieldBinding<JVtype> kotes_;   // shown before the kind rules run
   ui::FieldBinding<JVtype> utana_;   // shown after them

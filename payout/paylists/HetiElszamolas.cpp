@@ -454,9 +454,10 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
     // The month end pays what the pay lists pay; a garnishment is no pay of the employee's.
     const double hovegi = s.keszpenz;
     sor("");
-    sor("  Hóközi kifizetés: " + Szam(6, w1) + "  Hóközi utalás: " + Szam(6, w2) + "  Hóvégi kifizetés: " +
-        Szam(6, hovegi) + "  Hóvégi utalás: " + Szam(6, s.netto));
-    if (s.levonas != 0) sor("  Letiltás:         " + Szam(6, s.levonas));
+    // Seven places take a grouped six-figure amount; the line still keeps within the rule below.
+    sor("  Hóközi kifizetés: " + Szam(7, w1) + " Hóközi utalás: " + Szam(7, w2) + " Hóvégi kifizetés: " +
+        Szam(7, hovegi) + " Hóvégi utalás: " + Szam(7, s.netto));
+    if (s.levonas != 0) sor("  Letiltás:         " + Szam(7, s.levonas));
     sor(std::string(100, '='));
     lap.BreakIfFull();
 

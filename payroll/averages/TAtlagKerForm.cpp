@@ -7,8 +7,8 @@
 #include "ui/Keys.h"
 
 namespace {
-std::string AtlagOsszeg(double v) { return SzamTagol(0, ' ', v); }
-std::string Napi(double v) { return SzamTagol(2, ' ', v); }
+std::string AtlagOsszeg(double v) { return SzamTagol(0, '\'', v); }
+std::string Napi(double v) { return SzamTagol(2, '\'', v); }
 }  // namespace
 
 TAtlagKerForm::TAtlagKerForm() : ui::Form("TAtlagKerForm") {

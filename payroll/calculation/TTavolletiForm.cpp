@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Tagol(int tizedes, double v) { return SzamTagol(tizedes, ' ', v); }
+std::string Tagol(int tizedes, double v) { return SzamTagol(tizedes, '\'', v); }
 
 template <class C, size_t N>
 void Sorozat(ui::Form& f, std::array<std::unique_ptr<C>, N>& v, const std::string& elotag, int elso, int lepes = 1) {

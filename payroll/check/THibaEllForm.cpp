@@ -3,6 +3,7 @@
 #include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/dialogs/SearchList.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "payroll/check/HaviEllenorzes.h"
@@ -52,7 +53,8 @@ void THibaEllForm::FormClose() { CBhonap.ItemIndex = -1; }
 
 void THibaEllForm::ListaBetoltes() {
   Lista.ClearLines();
-  for (const std::string& s : HibaEllListaSorok(CBhonap.ItemIndex)) Lista.SetChecked(Lista.Items.Add(s), true);
+  // The relationship's place in its file rides along unseen: the clerk reads names, not places.
+  for (const std::string& s : HibaEllListaSorok(CBhonap.ItemIndex)) Lista.SetChecked(AddListLine(Lista.Items, s), true);
 }
 
 void THibaEllForm::Button1Click() {
@@ -73,7 +75,7 @@ void THibaEllForm::EllenorzesGombClick() {
   o.autoJavitas = CBauto.Checked;
   const std::string& adosz = PELTArek.adosz;
   o.evasSzakk = adosz.size() >= 10 && adosz[9] == '3' && ui::YesNo("EVÁ-s szakképzésivel számoljak?");
-  for (int i = 0; i < Lista.Items.Count(); ++i) o.tetelek.push_back({SzogletesSzam(Lista.Items[i]), Lista.Checked(i)});
+  for (int i = 0; i < Lista.Items.Count(); ++i) o.tetelek.push_back({LineRecordNumber(Lista.Items, i), Lista.Checked(i)});
   o.csik = [this](int p) {
     Csik.Position = p;
     Repaint();

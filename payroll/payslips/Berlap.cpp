@@ -59,6 +59,12 @@ std::string Mezo(const std::string& s, int szel) {
 
 std::string Rovid(double x) { return AltalanosSzam(x); }
 
+std::string TagoltRovid(double x) {
+  const std::string r = Rovid(x);
+  const size_t vesszo = r.find(',');
+  return SzamTagol(vesszo == std::string::npos ? 0 : static_cast<int>(r.size() - vesszo - 1), '\'', x);
+}
+
 void Sor(const std::string& s) { NyomtatFile.WriteLn(s); }
 
 void Sor(std::string&& s) {

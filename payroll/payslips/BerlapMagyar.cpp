@@ -158,7 +158,7 @@ class MagyarBerlap {
     if (!(r_.modszer == 0 || (h_.munkanap != 0 && cw_ != 0))) return;
     std::string dij;
     if (r_.tavoldij != 0 && ((cw_ != 0 && cl_ + ca_ + cs_ != 0) || (ch_ != 0 && FizUnnepBontas())))
-      dij = Rovid(Kerekit(3, r_.tavoldij));
+      dij = TagoltRovid(Kerekit(3, r_.tavoldij));
     const int jelleg = a_.jogviszony.jelleg;
     if (jelleg == 1 || jelleg == 7) {
       const int naptari = h_.napszamlalo[szamlalo::NaptariNap], kieso = h_.napszamlalo[szamlalo::KiesoNap];
@@ -179,7 +179,9 @@ class MagyarBerlap {
       p.evesOra = sz.evesOra;
       p.besorolasiBer = besorolas_;
       if (cfg_.midomod == 3) {
-        p.dijSzoveg = dij;
+        // The calendar's summary row holds 30 characters: a fee whose grouped form would be cut
+        // there keeps its plain form.
+        p.dijSzoveg = ("Napi távolléti díj: " + dij + " Ft").size() <= 30 ? dij : Rovid(Kerekit(3, r_.tavoldij));
         BerlapNapiKodok(p);
       } else {
         p.dijSzoveg = dij.empty() ? "" : "   Napi távolléti díj: " + dij + " Ft";

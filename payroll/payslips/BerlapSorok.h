@@ -23,6 +23,8 @@ std::string Szam(double x, int szel, int tizedes);
 std::string Mezo(const std::string& s, int szel);
 // The shortest decimal text of a value, with a decimal comma ("2", "0,5").
 std::string Rovid(double x);
+// The same with its thousands grouped as the payslip's amounts are ("12'500", "4'545,455").
+std::string TagoltRovid(double x);
 
 void Sor(const std::string& s = {});
 void Sor(std::string&& s);

@@ -66,7 +66,7 @@ class THMIform : public ui::Form {
   ui::Button NapiOrakGomb{*this, "NapiOrakGomb", "&Napi óraszámok"};
   ui::Button AlapraGomb{*this, "AlapraGomb", "A&lapra áll"};
   ui::Button TorlesGomb{*this, "TorlesGomb", "Törlés"};
-  ui::Button RogzitesGomb{*this, "RogzitesGomb", "Rögzítés"};
+  ui::Button RogzitesGomb{*this, "RogzitesGomb", "&Rögzítés"};
   ui::Button BezarasGomb{*this, "BezarasGomb", "Bezárás"};
 
   void FormActivate();

@@ -83,7 +83,7 @@ void M30nyomtI(const M30Adat& a) {
   k.Sor(egy, {"   címe                   : " + BalraIgazitVag(a.szemely.allandoLakcim, 72)});
   k.Vonal(&egy, &egy);
   k.Sor(egy, {" Az igazolás tartalmazza a korábbi munkáltató (társas vállalkozás)"});
-  k.Sor(egy, {" által " + Ev() + ". évre közölt (Adatlap " + Ev() + ".) adatokat is: " + (t.voltAdatlap ? "1 IGEN" : "0  NEM")});
+  k.Sor(egy, {" által " + Ev() + ". évre közölt (Adatlap " + Ev() + ".) adatokat is: " + (t.voltAdatlap ? "IGEN" : "NEM")});
   k.Vonal(&egy, nullptr);
   Ir(kBetumeret8);
 

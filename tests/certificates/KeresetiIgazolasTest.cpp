@@ -286,7 +286,7 @@ TEST_F(KerIgAblak, EnterOnTheEmployeeGoesToRendben) {
     h::PressOnFocused(ui::VK_RETURN);
     EXPECT_FALSE(f.Showing());
   });
-  EXPECT_NE(szoveg.find("Egyhavi nettó átlagkeresete : 134000 Ft"), std::string::npos) << szoveg;
+  EXPECT_NE(szoveg.find("Egyhavi nettó átlagkeresete : 134'000 Ft"), std::string::npos) << szoveg;
 }
 
 }  // namespace

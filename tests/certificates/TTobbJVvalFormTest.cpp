@@ -176,7 +176,7 @@ TEST_F(TobbJVval, MergedContributionsCertificateCoversTheEmployeesOtherRelations
     h::Check(f.CBosszevont, true);
     ASSERT_EQ(f.JVlista.Items.Count(), 2);
     EXPECT_EQ(f.JVlista.Items[1].substr(0, 14), "   2    Szabó ");
-    EXPECT_EQ(f.JVlista.Items[0].substr(f.JVlista.Items[0].size() - 5), "  [0]");
+    EXPECT_EQ(f.JVlista.Items.Tail(0), "[0]");  // the record number rides along unseen
     h::ClickCheck(f.JVlista, 0);
   });
   EXPECT_EQ(Hanyszor(szoveg, "Igazolás\n"), 1);

@@ -11,6 +11,7 @@
 #include "core/files/Rekordok.h"
 #include "core/runtime/HibaKezelo.h"
 #include "core/runtime/RunState.h"
+#include "core/text/MezoEllenorzes.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -44,6 +45,7 @@ void TestEnv::SetUp() {
   platform::os::ClearFaults();
   ui::headless::Reset();
   HibaKezeloTelepites();
+  DatumMezokTelepitese();
   OpenRetry() = OpenRetryPolicy{3, 150, 10};
   ProgramKonyvtar = P;
   MunkaKonyvtar = W;

@@ -142,8 +142,9 @@ TEST_F(DolgozoAblakok, ImpossibleBirthDateIsRefusedAndNothingIsWritten) {
   kit::Drive<TDRlapForm>([](TDRlapForm& f) {
     f.pozicio = 0;
     h::Fill(f.Eszulido, "19900230");
-    h::Click(f.RogzitesGomb);
-    EXPECT_TRUE(h::WasShown("Hibás a születési dátum! (éééé.hh.nn)"));
+    h::Click(f.RogzitesGomb);  // the field is not let go, so nothing is stored
+    EXPECT_TRUE(h::WasShown("A(z) \"Születési idő\" mezőben hibás a dátum: \"1990.02.30\" (éééé.hh.nn)"));
+    EXPECT_TRUE(f.Eszulido.Focused());
     EXPECT_TRUE(f.Showing());
     h::Click(f.MegseGomb);
   });

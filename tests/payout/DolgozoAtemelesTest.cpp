@@ -302,8 +302,8 @@ TEST_F(Atemeles, WindowTakesTheTickedEmployeesOfTheChosenCompany) {
     EXPECT_TRUE(h::WasShownContaining("A jogviszonyokat átveszem"));
     // An impossible entry date is refused before anything is copied; the window stays.
     h::Fill(f.EDatum, "20151345");
-    h::Click(f.RogzitesGomb);
-    EXPECT_TRUE(h::WasShown("Hibás a beléptetés dátuma! (éééé.hh.nn)"));
+    h::Click(f.RogzitesGomb);  // the date field is not let go
+    EXPECT_TRUE(h::WasShownContaining("mezőben hibás a dátum: \"2015.13.45\" (éééé.hh.nn)"));
     EXPECT_TRUE(f.Showing());
     h::Fill(f.EDatum, "20150301");
     h::QueueYes();

@@ -211,7 +211,7 @@ TEST_F(HetiElszamolasTest, AnAdvancePaidWithATransferAndADeductionIsNotPaidAgain
   EXPECT_EQ(Sor("  2015.03.13"),
             "  2015.03.13         30'000       0       0       0       0  30'000         5'000  10'000    15'000");
   EXPECT_EQ(Sor("Hóközi kifizetés:"),
-            "  Hóközi kifizetés: 60'500  Hóközi utalás: 30'000  Hóvégi kifizetés:      0  Hóvégi utalás: 106000");
+            "  Hóközi kifizetés:  60'500 Hóközi utalás:  30'000 Hóvégi kifizetés:       0 Hóvégi utalás: 106'000");
 }
 
 TEST_F(HetiElszamolasTest, PrintoutSettlesTheWeekAgainstTheMonth) {
@@ -234,7 +234,7 @@ TEST_F(HetiElszamolasTest, PrintoutSettlesTheWeekAgainstTheMonth) {
   EXPECT_EQ(t.find("2015.04.03"), std::string::npos);
   // The net 196'500 was paid: 101'000 at month end, 65'500 weekly and the 30'000 advance.
   EXPECT_EQ(Sor("Hóközi kifizetés:"),
-            "  Hóközi kifizetés: 75'500  Hóközi utalás: 20'000  Hóvégi kifizetés:      0  Hóvégi utalás: 101000");
+            "  Hóközi kifizetés:  75'500 Hóközi utalás:  20'000 Hóvégi kifizetés:       0 Hóvégi utalás: 101'000");
   EXPECT_NE(t.find("Összesítő adatok"), std::string::npos);
 }
 
@@ -272,8 +272,8 @@ TEST_F(HetiElszamolasTest, AGarnishmentIsNoMonthEndCash) {
   EXPECT_EQ(std::vector<double>({k.keszpenz, k.netto, k.levonas}), std::vector<double>({0, 62093, 38907}));
   ElszNyomt(3, "", ElszFeltolt(3));
   EXPECT_EQ(Sor("Hóközi kifizetés:"),
-            "  Hóközi kifizetés: 75'500  Hóközi utalás: 20'000  Hóvégi kifizetés:      0  Hóvégi utalás: 62'093");
-  EXPECT_EQ(Sor("  Letiltás:"), "  Letiltás:         38'907");
+            "  Hóközi kifizetés:  75'500 Hóközi utalás:  20'000 Hóvégi kifizetés:       0 Hóvégi utalás:  62'093");
+  EXPECT_EQ(Sor("  Letiltás:"), "  Letiltás:          38'907");
   EXPECT_EQ(Sor("Letiltás:", 2), "Letiltás:          38'907");
 }
 

@@ -299,7 +299,7 @@ TEST_F(HonapEgyezesTest, EveryPrintoutOfTheMonthAgreesToTheForint) {
   ElszNyomt(3, "", ElszFeltolt(3));
   const std::string heti = Nyomtatas();
   const std::string kovacsSor = Sor(heti, "  Hóközi kifizetés:");
-  EXPECT_EQ(kovacsSor, "  Hóközi kifizetés: 30'000  Hóközi utalás:      0  Hóvégi kifizetés:      0  Hóvégi utalás: 167309")
+  EXPECT_EQ(kovacsSor, "  Hóközi kifizetés:  30'000 Hóközi utalás:       0 Hóvégi kifizetés:       0 Hóvégi utalás: 167'309")
       << heti;
   EXPECT_EQ(UtolsoSzam(kovacsSor), elvart[0].bank + elvart[0].keszpenz);
   // The month end pays what the register pays: its transfers and its cash (91,000); Nagy's

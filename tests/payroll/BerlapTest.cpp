@@ -1022,3 +1022,17 @@ TEST_F(BerlapKotegben, ABatchOpensTheSharedFilesAsOftenForManyPayslipsAsForOne) 
     EXPECT_LE(sok.count(f) ? sok.at(f) : 0, std::max(egy.count(f) ? egy.at(f) : 0, 1));
   }
 }
+
+TEST(BerlapSzamok, TheDailyAbsenceFeeIsGroupedLikeThePayslipsAmountsKeepingItsDecimals) {
+  struct Case {
+    double fee;
+    const char* text;
+  } cases[] = {
+      {12500, "12'500"}, {4545.455, "4'545,455"}, {1000.125, "1'000,125"}, {999.5, "999,5"}, {0.5, "0,5"},
+      {1234567, "1'234'567"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(berlap::TagoltRovid(c.fee), c.text);
+  }
+}

@@ -446,7 +446,9 @@ TEST_F(HibaEllAblak, NoErrorClosesWithOk) {
   kit::Drive<THibaEllForm>([](THibaEllForm& f) {
     EXPECT_EQ(f.CBhonap.ItemIndex, 3);  // the month before the working date's
     ASSERT_EQ(f.Lista.Items.Count(), 1);
-    EXPECT_EQ(f.Lista.Items[0], "    1 Kovács Anna               Könyvelő                  " "   [0]");
+    // The record number rides along unseen.
+    EXPECT_EQ(f.Lista.Items[0], "    1 Kovács Anna               Könyvelő                  " "   ");
+    EXPECT_EQ(f.Lista.Items.Tail(0), "[0]");
     EXPECT_TRUE(f.Lista.Checked(0));
     ui::headless::Click(f.EllenorzesGomb);
     EXPECT_FALSE(f.Showing());

@@ -379,17 +379,17 @@ TEST_F(Tavolleti, TheWindowLetsTheOperatorChooseTheSupplements) {
     EXPECT_EQ(f.melyikho, 3);
     EXPECT_EQ(f.Label[0]->Caption, "2014. szeptember");
     EXPECT_EQ(f.Label[5]->Caption, "2015. február");
-    EXPECT_EQ(f.MPFT[5]->Text, "16 000");
+    EXPECT_EQ(f.MPFT[5]->Text, "16'000");
     EXPECT_EQ(f.MPSZ[5]->Text, "38%");  // 60 of 160 hours
     for (auto& b : f.MuszakBox) EXPECT_TRUE(b->Checked);
     EXPECT_FALSE(f.UgyeletBox[5]->Checked);  // 95
     EXPECT_TRUE(f.UgyeletBox[4]->Checked);   // 96
-    EXPECT_EQ(f.Edit14->Text, "16 096");     // 16 191 less February's on-call fee
+    EXPECT_EQ(f.Edit14->Text, "16'096");     // 16'191 less February's on-call fee
     EXPECT_EQ(f.Edit21->Text, "160,0");
-    EXPECT_EQ(f.Edit15->Text, "200 000");
-    EXPECT_EQ(f.Edit20->Text, "1 250,000");
+    EXPECT_EQ(f.Edit15->Text, "200'000");
+    EXPECT_EQ(f.Edit20->Text, "1'250,000");
     EXPECT_EQ(f.Edit18->Text, "8");
-    EXPECT_EQ(f.Edit17->Text, "10804,8");    // (1 250 + 16 096 / 160) x 8
+    EXPECT_EQ(f.Edit17->Text, "10804,8");    // (1'250 + 16'096 / 160) x 8
     EXPECT_TRUE(f.Edit17->Focused());
     EXPECT_TRUE(f.UjraszamolGomb->Visible);
 
@@ -400,7 +400,7 @@ TEST_F(Tavolleti, TheWindowLetsTheOperatorChooseTheSupplements) {
     EXPECT_EQ(f.Edit14->Text, "0");
     EXPECT_EQ(f.Edit17->Text, "10000");
     h::Click(*f.Jelol1Gomb);
-    EXPECT_EQ(f.Edit14->Text, "16 000");
+    EXPECT_EQ(f.Edit14->Text, "16'000");
     // A mistyped fee is refused with the window open, never taken as 0.
     for (const char* rossz : {"5 OOO", "4.100,5", "-5", ""}) {
       SCOPED_TRACE(rossz);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -342,4 +343,87 @@ TEST(FormEvents, AWindowOpenedFromAHandlerUpdatesItsScreenAfterEachEvent) {
   ui::SetFormBackend(nullptr);
   EXPECT_EQ(belso.Cimke.Caption, "kész");
   ui::headless::Reset();
+}
+
+TEST_F(Windows, ADateFieldRefusesADayTheCalendarHasNotWhenLeftButLetsItGoForCancel) {
+  int result = kit::Drive<TProbaForm>([](TProbaForm& f) {
+    h::Fill(f.ENev, "Kiss");
+    h::Fill(f.EDatum, "20150230");
+    h::Press(f.EDatum, ui::VK_TAB);
+    EXPECT_TRUE(f.EDatum.Focused());
+    // A click on a button is a leave as well: the focus stays and the button does nothing.
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(f.EDatum.Focused());
+    EXPECT_EQ(f.rogzitve, 0);
+    // Half a date is no date either; a blank one may be left (the window decides on storing).
+    h::Fill(f.EDatum, "2015.02");
+    h::Press(f.EDatum, ui::VK_TAB);
+    EXPECT_TRUE(f.EDatum.Focused());
+    h::Fill(f.EDatum, "");
+    h::Press(f.EDatum, ui::VK_TAB);
+    EXPECT_FALSE(f.EDatum.Focused());
+    h::Fill(f.EDatum, "20150230");
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_EQ(result, ui::mrCancel);
+  EXPECT_EQ(h::Messages(), (std::vector<std::string>{
+                               "A(z) \"Dátum\" mezőben hibás a dátum: \"2015.02.30\" (éééé.hh.nn)",
+                               "A(z) \"Dátum\" mezőben hibás a dátum: \"2015.02.30\" (éééé.hh.nn)",
+                               "A(z) \"Dátum\" mezőben hibás a dátum: \"2015.02.  \" (éééé.hh.nn)"}));
+  // The window's own leave handler ran only when the field was really left.
+  const auto& naplo = ui::Ablak<TProbaForm>().naplo;
+  EXPECT_EQ(std::count(naplo.begin(), naplo.end(), "enter EDatum"), 2);
+}
+
+TEST_F(Windows, TheDateCheckNamesTheFieldByItsCaptionAndAFieldMayBringItsOwnCheck) {
+  ui::Form f("TForm");
+  ui::Label LKelte{f, "LKelte", "&Kelte:"};
+  ui::Edit EKelte{f, "EKelte"}, EKezd{f, "EKezd"}, EVege{f, "EVege"}, EKod{f, "EKod"}, ESajat{f, "ESajat"};
+  ui::Label LVege{f, "LVege", "Vége"};
+  ui::Button Gomb{f, "Gomb", "Tovább"};
+  for (ui::Edit* e : {&EKelte, &EKezd, &EVege, &ESajat}) e->EditMask = "!0000/00/00;8;_";
+  EKod.EditMask = "99999999;1; ";  // eight digits are no date
+  ESajat.ExitCheck = [](const std::string& t) { return t == "9999.99.99" ? std::string() : "Saját: " + t; };
+  auto& g = f.Layout().Fields().Field(LKelte, EKelte).Field("Kezdete:", EKezd).Field(ESajat).Grid();
+  g.Cell(0, 0, LVege).Cell(0, 1, EVege);
+  f.Layout().Add(EKod).Add(Gomb);
+  struct Case {
+    const char* name;
+    ui::Edit& e;
+    const char* typed;
+    std::string message;
+  } cases[] = {
+      {"label of the row", EKelte, "20150230", "A(z) \"Kelte\" mezőben hibás a dátum: \"2015.02.30\" (éééé.hh.nn)"},
+      {"caption of the row", EKezd, "20151301", "A(z) \"Kezdete\" mezőben hibás a dátum: \"2015.13.01\" (éééé.hh.nn)"},
+      {"label of the grid cell on the left", EVege, "00000000",
+       "A(z) \"Vége\" mezőben hibás a dátum: \"0000.00.00\" (éééé.hh.nn)"},
+      {"a leap day of 2015", EVege, "20150229", "A(z) \"Vége\" mezőben hibás a dátum: \"2015.02.29\" (éééé.hh.nn)"},
+      {"a real day", EVege, "20160229", ""},
+      {"not a date field", EKod, "20150230", ""},
+      {"the field's own check", ESajat, "20150230", "Saját: 2015.02.30"},
+      {"the field's own check lets its bound go", ESajat, "99999999", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    h::Reset();
+    h::Fill(c.e, c.typed);
+    h::Click(Gomb);
+    EXPECT_EQ(c.e.Focused(), !c.message.empty());
+    EXPECT_EQ(h::Messages(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    c.e.Clear();  // the next case leaves it
+  }
+}
+
+TEST_F(Windows, AFieldThatSelectsItsTextOnEntryHasItReplacedByWhatIsTyped) {
+  ui::Form f("TForm");
+  ui::Edit EAdoszam{f, "EAdoszam"}, EKonyvtar{f, "EKonyvtar"};
+  EKonyvtar.AutoSelect = true;
+  EKonyvtar.OnEnter = [&] {
+    if (EKonyvtar.Text.empty()) EKonyvtar.Text = EAdoszam.Text.substr(0, 8);
+  };
+  h::Fill(EAdoszam, "12345678-2-07");
+  h::Type(EKonyvtar, "PROBA");
+  EXPECT_EQ(EKonyvtar.Text, "PROBA");
+  h::Type(EKonyvtar, "1");  // already in the field: typing goes on
+  EXPECT_EQ(EKonyvtar.Text, "PROBA1");
 }

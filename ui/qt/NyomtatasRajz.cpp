@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/PdfIro.h"
+#include "ui/qt/AktivAblak.h"
 #include "ui/qt/QtBackend.h"
 #include "ui/qt/QtCanvas.h"
 
@@ -126,6 +127,7 @@ bool NyomtatoBeallitoDialogus(QPrinter& printer, const QString& cim) {
   // Qt's dialog says "Nyomtatás" on its confirm button; here it only confirms the printer.
   if (auto* gombok = d.findChild<QDialogButtonBox*>())
     if (QPushButton* ok = gombok->button(QDialogButtonBox::Ok)) ok->setText(ToQt("Rendben"));
+  AktivAblakVisszaado nyito;
   return d.exec() == QDialog::Accepted;
 }
 

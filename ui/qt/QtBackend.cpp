@@ -1,8 +1,10 @@
 #include "ui/qt/QtBackend.h"
 
+#include "ui/qt/AktivAblak.h"
 #include "ui/qt/NyomtatasRajz.h"
 #include "ui/qt/QtCanvas.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -1162,7 +1164,24 @@ void QtBackend::Impl::FocusChanged(QWidget* now) {
   auto vit = views.find(&c->Owner());
   if (vit == views.end()) return;
   vit->second->focus = c;
-  if (c->Owner().ActiveControl() != c) ui::input::Focus(*c);
+  if (c->Owner().ActiveControl() != c && !ui::input::Focus(*c)) {
+    // A click that was to leave the field for a button gets its press after this refusal,
+    // whose message took the release: the button must not stay pressed.
+    if (auto* gomb = qobject_cast<QAbstractButton*>(now)) {
+      QPointer<QAbstractButton> p(gomb);
+      QTimer::singleShot(0, gomb, [p] {
+        if (p) p->setDown(false);
+      });
+    }
+    return;
+  }
+  // A field that selects its text on entry selects what it holds once entered: a text its
+  // OnEnter proposed (a folder name from the tax number) is typed over, not added to.
+  if (auto* le = qobject_cast<QLineEdit*>(now);
+      le && c->GetKind() == ui::Kind::Edit && static_cast<ui::Edit*>(c)->AutoSelect && c->Focused()) {
+    le->selectAll();
+    return;
+  }
   // A click behind the input of a masked field would leave the cursor where nothing can be
   // typed: it goes to where the input ends (once the click has placed it).
   if (auto* le = qobject_cast<QLineEdit*>(now); le && c->GetKind() == ui::Kind::Edit &&
@@ -1249,6 +1268,7 @@ void QtBackend::RunModal(ui::Form& f) {
   d_->SyncView(v);
   v.dlg->setWindowModality(Qt::ApplicationModal);
   v.dlg->inExec = true;
+  AktivAblakVisszaado nyito;
   v.dlg->exec();
   v.dlg->inExec = false;
   // The window system closed the dialog behind the layer's back: the window is closed.
