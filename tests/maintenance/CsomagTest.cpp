@@ -445,15 +445,16 @@ TEST_F(CsomagTest, ALargeCompanyRestoresAndItsSafetyPackageHoldsTheLargeFile) {
   MakeCompany("CEG1");
   AdatEv = "2015";
   kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(1144, 1));
+  kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Bajtok(500, 3));
   kit::WriteBytes(EvFajl("BERD05.DTA"), Bajtok(4000, 2));
   CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
   const Bajtok nagy = TulNagy();
   kit::WriteBytes(EvFajl("BERD05.DTA"), nagy);
 
-  BiztonsagiCsomagKeszitese(kijelzo);
+  const std::string biztonsagi = BiztonsagiCsomagKeszitese(kijelzo);
   ASSERT_TRUE(CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo));
   EXPECT_EQ(kit::ReadBytes(EvFajl("BERD05.DTA")), Bajtok(4000, 2));
-  ASSERT_TRUE(SzetPakol(BiztonsagiCsomagUtvonal(), cel, kijelzo));
+  ASSERT_TRUE(SzetPakol(biztonsagi, cel, kijelzo));
   EXPECT_TRUE(kit::ReadBytes(cel + "/BERD05.DTA") == nagy);
   EXPECT_TRUE(uzenetek.empty());
 }
