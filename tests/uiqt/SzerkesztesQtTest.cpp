@@ -121,6 +121,16 @@ TEST_F(SzerkesztesQt, RegisterFieldsAreEditedInTheMiddleSelectedWholeAndOverwrit
     QApplication::processEvents();
     TypeKeys(adosz, "12345678207");
     EXPECT_EQ(f.EADOSZ.Text, "12345678-2-07");
+
+    // A click into the folder field proposed from the tax number: the click places the cursor
+    // once the focus has come, and the proposal is still selected, so typing replaces it.
+    QLineEdit* alk = Get<QLineEdit>(f.Ealkonyvtar);
+    alk->setFocus(Qt::MouseFocusReason);
+    alk->setCursorPosition(static_cast<int>(alk->text().size()));
+    QApplication::processEvents();
+    EXPECT_EQ(alk->selectedText(), "12345678");
+    TypeKeys(alk, "PROBA");
+    EXPECT_EQ(f.Ealkonyvtar.Text, "PROBA");
     ui::headless::QueueYes();   // closing without a company
   });
   f.ShowModal();

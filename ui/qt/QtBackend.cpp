@@ -1176,10 +1176,15 @@ void QtBackend::Impl::FocusChanged(QWidget* now) {
     return;
   }
   // A field that selects its text on entry selects what it holds once entered: a text its
-  // OnEnter proposed (a folder name from the tax number) is typed over, not added to.
+  // OnEnter proposed (a folder name from the tax number) is typed over, not added to. Entered by
+  // a click, the click places the cursor after the focus has come, so the selection follows it.
   if (auto* le = qobject_cast<QLineEdit*>(now);
       le && c->GetKind() == ui::Kind::Edit && static_cast<ui::Edit*>(c)->AutoSelect && c->Focused()) {
     le->selectAll();
+    QPointer<QLineEdit> p(le);
+    QTimer::singleShot(0, le, [p] {
+      if (p && p->hasFocus()) p->selectAll();
+    });
     return;
   }
   // A click behind the input of a masked field would leave the cursor where nothing can be
