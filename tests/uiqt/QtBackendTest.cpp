@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,20 @@ class TSzemelyForm : public ui::Form {
 };
 
 class QtWindows : public QtFixture {};
+
+// A table: a fixed-pitch heading over a fixed-pitch list of amounts right-aligned to its columns.
+class TTablaForm : public ui::Form {
+ public:
+  TTablaForm() : ui::Form("TTablaForm") {
+    Fejlec.Caption = "Ssz.   Jövedelem Dolgozói NYJ Kifizetendő";
+    Fejlec.Font.FixedPitch = Lista.Font.FixedPitch = true;
+    Lista.Items.Assign({"Ssz.     389'928       38'993     255'403"});
+    Layout().Add(Fejlec);
+    Layout().Add(Lista);
+  }
+  ui::Label Fejlec{*this, "Fejlec"};
+  ui::ListBox Lista{*this, "Lista"};
+};
 
 class TListaForm : public ui::Form {
  public:
@@ -286,4 +301,28 @@ TEST_F(QtWindows, AWindowWithoutACloseBoxIsClosedByItsButtonsOnly) {
   EXPECT_EQ(f.ShowModal(), ui::mrCancel);
   EXPECT_FALSE(zarva);
   f.CloseBox = true;
+}
+
+// The columns of a table's lines stand under their headings: the heading starts where the lines'
+// text does, not a frame and a margin to the left of it.
+TEST_F(QtWindows, AFixedPitchHeadingStartsWhereItsListsLinesDo) {
+  auto& f = ui::Ablak<TTablaForm>();
+  QDialog* dlg = qt->Dialog(f);
+  dlg->show();
+  QApplication::processEvents();
+  const QImage kep = dlg->grab().toImage();
+  // The first column with ink in a band of the window.
+  auto elsoTinta = [&](QWidget* w, QRect sav) {
+    sav.translate(w->mapTo(dlg, QPoint(0, 0)));
+    for (int x = sav.left(); x <= sav.right(); ++x)
+      for (int y = sav.top(); y <= sav.bottom(); ++y)
+        if (qGray(kep.pixel(x, y)) < 110) return x;
+    return -1;
+  };
+  QLabel* fejlec = Get<QLabel>(f.Fejlec);
+  QListWidget* lista = Get<QListWidget>(f.Lista);
+  const int fej = elsoTinta(fejlec, fejlec->rect());
+  const int sor = elsoTinta(lista->viewport(), lista->visualItemRect(lista->item(0)));
+  ASSERT_GT(fej, 0);
+  EXPECT_NEAR(fej, sor, 1);
 }

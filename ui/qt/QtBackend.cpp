@@ -293,7 +293,8 @@ struct View {
   std::map<const ui::Control*, uint64_t> revisions;
   std::map<const ui::Control*, std::string> images;
   std::map<const ui::Control*, std::pair<ui::Font, int32_t>> fonts;   // font and background
-  std::map<const ui::Control*, const ui::Control*> fejlecek;   // a check-box list's heading label
+  // The heading label of a list: a check-box list's, or a fixed-pitch label over a fixed-pitch list (a table).
+  std::map<const ui::Control*, const ui::Control*> fejlecek;
   const ui::Control* focus = nullptr;
   // Where the window stood when it closed; it opens there again. (Shown anew at its old
   // position, a dialog lands lower by its window frame each time under a window manager.)
@@ -308,18 +309,21 @@ struct Guard {
 
 // The heading of a list with check boxes starts where the lines' text starts, behind the boxes.
 // A label laid out right above such a list in a column is its heading.
-void FejlecIgazitas(const View& v, const ui::CheckListBox& cl, QListWidget* q) {
-  auto f = v.fejlecek.find(&cl);
+void FejlecIgazitas(const View& v, const ui::ListBox& lb, QListWidget* q) {
+  auto f = v.fejlecek.find(&lb);
   if (f == v.fejlecek.end()) return;
   auto it = v.widgets.find(f->second);
   if (it == v.widgets.end()) return;
   QStyleOptionViewItem opt;
   opt.initFrom(q->viewport());
-  opt.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+  opt.features |= QStyleOptionViewItem::HasDisplay;
+  if (dynamic_cast<const ui::CheckListBox*>(&lb)) opt.features |= QStyleOptionViewItem::HasCheckIndicator;
   opt.text = QStringLiteral("x");
   opt.rect = QRect(0, 0, 400, q->fontMetrics().lineSpacing() + 4);
   const int szoveg = q->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, q).left();
-  const int bal = q->frameWidth() + szoveg;
+  // The item draws its text a focus frame's margin inside that rectangle.
+  const int margo = q->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, q) + 1;
+  const int bal = q->frameWidth() + szoveg + margo;
   QWidget* fejlec = it->second;
   const QMargins m = fejlec->contentsMargins();
   if (m.left() != bal) fejlec->setContentsMargins(bal, m.top(), m.right(), m.bottom());
@@ -500,7 +504,8 @@ QLayout* QtBackend::Impl::BuildLayout(View& v, ui::Layout& l) {
       const ui::Control* elozo = nullptr;
       for (const auto& it : l.Items()) {
         if (l.GetKind() == K::Column && elozo && elozo->GetKind() == ui::Kind::Label && it.control &&
-            dynamic_cast<const ui::CheckListBox*>(it.control))
+            (dynamic_cast<const ui::CheckListBox*>(it.control) ||
+             (it.control->GetKind() == ui::Kind::ListBox && it.control->Font.FixedPitch && elozo->Font.FixedPitch)))
           v.fejlecek[it.control] = elozo;
         elozo = it.control;
         if (it.control) bl->addWidget(Make(v, *it.control), it.stretch);
@@ -951,8 +956,8 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
           if (widest > q->minimumWidth()) q->setMinimumWidth(widest);
         }
       }
+      FejlecIgazitas(v, lb, q);
       if (auto* cl = dynamic_cast<ui::CheckListBox*>(&lb)) {
-        FejlecIgazitas(v, *cl, q);
         for (int i = 0; i < q->count(); ++i) {
           auto* item = q->item(i);
           Qt::ItemFlags fl = Qt::ItemIsUserCheckable | Qt::ItemIsSelectable;
