@@ -6,7 +6,7 @@ PKGS=(
   g++ cmake ninja-build make pkg-config
   googletest libgtest-dev libgmock-dev
   qt6-base-dev libgl-dev qt6-translations-l10n
-  libzip-dev libfreexl-dev libxlsxwriter-dev libcurl4-openssl-dev libssl-dev libcrypt-dev libdeflate-dev zlib1g-dev
+  libzip-dev libfreexl-dev libxlsxwriter-dev libcurl4-openssl-dev libssl-dev openssl libcrypt-dev libdeflate-dev zlib1g-dev
   xvfb xauth fonts-dejavu-core xdg-utils cups-client
   unzip
   clang libclang-rt-14-dev
