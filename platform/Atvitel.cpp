@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -10,6 +11,17 @@
 namespace platform {
 
 namespace {
+
+// An SSH server is taken only with the key this computer's user already knows for it (ssh's own
+// known_hosts): an unknown or changed key would hand the account's password to whoever answers.
+int IsmertSshKulcs(CURL*, const curl_khkey*, const curl_khkey*, curl_khmatch egyezes, void*) {
+  return egyezes == CURLKHMATCH_OK ? CURLKHSTAT_FINE : CURLKHSTAT_REJECT;
+}
+
+std::string IsmertGepekFajl() {
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : "") + "/.ssh/known_hosts";
+}
 
 void CurlInditas() {
   static std::once_flag egyszer;
@@ -153,6 +165,11 @@ class CurlAtvitelImpl : public Atvitel {
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!ca_.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, ca_.c_str());
     if (r.sema == "ftp" && !Helyi(r.gep)) curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    if (r.sema == "sftp") {
+      const std::string ismert = IsmertGepekFajl();
+      curl_easy_setopt(h, CURLOPT_SSH_KNOWNHOSTS, ismert.c_str());
+      curl_easy_setopt(h, CURLOPT_SSH_KEYFUNCTION, IsmertSshKulcs);
+    }
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, hibaSzoveg_);
     hibaSzoveg_[0] = 0;
     return true;
