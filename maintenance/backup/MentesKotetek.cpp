@@ -133,22 +133,31 @@ void Visszaolvasas(const std::string& kotet, int forras, const std::string& sn, 
   if (pos != meret) throw std::runtime_error("A kiírt mentés visszaolvasva rövidebb a csomagnál: " + kotet);
 }
 
+// Opens the package a save writes out and heads the window's list; false (said) when it cannot
+// be opened.
+bool MentesForrasa(const std::string& sn, CsomagKijelzo& k, Leiro& forras, int64_t& meret) {
+  if (os::Open(sn, false, forras.fd)) {
+    forras.fd = -1;
+    k.Uzenet("Nem tudom megnyitni a forrás adatokat!");
+    return false;
+  }
+  if (int err = os::Size(forras.fd, meret)) throw IoError(IoCodeFromErrno(err, sn), sn, os::Op::Stat);
+  k.Sor("--- Mentés ---");
+  k.Sor("Cég neve: " + PELTArek.nev.substr(0, 70));
+  k.Sor("Mentett év: " + AdatEv);
+  return true;
+}
+
 // The save to a folder: the labels and the whole package as csomag.000 are written beside the
 // earlier backup, the volume read back, and only then do they replace it, together (a set of
 // files): a save failing or killed at any moment leaves the earlier backup whole.
 void MappabaMentes(const std::string& ut, const std::string& sn, bool DOSra, bool& ok, CsomagKijelzo& k) {
   Leiro forras;
-  if (os::Open(sn, false, forras.fd)) {
-    forras.fd = -1;
-    k.Uzenet("Nem tudom megnyitni a forrás adatokat!");
+  int64_t meret = 0;
+  if (!MentesForrasa(sn, k, forras, meret)) {
     ok = false;
     return;
   }
-  int64_t meret = 0;
-  if (int err = os::Size(forras.fd, meret)) throw IoError(IoCodeFromErrno(err, sn), sn, os::Op::Stat);
-  k.Sor("--- Mentés ---");
-  k.Sor("Cég neve: " + PELTArek.nev.substr(0, 70));
-  k.Sor("Mentett év: " + AdatEv);
   k.Sor("Fájl hossza: " + KotetSzam(meret) + " byte");
   std::string cimke;
   for (const std::string& s : ProgramTxtSorok()) cimke += s + "\r\n";
@@ -265,17 +274,11 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
     }
   }
   Leiro forras;
-  if (os::Open(sn, false, forras.fd)) {
-    forras.fd = -1;
-    k.Uzenet("Nem tudom megnyitni a forrás adatokat!");
+  int64_t meret = 0;
+  if (!MentesForrasa(sn, k, forras, meret)) {
     ok = false;
     return;
   }
-  int64_t meret = 0;
-  if (int err = os::Size(forras.fd, meret)) throw IoError(IoCodeFromErrno(err, sn), sn, os::Op::Stat);
-  k.Sor("--- Mentés ---");
-  k.Sor("Cég neve: " + PELTArek.nev.substr(0, 70));
-  k.Sor("Mentett év: " + AdatEv);
   {
     Leiro elso;
     if (os::Create(Kotet(ut, 0), elso.fd)) {
