@@ -61,11 +61,11 @@ bool HelyereKerul(const std::string& mappa, Szint szint, const std::string& nev,
 }
 
 void MunkaFajlokTorlese(const std::string& mappa, Szint szint, const Jegyzo& jegyzet) {
-  for (const std::string& nev : os::ListDir(mappa)) {
+  for (const std::string& nev : MappaTartalma(mappa)) {
     const auto veg = std::find_if(std::begin(kMunkaVegek), std::end(kMunkaVegek), [&](const char* v) { return Vegzodik(nev, v); });
     if (veg == std::end(kMunkaVegek)) continue;
     const std::string ut = os::Join(mappa, nev);
-    if (!os::FileExists(ut)) continue;
+    if (!FajlVan(ut)) continue;
     // A work file whose own file is missing may be all that is left of it: deleted, the opening
     // would make the file anew, empty.
     const std::string fajl = ut.substr(0, ut.size() - std::strlen(*veg));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
 #include "kit/TestEnv.h"
+#include "platform/Os.h"
 
 namespace {
 
@@ -105,6 +107,24 @@ TEST_F(FelbehagyottMunkakTest, AFolderThatCannotBeLookedAtStopsTheOpening) {
     EXPECT_THROW(FelbehagyottMunkakRendezese(), IoError);
   }
   EXPECT_TRUE(FelbehagyottMunkakRendezese().empty());
+}
+
+// A folder whose listing fails while the work files are sought is no empty folder: the opening
+// stops with the I/O error, and the work file waits for an opening that can see it.
+TEST_F(FelbehagyottMunkakTest, AListingThatFailsIsNoEmptyFolder) {
+  const std::string munka = EvUtvonal() + "/BERD03.DTA.uj~";
+  kit::WriteText(munka, "félig");
+  int listazas = 0;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    // The year folder's listing, where the work files are sought.
+    return op == platform::os::Op::Open && ut == EvUtvonal() && ++listazas ? EIO : 0;
+  });
+  EXPECT_THROW(FelbehagyottMunkakRendezese(), IoError);
+  platform::os::ClearFaults();
+  EXPECT_GE(listazas, 1);
+  EXPECT_TRUE(kit::Exists(munka));
+  EXPECT_EQ(FelbehagyottMunkakRendezese().size(), 1u);
+  EXPECT_FALSE(kit::Exists(munka));
 }
 
 }  // namespace
