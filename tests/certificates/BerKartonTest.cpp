@@ -180,6 +180,18 @@ TEST_F(BerKarton, SickPayItemMovesFromGrossToSickPay) {
   EXPECT_EQ(sor.substr(4, 18), " 280'000   20'000 ") << sor;
 }
 
+TEST_F(BerKarton, TheHealthContributionIsShownAfterBothFamilyAllowanceParts) {
+  BJtype r = Eredmeny(300000);
+  r.egbiztd = 25500;
+  r.cskj_tegb = 10000;
+  r.cskj_pegb = 9000;
+  berj[2].push_back(r);
+  const BerKartonSzamok s = Szamok();
+  EXPECT_EQ(BerKartonOszlopok(s.havi[2], s.betegszTetel[2])[13], 6500);  // 25,500 - 10,000 - 9,000
+  const std::string sor = Sor(Nyomtatas(), "| 3 ");
+  EXPECT_NE(sor.find("   6'500 "), std::string::npos) << sor;
+}
+
 TEST_F(BerKarton, DayCountsOfAMonth) {
   struct Nap {
     int tol, ig;

@@ -115,6 +115,8 @@ TEST_F(SzabadsagKarton, ProportionalDaysOfAPartYear) {
       {"entry on 1 July", "2015.07.01", kUresDatum, 184, 10, 1},
       {"exit on 31 March", "2015.01.01", "2015.03.31", 90, 5, 0},
       {"exit on 31 December", "2015.01.01", "2015.12.31", 365, 20, 2},
+      {"entry on 29 October: 64 / 365 x 20 = 3.51", "2015.10.29", kUresDatum, 64, 4, 0},
+      {"entry on 2 April: children 2 x 274 / 365 = 1.50", "2015.04.02", kUresDatum, 274, 15, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

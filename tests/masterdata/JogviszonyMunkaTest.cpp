@@ -144,6 +144,13 @@ TEST_F(JogviszonyMunkaTest, AccountAndFundValidityCompareMonths) {
   EXPECT_FALSE(NYPtagsagErvenyes("2015.05", "22021"));
   EXPECT_TRUE(NYPtagsagErvenyes("2015.06", "22021"));
   EXPECT_FALSE(NYPtagsagErvenyes("2015.06", "22031"));
+  // The month a membership ends in still pays its contribution.
+  DOLGNYPrek.vege = "2015.08.15";
+  EXPECT_TRUE(NYPtagsagErvenyes("2015.08", "22021"));
+  EXPECT_FALSE(NYPtagsagErvenyes("2015.09", "22021"));
+  DOLGEGPrek.vege = "2015.05.31";
+  EXPECT_TRUE(EGPtagsagErvenyes("2015.05", "32021"));
+  EXPECT_FALSE(EGPtagsagErvenyes("2015.06", "32021"));
 }
 
 TEST_F(JogviszonyMunkaTest, WageTableOfAKind) {

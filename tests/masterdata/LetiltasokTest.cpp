@@ -92,6 +92,11 @@ class Letiltasok : public kit::TestEnv {
 }  // namespace
 
 TEST_F(Letiltasok, ListLines) {
+  // Without a total a garnishment runs on its percentage or its minimum alone.
+  TKtype szazalekos = Tk(7, "A1", 0, 0, false);
+  szazalekos.hszaz = 33;
+  TKtype minimumos = Tk(7, "A1", 0, 0, false);
+  minimumos.hmin = 10000;
   struct Case {
     const char* name;
     TKtype t;
@@ -100,6 +105,8 @@ TEST_F(Letiltasok, ListLines) {
       {"inactive, 40 000 still open: the deactivated text", Tk(7, "A1", 100000, 40000, false), true, false},
       {"inactive, nothing remaining: numbers, marked green", Tk(7, "A1", 100000, 0, false), false, true},
       {"inactive without total, percent or minimum: numbers", Tk(7, "A1", 0, 0, false), false, false},
+      {"inactive percentage only: the deactivated text", szazalekos, true, false},
+      {"inactive minimum only: the deactivated text", minimumos, true, false},
       {"active and open: numbers", Tk(7, "A1", 100000, 40000, true), false, false},
   };
   for (const auto& c : cases) {

@@ -91,6 +91,16 @@ TEST_F(HetiNyomtatas, LedgerListsThePeriodInDateEmployeeAndSerialOrderWithTheAcc
             std::string::npos);
 }
 
+TEST_F(HetiNyomtatas, LedgerDeductionsColumnHoldsTheStatutoryDeductionsToo) {
+  HBtype t = HetiTetel(1, 1, "2015.03.01", 20000);
+  t.adojarulek = 3000;
+  t.levonas = 1500;
+  Tetelek({t});
+  HetiElszamoloTabla("2015.03.01", "2015.03.31");
+  // deductions 3,000 + 1,500 = 4,500; cash 20,000 - 4,500 = 15,500
+  EXPECT_NE(Nyomat().find("| 2015.03.01     20'000      4'500          0     15'500 |"), std::string::npos) << Nyomat();
+}
+
 TEST_F(HetiNyomtatas, LedgerPageHoldsFortyTwoItemsAndTheFootersRunOn) {
   std::vector<HBtype> v;
   for (int i = 1; i <= 43; ++i) v.push_back(HetiTetel(1, i, "2015.03.02", 1000));

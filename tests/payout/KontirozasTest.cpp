@@ -231,6 +231,23 @@ TEST_F(KontirTest, WorkNumberSharesPostcodesAndCostCentres) {
   EXPECT_EQ(v.size(), 3u);  // the same code on three cost centres stays three lines
 }
 
+// A relationship that began within the month is posted on its job's postcode and cost centre.
+TEST_F(KontirTest, AJoinerOfTheMonthIsPostedOnHisCostCentre) {
+  Honap({Tetel(1, "1101", 100000)}, {Eredmeny(1)});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "A")});
+  JVtype j = Jogviszony(1);
+  j.belep = AdatEv + ".05.10";
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {j});
+  JVMtype m = Munka(1, "6720", "K1");
+  m.JVMkezd = j.belep;
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {m});
+  for (const auto& v : {Motor("672"), Motor("", "", true)}) {
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].ktsghely, "K1");
+    EXPECT_DOUBLE_EQ(v[0].osszeg, 100000);
+  }
+}
+
 // Posted work number by work number, a split relationship reaches the ledger once: "A1" takes its
 // own 30 %, not "A12"'s 70 % as well.
 TEST_F(KontirTest, WorkNumbersMatchWholeSoASplitIsPostedOnce) {

@@ -417,6 +417,23 @@ TEST_F(Adozas, FringeBenefitBasesAndTheirTaxes) {
   EXPECT_TRUE(Elhangzott(kerdes, "Kedvezményes alap bekérés|Lakáshitel törlesztés támogatás adómentes rész: |83000"));
 }
 
+TEST_F(Adozas, SchoolStartSupportAboveItsLimitPaysTheFullRateOnTheExcess) {
+  Tetelek({Juttatas("8502", 40000)});
+  kerdes.ertekek = {std::string("1"), std::nullopt};  // one child; the limit box kept
+  CafeteriaAlapSzamitas(k);
+  EXPECT_EQ(k.eredmeny.CafKedvA, 31500);   // 30 % of the 105,000 minimum wage x 1 child
+  EXPECT_EQ(k.eredmeny.CafAlap, 8500);     // 40,000 - 31,500
+  EXPECT_EQ(k.eredmeny.CafjEHO27, 2731);   // 8,500 x 1.19 x 27 % = 2,731.05
+  EXPECT_TRUE(Elhangzott(kerdes, "Kedvezményes alap|Iskolakezdési támogatás:|31500"));
+}
+
+TEST_F(Adozas, ACashBenefitIsAddedToTheNet) {
+  Tetelek({Juttatas("85042", 10000)});
+  k.eredmeny.nettohoz = 500;
+  CafeteriaAlapSzamitas(k);
+  EXPECT_EQ(k.eredmeny.nettohoz, 10500);  // 500 already due + the 10,000 benefit
+}
+
 TEST_F(Adozas, ACulturalVoucherAboveItsLimitRaisesTheFourBases) {
   Tetelek({Juttatas("8511", 60000)});
   k.eredmeny.TBalap = k.eredmeny.anyugdd = k.eredmeny.aegbiztd = k.eredmeny.adoalap = 100000;

@@ -180,6 +180,8 @@ TEST_F(HibaEllenorzes, VocationalContributionAsTheCalculationComputesIt) {
       {"4407 with 4 daily hours", "12345678-2-13", false, 0, 150000, "4407", 4, 2250, 1500, 100000},
       {"4405 under the limit", "12345678-2-13", false, 0, 90000, "4405", 8, 1350, 0, 0},
       {"KIVA pays none", "12345678-2-13", false, 1, 200000, nullptr, 8, 500, 0, 0},
+      // A base with none stored is still checked: 200,000 x 1.5 % = 3,000.
+      {"stored without it", "12345678-2-13", false, 0, 200000, nullptr, 8, 0, 3000, 200000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nev);
@@ -250,6 +252,18 @@ TEST_F(HibaEllenorzes, TotalsAreRepairedOnlyWhenAskedAndTheMonthIsOpen) {
     EXPECT_EQ(e.javitva, 0);
     EXPECT_EQ(Tarolt().nyugdd, 19000);
   }
+}
+
+// Both health lines make the stored total, so a repair leaves a right one as it is.
+TEST_F(HibaEllenorzes, TheHealthTotalTakesTheCashLineToo) {
+  katalogus.push_back("3112");
+  sorok.push_back(Sor("3111", 8000));
+  sorok.push_back(Sor("3112", 6000));
+  bj.egbiztd = 14000;  // 8,000 in kind + 6,000 in cash
+  const auto e = Futtat(true);
+  EXPECT_EQ(e.hibak, 0);
+  EXPECT_EQ(Lista().find("EGB(D)7%"), std::string::npos) << Lista();
+  EXPECT_EQ(Tarolt().egbiztd, 14000);
 }
 
 TEST_F(HibaEllenorzes, UnderKivaTheSocialTaxTotalIsZero) {

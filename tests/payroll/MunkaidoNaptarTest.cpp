@@ -269,6 +269,26 @@ TEST_F(NaptarAblak, SickLeaveOverTheYearlyLimitAsksAndNoSavesNothing) {
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(Hmid()).size(), 0u);
 }
 
+// A second calculation of the month: the month's own recorded calculation is no earlier month,
+// so its sick-leave days are not counted against the new one.
+TEST_F(NaptarAblak, TheMonthsOwnRecordedCalculationIsNoEarlierLeave) {
+  HMIDtype feb;
+  feb.ssz = 12;
+  feb.jvssz = 1;
+  feb.hanyadik = 1;
+  feb.napszamlalo[sz::BetegSzabNap] = 6;
+  kit::WriteRecords<HMIDtype>(Hmid(2), {feb});
+  HMIDtype marc = Rekord(1, 1);
+  marc.napszamlalo[sz::BetegSzabNap] = 8;
+  kit::WriteRecords<HMIDtype>(Hmid(), {marc});
+  Naptar([&](THMIform& f) {
+    Tartomany(f.BetegSzabGomb, "2", "3");
+    h::Click(f.RogzitesGomb);  // 6 earlier + 2 now = 8, within the 15 days
+  });
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{"Beállítások tárolva"});
+  EXPECT_EQ(kit::ReadRecords<HMIDtype>(Hmid()).size(), 2u);
+}
+
 TEST(BetegszabadsagKeret, ProratedByTheDaysWithinTheYear) {
   struct Case {
     const char* name;
@@ -339,6 +359,21 @@ TEST_F(NaptarAblak, DeleteRemovesTheUntiedRecordsAndKeepsTheTiedOne) {
   const auto tar = kit::ReadRecords<HMIDtype>(EvFajl("HMTR03.DTA"));
   ASSERT_EQ(tar.size(), 2u);
   EXPECT_EQ(tar[1].tipus[10], 9);
+}
+
+// Deleting for a calculation removes its own record and the relationship's untied draft, so the
+// month check has no draft left to tie back to it.
+TEST_F(NaptarAblak, DeletingForACalculationTakesItsRecordAndTheDraft) {
+  kit::WriteRecords<HMIDtype>(Hmid(), {Rekord(0, 1), Rekord(2, 1), Rekord(1, 1), Rekord(0, 1, 13)});
+  EXPECT_EQ(HMIDdolgozoTorles(3, 12, 1, 2), 2);
+  const auto marad = kit::ReadRecords<HMIDtype>(Hmid());
+  ASSERT_EQ(marad.size(), 2u);
+  EXPECT_EQ(marad[0].hanyadik, 1);
+  EXPECT_EQ(marad[1].ssz, 13);
+  const auto tar = kit::ReadRecords<HMIDtype>(EvFajl("HMTR03.DTA"));
+  ASSERT_EQ(tar.size(), 2u);
+  EXPECT_EQ(tar[0].hanyadik, 0);
+  EXPECT_EQ(tar[1].hanyadik, 2);
 }
 
 TEST_F(NaptarAblak, DailyHoursOfFebruaryAndTheirTotals) {

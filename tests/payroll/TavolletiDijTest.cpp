@@ -360,8 +360,10 @@ TEST_F(Tavolleti, WorkingDayRule) {
   e = MunkanapSzerint(k, Sor("1101", 220000));
   EXPECT_EQ(e.oszto, 176);
   EXPECT_EQ(e.TavolletiDij, 10000);
-  k.munkaido.munkanap = 0;
   k.jogviszony.jelleg = 0;
+  k.munkaido.munkanap = 21;
+  EXPECT_DOUBLE_EQ(MunkanapSzerint(k, Sor("1101", 200000)).TavolletiDij, 9523.81);  // 200,000 / 21 = 9,523.8095
+  k.munkaido.munkanap = 0;
   EXPECT_EQ(MunkanapSzerint(k, Sor("1101", 220000)).TavolletiDij, 0);
 }
 

@@ -144,6 +144,7 @@ TEST_F(Bevallas1558, AbsenceRowsFourteenToAPage) {
       {"paid leave is no absence here", {2, 3}, naptipus::FizSzabadsag, 0, 0, 0},
       {"outside the relationship is none either", {30, 31}, naptipus::NemJogviszony, 0, 0, 0},
       {"other absence counts", {2, 3}, naptipus::EgyebKieso, 1, 0, 1},
+      {"one starting on the month's last day", {31}, naptipus::Tappenz, 1, 0, 1},
       {"fourteen", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27}, naptipus::Tappenz, 14, 0, 1},
       {"fifteen", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29}, naptipus::Tappenz, 14, 1, 2},
   };

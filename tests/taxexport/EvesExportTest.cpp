@@ -438,6 +438,20 @@ TEST_F(EvesExportTest, FamilyAllowanceBlockFollowsTheSharingMode) {
   }
 }
 
+// The family contribution allowance taken lowers the family allowance base left to the employee.
+TEST_F(EvesExportTest, TheUnsharedFamilyAllowanceBaseIsReducedByTheContributionAllowance) {
+  KisCeg();
+  szabadsagok[0].megoszt = 1;
+  berj[0][0].csalkedvjar_t = 1000;
+  lista[1].jelolt = false;
+  Iras();
+  EvesExportBemenet be = Bemenet();
+  ExportM29(k, be, kerdes);
+  const auto sorok = Sorok(kit::ReadText(cel + "I15M29M0001.IMP"));
+  // 1,500,000 - 1,000 x 6.25
+  EXPECT_NE(std::find(sorok.begin(), sorok.end(), "29530=1493750"), sorok.end());
+}
+
 TEST_F(EvesExportTest, FaultyCostAllowanceLinesAreListedAndReportedOnce) {
   KisCeg();
   JRtype hibas = Tetel(1, 1, "1254", 50000);

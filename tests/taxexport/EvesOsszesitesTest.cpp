@@ -312,6 +312,14 @@ TEST_F(EvesOsszesitesTest, TheSelectedRelationshipDecidesWhichResultsAndDataShee
   }
 }
 
+TEST_F(EvesOsszesitesTest, TheWithheldAdvanceIsTheTaxLessTheAllowancesGranted) {
+  BJtype r = Eredmeny();
+  r.szjam = 100;
+  r.szjakem = 30;
+  berj[0] = {r};
+  EXPECT_EQ(Futtat().EvesErtek[11][OszD], 70);  // 100 tax - 30 allowance
+}
+
 TEST_F(EvesOsszesitesTest, DataSheetRowsAddByTheirCleanedCode) {
   adatlap = {
       AdatlapSor("1", {0, 0, 0, 250000}),
