@@ -258,6 +258,7 @@ TEST_F(Szamfejtes, FundMembershipsGiveFundLines) {
       {"voluntary 3,000 Ft", 1, "    .  .  ", "    .  .  ", 0, 3000, true, 8, 0, 3000},
       {"compulsory", 0, "    .  .  ", "    .  .  ", 3, 0, false, 0, 0, 0},
       {"ended the month before", 1, "2014.01.01", "2015.02.28", 3, 0, false, 0, 0, 0},
+      {"ends in the month", 1, "2014.01.01", "2015.03.15", 3, 0, true, 6, 1, 3},
       {"starts in the month", 1, "2015.03.15", "    .  .  ", 3, 0, true, 6, 1, 3},
   };
   for (const Case& c : cases) {
