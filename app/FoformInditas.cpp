@@ -92,15 +92,20 @@ void ProgramVege() {
   if (Kapcsolatok().alkalmazasLeallitas) Kapcsolatok().alkalmazasLeallitas();
 }
 
-void MunkadirBeolvas(bool& vegzett) {
-  vegzett = false;
+bool TelepitesOlvashato() {
   ProgramKonyvtar = os::CurrentDir();
   // Settings that cannot be read are no settings missing: the start stops and says which file.
   if (const std::string hiba = TelepitesiFajlHiba(); !hiba.empty()) {
     ui::ShowMessage(hiba);
     ProgramVege();
-    return;
+    return false;
   }
+  return true;
+}
+
+void MunkadirBeolvas(bool& vegzett) {
+  vegzett = false;
+  if (!TelepitesOlvashato()) return;
   // A misspelt key would be passed over without a word, its setting silently not in force.
   if (const std::vector<std::string> ismeretlen = IsmeretlenBeallitasok(); !ismeretlen.empty()) {
     std::string szoveg;

@@ -51,6 +51,10 @@ FoformKapcsolatok& Kapcsolatok();
 // Ending the program: the run marker is removed and the application asked to terminate.
 void ProgramVege();
 
+// The installation's settings of the program folder (the current folder) can be read; otherwise
+// the message naming the file is shown and the program ends. Run before anything reads a setting.
+bool TelepitesOlvashato();
+
 // Finds P and W (the program folder is the folder the program starts in); `vegzett` is set when
 // done. Ends the program when no working folder can be entered.
 void MunkadirBeolvas(bool& vegzett);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/FoformUnit.h"
+#include "app/FomenuBekotes.h"
 #include "app/TFoform.h"
 #include "app/UzenoFal.h"
 #include "core/runtime/HibaKezelo.h"
@@ -110,6 +111,22 @@ void ProgramKapcsolatok() {
     uiqt::AlapNyomtatoBeallitas(ValasztottNyomtato());
     return true;
   };
+}
+
+int ProgramFuttatas() {
+  HibaKezeloTelepites();
+  // Building the menu reads the settings already: a file that cannot be read must stop the start
+  // with its own message before, not as an error of the menu.
+  if (!TelepitesOlvashato()) return 1;
+  TFoform* foablak = nullptr;
+  const bool megvan = ui::Dispatch([&] {
+    FomenuCelokBekotese();
+    ProgramKapcsolatok();
+    foablak = &ui::Ablak<TFoform>();
+  });
+  if (megvan && FoablakLetrehozas(*foablak)) ui::Dispatch([&] { foablak->ShowModal(); });
+  ui::AblakokTorlese();
+  return megvan ? 0 : 1;
 }
 
 bool FoablakLetrehozas(TFoform& foablak) {

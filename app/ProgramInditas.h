@@ -3,6 +3,11 @@
 // subsystems that the start-up shows, the platform's printers, and the ending of the program.
 void ProgramKapcsolatok();
 
+// The program block once the window layer is up: the error handler, the installation's settings
+// looked at before anything reads one, the main window built and shown. The program's exit
+// status: 1 when the start stopped before the main window was made.
+int ProgramFuttatas();
+
 class TFoform;
 // Creates the main window's state as the program block does, with the program-wide error
 // handler in place first: a start-up that fails (a program folder where the pointer file

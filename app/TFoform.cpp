@@ -281,6 +281,8 @@ void TFoform::Knyveltcgmveletek1Click() {
       engedett = true;
       break;
     }
+    // Logged as at the start: a change of company is an access attempt too.
+    HNiras("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
     ui::ShowMessage("Sajnos Ön nem fér hozzá ehhez a céghez.");
   }
   if (!engedett) PELTArek = elozo;
@@ -288,6 +290,7 @@ void TFoform::Knyveltcgmveletek1Click() {
   KonyveltCegNev.Text = PELTArek.nev;
   if (!engedett) return;
   MenupontokBeallitasa();
+  HNiras("Cég kiválasztva: " + Levag(PELTArek.nev));
   if (!CegMegnyitas()) {
     KonyveltCegNev.Text = kNincsMegnyitottCeg;
     return;

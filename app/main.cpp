@@ -5,15 +5,10 @@
 #include <filesystem>
 
 #include "app/FoformUnit.h"
-#include "app/FomenuBekotes.h"
 #include "app/MesterJelszoParancs.h"
 #include "app/ProgramInditas.h"
-#include "app/TFoform.h"
-#include "core/runtime/HibaKezelo.h"
 #include "maintenance/update/ProgramFrissites.h"
 #include "platform/Encoding.h"
-#include "ui/Form.h"
-#include "ui/Messages.h"
 #include "ui/qt/QtBackend.h"
 
 namespace {
@@ -48,21 +43,6 @@ int main(int argc, char** argv) {
   QToolTip::setFont(QFont("Sans Serif", 10, QFont::Bold));
   InditasiMappa = ProgramFajlMappaja(argc > 0 ? argv[0] : nullptr);
   FrissitesiKapcsolatok().programFajl = InditottProgramFajl(argc > 0 ? argv[0] : nullptr, InditasiMappa);
-  int eredmeny = 0;
-  {
-    uiqt::QtBackend qt;
-    // The main window reads the installation's settings as it is built: a settings file that
-    // cannot be read ends the start with its message, not with a crash.
-    HibaKezeloTelepites();
-    TFoform* foablak = nullptr;
-    const bool megvan = ui::Dispatch([&] {
-      FomenuCelokBekotese();
-      ProgramKapcsolatok();
-      foablak = &ui::Ablak<TFoform>();
-    });
-    if (!megvan) eredmeny = 1;
-    else if (FoablakLetrehozas(*foablak)) ui::Dispatch([&] { foablak->ShowModal(); });
-    ui::AblakokTorlese();
-  }
-  return eredmeny;
+  uiqt::QtBackend qt;
+  return ProgramFuttatas();
 }

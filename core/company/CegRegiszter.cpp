@@ -315,13 +315,32 @@ std::string CegHozzaadas(const CegAdatok& be) {
   return {};
 }
 
+namespace {
+std::string ModositasTiltasa(const PELTAtype& ceg) {
+  return "Ön nem fér hozzá a(z) \"" + Levag(ceg.nev) + "\" céghez, ezért az adatait sem módosíthatja.";
+}
+}  // namespace
+
+std::string CegModositasTiltva(const std::string& konyvt) {
+  PELTAtype ceg;
+  const int pozicio = KonyvtarKereses(Levag(konyvt));
+  if (pozicio < 0 || !PELTAinput(pozicio, ceg) || JogEllenorzes(BelepesAllapot, ceg.cegkod, 0)) return {};
+  return ModositasTiltasa(ceg);
+}
+
 std::string CegModositas(const CegAdatok& be) {
   const std::string konyvt = Levag(be.konyvt);
   // The name is padded below; an emptied name field must still be refused.
   if (konyvt.empty() || Levag(be.nev).empty()) return "A cégnevet és a könyvtárnevet ki kell tölteni!";
   if (!RegiszterIrhato()) return SerultRegiszterUzenet();
   int pozicio = KonyvtarKereses(konyvt);
-  if (pozicio < 0 || !PELTAinput(pozicio, PELTArek)) return "Az alkönyvtár nem módosítható!";
+  PELTAtype ceg;
+  if (pozicio < 0 || !PELTAinput(pozicio, ceg)) return "Az alkönyvtár nem módosítható!";
+  if (!JogEllenorzes(BelepesAllapot, ceg.cegkod, 0)) {
+    HNiras("Sikertelen módosítási kísérlet: " + Levag(ceg.nev));
+    return ModositasTiltasa(ceg);
+  }
+  PELTArek = ceg;
   PELTArek.nev = BalraIgazit(be.nev, 60);
   PELTArek.irsz = BalraIgazit(be.irsz, 6);
   PELTArek.varos = BalraIgazit(be.varos, 30);

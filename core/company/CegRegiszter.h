@@ -83,8 +83,12 @@ std::string MeglevoCegAdatok(const std::string& konyvt);
 // Why the logged-in operator may not delete the company at `pozicio` (he has no access to it);
 // empty when he may.
 std::string CegTorlesTiltva(int pozicio);
+// Why the logged-in operator may not change the register line of the company with folder name
+// `konyvt` (he has no access to it); empty when he may, or when no company has that folder.
+std::string CegModositasTiltva(const std::string& konyvt);
 // Writes the edited fields over the company with that folder name, keeping its code, serial,
-// country and reserved bytes; returns the message to show, empty when it was written.
+// country and reserved bytes; returns the message to show, empty when it was written. A company
+// the operator may not enter is left as it is and the attempt is logged.
 std::string CegModositas(const CegAdatok& be);
 // Removes the company at `pozicio` (and every company identical in name, address and folder)
 // from the register, keeping the removed record in "SVX5_TOROLT_CEGEK.DTA". The company's folder

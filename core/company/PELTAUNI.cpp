@@ -197,7 +197,8 @@ bool TPELTA::MeglevoCegetMutat() {
 }
 
 void TPELTA::ModositGombClick() {
-  if (!ui::YesNo("Biztosan módosítunk?")) return;
+  // An operator kept out of the company has nothing to confirm: the change tells him so.
+  if (CegModositasTiltva(Ealkonyvtar.Text).empty() && !ui::YesNo("Biztosan módosítunk?")) return;
   std::string uzenet = CegModositas(Szerkesztett());
   if (!uzenet.empty()) {
     ui::ShowMessage(uzenet);

@@ -31,11 +31,11 @@ bool FrissitesHibaszamOk() {
 }
 
 namespace {
-// A positive whole-number setting; anything else falls back to the shipped value.
-int64_t SzamBeallitas(const std::string& kulcs, int64_t alap) {
-  std::string s = TelepitesiBeallitas(kulcs);
-  int64_t v = 0;
-  return ReadWholeNumber(s, 1, 1000000000, v) ? v : alap;
+// The office's own constants of the service code. A constant shipped with the program would be
+// known to everyone who has the program, so without both set there is no code at all.
+bool SzervizkodAllandok(int64_t& szorzo, int64_t& eltolas) {
+  return ReadWholeNumber(TelepitesiBeallitas("szervizkod_szorzo"), 1, 1000000000, szorzo) &&
+         ReadWholeNumber(TelepitesiBeallitas("szervizkod_eltolas"), 0, 1000000000, eltolas);
 }
 
 int32_t MaiKod() {
@@ -59,8 +59,8 @@ bool MesterJelszoEgyezik(const std::string& szoveg) {
 }  // namespace
 
 int32_t NapiEngedelyKod(int ev, int ho, int nap) {
-  const int64_t szorzo = SzamBeallitas("szervizkod_szorzo", 7919);
-  const int64_t eltolas = SzamBeallitas("szervizkod_eltolas", 104729);
+  int64_t szorzo = 0, eltolas = 0;
+  if (!SzervizkodAllandok(szorzo, eltolas)) return 0;
   const int64_t datum = static_cast<int64_t>(ev) * 10000 + ho * 100 + nap;
   int64_t m = (datum * szorzo + eltolas) % 900000;
   if (m < 0) m += 900000;
@@ -69,12 +69,15 @@ int32_t NapiEngedelyKod(int ev, int ho, int nap) {
 
 bool EngedelyKodKeres() {
   if (FejlesztoGep()) return true;
-  const int32_t vart = MaiKod();
   std::string beirt;
   if (!ui::InputQuery("Jelszóval védett hozzáférés.", "Kérem adja meg az engedélykódot:", beirt)) {
     ui::ShowMessage("Hozzáférés megtagadva");
     return false;
   }
+  // The administrator, who knows the master password, is not locked out of these commands on an
+  // installation that has no code of its own.
+  if (MesterJelszoEgyezik(beirt)) return true;
+  const int32_t vart = MaiKod();
   double v = 0;
   try {
     v = SzovegbolSzam(SzamTisztit(beirt));
@@ -82,14 +85,15 @@ bool EngedelyKodKeres() {
     // Something that is no number at all is simply a wrong code.
     v = -1;
   }
-  if (v == vart) return true;
+  if (vart != 0 && v == vart) return true;
   ui::ShowMessage("Hibás kód");
   return false;
 }
 
 bool MesterJelszo(const std::string& szoveg) {
+  const int32_t kod = MaiKod();
   int64_t v = 0;
-  if (EgeszSzamkent(SzamTisztit(szoveg), v) && v == MaiKod()) return true;
+  if (kod != 0 && EgeszSzamkent(SzamTisztit(szoveg), v) && v == kod) return true;
   return MesterJelszoEgyezik(szoveg);
 }
 

@@ -20,13 +20,15 @@ bool AutomataFrissitesVan();
 bool FrissitesHibaszamOk();
 
 // The service access code of a day: six digits, from the date and the installation's two
-// constants, so the support desk can tell it for any day.
+// constants, so the support desk can tell it for any day. 0 when the installation has not set
+// both constants (or either is no number): then there is no code, and none is taken.
 int32_t NapiEngedelyKod(int ev, int ho, int nap);
-// Asks for the day's service access code; true when it is right (at once, without asking, on a
-// development installation). A cancel or a wrong code is told and gives false.
+// Asks for the day's service access code; true when it is right or when the master password was
+// typed in its place (at once, without asking, on a development installation). A cancel or a
+// wrong code is told and gives false.
 bool EngedelyKodKeres();
 // True when `szoveg` is the day's service access code (blanks and apostrophes between its digits
-// allowed) or the master password.
+// allowed; only where the installation has its constants) or the master password.
 bool MesterJelszo(const std::string& szoveg);
 // The text to store as the "mesterjelszo" setting for a chosen master password.
 std::string MesterJelszoKivonat(const std::string& jelszo);

@@ -8,6 +8,7 @@
 #include "core/runtime/RunState.h"
 #include "core/files/SzovegFajl.h"
 #include "core/files/TextFile.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -80,8 +81,10 @@ bool DVERellenorzes(bool jelez) {
   const std::string s = VerzioOlvasas(path);
   if (v > s) VerzioIras(path, v);
   AutoFrisFejlec = "Frissítés " + s + " verzióról " + v + " verzióra.";
+  // The clerk is told which version to install: the newer one, not his own.
   if (jelez && v < s)
-    ui::ShowMessage("A hálózatban magasabb verziójú program van telepítve (" + v + ")!\nKérjük, Ön is telepítse fel a frissebbet!");
+    ui::ShowMessage("A hálózatban magasabb verziójú program van telepítve (" + Levag(s) +
+                    ")!\nKérjük, Ön is telepítse fel a frissebbet!");
   return jelez && v > s;
 }
 

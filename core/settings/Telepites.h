@@ -15,7 +15,7 @@
 //   mesterjelszo               salted one-way digest of the master password, as
 //                              MesterJelszoKivonat (core/Hozzaferes.h) makes it; empty: none
 //   szervizkod_szorzo,
-//   szervizkod_eltolas         constants of the daily service access code
+//   szervizkod_eltolas         constants of the daily service access code; without both: no code
 //   fejleszto_munkakonyvtar,
 //   fejleszto_programkonyvtar  folder-name fragments that mark a development installation;
 //                              empty (the default): never

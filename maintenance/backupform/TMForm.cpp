@@ -233,11 +233,16 @@ void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const st
     // Nobody may write into the company between the safety package and the restored files.
     ExclusiveLock zar(CegUtvonal());
     CsomagKijelzo k = Kijelzo(Csik1);
-    const std::string biztonsagi = BiztonsagiCsomagKeszitese(k);
     Flista.Items.Clear();
+    // The package is in hand (and another company's asked about) before the safety package is
+    // made: a restore given up there leaves no safety package behind.
+    if (!csomagBeszerzes()) return;
+    // The safety package's own lines would bury the restore's: only its bar moves.
+    CsomagKijelzo csendes = k;
+    csendes.sor = nullptr;
+    const std::string biztonsagi = BiztonsagiCsomagKeszitese(csendes);
     // Each restore of a day keeps its own: the clerk is told which one holds the data as they were.
     Sor("A mostani adatok biztonsági mentése: " + biztonsagi);
-    if (!csomagBeszerzes()) return;
     // A package refused before anything was replaced leaves the company as it is: nothing to log
     // or to open again.
     if (!CsomagVisszatoltese(forras(), k, &visszatoltve_) && !visszatoltve_) return;

@@ -200,8 +200,8 @@ std::string FrissitesiMappaCim() {
 void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k) {
   Allapot(k, "Internet elérés folyamatban");
   // Last time's list must never pass for this time's: it goes before the new one is fetched, and
-  // one that cannot be looked at stops the fetch.
-  for (const char* n : {kListaFajl, kAlairasFajl}) {
+  // one that cannot be looked at stops the fetch. The version told goes with it.
+  for (const char* n : {kListaFajl, kAlairasFajl, kFrissitesVerzioFajl}) {
     const std::string p = PFajl(n);
     if (FajlLetezik(p))
       if (int e = os::RemoveFile(p)) throw IoError(IoCodeFromErrno(e, p), p);
@@ -213,14 +213,30 @@ void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k) {
   } else if (!platform::AtvitelCimRendben(FrissitesiMappaCim())) {
     l.allapot = ListaLekeres::NemBiztonsagos;
   } else {
+    std::string verzio, lista, alairas;
+    bool vanVerzio = false;
     for (const char* n : {kFrissitesVerzioFajl, kListaFajl, kAlairasFajl}) {
       std::string tartalom;
       const platform::AtvitelEredmeny e = platform::AktualisAtvitel().Letoltes(FrissitesiMappaCim() + n, tartalom);
+      if (std::string_view(n) == kFrissitesVerzioFajl) {
+        vanVerzio = e.ok;
+        verzio = std::move(tartalom);
+        continue;
+      }
       if (e.ok) ReplaceTextFile(PFajl(n), [&](TextFile& f) { f.Write(tartalom); });
-      if (std::string_view(n) != kListaFajl) continue;
+      if (std::string_view(n) == kAlairasFajl) {
+        if (e.ok) alairas = std::move(tartalom);
+        continue;
+      }
+      if (e.ok) lista = std::move(tartalom);
       l.allapot = e.ok ? ListaLekeres::Megjott : e.nincsFajl ? ListaLekeres::NincsLista : ListaLekeres::NemElerheto;
       l.hiba = e.hiba;
     }
+    // The version file is not signed: a version is told only beside a list signed with the
+    // installation's key, or anyone between here and the server could announce one.
+    if (vanVerzio && l.allapot == ListaLekeres::Megjott &&
+        platform::AlairasErvenyes(TelepitesiBeallitas("frissites_kulcs"), lista, alairas))
+      ReplaceTextFile(PFajl(kFrissitesVerzioFajl), [&](TextFile& f) { f.Write(verzio); });
   }
   Fajlnev(k, "");
 }

@@ -31,10 +31,11 @@ struct ProgramFrissitesKijelzo {
 // "https://frissites.example.hu") followed by the folder.
 std::string FrissitesiMappaCim();
 
-// Fetches "svx5ver.txt", "filelist.txt" and "filelist.sig" into P. The old list is removed
-// first, so a failed fetch never leaves last time's list to be used again; failures are quiet
-// here and told by the download that needs the list. Without a server set, or with an address
-// that may not be used, nothing is requested.
+// Fetches "svx5ver.txt", "filelist.txt" and "filelist.sig" into P. The old list and version are
+// removed first, so a failed fetch never leaves last time's list to be used again; the version
+// is kept only when the list came signed with the installation's key. Failures are quiet here and
+// told by the download that needs the list. Without a server set, or with an address that may
+// not be used, nothing is requested.
 void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k);
 
 struct FajlListaSor {

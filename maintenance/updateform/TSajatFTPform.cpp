@@ -51,6 +51,7 @@ ProgramFrissitesKijelzo TSajatFTPform::Kijelzo() {
 void TSajatFTPform::ListaBetoltesHTTP() {
   ProgramFrissitesKijelzo k = Kijelzo();
   ::ListaBetoltesHTTP(k);
+  friss_lista_ = true;
 }
 
 void TSajatFTPform::FormActivate() {
@@ -77,6 +78,10 @@ void TSajatFTPform::LetoltesGombClick() {
   LetoltesGomb.Enabled = false;
   sikeres_letoltes = false;
   ProgramFrissitesKijelzo k = Kijelzo();
+  // A press after another asks the server again: the list of the last try may be missing (the
+  // server was down) or out of date.
+  if (!friss_lista_) ::ListaBetoltesHTTP(k);
+  friss_lista_ = false;
   const LetoltesEredmeny e = LetoltesHTTP(k);
   // A run that brought no new program may be tried again at once (the server was down, say).
   LetoltesGomb.Enabled = !e.programFajl;

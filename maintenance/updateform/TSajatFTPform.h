@@ -41,6 +41,8 @@ class TSajatFTPform : public ui::Form {
   void Bontas();
 
  private:
+  // The list was fetched for this window and no download has used it yet.
+  bool friss_lista_ = false;
   ProgramFrissitesKijelzo Kijelzo();
   FeltoltesKijelzo FeltoltoKijelzo();
   TamogatasBeallitas tamogatas_;

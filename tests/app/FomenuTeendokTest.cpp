@@ -9,6 +9,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
@@ -56,6 +57,8 @@ class FomenuTeendokTest : public kit::TestEnv {
     MakeCompany();
   }
   void HelyesKod() {
+    TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+    TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
     ui::headless::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10)));
   }
 };

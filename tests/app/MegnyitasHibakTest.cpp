@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 #include "app/AppEnv.h"
@@ -377,6 +380,43 @@ TEST_F(FoablakMegnyitasTest, AStartUpIoErrorReachesTheErrorHandler) {
   ASSERT_EQ(ui::headless::Messages().size(), 1u);
   EXPECT_NE(ui::headless::Messages()[0].find("I/O error 5"), std::string::npos) << ui::headless::Messages()[0];
   EXPECT_NE(ui::headless::Messages()[0].find(P + "/MUNKADIR.TXT"), std::string::npos);
+}
+
+// Settings that cannot be read stop the program as it is started, before the menu (which reads
+// them) is built: the message names the file, and the error handler's general box never comes.
+// Root, whom the tests run as, reads a file of mode 000: a refused open stands for it.
+TEST_F(FoablakMegnyitasTest, AnUnreadableSettingsFileStopsTheRealStartWithItsName) {
+  struct Eset {
+    const char* nev;
+    std::function<void()> elront;
+  } esetek[] = {
+      {"a folder in its place", [&] { ASSERT_EQ(os::MakeDir(P + "/telepites.txt"), 0); }},
+      {"no right to read it", [&] {
+         kit::WriteText(P + "/telepites.txt", "lpt1=x\n");
+         os::FailNthCall(os::Op::Open, 1, EACCES);
+       }},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ui::headless::Reset();
+    ui::SetErrorHandler(nullptr);  // the program block installs it itself
+    ProgramVegeKerve = false;
+    ProgramKonyvtar.clear();
+    e.elront();
+    EXPECT_EQ(ProgramFuttatas(), 1);
+    os::ClearFaults();
+    EXPECT_TRUE(ProgramVegeKerve);
+    const auto uzenetek = ui::headless::Messages();
+    ASSERT_EQ(uzenetek.size(), 1u);
+    EXPECT_EQ(uzenetek[0].rfind("A program telepítési beállításait tartalmazó fájl (\"" + P +
+                                    "/telepites.txt\") nem olvasható, ezért a program nem indul el: ",
+                                0),
+              0u)
+        << uzenetek[0];
+    EXPECT_TRUE(ui::headless::ShownWindows().empty());
+    if (os::DirExists(P + "/telepites.txt")) ::rmdir(os::ToSystemPath(P + "/telepites.txt").c_str());
+    os::RemoveFile(P + "/telepites.txt");
+  }
 }
 
 }  // namespace

@@ -220,9 +220,13 @@ TEST_F(TFoformTest, ChangeOfCompanyRefusedKeepsTheOpenCompany) {
   cegValaszok = {Ceg(7, "Első Kft", "ELSO")};
   Indit([&](TFoform& f) {
     cegValaszok = {Ceg(8, "Tiltott Bt", "TILT")};  // then the register is closed
+    const size_t elotte = Naplo().size();
     ui::headless::Choose(*f.Menupontok.Pont("Knyveltcgmveletek1"));
     EXPECT_TRUE(WasShown("Sajnos Ön nem fér hozzá ehhez a céghez."));
     EXPECT_EQ(cegAblak, 3);
+    const auto naplo = Naplo();
+    EXPECT_EQ(std::vector<std::string>(naplo.begin() + static_cast<long>(elotte), naplo.end()),
+              std::vector<std::string>{"Sikertelen hozzáférési kísérlet: Tiltott Bt"});
     EXPECT_EQ(PELTArek.nev, "Első Kft");
     EXPECT_EQ(CegKonyvtar, "ELSO");
     EXPECT_EQ(f.KonyveltCegNev.Text, "Első Kft");
@@ -230,6 +234,7 @@ TEST_F(TFoformTest, ChangeOfCompanyRefusedKeepsTheOpenCompany) {
     cegValaszok = {Ceg(9, "Második Zrt", "MASODIK")};
     ui::headless::Choose(*f.Menupontok.Pont("Knyveltcgmveletek1"));
     EXPECT_EQ(f.KonyveltCegNev.Text, "Második Zrt");
+    EXPECT_EQ(Naplo().back(), "Cég kiválasztva: Második Zrt");
     EXPECT_TRUE(kit::Exists(W + "/MASODIK/2015/DOLGOZOK.DTA"));
     ProgramVegeKerve = true;
     f.Close();

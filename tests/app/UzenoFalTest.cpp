@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,41 @@ TEST_F(UzenoFalTest, ANewerVersionIsOffered) {
     Fut();
     EXPECT_EQ(ui::headless::ShownWindows().size(), e.felajanl ? 1u : 0u);
     EXPECT_FALSE(kit::Exists(P + "/svx5ver.txt"));
+  }
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The version file is not signed: beside a list signed with another key, or with no signature, it
+// announces nothing, neither at the start nor in the window the menu opens.
+TEST_F(UzenoFalTest, AVersionBesideAnUnsignedListIsNotAnnounced) {
+  KapcsoloBe();
+  kit::AlairoKulcs idegen;
+  struct Eset {
+    const char* nev;
+    std::function<void()> kiadas;
+  } esetek[] = {
+      {"foreign key", [&] { Kiadas({}, "5.16.1218", &idegen); }},
+      {"no signature", [&] {
+         Kiadas({}, "5.16.1218");
+         szerver.Torles("/update/svx2015/filelist.sig");
+       }},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ui::headless::ResetWindows();
+    e.kiadas();
+    Fut();
+    EXPECT_TRUE(Lekerte("svx5ver.txt"));
+    EXPECT_TRUE(ui::headless::ShownWindows().empty());
+    EXPECT_FALSE(kit::Exists(P + "/svx5ver.txt"));
+
+    ui::headless::OnShow<TSajatFTPform>([](TSajatFTPform& w) {
+      EXPECT_EQ(w.LabelNet.Caption, "Ismeretlen");
+      EXPECT_EQ(w.LabelNet.Font.Color, 0x000000);
+      w.Close();
+    });
+    Programfrisstsletltse1Click();
+    EXPECT_EQ(ui::headless::ShownWindows().size(), 1u);
   }
   EXPECT_TRUE(kit::AllAnswered());
 }

@@ -51,7 +51,7 @@ TEST_F(AdatVerzioTest, NewerCompanyDataIsKeptAndToldAbout) {
   EXPECT_FALSE(DVERellenorzes(true));
   EXPECT_EQ(kit::ReadText(CegDver()), "5.16.0420\r\n");
   EXPECT_TRUE(ui::headless::WasShown(
-      "A hálózatban magasabb verziójú program van telepítve (5.16.0301)!\nKérjük, Ön is telepítse fel a frissebbet!"));
+      "A hálózatban magasabb verziójú program van telepítve (5.16.0420)!\nKérjük, Ön is telepítse fel a frissebbet!"));
 }
 
 TEST_F(AdatVerzioTest, MissingFileCountsAsEmptyVersionAndQuietCheckOnlyStamps) {

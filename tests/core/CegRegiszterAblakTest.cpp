@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/company/CegRegiszter.h"
+#include "core/company/HasznalatiNaplo.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "core/company/Kezelok.h"
 #include "core/company/PELTAUNI.h"
 #include "core/runtime/RunState.h"
@@ -273,6 +277,38 @@ TEST_F(CegRegiszterAblak, AnOperatorKeptOutCannotDeleteAndReAddedCompanyKeepsIts
   EXPECT_FALSE(kit::Exists(W + "/SVX5_TOROLT_CEGEK.DTA"));
   // Called directly, the deletion refuses the same way.
   EXPECT_EQ(CegTorles(0), 2);
+
+  // Nor can he change its register line: refused before any question, the line as it was, the
+  // attempt logged.
+  const std::vector<uint8_t> regiszter = kit::ReadBytes(W + "/SVX5_CEGEK.DTA");
+  h::Reset();
+  kit::Drive<TPELTA>([](TPELTA& f) {
+    h::Select(f.Lista, 0);
+    h::Fill(f.ECegnev, "Átnevezett Kft.");
+    h::Fill(f.EADOSZ, "87654321-1-11");
+    h::Click(f.ModositGomb);
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"Ön nem fér hozzá a(z) \"Alfa Kft.\" céghez, ezért az adatait sem módosíthatja."});
+  });
+  EXPECT_FALSE(h::WasShown("Biztosan módosítunk?"));
+  EXPECT_EQ(kit::ReadBytes(W + "/SVX5_CEGEK.DTA"), regiszter);
+  CegAdatok be;
+  be.nev = "Átnevezett Kft.";
+  be.adosz = "87654321-1-11";
+  be.konyvt = "12345678";
+  EXPECT_EQ(CegModositas(be), "Ön nem fér hozzá a(z) \"Alfa Kft.\" céghez, ezért az adatait sem módosíthatja.");
+  EXPECT_EQ(kit::ReadBytes(W + "/SVX5_CEGEK.DTA"), regiszter);
+  std::vector<std::string> naplo;
+  const std::vector<uint8_t> hn = kit::ReadBytes(W + "/HN201503.dta");
+  for (size_t i = 0; i + HNtype::kSize <= hn.size(); i += HNtype::kSize) {
+    HNtype e;
+    e.FromBytes(&hn[i]);
+    naplo.push_back(Levag(e.szoveg));
+  }
+  EXPECT_EQ(std::count(naplo.begin(), naplo.end(), "Sikertelen módosítási kísérlet: Alfa Kft."), 2);
+  // Operator 1, who may enter it, may change it.
+  BelepesAllapot = 1;
+  EXPECT_EQ(CegModositasTiltva("12345678"), "");
+  BelepesAllapot = 2;
 
   // An operator who may enter it deletes it; operator 2 adds it again.
   BelepesAllapot = 1;

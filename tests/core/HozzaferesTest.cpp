@@ -67,20 +67,49 @@ TEST_F(HozzaferesTest, UpdateMarkers) {
   EXPECT_THROW(FrissitesHibaszamOk(), IoError);
 }
 
-TEST_F(HozzaferesTest, DailyCodeIsSixDigitsAndFollowsTheSettings) {
-  int32_t ma = NapiEngedelyKod(2015, 3, 10);
-  EXPECT_GE(ma, 100000);
-  EXPECT_LE(ma, 999999);
-  EXPECT_NE(NapiEngedelyKod(2015, 3, 11), ma);
-  kit::WriteText(P + "/telepites.txt", "szervizkod_szorzo=31\nszervizkod_eltolas=7\n");
+// The office's own constants make the code; without both (or with one that is no number) there is
+// no code, and the formula's well-known constants open nothing.
+TEST_F(HozzaferesTest, DailyCodeExistsOnlyWithTheOfficesConstants) {
+  const int32_t regiKod = static_cast<int32_t>(100000 + (20150310LL * 7919 + 104729) % 900000);
+  struct {
+    const char* nev;
+    const char* beallitas;
+    int32_t vart;
+  } esetek[] = {
+      {"none set", "", 0},
+      {"only the multiplier", "szervizkod_szorzo=31\n", 0},
+      {"only the offset", "szervizkod_eltolas=7\n", 0},
+      {"not a number", "szervizkod_szorzo=abc\nszervizkod_eltolas=7\n", 0},
+      {"both set", "szervizkod_szorzo=31\nszervizkod_eltolas=7\n", static_cast<int32_t>(100000 + (20150310LL * 31 + 7) % 900000)},
+      {"offset zero", "szervizkod_szorzo=31\nszervizkod_eltolas=0\n", static_cast<int32_t>(100000 + (20150310LL * 31) % 900000)},
+      {"the formula's old constants written in", "szervizkod_szorzo=7919\nszervizkod_eltolas=104729\n", regiKod},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::WriteText(P + "/telepites.txt", e.beallitas);
+    TelepitesiBeallitasokBetoltese();
+    EXPECT_EQ(NapiEngedelyKod(2015, 3, 10), e.vart);
+    if (e.vart != 0) EXPECT_NE(NapiEngedelyKod(2015, 3, 11), e.vart);
+  }
+
+  // Without the constants no number is taken at either place the code is asked, the old
+  // built-in code as little as 0.
+  kit::WriteText(P + "/telepites.txt", "");
   TelepitesiBeallitasokBetoltese();
-  EXPECT_EQ(NapiEngedelyKod(2015, 3, 10), 100000 + (20150310LL * 31 + 7) % 900000);
-  kit::WriteText(P + "/telepites.txt", "szervizkod_szorzo=abc\n");
-  TelepitesiBeallitasokBetoltese();
-  EXPECT_EQ(NapiEngedelyKod(2015, 3, 10), ma);  // an unusable constant: the shipped one
+  for (const std::string& kod : {std::to_string(regiKod), std::string("0")}) {
+    SCOPED_TRACE(kod);
+    EXPECT_FALSE(MesterJelszo(kod));
+    ui::headless::Reset();
+    ui::headless::QueueInput(kod);
+    EXPECT_FALSE(EngedelyKodKeres());
+    EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Hibás kód"});
+  }
 }
 
 TEST_F(HozzaferesTest, AccessCodePrompt) {
+  TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+  TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
+  TelepitesiBeallitasMentes("mesterjelszo", MesterJelszoKivonat("Mester 2015"));
   const std::string kod = std::to_string(NapiEngedelyKod(2015, 3, 10));
   const std::string tagolt = kod.substr(0, 3) + " " + kod.substr(3);
 
@@ -93,6 +122,8 @@ TEST_F(HozzaferesTest, AccessCodePrompt) {
       {"right code", [&] { ui::headless::QueueInput(kod); }, true, nullptr},
       {"blanks inside", [&] { ui::headless::QueueInput(tagolt); }, true, nullptr},
       {"apostrophe", [&] { ui::headless::QueueInput(kod.substr(0, 3) + "'" + kod.substr(3)); }, true, nullptr},
+      {"master password", [] { ui::headless::QueueInput("Mester 2015"); }, true, nullptr},
+      {"master password in other case", [] { ui::headless::QueueInput("mester 2015"); }, false, "Hibás kód"},
       {"wrong code", [] { ui::headless::QueueInput("123"); }, false, "Hibás kód"},
       {"no number", [] { ui::headless::QueueInput("1-2"); }, false, "Hibás kód"},
       {"cancel", [] { ui::headless::QueueCancel(); }, false, "Hozzáférés megtagadva"},
@@ -114,9 +145,20 @@ TEST_F(HozzaferesTest, AccessCodePrompt) {
   ui::headless::Reset();
   ui::headless::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 9)));
   EXPECT_FALSE(EngedelyKodKeres());
+
+  // An installation without its own constants: the master password still opens the command.
+  kit::WriteText(P + "/telepites.txt", "mesterjelszo=" + MesterJelszoKivonat("Mester 2015") + "\n");
+  TelepitesiBeallitasokBetoltese();
+  ui::headless::Reset();
+  ui::headless::QueueInput("Mester 2015");
+  EXPECT_TRUE(EngedelyKodKeres());
+  ui::headless::QueueInput(kod);
+  EXPECT_FALSE(EngedelyKodKeres());
 }
 
 TEST_F(HozzaferesTest, MasterPasswordAndDailyCodeAtLogin) {
+  TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+  TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
   const std::string kod = std::to_string(NapiEngedelyKod(2015, 3, 10));
   EXPECT_TRUE(MesterJelszo(kod));
   EXPECT_TRUE(MesterJelszo(kod.substr(0, 2) + " " + kod.substr(2)));

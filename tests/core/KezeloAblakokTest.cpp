@@ -102,6 +102,8 @@ TEST_F(KezeloAblakok, LoginOutcomes) {
   KezeloFelvitel("Nagy Béla", "jelszo2");
   KezeloFelvitel("Tiltott Tibor", "tt");
   KezeloAktivAllitas(2, false);
+  TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+  TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
   const std::string kod = std::to_string(NapiEngedelyKod(2015, 3, 10));
   struct Case {
     const char* name;
@@ -134,6 +136,11 @@ TEST_F(KezeloAblakok, LoginOutcomes) {
 TEST_F(KezeloAblakok, NoMasterPasswordConfiguredGivesNoSystemOperator) {
   KezeloFelvitel("Nagy Béla", "jelszo2");
   Bejelentkezes("Valaki", "");
+  EXPECT_EQ(BelepesAllapot, 0);
+  EXPECT_EQ(KezeloNev, "Valaki");
+  // Nor does the code of the day's formula with constants the office never set: anyone could
+  // work it out.
+  Bejelentkezes("Valaki", std::to_string(100000 + (20150310LL * 7919 + 104729) % 900000));
   EXPECT_EQ(BelepesAllapot, 0);
   EXPECT_EQ(KezeloNev, "Valaki");
 }

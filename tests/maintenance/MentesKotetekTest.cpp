@@ -338,8 +338,11 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
     kit::Drive<TMForm>([&](TMForm& f) {
       EXPECT_EQ(f.EUtvonal.Text, cel);  // remembered
       ui::headless::Click(f.BetoltesGomb);
-      EXPECT_EQ(f.Flista.Items[0], "A mostani adatok biztonsági mentése: " +
-                                       CegFajl(jel == 5 ? "2015_20150310.MEN" : "2015_20150310_2.MEN"));
+      const auto sorok = f.Flista.Items.Lines();
+      EXPECT_NE(std::find(sorok.begin(), sorok.end(),
+                          "A mostani adatok biztonsági mentése: " +
+                              CegFajl(jel == 5 ? "2015_20150310.MEN" : "2015_20150310_2.MEN")),
+                sorok.end());
       ui::headless::Click(f.BezarasGomb);
     });
     // The question says whose data go and what comes in their place.
@@ -484,6 +487,33 @@ TEST_F(MentesKotetekTest, AChosenFileOfAnotherCompanyIsAskedAboutBeforeItIsResto
   EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 3));
   EXPECT_TRUE(Naplozva("Visszatöltés mail-ből: mas.dcf"));
   EXPECT_EQ(ujranyitas, 1);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// Another company's backup in a folder is asked about before anything is made: "Nem" leaves no
+// safety package and no joined package behind.
+TEST_F(MentesKotetekTest, AFolderBackupOfAnotherCompanyIsAskedAboutBeforeTheSafetyPackage) {
+  Adatok(1);
+  Becsomagolja(kijelzo);
+  bool ok = false;
+  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+  ASSERT_TRUE(ok);
+  kit::WriteText(cel + "/ceg_neve.txt", "Másik Bt.");
+  Adatok(2);
+  const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
+  ui::headless::QueueYes();  // Biztosan ezt szeretné?
+  ui::headless::QueueNo();   // not the other company's data
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Click(f.RBegyeb);
+    ui::headless::Fill(f.EUtvonal, cel);
+    f.EUtvonalExit();
+    ui::headless::Click(f.BetoltesGomb);
+    ui::headless::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(ui::headless::WasShown(
+      "A mentés egy másik cég adatait tartalmazza: \nMásik Bt.\nEzt tölti vissza a(z) Próba Kft. cégbe?"));
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
+  EXPECT_EQ(ujranyitas, 0);
   EXPECT_TRUE(kit::AllAnswered());
 }
 

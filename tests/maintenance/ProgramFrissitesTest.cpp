@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -498,6 +499,28 @@ TEST_F(ProgramFrissitesTest, TheWindowSaysWhyNoListCame) {
     EXPECT_EQ(szerver.Keresek().size() > elotte, e.kert);
     EXPECT_EQ(FrissitesHibaszam(), e.szamlalo);
   }
+}
+
+// A press of "Letöltés" after a failed one asks the server again, so the download can be tried
+// again once the list is there; the first press uses the list fetched as the window opened.
+TEST_F(ProgramFrissitesTest, ASecondPressFetchesTheListAgain) {
+  auto listaKeresek = [&] {
+    const auto k = szerver.Keresek();
+    return std::count(k.begin(), k.end(), std::string("/update/svx2015/filelist.txt"));
+  };
+  kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+    w.ListaBetoltesHTTP();  // nothing published yet
+    ui::headless::Click(w.LetoltesGomb);
+    EXPECT_EQ(listaKeresek(), 1);
+    EXPECT_TRUE(ui::headless::WasShown(kNincsFajlLista));
+    EXPECT_TRUE(w.LetoltesGomb.Enabled);
+
+    Kiadas({{"help.txt", "help.txt", "2015.01.01", "uj szoveg"}});
+    ui::headless::Click(w.LetoltesGomb);
+    EXPECT_EQ(listaKeresek(), 2);
+    EXPECT_EQ(kit::ReadText(P + "/help.txt"), "uj szoveg");
+    w.Close();
+  });
 }
 
 // Last time's list or signature that cannot be looked at cannot be made sure of gone: it could

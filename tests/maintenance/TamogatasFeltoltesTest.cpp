@@ -50,7 +50,11 @@ class TamogatasFeltoltesTest : public kit::TestEnv {
     ::chmod(os::ToSystemPath(p).c_str(), mod);
   }
   // The day's service access code, typed at the prompt.
-  void Engedely() { ui::headless::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10))); }
+  void Engedely() {
+    TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+    TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
+    ui::headless::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10)));
+  }
   std::vector<std::string> lista;
   std::function<void(const std::string&)> Sor() {
     return [this](const std::string& s) { lista.push_back(s); };

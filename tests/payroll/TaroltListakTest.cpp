@@ -7,6 +7,7 @@
 
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -135,6 +136,8 @@ TEST_F(TaroltListak, RepeatedRecordsArePrintedAndRemovedWithTheServiceCode) {
   kit::Drive<THMItarForm>([](THMItarForm& f) {
     h::Select(f.CBHonap, 3);
     h::QueueYes();
+    TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+    TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
     h::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10)));
     h::Click(f.TobbszorosTorles);
     EXPECT_EQ(f.Lista.Items.Count(), 2);
