@@ -45,8 +45,10 @@ class HeadlessBackend final : public MessageBackend {
   void ShowMessage(const std::string& text) override {
     State().log.push_back({headless::Shown::Kind::Message, {}, text, {}, false});
   }
-  bool YesNo(const std::string& text) override {
-    headless::Shown s{headless::Shown::Kind::Question, {}, text, {}, false};
+  bool YesNo(const std::string& text) override { return Question(text, false); }
+  bool YesNoDefaultNo(const std::string& text) override { return Question(text, true); }
+  bool Question(const std::string& text, bool defaultNo) {
+    headless::Shown s{headless::Shown::Kind::Question, {}, text, {}, false, defaultNo};
     bool yes = false;
     auto& q = State().answers;
     if (q.empty()) {

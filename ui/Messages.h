@@ -59,6 +59,7 @@ struct Shown {
   std::string text;
   std::string answer;      // "Igen"/"Nem" for questions, the text or "<mégse>" for inputs and files
   bool unanswered = false; // a question asked with an empty answer queue
+  bool defaultNo = false;  // a question whose default button is "Nem"
 };
 
 void Reset();

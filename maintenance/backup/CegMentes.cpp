@@ -1,5 +1,6 @@
 #include "maintenance/backup/CegMentes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "core/runtime/RunState.h"
 #include "maintenance/AdatFajlok.h"
 #include "maintenance/sysinfo/RendInfo.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 
 namespace os = platform::os;
@@ -81,6 +83,45 @@ std::string Harom(int n) {
   return b;
 }
 
+// The name a packed file comes back as.
+std::string KicsomagoltNev(const std::string& ut) { return platform::UpperCase(UtolsoHaromCsere(os::BaseName(ut), "DTA")); }
+
+constexpr const char kTartalomElotag[] = "TARTALOM_";
+
+// A check of the names in order (FNV-1a): one byte changed or one entry less gives another.
+uint32_t NevekEllenorzese(const std::vector<std::string>& nevek) {
+  uint32_t h = 2166136261u;
+  for (const std::string& n : nevek)
+    for (char c : platform::UpperCase(n) + "\n") {
+      h ^= static_cast<unsigned char>(c);
+      h *= 16777619u;
+    }
+  return h;
+}
+
+// The count and the check a first entry's name gives; false when it is no such name.
+bool TartalomOlvasas(const std::string& nev, size_t& darab, uint32_t& ellenorzes) {
+  const std::string n = platform::UpperCase(nev);
+  const size_t elotag = sizeof kTartalomElotag - 1;
+  if (n.compare(0, elotag, kTartalomElotag) != 0) return false;
+  const size_t jel = n.find('_', elotag);
+  if (jel == std::string::npos || jel == elotag || jel - elotag > 9 || n.size() != jel + 1 + 8 + 4 ||
+      n.compare(n.size() - 4, 4, ".DTA") != 0)
+    return false;
+  darab = 0;
+  for (size_t i = elotag; i < jel; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(n[i]))) return false;
+    darab = darab * 10 + static_cast<size_t>(n[i] - '0');
+  }
+  ellenorzes = 0;
+  for (size_t i = jel + 1; i < jel + 9; ++i) {
+    const char c = n[i];
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    ellenorzes = ellenorzes << 4 | static_cast<uint32_t>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : c - 'A' + 10);
+  }
+  return true;
+}
+
 // The existing files of the list, each once (names compared without letter case, as the file
 // system finds them).
 class FajlLista {
@@ -97,6 +138,51 @@ class FajlLista {
 };
 
 }  // namespace
+
+std::string CsomagTartalomNeve(const std::vector<std::string>& nevek) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%s%04zu_%08X.DTA", kTartalomElotag, nevek.size(), static_cast<unsigned>(NevekEllenorzese(nevek)));
+  return b;
+}
+
+bool CsomagTartalomNev(const std::string& nev) {
+  size_t darab = 0;
+  uint32_t ellenorzes = 0;
+  return TartalomOlvasas(nev, darab, ellenorzes);
+}
+
+CsomagTartalom CsomagTartalomEllenorzese(const std::vector<std::string>& nevek, std::string& hiba) {
+  size_t darab = 0;
+  uint32_t ellenorzes = 0;
+  if (nevek.empty() || !TartalomOlvasas(nevek.front(), darab, ellenorzes)) {
+    if (std::any_of(nevek.begin(), nevek.end(), [](const std::string& n) { return CsomagTartalomNev(n); })) {
+      hiba = "a tartalomjegyzéke nem az első bejegyzése";
+      return CsomagTartalom::Hianyos;
+    }
+    return CsomagTartalom::Nincs;
+  }
+  const std::vector<std::string> utana(nevek.begin() + 1, nevek.end());
+  if (utana.size() != darab) {
+    hiba = "a tartalomjegyzéke szerint " + std::to_string(darab) + " fájl van benne, valójában " + std::to_string(utana.size()) +
+           (utana.size() < darab ? " (csonka)" : "");
+    return CsomagTartalom::Hianyos;
+  }
+  if (NevekEllenorzese(utana) != ellenorzes) {
+    hiba = "a fájlnevei nem egyeznek a tartalomjegyzékével";
+    return CsomagTartalom::Hianyos;
+  }
+  return CsomagTartalom::Egesz;
+}
+
+std::set<std::string> CegCsomagFajlNevei() {
+  std::set<std::string> nevek{KicsomagoltNev(Utvonal(kRendInfoFajl))};
+  for (const CsomagTetel& t : kElejen) nevek.insert(KicsomagoltNev(EvvelKitoltve(t.minta)));
+  for (int ho = 1; ho <= 12; ++ho)
+    for (const char* nev : kHaviak) nevek.insert(KicsomagoltNev(std::string(nev) + HoSzoveg(ho) + ".DTA"));
+  for (const AdatFajl* f : AdatFajlok({.szint = std::nullopt, .csakMentendo = true}))
+    for (const std::string& nev : FajlNevek(*f, AdatEv)) nevek.insert(KicsomagoltNev(nev));
+  return nevek;
+}
 
 std::string CegCsomagUtvonal() { return Utvonal(kCSOMAGfajl); }
 
@@ -147,17 +233,33 @@ void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo) {
   // earlier one stays until the new one is whole.
   const std::string munka = cel + ".uj~";
   os::RemoveFile(munka);
+  const std::vector<std::string> fajlok = CegCsomagFajljai();
+  std::vector<std::string> nevek;
+  for (const std::string& ut : fajlok) nevek.push_back(KicsomagoltNev(ut));
+  // The first entry, saying what follows, packs an empty file of its name; made as a work file
+  // of the program folder, so that one a killed run leaves goes at the next start.
+  const std::string tartalom =
+      os::Join(SzintMappa(Szint::Program), UtolsoHaromCsere(CsomagTartalomNeve(nevek), "uj~"));
   try {
-    for (const std::string& ut : CegCsomagFajljai()) OsszePakol(munka, ut, kijelzo);
-    if (!FajlLetezik(munka)) {
+    {
       int fd = -1;
-      if (int err = os::Create(munka, fd)) throw IoError(IoCodeFromErrno(err, munka), munka, os::Op::Create);
-      os::Close(fd);
+      if (int err = os::Create(tartalom, fd)) throw IoError(IoCodeFromErrno(err, tartalom), tartalom, os::Op::Create);
+      if (int err = os::Close(fd)) throw IoError(IoCodeFromErrno(err, tartalom), tartalom, os::Op::Close);
     }
+    CsomagKijelzo csendes;
+    csendes.uzenet = kijelzo.uzenet;
+    OsszePakol(munka, tartalom, csendes);
+    // A file gone between the listing and its packing would make the package disagree with its
+    // first entry, and every restore refuse it: the backup is told as failed now instead.
+    for (const std::string& ut : fajlok)
+      if (!OsszePakol(munka, ut, kijelzo))
+        throw std::runtime_error("A(z) " + ut + " fájl csomagolás közben eltűnt, a mentés nem készült el. Próbálja újra!");
+    if (int err = os::RemoveFile(tartalom)) throw IoError(IoCodeFromErrno(err, tartalom), tartalom, os::Op::Remove);
     if (int err = os::SyncPath(munka)) throw IoError(IoCodeFromErrno(err, munka), munka, os::Op::Sync);
     if (int err = os::RenameFile(munka, cel)) throw IoError(IoCodeFromErrno(err, cel), cel, os::Op::Rename);
   } catch (...) {
     os::RemoveFile(munka);
+    os::RemoveFile(tartalom);
     throw;
   }
   if (int err = os::SyncDir(os::DirName(cel))) throw IoError(IoCodeFromErrno(err, cel), cel, os::Op::Sync);

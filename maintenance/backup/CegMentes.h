@@ -5,6 +5,7 @@
 //   CegCsomagKeszitese(CegFajl("CSOMAG.DCF"), k);        // the backup of the open company's year
 //   CegCsomagKeszitese(CegFajl("2015_20150310.MEN"), k); // the safety package before a restore
 //   std::string masolat = AutomentMasolat("BERD03", "DTA");  // W/C/Y/AUTOMENT/BERD03.nnn
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,29 @@ std::string CegCsomagUtvonal();
 // system information, the safety copies of the month files, then the data files of the
 // working folder, the company and its year; every file the data-file catalogue marks for backup.
 std::vector<std::string> CegCsomagFajljai();
+
+// A package this program makes begins with an entry that says what follows: an empty file whose
+// name gives how many entries come after it and a check of their names, in order
+// ("TARTALOM_0042_1A2B3C4D"). A package cut at an entry boundary, one that lost an entry, or one
+// with a byte changed in a stored name no longer agrees with it. Older installations unpack it
+// as one more empty file; ours never puts it anywhere.
+enum class CsomagTartalom {
+  Egesz,    // the first entry says what follows, and it does
+  Nincs,    // no such first entry: a package of an older installation (or one cut right at its head)
+  Hianyos,  // what follows is not what the first entry says
+};
+// The unpacked name (<base>.DTA) of the first entry for a package whose other entries unpack as
+// `nevek`, in order.
+std::string CsomagTartalomNeve(const std::vector<std::string>& nevek);
+// Whether an unpacked name is such a first entry's.
+bool CsomagTartalomNev(const std::string& nev);
+// Checks the names a package's entries unpack as (CsomagEllenorzese, in order) against its first
+// entry; `hiba` says what does not agree.
+CsomagTartalom CsomagTartalomEllenorzese(const std::vector<std::string>& nevek, std::string& hiba);
+// Every name (upper case, as unpacked: <base>.DTA) a package of the open company's year may hold
+// from this or an older installation: the system information, the files of the package's order
+// and every file the catalogue marks for backup.
+std::set<std::string> CegCsomagFajlNevei();
 
 // Makes the package of the open company's year at `cel` anew (an existing file there is
 // replaced only when the new package is whole). Writes P/rendinfo.txt first and packs it too.

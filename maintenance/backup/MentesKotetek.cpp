@@ -184,7 +184,6 @@ void MappabaMentes(const std::string& ut, const std::string& sn, bool DOSra, boo
   });
   try {
     keszlet.Commit();
-    if (int err = os::SyncDir(MappaNeve(ut))) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Sync);
   } catch (const std::exception& e) {
     // A write that fails is that failure, never a full medium: the clerk learns what went wrong
     // and that the backup there is still the earlier one.
@@ -193,6 +192,14 @@ void MappabaMentes(const std::string& ut, const std::string& sn, bool DOSra, boo
     return;
   }
   k.Sor(kotet + " kiírva: " + KotetSzam(meret) + " byte (0 pozíciótól)");
+  // Once the set is in, the folder holds the new backup whole (read back before it went in); only
+  // that it would survive a power cut right now is not confirmed.
+  if (int err = os::SyncDir(MappaNeve(ut))) {
+    const IoError e(IoCodeFromErrno(err, ut), ut, os::Op::Sync);
+    k.Uzenet("Az új mentés a mappában van, de a mappa lemezre írását a rendszer nem erősítette meg, így egy "
+             "áramszünet még visszahozhatja a korábbi mentést. Ellenőrizze a meghajtót, és ismételje meg a mentést!\n" +
+             std::string(e.what()));
+  }
 }
 
 // Whether the error of a write means the medium is full, so that the rest goes onto the next one.
@@ -525,15 +532,72 @@ std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string
   return hianyzok;
 }
 
+namespace {
+
+// The year's files by name, those holding data apart from the empty ones: the empty ones are
+// said once, by their number. A size that cannot be looked at is no empty file.
+struct MeretSzerintiFajlok {
+  std::vector<std::string> adattal;
+  size_t uresek = 0;
+};
+MeretSzerintiFajlok MeretSzerintValogatas(const std::vector<std::string>& nevek) {
+  MeretSzerintiFajlok v;
+  for (const std::string& nev : nevek) {
+    const std::string ut = os::Join(EvUtvonal(), nev);
+    int64_t meret = 0;
+    if (int err = os::FileSize(ut, meret)) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Stat);
+    if (meret > 0)
+      v.adattal.push_back(nev);
+    else
+      ++v.uresek;
+  }
+  return v;
+}
+
+// The names in alphabetical order, so that a long list is read as easily as a short one.
+std::string NevekFelsorolva(std::vector<std::string> nevek) {
+  std::sort(nevek.begin(), nevek.end());
+  std::string s;
+  for (const std::string& n : nevek) s += (s.empty() ? "" : ", ") + n;
+  return s;
+}
+
+// Asked before a package that cannot tell whether it is whole replaces anything: what the company
+// holds now and the package does not is named, and stays. "Nem" is the answer a clerk who only
+// presses Enter gives.
+bool HianyosMentesKerdes(const MeretSzerintiFajlok& hianyzik, CsomagKijelzo& k) {
+  std::string q =
+      "A mentésben nincs tartalomjegyzék (régebbi programmal készült, vagy megsérült), ezért nem tudom ellenőrizni, "
+      "hogy teljes-e. A cég most meglévő fájljai közül nincs benne:\n";
+  if (!hianyzik.adattal.empty()) q += NevekFelsorolva(hianyzik.adattal) + "\n";
+  if (hianyzik.uresek) q += (hianyzik.adattal.empty() ? "" : "és ") + std::to_string(hianyzik.uresek) + " üres fájl\n";
+  q += "Ezeket a visszatöltés nem törli, a mentésben lévő fájlok a mostaniak helyére kerülnek.\nVisszatölti a mentést?";
+  return k.kerdes ? k.kerdes(q) : ui::YesNoDefaultNo(q);
+}
+
+}  // namespace
+
 bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve) {
   ExclusiveLock zar(CegUtvonal());
   // A package not there is told by the unpacking as always.
   if (!FajlLetezik(csomag)) return SzetPakol(csomag, EvUtvonal(), kijelzo, VisszatoltesiHelyek(), bevetve);
   // The package is read and checked whole before anything is replaced: a damaged or cut one
-  // would bring back some files over the company's and leave the rest as they are.
+  // would bring back some files over the company's and remove the rest as if the backup had
+  // not held them.
   std::vector<std::string> nevek;
+  CsomagTartalom tartalom = CsomagTartalom::Nincs;
   try {
     nevek = CsomagEllenorzese(csomag);
+    // A name no installation packs is a name damaged (its file would come back under it, and
+    // the file of the right name be taken for one the backup did not hold).
+    const std::set<std::string> ismert = CegCsomagFajlNevei();
+    std::vector<std::string> ismeretlen;
+    for (const std::string& nev : nevek)
+      if (!ismert.count(platform::UpperCase(nev)) && !CsomagTartalomNev(nev)) ismeretlen.push_back(nev);
+    if (!ismeretlen.empty()) throw CsomagSerult("ismeretlen nevű fájl van benne: " + NevekFelsorolva(ismeretlen));
+    std::string hiba;
+    tartalom = CsomagTartalomEllenorzese(nevek, hiba);
+    if (tartalom == CsomagTartalom::Hianyos) throw CsomagSerult(hiba);
     std::string hianyzik;
     for (const AdatFajl* f : CegFoFajljai()) {
       const std::string nev = FajlNev(*f, AdatEv);
@@ -551,13 +615,35 @@ bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool
     kijelzo.Sor("");
     return false;
   }
-  // The company comes back as it was at the backup: the year's files the package does not hold
-  // (months calculated after it) go, in the same set as the files that come back. The safety
-  // package made before holds them.
-  const std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(nevek);
-  const bool ok = SzetPakol(csomag, EvUtvonal(), kijelzo, VisszatoltesiHelyek(), bevetve,
+  std::map<std::string, std::vector<std::string>> helyek = VisszatoltesiHelyek();
+  // The first entry only says what the package holds: it comes back nowhere.
+  if (tartalom == CsomagTartalom::Egesz) helyek[platform::UpperCase(nevek.front())] = {};
+  // The company comes back as it was at the backup: the year's files a whole package does not
+  // hold (months calculated after it) go, in the same set as the files that come back. The safety
+  // package made before holds them. A package that cannot tell it is whole removes nothing.
+  std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(nevek);
+  const MeretSzerintiFajlok torlendoFajlok = MeretSzerintValogatas(torlendok);
+  if (tartalom != CsomagTartalom::Egesz && !torlendok.empty()) {
+    if (!HianyosMentesKerdes(torlendoFajlok, kijelzo)) {
+      kijelzo.Sor("");
+      kijelzo.Sor("A cég adatai nem változtak.");
+      kijelzo.Sor("*** A művelet megszakítva! ***");
+      kijelzo.Sor("");
+      return false;
+    }
+    torlendok.clear();
+  }
+  const bool ok = SzetPakol(csomag, EvUtvonal(), kijelzo, helyek, bevetve,
                             [&](TextFileSet& k) { TorlendokKeszletbe(k, EvUtvonal(), torlendok); });
-  for (const std::string& nev : FuggoTorlesekBefejezese(EvUtvonal()))
-    kijelzo.Sor(os::Join(EvUtvonal(), nev) + " törölve (nincs a mentésben)");
+  // Only a file that held data is named: a month never calculated is no loss worth a line each.
+  size_t uresek = 0;
+  for (const std::string& nev : FuggoTorlesekBefejezese(EvUtvonal())) {
+    if (std::find(torlendoFajlok.adattal.begin(), torlendoFajlok.adattal.end(), nev) == torlendoFajlok.adattal.end() &&
+        std::find(torlendok.begin(), torlendok.end(), nev) != torlendok.end())
+      ++uresek;
+    else
+      kijelzo.Sor(os::Join(EvUtvonal(), nev) + " törölve (nincs a mentésben)");
+  }
+  if (uresek) kijelzo.Sor(std::to_string(uresek) + " üres fájl törölve (nincs a mentésben)");
   return ok;
 }

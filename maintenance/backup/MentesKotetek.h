@@ -72,8 +72,12 @@ const std::vector<const AdatFajl*>& CegFoFajljai();
 std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string>& csomagNevei);
 // Unpacks `csomag` into the open company's folders (VisszatoltesiHelyek), all or nothing, under
 // the company's exclusive lock, after the whole package was read and checked: a damaged or cut
-// package, or one without the company's main files, is refused with a message ("A mentés sérült
-// …") and nothing changes. The year's files the package does not hold are removed with the
-// same set. True when every entry came back whole.
+// package (an entry not whole, a name no company file has, entries that disagree with its first
+// entry, CsomagTartalomEllenorzese), or one without the company's main files, is refused with a
+// message ("A mentés sérült …") and nothing changes. The year's files a whole package does not
+// hold are removed with the same set (those that held data named in the list, the empty ones
+// counted once). A package without the first entry (an older installation's) that lacks files
+// the year holds is asked about first, "Nem" the default, naming them; it removes nothing.
+// True when every entry came back whole.
 // `bevetve` as SzetPakol's.
 bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve = nullptr);

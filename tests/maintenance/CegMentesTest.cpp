@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -246,7 +247,13 @@ TEST_F(CegMentesTest, ThePackageHoldsEveryFileMarkedForBackupAndTheyComeBackWhol
       Tarolt(EvUtvonal() + "/AUTOMENT/BERD03.001"), Tarolt(EvUtvonal() + "/AUTOMENT/BERD03.002"),
       Tarolt(WFajl("CSSZ.DTA")),             Tarolt(EvFajl("CONFIG.DTA")),
   };
-  EXPECT_EQ(std::vector<std::string>(nevek.begin(), nevek.begin() + 6), eleje);
+  // First the entry saying how many follow (and a check of their names).
+  char db[8];
+  std::snprintf(db, sizeof db, "%04zu", nevek.size() - 1);
+  const std::string fej = Tarolt(P + "/TARTALOM_" + db + "_00000000.DTA");  // the check's 8 digits and ".DCF" left apart
+  EXPECT_EQ(nevek[0].substr(0, fej.size() - 12), fej.substr(0, fej.size() - 12));
+  EXPECT_EQ(nevek[0].size(), fej.size());
+  EXPECT_EQ(std::vector<std::string>(nevek.begin() + 1, nevek.begin() + 7), eleje);
   const auto hol = [&](const std::string& ut) { return std::find(nevek.begin(), nevek.end(), Tarolt(ut)) - nevek.begin(); };
   EXPECT_LT(hol(EvFajl("JCIDEGEN.DTA")), hol(EvFajl("DOLGSZAB.DTA")));
   EXPECT_LT(hol(EvFajl("HMID01.DTA")), hol(EvFajl("BERD01.DTA")));
@@ -285,9 +292,13 @@ TEST_F(CegMentesTest, ACompanyWithoutMonthFilesPacksWhatExists) {
   kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(20, 1));
   kit::WriteBytes(CegFajl("NYCONF.DTA"), Bajtok(5, 2));
   CegCsomagKeszitese(CegFajl("2015_20150310.MEN"), kijelzo);
+  // The first entry: three entries follow, and the check of RENDINFO.DTA, NYCONF.DTA, DOLGOZOK.DTA
+  // (FNV-1a of the upper-case names, each ended by a line feed).
   EXPECT_EQ(Nevek(CegFajl("2015_20150310.MEN")),
-            (std::vector<std::string>{Tarolt(P + "/rendinfo.txt"), Tarolt(CegFajl("NYCONF.DTA")),
-                                      Tarolt(EvFajl("DOLGOZOK.DTA"))}));
+            (std::vector<std::string>{Tarolt(P + "/TARTALOM_0003_558218F3.uj~"), Tarolt(P + "/rendinfo.txt"),
+                                      Tarolt(CegFajl("NYCONF.DTA")), Tarolt(EvFajl("DOLGOZOK.DTA"))}));
+  // The empty file it packs is gone again.
+  EXPECT_FALSE(kit::Exists(P + "/TARTALOM_0003_558218F3.uj~"));
   EXPECT_TRUE(kit::Exists(EvUtvonal() + "/AUTOMENT"));
 }
 
@@ -305,7 +316,8 @@ TEST_F(CegMentesTest, AChangeLeftHalfDoneIsFinishedBeforeItIsPacked) {
 
   CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
   EXPECT_FALSE(FuggoValtozasVan(CegUtvonal()));
-  EXPECT_EQ(Nevek(CegCsomagUtvonal()), (std::vector<std::string>{Tarolt(P + "/rendinfo.txt"), Tarolt(EvFajl("DOLGOZOK.DTA"))}));
+  EXPECT_EQ(Nevek(CegCsomagUtvonal()), (std::vector<std::string>{Tarolt(P + "/TARTALOM_0002_6DA7AA91.uj~"),
+                                                                  Tarolt(P + "/rendinfo.txt"), Tarolt(EvFajl("DOLGOZOK.DTA"))}));
   ASSERT_TRUE(SzetPakol(CegCsomagUtvonal(), W, kijelzo));
   EXPECT_EQ(kit::ReadBytes(WFajl("DOLGOZOK.DTA")), (Bajtok{1, 2, 3, 4}));
 }

@@ -806,64 +806,249 @@ TEST_F(MentesKotetekTest, AWriteErrorIsAnErrorNeverAFullMedium) {
   EXPECT_TRUE(kerdesek.empty());
 }
 
-// A package that is damaged is refused before anything is replaced: read whole and checked, it
-// must hold every entry whole and the company's main files. The company stays as it was, nothing
-// is logged and the company is not opened again; the message says the backup is damaged.
-TEST_F(MentesKotetekTest, ADamagedOrCutPackageIsRefusedAndTheCompanyStaysAsItWas) {
+// The flush of the backup folder fails once the new backup is in: the clerk is told that the
+// folder holds the new backup (not that the earlier one stayed) and that the disk did not confirm
+// it; the folder joins into the new package.
+TEST_F(MentesKotetekTest, AFlushFailingAfterTheNewBackupIsInTellsTheNewBackup) {
+  kijelzo.kerdes = [](const std::string&) { return true; };
+  const std::string masik = root + "/MENTES2";
+  os::MakeDir(masik);
   Adatok(1);
-  kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 2));
-  kit::WriteBytes(EvFajl("BERD02.DTA"), Minta(3000));
   Becsomagolja(kijelzo);
-  const Bajtok jo = kit::ReadBytes(CegCsomagUtvonal());
-  // Where each entry ends (all are small: three-byte sizes).
+  bool ok = false;
+  for (const std::string& m : {cel, masik}) {
+    FloppyraMasol({m, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+    ASSERT_TRUE(ok);
+  }
+  Adatok(2);
+  Becsomagolja(kijelzo);
+  const Bajtok uj = kit::ReadBytes(CegCsomagUtvonal());
+  // The same save into a twin folder shows which flush is the save's last.
+  int flushok = 0;
+  os::SetFaultHook([&](os::Op op, const std::string&) {
+    flushok += op == os::Op::Sync;
+    return 0;
+  });
+  FloppyraMasol({masik, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+  os::ClearFaults();
+  ASSERT_GT(flushok, 1);
+  uzenetek.clear();
+  lista.clear();
+  os::FailNthCall(os::Op::Sync, flushok, EIO);
+  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+  os::ClearFaults();
+  EXPECT_TRUE(ok);
+  ASSERT_EQ(uzenetek.size(), 1u);
+  EXPECT_EQ(uzenetek[0].rfind("Az új mentés a mappában van, de a mappa lemezre írását a rendszer nem erősítette meg", 0), 0u)
+      << uzenetek[0];
+  EXPECT_EQ(uzenetek[0].find("korábbi mentés maradt"), std::string::npos);
+  EXPECT_TRUE(VanSor(cel + "/csomag.000 kiírva: " + std::to_string(uj.size()) + " byte (0 pozíciótól)"));
+  ASSERT_TRUE(FloppyrolMasol({cel, false}, W + "/vissza.dcf", kijelzo));
+  EXPECT_EQ(kit::ReadBytes(W + "/vissza.dcf"), uj);
+}
+
+// Where each entry of a package ends (all small here: three-byte sizes).
+std::vector<size_t> BejegyzesVegek(const Bajtok& cs) {
   std::vector<size_t> vegek;
-  for (size_t p = 0; p < jo.size();) {
-    const size_t n = jo[p];
-    p += 8 + n + ((size_t{jo[p + 4 + n]} << 16) | (size_t{jo[p + 5 + n]} << 8) | jo[p + 6 + n]);
+  for (size_t p = 0; p < cs.size();) {
+    const size_t n = cs[p];
+    p += 8 + n + ((size_t{cs[p + 4 + n]} << 16) | (size_t{cs[p + 5 + n]} << 8) | cs[p + 6 + n]);
     vegek.push_back(p);
   }
-  ASSERT_EQ(vegek.size(), 10u);
-  Adatok(3);
-  // The usage log notes the window, not the company's data.
-  const auto elotte = kit::TakeSnapshot({W, P}, {"SALVIX.LCK", "*.MEN", "rendinfo.txt", "HN*"});
+  return vegek;
+}
+
+// The package without its entry `i`.
+Bajtok BejegyzesNelkul(const Bajtok& cs, size_t i) {
+  const std::vector<size_t> v = BejegyzesVegek(cs);
+  Bajtok ki(cs.begin(), cs.begin() + static_cast<long>(i ? v[i - 1] : 0));
+  ki.insert(ki.end(), cs.begin() + static_cast<long>(v[i]), cs.end());
+  return ki;
+}
+
+// The index of the entry whose stored name ends in `veg`.
+size_t BejegyzesSzama(const Bajtok& cs, const std::string& veg) {
+  const std::vector<size_t> v = BejegyzesVegek(cs);
+  for (size_t i = 0; i < v.size(); ++i) {
+    const size_t p = i ? v[i - 1] : 0;
+    const std::string nev(cs.begin() + static_cast<long>(p) + 1, cs.begin() + static_cast<long>(p + 1 + cs[p]));
+    if (nev.size() >= veg.size() && nev.compare(nev.size() - veg.size(), veg.size(), veg) == 0) return i;
+  }
+  ADD_FAILURE() << veg << " is not in the package";
+  return 0;
+}
+
+// The package with the character of entry `i`'s stored name `vegetol` places before its last (0: the
+// last) made `mire`.
+Bajtok NevBajt(Bajtok cs, size_t i, size_t vegetol, char mire) {
+  const size_t p = i ? BejegyzesVegek(cs)[i - 1] : 0;
+  cs[p + cs[p] - vegetol] = static_cast<uint8_t>(mire);
+  return cs;
+}
+
+class VisszatoltesUtjaTest : public MentesKotetekTest {
+ protected:
+  // The package as the clerk brings it: a backup folder holding it whole as its only volume,
+  // restored through "Visszatöltés" (`ablak`) or that volume chosen through "Visszatöltés
+  // E-mail-ből". The answers after "Biztosan ezt szeretné?" are the caller's to queue.
+  std::vector<std::string> Visszatoltes(bool ablak, const Bajtok& csomag, const std::function<void()>& valaszok = {}) {
+    const std::string mappa = root + "/HOZOTT";
+    os::MakeDir(mappa);
+    kit::WriteBytes(mappa + "/csomag.000", csomag);
+    kit::WriteBytes(mappa + "/file_len.dta", Le4(static_cast<int32_t>(csomag.size())));
+    kit::WriteText(mappa + "/ceg_neve.txt", PELTArek.nev);
+    ui::headless::QueueYes();  // Biztosan ezt szeretné?
+    if (!ablak) ui::headless::QueueFile(mappa + "/csomag.000");
+    if (valaszok) valaszok();
+    std::vector<std::string> sorok;
+    kit::Drive<TMForm>([&](TMForm& f) {
+      if (ablak) {
+        ui::headless::Click(f.RBegyeb);
+        ui::headless::Fill(f.EUtvonal, mappa);
+        f.EUtvonalExit();
+        ui::headless::Click(f.BetoltesGomb);
+      } else {
+        ui::headless::Click(f.EmailbolGomb);
+      }
+      sorok = f.Flista.Items.Lines();
+      ui::headless::Click(f.BezarasGomb);
+    });
+    return sorok;
+  }
+  // The company's data as a restore must leave them when it changes nothing: the safety packages,
+  // the usage log and the folder remembered by the window are no data of the company.
+  kit::FolderSnapshot Ceg() const {
+    return kit::TakeSnapshot({W, P}, {"SALVIX.LCK", "*.MEN", "rendinfo.txt", "HN*", "MENT_UTV.txt"});
+  }
+  // The backup (a whole package of this program) and the company moved on since: every entry
+  // of the package is a file of the company now, with other bytes, and the company holds files
+  // the backup did not (a month with data, months still empty).
+  Bajtok MentesEsUtana() {
+    Adatok(1);
+    kit::WriteBytes(EvFajl("JOGVMUNK.DTA"), Bajtok(60, 7));
+    kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 2));
+    kit::WriteBytes(EvFajl("BERD02.DTA"), Minta(3000));
+    Becsomagolja(kijelzo);
+    const Bajtok jo = kit::ReadBytes(CegCsomagUtvonal());
+    Adatok(3);
+    kit::WriteBytes(EvFajl("JOGVMUNK.DTA"), Bajtok(60, 8));
+    kit::WriteBytes(EvFajl("BERJ03.DTA"), Bajtok(70, 9));
+    for (int ho = 4; ho <= 12; ++ho) kit::WriteBytes(EvFajl("BERD" + std::string(ho < 10 ? "0" : "") + std::to_string(ho) + ".DTA"), {});
+    return jo;
+  }
+};
+
+// A package that is not whole is refused before anything is replaced, through the window and
+// the mail path alike: read whole and checked against its first entry (how many entries follow,
+// and a check of their names), it must hold every entry whole, under names the company's files
+// have. The company stays byte for byte as it was, nothing is logged and it is not opened again;
+// the message says the backup is damaged and why.
+TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAsItWas) {
+  const Bajtok jo = MentesEsUtana();
+  const size_t db = BejegyzesVegek(jo).size();
+  ASSERT_EQ(db, 12u);
+  const size_t jogvmunk = BejegyzesSzama(jo, "JOGVMUNK.DCF"), berj02 = BejegyzesSzama(jo, "BERJ02.DCF");
+  // The last entry is a run of 28 equal bytes: its count's high byte now says 284.
+  Bajtok egyBajt = jo;
+  egyBajt.back() ^= 0x01;
+  const auto vagva = [&](size_t bejegyzes) { return Bajtok(jo.begin(), jo.begin() + static_cast<long>(BejegyzesVegek(jo)[bejegyzes - 1])); };
   struct Eset {
     const char* nev;
     Bajtok csomag;
     std::string miert;
   };
-  // The last entry is a run of 28 equal bytes: its count's high byte now says 284.
-  Bajtok egyBajt = jo;
-  egyBajt.back() ^= 0x01;
   const Eset esetek[] = {
       {"an empty package", {}, "a csomag üres (0 byte)"},
-      {"cut at an entry boundary (2 of 10 entries)", Bajtok(jo.begin(), jo.begin() + static_cast<long>(vegek[1])),
-       "nincs benne a cég JOGVISZ.DTA fájlja"},
-      {"not a company's package (its first entry only)", Bajtok(jo.begin(), jo.begin() + static_cast<long>(vegek[0])),
-       "nincs benne a cég DOLGOZOK.DTA, JOGVISZ.DTA fájlja"},
+      {"cut at an entry boundary (after entry 7 of 12)", vagva(7),
+       "a tartalomjegyzéke szerint 11 fájl van benne, valójában 6 (csonka)"},
+      {"its first entry only", vagva(1), "a tartalomjegyzéke szerint 11 fájl van benne, valójában 0 (csonka)"},
+      {"one catalogue file taken out (JOGVMUNK)", BejegyzesNelkul(jo, jogvmunk),
+       "a tartalomjegyzéke szerint 11 fájl van benne, valójában 10 (csonka)"},
+      {"one byte changed in a stored name (JOGVMUNK.DCF -> JOGVMUNX.DCF)", NevBajt(jo, jogvmunk, 4, 'X'),
+       "ismeretlen nevű fájl van benne: JOGVMUNX.DTA"},
+      {"one byte changed into another file's name (BERJ02 -> BERJ05)", NevBajt(jo, berj02, 4, '5'),
+       "a fájlnevei nem egyeznek a tartalomjegyzékével"},
+      {"one byte changed in the first entry's count", NevBajt(jo, 0, 16, '9'),
+       "a tartalomjegyzéke szerint 9011 fájl van benne"},
+      {"one byte changed in the first entry's check", NevBajt(jo, 0, 4, 'G'), "ismeretlen nevű fájl van benne: TARTALOM_"},
+      {"the first entry moved behind another", [&] {
+         Bajtok b = BejegyzesNelkul(jo, 0);
+         b.insert(b.end(), jo.begin(), jo.begin() + static_cast<long>(BejegyzesVegek(jo)[0]));
+         return b;
+       }(), "a tartalomjegyzéke nem az első bejegyzése"},
       {"cut inside an entry", Bajtok(jo.begin(), jo.end() - 3), "egy bejegyzés közepén véget ér"},
       {"a byte changed in an entry's data", egyBajt, "bejegyzés adatai nem egyeznek"},
+      {"an older installation's package of no company (system information only)",
+       Bajtok(jo.begin() + static_cast<long>(BejegyzesVegek(jo)[0]), jo.begin() + static_cast<long>(BejegyzesVegek(jo)[1])),
+       "nincs benne a cég DOLGOZOK.DTA, JOGVISZ.DTA fájlja"},
   };
-  for (const Eset& e : esetek) {
-    SCOPED_TRACE(e.nev);
-    const std::string valasztott = cel + "/sérült.dcf";
-    kit::WriteBytes(valasztott, e.csomag);
+  const auto elotte = Ceg();
+  for (const Eset& e : esetek)
+    for (bool ablak : {true, false}) {
+      SCOPED_TRACE(std::string(e.nev) + (ablak ? ", from a folder" : ", as a mailed package"));
+      ui::headless::Reset();
+      Visszatoltes(ablak, e.csomag);
+      const auto uz = ui::headless::Messages();
+      ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+      EXPECT_EQ(uz[0].rfind("A mentés sérült, nem töltöm vissza: ", 0), 0u) << uz[0];
+      EXPECT_NE(uz[0].find(e.miert), std::string::npos) << uz[0];
+      EXPECT_NE(uz[0].find("A cég adatai nem változtak."), std::string::npos) << uz[0];
+      EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+      EXPECT_EQ(ujranyitas, 0);
+      EXPECT_FALSE(Naplozva("Visszatöltés"));
+      EXPECT_TRUE(kit::AllAnswered());
+    }
+}
+
+// An older installation's package says nothing of what it holds: cut at an entry boundary it is
+// told from a whole one only by what it lacks. Before anything is replaced the clerk is asked,
+// "Nem" the default, naming the files the company holds with data that the package lacks (the
+// empty ones by their number). "Nem" leaves the company byte for byte as it was; "Igen" brings back
+// what the package holds and removes nothing it does not replace.
+TEST_F(VisszatoltesUtjaTest, AnOlderPackageLackingFilesRemovesNothingAndIsAskedAboutFirst) {
+  const Bajtok jo = MentesEsUtana();
+  // Without its first entry, cut after JOGVISZ: DOLGOZOK and JOGVISZ are in, JOGVMUNK, the
+  // months and the company's own files after them are not.
+  const Bajtok regi = [&] {
+    const Bajtok b = BejegyzesNelkul(jo, 0);
+    return Bajtok(b.begin(), b.begin() + static_cast<long>(BejegyzesVegek(b)[BejegyzesSzama(b, "JOGVISZ.DCF")]));
+  }();
+  const std::string kerdes =
+      "A mentésben nincs tartalomjegyzék (régebbi programmal készült, vagy megsérült), ezért nem tudom ellenőrizni, "
+      "hogy teljes-e. A cég most meglévő fájljai közül nincs benne:\n"
+      "BERD02.DTA, BERJ01.DTA, BERJ02.DTA, BERJ03.DTA, JOGVMUNK.DTA\nés 9 üres fájl\n"
+      "Ezeket a visszatöltés nem törli, a mentésben lévő fájlok a mostaniak helyére kerülnek.\nVisszatölti a mentést?";
+  const auto elotte = Ceg();
+  const std::map<std::string, Bajtok> mostaniak = {
+      {EvFajl("JOGVMUNK.DTA"), kit::ReadBytes(EvFajl("JOGVMUNK.DTA"))}, {EvFajl("BERJ03.DTA"), kit::ReadBytes(EvFajl("BERJ03.DTA"))},
+      {EvFajl("BERD12.DTA"), {}}, {CegFajl("utal_bsz.dta"), kit::ReadBytes(CegFajl("utal_bsz.dta"))}};
+  for (bool ablak : {true, false}) {
+    SCOPED_TRACE(ablak ? "from a folder" : "as a mailed package");
+    // Enter on the question: "Nem".
     ui::headless::Reset();
-    ui::headless::QueueYes();  // Biztosan ezt szeretné?
-    ui::headless::QueueFile(valasztott);
-    kit::Drive<TMForm>([&](TMForm& f) {
-      ui::headless::Click(f.EmailbolGomb);
-      ui::headless::Click(f.BezarasGomb);
-    });
-    const auto uz = ui::headless::Messages();
-    ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
-    EXPECT_EQ(uz[0].rfind("A mentés sérült, nem töltöm vissza: ", 0), 0u) << uz[0];
-    EXPECT_NE(uz[0].find(e.miert), std::string::npos) << uz[0];
-    EXPECT_NE(uz[0].find("A cég adatai nem változtak."), std::string::npos) << uz[0];
-    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W, P}, {"SALVIX.LCK", "*.MEN", "rendinfo.txt", "HN*"})), "");
+    Visszatoltes(ablak, regi);
+    const auto& log = ui::headless::Log();
+    const auto q = std::find_if(log.begin(), log.end(), [&](const ui::headless::Shown& s) { return s.text == kerdes; });
+    ASSERT_NE(q, log.end()) << testing::PrintToString(ui::headless::Messages());
+    EXPECT_TRUE(q->defaultNo);
+    EXPECT_TRUE(ui::headless::Messages().empty());
+    EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
     EXPECT_EQ(ujranyitas, 0);
-    EXPECT_FALSE(Naplozva("Visszatöltés mail-ből"));
+    EXPECT_FALSE(Naplozva("Visszatöltés"));
+  }
+  for (bool ablak : {true, false}) {
+    SCOPED_TRACE(ablak ? "from a folder, Igen" : "as a mailed package, Igen");
+    Adatok(3);
+    ui::headless::Reset();
+    const std::vector<std::string> sorok = Visszatoltes(ablak, regi, [] { ui::headless::QueueYes(); });
+    EXPECT_TRUE(ui::headless::WasShown(kerdes));
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
+    EXPECT_EQ(kit::ReadBytes(EvFajl("JOGVISZ.DTA")), Bajtok(90, 7));
+    for (const auto& [ut, b] : mostaniak) EXPECT_EQ(kit::ReadBytes(ut), b) << ut;
+    for (const std::string& s : sorok) EXPECT_EQ(s.find("törölve"), std::string::npos) << s;
     EXPECT_TRUE(kit::AllAnswered());
   }
+  EXPECT_EQ(ujranyitas, 2);
 }
 
 // A restore of March's backup after April was calculated: the year holds March's files and no
@@ -880,6 +1065,11 @@ TEST_F(MentesKotetekTest, ARestoreLeavesNoMonthTheBackupDidNotHold) {
   const Bajtok aprilisJ = Bajtok(70, 0x44), aprilisD = Minta(5000);
   kit::WriteBytes(EvFajl("BERJ04.DTA"), aprilisJ);
   kit::WriteBytes(EvFajl("BERD04.DTA"), aprilisD);
+  // The months opened since and still empty: gone too, said once by their number.
+  std::vector<std::string> uresek;
+  for (const char* f : {"BERD", "HMID"})
+    for (int ho = 5; ho <= 12; ++ho) uresek.push_back(f + std::string(ho < 10 ? "0" : "") + std::to_string(ho) + ".DTA");
+  for (const std::string& nev : uresek) kit::WriteBytes(EvFajl(nev), {});
 
   ui::headless::QueueYes();  // Biztosan ezt szeretné?
   std::vector<std::string> sorok;
@@ -897,6 +1087,12 @@ TEST_F(MentesKotetekTest, ARestoreLeavesNoMonthTheBackupDidNotHold) {
   for (const std::string& nev : os::ListDir(EvUtvonal())) EXPECT_EQ(nev.find("04"), std::string::npos) << nev;
   for (const char* nev : {"BERJ04.DTA", "BERD04.DTA"})
     EXPECT_NE(std::find(sorok.begin(), sorok.end(), EvFajl(nev) + " törölve (nincs a mentésben)"), sorok.end()) << nev;
+  for (const std::string& nev : uresek) {
+    EXPECT_FALSE(kit::Exists(EvFajl(nev))) << nev;
+    for (const std::string& s : sorok) EXPECT_EQ(s.find(nev), std::string::npos) << s;
+  }
+  EXPECT_EQ(std::count_if(sorok.begin(), sorok.end(), [](const std::string& s) { return s.find("törölve") != std::string::npos; }), 3);
+  EXPECT_TRUE(std::find(sorok.begin(), sorok.end(), "16 üres fájl törölve (nincs a mentésben)") != sorok.end());
   EXPECT_FALSE(kit::Exists(TorlendokUtvonal(EvUtvonal())));
   // The restored package is the company's last backup now.
   EXPECT_EQ(kit::ReadBytes(CegCsomagUtvonal()), kit::ReadBytes(cel + "/csomag.000"));
