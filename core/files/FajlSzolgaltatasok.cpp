@@ -243,7 +243,7 @@ void HianyzoTabla(const std::string& ut) {
   // A file shipped with the program comes back into the working folder with the refresh.
   const AdatFajl* f = Azonositas(Szint::Munka, os::BaseName(ut));
   if (f && f->referencia && platform::SameTextNoCase(os::Join(MunkaKonyvtar, os::BaseName(ut)), ut))
-    uzenet += "\nA program mappájából az \"Adattáblák frissítése\" menüpont másolja át.";
+    uzenet += "\nA program mappájából az \"Adattáblák frissítése\" menüpont másolja át (\"Minden fájl másolása\").";
   ui::ShowMessage(uzenet);
   throw OperationCancelled();
 }

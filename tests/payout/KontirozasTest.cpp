@@ -275,6 +275,7 @@ TEST_F(KontirTest, MissingOrEmptyRulesStopTheRunNamingTheFile) {
     kit::WriteRecords<KONTSORtype>(MunkaFajl(), {regi});
     EXPECT_THROW(Motor(), OperationCancelled);
     EXPECT_TRUE(h::WasShownContaining("A(z) \"" + KontFajl() + "\" fájl hiányzik vagy üres"));
+    EXPECT_FALSE(h::WasShownContaining("Adattáblák frissítése"));  // the company's own file
     const auto munka = kit::ReadRecords<KONTSORtype>(MunkaFajl());
     ASSERT_EQ(munka.size(), 1u);
     EXPECT_EQ(munka[0].kod, K8("REGI"));

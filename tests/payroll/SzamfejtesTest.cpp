@@ -664,6 +664,8 @@ TEST_F(Szamfejtes, AMissingOrEmptyWageTableStopsTheCalculationNamingIt) {
       EXPECT_THROW(JRmunkaFeltolt(k, f), OperationCancelled);
       EXPECT_TRUE(k.tetelek.empty());
       EXPECT_TRUE(ui::headless::WasShownContaining("A(z) \"" + bt00 + "\" fájl hiányzik vagy üres"));
+      // A table shipped with the program: the message says where it comes back from.
+      EXPECT_TRUE(ui::headless::WasShownContaining("\"Adattáblák frissítése\" menüpont"));
       continue;
     }
     JRmunkaFeltolt(k, f);
