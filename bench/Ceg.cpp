@@ -13,6 +13,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
 #include "core/company/CegRegiszter.h"
 #include "core/files/AdatFajlok.h"
@@ -21,6 +22,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
+#include "payout/posting/KontirReferencia.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/AlapNaptar.h"
 #include "payroll/domain/BerEredmeny.h"
@@ -72,12 +74,15 @@ void Hozzafuzesre(RecordFile& f, const std::string& ut, void (*nyitas)()) {
 }
 
 // The shipped reference files (the 2015 wage-item catalogue, the wage tables, the occupation
-// table), in P as the installation leaves them and in W as the database refresh copies them.
+// table, the central posting rules), in P as the installation leaves them and in W as the
+// database refresh copies them.
 // Returns the catalogue's items by code, as the relationships' standing items take them.
 std::map<std::string, JRtype> ReferenciaIras() {
   const std::string forras = platform::Utf8ToCp1250(std::string(SALVIX_SOURCE_DIR) + "/data");
   ReferenciaFajlokIrasa(forras, ProgramKonyvtar);
   ReferenciaFajlokIrasa(forras, MunkaKonyvtar);
+  KontirReferenciaIras(forras, ProgramKonyvtar);
+  KontirReferenciaIras(forras, MunkaKonyvtar);
   std::map<std::string, JRtype> katalogus;
   for (const JRtype& t : ReadAllRecords<JRtype>(WFajl("JOGC" + AdatEv + ".DTA"))) katalogus[Levag(t.kod)] = t;
   return katalogus;
@@ -487,6 +492,9 @@ Ceg CegGeneralas(const Munkaterulet& m, int dolgozok, int cegek, int kezelok) {
   // Register first, so that the company is the first one and its code is known.
   Register(v, c, cegek);
   ElsoCegMegnyitasa();
+  // The company's posting rules, taken from the central ones as the refresh after the first
+  // opening takes them.
+  UjKONTtetelek();
 
   Hozzafuzesre(DOLGOZOKfile, EvFajl("DOLGOZOK.DTA"), DOLGOZOKnyitas);
   Hozzafuzesre(DOLGSZABfile, EvFajl("DOLGSZAB.DTA"), DOLGSZABnyitas);

@@ -47,7 +47,13 @@ std::vector<const AdatFajl*> AdatFajlok(const AdatFajlSzuro& szuro) {
   return ki;
 }
 
-int Darabszam(const AdatFajl& f) { return f.idoszak == Idoszak::Havi ? 12 : f.sorszamok > 0 ? f.sorszamok : 1; }
+namespace {
+int ElsoSzam(const AdatFajl& f) { return f.sorszamok > 0 ? f.elsoSorszam : 1; }
+}  // namespace
+
+int Darabszam(const AdatFajl& f) {
+  return f.idoszak == Idoszak::Havi ? 12 : f.sorszamok > 0 ? f.sorszamok - f.elsoSorszam + 1 : 1;
+}
 
 std::string FajlNev(const AdatFajl& f, const std::string& ev, int honap) {
   std::string nev = Behelyettesites(f.minta, "{ev}", ev);
@@ -58,7 +64,7 @@ std::string FajlNev(const AdatFajl& f, const std::string& ev, int honap) {
 
 std::vector<std::string> FajlNevek(const AdatFajl& f, const std::string& ev) {
   std::vector<std::string> ki;
-  for (int n = 1; n <= Darabszam(f); ++n) ki.push_back(FajlNev(f, ev, n));
+  for (int n = ElsoSzam(f), db = 0; db < Darabszam(f); ++n, ++db) ki.push_back(FajlNev(f, ev, n));
   return ki;
 }
 

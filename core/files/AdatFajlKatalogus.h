@@ -17,7 +17,7 @@
 //   const AdatFajl* f = Azonositas(Szint::Ev, "berj03.dta");
 //
 // Patterns: "{ev}" stands for the four-digit data year, "{ho}" for a month "01".."12", "{nn}"
-// for the number of a numbered file "01".."sorszamok".
+// for the number of a numbered file, "elsoSorszam".."sorszamok" in two digits.
 // Names match without regard to letter case, as files copied from Windows may differ in it.
 #include <cstdint>
 #include <initializer_list>
@@ -58,7 +58,8 @@ struct AdatFajl {
   bool mentendo;            // belongs in a backup and is put back by a restore
   bool munka = false;       // a work file a run makes and removes (never backed up)
   bool referencia = false;  // shipped with the program: the refresh copies it from P into W
-  int sorszamok = 0;        // numbered "{nn}" 01..sorszamok (the wage tables)
+  int sorszamok = 0;        // numbered "{nn}" elsoSorszam..sorszamok (the wage tables)
+  int elsoSorszam = 1;
 };
 
 // How many files the entry names for one year: 12 for a monthly file, its numbers for a
@@ -80,7 +81,7 @@ struct AdatFajlSzuro {
 std::vector<const AdatFajl*> AdatFajlok(const AdatFajlSzuro& szuro);
 
 // The file's name for a data year and month (month 1..12, only for monthly files; the number
-// for a numbered one).
+// for a numbered one, 0 included where the numbers start there).
 std::string FajlNev(const AdatFajl& f, const std::string& ev, int honap = 0);
 // Every name the entry gives for the data year `ev`, in month or number order.
 std::vector<std::string> FajlNevek(const AdatFajl& f, const std::string& ev);
@@ -110,11 +111,13 @@ extern const AdatFajl kKonyveltEvFajl;
 extern const AdatFajl kKIESOMUNfajl;
 
 // The reference files shipped with the program, refreshed from P into the working folder in this
-// order. Their record sizes are the layers' types' (checked where the types are known).
+// order. Their record sizes are the layers' types' (checked where the types are known). The wage
+// tables are numbered from 00: BT00 is the table of every kind without one of its own, and a
+// working folder without it would calculate those kinds on nothing.
 inline constexpr AdatFajl kADATLAPDEFfajl{"ADATLAP{ev}.DEF", 0, Szint::Munka, Idoszak::Eves, kCsakHelyben, false, false, true};
 inline constexpr AdatFajl kFEORTABLfajl{"FEORTABL.DTA", 140, Szint::Munka, Idoszak::Allando, kCsakHelyben, false, false, true};
 inline constexpr AdatFajl kKozpontiKONTfajl{"KONT{ev}.DTA", 157, Szint::Munka, Idoszak::Eves, kCsakHelyben, false, false, true};
-inline constexpr AdatFajl kBTfajl{"BT{nn}{ev}.DTA", 400, Szint::Munka, Idoszak::Eves, kCsakHelyben, false, false, true, 34};
+inline constexpr AdatFajl kBTfajl{"BT{nn}{ev}.DTA", 400, Szint::Munka, Idoszak::Eves, kCsakHelyben, false, false, true, 34, 0};
 
 // The files of the company's folders (W/C, W/C/Y, P/C, P/C/Y) that no entry names, as paths;
 // sub-folders (the other years) are not looked into. Empty when the catalogue knows them all.

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
@@ -234,6 +235,16 @@ void HelyiMasolatKell(const std::string& s1) {
   if (os::FileSize(s1, meret) == ENOENT) return;
   ui::ShowMessage("Nem sikerült frissíteni a(z) \"" + s1 +
                   "\" fájl helyi másolatát, ezért a munka leállt: semmi nem készült el.");
+  throw OperationCancelled();
+}
+
+void HianyzoTabla(const std::string& ut) {
+  std::string uzenet = "A(z) \"" + ut + "\" fájl hiányzik vagy üres, ezért a munka leállt: semmi nem készült el.";
+  // A file shipped with the program comes back into the working folder with the refresh.
+  const AdatFajl* f = Azonositas(Szint::Munka, os::BaseName(ut));
+  if (f && f->referencia && platform::SameTextNoCase(os::Join(MunkaKonyvtar, os::BaseName(ut)), ut))
+    uzenet += "\nA program mappájából az \"Adattáblák frissítése\" menüpont másolja át (\"Minden fájl másolása\").";
+  ui::ShowMessage(uzenet);
   throw OperationCancelled();
 }
 

@@ -2,6 +2,9 @@
 // Program-wide file services: folder check, the local copy of a shared file, block copy.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "core/files/RecordFile.h"
 
 // Progress of the copies, shown by the progress windows when they are connected.
 struct CopyProgress {
@@ -32,6 +35,19 @@ void HelyiMasolatKell(const std::string& s1);
 // The path a report reads the working-folder file `s1` from: its local copy, refreshed, or the
 // file itself when there is no copy (P and W are one folder, or the copy could not be made).
 std::string FrissHelyiMasolat(const std::string& s1);
+
+// A table a piece of work cannot be done without (a wage table, the wage-item catalogue, the
+// posting rules, the data-sheet definitions): a file that is missing or holds no record would let
+// the work run on nothing and its result pass for a true one (pay without tax, postings without
+// accounts). The user is told which file, and the work ends (OperationCancelled) before it
+// writes anything. A file that cannot be read throws its IoError as ever.
+[[noreturn]] void HianyzoTabla(const std::string& ut);
+template <class R>
+std::vector<R> KotelezoTabla(const std::string& ut) {
+  std::vector<R> v = ReadAllRecords<R>(ut);
+  if (v.empty()) HianyzoTabla(ut);
+  return v;
+}
 
 // Copies `s1` to `s2` in blocks; `ok` is true only when every byte arrived. A failed write
 // leaves no partial target behind (an existing target stays as it was).

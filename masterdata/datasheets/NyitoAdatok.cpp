@@ -2,6 +2,7 @@
 
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/text/QFuggvenyekUnit.h"
 
@@ -21,7 +22,9 @@ std::vector<R> Mind(const std::string& path) {
 
 void NyitoMunkaLetrehozas(const std::string& adatok, const std::string& definicio, const std::string& munka,
                           int32_t ssz, int32_t jvssz) {
-  const auto def = Mind<TABLADEFtype>(definicio);
+  // The rows come from the definitions shipped with the program; none made here, where an empty
+  // one would stand newer than the program's and keep the refresh from copying it.
+  const auto def = KotelezoTabla<TABLADEFtype>(definicio);
   std::vector<ADATLAPtype> sorok;
   for (ADATLAPtype r : Mind<ADATLAPtype>(adatok)) {
     if (r.ssz != ssz || r.jvssz != jvssz) continue;

@@ -10,6 +10,7 @@
 // The relationship's rows of `adatok` (the local copy of the data file), each with the enabled
 // columns of the definition row of its code; a relationship without rows gets one empty row per
 // definition row of `definicio`. Written into `munka` (the work file), which is rewritten.
+// Definitions that are missing or empty are told by name and end the work (OperationCancelled).
 void NyitoMunkaLetrehozas(const std::string& adatok, const std::string& definicio, const std::string& munka,
                           int32_t ssz, int32_t jvssz);
 // The list line of row `n` of the work file.

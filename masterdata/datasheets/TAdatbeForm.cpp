@@ -38,7 +38,14 @@ void TAdatbeForm::FormActivate() {
   FileHelyire(EvFajl(fnev + ".DTA"), ok, false);
   TABLADEFfile.Assign(MunkaKonyvtar + "/" + fnev + ".DEF");
   ADATLAPfile.Assign(HelyiEvUtvonal() + "/" + fnev + ".DTA");
-  ListaLetrehozas();
+  try {
+    ListaLetrehozas();
+  } catch (...) {
+    // Without its rows the sheet is not shown: storing an empty one would remove the
+    // relationship's opening data.
+    Close();
+    throw;
+  }
   ListaBetoltes();
   Lista.SetFocus();
 }

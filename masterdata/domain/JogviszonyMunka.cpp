@@ -176,25 +176,25 @@ bool NYPtagsagErvenyes(const std::string& honap, const std::string& kod) {
 void BertablaValasztas(int jelleg) {
   struct Sor {
     std::initializer_list<int> jellegek;
-    const char* nn;
+    int nn;
   };
   static const Sor tabla[] = {
-      {{0, 9, 17}, "01"}, {{2}, "02"},  {{5, 44}, "03"},   {{1}, "04"},  {{3, 25, 26}, "05"},
-      {{6}, "06"},        {{7}, "07"},  {{22, 23, 24}, "08"}, {{4}, "09"}, {{19}, "13"},
-      {{16}, "25"},       {{18}, "31"}, {{27}, "27"},      {{28}, "21"}, {{29}, "24"},
-      {{31}, "20"},       {{32}, "19"}, {{36}, "23"},      {{38}, "22"}, {{50}, "17"},
-      {{51}, "18"},       {{52}, "26"}, {{53}, "29"},      {{54}, "30"}, {{55}, "32"},
+      {{0, 9, 17}, 1}, {{2}, 2},  {{5, 44}, 3},   {{1}, 4},  {{3, 25, 26}, 5},
+      {{6}, 6},        {{7}, 7},  {{22, 23, 24}, 8}, {{4}, 9}, {{19}, 13},
+      {{16}, 25},      {{18}, 31}, {{27}, 27},     {{28}, 21}, {{29}, 24},
+      {{31}, 20},      {{32}, 19}, {{36}, 23},     {{38}, 22}, {{50}, 17},
+      {{51}, 18},      {{52}, 26}, {{53}, 29},     {{54}, 30}, {{55}, 32},
   };
-  std::string nn;
+  int nn = -1;
   for (const Sor& s : tabla)
     if (Egyik(jelleg, s.jellegek)) nn = s.nn;
-  if (nn.empty()) {
+  if (nn < 0) {
     ui::ShowMessage("Nem tudom betölteni a bértáblát(" + std::to_string(jelleg) + ")!\n" +
                     KodtablaTetel(JellegTabla(), jelleg) + "\n" +
                     "Hívja a forgalmazót és adja meg, melyik jogviszony típussal volt probléma!");
-    nn = "00";
+    nn = 0;
   }
-  JOGCfile.Assign(MunkaKonyvtar + "/BT" + nn + AdatEv + ".DTA");
+  JOGCfile.Assign(Utvonal(kBTfajl, nn));
 }
 
 std::string FoglKodKijelzes(const std::string& s) {

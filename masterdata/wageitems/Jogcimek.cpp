@@ -89,7 +89,7 @@ const char* const kBertablaCimek[] = {
     "Megbízásos EKHO BT",
 };
 
-std::string BertablaUt(const std::string& nn) { return WFajl("BT" + nn + AdatEv + ".DTA"); }
+std::string BertablaUt(int nn) { return Utvonal(kBTfajl, nn); }
 
 }  // namespace
 
@@ -98,11 +98,11 @@ JogcimTulajdonos Tulajdonosa(const JRtype& r) { return {r.ssz, r.jvssz, r.JVMssz
 JogcimTulajdonos AktualisTulajdonos() { return {JOGVISZrek.ssz, JOGVISZrek.jvssz, JOGVMUNKrek.JVMssz}; }
 
 std::string JogcimFajl(int melyiket) {
-  if (melyiket == 0) return WFajl(KatalogusNev());
-  if (melyiket == 1) return EvFajl(KatalogusNev());
+  if (melyiket == 0) return Utvonal(kKozpontiJOGCfajl);
+  if (melyiket == 1) return Utvonal(kJOGCfajl);
   if (melyiket == 2) return EvFajl("BERTABLA.DTA");
-  if (melyiket >= 3 && melyiket <= 36) return BertablaUt(NullaFeltolt(std::to_string(melyiket - 2), 2));
-  return BertablaUt("00");
+  if (melyiket >= 3 && melyiket <= 36) return BertablaUt(melyiket - 2);
+  return BertablaUt(0);
 }
 
 std::string BertablaCim(int melyiket) {
@@ -190,17 +190,17 @@ std::string ReferenciaBertabla(const JVtype& jv) {
     case 3:
     case 4:
     case 5:
-      if (j == 0 || j == 2 || j == 16) return BertablaUt("11");
+      if (j == 0 || j == 2 || j == 16) return BertablaUt(11);
       ui::ShowMessage("Nem tudom betölteni a bértáblát(START+" + std::to_string(j) + ")!\n" + fajta +
                       "\n Hívja a forgalmazót!");
       return {};
     case 9:
-      if (j == 0 || j == 2) return BertablaUt("12");
-      return BertablaUt(j == 4 ? "34" : "00");
+      if (j == 0 || j == 2) return BertablaUt(12);
+      return BertablaUt(j == 4 ? 34 : 0);
     default:
       ui::ShowMessage("Nem tudom betölteni a bértáblát(" + std::to_string(j) + "/" + std::to_string(jv.jvfajt) +
                       ")!\n" + fajta + "\n Hívja a forgalmazót!");
-      return BertablaUt("00");
+      return BertablaUt(0);
   }
 }
 

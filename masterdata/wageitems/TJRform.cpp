@@ -2,6 +2,7 @@
 
 #include "core/dialogs/SearchList.h"
 #include "core/dialogs/THelpForm.h"
+#include "core/files/FajlLetezes.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -128,7 +129,10 @@ void TJRform::FileNevBeallBertablaMokolo() {
 
 void TJRform::Lista2Betoltes() {
   const std::string tabla = ReferenciaBertabla(JOGVISZrek);
-  Feltoltes(Lista2, tabla.empty() ? std::vector<JogcimSor>{} : JogcimSorok(tabla), Lista2poz);
+  // A shipped table is shown as it is and never made here: an empty one made in the working
+  // folder would stand newer than the program's and keep the refresh from copying it.
+  const bool van = !tabla.empty() && FajlLetezik(tabla);
+  Feltoltes(Lista2, van ? JogcimSorok(tabla) : std::vector<JogcimSor>{}, Lista2poz);
   JOGCfile.Assign(fajl_);
 }
 

@@ -19,7 +19,6 @@
 #include "payout/spreadsheet/HaviFajlok.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/results/NettoKifizetes.h"
-#include "ui/Messages.h"
 
 std::string MunkaFajl() { return PFajl("MUNKA.DTA"); }
 
@@ -75,7 +74,6 @@ class Motor {
     if (csik_ && n > 0) csik_(static_cast<int>(std::lround(100.0 * static_cast<double>(i + 1) / static_cast<double>(n))));
   }
   void TablaEpites();
-  bool Hozzaad(const JVBejegyzes& b);
   const std::vector<size_t>& Bejegyzesek(int32_t ssz, int32_t jvssz) const;
   double Tenyezo(int32_t ssz, int32_t jvssz) const;
   // The sum of the shares of every entry of the work number asked for (garnishments).
@@ -101,25 +99,12 @@ class Motor {
   // every amount looks its relationship up, so a large office does not scan the table each time.
   std::map<std::pair<int32_t, int32_t>, std::vector<size_t>> jvBejegyzesei_;
   std::map<int32_t, std::string> dolgozoKtsg_;
-  bool teli_ = false;
   std::vector<JVtype> jogviszonyok_;
   std::vector<KONTtype> szabalyok_;
   std::vector<JRtype> tetelek_;  // the month's wage-item lines, read once for both passes
   std::vector<KONTSORtype> sorok_;
   std::map<std::tuple<std::string, std::string, std::string>, size_t> sorHelye_;
 };
-
-bool Motor::Hozzaad(const JVBejegyzes& b) {
-  if (static_cast<int>(tabla_.size()) >= kKontirJVTablaMax) {
-    if (!teli_)
-      ui::ShowMessage("Ez a rendszer nem képes " + std::to_string(kKontirJVTablaMax) +
-                      " jogviszonynál többet kezelni.\rKérem, vegye fel a kapcsolatot a forgalmazóval!");
-    teli_ = true;
-    return false;
-  }
-  tabla_.push_back(b);
-  return true;
-}
 
 void Motor::TablaEpites() {
   // Only the employees' codes, in file order: a decoded copy of every employee record is many
@@ -136,7 +121,9 @@ void Motor::TablaEpites() {
   const RecordIndex<std::tuple<int32_t, int32_t>> felosztasIndex(
       felosztas, [](const MSZHtype& m) { return std::tuple{m.ssz, m.jvssz}; });
   const std::string datum = ho_ + ".31";
-  for (size_t i = 0; i < dolgozok.size() && !teli_; ++i) {
+  // The table grows with the office: a posting file that left out the relationships beyond a
+  // limit would be imported as whole.
+  for (size_t i = 0; i < dolgozok.size(); ++i) {
     Csik(i, dolgozok.size());
     const int32_t ssz = dolgozok[i];
     std::vector<JVMtype> sajatMunkak;
@@ -151,14 +138,14 @@ void Motor::TablaEpites() {
       b.jvssz = jv.jvssz;
       b.irsz = Levag(munka.mhirsz).substr(0, 4);
       b.ktsg = DatumUres(munka.ktsghely) ? "" : Levag(munka.ktsghely).substr(0, 10);
-      if (!Hozzaad(b)) break;
+      tabla_.push_back(b);
       if (msz_.empty()) continue;
       double osszeg = 0;
       for (size_t f : felosztasIndex.All(std::tuple{ssz, jv.jvssz})) {
         tabla_.back().msz = felosztas[f].kod;
         tabla_.back().arany = felosztas[f].arany;
         osszeg += felosztas[f].arany;
-        if (!MegosztasRendben(osszeg) && !Hozzaad(b)) break;
+        if (!MegosztasRendben(osszeg)) tabla_.push_back(b);
       }
       // What the split lines leave goes to the relationship without a work number; 33.33 + 33.33
       // + 33.34 is a whole split although its binary sum is not exactly 100.
@@ -347,15 +334,16 @@ void Motor::LetiltasSorok() {
 }
 
 void Motor::Futtatas() {
+  // The rules first: without them every line would go out without its accounts.
+  KONTfile.Assign(KontFajl());
+  KONTnyitas();
+  KONTfile.Close();
+  szabalyok_ = KotelezoTabla<KONTtype>(KontFajl());
   ho_ = AdatEv + "." + HoSzoveg(honap_);
   jogviszonyok_ = ReadAllRecords<JVtype>(Masolat("JOGVISZ.DTA"));
   if (!irsz_.empty() || !msz_.empty() || ktsgbont_) TablaEpites();
   if (!uj_) sorok_ = MunkaSorok();
   for (size_t i = 0; i < sorok_.size(); ++i) sorHelye_.emplace(std::tuple{sorok_[i].kod, sorok_[i].munkaszam, sorok_[i].ktsghely}, i);
-  KONTfile.Assign(KontFajl());
-  KONTnyitas();
-  KONTfile.Close();
-  szabalyok_ = ReadAllRecords<KONTtype>(KontFajl());
   tetelek_ = ReadAllRecords<JRtype>(Masolat("BERD" + HoSzoveg(honap_) + ".DTA"));
   BerdSorok();
   BerjSorok();

@@ -8,9 +8,6 @@
 
 #include "payout/Rekordok.h"
 
-// The relationship table holds at most this many entries; beyond it the engine says so once.
-inline constexpr int kKontirJVTablaMax = 5000;
-
 // P/MUNKA.DTA.
 std::string MunkaFajl();
 
@@ -24,7 +21,9 @@ void KontirMasolatokFrissitese(int honap);
 // (empty: the whole amount); `uj` empties the work file first, otherwise the lines are added to
 // it; `ktsgbont` attaches every line's cost centre even without a postcode or work number.
 // `csik` follows the work (0..100). Reads the local copies; the shared buffers of the relationship,
-// the job entry and the bank account come back as they were.
+// the job entry and the bank account come back as they were. Every relationship of the month is
+// posted, however many. Posting rules that are missing or empty stop the run before anything is
+// written, told by the file's name.
 void KontirTablaEpites(int honap, const std::string& irsz, const std::string& msz, bool uj, bool ktsgbont,
                        const std::function<void(int)>& csik = {});
 

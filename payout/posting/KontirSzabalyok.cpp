@@ -11,7 +11,7 @@
 #include "masterdata/Rekordok.h"
 #include "payout/AdatFajlok.h"
 
-std::string KontFajl() { return EvFajl("KONT" + AdatEv + ".DTA"); }
+std::string KontFajl() { return Utvonal(kKONTfajl); }
 
 std::string KontKod(const std::string& kod) { return BalraIgazit(kod, 8).substr(0, 8); }
 

@@ -237,6 +237,12 @@ void TNormSZform::CBbertablaChange() {
   }
   JRMlista.ClearLines();
   UjraGomb.Enabled = NyomtatGomb.Enabled = RogzitesGomb.Enabled = false;
+  // Enabled again only by a work file built whole: a table found missing ends the building, and
+  // the lines built before it must not be calculated.
+  if (Uj()) {
+    SzamfejtesGomb.Enabled = false;
+    munkaFajlKesz_ = false;
+  }
   if (tetel > 0) {
     k.munkaido = HMIDtype{};
     k.vanMunkaido = false;
@@ -246,6 +252,7 @@ void TNormSZform::CBbertablaChange() {
     k.kerdes = &kerdes;
     JRmunkaFeltolt(k, forras);
     JRmunkaIras(k);
+    munkaFajlKesz_ = true;
     k.jelolt.assign(k.tetelek.size(), true);
     SzamfejtesGomb.Enabled = tetel > 0 || k.munkaido.munkanap > 0 || RBegyedi.Checked;
     JRMlistaBetoltes(true);
@@ -264,7 +271,7 @@ void TNormSZform::HMIbetoltes() {
   if (RBnormal.Checked) MunkaidoBetoltes(k);
   if (k.munkaido.napszamlalo[szamlalo::NaptariNap] != 0) {
     IdoLabel.Visible = true;
-    SzamfejtesGomb.Enabled = Uj();
+    SzamfejtesGomb.Enabled = Uj() && munkaFajlKesz_;
   } else {
     IdoLabel.Visible = false;
     SzamfejtesGomb.Enabled = false;
@@ -279,6 +286,7 @@ void TNormSZform::HMIadatokGombClick() {
 }
 
 void TNormSZform::SzamfejtesGombClick() {
+  if (Uj() && !munkaFajlKesz_) return;
   for (int i = 0; i < JRMlista.Items.Count() && static_cast<size_t>(i) < k.jelolt.size(); ++i)
     k.jelolt[static_cast<size_t>(i)] = JRMlista.Checked(i);
   k.kerdes = &kerdes;

@@ -89,6 +89,8 @@ class TNormSZform : public ui::Form {
 
  private:
   bool Uj() const { return k.eredmeny.hanyadik == 0; }
+  // The work file of the new calculation was built whole: only then may it be calculated.
+  bool munkaFajlKesz_ = false;
   void NapMezok();
   void MunkaidoVezerlok(bool be);
   std::vector<ui::Edit*> NapEditek();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
 #include "core/files/MegtartottAdatok.h"
@@ -367,24 +368,27 @@ std::string Kod8(const std::string& kod) { return kod.size() >= 8 ? kod.substr(0
 
 MunkaForras MunkaForrasBetoltes(int32_t csakDolgozo) {
   MunkaForras f;
+  // The fund lines come from the company's catalogue: without it a member's fund would be left
+  // out of the pay without a word.
+  f.katalogus = KotelezoTabla<JRtype>(Utvonal(kJOGCfajl));
+  const std::string allando = Utvonal(kBERTABLAfajl);
   if (csakDolgozo == 0)
-    f.allandoHelyek.emplace(EvFajl("BERTABLA.DTA"), JRtype::kSize, DolgozoRekordHelyek::Mod::Futas);
+    f.allandoHelyek.emplace(allando, JRtype::kSize, DolgozoRekordHelyek::Mod::Futas);
   else
-    for (const JRtype& t : Rekordok<JRtype>(EvFajl("BERTABLA.DTA"), csakDolgozo))
+    for (const JRtype& t : Rekordok<JRtype>(allando, csakDolgozo))
       f.allando[{t.ssz, t.jvssz, t.JVMssz}].push_back(t);
-  for (const JRtype& t : Rekordok<JRtype>(EvFajl("BERTILTO.DTA"), csakDolgozo))
+  for (const JRtype& t : Rekordok<JRtype>(Utvonal(kBERTILTOfajl), csakDolgozo))
     f.tiltott[{t.ssz, t.jvssz, t.JVMssz}].push_back(Kod8(t.kod));
-  f.katalogus = ReadAllRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA"));
-  for (const NYPtype& t : Rekordok<NYPtype>(EvFajl("DOLGNYP.DTA"), csakDolgozo)) f.nyugdijPenztar[t.ssz].push_back(t);
-  for (const EGPtype& t : Rekordok<EGPtype>(EvFajl("DOLGEGP.DTA"), csakDolgozo)) f.egeszsegPenztar[t.ssz].push_back(t);
+  for (const NYPtype& t : Rekordok<NYPtype>(Utvonal(kDOLGNYPfajl), csakDolgozo)) f.nyugdijPenztar[t.ssz].push_back(t);
+  for (const EGPtype& t : Rekordok<EGPtype>(Utvonal(kDOLGEGPfajl), csakDolgozo)) f.egeszsegPenztar[t.ssz].push_back(t);
   for (const auto& b : DolgozoRekordjai(EvFajl("HETIBER.DTA"), hetieloleg::kMeret, csakDolgozo))
     f.elolegek.push_back(ElolegBajtokbol(b));
   return f;
 }
 
 std::string JRfileNevBeall(SzamfejtesKornyezet& k) {
-  static const char* const kKifizetesek[] = {"16", "14", "15", "17", "18", "33"};
-  auto ut = [](const std::string& nn) { return WFajl("BT" + nn + AdatEv + ".DTA"); };
+  static constexpr int kKifizetesek[] = {16, 14, 15, 17, 18, 33};
+  auto ut = [](int nn) { return Utvonal(kBTfajl, nn); };
   if (k.bertablaTetel >= 1 && k.bertablaTetel <= 6) return ut(kKifizetesek[k.bertablaTetel - 1]);
   const int32_t j = k.jogviszony.jelleg;
   switch (k.jogviszony.jvfajt) {
@@ -399,14 +403,14 @@ std::string JRfileNevBeall(SzamfejtesKornyezet& k) {
     case 3:
     case 4:
     case 5:
-      if (j == 0 || j == 2 || j == 28) return ut("11");
-      if (j == 1) return ut("28");
+      if (j == 0 || j == 2 || j == 28) return ut(11);
+      if (j == 1) return ut(28);
       k.kerdes->Uzenet("Nem tudom betölteni a bértáblát(" + std::to_string(j) + ")!\r" +
                        KodtablaTetel(JellegTabla(), j) + "\r Hívja a forgalmazót!");
       return {};
     case 9:
-      if (j == 0 || j == 2) return ut("12");
-      return ut(j == 4 ? "34" : "00");
+      if (j == 0 || j == 2) return ut(12);
+      return ut(j == 4 ? 34 : 0);
     default:
       return {};
   }
@@ -429,20 +433,28 @@ void AllandoBetoltes(MunkaForras& f, int32_t ssz) {
 
 void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
   k.tetelek.clear();
+  k.jelolt.clear();
+  // The table is read before any line is taken: a missing one stops the calculation with an
+  // empty work file, never with the standing items alone, which would be paid without tax.
+  const std::string tabla = JRfileNevBeall(k);
+  const std::vector<JRtype>* tablaSorai = nullptr;
+  if (!tabla.empty()) {
+    auto it = forras.bertablak.find(tabla);
+    if (it == forras.bertablak.end()) it = forras.bertablak.emplace(tabla, KotelezoTabla<JRtype>(tabla)).first;
+    tablaSorai = &it->second;
+  }
+
   const MunkaForras::Kulcs kulcs{k.jogviszony.ssz, k.jogviszony.jvssz, k.munka.JVMssz};
   if (k.bertablaTetel == 0) {
     AllandoBetoltes(forras, k.jogviszony.ssz);
     if (auto it = forras.allando.find(kulcs); it != forras.allando.end()) k.tetelek = it->second;
   }
 
-  const std::string tabla = JRfileNevBeall(k);
-  if (!tabla.empty()) {
-    auto it = forras.bertablak.find(tabla);
-    if (it == forras.bertablak.end()) it = forras.bertablak.emplace(tabla, ReadAllRecords<JRtype>(tabla)).first;
+  if (tablaSorai) {
     // Room for every line once, and for the few the steps add: a line moved is a long copy.
-    k.tetelek.reserve(k.tetelek.size() + it->second.size() + 8);
+    k.tetelek.reserve(k.tetelek.size() + tablaSorai->size() + 8);
     const auto tilt = forras.tiltott.find(kulcs);
-    for (const JRtype& t : it->second) {
+    for (const JRtype& t : *tablaSorai) {
       const std::string kod = Kod8(t.kod);
       if (tilt != forras.tiltott.end() &&
           std::find(tilt->second.begin(), tilt->second.end(), kod) != tilt->second.end())

@@ -283,7 +283,7 @@ const std::vector<TKtype>& BerlapForrasok::Letiltasok() const {
 }
 
 const std::vector<JRtype>& BerlapForrasok::Jogcimek() const {
-  if (!jogcimek_) jogcimek_ = ReadAllRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA"));
+  if (!jogcimek_) jogcimek_ = ReadAllRecords<JRtype>(Utvonal(kJOGCfajl));
   return *jogcimek_;
 }
 

@@ -79,7 +79,7 @@ class NemetBerlap {
   static std::vector<JRtype> IdegenNevek(const BerlapAdatok& a, std::vector<JRtype> tetelek) {
     std::vector<JRtype> sajat;
     const std::vector<JRtype>& katalogus =
-        a.forrasok ? a.forrasok->Jogcimek() : (sajat = ReadAllRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA")));
+        a.forrasok ? a.forrasok->Jogcimek() : (sajat = ReadAllRecords<JRtype>(Utvonal(kJOGCfajl)));
     for (JRtype& t : tetelek)
       for (const JRtype& k : katalogus)
         if (k.kod == t.kod) {

@@ -11,12 +11,15 @@
 #include <functional>
 
 #include "app/FoformUnit.h"
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/settings/AdatVerzio.h"
+#include "core/settings/AdatbazisFrissites.h"
 #include "core/settings/Telepites.h"
 #include "core/files/AdatFajlok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
+#include "masterdata/reference/ReferenciaAdatok.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -153,6 +156,24 @@ TEST_F(FoformInditasTest, WorkFolderFromThePointerAndTheWrongPlaceWarning) {
   EXPECT_TRUE(WasShown("Figyelem! A program nem a helyéről (/opt/salvix) fut! Hívja a forgalmazót!\nSaját útvonal : \"" +
                        P + "\""));
   EXPECT_EQ(leallitas, 0);
+}
+
+// The working folder the pointer names lies apart from the program folder: the refresh brings
+// every table the program ships into it, the fallback wage table BT00 too, on which every kind
+// without a table of its own is calculated.
+TEST_F(FoformInditasTest, TheRefreshBringsEveryShippedTableIntoThePointedWorkFolder) {
+  ReferenciaFajlokIrasa(std::string(SALVIX_SOURCE_DIR) + "/data", P);
+  kit::WriteText(P + "/MUNKADIR.TXT", W + "\r\n");
+  ASSERT_TRUE(Beolvas());
+  ASSERT_EQ(MunkaKonyvtar, W);
+  ReferenciaFajlokFrissitese(false);
+  for (int nn : {0, 1, 34}) {
+    const std::string nev = FajlNev(kBTfajl, AdatEv, nn);
+    SCOPED_TRACE(nev);
+    ASSERT_TRUE(kit::Exists(W + "/" + nev));
+    EXPECT_GT(kit::FileLength(W + "/" + nev), 0);
+    EXPECT_EQ(kit::ReadBytes(W + "/" + nev), kit::ReadBytes(P + "/" + nev));
+  }
 }
 
 TEST_F(FoformInditasTest, UnreachableWorkFolderFallsBackToViewOnlyMode) {

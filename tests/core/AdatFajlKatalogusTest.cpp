@@ -30,11 +30,14 @@ TEST_F(AdatFajlKatalogusTest, NamesAndPathsFollowTheYearAndMonth) {
   EXPECT_EQ(Utvonal(kHaviProba, 7), EvUtvonal() + "/PROBA07.DTA");
   EXPECT_EQ(Utvonal(kEvesProba), CegUtvonal() + "/EVP2015.DTA");
   EXPECT_EQ(Utvonal(kMunkaProba), P + "/PROBAMUN.DTA");
-  // The wage tables are numbered beyond twelve.
+  // The wage tables are numbered beyond twelve, from the fallback table 00 on.
   const auto bt = FajlNevek(kBTfajl, "2015");
-  ASSERT_EQ(bt.size(), 34u);
-  EXPECT_EQ(bt.front(), "BT012015.DTA");
+  ASSERT_EQ(bt.size(), 35u);
+  EXPECT_EQ(Darabszam(kBTfajl), 35);
+  EXPECT_EQ(bt.front(), "BT002015.DTA");
+  EXPECT_EQ(bt[1], "BT012015.DTA");
   EXPECT_EQ(bt.back(), "BT342015.DTA");
+  EXPECT_EQ(Utvonal(kBTfajl, 0), W + "/BT002015.DTA");
 }
 
 TEST_F(AdatFajlKatalogusTest, AFileIsKnownByItsFolderAndNameInAnyLetterCase) {
@@ -55,6 +58,7 @@ TEST_F(AdatFajlKatalogusTest, AFileIsKnownByItsFolderAndNameInAnyLetterCase) {
       {"wrong folder", Szint::Ceg, "PROBA05.DTA", nullptr},
       {"the company's lock", Szint::Ceg, "SALVIX.LCK", &kZarFajl},
       {"the last wage table", Szint::Munka, "bt342015.dta", &kBTfajl},
+      {"the fallback wage table", Szint::Munka, "BT002015.DTA", &kBTfajl},
       {"no 35th wage table", Szint::Munka, "BT352015.DTA", nullptr},
   };
   for (const auto& c : cases) {

@@ -106,9 +106,10 @@ TEST_F(AdatFileFrissitesTest, AnotherVersionInWCopiesNewerAndMissingFilesInOrder
   EXPECT_FALSE(kit::Exists(W + "/ADATLAP2015.DEF"));  // missing in P: skipped silently
   EXPECT_TRUE(ui::headless::Log().empty());
   EXPECT_EQ(kit::ReadText(W + "/DVER2015.DTA"), "5.16.0301\r\n");
-  ASSERT_EQ(lattam.size(), 38u);
+  ASSERT_EQ(lattam.size(), 39u);
   EXPECT_EQ(lattam.front(), W + "/ADATLAP2015.DEF");
-  EXPECT_EQ(lattam[36], W + "/BT342015.DTA");
+  EXPECT_EQ(lattam[3], W + "/BT002015.DTA");
+  EXPECT_EQ(lattam[37], W + "/BT342015.DTA");
   EXPECT_EQ(lattam.back(), "");
 }
 

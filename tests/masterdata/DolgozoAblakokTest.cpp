@@ -268,6 +268,9 @@ TEST_F(DolgozoAblakok, OpeningDataNeedTheRightToChangeEmployees) {
   kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {jv});
   BelepesAllapot = 5;
   JogTarolas(5, PELTArek.cegkod, 16, false);
+  TABLADEFtype sor;
+  sor.kod = "1       ";
+  kit::WriteRecords<TABLADEFtype>(W + "/ADATLAP2015.DEF", {sor});
   for (bool jog : {false, true}) {
     SCOPED_TRACE(jog ? "right 15 granted" : "right 15 denied");
     JogTarolas(5, PELTArek.cegkod, 15, jog);

@@ -72,6 +72,29 @@ TEST_F(NyitoAdatokTest, WithoutRowsTheDefinitionGivesEmptyRowsAndLeavingWritesNo
   EXPECT_LE(kit::FileLength(Dta()), 0);
 }
 
+// The rows come from the definitions shipped into the working folder. Missing or empty, they stop
+// the sheet naming the file before it shows: stored, an empty sheet would remove the relationship's
+// opening data. No empty definition file is made in their place.
+TEST_F(NyitoAdatokTest, MissingOrEmptyDefinitionsStopTheSheetNamingTheFile) {
+  const std::string def = W + "/ADATLAP2015.DEF";
+  kit::WriteRecords<ADATLAPtype>(Dta(), {Sor(7, 2, "1       ", 5)});
+  const auto elotte = kit::ReadBytes(Dta());
+  for (const bool van : {false, true}) {
+    SCOPED_TRACE(van ? "empty" : "missing");
+    h::Reset();
+    if (van) kit::WriteBytes(def, {});
+    auto& f = ui::Ablak<TAdatbeForm>();
+    f.fnev = "ADATLAP2015";
+    const int kerdesek = h::UnansweredCount();
+    ui::Dispatch([&f] { f.ShowModal(); });
+    EXPECT_FALSE(f.Showing());
+    EXPECT_EQ(h::UnansweredCount(), kerdesek);  // closed before it could be driven
+    EXPECT_TRUE(h::WasShownContaining("A(z) \"" + def + "\" fájl hiányzik vagy üres"));
+    EXPECT_EQ(kit::Exists(def), van);
+    EXPECT_EQ(kit::ReadBytes(Dta()), elotte);
+  }
+}
+
 TEST_F(NyitoAdatokTest, ATypedValueKeepsItsDecimalsAndStoringKeepsTheOtherRelationships) {
   Definicio(2, 2);
   kit::WriteRecords<ADATLAPtype>(Dta(), {Sor(7, 2, "1       ", 5), Sor(3, 1, "1       ", 11), Sor(7, 2, "2       ", 6),

@@ -15,6 +15,7 @@
 #include "kit/Windows.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/worknumbers/Munkaszamok.h"
+#include "payout/AdatFajlok.h"
 #include "payout/paylists/FizetesiListak.h"
 #include "payout/paylists/HetiElszamolas.h"
 #include "payout/posting/KontirMotor.h"
@@ -264,7 +265,12 @@ TEST_F(HonapEgyezesTest, EveryPrintoutOfTheMonthAgreesToTheForint) {
   EXPECT_EQ(b.substr(zaro + 2, 8), "03000004") << "bankfájl tételszám";
   EXPECT_EQ(std::stod(b.substr(zaro + 10, 16)), bankOsszesen) << "bankfájl záró rekord összege";
 
-  // The posting's bank line.
+  // The posting's bank line, on the company's rules as the company opening copies them.
+  KONTtype szabaly;
+  szabaly.kod = "BANK    ";
+  szabaly.tartozik = "471";
+  szabaly.kovetel = "384";
+  kit::WriteRecords<KONTtype>(Utvonal(kKONTfajl), {szabaly});
   KontirMasolatokFrissitese(3);
   KontirTablaEpites(3, "", "", true, false);
   double bank = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/CompanyLock.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -123,6 +124,8 @@ class KontirTest : public kit::TestEnv {
     kit::TestEnv::SetUp();
     MakeCompany("CEG1");
     kit::PreviewClosesAtOnce();
+    // A company's rules start as the central ones: the engine runs on none.
+    Szabalyok({Szabaly("9999", "", "")});
   }
   void Szabalyok(std::vector<KONTtype> v) { kit::WriteRecords<KONTtype>(KontFajl(), std::move(v)); }
   std::vector<KONTtype> SzabalyFajl() { return kit::ReadRecords<KONTtype>(KontFajl()); }
@@ -245,6 +248,54 @@ TEST_F(KontirTest, AJoinerOfTheMonthIsPostedOnHisCostCentre) {
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].ktsghely, "K1");
     EXPECT_DOUBLE_EQ(v[0].osszeg, 100000);
+  }
+}
+
+// An office beyond the 5,000 relationships the table once held is posted whole: asked for the
+// postcode they share, every relationship's amount is posted, and nothing is said of a limit.
+TEST_F(KontirTest, EveryRelationshipOfALargeOfficeIsPosted) {
+  constexpr int32_t kDb = 5589;
+  std::vector<JRtype> tetelek;
+  std::vector<DOLGOZOKtype> dolgozok;
+  std::vector<JVtype> jogviszonyok;
+  std::vector<JVMtype> munkak;
+  for (int32_t ssz = 1; ssz <= kDb; ++ssz) {
+    tetelek.push_back(Tetel(ssz, "1101", 100));
+    dolgozok.push_back(Dolgozo(ssz, "A"));
+    jogviszonyok.push_back(Jogviszony(ssz));
+    munkak.push_back(Munka(ssz, "1011", "K1"));
+  }
+  Honap(tetelek, {});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), dolgozok);
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), munkak);
+  const auto v = Motor("1011");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_DOUBLE_EQ(v[0].osszeg, 100.0 * kDb);
+  EXPECT_EQ(v[0].ktsghely, "K1");
+  EXPECT_TRUE(h::Messages().empty());
+}
+
+// Without posting rules every line would go out without its accounts: rules missing or empty
+// stop the run naming the file, and the work file keeps what it held.
+TEST_F(KontirTest, MissingOrEmptyRulesStopTheRunNamingTheFile) {
+  Honap({Tetel(1, "1101", 100000)}, {Eredmeny(1)});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jogviszony(1)});
+  KONTSORtype regi;
+  regi.kod = K8("REGI");
+  regi.osszeg = 1;
+  for (const bool van : {false, true}) {
+    SCOPED_TRACE(van ? "empty" : "missing");
+    h::Reset();
+    platform::os::RemoveFile(KontFajl());
+    if (van) Szabalyok({});
+    kit::WriteRecords<KONTSORtype>(MunkaFajl(), {regi});
+    EXPECT_THROW(Motor(), OperationCancelled);
+    EXPECT_TRUE(h::WasShownContaining("A(z) \"" + KontFajl() + "\" fájl hiányzik vagy üres"));
+    EXPECT_FALSE(h::WasShownContaining("Adattáblák frissítése"));  // the company's own file
+    const auto munka = kit::ReadRecords<KONTSORtype>(MunkaFajl());
+    ASSERT_EQ(munka.size(), 1u);
+    EXPECT_EQ(munka[0].kod, K8("REGI"));
   }
 }
 

@@ -56,6 +56,12 @@ class SzamfejtesAblak : public Szamfejtes {
     JRtype alapber = Brutto("1101", 105000);
     alapber.ssz = alapber.jvssz = alapber.JVMssz = 1;
     kit::WriteRecords(EvFajl("BERTABLA.DTA"), std::vector<JRtype>{alapber});
+    // The company's catalogue and the wage tables, as the company opening and the refresh leave
+    // them; each table's one line is the standing base wage's code, so the work file of a normal
+    // calculation holds just that item.
+    kit::WriteRecords(EvFajl("JOGC2015.DTA"), std::vector<JRtype>{Sor("1101")});
+    for (const std::string& nev : FajlNevek(kBTfajl, AdatEv))
+      kit::WriteRecords(WFajl(nev), std::vector<JRtype>{Sor("1101")});
     HMIDtype marc = Munkahetek();
     MunkaidoMentes(3, marc);
     h::OnEveryShow<TNyomt>([](TNyomt& p) { p.Close(); });
@@ -174,6 +180,22 @@ TEST_F(SzamfejtesAblak, NormalCalculationWaitsForTheMonthsWorkingTime) {
     EXPECT_EQ(f.k.eredmeny.modszer, 1);
     f.Close();
   });
+}
+
+// A relationship whose wage table is missing: the window names the file and leaves nothing to
+// calculate, normal or custom, so no result can be recorded.
+TEST_F(SzamfejtesAblak, AMissingWageTableLeavesNothingToCalculateOrRecord) {
+  std::filesystem::remove(WFajl("BT012015.DTA"));
+  UjSzamfejtes([](TNormSZform& f) {
+    EXPECT_EQ(f.JRMlista.Items.Count(), 0);
+    EXPECT_FALSE(f.SzamfejtesGomb.IsEnabled());
+    EXPECT_FALSE(f.RogzitesGomb.IsEnabled());
+    h::Click(f.RBegyedi);
+    EXPECT_FALSE(f.SzamfejtesGomb.IsEnabled());
+    f.Close();
+  });
+  EXPECT_TRUE(h::WasShownContaining("A(z) \"" + WFajl("BT012015.DTA") + "\" fájl hiányzik vagy üres"));
+  EXPECT_TRUE(Marciusi().empty());
 }
 
 TEST_F(SzamfejtesAblak, ImplausibleAbsenceFeePercentageOnlyWarns) {

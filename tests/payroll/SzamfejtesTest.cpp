@@ -6,10 +6,12 @@
 
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/MegtartottAdatok.h"
 #include "payroll/SzamfejtesKit.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "platform/Os.h"
+#include "ui/Messages.h"
 
 // --- The work file ---
 
@@ -225,6 +227,7 @@ TEST_F(Szamfejtes, AWholeCompanysRunGivesEachRelationshipItsOwnStandingItems) {
     allandok.push_back(t);
   }
   kit::WriteRecords(EvFajl("BERTABLA.DTA"), allandok);
+  kit::WriteRecords(EvFajl("JOGC2015.DTA"), std::vector<JRtype>{Sor("1101")});
   MunkaForras f = MunkaForrasBetoltes();
   f.bertablak[WFajl("BT012015.DTA")] = {};
   struct Case {
@@ -622,6 +625,57 @@ TEST_F(Szamfejtes, OneRelationshipsMonthEndToEnd) {
   EXPECT_EQ(k.eredmeny.szjam, 32000);
   EXPECT_EQ(k.eredmeny.szocado, 54000);
   EXPECT_EQ(NettoKifizetendo(k.eredmeny), 131000);
+}
+
+// Every kind without a table of its own is calculated on the fallback table BT00 of the working
+// folder. Without it, or with it empty, the calculation stops naming the file and builds no line:
+// on its standing items alone the relationship would be paid its gross untaxed.
+TEST_F(Szamfejtes, AMissingOrEmptyWageTableStopsTheCalculationNamingIt) {
+  ReferenciaFajlokIrasa(std::string(SALVIX_SOURCE_DIR) + "/data", W);
+  std::filesystem::copy_file(WFajl("JOGC2015.DTA"), EvFajl("JOGC2015.DTA"));
+  JRtype alapber = Brutto("1101", 300000);
+  alapber.ssz = alapber.jvssz = alapber.JVMssz = 1;
+  kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {alapber});
+  HMIDtype h = Marcius();
+  for (size_t c = 0; c < h.tipus.size(); ++c)
+    if (h.nap[c] != 0 && c % 7 >= 5) h.tipus[c] = naptipus::Pihenonap;
+  NapTipusSzamlalas(h);
+  MunkaidoMentes(3, h);
+  ASSERT_TRUE(MunkaidoBetoltes(k));
+  const std::string bt00 = W + "/BT002015.DTA";
+  const auto szallitott = kit::ReadBytes(bt00);
+  enum Allapot { Van, Hianyzik, Ures };
+  struct Case {
+    const char* name;
+    int32_t jvfajt, jelleg;
+    Allapot bt00;
+  } cases[] = {{"0/8 with the table", 0, 8, Van},   {"0/8 without it", 0, 8, Hianyzik},
+               {"0/49 without it", 0, 49, Hianyzik}, {"9/1 without it", 9, 1, Hianyzik},
+               {"9/1 with it empty", 9, 1, Ures}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::headless::Reset();
+    std::filesystem::remove(bt00);
+    if (c.bt00 == Van) kit::WriteBytes(bt00, szallitott);
+    if (c.bt00 == Ures) kit::WriteBytes(bt00, {});
+    k.jogviszony.jvfajt = c.jvfajt;
+    k.jogviszony.jelleg = c.jelleg;
+    MunkaForras f = MunkaForrasBetoltes();
+    if (c.bt00 != Van) {
+      EXPECT_THROW(JRmunkaFeltolt(k, f), OperationCancelled);
+      EXPECT_TRUE(k.tetelek.empty());
+      EXPECT_TRUE(ui::headless::WasShownContaining("A(z) \"" + bt00 + "\" fájl hiányzik vagy üres"));
+      // A table shipped with the program: the message says where it comes back from.
+      EXPECT_TRUE(ui::headless::WasShownContaining("\"Adattáblák frissítése\" menüpont"));
+      continue;
+    }
+    JRmunkaFeltolt(k, f);
+    SzamfejtesFuttatas(k);
+    EXPECT_EQ(k.eredmeny.brutto, 300000);
+    EXPECT_EQ(k.eredmeny.nyugdd, 30000);
+    EXPECT_EQ(k.eredmeny.szjam, 48000);
+    EXPECT_EQ(NettoKifizetendo(k.eredmeny), 196500);
+  }
 }
 
 TEST_F(Szamfejtes, DriverWarnsAboutTheAbsenceFeePercentageAndGoesOn) {
