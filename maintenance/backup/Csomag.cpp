@@ -1,6 +1,7 @@
 #include "maintenance/backup/Csomag.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <climits>
 #include <cstring>
@@ -249,26 +250,8 @@ unsigned char DarabKibontas(CsomagOlvaso& be, const Darab& d, bool& hibas, Kibon
   auto hatra = static_cast<size_t>(d.tomoritett);  // packed bytes of the piece not yet taken
   size_t kesz = 0;                                     // bytes given
   unsigned char x = 0;
-  while (hatra > 0 && kesz < teljes) {
-    const unsigned char* p = nullptr;
-    size_t n = 0;
-    be.Elerheto(p, n);
-    n = std::min(n, hatra);
-    if (p[0] != kEsc) {
-      // Literal bytes up to the next escape, as far as the block at hand and the size go.
-      const auto* esc = static_cast<const unsigned char*>(std::memchr(p, kEsc, n));
-      const size_t db = std::min(esc ? static_cast<size_t>(esc - p) : n, teljes - kesz);
-      x ^= XorOsszeg(p, db);
-      ki.Bajtok(p, db);
-      be.Lep(db);
-      hatra -= db;
-      kesz += db;
-      continue;
-    }
-    if (hatra < 4) break;  // an escape cut off by the end of the entry
-    unsigned char t[4];
-    be.Olvas(t, 4);
-    hatra -= 4;
+  // An escape token: its byte as many times as it says, never past the size.
+  auto futam = [&](const unsigned char* t) {
     const size_t ismetles = t[2] + 256u * t[3];
     const size_t db = std::min(ismetles, teljes - kesz);
     // A run that reaches past the size the head gives is damage, even when the check byte of
@@ -277,6 +260,39 @@ unsigned char DarabKibontas(CsomagOlvaso& be, const Darab& d, bool& hibas, Kibon
     ki.Ismetles(t[1], db);
     kesz += db;
     if (db % 2) x ^= t[1];
+  };
+  while (hatra > 0 && kesz < teljes) {
+    const unsigned char* p = nullptr;
+    size_t n = 0;
+    be.Elerheto(p, n);
+    n = std::min(n, hatra);
+    // The tokens that lie whole in the block at hand.
+    size_t i = 0;
+    while (i < n && kesz < teljes) {
+      if (p[i] != kEsc) {
+        // Literal bytes up to the next escape, as far as the block and the size go.
+        const auto* esc = static_cast<const unsigned char*>(std::memchr(p + i, kEsc, n - i));
+        const size_t db = std::min(esc ? static_cast<size_t>(esc - p) - i : n - i, teljes - kesz);
+        x ^= XorOsszeg(p + i, db);
+        ki.Bajtok(p + i, db);
+        i += db;
+        kesz += db;
+        continue;
+      }
+      if (n - i < 4) break;
+      futam(p + i);
+      i += 4;
+    }
+    be.Lep(i);
+    hatra -= i;
+    if (i == n || kesz == teljes) continue;
+    // An escape cut by the end of the block is read across it; one cut by the end of the entry
+    // is damage.
+    if (hatra < 4) break;
+    unsigned char t[4];
+    be.Olvas(t, 4);
+    hatra -= 4;
+    futam(t);
   }
   // Data left over (past the size the head gives, or a cut escape) means a damaged entry.
   if (hatra > 0 || x != d.ellenorzo || kesz != teljes) hibas = true;
@@ -360,6 +376,51 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
   return bejegyzesek;
 }
 
+// The length of the run of bytes equal to p[j] from j on, up to n; eight bytes are compared at a
+// time, for the long runs of zeros the month files are made of.
+size_t FutamHossz(const unsigned char* p, size_t n, size_t j) {
+  const unsigned char b = p[j];
+  size_t k = j + 1;
+  if constexpr (std::endian::native == std::endian::little) {
+    const uint64_t minta = 0x0101010101010101ull * b;
+    for (; k + 8 <= n; k += 8) {
+      uint64_t v = 0;
+      std::memcpy(&v, p + k, 8);
+      if (const uint64_t elter = v ^ minta) return k + static_cast<size_t>(std::countr_zero(elter)) / 8 - j;
+    }
+  }
+  while (k < n && p[k] == b) ++k;
+  return k - j;
+}
+
+// The run-length code of the block p[0..n) written to `ki`, which has room for 4 * n bytes (a
+// lone escape byte takes four); returns the code's length.
+size_t BlokkKod(const unsigned char* p, size_t n, unsigned char* ki) {
+  unsigned char* o = ki;
+  for (size_t j = 0; j < n;) {
+    const unsigned char b = p[j];
+    // Most bytes differ from the next one: they stand for themselves without a longer look.
+    if (b != kEsc && (j + 1 == n || p[j + 1] != b)) {
+      *o++ = b;
+      ++j;
+      continue;
+    }
+    const size_t k = FutamHossz(p, n, j);
+    if (k >= 5 || b == kEsc) {
+      o[0] = kEsc;
+      o[1] = b;
+      o[2] = static_cast<unsigned char>(k % 256);
+      o[3] = static_cast<unsigned char>(k / 256);
+      o += 4;
+    } else {
+      std::memset(o, b, k);
+      o += k;
+    }
+    j += k;
+  }
+  return static_cast<size_t>(o - ki);
+}
+
 // The entries being appended to a package, written at its end as they are packed, in writes of
 // about kKiirasKuszob; a head whose sizes are known only once its data are packed is written
 // over its place then.
@@ -432,17 +493,16 @@ bool Pakolas(const std::string& mit, const std::string& nev, bool lanc, int64_t 
   };
   if (!lanc) fejNyitas();
 
-  std::string blokk, kod;
+  std::string blokk;
   blokk.reserve(kCsomagBlokk);
-  kod.reserve(4 * kCsomagBlokk);
+  std::vector<unsigned char> kod(4 * kCsomagBlokk);
   int64_t olvasott = 0, tomorites = 0;
   unsigned char x = 0;
   bool megfelel = true;
   auto blokkPakolas = [&] {
     const unsigned char bx = XorOsszeg(reinterpret_cast<const unsigned char*>(blokk.data()), blokk.size());
-    kod.clear();
-    CsomagBlokkKodolas(blokk, kod);
-    const auto bn = static_cast<int64_t>(blokk.size()), bt = static_cast<int64_t>(kod.size());
+    const size_t kodHossz = BlokkKod(reinterpret_cast<const unsigned char*>(blokk.data()), blokk.size(), kod.data());
+    const auto bn = static_cast<int64_t>(blokk.size()), bt = static_cast<int64_t>(kodHossz);
     blokk.clear();
     olvasott += bn;
     tomorites += bt;
@@ -459,7 +519,7 @@ bool Pakolas(const std::string& mit, const std::string& nev, bool lanc, int64_t 
     f.teljes += bn;
     f.tom += bt;
     f.x ^= bx;
-    ki.Ir(kod);
+    ki.Ir(std::string_view(reinterpret_cast<const char*>(kod.data()), kodHossz));
     kijelzo.Csik(olvasott, std::max(meret, olvasott));
   };
   // Read with the openers' patience: another workstation may hold the file for a moment.
@@ -497,21 +557,10 @@ std::string UtolsoHaromCsere(const std::string& s, const std::string& kiterjeszt
 }
 
 void CsomagBlokkKodolas(std::string_view blokk, std::string& ki) {
-  size_t j = 0;
-  while (j < blokk.size()) {
-    const unsigned char b = static_cast<unsigned char>(blokk[j]);
-    size_t k = 1;
-    while (j + k < blokk.size() && static_cast<unsigned char>(blokk[j + k]) == b) ++k;
-    if (k >= 5 || b == kEsc) {
-      ki.push_back(static_cast<char>(kEsc));
-      ki.push_back(static_cast<char>(b));
-      ki.push_back(static_cast<char>(k % 256));
-      ki.push_back(static_cast<char>(k / 256));
-    } else {
-      ki.append(k, static_cast<char>(b));
-    }
-    j += k;
-  }
+  const size_t eleje = ki.size();
+  ki.resize(eleje + 4 * blokk.size());
+  ki.resize(eleje + BlokkKod(reinterpret_cast<const unsigned char*>(blokk.data()), blokk.size(),
+                             reinterpret_cast<unsigned char*>(ki.data()) + eleje));
 }
 
 bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& kijelzo) {

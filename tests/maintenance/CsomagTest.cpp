@@ -497,6 +497,41 @@ TEST_F(CsomagTest, APackageStaysByteForByteWhatThePackerHasAlwaysWritten) {
   }
 }
 
+// Another workstation may change a file between the look at its size and the reading of it: the
+// package holds what was read, in the form that fits it, byte for byte as if it had been read so
+// from the start.
+TEST_F(CsomagTest, AFileThatChangesSizeWhileItIsPackedIsPackedAsItWasRead) {
+  const std::string f = W + "/BERD05.DTA", masik = W + "/MASIK.DCF";
+  struct Case {
+    const char* name;
+    Bajtok elotte, olvasaskor;
+  } cases[] = {
+      {"grows past an entry's sizes", {1, 2, 3}, TulNagy()},
+      {"shrinks within them", TulNagy(), {1, 2, 3}},
+      {"shrinks to nothing", TulNagy(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    os::RemoveFile(csomag);
+    os::RemoveFile(masik);
+    kit::WriteBytes(f, c.elotte);
+    bool irva = false;
+    os::SetFaultHook([&](os::Op op, const std::string& ut) {
+      if (op == os::Op::Open && ut == f && !irva) {
+        irva = true;
+        kit::WriteBytes(f, c.olvasaskor);
+      }
+      return 0;
+    });
+    ASSERT_TRUE(OsszePakol(csomag, f, kijelzo));
+    os::ClearFaults();
+    ASSERT_TRUE(OsszePakol(masik, f, kijelzo));
+    EXPECT_TRUE(kit::ReadBytes(csomag) == kit::ReadBytes(masik));
+    ASSERT_TRUE(SzetPakol(csomag, cel, kijelzo));
+    EXPECT_TRUE(kit::ReadBytes(cel + "/BERD05.DTA") == c.olvasaskor);
+  }
+}
+
 // The safety package of a restore holds the current data whatever their size: a company whose
 // month file has grown past 16,777,215 bytes restores an earlier backup, and the safety package
 // gives the large file back byte for byte.
