@@ -585,7 +585,8 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
     if (int err = os::Seek(cs.fd, regiHossz)) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Seek);
     CsomagIro ki(cs.fd, mibe, regiHossz);
     // The file's size chooses the form; a file that turns out not to fit it (it packs larger
-    // than it is, or another workstation changed it meanwhile) is packed again in the other.
+    // than it is, or another workstation changed it meanwhile) is packed again in the other. One
+    // that still changes across the line is a failed read rather than a loop without end.
     bool lanc = meret > kCsomagMaxHossz;
     for (int kiserlet = 1; !Pakolas(mit, nev, lanc, meret, ki, kijelzo); ++kiserlet) {
       if (kiserlet == 3) throw IoError(iocode::ReadFault, mit, os::Op::Read);
