@@ -1,8 +1,10 @@
 #include "maintenance/backup/Csomag.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -29,7 +31,24 @@ bool CsomagKijelzo::Kerdes(const std::string& s) const { return kerdes ? kerdes(
 namespace {
 
 constexpr unsigned char kEsc = 0xFB;
+// Packed data reach the package, and unpacked files their disk, in writes of about this size:
+// what a pass holds does not grow with the file.
+constexpr size_t kKiirasKuszob = size_t{1} << 18;
 
+// The XOR of `n` bytes, eight at a time: the check byte of a file of a hundred megabytes.
+unsigned char XorOsszeg(const unsigned char* p, size_t n) {
+  uint64_t w = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t v = 0;
+    std::memcpy(&v, p + i, 8);
+    w ^= v;
+  }
+  unsigned char x = 0;
+  for (int k = 0; k < 8; ++k) x ^= static_cast<unsigned char>(w >> (8 * k));
+  for (; i < n; ++i) x ^= p[i];
+  return x;
+}
 
 std::string Szamjegyek(int64_t n) { return std::to_string(n); }
 
@@ -108,6 +127,17 @@ class CsomagOlvaso {
     Olvas(&b, 1);
     return b;
   }
+  // The bytes of the block at hand from the position on (at least one; the next block is read
+  // when this one is used up), for a pass that takes them where they lie; Lep moves past them.
+  void Elerheto(const unsigned char*& p, size_t& n) {
+    if (bufPoz_ >= buf_.size()) Tolt();
+    p = reinterpret_cast<const unsigned char*>(buf_.data()) + bufPoz_;
+    n = buf_.size() - bufPoz_;
+  }
+  void Lep(size_t n) {
+    bufPoz_ += n;
+    poz_ += static_cast<int64_t>(n);
+  }
   // The package ended inside an entry (rather than a read failing): it is cut short.
   bool Csonka() const { return csonka_; }
   void CsonkaJeloles() { csonka_ = true; }
@@ -182,49 +212,98 @@ std::string Nagybetus(std::string s) {
   return s;
 }
 
-// Expands one piece's packed data into `f` (or only checks it, without `f`), never beyond the
-// size its head gives: a crafted entry cannot fill the disk. Sets `hibas` when the bytes do not
-// come to its size and check byte; returns the XOR of the bytes it gave.
-unsigned char DarabKibontas(CsomagOlvaso& be, const Darab& d, bool& hibas, TextFile* f) {
-  // The packed data of a piece is at most 16 MiB: read whole, so that an escape cut by a read
-  // block needs no care.
-  std::string tom(static_cast<size_t>(d.tomoritett), '\0');
+// Where an entry's bytes go as they are expanded: the file, in writes of about kKiirasKuszob,
+// or nowhere when the entry is only checked.
+class Kibontas {
+ public:
+  explicit Kibontas(TextFile* f) : f_(f) {
+    if (f_) buf_.reserve(kKiirasKuszob + 2 * kCsomagBlokk);
+  }
+  void Bajtok(const unsigned char* p, size_t n) {
+    if (!f_) return;
+    buf_.append(reinterpret_cast<const char*>(p), n);
+    if (buf_.size() >= kKiirasKuszob) Urites();
+  }
+  void Ismetles(unsigned char v, size_t n) {
+    if (!f_) return;
+    buf_.append(n, static_cast<char>(v));
+    if (buf_.size() >= kKiirasKuszob) Urites();
+  }
+  void Urites() {
+    if (!f_ || buf_.empty()) return;
+    f_->Write(buf_);
+    buf_.clear();
+  }
+
+ private:
+  TextFile* f_;
+  std::string buf_;
+};
+
+// Expands one piece's packed data into `ki`, never beyond the size its head gives: a crafted
+// entry cannot fill the disk. The packed data are taken a read block at a time (an escape cut by
+// a block's end is read across it). Sets `hibas` when the bytes do not come to its size and check
+// byte; returns the XOR of the bytes it gave.
+unsigned char DarabKibontas(CsomagOlvaso& be, const Darab& d, bool& hibas, Kibontas& ki) {
   be.Ugras(d.adatKezdet);
-  be.Olvas(tom.data(), tom.size());
-  const auto* p = reinterpret_cast<const unsigned char*>(tom.data());
-  const size_t n = tom.size();
   const auto teljes = static_cast<size_t>(d.teljes);
-  std::string ki;
-  ki.reserve(teljes);
+  auto hatra = static_cast<size_t>(d.tomoritett);  // packed bytes of the piece not yet taken
+  size_t kesz = 0;                                     // bytes given
   unsigned char x = 0;
-  size_t i = 0;
-  while (i < n && ki.size() < teljes) {
-    const unsigned char b = p[i];
-    if (b != kEsc) {
-      ki.push_back(static_cast<char>(b));
-      x ^= b;
-      ++i;
-      continue;
-    }
-    if (n - i < 4) break;  // an escape cut off by the end of the entry
-    const size_t ismetles = p[i + 2] + 256u * p[i + 3];
-    const size_t db = std::min<size_t>(ismetles, teljes - ki.size());
+  // An escape token: its byte as many times as it says, never past the size.
+  auto futam = [&](const unsigned char* t) {
+    const size_t ismetles = t[2] + 256u * t[3];
+    const size_t db = std::min(ismetles, teljes - kesz);
     // A run that reaches past the size the head gives is damage, even when the check byte of
     // what fits happens to agree.
     if (db < ismetles) hibas = true;
-    ki.append(db, static_cast<char>(p[i + 1]));
-    if (db % 2) x ^= p[i + 1];
-    i += 4;
+    ki.Ismetles(t[1], db);
+    kesz += db;
+    if (db % 2) x ^= t[1];
+  };
+  while (hatra > 0 && kesz < teljes) {
+    const unsigned char* p = nullptr;
+    size_t n = 0;
+    be.Elerheto(p, n);
+    n = std::min(n, hatra);
+    // The tokens that lie whole in the block at hand.
+    size_t i = 0;
+    while (i < n && kesz < teljes) {
+      if (p[i] != kEsc) {
+        // Literal bytes up to the next escape, as far as the block and the size go.
+        const auto* esc = static_cast<const unsigned char*>(std::memchr(p + i, kEsc, n - i));
+        const size_t db = std::min(esc ? static_cast<size_t>(esc - p) - i : n - i, teljes - kesz);
+        x ^= XorOsszeg(p + i, db);
+        ki.Bajtok(p + i, db);
+        i += db;
+        kesz += db;
+        continue;
+      }
+      if (n - i < 4) break;
+      futam(p + i);
+      i += 4;
+    }
+    be.Lep(i);
+    hatra -= i;
+    if (i == n || kesz == teljes) continue;
+    // An escape cut by the end of the block is read across it; one cut by the end of the entry
+    // is damage.
+    if (hatra < 4) break;
+    unsigned char t[4];
+    be.Olvas(t, 4);
+    hatra -= 4;
+    futam(t);
   }
   // Data left over (past the size the head gives, or a cut escape) means a damaged entry.
-  if (i < n || x != d.ellenorzo || ki.size() != teljes) hibas = true;
-  if (f) f->Write(ki);
+  if (hatra > 0 || x != d.ellenorzo || kesz != teljes) hibas = true;
   return x;
 }
 
 void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f) {
+  Kibontas ki(f);
   unsigned char x = 0;
-  for (const Darab& d : e.darabok) x ^= DarabKibontas(be, d, e.hibas, f);
+  for (const Darab& d : e.darabok) x ^= DarabKibontas(be, d, e.hibas, ki);
+  ki.Urites();
   if (x != e.ellenorzo) e.hibas = true;
 }
 
@@ -297,6 +376,180 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
   return bejegyzesek;
 }
 
+// The length of the run of bytes equal to p[j] from j on, up to n; eight bytes are compared at a
+// time, for the long runs of zeros the month files are made of.
+size_t FutamHossz(const unsigned char* p, size_t n, size_t j) {
+  const unsigned char b = p[j];
+  size_t k = j + 1;
+  if constexpr (std::endian::native == std::endian::little) {
+    const uint64_t minta = 0x0101010101010101ull * b;
+    for (; k + 8 <= n; k += 8) {
+      uint64_t v = 0;
+      std::memcpy(&v, p + k, 8);
+      if (const uint64_t elter = v ^ minta) return k + static_cast<size_t>(std::countr_zero(elter)) / 8 - j;
+    }
+  }
+  while (k < n && p[k] == b) ++k;
+  return k - j;
+}
+
+// The run-length code of the block p[0..n) written to `ki`, which has room for 4 * n bytes (a
+// lone escape byte takes four); returns the code's length.
+size_t BlokkKod(const unsigned char* p, size_t n, unsigned char* ki) {
+  unsigned char* o = ki;
+  for (size_t j = 0; j < n;) {
+    const unsigned char b = p[j];
+    // Most bytes differ from the next one: they stand for themselves without a longer look.
+    if (b != kEsc && (j + 1 == n || p[j + 1] != b)) {
+      *o++ = b;
+      ++j;
+      continue;
+    }
+    const size_t k = FutamHossz(p, n, j);
+    if (k >= 5 || b == kEsc) {
+      o[0] = kEsc;
+      o[1] = b;
+      o[2] = static_cast<unsigned char>(k % 256);
+      o[3] = static_cast<unsigned char>(k / 256);
+      o += 4;
+    } else {
+      std::memset(o, b, k);
+      o += k;
+    }
+    j += k;
+  }
+  return static_cast<size_t>(o - ki);
+}
+
+// The entries being appended to a package, written at its end as they are packed, in writes of
+// about kKiirasKuszob; a head whose sizes are known only once its data are packed is written
+// over its place then.
+class CsomagIro {
+ public:
+  CsomagIro(int fd, std::string ut, int64_t kezdet) : fd_(fd), ut_(std::move(ut)), kiirva_(kezdet) {
+    buf_.reserve(kKiirasKuszob + 4 * kCsomagBlokk + 600);
+  }
+  int64_t Pozicio() const { return kiirva_ + static_cast<int64_t>(buf_.size()); }
+  void Ir(std::string_view b) {
+    buf_.append(b);
+    if (buf_.size() >= kKiirasKuszob) Urites();
+  }
+  void Urites() {
+    MindetIr(fd_, buf_.data(), buf_.size(), ut_);
+    kiirva_ += static_cast<int64_t>(buf_.size());
+    buf_.clear();
+  }
+  // `b` over bytes already written from `hol` on.
+  void Felulir(int64_t hol, const std::string& b) {
+    size_t kesz = 0;
+    while (kesz < b.size()) {
+      size_t put = 0;
+      if (int err = os::WriteAt(fd_, b.data() + kesz, b.size() - kesz, hol + static_cast<int64_t>(kesz), put))
+        throw IoError(IoCodeFromErrno(err, ut_), ut_, os::Op::Write);
+      if (put == 0) throw IoError(iocode::WriteFault, ut_, os::Op::Write);
+      kesz += put;
+    }
+  }
+  // The package cut back to `hossz`, to be written on from there.
+  void Vissza(int64_t hossz) {
+    buf_.clear();
+    if (int err = os::Truncate(fd_, hossz)) throw IoError(IoCodeFromErrno(err, ut_), ut_, os::Op::Truncate);
+    if (int err = os::Seek(fd_, hossz)) throw IoError(IoCodeFromErrno(err, ut_), ut_, os::Op::Seek);
+    kiirva_ = hossz;
+  }
+
+ private:
+  int fd_;
+  std::string ut_;
+  int64_t kiirva_;
+  std::string buf_;
+};
+
+// A head written before its data, its sizes and check byte gathered as the data are packed.
+struct FuggoFej {
+  int64_t hol = 0;
+  int64_t teljes = 0, tom = 0;
+  unsigned char x = 0;
+};
+
+// Packs the file `mit` a 64,000-byte block at a time into `ki`: one entry under `nev`, or with
+// `lanc` a large file's chain. False, with the form left unfinished, when what was read does not
+// suit the form: more than one entry's head can describe, or a chain's file that fits one entry.
+bool Pakolas(const std::string& mit, const std::string& nev, bool lanc, int64_t meret, CsomagIro& ki,
+             CsomagKijelzo& kijelzo) {
+  const std::string lancNev = nev.substr(nev.size() > 254 ? nev.size() - 254 : 0) + "\\";
+  const std::string& fejNev = lanc ? lancNev : nev;
+  const int64_t lancFej = ki.Pozicio();
+  if (lanc) {
+    ki.Ir(EntryFej(lancNev, 0, kLancFejAdat, 0));
+    ki.Ir(std::string(kLancFejAdat, '\0'));
+  }
+  std::vector<FuggoFej> fejek;
+  // Until its sizes are written a head claims more data than follow it: a package whose writing
+  // was cut off there reads as cut short, never as other entries.
+  auto fejNyitas = [&] {
+    fejek.push_back({ki.Pozicio()});
+    ki.Ir(EntryFej(fejNev, 0, kCsomagMaxHossz, 0));
+  };
+  if (!lanc) fejNyitas();
+
+  std::string blokk;
+  blokk.reserve(kCsomagBlokk);
+  std::vector<unsigned char> kod(4 * kCsomagBlokk);
+  int64_t olvasott = 0, tomorites = 0;
+  unsigned char x = 0;
+  bool megfelel = true;
+  auto blokkPakolas = [&] {
+    const unsigned char bx = XorOsszeg(reinterpret_cast<const unsigned char*>(blokk.data()), blokk.size());
+    const size_t kodHossz = BlokkKod(reinterpret_cast<const unsigned char*>(blokk.data()), blokk.size(), kod.data());
+    const auto bn = static_cast<int64_t>(blokk.size()), bt = static_cast<int64_t>(kodHossz);
+    blokk.clear();
+    olvasott += bn;
+    tomorites += bt;
+    x ^= bx;
+    if (!lanc && (olvasott > kCsomagMaxHossz || tomorites > kCsomagMaxHossz)) {
+      megfelel = false;
+      return;
+    }
+    // A piece takes whole blocks as long as its sizes fit its head: a block is at most 64,000
+    // bytes and packs to at most four times that, so every piece takes at least one.
+    if (lanc && (fejek.empty() || fejek.back().teljes + bn > kCsomagMaxHossz || fejek.back().tom + bt > kCsomagMaxHossz))
+      fejNyitas();
+    FuggoFej& f = fejek.back();
+    f.teljes += bn;
+    f.tom += bt;
+    f.x ^= bx;
+    ki.Ir(std::string_view(reinterpret_cast<const char*>(kod.data()), kodHossz));
+    kijelzo.Csik(olvasott, std::max(meret, olvasott));
+  };
+  // Read with the openers' patience: another workstation may hold the file for a moment.
+  ReadFilePatiently(
+      mit,
+      [&](std::string_view b) {
+        while (!b.empty()) {
+          const size_t db = std::min(b.size(), kCsomagBlokk - blokk.size());
+          blokk.append(b.substr(0, db));
+          b.remove_prefix(db);
+          if (blokk.size() < kCsomagBlokk) continue;
+          blokkPakolas();
+          if (!megfelel) return false;
+        }
+        return true;
+      },
+      0, false);
+  if (megfelel && !blokk.empty()) blokkPakolas();
+  if (!megfelel || (lanc && olvasott <= kCsomagMaxHossz && tomorites <= kCsomagMaxHossz)) return false;
+
+  ki.Urites();
+  for (const FuggoFej& f : fejek) ki.Felulir(f.hol, EntryFej(fejNev, f.teljes, f.tom, f.x));
+  if (lanc) {
+    std::string fej = EntryFej(lancNev, 0, kLancFejAdat, x);
+    for (int b = 7; b >= 0; --b) fej.push_back(static_cast<char>((static_cast<uint64_t>(olvasott) >> (8 * b)) & 0xFF));
+    ki.Felulir(lancFej, fej);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string UtolsoHaromCsere(const std::string& s, const std::string& kiterjesztes) {
@@ -304,21 +557,10 @@ std::string UtolsoHaromCsere(const std::string& s, const std::string& kiterjeszt
 }
 
 void CsomagBlokkKodolas(std::string_view blokk, std::string& ki) {
-  size_t j = 0;
-  while (j < blokk.size()) {
-    const unsigned char b = static_cast<unsigned char>(blokk[j]);
-    size_t k = 1;
-    while (j + k < blokk.size() && static_cast<unsigned char>(blokk[j + k]) == b) ++k;
-    if (k >= 5 || b == kEsc) {
-      ki.push_back(static_cast<char>(kEsc));
-      ki.push_back(static_cast<char>(b));
-      ki.push_back(static_cast<char>(k % 256));
-      ki.push_back(static_cast<char>(k / 256));
-    } else {
-      ki.append(k, static_cast<char>(b));
-    }
-    j += k;
-  }
+  const size_t eleje = ki.size();
+  ki.resize(eleje + 4 * blokk.size());
+  ki.resize(eleje + BlokkKod(reinterpret_cast<const unsigned char*>(blokk.data()), blokk.size(),
+                             reinterpret_cast<unsigned char*>(ki.data()) + eleje));
 }
 
 bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& kijelzo) {
@@ -328,55 +570,7 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
   int64_t meret = 0;
   if (int err = os::FileSize(mit, meret)) throw IoError(IoCodeFromErrno(err, mit), mit, os::Op::Stat);
   kijelzo.Sor(mit);
-
-  // Read with the openers' patience: another workstation may hold the file for a moment.
-  const std::string adat = ReadFilePatiently(mit, false);
-  std::string tom;
-  std::vector<size_t> blokkVeg;         // where each block's code ends in `tom`
-  std::vector<unsigned char> blokkX;    // each block's check byte
-  unsigned char x = 0;
-  for (size_t p = 0; p < adat.size(); p += kCsomagBlokk) {
-    const std::string_view blokk(adat.data() + p, std::min(kCsomagBlokk, adat.size() - p));
-    unsigned char bx = 0;
-    for (char c : blokk) bx ^= static_cast<unsigned char>(c);
-    x ^= bx;
-    CsomagBlokkKodolas(blokk, tom);
-    blokkVeg.push_back(tom.size());
-    blokkX.push_back(bx);
-    kijelzo.Csik(static_cast<int64_t>(p + blokk.size()), static_cast<int64_t>(adat.size()));
-  }
-
-  // What is written: entry heads, each followed by a stretch of the packed data.
-  struct Resz {
-    std::string fej;
-    size_t tol = 0, ig = 0;
-  };
-  std::vector<Resz> reszek;
   const std::string nev = TaroltNev(mit);
-  if (static_cast<int64_t>(adat.size()) <= kCsomagMaxHossz && static_cast<int64_t>(tom.size()) <= kCsomagMaxHossz) {
-    reszek.push_back({EntryFej(nev, static_cast<int64_t>(adat.size()), static_cast<int64_t>(tom.size()), x), 0,
-                      tom.size()});
-  } else {
-    const std::string lanc = nev.substr(nev.size() > 254 ? nev.size() - 254 : 0) + "\\";
-    Resz fej{EntryFej(lanc, 0, kLancFejAdat, x)};
-    for (int b = 7; b >= 0; --b) fej.fej.push_back(static_cast<char>((adat.size() >> (8 * b)) & 0xFF));
-    reszek.push_back(std::move(fej));
-    // Pieces of whole blocks, as many as the 3-byte sizes take: a block is at most 64,000 bytes
-    // and packs to at most four times that, so every piece takes at least one.
-    for (size_t b = 0; b < blokkVeg.size();) {
-      const size_t tol = b == 0 ? 0 : blokkVeg[b - 1];
-      size_t v = b;
-      unsigned char dx = 0;
-      while (v < blokkVeg.size() &&
-             static_cast<int64_t>(std::min((v + 1) * kCsomagBlokk, adat.size()) - b * kCsomagBlokk) <= kCsomagMaxHossz &&
-             static_cast<int64_t>(blokkVeg[v] - tol) <= kCsomagMaxHossz)
-        dx ^= blokkX[v++];
-      const size_t teljes = std::min(v * kCsomagBlokk, adat.size()) - b * kCsomagBlokk;
-      reszek.push_back({EntryFej(lanc, static_cast<int64_t>(teljes), static_cast<int64_t>(blokkVeg[v - 1] - tol), dx),
-                        tol, blokkVeg[v - 1]});
-      b = v;
-    }
-  }
 
   const bool ujCsomag = !FajlLetezik(mibe);
   Fd cs;
@@ -389,12 +583,15 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
     if (int err = os::Size(cs.fd, hossz)) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Stat);
     regiHossz = hossz;
     if (int err = os::Seek(cs.fd, regiHossz)) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Seek);
-    for (const Resz& r : reszek) {
-      MindetIr(cs.fd, r.fej.data(), r.fej.size(), mibe);
-      for (size_t p = r.tol; p < r.ig; p += kCsomagBlokk) {
-        MindetIr(cs.fd, tom.data() + p, std::min(kCsomagBlokk, r.ig - p), mibe);
-        kijelzo.Csik(static_cast<int64_t>(p), static_cast<int64_t>(tom.size()));
-      }
+    CsomagIro ki(cs.fd, mibe, regiHossz);
+    // The file's size chooses the form; a file that turns out not to fit it (it packs larger
+    // than it is, or another workstation changed it meanwhile) is packed again in the other. One
+    // that still changes across the line is a failed read rather than a loop without end.
+    bool lanc = meret > kCsomagMaxHossz;
+    for (int kiserlet = 1; !Pakolas(mit, nev, lanc, meret, ki, kijelzo); ++kiserlet) {
+      if (kiserlet == 3) throw IoError(iocode::ReadFault, mit, os::Op::Read);
+      ki.Vissza(regiHossz);
+      lanc = !lanc;
     }
     const int err = os::Close(cs.fd);
     cs.fd = -1;

@@ -79,8 +79,8 @@ void CsomagBlokkKodolas(std::string_view blokk, std::string& ki);
 std::string UtolsoHaromCsere(const std::string& s, const std::string& kiterjesztes);
 
 // Appends the file `mit` to the package `mibe` (created when missing) as one entry, or as a chain
-// when it is larger than an entry's head can describe. False, and nothing written, when `mit` does
-// not exist. An I/O failure throws IoError and takes the package back to its length before the
+// when it is larger than an entry's head can describe; the file is read and packed a block at a
+// time, whatever its size. False, and nothing written, when `mit` does not exist. An I/O failure throws IoError and takes the package back to its length before the
 // entry, so no entry is ever shorter than its head says.
 bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& kijelzo);
 

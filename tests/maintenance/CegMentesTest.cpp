@@ -152,6 +152,9 @@ TEST_F(CegMentesTest, DamagedEntriesAreToldAndTheOthersComeBack) {
       // twelve "A" where ten are announced: the ten that fit give check byte 0, as the head says
       {"a run past the size the head gives", Bejegyzes("TUL.DCF", 10, {0xFB, 0x41, 0x0C, 0x00}, 0),
        "Ellenőrző összeg hiba", ""},
+      // one literal byte, then an escape whose count the entry's end cuts off
+      {"an escape cut off by the end of the entry", Bejegyzes("CSONKA.DCF", 3, {0x41, 0xFB, 0x41}, 0x41),
+       "Ellenőrző összeg hiba", ""},
       {"a name too long for the file system", Bejegyzes(std::string(248, 'H') + ".DCF", 1, {7}, 7), "",
        EvUtvonal() + "/" + std::string(248, 'H') + ".DCF nem bontható ki."},
   };

@@ -12,6 +12,7 @@
 #include "maintenance/backup/CegMentes.h"
 #include "maintenance/backup/Csomag.h"
 #include "maintenance/backup/MentesKotetek.h"
+#include "platform/Alairas.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
 
@@ -436,6 +437,99 @@ TEST_F(CsomagTest, ADamagedChainIsToldOrRefusedWhole) {
   EXPECT_THROW(OsszePakol(csomag, nagy, kijelzo), IoError);
   os::ClearFaults();
   EXPECT_EQ(kit::ReadBytes(csomag).size(), elso);
+}
+
+// Runs of every length a block can cut, of values that include the escape byte, from a fixed
+// seed: the same bytes on every machine.
+Bajtok Futamok(size_t n, uint32_t mag) {
+  Bajtok b;
+  b.reserve(n);
+  uint32_t s = mag;
+  auto veletlen = [&s] {
+    s = s * 1103515245u + 12345u;
+    return s >> 8;
+  };
+  static const uint8_t gyakori[] = {0x00, 0xFB, 0x41, 0xFF, 0x20};
+  while (b.size() < n) {
+    const uint32_t r = veletlen();
+    const size_t hossz = std::min<size_t>(r % 256 == 0 ? veletlen() % 70000 + 1 : veletlen() % 7 + 1, n - b.size());
+    b.insert(b.end(), hossz, r % 3 == 0 ? gyakori[veletlen() % 5] : static_cast<uint8_t>(veletlen()));
+  }
+  return b;
+}
+
+// A package is read by the maker's support and by older installations: for a fixed set of files
+// (empty, small, runs across the 64,000-byte blocks, a file of the largest size one entry
+// describes, one a byte larger, one that packs larger than that) it must stay byte for byte the
+// package the packer has always written. Its digest was taken from that packer.
+TEST_F(CsomagTest, APackageStaysByteForByteWhatThePackerHasAlwaysWritten) {
+  // Packed by paths relative to the work folder: the names the entries store are then the same
+  // wherever the test runs. The last one is longer than the length byte takes.
+  const std::string alatta = std::string(120, 'H');
+  ASSERT_EQ(os::MakeDir(W + "/" + alatta), 0);
+  const std::pair<std::string, Bajtok> fajlok[] = {
+      {"URES.DTA", {}},
+      {"KEVES.DTA", {0x41, 0x41, 0x41, 0x41, 0x41, 0x07, 0xFB, 0x01, 0xFB, 0xFB, 0xFB, 0xFB, 0xFB, 0xFB}},
+      {"HATAROK.DTA", Futamok(400000, 1)},
+      {"LEGNAGYOBB.DTA", Futamok(static_cast<size_t>(kCsomagMaxHossz), 2)},
+      {"EGGYELTOBB.DTA", Futamok(static_cast<size_t>(kCsomagMaxHossz) + 1, 3)},
+      {"NAGY.DTA", TulNagy()},
+      {"FBSOK.DTA", TulNagyraPakolodo()},
+      {alatta + "/" + std::string(140, 'H') + ".DTA", Futamok(1000, 4)},
+  };
+  const std::string eredeti = os::CurrentDir();
+  ASSERT_EQ(os::ChangeDir(W), 0);
+  for (const auto& [ut, adat] : fajlok) {
+    kit::WriteBytes(W + "/" + ut, adat);
+    EXPECT_TRUE(OsszePakol("CSOMAG.DCF", ut, kijelzo));
+  }
+  os::ChangeDir(eredeti);
+  const Bajtok b = kit::ReadBytes(csomag);
+  EXPECT_EQ(b.size(), 35150853u);
+  EXPECT_EQ(platform::Sha256Hex(std::string_view(reinterpret_cast<const char*>(b.data()), b.size())),
+            "985bebd7b759ed3d0698ca68374741f2199217044e0f22d72c34ae3ddcdecb37");
+
+  ASSERT_TRUE(SzetPakol(csomag, cel, kijelzo));
+  EXPECT_TRUE(uzenetek.empty());
+  for (const auto& [ut, adat] : fajlok) {
+    SCOPED_TRACE(ut.substr(0, 20));
+    EXPECT_TRUE(kit::ReadBytes(cel + "/" + os::BaseName(ut)) == adat);
+  }
+}
+
+// Another workstation may change a file between the look at its size and the reading of it: the
+// package holds what was read, in the form that fits it, byte for byte as if it had been read so
+// from the start.
+TEST_F(CsomagTest, AFileThatChangesSizeWhileItIsPackedIsPackedAsItWasRead) {
+  const std::string f = W + "/BERD05.DTA", masik = W + "/MASIK.DCF";
+  struct Case {
+    const char* name;
+    Bajtok elotte, olvasaskor;
+  } cases[] = {
+      {"grows past an entry's sizes", {1, 2, 3}, TulNagy()},
+      {"shrinks within them", TulNagy(), {1, 2, 3}},
+      {"shrinks to nothing", TulNagy(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    os::RemoveFile(csomag);
+    os::RemoveFile(masik);
+    kit::WriteBytes(f, c.elotte);
+    bool irva = false;
+    os::SetFaultHook([&](os::Op op, const std::string& ut) {
+      if (op == os::Op::Open && ut == f && !irva) {
+        irva = true;
+        kit::WriteBytes(f, c.olvasaskor);
+      }
+      return 0;
+    });
+    ASSERT_TRUE(OsszePakol(csomag, f, kijelzo));
+    os::ClearFaults();
+    ASSERT_TRUE(OsszePakol(masik, f, kijelzo));
+    EXPECT_TRUE(kit::ReadBytes(csomag) == kit::ReadBytes(masik));
+    ASSERT_TRUE(SzetPakol(csomag, cel, kijelzo));
+    EXPECT_TRUE(kit::ReadBytes(cel + "/BERD05.DTA") == c.olvasaskor);
+  }
 }
 
 // The safety package of a restore holds the current data whatever their size: a company whose
