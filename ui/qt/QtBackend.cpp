@@ -38,6 +38,7 @@
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpacerItem>
 #include <QProxyStyle>
 #include <QToolTip>
@@ -238,6 +239,54 @@ class PaintWidget final : public QWidget {
   ui::PaintBox& box_;
 };
 
+// A list shows no line chosen until the clerk chooses one. On getting the focus Qt makes the
+// first row current by itself, and the window would take that row for a choice nobody made: a
+// "Törlés" pressed next would delete it. Arrow keys still start at the first row.
+class ValasztoLista final : public QListWidget {
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    if (currentRow() >= 0) {
+      QListWidget::focusInEvent(e);
+      return;
+    }
+    QAbstractScrollArea::focusInEvent(e);
+    viewport()->update();
+  }
+};
+
+// Every top menu gets a letter for Alt: the one its caption marks, or else the first letter of
+// its caption that no other top menu has taken.
+void MenuBetuk(QMenuBar& bar) {
+  QString foglalt;
+  const QList<QAction*> menuk = bar.actions();
+  for (QAction* a : menuk) {
+    const QString t = a->text();
+    const int jel = t.indexOf('&');
+    if (jel >= 0 && jel + 1 < t.size()) foglalt += t[jel + 1].toLower();
+  }
+  for (QAction* a : menuk) {
+    QString t = a->text();
+    if (t.contains('&')) continue;
+    for (int i = 0; i < t.size(); ++i) {
+      if (!t[i].isLetter() || foglalt.contains(t[i].toLower())) continue;
+      foglalt += t[i].toLower();
+      t.insert(i, '&');
+      a->setText(t);
+      break;
+    }
+  }
+}
+
+// The menu bar takes the keys as after Alt pressed and released alone: its first menu lit, the
+// arrows moving along, Enter or Down opening it, Esc giving the focus back.
+void MenusorBillentyuzetrol(QMenuBar& bar) {
+  QWidget* ablak = bar.window();
+  QKeyEvent le(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(ablak, &le);
+  QKeyEvent fel(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(ablak, &fel);
+}
+
 class FormDialog final : public QDialog {
  public:
   explicit FormDialog(ui::Form& f) : form_(f) {}
@@ -427,7 +476,11 @@ void QtBackend::Impl::Build(View& v) {
       v.actions[m] = a;
     };
     for (ui::MenuItem* m : f.Menu->Items()) add(bar, m);
+    MenuBetuk(*bar);
     root->setMenuBar(bar);
+    // F10 reaches the menu from the keyboard as Alt pressed and released alone does.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), v.dlg);
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] { MenusorBillentyuzetrol(*bar); });
   }
 
   // Tab order: the order the controls were declared in.
@@ -615,7 +668,7 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
     }
     case K::ListBox: {
       auto& lb = static_cast<ui::ListBox&>(c);
-      auto* q = new QListWidget;
+      auto* q = new ValasztoLista;
       q->setSelectionMode(lb.MultiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
       q->setUniformItemSizes(!lb.ShowMarks);
       QObject::connect(q, &QListWidget::currentRowChanged, [this, &lb](int row) {
@@ -625,8 +678,8 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
       QObject::connect(q, &QListWidget::itemClicked, [this, &lb, q](QListWidgetItem* item) {
         if (syncing) return;
         if (!lb.MultiSelect) {
-          // Focusing a list without a chosen line makes Qt's first row current unasked; a click
-          // on that row then changes no row, yet the person chose it.
+          // A row left current after the window emptied its choice changes no row when it is
+          // clicked, yet the person chose it.
           const int row = q->row(item);
           if (row != lb.ItemIndex) ui::input::SelectItem(lb, row);
           return;
@@ -1217,6 +1270,8 @@ class HintStilus final : public QProxyStyle {
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* ret) const override {
     if (hint == SH_ToolTip_WakeUpDelay) return kHintKesleltetes;
+    // Alt released alone puts the focus on the menu bar, as desktop programs do.
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, ret);
   }
 };
