@@ -38,8 +38,9 @@ HBtype Heti(int32_t ssz, const std::string& datum, double utalva) {
   return t;
 }
 
-const char* const kKovacs = "11773016-01234567-00000000";
-const char* const kNagy = "10400018-50505050-        ";
+const char* const kKovacs = "11773016-01234527-00000000";
+const char* const kKuldo = "11773016-11111018-00000000";
+const char* const kNagy = "10400078-50505050-        ";
 
 class BankExportTest : public kit::TestEnv {
  protected:
@@ -61,6 +62,8 @@ class BankExportTest : public kit::TestEnv {
   }
   // The window as the menu opens it, with the output folder and format chosen.
   void Megnyit(int melyik, int bank, std::function<void(TBankExpForm&)> script) {
+    // A bank refuses a file sent from no account: the company's own is set up first.
+    if (!kit::Exists(CegFajl("utal_bsz.dta"))) kit::WriteText(CegFajl("utal_bsz.dta"), std::string(kKuldo) + "\r\n");
     auto& f = ui::Ablak<TBankExpForm>();
     f.melyik = melyik;
     f.RBnormal.Checked = true;
@@ -192,9 +195,9 @@ TEST_F(BankExportTest, MonthlyExportInTheRaiffeisenFormat) {
   EXPECT_EQ(b.substr(0, 34), "01ATUTAL0A12345678T0AB201503100001");
   const auto t = Tetelek();
   ASSERT_EQ(t.size(), 2u);
-  EXPECT_EQ(t[0].substr(16, 34), "0000250000117730160123456700000000");
+  EXPECT_EQ(t[0].substr(16, 34), "0000250000117730160123452700000000");
   EXPECT_EQ(t[0].substr(74, 35), "Kov\xA0" "cs Anna" + B(24));
-  EXPECT_EQ(t[1].substr(16, 34), "00001800001040001850505050" + B(8));
+  EXPECT_EQ(t[1].substr(16, 34), "00001800001040007850505050" + B(8));
   EXPECT_NE(b.find("03000002" "0000000000430000\r\n\x1A"), std::string::npos);
   // The format and folder are kept; the boxes stay as the operator left them.
   const auto k = kit::ReadRecords<UTALDTtype>(CegFajl("utalasdt.dta"));
@@ -302,7 +305,7 @@ TEST_F(BankExportTest, SelectiveExportTakesTheTickedEmployeesOnly) {
     ASSERT_EQ(f.Lista.Items.Count(), 2);
     EXPECT_EQ(f.ListaElem.Caption, "2 tétel");
     EXPECT_EQ(f.Lista.Items[1],
-              "   2  1 Nagy Anna                  könyvelő         10400018-50505050-            180'000");
+              "   2  1 Nagy Anna                  könyvelő         10400078-50505050-            180'000");
     h::Click(f.MindenkitGomb);
     h::Click(f.SenkitGomb);
     h::ClickCheck(f.Lista, 1);
@@ -457,7 +460,7 @@ TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
 TEST(BankExportLista, ATransferFindsItsEntryByNameAccountAndAmount) {
   DUTALtype d;
   d.nev = BalraIgazit("Nagy-Szentgyörgyi-Vámbéry-Hollósi Erzséb", 40);
-  d.szla = "10400018-50505050-        ";
+  d.szla = "10400078-50505050-        ";
   d.osszeg = 180000;
   struct Eset {
     const char* nev;
@@ -465,11 +468,11 @@ TEST(BankExportLista, ATransferFindsItsEntryByNameAccountAndAmount) {
     bool egyezik;
   } esetek[] = {
       // The transfer list keeps 32 characters of the name.
-      {"long name as the list cuts it", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400018-50505050-        \t000000180000", true},
-      {"account without its blank group", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400018-50505050\t000000180000", true},
-      {"other amount", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400018-50505050\t000000180001", false},
-      {"other account", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400018-50505051\t000000180000", false},
-      {"other name", "Nagy Anna\t10400018-50505050\t000000180000", false},
+      {"long name as the list cuts it", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505050-        \t000000180000", true},
+      {"account without its blank group", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505050\t000000180000", true},
+      {"other amount", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505050\t000000180001", false},
+      {"other account", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505081\t000000180000", false},
+      {"other name", "Nagy Anna\t10400078-50505050\t000000180000", false},
   };
   for (const Eset& e : esetek) EXPECT_EQ(ValaszthatoEgyezik(e.sor, d), e.egyezik) << e.nev;
 }
@@ -477,7 +480,7 @@ TEST(BankExportLista, ATransferFindsItsEntryByNameAccountAndAmount) {
 TEST_F(BankExportTest, WeeklyAdvanceIsSentOnceSplitOverTheAccounts) {
   kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
                             {utalas_teszt::Szamla(1, kKovacs, 0, 60),
-                             utalas_teszt::Szamla(1, "11600006-00000000-44556677", 0, 40), Szamla(2, kNagy)});
+                             utalas_teszt::Szamla(1, "11600006-00000040-44556677", 0, 40), Szamla(2, kNagy)});
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 20000), Heti(2, "2015.03.06", 0),
                                                    Heti(2, "2015.02.27", 15000), Heti(9, "2015.03.06", 1000)});
   h::QueueNo();
@@ -489,13 +492,13 @@ TEST_F(BankExportTest, WeeklyAdvanceIsSentOnceSplitOverTheAccounts) {
   EXPECT_TRUE(kit::AllAnswered());
   EXPECT_EQ(kit::ReadText(CegFajl("bankexpf.txt")),
             "[LAKOSSAGI]\r\n"
-            "Kovács Anna\t11773016-01234567-00000000\t000000012000\r\n"
-            "Kovács Anna\t11600006-00000000-44556677\t000000008000\r\n"
+            "Kovács Anna\t11773016-01234527-00000000\t000000012000\r\n"
+            "Kovács Anna\t11600006-00000040-44556677\t000000008000\r\n"
             "[VEGE]\r\n");
   EXPECT_EQ(kit::ReadText(CegFajl("excelexp.txt")), "");
   const auto t = Tetelek();
   ASSERT_EQ(t.size(), 2u);
-  EXPECT_EQ(t[1].substr(16, 34), "0000008000116000060000000044556677");
+  EXPECT_EQ(t[1].substr(16, 34), "0000008000116000060000004044556677");
   EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt").substr(18, 4), B(4));
   const std::string lista = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(lista.find("       Feladás bank programnak        Dátum: 2015.03.10 Oldal:   1"), std::string::npos);

@@ -38,7 +38,6 @@
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSpacerItem>
 #include <QProxyStyle>
 #include <QToolTip>
@@ -256,35 +255,32 @@ class ValasztoLista final : public QListWidget {
 
 // Every top menu gets a letter for Alt: the one its caption marks, or else the first letter of
 // its caption that no other top menu has taken.
-void MenuBetuk(QMenuBar& bar) {
+QStringList MenuBetuk(QStringList feliratok) {
   QString foglalt;
-  const QList<QAction*> menuk = bar.actions();
-  for (QAction* a : menuk) {
-    const QString t = a->text();
+  for (const QString& t : feliratok) {
     const int jel = t.indexOf('&');
     if (jel >= 0 && jel + 1 < t.size()) foglalt += t[jel + 1].toLower();
   }
-  for (QAction* a : menuk) {
-    QString t = a->text();
+  for (QString& t : feliratok) {
     if (t.contains('&')) continue;
     for (int i = 0; i < t.size(); ++i) {
       if (!t[i].isLetter() || foglalt.contains(t[i].toLower())) continue;
       foglalt += t[i].toLower();
       t.insert(i, '&');
-      a->setText(t);
       break;
     }
   }
+  return feliratok;
 }
 
-// The menu bar takes the keys as after Alt pressed and released alone: its first menu lit, the
-// arrows moving along, Enter or Down opening it, Esc giving the focus back.
+// F10 opens the first menu that can be opened; from there the arrows move along the bar, and Esc
+// leaves the bar lit with the focus on it, as after Alt released alone.
 void MenusorBillentyuzetrol(QMenuBar& bar) {
-  QWidget* ablak = bar.window();
-  QKeyEvent le(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-  QApplication::sendEvent(ablak, &le);
-  QKeyEvent fel(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-  QApplication::sendEvent(ablak, &fel);
+  for (QAction* a : bar.actions())
+    if (a->isEnabled() && a->isVisible() && a->menu()) {
+      bar.setActiveAction(a);
+      return;
+    }
 }
 
 class FormDialog final : public QDialog {
@@ -299,6 +295,14 @@ class FormDialog final : public QDialog {
     if (k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter) {
       e->accept();
       return;
+    }
+    // F10 reaches the menu from the keyboard as Alt pressed and released alone does.
+    if (k == Qt::Key_F10 && e->modifiers() == Qt::NoModifier) {
+      if (auto* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        e->accept();
+        MenusorBillentyuzetrol(*bar);
+        return;
+      }
     }
     QDialog::keyPressEvent(e);
   }
@@ -476,11 +480,7 @@ void QtBackend::Impl::Build(View& v) {
       v.actions[m] = a;
     };
     for (ui::MenuItem* m : f.Menu->Items()) add(bar, m);
-    MenuBetuk(*bar);
     root->setMenuBar(bar);
-    // F10 reaches the menu from the keyboard as Alt pressed and released alone does.
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), v.dlg);
-    QObject::connect(f10, &QShortcut::activated, bar, [bar] { MenusorBillentyuzetrol(*bar); });
   }
 
   // Tab order: the order the controls were declared in.
@@ -1150,9 +1150,18 @@ void QtBackend::Impl::SyncView(View& v) {
       if (valaszthato(child)) return true;
     return false;
   };
+  std::map<const ui::Control*, QString> betus;
+  if (f.Menu) {
+    QStringList felso;
+    for (const ui::MenuItem* m : f.Menu->Items()) felso << ToQt(m->Caption);
+    felso = MenuBetuk(felso);
+    for (qsizetype i = 0; i < felso.size(); ++i) betus[f.Menu->Items()[static_cast<size_t>(i)]] = felso[i];
+  }
   for (auto& [c, a] : v.actions) {
     auto* m = static_cast<const ui::MenuItem*>(c);
-    a->setText(ToQt(m->Caption));
+    const auto b = betus.find(c);
+    const QString felirat = b != betus.end() ? b->second : ToQt(m->Caption);
+    if (a->text() != felirat) a->setText(felirat);
     a->setEnabled(m->Items().empty() ? m->Enabled : valaszthato(m));
     a->setVisible(m->Visible);
     if (m->Checked) a->setCheckable(true);
