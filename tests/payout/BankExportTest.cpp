@@ -286,7 +286,46 @@ TEST_F(BankExportTest, RefusalsWriteNothing) {
   EXPECT_TRUE(h::WasShownContaining("Kovács Anna: a bankszámlaszámban nem csak számjegyek vannak"));
   EXPECT_FALSE(kit::Exists(mappa + "/b_export.txt"));
   EXPECT_FALSE(kit::Exists(mappa + "/c01.dat"));
+  // One stored before typed accounts were checked, with a wrong check digit: the bank would send
+  // the money back.
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla(1, "11773016-11111110-00000099"), Szamla(2, kNagy)});
+  Megnyit(1, 1, [](TBankExpForm& f) { h::Click(f.RendbenGomb); });
+  EXPECT_TRUE(h::WasShownContaining("Kovács Anna: a bankszámlaszám ellenőrző számjegye hibás (11773016-11111110-00000099)"));
+  EXPECT_FALSE(kit::Exists(mappa + "/b_export.txt"));
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The company's own account heads every bank file: nothing typed, zeros alone or a wrong check
+// digit is refused naming the field, and no file is made; the account an export went with is the
+// one the next export offers.
+TEST_F(BankExportTest, TheOwnAccountIsCheckedAndKept) {
+  struct Eset {
+    const char* szamla;
+    bool elfogadva;
+  } esetek[] = {{"        -        -        ", false},
+                {"00000000-00000000-00000000", false},
+                {"11773016-11111019-        ", false},
+                {"11773016-11111110-00000099", false},
+                {"11773016-11111110-00000094", true}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.szamla);
+    h::Reset();
+    h::QueueNo();   // "Megjelenítsem?" after an export
+    Megnyit(1, 1, [&](TBankExpForm& f) {
+      h::Select(f.CBhonap, 2);
+      f.Eszlaszam.SetFocus();
+      f.Eszlaszam.Text = e.szamla;
+      h::Click(f.RendbenGomb);
+    });
+    EXPECT_EQ(kit::Exists(mappa + "/b_export.txt"), e.elfogadva);
+    EXPECT_EQ(h::WasShownContaining("A(z) \"Bankszámla\" "), !e.elfogadva);
+    EXPECT_EQ(kit::AllAnswered(), e.elfogadva) << kit::ShownLog();
+  }
+  EXPECT_NE(kit::ReadText(mappa + "/b_export.txt").find("117730161111111000000094"), std::string::npos);
+  kit::Drive<TBankExpForm>([](TBankExpForm& f) {
+    EXPECT_EQ(f.Eszlaszam.Text, "11773016-11111110-00000094");
+    h::Click(f.BezarasGomb);
+  });
 }
 
 TEST_F(BankExportTest, SelectiveExportTakesTheTickedEmployeesOnly) {
