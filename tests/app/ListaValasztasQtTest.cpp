@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,7 @@
 #include "kit/RecordFiles.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/relationships/TJVform.h"
 #include "masterdata/wageitems/TJRform.h"
 #include "ui/Messages.h"
 #include "uiqt/QtFixture.h"
@@ -109,4 +111,37 @@ TEST_F(ListaValasztasQt, DeleteQuestionsDefaultToNo) {
   ui::SetMessageBackend(qt.get());
   EXPECT_FALSE(ui::ConfirmDelete("Biztosan töröljem a jogcímet?", "1101    Alapbér      "));
   ui::SetMessageBackend(nullptr);
+}
+
+// "Jogviszonyok kezelése", its table of relationships the widest list of the program, stays on
+// the screen with its buttons beside the list (run with a 1400-pixel screen to see it there).
+TEST_F(ListaValasztasQt, TheRelationshipsWindowStaysOnTheScreen) {
+  BelepesAllapot = 101;
+  DOLGOZOKrek.ssz = 1;
+  DOLGOZOKrek.vez_nev1 = "Kovács";
+  DOLGOZOKrek.ker_nev1 = "Anna";
+  JVtype jv = JOGVISZrek;
+  jv.ssz = 1;
+  jv.jvssz = 1;
+  jv.aktiv = true;
+  jv.belep = "2015.01.01";
+  jv.azon = "1";
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {jv});
+  auto& f = ui::Ablak<TJVform>();
+  std::function<void()> varakozas = [&] {
+    QDialog* d = qt->Dialog(f);
+    if (!d || !d->isVisible()) {
+      QTimer::singleShot(10, varakozas);
+      return;
+    }
+    QApplication::processEvents();
+    const QRect ter = d->screen()->availableGeometry();
+    EXPECT_LE(d->frameGeometry().width(), ter.width());
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+      EXPECT_LE(b->mapTo(d, QPoint(b->width(), 0)).x(), ter.width()) << b->text().toStdString();
+    if (const char* kep = std::getenv("SALVIX_JV_KEP")) d->grab().save(QString::fromLocal8Bit(kep));
+    f.Close();
+  };
+  QTimer::singleShot(10, varakozas);
+  f.ShowModal();
 }

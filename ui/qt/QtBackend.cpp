@@ -378,6 +378,8 @@ void FejlecIgazitas(const View& v, const ui::ListBox& lb, QListWidget* q) {
   const int margo = q->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, q) + 1;
   const int bal = q->frameWidth() + szoveg + margo;
   QWidget* fejlec = it->second;
+  // The heading follows the list's width and never widens the window past the screen by itself.
+  if (fejlec->minimumWidth() != 1) fejlec->setMinimumWidth(1);
   const QMargins m = fejlec->contentsMargins();
   if (m.left() != bal) fejlec->setContentsMargins(bal, m.top(), m.right(), m.bottom());
 }
@@ -1005,7 +1007,13 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
           if (dynamic_cast<ui::CheckListBox*>(&lb))
             widest += q->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 8;
           widest += 2 * q->frameWidth() + q->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
-          if (auto* screen = q->screen()) widest = std::min(widest, screen->availableGeometry().width() * 9 / 10);
+          if (auto* screen = q->screen()) {
+            // The buttons beside the list stay on the screen too: the list takes what they leave.
+            const int ter = screen->availableGeometry().width();
+            const int sajat = std::max(q->minimumWidth(), q->minimumSizeHint().width());
+            const int masok = std::max(0, q->window()->minimumSizeHint().width() - sajat);
+            widest = std::min({widest, ter * 9 / 10, ter - masok - 24});
+          }
           if (widest > q->minimumWidth()) q->setMinimumWidth(widest);
         }
       }
