@@ -123,6 +123,7 @@ TEST_F(FomenuQtTest, TheMenuBarIsReachedFromTheKeyboard) {
       betuk += t[jel + 1].toLower();
     }
     EXPECT_EQ(bar->actions()[1]->text(), uiqt::ToQt("&Havi teendők"));
+    d->resize(900, 500);
     d->show();
     d->activateWindow();
     QApplication::processEvents();
@@ -135,6 +136,8 @@ TEST_F(FomenuQtTest, TheMenuBarIsReachedFromTheKeyboard) {
     EXPECT_EQ(bar->activeAction(), torzs);
     ASSERT_NE(torzs->menu(), nullptr);
     EXPECT_TRUE(torzs->menu()->isVisible());
+    if (const char* kep = std::getenv("SALVIX_F10_KEP"))
+      QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(kep));
     // Right moves to the next menu, as the clerk goes along the bar.
     QKeyEvent jobbra(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QApplication::sendEvent(torzs->menu(), &jobbra);
