@@ -59,6 +59,18 @@ std::string Jegyek(Veletlen& v, int db) {
   return s;
 }
 
+// A block of an account number (eight or sixteen digits) with its digit 8, the one weighed 1, set
+// so that the block passes the giro check a bank makes: weights 9, 7, 3, 1 over and over, the sum
+// a multiple of ten.
+std::string GiroBlokk(std::string blokk) {
+  static constexpr int kSulyok[] = {9, 7, 3, 1};
+  blokk[7] = '0';
+  int osszeg = 0;
+  for (size_t i = 0; i < blokk.size(); ++i) osszeg += (blokk[i] - '0') * kSulyok[i % 4];
+  blokk[7] = static_cast<char>('0' + (10 - osszeg % 10) % 10);
+  return blokk;
+}
+
 std::string Datum(int ev, int ho, int nap) {
   char b[16];
   std::snprintf(b, sizeof b, "%04d.%02d.%02d", ev, ho, nap);
@@ -133,7 +145,9 @@ int Dolgozo(Veletlen& v, int ssz, bool alkalmi) {
   for (int i = 1; i <= szamlak; ++i) {
     DOLGBANKalapertek();
     DOLGBANKrek.ssz = ssz;
-    DOLGBANKrek.szla = (i == 1 ? "117" : "104") + Jegyek(v, 5) + "-" + Jegyek(v, 8) + "-00000000";
+    const std::string bank = GiroBlokk((i == 1 ? "117" : "104") + Jegyek(v, 5));
+    const std::string tobbi = GiroBlokk(Jegyek(v, 8) + "00000000");
+    DOLGBANKrek.szla = bank + "-" + tobbi.substr(0, 8) + "-" + tobbi.substr(8);
     DOLGBANKrek.bnev = i == 1 ? "OTP Bank Nyrt." : "K&H Bank Zrt.";
     if (szamlak == 2 && i == 1) DOLGBANKrek.fixft = static_cast<float>(v.Egesz(3, 10) * 10000);
     else DOLGBANKrek.szaz = 100;
@@ -151,7 +165,8 @@ void Letiltas(Veletlen& v, int ssz) {
   TARTKOTrek.hszaz = 33;
   TARTKOTrek.fajta = 1;
   TARTKOTrek.kedvn = "Budapesti Végrehajtói Iroda";
-  TARTKOTrek.banksz = "10700024-" + Jegyek(v, 8) + "-51100005";
+  const std::string tobbi = GiroBlokk(Jegyek(v, 8) + "51100005");
+  TARTKOTrek.banksz = "10700024-" + tobbi.substr(0, 8) + "-" + tobbi.substr(8);
   TARTKOTfile.Write(TARTKOTrek);
 
   TKBalapertek();

@@ -95,6 +95,17 @@ ErrorHandler& Handler() {
 void ShowMessage(const std::string& text) { Backend().ShowMessage(text); }
 bool YesNo(const std::string& text) { return Backend().YesNo(text); }
 bool YesNoDefaultNo(const std::string& text) { return Backend().YesNoDefaultNo(text); }
+
+bool ConfirmDelete(const std::string& question, const std::string& what) {
+  // A list line is laid out in columns: in a message its runs of blanks read as one.
+  std::string nev;
+  for (char c : what) {
+    if (c == ' ' && (nev.empty() || nev.back() == ' ')) continue;
+    nev += c;
+  }
+  while (!nev.empty() && nev.back() == ' ') nev.pop_back();
+  return YesNoDefaultNo(nev.empty() ? question : question + "\n\n" + nev);
+}
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
   return Backend().InputQuery(caption, prompt, value);
 }

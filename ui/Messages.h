@@ -15,6 +15,9 @@ bool YesNo(const std::string& text);
 // The same question with "Nem" as the button that Enter presses: for a step that must not be
 // taken by a key pressed in passing (sending a transfer file again).
 bool YesNoDefaultNo(const std::string& text);
+// The question before a deletion: `question`, with the item that goes (`what`, as its list line
+// shows it) on a line of its own, and "Nem" as the button Enter presses. True on Yes.
+bool ConfirmDelete(const std::string& question, const std::string& what);
 // Input box; true when confirmed, `value` holds the default on entry and the typed text on return.
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
 

@@ -118,13 +118,14 @@ void TMNL2010Form::MegseGombClick() { ModalResult = ui::mrCancel; }
 
 AllaskeresoMezok TMNL2010Form::Mezok() const {
   AllaskeresoMezok m;
-  m.kezdonap = EKezdonap.Text;
+  m.kezdonap = DatumMezoUres(EKezdonap.Text) ? kUresDatum : EKezdonap.Text;
   m.jarAlap = EJarAlap.Text;
   m.honapszam = Ehonapszam.Text;
   m.munkakor6 = E6honap.Text;
   m.feor6 = E6FEOR.Text;
   const ui::Edit* d[6] = {&MaskEdit1, &MaskEdit2, &MaskEdit3, &MaskEdit4, &MaskEdit5, &MaskEdit6};
-  for (size_t i = 0; i < 6; ++i) m.szabadsag[i] = d[i]->Text;
+  // A field emptied after a refusal holds the mask's blanks: it prints as no date.
+  for (size_t i = 0; i < 6; ++i) m.szabadsag[i] = DatumMezoUres(d[i]->Text) ? kUresDatum : d[i]->Text;
   m.alapber = Ealapber.Text;
   return m;
 }

@@ -143,12 +143,16 @@ void KilepoIgazolasok(const KilepoOpciok& o) {
     // run (a cancelled showing too: it was searched for this relationship); otherwise the income
     // certificate searches it afresh, so an earlier employee's wage is never printed.
     const bool adatablak = o.allaskeresesi >= 1;
-    if (adatablak) AllaskeresesiNyomt(a, o.allaskeresesi);
+    const bool allaskeresesiKimaradt = adatablak && !AllaskeresesiNyomt(a, o.allaskeresesi);
     if (o.munkaltatoi >= 1) MunkaltatoiNyomt(a, o.munkaltatoi);
     if (o.tartasi >= 1) TartasiKotNyomt(a, o.tartasi, o.csakGyerektartas);
     if (o.egbizt >= 1)
       UjEgbiztIgazolas(a, adatablak ? SzamErtek(ui::Ablak<TMNL2010Form>().Ealapber.Text) : 0, o.egbizt);
     NyomtatasVege();
+    // The other papers print anyway: the clerk is told which one is missing from the pile.
+    if (allaskeresesiKimaradt)
+      ui::ShowMessage("Az \"Igazolólap álláskeresési járadékhoz\" nem készült el, mert az adatai ablakát a \"Mégse\" "
+                      "gombbal zárta be.");
     NyomtatasMutatas();
   }
   // The EKHO certificate is wide: a landscape job of its own.

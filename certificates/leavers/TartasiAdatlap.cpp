@@ -24,6 +24,8 @@ struct Lap {
 
 // A count in words: the amount in words without its currency.
 std::string DarabSzoval(size_t n) {
+  // Written out, no count is still a word.
+  if (n == 0) return "Nulla";
   std::string s = BetuvelIras(static_cast<double>(n));
   const std::string penznem = " Forint";
   if (s.size() >= penznem.size() && s.compare(s.size() - penznem.size(), penznem.size(), penznem) == 0)

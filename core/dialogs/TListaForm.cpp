@@ -44,7 +44,8 @@ int64_t TListaForm::Rekordszam(int sor) const { return LineRecordNumber(lista_->
 bool TListaForm::KijeloltTorlese(const std::string& nincsKijelolve, const std::string& kerdes,
                                  const std::function<bool(int)>& torles, const std::string& eltunt) {
   if (!VanKijelolt(nincsKijelolve)) return false;
-  if (!ui::YesNo(kerdes)) return false;
+  const std::string& sor = lista_->Items[lista_->ItemIndex];
+  if (!ui::ConfirmDelete(kerdes, sor.substr(0, RecordTailStart(sor)))) return false;
   if (!torles(lista_->ItemIndex)) ui::ShowMessage(eltunt);
   return true;
 }

@@ -203,7 +203,7 @@ bool NaptariDatum(const std::string& t) {
   return ev >= 1900 && ev <= 2099 && ho >= 1 && nap >= 1 && nap <= HoNapszam(ev, ho);
 }
 
-bool DatumMezoUres(const std::string& t) { return t.find_first_not_of(" .") == std::string::npos; }
+bool DatumMezoUres(const std::string& t) { return t.find_first_not_of(" ._") == std::string::npos; }
 
 std::string DatumMezoHiba(const std::string& t, const std::string& mezo, DatumFeltetel f) {
   if (DatumMezoUres(t)) return f.uresLehet ? std::string() : "A(z) \"" + mezo + "\" dátumot meg kell adni!";

@@ -37,7 +37,7 @@ bool DatumEvben(const std::string& t);
 // A real day of the calendar written yyyy.mm.dd, year 1900..2099 (2015.02.30, 2015.13.01 and
 // 0000.00.00 are not).
 bool NaptariDatum(const std::string& t);
-// Nothing typed into a date field: blanks and the mask's points only.
+// Nothing typed into a date field: blanks (a space or the mask's "_") and the mask's points only.
 bool DatumMezoUres(const std::string& t);
 // What a typed date field may hold: blank only where the record allows it; a date of the data
 // year only where the record belongs to that year.

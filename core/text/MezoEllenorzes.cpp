@@ -3,19 +3,37 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "ui/Messages.h"
 
+bool SzamlaszamEllenorzoJo(const std::string& jegyek) {
+  if (jegyek.size() != 16 && jegyek.size() != 24) return false;
+  static constexpr int kSulyok[] = {9, 7, 3, 1};
+  auto blokk = [&](size_t tol, size_t ig) {
+    int osszeg = 0;
+    for (size_t i = tol; i < ig; ++i) {
+      if (jegyek[i] < '0' || jegyek[i] > '9') return false;
+      osszeg += (jegyek[i] - '0') * kSulyok[(i - tol) % 4];
+    }
+    return osszeg % 10 == 0;
+  };
+  return blokk(0, 8) && blokk(8, jegyek.size());
+}
+
 std::string SzamlaszamHiba(const std::string& szla, const std::string& mezo, bool uresLehet) {
   std::string jegyek;
   for (char c : szla)
     if (c != '-') jegyek += c;
   const std::string tartalom = Levag(jegyek);
-  if (tartalom.empty()) return uresLehet ? std::string() : "A(z) \"" + mezo + "\" mezőt ki kell tölteni!";
+  // Zeros alone are what the bank file's header holds for "no account": a bank refuses the file.
+  if (tartalom.find_first_not_of('0') == std::string::npos)
+    return uresLehet ? std::string() : "A(z) \"" + mezo + "\" mezőt ki kell tölteni!";
   auto csupaJegy = [](const std::string& t) {
     return t.find_first_not_of("0123456789") == std::string::npos;
   };
   jegyek = JobbLevag(jegyek);
   const bool jo = (jegyek.size() == 16 || jegyek.size() == 24) && csupaJegy(jegyek);
-  if (jo) return {};
-  return "A(z) \"" + mezo + "\" hibás: \"" + szla + "\". Két vagy három nyolcjegyű számcsoport kell!";
+  if (!jo) return "A(z) \"" + mezo + "\" hibás: \"" + szla + "\". Két vagy három nyolcjegyű számcsoport kell!";
+  if (!SzamlaszamEllenorzoJo(jegyek))
+    return "A(z) \"" + mezo + "\" hibás: \"" + szla + "\". Az ellenőrző számjegy nem egyezik, kérem, nézze meg újra!";
+  return {};
 }
 
 ui::DecimalReader TizedesOlvaso(std::string mezo, double min, double max, bool uresNulla) {

@@ -8,9 +8,14 @@
 #include "core/text/KodlapokDatumok.h"
 #include "ui/FieldBinding.h"
 
+// Whether the digits of an account number (16 or 24, hyphens left out) carry the giro check
+// digits: the first eight, and the rest as one block, each weighted 9, 7, 3, 1 over and over,
+// add up to a multiple of 10.
+bool SzamlaszamEllenorzoJo(const std::string& jegyek);
 // The message refusing a typed account number "8-8-8" (hyphens as the mask shows them): two full
-// groups of eight digits and a third that is full or blank. Nothing typed is refused only when
-// `uresLehet` is false. Empty when the account may be stored.
+// groups of eight digits and a third that is full or blank, with both check digits right. Nothing
+// typed, or only zeros, is refused only when `uresLehet` is false. Empty when the account may be
+// stored.
 std::string SzamlaszamHiba(const std::string& szla, const std::string& mezo, bool uresLehet = true);
 
 // Readers for a window's field binding.

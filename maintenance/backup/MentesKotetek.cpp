@@ -205,6 +205,12 @@ void MappabaMentes(const std::string& ut, const std::string& sn, bool DOSra, boo
 // Whether the error of a write means the medium is full, so that the rest goes onto the next one.
 bool Megtelt(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
 
+// The line naming when the backup in `ut` was made, for a question about it; empty without one.
+std::string KeszultSor(const std::string& ut) {
+  const std::string ido = MentesKeszult(ut);
+  return ido.empty() ? std::string() : "\nA mentés készült: " + ido;
+}
+
 }  // namespace
 
 std::string LemezMappa(char meghajto) {
@@ -223,6 +229,19 @@ std::vector<std::string> ProgramTxtSorok() {
           "Programforrás: " + p.forraskodDatum,
           "Telepítés: " + RendInfoUgyfelkod(),
           "A mentés készült: " + MunkaDatum + " " + ido + " Készítette: " + KezeloNev};
+}
+
+std::string MentesKeszult(const std::string& utvonal) {
+  static const std::string kJel = "A mentés készült: ";
+  std::string cimke;
+  if (!KotetOlvasas(Mappa(utvonal) + "program.txt", cimke)) return {};
+  const size_t eleje = cimke.find(kJel);
+  if (eleje == std::string::npos) return {};
+  const size_t tol = eleje + kJel.size();
+  const size_t ig = cimke.find_first_of("\r\n", tol);
+  std::string ido = cimke.substr(tol, ig == std::string::npos ? std::string::npos : ig - tol);
+  if (const size_t ki = ido.find(" Készítette"); ki != std::string::npos) ido.erase(ki);
+  return Levag(ido);
 }
 
 void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, bool& ok, CsomagKijelzo& k) {
@@ -247,7 +266,7 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
   // cannot be looked at stops the save rather than pass for a medium without a backup.
   std::string korabbi;
   if (FajlLetezik(ut + "ceg_neve.txt") && KotetOlvasas(ut + "ceg_neve.txt", korabbi) &&
-      !k.Kerdes("Van korábbi mentés a lemezen. A cég: \n" + korabbi + "\nFelülírhatom?")) {
+      !k.Kerdes("Van korábbi mentés a lemezen. A cég: \n" + korabbi + KeszultSor(ut) + "\nFelülírhatom?")) {
     ok = false;
     return;
   }

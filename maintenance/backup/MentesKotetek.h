@@ -37,6 +37,9 @@ std::string LemezMappa(char meghajto);
 
 // The lines of program.txt.
 std::vector<std::string> ProgramTxtSorok();
+// When the backup in `utvonal` was made, as its program.txt says ("2015.01.31 10:22:05"); empty
+// when the folder holds no such label or it cannot be read.
+std::string MentesKeszult(const std::string& utvonal);
 
 // Writes the package `sn` as volumes to `hely`; `ok` false when nothing usable was written (a
 // label file could not be written, the operator kept an earlier backup or gave up changing

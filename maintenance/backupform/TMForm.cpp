@@ -25,11 +25,13 @@ namespace {
 std::string MentUtvFajl() { return Utvonal(kMentUtvFajl); }
 
 // A restore replaces the open company's data: the clerk is told whose, and with what.
-bool VisszatoltesKerdes() {
+// `keszult`: when the backup to be restored was made, when it is known before the restore.
+bool VisszatoltesKerdes(const std::string& keszult = {}) {
   return ui::YesNo("A(z) \"" + Levag(PELTArek.nev) + "\" cég (könyvtára: " + CegKonyvtar + ") " + AdatEv +
                    ". évi adatai, dolgozói, jogviszonyai, számfejtései és beállításai helyére a mentésben lévő adatok "
                    "kerülnek. Az év mentésben nem szereplő adatfájljai (például a mentés után számfejtett hónapoké) "
-                   "törlődnek. A mostani adatokról, ezekkel együtt, előbb biztonsági mentés készül a cég könyvtárába.\n"
+                   "törlődnek. A mostani adatokról, ezekkel együtt, előbb biztonsági mentés készül a cég könyvtárába.\n" +
+                   (keszult.empty() ? std::string() : "A visszatöltendő mentés készült: " + keszult + "\n") +
                    "Biztosan ezt szeretné?");
 }
 
@@ -254,7 +256,7 @@ void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const st
 
 void TMForm::BetoltesGombClick() {
   Csik1.Position = Csik2.Position = 0;
-  if (!VisszatoltesKerdes()) return;
+  if (!VisszatoltesKerdes(MentesKeszult(EUtvonal.Text))) return;
   // The volumes are joined beside the last backup: CSOMAG.DCF becomes the joined package only
   // once it has come back into the company, never a package that was refused.
   const std::string osszerakott = Utvonal(kVisszaCsomagFajl);

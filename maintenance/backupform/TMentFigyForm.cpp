@@ -27,6 +27,11 @@ void TMentFigyForm::FormActivate() {
   Label3.Caption = d.empty() ? "Ön" : "Ön legutóbb";
   MikoriLabel.Caption = d.empty() ? "soha" : d;
   Label2.Caption = d.empty() ? "nem készített biztonsági mentést!" : "időpontban készített biztonsági mentést!";
+  // Once the backup is fresh the window no longer asks for one, and its button goes on to the work.
+  const bool friss = !NemOK();
+  Label4.Caption = friss ? "Köszönjük, a mentés friss. A munkát a \"Tovább\" gombbal folytathatja."
+                         : "Kérjük, készítsen frisset az alábbi gomb megnyomásával";
+  KilepesGomb.Caption = friss ? "Tovább" : "Kilépés";
 }
 
 // The reminder stays open: the operator sees it again after the backup, with the backup just

@@ -89,7 +89,7 @@ void TTartasListaForm::TorlesGombClick() {
     ui::ShowMessage("Jelölje ki, melyiket töröljük!");
     return;
   }
-  if (!ui::YesNo("Biztosan törölni szeretné a tételt?")) return;
+  if (!ui::ConfirmDelete("Biztosan törölni szeretné a tételt?", Lista.Items[Lista.ItemIndex])) return;
   if (!Torles(Lista.ItemIndex)) ui::ShowMessage("A kijelölt tétel időközben törlődött a listából.");
   ListaBetoltes();
   Lista.SetFocus();

@@ -26,6 +26,14 @@ double DBlapErtek(const ui::Edit& e) {
 // A masked account field that holds nothing but its hyphens.
 bool UresMaszk(const std::string& t) { return t.find_first_not_of(" -") == std::string::npos; }
 
+// The digits of an account, so that "8-8" and "8-8-" with blanks after it compare equal.
+std::string SzamlaJegyek(const std::string& szla) {
+  std::string j;
+  for (char c : szla)
+    if (c >= '0' && c <= '9') j += c;
+  return j;
+}
+
 }  // namespace
 
 TDBlapForm::TDBlapForm() : ui::Form("TDBlapForm") {
@@ -110,13 +118,20 @@ void TDBlapForm::DBmentes() {
 
 void TDBlapForm::RogzitesGombClick() {
   // A validity typed wrong would leave the account out of the month's transfers.
+  // An account given by its IBAN alone needs no domestic number; one without an IBAN does.
   if (!MezoEllenorzes()
+           .Szamlaszam(Eszla.Text, "Bankszámla szám", !UresMaszk(EIBAN.Text))
            .Szam(Efixft.Text, "Fix összegű", 0, kMaxFixFt)
            .Szam(Eszaz.Text, "Százalékos", 0, kMaxSzazalek)
            .Datum(Ekezd.Text, "Haszn.kezd.")
            .Datum(Evege.Text, "Vége")
            .Rendben())
     return;
+  if (MasikUgyanez(Eszla.Text) &&
+      !ui::YesNoDefaultNo("Ez a bankszámlaszám már szerepel a dolgozó számlái között. Így is rögzíthetem?")) {
+    Eszla.SetFocus();
+    return;
+  }
   EfixftExit();
   DBmentes();
   if (pozicio < 0) {
@@ -125,6 +140,14 @@ void TDBlapForm::RogzitesGombClick() {
     ui::ShowMessage("Hiba a visszaíráskor. Kérem, ismételje meg a felvitelt!");
   }
   ModalResult = ui::mrOk;
+}
+
+bool TDBlapForm::MasikUgyanez(const std::string& szla) const {
+  const std::string jegyek = SzamlaJegyek(szla);
+  if (jegyek.empty()) return false;
+  for (const BankszamlaTetel& t : Bankszamlak(DOLGOZOKrek.ssz))
+    if (t.n != pozicio && SzamlaJegyek(t.rekord.szla) == jegyek) return true;
+  return false;
 }
 
 void TDBlapForm::MegseGombClick() { ModalResult = ui::mrCancel; }

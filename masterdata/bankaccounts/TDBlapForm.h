@@ -47,4 +47,8 @@ class TDBlapForm : public ui::Form {
   void EszazExit();
   void EDEVExit();
   void FormKeyDown(int& key, ui::Shift shift);
+
+ private:
+  // Whether another account of the employee has the number `szla`.
+  bool MasikUgyanez(const std::string& szla) const;
 };

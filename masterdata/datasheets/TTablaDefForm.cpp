@@ -113,7 +113,7 @@ void TTablaDefForm::TorlesGombClick() {
   const auto sorok = ReadAllRecords<TABLADEFtype>(Path());
   if (n >= static_cast<int64_t>(sorok.size())) return ListaBetoltes();
   const TABLADEFtype& r = sorok[static_cast<size_t>(n)];
-  if (!ui::YesNo("Biztosan törölhetem a(z) \"" + Levag(r.kod) + " " + Levag(r.nev) + "\" sort?")) return;
+  if (!ui::YesNoDefaultNo("Biztosan törölhetem a(z) \"" + Levag(r.kod) + " " + Levag(r.nev) + "\" sort?")) return;
   if (!TablaDefTorles(Path(), n, r)) ui::ShowMessage("A sor időközben megváltozott vagy törlődött a listából.");
   ListaBetoltes();
 }

@@ -295,7 +295,7 @@ void TDRform::TorlesGombClick() {
     ui::ShowMessage(kSzamfejtett);
     return;
   }
-  if (!ui::YesNo("Biztosan töröljem a dolgozót és összes jogviszonyát?")) return;
+  if (!ui::ConfirmDelete("Biztosan töröljem a dolgozót és összes jogviszonyát?", Lista.Items[Lista.ItemIndex])) return;
   switch (DolgozoTorles(n, ssz)) {
     case DolgozoTorlesEredmeny::Szamfejtett:
       ui::ShowMessage(kSzamfejtett);

@@ -266,7 +266,7 @@ void TPenztarListaForm::TorlesGombClick() {
     return;
   }
   const std::string kerdes = p_ == Penztar::Nyugdij ? " nyp. törlése. Mehet?" : " EGP. törlése. Mehet?";
-  if (!ui::YesNo("\"" + t->adat.kod + "\"" + kerdes)) return;
+  if (!ui::YesNoDefaultNo("\"" + t->adat.kod + "\"" + kerdes)) return;
   if (!TagsagTorles(p_, *t)) ui::ShowMessage("A kijelölt tétel időközben megváltozott vagy törlődött a listából.");
   ListaBetoltes();
   Lista.SetFocus();

@@ -132,7 +132,7 @@ void TJVMform::TorlesGombClick() {
     ui::ShowMessage("Először jelölje ki, melyiket!");
     return;
   }
-  if (!ui::YesNo("Biztosan töröljem?")) return;
+  if (!ui::ConfirmDelete("Biztosan töröljem?", Lista.Items[Lista.ItemIndex])) return;
   const int i = Lista.ItemIndex;
   const auto e = MunkaBejegyzesTorles(LineRecordNumber(Lista.Items, i), JOGVISZrek.ssz, JOGVISZrek.jvssz,
                                       sorszamok_[static_cast<size_t>(i)], JOGVISZrek.azon);

@@ -93,9 +93,17 @@ TSZABform::TSZABform() : ui::Form("TSZABform") {
   OnKeyDown = On(&TSZABform::FormKeyDown);
   RogzitesGomb.OnClick = On(&TSZABform::RogzitesGombClick);
   BezarasGomb.OnClick = On(&TSZABform::BezarasGombClick);
-  gyermekek[0]->nev.OnExit = On(&TSZABform::Kedvszamol);
+  // The children's extra leave follows every row: a name typed after the birth date counts too.
+  gyermekek[0]->nev.OnExit = [this] {
+    Kedvszamol();
+    Egyns1Exit();
+  };
+  for (size_t i = 1; i < gyermekek.size(); ++i) gyermekek[i]->nev.OnExit = On(&TSZABform::Egyns1Exit);
   for (auto& s : gyermekek) {
-    s->jogosult.OnClick = On(&TSZABform::Kedvszamol);
+    s->jogosult.OnClick = [this] {
+      Kedvszamol();
+      Egyns1Exit();
+    };
     s->szul.OnExit = On(&TSZABform::Egyns1Exit);
     s->mert.OnChange = On(&TSZABform::Emert1Change);
   }
@@ -140,6 +148,7 @@ void TSZABform::Elrendezes() {
 
 void TSZABform::FormActivate() {
   EosszKedv.Text.clear();
+  elutasitott_ = -1;
   SzabadsagJogviszony(DOLGOZOKrek.ssz);
   napiora_ = JOGVMUNKrek.napiora;
   menthet = false;
@@ -214,6 +223,7 @@ bool TSZABform::Mentes() {
 
 void TSZABform::RogzitesGombClick() {
   if (!Mentes()) return;
+  Egyns1Exit();
   if (MegosztasHianyzik(DOLGSZABrek)) {
     ui::ShowMessage(
         "Megadott családi kedvezményt, de nem állította be, hogy egyedül vagy megosztva került-e beállításra az "
@@ -238,7 +248,12 @@ void TSZABform::Egyns1Exit() {
   if (!menthet || !Mentes()) return;
   const int szamitott = GyermekPotszabadsag();
   if (SzamErtek(EGYkieg.Text) == szamitott) return;
-  if (!ui::YesNo("Állíthatom a gyermekek után járó szabadságot?")) return;
+  // Asked once for each figure: a "no" stands until the children give another one.
+  if (szamitott == elutasitott_) return;
+  if (!ui::YesNo("Állíthatom a gyermekek után járó szabadságot?")) {
+    elutasitott_ = szamitott;
+    return;
+  }
   EGYkieg.Text = std::to_string(szamitott);
   EGYkiegChange();
   Mentes();

@@ -86,5 +86,6 @@ class TSZABform : public ui::Form {
   void Elrendezes();
   void GyermekekMutatasa();
   double napiora_ = 0;
+  int elutasitott_ = -1;   // the children's extra days the clerk declined to set
   ui::FieldBinding<DOLGSZABtype> kotes_;
 };

@@ -254,7 +254,7 @@ void TJRform::TorlesGombClick() {
     ui::ShowMessage("Először válassza ki, melyik tételt!");
     return;
   }
-  if (!ui::YesNo("Biztosan töröljem a jogcímet?")) return;
+  if (!ui::ConfirmDelete("Biztosan töröljem a jogcímet?", Lista.Items[Lista.ItemIndex])) return;
   const std::string sor = Lista.Items.Full(Lista.ItemIndex);
   const int64_t n = SzogletesSzam(sor);
   JRtype r;

@@ -7,6 +7,7 @@
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
 #include "core/text/KodlapokDatumok.h"
+#include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/employees/DolgozoAdatok.h"
@@ -45,6 +46,9 @@ std::string SzamlaHiba(const std::string& szamla) {
   if (s.empty()) return "hiányzik a bankszámlaszám";
   if (s.size() > kSzamlaHossz) return "a bankszámlaszám hosszabb 24 számjegynél (" + Levag(szamla) + ")";
   if (!Jegyek(s)) return "a bankszámlaszámban nem csak számjegyek vannak (" + Levag(szamla) + ")";
+  // An account stored before the typed ones were checked: the bank would send the money back.
+  if ((s.size() == 16 || s.size() == 24) && !SzamlaszamEllenorzoJo(s))
+    return "a bankszámlaszám ellenőrző számjegye hibás (" + Levag(szamla) + ")";
   return {};
 }
 

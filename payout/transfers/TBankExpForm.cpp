@@ -419,6 +419,8 @@ void TBankExpForm::RendbenGombClick() {
     Eszlaszam.SetFocus();
     return;
   }
+  // The account the export went with is the one the next export offers.
+  KuldoSzamlaMentes(Eszlaszam.Text);
   const int bank = CBbank.ItemIndex;
   if (melyik == 2) {
     if (!RBnormal.Checked) {

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/dialogs/SearchList.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
@@ -316,7 +317,7 @@ void THBform::TorlesGombClick() {
     ui::ShowMessage(kNincsKijelolve);
     return;
   }
-  if (!ui::YesNo("Egészen biztosan törölhetem?")) return;
+  if (!ui::ConfirmDelete("Egészen biztosan törölhetem?", HBlista.Items[HBlista.ItemIndex].substr(0, RecordTailStart(HBlista.Items[HBlista.ItemIndex])))) return;
   const int32_t sorszam = HetiTetelSorszama(HBlista.Items[HBlista.ItemIndex]);
   if (HetiTetelTorles(JOGVISZrek.ssz, JOGVISZrek.jvssz, sorszam) == HetiTorles::Visszavont)
     ui::ShowMessage("Nem törölhető, mert már figyelembe lett véve egy számfejtésnél!");

@@ -23,12 +23,12 @@ std::optional<BJtype> ListazottSzamfejtes(int honap, int64_t pozicio) {
 
 }  // namespace
 
-bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const JVtype& jv) {
+bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const JVtype& jv, const std::string& mi) {
   if (pozicio < 0) {
     ui::ShowMessage("Először válasszon egy számfejtést!");
     return false;
   }
-  if (!ui::YesNo("Biztosan töröljem?")) return false;
+  if (!ui::ConfirmDelete("Biztosan töröljem?", mi)) return false;
   auto& megerosites = ui::Ablak<THMIDtorlesForm>();
   megerosites.ShowModal();
   // Closed either way the delete goes on; the answer only decides the working time.

@@ -634,7 +634,7 @@ void TBSZform::SzamfEllGombClick() {
 void TBSZform::TorlesGombClick() {
   const int i = BJlista.ItemIndex;
   const int64_t n = i >= 0 && i < BJlista.Items.Count() ? LineRecordNumber(BJlista.Items, i) : -1;
-  if (!SzamfejtesTorlesMenete(Honap(), n, jogviszony_)) return;
+  if (!SzamfejtesTorlesMenete(Honap(), n, jogviszony_, n >= 0 ? BJlista.Items[i] : std::string())) return;
   BJlistaBetoltes();
   if (!BJlista.Items.Empty())
     BJlista.SetFocus();

@@ -387,7 +387,7 @@ void THMIform::RogzitesGombClick() {
 }
 
 void THMIform::TorlesGombClick() {
-  if (!ui::YesNo("Egészen biztosan töröljük?")) return;
+  if (!ui::YesNoDefaultNo("Egészen biztosan töröljük?")) return;
   const int64_t db = HMIDdolgozoTorles(honap, berj.ssz, berj.jvssz, berj.hanyadik);
   FrissHelyiMasolat(HMIDutvonal(honap));
   HMIbeolvasas();

@@ -151,7 +151,7 @@ void THMItarForm::ListaClick() {
 }
 
 void THMItarForm::HibasTorlesGombClick() {
-  if (!ui::YesNo("Biztosan törölhetem azokat a tételeket, amik nem tartoznak számfejtéshez?")) return;
+  if (!ui::YesNoDefaultNo("Biztosan törölhetem azokat a tételeket, amik nem tartoznak számfejtéshez?")) return;
   NemVeglegesitettekArchivalasa(Honap());
   ui::ShowMessage("Az adatok archiválása megtörtént.");
   ListaBetoltes();
@@ -187,7 +187,7 @@ void THMItarForm::TobbszorosTorlesClick() {
   lap.Finish();
   NyomtatasVege();
   NyomtatasMutatas();
-  if (ui::YesNo("Törölhetem ezeket a tételeket?") && EngedelyKodKeres()) DuplikaltMunkaidokTorlese(honap);
+  if (ui::YesNoDefaultNo("Törölhetem ezeket a tételeket?") && EngedelyKodKeres()) DuplikaltMunkaidokTorlese(honap);
   ListaBetoltes();
 }
 

@@ -144,7 +144,7 @@ void TNapiOraForm::MentesGombClick() {
 }
 
 void TNapiOraForm::OratorlesGombClick() {
-  if (!ui::YesNo("Egészen biztosan töröljem a ledolgozott órákat?")) return;
+  if (!ui::YesNoDefaultNo("Egészen biztosan töröljem a ledolgozott órákat?")) return;
   hmi->ora.fill(0);
   ListaBetoltes();
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -23,10 +25,17 @@
 
 namespace {
 
+// A caption as the clerk reads it: the mark of its Alt letter left out.
+std::string Felirat(const QAction* a) {
+  QString t = a->text();
+  t.remove('&');
+  return uiqt::FromQt(t);
+}
+
 // The action of a caption (a Windows-1250 text like every text of the program).
 QAction* Akcio(const QList<QAction*>& akciok, const std::string& szoveg) {
   for (QAction* a : akciok)
-    if (a->text() == uiqt::ToQt(szoveg)) return a;
+    if (Felirat(a) == szoveg) return a;
   return nullptr;
 }
 
@@ -56,7 +65,7 @@ TEST_F(FomenuQtTest, MenuBarShowsTheTreeWithItsStates) {
     QMenuBar* bar = d->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     std::vector<std::string> felso;
-    for (QAction* a : bar->actions()) felso.push_back(uiqt::FromQt(a->text()));
+    for (QAction* a : bar->actions()) felso.push_back(Felirat(a));
     EXPECT_EQ(felso, (std::vector<std::string>{"Törzsadatok", "Havi teendők", "Lekérdezések", "Kiegészítők",
                                                 "Beállítások", "Segítség", "Vége"}));
     QMenu* torzs = Akcio(bar->actions(), "Törzsadatok")->menu();
@@ -89,6 +98,54 @@ TEST_F(FomenuQtTest, MenuBarShowsTheTreeWithItsStates) {
     qt.Sync(f);
     EXPECT_FALSE(Akcio(bar->actions(), "Havi teendők")->isEnabled());
     EXPECT_TRUE(Akcio(bar->actions(), "Beállítások")->isEnabled());
+  }
+  ui::AblakokTorlese();
+}
+
+// A keyboard-only clerk reaches the menu: F10, and Alt pressed and released alone, light the first
+// menu with the focus on the bar; every top menu has a letter of its own for Alt.
+TEST_F(FomenuQtTest, TheMenuBarIsReachedFromTheKeyboard) {
+  uiqt::QtBackend qt;
+  FomenuCelokBekotese();
+  {
+    BelepesAllapot = kRendszerOperator;
+    TFoform& f = ui::Ablak<TFoform>();
+    MenupontokBeallitasa();
+    QDialog* d = qt.Dialog(f);
+    QMenuBar* bar = d->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QString betuk;
+    for (QAction* a : bar->actions()) {
+      const QString t = a->text();
+      const int jel = t.indexOf('&');
+      ASSERT_GE(jel, 0) << Felirat(a);
+      EXPECT_FALSE(betuk.contains(t[jel + 1].toLower())) << Felirat(a);
+      betuk += t[jel + 1].toLower();
+    }
+    EXPECT_EQ(bar->actions()[1]->text(), uiqt::ToQt("&Havi teendők"));
+    d->resize(900, 500);
+    d->show();
+    d->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(bar->activeAction(), nullptr);
+
+    QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : d, &f10);
+    QApplication::processEvents();
+    QAction* torzs = bar->actions()[0];
+    EXPECT_EQ(bar->activeAction(), torzs);
+    ASSERT_NE(torzs->menu(), nullptr);
+    EXPECT_TRUE(torzs->menu()->isVisible());
+    if (const char* kep = std::getenv("SALVIX_F10_KEP"))
+      QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(kep));
+    // Right moves to the next menu, as the clerk goes along the bar.
+    QKeyEvent jobbra(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(torzs->menu(), &jobbra);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->activeAction(), bar->actions()[1]);
+    bar->actions()[1]->menu()->close();
+    QApplication::processEvents();
+    d->hide();
   }
   ui::AblakokTorlese();
 }

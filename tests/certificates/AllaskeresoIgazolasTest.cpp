@@ -96,4 +96,29 @@ TEST_F(AllaskeresoIgazolas, DataWindowShownOnceForAllCopies) {
   EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()).find("Igazolólap"), std::string::npos);
 }
 
+// A leave start refused as a date the calendar has not got can be emptied again: the emptied
+// field holds the mask's blanks, which are no date, and the certificate prints with the period
+// dashed.
+TEST_F(AllaskeresoIgazolas, AnEmptiedDateAfterARefusalIsTaken) {
+  namespace h = ui::headless;
+  h::OnShow<TMNL2010Form>([](TMNL2010Form& w) {
+    w.Ealapber.Text = "412345";
+    h::Fill(w.MaskEdit1, "20150230");
+    h::Click(w.RendbenGomb);
+    EXPECT_TRUE(h::WasShownContaining("hibás a dátum: \"2015.02.30\""));
+    h::Fill(w.MaskEdit1, "");
+    EXPECT_EQ(w.MaskEdit1.Text, "____.__.__");
+    const size_t uzenetek = h::Messages().size();
+    h::Click(w.RendbenGomb);
+    EXPECT_EQ(h::Messages().size(), uzenetek);
+  });
+  NyomtatasKezdes();
+  ASSERT_TRUE(AllaskeresesiNyomt(Adatok(), 1));
+  NyomtatasVege();
+  const std::string s = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_EQ(Hanyszor(s, "Igazolólap"), 1);
+  EXPECT_EQ(s.find("____"), std::string::npos);
+  EXPECT_EQ(Hanyszor(s, "    --    "), 6);
+}
+
 }  // namespace

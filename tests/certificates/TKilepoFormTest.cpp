@@ -94,6 +94,22 @@ TEST_F(KilepoAblak, TotalCopiesGoIntoEveryPaper) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// The job-seeker data window closed with "Mégse": the other papers print and the clerk is told
+// which one is missing.
+TEST_F(KilepoAblak, ACancelledJobSeekerCertificateIsNamed) {
+  Fizetes(1, 300000);
+  Iras();
+  h::OnEveryShow<TMNL2010Form>([](TMNL2010Form& w) { h::Click(w.MegseGomb); });
+  kit::Drive<TKilepoForm>([](TKilepoForm& f) {
+    h::Click(f.RendbenGomb);
+    h::Click(f.MegseGomb);
+  });
+  const std::string szoveg = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_EQ(Hanyszor(szoveg, kAllaskereso), 0);
+  EXPECT_EQ(Hanyszor(szoveg, "Munkáltatói igazolás a munkaviszony megszűnésekor"), 2);
+  EXPECT_TRUE(h::WasShownContaining("\"Igazolólap álláskeresési járadékhoz\" nem készült el"));
+}
+
 // The default total prints two copies of every paper in one portrait job, in a fixed order:
 // the income data sheets (two pages each), the contributions certificates, the job-seeker
 // certificates (their data window shown once), the employer's certificates, the maintenance data

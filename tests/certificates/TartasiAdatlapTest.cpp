@@ -97,7 +97,7 @@ TEST_F(TartasiAdatlap, NoObligationStillStatesTheCountAndTheNotice) {
     SCOPED_TRACE(vanFajl);
     fajlNelkul = !vanFajl;
     const std::string szoveg = Nyomtatas(false);
-    EXPECT_NE(szoveg.find("Összes tartási kötelezettség(db): 0 azaz  darab\n"), std::string::npos);
+    EXPECT_NE(szoveg.find("Összes tartási kötelezettség(db): 0 azaz Nulla darab\n"), std::string::npos);
     EXPECT_EQ(szoveg.find("Határozatszám"), std::string::npos);
     EXPECT_EQ(Hanyszor(szoveg, kFigyelmeztetes), 1);
     EXPECT_EQ(Oldalak(szoveg).size(), 1u);

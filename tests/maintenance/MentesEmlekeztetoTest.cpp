@@ -88,9 +88,20 @@ TEST_F(MentesEmlekeztetoTest, TheReminderShowsTheLastBackupAndOpensTheBackupWind
 
   Csomag(2015, 1, 20);
   EXPECT_EQ(TMentFigyForm::FileDatum(), "2015.01.20 12:00:00");
-  kit::Drive<TMentFigyForm>([](TMentFigyForm& f) {
+  kit::Drive<TMentFigyForm>([this](TMentFigyForm& f) {
     EXPECT_EQ(f.Label3.Caption + " " + f.MikoriLabel.Caption + " " + f.Label2.Caption,
               "Ön legutóbb 2015.01.20 12:00:00 időpontban készített biztonsági mentést!");
+    EXPECT_EQ(f.Label4.Caption, "Kérjük, készítsen frisset az alábbi gomb megnyomásával");
+    EXPECT_EQ(f.KilepesGomb.Caption, "Kilépés");
+    // A backup made from the window: it asks for none any more and its button goes on to the work.
+    ui::headless::OnShow<TMForm>([this](TMForm& m) {
+      Csomag(2015, 3, 10);
+      ui::headless::Click(m.BezarasGomb);
+    });
+    ui::headless::Click(f.MentesGomb);
+    EXPECT_EQ(f.MikoriLabel.Caption, "2015.03.10 12:00:00");
+    EXPECT_EQ(f.Label4.Caption, "Köszönjük, a mentés friss. A munkát a \"Tovább\" gombbal folytathatja.");
+    EXPECT_EQ(f.KilepesGomb.Caption, "Tovább");
     ui::headless::Click(f.KilepesGomb);
   });
 }

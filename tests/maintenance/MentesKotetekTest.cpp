@@ -171,7 +171,8 @@ TEST_F(MentesKotetekTest, GivingUpTheNextMediumFailsTheSave) {
 
 TEST_F(MentesKotetekTest, AnotherCompanysBackupIsNamedAndNoKeepsIt) {
   kit::WriteText(cel + "/ceg_neve.txt", "Másik Bt.");
-  kit::WriteText(cel + "/program.txt", "Másik Bt. mentése\r\n");
+  const std::string cimke = "Másik Bt. mentése\r\nA mentés készült: 2015.01.31 10:22:05 Készítette: Kovács Éva\r\n";
+  kit::WriteText(cel + "/program.txt", cimke);
   kit::WriteBytes(cel + "/file_len.dta", Le4(5));
   kit::WriteBytes(cel + "/csomag.000", {1, 2, 3, 4, 5});
   kit::WriteBytes(W + "/p.dcf", {9, 9});
@@ -179,11 +180,13 @@ TEST_F(MentesKotetekTest, AnotherCompanysBackupIsNamedAndNoKeepsIt) {
   bool ok = true;
   FloppyraMasol({cel, false}, W + "/p.dcf", false, ok, kijelzo);
   EXPECT_FALSE(ok);
-  EXPECT_TRUE(ui::headless::WasShown("Van korábbi mentés a lemezen. A cég: \nMásik Bt.\nFelülírhatom?"));
+  // The question names the backup by its own label: whose it is and when it was made.
+  EXPECT_TRUE(ui::headless::WasShown(
+      "Van korábbi mentés a lemezen. A cég: \nMásik Bt.\nA mentés készült: 2015.01.31 10:22:05\nFelülírhatom?"));
   EXPECT_EQ(kit::ReadBytes(cel + "/file_len.dta"), Le4(5));
   EXPECT_EQ(kit::ReadBytes(cel + "/csomag.000"), (Bajtok{1, 2, 3, 4, 5}));
   EXPECT_EQ(kit::ReadText(cel + "/ceg_neve.txt"), "Másik Bt.");
-  EXPECT_EQ(kit::ReadText(cel + "/program.txt"), "Másik Bt. mentése\r\n");
+  EXPECT_EQ(kit::ReadText(cel + "/program.txt"), cimke);
 
   // Joining it into this company is asked about too; No joins nothing.
   ui::headless::QueueNo();
@@ -346,11 +349,11 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
       ui::headless::Click(f.BezarasGomb);
     });
     // The question says whose data go and what comes in their place.
-    EXPECT_TRUE(ui::headless::WasShown(
+    EXPECT_TRUE(ui::headless::WasShownContaining(
         "A(z) \"Próba Kft.\" cég (könyvtára: CEG1) 2015. évi adatai, dolgozói, jogviszonyai, számfejtései és "
         "beállításai helyére a mentésben lévő adatok kerülnek. Az év mentésben nem szereplő adatfájljai (például a "
         "mentés után számfejtett hónapoké) törlődnek. A mostani adatokról, ezekkel együtt, előbb biztonsági mentés "
-        "készül a cég könyvtárába.\nBiztosan ezt szeretné?"));
+        "készül a cég könyvtárába.\nA visszatöltendő mentés készült: " + MunkaDatum + " "));
     EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
     EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 3));
     EXPECT_EQ(kit::ReadBytes(CegFajl("utal_bsz.dta")), Bajtok(28, 6));

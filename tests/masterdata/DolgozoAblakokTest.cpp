@@ -197,7 +197,7 @@ TEST_F(DolgozoAblakok, AnEmployeeWithARecordedCalculationIsRefusedBeforeTheQuest
   EXPECT_TRUE(h::WasShown(
       "Nem törölhető a dolgozó, mert van rögzített számfejtése. Először vonja vissza azt, ezután törölheti a "
       "dolgozót!"));
-  EXPECT_FALSE(h::WasShown("Biztosan töröljem a dolgozót és összes jogviszonyát?"));
+  EXPECT_FALSE(h::WasShownContaining("Biztosan töröljem a dolgozót és összes jogviszonyát?"));
   EXPECT_EQ(Dolgozok().size(), 1u);
   EXPECT_TRUE(kit::AllAnswered());
 }

@@ -381,7 +381,7 @@ TEST_F(Letiltasok, FromTheEmployeeListThroughSplitsHistoryAndDeletion) {
     });
     h::Click(l.TartkotGomb);
   });
-  EXPECT_TRUE(h::WasShown("Biztosan törölni szeretné a bejegyzést?"));
+  EXPECT_TRUE(h::WasShownContaining("Biztosan törölni szeretné a bejegyzést?\n\n"));
   EXPECT_EQ(Hatszok(TkFajl()), (std::vector<std::string>{"7:A"}));
   const auto b = kit::ReadRecords<TKBtype>(TkbFajl());
   ASSERT_EQ(b.size(), 1u);

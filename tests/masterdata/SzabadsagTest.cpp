@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -8,6 +10,7 @@
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/EvesParameterek.h"
+#include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/employees/TDRform.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
 #include "masterdata/leave/TSZABform.h"
@@ -340,6 +343,69 @@ TEST_F(Szabadsag, WindowProposesStoresAndRefusesWhatCannotBeStored) {
     h::Click(f.BezarasGomb);
   });
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A second child whose name is typed after the birth date counts as soon as the name is left:
+// two children under 16 give 4 extra days (25 + 4 = 29 a year). "Rögzítés" works the figure out
+// again; a figure the clerk declined is not asked about again.
+TEST_F(Szabadsag, ChildrensExtraLeaveFollowsNamesTypedAfterTheBirthDate) {
+  DOLGOZOKalapertek();
+  DOLGOZOKtype d = DOLGOZOKrek;
+  d.ssz = 7;
+  d.vez_nev1 = "Kovács";
+  d.ker_nev1 = "Anna";
+  d.szulido = "1980.04.02";
+  JOGVISZalapertek();
+  JVtype jv = JOGVISZrek;
+  jv.ssz = 7;
+  jv.jvssz = 1;
+  jv.belep = "2015.01.01";
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {jv});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 1, 1, 8)});
+  struct Eset {
+    const char* nev;
+    bool nevUtanIgen;     // the answer when the second child's name is left
+    const char* kezzel;   // typed into the field afterwards ("" for nothing)
+    int kerdesek;
+    int32_t tarolt;
+  };
+  const Eset esetek[] = {
+      {"set when the name is left", true, "", 2, 4},
+      {"declined when the name is left", false, "", 2, 2},
+      {"typed back by hand, set on Rögzítés", true, "2", 3, 4},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::filesystem::remove(EvFajl("DOLGSZAB.DTA"));
+    DOLGOZOKrek = d;
+    h::Reset();
+    kit::Drive<TSZABform>([&e](TSZABform& f) {
+      auto& s = f.gyermekek;
+      h::Fill(s[0]->nev, "Anna");
+      h::Fill(s[0]->szul, "20100101");
+      h::QueueYes();
+      h::Fill(s[1]->szul, "20120505");  // the first child counts when her birth date is left
+      EXPECT_EQ(f.EGYkieg.Text, "2");
+      h::Fill(s[1]->nev, "Béla");
+      if (e.nevUtanIgen) h::QueueYes();
+      else h::QueueNo();
+      h::Select(f.CBmegoszt, 1);         // leaving the second child's name
+      EXPECT_EQ(f.EGYkieg.Text, e.nevUtanIgen ? "4" : "2");
+      if (*e.kezzel) {
+        h::Fill(f.EGYkieg, e.kezzel);
+        h::QueueYes();
+      }
+      h::Click(f.RogzitesGomb);
+    });
+    int kerdesek = 0;
+    for (const auto& l : h::Log()) kerdesek += l.kind == h::Shown::Kind::Question;
+    EXPECT_EQ(kerdesek, e.kerdesek);
+    EXPECT_TRUE(kit::AllAnswered()) << kit::ShownLog();
+    auto v = kit::ReadRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"));
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].GYkieg, e.tarolt);
+    if (e.tarolt == 4) EXPECT_EQ(EvesSzabadsag(&v[0]), 29);
+  }
 }
 
 TEST_F(Szabadsag, WindowsRelationshipIsTheLastActiveOneOrElseTheFirst) {

@@ -38,8 +38,9 @@ HBtype Heti(int32_t ssz, const std::string& datum, double utalva) {
   return t;
 }
 
-const char* const kKovacs = "11773016-01234567-00000000";
-const char* const kNagy = "10400018-50505050-        ";
+const char* const kKovacs = "11773016-01234527-00000000";
+const char* const kKuldo = "11773016-11111018-00000000";
+const char* const kNagy = "10400078-50505050-        ";
 
 class BankExportTest : public kit::TestEnv {
  protected:
@@ -61,6 +62,8 @@ class BankExportTest : public kit::TestEnv {
   }
   // The window as the menu opens it, with the output folder and format chosen.
   void Megnyit(int melyik, int bank, std::function<void(TBankExpForm&)> script) {
+    // A bank refuses a file sent from no account: the company's own is set up first.
+    if (!kit::Exists(CegFajl("utal_bsz.dta"))) kit::WriteText(CegFajl("utal_bsz.dta"), std::string(kKuldo) + "\r\n");
     auto& f = ui::Ablak<TBankExpForm>();
     f.melyik = melyik;
     f.RBnormal.Checked = true;
@@ -192,9 +195,9 @@ TEST_F(BankExportTest, MonthlyExportInTheRaiffeisenFormat) {
   EXPECT_EQ(b.substr(0, 34), "01ATUTAL0A12345678T0AB201503100001");
   const auto t = Tetelek();
   ASSERT_EQ(t.size(), 2u);
-  EXPECT_EQ(t[0].substr(16, 34), "0000250000117730160123456700000000");
+  EXPECT_EQ(t[0].substr(16, 34), "0000250000117730160123452700000000");
   EXPECT_EQ(t[0].substr(74, 35), "Kov\xA0" "cs Anna" + B(24));
-  EXPECT_EQ(t[1].substr(16, 34), "00001800001040001850505050" + B(8));
+  EXPECT_EQ(t[1].substr(16, 34), "00001800001040007850505050" + B(8));
   EXPECT_NE(b.find("03000002" "0000000000430000\r\n\x1A"), std::string::npos);
   // The format and folder are kept; the boxes stay as the operator left them.
   const auto k = kit::ReadRecords<UTALDTtype>(CegFajl("utalasdt.dta"));
@@ -283,7 +286,46 @@ TEST_F(BankExportTest, RefusalsWriteNothing) {
   EXPECT_TRUE(h::WasShownContaining("Kovács Anna: a bankszámlaszámban nem csak számjegyek vannak"));
   EXPECT_FALSE(kit::Exists(mappa + "/b_export.txt"));
   EXPECT_FALSE(kit::Exists(mappa + "/c01.dat"));
+  // One stored before typed accounts were checked, with a wrong check digit: the bank would send
+  // the money back.
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla(1, "11773016-11111110-00000099"), Szamla(2, kNagy)});
+  Megnyit(1, 1, [](TBankExpForm& f) { h::Click(f.RendbenGomb); });
+  EXPECT_TRUE(h::WasShownContaining("Kovács Anna: a bankszámlaszám ellenőrző számjegye hibás (11773016-11111110-00000099)"));
+  EXPECT_FALSE(kit::Exists(mappa + "/b_export.txt"));
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The company's own account heads every bank file: nothing typed, zeros alone or a wrong check
+// digit is refused naming the field, and no file is made; the account an export went with is the
+// one the next export offers.
+TEST_F(BankExportTest, TheOwnAccountIsCheckedAndKept) {
+  struct Eset {
+    const char* szamla;
+    bool elfogadva;
+  } esetek[] = {{"        -        -        ", false},
+                {"00000000-00000000-00000000", false},
+                {"11773016-11111019-        ", false},
+                {"11773016-11111110-00000099", false},
+                {"11773016-11111110-00000094", true}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.szamla);
+    h::Reset();
+    h::QueueNo();   // "Megjelenítsem?" after an export
+    Megnyit(1, 1, [&](TBankExpForm& f) {
+      h::Select(f.CBhonap, 2);
+      f.Eszlaszam.SetFocus();
+      f.Eszlaszam.Text = e.szamla;
+      h::Click(f.RendbenGomb);
+    });
+    EXPECT_EQ(kit::Exists(mappa + "/b_export.txt"), e.elfogadva);
+    EXPECT_EQ(h::WasShownContaining("A(z) \"Bankszámla\" "), !e.elfogadva);
+    EXPECT_EQ(kit::AllAnswered(), e.elfogadva) << kit::ShownLog();
+  }
+  EXPECT_NE(kit::ReadText(mappa + "/b_export.txt").find("117730161111111000000094"), std::string::npos);
+  kit::Drive<TBankExpForm>([](TBankExpForm& f) {
+    EXPECT_EQ(f.Eszlaszam.Text, "11773016-11111110-00000094");
+    h::Click(f.BezarasGomb);
+  });
 }
 
 TEST_F(BankExportTest, SelectiveExportTakesTheTickedEmployeesOnly) {
@@ -302,7 +344,7 @@ TEST_F(BankExportTest, SelectiveExportTakesTheTickedEmployeesOnly) {
     ASSERT_EQ(f.Lista.Items.Count(), 2);
     EXPECT_EQ(f.ListaElem.Caption, "2 tétel");
     EXPECT_EQ(f.Lista.Items[1],
-              "   2  1 Nagy Anna                  könyvelő         10400018-50505050-            180'000");
+              "   2  1 Nagy Anna                  könyvelő         10400078-50505050-            180'000");
     h::Click(f.MindenkitGomb);
     h::Click(f.SenkitGomb);
     h::ClickCheck(f.Lista, 1);
@@ -457,7 +499,7 @@ TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
 TEST(BankExportLista, ATransferFindsItsEntryByNameAccountAndAmount) {
   DUTALtype d;
   d.nev = BalraIgazit("Nagy-Szentgyörgyi-Vámbéry-Hollósi Erzséb", 40);
-  d.szla = "10400018-50505050-        ";
+  d.szla = "10400078-50505050-        ";
   d.osszeg = 180000;
   struct Eset {
     const char* nev;
@@ -465,11 +507,11 @@ TEST(BankExportLista, ATransferFindsItsEntryByNameAccountAndAmount) {
     bool egyezik;
   } esetek[] = {
       // The transfer list keeps 32 characters of the name.
-      {"long name as the list cuts it", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400018-50505050-        \t000000180000", true},
-      {"account without its blank group", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400018-50505050\t000000180000", true},
-      {"other amount", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400018-50505050\t000000180001", false},
-      {"other account", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400018-50505051\t000000180000", false},
-      {"other name", "Nagy Anna\t10400018-50505050\t000000180000", false},
+      {"long name as the list cuts it", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505050-        \t000000180000", true},
+      {"account without its blank group", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505050\t000000180000", true},
+      {"other amount", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505050\t000000180001", false},
+      {"other account", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505081\t000000180000", false},
+      {"other name", "Nagy Anna\t10400078-50505050\t000000180000", false},
   };
   for (const Eset& e : esetek) EXPECT_EQ(ValaszthatoEgyezik(e.sor, d), e.egyezik) << e.nev;
 }
@@ -477,7 +519,7 @@ TEST(BankExportLista, ATransferFindsItsEntryByNameAccountAndAmount) {
 TEST_F(BankExportTest, WeeklyAdvanceIsSentOnceSplitOverTheAccounts) {
   kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
                             {utalas_teszt::Szamla(1, kKovacs, 0, 60),
-                             utalas_teszt::Szamla(1, "11600006-00000000-44556677", 0, 40), Szamla(2, kNagy)});
+                             utalas_teszt::Szamla(1, "11600006-00000040-44556677", 0, 40), Szamla(2, kNagy)});
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 20000), Heti(2, "2015.03.06", 0),
                                                    Heti(2, "2015.02.27", 15000), Heti(9, "2015.03.06", 1000)});
   h::QueueNo();
@@ -489,13 +531,13 @@ TEST_F(BankExportTest, WeeklyAdvanceIsSentOnceSplitOverTheAccounts) {
   EXPECT_TRUE(kit::AllAnswered());
   EXPECT_EQ(kit::ReadText(CegFajl("bankexpf.txt")),
             "[LAKOSSAGI]\r\n"
-            "Kovács Anna\t11773016-01234567-00000000\t000000012000\r\n"
-            "Kovács Anna\t11600006-00000000-44556677\t000000008000\r\n"
+            "Kovács Anna\t11773016-01234527-00000000\t000000012000\r\n"
+            "Kovács Anna\t11600006-00000040-44556677\t000000008000\r\n"
             "[VEGE]\r\n");
   EXPECT_EQ(kit::ReadText(CegFajl("excelexp.txt")), "");
   const auto t = Tetelek();
   ASSERT_EQ(t.size(), 2u);
-  EXPECT_EQ(t[1].substr(16, 34), "0000008000116000060000000044556677");
+  EXPECT_EQ(t[1].substr(16, 34), "0000008000116000060000004044556677");
   EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt").substr(18, 4), B(4));
   const std::string lista = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(lista.find("       Feladás bank programnak        Dátum: 2015.03.10 Oldal:   1"), std::string::npos);

@@ -61,7 +61,7 @@ const std::string kTetel1 = std::string("02")                // 1-2
                             + kNev1Dos + B(13)                // 145-179 name again
                             + kMegjegyzes;                    // 180-249
 
-const std::string kTetel2 = std::string("02") + "000002" + "20150312" + "0000050000" + "117730161111101812345678" +
+const std::string kTetel2 = std::string("02") + "000002" + "20150312" + "0000050000" + "117730161111107812345678" +
                             "2" + B(23) + kNev2Dos + B(13) + B(35) + kNev2Dos + B(13) + kMegjegyzes;
 
 const std::string kZaro = std::string("03")        // 1-2
@@ -73,7 +73,7 @@ const std::vector<std::string> kLista = {
     "[TARTKOT]",
     "[LAKOSSAGI]",
     kNev1Win + "\t11773016-11111018-        \t000000123456",
-    kNev2Win + "\t11773016-11111018-12345678\t000000050000",
+    kNev2Win + "\t11773016-11111078-12345678\t000000050000",
     "[VEGE]",
 };
 
@@ -211,7 +211,7 @@ TEST_F(CsoportosAtutalasTest, ALookFailingAfterTheBatchIsInLeavesItDoneAndARetry
   // Other payments (one amount changed by a forint) are no batch sent before: nothing is asked.
   kerdesek.clear();
   std::vector<std::string> masik = kLista;
-  masik[4] = kNev2Win + "\t11773016-11111018-12345678\t000000050001";
+  masik[4] = kNev2Win + "\t11773016-11111078-12345678\t000000050001";
   EXPECT_EQ(CsoportosAtutalasIras(mappa, Fejlec(), "2015.03.12", masik, b).szam, 3);
   EXPECT_TRUE(kerdesek.empty());
 }
@@ -265,7 +265,7 @@ TEST_F(CsoportosAtutalasTest, AListWithoutItemsGivesHeaderAndAnEmptyTrailer) {
 // A bracket inside a name is part of the name: only a line that starts with "[" marks a section.
 TEST_F(CsoportosAtutalasTest, ABracketInsideANameKeepsThePayment) {
   const CsoportosEredmeny e =
-      Ir({"[LAKOSSAGI]", "Nagy Bela [ifj]\t11773016-11111018-12345678\t000000050000", "[VEGE]"});
+      Ir({"[LAKOSSAGI]", "Nagy Bela [ifj]\t11773016-11111078-12345678\t000000050000", "[VEGE]"});
   ASSERT_TRUE(e.ok);
   std::string maradek;
   const auto r = Rekordok(kit::ReadText(mappa + "/b_export.txt"), maradek);
@@ -282,8 +282,8 @@ TEST_F(CsoportosAtutalasTest, FieldConversions) {
     std::string szamla;   // positions 27-50
     std::string nev852;   // positions 75-109
   } esetek[] = {
-      {"twelve-character amount keeps its last ten", "Kiss Anna\t11773016-11111018-00000001\t000000123456",
-       "0000123456", "117730161111101800000001", "Kiss Anna" + B(26)},
+      {"twelve-character amount keeps its last ten", "Kiss Anna\t11773016-11111048-00000001\t000000123456",
+       "0000123456", "117730161111104800000001", "Kiss Anna" + B(26)},
       {"blank third group", "Kiss Anna\t11773016-11111018-        \t000000001000", "0000001000",
        "1177301611111018" + B(8), "Kiss Anna" + B(26)},
       {"two groups only", "Kiss Anna\t11773016-11111018\t000000001000", "0000001000", "1177301611111018" + B(8),

@@ -23,7 +23,7 @@ using namespace utalas_teszt;
 namespace {
 
 DBtype Szamla(int32_t ssz, float fix, float szaz, const std::string& vege = UresDatum) {
-  return utalas_teszt::Szamla(ssz, "11773016-01234567-00000000", fix, szaz, vege);
+  return utalas_teszt::Szamla(ssz, "11773016-01234527-00000000", fix, szaz, vege);
 }
 
 TEST(Kifizetes, CashIsRoundedToFiveForints) {

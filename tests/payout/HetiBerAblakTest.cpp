@@ -244,7 +244,7 @@ TEST_F(HetiAblak, MonthListsTheRelationshipsActiveInItAndTheSelectedOnesItems) {
     EXPECT_TRUE(f.TorlesGomb.Enabled);
     ui::headless::QueueYes();
     h::Click(f.TorlesGomb);
-    EXPECT_TRUE(h::WasShown("Egészen biztosan törölhetem?"));
+    EXPECT_TRUE(h::WasShownContaining("Egészen biztosan törölhetem?\n\n"));
     EXPECT_EQ(Sorok(f.HBlista).size(), 1u);
 
     f.HBlista.ItemIndex = -1;

@@ -97,7 +97,7 @@ class HonapEgyezesTest : public kit::TestEnv {
     t.ssz = 3;
     t.hatsz = "V.123/2015";
     t.kedvn = "Gyámhivatal";
-    t.banksz = "10032000-01234567-00000000";
+    t.banksz = "10032000-01234527-00000000";
     t.aktiv = true;
     t.ossz = 100000;
     t.hatra = 20000;
@@ -122,8 +122,8 @@ class HonapEgyezesTest : public kit::TestEnv {
     Honap(3, {kovacs, Netto(2, 250000), szabo},
           {Tetel(2, "18031", 20000), Tetel(1, "900129", 30000), Tetel(2, "1101", 260000)});
     kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
-                              {Szamla(1, "11773016-01234567-00000000", 0, 60), Szamla(1, "11600006-00000000-44556677", 0, 40),
-                               Szamla(2, "10400018-50505050-00000000", 0, 100), Szamla(2, "10400018-60606060-00000000", 50000, 0),
+                              {Szamla(1, "11773016-01234527-00000000", 0, 60), Szamla(1, "11600006-00000040-44556677", 0, 40),
+                               Szamla(2, "10400078-50505050-00000000", 0, 100), Szamla(2, "10400078-60606080-00000000", 50000, 0),
                                Szamla(3, "11773016-77777777-00000000", 0, 30)});
     HBtype eloleg = HetiTetel(1, "2015.03.13", 30000, 0, 0);
     eloleg.visszavont = 30000;
@@ -252,6 +252,7 @@ TEST_F(HonapEgyezesTest, EveryPrintoutOfTheMonthAgreesToTheForint) {
   f.melyik = 1;
   f.RBnormal.Checked = true;
   h::QueueNo();
+  kit::WriteText(CegFajl("utal_bsz.dta"), "11773016-11111018-00000000\r\n");
   kit::Drive<TBankExpForm>([&](TBankExpForm& w) {
     h::Select(w.CBbank, 1);
     h::Fill(w.EUtvonal, mappa);

@@ -196,9 +196,9 @@ class UtalasOsszesitoTest : public kit::TestEnv {
     a.brutto += 18500;   // the net stays 250'000
     a.Szakk = 4050;
     Honap(3, {a, b}, {Tetel(1, "1803", 20000), Tetel(2, "3202", 5000)});
-    kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla(1, "11773016-01234567-00000000", 50000, 0),
-                                                       Szamla(1, "10400018-50505050-12345678", 0, 100),
-                                                       Szamla(2, "11600006-00000000-44556677", 0, 100)});
+    kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla(1, "11773016-01234527-00000000", 50000, 0),
+                                                       Szamla(1, "10400078-50505010-12345678", 0, 100),
+                                                       Szamla(2, "11600006-00000040-44556677", 0, 100)});
     TKMtype m;
     m.ssz = 1;
     m.ev = 2015;
@@ -233,7 +233,7 @@ class UtalasOsszesitoTest : public kit::TestEnv {
     t.ssz = 2;
     t.hatsz = "VH-77";
     t.kedvn = "Dr. Végrehajtó Irodája";
-    t.banksz = "12010000-11112222-00000000";
+    t.banksz = "12010020-11112222-00000000";
     kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {t});
     EGPtype e;
     e.ssz = 2;
@@ -262,7 +262,7 @@ TEST_F(UtalasOsszesitoTest, SmallCompanyTransferListByteForByte) {
   EXPECT_EQ(d[2].munkakor, BalraIgazit("könyvelő", 20));
   EXPECT_EQ(d[0].osszeg, 50000);
   EXPECT_EQ(d[1].osszeg, 180000);
-  EXPECT_EQ(d[1].szla, "10400018-50505050-12345678");
+  EXPECT_EQ(d[1].szla, "10400078-50505010-12345678");
   // January and February of the register were never filled.
   EXPECT_TRUE(h::WasShownContaining("Korábbi időszakban nincsenek feltöltve"));
 }
@@ -370,10 +370,10 @@ TEST_F(UtalasOsszesitoTest, NetToPayWithNoValidAccountIsNamedNotSkipped) {
   BJtype masodik = Netto(2, 50000);
   masodik.hanyadik = 2;
   Honap(3, {Netto(1, 100000), Netto(2, 200000), Netto(3, 300000), Netto(4, 400000), masodik});
-  DBtype rossz = Szamla(2, "10000002-00000000", 0, 100);
+  DBtype rossz = Szamla(2, "10000032-00000000", 0, 100);
   rossz.kezd = "2015.13.01";  // typed wrong: valid in no month
   kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
-                            {Szamla(1, "10000001-00000000", 0, 100), rossz, Szamla(4, "10000004-00000000", 0, 100)});
+                            {Szamla(1, "10000001-00000000", 0, 100), rossz, Szamla(4, "10000094-00000000", 0, 100)});
   UtalasOsszesitoOpciok o = Opc();
   o.csakLakossagi = true;
   const UtalasOsszesito u = UtalasOsszesitoSzamitas(o);

@@ -265,10 +265,10 @@ DBtype Szamla(const std::string& szla, float fixft, float szaz) {
 
 TEST_F(Berlap, TwoBankAccountsTakeTheWholeNet) {
   // Another employee's account between the two is none of this payslip's.
-  DBtype masik = Szamla("12345678-87654321-00000000", 5000, 0);
+  DBtype masik = Szamla("12345638-87654361-00000000", 5000, 0);
   masik.ssz = 2;
   kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla("11773016-11111111-00000000", 20000, 0), masik,
-                                                     Szamla("10918001-00000012-34560001", 0, 100)});
+                                                     Szamla("10918001-00000072-34560001", 0, 100)});
   BerlapAdatok a = Minimalber();
   a.config.midomod = 2;
   a.config.netto = true;
@@ -616,7 +616,7 @@ TEST_F(Berlap, ClosingTextCannotSmuggleControlBytesIntoThePrintFile) {
 
 TEST_F(Berlap, GermanAndHungarianPayslipsAgree) {
   kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla("11773016-11111111-00000000", 10000, 0),
-                                                     Szamla("10918001-00000012-34560001", 0, 100)});
+                                                     Szamla("10918001-00000072-34560001", 0, 100)});
   BerlapAdatok a = Minimalber();
   a.tetelek.push_back(Tetel("3202", "Egészségpénztári tagdíj (dolgozói)", 2000, false, false, 1));
   a.eredmeny.egyeble = 3000;
@@ -641,7 +641,7 @@ TEST_F(Berlap, GermanAndHungarianPayslipsAgree) {
   // to the second.
   for (const std::string& t : {hu, de}) {
     EXPECT_NE(t.find("11773016-11111111-00000000)  -   10'000,00 Ft"), std::string::npos) << t;
-    EXPECT_NE(t.find("10918001-00000012-34560001)  -   57'350,00 Ft"), std::string::npos) << t;
+    EXPECT_NE(t.find("10918001-00000072-34560001)  -   57'350,00 Ft"), std::string::npos) << t;
     EXPECT_NE(t.find("5.Pk.1/2015 Saját Kedvezményezett"), std::string::npos);
     EXPECT_EQ(t.find("Idegen"), std::string::npos);
     EXPECT_NE(t.find("-  105'000,00 Ft</b>"), std::string::npos) << "deductions";
@@ -898,7 +898,7 @@ class BerlapKotegben : public Berlap {
     kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {Letiltas(2, "3.Vh.12/2015", "Második Jogosult"),
                                                           Letiltas(1, "3.Vh.12/2015", "Első Jogosult")});
     kit::WriteText(CegFajl(kZaradekFajl), "A bérjegyzéket átvettem.\r\n");
-    DBtype szamla2 = Szamla("10918001-00000012-34560001", 0, 100);
+    DBtype szamla2 = Szamla("10918001-00000072-34560001", 0, 100);
     szamla2.ssz = 2;
     kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla("11773016-11111111-00000000", 20000, 0), szamla2});
     JRtype alapber = Tetel("1101", "Alapbér", 0, true, false, 0);
@@ -929,8 +929,8 @@ TEST_F(BerlapKotegben, EachPayslipPrintsAsItDoesAlone) {
       const bool masodik = e.ssz == 2;
       EXPECT_NE(kotegben.find(masodik ? "Második Jogosult" : "Első Jogosult"), std::string::npos) << kotegben;
       EXPECT_EQ(kotegben.find(masodik ? "Első Jogosult" : "Második Jogosult"), std::string::npos);
-      EXPECT_NE(kotegben.find(masodik ? "10918001-00000012-34560001" : "11773016-11111111-00000000"), std::string::npos);
-      EXPECT_EQ(kotegben.find(masodik ? "11773016-11111111-00000000" : "10918001-00000012-34560001"), std::string::npos);
+      EXPECT_NE(kotegben.find(masodik ? "10918001-00000072-34560001" : "11773016-11111111-00000000"), std::string::npos);
+      EXPECT_EQ(kotegben.find(masodik ? "11773016-11111111-00000000" : "10918001-00000072-34560001"), std::string::npos);
       if (nyelv == 2) {
         EXPECT_NE(kotegben.find("Grundlohn"), std::string::npos);
         EXPECT_NE(kotegben.find(masodik ? "Urlaubstage im Jahr: 34 Ausgestellte Urlaubstage:  1"
@@ -974,7 +974,7 @@ TEST_F(BerlapKotegben, EveryBufferIsAsItWasAfterEachPayslip) {
   HMIDrek.ssz = 77;
   HMIDrek.munkanap = 3;
   DOLGBANKrek.ssz = 77;
-  DOLGBANKrek.szla = "12345678-87654321-00000000";
+  DOLGBANKrek.szla = "12345638-87654361-00000000";
   TARTKOTrek.ssz = 77;
   TARTKOTrek.hatsz = "Előző határozat száma";
   auto pufferek = [] {

@@ -238,6 +238,51 @@ class PaintWidget final : public QWidget {
   ui::PaintBox& box_;
 };
 
+// A list shows no line chosen until the clerk chooses one. On getting the focus Qt makes the
+// first row current by itself, and the window would take that row for a choice nobody made: a
+// "Törlés" pressed next would delete it. Arrow keys still start at the first row.
+class ValasztoLista final : public QListWidget {
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    if (currentRow() >= 0) {
+      QListWidget::focusInEvent(e);
+      return;
+    }
+    QAbstractScrollArea::focusInEvent(e);
+    viewport()->update();
+  }
+};
+
+// Every top menu gets a letter for Alt: the one its caption marks, or else the first letter of
+// its caption that no other top menu has taken.
+QStringList MenuBetuk(QStringList feliratok) {
+  QString foglalt;
+  for (const QString& t : feliratok) {
+    const int jel = t.indexOf('&');
+    if (jel >= 0 && jel + 1 < t.size()) foglalt += t[jel + 1].toLower();
+  }
+  for (QString& t : feliratok) {
+    if (t.contains('&')) continue;
+    for (int i = 0; i < t.size(); ++i) {
+      if (!t[i].isLetter() || foglalt.contains(t[i].toLower())) continue;
+      foglalt += t[i].toLower();
+      t.insert(i, '&');
+      break;
+    }
+  }
+  return feliratok;
+}
+
+// F10 opens the first menu that can be opened; from there the arrows move along the bar, and Esc
+// leaves the bar lit with the focus on it, as after Alt released alone.
+void MenusorBillentyuzetrol(QMenuBar& bar) {
+  for (QAction* a : bar.actions())
+    if (a->isEnabled() && a->isVisible() && a->menu()) {
+      bar.setActiveAction(a);
+      return;
+    }
+}
+
 class FormDialog final : public QDialog {
  public:
   explicit FormDialog(ui::Form& f) : form_(f) {}
@@ -250,6 +295,14 @@ class FormDialog final : public QDialog {
     if (k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter) {
       e->accept();
       return;
+    }
+    // F10 reaches the menu from the keyboard as Alt pressed and released alone does.
+    if (k == Qt::Key_F10 && e->modifiers() == Qt::NoModifier) {
+      if (auto* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        e->accept();
+        MenusorBillentyuzetrol(*bar);
+        return;
+      }
     }
     QDialog::keyPressEvent(e);
   }
@@ -325,6 +378,8 @@ void FejlecIgazitas(const View& v, const ui::ListBox& lb, QListWidget* q) {
   const int margo = q->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, q) + 1;
   const int bal = q->frameWidth() + szoveg + margo;
   QWidget* fejlec = it->second;
+  // The heading follows the list's width and never widens the window past the screen by itself.
+  if (fejlec->minimumWidth() != 1) fejlec->setMinimumWidth(1);
   const QMargins m = fejlec->contentsMargins();
   if (m.left() != bal) fejlec->setContentsMargins(bal, m.top(), m.right(), m.bottom());
 }
@@ -615,7 +670,7 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
     }
     case K::ListBox: {
       auto& lb = static_cast<ui::ListBox&>(c);
-      auto* q = new QListWidget;
+      auto* q = new ValasztoLista;
       q->setSelectionMode(lb.MultiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
       q->setUniformItemSizes(!lb.ShowMarks);
       QObject::connect(q, &QListWidget::currentRowChanged, [this, &lb](int row) {
@@ -625,8 +680,8 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
       QObject::connect(q, &QListWidget::itemClicked, [this, &lb, q](QListWidgetItem* item) {
         if (syncing) return;
         if (!lb.MultiSelect) {
-          // Focusing a list without a chosen line makes Qt's first row current unasked; a click
-          // on that row then changes no row, yet the person chose it.
+          // A row left current after the window emptied its choice changes no row when it is
+          // clicked, yet the person chose it.
           const int row = q->row(item);
           if (row != lb.ItemIndex) ui::input::SelectItem(lb, row);
           return;
@@ -952,7 +1007,13 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
           if (dynamic_cast<ui::CheckListBox*>(&lb))
             widest += q->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 8;
           widest += 2 * q->frameWidth() + q->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
-          if (auto* screen = q->screen()) widest = std::min(widest, screen->availableGeometry().width() * 9 / 10);
+          if (auto* screen = q->screen()) {
+            // The buttons beside the list stay on the screen too: the list takes what they leave.
+            const int ter = screen->availableGeometry().width();
+            const int sajat = std::max(q->minimumWidth(), q->minimumSizeHint().width());
+            const int masok = std::max(0, q->window()->minimumSizeHint().width() - sajat);
+            widest = std::min({widest, ter * 9 / 10, ter - masok - 24});
+          }
           if (widest > q->minimumWidth()) q->setMinimumWidth(widest);
         }
       }
@@ -1097,9 +1158,18 @@ void QtBackend::Impl::SyncView(View& v) {
       if (valaszthato(child)) return true;
     return false;
   };
+  std::map<const ui::Control*, QString> betus;
+  if (f.Menu) {
+    QStringList felso;
+    for (const ui::MenuItem* m : f.Menu->Items()) felso << ToQt(m->Caption);
+    felso = MenuBetuk(felso);
+    for (qsizetype i = 0; i < felso.size(); ++i) betus[f.Menu->Items()[static_cast<size_t>(i)]] = felso[i];
+  }
   for (auto& [c, a] : v.actions) {
     auto* m = static_cast<const ui::MenuItem*>(c);
-    a->setText(ToQt(m->Caption));
+    const auto b = betus.find(c);
+    const QString felirat = b != betus.end() ? b->second : ToQt(m->Caption);
+    if (a->text() != felirat) a->setText(felirat);
     a->setEnabled(m->Items().empty() ? m->Enabled : valaszthato(m));
     a->setVisible(m->Visible);
     if (m->Checked) a->setCheckable(true);
@@ -1217,6 +1287,8 @@ class HintStilus final : public QProxyStyle {
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* ret) const override {
     if (hint == SH_ToolTip_WakeUpDelay) return kHintKesleltetes;
+    // Alt released alone puts the focus on the menu bar, as desktop programs do.
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, ret);
   }
 };
