@@ -16,6 +16,7 @@ double MinimalBerOra = 0;
 double MinimalBerNap = 0;
 double GarantaltBer = 0;
 double GarantaltBerOra = 0;
+double GarantaltBerNap = 0;
 double MinimalNyugdij = 0;
 double SzakkepzesiSzazalek = 0;
 double EuSzolgJarulekNap = 0;
@@ -24,7 +25,8 @@ namespace {
 const bool kReset = [] {
   RegisterStateReset([] {
     for (double* d : {&BetegszabSzazalek, &TappenzSzazalek, &MinimalBer, &MinimalBerOra, &GarantaltBer,
-                      &GarantaltBerOra, &MinimalNyugdij, &SzakkepzesiSzazalek, &EuSzolgJarulekNap, &MinimalBerNap})
+                      &GarantaltBerOra, &MinimalNyugdij, &SzakkepzesiSzazalek, &EuSzolgJarulekNap, &MinimalBerNap,
+                      &GarantaltBerNap})
       *d = 0;
   });
   return true;
@@ -34,10 +36,10 @@ const bool kReset = [] {
 struct EvesOsszegek {
   const char* ev;
   double betegszab, tappenz, minimalBer, minimalBerOra, garantaltBer, garantaltBerOra, minimalNyugdij,
-      szakkepzesi, euSzolgNap, minimalBerNap;
+      szakkepzesi, euSzolgNap, minimalBerNap, garantaltBerNap;
 };
 constexpr EvesOsszegek kEvek[] = {
-    {"2015", 70.0, 60.0, 105000.0, 604.0, 122000.0, 702.0, 28500.0, 1.5, 231.0, 4830.0},
+    {"2015", 70.0, 60.0, 105000.0, 604.0, 122000.0, 702.0, 28500.0, 1.5, 231.0, 4830.0, 5620.0},
 };
 
 const EvesOsszegek* EvSora(const std::string& ev) {
@@ -128,6 +130,7 @@ void EvesParameterek2015() {
   SzakkepzesiSzazalek = e->szakkepzesi;
   EuSzolgJarulekNap = e->euSzolgNap;
   MinimalBerNap = e->minimalBerNap;
+  GarantaltBerNap = e->garantaltBerNap;
 }
 
 int FizetettUnnepek(int honap) {

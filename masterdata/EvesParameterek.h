@@ -14,6 +14,7 @@ extern double MinimalBerOra;        // forints an hour
 extern double MinimalBerNap;        // forints a day
 extern double GarantaltBer;         // forints a month
 extern double GarantaltBerOra;      // forints an hour
+extern double GarantaltBerNap;      // forints a day
 extern double MinimalNyugdij;       // forints a month
 extern double SzakkepzesiSzazalek;  // percent
 extern double EuSzolgJarulekNap;    // forints a day

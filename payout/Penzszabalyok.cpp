@@ -4,6 +4,7 @@
 
 #include "core/text/QFuggvenyekUnit.h"
 #include "payroll/engine/EvesAllandok.h"
+#include "payroll/engine/HetiVisszavonas.h"
 
 bool MunkaszamEgyezik(const std::string& kod, const std::string& munkaszam) { return Levag(kod) == Levag(munkaszam); }
 
@@ -80,6 +81,6 @@ HetiLevonasok HetiSzamfejtesLevonasai(double brutto) {
   return l;
 }
 
-double HetiNetto(const HBtype& t) { return t.elszam - t.adojarulek - t.levonas; }
+double HetiNetto(const HBtype& t) { return HetiElolegNetto(t.elszam, t.adojarulek, t.levonas); }
 double HetiKeszpenz(const HBtype& t) { return HetiNetto(t) - t.utalva; }
 double HetiVisszavonhato(const HBtype& t) { return HetiNetto(t) - t.visszavont; }

@@ -90,10 +90,10 @@ SzabKartonSzamok SzabKartonErtekek(const SzabKartonAdatok& a) {
   const bool koraabbanVeg = !DatumUres(jv.kilep) && jv.kilep < evVege;
   if (kesobbKezd || koraabbanVeg) {
     s.N = ElteltNapokSzab(kesobbKezd ? jv.belep : evEleje, koraabbanVeg ? jv.kilep : evVege);
-    s.Z = static_cast<int>(Kerekit(0, s.N / 365.0 * 20));
+    s.Z = static_cast<int>(Idoaranyos(20, s.N, IdoaranyosKerekites::Egesz));
   }
   s.K = static_cast<int>(std::count_if(a.szab.gynv.begin(), a.szab.gynv.end(), [](const std::string& n) { return !n.empty(); }));
-  s.gyermekKieg = static_cast<int>(KerekitParosra(static_cast<double>(a.szab.GYkieg) * s.N / 365.0));
+  s.gyermekKieg = static_cast<int>(Idoaranyos(a.szab.GYkieg, s.N, IdoaranyosKerekites::EgeszParosra));
   return s;
 }
 

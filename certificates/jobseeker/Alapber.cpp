@@ -4,7 +4,9 @@
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/Szamfejtes.h"
 
 const char* const kAlapberEllenorzes = "Kérem ellenőrizze a havi szerződés szerinti bér értékét!";
 
@@ -26,8 +28,8 @@ SzerzodesesBer AlapberKereses(const JVtype& jv, const JVMtype& munka) {
       case 3:  // working-time frame
         b.ber = t.erteke;
         break;
-      case 1:  // hourly: a month of 174 hours at the daily hours of the job
-        b.ber = Kerekit(0, t.erteke * 174 * munka.napiora / 8);
+      case 1:  // hourly: a full month's hours at the daily hours of the job
+        b.ber = Kerekit(0, NapiOraArany(t.erteke * evesallando::kHaviOraszam, munka.napiora));
         break;
       default:
         b.ber = 0;

@@ -147,6 +147,18 @@ bool JogcimKodListaban(const JRtype& jogcim) {
          BalraIgazit(jogcim.kod, 8) == BalraIgazit("11562", 8);
 }
 
+double EvNapjaiArany(int napok) { return napok / 365.0; }
+
+double Idoaranyos(double evesNap, int napok, IdoaranyosKerekites k) {
+  const double v = EvNapjaiArany(napok) * evesNap;
+  switch (k) {
+    case IdoaranyosKerekites::KetTizedes: return Kerekit(2, v);
+    case IdoaranyosKerekites::Egesz: return Kerekit(0, v);
+    case IdoaranyosKerekites::EgeszParosra: return static_cast<double>(KerekitParosra(v));
+  }
+  return v;
+}
+
 bool Kod16011Vizsgalat(const std::string& kod) { return KezdodikEgyikkel(kod, {"16011", "16012", "16013"}); }
 
 bool Kod16014Vizsgalat(const std::string& kod) {

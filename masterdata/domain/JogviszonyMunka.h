@@ -59,6 +59,16 @@ bool JogcimKodListaban(const JRtype& jogcim);
 bool Kod16011Vizsgalat(const std::string& kod);
 bool Kod16014Vizsgalat(const std::string& kod);
 
+// --- Part of a year ---
+// The share of the year `napok` of its 365 days make.
+double EvNapjaiArany(int napok);
+// How each paper rounds a part-year entitlement: the leave days of the personal sheet and the
+// sick-leave days of the working time to two decimals; the leave card's days to whole days,
+// halves away from zero, and its child supplement to whole days, halves to the even day.
+enum class IdoaranyosKerekites { KetTizedes, Egesz, EgeszParosra };
+// `evesNap` days a year for `napok` days of it, rounded as `k` says.
+double Idoaranyos(double evesNap, int napok, IdoaranyosKerekites k);
+
 // --- Validity in a month ---
 bool BankszamlaErvenyes(const std::string& honap);
 // The same of the account `b` of the relationship `jv` (a transfer ban of the relationship voids it).

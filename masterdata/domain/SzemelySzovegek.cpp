@@ -208,5 +208,5 @@ double EvesSzabadsag(const DOLGSZABtype* rek) {
   if (egeszEvKezd && egeszEvVeg) return napok;
   const std::string tol = !DatumUres(jv.belep) && jv.belep > evEleje ? jv.belep : evEleje;
   const std::string ig = !DatumUres(jv.kilep) && jv.kilep < evVege ? jv.kilep : evVege;
-  return Kerekit(2, ElteltNapok(tol, ig) / 365.0 * napok);
+  return Idoaranyos(napok, ElteltNapok(tol, ig), IdoaranyosKerekites::KetTizedes);
 }

@@ -152,7 +152,7 @@ void KedvezmenyJavaslat(DOLGSZABtype& r) {
       r.igvege[i] = UresDatum;
       continue;
     }
-    r.mert[i] = db >= 3 ? kKedvezmenyHaromGyermektol : kKedvezmenyKetGyermekig;
+    r.mert[i] = GyermekenkentiKedvezmeny(db);
     r.igkezd[i] = r.gyns[i].substr(0, 4) == AdatEv ? r.gyns[i] : AdatEv + ".01.01";
     r.igvege[i] = AdatEv + ".12.31";
   }
@@ -162,6 +162,11 @@ double OsszesKedvezmeny(const DOLGSZABtype& r) {
   double s = 0;
   for (double m : r.mert) s += m;
   return s;
+}
+
+double GyermekenkentiKedvezmeny(int gyermekek) {
+  constexpr double kKetGyermekig = 62500.0, kHaromGyermektol = 206250.0;
+  return gyermekek >= 3 ? kHaromGyermektol : kKetGyermekig;
 }
 
 bool MegosztasHianyzik(const DOLGSZABtype& r) { return OsszesKedvezmeny(r) != 0 && r.megoszt <= 0; }
@@ -174,7 +179,7 @@ SzabadsagAranyositas SzabadsagAranyositasa(const JVtype& jv, double evesNap) {
   a.belep = jv.belep > eleje ? jv.belep : eleje;
   a.kilep = !DatumUres(jv.kilep) && jv.kilep < vege ? jv.kilep : vege;
   a.napok = ElteltNapok(a.belep, a.kilep);
-  a.arany = Kerekit(5, a.napok / 365.0);
+  a.arany = Kerekit(5, EvNapjaiArany(a.napok));
   a.idoaranyos = evesNap * a.arany;
   return a;
 }

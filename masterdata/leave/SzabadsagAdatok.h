@@ -13,9 +13,9 @@
 #include "masterdata/domain/SzabadsagHely.h"
 #include "masterdata/Rekordok.h"
 
-// Monthly family tax allowance per child: fewer than three entitled children, three or more.
-inline constexpr double kKedvezmenyKetGyermekig = 62500.0;
-inline constexpr double kKedvezmenyHaromGyermektol = 206250.0;
+// The monthly family tax allowance of each child when `gyermekek` children are entitled: one
+// amount for fewer than three, a higher one from three on.
+double GyermekenkentiKedvezmeny(int gyermekek);
 
 // Days from one date to the other, both counted, for the leave reports and cards (the rule of
 // ElteltNapok: 0 when either is not a date of the data year, 1 when the second is earlier).

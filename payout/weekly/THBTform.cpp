@@ -5,6 +5,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
+#include "payroll/engine/HetiVisszavonas.h"
 
 THBTform::THBTform() : HetiTetelSzerkeszto("THBTform") {
   Caption = "Heti számfejtés";
@@ -44,7 +45,7 @@ std::string THBTform::AlapDatum() const { return HetiKifizDatum; }
 void THBTform::KifizetendoSzamol() {
   const double brutto = SzamErtek(EElszam.Text);
   const HetiLevonasok l = HetiSzamfejtesLevonasai(brutto);
-  const double netto = brutto - l.Osszesen() - SzamErtek(ELevonas.Text);
+  const double netto = HetiElolegNetto(brutto, l.Osszesen(), SzamErtek(ELevonas.Text));
   // The whole net is proposed for a new item only: an item opened again keeps its stored transfer.
   if (HETIBERrek.sorszam == 0 && !utalasBeirva_ && !JOGVISZrek.banktilt && !Eutalva.Focused())
     Eutalva.Text = AltalanosSzam(netto);

@@ -2,6 +2,7 @@
 
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "payroll/engine/HetiVisszavonas.h"
 
 THBlapForm::THBlapForm() : HetiTetelSzerkeszto("THBlapForm") {
   Caption = "Heti bér(előleg)fizetés adatai";
@@ -20,6 +21,7 @@ std::string THBlapForm::AlapDatum() const { return MunkaDatum; }
 
 void THBlapForm::KifizetendoSzamol() {
   const double elszam = SzamErtek(EElszam.Text);
-  Ekifizetendo.Text = Tagolt(elszam - SzamErtek(ELevonas.Text) - SzamErtek(Eutalva.Text));
+  // An advance carries no statutory deductions.
+  Ekifizetendo.Text = Tagolt(HetiElolegNetto(elszam, 0, SzamErtek(ELevonas.Text)) - SzamErtek(Eutalva.Text));
   RogzitesGomb.Enabled = (elszam > 0 && JoHonap()) || VanMegjegyzes();
 }

@@ -6,6 +6,7 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ double EvesEHOMaradek(SzamfejtesKornyezet& k, size_t, double osszeg) {
   for (int ho = 1; ho <= k.honap; ++ho)
     for (const BJtype& b : DolgozoEredmenyei(BERJutvonal(ho), k.jogviszony.ssz)) {
       if (b.ssz != k.jogviszony.ssz || b.jvssz != k.jogviszony.jvssz || b.efjell != 0) continue;
-      maradek -= sajat != 0 ? b.LevontEHO : b.egbiztd - b.cskj_tegb - b.cskj_pegb + b.euszolg + b.LevontEHO;
+      maradek -= sajat != 0 ? b.LevontEHO : EgbiztCsaladiUtan(b) + b.euszolg + b.LevontEHO;
     }
   if (maradek < 0) return 0;
   return std::min(maradek, osszeg);

@@ -9,15 +9,22 @@ inline constexpr double kTeljesNapiOra = 8.0;
 inline constexpr double kTeljesHetiOra = 40.0;
 inline constexpr double kHaviOraszam = 174.0;
 
-// The correct monthly amount of the health service contribution in the wage tables; any other
-// value on the line means the table was set up wrongly.
-inline constexpr double kEuSzolgHaviOsszeg = 6930.0;
-
 // Ceilings of the social contribution tax allowance bases: the researcher allowance ("4410"), the
-// doctoral-training allowance ("4416") and every other "44" allowance.
+// doctoral-training allowance ("4416") and every other "44" allowance; the three ceilings of the
+// allowances "4411", "4412" and "4413", which do not follow the daily hours.
 inline constexpr double kKutatoKedvPlafon = 500000.0;
 inline constexpr double kDoktoriKedvPlafon = 200000.0;
 inline constexpr double kSzochoKedvPlafon = 100000.0;
+inline constexpr double kSzochoKedvPlafon4411 = 98150.0;
+inline constexpr double kSzochoKedvPlafon4412 = 125840.0;
+inline constexpr double kSzochoKedvPlafon4413 = 138424.0;
+
+// The social contribution tax: its rate; the rate of a doctoral trainee's pay above the
+// allowance's ceiling; the allowances worth 12.5 % and 13.5 % of their base.
+inline constexpr double kSzochoKulcs = 0.27;
+inline constexpr double kSzochoDoktoriKulcs = 0.145;
+inline constexpr double kSzochoKedvKulcsFel = 0.125;
+inline constexpr double kSzochoKedvKulcsFelTeljes = 0.135;
 
 // The vocational training contribution of an EVA company: twice the minimum wage at 1.5 %.
 inline constexpr double kEvaSzakkMinimalberSzorzo = 2.0;
@@ -26,6 +33,8 @@ inline constexpr double kEvaSzakkKulcs = 0.015;
 // The percentage health contribution withheld from an employee in a year, without a ceiling of
 // the relationship's own.
 inline constexpr double kEvesEHOKeret = 450000.0;
+// The percentage health contribution on the incomes that carry its lower rate.
+inline constexpr double kEHOKulcs = 0.14;
 
 // Absence fee: the shift supplements count when shift hours make at least this share of the
 // worked hours of the reference period; a month's on-call fee counts from this many forints.
@@ -65,13 +74,14 @@ inline constexpr double kNyugdijjarulekKulcs = 0.10;
 // The employee's labour-market contribution, which a weekly advance withholds beside them.
 inline constexpr double kMunkaeropiaciJarulekKulcs = 0.015;
 
-// The employee's share of the simplified public charge (EKHO), as a share of the EKHO income.
+// The simplified public charge (EKHO) on the EKHO income: the employee's share and the employer's.
 inline constexpr double kEkhoMunkavallaloiKulcs = 0.15;
+inline constexpr double kEkhoMunkaltatoiKulcs = 0.2;
 
 // Fringe benefits: the preferential part is taxed on this multiple of its value at the income
 // tax rate and the lower health contribution; the rest at the higher health contribution.
 inline constexpr double kCafeteriaSzorzo = 1.19;
-inline constexpr double kCafeteriaEHOKedvezmenyes = 0.14;
+inline constexpr double kCafeteriaEHOKedvezmenyes = kEHOKulcs;
 inline constexpr double kCafeteriaEHO = 0.27;
 // Preferential limits of the benefits, as shares of the monthly minimum wage or in forints.
 inline constexpr double kOnsegelyezoArany = 0.3;        // self-help health fund
@@ -98,11 +108,9 @@ inline constexpr double kStartKulcsAlap1 = 0.17, kStartKulcsAlap2 = 0.07;     //
 inline constexpr double kStartKulcsExtra1 = 0.27, kStartKulcsExtra2 = 0.17;   // START Extra
 inline constexpr double kStartKulcsBonusz1 = 0.27, kStartKulcsBonusz2 = 0.0;  // START Bónusz
 inline constexpr double kRehabKulcs = 0.27;                                    // REHAB card
+// The tax the employer still pays on a START card's allowance base in its first and second period.
+inline constexpr double kStartFizetendo1 = 0.1, kStartFizetendo2 = 0.2;
 
-// The exempt daily amount of simplified employment on the yearly certificate: the daily minimum
-// wage, or the daily guaranteed wage minimum.
-inline constexpr double kEgyszMentesMinber = 4830.0;
-inline constexpr double kEgyszMentesGarber = 5620.0;
 // The tax base a family contribution allowance stands for: the allowance over the tax rate.
 inline constexpr double kCsaladiJarulekAlapSzorzo = 6.25;
 

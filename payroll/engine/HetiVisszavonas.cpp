@@ -2,6 +2,10 @@
 
 #include "core/text/QFuggvenyekUnit.h"
 
+double HetiElolegNetto(double elszamolt, double adojarulek, double levonas) {
+  return elszamolt - adojarulek - levonas;
+}
+
 std::vector<size_t> HetiVisszavonasElosztas(std::vector<HetiVisszavonasAllapot>& tetelek, double osszeg) {
   std::vector<size_t> valtozott;
   double q = Kerekit(0, osszeg);

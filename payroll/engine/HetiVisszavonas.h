@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <vector>
 
+// The net of a weekly item: its settled amount less the statutory deductions and the deduction.
+// The weekly papers show it, and the monthly payroll takes back what of it is not yet withdrawn.
+double HetiElolegNetto(double elszamolt, double adojarulek, double levonas);
+
 struct HetiVisszavonasAllapot {
   double netto = 0;        // settled amount − statutory deductions − deduction
   double visszavont = 0;   // what the payroll has taken back of it

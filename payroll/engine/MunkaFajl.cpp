@@ -20,6 +20,7 @@
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/engine/EvesAllandok.h"
+#include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajlIras.h"
 #include "payroll/results/NettoKifizetes.h"
@@ -493,7 +494,7 @@ void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
       const HetiEloleg& e = forras.elolegek[i];
       if (e.ssz == k.jogviszony.ssz && e.jvssz == k.jogviszony.jvssz && e.datum.size() >= 7 &&
           e.datum.substr(5, 2) == hoKet)
-        vissza += e.elszamolt - e.adojarulek - e.levonas - e.visszavont;
+        vissza += HetiElolegNetto(e.elszamolt, e.adojarulek, e.levonas) - e.visszavont;
     }
   if (vissza != 0) {
     JRtype t;

@@ -282,7 +282,7 @@ HonapElolegei ElolegAllapot(const Rekordok& elolegek, int32_t ssz, int32_t jvssz
     const auto& b = elolegek[i];
     if (!eloleg::Honapban(b, ssz, jvssz, honap)) continue;
     h.helyek.push_back(i);
-    h.allapot.push_back({Valos(b, eloleg::Elszam) - Valos(b, eloleg::Adojarulek) - Valos(b, eloleg::Levonas),
+    h.allapot.push_back({HetiElolegNetto(Valos(b, eloleg::Elszam), Valos(b, eloleg::Adojarulek), Valos(b, eloleg::Levonas)),
                          Valos(b, eloleg::Visszavont)});
   }
   return h;

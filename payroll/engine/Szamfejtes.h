@@ -32,14 +32,15 @@ struct SzakkJelzok {
   bool kedv10 = false;
 };
 bool SzakkCsokkentoKod(const std::string& kod);
+// A full-day amount for a job of `napiora` daily hours.
+double NapiOraArany(double osszeg, double napiora);
 // The most an allowance line lowers the contribution's base by in a month: the full-time limit
 // of the social contribution tax allowances scaled by the job's daily hours against a full day.
 double SzakkCsokkentesPlafon(double napiora);
-// The practical-training ceiling of an allowance line as the contribution table and the return
-// list it: the researcher's and the doctoral ceilings for "4410" and "4416", the full-time
-// limit for "4405", `SzakkCsokkentesPlafon` in whole forints for "4407", "4408" and "4414";
-// 0 for any other line.
-double SzakkGyakorlatiPlafon(const std::string& kod, double napiora);
+// The ceiling of a "44" allowance's base (codes 4401-4417) for a job of `napiora` daily hours,
+// in whole forints: those that follow the hours are scaled by them, at most a full day; 0 for any
+// other code.
+double SzochoKedvezmenyPlafon(int kod, double napiora);
 // The flags of recorded lines (every allowance line of a recorded calculation was valued).
 SzakkJelzok SzakkJelzokSorokbol(const std::vector<JRtype>& tetelek);
 // The allowance base left out of the allowances: listed income items with a TB base, plus sick
@@ -48,6 +49,23 @@ double SzochoKedvKizartOsszeg(const std::vector<JRtype>& tetelek, const BJtype& 
 SzakkEredmeny SzakkepzesiHozzajarulas(const CONFIGtype& config, const JVtype& jogviszony, const JVMtype& munka,
                                      const std::string& adoszam, const BJtype& r, double kizart,
                                      const SzakkJelzok& jelzok, bool evasSzakk);
+// The base the contribution is charged on when the allowance lines lower it: `TBalap` less what
+// they take off (the researcher's ceiling scaled by the daily hours with "4410" or "4416", the
+// full-time limit with "4405", else that limit scaled), the excluded sum given back, at most
+// `TBalap`; `TBalap` itself without a lowering line.
+double SzakkCsokkentettAlap(double TBalap, const SzakkJelzok& jelzok, double napiora, double kizart);
+// What the allowances of a recorded calculation took off its contribution: the part of `TBalap`
+// left uncharged and the contribution that part would have cost. Every table and return that
+// lists the practical-training reduction takes it from here, so it is the payslip's figure.
+struct SzakkCsokkentes {
+  double alap = 0;
+  double osszeg = 0;
+};
+SzakkCsokkentes SzakkGyakorlatiCsokkentes(const std::vector<JRtype>& sorok, const BJtype& r, const CONFIGtype& config,
+                                          double napiora);
+// The lines `SzakkGyakorlatiCsokkentes` looks at: the lowering allowances, "4416", and the income
+// items whose allowance base is excluded.
+bool SzakkCsokkenteshezKell(const std::string& kod);
 
 // Totals the other social contribution tax allowances (lines taken from the tax itself).
 void SzochobolVonandokOsszegyujtese(SzamfejtesKornyezet& k);
@@ -65,6 +83,9 @@ void SZJAszamitas(SzamfejtesKornyezet& k);
 // The tax allowance lines (personal allowance and the rest) up to the tax, and the family
 // allowance line "6200".
 void SZJAkedvezmenyek(SzamfejtesKornyezet& k);
+// The tax an allowance against the tax base is worth: the base at the income tax rate, in whole
+// forints (the family and the first-marriage allowances, on the payslip and on the return).
+double AdoalapKedvezmenyAdoja(double alap);
 // The part of the family allowance the tax base could not take, from the employee's health and
 // pension contributions (lines "6301".."6303").
 void CsaladiJarKedv(SzamfejtesKornyezet& k);

@@ -72,7 +72,7 @@ void SZJAszamitas(SzamfejtesKornyezet& k) {
 
   if (r.adoalap >= 0 && r.adoalap < r.EHkedv) r.EHkedv = r.adoalap;
   if (r.EHkedv > 0 && !VanSor(k, "6304")) {
-    const double osszeg = K0(r.EHkedv * ea::kSzjaKulcs);
+    const double osszeg = AdoalapKedvezmenyAdoja(r.EHkedv);
     JRtype t = KedvezmenySor(k, "6304", "Első házas SZJA kedvezmény", 4, r.EHkedv, osszeg);
     t.erteke = osszeg;
     SzamitottJogcimHozzaadas(k, t);
@@ -123,13 +123,15 @@ void SZJAkedvezmenyek(SzamfejtesKornyezet& k) {
   }
   if (r.csalkedv > 0)
     SzamitottJogcimHozzaadas(k, KedvezmenySor(k, "6200", "Családi SZJA kedvezmény", 4, r.csalkedv,
-                                              K0(r.csalkedv * ea::kSzjaKulcs)));
+                                              AdoalapKedvezmenyAdoja(r.csalkedv)));
 }
+
+double AdoalapKedvezmenyAdoja(double alap) { return K0(alap * ea::kSzjaKulcs); }
 
 void CsaladiJarKedv(SzamfejtesKornyezet& k) {
   BJtype& r = k.eredmeny;
   const int32_t j = k.jogviszony.jelleg;
-  r.csalkedvjar_o = K0(r.csalkedvjar_a * ea::kSzjaKulcs);
+  r.csalkedvjar_o = AdoalapKedvezmenyAdoja(r.csalkedvjar_a);
   if ((EgyeniVallalkozo(j) || TarsasVallalkozo(j)) && r.csalkedvjar_a + r.csalkedv > r.brutto)
     r.csalkedvjar_o = std::min(K0(r.brutto * ea::kCsaladiJarulekVallalkozoArany), r.csalkedvjar_o);
   r.csalkedvjar_t = std::min(r.csalkedvjar_o, r.egbiztd + r.nyugdd);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
@@ -35,17 +37,38 @@ bool SzakkCsokkentoKod(const std::string& kod) {
   return false;
 }
 
-double SzakkCsokkentesPlafon(double napiora) {
-  return evesallando::kSzochoKedvPlafon * (napiora / evesallando::kTeljesNapiOra);
-}
+double NapiOraArany(double osszeg, double napiora) { return osszeg * (napiora / evesallando::kTeljesNapiOra); }
 
-double SzakkGyakorlatiPlafon(const std::string& kod, double napiora) {
-  namespace ea = evesallando;
-  if (KodKezdete(kod, "4410")) return ea::kKutatoKedvPlafon;
-  if (KodKezdete(kod, "4416")) return ea::kDoktoriKedvPlafon;
-  if (KodKezdete(kod, "4405")) return ea::kSzochoKedvPlafon;
-  for (const char* e : {"4407", "4408", "4414"})
-    if (KodKezdete(kod, e)) return Kerekit(0, SzakkCsokkentesPlafon(napiora));
+double SzakkCsokkentesPlafon(double napiora) { return NapiOraArany(evesallando::kSzochoKedvPlafon, napiora); }
+
+namespace {
+
+struct SzochoKedvPlafonSor {
+  int kod;
+  double osszeg;  // 0: two monthly minimum wages
+  bool oraval;    // the ceiling follows the daily hours
+};
+
+constexpr SzochoKedvPlafonSor kSzochoKedvPlafonok[] = {
+    {4401, evesallando::kSzochoKedvPlafon, true},      {4402, evesallando::kSzochoKedvPlafon, true},
+    {4403, evesallando::kSzochoKedvPlafon, true},      {4404, 0, true},
+    {4405, evesallando::kSzochoKedvPlafon, false},     {4406, evesallando::kSzochoKedvPlafon, false},
+    {4407, evesallando::kSzochoKedvPlafon, true},      {4408, evesallando::kSzochoKedvPlafon, true},
+    {4409, evesallando::kSzochoKedvPlafon, true},      {4410, evesallando::kKutatoKedvPlafon, true},
+    {4411, evesallando::kSzochoKedvPlafon4411, false}, {4412, evesallando::kSzochoKedvPlafon4412, false},
+    {4413, evesallando::kSzochoKedvPlafon4413, false}, {4414, evesallando::kSzochoKedvPlafon, true},
+    {4415, evesallando::kSzochoKedvPlafon, true},      {4416, evesallando::kDoktoriKedvPlafon, true},
+    {4417, evesallando::kSzochoKedvPlafon, true},
+};
+
+}  // namespace
+
+double SzochoKedvezmenyPlafon(int kod, double napiora) {
+  for (const auto& e : kSzochoKedvPlafonok) {
+    if (e.kod != kod) continue;
+    const double osszeg = e.osszeg == 0 ? 2 * MinimalBer : e.osszeg;
+    return e.oraval ? Kerekit(0, NapiOraArany(osszeg, std::min(napiora, evesallando::kTeljesNapiOra))) : osszeg;
+  }
   return 0;
 }
 
@@ -76,14 +99,35 @@ SzakkEredmeny SzakkepzesiHozzajarulas(const CONFIGtype& config, const JVtype& jo
             Kerekit(3, ea::kEvaSzakkMinimalberSzorzo * MinimalBer * ea::kEvaSzakkKulcs)};
   if (!jelzok.kedvezmeny) return {true, r.TBalap, Kerekit(3, SzakkepzesiSzazalek * r.TBalap / 100)};
 
-  const double napiArany = munka.napiora / ea::kTeljesNapiOra;
-  const double levon = jelzok.kedv10  ? ea::kKutatoKedvPlafon * napiArany
-                       : jelzok.kedv5 ? ea::kSzochoKedvPlafon
-                                      : SzakkCsokkentesPlafon(munka.napiora);
-  double b = std::max(r.TBalap - levon, 0.0);
-  if (b < r.TBalap && kizart != 0) b += kizart;
-  b = std::min(b, r.TBalap);
+  const double b = SzakkCsokkentettAlap(r.TBalap, jelzok, munka.napiora, kizart);
   return {true, b, Kerekit(3, SzakkepzesiSzazalek * b / 100)};
+}
+
+double SzakkCsokkentettAlap(double TBalap, const SzakkJelzok& jelzok, double napiora, double kizart) {
+  namespace ea = evesallando;
+  if (!jelzok.kedvezmeny) return TBalap;
+  const double levon = jelzok.kedv10  ? NapiOraArany(ea::kKutatoKedvPlafon, napiora)
+                       : jelzok.kedv5 ? ea::kSzochoKedvPlafon
+                                      : SzakkCsokkentesPlafon(napiora);
+  double b = std::max(TBalap - levon, 0.0);
+  if (b < TBalap && kizart != 0) b += kizart;
+  return std::min(b, TBalap);
+}
+
+bool SzakkCsokkenteshezKell(const std::string& kod) {
+  if (SzakkCsokkentoKod(kod) || KodKezdete(kod, "4416")) return true;
+  JRtype t;
+  t.kod = kod;
+  return JogcimKodListaban(t);
+}
+
+SzakkCsokkentes SzakkGyakorlatiCsokkentes(const std::vector<JRtype>& sorok, const BJtype& r, const CONFIGtype& config,
+                                          double napiora) {
+  const SzakkJelzok j = SzakkJelzokSorokbol(sorok);
+  if (!j.kedvezmeny) return {};
+  const double b = SzakkCsokkentettAlap(r.TBalap, j, napiora, SzochoKedvKizartOsszeg(sorok, r, config));
+  const double teljes = Kerekit(3, SzakkepzesiSzazalek * r.TBalap / 100);
+  return {r.TBalap - b, Kerekit(3, teljes - Kerekit(3, SzakkepzesiSzazalek * b / 100))};
 }
 
 void UtanaFizetendok(SzamfejtesKornyezet& k, bool evasSzakk) {
@@ -111,7 +155,7 @@ void UtanaFizetendok(SzamfejtesKornyezet& k, bool evasSzakk) {
     t.sz_ert = t.szamol == 8 ? t.szorzo * t.erteke : t.erteke * t.sz_alap;
 
     if (KodKezdete(t.kod, "3121")) {
-      if (t.erteke != ea::kEuSzolgHaviOsszeg)
+      if (t.erteke != EuSzolgJarulekNap * ea::kHaviNapok)
         k.kerdes->Uzenet("EÜ szolgáltatási járulék alap értéke hibás! Rosszul van beállítva a bértábla! Kérjen "
                          "segítséget a program forgalmazójától!");
       const auto& n = k.munkaido.napszamlalo;
@@ -146,7 +190,7 @@ void UtanaFizetendok(SzamfejtesKornyezet& k, bool evasSzakk) {
         const double felso = Kerekit(0, plafon * t.erteke / 100);
         if (felso < t.hmax) t.hmax = felso;
         if (!KodKezdete(t.kod, "4405") && !KodKezdete(t.kod, "4406"))
-          t.hmax = Kerekit(0, k.munka.napiora / ea::kTeljesNapiOra * t.hmax);
+          t.hmax = Kerekit(0, NapiOraArany(t.hmax, k.munka.napiora));
       }
     }
 

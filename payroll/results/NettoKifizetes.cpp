@@ -21,13 +21,20 @@ double NettoJovedelem(const BJtype& r) { return r.brutto + r.kifizj + r.nettohoz
 
 double NettoKifizetendo(const BJtype& r) { return r.brutto + r.kifizj + r.nettohoz - NettoLevonasok(r); }
 
+double EgbiztCsaladiUtan(const BJtype& r) { return r.egbiztd - r.cskj_tegb - r.cskj_pegb; }
+double NyugdCsaladiUtan(const BJtype& r) { return r.nyugdd + r.MNYP - r.cskj_nyj; }
+
+double MunkaltatoiEkho(const BJtype& r) {
+  return static_cast<double>(KerekitParosra(r.EKHOalap * evesallando::kEkhoMunkaltatoiKulcs));
+}
+double MunkaltatoiTeher(const BJtype& r) { return MunkaltatoiEkho(r) + r.szocado + r.euszolg + r.Szakk; }
+
 Kereset EredmenyKeresete(const BJtype& r, bool csaladiKedvezmeny) {
-  const double k = csaladiKedvezmeny ? 1 : 0;
   Kereset e;
   e.brutto = r.brutto + r.kifizj;
   e.szja = LevontSzja(r);
-  e.egbizt = r.egbiztd - k * (r.cskj_tegb + r.cskj_pegb);
-  e.nyugd = r.nyugdd + r.MNYP - k * r.cskj_nyj;
+  e.egbizt = csaladiKedvezmeny ? EgbiztCsaladiUtan(r) : r.egbiztd;
+  e.nyugd = csaladiKedvezmeny ? NyugdCsaladiUtan(r) : r.nyugdd + r.MNYP;
   e.mepj = r.MEPJD;
   e.eho = r.LevontEHO;
   return e;

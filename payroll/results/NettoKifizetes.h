@@ -31,6 +31,19 @@ double NettoJovedelem(const BJtype& r);
 // The payable amount: the net income less the other deductions (not rounded).
 double NettoKifizetendo(const BJtype& r);
 
+// The employee's health contribution, and his pension contribution with a private fund's, each
+// less the family allowance taken against it: what the payslip, the wage card and the yearly
+// ceiling count as borne by the employee.
+double EgbiztCsaladiUtan(const BJtype& r);
+double NyugdCsaladiUtan(const BJtype& r);
+
+// The employer's part of the simplified public charge: 20 % of its base, to the whole forint, a
+// half to the even neighbour.
+double MunkaltatoiEkho(const BJtype& r);
+// The employer's charges: that EKHO part, the social contribution tax, the health service
+// contribution and the vocational training contribution.
+double MunkaltatoiTeher(const BJtype& r);
+
 // --- The earnings a paper certifies ---
 
 // One result's earnings deduction by deduction. Items paid with the net (a reimbursement) are no

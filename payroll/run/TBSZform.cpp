@@ -125,11 +125,9 @@ std::string BJlistaSor(const BJtype& r, int honap) {
            SzamFormaz(12, 0, r.kifizj - r.egyeble) + " " + SzamFormaz(12, 0, r.kozteher) + " " + ho + "." + r.efkezd +
            "-" + ho + "." + r.efvege + "       ";
   }
-  const double munkaltatoi =
-      static_cast<double>(KerekitParosra(r.EKHOalap * 0.2)) + r.szocado + r.euszolg + r.Szakk;
+  const double munkaltatoi = MunkaltatoiTeher(r);
   return J(r.hanyadik, 3) + " " + SzamFormaz(12, 0, BJbrutto(r)) + " " +
-         SzamFormaz(12, 0, r.nyugdd + r.MNYP - r.cskj_nyj) + " " +
-         SzamFormaz(12, 0, r.egbiztd - r.cskj_tegb - r.cskj_pegb) + " " + SzamFormaz(12, 0, r.MEPJD) + " " +
+         SzamFormaz(12, 0, NyugdCsaladiUtan(r)) + " " + SzamFormaz(12, 0, EgbiztCsaladiUtan(r)) + " " + SzamFormaz(12, 0, r.MEPJD) + " " +
          SzamFormaz(12, 0, LevontSzja(r)) + " " + SzamFormaz(12, 0, r.egyeble + r.LevontEHO) +
          " " + SzamFormaz(12, 0, NettoKifizetendo(r)) + " " + SzamFormaz(14, 0, munkaltatoi) +
          std::string(20, ' ') + "   ";

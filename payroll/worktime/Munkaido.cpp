@@ -226,7 +226,7 @@ double BetegszabadsagKeret(const std::string& belep, const std::string& kilep) {
   if (belep <= eleje && (nyitott || kilep >= vege)) return 15;
   const std::string tol = belep > eleje ? belep : eleje;
   const std::string ig = !nyitott && kilep < vege ? kilep : vege;
-  return Kerekit(2, ElteltNapok(tol, ig) / 365.0 * 15);
+  return Idoaranyos(15, ElteltNapok(tol, ig), IdoaranyosKerekites::KetTizedes);
 }
 
 int64_t HMIDdolgozoTorles(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {

@@ -214,8 +214,8 @@ void Vonal() { NyomtatFile.WriteLn(kBal + std::string(90, '\x1b')); }
 
 // The calculation base the EHO deducted stands for, when it is not 14% of the base recorded.
 std::string SzamitasiAlap(double alap, double ertek) {
-  if (Kerekit(0, ertek) == Kerekit(0, 0.14 * alap)) return {};
-  return "(szám.alap:" + SzamTagol(0, '\'', ertek / 0.14) + ")";
+  if (Kerekit(0, ertek) == Kerekit(0, evesallando::kEHOKulcs * alap)) return {};
+  return "(szám.alap:" + SzamTagol(0, '\'', ertek / evesallando::kEHOKulcs) + ")";
 }
 // Beside its line the note ran off a portrait page: it stands under the line's label instead.
 void Megjegyzes(const std::string& m) {

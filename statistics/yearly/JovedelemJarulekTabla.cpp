@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr double kEkhoMunkaltatoi = 0.2;
 constexpr double kLapSorok = 47;
 constexpr int kFejSorok = 8;
 constexpr int kBetegszabadsag = 7, kTappenz = 8;   // the summary counters of those days
@@ -35,8 +34,7 @@ bool StartKod(const std::string& kod) { return kod.rfind("4301", 0) == 0 || kod.
 // What the employer pays on one result besides the wage. The rehabilitation allowance is taken
 // per result, as the social contribution tax table takes it, so the two tables agree.
 double MunkaltatoiBefizetes(const BJtype& r) {
-  return SzochoRehabUtan(r) + r.euszolg +
-         static_cast<double>(KerekitParosra(r.EKHOalap * kEkhoMunkaltatoi)) + r.Szakk;
+  return SzochoRehabUtan(r) + r.euszolg + MunkaltatoiEkho(r) + r.Szakk;
 }
 
 std::vector<Oszlop> Oszlopai() {

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int kTag = 1, kNyugdijasTag = 6, kTanulo = 19;
-constexpr double kKedvezmenyKulcs = 0.015;
 
 bool Kihagyott(const JVtype& j) {
   if (EgyeniVallalkozo(j.jelleg) || j.jelleg == kNyugdijasTag || j.SzakkTilt) return true;
@@ -90,10 +89,9 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
 
   const double evaAlap = static_cast<double>(KerekitParosra(2 * MinimalBer));
   for (int ho = 1; ho <= 12; ++ho) {
-    // Only the practical-training lines are read: a full day has a ceiling for each of their codes.
-    // The results are walked where they lie, the same way.
-    const HaviAdatok h = HaviOlvasasSzurveEredmenyFajlban(
-        ho, [](const std::string& kod) { return SzakkGyakorlatiPlafon(kod, 8) != 0; });
+    // Only the lines the practical-training reduction looks at are read. The results are walked
+    // where they lie, the same way.
+    const HaviAdatok h = HaviOlvasasSzurveEredmenyFajlban(ho, SzakkCsokkenteshezKell);
     std::vector<MSZHtype> megoszlas;
     if (!msz.empty()) megoszlas = ReadAllRecords<MSZHtype>(FrissHelyiMasolat(EvFajl("MSZH" + HoSzoveg(ho) + ".DTA")));
     const int m = ho - 1;
@@ -112,15 +110,12 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
       }
       s.alap[m] += Kerekit(2, (o.eva ? evaAlap : r.TBalap) * q);
       s.hozzajarulas[m] += Kerekit(2, r.Szakk * q);
-      // The practical-training reductions belong to the calculation whole, not to a work number.
-      for (size_t t : h.Tetelei(r.ssz, r.jvssz, r.hanyadik)) {
-        const JRtype& sor = h.tetelek[t];
-        double a = SzakkGyakorlatiPlafon(sor.kod, s.napiora[m]);
-        if (a == 0) continue;
-        if (a > sor.sz_alap) a = sor.sz_alap;
-        s.kedvAlap[m] += Kerekit(2, a);
-        s.kedvezmeny[m] += Kerekit(3, a * kKedvezmenyKulcs);
-      }
+      // The practical-training reduction belongs to the calculation whole, not to a work number.
+      std::vector<JRtype> sorok;
+      for (size_t t : h.Tetelei(r.ssz, r.jvssz, r.hanyadik)) sorok.push_back(h.tetelek[t]);
+      const SzakkCsokkentes c = SzakkGyakorlatiCsokkentes(sorok, r, CONFIGrek, s.napiora[m]);
+      s.kedvAlap[m] += Kerekit(2, c.alap);
+      s.kedvezmeny[m] += Kerekit(3, c.osszeg);
     });
   }
   for (SzakkSor& s : e.sorok)

@@ -16,6 +16,7 @@
 #include "payroll/AdatFajlok.h"
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/engine/EvesAllandok.h"
+#include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/NFATamogatas.h"
 #include "payroll/worktime/Munkaido.h"
 #include "taxexport/m1508/Kedvezmeny1508.h"
@@ -279,7 +280,7 @@ void M09(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& 
     ml.Mezo(24184, Egesz(S6302));
     ml.Mezo(24186, Egesz(S6303));
     ml.Mezo(24177, Egesz(b.csalkedvjar_a));
-    ml.Mezo(24178, Egesz(Kerekit(0, b.csalkedvjar_a * evesallando::kSzjaKulcs)));
+    ml.Mezo(24178, Egesz(AdoalapKedvezmenyAdoja(b.csalkedvjar_a)));
     if (TarsasVallalkozo(jv.jelleg)) ml.Mezo(24179, Egesz(b.brutto));
     ml.Mezo(24180, Egesz(Kerekit(0, b.csalkedvjar_o)));
   }

@@ -10,6 +10,8 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/engine/EvesAllandok.h"
+#include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "ui/Messages.h"
 
@@ -23,20 +25,15 @@ struct Kedvezmeny44 {
   int kod;
   const char* kiirt;  // the allowance code of the form
   Csoport csoport;
-  double plafon;      // 0: two monthly minimum wages
-  bool oraval;        // the ceiling follows the daily hours
 };
 
+// The ceilings are the payroll's (`SzochoKedvezmenyPlafon`).
 constexpr Kedvezmeny44 kKedvezmenyek[] = {
-    {4401, "05", Csoport::A, 100000, true},  {4402, "07", Csoport::A, 100000, true},
-    {4403, "08", Csoport::A, 100000, true},  {4404, "04", Csoport::B, 0, true},
-    {4405, "10", Csoport::B, 100000, false}, {4406, "10", Csoport::A, 100000, false},
-    {4407, "06", Csoport::B, 100000, true},  {4408, "09", Csoport::B, 100000, true},
-    {4409, "09", Csoport::A, 100000, true},  {4410, "12", Csoport::B, 500000, true},
-    {4411, "02", Csoport::C, 98150, false},  {4412, "02", Csoport::C, 125840, false},
-    {4413, "02", Csoport::C, 138424, false}, {4414, "11", Csoport::B, 100000, true},
-    {4415, "11", Csoport::A, 100000, true},  {4416, "13", Csoport::B, 200000, true},
-    {4417, "15", Csoport::A, 100000, true},
+    {4401, "05", Csoport::A}, {4402, "07", Csoport::A}, {4403, "08", Csoport::A}, {4404, "04", Csoport::B},
+    {4405, "10", Csoport::B}, {4406, "10", Csoport::A}, {4407, "06", Csoport::B}, {4408, "09", Csoport::B},
+    {4409, "09", Csoport::A}, {4410, "12", Csoport::B}, {4411, "02", Csoport::C}, {4412, "02", Csoport::C},
+    {4413, "02", Csoport::C}, {4414, "11", Csoport::B}, {4415, "11", Csoport::A}, {4416, "13", Csoport::B},
+    {4417, "15", Csoport::A},
 };
 
 const Kedvezmeny44* Kedvezmeny(int kod) {
@@ -80,21 +77,22 @@ void Kedvezmeny44Lap(ExportKornyezet& k, int lap, const JRtype& t, const BJtype&
   const Kedvezmeny44* e = Kedvezmeny(kod);
   double alap = 0, ertek = 0, kedvezmeny = 0, felett = 0;
   if (e) {
-    const double plafon = KedvezmenyPlafon(kod, JOGVMUNKrek.napiora);
+    namespace ea = evesallando;
+    const double plafon = SzochoKedvezmenyPlafon(kod, JOGVMUNKrek.napiora);
     const double eredeti = std::max(t.sz_alap, 0.0);
     alap = eredeti;
     if (alap > plafon) {
-      felett = Kerekit(0, (b.TBalap - plafon) * (kod == 4416 ? 0.145 : 0.27));
+      felett = Kerekit(0, (b.TBalap - plafon) * (kod == 4416 ? ea::kSzochoDoktoriKulcs : ea::kSzochoKulcs));
       alap = plafon;
     }
     ertek = t.sz_ert;
-    if (e->csoport == Csoport::A) kedvezmeny = Kerekit(0, alap * 0.125);
-    if (e->csoport == Csoport::C) kedvezmeny = Kerekit(0, alap * 0.135);
+    if (e->csoport == Csoport::A) kedvezmeny = Kerekit(0, alap * ea::kSzochoKedvKulcsFel);
+    if (e->csoport == Csoport::C) kedvezmeny = Kerekit(0, alap * ea::kSzochoKedvKulcsFelTeljes);
     if ((kod == 4403 || kod == 4409) && eredeti != 0 && plafon == 0)
       ui::ShowMessage("Hibás napi óraszám beállítás a dolgozónál, rossz lesz az export: " + DolgozoNev());
     // Sick-leave pay kept out of the allowance base leaves it taxed at the normal rate.
     if (e->csoport == Csoport::C && b.szocado - ertek != 0 && felett == 0 && b.betegsz != 0 && CONFIGrek.bsz44 == 2)
-      felett = Kerekit(0, (b.TBalap - alap) * 0.27);
+      felett = Kerekit(0, (b.TBalap - alap) * ea::kSzochoKulcs);
   }
   // An unknown code leaves every base, value and allowance at 0.
   auto csak = [e](Csoport cs, double v) { return e && e->csoport == cs ? v : 0.0; };
@@ -148,13 +146,6 @@ const char* SemaKod(int32_t jvfajt) {
 }
 
 }  // namespace
-
-double KedvezmenyPlafon(int kod, double napiOra) {
-  const Kedvezmeny44* e = Kedvezmeny(kod);
-  if (!e) return 0;
-  const double osszeg = e->plafon == 0 ? 2 * MinimalBer : e->plafon;
-  return e->oraval ? Kerekit(0, std::min(napiOra, 8.0) / 8 * osszeg) : osszeg;
-}
 
 bool M12(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& jogviszony_azon) {
   const JVtype& jv = JOGVISZrek;
@@ -240,9 +231,10 @@ void M11(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& 
     ml.Mezo(23601, lap, Egesz(A20));
     ml.Mezo(23602, lap, Egesz(V20));
   }
-  if (V13 != 0) ml.Mezo(23723, lap, OsszegErtek(KerekitParosra(A13 * 0.1)));
-  if (V20 != 0) ml.Mezo(23725, lap, OsszegErtek(KerekitParosra(A20 * 0.2)));
-  ml.Mezo(23751, lap, Egesz(Kerekit(0, (TB - (A45 + A13 + A20)) * 0.27)));
+  namespace ea = evesallando;
+  if (V13 != 0) ml.Mezo(23723, lap, OsszegErtek(KerekitParosra(A13 * ea::kStartFizetendo1)));
+  if (V20 != 0) ml.Mezo(23725, lap, OsszegErtek(KerekitParosra(A20 * ea::kStartFizetendo2)));
+  ml.Mezo(23751, lap, Egesz(Kerekit(0, (TB - (A45 + A13 + A20)) * ea::kSzochoKulcs)));
   ml.Mezo(21200, lap, DatumErtek(SemaKezdete(jv, k.Ekezd)));
   ml.Mezo(21201, lap, DatumErtek(SemaVege(jv, k.Evege)));
   if (const char* kod = SemaKod(mod)) ml.Mezo(22485, lap, kod);

@@ -14,7 +14,3 @@ bool M12(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& 
 
 // Sheet M11 on page `lap`.
 void M11(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& jogviszony_azon);
-
-// The ceiling of the allowance base of a "44" item code (the code as a number) for daily hours
-// `napiOra` (more than 8 counts as 8); 0 for a code without an allowance.
-double KedvezmenyPlafon(int kod, double napiOra);

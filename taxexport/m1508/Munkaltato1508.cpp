@@ -87,8 +87,13 @@ void SzakkepzesHonap(ExportKornyezet& k, const Torzs& t, const MunkaBejegyzesek1
     if (!VanDolgozoja(t, jv.ssz)) continue;
     JOGVISZrek = jv;
     JVMBetoltes(jvm, jvmDatum);
-    for (const JRtype* s : h.Tetelei(jv.ssz))
-      if (s->jvssz == jv.jvssz) sz.D += GyakorlatiKepzes(*s, JOGVMUNKrek.napiora);
+    for (const BJtype* r : h.Eredmenyei(jv.ssz)) {
+      if (r->jvssz != jv.jvssz) continue;
+      std::vector<JRtype> sorok;
+      for (const JRtype* s : h.Tetelei(jv.ssz))
+        if (s->jvssz == jv.jvssz && s->hanyadik == r->hanyadik) sorok.push_back(*s);
+      sz.D += SzakkGyakorlatiCsokkentes(sorok, *r, CONFIGrek, JOGVMUNKrek.napiora).alap;
+    }
     if (SzakkKihagyva(jv, szakkTiltasIs)) continue;
     for (const BJtype* r : h.Eredmenyei(jv.ssz)) {
       if (r->jvssz != jv.jvssz) continue;
@@ -195,12 +200,6 @@ void A0101(ExportKornyezet& k, const HaviAdat1508& h, const Torzs1508& t) {
   EzresSor(k, 20713, cafEHO27);
 }
 
-double GyakorlatiKepzes(const JRtype& t, double napiOra) {
-  const double osszeg = SzakkGyakorlatiPlafon(t.kod, napiOra);
-  if (osszeg == 0) return 0;
-  return std::min(osszeg, t.sz_alap);
-}
-
 void A0102(ExportKornyezet& k, const HaviAdat1508& h, const Torzs1508& t, const MunkaBejegyzesek1508& jvm) {
   Szakkepzes sz;
   SzakkepzesHonap(k, t, jvm, h, AdatEv + "." + HoSzoveg(k.honap) + ".31", true, sz);
@@ -219,6 +218,8 @@ void A0102Elszamolas(ExportKornyezet& k) {
   const Torzs t = Torzs1508Beolvasas();
   Szakkepzes sz;
   const MunkaBejegyzesek1508 jvm = MunkaBejegyzesBeolvasas();
-  for (int ho = 1; ho <= 12; ++ho) SzakkepzesHonap(k, t, jvm, HaviAdatFrissitve(ho), AdatEv + ".12.31", false, sz);
+  // Each month takes its own job entry, as its calculation did.
+  for (int ho = 1; ho <= 12; ++ho)
+    SzakkepzesHonap(k, t, jvm, HaviAdatFrissitve(ho), AdatEv + "." + HoSzoveg(ho) + ".31", false, sz);
   SzakkepzesLap(k, sz, "2");
 }

@@ -33,6 +33,3 @@ void A0102(ExportKornyezet& k, const HaviAdat1508& h, const Torzs1508& t, const 
 // leaves the sheet out with a message.
 void A0102Elszamolas(ExportKornyezet& k);
 
-// The part of a line's practical-training deduction, at most its base; `napiOra` is the daily
-// hours of the job entry in force.
-double GyakorlatiKepzes(const JRtype& t, double napiOra);

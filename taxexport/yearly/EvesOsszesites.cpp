@@ -7,6 +7,7 @@
 #include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/EvesParameterek.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/KezeloKerdes.h"
@@ -311,7 +312,7 @@ class Osszesito {
 
   void Egyszerusitett() {
     if (!b_.CBegyszLevonassal) return;
-    const double napi = b_.RBEFOgarber ? ea::kEgyszMentesGarber : ea::kEgyszMentesMinber;
+    const double napi = b_.RBEFOgarber ? GarantaltBerNap : MinimalBerNap;
     double mentes = egyszNapok_ * napi;
     if (mentes > egyszOsszeg_) mentes = egyszOsszeg_;
     E(kBer, OszD) -= mentes;

@@ -62,7 +62,7 @@ double EvesCsaladiAlap(const DOLGSZABtype& sz) {
       if (!Levag(sz.gynv[i]).empty() && sz.jogosult[i] && sz.igkezd[i].substr(0, 7) <= m &&
           sz.igvege[i].substr(0, 7) >= m)
         ++db;
-    alap += db * (db >= 3 ? kKedvezmenyHaromGyermektol : kKedvezmenyKetGyermekig);
+    alap += db * GyermekenkentiKedvezmeny(db);
   }
   return alap;
 }

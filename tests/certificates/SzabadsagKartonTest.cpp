@@ -113,6 +113,7 @@ TEST_F(SzabadsagKarton, ProportionalDaysOfAPartYear) {
   } cases[] = {
       {"whole year", "2014.05.01", kUresDatum, 365, 20, 2},
       {"entry on 1 July", "2015.07.01", kUresDatum, 184, 10, 1},
+      {"entry on 7 March: 16.44 and 1.64 days", "2015.03.07", kUresDatum, 300, 16, 2},
       {"exit on 31 March", "2015.01.01", "2015.03.31", 90, 5, 0},
       {"exit on 31 December", "2015.01.01", "2015.12.31", 365, 20, 2},
       {"entry on 29 October: 64 / 365 x 20 = 3.51", "2015.10.29", kUresDatum, 64, 4, 0},

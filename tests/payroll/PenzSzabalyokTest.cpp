@@ -249,6 +249,50 @@ TEST_F(PenzSzabaly, VocationalContributionBaseUnderASocialTaxAllowance) {
   }
 }
 
+TEST_F(PenzSzabaly, PracticalTrainingReductionOfARecordedCalculationIsWhatTheContributionLeftOut) {
+  // What the tables and the return list as the reduction is what the calculation took off:
+  // a 4-hour researcher ("4410") at 400,000 loses 500,000 x 4 / 8 = 250,000 of the base, so the
+  // payslip's 1.5 % is 2,250 of the full 6,000 and the reduction 3,750. "4416" alone lowers
+  // nothing. "4405" keeps 100,000 on any day; "4407" at 6 hours 75,000; a full-day researcher
+  // at 120,000 loses all of it; 20,000 kept out of the allowance base comes back.
+  CONFIGtype c;
+  c.vanszak = true;
+  JVtype jv;
+  struct Case {
+    const char* nev;
+    std::vector<JRtype> sorok;
+    double napiora, TBalap, alap, osszeg, szakk;
+  };
+  JRtype kizart = Brutto("1571", 20000);
+  kizart.noveli = true;
+  kizart.TBalap = 1;
+  kizart.sz_ert = 20000;
+  const Case cases[] = {
+      {"researcher, 4 hours", {Munkaltatoi("4410", 4, 27, 1)}, 4, 400000, 250000, 3750, 2250},
+      {"doctoral trainee, 4 hours", {Munkaltatoi("4416", 4, 27, 1)}, 4, 300000, 0, 0, 4500},
+      {"4405, 4 hours", {Munkaltatoi("4405", 4, 27, 1)}, 4, 300000, 100000, 1500, 3000},
+      {"4407, 6 hours", {Munkaltatoi("4407", 4, 27, 1)}, 6, 300000, 75000, 1125, 3375},
+      {"researcher, full day, small base", {Munkaltatoi("4410", 4, 27, 1)}, 8, 120000, 120000, 1800, 0},
+      {"excluded income given back", {Munkaltatoi("4407", 4, 27, 1), kizart}, 8, 300000, 80000, 1200, 3300},
+      {"no allowance", {Brutto("1101", 300000)}, 8, 300000, 0, 0, 4500},
+  };
+  for (const Case& e : cases) {
+    SCOPED_TRACE(e.nev);
+    BJtype r;
+    r.TBalap = e.TBalap;
+    JVMtype munka;
+    munka.napiora = e.napiora;
+    const SzakkEredmeny s = SzakkepzesiHozzajarulas(c, jv, munka, "12345678-2-13", r,
+                                                    SzochoKedvKizartOsszeg(e.sorok, r, c),
+                                                    SzakkJelzokSorokbol(e.sorok), false);
+    const SzakkCsokkentes cs = SzakkGyakorlatiCsokkentes(e.sorok, r, c, e.napiora);
+    EXPECT_DOUBLE_EQ(s.osszeg, e.szakk);
+    EXPECT_DOUBLE_EQ(cs.alap, e.alap);
+    EXPECT_DOUBLE_EQ(cs.osszeg, e.osszeg);
+    EXPECT_DOUBLE_EQ(s.alap + cs.alap, e.TBalap);
+  }
+}
+
 TEST_F(PenzSzabaly, CostIsTakenOffTheTaxBaseOfALineOtherThan125) {
   // 50,000 with a cost of 10,000: the tax base gets 40,000, the gross the whole 50,000.
   JRtype t = Brutto("1401", 50000);

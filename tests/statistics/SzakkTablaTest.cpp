@@ -12,6 +12,7 @@
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/EvesParameterek.h"
+#include "payroll/engine/Szamfejtes.h"
 #include "statistics/StatAdatok.h"
 #include "statistics/yearly/SzakkTabla.h"
 #include "statistics/yearly/TSzakkForm.h"
@@ -52,6 +53,7 @@ class VocationalTable : public kit::TestEnv {
     kit::FixToday(2015, 12, 10);
     kit::PreviewClosesAtOnce();
     MinimalBer = 105000;
+    SzakkepzesiSzazalek = 1.5;
     CONFIGrek.tagNemFizetSz = false;
     CONFIGrek.tanulonal_szak = 0;
     PELTArek.adosz = "12345678-2-42";
@@ -123,9 +125,9 @@ TEST_F(VocationalTable, ReductionsShareAndSimplifiedBase) {
   // 4407 at 4 daily hours: 50,000 and 750; "4409" is no practical-training item.
   EXPECT_DOUBLE_EQ(k->kedvAlap[2], 50000);
   EXPECT_DOUBLE_EQ(k->kedvezmeny[2], 750);
-  // 4410 capped at the line's own base.
+  // A calculation without a TB base had nothing left out, whatever its 4410 line says.
   ASSERT_NE(Ki(e, 2), nullptr);
-  EXPECT_DOUBLE_EQ(Ki(e, 2)->kedvAlap[2], 300000);
+  EXPECT_DOUBLE_EQ(Ki(e, 2)->kedvAlap[kEvOszlop], 0);
 
   o.msz = "1";   // "12" holds a quarter; the reductions count whole
   e = SzakkGyujtes(o);
@@ -143,6 +145,60 @@ TEST_F(VocationalTable, ReductionsShareAndSimplifiedBase) {
   ASSERT_NE(Ki(e, 2), nullptr);
   EXPECT_DOUBLE_EQ(Ki(e, 1)->alap[2], 420000);
   EXPECT_DOUBLE_EQ(Ki(e, 2)->alap[2], 210000);
+}
+
+// The reduction is the one the calculation made, so the row reconciles: base less reduction base
+// at 1.5 % is the contribution the payslip shows. A 4-hour researcher at 400,000 has
+// 500,000 x 4 / 8 = 250,000 left out: 2,250 charged, 3,750 reduced. A 4-hour doctoral trainee's
+// line alone reduces nothing: 4,500 charged on the whole 300,000. Beside a "4407" line it brings
+// the researcher's ceiling, and 20,000 of income kept out of the allowance base is charged again:
+// 600,000 - 250,000 + 20,000 = 370,000 charged (5,550), 230,000 left out (3,450).
+TEST_F(VocationalTable, APartTimersReductionIsThePayslipsAndTheRowReconciles) {
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"),
+                    std::vector<DOLGOZOKtype>{Dolgozo(1, "Kutató"), Dolgozo(2, "Doktor"), Dolgozo(3, "Gyakornok")});
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{Jogviszony(1, 0), Jogviszony(2, 0), Jogviszony(3, 0)});
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"),
+                    std::vector<JVMtype>{Munka(1, 2, 0, 20, 4), Munka(2, 2, 0, 20, 4), Munka(3, 2, 0, 20, 4)});
+  JRtype kizart = Tetel(3, "1571", 20000);
+  kizart.noveli = true;
+  kizart.TBalap = 100;
+  struct Case {
+    int32_t ssz;
+    std::vector<JRtype> sorok;
+    double TBalap, szakk, kedvAlap, kedvezmeny;
+  } const cases[] = {
+      {1, {Gyakorlat(1, "4410", 400000)}, 400000, 2250, 250000, 3750},
+      {2, {Gyakorlat(2, "4416", 300000)}, 300000, 4500, 0, 0},
+      {3, {Gyakorlat(3, "4407", 600000), Gyakorlat(3, "4416", 600000), kizart}, 600000, 5550, 230000, 3450},
+  };
+  std::vector<BJtype> eredmenyek;
+  std::vector<JRtype> tetelek;
+  for (const Case& c : cases) {
+    BJtype r = Szakk(c.ssz, c.TBalap);
+    CONFIGtype cfg;
+    cfg.vanszak = true;
+    JVMtype munka;
+    munka.napiora = 4;
+    // The stored contribution is the calculation's own.
+    r.Szakk = SzakkepzesiHozzajarulas(cfg, JVtype{}, munka, "12345678-2-42", r, SzochoKedvKizartOsszeg(c.sorok, r, cfg),
+                                      SzakkJelzokSorokbol(c.sorok), false)
+                  .osszeg;
+    eredmenyek.push_back(r);
+    tetelek.insert(tetelek.end(), c.sorok.begin(), c.sorok.end());
+  }
+  kit::WriteRecords(EvFajl("BERJ03.DTA"), eredmenyek);
+  kit::WriteRecords(EvFajl("BERD03.DTA"), tetelek);
+  const auto e = SzakkGyujtes(o);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ssz);
+    const SzakkSor* s = Ki(e, c.ssz);
+    ASSERT_NE(s, nullptr);
+    EXPECT_DOUBLE_EQ(s->alap[2], c.TBalap);
+    EXPECT_DOUBLE_EQ(s->hozzajarulas[2], c.szakk);
+    EXPECT_DOUBLE_EQ(s->kedvAlap[2], c.kedvAlap);
+    EXPECT_DOUBLE_EQ(s->kedvezmeny[2], c.kedvezmeny);
+    EXPECT_DOUBLE_EQ((s->alap[2] - s->kedvAlap[2]) * 0.015, s->hozzajarulas[2]);
+  }
 }
 
 TEST_F(VocationalTable, TableMatchesItsReferencePrint) {

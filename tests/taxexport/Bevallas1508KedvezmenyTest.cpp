@@ -5,6 +5,7 @@
 
 #include "Bevallas1508Kit.h"
 #include "kit/Golden.h"
+#include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "taxexport/m1508/Kedvezmeny1508.h"
 
@@ -185,7 +186,7 @@ TEST_F(Kedvezmenyek1508, AllowanceCeilings) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.kod) + " " + std::to_string(c.napiOra));
-    EXPECT_EQ(KedvezmenyPlafon(c.kod, c.napiOra), c.plafon);
+    EXPECT_EQ(SzochoKedvezmenyPlafon(c.kod, c.napiOra), c.plafon);
   }
 }
 

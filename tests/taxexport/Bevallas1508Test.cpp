@@ -98,20 +98,31 @@ TEST_F(Bevallas1508, PracticalTrainingIsCappedAtTheCountedBase) {
   EXPECT_EQ(Ertek(a, "24273"), "300");
 }
 
-TEST_F(Bevallas1508, PracticalTrainingAmountsByCode) {
+// The deduction is what the calculation left out of the contribution: a 4-hour researcher at
+// 400,000 had 500,000 x 4 / 8 = 250,000 left out (the payslip's 2,250 is 1.5 % of the other
+// 150,000); a doctoral trainee's line alone left nothing out.
+TEST_F(Bevallas1508, PracticalTrainingOfAPartTimerIsWhatThePayslipLeftOut) {
   struct Case {
     const char* kod;
-    double alap;
-    double napiOra;
-    double vart;
-  } cases[] = {
-      {"4410", 900000, 8, 500000}, {"4416", 900000, 8, 200000}, {"4405", 900000, 8, 100000},
-      {"4407", 900000, 6, 75000},  {"4414", 900000, 4, 50000},  {"4410", 120000, 8, 120000},
-      {"4411", 900000, 8, 0},
-  };
+    double TBalap, Szakk;
+    const char* D;
+  } cases[] = {{"4410", 400000, 2250, "250"}, {"4416", 300000, 4500, "<nincs>"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kod);
-    EXPECT_EQ(GyakorlatiKepzes(Tetel(1, 1, c.kod, 0, c.alap), c.napiOra), c.vart);
+    dolgozok = {Dolgozo(1, "Nagy", "Éva")};
+    jogviszonyok.clear();
+    munkak.clear();
+    Jogviszony(1, 1, 0);
+    Munka(1, 1).napiora = 4;
+    Munka(1, 1).hetiora = 20;
+    BJtype r = Eredmeny(1, 1, c.TBalap);
+    r.Szakk = c.Szakk;
+    eredmenyek = {r};
+    tetelek = {Tetel(1, 1, "1101", c.TBalap), Tetel(1, 1, c.kod, 27000, c.TBalap)};
+    Export();
+    const std::string a = Munkaltatoi();
+    EXPECT_EQ(Ertek(a, "24274"), std::to_string(static_cast<int>(c.TBalap / 1000)));
+    EXPECT_EQ(Ertek(a, "24273"), c.D);
   }
 }
 
@@ -192,7 +203,7 @@ TEST_F(Bevallas1508, EmployerSheetsCountARelationshipsRecordsWhereverTheyLieInTh
   tetelek.push_back(Tetel(1, 1, "8501", 100000));    // 19040 tax
   tetelek.push_back(Tetel(2, 1, "8508", 50000));     // 9520 tax
   tetelek.push_back(Tetel(1, 2, "8501", 50000));     // 9520 tax
-  tetelek.push_back(Tetel(1, 2, "4405", 0, 80000));  // practical training
+  tetelek.push_back(Tetel(1, 2, "4405", 0, 80000));  // 100000 of the 300000 left out of the contribution
   BJtype r11 = Eredmeny(1, 1, 200000), r21 = Eredmeny(2, 1, 100000), r12 = Eredmeny(1, 2, 300000);
   r11.CafjSZJA = 19040;
   r21.CafjSZJA = 9520;
@@ -205,7 +216,7 @@ TEST_F(Bevallas1508, EmployerSheetsCountARelationshipsRecordsWhereverTheyLieInTh
   EXPECT_EQ(Ertek(a, "19931"), "5");
   EXPECT_EQ(Ertek(a, "23216"), "2");
   EXPECT_EQ(Ertek(a, "24274"), "600");
-  EXPECT_EQ(Ertek(a, "24273"), "80");
+  EXPECT_EQ(Ertek(a, "24273"), "100");
 }
 
 TEST_F(Bevallas1508, AMonthWithoutFringeBenefitsWritesNoSheet0101AndNoMessage) {

@@ -8,6 +8,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
+#include "masterdata/EvesParameterek.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "platform/Os.h"
 #include "taxexport/yearly/EvesOsszesites.h"
@@ -52,6 +53,7 @@ class EvesOsszesitesTest : public kit::TestEnv {
   void SetUp() override {
     kit::TestEnv::SetUp();
     MakeCompany();
+    EvesParameterek2015();  // the daily minimum wages simplified employment is exempt by
     mappa = root + "/ev";
     os::MakeDir(mappa);
     d.ssz = 7;
