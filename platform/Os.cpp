@@ -627,6 +627,14 @@ int SyncFileSystems(const std::vector<std::string>& paths) {
   return 0;
 }
 
+int RemoveSystemFile(const std::string& sysPath) {
+  return ::unlink(sysPath.c_str()) < 0 && errno != ENOENT ? errno : 0;
+}
+
+void CloseFromThread(int fd) {
+  if (fd >= 0) ::close(fd);
+}
+
 int OpenAlways(const std::string& path, int& fd) {
   fd = -1;
   if (int e = Injected(Op::Lock, path)) return e;

@@ -97,6 +97,14 @@ int SyncDir(const std::string& dir);
 // flush of each file and its folder.
 int SyncFileSystems(const std::vector<std::string>& paths);
 
+// Work an operation leaves to a thread of its own once it has returned (the old versions of a
+// large set, removed after the set is in): a file removed by its system path (as ToSystemPath
+// gives it; 0 also when it is gone already), and a descriptor closed, outside the test seam and
+// the kept listings, which belong to the thread that runs the program. A kept listing of the
+// folder sees the removal by the folder's time.
+int RemoveSystemFile(const std::string& sysPath);
+void CloseFromThread(int fd);
+
 // Opens a file for reading and writing, creating it empty when missing (never truncating it).
 int OpenAlways(const std::string& path, int& fd);
 // Reads and writes of the lock file at a position, outside the test seam.

@@ -9,12 +9,17 @@
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <unistd.h>
 #include <cstring>
+#include <mutex>
 #include <strings.h>
 #include <optional>
+#include <thread>
 
 namespace os = platform::os;
 
@@ -321,6 +326,95 @@ std::optional<std::pair<char, std::vector<KeszletTag>>> KeszletDekodolas(std::st
   throw IoError(IoCodeFromErrno(err, ut), ut, hol);
 }
 
+// What is left of a large set once it is in: its old versions, then its record and note, all by
+// their system paths, with the record's and the note's descriptors (and so their locks: another
+// workstation's opening leaves the set alone meanwhile).
+struct RegiekTorlese {
+  std::string mappa;  // the set's folder as the commit named it, the key its next settlement waits on
+  std::vector<std::string> regiek;
+  std::string naplo, jegyzet;
+  int naploFd = -1, jegyzetFd = -1;
+};
+
+// An old version whose removal fails twice keeps the record and the note, so that the next
+// opening removes it rather than leaving a file nobody knows.
+void RegiekTorlesFuttatasa(const RegiekTorlese& t) {
+  bool maradt = false;
+  for (const std::string& r : t.regiek)
+    if (os::RemoveSystemFile(r) != 0 && os::RemoveSystemFile(r) != 0) maradt = true;
+  if (!maradt && os::RemoveSystemFile(t.naplo) != 0) os::RemoveSystemFile(t.naplo);
+  os::CloseFromThread(t.naploFd);
+  if (!maradt && !t.jegyzet.empty()) os::RemoveSystemFile(t.jegyzet);
+  os::CloseFromThread(t.jegyzetFd);
+}
+
+// The folders whose old versions a thread of this process is removing right now.
+struct FutoTorlesek {
+  std::mutex m;
+  std::condition_variable cv;
+  std::vector<std::string> mappak;
+};
+FutoTorlesek*& FutoTorlesekHelye() {
+  static FutoTorlesek* t = nullptr;
+  return t;
+}
+FutoTorlesek& Futok() {
+  static std::once_flag egyszer;
+  std::call_once(egyszer, [] {
+    FutoTorlesekHelye() = new FutoTorlesek;
+    // A child process has none of the threads: it waits for none of them (another set's
+    // settlement there finds the record held by the parent).
+    ::pthread_atfork(nullptr, nullptr, [] { FutoTorlesekHelye() = new FutoTorlesek; });
+  });
+  return *FutoTorlesekHelye();
+}
+
+std::string TorlesKulcs(std::string mappa) {
+  while (mappa.size() > 1 && mappa.back() == '/') mappa.pop_back();
+  return mappa;
+}
+
+// Waits until no thread of this process removes old versions in `mappa` (in any folder when
+// empty); a folder's listing kept meanwhile may still hold the names removed, so it goes.
+void TorlesBevarasa(const std::string& mappa) {
+  FutoTorlesek& f = Futok();
+  std::unique_lock zar(f.m);
+  const std::string kulcs = TorlesKulcs(mappa);
+  auto fut = [&] {
+    return mappa.empty() ? !f.mappak.empty() : std::find(f.mappak.begin(), f.mappak.end(), kulcs) != f.mappak.end();
+  };
+  if (!fut()) return;
+  f.cv.wait(zar, [&] { return !fut(); });
+  zar.unlock();
+  os::MappaListazasokElengedese();
+}
+
+// Hands the removal to a thread of its own; where none can be started it is done here.
+void RegiekTorleseHatterben(RegiekTorlese t) {
+  FutoTorlesek& f = Futok();
+  const std::string kulcs = TorlesKulcs(t.mappa);
+  {
+    std::lock_guard zar(f.m);
+    f.mappak.push_back(kulcs);
+  }
+  auto vege = [&f, kulcs] {
+    {
+      std::lock_guard zar(f.m);
+      f.mappak.erase(std::find(f.mappak.begin(), f.mappak.end(), kulcs));
+    }
+    f.cv.notify_all();
+  };
+  try {
+    std::thread([t, vege] {
+      RegiekTorlesFuttatasa(t);
+      vege();
+    }).detach();
+  } catch (const std::system_error&) {
+    RegiekTorlesFuttatasa(t);
+    vege();
+  }
+}
+
 // A set committed outside the working folder leaves a note there naming its folder, written
 // before the set's own record and removed after it: the next opening or start of this
 // workstation finds an export folder, wherever it lies, that a killed run left half a set in.
@@ -418,6 +512,16 @@ class KeszletHelyJegyzet {
 
   // The folder the flush before the first rename must reach too; empty without a note.
   const std::string& Mappa() const { return mappa_; }
+  // The note's content on the disk (its name reaches it with the flush of its folder).
+  int Lemezre() { return fd_ >= 0 ? os::SyncFile(fd_) : 0; }
+  // The note's removal is left to `t`, with its descriptor.
+  void Atadas(RegiekTorlese& t) {
+    if (ut_.empty()) return;
+    t.jegyzet = os::ToSystemPath(ut_);
+    t.jegyzetFd = fd_;
+    fd_ = -1;
+    ut_.clear();
+  }
   // The set is in or taken back. A note whose removal fails names a folder with nothing left in
   // it: the next opening only removes it.
   void Torles() {
@@ -476,6 +580,21 @@ class KeszletNaplo {
   }
   // The folder of the note in the working folder, if the set has one.
   const std::string& JegyzetMappa() const { return hely_.Mappa(); }
+  // The record's content (in its writing phase) and the note's on the disk, for a set flushed
+  // file by file; `hol` names the file of a flush that failed.
+  int Lemezre(std::string& hol) {
+    hol = ut_;
+    if (int e = os::SyncFile(fd_)) return e;
+    hol = os::Join(hely_.Mappa(), kHelyElotag);
+    return hely_.Lemezre();
+  }
+  // The set is in: the record's and the note's removal are left to `t`, with their descriptors.
+  void Atadas(RegiekTorlese& t) {
+    t.naplo = os::ToSystemPath(ut_);
+    t.naploFd = fd_;
+    fd_ = -1;
+    hely_.Atadas(t);
+  }
   // The set is in or taken back: the record goes, then the note. Should the removal fail, the
   // next opening finds the set whole or as before and only removes it then.
   void Eldobas() {
@@ -514,7 +633,11 @@ void KeszletVisszavetel(const std::string& mappa, const std::vector<KeszletTag>&
 
 std::string KeszletNaploUtvonal(const std::string& mappa) { return os::Join(mappa, "FAJLKESZLET.NPL"); }
 
+void KeszletTorlesekBevarasa() { TorlesBevarasa({}); }
+
 KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa) {
+  // Old versions this process still removes there are its own set's, not one left behind.
+  TorlesBevarasa(mappa);
   const std::string ut = KeszletNaploUtvonal(mappa);
   // Every look here decides what stays of a set: one that gets no answer stops the opening with
   // the record kept, never passes for a file missing and leaves half a set in.
@@ -625,13 +748,23 @@ void TextFileSet::Commit() {
       }
     }
     // A power cut must find the work files whole under their names, and the record (with the
-    // note naming its folder) telling so, before the first rename: one flush of each file system
-    // they lie on, far cheaper for a set of thousands of files than a flush of each.
+    // note naming its folder) telling so, before the first rename: a few files by their own
+    // flushes and their folders', which wait for nothing another program wrote; thousands by one
+    // flush of each file system they lie on, far cheaper than a flush of each.
     std::vector<std::string> tartos{mappa};
     if (!naplo.JegyzetMappa().empty()) tartos.push_back(naplo.JegyzetMappa());
     for (const std::string& w : works)
       if (std::find(tartos.begin(), tartos.end(), os::DirName(w)) == tartos.end()) tartos.push_back(os::DirName(w));
-    if (int e = os::SyncFileSystems(tartos)) KeszletHiba(e, mappa, os::Op::Sync);
+    if (files_.size() <= kKeszletFajlonkent) {
+      for (const std::string& w : works)
+        if (int e = os::SyncPath(w)) KeszletHiba(e, w, os::Op::Sync);
+      std::string hol;
+      if (int e = naplo.Lemezre(hol)) KeszletHiba(e, hol, os::Op::Sync);
+      for (const std::string& m : tartos)
+        if (int e = os::SyncDir(m)) KeszletHiba(e, m, os::Op::Sync);
+    } else if (int e = os::SyncFileSystems(tartos)) {
+      KeszletHiba(e, mappa, os::Op::Sync);
+    }
     os::Op hol = os::Op::Write;
     if (int e = naplo.Csere(hol)) KeszletHiba(e, KeszletNaploUtvonal(mappa), hol);
   } catch (...) {
@@ -676,7 +809,20 @@ void TextFileSet::Commit() {
     if (kept.empty()) done.push_back({path, {}});
   }
   // The set is in. An old version left aside whose removal fails (tried twice) keeps the record,
-  // so that the next opening removes it rather than leaving a file nobody knows.
+  // so that the next opening removes it rather than leaving a file nobody knows. Thousands of them
+  // take a while on a busy disk: they go after the set, in a thread of their own, and a program
+  // stopped meanwhile leaves them to the next opening with the record.
+  size_t regiek = 0;
+  for (const Done& d : done) regiek += d.kept.empty() ? 0 : 1;
+  if (regiek > kKeszletFajlonkent) {
+    RegiekTorlese t;
+    t.mappa = mappa;
+    for (const Done& d : done)
+      if (!d.kept.empty()) t.regiek.push_back(os::ToSystemPath(d.kept));
+    naplo.Atadas(t);
+    RegiekTorleseHatterben(std::move(t));
+    return;
+  }
   bool maradt = false;
   for (const Done& d : done)
     if (!d.kept.empty() && os::RemoveFile(d.kept) != 0 && os::RemoveFile(d.kept) != 0) maradt = true;
