@@ -12,6 +12,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <unistd.h>
@@ -337,11 +338,23 @@ struct RegiekTorlese {
 };
 
 // An old version whose removal fails twice keeps the record and the note, so that the next
-// opening removes it rather than leaving a file nobody knows.
+// opening removes it rather than leaving a file nobody knows. Beside another program's writes a
+// removal waits for the file system's journal: one after the other they went at 7 to 17 a second,
+// sixteen at a time at 26 to 350 a second, as the waits are shared.
 void RegiekTorlesFuttatasa(const RegiekTorlese& t) {
-  bool maradt = false;
-  for (const std::string& r : t.regiek)
-    if (os::RemoveSystemFile(r) != 0 && os::RemoveSystemFile(r) != 0) maradt = true;
+  std::atomic<size_t> kovetkezo{0};
+  std::atomic<bool> maradt{false};
+  auto torol = [&] {
+    for (size_t i; (i = kovetkezo++) < t.regiek.size();)
+      if (os::RemoveSystemFile(t.regiek[i]) != 0 && os::RemoveSystemFile(t.regiek[i]) != 0) maradt = true;
+  };
+  std::vector<std::thread> segitok;
+  try {
+    for (size_t k = 1; k < 16 && k * 64 < t.regiek.size(); ++k) segitok.emplace_back(torol);
+  } catch (const std::system_error&) {
+  }
+  torol();
+  for (std::thread& s : segitok) s.join();
   if (!maradt && os::RemoveSystemFile(t.naplo) != 0) os::RemoveSystemFile(t.naplo);
   os::CloseFromThread(t.naploFd);
   if (!maradt && !t.jegyzet.empty()) os::RemoveSystemFile(t.jegyzet);
