@@ -91,6 +91,12 @@ int AppendToFile(const std::string& path, const void* buf, size_t len);
 int SyncFile(int fd);
 int SyncPath(const std::string& path);
 int SyncDir(const std::string& dir);
+// The flushes of the files and folders at `paths` and of the open files `fds`, made all at once,
+// each in a thread of its own: beside another program's writes a flush may wait seconds for the
+// disk, and the waits are shared instead of taken in turn. Each is a Sync call of the test seam
+// first, in order (a path's by its path, a descriptor's with none). 0, or the first failure, with
+// `failed` its index (the paths first, then the descriptors).
+int SyncTogether(const std::vector<std::string>& paths, const std::vector<int>& fds, size_t& failed);
 // One flush of every file system holding one of `paths` (files or folders): all that was written
 // there, new names included, reaches the disk. One call of the test seam (a Sync of the first
 // path), however many file systems it flushes. For many new files at once, far cheaper than a

@@ -525,8 +525,8 @@ class KeszletHelyJegyzet {
 
   // The folder the flush before the first rename must reach too; empty without a note.
   const std::string& Mappa() const { return mappa_; }
-  // The note's content on the disk (its name reaches it with the flush of its folder).
-  int Lemezre() { return fd_ >= 0 ? os::SyncFile(fd_) : 0; }
+  // The note's descriptor (-1 without a note), for the flush of its content.
+  int Fd() const { return fd_; }
   // The note's removal is left to `t`, with its descriptor.
   void Atadas(RegiekTorlese& t) {
     if (ut_.empty()) return;
@@ -593,14 +593,10 @@ class KeszletNaplo {
   }
   // The folder of the note in the working folder, if the set has one.
   const std::string& JegyzetMappa() const { return hely_.Mappa(); }
-  // The record's content (in its writing phase) and the note's on the disk, for a set flushed
-  // file by file; `hol` names the file of a flush that failed.
-  int Lemezre(std::string& hol) {
-    hol = ut_;
-    if (int e = os::SyncFile(fd_)) return e;
-    hol = os::Join(hely_.Mappa(), kHelyElotag);
-    return hely_.Lemezre();
-  }
+  // The note's descriptor, for a set flushed file by file (-1 without a note). The record needs
+  // no flush of its own before its phase's: that one takes the whole record to the disk, and a
+  // record cut short by a power cut before it was never past writing.
+  int JegyzetFd() const { return hely_.Fd(); }
   // The set is in: the record's and the note's removal are left to `t`, with their descriptors.
   void Atadas(RegiekTorlese& t) {
     t.naplo = os::ToSystemPath(ut_);
@@ -769,12 +765,13 @@ void TextFileSet::Commit() {
     for (const std::string& w : works)
       if (std::find(tartos.begin(), tartos.end(), os::DirName(w)) == tartos.end()) tartos.push_back(os::DirName(w));
     if (files_.size() <= kKeszletFajlonkent) {
-      for (const std::string& w : works)
-        if (int e = os::SyncPath(w)) KeszletHiba(e, w, os::Op::Sync);
-      std::string hol;
-      if (int e = naplo.Lemezre(hol)) KeszletHiba(e, hol, os::Op::Sync);
-      for (const std::string& m : tartos)
-        if (int e = os::SyncDir(m)) KeszletHiba(e, m, os::Op::Sync);
+      std::vector<std::string> utak = works;
+      utak.insert(utak.end(), tartos.begin(), tartos.end());
+      std::vector<int> fdk;
+      if (naplo.JegyzetFd() >= 0) fdk.push_back(naplo.JegyzetFd());
+      size_t melyik = 0;
+      if (int e = os::SyncTogether(utak, fdk, melyik))
+        KeszletHiba(e, melyik < utak.size() ? utak[melyik] : os::Join(naplo.JegyzetMappa(), kHelyElotag), os::Op::Sync);
     } else if (int e = os::SyncFileSystems(tartos)) {
       KeszletHiba(e, mappa, os::Op::Sync);
     }

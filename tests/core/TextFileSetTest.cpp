@@ -235,8 +235,8 @@ TEST_F(TextFileSetTest, ALookThatGetsNoAnswerLeavesARecordLeftBehindAlone) {
 }
 
 // A power cut at any moment of the renames finds the set's work files and its record on the disk:
-// every work file is written and closed, then flushed (a few files: each work file, the record,
-// the note and their folders; more: one flush of the file system), then the record's phase
+// every work file is written and closed, then flushed (a few files: each work file, the note and
+// their folders, all at once; more: one flush of the file system), then the record's phase
 // written and flushed, and only then the first rename. A set outside the working folder also
 // notes its folder there first, and removes the note last.
 TEST_F(TextFileSetTest, NewFilesAndTheRecordReachTheDiskBeforeTheFirstRename) {
@@ -289,10 +289,9 @@ TEST_F(TextFileSetTest, NewFilesAndTheRecordReachTheDiskBeforeTheFirstRename) {
     std::vector<std::pair<os::Op, std::string>> vart;
     if (db <= kKeszletFajlonkent) {
       for (const std::string& nev : nevek) vart.emplace_back(os::Op::Sync, m + "/" + nev + ".uj~");
-      vart.emplace_back(os::Op::Sync, "");  // the record
-      vart.emplace_back(os::Op::Sync, "");  // the note
       vart.emplace_back(os::Op::Sync, m);
       vart.emplace_back(os::Op::Sync, W);
+      vart.emplace_back(os::Op::Sync, "");  // the note (the record goes with its phase)
     } else {
       vart.emplace_back(os::Op::Sync, m);  // the one flush of the file system
     }
