@@ -851,7 +851,7 @@ Sor CsoportosAtutalasSor(const Ceg& c) {
         const auto sorok = SzakaszSzures(SzovegSorai(ReadFilePatiently(lista, false)), false, false, true);
         if (!CsoportosAtutalasIras(mappa, fej, "2015.04.12", sorok).ok) throw std::runtime_error("bank files refused");
       },
-      Padlo({lista}, {mappa + "/c01.dat", mappa + "/t01.dat"}),
+      Padlo({lista}, {mappa + "/c01.dat", mappa + "/t01.dat", mappa + "/b_export.txt"}),
       [&] {
         fs::remove(mappa + "/c01.dat");
         fs::remove(mappa + "/t01.dat");
@@ -919,7 +919,8 @@ Sor HetiExportSor(const Ceg& c) {
           throw std::runtime_error("bank files refused");
       },
       Padlo({heti, EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("DOLGBANK.DTA")},
-            {mappa + "/c01.dat", mappa + "/t01.dat", mappa + "/b_export.txt", naplo}),
+            {mappa + "/c01.dat", mappa + "/t01.dat", mappa + "/b_export.txt", naplo, CegFajl("bankexpf.txt"),
+             CegFajl("excelexp.txt")}),
       elozok);
   elozok();
   if (volt) Masol(mentes, heti);
