@@ -42,13 +42,13 @@ class TextFile {
 // FuggoKeszletBefejezese finish or take back a set whose program was killed halfway; a commit
 // into that folder does so first itself. The work files and the record reach the disk before the
 // first rename, so a power cut leaves the same: a few files by their own flushes and their
-// folders', so that the set never waits for what other programs wrote to the disk; many by one
-// flush of the file system. A large set's old versions are removed after it is in, in a thread
+// folders', so that the set does not wait for all that other programs wrote to the disk; many by
+// one flush of the file system. A large set's old versions are removed after it is in, in a thread
 // of their own (the record stays until they are gone, for the next opening to finish should the
 // program stop first). A set whose record lies outside the working
 // folder notes that folder in the working folder meanwhile (FeljegyzettKeszletekBefejezese).
-// A set of at most this many files reaches the disk file by file (each work file, the record, the
-// note and their folders flushed); a larger one with one flush of each file system it lies on, and
+// A set of at most this many files reaches the disk file by file (each work file, the note and
+// their folders flushed, all at once); a larger one with one flush of each file system it lies on, and
 // the old versions it kept aside are removed after it is in, while the clerk goes on. A flush of
 // the file system waits for every page written there and not yet on the disk, another program's
 // too: beside a program rewriting a large file it took 5 to 6 seconds whatever the set, while a
