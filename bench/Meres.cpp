@@ -22,6 +22,7 @@
 #include <stdexcept>
 
 #include "core/files/MegtartottAdatok.h"
+#include "core/files/TextFile.h"
 #include "core/print/NyomtUnit.h"
 #include "platform/Encoding.h"
 #include "ui/Messages.h"
@@ -155,14 +156,22 @@ void FutasKezdete(const std::function<void()>& elotte) {
 // check), and a large office's row, stopped by the time frame after one run, would otherwise
 // compare that first run with a small office's median of repeated ones. `elsoKesz`: the row
 // already ran its operation once itself, just before, so only the reference's first run is left.
+// The longest wait, in seconds, for what an operation of the row left to run after it returned.
+double leghosszabbHatter = 0;
+
 void Parok(const std::function<void()>& muvelet, const std::function<void()>& referencia,
            const std::function<void()>& elotte, const std::function<void(Ido, Ido)>& futas,
            const std::function<void()>& kozotte = {}, bool elsoKesz = false,
            const std::function<void()>& elsoUtan = {}) {
   const Ismetles& is = Ismetlesek();
+  // What an operation leaves to run after it returns is over, untimed, before anything else runs:
+  // the clerk's wait ends when the operation returns, and the reference does not share the disk
+  // with it. The longest such wait is noted on the row.
+  auto hatter = [] { leghosszabbHatter = std::max(leghosszabbHatter, HatterMunkaBevarasa()); };
   if (!elsoKesz) {
     FutasKezdete(elotte);
     muvelet();
+    hatter();
     if (kozotte) kozotte();
   }
   if (referencia) referencia();
@@ -171,6 +180,7 @@ void Parok(const std::function<void()>& muvelet, const std::function<void()>& re
   for (int k = 0; k < is.futasok || (sajat < is.legalabb && k < is.legtobb); ++k) {
     FutasKezdete(elotte);
     const Ido t = Idozit(muvelet);
+    hatter();
     if (kozotte) kozotte();
     const Ido r = referencia ? Idozit(referencia) : Ido{};
     futas(t, r);
@@ -249,6 +259,7 @@ long RezidensMiBTrimUtan() {
 void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
            const std::function<void()>& elotte) {
   // A row that fails is marked and the run goes on with the next one.
+  leghosszabbHatter = 0;
   try {
     CsucsNullazas();
     // An operation that prints writes the print file: its floor writes as many bytes too, once
@@ -285,6 +296,11 @@ void Meres(Sor& s, const std::function<void()>& muvelet, const std::function<voi
     s.hiba = "failed: " + platform::Cp1250ToUtf8(e.what());
   }
   if (const long k = CsucsKiB(); k > 0) s.csucsMiB = k / 1024;
+  if (leghosszabbHatter >= 0.001) {
+    char b[96];
+    std::snprintf(b, sizeof b, "old versions removed after the set, untimed: up to %.2f s", leghosszabbHatter);
+    s.megjegyzes += (s.megjegyzes.empty() ? "" : "; ") + std::string(b);
+  }
 }
 
 void MeresGyerekben(Sor& s, const std::function<void()>& muvelet, const std::function<void()>& referencia,
@@ -487,7 +503,43 @@ void KeszletIras(const std::string& mappa, const std::vector<std::pair<std::stri
   }
   ::close(d);
 }
+void Lemezre(const std::string& ut, bool mappa, bool fajlrendszer) {
+  const int fd = ::open(ut.c_str(), O_RDONLY | O_CLOEXEC | (mappa ? O_DIRECTORY : 0));
+  if (fd < 0 || (fajlrendszer ? ::syncfs(fd) : ::fsync(fd)) != 0) {
+    if (fd >= 0) ::close(fd);
+    throw std::runtime_error("cannot flush " + ut);
+  }
+  ::close(fd);
+}
+
+// The files as a set is made durable, done directly: written beside under work names into a
+// folder of their own new to this run (so that no old version is removed), flushed by the cheaper
+// way for their number (each file and the folder, or one flush of the file system), renamed in
+// and the folder flushed.
+void TartosIras(const std::vector<std::pair<std::string, uintmax_t>>& fajlok) {
+  if (fajlok.empty()) return;
+  static int sorszam = 0;
+  const std::string mappa = padloMappa.ut + "/tartos-" + std::to_string(++sorszam);
+  std::vector<std::pair<std::string, uintmax_t>> munkak;
+  for (const auto& [ut, meret] : fajlok) munkak.push_back({std::filesystem::path(ut).filename().string() + ".uj", meret});
+  FajlokIrasa(mappa, munkak, false);
+  const bool keves = fajlok.size() <= kKeszletFajlonkent;
+  if (keves)
+    for (const auto& [nev, meret] : munkak) Lemezre(mappa + "/" + nev, false, false);
+  Lemezre(mappa, true, !keves);
+  for (const auto& [nev, meret] : munkak) {
+    const std::string ut = mappa + "/" + nev;
+    if (::rename(ut.c_str(), ut.substr(0, ut.size() - 3).c_str()) != 0) throw std::runtime_error("cannot rename " + ut);
+  }
+  Lemezre(mappa, true, false);
+}
 }  // namespace
+
+double HatterMunkaBevarasa() {
+  const double t0 = Most();
+  KeszletTorlesekBevarasa();
+  return Most() - t0;
+}
 
 void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, uintmax_t>>& fajlok) {
   FajlokIrasa(mappa, fajlok, false);
@@ -515,6 +567,12 @@ std::function<void()> Padlo(std::vector<std::string> olvas, std::vector<std::str
       }
     }
     Cat(olvas);
+    if (Ismetlesek().tartosPadlo) {
+      std::vector<std::pair<std::string, uintmax_t>> mind = meretek->egyes;
+      for (const auto& k : meretek->keszletek) mind.insert(mind.end(), k.begin(), k.end());
+      TartosIras(mind);
+      return;
+    }
     Irasok(padloMappa.ut, meretek->egyes);
     for (size_t i = 0; i < meretek->keszletek.size(); ++i)
       KeszletIras(padloMappa.ut + "/keszlet-" + std::to_string(i), meretek->keszletek[i]);

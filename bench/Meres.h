@@ -55,6 +55,11 @@ struct Ismetles {
   // the cache from one repeated run to the next while a large office's do not, and the growth
   // factors would measure the cache instead of the program. --warm keeps them.
   bool hideg = true;
+  // --busy-disk: the references of the rows that write files do the durable work of a set of
+  // files directly: the files written beside under work names, flushed by the cheaper way for
+  // their number (as a set is: each file and its folder, or one flush of the file system), renamed
+  // in under names new to a folder of their own (no old version removed) and the folder flushed.
+  bool tartosPadlo = false;
 };
 
 // The resident memory the cache emptying holds (a buffer larger than the last-level cache), left
@@ -105,5 +110,10 @@ void Irasok(const std::string& mappa, const std::vector<std::pair<std::string, u
 // in, with one flush of the folder, as a set of files is committed). The sizes are taken at
 // the reference's first run, which follows the operation's first.
 std::function<void()> Padlo(std::vector<std::string> olvas, std::vector<std::string> ir);
+
+// Waits for what the last operation left to run after it returned (the old versions of a large
+// set of files removed in a thread of their own), so that the next run does not pay for it; the
+// seconds waited.
+double HatterMunkaBevarasa();
 
 }  // namespace bench

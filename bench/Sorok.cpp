@@ -45,6 +45,7 @@
 #include "payroll/worktime/THMItarForm.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payout/AdatFajlok.h"
+#include "payout/transfers/BankExport.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/UtalasOsszesito.h"
 #include "payout/transfers/UtalasTabla.h"
@@ -850,11 +851,81 @@ Sor CsoportosAtutalasSor(const Ceg& c) {
         const auto sorok = SzakaszSzures(SzovegSorai(ReadFilePatiently(lista, false)), false, false, true);
         if (!CsoportosAtutalasIras(mappa, fej, "2015.04.12", sorok).ok) throw std::runtime_error("bank files refused");
       },
-      Padlo({lista}, {mappa + "/c01.dat", mappa + "/t01.dat"}),
+      Padlo({lista}, {mappa + "/c01.dat", mappa + "/t01.dat", mappa + "/b_export.txt"}),
       [&] {
         fs::remove(mappa + "/c01.dat");
         fs::remove(mappa + "/t01.dat");
       });
+  return s;
+}
+
+// The weekly export of March's advances over one advance a relationship with a bank part: the
+// advances listed into the print file and the transfer list, then the bank's group-transfer
+// files and the record of the advances sent, renamed in together as the export window does it.
+Sor HetiExportSor(const Ceg& c) {
+  Sor s = Uj("weekly export: a month's advances to the bank", c.jogviszonyok,
+             "reading the files it reads and writing as many bytes as its files hold, one call a file");
+  const std::string heti = EvFajl("HETIBER.DTA"), mentes = heti + ".bench";
+  const bool volt = fs::exists(heti);
+  if (volt) Masol(heti, mentes);
+  ReplaceFileByWriting(heti, HBtype::kSize, [&](RecordFile& f) {
+    int sorszam = 0;
+    for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
+      HBtype t;
+      t.ssz = jv.ssz;
+      t.jvssz = jv.jvssz;
+      t.sorszam = ++sorszam;
+      t.datum = "2015.03.27";
+      t.elszam = t.utalva = 40000 + jv.ssz % 1000;
+      t.vvdatum = "    .  .  ";
+      f.Write(t);
+    }
+  });
+  const std::string mappa = CegUtvonal() + "/IMPORT";
+  const std::string naplo = Utvonal(kHetiFeladasFajl);
+  fs::create_directories(mappa);
+  CsoportosFejlec fej;
+  fej.adoszam = "12345678-2-41";
+  fej.telephely = std::string(4, ' ');
+  fej.keszites = fej.kuldes = "2015.04.10";
+  fej.kuldoSzamla = "11773016-11111018-00000000";
+  fej.cegnev = "Bench Kft.";
+  auto elozok = [&] {
+    for (const char* nev : {"c01.dat", "t01.dat"}) fs::remove(mappa + "/" + nev);
+    fs::remove(naplo);
+  };
+  elozok();
+  Meres(
+      s,
+      [&] {
+        NyomtatasKezdes();
+        std::vector<HBtype> elkuldott;
+        const auto lista = HetiAtutalasiLista("2015.03.01", "2015.03.31", [](int) {}, nullptr, nullptr, &elkuldott);
+        NyomtatasVege();
+        ReplaceTextFile(CegFajl("bankexpf.txt"), [&](TextFile& f) {
+          for (const std::string& sor : lista) f.WriteLn(sor);
+        });
+        ReplaceTextFile(CegFajl("excelexp.txt"), [](TextFile&) {});
+        const std::string eddigi = fs::exists(naplo) ? ReadFilePatiently(naplo, false) : std::string();
+        CsoportosBeallitas b;
+        b.kiegeszites = [&](TextFileSet& keszlet, int szam) {
+          const std::string fajl = mappa + "/c" + NullaFeltolt(std::to_string(szam), 2) + ".dat";
+          keszlet.Add(naplo, [&, fajl](TextFile& f) {
+            f.Write(eddigi);
+            for (const HBtype& t : elkuldott) f.WriteLn(HetiFeladasSor(t, "2015.04.10 10:00", fajl));
+          });
+        };
+        if (!CsoportosAtutalasIras(mappa, fej, "2015.04.12", SzakaszSzures(lista, false, false, true), b).ok)
+          throw std::runtime_error("bank files refused");
+      },
+      Padlo({heti, EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("DOLGBANK.DTA")},
+            {mappa + "/c01.dat", mappa + "/t01.dat", mappa + "/b_export.txt", naplo, CegFajl("bankexpf.txt"),
+             CegFajl("excelexp.txt")}),
+      elozok);
+  elozok();
+  if (volt) Masol(mentes, heti);
+  else fs::remove(heti);
+  fs::remove(mentes);
   return s;
 }
 

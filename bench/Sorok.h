@@ -65,6 +65,9 @@ Sor UtalasOsszesitoLejartSzamlakkal(const Ceg& c);
 Sor EvesIgazolasExport(const Ceg& c);
 // The bank's group-transfer files of a month's transfer list.
 Sor CsoportosAtutalasSor(const Ceg& c);
+// The weekly export of a month's advances: the transfer list, the bank's files and the record of
+// what was sent.
+Sor HetiExportSor(const Ceg& c);
 // Taking a tenth of the employees over from another company (a copy of this one's year).
 Sor AtemelesSor(const Ceg& c);
 // Opening the year from the year before (a copy of this one's year).

@@ -15,8 +15,15 @@
 // every group of rows at each size back to back, each in a child process of its own that opens the
 // kept office (--make-office DIR and --office DIR, with --group and --tsv FILE for the rows);
 // --processes P goes through the sizes P times in fresh processes and pools a row's runs.
+// --busy-disk MB runs the rows while another process keeps about MB megabytes written and not yet
+// on the disk of the office's file system (as a second workstation's copy or a backup does), and
+// makes every writing row's reference do its set's durable work directly; e.g.
+//   salvix_bench --busy-disk 2048 --group CsoportosAtutalasSor,HetiExportSor,Bevallas1508Sor
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/statfs.h>
+#include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +47,7 @@
 #include "bench/Sorok.h"
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/MegtartottAdatok.h"
+#include "core/files/TextFile.h"
 #include "maintenance/AdatFajlok.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -63,10 +71,11 @@ struct Beallitas {
   std::string md;   // the markdown copy of the table; empty: beside the program
   std::string tsv;  // growth passes: the raw rows for the parent
   bool katalogus = false;  // the company's operations only, then every file checked against the catalogue
+  long long terhelo = 0;   // --busy-disk: megabytes another process keeps unwritten meanwhile
 };
 
 [[noreturn]] void Hasznalat() {
-  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--group NAME] [--runs K] [--min-time S] [--frame S] [--limit S] [--warm] [--md FILE] [--catalogue]\n"
+  std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--group NAME] [--runs K] [--min-time S] [--frame S] [--limit S] [--warm] [--md FILE] [--catalogue] [--busy-disk MB]\n"
                "       salvix_bench --growth [--processes P] [--row NAME] [--group NAME] [--runs K] [--min-time S] [--frame S] [--limit S] [--warm] [--md FILE]\n";
   std::exit(2);
 }
@@ -114,12 +123,17 @@ Beallitas Argumentumok(int argc, char** argv) {
     else if (a == "--min-time") bench::Ismetlesek().legalabb = Tizedes(kov());
     else if (a == "--limit") bench::Ismetlesek().gyerekKorlat = static_cast<double>(Szam(kov()));
     else if (a == "--frame") bench::Ismetlesek().keret = Tizedes(kov());
-    else if (a == "--md") b.md = kov();
-    else if (a == "--tsv") b.tsv = kov();
+    // The benchmark works in the office's folder: a relative path would land there and go with it.
+    else if (a == "--md") b.md = fs::absolute(kov()).string();
+    else if (a == "--tsv") b.tsv = fs::absolute(kov()).string();
+    else if (a == "--busy-disk") b.terhelo = Szam(kov());
     else if (a == "--catalogue") b.katalogus = true;
     else if (a == "--warm") bench::Ismetlesek().hideg = false;
     else Hasznalat();
   }
+  // The growth's children each open the office anew; the condition is one pass's.
+  if (b.terhelo && b.novekedes) Hasznalat();
+  bench::Ismetlesek().tartosPadlo = b.terhelo > 0;
   return b;
 }
 
@@ -203,9 +217,11 @@ std::string AdatHelye() {
 // What the figures were measured on: processors, load before and after, where the data lies.
 struct Gep {
   std::string elotte, utana;
+  std::string feltetel;  // --busy-disk: what ran beside the rows
   std::string Szoveg() const {
     return std::to_string(::sysconf(_SC_NPROCESSORS_ONLN)) + " processors; load average (1 / 5 / 15 min) " + elotte +
-           " at the start, " + utana + " at the end; the data " + AdatHelye();
+           " at the start, " + utana + " at the end; the data " + AdatHelye() +
+           (feltetel.empty() ? std::string() : "; beside the rows " + feltetel);
   }
 };
 
@@ -214,8 +230,99 @@ void Kiiras(const std::string& szoveg, const std::string& md) {
   if (md.empty()) return;
   std::ofstream f(md, std::ios::trunc);
   f << szoveg;
+  f.close();
+  if (!f) throw std::runtime_error("cannot write the table to " + md);
   std::cerr << "(table written to " << md << ")\n";
 }
+
+// Megabytes written and not yet on the disk, the whole machine's (0 when it cannot be told).
+long long IrasraVaroMB() {
+  std::ifstream f("/proc/meminfo");
+  long long kb = 0;
+  std::string nev, egyseg;
+  for (long long v; f >> nev >> v >> egyseg;)
+    if (nev == "Dirty:" || nev == "Writeback:") kb += v;
+  return kb / 1024;
+}
+
+// --busy-disk: another program keeping about `mb` megabytes written and not yet on the disk of
+// the office's file system, as a second workstation's copy or a backup does. A child process
+// writes a file of that size once, then rewrites it in place over and over without flushing it
+// (a file truncated and written anew would be written back at its close, and the load would go).
+// The file loses its name as it is made, so however the benchmark ends nothing of it stays; the
+// child ends with the benchmark (it is killed when its parent dies, Ctrl-C included).
+class LemezTerhelo {
+ public:
+  LemezTerhelo(const std::string& mappa, long long mb) : mb_(mb) {
+    int cso[2];
+    if (::pipe(cso) != 0) throw std::runtime_error("pipe");
+    const pid_t szulo = ::getpid();
+    std::fflush(nullptr);
+    pid_ = ::fork();
+    if (pid_ < 0) throw std::runtime_error("cannot start the writer");
+    if (pid_ == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != szulo) ::_exit(1);
+      ::close(cso[0]);
+      const std::string ut = mappa + "/terhelo-" + std::to_string(::getpid()) + ".tmp";
+      const int fd = ::open(ut.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (fd < 0) ::_exit(1);
+      ::unlink(ut.c_str());
+      std::vector<char> blokk(1 << 20, 'x');
+      for (long long i = 0; i < mb; ++i)
+        if (::write(fd, blokk.data(), blokk.size()) != static_cast<ssize_t>(blokk.size())) ::_exit(1);
+      // Its blocks are on the disk: every later write goes over them in place.
+      if (::fdatasync(fd) != 0) ::_exit(1);
+      if (::write(cso[1], "k", 1) != 1) ::_exit(1);
+      ::close(cso[1]);
+      for (unsigned kor = 0;; ++kor) {
+        blokk[0] = static_cast<char>(kor);
+        for (long long i = 0; i < mb; ++i)
+          if (::pwrite(fd, blokk.data(), blokk.size(), static_cast<off_t>(i) << 20) < 0) ::_exit(1);
+      }
+    }
+    ::close(cso[1]);
+    char k = 0;
+    const bool kesz = ::read(cso[0], &k, 1) == 1;
+    ::close(cso[0]);
+    if (!kesz) {
+      Leallitas();
+      throw std::runtime_error("the writer could not make its file in " + mappa);
+    }
+    // Until most of the file waits to be written, or a minute.
+    const double t0 = bench::Most();
+    while (IrasraVaroMB() < mb_ * 3 / 4 && bench::Most() - t0 < 60) ::usleep(200000);
+    Minta();
+  }
+  ~LemezTerhelo() { Leallitas(); }
+  LemezTerhelo(const LemezTerhelo&) = delete;
+  LemezTerhelo& operator=(const LemezTerhelo&) = delete;
+
+  // Notes how much waits to be written now.
+  void Minta() {
+    const long long m = IrasraVaroMB();
+    legkevesebb_ = std::min(legkevesebb_, m);
+    legtobb_ = std::max(legtobb_, m);
+  }
+  std::string Szoveg() const {
+    return "another process rewriting a " + std::to_string(mb_) + " MB file in place without flushing it; written and "
+           "not yet on the disk (the machine's, after each group of rows): " + std::to_string(legkevesebb_) + " to " +
+           std::to_string(legtobb_) + " MB; every writing row's reference does its set's durable work directly (its "
+           "files written beside, flushed each with its folder up to " + std::to_string(kKeszletFajlonkent) +
+           " files and by one flush of the file system above, renamed in under new names, the folder flushed)";
+  }
+
+ private:
+  void Leallitas() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  long long mb_;
+  pid_t pid_ = -1;
+  long long legkevesebb_ = 1LL << 40, legtobb_ = 0;
+};
 
 // The files of the company's shared folders (not their sub-folders) a restore on another
 // installation would lack: named by no catalogue entry, or by one marked neither for backup nor as
@@ -297,6 +404,7 @@ const std::vector<Csoport>& Csoportok() {
       SOR(UtalasOsszesitoLejartSzamlakkal),
       SOR(EvesIgazolasExport),
       SOR(CsoportosAtutalasSor),
+      SOR(HetiExportSor),
       SOR(AtemelesSor),
       SOR(EvNyitasSor),
       SOR(Bevallas1508Sor),
@@ -370,7 +478,7 @@ bool Kivalasztva(const Beallitas& b, const std::string& nev) {
 
 // One pass: generate the company of `dolgozok` employees (or open the office kept at --office)
 // and time every selected group of rows.
-std::vector<Sor> Meresek(const Beallitas& b) {
+std::vector<Sor> Meresek(const Beallitas& b, std::string* feltetel = nullptr) {
   const long long n = b.dolgozok;
   std::unique_ptr<bench::Munkaterulet> m = b.iroda.empty() ? std::make_unique<bench::Munkaterulet>()
                                                            : std::make_unique<bench::Munkaterulet>(b.iroda);
@@ -414,6 +522,12 @@ std::vector<Sor> Meresek(const Beallitas& b) {
     bench::CegIras(*m, c);
     return sorok;
   }
+  // Stopped before the office goes.
+  std::unique_ptr<LemezTerhelo> terhelo;
+  if (b.terhelo) {
+    std::cerr << "salvix_bench: another process keeps " << b.terhelo << " MB unwritten beside the rows\n";
+    terhelo = std::make_unique<LemezTerhelo>(m->gyoker, b.terhelo);
+  }
 
   const Kornyezet k{c, mappa, 20 * n, std::max(1LL, n / 5), std::max(1LL, n / 5), n, b.nagy};
   bool nyomtatFajl = false;
@@ -424,6 +538,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
       nyomtatFajl = true;
     }
     g.fut(k, jelent);
+    if (terhelo) terhelo->Minta();
   };
   for (const Csoport& g : Csoportok())
     if (g.cegMuvelet) futtat(g);
@@ -441,6 +556,7 @@ std::vector<Sor> Meresek(const Beallitas& b) {
   }
   for (const Csoport& g : Csoportok())
     if (!g.cegMuvelet) futtat(g);
+  if (terhelo && feltetel) *feltetel = terhelo->Szoveg();
   return sorok;
 }
 
@@ -840,7 +956,7 @@ int main(int argc, char** argv) {
     if (!b.irodaKeszites) bench::HidegPufferKiB();  // made and touched now, so that every memory figure can leave it out
     Gep gep;
     gep.elotte = Terheles();
-    const auto sorok = Meresek(b);
+    const auto sorok = Meresek(b, &gep.feltetel);
     gep.utana = Terheles();
     if (b.irodaKeszites) return 0;
     // A growth child hands its rows to the parent, which prints the tables.

@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -606,6 +608,60 @@ int SyncDir(const std::string& dir) {
   return err;
 }
 
+int SyncTogether(const std::vector<std::string>& paths, const std::vector<int>& fds, size_t& failed) {
+  failed = 0;
+  for (size_t i = 0; i < paths.size(); ++i)
+    if (int e = Injected(Op::Sync, paths[i])) {
+      failed = i;
+      return e;
+    }
+  for (size_t i = 0; i < fds.size(); ++i)
+    if (int e = Injected(Op::Sync, "")) {
+      failed = paths.size() + i;
+      return e;
+    }
+  std::vector<int> nyitott;
+  auto zaras = [&] {
+    for (int fd : nyitott) ::close(fd);
+  };
+  for (size_t i = 0; i < paths.size(); ++i) {
+    int fd = -1;
+    if (int err = NyitasUtvonalon(paths[i].empty() ? std::string(".") : paths[i], O_RDONLY, fd)) {
+      zaras();
+      failed = i;
+      return err;
+    }
+    nyitott.push_back(fd);
+  }
+  std::vector<int> mind = nyitott;
+  mind.insert(mind.end(), fds.begin(), fds.end());
+  std::vector<int> hibak(mind.size(), 0);
+  auto flush = [&](size_t i) {
+    struct stat st {};
+    const bool mappa = ::fstat(mind[i], &st) == 0 && S_ISDIR(st.st_mode);
+    int err = (i < nyitott.size() ? ::fsync(mind[i]) : ::fdatasync(mind[i])) < 0 ? errno : 0;
+    // Some shares cannot flush a folder; the data of the files is what matters most there.
+    if (mappa && (err == EINVAL || err == EROFS)) err = 0;
+    hibak[i] = err;
+  };
+  std::vector<std::thread> szalak;
+  size_t inditott = 1;
+  try {
+    for (; inditott < mind.size(); ++inditott) szalak.emplace_back(flush, inditott);
+  } catch (const std::system_error&) {
+  }
+  if (!mind.empty()) flush(0);
+  for (size_t i = inditott; i < mind.size(); ++i) flush(i);
+  for (std::thread& t : szalak) t.join();
+  zaras();
+  for (size_t i = 0; i < hibak.size(); ++i)
+    if (hibak[i]) {
+      failed = i;
+      return hibak[i];
+    }
+  return 0;
+}
+
 int SyncFileSystems(const std::vector<std::string>& paths) {
   if (paths.empty()) return 0;
   if (int e = Injected(Op::Sync, paths.front())) return e;
@@ -625,6 +681,14 @@ int SyncFileSystems(const std::vector<std::string>& paths) {
     if (err) return err;
   }
   return 0;
+}
+
+int RemoveSystemFile(const std::string& sysPath) {
+  return ::unlink(sysPath.c_str()) < 0 && errno != ENOENT ? errno : 0;
+}
+
+void CloseFromThread(int fd) {
+  if (fd >= 0) ::close(fd);
 }
 
 int OpenAlways(const std::string& path, int& fd) {

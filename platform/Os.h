@@ -91,11 +91,25 @@ int AppendToFile(const std::string& path, const void* buf, size_t len);
 int SyncFile(int fd);
 int SyncPath(const std::string& path);
 int SyncDir(const std::string& dir);
+// The flushes of the files and folders at `paths` and of the open files `fds`, made all at once,
+// each in a thread of its own: beside another program's writes a flush may wait seconds for the
+// disk, and the waits are shared instead of taken in turn. Each is a Sync call of the test seam
+// first, in order (a path's by its path, a descriptor's with none). 0, or the first failure, with
+// `failed` its index (the paths first, then the descriptors).
+int SyncTogether(const std::vector<std::string>& paths, const std::vector<int>& fds, size_t& failed);
 // One flush of every file system holding one of `paths` (files or folders): all that was written
 // there, new names included, reaches the disk. One call of the test seam (a Sync of the first
 // path), however many file systems it flushes. For many new files at once, far cheaper than a
 // flush of each file and its folder.
 int SyncFileSystems(const std::vector<std::string>& paths);
+
+// Work an operation leaves to a thread of its own once it has returned (the old versions of a
+// large set, removed after the set is in): a file removed by its system path (as ToSystemPath
+// gives it; 0 also when it is gone already), and a descriptor closed, outside the test seam and
+// the kept listings, which belong to the thread that runs the program. A kept listing of the
+// folder sees the removal by the folder's time.
+int RemoveSystemFile(const std::string& sysPath);
+void CloseFromThread(int fd);
 
 // Opens a file for reading and writing, creating it empty when missing (never truncating it).
 int OpenAlways(const std::string& path, int& fd);

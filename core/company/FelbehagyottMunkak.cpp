@@ -110,6 +110,8 @@ std::vector<std::string> ProgramMappaRendezese() {
 }
 
 std::vector<std::string> FelbehagyottMunkakRendezese() {
+  // Old versions this process still removes after a large set are its own, not a killed run's.
+  KeszletTorlesekBevarasa();
   ExclusiveLock zar(CegUtvonal());
   // The working folder's own files (the register, the counters) are guarded by its own lock.
   ExclusiveLock munkaZar(MunkaKonyvtar);

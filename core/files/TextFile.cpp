@@ -9,12 +9,18 @@
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <unistd.h>
 #include <cstring>
+#include <mutex>
 #include <strings.h>
 #include <optional>
+#include <thread>
 
 namespace os = platform::os;
 
@@ -321,6 +327,107 @@ std::optional<std::pair<char, std::vector<KeszletTag>>> KeszletDekodolas(std::st
   throw IoError(IoCodeFromErrno(err, ut), ut, hol);
 }
 
+// What is left of a large set once it is in: its old versions, then its record and note, all by
+// their system paths, with the record's and the note's descriptors (and so their locks: another
+// workstation's opening leaves the set alone meanwhile).
+struct RegiekTorlese {
+  std::string mappa;  // the set's folder as the commit named it, the key its next settlement waits on
+  std::vector<std::string> regiek;
+  std::string naplo, jegyzet;
+  int naploFd = -1, jegyzetFd = -1;
+};
+
+// An old version whose removal fails twice keeps the record and the note, so that the next
+// opening removes it rather than leaving a file nobody knows. Beside another program's writes a
+// removal waits for the file system's journal: one after the other they went at 7 to 17 a second,
+// sixteen at a time at 26 to 350 a second, as the waits are shared.
+void RegiekTorlesFuttatasa(const RegiekTorlese& t) {
+  std::atomic<size_t> kovetkezo{0};
+  std::atomic<bool> maradt{false};
+  auto torol = [&] {
+    for (size_t i; (i = kovetkezo++) < t.regiek.size();)
+      if (os::RemoveSystemFile(t.regiek[i]) != 0 && os::RemoveSystemFile(t.regiek[i]) != 0) maradt = true;
+  };
+  std::vector<std::thread> segitok;
+  try {
+    for (size_t k = 1; k < 16 && k * 64 < t.regiek.size(); ++k) segitok.emplace_back(torol);
+  } catch (const std::system_error&) {
+  }
+  torol();
+  for (std::thread& s : segitok) s.join();
+  if (!maradt && os::RemoveSystemFile(t.naplo) != 0) os::RemoveSystemFile(t.naplo);
+  os::CloseFromThread(t.naploFd);
+  if (!maradt && !t.jegyzet.empty()) os::RemoveSystemFile(t.jegyzet);
+  os::CloseFromThread(t.jegyzetFd);
+}
+
+// The folders whose old versions a thread of this process is removing right now.
+struct FutoTorlesek {
+  std::mutex m;
+  std::condition_variable cv;
+  std::vector<std::string> mappak;
+};
+FutoTorlesek*& FutoTorlesekHelye() {
+  static FutoTorlesek* t = nullptr;
+  return t;
+}
+FutoTorlesek& Futok() {
+  static std::once_flag egyszer;
+  std::call_once(egyszer, [] {
+    FutoTorlesekHelye() = new FutoTorlesek;
+    // A child process has none of the threads: it waits for none of them (another set's
+    // settlement there finds the record held by the parent).
+    ::pthread_atfork(nullptr, nullptr, [] { FutoTorlesekHelye() = new FutoTorlesek; });
+  });
+  return *FutoTorlesekHelye();
+}
+
+std::string TorlesKulcs(std::string mappa) {
+  while (mappa.size() > 1 && mappa.back() == '/') mappa.pop_back();
+  return mappa;
+}
+
+// Waits until no thread of this process removes old versions in `mappa` (in any folder when
+// empty); a folder's listing kept meanwhile may still hold the names removed, so it goes.
+void TorlesBevarasa(const std::string& mappa) {
+  FutoTorlesek& f = Futok();
+  std::unique_lock zar(f.m);
+  const std::string kulcs = TorlesKulcs(mappa);
+  auto fut = [&] {
+    return mappa.empty() ? !f.mappak.empty() : std::find(f.mappak.begin(), f.mappak.end(), kulcs) != f.mappak.end();
+  };
+  if (!fut()) return;
+  f.cv.wait(zar, [&] { return !fut(); });
+  zar.unlock();
+  os::MappaListazasokElengedese();
+}
+
+// Hands the removal to a thread of its own; where none can be started it is done here.
+void RegiekTorleseHatterben(RegiekTorlese t) {
+  FutoTorlesek& f = Futok();
+  const std::string kulcs = TorlesKulcs(t.mappa);
+  {
+    std::lock_guard zar(f.m);
+    f.mappak.push_back(kulcs);
+  }
+  auto vege = [&f, kulcs] {
+    {
+      std::lock_guard zar(f.m);
+      f.mappak.erase(std::find(f.mappak.begin(), f.mappak.end(), kulcs));
+    }
+    f.cv.notify_all();
+  };
+  try {
+    std::thread([t, vege] {
+      RegiekTorlesFuttatasa(t);
+      vege();
+    }).detach();
+  } catch (const std::system_error&) {
+    RegiekTorlesFuttatasa(t);
+    vege();
+  }
+}
+
 // A set committed outside the working folder leaves a note there naming its folder, written
 // before the set's own record and removed after it: the next opening or start of this
 // workstation finds an export folder, wherever it lies, that a killed run left half a set in.
@@ -418,6 +525,16 @@ class KeszletHelyJegyzet {
 
   // The folder the flush before the first rename must reach too; empty without a note.
   const std::string& Mappa() const { return mappa_; }
+  // The note's descriptor (-1 without a note), for the flush of its content.
+  int Fd() const { return fd_; }
+  // The note's removal is left to `t`, with its descriptor.
+  void Atadas(RegiekTorlese& t) {
+    if (ut_.empty()) return;
+    t.jegyzet = os::ToSystemPath(ut_);
+    t.jegyzetFd = fd_;
+    fd_ = -1;
+    ut_.clear();
+  }
   // The set is in or taken back. A note whose removal fails names a folder with nothing left in
   // it: the next opening only removes it.
   void Torles() {
@@ -476,6 +593,17 @@ class KeszletNaplo {
   }
   // The folder of the note in the working folder, if the set has one.
   const std::string& JegyzetMappa() const { return hely_.Mappa(); }
+  // The note's descriptor, for a set flushed file by file (-1 without a note). The record needs
+  // no flush of its own before its phase's: that one takes the whole record to the disk, and a
+  // record cut short by a power cut before it was never past writing.
+  int JegyzetFd() const { return hely_.Fd(); }
+  // The set is in: the record's and the note's removal are left to `t`, with their descriptors.
+  void Atadas(RegiekTorlese& t) {
+    t.naplo = os::ToSystemPath(ut_);
+    t.naploFd = fd_;
+    fd_ = -1;
+    hely_.Atadas(t);
+  }
   // The set is in or taken back: the record goes, then the note. Should the removal fail, the
   // next opening finds the set whole or as before and only removes it then.
   void Eldobas() {
@@ -514,7 +642,11 @@ void KeszletVisszavetel(const std::string& mappa, const std::vector<KeszletTag>&
 
 std::string KeszletNaploUtvonal(const std::string& mappa) { return os::Join(mappa, "FAJLKESZLET.NPL"); }
 
+void KeszletTorlesekBevarasa() { TorlesBevarasa({}); }
+
 KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa) {
+  // Old versions this process still removes there are its own set's, not one left behind.
+  TorlesBevarasa(mappa);
   const std::string ut = KeszletNaploUtvonal(mappa);
   // Every look here decides what stays of a set: one that gets no answer stops the opening with
   // the record kept, never passes for a file missing and leaves half a set in.
@@ -625,13 +757,24 @@ void TextFileSet::Commit() {
       }
     }
     // A power cut must find the work files whole under their names, and the record (with the
-    // note naming its folder) telling so, before the first rename: one flush of each file system
-    // they lie on, far cheaper for a set of thousands of files than a flush of each.
+    // note naming its folder) telling so, before the first rename: a few files by their own
+    // flushes and their folders', which wait for nothing another program wrote; thousands by one
+    // flush of each file system they lie on, far cheaper than a flush of each.
     std::vector<std::string> tartos{mappa};
     if (!naplo.JegyzetMappa().empty()) tartos.push_back(naplo.JegyzetMappa());
     for (const std::string& w : works)
       if (std::find(tartos.begin(), tartos.end(), os::DirName(w)) == tartos.end()) tartos.push_back(os::DirName(w));
-    if (int e = os::SyncFileSystems(tartos)) KeszletHiba(e, mappa, os::Op::Sync);
+    if (files_.size() <= kKeszletFajlonkent) {
+      std::vector<std::string> utak = works;
+      utak.insert(utak.end(), tartos.begin(), tartos.end());
+      std::vector<int> fdk;
+      if (naplo.JegyzetFd() >= 0) fdk.push_back(naplo.JegyzetFd());
+      size_t melyik = 0;
+      if (int e = os::SyncTogether(utak, fdk, melyik))
+        KeszletHiba(e, melyik < utak.size() ? utak[melyik] : os::Join(naplo.JegyzetMappa(), kHelyElotag), os::Op::Sync);
+    } else if (int e = os::SyncFileSystems(tartos)) {
+      KeszletHiba(e, mappa, os::Op::Sync);
+    }
     os::Op hol = os::Op::Write;
     if (int e = naplo.Csere(hol)) KeszletHiba(e, KeszletNaploUtvonal(mappa), hol);
   } catch (...) {
@@ -676,7 +819,20 @@ void TextFileSet::Commit() {
     if (kept.empty()) done.push_back({path, {}});
   }
   // The set is in. An old version left aside whose removal fails (tried twice) keeps the record,
-  // so that the next opening removes it rather than leaving a file nobody knows.
+  // so that the next opening removes it rather than leaving a file nobody knows. Thousands of them
+  // take a while on a busy disk: they go after the set, in a thread of their own, and a program
+  // stopped meanwhile leaves them to the next opening with the record.
+  size_t regiek = 0;
+  for (const Done& d : done) regiek += d.kept.empty() ? 0 : 1;
+  if (regiek > kKeszletFajlonkent) {
+    RegiekTorlese t;
+    t.mappa = mappa;
+    for (const Done& d : done)
+      if (!d.kept.empty()) t.regiek.push_back(os::ToSystemPath(d.kept));
+    naplo.Atadas(t);
+    RegiekTorleseHatterben(std::move(t));
+    return;
+  }
   bool maradt = false;
   for (const Done& d : done)
     if (!d.kept.empty() && os::RemoveFile(d.kept) != 0 && os::RemoveFile(d.kept) != 0) maradt = true;

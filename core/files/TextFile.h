@@ -41,8 +41,21 @@ class TextFile {
 // A record of the set ("FAJLKESZLET.NPL", by default in the deepest folder holding all its files) lets
 // FuggoKeszletBefejezese finish or take back a set whose program was killed halfway; a commit
 // into that folder does so first itself. The work files and the record reach the disk before the
-// first rename, so a power cut leaves the same. A set whose record lies outside the working
+// first rename, so a power cut leaves the same: a few files by their own flushes and their
+// folders', so that the set does not wait for all that other programs wrote to the disk; many by
+// one flush of the file system. A large set's old versions are removed after it is in, in a thread
+// of their own (the record stays until they are gone, for the next opening to finish should the
+// program stop first). A set whose record lies outside the working
 // folder notes that folder in the working folder meanwhile (FeljegyzettKeszletekBefejezese).
+// A set of at most this many files reaches the disk file by file (each work file, the note and
+// their folders flushed, all at once); a larger one with one flush of each file system it lies on, and
+// the old versions it kept aside are removed after it is in, while the clerk goes on. A flush of
+// the file system waits for every page written there and not yet on the disk, another program's
+// too: beside a program rewriting a large file it took 5 to 6 seconds whatever the set, while a
+// file's own flush took some 4 milliseconds, loaded or quiet. On a quiet disk the one flush is the
+// cheaper from some 10 to 30 files on (100 files: 0.03 s against 0.4 s).
+inline constexpr size_t kKeszletFajlonkent = 16;
+
 class TextFileSet {
  public:
   // A path added again gets the later content, as writing it twice would leave it.
@@ -69,8 +82,11 @@ enum class KeszletBefejezes {
 // The record of the sets committed into `mappa`.
 std::string KeszletNaploUtvonal(const std::string& mappa);
 // Finishes or takes back the set of text files a killed program left in `mappa`; throws IoError
-// when the files cannot be put right (the record then stays for the next attempt).
+// when the files cannot be put right (the record then stays for the next attempt). The old
+// versions this process still removes there after a large set went in are waited for first.
 KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa);
+// Waits until every old version this process removes after a large set went in is removed.
+void KeszletTorlesekBevarasa();
 
 // A set this workstation committed outside the working folder and left halfway, put right at
 // the next opening or start wherever its folder lies (a bank or return export folder, the

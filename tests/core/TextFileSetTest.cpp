@@ -19,34 +19,72 @@
 
 namespace {
 
+// The names of a set of `db` files: "A.TXT", "B.TXT", ...
+std::vector<std::string> Nevek(size_t db) {
+  std::vector<std::string> v;
+  for (size_t i = 0; i < db; ++i) v.push_back(std::string(1, static_cast<char>('A' + i)) + ".TXT");
+  return v;
+}
+
 class TextFileSetTest : public kit::TestEnv {
  protected:
-  void Keszlet(const std::string& valtozat) {
+  void Keszlet(const std::string& valtozat, const std::vector<std::string>& nevek = Nevek(3)) {
     TextFileSet s;
-    for (const char* nev : {"A.TXT", "B.TXT", "C.TXT"})
-      s.Add(W + "/OUT/" + nev, [=](TextFile& f) { f.WriteLn(std::string(nev) + " " + valtozat); });
+    for (const std::string& nev : nevek) s.Add(W + "/OUT/" + nev, [=](TextFile& f) { f.WriteLn(nev + " " + valtozat); });
     s.Commit();
   }
 };
 
-// Two files replacing old versions and one new: whichever call fails or write tears, the folder
-// holds the old versions (and not the new file) or the whole new set, and no work file.
+// Files replacing old versions and one new, a few of them (flushed one by one, the old versions
+// removed at once) and more (one flush, the old versions removed after the set): whichever call
+// fails or write tears, the folder holds the old versions (and not the new file) or the whole new
+// set, and no work file.
 TEST_F(TextFileSetTest, ASetGoesInWholeOrNotAtAll) {
   ASSERT_EQ(platform::os::MakeDir(W + "/OUT"), 0);
-  kit::WriteText(W + "/OUT/A.TXT", "A régi\r\n");
-  kit::WriteText(W + "/OUT/B.TXT", "B régi\r\n");
-  // An old version kept aside whose removal fails once the set is in stays behind with the set's
-  // record, and the next opening of the folder removes both.
-  kit::FaultSweep s{"text file set", {W + "/OUT"}, {}, [&] { Keszlet("új"); },
-                    [&] { FuggoKeszletBefejezese(W + "/OUT"); }, {}};
-  const kit::SweepResult r = kit::RunFaultSweep(s);
-  EXPECT_EQ(r.consistent, r.cases);
-  EXPECT_GT(r.cases, 10);
-  // Killed at any moment, the next opening finishes the set or takes it back: no work file, no
-  // record, no set half in.
-  const kit::SweepResult k = kit::RunKillSweep(s);
-  EXPECT_EQ(k.consistent, k.cases);
-  EXPECT_GT(k.cases, 10);
+  // The larger set keeps more old versions aside than it removes at once.
+  for (const size_t db : {size_t{3}, kKeszletFajlonkent + 3}) {
+    SCOPED_TRACE(db);
+    kit::RestoreSnapshot({W + "/OUT"}, {});
+    const std::vector<std::string> nevek = Nevek(db);
+    for (size_t i = 0; i + 1 < db; ++i) kit::WriteText(W + "/OUT/" + nevek[i], nevek[i] + " régi\r\n");
+    // An old version kept aside whose removal fails once the set is in stays behind with the
+    // set's record, and the next opening of the folder removes both. The old versions of the
+    // larger set go after it, outside the calls failed here: the run is over once they are gone.
+    kit::FaultSweep s{"text file set of " + std::to_string(db),
+                      {W + "/OUT"},
+                      {},
+                      [&] {
+                        Keszlet("új", nevek);
+                        KeszletTorlesekBevarasa();
+                      },
+                      [&] { FuggoKeszletBefejezese(W + "/OUT"); },
+                      {}};
+    const kit::SweepResult r = kit::RunFaultSweep(s);
+    EXPECT_EQ(r.consistent, r.cases);
+    EXPECT_GT(r.cases, 10);
+    // Killed at any moment, the next opening finishes the set or takes it back: no work file, no
+    // record, no set half in.
+    const kit::SweepResult k = kit::RunKillSweep(s);
+    EXPECT_EQ(k.consistent, k.cases);
+    EXPECT_GT(k.cases, 10);
+  }
+}
+
+// A large set is in before its old versions are gone: a set committed into the folder right
+// after it waits for them and goes in over it, and once they are gone nothing of either is left
+// but their files.
+TEST_F(TextFileSetTest, ALargeSetsOldVersionsGoAfterItAndTheNextSetWaitsForThem) {
+  const std::string m = W + "/OUT";
+  ASSERT_EQ(platform::os::MakeDir(m), 0);
+  const std::vector<std::string> nevek = Nevek(kKeszletFajlonkent + 3);
+  for (const std::string& n : nevek) kit::WriteText(m + "/" + n, "régi");
+  Keszlet("első", nevek);
+  Keszlet("második", nevek);
+  KeszletTorlesekBevarasa();
+  const kit::FolderSnapshot most = kit::TakeSnapshot({m});
+  ASSERT_EQ(most.size(), nevek.size()) << kit::SnapshotDifference({}, most);
+  for (const std::string& n : nevek) EXPECT_EQ(kit::ReadText(m + "/" + n), n + " második\r\n");
+  EXPECT_TRUE(FeljegyzettKeszletekBefejezese().empty());
 }
 
 // An old version named in other letters is an old version all the same: whichever rename fails,
@@ -197,59 +235,78 @@ TEST_F(TextFileSetTest, ALookThatGetsNoAnswerLeavesARecordLeftBehindAlone) {
 }
 
 // A power cut at any moment of the renames finds the set's work files and its record on the disk:
-// every work file is written and closed, then one flush of the file system, then the record's
-// phase written and flushed, and only then the first rename. A set outside the working folder
-// also notes its folder there first, and removes the note last.
+// every work file is written and closed, then flushed (a few files: each work file, the note and
+// their folders, all at once; more: one flush of the file system), then the record's phase
+// written and flushed, and only then the first rename. A set outside the working folder also
+// notes its folder there first, and removes the note last.
 TEST_F(TextFileSetTest, NewFilesAndTheRecordReachTheDiskBeforeTheFirstRename) {
   namespace os = platform::os;
   const std::string m = root + "/EXPORT";
   ASSERT_EQ(os::MakeDir(m), 0);
-  kit::WriteText(m + "/B.TXT", "B régi\r\n");
-  std::vector<std::pair<os::Op, std::string>> hivasok;
-  os::SetFaultHook([&](os::Op op, const std::string& ut) {
-    hivasok.emplace_back(op, ut);
-    return 0;
-  });
-  TextFileSet s;
-  for (const char* nev : {"A.TXT", "B.TXT", "C.TXT"})
-    s.Add(m + "/" + nev, [=](TextFile& f) { f.WriteLn(std::string(nev) + " új"); });
-  s.Commit();
-  os::SetFaultHook(nullptr);
-  EXPECT_EQ(kit::ReadText(m + "/B.TXT"), "B.TXT új\r\n");
+  for (const size_t db : {size_t{3}, kKeszletFajlonkent, kKeszletFajlonkent + 1}) {
+    SCOPED_TRACE(db);
+    kit::RestoreSnapshot({m}, {});
+    const std::vector<std::string> nevek = Nevek(db);
+    kit::WriteText(m + "/B.TXT", "B régi\r\n");
+    std::vector<std::pair<os::Op, std::string>> hivasok;
+    os::SetFaultHook([&](os::Op op, const std::string& ut) {
+      hivasok.emplace_back(op, ut);
+      return 0;
+    });
+    TextFileSet s;
+    for (const std::string& nev : nevek) s.Add(m + "/" + nev, [=](TextFile& f) { f.WriteLn(nev + " új"); });
+    s.Commit();
+    os::SetFaultHook(nullptr);
+    EXPECT_EQ(kit::ReadText(m + "/B.TXT"), "B.TXT új\r\n");
 
-  auto elso = [&](os::Op op, const std::string& ut, size_t tol = 0) {
-    for (size_t i = tol; i < hivasok.size(); ++i)
-      if (hivasok[i].first == op && (ut.empty() || hivasok[i].second == ut)) return i;
-    return hivasok.size();
-  };
-  auto utolso = [&](os::Op op, const std::string& ut) {
-    size_t u = hivasok.size();
-    for (size_t i = 0; i < hivasok.size(); ++i)
-      if (hivasok[i].first == op && hivasok[i].second == ut) u = i;
-    return u;
-  };
-  std::string jegyzet;
-  for (const auto& [op, ut] : hivasok)
-    if (op == os::Op::Create && ut.find("/KESZLETHELY-") != std::string::npos) jegyzet = ut;
-  ASSERT_FALSE(jegyzet.empty());
-  EXPECT_EQ(os::DirName(jegyzet), W);
-  const size_t jegyzetIras = elso(os::Op::Create, jegyzet), naploIras = elso(os::Op::Create, KeszletNaploUtvonal(m));
-  const size_t utolsoMunka = utolso(os::Op::Create, m + "/C.TXT.uj~");
-  const size_t lemezre = elso(os::Op::Sync, m), atnevezes = elso(os::Op::Rename, "");
-  ASSERT_LT(atnevezes, hivasok.size());
-  EXPECT_LT(jegyzetIras, naploIras);
-  EXPECT_LT(naploIras, utolsoMunka);
-  // After the last work file: its write and close, then the flush of the file system.
-  EXPECT_EQ(elso(os::Op::Close, "", utolsoMunka), lemezre - 1);
-  for (size_t i = utolsoMunka + 1; i < lemezre; ++i) EXPECT_NE(hivasok[i].first, os::Op::Create);
-  // Then the record's phase, and its flush, and nothing else before the first rename.
-  ASSERT_EQ(atnevezes, lemezre + 3);
-  EXPECT_EQ(hivasok[lemezre + 1].first, os::Op::Write);
-  EXPECT_EQ(hivasok[lemezre + 2].first, os::Op::Sync);
-  // The record goes once the set is in, the note after it.
-  EXPECT_LT(utolso(os::Op::Remove, KeszletNaploUtvonal(m)), utolso(os::Op::Remove, jegyzet));
-  EXPECT_FALSE(kit::Exists(jegyzet));
-  EXPECT_FALSE(kit::Exists(KeszletNaploUtvonal(m)));
+    auto elso = [&](os::Op op, const std::string& ut, size_t tol = 0) {
+      for (size_t i = tol; i < hivasok.size(); ++i)
+        if (hivasok[i].first == op && (ut.empty() || hivasok[i].second == ut)) return i;
+      return hivasok.size();
+    };
+    auto utolso = [&](os::Op op, const std::string& ut) {
+      size_t u = hivasok.size();
+      for (size_t i = 0; i < hivasok.size(); ++i)
+        if (hivasok[i].first == op && hivasok[i].second == ut) u = i;
+      return u;
+    };
+    std::string jegyzet;
+    for (const auto& [op, ut] : hivasok)
+      if (op == os::Op::Create && ut.find("/KESZLETHELY-") != std::string::npos) jegyzet = ut;
+    ASSERT_FALSE(jegyzet.empty());
+    EXPECT_EQ(os::DirName(jegyzet), W);
+    const size_t jegyzetIras = elso(os::Op::Create, jegyzet), naploIras = elso(os::Op::Create, KeszletNaploUtvonal(m));
+    const size_t utolsoMunka = utolso(os::Op::Create, m + "/" + nevek.back() + ".uj~");
+    const size_t fazis = elso(os::Op::Write, "", elso(os::Op::Sync, "", utolsoMunka));
+    const size_t atnevezes = elso(os::Op::Rename, "");
+    ASSERT_LT(atnevezes, hivasok.size());
+    EXPECT_LT(jegyzetIras, naploIras);
+    EXPECT_LT(naploIras, utolsoMunka);
+    // After the last work file's write and close, its flushes and nothing else.
+    const size_t lemezre = elso(os::Op::Close, "", utolsoMunka) + 1;
+    std::vector<std::pair<os::Op, std::string>> flushok(hivasok.begin() + static_cast<long>(lemezre),
+                                                        hivasok.begin() + static_cast<long>(fazis));
+    std::vector<std::pair<os::Op, std::string>> vart;
+    if (db <= kKeszletFajlonkent) {
+      for (const std::string& nev : nevek) vart.emplace_back(os::Op::Sync, m + "/" + nev + ".uj~");
+      vart.emplace_back(os::Op::Sync, m);
+      vart.emplace_back(os::Op::Sync, W);
+      vart.emplace_back(os::Op::Sync, "");  // the note (the record goes with its phase)
+    } else {
+      vart.emplace_back(os::Op::Sync, m);  // the one flush of the file system
+    }
+    EXPECT_EQ(flushok, vart);
+    // Then the record's phase, and its flush, and nothing else before the first rename.
+    ASSERT_EQ(atnevezes, fazis + 2);
+    EXPECT_EQ(hivasok[fazis + 1].first, os::Op::Sync);
+    // The record goes once the set is in, the note after it.
+    KeszletTorlesekBevarasa();
+    if (db <= kKeszletFajlonkent) {
+      EXPECT_LT(utolso(os::Op::Remove, KeszletNaploUtvonal(m)), utolso(os::Op::Remove, jegyzet));
+    }
+    EXPECT_FALSE(kit::Exists(jegyzet));
+    EXPECT_FALSE(kit::Exists(KeszletNaploUtvonal(m)));
+  }
 }
 
 // Sets left halfway outside the working folder by killed runs of this workstation are put right

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 
@@ -289,23 +290,43 @@ TEST_F(Bevallas1508, MonthlyReturnFaultSweep) {
   EXPECT_GT(r.cases, 10);
 }
 
-// A run's files go into the export folder with one flush for all of them: one of the folder's
-// file system before they are renamed in, and one of the folder after, whatever their number.
-TEST_F(Bevallas1508, AWholeRunFlushesTheExportFolderOnce) {
-  for (int32_t ssz : {3, 7, 9}) {
-    dolgozok.push_back(Dolgozo(ssz, "Zöld", "Zoltán"));
-    Jogviszony(ssz, 1, 0);
+// A run's files reach the disk before they go into the export folder, and the folder after: a run
+// of a few files by their own flushes and the folder's, a larger one by one flush of the folder's
+// file system, whatever its number of files.
+TEST_F(Bevallas1508, ARunsFilesReachTheDiskBeforeTheyGoInAndTheFolderAfter) {
+  struct Case {
+    int32_t dolgozok;
+    bool fajlonkent;
+  };
+  // Each employee gives a file, and the run an employer's file and two lists.
+  const int32_t sok = static_cast<int32_t>(kKeszletFajlonkent);
+  for (const Case& c : {Case{3, true}, Case{sok, false}}) {
+    SCOPED_TRACE(c.dolgozok);
+    Ures();
+    for (int32_t ssz = 1; ssz <= c.dolgozok; ++ssz) {
+      dolgozok.push_back(Dolgozo(ssz, "Zöld", "Zoltán"));
+      Jogviszony(ssz, 1, 0);
+    }
+    Kiiras();
+    for (const std::string& f : platform::os::ListDir(root + "/EXPORT")) platform::os::RemoveFile(root + "/EXPORT/" + f);
+    std::vector<std::string> flushes;
+    platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+      if (op == platform::os::Op::Sync && ut.rfind(root + "/EXPORT", 0) == 0) flushes.push_back(ut);
+      return 0;
+    });
+    ExportFutas(k, [&] { Export1508(k, v); });
+    platform::os::SetFaultHook(nullptr);
+    const std::vector<std::string> fajlok = platform::os::ListDir(root + "/EXPORT");
+    ASSERT_EQ(fajlok.size(), static_cast<size_t>(c.dolgozok) + 3) << "employer, employees, two lists";
+    std::vector<std::string> vart;
+    if (c.fajlonkent)
+      for (const std::string& f : fajlok) vart.push_back(root + "/EXPORT/" + f + ".uj~");
+    vart.push_back(root + "/EXPORT");
+    vart.push_back(root + "/EXPORT");
+    std::sort(flushes.begin(), flushes.end());
+    std::sort(vart.begin(), vart.end());
+    EXPECT_EQ(flushes, vart);
   }
-  Kiiras();
-  std::vector<std::string> flushes;
-  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
-    if (op == platform::os::Op::Sync && ut.rfind(root + "/EXPORT", 0) == 0) flushes.push_back(ut);
-    return 0;
-  });
-  ExportFutas(k, [&] { Export1508(k, v); });
-  platform::os::SetFaultHook(nullptr);
-  EXPECT_EQ(flushes, (std::vector<std::string>{root + "/EXPORT", root + "/EXPORT"}));
-  EXPECT_EQ(platform::os::ListDir(root + "/EXPORT").size(), 6u) << "employer, three employees, two lists";
 }
 
 // Within a run the employees' files go to the set from memory: the program folder's "E" file is
