@@ -30,7 +30,8 @@ bool VisszatoltesKerdes(const std::string& keszult = {}) {
   return ui::YesNo("A(z) \"" + Levag(PELTArek.nev) + "\" cég (könyvtára: " + CegKonyvtar + ") " + AdatEv +
                    ". évi adatai, dolgozói, jogviszonyai, számfejtései és beállításai helyére a mentésben lévő adatok "
                    "kerülnek. Az év mentésben nem szereplő adatfájljai (például a mentés után számfejtett hónapoké) "
-                   "törlődnek. A mostani adatokról, ezekkel együtt, előbb biztonsági mentés készül a cég könyvtárába.\n" +
+                   "törlődnek; régebbi programmal készült mentésnél megmaradnak. A mostani adatokról, ezekkel "
+                   "együtt, előbb biztonsági mentés készül a cég könyvtárába.\n" +
                    (keszult.empty() ? std::string() : "A visszatöltendő mentés készült: " + keszult + "\n") +
                    "Biztosan ezt szeretné?");
 }

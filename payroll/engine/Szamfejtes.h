@@ -57,12 +57,14 @@ double SzakkCsokkentettAlap(double TBalap, const SzakkJelzok& jelzok, double nap
 // What the allowances of a recorded calculation took off its contribution: the part of `TBalap`
 // left uncharged and the contribution that part would have cost. Every table and return that
 // lists the practical-training reduction takes it from here, so it is the payslip's figure.
+// `evasSzakk` as the calculation was answered: the simplified entrepreneur's flat contribution
+// is lowered by nothing.
 struct SzakkCsokkentes {
   double alap = 0;
   double osszeg = 0;
 };
 SzakkCsokkentes SzakkGyakorlatiCsokkentes(const std::vector<JRtype>& sorok, const BJtype& r, const CONFIGtype& config,
-                                          double napiora);
+                                          double napiora, bool evasSzakk);
 // The lines `SzakkGyakorlatiCsokkentes` looks at: the lowering allowances, "4416", and the income
 // items whose allowance base is excluded.
 bool SzakkCsokkenteshezKell(const std::string& kod);

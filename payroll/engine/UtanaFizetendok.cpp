@@ -122,9 +122,9 @@ bool SzakkCsokkenteshezKell(const std::string& kod) {
 }
 
 SzakkCsokkentes SzakkGyakorlatiCsokkentes(const std::vector<JRtype>& sorok, const BJtype& r, const CONFIGtype& config,
-                                          double napiora) {
+                                          double napiora, bool evasSzakk) {
   const SzakkJelzok j = SzakkJelzokSorokbol(sorok);
-  if (!j.kedvezmeny) return {};
+  if (evasSzakk || !j.kedvezmeny) return {};
   const double b = SzakkCsokkentettAlap(r.TBalap, j, napiora, SzochoKedvKizartOsszeg(sorok, r, config));
   const double teljes = Kerekit(3, SzakkepzesiSzazalek * r.TBalap / 100);
   return {r.TBalap - b, Kerekit(3, teljes - Kerekit(3, SzakkepzesiSzazalek * b / 100))};

@@ -2,6 +2,7 @@
 #include "statistics/taxes/JarulekAdoTabla.h"
 
 
+#include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
@@ -73,12 +74,6 @@ void Tetelek(AJTSorok& s, double& nfa, const BJtype& e, const JVtype& jv, const 
     if (Kezdete(kod, "114")) s.alap[29] += t.sz_ert;
     if (Kezdete(kod, "9202")) s.ertek[22] += t.sz_ert;
     if (Kezdete(kod, "6299")) s.ertek[22] -= t.sz_ert;
-    for (const char* szakk : {"4405", "4407", "4408", "4414"})
-      if (Kezdete(kod, szakk)) {
-        const double x = std::max(0.0, SzakkCsokkentesPlafon(munka.napiora));
-        s.alap[38] += x;
-        s.ertek[38] += Kerekit(3, SzakkepzesiSzazalek * x / 100);
-      }
     if (Kezdete(kod, "3121") && jv.jelleg == 55 && munka.TamNFA == 1 && t.JVMssz == e.JVMssz &&
         t.hanyadik == e.hanyadik) {
       if (Levag(munka.TamKezd.substr(0, 4)).empty()) {
@@ -90,6 +85,13 @@ void Tetelek(AJTSorok& s, double& nfa, const BJtype& e, const JVtype& jv, const 
       }
     }
   }
+  // The reduction is the one the calculation took, so that the contribution before it, printed
+  // as the payable plus the reduction, is what the payable was reduced from.
+  std::vector<JRtype> sajat;
+  for (size_t i : sorszamok) sajat.push_back(tetelek[i]);
+  const SzakkCsokkentes c = SzakkGyakorlatiCsokkentes(sajat, e, CONFIGrek, munka.napiora, false);
+  s.alap[38] += c.alap;
+  s.ertek[38] += c.osszeg;
 }
 
 }  // namespace
@@ -98,9 +100,9 @@ bool AJTTetele(const std::string& kod) {
   for (const Tetelsor& r : kTetelsorok)
     if (Kezdete(kod, r.elotag)) return true;
   // The codes the lines of one result look at beside the table of direct lines.
-  for (const char* k : {"4301", "4302", "114", "9202", "6299", "4405", "4407", "4408", "4414", "3121"})
+  for (const char* k : {"4301", "4302", "114", "9202", "6299", "3121"})
     if (Kezdete(kod, k)) return true;
-  return false;
+  return SzakkCsokkenteshezKell(kod);
 }
 
 double NFATamogatas(double a, int m, const std::string& tamKezd, const std::string& belep, const std::string& kilep) {

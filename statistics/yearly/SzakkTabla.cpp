@@ -113,7 +113,7 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
       // The practical-training reduction belongs to the calculation whole, not to a work number.
       std::vector<JRtype> sorok;
       for (size_t t : h.Tetelei(r.ssz, r.jvssz, r.hanyadik)) sorok.push_back(h.tetelek[t]);
-      const SzakkCsokkentes c = SzakkGyakorlatiCsokkentes(sorok, r, CONFIGrek, s.napiora[m]);
+      const SzakkCsokkentes c = SzakkGyakorlatiCsokkentes(sorok, r, CONFIGrek, s.napiora[m], o.eva);
       s.kedvAlap[m] += Kerekit(2, c.alap);
       s.kedvezmeny[m] += Kerekit(3, c.osszeg);
     });

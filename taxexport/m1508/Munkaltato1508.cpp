@@ -92,7 +92,7 @@ void SzakkepzesHonap(ExportKornyezet& k, const Torzs& t, const MunkaBejegyzesek1
       std::vector<JRtype> sorok;
       for (const JRtype* s : h.Tetelei(jv.ssz))
         if (s->jvssz == jv.jvssz && s->hanyadik == r->hanyadik) sorok.push_back(*s);
-      sz.D += SzakkGyakorlatiCsokkentes(sorok, *r, CONFIGrek, JOGVMUNKrek.napiora).alap;
+      sz.D += SzakkGyakorlatiCsokkentes(sorok, *r, CONFIGrek, JOGVMUNKrek.napiora, false).alap;
     }
     if (SzakkKihagyva(jv, szakkTiltasIs)) continue;
     for (const BJtype* r : h.Eredmenyei(jv.ssz)) {

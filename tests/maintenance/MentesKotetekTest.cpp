@@ -352,8 +352,8 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
     EXPECT_TRUE(ui::headless::WasShownContaining(
         "A(z) \"Próba Kft.\" cég (könyvtára: CEG1) 2015. évi adatai, dolgozói, jogviszonyai, számfejtései és "
         "beállításai helyére a mentésben lévő adatok kerülnek. Az év mentésben nem szereplő adatfájljai (például a "
-        "mentés után számfejtett hónapoké) törlődnek. A mostani adatokról, ezekkel együtt, előbb biztonsági mentés "
-        "készül a cég könyvtárába.\nA visszatöltendő mentés készült: " + MunkaDatum + " "));
+        "mentés után számfejtett hónapoké) törlődnek; régebbi programmal készült mentésnél megmaradnak. A mostani "
+        "adatokról, ezekkel együtt, előbb biztonsági mentés készül a cég könyvtárába.\nA visszatöltendő mentés készült: " + MunkaDatum + " "));
     EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
     EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 3));
     EXPECT_EQ(kit::ReadBytes(CegFajl("utal_bsz.dta")), Bajtok(28, 6));

@@ -285,7 +285,7 @@ TEST_F(PenzSzabaly, PracticalTrainingReductionOfARecordedCalculationIsWhatTheCon
     const SzakkEredmeny s = SzakkepzesiHozzajarulas(c, jv, munka, "12345678-2-13", r,
                                                     SzochoKedvKizartOsszeg(e.sorok, r, c),
                                                     SzakkJelzokSorokbol(e.sorok), false);
-    const SzakkCsokkentes cs = SzakkGyakorlatiCsokkentes(e.sorok, r, c, e.napiora);
+    const SzakkCsokkentes cs = SzakkGyakorlatiCsokkentes(e.sorok, r, c, e.napiora, false);
     EXPECT_DOUBLE_EQ(s.osszeg, e.szakk);
     EXPECT_DOUBLE_EQ(cs.alap, e.alap);
     EXPECT_DOUBLE_EQ(cs.osszeg, e.osszeg);

@@ -82,7 +82,8 @@ TEST_F(ContributionTable, WageItemLinesFeedTheirLines) {
       {"114 amount is the EKHO base", "1140", 80000, 150000, {{29, 150000, 0}}},
       {"previous year's difference", "9202", 0, 3000, {{22, 0, 3000}}},
       {"previous year's refund", "6299", 0, 1000, {{22, 0, -1000}}},
-      {"vocational allowance, 8 hours, also an other allowance", "4405", 1, 2, {{38, 100000, 1500}, {46, 1, 2}}},
+      // Without a TB base the calculation left nothing out of the vocational contribution.
+      {"vocational allowance is also an other allowance", "4405", 1, 2, {{46, 1, 2}}},
       {"health service contribution: amount only", "3121", 500, 7000, {{7, 0, 7000}}},
       {"EHO deducted", "5114", 100000, 14000, {{23, 100000, 14000}}},
       {"EKHO employer's part", "2019", 5, 300, {{29, 0, 300}}},
@@ -118,15 +119,6 @@ TEST_F(ContributionTable, LinesOfOtherCodesFeedNothingAndAreLeftUnread) {
     EXPECT_EQ(s.ertek, AJTSorok{}.ertek);
     EXPECT_FALSE(AJTTetele(kod));
   }
-}
-
-TEST_F(ContributionTable, FourHoursGiveHalfTheVocationalAllowanceBase) {
-  Eredmeny(3, statkit::Eredmeny(2, 0));
-  Tetel(3, Sor(2, "4407", 0, 0));
-  Tetel(3, Sor(2, "4414", 0, 0));   // two lines count twice
-  const AJTSorok s = Gyujtes();
-  EXPECT_EQ(s.alap[38], 100000);
-  EXPECT_EQ(s.ertek[38], 1500);
 }
 
 TEST_F(ContributionTable, ResultFieldsAndTotals) {
@@ -415,6 +407,53 @@ TEST_F(ContributionTable, WindowPrintsFromTheYearsFiles) {
   EXPECT_NE(SorA(ki, "Munkaviszonyból származó SZJA").find("123'000"), std::string::npos);
   EXPECT_NE(SorA(ki, "EHO 14%-os, levont").find("14'000"), std::string::npos);
   EXPECT_FALSE(kit::Exists(EvFajl("BERJ05.DTA")));
+}
+
+// The vocational lines reconcile: the reduction is what the calculation left out, so the
+// contribution before it is 1.5 % of the TB base and the payable is the calculation's. At 4 daily
+// hours a researcher ("4410") at 400,000 has 500,000 x 4 / 8 = 250,000 left out: 3,750 of 6,000;
+// a doctoral trainee's "4416" alone leaves nothing out; "4405" keeps the full 100,000 on any day;
+// two lowering lines leave 50,000 out once. A full day with 20,000 of income kept out of the
+// allowance base: 100,000 - 20,000 = 80,000 left out of 300,000.
+TEST_F(ContributionTable, VocationalReductionIsTheCalculationsOwn) {
+  JRtype kizart = Sor(1, "1571", 20000, 20000);
+  kizart.noveli = true;
+  kizart.TBalap = 1;
+  struct Case {
+    const char* name;
+    int32_t ssz;   // 1 works 8 hours a day, 2 four
+    std::vector<JRtype> sorok;
+    double TBalap, szakk;
+    const char *elotte, *kedvezmeny, *fizetendo;
+  } const cases[] = {
+      {"researcher", 2, {Sor(2, "4410", 0, 0)}, 400000, 2250, "     400'000        6'000", "     250'000        3'750 -",
+       "2'250"},
+      {"doctoral trainee alone", 2, {Sor(2, "4416", 0, 0)}, 300000, 4500, "     300'000        4'500",
+       "           0            0 -", "4'500"},
+      {"4405", 2, {Sor(2, "4405", 0, 0)}, 300000, 3000, "     300'000        4'500", "     100'000        1'500 -", "3'000"},
+      {"two lowering lines", 2, {Sor(2, "4407", 0, 0), Sor(2, "4414", 0, 0)}, 300000, 3750, "     300'000        4'500",
+       "      50'000          750 -", "3'750"},
+      {"income kept out of the allowance base", 1, {Sor(1, "4407", 0, 0), kizart}, 300000, 3300,
+       "     300'000        4'500", "      80'000        1'200 -", "3'300"},
+  };
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), torzs.dolgozok);
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), torzs.jogviszonyok);
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), torzs.munkak);
+  kit::PreviewClosesAtOnce();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BJtype e = statkit::Eredmeny(c.ssz, c.TBalap);
+    e.TBalap = c.TBalap;
+    e.Szakk = c.szakk;
+    kit::WriteRecords(EvFajl("BERJ06.DTA"), std::vector<BJtype>{e});
+    kit::WriteRecords(EvFajl("BERD06.DTA"), c.sorok);
+    AdoesJarulekTabla(AJTOpciok{6, 6});
+    const std::string ki = kit::PrintFileText(NyomtatFajlNev());
+    EXPECT_TRUE(SorA(ki, "Szakképzési hozzájárulás ").ends_with(c.elotte)) << SorA(ki, "Szakképzési hozzájárulás ");
+    EXPECT_TRUE(SorA(ki, "Szakképzési hozzájárulás kedv.").ends_with(c.kedvezmeny))
+        << SorA(ki, "Szakképzési hozzájárulás kedv.");
+    EXPECT_NE(SorA(ki, "Fizetendő szakképzési hozzájárulás").find(c.fizetendo), std::string::npos);
+  }
 }
 
 TEST_F(ContributionTable, WindowPresetsThePreviousMonth) {

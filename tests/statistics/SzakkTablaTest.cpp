@@ -3,6 +3,8 @@
 // simplified entrepreneur, the printed blocks and the dialog.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
@@ -198,6 +200,52 @@ TEST_F(VocationalTable, APartTimersReductionIsThePayslipsAndTheRowReconciles) {
     EXPECT_DOUBLE_EQ(s->kedvAlap[2], c.kedvAlap);
     EXPECT_DOUBLE_EQ(s->kedvezmeny[2], c.kedvezmeny);
     EXPECT_DOUBLE_EQ((s->alap[2] - s->kedvAlap[2]) * 0.015, s->hozzajarulas[2]);
+  }
+}
+
+// An EVA company's contribution is the flat 1.5 % of twice the minimum wage, 3,150, and the
+// calculation lowers it by nothing, whatever the 4-hour researcher's "4410" line: with the box
+// ticked no reduction is listed beside the 210,000 base. Without the box the same line is the
+// 250,000 left out of 400,000 (500,000 x 4 / 8), 2,250 charged and 3,750 reduced.
+TEST_F(VocationalTable, TheSimplifiedEntrepreneursFlatContributionListsNoReduction) {
+  PELTArek.adosz = "12345678-3-42";
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{Dolgozo(1, "Kutató")});
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{Jogviszony(1, 0)});
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{Munka(1, 2, 0, 20, 4)});
+  kit::WriteRecords(EvFajl("BERD03.DTA"), std::vector<JRtype>{Gyakorlat(1, "4410", 400000)});
+  struct Case {
+    bool eva;
+    double szakk;
+    std::vector<std::string> blokk;
+  } const cases[] = {
+      {true,
+       3150,
+       {"   1  1 Kutató Anna                 0        0  210'000        0        0        0        0        0        0        0        0        0    210'000",
+        "                                    0        0    3'150        0        0        0        0        0        0        0        0        0      3'150"}},
+      {false,
+       2250,
+       {"   1  1 Kutató Anna                 0        0  400'000        0        0        0        0        0        0        0        0        0    400'000",
+        "   igénybe vett kedv.alapja:        0        0  250'000        0        0        0        0        0        0        0        0        0    250'000",
+        "                                    0        0    2'250        0        0        0        0        0        0        0        0        0      2'250",
+        "   igénybe vett kedvezmény:         0        0    3'750        0        0        0        0        0        0        0        0        0      3'750"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.eva);
+    BJtype r = Szakk(1, 400000);
+    r.Szakk = c.szakk;
+    kit::WriteRecords(EvFajl("BERJ03.DTA"), std::vector<BJtype>{r});
+    o.eva = c.eva;
+    EvesSzakkTabla(o);
+    // The rows between the rule under the head and the rule over the totals.
+    std::istringstream t(kit::PrintFileText(NyomtatFajlNev()));
+    std::vector<std::string> blokk;
+    int vonalak = 0;
+    for (std::string s; std::getline(t, s) && vonalak < 2;)
+      if (s.starts_with("-----"))
+        ++vonalak;
+      else if (vonalak == 1)
+        blokk.push_back(s);
+    EXPECT_EQ(blokk, c.blokk);
   }
 }
 
