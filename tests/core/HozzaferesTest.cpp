@@ -89,7 +89,9 @@ TEST_F(HozzaferesTest, DailyCodeExistsOnlyWithTheOfficesConstants) {
     kit::WriteText(P + "/telepites.txt", e.beallitas);
     TelepitesiBeallitasokBetoltese();
     EXPECT_EQ(NapiEngedelyKod(2015, 3, 10), e.vart);
-    if (e.vart != 0) EXPECT_NE(NapiEngedelyKod(2015, 3, 11), e.vart);
+    if (e.vart != 0) {
+      EXPECT_NE(NapiEngedelyKod(2015, 3, 11), e.vart);
+    }
   }
 
   // Without the constants no number is taken at either place the code is asked, the old

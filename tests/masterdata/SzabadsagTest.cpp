@@ -404,7 +404,9 @@ TEST_F(Szabadsag, ChildrensExtraLeaveFollowsNamesTypedAfterTheBirthDate) {
     auto v = kit::ReadRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"));
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].GYkieg, e.tarolt);
-    if (e.tarolt == 4) EXPECT_EQ(EvesSzabadsag(&v[0]), 29);
+    if (e.tarolt == 4) {
+      EXPECT_EQ(EvesSzabadsag(&v[0]), 29);
+    }
   }
 }
 
