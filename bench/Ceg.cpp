@@ -59,18 +59,6 @@ std::string Jegyek(Veletlen& v, int db) {
   return s;
 }
 
-// A block of an account number (eight or sixteen digits) with its digit 8, the one weighed 1, set
-// so that the block passes the giro check a bank makes: weights 9, 7, 3, 1 over and over, the sum
-// a multiple of ten.
-std::string GiroBlokk(std::string blokk) {
-  static constexpr int kSulyok[] = {9, 7, 3, 1};
-  blokk[7] = '0';
-  int osszeg = 0;
-  for (size_t i = 0; i < blokk.size(); ++i) osszeg += (blokk[i] - '0') * kSulyok[i % 4];
-  blokk[7] = static_cast<char>('0' + (10 - osszeg % 10) % 10);
-  return blokk;
-}
-
 std::string Datum(int ev, int ho, int nap) {
   char b[16];
   std::snprintf(b, sizeof b, "%04d.%02d.%02d", ev, ho, nap);
@@ -379,6 +367,18 @@ void Jogok(Veletlen& v, Ceg& c, int kezelok) {
 }
 
 }  // namespace
+
+// A block of an account number (eight or sixteen digits) with its digit 8, the one weighed 1, set
+// so that the block passes the giro check a bank makes: weights 9, 7, 3, 1 over and over, the sum
+// a multiple of ten.
+std::string GiroBlokk(std::string blokk) {
+  static constexpr int kSulyok[] = {9, 7, 3, 1};
+  blokk[7] = '0';
+  int osszeg = 0;
+  for (size_t i = 0; i < blokk.size(); ++i) osszeg += (blokk[i] - '0') * kSulyok[i % 4];
+  blokk[7] = static_cast<char>('0' + (10 - osszeg % 10) % 10);
+  return blokk;
+}
 
 bool IrodaiValaszok::IgenNem(const std::string& kerdes) {
   elhangzott.push_back(kerdes);

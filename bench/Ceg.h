@@ -86,6 +86,9 @@ void CegIras(const Munkaterulet& m, const Ceg& c);
 // state it left (folders, dates, clock, the company current and its year opened) and its counts.
 Ceg CegMegnyitas(const Munkaterulet& m);
 
+// A block of an account number (eight or sixteen digits) with its digit 8 set so that the block
+// passes the giro check a bank makes.
+std::string GiroBlokk(std::string blokk);
 // Byte copy of a file (the untimed restore before a run that changes its file).
 void Masol(const std::string& honnan, const std::string& hova);
 // Removes a folder tree (ignores a missing one).

@@ -834,9 +834,12 @@ Sor CsoportosAtutalasSor(const Ceg& c) {
     f.WriteLn("[JARULEKOK]");
     f.WriteLn("[TARTKOT]");
     f.WriteLn("[LAKOSSAGI]");
-    for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
-      f.WriteLn("Kovács Árpád " + std::to_string(jv.ssz) + "\t11773016-" + NullaFeltolt(std::to_string(jv.ssz), 8) +
-                "-00000000\t" + UtalasiOsszeg(250000 + jv.jvssz));
+    for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
+      // Digit 8 of the second block is its check digit: the transfer check refuses any other.
+      const std::string tobbi = GiroBlokk(NullaFeltolt(std::to_string(jv.ssz), 7) + "000000000");
+      f.WriteLn("Kovács Árpád " + std::to_string(jv.ssz) + "\t11773016-" + tobbi.substr(0, 8) + "-" +
+                tobbi.substr(8) + "\t" + UtalasiOsszeg(250000 + jv.jvssz));
+    }
     f.WriteLn("[VEGE]");
   });
   CsoportosFejlec fej;

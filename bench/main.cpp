@@ -966,6 +966,13 @@ int main(int argc, char** argv) {
     }
     const std::string tabla = Egyszeri(sorok, b.dolgozok, bench::Ismetlesek().futasok, gep);
     Kiiras(tabla, b.md.empty() ? ProgramMappa() + "/bench.md" : b.md);
+    // A row that failed measured nothing: the run says so in its status too, so that the small
+    // office run by the tests stops a change that breaks an operation the table would only mark.
+    const auto hibas = std::count_if(sorok.begin(), sorok.end(), [](const Sor& s) { return !s.hiba.empty(); });
+    if (hibas) {
+      std::cerr << "salvix_bench: " << hibas << " row(s) failed\n";
+      return 3;
+    }
   } catch (const std::exception& e) {
     std::cerr << "salvix_bench: " << e.what() << "\n";
     return 1;
