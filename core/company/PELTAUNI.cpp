@@ -218,8 +218,10 @@ void TPELTA::TorlesGombClick() {
     ui::ShowMessage(tiltas);
     return;
   }
-  if (!ui::YesNo("Biztosan törölni szeretné a céget? Ezzel a cég mappája nem törlődik, csak ebben a listában nem "
-                 "fog megjelenni. A cég adatai is mentésre kerülnek."))
+  // Named, and "Nem" under Enter, as every deletion asks.
+  if (!ui::ConfirmDelete("Biztosan törölni szeretné a céget? Ezzel a cég mappája nem törlődik, csak ebben a listában "
+                         "nem fog megjelenni. A cég adatai is mentésre kerülnek.",
+                         Lista.Items[Lista.ItemIndex]))
     return;
   int sor = Lista.ItemIndex;
   CegTorles(sor);

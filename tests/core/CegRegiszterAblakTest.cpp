@@ -169,8 +169,17 @@ TEST_F(CegRegiszterAblak, ModifyDeleteMoveAndSortAskFirst) {
     EXPECT_EQ(f.Lista.Items[2].substr(4, 4), "Zéta");
 
     h::Select(f.Lista, 2);
+    const std::string sor = f.Lista.Items[2];
     ui::headless::QueueYes();
     h::Click(f.TorlesGomb);
+    // The question names the company that goes, and Enter on it answers "Nem".
+    const auto& naplo = ui::headless::Log();
+    const auto kerdes = std::find_if(naplo.rbegin(), naplo.rend(), [](const ui::headless::Shown& s) {
+      return s.kind == ui::headless::Shown::Kind::Question;
+    });
+    ASSERT_NE(kerdes, naplo.rend());
+    EXPECT_NE(kerdes->text.find("Zéta"), std::string::npos) << kerdes->text << " / " << sor;
+    EXPECT_TRUE(kerdes->defaultNo);
     EXPECT_EQ(f.Lista.Items.Count(), 2);
     EXPECT_EQ(f.Lista.ItemIndex, 1);  // the last line once the list became shorter
     EXPECT_EQ(f.ECegnev.Text.substr(0, 4), "Alfa");
