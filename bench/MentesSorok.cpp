@@ -55,11 +55,11 @@ std::vector<Sor> MentesSorok(const Ceg&) {
     Becsomagolja(igen);
     FloppyraMasol({mappa, false}, CegCsomagUtvonal(), false, ok, igen);
   }, [&] { Cat(fajlok); });
-  u.megjegyzes = ok ? "" : "the save failed";
 
   // Its restore, as far as it can run beside the office the later rows still use: the safety
-  // package, the volume joined back and unpacked, the files kept outside the year into a folder
-  // standing for the company's.
+  // package, the volume joined back, checked and unpacked as the restore does, the year into a
+  // folder standing for the year's and the files kept outside the year into one standing for the
+  // company's.
   const std::string ev = os::Join(MunkaKonyvtar, "visszatoltes_ev");
   const std::string ceg = os::Join(MunkaKonyvtar, "visszatoltes_ceg");
   os::MakeDir(ev);
@@ -72,11 +72,14 @@ std::vector<Sor> MentesSorok(const Ceg&) {
   v.referencia = "cat of the files it packs";
   // Each run's safety package takes the next number of the day, as a second restore's does.
   std::vector<std::string> biztonsagiak;
+  bool vissza = true;
   Meres(v, [&] {
     biztonsagiak.push_back(BiztonsagiCsomagKeszitese(csendes));
-    if (FloppyrolMasol({mappa, false}, joined, igen) && !CsomagEllenorzese(joined).empty())
-      SzetPakol(joined, ev, igen, fel);
+    if (!FloppyrolMasol({mappa, false}, joined, igen) || !CsomagVisszatoltese(joined, ev, fel, igen)) vissza = false;
   }, [&] { Cat(fajlok); });
+  // A restore that brought nothing back measured nothing.
+  if (!vissza && v.hiba.empty()) v.hiba = "the restore failed";
+  if (!ok && u.hiba.empty()) u.hiba = "the save failed";
   for (const std::string& d : {mappa, ev, ceg}) {
     for (const std::string& n : os::ListDir(d)) os::RemoveFile(os::Join(d, n));
     std::remove(os::ToSystemPath(d).c_str());

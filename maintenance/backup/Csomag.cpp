@@ -307,10 +307,20 @@ void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f) {
   if (x != e.ellenorzo) e.hibas = true;
 }
 
+// What CsomagSerult says of a package that is not whole.
+std::string RosszNevUzenet(const std::string& tarolt) { return "a(z) \"" + tarolt + "\" bejegyzés neve nem lehet fájlnév"; }
+std::string RosszAdatUzenet(const Bejegyzes& e) {
+  return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a méretével vagy az ellenőrző összegével";
+}
+std::string CsonkaUzenet(int64_t meret) {
+  return "a csomag egy bejegyzés közepén véget ér (" + Szamjegyek(meret) + " byte, csonka)";
+}
+
 // Every entry's head, read from the start of the package; an entry whose name cannot name a file
-// of `hova` is listed as not unpacked, left out, and sets `hiba`.
+// of `hova` is listed as not unpacked, left out, and sets `hiba` (and `rosszNev`, the first such
+// name as stored).
 std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const std::string& hova,
-                             CsomagKijelzo& kijelzo, bool& hiba) {
+                             CsomagKijelzo& kijelzo, bool& hiba, std::string* rosszNev = nullptr) {
   // A package that does not hold what its heads say is cut or damaged, not a failed read.
   auto serult = [&]() {
     be.CsonkaJeloles();
@@ -365,6 +375,7 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
     if (e.nev.empty()) {
       // A name that would land outside the folder (or is no name) is not unpacked at all.
       kijelzo.Sor(os::Join(hova, tarolt) + " nem bontható ki.");
+      if (rosszNev && !hiba) *rosszNev = tarolt;
       hiba = true;
       continue;
     }
@@ -620,7 +631,7 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
 
 bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo,
               const std::map<std::string, std::vector<std::string>>& helyek, bool* bevetve,
-              const std::function<void(TextFileSet&)>& keszlethez) {
+              const std::function<void(TextFileSet&)>& keszlethez, bool egeszben) {
   std::map<std::string, std::vector<std::string>> hely;
   for (const auto& [nev, utak] : helyek) hely[Nagybetus(nev)] = utak;
   kijelzo.Sor("");
@@ -648,7 +659,15 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
 
   // The heads first: every entry is known, and every name checked, before a file is touched.
   bool hiba = false;
-  std::vector<Bejegyzes> bejegyzesek = Fejek(be, mibol, hova, kijelzo, hiba);
+  std::string rosszNev;
+  std::vector<Bejegyzes> bejegyzesek;
+  try {
+    bejegyzesek = Fejek(be, mibol, hova, kijelzo, hiba, &rosszNev);
+  } catch (const IoError&) {
+    if (egeszben && be.Csonka()) throw CsomagSerult(CsonkaUzenet(meret));
+    throw;
+  }
+  if (egeszben && hiba) throw CsomagSerult(RosszNevUzenet(rosszNev));
 
   if (!bejegyzesek.empty() && !MappaLetezik(hova)) {
     kijelzo.Uzenet(os::Join(hova, bejegyzesek.front().nev) + " nem bontható ki.");
@@ -658,6 +677,14 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
   // Two entries of one name: the later one wins, as it would overwrite the earlier.
   std::map<std::string, size_t> utolso;
   for (size_t i = 0; i < bejegyzesek.size(); ++i) utolso[Nagybetus(bejegyzesek[i].cel)] = i;
+  // A package that comes back whole or not at all has even the entries a later one replaces
+  // checked before anything is replaced.
+  if (egeszben)
+    for (size_t i = 0; i < bejegyzesek.size(); ++i)
+      if (utolso[Nagybetus(bejegyzesek[i].cel)] != i) {
+        Kicsomagol(be, bejegyzesek[i], nullptr);
+        if (bejegyzesek[i].hibas) throw CsomagSerult(RosszAdatUzenet(bejegyzesek[i]));
+      }
 
   {
     ExclusiveLock zar(LockFolderFor(os::Join(hova, "x")));
@@ -670,13 +697,22 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
       if (utolso[Nagybetus(bejegyzesek[i].cel)] != i) continue;
       const auto h = hely.find(Nagybetus(os::BaseName(bejegyzesek[i].cel)));
       for (const std::string& ut : h != hely.end() ? h->second : std::vector<std::string>{bejegyzesek[i].cel}) {
-        keszlet.Add(ut, [&, i](TextFile& f) { Kicsomagol(be, bejegyzesek[i], &f); });
+        keszlet.Add(ut, [&, i](TextFile& f) {
+          Kicsomagol(be, bejegyzesek[i], &f);
+          // Thrown while the set is still being written beside: nothing is replaced.
+          if (egeszben && bejegyzesek[i].hibas) throw CsomagSerult(RosszAdatUzenet(bejegyzesek[i]));
+        });
         irtak.push_back(ut);
         mappak.insert(os::DirName(ut));
       }
     }
     if (keszlethez) keszlethez(keszlet);
-    keszlet.Commit();
+    try {
+      keszlet.Commit();
+    } catch (const IoError&) {
+      if (egeszben && be.Csonka()) throw CsomagSerult(CsonkaUzenet(meret));
+      throw;
+    }
     if (bevetve) *bevetve = true;
     // The restored files are the company's data from now on: on the disk before the list says so.
     for (const std::string& ut : irtak)
@@ -687,7 +723,7 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
   // An earlier entry of a name that a later one replaced is still checked: its data may be damaged.
   for (size_t i = 0; i < bejegyzesek.size(); ++i) {
     Bejegyzes& e = bejegyzesek[i];
-    if (utolso[Nagybetus(e.cel)] != i) Kicsomagol(be, e, nullptr);
+    if (!egeszben && utolso[Nagybetus(e.cel)] != i) Kicsomagol(be, e, nullptr);
     if (e.hibas) {
       kijelzo.Uzenet("Ellenőrző összeg hiba");
       hiba = true;
@@ -702,7 +738,11 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
   return !hiba;
 }
 
-std::vector<std::string> CsomagEllenorzese(const std::string& mibol) {
+namespace {
+
+// The package's entries by their heads, each name checked; the data are checked too when
+// `adatokkal`.
+std::vector<std::string> Ellenorzes(const std::string& mibol, bool adatokkal) {
   Fd cs;
   if (int err = os::Open(mibol, false, cs.fd)) {
     cs.fd = -1;
@@ -714,29 +754,28 @@ std::vector<std::string> CsomagEllenorzese(const std::string& mibol) {
   CsomagOlvaso be(cs.fd, mibol, meret);
   std::string rosszNev;
   CsomagKijelzo csendes;
-  csendes.sor = [&rosszNev](const std::string& s) {
-    const std::string veg = " nem bontható ki.";
-    if (rosszNev.empty() && s.size() > veg.size() && s.compare(s.size() - veg.size(), veg.size(), veg) == 0)
-      rosszNev = s.substr(0, s.size() - veg.size());
-  };
   std::vector<std::string> nevek;
   try {
     bool hiba = false;
-    std::vector<Bejegyzes> bejegyzesek = Fejek(be, mibol, "", csendes, hiba);
-    if (hiba) throw CsomagSerult("a(z) \"" + rosszNev + "\" bejegyzés neve nem lehet fájlnév");
+    std::vector<Bejegyzes> bejegyzesek = Fejek(be, mibol, "", csendes, hiba, &rosszNev);
+    if (hiba) throw CsomagSerult(RosszNevUzenet(rosszNev));
     for (Bejegyzes& e : bejegyzesek) {
-      Kicsomagol(be, e, nullptr);
-      if (e.hibas)
-        throw CsomagSerult("a(z) " + e.nev + " bejegyzés adatai nem egyeznek a méretével vagy az ellenőrző összegével");
+      if (adatokkal) Kicsomagol(be, e, nullptr);
+      if (e.hibas) throw CsomagSerult(RosszAdatUzenet(e));
       nevek.push_back(os::BaseName(e.cel));
     }
   } catch (const IoError&) {
     // The package ending inside an entry is damage; a read that failed is the disk's error.
-    if (be.Csonka())
-      throw CsomagSerult("a csomag egy bejegyzés közepén véget ér (" + Szamjegyek(meret) + " byte, csonka)");
+    if (be.Csonka()) throw CsomagSerult(CsonkaUzenet(meret));
     throw;
   }
   return nevek;
 }
+
+}  // namespace
+
+std::vector<std::string> CsomagEllenorzese(const std::string& mibol) { return Ellenorzes(mibol, true); }
+
+std::vector<std::string> CsomagNevei(const std::string& mibol) { return Ellenorzes(mibol, false); }
 
 void FajlMasolBlokk(const std::string& forras, const std::string& cel, bool& ok) { FileMasolas(forras, cel, ok, false); }

@@ -98,15 +98,23 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
 // `bevetve`, when given, is set once the files are in (a failure after that, in flushing them,
 // still throws, but the folders already hold the package). `keszlethez`, when given, adds files
 // of the caller's to the same set before it is committed.
+// `egeszben`: the package comes back whole or not at all. An entry whose data do not come to its
+// size or check byte (a replaced earlier one too), or a name no file can have, throws CsomagSerult
+// as CsomagEllenorzese words it, before anything is replaced: the one reading of the data both
+// checks and unpacks them.
 bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo,
                const std::map<std::string, std::vector<std::string>>& helyek = {}, bool* bevetve = nullptr,
-               const std::function<void(TextFileSet&)>& keszlethez = {});
+               const std::function<void(TextFileSet&)>& keszlethez = {}, bool egeszben = false);
 
 // Reads every entry of the package `mibol` and checks it as unpacking would (its head, its data
 // against its size and check byte), writing nothing. Returns the names the entries unpack as
 // (<base>.DTA), in package order. Throws CsomagSerult saying what is damaged (an empty package
 // too), IoError when the package cannot be read.
 std::vector<std::string> CsomagEllenorzese(const std::string& mibol);
+// The same from the entries' heads alone (their names, sizes and chains, each entry's data within
+// the package), without reading the data: what a package holds, before SzetPakol `egeszben`
+// checks the data as it unpacks them.
+std::vector<std::string> CsomagNevei(const std::string& mibol);
 
 // Copies a file in 4,096-byte blocks; `ok` false when the source is missing or any byte did not
 // arrive (a failed copy leaves no partial target).

@@ -539,15 +539,14 @@ const std::vector<const AdatFajl*>& CegFoFajljai() {
   return fajlok;
 }
 
-std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string>& csomagNevei) {
+std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string>& csomagNevei, const std::string& ev) {
   std::set<std::string> benne;
   for (const std::string& n : csomagNevei) benne.insert(platform::UpperCase(n));
   std::vector<std::string> hianyzok;
   for (const AdatFajl* f : AdatFajlok({.szint = Szint::Ev, .csakMentendo = true}))
-    for (const std::string& ut : MeglevoUtvonalak(*f)) {
-      const std::string nev = os::BaseName(ut);
-      if (!benne.count(platform::UpperCase(UtolsoHaromCsere(nev, "DTA")))) hianyzok.push_back(nev);
-    }
+    for (const std::string& nev : FajlNevek(*f, AdatEv))
+      if (!benne.count(platform::UpperCase(UtolsoHaromCsere(nev, "DTA"))) && FajlLetezik(os::Join(ev, nev)))
+        hianyzok.push_back(nev);
   return hianyzok;
 }
 
@@ -559,10 +558,10 @@ struct MeretSzerintiFajlok {
   std::vector<std::string> adattal;
   size_t uresek = 0;
 };
-MeretSzerintiFajlok MeretSzerintValogatas(const std::vector<std::string>& nevek) {
+MeretSzerintiFajlok MeretSzerintValogatas(const std::string& ev, const std::vector<std::string>& nevek) {
   MeretSzerintiFajlok v;
   for (const std::string& nev : nevek) {
-    const std::string ut = os::Join(EvUtvonal(), nev);
+    const std::string ut = os::Join(ev, nev);
     int64_t meret = 0;
     if (int err = os::FileSize(ut, meret)) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Stat);
     if (meret > 0)
@@ -597,16 +596,30 @@ bool HianyosMentesKerdes(const MeretSzerintiFajlok& hianyzik, CsomagKijelzo& k) 
 }  // namespace
 
 bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve) {
+  return CsomagVisszatoltese(csomag, EvUtvonal(), VisszatoltesiHelyek(), kijelzo, bevetve);
+}
+
+bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
+                         std::map<std::string, std::vector<std::string>> helyek, CsomagKijelzo& kijelzo,
+                         bool* bevetve) {
   ExclusiveLock zar(CegUtvonal());
   // A package not there is told by the unpacking as always.
-  if (!FajlLetezik(csomag)) return SzetPakol(csomag, EvUtvonal(), kijelzo, VisszatoltesiHelyek(), bevetve);
-  // The package is read and checked whole before anything is replaced: a damaged or cut one
-  // would bring back some files over the company's and remove the rest as if the backup had
-  // not held them.
+  if (!FajlLetezik(csomag)) return SzetPakol(csomag, ev, kijelzo, helyek, bevetve);
+  const auto serult = [&kijelzo](const CsomagSerult& e) {
+    kijelzo.Uzenet("A mentés sérült, nem töltöm vissza: " + std::string(e.what()) + ".\nA cég adatai nem változtak.");
+    kijelzo.Sor("");
+    kijelzo.Sor("A mentés sérült: " + std::string(e.what()));
+    kijelzo.Sor("*** A művelet megszakítva! ***");
+    kijelzo.Sor("");
+    return false;
+  };
+  // What the package holds is known from its heads before anything is replaced: a damaged or
+  // cut one would bring back some files over the company's and remove the rest as if the backup
+  // had not held them. Its data are checked as they are unpacked, beside the company's files.
   std::vector<std::string> nevek;
   CsomagTartalom tartalom = CsomagTartalom::Nincs;
   try {
-    nevek = CsomagEllenorzese(csomag);
+    nevek = CsomagNevei(csomag);
     // A name no installation packs is a name damaged (its file would come back under it, and
     // the file of the right name be taken for one the backup did not hold).
     const std::set<std::string> ismert = CegCsomagFajlNevei();
@@ -627,22 +640,22 @@ bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool
     }
     if (!hianyzik.empty()) throw CsomagSerult("nincs benne a cég " + hianyzik + " fájlja");
   } catch (const CsomagSerult& e) {
-    kijelzo.Uzenet("A mentés sérült, nem töltöm vissza: " + std::string(e.what()) + ".\nA cég adatai nem változtak.");
-    kijelzo.Sor("");
-    kijelzo.Sor("A mentés sérült: " + std::string(e.what()));
-    kijelzo.Sor("*** A művelet megszakítva! ***");
-    kijelzo.Sor("");
-    return false;
+    return serult(e);
   }
-  std::map<std::string, std::vector<std::string>> helyek = VisszatoltesiHelyek();
   // The first entry only says what the package holds: it comes back nowhere.
   if (tartalom == CsomagTartalom::Egesz) helyek[platform::UpperCase(nevek.front())] = {};
   // The company comes back as it was at the backup: the year's files a whole package does not
   // hold (months calculated after it) go, in the same set as the files that come back. The safety
   // package made before holds them. A package that cannot tell it is whole removes nothing.
-  std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(nevek);
-  const MeretSzerintiFajlok torlendoFajlok = MeretSzerintValogatas(torlendok);
+  std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(nevek, ev);
+  const MeretSzerintiFajlok torlendoFajlok = MeretSzerintValogatas(ev, torlendok);
   if (tartalom != CsomagTartalom::Egesz && !torlendok.empty()) {
+    // A clerk is asked only about a package that can come back: its data are read through first.
+    try {
+      CsomagEllenorzese(csomag);
+    } catch (const CsomagSerult& e) {
+      return serult(e);
+    }
     if (!HianyosMentesKerdes(torlendoFajlok, kijelzo)) {
       kijelzo.Sor("");
       kijelzo.Sor("A cég adatai nem változtak.");
@@ -652,16 +665,21 @@ bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool
     }
     torlendok.clear();
   }
-  const bool ok = SzetPakol(csomag, EvUtvonal(), kijelzo, helyek, bevetve,
-                            [&](TextFileSet& k) { TorlendokKeszletbe(k, EvUtvonal(), torlendok); });
+  bool ok = false;
+  try {
+    ok = SzetPakol(
+        csomag, ev, kijelzo, helyek, bevetve, [&](TextFileSet& k) { TorlendokKeszletbe(k, ev, torlendok); }, true);
+  } catch (const CsomagSerult& e) {
+    return serult(e);
+  }
   // Only a file that held data is named: a month never calculated is no loss worth a line each.
   size_t uresek = 0;
-  for (const std::string& nev : FuggoTorlesekBefejezese(EvUtvonal())) {
+  for (const std::string& nev : FuggoTorlesekBefejezese(ev)) {
     if (std::find(torlendoFajlok.adattal.begin(), torlendoFajlok.adattal.end(), nev) == torlendoFajlok.adattal.end() &&
         std::find(torlendok.begin(), torlendok.end(), nev) != torlendok.end())
       ++uresek;
     else
-      kijelzo.Sor(os::Join(EvUtvonal(), nev) + " törölve (nincs a mentésben)");
+      kijelzo.Sor(os::Join(ev, nev) + " törölve (nincs a mentésben)");
   }
   if (uresek) kijelzo.Sor(std::to_string(uresek) + " üres fájl törölve (nincs a mentésben)");
   return ok;

@@ -70,11 +70,11 @@ std::map<std::string, std::vector<std::string>> VisszatoltesiHelyek(
 // The files every package of a company holds (its employees and relationships): a package without
 // them is no company's backup, or is cut short.
 const std::vector<const AdatFajl*>& CegFoFajljai();
-// The year's files (of the catalogue, marked for backup) that exist now and that a package whose
-// entries unpack as `csomagNevei` does not hold, by name.
-std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string>& csomagNevei);
+// The year's files (of the catalogue, marked for backup) that exist now in the year folder `ev`
+// and that a package whose entries unpack as `csomagNevei` does not hold, by name.
+std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string>& csomagNevei, const std::string& ev);
 // Unpacks `csomag` into the open company's folders (VisszatoltesiHelyek), all or nothing, under
-// the company's exclusive lock, after the whole package was read and checked: a damaged or cut
+// the company's exclusive lock, its data checked as they are unpacked: a damaged or cut
 // package (an entry not whole, a name no company file has, entries that disagree with its first
 // entry, CsomagTartalomEllenorzese), or one without the company's main files, is refused with a
 // message ("A mentés sérült …") and nothing changes. The year's files a whole package does not
@@ -84,3 +84,8 @@ std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string
 // True when every entry came back whole.
 // `bevetve` as SzetPakol's.
 bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve = nullptr);
+// The same into the year folder `ev` and the places `helyek` in place of the open company's (the
+// benchmark's folders beside the office it still times).
+bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
+                         std::map<std::string, std::vector<std::string>> helyek, CsomagKijelzo& kijelzo,
+                         bool* bevetve = nullptr);

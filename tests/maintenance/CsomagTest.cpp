@@ -8,6 +8,7 @@
 
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
+#include "kit/FaultSweep.h"
 #include "kit/TestEnv.h"
 #include "maintenance/backup/CegMentes.h"
 #include "maintenance/backup/Csomag.h"
@@ -192,6 +193,37 @@ TEST_F(CsomagTest, ADamagedEntryIsToldOnceAndTheOthersStillComeBack) {
   EXPECT_EQ(lista[lista.size() - 3], "Befejeztem a kicsomagolást.");
   EXPECT_EQ(lista[lista.size() - 2], "*** A visszatöltés közben hiba történt. ***");
   EXPECT_EQ(lista.back(), "");
+}
+
+// Unpacked whole or not at all (as a company restore does), the same damage is refused before a
+// file is written, also when a whole entry of the name comes later and would replace it.
+TEST_F(CsomagTest, AWholeOrNothingUnpackRefusesADamagedEntryBeforeWritingAnything) {
+  const std::string a = W + "/ELSO.DTA", b = W + "/MASIK.DTA";
+  kit::WriteBytes(a, {1, 2, 3, 4});
+  kit::WriteBytes(b, {9, 9});
+  ASSERT_TRUE(OsszePakol(csomag, a, kijelzo));
+  ASSERT_TRUE(OsszePakol(csomag, b, kijelzo));
+  ASSERT_TRUE(OsszePakol(csomag, a, kijelzo));
+  Bajtok cs = kit::ReadBytes(csomag);
+  cs[Fej(a, 4, 4, 0).size() + 1] = 0x22;  // the first ELSO.DTA's second data byte
+  kit::WriteBytes(csomag, cs);
+  kit::WriteBytes(cel + "/MASIK.DTA", {7});
+  const kit::FolderSnapshot folder = kit::TakeSnapshot({cel});
+
+  try {
+    SzetPakol(csomag, cel, kijelzo, {}, nullptr, {}, true);
+    ADD_FAILURE() << "a damaged entry came back";
+  } catch (const CsomagSerult& e) {
+    EXPECT_EQ(std::string(e.what()), "a(z) ELSO.DCF bejegyzés adatai nem egyeznek a méretével vagy az ellenőrző összegével");
+  }
+  EXPECT_EQ(kit::SnapshotDifference(folder, kit::TakeSnapshot({cel})), "");
+  EXPECT_TRUE(uzenetek.empty());
+
+  // Unpacked as before, the later entry wins and the damage is told.
+  EXPECT_FALSE(SzetPakol(csomag, cel, kijelzo));
+  EXPECT_EQ(uzenetek, std::vector<std::string>{"Ellenőrző összeg hiba"});
+  EXPECT_EQ(kit::ReadBytes(cel + "/ELSO.DTA"), (Bajtok{1, 2, 3, 4}));
+  EXPECT_EQ(kit::ReadBytes(cel + "/MASIK.DTA"), (Bajtok{9, 9}));
 }
 
 TEST_F(CsomagTest, AnAppendThatCannotLookAtThePackageLeavesItAsItWas) {

@@ -981,6 +981,9 @@ TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAs
        }(), "a tartalomjegyzéke nem az első bejegyzése"},
       {"cut inside an entry", Bajtok(jo.begin(), jo.end() - 3), "egy bejegyzés közepén véget ér"},
       {"a byte changed in an entry's data", egyBajt, "bejegyzés adatai nem egyeznek"},
+      // Refused before the clerk is asked about what it lacks (JOGVMUNK): no question is answered.
+      {"an older installation's package lacking a file, a byte changed in an entry's data",
+       BejegyzesNelkul(BejegyzesNelkul(egyBajt, jogvmunk), 0), "bejegyzés adatai nem egyeznek"},
       {"an older installation's package of no company (system information only)",
        Bajtok(jo.begin() + static_cast<long>(BejegyzesVegek(jo)[0]), jo.begin() + static_cast<long>(BejegyzesVegek(jo)[1])),
        "nincs benne a cég DOLGOZOK.DTA, JOGVISZ.DTA fájlja"},
