@@ -92,6 +92,17 @@ class CsomagTest : public kit::TestEnv {
     b.push_back(x);
     return b;
   }
+  // ELSO.DTA (1 2 3 4) and MASIK.DTA (9 9) packed in the order given (true: ELSO), the first
+  // entry's second data byte then made 22: the first ELSO.DTA is damaged.
+  void ElsoSerultCsomag(const std::vector<bool>& elsok) {
+    const std::string a = W + "/ELSO.DTA", b = W + "/MASIK.DTA";
+    kit::WriteBytes(a, {1, 2, 3, 4});
+    kit::WriteBytes(b, {9, 9});
+    for (bool elso : elsok) ASSERT_TRUE(OsszePakol(csomag, elso ? a : b, kijelzo));
+    Bajtok cs = kit::ReadBytes(csomag);
+    cs[Fej(a, 4, 4, 0).size() + 1] = 0x22;
+    kit::WriteBytes(csomag, cs);
+  }
   std::string csomag, cel;
   CsomagKijelzo kijelzo;
   std::vector<std::string> lista, uzenetek;
@@ -175,15 +186,7 @@ TEST_F(CsomagTest, WhatIsPackedComesBackAsDtaInTheTargetFolder) {
 }
 
 TEST_F(CsomagTest, ADamagedEntryIsToldOnceAndTheOthersStillComeBack) {
-  const std::string a = W + "/ELSO.DTA", b = W + "/MASIK.DTA";
-  kit::WriteBytes(a, {1, 2, 3, 4});
-  kit::WriteBytes(b, {9, 9});
-  ASSERT_TRUE(OsszePakol(csomag, a, kijelzo));
-  ASSERT_TRUE(OsszePakol(csomag, b, kijelzo));
-  Bajtok cs = kit::ReadBytes(csomag);
-  const size_t adat = Fej(a, 4, 4, 0).size();
-  cs[adat + 1] = 0x22;  // the second data byte of ELSO.DTA
-  kit::WriteBytes(csomag, cs);
+  ElsoSerultCsomag({true, false});
 
   EXPECT_FALSE(SzetPakol(csomag, cel, kijelzo));
   EXPECT_EQ(uzenetek, std::vector<std::string>{"Ellenőrző összeg hiba"});
@@ -198,15 +201,7 @@ TEST_F(CsomagTest, ADamagedEntryIsToldOnceAndTheOthersStillComeBack) {
 // Unpacked whole or not at all (as a company restore does), the same damage is refused before a
 // file is written, also when a whole entry of the name comes later and would replace it.
 TEST_F(CsomagTest, AWholeOrNothingUnpackRefusesADamagedEntryBeforeWritingAnything) {
-  const std::string a = W + "/ELSO.DTA", b = W + "/MASIK.DTA";
-  kit::WriteBytes(a, {1, 2, 3, 4});
-  kit::WriteBytes(b, {9, 9});
-  ASSERT_TRUE(OsszePakol(csomag, a, kijelzo));
-  ASSERT_TRUE(OsszePakol(csomag, b, kijelzo));
-  ASSERT_TRUE(OsszePakol(csomag, a, kijelzo));
-  Bajtok cs = kit::ReadBytes(csomag);
-  cs[Fej(a, 4, 4, 0).size() + 1] = 0x22;  // the first ELSO.DTA's second data byte
-  kit::WriteBytes(csomag, cs);
+  ElsoSerultCsomag({true, false, true});
   kit::WriteBytes(cel + "/MASIK.DTA", {7});
   const kit::FolderSnapshot folder = kit::TakeSnapshot({cel});
 

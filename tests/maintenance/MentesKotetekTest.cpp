@@ -97,6 +97,14 @@ class MentesKotetekTest : public kit::TestEnv {
     kit::WriteBytes(CegFajl("utalasdt.dta"), Bajtok(72, static_cast<uint8_t>(jel + 4)));
     kit::WriteBytes(CegFajl("utal_bsz.dta"), Bajtok(28, static_cast<uint8_t>(jel + 5)));
   }
+  // Data 1 backed up to the folder `cel`, as the window's save writes it.
+  void MappabaMentve() {
+    Adatok(1);
+    Becsomagolja(kijelzo);
+    bool ok = false;
+    FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
+    ASSERT_TRUE(ok);
+  }
 
   CsomagKijelzo kijelzo;
   std::vector<std::string> lista, uzenetek;
@@ -276,11 +284,7 @@ TEST_F(MentesKotetekTest, AMissingOrShortVolumeJoinsNothing) {
 
 // Through the window: a volume cut short restores nothing, is not logged and does not reopen.
 TEST_F(MentesKotetekTest, TheWindowRestoresNothingFromAShortVolume) {
-  Adatok(1);
-  Becsomagolja(kijelzo);
-  bool ok = false;
-  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
-  ASSERT_TRUE(ok);
+  ASSERT_NO_FATAL_FAILURE(MappabaMentve());
   Bajtok kotet = kit::ReadBytes(cel + "/csomag.000");
   kotet.resize(kotet.size() / 2);
   kit::WriteBytes(cel + "/csomag.000", kotet);
@@ -496,11 +500,7 @@ TEST_F(MentesKotetekTest, AChosenFileOfAnotherCompanyIsAskedAboutBeforeItIsResto
 // Another company's backup in a folder is asked about before anything is made: "Nem" leaves no
 // safety package and no joined package behind.
 TEST_F(MentesKotetekTest, AFolderBackupOfAnotherCompanyIsAskedAboutBeforeTheSafetyPackage) {
-  Adatok(1);
-  Becsomagolja(kijelzo);
-  bool ok = false;
-  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
-  ASSERT_TRUE(ok);
+  ASSERT_NO_FATAL_FAILURE(MappabaMentve());
   kit::WriteText(cel + "/ceg_neve.txt", "Másik Bt.");
   Adatok(2);
   const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
@@ -523,11 +523,7 @@ TEST_F(MentesKotetekTest, AFolderBackupOfAnotherCompanyIsAskedAboutBeforeTheSafe
 // The restore (safety package, join, unpack into the year and the company folder) fails at every
 // write, flush and rename in turn: the company's files are then as before or as after.
 TEST_F(MentesKotetekTest, RestoreFromAFolderFaultSweep) {
-  Adatok(1);
-  Becsomagolja(kijelzo);
-  bool ok = false;
-  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
-  ASSERT_TRUE(ok);
+  ASSERT_NO_FATAL_FAILURE(MappabaMentve());
   Adatok(2);
   kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 3));
   os::RemoveFile(CegFajl("utal_bsz.dta"));  // the restore makes it anew in the company folder
@@ -556,11 +552,7 @@ TEST_F(MentesKotetekTest, RestoreFromAFolderFaultSweep) {
 // of the run (no work file, no old version kept aside, no record of the set) is left anywhere
 // under the working or the program folder.
 TEST_F(MentesKotetekTest, RestoreFromAFolderKilledAtAnyMomentIsWholeOrUndoneAtTheNextOpening) {
-  Adatok(1);
-  Becsomagolja(kijelzo);
-  bool ok = false;
-  FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
-  ASSERT_TRUE(ok);
+  ASSERT_NO_FATAL_FAILURE(MappabaMentve());
   Adatok(2);
   kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 3));
   os::RemoveFile(CegFajl("utal_bsz.dta"));

@@ -585,19 +585,24 @@ TEST_F(Szamfejtes, WithheldHealthContributionStopsAtTheYearlyRoom) {
 
 // The fixture the later steps extend: the company's files on disk, the shipped wage table of the
 // relationship's kind, a standing base wage and the month's working time.
-TEST_F(Szamfejtes, OneRelationshipsMonthEndToEnd) {
-  ReferenciaFajlokIrasa(std::string(SALVIX_SOURCE_DIR) + "/data", W);
+// The shipped reference files in the working folder `w`, a standing base wage of `ber` for the one
+// relationship, and March's working time `h` on disk and loaded, weekends as rest days, so that
+// the worked days are the month's 22 working days.
+void AlapberesMarciusLemezen(const std::string& w, SzamfejtesKornyezet& k, double ber, HMIDtype h) {
+  ReferenciaFajlokIrasa(std::string(SALVIX_SOURCE_DIR) + "/data", w);
   std::filesystem::copy_file(WFajl("JOGC2015.DTA"), EvFajl("JOGC2015.DTA"));
-  JRtype alapber = Brutto("1101", 200000);
+  JRtype alapber = Brutto("1101", ber);
   alapber.ssz = alapber.jvssz = alapber.JVMssz = 1;
   kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {alapber});
-  HMIDtype h = Marcius();
-  // Weekends are rest days, so the worked days are the month's 22 working days.
   for (size_t c = 0; c < h.tipus.size(); ++c)
     if (h.nap[c] != 0 && c % 7 >= 5) h.tipus[c] = naptipus::Pihenonap;
   NapTipusSzamlalas(h);
   MunkaidoMentes(3, h);
   ASSERT_TRUE(MunkaidoBetoltes(k));
+}
+
+TEST_F(Szamfejtes, OneRelationshipsMonthEndToEnd) {
+  ASSERT_NO_FATAL_FAILURE(AlapberesMarciusLemezen(W, k, 200000, Marcius()));
 
   MunkaForras f = MunkaForrasBetoltes();
   JRmunkaFeltolt(k, f);
@@ -631,17 +636,7 @@ TEST_F(Szamfejtes, OneRelationshipsMonthEndToEnd) {
 // folder. Without it, or with it empty, the calculation stops naming the file and builds no line:
 // on its standing items alone the relationship would be paid its gross untaxed.
 TEST_F(Szamfejtes, AMissingOrEmptyWageTableStopsTheCalculationNamingIt) {
-  ReferenciaFajlokIrasa(std::string(SALVIX_SOURCE_DIR) + "/data", W);
-  std::filesystem::copy_file(WFajl("JOGC2015.DTA"), EvFajl("JOGC2015.DTA"));
-  JRtype alapber = Brutto("1101", 300000);
-  alapber.ssz = alapber.jvssz = alapber.JVMssz = 1;
-  kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {alapber});
-  HMIDtype h = Marcius();
-  for (size_t c = 0; c < h.tipus.size(); ++c)
-    if (h.nap[c] != 0 && c % 7 >= 5) h.tipus[c] = naptipus::Pihenonap;
-  NapTipusSzamlalas(h);
-  MunkaidoMentes(3, h);
-  ASSERT_TRUE(MunkaidoBetoltes(k));
+  ASSERT_NO_FATAL_FAILURE(AlapberesMarciusLemezen(W, k, 300000, Marcius()));
   const std::string bt00 = W + "/BT002015.DTA";
   const auto szallitott = kit::ReadBytes(bt00);
   enum Allapot { Van, Hianyzik, Ures };
