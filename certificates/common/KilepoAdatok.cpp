@@ -81,6 +81,8 @@ void HaviFajlokLetrehozasa() {
   JOGCfile.Assign(tetelek);
 }
 
+std::string AdatlapDefinicioUtvonal() { return WFajl("ADATLAP" + AdatEv + ".DEF"); }
+
 std::string EgybeJVutvonal() { return Utvonal(kEgybeJVfajl); }
 
 KilepoTagsag EgybeJVtagsag(const JVtype& jv) {
@@ -154,7 +156,9 @@ KilepoEv::KilepoEv(std::optional<int32_t> csak, KilepoReszek reszek) {
     }
   }
   if (reszek.eredmenyek) {
-    const std::string def = WFajl("ADATLAP" + AdatEv + ".DEF");
+    // Only the data sheet needs them, and it stops without them (`AdatlapDefinicioKell`): the
+    // other papers print whether they are there or not.
+    const std::string def = AdatlapDefinicioUtvonal();
     if (FajlLetezik(def))
       for (const TABLADEFtype& d : ReadAllRecords<TABLADEFtype>(def)) adatlapKodok_.push_back(d.kod);
     nyitoAdatok_.v = Rekordok<ADATLAPtype>(FrissHelyiMasolat(EvFajl("ADATLAP" + AdatEv + ".DTA")), csak);

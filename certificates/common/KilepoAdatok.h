@@ -59,6 +59,9 @@ struct BetegszabadsagNapok {
 };
 bool HMIrekTartozik(const KilepoTagsag& t, const BetegszabadsagNapok& r);
 
+// W/ADATLAP<year>.DEF: the data sheet's row definitions, shipped with the program.
+std::string AdatlapDefinicioUtvonal();
+
 // P/C/egybeJV.dta: the relationships of one employee that count as one.
 std::string EgybeJVutvonal();
 // The membership of `jv` with the relationships "egybeJV.dta" lists (none when it is missing).

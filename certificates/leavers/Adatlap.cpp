@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/FajlSzolgaltatasok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Urlap.h"
 #include "core/runtime/RunState.h"
@@ -428,7 +429,12 @@ void MasodikLap(const Lap& l) {
 
 }  // namespace
 
+void AdatlapDefinicioKell(const KilepoAdatok& a) {
+  if (a.adatlapKodok.empty()) HianyzoTabla(AdatlapDefinicioUtvonal());
+}
+
 AdatlapTabla AdatlapOsszesites(const KilepoAdatok& a) {
+  AdatlapDefinicioKell(a);
   Osszesito o;
   // The definition gives each line its code; rows beyond the sheet's lines have no place.
   for (size_t n = 0; n < a.adatlapKodok.size() && n < o.t.sorok.size(); ++n)

@@ -23,6 +23,11 @@ struct AdatlapTabla {
   bool elozmeny = false;  // an earlier employer's amount is included
 };
 
+// Without the definitions' row codes (file missing or empty) no earlier employer's figure would
+// find its line and the sheet would print short: the user is told which file and the work ends
+// (OperationCancelled). Called before the print job starts.
+void AdatlapDefinicioKell(const KilepoAdatok& a);
+
 // Sums the sheet of `a`. An opening value whose row the definition does not have is reported
 // (once per record) and left out.
 AdatlapTabla AdatlapOsszesites(const KilepoAdatok& a);

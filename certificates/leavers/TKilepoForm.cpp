@@ -135,6 +135,7 @@ void KilepoIgazolasok(const KilepoOpciok& o) {
   // The portrait papers share one job, in this order.
   if (o.adatlap >= 1 || o.jarulek >= 1 || o.allaskeresesi >= 1 || o.munkaltatoi >= 1 || o.tartasi >= 1 ||
       o.egbizt >= 1) {
+    if (o.adatlap >= 1) AdatlapDefinicioKell(a);
     elforgatas = false;
     NyomtatasKezdes();
     if (o.adatlap >= 1) AdatlapNyomt(a, o.adatlap);

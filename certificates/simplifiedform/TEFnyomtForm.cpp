@@ -71,6 +71,7 @@ void TEFnyomtForm::EsetiGombClick() {
   const TKilepoForm& kilepo = ui::Ablak<TKilepoForm>();
   // The papers are dated on the day of the engagement; without one, on this window's date.
   a.kelte = NaptariDatum(kilepo.Ekelt.Text) ? kilepo.Ekelt.Text : EDatum.Text;
+  AdatlapDefinicioKell(a);
   Nyomtatas([&] {
     AdatlapNyomt(a, 1);
     if (jv.jelleg != 3) {

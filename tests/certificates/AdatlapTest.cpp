@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "KilepoTest.h"
 #include "certificates/leavers/Adatlap.h"
 #include "certificates/common/KilepoAdatok.h"
+#include "core/files/CompanyLock.h"
 #include "core/print/NyomtUnit.h"
 #include "kit/Golden.h"
 #include "payroll/AdatFajlok.h"
@@ -117,6 +119,31 @@ TEST_F(Adatlap, OpeningValuesOfEarlierEmployers) {
   EXPECT_TRUE(t.elozmeny);
   EXPECT_EQ(h::Messages(), (std::vector<std::string>{"Hiba az adatlap nyitó adatainak betöltésekor(ADATLAP sor: \"99\"/"
                                                       "TÁBLA: (50)\"-1\"! Kérem, értesítse a Forgalmazót!"}));
+}
+
+// The earlier employer's figures find their lines only through the definitions' codes: without
+// them the sheet would print January's 100 000 where 150 000 is due. Missing or empty, the file
+// is named and the sheet stops, with no message about the opening rows.
+TEST_F(Adatlap, WithoutItsDefinitionsTheSheetStopsNamingTheFile) {
+  Fizetes(1, 100000, 1);
+  ADATLAPtype r;
+  r.ssz = 1;
+  r.jvssz = 1;
+  r.kod = "1.";
+  r.ertek[3] = 50000;
+  nyito.push_back(r);
+  const std::string def = WFajl("ADATLAP2015.DEF");
+  for (const bool ures : {false, true}) {
+    SCOPED_TRACE(ures ? "empty" : "missing");
+    h::Reset();
+    Iras();
+    if (ures) kit::WriteBytes(def, {});
+    else std::filesystem::remove(def);
+    const KilepoAdatok a = KilepoAdatokBetoltese(SzemelyErtek(dolgozo, jv), KilepoTagsag{1, 1, {1}});
+    EXPECT_THROW(AdatlapOsszesites(a), OperationCancelled);
+    EXPECT_EQ(h::Messages().size(), 1u);
+    EXPECT_TRUE(h::WasShownContaining("A(z) \"" + def + "\" fájl hiányzik vagy üres"));
+  }
 }
 
 // Worked by hand: January's 100 000 wage with 16 000 tax of which 3 000 was an allowance; a

@@ -151,6 +151,20 @@ TEST_F(KilepoAblak, OnlyTheCountedPapersArePrinted) {
   EXPECT_NE(szoveg.find("15. Egészségügyi szolgáltatási járulék"), std::string::npos);
 }
 
+// Empty definitions of the data sheet: asked for, it stops the run before anything prints and
+// the file is named; the other papers do not need them.
+TEST_F(KilepoAblak, TheDataSheetWithoutItsDefinitionsStopsTheRunNamingTheFile) {
+  Fizetes(1, 300000);
+  definicio.clear();
+  EXPECT_EQ(Rendben(), "");
+  EXPECT_TRUE(h::WasShownContaining("A(z) \"" + WFajl("ADATLAP2015.DEF") + "\" fájl hiányzik vagy üres"));
+  const std::string szoveg = Rendben([](TKilepoForm& f) {
+    h::Fill(f.Edit1, "0");
+    h::Fill(f.Edit3, "1");
+  });
+  EXPECT_EQ(Hanyszor(szoveg, "képező juttatásokról"), 1);
+}
+
 // A total of 0 with only the job-seeker count prints that certificate alone, after its data
 // window; a cancelled data window prints nothing.
 TEST_F(KilepoAblak, JobSeekerCertificateAlone) {
