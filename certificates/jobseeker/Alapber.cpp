@@ -4,7 +4,6 @@
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
-#include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 
@@ -29,7 +28,7 @@ SzerzodesesBer AlapberKereses(const JVtype& jv, const JVMtype& munka) {
         b.ber = t.erteke;
         break;
       case 1:  // hourly: a full month's hours at the daily hours of the job
-        b.ber = Kerekit(0, NapiOraArany(t.erteke * evesallando::kHaviOraszam, munka.napiora));
+        b.ber = OradijHaviOsszege(t.erteke, munka.napiora);
         break;
       default:
         b.ber = 0;

@@ -5,6 +5,7 @@
 #include "masterdata/EvesParameterek.h"
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/Szamfejtes.h"
 #include "payroll/worktime/Munkaido.h"
 
 namespace {
@@ -70,8 +71,9 @@ void NincsElozmenyKeres(const SzamfejtesKornyezet& k, AtlagKeresetJeloltek& e) {
     switch (m.bermod) {
       case 0:
       case 2: osszeg = t.erteke; break;
+      // An hourly rate is a month's hours at the job's daily hours, as a monthly wage is a month.
       case 1:
-      case 3: osszeg = t.erteke * m.napiora; break;
+      case 3: osszeg = OradijHaviOsszege(t.erteke, m.napiora); break;
       default: osszeg = 0; break;
     }
     break;

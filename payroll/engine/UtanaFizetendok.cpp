@@ -39,6 +39,10 @@ bool SzakkCsokkentoKod(const std::string& kod) {
 
 double NapiOraArany(double osszeg, double napiora) { return osszeg * (napiora / evesallando::kTeljesNapiOra); }
 
+double OradijHaviOsszege(double oradij, double napiora) {
+  return Kerekit(0, NapiOraArany(oradij * evesallando::kHaviOraszam, napiora));
+}
+
 double SzakkCsokkentesPlafon(double napiora) { return NapiOraArany(evesallando::kSzochoKedvPlafon, napiora); }
 
 namespace {

@@ -184,30 +184,44 @@ TEST_F(Atlag, SixMonthsOfTheRelationshipOnly) {
   EXPECT_EQ(e.atlag180, 3448.28);
 }
 
+// An hourly rate makes a month of 174 hours at 8 daily hours, in proportion at fewer:
+//   1 000 x 174 = 174 000, above the minimum wage: 105 000 (3 500 a day)
+//   500 x 174 = 87 000 (2 900 a day)
+//   600 x 174 x 4/8 = 52 200 (1 740 a day)
+//   333 x 174 x 5/8 = 36 213.75 -> 36 214
 TEST_F(Atlag, NoHistoryTakesTheContractUpToTheMinimumWage) {
   struct Case {
     const char* nev;
     double erteke;
     int32_t bermod;
+    double napiora;
     double jovedelem;
   };
   const Case cases[] = {
-      {"monthly above the minimum wage", 150000, 0, 105000},
-      {"monthly below", 90000, 0, 90000},
-      {"performance pay", 90000, 2, 90000},
-      {"hourly: a day's pay", 1000, 1, 8000},
-      {"working-time frame", 1000, 3, 8000},
-      {"hour and performance", 1000, 4, 0},
+      {"monthly above the minimum wage", 150000, 0, 8, 105000},
+      {"monthly below", 90000, 0, 8, 90000},
+      {"monthly at part time", 90000, 0, 4, 90000},
+      {"performance pay", 90000, 2, 8, 90000},
+      {"hourly above the minimum wage", 1000, 1, 8, 105000},
+      {"working-time frame", 500, 3, 8, 87000},
+      {"hourly at 4 hours", 600, 1, 4, 52200},
+      {"hourly at 5 hours, to the forint", 333, 1, 5, 36214},
+      {"hour and performance", 1000, 4, 8, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nev);
     Alapber(c.erteke, c.bermod);
+    k.munka.napiora = c.napiora;
     const AtlagKeresetJeloltek e = AtlagKeresetSzamitas(k);
     EXPECT_EQ(e.nincsJovedelem, c.jovedelem);
     EXPECT_DOUBLE_EQ(e.nincsAtlag, c.jovedelem / 30);
     EXPECT_EQ(e.valasztott, 3);
   }
   Alapber(150000, 0);
+  EXPECT_EQ(AtlagKeresetSzamitas(k).napiAtlag, 3500);
+  // 1 000 an hour at 8 hours proposes what the minimum wage does, not a day's 8 000 / 30.
+  Alapber(1000, 1);
+  k.munka.napiora = 8;
   EXPECT_EQ(AtlagKeresetSzamitas(k).napiAtlag, 3500);
 }
 
