@@ -183,14 +183,16 @@ int NYENYIaranyosNapok(const NYENYIadatok& a, const std::string& tol, const std:
   double napok = 0, plusz = 0, brutto = 0, minimum = 0;
   for (int ho = 1; ho <= Honapja(ig) && ho <= 12; ++ho) {
     const size_t h = static_cast<size_t>(ho - 1);
+    // The earnings' ratio applies to the insured period's own days, a month's part inside it
+    // measured against as many thirtieths of the minimum wage.
     const std::string elso = HoElso(ho), utolso = HoUtolso(ho);
-    napok += HonapNapjai(ho);
-    if (tol <= elso && ig >= utolso) {
+    const std::string t = std::max(tol, elso), v = std::min(ig, utolso);
+    const int sajatNapok = t <= v ? ElteltNapokSzab(t, v) : 0;
+    napok += sajatNapok;
+    if (tol <= elso && ig >= utolso)
       minimum += MinimalBer;
-    } else {
-      const std::string t = std::max(tol, elso), v = std::min(ig, utolso);
-      if (t <= v) minimum += static_cast<double>(KerekitParosra(ElteltNapokSzab(t, v) * MinimalBer / 30));
-    }
+    else if (sajatNapok > 0)
+      minimum += static_cast<double>(KerekitParosra(sajatNapok * MinimalBer / 30));
     for (const BJtype& r : a.eredmenyek[h])
       if (r.ssz == jv.ssz && r.jvssz == jv.jvssz) brutto += r.brutto;
     for (const HMIDtype& m : a.munkaido[h]) {

@@ -126,7 +126,10 @@ TEST_F(NyugdijAdatlap, MidYearEntrantWithFundAndAbsencesMatchesItsGoldenPrint) {
   EXPECT_TRUE(kit::MatchesGolden(szoveg, "certificates/data/nyenyi.txt", kit::GoldenText::Utf8));
 }
 
-// The proportional service days against the minimum wage of the period.
+// The proportional service days: the earnings' ratio to the minimum wage of the insured period,
+// applied to that period's own days. From 1 July: 184 days against 6 x 105 000 = 630 000.
+//   at 40 %: 184 x 0.4 = 73.6 -> 74;  at 60 %: 184 x 0.6 = 110.4 -> 110
+//   November unpaid: 184 x 5 x 42 000 / 630 000 = 61.33 -> 61, and the ten days of GYES: 71
 TEST_F(NyugdijAdatlap, ProportionalServiceDays) {
   struct Case {
     const char* name;
@@ -139,10 +142,9 @@ TEST_F(NyugdijAdatlap, ProportionalServiceDays) {
   const Case cases[] = {
       {"whole year at the minimum wage", "2015.01.01", 1, 1.0, 0, 365},
       {"whole year above it", "2015.01.01", 1, 1.5, 0, 365},
-      {"July entrant at 40 per cent", "2015.07.01", 7, 0.4, 0, 146},
-      {"July entrant at 60 per cent is cut to the calendar days", "2015.07.01", 7, 0.6, 0, 184},
-      // November unpaid: 365 × 5/6 × 0.4 = 122, and the ten days of GYES on top
-      {"July entrant at 40 per cent with ten days of GYES", "2015.07.01", 7, 0.4, 10, 132},
+      {"July entrant at 40 per cent", "2015.07.01", 7, 0.4, 0, 74},
+      {"July entrant at 60 per cent", "2015.07.01", 7, 0.6, 0, 110},
+      {"July entrant at 40 per cent with ten days of GYES", "2015.07.01", 7, 0.4, 10, 71},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,12 +165,48 @@ TEST_F(NyugdijAdatlap, ProportionalServiceDays) {
   EXPECT_TRUE(h::Messages().empty());
 }
 
+// The days that count as service on top of the proportional ones: the sick-leave and sick-pay
+// counters, and the cells of accident sick pay (12), infant-care fee (13) and statuses 18 to 24
+// (military service .. nursing fee). The base is the July entrant at 40 % with November unpaid:
+// 61 days (above).
+TEST_F(NyugdijAdatlap, BenefitDaysAddToTheProportionalDays) {
+  struct Case {
+    const char* name;
+    int szamlaloHely;  // the summary counter set to `napok` (7 sick-leave, 8 sick-pay days), or -1
+    int32_t allapot; // the status of `napok` November cells, or 0
+    int napok;
+    int vart;
+  } const cases[] = {
+      {"sick-leave days", 7, 0, 3, 64},
+      {"sick-pay days", 8, 0, 10, 71},
+      {"accident sick pay", -1, 12, 2, 63},
+      {"infant-care fee", -1, 13, 2, 63},
+      {"military service", -1, 18, 4, 65},
+      {"nursing fee", -1, 24, 2, 63},
+      {"status 17 is no service", -1, 17, 2, 61},
+      {"status 25 is no service", -1, 25, 2, 61},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    berj = {};
+    hmid = {};
+    jv.belep = "2015.07.01";
+    Berek(7, 12, MinimalBer * 0.4);
+    berj[10].clear();
+    HMIDtype m = Munkaido(11, 1, c.allapot ? c.napok : 0, c.allapot);
+    if (c.szamlaloHely >= 0) m.napszamlalo[static_cast<size_t>(c.szamlaloHely)] = c.napok;
+    hmid[10] = {m};
+    EXPECT_EQ(NYENYIaranyosNapok(Ertek(), "2015.07.01", "2015.12.31"), c.vart);
+  }
+}
+
 // Both roundings of the proportional days take an exact half to the even neighbour.
 //   January alone at a minimum wage of 62 000 with 21 000 gross: 31 x 21 000 / 62 000 = 10.5 -> 10
 //   (a half rounded up would give 11).
 //   From 17 January to February at 105 001: January's 15 days are 15 x 105 001 / 30 = 52 500.5
-//   -> 52 500, so the minimum is 52 500 + 105 001 = 157 501; 59 x 28 030 / 157 501 = 10.50006
-//   -> 11 (with 52 501 the minimum is 157 502 and 10.49999 -> 10).
+//   -> 52 500, so the minimum is 52 500 + 105 001 = 157 501; the period's 15 + 28 = 43 days give
+//   43 x 38 459.60 / 157 501 = 10.500014 -> 11 (with 52 501 the minimum is 157 502 and
+//   10.499948 -> 10).
 TEST_F(NyugdijAdatlap, ProportionalDaysRoundHalvesToEven) {
   struct Case {
     const char* name;
@@ -177,7 +215,7 @@ TEST_F(NyugdijAdatlap, ProportionalDaysRoundHalvesToEven) {
     int vart;
   } const cases[] = {
       {"the days", 62000, 21000, "2015.01.01", "2015.01.31", 10},
-      {"the minimum of a part month", 105001, 28030, "2015.01.17", "2015.02.28", 11},
+      {"the minimum of a part month", 105001, 38459.60, "2015.01.17", "2015.02.28", 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,11 +227,11 @@ TEST_F(NyugdijAdatlap, ProportionalDaysRoundHalvesToEven) {
 }
 
 // A part month's minimum wage is its days' thirtieths: from 17 January, 15 x 105,000 / 30 =
-// 52,500 against January's gross of 21,000 gives 31 x 21,000 / 52,500 = 12.4 -> 12 days (its
-// days' 31sts, 50,806, would give 12.81 -> 13).
+// 52,500 against January's gross of 50,400 gives its 15 days x 50,400 / 52,500 = 14.4 -> 14 (its
+// days' 31sts, 50,806, would give 14.88 -> 15; the whole month's 31 days 29.76, cut to 15).
 TEST_F(NyugdijAdatlap, APartMonthsMinimumWageIsItsDaysThirtieths) {
-  Berek(1, 1, 21000);
-  EXPECT_EQ(NYENYIaranyosNapok(Ertek(), "2015.01.17", "2015.01.31"), 12);
+  Berek(1, 1, 50400);
+  EXPECT_EQ(NYENYIaranyosNapok(Ertek(), "2015.01.17", "2015.01.31"), 14);
 }
 
 TEST_F(NyugdijAdatlap, WholeYearAtTheMinimumWagePrintsNoProportionalLine) {
