@@ -147,6 +147,14 @@ class BerjegyzekTest : public FizetesiListaTest {
     m.hanyadik = 1;
     kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {m});
   }
+  // The employer's line printed under the employee's in the detailed register.
+  std::string MunkaltatoiSor(const std::string& nev) {
+    const auto sorok = Sorok();
+    for (size_t i = 0; i + 1 < sorok.size(); ++i)
+      if (sorok[i].starts_with("<b>" + nev)) return sorok[i + 1];
+    ADD_FAILURE() << "nincs sor: " << nev << "\n" << Nyomtatas();
+    return std::string(200, ' ');
+  }
 };
 
 TEST_F(BerjegyzekTest, LinesShowTheSplitOfEachResult) {
@@ -176,16 +184,43 @@ TEST_F(BerjegyzekTest, LinesShowTheSplitOfEachResult) {
 TEST_F(BerjegyzekTest, DetailedModeAddsTheEmployerLine) {
   KisCeg();
   Berjegyzek(Opc());
-  const auto sorok = Sorok();
-  size_t i = 0;
-  while (i < sorok.size() && !sorok[i].starts_with("<b>Szabó Anna")) ++i;
-  ASSERT_LT(i + 1, sorok.size()) << Nyomtatas();
+  const std::string munkaltatoi = MunkaltatoiSor("Szabó Anna");
   // START/REHAB base, social contribution tax less 27 % of the rehab base, "430" allowances,
   // vocational training contribution.
-  EXPECT_EQ(Oszlopok(sorok[i + 1]), (std::vector<std::string>{"10'000", "56'700", "2'000", "0", "0", "0", "0", "0",
-                                                               "0", "3'300"}));
-  EXPECT_EQ(sorok[i + 1].size(), 144u);
+  EXPECT_EQ(Oszlopok(munkaltatoi), (std::vector<std::string>{"10'000", "56'700", "2'000", "0", "0", "0", "0", "0",
+                                                              "0", "3'300"}));
+  EXPECT_EQ(munkaltatoi.size(), 144u);
   EXPECT_NE(Nyomtatas().find("START/REHAB"), std::string::npos);
+}
+
+// The contribution columns show what the employee bore, the family allowance taken against each
+// left out; the cafeteria EHO is that of both rates:
+//   pension 30 000 + private fund 2 000 - allowance 5 000 = 27 000
+//   health 21 000 - in-kind part's allowance 4 000 - cash part's 1 500 = 15 500
+//   cafeteria EHO 1 000 at the lower rate + 2 700 at 27 % = 3 700
+TEST_F(BerjegyzekTest, ContributionColumnsLeaveOutTheFamilyAllowanceAndTheEhoTakesBothRates) {
+  Ceg c;
+  c.Dolgozo(1, "Kovács");
+  c.Ir();
+  BJtype r = Eredmeny(1);
+  r.brutto = 300000;
+  r.nyugdd = 30000;
+  r.MNYP = 2000;
+  r.cskj_nyj = 5000;
+  r.egbiztd = 21000;
+  r.cskj_tegb = 4000;
+  r.cskj_pegb = 1500;
+  r.CafjEHO10 = 1000;
+  r.CafjEHO27 = 2700;
+  Honap(3, {r});
+  Berjegyzek(Opc());
+  for (const char* sor : {"Kovács Anna", "Összesen:"}) {
+    SCOPED_TRACE(sor);
+    const auto o = Oszlopok(Sor(sor));
+    EXPECT_EQ(o.at(3), "27'000");
+    EXPECT_EQ(o.at(4), "15'500");
+  }
+  EXPECT_EQ(Oszlopok(MunkaltatoiSor("Kovács Anna")).at(6), "3'700");
 }
 
 TEST_F(BerjegyzekTest, FiltersApplyToTheGarnishmentsToo) {
@@ -348,9 +383,9 @@ TEST_F(BerjegyzekTest, WorkNumberListsEachResultsShareInIt) {
   EXPECT_EQ(Oszlopok(Sor("Összesen:")).at(11), "2'000");
 }
 
-// A work number's register shows its share of each result's garnishment: Szabó's 12,000 with a
-// 25 % share in "M200" is 3,000.
-TEST_F(BerjegyzekTest, AWorkNumbersRegisterShowsItsShareOfTheGarnishment) {
+// A work number's register shows its share of each result's garnishment and "430" allowances:
+// Szabó's 12,000 with a 25 % share in "M200" is 3,000, his "43011" of 2,000 is 500.
+TEST_F(BerjegyzekTest, AWorkNumbersRegisterShowsItsShareOfTheGarnishmentAndTheAllowances) {
   KisCeg();
   MSZHtype m;
   m.ssz = 2;
@@ -359,11 +394,11 @@ TEST_F(BerjegyzekTest, AWorkNumbersRegisterShowsItsShareOfTheGarnishment) {
   m.arany = 25;
   kit::WriteRecords<MSZHtype>(MSZHFajl(3), {m});
   FizetesiListaOpciok o = Opc();
-  o.reszletes = false;
   o.munkaszam = "M200";
   Berjegyzek(o);
   EXPECT_EQ(Oszlopok(Sor("Szabó Anna")).at(9), "3'000");
   EXPECT_EQ(Oszlopok(Sor("Összesen:")).at(9), "3'000");
+  EXPECT_EQ(Oszlopok(MunkaltatoiSor("Szabó Anna")).at(2), "500");
 }
 
 TEST_F(BerjegyzekTest, MissingRelationshipStopsTheListWithItsPageClosed) {

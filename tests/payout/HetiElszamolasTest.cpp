@@ -32,12 +32,13 @@ class HetiElszamolasTest : public kit::TestEnv {
   }
   // Kovács: a monthly-paid March with two days of paid leave and one of sick leave, a full
   // weekly payroll and an advance; Szabó works elsewhere; Tóth entered in April.
-  void KisCeg(double tappenz = 0) {
+  void KisCeg(double tappenz = 0, int32_t bermod = 0) {
     Ceg c;
     c.Dolgozo(1, "Kovács");
     c.Dolgozo(2, "Szabó", 0, "2000");
     c.Dolgozo(3, "Tóth").belep = "2015.04.01";
     c.munkak[0].napiora = 8;
+    c.munkak[0].bermod = bermod;
     c.dolgozok[0].adoazon = "8123456789";
     c.Ir();
     BJtype r = Eredmeny(1);
@@ -179,6 +180,59 @@ TEST_F(HetiElszamolasTest, CashHealthPartAndLeaveHours) {
   EXPECT_EQ(k.egbPenz, 8000);
   EXPECT_EQ(k.fizSzabOra, 16);
   EXPECT_EQ(k.betegSzabOra, 8);
+}
+
+// Kovács's base wage of 300 000 in parts: two days of paid leave at the absence fee of 12 000 =
+// 24 000 and a day of sick-leave pay of 8 000. An hourly job's worked pay is the rest, 300 000 -
+// 24 000 - 8 000 = 268 000 (March has no paid holiday); a monthly one's is the calculated
+// 250 000 and the holiday takes the rest, 300 000 - 250 000 - 24 000 - 8 000 = 18 000. The family
+// allowance comes off what the employee bore: pension 30 000 - 2 000 = 28 000, the in-kind health
+// part 21 000 - 3 % of 300 000 - 1 000 = 11 000.
+TEST_F(HetiElszamolasTest, TheBaseWagesPartsAndTheContributionsLessTheFamilyAllowance) {
+  struct Case {
+    const char* name;
+    int32_t bermod;
+    const char* ledolgozott;
+    const char* unnep;  // the holiday's entry, or none (nothing to print)
+  } const cases[] = {
+      {"monthly pay", 0, "Ledolgozott jöv.:    250'000", "Fizetett ünnep:       18'000"},
+      {"hourly pay", 1, "Ledolgozott jöv.:    268'000", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KisCeg(0, c.bermod);
+    BJtype r = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);
+    r.cskj_nyj = 2000;
+    r.cskj_tegb = 1000;
+    Honap(3, {r}, {Tetel(1, "1101", 300000)});
+    ElszNyomt(3, "", ElszFeltolt(3));
+    const std::string t = Nyomtatas();
+    EXPECT_NE(t.find(c.ledolgozott), std::string::npos) << t;
+    if (c.unnep) {
+      EXPECT_NE(t.find(c.unnep), std::string::npos);
+    }
+    EXPECT_NE(t.find("Fizetett szabadság:   24'000"), std::string::npos);
+    EXPECT_NE(t.find("Betegszab.táv.díj:     8'000"), std::string::npos);
+    EXPECT_NE(Sor("Ledolgozott nap:").find(" Eg.bizt termbeni: 11'000"), std::string::npos);
+    EXPECT_NE(Sor("Táppénz nap:").find(" Nyugdíj járulék:  28'000"), std::string::npos);
+  }
+}
+
+// A relationship is in the month's settlement from its entry to its exit, both days counted: one
+// that ended on 1 March is, one that ended on 28 February is not; one that began on 31 March is,
+// one that began on 1 April is not.
+TEST_F(HetiElszamolasTest, ARelationshipCountsFromItsEntryToItsExitDay) {
+  Ceg c;
+  c.Dolgozo(1, "Kovács").kilep = "2015.03.01";
+  c.Dolgozo(2, "Szabó").kilep = "2015.02.28";
+  c.Dolgozo(3, "Tóth").belep = "2015.03.31";
+  c.Dolgozo(4, "Kiss").belep = "2015.04.01";
+  c.Ir();
+  Honap(3, {});
+  ElszNyomt(3, "", ElszFeltolt(3));
+  const std::string t = Nyomtatas();
+  for (const auto& [nev, benne] : {std::pair{"Kovács", true}, {"Szabó", false}, {"Tóth", true}, {"Kiss", false}})
+    EXPECT_EQ(t.find(nev) != std::string::npos, benne) << nev;
 }
 
 TEST_F(HetiElszamolasTest, EveryCalculationOfTheMonthAddsItsNet) {

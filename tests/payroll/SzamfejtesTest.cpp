@@ -8,6 +8,7 @@
 #include "core/files/IoError.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/MegtartottAdatok.h"
+#include "masterdata/AdatFajlok.h"
 #include "payroll/SzamfejtesKit.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "platform/Os.h"
@@ -670,6 +671,22 @@ TEST_F(Szamfejtes, AMissingOrEmptyWageTableStopsTheCalculationNamingIt) {
     EXPECT_EQ(k.eredmeny.nyugdd, 30000);
     EXPECT_EQ(k.eredmeny.szjam, 48000);
     EXPECT_EQ(NettoKifizetendo(k.eredmeny), 196500);
+  }
+}
+
+// The company's wage-item catalogue gives a fund member his fund lines: without it, or with it
+// empty, loading the month's sources stops naming it rather than leave the fund out of the pay.
+TEST_F(Szamfejtes, AMissingOrEmptyCatalogueStopsLoadingNamingIt) {
+  ASSERT_NO_FATAL_FAILURE(AlapberesMarciusLemezen(W, k, 300000, Marcius()));
+  const std::string katalogus = Utvonal(kJOGCfajl);
+  EXPECT_NO_THROW(MunkaForrasBetoltes());
+  for (const bool ures : {false, true}) {
+    SCOPED_TRACE(ures ? "empty" : "missing");
+    ui::headless::Reset();
+    std::filesystem::remove(katalogus);
+    if (ures) kit::WriteBytes(katalogus, {});
+    EXPECT_THROW(MunkaForrasBetoltes(), OperationCancelled);
+    EXPECT_TRUE(ui::headless::WasShownContaining("A(z) \"" + katalogus + "\" fájl hiányzik vagy üres"));
   }
 }
 
