@@ -151,12 +151,14 @@ TEST_F(KilepoAblak, OnlyTheCountedPapersArePrinted) {
   EXPECT_NE(szoveg.find("15. Egészségügyi szolgáltatási járulék"), std::string::npos);
 }
 
-// Empty definitions of the data sheet: asked for, it stops the run before anything prints and
-// the file is named; the other papers do not need them.
+// Empty definitions of the data sheet: asked for, it stops the run before any paper starts (the
+// last printout is left as it was) and the file is named; the other papers do not need them.
 TEST_F(KilepoAblak, TheDataSheetWithoutItsDefinitionsStopsTheRunNamingTheFile) {
   Fizetes(1, 300000);
   definicio.clear();
-  EXPECT_EQ(Rendben(), "");
+  kit::WriteText(NyomtatFajlNev(), "elozo");
+  Rendben();
+  EXPECT_EQ(kit::ReadText(NyomtatFajlNev()), "elozo");
   EXPECT_TRUE(h::WasShownContaining("A(z) \"" + WFajl("ADATLAP2015.DEF") + "\" fájl hiányzik vagy üres"));
   const std::string szoveg = Rendben([](TKilepoForm& f) {
     h::Fill(f.Edit1, "0");
