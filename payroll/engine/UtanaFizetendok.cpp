@@ -84,16 +84,18 @@ SzakkJelzok SzakkJelzokSorokbol(const std::vector<JRtype>& tetelek) {
   return j;
 }
 
+bool SzakkMentesJogviszony(const CONFIGtype& config, const JVtype& jogviszony, const std::string& adoszam) {
+  const int32_t j = jogviszony.jelleg;
+  const bool evaCeg = adoszam.size() >= 10 && adoszam[9] == '3';
+  return jogviszony.SzakkTilt || EgyeniVallalkozo(j) || (j == 1 && config.tagNemFizetSz) || j == 6 ||
+         (j == 19 && config.tanulonal_szak != 100) || (j == 1 && evaCeg);
+}
+
 SzakkEredmeny SzakkepzesiHozzajarulas(const CONFIGtype& config, const JVtype& jogviszony, const JVMtype& munka,
                                      const std::string& adoszam, const BJtype& r, double kizart,
                                      const SzakkJelzok& jelzok, bool evasSzakk) {
   namespace ea = evesallando;
-  const int32_t j = jogviszony.jelleg;
-  const bool evaCeg = adoszam.size() >= 10 && adoszam[9] == '3';
-  const bool szakkKell = config.adomod != 1 && config.vanszak && !jogviszony.SzakkTilt &&
-                         !EgyeniVallalkozo(j) && !(j == 1 && config.tagNemFizetSz) && j != 6 &&
-                         !(j == 19 && config.tanulonal_szak != 100) && !(j == 1 && evaCeg);
-  if (!szakkKell) return {};
+  if (config.adomod == 1 || !config.vanszak || SzakkMentesJogviszony(config, jogviszony, adoszam)) return {};
   if (evasSzakk)
     return {true, ea::kEvaSzakkMinimalberSzorzo * MinimalBer,
             Kerekit(3, ea::kEvaSzakkMinimalberSzorzo * MinimalBer * ea::kEvaSzakkKulcs)};
@@ -122,9 +124,10 @@ bool SzakkCsokkenteshezKell(const std::string& kod) {
 }
 
 SzakkCsokkentes SzakkGyakorlatiCsokkentes(const std::vector<JRtype>& sorok, const BJtype& r, const CONFIGtype& config,
-                                          double napiora, bool evasSzakk) {
+                                          const JVtype& jogviszony, const std::string& adoszam, double napiora,
+                                          bool evasSzakk) {
   const SzakkJelzok j = SzakkJelzokSorokbol(sorok);
-  if (evasSzakk || !j.kedvezmeny) return {};
+  if (evasSzakk || !j.kedvezmeny || SzakkMentesJogviszony(config, jogviszony, adoszam)) return {};
   const double b = SzakkCsokkentettAlap(r.TBalap, j, napiora, SzochoKedvKizartOsszeg(sorok, r, config));
   const double teljes = Kerekit(3, SzakkepzesiSzazalek * r.TBalap / 100);
   return {r.TBalap - b, Kerekit(3, teljes - Kerekit(3, SzakkepzesiSzazalek * b / 100))};
