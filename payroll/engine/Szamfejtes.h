@@ -39,7 +39,8 @@ double NapiOraArany(double osszeg, double napiora);
 double SzakkCsokkentesPlafon(double napiora);
 // The ceiling of a "44" allowance's base (codes 4401-4417) for a job of `napiora` daily hours,
 // in whole forints: those that follow the hours are scaled by them, at most a full day; 0 for any
-// other code.
+// other code. The one table of them: the calculation caps the allowance line with it and the
+// return reports the base above it as taxed, so the two always agree.
 double SzochoKedvezmenyPlafon(int kod, double napiora);
 // The flags of recorded lines (every allowance line of a recorded calculation was valued).
 SzakkJelzok SzakkJelzokSorokbol(const std::vector<JRtype>& tetelek);

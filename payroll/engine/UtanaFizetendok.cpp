@@ -183,18 +183,11 @@ void UtanaFizetendok(SzamfejtesKornyezet& k, bool evasSzakk) {
         k.kerdes->Uzenet("A szociális hozzájárulási adó kedvezmények együttesen nem vehetők igénybe! Javítsa a "
                          "beállítást a dolgozó jogviszony lapján!");
       }
-      double plafon = ea::kSzochoKedvPlafon;
-      if (KodKezdete(t.kod, "4410")) plafon = ea::kKutatoKedvPlafon;
-      if (KodKezdete(t.kod, "4416")) plafon = ea::kDoktoriKedvPlafon;
       if (KodKezdete(t.kod, "4410") || KodKezdete(t.kod, "4416")) jelzok.kedv10 = true;
-      if (k.munka.hetiora < ea::kTeljesHetiOra && !KodKezdete(t.kod, "4411") && !KodKezdete(t.kod, "4412") &&
-          !KodKezdete(t.kod, "4413")) {
-        plafon = std::min(plafon, r.TBalap);
-        const double felso = Kerekit(0, plafon * t.erteke / 100);
-        if (felso < t.hmax) t.hmax = felso;
-        if (!KodKezdete(t.kod, "4405") && !KodKezdete(t.kod, "4406"))
-          t.hmax = Kerekit(0, NapiOraArany(t.hmax, k.munka.napiora));
-      }
+      // The allowance takes its rate on at most the ceiling the return reports for the code, for
+      // a full day or a part of one alike; the wage table's own maximum is not a second ceiling.
+      const double plafon = SzochoKedvezmenyPlafon(static_cast<int>(SzamErtek(t.kod.substr(0, 4))), k.munka.napiora);
+      if (plafon > 0) t.hmax = Kerekit(0, plafon * t.erteke / 100);
     }
 
     if (t.egyseg == 1) t.sz_ert /= 100;

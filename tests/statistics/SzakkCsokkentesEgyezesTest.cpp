@@ -72,6 +72,12 @@ class SzakkCsokkentesEgyezes : public Bevallas1508 {
     return s;
   }
 
+  // The month's 1508: 24274 and 24273.
+  std::pair<std::string, std::string> Bevallas() {
+    Export();
+    return {Ertek(Munkaltatoi(), "24274"), Ertek(Munkaltatoi(), "24273")};
+  }
+
   // The December settlement over the months written before: 24274 and 24273.
   std::pair<std::string, std::string> Elszamolas() {
     Honap(12);
@@ -154,24 +160,11 @@ TEST_F(SzakkCsokkentesEgyezes, EachCalculationTakesItsOwnJobEntry) {
   for (const bool negyOrasElol : {false, true}) {
     SCOPED_TRACE(negyOrasElol ? "4-hour entry first on file" : "8-hour entry first on file");
     UjHonap();
-    dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
-    const JVtype jv = Jogviszony(1, 1, 0);
-    JVMtype nyolc = Munka(1, 1);
-    nyolc.JVMvege = "2015.03.15";
-    JVMtype negy = nyolc;
-    negy.JVMssz = 2;
-    negy.JVMkezd = "2015.03.16";
-    negy.JVMvege = kUresDatum;
-    negy.napiora = 4;
-    negy.hetiora = 20;
-    munkak = negyOrasElol ? std::vector<JVMtype>{negy, nyolc} : std::vector<JVMtype>{nyolc, negy};
-    EXPECT_EQ(Szamfejtes(1, 1, jv, nyolc, 300000, "4410").Szakk, 0);
-    EXPECT_EQ(Szamfejtes(1, 2, jv, negy, 300000, "4410").Szakk, 750);
+    const KetMunka m = KetMunkaMarciusban(negyOrasElol);
+    EXPECT_EQ(Szamfejtes(1, 1, m.jv, m.nyolc, 300000, "4410").Szakk, 0);
+    EXPECT_EQ(Szamfejtes(1, 2, m.jv, m.negy, 300000, "4410").Szakk, 750);
     Munkaido(3, 1, 1);
-    Export();
-
-    EXPECT_EQ(Ertek(Munkaltatoi(), "24274"), "600");
-    EXPECT_EQ(Ertek(Munkaltatoi(), "24273"), "550");
+    EXPECT_EQ(Bevallas(), std::make_pair(std::string("600"), std::string("550")));
 
     const auto tabla = SzakkGyujtes(SzakkOpciok{});
     ASSERT_EQ(tabla.sorok.size(), 1u);
@@ -216,10 +209,7 @@ TEST_F(SzakkCsokkentesEgyezes, AnExemptRelationshipLowersNoReduction) {
     EXPECT_EQ(Szamfejtes(2, 1, o, Munka(2, 1), 300000, "").Szakk, 4500);
     Munkaido(3, 1, 1);
     Munkaido(3, 2, 1);
-    Export();
-
-    EXPECT_EQ(Ertek(Munkaltatoi(), "24274"), "300");
-    EXPECT_EQ(Ertek(Munkaltatoi(), "24273"), "<nincs>");
+    EXPECT_EQ(Bevallas(), std::make_pair(std::string("300"), std::string("<nincs>")));
 
     const auto tabla = SzakkGyujtes(SzakkOpciok{});
     ASSERT_EQ(tabla.sorok.size(), 1u);
