@@ -78,6 +78,13 @@ JVMtype ErvenyesMunka(const JVtype& jv, const std::string& datum, const std::vec
   return utolso ? *utolso : JVMtype{};
 }
 
+JVMtype SzamfejtesMunkaja(const JVtype& jv, int32_t JVMssz, const std::string& d,
+                          const std::vector<JVMtype>& bejegyzesek) {
+  for (const JVMtype& r : bejegyzesek)
+    if (r.ssz == jv.ssz && r.jvssz == jv.jvssz && r.JVMssz == JVMssz) return r;
+  return ErvenyesMunka(jv, d, bejegyzesek);
+}
+
 void JVMUtolsoBetoltes() {
   JOGVMUNKnyitas();
   JOGVMUNKalapertek();

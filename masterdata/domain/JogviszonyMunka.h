@@ -28,6 +28,12 @@ void JVMBetoltes(const std::string& d, const std::vector<JVMtype>& bejegyzesek);
 // The entry of `jv` in force on `d` by the same rule, from the entries given, touching no buffer:
 // what a printout or export over many people uses.
 JVMtype ErvenyesMunka(const JVtype& jv, const std::string& d, const std::vector<JVMtype>& bejegyzesek);
+// The entry a calculation of `jv` ran on (the result's `JVMssz`), from the entries given; an entry
+// no longer on file gives the one in force on `d`. Every paper that takes a figure of the job
+// entry for a calculation takes it here: with two entries in a month, the one in force on a day
+// would lend one calculation's hours to the other.
+JVMtype SzamfejtesMunkaja(const JVtype& jv, int32_t JVMssz, const std::string& d,
+                          const std::vector<JVMtype>& bejegyzesek);
 // Employees and job entries looked up by employee code, so that a run over many relationships
 // reads each file once and stays linear: the first record of each employee (what a search from
 // the start of the file finds), and each employee's entries in file order. The pointers point

@@ -42,13 +42,19 @@ double OradijHaviOsszege(double oradij, double napiora);
 double SzakkCsokkentesPlafon(double napiora);
 // The ceiling of a "44" allowance's base (codes 4401-4417) for a job of `napiora` daily hours,
 // in whole forints: those that follow the hours are scaled by them, at most a full day; 0 for any
-// other code.
+// other code. The one table of them: the calculation caps the allowance line with it and the
+// return reports the base above it as taxed, so the two always agree.
 double SzochoKedvezmenyPlafon(int kod, double napiora);
 // The flags of recorded lines (every allowance line of a recorded calculation was valued).
 SzakkJelzok SzakkJelzokSorokbol(const std::vector<JRtype>& tetelek);
 // The allowance base left out of the allowances: listed income items with a TB base, plus sick
 // leave when the setting asks so, at most the TB base.
 double SzochoKedvKizartOsszeg(const std::vector<JRtype>& tetelek, const BJtype& r, const CONFIGtype& config);
+// The relationship owes no vocational training contribution whatever it earns: barred on its
+// sheet (`SzakkTilt`), a sole trader, a partnership member whose company pays none for its members
+// or that is an EVA company (`adoszam`: the company's tax number), kind 6, or an apprentice where
+// the company charges none for them. Such a relationship lowers no paper's reduction either.
+bool SzakkMentesJogviszony(const CONFIGtype& config, const JVtype& jogviszony, const std::string& adoszam);
 SzakkEredmeny SzakkepzesiHozzajarulas(const CONFIGtype& config, const JVtype& jogviszony, const JVMtype& munka,
                                      const std::string& adoszam, const BJtype& r, double kizart,
                                      const SzakkJelzok& jelzok, bool evasSzakk);
@@ -61,13 +67,15 @@ double SzakkCsokkentettAlap(double TBalap, const SzakkJelzok& jelzok, double nap
 // left uncharged and the contribution that part would have cost. Every table and return that
 // lists the practical-training reduction takes it from here, so it is the payslip's figure.
 // `evasSzakk` as the calculation was answered: the simplified entrepreneur's flat contribution
-// is lowered by nothing.
+// is lowered by nothing, and so is an exempt relationship's (`SzakkMentesJogviszony`), which is
+// charged nothing. `napiora`: of the calculation's own job entry (`SzamfejtesMunkaja`).
 struct SzakkCsokkentes {
   double alap = 0;
   double osszeg = 0;
 };
 SzakkCsokkentes SzakkGyakorlatiCsokkentes(const std::vector<JRtype>& sorok, const BJtype& r, const CONFIGtype& config,
-                                          double napiora, bool evasSzakk);
+                                          const JVtype& jogviszony, const std::string& adoszam, double napiora,
+                                          bool evasSzakk);
 // The lines `SzakkGyakorlatiCsokkentes` looks at: the lowering allowances, "4416", and the income
 // items whose allowance base is excluded.
 bool SzakkCsokkenteshezKell(const std::string& kod);

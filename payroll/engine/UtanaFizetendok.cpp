@@ -88,16 +88,18 @@ SzakkJelzok SzakkJelzokSorokbol(const std::vector<JRtype>& tetelek) {
   return j;
 }
 
+bool SzakkMentesJogviszony(const CONFIGtype& config, const JVtype& jogviszony, const std::string& adoszam) {
+  const int32_t j = jogviszony.jelleg;
+  const bool evaCeg = adoszam.size() >= 10 && adoszam[9] == '3';
+  return jogviszony.SzakkTilt || EgyeniVallalkozo(j) || (j == 1 && config.tagNemFizetSz) || j == 6 ||
+         (j == 19 && config.tanulonal_szak != 100) || (j == 1 && evaCeg);
+}
+
 SzakkEredmeny SzakkepzesiHozzajarulas(const CONFIGtype& config, const JVtype& jogviszony, const JVMtype& munka,
                                      const std::string& adoszam, const BJtype& r, double kizart,
                                      const SzakkJelzok& jelzok, bool evasSzakk) {
   namespace ea = evesallando;
-  const int32_t j = jogviszony.jelleg;
-  const bool evaCeg = adoszam.size() >= 10 && adoszam[9] == '3';
-  const bool szakkKell = config.adomod != 1 && config.vanszak && !jogviszony.SzakkTilt &&
-                         !EgyeniVallalkozo(j) && !(j == 1 && config.tagNemFizetSz) && j != 6 &&
-                         !(j == 19 && config.tanulonal_szak != 100) && !(j == 1 && evaCeg);
-  if (!szakkKell) return {};
+  if (config.adomod == 1 || !config.vanszak || SzakkMentesJogviszony(config, jogviszony, adoszam)) return {};
   if (evasSzakk)
     return {true, ea::kEvaSzakkMinimalberSzorzo * MinimalBer,
             Kerekit(3, ea::kEvaSzakkMinimalberSzorzo * MinimalBer * ea::kEvaSzakkKulcs)};
@@ -126,9 +128,10 @@ bool SzakkCsokkenteshezKell(const std::string& kod) {
 }
 
 SzakkCsokkentes SzakkGyakorlatiCsokkentes(const std::vector<JRtype>& sorok, const BJtype& r, const CONFIGtype& config,
-                                          double napiora, bool evasSzakk) {
+                                          const JVtype& jogviszony, const std::string& adoszam, double napiora,
+                                          bool evasSzakk) {
   const SzakkJelzok j = SzakkJelzokSorokbol(sorok);
-  if (evasSzakk || !j.kedvezmeny) return {};
+  if (evasSzakk || !j.kedvezmeny || SzakkMentesJogviszony(config, jogviszony, adoszam)) return {};
   const double b = SzakkCsokkentettAlap(r.TBalap, j, napiora, SzochoKedvKizartOsszeg(sorok, r, config));
   const double teljes = Kerekit(3, SzakkepzesiSzazalek * r.TBalap / 100);
   return {r.TBalap - b, Kerekit(3, teljes - Kerekit(3, SzakkepzesiSzazalek * b / 100))};
@@ -184,18 +187,11 @@ void UtanaFizetendok(SzamfejtesKornyezet& k, bool evasSzakk) {
         k.kerdes->Uzenet("A szociális hozzájárulási adó kedvezmények együttesen nem vehetők igénybe! Javítsa a "
                          "beállítást a dolgozó jogviszony lapján!");
       }
-      double plafon = ea::kSzochoKedvPlafon;
-      if (KodKezdete(t.kod, "4410")) plafon = ea::kKutatoKedvPlafon;
-      if (KodKezdete(t.kod, "4416")) plafon = ea::kDoktoriKedvPlafon;
       if (KodKezdete(t.kod, "4410") || KodKezdete(t.kod, "4416")) jelzok.kedv10 = true;
-      if (k.munka.hetiora < ea::kTeljesHetiOra && !KodKezdete(t.kod, "4411") && !KodKezdete(t.kod, "4412") &&
-          !KodKezdete(t.kod, "4413")) {
-        plafon = std::min(plafon, r.TBalap);
-        const double felso = Kerekit(0, plafon * t.erteke / 100);
-        if (felso < t.hmax) t.hmax = felso;
-        if (!KodKezdete(t.kod, "4405") && !KodKezdete(t.kod, "4406"))
-          t.hmax = Kerekit(0, NapiOraArany(t.hmax, k.munka.napiora));
-      }
+      // The allowance takes its rate on at most the ceiling the return reports for the code, for
+      // a full day or a part of one alike; the wage table's own maximum is not a second ceiling.
+      const double plafon = SzochoKedvezmenyPlafon(static_cast<int>(SzamErtek(t.kod.substr(0, 4))), k.munka.napiora);
+      if (plafon > 0) t.hmax = Kerekit(0, plafon * t.erteke / 100);
     }
 
     if (t.egyseg == 1) t.sz_ert /= 100;

@@ -52,18 +52,26 @@ const JVMtype* TorzsAdatok::Munka(int32_t ssz, int32_t jvssz, int32_t jvmssz) co
   return i ? &munkak[*i] : nullptr;
 }
 
-JVMtype TorzsAdatok::MunkaDatumra(const JVtype& jv, const std::string& datum, bool csakSajat) const {
+const std::vector<JVMtype>& TorzsAdatok::Bejegyzesei(const JVtype& jv, bool csakSajat) const {
   thread_local std::vector<JVMtype> bejegyzesek;
   bejegyzesek.clear();
   for (uint32_t i : munkaDolgozoIndex.All(jv.ssz))
     if (!csakSajat || munkak[i].jvssz == jv.jvssz) bejegyzesek.push_back(munkak[i]);
-  return ErvenyesMunka(jv, datum, bejegyzesek);
+  return bejegyzesek;
+}
+
+JVMtype TorzsAdatok::MunkaDatumra(const JVtype& jv, const std::string& datum, bool csakSajat) const {
+  return ErvenyesMunka(jv, datum, Bejegyzesei(jv, csakSajat));
+}
+
+JVMtype TorzsAdatok::MunkaSzamfejtesre(const JVtype& jv, int32_t JVMssz, const std::string& datum) const {
+  return SzamfejtesMunkaja(jv, JVMssz, datum, Bejegyzesei(jv, true));
 }
 
 const MezoOlvaso<JVtype>& StatJogviszonyMezok() {
   using J = JVtype;
   static const MezoOlvaso<J> jogviszony = MezoOlvaso<J>()("ssz", &J::ssz)("jvssz", &J::jvssz)("jelleg", &J::jelleg)(
-      "aktiv", &J::aktiv)("belep", &J::belep)("kilep", &J::kilep);
+      "aktiv", &J::aktiv)("belep", &J::belep)("kilep", &J::kilep)("SzakkTilt", &J::SzakkTilt);
   return jogviszony;
 }
 

@@ -72,15 +72,22 @@ struct TorzsAdatok {
   const JVtype* Jogviszony(int32_t ssz, int32_t jvssz) const;
   const JVMtype* Munka(int32_t ssz, int32_t jvssz, int32_t jvmssz) const;
   // `ErvenyesMunka` of `jv` on `datum` over the employee's job entries in file order (only those
-  // of the relationship's number with `csakSajat`), gathered for the one look-up: a copy of every
-  // job entry grouped by employee would double a large office's job entries in memory.
+  // of the relationship's number with `csakSajat`).
   JVMtype MunkaDatumra(const JVtype& jv, const std::string& datum, bool csakSajat = false) const;
+  // `SzamfejtesMunkaja`: the entry of `jv` a calculation ran on, else the one in force on `datum`.
+  JVMtype MunkaSzamfejtesre(const JVtype& jv, int32_t JVMssz, const std::string& datum) const;
   // Every relationship in file order with its employee's job entries in file order (what
   // `MunkaDatumra` looks at): those held, or those in the files when left there, read with the
   // fields `TorzsStatAdatok` reads.
   void JogviszonyBejaras(const std::function<void(const JVtype&, const std::vector<JVMtype>&)>& jogviszony) const;
   // How many relationships `JogviszonyBejaras` walks.
   size_t JogviszonySzama() const;
+
+ private:
+  // The employee's entries held, in file order (of `jv`'s number alone with `csakSajat`), gathered
+  // for one look-up: a copy of every job entry grouped by employee would double a large office's
+  // job entries in memory. Valid until the next call.
+  const std::vector<JVMtype>& Bejegyzesei(const JVtype& jv, bool csakSajat) const;
 };
 
 // The fields the statistics read of a relationship and of a job entry (`TorzsStatAdatok`, and

@@ -89,7 +89,7 @@ void Tetelek(AJTSorok& s, double& nfa, const BJtype& e, const JVtype& jv, const 
   // as the payable plus the reduction, is what the payable was reduced from.
   std::vector<JRtype> sajat;
   for (size_t i : sorszamok) sajat.push_back(tetelek[i]);
-  const SzakkCsokkentes c = SzakkGyakorlatiCsokkentes(sajat, e, CONFIGrek, munka.napiora, false);
+  const SzakkCsokkentes c = SzakkGyakorlatiCsokkentes(sajat, e, CONFIGrek, jv, PELTArek.adosz, munka.napiora, false);
   s.alap[38] += c.alap;
   s.ertek[38] += c.osszeg;
 }
@@ -133,7 +133,9 @@ AJTSorok Gyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, size_t db,
                std::to_string(e.jvssz) + "\" jogviszonyát!");
         return;
       }
-      const JVMtype munka = torzs.MunkaDatumra(*jv, Ho(m) + ".31", true);
+      // Every figure of the job entry is the calculation's own: with two entries in a month, the
+      // one in force at its end would lend its hours and its support to the other calculation.
+      const JVMtype munka = torzs.MunkaSzamfejtesre(*jv, e.JVMssz, Ho(m) + ".31");
       if (o.foglmod == 1 && munka.fmod != 1) return;
       if (o.foglmod == 2 && munka.fmod != 0) return;
       if (!o.irsz.empty() && !munka.mhirsz.starts_with(o.irsz)) return;

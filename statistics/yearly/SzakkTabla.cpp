@@ -25,14 +25,6 @@
 
 namespace {
 
-constexpr int kTag = 1, kNyugdijasTag = 6, kTanulo = 19;
-
-bool Kihagyott(const JVtype& j) {
-  if (EgyeniVallalkozo(j.jelleg) || j.jelleg == kNyugdijasTag || j.SzakkTilt) return true;
-  if (j.jelleg == kTag && (CONFIGrek.tagNemFizetSz || EvasCeg())) return true;
-  return j.jelleg == kTanulo && CONFIGrek.tanulonal_szak != 100;
-}
-
 void HianyUzenetek(const std::vector<std::pair<int32_t, int32_t>>& h) {
   for (const auto& [ssz, jvssz] : h)
     ui::ShowMessage("Nem találom a jogviszonyhoz tartozó dolgozót (" + std::to_string(ssz) + "/" +
@@ -61,30 +53,28 @@ bool EvasCeg() { return PELTArek.adosz.size() >= 10 && PELTArek.adosz[9] == '3';
 
 EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
   const TorzsAdatok torzs = TorzsOlvasas();
-  std::vector<JVMtype> sajat;   // the employee's job entries in file order, its room reused
   const std::string irsz = Levag(o.irsz), msz = Levag(o.msz);
 
   EvesGyujtes<SzakkSor> e;
   e.sorok.reserve(torzs.jogviszonyok.size());
   std::map<std::pair<int32_t, int32_t>, size_t> hely;
+  std::vector<const JVtype*> jogviszonyok;  // of each row
   for (const JVtype& j : torzs.jogviszonyok) {
     const std::optional<DOLGOZOKtype> d = torzs.Dolgozo(j.ssz);
     if (!d) {
       e.hianyzoDolgozo.emplace_back(j.ssz, j.jvssz);
       continue;
     }
-    if (Kihagyott(j)) continue;
-    sajat.clear();
-    for (uint32_t k : torzs.munkaDolgozoIndex.All(j.ssz)) sajat.push_back(torzs.munkak[k]);
-    if (!irsz.empty() && ErvenyesMunka(j, AdatEv + ".12.31", sajat).mhirsz.rfind(irsz, 0) != 0) continue;
+    if (SzakkMentesJogviszony(CONFIGrek, j, PELTArek.adosz)) continue;
+    if (!irsz.empty() && torzs.MunkaDatumra(j, AdatEv + ".12.31").mhirsz.rfind(irsz, 0) != 0) continue;
     SzakkSor s;
     s.ssz = j.ssz;
     s.jvssz = j.jvssz;
     s.jelleg = j.jelleg;
     s.nev = BalraIgazitVag(DolgozoNev(*d), 20);
-    for (int m = 1; m <= 12; ++m) s.napiora[m - 1] = ErvenyesMunka(j, AdatEv + "." + HoSzoveg(m) + ".31", sajat).napiora;
     hely.try_emplace({j.ssz, j.jvssz}, e.sorok.size());
     e.sorok.push_back(std::move(s));
+    jogviszonyok.push_back(&j);
   }
 
   const double evaAlap = static_cast<double>(KerekitParosra(2 * MinimalBer));
@@ -99,6 +89,7 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
       const auto i = hely.find({r.ssz, r.jvssz});
       if (i == hely.end()) return;
       SzakkSor& s = e.sorok[i->second];
+      const JVtype& j = *jogviszonyok[i->second];
       double q = 1;
       if (!msz.empty()) {
         q = 0;
@@ -113,7 +104,8 @@ EvesGyujtes<SzakkSor> SzakkGyujtes(const SzakkOpciok& o) {
       // The practical-training reduction belongs to the calculation whole, not to a work number.
       std::vector<JRtype> sorok;
       for (size_t t : h.Tetelei(r.ssz, r.jvssz, r.hanyadik)) sorok.push_back(h.tetelek[t]);
-      const SzakkCsokkentes c = SzakkGyakorlatiCsokkentes(sorok, r, CONFIGrek, s.napiora[m], o.eva);
+      const double napiora = torzs.MunkaSzamfejtesre(j, r.JVMssz, AdatEv + "." + HoSzoveg(ho) + ".31").napiora;
+      const SzakkCsokkentes c = SzakkGyakorlatiCsokkentes(sorok, r, CONFIGrek, j, PELTArek.adosz, napiora, o.eva);
       s.kedvAlap[m] += Kerekit(2, c.alap);
       s.kedvezmeny[m] += Kerekit(3, c.osszeg);
     });

@@ -18,7 +18,7 @@ struct SzakkOpciok {
 struct SzakkSor {
   int32_t ssz = 0, jvssz = 0, jelleg = 0;
   std::string nev;   // cut and padded to 20
-  Ev13 napiora{}, alap{}, hozzajarulas{}, kedvAlap{}, kedvezmeny{};
+  Ev13 alap{}, hozzajarulas{}, kedvAlap{}, kedvezmeny{};
 };
 
 struct OraSor {

@@ -119,8 +119,7 @@ void Egy1508(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f) {
   if (!EgyszerusitettFoglalkoztatas(jelleg)) {
     JogviszonyLapjai(k, h, f);
   } else {
-    static const MunkaBejegyzesek1508 nincs;
-    if (int utolso = M13(k, h, f.munkak ? *f.munkak : nincs, f.m13Utolso + 1, f.jogviszony_azon))
+    if (int utolso = M13(k, h, f.Munkak(), f.m13Utolso + 1, f.jogviszony_azon))
       f.m13Utolso = utolso;
   }
   f.voltelolap = true;

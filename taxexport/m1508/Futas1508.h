@@ -30,8 +30,13 @@ struct Futas1508 {
   // The service-time list of the run; opened by its first line.
   std::unique_ptr<Paginator> szolgIdo;
   bool voltSzIdo = false;
-  // The job entries of the export, for the education requirement of sheet M13.
+  // The job entries of the export, for the education requirement of sheet M13 and the daily
+  // hours of an allowance's calculation on sheet M12.
   const MunkaBejegyzesek1508* munkak = nullptr;
+  const MunkaBejegyzesek1508& Munkak() const {
+    static const MunkaBejegyzesek1508 nincs;
+    return munkak ? *munkak : nincs;
+  }
 
   void UjDolgozo() {
     dlap = DlapAM = m08Utolso = m13Utolso = 0;

@@ -67,7 +67,7 @@ const BJtype* Szamfejtes(const HaviAdat1508& h, int32_t hanyadik) {
   return nullptr;
 }
 
-void Kedvezmeny44Lap(ExportKornyezet& k, int lap, const JRtype& t, const BJtype& b) {
+void Kedvezmeny44Lap(ExportKornyezet& k, int lap, const JRtype& t, const BJtype& b, double napiora) {
   auto& ml = k.mlista;
   KedvezmenyIdoszak(k, lap);
   ml.Mezo(23771, lap, Egesz(b.TBalap));
@@ -78,7 +78,7 @@ void Kedvezmeny44Lap(ExportKornyezet& k, int lap, const JRtype& t, const BJtype&
   double alap = 0, ertek = 0, kedvezmeny = 0, felett = 0;
   if (e) {
     namespace ea = evesallando;
-    const double plafon = SzochoKedvezmenyPlafon(kod, JOGVMUNKrek.napiora);
+    const double plafon = SzochoKedvezmenyPlafon(kod, napiora);
     const double eredeti = std::max(t.sz_alap, 0.0);
     alap = eredeti;
     if (alap > plafon) {
@@ -147,7 +147,8 @@ const char* SemaKod(int32_t jvfajt) {
 
 }  // namespace
 
-bool M12(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& jogviszony_azon) {
+bool M12(ExportKornyezet& k, const HaviAdat1508& h, const MunkaBejegyzesek1508& munkak, int lap,
+         const std::string& jogviszony_azon) {
   const JVtype& jv = JOGVISZrek;
   for (const JRtype* t : h.Tetelei(jv.ssz)) {
     if (t->jvssz != jv.jvssz || !KodCsoport(t->kod, "44") || t->sz_ert == 0) continue;
@@ -162,7 +163,9 @@ bool M12(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& 
       return true;
     }
     Fejlec(k, lap, jogviszony_azon);
-    Kedvezmeny44Lap(k, lap, *t, *b);
+    const JVMtype m =
+        SzamfejtesMunkaja(jv, b->JVMssz, AdatEv + "." + HoSzoveg(h.honap) + ".31", munkak.Dolgozoe(jv.ssz));
+    Kedvezmeny44Lap(k, lap, *t, *b, m.napiora);
     return true;
   }
   for (const BJtype* r : h.Eredmenyei(jv.ssz))

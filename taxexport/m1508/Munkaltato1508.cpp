@@ -68,31 +68,29 @@ struct Szakkepzes {
   double D = 0;
 };
 
-// The relationship's results do not count for the contribution.
-bool SzakkKihagyva(const JVtype& jv, bool szakkTiltasIs) {
-  if (EgyeniVallalkozo(jv.jelleg)) return true;
-  if (jv.jelleg == 1 && CONFIGrek.tagNemFizetSz) return true;
-  if (szakkTiltasIs && jv.SzakkTilt) return true;
-  if (jv.jelleg == 6) return true;
-  if (jv.jelleg == 19 && CONFIGrek.tanulonal_szak != 100) return true;
-  return jv.jelleg == 1 && Karakterek(PELTArek.adosz, 9, 1) == "3";
+// The relationship's results do not count for the contribution: the exempt ones, barred ones
+// among them unless `szakkTiltasIs` is off.
+bool SzakkKihagyva(JVtype jv, bool szakkTiltasIs) {
+  if (!szakkTiltasIs) jv.SzakkTilt = false;
+  return SzakkMentesJogviszony(CONFIGrek, jv, PELTArek.adosz);
 }
 
-// One month of the company into the totals; `jvmDatum` is the day the job entries are taken on.
+// One month of the company into the totals. Each calculation's reduction is taken with its own
+// job entry; `jvmDatum` is the day whose entry stands in for one no longer on file.
 void SzakkepzesHonap(ExportKornyezet& k, const Torzs& t, const MunkaBejegyzesek1508& jvm, const HaviAdat1508& h,
                      const std::string& jvmDatum, bool szakkTiltasIs, Szakkepzes& sz) {
   for (size_t i = 0; i < t.jogviszonyok.size(); ++i) {
     Csik(k, i, t.jogviszonyok.size());
     const JVtype jv = t.jogviszonyok[i];
     if (!VanDolgozoja(t, jv.ssz)) continue;
-    JOGVISZrek = jv;
-    JVMBetoltes(jvm, jvmDatum);
+    const std::vector<JVMtype> munkak = jvm.Dolgozoe(jv.ssz);
     for (const BJtype* r : h.Eredmenyei(jv.ssz)) {
       if (r->jvssz != jv.jvssz) continue;
       std::vector<JRtype> sorok;
       for (const JRtype* s : h.Tetelei(jv.ssz))
         if (s->jvssz == jv.jvssz && s->hanyadik == r->hanyadik) sorok.push_back(*s);
-      sz.D += SzakkGyakorlatiCsokkentes(sorok, *r, CONFIGrek, JOGVMUNKrek.napiora, false).alap;
+      const double napiora = SzamfejtesMunkaja(jv, r->JVMssz, jvmDatum, munkak).napiora;
+      sz.D += SzakkGyakorlatiCsokkentes(sorok, *r, CONFIGrek, jv, PELTArek.adosz, napiora, false).alap;
     }
     if (SzakkKihagyva(jv, szakkTiltasIs)) continue;
     for (const BJtype* r : h.Eredmenyei(jv.ssz)) {

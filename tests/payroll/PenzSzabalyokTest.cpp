@@ -285,11 +285,57 @@ TEST_F(PenzSzabaly, PracticalTrainingReductionOfARecordedCalculationIsWhatTheCon
     const SzakkEredmeny s = SzakkepzesiHozzajarulas(c, jv, munka, "12345678-2-13", r,
                                                     SzochoKedvKizartOsszeg(e.sorok, r, c),
                                                     SzakkJelzokSorokbol(e.sorok), false);
-    const SzakkCsokkentes cs = SzakkGyakorlatiCsokkentes(e.sorok, r, c, e.napiora, false);
+    const SzakkCsokkentes cs = SzakkGyakorlatiCsokkentes(e.sorok, r, c, jv, "12345678-2-13", e.napiora, false);
     EXPECT_DOUBLE_EQ(s.osszeg, e.szakk);
     EXPECT_DOUBLE_EQ(cs.alap, e.alap);
     EXPECT_DOUBLE_EQ(cs.osszeg, e.osszeg);
     EXPECT_DOUBLE_EQ(s.alap + cs.alap, e.TBalap);
+  }
+}
+
+TEST_F(PenzSzabaly, ARelationshipOwingNoVocationalContributionLowersNoReduction) {
+  // A 4-hour researcher ("4410") at 400,000: where the contribution is owed it is 1.5 % of
+  // 400,000 - 500,000 x 4 / 8 = 150,000, 2,250, and 250,000 (3,750) is left out; where it is not,
+  // nothing is charged and nothing left out, whatever the allowance line says.
+  struct Case {
+    const char* nev;
+    int32_t jelleg;
+    bool SzakkTilt, tagNemFizetSz;
+    int32_t tanulonal_szak;
+    const char* adoszam;
+    bool mentes;
+  } const cases[] = {
+      {"barred on its sheet", 0, true, false, 0, "12345678-2-13", true},
+      {"sole trader", 7, false, false, 0, "12345678-2-13", true},
+      {"member, company pays none for members", 1, false, true, 0, "12345678-2-13", true},
+      {"member of an EVA company", 1, false, false, 0, "12345678-3-13", true},
+      {"kind 6", 6, false, false, 0, "12345678-2-13", true},
+      {"apprentice, company charges none", 19, false, false, 0, "12345678-2-13", true},
+      {"apprentice, company charges it", 19, false, false, 100, "12345678-2-13", false},
+      {"member otherwise", 1, false, false, 0, "12345678-2-13", false},
+      {"employee of an EVA company", 0, false, false, 0, "12345678-3-13", false},
+  };
+  const std::vector<JRtype> sorok = {Munkaltatoi("4410", 4, 27, 1)};
+  for (const Case& e : cases) {
+    SCOPED_TRACE(e.nev);
+    CONFIGtype c;
+    c.vanszak = true;
+    c.tagNemFizetSz = e.tagNemFizetSz;
+    c.tanulonal_szak = e.tanulonal_szak;
+    JVtype jv;
+    jv.jelleg = e.jelleg;
+    jv.SzakkTilt = e.SzakkTilt;
+    JVMtype munka;
+    munka.napiora = 4;
+    BJtype r;
+    r.TBalap = 400000;
+    EXPECT_EQ(SzakkMentesJogviszony(c, jv, e.adoszam), e.mentes);
+    const SzakkEredmeny s = SzakkepzesiHozzajarulas(c, jv, munka, e.adoszam, r, 0, SzakkJelzokSorokbol(sorok), false);
+    const SzakkCsokkentes cs = SzakkGyakorlatiCsokkentes(sorok, r, c, jv, e.adoszam, 4, false);
+    EXPECT_EQ(s.szamolt, !e.mentes);
+    EXPECT_DOUBLE_EQ(s.osszeg, e.mentes ? 0 : 2250);
+    EXPECT_DOUBLE_EQ(cs.alap, e.mentes ? 0 : 250000);
+    EXPECT_DOUBLE_EQ(cs.osszeg, e.mentes ? 0 : 3750);
   }
 }
 

@@ -408,6 +408,10 @@ TEST_F(Szamfejtes, HealthServiceContributionByDaysInInsurance) {
   }
 }
 
+// 27 % of the TB base up to the code's ceiling, the line's maximum set to the ceiling's 27 %:
+// "4405" 100,000 on any day, so 27,000, of which 80,000 x 27 % = 21,600 is taken; "4407" 100,000 x
+// 4 / 8 = 50,000 on 4 hours, 13,500; "4404" two minimum wages, 210,000, 56,700, although the
+// wage table's maximum says 27,000.
 TEST_F(Szamfejtes, SocialContributionTaxAllowances) {
   struct Case {
     const char* nev;
@@ -416,8 +420,9 @@ TEST_F(Szamfejtes, SocialContributionTaxAllowances) {
     double osszeg, hmaxUtana;
   } cases[] = {
       {"full-time 4405", "4405", 40, 8, 150000, 27000, 27000, 27000},
-      {"part-time 4405 not scaled", "4405", 20, 4, 80000, 27000, 21600, 21600},
+      {"part-time 4405 not scaled", "4405", 20, 4, 80000, 27000, 21600, 27000},
       {"part-time 4407 scaled", "4407", 20, 4, 150000, 27000, 13500, 13500},
+      {"full-time 4404 above the wage table's maximum", "4404", 40, 8, 300000, 27000, 56700, 56700},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nev);

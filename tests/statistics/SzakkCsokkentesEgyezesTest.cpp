@@ -1,6 +1,6 @@
-// A part-time researcher's and a part-time doctoral trainee's March through every paper that shows
-// the vocational contribution and its practical-training reduction: the payslip, the 1508 return
-// and the yearly contribution table must all carry the calculation's own figures.
+// The vocational contribution and its practical-training reduction through every paper that shows
+// them: the payslip, the 1508 return with its December settlement, the yearly contribution table
+// and the tax and contribution table must all carry each calculation's own figures.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,6 +9,7 @@
 #include "kit/PrintText.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/payslips/Berlap.h"
+#include "statistics/taxes/JarulekAdoTabla.h"
 #include "statistics/yearly/SzakkTabla.h"
 #include "tests/taxexport/Bevallas1508Kit.h"
 
@@ -26,7 +27,72 @@ class SzakkCsokkentesEgyezes : public Bevallas1508 {
       if (s.find("Szakképzési hozzájárulás") != std::string::npos) return s;
     return {};
   }
+
+  // Starts a March of the company charging the contribution.
+  void UjHonap() {
+    Ures();
+    Honap(3);
+    CONFIGrek = CONFIGtype{};
+    CONFIGrek.vanszak = true;
+    CONFIGrek.szakkny = true;
+  }
+
+  // Calculation `hanyadik` of relationship 1/1 on job entry `m` at `TBalap` with the allowance
+  // line `kod` (none when empty), its contribution stored as the employer-charges step computes it.
+  BJtype Szamfejtes(int32_t ssz, int32_t hanyadik, const JVtype& jv, const JVMtype& m, double TBalap,
+                    const char* kod) {
+    BJtype r = Eredmeny(ssz, jv.jvssz, TBalap);
+    r.hanyadik = hanyadik;
+    r.JVMssz = m.JVMssz;
+    std::vector<JRtype> sorok = {Tetel(ssz, jv.jvssz, "1101", TBalap)};
+    if (*kod) sorok.push_back(Tetel(ssz, jv.jvssz, kod, 27000, TBalap));
+    for (JRtype& t : sorok) {
+      t.hanyadik = hanyadik;
+      t.JVMssz = m.JVMssz;
+      tetelek.push_back(t);
+    }
+    const SzakkEredmeny s =
+        SzakkepzesiHozzajarulas(CONFIGrek, jv, m, PELTArek.adosz, r, 0, SzakkJelzokSorokbol(sorok), false);
+    r.SzakkAlapja = s.alap;
+    r.Szakk = s.osszeg;
+    eredmenyek.push_back(r);
+    return r;
+  }
+
+  // The vocational lines of the tax and contribution table of March: the contribution before the
+  // reduction, the reduction and the payable.
+  std::vector<std::string> AdoJarulekSorai() {
+    AdoesJarulekTabla(AJTOpciok{3, 3});
+    const std::string ki = kit::PrintFileText(NyomtatFajlNev());
+    std::vector<std::string> s;
+    for (const char* c : {"Szakképzési hozzájárulás ", "Szakképzési hozzájárulás kedv.", "Fizetendő szakképzési"}) {
+      const size_t p = ki.find(c);
+      s.push_back(p == std::string::npos ? std::string() : ki.substr(p, ki.find('\n', p) - p));
+    }
+    return s;
+  }
+
+  // The month's 1508: 24274 and 24273.
+  std::pair<std::string, std::string> Bevallas() {
+    Export();
+    return {Ertek(Munkaltatoi(), "24274"), Ertek(Munkaltatoi(), "24273")};
+  }
+
+  // The December settlement over the months written before: 24274 and 24273.
+  std::pair<std::string, std::string> Elszamolas() {
+    Honap(12);
+    eredmenyek.clear();
+    tetelek.clear();
+    munkaidok.clear();
+    ui::headless::QueueYes();
+    Export();
+    const std::string a = Munkaltatoi();
+    EXPECT_EQ(Ertek(a, "24232"), "2");
+    return {Ertek(a, "24274"), Ertek(a, "24273")};
+  }
 };
+
+bool VegeSzerint(const std::string& sor, const char* vege) { return sor.ends_with(vege); }
 
 // A 4-hour researcher ("4410") at 400,000: 500,000 x 4 / 8 = 250,000 of the base is left out of
 // the contribution, which is 1.5 % of the other 150,000 = 2,250, reduced by 3,750 from 6,000. The
@@ -79,6 +145,82 @@ TEST_F(SzakkCsokkentesEgyezes, APartTimersReductionIsOneFigureOnEveryPaper) {
     EXPECT_EQ(t.hozzajarulas[2], e.szakk);
     EXPECT_EQ(t.kedvAlap[2], e.kedvAlap);
     EXPECT_EQ(t.kedvezmeny[2], e.kedvezmeny);
+  }
+}
+
+// One relationship's March on two job entries, 8 hours a day to the 15th and 4 from the 16th, each
+// calculation 300,000 of TB base with a researcher's line ("4410"). On 8 hours 500,000 x 8 / 8 =
+// 500,000 is left out, so the whole 300,000: contribution 0, reduction 300,000 x 1.5 % = 4,500. On
+// 4 hours 500,000 x 4 / 8 = 250,000: contribution 1.5 % of the other 50,000 = 750, reduction
+// 4,500 - 750 = 3,750. Together 550,000 and 8,250 left out beside 750 paid, whichever entry comes
+// first on file: the 1508 has 24274 = 600 and 24273 = 550, in March and in the December
+// settlement; the yearly table 600,000 / 750 with a reduction of 550,000 / 8,250; the tax and
+// contribution table 600,000 / 9,000 before the reduction, 550,000 / 8,250 of it, 750 payable.
+TEST_F(SzakkCsokkentesEgyezes, EachCalculationTakesItsOwnJobEntry) {
+  for (const bool negyOrasElol : {false, true}) {
+    SCOPED_TRACE(negyOrasElol ? "4-hour entry first on file" : "8-hour entry first on file");
+    UjHonap();
+    const KetMunka m = KetMunkaMarciusban(negyOrasElol);
+    EXPECT_EQ(Szamfejtes(1, 1, m.jv, m.nyolc, 300000, "4410").Szakk, 0);
+    EXPECT_EQ(Szamfejtes(1, 2, m.jv, m.negy, 300000, "4410").Szakk, 750);
+    Munkaido(3, 1, 1);
+    EXPECT_EQ(Bevallas(), std::make_pair(std::string("600"), std::string("550")));
+
+    const auto tabla = SzakkGyujtes(SzakkOpciok{});
+    ASSERT_EQ(tabla.sorok.size(), 1u);
+    const SzakkSor& t = tabla.sorok.front();
+    EXPECT_EQ(t.alap[2], 600000);
+    EXPECT_EQ(t.hozzajarulas[2], 750);
+    EXPECT_EQ(t.kedvAlap[2], 550000);
+    EXPECT_EQ(t.kedvezmeny[2], 8250);
+
+    const auto aj = AdoJarulekSorai();
+    EXPECT_PRED2(VegeSzerint, aj[0], "     600'000        9'000");
+    EXPECT_PRED2(VegeSzerint, aj[1], "     550'000        8'250 -");
+    EXPECT_NE(aj[2].find(" 750"), std::string::npos) << aj[2];
+
+    EXPECT_EQ(Elszamolas(), std::make_pair(std::string("600"), std::string("550")));
+  }
+}
+
+// A relationship that owes no contribution, with a researcher's line ("4410") at 400,000, beside an
+// ordinary one at 300,000 without allowance. The engine charges the first nothing and the second
+// 1.5 % of 300,000 = 4,500; nothing was left out of a charged base, so no paper shows a reduction:
+// the 1508 has 24274 = 300 and no 24273; the December settlement counts a barred relationship's
+// base (300,000 + 400,000 = 700) but not an exempt kind's (300), and no 24273 either; the yearly
+// table lists the ordinary relationship alone; the tax and contribution table has the whole TB base
+// 700,000 with 4,500 before and after a reduction of 0.
+TEST_F(SzakkCsokkentesEgyezes, AnExemptRelationshipLowersNoReduction) {
+  struct Eset {
+    const char* nev;
+    bool SzakkTilt;
+    int32_t jelleg;
+    const char* elszamolasAlap;
+  } const esetek[] = {{"barred on its sheet", true, 0, "700"}, {"kind 6", false, 6, "300"}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    UjHonap();
+    dolgozok = {Dolgozo(1, "Kis", "Béla"), Dolgozo(2, "Nagy", "Éva")};
+    JVtype& mentes = Jogviszony(1, 1, e.jelleg);
+    mentes.SzakkTilt = e.SzakkTilt;
+    const JVtype m = mentes;
+    const JVtype o = Jogviszony(2, 1, 0);
+    EXPECT_EQ(Szamfejtes(1, 1, m, Munka(1, 1), 400000, "4410").Szakk, 0);
+    EXPECT_EQ(Szamfejtes(2, 1, o, Munka(2, 1), 300000, "").Szakk, 4500);
+    Munkaido(3, 1, 1);
+    Munkaido(3, 2, 1);
+    EXPECT_EQ(Bevallas(), std::make_pair(std::string("300"), std::string("<nincs>")));
+
+    const auto tabla = SzakkGyujtes(SzakkOpciok{});
+    ASSERT_EQ(tabla.sorok.size(), 1u);
+    EXPECT_EQ(tabla.sorok.front().ssz, 2);
+    EXPECT_EQ(tabla.sorok.front().kedvAlap[kEvOszlop], 0);
+
+    const auto aj = AdoJarulekSorai();
+    EXPECT_PRED2(VegeSzerint, aj[0], "     700'000        4'500");
+    EXPECT_PRED2(VegeSzerint, aj[1], "           0            0 -");
+
+    EXPECT_EQ(Elszamolas(), std::make_pair(std::string(e.elszamolasAlap), std::string("<nincs>")));
   }
 }
 

@@ -116,6 +116,26 @@ class Bevallas1508 : public kit::TestEnv {
     throw std::logic_error("nincs ilyen munkabejegyzés");
   }
 
+  // Employee 1's relationship 1/1 from the 1st of January on two job entries in March: 8 hours a
+  // day to the 15th (entry 1) and 4 hours from the 16th (entry 2), written in the order asked.
+  struct KetMunka {
+    JVtype jv;
+    JVMtype nyolc, negy;
+  };
+  KetMunka KetMunkaMarciusban(bool negyOrasElol) {
+    dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
+    KetMunka k{Jogviszony(1, 1, 0), Munka(1, 1), {}};
+    k.nyolc.JVMvege = "2015.03.15";
+    k.negy = k.nyolc;
+    k.negy.JVMssz = 2;
+    k.negy.JVMkezd = "2015.03.16";
+    k.negy.JVMvege = kUresDatum;
+    k.negy.napiora = 4;
+    k.negy.hetiora = 20;
+    munkak = negyOrasElol ? std::vector<JVMtype>{k.negy, k.nyolc} : std::vector<JVMtype>{k.nyolc, k.negy};
+    return k;
+  }
+
   static JRtype Tetel(int32_t ssz, int32_t jvssz, const std::string& kod, double ert, double alap = 0) {
     JRtype t;
     t.ssz = ssz;
