@@ -44,8 +44,8 @@ enum class LetiltasRogzitesEredmeny {
 };
 // Stores `r` into W/C/TARTASIKOT.DTA: a new one (`pozicio` < 0) is appended, a changed one is
 // written back over the record of the same employee and former decision number, found from
-// `pozicio`, while it is the one `olvasott` expects (`RekordVisszairas`). `pozicio` receives the
-// record written.
+// `pozicio`, while it is the one `olvasott` (required for a changed one) expects
+// (`RekordVisszairas`). `pozicio` receives the record written.
 LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, OlvasottRekord<TKtype>* olvasott = nullptr);
 
 // Deletes garnishment `hatsz` of employee `ssz`, expected at record `n`: into
@@ -74,7 +74,7 @@ std::string BontasOsszegSzoveg(const BontasListaEredmeny& e);
 int32_t BontasKovetkezoSorszam(int32_t ssz, const std::string& hatsz);
 // Stores split `r`: a new one (`pozicio` < 0) gets its number and is appended; a changed one is
 // written back where its employee, number and decision number are, found from `pozicio`, while it
-// is the one `olvasott` expects (`RekordVisszairas`).
+// is the one `olvasott` (required for a changed one) expects (`RekordVisszairas`).
 VisszairasEredmeny BontasRogzites(TKBtype& r, int64_t& pozicio, OlvasottRekord<TKBtype>* olvasott = nullptr);
 // Deletes split `bssz` of garnishment `hatsz` of employee `ssz`, expected at record `n`, into
 // "TOROLTTARTKOTBONTAS.DTA". False when it is gone.
