@@ -74,9 +74,9 @@ struct OlvasottRekord {
 // Elutasitva: a check of the caller's own refused the write and the caller has told why.
 enum class VisszairasEredmeny { Irva, Valtozott, Eltunt, Elutasitva };
 
-// `iras` over the record of a fresh version: the fields in which `beirt` differs from `olvasott`
-// (texts compared without their padding spaces) are taken from `beirt`, everything else stays as
-// `friss` holds it.
+// What a write-back over a fresh version writes: the fields in which `beirt` (the window's record)
+// differs from `olvasott` (texts compared without their padding spaces) are taken from `beirt`,
+// everything else stays as `friss` holds it.
 void MezokFrissre(const std::vector<rec::FieldInfo>& mezok, const uint8_t* olvasott, const uint8_t* beirt,
                   uint8_t* friss, int meret);
 
