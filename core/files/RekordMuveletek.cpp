@@ -6,6 +6,7 @@
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/OpenForBlock.h"
+#include "core/text/QFuggvenyekUnit.h"
 
 namespace {
 bool Tartalmaz(RecordFile& f, int64_t n) { return n >= 0 && n < f.FileSize(); }
@@ -53,6 +54,21 @@ int64_t RekordUjrakeres(RecordFile& f, int64_t pozicio, const KulcsEgyezes& egye
   for (int64_t i = 0; i < n; ++i)
     if (i != pozicio && Egyezik(f, i, egyezik)) return i;
   return -1;
+}
+
+namespace {
+bool MezoAzonos(const rec::FieldInfo& m, const uint8_t* a, const uint8_t* b) {
+  if (m.kind == rec::Kind::Text)
+    return Levag(rec::GetText(a + m.offset, m.capacity)) == Levag(rec::GetText(b + m.offset, m.capacity));
+  return std::equal(a + m.offset, a + m.offset + m.width, b + m.offset);
+}
+}  // namespace
+
+void MezokFrissre(const std::vector<rec::FieldInfo>& mezok, const uint8_t* olvasott, const uint8_t* beirt,
+                  uint8_t* friss, int meret) {
+  for (const rec::FieldInfo& m : mezok)
+    if (m.offset >= 0 && m.offset + m.width <= meret && !MezoAzonos(m, olvasott, beirt))
+      std::copy(beirt + m.offset, beirt + m.offset + m.width, friss + m.offset);
 }
 
 bool RekordTorles(RecordFile& f, int64_t n) {

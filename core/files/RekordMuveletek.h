@@ -15,7 +15,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 
 // Tells whether a record (its raw bytes) is the one a key names.
@@ -54,6 +56,61 @@ bool RekordVisszairas(RecordFile& f, int64_t& pozicio, R& r, const KulcsEgyezes&
   f.Seek(pozicio);
   f.Write(r);
   return true;
+}
+
+// A record a window read and will write back whole. Another workstation may change or remove it
+// meanwhile; writing the window's whole record then would wipe that change unseen. So the window
+// keeps the bytes it read, and a write-back goes through only while the file still holds the bytes
+// it expects there.
+template <class R>
+struct OlvasottRekord {
+  using Bajtok = std::array<uint8_t, R::kSize>;
+  Bajtok olvasott{};  // as read: what the typing in the window changes
+  Bajtok varhato{};   // what the file should hold: as read, or a fresh version accepted to write over
+  Bajtok friss{};     // what the file held when a write-back was refused
+  void Olvasva(const R& r) { olvasott = varhato = r.ToBytes(); }
+};
+
+// Elutasitva: a check of the caller's own refused the write and the caller has told why.
+enum class VisszairasEredmeny { Irva, Valtozott, Eltunt, Elutasitva };
+
+// What a write-back over a fresh version writes: the fields in which `beirt` (the window's record)
+// differs from `olvasott` (texts compared without their padding spaces) are taken from `beirt`,
+// everything else stays as `friss` holds it.
+void MezokFrissre(const std::vector<rec::FieldInfo>& mezok, const uint8_t* olvasott, const uint8_t* beirt,
+                  uint8_t* friss, int meret);
+
+// Writes `r` back over the record that holds the bytes `o.varhato`, looked for from `pozicio`
+// (which receives where it lies now). When those are a fresh version (not the bytes read), what is
+// written is that version with the fields the window changed (`MezokFrissre`), and `r` receives
+// it. When no record holds them, nothing is written: Valtozott when `kulcs` (the record's own key;
+// empty for a record that has none) still finds it, its bytes now in `o.friss`; Eltunt otherwise.
+// `f` must be open under the lock of a record write.
+template <class R>
+VisszairasEredmeny RekordVisszairas(RecordFile& f, int64_t& pozicio, R& r, const KulcsEgyezes& kulcs, OlvasottRekord<R>& o) {
+  const auto& varhato = o.varhato;
+  int64_t n = RekordUjrakeres(f, pozicio, [&varhato](const uint8_t* p) {
+    return std::equal(varhato.begin(), varhato.end(), p);
+  });
+  if (n < 0) {
+    n = kulcs ? RekordUjrakeres(f, pozicio, kulcs) : -1;
+    if (n < 0) return VisszairasEredmeny::Eltunt;
+    pozicio = n;
+    f.Seek(n);
+    f.ReadRaw(o.friss.data());
+    return VisszairasEredmeny::Valtozott;
+  }
+  pozicio = n;
+  auto most = varhato;
+  if (o.varhato != o.olvasott) {
+    const auto beirt = r.ToBytes();
+    MezokFrissre(R::layout().fields(), o.olvasott.data(), beirt.data(), most.data(), R::kSize);
+    r.FromBytes(most.data());
+  }
+  f.Seek(n);
+  f.Write(r);
+  o.Olvasva(r);
+  return VisszairasEredmeny::Irva;
 }
 
 // Removes record `n`: every later record moves one place forward and the file is one record

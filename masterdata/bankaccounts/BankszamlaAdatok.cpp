@@ -98,12 +98,26 @@ void BankszamlaFelvetel(DBtype& r) {
   z.Close();
 }
 
-BankMuveletEredmeny BankszamlaVisszairas(DBtype& r, const DBtype& eredeti, int64_t n) {
+std::string SzamlaJegyek(const std::string& szla) {
+  std::string j;
+  for (char c : szla)
+    if (c >= '0' && c <= '9') j += c;
+  return j;
+}
+
+VisszairasEredmeny BankszamlaVisszairas(DBtype& r, int64_t& n, OlvasottRekord<DBtype>& olvasott) {
+  DBtype eredeti;
+  eredeti.FromBytes(olvasott.olvasott.data());
   BankMegnyitas(eredeti.ssz);
   OpenForBlock z(DOLGBANKfile);
-  const bool kesz = RekordVisszairas(DOLGBANKfile, n, r, AzonosBajtok(eredeti));
+  // An account has no key of its own: changed meanwhile, it is still the employee's account of
+  // the same number.
+  const std::string jegyek = SzamlaJegyek(eredeti.szla);
+  const VisszairasEredmeny e = RekordVisszairas(DOLGBANKfile, n, r, Kulcs<DBtype>([&](const DBtype& d) {
+    return d.ssz == eredeti.ssz && !jegyek.empty() && SzamlaJegyek(d.szla) == jegyek;
+  }), olvasott);
   z.Close();
-  return kesz ? BankMuveletEredmeny::Kesz : BankMuveletEredmeny::NemTalalhato;
+  return e;
 }
 
 BankMuveletEredmeny BankszamlaTorles(const DBtype& eredeti, int64_t n) {

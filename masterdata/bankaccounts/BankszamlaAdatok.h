@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 
 // The accounts' file of employee `ssz`: W/C/Y/DOLGBANK.DTA, or the work file P/C/dbmunk.dta
@@ -46,8 +47,11 @@ enum class BankMuveletEredmeny { Kesz, NemTalalhato };
 
 // Appends a new account to the file of its employee.
 void BankszamlaFelvetel(DBtype& r);
-// Writes `r` over the account that was read as `eredeti` near record `n`.
-BankMuveletEredmeny BankszamlaVisszairas(DBtype& r, const DBtype& eredeti, int64_t n);
+// The digits of an account, so that "8-8" and "8-8-" with blanks after it compare equal.
+std::string SzamlaJegyek(const std::string& szla);
+// Writes `r` back over the account read as `olvasott` near record `n`, while it is unchanged
+// (`RekordVisszairas`); a changed one is known again by its employee and number.
+VisszairasEredmeny BankszamlaVisszairas(DBtype& r, int64_t& n, OlvasottRekord<DBtype>& olvasott);
 // Deletes the account read as `eredeti` near record `n`; from DOLGBANK.DTA it goes to the store
 // first, from the work file it goes.
 BankMuveletEredmeny BankszamlaTorles(const DBtype& eredeti, int64_t n);

@@ -1,5 +1,6 @@
 #include "masterdata/bankaccounts/TDBlapForm.h"
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -25,14 +26,6 @@ double DBlapErtek(const ui::Edit& e) {
 
 // A masked account field that holds nothing but its hyphens.
 bool UresMaszk(const std::string& t) { return t.find_first_not_of(" -") == std::string::npos; }
-
-// The digits of an account, so that "8-8" and "8-8-" with blanks after it compare equal.
-std::string SzamlaJegyek(const std::string& szla) {
-  std::string j;
-  for (char c : szla)
-    if (c >= '0' && c <= '9') j += c;
-  return j;
-}
 
 }  // namespace
 
@@ -81,6 +74,7 @@ TDBlapForm::TDBlapForm() : ui::Form("TDBlapForm") {
 }
 
 void TDBlapForm::FormActivate() {
+  olvasott_.Olvasva(eredeti);
   DBbetoltes();
   EszlaExit();
   Eszla.SetFocus();
@@ -136,8 +130,9 @@ void TDBlapForm::RogzitesGombClick() {
   DBmentes();
   if (pozicio < 0) {
     BankszamlaFelvetel(DOLGBANKrek);
-  } else if (BankszamlaVisszairas(DOLGBANKrek, eredeti, pozicio) == BankMuveletEredmeny::NemTalalhato) {
-    ui::ShowMessage("Hiba a visszaíráskor. Kérem, ismételje meg a felvitelt!");
+  } else if (!AdatlapVisszairas("A bankszámla", olvasott_,
+                                [&] { return BankszamlaVisszairas(DOLGBANKrek, pozicio, olvasott_); })) {
+    return;
   }
   ModalResult = ui::mrOk;
 }

@@ -4,6 +4,7 @@
 // by which the editor finds it again when it writes it back.
 #include <cstdint>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 #include "ui/Form.h"
 
@@ -51,4 +52,5 @@ class TDBlapForm : public ui::Form {
  private:
   // Whether another account of the employee has the number `szla`.
   bool MasikUgyanez(const std::string& szla) const;
+  OlvasottRekord<DBtype> olvasott_;
 };

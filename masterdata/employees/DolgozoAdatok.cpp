@@ -117,22 +117,22 @@ std::vector<std::string> RogzitesElottiFigyelmeztetesek(const DOLGOZOKtype& r) {
   return f;
 }
 
+VisszairasEredmeny DolgozoVisszairas(DOLGOZOKtype& r, int64_t& pozicio, OlvasottRekord<DOLGOZOKtype>& olvasott) {
+  DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
+  DOLGOZOKnyitas();
+  const int32_t ssz = r.ssz;
+  VisszairasEredmeny e;
+  {
+    OpenForBlock z(DOLGOZOKfile);
+    e = RekordVisszairas(DOLGOZOKfile, pozicio, r,
+                         Kulcs<DOLGOZOKtype>([ssz](const DOLGOZOKtype& d) { return d.ssz == ssz; }), olvasott);
+  }
+  if (e == VisszairasEredmeny::Irva) HNirasValtozasUtan("Dolgozó adat módosítása: (" + std::to_string(ssz) + ")");
+  return e;
+}
+
 DolgozoRogzitesEredmeny DolgozoRogzites(DOLGOZOKtype& r, int64_t& pozicio) {
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
-  if (pozicio >= 0) {
-    DOLGOZOKnyitas();
-    const int32_t ssz = r.ssz;
-    bool irva = false;
-    {
-      OpenForBlock z(DOLGOZOKfile);
-      irva = RekordVisszairas(DOLGOZOKfile, pozicio, r,
-                              Kulcs<DOLGOZOKtype>([ssz](const DOLGOZOKtype& d) { return d.ssz == ssz; }));
-    }
-    if (!irva) return DolgozoRogzitesEredmeny::NemTalalhato;
-    HNirasValtozasUtan("Dolgozó adat módosítása: (" + std::to_string(ssz) + ")");
-    return DolgozoRogzitesEredmeny::Modositva;
-  }
-
   int32_t a = KodFelett(1, DolgozoKodok(ElozoEvDolgozoFajl()));
   const bool vanAdoazon = !Levag(r.adoazon).empty();
   DOLGOZOKnyitas();

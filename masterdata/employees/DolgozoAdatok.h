@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 
 // --- Employee code ---
@@ -34,17 +35,16 @@ std::string DatumHiba(const DOLGOZOKtype& r);
 
 enum class DolgozoRogzitesEredmeny {
   Felveve,      // a new employee was appended with the next code
-  Modositva,    // the employee's record was written back
   MarLetezik,   // a new employee whose tax identification number is already in the file
-  NemTalalhato, // the edited employee is no longer in the file
 };
 
-// Stores `r` into W/C/Y/DOLGOZOK.DTA. A new employee (`pozicio` below 0) gets its code by the
-// numbering rule, the counter is moved past it, and it is appended; an existing one is written
-// over its record, found again by its code when record `pozicio` holds another employee
-// (`pozicio` receives the number written). The usage log gets its entry only for what was
-// stored.
+// Appends the new employee `r` to W/C/Y/DOLGOZOK.DTA: it gets its code by the numbering rule, the
+// counter is moved past it, and `pozicio` receives its record number. The usage log gets its entry
+// only for what was stored.
 DolgozoRogzitesEredmeny DolgozoRogzites(DOLGOZOKtype& r, int64_t& pozicio);
+// Writes the edited employee `r` back over its record, found by its code from `pozicio`, while the
+// record still is the one `olvasott` expects (`RekordVisszairas`); logged when written.
+VisszairasEredmeny DolgozoVisszairas(DOLGOZOKtype& r, int64_t& pozicio, OlvasottRekord<DOLGOZOKtype>& olvasott);
 
 // --- Master sheet ---
 

@@ -1,5 +1,6 @@
 #include "masterdata/employees/TDRlapForm.h"
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/print/NyomtUnit.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -296,6 +297,8 @@ void TDRlapForm::FormActivate() {
     DOLGOZOKrek.ssz = DolgozoKodJavaslat();
     // Most people employed here are Hungarian; a citizenship left empty would be no answer.
     if (Levag(DOLGOZOKrek.allamp).empty()) DOLGOZOKrek.allamp = "HU";
+  } else {
+    olvasott_.Olvasva(DOLGOZOKrek);
   }
   Betoltes();
   Etitulus1.SetFocus();
@@ -318,22 +321,22 @@ void TDRlapForm::RogzitesGombClick() {
     for (const std::string& u : f) kerdes += u + "\r";
     if (!ui::YesNo(kerdes + "Ennek ellenére így rögzítsem?")) return;
   }
-  const bool ures = Levag(uj.adoazon).empty();
-  switch (DolgozoRogzites(uj, pozicio)) {
-    case DolgozoRogzitesEredmeny::MarLetezik:
-      // The sheet stays open with everything typed, so the number can be corrected.
-      ui::ShowMessage("Már létezik ez az adóazonosító a listában!");
+  if (pozicio >= 0) {
+    if (!AdatlapVisszairas("A dolgozó adatlapja", olvasott_,
+                           [&] { return DolgozoVisszairas(uj, pozicio, olvasott_); }))
       return;
-    case DolgozoRogzitesEredmeny::NemTalalhato:
-      ui::ShowMessage("Nem tudom visszatárolni az adatokat, kérem rögzítse újra!");
-      break;
-    case DolgozoRogzitesEredmeny::Felveve:
-      if (ures)
-        ui::ShowMessage(
-            "Nem adott meg adóazonosítót. Amennyiben kifelejtette, kérem pótolja, ha ez így jó, továbbmehet.");
-      break;
-    case DolgozoRogzitesEredmeny::Modositva:
-      break;
+  } else {
+    switch (DolgozoRogzites(uj, pozicio)) {
+      case DolgozoRogzitesEredmeny::MarLetezik:
+        // The sheet stays open with everything typed, so the number can be corrected.
+        ui::ShowMessage("Már létezik ez az adóazonosító a listában!");
+        return;
+      case DolgozoRogzitesEredmeny::Felveve:
+        if (Levag(uj.adoazon).empty())
+          ui::ShowMessage(
+              "Nem adott meg adóazonosítót. Amennyiben kifelejtette, kérem pótolja, ha ez így jó, továbbmehet.");
+        break;
+    }
   }
   DOLGOZOKrek = uj;
   ModalResult = ui::mrOk;

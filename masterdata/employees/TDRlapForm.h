@@ -4,6 +4,7 @@
 // `valtozott` is true afterwards.
 #include <cstdint>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 #include "ui/FieldBinding.h"
 #include "ui/Form.h"
@@ -105,4 +106,5 @@ class TDRlapForm : public ui::Form {
   void Elrendezes();
   void CimKovetes();
   ui::FieldBinding<DOLGOZOKtype> kotes_;
+  OlvasottRekord<DOLGOZOKtype> olvasott_;
 };

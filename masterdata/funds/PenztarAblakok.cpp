@@ -1,5 +1,6 @@
 #include "masterdata/funds/PenztarAblakok.h"
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/MezoEllenorzes.h"
@@ -81,6 +82,7 @@ void TPenztarLapForm::FormActivate() {
   valasztek_ = PenztarValasztek(p_);
   CBkod.Items.Assign(valasztek_);
   CBkod.ItemIndex = 0;
+  if (eredeti) olvasott_.olvasott = olvasott_.varhato = eredeti->bajtok;
   Betoltes();
   CBjellegChange();
   if (p_ == Penztar::Nyugdij) CBjelleg.SetFocus();
@@ -146,18 +148,15 @@ void TPenztarLapForm::RendbenGombClick() {
   PenztarTagsag& t = Puffer();
   if (pozicio < 0) t.ssz = DOLGOZOKrek.ssz;
   valtozott = true;
-  switch (TagsagRogzites(p_, t, pozicio < 0 || !eredeti ? nullptr : &*eredeti)) {
-    case TagsagRogzitesEredmeny::Atfedes:
-      ui::ShowMessage(p_ == Penztar::Nyugdij
-                          ? "Van már rögzítve MNYP kód a dolgozóhoz. Több nem vihető fel átfedő időszakra!"
-                          : "Van már rögzítve MEGP kód a dolgozóhoz. Több nem vihető fel átfedő időszakra!");
+  if (pozicio >= 0 && eredeti) {
+    int64_t n = eredeti->n;
+    if (!AdatlapVisszairas("A pénztártagság", olvasott_, [&] { return TagsagVisszairas(p_, t, n, olvasott_); }))
       return;
-    case TagsagRogzitesEredmeny::NemTalalhato:
-      ui::ShowMessage("Nem tudom visszatárolni az adatokat, kérem rögzítse újra!");
-      break;
-    case TagsagRogzitesEredmeny::Felveve:
-    case TagsagRogzitesEredmeny::Modositva:
-      break;
+  } else if (TagsagRogzites(p_, t) == TagsagRogzitesEredmeny::Atfedes) {
+    ui::ShowMessage(p_ == Penztar::Nyugdij
+                        ? "Van már rögzítve MNYP kód a dolgozóhoz. Több nem vihető fel átfedő időszakra!"
+                        : "Van már rögzítve MEGP kód a dolgozóhoz. Több nem vihető fel átfedő időszakra!");
+    return;
   }
   ModalResult = ui::mrOk;
 }

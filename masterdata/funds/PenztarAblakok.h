@@ -61,6 +61,7 @@ class TPenztarLapForm : public ui::Form {
   PenztarTagsag& Puffer() const;
   Penztar p_;
   std::vector<std::string> valasztek_;
+  OlvasottRekord<NYPtype> olvasott_;
 };
 
 class TNYPlapForm : public TPenztarLapForm {

@@ -122,18 +122,28 @@ bool KotelezoAtfedes(const std::vector<TagsagTetel>& meglevok, const PenztarTags
   return false;
 }
 
-TagsagRogzitesEredmeny TagsagRogzites(Penztar p, const PenztarTagsag& t, const TagsagTetel* eredeti) {
+VisszairasEredmeny TagsagVisszairas(Penztar p, const PenztarTagsag& t, int64_t& n, OlvasottRekord<NYPtype>& olvasott) {
   RecordFile f(NYPtype::kSize);
   f.Assign(PenztarFajl(p));
   OpenOrCreate(f);
   OpenForBlock z(f);
-  if (eredeti) {
-    NYPtype r = Rekord(t, &eredeti->bajtok);
-    int64_t n = eredeti->n;
-    const bool kesz = RekordVisszairas(f, n, r, Azonos(*eredeti));
-    z.Close();
-    return kesz ? TagsagRogzitesEredmeny::Modositva : TagsagRogzitesEredmeny::NemTalalhato;
-  }
+  NYPtype r = Rekord(t, &olvasott.olvasott);
+  NYPtype e;
+  e.FromBytes(olvasott.olvasott.data());
+  // A membership has no key of its own: changed meanwhile, it is still the employee's item of the
+  // same fund, kind and first day.
+  const VisszairasEredmeny v = RekordVisszairas(f, n, r, Kulcs<NYPtype>([&e](const NYPtype& d) {
+    return d.ssz == e.ssz && d.kod == e.kod && d.jelleg == e.jelleg && d.kezd == e.kezd;
+  }), olvasott);
+  z.Close();
+  return v;
+}
+
+TagsagRogzitesEredmeny TagsagRogzites(Penztar p, const PenztarTagsag& t) {
+  RecordFile f(NYPtype::kSize);
+  f.Assign(PenztarFajl(p));
+  OpenOrCreate(f);
+  OpenForBlock z(f);
   std::vector<TagsagTetel> meglevok;
   for (const auto& raw : ReadAllRecordsRaw(f)) {
     TagsagTetel m;

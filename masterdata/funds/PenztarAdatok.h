@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 
 enum class Penztar { Nyugdij, Egeszseg };
@@ -42,10 +43,13 @@ bool TobbErtek(const PenztarTagsag& t);
 // period of `uj` (a blank first day reaches back, a blank last day forward without end).
 bool KotelezoAtfedes(const std::vector<TagsagTetel>& meglevok, const PenztarTagsag& uj);
 
-enum class TagsagRogzitesEredmeny { Felveve, Modositva, Atfedes, NemTalalhato };
-// Stores `t` into the W file of `p`. A new one (`eredeti` null) is appended unless it is
-// mandatory and overlaps a mandatory membership of the employee; a changed one is written over
-// the membership read as `eredeti`, found again when the file has moved.
-TagsagRogzitesEredmeny TagsagRogzites(Penztar p, const PenztarTagsag& t, const TagsagTetel* eredeti);
+enum class TagsagRogzitesEredmeny { Felveve, Atfedes };
+// Appends the new membership `t` to the W file of `p` unless it is mandatory and overlaps a
+// mandatory membership of the employee.
+TagsagRogzitesEredmeny TagsagRogzites(Penztar p, const PenztarTagsag& t);
+// Writes the edited membership `t` back over the one read as `olvasott` near record `n`, while it
+// is unchanged (`RekordVisszairas`); a changed one is known again by its employee, fund, kind and
+// first day.
+VisszairasEredmeny TagsagVisszairas(Penztar p, const PenztarTagsag& t, int64_t& n, OlvasottRekord<NYPtype>& olvasott);
 // Deletes the membership read as `t` into the store; false when it is no longer in the file.
 bool TagsagTorles(Penztar p, const TagsagTetel& t);

@@ -81,7 +81,7 @@ bool HatszFoglalt(const std::string& hatsz, int64_t kiveve) {
   return false;
 }
 
-LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, const std::string& eredetiHatsz) {
+LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, OlvasottRekord<TKtype>* olvasott) {
   // The decision number links the splits and the movements to the garnishment: without one, or
   // with another's, the deductions would land on the wrong obligation.
   r.hatsz = HatszIgazitas(r.hatsz);
@@ -97,12 +97,15 @@ LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, const std
     TARTKOTfile.Write(r);
     e = LetiltasRogzitesEredmeny::Felveve;
   } else {
-    const int64_t n = RekordUjrakeres(TARTKOTfile, pozicio, LetiltasKulcs(r.ssz, eredetiHatsz));
+    TKtype eredeti;
+    eredeti.FromBytes(olvasott->olvasott.data());
+    const auto kulcs = LetiltasKulcs(eredeti.ssz, eredeti.hatsz);
+    const int64_t n = RekordUjrakeres(TARTKOTfile, pozicio, kulcs);
     if (n < 0) return LetiltasRogzitesEredmeny::NemTalalhato;
-    if (r.hatsz != eredetiHatsz && HatszFoglalt(r.hatsz, n)) return LetiltasRogzitesEredmeny::MarLetezik;
+    if (r.hatsz != eredeti.hatsz && HatszFoglalt(r.hatsz, n)) return LetiltasRogzitesEredmeny::MarLetezik;
     pozicio = n;
-    TARTKOTfile.Seek(n);
-    TARTKOTfile.Write(r);
+    if (RekordVisszairas(TARTKOTfile, pozicio, r, kulcs, *olvasott) != VisszairasEredmeny::Irva)
+      return LetiltasRogzitesEredmeny::Valtozott;
     e = LetiltasRogzitesEredmeny::Modositva;
   }
   nyitva.Close();
@@ -176,22 +179,22 @@ int32_t BontasKovetkezoSorszam(int32_t ssz, const std::string& hatsz) {
   return kov;
 }
 
-bool BontasRogzites(TKBtype& r, int64_t& pozicio) {
+VisszairasEredmeny BontasRogzites(TKBtype& r, int64_t& pozicio, OlvasottRekord<TKBtype>* olvasott) {
   r.hatsz = BalraIgazit(r.hatsz, 20);
   if (pozicio < 0) r.bssz = BontasKovetkezoSorszam(r.ssz, r.hatsz);
   TARTKOTBONTASfile.Assign(CegFajl("TARTKOTBONTAS.DTA"));
   TARTKOTBONTASnyitas();
   OpenForBlock nyitva(TARTKOTBONTASfile);
-  bool ok = true;
+  VisszairasEredmeny e = VisszairasEredmeny::Irva;
   if (pozicio < 0) {
     pozicio = TARTKOTBONTASfile.FileSize();
     TARTKOTBONTASfile.Seek(pozicio);
     TARTKOTBONTASfile.Write(r);
   } else {
-    ok = RekordVisszairas(TARTKOTBONTASfile, pozicio, r, BontasKulcs(r.ssz, r.bssz, r.hatsz));
+    e = RekordVisszairas(TARTKOTBONTASfile, pozicio, r, BontasKulcs(r.ssz, r.bssz, r.hatsz), *olvasott);
   }
   nyitva.Close();
-  return ok;
+  return e;
 }
 
 bool BontasTorles(int64_t n, int32_t ssz, int32_t bssz, const std::string& hatsz) {

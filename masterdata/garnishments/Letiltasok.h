@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 
 // --- Garnishments ---
@@ -39,11 +40,13 @@ enum class LetiltasRogzitesEredmeny {
   UresHatsz,     // no decision number: it links the splits and the movements
   MarLetezik,    // another garnishment holds the decision number
   NemTalalhato,  // the edited garnishment is no longer in the file
+  Valtozott,     // it was changed meanwhile: its fresh version is in `olvasott->friss`
 };
 // Stores `r` into W/C/TARTASIKOT.DTA: a new one (`pozicio` < 0) is appended, a changed one is
-// written over the record of the same employee and former decision number `eredetiHatsz`, found
-// again from `pozicio` when the file has moved. `pozicio` receives the record written.
-LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, const std::string& eredetiHatsz);
+// written back over the record of the same employee and former decision number, found from
+// `pozicio`, while it is the one `olvasott` (required for a changed one) expects
+// (`RekordVisszairas`). `pozicio` receives the record written.
+LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, OlvasottRekord<TKtype>* olvasott = nullptr);
 
 // Deletes garnishment `hatsz` of employee `ssz`, expected at record `n`: into
 // "TOROLTTARTASIKOT.DTA" first, then out of the file. False when it is gone.
@@ -70,9 +73,9 @@ std::string BontasOsszegSzoveg(const BontasListaEredmeny& e);
 // used, deleted splits included.
 int32_t BontasKovetkezoSorszam(int32_t ssz, const std::string& hatsz);
 // Stores split `r`: a new one (`pozicio` < 0) gets its number and is appended; a changed one is
-// written where its employee, number and decision number are, found again when the file has
-// moved. False when a changed split is no longer in the file: nothing is written.
-bool BontasRogzites(TKBtype& r, int64_t& pozicio);
+// written back where its employee, number and decision number are, found from `pozicio`, while it
+// is the one `olvasott` (required for a changed one) expects (`RekordVisszairas`).
+VisszairasEredmeny BontasRogzites(TKBtype& r, int64_t& pozicio, OlvasottRekord<TKBtype>* olvasott = nullptr);
 // Deletes split `bssz` of garnishment `hatsz` of employee `ssz`, expected at record `n`, into
 // "TOROLTTARTKOTBONTAS.DTA". False when it is gone.
 bool BontasTorles(int64_t n, int32_t ssz, int32_t bssz, const std::string& hatsz);

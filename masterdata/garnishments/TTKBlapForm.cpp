@@ -62,6 +62,7 @@ void TTKBlapForm::FormActivate() {
 }
 
 void TTKBlapForm::Betoltes() {
+  olvasott_.Olvasva(TKBrek);
   Ehatsz.Text = Levag(TKBrek.hatsz);
   kotes_.Show(TKBrek);
 }
@@ -74,9 +75,8 @@ bool TTKBlapForm::Mentes() {
 
 void TTKBlapForm::RogzitesGombClick() {
   if (!Mentes()) return;
-  if (!BontasRogzites(TKBrek, pozicio))
-    ui::ShowMessage("A megbontás időközben törlődött a listából, a változás nem került rögzítésre.");
-  Close();
+  if (AdatlapVisszairas("A megbontás", olvasott_, [this] { return BontasRogzites(TKBrek, pozicio, &olvasott_); }))
+    Close();
 }
 
 void TTKBlapForm::MegseGombClick() { Close(); }

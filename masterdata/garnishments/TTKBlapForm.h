@@ -40,4 +40,5 @@ class TTKBlapForm : public TAdatlapForm {
 
  private:
   ui::FieldBinding<TKBtype> kotes_;
+  OlvasottRekord<TKBtype> olvasott_;
 };

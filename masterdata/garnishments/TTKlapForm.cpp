@@ -86,7 +86,7 @@ void TTKlapForm::FormActivate() {
 
 void TTKlapForm::TKrekFeltoltes() {
   const TKtype& r = TARTKOTrek;
-  eredetiHatsz_ = r.hatsz;
+  olvasott_.Olvasva(r);
   Ehatsz.Text = Levag(r.hatsz);
   kotes_.Show(r);
 }
@@ -117,23 +117,27 @@ void TTKlapForm::EhatszExit() {
 void TTKlapForm::RogzitesGombClick() {
   if (!TKrekMentes()) return;
   TARTKOTrek.ssz = DOLGOZOKrek.ssz;
-  switch (LetiltasRogzites(TARTKOTrek, pozicio, eredetiHatsz_)) {
-    case LetiltasRogzitesEredmeny::UresHatsz:
-      ui::ShowMessage(kUres);
-      Ehatsz.SetFocus();
-      return;
-    case LetiltasRogzitesEredmeny::MarLetezik:
-      ui::ShowMessage(kMarVan);
-      Ehatsz.SetFocus();
-      return;
-    case LetiltasRogzitesEredmeny::NemTalalhato:
-      ui::ShowMessage("A letiltás időközben törlődött a listából, a változás nem került rögzítésre.");
-      break;
-    case LetiltasRogzitesEredmeny::Felveve:
-    case LetiltasRogzitesEredmeny::Modositva:
-      break;
-  }
-  Close();
+  const bool rogzitve = AdatlapVisszairas("A letiltás", olvasott_, [this] {
+    switch (LetiltasRogzites(TARTKOTrek, pozicio, &olvasott_)) {
+      case LetiltasRogzitesEredmeny::UresHatsz:
+        ui::ShowMessage(kUres);
+        Ehatsz.SetFocus();
+        return VisszairasEredmeny::Elutasitva;
+      case LetiltasRogzitesEredmeny::MarLetezik:
+        ui::ShowMessage(kMarVan);
+        Ehatsz.SetFocus();
+        return VisszairasEredmeny::Elutasitva;
+      case LetiltasRogzitesEredmeny::NemTalalhato:
+        return VisszairasEredmeny::Eltunt;
+      case LetiltasRogzitesEredmeny::Valtozott:
+        return VisszairasEredmeny::Valtozott;
+      case LetiltasRogzitesEredmeny::Felveve:
+      case LetiltasRogzitesEredmeny::Modositva:
+        break;
+    }
+    return VisszairasEredmeny::Irva;
+  });
+  if (rogzitve) Close();
 }
 
 void TTKlapForm::MegseGombClick() { Close(); }

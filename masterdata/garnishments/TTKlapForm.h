@@ -48,5 +48,5 @@ class TTKlapForm : public TAdatlapForm {
 
  private:
   ui::FieldBinding<TKtype> kotes_;
-  std::string eredetiHatsz_;  // the decision number the edited record was found by
+  OlvasottRekord<TKtype> olvasott_;
 };

@@ -66,15 +66,17 @@ std::optional<int> FmodFeorbol(const std::string& feor) {
   return k[0] < '5' ? 1 : 0;
 }
 
-MunkaRogzitesEredmeny MunkaBejegyzesRogzites(JVMtype& m, int64_t& pozicio) {
+VisszairasEredmeny MunkaBejegyzesVisszairas(JVMtype& m, int64_t& pozicio, OlvasottRekord<JVMtype>& olvasott) {
   JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
   JOGVMUNKnyitas();
   OpenForBlock z(JOGVMUNKfile);
-  if (pozicio >= 0) {
-    return RekordVisszairas(JOGVMUNKfile, pozicio, m, MunkaKulcs(m.ssz, m.jvssz, m.JVMssz))
-               ? MunkaRogzitesEredmeny::Modositva
-               : MunkaRogzitesEredmeny::NemTalalhato;
-  }
+  return RekordVisszairas(JOGVMUNKfile, pozicio, m, MunkaKulcs(m.ssz, m.jvssz, m.JVMssz), olvasott);
+}
+
+void MunkaBejegyzesFelvetel(JVMtype& m, int64_t& pozicio) {
+  JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
+  JOGVMUNKnyitas();
+  OpenForBlock z(JOGVMUNKfile);
   int32_t egyedi = 0, sorszam = 0;
   for (const JVMtype& d : Bejegyzesek(JOGVMUNKfile)) {
     egyedi = std::max(egyedi, d.egyediSsz);
@@ -86,7 +88,6 @@ MunkaRogzitesEredmeny MunkaBejegyzesRogzites(JVMtype& m, int64_t& pozicio) {
   JOGVMUNKfile.Write(m);
   pozicio = JOGVMUNKfile.FilePos() - 1;
   z.Close();
-  return MunkaRogzitesEredmeny::Felveve;
 }
 
 MunkaTorlesEredmeny MunkaBejegyzesTorles(int64_t n, int32_t ssz, int32_t jvssz, int32_t JVMssz,

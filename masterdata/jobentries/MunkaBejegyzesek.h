@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 
 // --- Lists ---
@@ -33,16 +34,12 @@ std::optional<int> FmodFeorbol(const std::string& feor);
 
 // --- Recording ---
 
-enum class MunkaRogzitesEredmeny {
-  Felveve,      // appended with its two serials
-  Modositva,    // written over its record
-  NemTalalhato, // the edited entry is no longer in the file
-};
-// Stores `m` into W/C/Y/JOGVMUNK.DTA. A new one (`pozicio` -1) gets `egyediSsz` one above the
-// file's highest and `JVMssz` one above its relationship's highest and is appended; an existing
-// one is written over the record of the same employee, relationship and serial, found again when
-// the file has moved.
-MunkaRogzitesEredmeny MunkaBejegyzesRogzites(JVMtype& m, int64_t& pozicio);
+// Appends the new entry `m` to W/C/Y/JOGVMUNK.DTA: `egyediSsz` one above the file's highest and
+// `JVMssz` one above its relationship's highest; `pozicio` receives its record number.
+void MunkaBejegyzesFelvetel(JVMtype& m, int64_t& pozicio);
+// Writes the edited entry back over the record of the same employee, relationship and serial,
+// found from `pozicio`, while it is the one `olvasott` expects.
+VisszairasEredmeny MunkaBejegyzesVisszairas(JVMtype& m, int64_t& pozicio, OlvasottRekord<JVMtype>& olvasott);
 
 // --- Deletion ---
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/MezoEllenorzes.h"
@@ -143,6 +144,7 @@ void TJVMlapForm::FormActivate() {
                                       std::to_string(JOGVISZrek.jvssz) + ". jogviszony)"
                                 : "Jogviszony kiegészítő adatlapja";
   valtozott = false;
+  olvasott_.Olvasva(JOGVMUNKrek);
   MezokBeallitasa();
   Betoltes();
   EErvKezd.SetFocus();
@@ -250,12 +252,13 @@ bool TJVMlapForm::AdatokRendben() {
 void TJVMlapForm::RogzitesGombClick() {
   if (!AdatokRendben() || !Mentes()) return;
   JVMtype uj = JOGVMUNKrek;
-  if (MunkaBejegyzesRogzites(uj, pozicio) == MunkaRogzitesEredmeny::NemTalalhato) {
-    ui::ShowMessage("Nem tudom visszatárolni az adatokat, kérem rögzítse újra!");
-  } else {
-    JOGVMUNKrek = uj;
-    valtozott = true;
-  }
+  if (pozicio < 0)
+    MunkaBejegyzesFelvetel(uj, pozicio);
+  else if (!AdatlapVisszairas("A jogviszony kiegészítő adatlapja", olvasott_,
+                              [&] { return MunkaBejegyzesVisszairas(uj, pozicio, olvasott_); }))
+    return;
+  JOGVMUNKrek = uj;
+  valtozott = true;
   ModalResult = ui::mrOk;
 }
 

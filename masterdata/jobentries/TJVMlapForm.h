@@ -4,6 +4,7 @@
 // entry) before it shows the window.
 #include <cstdint>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 #include "ui/FieldBinding.h"
 #include "ui/Form.h"
@@ -80,6 +81,7 @@ class TJVMlapForm : public ui::Form {
  private:
   void Elrendezes();
   ui::FieldBinding<JVMtype> kotes_;
+  OlvasottRekord<JVMtype> olvasott_;
 };
 
 // Shows the editor over a new entry already prepared in `JOGVMUNKrek` for the relationship in

@@ -105,6 +105,21 @@ bool SzabadsagOlvasas(int32_t ssz, DOLGSZABtype& r) {
   return n >= 0;
 }
 
+VisszairasEredmeny SzabadsagVisszairas(DOLGSZABtype& r, OlvasottRekord<DOLGSZABtype>& olvasott, bool volt) {
+  DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
+  DOLGSZABnyitas();
+  OpenForBlock z(DOLGSZABfile);
+  const KulcsEgyezes kulcs = DolgozoKulcs(r.ssz);
+  if (!volt && RekordUjrakeres(DOLGSZABfile, -1, kulcs) < 0) {
+    DOLGSZABfile.Seek(DOLGSZABfile.FileSize());
+    DOLGSZABfile.Write(r);
+    olvasott.Olvasva(r);
+    return VisszairasEredmeny::Irva;
+  }
+  int64_t n = 0;
+  return RekordVisszairas(DOLGSZABfile, n, r, kulcs, olvasott);
+}
+
 void SzabadsagRogzites(DOLGSZABtype& r) {
   DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
   DOLGSZABnyitas();

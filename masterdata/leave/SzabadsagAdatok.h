@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/files/RecordFile.h"
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/domain/SzabadsagHely.h"
 #include "masterdata/Rekordok.h"
 
@@ -28,6 +29,10 @@ int ElteltNapokSzab(const std::string& tol, const std::string& ig);
 bool SzabadsagOlvasas(int32_t ssz, DOLGSZABtype& r);
 // Writes `r` over the employee's record, or appends it when there is none yet.
 void SzabadsagRogzites(DOLGSZABtype& r);
+// The same for the sheet that read the record as `olvasott` (`volt`: there was one to read): it
+// is written back only while unchanged (`RekordVisszairas`), and a new one is appended only while
+// the employee still has none.
+VisszairasEredmeny SzabadsagVisszairas(DOLGSZABtype& r, OlvasottRekord<DOLGSZABtype>& olvasott, bool volt);
 
 // The relationship whose job entry and dates the window uses, left in `JOGVISZrek`: the
 // employee's last active relationship in file order; without an active one the first in file

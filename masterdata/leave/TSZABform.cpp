@@ -1,5 +1,6 @@
 #include "masterdata/leave/TSZABform.h"
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -160,6 +161,8 @@ void TSZABform::FormActivate() {
     DOLGSZABrek.alapszab = EletkorSzabadsag();
     Caption += " * NINCS TÁROLVA! *";
   }
+  olvasott_.Olvasva(DOLGSZABrek);
+  tarolt_ = van;
   Betoltes();
   if (!van) ui::ShowMessage("Figyelem! A dolgozóhoz még nincs tárolt szabadság adat!");
   Emert1Change();
@@ -231,7 +234,9 @@ void TSZABform::RogzitesGombClick() {
     CBmegoszt.SetFocus();
     return;
   }
-  SzabadsagRogzites(DOLGSZABrek);
+  if (!AdatlapVisszairas("A dolgozó szabadság és családi adatai", olvasott_,
+                         [this] { return SzabadsagVisszairas(DOLGSZABrek, olvasott_, tarolt_); }))
+    return;
   ModalResult = ui::mrOk;
 }
 

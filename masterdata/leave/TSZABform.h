@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 #include "ui/FieldBinding.h"
 #include "ui/Form.h"
@@ -88,4 +89,6 @@ class TSZABform : public ui::Form {
   double napiora_ = 0;
   int elutasitott_ = -1;   // the children's extra days the clerk declined to set
   ui::FieldBinding<DOLGSZABtype> kotes_;
+  OlvasottRekord<DOLGSZABtype> olvasott_;
+  bool tarolt_ = false;  // the employee had a record when the window read it
 };

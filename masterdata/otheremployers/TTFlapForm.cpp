@@ -64,6 +64,7 @@ TTFlapForm::TTFlapForm() : TAdatlapForm("TTFlapForm") {
 }
 
 void TTFlapForm::FormActivate() {
+  olvasott_.Olvasva(TOBBESFOGLrek);
   Betoltes();
   Enev.SetFocus();
 }
@@ -91,10 +92,12 @@ bool TTFlapForm::Mentes() {
 void TTFlapForm::RogzitesGombClick() {
   if (!Mentes()) return;
   TFtype uj = TOBBESFOGLrek;
-  if (TobbesRogzites(uj, pozicio) == TobbesRogzitesEredmeny::NemTalalhato)
-    ui::ShowMessage("Nem tudom visszatárolni az adatokat, kérem rögzítse újra!");
-  else
-    TOBBESFOGLrek = uj;
+  if (pozicio < 0)
+    TobbesRogzites(uj, pozicio);
+  else if (!AdatlapVisszairas("A többes foglalkoztató", olvasott_,
+                              [&] { return TobbesVisszairas(uj, pozicio, olvasott_); }))
+    return;
+  TOBBESFOGLrek = uj;
   ModalResult = ui::mrOk;
 }
 

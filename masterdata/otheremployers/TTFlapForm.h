@@ -61,4 +61,5 @@ class TTFlapForm : public TAdatlapForm {
 
  private:
   ui::FieldBinding<TFtype> kotes_;
+  OlvasottRekord<TFtype> olvasott_;
 };

@@ -72,14 +72,18 @@ bool TobbesOlvasas(int32_t dolgozo, int64_t n, TFtype& r) {
   return true;
 }
 
-TobbesRogzitesEredmeny TobbesRogzites(TFtype& r, int64_t& pozicio) {
+VisszairasEredmeny TobbesVisszairas(TFtype& r, int64_t& pozicio, OlvasottRekord<TFtype>& olvasott) {
   Nyitas(r.dolgozo);
   OpenForBlock z(TOBBESFOGLfile);
-  if (pozicio >= 0) {
-    const bool megvan = RekordVisszairas(TOBBESFOGLfile, pozicio, r, TobbesKulcs(r.dolgozo, r.jogviszony, r.ssz));
-    z.Close();
-    return megvan ? TobbesRogzitesEredmeny::Modositva : TobbesRogzitesEredmeny::NemTalalhato;
-  }
+  const VisszairasEredmeny e =
+      RekordVisszairas(TOBBESFOGLfile, pozicio, r, TobbesKulcs(r.dolgozo, r.jogviszony, r.ssz), olvasott);
+  z.Close();
+  return e;
+}
+
+void TobbesRogzites(TFtype& r, int64_t& pozicio) {
+  Nyitas(r.dolgozo);
+  OpenForBlock z(TOBBESFOGLfile);
   int32_t ssz = 1;
   for (const TFtype& d : Rekordok(TOBBESFOGLfile))
     if (d.dolgozo == r.dolgozo && d.jogviszony == r.jogviszony && d.ssz >= ssz) ssz = d.ssz + 1;
@@ -88,7 +92,6 @@ TobbesRogzitesEredmeny TobbesRogzites(TFtype& r, int64_t& pozicio) {
   TOBBESFOGLfile.Write(r);
   pozicio = TOBBESFOGLfile.FilePos() - 1;
   z.Close();
-  return TobbesRogzitesEredmeny::Felveve;
 }
 
 bool TobbesTorles(int64_t n, int32_t dolgozo, int32_t jogviszony, int32_t ssz) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 
 extern const char* const kTobbesListaFejlec;
@@ -22,11 +23,12 @@ std::vector<std::string> TobbesLista(int32_t dolgozo, int32_t jogviszony, bool m
 // Record `n` of the file of `dolgozo`; false when there is none.
 bool TobbesOlvasas(int32_t dolgozo, int64_t n, TFtype& r);
 
-enum class TobbesRogzitesEredmeny { Felveve, Modositva, NemTalalhato };
-// Stores `r` into the file of `r.dolgozo`. A new one (`pozicio` -1) gets the next serial of its
-// employee and relationship and is appended; an existing one is written over the record of the
-// same employee, relationship and serial, found again when the file has moved.
-TobbesRogzitesEredmeny TobbesRogzites(TFtype& r, int64_t& pozicio);
+// Appends the new `r` to the file of `r.dolgozo` with the next serial of its employee and
+// relationship; `pozicio` receives its record number.
+void TobbesRogzites(TFtype& r, int64_t& pozicio);
+// Writes the edited `r` back over the record of the same employee, relationship and serial, found
+// from `pozicio`, while it is the one `olvasott` expects (`RekordVisszairas`).
+VisszairasEredmeny TobbesVisszairas(TFtype& r, int64_t& pozicio, OlvasottRekord<TFtype>& olvasott);
 
 // Moves the record of `dolgozo`, `jogviszony` and `ssz`, expected at record `n`, into the store
 // of its file ("TOBBESFOGL_DOLGTORL.DTA" or "TOBBESFOGLTORL.DTA") and closes the gap; false when

@@ -96,16 +96,20 @@ bool AzonositoRogzitheto(const std::string& k) {
   return ReadWholeNumber(t, 0, 999999999, v) && v != 0;
 }
 
+VisszairasEredmeny JogviszonyVisszairas(JVtype& r, int64_t& pozicio, OlvasottRekord<JVtype>& olvasott) {
+  JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
+  JOGVISZnyitas();
+  OpenForBlock z(JOGVISZfile);
+  const VisszairasEredmeny e = RekordVisszairas(JOGVISZfile, pozicio, r, JvKulcsEgyezes(r.ssz, r.jvssz), olvasott);
+  if (e == VisszairasEredmeny::Irva)
+    HNirasValtozasUtan("Jogviszony módosítása: (" + std::to_string(r.ssz) + ") " + FoglKodKijelzes(r.azon));
+  return e;
+}
+
 JogviszonyRogzitesEredmeny JogviszonyRogzites(JVtype& r, int64_t& pozicio) {
   JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
   JOGVISZnyitas();
   OpenForBlock z(JOGVISZfile);
-  if (pozicio >= 0) {
-    if (!RekordVisszairas(JOGVISZfile, pozicio, r, JvKulcsEgyezes(r.ssz, r.jvssz)))
-      return JogviszonyRogzitesEredmeny::NemTalalhato;
-    HNirasValtozasUtan("Jogviszony módosítása: (" + std::to_string(r.ssz) + ") " + FoglKodKijelzes(r.azon));
-    return JogviszonyRogzitesEredmeny::Modositva;
-  }
   int32_t n = 1;
   for (const JVtype& d : Jogviszonyok(JOGVISZfile)) {
     if (d.ssz != r.ssz) continue;

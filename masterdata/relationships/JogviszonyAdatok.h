@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 
 // --- Kinds ---
@@ -49,17 +50,17 @@ bool AzonositoRogzitheto(const std::string& kijelzett);
 
 enum class JogviszonyRogzitesEredmeny {
   Felveve,       // appended with the next relationship number
-  Modositva,     // written over its record
   MarLetezik,    // an active relationship of the employee holds the same identifier
-  NemTalalhato,  // the edited relationship is no longer in the file
 };
 
-// Stores `r` into W/C/Y/JOGVISZ.DTA. An existing one (`pozicio` 0 or more) is written over the
-// record of the same employee and relationship number, found again when the file has moved; a
-// new one gets the number one above the employee's highest and is appended, unless an active
-// relationship of the employee holds the same identifier (kinds 47, 48, 50 and 51 excepted).
-// The usage log gets its entry only for what was stored.
+// Appends the new relationship `r` to W/C/Y/JOGVISZ.DTA with the number one above the employee's
+// highest (`pozicio` receives its record number), unless an active relationship of the employee
+// holds the same identifier (kinds 47, 48, 50 and 51 excepted). The usage log gets its entry only
+// for what was stored.
 JogviszonyRogzitesEredmeny JogviszonyRogzites(JVtype& r, int64_t& pozicio);
+// Writes the edited relationship back over the record of the same employee and relationship
+// number, found from `pozicio`, while it is the one `olvasott` expects; logged when written.
+VisszairasEredmeny JogviszonyVisszairas(JVtype& r, int64_t& pozicio, OlvasottRekord<JVtype>& olvasott);
 
 // The first job entry of a new relationship: serial 1, the relationship's validity.
 JVMtype ElsoMunkaBejegyzes(const JVtype& jv);

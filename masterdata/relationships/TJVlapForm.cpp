@@ -167,6 +167,7 @@ void TJVlapForm::FormActivate() {
   const bool vanDolgozo = JOGVISZrek.ssz != 0;
   Caption = vanDolgozo ? "Jogviszony adatlapja (" + DolgozoNev() + ")" : "Jogviszony adatlapja";
   valtozott = false;
+  olvasott_.Olvasva(JOGVISZrek);
   Betoltes();
   if (vanDolgozo && AzonStatusz(Eazon.Text) != NyugdijStatusz())
     ui::ShowMessage(
@@ -246,20 +247,16 @@ void TJVlapForm::RogzitesGombClick() {
         "Az EHO beállításához kérjük, olvassa el a kézikönyv vonatkozó leírását (Jogviszonyok kezelése pontban)!");
   if (pozicio < 0) JOGVISZrek.ssz = DOLGOZOKrek.ssz;
   JVtype uj = JOGVISZrek;
-  switch (JogviszonyRogzites(uj, pozicio)) {
-    case JogviszonyRogzitesEredmeny::MarLetezik:
-      // The sheet stays open with everything typed, so the identifier can be corrected.
-      ui::ShowMessage("Már létezik ez a jogviszonykód a listában és aktív!");
+  if (pozicio >= 0) {
+    if (!AdatlapVisszairas("A jogviszony", olvasott_, [&] { return JogviszonyVisszairas(uj, pozicio, olvasott_); }))
       return;
-    case JogviszonyRogzitesEredmeny::NemTalalhato:
-      ui::ShowMessage("Nem tudom visszatárolni az adatokat, kérem rögzítse újra!");
-      break;
-    case JogviszonyRogzitesEredmeny::Felveve:
-    case JogviszonyRogzitesEredmeny::Modositva:
-      valtozott = true;
-      JOGVISZrek = uj;
-      break;
+  } else if (JogviszonyRogzites(uj, pozicio) == JogviszonyRogzitesEredmeny::MarLetezik) {
+    // The sheet stays open with everything typed, so the identifier can be corrected.
+    ui::ShowMessage("Már létezik ez a jogviszonykód a listában és aktív!");
+    return;
   }
+  valtozott = true;
+  JOGVISZrek = uj;
   ModalResult = ui::mrOk;
 }
 

@@ -109,4 +109,5 @@ class TJVlapForm : public TAdatlapForm {
   std::string belepElotte_, kilepElotte_;
   ui::FieldBinding<JVtype> kotes_;   // shown before the kind rules run
   ui::FieldBinding<JVtype> utana_;   // shown after them
+  OlvasottRekord<JVtype> olvasott_;
 };

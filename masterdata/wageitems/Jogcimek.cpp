@@ -239,25 +239,33 @@ bool JogcimMinta(int melyiket, const std::string& kod, JRtype& r) {
   return false;
 }
 
-JogcimRogzitesEredmeny JogcimRogzites(const std::string& utvonal, JRtype& r, int64_t& pozicio, const JRtype& eredeti) {
+JogcimRogzitesEredmeny JogcimRogzites(const std::string& utvonal, JRtype& r, int64_t& pozicio) {
   RecordFile f(JRtype::kSize);
   f.Assign(utvonal);
   OpenOrCreate(f);
   OpenForBlock nyitva(f);
-  if (pozicio < 0) {
-    const KulcsEgyezes azonos = KodEsTulajdonos(r.kod, Tulajdonosa(r));
-    if (RekordUjrakeres(f, -1, azonos) >= 0) return JogcimRogzitesEredmeny::Letezik;
-    HNirasValtozasUtan("Jogcím felvitele: " + Levag(r.kod));
-    f.Seek(f.FileSize());
-    f.Write(r);
-    pozicio = f.FilePos() - 1;
-    nyitva.Close();
-    return JogcimRogzitesEredmeny::Felveve;
-  }
-  if (!RekordVisszairas(f, pozicio, r, AzonosBajtok(eredeti))) return JogcimRogzitesEredmeny::NemTalalhato;
+  const KulcsEgyezes azonos = KodEsTulajdonos(r.kod, Tulajdonosa(r));
+  if (RekordUjrakeres(f, -1, azonos) >= 0) return JogcimRogzitesEredmeny::Letezik;
+  HNirasValtozasUtan("Jogcím felvitele: " + Levag(r.kod));
+  f.Seek(f.FileSize());
+  f.Write(r);
+  pozicio = f.FilePos() - 1;
   nyitva.Close();
-  HNirasValtozasUtan("Jogcím módosítása: " + Levag(r.kod));
-  return JogcimRogzitesEredmeny::Modositva;
+  return JogcimRogzitesEredmeny::Felveve;
+}
+
+VisszairasEredmeny JogcimVisszairas(const std::string& utvonal, JRtype& r, int64_t& pozicio, OlvasottRekord<JRtype>& olvasott) {
+  JRtype eredeti;
+  eredeti.FromBytes(olvasott.olvasott.data());
+  RecordFile f(JRtype::kSize);
+  f.Assign(utvonal);
+  OpenOrCreate(f);
+  OpenForBlock nyitva(f);
+  const VisszairasEredmeny e =
+      RekordVisszairas(f, pozicio, r, KodEsTulajdonos(eredeti.kod, Tulajdonosa(eredeti)), olvasott);
+  nyitva.Close();
+  if (e == VisszairasEredmeny::Irva) HNirasValtozasUtan("Jogcím módosítása: " + Levag(r.kod));
+  return e;
 }
 
 bool JogcimTorles(const std::string& utvonal, int64_t n, const JRtype& r) { return RekordTorlesFajlbol(utvonal, n, r); }

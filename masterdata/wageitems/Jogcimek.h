@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 
 // The owner of standing and blocked items: employee, relationship, job entry.
@@ -64,11 +65,13 @@ bool JogcimLetezik(const std::string& utvonal, const std::string& kod,
 // (mode 1: the central catalogue, modes 2 and above: the company's); false when it has none.
 bool JogcimMinta(int melyiket, const std::string& kod, JRtype& r);
 
-enum class JogcimRogzitesEredmeny { Felveve, Modositva, Letezik, NemTalalhato };
-// Stores `r` into the file. A new item (`pozicio` -1) is appended unless the file already holds
-// its code for its owner; a changed one is written over the record that still holds `eredeti`,
-// found again when the file has moved. The usage log names the code.
-JogcimRogzitesEredmeny JogcimRogzites(const std::string& utvonal, JRtype& r, int64_t& pozicio, const JRtype& eredeti);
+enum class JogcimRogzitesEredmeny { Felveve, Letezik };
+// Appends the new item `r` to the file unless it already holds its code for its owner; `pozicio`
+// receives its record number. The usage log names the code.
+JogcimRogzitesEredmeny JogcimRogzites(const std::string& utvonal, JRtype& r, int64_t& pozicio);
+// Writes the edited item back over the one read as `olvasott`, found from `pozicio` by its code
+// and owner, while it is unchanged (`RekordVisszairas`). The usage log names the code.
+VisszairasEredmeny JogcimVisszairas(const std::string& utvonal, JRtype& r, int64_t& pozicio, OlvasottRekord<JRtype>& olvasott);
 
 // Removes record `n` of the file when it still is `r` (found again when the file has moved);
 // false when it is gone.

@@ -1,5 +1,6 @@
 #include "masterdata/wageitems/TJRlapForm.h"
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/dialogs/TValasztoForm.h"
 #include "core/runtime/RunState.h"
 #include "core/text/MezoEllenorzes.h"
@@ -108,7 +109,7 @@ bool TJRlapForm::Koltseges() const { return Kezdete(Levag(platform::UpperCase(Ek
 
 void TJRlapForm::FormActivate() {
   valtozott = false;
-  eredeti_ = JRrek;
+  eredeti_.Olvasva(JRrek);
   LIdegen.Visible = EIdegen.Visible = melyiket == 1;
   Betoltes();
   if (Ekod.Enabled) Ekod.SetFocus();
@@ -294,16 +295,13 @@ void TJRlapForm::RogzitesGombClick() {
     EEGBalap.Text = "100";
   }
   int64_t hova = pozicio;
-  switch (JogcimRogzites(fajl, JRrek, hova, eredeti_)) {
-    case JogcimRogzitesEredmeny::Letezik:
-      // Nothing is stored, and the operator keeps what was typed to change the code.
-      ui::ShowMessage(kLetezik);
+  if (pozicio >= 0) {
+    if (!AdatlapVisszairas("A jogcím", eredeti_, [&] { return JogcimVisszairas(fajl, JRrek, hova, eredeti_); }))
       return;
-    case JogcimRogzitesEredmeny::NemTalalhato:
-      ui::ShowMessage("A jogcím időközben megváltozott vagy törlődött a listából.");
-      break;
-    default:
-      break;
+  } else if (JogcimRogzites(fajl, JRrek, hova) == JogcimRogzitesEredmeny::Letezik) {
+    // Nothing is stored, and the operator keeps what was typed to change the code.
+    ui::ShowMessage(kLetezik);
+    return;
   }
   valtozott = true;
   Close();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 #include "ui/Form.h"
 
@@ -88,5 +89,5 @@ class TJRlapForm : public ui::Form {
 
  private:
   bool Koltseges() const;  // a cost-bearing income ("125...")
-  JRtype eredeti_;
+  OlvasottRekord<JRtype> eredeti_;
 };

@@ -148,3 +148,34 @@ TEST_F(RekordMuveletekTest, DeleteAndSwapByKeyFollowMovedRecords) {
   EXPECT_FALSE(RekordTorlesKulccsal(f, 0, Kezelo(1)));
   EXPECT_EQ(Kezelok(), (std::vector<int32_t>{3, 2}));
 }
+
+// The typed changes go onto a fresh version field by field: what the clerk left as read (a text
+// only padded differently counts as left) keeps the fresh value, bytes outside the fields too.
+TEST(MezokFrissreTest, OnlyTheFieldsTheClerkChangedReplaceTheFreshOnes) {
+  const std::vector<rec::FieldInfo> mezok = {{"nev", 0, 6, rec::Kind::Text, 5}, {"szam", 6, 4, rec::Kind::Int32, 0}};
+  auto rekord = [](const std::string& nev, int32_t szam, uint8_t tartalek) {
+    std::vector<uint8_t> b(11, 0);
+    rec::PutText(b.data(), 5, nev);
+    rec::PutI32(b.data() + 6, szam);
+    b[10] = tartalek;
+    return b;
+  };
+  struct Eset {
+    const char* nev;
+    std::vector<uint8_t> beirt, vart;
+  };
+  const auto olvasott = rekord("Kis", 1, 0);
+  const auto friss = rekord("Nagy", 2, 9);
+  const Eset esetek[] = {
+      {"nothing typed", rekord("Kis", 1, 0), friss},
+      {"the same text padded", rekord("Kis  ", 1, 0), friss},
+      {"text typed", rekord("Kovác", 1, 0), rekord("Kovác", 2, 9)},
+      {"number typed", rekord("Kis", 5, 0), rekord("Nagy", 5, 9)},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    auto eredmeny = friss;
+    MezokFrissre(mezok, olvasott.data(), e.beirt.data(), eredmeny.data(), 11);
+    EXPECT_EQ(eredmeny, e.vart);
+  }
+}

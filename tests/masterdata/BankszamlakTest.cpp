@@ -115,10 +115,15 @@ TEST_F(BankszamlaTeszt, DeletionKeepsACopyAndTheOrderAndChangesNeedTheSameRecord
   DBtype uj = a;
   uj.fixft = 16777217.0f;
   uj.szaz = 0;
-  EXPECT_EQ(BankszamlaVisszairas(uj, a, 1), BankMuveletEredmeny::Kesz);
+  OlvasottRekord<DBtype> olvasott;
+  olvasott.Olvasva(a);
+  int64_t n = 1;
+  EXPECT_EQ(BankszamlaVisszairas(uj, n, olvasott), VisszairasEredmeny::Irva);
+  EXPECT_EQ(n, 0);
   const auto bajtok = kit::ReadBytes(F());
   EXPECT_FLOAT_EQ(rec::GetSingle(&bajtok[168]), 16777216.0f);  // fixft: a 4-byte single
-  EXPECT_EQ(BankszamlaVisszairas(uj, a, 0), BankMuveletEredmeny::NemTalalhato);  // changed meanwhile
+  olvasott.Olvasva(a);
+  EXPECT_EQ(BankszamlaVisszairas(uj, n, olvasott), VisszairasEredmeny::Valtozott);  // changed meanwhile
 
   // The work file of an employee without a code keeps no copy of what is deleted.
   const auto w = Szamla(0, "44444444-00000000-00000000", 0);

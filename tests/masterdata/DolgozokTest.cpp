@@ -153,13 +153,16 @@ TEST_F(Dolgozok, DuplicateTaxIdIsRefusedBlankOnesAreNotAndChangesGoThroughTheCod
   EXPECT_EQ(ures.ssz, 3);
 
   // The list said record 0, but employee 2 moved there meanwhile; the change finds record 1.
+  OlvasottRekord<DOLGOZOKtype> olvasott;
+  olvasott.Olvasva(Dolgozo(2, "Második"));
   DOLGOZOKtype masodik = Dolgozo(2, "Átírt");
   poz = 0;
-  EXPECT_EQ(DolgozoRogzites(masodik, poz), DolgozoRogzitesEredmeny::Modositva);
+  EXPECT_EQ(DolgozoVisszairas(masodik, poz, olvasott), VisszairasEredmeny::Irva);
   EXPECT_EQ(poz, 1);
   DOLGOZOKtype eltunt = Dolgozo(77, "Nincs");
+  olvasott.Olvasva(eltunt);
   poz = 0;
-  EXPECT_EQ(DolgozoRogzites(eltunt, poz), DolgozoRogzitesEredmeny::NemTalalhato);
+  EXPECT_EQ(DolgozoVisszairas(eltunt, poz, olvasott), VisszairasEredmeny::Eltunt);
   EXPECT_EQ(Naplo(), (std::vector<std::string>{"Új dolgozó felvitele: (3)", "Dolgozó adat módosítása: (2)"}));
   auto b = kit::ReadBytes(Ev("DOLGOZOK.DTA"));
   DOLGOZOKtype r;

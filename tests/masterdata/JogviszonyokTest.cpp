@@ -176,16 +176,19 @@ TEST_F(Jogviszonyok, NewRelationshipTakesNumberAboveTheEmployeesHighestAndRefuse
 
 TEST_F(Jogviszonyok, ChangeIsWrittenOverTheSameRelationshipFoundAgain) {
   kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 2), Jv(7, 1)});  // moved since the list said record 0
+  OlvasottRekord<JVtype> olvasott;
+  olvasott.Olvasva(Jv(7, 1));
   JVtype r = Jv(7, 1);
   r.tavdij = 80;
   int64_t poz = 0;
-  EXPECT_EQ(JogviszonyRogzites(r, poz), JogviszonyRogzitesEredmeny::Modositva);
+  EXPECT_EQ(JogviszonyVisszairas(r, poz, olvasott), VisszairasEredmeny::Irva);
   EXPECT_EQ(poz, 1);
   EXPECT_EQ(kit::ReadRecords<JVtype>(JvFajl())[1].tavdij, 80);
   EXPECT_EQ(kit::ReadRecords<JVtype>(JvFajl())[0].tavdij, 100);
   JVtype nincs = Jv(7, 9);
+  olvasott.Olvasva(nincs);
   poz = 0;
-  EXPECT_EQ(JogviszonyRogzites(nincs, poz), JogviszonyRogzitesEredmeny::NemTalalhato);
+  EXPECT_EQ(JogviszonyVisszairas(nincs, poz, olvasott), VisszairasEredmeny::Eltunt);
   EXPECT_EQ(Naplo(), std::vector<std::string>{"Jogviszony módosítása: (7) 0 -20-150301-001"});
 }
 
@@ -415,9 +418,9 @@ TEST_F(Jogviszonyok, SheetRulesOnLoadingAndChanging) {
   DOLGOZOKrek = Dolgozo(7, "Kovács");
   JVtype r = Jv(7, 1);
   r.tavdij = 45;
-  kit::WriteRecords<JVtype>(JvFajl(), {r});
   for (bool igen : {false, true}) {
     SCOPED_TRACE(igen ? "Yes" : "No");
+    kit::WriteRecords<JVtype>(JvFajl(), {r});
     JOGVISZrek = r;
     if (igen) h::QueueYes();
     else h::QueueNo();

@@ -127,26 +127,29 @@ TEST_F(Letiltasok, StoringChecksTheDecisionNumber) {
   kit::WriteRecords<TKtype>(TkFajl(), {Tk(8, "H-1"), Tk(7, "H-2")});
   int64_t poz = -1;
   TKtype uj = Tk(7, "");
-  EXPECT_EQ(LetiltasRogzites(uj, poz, ""), LetiltasRogzitesEredmeny::UresHatsz);
+  EXPECT_EQ(LetiltasRogzites(uj, poz), LetiltasRogzitesEredmeny::UresHatsz);
   uj.hatsz = "h-1";  // another employee's, typed in lower case
-  EXPECT_EQ(LetiltasRogzites(uj, poz, ""), LetiltasRogzitesEredmeny::MarLetezik);
+  EXPECT_EQ(LetiltasRogzites(uj, poz), LetiltasRogzitesEredmeny::MarLetezik);
   uj.hatsz = "H-3";
-  EXPECT_EQ(LetiltasRogzites(uj, poz, ""), LetiltasRogzitesEredmeny::Felveve);
+  EXPECT_EQ(LetiltasRogzites(uj, poz), LetiltasRogzitesEredmeny::Felveve);
   EXPECT_EQ(poz, 2);
 
   // The file moved since the list was read: the change lands on its own record.
   kit::WriteRecords<TKtype>(TkFajl(), {Tk(7, "H-2"), Tk(7, "H-3")});
+  OlvasottRekord<TKtype> olvasott;
+  olvasott.Olvasva(kit::ReadRecords<TKtype>(TkFajl())[1]);
   TKtype valt = Tk(7, "H-3", 5000, 5000);
   poz = 2;
-  EXPECT_EQ(LetiltasRogzites(valt, poz, HatszIgazitas("H-3")), LetiltasRogzitesEredmeny::Modositva);
+  EXPECT_EQ(LetiltasRogzites(valt, poz, &olvasott), LetiltasRogzitesEredmeny::Modositva);
   EXPECT_EQ(poz, 1);
   EXPECT_EQ(kit::ReadRecords<TKtype>(TkFajl())[1].ossz, 5000);
   // Renaming onto another's number is refused; a garnishment that is gone is not written.
   valt.hatsz = "H-2";
-  EXPECT_EQ(LetiltasRogzites(valt, poz, HatszIgazitas("H-3")), LetiltasRogzitesEredmeny::MarLetezik);
+  EXPECT_EQ(LetiltasRogzites(valt, poz, &olvasott), LetiltasRogzitesEredmeny::MarLetezik);
   valt.hatsz = "H-9";
+  olvasott.Olvasva(Tk(7, "H-8"));
   poz = 0;
-  EXPECT_EQ(LetiltasRogzites(valt, poz, HatszIgazitas("H-8")), LetiltasRogzitesEredmeny::NemTalalhato);
+  EXPECT_EQ(LetiltasRogzites(valt, poz, &olvasott), LetiltasRogzitesEredmeny::NemTalalhato);
   EXPECT_EQ(Hatszok(TkFajl()), (std::vector<std::string>{"7:H-2", "7:H-3"}));
 }
 
@@ -234,31 +237,34 @@ TEST_F(Letiltasok, SplitNumbersAreNeverReusedAndAChangeFindsItsRecord) {
   const std::string a = HatszIgazitas("A");
   int64_t poz = -1;
   TKBtype b1 = Tkb(7, 0, "A", 0, 1000), b2 = Tkb(7, 0, "A", 50, 0);
-  ASSERT_TRUE(BontasRogzites(b1, poz));
+  ASSERT_EQ(BontasRogzites(b1, poz), VisszairasEredmeny::Irva);
   poz = -1;
-  ASSERT_TRUE(BontasRogzites(b2, poz));
+  ASSERT_EQ(BontasRogzites(b2, poz), VisszairasEredmeny::Irva);
   EXPECT_EQ(b2.bssz, 2);
   EXPECT_TRUE(BontasTorles(1, 7, 2, a));
   EXPECT_EQ(kit::ReadRecords<TKBtype>(CegFajl("TOROLTTARTKOTBONTAS.DTA")).size(), 1u);
   TKBtype b3 = Tkb(7, 0, "A", 50, 0);
   poz = -1;
-  ASSERT_TRUE(BontasRogzites(b3, poz));
+  ASSERT_EQ(BontasRogzites(b3, poz), VisszairasEredmeny::Irva);
   EXPECT_EQ(b3.bssz, 3);
 
   // Another split came in front: the change still lands on split 1.
   auto v = kit::ReadRecords<TKBtype>(TkbFajl());
   v.insert(v.begin(), Tkb(8, 1, "X", 10, 0));
   kit::WriteRecords<TKBtype>(TkbFajl(), v);
+  OlvasottRekord<TKBtype> olvasott;
+  olvasott.Olvasva(b1);
   b1.fixft = 2000;
   poz = 0;
-  ASSERT_TRUE(BontasRogzites(b1, poz));
+  ASSERT_EQ(BontasRogzites(b1, poz, &olvasott), VisszairasEredmeny::Irva);
   EXPECT_EQ(poz, 1);
   EXPECT_EQ(kit::ReadRecords<TKBtype>(TkbFajl())[1].fixft, 2000);
   EXPECT_EQ(kit::ReadRecords<TKBtype>(TkbFajl())[0].ssz, 8);
   // A split that is gone is reported, and nothing is written.
   TKBtype elveszett = Tkb(7, 9, "A", 1, 0);
+  olvasott.Olvasva(elveszett);
   poz = 0;
-  EXPECT_FALSE(BontasRogzites(elveszett, poz));
+  EXPECT_EQ(BontasRogzites(elveszett, poz, &olvasott), VisszairasEredmeny::Eltunt);
   EXPECT_EQ(kit::ReadRecords<TKBtype>(TkbFajl()).size(), 3u);
 }
 

@@ -95,13 +95,13 @@ TEST_F(MunkaBejegyzesek, NewEntryTakesSerialsAboveTheHighestAndAChangeIsWrittenO
   kit::WriteRecords<JVMtype>(MunkaFajl(), {Munka(7, 1, 1, 10), Munka(8, 1, 5, 40), Munka(7, 1, 2, 12), Munka(7, 2, 9, 3)});
   JVMtype uj = Munka(7, 1, 1);
   int64_t poz = -1;
-  EXPECT_EQ(MunkaBejegyzesRogzites(uj, poz), MunkaRogzitesEredmeny::Felveve);
+  MunkaBejegyzesFelvetel(uj, poz);
   EXPECT_EQ(uj.JVMssz, 3);
   EXPECT_EQ(uj.egyediSsz, 41);
   EXPECT_EQ(poz, 4);
   JVMtype elso = Munka(8, 3, 1);
   poz = -1;
-  MunkaBejegyzesRogzites(elso, poz);
+  MunkaBejegyzesFelvetel(elso, poz);
   EXPECT_EQ(elso.JVMssz, 1);  // a relationship without entries starts at 1
   EXPECT_EQ(elso.egyediSsz, 42);
 
@@ -109,17 +109,20 @@ TEST_F(MunkaBejegyzesek, NewEntryTakesSerialsAboveTheHighestAndAChangeIsWrittenO
   auto m = kit::ReadRecords<JVMtype>(MunkaFajl());
   m.erase(m.begin());
   kit::WriteRecords<JVMtype>(MunkaFajl(), m);
-  JVMtype valt = Munka(7, 1, 2, 12);
+  OlvasottRekord<JVMtype> olvasott;
+  olvasott.Olvasva(m[1]);
+  JVMtype valt = m[1];
   valt.munkakor = "hegesztő";
   poz = 2;
-  EXPECT_EQ(MunkaBejegyzesRogzites(valt, poz), MunkaRogzitesEredmeny::Modositva);
+  EXPECT_EQ(MunkaBejegyzesVisszairas(valt, poz, olvasott), VisszairasEredmeny::Irva);
   EXPECT_EQ(poz, 1);
   m = kit::ReadRecords<JVMtype>(MunkaFajl());
   EXPECT_EQ(m[1].munkakor, "hegesztő");
   EXPECT_EQ(m[0].JVMssz, 5);
   JVMtype eltunt = Munka(9, 9, 9);
+  olvasott.Olvasva(eltunt);
   poz = 0;
-  EXPECT_EQ(MunkaBejegyzesRogzites(eltunt, poz), MunkaRogzitesEredmeny::NemTalalhato);
+  EXPECT_EQ(MunkaBejegyzesVisszairas(eltunt, poz, olvasott), VisszairasEredmeny::Eltunt);
   EXPECT_EQ(kit::ReadRecords<JVMtype>(MunkaFajl()).size(), 5u);
 }
 
