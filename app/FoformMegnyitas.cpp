@@ -6,6 +6,7 @@
 
 #include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
+#include "core/company/Kezelok.h"
 #include "core/files/FajlLetezes.h"
 #include "masterdata/garnishments/TartasiKotelezettsegek.h"
 #include "core/files/AdatFajlKatalogus.h"
@@ -140,7 +141,9 @@ void UjEvFelajanlas() {
   OpenForBlock nyitva(DOLGOZOKfile);
   const std::string elozo = os::Join(os::Join(CegUtvonal(), ElozoEv()), FajlNev(kDOLGOZOKfajl, ElozoEv()));
   // Without an import window to open, a Yes would do nothing: the question waits for it.
+  // The import is offered to whom the menu would open it.
   if (Kapcsolatok().ujEvImport && DOLGOZOKfile.FileSize() == 0 && FajlVan(elozo) &&
+      KezeloJoga(kKarbantartasJog) && KezeloJoga(kAdatimportJog) &&
       ui::YesNo("Megnyithatom az évet az előző éves Salvix (" + ElozoEv() + ") adatokból?"))
     Kapcsolatok().ujEvImport();
   nyitva.Close();

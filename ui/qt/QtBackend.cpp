@@ -1507,7 +1507,16 @@ bool QtBackend::YesNoDefaultNo(const std::string& text) {
 }
 
 bool QtBackend::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  return Bevitel(caption, prompt, value, false);
+}
+
+bool QtBackend::InputPassword(const std::string& caption, const std::string& prompt, std::string& value) {
+  return Bevitel(caption, prompt, value, true);
+}
+
+bool QtBackend::Bevitel(const std::string& caption, const std::string& prompt, std::string& value, bool rejtett) {
   QInputDialog dlg(ActiveParent());
+  if (rejtett) dlg.setTextEchoMode(QLineEdit::Password);
   dlg.setWindowTitle(ToQt(caption));
   // The prompts break their lines with a carriage return, which a plain label would run together.
   QString szoveg = ToQt(prompt);
