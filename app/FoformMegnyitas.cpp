@@ -6,6 +6,7 @@
 
 #include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
+#include "core/company/Kezelok.h"
 #include "core/files/FajlLetezes.h"
 #include "masterdata/garnishments/TartasiKotelezettsegek.h"
 #include "core/files/AdatFajlKatalogus.h"
@@ -139,8 +140,10 @@ void UjEvFelajanlas() {
   DOLGOZOKnyitas();
   OpenForBlock nyitva(DOLGOZOKfile);
   const std::string elozo = os::Join(os::Join(CegUtvonal(), ElozoEv()), FajlNev(kDOLGOZOKfajl, ElozoEv()));
-  // Without an import window to open, a Yes would do nothing: the question waits for it.
+  // Without an import window to open, a Yes would do nothing: the question waits for it. It is
+  // asked of whom the menu would let open the import.
   if (Kapcsolatok().ujEvImport && DOLGOZOKfile.FileSize() == 0 && FajlVan(elozo) &&
+      KezeloJoga(kKarbantartasJog) && KezeloJoga(kAdatimportJog) &&
       ui::YesNo("Megnyithatom az évet az előző éves Salvix (" + ElozoEv() + ") adatokból?"))
     Kapcsolatok().ujEvImport();
   nyitva.Close();

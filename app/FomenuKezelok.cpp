@@ -8,6 +8,7 @@
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
+#include "core/company/EngedelyKod.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"

@@ -5,6 +5,7 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/company/HasznalatiNaplo.h"
+#include "core/company/EngedelyKod.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"

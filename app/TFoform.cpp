@@ -247,7 +247,9 @@ void TFoform::NyomtatoKiiras() {
   NyomtGomb.Caption = NyomtatoFelirat(index, lista);
 }
 
+// The printer button of the main window leads here as the menu item does.
 void TFoform::Nyomtatbelltsa1Click() {
+  if (!KezeloJogaKeres(kNyomtatoJog)) return;
   if (Kapcsolatok().nyomtatoBeallitoDialogus && Kapcsolatok().nyomtatoBeallitoDialogus()) {
     const auto lista = FoformNyomtatok();
     const int index = FoformNyomtatoIndex();

@@ -1,5 +1,6 @@
 #include "app/UzenoFal.h"
 
+#include "core/company/Kezelok.h"
 #include "core/dialogs/THelpForm.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
@@ -70,7 +71,9 @@ void VanElerhetoFrissites(bool& vegzett, bool& volt_letoltes) {
     if (betoltve) {
       w.LabelNet.Caption = legujabb + " verzió";
       if (!AutomataFrissitesVan()) {
-        w.ShowModal();
+        // The window installs: it opens only for whom the menu item would.
+        if (KezeloJoga(kFrissitesJog)) w.ShowModal();
+        else ui::Ablak<THelpForm>().Megjelenites("frishelp.txt", "Frissítés érhető el!");
       } else if (FrissitesHibaszamOk()) {
         w.Show();
         w.Repaint();

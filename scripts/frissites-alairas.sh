@@ -8,7 +8,9 @@
 #
 #   scripts/frissites-alairas.sh alair KULCSFAJL MAPPA
 #       Signs MAPPA/filelist.txt, its exact bytes, with the private key into MAPPA/filelist.sig
-#       (128 hexadecimal digits), the way the program checks it.
+#       (128 hexadecimal digits), the way the program checks it. The list must name the version
+#       of the program it brings on a line "verzio<TAB>5.16.mmdd": the program announces and
+#       installs by that signed number only.
 #
 # Keep the private key off the update server and off the workstations: whoever holds it can have
 # every installation that trusts its public key install a program of his choice.
@@ -44,6 +46,8 @@ case "${1:-}" in
     kulcs=$2
     lista="$3/filelist.txt"
     [[ -f "$lista" ]] || hiba "nincs fájl lista: $lista"
+    grep -Eq $'^verzio\t[0-9]+\.[0-9]+\.[0-9]+\r?$' "$lista" ||
+      hiba "a fájl listában nincs \"verzio<TAB>5.16.hhnn\" sor: $lista"
     ideiglenes=$(mktemp)
     trap 'rm -f "$ideiglenes"' EXIT
     openssl pkeyutl -sign -inkey "$kulcs" -rawin -in "$lista" -out "$ideiglenes" || hiba "az aláírás nem sikerült"

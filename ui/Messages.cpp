@@ -65,6 +65,11 @@ class HeadlessBackend final : public MessageBackend {
     headless::Shown s{headless::Shown::Kind::Input, caption, prompt, {}, false};
     return TextAnswer(s, value);
   }
+  bool InputPassword(const std::string& caption, const std::string& prompt, std::string& value) override {
+    headless::Shown s{headless::Shown::Kind::Input, caption, prompt, {}, false};
+    s.masked = true;
+    return TextAnswer(s, value);
+  }
   bool ChooseFile(FileChoice kind, const std::string& title, const std::string& filter,
                   std::string& name) override {
     (void)kind, (void)filter;
@@ -108,6 +113,10 @@ bool ConfirmDelete(const std::string& question, const std::string& what) {
 }
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
   return Backend().InputQuery(caption, prompt, value);
+}
+
+bool InputPassword(const std::string& caption, const std::string& prompt, std::string& value) {
+  return Backend().InputPassword(caption, prompt, value);
 }
 
 bool OpenFileDialog(const std::string& title, const std::string& filter, std::string& name) {

@@ -20,6 +20,8 @@ bool YesNoDefaultNo(const std::string& text);
 bool ConfirmDelete(const std::string& question, const std::string& what);
 // Input box; true when confirmed, `value` holds the default on entry and the typed text on return.
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
+// The same for a secret: what is typed shows as dots, as in the login window.
+bool InputPassword(const std::string& caption, const std::string& prompt, std::string& value);
 
 // File and folder choice. `filter` lists "description|pattern" pairs joined by '|'
 // ("Szövegfájl (*.txt)|*.txt|Minden fájl|*.*"); `name` holds the proposed path on entry and the
@@ -36,6 +38,11 @@ class MessageBackend {
   virtual bool YesNo(const std::string& text) = 0;
   virtual bool YesNoDefaultNo(const std::string& text) { return YesNo(text); }
   virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
+  // A backend that cannot hide what is typed asks nothing.
+  virtual bool InputPassword(const std::string& caption, const std::string& prompt, std::string& value) {
+    (void)caption, (void)prompt, (void)value;
+    return false;
+  }
   virtual bool ChooseFile(FileChoice kind, const std::string& title, const std::string& filter,
                           std::string& name) {
     (void)kind, (void)title, (void)filter, (void)name;
@@ -63,6 +70,7 @@ struct Shown {
   std::string answer;      // "Igen"/"Nem" for questions, the text or "<mégse>" for inputs and files
   bool unanswered = false; // a question asked with an empty answer queue
   bool defaultNo = false;  // a question whose default button is "Nem"
+  bool masked = false;     // an input whose typing shows as dots
 };
 
 void Reset();

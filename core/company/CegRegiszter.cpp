@@ -184,6 +184,20 @@ std::vector<PELTAtype> MindenCeg() {
   return cegek;
 }
 
+std::vector<PELTAtype> HozzaferhetoCegek() {
+  const JogTabla jogok(JogokBeolvasasa(BelepesAllapot));
+  std::vector<PELTAtype> v;
+  for (const PELTAtype& c : MindenCeg())
+    if (JogEllenorzes(jogok, BelepesAllapot, c.cegkod, 0)) v.push_back(c);
+  return v;
+}
+
+bool CegbeBelephet(const std::string& konyvt) {
+  PELTAtype ceg;
+  const int pozicio = KonyvtarKereses(Levag(konyvt));
+  return pozicio >= 0 && PELTAinput(pozicio, ceg) && JogEllenorzes(BelepesAllapot, ceg.cegkod, 0);
+}
+
 PELTAtype UresCegRekord() {
   PELTAtype r;
   r.orszag = "HU";

@@ -28,6 +28,12 @@ PELTAtype UresCegRekord();
 void CEGEKnyitas();
 // Every company of the register in file order (the register is closed afterwards).
 std::vector<PELTAtype> MindenCeg();
+// The companies of the register the logged-in operator may enter, in file order: what a window
+// offers to copy into or take from.
+std::vector<PELTAtype> HozzaferhetoCegek();
+// Whether the logged-in operator may enter the company of folder `konyvt` now (the rights file
+// as it is at this moment): asked again right before a write into another company.
+bool CegbeBelephet(const std::string& konyvt);
 // Copies every record of "SVX4_CEGEK.DTA" in order into the empty register and reopens it.
 void CEGEKatvetel();
 // Writes `PELTArek` at `pozicio`; a negative position appends it as a new company with the next

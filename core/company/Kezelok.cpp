@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/files/OpenForBlock.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
 #include "platform/Encoding.h"
 #include "platform/Jelszo.h"
+#include "ui/Messages.h"
 
 namespace {
 
@@ -132,6 +134,20 @@ bool KezeloVisszairas(int32_t ssz, const std::function<void(ULSTtype&)>& valtozt
   return talalt;
 }
 
+// The name of operator `ssz` for a log line, the operator buffer left as it was (the operators
+// window works through it).
+std::string NaplobaNev(int32_t ssz) {
+  const ULSTtype megorzott = ULSTrek;
+  std::string nev = "(" + std::to_string(ssz) + ")";
+  ULSTnyitas();
+  OpenForBlock nyitva(ULSTfile);
+  for (const ULSTtype& k : OsszesKezelo())
+    if (k.kezeloSzam == ssz) nev = KezeloNeve(k);
+  nyitva.Close();
+  ULSTrek = megorzott;
+  return nev;
+}
+
 }  // namespace
 
 const bool kKezeloAllapotReset = [] {
@@ -228,6 +244,9 @@ void JogTarolas(int32_t o, int32_t c, int32_t r, bool engedelyezett) {
   JLSTfile.Seek(hely);
   JLSTfile.Write(JLSTrek);
   nyitva.Close();
+  // The numbers first: a long name is what the log's line cuts.
+  HNirasValtozasUtan("Jog " + std::to_string(r) + (engedelyezett ? " megadva" : " megvonva") + ", cég " +
+                     std::to_string(c) + ": " + NaplobaNev(o));
 }
 
 std::vector<ULSTtype> KezelokBeolvasasa() {
@@ -314,6 +333,7 @@ FelvitelEredmeny KezeloFelvitel(const std::string& nev, const std::string& jelsz
   ULSTfile.Seek(n);
   ULSTfile.Write(ULSTrek);
   nyitva.Close();
+  HNirasValtozasUtan("Új kezelő felvéve: " + KezeloNeve(ULSTrek));
   return FelvitelEredmeny::Felveve;
 }
 
@@ -322,10 +342,18 @@ bool JelszoMentes(int32_t ssz, const std::string& ujJelszo) {
 }
 
 bool KezeloModositas(int32_t ssz, const std::string& nev, const std::string& jelszo) {
-  return KezeloVisszairas(ssz, [&](ULSTtype& k) {
-    k.nev = KodoltNev(k.kezeloSzam, nev);
-    if (!Vag(jelszo).empty()) k.jelszo = JelszoMezo(jelszo);
-  });
+  const std::string regiNev = NaplobaNev(ssz);
+  const bool ujJelszo = !Vag(jelszo).empty();
+  if (!KezeloVisszairas(ssz, [&](ULSTtype& k) {
+        k.nev = KodoltNev(k.kezeloSzam, nev);
+        if (ujJelszo) k.jelszo = JelszoMezo(jelszo);
+      }))
+    return false;
+  std::vector<std::string> naplo;
+  if (KezeloNeve(ULSTrek) != regiNev) naplo.push_back("Kezelő átnevezve: " + regiNev + " -> " + KezeloNeve(ULSTrek));
+  if (ujJelszo) naplo.push_back("Új jelszó: " + KezeloNeve(ULSTrek));
+  HNirasValtozasUtan(naplo);
+  return true;
 }
 
 void KezeloBetoltes(int index) {
@@ -341,10 +369,12 @@ void KezeloAktivAllitas(int index, bool aktiv) {
   OpenForBlock nyitva(ULSTfile);
   ULSTfile.Seek(index);
   ULSTfile.Read(ULSTrek);
+  const bool valtozott = ULSTrek.aktiv != aktiv;
   ULSTrek.aktiv = aktiv;
   ULSTfile.Seek(index);
   ULSTfile.Write(ULSTrek);
   nyitva.Close();
+  if (valtozott) HNirasValtozasUtan((aktiv ? "Kezelő aktiválva: " : "Kezelő letiltva: ") + KezeloNeve(ULSTrek));
 }
 
 bool MenupontEngedelyezett(const JogTabla& jogok, int jog) {
@@ -352,6 +382,14 @@ bool MenupontEngedelyezett(const JogTabla& jogok, int jog) {
   if (BelepesAllapot == kRendszerOperator) return true;
   if (jog == kCsakRendszerOperatornak) return false;
   return JogEllenorzes(jogok, BelepesAllapot, PELTArek.cegkod, jog);
+}
+
+bool KezeloJoga(int jog) { return MenupontEngedelyezett(JogTabla(JogokBeolvasasa()), jog); }
+
+bool KezeloJogaKeres(int jog) {
+  if (KezeloJoga(jog)) return true;
+  ui::ShowMessage("Ehhez nincs jogosultsága: \"" + JogNev(jog) + "\".");
+  return false;
 }
 
 void JogosMenupontokRegisztralasa(std::vector<JogosMenupont> pontok) { Menupontok() = std::move(pontok); }

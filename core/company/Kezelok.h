@@ -16,6 +16,12 @@ inline constexpr int kJogokSzama = 25;          // right numbers 0..24
 // Changing a day of the working-time calendar on which the employee was not employed. Unlike
 // the others, this right is refused until it is granted: a missing record refuses it.
 inline constexpr int kNemAlkalmazottNapJog = 24;
+// Rights that guard a window reached on more than one way.
+inline constexpr int kAdatmentesJog = 4;
+inline constexpr int kNyomtatoJog = 5;
+inline constexpr int kFrissitesJog = 7;
+inline constexpr int kKarbantartasJog = 8;
+inline constexpr int kAdatimportJog = 23;
 inline constexpr int kMaxKezeloSzam = 99;       // 100 and 101 are login states of their own
 inline constexpr int32_t kBiztonsagiBelepes = 100;
 inline constexpr int32_t kRendszerOperator = 101;
@@ -121,6 +127,12 @@ inline constexpr int kSohaNem = -2;                   // always disabled
 // Whether a menu item guarded by `jog` is enabled for the logged-in operator in the current
 // company (`BelepesAllapot`, `PELTArek.cegkod`), read from `jogok`.
 bool MenupontEngedelyezett(const JogTabla& jogok, int jog);
+// The same decision over "JLST.DTA" as it is now. Every other way into a window whose menu item
+// a right guards (a reminder, another window's button, a question at the company opening) asks
+// it too: a right refused in the menu is refused there as well.
+bool KezeloJoga(int jog);
+// KezeloJoga, telling the operator which right is missing when it is refused.
+bool KezeloJogaKeres(int jog);
 
 // A menu item whose enabled state follows a right; the main window registers each guarded
 // item once, with the function that enables or disables it:

@@ -214,8 +214,9 @@ void TPELTA::TorlesGombClick() {
     ui::ShowMessage("Először jelölje ki a listában, melyiket töröljük!");
     return;
   }
-  if (const std::string tiltas = CegTorlesTiltva(Lista.ItemIndex); !tiltas.empty()) {
-    ui::ShowMessage(tiltas);
+  // Refused without a question: the deletion itself tells him so and logs the attempt.
+  if (!CegTorlesTiltva(Lista.ItemIndex).empty()) {
+    CegTorles(Lista.ItemIndex);
     return;
   }
   // Named, and "Nem" under Enter, as every deletion asks.

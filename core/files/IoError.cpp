@@ -6,9 +6,10 @@
 #include "platform/Os.h"
 
 namespace {
-std::string BuildMessage(int code, const std::string& path, const std::string& opText = {}) {
+// `helyette`: the text stands in place of the code's own.
+std::string BuildMessage(int code, const std::string& path, const std::string& opText = {}, bool helyette = false) {
   std::string msg = "I/O error " + std::to_string(code);
-  std::string text = IoCodeText(code);
+  std::string text = helyette ? std::string() : IoCodeText(code);
   // EIO of a write, flush, rename or close is no read error: the call is named instead.
   if (!opText.empty() && code == iocode::ReadFault) text.clear();
   if (!opText.empty()) text = text.empty() ? opText : opText + " " + text;
@@ -38,6 +39,13 @@ IoError::IoError(int code, const std::string& path, std::source_location where)
 IoError::IoError(int code, const std::string& path, platform::os::Op op, std::source_location where)
     : std::runtime_error(BuildMessage(code, path, IoOpText(op))), code_(code), hasOp_(true), op_(op), path_(path),
       location_(CodeLocation(where)) {}
+
+IoError::IoError(int code, const std::string& path, const std::string& szoveg, std::source_location where)
+    : std::runtime_error(BuildMessage(code, path, szoveg, true)), code_(code), path_(path), location_(CodeLocation(where)) {}
+
+IoError IoError::MappaAFajlHelyen(const std::string& path, std::source_location where) {
+  return IoError(IoCodeFromErrno(EISDIR, path), path, std::string("A fájl helyén egy mappa áll."), where);
+}
 
 bool FajlLetezik(const std::string& path, std::source_location where) {
   int64_t meret = 0;

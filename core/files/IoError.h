@@ -30,6 +30,10 @@ class IoError : public std::runtime_error {
   // failed write never reads as a read error.
   IoError(int code, const std::string& path, platform::os::Op op,
           std::source_location where = std::source_location::current());
+  // A folder stands where the file should be: the code a denied access has, and a text that
+  // says what the administrator finds (the rights may be in order).
+  static IoError MappaAFajlHelyen(const std::string& path,
+                                  std::source_location where = std::source_location::current());
   int Code() const { return code_; }
   // The call that failed, when the thrower named it.
   bool HasOp() const { return hasOp_; }
@@ -39,6 +43,7 @@ class IoError : public std::runtime_error {
   uint32_t Location() const { return location_; }
 
  private:
+  IoError(int code, const std::string& path, const std::string& szoveg, std::source_location where);
   int code_;
   bool hasOp_ = false;
   platform::os::Op op_{};

@@ -67,16 +67,10 @@ int32_t NapiEngedelyKod(int ev, int ho, int nap) {
   return static_cast<int32_t>(100000 + m);  // always six digits, never 0
 }
 
-bool EngedelyKodKeres() {
-  if (FejlesztoGep()) return true;
-  std::string beirt;
-  if (!ui::InputQuery("Jelszóval védett hozzáférés.", "Kérem adja meg az engedélykódot:", beirt)) {
-    ui::ShowMessage("Hozzáférés megtagadva");
-    return false;
-  }
+EngedelyKodFajta EngedelyKodVizsgalat(const std::string& beirt) {
   // The administrator, who knows the master password, is not locked out of these commands on an
   // installation that has no code of its own.
-  if (MesterJelszoEgyezik(beirt)) return true;
+  if (MesterJelszoEgyezik(beirt)) return EngedelyKodFajta::MesterJelszo;
   const int32_t vart = MaiKod();
   double v = 0;
   try {
@@ -85,9 +79,7 @@ bool EngedelyKodKeres() {
     // Something that is no number at all is simply a wrong code.
     v = -1;
   }
-  if (vart != 0 && v == vart) return true;
-  ui::ShowMessage("Hibás kód");
-  return false;
+  return vart != 0 && v == vart ? EngedelyKodFajta::NapiKod : EngedelyKodFajta::Hibas;
 }
 
 bool MesterJelszo(const std::string& szoveg) {

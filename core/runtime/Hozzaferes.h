@@ -23,10 +23,10 @@ bool FrissitesHibaszamOk();
 // constants, so the support desk can tell it for any day. 0 when the installation has not set
 // both constants (or either is no number): then there is no code, and none is taken.
 int32_t NapiEngedelyKod(int ev, int ho, int nap);
-// Asks for the day's service access code; true when it is right or when the master password was
-// typed in its place (at once, without asking, on a development installation). A cancel or a
-// wrong code is told and gives false.
-bool EngedelyKodKeres();
+// What a text typed at the access-code prompt (core/company/EngedelyKod.h) is: the day's code,
+// the master password in its place, or neither.
+enum class EngedelyKodFajta { Hibas, NapiKod, MesterJelszo };
+EngedelyKodFajta EngedelyKodVizsgalat(const std::string& beirt);
 // True when `szoveg` is the day's service access code (blanks and apostrophes between its digits
 // allowed; only where the installation has its constants) or the master password.
 bool MesterJelszo(const std::string& szoveg);

@@ -88,7 +88,7 @@ const std::set<std::string>& IsmertKulcsok() {
 // The whole file, or "" when it does not exist; an I/O failure throws.
 std::string TelepitesOlvasas(const std::string& path) {
   // A folder in the file's place is no missing file: the settings in it would be lost unseen.
-  if (MappaLetezik(path)) throw IoError(IoCodeFromErrno(EISDIR, path), path);
+  if (MappaLetezik(path)) throw IoError::MappaAFajlHelyen(path);
   if (!FajlLetezik(path)) return {};
   int fd = -1;
   if (int err = os::Open(path, false, fd)) throw IoError(IoCodeFromErrno(err, path), path);

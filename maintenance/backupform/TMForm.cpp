@@ -1,6 +1,7 @@
 #include "maintenance/backupform/TMForm.h"
 
 #include "core/company/HasznalatiNaplo.h"
+#include "core/company/Kezelok.h"
 #include "core/dialogs/TMailKuldoForm.h"
 #include "core/dialogs/TUtvalasztoForm.h"
 #include "core/files/CompanyLock.h"
@@ -50,7 +51,9 @@ std::function<void()>& VisszatoltesUtaniMegnyitas() {
   return f;
 }
 
-void MentesAblakMegnyitasa() { ui::Ablak<TMForm>().ShowModal(); }
+void MentesAblakMegnyitasa() {
+  if (KezeloJogaKeres(kAdatmentesJog)) ui::Ablak<TMForm>().ShowModal();
+}
 
 TMForm::TMForm() : ui::Form("TMForm") {
   Caption = "Mentés / visszatöltés";

@@ -4,7 +4,7 @@
 // as they were.
 //
 // Other windows offer a backup through MentesAblakMegnyitasa() (the backup reminder, the
-// monthly closing, the working-time frame).
+// monthly closing, the stored totals' repair, the working-time frame).
 #include <functional>
 #include <string>
 
@@ -74,7 +74,8 @@ class TMForm : public ui::Form {
   bool visszatoltve_ = false;  // the last restore's files are in
 };
 
-// Shows the backup and restore window modally.
+// Shows the backup and restore window modally to an operator who holds the backup right in the
+// company, as the menu item does; anyone else is told that he lacks it.
 void MentesAblakMegnyitasa();
 
 // What reopens the company after a restore (the main window connects its company opening).

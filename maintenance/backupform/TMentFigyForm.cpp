@@ -1,5 +1,6 @@
 #include "maintenance/backupform/TMentFigyForm.h"
 
+#include "core/company/Kezelok.h"
 #include "maintenance/backup/MentesEmlekezteto.h"
 #include "maintenance/backupform/TMForm.h"
 
@@ -32,6 +33,8 @@ void TMentFigyForm::FormActivate() {
   Label4.Caption = friss ? "Köszönjük, a mentés friss. A munkát a \"Tovább\" gombbal folytathatja."
                          : "Kérjük, készítsen frisset az alábbi gomb megnyomásával";
   KilepesGomb.Caption = friss ? "Tovább" : "Kilépés";
+  // Greyed as the menu item is for an operator without the backup right.
+  MentesGomb.Enabled = KezeloJoga(kAdatmentesJog);
 }
 
 // The reminder stays open: the operator sees it again after the backup, with the backup just

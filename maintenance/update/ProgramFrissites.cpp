@@ -5,12 +5,14 @@
 #include <exception>
 #include <string_view>
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
+#include "core/settings/AdatVerzio.h"
 #include "core/settings/Telepites.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "maintenance/backup/Csomag.h"
@@ -30,6 +32,9 @@ constexpr const char* kListaFajl = "filelist.txt";
 constexpr const char* kAlairasFajl = "filelist.sig";
 constexpr const char* kHibaszamFajl = "inthiba.dta";
 constexpr const char* kAdatCsomag = "datacsom.dta";
+constexpr const char* kVerzioMezo = "verzio";
+
+bool VerzioRendben(const std::string& v) { return VerzioUjabb(v, "0.0.0") && v.find_first_not_of("0123456789.") == std::string::npos; }
 
 void Fajlnev(ProgramFrissitesKijelzo& k, const std::string& s) {
   if (k.fajlnev) k.fajlnev(s);
@@ -172,6 +177,19 @@ bool UgyanazATartalom(const std::string& a, const std::string& b) {
   }
 }
 
+// Whether a program listed for download may go in: one the list does not name as newer than
+// the running program (an older one, or one of no version at all) waits for the administrator's
+// word. A program already installed is not downloaded, so it asks nothing.
+bool RegebbiProgramEngedve(const std::string& lista, const std::vector<FajlListaSor>& sorok) {
+  bool uj = false;
+  for (const FajlListaSor& s : sorok) uj = uj || (ProgramFajlNev(s.helyi) && TelepitettProgramSha() != s.sha256);
+  const std::string verzio = ListaVerzio(lista);
+  if (!uj || VerzioUjabb(verzio, VerzioSzoveg())) return true;
+  return ui::YesNoDefaultNo("A letölthető program (" + (verzio.empty() ? std::string("ismeretlen verzió") : verzio) +
+                            ") nem újabb a most futónál (" + VerzioSzoveg() +
+                            "). Telepítése régebbi programra állhat vissza. Biztosan letölti és telepíti?");
+}
+
 // The list as fetched, when its signature holds; false with the reason otherwise.
 bool HitelesLista(std::string& lista, std::string& hiba) {
   const std::string lp = PFajl(kListaFajl);
@@ -213,16 +231,10 @@ void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k) {
   } else if (!platform::AtvitelCimRendben(FrissitesiMappaCim())) {
     l.allapot = ListaLekeres::NemBiztonsagos;
   } else {
-    std::string verzio, lista, alairas;
-    bool vanVerzio = false;
-    for (const char* n : {kFrissitesVerzioFajl, kListaFajl, kAlairasFajl}) {
+    std::string lista, alairas;
+    for (const char* n : {kListaFajl, kAlairasFajl}) {
       std::string tartalom;
       const platform::AtvitelEredmeny e = platform::AktualisAtvitel().Letoltes(FrissitesiMappaCim() + n, tartalom);
-      if (std::string_view(n) == kFrissitesVerzioFajl) {
-        vanVerzio = e.ok;
-        verzio = std::move(tartalom);
-        continue;
-      }
       if (e.ok) ReplaceTextFile(PFajl(n), [&](TextFile& f) { f.Write(tartalom); });
       if (std::string_view(n) == kAlairasFajl) {
         if (e.ok) alairas = std::move(tartalom);
@@ -232,11 +244,15 @@ void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k) {
       l.allapot = e.ok ? ListaLekeres::Megjott : e.nincsFajl ? ListaLekeres::NincsLista : ListaLekeres::NemElerheto;
       l.hiba = e.hiba;
     }
-    // The version file is not signed: a version is told only beside a list signed with the
-    // installation's key, or anyone between here and the server could announce one.
-    if (vanVerzio && l.allapot == ListaLekeres::Megjott &&
-        platform::AlairasErvenyes(TelepitesiBeallitas("frissites_kulcs"), lista, alairas))
-      ReplaceTextFile(PFajl(kFrissitesVerzioFajl), [&](TextFile& f) { f.Write(verzio); });
+    // The version told is the one the signature covers: the list's own version line. A number
+    // from anywhere else could pair an old signed list with a higher version.
+    if (l.allapot == ListaLekeres::Megjott) {
+      const std::string verzio = ListaVerzio(lista);
+      if (!platform::AlairasErvenyes(TelepitesiBeallitas("frissites_kulcs"), lista, alairas))
+        HNiras("Frissítési lista elutasítva: nem hiteles");
+      else if (!verzio.empty())
+        ReplaceTextFile(PFajl(kFrissitesVerzioFajl), [&](TextFile& f) { f.Write(verzio + "\r\n"); });
+    }
   }
   Fajlnev(k, "");
 }
@@ -259,7 +275,9 @@ bool FajlListaBontas(const std::string& szoveg, std::vector<FajlListaSor>& sorok
     if (sor.empty()) continue;
     const std::vector<std::string> m = Mezok(sor);
     std::string ok;
-    if (m.size() != 4)
+    if (m.size() == 2 && m[0] == kVerzioMezo) {
+      if (!VerzioRendben(m[1])) ok = "a verzió (\"" + m[1] + "\") nem 5.16.hhnn alakú";
+    } else if (m.size() != 4)
       ok = "nem négy, tabulátorral elválasztott mezőből áll (" + std::to_string(m.size()) + " mező)";
     else if (!TavoliNevRendben(m[0]))
       ok = "a kiszolgálón lévő név (\"" + m[0] +
@@ -277,9 +295,23 @@ bool FajlListaBontas(const std::string& szoveg, std::vector<FajlListaSor>& sorok
              ".\nA sor: " + sor;
       return false;
     }
-    sorok.push_back({m[0], m[1], m[2], m[3]});
+    if (m.size() == 4) sorok.push_back({m[0], m[1], m[2], m[3]});
   }
   return true;
+}
+
+std::string ListaVerzio(const std::string& lista) {
+  size_t eleje = 0;
+  while (eleje < lista.size()) {
+    size_t v = lista.find('\n', eleje);
+    if (v == std::string::npos) v = lista.size();
+    std::string sor = lista.substr(eleje, v - eleje);
+    eleje = v + 1;
+    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+    const std::vector<std::string> m = Mezok(sor);
+    if (m.size() == 2 && m[0] == kVerzioMezo && VerzioRendben(m[1])) return m[1];
+  }
+  return {};
 }
 
 std::string HelyiFajlDatum(const std::string& path) {
@@ -313,11 +345,19 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
   const int szamlalo = FrissitesHibaszam();
   std::string lista, hiba;
   std::vector<FajlListaSor> sorok;
-  if (!HitelesLista(lista, hiba) || !FajlListaBontas(lista, sorok, hiba)) {
+  const bool hiteles = HitelesLista(lista, hiba);
+  if (!hiteles || !FajlListaBontas(lista, sorok, hiba)) {
     // An installation that has no update server set has not failed at anything.
     if (ListaLekeresAllapot().allapot != ListaLekeres::NincsCim) HibaszamIras(szamlalo + 1);
+    // An unsigned one was logged as it came.
+    if (hiteles) HNiras("Frissítési lista elutasítva: hibás sor");
     e.hiba = true;
     ui::ShowMessage(hiba);
+    return e;
+  }
+  if (!RegebbiProgramEngedve(lista, sorok)) {
+    HNiras("Régebbi program telepítése elutasítva");
+    Allapot(k, "A letöltés elmaradt.");
     return e;
   }
 
@@ -359,6 +399,9 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
   }
   for (const std::string& n : e.letoltott)
     if (ProgramFajlNev(n)) e.programFajl = true;
+  if (!e.letoltott.empty())
+    HNirasValtozasUtan("Frissítés letöltve: " + std::to_string(e.letoltott.size()) + " fájl, " +
+                       (ListaVerzio(lista).empty() ? std::string("verzió nélkül") : ListaVerzio(lista)));
   Allapot(k, "A letöltés befejeződött.");
 
   if (e.programFajl) {
@@ -407,6 +450,7 @@ std::string UjProgramTelepitese() {
   }
   if (int err = platform::ProgramCsere(uj, cel, cel + kRegiProgramUtotag))
     return "Az új program nem került a helyére (" + cel + "): " + IoError(IoCodeFromErrno(err, uj), uj).what();
+  HNirasValtozasUtan("Új program telepítve: " + os::BaseName(cel));
   return {};
 }
 

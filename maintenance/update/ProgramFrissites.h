@@ -5,7 +5,8 @@
 //
 // The file list "filelist.txt" has one line per file: remote name, local name (a plain name in
 // the program folder), date
-// (yyyy.mm.dd; "0000.00.00": every run) and the file's SHA-256 digest, TAB-separated. The
+// (yyyy.mm.dd; "0000.00.00": every run) and the file's SHA-256 digest, TAB-separated, and a line
+// "verzio", TAB, the version of the program it brings (5.16.0120). The
 // maker signs the list's exact bytes with its Ed25519 key; the signature comes as
 // "filelist.sig" (hexadecimal) and is checked with the installation's public key, setting
 // "frissites_kulcs". A file is only installed when the list is signed and its digest matches;
@@ -31,9 +32,10 @@ struct ProgramFrissitesKijelzo {
 // "https://frissites.example.hu") followed by the folder.
 std::string FrissitesiMappaCim();
 
-// Fetches "svx5ver.txt", "filelist.txt" and "filelist.sig" into P. The old list and version are
-// removed first, so a failed fetch never leaves last time's list to be used again; the version
-// is kept only when the list came signed with the installation's key. Failures are quiet here and
+// Fetches "filelist.txt" and "filelist.sig" into P, and writes the list's version line into
+// "svx5ver.txt" when the list came signed with the installation's key (a list signed with another
+// key is logged). The old list and version are removed first, so a failed fetch never leaves last
+// time's list to be used again. Failures are quiet here and
 // told by the download that needs the list. Without a server set, or with an address that may
 // not be used, nothing is requested.
 void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k);
@@ -44,6 +46,8 @@ struct FajlListaSor {
 // The lines of a list; false with `hiba` (which line, and why) when a line is not four
 // well-formed fields or names a file that is not a plain name in the program folder.
 bool FajlListaBontas(const std::string& szoveg, std::vector<FajlListaSor>& sorok, std::string& hiba);
+// The version a list names on its "verzio" line; empty when it names none.
+std::string ListaVerzio(const std::string& lista);
 // A local name the update may write: a plain file name in P, so an update never writes into a
 // company's or any other folder (no "/" or backslash, not "." or "..", no colon or control
 // character).
@@ -57,7 +61,9 @@ struct LetoltesEredmeny {
   bool hiba = false;          // something listed could not be fetched, checked or installed
   std::vector<std::string> letoltott;   // local names installed, in list order
 };
-// The download run; keeps the failure counter "inthiba.dta" in P. Without a list it says why
+// The download run; keeps the failure counter "inthiba.dta" in P. A program the list does not
+// name as newer than the running one is fetched only when the administrator says so to a
+// question that defaults to "Nem". A refused list and what was installed go into the usage log. Without a list it says why
 // (no server set, an address that may not be used, the server out of reach, no list on it);
 // a run without a server set is no failed run and is not counted.
 LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k);

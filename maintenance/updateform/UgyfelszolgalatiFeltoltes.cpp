@@ -2,6 +2,7 @@
 
 #include "core/files/FajlLetezes.h"
 #include "core/files/Rekordok.h"
+#include "core/company/EngedelyKod.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
 #include "maintenance/backup/CegMentes.h"

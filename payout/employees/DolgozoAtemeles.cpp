@@ -34,7 +34,6 @@ const char* const kAtemelesFejlec =
 
 namespace {
 
-constexpr int32_t kHozzaferes = 0;  // the right to enter a company
 
 std::string ForrasFajl(const std::string& mappa, const std::string& nev) { return mappa + "/" + nev; }
 
@@ -226,12 +225,10 @@ std::string ListaSor(const DOLGOZOKtype& d, const JVtype& jv, const JVMtype& m) 
 }  // namespace
 
 std::vector<PELTAtype> AtemelesForrasCegek() {
-  const JogTabla jogok(JogokBeolvasasa(BelepesAllapot));
   std::vector<PELTAtype> v;
-  for (const PELTAtype& c : MindenCeg()) {
+  for (const PELTAtype& c : HozzaferhetoCegek()) {
     if (!KonyvtarNevRendben(c.konyvt)) continue;
-    if (Levag(c.konyvt) == Levag(CegKonyvtar) || c.cegkod == PELTArek.cegkod) continue;
-    if (JogEllenorzes(jogok, BelepesAllapot, c.cegkod, kHozzaferes)) v.push_back(c);
+    if (Levag(c.konyvt) != Levag(CegKonyvtar) && c.cegkod != PELTArek.cegkod) v.push_back(c);
   }
   return v;
 }

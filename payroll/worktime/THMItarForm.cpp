@@ -9,6 +9,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Paginator.h"
+#include "core/company/EngedelyKod.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"

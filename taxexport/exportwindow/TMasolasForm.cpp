@@ -1,6 +1,7 @@
 #include "taxexport/exportwindow/TMasolasForm.h"
 
 #include "core/company/CegRegiszter.h"
+#include "core/company/HasznalatiNaplo.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
@@ -50,7 +51,8 @@ TMasolasForm::TMasolasForm() : ui::Form("TMasolasForm") {
 
 void TMasolasForm::FormActivate() {
   Lista.ClearLines();
-  cegek_ = MindenCeg();
+  // Only companies the operator may enter: a copy must not reach into one he is kept out of.
+  cegek_ = HozzaferhetoCegek();
   for (const PELTAtype& c : cegek_) Lista.Items.Add(BalraIgazit(c.konyvt.substr(0, 8), 8) + " " + c.nev);
   Lista.SetFocus();
 }
@@ -74,7 +76,12 @@ void TMasolasForm::MasolasGombClick() {
 
   if (mit == 2) {
     int db = 0;
-    for (const PELTAtype* c : celok) db += ExportUtvonalTarolas(Levag(c->konyvt), exportUtvonal) ? 1 : 0;
+    for (const PELTAtype* c : celok) {
+      const std::string konyvt = Levag(c->konyvt);
+      if (!CegbeBelephet(konyvt) || !ExportUtvonalTarolas(konyvt, exportUtvonal)) continue;
+      ++db;
+      HNirasValtozasUtan("ÁNYK útvonal másolva ide: " + konyvt);
+    }
     ui::ShowMessage("A másolás " + std::to_string(db) + " cégbe megtörtént.");
     return;
   }
@@ -85,7 +92,14 @@ void TMasolasForm::MasolasGombClick() {
   for (const PELTAtype* c : celok) {
     const std::string konyvt = Levag(c->konyvt);
     std::string sor = BalraIgazit(konyvt, 8) + " " + Levag(c->nev) + ": ";
+    // The rights are read again at the write: they may have changed since the list was shown.
+    if (!CegbeBelephet(konyvt)) {
+      mind = false;
+      jelentes += "\r" + sor + "kihagyva, nem fér hozzá";
+      continue;
+    }
     const int db = KonyvtarNevRendben(konyvt) ? KontirSzabalyMasolas(konyvt) : -1;
+    if (db >= 0) HNirasValtozasUtan("Kontírozási szabályok másolva ide: " + konyvt);
     if (db < 0) {
       mind = false;
       sor += "kihagyva, nincs évkönyvtára";

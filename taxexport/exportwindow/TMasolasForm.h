@@ -1,7 +1,9 @@
 #pragma once
 // "Másolás másik cégbe": a setting of the current company copied to companies ticked in the
 // register: the export folder of the returns (`mit` 2, from the export window) or the posting
-// rules (`mit` 1, from the posting-rule window). The current company never receives a copy.
+// rules (`mit` 1, from the posting-rule window). Only companies the operator may enter are listed,
+// and each is checked again as it is written; every copy is logged. The current company never
+// receives a copy.
 #include <functional>
 #include <string>
 #include <vector>

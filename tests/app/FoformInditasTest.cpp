@@ -229,18 +229,21 @@ TEST_F(FoformInditasTest, UnknownSettingsAreNamedAndAnUnreadableSettingsFileStop
                                                                "munkadatun\nIsmeretlen beállítás a telepites.txt 6. "
                                                                "sorában: nyomtato"});
 
+  // Each says what the administrator will find: a folder where the file should be is no matter of
+  // rights.
   struct Case {
     const char* name;
     std::function<void()> elront;
+    const char* ok;
   } cases[] = {
       {"a folder in its place", [&] {
          os::RemoveFile(P + "/telepites.txt");
          os::MakeDir(P + "/telepites.txt");
-       }},
+       }, "I/O error 5: A fájl helyén egy mappa áll. \""},
       {"no right to read it", [&] {
          kit::WriteText(P + "/telepites.txt", "lpt1=x\n");
          os::FailNthCall(os::Op::Open, 1, EACCES);
-       }},
+       }, "I/O error 5: Nincs hozzáférési jog."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -260,6 +263,7 @@ TEST_F(FoformInditasTest, UnknownSettingsAreNamedAndAnUnreadableSettingsFileStop
               0u)
         << uzenetek[0];
     EXPECT_EQ(uzenetek[0].find("jelezze e-mailben"), std::string::npos);
+    EXPECT_NE(uzenetek[0].find(c.ok), std::string::npos) << uzenetek[0];
   }
 }
 

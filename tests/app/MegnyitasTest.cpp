@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/FoformUnit.h"
+#include "core/company/Kezelok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/settings/AdatVerzio.h"
 #include "core/runtime/RunState.h"
@@ -203,6 +204,19 @@ TEST_F(MegnyitasTest, EmptyYearWithPreviousYearDataOffersTheImport) {
   ui::headless::QueueYes();
   Megnyitas();
   EXPECT_EQ(import, 1);
+
+  // Offered only to an operator whom the menu would let open the import.
+  BelepesAllapot = 1;
+  PELTArek.cegkod = 3;
+  for (int jog : {kKarbantartasJog, kAdatimportJog}) {
+    SCOPED_TRACE(jog);
+    JogTarolas(1, 3, jog, false);
+    ui::headless::Reset();
+    Megnyitas();
+    EXPECT_FALSE(WasShown("Megnyithatom az évet az előző éves Salvix (2014) adatokból?"));
+    EXPECT_EQ(import, 1);
+    JogTarolas(1, 3, jog, true);
+  }
 }
 
 TEST_F(MegnyitasTest, RefreshRunsAtOnceOnANewNetworkAndIsOfferedToOlderData) {

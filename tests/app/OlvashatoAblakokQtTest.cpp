@@ -4,6 +4,8 @@
 // the clerk types on does not eat the keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -355,6 +358,71 @@ TEST_F(OlvashatoAblakok, TheBackupReminderWithoutABackupReadsAsASentence) {
     Shot(f, "09_mentes_emlekezteto");
   });
   f.ShowModal();
+}
+
+// The ink of a picture above row `sor`: how dark its pixels are against the background, summed.
+int TintaFolotte(const QImage& kep, int sor, QRgb hatter) {
+  int t = 0;
+  for (int y = 0; y < sor && y < kep.height(); ++y)
+    for (int x = 0; x < kep.width(); ++x) t += std::max(0, qGray(hatter) - qGray(kep.pixel(x, y)));
+  return t;
+}
+int ElsoTintasSor(const QImage& kep, QRgb hatter) {
+  for (int y = 0; y < kep.height(); ++y)
+    if (TintaFolotte(kep, y + 1, hatter) > 0) return y;
+  return kep.height();
+}
+QImage Kep(QLabel* l, const QString& szoveg) {
+  l->setText(szoveg);
+  QApplication::processEvents();
+  return l->grab().toImage();
+}
+// "Ön" read as "On": a label's text was clipped to a box as tall as the font's ascent and descent,
+// and the accent of a capital reaches above the ascent. The dots above the "O" carry as much ink in
+// the label as where nothing clips them.
+void PontokEgeszek(QLabel* l) {
+  ASSERT_NE(l, nullptr);
+  const QString eredeti = l->text();
+  const QImage o = Kep(l, "On"), oe = Kep(l, QString::fromUtf16(u"Ön"));
+  l->setText(eredeti);
+  const QRgb hatter = o.pixel(0, o.height() - 1);
+  const int cimke = TintaFolotte(oe, ElsoTintasSor(o, hatter), hatter);
+
+  QImage szabad(200, 80, QImage::Format_RGB32);
+  const auto szabadon = [&](const QString& t) {
+    szabad.fill(hatter);
+    QPainter p(&szabad);
+    p.setFont(l->font());
+    p.setPen(l->palette().color(QPalette::WindowText));
+    p.drawText(20, 50, t);
+    p.end();
+    return szabad.copy();
+  };
+  const QImage so = szabadon("On"), soe = szabadon(QString::fromUtf16(u"Ön"));
+  const int vart = TintaFolotte(soe, ElsoTintasSor(so, hatter), hatter);
+  ASSERT_GT(vart, 0);
+  EXPECT_GE(cimke * 10, vart * 7) << cimke << " of " << vart;
+}
+
+TEST_F(OlvashatoAblakok, TheAccentOfACapitalIsNotCutOffInLabelsAndMessageBoxes) {
+  auto& f = ui::Ablak<TMentFigyForm>();
+  WhenShown(f, [&] {
+    SCOPED_TRACE("window label");
+    PontokEgeszek(Get<QLabel>(f.Label3));
+  });
+  f.ShowModal();
+
+  bool volt = false;
+  QTimer::singleShot(10, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    SCOPED_TRACE("message box");
+    PontokEgeszek(box->findChild<QLabel*>("qt_msgbox_label"));
+    volt = true;
+    box->accept();
+  });
+  qt->ShowMessage("Sajnos Ön nem fér hozzá ehhez a céghez.");
+  EXPECT_TRUE(volt);
 }
 
 // Above a list with check boxes the column heads stood a box's width left of their columns.

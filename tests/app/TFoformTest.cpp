@@ -270,7 +270,9 @@ TEST_F(TFoformTest, PrinterChoiceIsStoredAndShown) {
   Kapcsolatok().nyomtatok = [&] { return nyomtatok; };
   Kapcsolatok().aktualisNyomtato = [&] { return aktualis; };
   Kapcsolatok().nyomtatoValasztas = [&](int i) { aktualis = i; };
+  int parbeszed = 0;
   Kapcsolatok().nyomtatoBeallitoDialogus = [&] {
+    ++parbeszed;
     aktualis = 1;
     return true;
   };
@@ -281,6 +283,11 @@ TEST_F(TFoformTest, PrinterChoiceIsStoredAndShown) {
     EXPECT_EQ(f.NyomtGomb.Caption, "Beállított nyomtató: PDF");
     EXPECT_EQ(kit::ReadBytes(P + "/alapnyom.dta"), (std::vector<uint8_t>{1, 0, 0, 0}));
     EXPECT_EQ(Naplo().back(), "Nyomtató átállítása: PDF");
+    // The button is a way into the printer setting as the menu item is: the same right holds.
+    JogTarolas(BelepesAllapot, 7, kNyomtatoJog, false);
+    ui::headless::Click(f.NyomtGomb);
+    EXPECT_EQ(parbeszed, 1);
+    EXPECT_TRUE(WasShown("Ehhez nincs jogosultsága: \"Nyomtató beállítása\"."));
     ProgramVegeKerve = true;
     f.Close();
   });

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/UzenoFal.h"
+#include "core/company/Kezelok.h"
 #include "core/dialogs/THelpForm.h"
+#include "kit/Naplo.h"
 #include "kit/Windows.h"
 #include "maintenance/FrissitesKit.h"
 #include "maintenance/update/ProgramFrissites.h"
@@ -135,6 +138,7 @@ TEST_F(UzenoFalTest, ANewerVersionIsOffered) {
 // announces nothing, neither at the start nor in the window the menu opens.
 TEST_F(UzenoFalTest, AVersionBesideAnUnsignedListIsNotAnnounced) {
   KapcsoloBe();
+  KezeloNev = "Rendszergazda";
   kit::AlairoKulcs idegen;
   struct Eset {
     const char* nev;
@@ -151,7 +155,6 @@ TEST_F(UzenoFalTest, AVersionBesideAnUnsignedListIsNotAnnounced) {
     ui::headless::ResetWindows();
     e.kiadas();
     Fut();
-    EXPECT_TRUE(Lekerte("svx5ver.txt"));
     EXPECT_TRUE(ui::headless::ShownWindows().empty());
     EXPECT_FALSE(kit::Exists(P + "/svx5ver.txt"));
 
@@ -163,7 +166,72 @@ TEST_F(UzenoFalTest, AVersionBesideAnUnsignedListIsNotAnnounced) {
     Programfrisstsletltse1Click();
     EXPECT_EQ(ui::headless::ShownWindows().size(), 1u);
   }
+  // Each list refused, fetched at the start and from the menu, is logged.
+  const auto naplo = kit::NaploSorok();
+  EXPECT_EQ(std::count(naplo.begin(), naplo.end(), "Rendszergazda: Frissítési lista elutasítva: nem hiteles"), 4);
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The start-up check is a way into the update window: an operator without the right to download
+// the update is only told that one is there.
+TEST_F(UzenoFalTest, WithoutTheUpdateRightTheStartUpOnlySaysAnUpdateIsThere) {
+  KapcsoloBe();
+  BelepesAllapot = 1;
+  JogTarolas(1, PELTArek.cegkod, kFrissitesJog, false);
+  Kiadas({}, "5.16.0201");
+  ui::headless::OnShow<THelpForm>([](THelpForm& f) {
+    EXPECT_EQ(f.Caption, "Frissítés érhető el!");
+    f.Close();
+  });
+  Fut();
+  EXPECT_EQ(ui::headless::ShownWindows().size(), 1u);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A server pairs an older list, rightly signed, with a higher number in the unsigned version file.
+// The number told is the list's own: nothing is announced at the start, nothing downloaded
+// unattended; from the menu the older program goes in only when the administrator says so to a
+// question whose default is "Nem".
+TEST_F(UzenoFalTest, AnOlderSignedProgramWithAHigherUnsignedNumberIsNeitherAnnouncedNorInstalled) {
+  KapcsoloBe();
+  Jelolo();
+  KezeloNev = "Rendszergazda";
+  kit::WriteText(P + "/Salvix2015.exe", "futo");
+  FrissitesiKapcsolatok().programFajl = P + "/Salvix2015.exe";
+  FrissitesiKapcsolatok().programVege = [] {};
+  Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "regebbi"}}, "5.16.0101");
+  szerver.Fajl("/update/svx2015/svx5ver.txt", "5.99.1231\r\n");
+
+  Fut();
+  EXPECT_TRUE(ui::headless::ShownWindows().empty());
+  EXPECT_FALSE(Lekerte("svx5ver.txt"));
+  EXPECT_FALSE(Lekerte("Salvix2015.ex"));
+  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.exe"), "futo");
+
+  const std::string kerdes =
+      "A letölthető program (5.16.0101) nem újabb a most futónál (5.16.0120). Telepítése régebbi programra állhat "
+      "vissza. Biztosan letölti és telepíti?";
+  for (bool igen : {false, true}) {
+    SCOPED_TRACE(igen);
+    ui::headless::Reset();
+    igen ? ui::headless::QueueYes() : ui::headless::QueueNo();
+    if (igen) ui::headless::QueueNo();  // not started now
+    ui::headless::OnShow<TSajatFTPform>([](TSajatFTPform& w) {
+      EXPECT_EQ(w.LabelNet.Caption, "5.16.0101 verzió");
+      ui::headless::Click(w.LetoltesGomb);
+      ui::headless::Click(w.MegseGomb);
+    });
+    Programfrisstsletltse1Click();
+    ASSERT_FALSE(ui::headless::Log().empty());
+    const auto& k = ui::headless::Log()[0];
+    EXPECT_EQ(k.text, kerdes);
+    EXPECT_TRUE(k.defaultNo);
+    EXPECT_EQ(kit::ReadText(P + "/Salvix2015.exe"), igen ? "regebbi" : "futo");
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+  EXPECT_TRUE(kit::Naplozva("Rendszergazda: Régebbi program telepítése elutasítva"));
+  EXPECT_TRUE(kit::Naplozva("Rendszergazda: Frissítés letöltve: 1 fájl, 5.16.0101"));
+  EXPECT_TRUE(kit::Naplozva("Rendszergazda: Új program telepítve: Salvix2015.exe"));
 }
 
 TEST_F(UzenoFalTest, AVersionLeftByAnEarlierFetchIsToldOnce) {

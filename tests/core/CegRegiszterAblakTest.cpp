@@ -314,6 +314,8 @@ TEST_F(CegRegiszterAblak, AnOperatorKeptOutCannotDeleteAndReAddedCompanyKeepsIts
     naplo.push_back(Levag(e.szoveg));
   }
   EXPECT_EQ(std::count(naplo.begin(), naplo.end(), "Sikertelen módosítási kísérlet: Alfa Kft."), 2);
+  // The refused deletion is logged from the window as from the routine.
+  EXPECT_EQ(std::count(naplo.begin(), naplo.end(), "Sikertelen törlési kísérlet: Alfa Kft."), 2);
   // Operator 1, who may enter it, may change it.
   BelepesAllapot = 1;
   EXPECT_EQ(CegModositasTiltva("12345678"), "");

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "core/files/IoError.h"
+#include "core/company/EngedelyKod.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
+#include "kit/Naplo.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -115,32 +118,43 @@ TEST_F(HozzaferesTest, AccessCodePrompt) {
   const std::string kod = std::to_string(NapiEngedelyKod(2015, 3, 10));
   const std::string tagolt = kod.substr(0, 3) + " " + kod.substr(3);
 
+  // The prompt is typed into as a password; a wrong code and the master password taken in its
+  // place are logged under the operator's name, never what was typed.
+  KezeloNev = "Kiss Anna";
   struct {
     const char* nev;
     std::function<void()> valasz;
     bool vart;
     const char* uzenet;
+    const char* naplo;
   } esetek[] = {
-      {"right code", [&] { ui::headless::QueueInput(kod); }, true, nullptr},
-      {"blanks inside", [&] { ui::headless::QueueInput(tagolt); }, true, nullptr},
-      {"apostrophe", [&] { ui::headless::QueueInput(kod.substr(0, 3) + "'" + kod.substr(3)); }, true, nullptr},
-      {"master password", [] { ui::headless::QueueInput("Mester 2015"); }, true, nullptr},
-      {"master password in other case", [] { ui::headless::QueueInput("mester 2015"); }, false, "Hibás kód"},
-      {"wrong code", [] { ui::headless::QueueInput("123"); }, false, "Hibás kód"},
-      {"no number", [] { ui::headless::QueueInput("1-2"); }, false, "Hibás kód"},
-      {"cancel", [] { ui::headless::QueueCancel(); }, false, "Hozzáférés megtagadva"},
+      {"right code", [&] { ui::headless::QueueInput(kod); }, true, nullptr, nullptr},
+      {"blanks inside", [&] { ui::headless::QueueInput(tagolt); }, true, nullptr, nullptr},
+      {"apostrophe", [&] { ui::headless::QueueInput(kod.substr(0, 3) + "'" + kod.substr(3)); }, true, nullptr, nullptr},
+      {"master password", [] { ui::headless::QueueInput("Mester 2015"); }, true, nullptr,
+       "Mesterjelszó az engedélykód helyett"},
+      {"master password in other case", [] { ui::headless::QueueInput("mester 2015"); }, false, "Hibás kód",
+       "Hibás engedélykód"},
+      {"wrong code", [] { ui::headless::QueueInput("123"); }, false, "Hibás kód", "Hibás engedélykód"},
+      {"no number", [] { ui::headless::QueueInput("1-2"); }, false, "Hibás kód", "Hibás engedélykód"},
+      {"cancel", [] { ui::headless::QueueCancel(); }, false, "Hozzáférés megtagadva", nullptr},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
     ui::headless::Reset();
+    const size_t elotte = kit::NaploSorok().size();
     e.valasz();
     EXPECT_EQ(EngedelyKodKeres(), e.vart);
     ASSERT_EQ(ui::headless::Log().size(), e.uzenet ? 2u : 1u);
     EXPECT_EQ(ui::headless::Log()[0].caption, "Jelszóval védett hozzáférés.");
     EXPECT_EQ(ui::headless::Log()[0].text, "Kérem adja meg az engedélykódot:");
+    EXPECT_TRUE(ui::headless::Log()[0].masked);
     if (e.uzenet) {
       EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{e.uzenet});
     }
+    const auto naplo = kit::NaploSorok();
+    EXPECT_EQ(std::vector<std::string>(naplo.begin() + static_cast<long>(elotte), naplo.end()),
+              e.naplo ? std::vector<std::string>{std::string("Kiss Anna: ") + e.naplo} : std::vector<std::string>{});
   }
 
   // Yesterday's code no longer opens anything.
@@ -181,7 +195,9 @@ TEST_F(HozzaferesTest, MasterPasswordAndDailyCodeAtLogin) {
 }
 
 TEST_F(HozzaferesTest, DevelopmentInstallationOnlyWhenConfigured) {
-  MunkaKonyvtar = "/home/fejleszt/munka";
+  // The refused code below is logged there.
+  MunkaKonyvtar = root + "/home/fejleszt/munka";
+  std::filesystem::create_directories(platform::os::ToSystemPath(MunkaKonyvtar));
   ProgramKonyvtar = P;
   EXPECT_FALSE(FejlesztoGep());  // no markers: no folder name makes an installation a development one
   ui::headless::QueueInput("1");

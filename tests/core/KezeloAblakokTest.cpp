@@ -230,7 +230,10 @@ TEST_F(KezeloAblakok, OwnPasswordChangeInThreeSteps) {
   auto k = KezelokBeolvasasa();
   EXPECT_TRUE(platform::JelszoEgyezik("uj1", k[1].jelszo));
   EXPECT_TRUE(platform::JelszoEgyezik("titok1", k[0].jelszo));  // nobody else's
-  EXPECT_EQ(Naplo(), std::vector<std::string>{BalraIgazit("Saját jelszó módosítása", 50)});
+  // Logged once, as the operator's own change.
+  const auto naplo = Naplo();
+  EXPECT_EQ(naplo.back(), BalraIgazit("Saját jelszó módosítása", 50));
+  EXPECT_EQ(std::count_if(naplo.begin(), naplo.end(), [](const std::string& s) { return s.find("jelsz") != std::string::npos; }), 1);
   EXPECT_TRUE(kit::AllAnswered());
 }
 

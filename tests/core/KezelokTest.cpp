@@ -6,6 +6,7 @@
 
 #include "core/company/Kezelok.h"
 #include "core/runtime/RunState.h"
+#include "kit/Naplo.h"
 #include "kit/TestEnv.h"
 #include "platform/Jelszo.h"
 
@@ -243,6 +244,30 @@ TEST_F(KezelokTest, ModifyKeepsThePasswordWhenNoneIsGiven) {
   EXPECT_TRUE(platform::JelszoEgyezik("uj", KezelokBeolvasasa()[0].jelszo));
   EXPECT_FALSE(KezeloModositas(7, "Senki", ""));
   EXPECT_FALSE(JelszoMentes(7, "x"));
+}
+
+// Every change of the operators and their rights is logged under the name of who made it, with
+// the operator it concerns; no password ever reaches the log.
+TEST_F(KezelokTest, OperatorChangesAreLoggedWithoutTheirSecrets) {
+  KezeloNev = "Rendszergazda";
+  KezeloFelvitel("Kovács Anna", "titok1");
+  JogTarolas(1, 5, 4, false);
+  JogTarolas(1, 0, 0, true);
+  KezeloAktivAllitas(0, false);
+  KezeloAktivAllitas(0, false);  // no change: nothing to log
+  KezeloAktivAllitas(0, true);
+  KezeloModositas(1, "Kovácsné Anna", "");
+  KezeloModositas(1, "Kovácsné Anna", "titok2");
+  EXPECT_EQ(kit::NaploSorok(), (std::vector<std::string>{
+                                   "Rendszergazda: Új kezelő felvéve: Kovács Anna",
+                                   "Rendszergazda: Jog 4 megvonva, cég 5: Kovács Anna",
+                                   "Rendszergazda: Jog 0 megadva, cég 0: Kovács Anna",
+                                   "Rendszergazda: Kezelő letiltva: Kovács Anna",
+                                   "Rendszergazda: Kezelő aktiválva: Kovács Anna",
+                                   "Rendszergazda: Kezelő átnevezve: Kovács Anna -> Kovácsné Anna",
+                                   "Rendszergazda: Új jelszó: Kovácsné Anna",
+                               }));
+  for (const std::string& sor : kit::NaploSorok()) EXPECT_EQ(sor.find("titok"), std::string::npos);
 }
 
 TEST_F(KezelokTest, MenuItemsFollowTheRightsOfTheCurrentCompany) {

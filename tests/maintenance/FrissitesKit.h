@@ -41,7 +41,8 @@ class FrissitesTeszt : public kit::TestEnv {
                                              kulcs.PublikusHex() + "\n" + tobb);
     TelepitesiBeallitasokBetoltese();
   }
-  // Publishes the files on the server with a list signed by the maker's key (or by `alairo`).
+  // Publishes the files on the server with a list signed by the maker's key (or by `alairo`)
+  // that names `verzio` (none when empty).
   std::string Kiadas(const std::vector<Kiadott>& fajlok, const std::string& verzio = "5.16.0120",
                      const kit::AlairoKulcs* alairo = nullptr) {
     std::string lista;
@@ -49,8 +50,8 @@ class FrissitesTeszt : public kit::TestEnv {
       lista += f.tavoli + "\t" + f.helyi + "\t" + f.datum + "\t" + platform::Sha256Hex(f.tartalom) + "\r\n";
       szerver.Fajl(std::string("/update/svx2015/") + f.tavoli, f.tartalom);
     }
+    if (!verzio.empty()) lista += "verzio\t" + verzio + "\r\n";
     ListaKiadas(lista, (alairo ? *alairo : kulcs).Alairas(lista));
-    szerver.Fajl("/update/svx2015/svx5ver.txt", verzio + "\r\n");
     return lista;
   }
   void ListaKiadas(const std::string& lista, const std::string& alairas) {

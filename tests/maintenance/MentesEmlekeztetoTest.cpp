@@ -2,9 +2,11 @@
 #include <sys/time.h>
 
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/company/Kezelok.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
 #include "kit/TestEnv.h"
@@ -104,6 +106,44 @@ TEST_F(MentesEmlekeztetoTest, TheReminderShowsTheLastBackupAndOpensTheBackupWind
     EXPECT_EQ(f.KilepesGomb.Caption, "Tovább");
     ui::headless::Click(f.KilepesGomb);
   });
+}
+
+// Without the backup right in the company the backup window opens on no way in: not from the
+// reminder (its button greyed as the menu item is), nor where the closing, the stored totals'
+// repair or the frame hours offer a backup (they all open it through MentesAblakMegnyitasa).
+TEST_F(MentesEmlekeztetoTest, WithoutTheBackupRightNoWayOpensTheBackupWindow) {
+  PELTArek.cegkod = 5;
+  BelepesAllapot = 1;
+  JogTarolas(1, 5, kAdatmentesJog, false);
+  struct Ut {
+    const char* nev;
+    std::function<void()> nyitas;
+  } utak[] = {
+      {"reminder", [] { kit::Drive<TMentFigyForm>([](TMentFigyForm& f) {
+                          EXPECT_FALSE(f.MentesGomb.Enabled);
+                          f.MentesGombClick();
+                          ui::headless::Click(f.KilepesGomb);
+                        }); }},
+      {"backup offered by another window", [] { MentesAblakMegnyitasa(); }},
+  };
+  for (const Ut& u : utak) {
+    SCOPED_TRACE(u.nev);
+    ui::headless::Reset();
+    u.nyitas();
+    EXPECT_EQ(ui::headless::ShownWindows().size(), std::string(u.nev) == "reminder" ? 1u : 0u);
+    EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Ehhez nincs jogosultsága: \"Adatmentési műveletek\"."});
+  }
+  // Given the right, the same ways open it.
+  JogTarolas(1, 5, kAdatmentesJog, true);
+  ui::headless::Reset();
+  ui::headless::OnShow<TMForm>([](TMForm& m) { ui::headless::Click(m.BezarasGomb); });
+  kit::Drive<TMentFigyForm>([](TMentFigyForm& f) {
+    EXPECT_TRUE(f.MentesGomb.Enabled);
+    ui::headless::Click(f.MentesGomb);
+    ui::headless::Click(f.KilepesGomb);
+  });
+  EXPECT_EQ(ui::headless::ShownWindows().size(), 2u);
+  EXPECT_TRUE(ui::headless::Messages().empty());
 }
 
 TEST_F(MentesEmlekeztetoTest, TheNoticeCountsDownAndEndsOnItsDate) {

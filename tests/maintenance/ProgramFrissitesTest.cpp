@@ -142,6 +142,7 @@ TEST_F(ProgramFrissitesTest, ListNamesOutsideTheProgramFolderAreRefused) {
       {"a\tsub/a\t0000.00.00\t" + sha, "a helyi név (\"sub/a\") nem egyszerű fájlnév"},
       {"a\ta\t2015-01-01\t" + sha, "a dátum (\"2015-01-01\") nem éééé.hh.nn alakú"},
       {"a\ta\t0000.00.00\t" + std::string(64, 'A'), "az SHA-256 kivonat nem 64 kisbetűs hexadecimális számjegy"},
+      {"verzio\t5.16", "a verzió (\"5.16\") nem 5.16.hhnn alakú"},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.sor);
@@ -151,6 +152,14 @@ TEST_F(ProgramFrissitesTest, ListNamesOutsideTheProgramFolderAreRefused) {
     EXPECT_EQ(hiba.rfind("A fájl lista 2. sora hibás, ezért nem töltök le belőle semmit: " + e.ok, 0), 0u) << hiba;
     EXPECT_NE(hiba.find("\nA sor: " + e.sor), std::string::npos);
   }
+  // The version line is no file to fetch; it is the version the list names.
+  std::vector<FajlListaSor> sorok;
+  std::string hiba;
+  const std::string lista = "a\ta\t0000.00.00\t" + sha + "\r\nverzio\t5.16.0301\r\n";
+  EXPECT_TRUE(FajlListaBontas(lista, sorok, hiba)) << hiba;
+  EXPECT_EQ(sorok.size(), 1u);
+  EXPECT_EQ(ListaVerzio(lista), "5.16.0301");
+  EXPECT_EQ(ListaVerzio("a\ta\t0000.00.00\t" + sha + "\n"), "");
 }
 
 TEST_F(ProgramFrissitesTest, OnlyFailedRunsCountTowardsTheStop) {
@@ -397,9 +406,14 @@ TEST_F(ProgramCsereTest, AnUpdateSignedWithTheOfficesScriptInstalls) {
 
   const std::string program = ProgramSzoveg("uj");
   const std::string lista = "Salvix2015.ex\tSalvix2015.ex\t0000.00.00\t" + platform::Sha256Hex(program) + "\n";
+  // The script signs no list that does not name the version it brings.
   kit::WriteText(mappa + "/filelist.txt", lista);
+  const platform::ProcessResult verzioNelkul = futtat({"alair", mappa + "/kulcs.pem", mappa});
+  EXPECT_FALSE(verzioNelkul.Ok());
+  EXPECT_NE(verzioNelkul.output.find("verzio"), std::string::npos) << verzioNelkul.output;
+  EXPECT_FALSE(kit::Exists(mappa + "/filelist.sig"));
+  kit::WriteText(mappa + "/filelist.txt", lista + "verzio\t5.16.0120\n");
   szerver.Fajl("/update/svx2015/Salvix2015.ex", program);
-  szerver.Fajl("/update/svx2015/svx5ver.txt", "5.16.0120\n");
   auto kiad = [&](const std::string& kulcsFajl) {
     const platform::ProcessResult r = futtat({"alair", kulcsFajl, mappa});
     ASSERT_TRUE(r.Ok()) << r.output;

@@ -18,6 +18,8 @@ TEST(Encoding, RoundTripsThroughUtf8AndUtf16) {
   EXPECT_EQ(platform::Utf8ToCp1250(platform::Cp1250ToUtf8(hu)), hu);
   EXPECT_EQ(platform::Utf16ToCp1250(platform::Cp1250ToUtf16(hu)), hu);
   EXPECT_EQ(platform::Cp1250ToUtf8("ő"), "\xC5\x91");  // the UTF-8 bytes of U+0151
+  // What the windows show: byte 0xD6 is "Ö", never a bare "O".
+  EXPECT_EQ(platform::Cp1250ToUtf16("Ön Ő"), u"\u00D6n \u0150");
   EXPECT_EQ(platform::Cp1250ToUtf8("W/CEG0001/2015/BERJ01.DTA"), "W/CEG0001/2015/BERJ01.DTA");
   EXPECT_EQ(platform::Cp1250ToUtf8("2015/Bérlapok"), "2015/B\xC3\xA9rlapok");
   // Every byte survives, the five undefined ones included.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/company/Kezelok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/runtime/RunState.h"
+#include "kit/Naplo.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -398,6 +401,7 @@ class MasolasTest : public AbevExportAblak {
     c[1].nev = "Második Kft.";
     c[2].konyvt = "CEG3";  // no sub-folder in the program folder
     c[2].nev = "Harmadik Kft.";
+    for (int32_t i = 0; i < 3; ++i) c[static_cast<size_t>(i)].cegkod = i + 1;
     kit::WriteRecords(WFajl("SVX5_CEGEK.DTA"), c);
     fs::create_directories(platform::Cp1250ToUtf8(P + "/CEG2"));
     fs::create_directories(platform::Cp1250ToUtf8(W + "/CEG2/2015"));
@@ -440,6 +444,53 @@ TEST_F(MasolasTest, PostingRulesAreCopiedCompanyByCompanyAndAMissingYearFolderIs
   EXPECT_TRUE(h::WasShown(
       "A másolás nem minden cégbe történt meg.\rCEG2     Második Kft.: 5 szabály\rCEG3     Harmadik Kft.: kihagyva, "
       "nincs évkönyvtára"));
+}
+
+// Operator 1 is kept out of CEG3: it is not offered. CEG2 is barred while the window is open: the
+// copy skips it. Once he may enter it again the copy goes in and is logged under his name; the
+// export folder's copy follows the same rules.
+TEST_F(MasolasTest, OnlyCompaniesTheOperatorMayEnterAreOfferedAndWrittenAndTheCopyIsLogged) {
+  Cegek();
+  BelepesAllapot = 1;
+  KezeloNev = "Kiss Anna";
+  JogTarolas(1, 3, 0, false);
+  std::vector<std::string> hivott;
+  KontirSzabalyMasolas = [&](const std::string& konyvt) {
+    hivott.push_back(konyvt);
+    return 5;
+  };
+  auto& m = ui::Ablak<TMasolasForm>();
+  m.mit = 1;
+  const auto masolas = [](const std::function<void()>& kozben) {
+    kit::Drive<TMasolasForm>([&](TMasolasForm& f) {
+      ASSERT_EQ(f.Lista.Items.Count(), 2);
+      EXPECT_EQ(f.Lista.Items[1], "CEG2     Második Kft.");
+      h::Click(f.MindenGomb);
+      kozben();
+      h::QueueYes();
+      h::Click(f.MasolasGomb);
+    });
+  };
+  masolas([] { JogTarolas(1, 2, 0, false); });
+  EXPECT_TRUE(hivott.empty());
+  EXPECT_TRUE(h::WasShown("A másolás nem minden cégbe történt meg.\rCEG2     Második Kft.: kihagyva, nem fér hozzá"));
+  EXPECT_FALSE(kit::Naplozva("Kiss Anna: Kontírozási szabályok másolva ide: CEG2"));
+
+  JogTarolas(1, 2, 0, true);
+  masolas([] {});
+  KontirSzabalyMasolas = nullptr;
+  EXPECT_EQ(hivott, std::vector<std::string>{"CEG2"});
+  EXPECT_TRUE(kit::Naplozva("Kiss Anna: Kontírozási szabályok másolva ide: CEG2"));
+
+  m.mit = 2;
+  m.exportUtvonal = "D:\\ABEV";
+  masolas([] { JogTarolas(1, 2, 0, false); });
+  EXPECT_TRUE(h::WasShown("A másolás 0 cégbe megtörtént."));
+  EXPECT_FALSE(kit::Exists(P + "/CEG2/ABEVUTV.TXT"));
+  JogTarolas(1, 2, 0, true);
+  masolas([] {});
+  EXPECT_EQ(kit::ReadText(P + "/CEG2/ABEVUTV.TXT"), "D:\\ABEV\\\r\n");
+  EXPECT_TRUE(kit::Naplozva("Kiss Anna: ÁNYK útvonal másolva ide: CEG2"));
 }
 
 }  // namespace

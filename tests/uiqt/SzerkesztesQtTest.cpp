@@ -265,6 +265,28 @@ TEST_F(SzerkesztesQt, InputBoxPromptKeepsItsLineBreaks) {
   EXPECT_EQ(cimke, uiqt::ToQt("Kiss Iroda\nBeáll.: 33.00%\nÖsszeg [Ft]:"));
 }
 
+// A secret typed into an input box shows as dots, as in the login window; a plain one shows.
+TEST_F(SzerkesztesQt, APasswordInputBoxHidesWhatIsTyped) {
+  for (bool rejtett : {true, false}) {
+    SCOPED_TRACE(rejtett);
+    QLineEdit::EchoMode mod = QLineEdit::Normal;
+    QTimer::singleShot(10, [&] {
+      auto* dlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dlg, nullptr);
+      mod = dlg->textEchoMode();
+      auto* le = dlg->findChild<QLineEdit*>();
+      ASSERT_NE(le, nullptr);
+      le->setText("Mester 2015");
+      dlg->accept();
+    });
+    std::string ertek;
+    const std::string cim = "Jelszóval védett hozzáférés.", szoveg = "Kérem adja meg az engedélykódot:";
+    EXPECT_TRUE(rejtett ? qt->InputPassword(cim, szoveg, ertek) : qt->InputQuery(cim, szoveg, ertek));
+    EXPECT_EQ(mod, rejtett ? QLineEdit::Password : QLineEdit::Normal);
+    EXPECT_EQ(ertek, "Mester 2015");
+  }
+}
+
 TEST_F(SzerkesztesQt, HelpTextsAreWrappedToTheWindow) {
   auto& f = ui::Ablak<THelpForm>();
   WhenShown(f, [&] {

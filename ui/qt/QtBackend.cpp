@@ -1291,6 +1291,12 @@ class HintStilus final : public QProxyStyle {
     if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, ret);
   }
+  // A text as tall as its box was clipped to the box, and with it the accent above a capital,
+  // which reaches above the font's ascent: the room EkezetHely leaves above it stayed empty.
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                    const QString& text, QPalette::ColorRole textRole) const override {
+    QProxyStyle::drawItemText(painter, rect, flags | Qt::TextDontClip, pal, enabled, text, textRole);
+  }
 };
 
 // Shows every hint of the program for the same time, whatever the length of its text.
@@ -1303,6 +1309,38 @@ class HintIdozito final : public QObject {
     QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), w->toolTip(), w, {}, kHintIdotartam);
     return true;
   }
+};
+
+// The accent of a capital (the dots of "Ö", the double stroke of "Ő") reaches above the ascent
+// the desktop's fonts report. A label is as tall as that ascent and its descent, so it cut the
+// accent off and "Ön" read as "On" in labels and message boxes, while buttons, with room around
+// their text, showed it. Every label of the program gets the room its font's accents need above
+// the text, whoever made it (our windows, a message box, an input box), and as much below, so that
+// a text centred beside a field stays where it was.
+class EkezetHely final : public QObject {
+ public:
+  static int Fole(const QFont& font) {
+    const QFontMetrics fm(font);
+    return std::max(0, -fm.tightBoundingRect(QString::fromUtf16(u"ÁÉÍÓÖŐÚÜŰ")).top() - fm.ascent() + 1);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Polish && e->type() != QEvent::FontChange) return false;
+    auto* l = qobject_cast<QLabel*>(o);
+    if (!l) return false;
+    const int volt = l->property(kTulajdonsag).toInt();
+    const int kell = Fole(l->font());
+    if (kell != volt) {
+      QMargins m = l->contentsMargins();
+      m.setTop(m.top() - volt + kell);
+      m.setBottom(m.bottom() - volt + kell);
+      l->setContentsMargins(m);
+      l->setProperty(kTulajdonsag, kell);
+    }
+    return false;
+  }
+
+ private:
+  static constexpr const char* kTulajdonsag = "salvixEkezetHely";
 };
 }  // namespace
 
@@ -1318,6 +1356,9 @@ QtBackend::QtBackend() : d_(std::make_unique<Impl>()) {
   static HintIdozito hintek;
   qApp->removeEventFilter(&hintek);
   qApp->installEventFilter(&hintek);
+  static EkezetHely ekezetek;
+  qApp->removeEventFilter(&ekezetek);
+  qApp->installEventFilter(&ekezetek);
   ui::SetFormBackend(this);
   ui::SetMessageBackend(this);
   // The print preview prints on the system's printers (a PDF file among them).
@@ -1456,7 +1497,10 @@ class ElotreGepelt final : public QObject {
 
 // A message box is as wide as its text; a short text under a longer title would cut the title
 // in the title bar. A spacer row keeps the box wide enough for the title and the bar's buttons.
-void CimetKiferesz(QMessageBox& box) {
+// Its text is a plain label: one the mouse may select is drawn clipped to its lines, and the
+// accent above a capital ("Ön") was cut off.
+void DobozElrendezes(QMessageBox& box) {
+  box.setTextInteractionFlags(Qt::NoTextInteraction);
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (!grid) return;
   QFont cimFont = QApplication::font("QMdiSubWindowTitleBar");
@@ -1476,7 +1520,7 @@ void QtBackend::ShowMessage(const std::string& text) {
   auto* ok = box.addButton("OK", QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  CimetKiferesz(box);
+  DobozElrendezes(box);
   box.exec();
 }
 
@@ -1490,7 +1534,7 @@ bool Kerdes(QWidget* szulo, const std::string& text, bool alapNem) {
   auto* nem = box.addButton(ToQt("&Nem"), QMessageBox::NoRole);
   box.setDefaultButton(alapNem ? nem : igen);
   box.setEscapeButton(nem);
-  CimetKiferesz(box);
+  DobozElrendezes(box);
   box.exec();
   return box.clickedButton() == igen;
 }
@@ -1507,7 +1551,16 @@ bool QtBackend::YesNoDefaultNo(const std::string& text) {
 }
 
 bool QtBackend::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  return Bevitel(caption, prompt, value, false);
+}
+
+bool QtBackend::InputPassword(const std::string& caption, const std::string& prompt, std::string& value) {
+  return Bevitel(caption, prompt, value, true);
+}
+
+bool QtBackend::Bevitel(const std::string& caption, const std::string& prompt, std::string& value, bool rejtett) {
   QInputDialog dlg(ActiveParent());
+  if (rejtett) dlg.setTextEchoMode(QLineEdit::Password);
   dlg.setWindowTitle(ToQt(caption));
   // The prompts break their lines with a carriage return, which a plain label would run together.
   QString szoveg = ToQt(prompt);

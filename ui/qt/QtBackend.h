@@ -49,6 +49,7 @@ class QtBackend final : public ui::FormBackend, public ui::MessageBackend {
   bool YesNo(const std::string& text) override;
   bool YesNoDefaultNo(const std::string& text) override;
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+  bool InputPassword(const std::string& caption, const std::string& prompt, std::string& value) override;
   bool ChooseFile(ui::FileChoice kind, const std::string& title, const std::string& filter,
                   std::string& name) override;
 
@@ -60,6 +61,7 @@ class QtBackend final : public ui::FormBackend, public ui::MessageBackend {
   struct Impl;
 
  private:
+  bool Bevitel(const std::string& caption, const std::string& prompt, std::string& value, bool rejtett);
   std::unique_ptr<Impl> d_;
 };
 
