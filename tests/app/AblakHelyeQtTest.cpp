@@ -36,14 +36,11 @@ class AblakHelye : public QtFixture {
   void SetUp() override {
     QtFixture::SetUp();
     MakeCompany();
-    BelepesAllapot = 101;
-    GarantaltBer = 122000;
-    DOLGOZOKalapertek();
+    BelepesAllapot = 101;   // every right
+    DOLGOZOKalapertek();    // the employee whose windows these are
     DOLGOZOKrek.ssz = 7;
     DOLGOZOKrek.vez_nev1 = "Kovács";
     DOLGOZOKrek.ker_nev1 = "Anna";
-    DOLGOZOKrek.szulido = "1980.04.02";
-    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {DOLGOZOKrek});
     JOGVISZalapertek();
     JOGVMUNKalapertek();
   }
