@@ -80,6 +80,13 @@ class AblakHelye : public QtFixture {
     }
   }
 
+  // What a title needs in the title bar: its text and, beside it, the bar's icon and buttons.
+  static int CimIgeny(const QString& cim) {
+    QFont cimFont = QApplication::font("QMdiSubWindowTitleBar");
+    cimFont.setBold(true);
+    return QFontMetrics(cimFont).horizontalAdvance(cim) + 100;
+  }
+
   JVtype Jogviszony(int32_t jvssz) {
     JVtype j = JOGVISZrek;
     j.ssz = 7;
@@ -247,10 +254,7 @@ TEST_F(AblakHelye, TheGarnishmentQuestionShowsItsTitleWhole) {
   EXPECT_FALSE(ui::InputQuery("Letiltás jóváhagyása",
                               "V-1 (1)\rBeáll.: 33.00%, min. 20000 Ft,\rhátralévő tartozás: 0 Ft\rÖsszeg [Ft]:", ertek));
   ui::SetMessageBackend(nullptr);
-  QFont cimFont = QApplication::font("QMdiSubWindowTitleBar");
-  cimFont.setBold(true);
-  // The title and, beside it, the bar's icon and buttons.
-  EXPECT_GE(szelesseg, QFontMetrics(cimFont).horizontalAdvance(cim) + 100);
+  EXPECT_GE(szelesseg, CimIgeny(cim));
 }
 
 namespace {
@@ -282,5 +286,13 @@ TEST_F(AblakHelye, AWindowThatGrowsOnTheScreenIsMovedBackWithin) {
     EXPECT_GT(d->width(), ter.width() - 150);
     KepernyonBelul(d);
   });
+  f.ShowModal();
+}
+
+// A window of one short line under a long title opens wide enough to show the title whole.
+TEST_F(AblakHelye, AWindowIsWideEnoughForItsTitle) {
+  auto& f = ui::Ablak<TNovekvoForm>();
+  f.Caption = "Tartási kötelezettség / letiltás megbontása (Kovács Anna, 1. jogviszony)";
+  WhenShown(f, [&] { EXPECT_GE(qt->Dialog(f)->width(), CimIgeny(uiqt::ToQt(f.Caption))); });
   f.ShowModal();
 }
