@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -47,8 +48,11 @@ class AblakHelye : public QtFixture {
 
   // Where every control but the labels stands in its window, and the window's size.
   std::map<std::string, QRect> Helyek(ui::Form& f) {
-    // A combo box settles at its column's width a moment after the window shows.
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    // A combo box sized to its lines fits itself to them 20 ms after they were put in, and the
+    // layout then gives it its column's width again: the picture is taken once that is over.
+    QElapsedTimer ido;
+    ido.start();
+    while (ido.elapsed() < 60) QApplication::processEvents(QEventLoop::AllEvents, 10);
     QDialog* d = qt->Dialog(f);
     std::map<std::string, QRect> m;
     for (ui::Control* c : f.Controls())

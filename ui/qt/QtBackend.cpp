@@ -1074,7 +1074,10 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
             const int sajat = std::max(q->minimumWidth(), q->minimumSizeHint().width());
             const int masok = std::max(0, q->window()->minimumSizeHint().width() - sajat);
             widest = std::min({widest, ter.width() * 9 / 10, ter.width() - masok - 24});
-            if (kint) widest = std::min(widest, q->width() + std::max(0, ter.right() - q->window()->frameGeometry().right()));
+            if (kint) {
+              const int jobbra = std::max(0, ter.right() - q->window()->frameGeometry().right());
+              widest = std::min(widest, q->width() + jobbra);
+            }
           }
           if (widest > q->minimumWidth()) q->setMinimumWidth(widest);
         }
@@ -1523,8 +1526,10 @@ void CimetKiferesz(QDialog& box) {
   int szeles = CimSzelesseg(box.windowTitle());
   if (QScreen* screen = box.screen()) szeles = std::min(szeles, screen->availableGeometry().width());
   auto* tarto = new QSpacerItem(szeles, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) grid->addItem(tarto, grid->rowCount(), 0, 1, grid->columnCount());
-  else if (box.layout()) box.layout()->addItem(tarto);
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(tarto, grid->rowCount(), 0, 1, grid->columnCount());
+  else if (box.layout())
+    box.layout()->addItem(tarto);
   else delete tarto;
 }
 }
