@@ -74,6 +74,8 @@ TFoform::TFoform() : ui::Form("TFoform") {
 
   UserNeve.Visible = false;
   LabelBej.Visible = false;
+  // The operator's name comes at the login: the window's title and company stay where they were.
+  UserNeve.KeepsPlace = LabelBej.KeepsPlace = true;
   UserNeve.Alignment = LabelBej.Alignment = ui::Label::Align::Right;
   UserNeve.Font.Bold = true;
   ProgramCimke.Alignment = ui::Label::Align::Center;

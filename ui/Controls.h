@@ -101,6 +101,11 @@ class Control {
   int32_t Color = -1;   // background 0xRRGGBB; -1 keeps the default
   int Width = 0;    // preferred size in pixels; 0 lets the layout decide
   int Height = 0;
+  // A line that comes and goes while the window is filled (a message saying what is missing, a
+  // search hint) keeps its place while hidden, so the fields around it stay under the clerk's
+  // hands. Whatever a handler hides while its window is on the screen keeps its place anyway;
+  // this is for what starts hidden and comes later.
+  bool KeepsPlace = false;
 
   std::function<void()> OnClick, OnDblClick, OnEnter, OnExit, OnChange;
   // The control's pop-up menu (a right click): each item's caption and what it runs.

@@ -114,7 +114,10 @@ int32_t LineJobEntryNumber(const ui::Strings& items, int i) { return KapcsosSzam
 
 SearchList::SearchList(ui::ListBox& list, ui::Label& searchLabel, ui::Label& hintLabel, std::string& searched,
                          SearchOptions b)
-    : list_(list), searchLabel_(searchLabel), hintLabel_(hintLabel), searched_(searched), options_(b) {}
+    : list_(list), searchLabel_(searchLabel), hintLabel_(hintLabel), searched_(searched), options_(b) {
+  // The hint comes with the first letter typed: the list below must not move then.
+  hintLabel_.KeepsPlace = true;
+}
 
 void SearchList::Apply(const SearchStep& step) {
   searched_ = step.searched;

@@ -17,6 +17,7 @@ TSajatFTPform::TSajatFTPform() : ui::Form("TSajatFTPform") {
   EFajlnev.ReadOnly = true;
   Eszoveg.ReadOnly = true;
   Csik.Visible = false;
+  Csik.KeepsPlace = true;   // shown while a file travels
   for (ui::Image* i : {&Image1, &Image2, &Image3}) i->Stretch = true;
   LabelNet.Font.Bold = true;
   LabelLocal.Font.Bold = true;

@@ -157,6 +157,8 @@ void TJVlapForm::Elrendezes() {
   LHianyzik.Font.Bold = true;
   LHianyzik.Font.Color = 0xC00000;
   LHianyzik.WordWrap = true;
+  LHianyzik.Caption = "A rögzítéshez ki kell tölteni az \"Alk. minősége kód\" mezőt (pl. 0 -20-150301-001)!";
+  LHianyzik.KeepsPlace = true;
   l.Add(LHianyzik);
   l.Buttons().Add(RogzitesGomb).Add(MegseGomb);
 }
@@ -345,10 +347,7 @@ void TJVlapForm::RogzGombEng() {
   RogzitesGomb.Enabled = AzonositoRogzitheto(Eazon.Text);
   // A grey button alone does not tell the clerk what is missing, and a hint on it is found by
   // chance only: the sheet says it in plain sight.
-  RogzitesGomb.Hint = RogzitesGomb.Enabled ? std::string()
-                                           : "A rögzítéshez ki kell tölteni az \"Alk. minősége kód\" mezőt (pl. "
-                                             "0 -20-150301-001)!";
-  LHianyzik.Caption = RogzitesGomb.Hint;
+  RogzitesGomb.Hint = RogzitesGomb.Enabled ? std::string() : LHianyzik.Caption;
   LHianyzik.Visible = !RogzitesGomb.Enabled;
 }
 

@@ -107,6 +107,7 @@ TNormSZform::TNormSZform() : ui::Form("TNormSZform") {
     napok.Cell(0, i, *feliratok[static_cast<size_t>(i)]);
     napok.Cell(1, i, *editek[static_cast<size_t>(i)]);
   }
+  IdoLabel.KeepsPlace = true;   // comes and goes with the wage table chosen
   l.Add(IdoLabel);
   l.Add(ListaFejlec);
   l.Add(JRMlista, 1);

@@ -37,14 +37,6 @@ class MentesAblakQt : public QtFixture {
     kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), std::vector<uint8_t>(3000, 1));
     kit::WriteBytes(EvFajl("JOGVISZ.DTA"), std::vector<uint8_t>(900, 2));
   }
-  void WhenShown(ui::Form& f, std::function<void()> fn) {
-    QTimer::singleShot(10, [this, &f, fn] {
-      QDialog* d = qt->Dialog(f);
-      if (!d || !d->isVisible()) return WhenShown(f, fn);
-      fn();
-      if (f.Showing()) f.Close();
-    });
-  }
 };
 
 // The clerk chooses a folder, saves, changes nothing and restores: the list tells each step.

@@ -95,17 +95,6 @@ class OlvashatoAblakok : public QtFixture {
     JOGVMUNKrek = m;
   }
 
-  // Runs `fn` once the window's dialog is on the screen; the window is closed afterwards when
-  // `fn` left it open.
-  void WhenShown(ui::Form& f, std::function<void()> fn) {
-    QTimer::singleShot(10, [this, &f, fn] {
-      QDialog* d = qt->Dialog(f);
-      if (!d || !d->isVisible()) return WhenShown(f, fn);
-      QApplication::processEvents();
-      fn();
-      if (f.Showing()) f.Close();
-    });
-  }
   // A key as the window system delivers it: to the window, which hands it to its focus.
   void WindowKey(QDialog* d, int key, const QString& text = {}) {
     QCoreApplication::postEvent(d->windowHandle(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));

@@ -38,16 +38,6 @@ class CegRegiszterQt : public QtFixture {
     }
     kit::WriteBytes(W + "/SVX5_CEGEK.DTA", b);
   }
-  // Runs `fn` once the window's dialog is on the screen (a progress bar that repaints during the
-  // activation lets queued timers run before that).
-  void WhenShown(ui::Form& f, std::function<void()> fn) {
-    QTimer::singleShot(10, [this, &f, fn] {
-      QDialog* d = qt->Dialog(f);
-      if (!d || !d->isVisible()) return WhenShown(f, fn);
-      fn();
-      if (f.Showing()) f.Close();
-    });
-  }
 };
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "kit/TestEnv.h"
@@ -27,6 +30,17 @@ class QtFixture : public kit::TestEnv {
     ui::AblakokTorlese();
     qt.reset();
     kit::TestEnv::TearDown();
+  }
+  // Runs `fn` once the window's dialog is on the screen and settled; the window is closed
+  // afterwards when `fn` left it open. Call it before showing the window.
+  void WhenShown(ui::Form& f, std::function<void()> fn) {
+    QTimer::singleShot(10, [this, &f, fn] {
+      QDialog* d = qt->Dialog(f);
+      if (!d || !d->isVisible()) return WhenShown(f, fn);
+      QApplication::processEvents();
+      fn();
+      if (f.Showing()) f.Close();
+    });
   }
   template <class W>
   W* Get(const ui::Control& c) {

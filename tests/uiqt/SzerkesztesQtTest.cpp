@@ -32,15 +32,6 @@ namespace {
 
 class SzerkesztesQt : public QtFixture {
  protected:
-  // Runs `fn` once the window's dialog is on the screen, then closes the window.
-  void WhenShown(ui::Form& f, std::function<void()> fn) {
-    QTimer::singleShot(10, [this, &f, fn] {
-      QDialog* d = qt->Dialog(f);
-      if (!d || !d->isVisible()) return WhenShown(f, fn);
-      fn();
-      if (f.Showing()) f.Close();
-    });
-  }
   void Regiszter() {
     PELTAtype c = UresCegRekord();
     c.nev = "Alfa Kereskedelmi Kft.";

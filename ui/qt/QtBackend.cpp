@@ -283,12 +283,43 @@ void MenusorBillentyuzetrol(QMenuBar& bar) {
     }
 }
 
+// The width a window needs for its title and the title bar's buttons beside it.
+int CimSzelesseg(const QString& cim) {
+  QFont cimFont = QApplication::font("QMdiSubWindowTitleBar");
+  cimFont.setBold(true);
+  return QFontMetrics(cimFont).horizontalAdvance(cim) + 160;
+}
+
+// A window on the screen stays within it: one that grew after it was shown (a line longer than
+// the room, a window opened again where it stood) is moved back in, and one larger than the
+// screen shrinks to it as far as its fields let it.
+void KepernyonTartas(QWidget& w) {
+  QScreen* screen = w.screen();
+  if (!screen || !w.isVisible()) return;
+  const QRect ter = screen->availableGeometry();
+  const QSize keret = w.frameGeometry().size() - w.size();   // the title bar and the borders
+  const QSize fer = (ter.size() - keret).expandedTo(QSize(1, 1));
+  if (w.width() > fer.width() || w.height() > fer.height()) w.resize(w.size().boundedTo(fer));
+  const QRect k = w.frameGeometry();
+  const QPoint hely(std::max(ter.left(), std::min(k.left(), ter.right() + 1 - k.width())),
+                    std::max(ter.top(), std::min(k.top(), ter.bottom() + 1 - k.height())));
+  if (hely != k.topLeft()) w.move(hely);
+}
+
 class FormDialog final : public QDialog {
  public:
   explicit FormDialog(ui::Form& f) : form_(f) {}
   bool inExec = false;
 
  protected:
+  void showEvent(QShowEvent* e) override {
+    QDialog::showEvent(e);
+    Igazitas();
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QDialog::resizeEvent(e);
+    if (isVisible()) Igazitas();
+  }
   // Enter and Esc belong to the window layer (default and cancel buttons, key handlers).
   void keyPressEvent(QKeyEvent* e) override {
     int k = e->key();
@@ -329,6 +360,15 @@ class FormDialog final : public QDialog {
   }
 
  private:
+  // Once the window system has placed the window and the layout has settled.
+  void Igazitas() {
+    if (igazitasKell_) return;
+    igazitasKell_ = true;
+    QTimer::singleShot(0, this, [this] {
+      igazitasKell_ = false;
+      KepernyonTartas(*this);
+    });
+  }
   void CloseByUser() {
     if (!form_.Showing()) return;
     ui::Form& f = form_;
@@ -336,6 +376,7 @@ class FormDialog final : public QDialog {
   }
   ui::Form& form_;
   bool leftForOther_ = false;
+  bool igazitasKell_ = false;
 };
 
 struct View {
@@ -359,6 +400,14 @@ struct Guard {
   explicit Guard(int& x) : n(x) { ++n; }
   ~Guard() { --n; }
 };
+
+// A hidden widget keeps the room it takes when shown.
+void HelyetTart(QWidget& w) {
+  QSizePolicy p = w.sizePolicy();
+  if (p.retainSizeWhenHidden()) return;
+  p.setRetainSizeWhenHidden(true);
+  w.setSizePolicy(p);
+}
 
 // The heading of a list with check boxes starts where the lines' text starts, behind the boxes.
 // A label laid out right above such a list in a column is its heading.
@@ -498,8 +547,10 @@ void QtBackend::Impl::Build(View& v) {
 
   SyncView(v);
   v.dlg->adjustSize();
-  // Small dialogs still get a comfortable width.
-  QSize size = v.dlg->sizeHint().expandedTo(QSize(f.Width, f.Height)).expandedTo(QSize(360, 0));
+  // Small dialogs still get a comfortable width, and every window shows its title whole.
+  QSize size = v.dlg->sizeHint()
+                   .expandedTo(QSize(f.Width, f.Height))
+                   .expandedTo(QSize(std::max(360, CimSzelesseg(v.dlg->windowTitle())), 0));
   // A window never asks for more than the screen holds: its fields give up their preferred room
   // down to their minimum sizes, so a data sheet stays whole on an ordinary office screen.
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -823,6 +874,7 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
     cb->setMinimumContentsLength(std::max(4, c.Width / std::max(1, cb->fontMetrics().averageCharWidth()) - 4));
   }
   if (c.Height > 0 && c.GetKind() != K::PaintBox) w->setMinimumHeight(c.Height);
+  if (c.KeepsPlace) HelyetTart(*w);
   if (!c.TabStop && (w->focusPolicy() & Qt::TabFocus)) w->setFocusPolicy(Qt::ClickFocus);
   v.widgets[&c] = w;
   return w;
@@ -838,7 +890,12 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
   };
   if (c.GetKind() != K::TabSheet) {
     if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
-    if (w->isHidden() == c.Visible) w->setHidden(!c.Visible);
+    if (w->isHidden() == c.Visible) {
+      // What a handler hides while the window is on the screen keeps its place: the fields
+      // around it stay where the clerk's hands are.
+      if (!c.Visible && v.dlg->isVisible()) HelyetTart(*w);
+      w->setHidden(!c.Visible);
+    }
   }
   // A hint may come and go with the state it explains (a disabled button saying why).
   if (const QString hint = ToQt(c.Hint); w->toolTip() != hint) w->setToolTip(hint);
@@ -999,8 +1056,12 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
           }
         }
         // Fixed-pitch lines are tables: the list is made wide enough for its longest line, so
-        // that the last column (a tax number, a description) is not cut off.
-        if (lb.Font.FixedPitch) {
+        // that the last column (a tax number, a description) is not cut off. A window already on
+        // the screen grows only where it stands, up to the screen's edge, and only for a table
+        // under its heading; a list of messages (the files of a restore) keeps its width. Lines
+        // longer than that scroll.
+        const bool kint = v.dlg->isVisible();
+        if (lb.Font.FixedPitch && (!kint || v.fejlecek.count(&lb))) {
           QFontMetrics fm(q->font());
           int widest = 0;
           for (int i = 0; i < q->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(q->item(i)->text()));
@@ -1009,10 +1070,14 @@ void QtBackend::Impl::SyncControl(View& v, ui::Control& c, QWidget* w) {
           widest += 2 * q->frameWidth() + q->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
           if (auto* screen = q->screen()) {
             // The buttons beside the list stay on the screen too: the list takes what they leave.
-            const int ter = screen->availableGeometry().width();
+            const QRect ter = screen->availableGeometry();
             const int sajat = std::max(q->minimumWidth(), q->minimumSizeHint().width());
             const int masok = std::max(0, q->window()->minimumSizeHint().width() - sajat);
-            widest = std::min({widest, ter * 9 / 10, ter - masok - 24});
+            widest = std::min({widest, ter.width() * 9 / 10, ter.width() - masok - 24});
+            if (kint) {
+              const int jobbra = std::max(0, ter.right() - q->window()->frameGeometry().right());
+              widest = std::min(widest, q->width() + jobbra);
+            }
           }
           if (widest > q->minimumWidth()) q->setMinimumWidth(widest);
         }
@@ -1495,19 +1560,25 @@ class ElotreGepelt final : public QObject {
   static inline int mely_ = 0;
 };
 
-// A message box is as wide as its text; a short text under a longer title would cut the title
-// in the title bar. A spacer row keeps the box wide enough for the title and the bar's buttons.
-// Its text is a plain label: one the mouse may select is drawn clipped to its lines, and the
-// accent above a capital ("Ön") was cut off.
+// A box is as wide as its text; a short text under a longer title would cut the title in the
+// title bar. A spacer keeps the box wide enough for the title and the bar's buttons (within the
+// screen).
+void CimetKiferesz(QDialog& box) {
+  int szeles = CimSzelesseg(box.windowTitle());
+  if (QScreen* screen = box.screen()) szeles = std::min(szeles, screen->availableGeometry().width());
+  auto* tarto = new QSpacerItem(szeles, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(tarto, grid->rowCount(), 0, 1, grid->columnCount());
+  else if (box.layout())
+    box.layout()->addItem(tarto);
+  else delete tarto;
+}
+
+// A message box's text is a plain label: one the mouse may select is drawn clipped to its lines,
+// and the accent above a capital ("Ön") was cut off.
 void DobozElrendezes(QMessageBox& box) {
   box.setTextInteractionFlags(Qt::NoTextInteraction);
-  auto* grid = qobject_cast<QGridLayout*>(box.layout());
-  if (!grid) return;
-  QFont cimFont = QApplication::font("QMdiSubWindowTitleBar");
-  cimFont.setBold(true);
-  const int szeles = QFontMetrics(cimFont).horizontalAdvance(box.windowTitle()) + 160;
-  grid->addItem(new QSpacerItem(szeles, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                grid->columnCount());
+  CimetKiferesz(box);
 }
 }
 
@@ -1569,6 +1640,8 @@ bool QtBackend::Bevitel(const std::string& caption, const std::string& prompt, s
   dlg.setTextValue(ToQt(value));
   dlg.setOkButtonText("OK");
   dlg.setCancelButtonText(ToQt("Mégse"));
+  (void)dlg.minimumSizeHint();   // lays the box out, so that it has its layout
+  CimetKiferesz(dlg);
   if (dlg.exec() != QDialog::Accepted) return false;
   value = FromQt(dlg.textValue());
   return true;
