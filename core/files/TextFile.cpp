@@ -644,9 +644,11 @@ std::string KeszletNaploUtvonal(const std::string& mappa) { return os::Join(mapp
 
 void KeszletTorlesekBevarasa() { TorlesBevarasa({}); }
 
+void MappaTorleseBevarasa(const std::string& mappa) { TorlesBevarasa(mappa); }
+
 KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa) {
   // Old versions this process still removes there are its own set's, not one left behind.
-  TorlesBevarasa(mappa);
+  MappaTorleseBevarasa(mappa);
   const std::string ut = KeszletNaploUtvonal(mappa);
   // Every look here decides what stays of a set: one that gets no answer stops the opening with
   // the record kept, never passes for a file missing and leaves half a set in.

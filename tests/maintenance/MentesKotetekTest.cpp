@@ -11,6 +11,7 @@
 #include "core/dialogs/TMailKuldoForm.h"
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
 #include "core/files/TextFile.h"
@@ -1118,6 +1119,29 @@ TEST_F(VisszatoltesUtjaTest, AnOlderPackageLackingFilesRemovesNothingAndIsAskedA
     EXPECT_TRUE(kit::AllAnswered());
   }
   EXPECT_EQ(ujranyitas, 2);
+}
+
+// A restore of many files removes their old versions after them, in the background: a backup
+// made right then packs the restored data whole, and a listing of the year folder holds no name
+// about to vanish.
+TEST_F(MentesKotetekTest, ABackupAndAListingRightAfterALargeRestoreDoNotFail) {
+  Adatok(1);
+  for (int ho = 1; ho <= 12; ++ho)
+    for (const char* nev : {"BERD", "HMID"})
+      kit::WriteBytes(EvFajl(nev + std::string(ho < 10 ? "0" : "") + std::to_string(ho) + ".DTA"), Minta(100 + ho));
+  Becsomagolja(kijelzo);
+  const std::string mentes = CegFajl("mentes.dcf");
+  ASSERT_EQ(os::RenameFile(CegCsomagUtvonal(), mentes), 0);
+  Adatok(2);
+  ASSERT_TRUE(CsomagVisszatoltese(mentes, kijelzo));
+  EXPECT_NO_THROW(Becsomagolja(kijelzo));
+  for (const std::string& nev : MappaTartalma(EvUtvonal())) EXPECT_EQ(nev.find(".regi~"), std::string::npos) << nev;
+  const std::string ki = W + "/ki";
+  os::MakeDir(ki);
+  ASSERT_TRUE(SzetPakol(CegCsomagUtvonal(), ki, kijelzo));
+  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, 1));
+  EXPECT_EQ(kit::ReadBytes(ki + "/BERD12.DTA"), Minta(112));
+  EXPECT_TRUE(uzenetek.empty());
 }
 
 // A restore of March's backup after April was calculated: the year holds March's files and no
