@@ -14,6 +14,6 @@ bool MappaLetezik(const std::string& path, std::source_location where = std::sou
 bool FajlVan(const std::string& path, std::source_location where = std::source_location::current());
 // The names in the folder `path`; none when it is not there. A folder that cannot be read throws
 // IoError naming it: its listing is no empty folder. Old versions this process removes there after
-// a large set went in are waited for first (MappaTorleseBevarasa).
+// a large set went in are waited for first (HatterTorlesek.h).
 std::vector<std::string> MappaTartalma(const std::string& path,
                                        std::source_location where = std::source_location::current());

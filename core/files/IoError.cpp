@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "core/files/FajlLetezes.h"
-#include "core/files/TextFile.h"
+#include "core/files/HatterTorlesek.h"
 #include "platform/Os.h"
 
 namespace {

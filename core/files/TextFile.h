@@ -87,9 +87,6 @@ std::string KeszletNaploUtvonal(const std::string& mappa);
 KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa);
 // Waits until every old version this process removes after a large set went in is removed.
 void KeszletTorlesekBevarasa();
-// The same for the old versions it removes in the folder `mappa`: a listing of the folder taken
-// meanwhile would hold names that vanish before they are looked at.
-void MappaTorleseBevarasa(const std::string& mappa);
 
 // A set this workstation committed outside the working folder and left halfway, put right at
 // the next opening or start wherever its folder lies (a bank or return export folder, the
