@@ -452,6 +452,9 @@ Sor EgeszHonap(const Ceg& c) {
     Masol(NyomtatFajlNev(), PFajl("egeszhonap-berlapok.txt"));
     if (kimenetMappa) Masol(NyomtatFajlNev(), std::string(kimenetMappa) + "/honap-berlapok.txt");
   }, true);
+  // The month's import files replaced an earlier run's, whose old versions go after it: the
+  // export folder is listed below, and the first timed run starts, once they are gone.
+  HatterMunkaBevarasa();
   const double ellSzamfejtes = szamfejtesIdo, ellRogzites = rogzitesIdo, ellBerlap = berlapIdo, ellPdf = pdfIdo,
                ellEgyeb = egyebIdo;
   BerjegyzekOsszegek(NyomtatFajlNev(), o);

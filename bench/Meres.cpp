@@ -186,7 +186,7 @@ void Parok(const std::function<void()>& muvelet, const std::function<void()>& re
     futas(t, r);
     sajat += t.fal;
     osszes += t.fal + r.fal;
-    if (osszes > is.keret) break;
+    if (osszes > is.keret && k + 1 >= std::min(is.legkevesebb, is.futasok)) break;
   }
 }
 

@@ -42,6 +42,9 @@ long long LapHibak();    // page faults so far of this process and its waited-fo
 struct Ismetles {
   int futasok = 5;
   double keret = 8.0;
+  // A row past the frame still runs this many times (as far as `futasok` asks): one run of a large
+  // office is no figure to set beside a small office's median.
+  int legkevesebb = 3;
   // A row whose runs are short runs again until its operation's runs together take `legalabb`
   // seconds, up to `legtobb` runs, within `keret`: a row of a few milliseconds timed once or twice
   // gives a median that is mostly noise, and its growth factor with it.

@@ -7,8 +7,8 @@
 // alone; --row NAME only the groups of rows whose function's name holds NAME (e.g. --row
 // Kilepo,NYENYI), --group NAME only those whose function's name is NAME; --runs K
 // runs each row K times (default 5) after an untimed first run, a row of short runs more, until its
-// runs take 0.2 s (at most 21; --min-time S sets that time, 0 none), and a slow row fewer, once its
-// runs and references take 8 s (--frame S sets that time); --limit
+// runs take 0.2 s (at most 21; --min-time S sets that time, 0 none), and a slow row fewer (at least
+// three), once its runs and references take 8 s (--frame S sets that time); --limit
 // stops a row that runs in a child process (the sorts, the spreadsheet) after S seconds; --warm
 // leaves the processor's caches as the last run left them instead of emptying them before each run.
 // --growth generates each size's office once, in a child process, and keeps it while it runs

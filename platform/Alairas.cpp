@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace platform {
@@ -31,12 +32,7 @@ bool HexbolBajtok(std::string_view hex, size_t hossz, std::vector<unsigned char>
   return true;
 }
 
-}  // namespace
-
-std::string Sha256Hex(std::string_view adat) {
-  unsigned char md[EVP_MAX_MD_SIZE];
-  unsigned int n = 0;
-  EVP_Digest(adat.data(), adat.size(), md, &n, EVP_sha256(), nullptr);
+std::string HexJegyek(const unsigned char* md, unsigned int n) {
   static const char* jegyek = "0123456789abcdef";
   std::string ki;
   for (unsigned int i = 0; i < n; ++i) {
@@ -44,6 +40,33 @@ std::string Sha256Hex(std::string_view adat) {
     ki += jegyek[md[i] & 15];
   }
   return ki;
+}
+
+EVP_MD_CTX* Ctx(void* p) { return static_cast<EVP_MD_CTX*>(p); }
+
+}  // namespace
+
+std::string Sha256Hex(std::string_view adat) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  EVP_Digest(adat.data(), adat.size(), md, &n, EVP_sha256(), nullptr);
+  return HexJegyek(md, n);
+}
+
+Sha256::Sha256() : ctx_(EVP_MD_CTX_new()) {
+  if (!ctx_ || EVP_DigestInit_ex(Ctx(ctx_), EVP_sha256(), nullptr) != 1) throw std::bad_alloc();
+}
+
+Sha256::~Sha256() { EVP_MD_CTX_free(Ctx(ctx_)); }
+
+void Sha256::Hozzaad(std::string_view adat) { EVP_DigestUpdate(Ctx(ctx_), adat.data(), adat.size()); }
+
+std::string Sha256::Hex() {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  EVP_DigestFinal_ex(Ctx(ctx_), md, &n);
+  EVP_DigestInit_ex(Ctx(ctx_), EVP_sha256(), nullptr);
+  return HexJegyek(md, n);
 }
 
 bool AlairasErvenyes(const std::string& publikusKulcsHex, std::string_view uzenet, const std::string& alairasHex) {

@@ -13,6 +13,7 @@ bool MappaLetezik(const std::string& path, std::source_location where = std::sou
 // Whether a plain file (no folder) is at `path`; a look that gives no answer throws, as above.
 bool FajlVan(const std::string& path, std::source_location where = std::source_location::current());
 // The names in the folder `path`; none when it is not there. A folder that cannot be read throws
-// IoError naming it: its listing is no empty folder.
+// IoError naming it: its listing is no empty folder. Old versions this process removes there after
+// a large set went in are waited for first (HatterTorlesek.h).
 std::vector<std::string> MappaTartalma(const std::string& path,
                                        std::source_location where = std::source_location::current());

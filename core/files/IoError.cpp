@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "core/files/FajlLetezes.h"
+#include "core/files/HatterTorlesek.h"
 #include "platform/Os.h"
 
 namespace {
@@ -73,6 +74,7 @@ bool FajlVan(const std::string& path, std::source_location where) {
 }
 
 std::vector<std::string> MappaTartalma(const std::string& path, std::source_location where) {
+  MappaTorleseBevarasa(path);
   std::vector<std::string> nevek;
   const int err = platform::os::ListDirChecked(path, nevek);
   if (err == ENOENT) return {};

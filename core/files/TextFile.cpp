@@ -1,6 +1,7 @@
 #include "core/files/TextFile.h"
 
 #include "core/files/FajlLetezes.h"
+#include "core/files/HatterTorlesek.h"
 
 #include "core/files/AdatUnit.h"
 #include "core/files/IoError.h"
@@ -9,15 +10,12 @@
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
 
-#include <pthread.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <unistd.h>
 #include <cstring>
-#include <mutex>
 #include <strings.h>
 #include <optional>
 #include <thread>
@@ -361,62 +359,10 @@ void RegiekTorlesFuttatasa(const RegiekTorlese& t) {
   os::CloseFromThread(t.jegyzetFd);
 }
 
-// The folders whose old versions a thread of this process is removing right now.
-struct FutoTorlesek {
-  std::mutex m;
-  std::condition_variable cv;
-  std::vector<std::string> mappak;
-};
-FutoTorlesek*& FutoTorlesekHelye() {
-  static FutoTorlesek* t = nullptr;
-  return t;
-}
-FutoTorlesek& Futok() {
-  static std::once_flag egyszer;
-  std::call_once(egyszer, [] {
-    FutoTorlesekHelye() = new FutoTorlesek;
-    // A child process has none of the threads: it waits for none of them (another set's
-    // settlement there finds the record held by the parent).
-    ::pthread_atfork(nullptr, nullptr, [] { FutoTorlesekHelye() = new FutoTorlesek; });
-  });
-  return *FutoTorlesekHelye();
-}
-
-std::string TorlesKulcs(std::string mappa) {
-  while (mappa.size() > 1 && mappa.back() == '/') mappa.pop_back();
-  return mappa;
-}
-
-// Waits until no thread of this process removes old versions in `mappa` (in any folder when
-// empty); a folder's listing kept meanwhile may still hold the names removed, so it goes.
-void TorlesBevarasa(const std::string& mappa) {
-  FutoTorlesek& f = Futok();
-  std::unique_lock zar(f.m);
-  const std::string kulcs = TorlesKulcs(mappa);
-  auto fut = [&] {
-    return mappa.empty() ? !f.mappak.empty() : std::find(f.mappak.begin(), f.mappak.end(), kulcs) != f.mappak.end();
-  };
-  if (!fut()) return;
-  f.cv.wait(zar, [&] { return !fut(); });
-  zar.unlock();
-  os::MappaListazasokElengedese();
-}
-
 // Hands the removal to a thread of its own; where none can be started it is done here.
 void RegiekTorleseHatterben(RegiekTorlese t) {
-  FutoTorlesek& f = Futok();
-  const std::string kulcs = TorlesKulcs(t.mappa);
-  {
-    std::lock_guard zar(f.m);
-    f.mappak.push_back(kulcs);
-  }
-  auto vege = [&f, kulcs] {
-    {
-      std::lock_guard zar(f.m);
-      f.mappak.erase(std::find(f.mappak.begin(), f.mappak.end(), kulcs));
-    }
-    f.cv.notify_all();
-  };
+  MappaTorlesKezdete(t.mappa);
+  auto vege = [mappa = t.mappa] { MappaTorlesVege(mappa); };
   try {
     std::thread([t, vege] {
       RegiekTorlesFuttatasa(t);
@@ -642,11 +588,11 @@ void KeszletVisszavetel(const std::string& mappa, const std::vector<KeszletTag>&
 
 std::string KeszletNaploUtvonal(const std::string& mappa) { return os::Join(mappa, "FAJLKESZLET.NPL"); }
 
-void KeszletTorlesekBevarasa() { TorlesBevarasa({}); }
+void KeszletTorlesekBevarasa() { MappaTorleseBevarasa({}); }
 
 KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa) {
   // Old versions this process still removes there are its own set's, not one left behind.
-  TorlesBevarasa(mappa);
+  MappaTorleseBevarasa(mappa);
   const std::string ut = KeszletNaploUtvonal(mappa);
   // Every look here decides what stays of a set: one that gets no answer stops the opening with
   // the record kept, never passes for a file missing and leaves half a set in.

@@ -145,6 +145,43 @@ std::string CsomagTartalomNeve(const std::vector<std::string>& nevek) {
   return b;
 }
 
+namespace {
+
+constexpr char kKivonatFej[] = "SHA-256\r\n";
+constexpr size_t kKivonatJegyek = 64, kKivonatSor = kKivonatJegyek / 4 * 5 + 1;  // 16 groups, blanks, CR LF
+
+}  // namespace
+
+std::string CsomagTartalomAdata(const std::vector<std::string>& kivonatok) {
+  std::string adat = kKivonatFej;
+  for (const std::string& k : kivonatok) {
+    for (size_t i = 0; i < kKivonatJegyek; i += 4) adat += k.substr(i, 4) + (i + 4 < kKivonatJegyek ? " " : "\r\n");
+  }
+  return adat;
+}
+
+std::vector<std::string> CsomagTartalomKivonatai(const std::string& csomag, size_t darab) {
+  const std::string adat = CsomagBejegyzesAdata(csomag, 0);
+  if (adat.empty()) return {};
+  const std::string hiba = "a tartalomjegyzékében az ellenőrző kivonatok sérültek";
+  if (adat.size() != std::string(kKivonatFej).size() + darab * kKivonatSor || adat.rfind(kKivonatFej, 0) != 0)
+    throw CsomagSerult(hiba);
+  std::vector<std::string> kivonatok{""};
+  for (size_t p = std::string(kKivonatFej).size(); p < adat.size(); p += kKivonatSor) {
+    std::string k;
+    for (size_t i = 0; i < kKivonatSor; ++i) {
+      const char c = adat[p + i];
+      const bool jegy = i % 5 != 4 && i < kKivonatSor - 2;
+      if (jegy ? !std::isxdigit(static_cast<unsigned char>(c))
+               : c != (i == kKivonatSor - 2 ? '\r' : i == kKivonatSor - 1 ? '\n' : ' '))
+        throw CsomagSerult(hiba);
+      if (jegy) k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    kivonatok.push_back(k);
+  }
+  return kivonatok;
+}
+
 bool CsomagTartalomNev(const std::string& nev) {
   size_t darab = 0;
   uint32_t ellenorzes = 0;
@@ -182,6 +219,18 @@ std::set<std::string> CegCsomagFajlNevei() {
   for (const AdatFajl* f : AdatFajlok({.szint = std::nullopt, .csakMentendo = true}))
     for (const std::string& nev : FajlNevek(*f, AdatEv)) nevek.insert(KicsomagoltNev(nev));
   return nevek;
+}
+
+std::map<std::string, std::pair<Szint, std::string>> CegCsomagSorrendHelyei() {
+  std::map<std::string, std::pair<Szint, std::string>> helyek;
+  helyek[KicsomagoltNev(kRendInfoFajl.minta)] = {kRendInfoFajl.szint, kRendInfoFajl.minta};
+  for (const CsomagTetel& t : kElejen) helyek[KicsomagoltNev(EvvelKitoltve(t.minta))] = {t.szint, EvvelKitoltve(t.minta)};
+  for (int ho = 1; ho <= 12; ++ho)
+    for (const char* nev : kHaviak) {
+      const std::string n = std::string(nev) + HoSzoveg(ho) + ".DTA";
+      helyek[KicsomagoltNev(n)] = {Szint::Ev, n};
+    }
+  return helyek;
 }
 
 std::string CegCsomagUtvonal() { return Utvonal(kCSOMAGfajl); }
@@ -236,30 +285,29 @@ void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo) {
   const std::vector<std::string> fajlok = CegCsomagFajljai();
   std::vector<std::string> nevek;
   for (const std::string& ut : fajlok) nevek.push_back(KicsomagoltNev(ut));
-  // The first entry, saying what follows, packs an empty file of its name; made as a work file
-  // of the program folder, so that one a killed run leaves goes at the next start.
+  // The first entry says what follows, under the name of a work file of the program folder; its
+  // digests are known only once the rest is packed, so its place is taken by one of its length
+  // first and written over at the end.
   const std::string tartalom =
       os::Join(SzintMappa(Szint::Program), UtolsoHaromCsere(CsomagTartalomNeve(nevek), "uj~"));
   try {
-    {
-      int fd = -1;
-      if (int err = os::Create(tartalom, fd)) throw IoError(IoCodeFromErrno(err, tartalom), tartalom, os::Op::Create);
-      if (int err = os::Close(fd)) throw IoError(IoCodeFromErrno(err, tartalom), tartalom, os::Op::Close);
-    }
-    CsomagKijelzo csendes;
-    csendes.uzenet = kijelzo.uzenet;
-    OsszePakol(munka, tartalom, csendes);
+    const std::string hely =
+        CsomagBejegyzes(tartalom, CsomagTartalomAdata(std::vector<std::string>(fajlok.size(), std::string(64, '0'))));
+    CsomagbaIras(munka, 0, hely);
+    std::vector<std::string> kivonatok;
     // A file gone between the listing and its packing would make the package disagree with its
     // first entry, and every restore refuse it: the backup is told as failed now instead.
-    for (const std::string& ut : fajlok)
-      if (!OsszePakol(munka, ut, kijelzo))
+    for (const std::string& ut : fajlok) {
+      if (!OsszePakol(munka, ut, kijelzo, &kivonatok.emplace_back()))
         throw std::runtime_error("A(z) " + ut + " fájl csomagolás közben eltűnt, a mentés nem készült el. Próbálja újra!");
-    if (int err = os::RemoveFile(tartalom)) throw IoError(IoCodeFromErrno(err, tartalom), tartalom, os::Op::Remove);
+    }
+    const std::string fej = CsomagBejegyzes(tartalom, CsomagTartalomAdata(kivonatok));
+    if (fej.size() != hely.size()) throw std::logic_error("a csomag tartalomjegyzéke nem fér a helyére");
+    CsomagbaIras(munka, 0, fej);
     if (int err = os::SyncPath(munka)) throw IoError(IoCodeFromErrno(err, munka), munka, os::Op::Sync);
     if (int err = os::RenameFile(munka, cel)) throw IoError(IoCodeFromErrno(err, cel), cel, os::Op::Rename);
   } catch (...) {
     os::RemoveFile(munka);
-    os::RemoveFile(tartalom);
     throw;
   }
   if (int err = os::SyncDir(os::DirName(cel))) throw IoError(IoCodeFromErrno(err, cel), cel, os::Op::Sync);

@@ -5,10 +5,13 @@
 //   CegCsomagKeszitese(CegFajl("CSOMAG.DCF"), k);        // the backup of the open company's year
 //   CegCsomagKeszitese(CegFajl("2015_20150310.MEN"), k); // the safety package before a restore
 //   std::string masolat = AutomentMasolat("BERD03", "DTA");  // W/C/Y/AUTOMENT/BERD03.nnn
+#include <map>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "core/files/AdatFajlKatalogus.h"
 #include "maintenance/backup/Csomag.h"
 
 // W/C/CSOMAG.DCF of the open company.
@@ -22,8 +25,12 @@ std::vector<std::string> CegCsomagFajljai();
 // A package this program makes begins with an entry that says what follows: an empty file whose
 // name gives how many entries come after it and a check of their names, in order
 // ("TARTALOM_0042_1A2B3C4D"). A package cut at an entry boundary, one that lost an entry, or one
-// with a byte changed in a stored name no longer agrees with it. Older installations unpack it
-// as one more empty file; ours never puts it anywhere.
+// with a byte changed in a stored name no longer agrees with it. Its data are the SHA-256 digest
+// of every entry after it, in order: the line "SHA-256", then a line per entry, its 64 hexadecimal
+// digits in groups of four parted by a blank, every line ended by CR LF, so that no byte of it
+// repeats five times in a row and it packs to its own bytes. Older installations unpack it as one
+// more small text file; ours never puts it anywhere, and a package whose first entry is empty (of
+// an earlier version) carries no digest.
 enum class CsomagTartalom {
   Egesz,    // the first entry says what follows, and it does
   Nincs,    // no such first entry: a package of an older installation (or one cut right at its head)
@@ -32,6 +39,12 @@ enum class CsomagTartalom {
 // The unpacked name (<base>.DTA) of the first entry for a package whose other entries unpack as
 // `nevek`, in order.
 std::string CsomagTartalomNeve(const std::vector<std::string>& nevek);
+// The data of the first entry for entries whose digests are `kivonatok`, in order.
+std::string CsomagTartalomAdata(const std::vector<std::string>& kivonatok);
+// The digests the first entry of the package `csomag` carries for the `darab` entries after it,
+// by an entry's place in the package (SzetPakol's `kivonatok`); none when it is empty. Throws
+// CsomagSerult when they cannot be read from it.
+std::vector<std::string> CsomagTartalomKivonatai(const std::string& csomag, size_t darab);
 // Whether an unpacked name is such a first entry's.
 bool CsomagTartalomNev(const std::string& nev);
 // Checks the names a package's entries unpack as (CsomagEllenorzese, in order) against its first
@@ -41,6 +54,10 @@ CsomagTartalom CsomagTartalomEllenorzese(const std::vector<std::string>& nevek, 
 // from this or an older installation: the system information, the files of the package's order
 // and every file the catalogue marks for backup.
 std::set<std::string> CegCsomagFajlNevei();
+
+// The files of the package's own order and the system information, by the name they unpack as
+// (upper case): the level of the folder each is packed from and its name there.
+std::map<std::string, std::pair<Szint, std::string>> CegCsomagSorrendHelyei();
 
 // Makes the package of the open company's year at `cel` anew (an existing file there is
 // replaced only when the new package is whole). Writes P/rendinfo.txt first and packs it too.

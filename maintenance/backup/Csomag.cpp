@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
+#include "platform/Alairas.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -191,7 +193,10 @@ struct Bejegyzes {
   int64_t teljes = 0;
   unsigned char ellenorzo = 0;  // of the whole file
   std::vector<Darab> darabok;   // one, or a large file's pieces in order
+  size_t sorszam = 0;    // its place among the package's entries, from 0
+  std::string kivonat;   // the SHA-256 its data must have (hexadecimal), empty when not known
   bool hibas = false;    // a check byte or length differed
+  bool kivonatHibas = false;  // its data are not those whose digest the package carries
 };
 
 // The base name of a stored name, or empty when it cannot name a file of the target folder.
@@ -212,31 +217,42 @@ std::string Nagybetus(std::string s) {
   return s;
 }
 
-// Where an entry's bytes go as they are expanded: the file, in writes of about kKiirasKuszob,
-// or nowhere when the entry is only checked.
+// Where an entry's bytes go as they are expanded: the file, in writes of about kKiirasKuszob, or
+// memory, or nowhere when the entry is only checked; with `kivonattal` they are digested too.
 class Kibontas {
  public:
-  explicit Kibontas(TextFile* f) : f_(f) {
-    if (f_) buf_.reserve(kKiirasKuszob + 2 * kCsomagBlokk);
+  Kibontas(TextFile* f, std::string* memoria, bool kivonattal) : f_(f), mem_(memoria) {
+    if (kivonattal) sha_.emplace();
+    if (f_ || sha_) buf_.reserve(kKiirasKuszob + 2 * kCsomagBlokk);
   }
   void Bajtok(const unsigned char* p, size_t n) {
-    if (!f_) return;
+    if (mem_) mem_->append(reinterpret_cast<const char*>(p), n);
+    if (!f_ && !sha_) return;
     buf_.append(reinterpret_cast<const char*>(p), n);
     if (buf_.size() >= kKiirasKuszob) Urites();
   }
   void Ismetles(unsigned char v, size_t n) {
-    if (!f_) return;
+    if (mem_) mem_->append(n, static_cast<char>(v));
+    if (!f_ && !sha_) return;
     buf_.append(n, static_cast<char>(v));
     if (buf_.size() >= kKiirasKuszob) Urites();
   }
   void Urites() {
-    if (!f_ || buf_.empty()) return;
-    f_->Write(buf_);
+    if (buf_.empty()) return;
+    if (sha_) sha_->Hozzaad(buf_);
+    if (f_) f_->Write(buf_);
     buf_.clear();
+  }
+  // The digest of every byte given; empty without `kivonattal`.
+  std::string Kivonat() {
+    Urites();
+    return sha_ ? sha_->Hex() : std::string();
   }
 
  private:
   TextFile* f_;
+  std::string* mem_;
+  std::optional<platform::Sha256> sha_;
   std::string buf_;
 };
 
@@ -299,17 +315,19 @@ unsigned char DarabKibontas(CsomagOlvaso& be, const Darab& d, bool& hibas, Kibon
   return x;
 }
 
-void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f) {
-  Kibontas ki(f);
+void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f, std::string* memoria = nullptr) {
+  Kibontas ki(f, memoria, !e.kivonat.empty());
   unsigned char x = 0;
   for (const Darab& d : e.darabok) x ^= DarabKibontas(be, d, e.hibas, ki);
-  ki.Urites();
   if (x != e.ellenorzo) e.hibas = true;
+  if (!e.kivonat.empty() && ki.Kivonat() != e.kivonat) e.hibas = e.kivonatHibas = true;
+  ki.Urites();
 }
 
 // What CsomagSerult says of a package that is not whole.
 std::string RosszNevUzenet(const std::string& tarolt) { return "a(z) \"" + tarolt + "\" bejegyzés neve nem lehet fájlnév"; }
 std::string RosszAdatUzenet(const Bejegyzes& e) {
+  if (e.kivonatHibas) return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a tartalomjegyzékben tárolt kivonatukkal";
   return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a méretével vagy az ellenőrző összegével";
 }
 std::string CsonkaUzenet(int64_t meret) {
@@ -320,7 +338,8 @@ std::string CsonkaUzenet(int64_t meret) {
 // of `hova` is listed as not unpacked, left out, and sets `hiba` (and `rosszNev`, the first such
 // name as stored).
 std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const std::string& hova,
-                             CsomagKijelzo& kijelzo, bool& hiba, std::string* rosszNev = nullptr) {
+                             CsomagKijelzo& kijelzo, bool& hiba, std::string* rosszNev = nullptr,
+                             const std::vector<std::string>& kivonatok = {}) {
   // A package that does not hold what its heads say is cut or damaged, not a failed read.
   auto serult = [&]() {
     be.CsonkaJeloles();
@@ -341,8 +360,10 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
     be.Ugras(d.adatKezdet + d.tomoritett);
   };
   std::vector<Bejegyzes> bejegyzesek;
-  while (!be.Vege()) {
+  for (size_t sorszam = 0; !be.Vege(); ++sorszam) {
     Bejegyzes e;
+    e.sorszam = sorszam;
+    if (sorszam < kivonatok.size()) e.kivonat = kivonatok[sorszam];
     std::string tarolt;
     Darab d;
     fejOlvasas(tarolt, d);
@@ -487,7 +508,7 @@ struct FuggoFej {
 // `lanc` a large file's chain. False, with the form left unfinished, when what was read does not
 // suit the form: more than one entry's head can describe, or a chain's file that fits one entry.
 bool Pakolas(const std::string& mit, const std::string& nev, bool lanc, int64_t meret, CsomagIro& ki,
-             CsomagKijelzo& kijelzo) {
+             CsomagKijelzo& kijelzo, std::string* kivonat) {
   const std::string lancNev = nev.substr(nev.size() > 254 ? nev.size() - 254 : 0) + "\\";
   const std::string& fejNev = lanc ? lancNev : nev;
   const int64_t lancFej = ki.Pozicio();
@@ -510,7 +531,10 @@ bool Pakolas(const std::string& mit, const std::string& nev, bool lanc, int64_t 
   int64_t olvasott = 0, tomorites = 0;
   unsigned char x = 0;
   bool megfelel = true;
+  std::optional<platform::Sha256> sha;
+  if (kivonat) sha.emplace();
   auto blokkPakolas = [&] {
+    if (sha) sha->Hozzaad(blokk);
     const unsigned char bx = XorOsszeg(reinterpret_cast<const unsigned char*>(blokk.data()), blokk.size());
     const size_t kodHossz = BlokkKod(reinterpret_cast<const unsigned char*>(blokk.data()), blokk.size(), kod.data());
     const auto bn = static_cast<int64_t>(blokk.size()), bt = static_cast<int64_t>(kodHossz);
@@ -558,6 +582,7 @@ bool Pakolas(const std::string& mit, const std::string& nev, bool lanc, int64_t 
     for (int b = 7; b >= 0; --b) fej.push_back(static_cast<char>((static_cast<uint64_t>(olvasott) >> (8 * b)) & 0xFF));
     ki.Felulir(lancFej, fej);
   }
+  if (sha) *kivonat = sha->Hex();
   return true;
 }
 
@@ -574,7 +599,7 @@ void CsomagBlokkKodolas(std::string_view blokk, std::string& ki) {
                              reinterpret_cast<unsigned char*>(ki.data()) + eleje));
 }
 
-bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& kijelzo) {
+bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& kijelzo, std::string* kivonat) {
   kijelzo.Csik(0, 1);
   // A file that cannot be looked at is an error, never a file the backup may leave out.
   if (!FajlLetezik(mit)) return false;
@@ -599,7 +624,7 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
     // than it is, or another workstation changed it meanwhile) is packed again in the other. One
     // that still changes across the line is a failed read rather than a loop without end.
     bool lanc = meret > kCsomagMaxHossz;
-    for (int kiserlet = 1; !Pakolas(mit, nev, lanc, meret, ki, kijelzo); ++kiserlet) {
+    for (int kiserlet = 1; !Pakolas(mit, nev, lanc, meret, ki, kijelzo, kivonat); ++kiserlet) {
       if (kiserlet == 3) throw IoError(iocode::ReadFault, mit, os::Op::Read);
       ki.Vissza(regiHossz);
       lanc = !lanc;
@@ -631,7 +656,8 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
 
 bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo,
               const std::map<std::string, std::vector<std::string>>& helyek, bool* bevetve,
-              const std::function<void(TextFileSet&)>& keszlethez, bool egeszben) {
+              const std::function<void(TextFileSet&)>& keszlethez, bool egeszben,
+              const std::vector<std::string>& kivonatok) {
   std::map<std::string, std::vector<std::string>> hely;
   for (const auto& [nev, utak] : helyek) hely[Nagybetus(nev)] = utak;
   kijelzo.Sor("");
@@ -662,7 +688,7 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
   std::string rosszNev;
   std::vector<Bejegyzes> bejegyzesek;
   try {
-    bejegyzesek = Fejek(be, mibol, hova, kijelzo, hiba, &rosszNev);
+    bejegyzesek = Fejek(be, mibol, hova, kijelzo, hiba, &rosszNev, kivonatok);
   } catch (const IoError&) {
     if (egeszben && be.Csonka()) throw CsomagSerult(CsonkaUzenet(meret));
     throw;
@@ -677,11 +703,15 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
   // Two entries of one name: the later one wins, as it would overwrite the earlier.
   std::map<std::string, size_t> utolso;
   for (size_t i = 0; i < bejegyzesek.size(); ++i) utolso[Nagybetus(bejegyzesek[i].cel)] = i;
-  // A package that comes back whole or not at all has even the entries a later one replaces
-  // checked before anything is replaced.
+  // The entries a later one replaces, and those that come back nowhere, are read only to be checked.
+  const auto csakEllenorzendo = [&](size_t i) {
+    const auto h = hely.find(Nagybetus(os::BaseName(bejegyzesek[i].cel)));
+    return utolso[Nagybetus(bejegyzesek[i].cel)] != i || (h != hely.end() && h->second.empty());
+  };
+  // A package that comes back whole or not at all has them checked before anything is replaced.
   if (egeszben)
     for (size_t i = 0; i < bejegyzesek.size(); ++i)
-      if (utolso[Nagybetus(bejegyzesek[i].cel)] != i) {
+      if (csakEllenorzendo(i)) {
         Kicsomagol(be, bejegyzesek[i], nullptr);
         if (bejegyzesek[i].hibas) throw CsomagSerult(RosszAdatUzenet(bejegyzesek[i]));
       }
@@ -720,10 +750,10 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
     for (const std::string& mappa : mappak)
       if (int err = os::SyncDir(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa, os::Op::Sync);
   }
-  // An earlier entry of a name that a later one replaced is still checked: its data may be damaged.
+  // An entry that did not come back is still checked: its data may be damaged.
   for (size_t i = 0; i < bejegyzesek.size(); ++i) {
     Bejegyzes& e = bejegyzesek[i];
-    if (!egeszben && utolso[Nagybetus(e.cel)] != i) Kicsomagol(be, e, nullptr);
+    if (!egeszben && csakEllenorzendo(i)) Kicsomagol(be, e, nullptr);
     if (e.hibas) {
       kijelzo.Uzenet("Ellenőrző összeg hiba");
       hiba = true;
@@ -740,10 +770,8 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
 
 namespace {
 
-// The package's entries by their heads, each name checked; the data are checked too when
-// `adatokkal`.
-std::vector<std::string> Ellenorzes(const std::string& mibol, bool adatokkal) {
-  Fd cs;
+// Opens the package `mibol` for a reading that writes nothing.
+int64_t OlvasasraNyitas(const std::string& mibol, Fd& cs) {
   if (int err = os::Open(mibol, false, cs.fd)) {
     cs.fd = -1;
     throw IoError(IoCodeFromErrno(err, mibol), mibol, os::Op::Open);
@@ -751,31 +779,84 @@ std::vector<std::string> Ellenorzes(const std::string& mibol, bool adatokkal) {
   int64_t meret = 0;
   if (int err = os::Size(cs.fd, meret)) throw IoError(IoCodeFromErrno(err, mibol), mibol, os::Op::Stat);
   if (meret == 0) throw CsomagSerult("a csomag üres (0 byte)");
+  return meret;
+}
+
+// Reads the package's entries by their heads, each name checked, and hands them to `tovabb`;
+// a package that ends inside an entry throws CsomagSerult.
+void Bejaras(const std::string& mibol, const std::vector<std::string>& kivonatok,
+             const std::function<void(CsomagOlvaso&, std::vector<Bejegyzes>&)>& tovabb) {
+  Fd cs;
+  const int64_t meret = OlvasasraNyitas(mibol, cs);
   CsomagOlvaso be(cs.fd, mibol, meret);
   std::string rosszNev;
   CsomagKijelzo csendes;
-  std::vector<std::string> nevek;
   try {
     bool hiba = false;
-    std::vector<Bejegyzes> bejegyzesek = Fejek(be, mibol, "", csendes, hiba, &rosszNev);
+    std::vector<Bejegyzes> bejegyzesek = Fejek(be, mibol, "", csendes, hiba, &rosszNev, kivonatok);
     if (hiba) throw CsomagSerult(RosszNevUzenet(rosszNev));
-    for (Bejegyzes& e : bejegyzesek) {
-      if (adatokkal) Kicsomagol(be, e, nullptr);
-      if (e.hibas) throw CsomagSerult(RosszAdatUzenet(e));
-      nevek.push_back(os::BaseName(e.cel));
-    }
+    tovabb(be, bejegyzesek);
   } catch (const IoError&) {
     // The package ending inside an entry is damage; a read that failed is the disk's error.
     if (be.Csonka()) throw CsomagSerult(CsonkaUzenet(meret));
     throw;
   }
+}
+
+// The package's entries by their heads, each name checked; the data are checked too when
+// `adatokkal`.
+std::vector<std::string> Ellenorzes(const std::string& mibol, bool adatokkal, const std::vector<std::string>& kivonatok) {
+  std::vector<std::string> nevek;
+  Bejaras(mibol, kivonatok, [&](CsomagOlvaso& be, std::vector<Bejegyzes>& bejegyzesek) {
+    for (Bejegyzes& e : bejegyzesek) {
+      if (adatokkal) Kicsomagol(be, e, nullptr);
+      if (e.hibas) throw CsomagSerult(RosszAdatUzenet(e));
+      nevek.push_back(os::BaseName(e.cel));
+    }
+  });
   return nevek;
 }
 
 }  // namespace
 
-std::vector<std::string> CsomagEllenorzese(const std::string& mibol) { return Ellenorzes(mibol, true); }
+std::vector<std::string> CsomagEllenorzese(const std::string& mibol, const std::vector<std::string>& kivonatok) {
+  return Ellenorzes(mibol, true, kivonatok);
+}
 
-std::vector<std::string> CsomagNevei(const std::string& mibol) { return Ellenorzes(mibol, false); }
+std::vector<std::string> CsomagNevei(const std::string& mibol) { return Ellenorzes(mibol, false, {}); }
+
+std::string CsomagBejegyzesAdata(const std::string& mibol, size_t sorszam) {
+  std::string adat;
+  Bejaras(mibol, {}, [&](CsomagOlvaso& be, std::vector<Bejegyzes>& bejegyzesek) {
+    if (sorszam >= bejegyzesek.size()) throw CsomagSerult("a csomagban nincs " + Szamjegyek(static_cast<int64_t>(sorszam) + 1) + ". bejegyzés");
+    Bejegyzes& e = bejegyzesek[sorszam];
+    if (e.teljes > kCsomagMaxHossz) throw CsomagSerult(RosszAdatUzenet(e));
+    Kicsomagol(be, e, nullptr, &adat);
+    if (e.hibas) throw CsomagSerult(RosszAdatUzenet(e));
+  });
+  return adat;
+}
+
+std::string CsomagBejegyzes(const std::string& mit, std::string_view adat) {
+  std::string kod;
+  for (size_t i = 0; i < adat.size(); i += kCsomagBlokk) CsomagBlokkKodolas(adat.substr(i, kCsomagBlokk), kod);
+  const auto teljes = static_cast<int64_t>(adat.size()), tom = static_cast<int64_t>(kod.size());
+  if (teljes > kCsomagMaxHossz || tom > kCsomagMaxHossz) throw std::length_error("a csomag bejegyzése túl nagy: " + mit);
+  return EntryFej(TaroltNev(mit), teljes, tom,
+                  XorOsszeg(reinterpret_cast<const unsigned char*>(adat.data()), adat.size())) + kod;
+}
+
+void CsomagbaIras(const std::string& mibe, int64_t hol, std::string_view bajtok) {
+  Fd cs;
+  if (int err = os::OpenAlways(mibe, cs.fd)) {
+    cs.fd = -1;
+    throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Create);
+  }
+  CsomagIro ki(cs.fd, mibe, hol);
+  ki.Felulir(hol, std::string(bajtok));
+  const int err = os::Close(cs.fd);
+  cs.fd = -1;
+  if (err) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Close);
+}
 
 void FajlMasolBlokk(const std::string& forras, const std::string& cel, bool& ok) { FileMasolas(forras, cel, ok, false); }

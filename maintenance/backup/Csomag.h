@@ -81,8 +81,15 @@ std::string UtolsoHaromCsere(const std::string& s, const std::string& kiterjeszt
 // Appends the file `mit` to the package `mibe` (created when missing) as one entry, or as a chain
 // when it is larger than an entry's head can describe; the file is read and packed a block at a
 // time, whatever its size. False, and nothing written, when `mit` does not exist. An I/O failure throws IoError and takes the package back to its length before the
-// entry, so no entry is ever shorter than its head says.
-bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& kijelzo);
+// entry, so no entry is ever shorter than its head says. `kivonat`, when given, receives the
+// SHA-256 digest (64 lower-case hexadecimal digits) of the bytes packed.
+bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& kijelzo,
+                std::string* kivonat = nullptr);
+// The bytes of one entry packing `adat` as the file `mit` would be packed (at most an entry's
+// sizes), and the writing of such bytes into the package `mibe` (created when missing) from byte
+// `hol` on: a package whose first entry is known only once the others are packed.
+std::string CsomagBejegyzes(const std::string& mit, std::string_view adat);
+void CsomagbaIras(const std::string& mibe, int64_t hol, std::string_view bajtok);
 
 // Unpacks every entry of `mibol` into the folder `hova` as <base name>.DTA: the name is cut after
 // its last "\" or "/", and a name that would leave the folder is refused; a chain of a large file
@@ -102,19 +109,26 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
 // size or check byte (a replaced earlier one too), or a name no file can have, throws CsomagSerult
 // as CsomagEllenorzese words it, before anything is replaced: the one reading of the data both
 // checks and unpacks them.
+// `kivonatok`: by an entry's place in the package (from 0), the SHA-256 digest its data must have
+// (as OsszePakol gives it; empty: not known); data that differ are damage as a differing check
+// byte is.
 bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo& kijelzo,
                const std::map<std::string, std::vector<std::string>>& helyek = {}, bool* bevetve = nullptr,
-               const std::function<void(TextFileSet&)>& keszlethez = {}, bool egeszben = false);
+               const std::function<void(TextFileSet&)>& keszlethez = {}, bool egeszben = false,
+               const std::vector<std::string>& kivonatok = {});
 
 // Reads every entry of the package `mibol` and checks it as unpacking would (its head, its data
 // against its size and check byte), writing nothing. Returns the names the entries unpack as
 // (<base>.DTA), in package order. Throws CsomagSerult saying what is damaged (an empty package
-// too), IoError when the package cannot be read.
-std::vector<std::string> CsomagEllenorzese(const std::string& mibol);
+// too), IoError when the package cannot be read. `kivonatok` as SzetPakol's.
+std::vector<std::string> CsomagEllenorzese(const std::string& mibol, const std::vector<std::string>& kivonatok = {});
 // The same from the entries' heads alone (their names, sizes and chains, each entry's data within
 // the package), without reading the data: what a package holds, before SzetPakol `egeszben`
 // checks the data as it unpacks them.
 std::vector<std::string> CsomagNevei(const std::string& mibol);
+// The data of the package's entry at place `sorszam` (from 0) of at most an entry's sizes, checked
+// as unpacking checks them (CsomagSerult when damaged or not there).
+std::string CsomagBejegyzesAdata(const std::string& mibol, size_t sorszam);
 
 // Copies a file in 4,096-byte blocks; `ok` false when the source is missing or any byte did not
 // arrive (a failed copy leaves no partial target).

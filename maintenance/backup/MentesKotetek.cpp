@@ -512,13 +512,18 @@ std::string BiztonsagiCsomagKeszitese(CsomagKijelzo& kijelzo) {
   return ut;
 }
 
-const std::vector<std::string>& CegszintuVisszatoltendok() {
-  static const std::vector<std::string> nevek = {"TARTASIKOT.DTA", "TARTKOTMOZG.DTA", "TOROLTTARTASIKOT.DTA"};
-  return nevek;
-}
-
 std::map<std::string, std::vector<std::string>> VisszatoltesiHelyek(const std::function<std::string(Szint)>& mappa) {
   std::map<std::string, std::vector<std::string>> helyek;
+  // Each file comes back where it was packed from. The installation's files (the system
+  // information, the working folder's rights and counters, the workstation's own) travel with a
+  // package for the maker's support only: a company's folders never take them.
+  for (const auto& [kicsomagolt, hely] : CegCsomagSorrendHelyei()) {
+    const auto& [szint, nev] = hely;
+    if (szint != Szint::Ev && szint != Szint::Ceg)
+      helyek[kicsomagolt] = {};
+    else if (szint != Szint::Ev || nev != UtolsoHaromCsere(nev, "DTA"))
+      helyek[kicsomagolt] = {os::Join(mappa(szint), nev)};
+  }
   for (const AdatFajl* f : AdatFajlok({.szint = std::nullopt, .csakMentendo = true})) {
     // A journal is carried out by the next opening: put back, it would replay a change over the
     // files the restore has just brought back.
@@ -529,8 +534,6 @@ std::map<std::string, std::vector<std::string>> VisszatoltesiHelyek(const std::f
       helyek[kicsomagolt] = {os::Join(mappa(f->szint), nev)};
     }
   }
-  for (const std::string& nev : CegszintuVisszatoltendok())
-    helyek[platform::UpperCase(nev)] = {os::Join(mappa(Szint::Ev), nev), os::Join(mappa(Szint::Ceg), nev)};
   return helyek;
 }
 
@@ -616,7 +619,7 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   // What the package holds is known from its heads before anything is replaced: a damaged or
   // cut one would bring back some files over the company's and remove the rest as if the backup
   // had not held them. Its data are checked as they are unpacked, beside the company's files.
-  std::vector<std::string> nevek;
+  std::vector<std::string> nevek, kivonatok;
   CsomagTartalom tartalom = CsomagTartalom::Nincs;
   try {
     nevek = CsomagNevei(csomag);
@@ -630,6 +633,7 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
     std::string hiba;
     tartalom = CsomagTartalomEllenorzese(nevek, hiba);
     if (tartalom == CsomagTartalom::Hianyos) throw CsomagSerult(hiba);
+    if (tartalom == CsomagTartalom::Egesz) kivonatok = CsomagTartalomKivonatai(csomag, nevek.size() - 1);
     std::string hianyzik;
     for (const AdatFajl* f : CegFoFajljai()) {
       const std::string nev = FajlNev(*f, AdatEv);
@@ -668,7 +672,8 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   bool ok = false;
   try {
     ok = SzetPakol(
-        csomag, ev, kijelzo, helyek, bevetve, [&](TextFileSet& k) { TorlendokKeszletbe(k, ev, torlendok); }, true);
+        csomag, ev, kijelzo, helyek, bevetve, [&](TextFileSet& k) { TorlendokKeszletbe(k, ev, torlendok); }, true,
+        kivonatok);
   } catch (const CsomagSerult& e) {
     return serult(e);
   }

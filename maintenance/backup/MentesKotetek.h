@@ -58,12 +58,11 @@ std::string BiztonsagiCsomagUtvonal();
 // second restore on the same date keeps the first one's) and returns its path.
 std::string BiztonsagiCsomagKeszitese(CsomagKijelzo& kijelzo);
 
-// The company-level files a restore puts into the company folder as well as into the year's.
-const std::vector<std::string>& CegszintuVisszatoltendok();
 // Where a restore puts the package's entries that do not simply come back into the year folder
 // as <base>.DTA, by that name (SzetPakol's `helyek`): every file the data-file catalogue keeps
 // for backup outside the year folder, or under another extension, goes back to its folder under
-// its own name; those of CegszintuVisszatoltendok go to the company and the year folder.
+// its own name; the installation's files the package carries (CegCsomagSorrendHelyei outside the
+// company and its year) come back nowhere.
 // `mappa` gives a level's folder (the open company's by default).
 std::map<std::string, std::vector<std::string>> VisszatoltesiHelyek(
     const std::function<std::string(Szint)>& mappa = SzintMappa);
@@ -76,7 +75,8 @@ std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string
 // Unpacks `csomag` into the open company's folders (VisszatoltesiHelyek), all or nothing, under
 // the company's exclusive lock, its data checked as they are unpacked: a damaged or cut
 // package (an entry not whole, a name no company file has, entries that disagree with its first
-// entry, CsomagTartalomEllenorzese), or one without the company's main files, is refused with a
+// entry, CsomagTartalomEllenorzese, or whose data are not those whose digests it carries), or one
+// without the company's main files, is refused with a
 // message ("A mentés sérült …") and nothing changes. The year's files a whole package does not
 // hold are removed with the same set (those that held data named in the list, the empty ones
 // counted once). A package without the first entry (an older installation's) that lacks files

@@ -153,7 +153,7 @@ TEST_F(MeresTest, AChildsTimeLimitHoldsForTheFirstRunAndAgainForTheTimedOnes) {
 }
 
 // A row of short runs runs again until its runs take the minimum time, at most the most runs; a
-// slower one runs the runs asked for, and none past the time frame.
+// slower one runs the runs asked for, and none past the time frame once it ran three times.
 TEST_F(MeresTest, ShortRowsRunUntilTheirMinimumTimeWithinTheFrame) {
   using namespace std::chrono_literals;
   struct Eset {
@@ -167,7 +167,8 @@ TEST_F(MeresTest, ShortRowsRunUntilTheirMinimumTimeWithinTheFrame) {
       {1, 60.0, 8.0, 0ms, 7},   // never reaching the minimum: the most runs
       {3, 0.05, 8.0, 30ms, 3},  // the minimum reached after two, the runs asked for still run
       {1, 0.05, 8.0, 30ms, 2},  // the minimum reached after two
-      {5, 60.0, 0.02, 30ms, 1}, // past the frame after the first
+      {5, 60.0, 0.02, 30ms, 3}, // past the frame after the first: the three a median needs
+      {2, 60.0, 0.02, 30ms, 2}, // past the frame, fewer asked for
   };
   for (const Eset& e : esetek) {
     bench::Ismetlesek().futasok = e.futasok;

@@ -101,6 +101,23 @@ TEST_F(NovekedesTest, AGroupIsSelectedByItsWholeName) {
   EXPECT_TRUE(Maradek().empty());
 }
 
+// The whole month run again and again on one kept office: each run replaces the 1508 import files
+// of the run before, whose old versions go in the background while the run lists their folder.
+// Every run ends well and leaves no old version behind.
+TEST_F(NovekedesTest, TheMonthRunsAgainAndAgainOnOneKeptOffice) {
+  const std::string iroda = root + "/iroda";
+  ASSERT_EQ(Futtatas({"--employees", "300", "--make-office", iroda}), 0);
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE("run " + std::to_string(i));
+    ASSERT_EQ(Futtatas(Es({"--employees", "300", "--office", iroda, "--month-only", "--md", root + "/honap.md"}, kGyors)), 0);
+    EXPECT_EQ(Olvas(root + "/honap.md").find("failed"), std::string::npos);
+  }
+  size_t regiek = 0;
+  for (const auto& e : fs::recursive_directory_iterator(iroda))
+    if (e.path().filename().string().ends_with(".regi~")) ++regiek;
+  EXPECT_EQ(regiek, 0u);
+}
+
 // Each group runs at every size, a preview row too (its print file written in its own process),
 // each size's table is written beside the growth table, and the offices go when the run ends.
 TEST_F(NovekedesTest, TheGrowthTimesEachGroupAtEverySizeAndRemovesItsOffices) {

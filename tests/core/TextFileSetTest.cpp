@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
 #include "core/files/ValtozasNaplo.h"
@@ -85,6 +87,20 @@ TEST_F(TextFileSetTest, ALargeSetsOldVersionsGoAfterItAndTheNextSetWaitsForThem)
   ASSERT_EQ(most.size(), nevek.size()) << kit::SnapshotDifference({}, most);
   for (const std::string& n : nevek) EXPECT_EQ(kit::ReadText(m + "/" + n), n + " második\r\n");
   EXPECT_TRUE(FeljegyzettKeszletekBefejezese().empty());
+}
+
+// A listing of the folder taken right after a large set went in waits for its old versions to
+// go: it never holds a name about to vanish, nor the set's record.
+TEST_F(TextFileSetTest, AListingRightAfterALargeSetWaitsForItsOldVersionsToGo) {
+  const std::string m = W + "/OUT";
+  ASSERT_EQ(platform::os::MakeDir(m), 0);
+  std::vector<std::string> nevek;
+  for (int i = 0; i < 400; ++i) nevek.push_back("I1508M" + std::to_string(1000 + i) + ".IMP");
+  for (const std::string& n : nevek) kit::WriteText(m + "/" + n, "régi");
+  Keszlet("új", nevek);
+  std::vector<std::string> lista = MappaTartalma(m);
+  std::sort(lista.begin(), lista.end());
+  EXPECT_EQ(lista, nevek);
 }
 
 // An old version named in other letters is an old version all the same: whichever rename fails,

@@ -33,6 +33,7 @@
 #include "payroll/results/Eredmenyek.h"
 #include "maintenance/sysinfo/RendInfo.h"
 #include "platform/Encoding.h"
+#include "platform/Alairas.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
 
@@ -300,9 +301,22 @@ TEST_F(CegMentesTest, ACompanyWithoutMonthFilesPacksWhatExists) {
   EXPECT_EQ(Nevek(CegFajl("2015_20150310.MEN")),
             (std::vector<std::string>{Tarolt(P + "/TARTALOM_0003_558218F3.uj~"), Tarolt(P + "/rendinfo.txt"),
                                       Tarolt(CegFajl("NYCONF.DTA")), Tarolt(EvFajl("DOLGOZOK.DTA"))}));
-  // The empty file it packs is gone again.
+  // No file of its name is left.
   EXPECT_FALSE(kit::Exists(P + "/TARTALOM_0003_558218F3.uj~"));
   EXPECT_TRUE(kit::Exists(EvUtvonal() + "/AUTOMENT"));
+  // Its data: the SHA-256 of each entry after it, in order, 64 digits in groups of four, each
+  // line ended by CR LF; no byte repeats five times, so the packed data are the data themselves.
+  std::string rendinfo = platform::Sha256Hex(kit::ReadText(P + "/rendinfo.txt"));
+  for (size_t i = 60; i > 0; i -= 4) rendinfo.insert(i, " ");
+  const std::string adat = "SHA-256\r\n" + rendinfo + "\r\n" +
+                           "7dfd 2b6c 5b42 2920 7579 84cf 2cbc e642 dca9 a052 07c5 7af2 4ad9 95b2 d90f b4e9\r\n"   // 5 x 02
+                           "9b8f 6560 7d89 1ebc 9ee1 8add 4f86 6748 456e bce2 d8f0 bd9c 9a8e 5088 7161 7f27\r\n";  // 20 x 01
+  ASSERT_EQ(adat.size(), 9u + 3 * 81);
+  uint8_t x = 0;
+  for (char c : adat) x ^= static_cast<uint8_t>(c);
+  const Bajtok vart = Bejegyzes(Tarolt(P + "/TARTALOM_0003_558218F3.uj~"), 252, Bajtok(adat.begin(), adat.end()), x);
+  const Bajtok csomag = kit::ReadBytes(CegFajl("2015_20150310.MEN"));
+  EXPECT_EQ(Bajtok(csomag.begin(), csomag.begin() + static_cast<long>(std::min(vart.size(), csomag.size()))), vart);
 }
 
 TEST_F(CegMentesTest, AChangeLeftHalfDoneIsFinishedBeforeItIsPacked) {

@@ -412,6 +412,33 @@ TEST_F(CsomagTest, TheDocumentedReaderRestoresFilesWithinTheSizes) {
   EXPECT_EQ(kit::ReadBytes(cel + "/B.DTA"), Bajtok{});
 }
 
+// A company package of this version read the way an older installation reads it: every entry
+// comes back whole, the first one as a small text file of the digests, and this version's own
+// restore takes it too.
+TEST_F(CsomagTest, ACompanyPackageStillRestoresTheWayAnOlderReaderReadsIt) {
+  MakeCompany("CEG1");
+  AdatEv = "2015";
+  const Bajtok dolgozok = Osszefuz({Ismetles(0xFB, 3), {1, 2, 3}, Ismetles(0x00, 700)});
+  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), dolgozok);
+  kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Ismetles(0x41, 9));
+  CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
+  const RegiOlvasas r = RegiOlvaso(CegCsomagUtvonal(), cel);
+  EXPECT_FALSE(r.megszakadt);
+  EXPECT_TRUE(r.uzenetek.empty()) << testing::PrintToString(r.uzenetek);
+  EXPECT_EQ(kit::ReadBytes(cel + "/DOLGOZOK.DTA"), dolgozok);
+  EXPECT_EQ(kit::ReadBytes(cel + "/JOGVISZ.DTA"), Ismetles(0x41, 9));
+  std::string tartalom;
+  for (const std::string& n : os::ListDir(cel))
+    if (n.rfind("TARTALOM_0003_", 0) == 0) tartalom = kit::ReadText(cel + "/" + n);
+  EXPECT_EQ(tartalom.substr(0, 9), "SHA-256\r\n");
+  EXPECT_NE(tartalom.find(platform::Sha256Hex(std::string(dolgozok.begin(), dolgozok.end())).substr(0, 4) + " "),
+            std::string::npos);
+  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), {});
+  ASSERT_TRUE(CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), dolgozok);
+  EXPECT_TRUE(uzenetek.empty());
+}
+
 TEST_F(CsomagTest, ADamagedChainIsToldOrRefusedWhole) {
   const std::string a = W + "/ELSO.DTA", nagy = W + "/NAGY.DTA";
   kit::WriteBytes(a, {7});

@@ -11,6 +11,7 @@
 #include "core/dialogs/TMailKuldoForm.h"
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
 #include "core/files/TextFile.h"
@@ -406,12 +407,24 @@ TEST_F(MentesKotetekTest, ARestoreBringsEveryFileBackToItsOwnFolderAndName) {
   for (const char* nev : {"bankexpf.txt", "excelexp.txt", "bank_exp_tazon.txt", "utalasdt.dta", "utal_bsz.dta",
                           "KONTIROZ.DTA", "NYCONF.DTA", "TARTKOTBONTAS.DTA", "TKBA2015.DTA"})
     ASSERT_EQ(mentett.count(CegFajl(nev)), 1u) << nev;
+  // Files of the package's own order outside the catalogue: the installation's (the operators'
+  // rights, the company counter, the workstation's file) and the year's marker of its own name.
+  const std::map<std::string, Bajtok> telepitesi = {
+      {WFajl("CSSZ.DTA"), {0, 0, 0, 9}}, {WFajl("JLST.DTA"), Bajtok(16, 1)}, {HelyiCegUtvonal() + "/SVXFILE.DTA", {5}}};
+  for (const auto& [ut, b] : telepitesi) kit::WriteBytes(ut, b);
+  mentett[EvFajl("M29figyelm.dta")] = {};
+  kit::WriteBytes(EvFajl("M29figyelm.dta"), {});
   Becsomagolja(kijelzo);
   bool ok = false;
   FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
   ASSERT_TRUE(ok);
   for (const auto& [ut, b] : mentett) os::RemoveFile(ut);
   os::RemoveFile(CegCsomagUtvonal());
+  // A garnishment changed since comes back as the backup had it; rights granted after the backup
+  // stay: they do not travel with a company.
+  kit::WriteBytes(CegFajl("TARTASIKOT.DTA"), Bajtok(472, 0x55));
+  kit::WriteBytes(WFajl("JLST.DTA"), Bajtok(32, 2));
+  const auto cegbenVolt = os::ListDir(CegUtvonal());
 
   ui::headless::QueueYes();  // Biztosan ezt szeretné?
   kit::Drive<TMForm>([&](TMForm& f) {
@@ -427,13 +440,22 @@ TEST_F(MentesKotetekTest, ARestoreBringsEveryFileBackToItsOwnFolderAndName) {
     const auto nevek = os::ListDir(os::DirName(ut));
     EXPECT_NE(std::find(nevek.begin(), nevek.end(), os::BaseName(ut)), nevek.end()) << ut;
   }
+  // Nothing lands where the program does not read it: the year holds only its own files, the
+  // company folder what it held before, and the installation's files are as they are now.
   std::vector<std::string> evbenMas;
   for (const std::string& nev : os::ListDir(EvUtvonal()))
-    if (!os::DirExists(EvFajl(nev)) && !Azonositas(Szint::Ev, nev)) evbenMas.push_back(nev);
-  std::sort(evbenMas.begin(), evbenMas.end());
-  EXPECT_EQ(evbenMas, (std::vector<std::string>{"TARTASIKOT.DTA", "TARTKOTMOZG.DTA", "TOROLTTARTASIKOT.DTA",
-                                                "rendinfo.DTA"}));
-  EXPECT_EQ(kit::ReadBytes(EvFajl("TARTKOTMOZG.DTA")), mentett[CegFajl("TARTKOTMOZG.DTA")]);
+    if (!os::DirExists(EvFajl(nev)) && !Azonositas(Szint::Ev, nev) && nev != "M29figyelm.dta") evbenMas.push_back(nev);
+  EXPECT_EQ(evbenMas, std::vector<std::string>{});
+  std::vector<std::string> cegbenUj;
+  for (const std::string& nev : os::ListDir(CegUtvonal()))
+    if (std::find(cegbenVolt.begin(), cegbenVolt.end(), nev) == cegbenVolt.end() && !mentett.count(CegFajl(nev)) &&
+        nev != "CSOMAG.DCF" && nev.find(".MEN") == std::string::npos)
+      cegbenUj.push_back(nev);
+  EXPECT_EQ(cegbenUj, std::vector<std::string>{});
+  EXPECT_EQ(kit::ReadBytes(WFajl("JLST.DTA")), Bajtok(32, 2));
+  EXPECT_EQ(kit::ReadBytes(WFajl("CSSZ.DTA")), telepitesi.at(WFajl("CSSZ.DTA")));
+  const auto ev = os::ListDir(EvUtvonal());
+  EXPECT_EQ(std::count_if(ev.begin(), ev.end(), [](const std::string& n) { return platform::UpperCase(n) == "M29FIGYELM.DTA"; }), 1);
   EXPECT_TRUE(uzenetek.empty());
   EXPECT_TRUE(kit::AllAnswered());
 }
@@ -998,6 +1020,56 @@ TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAs
     }
 }
 
+// The package with entry `i`'s data damaged so that its size and check byte still agree: the byte
+// of a run of even length changed at one bit, or else the same bit of two literal bytes; false
+// when the entry has neither.
+bool EllenorzoBajtotMegtartoSerules(Bajtok& cs, size_t i) {
+  const size_t eleje = i ? BejegyzesVegek(cs)[i - 1] : 0, vege = BejegyzesVegek(cs)[i];
+  std::vector<size_t> literalok;
+  for (size_t k = eleje + 8 + cs[eleje]; k < vege;) {
+    if (cs[k] != 0xFB) {
+      if ((cs[k] ^ 0x10) != 0xFB) literalok.push_back(k);
+      ++k;
+    } else if ((cs[k + 2] + 256u * cs[k + 3]) % 2 == 0) {
+      cs[k + 1] ^= 0x10;
+      return true;
+    } else {
+      k += 4;
+    }
+  }
+  if (literalok.size() < 2) return false;
+  cs[literalok[0]] ^= 0x10;
+  cs[literalok.back()] ^= 0x10;
+  return true;
+}
+
+// Damage that keeps an entry's size and check byte is still damage: the first entry carries the
+// digest of every entry after it, and a package whose data differ from them is refused through
+// both ways in, whichever entry it hits, the company byte for byte as it was.
+TEST_F(VisszatoltesUtjaTest, DamageThatKeepsTheCheckByteIsRefusedInEveryEntry) {
+  const Bajtok jo = MentesEsUtana();
+  const auto elotte = Ceg();
+  size_t serult = 0;
+  for (size_t i = 1; i < BejegyzesVegek(jo).size(); ++i) {
+    Bajtok cs = jo;
+    if (!EllenorzoBajtotMegtartoSerules(cs, i)) continue;
+    ++serult;
+    for (bool ablak : {true, false}) {
+      SCOPED_TRACE("entry " + std::to_string(i) + (ablak ? ", from a folder" : ", as a mailed package"));
+      ui::headless::Reset();
+      Visszatoltes(ablak, cs);
+      const auto uz = ui::headless::Messages();
+      ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+      EXPECT_NE(uz[0].find("bejegyzés adatai nem egyeznek a tartalomjegyzékben tárolt kivonatukkal"), std::string::npos)
+          << uz[0];
+      EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+      EXPECT_EQ(ujranyitas, 0);
+    }
+  }
+  // Every entry but the bank export settings, one run of odd length.
+  EXPECT_EQ(serult, BejegyzesVegek(jo).size() - 2);
+}
+
 // An older installation's package says nothing of what it holds: cut at an entry boundary it is
 // told from a whole one only by what it lacks. Before anything is replaced the clerk is asked,
 // "Nem" the default, naming the files the company holds with data that the package lacks (the
@@ -1047,6 +1119,29 @@ TEST_F(VisszatoltesUtjaTest, AnOlderPackageLackingFilesRemovesNothingAndIsAskedA
     EXPECT_TRUE(kit::AllAnswered());
   }
   EXPECT_EQ(ujranyitas, 2);
+}
+
+// A restore of many files removes their old versions after them, in the background: a backup
+// made right then packs the restored data whole, and a listing of the year folder holds no name
+// about to vanish.
+TEST_F(MentesKotetekTest, ABackupAndAListingRightAfterALargeRestoreDoNotFail) {
+  Adatok(1);
+  for (int ho = 1; ho <= 12; ++ho)
+    for (const char* nev : {"BERD", "HMID"})
+      kit::WriteBytes(EvFajl(nev + std::string(ho < 10 ? "0" : "") + std::to_string(ho) + ".DTA"), Minta(100 + ho));
+  Becsomagolja(kijelzo);
+  const std::string mentes = CegFajl("mentes.dcf");
+  ASSERT_EQ(os::RenameFile(CegCsomagUtvonal(), mentes), 0);
+  Adatok(2);
+  ASSERT_TRUE(CsomagVisszatoltese(mentes, kijelzo));
+  EXPECT_NO_THROW(Becsomagolja(kijelzo));
+  for (const std::string& nev : MappaTartalma(EvUtvonal())) EXPECT_EQ(nev.find(".regi~"), std::string::npos) << nev;
+  const std::string ki = W + "/ki";
+  os::MakeDir(ki);
+  ASSERT_TRUE(SzetPakol(CegCsomagUtvonal(), ki, kijelzo));
+  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, 1));
+  EXPECT_EQ(kit::ReadBytes(ki + "/BERD12.DTA"), Minta(112));
+  EXPECT_TRUE(uzenetek.empty());
 }
 
 // A restore of March's backup after April was calculated: the year holds March's files and no
