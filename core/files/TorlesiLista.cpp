@@ -30,7 +30,7 @@ std::vector<std::string> Sorok(const std::string& s) {
   return sorok;
 }
 
-bool Szam(const std::string& s, int64_t& n) {
+bool AllapotSzam(const std::string& s, int64_t& n) {
   const auto [vege, hiba] = std::from_chars(s.data(), s.data() + s.size(), n);
   return !s.empty() && hiba == std::errc() && vege == s.data() + s.size() && n >= 0;
 }
@@ -42,11 +42,11 @@ bool SorOlvasas(const std::string& sor, bool allapottal, TorlendoFajl& t) {
   if (!KonyvtarNevRendben(t.nev)) return false;
   if (!allapottal) return a == std::string::npos;
   const size_t b = a == std::string::npos ? a : sor.find('\t', a + 1);
-  return b != std::string::npos && Szam(sor.substr(a + 1, b - a - 1), t.meret) && Szam(sor.substr(b + 1), t.ido);
+  return b != std::string::npos && AllapotSzam(sor.substr(a + 1, b - a - 1), t.meret) && AllapotSzam(sor.substr(b + 1), t.ido);
 }
 
 // Removes a file, once more when the first attempt fails.
-int Torles(const std::string& ut) {
+int ListaTorles(const std::string& ut) {
   int e = os::RemoveFile(ut);
   if (e != 0 && e != ENOENT) e = os::RemoveFile(ut);
   return e == ENOENT ? 0 : e;
@@ -92,14 +92,14 @@ void TorlendokTorlese(const std::string& mappa, const std::vector<TorlendoFajl>&
       eredmeny.valtozott.push_back(t.nev);
       continue;
     }
-    if (int e2 = Torles(ut)) throw IoError(IoCodeFromErrno(e2, ut), ut, os::Op::Remove);
+    if (int e2 = ListaTorles(ut)) throw IoError(IoCodeFromErrno(e2, ut), ut, os::Op::Remove);
     eredmeny.torolt.push_back(t.nev);
   }
   // The removals are on the disk before the list that would repeat them goes.
   if (!eredmeny.torolt.empty())
     if (int e = os::SyncDir(mappa)) throw IoError(IoCodeFromErrno(e, mappa), mappa, os::Op::Sync);
   const std::string lista = TorlendokUtvonal(mappa);
-  if (int e = Torles(lista)) throw IoError(IoCodeFromErrno(e, lista), lista, os::Op::Remove);
+  if (int e = ListaTorles(lista)) throw IoError(IoCodeFromErrno(e, lista), lista, os::Op::Remove);
 }
 
 TorlesEredmeny FuggoTorlesekBefejezese(const std::string& mappa) {
