@@ -16,7 +16,7 @@ const AdatFajl kMentesCimkeFajl{"program.txt", 0, Szint::Ceg, Idoszak::Allando, 
 const AdatFajl kMentesCegNevFajl{"ceg_neve.txt", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
 const AdatFajl kMentesHosszFajl{"file_len.dta", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
 const AdatFajl kMentesKotetFajl{"csomag.000", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
-const AdatFajl kVisszaCsomagFajl{"VISSZA.DCF", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false, true};
+const AdatFajl kVisszaCsomagFajl{"CSOMAG.DCF.be~", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false, true};
 // The program update's files in P; the support message's in the company folder, company data
 // a backup carries like any other.
 const AdatFajl kVerzioFajl{"svx5ver.txt", 0, Szint::Program, Idoszak::Allando, kCsakHelyben, false};

@@ -16,8 +16,10 @@ extern const AdatFajl kBERJ13fajl;
 extern const AdatFajl kJogcimCsereNaploFajl;
 // W/datacsom.dta: the update data package a development installation packs its reference files into.
 extern const AdatFajl kDatacsomFajl;
-// The last folder chosen for a backup (P/C) and the copy a restore of a safety package unpacks from.
+// The last folder chosen for a backup (P/C).
 extern const AdatFajl kMentUtvFajl;
+// The package a restore from volumes joins and unpacks, CSOMAG.DCF once it is restored: a work
+// file by its ending, so that one a killed restore leaves goes at the next opening.
 extern const AdatFajl kVisszaCsomagFajl;
 // A backup saved into the company folder itself: its label and volume files (never packed).
 extern const AdatFajl kMentesCimkeFajl;

@@ -137,8 +137,13 @@ std::vector<std::string> FelbehagyottMunkakRendezese() {
   for (const auto& m : mappak) KeszletRendezese(m.first, "fájlcsere", jegyzet);
   FeljegyzettKeszletekRendezese(jegyzet);
   // A set that went in with files to take out (a restore) is finished by taking them out.
-  for (const auto& m : mappak)
-    for (const std::string& nev : FuggoTorlesekBefejezese(m.first)) jegyzet("Félbemaradt törlés befejezve: " + nev);
+  // A file written since the set named it is no longer the file it meant, and stays (the note
+  // is short: the log keeps 50 characters).
+  for (const auto& m : mappak) {
+    const TorlesEredmeny e = FuggoTorlesekBefejezese(m.first);
+    for (const std::string& nev : e.torolt) jegyzet("Félbemaradt törlés befejezve: " + nev);
+    for (const std::string& nev : e.valtozott) jegyzet("Nem töröltem, azóta változott: " + nev);
+  }
   for (const auto& [m, szint] : mappak) MunkaFajlokTorlese(m, szint, jegyzet);
   return jegyzetek;
 }

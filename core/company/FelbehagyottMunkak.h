@@ -1,7 +1,8 @@
 #pragma once
 // What a killed run (a crash, a switched-off workstation) left in the open company is put right
 // when the company is opened, before anything reads it: a set of files renamed in together is
-// finished or taken back (the files a finished set takes out of its folder go with it), and the
+// finished or taken back (the files a finished set takes out of its folder go with it, unless
+// written since), and the
 // work files nobody will finish are removed — a new version
 // written beside its file (".uj~", ".valt~" once the change journal is carried out) and an old
 // version kept aside (".regi~"), a copy or a joined package under way (".masol~", ".be~"). A work

@@ -143,6 +143,10 @@ class CsomagOlvaso {
   // The package ended inside an entry (rather than a read failing): it is cut short.
   bool Csonka() const { return csonka_; }
   void CsonkaJeloles() { csonka_ = true; }
+  // The bytes after the last whole entry, too few for the head they begin (0: the package did
+  // not end so).
+  int64_t Maradek() const { return maradek_; }
+  void MaradekJeloles(int64_t n) { maradek_ = n; }
 
  private:
   void Tolt() {
@@ -172,6 +176,7 @@ class CsomagOlvaso {
   std::vector<char> buf_;
   size_t bufPoz_ = 0;
   bool csonka_ = false;
+  int64_t maradek_ = 0;
 };
 
 struct Fd {
@@ -330,8 +335,11 @@ std::string RosszAdatUzenet(const Bejegyzes& e) {
   if (e.kivonatHibas) return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a tartalomjegyzékben tárolt kivonatukkal";
   return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a méretével vagy az ellenőrző összegével";
 }
-std::string CsonkaUzenet(int64_t meret) {
-  return "a csomag egy bejegyzés közepén véget ér (" + Szamjegyek(meret) + " byte, csonka)";
+std::string CsonkaUzenet(const CsomagOlvaso& be) {
+  if (be.Maradek() > 0)
+    return "a csomag utolsó teljes bejegyzése után még " + Szamjegyek(be.Maradek()) + " byte van, ami nem egész "
+           "bejegyzés (" + Szamjegyek(be.Meret()) + " byte)";
+  return "a csomag egy bejegyzés közepén véget ér (" + Szamjegyek(be.Meret()) + " byte, csonka)";
 }
 
 // Every entry's head, read from the start of the package; an entry whose name cannot name a file
@@ -345,9 +353,15 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
     be.CsonkaJeloles();
     return IoError(iocode::ReadFault, mibol, os::Op::Read);
   };
-  // One head of 3-byte sizes; the reader is left at the next one.
-  auto fejOlvasas = [&](std::string& tarolt, Darab& d) {
+  // One head of 3-byte sizes; the reader is left at the next one. An entry's first head that
+  // has not the bytes it needs left is no entry, but bytes after the last one.
+  auto fejOlvasas = [&](std::string& tarolt, Darab& d, bool bejegyzesEleje) {
+    const int64_t kezdet = be.Pozicio();
     const size_t n = be.Bajt();
+    if (bejegyzesEleje && be.Meret() - be.Pozicio() < static_cast<int64_t>(n) + 7) {
+      be.MaradekJeloles(be.Meret() - kezdet);
+      throw serult();
+    }
     tarolt.assign(n, '\0');
     be.Olvas(tarolt.data(), n);
     unsigned char fej[7];
@@ -366,7 +380,7 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
     if (sorszam < kivonatok.size()) e.kivonat = kivonatok[sorszam];
     std::string tarolt;
     Darab d;
-    fejOlvasas(tarolt, d);
+    fejOlvasas(tarolt, d, true);
     e.teljes = d.teljes;
     e.ellenorzo = d.ellenorzo;
     if (LancNev(tarolt) && d.teljes == 0 && d.tomoritett == kLancFejAdat) {
@@ -383,7 +397,7 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
         if (be.Vege()) throw serult();
         std::string nev;
         Darab p;
-        fejOlvasas(nev, p);
+        fejOlvasas(nev, p, false);
         if (nev != tarolt || p.teljes == 0 || p.teljes > e.teljes - megvan) throw serult();
         megvan += p.teljes;
         e.darabok.push_back(p);
@@ -690,7 +704,7 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
   try {
     bejegyzesek = Fejek(be, mibol, hova, kijelzo, hiba, &rosszNev, kivonatok);
   } catch (const IoError&) {
-    if (egeszben && be.Csonka()) throw CsomagSerult(CsonkaUzenet(meret));
+    if (egeszben && be.Csonka()) throw CsomagSerult(CsonkaUzenet(be));
     throw;
   }
   if (egeszben && hiba) throw CsomagSerult(RosszNevUzenet(rosszNev));
@@ -740,15 +754,18 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
     try {
       keszlet.Commit();
     } catch (const IoError&) {
-      if (egeszben && be.Csonka()) throw CsomagSerult(CsonkaUzenet(meret));
+      if (egeszben && be.Csonka()) throw CsomagSerult(CsonkaUzenet(be));
       throw;
     }
     if (bevetve) *bevetve = true;
     // The restored files are the company's data from now on: on the disk before the list says so.
+    // One flush failing leaves the others to be made all the same; the first failure is told.
+    std::optional<IoError> lemez;
     for (const std::string& ut : irtak)
-      if (int err = os::SyncPath(ut)) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Sync);
+      if (int err = os::SyncPath(ut); err && !lemez) lemez = IoError(IoCodeFromErrno(err, ut), ut, os::Op::Sync);
     for (const std::string& mappa : mappak)
-      if (int err = os::SyncDir(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa, os::Op::Sync);
+      if (int err = os::SyncDir(mappa); err && !lemez) lemez = IoError(IoCodeFromErrno(err, mappa), mappa, os::Op::Sync);
+    if (lemez) throw *lemez;
   }
   // An entry that did not come back is still checked: its data may be damaged.
   for (size_t i = 0; i < bejegyzesek.size(); ++i) {
@@ -798,7 +815,7 @@ void Bejaras(const std::string& mibol, const std::vector<std::string>& kivonatok
     tovabb(be, bejegyzesek);
   } catch (const IoError&) {
     // The package ending inside an entry is damage; a read that failed is the disk's error.
-    if (be.Csonka()) throw CsomagSerult(CsonkaUzenet(meret));
+    if (be.Csonka()) throw CsomagSerult(CsonkaUzenet(be));
     throw;
   }
 }

@@ -103,7 +103,7 @@ void CsomagbaIras(const std::string& mibe, int64_t hol, std::string_view bajtok)
 // files a company keeps outside its year folder back where they were packed from (a few of them
 // into the year folder as well), and a failure must not leave the places disagreeing.
 // `bevetve`, when given, is set once the files are in (a failure after that, in flushing them,
-// still throws, but the folders already hold the package). `keszlethez`, when given, adds files
+// still throws once every file and folder was flushed, but the folders already hold the package). `keszlethez`, when given, adds files
 // of the caller's to the same set before it is committed.
 // `egeszben`: the package comes back whole or not at all. An entry whose data do not come to its
 // size or check byte (a replaced earlier one too), or a name no file can have, throws CsomagSerult

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
@@ -596,15 +597,52 @@ bool HianyosMentesKerdes(const MeretSzerintiFajlok& hianyzik, CsomagKijelzo& k) 
   return k.kerdes ? k.kerdes(q) : ui::YesNoDefaultNo(q);
 }
 
+// The names of `torlendok` that are not among `torolt`: still in the folder, or not known to be
+// gone (a file that cannot be looked at is named).
+std::vector<std::string> Maradtak(const std::string& ev, const std::vector<TorlendoFajl>& torlendok,
+                                  const std::vector<std::string>& torolt) {
+  std::vector<std::string> m;
+  for (const TorlendoFajl& t : torlendok) {
+    if (std::find(torolt.begin(), torolt.end(), t.nev) != torolt.end()) continue;
+    bool van = true;
+    try {
+      van = FajlLetezik(os::Join(ev, t.nev));
+    } catch (const IoError&) {
+    }
+    if (van) m.push_back(t.nev);
+  }
+  return m;
+}
+
+// Told once the package's files are in but a flush or a removal after them failed: the restore is
+// in, and the clerk learns what is not certain about it and which files it could not take out.
+std::string BentUtaniUzenet(bool lemez, const std::vector<std::string>& maradt, bool listaMaradt,
+                            const std::vector<std::string>& hibak) {
+  std::string u = "A visszatöltés megtörtént: a cég adatai most a mentésben lévők.";
+  if (lemez)
+    u += " Lemezre írásukat azonban a rendszer nem erősítette meg, így egy áramszünet még visszahozhatja a "
+         "korábbi adatokat. Ellenőrizze a meghajtót, és ismételje meg a visszatöltést!";
+  if (!maradt.empty())
+    u += "\nA mentésben nem szereplő fájlok közül ezeket nem tudtam törölni: " + NevekFelsorolva(maradt) +
+         ". A mentés utáni adatokat tartalmaznak, a visszatöltött adatokhoz nem tartoznak: a cég következő "
+         "megnyitásakor törlöm őket, ha addig nem változnak.";
+  else if (listaMaradt)
+    u += "\nA mentésben nem szereplő fájlokat töröltem; a törlésük listáját (TORLENDO.NPL) a cég következő "
+         "megnyitása törli.";
+  for (const std::string& h : hibak) u += "\n" + h;
+  return u;
+}
+
 }  // namespace
 
-bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve) {
-  return CsomagVisszatoltese(csomag, EvUtvonal(), VisszatoltesiHelyek(), kijelzo, bevetve);
+bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve,
+                         const std::function<void()>& ellenorizve) {
+  return CsomagVisszatoltese(csomag, EvUtvonal(), VisszatoltesiHelyek(), kijelzo, bevetve, ellenorizve);
 }
 
 bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
                          std::map<std::string, std::vector<std::string>> helyek, CsomagKijelzo& kijelzo,
-                         bool* bevetve) {
+                         bool* bevetve, const std::function<void()>& ellenorizve) {
   ExclusiveLock zar(CegUtvonal());
   // A package not there is told by the unpacking as always.
   if (!FajlLetezik(csomag)) return SzetPakol(csomag, ev, kijelzo, helyek, bevetve);
@@ -653,13 +691,20 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   // package made before holds them. A package that cannot tell it is whole removes nothing.
   std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(nevek, ev);
   const MeretSzerintiFajlok torlendoFajlok = MeretSzerintValogatas(ev, torlendok);
-  if (tartalom != CsomagTartalom::Egesz && !torlendok.empty()) {
-    // A clerk is asked only about a package that can come back: its data are read through first.
+  // A clerk is asked, and a safety package made, only for a package that can come back: its data
+  // are read through first.
+  bool atolvasva = false;
+  const auto atolvasas = [&] {
+    if (std::exchange(atolvasva, true)) return true;
     try {
-      CsomagEllenorzese(csomag);
+      CsomagEllenorzese(csomag, kivonatok);
     } catch (const CsomagSerult& e) {
       return serult(e);
     }
+    return true;
+  };
+  if (tartalom != CsomagTartalom::Egesz && !torlendok.empty()) {
+    if (!atolvasas()) return false;
     if (!HianyosMentesKerdes(torlendoFajlok, kijelzo)) {
       kijelzo.Sor("");
       kijelzo.Sor("A cég adatai nem változtak.");
@@ -669,23 +714,53 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
     }
     torlendok.clear();
   }
-  bool ok = false;
+  if (ellenorizve) {
+    if (!atolvasas()) return false;
+    ellenorizve();
+  }
+  // Each file to take out is named with its state now: one written after the restore is no
+  // longer the file meant, and a later opening leaves it.
+  const std::vector<TorlendoFajl> torlendoAllapot = TorlendokFelvetele(ev, torlendok);
+  bool bent = false, ok = true;
+  std::vector<std::string> hibak;
+  bool lemez = false;
   try {
     ok = SzetPakol(
-        csomag, ev, kijelzo, helyek, bevetve, [&](TextFileSet& k) { TorlendokKeszletbe(k, ev, torlendok); }, true,
-        kivonatok);
+        csomag, ev, kijelzo, helyek, &bent, [&](TextFileSet& k) { TorlendokKeszletbe(k, ev, torlendoAllapot); },
+        true, kivonatok);
   } catch (const CsomagSerult& e) {
     return serult(e);
+  } catch (const IoError& e) {
+    // Once the files are in, the restore is in: a flush that failed after them is told, not the
+    // restore taken for failed.
+    if (!bent) throw;
+    lemez = true;
+    hibak.push_back(e.what());
+  }
+  if (bevetve) *bevetve = bent;
+  if (!bent) return ok;
+  TorlesEredmeny torles;
+  bool listaMaradt = false;
+  if (!torlendoAllapot.empty()) {
+    try {
+      TorlendokTorlese(ev, torlendoAllapot, torles);
+    } catch (const IoError& e) {
+      lemez = lemez || (e.HasOp() && e.Op() == os::Op::Sync);
+      listaMaradt = true;
+      hibak.push_back(e.what());
+    }
   }
   // Only a file that held data is named: a month never calculated is no loss worth a line each.
   size_t uresek = 0;
-  for (const std::string& nev : FuggoTorlesekBefejezese(ev)) {
-    if (std::find(torlendoFajlok.adattal.begin(), torlendoFajlok.adattal.end(), nev) == torlendoFajlok.adattal.end() &&
-        std::find(torlendok.begin(), torlendok.end(), nev) != torlendok.end())
+  for (const std::string& nev : torles.torolt) {
+    if (std::find(torlendoFajlok.adattal.begin(), torlendoFajlok.adattal.end(), nev) == torlendoFajlok.adattal.end())
       ++uresek;
     else
       kijelzo.Sor(os::Join(ev, nev) + " törölve (nincs a mentésben)");
   }
   if (uresek) kijelzo.Sor(std::to_string(uresek) + " üres fájl törölve (nincs a mentésben)");
+  std::vector<std::string> maradt = Maradtak(ev, torlendoAllapot, torles.torolt);
+  for (const std::string& nev : maradt) kijelzo.Sor(os::Join(ev, nev) + " nincs a mentésben, de nem tudtam törölni");
+  if (!hibak.empty()) kijelzo.Uzenet(BentUtaniUzenet(lemez, maradt, listaMaradt, hibak));
   return ok;
 }

@@ -79,13 +79,20 @@ std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string
 // without the company's main files, is refused with a
 // message ("A mentés sérült …") and nothing changes. The year's files a whole package does not
 // hold are removed with the same set (those that held data named in the list, the empty ones
-// counted once). A package without the first entry (an older installation's) that lacks files
-// the year holds is asked about first, "Nem" the default, naming them; it removes nothing.
+// counted once), each only while it is as it was at the restore (TorlesiLista). A package without
+// the first entry (an older installation's) that lacks files the year holds is asked about
+// first, "Nem" the default, naming them; it removes nothing.
+// Once the files are in, the restore is in: a flush of them or a removal after them that fails
+// throws nothing; the message says the restore is in, what the disk did not confirm and which
+// files are still to go (the next opening takes them out unless they were written since).
 // True when every entry came back whole.
-// `bevetve` as SzetPakol's.
-bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve = nullptr);
+// `bevetve` as SzetPakol's. `ellenorizve`, when given, runs once the package has passed every
+// check (its data read through, a question about it answered "Igen"), before anything is
+// unpacked: the window makes the safety package there, so that a package refused leaves none.
+bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve = nullptr,
+                         const std::function<void()>& ellenorizve = {});
 // The same into the year folder `ev` and the places `helyek` in place of the open company's (the
 // benchmark's folders beside the office it still times).
 bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
                          std::map<std::string, std::vector<std::string>> helyek, CsomagKijelzo& kijelzo,
-                         bool* bevetve = nullptr);
+                         bool* bevetve = nullptr, const std::function<void()>& ellenorizve = {});

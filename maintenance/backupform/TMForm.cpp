@@ -235,6 +235,7 @@ void TMForm::MailUgyelszolgalatnakClick() { Kuldes(3); }
 void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const std::function<std::string()>& forras,
                           const std::string& naploSzoveg, const std::function<void()>& visszatoltveUtan) {
   visszatoltve_ = false;
+  std::string utanaHiba;
   {
     // Nobody may write into the company between the safety package and the restored files.
     ExclusiveLock zar(CegUtvonal());
@@ -243,19 +244,31 @@ void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const st
     // The package is in hand (and another company's asked about) before the safety package is
     // made: a restore given up there leaves no safety package behind.
     if (!csomagBeszerzes()) return;
-    // The safety package's own lines would bury the restore's: only its bar moves.
-    CsomagKijelzo csendes = k;
-    csendes.sor = nullptr;
-    const std::string biztonsagi = BiztonsagiCsomagKeszitese(csendes);
-    // Each restore of a day keeps its own: the clerk is told which one holds the data as they were.
-    Sor("A mostani adatok biztonsági mentése: " + biztonsagi);
+    // The safety package is made once the package has passed every check, so that a package
+    // refused leaves none behind. Its own lines would bury the restore's: only its bar moves.
+    const auto biztonsagiCsomag = [&] {
+      CsomagKijelzo csendes = k;
+      csendes.sor = nullptr;
+      // Each restore of a day keeps its own: the clerk is told which one holds the data as they were.
+      Sor("A mostani adatok biztonsági mentése: " + BiztonsagiCsomagKeszitese(csendes));
+    };
     // A package refused before anything was replaced leaves the company as it is: nothing to log
     // or to open again.
-    if (!CsomagVisszatoltese(forras(), k, &visszatoltve_) && !visszatoltve_) return;
-    if (visszatoltveUtan) visszatoltveUtan();
+    if (!CsomagVisszatoltese(forras(), k, &visszatoltve_, biztonsagiCsomag) && !visszatoltve_) return;
+    // From here on the restore is in: what fails after it is told, and the rest still runs.
+    if (visszatoltveUtan) {
+      try {
+        visszatoltveUtan();
+      } catch (const std::exception& e) {
+        utanaHiba = e.what();
+      }
+    }
   }
   HNirasValtozasUtan(naploSzoveg);
   if (VisszatoltesUtaniMegnyitas()) VisszatoltesUtaniMegnyitas()();
+  if (!utanaHiba.empty())
+    ui::ShowMessage("A visszatöltés megtörtént; csak a visszatöltött mentést nem tudtam a cég legutóbbi mentéseként "
+                    "(CSOMAG.DCF) megtartani, ott a korábbi maradt.\n" + utanaHiba);
 }
 
 void TMForm::BetoltesGombClick() {

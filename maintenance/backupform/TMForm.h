@@ -68,7 +68,8 @@ class TMForm : public ui::Form {
   void Csomagolas();
   void Kuldes(int mit);
   // The safety package, the unpacking and the reopening shared by both restores.
-  // `visszatoltveUtan` runs once the package's files are in, before the lock is let go.
+  // `visszatoltveUtan` runs once the package's files are in, before the lock is let go; its
+  // failure is told after the log line and the reopening, which run all the same.
   void Visszatoltes(const std::function<bool()>& csomagBeszerzes, const std::function<std::string()>& forras,
                     const std::string& naploSzoveg, const std::function<void()>& visszatoltveUtan = {});
   bool visszatoltve_ = false;  // the last restore's files are in

@@ -34,6 +34,8 @@ struct ExportKornyezet {
   // whether the sheet-line file is to be erased: written and erased once when the files go in.
   std::map<std::string, std::string> eFajlok;
   bool mlistaTorlendo = false;
+  // The export folder's flush after the run's files went in was made (or its failure told).
+  bool mappaLemezen = false;
 
   void Allapot(const std::string& sor) {
     Lista1.push_back(sor);

@@ -164,6 +164,7 @@ void ImportListak::Hozzaad(const ExportKornyezet& k, const std::string& fajlnev)
 
 void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut) {
   k.kimenet = std::make_shared<TextFileSet>();
+  k.mappaLemezen = false;
   try {
     fut();
   } catch (...) {
@@ -178,8 +179,13 @@ void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut) {
     throw;
   }
   k.kimenet.reset();
+  if (!k.mappaLemezen) ExportMappaLemezre(k);
+}
+
+void ExportMappaLemezre(ExportKornyezet& k) {
   // The run's files reach the export folder's listing on the disk with one flush for all of
   // them, not one for each file.
+  k.mappaLemezen = true;
   if (k.Eutvonal.empty()) return;
   const std::string mappa = os::DirName(k.Eutvonal + "x");
   if (int err = os::SyncDir(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa, os::Op::Sync);

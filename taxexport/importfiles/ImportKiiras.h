@@ -55,6 +55,9 @@ bool SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, co
 void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut);
 // Puts in what the run has made so far (before it tells the user the export is done).
 void ExportKimenetBeiras(ExportKornyezet& k);
+// Flushes the export folder's listing, so that the files put in survive a power cut; ExportFutas
+// does it at the end of a run whose export did not. Throws IoError when the flush fails.
+void ExportMappaLemezre(ExportKornyezet& k);
 
 // The export folder stored for this workstation ("ABEVUTV.TXT" of the company's program
 // sub-folder, taken over from the work folder when missing here); without one, or when it names

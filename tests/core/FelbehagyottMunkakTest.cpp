@@ -99,6 +99,29 @@ TEST_F(FelbehagyottMunkakTest, ALoneWorkFileGoesBackInPlaceOfAMissingFile) {
   EXPECT_EQ(jegyzetek.size(), vart.size());
 }
 
+// A list of files to take out left by an older program names no state: its files go as before.
+// A list that is not whole was never written to the end and removes nothing. Either list goes.
+TEST_F(FelbehagyottMunkakTest, AListOfFilesToTakeOutOfAnOlderProgramIsCarriedOutAndOneCutShortIsNot) {
+  struct Eset {
+    const char* nev;
+    const char* lista;
+    bool torolve;
+  };
+  const Eset esetek[] = {
+      {"an older program's list", "SALVIX TORLENDO 1\r\nBERJ04.DTA\r\nVEGE\r\n", true},
+      {"a list cut short", "SALVIX TORLENDO 2\r\nBERJ04.DTA\t70\t1\r\n", false},
+      {"a line without its state", "SALVIX TORLENDO 2\r\nBERJ04.DTA\r\nVEGE\r\n", false},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::WriteText(EvUtvonal() + "/BERJ04.DTA", "április");
+    kit::WriteText(EvUtvonal() + "/TORLENDO.NPL", e.lista);
+    FelbehagyottMunkakRendezese();
+    EXPECT_NE(kit::Exists(EvUtvonal() + "/BERJ04.DTA"), e.torolve);
+    EXPECT_FALSE(kit::Exists(EvUtvonal() + "/TORLENDO.NPL"));
+  }
+}
+
 // A folder of the company that cannot be looked at is no folder missing: a set of files left half
 // in there would stay half in while the company is used. The opening stops with the I/O error.
 TEST_F(FelbehagyottMunkakTest, AFolderThatCannotBeLookedAtStopsTheOpening) {

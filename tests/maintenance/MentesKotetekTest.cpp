@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@
 #include "kit/KillSweep.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
+#include "maintenance/AdatFajlok.h"
 #include "maintenance/backup/CegMentes.h"
 #include "maintenance/backup/MentesKotetek.h"
 #include "maintenance/backupform/TMForm.h"
@@ -478,7 +480,7 @@ TEST_F(MentesKotetekTest, TheMailedRestoreOfTodaysSafetyPackageUndoesARestore) {
   EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, 6));
   EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 4));
   EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 6));
-  EXPECT_FALSE(kit::Exists(CegFajl("VISSZA.DCF")));
+  EXPECT_FALSE(kit::Exists(Utvonal(kVisszaCsomagFajl)));
   EXPECT_TRUE(Naplozva("Visszatöltés mail-ből: 2015_20150310.MEN"));
   EXPECT_TRUE(kit::AllAnswered());
 }
@@ -592,6 +594,42 @@ TEST_F(MentesKotetekTest, RestoreFromAFolderKilledAtAnyMomentIsWholeOrUndoneAtTh
                       FelbehagyottMunkakRendezese();
                     },
                     [this] { KesobbiBiztonsagiCsomagokTorlese(); }};
+  const kit::SweepResult r = kit::RunKillSweep(s, {.moments = 30});
+  EXPECT_GE(r.cases, 20);
+  EXPECT_EQ(r.consistent, r.cases);
+}
+
+// The window's restore from a folder killed at moments spread over it (the join, the safety
+// package, the unpacking, the removals, the joined package kept as the last backup): once the
+// company is opened again nothing of the run is left in the working or the program folder, the
+// joined package included, and the company is as before or as after.
+TEST_F(MentesKotetekTest, TheWindowsRestoreKilledLeavesNothingAfterTheNextOpening) {
+  ASSERT_NO_FATAL_FAILURE(MappabaMentve());
+  Adatok(2);
+  kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 3));
+  kit::FaultSweep s{"restore from a folder through the window",
+                    {W, P},
+                    // The last backup, the safety packages, the log and the folder remembered are
+                    // no data of the company.
+                    {"SALVIX.LCK", "*.MEN", "CSOMAG.DCF", "rendinfo.txt", "HN*", "MENT_UTV.txt"},
+                    [this] {
+                      ui::headless::QueueYes();  // Biztosan ezt szeretné?
+                      kit::Drive<TMForm>([this](TMForm& f) {
+                        ui::headless::Click(f.RBegyeb);
+                        ui::headless::Fill(f.EUtvonal, cel);
+                        f.EUtvonalExit();
+                        ui::headless::Click(f.BetoltesGomb);
+                        ui::headless::Click(f.BezarasGomb);
+                      });
+                    },
+                    [] {
+                      ProgramMappaRendezese();
+                      FelbehagyottMunkakRendezese();
+                    },
+                    [this] {
+                      ui::headless::Reset();
+                      KesobbiBiztonsagiCsomagokTorlese();
+                    }};
   const kit::SweepResult r = kit::RunKillSweep(s, {.moments = 30});
   EXPECT_GE(r.cases, 20);
   EXPECT_EQ(r.consistent, r.cases);
@@ -932,6 +970,13 @@ class VisszatoltesUtjaTest : public MentesKotetekTest {
     });
     return sorok;
   }
+  // The safety packages in the company folder.
+  std::vector<std::string> BiztonsagiCsomagok() const {
+    std::vector<std::string> v;
+    for (const std::string& n : os::ListDir(CegUtvonal()))
+      if (n.size() > 4 && n.compare(n.size() - 4, 4, ".MEN") == 0) v.push_back(n);
+    return v;
+  }
   // The company's data as a restore must leave them when it changes nothing: the safety packages,
   // the usage log and the folder remembered by the window are no data of the company.
   kit::FolderSnapshot Ceg() const {
@@ -958,8 +1003,8 @@ class VisszatoltesUtjaTest : public MentesKotetekTest {
 // A package that is not whole is refused before anything is replaced, through the window and
 // the mail path alike: read whole and checked against its first entry (how many entries follow,
 // and a check of their names), it must hold every entry whole, under names the company's files
-// have. The company stays byte for byte as it was, nothing is logged and it is not opened again;
-// the message says the backup is damaged and why.
+// have. The company stays byte for byte as it was, no safety package is made, nothing is logged
+// and it is not opened again; the message says the backup is damaged and why.
 TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAsItWas) {
   const Bajtok jo = MentesEsUtana();
   const size_t db = BejegyzesVegek(jo).size();
@@ -994,6 +1039,11 @@ TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAs
          return b;
        }(), "a tartalomjegyzéke nem az első bejegyzése"},
       {"cut inside an entry", Bajtok(jo.begin(), jo.end() - 3), "egy bejegyzés közepén véget ér"},
+      {"one byte more than its entries", [&] {
+         Bajtok b = jo;
+         b.push_back(0);
+         return b;
+       }(), "a csomag utolsó teljes bejegyzése után még 1 byte van, ami nem egész bejegyzés (" + std::to_string(jo.size() + 1) + " byte)"},
       {"a byte changed in an entry's data", egyBajt, "bejegyzés adatai nem egyeznek"},
       // Refused before the clerk is asked about what it lacks (JOGVMUNK): no question is answered.
       {"an older installation's package lacking a file, a byte changed in an entry's data",
@@ -1014,6 +1064,7 @@ TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAs
       EXPECT_NE(uz[0].find(e.miert), std::string::npos) << uz[0];
       EXPECT_NE(uz[0].find("A cég adatai nem változtak."), std::string::npos) << uz[0];
       EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+      EXPECT_TRUE(BiztonsagiCsomagok().empty());
       EXPECT_EQ(ujranyitas, 0);
       EXPECT_FALSE(Naplozva("Visszatöltés"));
       EXPECT_TRUE(kit::AllAnswered());
@@ -1073,7 +1124,8 @@ TEST_F(VisszatoltesUtjaTest, DamageThatKeepsTheCheckByteIsRefusedInEveryEntry) {
 // An older installation's package says nothing of what it holds: cut at an entry boundary it is
 // told from a whole one only by what it lacks. Before anything is replaced the clerk is asked,
 // "Nem" the default, naming the files the company holds with data that the package lacks (the
-// empty ones by their number). "Nem" leaves the company byte for byte as it was; "Igen" brings back
+// empty ones by their number). "Nem" leaves the company byte for byte as it was, with no safety
+// package made; "Igen" brings back
 // what the package holds and removes nothing it does not replace.
 TEST_F(VisszatoltesUtjaTest, AnOlderPackageLackingFilesRemovesNothingAndIsAskedAboutFirst) {
   const Bajtok jo = MentesEsUtana();
@@ -1103,6 +1155,7 @@ TEST_F(VisszatoltesUtjaTest, AnOlderPackageLackingFilesRemovesNothingAndIsAskedA
     EXPECT_TRUE(q->defaultNo);
     EXPECT_TRUE(ui::headless::Messages().empty());
     EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+    EXPECT_TRUE(BiztonsagiCsomagok().empty());
     EXPECT_EQ(ujranyitas, 0);
     EXPECT_FALSE(Naplozva("Visszatöltés"));
   }
@@ -1142,6 +1195,83 @@ TEST_F(MentesKotetekTest, ABackupAndAListingRightAfterALargeRestoreDoNotFail) {
   EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, 1));
   EXPECT_EQ(kit::ReadBytes(ki + "/BERD12.DTA"), Minta(112));
   EXPECT_TRUE(uzenetek.empty());
+}
+
+// Once the package's files are in, the restore is in, whatever fails after them. A fault at each
+// call after the set's last rename (the flushes of the restored files and their folders, the
+// removal of the months the backup lacks and the flush of the year folder after it, the removal
+// of their list, the joined package kept as the last backup, the log line), through both ways in:
+// the company holds the backup's data and is opened again, every message says the restore is in
+// (or, for the log, that the change is), a file the restore could not take out is named, and a
+// later opening takes out only what nobody wrote since (March calculated again is kept).
+TEST_F(VisszatoltesUtjaTest, AFaultAfterTheFilesAreInLeavesTheRestoreIn) {
+  const Bajtok jo = MentesEsUtana();
+  const auto elotte = kit::TakeSnapshot({W, P});
+  const Bajtok marciusUjra(140, 0x33);
+  for (bool ablak : {true, false}) {
+    SCOPED_TRACE(ablak ? "from a folder" : "as a mailed package");
+    // A clean run tells where the set's last rename falls among the calls, and how many follow.
+    int hivasok = 0, csere = 0;
+    kit::RestoreSnapshot({W, P}, elotte);
+    os::MappaListazasokElengedese();
+    ui::headless::Reset();
+    os::SetFaultHook([&](os::Op op, const std::string& ut) {
+      ++hivasok;
+      if (op == os::Op::Rename && ut.size() > 4 && ut.compare(ut.size() - 4, 4, ".uj~") == 0) csere = hivasok;
+      return 0;
+    });
+    Visszatoltes(ablak, jo);
+    os::ClearFaults();
+    KeszletTorlesekBevarasa();
+    ASSERT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
+    ASSERT_GT(csere, 0);
+    ASSERT_GT(hivasok, csere + 20);
+    std::printf("[ sweep    ] restore, faults after its files are in (%s): %d calls\n", ablak ? "folder" : "mail",
+                hivasok - csere);
+    for (int n = csere + 1; n <= hivasok; ++n) {
+      kit::RestoreSnapshot({W, P}, elotte);
+      os::MappaListazasokElengedese();
+      ui::headless::Reset();
+      ujranyitas = 0;
+      int k = 0;
+      std::string eset;
+      os::SetFaultHook([&](os::Op op, const std::string& ut) {
+        if (++k != n) return 0;
+        eset = IoOpText(op) + " " + ut;
+        return op == os::Op::Write ? ENOSPC : op == os::Op::Lock ? ENOLCK : EIO;
+      });
+      Visszatoltes(ablak, jo);
+      os::ClearFaults();
+      KeszletTorlesekBevarasa();
+      SCOPED_TRACE("call " + std::to_string(n) + ": " + eset);
+      EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
+      EXPECT_EQ(kit::ReadBytes(EvFajl("BERJ02.DTA")), Bajtok(70, 2));
+      EXPECT_EQ(ujranyitas, 1);
+      std::string uzenetek;
+      for (const std::string& m : ui::headless::Messages()) {
+        EXPECT_TRUE(m.rfind("A visszatöltés megtörtént", 0) == 0 ||
+                    m.rfind("A változás megtörtént, csak a használati naplóba", 0) == 0)
+            << m;
+        uzenetek += m;
+      }
+      if (uzenetek.find("használati naplóba") == std::string::npos) {
+        EXPECT_TRUE(Naplozva("Visszatöltés"));
+      }
+      if (kit::Exists(EvFajl("BERJ03.DTA"))) {
+        EXPECT_NE(uzenetek.find("BERJ03.DTA"), std::string::npos) << uzenetek;
+      }
+      EXPECT_TRUE(kit::AllAnswered());
+
+      kit::WriteBytes(EvFajl("BERJ03.DTA"), marciusUjra);
+      FelbehagyottMunkakRendezese();
+      EXPECT_EQ(kit::ReadBytes(EvFajl("BERJ03.DTA")), marciusUjra);
+      for (int ho = 4; ho <= 12; ++ho) EXPECT_FALSE(kit::Exists(EvFajl("BERD" + HoSzoveg(ho) + ".DTA"))) << ho;
+      for (const std::string& m : {CegUtvonal(), EvUtvonal()})
+        for (const std::string& nev : os::ListDir(m)) EXPECT_NE(nev.back(), '~') << nev;
+      EXPECT_FALSE(kit::Exists(TorlendokUtvonal(EvUtvonal())));
+      if (HasFailure()) return;
+    }
+  }
 }
 
 // A restore of March's backup after April was calculated: the year holds March's files and no
@@ -1189,7 +1319,7 @@ TEST_F(MentesKotetekTest, ARestoreLeavesNoMonthTheBackupDidNotHold) {
   EXPECT_FALSE(kit::Exists(TorlendokUtvonal(EvUtvonal())));
   // The restored package is the company's last backup now.
   EXPECT_EQ(kit::ReadBytes(CegCsomagUtvonal()), kit::ReadBytes(cel + "/csomag.000"));
-  EXPECT_FALSE(kit::Exists(CegFajl("VISSZA.DCF")));
+  EXPECT_FALSE(kit::Exists(Utvonal(kVisszaCsomagFajl)));
 
   const std::string ki = W + "/ki";
   os::MakeDir(ki);
@@ -1200,25 +1330,38 @@ TEST_F(MentesKotetekTest, ARestoreLeavesNoMonthTheBackupDidNotHold) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
-// A restore killed after its files went in but before the files its backup lacks were taken out:
-// the next opening takes them out, so the company is the backup's moment, not a mix.
-TEST_F(MentesKotetekTest, FilesARestoreTakesOutGoAtTheNextOpeningWhenItWasStopped) {
+// A restore whose removal of the files its backup lacks keeps failing is in all the same and says
+// so, naming them. The next opening takes out what is still as the restore left it, and keeps
+// what was written since (April calculated again after the restore), noting both in the log.
+TEST_F(MentesKotetekTest, FilesARestoreCouldNotTakeOutGoAtTheNextOpeningUnlessWrittenSince) {
   Adatok(1);
   Becsomagolja(kijelzo);
   Adatok(2);
   kit::WriteBytes(EvFajl("BERJ04.DTA"), Bajtok(70, 4));
-  // The removal of April's file fails once the restored files are in.
+  kit::WriteBytes(EvFajl("BERD04.DTA"), Bajtok(50, 4));
   os::SetFaultHook([](os::Op op, const std::string& ut) {
-    return op == os::Op::Remove && os::BaseName(ut) == "BERJ04.DTA" ? EIO : 0;
+    const std::string nev = os::BaseName(ut);
+    return op == os::Op::Remove && (nev == "BERJ04.DTA" || nev == "BERD04.DTA") ? EIO : 0;
   });
-  EXPECT_THROW(CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo), IoError);
+  EXPECT_TRUE(CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo));
   os::ClearFaults();
   EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
+  ASSERT_EQ(uzenetek.size(), 1u);
+  EXPECT_EQ(uzenetek[0].rfind("A visszatöltés megtörtént: a cég adatai most a mentésben lévők.\n", 0), 0u) << uzenetek[0];
+  EXPECT_NE(uzenetek[0].find("nem tudtam törölni: BERD04.DTA, BERJ04.DTA. "), std::string::npos) << uzenetek[0];
+  EXPECT_TRUE(VanSor(EvFajl("BERJ04.DTA") + " nincs a mentésben, de nem tudtam törölni"));
   EXPECT_TRUE(kit::Exists(TorlendokUtvonal(EvUtvonal())));
+
+  const Bajtok aprilisUjra(94, 0x55);
+  kit::WriteBytes(EvFajl("BERJ04.DTA"), aprilisUjra);
   const auto jegyzetek = FelbehagyottMunkakRendezese();
-  EXPECT_FALSE(kit::Exists(EvFajl("BERJ04.DTA")));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("BERJ04.DTA")), aprilisUjra);
+  EXPECT_FALSE(kit::Exists(EvFajl("BERD04.DTA")));
   EXPECT_FALSE(kit::Exists(TorlendokUtvonal(EvUtvonal())));
-  EXPECT_NE(std::find(jegyzetek.begin(), jegyzetek.end(), "Félbemaradt törlés befejezve: BERJ04.DTA"), jegyzetek.end());
+  for (const char* j : {"Félbemaradt törlés befejezve: BERD04.DTA", "Nem töröltem, azóta változott: BERJ04.DTA"}) {
+    EXPECT_NE(std::find(jegyzetek.begin(), jegyzetek.end(), j), jegyzetek.end()) << j;
+    EXPECT_TRUE(Naplozva(j)) << j;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/files/IoError.h"
 #include "kit/FaultSweep.h"
 #include "core/files/TextFile.h"
+#include "core/print/NyomtUnit.h"
 #include "kit/KillSweep.h"
 #include "taxexport/importfiles/ImportKiiras.h"
 #include "taxexport/m1508/Havi1508.h"
@@ -326,6 +327,76 @@ TEST_F(Bevallas1508, ARunsFilesReachTheDiskBeforeTheyGoInAndTheFolderAfter) {
     std::sort(flushes.begin(), flushes.end());
     std::sort(vart.begin(), vart.end());
     EXPECT_EQ(flushes, vart);
+  }
+}
+
+// A run whose export folder flush or print list fails once its files are in: the files stay in,
+// whole, and the clerk is told so and what failed after them, never that the export went well
+// followed by a bare I/O error.
+TEST_F(Bevallas1508, AFailureAfterTheFilesAreInSaysTheyAreInAndWhatFailed) {
+  // Paid half the minimum wage for the month: the service-time list is printed.
+  dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
+  Jogviszony(1, 1, 0);
+  eredmenyek.push_back(Eredmeny(1, 1, 52500));
+  Munkaido(k.honap, 1, 1);
+  Kiiras();
+  const std::string mappa = root + "/EXPORT";
+  const auto valasztas = v;
+  const auto futas = [&](const platform::os::FaultHook& hook) {
+    for (const std::string& f : platform::os::ListDir(mappa)) platform::os::RemoveFile(mappa + "/" + f);
+    v = valasztas;
+    k.szamlalo = 0;
+    ui::headless::Reset();
+    platform::os::SetFaultHook(hook);
+    EXPECT_NO_THROW(ExportFutas(k, [&] { Export1508(k, v); }));
+    platform::os::ClearFaults();
+  };
+  // A clean run: the folder is flushed before its renames and after them, and the list printed.
+  int mappaFlush = 0;
+  futas([&](platform::os::Op op, const std::string& ut) {
+    mappaFlush += op == platform::os::Op::Sync && ut == mappa;
+    return 0;
+  });
+  ASSERT_EQ(mappaFlush, 2);
+  ASSERT_NE(kit::PrintFileText(NyomtatFajlNev()).find("Nagy"), std::string::npos);
+  const auto kesz = kit::TakeSnapshot({mappa});
+  ASSERT_EQ(kesz.size(), 4u);
+  struct Eset {
+    const char* nev;
+    platform::os::Op op;
+    std::string ut;
+    int hanyadik;  // of the calls of that kind on that path
+    const char* mi;
+  };
+  const Eset esetek[] = {
+      {"the folder's flush after the renames", platform::os::Op::Sync, mappa, 2,
+       "Az export mappa lemezre írását a rendszer nem erősítette meg"},
+      // Writes name no file: the run's last one is the list's, once the files are in.
+      {"the print file's last write", platform::os::Op::Write, "", -1, "A nyomtatási lista"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    int hanyadik = e.hanyadik;
+    if (hanyadik < 0) {
+      hanyadik = 0;
+      futas([&](platform::os::Op op, const std::string& ut) {
+        hanyadik += op == e.op && ut == e.ut;
+        return 0;
+      });
+    }
+    int n = 0;
+    futas([&](platform::os::Op op, const std::string& ut) { return op == e.op && ut == e.ut && ++n == hanyadik ? EIO : 0; });
+    ASSERT_EQ(n, hanyadik);
+    std::vector<std::string> uz;
+    for (const std::string& m : ui::headless::Messages()) {
+      EXPECT_EQ(m.find("sikeresen lezajlott"), std::string::npos) << m;
+      EXPECT_NE(m.rfind("I/O error", 0), 0u) << m;
+      if (m.rfind("Az export mappába írt bevallás fájlok a helyükön vannak, de utánuk hiba történt:\r", 0) == 0) uz.push_back(m);
+    }
+    ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(ui::headless::Messages());
+    EXPECT_NE(uz[0].find(e.mi), std::string::npos) << uz[0];
+    EXPECT_NE(uz[0].find("I/O error"), std::string::npos) << uz[0];
+    EXPECT_EQ(kit::SnapshotDifference(kit::TakeSnapshot({mappa}), kesz), "");
   }
 }
 
