@@ -1,5 +1,6 @@
 #include "masterdata/bankaccounts/TDBlapForm.h"
 
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 constexpr const char* kSzlaMaszk = "99999999-99999999-99999999;1; ";
 constexpr const char* kIBANmaszk = ">LL99-9999-9999-9999-9999-9999-9999;1; ";
 

@@ -2,6 +2,7 @@
 
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 
 void Eng(bool be, std::initializer_list<ui::Control*> vezerlok) {
   for (auto* c : vezerlok) c->Enabled = be;

@@ -76,6 +76,7 @@ TEST_F(FomenuTeendokTest, SelfAssessmentChangesOnlyEmployerAssessedEmployees) {
   // A "No" to the question, or anything but IGEN in the box, changes nothing.
   ui::headless::QueueNo();
   EXPECT_EQ(OnadozoraAllitas(), 0);
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Az összes munkáltatóira állított dolgozót módosíthatom önadózóra?"));
   ui::headless::QueueYes();
   ui::headless::QueueInput("igenis");
   EXPECT_EQ(OnadozoraAllitas(), 0);
@@ -294,7 +295,7 @@ TEST_F(FomenuTeendokTest, YearImportOverExistingEmployeesNeedsConsent) {
   MunkaDatum = "2015.01.20";
   ui::headless::QueueNo();
   EXPECT_FALSE(EvImportEngedely());
-  EXPECT_TRUE(ui::headless::WasShownContaining("törli a teljes 2015-es évet"));
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("törli a teljes 2015-es évet"));
   MunkaDatum = "2015.03.10";
   ui::headless::QueueInput("123");
   EXPECT_FALSE(EvImportEngedely());
