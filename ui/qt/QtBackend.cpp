@@ -1469,6 +1469,7 @@ void CimetKiferesz(QMessageBox& box) {
 
 void QtBackend::ShowMessage(const std::string& text) {
   ElotreGepelt tartva;
+  AktivAblakVisszaado nyito;
   QMessageBox box(ActiveParent());
   box.setWindowTitle("Salvix");
   box.setText(ToQt(text));
@@ -1482,6 +1483,9 @@ void QtBackend::ShowMessage(const std::string& text) {
 
 namespace {
 bool Kerdes(QWidget* szulo, const std::string& text, bool alapNem) {
+  // Answered, the box leaves the keyboard with nobody on some window systems: the window that
+  // asked gets it back, or its next Alt letter would do nothing until a click.
+  AktivAblakVisszaado nyito;
   QMessageBox box(szulo);
   box.setWindowTitle(ToQt("Megerősítés"));
   box.setText(ToQt(text));
@@ -1507,6 +1511,7 @@ bool QtBackend::YesNoDefaultNo(const std::string& text) {
 }
 
 bool QtBackend::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  AktivAblakVisszaado nyito;
   QInputDialog dlg(ActiveParent());
   dlg.setWindowTitle(ToQt(caption));
   // The prompts break their lines with a carriage return, which a plain label would run together.
@@ -1523,6 +1528,7 @@ bool QtBackend::InputQuery(const std::string& caption, const std::string& prompt
 
 bool QtBackend::ChooseFile(ui::FileChoice kind, const std::string& title, const std::string& filter,
                            std::string& name) {
+  AktivAblakVisszaado nyito;
   // "Leírás|*.txt;*.csv|Minden fájl|*.*" becomes "Leírás (*.txt *.csv);;Minden fájl (*.*)".
   QStringList parts = ToQt(filter).split('|');
   QStringList filters;
