@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FomenuKezelok.h"
 #include "app/FomenuTeendok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/runtime/Hozzaferes.h"
@@ -287,6 +288,15 @@ TEST_F(FomenuTeendokTest, IncomeCertificateTreatsSameIdentifierRelationshipsAsOn
   JOGVISZrek = Olvasas<JVtype>(jv)[4];   // kind 47: alone
   EgybeJVosszeallitas();
   EXPECT_EQ(jvsszek(), (std::vector<int>{5}));
+}
+
+// Rebuilding the company's wage-item list from the central one replaces what the company set:
+// Enter on the question keeps it.
+TEST_F(FomenuTeendokTest, RebuildingTheCompanysWageItemListWaitsForIgen) {
+  ui::headless::QueueNo();
+  FomenuKezelotabla().at("Cgeslistajratlts1Click").fut();
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan törölhetem a céges listát és átvehetem az alapbeállítást?"));
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 TEST_F(FomenuTeendokTest, YearImportOverExistingEmployeesNeedsConsent) {
