@@ -82,6 +82,12 @@ class SzamfejtesAblak : public Szamfejtes {
     kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{jvm});
   }
 
+  // The relationship and job entry of the fixture with a second of each after them.
+  void MasodikkalIras(const JVtype& jv2, const JVMtype& jvm2) {
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jv, jv2});
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{jvm, jvm2});
+  }
+
   ValasztottJogviszony Valasztott() const { return {dolgozo, jv, jvm}; }
 
   // A new calculation of March driven by `script`.
@@ -360,8 +366,7 @@ TEST_F(SzamfejtesAblak, TypedLettersFindALineAndEscapeEndsTheSearchFirst) {
   JVMtype jvm2 = jvm;
   jvm2.ssz = 2;
   kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{dolgozo, masik});
-  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jv, jv2});
-  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{jvm, jvm2});
+  MasodikkalIras(jv2, jvm2);
   kit::Drive<TBSZform>([](TBSZform& f) {
     h::Select(f.CBHonap, 3);
     h::Click(f.JVbetoltGomb);
@@ -799,8 +804,7 @@ TEST_F(SzamfejtesAblak, CheckingTheCalculatedOnesKeepsTheChosenLineAndWhatItHasR
   masodik.jvssz = 2;
   JVMtype masodikMunka = jvm;
   masodikMunka.jvssz = 2;
-  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jv, masodik});
-  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{jvm, masodikMunka});
+  MasodikkalIras(masodik, masodikMunka);
   kit::Drive<TBSZform>([](TBSZform& f) {
     h::Select(f.CBHonap, 3);
     h::Click(f.JVbetoltGomb);
