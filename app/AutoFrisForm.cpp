@@ -60,13 +60,13 @@ void TAutoFrisForm::FormClose() {
 }
 
 void TAutoFrisForm::CBjogcimFrissClick() {
-  if (CBjogcimFriss.Checked) CBjogcimFriss.Checked = ui::YesNo("Valóban szeretné a bértáblák frissítését?");
+  if (CBjogcimFriss.Checked) CBjogcimFriss.Checked = ui::YesNoDefaultNo("Valóban szeretné a bértáblák frissítését?");
 }
 
 void TAutoFrisForm::CBujlistaClick() {
   if (CBujlista.Checked)
     CBujlista.Checked =
-        ui::YesNo("Ezzel az opcióval törölheti és újraépítheti a céges alap jogcímlistát. Ezt szeretné?");
+        ui::YesNoDefaultNo("Ezzel az opcióval törölheti és újraépítheti a céges alap jogcímlistát. Ezt szeretné?");
 }
 
 void TAutoFrisForm::RendbenGombClick() {

@@ -435,7 +435,7 @@ void SegitsegEsVege(Kezelotabla& t) {
                                              {}};
   t["Brjogcmekbelltsa1Click"] = JogcimLista(0);
   t["Cgeslistajratlts1Click"] = {{cel::TJRform_CegesNyitas}, [] {
-                                   if (ui::YesNo("Biztosan törölhetem a céges listát és átvehetem az alapbeállítást?"))
+                                   if (ui::YesNoDefaultNo("Biztosan törölhetem a céges listát és átvehetem az alapbeállítást?"))
                                      Hiv(cel::TJRform_CegesNyitas);
                                  },
                                  {}};

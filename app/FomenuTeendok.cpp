@@ -46,7 +46,7 @@ bool EvImportEngedely() {
   }
   if (!vanDolgozo) return true;
   if (MunkaDatum > "2015.01.31") return EngedelyKodKeres();
-  return ui::YesNo("Ezzel a menüponttal törli a teljes " + AdatEv +
+  return ui::YesNoDefaultNo("Ezzel a menüponttal törli a teljes " + AdatEv +
                    "-es évet és felülírja az előzővel a törzsadatokat. A művelet nem visszavonható. Amennyiben van "
                    "már rögzített számfejtése, dolgozója, stb. erre az évre, inkább kérjen segítséget a "
                    "Forgalmazótól. Megértette a leírtakat? Válaszoljon \"YES\" gombbal, ha végre akarja hajtani a "

@@ -5,6 +5,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "ui/Keys.h"
@@ -36,7 +37,7 @@ TBelepNyilForm::TBelepNyilForm() : ui::Form("TBelepNyilForm") {
   ENev.Color = 0x808080;
   ENev.Font.Color = 0x00FF00;
   ENev.TabStop = false;
-  Ekelt.EditMask = "!0000.00.00;1;_";
+  Ekelt.EditMask = kDatumMaszk;
   Ekelt.MaxLength = 10;
   Edit1.AutoSelect = true;
   MegseGomb.Cancel = true;

@@ -16,7 +16,6 @@
 
 namespace {
 
-const char* const kDatumMaszk = "9999.99.99;1; ";
 
 // The job entry of the relationship in force at the end of the data year.
 JVMtype EvVegiMunka(const JVtype& jv) {

@@ -18,7 +18,7 @@ TUjKerigForm::TUjKerigForm() : ui::Form("TUjKerigForm") {
                         "meghívólevél kiadásához"})
     CBfajta.Items.Add(s);
   for (const char* s : {"Válasszon!", "utolsó havi", "utolsó 3 havi", "utolsó 6 havi", "utolsó 1 év"}) CBidoszak.Items.Add(s);
-  EDatum.EditMask = "9999.99.99;1; ";
+  EDatum.EditMask = kDatumMaszk;
   OnActivate = On(&TUjKerigForm::FormActivate);
   RendbenGomb.OnClick = On(&TUjKerigForm::RendbenGombClick);
   MegseGomb.OnClick = [this] { Close(); };

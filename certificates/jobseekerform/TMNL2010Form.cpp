@@ -17,7 +17,7 @@ TMNL2010Form::TMNL2010Form() : ui::Form("TMNL2010Form") {
   E6honap.MaxLength = 40;
   E6FEOR.MaxLength = 4;
   for (ui::Edit* e : {&EKezdonap, &MaskEdit1, &MaskEdit2, &MaskEdit3, &MaskEdit4, &MaskEdit5, &MaskEdit6}) {
-    e->EditMask = "!9999/99/99;8;_";
+    e->EditMask = kDatumMaszk;
     e->MaxLength = 10;
     e->Text = kUresDatum;
   }

@@ -34,7 +34,7 @@ std::string Cella(const std::string& s) { return " " + s + " "; }
 
 // Where the money goes: the account, or without one the postal address.
 std::string Utalas(const TKtype& r) {
-  if (r.banksz.find_first_of("0123456789") != std::string::npos) return r.banksz;
+  if (r.banksz.find_first_of("0123456789") != std::string::npos) return SzamlaszamKiirva(r.banksz);
   return r.kirsz + " " + r.kcim.substr(0, 21);
 }
 

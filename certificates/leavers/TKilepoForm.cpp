@@ -14,6 +14,7 @@
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -180,7 +181,7 @@ TKilepoForm::TKilepoForm() : ui::Form("TKilepoForm") {
   Edit1.AutoSelect = true;
   Edit1.OnChange = On(&TKilepoForm::Edit1Change);
   // The date separator of the Hungarian desktop is the point.
-  Ekelt.EditMask = "!0000.00.00;1;_";
+  Ekelt.EditMask = kDatumMaszk;
   Ekelt.MaxLength = 10;
   Ekelt.Text = kUresDatum;
   RendbenGomb.Default = true;

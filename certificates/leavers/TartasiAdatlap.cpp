@@ -66,7 +66,7 @@ void Blokk(const TKtype& r, size_t n) {
   Ir("");
   Ir("Kedvezményezett neve:      " + r.kedvn);
   Ir("Címe:                      " + r.kirsz + " " + r.kcim);
-  Ir("Bankszámla száma:          " + r.banksz);
+  Ir("Bankszámla száma:          " + SzamlaszamKiirva(r.banksz));
   Ir("Számlavezető bank neve:    " + r.bankn);
   Ir("Számlavezető fiók címe:    " + r.birsz + " " + r.bcim);
   Ir("");

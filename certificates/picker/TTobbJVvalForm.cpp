@@ -38,7 +38,7 @@ TTobbJVvalForm::TTobbJVvalForm() : ui::Form("TTobbJVvalForm") {
   Height = 560;
   Label1.Font.FixedPitch = true;
   JVlista.Font.FixedPitch = true;
-  Ekelt.EditMask = "9999.99.99;1; ";
+  Ekelt.EditMask = kDatumMaszk;
   MegseGomb.Cancel = true;
   OnActivate = On(&TTobbJVvalForm::FormActivate);
   JVlista.OnClick = On(&TTobbJVvalForm::JVlistaClick);

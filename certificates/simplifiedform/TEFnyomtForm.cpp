@@ -35,7 +35,7 @@ void Nyomtatas(F papir) {
 TEFnyomtForm::TEFnyomtForm() : ui::Form("TEFnyomtForm") {
   Caption = "Egyszerűsített foglalkoztatás nyomtatások";
   Sizeable = false;
-  EDatum.EditMask = "!0000/00/00;8;_";
+  EDatum.EditMask = kDatumMaszk;
   EDatum.MaxLength = 10;
   EsetiGomb.OnClick = On(&TEFnyomtForm::EsetiGombClick);
   SzerzGomb.OnClick = On(&TEFnyomtForm::SzerzGombClick);

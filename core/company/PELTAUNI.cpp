@@ -241,7 +241,7 @@ void TPELTA::FelGombClick() { Mozgatas(-1); }
 void TPELTA::LegombClick() { Mozgatas(+1); }
 
 void TPELTA::RendezesGombClick() {
-  if (!ui::YesNo("A művelet nem visszavonható. Biztosan szeretné?")) return;
+  if (!ui::YesNoDefaultNo("A művelet nem visszavonható. Biztosan szeretné?")) return;
   CegRendezes();
   CegListaBeolvasas();
 }

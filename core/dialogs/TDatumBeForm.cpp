@@ -1,11 +1,12 @@
 #include "core/dialogs/TDatumBeForm.h"
 
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 
 TDatumBeForm::TDatumBeForm() : ui::Form("TDatumBeForm") {
   Caption = "Dátum";
   Sizeable = false;
-  EDatum.EditMask = "!9999.99.99;1; ";
+  EDatum.EditMask = kDatumMaszk;
   EDatum.MaxLength = 10;
   RendbenGomb.Default = true;
   // Only a real day is taken: the date becomes the working date of every window.

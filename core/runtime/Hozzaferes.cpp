@@ -14,7 +14,7 @@
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
-bool BiztosanKerdes() { return ui::YesNo("Biztosan ezt szeretné?"); }
+bool BiztosanKerdes() { return ui::YesNoDefaultNo("Biztosan ezt szeretné?"); }
 
 bool AutomataFrissitesVan() { return FajlVan(WFajl("automatafrissites.dta")); }
 

@@ -9,7 +9,8 @@
 
 #include "core/runtime/Clock.h"
 
-// "Biztosan ezt szeretné?" with Yes and No; true on Yes.
+// "Biztosan ezt szeretné?" with Yes and No, "Nem" under Enter: it stands before a step that
+// replaces data; true on Yes.
 bool BiztosanKerdes();
 
 // The automatic update is on for every workstation of the working folder: W/automatafrissites.dta

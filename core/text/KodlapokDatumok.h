@@ -7,6 +7,9 @@
 
 // The blank date of the record fields.
 inline constexpr const char* kUresDatum = "    .  .  ";
+// The mask of every date field: an empty one shows the blank date as the records hold it, so a
+// date looks the same in every window, and the text it gives is stored as it stands.
+inline constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 
 // --- Code pages: only the eighteen accented letters change, every other byte passes ---
 

@@ -77,6 +77,15 @@ std::string Levag(const std::string& s) {
   return s.substr(eleje, s.find_last_not_of(' ') - eleje + 1);
 }
 
+std::string SzamlaszamKiirva(const std::string& szla) {
+  constexpr size_t kMasodikKotojel = 17;
+  std::string r = szla;
+  if (r.size() > kMasodikKotojel && r.find_first_of("0123456789") != std::string::npos && r[8] == '-' && r[kMasodikKotojel] == '-' &&
+      r.find_first_not_of(' ', kMasodikKotojel + 1) == std::string::npos)
+    r[kMasodikKotojel] = ' ';
+  return r;
+}
+
 std::string JobbLevag(const std::string& s) {
   size_t vege = s.find_last_not_of(' ');
   return vege == std::string::npos ? std::string() : s.substr(0, vege + 1);

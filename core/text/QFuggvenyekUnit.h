@@ -44,6 +44,10 @@ std::string Levag(const std::string& s);
 std::string JobbLevag(const std::string& s);
 // `db` copies of byte `c`; empty for 0 or less.
 std::string KarakterIsmetles(unsigned char c, int db);
+// An account number as lists, questions and papers show it. The field keeps three groups
+// "8-8-8"; a 16-digit account leaves the third blank, and its hyphen would stand alone at the end
+// ("10032000-06055912-"): it becomes a blank, so the text keeps its width and columns stay put.
+std::string SzamlaszamKiirva(const std::string& szla);
 
 // --- Typed numbers ---
 

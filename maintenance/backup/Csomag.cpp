@@ -29,6 +29,7 @@ void CsomagKijelzo::Uzenet(const std::string& s) const {
     ui::ShowMessage(s);
 }
 bool CsomagKijelzo::Kerdes(const std::string& s) const { return kerdes ? kerdes(s) : ui::YesNo(s); }
+bool CsomagKijelzo::KerdesNemAlap(const std::string& s) const { return kerdes ? kerdes(s) : ui::YesNoDefaultNo(s); }
 
 namespace {
 

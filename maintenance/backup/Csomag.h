@@ -56,6 +56,8 @@ struct CsomagKijelzo {
   }
   void Uzenet(const std::string& s) const;
   bool Kerdes(const std::string& s) const;
+  // The same question before a step that cannot be undone: Enter answers "Nem".
+  bool KerdesNemAlap(const std::string& s) const;
 };
 
 class TextFileSet;

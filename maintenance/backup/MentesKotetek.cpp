@@ -267,7 +267,7 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
   // cannot be looked at stops the save rather than pass for a medium without a backup.
   std::string korabbi;
   if (FajlLetezik(ut + "ceg_neve.txt") && KotetOlvasas(ut + "ceg_neve.txt", korabbi) &&
-      !k.Kerdes("Van korábbi mentés a lemezen. A cég: \n" + korabbi + KeszultSor(ut) + "\nFelülírhatom?")) {
+      !k.KerdesNemAlap("Van korábbi mentés a lemezen. A cég: \n" + korabbi + KeszultSor(ut) + "\nFelülírhatom?")) {
     ok = false;
     return;
   }
@@ -377,7 +377,7 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
   k.Sor("Cég neve: " + Kozepre(nev, 36));
   // Restoring another company's backup over this one replaces its whole year: worth a question.
   if (!Levag(nev).empty() && Levag(nev) != Levag(PELTArek.nev) &&
-      !k.Kerdes("A mentés egy másik cég adatait tartalmazza: \n" + Levag(nev) + "\nEzt tölti vissza a(z) " +
+      !k.KerdesNemAlap("A mentés egy másik cég adatait tartalmazza: \n" + Levag(nev) + "\nEzt tölti vissza a(z) " +
                      Levag(PELTArek.nev) + " cégbe?"))
     return megszakitva();
 
@@ -594,7 +594,7 @@ bool HianyosMentesKerdes(const MeretSzerintiFajlok& hianyzik, CsomagKijelzo& k) 
   if (!hianyzik.adattal.empty()) q += NevekFelsorolva(hianyzik.adattal) + "\n";
   if (hianyzik.uresek) q += (hianyzik.adattal.empty() ? "" : "és ") + std::to_string(hianyzik.uresek) + " üres fájl\n";
   q += "Ezeket a visszatöltés nem törli, a mentésben lévő fájlok a mostaniak helyére kerülnek.\nVisszatölti a mentést?";
-  return k.kerdes ? k.kerdes(q) : ui::YesNoDefaultNo(q);
+  return k.KerdesNemAlap(q);
 }
 
 // The names of `torlendok` that are not among `torolt`: still in the folder, or not known to be

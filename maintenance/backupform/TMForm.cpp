@@ -28,7 +28,7 @@ std::string MentUtvFajl() { return Utvonal(kMentUtvFajl); }
 // A restore replaces the open company's data: the clerk is told whose, and with what.
 // `keszult`: when the backup to be restored was made, when it is known before the restore.
 bool VisszatoltesKerdes(const std::string& keszult = {}) {
-  return ui::YesNo("A(z) \"" + Levag(PELTArek.nev) + "\" cég (könyvtára: " + CegKonyvtar + ") " + AdatEv +
+  return ui::YesNoDefaultNo("A(z) \"" + Levag(PELTArek.nev) + "\" cég (könyvtára: " + CegKonyvtar + ") " + AdatEv +
                    ". évi adatai, dolgozói, jogviszonyai, számfejtései és beállításai helyére a mentésben lévő adatok "
                    "kerülnek. Az év mentésben nem szereplő adatfájljai (például a mentés után számfejtett hónapoké) "
                    "törlődnek; régebbi programmal készült mentésnél megmaradnak. A mostani adatokról, ezekkel "
@@ -303,7 +303,7 @@ void TMForm::EmailbolGombClick() {
   const std::string nevFajl = os::Join(os::DirName(valasztott), "ceg_neve.txt");
   if (FajlLetezik(nevFajl)) nev = Levag(ReadFilePatiently(nevFajl, false));
   if (!nev.empty() && nev != Levag(PELTArek.nev) &&
-      !ui::YesNo("A mentés egy másik cég adatait tartalmazza: \n" + nev + "\nEzt tölti vissza a(z) " +
+      !ui::YesNoDefaultNo("A mentés egy másik cég adatait tartalmazza: \n" + nev + "\nEzt tölti vissza a(z) " +
                  Levag(PELTArek.nev) + " cégbe?"))
     return;
   // The log names the package restored (the path field above means nothing for a chosen file);

@@ -142,7 +142,7 @@ void TBJlistaForm::ListaDblClick() {
 void TBJlistaForm::AdatEllGombClick() {
   const int ho = CBhonap.ItemIndex;
   if (ho < 1 || ho > 12) return;
-  const bool javitas = ui::YesNo("Javíthatom automatikusan az adatbázist?");
+  const bool javitas = ui::YesNoDefaultNo("Javíthatom automatikusan az adatbázist?");
   if (javitas && ui::YesNo("Készítsünk előtte egy biztonsági mentést?")) BiztonsagiMentesAblak()();
   const BJellenorzes e = BJadatEllenorzes(ho, javitas, ui::YesNo);
   ui::ShowMessage(BJellenorzesUzenete(javitas && !e.elvetve, e.hibas));

@@ -58,7 +58,7 @@ void THaviZarasForm::EllenorzesGombClick() {
 }
 
 void THaviZarasForm::ZarasGombClick() {
-  if (!ui::YesNo("Egészen biztosan zárhatom az adott hónapot?")) return;
+  if (!ui::YesNoDefaultNo("Egészen biztosan zárhatom az adott hónapot?")) return;
   HaviZaras();
 }
 

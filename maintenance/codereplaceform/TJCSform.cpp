@@ -123,7 +123,7 @@ void TJCSform::Button1Click() { Jeloles(true); }
 void TJCSform::Button2Click() { Jeloles(false); }
 
 void TJCSform::RendbengombClick() {
-  if (!ui::YesNo("Biztosan indíthatom?")) return;
+  if (!ui::YesNoDefaultNo("Biztosan indíthatom?")) return;
   Edit1.Text = Kitoltve8(Edit1.Text);
   Edit2.Text = Kitoltve8(Edit2.Text);
   std::optional<JRtype> ujTetel;

@@ -38,10 +38,10 @@ void TVegyesForm::Allas(int p) {
 }
 
 void TVegyesForm::RendbenGombClick() {
-  if (!ui::YesNo("Biztosan indíthatom?")) return;
+  if (!ui::YesNoDefaultNo("Biztosan indíthatom?")) return;
   switch (mit) {
     case 1:
-      if (ui::YesNo("Ez a parancs mindenkinél 100-ra állítja a távolléti díj százalékát. Mehet?")) TavolletiAlapra();
+      if (ui::YesNoDefaultNo("Ez a parancs mindenkinél 100-ra állítja a távolléti díj százalékát. Mehet?")) TavolletiAlapra();
       Close();
       break;
     case 2: HatteradatokTorlese(); Close(); break;

@@ -102,7 +102,7 @@ void TJVMoraBeallForm::CBbiztosClick() { RendbenGomb.Enabled = CBbiztos.Checked;
 
 void TJVMoraBeallForm::CBujkentClick() {
   if (CBujkent.Checked) return;
-  CBujkent.Checked = !ui::YesNo(
+  CBujkent.Checked = !ui::YesNoDefaultNo(
       "Ebben az esetben a korábbi adatok nem lesznek elérhetőek. Amennyiben újként adja meg, a rendszer az "
       "érvényesség végéhez az aktuális kezdő hónap megelőző napját rögzíti és következő időszakra tárolja ezt az "
       "adatot. Egészen biztosan a régit szeretné átírni és nem új munkaidő adatként tárolni? ");

@@ -41,8 +41,8 @@ void TAdatImportForm::CBszabAllitasClick() {
 }
 
 void TAdatImportForm::RendbenGombClick() {
-  if (!CBamkonyves.Checked && !ui::YesNo("Biztosan ne vegyem át az egyszerűsített foglalkoztatottakat?")) return;
-  if (!ui::YesNo(" Egészen biztosan felülírhatom a " + AdatEv + ". évi adatokat az importálttal?")) return;
+  if (!CBamkonyves.Checked && !ui::YesNoDefaultNo("Biztosan ne vegyem át az egyszerűsített foglalkoztatottakat?")) return;
+  if (!ui::YesNoDefaultNo(" Egészen biztosan felülírhatom a " + AdatEv + ". évi adatokat az importálttal?")) return;
   EvNyitasOpciok o;
   o.kilepettekIs = CBkilepettetis.Checked;
   o.egyszerusitettek = CBamkonyves.Checked;

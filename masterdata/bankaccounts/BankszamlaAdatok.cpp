@@ -27,7 +27,7 @@ std::string BankTorloltFajl() { return EvFajl("DBANTORL.DTA"); }
 const char* const kBankListaFejlec = "Bankszámla száma          Érvényesség kezd/vége Fix összeg Százalékos DEV";
 
 std::string BankListaSor(const DBtype& r, int64_t n) {
-  return ListLine(r.szla + " " + r.kezd + "-" + r.vege + " " + SzamFormaz(9, 0, r.fixft) + " " +
+  return ListLine(SzamlaszamKiirva(r.szla) + " " + r.kezd + "-" + r.vege + " " + SzamFormaz(9, 0, r.fixft) + " " +
                       SzamFormaz(6, 2, r.szaz) + "%    " + r.dev + "      ",
                   n);
 }

@@ -1,6 +1,7 @@
 #include "masterdata/bankaccounts/TDBlapForm.h"
 
 #include "core/dialogs/TAdatlapForm.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 constexpr const char* kSzlaMaszk = "99999999-99999999-99999999;1; ";
 constexpr const char* kIBANmaszk = ">LL99-9999-9999-9999-9999-9999-9999;1; ";
 

@@ -109,7 +109,7 @@ void TDolgBankForm::TorlesGombClick() {
     return;
   }
   const DBtype r = t->rekord;
-  if (!ui::YesNoDefaultNo("\"" + r.szla + "\" bankszámla törlése. Mehet?")) return;
+  if (!ui::YesNoDefaultNo("\"" + Levag(SzamlaszamKiirva(r.szla)) + "\" bankszámla törlése. Mehet?")) return;
   if (BankszamlaTorles(r, SzogletesSzam(Lista.Items[Lista.ItemIndex])) == BankMuveletEredmeny::NemTalalhato)
     ui::ShowMessage(kElveszett);
   ListaBetoltes();

@@ -188,7 +188,7 @@ void DolgozoBankszamlak(int32_t ssz) {
     DBtype b;
     b.FromBytes(raw.data());
     if (b.ssz != ssz) continue;
-    NyomtatFile.WriteLn(BalraIgazitVag(b.szla, 26) + " Érvényes: " + b.kezd + "-" + b.vege + " ");
+    NyomtatFile.WriteLn(BalraIgazitVag(SzamlaszamKiirva(b.szla), 26) + " Érvényes: " + b.kezd + "-" + b.vege + " ");
     volt = true;
   }
   if (!volt) NyomtatFile.WriteLn();

@@ -373,7 +373,7 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
             for (const DBtype& a : bankok->Olvas<DBtype>(d.ssz)) {
               const std::string utalas = a.fixft != 0 ? "Fix összegű utalás: " + SzamFormaz(10, 0, a.fixft) + " Ft"
                                                       : "Százalékos utalás : " + SzamFormaz(10, 0, a.szaz) + " % ";
-              lap.Szoveg(s + a.szla + " " + a.dev + " " + utalas + " " + a.bnev.substr(0, 20));
+              lap.Szoveg(s + SzamlaszamKiirva(a.szla) + " " + a.dev + " " + utalas + " " + a.bnev.substr(0, 20));
             }
             break;
           case Blokk::Onyp: break;

@@ -26,7 +26,7 @@ int MunkaltatoiAdozokOnadozora() {
 }
 
 int OnadozoraAllitas() {
-  if (!ui::YesNo("Az összes munkáltatóira állított dolgozót módosíthatom önadózóra?")) return 0;
+  if (!ui::YesNoDefaultNo("Az összes munkáltatóira állított dolgozót módosíthatom önadózóra?")) return 0;
   std::string valasz = "NEM";
   if (!ui::InputQuery("Megerősítés", "Biztosan mehet? Írja be: IGEN", valasz)) return 0;
   if (!platform::SameTextNoCase(valasz, "IGEN")) return 0;

@@ -14,7 +14,7 @@ TDLnyomtForm::TDLnyomtForm() : ui::Form("TDLnyomtForm") {
   Caption = "Dolgozó lista nyomtatás";
   CBjvFajt.Style = ui::ComboBox::Styles::DropDownList;
   for (auto* e : {&EKezd, &EVege}) {
-    e->EditMask = "9999.99.99;1; ";
+    e->EditMask = kDatumMaszk;
     // The period is open at either end as "0000.00.00" and "9999.99.99": no calendar day, yet
     // a bound the list understands.
     e->ExitCheck = [](const std::string& t) {

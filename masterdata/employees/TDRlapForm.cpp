@@ -2,6 +2,7 @@
 
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/print/NyomtUnit.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -13,8 +14,6 @@
 namespace {
 
 // Masked fields keep their literals, and a position not typed is a blank in the stored text.
-constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
-constexpr const char* kKotelezoDatumMaszk = "!0000.00.00;1; ";
 
 void Lista(ui::ComboBox& c, const Kodtabla& t, ui::ComboBox::Styles s = ui::ComboBox::Styles::DropDownList) {
   c.Items.Assign(t);
@@ -74,7 +73,7 @@ TDRlapForm::TDRlapForm() : ui::Form("TDRlapForm") {
   Etelefon.MaxLength = 15;
   Emobil.MaxLength = 15;
   Lista(CBadozasmod, AdozasModTabla());
-  EorvFelulv.EditMask = kKotelezoDatumMaszk;
+  EorvFelulv.EditMask = kDatumMaszk;
   Lista(CBisk_vegz, IskVegzTabla());
   MegseGomb.Cancel = true;
 

@@ -3,6 +3,7 @@
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 
 void Eng(bool be, std::initializer_list<ui::Control*> vezerlok) {
   for (auto* c : vezerlok) c->Enabled = be;

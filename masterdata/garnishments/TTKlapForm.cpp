@@ -1,6 +1,7 @@
 #include "masterdata/garnishments/TTKlapForm.h"
 
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -10,7 +11,6 @@
 #include "ui/Messages.h"
 
 namespace {
-constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 constexpr const char* kMarVan = "Már van ilyen határozat szám! Adjon meg különbözőt!";
 constexpr const char* kUres = "Egyedi határozat számot kell megadni!";
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "ui/Messages.h"
@@ -14,7 +15,7 @@ TBeremelesForm::TBeremelesForm() : ui::Form("TBeremelesForm") {
   Fejsor.Caption = kBeremelesFejsor;
   Lista.Font.FixedPitch = true;
   Label1.Alignment = ui::Label::Align::Right;
-  EDatum.EditMask = EKelt.EditMask = "!9999.99.99;1; ";
+  EDatum.EditMask = EKelt.EditMask = kDatumMaszk;
   CheckBox1.Checked = true;
 
   OnActivate = On(&TBeremelesForm::FormActivate);
@@ -64,7 +65,7 @@ void TBeremelesForm::Label1Beallitas() {
 void TBeremelesForm::ListaClick() { Label1Beallitas(); }
 
 void TBeremelesForm::MindetGombClick() {
-  if (ui::YesNo("Jól meggondoltad? Mindenkinek egyforma lesz a bére?"))
+  if (ui::YesNoDefaultNo("Jól meggondoltad? Mindenkinek egyforma lesz a bére?"))
     for (int i = 0; i < Lista.Items.Count(); ++i) Lista.SetChecked(i, true);
   Label1Beallitas();
   Lista.SetFocus();
@@ -98,7 +99,7 @@ void TBeremelesForm::RogzitesGombClick() {
     ui::ShowMessage("Add meg az új bért, amire változtassam!");
     return;
   }
-  if (ui::YesNo("Biztosan változtathatom?")) BruttoAllitas();
+  if (ui::YesNoDefaultNo("Biztosan változtathatom?")) BruttoAllitas();
 }
 
 void TBeremelesForm::BruttoAllitas() {

@@ -6,6 +6,7 @@
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 
 bool Egyik(int ertek, std::initializer_list<int> ertekek) {
   return std::find(ertekek.begin(), ertekek.end(), ertek) != ertekek.end();

@@ -1,6 +1,7 @@
 #include "masterdata/leave/TSZABform.h"
 
 #include "core/dialogs/TAdatlapForm.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 constexpr int kFekete = 0x000000;
 constexpr int kPiros = 0xFF0000;
 

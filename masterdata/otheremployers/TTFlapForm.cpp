@@ -1,5 +1,6 @@
 #include "masterdata/otheremployers/TTFlapForm.h"
 
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -10,7 +11,6 @@
 #include "ui/Messages.h"
 
 namespace {
-constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 }  // namespace
 
 TTFlapForm::TTFlapForm() : TAdatlapForm("TTFlapForm") {

@@ -2,6 +2,7 @@
 
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 constexpr const char* kAzonMaszk = ">99-99-999999-999;1; ";
 constexpr const char* kAlapAzon = "0 -00-000000-000";
 constexpr const char* kUresAzon = "  -  -      -   ";

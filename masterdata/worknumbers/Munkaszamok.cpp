@@ -42,7 +42,7 @@ std::string MunkaszamHonap(int honap) { return AdatEv + "." + HoSzoveg(honap); }
 // --- Work numbers ---
 
 std::string MunkaszamListaSor(const MSZAMOKtype& r, int64_t n) {
-  return BalraIgazit(r.kod, 8) + " " + r.nev + " " + r.banksz + "         [" + std::to_string(n) + "]";
+  return BalraIgazit(r.kod, 8) + " " + r.nev + " " + SzamlaszamKiirva(r.banksz) + "         [" + std::to_string(n) + "]";
 }
 
 std::vector<std::string> MunkaszamLista(bool rendezett) {

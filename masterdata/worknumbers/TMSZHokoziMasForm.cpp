@@ -44,7 +44,7 @@ void TMSZHokoziMasForm::RogzitesGombClick() {
     ui::ShowMessage("Válassza ki a forrás és a cél hónapot!");
     return;
   }
-  if (!ui::YesNo("Biztosan másolhatom?")) return;
+  if (!ui::YesNoDefaultNo("Biztosan másolhatom?")) return;
   if (CBelozoEv.Checked) MasolasIndulElozo(forras, cel);
   else MasolasIndulEzevi(forras, cel);
 }

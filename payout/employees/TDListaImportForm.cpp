@@ -2,6 +2,7 @@
 
 #include "core/company/CegRegiszter.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/employees/DolgozoAdatok.h"
 #include "masterdata/otheremployers/TFelbukkano.h"
@@ -15,7 +16,7 @@ TDListaImportForm::TDListaImportForm() : ui::Form("TDListaImportForm") {
   DLista.Font.FixedPitch = true;
   Label2.Alignment = ui::Label::Align::Right;
   Eutv.ReadOnly = true;
-  EDatum.EditMask = "!9999.99.99;1; ";
+  EDatum.EditMask = kDatumMaszk;
   EDatum.MaxLength = 10;
   MegseGomb.Cancel = true;
 
@@ -126,7 +127,7 @@ void TDListaImportForm::RogzitesGombClick() {
     EDatum.SetFocus();
     return;
   }
-  if (ui::YesNo("Egészen biztosan hozzáfűzhetem ennek a cégnek az anyagához a másikból kijelölt dolgozókat?")) Atemel();
+  if (ui::YesNoDefaultNo("Egészen biztosan hozzáfűzhetem ennek a cégnek az anyagához a másikból kijelölt dolgozókat?")) Atemel();
 }
 
 void TDListaImportForm::Atemel() {

@@ -41,8 +41,13 @@ void TXLSimportForm::TallozasGombClick() {
 
 void TXLSimportForm::ImportGombClick() {
   // A workbook or work file that cannot be looked at ends the import with the I/O message, not
-  // silently as if nothing had been chosen.
-  if (!FajlLetezik(EForras.Text)) return;
+  // silently as if nothing had been chosen; a missing one is named (a new company has none where
+  // the window proposes it).
+  if (!FajlLetezik(EForras.Text)) {
+    ui::ShowMessage("Nem találom a munkafüzetet: \"" + EForras.Text +
+                    "\"\nÍrja be a helyét, vagy válassza ki a \"Tallózás\" gombbal!");
+    return;
+  }
   bool ok = false;
   XLSbeolvasas(EForras.Text, ok, 0, kXLSoszlopok);
   if (FajlLetezik(MunkaTxtUtvonal())) Konvert();

@@ -1,6 +1,7 @@
 #include "payout/paylists/TBJform.h"
 
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "payout/KontirUtvonal.h"
@@ -20,7 +21,7 @@ TBJform::TBJform() : ui::Form("TBJform") {
   CBfmod.Items.Assign({"Minden dolgozó", "Csak fizikai", "Csak szellemi"});
   CBjelleg.Items.Assign({"Minden dolgozó", "Nem EV", "Egyéni vállalkozó"});
   CBber.Items.Assign({"Minden", "Normál havi", "Egyedi"});
-  ENyomtDatum.EditMask = "!0000.00.00;1;_";
+  ENyomtDatum.EditMask = kDatumMaszk;
   RendbenGomb.ModalResult = ui::mrOk;
   RendbenGomb.Default = true;
   MegseGomb.ModalResult = ui::mrCancel;

@@ -1,6 +1,7 @@
 #include "payout/posting/TJHOform.h"
 
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "payout/KontirUtvonal.h"
 #include "platform/Encoding.h"
@@ -11,7 +12,7 @@ TJHOform::TJHOform() : ui::Form("TJHOform") {
   CBHonap.Items.Assign(HonapLista("Válasszon hónapot!"));
   EMSZ.MaxLength = 8;
   EIRSZ.MaxLength = 4;
-  ENyomtDatum.EditMask = "9999.99.99;1; ";
+  ENyomtDatum.EditMask = kDatumMaszk;
   RendbenGomb.ModalResult = ui::mrOk;
   RendbenGomb.Default = true;
   MegseGomb.ModalResult = ui::mrCancel;

@@ -123,7 +123,7 @@ void TVIRexpForm::RendbenGombClick() {
   // A workbook that cannot be looked at is not written over unasked.
   if (FajlLetezik(cel)) {
     // Answering No keeps the existing workbook: nothing is written over it.
-    if (!ui::YesNo("Létezik a kimeneti fájl! Törölhetem?")) return;
+    if (!ui::YesNoDefaultNo("Létezik a kimeneti fájl! Törölhetem?")) return;
     if (platform::os::RemoveFile(cel) != 0) ui::ShowMessage("Hiba a fájl törlésekor!");
   }
   const auto csik = [this](int p) {

@@ -94,7 +94,7 @@ void TelephelyMentes(const std::string& azonosito) { EgySor(CegFajl("bank_exp_ta
 
 std::string ValaszthatoSor(const DUTALtype& d) {
   return JobbraIgazit(std::to_string(d.ssz), 4) + " " + JobbraIgazit(std::to_string(d.jvssz), 2) + " " +
-         BalraIgazitVag(d.nev, 26) + " " + BalraIgazitVag(d.munkakor, 16) + " " + Vag(d.szla, 26) + " " +
+         BalraIgazitVag(d.nev, 26) + " " + BalraIgazitVag(d.munkakor, 16) + " " + Vag(SzamlaszamKiirva(d.szla), 26) + " " +
          SzamFormaz(10, 0, d.osszeg);
 }
 
@@ -138,7 +138,7 @@ std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, c
       van = true;
       lap.Open();
       lap.Line(JobbraIgazit(std::to_string(d.ssz), 4) + " " + JobbraIgazit(std::to_string(d.jvssz), 2) + " " +
-               BalraIgazitVag(d.nev, 35) + " " + BalraIgazitVag(d.munkakor, 20) + " " + Vag(d.szla, 26) + " " +
+               BalraIgazitVag(d.nev, 35) + " " + BalraIgazitVag(d.munkakor, 20) + " " + Vag(SzamlaszamKiirva(d.szla), 26) + " " +
                SzamFormaz(10, 0, d.osszeg));
       osszesen += d.osszeg;
       lap.BreakIfFull();

@@ -30,7 +30,6 @@
 
 namespace {
 
-const char* const kDatumMaszk = "!9999.99.99;1; ";
 
 bool JoDatum(const std::string& d) { return !DatumUres(d) && DatumHelyes(d); }
 

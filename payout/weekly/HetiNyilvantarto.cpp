@@ -137,7 +137,7 @@ void HetiElszamoloTabla(const std::string& kezd, const std::string& vege) {
         if (!BankszamlaErvenyes(b, jogviszony, t.datum.substr(0, 7))) continue;
         // The account under the name, the bank under the amounts.
         tabla.Szoveg(tabla.Kerete().SorSzoveg(
-            tabla.KeretCellai(), {std::string(9, ' ') + BalraIgazitVag(b.szla, 51), BalraIgazitVag(b.bnev, 56), ""}));
+            tabla.KeretCellai(), {std::string(9, ' ') + BalraIgazitVag(SzamlaszamKiirva(b.szla), 51), BalraIgazitVag(b.bnev, 56), ""}));
       }
     }
     tabla.ToresHaTele(1);

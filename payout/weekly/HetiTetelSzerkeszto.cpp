@@ -1,6 +1,7 @@
 #include "payout/weekly/HetiTetelSzerkeszto.h"
 
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -14,7 +15,7 @@ HetiTetelSzerkeszto::HetiTetelSzerkeszto(const std::string& nev) : ui::Form(nev)
 
 void HetiTetelSzerkeszto::Kozos() {
   KeyPreview = true;
-  EDatum.EditMask = "!0000.00.00;1;_";
+  EDatum.EditMask = kDatumMaszk;
   EDatum.MaxLength = 10;
   EMegjegyz.MaxLength = 30;
   Ekifizetendo.ReadOnly = true;

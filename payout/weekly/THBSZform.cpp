@@ -1,11 +1,12 @@
 #include "payout/weekly/THBSZform.h"
 
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 
 THBSZform::THBSZform() : ui::Form("THBSZform") {
   Caption = "Heti bér lekérdezés";
   Sizeable = false;
-  EDatum.EditMask = "!9999.99.99;1;_";
+  EDatum.EditMask = kDatumMaszk;
   EDatum.MaxLength = 10;
   EMHirsz.EditMask = ">aaaa;0; ";
   EMHirsz.MaxLength = 4;

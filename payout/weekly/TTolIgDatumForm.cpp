@@ -10,7 +10,7 @@ TTolIgDatumForm::TTolIgDatumForm() : ui::Form("TTolIgDatumForm") {
   CloseBox = false;   // closed by its own buttons only
   Sizeable = false;
   for (ui::Edit* e : {&EKezd, &EVege}) {
-    e->EditMask = "!0000.00.00;1;_";
+    e->EditMask = kDatumMaszk;
     e->MaxLength = 10;
   }
   RendbenGomb.Default = true;

@@ -428,7 +428,7 @@ BerlapKifizetes BerlapKifizetese(const BerlapAdatok& a) {
   const std::vector<DBtype> szamlak = ErvenyesSzamlak(dolgozoSzamlai, r.ssz, a.jogviszony, ho);
   BerlapKifizetes k;
   k.osszegek = EredmenyKifizetese(r, KulonTetelekOsszege(a.tetelek), szamlak);
-  for (const SzamlaResz& u : k.osszegek.utalasok) k.utalasok.push_back({szamlak[u.szamla].szla, u.osszeg});
+  for (const SzamlaResz& u : k.osszegek.utalasok) k.utalasok.push_back({SzamlaszamKiirva(szamlak[u.szamla].szla), u.osszeg});
   return k;
 }
 

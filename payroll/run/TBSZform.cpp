@@ -346,9 +346,13 @@ void TBSZform::JogviszonyLista(bool belepesSzerint) {
   for (ui::Button* b : {&MindetGomb, &EgysemGomb, &ForditGomb, &SzamfEllGomb}) b->Enabled = true;
 }
 
-void TBSZform::JVbetoltGombClick() {
+void TBSZform::JVbetoltGombClick() { Ujralistazas(false); }
+
+// The line chosen before comes back chosen with its recorded calculations below it, whichever
+// way the list was built again: a chosen line over an empty list would say it has none.
+void TBSZform::Ujralistazas(bool belepesSzerint) {
   if (Honap() < 1) return;
-  JogviszonyLista(false);
+  JogviszonyLista(belepesSzerint);
   if (jvpozi >= 0 && jvpozi < JVlista.Items.Count()) {
     JVlista.ItemIndex = jvpozi;
     JVlistaClick();
@@ -499,7 +503,9 @@ void TBSZform::MegnyitasGombClick() {
     valtozott = EgyszerusitettMegnyitas(Honap(), jogviszony_, munka_, n, &r);
   } else {
     RogzitettMegnyitas(Honap(), r);
-    ui::Ablak<TNormSZform>().ShowModal();
+    auto& f = ui::Ablak<TNormSZform>();
+    f.ShowModal();
+    valtozott = f.valtozott;
   }
   if (valtozott) BJlistaBetoltes();
   if (BJlista.Items.Empty()) JVlista.SetFocus();
@@ -621,13 +627,7 @@ void TBSZform::EgyszGombClick() {
   JVlista.SetFocus();
 }
 
-void TBSZform::SzamfEllGombClick() {
-  if (Honap() < 1) return;
-  JogviszonyLista(true);
-  if (jvpozi >= 0 && jvpozi < JVlista.Items.Count()) JVlista.ItemIndex = jvpozi;
-  KijeloltNyomtGombBeallit();
-  JVlista.SetFocus();
-}
+void TBSZform::SzamfEllGombClick() { Ujralistazas(true); }
 
 void TBSZform::TorlesGombClick() {
   const int i = BJlista.ItemIndex;

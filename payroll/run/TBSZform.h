@@ -95,6 +95,7 @@ class TBSZform : public ui::Form {
  private:
   int Honap() const { return CBHonap.ItemIndex; }
   void JogviszonyLista(bool belepesSzerint);
+  void Ujralistazas(bool belepesSzerint);
   void Sugok();
   void KijeloltNyomtatas(int nyelv);
   void Rendezes(bool nevsor);

@@ -1,6 +1,7 @@
 #include "statistics/labour/THStatForm.h"
 
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "ui/Messages.h"
 
@@ -8,7 +9,7 @@ THStatForm::THStatForm() : ui::Form("THStatForm") {
   Caption = "Munkaügyi statisztika";
   Width = 400;
   CBhonap.Items.Assign(HonapLista("Válasszon hónapot!"));
-  EDatum.EditMask = "!9999.99.99;1; ";
+  EDatum.EditMask = kDatumMaszk;
   EDatum.MaxLength = 10;
   CBreszletes.Enabled = false;
   MegseGomb.ModalResult = ui::mrCancel;

@@ -2,6 +2,7 @@
 
 #include "core/runtime/RunState.h"
 #include "core/print/NyomtUnit.h"
+#include "core/text/KodlapokDatumok.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "ui/Keys.h"
 #include "ui/Messages.h"
@@ -12,7 +13,7 @@ TMunkaugyiForm::TMunkaugyiForm() : ui::Form("TMunkaugyiForm") {
   KeyPreview = true;
   CBkezdHo.Items.Assign(HonapLista("Válasszon hónapot!"));
   CBvegeHo.Items.Assign(HonapLista("Válasszon hónapot!"));
-  EDatum.EditMask = "!0000/00/00;8;_";
+  EDatum.EditMask = kDatumMaszk;
   EDatum.MaxLength = 10;
   for (ui::Label* l : {&Label1, &Label2}) l->Font.Color = 0xFF0000;
   BitBtn1.ModalResult = ui::mrOk;

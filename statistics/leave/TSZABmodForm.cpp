@@ -36,7 +36,7 @@ void TSZABmodForm::RBmodositClick() { CBathozat_torles.Enabled = true; }
 
 void TSZABmodForm::RendbenGombClick() {
   if (!RBcsakNyomt.Checked &&
-      !ui::YesNo("A művelet nem visszavonható. Először ellenőrizze kizárólag nyomtatással és csak ezután "
+      !ui::YesNoDefaultNo("A művelet nem visszavonható. Először ellenőrizze kizárólag nyomtatással és csak ezután "
                  "módosítsa az adatokat! Egészen biztosan alapra állítsam az összes dolgozó éves szabadságát "
                  "és a gyermek kiegészítő szabadságokat?"))
     return;

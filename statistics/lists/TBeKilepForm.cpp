@@ -1,13 +1,14 @@
 #include "statistics/lists/TBeKilepForm.h"
 
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 
 TBeKilepForm::TBeKilepForm() : ui::Form("TBeKilepForm") {
   Caption = "Adott időszakban be-/kilépés";
   Width = 420;
   KeyPreview = true;
   for (auto* e : {&EKezd, &EVege}) {
-    e->EditMask = "!0000/00/00;8;_";
+    e->EditMask = kDatumMaszk;
     e->MaxLength = 10;
     e->Width = 100;
   }

@@ -4,6 +4,7 @@
 
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEFtablaForm::TEFtablaForm() : ui::Form("TEFtablaForm") {
   CBHonap.Items.Assign(HonapLista("Válasszon hónapot!"));
   CBHonap.DropDownCount = 13;
   // The date separator of the mask is the program's own ".", so the text printed keeps it.
-  ENyomtDatum.EditMask = "!0000.00.00;1;_";
+  ENyomtDatum.EditMask = kDatumMaszk;
   ENyomtDatum.MaxLength = 10;
   Csik.Max = 100;
   MegseGomb.Cancel = true;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 
@@ -10,7 +11,7 @@ TCafAdoForm::TCafAdoForm() : ui::Form("TCafAdoForm") {
   Caption = "Cafeteria adótábla";
   Width = 380;
   CBhonap.Items.Assign(HonapLista("Válasszon hónapot!"));
-  EDatum.EditMask = "!9999.99.99;1; ";
+  EDatum.EditMask = kDatumMaszk;
   RendbenGomb.ModalResult = ui::mrOk;
   RendbenGomb.Default = true;
   MegseGomb.ModalResult = ui::mrCancel;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 
 TJovJarForm::TJovJarForm() : ui::Form("TJovJarForm") {
@@ -10,7 +11,7 @@ TJovJarForm::TJovJarForm() : ui::Form("TJovJarForm") {
   Width = 420;
   CBkezdHo.Items.Assign(HonapLista("Válasszon hónapot!"));
   CBvegeHo.Items.Assign(HonapLista("Válasszon hónapot!"));
-  EDatum.EditMask = "!9999.99.99;1; ";
+  EDatum.EditMask = kDatumMaszk;
   RendbenGomb.ModalResult = ui::mrOk;
   RendbenGomb.Default = true;
   MegseGomb.ModalResult = ui::mrCancel;

@@ -17,7 +17,6 @@
 #include "taxexport/importfiles/ImportSorok.h"
 
 namespace {
-constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 
 std::string TevDatumFajl() { return Utvonal(kTevDatumFajl); }
 

@@ -6,6 +6,7 @@
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "payroll/check/THibaEllForm.h"
@@ -25,7 +26,6 @@ namespace os = platform::os;
 
 namespace {
 
-constexpr const char* kDatumMaszk = "!9999.99.99;1; ";
 
 int MunkaHonap() { return WholeNumber32(MunkaDatum.substr(5, 2)); }
 bool KesobbiEv() { return MunkaDatum.substr(0, 4) > AdatEv; }

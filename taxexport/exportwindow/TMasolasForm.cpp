@@ -68,7 +68,7 @@ void TMasolasForm::EgySemGombClick() {
 void TMasolasForm::BezarasGombClick() { Close(); }
 
 void TMasolasForm::MasolasGombClick() {
-  if (!ui::YesNo("Egészen biztosan másolhatom?")) return;
+  if (!ui::YesNoDefaultNo("Egészen biztosan másolhatom?")) return;
   std::vector<const PELTAtype*> celok;
   for (int i = 0; i < Lista.Items.Count() && i < static_cast<int>(cegek_.size()); ++i)
     if (Lista.Checked(i) && cegek_[static_cast<size_t>(i)].konyvt != PELTArek.konyvt)

@@ -121,6 +121,10 @@ TEST_F(AutoFrisTest, WindowRunsTheRefreshOnceAndResetsWhenClosed) {
     ui::headless::QueueNo();
     ui::headless::Check(f.CBujlista, true);
     EXPECT_FALSE(f.CBujlista.Checked);
+    ui::headless::QueueNo();
+    ui::headless::Check(f.CBjogcimFriss, true);
+    EXPECT_FALSE(f.CBjogcimFriss.Checked);
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter("Valóban szeretné a bértáblák frissítését?"));
     ui::headless::Click(f.RendbenGomb);
     EXPECT_FALSE(f.RendbenGomb.Enabled);
     EXPECT_EQ(f.MegseGomb.Caption, "Bezárás");
@@ -134,7 +138,7 @@ TEST_F(AutoFrisTest, WindowRunsTheRefreshOnceAndResetsWhenClosed) {
   EXPECT_EQ(f.EfileNev.Text, "");
   EXPECT_EQ(Kodok(Ceges()), std::vector<std::string>{"1101    "});
   EXPECT_EQ(kit::ReadText(W + "/FEORTABL.DTA"), "feor");  // W held no version yet
-  EXPECT_TRUE(ui::headless::WasShown("Ezzel az opcióval törölheti és újraépítheti a céges alap jogcímlistát. Ezt szeretné?"));
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Ezzel az opcióval törölheti és újraépítheti a céges alap jogcímlistát. Ezt szeretné?"));
 }
 
 TEST_F(AutoFrisTest, FirstNetworkStartCopiesEveryFileAtOnce) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FomenuKezelok.h"
 #include "app/FomenuTeendok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/runtime/Hozzaferes.h"
@@ -76,6 +77,7 @@ TEST_F(FomenuTeendokTest, SelfAssessmentChangesOnlyEmployerAssessedEmployees) {
   // A "No" to the question, or anything but IGEN in the box, changes nothing.
   ui::headless::QueueNo();
   EXPECT_EQ(OnadozoraAllitas(), 0);
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Az összes munkáltatóira állított dolgozót módosíthatom önadózóra?"));
   ui::headless::QueueYes();
   ui::headless::QueueInput("igenis");
   EXPECT_EQ(OnadozoraAllitas(), 0);
@@ -288,13 +290,22 @@ TEST_F(FomenuTeendokTest, IncomeCertificateTreatsSameIdentifierRelationshipsAsOn
   EXPECT_EQ(jvsszek(), (std::vector<int>{5}));
 }
 
+// Rebuilding the company's wage-item list from the central one replaces what the company set:
+// Enter on the question keeps it.
+TEST_F(FomenuTeendokTest, RebuildingTheCompanysWageItemListWaitsForIgen) {
+  ui::headless::QueueNo();
+  FomenuKezelotabla().at("Cgeslistajratlts1Click").fut();
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan törölhetem a céges listát és átvehetem az alapbeállítást?"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(FomenuTeendokTest, YearImportOverExistingEmployeesNeedsConsent) {
   EXPECT_TRUE(EvImportEngedely());   // no employees yet: nothing to lose
   Iras<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), 1, [](DOLGOZOKtype& d, int) { d.ssz = 1; });
   MunkaDatum = "2015.01.20";
   ui::headless::QueueNo();
   EXPECT_FALSE(EvImportEngedely());
-  EXPECT_TRUE(ui::headless::WasShownContaining("törli a teljes 2015-es évet"));
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("törli a teljes 2015-es évet"));
   MunkaDatum = "2015.03.10";
   ui::headless::QueueInput("123");
   EXPECT_FALSE(EvImportEngedely());

@@ -29,6 +29,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/RecordFiles.h"
 #include "maintenance/backupform/TMentFigyForm.h"
+#include "maintenance/closing/THaviZarasForm.h"
 #include "maintenance/codereplaceform/TJCSform.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/EvesParameterek.h"
@@ -42,6 +43,11 @@
 #include "uiqt/QtFixture.h"
 
 namespace h = ui::headless;
+
+// A key as the window system hands it over, its Alt letters (shortcuts) taken first: the way the
+// test library of the toolkit types.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 namespace {
 
@@ -335,6 +341,58 @@ TEST_F(OlvashatoAblakok, KeysTypedWhileAQuestionOpensAreKept) {
   t.start();
   while (t.elapsed() < 100) QApplication::processEvents();   // the last answering round ends
   ui::SetMessageBackend(nullptr);
+}
+
+// "Zárás" is reached by its Alt letter, the only one of its letter in the window; its question has
+// "Nem" under Enter, and once answered the window has the keyboard back: Alt+Z asks again with no
+// click in between.
+TEST_F(OlvashatoAblakok, TheClosingAsksWithNemUnderEnterAndItsAltLetterWorksAgainAfterTheAnswer) {
+  ui::SetMessageBackend(qt.get());
+  auto& f = ui::Ablak<THaviZarasForm>();
+  std::vector<QString> alapGombok;
+  bool vege = false;
+  std::function<void()> valasz = [&] {
+    if (vege) return;
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+      alapGombok.push_back(box->defaultButton() ? box->defaultButton()->text() : QString());
+      if (alapGombok.size() == 1) SavePicture(box, "w121_zaras_kerdes.png");
+      qt_handleKeyEvent(box->windowHandle(), QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      qt_handleKeyEvent(box->windowHandle(), QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    }
+    QTimer::singleShot(20, valasz);
+  };
+  QTimer::singleShot(20, valasz);
+  WhenShown(f, [&] {
+    QDialog* d = qt->Dialog(f);
+    QString betuk;
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+      if (const int i = b->text().indexOf('&'); i >= 0) betuk += b->text()[i + 1].toLower();
+    for (QLabel* l : d->findChildren<QLabel*>())
+      if (l->buddy() && l->text().contains('&')) betuk += l->text()[l->text().indexOf('&') + 1].toLower();
+    EXPECT_EQ(betuk.count('z'), 1) << betuk.toStdString();
+    for (QChar c : betuk) EXPECT_EQ(betuk.count(c), 1) << betuk.toStdString();
+    f.ZarasGomb.Enabled = true;   // as a clean check of the month leaves it
+    qt->Sync(f);
+    for (size_t i = 1; i <= 2; ++i) {
+      qt_handleKeyEvent(d->windowHandle(), QEvent::KeyPress, Qt::Key_Z, Qt::AltModifier, "z");
+      qt_handleKeyEvent(d->windowHandle(), QEvent::KeyRelease, Qt::Key_Z, Qt::AltModifier, "z");
+      QElapsedTimer t;
+      t.start();
+      // Answered: the window takes keys again without a click.
+      while (t.elapsed() < 3000 && (alapGombok.size() < i || QApplication::activeWindow() != d))
+        QApplication::processEvents();
+      ASSERT_EQ(alapGombok.size(), i) << "Alt+Z did not ask";
+      EXPECT_EQ(QApplication::activeWindow(), d);
+    }
+  });
+  f.ShowModal();
+  vege = true;
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 100) QApplication::processEvents();
+  ui::SetMessageBackend(nullptr);
+  // Both answered by Enter: "Nem", and the month stays open (no "A zárás megtörtént.").
+  EXPECT_EQ(alapGombok, (std::vector<QString>{"&Nem", "&Nem"}));
 }
 
 // The backup reminder of a company that has never been backed up reads as a sentence.

@@ -107,7 +107,8 @@ TEST_F(AllaskeresoIgazolas, AnEmptiedDateAfterARefusalIsTaken) {
     h::Click(w.RendbenGomb);
     EXPECT_TRUE(h::WasShownContaining("hibás a dátum: \"2015.02.30\""));
     h::Fill(w.MaskEdit1, "");
-    EXPECT_EQ(w.MaskEdit1.Text, "____.__.__");
+    // Emptied, it shows the blank date as every date field does.
+    EXPECT_EQ(w.MaskEdit1.Text, kUresDatum);
     const size_t uzenetek = h::Messages().size();
     h::Click(w.RendbenGomb);
     EXPECT_EQ(h::Messages().size(), uzenetek);

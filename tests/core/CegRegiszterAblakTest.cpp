@@ -165,6 +165,7 @@ TEST_F(CegRegiszterAblak, ModifyDeleteMoveAndSortAskFirst) {
 
     ui::headless::QueueYes();
     h::Click(f.RendezesGomb);
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter("A művelet nem visszavonható. Biztosan szeretné?"));
     EXPECT_EQ(f.Lista.Items[0].substr(4, 4), "Ádám");
     EXPECT_EQ(f.Lista.Items[2].substr(4, 4), "Zéta");
 

@@ -12,6 +12,7 @@
 #include "core/settings/Telepites.h"
 #include "kit/Naplo.h"
 #include "kit/TestEnv.h"
+#include "kit/Windows.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -53,7 +54,7 @@ TEST_F(HozzaferesTest, ConfirmationQuestion) {
   EXPECT_TRUE(BiztosanKerdes());
   ui::headless::QueueNo();
   EXPECT_FALSE(BiztosanKerdes());
-  EXPECT_TRUE(ui::headless::WasShown("Biztosan ezt szeretné?"));
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan ezt szeretné?"));
 }
 
 TEST_F(HozzaferesTest, UpdateMarkers) {

@@ -54,6 +54,19 @@ TEST(Szovegigazitas, PaddingTrimmingAndRules) {
   EXPECT_EQ(KarakterIsmetles(27, 161), std::string(161, '\x1B'));
 }
 
+// The hyphen of an empty third group goes, the width stays; anything else is shown as stored.
+TEST(Szovegigazitas, AccountNumbersAsListsShowThem) {
+  Ellenoriz({
+      {"16 digits", [] { return SzamlaszamKiirva("10032000-06055912-        "); }, "10032000-06055912         "},
+      {"16 digits trimmed", [] { return SzamlaszamKiirva("10032000-06055912-"); }, "10032000-06055912 "},
+      {"24 digits", [] { return SzamlaszamKiirva("11773016-11111111-00000099"); }, "11773016-11111111-00000099"},
+      {"a third group begun", [] { return SzamlaszamKiirva("10032000-06055912-1       "); },
+       "10032000-06055912-1       "},
+      {"no account", [] { return SzamlaszamKiirva("        -        -        "); }, "        -        -        "},
+      {"not an account", [] { return SzamlaszamKiirva("HU12-3456"); }, "HU12-3456"},
+  });
+}
+
 TEST(Szamszoveg, CleaningTypedNumbers) {
   struct {
     const char* be;

@@ -34,4 +34,16 @@ std::string ShownLog() {
                                        << ShownLog();
 }
 
+::testing::AssertionResult AskedWithNemUnderEnter(const std::string& resz) {
+  bool kerdezve = false;
+  for (const auto& s : ui::headless::Log()) {
+    if (s.kind != ui::headless::Shown::Kind::Question || s.text.find(resz) == std::string::npos) continue;
+    kerdezve = true;
+    if (!s.defaultNo)
+      return ::testing::AssertionFailure() << "asked with \"Igen\" under Enter: " << platform::Cp1250ToUtf8(s.text);
+  }
+  if (kerdezve) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "not asked: " << platform::Cp1250ToUtf8(resz) << "\n" << ShownLog();
+}
+
 }  // namespace kit

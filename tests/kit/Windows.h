@@ -25,6 +25,10 @@ std::string ShownLog();
 // or window script was left over; the failure lists what was shown.
 ::testing::AssertionResult AllAnswered();
 
+// Succeeds when a question containing `resz` was asked with "Nem" as the button Enter presses:
+// the question before a step that cannot be undone.
+::testing::AssertionResult AskedWithNemUnderEnter(const std::string& resz);
+
 // A window backend that passes every call on to `inner` and, after each Repaint a long run asks
 // for, lets the test look at the window (what a progress bar shows while the work runs).
 class RepaintWatcher : public ui::FormBackend {

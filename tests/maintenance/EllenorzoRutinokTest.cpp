@@ -45,6 +45,8 @@ TEST_F(EllenorzoRutinokTeszt, AbsenceFeeToHundredOnlyAfterTheSecondYes) {
   kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {a, b});
   const auto elotte = kit::ReadBytes(EvFajl("JOGVISZ.DTA"));
   Inditas(1, {false});
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan indíthatom?"));
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Ez a parancs mindenkinél 100-ra állítja"));
   EXPECT_EQ(ui::Ablak<TVegyesForm>().Caption, "Távolléti díj alapra állítás");
   EXPECT_EQ(kit::ReadBytes(EvFajl("JOGVISZ.DTA")), elotte);
   Inditas(1, {true});

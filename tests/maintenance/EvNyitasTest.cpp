@@ -432,7 +432,7 @@ TEST_F(EvNyitasAblak, RunsAfterBothQuestionsAndClosesWithTheLeaveAdjustmentWhenA
   });
   EXPECT_EQ(eredmeny, ui::mrOk);
   EXPECT_TRUE(h::WasShownContaining("CSILLAGGAL JELÖLT DOLGOZÓK ADATAIT MÓDOSÍTOTTA"));
-  EXPECT_TRUE(h::WasShown(" Egészen biztosan felülírhatom a 2015. évi adatokat az importálttal?"));
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter(" Egészen biztosan felülírhatom a 2015. évi adatokat az importálttal?"));
   EXPECT_EQ(mentesek, 1);
   EXPECT_EQ(szabadsag, 1);
   EXPECT_EQ(kit::ReadRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA")).size(), 3u);
@@ -447,7 +447,7 @@ TEST_F(EvNyitasAblak, UntickingSimplifiedEmploymentAndAnsweringNoChangesNothing)
     h::Click(f.RendbenGomb);
     h::Click(f.BezarasGomb);
   });
-  EXPECT_TRUE(h::WasShown("Biztosan ne vegyem át az egyszerűsített foglalkoztatottakat?"));
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan ne vegyem át az egyszerűsített foglalkoztatottakat?"));
   EXPECT_FALSE(h::WasShownContaining("Egészen biztosan"));
   EXPECT_EQ(mentesek, 0);
   EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W})), "");

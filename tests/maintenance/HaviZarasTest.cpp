@@ -56,7 +56,7 @@ TEST_F(HaviZarasTeszt, StampsOnlyTheOpenResultsThroughTheWindow) {
     h::QueueYes();  // close the month
     h::QueueYes();  // and make a backup
     h::Click(f.ZarasGomb);
-    EXPECT_TRUE(h::WasShown("Egészen biztosan zárhatom az adott hónapot?"));
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter("Egészen biztosan zárhatom az adott hónapot?"));
     EXPECT_TRUE(h::WasShown("A zárás megtörtént."));
     EXPECT_EQ(f.Csik.Position, 0);
     h::Click(f.MegseGomb);

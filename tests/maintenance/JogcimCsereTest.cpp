@@ -338,6 +338,7 @@ TEST_F(JogcimCsereTest, TheWindowListsChecksTheCodesAndRunsForTheTickedLines) {
     h::ClickCheck(f.Lista, 0);
     h::QueueNo();
     h::Click(f.RendbenGomb);
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan indíthatom?"));
     EXPECT_EQ(Kodok(EvFajl("BERD01.DTA"))[0], K8("1101"));
     h::QueueYes();
     h::Click(f.RendbenGomb);

@@ -191,8 +191,9 @@ TEST_F(MentesKotetekTest, AnotherCompanysBackupIsNamedAndNoKeepsIt) {
   bool ok = true;
   FloppyraMasol({cel, false}, W + "/p.dcf", false, ok, kijelzo);
   EXPECT_FALSE(ok);
-  // The question names the backup by its own label: whose it is and when it was made.
-  EXPECT_TRUE(ui::headless::WasShown(
+  // The question names the backup by its own label: whose it is and when it was made; Enter
+  // keeps it.
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter(
       "Van korábbi mentés a lemezen. A cég: \nMásik Bt.\nA mentés készült: 2015.01.31 10:22:05\nFelülírhatom?"));
   EXPECT_EQ(kit::ReadBytes(cel + "/file_len.dta"), Le4(5));
   EXPECT_EQ(kit::ReadBytes(cel + "/csomag.000"), (Bajtok{1, 2, 3, 4, 5}));
@@ -503,7 +504,9 @@ TEST_F(MentesKotetekTest, AChosenFileOfAnotherCompanyIsAskedAboutBeforeItIsResto
     ui::headless::Click(f.EmailbolGomb);
     ui::headless::Click(f.BezarasGomb);
   });
-  EXPECT_TRUE(ui::headless::WasShown(kerdes));
+  // Both the restore and restoring another company's data wait for "Igen": Enter answers "Nem".
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter(kerdes));
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan ezt szeretné?"));
   EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
   EXPECT_EQ(ujranyitas, 0);
 
@@ -537,8 +540,9 @@ TEST_F(MentesKotetekTest, AFolderBackupOfAnotherCompanyIsAskedAboutBeforeTheSafe
     ui::headless::Click(f.BetoltesGomb);
     ui::headless::Click(f.BezarasGomb);
   });
-  EXPECT_TRUE(ui::headless::WasShown(
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter(
       "A mentés egy másik cég adatait tartalmazza: \nMásik Bt.\nEzt tölti vissza a(z) Próba Kft. cégbe?"));
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan ezt szeretné?"));
   EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
   EXPECT_EQ(ujranyitas, 0);
   EXPECT_TRUE(kit::AllAnswered());

@@ -276,6 +276,7 @@ TEST_F(MunkaidoKeretTest, TheWindowComputesAsksAndSavesTheEntriesFirst) {
     h::QueueNo();  // overwrite instead? no: stays a new entry
     h::Check(f.CBujkent, false);
     EXPECT_TRUE(f.CBujkent.Checked);
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter("Egészen biztosan a régit szeretné átírni"));
     h::Fill(f.Eoraszam, "5O4");  // a letter O: nothing is written
     h::Check(f.CBbiztos, true);
     h::Click(f.RendbenGomb);

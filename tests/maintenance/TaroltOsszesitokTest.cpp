@@ -154,6 +154,7 @@ TEST_F(AdatEllenorzesTeszt, CheckOnlyCountsAndMovesNothing) {
     h::Select(f.CBhonap, 5);
     h::QueueNo();
     h::Click(f.AdatEllGomb);
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter("Javíthatom automatikusan az adatbázist?"));
     h::Click(f.BezarasGomb);
   });
   EXPECT_TRUE(kit::AllAnswered());

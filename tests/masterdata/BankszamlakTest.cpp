@@ -64,6 +64,24 @@ TEST_F(BankszamlaTeszt, PercentagesOfTheWorkingMonthAddUpToAtMostHundred) {
             "44444444-00000000-00000000 2015.01.01-2015.04.30         0  60,00%    HUF      [1]");
 }
 
+// The field keeps three groups; a 16-digit account is listed and asked about without the hyphen
+// of the third, and its deletion waits for a "Nem" under Enter.
+TEST_F(BankszamlaTeszt, ASixteenDigitAccountIsShownWithoutATrailingHyphen) {
+  kit::WriteRecords<DBtype>(F(), {Szamla(7, "10032000-06055912-        ", 100)});
+  kit::Drive<TDolgBankForm>([](TDolgBankForm& f) {
+    ASSERT_EQ(f.Lista.Items.Count(), 1);
+    EXPECT_EQ(f.Lista.Items[0].substr(0, 38), "10032000-06055912          2015.01.01-");
+    h::Select(f.Lista, 0);
+    h::QueueNo();
+    h::Click(f.TorlesGomb);
+    ASSERT_FALSE(h::Log().empty());
+    EXPECT_EQ(h::Log().back().text, "\"10032000-06055912\" bankszámla törlése. Mehet?");
+    EXPECT_TRUE(h::Log().back().defaultNo);
+    f.Close();
+  });
+  EXPECT_EQ(kit::ReadRecords<DBtype>(F()).size(), 1u);
+}
+
 TEST_F(BankszamlaTeszt, ASplitOfExactlyHundredIsAccepted) {
   struct Case {
     const char* name;

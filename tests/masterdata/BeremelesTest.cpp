@@ -112,7 +112,7 @@ TEST_F(Beremeles, TickByOldWageWriteTheFirstItemAndPrintTheNotice) {
 
     h::QueueNo();
     h::Click(f.MindetGomb);
-    EXPECT_TRUE(h::WasShown("Jól meggondoltad? Mindenkinek egyforma lesz a bére?"));
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter("Jól meggondoltad? Mindenkinek egyforma lesz a bére?"));
     EXPECT_EQ(f.Label1.Caption, "Kijelölve: 0, össz. dolgozó: 3");
     h::QueueYes();
     h::Click(f.MindetGomb);
@@ -126,6 +126,7 @@ TEST_F(Beremeles, TickByOldWageWriteTheFirstItemAndPrintTheNotice) {
     f.EDatum.Text = "2015.07.01";
     h::QueueYes();
     h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan változtathatom?"));
     EXPECT_TRUE(h::WasShown("Csere végrehajtva."));
     EXPECT_FALSE(f.Lista.Checked(1));
     EXPECT_EQ(f.Label1.Caption, "Kijelölve: 0, össz. dolgozó: 3");

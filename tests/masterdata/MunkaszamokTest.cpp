@@ -395,7 +395,7 @@ TEST_F(Munkaszamok, OpeningARelationshipAndCopyingThroughTheMonthlyWindow) {
     EXPECT_NE(f.Lista.Items[0].find("2 felé bontva"), std::string::npos);
     h::Click(f.BezarasGomb);
   });
-  EXPECT_TRUE(h::WasShown("Biztosan másolhatom?"));
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan másolhatom?"));
   EXPECT_EQ(Sorok(MSZHFajl(4)), (std::vector<std::string>{"7/1 M1 60", "7/1 M2 40"}));
   EXPECT_TRUE(kit::AllAnswered());
 }

@@ -343,8 +343,9 @@ TEST_F(BankExportTest, SelectiveExportTakesTheTickedEmployeesOnly) {
     h::Click(f.LakossagiBetoltesGomb);
     ASSERT_EQ(f.Lista.Items.Count(), 2);
     EXPECT_EQ(f.ListaElem.Caption, "2 tétel");
+    // A 16-digit account without the hyphen of its empty third group.
     EXPECT_EQ(f.Lista.Items[1],
-              "   2  1 Nagy Anna                  könyvelő         10400078-50505050-            180'000");
+              "   2  1 Nagy Anna                  könyvelő         10400078-50505050             180'000");
     h::Click(f.MindenkitGomb);
     h::Click(f.SenkitGomb);
     h::ClickCheck(f.Lista, 1);

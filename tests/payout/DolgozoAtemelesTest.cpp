@@ -308,6 +308,7 @@ TEST_F(Atemeles, WindowTakesTheTickedEmployeesOfTheChosenCompany) {
     h::Fill(f.EDatum, "20150301");
     h::QueueYes();
     h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter("Egészen biztosan hozzáfűzhetem"));
     EXPECT_FALSE(f.Showing());
   });
   EXPECT_TRUE(kit::AllAnswered());

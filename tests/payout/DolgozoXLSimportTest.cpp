@@ -180,12 +180,15 @@ TEST_F(XLSimportTest, BadRowsAreNamedAndATabInACellShiftsNothing) {
   EXPECT_EQ(d[0].adoazon, "8100000001");
 }
 
-TEST_F(XLSimportTest, AMissingWorkbookDoesNothing) {
+// A new company has no workbook where the window proposes one: the clerk is told which file was
+// looked for, and nothing is imported.
+TEST_F(XLSimportTest, AMissingWorkbookIsNamedAndNothingIsImported) {
   kit::Drive<TXLSimportForm>([](TXLSimportForm& f) {
-    h::Fill(f.EForras, f.EForras.Text + "x");
+    EXPECT_EQ(f.EForras.Text, CegFajl("dolgozok.xlsx"));
     h::Click(f.ImportGomb);
   });
-  EXPECT_TRUE(h::Messages().empty());
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{"Nem találom a munkafüzetet: \"" + CegFajl("dolgozok.xlsx") +
+                                                     "\"\nÍrja be a helyét, vagy válassza ki a \"Tallózás\" gombbal!"});
   EXPECT_FALSE(kit::Exists(EvFajl("DOLGOZOK.DTA")));
 }
 

@@ -481,6 +481,7 @@ TEST_F(MunkafuzetTest, AnExistingTargetIsReplacedOnlyWhenAllowed) {
     });
   };
   futtat(false);
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Létezik a kimeneti fájl! Törölhetem?"));
   EXPECT_EQ(kit::ReadText(cel), "régi");
   EXPECT_TRUE(h::Messages().empty());
   futtat(true);

@@ -82,6 +82,12 @@ class SzamfejtesAblak : public Szamfejtes {
     kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{jvm});
   }
 
+  // The relationship and job entry of the fixture with a second of each after them.
+  void MasodikkalIras(const JVtype& jv2, const JVMtype& jvm2) {
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jv, jv2});
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{jvm, jvm2});
+  }
+
   ValasztottJogviszony Valasztott() const { return {dolgozo, jv, jvm}; }
 
   // A new calculation of March driven by `script`.
@@ -360,8 +366,7 @@ TEST_F(SzamfejtesAblak, TypedLettersFindALineAndEscapeEndsTheSearchFirst) {
   JVMtype jvm2 = jvm;
   jvm2.ssz = 2;
   kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{dolgozo, masik});
-  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jv, jv2});
-  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{jvm, jvm2});
+  MasodikkalIras(jv2, jvm2);
   kit::Drive<TBSZform>([](TBSZform& f) {
     h::Select(f.CBHonap, 3);
     h::Click(f.JVbetoltGomb);
@@ -789,6 +794,45 @@ TEST_F(SzamfejtesAblak, PlusStartsANewCalculationAndEnterGoesToTheRecordedOnes) 
     f.Close();
   });
   EXPECT_EQ(Marciusi().size(), 1u);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// Ticking the calculated relationships lists them again: the line chosen before stays chosen, with
+// its recorded calculation below it and its place in the counter, not an empty list and "0/2".
+TEST_F(SzamfejtesAblak, CheckingTheCalculatedOnesKeepsTheChosenLineAndWhatItHasRecorded) {
+  JVtype masodik = jv;
+  masodik.jvssz = 2;
+  JVMtype masodikMunka = jvm;
+  masodikMunka.jvssz = 2;
+  MasodikkalIras(masodik, masodikMunka);
+  kit::Drive<TBSZform>([](TBSZform& f) {
+    h::Select(f.CBHonap, 3);
+    h::Click(f.JVbetoltGomb);
+    ASSERT_EQ(f.JVlista.Items.Count(), 2);
+    h::Select(f.JVlista, 0);
+    h::OnShow<TNormSZform>([](TNormSZform& n) {
+      Szamfejt(n);
+      Rogzit(n);
+      n.Close();
+    });
+    h::Click(f.UjszamfGomb);
+    ASSERT_EQ(f.BJlista.Items.Count(), 1);
+    EXPECT_EQ(f.BJlista.Items[0].substr(0, 16), "  1      105'000");
+    EXPECT_EQ(f.JVlabel.Caption, "1/2 tétel");
+    h::Click(f.SzamfEllGomb);
+    EXPECT_TRUE(f.JVlista.Checked(0));
+    EXPECT_FALSE(f.JVlista.Checked(1));
+    EXPECT_EQ(f.JVlista.ItemIndex, 0);
+    EXPECT_EQ(f.JVlabel.Caption, "1/2 tétel");
+    ASSERT_EQ(f.BJlista.Items.Count(), 1);
+    EXPECT_EQ(f.BJlista.Items[0].substr(0, 16), "  1      105'000");
+    EXPECT_EQ(f.Ekivalasztva.Text, "(1) Minta Dolgozó, Raktáros");
+    // The other relationship has nothing recorded.
+    h::Select(f.JVlista, 1);
+    EXPECT_EQ(f.JVlabel.Caption, "2/2 tétel");
+    EXPECT_TRUE(f.BJlista.Items.Empty());
+    f.Close();
+  });
   EXPECT_TRUE(kit::AllAnswered());
 }
 

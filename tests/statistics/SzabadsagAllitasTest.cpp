@@ -214,6 +214,7 @@ TEST_F(LeaveAdjustment, DialogAsksBeforeWritingAndStaysOpen) {
     h::Check(f.CBathozat_torles, true);
     h::QueueNo();
     h::Click(f.RendbenGomb);
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter("A művelet nem visszavonható. Először ellenőrizze"));
     h::QueueYes();
     h::Click(f.RendbenGomb);
     h::Click(f.MegseGomb);

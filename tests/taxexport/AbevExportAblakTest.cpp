@@ -419,6 +419,7 @@ TEST_F(MasolasTest, TheExportFolderGoesToEveryTickedCompanyButTheCurrentOne) {
     h::Click(f.MindenGomb);
     h::QueueYes();
     h::Click(f.MasolasGomb);
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter("Egészen biztosan másolhatom?"));
   });
   EXPECT_TRUE(h::WasShown("A másolás 1 cégbe megtörtént."));
   EXPECT_EQ(kit::ReadText(P + "/CEG2/ABEVUTV.TXT"), "D:\\ABEV\\\r\n");

@@ -1584,6 +1584,7 @@ void DobozElrendezes(QMessageBox& box) {
 
 void QtBackend::ShowMessage(const std::string& text) {
   ElotreGepelt tartva;
+  AktivAblakVisszaado nyito;
   QMessageBox box(ActiveParent());
   box.setWindowTitle("Salvix");
   box.setText(ToQt(text));
@@ -1597,6 +1598,9 @@ void QtBackend::ShowMessage(const std::string& text) {
 
 namespace {
 bool Kerdes(QWidget* szulo, const std::string& text, bool alapNem) {
+  // Answered, the box leaves the keyboard with nobody on some window systems: the window that
+  // asked gets it back, or its next Alt letter would do nothing until a click.
+  AktivAblakVisszaado nyito;
   QMessageBox box(szulo);
   box.setWindowTitle(ToQt("Megerősítés"));
   box.setText(ToQt(text));
@@ -1630,6 +1634,7 @@ bool QtBackend::InputPassword(const std::string& caption, const std::string& pro
 }
 
 bool QtBackend::Bevitel(const std::string& caption, const std::string& prompt, std::string& value, bool rejtett) {
+  AktivAblakVisszaado nyito;
   QInputDialog dlg(ActiveParent());
   if (rejtett) dlg.setTextEchoMode(QLineEdit::Password);
   dlg.setWindowTitle(ToQt(caption));
@@ -1649,6 +1654,7 @@ bool QtBackend::Bevitel(const std::string& caption, const std::string& prompt, s
 
 bool QtBackend::ChooseFile(ui::FileChoice kind, const std::string& title, const std::string& filter,
                            std::string& name) {
+  AktivAblakVisszaado nyito;
   // "Leírás|*.txt;*.csv|Minden fájl|*.*" becomes "Leírás (*.txt *.csv);;Minden fájl (*.*)".
   QStringList parts = ToQt(filter).split('|');
   QStringList filters;
