@@ -702,6 +702,7 @@ void TextFileSet::Commit() {
         throw;
       }
     }
+    if (elotte_) elotte_();
     // A power cut must find the work files whole under their names, and the record (with the
     // note naming its folder) telling so, before the first rename: a few files by their own
     // flushes and their folders', which wait for nothing another program wrote; thousands by one

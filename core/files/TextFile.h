@@ -65,9 +65,14 @@ class TextFileSet {
   // Where the set's record lies (by default the deepest folder holding all its files): the
   // folder whose opening looks for a set left halfway.
   void RecordIn(const std::string& folder) { naploMappa_ = folder; }
+  // Runs once every file is written beside and before anything is flushed or renamed: a step
+  // that must follow the whole of the new data but precede the change (a restore's safety
+  // package) fails the set with nothing replaced.
+  void BeforeRename(std::function<void()> f) { elotte_ = std::move(f); }
 
  private:
   std::string naploMappa_;
+  std::function<void()> elotte_;
   std::vector<std::pair<std::string, std::function<void(TextFile&)>>> files_;
   std::map<std::string, size_t> index_;
 };

@@ -691,20 +691,13 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   // package made before holds them. A package that cannot tell it is whole removes nothing.
   std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(nevek, ev);
   const MeretSzerintiFajlok torlendoFajlok = MeretSzerintValogatas(ev, torlendok);
-  // A clerk is asked, and a safety package made, only for a package that can come back: its data
-  // are read through first.
-  bool atolvasva = false;
-  const auto atolvasas = [&] {
-    if (std::exchange(atolvasva, true)) return true;
+  // A clerk is asked only about a package that can come back: its data are read through first.
+  if (tartalom != CsomagTartalom::Egesz && !torlendok.empty()) {
     try {
       CsomagEllenorzese(csomag, kivonatok);
     } catch (const CsomagSerult& e) {
       return serult(e);
     }
-    return true;
-  };
-  if (tartalom != CsomagTartalom::Egesz && !torlendok.empty()) {
-    if (!atolvasas()) return false;
     if (!HianyosMentesKerdes(torlendoFajlok, kijelzo)) {
       kijelzo.Sor("");
       kijelzo.Sor("A cég adatai nem változtak.");
@@ -714,10 +707,6 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
     }
     torlendok.clear();
   }
-  if (ellenorizve) {
-    if (!atolvasas()) return false;
-    ellenorizve();
-  }
   // Each file to take out is named with its state now: one written after the restore is no
   // longer the file meant, and a later opening leaves it.
   const std::vector<TorlendoFajl> torlendoAllapot = TorlendokFelvetele(ev, torlendok);
@@ -726,7 +715,12 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   bool lemez = false;
   try {
     ok = SzetPakol(
-        csomag, ev, kijelzo, helyek, &bent, [&](TextFileSet& k) { TorlendokKeszletbe(k, ev, torlendoAllapot); },
+        csomag, ev, kijelzo, helyek, &bent, [&](TextFileSet& k) {
+          TorlendokKeszletbe(k, ev, torlendoAllapot);
+          // Made once the package's data are all unpacked beside and found whole, before any
+          // of them replaces a file: the data are read once, and a package refused leaves none.
+          if (ellenorizve) k.BeforeRename(ellenorizve);
+        },
         true, kivonatok);
   } catch (const CsomagSerult& e) {
     return serult(e);

@@ -87,8 +87,9 @@ std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string
 // files are still to go (the next opening takes them out unless they were written since).
 // True when every entry came back whole.
 // `bevetve` as SzetPakol's. `ellenorizve`, when given, runs once the package has passed every
-// check (its data read through, a question about it answered "Igen"), before anything is
-// unpacked: the window makes the safety package there, so that a package refused leaves none.
+// check (a question about it answered "Igen", its data unpacked beside the company's files and
+// found whole), before any of them replaces a file: the window makes the safety package there,
+// so that a package refused leaves none and the package's data are read once.
 bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve = nullptr,
                          const std::function<void()>& ellenorizve = {});
 // The same into the year folder `ev` and the places `helyek` in place of the open company's (the

@@ -1178,6 +1178,42 @@ TEST_F(VisszatoltesUtjaTest, AnOlderPackageLackingFilesRemovesNothingAndIsAskedA
   EXPECT_EQ(ujranyitas, 2);
 }
 
+// The safety package is made once the package's data are unpacked beside the company's files
+// and found whole, so a whole package is opened as often through either way in as by a restore
+// that makes none (its heads, then its data): its data are read once, and the safety package
+// still holds the company as it was.
+TEST_F(VisszatoltesUtjaTest, AWholePackageIsReadOnceThoughASafetyPackageIsMade) {
+  const Bajtok jo = MentesEsUtana();
+  const auto elotte = kit::TakeSnapshot({W, P});
+  const auto nyitasok = [](const std::string& veg, const std::function<void()>& mit) {
+    int n = 0;
+    os::SetFaultHook([&](os::Op op, const std::string& ut) {
+      if (op == os::Op::Open && ut.size() >= veg.size() && ut.compare(ut.size() - veg.size(), veg.size(), veg) == 0) ++n;
+      return 0;
+    });
+    mit();
+    os::ClearFaults();
+    return n;
+  };
+  const std::string kozvetlen = CegFajl("kozvetlen.dcf");
+  kit::WriteBytes(kozvetlen, jo);
+  const int egyszer = nyitasok("kozvetlen.dcf", [&] { ASSERT_TRUE(CsomagVisszatoltese(kozvetlen, kijelzo)); });
+  ASSERT_GT(egyszer, 0);
+  for (bool ablak : {true, false}) {
+    SCOPED_TRACE(ablak ? "from a folder" : "as a mailed package");
+    kit::RestoreSnapshot({W, P}, elotte);
+    ui::headless::Reset();
+    const int n = nyitasok(ablak ? ".be~" : "csomag.000", [&] { Visszatoltes(ablak, jo); });
+    EXPECT_EQ(n, egyszer);
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
+    ASSERT_EQ(BiztonsagiCsomagok().size(), 1u);
+    const std::string ki = W + "/ki";
+    os::MakeDir(ki);
+    ASSERT_TRUE(SzetPakol(CegFajl(BiztonsagiCsomagok().front()), ki, kijelzo));
+    EXPECT_EQ(kit::ReadBytes(ki + "/BERJ03.DTA"), Bajtok(70, 9));
+  }
+}
+
 // A restore of many files removes their old versions after them, in the background: a backup
 // made right then packs the restored data whole, and a listing of the year folder holds no name
 // about to vanish.
