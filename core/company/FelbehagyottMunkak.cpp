@@ -140,7 +140,7 @@ std::vector<std::string> FelbehagyottMunkakRendezese() {
   // A file written since the set named it is no longer the file it meant, and stays (the note
   // is short: the log keeps 50 characters).
   for (const auto& m : mappak) {
-    const TorlesEredmeny e = FuggoTorlesekBefejezese(m.first);
+    const TorlendokEredmenye e = FuggoTorlesekBefejezese(m.first);
     for (const std::string& nev : e.torolt) jegyzet("Félbemaradt törlés befejezve: " + nev);
     for (const std::string& nev : e.valtozott) jegyzet("Nem töröltem, azóta változott: " + nev);
   }

@@ -80,7 +80,7 @@ void TorlendokKeszletbe(TextFileSet& keszlet, const std::string& mappa, const st
   });
 }
 
-void TorlendokTorlese(const std::string& mappa, const std::vector<TorlendoFajl>& torlendok, TorlesEredmeny& eredmeny) {
+void TorlendokTorlese(const std::string& mappa, const std::vector<TorlendoFajl>& torlendok, TorlendokEredmenye& eredmeny) {
   for (const TorlendoFajl& t : torlendok) {
     const std::string ut = os::Join(mappa, t.nev);
     uint64_t eszkoz = 0, inode = 0;
@@ -102,8 +102,8 @@ void TorlendokTorlese(const std::string& mappa, const std::vector<TorlendoFajl>&
   if (int e = ListaTorles(lista)) throw IoError(IoCodeFromErrno(e, lista), lista, os::Op::Remove);
 }
 
-TorlesEredmeny FuggoTorlesekBefejezese(const std::string& mappa) {
-  TorlesEredmeny eredmeny;
+TorlendokEredmenye FuggoTorlesekBefejezese(const std::string& mappa) {
+  TorlendokEredmenye eredmeny;
   const std::string lista = TorlendokUtvonal(mappa);
   if (!FajlLetezik(lista)) return eredmeny;
   const std::vector<std::string> sorok = Sorok(ReadFilePatiently(lista, false));

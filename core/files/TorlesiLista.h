@@ -12,7 +12,7 @@
 //   ...
 //   TorlendokKeszletbe(keszlet, EvUtvonal(), torlendok);
 //   keszlet.Commit();
-//   TorlesEredmeny e;
+//   TorlendokEredmenye e;
 //   TorlendokTorlese(EvUtvonal(), torlendok, e);
 #include <cstdint>
 #include <string>
@@ -28,7 +28,7 @@ struct TorlendoFajl {
 };
 
 // What carrying out a list did, filled as it goes: what was done before a failure is known too.
-struct TorlesEredmeny {
+struct TorlendokEredmenye {
   std::vector<std::string> torolt;     // removed
   std::vector<std::string> valtozott;  // left in place: written since the list was made
 };
@@ -44,8 +44,8 @@ void TorlendokKeszletbe(TextFileSet& keszlet, const std::string& mappa, const st
 // already gone is no error, one written since stays), then the list. A removal that fails is
 // tried once more. Throws IoError when a file cannot be looked at or removed, or the folder not
 // flushed: the list then stays for the next opening.
-void TorlendokTorlese(const std::string& mappa, const std::vector<TorlendoFajl>& torlendok, TorlesEredmeny& eredmeny);
+void TorlendokTorlese(const std::string& mappa, const std::vector<TorlendoFajl>& torlendok, TorlendokEredmenye& eredmeny);
 // Carries out the list left in `mappa` the same way (nothing when there is none). Throws IoError
 // when it cannot be read or carried out: the list then stays for the next attempt. A list that is
 // not whole was never this program's to carry out, and goes without removing anything.
-TorlesEredmeny FuggoTorlesekBefejezese(const std::string& mappa);
+TorlendokEredmenye FuggoTorlesekBefejezese(const std::string& mappa);

@@ -733,7 +733,7 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   }
   if (bevetve) *bevetve = bent;
   if (!bent) return ok;
-  TorlesEredmeny torles;
+  TorlendokEredmenye torles;
   bool listaMaradt = false;
   if (!torlendoAllapot.empty()) {
     try {
