@@ -23,6 +23,9 @@ namespace {
 
 // A new version written beside its file, an old one kept aside, a copy or a joined package under way.
 constexpr const char* kMunkaVegek[] = {".uj~", ".regi~", ".valt~", ".masol~", ".be~"};
+// The joined package of a restore under the name earlier versions gave it in the company folder:
+// a restore killed there left it for good, and the mailed-package choice offered it.
+constexpr const char* kRegiOsszerakottCsomag = "VISSZA.DCF";
 
 bool Vegzodik(const std::string& nev, const char* veg) {
   const size_t n = std::char_traits<char>::length(veg);
@@ -63,9 +66,15 @@ bool HelyereKerul(const std::string& mappa, Szint szint, const std::string& nev,
 void MunkaFajlokTorlese(const std::string& mappa, Szint szint, const Jegyzo& jegyzet) {
   for (const std::string& nev : MappaTartalma(mappa)) {
     const auto veg = std::find_if(std::begin(kMunkaVegek), std::end(kMunkaVegek), [&](const char* v) { return Vegzodik(nev, v); });
-    if (veg == std::end(kMunkaVegek)) continue;
+    const bool regiCsomag = szint == Szint::Ceg && ::strcasecmp(nev.c_str(), kRegiOsszerakottCsomag) == 0;
+    if (veg == std::end(kMunkaVegek) && !regiCsomag) continue;
     const std::string ut = os::Join(mappa, nev);
     if (!FajlVan(ut)) continue;
+    if (regiCsomag) {
+      if (int e = os::RemoveFile(ut)) throw IoError(IoCodeFromErrno(e, ut), ut, os::Op::Remove);
+      jegyzet("Munkafájl törölve: " + nev);
+      continue;
+    }
     // A work file whose own file is missing may be all that is left of it: deleted, the opening
     // would make the file anew, empty.
     const std::string fajl = ut.substr(0, ut.size() - std::strlen(*veg));

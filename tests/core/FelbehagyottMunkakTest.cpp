@@ -30,7 +30,8 @@ class FelbehagyottMunkakTest : public kit::TestEnv {
 // that only resemble work files, stay byte for byte.
 TEST_F(FelbehagyottMunkakTest, WorkFilesLeftByAKillAreRemovedAndLogged) {
   const std::vector<std::string> maradnak = {EvUtvonal() + "/BERD03.DTA", CegUtvonal() + "/TARTASIKOT.DTA",
-                                             EvUtvonal() + "/jegyzet.uj", EvUtvonal() + "/uj~"};
+                                             EvUtvonal() + "/jegyzet.uj", EvUtvonal() + "/uj~",
+                                             EvUtvonal() + "/VISSZA.DCF"};
   const std::vector<std::string> mennek = {
       EvUtvonal() + "/BERD03.DTA.uj~",       // a full copy a code replacement was writing
       EvUtvonal() + "/JOGCCSERE.NPL.uj~",    // the replacement's list, never renamed in
@@ -40,15 +41,17 @@ TEST_F(FelbehagyottMunkakTest, WorkFilesLeftByAKillAreRemovedAndLogged) {
       HelyiCegUtvonal() + "/SVXFILE.DTA.uj~",  // in the local company folder
       W + "/BT012015.DTA.masol~",            // a reference file being copied
       EvUtvonal() + "/CSOMAG.DCF.be~",       // volumes being joined
+      CegUtvonal() + "/VISSZA.DCF",          // volumes an earlier version joined for a restore
   };
   for (const std::string& f : maradnak) kit::WriteText(f, "adat");
   for (const std::string& f : mennek) kit::WriteText(f, "félig");
-  const kit::FolderSnapshot elotte = kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK", "*.uj~", "*.valt~", "*.regi~", "*.masol~", "*.be~"});
+  const kit::FolderSnapshot elotte = kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK", "*.uj~", "*.valt~", "*.regi~", "*.masol~", "*.be~", "VISSZA.DCF"});
 
   const std::vector<std::string> jegyzetek = FelbehagyottMunkakRendezese();
 
   for (const std::string& f : mennek) EXPECT_FALSE(kit::Exists(f)) << f;
-  EXPECT_EQ(kit::SnapshotDifference(kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK"}), elotte), "");
+  for (const std::string& f : maradnak) EXPECT_TRUE(kit::Exists(f)) << f;
+  EXPECT_EQ(kit::SnapshotDifference(kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK", "VISSZA.DCF"}), elotte), "");
   EXPECT_EQ(jegyzetek.size(), mennek.size());
   std::vector<std::string> naplo;
   for (const std::string& s : HNlistaBetoltes(HNalapSzuro()))
