@@ -76,6 +76,8 @@ struct Beallitas {
 
 [[noreturn]] void Hasznalat() {
   std::cerr << "usage: salvix_bench [--employees N] [--large] [--month-only] [--row NAME] [--group NAME] [--runs K] [--min-time S] [--frame S] [--limit S] [--warm] [--md FILE] [--catalogue] [--busy-disk MB]\n"
+               "       salvix_bench --make-office DIR [--employees N] [--large]\n"
+               "       salvix_bench --office DIR [--employees N] [--large] [--month-only] [--row NAME] [--group NAME] [--runs K]\n"
                "       salvix_bench --growth [--processes P] [--row NAME] [--group NAME] [--runs K] [--min-time S] [--frame S] [--limit S] [--warm] [--md FILE]\n";
   std::exit(2);
 }
