@@ -162,6 +162,31 @@ void ImportListak::Hozzaad(const ExportKornyezet& k, const std::string& fajlnev)
   SorHozzafuzes(hozzaadas_, k.EOlvUtv + fajlnev);
 }
 
+namespace {
+
+void ExportKimenetBeiras(ExportKornyezet& k) {
+  auto keszlet = std::move(k.kimenet);
+  k.kimenet = std::make_shared<TextFileSet>();
+  // The program folder's work copies first: one that cannot be written stops the run before
+  // anything of it goes into the export folder, as writing it for each file did.
+  auto eFajlok = std::move(k.eFajlok);
+  k.eFajlok.clear();
+  for (const auto& [ut, szoveg] : eFajlok) EFajlKiiras(ut, szoveg);
+  if (std::exchange(k.mlistaTorlendo, false)) os::RemoveFile(k.mlista.Path());
+  keszlet->Commit();
+}
+
+// The run's files reach the export folder's listing on the disk with one flush for all of them,
+// not one for each file. Made once a run: a failure is told, not met again at the run's end.
+void ExportMappaLemezre(ExportKornyezet& k) {
+  k.mappaLemezen = true;
+  if (k.Eutvonal.empty()) return;
+  const std::string mappa = os::DirName(k.Eutvonal + "x");
+  if (int err = os::SyncDir(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa, os::Op::Sync);
+}
+
+}  // namespace
+
 void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut) {
   k.kimenet = std::make_shared<TextFileSet>();
   k.mappaLemezen = false;
@@ -182,26 +207,26 @@ void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut) {
   if (!k.mappaLemezen) ExportMappaLemezre(k);
 }
 
-void ExportMappaLemezre(ExportKornyezet& k) {
-  // The run's files reach the export folder's listing on the disk with one flush for all of
-  // them, not one for each file.
-  k.mappaLemezen = true;
-  if (k.Eutvonal.empty()) return;
-  const std::string mappa = os::DirName(k.Eutvonal + "x");
-  if (int err = os::SyncDir(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa, os::Op::Sync);
+std::string ExportKimenetLezaras(ExportKornyezet& k) {
+  if (!k.kimenet) return {};
+  ExportKimenetBeiras(k);
+  try {
+    ExportMappaLemezre(k);
+  } catch (const IoError& e) {
+    return "\rAz export mappa lemezre írását a rendszer nem erősítette meg, így egy áramszünet még visszahozhatja a "
+           "korábbi állapotát. Ellenőrizze a meghajtót, és ismételje meg az exportálást!\r" +
+           std::string(e.what());
+  }
+  return {};
 }
 
-void ExportKimenetBeiras(ExportKornyezet& k) {
-  if (!k.kimenet) return;
-  auto keszlet = std::move(k.kimenet);
-  k.kimenet = std::make_shared<TextFileSet>();
-  // The program folder's work copies first: one that cannot be written stops the run before
-  // anything of it goes into the export folder, as writing it for each file did.
-  auto eFajlok = std::move(k.eFajlok);
-  k.eFajlok.clear();
-  for (const auto& [ut, szoveg] : eFajlok) EFajlKiiras(ut, szoveg);
-  if (std::exchange(k.mlistaTorlendo, false)) os::RemoveFile(k.mlista.Path());
-  keszlet->Commit();
+void ExportZaroUzenet(const std::function<void(const std::string&)>& uzenet, bool mindKesz, const std::string& utana,
+                      const std::string& siker, const std::string& hiany) {
+  if (!mindKesz)
+    uzenet(hiany);
+  else if (utana.empty())
+    uzenet(siker);
+  if (!utana.empty()) uzenet("Az export mappába írt bevallás fájlok a helyükön vannak, de utánuk hiba történt:" + utana);
 }
 
 bool ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,

@@ -53,11 +53,12 @@ bool SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, co
 // as it was, never with part of a set that the form filler would read as whole. Throws what
 // `fut` threw, or the IoError of putting the files in (which takes back what it put in).
 void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut);
-// Puts in what the run has made so far (before it tells the user the export is done).
-void ExportKimenetBeiras(ExportKornyezet& k);
-// Flushes the export folder's listing, so that the files put in survive a power cut; ExportFutas
-// does it at the end of a run whose export did not. Throws IoError when the flush fails.
-void ExportMappaLemezre(ExportKornyezet& k);
+// What an export does before it tells the user how it went: within a run, puts in what the run
+// has made so far, then flushes the export folder's listing so that the files survive a power
+// cut. Throws IoError when the files cannot be put in (then none of them are); a failed flush
+// leaves them in and comes back as the text of what failed after them, each failure beginning
+// with "\r" ("" when nothing failed). Outside a run the files were written one by one already.
+std::string ExportKimenetLezaras(ExportKornyezet& k);
 
 // The export folder stored for this workstation ("ABEVUTV.TXT" of the company's program
 // sub-folder, taken over from the work folder when missing here); without one, or when it names
@@ -69,3 +70,10 @@ std::string ExportUtvonalBeolvasas();
 inline constexpr const char* kNemMindenExportKesz =
     "Nem minden bevallást tudtam az export mappába írni (lásd a listát)! A ki nem írt jogviszonyok kijelölve "
     "maradtak.";
+
+// The closing message of a return export, told through `uzenet`: `siker` only when every file was
+// written (`mindKesz`) and nothing failed after the files went in (`utana` empty), `hiany` when
+// some file was not written, and when something failed after them, that they are in place and
+// what failed, never the export's success followed by a bare error.
+void ExportZaroUzenet(const std::function<void(const std::string&)>& uzenet, bool mindKesz, const std::string& utana,
+                      const std::string& siker, const std::string& hiany = kNemMindenExportKesz);

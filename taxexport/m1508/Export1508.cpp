@@ -239,16 +239,9 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   }
   if (k.csik) k.csik(0);
 
-  ExportKimenetBeiras(k);
   // The files are in: what fails after them (the folder's flush, the service-time list) is told
   // as that, and the export is not called done before they are through.
-  std::string utana;
-  try {
-    ExportMappaLemezre(k);
-  } catch (const IoError& e) {
-    utana += "\rAz export mappa lemezre írását a rendszer nem erősítette meg, így egy áramszünet még visszahozhatja "
-             "a korábbi állapotát. Ellenőrizze a meghajtót, és ismételje meg az exportálást!\r" + std::string(e.what());
-  }
+  std::string utana = ExportKimenetLezaras(k);
   bool lista = true;
   try {
     if (f.szolgIdo) f.szolgIdo->Finish();
@@ -257,13 +250,9 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     lista = false;
     utana += "\rA nyomtatási lista (a szolgálati idők listája) nem készült el.\r" + std::string(e.what());
   }
-  if (!mindKesz)
-    ui::ShowMessage(kNemMindenExportKesz);
-  else if (utana.empty())
-    ui::ShowMessage(
-        "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat "
-        "(legalább a 1508A lapjának adatait a \"Mit hova utaljak\" listával) és ha szükséges, állítsa be a +/- ezer "
-        "Ft korrekciókat a megfelelő \"A\" lapokon!");
-  if (!utana.empty()) ui::ShowMessage("Az export mappába írt bevallás fájlok a helyükön vannak, de utánuk hiba történt:" + utana);
+  ExportZaroUzenet(ui::ShowMessage, mindKesz, utana,
+                   "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az "
+                   "adatokat (legalább a 1508A lapjának adatait a \"Mit hova utaljak\" listával) és ha szükséges, "
+                   "állítsa be a +/- ezer Ft korrekciókat a megfelelő \"A\" lapokon!");
   if (lista && f.voltSzIdo) NyomtatasMutatas();
 }

@@ -262,10 +262,8 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
     }
   });
   if (jvlista.IsOpen()) jvNyitva.Close();
-  ExportKimenetBeiras(k);
-  if (mindKesz)
-    ui::ShowMessage(
-        "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat!");
-  else
-    ui::ShowMessage(kNemMindenExportKesz);
+  const std::string utana = ExportKimenetLezaras(k);
+  ExportZaroUzenet(
+      ui::ShowMessage, mindKesz, utana,
+      "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat!");
 }

@@ -159,12 +159,11 @@ class Bejelento {
     });
     k_.Allapot("Export fájl összeállítás");
     const bool kesz = ImportFajlKiadas(k_, fejlec, "EXPORT.TXT", "IMPORT.IMP");
-    ExportKimenetBeiras(k_);
-    if (kesz)
-      ui::ShowMessage(
-          "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat!");
-    else
-      ui::ShowMessage("Nem tudtam létrehozni az " + k_.Eutvonal + "IMPORT.IMP file-t.");
+    const std::string utana = ExportKimenetLezaras(k_);
+    ExportZaroUzenet(
+        ui::ShowMessage, kesz, utana,
+        "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat!",
+        "Nem tudtam létrehozni az " + k_.Eutvonal + "IMPORT.IMP file-t.");
   }
 
   int n() const { return n_; }

@@ -201,12 +201,9 @@ void ExportM29(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) 
                              [&](const DOLGOZOKtype& d, const std::vector<int32_t>& jvsszek) {
                                for (int32_t jvssz : jvsszek) EgyM29(k, forras, d, jvssz, opciok, kerdes);
                              });
-  ExportKimenetBeiras(k);
-  if (!mindKesz) {
-    kerdes.Uzenet(kNemMindenExportKesz);
-    return;
-  }
-  kerdes.Uzenet(
+  const std::string utana = ExportKimenetLezaras(k);
+  ExportZaroUzenet(
+      [&](const std::string& s) { kerdes.Uzenet(s); }, mindKesz, utana,
       "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, kinyomtatás előtt ellenőrizze az "
       "adatokat!");
 }

@@ -9,6 +9,7 @@
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/ExportZaras.h"
 #include "kit/Golden.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -20,6 +21,7 @@
 #include "taxexport/AdatFajlok.h"
 #include "taxexport/exportwindow/AbevJVlista.h"
 #include "taxexport/exportwindow/TABEVeForm.h"
+#include "taxexport/importfiles/ImportKiiras.h"
 #include "taxexport/notices/BejelentoLapok.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
@@ -336,6 +338,30 @@ TEST_F(Bejelentes, AnExportFolderThatCannotBeWrittenIsNoSuccess) {
   Lap15T1041(k, v);
   EXPECT_EQ(k.Lista1.back(), "Nem tudtam létrehozni az " + root + "/NINCS/IMPORT.IMP file-t.");
   EXPECT_EQ(h::Messages(), (std::vector<std::string>{"Nem tudtam létrehozni az " + root + "/NINCS/IMPORT.IMP file-t."}));
+}
+
+TEST_F(Bejelentes, AFailedFolderFlushAfterTheFileIsInSaysItIsIn) {
+  Dolgozo(1, "Kovács", "Anna");
+  Dolgozo(2, "Nagy", "Béla");
+  Jogviszony(1, 1, 0);
+  Jogviszony(2, 1, 47);
+  Fizetes(3, 2, 1, 1, "01", "31");
+  k.honap = 3;
+  Iras();
+  const struct {
+    const char* nev;
+    void (*lap)(ExportKornyezet&, const AbevValasztas&);
+  } esetek[] = {{"15T1041", Lap15T1041}, {"15T1042E", Lap15T1042E}};
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::ExpectFolderFlushFailureAfterFilesAreIn(
+        root + "/EXPORT",
+        [&] {
+          h::ClearLog();
+          ExportFutas(k, [&] { e.lap(k, v); });
+        },
+        h::Messages);
+  }
 }
 
 TEST_F(Bejelentes, AMissingWorkListStopsBeforeAnyImportFile) {

@@ -7,6 +7,7 @@
 #include "Bevallas1508Kit.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
+#include "kit/ExportZaras.h"
 #include "kit/FaultSweep.h"
 #include "core/files/TextFile.h"
 #include "core/print/NyomtUnit.h"
@@ -387,15 +388,7 @@ TEST_F(Bevallas1508, AFailureAfterTheFilesAreInSaysTheyAreInAndWhatFailed) {
     int n = 0;
     futas([&](platform::os::Op op, const std::string& ut) { return op == e.op && ut == e.ut && ++n == hanyadik ? EIO : 0; });
     ASSERT_EQ(n, hanyadik);
-    std::vector<std::string> uz;
-    for (const std::string& m : ui::headless::Messages()) {
-      EXPECT_EQ(m.find("sikeresen lezajlott"), std::string::npos) << m;
-      EXPECT_NE(m.rfind("I/O error", 0), 0u) << m;
-      if (m.rfind("Az export mappába írt bevallás fájlok a helyükön vannak, de utánuk hiba történt:\r", 0) == 0) uz.push_back(m);
-    }
-    ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(ui::headless::Messages());
-    EXPECT_NE(uz[0].find(e.mi), std::string::npos) << uz[0];
-    EXPECT_NE(uz[0].find("I/O error"), std::string::npos) << uz[0];
+    kit::ExpectFailureAfterFilesAreIn(ui::headless::Messages(), e.mi);
     EXPECT_EQ(kit::SnapshotDifference(kit::TakeSnapshot({mappa}), kesz), "");
   }
 }

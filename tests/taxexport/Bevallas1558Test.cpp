@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "Bevallas1508Kit.h"
+#include "kit/ExportZaras.h"
 #include "kit/Golden.h"
 #include "taxexport/exportwindow/AbevExportok.h"
+#include "taxexport/importfiles/ImportKiiras.h"
 #include "taxexport/m1558/Export1558.h"
 
 namespace {
@@ -300,6 +302,22 @@ TEST_F(Bevallas1558, AFileThatCannotBeWrittenIsNoSuccess) {
   EXPECT_FALSE(ui::headless::WasShownContaining("sikeresen"));
   EXPECT_TRUE(ui::headless::WasShownContaining("Nem minden bevallást tudtam az export mappába írni"));
   EXPECT_EQ(k.Lista1.back(), "Nem tudtam létrehozni az " + root + "/NINCS/IMP1558_marcius_0001_01.IMP file-t.");
+}
+
+TEST_F(Bevallas1558, AFailedFolderFlushAfterTheFilesAreInSaysTheyAreIn) {
+  Vallalkozo(1, "Nagy", "Éva");
+  Vallalkozo(2, "Kovács", "Péter");
+  Kiiras();
+  const auto valasztas = v;
+  kit::ExpectFolderFlushFailureAfterFilesAreIn(
+      root + "/EXPORT",
+      [&] {
+        v = valasztas;
+        k.szamlalo = 1;
+        ui::headless::ClearLog();
+        ExportFutas(k, [&] { Export1558(k, v); });
+      },
+      ui::headless::Messages);
 }
 
 TEST_F(Bevallas1558, TheExportWindowsFormTableRunsItAndTakesTheTicksBack) {

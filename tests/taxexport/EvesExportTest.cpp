@@ -8,6 +8,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/ExportZaras.h"
 #include "kit/FaultSweep.h"
 #include "core/files/TextFile.h"
 #include "kit/KillSweep.h"
@@ -512,6 +513,27 @@ TEST_F(EvesExportTest, AFileThatCannotBeCopiedKeepsItsTicksAndIsNoSuccess) {
     ASSERT_FALSE(kerdes.elhangzott.empty());
     EXPECT_EQ(kerdes.elhangzott.back(), kNemMindenExportKesz);
     for (const auto& s : kerdes.elhangzott) EXPECT_EQ(s.find("sikeresen"), std::string::npos);
+  }
+}
+
+TEST_F(EvesExportTest, AFailedFolderFlushAfterTheFilesAreInSaysTheyAreIn) {
+  KisCeg();
+  Iras();
+  const struct {
+    const char* nev;
+    void (*fv)(ExportKornyezet&, EvesExportBemenet&, KezeloKerdes&);
+  } esetek[] = {{"M29", ExportM29}, {"M30", ExportM30}};
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::ExpectFolderFlushFailureAfterFilesAreIn(
+        root + "/EXPORT",
+        [&] {
+          EvesExportBemenet be = Bemenet();
+          k.szamlalo = 0;
+          kerdes = SzkriptesKerdes();
+          ExportFutas(k, [&] { e.fv(k, be, kerdes); });
+        },
+        [&] { return kerdes.elhangzott; });
   }
 }
 
