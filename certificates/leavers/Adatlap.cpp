@@ -73,7 +73,9 @@ struct Osszesito {
         if (KodKezdete(j.kod, p)) return true;
       return false;
     };
-    if (kezd({"110", "1118", "1119", "1128", "1129", "116", "117", "119", "9009", "198", "115"})) E(S1, D) += R(e);
+    // The base wage of a working-time frame (1181) is wage like every base wage.
+    if (kezd({"110", "1118", "1119", "1128", "1129", "1181", "116", "117", "119", "9009", "198", "115"}))
+      E(S1, D) += R(e);
     for (const char* pontos : {"1111    ", "1112    ", "1117    ", "11171   ", "1130    "})
       if (KodKezdete(j.kod, pontos)) E(S1, D) += R(e);
     if (kezd({"1261", "1262"})) E(S1, D) += R(e);

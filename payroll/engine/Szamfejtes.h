@@ -40,11 +40,29 @@ double OradijHaviOsszege(double oradij, double napiora);
 // The most an allowance line lowers the contribution's base by in a month: the full-time limit
 // of the social contribution tax allowances scaled by the job's daily hours against a full day.
 double SzakkCsokkentesPlafon(double napiora);
-// The ceiling of a "44" allowance's base (codes 4401-4417) for a job of `napiora` daily hours,
-// in whole forints: those that follow the hours are scaled by them, at most a full day; 0 for any
-// other code. The one table of them: the calculation caps the allowance line with it and the
-// return reports the base above it as taxed, so the two always agree.
+// The social contribution tax allowances of the "44" lines (codes 4401-4417), one row each: the
+// allowance code the 1508 return writes for it, its group (A: 12.5 %, B: 27 %, C: 13.5 % of the
+// base up to the ceiling), the ceiling and whether the ceiling follows the job's daily hours.
+// The calculation values the line by it and the return reports by it, so the payslip's
+// allowance is the return's figure.
+enum class SzochoKedvCsoport { A, B, C };
+struct SzochoKedvezmenyTipus {
+  int kod;
+  const char* kiirt;  // the allowance code on the return
+  SzochoKedvCsoport csoport;
+  double osszeg;  // the full-day ceiling; 0: two monthly minimum wages
+  bool oraval;    // the ceiling follows the daily hours
+};
+// The row of item code `kod` (the code read as a number), nullptr for any other code.
+const SzochoKedvezmenyTipus* SzochoKedvezmenyTipusa(int kod);
+// The share of the capped base the group's allowance takes.
+double SzochoKedvCsoportKulcs(SzochoKedvCsoport csoport);
+// The ceiling of a "44" allowance's base for a job of `napiora` daily hours, in whole forints:
+// those that follow the hours are scaled by them, at most a full day; 0 for any other code.
 double SzochoKedvezmenyPlafon(int kod, double napiora);
+// The allowance of code `kod` on the line base `alap` for a job of `napiora` daily hours: the
+// group's share of the base up to the ceiling, to the whole forint; a negative base gives none.
+double SzochoKedvezmenyOsszege(const SzochoKedvezmenyTipus& tipus, double alap, double napiora);
 // The flags of recorded lines (every allowance line of a recorded calculation was valued).
 SzakkJelzok SzakkJelzokSorokbol(const std::vector<JRtype>& tetelek);
 // The allowance base left out of the allowances: listed income items with a TB base, plus sick

@@ -47,33 +47,54 @@ double SzakkCsokkentesPlafon(double napiora) { return NapiOraArany(evesallando::
 
 namespace {
 
-struct SzochoKedvPlafonSor {
-  int kod;
-  double osszeg;  // 0: two monthly minimum wages
-  bool oraval;    // the ceiling follows the daily hours
-};
-
-constexpr SzochoKedvPlafonSor kSzochoKedvPlafonok[] = {
-    {4401, evesallando::kSzochoKedvPlafon, true},      {4402, evesallando::kSzochoKedvPlafon, true},
-    {4403, evesallando::kSzochoKedvPlafon, true},      {4404, 0, true},
-    {4405, evesallando::kSzochoKedvPlafon, false},     {4406, evesallando::kSzochoKedvPlafon, false},
-    {4407, evesallando::kSzochoKedvPlafon, true},      {4408, evesallando::kSzochoKedvPlafon, true},
-    {4409, evesallando::kSzochoKedvPlafon, true},      {4410, evesallando::kKutatoKedvPlafon, true},
-    {4411, evesallando::kSzochoKedvPlafon4411, false}, {4412, evesallando::kSzochoKedvPlafon4412, false},
-    {4413, evesallando::kSzochoKedvPlafon4413, false}, {4414, evesallando::kSzochoKedvPlafon, true},
-    {4415, evesallando::kSzochoKedvPlafon, true},      {4416, evesallando::kDoktoriKedvPlafon, true},
-    {4417, evesallando::kSzochoKedvPlafon, true},
+// A ceiling of 0 is two monthly minimum wages of the year.
+constexpr SzochoKedvezmenyTipus kSzochoKedvezmenyek[] = {
+    {4401, "05", SzochoKedvCsoport::A, evesallando::kSzochoKedvPlafon, true},
+    {4402, "07", SzochoKedvCsoport::A, evesallando::kSzochoKedvPlafon, true},
+    {4403, "08", SzochoKedvCsoport::A, evesallando::kSzochoKedvPlafon, true},
+    {4404, "04", SzochoKedvCsoport::B, 0, true},
+    {4405, "10", SzochoKedvCsoport::B, evesallando::kSzochoKedvPlafon, false},
+    {4406, "10", SzochoKedvCsoport::A, evesallando::kSzochoKedvPlafon, false},
+    {4407, "06", SzochoKedvCsoport::B, evesallando::kSzochoKedvPlafon, true},
+    {4408, "09", SzochoKedvCsoport::B, evesallando::kSzochoKedvPlafon, true},
+    {4409, "09", SzochoKedvCsoport::A, evesallando::kSzochoKedvPlafon, true},
+    {4410, "12", SzochoKedvCsoport::B, evesallando::kKutatoKedvPlafon, true},
+    {4411, "02", SzochoKedvCsoport::C, evesallando::kSzochoKedvPlafon4411, false},
+    {4412, "02", SzochoKedvCsoport::C, evesallando::kSzochoKedvPlafon4412, false},
+    {4413, "02", SzochoKedvCsoport::C, evesallando::kSzochoKedvPlafon4413, false},
+    {4414, "11", SzochoKedvCsoport::B, evesallando::kSzochoKedvPlafon, true},
+    {4415, "11", SzochoKedvCsoport::A, evesallando::kSzochoKedvPlafon, true},
+    {4416, "13", SzochoKedvCsoport::B, evesallando::kDoktoriKedvPlafon, true},
+    {4417, "15", SzochoKedvCsoport::A, evesallando::kSzochoKedvPlafon, true},
 };
 
 }  // namespace
 
-double SzochoKedvezmenyPlafon(int kod, double napiora) {
-  for (const auto& e : kSzochoKedvPlafonok) {
-    if (e.kod != kod) continue;
-    const double osszeg = e.osszeg == 0 ? 2 * MinimalBer : e.osszeg;
-    return e.oraval ? Kerekit(0, NapiOraArany(osszeg, std::min(napiora, evesallando::kTeljesNapiOra))) : osszeg;
+const SzochoKedvezmenyTipus* SzochoKedvezmenyTipusa(int kod) {
+  for (const auto& e : kSzochoKedvezmenyek)
+    if (e.kod == kod) return &e;
+  return nullptr;
+}
+
+double SzochoKedvCsoportKulcs(SzochoKedvCsoport csoport) {
+  switch (csoport) {
+    case SzochoKedvCsoport::A: return evesallando::kSzochoKedvKulcsFel;
+    case SzochoKedvCsoport::B: return evesallando::kSzochoKulcs;
+    case SzochoKedvCsoport::C: return evesallando::kSzochoKedvKulcsFelTeljes;
   }
   return 0;
+}
+
+double SzochoKedvezmenyPlafon(int kod, double napiora) {
+  const SzochoKedvezmenyTipus* e = SzochoKedvezmenyTipusa(kod);
+  if (!e) return 0;
+  const double osszeg = e->osszeg == 0 ? 2 * MinimalBer : e->osszeg;
+  return e->oraval ? Kerekit(0, NapiOraArany(osszeg, std::min(napiora, evesallando::kTeljesNapiOra))) : osszeg;
+}
+
+double SzochoKedvezmenyOsszege(const SzochoKedvezmenyTipus& tipus, double alap, double napiora) {
+  const double plafon = SzochoKedvezmenyPlafon(tipus.kod, napiora);
+  return Kerekit(0, std::clamp(alap, 0.0, plafon) * SzochoKedvCsoportKulcs(tipus.csoport));
 }
 
 SzakkJelzok SzakkJelzokSorokbol(const std::vector<JRtype>& tetelek) {
@@ -188,10 +209,17 @@ void UtanaFizetendok(SzamfejtesKornyezet& k, bool evasSzakk) {
                          "beállítást a dolgozó jogviszony lapján!");
       }
       if (KodKezdete(t.kod, "4410") || KodKezdete(t.kod, "4416")) jelzok.kedv10 = true;
-      // The allowance takes its rate on at most the ceiling the return reports for the code, for
-      // a full day or a part of one alike; the wage table's own maximum is not a second ceiling.
-      const double plafon = SzochoKedvezmenyPlafon(static_cast<int>(SzamErtek(t.kod.substr(0, 4))), k.munka.napiora);
-      if (plafon > 0) t.hmax = Kerekit(0, plafon * t.erteke / 100);
+      // A known allowance is valued by the return's own table, whatever rate, maximum or minimum
+      // the wage table gives the line: its group's share of the base up to the code's ceiling,
+      // which is the figure the return reports for it. The line shows that rate and maximum.
+      if (const SzochoKedvezmenyTipus* tipus = SzochoKedvezmenyTipusa(static_cast<int>(SzamErtek(t.kod)))) {
+        const double kulcs = SzochoKedvCsoportKulcs(tipus->csoport);
+        t.egyseg = 1;
+        t.erteke = kulcs * 100;
+        t.hmin = 0;
+        t.hmax = Kerekit(0, SzochoKedvezmenyPlafon(tipus->kod, k.munka.napiora) * kulcs);
+        if (k.munka.napiora != 0) t.sz_ert = SzochoKedvezmenyOsszege(*tipus, t.sz_alap, k.munka.napiora) * 100;
+      }
     }
 
     if (t.egyseg == 1) t.sz_ert /= 100;

@@ -102,8 +102,9 @@ void M04(ExportKornyezet& k, const HaviAdat1508& h) {
   bool van6204 = false;
   Tetelei(h, [&](const JRtype& t) {
     const std::string& kod = t.kod;
-    if (KodCsoport(kod, {"110", "111", "112", "113", "1151", "116", "1153", "1154", "1156", "126", "198", "117",
-                         "119", "160"}))
+    // The base wage of a working-time frame (1181) is employment income like every base wage.
+    if (KodCsoport(kod, {"110", "111", "112", "113", "1151", "116", "1153", "1154", "1156", "1181", "126", "198",
+                         "117", "119", "160"}))
       munka += t.sz_ert;
     // The corrections of earlier months work on what the employment income already holds.
     if (KodCsoport(kod, "9301") && munka > 0) munka += KodCsoport(kod, "93013") ? t.sz_ert : -t.sz_ert;

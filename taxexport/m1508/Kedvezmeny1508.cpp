@@ -17,31 +17,6 @@
 
 namespace {
 
-// How an allowance fills the sheet: A base, value and allowance at 12.5 %; B base and value
-// only; C base, value and allowance at 13.5 %.
-enum class Csoport { A, B, C };
-
-struct Kedvezmeny44 {
-  int kod;
-  const char* kiirt;  // the allowance code of the form
-  Csoport csoport;
-};
-
-// The ceilings are the payroll's (`SzochoKedvezmenyPlafon`).
-constexpr Kedvezmeny44 kKedvezmenyek[] = {
-    {4401, "05", Csoport::A}, {4402, "07", Csoport::A}, {4403, "08", Csoport::A}, {4404, "04", Csoport::B},
-    {4405, "10", Csoport::B}, {4406, "10", Csoport::A}, {4407, "06", Csoport::B}, {4408, "09", Csoport::B},
-    {4409, "09", Csoport::A}, {4410, "12", Csoport::B}, {4411, "02", Csoport::C}, {4412, "02", Csoport::C},
-    {4413, "02", Csoport::C}, {4414, "11", Csoport::B}, {4415, "11", Csoport::A}, {4416, "13", Csoport::B},
-    {4417, "15", Csoport::A},
-};
-
-const Kedvezmeny44* Kedvezmeny(int kod) {
-  for (const auto& e : kKedvezmenyek)
-    if (e.kod == kod) return &e;
-  return nullptr;
-}
-
 void HaNemNulla(SorIro& ml, int mezo, int lap, double v) {
   if (v != 0) ml.Mezo(mezo, lap, Egesz(v));
 }
@@ -74,7 +49,9 @@ void Kedvezmeny44Lap(ExportKornyezet& k, int lap, const JRtype& t, const BJtype&
   ml.Mezo(23772, lap, Egesz(b.szocado));
 
   const int kod = static_cast<int>(SzamErtek(t.kod));
-  const Kedvezmeny44* e = Kedvezmeny(kod);
+  // The groups fill the sheet differently: A base, value and allowance; B base and value only;
+  // C base, value and allowance. The allowance is the payroll's own (`SzochoKedvezmenyOsszege`).
+  const SzochoKedvezmenyTipus* e = SzochoKedvezmenyTipusa(kod);
   double alap = 0, ertek = 0, kedvezmeny = 0, felett = 0;
   if (e) {
     namespace ea = evesallando;
@@ -86,25 +63,26 @@ void Kedvezmeny44Lap(ExportKornyezet& k, int lap, const JRtype& t, const BJtype&
       alap = plafon;
     }
     ertek = t.sz_ert;
-    if (e->csoport == Csoport::A) kedvezmeny = Kerekit(0, alap * ea::kSzochoKedvKulcsFel);
-    if (e->csoport == Csoport::C) kedvezmeny = Kerekit(0, alap * ea::kSzochoKedvKulcsFelTeljes);
+    if (e->csoport != SzochoKedvCsoport::B) kedvezmeny = SzochoKedvezmenyOsszege(*e, alap, napiora);
     if ((kod == 4403 || kod == 4409) && eredeti != 0 && plafon == 0)
       ui::ShowMessage("Hibás napi óraszám beállítás a dolgozónál, rossz lesz az export: " + DolgozoNev());
     // Sick-leave pay kept out of the allowance base leaves it taxed at the normal rate.
-    if (e->csoport == Csoport::C && b.szocado - ertek != 0 && felett == 0 && b.betegsz != 0 && CONFIGrek.bsz44 == 2)
+    if (e->csoport == SzochoKedvCsoport::C && b.szocado - ertek != 0 && felett == 0 && b.betegsz != 0 &&
+        CONFIGrek.bsz44 == 2)
       felett = Kerekit(0, (b.TBalap - alap) * ea::kSzochoKulcs);
   }
   // An unknown code leaves every base, value and allowance at 0.
-  auto csak = [e](Csoport cs, double v) { return e && e->csoport == cs ? v : 0.0; };
+  auto csak = [e](SzochoKedvCsoport cs, double v) { return e && e->csoport == cs ? v : 0.0; };
+  using enum SzochoKedvCsoport;
   ml.Mezo(24014, lap, e ? e->kiirt : "");
-  HaNemNulla(ml, 24015, lap, csak(Csoport::B, alap));
-  HaNemNulla(ml, 24016, lap, csak(Csoport::B, ertek));
-  HaNemNulla(ml, 24017, lap, csak(Csoport::A, alap));
-  HaNemNulla(ml, 24018, lap, csak(Csoport::A, ertek));
-  HaNemNulla(ml, 24019, lap, csak(Csoport::C, alap));
-  HaNemNulla(ml, 24020, lap, csak(Csoport::C, ertek));
-  HaNemNulla(ml, 24026, lap, csak(Csoport::A, kedvezmeny));
-  HaNemNulla(ml, 24028, lap, csak(Csoport::C, kedvezmeny));
+  HaNemNulla(ml, 24015, lap, csak(B, alap));
+  HaNemNulla(ml, 24016, lap, csak(B, ertek));
+  HaNemNulla(ml, 24017, lap, csak(A, alap));
+  HaNemNulla(ml, 24018, lap, csak(A, ertek));
+  HaNemNulla(ml, 24019, lap, csak(C, alap));
+  HaNemNulla(ml, 24020, lap, csak(C, ertek));
+  HaNemNulla(ml, 24026, lap, csak(A, kedvezmeny));
+  HaNemNulla(ml, 24028, lap, csak(C, kedvezmeny));
   ml.Mezo(24032, lap, Egesz(felett));
 }
 

@@ -222,7 +222,9 @@ class Osszesito {
     if (l.mibol == 0 && l.noveli && l.ktsgtip == 3 && c != 0) tiltott_ = true;
     if (kod.starts_with("114") && a != 0) tiltott_ = true;
 
-    if (Kezdodik(kod, {"110", "1117", "1118", "1119", "1128", "1129", "126", "116", "117", "119", "9009", "115"}) ||
+    // The base wage of a working-time frame (1181) is wage like every base wage.
+    if (Kezdodik(kod, {"110", "1117", "1118", "1119", "1128", "1129", "1181", "126", "116", "117", "119", "9009",
+                       "115"}) ||
         Egyenlo(kod, {"1111    ", "1112    ", "1117    ", "1130    "}))
       E(kBer, OszD) += R(a);
     if (kod.starts_with("1801")) {

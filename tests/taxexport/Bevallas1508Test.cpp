@@ -576,8 +576,9 @@ TEST_F(Bevallas1508, EmploymentIncomeTakesCorrectionsOnlyWhileItIsAboveZero) {
   Jogviszony(1, 1, 0);
   Jogviszony(1, 2, 0);
   Jogviszony(2, 1, 0);
+  // Employee 2's second line is the base wage of a working-time frame.
   tetelek = {Tetel(1, 1, "1101", 200000), Tetel(1, 2, "1101", 50000), Tetel(1, 1, "93011", 10000),
-             Tetel(2, 1, "93011", 10000), Tetel(2, 1, "1101", 200000), Tetel(2, 1, "1101", 50000)};
+             Tetel(2, 1, "93011", 10000), Tetel(2, 1, "1101", 200000), Tetel(2, 1, "1181", 50000)};
   Export();
   EXPECT_EQ(Ertek(Dolgozoi(1), "12156"), "240000");
   EXPECT_EQ(Ertek(Dolgozoi(1), "23787"), "10000");

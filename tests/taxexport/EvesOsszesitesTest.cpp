@@ -175,6 +175,7 @@ TEST_F(EvesOsszesitesTest, ItemLinesCountInTheRowsOfTheirCodes) {
       {"a longer 1111 code is not", l("11110", 1000), false, {{0, OszD, 0}}},
       {"wage rounds halves to even", l("1101", 1000.5), false, {{0, OszD, 1000}}},
       {"and 1001.5 up", l("1101", 1001.5), false, {{0, OszD, 1002}}},
+      {"a working-time frame's base wage is wage", l("1181", 1000), false, {{0, OszD, 1000}}},
       {"union dues leave the wage", l("9301", 500), false, {{0, OszD, -500}, {21, OszB, 500}}},
       {"93013 puts them back", l("93013", 500), false, {{0, OszD, 500}, {21, OszB, -500}}},
       {"1701 without tax base is all cost", l("1701", 1000, 0), false,
