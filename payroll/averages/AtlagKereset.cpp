@@ -69,11 +69,13 @@ void NincsElozmenyKeres(const SzamfejtesKornyezet& k, AtlagKeresetJeloltek& e) {
     if (!(KodKezdete(t.kod, "1101") || KodKezdete(t.kod, "1181"))) continue;
     if (t.jvssz != k.jogviszony.jvssz || t.JVMssz != m.JVMssz) continue;
     switch (m.bermod) {
+      // A working-time frame is paid a monthly wage, as the payroll and the job-seeker's
+      // certificate take it: only an hourly rate needs a month's hours.
       case 0:
-      case 2: osszeg = t.erteke; break;
+      case 2:
+      case 3: osszeg = t.erteke; break;
       // An hourly rate is a month's hours at the job's daily hours, as a monthly wage is a month.
-      case 1:
-      case 3: osszeg = OradijHaviOsszege(t.erteke, m.napiora); break;
+      case 1: osszeg = OradijHaviOsszege(t.erteke, m.napiora); break;
       default: osszeg = 0; break;
     }
     break;

@@ -81,6 +81,24 @@ int NapCellaIndex(const HMIDtype& r, int32_t nap) {
   return -1;
 }
 
+HMIDtype MunkaidokEgyben(const std::vector<const HMIDtype*>& rekordok) {
+  if (rekordok.empty()) return {};
+  HMIDtype e = *rekordok.front();
+  if (rekordok.size() == 1) return e;
+  for (size_t i = 1; i < rekordok.size(); ++i) {
+    const HMIDtype& r = *rekordok[i];
+    for (size_t k = 0; k < e.nap.size(); ++k) {
+      if (e.tipus[k] != naptipus::NemJogviszony || r.nap[k] != e.nap[k]) continue;
+      if (r.tipus[k] == naptipus::NemJogviszony || r.tipus[k] == naptipus::Kivul) continue;
+      e.tipus[k] = r.tipus[k];
+      e.ora[k] = r.ora[k];
+      e.telj[k] = r.telj[k];
+    }
+  }
+  NapTipusSzamlalas(e);
+  return e;
+}
+
 double LedolgozottOrak(const HMIDtype& r) {
   double orak = 0;
   for (size_t k = 0; k < r.nap.size(); ++k)

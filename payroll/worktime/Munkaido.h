@@ -54,6 +54,12 @@ int ElsoNapCellaja(int ev, int honap);
 void NapokRacsba(HMIDtype& r, int ev, int honap, int32_t tipus);
 // The cell index (0-based, as in the record's arrays) that holds day `nap`; -1 when none does.
 int NapCellaIndex(const HMIDtype& r, int32_t nap);
+// A relationship's month from the records of its calculations: each day takes the kind of the
+// first record that has the relationship employed that day (any kind but 10), else stays not
+// employed, and the counters are recounted. With two job entries in a month, each calculation's
+// record marks the other entry's days as not employed: taken alone, either makes half the month
+// look absent. One record is taken as it is; none gives all-zero counters.
+HMIDtype MunkaidokEgyben(const std::vector<const HMIDtype*>& rekordok);
 
 // --- Hours ---
 

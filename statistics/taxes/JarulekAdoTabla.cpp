@@ -147,6 +147,8 @@ AJTSorok Gyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, size_t db,
       s.ertek[sor] += e.szjam - e.szjakem;
       Tetelek(s, nfa, e, *jv, munka, m, h.tetelek, h.Tetelei(e.ssz, e.jvssz, e.hanyadik), torzs, uzenet);
       BJosszead(osszes, e);
+      // A relationship that owes no contribution is charged none, so its base is no base of it.
+      if (!SzakkMentesJogviszony(CONFIGrek, *jv, PELTArek.adosz)) s.alap[37] += e.TBalap;
       rehab += RehabKedvezmeny(e);
     });
   }
@@ -159,7 +161,6 @@ AJTSorok Gyujtes(const AJTOpciok& o, const TorzsAdatok& torzs, size_t db,
   s.ertek[25] = osszes.CafjEHO10;
   s.alap[26] = osszes.CafAlap;
   s.ertek[26] = osszes.CafjEHO27;
-  s.alap[37] = osszes.TBalap;
   s.ertek[37] = osszes.Szakk;
   s.alap[47] = osszes.RehabKedvAlap;
   // Each result's allowance rounded on its own, as the register and the returns have it: rounded

@@ -130,17 +130,17 @@ int M08(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f, int lap) {
     ++sor;
   }
 
-  // The results and the working time of the job entry in force; the relationship's own number
-  // is matched, since an entry may be kept for every relationship of the employee.
+  // The service time is the relationship's, whatever job entries its month ran on: every result
+  // of the relationship and its working time laid together. Taken by the entry in force, a month
+  // split between two entries would count one calculation's base against the whole month, and the
+  // figure would follow the order the entries were written in.
   BJalapertek(BERJrek);
-  for (const BJtype* r : h.Eredmenyei(m.ssz))
-    if (r->jvssz == jv.jvssz && r->JVMssz == m.JVMssz) BJosszead(BERJrek, *r);
-  HMIDalapertek();
-  for (const HMIDtype* r : h.Munkaidei(m.ssz))
-    if (r->jvssz == jv.jvssz && r->JVMssz == m.JVMssz) {
-      HMIDrek = *r;
-      break;
-    }
+  for (const BJtype* r : h.Eredmenyei(jv.ssz))
+    if (r->jvssz == jv.jvssz) BJosszead(BERJrek, *r);
+  std::vector<const HMIDtype*> munkaidok;
+  for (const HMIDtype* r : h.Munkaidei(jv.ssz))
+    if (r->jvssz == jv.jvssz) munkaidok.push_back(r);
+  HMIDrek = MunkaidokEgyben(munkaidok);
   const double alap = BERJrek.anyugdd;
   const auto& c = HMIDrek.napszamlalo;
   const int32_t tappenz = c[szamlalo::TappenzNap], nemJv = c[szamlalo::NemJogvNap];

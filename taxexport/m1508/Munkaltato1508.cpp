@@ -68,21 +68,17 @@ struct Szakkepzes {
   double D = 0;
 };
 
-// The relationship's results do not count for the contribution: the exempt ones, barred ones
-// among them unless `szakkTiltasIs` is off.
-bool SzakkKihagyva(JVtype jv, bool szakkTiltasIs) {
-  if (!szakkTiltasIs) jv.SzakkTilt = false;
-  return SzakkMentesJogviszony(CONFIGrek, jv, PELTArek.adosz);
-}
-
 // One month of the company into the totals. Each calculation's reduction is taken with its own
-// job entry; `jvmDatum` is the day whose entry stands in for one no longer on file.
+// job entry; `jvmDatum` is the day whose entry stands in for one no longer on file. Without
+// `szakkTiltasIs` a relationship barred on its sheet counts as any other, its reduction with its
+// base: counting the base alone would claim the contribution on what the reduction left free.
 void SzakkepzesHonap(ExportKornyezet& k, const Torzs& t, const MunkaBejegyzesek1508& jvm, const HaviAdat1508& h,
                      const std::string& jvmDatum, bool szakkTiltasIs, Szakkepzes& sz) {
   for (size_t i = 0; i < t.jogviszonyok.size(); ++i) {
     Csik(k, i, t.jogviszonyok.size());
-    const JVtype jv = t.jogviszonyok[i];
+    JVtype jv = t.jogviszonyok[i];
     if (!VanDolgozoja(t, jv.ssz)) continue;
+    if (!szakkTiltasIs) jv.SzakkTilt = false;
     const std::vector<JVMtype> munkak = jvm.Dolgozoe(jv.ssz);
     for (const BJtype* r : h.Eredmenyei(jv.ssz)) {
       if (r->jvssz != jv.jvssz) continue;
@@ -92,7 +88,7 @@ void SzakkepzesHonap(ExportKornyezet& k, const Torzs& t, const MunkaBejegyzesek1
       const double napiora = SzamfejtesMunkaja(jv, r->JVMssz, jvmDatum, munkak).napiora;
       sz.D += SzakkGyakorlatiCsokkentes(sorok, *r, CONFIGrek, jv, PELTArek.adosz, napiora, false).alap;
     }
-    if (SzakkKihagyva(jv, szakkTiltasIs)) continue;
+    if (SzakkMentesJogviszony(CONFIGrek, jv, PELTArek.adosz)) continue;
     for (const BJtype* r : h.Eredmenyei(jv.ssz)) {
       if (r->jvssz != jv.jvssz) continue;
       sz.TBalap += r->TBalap;

@@ -189,6 +189,8 @@ TEST_F(Atlag, SixMonthsOfTheRelationshipOnly) {
 //   500 x 174 = 87 000 (2 900 a day)
 //   600 x 174 x 4/8 = 52 200 (1 740 a day)
 //   333 x 174 x 5/8 = 36 213.75 -> 36 214
+// A working-time frame is paid a monthly wage, whatever the daily hours: 90 000 (3 000 a day),
+// 60 000 at 4 hours (2 000 a day).
 TEST_F(Atlag, NoHistoryTakesTheContractUpToTheMinimumWage) {
   struct Case {
     const char* nev;
@@ -196,17 +198,21 @@ TEST_F(Atlag, NoHistoryTakesTheContractUpToTheMinimumWage) {
     int32_t bermod;
     double napiora;
     double jovedelem;
+    double napi;
   };
   const Case cases[] = {
-      {"monthly above the minimum wage", 150000, 0, 8, 105000},
-      {"monthly below", 90000, 0, 8, 90000},
-      {"monthly at part time", 90000, 0, 4, 90000},
-      {"performance pay", 90000, 2, 8, 90000},
-      {"hourly above the minimum wage", 1000, 1, 8, 105000},
-      {"working-time frame", 500, 3, 8, 87000},
-      {"hourly at 4 hours", 600, 1, 4, 52200},
-      {"hourly at 5 hours, to the forint", 333, 1, 5, 36214},
-      {"hour and performance", 1000, 4, 8, 0},
+      {"monthly above the minimum wage", 150000, 0, 8, 105000, 3500},
+      {"monthly below", 90000, 0, 8, 90000, 3000},
+      {"monthly at part time", 90000, 0, 4, 90000, 3000},
+      {"performance pay", 90000, 2, 8, 90000, 3000},
+      {"hourly above the minimum wage", 1000, 1, 8, 105000, 3500},
+      {"hourly below", 500, 1, 8, 87000, 2900},
+      {"hourly at 4 hours", 600, 1, 4, 52200, 1740},
+      {"hourly at 5 hours, to the forint", 333, 1, 5, 36214, 1207.13},
+      {"working-time frame", 90000, 3, 8, 90000, 3000},
+      {"working-time frame at 4 hours", 60000, 3, 4, 60000, 2000},
+      {"working-time frame above the minimum wage", 150000, 3, 8, 105000, 3500},
+      {"hour and performance", 1000, 4, 8, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nev);
@@ -216,6 +222,7 @@ TEST_F(Atlag, NoHistoryTakesTheContractUpToTheMinimumWage) {
     EXPECT_EQ(e.nincsJovedelem, c.jovedelem);
     EXPECT_DOUBLE_EQ(e.nincsAtlag, c.jovedelem / 30);
     EXPECT_EQ(e.valasztott, 3);
+    EXPECT_EQ(e.napiAtlag, c.napi);
   }
   Alapber(150000, 0);
   EXPECT_EQ(AtlagKeresetSzamitas(k).napiAtlag, 3500);

@@ -78,12 +78,17 @@ class SzakkCsokkentesEgyezes : public Bevallas1508 {
     return {Ertek(Munkaltatoi(), "24274"), Ertek(Munkaltatoi(), "24273")};
   }
 
-  // The December settlement over the months written before: 24274 and 24273.
-  std::pair<std::string, std::string> Elszamolas() {
+  // Turns to a December without records; the months written before stay on file.
+  void December() {
     Honap(12);
     eredmenyek.clear();
     tetelek.clear();
     munkaidok.clear();
+  }
+
+  // The December settlement over the months written before: 24274 and 24273.
+  std::pair<std::string, std::string> Elszamolas() {
+    if (k.honap != 12) December();
     ui::headless::QueueYes();
     Export();
     const std::string a = Munkaltatoi();
@@ -184,19 +189,23 @@ TEST_F(SzakkCsokkentesEgyezes, EachCalculationTakesItsOwnJobEntry) {
 }
 
 // A relationship that owes no contribution, with a researcher's line ("4410") at 400,000, beside an
-// ordinary one at 300,000 without allowance. The engine charges the first nothing and the second
-// 1.5 % of 300,000 = 4,500; nothing was left out of a charged base, so no paper shows a reduction:
-// the 1508 has 24274 = 300 and no 24273; the December settlement counts a barred relationship's
-// base (300,000 + 400,000 = 700) but not an exempt kind's (300), and no 24273 either; the yearly
-// table lists the ordinary relationship alone; the tax and contribution table has the whole TB base
-// 700,000 with 4,500 before and after a reduction of 0.
+// ordinary one at 300,000 without allowance, in March; in December one ordinary result at 100,000.
+// The engine charges the first nothing, the second 1.5 % of 300,000 = 4,500 and December 1.5 % of
+// 100,000 = 1,500: 6,000 paid in the year. Nothing was left out of a charged base, so no monthly
+// paper shows a reduction: March's 1508 has 24274 = 300 and no 24273; the yearly table lists the
+// ordinary relationship alone; the tax and contribution table has the charged base 300,000 beside
+// 4,500, before and after a reduction of 0.
+// The December settlement lifts the bar on the sheet for the base and the reduction alike: 400,000
+// + 300,000 + 100,000 = 800, and the researcher's 500,000 leaves out that relationship's whole
+// 400,000 = 400 off; (800,000 - 400,000) x 1.5 % = 6,000 is what was paid. An exempt kind stays
+// out of both: 300,000 + 100,000 = 400 and no 24273.
 TEST_F(SzakkCsokkentesEgyezes, AnExemptRelationshipLowersNoReduction) {
   struct Eset {
     const char* nev;
     bool SzakkTilt;
     int32_t jelleg;
-    const char* elszamolasAlap;
-  } const esetek[] = {{"barred on its sheet", true, 0, "700"}, {"kind 6", false, 6, "300"}};
+    std::pair<std::string, std::string> elszamolas;
+  } const esetek[] = {{"barred on its sheet", true, 0, {"800", "400"}}, {"kind 6", false, 6, {"400", "<nincs>"}}};
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     UjHonap();
@@ -217,10 +226,13 @@ TEST_F(SzakkCsokkentesEgyezes, AnExemptRelationshipLowersNoReduction) {
     EXPECT_EQ(tabla.sorok.front().kedvAlap[kEvOszlop], 0);
 
     const auto aj = AdoJarulekSorai();
-    EXPECT_PRED2(VegeSzerint, aj[0], "     700'000        4'500");
+    EXPECT_PRED2(VegeSzerint, aj[0], "     300'000        4'500");
     EXPECT_PRED2(VegeSzerint, aj[1], "           0            0 -");
+    EXPECT_NE(aj[2].find(" 4'500"), std::string::npos) << aj[2];
 
-    EXPECT_EQ(Elszamolas(), std::make_pair(std::string(e.elszamolasAlap), std::string("<nincs>")));
+    December();
+    EXPECT_EQ(Szamfejtes(2, 1, o, Munka(2, 1), 100000, "").Szakk, 1500);
+    EXPECT_EQ(Elszamolas(), e.elszamolas);
   }
 }
 

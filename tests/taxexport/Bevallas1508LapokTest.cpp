@@ -21,6 +21,15 @@ class Lapok1508 : public Bevallas1508 {
     Munkaido(k.honap, 1, 1);
   }
   std::string M() const { return Dolgozoi(1); }
+  // The service-time list has a line ending in `vege`, or no line of the employee when empty.
+  void SzolgIdoListaban(const char* vege) const {
+    const std::string lista = kit::PrintFileText(NyomtatFajlNev());
+    if (*vege) {
+      EXPECT_NE(lista.find(vege), std::string::npos) << lista;
+    } else {
+      EXPECT_EQ(lista.find("Nagy"), std::string::npos) << lista;
+    }
+  }
 };
 
 // --- M08 ---
@@ -235,6 +244,8 @@ TEST_F(Lapok1508, ProportionalServiceTime) {
       {"ten sick days of a 30-day month", 4, 2, 35000,
        {{1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {9, 7}, {10, 7}}, "15", "  10      70'000  50,00    15"},
       {"part time reaching the prorated wage", 3, 2, 105000, {}, "<nincs>", ""},
+      // 60 000 / 105 000 = 57.14 %, 31 x 0.5714 + 0.49 = 18.2.
+      {"part time at 60 000", 3, 2, 60000, {}, "18", "   105'000  57,14    18"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nev);
@@ -250,12 +261,7 @@ TEST_F(Lapok1508, ProportionalServiceTime) {
     Munkaido(c.honap, 1, 1, c.napok);
     Export();
     EXPECT_EQ(Ertek(M(), "13715[1]"), c.szolgIdo);
-    const std::string lista = kit::PrintFileText(NyomtatFajlNev());
-    if (*c.listaban) {
-      EXPECT_NE(lista.find(c.listaban), std::string::npos) << lista;
-    } else {
-      EXPECT_EQ(lista.find("Nagy"), std::string::npos) << lista;
-    }
+    SzolgIdoListaban(c.listaban);
   }
 }
 
@@ -277,6 +283,56 @@ TEST_F(Lapok1508, ServiceTimeListPagesWithItsHeaderOnEveryPage) {
   EXPECT_NE(masodik.find("Oldal:  2"), std::string::npos);
   EXPECT_NE(masodik.find("SSz. JV Dolgozó neve"), std::string::npos);
   EXPECT_NE(masodik.find("Dolgozó 70 "), std::string::npos);
+}
+
+// One relationship's March on two job entries, 8 hours full time to the 15th (calculation 1) and 4
+// hours part time from the 16th (calculation 2). The service time is the relationship's: its whole
+// pension base against the minimum wage over the whole month, whichever entry was written first.
+//   150 000 + 60 000 = 210 000, not below 105 000: a full month, no 13715 and no list line; so also
+//   when each calculation's working time marks the other entry's days as not employed (kind 10),
+//   since every day of the month is employed in one of them.
+//   40 000 + 30 000 = 70 000: 66.67 %, 31 x 0.6667 + 0.49 = 21.16 -> 21 days.
+//   The same with sick pay on the 20th and 21st in entry 2's working time: (31 - 2) x 105 000 / 30
+//   = 101 500 prorated, 68.97 %, 31 x 0.6897 + 0.49 = 21.87 -> 22 days.
+TEST_F(Lapok1508, ServiceTimeOfAMonthOnTwoJobEntriesIsTheRelationshipsInEitherOrder) {
+  struct Case {
+    const char* nev;
+    double alap1, alap2;
+    bool jelolt;           // each working time marks the other entry's days kind 10
+    bool tappenz;          // sick pay on the 20th and 21st in entry 2's working time
+    const char* szolgIdo;  // 13715[1]
+    const char* listaban;  // the list line's tail, or "" for no line
+  } const cases[] = {
+      {"above the minimum wage together", 150000, 60000, false, false, "<nincs>", ""},
+      {"above it, the other entry's days not employed", 150000, 60000, true, false, "<nincs>", ""},
+      {"below it together", 40000, 30000, true, false, "21", "    70'000      31           105'000  66,67    21"},
+      {"below it, sick pay in the second half", 40000, 30000, true, true, "22",
+       "    70'000      31     2     101'500  68,97    22"},
+  };
+  for (const Case& c : cases)
+    for (const bool negyOrasElol : {false, true}) {
+      SCOPED_TRACE(std::string(c.nev) + (negyOrasElol ? ", 4-hour entry first" : ", 8-hour entry first"));
+      Ures();
+      KetMunkaMarciusban(negyOrasElol);
+      for (JVMtype& m : munkak)
+        if (m.JVMssz == 2) m.mido = 2;
+      // Days not employed in entry 1's calculation (after the 15th) and in entry 2's (up to it).
+      std::vector<std::pair<int, int32_t>> nemJv[2];
+      for (int nap = 1; nap <= 31 && c.jelolt; ++nap)
+        nemJv[nap <= 15 ? 1 : 0].push_back({nap, naptipus::NemJogviszony});
+      if (c.tappenz) nemJv[1].insert(nemJv[1].end(), {{20, naptipus::Tappenz}, {21, naptipus::Tappenz}});
+      for (int32_t n : {1, 2}) {
+        BJtype r = Eredmeny(1, 1, n == 1 ? c.alap1 : c.alap2);
+        r.JVMssz = r.hanyadik = n;
+        eredmenyek.push_back(r);
+        Munkaido(3, 1, 1, nemJv[n - 1]);
+        HMIDtype& h = munkaidok.back().second.back();
+        h.JVMssz = h.hanyadik = n;
+      }
+      Export();
+      EXPECT_EQ(Ertek(M(), "13715[1]"), c.szolgIdo);
+      SzolgIdoListaban(c.listaban);
+    }
 }
 
 TEST_F(Lapok1508, MoreAbsentDaysThanTheMonthHasGiveNoNegativeServiceTime) {
