@@ -12,6 +12,8 @@
 #include "core/company/FelbehagyottMunkak.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/FajlLetezes.h"
+#include "core/files/FajlSzolgaltatasok.h"
+#include "core/settings/AdatbazisFrissites.h"
 #include "core/settings/AdatVerzio.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -160,6 +162,52 @@ void MunkadirBeolvas(bool& vegzett) {
     ui::ShowMessage("Figyelem! A program nem a helyéről (" + telepites + ") fut! Hívja a forgalmazót!\nSaját útvonal : \"" +
                     ProgramKonyvtar + "\"");
   vegzett = true;
+}
+
+namespace {
+// The size of the file at `ut`, -1 when there is none; a look that gives no answer throws.
+int64_t MeretHaVan(const std::string& ut) {
+  if (!FajlVan(ut)) return -1;
+  int64_t meret = 0;
+  if (int err = os::FileSize(ut, meret)) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Stat);
+  return meret;
+}
+}  // namespace
+
+bool SzallitottFajlokBiztositasa() {
+  // The catalogue is never shipped empty; the other tables may be (the occupation cross table).
+  const std::string katalogus = "JOGC" + AdatEv + ".DTA";
+  std::vector<std::string> nevek = {katalogus};
+  for (std::string& n : ReferenciaFajlok()) nevek.push_back(std::move(n));
+  const bool kulon = !platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar);
+  std::vector<std::string> hianyzik;
+  for (const std::string& nev : nevek) {
+    const std::string w = WFajl(nev);
+    const int64_t wMeret = MeretHaVan(w);
+    if (wMeret > 0) continue;
+    // An empty file in the working folder may be one an opening made for want of the shipped one:
+    // the program folder's copy takes its place.
+    const int64_t pMeret = kulon ? MeretHaVan(PFajl(nev)) : -1;
+    if (pMeret > 0 || (pMeret == 0 && wMeret < 0)) {
+      bool ok = false;
+      FileMasolas(PFajl(nev), w, ok, false);
+      if (!ok) hianyzik.push_back(nev);
+      continue;
+    }
+    if (wMeret < 0 || nev == katalogus) hianyzik.push_back(nev);
+  }
+  if (hianyzik.empty()) return true;
+  std::string lista;
+  for (const std::string& n : hianyzik) lista += (lista.empty() ? "" : ", ") + n;
+  const std::string hol = kulon ? "sem a munka könyvtárban (" + MunkaKonyvtar + "), sem a program könyvtárában (" +
+                                      ProgramKonyvtar + ")"
+                                : "a program könyvtárában (" + ProgramKonyvtar + ")";
+  ui::ShowMessage("A program nem indul el, mert " + hol + " hiányzik (vagy üres) a programmal szállított " +
+                  "referencia fájl: " + lista + ". Ezek nélkül a cégeknek nem lenne jogcímlistájuk, kontírozási " +
+                  "szabályuk és bértáblájuk. Másolja a program mellé a vele szállított referencia fájlokat is, majd " +
+                  "indítsa újra a programot!");
+  ProgramVege();
+  return false;
 }
 
 bool DatumFormatumJo(const std::string& d) {

@@ -59,6 +59,13 @@ bool TelepitesOlvashato();
 // done. Ends the program when no working folder can be entered.
 void MunkadirBeolvas(bool& vegzett);
 
+// Run once P and W are known: every reference file the program ships (the wage-item catalogue,
+// the posting rules, the wage tables, the occupation and data-sheet tables) is in the working
+// folder, copied there from the program folder where only that one has it. A file neither has
+// (a program folder made by copying the program alone) stops the start, naming it, and the
+// program ends; false then.
+bool SzallitottFajlokBiztositasa();
+
 // The date the program was built, "yyyy.mm.dd", compiled in: the version text is made of it,
 // whatever date the program file carries after a copy or an update.
 const char* ForditasDatum();

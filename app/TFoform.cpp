@@ -133,7 +133,7 @@ void TFoform::FormCreate() {
   Label11.Caption = MunkaDatum;
   bool vegzett = false;
   MunkadirBeolvas(vegzett);
-  if (!vegzett) return;
+  if (!vegzett || !SzallitottFajlokBiztositasa()) return;
   RogzitettMunkaDatum();
   RendszerdatumBeolvasas();
   SajatLogo.Visible = false;

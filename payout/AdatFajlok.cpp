@@ -66,6 +66,9 @@ const AdatFajl kKuldoSzamlaFajl{"utal_bsz.dta", 0, Szint::Ceg, Idoszak::Allando,
 // The weekly items the weekly bank export has sent, and when: a run over a range already sent
 // names them before it sends them again.
 const AdatFajl kHetiFeladasFajl{"HETIUTAL.TXT", 0, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+// Which monthly bank batch (its header file, folder and all) paid which month: a later batch of the
+// month names the items an earlier one already sends.
+const AdatFajl kHaviFeladasFajl{"HAVIUTAL.TXT", 0, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
 
 namespace {
 const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
@@ -74,6 +77,7 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kBankTelephelyFajl,
     &kKuldoSzamlaFajl,
     &kHetiFeladasFajl,
+    &kHaviFeladasFajl,
     &kKONTfajl,
     &kUTALfajl,
     &kHETIBERfajl,

@@ -34,3 +34,4 @@ extern const AdatFajl kExcelExpFajl;
 extern const AdatFajl kBankTelephelyFajl;
 extern const AdatFajl kKuldoSzamlaFajl;
 extern const AdatFajl kHetiFeladasFajl;
+extern const AdatFajl kHaviFeladasFajl;

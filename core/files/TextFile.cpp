@@ -653,6 +653,13 @@ std::vector<FeljegyzettKeszlet> FeljegyzettKeszletekBefejezese() {
   return v;
 }
 
+std::vector<std::string> TextFileSet::Folders() const {
+  std::vector<std::string> r;
+  for (const auto& f : files_)
+    if (const std::string d = os::DirName(f.first); std::find(r.begin(), r.end(), d) == r.end()) r.push_back(d);
+  return r;
+}
+
 void TextFileSet::Commit() {
   if (files_.empty()) return;
   std::vector<std::string> utak;

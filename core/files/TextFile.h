@@ -69,6 +69,9 @@ class TextFileSet {
   // that must follow the whole of the new data but precede the change (a restore's safety
   // package) fails the set with nothing replaced.
   void BeforeRename(std::function<void()> f) { elotte_ = std::move(f); }
+  // The folders of the set's files, each once in the order first added: what a caller flushes
+  // after the commit before it tells anyone the set is in for good.
+  std::vector<std::string> Folders() const;
 
  private:
   std::string naploMappa_;

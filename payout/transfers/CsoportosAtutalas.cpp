@@ -1,6 +1,7 @@
 #include "payout/transfers/CsoportosAtutalas.h"
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 
 #include "core/files/FajlLetezes.h"
@@ -11,12 +12,18 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/employees/DolgozoAdatok.h"
+#include "platform/Os.h"
 
 namespace {
 
 constexpr int kSzamlaHossz = 24;
 constexpr int kOsszegHossz = 10;
 constexpr int kNevHossz = 35;
+
+const char* const kNincsTetel = "Nincs mit elküldeni a bankba: a feladásban egy tétel sincs, ezért fájl sem készült.";
+const char* const kMindenTetelElkuldve =
+    "Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már tartalmazza, ezért fájl sem "
+    "készült.";
 
 // Exactly `n` characters: cut, or padded with blanks.
 std::string AtutalasMezo(const std::string& s, int n) { return BalraIgazit(s.substr(0, static_cast<size_t>(n)), n); }
@@ -111,6 +118,7 @@ std::string TetelBontas(const std::string& sor, AtutalasiTetel& t) {
   if (std::string h = NevHiba(t.nev); !h.empty()) return h;
   if (std::string h = SzamlaHiba(szamla); !h.empty()) return h;
   t.szamla = CsakSzamjegy(szamla);
+  t.szamlaSzoveg = szamla;
   // The list writes whole forints as plain digits; anything else (a sign, decimals, letters)
   // is no amount a transfer can carry.
   if (!Jegyek(osszeg)) return "hibás összeg (" + osszeg + ")";
@@ -174,18 +182,63 @@ std::vector<std::string> Fizetesek(const std::vector<std::string>& rekordok) {
   return v;
 }
 
-// The lowest whole batch of the folder whose items are the same payments as `tetelek`; 0 when none.
-int AzonosFeladas(const std::string& mappa, const Feladasok& f, const std::vector<std::string>& tetelek) {
+std::vector<std::string> TetelRekordjai(const std::string& mappa, int nn) {
+  std::vector<std::string> r;
+  for (const std::string& s : SzovegSorai(ReadFilePatiently(Fajl(mappa, "t" + Szam2(nn) + ".dat"), false)))
+    if (!s.empty()) r.push_back(s);
+  return r;
+}
+
+// The lowest whole batch of the folder, of those `szoba` lets in, whose items are the same
+// payments as `tetelek`; 0 when none.
+int AzonosFeladas(const std::string& mappa, const Feladasok& f, const std::vector<bool>& szoba,
+                  const std::vector<std::string>& tetelek) {
   if (tetelek.empty()) return 0;
   const std::vector<std::string> uj = Fizetesek(tetelek);
   for (int nn = 1; nn <= 99; ++nn) {
-    if (!f.c[nn] || !f.t[nn]) continue;
-    std::vector<std::string> regi;
-    for (const std::string& s : SzovegSorai(ReadFilePatiently(Fajl(mappa, "t" + Szam2(nn) + ".dat"), false)))
-      if (!s.empty()) regi.push_back(s);
+    if (!f.c[nn] || !f.t[nn] || !szoba[static_cast<size_t>(nn)]) continue;
+    const std::vector<std::string> regi = TetelRekordjai(mappa, nn);
     if (regi.size() == uj.size() && Fizetesek(regi) == uj) return nn;
   }
   return 0;
+}
+
+// What makes an item the same money as an earlier one: its amount and account fields.
+std::string PenzKulcs(const std::string& osszegMezo, const std::string& szamla) {
+  return osszegMezo + AtutalasMezo(szamla, kSzamlaHossz);
+}
+
+// The month each batch of the folder paid, by its number, as the record tells it (the latest
+// line of a batch file counts: a number freed by moving old batches away is taken again); 0 for
+// a batch the record does not know.
+std::vector<int> FeladasokHonapja(const std::string& mappa, const std::string& naplo) {
+  std::vector<int> h(100, 0);
+  if (naplo.empty() || !FajlLetezik(naplo)) return h;
+  for (const std::string& sor : SzovegSorai(ReadFilePatiently(naplo, false))) {
+    const size_t p = sor.find(';');
+    int64_t ho = 0;
+    if (p == std::string::npos || !ReadWholeNumber(sor.substr(0, p), 1, 12, ho)) continue;
+    for (int nn = 1; nn <= 99; ++nn)
+      if (sor.compare(p + 1, std::string::npos, Fajl(mappa, "c" + Szam2(nn) + ".dat")) == 0) h[static_cast<size_t>(nn)] = static_cast<int>(ho);
+  }
+  return h;
+}
+
+std::string IsmeteltTetelSzoveg(const AtutalasiTetel& t, const std::string& fajl) {
+  return Levag(t.nev) + " " + JobbLevag(SzamlaszamKiirva(t.szamlaSzoveg)) + " " +
+         SzamTagol(0, '\'', static_cast<double>(t.ertek)) + " Ft (" + fajl + ")";
+}
+
+// Flushes the folders of the batch's files, so that the renames reach the disk before anyone is
+// told the batch is done; what failed, for the operator, or the empty text.
+std::string MappakLemezre(const std::vector<std::string>& mappak, const std::string& fejlecFajl) {
+  size_t hol = 0;
+  const int err = platform::os::SyncTogether(mappak, {}, hol);
+  if (err == 0) return {};
+  const std::string mappa = hol < mappak.size() ? mappak[hol] : mappak.front();
+  return "\rA mappa lemezre írását a rendszer nem erősítette meg, így egy áramszünet még visszahozhatja a korábbi "
+         "állapotát. Ellenőrizze a meghajtót, és mielőtt a feladást újra elkészítené, nézze meg, megvan-e a(z) " +
+         fejlecFajl + "!\r" + IoError(IoCodeFromErrno(err, mappa), mappa, platform::os::Op::Sync).what();
 }
 
 }  // namespace
@@ -204,8 +257,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   for (const auto& [d, mi] : {std::pair{f.kuldes, "küldési dátum"}, std::pair{jovairas, "jóváírási dátum"}})
     if (std::string h = DatumHibaSzoveg(d, mi); !h.empty()) hibak.push_back(h);
 
-  std::vector<std::string> tetelek;
-  int sorszam = 1;
+  std::vector<AtutalasiTetel> tetelek;
   for (size_t i = 0; i < sorok.size(); ++i) {
     if (!AtutalasiSor(sorok[i])) continue;
     AtutalasiTetel t;
@@ -213,12 +265,16 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       hibak.push_back(t.nev.empty() ? h : t.nev + ": " + h);
       continue;
     }
-    tetelek.push_back(TetelRekord(sorszam++, jovairas, t));
-    e.osszeg += t.ertek;
+    tetelek.push_back(std::move(t));
   }
   if (!hibak.empty()) {
     e.uzenet = "A banki feladás nem készült el, mert hibás adatot találtam:";
     for (const std::string& h : hibak) e.uzenet += "\r" + h;
+    return e;
+  }
+  // A header and a zero trailer would be uploaded as a batch that pays nobody.
+  if (tetelek.empty()) {
+    e.uzenet = kNincsTetel;
     return e;
   }
 
@@ -233,9 +289,56 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
                "vagy válasszon másik könyvtárt!";
     return e;
   }
-  e.darab = static_cast<int>(tetelek.size());
-  if (b.ismetles) {
-    if (const int nn = AzonosFeladas(mappa, megvan, tetelek); nn != 0 && !b.ismetles("c" + Szam2(nn) + ".dat", e.osszeg)) {
+
+  // Money an earlier batch of the month already sends is named before it goes again: a clerk who
+  // uploads both batches pays it twice.
+  const bool naplozott = b.honap >= 1 && b.honap <= 12 && !b.haviNaplo.empty();
+  const std::vector<int> honapja = naplozott ? FeladasokHonapja(mappa, b.haviNaplo) : std::vector<int>(100, 0);
+  bool ismetelt = false;
+  if (naplozott) {
+    std::multimap<std::string, int> korabbi;
+    for (int nn = 1; nn <= 99; ++nn)
+      if (megvan.c[nn] && megvan.t[nn] && honapja[static_cast<size_t>(nn)] == b.honap)
+        for (const std::string& r : TetelRekordjai(mappa, nn))
+          if (r.size() >= 50) korabbi.emplace(r.substr(16, 10 + kSzamlaHossz), nn);
+    std::vector<bool> marKuldott(tetelek.size(), false);
+    std::vector<std::string> nevek;
+    for (size_t i = 0; i < tetelek.size() && !korabbi.empty(); ++i) {
+      // The earliest batch holding it is named: equal keys keep the order they went in.
+      const std::string kulcs = PenzKulcs(tetelek[i].osszeg, tetelek[i].szamla);
+      const auto it = korabbi.lower_bound(kulcs);
+      if (it == korabbi.end() || it->first != kulcs) continue;
+      marKuldott[i] = true;
+      nevek.push_back(IsmeteltTetelSzoveg(tetelek[i], "c" + Szam2(it->second) + ".dat"));
+      korabbi.erase(it);
+    }
+    ismetelt = !nevek.empty();
+    if (ismetelt && !(b.ismeteltek && b.ismeteltek(nevek))) {
+      std::vector<AtutalasiTetel> maradt;
+      for (size_t i = 0; i < tetelek.size(); ++i)
+        if (!marKuldott[i]) maradt.push_back(std::move(tetelek[i]));
+      e.kihagyva = static_cast<int>(tetelek.size() - maradt.size());
+      tetelek = std::move(maradt);
+      if (tetelek.empty()) {
+        e.uzenet = kMindenTetelElkuldve;
+        return e;
+      }
+    }
+  }
+
+  std::vector<std::string> rekordok;
+  for (const AtutalasiTetel& t : tetelek) {
+    rekordok.push_back(TetelRekord(static_cast<int>(rekordok.size()) + 1, jovairas, t));
+    e.osszeg += t.ertek;
+  }
+  e.darab = static_cast<int>(rekordok.size());
+  // A batch the record places in no month (made before it was kept) is still caught when it
+  // holds exactly these payments; items already named are not asked about twice.
+  if (b.ismetles && !ismetelt) {
+    std::vector<bool> szoba(100, false);
+    for (size_t nn = 1; nn <= 99; ++nn) szoba[nn] = honapja[nn] == 0;
+    if (const int nn = AzonosFeladas(mappa, megvan, szoba, rekordok);
+        nn != 0 && !b.ismetles("c" + Szam2(nn) + ".dat", e.osszeg)) {
       e.lemondva = true;
       return e;
     }
@@ -250,7 +353,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   const std::string zaro = ZaroRekord(e.darab, e.osszeg);
   auto teljes = [&](TextFile& t) {
     t.WriteLn(fejlec);
-    for (const std::string& s : tetelek) t.WriteLn(s);
+    for (const std::string& s : rekordok) t.WriteLn(s);
     t.WriteLn(zaro);
     t.Write("\x1A");
   };
@@ -258,15 +361,26 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   // header without its items, or a retry under the next number, would send a batch wrong or twice.
   TextFileSet keszlet;
   keszlet.RecordIn(mappa);
-  keszlet.Add(Fajl(mappa, "c" + Szam2(e.szam) + ".dat"), [&](TextFile& t) { t.WriteLn(fejlec); });
+  const std::string cFajl = "c" + Szam2(e.szam) + ".dat";
+  keszlet.Add(Fajl(mappa, cFajl), [&](TextFile& t) { t.WriteLn(fejlec); });
   keszlet.Add(Fajl(mappa, "t" + Szam2(e.szam) + ".dat"), [&](TextFile& t) {
-    for (const std::string& s : tetelek) t.WriteLn(s);
+    for (const std::string& s : rekordok) t.WriteLn(s);
   });
   keszlet.Add(Fajl(mappa, "b_export.txt"), teljes);
   if (b.raiffeisen) keszlet.Add(Fajl(mappa, "Raiffeisen_feladas.121"), teljes);
+  if (naplozott) {
+    // The record's line goes in with the batch: a batch it does not know would not be asked about.
+    const std::string eddigi = FajlLetezik(b.haviNaplo) ? ReadFilePatiently(b.haviNaplo, false) : std::string();
+    const std::string sor = Szam2(b.honap) + ";" + Fajl(mappa, cFajl);
+    keszlet.Add(b.haviNaplo, [eddigi, sor](TextFile& t) {
+      t.Write(eddigi);
+      t.WriteLn(sor);
+    });
+  }
   if (b.kiegeszites) b.kiegeszites(keszlet, e.szam);
   keszlet.Commit();
   e.ok = true;
+  e.utana = MappakLemezre(keszlet.Folders(), cFajl);
   return e;
 }
 

@@ -27,6 +27,7 @@ struct CsoportosFejlec {
 struct AtutalasiTetel {
   std::string nev;      // beneficiary, Windows-1250
   std::string szamla;   // digits only
+  std::string szamlaSzoveg;  // as the list wrote it, hyphens and all
   std::string osszeg;   // the 10-digit amount field
   int64_t ertek = 0;    // the amount in forints
 };
@@ -54,9 +55,19 @@ std::vector<std::string> FelbemaradtFeladasok(const std::string& mappa);
 
 // What an export adds to the plain writing of its batch.
 struct CsoportosBeallitas {
-  // Asked when a whole batch of the folder already holds exactly the items of this one (the same
-  // amounts to the same accounts and names, whatever their dates): its header file ("c01.dat")
-  // and its total. True writes the batch again; without it the batch is written unasked.
+  // The month the batch pays (1..12) and the record of which batch of which folder paid which
+  // month ("HAVIUTAL.TXT" of the year folder, one line "mm;<folder>/c<NN>.dat" per batch). With
+  // both, the batch's line goes into the record with it, and the items that a whole earlier batch
+  // of the same folder and month already holds (the same amount to the same account, each earlier
+  // item matched once) are named through `ismeteltek`, one text each (name, account, amount, the
+  // batch's file): true sends them again, false (or no question) leaves them out.
+  int honap = 0;
+  std::string haviNaplo;
+  std::function<bool(const std::vector<std::string>& tetelek)> ismeteltek;
+  // Asked when a whole batch of the folder that the record does not place in a month (one made
+  // before the record was kept) holds exactly the items of this one (the same amounts to the same
+  // accounts and names, whatever their dates): its header file ("c01.dat") and its total. True
+  // writes the batch again; without it the batch is written unasked.
   std::function<bool(const std::string& fajl, int64_t osszeg)> ismetles;
   // "Raiffeisen_feladas.121", a byte copy of "b_export.txt", goes into the same set.
   bool raiffeisen = false;
@@ -68,19 +79,26 @@ struct CsoportosBeallitas {
 struct CsoportosEredmeny {
   bool ok = false;
   bool lemondva = false;    // not written: the operator chose not to send an earlier batch again
-  std::string uzenet;       // when not ok: what to tell the operator (every wrong line listed)
+  std::string uzenet;       // when not ok: what to tell the operator (every wrong line listed, or
+                            // that no item is left to send)
+  int kihagyva = 0;         // items left out as sent by an earlier batch of the month
   int szam = 0;             // NN of the files written
   int darab = 0;            // item records
   int64_t osszeg = 0;       // their total in forints
   std::string figyelmeztetes;  // when ok: half exports of earlier failures left in the folder
+  // When ok: what failed once the files were in (their folders' flush), each failure beginning
+  // with "\r"; empty when the batch is on the disk.
+  std::string utana;
 };
 
 // Checks the header and every item line, and only when all are right writes "c<NN>.dat",
 // "t<NN>.dat" and "b_export.txt" into `mappa`, all three or none (written beside, renamed in
 // together; a failure removes what was written and throws IoError). `sorok` are the lines of the
 // transfer list already narrowed to the chosen sections; lines that are no item lines are passed
-// over. Every look at the folder that can fail is made before the set is renamed in: once it is
-// in, the export is done and nothing turns it into an error (a retry would send it twice).
+// over. A batch left without items writes nothing and says so. Every look at the folder that can
+// fail is made before the set is renamed in: once it is in, the export is done and nothing turns
+// it into an error (a retry would send it twice); the folders are then flushed, and a failed
+// flush is told in `utana`.
 CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const CsoportosFejlec& f,
                                         const std::string& jovairas, const std::vector<std::string>& sorok,
                                         const CsoportosBeallitas& b = {});

@@ -289,12 +289,27 @@ bool TBankExpForm::CsoportosIras(const std::vector<std::string>& sorok, const st
   const CsoportosEredmeny e = CsoportosAtutalasIras(mappa, f, EJovDat.Text, sorok, b);
   if (!e.ok && !e.lemondva) ui::ShowMessage(e.uzenet);
   if (!e.figyelmeztetes.empty()) ui::ShowMessage(e.figyelmeztetes);
+  // "Elkészült" only once the batch is on the disk; otherwise the clerk learns that its files are
+  // in place and what failed, so that no retry sends it a second time unasked.
+  if (e.ok && !e.utana.empty()) {
+    ui::ShowMessage("A banki feladás fájljai (c" + NullaFeltolt(std::to_string(e.szam), 2) + ".dat, t" +
+                    NullaFeltolt(std::to_string(e.szam), 2) + ".dat, b_export.txt) a helyükön vannak, de utánuk hiba "
+                    "történt:" + e.utana);
+    return false;
+  }
   return e.ok;
 }
 
 CsoportosBeallitas TBankExpForm::HaviBeallitas() const {
   CsoportosBeallitas b;
   const int honap = CBhonap.ItemIndex;
+  b.honap = honap;
+  b.haviNaplo = Utvonal(kHaviFeladasFajl);
+  b.ismeteltek = [honap](const std::vector<std::string>& tetelek) {
+    std::string s = "Az alábbi tételeket a(z) " + HonapNev(honap) + " havi utalás egy korábbi feladása már tartalmazza:";
+    for (const std::string& t : tetelek) s += "\r" + t;
+    return ui::YesNoDefaultNo(s + "\rÚjra elküldjem őket? (Nem: kimaradnak ebből a feladásból)");
+  };
   b.ismetles = [honap](const std::string& fajl, int64_t osszeg) {
     return ui::YesNoDefaultNo("A(z) " + HonapNev(honap) + " havi utalás már elkészült (" + fajl + ", " +
                               SzamTagol(0, '\'', static_cast<double>(osszeg)) + " Ft). Újra elkészítsem?");
@@ -311,8 +326,8 @@ std::string KilepettekKerdes(const std::vector<LakossagiTetel>& kimaradt) {
                   "dolgozók utalása kimarad a banki feladásból:";
   double osszesen = 0;
   for (const LakossagiTetel& t : kimaradt) {
-    s += "\r" + Levag(t.nev) + " (" + std::to_string(t.ssz) + "/" + std::to_string(t.jvssz) + ") " + Levag(t.szamla) +
-         " " + SzamTagol(0, '\'', t.osszeg) + " Ft";
+    s += "\r" + Levag(t.nev) + " (" + std::to_string(t.ssz) + "/" + std::to_string(t.jvssz) + ") " +
+         JobbLevag(SzamlaszamKiirva(t.szamla)) + " " + SzamTagol(0, '\'', t.osszeg) + " Ft";
     osszesen += t.osszeg;
   }
   return s + "\rÖsszesen: " + SzamTagol(0, '\'', osszesen) + " Ft\rFeladjam az ő utalásukat is?";

@@ -10,6 +10,8 @@
 #include "core/files/Record.h"
 #include "kit/TestEnv.h"
 #include "masterdata/Rekordok.h"
+#include "masterdata/reference/ReferenciaAdatok.h"
+#include "payout/posting/KontirReferencia.h"
 #include "platform/Os.h"
 
 namespace apptest {
@@ -34,6 +36,12 @@ class AppEnv : public kit::TestEnv {
   void TearDown() override {
     ASSERT_EQ(::chdir(eredeti.c_str()), 0);
     kit::TestEnv::TearDown();
+  }
+  // The reference files the program ships, in its program folder as an installation has them:
+  // the start stops without them.
+  void SzallitottFajlok() {
+    ReferenciaFajlokIrasa(std::string(SALVIX_SOURCE_DIR) + "/data", P);
+    KontirReferenciaIras(std::string(SALVIX_SOURCE_DIR) + "/data", P);
   }
   std::string eredeti;
   int leallitas = 0;

@@ -20,6 +20,7 @@
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "masterdata/reference/ReferenciaAdatok.h"
+#include "payout/posting/KontirReferencia.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -173,6 +174,78 @@ TEST_F(FoformInditasTest, TheRefreshBringsEveryShippedTableIntoThePointedWorkFol
     ASSERT_TRUE(kit::Exists(W + "/" + nev));
     EXPECT_GT(kit::FileLength(W + "/" + nev), 0);
     EXPECT_EQ(kit::ReadBytes(W + "/" + nev), kit::ReadBytes(P + "/" + nev));
+  }
+}
+
+// A workstation's program folder holds the program and the reference files shipped with it; the
+// working folder the office shares gets them from the first workstation that starts on it. A
+// program folder made by copying the program alone works on a working folder that has them, and
+// stops the start naming every file neither folder has (an empty catalogue an earlier opening left
+// counts as none); the occupation cross table ships empty.
+TEST_F(FoformInditasTest, AWorkstationStartsOnlyWithTheShippedReferenceFiles) {
+  const std::string szallitott = root + "/szallitott";
+  ASSERT_EQ(os::MakeDir(szallitott), 0);
+  ReferenciaFajlokIrasa(std::string(SALVIX_SOURCE_DIR) + "/data", szallitott);
+  KontirReferenciaIras(std::string(SALVIX_SOURCE_DIR) + "/data", szallitott);
+  const std::vector<std::string> nevek = os::ListDir(szallitott);
+  ASSERT_EQ(kit::FileLength(szallitott + "/FEORTABL.DTA"), 0);
+  const auto masol = [&](const std::string& hova) {
+    for (const std::string& n : nevek) kit::WriteBytes(hova + "/" + n, kit::ReadBytes(szallitott + "/" + n));
+  };
+  const auto torol = [&](const std::string& honnan) {
+    for (const std::string& n : nevek) os::RemoveFile(honnan + "/" + n);
+  };
+  struct Eset {
+    const char* nev;
+    bool kulonW;      // MUNKADIR.TXT names W; otherwise P is the working folder too
+    bool pben, wben;  // the shipped files are in P, in W
+    bool uresKatalogusW;
+    std::string hianyzik;  // start of the message; empty: the start goes on
+  } esetek[] = {
+      {"copied program, fresh share", true, false, false, false,
+       "A program nem indul el, mert sem a munka könyvtárban (" + W + "), sem a program könyvtárában (" + P +
+           ") hiányzik (vagy üres) a programmal szállított referencia fájl: JOGC2015.DTA, ADATLAP2015.DEF, "
+           "FEORTABL.DTA, KONT2015.DTA, BT002015.DTA, BT012015.DTA"},
+      {"copied program, share set up by another workstation", true, false, true, false, ""},
+      {"copied program, share with the empty catalogue of an earlier start", true, false, true, true,
+       "A program nem indul el, mert sem a munka könyvtárban (" + W + "), sem a program könyvtárában (" + P +
+           ") hiányzik (vagy üres) a programmal szállított referencia fájl: JOGC2015.DTA. "},
+      {"program with its files, fresh share", true, true, false, false, ""},
+      {"program with its files, empty catalogue on the share", true, true, false, true, ""},
+      {"copied program working in its own folder", false, false, false, false,
+       "A program nem indul el, mert a program könyvtárában (" + P + ") hiányzik (vagy üres) a programmal "
+       "szállított referencia fájl: JOGC2015.DTA, "},
+      {"installation in one folder", false, true, false, false, ""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ui::headless::Reset();
+    ProgramVegeKerve = false;
+    leallitas = 0;
+    torol(P);
+    torol(W);
+    if (e.pben) masol(P);
+    if (e.wben) masol(W);
+    if (e.uresKatalogusW) kit::WriteText((e.kulonW ? W : P) + "/JOGC2015.DTA", "");
+    kit::WriteText(P + "/MUNKADIR.TXT", (e.kulonW ? W : P) + "\r\n");
+    ASSERT_TRUE(Beolvas());
+    const bool indul = SzallitottFajlokBiztositasa();
+    EXPECT_EQ(indul, e.hianyzik.empty());
+    EXPECT_EQ(ProgramVegeKerve, !indul);
+    EXPECT_EQ(leallitas, indul ? 0 : 1);
+    if (!indul) {
+      ASSERT_EQ(ui::headless::Messages().size(), 1u);
+      EXPECT_EQ(ui::headless::Messages()[0].rfind(e.hianyzik, 0), 0u) << ui::headless::Messages()[0];
+      continue;
+    }
+    EXPECT_TRUE(ui::headless::Messages().empty());
+    // What the working folder has now is the program's own shipped data, byte for byte (the help
+    // texts stay in the program folder).
+    for (const std::string& n : nevek) {
+      if (!n.ends_with(".txt")) {
+        EXPECT_EQ(kit::ReadBytes(MunkaKonyvtar + "/" + n), kit::ReadBytes(szallitott + "/" + n)) << n;
+      }
+    }
   }
 }
 

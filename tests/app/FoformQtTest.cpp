@@ -26,6 +26,7 @@ class FoformQtTest : public apptest::AppEnv {
  protected:
   void SetUp() override {
     AppEnv::SetUp();
+    SzallitottFajlok();
     QtTestApp();
     ui::headless::ResetWindows();
     kit::WriteText(P + "/MUNKADIR.TXT", W + "\r\n");

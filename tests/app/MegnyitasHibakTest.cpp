@@ -324,6 +324,7 @@ class FoablakMegnyitasTest : public apptest::AppEnv {
     AppEnv::SetUp();
     ui::headless::ResetWindows();
     FomenuCelokBekotese();
+    SzallitottFajlok();
     kit::WriteText(P + "/MUNKADIR.TXT", W + "\r\n");
   }
   void TearDown() override {

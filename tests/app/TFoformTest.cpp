@@ -51,6 +51,7 @@ class TFoformTest : public apptest::AppEnv {
   // Creates the main window as the program block does and shows it; `script` runs once the
   // first activation has done its work.
   void Indit(std::function<void(TFoform&)> script = {}) {
+    SzallitottFajlok();
     auto& f = ui::Ablak<TFoform>();
     f.FormCreate();
     ui::headless::OnShow<TFoform>([script](TFoform& w) {
@@ -93,11 +94,29 @@ TEST_F(TFoformTest, FirstStartLogsInWithoutPasswordOpensTheCompanyAndExits) {
   ASSERT_TRUE(lattam);
   EXPECT_EQ(kit::ReadText(P + "/MUNKADIR.TXT"), P + "\r\n");
   EXPECT_EQ(BelepesAllapot, 1);
-  EXPECT_FALSE(WasShown("Létrehoztam a céges alap jogcímlistát a központiból."));  // the central list is empty
+  // The shipped catalogue becomes the new company's wage-item list.
+  EXPECT_TRUE(WasShown("Létrehoztam a céges alap jogcímlistát a központiból."));
   EXPECT_TRUE(WasShown("Biztosan ki akar lépni?"));
   EXPECT_FALSE(kit::Exists(P + "/prfutsvx2.dta"));
   EXPECT_EQ(Naplo(), (std::vector<std::string>{"Belépés (jelszó nélkül) - " + caption, "Belépés a rendszerbe - " + caption,
                                               "Cég kiválasztva: Próba Kft", "Kilépés a programból - " + caption}));
+}
+
+// A workstation made by copying the program alone into a folder, on a working folder that has no
+// reference files yet: the start stops naming them before any company is offered, rather than
+// opening companies without wage items.
+TEST_F(TFoformTest, AProgramCopiedWithoutItsReferenceFilesDoesNotStart) {
+  auto& f = ui::Ablak<TFoform>();
+  f.FormCreate();
+  EXPECT_TRUE(ProgramVegeKerve);
+  EXPECT_EQ(leallitas, 1);
+  ASSERT_EQ(ui::headless::Messages().size(), 1u);
+  EXPECT_EQ(ui::headless::Messages()[0].rfind("A program nem indul el, mert sem a munka könyvtárban (" + W +
+                                                  "), sem a program könyvtárában (" + P + ") hiányzik", 0),
+            0u)
+      << ui::headless::Messages()[0];
+  EXPECT_EQ(cegAblak, 0);
+  EXPECT_FALSE(kit::Exists(W + "/JOGC2015.DTA"));
 }
 
 // The installation may fix the working date; the main window shows the one the program works with.
@@ -113,6 +132,7 @@ TEST_F(TFoformTest, TheInstallationSettingFixesTheWorkingDate) {
       {"munkadatum = 2015.3.1", "2015.03.10", true},
       {"# munkadatum = 2016.01.05", "2015.03.10", false},
   };
+  SzallitottFajlok();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.beallitas);
     ui::headless::Reset();

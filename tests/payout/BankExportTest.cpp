@@ -38,6 +38,8 @@ HBtype Heti(int32_t ssz, const std::string& datum, double utalva) {
   return t;
 }
 
+const char* const kNincsMitKuldeni =
+    "Nincs mit elküldeni a bankba: a feladásban egy tétel sincs, ezért fájl sem készült.";
 const char* const kKovacs = "11773016-01234527-00000000";
 const char* const kKuldo = "11773016-11111018-00000000";
 const char* const kNagy = "10400078-50505050-        ";
@@ -331,12 +333,13 @@ TEST_F(BankExportTest, TheOwnAccountIsCheckedAndKept) {
 TEST_F(BankExportTest, SelectiveExportTakesTheTickedEmployeesOnly) {
   Megnyit(1, 2, [](TBankExpForm& f) {
     h::Click(f.RBszelektiv);
-    // Before the list is built: a header, no items, a trailer with count 0.
+    // Before the list is built nothing is ticked: nothing to send, and no file.
     h::Click(f.RendbenGomb);
   });
-  EXPECT_TRUE(h::WasShown("Az export elkészült. Adatfájl: \"" + mappa + "/b_export.txt\""));
-  const std::string ures = kit::ReadText(mappa + "/b_export.txt");
-  EXPECT_EQ(ures.substr(174), "\r\n03000000" + std::string(16, '0') + "\r\n\x1A");
+  EXPECT_TRUE(h::WasShown(kNincsMitKuldeni)) << Naplo();
+  EXPECT_FALSE(h::WasShownContaining("Az export elkészült"));
+  EXPECT_FALSE(kit::Exists(mappa + "/b_export.txt"));
+  EXPECT_FALSE(kit::Exists(mappa + "/c01.dat"));
 
   Megnyit(1, 2, [](TBankExpForm& f) {
     h::Click(f.RBszelektiv);
@@ -363,9 +366,10 @@ TEST_F(BankExportTest, SelectiveExportTakesTheTickedEmployeesOnly) {
   EXPECT_NE(lista.find(BalraIgazit("Összesen: ", 86) + SzamFormaz(16, 0, 180000)), std::string::npos);
 }
 
-// A month whose batch already stands whole in the folder is not sent again by a key pressed in
-// passing: the export asks, "Nem" by default, and "Nem" writes nothing. Changed payments are a
-// new batch and are written unasked.
+// A batch of the folder that no record places in a month (made before the record was kept) and
+// that holds exactly this month's payments is not sent again by a key pressed in passing: the
+// export asks, "Nem" by default, and "Nem" writes nothing. Changed payments are a new batch and
+// are written unasked.
 TEST_F(BankExportTest, AMonthAlreadyExportedIsOnlySentAgainWhenTheOperatorSaysSo) {
   const auto havi = [](TBankExpForm& f) {
     h::Select(f.CBhonap, 2);
@@ -376,6 +380,7 @@ TEST_F(BankExportTest, AMonthAlreadyExportedIsOnlySentAgainWhenTheOperatorSaysSo
   Megnyit(1, 4, havi);
   EXPECT_FALSE(h::WasShown(kerdes));
   const std::string elso = kit::ReadText(mappa + "/b_export.txt");
+  ASSERT_EQ(platform::os::RemoveFile(EvFajl("HAVIUTAL.TXT")), 0);
   h::Reset();
   h::QueueNo();
   Megnyit(1, 4, havi);
@@ -385,10 +390,12 @@ TEST_F(BankExportTest, AMonthAlreadyExportedIsOnlySentAgainWhenTheOperatorSaysSo
   EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt"), elso);
   EXPECT_EQ(kit::ReadText(mappa + "/Raiffeisen_feladas.121"), elso);
   EXPECT_TRUE(kit::AllAnswered());
+  EXPECT_TRUE(h::Log().back().defaultNo);
   h::QueueYes();
   h::QueueNo();
   Megnyit(1, 4, havi);
   EXPECT_TRUE(kit::Exists(mappa + "/c02.dat") && kit::Exists(mappa + "/t02.dat"));
+  ASSERT_EQ(platform::os::RemoveFile(EvFajl("HAVIUTAL.TXT")), 0);
   h::Reset();
   Honap(2, {Netto(1, 250000), Netto(2, 180001)});
   h::QueueNo();
@@ -426,7 +433,9 @@ TEST_F(BankExportTest, ALeaversTransferLeftOutIsNamedWithItsSum) {
   EXPECT_NE(kit::ReadText(mappa + "/b_export.txt").find("03000002" "0000000000430000"), std::string::npos);
   EXPECT_TRUE(kit::AllAnswered());
 
+  // (The month's first batch already sends the other two: they go again on purpose here.)
   h::Reset();
+  h::QueueYes();
   h::QueueYes();
   h::QueueNo();
   Megnyit(1, 1, havi);
@@ -438,8 +447,9 @@ TEST_F(BankExportTest, ALeaversTransferLeftOutIsNamedWithItsSum) {
             std::string::npos);
   EXPECT_TRUE(kit::AllAnswered());
 
-  // Ticked from the start: nothing is left out, nothing is asked.
+  // Ticked from the start: nothing is left out, nothing is asked about the leavers.
   h::Reset();
+  h::QueueYes();
   h::QueueNo();
   Megnyit(1, 1, [](TBankExpForm& f) {
     h::Select(f.CBhonap, 2);
@@ -447,6 +457,7 @@ TEST_F(BankExportTest, ALeaversTransferLeftOutIsNamedWithItsSum) {
     h::Click(f.RendbenGomb);
   });
   EXPECT_FALSE(h::WasShownContaining("kimarad a banki feladásból"));
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 // The weekly export over a range that overlaps an earlier run names the items that run sent, and
@@ -548,7 +559,8 @@ TEST_F(BankExportTest, WeeklyAdvanceIsSentOnceSplitOverTheAccounts) {
   lejart.vege = "2015.02.28";
   kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {lejart});
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(2, "2015.03.06", 5000)});
-  h::QueueNo();
+  const std::string elozo = kit::ReadText(mappa + "/b_export.txt");
+  h::Reset();
   Megnyit(2, 3, [](TBankExpForm& f) {
     h::Fill(f.EKezd, "2015.03.01");
     h::Fill(f.EVege, "2015.03.10");
@@ -556,14 +568,205 @@ TEST_F(BankExportTest, WeeklyAdvanceIsSentOnceSplitOverTheAccounts) {
   });
   EXPECT_TRUE(h::WasShownContaining("nincs a dátumra érvényes bankszámlája"));
   EXPECT_TRUE(h::WasShownContaining("(2) 2015.03.06"));
+  // ... and with it the batch has no item: nothing is sent, the last batch stays.
+  EXPECT_TRUE(h::WasShown(kNincsMitKuldeni)) << Naplo();
+  EXPECT_FALSE(h::WasShownContaining("Az export elkészült"));
+  EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt"), elozo);
+  EXPECT_FALSE(kit::Exists(mappa + "/c02.dat"));
 
-  // No advances at all: only the section marker, and an export without items.
+  // No advances at all: only the section marker, and no batch.
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {});
-  h::QueueNo();
+  h::Reset();
   Megnyit(2, 3, [](TBankExpForm& f) { h::Click(f.RendbenGomb); });
   EXPECT_EQ(kit::ReadText(CegFajl("bankexpf.txt")), "[LAKOSSAGI]\r\n");
-  EXPECT_TRUE(Tetelek().empty());
-  EXPECT_NE(kit::ReadText(mappa + "/b_export.txt").find("03000000" + std::string(16, '0')), std::string::npos);
+  EXPECT_TRUE(h::WasShown(kNincsMitKuldeni)) << Naplo();
+  EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt"), elozo);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// One month sent in three batches into one folder: the leaver taken in by the second batch, an
+// account mended before the third. Each later batch names the money an earlier batch of the month
+// already sends (name, account as every list shows it, amount, the earlier batch) and leaves it out
+// on "Nem", the default; "Igen" sends it again.
+TEST_F(BankExportTest, ALaterBatchOfTheMonthNamesWhatAnEarlierOneSendsAndLeavesItOut) {
+  Ceg c;
+  c.Dolgozo(1, "Kovács");
+  c.Dolgozo(2, "Nagy");
+  c.Dolgozo(3, "Kilépő").kilep = "2015.02.20";
+  c.Ir();
+  Honap(2, {Netto(1, 250000), Netto(2, 180000), Netto(3, 89319)});
+  const char* const kKilepo = "11773016-12345676-        ";
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla(1, kKovacs), Szamla(2, kNagy), Szamla(3, kKilepo)});
+  const auto havi = [](TBankExpForm& f) {
+    h::Select(f.CBhonap, 2);
+    h::Click(f.RendbenGomb);
+  };
+  const auto ismetlesKerdes = [](const std::vector<std::string>& tetelek) {
+    std::string s = "Az alábbi tételeket a(z) február havi utalás egy korábbi feladása már tartalmazza:";
+    for (const std::string& t : tetelek) s += "\r" + t;
+    return s + "\rÚjra elküldjem őket? (Nem: kimaradnak ebből a feladásból)";
+  };
+  const auto tetelFej = [&] {
+    std::vector<std::string> r;
+    for (const std::string& t : Tetelek()) r.push_back(t.substr(16, 34));
+    return r;
+  };
+
+  // 1: the leaver left out ("Nem"): Kovács and Nagy. The leaver's 16-digit account is shown
+  // without a hyphen standing alone at its end.
+  h::QueueNo();
+  h::QueueNo();
+  Megnyit(1, 1, havi);
+  EXPECT_TRUE(h::WasShownContaining("\rKilépő Anna (3/1) 11773016-12345676 89'319 Ft\r")) << Naplo();
+  EXPECT_FALSE(h::WasShownContaining("Az alábbi tételeket"));
+  EXPECT_EQ(tetelFej(), (std::vector<std::string>{"0000250000117730160123452700000000",
+                                                  "00001800001040007850505050" + B(8)}));
+  EXPECT_TRUE(kit::AllAnswered());
+
+  // 2: the leaver taken in; Kovács and Nagy are named and stay out.
+  h::Reset();
+  h::QueueYes();
+  h::QueueNo();
+  h::QueueNo();
+  Megnyit(1, 1, havi);
+  const std::string masodik = ismetlesKerdes({"Kovács Anna 11773016-01234527-00000000 250'000 Ft (c01.dat)",
+                                              "Nagy Anna 10400078-50505050 180'000 Ft (c01.dat)"});
+  EXPECT_TRUE(h::WasShown(masodik)) << Naplo();
+  for (const auto& l : h::Log()) {
+    if (l.text == masodik) {
+      EXPECT_TRUE(l.defaultNo);
+    }
+  }
+  EXPECT_TRUE(h::WasShownContaining("Az export elkészült"));
+  EXPECT_EQ(tetelFej(), std::vector<std::string>{"00000893191177301612345676" + B(8)});
+  EXPECT_NE(kit::ReadText(mappa + "/b_export.txt").find("03000001" "0000000000089319"), std::string::npos);
+  EXPECT_TRUE(kit::AllAnswered());
+
+  // 3: Nagy's account mended; the leaver's 89,319 is named with the batch that sends it.
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
+                            {Szamla(1, kKovacs), Szamla(2, "11600006-00000040-44556677"), Szamla(3, kKilepo)});
+  h::Reset();
+  h::QueueYes();
+  h::QueueNo();
+  h::QueueNo();
+  Megnyit(1, 1, havi);
+  EXPECT_TRUE(h::WasShown(ismetlesKerdes({"Kovács Anna 11773016-01234527-00000000 250'000 Ft (c01.dat)",
+                                          "Kilépő Anna 11773016-12345676 89'319 Ft (c02.dat)"})))
+      << Naplo();
+  EXPECT_EQ(tetelFej(), std::vector<std::string>{"0000180000116000060000004044556677"});
+  EXPECT_TRUE(kit::AllAnswered());
+
+  // 4: "Igen": all three go again, on purpose.
+  h::Reset();
+  h::QueueYes();
+  h::QueueYes();
+  h::QueueNo();
+  Megnyit(1, 1, havi);
+  EXPECT_TRUE(h::WasShown(ismetlesKerdes({"Kovács Anna 11773016-01234527-00000000 250'000 Ft (c01.dat)",
+                                          "Nagy Anna 11600006-00000040-44556677 180'000 Ft (c03.dat)",
+                                          "Kilépő Anna 11773016-12345676 89'319 Ft (c02.dat)"})))
+      << Naplo();
+  EXPECT_EQ(Tetelek().size(), 3u);
+  EXPECT_TRUE(kit::Exists(mappa + "/c04.dat"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The leaver left out and the only other account not yet valid in the month: no item, so no file
+// and no "elkészült".
+TEST_F(BankExportTest, ABatchWithoutItemsIsNotWritten) {
+  Ceg c;
+  c.Dolgozo(1, "Kovács");
+  c.Dolgozo(3, "Kilépő").kilep = "2015.02.20";
+  c.Ir();
+  Honap(2, {Netto(1, 250000), Netto(3, 89319)});
+  DBtype marciusTol = Szamla(1, kKovacs);
+  marciusTol.kezd = "2015.03.01";
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {marciusTol, Szamla(3, "11773016-12345676-        ")});
+  h::QueueNo();
+  Megnyit(1, 1, [](TBankExpForm& f) {
+    h::Select(f.CBhonap, 2);
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_TRUE(h::WasShownContaining("kimarad a banki feladásból")) << Naplo();
+  EXPECT_TRUE(h::WasShown(kNincsMitKuldeni)) << Naplo();
+  EXPECT_FALSE(h::WasShownContaining("Az export elkészült"));
+  for (const char* f : {"/b_export.txt", "/c01.dat", "/t01.dat"}) EXPECT_FALSE(kit::Exists(mappa + f)) << f;
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// "Az export elkészült" comes only once the batch's renames are on the disk: the export folder
+// (and for the weekly export the year folder of "HETIUTAL.TXT") is flushed after its last rename
+// and before the message. A failed flush leaves the batch in and says so, never "elkészült".
+TEST_F(BankExportTest, TheBatchIsOnTheDiskBeforeItsMessage) {
+  namespace os = platform::os;
+  struct Eset {
+    const char* nev;
+    int melyik;
+    std::string mappa;  // the folder whose flush must precede the message
+  };
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 14000)});
+  const Eset esetek[] = {{"monthly", 1, mappa}, {"weekly", 2, EvUtvonal()}};
+  const auto futas = [&](int melyik) {
+    Megnyit(melyik, 1, [](TBankExpForm& f) {
+      if (f.melyik == 1) h::Select(f.CBhonap, 2);
+      else {
+        h::Fill(f.EKezd, "2015.03.01");
+        h::Fill(f.EVege, "2015.03.10");
+      }
+      h::Click(f.RendbenGomb);
+    });
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    h::Reset();
+    size_t utolsoAtnevezes = 0, lepes = 0;
+    std::vector<std::pair<size_t, bool>> flushok;  // step, and whether the message was shown by then
+    os::SetFaultHook([&](os::Op op, const std::string& ut) {
+      ++lepes;
+      if (op == os::Op::Rename && os::DirName(ut) == e.mappa) utolsoAtnevezes = lepes;
+      if (op == os::Op::Sync && ut == e.mappa) flushok.emplace_back(lepes, h::WasShownContaining("Az export elkészült"));
+      return 0;
+    });
+    h::QueueNo();
+    futas(e.melyik);
+    os::ClearFaults();
+    ASSERT_TRUE(h::WasShownContaining("Az export elkészült")) << Naplo();
+    ASSERT_FALSE(flushok.empty());
+    EXPECT_GT(flushok.back().first, utolsoAtnevezes);
+    EXPECT_FALSE(flushok.back().second);
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+
+  // The export folder's last flush fails: the files are in place and the clerk is told what failed.
+  // (c01 and c02 are the runs above; the month's items go again, on purpose, as c03 and c04.)
+  const size_t flushSzam = [&] {
+    size_t n = 0;
+    os::SetFaultHook([&](os::Op op, const std::string& ut) {
+      n += op == os::Op::Sync && ut == mappa;
+      return 0;
+    });
+    h::Reset();
+    h::QueueYes();  // the month's items again, on purpose
+    h::QueueNo();
+    futas(1);
+    os::ClearFaults();
+    return n;
+  }();
+  size_t n = 0;
+  os::SetFaultHook([&](os::Op op, const std::string& ut) { return op == os::Op::Sync && ut == mappa && ++n == flushSzam ? EIO : 0; });
+  h::Reset();
+  h::QueueYes();
+  futas(1);
+  os::ClearFaults();
+  EXPECT_EQ(n, flushSzam);
+  EXPECT_FALSE(h::WasShownContaining("Az export elkészült"));
+  EXPECT_TRUE(h::WasShownContaining("A banki feladás fájljai (c04.dat, t04.dat, b_export.txt) a helyükön vannak, de "
+                                    "utánuk hiba történt:\rA mappa lemezre írását a rendszer nem erősítette meg"))
+      << Naplo();
+  EXPECT_TRUE(h::WasShownContaining("nézze meg, megvan-e a(z) c04.dat!\rI/O error")) << Naplo();
+  EXPECT_TRUE(kit::Exists(mappa + "/c04.dat"));
+  EXPECT_EQ(kit::ReadText(mappa + "/t04.dat"), kit::ReadText(mappa + "/t03.dat"));
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 }  // namespace

@@ -254,12 +254,146 @@ TEST_F(CsoportosAtutalasTest, AKilledBankExportIsSettledAtTheNextOpening) {
   EXPECT_GT(k.cases, 5);
 }
 
-TEST_F(CsoportosAtutalasTest, AListWithoutItemsGivesHeaderAndAnEmptyTrailer) {
+// A header and a zero trailer would be uploaded as a batch that pays nobody: nothing is written,
+// and the operator is told why.
+TEST_F(CsoportosAtutalasTest, AListWithoutItemsWritesNothing) {
   const CsoportosEredmeny e = Ir({"[JARULEKOK]", "[TARTKOT]", "[LAKOSSAGI]", "[VEGE]"});
+  EXPECT_FALSE(e.ok);
+  EXPECT_EQ(e.uzenet, "Nincs mit elküldeni a bankba: a feladásban egy tétel sincs, ezért fájl sem készült.");
+  for (const char* f : {"/c01.dat", "/t01.dat", "/b_export.txt"}) EXPECT_FALSE(kit::Exists(mappa + f)) << f;
+}
+
+// A later batch of the month names the money an earlier batch of the same folder and month already
+// sends (same amount to the same account, each earlier item matched once) and leaves it out unless
+// the operator sends it again; batches of other months, and of other folders, are not asked about.
+TEST_F(CsoportosAtutalasTest, ItemsAnEarlierBatchOfTheMonthSendsAreNamedAndLeftOut) {
+  const std::string naplo = root + "/HAVIUTAL.TXT";
+  std::vector<std::vector<std::string>> kerdesek;
+  bool valasz = false;
+  bool azonosKerdes = false;
+  const auto beallitas = [&](int honap) {
+    CsoportosBeallitas b;
+    b.honap = honap;
+    b.haviNaplo = naplo;
+    b.ismeteltek = [&](const std::vector<std::string>& t) {
+      kerdesek.push_back(t);
+      return valasz;
+    };
+    b.ismetles = [&](const std::string&, int64_t) { return azonosKerdes = true; };
+    return b;
+  };
+  const auto ir = [&](int honap, const std::vector<std::string>& sorok) {
+    return CsoportosAtutalasIras(mappa, Fejlec(), "2015.03.12", sorok, beallitas(honap));
+  };
+  const std::string nagy = kNev2Win + "\t11773016-11111078-12345678\t000000050000";
+  const std::string uj = "Kiss Anna\t11773016-11111018-        \t000000070000";
+
+  ASSERT_TRUE(ir(2, kLista).ok);
+  EXPECT_TRUE(kerdesek.empty());
+  EXPECT_EQ(kit::ReadText(naplo), "02;" + mappa + "/c01.dat\r\n");
+
+  // Nagy's 50,000 twice: one of them is the earlier batch's, the other is new money.
+  const CsoportosEredmeny e = ir(2, {"[LAKOSSAGI]", nagy, uj, nagy, "[VEGE]"});
+  ASSERT_TRUE(e.ok) << e.uzenet;
+  ASSERT_EQ(kerdesek.size(), 1u);
+  EXPECT_EQ(kerdesek[0], std::vector<std::string>{kNev2Win + " 11773016-11111078-12345678 50'000 Ft (c01.dat)"});
+  EXPECT_EQ(e.kihagyva, 1);
+  EXPECT_EQ(e.darab, 2);
+  EXPECT_EQ(e.osszeg, 120000);
+  std::string maradek;
+  const auto t2 = Rekordok(kit::ReadText(mappa + "/t02.dat"), maradek);
+  ASSERT_EQ(t2.size(), 2u);
+  // Numbered afresh from 1: the bank reads the serials of a batch as one run.
+  EXPECT_EQ(t2[0].substr(0, 26), "02000001201503120000070000");
+  EXPECT_EQ(t2[1].substr(0, 50), "020000022015031200000500001177301611111078" "12345678");
+  EXPECT_NE(kit::ReadText(mappa + "/b_export.txt").find("03000002" "0000000000120000"), std::string::npos);
+
+  // Everything already sent, by c01 and c02 between them: no batch at all.
+  kerdesek.clear();
+  const std::string elotte = kit::ReadText(mappa + "/b_export.txt");
+  const CsoportosEredmeny semmi = ir(2, {"[LAKOSSAGI]", nagy, uj, "[VEGE]"});
+  EXPECT_FALSE(semmi.ok);
+  EXPECT_EQ(semmi.uzenet, "Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már "
+                          "tartalmazza, ezért fájl sem készült.");
+  ASSERT_EQ(kerdesek.size(), 1u);
+  EXPECT_EQ(kerdesek[0], (std::vector<std::string>{kNev2Win + " 11773016-11111078-12345678 50'000 Ft (c01.dat)",
+                                                   "Kiss Anna 11773016-11111018 70'000 Ft (c02.dat)"}));
+  EXPECT_FALSE(kit::Exists(mappa + "/c03.dat"));
+  EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt"), elotte);
+
+  // Sent again on purpose: the whole list goes.
+  valasz = true;
+  const CsoportosEredmeny ujra = ir(2, kLista);
+  ASSERT_TRUE(ujra.ok);
+  EXPECT_EQ(ujra.szam, 3);
+  EXPECT_EQ(ujra.darab, 2);
+  EXPECT_EQ(kerdesek.size(), 2u);
+
+  // Another month's batch holding the same payments is another month's pay.
+  kerdesek.clear();
+  valasz = false;
+  ASSERT_TRUE(ir(3, kLista).ok);
+  EXPECT_TRUE(kerdesek.empty());
+  EXPECT_FALSE(azonosKerdes);
+  EXPECT_EQ(kit::ReadText(naplo), "02;" + mappa + "/c01.dat\r\n02;" + mappa + "/c02.dat\r\n02;" + mappa +
+                                      "/c03.dat\r\n03;" + mappa + "/c04.dat\r\n");
+  // A number freed by moving old batches away and taken again belongs to its latest month.
+  for (const char* f : {"/c01.dat", "/t01.dat"}) platform::os::RemoveFile(mappa + f);
+  ASSERT_EQ(ir(4, {"[LAKOSSAGI]", uj, "[VEGE]"}).szam, 1);
+  EXPECT_FALSE(ir(2, {"[LAKOSSAGI]", uj, "[VEGE]"}).ok);
+  ASSERT_EQ(kerdesek.size(), 1u);
+  EXPECT_EQ(kerdesek[0], std::vector<std::string>{"Kiss Anna 11773016-11111018 70'000 Ft (c02.dat)"});
+}
+
+// The batch is told done only once its renames are on the disk: every folder it wrote into is
+// flushed after its last rename there, and a flush that fails leaves the files in and says so.
+TEST_F(CsoportosAtutalasTest, TheFoldersAreFlushedAfterTheBatchGoesIn) {
+  namespace os = platform::os;
+  const std::string ev = root + "/ev";
+  ASSERT_EQ(os::MakeDir(ev), 0);
+  CsoportosBeallitas b;
+  b.kiegeszites = [&](TextFileSet& k, int) { k.Add(ev + "/sajat.txt", [](TextFile& t) { t.WriteLn("x"); }); };
+  std::vector<std::pair<os::Op, std::string>> hivasok;
+  os::SetFaultHook([&](os::Op op, const std::string& ut) {
+    hivasok.emplace_back(op, ut);
+    return 0;
+  });
+  CsoportosEredmeny e = CsoportosAtutalasIras(mappa, Fejlec(), "2015.03.12", kLista, b);
+  os::ClearFaults();
   ASSERT_TRUE(e.ok);
-  EXPECT_EQ(kit::ReadText(mappa + "/t01.dat"), "");
-  EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt"),
-            kFejlec + "\r\n" + "03" + "000000" + "0000000000000000" + "\r\n\x1A");
+  EXPECT_EQ(e.utana, "");
+  int mappaFlush = 0;
+  for (const std::string& m : {mappa, ev}) {
+    SCOPED_TRACE(m);
+    size_t utolsoAtnevezes = 0, utolsoFlush = 0;
+    for (size_t i = 0; i < hivasok.size(); ++i) {
+      if (hivasok[i].first == os::Op::Rename && os::DirName(hivasok[i].second) == m) utolsoAtnevezes = i + 1;
+      if (hivasok[i].first == os::Op::Sync && hivasok[i].second == m) {
+        utolsoFlush = i + 1;
+        mappaFlush += m == mappa;
+      }
+    }
+    ASSERT_GT(utolsoAtnevezes, 0u);
+    EXPECT_GT(utolsoFlush, utolsoAtnevezes);
+  }
+
+  // The export folder's last flush fails: the batch is in, and the failure is told, not thrown.
+  const std::string kesz = kit::ReadText(mappa + "/b_export.txt");
+  int n = 0;
+  os::SetFaultHook([&](os::Op op, const std::string& ut) { return op == os::Op::Sync && ut == mappa && ++n == mappaFlush ? EIO : 0; });
+  EXPECT_NO_THROW(e = CsoportosAtutalasIras(mappa, Fejlec(), "2015.03.12", kLista, b));
+  os::ClearFaults();
+  ASSERT_EQ(n, mappaFlush);
+  EXPECT_TRUE(e.ok);
+  EXPECT_EQ(e.szam, 2);
+  EXPECT_EQ(e.utana.rfind("\rA mappa lemezre írását a rendszer nem erősítette meg, így egy áramszünet még "
+                          "visszahozhatja a korábbi állapotát. Ellenőrizze a meghajtót, és mielőtt a feladást újra "
+                          "elkészítené, nézze meg, megvan-e a(z) c02.dat!\rI/O error",
+                          0),
+            0u)
+      << e.utana;
+  EXPECT_EQ(kit::ReadText(mappa + "/t02.dat"), kit::ReadText(mappa + "/t01.dat"));
+  EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt"), kesz);
 }
 
 // A bracket inside a name is part of the name: only a line that starts with "[" marks a section.
