@@ -24,6 +24,8 @@ constexpr int kHelyekSzama = 64;
 constexpr int64_t kElsoHelyBajt = 1;
 constexpr int64_t kSorokKezdete = 4096;
 constexpr size_t kSorHossz = 128;
+// Record write-backs, after the holder slots.
+constexpr int64_t kIrasBajt = kElsoHelyBajt + kHelyekSzama;
 
 // What this process holds of one lock folder.
 struct Tartomany {
@@ -31,6 +33,7 @@ struct Tartomany {
   int hely = -1;
   int megosztott = 0;    // open files holding the shared lock
   int kizarolagos = 0;   // exclusive sections in progress
+  int iras = 0;          // record write-backs in progress (RekordIrasZar)
   os::LockKind tartott = os::LockKind::Unlock;
 };
 
@@ -128,10 +131,10 @@ std::string ZarKerdes(const std::string& mappa, const std::string& kik) {
 
 // Takes the lock of byte 0, telling the operator who holds it after the wait limit. False when
 // the share turned out to have no record locks (the work goes on unlocked).
-bool Varakozas(Tartomany& t, const std::string& mappa, os::LockKind akar) {
+bool Varakozas(Tartomany& t, const std::string& mappa, os::LockKind akar, int64_t bajt = kCegBajt) {
   auto kezdet = std::chrono::steady_clock::now();
   for (;;) {
-    int err = os::TryLock(t.fd, kCegBajt, 1, akar);
+    int err = os::TryLock(t.fd, bajt, 1, akar);
     if (err == 0) return true;
     if (err != EAGAIN && err != EDEADLK) return false;
     auto eltelt = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kezdet);
@@ -243,6 +246,32 @@ SharedLock::SharedLock(const std::string& folder) : folder_(folder) {
 
 SharedLock::~SharedLock() {
   if (!folder_.empty()) Elengedes(folder_, os::LockKind::Shared);
+}
+
+RekordIrasZar::RekordIrasZar(const std::string& folder) : folder_(folder) {
+  if (folder_.empty()) return;
+  // The shared hold keeps the lock file open for as long as the write-back byte is held.
+  Felvetel(folder_, os::LockKind::Shared);
+  Tartomany& t = Tartomanyok()[folder_];
+  // Nobody else writes while this process holds the company exclusively.
+  if (t.iras++ > 0 || t.kizarolagos > 0 || t.fd < 0) return;
+  try {
+    Varakozas(t, folder_, os::LockKind::Exclusive, kIrasBajt);
+  } catch (...) {
+    --t.iras;
+    Elengedes(folder_, os::LockKind::Shared);
+    throw;
+  }
+}
+
+RekordIrasZar::~RekordIrasZar() {
+  if (folder_.empty()) return;
+  auto it = Tartomanyok().find(folder_);
+  if (it != Tartomanyok().end()) {
+    Tartomany& t = it->second;
+    if (t.iras > 0 && --t.iras == 0 && t.fd >= 0) os::TryLock(t.fd, kIrasBajt, 1, os::LockKind::Unlock);
+  }
+  Elengedes(folder_, os::LockKind::Shared);
 }
 
 void HoldSharedWhileOpen(RecordFile& f) {

@@ -75,6 +75,23 @@ class SharedLock {
   std::string folder_;
 };
 
+// Holds the write-back of records in the company (or W) of `folder` for the life of the object:
+// a window's record is compared with what the file holds and written in one step, while the
+// write-back of another workstation waits. A lock byte of its own beside the company's: two
+// workstations that both hold the company shared (their file open) would never get it
+// exclusively from each other. Takes the company shared as well (free while a file of it is
+// open). Throws OperationCancelled when the operator gives up waiting.
+class RekordIrasZar {
+ public:
+  explicit RekordIrasZar(const std::string& folder);
+  ~RekordIrasZar();
+  RekordIrasZar(const RekordIrasZar&) = delete;
+  RekordIrasZar& operator=(const RekordIrasZar&) = delete;
+
+ private:
+  std::string folder_;
+};
+
 // Holds the shared lock of the folder guarding `f` for as long as `f` stays open: taken by the
 // data layer's openers before they open a company file, given back when the file closes.
 void HoldSharedWhileOpen(RecordFile& f);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 
@@ -85,9 +86,15 @@ void MezokFrissre(const std::vector<rec::FieldInfo>& mezok, const uint8_t* olvas
 // written is that version with the fields the window changed (`MezokFrissre`), and `r` receives
 // it. When no record holds them, nothing is written: Valtozott when `kulcs` (the record's own key;
 // empty for a record that has none) still finds it, its bytes now in `o.friss`; Eltunt otherwise.
-// `f` must be open under the lock of a record write.
+// The compare and the write are one step under the company's write-back lock (`RekordIrasZar`):
+// two workstations saving one record at the same moment could otherwise both find the bytes they
+// expect and the second write would wipe the first unseen. `f` must be open.
 template <class R>
 VisszairasEredmeny RekordVisszairas(RecordFile& f, int64_t& pozicio, R& r, const KulcsEgyezes& kulcs, OlvasottRekord<R>& o) {
+  RekordIrasZar zar(LockFolderFor(f.Path()));
+  // What the file held before the lock was taken may be in the read block still; the compare
+  // must see what is on the disk now (seeking the first record starts a pass afresh).
+  f.Seek(0);
   const auto& varhato = o.varhato;
   int64_t n = RekordUjrakeres(f, pozicio, [&varhato](const uint8_t* p) {
     return std::equal(varhato.begin(), varhato.end(), p);

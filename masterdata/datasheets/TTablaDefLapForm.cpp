@@ -1,5 +1,6 @@
 #include "masterdata/datasheets/TTablaDefLapForm.h"
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/datasheets/TablaDefiniciok.h"
@@ -49,6 +50,7 @@ TTablaDefLapForm::TTablaDefLapForm() : ui::Form("TTablaDefLapForm") {
 
 void TTablaDefLapForm::FormActivate() {
   valtozott = false;
+  if (pozicio >= 0) olvasott_.Olvasva(eredeti);
   Betoltes();
   ui::SetFocusTo(*this, &Ekod);
 }
@@ -93,8 +95,8 @@ void TTablaDefLapForm::RogzitesGombClick() {
       ui::ShowMessage("Van már ilyen kód!");
       return;
     }
-  } else if (!TablaDefModositas(path, pozicio, eredeti, TABLADEFrek)) {
-    ui::ShowMessage("A sor időközben megváltozott vagy törlődött a listából.");
+  } else if (!AdatlapVisszairas("A definíció sora", olvasott_,
+                                [this] { return TablaDefModositas(path, pozicio, TABLADEFrek, olvasott_); })) {
     return;
   }
   valtozott = true;

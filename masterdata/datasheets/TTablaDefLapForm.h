@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -30,4 +31,7 @@ class TTablaDefLapForm : public ui::Form {
   void Mentes();
   void RogzitesGombClick();
   void MegseGombClick();
+
+ private:
+  OlvasottRekord<TABLADEFtype> olvasott_;
 };

@@ -53,12 +53,17 @@ bool TablaDefFelvetel(const std::string& path, TABLADEFtype r) {
   return true;
 }
 
-bool TablaDefModositas(const std::string& path, int64_t n, const TABLADEFtype& eredeti, TABLADEFtype r) {
+VisszairasEredmeny TablaDefModositas(const std::string& path, int64_t& n, TABLADEFtype& r,
+                                     OlvasottRekord<TABLADEFtype>& olvasott) {
+  TABLADEFtype eredeti;
+  eredeti.FromBytes(olvasott.olvasott.data());
+  const std::string kod = eredeti.kod;
   Fajl d(path);
   OpenForBlock z(d.f);
-  const bool kesz = RekordVisszairas(d.f, n, r, AzonosBajtok(eredeti));
+  const VisszairasEredmeny e =
+      RekordVisszairas(d.f, n, r, Kulcs<TABLADEFtype>([&kod](const TABLADEFtype& x) { return x.kod == kod; }), olvasott);
   z.Close();
-  return kesz;
+  return e;
 }
 
 bool TablaDefTorles(const std::string& path, int64_t n, const TABLADEFtype& eredeti) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 
 // "Kód      Megnevezés ..." list head shared with the opening data.
@@ -15,8 +16,10 @@ bool TablaDefFejlec(const TABLADEFtype& r);
 
 // Appends `r` to the definition file `path` unless a row with the same code exists (false).
 bool TablaDefFelvetel(const std::string& path, TABLADEFtype r);
-// Writes `r` over row `n`, which must still hold `eredeti`; false when it is gone.
-bool TablaDefModositas(const std::string& path, int64_t n, const TABLADEFtype& eredeti, TABLADEFtype r);
+// Writes `r` back over the row `olvasott` expects, found again from `n` (`RekordVisszairas`); a
+// row changed meanwhile is known again by its code.
+VisszairasEredmeny TablaDefModositas(const std::string& path, int64_t& n, TABLADEFtype& r,
+                                     OlvasottRekord<TABLADEFtype>& olvasott);
 // Removes row `n` (holding `eredeti`); false when it is gone.
 bool TablaDefTorles(const std::string& path, int64_t n, const TABLADEFtype& eredeti);
 // Swaps row `n` with the one before (`fel`) or after; false at the edge.

@@ -56,7 +56,7 @@ std::vector<std::string> MunkaszamLista(bool rendezett) {
   return r;
 }
 
-bool MunkaszamRogzites(MSZAMOKtype& r, int64_t pozicio, const MSZAMOKtype& eredeti) {
+VisszairasEredmeny MunkaszamRogzites(MSZAMOKtype& r, int64_t& pozicio, OlvasottRekord<MSZAMOKtype>& olvasott) {
   r.kod = Levag(r.kod).substr(0, 8);
   r.nev = BalraIgazitVag(r.nev, 40);
   MSZAMOKfile.Assign(EvFajl("MSZAMOK.DTA"));
@@ -67,12 +67,17 @@ bool MunkaszamRogzites(MSZAMOKtype& r, int64_t pozicio, const MSZAMOKtype& erede
     MSZAMOKfile.Write(r);
     nyitva.Close();
     HNirasValtozasUtan("Munkaszám felvitele: " + r.kod);
-    return true;
+    return VisszairasEredmeny::Irva;
   }
-  if (!RekordVisszairas(MSZAMOKfile, pozicio, r, MunkaszamKulcs(eredeti))) return false;
+  MSZAMOKtype eredeti;
+  eredeti.FromBytes(olvasott.olvasott.data());
+  const std::string kod = Levag(eredeti.kod);
+  const VisszairasEredmeny e = RekordVisszairas(
+      MSZAMOKfile, pozicio, r, Kulcs<MSZAMOKtype>([&kod](const MSZAMOKtype& m) { return Levag(m.kod) == kod; }),
+      olvasott);
   nyitva.Close();
-  HNirasValtozasUtan("Munkaszám módosítása: " + r.kod);
-  return true;
+  if (e == VisszairasEredmeny::Irva) HNirasValtozasUtan("Munkaszám módosítása: " + r.kod);
+  return e;
 }
 
 bool MunkaszamTorles(int64_t n, const MSZAMOKtype& eredeti) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 
 // --- Work numbers (W/C/Y/MSZAMOK.DTA) ---
@@ -15,10 +16,10 @@ extern const char* const kMunkaszamFejlec;
 std::string MunkaszamListaSor(const MSZAMOKtype& r, int64_t n);
 // The lines of every work number, sorted by their text when `rendezett`, else in file order.
 std::vector<std::string> MunkaszamLista(bool rendezett);
-// Stores `r`: appended when `pozicio` < 0, otherwise over the record that still holds `eredeti`'s
-// code and name, found again when the file has moved (false, nothing written, when it is gone).
-// The usage log gets its entry for what was stored.
-bool MunkaszamRogzites(MSZAMOKtype& r, int64_t pozicio, const MSZAMOKtype& eredeti);
+// Stores `r`: appended when `pozicio` < 0, otherwise written back over the record `olvasott`
+// expects, found again from `pozicio` (`RekordVisszairas`); a work number changed meanwhile is
+// known again by its code. The usage log gets its entry for what was stored.
+VisszairasEredmeny MunkaszamRogzites(MSZAMOKtype& r, int64_t& pozicio, OlvasottRekord<MSZAMOKtype>& olvasott);
 // Removes the work number `eredeti` expected at record `n`; false when it is gone.
 bool MunkaszamTorles(int64_t n, const MSZAMOKtype& eredeti);
 // The name of the first work number with code `kod` (trimmed); empty when there is none.

@@ -27,18 +27,23 @@ void TMUSZlapForm::FormActivate() {
 }
 
 void TMUSZlapForm::MUSZrekFeltoltes() {
-  eredeti_ = MSZAMOKrek;
+  olvasott_.Olvasva(MSZAMOKrek);
   Ekod.Text = Levag(MSZAMOKrek.kod);
   Enev.Text = Levag(MSZAMOKrek.nev);
   Ebanksz.Text = ui::binding::MaskShown(MSZAMOKrek.banksz, Ebanksz.EditMask);
 }
 
 void TMUSZlapForm::RogzitesGombClick() {
-  MSZAMOKrek.kod = Ekod.Text;
-  MSZAMOKrek.nev = Enev.Text;
-  MSZAMOKrek.banksz = Ebanksz.Text;
-  if (!MunkaszamRogzites(MSZAMOKrek, pozicio, eredeti_))
-    ui::ShowMessage("A munkaszám időközben törlődött a listából, a változás nem került rögzítésre.");
+  MSZAMOKtype r = MSZAMOKrek;
+  r.kod = Ekod.Text;
+  r.nev = Enev.Text;
+  // An account left as shown stays as stored: the mask's empty form is no typed change that
+  // could go over a colleague's account.
+  MSZAMOKtype olvasott;
+  olvasott.FromBytes(olvasott_.olvasott.data());
+  if (pozicio < 0 || Ebanksz.Text != ui::binding::MaskShown(olvasott.banksz, Ebanksz.EditMask)) r.banksz = Ebanksz.Text;
+  if (!AdatlapVisszairas("A munkaszám", olvasott_, [&] { return MunkaszamRogzites(r, pozicio, olvasott_); })) return;
+  MSZAMOKrek = r;
   Close();
 }
 

@@ -27,5 +27,5 @@ class TMUSZlapForm : public TAdatlapForm {
   void Megse() override { MegseGombClick(); }
 
  private:
-  MSZAMOKtype eredeti_;  // the record as read: its key for writing it back
+  OlvasottRekord<MSZAMOKtype> olvasott_;
 };

@@ -1,5 +1,6 @@
 #include "payout/posting/KontirSzabalyok.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/files/CompanyLock.h"
@@ -66,21 +67,48 @@ bool KontOlvasas(int64_t n, KONTtype& r) {
   return true;
 }
 
-KontRogzitesEredmeny KontRogzites(KONTtype r, int64_t pozicio, const KONTtype& eredeti) {
+KontRogzitesEredmeny KontRogzites(KONTtype& r, int64_t& pozicio, OlvasottRekord<KONTtype>& olvasott) {
   Nyitas();
   OpenForBlock nyitva(KONTfile);
+  // The check of the pair and the write are one step: a rule another workstation stores at the
+  // same moment cannot slip in between.
+  RekordIrasZar zar(LockFolderFor(KONTfile.Path()));
   const auto v = Szabalyok();
   int64_t sajat = -1;
+  KONTtype vegso = r;  // what will be written: over a fresh version, its fields the window left
   if (pozicio >= 0) {
-    sajat = RekordUjrakeres(KONTfile, pozicio, AzonosBajtok(eredeti));
-    if (sajat < 0) return KontRogzitesEredmeny::Eltunt;
+    const auto& varhato = olvasott.varhato;
+    sajat = RekordUjrakeres(KONTfile, pozicio,
+                            [&varhato](const uint8_t* p) { return std::equal(varhato.begin(), varhato.end(), p); });
+    if (sajat >= 0 && olvasott.varhato != olvasott.olvasott) {
+      auto most = varhato;
+      const auto beirt = r.ToBytes();
+      MezokFrissre(KONTtype::layout().fields(), olvasott.olvasott.data(), beirt.data(), most.data(), KONTtype::kSize);
+      vegso.FromBytes(most.data());
+    }
   }
-  for (size_t i = 0; i < v.size(); ++i)
-    if (static_cast<int64_t>(i) != sajat && v[i].kod == r.kod && v[i].munkaszam == r.munkaszam)
-      return KontRogzitesEredmeny::Letezik;
-  KONTfile.Seek(sajat >= 0 ? sajat : KONTfile.FileSize());
-  KONTfile.Write(r);
-  return KontRogzitesEredmeny::Rogzitve;
+  if (pozicio < 0 || sajat >= 0)
+    for (size_t i = 0; i < v.size(); ++i)
+      if (static_cast<int64_t>(i) != sajat && v[i].kod == vegso.kod && v[i].munkaszam == vegso.munkaszam)
+        return KontRogzitesEredmeny::Letezik;
+  if (pozicio < 0) {
+    KONTfile.Seek(KONTfile.FileSize());
+    KONTfile.Write(r);
+    return KontRogzitesEredmeny::Rogzitve;
+  }
+  KONTtype eredeti;
+  eredeti.FromBytes(olvasott.olvasott.data());
+  switch (RekordVisszairas(KONTfile, pozicio, r, Kulcs<KONTtype>([&eredeti](const KONTtype& x) {
+                             return x.kod == eredeti.kod && x.munkaszam == eredeti.munkaszam;
+                           }),
+                           olvasott)) {
+    case VisszairasEredmeny::Irva:
+      return KontRogzitesEredmeny::Rogzitve;
+    case VisszairasEredmeny::Valtozott:
+      return KontRogzitesEredmeny::Valtozott;
+    default:
+      return KontRogzitesEredmeny::Eltunt;
+  }
 }
 
 bool KontTorles(int64_t n, const KONTtype& r) {

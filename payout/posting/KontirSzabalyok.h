@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/RekordMuveletek.h"
 #include "payout/Rekordok.h"
 
 // The heading of the rule list.
@@ -22,11 +23,13 @@ std::vector<std::string> KontListaBeolvasas();
 // The rule at record `n`; false when the file has no such record.
 bool KontOlvasas(int64_t n, KONTtype& r);
 
-enum class KontRogzitesEredmeny { Rogzitve, Letezik, Eltunt };
-// Stores rule `r`: appended when `pozicio` is below 0, otherwise written over `eredeti`, found
-// again from `pozicio`. A pair of code and work-number filter that another rule already has is
-// refused, for a new rule as for a changed one: the engine would only ever use the first.
-KontRogzitesEredmeny KontRogzites(KONTtype r, int64_t pozicio, const KONTtype& eredeti);
+enum class KontRogzitesEredmeny { Rogzitve, Letezik, Eltunt, Valtozott };
+// Stores rule `r`: appended when `pozicio` is below 0, otherwise written back over the rule
+// `olvasott` expects, found again from `pozicio` (`RekordVisszairas`: Valtozott when another
+// workstation changed it meanwhile, known again by its code and work-number filter). A pair of
+// code and work-number filter that another rule already has is refused, for a new rule as for a
+// changed one: the engine would only ever use the first.
+KontRogzitesEredmeny KontRogzites(KONTtype& r, int64_t& pozicio, OlvasottRekord<KONTtype>& olvasott);
 // Removes rule `r`, found again from record `n`; the following rules move up. False when gone.
 bool KontTorles(int64_t n, const KONTtype& r);
 // Sorts the rules by code and work-number filter: a general rule before those of single work

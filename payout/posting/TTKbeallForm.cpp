@@ -1,5 +1,6 @@
 #include "payout/posting/TTKbeallForm.h"
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/dialogs/TValasztoForm.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -160,7 +161,7 @@ TKontRekForm::TKontRekForm() : ui::Form("TKontRekForm") {
 }
 
 void TKontRekForm::FormActivate() {
-  eredeti_ = KONTrek;
+  olvasott_.Olvasva(KONTrek);
   EJogcim.Text = Levag(KONTrek.kod);
   ENev.Text = Levag(KONTrek.nev);
   Etar.Text = Levag(KONTrek.tartozik);
@@ -221,17 +222,22 @@ void TKontRekForm::RogzitesGombClick() {
   r.kovetel = Levag(EKov.Text).substr(0, 8);
   r.munkaszam = Levag(EFigyMSZ.Text).substr(0, 8);
   r.tovabb = Levag(Etovabb.Text).substr(0, 8);
-  switch (KontRogzites(r, pozicio, eredeti_)) {
-    case KontRogzitesEredmeny::Letezik:
-      ui::ShowMessage("Már van ilyen beállítás, ezért nem rögzíthető!");
-      return;
-    case KontRogzitesEredmeny::Eltunt:
-      ui::ShowMessage("A kijelölt tétel időközben törlődött a listából.");
-      break;
-    case KontRogzitesEredmeny::Rogzitve:
-      KONTrek = r;
-      break;
-  }
+  const bool rogzitve = AdatlapVisszairas("A kontírozási beállítás", olvasott_, [&] {
+    switch (KontRogzites(r, pozicio, olvasott_)) {
+      case KontRogzitesEredmeny::Letezik:
+        ui::ShowMessage("Már van ilyen beállítás, ezért nem rögzíthető!");
+        return VisszairasEredmeny::Elutasitva;
+      case KontRogzitesEredmeny::Eltunt:
+        return VisszairasEredmeny::Eltunt;
+      case KontRogzitesEredmeny::Valtozott:
+        return VisszairasEredmeny::Valtozott;
+      case KontRogzitesEredmeny::Rogzitve:
+        break;
+    }
+    return VisszairasEredmeny::Irva;
+  });
+  if (!rogzitve) return;
+  KONTrek = r;
   Close();
 }
 

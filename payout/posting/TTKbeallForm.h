@@ -6,6 +6,7 @@
 
 #include "core/dialogs/SearchList.h"
 #include "core/dialogs/TListaForm.h"
+#include "core/files/RekordMuveletek.h"
 #include "payout/Rekordok.h"
 #include "ui/Form.h"
 
@@ -71,5 +72,5 @@ class TKontRekForm : public ui::Form {
   void MegseGombClick();
 
  private:
-  KONTtype eredeti_;  // the rule as the list read it, to find it again
+  OlvasottRekord<KONTtype> olvasott_;  // the rule as the list read it
 };

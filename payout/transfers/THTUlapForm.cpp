@@ -1,5 +1,6 @@
 #include "payout/transfers/THTUlapForm.h"
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordMuveletek.h"
 #include "core/text/MezoEllenorzes.h"
@@ -50,6 +51,7 @@ THTUlapForm::THTUlapForm() : ui::Form("THTUlapForm") {
 }
 
 void THTUlapForm::FormActivate() {
+  olvasott_.Olvasva(UTALrek);
   Label2.Caption = Label1.Caption;
   Ekod.Text = UTALrek.kod;
   Enev.Text = UTALrek.nev;
@@ -92,14 +94,21 @@ void THTUlapForm::RogzitesGombClick() {
   e[utal::Utalt] = utalt;
   const int ho = ui::Ablak<THaviTenyUtalasForm>().Honap();
   e[utal::Arany] = UtalasiArany(e[utal::Utalt], EsedekesOsszeg(r, ho < 1 ? 0 : ho - 1));
-  // The line is found again by its code: a rebuild on another workstation may have moved it.
+  // The line is found again by its code: a rebuild on another workstation may have moved it. A
+  // colleague's save of another month (or of this one) meanwhile is not wiped: only the values
+  // changed here go onto the fresh line.
   const std::string kod = UTALrek.kod;
-  UTALnyitas();
-  OpenForBlock nyitva(UTALfile);
   int64_t hol = pozicio;
-  if (!RekordVisszairas(UTALfile, hol, r, Kulcs<UTALtype>([&](const UTALtype& x) { return x.kod == kod; })))
-    ui::ShowMessage("A sor időközben törlődött, a változás nem került rögzítésre.");
-  nyitva.Close();
+  if (!AdatlapVisszairas("Az utalási sor", olvasott_, [&] {
+        UTALnyitas();
+        OpenForBlock nyitva(UTALfile);
+        const VisszairasEredmeny v = RekordVisszairas(
+            UTALfile, hol, r, Kulcs<UTALtype>([&](const UTALtype& x) { return x.kod == kod; }), olvasott_);
+        nyitva.Close();
+        return v;
+      }))
+    return;
+  pozicio = hol;
   UTALrek = r;
   Close();
 }

@@ -3,6 +3,8 @@
 // month chosen in the register window. The line is in `UTALrek`, its record number in `pozicio`.
 #include <cstdint>
 
+#include "core/files/RekordMuveletek.h"
+#include "payout/Rekordok.h"
 #include "ui/Form.h"
 
 class THTUlapForm : public ui::Form {
@@ -25,4 +27,7 @@ class THTUlapForm : public ui::Form {
   void EonrevChange();
   void FormKeyDown(int& key, ui::Shift shift);
   void RogzitesGombClick();
+
+ private:
+  OlvasottRekord<UTALtype> olvasott_;  // the line as the window showed it
 };

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
@@ -460,6 +461,9 @@ bool Feltoltes(const UtalasFeltoltes& o, const Forras& torzs) {
 
   UTALnyitas();
   OpenForBlock nyitva(UTALfile);
+  // Each line is read and written back whole: a clerk's save of a month between the two would
+  // be wiped, so the saves of the month editor wait for the filling.
+  RekordIrasZar zar(LockFolderFor(UTALfile.Path()));
   if (UTALfile.FileSize() != kUtalasSorok || o.alapra) {
     std::vector<UTALtype> meglevo;
     for (const auto& raw : ReadAllRecordsRaw(UTALfile)) {

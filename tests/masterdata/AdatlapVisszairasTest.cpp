@@ -1,7 +1,5 @@
-// Two workstations on one working folder: a clerk's sheet is open on a record while another
-// workstation changes or removes that record. Every sheet that writes a whole record back must
-// neither wipe the other change unseen nor lose the clerk's typing, and never write at a record
-// number that has come to hold another record.
+// The record sheets of the master data, each with a colleague's save or removal of its record
+// while the sheet is open (the four ways of kit/Adatlapok.h).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +10,7 @@
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Adatlapok.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -28,68 +27,16 @@
 #include "masterdata/relationships/TJVlapForm.h"
 #include "masterdata/wageitems/Jogcimek.h"
 #include "masterdata/wageitems/TJRlapForm.h"
+#include "masterdata/datasheets/TTablaDefLapForm.h"
+#include "masterdata/worknumbers/TMUSZlapForm.h"
 #include "ui/Messages.h"
 
 namespace h = ui::headless;
 
 namespace {
 
-// The open sheet as the clerk uses it.
-struct Lap {
-  ui::Form& ablak;
-  ui::Edit& mezo;  // the field the clerk changes
-  ui::Button& rogzites;
-  ui::Button& megse;
-};
-
-struct Eset {
-  std::string nev;
-  std::string targy;  // how the sheet names its record
-  std::string fajl;
-  std::string beirt;  // what the clerk types into `mezo`
-  std::function<void()> elokeszit;                         // record 0 is edited, record 1 another
-  std::function<void(const std::function<void(Lap)>&)> megnyit;  // record 0's sheet, running the body
-  std::function<void()> masikValtoztat;                    // the other workstation's change of record 0
-  std::function<void()> masikTorol;                        // ... or its removal of record 0
-  std::function<bool()> mindketto;                         // record 0 holds both changes
-  std::function<bool()> sajat;                             // record 0 holds the clerk's change
-};
-
-// A case for sheet F editing records R of `fajl`. `puffer` fills the buffers and fields the list
-// window fills before it shows the sheet on record 0 (`r`).
-template <class F, class R>
-Eset Adatlap(std::string nev, std::string targy, std::string fajl, std::vector<R> rekordok,
-             std::function<void(F&, const R&)> puffer, ui::Edit F::*mezo, std::string beirt,
-             std::function<bool(const R&)> sajat, std::function<void(R&)> masik, std::function<bool(const R&)> masikMegvan,
-             ui::Button F::*rogzites, ui::Button F::*megse) {
-  Eset e;
-  e.nev = std::move(nev);
-  e.targy = std::move(targy);
-  e.fajl = fajl;
-  e.beirt = beirt;
-  e.elokeszit = [fajl, rekordok] { kit::WriteRecords<R>(fajl, rekordok); };
-  e.megnyit = [=](const std::function<void(Lap)>& torzs) {
-    const R r = kit::ReadRecords<R>(fajl)[0];  // what the list reads for the sheet
-    puffer(ui::Ablak<F>(), r);
-    kit::Drive<F>([&](F& f) { torzs({f, f.*mezo, f.*rogzites, f.*megse}); });
-  };
-  e.masikValtoztat = [fajl, masik] {
-    auto v = kit::ReadRecords<R>(fajl);
-    masik(v[0]);
-    kit::WriteRecords<R>(fajl, v);
-  };
-  e.masikTorol = [fajl] {
-    auto v = kit::ReadRecords<R>(fajl);
-    v.erase(v.begin());
-    kit::WriteRecords<R>(fajl, v);
-  };
-  e.mindketto = [fajl, sajat, masikMegvan] {
-    const R r = kit::ReadRecords<R>(fajl)[0];
-    return sajat(r) && masikMegvan(r);
-  };
-  e.sajat = [fajl, sajat] { return sajat(kit::ReadRecords<R>(fajl)[0]); };
-  return e;
-}
+using kit::adatlap::Adatlap;
+using kit::adatlap::Eset;
 
 DOLGOZOKtype Dolgozo(int32_t ssz) {
   DOLGOZOKalapertek();
@@ -309,6 +256,47 @@ std::vector<Eset> Esetek() {
       &TJRlapForm::ENev, "Havi alapbér", [](const JRtype& r) { return Le(r.nev) == "Havi alapbér"; },
       [](JRtype& r) { r.hmax = 5000; }, [](const JRtype& r) { return r.hmax == 5000; }, &TJRlapForm::RogzitesGomb,
       &TJRlapForm::MegseGomb));
+  // The clerk renames a work number while a colleague changes its account, and the other way round.
+  const auto munkaszam = [](const std::string& kod, const std::string& nev) {
+    MSZAMOKtype m;
+    m.kod = kod;
+    m.nev = BalraIgazit(nev, 40);
+    return m;
+  };
+  const auto munkaszamLap = [](TMUSZlapForm& f, const MSZAMOKtype& r) {
+    MSZAMOKrek = r;
+    f.pozicio = 0;
+  };
+  v.push_back(Adatlap<TMUSZlapForm, MSZAMOKtype>(
+      "work number renamed", "A munkaszám", EvFajl("MSZAMOK.DTA"), {munkaszam("M1", "Híd"), munkaszam("M2", "Út")},
+      munkaszamLap, &TMUSZlapForm::Enev, "Híd felújítás", [](const MSZAMOKtype& r) { return Le(r.nev) == "Híd felújítás"; },
+      [](MSZAMOKtype& r) { r.banksz = "11773016-11111111-00000000"; },
+      [](const MSZAMOKtype& r) { return r.banksz == "11773016-11111111-00000000"; }, &TMUSZlapForm::RogzitesGomb,
+      &TMUSZlapForm::MegseGomb));
+  v.push_back(Adatlap<TMUSZlapForm, MSZAMOKtype>(
+      "work number renamed by the colleague", "A munkaszám", EvFajl("MSZAMOK.DTA"),
+      {munkaszam("M1", "Híd"), munkaszam("M2", "Út")}, munkaszamLap, &TMUSZlapForm::Ebanksz,
+      "11773016-22222222-00000000", [](const MSZAMOKtype& r) { return r.banksz == "11773016-22222222-00000000"; },
+      [](MSZAMOKtype& r) { r.nev = "Híd felújítás"; }, [](const MSZAMOKtype& r) { return Le(r.nev) == "Híd felújítás"; },
+      &TMUSZlapForm::RogzitesGomb, &TMUSZlapForm::MegseGomb));
+  const auto definicio = [](const std::string& kod) {
+    TABLADEFtype d;
+    d.kod = BalraIgazit(kod, 8);
+    d.nev = "Sor " + kod;
+    return d;
+  };
+  const std::string defFajl = MunkaKonyvtar + "/ADATLAP2015.DEF";
+  v.push_back(Adatlap<TTablaDefLapForm, TABLADEFtype>(
+      "data-sheet definition", "A definíció sora", defFajl, {definicio("A1"), definicio("A2")},
+      [defFajl](TTablaDefLapForm& f, const TABLADEFtype& r) {
+        TABLADEFrek = r;
+        f.path = defFajl;
+        f.pozicio = 0;
+        f.eredeti = r;
+      },
+      &TTablaDefLapForm::Enev, "Alapbér", [](const TABLADEFtype& r) { return Le(r.nev) == "Alapbér"; },
+      [](TABLADEFtype& r) { r.keplet[0] = "A+B"; }, [](const TABLADEFtype& r) { return Le(r.keplet[0]) == "A+B"; },
+      &TTablaDefLapForm::RogzitesGomb, &TTablaDefLapForm::MegseGomb));
   return v;
 }
 
@@ -319,68 +307,18 @@ class AdatlapVisszairas : public kit::TestEnv {
     MakeCompany();
     BelepesAllapot = 101;
   }
-  // Runs `torzs` for every sheet on a fresh copy of its files, with the other's work in between.
-  void MindenAdatlapon(const std::function<void(const Eset&, Lap&)>& torzs) {
-    for (const Eset& e : Esetek()) {
-      SCOPED_TRACE(e.nev);
-      h::Reset();
-      e.elokeszit();
-      e.megnyit([&](Lap lap) {
-        h::Fill(lap.mezo, e.beirt);
-        torzs(e, lap);
-        if (lap.ablak.Showing()) h::Click(lap.megse);
-      });
-      EXPECT_TRUE(kit::AllAnswered()) << kit::ShownLog();
-    }
-  }
 };
 
 }  // namespace
 
-TEST_F(AdatlapVisszairas, UnchangedRecordIsStoredWithoutAQuestion) {
-  MindenAdatlapon([](const Eset& e, Lap& lap) {
-    h::Click(lap.rogzites);
-    EXPECT_FALSE(lap.ablak.Showing()) << kit::ShownLog();
-    EXPECT_TRUE(e.sajat());
-  });
-}
+TEST_F(AdatlapVisszairas, UnchangedRecordIsStoredWithoutAQuestion) { kit::adatlap::ValtozatlanTarolva(Esetek()); }
 
 TEST_F(AdatlapVisszairas, ChangedMeanwhileTheTypedChangesGoOntoTheFreshRecordWhenAgreed) {
-  MindenAdatlapon([](const Eset& e, Lap& lap) {
-    e.masikValtoztat();
-    h::QueueYes();
-    h::Click(lap.rogzites);
-    EXPECT_TRUE(h::WasShown(ValtozottKerdes(e.targy))) << kit::ShownLog();
-    EXPECT_FALSE(lap.ablak.Showing());
-    EXPECT_TRUE(e.mindketto());  // the other's change is not wiped, the clerk's is stored
-  });
+  kit::adatlap::ValtozottElfogadva(Esetek());
 }
 
 TEST_F(AdatlapVisszairas, ChangedMeanwhileAndDeclinedTheTypingStaysAndNothingIsWritten) {
-  MindenAdatlapon([](const Eset& e, Lap& lap) {
-    e.masikValtoztat();
-    const auto masike = kit::ReadBytes(e.fajl);
-    h::QueueNo();
-    h::Click(lap.rogzites);
-    EXPECT_TRUE(lap.ablak.Showing());
-    EXPECT_EQ(lap.mezo.Text, e.beirt);
-    EXPECT_EQ(kit::ReadBytes(e.fajl), masike);
-    // Asked again on the next try, and taken then.
-    h::QueueYes();
-    h::Click(lap.rogzites);
-    EXPECT_FALSE(lap.ablak.Showing());
-    EXPECT_TRUE(e.mindketto());
-  });
+  kit::adatlap::ValtozottElutasitva(Esetek());
 }
 
-TEST_F(AdatlapVisszairas, RemovedMeanwhileNothingIsWrittenAtItsFormerPlace) {
-  MindenAdatlapon([](const Eset& e, Lap& lap) {
-    e.masikTorol();  // the second record moves into the first one's place
-    const auto utana = kit::ReadBytes(e.fajl);
-    h::Click(lap.rogzites);
-    EXPECT_TRUE(h::WasShown(EltuntUzenet(e.targy))) << kit::ShownLog();
-    EXPECT_TRUE(lap.ablak.Showing());
-    EXPECT_EQ(lap.mezo.Text, e.beirt);
-    EXPECT_EQ(kit::ReadBytes(e.fajl), utana);
-  });
-}
+TEST_F(AdatlapVisszairas, RemovedMeanwhileNothingIsWrittenAtItsFormerPlace) { kit::adatlap::EltuntKozben(Esetek()); }

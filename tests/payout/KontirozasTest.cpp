@@ -524,10 +524,15 @@ TEST_F(KontirTest, RuleListRepairsSortsFillsAndRefusesDuplicates) {
   EXPECT_EQ(f[0].munkaszam, "");  // the general rule before the one of a single work number
   EXPECT_EQ(f[1].munkaszam, "A1");
 
-  EXPECT_EQ(KontRogzites(Szabaly("1101", "1", "2"), -1, {}), KontRogzitesEredmeny::Letezik);
-  EXPECT_EQ(KontRogzites(Szabaly("1101", "1", "2", "B"), -1, {}), KontRogzitesEredmeny::Rogzitve);
-  EXPECT_EQ(KontRogzites(Szabaly("1101", "9", "9", "A1"), 0, f[0]), KontRogzitesEredmeny::Letezik);
-  EXPECT_EQ(KontRogzites(Szabaly("1101", "9", "9"), 0, f[0]), KontRogzitesEredmeny::Rogzitve);
+  const auto rogzites = [&f](KONTtype r, int64_t poz) {
+    OlvasottRekord<KONTtype> o;
+    o.Olvasva(f[0]);
+    return KontRogzites(r, poz, o);
+  };
+  EXPECT_EQ(rogzites(Szabaly("1101", "1", "2"), -1), KontRogzitesEredmeny::Letezik);
+  EXPECT_EQ(rogzites(Szabaly("1101", "1", "2", "B"), -1), KontRogzitesEredmeny::Rogzitve);
+  EXPECT_EQ(rogzites(Szabaly("1101", "9", "9", "A1"), 0), KontRogzitesEredmeny::Letezik);
+  EXPECT_EQ(rogzites(Szabaly("1101", "9", "9"), 0), KontRogzitesEredmeny::Rogzitve);
   EXPECT_EQ(SzabalyFajl()[0].tartozik, "9");
 
   JRtype fejlec = Tetel(0, "1000", 0);
