@@ -1,4 +1,5 @@
 #include "payout/posting/TTKbeallForm.h"
+#include "core/company/Kezelok.h"
 
 #include "core/dialogs/TValasztoForm.h"
 #include "core/runtime/RunState.h"
@@ -12,6 +13,7 @@
 #include "ui/Messages.h"
 
 TTKbeallForm::TTKbeallForm() : TListaForm("TTKbeallForm") {
+  JogosAblak(*this, {kAlapertelmezesJog});
   ListaKotes(Lista, ListaPoz, &TetelLabel);
   Caption = "Kontírozás felübírálata";
   Width = 860;
