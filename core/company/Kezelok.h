@@ -76,9 +76,9 @@ bool JogEllenorzes(const JogTabla& jogok, int32_t kezelo, int32_t ceg, int32_t j
 // `PELTArek.cegkod`; the operators window passes the operator and company it shows.
 bool JogEllenorzes(int32_t kezelo, int32_t ceg, int32_t jog);
 // Stores one right: the first record of (operator, company, right) is changed in place,
-// otherwise a record is appended. Works through the right buffer `JLSTrek`. Logged, and written,
-// only when it changes what is stored: a record already holding the flag, or a new record that
-// would only repeat what the operator has without it, is left alone.
+// otherwise a record is appended. Works through the right buffer `JLSTrek`. A record already
+// holding the flag is left alone; the change is logged only when the operator's right changes,
+// so a new record that repeats what he had without it is stored silently.
 void JogTarolas(int32_t kezelo, int32_t ceg, int32_t jog, bool engedelyezett);
 // Every right record in file order; with `csakKezelo`, only that operator's records.
 std::vector<JLSTtype> JogokBeolvasasa(std::optional<int32_t> csakKezelo = std::nullopt);
@@ -155,8 +155,9 @@ bool KezeloJogaKeres(int jog);
 bool CegHozzaferesKeres();
 // Makes `ablak` open only for an operator who may enter the current company and holds each of
 // `jogok` there, decided at each opening, whoever opens it. A right-bound window calls it once,
-// in its constructor; the check takes the window's OnShow. `elotte` runs at every opening before the decision: what the caller reads
-// back must not be left from an earlier showing when this one is refused.
+// in its constructor; the check takes the window's OnShow. `elotte` runs at every opening before
+// the decision: what the caller reads back must not be left from an earlier showing when this
+// one is refused.
 void JogosAblak(ui::Form& ablak, std::vector<int> jogok, std::function<void()> elotte = {});
 
 // A menu item whose enabled state follows a right; the main window registers each guarded
