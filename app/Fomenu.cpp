@@ -254,6 +254,40 @@ void Kezelok(const std::vector<FomenuPont>& pontok, std::vector<std::string>& ki
   }
 }
 
+// The rights on the way to the item with handler `kezelo`: its menus' and its own, outermost first.
+bool JogokUtja(const std::vector<FomenuPont>& pontok, const std::string& kezelo, std::vector<int>& jogok) {
+  for (const auto& p : pontok) {
+    jogok.push_back(p.jog);
+    if (p.kezelo == kezelo || JogokUtja(p.pontok, kezelo, jogok)) return true;
+    jogok.pop_back();
+  }
+  return false;
+}
+
+// The items that lead out of the company (another operator or company, the program's end) or
+// touch none of its data stay open to an operator who may no longer enter it.
+bool CegNelkulIs(const std::string& kezelo) {
+  static const char* const kKezelok[] = {"Msikkezelbejelentlezse1Click", "Sajtjelszmdostsa1Click",
+                                         "Knyveltcgmveletek1Click", "Nvjegypanel1Click",
+                                         "KziknyvmegnyitsaInternetrl1Click", "Vge1Click"};
+  for (const char* k : kKezelok)
+    if (kezelo == k) return true;
+  return false;
+}
+
+// The rights as they stand at the click, not as they stood when the menu was last enabled: a
+// right taken away meanwhile on another workstation is refused here.
+bool KattintasEngedelyezett(const std::string& kezelo) {
+  std::vector<int> jogok;
+  JogokUtja(FomenuFa(), kezelo, jogok);
+  if (!CegNelkulIs(kezelo) && !CegHozzaferesKeres()) return false;
+  for (int jog : jogok) {
+    if (jog == kJogNelkul) continue;
+    if (jog >= 0 ? !KezeloJogaKeres(jog) : !KezeloJoga(jog)) return false;
+  }
+  return true;
+}
+
 const FomenuPont* Kereses(const std::vector<FomenuPont>& pontok, const std::string& nev) {
   for (const auto& p : pontok) {
     if (p.nev == nev) return &p;
@@ -308,6 +342,7 @@ bool FomenuKezeloKesz(const std::string& kezelo) {
 
 void FomenuKezeloFuttatas(const std::string& kezelo) {
   if (!FomenuKezeloKesz(kezelo)) return;   // a disabled item does nothing, whoever clicks it
+  if (!KattintasEngedelyezett(kezelo)) return;
   // The item's work is over once it returns, its windows closed: what it kept of the files goes
   // with it, so that the day's windows do not pile up decoded files in memory.
   struct Utana {

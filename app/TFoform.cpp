@@ -278,6 +278,7 @@ void TFoform::Msikkezelbejelentlezse1Click() {
 }
 
 void TFoform::Knyveltcgmveletek1Click() {
+  if (!KezeloJogaKeres(kCegMuveletJog)) return;
   const PELTAtype elozo = PELTArek;
   bool engedett = false;
   while (Kapcsolatok().cegValasztas && Kapcsolatok().cegValasztas()) {

@@ -9,8 +9,8 @@
 #   scripts/frissites-alairas.sh alair KULCSFAJL MAPPA
 #       Signs MAPPA/filelist.txt, its exact bytes, with the private key into MAPPA/filelist.sig
 #       (128 hexadecimal digits), the way the program checks it. The list must name the version
-#       of the program it brings on a line "verzio<TAB>5.16.mmdd": the program announces and
-#       installs by that signed number only.
+#       of the program it brings on one line "verzio<TAB>5.16.mmdd", and on no other: the program
+#       announces and installs by that signed number only.
 #
 # Keep the private key off the update server and off the workstations: whoever holds it can have
 # every installation that trusts its public key install a program of his choice.
@@ -48,6 +48,9 @@ case "${1:-}" in
     [[ -f "$lista" ]] || hiba "nincs fájl lista: $lista"
     grep -Eq $'^verzio\t[0-9]+\.[0-9]+\.[0-9]+\r?$' "$lista" ||
       hiba "a fájl listában nincs \"verzio<TAB>5.16.hhnn\" sor: $lista"
+    # Two version lines would sign a list whose number depends on which line a reader takes.
+    verziosorok=$(grep -c $'^verzio\t' "$lista" || true)
+    [[ $verziosorok -eq 1 ]] || hiba "a fájl listában $verziosorok \"verzio\" sor van, pontosan egy kell: $lista"
     ideiglenes=$(mktemp)
     trap 'rm -f "$ideiglenes"' EXIT
     openssl pkeyutl -sign -inkey "$kulcs" -rawin -in "$lista" -out "$ideiglenes" || hiba "az aláírás nem sikerült"

@@ -15,6 +15,7 @@ bool EngedelyKodKeres() {
   }
   switch (EngedelyKodVizsgalat(beirt)) {
     case EngedelyKodFajta::NapiKod:
+      HNiras("Engedélykód elfogadva");
       return true;
     case EngedelyKodFajta::MesterJelszo:
       HNiras("Mesterjelszó az engedélykód helyett");

@@ -1,4 +1,5 @@
 #include "core/company/HNformUnit.h"
+#include "core/company/Kezelok.h"
 
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
@@ -11,6 +12,7 @@ const char* const kIdopontMaszk = "9999.99.99 99:99;1; ";
 }  // namespace
 
 THNform::THNform() : ui::Form("THNform") {
+  JogosAblak(*this, {kNaploJog});
   Caption = "Használati napló";
   Width = 900;
   Height = 560;

@@ -1,12 +1,16 @@
 #include "core/company/Kezelok.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "core/company/HasznalatiNaplo.h"
+#include "core/files/FajlbolKepzett.h"
 #include "core/files/OpenForBlock.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "platform/Encoding.h"
 #include "platform/Jelszo.h"
 #include "ui/Messages.h"
@@ -148,10 +152,61 @@ std::string NaplobaNev(int32_t ssz) {
   return nev;
 }
 
+// One operator's rights as the rights file held them when they were read. A window asks them at
+// every opening, so they are kept while the file keeps its stamp; whatever another workstation
+// writes changes the stamp. A file changed in the last two seconds is read again at every call:
+// a second write within the same tick of the file system's clock would keep the stamp.
+struct MegtartottJogok {
+  std::string ut;
+  int32_t kezelo = -1;
+  std::optional<FajlPecset> pecset;
+  JogTabla tabla;
+};
+MegtartottJogok& MegtartottKezeloJogok() {
+  static MegtartottJogok k;
+  return k;
+}
+
+bool RegotaValtozatlan(const FajlPecset& p) {
+  const auto most = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::system_clock::now().time_since_epoch()).count();
+  return most - p.ido > 2'000'000'000LL;
+}
+
+int32_t JogRekordKezeloje(const uint8_t* b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                              static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+}
+
+// The operator's records only: the others are passed over in the file's block, undecoded.
+std::vector<JLSTtype> KezeloRekordjai(const std::string& ut, int32_t o) {
+  std::vector<JLSTtype> v;
+  ForEachRecord(ut, JLSTtype::kSize, [](int64_t) {}, [&](const uint8_t* b) {
+    if (JogRekordKezeloje(b + 4) == o) v.emplace_back().FromBytes(b);
+  });
+  return v;
+}
+
+const JogTabla& KezeloJogTablaja(int32_t o) {
+  MegtartottJogok& k = MegtartottKezeloJogok();
+  const std::string ut = WFajl("JLST.DTA");
+  const auto p = FajlPecsetje(ut);
+  if (p && k.pecset && *p == *k.pecset && k.kezelo == o && k.ut == ut) return k.tabla;
+  k.pecset.reset();
+  k.ut = ut;
+  k.kezelo = o;
+  k.tabla = JogTabla(KezeloRekordjai(ut, o));
+  if (p && RegotaValtozatlan(*p)) k.pecset = p;
+  return k.tabla;
+}
+
 }  // namespace
 
 const bool kKezeloAllapotReset = [] {
-  RegisterStateReset([] { Menupontok().clear(); });
+  RegisterStateReset([] {
+    Menupontok().clear();
+    MegtartottKezeloJogok() = MegtartottJogok{};
+  });
   return true;
 }();
 
@@ -222,7 +277,7 @@ std::vector<JLSTtype> JogokBeolvasasa(std::optional<int32_t> csakKezelo) {
 bool JogEllenorzes(int32_t o, int32_t c, int32_t r) {
   if (o == kRendszerOperator) return true;
   // Only the operator's own records take part in the decision, so only they are kept.
-  return JogEllenorzes(JogokBeolvasasa(o), o, c, r);
+  return KezeloJogTablaja(o).Ellenorzes(o, c, r);
 }
 
 void JogTarolas(int32_t o, int32_t c, int32_t r, bool engedelyezett) {
@@ -230,23 +285,39 @@ void JogTarolas(int32_t o, int32_t c, int32_t r, bool engedelyezett) {
   OpenForBlock nyitva(JLSTfile);
   int64_t n = JLSTfile.FileSize();
   int64_t hely = n;
-  for (int64_t i = 0; i < n && hely == n; ++i) {
+  std::vector<JLSTtype> sajat;   // the operator's records before the change
+  bool rekordban = false;        // the flag of the record found
+  for (int64_t i = 0; i < n; ++i) {
     JLSTfile.Read(JLSTrek);
-    if (JLSTrek.kezelo == o && JLSTrek.ceg == c && JLSTrek.jog == r) hely = i;
+    if (JLSTrek.kezelo != o) continue;
+    sajat.push_back(JLSTrek);
+    if (hely == n && JLSTrek.ceg == c && JLSTrek.jog == r) {
+      hely = i;
+      rekordban = JLSTrek.engedelyezve;
+    }
   }
-  if (hely == n) {
-    JLSTrek = JLSTtype{};
-    JLSTrek.ceg = c;
-    JLSTrek.kezelo = o;
-    JLSTrek.jog = r;
+  // What the operator had: the record's own flag, or without one what the other records give.
+  const bool volt = hely < n ? rekordban : JogEllenorzes(sajat, o, c, r);
+  if (hely < n && volt == engedelyezett) {
+    nyitva.Close();
+    return;
   }
+  JLSTrek = JLSTtype{};
+  if (hely < n) {
+    JLSTfile.Seek(hely);
+    JLSTfile.Read(JLSTrek);
+  }
+  JLSTrek.ceg = c;
+  JLSTrek.kezelo = o;
+  JLSTrek.jog = r;
   JLSTrek.engedelyezve = engedelyezett;
   JLSTfile.Seek(hely);
   JLSTfile.Write(JLSTrek);
   nyitva.Close();
-  // The numbers first: a long name is what the log's line cuts.
-  HNirasValtozasUtan("Jog " + std::to_string(r) + (engedelyezett ? " megadva" : " megvonva") + ", cég " +
-                     std::to_string(c) + ": " + NaplobaNev(o));
+  if (volt == engedelyezett) return;
+  // The name first, whole: the log keeps 50 characters of a line.
+  HNirasValtozasUtan(NaplobaNev(o) + ": jog " + std::to_string(r) + (engedelyezett ? " megadva" : " megvonva") +
+                     ", cég " + std::to_string(c));
 }
 
 std::vector<ULSTtype> KezelokBeolvasasa() {
@@ -384,12 +455,40 @@ bool MenupontEngedelyezett(const JogTabla& jogok, int jog) {
   return JogEllenorzes(jogok, BelepesAllapot, PELTArek.cegkod, jog);
 }
 
-bool KezeloJoga(int jog) { return MenupontEngedelyezett(JogTabla(JogokBeolvasasa()), jog); }
+bool KezeloJoga(int jog) {
+  if (BelepesAllapot == kRendszerOperator || jog == kSohaNem || jog == kCsakRendszerOperatornak)
+    return MenupontEngedelyezett(JogTabla(), jog);
+  return MenupontEngedelyezett(KezeloJogTablaja(BelepesAllapot), jog);
+}
 
 bool KezeloJogaKeres(int jog) {
   if (KezeloJoga(jog)) return true;
+  HNiras(JogNev(jog) + ": jog hiányzik");
   ui::ShowMessage("Ehhez nincs jogosultsága: \"" + JogNev(jog) + "\".");
   return false;
+}
+
+bool CegHozzaferesKeres() {
+  if (PELTArek.cegkod == 0 || JogEllenorzes(BelepesAllapot, PELTArek.cegkod, 0)) return true;
+  HNiras("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
+  ui::ShowMessage("Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!");
+  return false;
+}
+
+void JogosAblak(ui::Form& ablak, std::vector<int> jogok, std::function<void()> elotte) {
+  // Decided as the window begins to show, before anything of it is filled or seen: a refusal
+  // hides it again at once, and its caller gets "cancelled".
+  ablak.OnShow = [&ablak, jogok = std::move(jogok), elotte = std::move(elotte)] {
+    if (elotte) elotte();
+    bool szabad = false;
+    // An error while deciding (the rights file unreadable) is shown and keeps the window closed.
+    ui::Dispatch([&] {
+      szabad = CegHozzaferesKeres() && std::all_of(jogok.begin(), jogok.end(), [](int j) { return KezeloJogaKeres(j); });
+    });
+    if (szabad) return;
+    ablak.ModalResult = ui::mrCancel;
+    ablak.Hide();
+  };
 }
 
 void JogosMenupontokRegisztralasa(std::vector<JogosMenupont> pontok) { Menupontok() = std::move(pontok); }
@@ -397,7 +496,8 @@ void JogosMenupontokRegisztralasa(std::vector<JogosMenupont> pontok) { Menuponto
 void MenupontokBeallitasa() {
   if (BelepesAllapot == kRendszerOperator) KezeloNev = "Sys Op";
   if (Menupontok().empty()) return;
-  const JogTabla jogok(JogokBeolvasasa());
+  static const JogTabla kNincsRekord;   // the system operator's rights come from no record
+  const JogTabla& jogok = BelepesAllapot == kRendszerOperator ? kNincsRekord : KezeloJogTablaja(BelepesAllapot);
   for (const auto& p : Menupontok())
     if (p.engedelyez) p.engedelyez(MenupontEngedelyezett(jogok, p.jog));
 }

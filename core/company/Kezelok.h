@@ -11,16 +11,29 @@
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/RecordIndex.h"
+#include "ui/Form.h"
 
 inline constexpr int kJogokSzama = 25;          // right numbers 0..24
 // Changing a day of the working-time calendar on which the employee was not employed. Unlike
 // the others, this right is refused until it is granted: a missing record refuses it.
 inline constexpr int kNemAlkalmazottNapJog = 24;
-// Rights that guard a window reached on more than one way.
+// Rights that guard a window or what it writes.
+inline constexpr int kKezelokJog = 1;
+inline constexpr int kNaploJog = 2;
+inline constexpr int kCegMuveletJog = 3;
 inline constexpr int kAdatmentesJog = 4;
 inline constexpr int kNyomtatoJog = 5;
+inline constexpr int kRendszerInfoJog = 6;
 inline constexpr int kFrissitesJog = 7;
 inline constexpr int kKarbantartasJog = 8;
+inline constexpr int kAlapertelmezesJog = 9;
+inline constexpr int kDolgozoJog = 15;
+inline constexpr int kJogviszonyJog = 16;
+inline constexpr int kMunkaszamJog = 17;
+inline constexpr int kBerszamfejtesJog = 19;
+inline constexpr int kUtalasJog = 20;
+inline constexpr int kFeladasJog = 21;
+inline constexpr int kHaviZarasJog = 22;
 inline constexpr int kAdatimportJog = 23;
 inline constexpr int kMaxKezeloSzam = 99;       // 100 and 101 are login states of their own
 inline constexpr int32_t kBiztonsagiBelepes = 100;
@@ -63,7 +76,9 @@ bool JogEllenorzes(const JogTabla& jogok, int32_t kezelo, int32_t ceg, int32_t j
 // `PELTArek.cegkod`; the operators window passes the operator and company it shows.
 bool JogEllenorzes(int32_t kezelo, int32_t ceg, int32_t jog);
 // Stores one right: the first record of (operator, company, right) is changed in place,
-// otherwise a record is appended. Works through the right buffer `JLSTrek`.
+// otherwise a record is appended. Works through the right buffer `JLSTrek`. A record already
+// holding the flag is left alone; the change is logged only when the operator's right changes,
+// so a new record that repeats what he had without it is stored silently.
 void JogTarolas(int32_t kezelo, int32_t ceg, int32_t jog, bool engedelyezett);
 // Every right record in file order; with `csakKezelo`, only that operator's records.
 std::vector<JLSTtype> JogokBeolvasasa(std::optional<int32_t> csakKezelo = std::nullopt);
@@ -129,10 +144,21 @@ inline constexpr int kSohaNem = -2;                   // always disabled
 bool MenupontEngedelyezett(const JogTabla& jogok, int jog);
 // The same decision over "JLST.DTA" as it is now. Every other way into a window whose menu item
 // a right guards (a reminder, another window's button, a question at the company opening) asks
-// it too: a right refused in the menu is refused there as well.
+// it too: a right refused in the menu is refused there as well. It reads only the logged-in
+// operator's records, kept while the rights file stays the one they were read from, so that a
+// window may ask it at every opening.
 bool KezeloJoga(int jog);
-// KezeloJoga, telling the operator which right is missing when it is refused.
+// KezeloJoga, telling the operator which right is missing when it is refused, and logging it.
 bool KezeloJogaKeres(int jog);
+// Whether the logged-in operator may still enter the current company (none chosen: yes). A
+// refusal is told and logged as at a company change.
+bool CegHozzaferesKeres();
+// Makes `ablak` open only for an operator who may enter the current company and holds each of
+// `jogok` there, decided at each opening, whoever opens it. A right-bound window calls it once,
+// in its constructor; the check takes the window's OnShow. `elotte` runs at every opening before
+// the decision: what the caller reads back must not be left from an earlier showing when this
+// one is refused.
+void JogosAblak(ui::Form& ablak, std::vector<int> jogok, std::function<void()> elotte = {});
 
 // A menu item whose enabled state follows a right; the main window registers each guarded
 // item once, with the function that enables or disables it:

@@ -19,6 +19,7 @@ void Visszaallit(ui::ListBox& l, int poz) { l.ItemIndex = poz >= 0 && poz < l.It
 }  // namespace
 
 TKezeloForm::TKezeloForm() : ui::Form("TKezeloForm") {
+  JogosAblak(*this, {kKezelokJog});
   Caption = "Kezelők beállítása";
   Width = 900;
   Height = 480;

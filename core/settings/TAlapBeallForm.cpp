@@ -1,4 +1,5 @@
 #include "core/settings/TAlapBeallForm.h"
+#include "core/company/Kezelok.h"
 
 #include "core/settings/AlapBeallitasok.h"
 #include "ui/Messages.h"
@@ -11,6 +12,7 @@ void Elemek(ui::ComboBox& c, std::initializer_list<const char*> elemek) {
 }  // namespace
 
 TAlapBeallForm::TAlapBeallForm() : ui::Form("TAlapBeallForm") {
+  JogosAblak(*this, {kAlapertelmezesJog});
   Caption = "Alapbeállítások";
   OnActivate = On(&TAlapBeallForm::FormActivate);
   CBkifizetohely.OnClick = On(&TAlapBeallForm::CBkifizetohelyClick);

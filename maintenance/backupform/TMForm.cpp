@@ -51,11 +51,10 @@ std::function<void()>& VisszatoltesUtaniMegnyitas() {
   return f;
 }
 
-void MentesAblakMegnyitasa() {
-  if (KezeloJogaKeres(kAdatmentesJog)) ui::Ablak<TMForm>().ShowModal();
-}
+void MentesAblakMegnyitasa() { ui::Ablak<TMForm>().ShowModal(); }
 
 TMForm::TMForm() : ui::Form("TMForm") {
+  JogosAblak(*this, {kAdatmentesJog});
   Caption = "Mentés / visszatöltés";
   Width = 760;
   Height = 560;
@@ -96,6 +95,7 @@ TMForm::TMForm() : ui::Form("TMForm") {
 KotetHely TMForm::Hely() const { return {EUtvonal.Text, !RBegyeb.Checked}; }
 
 void TMForm::FeltoltesGombClick() {
+  if (!KezeloJogaKeres(kAdatmentesJog)) return;
   FeltoltesUgyfelszolgalatnak([this](const std::string& s) { Sor(s); });
 }
 
@@ -194,6 +194,7 @@ void TMForm::Csomagolas() {
 }
 
 void TMForm::MentesGombClick() {
+  if (!KezeloJogaKeres(kAdatmentesJog)) return;   // the right may have gone while the window was open
   Csomagolas();
   UresSor();
   Sor("Lemezre írás megkezdése...");
@@ -211,6 +212,7 @@ void TMForm::MentesGombClick() {
 }
 
 void TMForm::Kuldes(int mit) {
+  if (!KezeloJogaKeres(kAdatmentesJog)) return;
   Csomagolas();
   UresSor();
   Sor("Mail küldés megkezdése...");
@@ -272,6 +274,7 @@ void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const st
 }
 
 void TMForm::BetoltesGombClick() {
+  if (!KezeloJogaKeres(kAdatmentesJog)) return;
   Csik1.Position = Csik2.Position = 0;
   if (!VisszatoltesKerdes(MentesKeszult(EUtvonal.Text))) return;
   // The volumes are joined beside the last backup: CSOMAG.DCF becomes the joined package only
@@ -291,6 +294,7 @@ void TMForm::BetoltesGombClick() {
 }
 
 void TMForm::EmailbolGombClick() {
+  if (!KezeloJogaKeres(kAdatmentesJog)) return;
   Csik1.Position = Csik2.Position = 0;
   if (!VisszatoltesKerdes()) return;
   std::string valasztott = CegUtvonal() + "/";

@@ -75,8 +75,8 @@ class TMForm : public ui::Form {
   bool visszatoltve_ = false;  // the last restore's files are in
 };
 
-// Shows the backup and restore window modally to an operator who holds the backup right in the
-// company, as the menu item does; anyone else is told that he lacks it.
+// Shows the backup and restore window modally. The window itself opens only to an operator who
+// holds the backup right in the company, whoever opens it; anyone else is told that he lacks it.
 void MentesAblakMegnyitasa();
 
 // What reopens the company after a restore (the main window connects its company opening).

@@ -1,4 +1,5 @@
 #include "maintenance/closing/THaviZarasForm.h"
+#include "core/company/Kezelok.h"
 
 #include "core/runtime/RunState.h"
 #include "maintenance/closing/HaviZaras.h"
@@ -8,6 +9,7 @@
 #include "ui/Messages.h"
 
 THaviZarasForm::THaviZarasForm() : ui::Form("THaviZarasForm") {
+  JogosAblak(*this, {kHaviZarasJog});
   Caption = "Havi zárás";
   HonapCombo.Items.Assign(HonapLista("Válasszon hónapot!"));
   HonapCombo.DropDownCount = 13;

@@ -1,8 +1,10 @@
 #include "maintenance/sysinfoform/TRendInfoForm.h"
+#include "core/company/Kezelok.h"
 
 #include "maintenance/sysinfo/RendInfo.h"
 
 TRendInfoForm::TRendInfoForm() : ui::Form("TRendInfoForm") {
+  JogosAblak(*this, {kRendszerInfoJog});
   Caption = "Rendszer információk";
   Width = 640;
   Height = 520;

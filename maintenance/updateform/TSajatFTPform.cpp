@@ -1,5 +1,7 @@
 #include "maintenance/updateform/TSajatFTPform.h"
 
+#include "core/files/IoError.h"
+#include "core/files/SzovegFajl.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/AdatVerzio.h"
 #include "platform/ProgramCsere.h"
@@ -65,6 +67,10 @@ void TSajatFTPform::FormActivate() {
   Image1.FileName = PFajl("im1.bmp");
   Image2.FileName = PFajl("im2.bmp");
   Image3.FileName = PFajl("im3.bmp");
+  VerzioKiemeles();
+}
+
+void TSajatFTPform::VerzioKiemeles() {
   if (LabelNet.Caption != "Ismeretlen" && VerzioUjabb(LabelNet.Caption, LabelLocal.Caption)) {
     LabelNet.Font.Color = kPiros;
     LabelLocal.Font.Color = kPiros;
@@ -81,7 +87,15 @@ void TSajatFTPform::LetoltesGombClick() {
   ProgramFrissitesKijelzo k = Kijelzo();
   // A press after another asks the server again: the list of the last try may be missing (the
   // server was down) or out of date.
-  if (!friss_lista_) ::ListaBetoltesHTTP(k);
+  if (!friss_lista_) {
+    ::ListaBetoltesHTTP(k);
+    // The list asked for again may name another version than the one shown at the opening.
+    std::string verzio;
+    const std::string ut = PFajl("svx5ver.txt");
+    if (const int e = ElsoSorOlvasas(ut, verzio); e != 0 && e != 2) throw IoError(e, ut);
+    LabelNet.Caption = verzio.empty() ? "Ismeretlen" : verzio + " verzió";
+    VerzioKiemeles();
+  }
   friss_lista_ = false;
   const LetoltesEredmeny e = LetoltesHTTP(k);
   // A run that brought no new program may be tried again at once (the server was down, say).

@@ -45,5 +45,7 @@ class TSajatFTPform : public ui::Form {
   bool friss_lista_ = false;
   ProgramFrissitesKijelzo Kijelzo();
   FeltoltesKijelzo FeltoltoKijelzo();
+  // Colours the two version labels: red with " letölthető!" when the server's is newer.
+  void VerzioKiemeles();
   TamogatasBeallitas tamogatas_;
 };

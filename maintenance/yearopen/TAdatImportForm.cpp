@@ -1,10 +1,12 @@
 #include "maintenance/yearopen/TAdatImportForm.h"
+#include "core/company/Kezelok.h"
 
 #include "core/runtime/RunState.h"
 #include "maintenance/yearopen/EvNyitas.h"
 #include "ui/Messages.h"
 
 TAdatImportForm::TAdatImportForm() : ui::Form("TAdatImportForm") {
+  JogosAblak(*this, {kKarbantartasJog, kAdatimportJog});
   Caption = "Adatok importálása korábbi évből";
   Width = 560;
   CBdrlista.Visible = false;

@@ -22,8 +22,6 @@
 #include "ui/Messages.h"
 
 namespace {
-constexpr int kDolgozoJog = 15;
-constexpr int kJogviszonyJog = 16;
 constexpr const char* kElveszettDolgozo = "A kijelölt dolgozó időközben törlődött a listából.";
 constexpr const char* kListaSugo = "Kereséshez kezdje gépelni a nevet a lista felett állva";
 
@@ -281,6 +279,7 @@ void TDRform::ModositGombClick() {
 }
 
 void TDRform::TorlesGombClick() {
+  if (!KezeloJogaKeres(kDolgozoJog)) return;
   const int32_t n = search_.RecordNumber();
   if (n < 0) {
     ui::ShowMessage("Először jelölje ki, melyiket!");

@@ -1,4 +1,5 @@
 #include "masterdata/employees/TDRlapForm.h"
+#include "core/company/Kezelok.h"
 
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/print/NyomtUnit.h"
@@ -32,6 +33,7 @@ void Kovet(const M& allando, const M& tartozkodasi, const M& levelezesi, const s
 }  // namespace
 
 TDRlapForm::TDRlapForm() : ui::Form("TDRlapForm") {
+  JogosAblak(*this, {kDolgozoJog}, [this] { valtozott = false; });
   Caption = "Dolgozó adatai";
   KeyPreview = true;
   Essz.ReadOnly = true;
@@ -304,6 +306,7 @@ void TDRlapForm::FormActivate() {
 }
 
 void TDRlapForm::RogzitesGombClick() {
+  if (!KezeloJogaKeres(kDolgozoJog)) return;
   valtozott = true;
   // Checked on a copy first, so a refused sheet leaves the loaded record for the address sync.
   const DOLGOZOKtype betoltott = DOLGOZOKrek;

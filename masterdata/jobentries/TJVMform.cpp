@@ -16,7 +16,6 @@
 std::function<void()> JogviszonyBertablaMegnyitas;
 
 namespace {
-constexpr int kJogviszonyJog = 16;
 constexpr const char* kElveszett = "A kijelölt tétel időközben törlődött a listából.";
 }  // namespace
 
@@ -128,6 +127,7 @@ void TJVMform::ModositGombClick() {
 }
 
 void TJVMform::TorlesGombClick() {
+  if (!KezeloJogaKeres(kJogviszonyJog)) return;
   if (Lista.ItemIndex < 0) {
     ui::ShowMessage("Először jelölje ki, melyiket!");
     return;

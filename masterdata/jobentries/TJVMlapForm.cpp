@@ -1,4 +1,5 @@
 #include "masterdata/jobentries/TJVMlapForm.h"
+#include "core/company/Kezelok.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,7 @@ bool HetiOraOlvas(const std::string& szoveg, int64_t& v) {
 }  // namespace
 
 TJVMlapForm::TJVMlapForm() : ui::Form("TJVMlapForm") {
+  JogosAblak(*this, {kJogviszonyJog}, [this] { valtozott = false; });
   Caption = "Jogviszony kiegészítő adatlapja";
   KeyPreview = true;
   Lista(CBvegzIgeny, VegzIgenyTabla());
@@ -250,6 +252,7 @@ bool TJVMlapForm::AdatokRendben() {
 }
 
 void TJVMlapForm::RogzitesGombClick() {
+  if (!KezeloJogaKeres(kJogviszonyJog)) return;
   if (!AdatokRendben() || !Mentes()) return;
   JVMtype uj = JOGVMUNKrek;
   if (pozicio < 0)

@@ -22,7 +22,6 @@
 std::function<void()> JogviszonyMunkaSzerkesztes = UjMunkaBejegyzesSzerkesztes;
 
 namespace {
-constexpr int kJogviszonyJog = 16;
 constexpr int kHMIDmeret = 1824;
 constexpr const char* kJelolje = "Először jelölje ki a listában, melyiket!";
 constexpr const char* kNincsMunka =
@@ -168,6 +167,7 @@ void TJVform::JVmasolasGombClick() {
 }
 
 void TJVform::TorlesGombClick() {
+  if (!KezeloJogaKeres(kJogviszonyJog)) return;
   bool rogzitett = false;
   if (!KijeloltTorlese("Először jelölje ki, melyiket!", "Biztosan töröljem?",
                        [&](int i) {

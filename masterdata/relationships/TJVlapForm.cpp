@@ -1,4 +1,5 @@
 #include "masterdata/relationships/TJVlapForm.h"
+#include "core/company/Kezelok.h"
 
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
@@ -57,6 +58,7 @@ int AzonStatusz(const std::string& kijelzett) {
 }  // namespace
 
 TJVlapForm::TJVlapForm() : TAdatlapForm("TJVlapForm") {
+  JogosAblak(*this, {kJogviszonyJog}, [this] { valtozott = false; });
   Caption = "Jogviszony adatlapja";
   Lista(CBjelleg, JellegTabla());
   Lista(CBtanszerzFajta, TanszerzFajtaTabla());
@@ -242,6 +244,7 @@ bool TJVlapForm::AdatokRendben() {
 }
 
 void TJVlapForm::RogzitesGombClick() {
+  if (!KezeloJogaKeres(kJogviszonyJog)) return;
   if (!AdatokRendben()) return;
   Mentes();
   if (JOGVISZrek.EvesEHO != 0)

@@ -1,4 +1,5 @@
 #include "masterdata/worknumbers/THaviMSZform.h"
+#include "core/company/Kezelok.h"
 
 #include "core/files/AdatUnit.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -19,6 +20,7 @@ std::vector<std::string> HonapLista(const std::string& elso) {
 }
 
 THaviMSZform::THaviMSZform() : TListaForm("THaviMSZform") {
+  JogosAblak(*this, {kMunkaszamJog});
   ListaKotes(Lista, poz_);
   Caption = "Munkabérek munkaszámok szerinti havi megosztása";
   Width = 860;

@@ -1,4 +1,5 @@
 #include "masterdata/worknumbers/TMunkaSZform.h"
+#include "core/company/Kezelok.h"
 
 #include "core/files/AdatUnit.h"
 #include "core/files/OpenForBlock.h"
@@ -14,6 +15,7 @@ constexpr const char* kElveszett = "A kijelölt munkaszám időközben törlőd�
 }  // namespace
 
 TMunkaSZform::TMunkaSZform() : TListaForm("TMunkaSZform") {
+  JogosAblak(*this, {kMunkaszamJog});
   ListaKotes(Lista, poz_, &TetelLabel, false);
   Caption = "Munkaszámok kezelése";
   Width = 820;

@@ -1,4 +1,5 @@
 #include "payout/employees/TDListaImportForm.h"
+#include "core/company/Kezelok.h"
 
 #include "core/company/CegRegiszter.h"
 #include "core/runtime/RunState.h"
@@ -9,6 +10,7 @@
 #include "ui/Messages.h"
 
 TDListaImportForm::TDListaImportForm() : ui::Form("TDListaImportForm") {
+  JogosAblak(*this, {kKarbantartasJog, kAdatimportJog});
   Caption = "Dolgozók átemelése másik cégből";
   Width = 900;
   Height = 560;

@@ -1,4 +1,5 @@
 #include "payout/employees/TXLSimportForm.h"
+#include "core/company/Kezelok.h"
 
 #include "core/files/FajlLetezes.h"
 #include "core/runtime/RunState.h"
@@ -7,6 +8,7 @@
 #include "ui/Messages.h"
 
 TXLSimportForm::TXLSimportForm() : ui::Form("TXLSimportForm") {
+  JogosAblak(*this, {kKarbantartasJog, kAdatimportJog});
   Caption = "Dolgozó import XLS-ből";
   Width = 620;
   BezarasGomb.Cancel = true;

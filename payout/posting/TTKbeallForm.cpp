@@ -1,4 +1,5 @@
 #include "payout/posting/TTKbeallForm.h"
+#include "core/company/Kezelok.h"
 
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/dialogs/TValasztoForm.h"
@@ -13,6 +14,7 @@
 #include "ui/Messages.h"
 
 TTKbeallForm::TTKbeallForm() : TListaForm("TTKbeallForm") {
+  JogosAblak(*this, {kAlapertelmezesJog});
   ListaKotes(Lista, ListaPoz, &TetelLabel);
   Caption = "Kontírozás felübírálata";
   Width = 860;

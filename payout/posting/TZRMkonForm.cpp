@@ -1,4 +1,5 @@
 #include "payout/posting/TZRMkonForm.h"
+#include "core/company/Kezelok.h"
 
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/dialogs/TUtvalasztoForm.h"
@@ -16,6 +17,7 @@
 #include "ui/Messages.h"
 
 TZRMkonForm::TZRMkonForm() : ui::Form("TZRMkonForm") {
+  JogosAblak(*this, {kFeladasJog});
   Caption = "Automatikus kontírozás";
   Width = 560;
   CBHonap.Items.Assign(HonapLista("Válasszon hónapot!"));

@@ -1,4 +1,5 @@
 #include "payout/transfers/THaviTenyUtalasForm.h"
+#include "core/company/Kezelok.h"
 
 #include "core/files/OpenForBlock.h"
 #include "core/print/NyomtUnit.h"
@@ -21,6 +22,7 @@ std::string UtalasListaSor(const UTALtype& r, int honap) {
 }
 
 THaviTenyUtalasForm::THaviTenyUtalasForm() : ui::Form("THaviTenyUtalasForm") {
+  JogosAblak(*this, {kUtalasJog});
   Caption = "Havi tényleges utalások rögzítése";
   Width = 900;
   Height = 560;

@@ -1,4 +1,5 @@
 #include "payroll/run/TBSZform.h"
+#include "core/company/Kezelok.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,6 +135,7 @@ std::string BJlistaSor(const BJtype& r, int honap) {
 }
 
 TBSZform::TBSZform() : ui::Form("TBSZform") {
+  JogosAblak(*this, {kBerszamfejtesJog});
   Caption = "Bérszámfejtés";
   Width = 1150;
   Height = 720;

@@ -1,4 +1,5 @@
 #include "taxexport/employer/TABEVtForm.h"
+#include "core/company/Kezelok.h"
 
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/FajlLetezes.h"
@@ -67,6 +68,7 @@ TABEVtForm::Cim::Cim(TABEVtForm& f, const std::string& e, const std::string& fel
 }
 
 TABEVtForm::TABEVtForm() : ui::Form("TABEVtForm") {
+  JogosAblak(*this, {kAlapertelmezesJog});
   Caption = "ABEV törzsadatok megadása";
   KeyPreview = true;
 

@@ -76,13 +76,21 @@ void TMasolasForm::MasolasGombClick() {
 
   if (mit == 2) {
     int db = 0;
+    std::string kihagyott;
     for (const PELTAtype* c : celok) {
       const std::string konyvt = Levag(c->konyvt);
-      if (!CegbeBelephet(konyvt) || !ExportUtvonalTarolas(konyvt, exportUtvonal)) continue;
+      // Read again at the write, and named when left out, as the posting rules' copy does.
+      if (!CegbeBelephet(konyvt)) {
+        kihagyott += "\r" + BalraIgazit(konyvt, 8) + " " + Levag(c->nev) + ": kihagyva, nem fér hozzá";
+        continue;
+      }
+      if (!ExportUtvonalTarolas(konyvt, exportUtvonal)) continue;
       ++db;
       HNirasValtozasUtan("ÁNYK útvonal másolva ide: " + konyvt);
     }
-    ui::ShowMessage("A másolás " + std::to_string(db) + " cégbe megtörtént.");
+    ui::ShowMessage(kihagyott.empty() ? "A másolás " + std::to_string(db) + " cégbe megtörtént."
+                                      : "A másolás nem minden cégbe történt meg." + kihagyott + "\rA másolás " +
+                                            std::to_string(db) + " cégbe megtörtént.");
     return;
   }
   if (mit != 1 || !KontirSzabalyMasolas) return;

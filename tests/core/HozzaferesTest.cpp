@@ -119,8 +119,8 @@ TEST_F(HozzaferesTest, AccessCodePrompt) {
   const std::string kod = std::to_string(NapiEngedelyKod(2015, 3, 10));
   const std::string tagolt = kod.substr(0, 3) + " " + kod.substr(3);
 
-  // The prompt is typed into as a password; a wrong code and the master password taken in its
-  // place are logged under the operator's name, never what was typed.
+  // The prompt is typed into as a password; an accepted code, a wrong code and the master
+  // password taken in its place are logged under the operator's name, never what was typed.
   KezeloNev = "Kiss Anna";
   struct {
     const char* nev;
@@ -129,9 +129,10 @@ TEST_F(HozzaferesTest, AccessCodePrompt) {
     const char* uzenet;
     const char* naplo;
   } esetek[] = {
-      {"right code", [&] { ui::headless::QueueInput(kod); }, true, nullptr, nullptr},
-      {"blanks inside", [&] { ui::headless::QueueInput(tagolt); }, true, nullptr, nullptr},
-      {"apostrophe", [&] { ui::headless::QueueInput(kod.substr(0, 3) + "'" + kod.substr(3)); }, true, nullptr, nullptr},
+      {"right code", [&] { ui::headless::QueueInput(kod); }, true, nullptr, "Engedélykód elfogadva"},
+      {"blanks inside", [&] { ui::headless::QueueInput(tagolt); }, true, nullptr, "Engedélykód elfogadva"},
+      {"apostrophe", [&] { ui::headless::QueueInput(kod.substr(0, 3) + "'" + kod.substr(3)); }, true, nullptr,
+       "Engedélykód elfogadva"},
       {"master password", [] { ui::headless::QueueInput("Mester 2015"); }, true, nullptr,
        "Mesterjelszó az engedélykód helyett"},
       {"master password in other case", [] { ui::headless::QueueInput("mester 2015"); }, false, "Hibás kód",

@@ -12,6 +12,7 @@
 #include "core/company/TKezeloForm.h"
 #include "core/company/TKezeloValForm.h"
 #include "core/settings/Telepites.h"
+#include "kit/Naplo.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "platform/Jelszo.h"
@@ -300,6 +301,33 @@ TEST_F(KezeloAblakok, OperatorsWindowKeepsOperatorsAndTheirRights) {
   EXPECT_TRUE(JogEllenorzes(2, 6, 19));
   EXPECT_TRUE(JogEllenorzes(1, 6, 0));
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A click that only moves to a line, or that the toolkit reports once for the selection and
+// once for the box, logs the right only as it changes: once, with the operator's name first.
+TEST_F(KezeloAblakok, TheRightsLogSaysOnlyWhatChanged) {
+  Cegek({{5, "Alfa Kft."}});
+  KezeloFelvitel("Kovács Anna", "titok1");
+  KezeloNev = "Rendszergazda";
+  const size_t elotte = kit::NaploSorok().size();
+  kit::Drive<TKezeloForm>([](TKezeloForm& f) {
+    h::Select(f.KLista, 0);
+    h::Select(f.CLista, 1);      // company 5, allowed as it was
+    h::Select(f.FLista, 19);     // moving onto the line
+    h::ClickCheck(f.FLista, 19); // unticked
+    f.FListaClick();             // the same click told a second time
+    h::Select(f.FLista, 18);
+    h::ClickCheck(f.FLista, 19); // ticked again
+    h::ClickCheck(f.CLista, 0);  // access to every company refused
+    h::Click(f.BezarasGomb);
+  });
+  const auto naplo = kit::NaploSorok();
+  EXPECT_EQ(std::vector<std::string>(naplo.begin() + static_cast<long>(elotte), naplo.end()),
+            (std::vector<std::string>{"Rendszergazda: Kovács Anna: jog 19 megvonva, cég 5",
+                                      "Rendszergazda: Kovács Anna: jog 19 megadva, cég 5",
+                                      "Rendszergazda: Kovács Anna: jog 0 megvonva, cég 0"}));
+  EXPECT_FALSE(JogEllenorzes(1, 0, 0));
+  EXPECT_TRUE(JogEllenorzes(1, 5, 19));
 }
 
 // The order rules of the rights, set up through the operators window and felt in the menu

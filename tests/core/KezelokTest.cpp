@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <filesystem>
 
 #include "core/company/Kezelok.h"
 #include "core/runtime/RunState.h"
 #include "kit/Naplo.h"
 #include "kit/TestEnv.h"
+#include "core/files/AdatFajlok.h"
+#include "platform/Encoding.h"
+#include "ui/Messages.h"
 #include "platform/Jelszo.h"
 
 namespace {
@@ -252,7 +256,7 @@ TEST_F(KezelokTest, OperatorChangesAreLoggedWithoutTheirSecrets) {
   KezeloNev = "Rendszergazda";
   KezeloFelvitel("Kovács Anna", "titok1");
   JogTarolas(1, 5, 4, false);
-  JogTarolas(1, 0, 0, true);
+  JogTarolas(1, 0, 0, true);     // she had access already: stored, not logged
   KezeloAktivAllitas(0, false);
   KezeloAktivAllitas(0, false);  // no change: nothing to log
   KezeloAktivAllitas(0, true);
@@ -260,8 +264,7 @@ TEST_F(KezelokTest, OperatorChangesAreLoggedWithoutTheirSecrets) {
   KezeloModositas(1, "Kovácsné Anna", "titok2");
   EXPECT_EQ(kit::NaploSorok(), (std::vector<std::string>{
                                    "Rendszergazda: Új kezelő felvéve: Kovács Anna",
-                                   "Rendszergazda: Jog 4 megvonva, cég 5: Kovács Anna",
-                                   "Rendszergazda: Jog 0 megadva, cég 0: Kovács Anna",
+                                   "Rendszergazda: Kovács Anna: jog 4 megvonva, cég 5",
                                    "Rendszergazda: Kezelő letiltva: Kovács Anna",
                                    "Rendszergazda: Kezelő aktiválva: Kovács Anna",
                                    "Rendszergazda: Kezelő átnevezve: Kovács Anna -> Kovácsné Anna",
@@ -299,4 +302,84 @@ TEST_F(KezelokTest, MenuItemsFollowTheRightsOfTheCurrentCompany) {
   EXPECT_TRUE(allapot[3]);
   EXPECT_FALSE(allapot[4]);
   EXPECT_EQ(KezeloNev, "Sys Op");
+}
+
+// A name of the longest kind stays whole at the head of the line; the log's 50 characters cut
+// what follows it.
+TEST_F(KezelokTest, ARightIsLoggedOnlyWhenItChangesWithTheNameWhole) {
+  const std::string hosszu = "Kovácsné Szentgyörgyi Annamári";   // 30 characters, the most a name takes
+  ASSERT_EQ(hosszu.size(), 30u);
+  KezeloFelvitel(hosszu, "titok1");
+  KezeloNev = "Rendszergazda";
+  struct Lepes {
+    int32_t ceg, jog;
+    bool engedelyezve;
+    const char* naplo;   // the line logged, nullptr when none
+  } lepesek[] = {
+      {5, 4, true, nullptr},                     // allowed without a record: nothing changes
+      {5, 4, true, nullptr},                     // the record holds it already
+      {5, 4, false, ": jog 4 megvonva, cég 5"},
+      {5, 4, false, nullptr},
+      {0, 24, false, nullptr},                   // refused until granted
+      {0, 24, true, ": jog 24 megadva, cég 0"},
+  };
+  for (const Lepes& l : lepesek) {
+    SCOPED_TRACE(std::to_string(l.jog) + (l.engedelyezve ? " granted" : " refused"));
+    const size_t elotte = kit::NaploSorok().size();
+    JogTarolas(1, l.ceg, l.jog, l.engedelyezve);
+    const auto naplo = kit::NaploSorok();
+    EXPECT_EQ(JogEllenorzes(1, l.ceg, l.jog), l.engedelyezve);
+    ASSERT_EQ(naplo.size(), elotte + (l.naplo ? 1 : 0));
+    if (l.naplo) {
+      EXPECT_EQ(naplo.back(), ("Rendszergazda: " + hosszu + l.naplo).substr(0, 15 + 50));
+    }
+  }
+}
+
+// A refusal by a right check is told and logged with the right's name.
+TEST_F(KezelokTest, ARefusalByARightCheckIsToldAndLogged) {
+  BelepesAllapot = 2;
+  KezeloNev = "Kiss Anna";
+  PELTArek.cegkod = 5;
+  JogTarolas(2, 5, kAdatmentesJog, false);
+  ui::headless::Reset();
+  EXPECT_FALSE(KezeloJogaKeres(kAdatmentesJog));
+  EXPECT_TRUE(KezeloJogaKeres(kNyomtatoJog));
+  EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Ehhez nincs jogosultsága: \"Adatmentési műveletek\"."});
+  EXPECT_EQ(kit::NaploSorok().back(), "Kiss Anna: Adatmentési műveletek: jog hiányzik");
+}
+
+// The logged-in operator's rights are kept between checks while the rights file keeps its stamp;
+// what another workstation writes is seen at the next check, even a change that leaves the
+// file's time as it was while that time is recent.
+TEST_F(KezelokTest, KeptRightsFollowWhatAnotherWorkstationWrites) {
+  namespace fs = std::filesystem;
+  BelepesAllapot = 2;
+  PELTArek.cegkod = 5;
+  JogTarolas(2, 5, 19, true);
+  JogTarolas(3, 5, 19, false);
+  const fs::path ut = platform::Cp1250ToUtf8(WFajl("JLST.DTA"));
+  // Another workstation flips the flag of operator 2's record in place, the length unchanged.
+  const auto atiras = [&](bool engedelyezve, std::optional<fs::file_time_type> ido) {
+    auto b = kit::ReadBytes(WFajl("JLST.DTA"));
+    b[12] = engedelyezve ? 1 : 0;   // the first record is (company 5, operator 2, right 19): its flag
+    kit::WriteBytes(WFajl("JLST.DTA"), b);
+    if (ido) fs::last_write_time(ut, *ido);
+  };
+  const auto regen = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(ut, regen);
+  EXPECT_TRUE(KezeloJoga(19));
+  EXPECT_TRUE(KezeloJoga(19));   // kept
+  atiras(false, std::nullopt);
+  EXPECT_FALSE(KezeloJoga(19));
+  // Written twice within one tick of the file system's clock: the stamp stays, the change is seen.
+  const auto most = fs::last_write_time(ut);
+  atiras(true, most);
+  EXPECT_TRUE(KezeloJoga(19));
+  atiras(false, most);
+  EXPECT_FALSE(KezeloJoga(19));
+  // Another operator logs in on this workstation: his own records decide.
+  BelepesAllapot = 3;
+  EXPECT_FALSE(KezeloJoga(19));
+  EXPECT_TRUE(KezeloJoga(18));
 }

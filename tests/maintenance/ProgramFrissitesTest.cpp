@@ -412,6 +412,14 @@ TEST_F(ProgramCsereTest, AnUpdateSignedWithTheOfficesScriptInstalls) {
   EXPECT_FALSE(verzioNelkul.Ok());
   EXPECT_NE(verzioNelkul.output.find("verzio"), std::string::npos) << verzioNelkul.output;
   EXPECT_FALSE(kit::Exists(mappa + "/filelist.sig"));
+  // Nor one naming two: which number a reader takes would decide what is installed.
+  for (const char* masodik : {"verzio\t5.99.0101\n", "verzio\tx\n"}) {
+    kit::WriteText(mappa + "/filelist.txt", lista + "verzio\t5.16.0120\n" + masodik);
+    const platform::ProcessResult ketVerzio = futtat({"alair", mappa + "/kulcs.pem", mappa});
+    EXPECT_FALSE(ketVerzio.Ok()) << masodik;
+    EXPECT_NE(ketVerzio.output.find("pontosan egy"), std::string::npos) << ketVerzio.output;
+    EXPECT_FALSE(kit::Exists(mappa + "/filelist.sig"));
+  }
   kit::WriteText(mappa + "/filelist.txt", lista + "verzio\t5.16.0120\n");
   szerver.Fajl("/update/svx2015/Salvix2015.ex", program);
   auto kiad = [&](const std::string& kulcsFajl) {
@@ -533,6 +541,14 @@ TEST_F(ProgramFrissitesTest, ASecondPressFetchesTheListAgain) {
     ui::headless::Click(w.LetoltesGomb);
     EXPECT_EQ(listaKeresek(), 2);
     EXPECT_EQ(kit::ReadText(P + "/help.txt"), "uj szoveg");
+    // The list asked for again names the version the label shows, not the one of the opening.
+    EXPECT_EQ(w.LabelNet.Caption, "5.16.0120 verzió letölthető!");
+    EXPECT_EQ(w.LabelNet.Font.Color, 0xFF0000);
+    Kiadas({{"help.txt", "help.txt", "2015.01.01", "uj szoveg"}}, "5.16.0112");
+    ui::headless::Click(w.LetoltesGomb);
+    EXPECT_EQ(w.LabelNet.Caption, "5.16.0112 verzió");
+    EXPECT_EQ(w.LabelNet.Font.Color, 0x000000);
+    EXPECT_EQ(w.LabelLocal.Font.Color, 0x008000);
     w.Close();
   });
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/files/AdatFajlok.h"
 #include "core/runtime/RunState.h"
 #include "kit/PrintText.h"
@@ -301,4 +303,55 @@ TEST_F(DolgozoAblakok, OpeningDataNeedTheRightToChangeEmployees) {
     h::ResetWindows();
   }
   EXPECT_FALSE(kit::Exists(EvFajl("ADATLAP2015.DTA")));
+}
+
+// Without right 15 no way leads to the editable sheet: neither the buttons past their grey, nor a
+// double-click or Enter in the list; a deletion is refused. A right taken away on another
+// workstation while the sheet is open stops its "Rögzítés".
+TEST_F(DolgozoAblakok, WithoutTheRightToChangeEmployeesNoWayOpensTheSheetOrWrites) {
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(4, "Kovács")});
+  const auto elotte = kit::ReadBytes(EvFajl("DOLGOZOK.DTA"));
+  BelepesAllapot = 5;
+  JogTarolas(5, PELTArek.cegkod, kDolgozoJog, false);
+  const std::string hiany = "Ehhez nincs jogosultsága: \"Dolgozók adatainak módosítása\".";
+  struct Ut {
+    const char* nev;
+    std::function<void(TDRform&)> lepes;
+  } utak[] = {
+      {"double-click", [](TDRform& l) { h::DblClick(l.Lista); }},
+      {"Enter in the list", [](TDRform& l) { h::Press(l.Lista, ui::VK_RETURN); }},
+      {"modify past the grey button", [](TDRform& l) { l.ModositGombClick(); }},
+      {"add past the grey button", [](TDRform& l) { l.HozzaadGombClick(); }},
+      {"delete past the grey button", [](TDRform& l) { l.TorlesGombClick(); }},
+  };
+  for (const Ut& u : utak) {
+    SCOPED_TRACE(u.nev);
+    kit::Drive<TDRform>([&](TDRform& l) {
+      h::Select(l.Lista, 0);
+      EXPECT_FALSE(l.ModositGomb.IsEnabled());
+      u.lepes(l);
+      h::Click(l.BezarasGomb);
+    });
+    EXPECT_EQ(h::ShownWindows().size(), 1u) << kit::ShownLog();
+    EXPECT_TRUE(h::WasShown(hiany)) << kit::ShownLog();
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), elotte);
+    EXPECT_TRUE(kit::AllAnswered());
+    h::Reset();
+  }
+
+  JogTarolas(5, PELTArek.cegkod, kDolgozoJog, true);
+  kit::Drive<TDRform>([](TDRform& l) {
+    h::Select(l.Lista, 0);
+    h::OnShow<TDRlapForm>([](TDRlapForm& f) {
+      h::Fill(f.Eker_nev1, "Béla");
+      JogTarolas(5, PELTArek.cegkod, kDolgozoJog, false);
+      h::Click(f.RogzitesGomb);
+      EXPECT_TRUE(f.Showing());
+      h::Click(f.MegseGomb);
+    });
+    h::DblClick(l.Lista);
+    h::Click(l.BezarasGomb);
+  });
+  EXPECT_TRUE(h::WasShown(hiany)) << kit::ShownLog();
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), elotte);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/company/HasznalatiNaplo.h"
+#include "core/company/Kezelok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
@@ -548,4 +551,39 @@ TEST_F(Jogviszonyok, ChoiceOfARelationshipWhoseEmployeeVanishedIsNoChoice) {
   });
   EXPECT_FALSE(JogviszonyValasztasa(0).has_value());
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// Without right 16 the relationship sheet opens on no way (the buttons past their grey, a
+// double-click, Enter) and nothing is deleted.
+TEST_F(Jogviszonyok, WithoutTheRightToChangeRelationshipsNoWayOpensTheSheetOrWrites) {
+  DOLGOZOKrek = Dolgozo(7, "Kovács");
+  kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 1)});
+  const auto elotte = kit::ReadBytes(JvFajl());
+  BelepesAllapot = 5;
+  JogTarolas(5, PELTArek.cegkod, kJogviszonyJog, false);
+  struct Ut {
+    const char* nev;
+    std::function<void(TJVform&)> lepes;
+  } utak[] = {
+      {"double-click", [](TJVform& l) { h::DblClick(l.Lista); }},
+      {"Enter in the list", [](TJVform& l) { h::Press(l.Lista, ui::VK_RETURN); }},
+      {"modify past the grey button", [](TJVform& l) { l.ModositGombClick(); }},
+      {"add past the grey button", [](TJVform& l) { l.HozzaadGombClick(); }},
+      {"copy past the grey button", [](TJVform& l) { l.JVmasolasGombClick(); }},
+      {"delete past the grey button", [](TJVform& l) { l.TorlesGombClick(); }},
+  };
+  for (const Ut& u : utak) {
+    SCOPED_TRACE(u.nev);
+    kit::Drive<TJVform>([&](TJVform& l) {
+      h::Select(l.Lista, 0);
+      EXPECT_FALSE(l.ModositGomb.IsEnabled());
+      u.lepes(l);
+      h::Click(l.BezarasGomb);
+    });
+    EXPECT_EQ(h::ShownWindows().size(), 1u) << kit::ShownLog();
+    EXPECT_TRUE(h::WasShown("Ehhez nincs jogosultsága: \"Jogviszonyok módosítása\".")) << kit::ShownLog();
+    EXPECT_EQ(kit::ReadBytes(JvFajl()), elotte);
+    EXPECT_TRUE(kit::AllAnswered());
+    h::Reset();
+  }
 }

@@ -63,7 +63,7 @@ TEST_F(ReferenciaAdatokTest, EveryShippedFileIsWrittenInWholeRecords) {
   std::set<std::string> nevek(irt.begin(), irt.end());
   std::vector<std::string> vart = {"JOGC2015.DTA", "FEORTABL.DTA", "ADATLAP2015.DEF", "svx_jrhlp.txt",
                                    "svx_normszf.txt", "svx_bszhlp.txt", "svx_chlp.txt", "svx_drfhlp.txt",
-                                   "svx_jvlaphlp.txt"};
+                                   "svx_jvlaphlp.txt", "frishelp.txt"};
   for (int i = 0; i <= 34; ++i) vart.push_back("BT" + Nn(i) + "2015.DTA");
   for (const std::string& n : vart) EXPECT_TRUE(nevek.count(n)) << n;
   for (const std::string& n : irt) {

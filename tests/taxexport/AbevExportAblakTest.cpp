@@ -486,7 +486,9 @@ TEST_F(MasolasTest, OnlyCompaniesTheOperatorMayEnterAreOfferedAndWrittenAndTheCo
   m.mit = 2;
   m.exportUtvonal = "D:\\ABEV";
   masolas([] { JogTarolas(1, 2, 0, false); });
-  EXPECT_TRUE(h::WasShown("A másolás 0 cégbe megtörtént."));
+  EXPECT_TRUE(h::WasShown(
+      "A másolás nem minden cégbe történt meg.\rCEG2     Második Kft.: kihagyva, nem fér hozzá\rA másolás 0 cégbe "
+      "megtörtént."));
   EXPECT_FALSE(kit::Exists(P + "/CEG2/ABEVUTV.TXT"));
   JogTarolas(1, 2, 0, true);
   masolas([] {});

@@ -1,0 +1,226 @@
+// Every window bound to an operator's right, reached on every way there is to it: the menu, the
+// windows that offer it, and the menu's targets other callers use. The right is refused at login,
+// or taken away on another workstation after the menu was enabled.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <functional>
+#include <string>
+
+#include "app/FoablakTeszt.h"
+#include "app/Fomenu.h"
+#include "app/FomenuBekotes.h"
+#include "app/FoformUnit.h"
+#include "app/FomenuTeendok.h"
+#include "core/company/HasznalatiNaplo.h"
+#include "core/company/Kezelok.h"
+#include "core/runtime/Hozzaferes.h"
+#include "core/settings/TAlapBeallForm.h"
+#include "core/runtime/RunState.h"
+#include "core/settings/Telepites.h"
+#include "kit/Naplo.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "maintenance/backupform/TMForm.h"
+#include "maintenance/backupform/TMentFigyForm.h"
+#include "maintenance/common/MentesHivas.h"
+#include "payout/employees/TDListaImportForm.h"
+#include "ui/Headless.h"
+#include "ui/Messages.h"
+
+namespace {
+
+namespace h = ui::headless;
+
+constexpr int32_t kKezelo = 2;
+constexpr int32_t kCeg = 7;
+
+class JogosAblakokTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    PELTArek.cegkod = kCeg;
+    PELTArek.nev = "Hetes Kft.";
+    CegMegnyitva = true;
+    FomenuCelokBekotese();
+    // The main window's own commands are connected by the main window, absent here: they only
+    // have to be there for their items to be clickable.
+    for (const char* c : {cel::TFoform_Knyveltcgmveletek1Click.nev, cel::TFoform_Nyomtatbelltsa1Click.nev})
+      MenuCelBekotesAltalanos(c, [this, c](std::any&) {
+        foablakParancsai.push_back(c);
+        return true;
+      });
+    MenuCelBekotes(cel::TAlapBeallForm, [](Nincs&) {
+      ui::Ablak<TAlapBeallForm>().ShowModal();
+      return true;
+    });
+  }
+  void TearDown() override {
+    CegMegnyitva = false;
+    kit::TestEnv::TearDown();
+  }
+  void Belepes() {
+    BelepesAllapot = kKezelo;
+    KezeloNev = "Kovács Éva";
+    MenupontokBeallitasa();
+  }
+  std::vector<std::string> foablakParancsai;
+  // Nothing opened, the operator told which right he lacks, and the refusal logged.
+  static void Elutasitva(int jog) {
+    EXPECT_TRUE(h::ShownWindows().empty()) << kit::ShownLog();
+    EXPECT_TRUE(h::WasShown("Ehhez nincs jogosultsága: \"" + JogNev(jog) + "\".")) << kit::ShownLog();
+    EXPECT_TRUE(kit::Naplozva("Kovács Éva: " + JogNev(jog) + ": jog hiányzik"));
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+};
+
+struct MenuEset {
+  const char* pont;   // the item's name; its handler is the name and "Click"
+  int jog;            // the right refused (the item's own or one of its menus')
+};
+
+const MenuEset kMenuEsetek[] = {
+    {"Kezelkbelltsa1", 1},          {"Hasznlatinapl1", 2},         {"Knyveltcgmveletek1", 3},
+    {"Adatmentes1", 4},             {"Nyomtatbelltsa1", 5},        {"Rendszerinformcik1", 6},
+    {"Programfrisstsletltse1", 7},  {"FEORkeresztblabetlts1", 8},  {"Jogcmkdcsere1", 8},
+    {"Alaprtelmezsekbelltsa1", 9},  {"ABEVJAVAbelltsok1", 9},      {"Kontrozsibelltsok1", 9},
+    {"Dolgozkadatai1", 11},         {"Havirgztettadatokellenrzse1", 12},
+    {"Brjegyzk1", 13},              {"Exportbankprogramfel1", 14}, {"Munkaszmokkezelse1", 17},
+    {"Havimunkaszmbonts1", 17},     {"N11T10411", 18},             {"ABEVexport11081", 18},
+    {"Brszmfejts1", 19},            {"Adotthaviutalsokrgztse1", 20},
+    {"Feladsknyvelprogramnak1", 21}, {"Havizrs1", 22},             {"Adatokimportlsa1", 23},
+    {"Dolgozktemelsemsikcgbl1", 23}, {"DolgozkimportlsaXLStblbl1", 23},
+};
+
+// Refused at login: the item is greyed, and a click that gets to its handler anyway (a menu
+// enabled before the change) opens nothing.
+TEST_F(JogosAblakokTest, AMenuItemWhoseRightIsRefusedOpensNothing) {
+  for (const MenuEset& e : kMenuEsetek) {
+    SCOPED_TRACE(e.pont);
+    JogTarolas(kKezelo, kCeg, e.jog, false);
+    FoablakTeszt f;
+    Belepes();
+    EXPECT_FALSE(f.P(e.pont).IsEnabled());
+    FomenuKezeloFuttatas(std::string(e.pont) + "Click");
+    Elutasitva(e.jog);
+    EXPECT_TRUE(foablakParancsai.empty());
+    JogTarolas(kKezelo, kCeg, e.jog, true);
+    h::ResetWindows();
+    h::ClearLog();
+  }
+}
+
+// Taken away on another workstation after the login enabled the menu: the click decides by the
+// rights as they are now.
+TEST_F(JogosAblakokTest, ARightTakenAwayAfterLoginIsRefusedAtTheClick) {
+  for (const MenuEset& e : kMenuEsetek) {
+    SCOPED_TRACE(e.pont);
+    FoablakTeszt f;
+    Belepes();
+    ASSERT_TRUE(f.P(e.pont).IsEnabled());
+    JogTarolas(kKezelo, kCeg, e.jog, false);
+    h::Choose(f.P(e.pont));
+    Elutasitva(e.jog);
+    EXPECT_TRUE(foablakParancsai.empty());
+    JogTarolas(kKezelo, kCeg, e.jog, true);
+    h::ResetWindows();
+    h::ClearLog();
+  }
+}
+
+struct AblakEset {
+  const char* nev;
+  int jog;
+  std::function<void()> nyitas;   // the way in, past the menu
+  size_t ablakok = 0;             // windows shown on the way (an offering window)
+};
+
+// What the menu's targets and the offering windows call: the window decides in its own opening.
+TEST_F(JogosAblakokTest, ARightBoundWindowRefusesEveryWayInThatPassesTheMenuBy) {
+  const auto cel = [](const char* nev, std::any opciok = Nincs{}) {
+    return [nev, opciok]() mutable { MenuCelHivasAltalanos(nev, opciok); };
+  };
+  const AblakEset esetek[] = {
+      {"operators", 1, cel(cel::TKezeloForm.nev)},
+      {"usage log", 2, cel(cel::THNform.nev)},
+      {"backup", 4, cel(cel::TMForm.nev)},
+      {"backup offered by the closing and the repairs", 4, [] { BiztonsagiMentesAblak()(); }},
+      {"backup offered by the reminder", 4,
+       [] { kit::Drive<TMentFigyForm>([](TMentFigyForm& m) {
+              EXPECT_FALSE(m.MentesGomb.IsEnabled());
+              m.MentesGombClick();   // as a shortcut key would, past the greyed button
+              m.Close();
+            }); },
+       1},
+      {"system information", 6, cel(cel::TRendInfoForm.nev)},
+      {"basic settings", 9, cel(cel::TAlapBeallForm.nev)},
+      {"return settings", 9, cel(cel::TABEVtForm.nev)},
+      {"posting settings", 9, cel(cel::TTKbeallForm.nev)},
+      {"work numbers", 17, cel(cel::TMunkaSZform.nev)},
+      {"monthly work numbers", 17, cel(cel::THaviMSZform.nev)},
+      {"payroll", 19, cel(cel::TBSZform.nev)},
+      {"transfers", 20, cel(cel::THaviTenyUtalasForm.nev)},
+      {"posting export", 21, cel(cel::TZRMkonForm.nev, FeladasElobeallitas{})},
+      {"monthly closing", 22, cel(cel::THaviZarasForm.nev)},
+      {"year opening", 23, cel(cel::TAdatImportForm.nev)},
+      {"year opening offered at the company opening", 23, [] { Kapcsolatok().ujEvImport(); }},
+      {"take-over from another company", 23, cel(cel::TDListaImportForm.nev)},
+      {"spreadsheet import", 23, cel(cel::TXLSimportForm.nev)},
+  };
+  Belepes();
+  for (const AblakEset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    JogTarolas(kKezelo, kCeg, e.jog, false);
+    e.nyitas();
+    EXPECT_EQ(h::ShownWindows().size(), e.ablakok) << kit::ShownLog();
+    EXPECT_TRUE(h::WasShown("Ehhez nincs jogosultsága: \"" + JogNev(e.jog) + "\".")) << kit::ShownLog();
+    EXPECT_TRUE(kit::AllAnswered());
+    JogTarolas(kKezelo, kCeg, e.jog, true);
+    h::ResetWindows();
+    h::ClearLog();
+  }
+}
+
+// The take-over's "make a backup first?" opens the backup window only to whom the backup right is
+// given; the take-over itself goes on under its own right.
+TEST_F(JogosAblakokTest, TheTakeOversBackupOfferKeepsTheBackupWindowClosedWithoutItsRight) {
+  TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+  TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
+  JogTarolas(kKezelo, kCeg, kAdatmentesJog, false);
+  FoablakTeszt f;
+  Belepes();
+  h::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10)));
+  h::QueueYes();
+  bool atemeles = false;
+  h::OnShow<TDListaImportForm>([&](TDListaImportForm&) { atemeles = true; });
+  h::Choose(f.P("Dolgozktemelsemsikcgbl1"));
+  EXPECT_TRUE(h::WasShown("Ehhez nincs jogosultsága: \"Adatmentési műveletek\".")) << kit::ShownLog();
+  EXPECT_TRUE(atemeles);
+  ASSERT_EQ(h::ShownWindows().size(), 1u) << kit::ShownLog();
+  EXPECT_TRUE(kit::Naplozva("Kovács Éva: Engedélykód elfogadva"));
+  EXPECT_TRUE(kit::Naplozva("Kovács Éva: Adatmentési műveletek: jog hiányzik"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// Access to the company taken away after the login: nothing of the company opens, neither from
+// the menu nor through a target, while the ways out of it stay open.
+TEST_F(JogosAblakokTest, CompanyAccessTakenAwayAfterLoginClosesEveryWayIntoTheCompany) {
+  FoablakTeszt f;
+  Belepes();
+  JogTarolas(kKezelo, kCeg, 0, false);
+  h::Choose(f.P("Dolgozkadatai1"));
+  std::any opciok = Nincs{};
+  MenuCelHivasAltalanos(cel::TBSZform.nev, opciok);
+  EXPECT_TRUE(h::ShownWindows().empty()) << kit::ShownLog();
+  const auto uzenetek = h::Messages();
+  EXPECT_EQ(std::count(uzenetek.begin(), uzenetek.end(),
+                       "Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!"),
+            2);
+  EXPECT_TRUE(kit::Naplozva("Kovács Éva: Sikertelen hozzáférési kísérlet: Hetes Kft."));
+  EXPECT_TRUE(f.P("Knyveltcgmveletek1").IsEnabled());
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+}  // namespace
