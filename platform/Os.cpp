@@ -742,6 +742,14 @@ int LockHeldByOther(int fd, int64_t start, int64_t len, LockKind kind, bool& hel
   return 0;
 }
 
+int LockHeldByOtherAt(int fd, int64_t start, int64_t len, LockKind kind, int64_t& at) {
+  at = -1;
+  struct flock fl = LockRange(start, len, kind);
+  if (::fcntl(fd, F_GETLK, &fl) < 0) return errno;
+  if (fl.l_type != F_UNLCK) at = std::max(static_cast<int64_t>(fl.l_start), start);
+  return 0;
+}
+
 int AppendAtBoundary(const std::string& path, const void* buf, size_t len, size_t unit) {
   if (int e = Injected(Op::Open, path)) return e;
   // Append mode as well: a writer that does not lock (an older program) is never overwritten.

@@ -126,6 +126,9 @@ enum class LockKind { Unlock, Shared, Exclusive };
 int TryLock(int fd, int64_t start, int64_t len, LockKind kind);
 // Whether another process holds a lock on the range that a lock of `kind` would conflict with.
 int LockHeldByOther(int fd, int64_t start, int64_t len, LockKind kind, bool& held);
+// The same look, telling where: `at` is a byte of the range that another process's lock covers
+// (one of them when several do), or -1 when none does.
+int LockHeldByOtherAt(int fd, int64_t start, int64_t len, LockKind kind, int64_t& at);
 // Appends `len` bytes to an existing file after its last whole `unit` bytes: a part unit left
 // by an earlier torn write is cut off first, and a torn append is taken back. The file is locked for the
 // moment of the append, so writers of several processes never interleave. Never creates it.

@@ -3,9 +3,12 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -24,8 +27,26 @@ constexpr int kHelyekSzama = 64;
 constexpr int64_t kElsoHelyBajt = 1;
 constexpr int64_t kSorokKezdete = 4096;
 constexpr size_t kSorHossz = 128;
-// Record write-backs, after the holder slots.
-constexpr int64_t kIrasBajt = kElsoHelyBajt + kHelyekSzama;
+// The line of waiting workstations. A process waiting for byte 0 locks the waiting mark of its
+// slot (bytes 65..128) and keeps its place in line beside it: the number it drew from the counter
+// and whether it wants the company shared or exclusive. The counter is handed out under a byte of
+// its own. A mark vanishes with its process like every other lock, so a crashed waiter holds no
+// place.
+constexpr int64_t kElsoVaroBajt = kElsoHelyBajt + kHelyekSzama;
+constexpr int64_t kSorszamBajt = kElsoVaroBajt + kHelyekSzama;
+constexpr int64_t kSorszamHelye = 1024;
+constexpr int64_t kHelyekKezdete = 2048;
+constexpr size_t kHelyHossz = 16;
+// A waiter looks this often for a while after the line last moved, so a release is taken at
+// once and not after a pause; a holder that keeps the company longer is waited for at the usual
+// pace.
+constexpr int kElsoSzunetMs = 2;
+constexpr int kSurunMs = 250;
+// The first in line that lets the company lie free this long is not taking it (stopped, or a
+// share that shows the line late): the others no longer wait for it.
+constexpr int kElakadtMs = 500;
+// Record write-backs, after the line's bytes.
+constexpr int64_t kIrasBajt = kSorszamBajt + 1;
 
 // What this process holds of one lock folder.
 struct Tartomany {
@@ -129,18 +150,185 @@ std::string ZarKerdes(const std::string& mappa, const std::string& kik) {
          ".\nA művelet addig nem folytatható. Megpróbáljam újra? (Nem: a művelet elmarad.)";
 }
 
+using Ora = std::chrono::steady_clock;
+
+int64_t EltelMs(Ora::time_point ota) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Ora::now() - ota).count();
+}
+
+// A place in the line of a lock file, held while its process waits.
+struct Sorhely {
+  int64_t szam = 0;   // 0: a holder of the company wanting more, ahead of everyone
+  bool kizarolagos = false;
+};
+
+// Whether a live waiter (another process) is in the line at all: one look, on the way of every
+// lock taken.
+bool VanVaro(const Tartomany& t) {
+  bool el = false;
+  return os::LockHeldByOther(t.fd, kElsoVaroBajt, kHelyekSzama, os::LockKind::Exclusive, el) == 0 && el;
+}
+
+// The waiting marks other processes hold in [tol, ig): one look finds one of them, and the
+// bytes on either side are looked at again, so the line costs a few looks, not one per slot.
+void ElevenJelek(const Tartomany& t, int64_t tol, int64_t ig, std::vector<int64_t>& jelek) {
+  if (tol >= ig) return;
+  int64_t hol = -1;
+  if (os::LockHeldByOtherAt(t.fd, tol, ig - tol, os::LockKind::Exclusive, hol) != 0 || hol < tol || hol >= ig) return;
+  ElevenJelek(t, tol, hol, jelek);
+  jelek.push_back(hol);
+  ElevenJelek(t, hol + 1, ig, jelek);
+}
+
+// The places of the other live waiters.
+std::vector<Sorhely> Varok(const Tartomany& t) {
+  std::vector<int64_t> jelek;
+  ElevenJelek(t, kElsoVaroBajt, kElsoVaroBajt + kHelyekSzama, jelek);
+  std::vector<Sorhely> v;
+  for (const int64_t jel : jelek) {
+    const int64_t i = jel - kElsoVaroBajt;
+    uint8_t b[kHelyHossz] = {};
+    size_t got = 0;
+    if (os::LockFileReadAt(t.fd, kHelyekKezdete + static_cast<int64_t>(kHelyHossz) * i, b, sizeof b, got) != 0 ||
+        got < 9)
+      continue;
+    Sorhely h;
+    std::memcpy(&h.szam, b, sizeof h.szam);
+    h.kizarolagos = b[8] == 'K';
+    v.push_back(h);
+  }
+  return v;
+}
+
+// Whether `h`, waiting ahead of `sajat`, comes first: shared requests only give way to an
+// exclusive one (shared holders never keep each other out).
+bool Elotte(const Sorhely& h, const Sorhely& sajat) {
+  return h.szam < sajat.szam && (sajat.kizarolagos || h.kizarolagos);
+}
+
+// This process's place in the line, from the moment it has to wait until it got the lock or gave
+// up. Without a holder slot, or on a share where the line's locks fail, there is no place: the
+// process then tries the company as it comes.
+class Sorbanallas {
+ public:
+  Sorbanallas(Tartomany& t, os::LockKind akar) : t_(t) {
+    if (t.hely < 0) return;
+    sajat_.kizarolagos = akar == os::LockKind::Exclusive;
+    // A holder of the company that wants it exclusively already keeps everyone behind it out;
+    // waiting behind them as well would hold both up for good.
+    if (t.tartott == os::LockKind::Unlock && !SzamHuzas()) return;
+    uint8_t b[kHelyHossz] = {};
+    std::memcpy(b, &sajat_.szam, sizeof sajat_.szam);
+    b[8] = sajat_.kizarolagos ? 'K' : 'M';
+    if (os::LockFileWriteAt(t.fd, kHelyekKezdete + static_cast<int64_t>(kHelyHossz) * t.hely, b, sizeof b) != 0) return;
+    aktiv_ = os::TryLock(t.fd, kElsoVaroBajt + t.hely, 1, os::LockKind::Exclusive) == 0;
+  }
+  ~Sorbanallas() {
+    if (aktiv_) os::TryLock(t_.fd, kElsoVaroBajt + t_.hely, 1, os::LockKind::Unlock);
+  }
+  Sorbanallas(const Sorbanallas&) = delete;
+  Sorbanallas& operator=(const Sorbanallas&) = delete;
+
+  // How many waiters come before this process, and whether one of them wants the company
+  // exclusively. Nobody, when it holds no place.
+  int Elottem(bool& kizarolagosElotte) const {
+    kizarolagosElotte = false;
+    if (!aktiv_ || sajat_.szam == 0) return 0;
+    int n = 0;
+    for (const Sorhely& h : Varok(t_)) {
+      if (!Elotte(h, sajat_)) continue;
+      ++n;
+      kizarolagosElotte = kizarolagosElotte || h.kizarolagos;
+    }
+    return n;
+  }
+
+ private:
+  // Draws the next number under the counter's own byte, held for one read and one write.
+  bool SzamHuzas() {
+    const auto kezdet = Ora::now();
+    for (;;) {
+      const int err = os::TryLock(t_.fd, kSorszamBajt, 1, os::LockKind::Exclusive);
+      if (err == 0) break;
+      // A counter that cannot be had (no record locks, or a holder stopped halfway) leaves
+      // this process without a place, never without the company.
+      if (err != EAGAIN || EltelMs(kezdet) >= kElakadtMs) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    int64_t szam = 0;
+    size_t got = 0;
+    if (os::LockFileReadAt(t_.fd, kSorszamHelye, &szam, sizeof szam, got) != 0 || got != sizeof szam || szam < 0)
+      szam = 0;
+    sajat_.szam = szam + 1;
+    const bool ok = os::LockFileWriteAt(t_.fd, kSorszamHelye, &sajat_.szam, sizeof sajat_.szam) == 0;
+    os::TryLock(t_.fd, kSorszamBajt, 1, os::LockKind::Unlock);
+    return ok;
+  }
+
+  Tartomany& t_;
+  Sorhely sajat_;
+  bool aktiv_ = false;
+};
+
 // Takes the lock of byte 0, telling the operator who holds it after the wait limit. False when
 // the share turned out to have no record locks (the work goes on unlocked).
-bool Varakozas(Tartomany& t, const std::string& mappa, os::LockKind akar, int64_t bajt = kCegBajt) {
-  auto kezdet = std::chrono::steady_clock::now();
-  for (;;) {
-    int err = os::TryLock(t.fd, bajt, 1, akar);
+//
+// Waiters are served in the order they came: a workstation that keeps taking the company again
+// would otherwise win almost every time against one that pauses between its tries. A process
+// that finds the company taken, or others waiting, takes a place in line and tries only when
+// nobody it must give way to is ahead of it. The wait limit counts from the last time the line
+// moved on, so the operator is asked only when a holder really keeps the company.
+bool Varakozas(Tartomany& t, const std::string& mappa, os::LockKind akar) {
+  if (!VanVaro(t) || t.tartott != os::LockKind::Unlock) {
+    const int err = os::TryLock(t.fd, kCegBajt, 1, akar);
     if (err == 0) return true;
     if (err != EAGAIN && err != EDEADLK) return false;
-    auto eltelt = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kezdet);
-    if (eltelt.count() >= LockWait().kerdesUtanMs) {
+  }
+  Sorbanallas sor(t, akar);
+  auto kezdet = Ora::now();
+  std::optional<Ora::time_point> szabadOta;
+  int elozoElottem = -1;
+  for (;;) {
+    bool kizarolagosElotte = false;
+    int elottem = sor.Elottem(kizarolagosElotte);
+    if (elottem > 0) {
+      // The company lies free for those ahead, yet none of them takes it: they are passed.
+      bool foglalt = true;
+      if (os::LockHeldByOther(t.fd, kCegBajt, 1, kizarolagosElotte ? os::LockKind::Exclusive : os::LockKind::Shared,
+                              foglalt) != 0 || foglalt)
+        szabadOta.reset();
+      else if (!szabadOta)
+        szabadOta = Ora::now();
+      if (szabadOta && EltelMs(*szabadOta) >= kElakadtMs) elottem = 0;
+    }
+    if (elottem == 0) {
+      const int err = os::TryLock(t.fd, kCegBajt, 1, akar);
+      if (err == 0) return true;
+      if (err != EAGAIN && err != EDEADLK) return false;
+    }
+    if (elozoElottem >= 0 && elottem < elozoElottem) kezdet = Ora::now();
+    elozoElottem = elottem;
+    if (EltelMs(kezdet) >= LockWait().kerdesUtanMs) {
       if (!ui::YesNo(ZarKerdes(mappa, Tartok(t, akar)))) throw OperationCancelled();
-      kezdet = std::chrono::steady_clock::now();
+      kezdet = Ora::now();
+    }
+    const bool surun = EltelMs(kezdet) < kSurunMs;
+    const int szunet = surun ? std::min(kElsoSzunetMs, LockWait().szunetMs) : LockWait().szunetMs;
+    std::this_thread::sleep_for(std::chrono::milliseconds(szunet));
+  }
+}
+
+// Takes the write-back byte. A write-back holds it for one compare and one write, so the plain
+// wait serves it; the operator is asked after the wait limit, as for the company.
+bool IrasVarakozas(Tartomany& t, const std::string& mappa) {
+  auto kezdet = Ora::now();
+  for (;;) {
+    const int err = os::TryLock(t.fd, kIrasBajt, 1, os::LockKind::Exclusive);
+    if (err == 0) return true;
+    if (err != EAGAIN && err != EDEADLK) return false;
+    if (EltelMs(kezdet) >= LockWait().kerdesUtanMs) {
+      if (!ui::YesNo(ZarKerdes(mappa, Tartok(t, os::LockKind::Exclusive)))) throw OperationCancelled();
+      kezdet = Ora::now();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(LockWait().szunetMs));
   }
@@ -256,7 +444,7 @@ RekordIrasZar::RekordIrasZar(const std::string& folder) : folder_(folder) {
   // Nobody else writes while this process holds the company exclusively.
   if (t.iras++ > 0 || t.kizarolagos > 0 || t.fd < 0) return;
   try {
-    Varakozas(t, folder_, os::LockKind::Exclusive, kIrasBajt);
+    IrasVarakozas(t, folder_);
   } catch (...) {
     --t.iras;
     Elengedes(folder_, os::LockKind::Shared);

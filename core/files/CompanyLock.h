@@ -19,9 +19,13 @@
 //   of 64 slot bytes (1..64) and keeps its holder line at offset 4096 + 128 * slot: operator,
 //   workstation, process and whether it holds the company shared or exclusive. A slot is live
 //   exactly while its byte is locked, so a line left behind by a crash is never believed.
-// - Waiting: the lock is tried every few milliseconds; after the wait limit the operator is told
-//   who holds the company (operator and workstation) and asked whether to try again. "Nem"
-//   cancels the action with OperationCancelled.
+// - Waiting: waiters are served in the order they came. A process that finds the company taken
+//   (or others already waiting) takes a place in line: it locks the waiting byte of its slot
+//   (65..128) beside a number drawn from a counter kept under byte 129, and tries the company
+//   only once nobody it must give way to is ahead of it (a shared request gives way only to an
+//   exclusive one). When the line has not moved for the wait limit, the operator is told who
+//   holds the company (operator and workstation) and asked whether to try again. "Nem" cancels
+//   the action with OperationCancelled.
 // - Closing any descriptor of the lock file drops every lock the process holds on it, so
 //   nothing but this unit may open "SALVIX.LCK" (a backup or copy of a folder skips it).
 // - Within one process the locks are counted: shared requests inside an exclusive section cost

@@ -26,7 +26,10 @@ std::string JavasoltMappa(const std::string& nev);
 bool WindowsMappa(const std::string& mappa);
 
 // Refreshes the local copy under P of the working-folder file `s1`. `ok` is true when the
-// local copy holds the whole file. Nothing is copied when P and W are the same folder.
+// local copy holds the whole file. Nothing is copied when P and W are the same folder. The copy
+// is taken under the shared lock of the file's company, so no change of another workstation lands
+// in it halfway; a run that reads several files holds a `SharedLock` over all of its copies to
+// read them as of one moment.
 void FileHelyire(const std::string& s1, bool& ok, bool vankijelzes);
 // Refreshes the local copy of `s1` for a run that reads only the copy: when a file that exists
 // could not be copied, the user is told which and the run ends (OperationCancelled) before it

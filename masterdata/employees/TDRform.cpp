@@ -190,9 +190,7 @@ void TDRform::ListaBetoltes() {
   Lista.ItemIndex = -1;
   TetelLabel.Caption.clear();
   const std::string w = EvFajl("DOLGOZOK.DTA");
-  bool ok = false;
-  FileHelyire(w, ok, false);
-  for (auto& t : DolgozoListaKeszites(HelyiMasolat(w), Szuro(), rend, DataYear())) AddListLine(Lista.Items, t.sor, t.ssz);
+  for (auto& t : DolgozoListaKeszites(FrissHelyiMasolat(w), Szuro(), rend, DataYear())) AddListLine(Lista.Items, t.sor, t.ssz);
   if (ListaPoz >= 0 && ListaPoz < Lista.Items.Count()) Lista.ItemIndex = ListaPoz;
   TetelKiiras();
   if (Lista.ItemIndex >= 0) ListaClick();

@@ -79,9 +79,7 @@ void TJVform::FormActivate() {
 void TJVform::ListaBetoltes() {
   jvsszek_.clear();
   const std::string w = EvFajl("JOGVISZ.DTA");
-  bool ok = false;
-  FileHelyire(w, ok, false);
-  const auto tetelek = JogviszonyLista(HelyiMasolat(w), DOLGOZOKrek.ssz);
+  const auto tetelek = JogviszonyLista(FrissHelyiMasolat(w), DOLGOZOKrek.ssz);
   std::vector<std::string> sorok;
   for (const auto& t : tetelek) {
     sorok.push_back(t.sor);

@@ -43,10 +43,9 @@ void TJVvalForm::FormClose() { search_.End(); }
 void TJVvalForm::JVlistaBetoltes() {
   JVlista.Items.Clear();
   JVlista.ItemIndex = -1;
-  bool kesz = false;
-  for (const char* nev : {"JOGVISZ.DTA", "DOLGOZOK.DTA"}) FileHelyire(EvFajl(nev), kesz, false);
-  const auto lista = JogviszonyValasztoKeszites(HelyiMasolat(EvFajl("JOGVISZ.DTA")),
-                                                HelyiMasolat(EvFajl("DOLGOZOK.DTA")), szures);
+  // A copy that could not be refreshed is never listed as an empty file: the file itself is read.
+  const auto lista = JogviszonyValasztoKeszites(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")),
+                                                FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), szures);
   for (const JVtype& arva : lista.arvak) ui::ShowMessage(ArvaUzenet(arva));
   for (const auto& t : lista.tetelek) JVlista.SetMarked(AddListLine(JVlista.Items, t.sor), t.jeloles);
   if (jvpozi_ >= 0 && jvpozi_ < JVlista.Items.Count()) JVlista.ItemIndex = jvpozi_;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
@@ -166,6 +167,9 @@ std::unordered_map<Szamitas, SzamitasTetelei, RecordKeyHash> TetelekSzamitasonke
 }  // namespace
 
 bool Berjegyzek(const FizetesiListaOpciok& o) {
+  // The month as of one moment: the lines, the garnishment movements and the results are read at
+  // different steps, and a calculation recorded between two of them would be printed half.
+  SharedLock pillanat(CegUtvonal());
   // The register prints nothing of an employee but the name.
   Torzsadatok t = Torzsadatok::Beolvasas(true, true);
   const auto szamlak = ReadAllRecords<DBtype>(FrissHelyiMasolat(EvFajl("DOLGBANK.DTA")));

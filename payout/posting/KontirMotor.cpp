@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/Record.h"
 #include "core/files/RecordIndex.h"
@@ -32,7 +33,9 @@ void KontirMasolatokFrissitese(int honap) {
     fajlok.push_back(EvFajl(nev));
   fajlok.push_back(CegFajl("TARTKOTMOZG.DTA"));
   // The engine reads only the copies: one that failed would be read as an empty file (or as the
-  // last run's figures), and the posting would go out wrong without a word.
+  // last run's figures), and the posting would go out wrong without a word. They are taken as of
+  // one moment, so a calculation recorded meanwhile is in all of them or in none.
+  SharedLock pillanat(CegUtvonal());
   for (const std::string& f : fajlok) HelyiMasolatKell(f);
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
@@ -335,6 +336,9 @@ std::string UtalasiOsszeg(double osszeg) {
 }
 
 UtalasOsszesito UtalasOsszesitoSzamitas(const UtalasOsszesitoOpciok& o) {
+  // The month as of one moment: the register, the lines and the results are read at different
+  // steps, and a calculation recorded between two of them would be paid in one and not the other.
+  SharedLock pillanat(CegUtvonal());
   UtalasOsszesito u;
   u.munkaszam = o.munkaszam;
   auto csik = [&](int p) {

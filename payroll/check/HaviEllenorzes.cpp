@@ -48,9 +48,8 @@ struct Dolgozok {
   NyersRekordok<DOLGOZOKtype> rekordok;
   RendezettHelyek<int32_t> index;
   Dolgozok() {
-    bool ok = false;
-    FileHelyire(EvFajl("DOLGOZOK.DTA"), ok, false);
-    rekordok = NyersRekordok<DOLGOZOKtype>(HelyiMasolat(Utvonal(kDOLGOZOKfajl)));
+    // A copy that could not be refreshed is never read as the file: no employee would be found.
+    rekordok = NyersRekordok<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
     static const size_t kSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
     index = RendezettHelyek<int32_t>(rekordok.size(), [&](size_t i) { return rekordok.Egesz(i, kSsz); });
   }
@@ -381,10 +380,7 @@ void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
 }
 
 void Ellenorzo::JVMervenyEllenorzes() {
-  bool ok = false;
-  FileHelyire(EvFajl("JOGVMUNK.DTA"), ok, false);
-  FileHelyire(BERJutvonal(o_.honap), ok, false);
-  const NyersRekordok<JVMtype> jvm(HelyiMasolat(Utvonal(kJOGVMUNKfajl)));
+  const NyersRekordok<JVMtype> jvm(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
   static const size_t kSsz = EgeszMezoHelye<JVMtype>("ssz"), kJvssz = EgeszMezoHelye<JVMtype>("jvssz"),
                       kJVMssz = EgeszMezoHelye<JVMtype>("JVMssz");
   const RendezettHelyek<EllenorzoKulcs3> index(jvm.size(), [&](size_t i) {
@@ -396,7 +392,7 @@ void Ellenorzo::JVMervenyEllenorzes() {
   // The results are passed once; only their keys are read.
   int64_t db = 0, i = 0;
   ForEachRecord(
-      HelyiMasolat(BERJutvonal(o_.honap)), BJtype::kSize, [&](int64_t n) { db = n; },
+      FrissHelyiMasolat(BERJutvonal(o_.honap)), BJtype::kSize, [&](int64_t n) { db = n; },
       [&](const uint8_t* p) {
         Csik(static_cast<size_t>(i), static_cast<size_t>(db));
         ++i;
@@ -456,6 +452,9 @@ void Ellenorzo::BankEllenorzes() {
 }
 
 HibaEllEredmeny Ellenorzo::Futtatas() {
+  // The month as of one moment: a calculation another workstation records meanwhile would stand
+  // in the results without its lines, or in the lines without its result, and be reported.
+  std::optional<SharedLock> pillanat(std::in_place, CegUtvonal());
   dolgozok_.emplace();
   Dolgozok& dolgozok = *dolgozok_;
   const NyersRekordok<JVtype> jogviszonyok(Utvonal(kJOGVISZfajl));
@@ -463,15 +462,13 @@ HibaEllEredmeny Ellenorzo::Futtatas() {
   lap_.Open();
 
   katalogus_ = std::make_unique<Katalogus>();
-  bool ok = false;
-  FileHelyire(BERDutvonal(o_.honap), ok, false);
   {
     RecordFile f(JRtype::kSize);
     f.Assign(BERDutvonal(o_.honap));
     OpenOrCreate(f);
     f.Close();
   }
-  berd_.emplace(HelyiMasolat(BERDutvonal(o_.honap)), JRtype::kSize);
+  berd_.emplace(FrissHelyiMasolat(BERDutvonal(o_.honap)), JRtype::kSize);
   {
     HelybenIrt<BJtype> berj(BERJutvonal(o_.honap));
     MunkaidoKotesek hmid(HMIDutvonal(o_.honap));
@@ -497,6 +494,7 @@ HibaEllEredmeny Ellenorzo::Futtatas() {
   berjIndex_ = {};
 
   JVMervenyEllenorzes();
+  pillanat.reset();
   dolgozok_.reset();
   lap_.Finish();
   NyomtatasVege();
@@ -508,9 +506,7 @@ HibaEllEredmeny Ellenorzo::Futtatas() {
 
 std::vector<std::string> HibaEllListaSorok(int honap) {
   Dolgozok dolgozok;
-  bool ok = false;
-  FileHelyire(EvFajl("JOGVMUNK.DTA"), ok, false);
-  Bejegyzesek jvm(HelyiMasolat(EvFajl("JOGVMUNK.DTA")));
+  Bejegyzesek jvm(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
   const NyersRekordok<JVtype> jogviszonyok(Utvonal(kJOGVISZfajl));
   std::vector<std::string> sorok;
   sorok.reserve(jogviszonyok.size());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
@@ -25,10 +26,9 @@ std::string HoSz(int honap) { return honap > 0 ? HoSzoveg(honap) : std::string("
 std::string BERJut(int honap) { return EvFajl("BERJ" + HoSz(honap) + ".DTA"); }
 std::string BERDut(int honap) { return EvFajl("BERD" + HoSz(honap) + ".DTA"); }
 
-void Frissit(const std::string& w) {
-  bool ok = false;
-  FileHelyire(w, ok, false);
-}
+// The list is read from the copies alone: one that could not be refreshed stops it with a message
+// rather than being read as an empty file.
+void Frissit(const std::string& w) { HelyiMasolatKell(w); }
 
 std::string JellegNev(int32_t jelleg) {
   std::string n = KodtablaTetel(JellegTabla(), jelleg);
@@ -58,12 +58,16 @@ bool AbevMegfelelo(AbevForma f, int32_t jelleg) {
 std::string JogviszmUtvonal() { return HelyiEvUtvonal() + "/JOGVISZM.DTA"; }
 
 void JVlistaOsszerak(AbevForma f, int honap, bool jvOsszevon) {
-  for (const char* n : {"DOLGNYP.DTA", "DOLGEGP.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA", "DOLGOZOK.DTA"})
-    Frissit(EvFajl(n));
-  Letrehoz(BERJut(honap), BJtype::kSize);
-  Letrehoz(BERDut(honap), JRtype::kSize);
-  Frissit(BERJut(honap));
-  Frissit(BERDut(honap));
+  {
+    // The copies as of one moment: a calculation recorded meanwhile is in all of them or in none.
+    SharedLock pillanat(CegUtvonal());
+    for (const char* n : {"DOLGNYP.DTA", "DOLGEGP.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA", "DOLGOZOK.DTA"})
+      Frissit(EvFajl(n));
+    Letrehoz(BERJut(honap), BJtype::kSize);
+    Letrehoz(BERDut(honap), JRtype::kSize);
+    Frissit(BERJut(honap));
+    Frissit(BERDut(honap));
+  }
 
   const auto jogviszonyok = ReadAllRecords<JVtype>(HelyiMasolat(EvFajl("JOGVISZ.DTA")));
   const auto berj = ReadAllRecords<BJtype>(HelyiMasolat(BERJut(honap)));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
@@ -69,8 +70,12 @@ bool IdoszakHonapja(int ho, const std::string& kezd, const std::string& vege) {
 }
 
 HaviAdat1508 HaviAdatFrissitve(int honap) {
-  HelyiMasolatKell(BERDutvonal(honap));
-  HelyiMasolatKell(BERJutvonal(honap));
+  {
+    // The month's two files as of one moment: a calculation recorded meanwhile is in both or neither.
+    SharedLock pillanat(CegUtvonal());
+    HelyiMasolatKell(BERDutvonal(honap));
+    HelyiMasolatKell(BERJutvonal(honap));
+  }
   return HaviAdatBeolvasas(honap);
 }
 

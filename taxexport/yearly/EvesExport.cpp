@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/Record.h"
@@ -48,6 +50,9 @@ int32_t JVlistaJvssz(const std::string& sor) { return ListaSorSzama(sor, 1); }
 EvesFajlok EvesFajlokElokeszitese(const std::string& uzenet, KezeloKerdes& kerdes,
                                   const std::function<void(int)>& csik) {
   EvesFajlok f;
+  // The year's files as of one moment: a calculation recorded meanwhile is in its month's results
+  // and lines both, or in neither.
+  std::optional<SharedLock> pillanat(std::in_place, CegUtvonal());
   f.adatlap = Frissitett(EvFajl("ADATLAP" + AdatEv + ".DTA"));
   f.dolgszab = Frissitett(EvFajl("DOLGSZAB.DTA"));
   std::vector<JRtype> hibak;
@@ -66,6 +71,7 @@ EvesFajlok EvesFajlokElokeszitese(const std::string& uzenet, KezeloKerdes& kerde
     });
     if (csik) csik(ho * 100 / 12);
   }
+  pillanat.reset();
   ReplaceFileByWriting(PFajl("hiba.dta"), JRtype::kSize, [&](RecordFile& h) {
     for (const JRtype& l : hibak) h.WriteCopy(l);
   });

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <set>
 
 #include "core/company/CegRegiszter.h"
@@ -238,4 +240,93 @@ TEST_F(CompanyLockTest, CountersHandOutEveryNumberOnce) {
   for (const auto& c : lista) kodok.insert(c.cegkod);
   EXPECT_EQ(kodok.size(), 20u);
   EXPECT_EQ(*kodok.rbegin(), 20);
+}
+
+// Three workstations take the company again the moment they let it go; a fourth that asks gets
+// it within about a second each time, without being asked whether to wait on: the waiters are
+// served in the order they came, not by who happens to try at the right moment.
+TEST_F(CompanyLockTest, AWorkstationThatAsksIsServedWhileOthersKeepRetaking) {
+  using Ora = std::chrono::steady_clock;
+  LockWait() = LockWaitPolicy{3000, 25};
+  int indult[2];
+  ASSERT_EQ(::pipe(indult), 0);
+  // The retakers stop by themselves: the test cannot outlast them by more than a moment.
+  const auto vege = Ora::now() + std::chrono::milliseconds(4000);
+  std::vector<pid_t> masikok;
+  for (int n = 0; n < 3; ++n) {
+    masikok.push_back(Masik([&] {
+      Jel(indult[1]);
+      while (Ora::now() < vege) {
+        ExclusiveLock zar(CegUtvonal());
+        ::usleep(3000);
+      }
+      return true;
+    }));
+  }
+  for (int n = 0; n < 3; ++n) Var(indult[0]);
+  ::usleep(100 * 1000);
+
+  // A question would mean a wait past the limit; answered "Nem", it ends the ask at once.
+  for (int i = 0; i < 10; ++i) ui::headless::QueueNo();
+  std::vector<long> varakozasok;
+  for (int i = 0; i < 5 && Ora::now() < vege - std::chrono::milliseconds(500); ++i) {
+    const auto kezdet = Ora::now();
+    try {
+      ExclusiveLock zar(CegUtvonal());
+    } catch (const OperationCancelled&) {
+    }
+    varakozasok.push_back(
+        static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Ora::now() - kezdet).count()));
+    ::usleep(100 * 1000);
+  }
+  for (pid_t m : masikok) EXPECT_TRUE(Vege(m));
+  ::close(indult[0]);
+  ::close(indult[1]);
+
+  ASSERT_GE(varakozasok.size(), 3u);
+  const long leghosszabb = *std::max_element(varakozasok.begin(), varakozasok.end());
+  RecordProperty("longest_wait_ms", static_cast<int>(leghosszabb));
+  EXPECT_LT(leghosszabb, 2000) << "waits (ms) " << ::testing::PrintToString(varakozasok);
+  EXPECT_TRUE(ui::headless::Log().empty()) << ui::headless::Log()[0].text;
+}
+
+// A waiter that stopped at the head of the line (a stopped process still holds its place) keeps
+// nobody out for good: the company, lying free, goes to the next one within moments.
+TEST_F(CompanyLockTest, AStoppedWaiterAtTheHeadOfTheLineIsPassed) {
+  int elenged[2];
+  ASSERT_EQ(::pipe(elenged), 0);
+  pid_t tarto = Masik([&] {
+    ExclusiveLock zar(CegUtvonal());
+    Jel(p[1]);
+    Var(elenged[0]);
+    return true;
+  });
+  Var(p[0]);
+  pid_t varo = Masik([&] {
+    ExclusiveLock zar(CegUtvonal());
+    return true;
+  });
+  // The second one is in line once its waiting mark shows.
+  const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  int fd = -1;
+  ASSERT_EQ(os::OpenAlways(LockFilePath(CegUtvonal()), fd), 0);
+  for (bool sorban = false; !sorban && std::chrono::steady_clock::now() < hatar; ::usleep(2000))
+    os::LockHeldByOther(fd, 65, 64, os::LockKind::Exclusive, sorban);
+  // Closed before this process takes the lock: closing would drop it.
+  ::close(fd);
+  ::kill(varo, SIGSTOP);
+  Jel(elenged[1]);
+  EXPECT_TRUE(Vege(tarto));
+
+  const auto kezdet = std::chrono::steady_clock::now();
+  {
+    ExclusiveLock zar(CegUtvonal());
+  }
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kezdet).count();
+  ::kill(varo, SIGCONT);
+  EXPECT_TRUE(Vege(varo));
+  EXPECT_LT(ms, 2500);
+  EXPECT_TRUE(ui::headless::Log().empty());
+  ::close(elenged[0]);
+  ::close(elenged[1]);
 }
