@@ -669,25 +669,35 @@ void FejekEllenorzese(const std::vector<CsomagFej>& fejek) {
 
 // The room the restore takes on the disk of the year folder: every file that comes back is
 // written whole beside the one it replaces before either goes, and the safety package, when one
-// is made, holds the company's files as they are now. Empty when there is room, else the message.
+// is made, holds the company's files as they are now: those the package replaces and those it
+// takes out (`torlendok`, of the year folder), the bulk of it. Empty when there is room, else the
+// message.
 std::string HelyHiany(const std::vector<CsomagFej>& fejek, const std::string& ev,
-                      const std::map<std::string, std::vector<std::string>>& helyek, bool biztonsagival) {
+                      const std::map<std::string, std::vector<std::string>>& helyek,
+                      const std::vector<std::string>& torlendok, bool biztonsagival) {
   std::map<std::string, std::vector<std::string>> hely;
   for (const auto& [nev, utak] : helyek) hely[platform::UpperCase(nev)] = utak;
   int64_t kibontva = 0;
+  std::vector<std::string> mostaniak;
+  for (const std::string& nev : torlendok) mostaniak.push_back(os::Join(ev, nev));
   for (const CsomagFej& f : fejek) {
     const auto h = hely.find(platform::UpperCase(f.nev));
-    kibontva += f.teljes * static_cast<int64_t>(h == hely.end() ? 1 : h->second.size());
+    const std::vector<std::string> utak = h == hely.end() ? std::vector<std::string>{os::Join(ev, f.nev)} : h->second;
+    kibontva += f.teljes * static_cast<int64_t>(utak.size());
+    mostaniak.insert(mostaniak.end(), utak.begin(), utak.end());
   }
-  int64_t biztonsagi = 0;
-  if (biztonsagival)
-    for (const std::string& ut : CegCsomagFajljai()) {
-      int64_t meret = 0;
-      if (int err = os::FileSize(ut, meret)) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Stat);
-      biztonsagi += meret;
-    }
   int64_t szabad = 0;
   if (int err = os::FreeSpace(ev, szabad)) throw IoError(IoCodeFromErrno(err, ev), ev, os::Op::Stat);
+  // A size that cannot be looked at is no empty file.
+  int64_t biztonsagi = 0;
+  if (biztonsagival)
+    for (const std::string& ut : mostaniak) {
+      uint64_t eszkoz = 0, inode = 0;
+      int64_t meret = 0, ido = 0;
+      const int err = os::PathStamp(ut, eszkoz, inode, meret, ido);
+      if (err && err != ENOENT) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Stat);
+      if (!err) biztonsagi += meret;
+    }
   if (kibontva + biztonsagi <= szabad) return {};
   std::string u = "Nincs elég szabad hely a lemezen a visszatöltéshez: a mentés fájljai kibontva " + Ezres(kibontva) + " byte";
   if (biztonsagival) u += ", a mostani adatok biztonsági mentése legfeljebb további " + Ezres(biztonsagi) + " byte";
@@ -727,19 +737,6 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   ExclusiveLock zar(CegUtvonal());
   // A package not there is told by the unpacking as always.
   if (!FajlLetezik(csomag)) return SzetPakol(csomag, ev, kijelzo, helyek, bevetve);
-  // A named pipe or a device chosen as the package is named, and never waited on.
-  {
-    int fd = -1;
-    const int err = os::Open(csomag, false, fd);
-    if (fd >= 0) os::Close(fd);
-    if (err == os::kNemKozonsegesFajl) {
-      kijelzo.Uzenet(platform::NemKozonsegesFajlUzenet(csomag) + "\nA cég adatai nem változtak.");
-      kijelzo.Sor("");
-      kijelzo.Sor("*** A művelet megszakítva! ***");
-      kijelzo.Sor("");
-      return false;
-    }
-  }
   const auto serult = [&kijelzo](const CsomagSerult& e) {
     kijelzo.Uzenet("A mentés sérült, nem töltöm vissza: " + std::string(e.what()) + ".\nA cég adatai nem változtak.");
     kijelzo.Sor("");
@@ -782,11 +779,24 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
     if (!hianyzik.empty()) throw CsomagSerult("nincs benne a cég " + hianyzik + " fájlja");
   } catch (const CsomagSerult& e) {
     return serult(e);
+  } catch (const IoError& e) {
+    // A named pipe or a device chosen as the package is named; the opening never waits on it.
+    if (e.Code() != IoCodeFromErrno(os::kNemKozonsegesFajl)) throw;
+    kijelzo.Uzenet(platform::NemKozonsegesFajlUzenet(csomag) + "\nA cég adatai nem változtak.");
+    kijelzo.Sor("");
+    kijelzo.Sor("*** A művelet megszakítva! ***");
+    kijelzo.Sor("");
+    return false;
   }
   // The first entry only says what the package holds: it comes back nowhere.
   if (tartalom == CsomagTartalom::Egesz) helyek[platform::UpperCase(nevek.front())] = {};
+  // The company comes back as it was at the backup: the year's files a whole package does not
+  // hold (months calculated after it) go, in the same set as the files that come back. The safety
+  // package made before holds them. A package that cannot tell it is whole removes nothing.
+  std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(nevek, ev);
+  const MeretSzerintiFajlok torlendoFajlok = MeretSzerintValogatas(ev, torlendok);
   // A package too large for the disk is told before anything is unpacked or asked.
-  if (const std::string hiany = HelyHiany(fejek, ev, helyek, static_cast<bool>(ellenorizve)); !hiany.empty()) {
+  if (const std::string hiany = HelyHiany(fejek, ev, helyek, torlendok, static_cast<bool>(ellenorizve)); !hiany.empty()) {
     kijelzo.Uzenet(hiany);
     kijelzo.Sor("");
     kijelzo.Sor("Nincs elég szabad hely a lemezen.");
@@ -794,11 +804,6 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
     kijelzo.Sor("");
     return false;
   }
-  // The company comes back as it was at the backup: the year's files a whole package does not
-  // hold (months calculated after it) go, in the same set as the files that come back. The safety
-  // package made before holds them. A package that cannot tell it is whole removes nothing.
-  std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(nevek, ev);
-  const MeretSzerintiFajlok torlendoFajlok = MeretSzerintValogatas(ev, torlendok);
   // A clerk is asked only about a package that can come back: its data are read through first.
   if (tartalom != CsomagTartalom::Egesz && !torlendok.empty()) {
     try {
