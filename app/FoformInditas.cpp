@@ -26,6 +26,7 @@
 #include "core/files/TextFile.h"
 #include "maintenance/sysinfo/RendInfo.h"
 #include "platform/Encoding.h"
+#include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -121,7 +122,14 @@ void MunkadirBeolvas(bool& vegzett) {
 
   const std::string munkadir = PFajl("MUNKADIR.TXT");
   std::string sor;
-  if (ElsoSorOlvasas(munkadir, sor) != 0) {
+  // A pointer file that is there but is no file (a named pipe) is told, never written over.
+  if (const int code = ElsoSorOlvasas(munkadir, sor); code == IoCodeFromErrno(os::kNemKozonsegesFajl)) {
+    ui::ShowMessage("A munka könyvtárt megadó \"" + munkadir + "\" nem közönséges fájl, hanem cső (FIFO), eszköz vagy "
+                    "más különleges bejegyzés, így nem olvasom be. Törölje, és indítsa újra a programot: a program "
+                    "létrehozza a szokásos tartalommal.");
+    ProgramVege();
+    return;
+  } else if (code != 0) {
     TextFile t;
     t.Assign(munkadir);
     t.Rewrite();

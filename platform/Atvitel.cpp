@@ -59,9 +59,65 @@ bool Helyi(const std::string& gep) {
   return gep == "localhost" || gep == "127.0.0.1" || gep == "[::1]" || gep == "::1";
 }
 
+// Where a download's bytes go: never past its maximum, whatever the server keeps sending.
+struct Gyujtes {
+  std::string* cel = nullptr;
+  size_t legfeljebb = 0;
+  bool tulNagy = false;
+  bool nincsMemoria = false;
+};
+
+// Called by the transfer library, which is C: nothing may be thrown through it. Returning less than
+// it was given ends the transfer.
 size_t Gyujto(char* adat, size_t meret, size_t db, void* cel) {
-  static_cast<std::string*>(cel)->append(adat, meret * db);
-  return meret * db;
+  auto* g = static_cast<Gyujtes*>(cel);
+  const size_t n = meret * db;
+  if (n > g->legfeljebb - g->cel->size()) {
+    g->tulNagy = true;
+    return 0;
+  }
+  try {
+    g->cel->append(adat, n);
+  } catch (...) {
+    g->nincsMemoria = true;
+    return 0;
+  }
+  return n;
+}
+
+// The transfer library's failures as the clerk reads them; its own texts are English.
+std::string HibaMagyarul(CURLcode c, long httpKod) {
+  switch (c) {
+    case CURLE_UNSUPPORTED_PROTOCOL: return "a cím protokollja nem használható";
+    case CURLE_URL_MALFORMAT: return "hibás cím";
+    case CURLE_COULDNT_RESOLVE_PROXY: return "a proxy kiszolgáló neve nem oldható fel";
+    case CURLE_COULDNT_RESOLVE_HOST: return "a kiszolgáló neve nem oldható fel (nincs hálózat, vagy rossz a cím)";
+    case CURLE_COULDNT_CONNECT: return "nem sikerült kapcsolódni a kiszolgálóhoz";
+    case CURLE_OPERATION_TIMEDOUT:
+      return "a kiszolgáló a megadott időn belül nem válaszolt (időtúllépés), vagy az átvitel túl lassú volt";
+    case CURLE_HTTP_RETURNED_ERROR: return "a kiszolgáló hibával válaszolt (HTTP " + std::to_string(httpKod) + ")";
+    case CURLE_WRITE_ERROR: return "a letöltött adat nem tárolható";
+    case CURLE_READ_ERROR: return "a feltöltendő adat nem olvasható";
+    case CURLE_OUT_OF_MEMORY: return "elfogyott a memória";
+    case CURLE_GOT_NOTHING: return "a kiszolgáló nem küldött választ";
+    case CURLE_SEND_ERROR: return "az adatok küldése megszakadt";
+    case CURLE_RECV_ERROR: return "az adatok fogadása megszakadt";
+    case CURLE_PARTIAL_FILE: return "a fájl csak részben érkezett meg";
+    case CURLE_FILESIZE_EXCEEDED: return "a letöltendő fájl nagyobb a megengedettnél";
+    case CURLE_SSL_CONNECT_ERROR: return "a titkosított kapcsolat nem jött létre";
+    case CURLE_PEER_FAILED_VERIFICATION: return "a kiszolgáló tanúsítványa nem hiteles";
+    case CURLE_SSL_CACERT_BADFILE: return "a megbízható tanúsítványok nem olvashatók";
+    case CURLE_USE_SSL_FAILED: return "a kiszolgáló nem vállalja a titkosított kapcsolatot";
+    case CURLE_LOGIN_DENIED: return "a kiszolgáló elutasította a bejelentkezést";
+    case CURLE_REMOTE_ACCESS_DENIED: return "a kiszolgáló megtagadta a hozzáférést";
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_FILE_COULDNT_READ_FILE: return "a fájl nincs meg a kiszolgálón";
+    case CURLE_UPLOAD_FAILED: return "a feltöltés nem sikerült";
+    case CURLE_ABORTED_BY_CALLBACK: return "az átvitel megszakítva";
+    case CURLE_TOO_MANY_REDIRECTS: return "túl sok átirányítás";
+    case CURLE_SSH: return "az SSH kapcsolat hibája (ismeretlen vagy megváltozott kiszolgálókulcs?)";
+    default: return "hálózati hiba";
+  }
 }
 
 struct Forras {
@@ -82,16 +138,34 @@ class CurlAtvitelImpl : public Atvitel {
   CurlAtvitelImpl(AtvitelIdok idok, std::string ca) : idok_(idok), ca_(std::move(ca)) { CurlInditas(); }
   ~CurlAtvitelImpl() override { Bontas(); }
 
-  AtvitelEredmeny Letoltes(const std::string& url, std::string& tartalom) override {
+  AtvitelEredmeny Letoltes(const std::string& url, std::string& tartalom, size_t legfeljebb) override {
     tartalom.clear();
     AtvitelEredmeny e;
     CURL* h = nullptr;
     if (!Elokeszites(url, h, e)) return e;
+    Gyujtes g{&tartalom, legfeljebb};
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Gyujto);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &tartalom);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &g);
+    // A server that says how much it sends is refused before anything comes.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(legfeljebb));
     curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
     e = Futtatas(h);
+    long kod = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &kod);
     curl_easy_cleanup(h);
+    if (g.tulNagy || (!e.ok && e.hibaKod == CURLE_FILESIZE_EXCEEDED)) {
+      e.ok = false;
+      e.tulNagy = true;
+      e.hiba = "A letöltés túllépte a megengedett " + std::to_string(legfeljebb) + " byte-ot, ezért megszakítottam: " + url;
+    } else if (g.nincsMemoria) {
+      e.hiba = "A letöltéshez nincs elég memória, ezért megszakítottam: " + url;
+    } else if (e.ok && kod / 100 == 3) {
+      // Redirects are not followed: an answer that points elsewhere is no file of this server.
+      e.ok = false;
+      e.atiranyitas = true;
+      e.hiba = "A kiszolgáló máshová irányította át a kérést (HTTP " + std::to_string(kod) +
+               "); átirányítást nem követek: " + url;
+    }
     if (!e.ok) tartalom.clear();
     return e;
   }
@@ -180,13 +254,13 @@ class CurlAtvitelImpl : public Atvitel {
     hibaSzoveg_[0] = 0;
     const CURLcode c = curl_easy_perform(h);
     e.ok = c == CURLE_OK;
+    e.hibaKod = static_cast<int>(c);
     long kod = 0;
     if (c == CURLE_HTTP_RETURNED_ERROR) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &kod);
     e.nincsFajl = kod == 404 || kod == 410 || c == CURLE_REMOTE_FILE_NOT_FOUND || c == CURLE_FILE_COULDNT_READ_FILE;
     if (!e.ok) {
-      // libcurl's texts are plain ASCII, so they are Windows-1250 as they stand.
       std::ostringstream s;
-      s << "Socket Error # " << static_cast<int>(c) << " " << (hibaSzoveg_[0] ? hibaSzoveg_ : curl_easy_strerror(c));
+      s << "Socket Error # " << static_cast<int>(c) << " " << HibaMagyarul(c, kod);
       e.hiba = s.str();
     }
     return e;

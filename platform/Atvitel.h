@@ -15,7 +15,13 @@ struct AtvitelEredmeny {
   bool ok = false;
   std::string hiba;   // what went wrong (Windows-1250), empty when ok
   bool nincsFajl = false;   // the server answered: it has no such file
+  bool tulNagy = false;     // the download passed its maximum and was stopped
+  bool atiranyitas = false; // the server answered with a redirect, which is not followed
+  int hibaKod = 0;          // the transfer library's code of the failure
 };
+
+// A download's maximum when the caller names none.
+inline constexpr size_t kLetoltesAlapMaximum = size_t{512} * 1024 * 1024;
 
 struct AtvitelIdok {
   long kapcsolodasMp = 20;   // connecting, TLS and login included
@@ -26,8 +32,10 @@ struct AtvitelIdok {
 class Atvitel {
  public:
   virtual ~Atvitel() = default;
-  // GET `url` whole into `tartalom` (cleared first; left empty on failure).
-  virtual AtvitelEredmeny Letoltes(const std::string& url, std::string& tartalom) = 0;
+  // GET `url` whole into `tartalom` (cleared first; left empty on failure). More than `legfeljebb`
+  // bytes stop the transfer and fail it (`tulNagy`); a redirect fails it (`atiranyitas`).
+  virtual AtvitelEredmeny Letoltes(const std::string& url, std::string& tartalom,
+                                   size_t legfeljebb = kLetoltesAlapMaximum) = 0;
   // Logs in to the server of `mappaUrl` (a folder URL ending in "/") and checks that the folder
   // can be entered; the following uploads reuse that connection.
   virtual AtvitelEredmeny Kapcsolodas(const std::string& mappaUrl, const std::string& felhasznalo,

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include "platform/Encoding.h"
+#include "platform/KulsoFajl.h"
 
 namespace platform::os {
 namespace {
@@ -24,6 +26,11 @@ namespace {
 FaultHook& Hook() {
   static FaultHook hook;
   return hook;
+}
+
+std::function<int(const std::string&, int64_t&)>& FreeSpaceFake() {
+  static std::function<int(const std::string&, int64_t&)> fake;
+  return fake;
 }
 
 int Injected(Op op, const std::string& path) {
@@ -244,8 +251,11 @@ void FailNthCall(Op op, int nth, int err) {
   });
 }
 
+void SetFreeSpaceFake(std::function<int(const std::string&, int64_t&)> fake) { FreeSpaceFake() = std::move(fake); }
+
 void ClearFaults() {
   Hook() = nullptr;
+  FreeSpaceFake() = nullptr;
   CutState() = Cut{};
 }
 
@@ -388,16 +398,37 @@ std::string ToSystemPath(const std::string& path) {
 int Open(const std::string& path, bool write, int& fd) {
   fd = -1;
   if (int e = Injected(Op::Open, path)) return e;
-  if (int err = NyitasUtvonalon(path, write ? O_RDWR : O_RDONLY, fd)) return err;
-  // Opening a folder for writing fails by itself; for reading it must be told apart here.
+  // A file read may come from outside (a chosen import, a package, a pointer file someone made):
+  // opening a named pipe for reading would wait for a writer for ever, so the open does not wait,
+  // and only a regular file is read.
+  if (int err = NyitasUtvonalon(path, write ? O_RDWR : O_RDONLY | O_NONBLOCK, fd)) return err;
   if (!write) {
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    int err = ::fstat(fd, &st) < 0 ? errno : 0;
+    // Opening a folder for writing fails by itself; for reading it must be told apart here.
+    if (!err && S_ISDIR(st.st_mode)) err = EISDIR;
+    else if (!err && !S_ISREG(st.st_mode)) err = kNemKozonsegesFajl;
+    else if (!err) {
+      const int flags = ::fcntl(fd, F_GETFL);
+      if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) err = errno;
+    }
+    if (err) {
       ::close(fd);
       fd = -1;
-      return EISDIR;
+      return err;
     }
   }
+  return 0;
+}
+
+int FreeSpace(const std::string& path, int64_t& bytes) {
+  bytes = 0;
+  if (int e = Injected(Op::Stat, path)) return e;
+  if (FreeSpaceFake()) return FreeSpaceFake()(path, bytes);
+  struct statvfs st {};
+  if (int err = Utvonalon(path, [&](const std::string& p) { return ::statvfs(p.c_str(), &st) < 0 ? errno : 0; }))
+    return err;
+  bytes = static_cast<int64_t>(st.f_bavail) * static_cast<int64_t>(st.f_frsize);
   return 0;
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "platform/Encoding.h"
+#include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 #include "platform/XlsxOlvasoFormatum.h"
 
@@ -287,6 +288,13 @@ void SetXlsChildLimits(const XlsChildLimits& limits) { Limits() = limits; }
 void SetXlsChildHook(std::function<void()> hook) { ChildHook() = std::move(hook); }
 
 bool ReadFirstSheetRowsXls(const std::string& path, const RowSink& sink, std::string& error) {
+  // A named pipe chosen for import is told by name, not left to the child's time limit as damage.
+  int fd = -1;
+  if (const int err = os::Open(path, false, fd); err == os::kNemKozonsegesFajl) {
+    error = NemKozonsegesFajlUzenet(path);
+    return false;
+  }
+  if (fd >= 0) os::Close(fd);
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
     error = kDamaged;

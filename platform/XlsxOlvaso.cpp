@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Encoding.h"
+#include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 #include "platform/XlsxOlvasoFormatum.h"
 
@@ -24,6 +25,10 @@ std::string CellName(int row, int col) {
   std::string s;
   for (; col > 0; col = (col - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (col - 1) % 26));
   return s + std::to_string(row);
+}
+
+std::string NemKozonsegesFajlUzenet(const std::string& path) {
+  return "A(z) \"" + path + "\" nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés: nem olvasom be.";
 }
 
 std::string XlsxSheet::Cell(int row, int col) const {
@@ -45,6 +50,7 @@ constexpr zip_uint64_t kRatioFree = 1024 * 1024;  // small parts compress as wel
 constexpr size_t kMaxStrings = 256u * 1024 * 1024;
 constexpr size_t kChunk = 64 * 1024;
 constexpr int kLastColumn = 16384;
+constexpr int kLastRow = 1048576;
 
 const char* const kNemMunkafuzet = "A fájl nem olvasható munkafüzet (.xlsx vagy .xls).";
 
@@ -57,6 +63,13 @@ std::string Size(zip_uint64_t bytes) {
 std::string TooBig(const std::string& part, zip_uint64_t unpacked, zip_uint64_t packed) {
   return "A munkafüzet nem olvasható be: a(z) " + part + " rész kibontva " + Size(unpacked) + " lenne (tömörítve " +
          Size(packed) + "). Ekkora táblázatot a program nem olvas be; valószínűleg sérült vagy nem táblázat.";
+}
+
+// A part refused for how far it unpacks from how little, not for its size.
+std::string TooPacked(const std::string& part, zip_uint64_t unpacked, zip_uint64_t packed) {
+  return "A munkafüzet nem olvasható be: a(z) " + part + " rész kibontva " + Size(unpacked) + " lenne, tömörítve " +
+         Size(packed) + ", ami több mint " + std::to_string(kMaxRatio) +
+         "-szoros tömörítés. Valódi táblázat nem tömöríthető ennyire; valószínűleg sérült vagy szándékosan így készült.";
 }
 
 struct ZipCloser {
@@ -399,11 +412,16 @@ Got ParsePart(zip_t* z, const std::string& name, zip_uint64_t& unpacked, XmlHand
     return Got::Failed;
   }
   zip_uint64_t packed = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : st.size;
-  auto tooBig = [&](zip_uint64_t size) {
-    return unpacked + size > kMaxUnpacked || (size > kRatioFree && size / std::max<zip_uint64_t>(packed, 1) >= kMaxRatio);
+  auto tooPacked = [&](zip_uint64_t size) {
+    return size > kRatioFree && size / std::max<zip_uint64_t>(packed, 1) >= kMaxRatio;
+  };
+  auto tooBig = [&](zip_uint64_t size) { return unpacked + size > kMaxUnpacked || tooPacked(size); };
+  // The message says which bound it passed: a sheet of a megabyte is not "too big".
+  auto refuse = [&](zip_uint64_t size) {
+    return unpacked + size > kMaxUnpacked ? TooBig(name, size, packed) : TooPacked(name, size, packed);
   };
   if (tooBig(st.size)) {
-    error = TooBig(name, st.size, packed);
+    error = refuse(st.size);
     return Got::Failed;
   }
   std::unique_ptr<zip_file_t, ZipFileCloser> f(zip_fopen_index(z, static_cast<zip_uint64_t>(idx), 0));
@@ -422,7 +440,7 @@ Got ParsePart(zip_t* z, const std::string& name, zip_uint64_t& unpacked, XmlHand
     }
     count += static_cast<zip_uint64_t>(n);
     if (count > st.size || tooBig(count)) {
-      error = TooBig(name, std::max(count, st.size), packed);
+      error = refuse(std::max(count, st.size));
       return Got::Failed;
     }
     wellFormed = scanner.Feed(static_cast<size_t>(n)) && (n > 0 || scanner.Finish());
@@ -496,6 +514,17 @@ bool ParseRef(std::string_view ref, int& row, int& col) {
   row = r;
   col = static_cast<int>(c);
   return true;
+}
+
+// Whether a cell reference's row ("A2147483648") lies past the sheet's last row.
+bool RowPastLast(std::string_view ref) {
+  size_t i = 0;
+  while (i < ref.size() && ((ref[i] >= 'A' && ref[i] <= 'Z') || (ref[i] >= 'a' && ref[i] <= 'z'))) ++i;
+  if (i == 0 || i == ref.size()) return false;
+  long long r = 0;
+  auto [end, ec] = std::from_chars(ref.data() + i, ref.data() + ref.size(), r);
+  if (end != ref.data() + ref.size()) return false;
+  return ec == std::errc::result_out_of_range || (ec == std::errc() && r > kLastRow);
 }
 
 struct WorkbookHandler : XmlHandler {
@@ -651,8 +680,20 @@ struct SheetHandler : XmlHandler {
       return;
     }
     if (name == "row") {
-      int n = ToInt(Attr(atts, "r"));
-      row.row = n > 0 ? n : row.row + 1;
+      // A row number past the sheet's last row (or one that does not fit an integer) would be
+      // read as another row: the workbook is refused, naming it.
+      const std::string_view* r = Attr(atts, "r");
+      long long n = row.row + 1LL;
+      if (r) {
+        auto [end, ec] = std::from_chars(r->data(), r->data() + r->size(), n);
+        if (ec != std::errc() || end != r->data() + r->size() || n < 1) n = ec == std::errc::result_out_of_range ? kLastRow + 1LL : 0;
+      }
+      if (n > kLastRow) {
+        Fail("A munkafüzet nem olvasható be: a(z) " + (r ? Cp1250Text(std::string(*r)) : std::to_string(n)) +
+             ". sor a munkalap utolsó sora (" + std::to_string(kLastRow) + ") után van.");
+        return;
+      }
+      row.row = n > 0 ? static_cast<int>(n) : row.row + 1;
       for (auto& c : row.cells) spare.push_back(std::move(c.second));
       row.cells.clear();
       inRow = true;
@@ -668,6 +709,11 @@ struct SheetHandler : XmlHandler {
         else if (an[0] == 's') s = &av;
       }
       int rr = 0, cc = 0;
+      if (ref && RowPastLast(*ref)) {
+        Fail("A munkafüzet nem olvasható be: a(z) " + Cp1250Text(std::string(*ref)) +
+             " cella sora a munkalap utolsó sora (" + std::to_string(kLastRow) + ") után van.");
+        return;
+      }
       col = ref && ParseRef(*ref, rr, cc) ? cc : col + 1;
       kind = !t || *t == "n" ? Kind::Number : *t == "s" ? Kind::Shared : *t == "inlineStr" ? Kind::Inline
              : *t == "b" ? Kind::Bool : Kind::Text;
@@ -717,8 +763,15 @@ struct SheetHandler : XmlHandler {
     if (kind == Kind::Shared) {
       size_t idx = 0;
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), idx);
-      if (ec == std::errc() && idx < book.shared.size()) out = book.shared[idx];
-      return true;
+      if (ec == std::errc() && end == value.data() + value.size() && idx < book.shared.size()) {
+        out = book.shared[idx];
+        return true;
+      }
+      // A cell pointing past the strings the workbook holds would come back empty without a word.
+      Fail("A munkafüzet nem olvasható be: a(z) " + CellName(row.row, col) + " cella a szövegtábla " +
+           Cp1250Text(value) + ". elemére hivatkozik, de a táblában csak " + std::to_string(book.shared.size()) +
+           " szöveg van (0-tól számozva).");
+      return false;
     }
     if (kind == Kind::Inline) {
       out = Cp1250Text(inline_.text);
@@ -750,9 +803,17 @@ struct SheetHandler : XmlHandler {
 }  // namespace
 
 bool ReadFirstSheetRows(const std::string& path, const RowSink& sink, std::string& error) {
+  // Opened through the program's own opening, which reads only a regular file: a named pipe
+  // chosen for import would otherwise keep the library waiting for a writer for ever.
+  int fd = -1;
+  if (const int err = os::Open(path, false, fd)) {
+    error = err == os::kNemKozonsegesFajl ? NemKozonsegesFajlUzenet(path) : kNemMunkafuzet;
+    return false;
+  }
   int zerr = 0;
-  ZipPtr zip(zip_open(os::ToSystemPath(path).c_str(), ZIP_RDONLY, &zerr));
+  ZipPtr zip(zip_fdopen(fd, 0, &zerr));
   if (!zip) {
+    os::Close(fd);
     error = kNemMunkafuzet;
     return false;
   }

@@ -4,9 +4,13 @@
 
 #include "core/files/FajlLetezes.h"
 #include "core/files/HatterTorlesek.h"
+#include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 
 namespace {
+// Neither a file nor a folder (a named pipe, a device, a socket) where a file is to be read.
+constexpr int kNemKozonsegesKod = 150;
+
 // `helyette`: the text stands in place of the code's own.
 std::string BuildMessage(int code, const std::string& path, const std::string& opText = {}, bool helyette = false) {
   std::string msg = "I/O error " + std::to_string(code);
@@ -137,6 +141,8 @@ int IoCodeFromErrno(int err, const std::string& path) {
       return iocode::WriteFault;
     case EIO:
       return iocode::ReadFault;
+    case platform::os::kNemKozonsegesFajl:
+      return kNemKozonsegesKod;
     default:
       // Outside the codes the program explains; kept distinct from them.
       return 1000 + err;
@@ -152,6 +158,8 @@ std::string IoCodeText(int code) {
     case iocode::SharingViolation: return "A fájlt egy másik program használja.";
     case iocode::ReadFault: return "Olvasási hiba.";
     case iocode::WriteFault: return "Írási hiba (megtelt a lemez?).";
+    case kNemKozonsegesKod:
+      return "Ez nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés: nem olvasom be.";
     default: return {};
   }
 }

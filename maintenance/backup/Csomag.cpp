@@ -194,6 +194,7 @@ struct Darab {
 };
 
 struct Bejegyzes {
+  std::string tarolt;    // the name as the package stores it (a chain's without its "\")
   std::string nev;       // as stored, cut after its last separator (DOLGOZOK.DCF)
   std::string cel;       // the file it comes back as
   int64_t teljes = 0;
@@ -331,7 +332,7 @@ void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f, std::string* memori
 }
 
 // What CsomagSerult says of a package that is not whole.
-std::string RosszNevUzenet(const std::string& tarolt) { return "a(z) \"" + tarolt + "\" bejegyzés neve nem lehet fájlnév"; }
+std::string RosszNevUzenet(const std::string& tarolt) { return "a(z) \"" + CsomagNevKiirva(tarolt) + "\" bejegyzés neve nem lehet fájlnév"; }
 std::string RosszAdatUzenet(const Bejegyzes& e) {
   if (e.kivonatHibas) return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a tartalomjegyzékben tárolt kivonatukkal";
   return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a méretével vagy az ellenőrző összegével";
@@ -407,6 +408,7 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
     } else {
       e.darabok.push_back(d);
     }
+    e.tarolt = tarolt;
     e.nev = BiztonsagosNev(tarolt);
     if (e.nev.empty()) {
       // A name that would land outside the folder (or is no name) is not unpacked at all.
@@ -842,6 +844,29 @@ std::vector<std::string> CsomagEllenorzese(const std::string& mibol, const std::
 }
 
 std::vector<std::string> CsomagNevei(const std::string& mibol) { return Ellenorzes(mibol, false, {}); }
+
+std::vector<CsomagFej> CsomagFejei(const std::string& mibol) {
+  std::vector<CsomagFej> fejek;
+  Bejaras(mibol, {}, [&](CsomagOlvaso&, std::vector<Bejegyzes>& bejegyzesek) {
+    for (const Bejegyzes& e : bejegyzesek) fejek.push_back({e.tarolt, os::BaseName(e.cel), e.teljes});
+  });
+  return fejek;
+}
+
+std::string CsomagNevKiirva(const std::string& tarolt) {
+  static const char* const kJegy = "0123456789ABCDEF";
+  std::string s;
+  for (unsigned char c : tarolt) {
+    if (c >= 0x20 && c != 0x7F) {
+      s.push_back(static_cast<char>(c));
+      continue;
+    }
+    s += "\\x";
+    s.push_back(kJegy[c >> 4]);
+    s.push_back(kJegy[c & 0xF]);
+  }
+  return s;
+}
 
 std::string CsomagBejegyzesAdata(const std::string& mibol, size_t sorszam) {
   std::string adat;

@@ -128,6 +128,18 @@ std::vector<std::string> CsomagEllenorzese(const std::string& mibol, const std::
 // the package), without reading the data: what a package holds, before SzetPakol `egeszben`
 // checks the data as it unpacks them.
 std::vector<std::string> CsomagNevei(const std::string& mibol);
+// An entry as its head gives it: the name stored, the name it unpacks as (<base>.DTA) and the full
+// size it declares.
+struct CsomagFej {
+  std::string tarolt;
+  std::string nev;
+  int64_t teljes = 0;
+};
+// Every entry's head, each name checked as CsomagNevei checks it, in package order.
+std::vector<CsomagFej> CsomagFejei(const std::string& mibol);
+// A stored name as a message shows it: as it is, each control character (NUL included) written
+// as \xHH so that nothing of it is hidden or cut.
+std::string CsomagNevKiirva(const std::string& tarolt);
 // The data of the package's entry at place `sorszam` (from 0) of at most an entry's sizes, checked
 // as unpacking checks them (CsomagSerult when damaged or not there).
 std::string CsomagBejegyzesAdata(const std::string& mibol, size_t sorszam);

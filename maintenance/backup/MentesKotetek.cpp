@@ -23,6 +23,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "maintenance/sysinfo/RendInfo.h"
 #include "platform/Encoding.h"
+#include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -614,6 +615,96 @@ std::vector<std::string> Maradtak(const std::string& ev, const std::vector<Torle
   return m;
 }
 
+// The most a company file can hold: more records than the largest office writes in a year into
+// one file, or more bytes than any file of it reaches. A package declaring more is no backup of
+// ours: unpacking it would fill the disk from a few megabytes (a piece's run codes multiply).
+constexpr int64_t kCegFajlMaxRekord = 1000000;
+constexpr int64_t kCegFajlMaxMeret = int64_t{512} * 1024 * 1024;
+
+std::string Ezres(int64_t n) {
+  std::string s = std::to_string(n);
+  for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), " ");
+  return s;
+}
+
+// The record size of each file the catalogue knows, by the name it unpacks as (upper case); 0
+// for a text or byte file, or a name two entries of different record sizes share.
+std::map<std::string, int32_t> RekordMeretek() {
+  std::map<std::string, int32_t> m;
+  for (const AdatFajl* f : AdatFajlKatalogus())
+    for (const std::string& nev : FajlNevek(*f, AdatEv)) {
+      auto [it, uj] = m.emplace(platform::UpperCase(UtolsoHaromCsere(os::BaseName(nev), "DTA")), f->rekordMeret);
+      if (!uj && it->second != f->rekordMeret) it->second = 0;
+    }
+  return m;
+}
+
+// Refuses, naming the entry, a package whose heads declare a file no company has: two entries of
+// one file (names are resolved without regard to letter case, so the later would silently replace
+// the earlier), or a size that is not whole records of the file's record size or passes the bounds
+// above.
+void FejekEllenorzese(const std::vector<CsomagFej>& fejek) {
+  std::map<std::string, const CsomagFej*> elso;
+  for (const CsomagFej& f : fejek) {
+    auto [it, uj] = elso.emplace(platform::UpperCase(f.nev), &f);
+    if (!uj)
+      throw CsomagSerult("két bejegyzése is ugyanannak a fájlnak szól (a kis- és nagybetű nem számít): \"" +
+                         CsomagNevKiirva(it->second->tarolt) + "\" és \"" + CsomagNevKiirva(f.tarolt) + "\"");
+  }
+  const std::map<std::string, int32_t> rekordMeretek = RekordMeretek();
+  for (const CsomagFej& f : fejek) {
+    const auto r = rekordMeretek.find(platform::UpperCase(f.nev));
+    const int64_t rekord = r == rekordMeretek.end() ? 0 : r->second;
+    const std::string bejegyzes = "a(z) \"" + CsomagNevKiirva(f.tarolt) + "\" bejegyzés " + Ezres(f.teljes) + " byte-os fájlt ír le";
+    if (rekord > 0 && f.teljes % rekord != 0)
+      throw CsomagSerult(bejegyzes + ", ami nem egész számú " + Ezres(rekord) + " byte-os rekord");
+    if (rekord > 0 && f.teljes / rekord > kCegFajlMaxRekord)
+      throw CsomagSerult(bejegyzes + ": ez " + Ezres(f.teljes / rekord) + " rekord, egy cégfájlban legfeljebb " +
+                         Ezres(kCegFajlMaxRekord) + " lehet");
+    if (f.teljes > kCegFajlMaxMeret)
+      throw CsomagSerult(bejegyzes + ", egy cégfájl legfeljebb " + Ezres(kCegFajlMaxMeret) + " byte lehet");
+  }
+}
+
+
+// The room the restore takes on the disk of the year folder: every file that comes back is
+// written whole beside the one it replaces before either goes, and the safety package, when one
+// is made, holds the company's files as they are now: those the package replaces and those it
+// takes out (`torlendok`, of the year folder), the bulk of it. Empty when there is room, else the
+// message.
+std::string HelyHiany(const std::vector<CsomagFej>& fejek, const std::string& ev,
+                      const std::map<std::string, std::vector<std::string>>& helyek,
+                      const std::vector<std::string>& torlendok, bool biztonsagival) {
+  std::map<std::string, std::vector<std::string>> hely;
+  for (const auto& [nev, utak] : helyek) hely[platform::UpperCase(nev)] = utak;
+  int64_t kibontva = 0;
+  std::vector<std::string> mostaniak;
+  for (const std::string& nev : torlendok) mostaniak.push_back(os::Join(ev, nev));
+  for (const CsomagFej& f : fejek) {
+    const auto h = hely.find(platform::UpperCase(f.nev));
+    const std::vector<std::string> utak = h == hely.end() ? std::vector<std::string>{os::Join(ev, f.nev)} : h->second;
+    kibontva += f.teljes * static_cast<int64_t>(utak.size());
+    mostaniak.insert(mostaniak.end(), utak.begin(), utak.end());
+  }
+  int64_t szabad = 0;
+  if (int err = os::FreeSpace(ev, szabad)) throw IoError(IoCodeFromErrno(err, ev), ev, os::Op::Stat);
+  // A size that cannot be looked at is no empty file.
+  int64_t biztonsagi = 0;
+  if (biztonsagival)
+    for (const std::string& ut : mostaniak) {
+      uint64_t eszkoz = 0, inode = 0;
+      int64_t meret = 0, ido = 0;
+      const int err = os::PathStamp(ut, eszkoz, inode, meret, ido);
+      if (err && err != ENOENT) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Stat);
+      if (!err) biztonsagi += meret;
+    }
+  if (kibontva + biztonsagi <= szabad) return {};
+  std::string u = "Nincs elég szabad hely a lemezen a visszatöltéshez: a mentés fájljai kibontva " + Ezres(kibontva) + " byte";
+  if (biztonsagival) u += ", a mostani adatok biztonsági mentése legfeljebb további " + Ezres(biztonsagi) + " byte";
+  return u + " helyet kér, a(z) " + ev + " lemezén csak " + Ezres(szabad) +
+         " byte szabad.\nSzabadítson fel helyet, és ismételje meg a visszatöltést. A cég adatai nem változtak.";
+}
+
 // Told once the package's files are in but a flush or a removal after them failed: the restore is
 // in, and the clerk learns what is not certain about it and which files it could not take out.
 std::string BentUtaniUzenet(bool lemez, const std::vector<std::string>& maradt, bool listaMaradt,
@@ -658,16 +749,21 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   // cut one would bring back some files over the company's and remove the rest as if the backup
   // had not held them. Its data are checked as they are unpacked, beside the company's files.
   std::vector<std::string> nevek, kivonatok;
+  std::vector<CsomagFej> fejek;
   CsomagTartalom tartalom = CsomagTartalom::Nincs;
   try {
-    nevek = CsomagNevei(csomag);
+    fejek = CsomagFejei(csomag);
+    for (const CsomagFej& f : fejek) nevek.push_back(f.nev);
     // A name no installation packs is a name damaged (its file would come back under it, and
-    // the file of the right name be taken for one the backup did not hold).
+    // the file of the right name be taken for one the backup did not hold). It is shown as the
+    // package stores it: the name it would unpack as hides what it is.
     const std::set<std::string> ismert = CegCsomagFajlNevei();
     std::vector<std::string> ismeretlen;
-    for (const std::string& nev : nevek)
-      if (!ismert.count(platform::UpperCase(nev)) && !CsomagTartalomNev(nev)) ismeretlen.push_back(nev);
+    for (const CsomagFej& f : fejek)
+      if (!ismert.count(platform::UpperCase(f.nev)) && !CsomagTartalomNev(f.nev))
+        ismeretlen.push_back("\"" + CsomagNevKiirva(f.tarolt) + "\"");
     if (!ismeretlen.empty()) throw CsomagSerult("ismeretlen nevű fájl van benne: " + NevekFelsorolva(ismeretlen));
+    FejekEllenorzese(fejek);
     std::string hiba;
     tartalom = CsomagTartalomEllenorzese(nevek, hiba);
     if (tartalom == CsomagTartalom::Hianyos) throw CsomagSerult(hiba);
@@ -683,6 +779,14 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
     if (!hianyzik.empty()) throw CsomagSerult("nincs benne a cég " + hianyzik + " fájlja");
   } catch (const CsomagSerult& e) {
     return serult(e);
+  } catch (const IoError& e) {
+    // A named pipe or a device chosen as the package is named; the opening never waits on it.
+    if (e.Code() != IoCodeFromErrno(os::kNemKozonsegesFajl)) throw;
+    kijelzo.Uzenet(platform::NemKozonsegesFajlUzenet(csomag) + "\nA cég adatai nem változtak.");
+    kijelzo.Sor("");
+    kijelzo.Sor("*** A művelet megszakítva! ***");
+    kijelzo.Sor("");
+    return false;
   }
   // The first entry only says what the package holds: it comes back nowhere.
   if (tartalom == CsomagTartalom::Egesz) helyek[platform::UpperCase(nevek.front())] = {};
@@ -691,6 +795,15 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   // package made before holds them. A package that cannot tell it is whole removes nothing.
   std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(nevek, ev);
   const MeretSzerintiFajlok torlendoFajlok = MeretSzerintValogatas(ev, torlendok);
+  // A package too large for the disk is told before anything is unpacked or asked.
+  if (const std::string hiany = HelyHiany(fejek, ev, helyek, torlendok, static_cast<bool>(ellenorizve)); !hiany.empty()) {
+    kijelzo.Uzenet(hiany);
+    kijelzo.Sor("");
+    kijelzo.Sor("Nincs elég szabad hely a lemezen.");
+    kijelzo.Sor("*** A művelet megszakítva! ***");
+    kijelzo.Sor("");
+    return false;
+  }
   // A clerk is asked only about a package that can come back: its data are read through first.
   if (tartalom != CsomagTartalom::Egesz && !torlendok.empty()) {
     try {

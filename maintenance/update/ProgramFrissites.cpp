@@ -33,6 +33,10 @@ constexpr const char* kAlairasFajl = "filelist.sig";
 constexpr const char* kHibaszamFajl = "inthiba.dta";
 constexpr const char* kAdatCsomag = "datacsom.dta";
 constexpr const char* kVerzioMezo = "verzio";
+// The most the list and its signature may be: a list of every file of an installation is a few
+// kilobytes, a signature 128 hexadecimal digits. A server sending more is stopped there.
+constexpr size_t kListaMaximum = 1024 * 1024;
+constexpr size_t kAlairasMaximum = 4096;
 
 bool VerzioRendben(const std::string& v) { return VerzioUjabb(v, "0.0.0") && v.find_first_not_of("0123456789.") == std::string::npos; }
 
@@ -43,13 +47,13 @@ void Allapot(ProgramFrissitesKijelzo& k, const std::string& s) {
   if (k.allapot) k.allapot(s);
 }
 
-// Fetches one file of the update folder into memory; false on any transfer failure.
-bool Letolt(const std::string& nev, std::string& tartalom) {
-  return platform::AktualisAtvitel().Letoltes(FrissitesiMappaCim() + nev, tartalom).ok;
+// Fetches one file of the update folder into memory, at most `legfeljebb` bytes.
+platform::AtvitelEredmeny Letolt(const std::string& nev, std::string& tartalom, size_t legfeljebb) {
+  return platform::AktualisAtvitel().Letoltes(FrissitesiMappaCim() + nev, tartalom, legfeljebb);
 }
 
 // How the last list fetch of this run went, so that the download can say why there is no list.
-enum class ListaLekeres { NemVolt, NincsCim, NemBiztonsagos, NemElerheto, NincsLista, Megjott };
+enum class ListaLekeres { NemVolt, NincsCim, NemBiztonsagos, NemElerheto, NincsLista, NemHiteles, Elutasitva, Megjott };
 struct ListaLekeresEredmeny {
   ListaLekeres allapot = ListaLekeres::NemVolt;
   std::string hiba;   // the transfer's own words when the server could not be reached
@@ -68,6 +72,9 @@ const bool kVisszaallito = [] {
   return true;
 }();
 
+constexpr const char* kNemHitelesLista =
+    "A letöltött fájl lista nem hiteles (az aláírása nem egyezik), nem töltök le belőle semmit.";
+
 std::string KiszolgaloCim() { return Levag(TelepitesiBeallitas("frissites_cim")); }
 
 // Why there is no list to download from, as the clerk is told it.
@@ -83,6 +90,10 @@ std::string HianyzoListaOka() {
              "le semmit.";
     case ListaLekeres::NemElerheto:
       return "A frissítési kiszolgáló nem érhető el (" + KiszolgaloCim() + "): " + l.hiba;
+    case ListaLekeres::NemHiteles:
+      return kNemHitelesLista;
+    case ListaLekeres::Elutasitva:
+      return "A frissítési kiszolgálóról (" + KiszolgaloCim() + ") nem töltöttem le a fájl listát. " + l.hiba;
     default:
       return kNincsFajlLista;
   }
@@ -151,6 +162,12 @@ bool ShaRendben(const std::string& s) {
   return true;
 }
 
+// A file's size in the list: its bytes in digits, never more than any download may bring.
+bool MeretRendben(const std::string& m) {
+  if (m.empty() || m.size() > 10 || m.find_first_not_of("0123456789") != std::string::npos) return false;
+  return std::stoull(m) <= platform::kLetoltesAlapMaximum;
+}
+
 bool ProgramFajlNev(const std::string& helyi) {
   return platform::UpperCase(helyi).find(".EX") != std::string::npos;
 }
@@ -201,7 +218,7 @@ bool HitelesLista(std::string& lista, std::string& hiba) {
   const std::string sp = PFajl(kAlairasFajl);
   const std::string alairas = FajlVan(sp) ? ReadFilePatiently(sp, false) : std::string();
   if (!platform::AlairasErvenyes(TelepitesiBeallitas("frissites_kulcs"), lista, alairas)) {
-    hiba = "A letöltött fájl lista nem hiteles (az aláírása nem egyezik), nem töltök le belőle semmit.";
+    hiba = kNemHitelesLista;
     return false;
   }
   return true;
@@ -231,27 +248,29 @@ void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k) {
   } else if (!platform::AtvitelCimRendben(FrissitesiMappaCim())) {
     l.allapot = ListaLekeres::NemBiztonsagos;
   } else {
+    // Both are held in memory, each within its maximum, and checked there: nothing unsigned is
+    // written into the program folder.
     std::string lista, alairas;
-    for (const char* n : {kListaFajl, kAlairasFajl}) {
-      std::string tartalom;
-      const platform::AtvitelEredmeny e = platform::AktualisAtvitel().Letoltes(FrissitesiMappaCim() + n, tartalom);
-      if (e.ok) ReplaceTextFile(PFajl(n), [&](TextFile& f) { f.Write(tartalom); });
-      if (std::string_view(n) == kAlairasFajl) {
-        if (e.ok) alairas = std::move(tartalom);
-        continue;
-      }
-      if (e.ok) lista = std::move(tartalom);
-      l.allapot = e.ok ? ListaLekeres::Megjott : e.nincsFajl ? ListaLekeres::NincsLista : ListaLekeres::NemElerheto;
-      l.hiba = e.hiba;
-    }
-    // The version told is the one the signature covers: the list's own version line. A number
-    // from anywhere else could pair an old signed list with a higher version.
-    if (l.allapot == ListaLekeres::Megjott) {
-      const std::string verzio = ListaVerzio(lista);
-      if (!platform::AlairasErvenyes(TelepitesiBeallitas("frissites_kulcs"), lista, alairas))
+    const platform::AtvitelEredmeny e = Letolt(kListaFajl, lista, kListaMaximum);
+    l.allapot = e.ok                           ? ListaLekeres::Megjott
+                : e.tulNagy || e.atiranyitas ? ListaLekeres::Elutasitva
+                : e.nincsFajl                  ? ListaLekeres::NincsLista
+                                               : ListaLekeres::NemElerheto;
+    l.hiba = e.hiba;
+    if (e.ok) {
+      const platform::AtvitelEredmeny ea = Letolt(kAlairasFajl, alairas, kAlairasMaximum);
+      if (!ea.ok) alairas.clear();
+      if (!platform::AlairasErvenyes(TelepitesiBeallitas("frissites_kulcs"), lista, alairas)) {
+        l.allapot = ListaLekeres::NemHiteles;
         HNiras("Frissítési lista elutasítva: nem hiteles");
-      else if (!verzio.empty())
-        ReplaceTextFile(PFajl(kFrissitesVerzioFajl), [&](TextFile& f) { f.Write(verzio + "\r\n"); });
+      } else {
+        ReplaceTextFile(PFajl(kListaFajl), [&](TextFile& f) { f.Write(lista); });
+        ReplaceTextFile(PFajl(kAlairasFajl), [&](TextFile& f) { f.Write(alairas); });
+        // The version told is the one the signature covers: the list's own version line. A
+        // number from anywhere else could pair an old signed list with a higher version.
+        if (const std::string verzio = ListaVerzio(lista); !verzio.empty())
+          ReplaceTextFile(PFajl(kFrissitesVerzioFajl), [&](TextFile& f) { f.Write(verzio + "\r\n"); });
+      }
     }
   }
   Fajlnev(k, "");
@@ -277,8 +296,8 @@ bool FajlListaBontas(const std::string& szoveg, std::vector<FajlListaSor>& sorok
     std::string ok;
     if (m.size() == 2 && m[0] == kVerzioMezo) {
       if (!VerzioRendben(m[1])) ok = "a verzió (\"" + m[1] + "\") nem 5.16.hhnn alakú";
-    } else if (m.size() != 4)
-      ok = "nem négy, tabulátorral elválasztott mezőből áll (" + std::to_string(m.size()) + " mező)";
+    } else if (m.size() != 4 && m.size() != 5)
+      ok = "nem négy vagy öt, tabulátorral elválasztott mezőből áll (" + std::to_string(m.size()) + " mező)";
     else if (!TavoliNevRendben(m[0]))
       ok = "a kiszolgálón lévő név (\"" + m[0] +
            "\") nem használható: csak angol betűk, számjegyek, \".\", \"_\", \"-\" és \"/\" lehet benne, \"..\" nem";
@@ -290,12 +309,15 @@ bool FajlListaBontas(const std::string& szoveg, std::vector<FajlListaSor>& sorok
       ok = "a dátum (\"" + m[2] + "\") nem éééé.hh.nn alakú";
     else if (!ShaRendben(m[3]))
       ok = "az SHA-256 kivonat nem 64 kisbetűs hexadecimális számjegy";
+    else if (m.size() == 5 && !MeretRendben(m[4]))
+      ok = "a méret (\"" + m[4] + "\") nem byte-ok száma " + std::to_string(platform::kLetoltesAlapMaximum) + "-ig";
     if (!ok.empty()) {
       hiba = "A fájl lista " + std::to_string(szam) + ". sora hibás, ezért nem töltök le belőle semmit: " + ok +
              ".\nA sor: " + sor;
       return false;
     }
-    if (m.size() == 4) sorok.push_back({m[0], m[1], m[2], m[3]});
+    if (m.size() >= 4)
+      sorok.push_back({m[0], m[1], m[2], m[3], m.size() == 5 ? std::stoull(m[4]) : platform::kLetoltesAlapMaximum});
   }
   return true;
 }
@@ -377,7 +399,10 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
     if (ProgramFajlNev(s.helyi) && TelepitettProgramSha() == s.sha256) continue;
     Fajlnev(k, s.helyi);
     std::string tartalom;
-    if (!Letolt(s.tavoli, tartalom)) {
+    if (const platform::AtvitelEredmeny a = Letolt(s.tavoli, tartalom, s.meret); !a.ok) {
+      // A file larger than the signed list says, or one the server sends elsewhere for, is told.
+      if (a.tulNagy || a.atiranyitas)
+        ui::ShowMessage("A(z) \"" + s.helyi + "\" fájlt nem töltöttem le: " + a.hiba);
       e.hiba = true;
       continue;
     }
@@ -397,6 +422,16 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
     e.letoltott.clear();
     e.hiba = true;
   }
+  // An update told as done must be on the disk: the renames reach it with the folder's flush, or
+  // a power cut right after the message could bring the old files back.
+  if (!e.letoltott.empty())
+    if (int err = os::SyncDir(ProgramKonyvtar)) {
+      ui::ShowMessage("A letöltött fájlok a helyükön vannak, de lemezre írásukat a rendszer nem erősítette meg, így "
+                      "egy áramszünet még visszahozhatja a korábbiakat. Ellenőrizze a meghajtót, és ismételje meg a "
+                      "frissítést!\n" + std::string(IoError(IoCodeFromErrno(err, ProgramKonyvtar), ProgramKonyvtar,
+                                                            os::Op::Sync).what()));
+      e.hiba = true;
+    }
   for (const std::string& n : e.letoltott)
     if (ProgramFajlNev(n)) e.programFajl = true;
   if (!e.letoltott.empty())

@@ -5,13 +5,15 @@
 //
 // The file list "filelist.txt" has one line per file: remote name, local name (a plain name in
 // the program folder), date
-// (yyyy.mm.dd; "0000.00.00": every run) and the file's SHA-256 digest, TAB-separated, and a line
+// (yyyy.mm.dd; "0000.00.00": every run), the file's SHA-256 digest and, optionally, its size in
+// bytes (the most its download may bring), TAB-separated, and a line
 // "verzio", TAB, the version of the program it brings (5.16.0120). The
 // maker signs the list's exact bytes with its Ed25519 key; the signature comes as
 // "filelist.sig" (hexadecimal) and is checked with the installation's public key, setting
 // "frissites_kulcs". A file is only installed when the list is signed and its digest matches;
 // the downloaded files are written beside their names and renamed in together, so the program
 // folder holds all of them or none.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +44,7 @@ void ListaBetoltesHTTP(ProgramFrissitesKijelzo& k);
 
 struct FajlListaSor {
   std::string tavoli, helyi, datum, sha256;
+  size_t meret = 0;   // the most its download may bring: its size when the line gives one
 };
 // The lines of a list; false with `hiba` (which line, and why) when a line is not four
 // well-formed fields or names a file that is not a plain name in the program folder.

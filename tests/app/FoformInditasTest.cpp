@@ -110,6 +110,24 @@ TEST_F(FoformInditasTest, FreshProgramFolderGetsAPointerToItself) {
 
 // Personal data are shared through a group, never with every user of the machine; the
 // installation may widen (or narrow) that, and a setting that is no mode is said and not used.
+// A pointer file that is a named pipe would keep the start waiting for a writer before any window
+// appears: it is named, the start ends, and the pipe is left as it is (the alarm ends a test that
+// hangs).
+TEST_F(FoformInditasTest, APointerFileThatIsANamedPipeIsNamedAndEndsTheStart) {
+  const std::string munkadir = P + "/MUNKADIR.TXT";
+  ASSERT_EQ(::mkfifo(os::ToSystemPath(munkadir).c_str(), 0600), 0);
+  ::alarm(30);
+  EXPECT_FALSE(Beolvas());
+  ::alarm(0);
+  EXPECT_TRUE(WasShown("A munka könyvtárt megadó \"" + munkadir + "\" nem közönséges fájl, hanem cső (FIFO), eszköz "
+                       "vagy más különleges bejegyzés, így nem olvasom be. Törölje, és indítsa újra a programot: a "
+                       "program létrehozza a szokásos tartalommal."));
+  EXPECT_EQ(leallitas, 1);
+  struct stat st {};
+  ASSERT_EQ(::lstat(os::ToSystemPath(munkadir).c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 TEST_F(FoformInditasTest, CreatedFilesAndFoldersFollowTheInstallationsRights) {
   struct Case {
     const char* name;

@@ -34,8 +34,8 @@ class MentesAblakQt : public QtFixture {
     PELTArek.nev = "Próba Kft.";
     RendInfoForras().gep = [] { return platform::sysinfo::Gep{}; };
     RendInfoForras().nyomtatok = [] { return std::vector<std::string>{}; };
-    kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), std::vector<uint8_t>(3000, 1));
-    kit::WriteBytes(EvFajl("JOGVISZ.DTA"), std::vector<uint8_t>(900, 2));
+    kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), std::vector<uint8_t>(3 * 1144, 1));
+    kit::WriteBytes(EvFajl("JOGVISZ.DTA"), std::vector<uint8_t>(2 * 408, 2));
   }
 };
 

@@ -12,6 +12,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -87,6 +88,18 @@ void HttpSzerver::Fajl(const std::string& path, const std::string& body) {
 void HttpSzerver::Torles(const std::string& path) {
   std::lock_guard<std::mutex> l(m_);
   fajlok_.erase(path);
+  atiranyitasok_.erase(path);
+  vegtelenek_.erase(std::remove(vegtelenek_.begin(), vegtelenek_.end(), path), vegtelenek_.end());
+}
+
+void HttpSzerver::Vegtelen(const std::string& path) {
+  std::lock_guard<std::mutex> l(m_);
+  vegtelenek_.push_back(path);
+}
+
+void HttpSzerver::Atiranyitas(const std::string& path, const std::string& hova) {
+  std::lock_guard<std::mutex> l(m_);
+  atiranyitasok_[path] = hova;
 }
 
 std::vector<std::string> HttpSzerver::Keresek() {
@@ -111,17 +124,29 @@ void HttpSzerver::Fut() {
     std::string modszer, ut;
     is >> modszer >> ut;
     std::string valasz;
+    bool vegtelen = false;
     {
       std::lock_guard<std::mutex> l(m_);
       keresek_.push_back(ut);
       auto it = fajlok_.find(ut);
-      if (it == fajlok_.end())
+      vegtelen = std::find(vegtelenek_.begin(), vegtelenek_.end(), ut) != vegtelenek_.end();
+      if (auto a = atiranyitasok_.find(ut); a != atiranyitasok_.end())
+        valasz = "HTTP/1.1 302 Found\r\nLocation: " + a->second + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+      else if (vegtelen)
+        valasz = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+      else if (it == fajlok_.end())
         valasz = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
       else
         valasz = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(it->second.size()) +
                  "\r\nConnection: close\r\n\r\n" + it->second;
     }
     Kuld(s, valasz);
+    if (vegtelen) {
+      // Bounded all the same: a client that never stops reading gets 64 MB, then the end.
+      const std::string blokk(64 * 1024, '\0');
+      for (int i = 0; i < 1024 && !vege_; ++i)
+        if (::send(s, blokk.data(), blokk.size(), MSG_NOSIGNAL) <= 0) break;
+    }
     ::close(s);
   }
   for (int s : nemak) ::close(s);

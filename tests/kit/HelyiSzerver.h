@@ -19,9 +19,15 @@ class HttpSzerver {
   std::string Cim() const { return "http://127.0.0.1:" + std::to_string(port_); }
   // path ("/update/svx2015/filelist.txt") -> body; a path missing from the map gives 404.
   void Fajl(const std::string& path, const std::string& body);
+  // Takes `path` off the server, whatever it answered with.
   void Torles(const std::string& path);
   // Accepts connections and never answers (a dead line).
   void Nema(bool n) { nema_ = n; }
+  // Answers `path` with a body that does not end: blocks of zeros without a length, until the
+  // client stops reading or 64 MB have gone.
+  void Vegtelen(const std::string& path);
+  // Answers `path` with a redirect (302) to `hova`.
+  void Atiranyitas(const std::string& path, const std::string& hova);
   std::vector<std::string> Keresek();   // the paths asked for, in order
 
  private:
@@ -32,6 +38,8 @@ class HttpSzerver {
   std::atomic<bool> nema_{false};
   std::mutex m_;
   std::map<std::string, std::string> fajlok_;
+  std::map<std::string, std::string> atiranyitasok_;
+  std::vector<std::string> vegtelenek_;
   std::vector<std::string> keresek_;
   std::thread t_;
 };

@@ -418,15 +418,16 @@ TEST_F(CsomagTest, TheDocumentedReaderRestoresFilesWithinTheSizes) {
 TEST_F(CsomagTest, ACompanyPackageStillRestoresTheWayAnOlderReaderReadsIt) {
   MakeCompany("CEG1");
   AdatEv = "2015";
-  const Bajtok dolgozok = Osszefuz({Ismetles(0xFB, 3), {1, 2, 3}, Ismetles(0x00, 700)});
+  // One employee and one relationship: whole records, as the restore takes nothing else.
+  const Bajtok dolgozok = Osszefuz({Ismetles(0xFB, 3), {1, 2, 3}, Ismetles(0x00, 1138)});
   kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), dolgozok);
-  kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Ismetles(0x41, 9));
+  kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Ismetles(0x41, 408));
   CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
   const RegiOlvasas r = RegiOlvaso(CegCsomagUtvonal(), cel);
   EXPECT_FALSE(r.megszakadt);
   EXPECT_TRUE(r.uzenetek.empty()) << testing::PrintToString(r.uzenetek);
   EXPECT_EQ(kit::ReadBytes(cel + "/DOLGOZOK.DTA"), dolgozok);
-  EXPECT_EQ(kit::ReadBytes(cel + "/JOGVISZ.DTA"), Ismetles(0x41, 9));
+  EXPECT_EQ(kit::ReadBytes(cel + "/JOGVISZ.DTA"), Ismetles(0x41, 408));
   std::string tartalom;
   for (const std::string& n : os::ListDir(cel))
     if (n.rfind("TARTALOM_0003_", 0) == 0) tartalom = kit::ReadText(cel + "/" + n);
@@ -593,7 +594,7 @@ TEST_F(CsomagTest, ALargeCompanyRestoresAndItsSafetyPackageHoldsTheLargeFile) {
   MakeCompany("CEG1");
   AdatEv = "2015";
   kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(1144, 1));
-  kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Bajtok(500, 3));
+  kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Bajtok(408, 3));
   kit::WriteBytes(EvFajl("BERD05.DTA"), Bajtok(4000, 2));
   CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
   const Bajtok nagy = TulNagy();

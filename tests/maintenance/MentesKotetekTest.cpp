@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -30,6 +32,7 @@
 #include "maintenance/backupform/TMForm.h"
 #include "maintenance/sysinfo/RendInfo.h"
 #include "platform/Encoding.h"
+#include "platform/KulsoFajl.h"
 #include "platform/Mail.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
@@ -91,10 +94,10 @@ class MentesKotetekTest : public kit::TestEnv {
   }
   bool VanSor(const std::string& s) const { return std::find(lista.begin(), lista.end(), s) != lista.end(); }
   void Adatok(uint8_t jel) {
-    kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(300, jel));
-    kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Bajtok(90, static_cast<uint8_t>(jel + 6)));
-    kit::WriteBytes(EvFajl("BERJ01.DTA"), Bajtok(70, static_cast<uint8_t>(jel + 1)));
-    kit::WriteBytes(CegFajl("TARTASIKOT.DTA"), Bajtok(40, static_cast<uint8_t>(jel + 2)));
+    kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(1144, jel));
+    kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Bajtok(408, static_cast<uint8_t>(jel + 6)));
+    kit::WriteBytes(EvFajl("BERJ01.DTA"), Bajtok(672, static_cast<uint8_t>(jel + 1)));
+    kit::WriteBytes(CegFajl("TARTASIKOT.DTA"), Bajtok(472, static_cast<uint8_t>(jel + 2)));
     // The bank export's settings and list beside the company's other files.
     kit::WriteBytes(CegFajl("bankexpf.txt"), Bajtok(25, static_cast<uint8_t>(jel + 3)));
     kit::WriteBytes(CegFajl("utalasdt.dta"), Bajtok(72, static_cast<uint8_t>(jel + 4)));
@@ -311,7 +314,7 @@ TEST_F(MentesKotetekTest, TheWindowRestoresNothingFromAShortVolume) {
                                                std::to_string(kotet.size()) + " byte, a file_len.dta szerint"));
   EXPECT_FALSE(ui::headless::WasShownContaining("Kérem a következő lemezt"));
   EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK", "*.MEN", "CSOMAG.DCF"})), "");
-  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 2));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 2));
   EXPECT_EQ(ujranyitas, 0);
   EXPECT_FALSE(Naplozva("Visszatöltés: "));
   EXPECT_TRUE(kit::AllAnswered());
@@ -362,8 +365,8 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
         "beállításai helyére a mentésben lévő adatok kerülnek. Az év mentésben nem szereplő adatfájljai (például a "
         "mentés után számfejtett hónapoké) törlődnek; régebbi programmal készült mentésnél megmaradnak. A mostani "
         "adatokról, ezekkel együtt, előbb biztonsági mentés készül a cég könyvtárába.\nA visszatöltendő mentés készült: " + MunkaDatum + " "));
-    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
-    EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 3));
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+    EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(472, 3));
     EXPECT_EQ(kit::ReadBytes(CegFajl("utal_bsz.dta")), Bajtok(28, 6));
     EXPECT_FALSE(kit::Exists(EvFajl("utal_bsz.DTA")));
     EXPECT_EQ(kit::ReadBytes(CegCsomagUtvonal()), mentett);
@@ -383,7 +386,7 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
     const std::string ki = W + "/ki_" + std::to_string(jel);
     os::MakeDir(ki);
     ASSERT_TRUE(SzetPakol(CegFajl(nev), ki, kijelzo));
-    EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, jel));
+    EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(1144, jel));
   }
   EXPECT_TRUE(kit::AllAnswered());
 }
@@ -402,7 +405,9 @@ TEST_F(MentesKotetekTest, ARestoreBringsEveryFileBackToItsOwnFolderAndName) {
       // Two files unpacked under one name could not both find their way back.
       EXPECT_TRUE(kicsomagolva.insert(platform::UpperCase(UtolsoHaromCsere(nev, "DTA"))).second) << nev;
       const std::string ut = os::Join(SzintMappa(f->szint), nev);
-      mentett[ut] = Bajtok(static_cast<size_t>(5 + n % 11), static_cast<uint8_t>(n + 1));
+      // A record file holds whole records, as every file this program writes does.
+      const size_t meret = f->rekordMeret > 0 ? static_cast<size_t>(f->rekordMeret) * (1 + n % 3) : 5 + n % 11;
+      mentett[ut] = Bajtok(meret, static_cast<uint8_t>(n + 1));
       kit::WriteBytes(ut, mentett[ut]);
       ++n;
     }
@@ -478,9 +483,9 @@ TEST_F(MentesKotetekTest, TheMailedRestoreOfTodaysSafetyPackageUndoesARestore) {
   const std::string ki = W + "/ki";
   os::MakeDir(ki);
   ASSERT_TRUE(SzetPakol(CegFajl("2015_20150310_2.MEN"), ki, kijelzo));
-  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, 6));
-  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 4));
-  EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 6));
+  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(1144, 6));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 4));
+  EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(472, 6));
   EXPECT_FALSE(kit::Exists(Utvonal(kVisszaCsomagFajl)));
   EXPECT_TRUE(Naplozva("Visszatöltés mail-ből: 2015_20150310.MEN"));
   EXPECT_TRUE(kit::AllAnswered());
@@ -517,8 +522,8 @@ TEST_F(MentesKotetekTest, AChosenFileOfAnotherCompanyIsAskedAboutBeforeItIsResto
     ui::headless::Click(f.EmailbolGomb);
     ui::headless::Click(f.BezarasGomb);
   });
-  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
-  EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(40, 3));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+  EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(472, 3));
   EXPECT_TRUE(Naplozva("Visszatöltés mail-ből: mas.dcf"));
   EXPECT_EQ(ujranyitas, 1);
   EXPECT_TRUE(kit::AllAnswered());
@@ -553,7 +558,7 @@ TEST_F(MentesKotetekTest, AFolderBackupOfAnotherCompanyIsAskedAboutBeforeTheSafe
 TEST_F(MentesKotetekTest, RestoreFromAFolderFaultSweep) {
   ASSERT_NO_FATAL_FAILURE(MappabaMentve());
   Adatok(2);
-  kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 3));
+  kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(672, 3));
   os::RemoveFile(CegFajl("utal_bsz.dta"));  // the restore makes it anew in the company folder
   // The packages are no data of the company: the safety package stays whatever happens after it.
   kit::FaultSweep s{"restore from a folder",
@@ -582,7 +587,7 @@ TEST_F(MentesKotetekTest, RestoreFromAFolderFaultSweep) {
 TEST_F(MentesKotetekTest, RestoreFromAFolderKilledAtAnyMomentIsWholeOrUndoneAtTheNextOpening) {
   ASSERT_NO_FATAL_FAILURE(MappabaMentve());
   Adatok(2);
-  kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 3));
+  kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(672, 3));
   os::RemoveFile(CegFajl("utal_bsz.dta"));
   kit::FaultSweep s{"restore from a folder",
                     {W, P},
@@ -610,7 +615,7 @@ TEST_F(MentesKotetekTest, RestoreFromAFolderKilledAtAnyMomentIsWholeOrUndoneAtTh
 TEST_F(MentesKotetekTest, TheWindowsRestoreKilledLeavesNothingAfterTheNextOpening) {
   ASSERT_NO_FATAL_FAILURE(MappabaMentve());
   Adatok(2);
-  kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 3));
+  kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(672, 3));
   kit::FaultSweep s{"restore from a folder through the window",
                     {W, P},
                     // The last backup, the safety packages, the log and the folder remembered are
@@ -945,6 +950,12 @@ Bajtok NevBajt(Bajtok cs, size_t i, size_t vegetol, char mire) {
   return cs;
 }
 
+// A path as a package stores it: with the backslashes older installations cut it at.
+std::string TaroltForma(std::string ut) {
+  std::replace(ut.begin(), ut.end(), '/', '\\');
+  return ut;
+}
+
 class VisszatoltesUtjaTest : public MentesKotetekTest {
  protected:
   // The package as the clerk brings it: a backup folder holding it whole as its only volume,
@@ -991,14 +1002,14 @@ class VisszatoltesUtjaTest : public MentesKotetekTest {
   // the backup did not (a month with data, months still empty).
   Bajtok MentesEsUtana() {
     Adatok(1);
-    kit::WriteBytes(EvFajl("JOGVMUNK.DTA"), Bajtok(60, 7));
-    kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(70, 2));
-    kit::WriteBytes(EvFajl("BERD02.DTA"), Minta(3000));
+    kit::WriteBytes(EvFajl("JOGVMUNK.DTA"), Bajtok(280, 7));
+    kit::WriteBytes(EvFajl("BERJ02.DTA"), Bajtok(672, 2));
+    kit::WriteBytes(EvFajl("BERD02.DTA"), Minta(3200));
     Becsomagolja(kijelzo);
     const Bajtok jo = kit::ReadBytes(CegCsomagUtvonal());
     Adatok(3);
-    kit::WriteBytes(EvFajl("JOGVMUNK.DTA"), Bajtok(60, 8));
-    kit::WriteBytes(EvFajl("BERJ03.DTA"), Bajtok(70, 9));
+    kit::WriteBytes(EvFajl("JOGVMUNK.DTA"), Bajtok(280, 8));
+    kit::WriteBytes(EvFajl("BERJ03.DTA"), Bajtok(672, 9));
     for (int ho = 4; ho <= 12; ++ho) kit::WriteBytes(EvFajl("BERD" + std::string(ho < 10 ? "0" : "") + std::to_string(ho) + ".DTA"), {});
     return jo;
   }
@@ -1031,12 +1042,13 @@ TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAs
       {"one catalogue file taken out (JOGVMUNK)", BejegyzesNelkul(jo, jogvmunk),
        "a tartalomjegyzéke szerint 11 fájl van benne, valójában 10 (csonka)"},
       {"one byte changed in a stored name (JOGVMUNK.DCF -> JOGVMUNX.DCF)", NevBajt(jo, jogvmunk, 4, 'X'),
-       "ismeretlen nevű fájl van benne: JOGVMUNX.DTA"},
+       "ismeretlen nevű fájl van benne: \"" + TaroltForma(EvFajl("JOGVMUNX.DCF")) + "\""},
       {"one byte changed into another file's name (BERJ02 -> BERJ05)", NevBajt(jo, berj02, 4, '5'),
        "a fájlnevei nem egyeznek a tartalomjegyzékével"},
       {"one byte changed in the first entry's count", NevBajt(jo, 0, 16, '9'),
        "a tartalomjegyzéke szerint 9011 fájl van benne"},
-      {"one byte changed in the first entry's check", NevBajt(jo, 0, 4, 'G'), "ismeretlen nevű fájl van benne: TARTALOM_"},
+      {"one byte changed in the first entry's check", NevBajt(jo, 0, 4, 'G'),
+       "ismeretlen nevű fájl van benne: \"" + TaroltForma(P + "/TARTALOM_0011_")},
       {"the first entry moved behind another", [&] {
          Bajtok b = BejegyzesNelkul(jo, 0);
          b.insert(b.end(), jo.begin(), jo.begin() + static_cast<long>(BejegyzesVegek(jo)[0]));
@@ -1169,8 +1181,8 @@ TEST_F(VisszatoltesUtjaTest, AnOlderPackageLackingFilesRemovesNothingAndIsAskedA
     ui::headless::Reset();
     const std::vector<std::string> sorok = Visszatoltes(ablak, regi, [] { ui::headless::QueueYes(); });
     EXPECT_TRUE(ui::headless::WasShown(kerdes));
-    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
-    EXPECT_EQ(kit::ReadBytes(EvFajl("JOGVISZ.DTA")), Bajtok(90, 7));
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+    EXPECT_EQ(kit::ReadBytes(EvFajl("JOGVISZ.DTA")), Bajtok(408, 7));
     for (const auto& [ut, b] : mostaniak) EXPECT_EQ(kit::ReadBytes(ut), b) << ut;
     for (const std::string& s : sorok) EXPECT_EQ(s.find("törölve"), std::string::npos) << s;
     EXPECT_TRUE(kit::AllAnswered());
@@ -1205,12 +1217,12 @@ TEST_F(VisszatoltesUtjaTest, AWholePackageIsReadOnceThoughASafetyPackageIsMade) 
     ui::headless::Reset();
     const int n = nyitasok(ablak ? ".be~" : "csomag.000", [&] { Visszatoltes(ablak, jo); });
     EXPECT_EQ(n, egyszer);
-    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
     ASSERT_EQ(BiztonsagiCsomagok().size(), 1u);
     const std::string ki = W + "/ki";
     os::MakeDir(ki);
     ASSERT_TRUE(SzetPakol(CegFajl(BiztonsagiCsomagok().front()), ki, kijelzo));
-    EXPECT_EQ(kit::ReadBytes(ki + "/BERJ03.DTA"), Bajtok(70, 9));
+    EXPECT_EQ(kit::ReadBytes(ki + "/BERJ03.DTA"), Bajtok(672, 9));
   }
 }
 
@@ -1221,7 +1233,8 @@ TEST_F(MentesKotetekTest, ABackupAndAListingRightAfterALargeRestoreDoNotFail) {
   Adatok(1);
   for (int ho = 1; ho <= 12; ++ho)
     for (const char* nev : {"BERD", "HMID"})
-      kit::WriteBytes(EvFajl(nev + std::string(ho < 10 ? "0" : "") + std::to_string(ho) + ".DTA"), Minta(100 + ho));
+      kit::WriteBytes(EvFajl(nev + std::string(ho < 10 ? "0" : "") + std::to_string(ho) + ".DTA"),
+                      Minta((std::string(nev) == "BERD" ? 400u : 1824u) * static_cast<size_t>(ho)));
   Becsomagolja(kijelzo);
   const std::string mentes = CegFajl("mentes.dcf");
   ASSERT_EQ(os::RenameFile(CegCsomagUtvonal(), mentes), 0);
@@ -1232,8 +1245,8 @@ TEST_F(MentesKotetekTest, ABackupAndAListingRightAfterALargeRestoreDoNotFail) {
   const std::string ki = W + "/ki";
   os::MakeDir(ki);
   ASSERT_TRUE(SzetPakol(CegCsomagUtvonal(), ki, kijelzo));
-  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, 1));
-  EXPECT_EQ(kit::ReadBytes(ki + "/BERD12.DTA"), Minta(112));
+  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(1144, 1));
+  EXPECT_EQ(kit::ReadBytes(ki + "/BERD12.DTA"), Minta(4800));
   EXPECT_TRUE(uzenetek.empty());
 }
 
@@ -1263,7 +1276,7 @@ TEST_F(VisszatoltesUtjaTest, AFaultAfterTheFilesAreInLeavesTheRestoreIn) {
     Visszatoltes(ablak, jo);
     os::ClearFaults();
     KeszletTorlesekBevarasa();
-    ASSERT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
+    ASSERT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
     ASSERT_GT(csere, 0);
     ASSERT_GT(hivasok, csere + 20);
     std::printf("[ sweep    ] restore, faults after its files are in (%s): %d calls\n", ablak ? "folder" : "mail",
@@ -1284,8 +1297,8 @@ TEST_F(VisszatoltesUtjaTest, AFaultAfterTheFilesAreInLeavesTheRestoreIn) {
       os::ClearFaults();
       KeszletTorlesekBevarasa();
       SCOPED_TRACE("call " + std::to_string(n) + ": " + eset);
-      EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
-      EXPECT_EQ(kit::ReadBytes(EvFajl("BERJ02.DTA")), Bajtok(70, 2));
+      EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+      EXPECT_EQ(kit::ReadBytes(EvFajl("BERJ02.DTA")), Bajtok(672, 2));
       EXPECT_EQ(ujranyitas, 1);
       std::string uzenetek;
       for (const std::string& m : ui::headless::Messages()) {
@@ -1319,13 +1332,13 @@ TEST_F(VisszatoltesUtjaTest, AFaultAfterTheFilesAreInLeavesTheRestoreIn) {
 // restore made first. The list names what went.
 TEST_F(MentesKotetekTest, ARestoreLeavesNoMonthTheBackupDidNotHold) {
   Adatok(1);
-  for (const char* nev : {"BERJ03.DTA", "BERD03.DTA", "HMID03.DTA"}) kit::WriteBytes(EvFajl(nev), Bajtok(50, 3));
+  for (const char* nev : {"BERJ03.DTA", "BERD03.DTA", "HMID03.DTA"}) kit::WriteBytes(EvFajl(nev), Bajtok(319200, 3));
   Becsomagolja(kijelzo);
   bool ok = false;
   FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
   ASSERT_TRUE(ok);
   Adatok(4);
-  const Bajtok aprilisJ = Bajtok(70, 0x44), aprilisD = Minta(5000);
+  const Bajtok aprilisJ = Bajtok(672, 0x44), aprilisD = Minta(5200);
   kit::WriteBytes(EvFajl("BERJ04.DTA"), aprilisJ);
   kit::WriteBytes(EvFajl("BERD04.DTA"), aprilisD);
   // The months opened since and still empty: gone too, said once by their number.
@@ -1345,8 +1358,8 @@ TEST_F(MentesKotetekTest, ARestoreLeavesNoMonthTheBackupDidNotHold) {
     ui::headless::Click(f.BezarasGomb);
   });
   EXPECT_EQ(ujranyitas, 1);
-  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
-  EXPECT_EQ(kit::ReadBytes(EvFajl("BERJ03.DTA")), Bajtok(50, 3));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("BERJ03.DTA")), Bajtok(319200, 3));
   for (const std::string& nev : os::ListDir(EvUtvonal())) EXPECT_EQ(nev.find("04"), std::string::npos) << nev;
   for (const char* nev : {"BERJ04.DTA", "BERD04.DTA"})
     EXPECT_NE(std::find(sorok.begin(), sorok.end(), EvFajl(nev) + " törölve (nincs a mentésben)"), sorok.end()) << nev;
@@ -1366,7 +1379,7 @@ TEST_F(MentesKotetekTest, ARestoreLeavesNoMonthTheBackupDidNotHold) {
   ASSERT_TRUE(SzetPakol(CegFajl("2015_20150310.MEN"), ki, kijelzo));
   EXPECT_EQ(kit::ReadBytes(ki + "/BERJ04.DTA"), aprilisJ);
   EXPECT_EQ(kit::ReadBytes(ki + "/BERD04.DTA"), aprilisD);
-  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(300, 4));
+  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(1144, 4));
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -1377,7 +1390,7 @@ TEST_F(MentesKotetekTest, FilesARestoreCouldNotTakeOutGoAtTheNextOpeningUnlessWr
   Adatok(1);
   Becsomagolja(kijelzo);
   Adatok(2);
-  kit::WriteBytes(EvFajl("BERJ04.DTA"), Bajtok(70, 4));
+  kit::WriteBytes(EvFajl("BERJ04.DTA"), Bajtok(672, 4));
   kit::WriteBytes(EvFajl("BERD04.DTA"), Bajtok(50, 4));
   os::SetFaultHook([](os::Op op, const std::string& ut) {
     const std::string nev = os::BaseName(ut);
@@ -1385,7 +1398,7 @@ TEST_F(MentesKotetekTest, FilesARestoreCouldNotTakeOutGoAtTheNextOpeningUnlessWr
   });
   EXPECT_TRUE(CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo));
   os::ClearFaults();
-  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(300, 1));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
   ASSERT_EQ(uzenetek.size(), 1u);
   EXPECT_EQ(uzenetek[0].rfind("A visszatöltés megtörtént: a cég adatai most a mentésben lévők.\n", 0), 0u) << uzenetek[0];
   EXPECT_NE(uzenetek[0].find("nem tudtam törölni: BERD04.DTA, BERJ04.DTA. "), std::string::npos) << uzenetek[0];
@@ -1405,3 +1418,160 @@ TEST_F(MentesKotetekTest, FilesARestoreCouldNotTakeOutGoAtTheNextOpeningUnlessWr
 }
 
 }  // namespace
+
+namespace {
+
+// An entry's head as a package stores it: the name, the full and the packed size in three bytes
+// each, the check byte.
+Bajtok Fej(const std::string& nev, uint32_t teljes, uint32_t tom) {
+  Bajtok b{static_cast<uint8_t>(nev.size())};
+  b.insert(b.end(), nev.begin(), nev.end());
+  for (uint32_t v : {teljes, tom})
+    b.insert(b.end(), {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
+  b.push_back(0);
+  return b;
+}
+// An entry of `n` zero bytes, packed as runs of at most 64,000.
+Bajtok Nullak(const std::string& nev, uint32_t n) {
+  Bajtok adat;
+  for (uint32_t m = n; m > 0;) {
+    const uint32_t k = std::min<uint32_t>(m, 64000);
+    adat.insert(adat.end(), {0xFB, 0, static_cast<uint8_t>(k & 0xFF), static_cast<uint8_t>(k >> 8)});
+    m -= k;
+  }
+  Bajtok b = Fej(nev, n, static_cast<uint32_t>(adat.size()));
+  b.insert(b.end(), adat.begin(), adat.end());
+  return b;
+}
+// A large file's chain declaring `teljes` zero bytes: a head and pieces of 16,000,000.
+Bajtok Lanc(const std::string& nev, uint64_t teljes) {
+  const std::string ln = nev + "\\";
+  Bajtok b = Fej(ln, 0, 8);
+  for (int i = 7; i >= 0; --i) b.push_back(static_cast<uint8_t>(teljes >> (8 * i)));
+  for (uint64_t megvan = 0; megvan < teljes;) {
+    const auto k = static_cast<uint32_t>(std::min<uint64_t>(teljes - megvan, 16000000));
+    const Bajtok d = Nullak(ln, k);
+    b.insert(b.end(), d.begin(), d.end());
+    megvan += k;
+  }
+  return b;
+}
+Bajtok Osszefuz(std::initializer_list<Bajtok> reszek) {
+  Bajtok b;
+  for (const Bajtok& r : reszek) b.insert(b.end(), r.begin(), r.end());
+  return b;
+}
+
+}  // namespace
+
+// A package whose heads declare what no company file can be is refused, naming the entry, before
+// anything is unpacked or asked, through both ways in: a size of no whole records, a gigabyte from
+// a package of a few kilobytes, more records than a file holds, two entries of one file (names
+// resolve without regard to letter case), a name shown as the package stores it. The company stays
+// byte for byte as it was and no safety package is made.
+TEST_F(VisszatoltesUtjaTest, APackageDeclaringFilesNoCompanyHasIsRefusedNamingTheEntry) {
+  MentesEsUtana();
+  const Bajtok dolg = Nullak("DOLGOZOK.DCF", 2 * 1144), jogv = Nullak("JOGVISZ.DCF", 408);
+  struct Eset {
+    const char* nev;
+    Bajtok csomag;
+    std::string miert;
+  };
+  const Eset esetek[] = {
+      {"a size of no whole records", Osszefuz({Nullak("DOLGOZOK.DCF", 3 * 1144 + 1), jogv}),
+       "a(z) \"DOLGOZOK.DCF\" bejegyzés 3 433 byte-os fájlt ír le, ami nem egész számú 1 144 byte-os rekord"},
+      {"a gigabyte of employees", Osszefuz({Lanc("DOLGOZOK.DCF", 1144ull * 938585), jogv}),
+       "a(z) \"DOLGOZOK.DCF\" bejegyzés 1 073 741 240 byte-os fájlt ír le, egy cégfájl legfeljebb 536 870 912 byte lehet"},
+      {"a million and one relationships", Osszefuz({dolg, Lanc("JOGVISZ.DCF", 408ull * 1000001)}),
+       "a(z) \"JOGVISZ.DCF\" bejegyzés 408 000 408 byte-os fájlt ír le: ez 1 000 001 rekord, egy cégfájlban legfeljebb 1 000 000 lehet"},
+      {"an empty second entry of the employees", Osszefuz({dolg, jogv, Nullak("dolgozok.dcf", 0)}),
+       "két bejegyzése is ugyanannak a fájlnak szól (a kis- és nagybetű nem számít): \"DOLGOZOK.DCF\" és \"dolgozok.dcf\""},
+      {"an absolute system path", Osszefuz({dolg, jogv, Nullak("/etc/passwd", 10)}),
+       "ismeretlen nevű fájl van benne: \"/etc/passwd\""},
+      {"a NUL in a name", Osszefuz({dolg, jogv, Nullak(std::string("DOLG\0OZOK.DCF", 13), 10)}),
+       "a(z) \"DOLG\\x00OZOK.DCF\" bejegyzés neve nem lehet fájlnév"},
+  };
+  ASSERT_LT(esetek[1].csomag.size(), 100000u);
+  const auto elotte = Ceg();
+  for (const Eset& e : esetek)
+    for (bool ablak : {true, false}) {
+      SCOPED_TRACE(std::string(e.nev) + (ablak ? ", from a folder" : ", as a mailed package"));
+      ui::headless::Reset();
+      Visszatoltes(ablak, e.csomag);
+      const auto uz = ui::headless::Messages();
+      ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+      EXPECT_EQ(uz[0].rfind("A mentés sérült, nem töltöm vissza: ", 0), 0u) << uz[0];
+      EXPECT_NE(uz[0].find(e.miert), std::string::npos) << uz[0];
+      EXPECT_NE(uz[0].find("A cég adatai nem változtak."), std::string::npos) << uz[0];
+      EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+      EXPECT_TRUE(BiztonsagiCsomagok().empty());
+      EXPECT_EQ(ujranyitas, 0);
+      EXPECT_TRUE(kit::AllAnswered());
+    }
+}
+
+// A package needing more room than the disk has, with the safety package, is told before anything
+// is unpacked; a look at the room that fails is no room; enough room restores it.
+TEST_F(VisszatoltesUtjaTest, APackageLargerThanTheDisksRoomIsToldBeforeAnythingIsUnpacked) {
+  const Bajtok jo = MentesEsUtana();
+  const auto elotte = Ceg();
+  for (bool ablak : {true, false}) {
+    SCOPED_TRACE(ablak ? "from a folder" : "as a mailed package");
+    ui::headless::Reset();
+    std::vector<std::string> kerdezett;
+    os::SetFreeSpaceFake([&](const std::string& ut, int64_t& b) {
+      kerdezett.push_back(ut);
+      b = 4321;
+      return 0;
+    });
+    Visszatoltes(ablak, jo);
+    os::ClearFaults();
+    EXPECT_EQ(kerdezett, std::vector<std::string>{EvUtvonal()});
+    const auto uz = ui::headless::Messages();
+    ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+    EXPECT_EQ(uz[0].rfind("Nincs elég szabad hely a lemezen a visszatöltéshez: a mentés fájljai kibontva ", 0), 0u) << uz[0];
+    EXPECT_NE(uz[0].find("a mostani adatok biztonsági mentése legfeljebb további "), std::string::npos) << uz[0];
+    EXPECT_NE(uz[0].find(" lemezén csak 4 321 byte szabad."), std::string::npos) << uz[0];
+    EXPECT_NE(uz[0].find("A cég adatai nem változtak."), std::string::npos) << uz[0];
+    EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+    EXPECT_TRUE(BiztonsagiCsomagok().empty());
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+  const std::string csomag = CegFajl("kozvetlen.dcf");
+  kit::WriteBytes(csomag, jo);
+  os::SetFreeSpaceFake([](const std::string&, int64_t&) { return EIO; });
+  EXPECT_THROW(CsomagVisszatoltese(csomag, kijelzo), IoError);
+  os::ClearFaults();
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 3));
+  os::SetFreeSpaceFake([](const std::string&, int64_t& b) {
+    b = int64_t{1} << 40;
+    return 0;
+  });
+  EXPECT_TRUE(CsomagVisszatoltese(csomag, kijelzo));
+  os::ClearFaults();
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+}
+
+// A named pipe chosen as the package is named at once, never waited on (the alarm ends a test
+// that hangs), and the company stays as it was.
+TEST_F(VisszatoltesUtjaTest, ANamedPipeChosenAsThePackageIsNamedNotWaitedOn) {
+  MentesEsUtana();
+  const auto elotte = Ceg();
+  const std::string cso = cel + "/csomag.dcf";
+  ASSERT_EQ(::mkfifo(os::ToSystemPath(cso).c_str(), 0600), 0);
+  ui::headless::QueueYes();  // Biztosan ezt szeretné?
+  ui::headless::QueueFile(cso);
+  ::alarm(30);
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Click(f.EmailbolGomb);
+    ui::headless::Click(f.BezarasGomb);
+  });
+  ::alarm(0);
+  const auto uz = ui::headless::Messages();
+  ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+  EXPECT_EQ(uz[0], "A(z) \"" + cso + "\" nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés: "
+                   "nem olvasom be.\nA cég adatai nem változtak.");
+  EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+  EXPECT_TRUE(BiztonsagiCsomagok().empty());
+  EXPECT_TRUE(kit::AllAnswered());
+}

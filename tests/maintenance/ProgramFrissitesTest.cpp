@@ -136,7 +136,7 @@ TEST_F(ProgramFrissitesTest, ListNamesOutsideTheProgramFolderAreRefused) {
   struct Eset {
     std::string sor, ok;
   } esetek[] = {
-      {"a\ta\t0000.00.00", "nem négy, tabulátorral elválasztott mezőből áll (3 mező)"},
+      {"a\ta\t0000.00.00", "nem négy vagy öt, tabulátorral elválasztott mezőből áll (3 mező)"},
       {"ékezet.txt\ta\t0000.00.00\t" + sha, "a kiszolgálón lévő név (\"ékezet.txt\") nem használható"},
       {"x/../../y\ta\t0000.00.00\t" + sha, "a kiszolgálón lévő név (\"x/../../y\") nem használható"},
       {"a\tsub/a\t0000.00.00\t" + sha, "a helyi név (\"sub/a\") nem egyszerű fájlnév"},
@@ -214,6 +214,9 @@ TEST_F(ProgramFrissitesTest, ADeadServerEndsInAFailureNotAHang) {
   const platform::AtvitelEredmeny e = platform::AktualisAtvitel().Letoltes(szerver.Cim() + "/x", t);
   EXPECT_FALSE(e.ok);
   EXPECT_LT(std::chrono::steady_clock::now() - kezdet, std::chrono::seconds(6));
+  // Told in the clerk's language, not the transfer library's.
+  EXPECT_EQ(e.hiba, "Socket Error # 28 a kiszolgáló a megadott időn belül nem válaszolt (időtúllépés), vagy az átvitel "
+                    "túl lassú volt");
 }
 
 TEST_F(ProgramFrissitesTest, PlainTransfersOnlyToThisComputer) {
@@ -613,6 +616,108 @@ TEST_F(ProgramFrissitesTest, SeveralProgramFilesGoInAllOrNone) {
   EXPECT_GT(r.cases, 5);
   EXPECT_EQ(r.consistent, r.cases);
   for (const auto& f : r.faults) ADD_FAILURE() << f;
+}
+
+}  // namespace
+
+namespace {
+
+// Every download has a maximum: a list that never ends or a redirect stops the fetch with a message
+// that says so, and nothing unsigned reaches the program folder; a listed file is fetched up to the
+// size the signed list gives it.
+TEST_F(ProgramFrissitesTest, DownloadsStopAtTheirMaximumAndNothingUnsignedIsWritten) {
+  const std::string lista = szerver.Cim() + "/update/svx2015/filelist.txt";
+  struct Eset {
+    const char* nev;
+    std::function<void()> kiadas;
+    std::string uzenet;
+  } esetek[] = {
+      {"an unsigned list with a long line", [&] {
+         ListaKiadas("a.txt\ta.txt\t0000.00.00\t" + std::string(600000, 'a') + "\r\n", "00");
+       }, "A letöltött fájl lista nem hiteles (az aláírása nem egyezik), nem töltök le belőle semmit."},
+      {"a list that never ends", [&] { szerver.Vegtelen("/update/svx2015/filelist.txt"); },
+       "A frissítési kiszolgálóról (" + szerver.Cim() + ") nem töltöttem le a fájl listát. A letöltés túllépte a "
+       "megengedett 1048576 byte-ot, ezért megszakítottam: " + lista},
+      {"a list sent elsewhere", [&] { szerver.Atiranyitas("/update/svx2015/filelist.txt", "file:///etc/passwd"); },
+       "A frissítési kiszolgálóról (" + szerver.Cim() + ") nem töltöttem le a fájl listát. A kiszolgáló máshová "
+       "irányította át a kérést (HTTP 302); átirányítást nem követek: " + lista},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::WriteText(P + "/filelist.txt", "tegnapi");
+    ui::headless::Reset();
+    // Each case's answer takes the place of the one before.
+    e.kiadas();
+    const auto kezdet = std::chrono::steady_clock::now();
+    const LetoltesEredmeny r = Letoltes();
+    EXPECT_LT(std::chrono::steady_clock::now() - kezdet, std::chrono::seconds(20));
+    EXPECT_TRUE(r.hiba);
+    EXPECT_TRUE(ui::headless::WasShown(e.uzenet)) << kit::ShownLog();
+    for (const char* n : {"/filelist.txt", "/filelist.sig", "/svx5ver.txt"}) EXPECT_FALSE(kit::Exists(P + n)) << n;
+  }
+
+  // A signed list giving each file its size: a file sending more is stopped at it and not installed.
+  szerver.Torles("/update/svx2015/filelist.txt");
+  szerver.Vegtelen("/update/svx2015/vegtelen.txt");
+  szerver.Fajl("/update/svx2015/nagyobb.txt", "tizenhárom b");
+  szerver.Fajl("/update/svx2015/jo.txt", "jó");
+  const std::string l = "vegtelen.txt\tvegtelen.txt\t0000.00.00\t" + std::string(64, '0') + "\t1000\r\n"
+                        "nagyobb.txt\tnagyobb.txt\t0000.00.00\t" + platform::Sha256Hex("tizenhárom b") + "\t5\r\n"
+                        "jo.txt\tjo.txt\t0000.00.00\t" + platform::Sha256Hex("jó") + "\t2\r\n";
+  ListaKiadas(l, kulcs.Alairas(l));
+  ui::headless::Reset();
+  const LetoltesEredmeny r = Letoltes();
+  EXPECT_TRUE(r.hiba);
+  EXPECT_EQ(r.letoltott, std::vector<std::string>{"jo.txt"});
+  EXPECT_EQ(kit::ReadText(P + "/jo.txt"), "jó");
+  EXPECT_FALSE(kit::Exists(P + "/vegtelen.txt"));
+  EXPECT_FALSE(kit::Exists(P + "/nagyobb.txt"));
+  const std::string mappa = szerver.Cim() + "/update/svx2015/";
+  EXPECT_TRUE(ui::headless::WasShown("A(z) \"vegtelen.txt\" fájlt nem töltöttem le: A letöltés túllépte a megengedett "
+                                     "1000 byte-ot, ezért megszakítottam: " + mappa + "vegtelen.txt")) << kit::ShownLog();
+  EXPECT_TRUE(ui::headless::WasShown("A(z) \"nagyobb.txt\" fájlt nem töltöttem le: A letöltés túllépte a megengedett "
+                                     "5 byte-ot, ezért megszakítottam: " + mappa + "nagyobb.txt")) << kit::ShownLog();
+}
+
+// An update told as done is on the disk: the program folder is flushed after the files went in and
+// before the run says it has finished; a flush that fails says the files are in place but not sure.
+TEST_F(ProgramFrissitesTest, TheProgramFolderIsFlushedBeforeTheUpdateIsToldDone) {
+  Kiadas({{"a.txt", "a.txt", "0000.00.00", "uj"}});
+  for (bool hibas : {false, true}) {
+    SCOPED_TRACE(hibas ? "the flush fails" : "the flush succeeds");
+    ui::headless::Reset();
+    std::vector<std::string> sorrend;
+    bool hibazott = false;
+    os::SetFaultHook([&](os::Op op, const std::string& ut) {
+      if (op == os::Op::Rename && ut.find("a.txt") != std::string::npos) sorrend.push_back("rename");
+      if (op == os::Op::Sync && ut == ProgramKonyvtar) {
+        sorrend.push_back("flush");
+        // The flushes before the renames belong to writing the set beside: only the first one
+        // after them fails.
+        if (!hibas || hibazott || std::count(sorrend.begin(), sorrend.end(), "rename") == 0) return 0;
+        hibazott = true;
+        return EIO;
+      }
+      return 0;
+    });
+    ProgramFrissitesKijelzo k;
+    k.allapot = [&](const std::string& s) {
+      if (s == "A letöltés befejeződött.") sorrend.push_back("kész");
+    };
+    ListaBetoltesHTTP(k);
+    const LetoltesEredmeny r = LetoltesHTTP(k);
+    os::ClearFaults();
+    // The last rename, then the folder's flush, then the word that the run is done.
+    const auto kesz = std::find(sorrend.begin(), sorrend.end(), "kész");
+    ASSERT_NE(kesz, sorrend.end()) << testing::PrintToString(sorrend);
+    const auto utolsoAtnevezes = std::find(std::make_reverse_iterator(kesz), sorrend.rend(), "rename");
+    ASSERT_NE(utolsoAtnevezes, sorrend.rend()) << testing::PrintToString(sorrend);
+    EXPECT_EQ(std::count(utolsoAtnevezes.base(), kesz, "flush"), 1) << testing::PrintToString(sorrend);
+    EXPECT_EQ(kit::ReadText(P + "/a.txt"), "uj");
+    EXPECT_EQ(r.hiba, hibas);
+    EXPECT_EQ(ui::headless::WasShownContaining("A letöltött fájlok a helyükön vannak, de lemezre írásukat a rendszer nem "
+                                               "erősítette meg"), hibas);
+  }
 }
 
 }  // namespace

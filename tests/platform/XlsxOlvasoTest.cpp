@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -6,6 +8,9 @@
 
 #include "kit/TestEnv.h"
 #include "kit/Xlsx.h"
+#include "platform/KulsoFajl.h"
+#include "platform/Os.h"
+#include "platform/XlsOlvaso.h"
 #include "platform/XlsxOlvaso.h"
 
 namespace {
@@ -32,8 +37,7 @@ TEST_F(XlsxOlvasoTest, CellKindsReferencesAndGaps) {
       "<row r=\"3\"><c r=\"B3\"><v>1234.5</v></c><c r=\"C3\" s=\"1\"><v>42073</v></c>"
       "<c r=\"D3\" s=\"2\"><v>29221</v></c><c r=\"E3\" s=\"3\"><v>8123456789</v></c>"
       "<c r=\"F3\" t=\"b\"><v>1</v></c><c r=\"G3\" t=\"str\"><f>A1</f><v>képlet</v></c>"
-      "<c r=\"AA3\" t=\"inlineStr\"><is><t>Ő</t></is></c><c r=\"AB3\" t=\"s\"><v>2</v></c>"
-      "<c r=\"AC3\" t=\"s\"><v>99</v></c></row>"
+      "<c r=\"AA3\" t=\"inlineStr\"><is><t>Ő</t></is></c><c r=\"AB3\" t=\"s\"><v>2</v></c></row>"
       "<row><c t=\"inlineStr\"><is><t>no ref 1</t></is></c><c t=\"inlineStr\"><is><t>no ref 2</t></is></c></row>";
   const std::string path = W + "/próba.xlsx";
   kit::WriteZip(path, kit::XlsxParts(data, {{"xl/sharedStrings.xml", shared}, {"xl/styles.xml", styles}}));
@@ -48,7 +52,7 @@ TEST_F(XlsxOlvasoTest, CellKindsReferencesAndGaps) {
       {1, 1, "Kovács"},      {1, 2, ""},           {1, 3, "Árvíz tűrő"},   {2, 1, ""},
       {3, 1, ""},            {3, 2, "1234,5"},     {3, 3, "2015.03.10"},   {3, 4, "1980.01.01."},
       {3, 5, "8 123 456 789,00"},  {3, 6, "IGAZ"},       {3, 7, "képlet"},       {3, 27, "Ő"},
-      {3, 28, "sor\rvége"},  {3, 29, ""},          {4, 1, "no ref 1"},     {4, 2, "no ref 2"},
+      {3, 28, "sor\rvége"},  {4, 1, "no ref 1"},     {4, 2, "no ref 2"},
   };
   for (const auto& e : esetek) EXPECT_EQ(lap.Cell(e.sor, e.oszlop), e.szoveg) << e.sor << "/" << e.oszlop;
 }
@@ -224,6 +228,9 @@ TEST_F(XlsxOlvasoTest, PartsThatUnpackTooLargeAreRefused) {
   EXPECT_FALSE(platform::ReadFirstSheetRows(W + "/bomba.xlsx", [](const platform::SheetRow&) { return true; }, hiba));
   EXPECT_NE(hiba.find("xl/sharedStrings.xml rész kibontva 4 MB"), std::string::npos) << hiba;
   EXPECT_NE(hiba.find("KB"), std::string::npos) << hiba;
+  // Four megabytes are no size a sheet is refused for: the reason is how far it unpacks.
+  EXPECT_NE(hiba.find("több mint 100-szoros tömörítés"), std::string::npos) << hiba;
+  EXPECT_EQ(hiba.find("Ekkora táblázatot"), std::string::npos) << hiba;
 
   // The same nesting as above without the random attributes packs into a few kilobytes.
   std::string si = std::string("<sst xmlns=\"") + kNs + "\"><si>";
@@ -331,6 +338,71 @@ TEST_F(XlsxOlvasoTest, MalformedPartsAreDamaged) {
     std::string hiba;
     EXPECT_FALSE(platform::ReadFirstSheetRows(W + "/rossz.xlsx", [](const platform::SheetRow&) { return true; }, hiba));
     EXPECT_NE(hiba.find("sérült vagy nem olvasható (xl/worksheets/sheet1.xml)"), std::string::npos) << hiba;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A cell pointing past the shared strings, or a row past the sheet's last (or past the integers),
+// would come back as another cell or none: the workbook is refused, naming the cell or the row.
+TEST_F(XlsxOlvasoTest, CellsPastTheStringsAndRowsPastTheLastAreRefusedNamingThem) {
+  const std::string shared = std::string("<sst xmlns=\"") + kNs + "\"><si><t>egy</t></si><si><t>kettő</t></si></sst>";
+  const std::string elo = "A munkafüzet nem olvasható be: ";
+  struct {
+    const char* nev;
+    std::string adat, hiba;
+  } esetek[] = {
+      {"a string index one past the table",
+       "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row><row r=\"2\"><c r=\"B2\" t=\"s\"><v>2</v></c></row>",
+       elo + "a(z) B2 cella a szövegtábla 2. elemére hivatkozik, de a táblában csak 2 szöveg van (0-tól számozva)."},
+      {"a string index past every integer", "<row r=\"7\"><c r=\"C7\" t=\"s\"><v>99999999999999999999</v></c></row>",
+       elo + "a(z) C7 cella a szövegtábla 99999999999999999999. elemére hivatkozik, de a táblában csak 2 szöveg van (0-tól számozva)."},
+      {"a row number past the integers", "<row r=\"2147483648\"><c t=\"s\"><v>0</v></c></row>",
+       elo + "a(z) 2147483648. sor a munkalap utolsó sora (1048576) után van."},
+      {"a row number one past the last", "<row r=\"1048577\"><c t=\"s\"><v>0</v></c></row>",
+       elo + "a(z) 1048577. sor a munkalap utolsó sora (1048576) után van."},
+      {"a numberless row after the last", "<row r=\"1048576\"><c t=\"s\"><v>0</v></c></row><row><c t=\"s\"><v>0</v></c></row>",
+       elo + "a(z) 1048577. sor a munkalap utolsó sora (1048576) után van."},
+      {"a cell reference past the integers", "<row><c r=\"A2147483648\" t=\"s\"><v>0</v></c></row>",
+       elo + "a(z) A2147483648 cella sora a munkalap utolsó sora (1048576) után van."},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::WriteZip(W + "/rossz.xlsx", kit::XlsxParts(e.adat, {{"xl/sharedStrings.xml", shared}}));
+    std::string hiba;
+    int sorok = 0;
+    EXPECT_FALSE(platform::ReadFirstSheetRows(W + "/rossz.xlsx", [&](const platform::SheetRow&) { return ++sorok, true; }, hiba));
+    EXPECT_EQ(hiba, e.hiba);
+  }
+  // The last row and the last string are read as they are.
+  kit::WriteZip(W + "/jo.xlsx", kit::XlsxParts("<row r=\"1048576\"><c r=\"B1048576\" t=\"s\"><v>1</v></c></row>",
+                                               {{"xl/sharedStrings.xml", shared}}));
+  platform::XlsxSheet lap;
+  std::string hiba;
+  ASSERT_TRUE(platform::ReadFirstSheet(W + "/jo.xlsx", lap, hiba)) << hiba;
+  EXPECT_EQ(lap.Cell(1048576, 2), "kettő");
+}
+
+// A named pipe chosen for import under a workbook's name is named at once, by both readers, never
+// waited on (the alarm ends a test that hangs).
+TEST_F(XlsxOlvasoTest, ANamedPipeChosenAsAWorkbookIsNamedNotWaitedOn) {
+  for (const char* nev : {"/cso.xlsx", "/cso.xls"}) {
+    const std::string ut = W + nev;
+    ASSERT_EQ(::mkfifo(platform::os::ToSystemPath(ut).c_str(), 0600), 0);
+    const std::string vart = "A(z) \"" + ut + "\" nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés: "
+                             "nem olvasom be.";
+    ::alarm(30);
+    std::string hiba;
+    const auto sor = [](const platform::SheetRow&) { return true; };
+    EXPECT_FALSE(platform::ReadFirstSheetRows(ut, sor, hiba));
+    EXPECT_EQ(hiba, vart);
+    hiba.clear();
+    EXPECT_FALSE(platform::IsOldWorkbook(ut));
+    EXPECT_FALSE(platform::ReadFirstSheetRowsXls(ut, sor, hiba));
+    EXPECT_EQ(hiba, vart);
+    ::alarm(0);
   }
 }
 
