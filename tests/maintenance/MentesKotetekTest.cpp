@@ -59,6 +59,9 @@ int Naplobejegyzesek(const std::string& szoveg) {
   return n;
 }
 bool Naplozva(const std::string& szoveg) { return Naplobejegyzesek(szoveg) > 0; }
+// An entry naming a folder: the usage log keeps the first 50 characters of a text, and how much
+// of the folder fits depends on where the temporary folder lies.
+bool NaplozvaVagva(const std::string& szoveg) { return Naplozva(szoveg.substr(0, 50)); }
 
 class MentesKotetekTest : public kit::TestEnv {
  protected:
@@ -340,7 +343,7 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
     ui::headless::Click(f.BezarasGomb);
   });
   EXPECT_EQ(kit::ReadText(HelyiCegUtvonal() + "/MENT_UTV.txt"), cel + "\r\n");
-  EXPECT_TRUE(Naplozva("Sikeres mentés: " + cel));
+  EXPECT_TRUE(NaplozvaVagva("Sikeres mentés: " + cel));
   const Bajtok mentett = kit::ReadBytes(cel + "/csomag.000");
 
   for (uint8_t jel : {5, 9}) {
@@ -369,7 +372,7 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
     EXPECT_EQ(kit::ReadBytes(CegCsomagUtvonal()), mentett);
   }
   EXPECT_EQ(ujranyitas, 2);
-  EXPECT_TRUE(Naplozva("Visszatöltés: " + cel));
+  EXPECT_TRUE(NaplozvaVagva("Visszatöltés: " + cel));
   // Two safety packages of the day, each holding the data as they were before its restore; the
   // list told which one each restore wrote.
   std::vector<std::string> men;
