@@ -333,7 +333,10 @@ void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f, std::string* memori
 // What CsomagSerult says of a package that is not whole.
 std::string RosszNevUzenet(const std::string& tarolt) { return "a(z) \"" + tarolt + "\" bejegyzés neve nem lehet fájlnév"; }
 std::string RosszAdatUzenet(const Bejegyzes& e) {
-  if (e.kivonatHibas) return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a tartalomjegyzékben tárolt kivonatukkal";
+  // The contents entry's own text has no digest to check it by: its damage shows only here.
+  if (e.kivonatHibas)
+    return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a tartalomjegyzékben tárolt kivonatukkal: a bejegyzés "
+           "vagy a tartalomjegyzék sérült";
   return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a méretével vagy az ellenőrző összegével";
 }
 std::string CsonkaUzenet(const CsomagOlvaso& be) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -81,7 +82,7 @@ class MentesKotetekTest : public kit::TestEnv {
     kijelzo.uzenet = [this](const std::string& s) { uzenetek.push_back(s); };
     cel = root + "/MENTES";
     os::MakeDir(cel);
-    VisszatoltesUtaniMegnyitas() = [this] { ++ujranyitas; };
+    VisszatoltesUtaniMegnyitas() = [this](const std::string&) { ++ujranyitas; };
   }
   void TearDown() override {
     VisszatoltesUtaniMegnyitas() = nullptr;
@@ -1017,6 +1018,18 @@ TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAs
   const size_t db = BejegyzesVegek(jo).size();
   ASSERT_EQ(db, 12u);
   const size_t jogvmunk = BejegyzesSzama(jo, "JOGVMUNK.DCF"), berj02 = BejegyzesSzama(jo, "BERJ02.DCF");
+  // The package with its first entry's digests made `mas` of what they are, the entry whole
+  // otherwise (its size and check byte agree with the new text).
+  const auto kivonatokkal = [&](const std::function<std::string(std::string)>& mas) {
+    const std::string ut = root + "/tartalom.dcf";
+    kit::WriteBytes(ut, jo);
+    const std::string nev(jo.begin() + 1, jo.begin() + 1 + jo[0]);
+    const std::string uj = CsomagBejegyzes(nev, mas(CsomagBejegyzesAdata(ut, 0)));
+    Bajtok b(uj.begin(), uj.end());
+    b.insert(b.end(), jo.begin() + static_cast<long>(BejegyzesVegek(jo)[0]), jo.end());
+    return b;
+  };
+  constexpr size_t kKivonatSor = 81;  // 16 groups of 4 digits, blanks between, CR LF
   // The last entry is a run of 28 equal bytes: its count's high byte now says 284.
   Bajtok egyBajt = jo;
   egyBajt.back() ^= 0x01;
@@ -1052,6 +1065,18 @@ TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAs
          return b;
        }(), "a csomag utolsó teljes bejegyzése után még 1 byte van, ami nem egész bejegyzés (" + std::to_string(jo.size() + 1) + " byte)"},
       {"a byte changed in an entry's data", egyBajt, "bejegyzés adatai nem egyeznek"},
+      // Entries past a table cut short would come back unchecked.
+      {"the digest table one line short",
+       kivonatokkal([&](std::string t) { return t.substr(0, t.size() - kKivonatSor); }),
+       "a tartalomjegyzékében az ellenőrző kivonatok sérültek"},
+      // Damage the first entry cannot tell from an entry's own: both are named.
+      {"a digit of the first entry's digests changed",
+       kivonatokkal([&](std::string t) {
+         char& c = t[std::string("SHA-256\r\n").size() + kKivonatSor];  // the second entry's first digit
+         c = c == '0' ? '1' : '0';
+         return t;
+       }),
+       "nem egyeznek a tartalomjegyzékben tárolt kivonatukkal: a bejegyzés vagy a tartalomjegyzék sérült"},
       // Refused before the clerk is asked about what it lacks (JOGVMUNK): no question is answered.
       {"an older installation's package lacking a file, a byte changed in an entry's data",
        BejegyzesNelkul(BejegyzesNelkul(egyBajt, jogvmunk), 0), "bejegyzés adatai nem egyeznek"},
