@@ -1342,6 +1342,64 @@ TEST_F(VisszatoltesUtjaTest, AFaultAfterTheFilesAreInLeavesTheRestoreIn) {
   }
 }
 
+// Where folders reach the disk one by one (a share), a power cut at the first flush of a folder
+// after the restore's renames may find either folder as it is then and the other as at its flush
+// before the first rename. The next opening brings the whole restore in or takes all of it back,
+// and leaves no work file, record or list behind.
+TEST_F(VisszatoltesUtjaTest, APowerCutBetweenTheFoldersFlushesIsSettledWhole) {
+  const Bajtok jo = MentesEsUtana();
+  const kit::FolderSnapshot mindElotte = kit::TakeSnapshot({W, P});
+  const kit::FolderSnapshot elotte = Ceg();
+  Visszatoltes(false, jo);
+  KeszletTorlesekBevarasa();
+  const kit::FolderSnapshot utana = Ceg();
+  ASSERT_NE(kit::SnapshotDifference(elotte, utana), "");
+  const std::string c = CegUtvonal(), y = EvUtvonal();
+  const std::vector<std::string> cKihagy = {"SALVIX.LCK", y}, yKihagy = {"SALVIX.LCK"};
+  const auto kep = [&](const std::string& m) { return kit::TakeSnapshot({m}, m == c ? cKihagy : yKihagy); };
+  for (const std::string& lemezre : {c, y}) {  // the folder whose renames reached the disk
+    SCOPED_TRACE(lemezre == c ? "the company folder on the disk" : "the year folder on the disk");
+    kit::RestoreSnapshot({W, P}, mindElotte);
+    os::MappaListazasokElengedese();
+    ui::headless::Reset();
+    std::map<std::string, kit::FolderSnapshot> lemezen;  // each folder as the cut leaves it
+    bool csere = false, elvagva = false;
+    os::SetFaultHook([&](os::Op op, const std::string& ut) {
+      if (elvagva) return EIO;
+      if (!csere && op == os::Op::Rename && ut.size() > 4 && ut.compare(ut.size() - 4, 4, ".uj~") == 0 &&
+          (os::DirName(ut) == c || os::DirName(ut) == y) && ut.find(".MEN") == std::string::npos) {
+        // The set's work files, record and list are on the disk: its renames begin.
+        csere = true;
+        lemezen[c] = kep(c);
+        lemezen[y] = kep(y);
+      } else if (csere && op == os::Op::Sync && (ut == c || ut == y)) {
+        lemezen[lemezre] = kep(lemezre);
+        elvagva = true;
+        return EIO;
+      }
+      return 0;
+    });
+    Visszatoltes(false, jo);
+    os::ClearFaults();
+    KeszletTorlesekBevarasa();
+    ASSERT_TRUE(elvagva) << "no folder flushed after the renames";
+    kit::RestoreSnapshot({c}, lemezen[c], cKihagy);
+    kit::RestoreSnapshot({y}, lemezen[y], yKihagy);
+    os::MappaListazasokElengedese();
+    ui::headless::Reset();
+    FelbehagyottMunkakRendezese();
+    const kit::FolderSnapshot most = Ceg();
+    EXPECT_TRUE(kit::SnapshotDifference(most, utana).empty() || kit::SnapshotDifference(most, elotte).empty())
+        << "as after:\n" << kit::SnapshotDifference(most, utana) << "as before:\n" << kit::SnapshotDifference(most, elotte);
+    for (const std::string& m : {c, y})
+      for (const std::string& nev : os::ListDir(m)) {
+        EXPECT_NE(nev.back(), '~') << nev;
+        EXPECT_NE(nev, "FAJLKESZLET.NPL");
+        EXPECT_NE(nev, "TORLENDO.NPL");
+      }
+  }
+}
+
 // A restore of March's backup after April was calculated: the year holds March's files and no
 // April file (its master data never saw April), and April's files are in the safety package the
 // restore made first. The list names what went.
