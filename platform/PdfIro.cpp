@@ -101,7 +101,8 @@ struct Betu {
       ok = os::Read(fd, fajl.data() + megvan, fajl.size() - megvan, olvasott) == 0 && olvasott > 0;
       megvan += olvasott;
     }
-    os::Close(fd);
+    // Closed outside the test seam: the seam's failures are meant for the file being written.
+    os::CloseFromThread(fd);
     if (!ok) return false;
     const uint16_t db = B16(fajl, 4);
     if (12 + static_cast<size_t>(db) * 16 > fajl.size()) return false;

@@ -419,7 +419,6 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
       continue;
     }
     e.cel = os::Join(hova, UtolsoHaromCsere(e.nev, "DTA"));
-    kijelzo.Sor(os::Join(hova, e.nev) + " " + Szamjegyek(e.teljes) + " byte");
     kijelzo.Csik(be.Pozicio(), be.Meret());
     bejegyzesek.push_back(std::move(e));
   }
@@ -712,6 +711,12 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
     throw;
   }
   if (egeszben && hiba) throw CsomagSerult(RosszNevUzenet(rosszNev));
+  // Each entry is listed where it comes back: a file of the company folder there, not in `hova`.
+  for (const Bejegyzes& e : bejegyzesek) {
+    const auto h = hely.find(Nagybetus(os::BaseName(e.cel)));
+    const std::string hol = h == hely.end() ? os::Join(hova, e.nev) : h->second.empty() ? e.nev : h->second.front();
+    kijelzo.Sor(hol + " " + Szamjegyek(e.teljes) + " byte");
+  }
 
   if (!bejegyzesek.empty() && !MappaLetezik(hova)) {
     kijelzo.Uzenet(os::Join(hova, bejegyzesek.front().nev) + " nem bontható ki.");

@@ -358,6 +358,9 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
                           "A mostani adatok biztonsági mentése: " +
                               CegFajl(jel == 5 ? "2015_20150310.MEN" : "2015_20150310_2.MEN")),
                 sorok.end());
+      // A file of the company folder is listed there, not in the year folder.
+      EXPECT_NE(std::find(sorok.begin(), sorok.end(), CegFajl("utal_bsz.dta") + " 28 byte"), sorok.end())
+          << testing::PrintToString(sorok);
       ui::headless::Click(f.BezarasGomb);
     });
     // The question says whose data go and what comes in their place.
@@ -1340,6 +1343,28 @@ TEST_F(VisszatoltesUtjaTest, AFaultAfterTheFilesAreInLeavesTheRestoreIn) {
       if (HasFailure()) return;
     }
   }
+}
+
+// A rename inside the restore's set that fails is taken back with the rest: the clerk hears the
+// restore failed, what failed, and that the company's data did not change.
+TEST_F(VisszatoltesUtjaTest, AFailedRenameInsideTheSetSaysTheCompanyIsUnchanged) {
+  const Bajtok jo = MentesEsUtana();
+  const kit::FolderSnapshot elotte = Ceg();
+  int atnevezes = 0;
+  os::SetFaultHook([&](os::Op op, const std::string& ut) {
+    const bool keszletbe = op == os::Op::Rename && ut.size() > 4 && ut.compare(ut.size() - 4, 4, ".uj~") == 0 &&
+                           ut.find(".MEN") == std::string::npos;
+    return keszletbe && ++atnevezes == 3 ? EIO : 0;
+  });
+  Visszatoltes(false, jo);
+  os::ClearFaults();
+  const auto uz = ui::headless::Messages();
+  ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+  EXPECT_EQ(uz[0].rfind("A visszatöltés nem sikerült: I/O error ", 0), 0u) << uz[0];
+  EXPECT_NE(uz[0].find("Az átnevezés nem sikerült."), std::string::npos) << uz[0];
+  EXPECT_NE(uz[0].find("\nA cég adatai nem változtak."), std::string::npos) << uz[0];
+  EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+  EXPECT_EQ(ujranyitas, 0);
 }
 
 // Where folders reach the disk one by one (a share), a power cut at the first flush of a folder
