@@ -262,7 +262,7 @@ void CegElengedes() {
 }
 }  // namespace
 
-bool CegMegnyitas() {
+bool CegMegnyitas(const std::string& hibaElott) {
   // Nothing kept of the company or year open before is of use to the one opened now.
   MegtartottAdatokElengedese();
   CegMegnyitva = false;
@@ -271,8 +271,10 @@ bool CegMegnyitas() {
     CegMegnyitva = true;
     return true;
   } catch (const MegnyitasMegtagadva& e) {
+    if (!hibaElott.empty()) ui::ShowMessage(hibaElott);
     ui::ShowMessage(e.what());
   } catch (const std::exception& e) {
+    if (!hibaElott.empty()) ui::ShowMessage(hibaElott);
     // A cancelled wait for the company says nothing more (its message is empty).
     ui::HandleError(e);
   }

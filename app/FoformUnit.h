@@ -110,7 +110,9 @@ void Megnyitas();
 // Opens the chosen company for the main window: true when it is open. An opening that fails
 // shows its message (the error handler's for an error) and leaves no company open: the register
 // record is cleared and the company folder is the "no company" one.
-bool CegMegnyitas();
+// `hibaElott`, when given, is told before the error should the opening fail: what the clerk must
+// know first of what happened before it (a restore whose files are in).
+bool CegMegnyitas(const std::string& hibaElott = {});
 // Whether a company is open (the last CegMegnyitas succeeded).
 extern bool CegMegnyitva;
 // The main window's company caption while no company is open.

@@ -83,7 +83,7 @@ void ProgramKapcsolatok() {
     return f.ok;
   };
   // A restore replaced the company's files: they are opened anew.
-  VisszatoltesUtaniMegnyitas() = [] { CegMegnyitas(); };
+  VisszatoltesUtaniMegnyitas() = [](const std::string& hibaElott) { CegMegnyitas(hibaElott); };
   k.mentesEmlekeztetoKell = TMentFigyForm::NemOK;
   k.mentesEmlekezteto = [] { ui::Ablak<TMentFigyForm>().ShowModal(); };
   k.akcioAblak = AkcioMegjelenites;

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -90,13 +89,21 @@ struct Betu {
 
   bool Betoltes(const char* ut) {
     // Read in one piece: a character at a time, the font cost as much as some thirty pages.
-    std::ifstream f(ut, std::ios::binary | std::ios::ate);
-    if (!f) return false;
-    const std::streamoff meret = f.tellg();
-    if (meret < 12) return false;
-    fajl.resize(static_cast<size_t>(meret));
-    f.seekg(0);
-    if (!f.read(fajl.data(), meret)) return false;
+    // Through the file seam: a read that fails is a font not loaded, never the stream library's
+    // exception escaping with its own text.
+    int fd = -1;
+    if (os::Open(ut, false, fd) != 0) return false;
+    int64_t meret = 0;
+    bool ok = os::Size(fd, meret) == 0 && meret >= 12;
+    if (ok) fajl.resize(static_cast<size_t>(meret));
+    for (size_t megvan = 0; ok && megvan < fajl.size();) {
+      size_t olvasott = 0;
+      ok = os::Read(fd, fajl.data() + megvan, fajl.size() - megvan, olvasott) == 0 && olvasott > 0;
+      megvan += olvasott;
+    }
+    // Closed outside the test seam: the seam's failures are meant for the file being written.
+    os::CloseFromThread(fd);
+    if (!ok) return false;
     const uint16_t db = B16(fajl, 4);
     if (12 + static_cast<size_t>(db) * 16 > fajl.size()) return false;
     for (uint16_t i = 0; i < db; ++i) {

@@ -54,13 +54,16 @@ JarulekalapJavaslat JarulekalapKereses(const DOLGOZOKtype& d, const JVtype& jv, 
   const int m = tisztitott.empty() ? 0 : WholeNumber32(tisztitott);
   const bool korabbiBelepes = jv.belep.substr(0, 4) < AdatEv;
   const std::string mappa = CegUtvonal() + "/" + std::to_string(ev - 1);
+  // A company begun in the data year has no earlier year to find anyone in: that is no fault of
+  // the employee's record, and no warning. A look that fails is no year missing and stops here.
+  const bool elozoEvVan = FajlLetezik(mappa + "/DOLGOZOK.DTA");
   bool megvan = false;
   for (const DOLGOZOKtype& e : Rekordok<DOLGOZOKtype>(mappa + "/DOLGOZOK.DTA"))
     if (Levag(e.adoazon) == Levag(d.adoazon) && e.szulido == d.szulido) {
       megvan = true;
       break;
     }
-  if (!megvan && korabbiBelepes) j.uzenetek.push_back(kTavalyiNemAzonosithato);
+  if (!megvan && korabbiBelepes && elozoEvVan) j.uzenetek.push_back(kTavalyiNemAzonosithato);
   if (megvan && korabbiBelepes)
     for (int ho = m == 0 ? 1 : m; ho <= 12; ++ho) {
       const std::string hmid = mappa + "/HMID" + HoSzoveg(ho) + ".DTA";

@@ -60,7 +60,13 @@ void HNiras(const std::string& mit) {
   // The opener creates the month's file when this is its first entry; the entry itself is
   // appended in one locked write. A part entry that an earlier torn write left is cut off first,
   // so it never shifts this entry and every later one, nor reads as an entry of its own.
-  HNnyitas();
+  // Opened to append an entry: a failure here is told as the opening it was, never as a read.
+  try {
+    HNnyitas();
+  } catch (const IoError& e) {
+    if (e.HasOp()) throw;
+    throw IoError(e.Code(), e.Path(), platform::os::Op::Open);
+  }
   HNfile.Close();
   const std::string utvonal = HNfile.Path();
   // Named as the write it was: an EIO here is no read error.

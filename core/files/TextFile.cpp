@@ -462,6 +462,17 @@ class KeszletHelyJegyzet {
       Torles();
       KeszletHiba(e, ut, os::Op::Write);
     }
+    // On the disk, data and name, before anything is made in the set's folder: a power cut must
+    // never leave the set's files there with a note that is empty or not there at all, for then
+    // no opening would look in that folder.
+    os::Op hol = os::Op::Sync;
+    if (!e) e = os::SyncFile(fd_);
+    if (!e) e = os::SyncDir(MunkaKonyvtar);
+    if (e) {
+      const std::string ut = ut_;
+      Torles();
+      KeszletHiba(e, ut, hol);
+    }
   }
   ~KeszletHelyJegyzet() {
     if (fd_ >= 0) os::Close(fd_);
@@ -518,6 +529,14 @@ class KeszletNaplo {
       Eldobas();
       KeszletHiba(ENOSPC, ut_, os::Op::Write);
     }
+    // A set outside the company's folders has no clean-up of work files but the one its record
+    // names: the record's data reach the disk before its first work file is made, so that a
+    // power cut never leaves work files beside a record emptied by the cut.
+    if (hely_.Fd() >= 0)
+      if (int e = os::SyncFile(fd_)) {
+        Eldobas();
+        KeszletHiba(e, ut_, os::Op::Sync);
+      }
   }
   ~KeszletNaplo() {
     if (fd_ >= 0) os::Close(fd_);
@@ -584,6 +603,16 @@ void KeszletVisszavetel(const std::string& mappa, const std::vector<KeszletTag>&
   }
 }
 
+// The folders holding the files of a set, each once, in the order the set names them.
+std::vector<std::string> KeszletMappai(const std::string& mappa, const std::vector<KeszletTag>& tagok) {
+  std::vector<std::string> m;
+  for (const KeszletTag& t : tagok) {
+    const std::string d = os::DirName(Teljes(mappa, t.rel));
+    if (std::find(m.begin(), m.end(), d) == m.end()) m.push_back(d);
+  }
+  return m;
+}
+
 }  // namespace
 
 std::string KeszletNaploUtvonal(const std::string& mappa) { return os::Join(mappa, "FAJLKESZLET.NPL"); }
@@ -619,9 +648,15 @@ KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa) {
   KeszletBefejezes mi = KeszletBefejezes::Visszavonva;
   if (naplo && naplo->first == kCsere &&
       !FajlLetezik(KeszletMunka(Teljes(mappa, naplo->second.back().rel)))) {
-    // The last rename was made: every file is in, only old versions kept aside are left.
+    // The last rename was made: the set goes in whole. Where folders reach the disk one by one
+    // (a share), a power cut may have kept the last rename in one folder and lost the renames
+    // of another: a work file still there is whole (flushed before the first rename) and goes
+    // in now, over the old version.
     for (const KeszletTag& t : naplo->second) {
-      const std::string regi = KeszletRegi(Teljes(mappa, t.rel));
+      const std::string ut = Teljes(mappa, t.rel);
+      if (FajlLetezik(KeszletMunka(ut)))
+        if (int e = os::RenameFile(KeszletMunka(ut), ut)) KeszletHiba(e, ut, os::Op::Rename);
+      const std::string regi = KeszletRegi(ut);
       if (t.regi && FajlLetezik(regi))
         if (int e = os::RemoveFile(regi)) KeszletHiba(e, regi, os::Op::Remove);
     }
@@ -629,6 +664,12 @@ KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa) {
   } else if (naplo) {
     KeszletVisszavetel(mappa, naplo->second, naplo->first == kCsere);
   }
+  // The record decides until every folder of its set holds what it was put right to: it goes
+  // only once they are on the disk, or a power cut could leave one folder finished and another
+  // as the cut found it, with nothing left to say which.
+  if (naplo)
+    for (const std::string& m : KeszletMappai(mappa, naplo->second))
+      if (int e = os::SyncDir(m)) KeszletHiba(e, m, os::Op::Sync);
   // A record cut short was being written: no file of its set was touched yet, and its work
   // files, if any, are left to the clean-up of work files.
   if (int e = os::RemoveFile(ut)) KeszletHiba(e, ut, os::Op::Remove);
@@ -772,7 +813,17 @@ void TextFileSet::Commit() {
     }
     if (kept.empty()) done.push_back({path, {}});
   }
-  // The set is in. An old version left aside whose removal fails (tried twice) keeps the record,
+  // The set is in. A set spanning several folders keeps its record and its old versions until
+  // every folder's renames are on the disk: where folders reach the disk one by one, a power cut
+  // between two flushes would otherwise leave one folder new and another old with no record to
+  // settle them. A flush that fails is no worse than none: the set is in, and a caller that must
+  // know its files are on the disk flushes them itself and tells what failed.
+  std::vector<std::string> mappai;
+  for (const Done& d : done)
+    if (std::find(mappai.begin(), mappai.end(), os::DirName(d.path)) == mappai.end()) mappai.push_back(os::DirName(d.path));
+  if (mappai.size() > 1)
+    for (const std::string& m : mappai) os::SyncDir(m);
+  // An old version left aside whose removal fails (tried twice) keeps the record,
   // so that the next opening removes it rather than leaving a file nobody knows. Thousands of them
   // take a while on a busy disk: they go after the set, in a thread of their own, and a program
   // stopped meanwhile leaves them to the next opening with the record.

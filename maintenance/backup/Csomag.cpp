@@ -334,7 +334,10 @@ void Kicsomagol(CsomagOlvaso& be, Bejegyzes& e, TextFile* f, std::string* memori
 // What CsomagSerult says of a package that is not whole.
 std::string RosszNevUzenet(const std::string& tarolt) { return "a(z) \"" + CsomagNevKiirva(tarolt) + "\" bejegyzés neve nem lehet fájlnév"; }
 std::string RosszAdatUzenet(const Bejegyzes& e) {
-  if (e.kivonatHibas) return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a tartalomjegyzékben tárolt kivonatukkal";
+  // The contents entry's own text has no digest to check it by: its damage shows only here.
+  if (e.kivonatHibas)
+    return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a tartalomjegyzékben tárolt kivonatukkal: a bejegyzés "
+           "vagy a tartalomjegyzék sérült";
   return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a méretével vagy az ellenőrző összegével";
 }
 std::string CsonkaUzenet(const CsomagOlvaso& be) {
@@ -418,7 +421,6 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
       continue;
     }
     e.cel = os::Join(hova, UtolsoHaromCsere(e.nev, "DTA"));
-    kijelzo.Sor(os::Join(hova, e.nev) + " " + Szamjegyek(e.teljes) + " byte");
     kijelzo.Csik(be.Pozicio(), be.Meret());
     bejegyzesek.push_back(std::move(e));
   }
@@ -711,6 +713,12 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
     throw;
   }
   if (egeszben && hiba) throw CsomagSerult(RosszNevUzenet(rosszNev));
+  // Each entry is listed where it comes back: a file of the company folder there, not in `hova`.
+  for (const Bejegyzes& e : bejegyzesek) {
+    const auto h = hely.find(Nagybetus(os::BaseName(e.cel)));
+    const std::string hol = h == hely.end() ? os::Join(hova, e.nev) : h->second.empty() ? e.nev : h->second.front();
+    kijelzo.Sor(hol + " " + Szamjegyek(e.teljes) + " byte");
+  }
 
   if (!bejegyzesek.empty() && !MappaLetezik(hova)) {
     kijelzo.Uzenet(os::Join(hova, bejegyzesek.front().nev) + " nem bontható ki.");

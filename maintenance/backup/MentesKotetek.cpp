@@ -838,9 +838,23 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   } catch (const CsomagSerult& e) {
     return serult(e);
   } catch (const IoError& e) {
-    // Once the files are in, the restore is in: a flush that failed after them is told, not the
-    // restore taken for failed.
-    if (!bent) throw;
+    // Before the files are in, the set took back what it did: the clerk hears that the company is
+    // as it was, or, where the taking back failed too, that the next opening finishes it.
+    if (!bent) {
+      bool felbe = true;
+      try {
+        felbe = FajlLetezik(KeszletNaploUtvonal(ev));
+      } catch (const IoError&) {
+      }
+      kijelzo.Uzenet(std::string("A visszatöltés nem sikerült: ") + e.what() +
+                     (felbe ? "\nA félbemaradt visszatöltést a cég következő megnyitása visszavonja; addig a cég adatait ne "
+                              "használja."
+                            : "\nA cég adatai nem változtak."));
+      kijelzo.Sor("");
+      kijelzo.Sor("*** A művelet megszakítva! ***");
+      kijelzo.Sor("");
+      return false;
+    }
     lemez = true;
     hibak.push_back(e.what());
   }

@@ -46,8 +46,8 @@ std::string JavasoltMentesMappa() {
 }
 }  // namespace
 
-std::function<void()>& VisszatoltesUtaniMegnyitas() {
-  static std::function<void()> f;
+std::function<void(const std::string& hibaElott)>& VisszatoltesUtaniMegnyitas() {
+  static std::function<void(const std::string&)> f;
   return f;
 }
 
@@ -267,7 +267,12 @@ void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const st
     }
   }
   HNirasValtozasUtan(naploSzoveg);
-  if (VisszatoltesUtaniMegnyitas()) VisszatoltesUtaniMegnyitas()();
+  // An opening that fails now must not read as a restore that failed: the data are the backup's
+  // already, and the clerk hears that first.
+  if (VisszatoltesUtaniMegnyitas())
+    VisszatoltesUtaniMegnyitas()("A visszatöltés megtörtént: a cég adatai most a mentésben lévők. A cég újbóli "
+                                 "megnyitása azonban nem sikerült, az okát a következő üzenet mondja; elhárítása után "
+                                 "nyissa meg újra a céget!");
   if (!utanaHiba.empty())
     ui::ShowMessage("A visszatöltés megtörtént; csak a visszatöltött mentést nem tudtam a cég legutóbbi mentéseként "
                     "(CSOMAG.DCF) megtartani, ott a korábbi maradt.\n" + utanaHiba);

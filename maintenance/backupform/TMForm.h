@@ -79,5 +79,6 @@ class TMForm : public ui::Form {
 // holds the backup right in the company, whoever opens it; anyone else is told that he lacks it.
 void MentesAblakMegnyitasa();
 
-// What reopens the company after a restore (the main window connects its company opening).
-std::function<void()>& VisszatoltesUtaniMegnyitas();
+// What reopens the company after a restore (the main window connects its company opening); should
+// the opening fail, `hibaElott` is told before what failed.
+std::function<void(const std::string& hibaElott)>& VisszatoltesUtaniMegnyitas();

@@ -4,12 +4,13 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
+#include "core/files/FajlLetezes.h"
 #include "core/files/RecordFile.h"
 #include "core/files/Rekordok.h"
+#include "core/files/TextFile.h"
 #include "masterdata/Rekordok.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -42,11 +43,7 @@ struct Forras {
   }
 };
 
-std::string FajlTartalom(const std::string& utvonal) {
-  std::ifstream be(os::ToSystemPath(utvonal), std::ios::binary);
-  if (!be) throw ReferenciaForrasHiba(utvonal + ": nem olvasható");
-  return std::string(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
-}
+std::string FajlTartalom(const std::string& utvonal) { return ReferenciaFajlTartalma(utvonal); }
 
 // Source texts are UTF-8; empty lines and lines starting with "#" are the reviewers' notes.
 Forras ForrasOlvasas(const std::string& utvonal, size_t minMezo) {
@@ -297,6 +294,13 @@ int SzallitottRekordMeret(const std::string& fajlNev) {
                                              std::isdigit(static_cast<unsigned char>(n[3])))))
     return JRtype::kSize;
   return 0;
+}
+
+std::string ReferenciaFajlTartalma(const std::string& utvonal) {
+  // Read through the file seam: a disk that fails halfway is told as an I/O error naming the
+  // file, never as the stream library's own text, and never as a file missing or damaged.
+  if (!FajlLetezik(utvonal)) throw ReferenciaForrasHiba(utvonal + ": nem olvasható");
+  return ReadFilePatiently(utvonal, false);
 }
 
 std::string SzallitottFajlHiba(const std::string& utvonal) {

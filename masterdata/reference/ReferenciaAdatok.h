@@ -17,6 +17,10 @@ struct ReferenciaForrasHiba : std::runtime_error {
 std::vector<std::string> ReferenciaFajlokIrasa(const std::string& forrasMappa, const std::string& celMappa,
                                                const std::string& ev = "2015");
 
+// The whole content of a source text or a shipped file: one not there throws ReferenciaForrasHiba
+// naming it, a read that fails IoError naming it.
+std::string ReferenciaFajlTartalma(const std::string& utvonal);
+
 // Record size of a shipped record file by its name (JOGC/BT tables 400, FEORTABL 140, the
 // data-sheet definition 1712, the posting rules KONT<year> 157); 0 for a name that is not a
 // shipped record file.

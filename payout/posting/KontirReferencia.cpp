@@ -1,7 +1,5 @@
 #include "payout/posting/KontirReferencia.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -33,9 +31,7 @@ std::string Nyes(const std::string& s) {
 
 std::string KontirReferenciaIras(const std::string& forrasMappa, const std::string& celMappa, const std::string& ev) {
   const std::string forras = os::Join(os::Join(forrasMappa, "reference"), "KONT" + ev + ".txt");
-  std::ifstream be(os::ToSystemPath(forras), std::ios::binary);
-  if (!be) throw ReferenciaForrasHiba(forras + ": nem olvasható");
-  std::istringstream sorok{std::string(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>())};
+  std::istringstream sorok{ReferenciaFajlTartalma(forras)};
   auto hiba = [&](int n, const std::string& mi) { throw ReferenciaForrasHiba(forras + ":" + std::to_string(n) + ": " + mi); };
 
   std::vector<KONTtype> szabalyok;

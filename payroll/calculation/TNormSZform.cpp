@@ -382,7 +382,7 @@ void TNormSZform::JRMlistaDblClick() {
 }
 
 void TNormSZform::FormCloseQuery(bool& canClose) {
-  canClose = !RogzitesGomb.Enabled || ui::YesNo("Nem rögzítette a számfejtést. Ennek ellenére kilépjünk?");
+  canClose = !RogzitesGomb.Enabled || ui::YesNoDefaultNo("Nem rögzítette a számfejtést. Ennek ellenére kilépjünk?");
 }
 
 void TNormSZform::FormKeyDown(int& key, ui::Shift shift) {

@@ -17,6 +17,10 @@
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
 #include "kit/KillSweep.h"
+#include "kit/Windows.h"
+#include "maintenance/backup/CegMentes.h"
+#include "maintenance/backupform/TMForm.h"
+#include "core/settings/AdatbazisFrissites.h"
 #include "payout/Rekordok.h"
 #include "taxexport/AdatFajlok.h"
 #include "ui/Headless.h"
@@ -107,6 +111,48 @@ TEST_F(MegnyitasHibakTest, AFullDiskAtAnyWriteOfTheFirstOpeningLeavesACompanyTha
     RecordProperty(std::string("calls_") + c.name, n - 1);
     EXPECT_GT(n, 2) << c.name;  // the sweep met calls of that kind
   }
+}
+
+// A restore whose files are in but whose reopening meets a disk failing under a shipped file: the
+// clerk hears first that the restore is in and the data are the backup's, then the read that
+// failed, in Hungarian and naming the file.
+TEST_F(MegnyitasHibakTest, ARestoreWhoseReopeningFailsSaysFirstThatTheRestoreIsIn) {
+  ProgramKapcsolatok();  // the restore's reopening and the shipped files' check, as the program binds them
+  Kapcsolatok().telepitesiMappa = [this] { return P; };
+  Kapcsolatok().alkalmazasLeallitas = [this] { ++leallitas; };
+  ASSERT_TRUE(CegMegnyitas());
+  CsomagKijelzo k;
+  Becsomagolja(k);
+  const std::string mentes = root + "/mentes.dcf";
+  kit::WriteBytes(mentes, kit::ReadBytes(CegCsomagUtvonal()));
+  kit::WriteBytes(W + "/CEG1/2015/BERJ05.DTA", std::vector<uint8_t>(70, 5));  // calculated after the backup
+  const std::string katalogus = W + "/JOGC2015.DTA";
+  // The next read after the catalogue is opened fails (a read names no path to the seam).
+  bool nyitva = false;
+  os::SetFaultHook([&](os::Op op, const std::string& ut) {
+    if (op == os::Op::Open && ut == katalogus) nyitva = true;
+    if (op != os::Op::Read || !nyitva) return 0;
+    nyitva = false;
+    return EIO;
+  });
+  ui::headless::Reset();
+  ui::headless::QueueYes();  // Biztosan ezt szeretné?
+  ui::headless::QueueFile(mentes);
+  kit::Drive<TMForm>([](TMForm& f) {
+    ui::headless::Click(f.EmailbolGomb);
+    ui::headless::Click(f.BezarasGomb);
+  });
+  os::ClearFaults();
+  VisszatoltesUtaniMegnyitas() = nullptr;
+  SzallitottFajlEllenorzo() = nullptr;
+  EXPECT_FALSE(kit::Exists(W + "/CEG1/2015/BERJ05.DTA"));  // the data are the backup's
+  const std::vector<std::string> uz = ui::headless::Messages();
+  ASSERT_EQ(uz.size(), 2u) << testing::PrintToString(uz);
+  EXPECT_EQ(uz[0].rfind("A visszatöltés megtörtént: a cég adatai most a mentésben lévők.", 0), 0u) << uz[0];
+  EXPECT_NE(uz[1].find("Az olvasás nem sikerült."), std::string::npos) << uz[1];
+  EXPECT_NE(uz[1].find("\"" + katalogus + "\""), std::string::npos) << uz[1];
+  EXPECT_EQ(uz[1].find("basic_filebuf"), std::string::npos) << uz[1];
+  EXPECT_FALSE(CegMegnyitva);
 }
 
 // A settings file shorter than its record (left by a full disk before this program mended it)

@@ -277,6 +277,31 @@ TEST_F(NyugdijAdatlap, NoResultsEndTheInsuredPeriodOnTheExitOrTheLastDay) {
   EXPECT_NE(szoveg.find("Arányos szolgálati idő   : 0 nap"), std::string::npos);
 }
 
+// The insured period ends with the last month calculated, or on an exit of the data year before
+// it; an exit after the year (or on its last day with December not calculated) is no end in it.
+TEST_F(NyugdijAdatlap, TheInsuredPeriodEndsWithTheLastMonthCalculatedOrAnExitWithinTheYear) {
+  struct Eset {
+    const char* nev;
+    int utolsoHo;
+    std::string kilep, sor;
+  };
+  const Eset esetek[] = {
+      {"results in January only", 1, kUresDatum, "2015.01.01 - 2015.01.31 Naptári napok: 31 nap"},
+      {"an exit in the next year", 12, "2016.03.31", "2015.01.01 - 2015.12.31 Naptári napok: 365 nap"},
+      {"an exit on 31 December, December not calculated", 11, "2015.12.31",
+       "2015.01.01 - 2015.11.30 Naptári napok: 334 nap"},
+      {"an exit in May, results to June", 6, "2015.05.20", "2015.01.01 - 2015.05.20 Naptári napok: 140 nap"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    berj = {};
+    Berek(1, e.utolsoHo, 120000);
+    jv.kilep = e.kilep;
+    const std::string szoveg = Nyomtatas();
+    EXPECT_NE(szoveg.find("Biztosításban töltött idő: " + e.sor), std::string::npos) << szoveg;
+  }
+}
+
 TEST_F(NyugdijAdatlap, IdentityLinesCarryTheirValues) {
   const std::string szoveg = Nyomtatas();
   EXPECT_EQ(Sor(szoveg, "  TAJ             : "), "  TAJ             : 123456788");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,16 @@ TEST_F(TMNL2010FormTest, UnknownLastYearEmployeeAndMonthWithoutCalendarDays) {
   // A relationship of the data year is not looked for in the year before.
   jv.belep = "2015.03.01";
   EXPECT_TRUE(Kereses("2014.07.01").uzenetek.size() == 1u);
+}
+
+// A company with no year before the data year has nobody to find there: no warning, and only the
+// data year's months count.
+TEST_F(TMNL2010FormTest, NoEarlierYearGivesNoWarning) {
+  std::filesystem::remove_all(platform::os::ToSystemPath(Elozo("")));
+  Honap(BERJutvonal(1), HMIDutvonal(1), 100000, 31, 0);
+  const JarulekalapJavaslat j = Kereses("2014.04.01");
+  EXPECT_TRUE(j.uzenetek.empty());
+  EXPECT_EQ(j.alap, 100000);
 }
 
 // The window proposes when shown and asks before closing without a contract wage.

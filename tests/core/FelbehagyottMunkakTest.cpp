@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,57 @@ TEST_F(FelbehagyottMunkakTest, AListOfFilesToTakeOutOfAnOlderProgramIsCarriedOut
     kit::WriteText(EvUtvonal() + "/TORLENDO.NPL", e.lista);
     FelbehagyottMunkakRendezese();
     EXPECT_NE(kit::Exists(EvUtvonal() + "/BERJ04.DTA"), e.torolve);
+    EXPECT_FALSE(kit::Exists(EvUtvonal() + "/TORLENDO.NPL"));
+  }
+}
+
+// A list of this program names each file with the size and time the restore found it at: only a
+// file still so goes. A month calculated since keeps its place, though payroll files are records
+// of a fixed size and one recalculated comes back at the same size, and so does a month empty at
+// the restore and written since. A list cut short before its end line removes none of its names.
+TEST_F(FelbehagyottMunkakTest, AListRemovesOnlyTheFilesAsItNamesThem) {
+  namespace os = platform::os;
+  struct Allapot {
+    int64_t meret = 0, ido = 0;
+  };
+  const auto allapot = [](const std::string& ut) {
+    uint64_t eszkoz = 0, inode = 0;
+    Allapot a;
+    EXPECT_EQ(os::PathStamp(ut, eszkoz, inode, a.meret, a.ido), 0);
+    return a;
+  };
+  const auto sor = [](const char* nev, int64_t meret, int64_t ido) {
+    return std::string(nev) + "\t" + std::to_string(meret) + "\t" + std::to_string(ido) + "\r\n";
+  };
+  struct Eset {
+    const char* nev;
+    // The list's lines after its head, from the state of BERJ04.DTA and BERJ05.DTA now.
+    std::function<std::string(Allapot, Allapot)> lista;
+    bool aprilisMegy, majusMegy;
+  };
+  const Eset esetek[] = {
+      {"both as named",
+       [&](Allapot a, Allapot m) { return sor("BERJ04.DTA", a.meret, a.ido) + sor("BERJ05.DTA", m.meret, m.ido) + "VEGE\r\n"; },
+       true, true},
+      {"April recalculated since, at the same size",
+       [&](Allapot a, Allapot m) { return sor("BERJ04.DTA", a.meret, a.ido - 1) + sor("BERJ05.DTA", m.meret, m.ido) + "VEGE\r\n"; },
+       false, true},
+      {"April empty at the restore and written since",
+       [&](Allapot a, Allapot m) { return sor("BERJ04.DTA", 0, a.ido) + sor("BERJ05.DTA", m.meret, m.ido) + "VEGE\r\n"; },
+       false, true},
+      {"no end line",
+       [&](Allapot a, Allapot m) { return sor("BERJ04.DTA", a.meret, a.ido) + sor("BERJ05.DTA", m.meret, m.ido); },
+       false, false},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const std::string aprilis = EvUtvonal() + "/BERJ04.DTA", majus = EvUtvonal() + "/BERJ05.DTA";
+    kit::WriteText(aprilis, "április");
+    kit::WriteText(majus, "május");
+    kit::WriteText(EvUtvonal() + "/TORLENDO.NPL", "SALVIX TORLENDO 2\r\n" + e.lista(allapot(aprilis), allapot(majus)));
+    FelbehagyottMunkakRendezese();
+    EXPECT_NE(kit::Exists(aprilis), e.aprilisMegy);
+    EXPECT_NE(kit::Exists(majus), e.majusMegy);
     EXPECT_FALSE(kit::Exists(EvUtvonal() + "/TORLENDO.NPL"));
   }
 }

@@ -5,6 +5,7 @@
 
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "kit/Golden.h"
 #include "kit/PrintText.h"
@@ -95,6 +96,25 @@ TEST_F(HasznalatiNaploTest, AFailingWriteEndsTheCallingAction) {
   }));
   EXPECT_FALSE(tovabb);
   EXPECT_FALSE(ui::headless::Messages().empty());
+}
+
+// The log is opened to be written: a disk failing there is told as an opening that failed,
+// naming the file, and never as a read error.
+TEST_F(HasznalatiNaploTest, AFailingOpenIsToldAsAnOpeningNotARead) {
+  HNiras("első");  // the month's file is there: the next entry only opens it
+  platform::os::SetFaultHook([](platform::os::Op op, const std::string& ut) {
+    return op == platform::os::Op::Open && ut.find("/HN2015") != std::string::npos ? EIO : 0;
+  });
+  try {
+    HNiras("x");
+    ADD_FAILURE() << "no error";
+  } catch (const IoError& e) {
+    const std::string uz = e.what();
+    EXPECT_NE(uz.find("A megnyitás nem sikerült."), std::string::npos) << uz;
+    EXPECT_EQ(uz.find("Olvasási hiba"), std::string::npos) << uz;
+    EXPECT_NE(uz.find("HN2015"), std::string::npos) << uz;
+  }
+  platform::os::ClearFaults();
 }
 
 TEST_F(HasznalatiNaploTest, Filters) {

@@ -325,6 +325,47 @@ TEST_F(TextFileSetTest, NewFilesAndTheRecordReachTheDiskBeforeTheFirstRename) {
   }
 }
 
+// A set outside the working folder has no clean-up of work files but its record, found through its
+// note: the note (its data and its name in the working folder) and then the record's data reach the
+// disk before the first work file is made, so a power cut never leaves work files beside a note
+// or a record emptied by the cut.
+TEST_F(TextFileSetTest, TheNoteAndTheRecordReachTheDiskBeforeTheFirstWorkFile) {
+  namespace os = platform::os;
+  const std::string m = root + "/EXPORT";
+  ASSERT_EQ(os::MakeDir(m), 0);
+  std::vector<std::pair<os::Op, std::string>> hivasok;
+  os::SetFaultHook([&](os::Op op, const std::string& ut) {
+    hivasok.emplace_back(op, ut);
+    return 0;
+  });
+  TextFileSet s;
+  for (const std::string& nev : Nevek(3)) s.Add(m + "/" + nev, [=](TextFile& f) { f.WriteLn(nev); });
+  s.Commit();
+  os::SetFaultHook(nullptr);
+  size_t jegyzet = hivasok.size(), naplo = hivasok.size(), munka = hivasok.size();
+  for (size_t i = 0; i < hivasok.size(); ++i) {
+    const auto& [op, ut] = hivasok[i];
+    if (op != os::Op::Create) continue;
+    if (jegyzet == hivasok.size() && ut.find("/KESZLETHELY-") != std::string::npos) jegyzet = i;
+    if (naplo == hivasok.size() && ut == KeszletNaploUtvonal(m)) naplo = i;
+    if (munka == hivasok.size() && ut.size() > 4 && ut.compare(ut.size() - 4, 4, ".uj~") == 0) munka = i;
+  }
+  ASSERT_LT(jegyzet, naplo);
+  ASSERT_LT(naplo, munka);
+  const auto kozte = [&](size_t tol, size_t ig) {
+    return std::vector<std::pair<os::Op, std::string>>(hivasok.begin() + static_cast<long>(tol) + 1,
+                                                       hivasok.begin() + static_cast<long>(ig));
+  };
+  const auto flushok = [](const std::vector<std::pair<os::Op, std::string>>& v) {
+    std::vector<std::string> f;
+    for (const auto& [op, ut] : v)
+      if (op == os::Op::Sync) f.push_back(ut);
+    return f;
+  };
+  EXPECT_EQ(flushok(kozte(jegyzet, naplo)), (std::vector<std::string>{"", W}));  // the note's data, then its name
+  EXPECT_EQ(flushok(kozte(naplo, munka)), std::vector<std::string>{""});       // the record's data
+}
+
 // Sets left halfway outside the working folder by killed runs of this workstation are put right
 // wherever they lie, found through their notes; a note of another workstation, or one a running
 // copy of the program holds, stays.

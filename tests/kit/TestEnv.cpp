@@ -59,6 +59,17 @@ void TestEnv::TearDown() {
   clock_::Rendszer();
   std::error_code ec;
   fs::remove_all(platform::Cp1250ToUtf8(root), ec);
+  if (!rovid_.empty()) fs::remove_all(platform::Cp1250ToUtf8(rovid_), ec);
+  rovid_.clear();
+}
+
+std::string TestEnv::RovidMappa() {
+  if (rovid_.empty()) {
+    char buf[] = "/tmp/svx-XXXXXX";
+    if (::mkdtemp(buf) == nullptr) ADD_FAILURE() << "no short folder under /tmp";
+    rovid_ = buf;
+  }
+  return rovid_;
 }
 
 void TestEnv::MakeCompany(const std::string& c) {

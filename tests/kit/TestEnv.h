@@ -20,6 +20,9 @@ class TestEnv : public ::testing::Test {
   void MakeCompany(const std::string& c = "CEG1");
   // Use P as W (a single-workstation installation).
   void UseProgramFolderAsWork();
+  // A folder of the test's own whose path fits a typed path field of 64 characters (an export
+  // folder) wherever the temporary folder lies; removed with the test's folders.
+  std::string RovidMappa();
 
   std::string root;   // the temporary folder holding P and W
   std::string P;
@@ -28,6 +31,7 @@ class TestEnv : public ::testing::Test {
 
  private:
   std::string eredetiHome_;
+  std::string rovid_;
 };
 
 // File helpers for byte-exact assertions. Paths are Windows-1250 like the program's.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -62,6 +63,9 @@ int Naplobejegyzesek(const std::string& szoveg) {
   return n;
 }
 bool Naplozva(const std::string& szoveg) { return Naplobejegyzesek(szoveg) > 0; }
+// An entry naming a folder: the usage log keeps the first 50 characters of a text, and how much
+// of the folder fits depends on where the temporary folder lies.
+bool NaplozvaVagva(const std::string& szoveg) { return Naplozva(szoveg.substr(0, 50)); }
 
 class MentesKotetekTest : public kit::TestEnv {
  protected:
@@ -81,7 +85,7 @@ class MentesKotetekTest : public kit::TestEnv {
     kijelzo.uzenet = [this](const std::string& s) { uzenetek.push_back(s); };
     cel = root + "/MENTES";
     os::MakeDir(cel);
-    VisszatoltesUtaniMegnyitas() = [this] { ++ujranyitas; };
+    VisszatoltesUtaniMegnyitas() = [this](const std::string&) { ++ujranyitas; };
   }
   void TearDown() override {
     VisszatoltesUtaniMegnyitas() = nullptr;
@@ -343,7 +347,7 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
     ui::headless::Click(f.BezarasGomb);
   });
   EXPECT_EQ(kit::ReadText(HelyiCegUtvonal() + "/MENT_UTV.txt"), cel + "\r\n");
-  EXPECT_TRUE(Naplozva("Sikeres mentés: " + cel));
+  EXPECT_TRUE(NaplozvaVagva("Sikeres mentés: " + cel));
   const Bajtok mentett = kit::ReadBytes(cel + "/csomag.000");
 
   for (uint8_t jel : {5, 9}) {
@@ -357,6 +361,9 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
                           "A mostani adatok biztonsági mentése: " +
                               CegFajl(jel == 5 ? "2015_20150310.MEN" : "2015_20150310_2.MEN")),
                 sorok.end());
+      // A file of the company folder is listed there, not in the year folder.
+      EXPECT_NE(std::find(sorok.begin(), sorok.end(), CegFajl("utal_bsz.dta") + " 28 byte"), sorok.end())
+          << testing::PrintToString(sorok);
       ui::headless::Click(f.BezarasGomb);
     });
     // The question says whose data go and what comes in their place.
@@ -372,7 +379,7 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
     EXPECT_EQ(kit::ReadBytes(CegCsomagUtvonal()), mentett);
   }
   EXPECT_EQ(ujranyitas, 2);
-  EXPECT_TRUE(Naplozva("Visszatöltés: " + cel));
+  EXPECT_TRUE(NaplozvaVagva("Visszatöltés: " + cel));
   // Two safety packages of the day, each holding the data as they were before its restore; the
   // list told which one each restore wrote.
   std::vector<std::string> men;
@@ -1025,6 +1032,18 @@ TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAs
   const size_t db = BejegyzesVegek(jo).size();
   ASSERT_EQ(db, 12u);
   const size_t jogvmunk = BejegyzesSzama(jo, "JOGVMUNK.DCF"), berj02 = BejegyzesSzama(jo, "BERJ02.DCF");
+  // The package with its first entry's digests made `mas` of what they are, the entry whole
+  // otherwise (its size and check byte agree with the new text).
+  const auto kivonatokkal = [&](const std::function<std::string(std::string)>& mas) {
+    const std::string ut = root + "/tartalom.dcf";
+    kit::WriteBytes(ut, jo);
+    const std::string nev(jo.begin() + 1, jo.begin() + 1 + jo[0]);
+    const std::string uj = CsomagBejegyzes(nev, mas(CsomagBejegyzesAdata(ut, 0)));
+    Bajtok b(uj.begin(), uj.end());
+    b.insert(b.end(), jo.begin() + static_cast<long>(BejegyzesVegek(jo)[0]), jo.end());
+    return b;
+  };
+  constexpr size_t kKivonatSor = 81;  // 16 groups of 4 digits, blanks between, CR LF
   // The last entry is a run of 28 equal bytes: its count's high byte now says 284.
   Bajtok egyBajt = jo;
   egyBajt.back() ^= 0x01;
@@ -1061,6 +1080,18 @@ TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAs
          return b;
        }(), "a csomag utolsó teljes bejegyzése után még 1 byte van, ami nem egész bejegyzés (" + std::to_string(jo.size() + 1) + " byte)"},
       {"a byte changed in an entry's data", egyBajt, "bejegyzés adatai nem egyeznek"},
+      // Entries past a table cut short would come back unchecked.
+      {"the digest table one line short",
+       kivonatokkal([&](std::string t) { return t.substr(0, t.size() - kKivonatSor); }),
+       "a tartalomjegyzékében az ellenőrző kivonatok sérültek"},
+      // Damage the first entry cannot tell from an entry's own: both are named.
+      {"a digit of the first entry's digests changed",
+       kivonatokkal([&](std::string t) {
+         char& c = t[std::string("SHA-256\r\n").size() + kKivonatSor];  // the second entry's first digit
+         c = c == '0' ? '1' : '0';
+         return t;
+       }),
+       "nem egyeznek a tartalomjegyzékben tárolt kivonatukkal: a bejegyzés vagy a tartalomjegyzék sérült"},
       // Refused before the clerk is asked about what it lacks (JOGVMUNK): no question is answered.
       {"an older installation's package lacking a file, a byte changed in an entry's data",
        BejegyzesNelkul(BejegyzesNelkul(egyBajt, jogvmunk), 0), "bejegyzés adatai nem egyeznek"},
@@ -1324,6 +1355,86 @@ TEST_F(VisszatoltesUtjaTest, AFaultAfterTheFilesAreInLeavesTheRestoreIn) {
       EXPECT_FALSE(kit::Exists(TorlendokUtvonal(EvUtvonal())));
       if (HasFailure()) return;
     }
+  }
+}
+
+// A rename inside the restore's set that fails is taken back with the rest: the clerk hears the
+// restore failed, what failed, and that the company's data did not change.
+TEST_F(VisszatoltesUtjaTest, AFailedRenameInsideTheSetSaysTheCompanyIsUnchanged) {
+  const Bajtok jo = MentesEsUtana();
+  const kit::FolderSnapshot elotte = Ceg();
+  int atnevezes = 0;
+  os::SetFaultHook([&](os::Op op, const std::string& ut) {
+    const bool keszletbe = op == os::Op::Rename && ut.size() > 4 && ut.compare(ut.size() - 4, 4, ".uj~") == 0 &&
+                           ut.find(".MEN") == std::string::npos;
+    return keszletbe && ++atnevezes == 3 ? EIO : 0;
+  });
+  Visszatoltes(false, jo);
+  os::ClearFaults();
+  const auto uz = ui::headless::Messages();
+  ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+  EXPECT_EQ(uz[0].rfind("A visszatöltés nem sikerült: I/O error ", 0), 0u) << uz[0];
+  EXPECT_NE(uz[0].find("Az átnevezés nem sikerült."), std::string::npos) << uz[0];
+  EXPECT_NE(uz[0].find("\nA cég adatai nem változtak."), std::string::npos) << uz[0];
+  EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+  EXPECT_EQ(ujranyitas, 0);
+}
+
+// Where folders reach the disk one by one (a share), a power cut at the first flush of a folder
+// after the restore's renames may find either folder as it is then and the other as at its flush
+// before the first rename. The next opening brings the whole restore in or takes all of it back,
+// and leaves no work file, record or list behind.
+TEST_F(VisszatoltesUtjaTest, APowerCutBetweenTheFoldersFlushesIsSettledWhole) {
+  const Bajtok jo = MentesEsUtana();
+  const kit::FolderSnapshot mindElotte = kit::TakeSnapshot({W, P});
+  const kit::FolderSnapshot elotte = Ceg();
+  Visszatoltes(false, jo);
+  KeszletTorlesekBevarasa();
+  const kit::FolderSnapshot utana = Ceg();
+  ASSERT_NE(kit::SnapshotDifference(elotte, utana), "");
+  const std::string c = CegUtvonal(), y = EvUtvonal();
+  const std::vector<std::string> cKihagy = {"SALVIX.LCK", y}, yKihagy = {"SALVIX.LCK"};
+  const auto kep = [&](const std::string& m) { return kit::TakeSnapshot({m}, m == c ? cKihagy : yKihagy); };
+  for (const std::string& lemezre : {c, y}) {  // the folder whose renames reached the disk
+    SCOPED_TRACE(lemezre == c ? "the company folder on the disk" : "the year folder on the disk");
+    kit::RestoreSnapshot({W, P}, mindElotte);
+    os::MappaListazasokElengedese();
+    ui::headless::Reset();
+    std::map<std::string, kit::FolderSnapshot> lemezen;  // each folder as the cut leaves it
+    bool csere = false, elvagva = false;
+    os::SetFaultHook([&](os::Op op, const std::string& ut) {
+      if (elvagva) return EIO;
+      if (!csere && op == os::Op::Rename && ut.size() > 4 && ut.compare(ut.size() - 4, 4, ".uj~") == 0 &&
+          (os::DirName(ut) == c || os::DirName(ut) == y) && ut.find(".MEN") == std::string::npos) {
+        // The set's work files, record and list are on the disk: its renames begin.
+        csere = true;
+        lemezen[c] = kep(c);
+        lemezen[y] = kep(y);
+      } else if (csere && op == os::Op::Sync && (ut == c || ut == y)) {
+        lemezen[lemezre] = kep(lemezre);
+        elvagva = true;
+        return EIO;
+      }
+      return 0;
+    });
+    Visszatoltes(false, jo);
+    os::ClearFaults();
+    KeszletTorlesekBevarasa();
+    ASSERT_TRUE(elvagva) << "no folder flushed after the renames";
+    kit::RestoreSnapshot({c}, lemezen[c], cKihagy);
+    kit::RestoreSnapshot({y}, lemezen[y], yKihagy);
+    os::MappaListazasokElengedese();
+    ui::headless::Reset();
+    FelbehagyottMunkakRendezese();
+    const kit::FolderSnapshot most = Ceg();
+    EXPECT_TRUE(kit::SnapshotDifference(most, utana).empty() || kit::SnapshotDifference(most, elotte).empty())
+        << "as after:\n" << kit::SnapshotDifference(most, utana) << "as before:\n" << kit::SnapshotDifference(most, elotte);
+    for (const std::string& m : {c, y})
+      for (const std::string& nev : os::ListDir(m)) {
+        EXPECT_NE(nev.back(), '~') << nev;
+        EXPECT_NE(nev, "FAJLKESZLET.NPL");
+        EXPECT_NE(nev, "TORLENDO.NPL");
+      }
   }
 }
 

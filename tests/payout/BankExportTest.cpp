@@ -2,6 +2,8 @@
 // selective and the weekly export, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
@@ -60,7 +62,7 @@ class BankExportTest : public kit::TestEnv {
     c.Ir();
     Honap(2, {Netto(1, 250000), Netto(2, 180000)});
     kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla(1, kKovacs), Szamla(2, kNagy)});
-    mappa = root + "/IMPORT";
+    mappa = RovidMappa() + "/IMPORT";
   }
   // The window as the menu opens it, with the output folder and format chosen.
   void Megnyit(int melyik, int bank, std::function<void(TBankExpForm&)> script) {
@@ -94,6 +96,11 @@ std::string Naplo() {
 }
 
 TEST_F(BankExportTest, ActivationProposesThePreviousMonthAndCreatesTheSettings) {
+  // A user's home of a real machine, short enough for the stored folder's 64 characters wherever
+  // the temporary folder lies.
+  home = RovidMappa() + "/home";
+  ASSERT_EQ(platform::os::MakeDir(home), 0);
+  ::setenv("HOME", home.c_str(), 1);
   struct Eset {
     const char* datum;
     int honap;

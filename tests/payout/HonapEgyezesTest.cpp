@@ -247,7 +247,7 @@ TEST_F(HonapEgyezesTest, EveryPrintoutOfTheMonthAgreesToTheForint) {
 
   // The bank file of the month: four items (the fixed account found nothing left), totalling what
   // the register transfers.
-  const std::string mappa = root + "/IMPORT";
+  const std::string mappa = RovidMappa() + "/IMPORT";
   auto& f = ui::Ablak<TBankExpForm>();
   f.melyik = 1;
   f.RBnormal.Checked = true;

@@ -235,7 +235,14 @@ TEST_F(SzamfejtesAblak, EscapeWithAnUnrecordedCalculationAsksFirst) {
     h::Press(f.JRMlista, ui::VK_ESCAPE);
     EXPECT_FALSE(f.Showing());
   });
-  EXPECT_TRUE(h::WasShown("Nem rögzítette a számfejtést. Ennek ellenére kilépjünk?"));
+  // The question throws the calculation away: Enter alone answers "Nem".
+  bool kerdezte = false;
+  for (const auto& s : h::Log())
+    if (s.text == "Nem rögzítette a számfejtést. Ennek ellenére kilépjünk?") {
+      kerdezte = true;
+      EXPECT_TRUE(s.defaultNo);
+    }
+  EXPECT_TRUE(kerdezte);
   EXPECT_TRUE(Marciusi().empty());
   EXPECT_TRUE(kit::AllAnswered());
 }
