@@ -300,15 +300,23 @@ bool TBankExpForm::CsoportosIras(const std::vector<std::string>& sorok, const st
   return e.ok;
 }
 
+std::string IsmeteltTetelekKerdes(int honap, const std::vector<std::string>& tetelek) {
+  std::string s = "Az alábbi tételeket a(z) " + HonapNev(honap) + " havi utalás egy korábbi feladása már tartalmazza:";
+  // A whole office's second batch would name every payment: the box shows the first lines and how
+  // many more there are, so it stays within the screen.
+  constexpr size_t kMaxSor = 20;
+  for (size_t i = 0; i < tetelek.size() && i < kMaxSor; ++i) s += "\r" + tetelek[i];
+  if (tetelek.size() > kMaxSor) s += "\rÉs további " + std::to_string(tetelek.size() - kMaxSor) + " tétel.";
+  return s + "\rÚjra elküldjem őket? (Nem: kimaradnak ebből a feladásból)";
+}
+
 CsoportosBeallitas TBankExpForm::HaviBeallitas() const {
   CsoportosBeallitas b;
   const int honap = CBhonap.ItemIndex;
   b.honap = honap;
   b.haviNaplo = Utvonal(kHaviFeladasFajl);
   b.ismeteltek = [honap](const std::vector<std::string>& tetelek) {
-    std::string s = "Az alábbi tételeket a(z) " + HonapNev(honap) + " havi utalás egy korábbi feladása már tartalmazza:";
-    for (const std::string& t : tetelek) s += "\r" + t;
-    return ui::YesNoDefaultNo(s + "\rÚjra elküldjem őket? (Nem: kimaradnak ebből a feladásból)");
+    return ui::YesNoDefaultNo(IsmeteltTetelekKerdes(honap, tetelek));
   };
   b.ismetles = [honap](const std::string& fajl, int64_t osszeg) {
     return ui::YesNoDefaultNo("A(z) " + HonapNev(honap) + " havi utalás már elkészült (" + fajl + ", " +

@@ -10,6 +10,9 @@
 #include "ui/CheckListBox.h"
 #include "ui/Form.h"
 
+// The question naming the items an earlier batch of the month already sends.
+std::string IsmeteltTetelekKerdes(int honap, const std::vector<std::string>& tetelek);
+
 class TBankExpForm : public ui::Form {
  public:
   TBankExpForm();

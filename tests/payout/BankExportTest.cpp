@@ -777,3 +777,19 @@ TEST_F(BankExportTest, TheBatchIsOnTheDiskBeforeItsMessage) {
 }
 
 }  // namespace
+
+// A whole office's second batch repeats every payment: the question names the first twenty and
+// counts the rest, so the box stays within the screen; a short list is named whole.
+TEST(BankExportKerdes, TheRepeatedItemsQuestionNamesTwentyAndCountsTheRest) {
+  std::vector<std::string> tetelek;
+  for (int i = 1; i <= 25; ++i) tetelek.push_back("Dolgozó " + std::to_string(i) + " 1'000 Ft (c01.dat)");
+  const std::string hosszu = IsmeteltTetelekKerdes(6, tetelek);
+  EXPECT_NE(hosszu.find("június havi utalás"), std::string::npos);
+  EXPECT_NE(hosszu.find("\rDolgozó 20 1'000 Ft (c01.dat)\rÉs további 5 tétel.\rÚjra elküldjem őket?"),
+            std::string::npos);
+  EXPECT_EQ(hosszu.find("Dolgozó 21 "), std::string::npos);
+  tetelek.resize(20);
+  const std::string rovid = IsmeteltTetelekKerdes(6, tetelek);
+  EXPECT_NE(rovid.find("\rDolgozó 20 1'000 Ft (c01.dat)\rÚjra elküldjem őket?"), std::string::npos);
+  EXPECT_EQ(rovid.find("további"), std::string::npos);
+}

@@ -256,6 +256,27 @@ TEST_F(SzerkesztesQt, InputBoxPromptKeepsItsLineBreaks) {
   EXPECT_EQ(cimke, uiqt::ToQt("Kiss Iroda\nBeáll.: 33.00%\nÖsszeg [Ft]:"));
 }
 
+// A question or message that lists items breaks its lines with carriage returns: each item stands
+// on a line of its own, not run together with the next.
+TEST_F(SzerkesztesQt, MessageAndQuestionKeepTheirLineBreaks) {
+  for (bool kerdes : {true, false}) {
+    SCOPED_TRACE(kerdes);
+    QString szoveg;
+    QTimer::singleShot(10, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      szoveg = box->text();
+      box->buttons()[0]->click();
+    });
+    const std::string text = "Az alábbi tételeket:\rKiss Anna 250'000 Ft (c01.dat)\r\nNagy Anna 180'000 Ft (c01.dat)";
+    if (kerdes)
+      qt->YesNoDefaultNo(text);
+    else
+      qt->ShowMessage(text);
+    EXPECT_EQ(szoveg, uiqt::ToQt("Az alábbi tételeket:\nKiss Anna 250'000 Ft (c01.dat)\nNagy Anna 180'000 Ft (c01.dat)"));
+  }
+}
+
 // A secret typed into an input box shows as dots, as in the login window; a plain one shows.
 TEST_F(SzerkesztesQt, APasswordInputBoxHidesWhatIsTyped) {
   for (bool rejtett : {true, false}) {

@@ -1574,6 +1574,13 @@ void CimetKiferesz(QDialog& box) {
   else delete tarto;
 }
 
+// The program's texts break their lines with a carriage return, which a label runs together.
+QString DobozSzoveg(const std::string& text) {
+  QString szoveg = ToQt(text);
+  szoveg.replace("\r\n", "\n").replace('\r', '\n');
+  return szoveg;
+}
+
 // A message box's text is a plain label: one the mouse may select is drawn clipped to its lines,
 // and the accent above a capital ("Ön") was cut off.
 void DobozElrendezes(QMessageBox& box) {
@@ -1587,7 +1594,7 @@ void QtBackend::ShowMessage(const std::string& text) {
   AktivAblakVisszaado nyito;
   QMessageBox box(ActiveParent());
   box.setWindowTitle("Salvix");
-  box.setText(ToQt(text));
+  box.setText(DobozSzoveg(text));
   box.setIcon(QMessageBox::NoIcon);
   auto* ok = box.addButton("OK", QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
@@ -1603,7 +1610,7 @@ bool Kerdes(QWidget* szulo, const std::string& text, bool alapNem) {
   AktivAblakVisszaado nyito;
   QMessageBox box(szulo);
   box.setWindowTitle(ToQt("Megerősítés"));
-  box.setText(ToQt(text));
+  box.setText(DobozSzoveg(text));
   box.setIcon(QMessageBox::Question);
   auto* igen = box.addButton(ToQt("&Igen"), QMessageBox::YesRole);
   auto* nem = box.addButton(ToQt("&Nem"), QMessageBox::NoRole);
@@ -1638,10 +1645,7 @@ bool QtBackend::Bevitel(const std::string& caption, const std::string& prompt, s
   QInputDialog dlg(ActiveParent());
   if (rejtett) dlg.setTextEchoMode(QLineEdit::Password);
   dlg.setWindowTitle(ToQt(caption));
-  // The prompts break their lines with a carriage return, which a plain label would run together.
-  QString szoveg = ToQt(prompt);
-  szoveg.replace("\r\n", "\n").replace('\r', '\n');
-  dlg.setLabelText(szoveg);
+  dlg.setLabelText(DobozSzoveg(prompt));
   dlg.setTextValue(ToQt(value));
   dlg.setOkButtonText("OK");
   dlg.setCancelButtonText(ToQt("Mégse"));
