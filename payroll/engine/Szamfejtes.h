@@ -55,6 +55,9 @@ struct SzochoKedvezmenyTipus {
 };
 // The row of item code `kod` (the code read as a number), nullptr for any other code.
 const SzochoKedvezmenyTipus* SzochoKedvezmenyTipusa(int kod);
+// The row of a wage-item line's code: its first four digits, so a company's own sub-code takes its
+// code's row; nullptr for any other code. Every paper that values or reports a line asks this.
+const SzochoKedvezmenyTipus* SzochoKedvezmenyTetele(const std::string& kod);
 // The share of the capped base the group's allowance takes.
 double SzochoKedvCsoportKulcs(SzochoKedvCsoport csoport);
 // The ceiling of a "44" allowance's base for a job of `napiora` daily hours, in whole forints:
@@ -78,8 +81,8 @@ SzakkEredmeny SzakkepzesiHozzajarulas(const CONFIGtype& config, const JVtype& jo
                                      const SzakkJelzok& jelzok, bool evasSzakk);
 // The base the contribution is charged on when the allowance lines lower it: `TBalap` less what
 // they take off (the researcher's ceiling scaled by the daily hours with "4410" or "4416", the
-// full-time limit with "4405", else that limit scaled), the excluded sum given back, at most
-// `TBalap`; `TBalap` itself without a lowering line.
+// full-time limit with "4405", else that limit scaled), which is at most `TBalap` less the
+// excluded sum `kizart` and never below 0; `TBalap` itself without a lowering line.
 double SzakkCsokkentettAlap(double TBalap, const SzakkJelzok& jelzok, double napiora, double kizart);
 // What the allowances of a recorded calculation took off its contribution: the part of `TBalap`
 // left uncharged and the contribution that part would have cost. Every table and return that

@@ -76,6 +76,12 @@ const SzochoKedvezmenyTipus* SzochoKedvezmenyTipusa(int kod) {
   return nullptr;
 }
 
+const SzochoKedvezmenyTipus* SzochoKedvezmenyTetele(const std::string& kod) {
+  // A company's own sub-code ("44071") is its four-digit code's allowance: read whole, it would
+  // be no allowance at all, valued by the wage table's rate and missing from the return.
+  return kod.size() < 4 ? nullptr : SzochoKedvezmenyTipusa(static_cast<int>(SzamErtek(kod.substr(0, 4))));
+}
+
 double SzochoKedvCsoportKulcs(SzochoKedvCsoport csoport) {
   switch (csoport) {
     case SzochoKedvCsoport::A: return evesallando::kSzochoKedvKulcsFel;
@@ -136,9 +142,9 @@ double SzakkCsokkentettAlap(double TBalap, const SzakkJelzok& jelzok, double nap
   const double levon = jelzok.kedv10  ? NapiOraArany(ea::kKutatoKedvPlafon, napiora)
                        : jelzok.kedv5 ? ea::kSzochoKedvPlafon
                                       : SzakkCsokkentesPlafon(napiora);
-  double b = std::max(TBalap - levon, 0.0);
-  if (b < TBalap && kizart != 0) b += kizart;
-  return std::min(b, TBalap);
+  // The excluded items are part of `TBalap` and stay charged: the reduction takes at most the
+  // rest of the base. Adding them back onto `TBalap` less the reduction counted them twice.
+  return TBalap - std::max(std::min(levon, TBalap - kizart), 0.0);
 }
 
 bool SzakkCsokkenteshezKell(const std::string& kod) {
@@ -212,7 +218,7 @@ void UtanaFizetendok(SzamfejtesKornyezet& k, bool evasSzakk) {
       // A known allowance is valued by the return's own table, whatever rate, maximum or minimum
       // the wage table gives the line: its group's share of the base up to the code's ceiling,
       // which is the figure the return reports for it. The line shows that rate and maximum.
-      if (const SzochoKedvezmenyTipus* tipus = SzochoKedvezmenyTipusa(static_cast<int>(SzamErtek(t.kod)))) {
+      if (const SzochoKedvezmenyTipus* tipus = SzochoKedvezmenyTetele(t.kod)) {
         const double kulcs = SzochoKedvCsoportKulcs(tipus->csoport);
         t.egyseg = 1;
         t.erteke = kulcs * 100;

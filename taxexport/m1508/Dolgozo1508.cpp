@@ -1,5 +1,7 @@
 #include "taxexport/m1508/Dolgozo1508.h"
 
+#include <map>
+
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -8,6 +10,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/engine/EvesAllandok.h"
 #include "taxexport/AdatFajlok.h"
+#include "taxexport/m1508/Kedvezmeny1508.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -182,12 +185,16 @@ void M04(ExportKornyezet& k, const HaviAdat1508& h) {
 }
 
 void M05(ExportKornyezet& k, const HaviAdat1508& h) {
+  // The base and the tax of the relationships no allowance sheet declares: a relationship with
+  // an allowance takes its whole month onto its own page, and only that one.
   double alap = 0, ado = 0;
-  bool kedvezmeny = false;
+  std::map<int32_t, bool> sajatLapon;
   Eredmenyei(h, [&](const BJtype& r) {
+    auto [i, uj] = sajatLapon.try_emplace(r.jvssz, false);
+    if (uj) i->second = SzochoLapja(h, r.ssz, r.jvssz) != SzochoLap::M05;
+    if (i->second) return;
     alap += r.TBalap;
     ado += r.szocado;
-    if (r.EgyebSzochoKedv > 0 || r.RehabKedvAlap != 0) kedvezmeny = true;
   });
   double s1951 = 0, s6103 = 0, s1953 = 0, s6105 = 0, s6108 = 0, s1958 = 0, n1958 = 0;
   Tetelei(h, [&](const JRtype& t) {
@@ -201,10 +208,7 @@ void M05(ExportKornyezet& k, const HaviAdat1508& h) {
       s1958 += t.sz_ert;
       n1958 += t.sz_ert - t.ktsg_ft;
     }
-    if (KodCsoport(kod, {"430", "44"}) && t.sz_ert > 0) kedvezmeny = true;
   });
-  // A tax allowance of any kind takes the base and the tax to the allowance sheets.
-  if (kedvezmeny) alap = ado = 0;
 
   HaNemNulla(k, 14144, s1951);
   HaNemNulla(k, 14145, s6103);

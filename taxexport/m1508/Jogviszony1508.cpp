@@ -363,5 +363,10 @@ void JogviszonyLapjai(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f) {
   if (jelleg != 36) M09(k, h, f.dlap, f.jogviszony_azon, f.hany10);
   if (JOGVISZrek.jvfajt == 9) M10(k, h, f.dlap, f.jogviszony_azon);
   // The small business tax replaces the social contribution tax and its allowances.
-  if (CONFIGrek.adomod != 1 && !M12(k, h, f.Munkak(), f.dlap, f.jogviszony_azon)) M11(k, h, f.dlap, f.jogviszony_azon);
+  if (CONFIGrek.adomod == 1) return;
+  switch (SzochoLapja(h, JOGVISZrek.ssz, JOGVISZrek.jvssz)) {
+    case SzochoLap::M12: M12(k, h, f.Munkak(), f.dlap, f.jogviszony_azon); break;
+    case SzochoLap::M11: M11(k, h, f.dlap, f.jogviszony_azon); break;
+    case SzochoLap::M05: break;
+  }
 }

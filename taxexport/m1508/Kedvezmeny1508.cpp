@@ -42,34 +42,49 @@ const BJtype* Szamfejtes(const HaviAdat1508& h, int32_t hanyadik) {
   return nullptr;
 }
 
-void Kedvezmeny44Lap(ExportKornyezet& k, int lap, const JRtype& t, const BJtype& b, double napiora) {
+// The relationship's month as the payroll charged it: every calculation of it, whichever one
+// carries the allowance line, since the sheet declares the relationship's whole tax.
+struct HaviSzocho {
+  double TBalap = 0, szocado = 0, rehabAlap = 0, rehabKedvezmeny = 0;
+};
+HaviSzocho JogviszonyHonapja(const HaviAdat1508& h) {
+  HaviSzocho o;
+  for (const BJtype* r : h.Eredmenyei(JOGVISZrek.ssz)) {
+    if (r->jvssz != JOGVISZrek.jvssz) continue;
+    o.TBalap += r->TBalap;
+    o.szocado += r->szocado;
+    o.rehabAlap += r->RehabKedvAlap;
+    o.rehabKedvezmeny += RehabKedvezmeny(*r);
+  }
+  return o;
+}
+
+bool KedvezmenySor(const JRtype& t) { return KodCsoport(t.kod, "44") && t.sz_ert != 0; }
+
+// `alap` and `ertek`: the base and the value of the allowance's lines of the month.
+void Kedvezmeny44Lap(ExportKornyezet& k, int lap, const SzochoKedvezmenyTipus* e, double alap, double ertek,
+                     const HaviSzocho& o, double napiora) {
   auto& ml = k.mlista;
   KedvezmenyIdoszak(k, lap);
-  ml.Mezo(23771, lap, Egesz(b.TBalap));
-  ml.Mezo(23772, lap, Egesz(b.szocado));
+  ml.Mezo(23771, lap, Egesz(o.TBalap));
+  ml.Mezo(23772, lap, Egesz(o.szocado));
 
-  const int kod = static_cast<int>(SzamErtek(t.kod));
   // The groups fill the sheet differently: A base, value and allowance; B base and value only;
   // C base, value and allowance. The allowance is the payroll's own (`SzochoKedvezmenyOsszege`).
-  const SzochoKedvezmenyTipus* e = SzochoKedvezmenyTipusa(kod);
-  double alap = 0, ertek = 0, kedvezmeny = 0, felett = 0;
+  double kedvezmeny = 0, felett = 0;
   if (e) {
     namespace ea = evesallando;
-    const double plafon = SzochoKedvezmenyPlafon(kod, napiora);
-    const double eredeti = std::max(t.sz_alap, 0.0);
-    alap = eredeti;
-    if (alap > plafon) {
-      felett = Kerekit(0, (b.TBalap - plafon) * (kod == 4416 ? ea::kSzochoDoktoriKulcs : ea::kSzochoKulcs));
-      alap = plafon;
-    }
-    ertek = t.sz_ert;
+    const double plafon = SzochoKedvezmenyPlafon(e->kod, napiora);
+    const double eredeti = std::max(alap, 0.0);
+    alap = std::min(eredeti, plafon);
     if (e->csoport != SzochoKedvCsoport::B) kedvezmeny = SzochoKedvezmenyOsszege(*e, alap, napiora);
-    if ((kod == 4403 || kod == 4409) && eredeti != 0 && plafon == 0)
+    if ((e->kod == 4403 || e->kod == 4409) && eredeti != 0 && plafon == 0)
       ui::ShowMessage("Hibás napi óraszám beállítás a dolgozónál, rossz lesz az export: " + DolgozoNev());
-    // Sick-leave pay kept out of the allowance base leaves it taxed at the normal rate.
-    if (e->csoport == SzochoKedvCsoport::C && b.szocado - ertek != 0 && felett == 0 && b.betegsz != 0 &&
-        CONFIGrek.bsz44 == 2)
-      felett = Kerekit(0, (b.TBalap - alap) * ea::kSzochoKulcs);
+    // Whatever the allowance did not cover is taxed: the base above the ceiling, the items kept
+    // out of the allowance's base (a bonus of the exclusion list, sick-leave pay when the
+    // setting says so) and every other calculation of the month.
+    const double kulcs = e->kod == 4416 ? ea::kSzochoDoktoriKulcs : ea::kSzochoKulcs;
+    felett = Kerekit(0, std::max(o.TBalap - alap, 0.0) * kulcs);
   }
   // An unknown code leaves every base, value and allowance at 0.
   auto csak = [e](SzochoKedvCsoport cs, double v) { return e && e->csoport == cs ? v : 0.0; };
@@ -86,18 +101,18 @@ void Kedvezmeny44Lap(ExportKornyezet& k, int lap, const JRtype& t, const BJtype&
   ml.Mezo(24032, lap, Egesz(felett));
 }
 
-void RehabLap(ExportKornyezet& k, int lap, const std::string& azon, const BJtype& b) {
+void RehabLap(ExportKornyezet& k, int lap, const std::string& azon, const HaviSzocho& o) {
   auto& ml = k.mlista;
   Fejlec(k, lap, azon);
   if (JOGVISZrek.jvfajt != 6) return;
   KedvezmenyIdoszak(k, lap);
   ml.Mezo(24014, lap, "03");
-  ml.Mezo(23771, lap, Egesz(b.TBalap));
-  ml.Mezo(23772, lap, Egesz(b.szocado));
-  ml.Mezo(24015, lap, Egesz(b.RehabKedvAlap));
+  ml.Mezo(23771, lap, Egesz(o.TBalap));
+  ml.Mezo(23772, lap, Egesz(o.szocado));
+  ml.Mezo(24015, lap, Egesz(o.rehabAlap));
   // The allowance the payroll took, so the return agrees with the payslip and the register.
-  ml.Mezo(24016, lap, Egesz(RehabKedvezmeny(b)));
-  ml.Mezo(24032, lap, Egesz(std::max(SzochoRehabUtan(b), 0.0)));
+  ml.Mezo(24016, lap, Egesz(o.rehabKedvezmeny));
+  ml.Mezo(24032, lap, Egesz(std::max(o.szocado - o.rehabKedvezmeny, 0.0)));
 }
 
 // A scheme period's end as the sheet writes it: an open end stays open (eight blanks).
@@ -125,33 +140,57 @@ const char* SemaKod(int32_t jvfajt) {
 
 }  // namespace
 
-bool M12(ExportKornyezet& k, const HaviAdat1508& h, const MunkaBejegyzesek1508& munkak, int lap,
+SzochoLap SzochoLapja(const HaviAdat1508& h, int32_t ssz, int32_t jvssz) {
+  for (const JRtype* t : h.Tetelei(ssz))
+    if (t->jvssz == jvssz && KedvezmenySor(*t)) return SzochoLap::M12;
+  bool rehab = false;
+  double start = 0;
+  for (const BJtype* r : h.Eredmenyei(ssz)) {
+    if (r->jvssz != jvssz) continue;
+    rehab = rehab || r->RehabKedvAlap != 0;
+    start += r->ST1alap + r->ST2alap;
+  }
+  return rehab ? SzochoLap::M12 : start != 0 ? SzochoLap::M11 : SzochoLap::M05;
+}
+
+void M12(ExportKornyezet& k, const HaviAdat1508& h, const MunkaBejegyzesek1508& munkak, int lap,
          const std::string& jogviszony_azon) {
   const JVtype& jv = JOGVISZrek;
-  for (const JRtype* t : h.Tetelei(jv.ssz)) {
-    if (t->jvssz != jv.jvssz || !KodCsoport(t->kod, "44") || t->sz_ert == 0) continue;
-    const BJtype* b = Szamfejtes(h, t->hanyadik);
-    if (!b) {
-      // The allowance cannot be written without its calculation; left unsaid, the return would
-      // simply go without it.
-      ui::ShowMessage("Nem találom " + DolgozoNev() + " " + std::to_string(jv.jvssz) + ". jogviszonyának " +
-                      HonapNev(h.honap) + " havi számfejtését, amelyhez a(z) " + Levag(t->kod) +
-                      " kódú kedvezmény tétel tartozik! A kedvezmény nem kerül átadásra az M11-M12 lapon, "
-                      "futtassa le a hibaellenőrzést!");
-      return true;
-    }
-    Fejlec(k, lap, jogviszony_azon);
-    const JVMtype m =
-        SzamfejtesMunkaja(jv, b->JVMssz, AdatEv + "." + HoSzoveg(h.honap) + ".31", munkak.Dolgozoe(jv.ssz));
-    Kedvezmeny44Lap(k, lap, *t, *b, m.napiora);
-    return true;
-  }
-  for (const BJtype* r : h.Eredmenyei(jv.ssz))
-    if (r->jvssz == jv.jvssz && r->RehabKedvAlap != 0) {
-      RehabLap(k, lap, jogviszony_azon, *r);
+  const std::vector<const JRtype*> tetelek = h.Tetelei(jv.ssz);
+  const JRtype* elso = nullptr;
+  for (const JRtype* t : tetelek)
+    if (t->jvssz == jv.jvssz && KedvezmenySor(*t)) {
+      elso = t;
       break;
     }
-  return false;
+  if (!elso) {
+    RehabLap(k, lap, jogviszony_azon, JogviszonyHonapja(h));
+    return;
+  }
+  const BJtype* b = Szamfejtes(h, elso->hanyadik);
+  if (!b) {
+    // The allowance cannot be written without its calculation; left unsaid, the return would
+    // simply go without it.
+    ui::ShowMessage("Nem találom " + DolgozoNev() + " " + std::to_string(jv.jvssz) + ". jogviszonyának " +
+                    HonapNev(h.honap) + " havi számfejtését, amelyhez a(z) " + Levag(elso->kod) +
+                    " kódú kedvezmény tétel tartozik! A kedvezmény nem kerül átadásra az M11-M12 lapon, "
+                    "futtassa le a hibaellenőrzést!");
+    return;
+  }
+  // The same allowance taken again on another calculation of the month adds to it (the payroll
+  // asks how much of it that calculation takes); the month has one ceiling.
+  const SzochoKedvezmenyTipus* e = SzochoKedvezmenyTetele(elso->kod);
+  double alap = 0, ertek = 0;
+  for (const JRtype* t : tetelek) {
+    if (t->jvssz != jv.jvssz || !KedvezmenySor(*t)) continue;
+    if (e ? SzochoKedvezmenyTetele(t->kod) != e : Levag(t->kod) != Levag(elso->kod)) continue;
+    alap += std::max(t->sz_alap, 0.0);
+    ertek += t->sz_ert;
+  }
+  Fejlec(k, lap, jogviszony_azon);
+  const JVMtype m =
+      SzamfejtesMunkaja(jv, b->JVMssz, AdatEv + "." + HoSzoveg(h.honap) + ".31", munkak.Dolgozoe(jv.ssz));
+  Kedvezmeny44Lap(k, lap, e, alap, ertek, JogviszonyHonapja(h), m.napiora);
 }
 
 void M11(ExportKornyezet& k, const HaviAdat1508& h, int lap, const std::string& jogviszony_azon) {

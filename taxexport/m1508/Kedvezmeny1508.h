@@ -1,17 +1,25 @@
 #pragma once
-// The social contribution tax allowances of a relationship on its dynamic page: sheet M12 (one
-// allowance recognised from the month's first "44" wage-item line, else a rehabilitation-card
-// allowance) and sheet M11 (the START-card schemes). They read `JOGVISZrek`, the employee in
-// `DOLGOZOKrek` and the company settings.
+// The social contribution tax allowances of a relationship on its dynamic page: sheet M12 (the
+// allowance of the month's first "44" line with a value, else a rehabilitation-card allowance)
+// and sheet M11 (the START-card schemes). They read `JOGVISZrek`, the employee in `DOLGOZOKrek`
+// and the company settings.
+#include <cstdint>
 #include <string>
 
 #include "taxexport/importfiles/ExportKornyezet.h"
 #include "taxexport/m1508/Havi1508.h"
 
-// Sheet M12 on page `lap`. True when a "44" line was handled, whether or not its calculation was
-// found: sheet M11 is then not written for the relationship. The allowance's ceiling follows the
-// daily hours of the job entry its calculation ran on, one of `munkak`.
-bool M12(ExportKornyezet& k, const HaviAdat1508& h, const MunkaBejegyzesek1508& munkak, int lap,
+// The sheet that declares a relationship's social contribution tax of the month: M12 with a "44"
+// line of a value or a rehabilitation-card base, M11 with a START base, else the employee's M05.
+// The whole month goes on that one sheet, every calculation of it, so a calculation beside the
+// allowance's is declared once, and a relationship without an allowance keeps its own on M05
+// whatever another relationship of the employee has.
+enum class SzochoLap { M05, M11, M12 };
+SzochoLap SzochoLapja(const HaviAdat1508& h, int32_t ssz, int32_t jvssz);
+
+// Sheet M12 on page `lap`, for a relationship `SzochoLapja` sends there. The allowance's ceiling
+// follows the daily hours of the job entry its calculation ran on, one of `munkak`.
+void M12(ExportKornyezet& k, const HaviAdat1508& h, const MunkaBejegyzesek1508& munkak, int lap,
          const std::string& jogviszony_azon);
 
 // Sheet M11 on page `lap`.

@@ -69,16 +69,15 @@ struct Szakkepzes {
 };
 
 // One month of the company into the totals. Each calculation's reduction is taken with its own
-// job entry; `jvmDatum` is the day whose entry stands in for one no longer on file. Without
-// `szakkTiltasIs` a relationship barred on its sheet counts as any other, its reduction with its
-// base: counting the base alone would claim the contribution on what the reduction left free.
+// job entry; `jvmDatum` is the day whose entry stands in for one no longer on file. A relationship
+// that owes no contribution, barred on its sheet among them, is out of the base and the reduction
+// alike, in the December settlement as in every month: no month charged it anything.
 void SzakkepzesHonap(ExportKornyezet& k, const Torzs& t, const MunkaBejegyzesek1508& jvm, const HaviAdat1508& h,
-                     const std::string& jvmDatum, bool szakkTiltasIs, Szakkepzes& sz) {
+                     const std::string& jvmDatum, Szakkepzes& sz) {
   for (size_t i = 0; i < t.jogviszonyok.size(); ++i) {
     Csik(k, i, t.jogviszonyok.size());
-    JVtype jv = t.jogviszonyok[i];
+    const JVtype jv = t.jogviszonyok[i];
     if (!VanDolgozoja(t, jv.ssz)) continue;
-    if (!szakkTiltasIs) jv.SzakkTilt = false;
     const std::vector<JVMtype> munkak = jvm.Dolgozoe(jv.ssz);
     for (const BJtype* r : h.Eredmenyei(jv.ssz)) {
       if (r->jvssz != jv.jvssz) continue;
@@ -196,7 +195,7 @@ void A0101(ExportKornyezet& k, const HaviAdat1508& h, const Torzs1508& t) {
 
 void A0102(ExportKornyezet& k, const HaviAdat1508& h, const Torzs1508& t, const MunkaBejegyzesek1508& jvm) {
   Szakkepzes sz;
-  SzakkepzesHonap(k, t, jvm, h, AdatEv + "." + HoSzoveg(k.honap) + ".31", true, sz);
+  SzakkepzesHonap(k, t, jvm, h, AdatEv + "." + HoSzoveg(k.honap) + ".31", sz);
   SzakkepzesLap(k, sz, "1");
 }
 
@@ -214,6 +213,6 @@ void A0102Elszamolas(ExportKornyezet& k) {
   const MunkaBejegyzesek1508 jvm = MunkaBejegyzesBeolvasas();
   // Each month takes its own job entry, as its calculation did.
   for (int ho = 1; ho <= 12; ++ho)
-    SzakkepzesHonap(k, t, jvm, HaviAdatFrissitve(ho), AdatEv + "." + HoSzoveg(ho) + ".31", false, sz);
+    SzakkepzesHonap(k, t, jvm, HaviAdatFrissitve(ho), AdatEv + "." + HoSzoveg(ho) + ".31", sz);
   SzakkepzesLap(k, sz, "2");
 }

@@ -227,8 +227,10 @@ TEST_F(PenzSzabaly, SickLeavePayIsKeptOutOfTheAllowanceBaseWhenTheSettingSaysSo)
 
 TEST_F(PenzSzabaly, VocationalContributionBaseUnderASocialTaxAllowance) {
   // A base of 200,000 on a 4-hour day. "4405" keeps its full 100,000 ceiling, leaving 100,000;
-  // "4407" scales it to 100,000 x 4 / 8 = 50,000, leaving 150,000. The 20,000 kept out of the
-  // allowance base comes back: 120,000 and 170,000, of which 1.5 % is 1,800 and 2,550.
+  // "4407" scales it to 100,000 x 4 / 8 = 50,000, leaving 150,000: 1.5 % is 1,500 and 2,250. The
+  // 20,000 kept out of the allowance base is in the 200,000 and stays charged, and both ceilings
+  // fit in the other 180,000. With 120,000 kept out "4405" takes only the other 80,000, leaving
+  // 120,000 (1,800), and "4407" its 50,000 still (150,000, 2,250).
   CONFIGtype c;
   c.vanszak = true;
   JVtype jv;
@@ -238,12 +240,15 @@ TEST_F(PenzSzabaly, VocationalContributionBaseUnderASocialTaxAllowance) {
   r.TBalap = 200000;
   struct Case {
     const char* kod;
-    double alap, osszeg;
-  } const cases[] = {{"4405", 120000, 1800}, {"4407", 170000, 2550}};
+    double kizart, alap, osszeg;
+  } const cases[] = {
+      {"4405", 20000, 100000, 1500}, {"4407", 20000, 150000, 2250},
+      {"4405", 120000, 120000, 1800}, {"4407", 120000, 150000, 2250},
+  };
   for (const Case& e : cases) {
-    SCOPED_TRACE(e.kod);
+    SCOPED_TRACE(std::string(e.kod) + " with " + std::to_string(static_cast<int>(e.kizart)) + " kept out");
     const SzakkJelzok j = SzakkJelzokSorokbol({Munkaltatoi(e.kod, 4, 27, 1)});
-    const SzakkEredmeny s = SzakkepzesiHozzajarulas(c, jv, munka, "12345678-2-13", r, 20000, j, false);
+    const SzakkEredmeny s = SzakkepzesiHozzajarulas(c, jv, munka, "12345678-2-13", r, e.kizart, j, false);
     EXPECT_EQ(s.alap, e.alap);
     EXPECT_DOUBLE_EQ(s.osszeg, e.osszeg);
   }
@@ -254,7 +259,9 @@ TEST_F(PenzSzabaly, PracticalTrainingReductionOfARecordedCalculationIsWhatTheCon
   // a 4-hour researcher ("4410") at 400,000 loses 500,000 x 4 / 8 = 250,000 of the base, so the
   // payslip's 1.5 % is 2,250 of the full 6,000 and the reduction 3,750. "4416" alone lowers
   // nothing. "4405" keeps 100,000 on any day; "4407" at 6 hours 75,000; a full-day researcher
-  // at 120,000 loses all of it; 20,000 kept out of the allowance base comes back.
+  // at 120,000 loses all of it; 20,000 kept out of the allowance base stays charged: "4407" on a
+  // full day at 110,000 takes 90,000 of its 100,000, and 20,000 is charged (300), not the 10,000
+  // above the ceiling with the 20,000 added on top.
   CONFIGtype c;
   c.vanszak = true;
   JVtype jv;
@@ -273,7 +280,7 @@ TEST_F(PenzSzabaly, PracticalTrainingReductionOfARecordedCalculationIsWhatTheCon
       {"4405, 4 hours", {Munkaltatoi("4405", 4, 27, 1)}, 4, 300000, 100000, 1500, 3000},
       {"4407, 6 hours", {Munkaltatoi("4407", 4, 27, 1)}, 6, 300000, 75000, 1125, 3375},
       {"researcher, full day, small base", {Munkaltatoi("4410", 4, 27, 1)}, 8, 120000, 120000, 1800, 0},
-      {"excluded income given back", {Munkaltatoi("4407", 4, 27, 1), kizart}, 8, 300000, 80000, 1200, 3300},
+      {"excluded income stays charged", {Munkaltatoi("4407", 4, 27, 1), kizart}, 8, 110000, 90000, 1350, 300},
       {"no allowance", {Brutto("1101", 300000)}, 8, 300000, 0, 0, 4500},
   };
   for (const Case& e : cases) {

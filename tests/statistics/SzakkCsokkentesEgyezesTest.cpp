@@ -195,17 +195,16 @@ TEST_F(SzakkCsokkentesEgyezes, EachCalculationTakesItsOwnJobEntry) {
 // paper shows a reduction: March's 1508 has 24274 = 300 and no 24273; the yearly table lists the
 // ordinary relationship alone; the tax and contribution table has the charged base 300,000 beside
 // 4,500, before and after a reduction of 0.
-// The December settlement lifts the bar on the sheet for the base and the reduction alike: 400,000
-// + 300,000 + 100,000 = 800, and the researcher's 500,000 leaves out that relationship's whole
-// 400,000 = 400 off; (800,000 - 400,000) x 1.5 % = 6,000 is what was paid. An exempt kind stays
-// out of both: 300,000 + 100,000 = 400 and no 24273.
+// The December settlement leaves the relationship out of the base and the reduction alike, barred
+// on its sheet or exempt by its kind, as every month did: 300,000 + 100,000 = 400 and no 24273;
+// 400,000 x 1.5 % = 6,000 is what was paid.
 TEST_F(SzakkCsokkentesEgyezes, AnExemptRelationshipLowersNoReduction) {
   struct Eset {
     const char* nev;
     bool SzakkTilt;
     int32_t jelleg;
     std::pair<std::string, std::string> elszamolas;
-  } const esetek[] = {{"barred on its sheet", true, 0, {"800", "400"}}, {"kind 6", false, 6, {"400", "<nincs>"}}};
+  } const esetek[] = {{"barred on its sheet", true, 0, {"400", "<nincs>"}}, {"kind 6", false, 6, {"400", "<nincs>"}}};
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     UjHonap();

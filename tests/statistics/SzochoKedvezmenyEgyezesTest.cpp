@@ -4,9 +4,17 @@
 // that same ceiling, on a full day and on part of one.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
+#include "core/print/NyomtUnit.h"
+#include "kit/PrintText.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
+#include "statistics/yearly/SzakkTabla.h"
+#include "statistics/yearly/SzochoTabla.h"
+#include "tests/statistics/MunkaltatoiTerhek.h"
 #include "tests/taxexport/Bevallas1508Kit.h"
 
 namespace {
@@ -40,6 +48,31 @@ class SzochoKedvezmenyEgyezes : public Bevallas1508 {
     ertekelt.ssz = ertekelt.jvssz = ertekelt.hanyadik = 1;
     ertekelt.JVMssz = munka.JVMssz;
     return ertekelt;
+  }
+
+  // What an employee's file of the return declares: the social contribution tax (M05 and each
+  // page's M12), the allowances, and the tax payable the form works out of them: M05's tax, and on
+  // each page the tax above the allowance (24032) with 27 % of the allowance's base less the
+  // allowance (group B's value is its allowance).
+  struct Bevallott {
+    double ado = 0, kedvezmeny = 0, fizetendo = 0;
+  };
+  static Bevallott Bevallasbol(const std::string& fajl) {
+    std::map<int, std::map<int, double>> lapok;  // page, field, value
+    Bevallott b;
+    for (const std::string& s : Sorok(fajl)) {
+      const size_t zj = s.find('['), eq = s.find('=');
+      if (s.starts_with("23607=")) b.ado = b.fizetendo = SzamErtek(s.substr(6));
+      if (zj == std::string::npos || eq == std::string::npos || eq < zj) continue;
+      lapok[std::stoi(s.substr(zj + 1))][std::stoi(s.substr(0, zj))] = SzamErtek(s.substr(eq + 1));
+    }
+    for (auto& [lap, m] : lapok) {
+      const double kedv = m[24016] + m[24026] + m[24028];
+      b.ado += m[23772];
+      b.kedvezmeny += kedv;
+      b.fizetendo += m[24032] + Kerekit(0, (m[24015] + m[24017] + m[24019]) * 0.27) - kedv;
+    }
+    return b;
   }
 
   // The allowance fields of the return, 24014 to 24032, as written.
@@ -155,6 +188,122 @@ TEST_F(SzochoKedvezmenyEgyezes, TheCeilingFollowsTheCalculationsOwnJobEntry) {
               (std::vector<std::string>{"24014[1]=05", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500",
                                         "24032[1]=13500"}));
   }
+}
+
+// The payroll's social contribution tax of each employee and month against what the month's
+// return declares, one employee's case a month (H = daily hours; minimum wage 105,000; tax 27 %):
+//  January, two relationships: 200,000 with "4401" (H 8: 12.5 % of 100,000 = 12,500; tax 54,000)
+//    and 100,000 without an allowance (27,000): payable 54,000 - 12,500 + 27,000 = 68,500. M05
+//    carries the second, 100,000 / 27,000; M12 the first, 100,000 x 27 % = 27,000 above the ceiling.
+//  February, two calculations: "4404" at H 6 on 240,000 (ceiling 6 / 8 x 210,000 = 157,500, 27 %
+//    of it 42,525) and a one-off bonus "1154" of 100,000: M12 23771 340,000, 23772 64,800 + 27,000 =
+//    91,800, 24015 157,500, 24016 42,525, 24032 (340,000 - 157,500) x 27 % = 49,275.
+//  March, a bonus kept out of the allowance: "4404" (H 8, ceiling 210,000) on 150,000 of wage and a
+//    "1154" bonus of 100,000: base 150,000, 40,500; 24032 100,000 x 27 % = 27,000 of 67,500.
+//  April, sick-leave pay kept out ("Kedvezmény számítási alapba ne számolja bele a
+//    betegszabadságot"): "4405" (100,000 on any day) at H 4 on 104,000 with 14,000 of sick-leave pay:
+//    base 90,000, 24,300; 24032 14,000 x 27 % = 3,780 of 28,080.
+//  May, group C: "4411" (98,150) on 110,000 with 20,000 of sick-leave pay: base 90,000, 13.5 % =
+//    12,150; 24032 20,000 x 27 % = 5,400; payable 29,700 - 12,150 = 17,550.
+//  June, group A with a bonus: "4401" (H 8) on 80,000 and a "1154" of 20,000: base 80,000, 12.5 % =
+//    10,000; 24032 5,400; payable 27,000 - 10,000 = 17,000.
+// The yearly table's payable is then the twelve returns' sum: 68,500 + 49,275 + 27,000 + 3,780 +
+// 17,550 + 17,000 = 183,105.
+TEST_F(SzochoKedvezmenyEgyezes, EveryForintOfTaxThePayrollChargesIsOnTheReturn) {
+  CONFIGrek.bsz44 = 2;
+  const char* nevek[] = {"Ács", "Bodnár", "Csonka", "Dér", "Erdős", "Fehér"};
+  for (int32_t ssz = 1; ssz <= 6; ++ssz) {
+    dolgozok.push_back(Dolgozo(ssz, nevek[ssz - 1], "Anna"));
+    Jogviszony(ssz, 1, 0);
+  }
+  Jogviszony(1, 2, 0, "0-20-150101-002");
+  Munka(2, 1).napiora = 6;
+  Munka(4, 1).napiora = 4;
+  for (int32_t ssz : {2, 4}) Munka(ssz, 1).hetiora = Munka(ssz, 1).napiora * 5;
+
+  std::map<int, std::vector<terhek::Szamfejtett>> honapok;
+  auto szamfejt = [&](int ho, int32_t ssz, int32_t jvssz, int32_t hanyadik,
+                      const std::vector<std::pair<std::string, double>>& brutto, double betegsz, const char* kod) {
+    const JVtype* jv = nullptr;
+    for (const JVtype& j : jogviszonyok)
+      if (j.ssz == ssz && j.jvssz == jvssz) jv = &j;
+    honapok[ho].push_back(terhek::MunkaltatoiTerhek(dolgozok[static_cast<size_t>(ssz - 1)], *jv, Munka(ssz, jvssz),
+                                                    ho, hanyadik, brutto, betegsz, kod));
+  };
+  szamfejt(1, 1, 1, 1, {{"1101", 200000}}, 0, "4401");
+  szamfejt(1, 1, 2, 1, {{"1101", 100000}}, 0, "");
+  szamfejt(2, 2, 1, 1, {{"1101", 240000}}, 0, "4404");
+  szamfejt(2, 2, 1, 2, {{"1154", 100000}}, 0, "");
+  szamfejt(3, 3, 1, 1, {{"1101", 150000}, {"1154", 100000}}, 0, "4404");
+  szamfejt(4, 4, 1, 1, {{"1101", 104000}}, 14000, "4405");
+  szamfejt(5, 5, 1, 1, {{"1101", 110000}}, 20000, "4411");
+  szamfejt(6, 6, 1, 1, {{"1101", 80000}, {"1154", 20000}}, 0, "4401");
+
+  // The sheets of each month's case, worked above.
+  const std::map<int, std::vector<std::string>> lapok = {
+      {1, {"23606=100000", "23607=27000", "23771[1]=200000", "23772[1]=54000", "24014[1]=05", "24017[1]=100000",
+           "24018[1]=12500", "24026[1]=12500", "24032[1]=27000"}},
+      {2, {"23771[1]=340000", "23772[1]=91800", "24014[1]=04", "24015[1]=157500", "24016[1]=42525",
+           "24032[1]=49275"}},
+      {3, {"23771[1]=250000", "23772[1]=67500", "24014[1]=04", "24015[1]=150000", "24016[1]=40500",
+           "24032[1]=27000"}},
+      {4, {"23771[1]=104000", "23772[1]=28080", "24014[1]=10", "24015[1]=90000", "24016[1]=24300", "24032[1]=3780"}},
+      {5, {"23771[1]=110000", "23772[1]=29700", "24014[1]=02", "24019[1]=90000", "24020[1]=12150",
+           "24028[1]=12150", "24032[1]=5400"}},
+      {6, {"23771[1]=100000", "23772[1]=27000", "24014[1]=05", "24017[1]=80000", "24018[1]=10000",
+           "24026[1]=10000", "24032[1]=5400"}},
+  };
+  const double fizetendok[] = {68500, 49275, 27000, 3780, 17550, 17000};
+
+  double evesBevallott = 0;
+  for (int ho = 1; ho <= 6; ++ho) {
+    SCOPED_TRACE("month " + std::to_string(ho));
+    Honap(ho);
+    eredmenyek.clear();
+    tetelek.clear();
+    for (const terhek::Szamfejtett& sz : honapok[ho]) {
+      eredmenyek.push_back(sz.eredmeny);
+      tetelek.insert(tetelek.end(), sz.tetelek.begin(), sz.tetelek.end());
+    }
+    for (const JVtype& j : jogviszonyok) Munkaido(ho, j.ssz, j.jvssz);
+    Export();
+
+    std::vector<std::string> kapott;
+    const std::string sajat = Dolgozoi(ho);
+    for (const std::string& s : Sorok(sajat))
+      for (const char* m : {"23606=", "23607=", "23771[", "23772[", "240"})
+        if (s.starts_with(m)) kapott.push_back(s);
+    EXPECT_EQ(kapott, lapok.at(ho));
+
+    // Every employee of the month: the return's tax, allowances and payable are the payroll's.
+    for (int32_t ssz = 1; ssz <= 6; ++ssz) {
+      SCOPED_TRACE("employee " + std::to_string(ssz));
+      Bevallott bergyartas;
+      for (const BJtype& r : eredmenyek)
+        if (r.ssz == ssz) {
+          bergyartas.ado += r.szocado;
+          bergyartas.kedvezmeny += r.EgyebSzochoKedv;
+          bergyartas.fizetendo += r.szocado - r.EgyebSzochoKedv;
+        }
+      const Bevallott b = Bevallasbol(Dolgozoi(ssz));
+      EXPECT_EQ(b.ado, bergyartas.ado);
+      EXPECT_EQ(b.kedvezmeny, bergyartas.kedvezmeny);
+      EXPECT_EQ(b.fizetendo, bergyartas.fizetendo);
+      if (ssz == ho) EXPECT_EQ(b.fizetendo, fizetendok[ho - 1]);
+      evesBevallott += b.fizetendo;
+    }
+  }
+  EXPECT_EQ(evesBevallott, 183105);
+
+  // The yearly table's "Ténylegesen fizetendő" of the year, its last column.
+  NyomtatasKezdes();
+  SzochoNyomtatas(SzochoGyujtes(""), 56);
+  NyomtatasVege();
+  std::istringstream lap(kit::PrintFileText(NyomtatFajlNev()));
+  std::string fizetendo;
+  for (std::string s; std::getline(lap, s);)
+    if (s.find("Ténylegesen fizetendő") != std::string::npos) fizetendo = s;
+  EXPECT_TRUE(fizetendo.ends_with(" 183'105")) << fizetendo;
 }
 
 }  // namespace

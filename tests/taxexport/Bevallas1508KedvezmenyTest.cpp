@@ -206,12 +206,12 @@ TEST_F(Kedvezmenyek1508, AllowanceByItemCode) {
        {"24014[1]=04", "24015[1]=105000", "24016[1]=-81000", "24032[1]=52650"}},
       {"4416 above its ceiling at 14.5 %", "4416", 250000, -50000, 8, 250000, 17500, 0, 0,
        {"24014[1]=13", "24015[1]=200000", "24016[1]=-50000", "24032[1]=7250"}},
-      {"4411 below its ceiling", "4411", 50000, -6750, 8, 80000, 14850, 0, 0,
+      {"4411 below its ceiling", "4411", 50000, -6750, 8, 50000, 6750, 0, 0,
        {"24014[1]=02", "24019[1]=50000", "24020[1]=-6750", "24028[1]=6750", "24032[1]=0"}},
       {"4411 with sick-leave pay kept out of the base", "4411", 50000, -6750, 8, 80000, 14850, 10000, 2,
        {"24014[1]=02", "24019[1]=50000", "24020[1]=-6750", "24028[1]=6750", "24032[1]=8100"}},
-      {"negative base counts as none", "4402", -1000, -500, 8, 80000, 21100, 0, 0,
-       {"24014[1]=07", "24018[1]=-500", "24032[1]=0"}},
+      {"negative base counts as none: the whole base is taxed", "4402", -1000, -500, 8, 80000, 21100, 0, 0,
+       {"24014[1]=07", "24018[1]=-500", "24032[1]=21600"}},
       {"unknown code", "4499", 50000, -5000, 8, 80000, 21600, 0, 0, {"24014[1]=", "24032[1]=0"}},
   };
   for (const auto& c : cases) {
@@ -251,7 +251,7 @@ TEST_F(Kedvezmenyek1508, AllowanceTakesTheFirstLineWithAValue) {
   Export();
   const std::string m = M();
   EXPECT_EQ(L(m, 24014), "06");
-  EXPECT_EQ(L(m, 23771), "200000");  // the tax base of the calculation the line belongs to
+  EXPECT_EQ(L(m, 23771), "350000");  // the relationship's month, both calculations
   EXPECT_EQ(Darab(m, "24014["), 1);
 }
 

@@ -155,7 +155,7 @@ TEST_F(Bevallas1508, SmallBusinessTaxInDecemberWritesNoContributionSheet) {
 TEST_F(Bevallas1508, DecemberSettlementCountsTheWholeYearAfterTheQuestion) {
   Honap(12);
   dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
-  Jogviszony(1, 1, 0).SzakkTilt = true;  // the settlement counts it all the same
+  Jogviszony(1, 1, 0);
   kit::WriteRecords(BERJutvonal(3), std::vector<BJtype>{Eredmeny(1, 1, 200000)});
   eredmenyek.push_back(Eredmeny(1, 1, 250000));
   ui::headless::QueueYes();
@@ -620,7 +620,9 @@ TEST_F(Bevallas1508, CostsOfIncomeGroups) {
   EXPECT_EQ(Ertek(m, "23999"), "<nincs>");
 }
 
-TEST_F(Bevallas1508, SocialContributionTaxIsLeftToTheAllowanceSheetsForTheWholeEmployee) {
+// A relationship with an allowance takes its month to its own sheet, and only its own: the other
+// relationship's 200,000 and 54,000 stay on M05.
+TEST_F(Bevallas1508, SocialContributionTaxOfARelationshipWithAnAllowanceIsLeftToItsSheet) {
   dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
   Jogviszony(1, 1, 0);
   Jogviszony(1, 2, 0);
@@ -631,8 +633,8 @@ TEST_F(Bevallas1508, SocialContributionTaxIsLeftToTheAllowanceSheetsForTheWholeE
 
   eredmenyek[1].RehabKedvAlap = 1;
   Export();
-  EXPECT_EQ(Ertek(Dolgozoi(1), "23606"), "<nincs>");
-  EXPECT_EQ(Ertek(Dolgozoi(1), "23607"), "<nincs>");
+  EXPECT_EQ(Ertek(Dolgozoi(1), "23606"), "200000");
+  EXPECT_EQ(Ertek(Dolgozoi(1), "23607"), "54000");
 
   // A base without tax (a month of an exempt income) writes no base either.
   eredmenyek = {Eredmeny(1, 1, 200000)};
