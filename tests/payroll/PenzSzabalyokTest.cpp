@@ -270,10 +270,13 @@ TEST_F(PenzSzabaly, PracticalTrainingReductionOfARecordedCalculationIsWhatTheCon
     std::vector<JRtype> sorok;
     double napiora, TBalap, alap, osszeg, szakk;
   };
-  JRtype kizart = Brutto("1571", 20000);
-  kizart.noveli = true;
-  kizart.TBalap = 1;
-  kizart.sz_ert = 20000;
+  auto kizartSor = [](const char* kod, double osszeg) {
+    JRtype t = Brutto(kod, osszeg);
+    t.TBalap = 1;
+    t.sz_ert = osszeg;
+    return t;
+  };
+  const JRtype kizart = kizartSor("1571", 20000);
   const Case cases[] = {
       {"researcher, 4 hours", {Munkaltatoi("4410", 4, 27, 1)}, 4, 400000, 250000, 3750, 2250},
       {"doctoral trainee, 4 hours", {Munkaltatoi("4416", 4, 27, 1)}, 4, 300000, 0, 0, 4500},
@@ -281,6 +284,12 @@ TEST_F(PenzSzabaly, PracticalTrainingReductionOfARecordedCalculationIsWhatTheCon
       {"4407, 6 hours", {Munkaltatoi("4407", 4, 27, 1)}, 6, 300000, 75000, 1125, 3375},
       {"researcher, full day, small base", {Munkaltatoi("4410", 4, 27, 1)}, 8, 120000, 120000, 1800, 0},
       {"excluded income stays charged", {Munkaltatoi("4407", 4, 27, 1), kizart}, 8, 110000, 90000, 1350, 300},
+      // 800,000 with a bonus of 200,000: 500,000 of the other 600,000 is left out, 300,000 charged.
+      {"researcher beside a bonus", {Munkaltatoi("4410", 4, 27, 1), kizartSor("1154", 200000)}, 8, 800000, 500000,
+       7500, 4500},
+      // 400,000 with 100,000 excluded: the other 300,000 is left out, 100,000 charged.
+      {"researcher above the rest", {Munkaltatoi("4410", 4, 27, 1), kizartSor("1154", 100000)}, 8, 400000, 300000,
+       4500, 1500},
       {"no allowance", {Brutto("1101", 300000)}, 8, 300000, 0, 0, 4500},
   };
   for (const Case& e : cases) {

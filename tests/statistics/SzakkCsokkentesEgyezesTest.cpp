@@ -11,6 +11,7 @@
 #include "payroll/payslips/Berlap.h"
 #include "statistics/taxes/JarulekAdoTabla.h"
 #include "statistics/yearly/SzakkTabla.h"
+#include "tests/statistics/MunkaltatoiTerhek.h"
 #include "tests/taxexport/Bevallas1508Kit.h"
 
 namespace {
@@ -18,9 +19,9 @@ namespace {
 class SzakkCsokkentesEgyezes : public Bevallas1508 {
  protected:
   // The payslip's vocational contribution line, or empty.
-  std::string BerlapSzakkSora(const BJtype& r) {
+  std::string BerlapSzakkSora(const BJtype& r, int ho = 3) {
     NyomtatasKezdes();
-    BerszamfejtoLap(RogzitettBerlap(3, r), 1);
+    BerszamfejtoLap(RogzitettBerlap(ho, r), 1);
     NyomtatasVege();
     std::istringstream lap(kit::PrintFileText(NyomtatFajlNev()));
     for (std::string s; std::getline(lap, s);)
@@ -59,10 +60,10 @@ class SzakkCsokkentesEgyezes : public Bevallas1508 {
     return r;
   }
 
-  // The vocational lines of the tax and contribution table of March: the contribution before the
-  // reduction, the reduction and the payable.
-  std::vector<std::string> AdoJarulekSorai() {
-    AdoesJarulekTabla(AJTOpciok{3, 3});
+  // The vocational lines of the tax and contribution table of month `ho`: the contribution before
+  // the reduction, the reduction and the payable.
+  std::vector<std::string> AdoJarulekSorai(int ho = 3) {
+    AdoesJarulekTabla(AJTOpciok{ho, ho});
     const std::string ki = kit::PrintFileText(NyomtatFajlNev());
     std::vector<std::string> s;
     for (const char* c : {"Szakképzési hozzájárulás ", "Szakképzési hozzájárulás kedv.", "Fizetendő szakképzési"}) {
@@ -203,8 +204,7 @@ TEST_F(SzakkCsokkentesEgyezes, AnExemptRelationshipLowersNoReduction) {
     const char* nev;
     bool SzakkTilt;
     int32_t jelleg;
-    std::pair<std::string, std::string> elszamolas;
-  } const esetek[] = {{"barred on its sheet", true, 0, {"400", "<nincs>"}}, {"kind 6", false, 6, {"400", "<nincs>"}}};
+  } const esetek[] = {{"barred on its sheet", true, 0}, {"kind 6", false, 6}};
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     UjHonap();
@@ -231,8 +231,74 @@ TEST_F(SzakkCsokkentesEgyezes, AnExemptRelationshipLowersNoReduction) {
 
     December();
     EXPECT_EQ(Szamfejtes(2, 1, o, Munka(2, 1), 100000, "").Szakk, 1500);
-    EXPECT_EQ(Elszamolas(), e.elszamolas);
+    EXPECT_EQ(Elszamolas(), std::make_pair(std::string("400"), std::string("<nincs>")));
   }
+}
+
+// A company's year: Kis barred from the contribution on the sheet ("Szakképzési hozzájárulás
+// tiltása") at 300,000 a month, without an allowance; Nagy a full-day researcher ("4410", which
+// leaves 500,000 of the base out) at 500,000 from July to November and 800,000 in December, 200,000
+// of it a "1154" bonus kept out of the allowance's base; Tóth at 500,000 every month.
+// The payslips: Kis nothing; Nagy July-November (500,000 - 500,000) x 1.5 % = 0, December
+// 800,000 - min(500,000, 800,000 - 200,000) = 300,000 charged, 4,500; Tóth 7,500 a month, 90,000:
+// 94,500 in the year. July's 1508: 500 + 500 = 1000 and 500 off.
+// The December settlement: 24274 = 5 x 500,000 + 800,000 + 12 x 500,000 = 9,300,000, 9300; 24273 =
+// six reductions of 500,000, 3000; (9,300,000 - 3,000,000) x 1.5 % = 94,500, as paid. Counting
+// Kis's 3,600,000 it would claim 54,000 Ft nobody owes.
+// The yearly table: Nagy's reduction base 3,000,000 (45,000), Kis not listed. December's tax and
+// contribution table: 800,000 + 500,000 = 1,300,000 and 19,500 before the reduction, 500,000 and
+// 7,500 of it, 12,000 payable.
+TEST_F(SzakkCsokkentesEgyezes, TheSettlementIsTheSumOfThePayslipsBesideABarredRelationship) {
+  UjHonap();
+  dolgozok = {Dolgozo(1, "Kis", "Béla"), Dolgozo(2, "Nagy", "Éva"), Dolgozo(3, "Tóth", "Ede")};
+  Jogviszony(1, 1, 0).SzakkTilt = true;
+  Jogviszony(2, 1, 0);
+  Jogviszony(3, 1, 0);
+  double fizetett = 0;
+  BJtype decemberi;
+  for (int ho = 1; ho <= 12; ++ho) {
+    eredmenyek.clear();
+    tetelek.clear();
+    auto szamfejt = [&](int32_t ssz, const std::vector<std::pair<std::string, double>>& brutto, const char* kod) {
+      const terhek::Szamfejtett sz = terhek::MunkaltatoiTerhek(dolgozok[static_cast<size_t>(ssz - 1)],
+                                                                jogviszonyok[static_cast<size_t>(ssz - 1)],
+                                                                Munka(ssz, 1), ho, 1, brutto, 0, kod, 27, 135000);
+      eredmenyek.push_back(sz.eredmeny);
+      tetelek.insert(tetelek.end(), sz.tetelek.begin(), sz.tetelek.end());
+      fizetett += sz.eredmeny.Szakk;
+      return sz.eredmeny;
+    };
+    EXPECT_EQ(szamfejt(1, {{"1101", 300000}}, "").Szakk, 0);
+    if (ho >= 7 && ho <= 11) EXPECT_EQ(szamfejt(2, {{"1101", 500000}}, "4410").Szakk, 0);
+    if (ho == 12) decemberi = szamfejt(2, {{"1101", 600000}, {"1154", 200000}}, "4410");
+    EXPECT_EQ(szamfejt(3, {{"1101", 500000}}, "").Szakk, 7500);
+    kit::WriteRecords(BERJutvonal(ho), eredmenyek);
+    kit::WriteRecords(BERDutvonal(ho), tetelek);
+    if (ho == 7) {
+      Honap(7);
+      EXPECT_EQ(Bevallas(), std::make_pair(std::string("1000"), std::string("500")));
+    }
+  }
+  EXPECT_EQ(decemberi.Szakk, 4500);
+  EXPECT_EQ(decemberi.SzakkAlapja, 300000);
+  EXPECT_EQ(fizetett, 94500);
+  const std::string sor = BerlapSzakkSora(decemberi, 12);
+  EXPECT_TRUE(sor.ends_with("4'500,00 Ft")) << sor;
+
+  const auto tabla = SzakkGyujtes(SzakkOpciok{});
+  ASSERT_EQ(tabla.sorok.size(), 2u);
+  EXPECT_EQ(tabla.sorok[0].ssz, 2);
+  EXPECT_EQ(tabla.sorok[0].kedvAlap[kEvOszlop], 3000000);
+  EXPECT_EQ(tabla.sorok[0].kedvezmeny[kEvOszlop], 45000);
+  EXPECT_EQ(tabla.sorok[0].hozzajarulas[kEvOszlop] + tabla.sorok[1].hozzajarulas[kEvOszlop], 94500);
+
+  const auto aj = AdoJarulekSorai(12);
+  EXPECT_PRED2(VegeSzerint, aj[0], "   1'300'000       19'500");
+  EXPECT_PRED2(VegeSzerint, aj[1], "     500'000        7'500 -");
+  EXPECT_NE(aj[2].find(" 12'000"), std::string::npos) << aj[2];
+
+  Honap(12);
+  EXPECT_EQ(Elszamolas(), std::make_pair(std::string("9300"), std::string("3000")));
 }
 
 }  // namespace

@@ -306,4 +306,44 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryForintOfTaxThePayrollChargesIsOnTheReturn) 
   EXPECT_TRUE(fizetendo.ends_with(" 183'105")) << fizetendo;
 }
 
+// A company's own allowance "44071" copied from "4407" with the catalogue's 27 % and maximum
+// 27,000, at 4 hours on 250,000, with the vocational contribution: it takes "4407"'s row. The
+// ceiling 100,000 x 4 / 8 = 50,000, so the payslip's allowance is 13,500, and the return reports
+// it: 24014 "06", 24015 50,000, 24016 13,500, 24032 (250,000 - 50,000) x 27 % = 54,000, which
+// with 27 % of 50,000 less 13,500 is the payroll's 67,500 - 13,500. The vocational contribution
+// leaves out the scaled full-time limit 50,000: 1.5 % of 200,000 = 3,000; the return 24274 = 250,
+// 24273 = 50 and the yearly table 50,000 / 750 of reduction.
+TEST_F(SzochoKedvezmenyEgyezes, ACompanysOwnSubCodeTakesItsCodesRowOnEveryPaper) {
+  CONFIGrek.vanszak = true;
+  CONFIGrek.szakkny = true;
+  dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
+  Jogviszony(1, 1, 0);
+  Munka(1, 1).napiora = 4;
+  Munka(1, 1).hetiora = 20;
+  const terhek::Szamfejtett sz = terhek::MunkaltatoiTerhek(dolgozok[0], jogviszonyok[0], Munka(1, 1), 3, 1,
+                                                           {{"1101", 250000}}, 0, "44071", 27, 27000);
+  EXPECT_EQ(sz.tetelek.back().sz_ert, 13500);
+  EXPECT_EQ(sz.eredmeny.EgyebSzochoKedv, 13500);
+  EXPECT_EQ(sz.eredmeny.szocado, 67500);
+  EXPECT_EQ(sz.eredmeny.SzakkAlapja, 200000);
+  EXPECT_EQ(sz.eredmeny.Szakk, 3000);
+
+  eredmenyek = {sz.eredmeny};
+  tetelek = sz.tetelek;
+  Munkaido(3, 1, 1);
+  Export();
+  EXPECT_EQ(KedvezmenyMezok(), (std::vector<std::string>{"24014[1]=06", "24015[1]=50000", "24016[1]=13500",
+                                                         "24032[1]=54000"}));
+  const Bevallott b = Bevallasbol(Dolgozoi(1));
+  EXPECT_EQ(b.kedvezmeny, 13500);
+  EXPECT_EQ(b.fizetendo, 54000);
+  EXPECT_EQ(Ertek(Munkaltatoi(), "24274"), "250");
+  EXPECT_EQ(Ertek(Munkaltatoi(), "24273"), "50");
+
+  const auto tabla = SzakkGyujtes(SzakkOpciok{});
+  ASSERT_EQ(tabla.sorok.size(), 1u);
+  EXPECT_EQ(tabla.sorok[0].kedvAlap[2], 50000);
+  EXPECT_EQ(tabla.sorok[0].kedvezmeny[2], 750);
+}
+
 }  // namespace
