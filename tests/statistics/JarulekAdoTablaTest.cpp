@@ -413,8 +413,9 @@ TEST_F(ContributionTable, WindowPrintsFromTheYearsFiles) {
 // contribution before it is 1.5 % of the TB base and the payable is the calculation's. At 4 daily
 // hours a researcher ("4410") at 400,000 has 500,000 x 4 / 8 = 250,000 left out: 3,750 of 6,000;
 // a doctoral trainee's "4416" alone leaves nothing out; "4405" keeps the full 100,000 on any day;
-// two lowering lines leave 50,000 out once. A full day with 20,000 of income kept out of the
-// allowance base: 100,000 - 20,000 = 80,000 left out of 300,000.
+// two lowering lines leave 50,000 out once. A full day at 110,000 with 20,000 of income kept out
+// of the allowance base: that income stays charged, the reduction takes the other 90,000 (1,350 of
+// 1,650), and 300 is payable.
 TEST_F(ContributionTable, VocationalReductionIsTheCalculationsOwn) {
   JRtype kizart = Sor(1, "1571", 20000, 20000);
   kizart.noveli = true;
@@ -433,8 +434,8 @@ TEST_F(ContributionTable, VocationalReductionIsTheCalculationsOwn) {
       {"4405", 2, {Sor(2, "4405", 0, 0)}, 300000, 3000, "     300'000        4'500", "     100'000        1'500 -", "3'000"},
       {"two lowering lines", 2, {Sor(2, "4407", 0, 0), Sor(2, "4414", 0, 0)}, 300000, 3750, "     300'000        4'500",
        "      50'000          750 -", "3'750"},
-      {"income kept out of the allowance base", 1, {Sor(1, "4407", 0, 0), kizart}, 300000, 3300,
-       "     300'000        4'500", "      80'000        1'200 -", "3'300"},
+      {"income kept out of the allowance base", 1, {Sor(1, "4407", 0, 0), kizart}, 110000, 300,
+       "     110'000        1'650", "      90'000        1'350 -", " 300"},
   };
   kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), torzs.dolgozok);
   kit::WriteRecords(EvFajl("JOGVISZ.DTA"), torzs.jogviszonyok);

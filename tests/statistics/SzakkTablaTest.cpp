@@ -153,8 +153,9 @@ TEST_F(VocationalTable, ReductionsShareAndSimplifiedBase) {
 // at 1.5 % is the contribution the payslip shows. A 4-hour researcher at 400,000 has
 // 500,000 x 4 / 8 = 250,000 left out: 2,250 charged, 3,750 reduced. A 4-hour doctoral trainee's
 // line alone reduces nothing: 4,500 charged on the whole 300,000. Beside a "4407" line it brings
-// the researcher's ceiling, and 20,000 of income kept out of the allowance base is charged again:
-// 600,000 - 250,000 + 20,000 = 370,000 charged (5,550), 230,000 left out (3,450).
+// the researcher's ceiling, 250,000; at 260,000 with 20,000 of income kept out of the allowance
+// base, that income stays charged and the reduction takes only the other 240,000: 20,000 charged
+// (300), 240,000 left out (3,600).
 TEST_F(VocationalTable, APartTimersReductionIsThePayslipsAndTheRowReconciles) {
   kit::WriteRecords(EvFajl("DOLGOZOK.DTA"),
                     std::vector<DOLGOZOKtype>{Dolgozo(1, "Kutató"), Dolgozo(2, "Doktor"), Dolgozo(3, "Gyakornok")});
@@ -171,7 +172,7 @@ TEST_F(VocationalTable, APartTimersReductionIsThePayslipsAndTheRowReconciles) {
   } const cases[] = {
       {1, {Gyakorlat(1, "4410", 400000)}, 400000, 2250, 250000, 3750},
       {2, {Gyakorlat(2, "4416", 300000)}, 300000, 4500, 0, 0},
-      {3, {Gyakorlat(3, "4407", 600000), Gyakorlat(3, "4416", 600000), kizart}, 600000, 5550, 230000, 3450},
+      {3, {Gyakorlat(3, "4407", 260000), Gyakorlat(3, "4416", 260000), kizart}, 260000, 300, 240000, 3600},
   };
   std::vector<BJtype> eredmenyek;
   std::vector<JRtype> tetelek;

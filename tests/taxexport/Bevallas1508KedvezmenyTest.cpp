@@ -291,16 +291,21 @@ TEST_F(Kedvezmenyek1508, RehabilitationCardAllowance) {
   struct Case {
     const char* nev;
     int32_t jvfajt;
-    double szocado;
+    double szocado, masodik;  // masodik: the TB base of a second calculation without the card's base
     std::vector<std::string> sorok;  // after 22494-22499
   } cases[] = {
-      {"REHAB card", 6, 40000,
+      {"REHAB card", 6, 40000, 0,
        {"23698[1]=20150301", "23699[1]=20150331", "24014[1]=03", "23771[1]=150000", "23772[1]=40000",
         "24015[1]=100001", "24016[1]=27000", "24032[1]=13000"}},
-      {"allowance above the tax: no negative tax", 6, 20000,
+      {"allowance above the tax: no negative tax", 6, 20000, 0,
        {"23698[1]=20150301", "23699[1]=20150331", "24014[1]=03", "23771[1]=150000", "23772[1]=20000",
         "24015[1]=100001", "24016[1]=27000", "24032[1]=0"}},
-      {"base recorded for another mode", 1, 40000, {}},
+      // A bonus of 50,000 calculated apart (13,500 of tax) is the month's too: 200,000, 53,500, and
+      // 53,500 - 27,000 = 26,500 payable.
+      {"a second calculation of the month", 6, 40000, 50000,
+       {"23698[1]=20150301", "23699[1]=20150331", "24014[1]=03", "23771[1]=200000", "23772[1]=53500",
+        "24015[1]=100001", "24016[1]=27000", "24032[1]=26500"}},
+      {"base recorded for another mode", 1, 40000, 0, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nev);
@@ -310,6 +315,10 @@ TEST_F(Kedvezmenyek1508, RehabilitationCardAllowance) {
     r.szocado = c.szocado;
     r.RehabKedvAlap = 100001;  // 27 000.27: 27000 whichever way it is rounded
     eredmenyek.push_back(r);
+    if (c.masodik != 0) {
+      eredmenyek.push_back(Eredmeny(1, 1, c.masodik));
+      eredmenyek.back().hanyadik = 2;
+    }
     Export();
     std::vector<std::string> vart = {"22494[1]=20150301", "22495[1]=20150331", "22496[1]=0 ",
                                      "22497[1]=20",       "22498[1]=150101",   "22499[1]=001"};
