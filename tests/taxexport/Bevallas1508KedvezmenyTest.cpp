@@ -255,6 +255,25 @@ TEST_F(Kedvezmenyek1508, AllowanceTakesTheFirstLineWithAValue) {
   EXPECT_EQ(Darab(m, "24014["), 1);
 }
 
+// The same allowance on two calculations of the month, the second taking what the ceiling left
+// ("4401", H 8, 100,000): 80,000 valued 10,000 and 50,000 valued 2,500. The month's base 130,000 is
+// capped at 100,000, the values add up to 12,500, its allowance; 24032 = (80,000 + 50,000 -
+// 100,000) x 27 % = 8,100, so the return's payable 8,100 + 27,000 - 12,500 = 22,600 is the payroll's
+// 21,600 + 13,500 - 12,500.
+TEST_F(Kedvezmenyek1508, TheSameAllowanceOnTwoCalculationsIsTheMonths) {
+  Egy(0);
+  BJtype r2 = Eredmeny(1, 1, 50000);
+  r2.hanyadik = 2;
+  eredmenyek = {Eredmeny(1, 1, 80000), r2};
+  JRtype t2 = Tetel(1, 1, "4401", 2500, 50000);
+  t2.hanyadik = 2;
+  tetelek = {Tetel(1, 1, "4401", 10000, 80000), t2};
+  Export();
+  EXPECT_EQ(Lapsorok(M(), {23771, 23772, 24017, 24018, 24026, 24032}),
+            (std::vector<std::string>{"23771[1]=130000", "23772[1]=35100", "24017[1]=100000", "24018[1]=12500",
+                                      "24026[1]=12500", "24032[1]=8100"}));
+}
+
 TEST_F(Kedvezmenyek1508, AllowanceWhoseCalculationIsMissingIsReportedNotDropped) {
   Egy(1);
   BJtype r = Eredmeny(1, 1, 150000);
