@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
@@ -725,6 +726,47 @@ TEST_F(BankExportTest, ACorrectedPayIsNamedWithBothAmountsWhereverTheBatchGoes) 
         << Naplo();
     EXPECT_FALSE(kit::Exists(e.mappa + e.nincs));
     EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
+// What was sent is read and written only while this workstation holds the company exclusively,
+// the monthly record and the weekly one alike: another workstation's batch cannot come between
+// the check and the write.
+TEST_F(BankExportTest, TheRecordsOfWhatWasSentAreTouchedOnlyUnderTheCompanysLock) {
+  namespace os = platform::os;
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 14000)});
+  for (int melyik : {1, 2}) {
+    SCOPED_TRACE(melyik);
+    const std::string naplo = EvFajl(melyik == 1 ? "HAVIUTAL.TXT" : "HETIUTAL.TXT");
+    int hivas = 0, zarolva = 0;
+    os::SetFaultHook([&](os::Op, const std::string& ut) {
+      if (ut.starts_with(naplo)) {
+        ++hivas;
+        zarolva += HoldsExclusive(CegUtvonal());
+      }
+      return 0;
+    });
+    // Twice: the first batch writes the record, the second reads it back and adds to it.
+    for (int i = 0; i < 2; ++i) {
+      h::Reset();
+      // The second run sends its items again, on purpose (the weekly question asks whether to leave them out).
+      if (melyik == 1) h::QueueYes();
+      else h::QueueNo();
+      h::QueueNo();
+      Megnyit(melyik, 1, [](TBankExpForm& f) {
+        if (f.melyik == 1) h::Select(f.CBhonap, 2);
+        else {
+          h::Fill(f.EKezd, "2015.03.01");
+          h::Fill(f.EVege, "2015.03.10");
+        }
+        h::Click(f.RendbenGomb);
+      });
+      ASSERT_TRUE(h::WasShownContaining("Az export elkészült")) << Naplo();
+    }
+    os::ClearFaults();
+    EXPECT_GT(hivas, 4);
+    EXPECT_EQ(zarolva, hivas);
+    EXPECT_FALSE(HoldsExclusive(CegUtvonal()));
   }
 }
 
