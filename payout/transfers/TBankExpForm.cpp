@@ -126,6 +126,7 @@ void TBankExpForm::FormActivate() {
   CBhonap.ItemIndex = ho == 1 ? 12 : static_cast<int>(ho - 1);
   Lista.ClearLines();
   valaszthatok_.clear();
+  lista_ = {};
   GombokatBeallit();
   if (havi) CBhonap.SetFocus();
   else EKezd.SetFocus();
@@ -150,6 +151,7 @@ void TBankExpForm::RBnormalClick() {
   GombokatBeallit();
   Lista.ClearLines();
   valaszthatok_.clear();
+  lista_ = {};
   ListaElem.Caption.clear();
 }
 
@@ -252,6 +254,7 @@ void TBankExpForm::LakossagiBetoltesGombClick() {
   }
   Lista.ClearLines();
   valaszthatok_.clear();
+  lista_ = {};
   ui::ShowMessage(
       "Figyelem! Az itt elkészült lista a kilépett dolgozók utalásait is mindenképpen tartalmazza, ezért ezt Önnek "
       "kell majd kivennie a listából, ha nem kell! Az Ok gomb megnyomása után a lista elkészítési ideje sok dolgozó "
