@@ -1,6 +1,9 @@
 #include "app/FomenuBekotesek.h"
 #include "core/dialogs/TNyomtatasok.h"
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/print/NyomtUnit.h"
+#include "payout/AdatFajlok.h"
+#include "payroll/calculation/SzamfejtesTorlesMenete.h"
 #include "payout/employees/TDListaImportForm.h"
 #include "payout/employees/TXLSimportForm.h"
 #include "payout/paylists/FizetesiListak.h"
@@ -153,4 +156,7 @@ void KifizetesMenuCelok() {
   MenuCelBekotes(cel::TNyomtatasok_HetiCimletjegyzek,
                  [](HetiListaOpciok& o) { return HetiListaFutas(HetiCimletjegyzek, o); });
   MenuCelBekotes(cel::THetiElszForm, Modalis<THetiElszForm>);
+  SzamfejtesBankiFeladasai = [](int honap, const BJtype& r) {
+    return SzamitasFeladasai(Utvonal(kHaviFeladasFajl), honap, r.ssz, r.jvssz, r.hanyadik);
+  };
 }

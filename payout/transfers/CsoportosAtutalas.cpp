@@ -1,18 +1,25 @@
 #include "payout/transfers/CsoportosAtutalas.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <optional>
+#include <set>
 #include <string_view>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
+#include "core/runtime/Clock.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/employees/DolgozoAdatok.h"
 #include "platform/Os.h"
+
+namespace os = platform::os;
 
 namespace {
 
@@ -203,31 +210,112 @@ int AzonosFeladas(const std::string& mappa, const Feladasok& f, const std::vecto
   return 0;
 }
 
-// What makes an item the same money as an earlier one: its amount and account fields.
+// What makes an item without a key the same money as an earlier one: its amount and account fields.
 std::string PenzKulcs(const std::string& osszegMezo, const std::string& szamla) {
   return osszegMezo + AtutalasMezo(szamla, kSzamlaHossz);
 }
 
-// The month each batch of the folder paid, by its number, as the record tells it (the latest
-// line of a batch file counts: a number freed by moving old batches away is taken again); 0 for
-// a batch the record does not know.
-std::vector<int> FeladasokHonapja(const std::string& mappa, const std::string& naplo) {
-  std::vector<int> h(100, 0);
-  if (naplo.empty() || !FajlLetezik(naplo)) return h;
-  for (const std::string& sor : SzovegSorai(ReadFilePatiently(naplo, false))) {
+// The company's record of what was sent: "mm;<header file>" for each batch (what earlier versions
+// wrote, and all they wrote), and for each of its items
+// "mm;T<TAB>yyyy.mm.dd hh:mm<TAB>key<TAB>amount field<TAB>account<TAB>name<TAB><header file>": the name
+// holds no TAB (the transfer list is split by them) and the file is the rest of the line.
+struct NaploTetel {
+  int honap = 0;
+  std::string ido, kulcs, penz, nev, fajl;
+  int64_t ertek = 0;
+};
+
+struct FeladasiNaplo {
+  std::string szoveg;                                  // the record as read, for its rewrite
+  std::vector<std::pair<int, std::string>> feladasok;  // month and header file of each batch line
+  std::vector<NaploTetel> tetelek;
+};
+
+FeladasiNaplo NaploOlvasas(const std::string& naplo) {
+  FeladasiNaplo n;
+  if (!FajlLetezik(naplo)) return n;
+  n.szoveg = ReadFilePatiently(naplo, false);
+  for (const std::string& sor : SzovegSorai(n.szoveg)) {
     const size_t p = sor.find(';');
     int64_t ho = 0;
     if (p == std::string::npos || !ReadWholeNumber(sor.substr(0, p), 1, 12, ho)) continue;
-    for (int nn = 1; nn <= 99; ++nn)
-      if (sor.compare(p + 1, std::string::npos, Fajl(mappa, "c" + Szam2(nn) + ".dat")) == 0) h[static_cast<size_t>(nn)] = static_cast<int>(ho);
+    if (sor.compare(p + 1, 2, "T\t") != 0) {
+      n.feladasok.emplace_back(static_cast<int>(ho), sor.substr(p + 1));
+      continue;
+    }
+    std::vector<std::string> m;
+    size_t q = p + 3;
+    for (int i = 0; i < 5; ++i) {
+      const size_t t = sor.find('\t', q);
+      if (t == std::string::npos) break;
+      m.push_back(sor.substr(q, t - q));
+      q = t + 1;
+    }
+    if (m.size() != 5 || m[2].size() != static_cast<size_t>(kOsszegHossz) || !Jegyek(m[2]) || q >= sor.size()) continue;
+    NaploTetel t;
+    t.honap = static_cast<int>(ho);
+    t.ido = m[0];
+    t.kulcs = m[1];
+    t.penz = PenzKulcs(m[2], m[3]);
+    t.ertek = std::stoll(m[2]);
+    t.nev = m[4];
+    t.fajl = sor.substr(q);
+    n.tetelek.push_back(std::move(t));
+  }
+  return n;
+}
+
+std::string NaploSor(int honap, const std::string& ido, const AtutalasiTetel& t, const std::string& fajl) {
+  return Szam2(honap) + ";T\t" + ido + "\t" + t.kulcs + "\t" + t.osszeg + "\t" + t.szamla + "\t" + t.nev + "\t" + fajl;
+}
+
+// An earlier item of the month as the check needs it.
+struct KorabbiTetel {
+  std::string fajl, kulcs, penz;
+  int64_t ertek = 0;
+};
+
+// The items the batches of month `honap` sent: those the record holds, and those of the batches an
+// earlier version recorded without their items, read from their files where these still lie.
+std::vector<KorabbiTetel> KorabbiTetelek(const FeladasiNaplo& n, int honap) {
+  std::vector<KorabbiTetel> v;
+  std::set<std::string> tetelesek;
+  for (const NaploTetel& t : n.tetelek) {
+    tetelesek.insert(t.fajl);
+    if (t.honap == honap) v.push_back({t.fajl, t.kulcs, t.penz, t.ertek});
+  }
+  // A header file's latest line decides its month: a number freed by moving old batches away is
+  // taken again.
+  std::map<std::string, int> regiek;
+  for (const auto& [ho, fajl] : n.feladasok)
+    if (!tetelesek.count(fajl)) regiek[fajl] = ho;
+  for (const auto& [fajl, ho] : regiek) {
+    if (ho != honap || fajl.size() < 7) continue;
+    std::string tFajl = fajl;
+    tFajl[tFajl.size() - 7] = 't';
+    if (os::BaseName(fajl).size() != 7 || !FajlLetezik(fajl) || !FajlLetezik(tFajl)) continue;
+    for (const std::string& r : SzovegSorai(ReadFilePatiently(tFajl, false)))
+      if (r.size() >= 50 && Jegyek(r.substr(16, kOsszegHossz)))
+        v.push_back({fajl, "", r.substr(16, kOsszegHossz + kSzamlaHossz), std::stoll(r.substr(16, kOsszegHossz))});
+  }
+  return v;
+}
+
+// The month each batch of the folder paid, by its number, as the record tells it (the latest
+// line of a batch file counts); 0 for a batch the record does not know.
+std::vector<int> FeladasokHonapja(const std::string& mappa, const FeladasiNaplo& n) {
+  std::vector<int> h(100, 0);
+  for (const auto& [ho, fajl] : n.feladasok) {
+    const std::string nev = os::BaseName(fajl);
+    int64_t nn = 0;
+    if (nev.size() == 7 && nev[0] == 'c' && nev.ends_with(".dat") && ReadWholeNumber(nev.substr(1, 2), 1, 99, nn) &&
+        fajl == Fajl(mappa, nev))
+      h[static_cast<size_t>(nn)] = ho;
   }
   return h;
 }
 
-std::string IsmeteltTetelSzoveg(const AtutalasiTetel& t, const std::string& fajl) {
-  return Levag(t.nev) + " " + JobbLevag(SzamlaszamKiirva(t.szamlaSzoveg)) + " " +
-         SzamTagol(0, '\'', static_cast<double>(t.ertek)) + " Ft (" + fajl + ")";
-}
+std::string Forint(int64_t v) { return SzamTagol(0, '\'', static_cast<double>(v)); }
 
 // Flushes the folders of the batch's files, so that the renames reach the disk before anyone is
 // told the batch is done; what failed, for the operator, or the empty text.
@@ -261,6 +349,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   for (size_t i = 0; i < sorok.size(); ++i) {
     if (!AtutalasiSor(sorok[i])) continue;
     AtutalasiTetel t;
+    if (i < b.kulcsok.size()) t.kulcs = b.kulcsok[i];
     if (std::string h = TetelBontas(sorok[i], t); !h.empty()) {
       hibak.push_back(t.nev.empty() ? h : t.nev + ": " + h);
       continue;
@@ -278,6 +367,16 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     return e;
   }
 
+  // What was sent is read, checked and written as one step with the batch, while no other
+  // workstation makes one: two batches made at the same moment would each find the other's items
+  // unsent, and the later rewrite of the record would drop the earlier batch's lines.
+  const bool naplozott = b.honap >= 1 && b.honap <= 12 && !b.haviNaplo.empty();
+  const std::string naploMappa = naplozott ? os::DirName(b.haviNaplo) : b.kiegeszitesMappa;
+  std::optional<ExclusiveLock> zar;
+  if (naplozott) {
+    zar.emplace(LockFolderFor(b.haviNaplo));
+    FeladasiNaploElott(naploMappa);
+  }
   // A batch a killed run left halfway in the folder goes in whole or not at all before it is numbered.
   FuggoKeszletBefejezese(mappa);
   const Feladasok megvan = FeladasokSzemleje(mappa);
@@ -290,28 +389,72 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     return e;
   }
 
-  // Money an earlier batch of the month already sends is named before it goes again: a clerk who
-  // uploads both batches pays it twice.
-  const bool naplozott = b.honap >= 1 && b.honap <= 12 && !b.haviNaplo.empty();
-  const std::vector<int> honapja = naplozott ? FeladasokHonapja(mappa, b.haviNaplo) : std::vector<int>(100, 0);
+  // Money an earlier batch of the month already sends is named before it goes again, whatever
+  // folder that batch went to: a clerk who uploads both batches pays it twice.
+  const FeladasiNaplo naplo = naplozott ? NaploOlvasas(b.haviNaplo) : FeladasiNaplo{};
+  const std::vector<int> honapja = FeladasokHonapja(mappa, naplo);
   bool ismetelt = false;
   if (naplozott) {
-    std::multimap<std::string, int> korabbi;
-    for (int nn = 1; nn <= 99; ++nn)
-      if (megvan.c[nn] && megvan.t[nn] && honapja[static_cast<size_t>(nn)] == b.honap)
-        for (const std::string& r : TetelRekordjai(mappa, nn))
-          if (r.size() >= 50) korabbi.emplace(r.substr(16, 10 + kSzamlaHossz), nn);
+    const std::vector<KorabbiTetel> korabbiak = KorabbiTetelek(naplo, b.honap);
+    const auto kiirt = [&](const std::string& fajl) { return os::DirName(fajl) == mappa ? os::BaseName(fajl) : fajl; };
+    // A calculation's pay is known by its key: the earliest batch holding it, and what that batch sent for it.
+    std::map<std::string, std::pair<std::string, int64_t>> kulcsra;
+    for (const KorabbiTetel& k : korabbiak) {
+      if (k.kulcs.empty()) continue;
+      auto [it, uj] = kulcsra.try_emplace(k.kulcs, k.fajl, 0);
+      if (it->second.first == k.fajl) it->second.second += k.ertek;
+    }
+    // Money without a key is known by amount and account, each earlier item matched once; an
+    // earlier calculation's item only stands for money that names no calculation (a second one-off
+    // calculation paying the same is other money).
+    std::set<std::string> ujKulcsok;
+    for (const AtutalasiTetel& t : tetelek)
+      if (!t.kulcs.empty()) ujKulcsok.insert(t.kulcs);
+    std::multimap<std::string, size_t> kulcsTelen, kulcsos;
+    for (size_t i = 0; i < korabbiak.size(); ++i) {
+      if (korabbiak[i].kulcs.empty()) kulcsTelen.emplace(korabbiak[i].penz, i);
+      else if (!ujKulcsok.count(korabbiak[i].kulcs)) kulcsos.emplace(korabbiak[i].penz, i);
+    }
+    const auto parosit = [](std::multimap<std::string, size_t>& m, const std::string& penz) -> std::optional<size_t> {
+      // The earliest batch holding it is named: equal keys keep the order they went in.
+      const auto it = m.lower_bound(penz);
+      if (it == m.end() || it->first != penz) return std::nullopt;
+      const size_t i = it->second;
+      m.erase(it);
+      return i;
+    };
     std::vector<bool> marKuldott(tetelek.size(), false);
     std::vector<std::string> nevek;
-    for (size_t i = 0; i < tetelek.size() && !korabbi.empty(); ++i) {
-      // The earliest batch holding it is named: equal keys keep the order they went in.
-      const std::string kulcs = PenzKulcs(tetelek[i].osszeg, tetelek[i].szamla);
-      const auto it = korabbi.lower_bound(kulcs);
-      if (it == korabbi.end() || it->first != kulcs) continue;
+    std::map<std::string, size_t> csoport;  // key -> its text among `nevek`
+    std::vector<std::pair<std::string, int64_t>> most;  // per text: the accounts and the amount now
+    std::vector<std::string> elotte;                     // per text: what was sent, where
+    for (size_t i = 0; i < tetelek.size(); ++i) {
+      const AtutalasiTetel& t = tetelek[i];
+      const std::string szamla = JobbLevag(SzamlaszamKiirva(t.szamlaSzoveg));
+      if (const auto k = t.kulcs.empty() ? kulcsra.end() : kulcsra.find(t.kulcs); k != kulcsra.end()) {
+        marKuldott[i] = true;
+        auto [c, uj] = csoport.try_emplace(t.kulcs, nevek.size());
+        if (uj) {
+          nevek.push_back(Levag(t.nev));
+          most.emplace_back(szamla, 0);
+          elotte.push_back(Forint(k->second.second) + " Ft (" + kiirt(k->second.first) + ")");
+        } else if ((", " + most[c->second].first + ",").find(", " + szamla + ",") == std::string::npos) {
+          most[c->second].first += ", " + szamla;
+        }
+        most[c->second].second += t.ertek;
+        continue;
+      }
+      const std::string penz = PenzKulcs(t.osszeg, t.szamla);
+      std::optional<size_t> j = parosit(kulcsTelen, penz);
+      if (!j && t.kulcs.empty()) j = parosit(kulcsos, penz);
+      if (!j) continue;
       marKuldott[i] = true;
-      nevek.push_back(IsmeteltTetelSzoveg(tetelek[i], "c" + Szam2(it->second) + ".dat"));
-      korabbi.erase(it);
+      nevek.push_back(Levag(t.nev));
+      most.emplace_back(szamla, t.ertek);
+      elotte.push_back(Forint(korabbiak[*j].ertek) + " Ft (" + kiirt(korabbiak[*j].fajl) + ")");
     }
+    for (size_t i = 0; i < nevek.size(); ++i)
+      nevek[i] += " " + most[i].first + " már elküldve " + elotte[i] + ", most " + Forint(most[i].second) + " Ft";
     ismetelt = !nevek.empty();
     if (ismetelt && !(b.ismeteltek && b.ismeteltek(nevek))) {
       std::vector<AtutalasiTetel> maradt;
@@ -359,8 +502,10 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   };
   // The three appear together or not at all: an office sends every pair of the folder, and a
   // header without its items, or a retry under the next number, would send a batch wrong or twice.
+  // The set's own record lies beside the company's record it changes, so that the next batch,
+  // wherever it goes, finds a set left halfway there before it reads what was sent.
   TextFileSet keszlet;
-  keszlet.RecordIn(mappa);
+  keszlet.RecordIn(naploMappa.empty() ? mappa : naploMappa);
   const std::string cFajl = "c" + Szam2(e.szam) + ".dat";
   keszlet.Add(Fajl(mappa, cFajl), [&](TextFile& t) { t.WriteLn(fejlec); });
   keszlet.Add(Fajl(mappa, "t" + Szam2(e.szam) + ".dat"), [&](TextFile& t) {
@@ -369,12 +514,19 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   keszlet.Add(Fajl(mappa, "b_export.txt"), teljes);
   if (b.raiffeisen) keszlet.Add(Fajl(mappa, "Raiffeisen_feladas.121"), teljes);
   if (naplozott) {
-    // The record's line goes in with the batch: a batch it does not know would not be asked about.
-    const std::string eddigi = FajlLetezik(b.haviNaplo) ? ReadFilePatiently(b.haviNaplo, false) : std::string();
-    const std::string sor = Szam2(b.honap) + ";" + Fajl(mappa, cFajl);
-    keszlet.Add(b.haviNaplo, [eddigi, sor](TextFile& t) {
-      t.Write(eddigi);
-      t.WriteLn(sor);
+    // The record's lines go in with the batch: a batch it does not know would not be asked about.
+    // The batch line alone is what earlier versions read.
+    const DatumIdo m = clock_::Most();
+    char ido[32];
+    std::snprintf(ido, sizeof ido, "%04d.%02d.%02d %02d:%02d", m.ev, m.ho, m.nap, m.ora, m.perc);
+    const std::string fajl = Fajl(mappa, cFajl);
+    std::string sorok = Szam2(b.honap) + ";" + fajl + "\r\n";
+    for (const AtutalasiTetel& t : tetelek) sorok += NaploSor(b.honap, ido, t, fajl) + "\r\n";
+    keszlet.Add(b.haviNaplo, [&naplo, sorok](TextFile& t) {
+      t.Write(naplo.szoveg);
+      // A record cut off by hand before its line end still gets each batch on a line of its own.
+      if (!naplo.szoveg.empty() && naplo.szoveg.back() != '\n') t.WriteLn();
+      t.Write(sorok);
     });
   }
   if (b.kiegeszites) b.kiegeszites(keszlet, e.szam);
@@ -384,18 +536,44 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   return e;
 }
 
-std::vector<std::string> SzakaszSzures(const std::vector<std::string>& sorok, bool jarulek, bool tartkot,
-                                       bool lakossagi) {
-  // A line belongs to the section whose marker came last: a list without the first sections
-  // (the summary run for the employees' transfers alone) still gives its transfers.
-  std::vector<std::string> r;
+void FeladasiNaploElott(const std::string& evMappa) {
+  if (FuggoKeszletBefejezese(evMappa) == KeszletBefejezes::Folyamatban)
+    throw IoError(iocode::SharingViolation, KeszletNaploUtvonal(evMappa), os::Op::Create);
+}
+
+std::vector<std::string> SzamitasFeladasai(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz,
+                                           int32_t hanyadik) {
+  const std::string kulcs = SzamitasKulcs(ssz, jvssz, hanyadik);
+  std::vector<std::string> v;
+  std::set<std::string> volt;
+  for (const NaploTetel& t : NaploOlvasas(haviNaplo).tetelek)
+    if (t.honap == honap && t.kulcs == kulcs && volt.insert(t.fajl).second) v.push_back(t.fajl + " (" + t.ido + ")");
+  return v;
+}
+
+std::string SzamitasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik) {
+  return std::to_string(ssz) + "/" + std::to_string(jvssz) + "/" + std::to_string(hanyadik);
+}
+
+AtutalasiLista SzakaszSzures(const AtutalasiLista& lista, bool jarulek, bool tartkot, bool lakossagi) {
+  AtutalasiLista r;
   bool kell = jarulek;
-  for (const std::string& s : sorok) {
+  for (size_t i = 0; i < lista.sorok.size(); ++i) {
+    const std::string& s = lista.sorok[i];
     if (s.starts_with("[JARULEKOK]")) kell = jarulek;
     else if (s.starts_with("[TARTKOT]")) kell = tartkot;
     else if (s.starts_with("[LAKOSSAGI]")) kell = lakossagi;
     else if (s.starts_with("[VEGE]")) kell = false;
-    if (kell) r.push_back(s);
+    if (!kell) continue;
+    r.sorok.push_back(s);
+    r.kulcsok.push_back(i < lista.kulcsok.size() ? lista.kulcsok[i] : std::string());
   }
   return r;
+}
+
+std::vector<std::string> SzakaszSzures(const std::vector<std::string>& sorok, bool jarulek, bool tartkot,
+                                       bool lakossagi) {
+  // A line belongs to the section whose marker came last: a list without the first sections
+  // (the summary run for the employees' transfers alone) still gives its transfers.
+  return SzakaszSzures(AtutalasiLista{sorok, {}}, jarulek, tartkot, lakossagi).sorok;
 }

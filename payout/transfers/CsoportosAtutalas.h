@@ -30,6 +30,19 @@ struct AtutalasiTetel {
   std::string szamlaSzoveg;  // as the list wrote it, hyphens and all
   std::string osszeg;   // the 10-digit amount field
   int64_t ertek = 0;    // the amount in forints
+  std::string kulcs;    // the calculation whose pay it is (SzamitasKulcs); empty for any other money
+};
+
+// What a pay item of the month is known by, whatever its amount or account: the calculation whose
+// net it sends (employee, relationship, the calculation's ordinal in the month). A calculation
+// deleted and done again is the same item; a second one-off calculation of the month is another.
+std::string SzamitasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik);
+
+// The transfer list as a run of the summary made it: its lines and, line by line, the key of the
+// calculation each pay line sends (empty for section markers and other payments).
+struct AtutalasiLista {
+  std::vector<std::string> sorok;
+  std::vector<std::string> kulcsok;
 };
 
 // The site code of the header: "T" and the identifier when it has exactly 3 characters.
@@ -55,14 +68,18 @@ std::vector<std::string> FelbemaradtFeladasok(const std::string& mappa);
 
 // What an export adds to the plain writing of its batch.
 struct CsoportosBeallitas {
-  // The month the batch pays (1..12) and the record of which batch of which folder paid which
-  // month ("HAVIUTAL.TXT" of the year folder, one line "mm;<folder>/c<NN>.dat" per batch). With
-  // both, the batch's line goes into the record with it, and the items that a whole earlier batch
-  // of the same folder and month already holds (the same amount to the same account, each earlier
-  // item matched once) are named through `ismeteltek`, one text each (name, account, amount, the
-  // batch's file): true sends them again, false (or no question) leaves them out.
+  // The month the batch pays (1..12) and the company's record of what was sent ("HAVIUTAL.TXT"
+  // of the year folder). With both, the record is read, checked and written under the company's
+  // exclusive lock in one step with the batch: an item an earlier batch of the month holds (the
+  // same calculation by its key, whatever its amount and account now; an item without a key by
+  // its amount and account, each earlier item matched once), in whatever folder that batch was
+  // written and whether or not its files are still there, is named through `ismeteltek`, one text
+  // each ("name account már elküldve X Ft (batch), most Y Ft"): true sends them again, false (or
+  // no question) leaves them out. The batch goes into the record with each of its items.
   int honap = 0;
   std::string haviNaplo;
+  // The key of each line of `sorok` (AtutalasiLista::kulcsok), or empty: every item unkeyed.
+  std::vector<std::string> kulcsok;
   std::function<bool(const std::vector<std::string>& tetelek)> ismeteltek;
   // Asked when a whole batch of the folder that the record does not place in a month (one made
   // before the record was kept) holds exactly the items of this one (the same amounts to the same
@@ -74,6 +91,11 @@ struct CsoportosBeallitas {
   // Adds files of its own to the batch's set (`szam` is its NN), so that they appear with it or
   // not at all.
   std::function<void(TextFileSet&, int szam)> kiegeszites;
+  // The folder of the company record `kiegeszites` adds to (its caller holds the company's
+  // exclusive lock and has called FeladasiNaploElott there): the set's own record lies there, so
+  // that a set a killed export left halfway is put right before that record is read again,
+  // whatever folder the next batch goes to.
+  std::string kiegeszitesMappa;
 };
 
 struct CsoportosEredmeny {
@@ -107,3 +129,15 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
 // "[TARTKOT]" and "[LAKOSSAGI]" open a section, "[VEGE]" closes the block.
 std::vector<std::string> SzakaszSzures(const std::vector<std::string>& sorok, bool jarulek, bool tartkot,
                                        bool lakossagi);
+// The same, each line with its key.
+AtutalasiLista SzakaszSzures(const AtutalasiLista& lista, bool jarulek, bool tartkot, bool lakossagi);
+
+// Before the company's record of sent batches in `evMappa` is read (under the company's exclusive
+// lock): a set a killed export left halfway there goes in whole or is taken back; one another
+// process is committing right now throws IoError.
+void FeladasiNaploElott(const std::string& evMappa);
+
+// The batches of the record `haviNaplo` that hold the pay of a calculation of month `honap`, one
+// text each, "<header file> (yyyy.mm.dd hh:mm)", in the order they were sent; empty when none.
+std::vector<std::string> SzamitasFeladasai(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz,
+                                           int32_t hanyadik);

@@ -115,7 +115,7 @@ void UtalasOsszesitoNyomtatas::Iras(const UtalasOsszesito& u, bool csakLakossagi
     lap_.Line(NyomtKod1 + BalraIgazit("      Mindösszesen", 82) + SzamFormaz(12, 0, a.osszesen) + NyomtKod2);
     if (a.ezresFejlec) lap_.Line("      Amennyiben +/- eFt korrekció történt, azt az utolsó oszlopban jelöltük.");
     lap_.Line("");
-    bankexpf.push_back("[JARULEKOK]");
+    Lista("[JARULEKOK]");
 
     auto penztar = [&](const PenztarSzakasz& p, const std::string& cim) {
       lap_.Line("");
@@ -140,14 +140,14 @@ void UtalasOsszesitoNyomtatas::Iras(const UtalasOsszesito& u, bool csakLakossagi
     lap_.Line("");
     SzakaszKezdes(letiltasCim);
     excelexp.push_back(u.munkaszam + "\t\tLetiltások");
-    bankexpf.push_back("[TARTKOT]");
+    Lista("[TARTKOT]");
     for (const LetiltasTetel& t : u.letiltasok) {
       if (t.elso) lap_.Line("      " + NyomtKod1 + BalraIgazitVag(t.dolgozo, 36) + NyomtKod2);
       const std::string kinek = Levag(t.hatarozat) + " " + Levag(t.kedvezmenyezett) + " " +
                                 (t.szamla.empty() ? Levag(t.cim) : t.szamla);
       lap_.Line("      " + BalraIgazit(Elso(kinek, 83), 83) + " " + SzamFormaz(12, 0, t.osszeg));
       // Only a beneficiary with an account can be paid by transfer; the others are paid by post.
-      if (!t.szamla.empty()) bankexpf.push_back(Ujsor(t.kedvezmenyezett, t.szamla, t.osszeg));
+      if (!t.szamla.empty()) Lista(Ujsor(t.kedvezmenyezett, t.szamla, t.osszeg));
       lap_.BreakIfFull();
     }
     Osszesen(u.letiltasOsszesen);
@@ -157,11 +157,11 @@ void UtalasOsszesitoNyomtatas::Iras(const UtalasOsszesito& u, bool csakLakossagi
   const std::string lakossagiCim = "      Utalások lakossági folyószámlára";
   SzakaszKezdes(lakossagiCim);
   excelexp.push_back(u.munkaszam + "\t\tLakossági folyószámlák");
-  bankexpf.push_back("[LAKOSSAGI]");
+  Lista("[LAKOSSAGI]");
   for (const LakossagiTetel& t : u.lakossagi) {
     lap_.Line("      " + BalraIgazitVag(t.nev, 36) + std::string(5, ' ') + BalraIgazitVag(t.szamla, 26) +
               std::string(17, ' ') + SzamFormaz(12, 0, t.osszeg));
-    bankexpf.push_back(Ujsor(t.nev, t.szamla, t.osszeg));
+    Lista(Ujsor(t.nev, t.szamla, t.osszeg), SzamitasKulcs(t.ssz, t.jvssz, t.hanyadik));
     DUTALtype d;
     d.ssz = t.ssz;
     d.jvssz = t.jvssz;
@@ -176,7 +176,12 @@ void UtalasOsszesitoNyomtatas::Iras(const UtalasOsszesito& u, bool csakLakossagi
   Szakasz("", "");
   Osszesen(u.lakossagiOsszesen);
   lap_.Line("");
-  bankexpf.push_back("[VEGE]");
+  Lista("[VEGE]");
+}
+
+void UtalasOsszesitoNyomtatas::Lista(const std::string& sor, const std::string& kulcs) {
+  bankexpf.push_back(sor);
+  kulcsok.push_back(kulcs);
 }
 
 void UtalasOsszesitoNyomtatas::MunkaszamVege() {
@@ -264,6 +269,7 @@ bool UtalasListaKeszites(const MHVUFutas& o) {
     });
   };
   szoveg(CegFajl("bankexpf.txt"), ny.bankexpf);
+  if (o.lista) *o.lista = {ny.bankexpf, ny.kulcsok};
   szoveg(CegFajl("excelexp.txt"), ny.excelexp);
   ReplaceFileByWriting(PFajl("dolgozoutalas.dta"), DUTALtype::kSize, [&](RecordFile& f) {
     for (size_t i = 0; i < ny.dolgozoutalas.size(); i += DUTALtype::kSize) f.WriteRaw(ny.dolgozoutalas.data() + i);

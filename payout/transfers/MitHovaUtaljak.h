@@ -8,6 +8,7 @@
 
 #include "core/print/Paginator.h"
 #include "payout/Rekordok.h"
+#include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/UtalasOsszesito.h"
 
 class UtalasOsszesitoNyomtatas {
@@ -22,6 +23,8 @@ class UtalasOsszesitoNyomtatas {
   void Vege();
 
   std::vector<std::string> bankexpf;
+  // Line by line of `bankexpf`: the key of the calculation whose pay the line sends, or empty.
+  std::vector<std::string> kulcsok;
   std::vector<std::string> excelexp;
   // The transfers of the last run as the file's records, end to end: a large office's decoded
   // would take twice the room.
@@ -29,6 +32,7 @@ class UtalasOsszesitoNyomtatas {
 
  private:
   void Fejlec(int oldal);
+  void Lista(const std::string& sor, const std::string& kulcs = {});
   void Szakasz(const std::string& cim, const std::string& vonal);
   void SzakaszKezdes(const std::string& cim);
   void Osszesen(double osszeg);
@@ -48,6 +52,8 @@ struct MHVUFutas {
   std::function<void(const std::string&)> allapot;
   // When set, gets the leavers' transfers a run without `kilepettekIs` left out.
   std::vector<LakossagiTetel>* kilepettKimaradt = nullptr;
+  // When set, gets the transfer list as written, each pay line with its calculation's key.
+  AtutalasiLista* lista = nullptr;
 };
 
 // The menu entry: warns when earlier months of the register are empty, runs the summary once or

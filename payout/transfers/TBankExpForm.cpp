@@ -2,6 +2,7 @@
 
 #include "core/dialogs/TUtvalasztoForm.h"
 #include "core/files/AdatFajlKatalogus.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
@@ -28,8 +29,9 @@
 #include "ui/Keys.h"
 #include "ui/Messages.h"
 
-namespace {
+namespace os = platform::os;
 
+namespace {
 
 bool JoDatum(const std::string& d) { return !DatumUres(d) && DatumHelyes(d); }
 
@@ -124,6 +126,7 @@ void TBankExpForm::FormActivate() {
   CBhonap.ItemIndex = ho == 1 ? 12 : static_cast<int>(ho - 1);
   Lista.ClearLines();
   valaszthatok_.clear();
+  lista_ = {};
   GombokatBeallit();
   if (havi) CBhonap.SetFocus();
   else EKezd.SetFocus();
@@ -148,6 +151,7 @@ void TBankExpForm::RBnormalClick() {
   GombokatBeallit();
   Lista.ClearLines();
   valaszthatok_.clear();
+  lista_ = {};
   ListaElem.Caption.clear();
 }
 
@@ -250,6 +254,7 @@ void TBankExpForm::LakossagiBetoltesGombClick() {
   }
   Lista.ClearLines();
   valaszthatok_.clear();
+  lista_ = {};
   ui::ShowMessage(
       "Figyelem! Az itt elkészült lista a kilépett dolgozók utalásait is mindenképpen tartalmazza, ezért ezt Önnek "
       "kell majd kivennie a listából, ha nem kell! Az Ok gomb megnyomása után a lista elkészítési ideje sok dolgozó "
@@ -258,7 +263,9 @@ void TBankExpForm::LakossagiBetoltesGombClick() {
   ListaElem.Caption = "Feldolgozás...";
   Repaint();
   UtvonalEllenorzes(EUtvonal.Text);
-  if (!UtalasListaKeszites(BankiFutas(CBhonap.ItemIndex, true, nullptr))) return;
+  MHVUFutas futas = BankiFutas(CBhonap.ItemIndex, true, nullptr);
+  futas.lista = &lista_;
+  if (!UtalasListaKeszites(futas)) return;
   ListaBetoltes();
 }
 
@@ -347,19 +354,25 @@ bool TBankExpForm::FeladasOTP() {
   const std::string telephely = TelephelyKod(ETazon.Text);
   UtvonalEllenorzes(EUtvonal.Text);
   std::vector<LakossagiTetel> kilepettek;
+  // The list as this run wrote it, each pay line with the calculation it pays.
+  AtutalasiLista lista;
   MHVUFutas futas = BankiFutas(CBhonap.ItemIndex, CBkilepettis.Checked, [this](int p) { Haladas(p); });
   futas.kilepettKimaradt = &kilepettek;
+  futas.lista = &lista;
   if (!UtalasListaKeszites(futas)) return false;
   // A leaver's pay left out without a word would be missing from the bank while the summary
   // lists it: the operator is told whom and how much, and may take them in.
   if (CBlakossagi.Checked && !kilepettek.empty() && ui::YesNoDefaultNo(KilepettekKerdes(kilepettek))) {
     CBkilepettis.Checked = true;
-    if (!UtalasListaKeszites(BankiFutas(CBhonap.ItemIndex, true, [this](int p) { Haladas(p); }))) return false;
+    MHVUFutas mind = BankiFutas(CBhonap.ItemIndex, true, [this](int p) { Haladas(p); });
+    mind.lista = &lista;
+    if (!UtalasListaKeszites(mind)) return false;
   }
   Haladas(0);
-  if (!CsoportosIras(SzakaszSzures(UtalasiLista(), CBjarulek.Checked, CBtartkot.Checked, CBlakossagi.Checked),
-                     telephely, HaviBeallitas()))
-    return false;
+  const AtutalasiLista kuldendo = SzakaszSzures(lista, CBjarulek.Checked, CBtartkot.Checked, CBlakossagi.Checked);
+  CsoportosBeallitas b = HaviBeallitas();
+  b.kulcsok = kuldendo.kulcsok;
+  if (!CsoportosIras(kuldendo.sorok, telephely, b)) return false;
   if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt \"   Megjelenítsem?"))
     NyomtatasMutatas();
   return true;
@@ -369,10 +382,21 @@ bool TBankExpForm::SzelektivFeladasGIRO() {
   const std::string telephely = TelephelyKod(ETazon.Text);
   std::vector<bool> jelolt;
   for (int i = 0; i < Lista.Items.Count(); ++i) jelolt.push_back(Lista.Checked(i));
+  // The list built in this visit of the window knows the calculation of each pay line; a list
+  // another run has replaced since is taken as it stands, its items known by amount and account.
+  std::vector<std::string> mostani = UtalasiLista();
+  const AtutalasiLista lista =
+      SzakaszSzures(mostani == lista_.sorok ? lista_ : AtutalasiLista{std::move(mostani), {}}, false, false, true);
   NyomtatasKezdes();
-  const auto sorok = SzelektivSorok(SzakaszSzures(UtalasiLista(), false, false, true), valaszthatok_, jelolt);
+  const auto sorok = SzelektivSorok(lista.sorok, valaszthatok_, jelolt);
   NyomtatasVege();
-  if (!CsoportosIras(sorok, telephely, HaviBeallitas())) return false;
+  CsoportosBeallitas b = HaviBeallitas();
+  // The ticked lines come in the list's order: each takes the key of the first line left like it.
+  for (size_t i = 0, j = 0; i < sorok.size(); ++i) {
+    while (j < lista.sorok.size() && lista.sorok[j] != sorok[i]) ++j;
+    b.kulcsok.push_back(j < lista.sorok.size() && j < lista.kulcsok.size() ? lista.kulcsok[j++] : std::string());
+  }
+  if (!CsoportosIras(sorok, telephely, b)) return false;
   ui::ShowMessage("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\"");
   NyomtatasMutatas();
   return true;
@@ -385,6 +409,12 @@ bool TBankExpForm::HetiFeladasOTP() {
       return false;
     }
   UtvonalEllenorzes(EUtvonal.Text);
+  // What was sent is read, asked about and written under the company's exclusive lock, in one
+  // step with the batch: two workstations sending at once would each find the other's items
+  // unsent, and the later rewrite of the record would drop the earlier batch's lines.
+  const std::string naplo = Utvonal(kHetiFeladasFajl);
+  const ExclusiveLock zar(LockFolderFor(naplo));
+  FeladasiNaploElott(os::DirName(naplo));
   // Items of the range sent by an earlier run are named first; they stay out unless the operator
   // sends them again on purpose.
   std::set<std::string> marFeladott;
@@ -410,12 +440,12 @@ bool TBankExpForm::HetiFeladasOTP() {
   });
   ReplaceTextFile(CegFajl("excelexp.txt"), [](TextFile&) {});
   // What was sent is remembered in the same set as the batch: both are in, or neither.
-  const std::string naplo = Utvonal(kHetiFeladasFajl);
   const std::string eddigi = FajlLetezik(naplo) ? ReadFilePatiently(naplo, false) : std::string();
   const DatumIdo most = clock_::Most();
   char ido[32];
   std::snprintf(ido, sizeof ido, "%04d.%02d.%02d %02d:%02d", most.ev, most.ho, most.nap, most.ora, most.perc);
   CsoportosBeallitas b;
+  b.kiegeszitesMappa = os::DirName(naplo);
   const bool lakossagi = CBlakossagi.Checked;
   b.kiegeszites = [&](TextFileSet& keszlet, int szam) {
     if (!lakossagi || elkuldott.empty()) return;

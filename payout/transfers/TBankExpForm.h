@@ -85,4 +85,5 @@ class TBankExpForm : public ui::Form {
   CsoportosBeallitas HaviBeallitas() const;
   void Haladas(int p);
   std::vector<DUTALtype> valaszthatok_;   // the list's entries, in order
+  AtutalasiLista lista_;                  // the transfer list the list was built with
 };

@@ -310,6 +310,7 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
       LakossagiTetel t;
       t.ssz = r.ssz;
       t.jvssz = r.jvssz;
+      t.hanyadik = r.hanyadik;
       t.nev = a.Nev(r.ssz);
       t.munkakor = munka.munkakor;
       t.szamla = ervenyes[resz.szamla].szla;

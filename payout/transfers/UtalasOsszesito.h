@@ -68,6 +68,7 @@ struct LetiltasTetel {
 struct LakossagiTetel {
   int32_t ssz = 0;
   int32_t jvssz = 0;
+  int32_t hanyadik = 0;  // the calculation's ordinal in the month
   std::string nev;
   std::string munkakor;
   std::string szamla;

@@ -23,18 +23,31 @@ std::optional<BJtype> ListazottSzamfejtes(int honap, int64_t pozicio) {
 
 }  // namespace
 
+std::function<std::vector<std::string>(int honap, const BJtype& r)> SzamfejtesBankiFeladasai;
+
 bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const JVtype& jv, const std::string& mi) {
   if (pozicio < 0) {
     ui::ShowMessage("Először válasszon egy számfejtést!");
     return false;
   }
-  if (!ui::ConfirmDelete("Biztosan töröljem?", mi)) return false;
+  const auto r = ListazottSzamfejtes(honap, pozicio);
+  // A calculation whose pay a bank batch holds is money the bank may already have: the clerk
+  // hears which batch before deleting it (a corrected calculation is then asked about by the
+  // next batch).
+  std::string kerdes = "Biztosan töröljem?";
+  if (r && SzamfejtesBankiFeladasai)
+    if (const auto feladasok = SzamfejtesBankiFeladasai(honap, *r); !feladasok.empty()) {
+      std::string nevek;
+      for (const std::string& f : feladasok) nevek += (nevek.empty() ? "" : ", ") + f;
+      kerdes = "A számfejtés utalását már tartalmazza a(z) " + nevek +
+               " banki feladás, így a bank megkaphatta.\rBiztosan töröljem?";
+    }
+  if (!ui::ConfirmDelete(kerdes, mi)) return false;
   auto& megerosites = ui::Ablak<THMIDtorlesForm>();
   megerosites.ShowModal();
   // Closed either way the delete goes on; the answer only decides the working time.
   const bool munkaidotIs = megerosites.ok;
 
-  const auto r = ListazottSzamfejtes(honap, pozicio);
   const Torles t = r ? SzamfejtesTorlese(honap, pozicio, *r, munkaidotIs) : Torles{};
   if (t.eredmeny == TorlesEredmeny::Lezart) {
     ui::ShowMessage("A számfejtés hónapját közben lezárták, a számfejtés nem törölhető!");

@@ -2,9 +2,18 @@
 // The delete of a recorded calculation as the payroll run window's "&Törlés" runs it: the
 // questions, the working-time choice, the delete itself, the usage log and the closing message.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "masterdata/Rekordok.h"
+#include "payroll/Rekordok.h"
+
+// The bank batches that already hold the pay of calculation `r` of month `honap`, one text each
+// ("<header file> (yyyy.mm.dd hh:mm)"), so that the delete's question tells the clerk the bank may
+// have the money; the bank export's record answers it (connected at start-up). Throws IoError when
+// the record cannot be read: an unread record is no batch-free calculation.
+extern std::function<std::vector<std::string>(int honap, const BJtype& r)> SzamfejtesBankiFeladasai;
 
 // `pozicio`: the record number of the selected calculation in the month's list (-1 when no line
 // is selected); `jv`: the relationship chosen in the window. True when a calculation was deleted,

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
@@ -636,8 +637,9 @@ TEST_F(BankExportTest, ALaterBatchOfTheMonthNamesWhatAnEarlierOneSendsAndLeavesI
   h::QueueNo();
   h::QueueNo();
   Megnyit(1, 1, havi);
-  const std::string masodik = ismetlesKerdes({"Kovács Anna 11773016-01234527-00000000 250'000 Ft (c01.dat)",
-                                              "Nagy Anna 10400078-50505050 180'000 Ft (c01.dat)"});
+  const std::string masodik =
+      ismetlesKerdes({"Kovács Anna 11773016-01234527-00000000 már elküldve 250'000 Ft (c01.dat), most 250'000 Ft",
+                      "Nagy Anna 10400078-50505050 már elküldve 180'000 Ft (c01.dat), most 180'000 Ft"});
   EXPECT_TRUE(h::WasShown(masodik)) << Naplo();
   for (const auto& l : h::Log()) {
     if (l.text == masodik) {
@@ -649,18 +651,21 @@ TEST_F(BankExportTest, ALaterBatchOfTheMonthNamesWhatAnEarlierOneSendsAndLeavesI
   EXPECT_NE(kit::ReadText(mappa + "/b_export.txt").find("03000001" "0000000000089319"), std::string::npos);
   EXPECT_TRUE(kit::AllAnswered());
 
-  // 3: Nagy's account mended; the leaver's 89,319 is named with the batch that sends it.
+  // 3: Nagy's account mended: his pay is still the one c01 sent, named with the account it would
+  // go to now; with every item sent, no batch.
   kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
                             {Szamla(1, kKovacs), Szamla(2, "11600006-00000040-44556677"), Szamla(3, kKilepo)});
   h::Reset();
   h::QueueYes();
   h::QueueNo();
-  h::QueueNo();
   Megnyit(1, 1, havi);
-  EXPECT_TRUE(h::WasShown(ismetlesKerdes({"Kovács Anna 11773016-01234527-00000000 250'000 Ft (c01.dat)",
-                                          "Kilépő Anna 11773016-12345676 89'319 Ft (c02.dat)"})))
+  EXPECT_TRUE(h::WasShown(ismetlesKerdes(
+      {"Kovács Anna 11773016-01234527-00000000 már elküldve 250'000 Ft (c01.dat), most 250'000 Ft",
+       "Nagy Anna 11600006-00000040-44556677 már elküldve 180'000 Ft (c01.dat), most 180'000 Ft",
+       "Kilépő Anna 11773016-12345676 már elküldve 89'319 Ft (c02.dat), most 89'319 Ft"})))
       << Naplo();
-  EXPECT_EQ(tetelFej(), std::vector<std::string>{"0000180000116000060000004044556677"});
+  EXPECT_TRUE(h::WasShownContaining("a feladás minden tételét egy korábbi feladás már tartalmazza")) << Naplo();
+  EXPECT_FALSE(kit::Exists(mappa + "/c03.dat"));
   EXPECT_TRUE(kit::AllAnswered());
 
   // 4: "Igen": all three go again, on purpose.
@@ -669,13 +674,100 @@ TEST_F(BankExportTest, ALaterBatchOfTheMonthNamesWhatAnEarlierOneSendsAndLeavesI
   h::QueueYes();
   h::QueueNo();
   Megnyit(1, 1, havi);
-  EXPECT_TRUE(h::WasShown(ismetlesKerdes({"Kovács Anna 11773016-01234527-00000000 250'000 Ft (c01.dat)",
-                                          "Nagy Anna 11600006-00000040-44556677 180'000 Ft (c03.dat)",
-                                          "Kilépő Anna 11773016-12345676 89'319 Ft (c02.dat)"})))
-      << Naplo();
   EXPECT_EQ(Tetelek().size(), 3u);
-  EXPECT_TRUE(kit::Exists(mappa + "/c04.dat"));
+  EXPECT_TRUE(kit::Exists(mappa + "/c03.dat"));
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A pay corrected after its batch went (the calculation deleted and done again with a raise) is
+// the same item: the next batch names it with both amounts, whatever folder it goes to (another
+// workstation's default) and whether or not the earlier files are still there; "Nem", under
+// Enter, leaves it out, so the bank never gets both.
+TEST_F(BankExportTest, ACorrectedPayIsNamedWithBothAmountsWhereverTheBatchGoes) {
+  const auto havi = [](TBankExpForm& f) {
+    h::Select(f.CBhonap, 2);
+    h::Click(f.RendbenGomb);
+  };
+  h::QueueNo();
+  Megnyit(1, 1, havi);
+  ASSERT_TRUE(kit::Exists(mappa + "/c01.dat")) << Naplo();
+  const std::string elso = mappa;
+  Honap(2, {Netto(1, 262500), Netto(2, 180000)});
+  const std::string masik = RovidMappa() + "/MASIK";
+  struct Eset {
+    const char* nev;
+    std::string mappa;
+    std::string fajl;     // the earlier batch as the question names it
+    bool elvitt;          // the bank program took the earlier files away first
+    std::string nincs;    // the batch that must not appear
+  } esetek[] = {
+      {"the same folder", elso, "c01.dat", false, "/c02.dat"},
+      {"another workstation's folder", masik, elso + "/c01.dat", false, "/c01.dat"},
+      {"the earlier files moved away", elso, "c01.dat", true, "/c01.dat"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    if (e.elvitt)
+      for (const char* f : {"/c01.dat", "/t01.dat", "/b_export.txt"}) ASSERT_EQ(platform::os::RemoveFile(elso + f), 0);
+    h::Reset();
+    mappa = e.mappa;
+    h::QueueNo();  // the question: Enter
+    Megnyit(1, 1, havi);
+    const std::string kerdes =
+        "Az alábbi tételeket a(z) február havi utalás egy korábbi feladása már tartalmazza:\rKovács Anna "
+        "11773016-01234527-00000000 már elküldve 250'000 Ft (" + e.fajl + "), most 262'500 Ft\rNagy Anna "
+        "10400078-50505050 már elküldve 180'000 Ft (" + e.fajl + "), most 180'000 Ft\rÚjra elküldjem őket? (Nem: "
+        "kimaradnak ebből a feladásból)";
+    bool alapNem = false;
+    for (const auto& l : h::Log()) alapNem = alapNem || (l.text == kerdes && l.defaultNo);
+    EXPECT_TRUE(alapNem) << Naplo();
+    EXPECT_TRUE(h::WasShown("Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már "
+                            "tartalmazza, ezért fájl sem készült."))
+        << Naplo();
+    EXPECT_FALSE(kit::Exists(e.mappa + e.nincs));
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
+// What was sent is read and written only while this workstation holds the company exclusively,
+// the monthly record and the weekly one alike: another workstation's batch cannot come between
+// the check and the write.
+TEST_F(BankExportTest, TheRecordsOfWhatWasSentAreTouchedOnlyUnderTheCompanysLock) {
+  namespace os = platform::os;
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 14000)});
+  for (int melyik : {1, 2}) {
+    SCOPED_TRACE(melyik);
+    const std::string naplo = EvFajl(melyik == 1 ? "HAVIUTAL.TXT" : "HETIUTAL.TXT");
+    int hivas = 0, zarolva = 0;
+    os::SetFaultHook([&](os::Op, const std::string& ut) {
+      if (ut.starts_with(naplo)) {
+        ++hivas;
+        zarolva += HoldsExclusive(CegUtvonal());
+      }
+      return 0;
+    });
+    // Twice: the first batch writes the record, the second reads it back and adds to it.
+    for (int i = 0; i < 2; ++i) {
+      h::Reset();
+      // The second run sends its items again, on purpose (the weekly question asks whether to leave them out).
+      if (melyik == 1) h::QueueYes();
+      else h::QueueNo();
+      h::QueueNo();
+      Megnyit(melyik, 1, [](TBankExpForm& f) {
+        if (f.melyik == 1) h::Select(f.CBhonap, 2);
+        else {
+          h::Fill(f.EKezd, "2015.03.01");
+          h::Fill(f.EVege, "2015.03.10");
+        }
+        h::Click(f.RendbenGomb);
+      });
+      ASSERT_TRUE(h::WasShownContaining("Az export elkészült")) << Naplo();
+    }
+    os::ClearFaults();
+    EXPECT_GT(hivas, 4);
+    EXPECT_EQ(zarolva, hivas);
+    EXPECT_FALSE(HoldsExclusive(CegUtvonal()));
+  }
 }
 
 // The leaver left out and the only other account not yet valid in the month: no item, so no file

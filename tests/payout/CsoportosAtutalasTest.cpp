@@ -4,12 +4,25 @@
 // helpers.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <thread>
 
 #include "core/company/FelbehagyottMunkak.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
+#include "core/files/IoError.h"
 #include "core/files/TextFile.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "kit/KillSweep.h"
 #include "kit/TestEnv.h"
 #include "payout/transfers/CsoportosAtutalas.h"
@@ -263,86 +276,328 @@ TEST_F(CsoportosAtutalasTest, AListWithoutItemsWritesNothing) {
   for (const char* f : {"/c01.dat", "/t01.dat", "/b_export.txt"}) EXPECT_FALSE(kit::Exists(mappa + f)) << f;
 }
 
-// A later batch of the month names the money an earlier batch of the same folder and month already
-// sends (same amount to the same account, each earlier item matched once) and leaves it out unless
-// the operator sends it again; batches of other months, and of other folders, are not asked about.
-TEST_F(CsoportosAtutalasTest, ItemsAnEarlierBatchOfTheMonthSendsAreNamedAndLeftOut) {
-  const std::string naplo = root + "/HAVIUTAL.TXT";
-  std::vector<std::vector<std::string>> kerdesek;
-  bool valasz = false;
-  bool azonosKerdes = false;
-  const auto beallitas = [&](int honap) {
+// The company's record of what was sent, kept in the year folder: a pay is known by its
+// calculation (its key) whatever its amount or account now, and money without a key by amount and
+// account; whatever folder the earlier batch went to and whether its files are still there, a
+// later batch of the month names it with both amounts and leaves it out on "Nem".
+class FeladasiNaploTest : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    AdatEv = "2015";
+    kit::FixToday(2015, 5, 8, 14, 32);
+    naplo = EvUtvonal() + "/HAVIUTAL.TXT";
+    for (const char* m : {"/A", "/B"}) platform::os::MakeDir(root + m);
+  }
+  // A batch of month `honap` into folder `m` of the lines "name<TAB>account<TAB>amount" with their keys;
+  // `valasz` answers the repeated items' question, which is kept in `kerdes`.
+  CsoportosEredmeny Kuld(const std::string& m, int honap, const std::vector<std::pair<std::string, std::string>>& tetelek,
+                         bool valasz = false) {
     CsoportosBeallitas b;
     b.honap = honap;
     b.haviNaplo = naplo;
-    b.ismeteltek = [&](const std::vector<std::string>& t) {
-      kerdesek.push_back(t);
+    b.ismeteltek = [&, valasz](const std::vector<std::string>& t) {
+      kerdes = t;
       return valasz;
     };
-    b.ismetles = [&](const std::string&, int64_t) { return azonosKerdes = true; };
-    return b;
+    std::vector<std::string> sorok{"[LAKOSSAGI]"};
+    b.kulcsok.push_back("");
+    for (const auto& [sor, kulcs] : tetelek) {
+      sorok.push_back(sor);
+      b.kulcsok.push_back(kulcs);
+    }
+    kerdes.clear();
+    return CsoportosAtutalasIras(m, Fejlec(), "2015.05.10", sorok, b);
+  }
+  // The amount fields of a batch's items.
+  std::vector<std::string> Osszegek(const std::string& tFajl) {
+    std::vector<std::string> r;
+    for (const std::string& s : SzovegSorai(kit::ReadText(tFajl)))
+      if (s.size() > 26) r.push_back(s.substr(16, 10));
+    return r;
+  }
+  std::string naplo;
+  std::vector<std::string> kerdes;
+};
+
+const std::string kKiss = "Kiss Anna\t11773016-11111018-        \t";
+const std::string kKissUjSzamla = "Kiss Anna\t10400078-50505050-        \t";
+const std::string kToth = "Tóth Béla\t11773016-11111078-12345678\t";
+
+TEST_F(FeladasiNaploTest, AnItemSentBeforeIsNamedWhateverItsAmountAccountOrFolder) {
+  const std::string A = root + "/A", Bm = root + "/B";
+  const std::string kiss = "7/1/1";
+  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000163750", kiss}}).ok);
+  // What the record holds: the batch line earlier versions read, and each item with its key.
+  EXPECT_EQ(kit::ReadText(naplo), "04;" + A + "/c01.dat\r\n04;T\t2015.05.08 14:32\t7/1/1\t0000163750\t" +
+                                      "1177301611111018\tKiss Anna\t" + A + "/c01.dat\r\n");
+  const auto elso = kit::TakeSnapshot({A, Bm, EvUtvonal()}, {"SALVIX.LCK"});
+
+  struct Eset {
+    const char* nev;
+    std::function<void()> elotte;  // what happened since the first batch
+    std::string mappa;
+    int honap;
+    std::string sor, kulcs;
+    std::string kerdes;  // the repeated item named, or empty: new money, sent unasked
+  } esetek[] = {
+      {"the calculation deleted and done again with a raise", {}, A, 4, kKiss + "000000176850", kiss,
+       "Kiss Anna 11773016-11111018 már elküldve 163'750 Ft (c01.dat), most 176'850 Ft"},
+      {"the account changed", {}, A, 4, kKissUjSzamla + "000000163750", kiss,
+       "Kiss Anna 10400078-50505050 már elküldve 163'750 Ft (c01.dat), most 163'750 Ft"},
+      {"another folder, as another workstation's", {}, Bm, 4, kKiss + "000000176850", kiss,
+       "Kiss Anna 11773016-11111018 már elküldve 163'750 Ft (" + A + "/c01.dat), most 176'850 Ft"},
+      {"the earlier files moved away by the bank program",
+       [&] {
+         for (const char* f : {"/c01.dat", "/t01.dat", "/b_export.txt"}) platform::os::RemoveFile(A + f);
+       },
+       A, 4, kKiss + "000000163750", kiss,
+       "Kiss Anna 11773016-11111018 már elküldve 163'750 Ft (c01.dat), most 163'750 Ft"},
+      {"money without a key, by amount and account", {}, Bm, 4, kKiss + "000000163750", "",
+       "Kiss Anna 11773016-11111018 már elküldve 163'750 Ft (" + A + "/c01.dat), most 163'750 Ft"},
+      {"a second one-off calculation of the month is another item", {}, A, 4, kKiss + "000000163750", "7/1/2", ""},
+      {"another month", {}, A, 5, kKiss + "000000163750", kiss, ""},
   };
-  const auto ir = [&](int honap, const std::vector<std::string>& sorok) {
-    return CsoportosAtutalasIras(mappa, Fejlec(), "2015.03.12", sorok, beallitas(honap));
-  };
-  const std::string nagy = kNev2Win + "\t11773016-11111078-12345678\t000000050000";
-  const std::string uj = "Kiss Anna\t11773016-11111018-        \t000000070000";
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::RestoreSnapshot({A, Bm, EvUtvonal()}, elso, {"SALVIX.LCK"});
+    if (e.elotte) e.elotte();
+    const std::string elotteNaplo = kit::ReadText(naplo);
+    // With Tóth's new pay beside it, "Nem" leaves the named one out and sends the rest.
+    const CsoportosEredmeny r = Kuld(e.mappa, e.honap, {{e.sor, e.kulcs}, {kToth + "000000050000", "8/1/1"}});
+    ASSERT_TRUE(r.ok) << r.uzenet;
+    const std::string t = e.mappa + "/t" + NullaFeltolt(std::to_string(r.szam), 2) + ".dat";
+    if (e.kerdes.empty()) {
+      EXPECT_TRUE(kerdes.empty());
+      EXPECT_EQ(Osszegek(t).size(), 2u);
+      continue;
+    }
+    EXPECT_EQ(kerdes, std::vector<std::string>{e.kerdes});
+    EXPECT_EQ(r.kihagyva, 1);
+    EXPECT_EQ(Osszegek(t), std::vector<std::string>{"0000050000"});
+    // Only what went is recorded: the batch's line and Tóth's.
+    const std::string uj = kit::ReadText(naplo).substr(elotteNaplo.size());
+    EXPECT_EQ(std::count(uj.begin(), uj.end(), '\n'), 2) << uj;
+    EXPECT_NE(uj.find("\t8/1/1\t0000050000\t"), std::string::npos) << uj;
+    // Named again by the next batch, and sent again only on purpose.
+    EXPECT_FALSE(Kuld(e.mappa, e.honap, {{e.sor, e.kulcs}}).ok);
+    EXPECT_EQ(kerdes, std::vector<std::string>{e.kerdes});
+    const CsoportosEredmeny ujra = Kuld(e.mappa, e.honap, {{e.sor, e.kulcs}}, true);
+    ASSERT_TRUE(ujra.ok);
+    EXPECT_EQ(ujra.darab, 1);
+  }
+}
 
-  ASSERT_TRUE(ir(2, kLista).ok);
-  EXPECT_TRUE(kerdesek.empty());
-  EXPECT_EQ(kit::ReadText(naplo), "02;" + mappa + "/c01.dat\r\n");
+// One calculation paid to two accounts is one item: named once with its total, left out whole.
+// Sent twice on purpose, the earliest batch is the one named.
+TEST_F(FeladasiNaploTest, ACalculationSplitOverAccountsIsOneItem) {
+  const std::string A = root + "/A";
+  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000100000", "7/1/1"}, {kKissUjSzamla + "000000063750", "7/1/1"}}).ok);
+  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000163750", "7/1/1"}}, true).ok);
+  const CsoportosEredmeny e =
+      Kuld(A, 4, {{kKiss + "000000110000", "7/1/1"}, {kKissUjSzamla + "000000066850", "7/1/1"}, {kToth + "000000050000", "8/1/1"}});
+  ASSERT_TRUE(e.ok);
+  EXPECT_EQ(kerdes, std::vector<std::string>{"Kiss Anna 11773016-11111018, 10400078-50505050 már elküldve 163'750 Ft "
+                                             "(c01.dat), most 176'850 Ft"});
+  EXPECT_EQ(e.kihagyva, 2);
+  EXPECT_EQ(Osszegek(A + "/t03.dat"), std::vector<std::string>{"0000050000"});
+}
 
-  // Nagy's 50,000 twice: one of them is the earlier batch's, the other is new money.
-  const CsoportosEredmeny e = ir(2, {"[LAKOSSAGI]", nagy, uj, nagy, "[VEGE]"});
-  ASSERT_TRUE(e.ok) << e.uzenet;
-  ASSERT_EQ(kerdesek.size(), 1u);
-  EXPECT_EQ(kerdesek[0], std::vector<std::string>{kNev2Win + " 11773016-11111078-12345678 50'000 Ft (c01.dat)"});
-  EXPECT_EQ(e.kihagyva, 1);
-  EXPECT_EQ(e.darab, 2);
-  EXPECT_EQ(e.osszeg, 120000);
-  std::string maradek;
-  const auto t2 = Rekordok(kit::ReadText(mappa + "/t02.dat"), maradek);
-  ASSERT_EQ(t2.size(), 2u);
-  // Numbered afresh from 1: the bank reads the serials of a batch as one run.
-  EXPECT_EQ(t2[0].substr(0, 26), "02000001201503120000070000");
-  EXPECT_EQ(t2[1].substr(0, 50), "020000022015031200000500001177301611111078" "12345678");
-  EXPECT_NE(kit::ReadText(mappa + "/b_export.txt").find("03000002" "0000000000120000"), std::string::npos);
+// A record an earlier version wrote holds only "mm;<header file>": its batches' items are read
+// from their files while these lie where the record says, by amount and account.
+TEST_F(FeladasiNaploTest, AnEarlierVersionsRecordIsHonouredWhileItsFilesAreThere) {
+  const std::string A = root + "/A";
+  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000163750", ""}}).ok);
+  kit::WriteText(naplo, "04;" + A + "/c01.dat\r\n");
+  EXPECT_FALSE(Kuld(root + "/B", 4, {{kKiss + "000000163750", "7/1/1"}}).ok);
+  EXPECT_EQ(kerdes, std::vector<std::string>{"Kiss Anna 11773016-11111018 már elküldve 163'750 Ft (" + A +
+                                             "/c01.dat), most 163'750 Ft"});
+  for (const char* f : {"/c01.dat", "/t01.dat"}) platform::os::RemoveFile(A + f);
+  EXPECT_TRUE(Kuld(root + "/B", 4, {{kKiss + "000000163750", "7/1/1"}}).ok);
+  EXPECT_TRUE(kerdes.empty());
+}
 
-  // Everything already sent, by c01 and c02 between them: no batch at all.
-  kerdesek.clear();
-  const std::string elotte = kit::ReadText(mappa + "/b_export.txt");
-  const CsoportosEredmeny semmi = ir(2, {"[LAKOSSAGI]", nagy, uj, "[VEGE]"});
-  EXPECT_FALSE(semmi.ok);
-  EXPECT_EQ(semmi.uzenet, "Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már "
-                          "tartalmazza, ezért fájl sem készült.");
-  ASSERT_EQ(kerdesek.size(), 1u);
-  EXPECT_EQ(kerdesek[0], (std::vector<std::string>{kNev2Win + " 11773016-11111078-12345678 50'000 Ft (c01.dat)",
-                                                   "Kiss Anna 11773016-11111018 70'000 Ft (c02.dat)"}));
-  EXPECT_FALSE(kit::Exists(mappa + "/c03.dat"));
-  EXPECT_EQ(kit::ReadText(mappa + "/b_export.txt"), elotte);
+// January and December are months like the others, and an amount of exactly ten digits is
+// recorded and named as it went.
+TEST_F(FeladasiNaploTest, TheYearsEndsAndATenDigitAmount) {
+  for (int honap : {1, 12}) {
+    SCOPED_TRACE(honap);
+    const std::string m = root + "/M" + std::to_string(honap);
+    platform::os::MakeDir(m);
+    const CsoportosEredmeny e = Kuld(m, honap, {{kKiss + "009999999999", "7/1/1"}});
+    ASSERT_TRUE(e.ok);
+    EXPECT_EQ(e.osszeg, 9999999999);
+    std::string maradek;
+    const auto r = Rekordok(kit::ReadText(m + "/b_export.txt"), maradek);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[1].substr(16, 10), "9999999999");
+    EXPECT_EQ(r[2], "03000001" "0000009999999999");
+    EXPECT_FALSE(Kuld(m, honap, {{kKiss + "009999999999", "7/1/1"}}).ok);
+    EXPECT_EQ(kerdes, std::vector<std::string>{"Kiss Anna 11773016-11111018 már elküldve 9'999'999'999 Ft (c01.dat), "
+                                               "most 9'999'999'999 Ft"});
+  }
+}
 
-  // Sent again on purpose: the whole list goes.
-  valasz = true;
-  const CsoportosEredmeny ujra = ir(2, kLista);
-  ASSERT_TRUE(ujra.ok);
-  EXPECT_EQ(ujra.szam, 3);
-  EXPECT_EQ(ujra.darab, 2);
-  EXPECT_EQ(kerdesek.size(), 2u);
+// A record that cannot be read is no record without earlier items: nothing is written.
+TEST_F(FeladasiNaploTest, ARecordThatCannotBeReadStopsTheBatch) {
+  const std::string A = root + "/A";
+  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000163750", "7/1/1"}}).ok);
+  const auto elotte = kit::TakeSnapshot({A, EvUtvonal()}, {"SALVIX.LCK"});
+  {
+    kit::LookFails nem(naplo);
+    EXPECT_THROW(Kuld(A, 4, {{kKiss + "000000176850", "7/1/1"}}), IoError);
+  }
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({A, EvUtvonal()}, {"SALVIX.LCK"})), "");
+}
 
-  // Another month's batch holding the same payments is another month's pay.
-  kerdesek.clear();
-  valasz = false;
-  ASSERT_TRUE(ir(3, kLista).ok);
-  EXPECT_TRUE(kerdesek.empty());
-  EXPECT_FALSE(azonosKerdes);
-  EXPECT_EQ(kit::ReadText(naplo), "02;" + mappa + "/c01.dat\r\n02;" + mappa + "/c02.dat\r\n02;" + mappa +
-                                      "/c03.dat\r\n03;" + mappa + "/c04.dat\r\n");
-  // A number freed by moving old batches away and taken again belongs to its latest month.
-  for (const char* f : {"/c01.dat", "/t01.dat"}) platform::os::RemoveFile(mappa + f);
-  ASSERT_EQ(ir(4, {"[LAKOSSAGI]", uj, "[VEGE]"}).szam, 1);
-  EXPECT_FALSE(ir(2, {"[LAKOSSAGI]", uj, "[VEGE]"}).ok);
-  ASSERT_EQ(kerdesek.size(), 1u);
-  EXPECT_EQ(kerdesek[0], std::vector<std::string>{"Kiss Anna 11773016-11111018 70'000 Ft (c02.dat)"});
+// One workstation's rounds of a batch of April: in round k, employees 1 to 5 each with a pay of
+// their own; an item already sent stays out ("Nem"). Tells the parent "round, items" of every batch
+// it wrote, and ends with 0 (1: a batch neither written nor empty for a sent item, 2: a failure).
+[[noreturn]] void Munkaallomas(const std::string& naplo, const std::vector<std::string>& mappak, int korok, int cso) {
+  int kod = 0;
+  try {
+    // A busy share: every write waits a little before it is made.
+    platform::os::SetFaultHook([](platform::os::Op op, const std::string&) {
+      if (op == platform::os::Op::Write) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      return 0;
+    });
+    for (int k = 1; k <= korok; ++k) {
+      CsoportosBeallitas b;
+      b.honap = 4;
+      b.haviNaplo = naplo;
+      b.ismeteltek = [](const std::vector<std::string>&) { return false; };
+      std::vector<std::string> sorok;
+      for (int s = 1; s <= 5; ++s) {
+        sorok.push_back("Dolgozo " + std::to_string(s) + "\t11773016-11111018\t" + NullaFeltolt(std::to_string(1000 * s + k), 12));
+        b.kulcsok.push_back(SzamitasKulcs(s, 1, k));
+      }
+      const CsoportosEredmeny e = CsoportosAtutalasIras(mappak[static_cast<size_t>(k) % mappak.size()], Fejlec(), "2015.05.10", sorok, b);
+      if (e.ok) {
+        const int jelentes[2] = {k, e.darab};
+        if (::write(cso, jelentes, sizeof jelentes) != sizeof jelentes) kod = 2;
+      } else if (e.uzenet.find("egy korábbi feladás már tartalmazza") == std::string::npos) {
+        kod = 1;
+      }
+    }
+  } catch (...) {
+    kod = 2;
+  }
+  ::close(cso);
+  std::_Exit(kod);
+}
+
+// Two workstations making batches of one month at the same moment, their writes slowed as on a
+// busy share: the record stays whole, each item is in exactly one batch, every batch reported
+// written is in the record with exactly its items, and no batch is in a folder unrecorded.
+TEST_F(FeladasiNaploTest, TwoWorkstationsSendingAtOnceSendEachItemOnce) {
+  namespace fs = std::filesystem;
+  const std::string A = root + "/A", Bm = root + "/B";
+  constexpr int kKorok = 20;
+  const std::vector<std::string> mappak[2] = {{A}, {A, Bm}};
+  pid_t pid[2] = {-1, -1};
+  int cso[2] = {-1, -1};
+  // The children end whatever the test's outcome.
+  struct Vege {
+    pid_t* pid;
+    ~Vege() {
+      for (int i = 0; i < 2; ++i)
+        if (pid[i] > 0) {
+          ::kill(pid[i], SIGKILL);
+          ::waitpid(pid[i], nullptr, 0);
+        }
+    }
+  } vege{pid};
+  for (int ki = 0; ki < 2; ++ki) {
+    int p[2];
+    ASSERT_EQ(::pipe(p), 0);
+    pid[ki] = ::fork();
+    ASSERT_GE(pid[ki], 0);
+    if (pid[ki] == 0) {
+      ::close(p[0]);
+      Munkaallomas(naplo, mappak[ki], kKorok, p[1]);
+    }
+    ::close(p[1]);
+    cso[ki] = p[0];
+  }
+  std::map<int, int> kuldott;  // round -> items the reported batches hold
+  int jelentett = 0;
+  for (int ki = 0; ki < 2; ++ki) {
+    int jelentes[2];
+    // Bounded: a child that hangs is killed by the guard once the wait runs out.
+    for (;;) {
+      pollfd pf{cso[ki], POLLIN, 0};
+      ASSERT_EQ(::poll(&pf, 1, 120000), 1) << "workstation " << ki << " hangs";
+      const ssize_t n = ::read(cso[ki], jelentes, sizeof jelentes);
+      if (n == 0) break;
+      ASSERT_EQ(n, static_cast<ssize_t>(sizeof jelentes));
+      kuldott[jelentes[0]] += jelentes[1];
+      ++jelentett;
+    }
+    ::close(cso[ki]);
+    int allapot = 0;
+    ASSERT_EQ(::waitpid(pid[ki], &allapot, 0), pid[ki]);
+    pid[ki] = -1;
+    ASSERT_TRUE(WIFEXITED(allapot));
+    EXPECT_EQ(WEXITSTATUS(allapot), 0) << "workstation " << ki;
+  }
+
+  // The record, line by line: a batch line or an item line, nothing else.
+  std::map<std::string, std::multiset<std::string>> tetelei;  // batch -> its items' amounts
+  std::set<std::string> feladasok;
+  std::map<std::string, int> kulcsok;
+  for (const std::string& sor : SzovegSorai(kit::ReadText(naplo))) {
+    ASSERT_TRUE(sor.starts_with("04;")) << sor;
+    if (!sor.starts_with("04;T\t")) {
+      EXPECT_TRUE(feladasok.insert(sor.substr(3)).second) << sor;
+      continue;
+    }
+    std::vector<std::string> m;
+    for (size_t p = 5, q; (q = sor.find('\t', p)) != std::string::npos || p < sor.size(); p = q + 1) {
+      m.push_back(sor.substr(p, q == std::string::npos ? q : q - p));
+      if (q == std::string::npos) break;
+    }
+    ASSERT_EQ(m.size(), 6u) << sor;
+    ++kulcsok[m[1]];
+    tetelei[m[5]].insert(m[2]);
+  }
+  for (int k = 1; k <= kKorok; ++k)
+    for (int s = 1; s <= 5; ++s) EXPECT_EQ(kulcsok[SzamitasKulcs(s, 1, k)], 1) << SzamitasKulcs(s, 1, k);
+  EXPECT_EQ(static_cast<int>(feladasok.size()), jelentett);
+  for (int k = 1; k <= kKorok; ++k) EXPECT_EQ(kuldott[k], 5) << "round " << k;
+  // Each batch of the folders is one the record names, holding exactly its items.
+  size_t lemezen = 0;
+  for (const std::string& m : {A, Bm})
+    for (const auto& f : fs::directory_iterator(m)) {
+      const std::string nev = f.path().filename().string();
+      if (!nev.starts_with("c") || !nev.ends_with(".dat")) continue;
+      ++lemezen;
+      const std::string c = m + "/" + nev;
+      EXPECT_TRUE(feladasok.count(c)) << c;
+      std::multiset<std::string> osszegek;
+      for (const std::string& t : SzovegSorai(kit::ReadText(m + "/t" + nev.substr(1))))
+        if (t.size() > 26) osszegek.insert(t.substr(16, 10));
+      EXPECT_EQ(osszegek, tetelei[c]) << c;
+    }
+  EXPECT_EQ(lemezen, feladasok.size());
+}
+
+// The batch and its record change together whichever call fails and wherever the export is
+// killed: the next opening finds the batch and its record lines, or neither.
+TEST_F(FeladasiNaploTest, TheBatchAndItsRecordGoInTogether) {
+  const std::string A = RovidMappa() + "/A";
+  platform::os::MakeDir(A);
+  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000163750", "7/1/1"}}).ok);
+  const auto fut = [&] { Kuld(A, 4, {{kKiss + "000000176850", "7/1/2"}, {kToth + "000000050000", "8/1/1"}}); };
+  kit::FaultSweep s{"bank export with its record", {A, W}, {"SALVIX.LCK", "HN*"}, fut, [] { FelbehagyottMunkakRendezese(); }, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_EQ(r.consistent, r.cases);
+  for (const std::string& f : r.faults) ADD_FAILURE() << f;
+  EXPECT_GE(r.cases, 10);
+  const kit::SweepResult k = kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
+  EXPECT_EQ(k.consistent, k.cases);
+  for (const std::string& f : k.faults) ADD_FAILURE() << f;
+  EXPECT_GT(k.cases, 5);
 }
 
 // The batch is told done only once its renames are on the disk: every folder it wrote into is
@@ -421,6 +676,8 @@ TEST_F(CsoportosAtutalasTest, FieldConversions) {
       {"blank third group", "Kiss Anna\t11773016-11111018-        \t000000001000", "0000001000",
        "1177301611111018" + B(8), "Kiss Anna" + B(26)},
       {"two groups only", "Kiss Anna\t11773016-11111018\t000000001000", "0000001000", "1177301611111018" + B(8),
+       "Kiss Anna" + B(26)},
+      {"exactly ten digits", "Kiss Anna\t11773016-11111018\t009876543210", "9876543210", "1177301611111018" + B(8),
        "Kiss Anna" + B(26)},
       {"25-character name padded to 35", "Nagy-Szabó Erzsébet Klára\t11773016-11111018\t1000", "0000001000",
        "1177301611111018" + B(8), "Nagy-Szab\xA2 Erzs\x82" "bet Kl\xA0ra" + B(10)},
