@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
-#include <optional>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 #include "core/company/HasznalatiNaplo.h"
@@ -270,8 +270,8 @@ std::string AdatCsomagEllenorzese(const std::string& csomag, const std::vector<L
   if (int err = os::FreeSpace(ProgramKonyvtar, szabad))
     throw IoError(IoCodeFromErrno(err, ProgramKonyvtar), ProgramKonyvtar, os::Op::Stat);
   if (kell <= szabad) return {};
-  return "Nincs elég szabad hely a lemezen a frissítéshez: a letöltött fájlok és az adatcsomag kibontva " + std::to_string(kell) +
-         " byte helyet kérnek, a programkönyvtár (" + ProgramKonyvtar + ") lemezén csak " + std::to_string(szabad) +
+  return "Nincs elég szabad hely a lemezen a frissítéshez: a letöltött fájlok és az adatcsomag kibontva " +
+         std::to_string(kell) + " byte helyet kérnek, a programkönyvtár (" + ProgramKonyvtar + ") lemezén csak " + std::to_string(szabad) +
          " byte szabad.\nSzabadítson fel helyet, és ismételje meg a letöltést. A program mappája nem változott.";
 }
 
