@@ -2,11 +2,15 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+
+#include "platform/KulsoFajl.h"
+#include "platform/Os.h"
 
 namespace platform {
 
@@ -120,6 +124,70 @@ std::string HibaMagyarul(CURLcode c, long httpKod) {
   }
 }
 
+// What failed and why, in one sentence: "A(z) <url> letöltése nem sikerült: ...".
+std::string Sikertelen(const std::string& mi, const std::string& miert) { return mi + " nem sikerült: " + miert + "."; }
+
+// The path of a file:// address on this computer, its %-escapes decoded.
+bool HelyiUtvonal(const std::string& url, std::string& ut) {
+  CurlInditas();
+  CURLU* u = curl_url();
+  if (!u) return false;
+  char* p = nullptr;
+  const bool ok = curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+                  curl_url_get(u, CURLUPART_PATH, &p, CURLU_URLDECODE) == CURLUE_OK && p && *p;
+  if (ok) ut = p;
+  curl_free(p);
+  curl_url_cleanup(u);
+  return ok;
+}
+
+// A file:// update folder (a mounted share) is read through the program's own opening of files
+// from outside: a regular file only, and the open never waits. The transfer library's own open
+// of a named pipe put in place of a file would wait for a writer for ever, and the program would
+// not even show its window.
+AtvitelEredmeny HelyiLetoltes(const std::string& url, std::string& tartalom, size_t legfeljebb) {
+  AtvitelEredmeny e;
+  const std::string mi = "A(z) " + url + " letöltése";
+  std::string ut;
+  if (!HelyiUtvonal(url, ut)) {
+    e.hiba = "Nem biztonságos vagy hibás cím: " + url;
+    return e;
+  }
+  int fd = -1;
+  int err = os::Open(ut, false, fd);
+  if (err == 0) {
+    std::string buf(size_t{1} << 16, '\0');
+    for (int64_t hol = 0;;) {
+      size_t got = 0;
+      if ((err = os::ReadAt(fd, buf.data(), buf.size(), hol, got)) != 0 || got == 0) break;
+      if (got > legfeljebb - tartalom.size()) {
+        e.tulNagy = true;
+        break;
+      }
+      tartalom.append(buf.data(), got);
+      hol += static_cast<int64_t>(got);
+    }
+    os::Close(fd);
+  }
+  if (e.tulNagy) {
+    e.hiba = "A letöltés túllépte a megengedett " + std::to_string(legfeljebb) + " byte-ot, ezért megszakítottam: " + url;
+  } else if (err == ENOENT || err == ENOTDIR) {
+    e.nincsFajl = true;
+    e.hiba = Sikertelen(mi, "a fájl nincs meg a frissítési mappában");
+  } else if (err == os::kNemKozonsegesFajl) {
+    e.hiba = mi + " nem sikerült: " + NemKozonsegesFajlUzenet(ut);
+  } else if (err == EISDIR) {
+    e.hiba = Sikertelen(mi, "a név egy mappáé, nem fájlé");
+  } else if (err == EACCES || err == EPERM) {
+    e.hiba = Sikertelen(mi, "nincs jogosultság a fájl olvasásához");
+  } else if (err != 0) {
+    e.hiba = Sikertelen(mi, "a fájl nem olvasható (rendszerhibakód: " + std::to_string(err) + ")");
+  }
+  e.ok = e.hiba.empty();
+  if (!e.ok) tartalom.clear();
+  return e;
+}
+
 struct Forras {
   std::string_view adat;
   size_t hol = 0;
@@ -141,6 +209,8 @@ class CurlAtvitelImpl : public Atvitel {
   AtvitelEredmeny Letoltes(const std::string& url, std::string& tartalom, size_t legfeljebb) override {
     tartalom.clear();
     AtvitelEredmeny e;
+    CimReszek r;
+    if (CimBontas(url, r) && r.sema == "file" && AtvitelCimRendben(url)) return HelyiLetoltes(url, tartalom, legfeljebb);
     CURL* h = nullptr;
     if (!Elokeszites(url, h, e)) return e;
     Gyujtes g{&tartalom, legfeljebb};
@@ -149,7 +219,7 @@ class CurlAtvitelImpl : public Atvitel {
     // A server that says how much it sends is refused before anything comes.
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(legfeljebb));
     curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-    e = Futtatas(h);
+    e = Futtatas(h, "A(z) " + url + " letöltése");
     long kod = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &kod);
     curl_easy_cleanup(h);
@@ -179,7 +249,7 @@ class CurlAtvitelImpl : public Atvitel {
     curl_easy_setopt(kapcsolat_, CURLOPT_PASSWORD, jelszo.c_str());
     curl_easy_setopt(kapcsolat_, CURLOPT_FTP_USE_EPSV, 1L);   // passive mode
     curl_easy_setopt(kapcsolat_, CURLOPT_NOBODY, 1L);
-    e = Futtatas(kapcsolat_);
+    e = Futtatas(kapcsolat_, "A kapcsolódás a(z) " + mappaUrl + " mappához");
     curl_easy_setopt(kapcsolat_, CURLOPT_NOBODY, 0L);
     if (!e.ok) Bontas();
     return e;
@@ -202,7 +272,7 @@ class CurlAtvitelImpl : public Atvitel {
     curl_easy_setopt(kapcsolat_, CURLOPT_READFUNCTION, Olvaso);
     curl_easy_setopt(kapcsolat_, CURLOPT_READDATA, &f);
     curl_easy_setopt(kapcsolat_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(adat.size()));
-    e = Futtatas(kapcsolat_);
+    e = Futtatas(kapcsolat_, "A(z) " + url + " feltöltése");
     curl_easy_setopt(kapcsolat_, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(kapcsolat_, CURLOPT_READDATA, nullptr);
     return e;
@@ -249,7 +319,8 @@ class CurlAtvitelImpl : public Atvitel {
     return true;
   }
 
-  AtvitelEredmeny Futtatas(CURL* h) {
+  // `mi`: what the transfer was, as the failure names it ("A(z) <url> letöltése").
+  AtvitelEredmeny Futtatas(CURL* h, const std::string& mi) {
     AtvitelEredmeny e;
     hibaSzoveg_[0] = 0;
     const CURLcode c = curl_easy_perform(h);
@@ -258,11 +329,8 @@ class CurlAtvitelImpl : public Atvitel {
     long kod = 0;
     if (c == CURLE_HTTP_RETURNED_ERROR) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &kod);
     e.nincsFajl = kod == 404 || kod == 410 || c == CURLE_REMOTE_FILE_NOT_FOUND || c == CURLE_FILE_COULDNT_READ_FILE;
-    if (!e.ok) {
-      std::ostringstream s;
-      s << "Socket Error # " << static_cast<int>(c) << " " << HibaMagyarul(c, kod);
-      e.hiba = s.str();
-    }
+    // The clerk reads what failed and why; the library's code stays in `hibaKod`.
+    if (!e.ok) e.hiba = Sikertelen(mi, HibaMagyarul(c, kod));
     return e;
   }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The one way the program talks to the maker's servers: fetching a file over HTTP(S) (or from a
-// file:// folder) and sending a file to the support server in pieces (FTP with TLS). Every
-// transfer has time limits, so a dead line ends in a failure and never hangs the program.
+// file:// folder on this computer, read as any file from outside: a regular file only, never
+// waiting) and sending a file to the support server in pieces (FTP with TLS). Every transfer
+// has time limits, so a dead line ends in a failure and never hangs the program.
 // Plain http:// and ftp:// without TLS are allowed only to this computer (loopback), where
 // nobody can listen in; every other host must be reached over a checked TLS connection.
 #include <functional>
@@ -13,7 +14,7 @@ namespace platform {
 
 struct AtvitelEredmeny {
   bool ok = false;
-  std::string hiba;   // what went wrong (Windows-1250), empty when ok
+  std::string hiba;   // what failed and why, a sentence for the clerk (Windows-1250), empty when ok
   bool nincsFajl = false;   // the server answered: it has no such file
   bool tulNagy = false;     // the download passed its maximum and was stopped
   bool atiranyitas = false; // the server answered with a redirect, which is not followed

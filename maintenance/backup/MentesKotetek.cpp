@@ -639,10 +639,8 @@ std::map<std::string, int32_t> RekordMeretek() {
   return m;
 }
 
-// Refuses, naming the entry, a package whose heads declare a file no company has: two entries of
-// one file (names are resolved without regard to letter case, so the later would silently replace
-// the earlier), or a size that is not whole records of the file's record size or passes the bounds
-// above.
+}  // namespace
+
 void FejekEllenorzese(const std::vector<CsomagFej>& fejek) {
   std::map<std::string, const CsomagFej*> elso;
   for (const CsomagFej& f : fejek) {
@@ -665,6 +663,8 @@ void FejekEllenorzese(const std::vector<CsomagFej>& fejek) {
       throw CsomagSerult(bejegyzes + ", egy cégfájl legfeljebb " + Ezres(kCegFajlMaxMeret) + " byte lehet");
   }
 }
+
+namespace {
 
 
 // The room the restore takes on the disk of the year folder: every file that comes back is

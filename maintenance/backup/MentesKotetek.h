@@ -66,6 +66,12 @@ std::string BiztonsagiCsomagKeszitese(CsomagKijelzo& kijelzo);
 // `mappa` gives a level's folder (the open company's by default).
 std::map<std::string, std::vector<std::string>> VisszatoltesiHelyek(
     const std::function<std::string(Szint)>& mappa = SzintMappa);
+// Refuses (CsomagSerult, naming the entry) a package whose heads declare a file no installation
+// has: two entries of one file (names are resolved without regard to letter case, so the later
+// would silently replace the earlier), or a size that is not whole records of the catalogue's
+// record size for that name, more than 1,000,000 records or more than 512 MB. The restore and
+// the program update's data package both check their heads by it before unpacking.
+void FejekEllenorzese(const std::vector<CsomagFej>& fejek);
 // The files every package of a company holds (its employees and relationships): a package without
 // them is no company's backup, or is cut short.
 const std::vector<const AdatFajl*>& CegFoFajljai();

@@ -1,8 +1,10 @@
 #include "maintenance/update/ProgramFrissites.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 #include "core/company/HasznalatiNaplo.h"
@@ -16,9 +18,11 @@
 #include "core/settings/Telepites.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "maintenance/backup/Csomag.h"
+#include "maintenance/backup/MentesKotetek.h"
 #include "platform/Alairas.h"
 #include "platform/Atvitel.h"
 #include "platform/Encoding.h"
+#include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 #include "platform/ProgramCsere.h"
 #include "ui/Messages.h"
@@ -194,17 +198,28 @@ bool UgyanazATartalom(const std::string& a, const std::string& b) {
   }
 }
 
-// Whether a program listed for download may go in: one the list does not name as newer than
-// the running program (an older one, or one of no version at all) waits for the administrator's
-// word. A program already installed is not downloaded, so it asks nothing.
-bool RegebbiProgramEngedve(const std::string& lista, const std::vector<FajlListaSor>& sorok) {
-  bool uj = false;
-  for (const FajlListaSor& s : sorok) uj = uj || (ProgramFajlNev(s.helyi) && TelepitettProgramSha() != s.sha256);
+// Whether what the list brings may go in. A list that does not name itself newer than the
+// running program (an older list replayed by whoever holds the server, or one of no version at
+// all) could take program and reference files back alike, so it waits for the administrator's
+// word, asked only when it would bring something.
+bool RegebbiListaEngedve(const std::string& lista, const std::vector<const FajlListaSor*>& hozando, bool& program) {
+  program = false;
+  for (const FajlListaSor* s : hozando) program = program || ProgramFajlNev(s->helyi);
   const std::string verzio = ListaVerzio(lista);
-  if (!uj || VerzioUjabb(verzio, VerzioSzoveg())) return true;
-  return ui::YesNoDefaultNo("A letölthető program (" + (verzio.empty() ? std::string("ismeretlen verzió") : verzio) +
-                            ") nem újabb a most futónál (" + VerzioSzoveg() +
-                            "). Telepítése régebbi programra állhat vissza. Biztosan letölti és telepíti?");
+  if (hozando.empty() || VerzioUjabb(verzio, VerzioSzoveg())) return true;
+  const std::string v = verzio.empty() ? std::string("ismeretlen verzió") : verzio;
+  if (program)
+    return ui::YesNoDefaultNo("A letölthető program (" + v + ") nem újabb a most futónál (" + VerzioSzoveg() +
+                              "). Telepítése régebbi programra állhat vissza. Biztosan letölti és telepíti?");
+  // The files are named, so that the administrator sees which data would go back; a long list
+  // is cut, its count told.
+  constexpr size_t kNevekMax = 10;
+  std::string nevek;
+  for (size_t i = 0; i < hozando.size() && i < kNevekMax; ++i) nevek += (i ? ", " : "") + hozando[i]->helyi;
+  if (hozando.size() > kNevekMax) nevek += " és további " + std::to_string(hozando.size() - kNevekMax) + " fájl";
+  return ui::YesNoDefaultNo("A letölthető frissítés (" + v + ") nem újabb a most futó programnál (" + VerzioSzoveg() +
+                            "). Fájljai (" + nevek + ") régebbi adatokra állíthatják vissza a mostaniakat. Biztosan "
+                            "letölti és telepíti?");
 }
 
 // The list as fetched, when its signature holds; false with the reason otherwise.
@@ -220,6 +235,83 @@ bool HitelesLista(std::string& lista, std::string& hiba) {
   if (!platform::AlairasErvenyes(TelepitesiBeallitas("frissites_kulcs"), lista, alairas)) {
     hiba = kNemHitelesLista;
     return false;
+  }
+  return true;
+}
+
+// A file fetched and checked against the list, held until the run's files go in together.
+struct LetoltottFajl {
+  std::string nev;        // its local name in P
+  std::string tartalom;
+};
+
+void LetoltottKeszletbe(const std::vector<LetoltottFajl>& letoltott, TextFileSet& keszlet) {
+  for (const LetoltottFajl& l : letoltott) keszlet.Add(PFajl(l.nev), [&l](TextFile& f) { f.Write(l.tartalom); });
+}
+
+// The data package is checked as a restore checks a company's package before a byte of it is
+// unpacked: every entry's head (a cut package ends here), one entry per file and none for a file
+// the list brings itself, each size within the bounds of a file of ours, and the room on the disk
+// for everything that is written beside its place before any goes in. Throws CsomagSerult saying
+// what is wrong; returns the message of too little room, empty when there is room.
+std::string AdatCsomagEllenorzese(const std::string& csomag, const std::vector<LetoltottFajl>& letoltott) {
+  const std::vector<CsomagFej> fejek = CsomagFejei(csomag);
+  FejekEllenorzese(fejek);
+  int64_t kell = 0;
+  for (const LetoltottFajl& l : letoltott) kell += static_cast<int64_t>(l.tartalom.size());
+  for (const CsomagFej& f : fejek) {
+    for (const LetoltottFajl& l : letoltott)
+      if (platform::UpperCase(l.nev) == platform::UpperCase(f.nev))
+        throw CsomagSerult("a(z) \"" + CsomagNevKiirva(f.tarolt) + "\" bejegyzése a fájl listán is szereplő " + l.nev +
+                           " fájlnak szól");
+    kell += f.teljes;
+  }
+  int64_t szabad = 0;
+  if (int err = os::FreeSpace(ProgramKonyvtar, szabad))
+    throw IoError(IoCodeFromErrno(err, ProgramKonyvtar), ProgramKonyvtar, os::Op::Stat);
+  if (kell <= szabad) return {};
+  return "Nincs elég szabad hely a lemezen a frissítéshez: a letöltött fájlok és az adatcsomag kibontva " +
+         std::to_string(kell) + " byte helyet kérnek, a programkönyvtár (" + ProgramKonyvtar + ") lemezén csak " + std::to_string(szabad) +
+         " byte szabad.\nSzabadítson fel helyet, és ismételje meg a letöltést. A program mappája nem változott.";
+}
+
+// Puts the run's files in together with the data package's entries (the one fetched now, else the
+// one an earlier run left in P), all or none. False when there is no package to unpack; with
+// `hiba` set when the package may not go in (nothing of the run goes in then). `bent` is set once
+// the files are in.
+bool AdatCsomagBevetele(const std::vector<LetoltottFajl>& letoltott, bool& bent, std::string& hiba) {
+  const std::string csomag = PFajl(kAdatCsomag);
+  const auto uj = std::find_if(letoltott.begin(), letoltott.end(), [](const LetoltottFajl& l) {
+    return platform::UpperCase(l.nev) == platform::UpperCase(kAdatCsomag);
+  });
+  if (uj == letoltott.end() && !FajlLetezik(csomag)) return false;
+  // A package fetched now is read from beside its place (a work name the next start removes when
+  // a kill leaves it), so that a refused one leaves P as it was.
+  const std::string olvasando = uj == letoltott.end() ? csomag : csomag + ".be~";
+  struct Munkafajl {
+    std::string ut;
+    ~Munkafajl() {
+      if (!ut.empty()) os::RemoveFile(ut);
+    }
+  } munka;
+  try {
+    if (uj != letoltott.end()) {
+      munka.ut = olvasando;
+      ReplaceTextFile(olvasando, [&](TextFile& f) { f.Write(uj->tartalom); });
+    }
+    hiba = AdatCsomagEllenorzese(olvasando, letoltott);
+    if (!hiba.empty()) return true;
+    // The package was read through just now: one that cannot be opened again is not waited on.
+    CsomagKijelzo ck;
+    ck.kerdes = [](const std::string&) { return true; };
+    if (!SzetPakol(olvasando, ProgramKonyvtar, ck, {}, &bent,
+                   [&](TextFileSet& keszlet) { LetoltottKeszletbe(letoltott, keszlet); }, true) &&
+        !bent)
+      hiba = "Az adatcsomag (" + std::string(kAdatCsomag) + ") nem nyitható meg, ezért a frissítésből semmit sem "
+             "telepítek.\nA program mappája nem változott.";
+  } catch (const CsomagSerult& x) {
+    hiba = "Az adatcsomag (" + std::string(kAdatCsomag) + ") sérült, ezért a frissítésből semmit sem telepítek: " +
+           x.what() + ".\nA program mappája nem változott.";
   }
   return true;
 }
@@ -374,20 +466,18 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
     // An unsigned one was logged as it came.
     if (hiteles) HNiras("Frissítési lista elutasítva: hibás sor");
     e.hiba = true;
+    // The fetch's "in progress" must not stay on the screen as if the run went on.
+    Allapot(k, "A frissítésből nem került a helyére semmi.");
     ui::ShowMessage(hiba);
     return e;
   }
-  if (!RegebbiProgramEngedve(lista, sorok)) {
-    HNiras("Régebbi program telepítése elutasítva");
-    Allapot(k, "A letöltés elmaradt.");
-    return e;
-  }
 
-  Allapot(k, "Fájlok letöltése. Türelmet kérek...");
-  TextFileSet keszlet;
+  // What the list would bring is known before anything is fetched, so that a list not newer than
+  // the running program is asked about only when it would change something.
+  std::vector<const FajlListaSor*> hozando;
+  std::optional<std::string> telepitett;
   for (const FajlListaSor& s : sorok) {
-    const std::string helyi = PFajl(s.helyi);
-    const std::string datum = HelyiFajlDatum(helyi);
+    const std::string datum = HelyiFajlDatum(PFajl(s.helyi));
     if (datum.empty()) {
       ui::ShowMessage("A(z) \"" + s.helyi + "\" fájl nem érhető el, most nem frissítem.");
       e.hiba = true;
@@ -396,62 +486,110 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
     if (!(s.datum > datum.substr(0, 10) || s.datum == "0000.00.00")) continue;
     // The new program goes in under another name, so its own arrival file is always missing:
     // the program the installation starts is what tells whether it is already installed.
-    if (ProgramFajlNev(s.helyi) && TelepitettProgramSha() == s.sha256) continue;
-    Fajlnev(k, s.helyi);
+    if (ProgramFajlNev(s.helyi)) {
+      if (!telepitett) telepitett = TelepitettProgramSha();
+      if (*telepitett == s.sha256) continue;
+    }
+    hozando.push_back(&s);
+  }
+  if (bool program = false; !RegebbiListaEngedve(lista, hozando, program)) {
+    HNiras(program ? "Régebbi program telepítése elutasítva" : "Régebbi adatfájlok telepítése elutasítva");
+    Allapot(k, "A letöltés elmaradt.");
+    return e;
+  }
+
+  Allapot(k, "Fájlok letöltése. Türelmet kérek...");
+  std::vector<LetoltottFajl> letoltott;
+  std::string elsoHiba;   // the first transfer that failed, told when nothing came
+  for (const FajlListaSor* s : hozando) {
+    Fajlnev(k, s->helyi);
     std::string tartalom;
-    if (const platform::AtvitelEredmeny a = Letolt(s.tavoli, tartalom, s.meret); !a.ok) {
+    if (const platform::AtvitelEredmeny a = Letolt(s->tavoli, tartalom, s->meret); !a.ok) {
       // A file larger than the signed list says, or one the server sends elsewhere for, is told.
       if (a.tulNagy || a.atiranyitas)
-        ui::ShowMessage("A(z) \"" + s.helyi + "\" fájlt nem töltöttem le: " + a.hiba);
+        ui::ShowMessage("A(z) \"" + s->helyi + "\" fájlt nem töltöttem le: " + a.hiba);
+      if (elsoHiba.empty()) elsoHiba = a.hiba;
       e.hiba = true;
       continue;
     }
-    if (platform::Sha256Hex(tartalom) != s.sha256) {
-      ui::ShowMessage("A(z) \"" + s.helyi + "\" letöltött fájl nem egyezik a fájl listával, nem telepítem.");
+    if (platform::Sha256Hex(tartalom) != s->sha256) {
+      ui::ShowMessage("A(z) \"" + s->helyi + "\" letöltött fájl nem egyezik a fájl listával, nem telepítem.");
       e.hiba = true;
       continue;
     }
-    keszlet.Add(helyi, [t = std::move(tartalom)](TextFile& f) { f.Write(t); });
-    e.letoltott.push_back(s.helyi);
+    letoltott.push_back({s->helyi, std::move(tartalom)});
   }
-  // The files of one run go in together: the program folder never holds half an update.
+  Fajlnev(k, "");
+  bool program = false;
+  for (const LetoltottFajl& l : letoltott) program = program || ProgramFajlNev(l.nev);
+
+  // The files of one run go in together: the program folder never holds half an update. The data
+  // that come with a new program go in with them, or none of it does: new data without the new
+  // program, or the new program with the old data, would not fit together.
+  bool bent = false, lemez = false;   // in place; in place but its flush failed
+  std::string csomagHiba;
   try {
-    keszlet.Commit();
+    if (program && AdatCsomagBevetele(letoltott, bent, csomagHiba)) {
+      // In with the package's files.
+    } else if (csomagHiba.empty()) {
+      TextFileSet keszlet;
+      LetoltottKeszletbe(letoltott, keszlet);
+      keszlet.Commit();
+      bent = true;
+      // An update told as done must be on the disk: the renames reach it with the folder's
+      // flush, or a power cut right after the message could bring the old files back.
+      if (!letoltott.empty())
+        if (int err = os::SyncDir(ProgramKonyvtar))
+          throw IoError(IoCodeFromErrno(err, ProgramKonyvtar), ProgramKonyvtar, os::Op::Sync);
+    }
   } catch (const IoError& x) {
-    ui::ShowMessage(std::string("A letöltött fájlok nem kerültek a helyükre: ") + x.what());
-    e.letoltott.clear();
-    e.hiba = true;
-  }
-  // An update told as done must be on the disk: the renames reach it with the folder's flush, or
-  // a power cut right after the message could bring the old files back.
-  if (!e.letoltott.empty())
-    if (int err = os::SyncDir(ProgramKonyvtar)) {
+    lemez = bent;
+    if (bent)
       ui::ShowMessage("A letöltött fájlok a helyükön vannak, de lemezre írásukat a rendszer nem erősítette meg, így "
                       "egy áramszünet még visszahozhatja a korábbiakat. Ellenőrizze a meghajtót, és ismételje meg a "
-                      "frissítést!\n" + std::string(IoError(IoCodeFromErrno(err, ProgramKonyvtar), ProgramKonyvtar,
-                                                            os::Op::Sync).what()));
-      e.hiba = true;
-    }
+                      "frissítést!\n" + std::string(x.what()));
+    else
+      ui::ShowMessage(std::string("A letöltött fájlok nem kerültek a helyükre: ") + x.what());
+    e.hiba = true;
+  }
+  if (!csomagHiba.empty()) {
+    ui::ShowMessage(csomagHiba);
+    HNiras("Frissítés elutasítva: az adatcsomag nem telepíthető");
+    e.hiba = true;
+  }
+  if (bent)
+    for (const LetoltottFajl& l : letoltott) e.letoltott.push_back(l.nev);
   for (const std::string& n : e.letoltott)
     if (ProgramFajlNev(n)) e.programFajl = true;
   if (!e.letoltott.empty())
     HNirasValtozasUtan("Frissítés letöltve: " + std::to_string(e.letoltott.size()) + " fájl, " +
                        (ListaVerzio(lista).empty() ? std::string("verzió nélkül") : ListaVerzio(lista)));
-  Allapot(k, "A letöltés befejeződött.");
 
   if (e.programFajl) {
-    // The data that came with the program, looked at so that a failed look stops the update
-    // rather than leave the new program with the old data.
-    const std::string csomag = PFajl(kAdatCsomag);
-    if (FajlLetezik(csomag)) {
-      CsomagKijelzo ck;
-      SzetPakol(csomag, ProgramKonyvtar, ck);
-    }
+    // The data sheet's definition is the one the new program reads; a copy that did not arrive
+    // leaves the new program waiting rather than running with the old definition.
     const std::string adatlap = PFajl("ADATLAP" + AdatEv + ".DTA");
     if (FajlLetezik(adatlap)) {
       bool ok = false;
       FileMasolas(adatlap, PFajl("ADATLAP" + AdatEv + ".DEF"), ok, false);
+      if (!ok) {
+        ui::ShowMessage("Az ADATLAP" + AdatEv + ".DTA nem másolható ADATLAP" + AdatEv +
+                        ".DEF néven, ezért az új programot most nem telepítem. Ismételje meg a frissítést!");
+        e.programFajl = false;
+        e.hiba = true;
+      }
     }
+  }
+  // Done is said only of a run that brought something and put it in place, after its last step.
+  if (e.letoltott.empty())
+    Allapot(k, !e.hiba ? std::string("Minden fájl naprakész, nem volt mit letölteni.")
+                       : "A frissítésből nem került a helyére semmi." + (elsoHiba.empty() ? std::string() : " " + elsoHiba));
+  else if (lemez)
+    Allapot(k, "A letöltött fájlok a helyükön vannak, de lemezre írásuk nem biztos.");
+  else
+    Allapot(k, e.hiba ? "A letöltés befejeződött, de nem minden fájl érkezett meg." : "A letöltés befejeződött.");
+
+  if (e.programFajl) {
     Allapot(k, "Nyomja meg a \"Telepítés\" gombot!");
     HibaszamTorles();
   } else if (e.hiba) {
@@ -460,7 +598,6 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
     // A run that found everything up to date (or brought only data files) did not fail.
     HibaszamTorles();
   }
-  Fajlnev(k, "");
   return e;
 }
 

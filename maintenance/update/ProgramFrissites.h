@@ -64,11 +64,16 @@ struct LetoltesEredmeny {
   bool hiba = false;          // something listed could not be fetched, checked or installed
   std::vector<std::string> letoltott;   // local names installed, in list order
 };
-// The download run; keeps the failure counter "inthiba.dta" in P. A program the list does not
-// name as newer than the running one is fetched only when the administrator says so to a
-// question that defaults to "Nem". A refused list and what was installed go into the usage log. Without a list it says why
-// (no server set, an address that may not be used, the server out of reach, no list on it);
-// a run without a server set is no failed run and is not counted.
+// The download run; keeps the failure counter "inthiba.dta" in P. A list that does not name
+// itself newer than the running program brings nothing, program or data files, unless the
+// administrator says so to a question that defaults to "Nem". The data package that comes with a
+// new program is checked as a restore checks a company's package (its entries' heads, one entry
+// per file, the sizes, the room on the disk, every entry whole) and goes in with the run's files
+// in one set; a package that is not whole installs nothing of the run. A refused list and what
+// was installed go into the usage log. Without a list it says why (no server set, an address
+// that may not be used, the server out of reach, no list on it); a run without a server set is
+// no failed run and is not counted. The status line says "A letöltés befejeződött." only after
+// the last step of a run that put something in place.
 LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k);
 
 // The failure counter "inthiba.dta" (0 when missing).

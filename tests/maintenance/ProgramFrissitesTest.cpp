@@ -14,9 +14,11 @@
 #include "kit/FaultSweep.h"
 #include "core/company/FelbehagyottMunkak.h"
 #include "kit/KillSweep.h"
+#include "kit/Naplo.h"
 #include "kit/Windows.h"
 #include "platform/Process.h"
 #include "maintenance/backup/Csomag.h"
+#include "platform/KulsoFajl.h"
 #include "maintenance/update/ProgramFrissites.h"
 #include "maintenance/updateform/TSajatFTPform.h"
 #include "ui/Headless.h"
@@ -215,8 +217,8 @@ TEST_F(ProgramFrissitesTest, ADeadServerEndsInAFailureNotAHang) {
   EXPECT_FALSE(e.ok);
   EXPECT_LT(std::chrono::steady_clock::now() - kezdet, std::chrono::seconds(6));
   // Told in the clerk's language, not the transfer library's.
-  EXPECT_EQ(e.hiba, "Socket Error # 28 a kiszolgáló a megadott időn belül nem válaszolt (időtúllépés), vagy az átvitel "
-                    "túl lassú volt");
+  EXPECT_EQ(e.hiba, "A(z) " + szerver.Cim() + "/x letöltése nem sikerült: a kiszolgáló a megadott időn belül nem "
+                    "válaszolt (időtúllépés), vagy az átvitel túl lassú volt.");
 }
 
 TEST_F(ProgramFrissitesTest, PlainTransfersOnlyToThisComputer) {
@@ -504,8 +506,10 @@ TEST_F(ProgramFrissitesTest, TheWindowSaysWhyNoListCame) {
                             "nincs honnan letölteni.", false, 0},
       {"plain http to another computer", "http://frissites.example.hu",
        "A frissítési kiszolgáló címe (http://frissites.example.hu) nem biztonságos", false, 1},
-      {"server down", "http://127.0.0.1:1", "A frissítési kiszolgáló nem érhető el (http://127.0.0.1:1): Socket Error",
-       false, 2},
+      {"server down", "http://127.0.0.1:1",
+       "A frissítési kiszolgáló nem érhető el (http://127.0.0.1:1): A(z) "
+       "http://127.0.0.1:1/update/svx2015/filelist.txt letöltése nem sikerült: nem sikerült kapcsolódni a "
+       "kiszolgálóhoz.", false, 2},
       {"no list on the server", szerver.Cim(), kNincsFajlLista, true, 3},
   };
   for (const Eset& e : esetek) {
@@ -663,7 +667,8 @@ TEST_F(ProgramFrissitesTest, DownloadsStopAtTheirMaximumAndNothingUnsignedIsWrit
   szerver.Fajl("/update/svx2015/jo.txt", "jó");
   const std::string l = "vegtelen.txt\tvegtelen.txt\t0000.00.00\t" + std::string(64, '0') + "\t1000\r\n"
                         "nagyobb.txt\tnagyobb.txt\t0000.00.00\t" + platform::Sha256Hex("tizenhárom b") + "\t5\r\n"
-                        "jo.txt\tjo.txt\t0000.00.00\t" + platform::Sha256Hex("jó") + "\t2\r\n";
+                        "jo.txt\tjo.txt\t0000.00.00\t" + platform::Sha256Hex("jó") + "\t2\r\n"
+                        "verzio\t5.16.0120\r\n";
   ListaKiadas(l, kulcs.Alairas(l));
   ui::headless::Reset();
   const LetoltesEredmeny r = Letoltes();
@@ -701,8 +706,13 @@ TEST_F(ProgramFrissitesTest, TheProgramFolderIsFlushedBeforeTheUpdateIsToldDone)
       return 0;
     });
     ProgramFrissitesKijelzo k;
+    // A run whose flush failed never says it is done; it says the files are in but not sure.
     k.allapot = [&](const std::string& s) {
-      if (s == "A letöltés befejeződött.") sorrend.push_back("kész");
+      if (s == (hibas ? "A letöltött fájlok a helyükön vannak, de lemezre írásuk nem biztos." : "A letöltés befejeződött."))
+        sorrend.push_back("kész");
+      if (s == "A letöltés befejeződött.") {
+        EXPECT_FALSE(hibas);
+      }
     };
     ListaBetoltesHTTP(k);
     const LetoltesEredmeny r = LetoltesHTTP(k);
@@ -717,6 +727,269 @@ TEST_F(ProgramFrissitesTest, TheProgramFolderIsFlushedBeforeTheUpdateIsToldDone)
     EXPECT_EQ(r.hiba, hibas);
     EXPECT_EQ(ui::headless::WasShownContaining("A letöltött fájlok a helyükön vannak, de lemezre írásukat a rendszer nem "
                                                "erősítette meg"), hibas);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A file:// update folder is read as any file from outside: a named pipe put in place of the list
+// or of a listed file is told at once, never waited on (the alarm ends the test should an open
+// wait again), and a folder of regular files serves as a web folder does.
+TEST_F(ProgramFrissitesTest, AFileFolderIsReadWithoutWaitingOnAPipe) {
+  const std::string mappa = root + "/megosztas";
+  const std::string frissites = mappa + "/update/svx2015";
+  std::filesystem::create_directories(os::ToSystemPath(frissites));
+  kit::WriteText(P + "/telepites.txt", "frissites_cim = file://" + mappa + "\nfrissites_kulcs = " + kulcs.PublikusHex() + "\n");
+  TelepitesiBeallitasokBetoltese();
+  const std::string lista = "a.txt\ta.txt\t0000.00.00\t" + platform::Sha256Hex("helyi") + "\r\nverzio\t5.16.0120\r\n";
+  kit::WriteText(frissites + "/filelist.txt", lista);
+  kit::WriteText(frissites + "/filelist.sig", kulcs.Alairas(lista));
+  kit::WriteText(frissites + "/a.txt", "helyi");
+  auto cso = [&](const std::string& nev) {
+    os::RemoveFile(frissites + "/" + nev);
+    ASSERT_EQ(::mkfifo(os::ToSystemPath(frissites + "/" + nev).c_str(), 0600), 0);
+  };
+  const std::string csoUzenet = "nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés: nem olvasom be.";
+
+  ::alarm(60);
+  LetoltesEredmeny r = Letoltes();
+  EXPECT_EQ(r.letoltott, std::vector<std::string>{"a.txt"});
+  EXPECT_EQ(kit::ReadText(P + "/a.txt"), "helyi");
+
+  // A pipe in place of the listed file: nothing comes, and the run says why.
+  cso("a.txt");
+  ProgramFrissitesKijelzo k;
+  std::string allapot;
+  k.allapot = [&](const std::string& s) { allapot = s; };
+  ListaBetoltesHTTP(k);
+  r = LetoltesHTTP(k);
+  EXPECT_TRUE(r.hiba);
+  EXPECT_EQ(allapot, "A frissítésből nem került a helyére semmi. A(z) file://" + frissites + "/a.txt letöltése nem "
+                     "sikerült: A(z) \"" + frissites + "/a.txt\" " + csoUzenet);
+
+  // A pipe in place of the list.
+  cso("filelist.txt");
+  ui::headless::Reset();
+  r = Letoltes();
+  ::alarm(0);
+  EXPECT_TRUE(r.hiba);
+  EXPECT_TRUE(ui::headless::WasShown("A frissítési kiszolgáló nem érhető el (file://" + mappa + "): A(z) file://" +
+                                     frissites + "/filelist.txt letöltése nem sikerült: A(z) \"" + frissites +
+                                     "/filelist.txt\" " + csoUzenet)) << kit::ShownLog();
+  EXPECT_EQ(kit::ReadText(P + "/a.txt"), "helyi");
+
+  // A folder without the list is a folder with no list, as a web folder without it is.
+  os::RemoveFile(frissites + "/filelist.txt");
+  ui::headless::Reset();
+  EXPECT_TRUE(Letoltes().hiba);
+  EXPECT_TRUE(ui::headless::WasShown(kNincsFajlLista)) << kit::ShownLog();
+}
+
+// A list that does not name itself newer than the running program (5.16.0112) may be an old one
+// replayed from the server: it takes nothing back, program or data, unless the administrator says
+// "Igen" to a question whose default is "Nem".
+TEST_F(ProgramFrissitesTest, AListNotNewerThanTheProgramInstallsNothingWithoutYes) {
+  const std::string jogc = P + "/JOGC2015.DTA";
+  kit::WriteText(jogc, "a mostani katalogus");
+  Datum(jogc, "2015.03.01");
+  struct Eset {
+    const char* verzio;
+    bool igen;
+  } esetek[] = {{"5.16.0101", false}, {"5.16.0112", false}, {"", false}, {"5.16.0101", true}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(std::string(e.verzio) + (e.igen ? " Igen" : " Nem"));
+    ui::headless::Reset();
+    Kiadas({{"JOGC2015.DTA", "JOGC2015.DTA", "2015.06.01", "a regebbi katalogus"}}, e.verzio);
+    e.igen ? ui::headless::QueueYes() : ui::headless::QueueNo();
+    kit::FolderSnapshot elotte;
+    std::string allapot;
+    kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+      w.ListaBetoltesHTTP();
+      elotte = kit::TakeSnapshot({P}, {"inthiba.dta"});
+      ui::headless::Click(w.LetoltesGomb);
+      allapot = w.Eszoveg.Text;
+      w.Close();
+    });
+    ASSERT_FALSE(ui::headless::Log().empty());
+    EXPECT_EQ(ui::headless::Log()[0].text, "A letölthető frissítés (" +
+                                               std::string(*e.verzio ? e.verzio : "ismeretlen verzió") +
+                                               ") nem újabb a most futó programnál (5.16.0112). Fájljai (JOGC2015.DTA) "
+                                               "régebbi adatokra állíthatják vissza a mostaniakat. Biztosan letölti és "
+                                               "telepíti?");
+    EXPECT_TRUE(ui::headless::Log()[0].defaultNo);
+    if (e.igen) {
+      EXPECT_EQ(kit::ReadText(jogc), "a regebbi katalogus");
+      EXPECT_EQ(allapot, "A letöltés befejeződött.");
+    } else {
+      EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({P}, {"inthiba.dta"})), "");
+      EXPECT_EQ(allapot, "A letöltés elmaradt.");
+    }
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+  const auto naplo = kit::NaploSorok();
+  EXPECT_EQ(std::count_if(naplo.begin(), naplo.end(),
+                          [](const std::string& s) { return s.ends_with(": Régebbi adatfájlok telepítése elutasítva"); }),
+            3) << testing::PrintToString(naplo);
+}
+
+// The data package that comes with a new program gets the restore's checks before a byte of it
+// goes in: a twin entry, a damaged or a cut one, an entry for a file the list brings itself, or too
+// little room refuses the whole update with its reason. The program folder stays as it was byte for
+// byte, and no word of success is said.
+TEST_F(ProgramFrissitesTest, ADataPackageThatIsNotWholeInstallsNothing) {
+  AdatEv = "2015";
+  kit::WriteText(P + "/ADATLAP2015.DTA", "a mostani adatlap");
+  const std::string kiadas = root + "/kiadas";
+  os::MakeDir(kiadas);
+  auto csomag = [&](const std::vector<std::pair<std::string, std::string>>& bejegyzesek) {
+    const std::string cs = kiadas + "/datacsom.dta";
+    os::RemoveFile(cs);
+    CsomagKijelzo ck;
+    for (const auto& [nev, adat] : bejegyzesek) {
+      kit::WriteText(kiadas + "/" + nev, adat);
+      EXPECT_TRUE(OsszePakol(cs, kiadas + "/" + nev, ck));
+    }
+    return kit::ReadText(cs);
+  };
+  // A wage table is whole 400-byte records; letters that never repeat pack as they are.
+  std::string bertabla;
+  for (int i = 0; i < 400; ++i) bertabla.push_back(static_cast<char>('a' + i % 26));
+  const std::string jo = csomag({{"ADATLAP2015.DTA", "az uj adatlap"}, {"BT002015.DTA", bertabla}});
+  const std::string serult = "Az adatcsomag (datacsom.dta) sérült, ezért a frissítésből semmit sem telepítek: ";
+  struct Eset {
+    const char* nev;
+    std::string csomag;
+    std::string uzenet;
+    int64_t szabad = -1;   // the room the disk reports; -1: the disk's own
+    std::vector<Kiadott> tobb = {};
+  } esetek[] = {
+      {"twin entry", csomag({{"ADATLAP2015.DTA", "elso"}, {"BT002015.DTA", bertabla}, {"ADATLAP2015.DTA", "masodik"}}),
+       serult + "két bejegyzése is ugyanannak a fájlnak szól (a kis- és nagybetű nem számít)"},
+      {"damaged entry", jo.substr(0, jo.size() - 1) + "X",
+       serult + "a(z) BT002015.DCF bejegyzés adatai nem egyeznek a méretével vagy az ellenőrző összegével"},
+      {"cut entry", jo.substr(0, jo.size() - 3), serult + "a csomag egy bejegyzés közepén véget ér"},
+      {"an entry for a listed file", jo, "BT002015.DCF\" bejegyzése a fájl listán is szereplő BT002015.DTA fájlnak szól",
+       -1, {{"BT002015.DTA", "BT002015.DTA", "0000.00.00", std::string(400, 'l')}}},
+      {"too little room", jo, "Nincs elég szabad hely a lemezen a frissítéshez: a letöltött fájlok és az adatcsomag "
+                              "kibontva ", 100},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ui::headless::Reset();
+    std::vector<Kiadott> kiadott{{"datacsom.dta", "datacsom.dta", "0000.00.00", e.csomag},
+                                 {"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj program"}};
+    kiadott.insert(kiadott.end(), e.tobb.begin(), e.tobb.end());
+    Kiadas(kiadott);
+    ProgramFrissitesKijelzo k;
+    std::vector<std::string> allapotok;
+    k.allapot = [&](const std::string& s) { allapotok.push_back(s); };
+    ListaBetoltesHTTP(k);
+    const kit::FolderSnapshot elotte = kit::TakeSnapshot({P}, {"inthiba.dta"});
+    if (e.szabad >= 0)
+      os::SetFreeSpaceFake([&](const std::string&, int64_t& b) {
+        b = e.szabad;
+        return 0;
+      });
+    const LetoltesEredmeny r = LetoltesHTTP(k);
+    os::ClearFaults();
+    EXPECT_FALSE(r.programFajl);
+    EXPECT_TRUE(r.hiba);
+    EXPECT_TRUE(r.letoltott.empty());
+    EXPECT_TRUE(ui::headless::WasShownContaining(e.uzenet)) << kit::ShownLog();
+    EXPECT_TRUE(ui::headless::WasShownContaining("A program mappája nem változott.")) << kit::ShownLog();
+    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({P}, {"inthiba.dta"})), "");
+    for (const std::string& s : allapotok) {
+      EXPECT_NE(s, "A letöltés befejeződött.");
+      EXPECT_NE(s, "Nyomja meg a \"Telepítés\" gombot!");
+    }
+    EXPECT_GT(FrissitesHibaszam(), 0);
+  }
+
+  // The whole package goes in with the program; the word that the download is done comes after its
+  // last step, the data sheet's definition copied.
+  ui::headless::Reset();
+  Kiadas({{"datacsom.dta", "datacsom.dta", "0000.00.00", jo}, {"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj program"}});
+  ProgramFrissitesKijelzo k;
+  std::vector<std::string> allapotok;
+  k.allapot = [&](const std::string& s) {
+    allapotok.push_back(s);
+    if (s == "A letöltés befejeződött.") {
+      EXPECT_EQ(kit::ReadText(P + "/ADATLAP2015.DEF"), "az uj adatlap");
+    }
+  };
+  ListaBetoltesHTTP(k);
+  const LetoltesEredmeny r = LetoltesHTTP(k);
+  EXPECT_TRUE(r.programFajl);
+  EXPECT_FALSE(r.hiba);
+  EXPECT_TRUE(ui::headless::Messages().empty()) << kit::ShownLog();
+  EXPECT_EQ(kit::ReadText(P + "/ADATLAP2015.DTA"), "az uj adatlap");
+  EXPECT_EQ(kit::ReadText(P + "/BT002015.DTA"), bertabla);
+  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.ex"), "uj program");
+  EXPECT_EQ(kit::ReadText(P + "/datacsom.dta"), jo);
+  EXPECT_FALSE(kit::Exists(P + "/datacsom.dta.be~"));
+  ASSERT_GE(allapotok.size(), 2u);
+  EXPECT_EQ(allapotok[allapotok.size() - 2], "A letöltés befejeződött.");
+  EXPECT_EQ(allapotok.back(), "Nyomja meg a \"Telepítés\" gombot!");
+}
+
+// A new program and the entries of its data package go in as one set: every OS call failing in
+// turn, and a kill at any point, leave the program folder all old or all new once the next start
+// has put it right.
+TEST_F(ProgramFrissitesTest, AProgramWithItsDataPackageGoesInAllOrNone) {
+  AdatEv = "2015";
+  kit::WriteText(P + "/ADATLAP2015.DTA", "a mostani adatlap");
+  kit::WriteText(P + "/Salvix2015.ex", "elozo letoltes");
+  const std::string kiadas = root + "/kiadas";
+  os::MakeDir(kiadas);
+  kit::WriteText(kiadas + "/ADATLAP2015.DTA", "az uj adatlap");
+  CsomagKijelzo ck;
+  ASSERT_TRUE(OsszePakol(kiadas + "/datacsom.dta", kiadas + "/ADATLAP2015.DTA", ck));
+  Kiadas({{"datacsom.dta", "datacsom.dta", "0000.00.00", kit::ReadText(kiadas + "/datacsom.dta")},
+          {"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj program"}});
+  ProgramFrissitesKijelzo k;
+  ListaBetoltesHTTP(k);
+  // The data sheet's definition is copied after the set, as a step of its own.
+  kit::FaultSweep s{"program update with its data package", {P}, {"inthiba.dta", "telepites.txt", "ADATLAP2015.DEF"},
+                    [&] { LetoltesHTTP(k); }, [] { ProgramMappaRendezese(); }, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = [] { ProgramMappaRendezese(); }});
+  EXPECT_GT(r.cases, 5);
+  EXPECT_EQ(r.consistent, r.cases);
+  for (const auto& f : r.faults) ADD_FAILURE() << f;
+}
+
+// "A letöltés befejeződött." only when something came; a run that brought nothing says whether
+// everything was up to date or what failed, in the clerk's words.
+TEST_F(ProgramFrissitesTest, TheWindowSaysDoneOnlyWhenSomethingCame) {
+  kit::WriteText(P + "/a.txt", "a");
+  Datum(P + "/a.txt", "2015.03.01");
+  struct Eset {
+    const char* nev;
+    std::function<void()> kiadas;
+    std::string allapot;
+  } esetek[] = {
+      {"everything up to date", [&] { Kiadas({{"a.txt", "a.txt", "2015.01.01", "a"}}); },
+       "Minden fájl naprakész, nem volt mit letölteni."},
+      {"the file is not on the server", [&] {
+         Kiadas({{"a.txt", "a.txt", "0000.00.00", "uj"}});
+         szerver.Torles("/update/svx2015/a.txt");
+       }, "A frissítésből nem került a helyére semmi. A(z) " + szerver.Cim() + "/update/svx2015/a.txt letöltése nem "
+          "sikerült: a kiszolgáló hibával válaszolt (HTTP 404)."},
+      {"no list on the server", [&] { szerver.Torles("/update/svx2015/filelist.txt"); },
+       "A frissítésből nem került a helyére semmi."},
+      {"a file came", [&] { Kiadas({{"a.txt", "a.txt", "0000.00.00", "uj"}}); }, "A letöltés befejeződött."},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    e.kiadas();
+    kit::Drive<TSajatFTPform>([&](TSajatFTPform& w) {
+      w.ListaBetoltesHTTP();
+      ui::headless::Click(w.LetoltesGomb);
+      EXPECT_EQ(w.Eszoveg.Text, e.allapot);
+      w.Close();
+    });
   }
 }
 
