@@ -360,7 +360,7 @@ bool TBankExpForm::FeladasOTP() {
   if (!CsoportosIras(SzakaszSzures(UtalasiLista(), CBjarulek.Checked, CBtartkot.Checked, CBlakossagi.Checked),
                      telephely, HaviBeallitas()))
     return false;
-  if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt \"   Megjelenítsem?"))
+  if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\" Megjelenítsem?"))
     NyomtatasMutatas();
   return true;
 }
