@@ -97,9 +97,56 @@ ErrorHandler& Handler() {
 
 }  // namespace
 
-void ShowMessage(const std::string& text) { Backend().ShowMessage(text); }
-bool YesNo(const std::string& text) { return Backend().YesNo(text); }
-bool YesNoDefaultNo(const std::string& text) { return Backend().YesNoDefaultNo(text); }
+namespace {
+std::string SorVaga(std::string sor) {
+  if (sor.size() <= kDobozSorHossz) return sor;
+  const size_t tobbi = sor.size() - kDobozSorHossz;
+  sor.resize(kDobozSorHossz);
+  return sor + "... (és további " + std::to_string(tobbi) + " karakter)";
+}
+}  // namespace
+
+std::string DobozbaFero(const std::string& text) {
+  // Lines end in "\r\n", "\r" or "\n", as the callers write them.
+  std::vector<std::pair<size_t, size_t>> sorok;  // start, length
+  bool hosszuSor = false;
+  for (size_t i = 0, eleje = 0;; ++i) {
+    if (i == text.size() || text[i] == '\r' || text[i] == '\n') {
+      sorok.emplace_back(eleje, i - eleje);
+      hosszuSor = hosszuSor || i - eleje > kDobozSorHossz;
+      if (i == text.size()) break;
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      eleje = i + 1;
+    }
+  }
+  if (sorok.size() <= kDobozSorok && !hosszuSor) return text;
+  constexpr size_t kVege = 5;
+  const size_t eleje = sorok.size() <= kDobozSorok ? sorok.size() : kDobozSorok - kVege - 1;
+  std::string s;
+  auto sor = [&](size_t i) {
+    if (i) s += '\n';
+    s += SorVaga(text.substr(sorok[i].first, sorok[i].second));
+  };
+  for (size_t i = 0; i < eleje; ++i) sor(i);
+  if (eleje < sorok.size()) {
+    s += "\n... és további " + std::to_string(sorok.size() - eleje - kVege) + " sor ...";
+    for (size_t i = sorok.size() - kVege; i < sorok.size(); ++i) sor(i);
+  }
+  return s;
+}
+
+std::string Felsorolas(const std::vector<std::string>& tetelek, size_t max, const std::string& elvalaszto,
+                       const std::string& egyseg) {
+  std::string s;
+  for (size_t i = 0; i < tetelek.size() && i < max; ++i) s += (i ? elvalaszto : "") + tetelek[i];
+  if (tetelek.size() > max)
+    s += elvalaszto + "és további " + std::to_string(tetelek.size() - max) + (egyseg.empty() ? "" : " " + egyseg);
+  return s;
+}
+
+void ShowMessage(const std::string& text) { Backend().ShowMessage(DobozbaFero(text)); }
+bool YesNo(const std::string& text) { return Backend().YesNo(DobozbaFero(text)); }
+bool YesNoDefaultNo(const std::string& text) { return Backend().YesNoDefaultNo(DobozbaFero(text)); }
 
 bool ConfirmDelete(const std::string& question, const std::string& what) {
   // A list line is laid out in columns: in a message its runs of blanks read as one.
@@ -112,11 +159,11 @@ bool ConfirmDelete(const std::string& question, const std::string& what) {
   return YesNoDefaultNo(nev.empty() ? question : question + "\n\n" + nev);
 }
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
-  return Backend().InputQuery(caption, prompt, value);
+  return Backend().InputQuery(caption, DobozbaFero(prompt), value);
 }
 
 bool InputPassword(const std::string& caption, const std::string& prompt, std::string& value) {
-  return Backend().InputPassword(caption, prompt, value);
+  return Backend().InputPassword(caption, DobozbaFero(prompt), value);
 }
 
 bool OpenFileDialog(const std::string& title, const std::string& filter, std::string& name) {

@@ -716,7 +716,8 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
   // Each entry is listed where it comes back: a file of the company folder there, not in `hova`.
   for (const Bejegyzes& e : bejegyzesek) {
     const auto h = hely.find(Nagybetus(os::BaseName(e.cel)));
-    const std::string hol = h == hely.end() ? os::Join(hova, e.nev) : h->second.empty() ? e.nev : h->second.front();
+    // Named as the file is on the disk (BERJ04.DTA), not as the package stores it (BERJ04.DCF).
+    const std::string hol = h == hely.end() ? e.cel : h->second.empty() ? os::BaseName(e.cel) : h->second.front();
     kijelzo.Sor(hol + " " + Szamjegyek(e.teljes) + " byte");
   }
 

@@ -577,12 +577,13 @@ MeretSzerintiFajlok MeretSzerintValogatas(const std::string& ev, const std::vect
   return v;
 }
 
-// The names in alphabetical order, so that a long list is read as easily as a short one.
+// The names in alphabetical order, so that a long list is read as easily as a short one; a
+// package of a million names is told by its first ones and their count.
 std::string NevekFelsorolva(std::vector<std::string> nevek) {
-  std::sort(nevek.begin(), nevek.end());
-  std::string s;
-  for (const std::string& n : nevek) s += (s.empty() ? "" : ", ") + n;
-  return s;
+  constexpr size_t kMaxNev = 20;
+  const size_t n = std::min(nevek.size(), kMaxNev);
+  std::partial_sort(nevek.begin(), nevek.begin() + static_cast<std::ptrdiff_t>(n), nevek.end());
+  return ui::Felsorolas(nevek, kMaxNev, ", ", "fájl");
 }
 
 // Asked before a package that cannot tell whether it is whole replaces anything: what the company

@@ -373,7 +373,7 @@ bool TBankExpForm::FeladasOTP() {
   CsoportosBeallitas b = HaviBeallitas();
   b.kulcsok = kuldendo.kulcsok;
   if (!CsoportosIras(kuldendo.sorok, telephely, b)) return false;
-  if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt \"   Megjelenítsem?"))
+  if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\" Megjelenítsem?"))
     NyomtatasMutatas();
   return true;
 }

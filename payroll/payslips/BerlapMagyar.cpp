@@ -461,7 +461,8 @@ class MagyarBerlap {
     }
     if (egysz) return;
     for (const BankiUtalas& u : kifizetes_.utalasok) {
-      Sor(kMargo + Mezo(Mezo("         Utalás bankszámlára (" + u.szla, 56) + ")  -", 60) + Osszeg(u.osszeg) + " Ft");
+      // The bracket closes on the account; a 16-digit one is not padded to the 24-digit width.
+      Sor(kMargo + Mezo("         Utalás bankszámlára (" + JobbLevag(u.szla) + ")", 57) + "  -" + Osszeg(u.osszeg) + " Ft");
       ++sor_;
     }
     utalasok_ = kifizetes_.osszegek.bank;

@@ -243,7 +243,7 @@ class NemetBerlap {
     if (kulon_ != 0)
       Sor(Mezo("            * Separat abgerechneter oder ausgezahlter Betrag", 69) + "-" + Osszeg(kulon_) + " Ft");
     for (const BankiUtalas& u : kifizetes_.utalasok)
-      Sor(Mezo(Mezo("            Referenz auf ein Bankkonto (" + u.szla, 66) + ")  -", 70) + Osszeg(u.osszeg) + " Ft");
+      Sor(Mezo("            Referenz auf ein Bankkonto (" + JobbLevag(u.szla) + ")", 67) + "  -" + Osszeg(u.osszeg) + " Ft");
     S_ = kifizetes_.osszegek.bank + kulon_;
     Vonal();
     Osszesen("          Total Abzüge:                                              -", C_ + K_ + r_.egyeble + S_);

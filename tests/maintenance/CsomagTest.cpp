@@ -181,7 +181,7 @@ TEST_F(CsomagTest, WhatIsPackedComesBackAsDtaInTheTargetFolder) {
   EXPECT_EQ(platform::os::ListDir(cel).size(), 4u) << "no packed temporary file is left";
   EXPECT_TRUE(uzenetek.empty());
   ASSERT_GE(lista.size(), 4u);
-  EXPECT_EQ(lista[3], cel + "/rendinfo.DCF 5 byte");
+  EXPECT_EQ(lista[3], cel + "/" + fajlok[0].vissza + " 5 byte") << "named as the file lies on the disk";
   EXPECT_EQ(lista[lista.size() - 2], "Befejeztem a kicsomagolást.");
 }
 
@@ -378,7 +378,7 @@ TEST_F(CsomagTest, AFileTheHeadCannotDescribeIsAChainThatComesBackWhole) {
     EXPECT_EQ(kit::ReadBytes(cel + "/ELSO.DTA"), (Bajtok{1, 1, 1, 1, 1, 2}));
     EXPECT_TRUE(kit::ReadBytes(cel + "/BERD05.DTA") == cs.adat);
     EXPECT_EQ(kit::ReadBytes(cel + "/UTOLSO.DTA"), Bajtok{3});
-    EXPECT_NE(std::find(lista.begin(), lista.end(), cel + "/BERD05.DCF " + std::to_string(cs.adat.size()) + " byte"),
+    EXPECT_NE(std::find(lista.begin(), lista.end(), cel + "/BERD05.DTA " + std::to_string(cs.adat.size()) + " byte"),
               lista.end());
 
     // A reader of the documented format restores what comes before and stops at the chain with

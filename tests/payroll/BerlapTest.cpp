@@ -277,6 +277,23 @@ TEST_F(Berlap, TwoBankAccountsTakeTheWholeNet) {
   Golden(t, "berlap_ket_bankszamla.txt");
 }
 
+// A 16-digit account closes its bracket on its last digit; the amount stays in the column of a
+// 24-digit one.
+TEST_F(Berlap, ASixteenDigitAccountIsNotPaddedInsideItsBrackets) {
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla("11773016-12345676-        ", 20000, 0),
+                                                     Szamla("10918001-00000072-34560001", 0, 100)});
+  BerlapAdatok a = Minimalber();
+  a.config.midomod = 2;
+  a.config.netto = true;
+  const std::string t = Nyomtat(a);
+  const size_t rovid = t.find("Utalás bankszámlára (11773016-12345676)  ");
+  const size_t hosszu = t.find("Utalás bankszámlára (10918001-00000072-34560001)  -");
+  ASSERT_NE(rovid, std::string::npos) << t;
+  ASSERT_NE(hosszu, std::string::npos);
+  const auto oszlop = [&](size_t i) { return t.find(" Ft", i) - t.rfind('\n', i); };
+  EXPECT_EQ(oszlop(rovid), oszlop(hosszu));
+}
+
 TEST_F(Berlap, SimplifiedEmploymentPrintsItsReducedSet) {
   BerlapAdatok a = Minimalber();
   a.jogviszony.jelleg = 48;

@@ -3,6 +3,7 @@
 // surroundings (menus, hints, colours, message boxes, second openings) behave.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <functional>
@@ -275,6 +277,57 @@ TEST_F(SzerkesztesQt, MessageAndQuestionKeepTheirLineBreaks) {
       qt->ShowMessage(text);
     EXPECT_EQ(szoveg, uiqt::ToQt("Az alábbi tételeket:\nKiss Anna 250'000 Ft (c01.dat)\nNagy Anna 180'000 Ft (c01.dat)"));
   }
+}
+
+// However long the text a caller hands a box, the box and its buttons stay within the screen:
+// a hundred thousand lines, and the most the box shows, forty lines of 300 characters, which wrap.
+TEST_F(SzerkesztesQt, AMessageOrQuestionOfAnyLengthStaysWithinTheScreen) {
+  std::string sokSor = "A következő könyvtárak nem léteznek:";
+  for (int i = 1; i <= 100000; ++i) sokSor += "\r/munka/ceg" + std::to_string(i);
+  std::string szeles;
+  for (int i = 0; i < 60; ++i) szeles += (i ? "\r" : "") + std::string(400, i % 2 ? 'W' : 'i');
+  ui::SetMessageBackend(qt.get());
+  for (const std::string* szoveg : {&sokSor, &szeles})
+    for (bool kerdes : {true, false}) {
+      SCOPED_TRACE(kerdes);
+      QRect doboz, kepernyo;
+      bool gombLathato = false;
+      // Cutting a text of a hundred thousand lines takes a moment: looked at once the box is up.
+      std::function<void()> nezes = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return QTimer::singleShot(10, nezes);
+        QApplication::processEvents();
+        doboz = box->frameGeometry();
+        kepernyo = box->screen()->availableGeometry();
+        QAbstractButton* gomb = box->buttons()[0];
+        gombLathato = kepernyo.contains(QRect(gomb->mapToGlobal(QPoint(0, 0)), gomb->size()));
+        gomb->click();
+      };
+      QTimer::singleShot(10, nezes);
+      if (kerdes)
+        ui::YesNoDefaultNo(*szoveg + "\rLétrehozzam?");
+      else
+        ui::ShowMessage(*szoveg);
+      EXPECT_TRUE(kepernyo.contains(doboz)) << doboz.height() << " px tall on a screen of " << kepernyo.height();
+      EXPECT_TRUE(gombLathato);
+    }
+  ui::SetMessageBackend(nullptr);
+}
+
+// Alt and a letter that no button of the window has types nothing into the field that has the
+// keyboard: "Rendben" of the postcode filter has no letter, and Alt+R typed an "r" there.
+TEST_F(SzerkesztesQt, AnAltLetterOfNoButtonTypesNothingIntoAField) {
+  TProbaForm f;
+  WhenShown(f, [&] {
+    auto* kod = Get<QLineEdit>(f.Kod);
+    ASSERT_NE(kod, nullptr);
+    kod->setFocus();
+    kod->setText("12");
+    Press(kod, Qt::Key_R, Qt::AltModifier, "r");
+    Press(kod, Qt::Key_3, Qt::NoModifier, "3");
+    EXPECT_EQ(kod->text(), "123");
+  });
+  f.ShowModal();
 }
 
 // A secret typed into an input box shows as dots, as in the login window; a plain one shows.

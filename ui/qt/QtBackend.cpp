@@ -42,6 +42,7 @@
 #include <QProxyStyle>
 #include <QToolTip>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
@@ -1294,6 +1295,13 @@ bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
              c.GetKind() == ui::Kind::StringGrid);
   }
   if (vk == ui::VK_ESCAPE) return c.GetKind() != ui::Kind::StringGrid;
+  // An Alt letter that is no button's letter must not type the letter into a field (Alt+R in the
+  // postcode filter, whose "Rendben" has none). AltGr, which types "@" and the like, comes as
+  // Ctrl+Alt or as no Alt at all, and still types.
+  const auto mod = ke->modifiers();
+  if ((mod & Qt::AltModifier) && !(mod & Qt::ControlModifier) && ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) &&
+      (qobject_cast<QLineEdit*>(o) || qobject_cast<QPlainTextEdit*>(o)))
+    return true;
   return false;
 }
 
@@ -1586,6 +1594,37 @@ QString DobozSzoveg(const std::string& text) {
 void DobozElrendezes(QMessageBox& box) {
   box.setTextInteractionFlags(Qt::NoTextInteraction);
   CimetKiferesz(box);
+  // Lines as wide as the box wraps can still make it taller than the screen, its buttons below
+  // the bottom edge: the text then scrolls within the part of the screen left for it.
+  QScreen* screen = box.screen();
+  auto* cimke = box.findChild<QLabel*>("qt_msgbox_label");
+  auto* racs = qobject_cast<QGridLayout*>(box.layout());
+  if (!screen || !cimke || !racs) return;
+  // The box wraps a line wider than the screen allows only as it is shown: the height is worked
+  // out here with the lines wrapped at the width the text will have.
+  const QRect kepernyo = screen->availableGeometry();
+  const QFontMetrics fm(cimke->font());
+  const QString szoveg = cimke->text();
+  const int szeles = std::min(kepernyo.width() * 3 / 5, fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, szoveg).width() + 8);
+  const int magas = fm.boundingRect(QRect(0, 0, szeles, 1 << 20), Qt::TextWordWrap, szoveg).height();
+  constexpr int kKeret = 160;  // title bar, margins and the row of buttons
+  const int hely = kepernyo.height() * 3 / 4;
+  if (magas + kKeret <= hely) return;
+  int sor = 0, oszlop = 0, sorok = 0, oszlopok = 0;
+  const int index = racs->indexOf(cimke);
+  if (index < 0) return;
+  racs->getItemPosition(index, &sor, &oszlop, &sorok, &oszlopok);
+  racs->removeWidget(cimke);
+  cimke->setWordWrap(true);
+  auto* gorgeto = new QScrollArea(&box);
+  gorgeto->setObjectName("DobozGorgeto");
+  gorgeto->setFrameShape(QFrame::NoFrame);
+  gorgeto->setWidgetResizable(true);
+  gorgeto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  gorgeto->setWidget(cimke);
+  gorgeto->setFixedWidth(szeles + gorgeto->verticalScrollBar()->sizeHint().width() + 4);
+  gorgeto->setFixedHeight(hely - kKeret);
+  racs->addWidget(gorgeto, sor, oszlop, sorok, oszlopok);
 }
 }
 
