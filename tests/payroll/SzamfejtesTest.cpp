@@ -843,6 +843,91 @@ TEST_F(BruttoJovedelem, MonthlyWageWithSickLeaveTakesTheFeeFromTheWindow) {
   EXPECT_EQ(k.eredmeny.brutto, 214000);
 }
 
+// Paid on 1181, the kind's table still brings its standing 1101 line with no amount. That line is
+// no wage: no value box, no minimum wage offered on it (the floor is held against the 220,000
+// paid), and two days of sick leave paid once: 220,000 / 22 x 20 + 2 x 10,000 x 70 % = 214,000.
+TEST_F(BruttoJovedelem, AnEmptyWageLineBesideThePaidOneIsNoWage) {
+  const struct Case {
+    const char* name;
+    bool beteg, alapberElol;
+    double ber, ledolgoz, betegsz, brutto;
+  } esetek[] = {
+      {"sick leave, base line first", true, true, 220000, 200000, 14000, 214000},
+      {"sick leave, base line last", true, false, 220000, 200000, 14000, 214000},
+      {"whole month worked", false, true, 220000, 220000, 0, 220000},
+  };
+  for (const Case& c : esetek) {
+    SCOPED_TRACE(c.name);
+    k.munkaido = Marcius();
+    if (c.beteg) {
+      for (int nap = 1; nap <= 11; ++nap)
+        k.munkaido.tipus[static_cast<size_t>(NapCellaIndex(k.munkaido, nap))] =
+            nap <= 9 ? naptipus::Pihenonap : naptipus::BetegSzabadsag;
+      NapTipusSzamlalas(k.munkaido);
+      k.munkaido.munkanap = 22;
+    } else {
+      k.munkaido.munkanap = 31;
+    }
+    k.dolgozo.betegszaz = 70;
+    k.eredmeny = BJtype{};
+    kerdes = SzkriptesKerdes{};
+    kerdes.tavolletiDijak = {std::optional<double>(10000)};
+    kerdes.ertekek = {std::string("105000")};  // an answer the minimum-wage offer would take
+    const JRtype ures = Brutto("1101", 0), fizetett = Brutto("1181", c.ber);
+    Tetelek(c.alapberElol ? std::vector<JRtype>{ures, fizetett} : std::vector<JRtype>{fizetett, ures});
+    BruttoJovedelemSzamitas(k);
+    EXPECT_FALSE(Elhangzott(kerdes, "Bruttó alap bekérés"));
+    EXPECT_FALSE(Elhangzott(kerdes, "minimálbért"));
+    EXPECT_FALSE(Elhangzott(kerdes, "Érték bekérés"));
+    EXPECT_EQ(kerdes.ertekek.size(), 1u);
+    const JRtype& u = k.tetelek[c.alapberElol ? 0 : 1];
+    const JRtype& f = k.tetelek[c.alapberElol ? 1 : 0];
+    EXPECT_EQ(u.sz_ert, 0);
+    EXPECT_EQ(u.jovkieg, 0);
+    EXPECT_EQ(f.sz_ert, c.brutto);
+    EXPECT_EQ(k.eredmeny.betegsz, c.betegsz);
+    EXPECT_EQ(k.eredmeny.ledolgoz, c.ledolgoz);
+    EXPECT_EQ(k.eredmeny.brutto, c.brutto);
+    EXPECT_EQ(k.eredmeny.TBalap, c.brutto);
+  }
+}
+
+// Below the floor on 1181, the minimum wage is offered on the wage that is paid: March worked
+// whole, 105,000 / 31 x 8 / 8 x 31 = 105,000 over 90,000. A relationship whose only wage line is
+// empty is asked for its wage, and the floor offered on that line, as before.
+TEST_F(BruttoJovedelem, TheMinimumWageIsHeldAgainstTheWagePaid) {
+  kerdes.ertekek = {std::string("105000")};
+  Tetelek({Brutto("1101", 0), Brutto("1181", 90000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_FALSE(Elhangzott(kerdes, "Bruttó alap bekérés"));
+  EXPECT_EQ(kerdes.elhangzott, (std::vector<std::string>{
+                                   "Érték bekérés|Mivel a bér nem éri el a minimálbért/gar.bérminimumot, megemeljem "
+                                   "erre az összegre?|105000"}));
+  EXPECT_EQ(k.tetelek[0].sz_ert, 0);
+  EXPECT_EQ(k.tetelek[1].sz_ert, 105000);
+  EXPECT_EQ(k.tetelek[1].jovkieg, 15000);
+  EXPECT_EQ(k.eredmeny.brutto, 105000);
+
+  // Paid on 1181 alone, with no base-wage line, nothing is offered.
+  kerdes = SzkriptesKerdes{};
+  k.eredmeny = BJtype{};
+  Tetelek({Brutto("1181", 90000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_TRUE(kerdes.elhangzott.empty());
+  EXPECT_EQ(k.eredmeny.brutto, 90000);
+
+  kerdes = SzkriptesKerdes{};
+  k.eredmeny = BJtype{};
+  kerdes.ertekek = {std::string("80000"), std::string("105000")};
+  Tetelek({Brutto("1101", 0)});
+  BruttoJovedelemSzamitas(k);
+  ASSERT_EQ(kerdes.elhangzott.size(), 2u);
+  EXPECT_EQ(kerdes.elhangzott[0], "Bruttó alap bekérés|1101 jogcím, Tétel 1101|");
+  EXPECT_TRUE(Elhangzott(kerdes, "megemeljem erre az összegre?|105000"));
+  EXPECT_EQ(k.tetelek[0].sz_ert, 105000);
+  EXPECT_EQ(k.tetelek[0].jovkieg, 25000);
+}
+
 TEST_F(BruttoJovedelem, TheDailyAbsenceFeeIsAskedOncePerRun) {
   JRtype szazalek = Sor("1401", 14, 50, 1);
   szazalek.noveli = true;
