@@ -301,6 +301,17 @@ std::array<double, 18> BerKartonOszlopok(const BJtype& r, double b) {
           LevontSzja(r)};
 }
 
+namespace {
+
+// The card's net wage is the wage less what is deducted from it. Separately taxed income, net
+// additions and the health contribution have rows of their own on the card; the payslip's net,
+// which holds them, would show them twice.
+double KartonNettoBer(const BJtype& r) {
+  return r.brutto - (NyugdCsaladiUtan(r) + EgbiztCsaladiUtan(r) + r.szjam - r.szjakem + r.MEPJD + r.egyeble);
+}
+
+}  // namespace
+
 BerKartonSzamok BerKartonErtekek(const BerKartonAdatok& a) {
   const KilepoAdatok& e = a.ev;
   BerKartonSzamok s;
@@ -322,7 +333,7 @@ BerKartonSzamok BerKartonErtekek(const BerKartonAdatok& a) {
       if (!BJadatTartozik(e.tagsag, r)) continue;
       BJosszead(s.havi[h], r);
       // A simplified-employment payment is no wage: it stays out of the net wage.
-      if (r.brutto > 0 && r.efjell == 0) s.netto[h] += NettoKifizetendo(r);
+      if (r.brutto > 0 && r.efjell == 0) s.netto[h] += KartonNettoBer(r);
     }
     // The rental income is paid with the wage and taxed with it; the card shows it apart.
     s.netto[h] += s.berbeadasAdo[h] - s.berbeadas[h];
