@@ -301,17 +301,6 @@ std::array<double, 18> BerKartonOszlopok(const BJtype& r, double b) {
           LevontSzja(r)};
 }
 
-namespace {
-
-// The card's net wage is the wage less what is deducted from it. Separately taxed income, net
-// additions and the health contribution have rows of their own on the card; the payslip's net,
-// which holds them, would show them twice.
-double KartonNettoBer(const BJtype& r) {
-  return r.brutto - (NyugdCsaladiUtan(r) + EgbiztCsaladiUtan(r) + r.szjam - r.szjakem + r.MEPJD + r.egyeble);
-}
-
-}  // namespace
-
 BerKartonSzamok BerKartonErtekek(const BerKartonAdatok& a) {
   const KilepoAdatok& e = a.ev;
   BerKartonSzamok s;

@@ -167,12 +167,20 @@ TEST_F(YearlyReport, SickPayIsNoEarnings) {
   junius.brutto = 174545;
   junius.tappenz = 20000;
   honapok[6].tetelek = {Tetel(1, "1101", 154545), Tetel(1, "16014", 20000)};
-  EXPECT_DOUBLE_EQ(Szamit().sorok[kR2].b, 1754545);
+  // Sick pay settled in a one-off calculation is neither earnings nor a bonus: 12 x (50,000 -
+  // 10,000) = 480,000 in both columns of the full-timer.
+  Egy(Dolgozo(2, "Szabó"), 1, Munka(2), 50000, {}, {}, 1);
+  for (auto& [mh, ho] : honapok) ho.eredmenyek.back().tappenz = 10000;
+  const EvesStatEredmeny r = Szamit();
+  EXPECT_DOUBLE_EQ(r.sorok[kR2].b, 1754545);
+  EXPECT_DOUBLE_EQ(r.sorok[kR0].b, 480000);
+  EXPECT_DOUBLE_EQ(r.sorok[kR0].d, 480000);
 
   Iras();
   EvesStat({});
   const std::string t = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(t.find("1'754'545"), std::string::npos) << t;
+  EXPECT_NE(t.find("480'000"), std::string::npos) << t;
 }
 
 // The yearly form takes an empty citizenship for a foreign one: a whole year at 100,000 a month
