@@ -322,7 +322,7 @@ BerKartonSzamok BerKartonErtekek(const BerKartonAdatok& a) {
       if (!BJadatTartozik(e.tagsag, r)) continue;
       BJosszead(s.havi[h], r);
       // A simplified-employment payment is no wage: it stays out of the net wage.
-      if (r.brutto > 0 && r.efjell == 0) s.netto[h] += NettoKifizetendo(r);
+      if (r.brutto > 0 && r.efjell == 0) s.netto[h] += KartonNettoBer(r);
     }
     // The rental income is paid with the wage and taxed with it; the card shows it apart.
     s.netto[h] += s.berbeadasAdo[h] - s.berbeadas[h];

@@ -31,7 +31,8 @@ const Kodtabla& KozteruletJellegTabla();
 // `allamp`: 236 items, two-letter code first; "EU" is last, out of order.
 const Kodtabla& AllampolgarsagTabla();
 // The two-letter code of a stored citizenship, upper-cased. One left empty is no evidence of a
-// foreign worker: statistics and returns take it as "HU" (the monthly data check names it).
+// foreign worker: the returns and the monthly statistics take it as "HU" (the monthly data check
+// names it); the yearly labour report alone counts it with the foreign workers, as its form asks.
 std::string AllampolgarsagKod(const std::string& allamp);
 bool KulfoldiAllampolgar(const std::string& allamp);
 

@@ -60,6 +60,7 @@ class Brutto {
 
   void Fut() {
     Elokeszites();
+    VanBerHordozo();
     for (size_t i = 0; i < k_.tetelek.size(); ++i) Sor(i);
     for (size_t i = 0; i < k_.tetelek.size(); ++i) {
       JRtype& t = k_.tetelek[i];
@@ -75,6 +76,8 @@ class Brutto {
   Ho h_;
   bool ablakVolt_ = false;
   double r54_ = 0;
+  bool vanBer_ = false;        // some wage line of the calculation carries a wage
+  bool uresAlapber_ = false;   // the base-wage line is empty beside it
 
   void Elokeszites() {
     for (double* f : {&r_.brutto, &r_.betegsz, &r_.tappenz, &r_.adoalap, &r_.ktsg_ft, &r_.TBalap, &r_.anyugdd,
@@ -110,6 +113,27 @@ class Brutto {
     k_.kerdes->Uzenet(Levag(t.kod) + " jogcím: a hónap munkanapjainak száma nulla, az arányosítás nem lehetséges!");
   }
 
+  // A wage line carries a wage when the tables or the operator gave it an amount; the kind's wage
+  // table brings a standing empty base-wage line even to those paid on another wage line.
+  bool BerHordozo(size_t i) const {
+    const JRtype& t = k_.tetelek[i];
+    return k_.jelolt[i] && t.noveli && BerSor(t) && (t.erteke != 0 || t.sz_ert != 0);
+  }
+  void VanBerHordozo() {
+    for (size_t i = 0; i < k_.tetelek.size(); ++i)
+      if (BerHordozo(i)) vanBer_ = true;
+    for (size_t i = 0; i < k_.tetelek.size(); ++i) {
+      const JRtype& t = k_.tetelek[i];
+      if (k_.jelolt[i] && t.noveli && t.mibol == 0 && KodKezdete(t.kod, "1101") && UresBerSorMellette(t))
+        uresAlapber_ = true;
+    }
+  }
+  // An empty wage line beside the one that pays would ask for a wage the employee does not have,
+  // offer the minimum wage on top of the real one and pay the sick leave a second time.
+  bool UresBerSorMellette(const JRtype& t) const {
+    return vanBer_ && BerSor(t) && t.szamol == 0 && t.erteke == 0 && t.sz_ert == 0;
+  }
+
   void Sor(size_t i) {
     JRtype& t = k_.tetelek[i];
     if ((KodKezdete(t.kod, "1261") || KodKezdete(t.kod, "1262")) &&
@@ -118,6 +142,7 @@ class Brutto {
       k_.kerdes->Uzenet("FIGYELEM! Az ágazati bérkompenzáció összegét ellenőrizze és szükség esetén javítsa, mivel "
                         "volt nem figyelembe vehető nap (táppénz, betegszab. vagy egyéb kieső)!");
     if (!k_.jelolt[i] || !t.noveli || t.mibol != 0 || t.sz_ert != 0) return;
+    if (UresBerSorMellette(t)) return;
     double m = 1;
     if (t.szkeres) m = k_.kerdes->Szorzo(t.kod + " " + Levag(t.nev), 0).value_or(0);
     t.szorzo = m;
@@ -451,7 +476,8 @@ class Brutto {
 
   void Ellenorzesek(JRtype& t) {
     double& a = t.sz_ert;
-    if (KodKezdete(t.kod, "1101")) {
+    // With the base-wage line empty, the minimum wage is held against the wage actually paid.
+    if (KodKezdete(t.kod, "1101") || (uresAlapber_ && BerSor(t))) {
       const double also = Minimum();
       t.jovkieg = 0;
       if (also > a) {

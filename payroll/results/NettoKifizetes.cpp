@@ -24,6 +24,10 @@ double NettoKifizetendo(const BJtype& r) { return r.brutto + r.kifizj + r.nettoh
 double EgbiztCsaladiUtan(const BJtype& r) { return r.egbiztd - r.cskj_tegb - r.cskj_pegb; }
 double NyugdCsaladiUtan(const BJtype& r) { return r.nyugdd + r.MNYP - r.cskj_nyj; }
 
+double KartonNettoBer(const BJtype& r) {
+  return r.brutto - (NyugdCsaladiUtan(r) + EgbiztCsaladiUtan(r) + r.szjam - r.szjakem + r.MEPJD + r.egyeble);
+}
+
 double MunkaltatoiEkho(const BJtype& r) {
   return static_cast<double>(KerekitParosra(r.EKHOalap * evesallando::kEkhoMunkaltatoiKulcs));
 }

@@ -36,6 +36,10 @@ double NettoKifizetendo(const BJtype& r);
 // ceiling count as borne by the employee.
 double EgbiztCsaladiUtan(const BJtype& r);
 double NyugdCsaladiUtan(const BJtype& r);
+// The wage card's net wage: the gross less the contributions, the consolidated tax after its
+// credit and the other deductions. Separately taxed income, the items added to the net and the
+// percentage health contribution have rows of their own on the card, so they stay out of it.
+double KartonNettoBer(const BJtype& r);
 
 // The employer's part of the simplified public charge: 20 % of its base, to the whole forint, a
 // half to the even neighbour.

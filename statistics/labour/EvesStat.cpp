@@ -9,6 +9,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "platform/Encoding.h"
 #include "statistics/common/Kerekitesek.h"
 #include "statistics/labour/MunkaugyiStat.h"
 #include "ui/Messages.h"
@@ -102,7 +103,9 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
     if (EvesKimarad(jv.jelleg, m)) return;
     const int sor = EvesSorKategoriabol(StatBesorolas(m, jv.jelleg).kategoria);
     const DolgozoKivonat* d = torzs.DolgozoAdatai(jv.ssz);
-    const bool kulfoldi = d && KulfoldiAllampolgar(d->allamp);
+    // The yearly form counts only citizens known to be Hungarian as such: a code left empty goes
+    // with the others (the monthly data check names it beforehand).
+    const bool kulfoldi = d && !platform::UpperCase(Levag(d->allamp)).starts_with("HU");
     const bool no = d && d->neme == 2 && (sor == kR0 || sor == kR1);
     resztvevok.push_back({jv.ssz, jv.jvssz, sor, no, kulfoldi});
   });
@@ -154,8 +157,10 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
       bool normal = false;
       for (size_t i : ho.Kivonatai(h.ssz, h.jvssz, h.hanyadik)) {
         const EredmenyKivonat& e = ho.kivonatok[i];
-        hozza(s.kereset, e.brutto);
-        if (e.modszer != 0) hozza(s.jutalom, e.brutto);
+        // Sick pay is the health fund's benefit, not earnings from the employment.
+        const double kereset = e.brutto - e.tappenz;
+        hozza(s.kereset, kereset);
+        if (e.modszer != 0) hozza(s.jutalom, kereset);
         else normal = true;
       }
       for (size_t t : ho.Tetelei(h.ssz, h.jvssz, h.hanyadik)) {

@@ -8,6 +8,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/codes/Kodtablak.h"
+#include "masterdata/domain/JogviszonyMunka.h"
 #include "platform/Os.h"
 #include "statistics/common/Kerekitesek.h"
 #include "ui/Messages.h"
@@ -104,7 +105,9 @@ RekordOsszegek StatOsszegek(const HaviAdatok& ho, const HMIDtype& m, bool jvmSze
         hozza(o.kereset, -j.sz_ert);
         if (!egyedi) hozza(o.jutalom, j.sz_ert);
       }
-      if (kod.starts_with("1156") || kod.starts_with("160")) hozza(o.kereset, -j.sz_ert);
+      // Sick pay is already out through the result's own sum; only the other benefits of the
+      // group are taken off here, or sick pay would be left out twice.
+      if (kod.starts_with("1156") || (kod.starts_with("160") && !Kod16014Vizsgalat(kod))) hozza(o.kereset, -j.sz_ert);
     }
   }
   return o;

@@ -168,13 +168,11 @@ JogcimDolgozokraEredmeny JogcimDolgozokraGyujtes(const std::string& jogcim, cons
       if (munka.mhirsz.rfind(irszam, 0) != 0) continue;
     }
     const std::string* nev = nevek.Nev(j.ssz);
-    if (!nev) {
-      // Printing the row under somebody else's name would be worse than leaving it out.
-      ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
-      continue;
-    }
+    // Without its employee the row keeps its amounts under an empty name: left out, the total
+    // would no longer be the item's; under the name last read it would be someone else's.
+    if (!nev) ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
     hol[{j.ssz, j.jvssz}].push_back(e.sorok.size());
-    e.sorok.push_back({j.ssz, j.jvssz, BalraIgazitVag(*nev, 20), {}});
+    e.sorok.push_back({j.ssz, j.jvssz, BalraIgazitVag(nev ? *nev : std::string(), 20), {}});
   }
   for (int ho = 1; ho <= 12; ++ho)
     // The code is compared with its blanks: 1101 takes no line of 11011.

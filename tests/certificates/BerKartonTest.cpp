@@ -290,7 +290,33 @@ TEST_F(BerKarton, EachRelationshipsMonthsAreCountedFromItsOwnRecords) {
   }
 }
 
-TEST_F(BerKarton, NetWageIsThePayslipNetWithoutRentalAndSimplifiedPayments) {
+// The net wage row is the gross less the deductions listed for it: 300,000 - (30,000 pension +
+// 21,000 health + 4,500 labour market + 48,000 tax) = 196,500. Separately taxed income, the net
+// additions and the health contribution have rows of their own and stay out of it (the payslip's
+// net of that month is 221,500). April's deductions all count, each with its sign: 300,000 -
+// (30,000 + 3,000 private fund - 2,000 family allowance, 21,000 - 1,000 - 500 family allowance,
+// 48,000 - 5,000 tax credit, 4,500, 7,000 other deductions) = 300,000 - 105,000 = 195,000.
+// May's rental income of 100,000 is taken off and its tax of
+// (100,000 - 10,000) x 16 % = 14,400 given back: 400,000 - (40,000 + 34,000 + 64,000) - 100,000
+// + 14,400 = 176,400. A simplified-employment payment is no wage.
+TEST_F(BerKarton, NetWageIsTheGrossLessItsDeductionsWithoutRentalAndSimplifiedPayments) {
+  BJtype marcius = Eredmeny(300000);
+  marcius.egbiztd = 21000;
+  marcius.MEPJD = 4500;
+  marcius.nettohoz = 10000;
+  marcius.kifizj = 20000;
+  marcius.LevontEHO = 5000;
+  berj[2].push_back(marcius);
+  BJtype aprilis = Eredmeny(300000);
+  aprilis.MNYP = 3000;
+  aprilis.cskj_nyj = 2000;
+  aprilis.egbiztd = 21000;
+  aprilis.cskj_tegb = 1000;
+  aprilis.cskj_pegb = 500;
+  aprilis.szjakem = 5000;
+  aprilis.MEPJD = 4500;
+  aprilis.egyeble = 7000;
+  berj[3].push_back(aprilis);
   berj[4].push_back(Eredmeny(400000));
   BJtype egyszerusitett = Eredmeny(10000);
   egyszerusitett.efjell = 1;
@@ -300,16 +326,20 @@ TEST_F(BerKarton, NetWageIsThePayslipNetWithoutRentalAndSimplifiedPayments) {
   berd[4].push_back(berlet);
   berd[4].push_back(Tetel(1, "5112", 14000));
   const BerKartonSzamok s = Szamok();
+  EXPECT_EQ(NettoKifizetendo(marcius), 221500);
+  EXPECT_EQ(s.netto[2], 196500);
+  EXPECT_EQ(s.netto[3], 195000);
   EXPECT_EQ(s.berbeadas[4], 100000);
   EXPECT_EQ(s.berbeadasAdo[4], 14400);
   EXPECT_EQ(s.berbeadasEHO[4], 14000);
-  EXPECT_EQ(s.netto[4], NettoKifizetendo(berj[4][0]) - 85600);
+  EXPECT_EQ(s.netto[4], 176400);
   // The simplified payment counts in the money table, not in the net wage.
   EXPECT_EQ(s.havi[5].brutto, 10000);
   EXPECT_EQ(s.netto[5], 0);
-  EXPECT_EQ(s.forgalom.brutto, 410000);
+  EXPECT_EQ(s.forgalom.brutto, 1010000);
   const std::string szoveg = Nyomtatas();
   EXPECT_NE(Sor(szoveg, "  SZJA     : ").find("    14'400"), std::string::npos);
+  EXPECT_NE(Sor(szoveg, "  Nettó bér: ").find("    196'500    195'000    176'400 "), std::string::npos) << szoveg;
 }
 
 TEST_F(BerKarton, ARelationshipWithoutItsEmployeeIsPassedOver) {

@@ -594,10 +594,11 @@ TEST_F(Szamfejtes, WithheldHealthContributionStopsAtTheYearlyRoom) {
 // The shipped reference files in the working folder `w`, a standing base wage of `ber` for the one
 // relationship, and March's working time `h` on disk and loaded, weekends as rest days, so that
 // the worked days are the month's 22 working days.
-void AlapberesMarciusLemezen(const std::string& w, SzamfejtesKornyezet& k, double ber, HMIDtype h) {
+void AlapberesMarciusLemezen(const std::string& w, SzamfejtesKornyezet& k, double ber, HMIDtype h,
+                             const std::string& berKod = "1101") {
   ReferenciaFajlokIrasa(std::string(SALVIX_SOURCE_DIR) + "/data", w);
   std::filesystem::copy_file(WFajl("JOGC2015.DTA"), EvFajl("JOGC2015.DTA"));
-  JRtype alapber = Brutto("1101", ber);
+  JRtype alapber = Brutto(berKod, ber);
   alapber.ssz = alapber.jvssz = alapber.JVMssz = 1;
   kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {alapber});
   for (size_t c = 0; c < h.tipus.size(); ++c)
@@ -636,6 +637,40 @@ TEST_F(Szamfejtes, OneRelationshipsMonthEndToEnd) {
   EXPECT_EQ(k.eredmeny.szjam, 32000);
   EXPECT_EQ(k.eredmeny.szocado, 54000);
   EXPECT_EQ(NettoKifizetendo(k.eredmeny), 131000);
+}
+
+// Paid 220,000 on 1181, with the shipped table's standing 1101 line beside it and sick leave on
+// Tuesday and Wednesday the 10th and 11th of March: nothing is asked but the absence fee, and the
+// sick-leave pay is paid once, 220,000 / 22 x 20 + 2 x 10,000 x 70 % = 214,000. The charges are
+// those of 214,000: 10 % pension 21,400, 4 + 3 % health 14,980, 1.5 % labour market 3,210, 16 %
+// income tax 34,240, so the payable amount is 214,000 - 73,830 = 140,170.
+TEST_F(Szamfejtes, APaidOn1181MonthWithSickLeavePaysItOnce) {
+  HMIDtype h = Marcius();
+  for (int nap : {10, 11}) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = naptipus::BetegSzabadsag;
+  ASSERT_NO_FATAL_FAILURE(AlapberesMarciusLemezen(W, k, 220000, h, "1181"));
+  k.dolgozo.betegszaz = 70;
+  kerdes.tavolletiDijak = {std::optional<double>(10000)};
+  kerdes.ertekek = {std::string("105000")};  // what a minimum-wage offer would be answered
+  MunkaForras f = MunkaForrasBetoltes();
+  JRmunkaFeltolt(k, f);
+  k.eredmeny.modszer = 0;
+  SzamfejtesFuttatas(k);
+  EXPECT_TRUE(kerdes.elhangzott.empty()) << kerdes.elhangzott.front();
+  double sor1101 = -1, sor1181 = -1;
+  for (const JRtype& t : k.tetelek) {
+    if (JobbLevag(t.kod) == "1101") sor1101 = t.sz_ert;
+    if (JobbLevag(t.kod) == "1181") sor1181 = t.sz_ert;
+  }
+  EXPECT_EQ(sor1101, 0);
+  EXPECT_EQ(sor1181, 214000);
+  EXPECT_EQ(k.eredmeny.betegsz, 14000);
+  EXPECT_EQ(k.eredmeny.ledolgoz, 200000);
+  EXPECT_EQ(k.eredmeny.brutto, 214000);
+  EXPECT_EQ(k.eredmeny.nyugdd, 21400);
+  EXPECT_EQ(k.eredmeny.egbiztd, 14980);
+  EXPECT_EQ(k.eredmeny.MEPJD, 3210);
+  EXPECT_EQ(k.eredmeny.szjam, 34240);
+  EXPECT_EQ(NettoKifizetendo(k.eredmeny), 140170);
 }
 
 // Every kind without a table of its own is calculated on the fallback table BT00 of the working
@@ -841,6 +876,122 @@ TEST_F(BruttoJovedelem, MonthlyWageWithSickLeaveTakesTheFeeFromTheWindow) {
   EXPECT_EQ(k.eredmeny.ledolgoz, 200000);
   EXPECT_EQ(k.tetelek[0].sz_ert, 214000);
   EXPECT_EQ(k.eredmeny.brutto, 214000);
+}
+
+// Paid on 1181, the kind's table still brings its standing 1101 line with no amount. That line is
+// no wage: no value box, no minimum wage offered on it (the floor is held against the 220,000
+// paid), and two days of sick leave paid once: 220,000 / 22 x 20 + 2 x 10,000 x 70 % = 214,000.
+TEST_F(BruttoJovedelem, AnEmptyWageLineBesideThePaidOneIsNoWage) {
+  const struct Case {
+    const char* name;
+    bool beteg, alapberElol;
+    double ber, ledolgoz, betegsz, brutto;
+  } esetek[] = {
+      {"sick leave, base line first", true, true, 220000, 200000, 14000, 214000},
+      {"sick leave, base line last", true, false, 220000, 200000, 14000, 214000},
+      {"whole month worked", false, true, 220000, 220000, 0, 220000},
+  };
+  for (const Case& c : esetek) {
+    SCOPED_TRACE(c.name);
+    k.munkaido = Marcius();
+    if (c.beteg) {
+      for (int nap = 1; nap <= 11; ++nap)
+        k.munkaido.tipus[static_cast<size_t>(NapCellaIndex(k.munkaido, nap))] =
+            nap <= 9 ? naptipus::Pihenonap : naptipus::BetegSzabadsag;
+      NapTipusSzamlalas(k.munkaido);
+      k.munkaido.munkanap = 22;
+    } else {
+      k.munkaido.munkanap = 31;
+    }
+    k.dolgozo.betegszaz = 70;
+    k.eredmeny = BJtype{};
+    kerdes = SzkriptesKerdes{};
+    kerdes.tavolletiDijak = {std::optional<double>(10000)};
+    kerdes.ertekek = {std::string("105000")};  // an answer the minimum-wage offer would take
+    const JRtype ures = Brutto("1101", 0), fizetett = Brutto("1181", c.ber);
+    Tetelek(c.alapberElol ? std::vector<JRtype>{ures, fizetett} : std::vector<JRtype>{fizetett, ures});
+    BruttoJovedelemSzamitas(k);
+    EXPECT_FALSE(Elhangzott(kerdes, "Bruttó alap bekérés"));
+    EXPECT_FALSE(Elhangzott(kerdes, "minimálbért"));
+    EXPECT_FALSE(Elhangzott(kerdes, "Érték bekérés"));
+    EXPECT_EQ(kerdes.ertekek.size(), 1u);
+    const JRtype& u = k.tetelek[c.alapberElol ? 0 : 1];
+    const JRtype& f = k.tetelek[c.alapberElol ? 1 : 0];
+    EXPECT_EQ(u.sz_ert, 0);
+    EXPECT_EQ(u.jovkieg, 0);
+    EXPECT_EQ(f.sz_ert, c.brutto);
+    EXPECT_EQ(k.eredmeny.betegsz, c.betegsz);
+    EXPECT_EQ(k.eredmeny.ledolgoz, c.ledolgoz);
+    EXPECT_EQ(k.eredmeny.brutto, c.brutto);
+    EXPECT_EQ(k.eredmeny.TBalap, c.brutto);
+  }
+}
+
+// Below the floor on 1181, the minimum wage is offered on the wage that is paid: March worked
+// whole, 105,000 / 31 x 8 / 8 x 31 = 105,000 over 90,000. A relationship whose only wage line is
+// empty is asked for its wage, and the floor offered on that line, as before.
+TEST_F(BruttoJovedelem, TheMinimumWageIsHeldAgainstTheWagePaid) {
+  kerdes.ertekek = {std::string("105000")};
+  Tetelek({Brutto("1101", 0), Brutto("1181", 90000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_FALSE(Elhangzott(kerdes, "Bruttó alap bekérés"));
+  EXPECT_EQ(kerdes.elhangzott, (std::vector<std::string>{
+                                   "Érték bekérés|Mivel a bér nem éri el a minimálbért/gar.bérminimumot, megemeljem "
+                                   "erre az összegre?|105000"}));
+  EXPECT_EQ(k.tetelek[0].sz_ert, 0);
+  EXPECT_EQ(k.tetelek[1].sz_ert, 105000);
+  EXPECT_EQ(k.tetelek[1].jovkieg, 15000);
+  EXPECT_EQ(k.eredmeny.brutto, 105000);
+
+  // Paid on 1181 alone, with no base-wage line, nothing is offered.
+  kerdes = SzkriptesKerdes{};
+  k.eredmeny = BJtype{};
+  Tetelek({Brutto("1181", 90000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_TRUE(kerdes.elhangzott.empty());
+  EXPECT_EQ(k.eredmeny.brutto, 90000);
+
+  // A wage typed on 1181 is a wage as well: the empty 1101 beside it asks nothing.
+  kerdes = SzkriptesKerdes{};
+  k.eredmeny = BJtype{};
+  JRtype gepelt1181 = Brutto("1181", 0);
+  gepelt1181.sz_ert = 220000;
+  Tetelek({Brutto("1101", 0), gepelt1181});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_TRUE(kerdes.elhangzott.empty());
+  EXPECT_EQ(k.tetelek[0].sz_ert, 0);
+
+  // A base wage typed on 1101 is a wage: the line is not empty and 1181 is not held to the floor.
+  kerdes = SzkriptesKerdes{};
+  k.eredmeny = BJtype{};
+  JRtype gepelt = Brutto("1101", 0);
+  gepelt.sz_ert = 150000;
+  Tetelek({gepelt, Brutto("1181", 90000)});
+  BruttoJovedelemSzamitas(k);
+  EXPECT_TRUE(kerdes.elhangzott.empty());
+  EXPECT_EQ(k.eredmeny.brutto, 90000);
+
+  // Asked as before when the base-wage line is the only wage line of the calculation, or the
+  // one beside it is left out of this one.
+  for (const bool melletteKihagyva : {false, true}) {
+    SCOPED_TRACE(melletteKihagyva ? "1181 not ticked" : "1101 alone");
+    kerdes = SzkriptesKerdes{};
+    k.eredmeny = BJtype{};
+    kerdes.ertekek = {std::string("80000"), std::string("105000")};
+    if (melletteKihagyva) {
+      Tetelek({Brutto("1101", 0), Brutto("1181", 220000)});
+      k.jelolt[1] = false;
+    } else {
+      Tetelek({Brutto("1101", 0)});
+    }
+    BruttoJovedelemSzamitas(k);
+    ASSERT_EQ(kerdes.elhangzott.size(), 2u);
+    EXPECT_EQ(kerdes.elhangzott[0], "Bruttó alap bekérés|1101 jogcím, Tétel 1101|");
+    EXPECT_TRUE(Elhangzott(kerdes, "megemeljem erre az összegre?|105000"));
+    EXPECT_EQ(k.tetelek[0].sz_ert, 105000);
+    EXPECT_EQ(k.tetelek[0].jovkieg, 25000);
+    EXPECT_EQ(k.eredmeny.brutto, 105000);
+  }
 }
 
 TEST_F(BruttoJovedelem, TheDailyAbsenceFeeIsAskedOncePerRun) {

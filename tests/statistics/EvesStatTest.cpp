@@ -114,7 +114,7 @@ TEST_F(YearlyReport, CategoryCitizenshipAndSexRows) {
       {"casual work booklet", Dolgozo(1, "A"), 47, Munka(1, 2, 0, 10, 2), kR5, false, false},
       {"simplified employment", Dolgozo(1, "A"), 48, Munka(1, 2, 0, 10, 2), kR5, false, false},
       {"outworker", Dolgozo(1, "A"), 28, Munka(1, 2, 0, 10, 2), kR6, false, false},
-      {"empty citizenship is no foreign worker", Dolgozo(1, "A", "1980.01.01", ""), 1, Munka(1), kR0, false, false},
+      {"empty citizenship is not a Hungarian one", Dolgozo(1, "A", "1980.01.01", ""), 1, Munka(1), kR0, true, false},
       {"lower-case hu", Dolgozo(1, "A", "1980.01.01", "hu"), 1, Munka(1), kR0, false, false},
       {"German", Dolgozo(1, "A", "1980.01.01", "DE"), 1, Munka(1), kR0, true, false},
       {"kind 4 occasional job", Dolgozo(1, "A"), 4, Munka(1, 3, 0, 10, 2), -1, false, false},
@@ -155,6 +155,47 @@ TEST_F(YearlyReport, BonusesOtherIncomeAndIndividualCalculations) {
   EXPECT_DOUBLE_EQ(r.sorok[kR0].c, 12 * 15000.0);
   // A one-off calculation is a bonus as a whole; its 1154 line is not added a second time.
   EXPECT_DOUBLE_EQ(r.sorok[kR0].d, 12 * (20000.0 + 50000));
+}
+
+// A part-timer from April at 200,000 a month; in June 200,000 x 17 / 22 = 154,545 for her days
+// and 20,000 sick pay beside it. The year's earnings leave the sick pay out:
+// 8 x 200,000 + 154,545 = 1,754,545.
+TEST_F(YearlyReport, SickPayIsNoEarnings) {
+  Egy(Dolgozo(1, "Kovács"), 1, Munka(1, 2, 0, 20, 4), 200000);
+  for (int mh = 1; mh <= 3; ++mh) honapok.erase(mh);
+  BJtype& junius = honapok[6].eredmenyek.front();
+  junius.brutto = 174545;
+  junius.tappenz = 20000;
+  honapok[6].tetelek = {Tetel(1, "1101", 154545), Tetel(1, "16014", 20000)};
+  // Sick pay settled in a one-off calculation is neither earnings nor a bonus: 12 x (50,000 -
+  // 10,000) = 480,000 in both columns of the full-timer.
+  Egy(Dolgozo(2, "Szabó"), 1, Munka(2), 50000, {}, {}, 1);
+  for (auto& [mh, ho] : honapok) ho.eredmenyek.back().tappenz = 10000;
+  const EvesStatEredmeny r = Szamit();
+  EXPECT_DOUBLE_EQ(r.sorok[kR2].b, 1754545);
+  EXPECT_DOUBLE_EQ(r.sorok[kR0].b, 480000);
+  EXPECT_DOUBLE_EQ(r.sorok[kR0].d, 480000);
+
+  Iras();
+  EvesStat({});
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(t.find("1'754'545"), std::string::npos) << t;
+  EXPECT_NE(t.find("480'000"), std::string::npos) << t;
+}
+
+// The yearly form takes an empty citizenship for a foreign one: a whole year at 100,000 a month
+// is 365 / 365 = 1.0 person and 1,200,000 on the foreign row; "hu" is Hungarian whatever its case.
+TEST_F(YearlyReport, AnEmptyCitizenshipIsPrintedOnTheForeignRow) {
+  Egy(Dolgozo(1, "Üres", "1980.01.01", ""), 1, Munka(1), 100000);
+  Egy(Dolgozo(2, "Kisbetűs", "1980.01.01", "hu"), 1, Munka(2), 50000);
+  Iras();
+  EvesStat({});
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  const size_t sor = t.find("ebből nem magyar állampolg.");
+  ASSERT_NE(sor, std::string::npos) << t;
+  const std::string kulfoldi = t.substr(sor, t.find('\n', sor) - sor);
+  EXPECT_NE(kulfoldi.find("     1,0 |"), std::string::npos) << kulfoldi;
+  EXPECT_NE(kulfoldi.find(" 1'200'000 |"), std::string::npos) << kulfoldi;
 }
 
 TEST_F(YearlyReport, ThousandsRoundHalvesToEven) {

@@ -134,14 +134,16 @@ TEST_F(WageItemTables, ItemTableRowsFiltersAndMissingEmployee) {
   kit::WriteRecords(EvFajl("BERD04.DTA"), std::vector<JRtype>{T(1, "1101    ", 2000), T(4, "1101    ", 9)});
   const auto e = JogcimDolgozokraGyujtes("1101", "");
   ASSERT_TRUE(e.van);
-  ASSERT_EQ(e.sorok.size(), 3u);   // kinds 47 and 48 never, relationship 4 has no employee
+  ASSERT_EQ(e.sorok.size(), 4u);   // kinds 47 and 48 never
   EXPECT_EQ(e.sorok[0].ssz, 1);
   EXPECT_DOUBLE_EQ(e.sorok[0].osszeg[1], 1000);
   EXPECT_DOUBLE_EQ(e.sorok[0].osszeg[3], 2000);
   EXPECT_DOUBLE_EQ(e.sorok[0].osszeg[12], 3000);   // 11011 is another item
-  EXPECT_EQ(e.sorok[1].ssz, 5);
-  EXPECT_DOUBLE_EQ(e.sorok[1].osszeg[12], 0);       // printed with nothing received
-  EXPECT_EQ(e.sorok[2].ssz, 6);
+  EXPECT_EQ(e.sorok[1].ssz, 4);                     // no employee record: kept, without a name
+  EXPECT_DOUBLE_EQ(e.sorok[1].osszeg[12], 9);
+  EXPECT_EQ(e.sorok[2].ssz, 5);
+  EXPECT_DOUBLE_EQ(e.sorok[2].osszeg[12], 0);       // printed with nothing received
+  EXPECT_EQ(e.sorok[3].ssz, 6);
   EXPECT_EQ(h::Messages(), std::vector<std::string>{"Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!"});
   const auto szukitett = JogcimDolgozokraGyujtes("1101", "20");
   ASSERT_EQ(szukitett.sorok.size(), 1u);
@@ -150,24 +152,27 @@ TEST_F(WageItemTables, ItemTableRowsFiltersAndMissingEmployee) {
   EXPECT_TRUE(kit::MatchesGolden(Nyomtatas(), "statistics/data/egy_jogcim_dolgozokra.txt", kit::GoldenText::Utf8));
 }
 
-// The relationship after one without an employee is printed under its own employee's name,
-// never under the name of the one before.
-TEST_F(WageItemTables, ItemTableRowAfterAMissingEmployeeCarriesItsOwnName) {
+// A relationship whose employee record is missing keeps its row and its amounts under an empty
+// name, never under the name of the one before: the total is the item's, 1,000 + 50 + 30 = 1,080.
+TEST_F(WageItemTables, ItemTableKeepsARelationshipWithoutItsEmployeeUnderAnEmptyName) {
   kit::WriteRecords(EvFajl("JOGC" + AdatEv + ".DTA"), std::vector<JRtype>{Katalogus("1101    ", "Alapbér")});
   kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{Dolgozo(1, "Kovács"), Dolgozo(3, "Tóth")});
   kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{Jogviszony(1), Jogviszony(2), Jogviszony(3)});
   kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{Munka(1), Munka(2), Munka(3)});
   kit::WriteRecords(EvFajl("BERD02.DTA"),
                     std::vector<JRtype>{T(1, "1101    ", 1000), T(2, "1101    ", 50), T(3, "1101    ", 30)});
-  const auto e = JogcimDolgozokraGyujtes("1101", "");
-  ASSERT_EQ(e.sorok.size(), 2u);
-  EXPECT_EQ(e.sorok[1].ssz, 3);
-  EXPECT_NE(e.sorok[1].nev.find("Tóth"), std::string::npos) << e.sorok[1].nev;
   JogcimDolgozokra("1101", "");
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{"Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!"});
   const std::string n = Nyomtatas();
+  const auto sor = [&](const std::string& eleje) {
+    const size_t p = n.find(eleje);
+    return p == std::string::npos ? std::string() : n.substr(p, n.find('\n', p) - p);
+  };
   EXPECT_EQ(Db(n, "Kovács"), 1u);
   EXPECT_EQ(Db(n, "Tóth"), 1u);
-  EXPECT_EQ(n.find("      50 "), std::string::npos);   // the missing one's amount is not printed
+  EXPECT_EQ(sor("      2    1 ").substr(0, 34), "      2    1                      ");
+  EXPECT_NE(sor("      2    1 ").find("          50 "), std::string::npos) << n;
+  EXPECT_NE(sor("   Összesen :").find("       1'080 "), std::string::npos) << n;
 }
 
 TEST_F(WageItemTables, ItemTableBlocksOfFiftyCarryTheTotalsOfAll) {

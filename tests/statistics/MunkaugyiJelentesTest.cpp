@@ -83,6 +83,25 @@ TEST_F(LabourReport, MonthlyReportMatchesItsReferencePrint) {
       << munka;
 }
 
+// A part-timer's June: 200,000 x 17 / 22 = 154,545 for her days and 20,000 sick pay beside it.
+// Sick pay is no earnings from the employment and is left out once: 154,545, in the report, in
+// its full-time-equivalent form and in the work file alike.
+TEST_F(LabourReport, SickPayIsLeftOutOfEarningsOnce) {
+  Egy(Dolgozo(1, "Kovács"), 1, Munka(1, 2, 0, 20, 4), 174545, {Tetel(1, "1101", 154545), Tetel(1, "16014", 20000)});
+  eredmenyek.back().tappenz = 20000;
+  Iras();
+  o.reszletes = true;
+  HaviStat(o);
+  std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(t.find("154'545"), std::string::npos) << t;
+  EXPECT_EQ(t.find("134'545"), std::string::npos) << t;
+  EXPECT_NE(kit::ReadText(HelyiCegUtvonal() + "/tfmunka.txt").find("  154'545 "), std::string::npos);
+  UjHaviStat(o);
+  t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(t.find("154'545"), std::string::npos) << t;
+  EXPECT_EQ(t.find("134'545"), std::string::npos) << t;
+}
+
 TEST_F(LabourReport, EquivalentReportMatchesItsReferencePrint) {
   Ceg();
   Iras();

@@ -153,6 +153,8 @@ TEST(StatOsszegek, EarningsOtherIncomeAndBonus) {
       {"bonus items only leave earnings in a one-off", 1, {Tetel(1, "1153", 5000)}, 85000, 0, 90000},
       {"other income and items out of earnings", 0,
        {Tetel(1, "85", 3000), Tetel(1, "1156", 1000), Tetel(1, "160", 500), Tetel(1, "1101", 7000)}, 88500, 3000, 0},
+      // Sick pay is out through the result's own sum; a childcare fee line of the group is not.
+      {"sick pay lines are not taken off again", 0, {Tetel(1, "16014", 4000), Tetel(1, "16011", 2000)}, 88000, 0, 0},
       {"codes next to the ones read count nothing", 0,
        {Tetel(1, "86", 3000), Tetel(1, "1155", 1000), Tetel(1, "161", 500), Tetel(1, "8", 700)}, 90000, 0, 0},
   };

@@ -335,6 +335,31 @@ TEST_F(Lapok1508, ServiceTimeOfAMonthOnTwoJobEntriesIsTheRelationshipsInEitherOr
     }
 }
 
+// One employee with two relationships at 40,000 each in March; the second's working time, with
+// sick pay on the 20th and 21st, is written first. Each relationship's service time is laid from
+// its own working time alone:
+//   first:  40,000 / 105,000 = 38.10 %, 31 x 0.3810 + 0.49 = 12.30 -> 12 days;
+//   second: (31 - 2) x 105,000 / 30 = 101,500 prorated, 40,000 / 101,500 = 39.41 %,
+//           31 x 0.3941 + 0.49 = 12.71 -> 13 days.
+TEST_F(Lapok1508, EachRelationshipsServiceTimeTakesOnlyItsOwnWorkingTime) {
+  dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
+  Jogviszony(1, 1, 0);
+  Jogviszony(1, 2, 0, "0-20-150101-002");
+  for (int32_t jv : {1, 2}) {
+    Munka(1, jv).mido = 2;
+    eredmenyek.push_back(Eredmeny(1, jv, 40000));
+  }
+  Munkaido(3, 1, 2, {{20, naptipus::Tappenz}, {21, naptipus::Tappenz}});
+  Munkaido(3, 1, 1);
+  Export();
+  const std::string f = M();
+  EXPECT_EQ(Ertek(f, "13715[1]"), "12") << f;
+  EXPECT_EQ(Ertek(f, "13715[2]"), "13") << f;
+  const std::string lista = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(lista.find("    40'000      31           105'000  38,10    12"), std::string::npos) << lista;
+  EXPECT_NE(lista.find("    40'000      31     2     101'500  39,41    13"), std::string::npos) << lista;
+}
+
 TEST_F(Lapok1508, MoreAbsentDaysThanTheMonthHasGiveNoNegativeServiceTime) {
   Egy(50000);
   munkaidok.clear();
