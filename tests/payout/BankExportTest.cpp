@@ -199,7 +199,7 @@ TEST_F(BankExportTest, MonthlyExportInTheRaiffeisenFormat) {
     h::Click(f.RendbenGomb);
   });
   EXPECT_TRUE(kit::AllAnswered());
-  EXPECT_TRUE(h::WasShown("Az export elkészült. Adatfájl: \"" + mappa + "/b_export.txt \"   Megjelenítsem?"));
+  EXPECT_TRUE(h::WasShown("Az export elkészült. Adatfájl: \"" + mappa + "/b_export.txt\" Megjelenítsem?"));
   const std::string b = kit::ReadText(mappa + "/b_export.txt");
   EXPECT_EQ(kit::ReadText(mappa + "/Raiffeisen_feladas.121"), b);
   EXPECT_EQ(b.substr(0, 34), "01ATUTAL0A12345678T0AB201503100001");

@@ -280,12 +280,12 @@ TEST_F(SzerkesztesQt, MessageAndQuestionKeepTheirLineBreaks) {
 }
 
 // However long the text a caller hands a box, the box and its buttons stay within the screen:
-// a hundred thousand lines, and the most the box shows, forty lines of 300 characters, which wrap.
+// a hundred thousand lines, and the most the box shows, forty lines of 1000 characters, which wrap.
 TEST_F(SzerkesztesQt, AMessageOrQuestionOfAnyLengthStaysWithinTheScreen) {
   std::string sokSor = "A következő könyvtárak nem léteznek:";
   for (int i = 1; i <= 100000; ++i) sokSor += "\r/munka/ceg" + std::to_string(i);
   std::string szeles;
-  for (int i = 0; i < 60; ++i) szeles += (i ? "\r" : "") + std::string(400, i % 2 ? 'W' : 'i');
+  for (int i = 0; i < 60; ++i) szeles += (i ? "\r" : "") + std::string(1200, i % 2 ? 'W' : 'i');
   ui::SetMessageBackend(qt.get());
   for (const std::string* szoveg : {&sokSor, &szeles})
     for (bool kerdes : {true, false}) {
