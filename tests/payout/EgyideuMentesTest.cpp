@@ -290,9 +290,13 @@ std::vector<Tomeges> TomegesValtozasok() {
         },
         [](DBtype& r, int64_t& poz, OlvasottRekord<DBtype>& o) { return BankszamlaVisszairas(r, poz, o); });
     v.push_back({lap, [fajl, a, b] {
-                   DBtype r;
-                   const int64_t poz = Hely<DBtype>(fajl(), a, r);
-                   if (poz >= 0) BankszamlaMozgatas(r, poz, poz == 1);
+                   // The move finds the account by the bytes just read: a save in between makes
+                   // it find nothing, and it is tried again.
+                   for (int k = 0; k < 100; ++k) {
+                     DBtype r;
+                     const int64_t poz = Hely<DBtype>(fajl(), a, r);
+                     if (poz < 0 || BankszamlaMozgatas(r, poz, poz == 1)) break;
+                   }
                    return Hanyszor<DBtype>(fajl(), a) == 1 && Hanyszor<DBtype>(fajl(), b) == 1;
                  }});
   }
