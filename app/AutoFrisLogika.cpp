@@ -18,6 +18,9 @@ using Rekordok = std::vector<std::vector<uint8_t>>;
 }  // namespace
 
 void UjKONTtetelek() {
+  // The rules' codes are read and the missing ones added as one step: another workstation adding
+  // or saving a rule in between would be written over.
+  ExclusiveLock zar(CegUtvonal());
   FrissitesFajlNev(Utvonal(kKONTfajl));
   RecordFile kozpontiFile(KONTtype::kSize);
   kozpontiFile.Assign(Utvonal(kKozpontiKONTfajl));

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -66,6 +67,14 @@ std::map<std::string, Tartomany>& Tartomanyok() {
 std::map<const RecordFile*, std::string>& Csatolt() {
   static auto* c = new std::map<const RecordFile*, std::string>;
   return *c;
+}
+// The places in line (by their number) this process has found stalled and passed, by lock folder.
+// A passed place stays passed until it leaves the line: a stopped waiter (a suspended laptop, a
+// frozen remote session) would otherwise cost every later wait of this workstation the stall
+// limit again, and the whole office would get the company once per limit.
+std::map<std::string, std::set<int64_t>>& Atlepettek() {
+  static auto* a = new std::map<std::string, std::set<int64_t>>;
+  return *a;
 }
 
 void Lezaras(Tartomany& t) {
@@ -211,7 +220,7 @@ bool Elotte(const Sorhely& h, const Sorhely& sajat) {
 // process then tries the company as it comes.
 class Sorbanallas {
  public:
-  Sorbanallas(Tartomany& t, os::LockKind akar) : t_(t) {
+  Sorbanallas(Tartomany& t, const std::string& mappa, os::LockKind akar) : t_(t), atlepett_(Atlepettek()[mappa]) {
     if (t.hely < 0) return;
     sajat_.kizarolagos = akar == os::LockKind::Exclusive;
     // A holder of the company that wants it exclusively already keeps everyone behind it out;
@@ -231,17 +240,28 @@ class Sorbanallas {
 
   // How many waiters come before this process, and whether one of them wants the company
   // exclusively. Nobody, when it holds no place.
-  int Elottem(bool& kizarolagosElotte) const {
+  // Waiters passed before, still in line, are not counted.
+  int Elottem(bool& kizarolagosElotte) {
     kizarolagosElotte = false;
+    elottem_.clear();
     if (!aktiv_ || sajat_.szam == 0) return 0;
-    int n = 0;
-    for (const Sorhely& h : Varok(t_)) {
-      if (!Elotte(h, sajat_)) continue;
-      ++n;
+    const std::vector<Sorhely> varok = Varok(t_);
+    // A passed place that left the line is forgotten: its number never comes back.
+    for (auto it = atlepett_.begin(); it != atlepett_.end();) {
+      bool megvan = false;
+      for (const Sorhely& h : varok) megvan = megvan || h.szam == *it;
+      it = megvan ? std::next(it) : atlepett_.erase(it);
+    }
+    for (const Sorhely& h : varok) {
+      if (!Elotte(h, sajat_) || atlepett_.count(h.szam)) continue;
+      elottem_.push_back(h.szam);
       kizarolagosElotte = kizarolagosElotte || h.kizarolagos;
     }
-    return n;
+    return static_cast<int>(elottem_.size());
   }
+  // Those ahead at the last look do not take the company lying free: they are passed, now and at
+  // every later wait of this process while they keep their places.
+  void Atlepes() { atlepett_.insert(elottem_.begin(), elottem_.end()); }
 
  private:
   // Draws the next number under the counter's own byte, held for one read and one write.
@@ -266,6 +286,8 @@ class Sorbanallas {
   }
 
   Tartomany& t_;
+  std::set<int64_t>& atlepett_;
+  std::vector<int64_t> elottem_;
   Sorhely sajat_;
   bool aktiv_ = false;
 };
@@ -284,7 +306,7 @@ bool Varakozas(Tartomany& t, const std::string& mappa, os::LockKind akar) {
     if (err == 0) return true;
     if (err != EAGAIN && err != EDEADLK) return false;
   }
-  Sorbanallas sor(t, akar);
+  Sorbanallas sor(t, mappa, akar);
   auto kezdet = Ora::now();
   std::optional<Ora::time_point> szabadOta;
   int elozoElottem = -1;
@@ -299,7 +321,11 @@ bool Varakozas(Tartomany& t, const std::string& mappa, os::LockKind akar) {
         szabadOta.reset();
       else if (!szabadOta)
         szabadOta = Ora::now();
-      if (szabadOta && EltelMs(*szabadOta) >= kElakadtMs) elottem = 0;
+      if (szabadOta && EltelMs(*szabadOta) >= kElakadtMs) {
+        sor.Atlepes();
+        szabadOta.reset();
+        elottem = 0;
+      }
     }
     if (elottem == 0) {
       const int err = os::TryLock(t.fd, kCegBajt, 1, akar);
@@ -394,6 +420,7 @@ const bool kBekotve = [] {
   RegisterStateReset([] {
     for (auto& [mappa, t] : Tartomanyok()) Lezaras(t);
     Tartomanyok().clear();
+    Atlepettek().clear();
     Csatolt().clear();
   });
   return true;

@@ -1,3 +1,4 @@
+#include "core/files/ValtozasNaplo.h"
 #include "core/files/FajlSzolgaltatasok.h"
 
 #include <cctype>
@@ -198,8 +199,9 @@ void FileHelyire(const std::string& s1, bool& ok, bool vankijelzes) {
   if (platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar)) return;
   if (!KonyvtarEllenorzes(s1, false)) return;
   // Another workstation records under the exclusive lock: held shared, the file keeps its length
-  // while it is copied, and the copy holds whole changes, never a calculation half appended.
-  SharedLock pillanat(LockFolderFor(s1));
+  // while it is copied, and the copy holds whole changes, never a calculation half appended nor
+  // one a stopped workstation left committed and half written.
+  EgeszValtozasokPillanata pillanat(LockFolderFor(s1));
   Feladat(s1);
   const std::string cel = HelyiMasolat(s1);
   // The old copy is kept until it has been compared with the source; a refresh that stops

@@ -124,6 +124,7 @@ int64_t RekordokKivetele(RecordFile& f, const KulcsEgyezes& kivesz, const std::s
 
 bool RekordCsereKulccsal(RecordFile& f, int64_t a, const KulcsEgyezes& egyezikA, int64_t b,
                          const KulcsEgyezes& egyezikB) {
+  RekordIrasLepes lepes(f);
   a = RekordUjrakeres(f, a, egyezikA);
   b = RekordUjrakeres(f, b, egyezikB);
   if (a < 0 || b < 0) return false;

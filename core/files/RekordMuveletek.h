@@ -47,11 +47,27 @@ KulcsEgyezes AzonosBajtok(const R& r) {
 // `f` must be open.
 int64_t RekordUjrakeres(RecordFile& f, int64_t pozicio, const KulcsEgyezes& egyezik);
 
+// One write of records a sheet may hold, made as one step beside the sheets' write-backs: holds
+// the company's write-back lock (`RekordIrasZar`) for the life of the object, and what the file's
+// read block kept from before the lock is read again from the disk. (A colleague's save within one
+// tick of the file clock leaves the file's length and time as they were, so the block alone would
+// not tell that it changed.) Every writer of such records over what the file holds, bulk changes
+// included, writes under one of these or under the company's exclusive lock. `f` must be open.
+class RekordIrasLepes {
+ public:
+  explicit RekordIrasLepes(RecordFile& f) : zar_(LockFolderFor(f.Path())) { f.Seek(0); }
+
+ private:
+  RekordIrasZar zar_;
+};
+
 // Writes `r` over the record that `egyezik` accepts, found again from `pozicio`; `pozicio`
 // receives the number written (-1 when the record is gone: then nothing is written and the
-// result is false). `f` must be open.
+// result is false). The search and the write are one step under the write-back lock. `f` must be
+// open.
 template <class R>
 bool RekordVisszairas(RecordFile& f, int64_t& pozicio, R& r, const KulcsEgyezes& egyezik) {
+  RekordIrasLepes lepes(f);
   pozicio = RekordUjrakeres(f, pozicio, egyezik);
   if (pozicio < 0) return false;
   f.Seek(pozicio);
@@ -91,10 +107,9 @@ void MezokFrissre(const std::vector<rec::FieldInfo>& mezok, const uint8_t* olvas
 // expect and the second write would wipe the first unseen. `f` must be open.
 template <class R>
 VisszairasEredmeny RekordVisszairas(RecordFile& f, int64_t& pozicio, R& r, const KulcsEgyezes& kulcs, OlvasottRekord<R>& o) {
-  RekordIrasZar zar(LockFolderFor(f.Path()));
   // What the file held before the lock was taken may be in the read block still; the compare
-  // must see what is on the disk now (seeking the first record starts a pass afresh).
-  f.Seek(0);
+  // must see what is on the disk now.
+  RekordIrasLepes lepes(f);
   const auto& varhato = o.varhato;
   int64_t n = RekordUjrakeres(f, pozicio, [&varhato](const uint8_t* p) {
     return std::equal(varhato.begin(), varhato.end(), p);
@@ -161,7 +176,8 @@ void TarbaIrasEgyszer(const std::string& tarUtvonal, const R& r) {
 // lose one. Returns the number of records taken out; a file with none picked is not rewritten.
 int64_t RekordokKivetele(RecordFile& f, const KulcsEgyezes& kivesz, const std::string& tarUtvonal = {});
 
-// Swaps the records that `egyezikA` and `egyezikB` accept, found again from `a` and `b`; false,
-// and nothing swapped, when either is gone. (`RekordCsere` swaps plain positions.)
+// Swaps the records that `egyezikA` and `egyezikB` accept, found again from `a` and `b`, as one
+// step under the write-back lock; false, and nothing swapped, when either is gone. (`RekordCsere`
+// swaps plain positions.)
 bool RekordCsereKulccsal(RecordFile& f, int64_t a, const KulcsEgyezes& egyezikA, int64_t b,
                          const KulcsEgyezes& egyezikB);

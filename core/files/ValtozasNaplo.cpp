@@ -1013,3 +1013,14 @@ bool FuggoValtozasVan(const std::string& mappa) {
   const NaploFajta f = NaploOlvasasa(ValtozasNaploUtvonal(mappa), false).fajta;
   return f == NaploFajta::Regi || f == NaploFajta::Helyben;
 }
+
+EgeszValtozasokPillanata::EgeszValtozasokPillanata(const std::string& mappa) {
+  for (;;) {
+    zar_.emplace(mappa);
+    // Under this process's own exclusive section the change in progress is its own.
+    if (mappa.empty() || HoldsExclusive(mappa) || !FuggoValtozasVan(mappa)) return;
+    zar_.reset();
+    ExclusiveLock kizarolagos(mappa);
+    FuggoValtozasBefejezese(mappa);
+  }
+}

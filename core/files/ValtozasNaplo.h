@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlbolKepzett.h"
 
 // Stamps by full path. A change touches a few files: they are looked up one by one.
@@ -174,3 +175,21 @@ std::optional<std::string> FuggoValtozasBefejezese(const std::string& mappa,
 // Whether the journal of `mappa` holds anything for FuggoValtozasBefejezese to carry out or throw
 // away (anything but an emptied journal); only reads.
 bool FuggoValtozasVan(const std::string& mappa);
+
+// Holds the company (or W) of the lock folder `mappa` shared, as of a moment that holds whole
+// changes only. A workstation that stopped after committing a change and before writing every
+// file of it leaves the files with part of the change (a calculation's lines without its result)
+// until the next change or opening; a copy or a report taken meanwhile would hold that part as
+// data. So a change found pending is carried out first, under the exclusive lock, or waited for
+// while another workstation carries it out. Under the shared lock nobody commits a change, so the
+// moment stays whole while the object lives. Throws IoError when the change cannot be carried
+// out, OperationCancelled when the operator gives up waiting.
+class EgeszValtozasokPillanata {
+ public:
+  explicit EgeszValtozasokPillanata(const std::string& mappa);
+  EgeszValtozasokPillanata(const EgeszValtozasokPillanata&) = delete;
+  EgeszValtozasokPillanata& operator=(const EgeszValtozasokPillanata&) = delete;
+
+ private:
+  std::optional<SharedLock> zar_;
+};

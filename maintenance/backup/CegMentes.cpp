@@ -269,13 +269,9 @@ void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo) {
   // The package is the company at one moment: a change of several files (a recording, a delete)
   // takes the company exclusively, so it waits until the package is built rather than landing
   // between two of its files.
-  SharedLock pillanat(CegUtvonal());
   // A change of several files left half done by a failure is finished first: a package taken in
   // between would hold some of its files new and some old, and a restore would believe them.
-  if (FuggoValtozasVan(CegUtvonal())) {
-    ExclusiveLock zar(CegUtvonal());
-    FuggoValtozasBefejezese(CegUtvonal());
-  }
+  EgeszValtozasokPillanata pillanat(CegUtvonal());
   RendInfoFajlIras(Utvonal(kRendInfoFajl));
   AutomentMappa();
   // Built beside and renamed in: a package is never left half made under its name, and an

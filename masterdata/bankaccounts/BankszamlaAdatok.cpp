@@ -125,6 +125,9 @@ BankMuveletEredmeny BankszamlaTorles(const DBtype& eredeti, int64_t n) {
   ExclusiveLock zar(CegUtvonal());
   BankMegnyitas(eredeti.ssz);
   OpenForBlock z(DOLGBANKfile);
+  // The two accounts are found and swapped as one step beside the sheets' write-backs: a save
+  // between would land on the other account's place.
+  RekordIrasLepes lepes(DOLGBANKfile);
   const KulcsEgyezes kulcs = AzonosBajtok(eredeti);
   n = RekordUjrakeres(DOLGBANKfile, n, kulcs);
   if (n < 0) return BankMuveletEredmeny::NemTalalhato;
@@ -137,6 +140,9 @@ BankMuveletEredmeny BankszamlaTorles(const DBtype& eredeti, int64_t n) {
 bool BankszamlaMozgatas(const DBtype& eredeti, int64_t n, bool fel) {
   BankMegnyitas(eredeti.ssz);
   OpenForBlock z(DOLGBANKfile);
+  // The two accounts are found and swapped as one step beside the sheets' write-backs: a save
+  // between would land on the other account's place.
+  RekordIrasLepes lepes(DOLGBANKfile);
   const KulcsEgyezes kulcs = AzonosBajtok(eredeti);
   n = RekordUjrakeres(DOLGBANKfile, n, kulcs);
   if (n < 0) return false;

@@ -79,6 +79,9 @@ bool TablaDefTorles(const std::string& path, int64_t n, const TABLADEFtype& ered
 bool TablaDefMozgatas(const std::string& path, int64_t n, bool fel) {
   Fajl d(path);
   OpenForBlock z(d.f);
+  // Swapped as one step beside the sheets' write-backs: a save between would land on the other
+  // definition's place.
+  RekordIrasLepes lepes(d.f);
   const int64_t masik = fel ? n - 1 : n + 1;
   if (n < 0 || masik < 0 || n >= d.f.FileSize() || masik >= d.f.FileSize()) return false;
   RekordCsere(d.f, n, masik);

@@ -1,6 +1,7 @@
 #include "masterdata/employees/Onadozo.h"
 
 #include "core/files/OpenForBlock.h"
+#include "core/files/RekordMuveletek.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
 #include "platform/Encoding.h"
@@ -11,15 +12,20 @@ int MunkaltatoiAdozokOnadozora() {
   DOLGOZOKnyitas();
   OpenForBlock nyitva(DOLGOZOKfile);
   int valtozott = 0;
-  const int64_t n = DOLGOZOKfile.FileSize();
-  for (int64_t k = 0; k < n; ++k) {
-    DOLGOZOKfile.Seek(k);
-    DOLGOZOKfile.Read(DOLGOZOKrek);
-    if (DOLGOZOKrek.adozasmod != 0) continue;
-    DOLGOZOKrek.adozasmod = 1;
-    DOLGOZOKfile.Seek(k);
-    DOLGOZOKfile.Write(DOLGOZOKrek);
-    ++valtozott;
+  {
+    // Each record is written back whole: a sheet's save of the same employee between the reading
+    // and the writing would be wiped. The pass is one step beside the sheets' write-backs.
+    RekordIrasLepes lepes(DOLGOZOKfile);
+    const int64_t n = DOLGOZOKfile.FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+      DOLGOZOKfile.Seek(k);
+      DOLGOZOKfile.Read(DOLGOZOKrek);
+      if (DOLGOZOKrek.adozasmod != 0) continue;
+      DOLGOZOKrek.adozasmod = 1;
+      DOLGOZOKfile.Seek(k);
+      DOLGOZOKfile.Write(DOLGOZOKrek);
+      ++valtozott;
+    }
   }
   nyitva.Close();
   return valtozott;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/files/AdatUnit.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordIndex.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -128,6 +129,8 @@ void BertablaFrissites() {
 // The company's wage-item list follows the central one: a new company gets a copy, a shorter
 // list takes the central items over (the company's own items stay).
 void CegesJogcimlistaSzinkron() {
+  // The list is read and replaced whole: nobody saves an item of it in between.
+  ExclusiveLock zar(CegUtvonal());
   const std::string nev = "JOGC" + AdatEv + ".DTA";
   JOGCfile.Assign(EvFajl(nev));
   JOGCnyitas();
@@ -191,6 +194,9 @@ void CegesJogcimlistaSzinkron() {
 }
 
 void CegesAlaplistaEllenorzes(bool ujlista, bool jogcimFriss) {
+  // The list and the wage tables are read and replaced whole, from the refresh window as from
+  // the menu: nobody saves an item of them in between.
+  ExclusiveLock zar(CegUtvonal());
   const std::string nev = "JOGC" + AdatEv + ".DTA";
   const std::string kozpontiUt = WFajl(nev), cegesUt = EvFajl(nev);
   if (!platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar)) {

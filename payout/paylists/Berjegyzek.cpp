@@ -2,6 +2,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/files/ValtozasNaplo.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -169,7 +170,7 @@ std::unordered_map<Szamitas, SzamitasTetelei, RecordKeyHash> TetelekSzamitasonke
 bool Berjegyzek(const FizetesiListaOpciok& o) {
   // The month as of one moment: the lines, the garnishment movements and the results are read at
   // different steps, and a calculation recorded between two of them would be printed half.
-  SharedLock pillanat(CegUtvonal());
+  EgeszValtozasokPillanata pillanat(CegUtvonal());
   // The register prints nothing of an employee but the name.
   Torzsadatok t = Torzsadatok::Beolvasas(true, true);
   const auto szamlak = ReadAllRecords<DBtype>(FrissHelyiMasolat(EvFajl("DOLGBANK.DTA")));

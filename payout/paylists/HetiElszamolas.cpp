@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "core/files/ValtozasNaplo.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/DolgozoRekordHelyek.h"
@@ -140,7 +141,7 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
     if (csik && n) csik(static_cast<int>(k * 100 / n));
   };
   // The copies are taken as of one moment: a calculation recorded meanwhile is in all or none.
-  SharedLock pillanat(CegUtvonal());
+  EgeszValtozasokPillanata pillanat(CegUtvonal());
   // The master files and the month's results and advances are kept as their bytes and decoded
   // when a relationship needs them; the month's lines and working time are read employee by
   // employee: a large office's month decoded at once does not fit in memory.

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "core/files/ValtozasNaplo.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/Record.h"
@@ -35,7 +36,7 @@ void KontirMasolatokFrissitese(int honap) {
   // The engine reads only the copies: one that failed would be read as an empty file (or as the
   // last run's figures), and the posting would go out wrong without a word. They are taken as of
   // one moment, so a calculation recorded meanwhile is in all of them or in none.
-  SharedLock pillanat(CegUtvonal());
+  EgeszValtozasokPillanata pillanat(CegUtvonal());
   for (const std::string& f : fajlok) HelyiMasolatKell(f);
 }
 

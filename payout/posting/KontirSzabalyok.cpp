@@ -126,6 +126,9 @@ void KontRendezes() {
 }
 
 int KontBetoltes() {
+  // The rules' codes are read, the missing ones added and the file sorted as one step: another
+  // workstation adding or saving a rule in between would be written over.
+  ExclusiveLock zar(CegUtvonal());
   int db = 0;
   {
     Nyitas();

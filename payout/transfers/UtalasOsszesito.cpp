@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/files/ValtozasNaplo.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/DolgozoRekordHelyek.h"
@@ -339,7 +340,7 @@ std::string UtalasiOsszeg(double osszeg) {
 UtalasOsszesito UtalasOsszesitoSzamitas(const UtalasOsszesitoOpciok& o) {
   // The month as of one moment: the register, the lines and the results are read at different
   // steps, and a calculation recorded between two of them would be paid in one and not the other.
-  SharedLock pillanat(CegUtvonal());
+  EgeszValtozasokPillanata pillanat(CegUtvonal());
   UtalasOsszesito u;
   u.munkaszam = o.munkaszam;
   auto csik = [&](int p) {

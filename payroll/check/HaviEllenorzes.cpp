@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/files/ValtozasNaplo.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
@@ -454,7 +455,7 @@ void Ellenorzo::BankEllenorzes() {
 HibaEllEredmeny Ellenorzo::Futtatas() {
   // The month as of one moment: a calculation another workstation records meanwhile would stand
   // in the results without its lines, or in the lines without its result, and be reported.
-  std::optional<SharedLock> pillanat(std::in_place, CegUtvonal());
+  std::optional<EgeszValtozasokPillanata> pillanat(std::in_place, CegUtvonal());
   dolgozok_.emplace();
   Dolgozok& dolgozok = *dolgozok_;
   const NyersRekordok<JVtype> jogviszonyok(Utvonal(kJOGVISZfajl));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/files/ValtozasNaplo.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -60,7 +61,7 @@ std::string JogviszmUtvonal() { return HelyiEvUtvonal() + "/JOGVISZM.DTA"; }
 void JVlistaOsszerak(AbevForma f, int honap, bool jvOsszevon) {
   {
     // The copies as of one moment: a calculation recorded meanwhile is in all of them or in none.
-    SharedLock pillanat(CegUtvonal());
+    EgeszValtozasokPillanata pillanat(CegUtvonal());
     for (const char* n : {"DOLGNYP.DTA", "DOLGEGP.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA", "DOLGOZOK.DTA"})
       Frissit(EvFajl(n));
     Letrehoz(BERJut(honap), BJtype::kSize);

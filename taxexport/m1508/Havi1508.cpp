@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/files/ValtozasNaplo.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
@@ -72,7 +73,7 @@ bool IdoszakHonapja(int ho, const std::string& kezd, const std::string& vege) {
 HaviAdat1508 HaviAdatFrissitve(int honap) {
   {
     // The month's two files as of one moment: a calculation recorded meanwhile is in both or neither.
-    SharedLock pillanat(CegUtvonal());
+    EgeszValtozasokPillanata pillanat(CegUtvonal());
     HelyiMasolatKell(BERDutvonal(honap));
     HelyiMasolatKell(BERJutvonal(honap));
   }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/files/ValtozasNaplo.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -52,7 +53,7 @@ EvesFajlok EvesFajlokElokeszitese(const std::string& uzenet, KezeloKerdes& kerde
   EvesFajlok f;
   // The year's files as of one moment: a calculation recorded meanwhile is in its month's results
   // and lines both, or in neither.
-  std::optional<SharedLock> pillanat(std::in_place, CegUtvonal());
+  std::optional<EgeszValtozasokPillanata> pillanat(std::in_place, CegUtvonal());
   f.adatlap = Frissitett(EvFajl("ADATLAP" + AdatEv + ".DTA"));
   f.dolgszab = Frissitett(EvFajl("DOLGSZAB.DTA"));
   std::vector<JRtype> hibak;

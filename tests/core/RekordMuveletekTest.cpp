@@ -1,9 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
 #include "core/files/RekordMuveletek.h"
 #include "kit/TestEnv.h"
+#include "platform/Os.h"
 
 namespace {
 // Rights records keyed by operator number; `jog` tells the versions of one record apart.
@@ -151,6 +155,46 @@ TEST_F(RekordMuveletekTest, DeleteAndSwapByKeyFollowMovedRecords) {
 
 // The typed changes go onto a fresh version field by field: what the clerk left as read (a text
 // only padded differently counts as left) keeps the fresh value, bytes outside the fields too.
+// A colleague saves the record within one tick of the file clock, after this workstation read the
+// file: its length and time stay as they were, so only a fresh read shows the change. The
+// write-back's compare must see it and refuse the clerk's save, not write over it.
+TEST_F(RekordMuveletekTest, AWriteBackSeesASaveMadeWithinOneTickOfTheFileClock) {
+  JLSTtype r;
+  f.Seek(0);
+  f.Read(r);
+  f.Read(r);  // the clerk's record, as the list read it
+  OlvasottRekord<JLSTtype> o;
+  o.Olvasva(r);
+  f.Read(r);
+
+  const std::string rendszer = platform::os::ToSystemPath(utvonal);
+  struct stat elotte {};
+  ASSERT_EQ(::stat(rendszer.c_str(), &elotte), 0);
+  const auto masik = Jog(2, 77).ToBytes();
+  const int fd = ::open(rendszer.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, masik.data(), masik.size(), JLSTtype::kSize), static_cast<ssize_t>(masik.size()));
+  ::close(fd);
+  const struct timespec idok[2] = {elotte.st_atim, elotte.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, rendszer.c_str(), idok, 0), 0);
+
+  JLSTtype sajat = Jog(2, 99);
+  int64_t poz = 1;
+  EXPECT_EQ(RekordVisszairas(f, poz, sajat, Kezelo(2), o), VisszairasEredmeny::Valtozott);
+  JLSTtype friss;
+  friss.FromBytes(o.friss.data());
+  EXPECT_EQ(friss.jog, 77);
+  f.Close();
+  EXPECT_EQ(kit::ReadBytes(utvonal), [&] {
+    std::vector<uint8_t> v;
+    for (const JLSTtype& x : {Jog(1, 10), Jog(2, 77), Jog(3, 30)}) {
+      const auto b = x.ToBytes();
+      v.insert(v.end(), b.begin(), b.end());
+    }
+    return v;
+  }());
+}
+
 TEST(MezokFrissreTest, OnlyTheFieldsTheClerkChangedReplaceTheFreshOnes) {
   const std::vector<rec::FieldInfo> mezok = {{"nev", 0, 6, rec::Kind::Text, 5}, {"szam", 6, 4, rec::Kind::Int32, 0}};
   auto rekord = [](const std::string& nev, int32_t szam, uint8_t tartalek) {

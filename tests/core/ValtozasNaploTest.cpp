@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/ValtozasNaplo.h"
+#include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 
@@ -14,6 +16,36 @@ namespace {
 namespace os = platform::os;
 
 class ValtozasNaploTest : public kit::TestEnv {};
+
+// A workstation stopped after committing a calculation and writing its lines, before its result:
+// a local copy taken before the next change or opening holds the whole calculation (the change is
+// carried out first), never the lines without their result.
+TEST_F(ValtozasNaploTest, ACopyTakenWhileACommittedChangeIsPendingHoldsItWhole) {
+  MakeCompany();
+  const std::string eredmenyek = EvFajl("BERJ03.DTA"), sorok = EvFajl("BERD03.DTA");
+  kit::WriteBytes(eredmenyek, {});
+  kit::WriteBytes(sorok, {});
+  TobbFajlosValtozas v(CegUtvonal(), "rögzítés");
+  v.Iras(sorok, 8, 0, std::vector<uint8_t>(16, 6));
+  v.Hossz(sorok, 8, 2);
+  v.Iras(eredmenyek, 8, 0, std::vector<uint8_t>(8, 5));
+  v.Hossz(eredmenyek, 8, 1);
+  os::FailNthCall(os::Op::Write, 3, EIO);  // the journal and the lines are written, the result is not
+  EXPECT_THROW(v.Vegrehajtas(), IoError);
+  os::ClearFaults();
+  ASSERT_TRUE(FuggoValtozasVan(CegUtvonal()));
+  ASSERT_EQ(kit::FileLength(sorok), 16);
+  ASSERT_EQ(kit::FileLength(eredmenyek), 0);
+
+  for (const std::string& ut : {sorok, eredmenyek}) {
+    bool ok = false;
+    FileHelyire(ut, ok, false);
+    EXPECT_TRUE(ok) << ut;
+  }
+  EXPECT_EQ(kit::ReadBytes(HelyiEvUtvonal() + "/BERD03.DTA"), std::vector<uint8_t>(16, 6));
+  EXPECT_EQ(kit::ReadBytes(HelyiEvUtvonal() + "/BERJ03.DTA"), std::vector<uint8_t>(8, 5));
+  EXPECT_FALSE(FuggoValtozasVan(CegUtvonal()));
+}
 
 // The journal is written in place over the one before it. A write cut short anywhere (its first k
 // bytes new, the rest still the earlier, emptied journal) commits nothing, and never brings the

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "core/files/IoError.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
+#include "kit/Children.h"
 #include "kit/FaultSweep.h"
 #include "core/company/FelbehagyottMunkak.h"
 #include "kit/KillSweep.h"
@@ -358,18 +360,26 @@ TEST_F(CegMentesTest, BackupFaultSweep) {
 }
 
 // Two workstations: one records 40 calculations of March (a result and two item lines each, the
-// month files reached slowly as over a busy share) while the other makes 300 backups. Every
-// package holds the month at one moment: two item lines to every result, never a result whose
-// lines it lacks.
+// month files reached slowly as over a busy share) while the other makes backups until it is
+// done. Every package holds the month at one moment: two item lines to every result, never a
+// result whose lines it lacks. Halfway the recorder waits for one backup, so at least one is
+// taken between its recordings however the machine schedules the two.
 TEST_F(CegMentesTest, BackupsBesideRecordingsOfAnotherWorkstationHoldOneMoment) {
   MunkaDatum = "2015.04.01";
   LockWait().kerdesUtanMs = 120000;
   LockWait().szunetMs = 1;
-  const int felvetelek = 40, mentesek = 300;
-  std::fflush(nullptr);
-  const pid_t iro = ::fork();
-  ASSERT_GE(iro, 0);
-  if (iro == 0) {
+  const int felvetelek = 40;
+  int felen[2], mentve[2];
+  ASSERT_EQ(::pipe(felen), 0);
+  ASSERT_EQ(::pipe(mentve), 0);
+  ASSERT_EQ(::fcntl(felen[0], F_SETFL, O_NONBLOCK), 0);
+  kit::Children gy;
+  // The recorder never waits for a backup that will not come, whatever ends this test.
+  struct Zaras {
+    int fd;
+    ~Zaras() { ::close(fd); }
+  } zaras{mentve[1]};
+  const pid_t iro = gy.Start([&] {
     // The other workstation. The months' files answer slowly, so a recording spends its time
     // between them.
     os::SetFaultHook([](os::Op op, const std::string& ut) {
@@ -380,6 +390,10 @@ TEST_F(CegMentesTest, BackupsBesideRecordingsOfAnotherWorkstationHoldOneMoment) 
     SzkriptesKerdes kerdes;
     int hiba = 0;
     for (int i = 0; i < felvetelek; ++i) {
+      if (i == felvetelek / 2) {
+        char c = 'x';
+        if (::write(felen[1], &c, 1) != 1 || ::read(mentve[0], &c, 1) != 1) return false;
+      }
       SzamfejtesKornyezet k;
       k.honap = 3;
       k.kerdes = &kerdes;
@@ -400,18 +414,25 @@ TEST_F(CegMentesTest, BackupsBesideRecordingsOfAnotherWorkstationHoldOneMoment) 
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
-    ::_exit(hiba);
-  }
+    return hiba == 0;
+  });
+  ASSERT_GT(iro, 0);
 
   const std::string ki = root + "/KIBONTOTT";
-  int kesz = 0, rossz = 0, kozben = 0;
+  int rossz = 0, mentesek = 0;
+  long long felenEredmenyek = -1;
+  bool felenJelzett = false;
   std::string elso;
-  bool iroVege = false;
   int iroAllapot = -1;
-  for (int i = 0; i < mentesek; ++i) {
-    if (!iroVege && ::waitpid(iro, &iroAllapot, WNOHANG) == iro) iroVege = true;
-    if (!iroVege) ++kozben;
+  // Bounded: the recorder ends by itself, and a backup takes a moment.
+  for (int i = 0; i < 20000 && iroAllapot < 0; ++i) {
+    char c = 0;
+    const bool felenVolt = felenJelzett || ::read(felen[0], &c, 1) == 1;
+    // This backup begins while the recorder waits halfway.
+    const bool kozepen = felenVolt && !felenJelzett;
+    felenJelzett = felenVolt;
     CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
+    ++mentesek;
     std::filesystem::remove_all(platform::Cp1250ToUtf8(ki));
     ASSERT_EQ(os::MakeDir(ki), 0);
     ASSERT_TRUE(SzetPakol(CegCsomagUtvonal(), ki, kijelzo));
@@ -421,17 +442,24 @@ TEST_F(CegMentesTest, BackupsBesideRecordingsOfAnotherWorkstationHoldOneMoment) 
       ++rossz;
       if (elso.empty()) elso = std::to_string(eredmenyek) + " results with " + std::to_string(sorok) + " lines";
     }
-    kesz += eredmenyek == felvetelek;
+    if (kozepen) {
+      felenEredmenyek = eredmenyek;
+      ASSERT_EQ(::write(mentve[1], &c, 1), 1);
+    }
     // Room between two backups for the recording waiting on the company.
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    int kod = 0;
+    if (gy.Ended(iro, kod)) iroAllapot = kod < 0 ? 100 : kod;
   }
-  if (!iroVege) ::waitpid(iro, &iroAllapot, 0);
-  ASSERT_TRUE(WIFEXITED(iroAllapot));
-  EXPECT_EQ(WEXITSTATUS(iroAllapot), 0) << "recordings that failed";
-  EXPECT_EQ(rossz, 0) << "first: " << elso;
-  // The backups did run beside the recordings, not only after them.
-  EXPECT_GT(kozben, 10);
+  if (iroAllapot < 0) iroAllapot = gy.Wait(iro);
+  EXPECT_EQ(iroAllapot, 0) << "recordings that failed";
+  EXPECT_EQ(rossz, 0) << "first of " << mentesek << " backups: " << elso;
+  // The backup taken while the recorder waited halfway holds the first half whole.
+  EXPECT_EQ(felenEredmenyek, felvetelek / 2);
   EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(3)).size(), static_cast<size_t>(felvetelek));
+  ::close(felen[0]);
+  ::close(felen[1]);
+  ::close(mentve[0]);
 }
 
 TEST_F(CegMentesTest, AppendFaultSweep) {

@@ -14,6 +14,7 @@
 #include "masterdata/wageitems/JogcimRendezes.h"
 #include "core/files/Record.h"
 #include "core/runtime/RunState.h"
+#include "kit/Children.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -36,26 +37,38 @@ std::vector<std::string> Kodok(const std::string& path) {
   return out;
 }
 
+// The test's other workstations, ended whatever the outcome when the test is over.
+kit::Children* gyerekek = nullptr;
+
 // A second workstation: a child process running `munka`; its exit code is 0 when `munka`
 // returned true.
-pid_t Masik(const std::function<bool()>& munka) {
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    bool ok = false;
-    try {
-      ok = munka();
-    } catch (...) {
+pid_t Masik(const std::function<bool()>& munka) { return gyerekek->Start(munka); }
+
+bool Vege(pid_t pid) { return gyerekek->Wait(pid) == 0; }
+
+// Waits (a few seconds at most) until another process holds a lock in [tol, tol + hossz) of the
+// lock file of `mappa`, looked at from a child of its own: closing a descriptor of the lock file
+// would drop this process's locks. At least `db` such bytes when `egyenkent`.
+bool MasikTartja(const std::string& mappa, int64_t tol, int64_t hossz, int db = 1) {
+  return Vege(Masik([&] {
+    int fd = -1;
+    if (os::OpenAlways(LockFilePath(mappa), fd) != 0) return false;
+    const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < hatar) {
+      int n = 0;
+      for (int64_t b = tol; b < tol + hossz; ++b) {
+        bool el = false;
+        if (os::LockHeldByOther(fd, b, 1, os::LockKind::Exclusive, el) == 0 && el) ++n;
+      }
+      if (n >= db) return true;
+      ::usleep(2000);
     }
-    std::_Exit(ok ? 0 : 1);
-  }
-  return pid;
+    return false;
+  }));
 }
 
-bool Vege(pid_t pid) {
-  int allapot = 0;
-  if (::waitpid(pid, &allapot, 0) != pid) return false;
-  return WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0;
-}
+// The line's waiting marks: one byte a holder slot, after the slots.
+constexpr int64_t kJelek = 65;
 
 void Jel(int fd) {
   char c = 'x';
@@ -85,6 +98,7 @@ class CompanyLockTest : public kit::TestEnv {
     kit::TestEnv::SetUp();
     MakeCompany();
     LockWait() = LockWaitPolicy{10000, 5};
+    gyerekek = &gy;
     ASSERT_EQ(::pipe(p), 0);
   }
   void TearDown() override {
@@ -93,6 +107,7 @@ class CompanyLockTest : public kit::TestEnv {
     LockWait() = LockWaitPolicy{};
     kit::TestEnv::TearDown();
   }
+  kit::Children gy;
   int p[2] = {-1, -1};
 };
 
@@ -307,13 +322,8 @@ TEST_F(CompanyLockTest, AStoppedWaiterAtTheHeadOfTheLineIsPassed) {
     return true;
   });
   // The second one is in line once its waiting mark shows.
-  const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  int fd = -1;
-  ASSERT_EQ(os::OpenAlways(LockFilePath(CegUtvonal()), fd), 0);
-  for (bool sorban = false; !sorban && std::chrono::steady_clock::now() < hatar; ::usleep(2000))
-    os::LockHeldByOther(fd, 65, 64, os::LockKind::Exclusive, sorban);
-  // Closed before this process takes the lock: closing would drop it.
-  ::close(fd);
+  ASSERT_TRUE(MasikTartja(CegUtvonal(), kJelek, 64));
+  ASSERT_GT(varo, 0);
   ::kill(varo, SIGSTOP);
   Jel(elenged[1]);
   EXPECT_TRUE(Vege(tarto));
@@ -327,6 +337,155 @@ TEST_F(CompanyLockTest, AStoppedWaiterAtTheHeadOfTheLineIsPassed) {
   EXPECT_TRUE(Vege(varo));
   EXPECT_LT(ms, 2500);
   EXPECT_TRUE(ui::headless::Log().empty());
+  ::close(elenged[0]);
+  ::close(elenged[1]);
+}
+
+// A waiter stopped at the head of the line for good (a suspended laptop): three workstations
+// taking the company in turn pass it once each, not at every hand-over. Passing it costs the
+// stall limit (half a second); were it paid at every hand-over, sixty turns would take thirty
+// seconds, far past the bound.
+TEST_F(CompanyLockTest, AWaiterStoppedAtTheHeadIsPassedOnceNotAtEveryHandOver) {
+  using Ora = std::chrono::steady_clock;
+  LockWait() = LockWaitPolicy{60000, 5};
+  int elenged[2];
+  ASSERT_EQ(::pipe(elenged), 0);
+  const pid_t tarto = Masik([&] {
+    ExclusiveLock zar(CegUtvonal());
+    Jel(p[1]);
+    Var(elenged[0]);
+    return true;
+  });
+  Var(p[0]);
+  const pid_t varo = Masik([&] {
+    ExclusiveLock zar(CegUtvonal());
+    return true;
+  });
+  ASSERT_TRUE(MasikTartja(CegUtvonal(), kJelek, 64));
+  ASSERT_GT(varo, 0);
+  ::kill(varo, SIGSTOP);
+  Jel(elenged[1]);
+  ASSERT_TRUE(Vege(tarto));
+
+  constexpr int kKorok = 20;
+  const auto hatar = Ora::now() + std::chrono::seconds(15);
+  std::vector<pid_t> munkak;
+  for (int n = 0; n < 3; ++n)
+    munkak.push_back(Masik([&] {
+      for (int i = 0; i < kKorok; ++i) {
+        if (Ora::now() >= hatar) return false;
+        ExclusiveLock zar(CegUtvonal());
+        ::usleep(1000);
+      }
+      return true;
+    }));
+  for (pid_t m : munkak) EXPECT_TRUE(Vege(m)) << "a workstation did not get its " << kKorok << " turns in time";
+  ::kill(varo, SIGCONT);
+  EXPECT_TRUE(Vege(varo));
+  ::close(elenged[0]);
+  ::close(elenged[1]);
+}
+
+// A write-back (the record write lock) never waits for the line's waiting marks: a holder of the
+// company that waits to take it exclusively would otherwise keep another holder's save waiting,
+// while it waits for that holder to let go, until the question.
+TEST_F(CompanyLockTest, ASaveDoesNotWaitForAHolderWaitingInLine) {
+  LockWait() = LockWaitPolicy{1500, 5};
+  int tovabb[2];
+  ASSERT_EQ(::pipe(tovabb), 0);
+  // The other workstation takes its slot first (the first slot, whose waiting mark comes first),
+  // holds the company shared through an open file, then asks for it exclusively.
+  const pid_t masik = Masik([&] {
+    LockWait() = LockWaitPolicy{60000, 5};
+    RecordFile f(4);
+    f.Assign(EvFajl("A.DTA"));
+    OpenOrCreate(f);
+    Jel(p[1]);
+    Var(tovabb[0]);
+    ExclusiveLock zar(CegUtvonal());
+    f.Close();
+    return true;
+  });
+  Var(p[0]);
+  RecordFile g(4);
+  g.Assign(EvFajl("B.DTA"));
+  OpenOrCreate(g);
+  Jel(tovabb[1]);
+  ASSERT_TRUE(MasikTartja(CegUtvonal(), kJelek, 64));
+  ui::headless::QueueNo();
+  EXPECT_NO_THROW({ RekordIrasZar iras(CegUtvonal()); });
+  EXPECT_TRUE(ui::headless::Log().empty());
+  g.Close();
+  EXPECT_TRUE(Vege(masik));
+  ::close(tovabb[0]);
+  ::close(tovabb[1]);
+}
+
+// A wait in a line that keeps moving is no stuck wait: five workstations ahead hold the company
+// one after the other, together longer than the question's limit, each far shorter; the one
+// behind them is never asked whether to wait on.
+TEST_F(CompanyLockTest, NoQuestionWhileTheLineKeepsMoving) {
+  LockWait() = LockWaitPolicy{1500, 5};
+  int elenged[2];
+  ASSERT_EQ(::pipe(elenged), 0);
+  const pid_t tarto = Masik([&] {
+    ExclusiveLock zar(CegUtvonal());
+    Jel(p[1]);
+    Var(elenged[0]);
+    return true;
+  });
+  Var(p[0]);
+  std::vector<pid_t> elottem;
+  for (int n = 1; n <= 5; ++n) {
+    elottem.push_back(Masik([&] {
+      LockWait() = LockWaitPolicy{60000, 5};
+      ExclusiveLock zar(CegUtvonal());
+      ::usleep(400 * 1000);
+      return true;
+    }));
+    ASSERT_TRUE(MasikTartja(CegUtvonal(), kJelek, 64, n));
+  }
+  Jel(elenged[1]);
+  ui::headless::QueueYes();
+  {
+    ExclusiveLock zar(CegUtvonal());
+  }
+  EXPECT_TRUE(ui::headless::Log().empty()) << ui::headless::Log()[0].text;
+  EXPECT_TRUE(Vege(tarto));
+  for (pid_t m : elottem) EXPECT_TRUE(Vege(m));
+  ::close(elenged[0]);
+  ::close(elenged[1]);
+}
+
+// Shared requests never keep each other out: one waiting ahead that does not take the company (a
+// stopped workstation) holds up no other shared request, which is served at once, without the
+// question.
+TEST_F(CompanyLockTest, ASharedRequestDoesNotWaitBehindAnotherShared) {
+  int elenged[2];
+  ASSERT_EQ(::pipe(elenged), 0);
+  const pid_t tarto = Masik([&] {
+    ExclusiveLock zar(CegUtvonal());
+    Jel(p[1]);
+    Var(elenged[0]);
+    return true;
+  });
+  Var(p[0]);
+  const pid_t varo = Masik([&] {
+    SharedLock zar(CegUtvonal());
+    return true;
+  });
+  ASSERT_TRUE(MasikTartja(CegUtvonal(), kJelek, 64));
+  ASSERT_GT(varo, 0);
+  ::kill(varo, SIGSTOP);
+  Jel(elenged[1]);
+  ASSERT_TRUE(Vege(tarto));
+  // Asked before the stalled one ahead would be passed: only a wait behind it brings the question.
+  LockWait() = LockWaitPolicy{400, 5};
+  ui::headless::QueueNo();
+  EXPECT_NO_THROW({ SharedLock zar(CegUtvonal()); });
+  EXPECT_TRUE(ui::headless::Log().empty());
+  ::kill(varo, SIGCONT);
+  EXPECT_TRUE(Vege(varo));
   ::close(elenged[0]);
   ::close(elenged[1]);
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "kit/Children.h"
 #include "kit/TestEnv.h"
 #include "kit/Xlsx.h"
 #include "platform/KulsoFajl.h"
@@ -386,23 +387,27 @@ TEST_F(XlsxOlvasoTest, CellsPastTheStringsAndRowsPastTheLastAreRefusedNamingThem
 }
 
 // A named pipe chosen for import under a workbook's name is named at once, by both readers, never
-// waited on (the alarm ends a test that hangs).
+// waited on. The readers run in a child leading a process group of its own: a reader that did wait
+// is ended with whatever it started, so a failure never leaves a process holding the run's output.
 TEST_F(XlsxOlvasoTest, ANamedPipeChosenAsAWorkbookIsNamedNotWaitedOn) {
   for (const char* nev : {"/cso.xlsx", "/cso.xls"}) {
+    SCOPED_TRACE(nev);
     const std::string ut = W + nev;
     ASSERT_EQ(::mkfifo(platform::os::ToSystemPath(ut).c_str(), 0600), 0);
     const std::string vart = "A(z) \"" + ut + "\" nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés: "
                              "nem olvasom be.";
-    ::alarm(30);
-    std::string hiba;
-    const auto sor = [](const platform::SheetRow&) { return true; };
-    EXPECT_FALSE(platform::ReadFirstSheetRows(ut, sor, hiba));
-    EXPECT_EQ(hiba, vart);
-    hiba.clear();
-    EXPECT_FALSE(platform::IsOldWorkbook(ut));
-    EXPECT_FALSE(platform::ReadFirstSheetRowsXls(ut, sor, hiba));
-    EXPECT_EQ(hiba, vart);
-    ::alarm(0);
+    const std::string kimenet = W + "/olvasas.txt";
+    const int kod = kit::RunInOwnGroup([&] {
+      std::string hiba, hibaXls;
+      const auto sor = [](const platform::SheetRow&) { return true; };
+      const bool xlsx = platform::ReadFirstSheetRows(ut, sor, hiba);
+      const bool regi = platform::IsOldWorkbook(ut);
+      const bool xls = platform::ReadFirstSheetRowsXls(ut, sor, hibaXls);
+      kit::WriteText(kimenet, std::string(xlsx ? "1" : "0") + (regi ? "1" : "0") + (xls ? "1" : "0") + "\n" + hiba + "\n" + hibaXls);
+      return true;
+    }, 30000);
+    ASSERT_EQ(kod, 0) << "the readers waited on the pipe";
+    EXPECT_EQ(kit::ReadText(kimenet), "000\n" + vart + "\n" + vart);
   }
 }
 
