@@ -26,6 +26,8 @@ TKezeloForm::TKezeloForm() : ui::Form("TKezeloForm") {
   for (ui::Label* l : {&KFejlec, &CFejlec, &FFejlec}) l->Font.FixedPitch = true;
   for (ui::ListBox* l : {&KLista, &CLista, &FLista}) l->Font.FixedPitch = true;
   BezarasGomb.Cancel = true;
+  // A click on a line stores: the operator's active flag, the company access, the right.
+  for (ui::ListBox* l : {&KLista, &CLista, &FLista}) l->Irhat = ui::Control::Iras::Ir;
 
   OnActivate = On(&TKezeloForm::FormActivate);
   OnClose = On(&TKezeloForm::FormClose);
@@ -71,7 +73,9 @@ void TKezeloForm::KListaClick() {
   KezeloAktivAllitas(i, KLista.Checked(i));
   kezelo_ = ULSTrek.kezeloSzam;
   CListaBetoltes();
-  FLista.ClearLines();
+  // The company line left highlighted shows its rights at once: a click on it again changes no
+  // line, and the pane would stay empty as if the operator had no rights.
+  FListaMutatas();
 }
 
 void TKezeloForm::CListaBetoltes() {
@@ -95,8 +99,17 @@ void TKezeloForm::CListaClick() {
   const auto ceg = static_cast<int32_t>(CLista.Items.Data(i));
   JogTarolas(Kezelo(), ceg, 0, CLista.Checked(i));
   if (i == 0) CListaBetoltes();
+  FListaMutatas();
+}
+
+void TKezeloForm::FListaMutatas() {
+  const int i = CLista.ItemIndex;
+  if (i < 0) {
+    FLista.ClearLines();
+    return;
+  }
   if (CLista.Checked(i)) {
-    FListaBetoltes(ceg);
+    FListaBetoltes(static_cast<int32_t>(CLista.Items.Data(i)));
     return;
   }
   FLista.ClearLines();

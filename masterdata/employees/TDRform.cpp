@@ -127,7 +127,11 @@ void TDRform::Elrendezes() {
   l.Buttons().Add(NyomtatGomb).Add(SegitsegGomb).Add(BezarasGomb);
 }
 
-bool TDRform::Jog(int jog) const { return JogEllenorzes(BelepesAllapot, PELTArek.cegkod, jog); }
+// The buttons follow what the operator may do here now: access to the company first, then the right.
+bool TDRform::Jog(int jog) const {
+  return (PELTArek.cegkod == 0 || JogEllenorzes(BelepesAllapot, PELTArek.cegkod, 0)) &&
+         JogEllenorzes(BelepesAllapot, PELTArek.cegkod, jog);
+}
 
 void TDRform::FormActivate() {
   CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
