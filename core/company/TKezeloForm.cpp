@@ -51,6 +51,12 @@ void TKezeloForm::FormActivate() {
   KListaBetoltes();
   CLista.ClearLines();
   FLista.ClearLines();
+  // The operator line left highlighted from the last showing shows his companies and rights at
+  // once: a click on it again changes no line, and the panes would stay empty.
+  if (KLista.ItemIndex >= 0) {
+    CListaBetoltes();
+    FListaMutatas();
+  }
 }
 
 // Rights changed here take effect in the menu as the window closes, however it is closed.
@@ -64,6 +70,8 @@ void TKezeloForm::KListaBetoltes() {
     KLista.SetChecked(sor, kezelok[i].aktiv);
   }
   Visszaallit(KLista, klpoz);
+  // The companies and rights shown are always those of the highlighted line's operator.
+  if (KLista.ItemIndex >= 0) kezelo_ = kezelok[static_cast<size_t>(KLista.ItemIndex)].kezeloSzam;
 }
 
 void TKezeloForm::KListaClick() {

@@ -287,8 +287,8 @@ TEST_F(IrasiJogTest, ADemotedOperatorCannotTickHerRightsBackInHerOpenOperatorsWi
   EXPECT_TRUE(kit::AllAnswered());
 }
 
-// Choosing another operator leaves the company line highlighted: its rights are shown at once,
-// since a click on the highlighted line changes no line.
+// Choosing another operator leaves the company line highlighted, and opening the window again the
+// operator line: their rights are shown at once, since a click on a highlighted line changes no line.
 TEST_F(IrasiJogTest, TheRightsPaneShowsTheHighlightedCompanyOfTheOperatorChosen) {
   ASSERT_EQ(KezeloFelvitel("Rendszergazda", "egy"), FelvitelEredmeny::Felveve);
   ASSERT_EQ(KezeloFelvitel("Kovács Éva", "ketto"), FelvitelEredmeny::Felveve);
@@ -301,6 +301,13 @@ TEST_F(IrasiJogTest, TheRightsPaneShowsTheHighlightedCompanyOfTheOperatorChosen)
     ASSERT_EQ(f.FLista.Items.Count(), kJogokSzama);
     EXPECT_FALSE(f.FLista.Checked(kNyomtatoJog));
     EXPECT_TRUE(f.FLista.Checked(kKezelokJog));
+    f.Close();
+  });
+  // Opened again, the operator line left highlighted shows his rights too.
+  kit::Drive<TKezeloForm>([&](TKezeloForm& f) {
+    ASSERT_EQ(f.KLista.ItemIndex, 1);
+    ASSERT_EQ(f.FLista.Items.Count(), kJogokSzama);
+    EXPECT_FALSE(f.FLista.Checked(kNyomtatoJog));
     f.Close();
   });
 }
