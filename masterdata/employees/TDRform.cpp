@@ -281,7 +281,7 @@ void TDRform::ModositGombClick() {
 }
 
 void TDRform::TorlesGombClick() {
-  if (!KezeloJogaKeres(kDolgozoJog)) return;
+  if (!AblakJogaKeres({kDolgozoJog})) return;
   const int32_t n = search_.RecordNumber();
   if (n < 0) {
     ui::ShowMessage("Először jelölje ki, melyiket!");
