@@ -43,7 +43,12 @@ TAdatImportForm& EvNyitasAblak() {
 // Maintenance, backup and program update.
 void KarbantartasMenuCelok() {
   MenuCelBekotes(cel::TRendInfoForm, Modalis<TRendInfoForm>);
-  MenuCelBekotes(cel::TMForm, Modalis<TMForm>);
+  // Confirmed when a backup was made in the showing: an offer before an irreversible step asks.
+  MenuCelBekotes(cel::TMForm, [](Nincs&) {
+    auto& f = ui::Ablak<TMForm>();
+    f.ShowModal();
+    return f.mentve;
+  });
   MenuCelBekotes(cel::TRMIform, Modalis<TRMIform>);
   MenuCelBekotes(cel::THaviZarasForm, Modalis<THaviZarasForm>);
   MenuCelBekotes(cel::TBJlistaForm, Modalis<TBJlistaForm>);

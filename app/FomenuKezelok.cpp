@@ -9,6 +9,8 @@
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/company/EngedelyKod.h"
+#include "core/company/HasznalatiNaplo.h"
+#include "core/company/Kezelok.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/AdatFajlok.h"
@@ -413,12 +415,22 @@ void SegitsegEsVege(Kezelotabla& t) {
                                   if (EvImportEngedely()) DolgozoFajlNyitvaHiv(cel::TAdatImportForm);
                                 },
                                 {}};
-  // Without a backup window to open, a Yes would do nothing: the question waits for it.
+  // Without a backup window to open, a Yes would do nothing: the question waits for it. The
+  // take-over cannot be undone: a backup asked for and refused, failed or not made stops it, and
+  // one who may not make a backup is told so instead of being offered one.
   t["Dolgozktemelsemsikcgbl1Click"] = {{cel::TDListaImportForm}, [] {
                                          if (!EngedelyKodKeres()) return;
-                                         if (MenuCelKesz(cel::TMForm) &&
-                                             ui::YesNo("Előtte készítsünk biztonsági mentést? A művelet nem visszavonható!"))
-                                           Hiv(cel::TMForm);
+                                         if (MenuCelKesz(cel::TMForm)) {
+                                           if (!KezeloJoga(kAdatmentesJog)) {
+                                             HNiras(JogNev(kAdatmentesJog) + ": jog hiányzik");
+                                             ui::ShowMessage("Biztonsági mentés nem készíthető, ehhez nincs jogosultsága: \"" +
+                                                             JogNev(kAdatmentesJog) + "\". A művelet nem visszavonható!");
+                                           } else if (ui::YesNo("Előtte készítsünk biztonsági mentést? A művelet nem visszavonható!") &&
+                                                      !Hiv(cel::TMForm)) {
+                                             ui::ShowMessage("Nem készült biztonsági mentés, az átemelés elmarad.");
+                                             return;
+                                           }
+                                         }
                                          Hiv(cel::TDListaImportForm);
                                        },
                                        {}};

@@ -71,8 +71,9 @@ void VanElerhetoFrissites(bool& vegzett, bool& volt_letoltes) {
     if (betoltve) {
       w.LabelNet.Caption = legujabb + " verzió";
       if (!AutomataFrissitesVan()) {
-        // The window installs: it opens only for whom the menu item would.
-        if (KezeloJoga(kFrissitesJog)) w.ShowModal();
+        // The window installs: it opens only for whom the menu item would, in every company
+        // she may work in, no company being entered yet.
+        if (KezeloJogaCegNelkul(kFrissitesJog)) w.ShowModal();
         else ui::Ablak<THelpForm>().Megjelenites("frishelp.txt", "Frissítés érhető el!");
       } else if (FrissitesHibaszamOk()) {
         w.Show();

@@ -36,6 +36,12 @@ namespace input {
 void ClickCheck(CheckListBox& l, int index) {
   if (index < 0 || index >= l.Items.Count()) return;
   Form& f = l.Owner();
+  if (!IrasSzabad(l)) {
+    // The box goes back on the screen too: the tick was not taken.
+    l.SetChecked(index, l.Checked(index));
+    CurrentFormBackend().Sync(f);
+    return;
+  }
   l.ItemIndex = index;
   if (!l.ItemEnabled(index)) return;
   l.SetChecked(index, !l.Checked(index));

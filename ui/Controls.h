@@ -107,6 +107,14 @@ class Control {
   // this is for what starts hidden and comes later.
   bool KeepsPlace = false;
 
+  // Whether the control's events write, in a window that asks before each writing act
+  // (Form::IrasEngedely). By default a push of a button (but the one that cancels), a tick, a
+  // menu item, a double click, a pop-up item, an acting key and a check list's tick write;
+  // choosing a line, typing and moving do not. `Ir` makes every event of the control a writing
+  // one (a list whose click stores); `Olvas` lets it pass (a button that only closes the window).
+  enum class Iras { Alap, Ir, Olvas };
+  Iras Irhat = Iras::Alap;
+
   std::function<void()> OnClick, OnDblClick, OnEnter, OnExit, OnChange;
   // The control's pop-up menu (a right click): each item's caption and what it runs.
   struct PopupItem {

@@ -52,6 +52,28 @@ void Run(Form& f, const std::function<void()>& h) {
   if (h) f.Fire(h);
 }
 
+// What an event of the control does to the disk when the control is left at Iras::Alap.
+bool AlapbanIr(const Control& c) {
+  switch (c.GetKind()) {
+    case Kind::Button: {
+      // Leaving the window writes nothing of its own and must stay open to the person.
+      const auto& b = static_cast<const Button&>(c);
+      return !b.Cancel && b.ModalResult != mrCancel;
+    }
+    case Kind::CheckBox:
+    case Kind::MenuItem:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A refused act leaves the controls as they were: the screen is put back in line with them
+// (a box the person ticked, a line he moved to).
+void Visszautasitva(Form& f) {
+  if (FireDepth() == 0) CurrentFormBackend().Sync(f);
+}
+
 }  // namespace
 
 void SetFormBackend(FormBackend* backend) { CurrentBackend() = backend; }
@@ -149,6 +171,16 @@ void Form::CloseModalIfAsked() {
 
 const std::string& EsemenyHelye() { return HelySzoveg(); }
 
+bool IrasSzabad(Control& c, bool alapbanIr) {
+  const auto& engedely = c.Owner().ErvenyesIrasEngedely();
+  if (!engedely || c.Irhat == Control::Iras::Olvas) return true;
+  if (c.Irhat == Control::Iras::Alap && !alapbanIr) return true;
+  bool szabad = false;
+  // An error while deciding (the rights file unreadable) is shown and refuses the act.
+  Dispatch([&] { szabad = engedely(); });
+  return szabad;
+}
+
 int Form::ShowModal() {
   HelyJelzo hely(name_);
   if (showing_) throw std::logic_error("Az ablak már látható: " + name_);
@@ -156,6 +188,8 @@ int Form::ShowModal() {
   modal_ = true;
   showing_ = true;
   active_ = nullptr;
+  // Opened over a window that asks before writing, this one writes in its name.
+  orokoltEngedely_ = ShowingList().empty() ? nullptr : ShowingList().back()->ErvenyesIrasEngedely();
   ShowingList().push_back(this);
   Run(*this, OnShow);
   if (showing_) Run(*this, OnActivate);
@@ -169,6 +203,7 @@ int Form::ShowModal() {
     FireDepth() = kulso;
   }
   modal_ = false;
+  orokoltEngedely_ = nullptr;
   return ModalResult;
 }
 
@@ -258,8 +293,21 @@ KeyLeft Key(Control& c, int vk, Shift shift, char ch) {
   HelyJelzo hely(c);
   Form& f = c.Owner();
   int key = vk;
-  if (key && f.KeyPreview && f.OnKeyDown) f.Fire([&] { f.OnKeyDown(key, shift); });
-  if (key && c.OnKeyDown) f.Fire([&] { c.OnKeyDown(key, shift); });
+  // Keys that act: insert, delete, the function keys past help and '+' (a new item in a list).
+  // Enter acts in a control's own handler; in the window's it moves between fields, and an
+  // Enter that acts there reaches the default button, which asks for itself.
+  const bool iroBillentyu = vk == VK_INSERT || vk == VK_DELETE || (vk > VK_F1 && vk <= VK_F12) || ch == '+';
+  const bool enter = vk == VK_RETURN || ch == '\r';
+  bool engedve = false;   // asked once per key press
+  auto szabad = [&](bool iro) { return !iro || engedve || (engedve = IrasSzabad(c)); };
+  if (key && f.KeyPreview && f.OnKeyDown) {
+    if (!szabad(iroBillentyu)) return {};
+    f.Fire([&] { f.OnKeyDown(key, shift); });
+  }
+  if (key && c.OnKeyDown) {
+    if (!szabad(iroBillentyu || enter)) return {};
+    f.Fire([&] { c.OnKeyDown(key, shift); });
+  }
   if (vk && !key) return {};
   if ((key == VK_RETURN || key == VK_ESCAPE) && !shift.ctrl && !shift.alt) {
     // A button and an editable memo take Enter themselves.
@@ -272,8 +320,14 @@ KeyLeft Key(Control& c, int vk, Shift shift, char ch) {
     }
   }
   if (ch) {
-    if (f.KeyPreview && f.OnKeyPress) f.Fire([&] { f.OnKeyPress(ch); });
-    if (ch && c.OnKeyPress) f.Fire([&] { c.OnKeyPress(ch); });
+    if (f.KeyPreview && f.OnKeyPress) {
+      if (!szabad(iroBillentyu)) return {};
+      f.Fire([&] { f.OnKeyPress(ch); });
+    }
+    if (ch && c.OnKeyPress) {
+      if (!szabad(iroBillentyu || enter)) return {};
+      f.Fire([&] { c.OnKeyPress(ch); });
+    }
   }
   return {key, ch};
 }
@@ -281,6 +335,13 @@ KeyLeft Key(Control& c, int vk, Shift shift, char ch) {
 void Click(Control& c) {
   HelyJelzo hely(c);
   Form& f = c.Owner();
+  if (c.GetKind() == Kind::MenuItem && !static_cast<MenuItem&>(c).Items().empty()) return;
+  if (!IrasSzabad(c, AlapbanIr(c))) {
+    // The box the person ticked goes back: the tick was not taken.
+    if (c.GetKind() == Kind::CheckBox) static_cast<CheckBox&>(c).Checked = !static_cast<CheckBox&>(c).Checked;
+    Visszautasitva(f);
+    return;
+  }
   switch (c.GetKind()) {
     case Kind::Button: {
       auto& b = static_cast<Button&>(c);
@@ -299,9 +360,6 @@ void Click(Control& c) {
           static_cast<RadioButton*>(o)->Checked = false;
       break;
     }
-    case Kind::MenuItem:
-      if (!static_cast<MenuItem&>(c).Items().empty()) return;
-      break;
     default:
       break;
   }
@@ -310,18 +368,25 @@ void Click(Control& c) {
 
 void DblClick(Control& c) {
   HelyJelzo hely(c);
-  if (c.OnDblClick) c.Owner().Fire(c.OnDblClick);
+  if (!c.OnDblClick) return;
+  if (!IrasSzabad(c)) return Visszautasitva(c.Owner());
+  c.Owner().Fire(c.OnDblClick);
 }
 
 void Popup(Control& c, int item) {
   HelyJelzo hely(c);
   if (item < 0 || item >= static_cast<int>(c.PopupMenu.size())) return;
-  if (const auto& run = c.PopupMenu[static_cast<size_t>(item)].OnClick) c.Owner().Fire(run);
+  const auto& run = c.PopupMenu[static_cast<size_t>(item)].OnClick;
+  if (!run) return;
+  if (!IrasSzabad(c)) return Visszautasitva(c.Owner());
+  c.Owner().Fire(run);
 }
 
 void Changed(Control& c) {
   HelyJelzo hely(c);
-  if (c.OnChange) c.Owner().Fire(c.OnChange);
+  if (!c.OnChange) return;
+  if (!IrasSzabad(c, false)) return Visszautasitva(c.Owner());
+  c.Owner().Fire(c.OnChange);
 }
 
 bool Focus(Control& c) { return SetFocusTo(c.Owner(), &c); }
@@ -334,6 +399,7 @@ void Activate(Form& f) {
 void SelectItem(Control& c, int index) {
   HelyJelzo hely(c);
   Form& f = c.Owner();
+  if (!IrasSzabad(c, AlapbanIr(c))) return Visszautasitva(f);
   switch (c.GetKind()) {
     case Kind::ListBox: {
       auto& l = static_cast<ListBox&>(c);
@@ -374,6 +440,10 @@ void SelectItem(Control& c, int index) {
 bool SelectCell(StringGrid& g, int col, int row) {
   HelyJelzo hely(g);
   if (col < g.FixedCols || row < g.FixedRows || col >= g.ColCount() || row >= g.RowCount()) return false;
+  if (!IrasSzabad(g, false)) {
+    Visszautasitva(g.Owner());
+    return false;
+  }
   bool can = true;
   if (g.OnSelectCell) g.Owner().Fire([&] { g.OnSelectCell(col, row, can); });
   if (!can) return false;

@@ -53,6 +53,15 @@ class Form {
   // window repeats its start-up that way); otherwise it runs once per showing.
   bool ActivateEachTime = false;
 
+  // Asked, as things stand at that moment, before each writing act of the window (see
+  // Control::Irhat), whoever the control: false refuses the act, which then runs nothing and
+  // changes no control. The function tells and logs its own refusal. Unset: nothing is asked.
+  std::function<bool()> IrasEngedely;
+  // What this showing's writing acts ask: the window's own IrasEngedely, or, for a window that
+  // has none, that of the window it was opened over, in whose name it then works (the record
+  // sheet of a list, the calculation a run opens).
+  const std::function<bool()>& ErvenyesIrasEngedely() const { return IrasEngedely ? IrasEngedely : orokoltEngedely_; }
+
   std::function<void()> OnShow, OnActivate, OnClose;
   std::function<void(bool& canClose)> OnCloseQuery;
   std::function<void(int& key, Shift shift)> OnKeyDown;
@@ -104,6 +113,7 @@ class Form {
   bool showing_ = false;
   bool modal_ = false;
   int fireDepth_ = 0;
+  std::function<bool()> orokoltEngedely_;
 };
 
 // Moves the focus (OnExit of the old control, OnEnter of the new); nullptr takes it away. False,
@@ -132,6 +142,12 @@ FormBackend& CurrentFormBackend();
 // The window and control whose event runs now ("TPELTA.HozzaadasGomb"; the window alone while
 // it opens); the error handler tells by it where an error happened. Empty outside events.
 const std::string& EsemenyHelye();
+
+// Whether a writing act of `c` may run now: its window's IrasEngedely, asked when the control's
+// event writes (`alapbanIr`: what the event does when the control is left at Iras::Alap). The
+// input functions ask it; a window's own code that works a control on the person's behalf asks
+// it too.
+bool IrasSzabad(Control& c, bool alapbanIr = true);
 
 // Windows shown at the moment, oldest first.
 const std::vector<Form*>& ShowingForms();

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 
+#include "core/company/CegRegiszter.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/OpenForBlock.h"
@@ -254,6 +255,11 @@ bool JogTabla::Ellenorzes(int32_t o, int32_t c, int32_t r) const {
   return ertek(index_.Last({o, c, 0}), true);
 }
 
+std::optional<bool> JogTabla::AltalanosJog(int32_t o, int32_t r) const {
+  if (auto hely = index_.Last({o, 0, r})) return jogok_[*hely].engedelyezve;
+  return std::nullopt;
+}
+
 bool JogEllenorzes(const JogTabla& jogok, int32_t o, int32_t c, int32_t r) { return jogok.Ellenorzes(o, c, r); }
 
 bool JogEllenorzes(const std::vector<JLSTtype>& jogok, int32_t o, int32_t c, int32_t r) {
@@ -468,6 +474,16 @@ bool KezeloJogaKeres(int jog) {
   return false;
 }
 
+bool KezeloJogaCegNelkul(int jog) {
+  if (PELTArek.cegkod != 0 || BelepesAllapot == kRendszerOperator) return KezeloJoga(jog);
+  const int32_t o = BelepesAllapot;
+  const auto cegek = HozzaferhetoCegek();
+  const JogTabla& jogok = KezeloJogTablaja(o);
+  if (jogok.AltalanosJog(o, jog).value_or(false)) return true;
+  if (cegek.empty()) return jogok.Ellenorzes(o, 0, jog);
+  return std::all_of(cegek.begin(), cegek.end(), [&](const PELTAtype& c) { return jogok.Ellenorzes(o, c.cegkod, jog); });
+}
+
 bool CegHozzaferesKeres() {
   if (PELTArek.cegkod == 0 || JogEllenorzes(BelepesAllapot, PELTArek.cegkod, 0)) return true;
   HNiras("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
@@ -475,19 +491,27 @@ bool CegHozzaferesKeres() {
   return false;
 }
 
+bool AblakJogaKeres(const std::vector<int>& jogok) {
+  return CegHozzaferesKeres() && std::all_of(jogok.begin(), jogok.end(), [](int j) { return KezeloJogaKeres(j); });
+}
+
 void JogosAblak(ui::Form& ablak, std::vector<int> jogok, std::function<void()> elotte) {
+  // The same decision again before every act of the window that writes: the rights may be
+  // taken on another workstation while the window stands open.
+  ablak.IrasEngedely = [jogok] { return AblakJogaKeres(jogok); };
   // Decided as the window begins to show, before anything of it is filled or seen: a refusal
   // hides it again at once, and its caller gets "cancelled".
-  ablak.OnShow = [&ablak, jogok = std::move(jogok), elotte = std::move(elotte)] {
+  ablak.OnShow = [&ablak, jogok = std::move(jogok), elotte = std::move(elotte), sajat = std::move(ablak.OnShow)] {
     if (elotte) elotte();
     bool szabad = false;
     // An error while deciding (the rights file unreadable) is shown and keeps the window closed.
-    ui::Dispatch([&] {
-      szabad = CegHozzaferesKeres() && std::all_of(jogok.begin(), jogok.end(), [](int j) { return KezeloJogaKeres(j); });
-    });
-    if (szabad) return;
-    ablak.ModalResult = ui::mrCancel;
-    ablak.Hide();
+    ui::Dispatch([&] { szabad = AblakJogaKeres(jogok); });
+    if (!szabad) {
+      ablak.ModalResult = ui::mrCancel;
+      ablak.Hide();
+      return;
+    }
+    if (sajat) sajat();
   };
 }
 

@@ -65,6 +65,8 @@ class JogTabla {
   JogTabla() = default;
   explicit JogTabla(std::vector<JLSTtype> jogok);
   bool Ellenorzes(int32_t kezelo, int32_t ceg, int32_t jog) const;
+  // The flag of the operator's last general record (company 0) of the right, when he has one.
+  std::optional<bool> AltalanosJog(int32_t kezelo, int32_t jog) const;
 
  private:
   using Kulcs = std::tuple<int32_t, int32_t, int32_t>;  // operator, company, right
@@ -150,14 +152,22 @@ bool MenupontEngedelyezett(const JogTabla& jogok, int jog);
 bool KezeloJoga(int jog);
 // KezeloJoga, telling the operator which right is missing when it is refused, and logging it.
 bool KezeloJogaKeres(int jog);
+// KezeloJoga before any company is entered (at start): granted when the operator's general
+// record grants it, or when every company she may enter does; a right refused in a company she
+// will work in is not taken as granted for want of a company. With a company entered, KezeloJoga.
+bool KezeloJogaCegNelkul(int jog);
 // Whether the logged-in operator may still enter the current company (none chosen: yes). A
 // refusal is told and logged as at a company change.
 bool CegHozzaferesKeres();
+// Whether the logged-in operator may enter the current company and holds each of `jogok` there,
+// as the rights file stands now; a refusal is told and logged.
+bool AblakJogaKeres(const std::vector<int>& jogok);
 // Makes `ablak` open only for an operator who may enter the current company and holds each of
-// `jogok` there, decided at each opening, whoever opens it. A right-bound window calls it once,
-// in its constructor; the check takes the window's OnShow. `elotte` runs at every opening before
-// the decision: what the caller reads back must not be left from an earlier showing when this
-// one is refused.
+// `jogok` there, decided at each opening, whoever opens it, and asks the same again before
+// each of its writing acts (ui::Form::IrasEngedely), and of the windows it opens. A
+// right-bound window calls it once, in its constructor; the check goes before the window's own
+// OnShow, set earlier. `elotte` runs at every opening before the decision: what the caller
+// reads back must not be left from an earlier showing when this one is refused.
 void JogosAblak(ui::Form& ablak, std::vector<int> jogok, std::function<void()> elotte = {});
 
 // A menu item whose enabled state follows a right; the main window registers each guarded

@@ -26,6 +26,8 @@ TKezeloForm::TKezeloForm() : ui::Form("TKezeloForm") {
   for (ui::Label* l : {&KFejlec, &CFejlec, &FFejlec}) l->Font.FixedPitch = true;
   for (ui::ListBox* l : {&KLista, &CLista, &FLista}) l->Font.FixedPitch = true;
   BezarasGomb.Cancel = true;
+  // A click on a line stores: the operator's active flag, the company access, the right.
+  for (ui::ListBox* l : {&KLista, &CLista, &FLista}) l->Irhat = ui::Control::Iras::Ir;
 
   OnActivate = On(&TKezeloForm::FormActivate);
   OnClose = On(&TKezeloForm::FormClose);
@@ -49,6 +51,12 @@ void TKezeloForm::FormActivate() {
   KListaBetoltes();
   CLista.ClearLines();
   FLista.ClearLines();
+  // The operator line left highlighted from the last showing shows his companies and rights at
+  // once: a click on it again changes no line, and the panes would stay empty.
+  if (KLista.ItemIndex >= 0) {
+    CListaBetoltes();
+    FListaMutatas();
+  }
 }
 
 // Rights changed here take effect in the menu as the window closes, however it is closed.
@@ -62,6 +70,8 @@ void TKezeloForm::KListaBetoltes() {
     KLista.SetChecked(sor, kezelok[i].aktiv);
   }
   Visszaallit(KLista, klpoz);
+  // The companies and rights shown are always those of the highlighted line's operator.
+  if (KLista.ItemIndex >= 0) kezelo_ = kezelok[static_cast<size_t>(KLista.ItemIndex)].kezeloSzam;
 }
 
 void TKezeloForm::KListaClick() {
@@ -71,7 +81,9 @@ void TKezeloForm::KListaClick() {
   KezeloAktivAllitas(i, KLista.Checked(i));
   kezelo_ = ULSTrek.kezeloSzam;
   CListaBetoltes();
-  FLista.ClearLines();
+  // The company line left highlighted shows its rights at once: a click on it again changes no
+  // line, and the pane would stay empty as if the operator had no rights.
+  FListaMutatas();
 }
 
 void TKezeloForm::CListaBetoltes() {
@@ -95,8 +107,17 @@ void TKezeloForm::CListaClick() {
   const auto ceg = static_cast<int32_t>(CLista.Items.Data(i));
   JogTarolas(Kezelo(), ceg, 0, CLista.Checked(i));
   if (i == 0) CListaBetoltes();
+  FListaMutatas();
+}
+
+void TKezeloForm::FListaMutatas() {
+  const int i = CLista.ItemIndex;
+  if (i < 0) {
+    FLista.ClearLines();
+    return;
+  }
   if (CLista.Checked(i)) {
-    FListaBetoltes(ceg);
+    FListaBetoltes(static_cast<int32_t>(CLista.Items.Data(i)));
     return;
   }
   FLista.ClearLines();

@@ -38,6 +38,7 @@ class TKezeloForm : public ui::Form {
   void KListaBetoltes();
   void CListaBetoltes();
   void FListaBetoltes(int32_t ceg);
+  void FListaMutatas();
   int32_t Kezelo() const;
   int32_t kezelo_ = 0; // the operator whose companies and rights the lists show
   int32_t fceg_ = 0;   // the company whose rights FLista shows

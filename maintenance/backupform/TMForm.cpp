@@ -54,7 +54,7 @@ std::function<void(const std::string& hibaElott)>& VisszatoltesUtaniMegnyitas() 
 void MentesAblakMegnyitasa() { ui::Ablak<TMForm>().ShowModal(); }
 
 TMForm::TMForm() : ui::Form("TMForm") {
-  JogosAblak(*this, {kAdatmentesJog});
+  JogosAblak(*this, {kAdatmentesJog}, [this] { mentve = false; });
   Caption = "Mentés / visszatöltés";
   Width = 760;
   Height = 560;
@@ -203,6 +203,7 @@ void TMForm::MentesGombClick() {
   FloppyraMasol(CegCsomagUtvonal(), false, ok);
   UresSor();
   if (ok) {
+    mentve = true;
     HNirasValtozasUtan("Sikeres mentés: " + EUtvonal.Text);
     Sor("A mentés megtörtént.");
   } else {

@@ -15,6 +15,7 @@
 class TMForm : public ui::Form {
  public:
   TMForm();
+  bool mentve = false;   // a backup was made in this showing
 
   ui::Label StaticText1{*this, "StaticText1", "Csomagolás"};
   ui::ProgressBar Csik1{*this, "Csik1"};

@@ -1,5 +1,6 @@
 #include "masterdata/bankaccounts/BankszamlaAdatok.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/SearchList.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
@@ -96,6 +97,7 @@ void BankszamlaFelvetel(DBtype& r) {
   DOLGBANKfile.Seek(DOLGBANKfile.FileSize());
   DOLGBANKfile.Write(r);
   z.Close();
+  HNirasValtozasUtan("Bankszámla felvitele: (" + std::to_string(r.ssz) + ")");
 }
 
 std::string SzamlaJegyek(const std::string& szla) {
@@ -117,6 +119,7 @@ VisszairasEredmeny BankszamlaVisszairas(DBtype& r, int64_t& n, OlvasottRekord<DB
     return d.ssz == eredeti.ssz && !jegyek.empty() && SzamlaJegyek(d.szla) == jegyek;
   }), olvasott);
   z.Close();
+  if (e == VisszairasEredmeny::Irva) HNirasValtozasUtan("Bankszámla módosítása: (" + std::to_string(eredeti.ssz) + ")");
   return e;
 }
 
@@ -134,6 +137,7 @@ BankMuveletEredmeny BankszamlaTorles(const DBtype& eredeti, int64_t n) {
   if (eredeti.ssz != 0) TarbaIrasEgyszer(BankTorloltFajl(), eredeti);
   RekordTorles(DOLGBANKfile, n);
   z.Close();
+  HNirasValtozasUtan("Bankszámla törlése: (" + std::to_string(eredeti.ssz) + ")");
   return BankMuveletEredmeny::Kesz;
 }
 
@@ -159,5 +163,6 @@ bool BankszamlaMozgatas(const DBtype& eredeti, int64_t n, bool fel) {
   if (szomszed < 0) return false;
   RekordCsere(DOLGBANKfile, n, szomszed);
   z.Close();
+  HNirasValtozasUtan("Bankszámlák sorrendje: (" + std::to_string(eredeti.ssz) + ")");
   return true;
 }

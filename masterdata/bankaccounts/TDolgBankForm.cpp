@@ -1,5 +1,6 @@
 #include "masterdata/bankaccounts/TDolgBankForm.h"
 
+#include "core/company/Kezelok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/bankaccounts/TDBlapForm.h"
@@ -11,6 +12,7 @@ constexpr const char* kElveszett = "A kijelölt bankszámla időközben megvált
 }
 
 TDolgBankForm::TDolgBankForm() : ui::Form("TDolgBankForm") {
+  JogosAblak(*this, {kDolgozoJog});
   Caption = "Dolgozóhoz rendelt bankszámlaszámok";
   Width = 860;
   Height = 420;

@@ -127,7 +127,11 @@ void TDRform::Elrendezes() {
   l.Buttons().Add(NyomtatGomb).Add(SegitsegGomb).Add(BezarasGomb);
 }
 
-bool TDRform::Jog(int jog) const { return JogEllenorzes(BelepesAllapot, PELTArek.cegkod, jog); }
+// The buttons follow what the operator may do here now: access to the company first, then the right.
+bool TDRform::Jog(int jog) const {
+  return (PELTArek.cegkod == 0 || JogEllenorzes(BelepesAllapot, PELTArek.cegkod, 0)) &&
+         JogEllenorzes(BelepesAllapot, PELTArek.cegkod, jog);
+}
 
 void TDRform::FormActivate() {
   CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
@@ -277,7 +281,7 @@ void TDRform::ModositGombClick() {
 }
 
 void TDRform::TorlesGombClick() {
-  if (!KezeloJogaKeres(kDolgozoJog)) return;
+  if (!AblakJogaKeres({kDolgozoJog})) return;
   const int32_t n = search_.RecordNumber();
   if (n < 0) {
     ui::ShowMessage("Először jelölje ki, melyiket!");

@@ -1,5 +1,6 @@
 #include "masterdata/funds/PenztarAblakok.h"
 
+#include "core/company/Kezelok.h"
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/RunState.h"
@@ -52,6 +53,7 @@ TPenztarLapForm::TPenztarLapForm(std::string nev, Penztar p) : ui::Form(std::mov
   CBjelleg.OnChange = On(&TPenztarLapForm::CBjellegChange);
   RendbenGomb.OnClick = On(&TPenztarLapForm::RendbenGombClick);
   MegseGomb.OnClick = On(&TPenztarLapForm::MegseGombClick);
+  MegseGomb.Irhat = ui::Control::Iras::Olvas;
 
   auto& g = Layout().Grid();
   g.Cell(0, 0, LJelleg).Cell(0, 1, CBjelleg, 1, 2);
@@ -185,6 +187,7 @@ void TPenztarLapForm::FormKeyDown(int& key, ui::Shift shift) {
 // --- List ---
 
 TPenztarListaForm::TPenztarListaForm(std::string nev, Penztar p) : ui::Form(std::move(nev)), p_(p) {
+  JogosAblak(*this, {kDolgozoJog});
   Width = 980;
   Height = 400;
   Label1.Caption = TagsagListaFejlec(p);

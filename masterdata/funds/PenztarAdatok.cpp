@@ -1,5 +1,6 @@
 #include "masterdata/funds/PenztarAdatok.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/SearchList.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
@@ -9,6 +10,15 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+
+namespace {
+
+// The usage log line of a change of a fund membership.
+std::string PenztarNaplo(Penztar p, const char* mi, int32_t ssz) {
+  return std::string(p == Penztar::Nyugdij ? "Nyugdíjpénztár " : "Egészségpénztár ") + mi + ": (" + std::to_string(ssz) + ")";
+}
+
+}  // namespace
 
 namespace {
 
@@ -136,6 +146,7 @@ VisszairasEredmeny TagsagVisszairas(Penztar p, const PenztarTagsag& t, int64_t& 
     return d.ssz == e.ssz && d.kod == e.kod && d.jelleg == e.jelleg && d.kezd == e.kezd;
   }), olvasott);
   z.Close();
+  if (v == VisszairasEredmeny::Irva) HNirasValtozasUtan(PenztarNaplo(p, "módosítása", e.ssz));
   return v;
 }
 
@@ -157,6 +168,7 @@ TagsagRogzitesEredmeny TagsagRogzites(Penztar p, const PenztarTagsag& t) {
   f.Seek(f.FileSize());
   f.Write(r);
   z.Close();
+  HNirasValtozasUtan(PenztarNaplo(p, "felvitele", t.ssz));
   return TagsagRogzitesEredmeny::Felveve;
 }
 
@@ -173,5 +185,6 @@ bool TagsagTorles(Penztar p, const TagsagTetel& t) {
   TarbaIrasEgyszer(PenztarTorloltFajl(p), NYPtype::kSize, t.bajtok.data());
   RekordTorles(f, n);
   z.Close();
+  HNirasValtozasUtan(PenztarNaplo(p, "törlése", t.adat.ssz));
   return true;
 }

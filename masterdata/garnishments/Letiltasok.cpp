@@ -1,5 +1,6 @@
 #include "masterdata/garnishments/Letiltasok.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
@@ -109,6 +110,8 @@ LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, OlvasottR
     e = LetiltasRogzitesEredmeny::Modositva;
   }
   nyitva.Close();
+  HNirasValtozasUtan(std::string(e == LetiltasRogzitesEredmeny::Felveve ? "Letiltás felvitele: (" : "Letiltás módosítása: (") +
+                     std::to_string(r.ssz) + ") " + Levag(r.hatsz));
   return e;
 }
 
@@ -127,6 +130,7 @@ bool LetiltasTorles(int64_t n, int32_t ssz, const std::string& hatsz) {
   TarbaIrasEgyszer(CegFajl("TOROLTTARTASIKOT.DTA"), r);
   const bool ok = RekordTorlesKulccsal(TARTKOTfile, n, kulcs);
   nyitva.Close();
+  if (ok) HNirasValtozasUtan("Letiltás törlése: (" + std::to_string(ssz) + ") " + Levag(hatsz));
   return ok;
 }
 
@@ -136,6 +140,7 @@ bool LetiltasCsere(int32_t ssz, int64_t a, const std::string& hatszA, int64_t b,
   OpenForBlock nyitva(TARTKOTfile);
   const bool ok = RekordCsereKulccsal(TARTKOTfile, a, LetiltasKulcs(ssz, hatszA), b, LetiltasKulcs(ssz, hatszB));
   nyitva.Close();
+  if (ok) HNirasValtozasUtan("Letiltások sorrendje: (" + std::to_string(ssz) + ")");
   return ok;
 }
 
@@ -194,6 +199,7 @@ VisszairasEredmeny BontasRogzites(TKBtype& r, int64_t& pozicio, OlvasottRekord<T
     e = RekordVisszairas(TARTKOTBONTASfile, pozicio, r, BontasKulcs(r.ssz, r.bssz, r.hatsz), *olvasott);
   }
   nyitva.Close();
+  if (e == VisszairasEredmeny::Irva) HNirasValtozasUtan("Letiltás bontása: (" + std::to_string(r.ssz) + ") " + Levag(r.hatsz));
   return e;
 }
 
@@ -211,6 +217,7 @@ bool BontasTorles(int64_t n, int32_t ssz, int32_t bssz, const std::string& hatsz
   TarbaIrasEgyszer(CegFajl("TOROLTTARTKOTBONTAS.DTA"), r);
   const bool ok = RekordTorlesKulccsal(TARTKOTBONTASfile, n, kulcs);
   nyitva.Close();
+  if (ok) HNirasValtozasUtan("Letiltás bontás törlése: (" + std::to_string(ssz) + ") " + Levag(hatsz));
   return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "masterdata/garnishments/TTKform.h"
 
+#include "core/company/Kezelok.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
@@ -20,6 +21,7 @@ constexpr const char* kElveszett = "A kijelölt letiltás időközben törlődö
 }  // namespace
 
 TTKform::TTKform() : TListaForm("TTKform") {
+  JogosAblak(*this, {kDolgozoJog});
   ListaKotes(Lista, listapoz);
   Width = 1000;
   Height = 460;

@@ -20,6 +20,8 @@ constexpr const char* kElveszett = "A kijelölt tétel időközben törlődött 
 }  // namespace
 
 TJVMform::TJVMform() : ui::Form("TJVMform") {
+  JogosAblak(*this, {kJogviszonyJog});
+  BezarasGomb.Irhat = ui::Control::Iras::Olvas;
   Caption = "Jogviszony munkavégzésre vonatkozó adatai";
   Width = 1040;
   Height = 420;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -110,14 +111,18 @@ VisszairasEredmeny SzabadsagVisszairas(DOLGSZABtype& r, OlvasottRekord<DOLGSZABt
   DOLGSZABnyitas();
   OpenForBlock z(DOLGSZABfile);
   const KulcsEgyezes kulcs = DolgozoKulcs(r.ssz);
+  VisszairasEredmeny e = VisszairasEredmeny::Irva;
   if (!volt && RekordUjrakeres(DOLGSZABfile, -1, kulcs) < 0) {
     DOLGSZABfile.Seek(DOLGSZABfile.FileSize());
     DOLGSZABfile.Write(r);
     olvasott.Olvasva(r);
-    return VisszairasEredmeny::Irva;
+  } else {
+    int64_t n = 0;
+    e = RekordVisszairas(DOLGSZABfile, n, r, kulcs, olvasott);
   }
-  int64_t n = 0;
-  return RekordVisszairas(DOLGSZABfile, n, r, kulcs, olvasott);
+  z.Close();
+  if (e == VisszairasEredmeny::Irva) HNirasValtozasUtan("Szabadság, család módosítása: (" + std::to_string(r.ssz) + ")");
+  return e;
 }
 
 void SzabadsagRogzites(DOLGSZABtype& r) {
@@ -130,6 +135,7 @@ void SzabadsagRogzites(DOLGSZABtype& r) {
     DOLGSZABfile.Write(r);
   }
   z.Close();
+  HNirasValtozasUtan("Szabadság, család módosítása: (" + std::to_string(r.ssz) + ")");
 }
 
 void SzabadsagJogviszony(int32_t ssz) {

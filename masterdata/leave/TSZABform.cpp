@@ -1,5 +1,6 @@
 #include "masterdata/leave/TSZABform.h"
 
+#include "core/company/Kezelok.h"
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
@@ -66,6 +67,7 @@ std::vector<std::unique_ptr<TSZABform::GyermekSor>> TSZABform::Sorok(ui::Form& f
 }
 
 TSZABform::TSZABform() : ui::Form("TSZABform") {
+  JogosAblak(*this, {kDolgozoJog});
   Caption = "Szabadság és családi adatok megadása";
   KeyPreview = true;
   CBmegoszt.Items.Assign({"Válasszon!", "Nincs megosztva", "Megosztott"});
@@ -75,6 +77,7 @@ TSZABform::TSZABform() : ui::Form("TSZABform") {
   EGYkieg.Hint = "Ha ez a mező piros, értéke eltér a számított értéktől";
   Ekieg.Hint = "Figyelem! Ezt nem arányosítjuk a későbbiekben! F1 gomb: arányosítás számító tábla!";
   BezarasGomb.Cancel = false;
+  BezarasGomb.Irhat = ui::Control::Iras::Olvas;
 
   using S = DOLGSZABtype;
   const ui::NumberReader r = EgeszOlvasas;

@@ -31,6 +31,8 @@ constexpr const char* kElveszett = "A kijelölt jogviszony időközben törlőd�
 }  // namespace
 
 TJVform::TJVform() : TListaForm("TJVform") {
+  JogosAblak(*this, {kJogviszonyJog});
+  SegitsegGomb.Irhat = ui::Control::Iras::Olvas;
   ListaKotes(Lista, poz_);
   Caption = "Jogviszonyok kezelése";
   Width = 1200;

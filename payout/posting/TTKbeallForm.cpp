@@ -219,7 +219,9 @@ void TKontRekForm::RogzitesGombClick() {
     return;
   KONTtype r = KONTrek;
   r.kod = KontKod(platform::UpperCase(EJogcim.Text));
-  r.nev = BalraIgazit(ENev.Text, 50);
+  // The text as typed, up to 50 characters: blanks padded after it would go with it into every
+  // posting line and export that shows the rule's text.
+  r.nev = JobbLevag(ENev.Text).substr(0, 50);
   r.tartozik = Levag(Etar.Text).substr(0, 8);
   r.kovetel = Levag(EKov.Text).substr(0, 8);
   r.munkaszam = Levag(EFigyMSZ.Text).substr(0, 8);

@@ -136,6 +136,7 @@ std::string BJlistaSor(const BJtype& r, int honap) {
 
 TBSZform::TBSZform() : ui::Form("TBSZform") {
   JogosAblak(*this, {kBerszamfejtesJog});
+  for (ui::Button* b : {&BezarasGomb, &SegitsegGomb}) b->Irhat = ui::Control::Iras::Olvas;
   Caption = "Bérszámfejtés";
   Width = 1150;
   Height = 720;

@@ -183,25 +183,58 @@ TEST_F(JogosAblakokTest, ARightBoundWindowRefusesEveryWayInThatPassesTheMenuBy) 
   }
 }
 
-// The take-over's "make a backup first?" opens the backup window only to whom the backup right is
-// given; the take-over itself goes on under its own right.
-TEST_F(JogosAblakokTest, TheTakeOversBackupOfferKeepsTheBackupWindowClosedWithoutItsRight) {
+// The take-over cannot be undone. One who may not make a backup is told so instead of being
+// offered one, and the take-over goes on under its own right.
+TEST_F(JogosAblakokTest, TheTakeOverTellsOneWithoutTheBackupRightThatNoBackupCanBeMade) {
   TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
   TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
   JogTarolas(kKezelo, kCeg, kAdatmentesJog, false);
   FoablakTeszt f;
   Belepes();
   h::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10)));
-  h::QueueYes();
   bool atemeles = false;
   h::OnShow<TDListaImportForm>([&](TDListaImportForm&) { atemeles = true; });
   h::Choose(f.P("Dolgozktemelsemsikcgbl1"));
-  EXPECT_TRUE(h::WasShown("Ehhez nincs jogosultsága: \"Adatmentési műveletek\".")) << kit::ShownLog();
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{"Biztonsági mentés nem készíthető, ehhez nincs jogosultsága: "
+                                                    "\"Adatmentési műveletek\". A művelet nem visszavonható!"});
+  EXPECT_FALSE(h::WasShownContaining("Előtte készítsünk biztonsági mentést?"));
   EXPECT_TRUE(atemeles);
   ASSERT_EQ(h::ShownWindows().size(), 1u) << kit::ShownLog();
   EXPECT_TRUE(kit::Naplozva("Kovács Éva: Engedélykód elfogadva"));
   EXPECT_TRUE(kit::Naplozva("Kovács Éva: Adatmentési műveletek: jog hiányzik"));
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The backup asked for and not made (refused, its right taken meanwhile on another workstation,
+// or the window left without one) stops the take-over.
+TEST_F(JogosAblakokTest, TheTakeOverStopsWhenTheBackupItAskedForIsNotMade) {
+  TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+  TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
+  const std::function<void(TMForm&)> mentesek[] = {
+      [](TMForm& m) {
+        JogTarolas(kKezelo, kCeg, kAdatmentesJog, false);
+        h::Click(m.MentesGomb);
+        EXPECT_TRUE(h::WasShown("Ehhez nincs jogosultsága: \"Adatmentési műveletek\"."));
+        m.Close();
+      },
+      [](TMForm& m) { m.Close(); },
+  };
+  for (const auto& mentes : mentesek) {
+    FoablakTeszt f;
+    Belepes();
+    h::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10)));
+    h::QueueYes();
+    h::OnShow<TMForm>(mentes);
+    bool atemeles = false;
+    h::OnEveryShow<TDListaImportForm>([&](TDListaImportForm&) { atemeles = true; });
+    h::Choose(f.P("Dolgozktemelsemsikcgbl1"));
+    EXPECT_FALSE(atemeles);
+    EXPECT_TRUE(h::WasShown("Nem készült biztonsági mentés, az átemelés elmarad.")) << kit::ShownLog();
+    EXPECT_TRUE(kit::AllAnswered());
+    JogTarolas(kKezelo, kCeg, kAdatmentesJog, true);
+    h::ResetWindows();
+    h::ClearLog();
+  }
 }
 
 // Access to the company taken away after the login: nothing of the company opens, neither from

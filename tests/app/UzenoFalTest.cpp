@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/UzenoFal.h"
+#include "core/company/CegRegiszter.h"
 #include "core/company/Kezelok.h"
 #include "core/dialogs/THelpForm.h"
 #include "kit/Naplo.h"
@@ -178,6 +179,27 @@ TEST_F(UzenoFalTest, WithoutTheUpdateRightTheStartUpOnlySaysAnUpdateIsThere) {
   KapcsoloBe();
   BelepesAllapot = 1;
   JogTarolas(1, PELTArek.cegkod, kFrissitesJog, false);
+  Kiadas({}, "5.16.0201");
+  ui::headless::OnShow<THelpForm>([](THelpForm& f) {
+    EXPECT_EQ(f.Caption, "Frissítés érhető el!");
+    f.Close();
+  });
+  Fut();
+  EXPECT_EQ(ui::headless::ShownWindows().size(), 1u);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// At the start no company is entered yet: a right refused in the operator's only company is not
+// taken as granted for want of one.
+TEST_F(UzenoFalTest, RefusedInHerOnlyCompanyTheStartUpOnlySaysAnUpdateIsThere) {
+  KapcsoloBe();
+  PELTArek = UresCegRekord();
+  PELTArek.nev = "Hetes Kft.";
+  PELTArek.konyvt = "CEG7";
+  CEGiras(-1, 7);
+  PELTArek = UresCegRekord();
+  BelepesAllapot = 2;
+  JogTarolas(2, 7, kFrissitesJog, false);
   Kiadas({}, "5.16.0201");
   ui::headless::OnShow<THelpForm>([](THelpForm& f) {
     EXPECT_EQ(f.Caption, "Frissítés érhető el!");

@@ -354,4 +354,22 @@ TEST_F(DolgozoAblakok, WithoutTheRightToChangeEmployeesNoWayOpensTheSheetOrWrite
   });
   EXPECT_TRUE(h::WasShown(hiany)) << kit::ShownLog();
   EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), elotte);
+
+  // Access to the company taken with the right still given: the employee's own windows are
+  // greyed, and a deletion is refused.
+  JogTarolas(5, PELTArek.cegkod, kDolgozoJog, true);
+  PELTArek.cegkod = 7;
+  JogTarolas(5, 7, 0, false);
+  h::Reset();
+  kit::Drive<TDRform>([](TDRform& l) {
+    h::Select(l.Lista, 0);
+    for (ui::Button* b : {&l.BankszamlakGomb, &l.SzabGomb, &l.NyugdijGomb, &l.EgeszsegPgomb, &l.TartkotGomb,
+                          &l.HozzaadGomb, &l.ModositGomb, &l.TorlesGomb})
+      EXPECT_FALSE(b->Enabled) << b->Name();
+    l.TorlesGombClick();
+    h::Click(l.BezarasGomb);
+  });
+  EXPECT_TRUE(h::WasShown("Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!")) << kit::ShownLog();
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), elotte);
+  EXPECT_TRUE(kit::AllAnswered());
 }

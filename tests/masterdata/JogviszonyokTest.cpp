@@ -553,30 +553,40 @@ TEST_F(Jogviszonyok, ChoiceOfARelationshipWhoseEmployeeVanishedIsNoChoice) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
-// Without right 16 the relationship sheet opens on no way (the buttons past their grey, a
-// double-click, Enter) and nothing is deleted.
+// Without right 16 the relationship list does not open, and with the right taken while it
+// stands open the sheet opens on no way (the buttons, a double-click, Enter, a handler called
+// past the window) and nothing is deleted.
 TEST_F(Jogviszonyok, WithoutTheRightToChangeRelationshipsNoWayOpensTheSheetOrWrites) {
   DOLGOZOKrek = Dolgozo(7, "Kovács");
   kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 1)});
   const auto elotte = kit::ReadBytes(JvFajl());
   BelepesAllapot = 5;
   JogTarolas(5, PELTArek.cegkod, kJogviszonyJog, false);
+  EXPECT_EQ(ui::Ablak<TJVform>().ShowModal(), ui::mrCancel);
+  EXPECT_TRUE(h::ShownWindows().empty());
+  EXPECT_TRUE(h::WasShown("Ehhez nincs jogosultsága: \"Jogviszonyok módosítása\"."));
+  h::Reset();
   struct Ut {
     const char* nev;
     std::function<void(TJVform&)> lepes;
   } utak[] = {
       {"double-click", [](TJVform& l) { h::DblClick(l.Lista); }},
       {"Enter in the list", [](TJVform& l) { h::Press(l.Lista, ui::VK_RETURN); }},
-      {"modify past the grey button", [](TJVform& l) { l.ModositGombClick(); }},
-      {"add past the grey button", [](TJVform& l) { l.HozzaadGombClick(); }},
-      {"copy past the grey button", [](TJVform& l) { l.JVmasolasGombClick(); }},
-      {"delete past the grey button", [](TJVform& l) { l.TorlesGombClick(); }},
+      {"modify", [](TJVform& l) { h::Click(l.ModositGomb); }},
+      {"add", [](TJVform& l) { h::Click(l.HozzaadGomb); }},
+      {"copy", [](TJVform& l) { h::Click(l.JVmasolasGomb); }},
+      {"delete", [](TJVform& l) { h::Click(l.TorlesGomb); }},
+      {"modify past the window", [](TJVform& l) { l.ModositGombClick(); }},
+      {"add past the window", [](TJVform& l) { l.HozzaadGombClick(); }},
+      {"copy past the window", [](TJVform& l) { l.JVmasolasGombClick(); }},
+      {"delete past the window", [](TJVform& l) { l.TorlesGombClick(); }},
   };
   for (const Ut& u : utak) {
     SCOPED_TRACE(u.nev);
+    JogTarolas(5, PELTArek.cegkod, kJogviszonyJog, true);
     kit::Drive<TJVform>([&](TJVform& l) {
       h::Select(l.Lista, 0);
-      EXPECT_FALSE(l.ModositGomb.IsEnabled());
+      JogTarolas(5, PELTArek.cegkod, kJogviszonyJog, false);   // on another workstation
       u.lepes(l);
       h::Click(l.BezarasGomb);
     });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 
 #include "core/files/AdatFajlok.h"
@@ -577,6 +579,11 @@ TEST_F(KontirTest, RuleWindowEditsDeletesAndSearches) {
     });
     h::Click(f.HozzaadGomb);
     ASSERT_EQ(f.Lista.Items.Count(), 3);
+    // The text is stored as it stands, without blanks padded after it.
+    const auto uj = SzabalyFajl();
+    const auto it = std::find_if(uj.begin(), uj.end(), [](const KONTtype& k) { return k.kod == K8("3111"); });
+    ASSERT_NE(it, uj.end());
+    EXPECT_EQ(it->nev, "Tétel 3111");
     // Typing a and b selects the first line holding "AB" (any case); Escape clears the search.
     h::Select(f.Lista, 0);
     f.Lista.SetFocus();

@@ -1,0 +1,124 @@
+// The window layer asks a window's writing check before each writing act, whichever control
+// starts it, and lets the acts that only leave, choose or type pass.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "ui/CheckListBox.h"
+#include "ui/Form.h"
+#include "ui/Headless.h"
+#include "ui/Messages.h"
+
+namespace {
+
+namespace h = ui::headless;
+
+class TIroForm : public ui::Form {
+ public:
+  TIroForm() : ui::Form("TIroForm") {
+    Megse.Cancel = true;
+    Bezaras.Irhat = ui::Control::Iras::Olvas;
+    Lista.Items.Assign({"egy", "kettő"});
+    Jelolo.Items.Assign({"egy", "kettő"});
+    TaroloLista.Items.Assign({"egy", "kettő"});
+    TaroloLista.Irhat = ui::Control::Iras::Ir;
+    for (ui::Button* b : {&Rogzites, &Megse, &Bezaras, &Uj})
+      b->OnClick = [this, b] { futott.push_back(b->Name()); };
+    Pipa.OnClick = [this] { futott.push_back("Pipa"); };
+    Lista.OnClick = [this] { futott.push_back("Lista"); };
+    Lista.OnDblClick = [this] { futott.push_back("Lista dupla"); };
+    Lista.OnKeyPress = [this](char& k) { futott.push_back(std::string("Lista ") + k); };
+    Jelolo.OnClickCheck = [this] { futott.push_back("Jelolo"); };
+    TaroloLista.OnClick = [this] { futott.push_back("TaroloLista"); };
+    Nev.OnChange = [this] { futott.push_back("Nev"); };
+    Uj.OnClick = [this] { ui::Ablak<TBelsoIroForm>().ShowModal(); };
+    IrasEngedely = [this] {
+      ui::ShowMessage("nem szabad");
+      return szabad;
+    };
+  }
+  bool szabad = false;
+  std::vector<std::string> futott;
+  ui::Button Rogzites{*this, "Rogzites"}, Megse{*this, "Megse"}, Bezaras{*this, "Bezaras"}, Uj{*this, "Uj"};
+  ui::CheckBox Pipa{*this, "Pipa"};
+  ui::ListBox Lista{*this, "Lista"};
+  ui::CheckListBox Jelolo{*this, "Jelolo"};
+  ui::ListBox TaroloLista{*this, "TaroloLista"};
+  ui::Edit Nev{*this, "Nev"};
+
+  class TBelsoIroForm : public ui::Form {
+   public:
+    TBelsoIroForm() : ui::Form("TBelsoIroForm") { Ok.OnClick = [this] { futott = true; }; }
+    bool futott = false;
+    ui::Button Ok{*this, "Ok"};
+  };
+};
+
+class IrasEngedely : public kit::TestEnv {};
+
+TEST_F(IrasEngedely, AWritingActIsRefusedBeforeItsHandlerAndChangesNoControl) {
+  kit::Drive<TIroForm>([](TIroForm& f) {
+    h::Click(f.Rogzites);
+    h::Click(f.Pipa);
+    EXPECT_FALSE(f.Pipa.Checked);
+    h::ClickCheck(f.Jelolo, 1);
+    EXPECT_FALSE(f.Jelolo.Checked(1));
+    h::Select(f.TaroloLista, 1);
+    EXPECT_EQ(f.TaroloLista.ItemIndex, -1);
+    h::DblClick(f.Lista);
+    h::Type(f.Lista, "+");
+    h::Press(f.Lista, ui::VK_RETURN);
+    EXPECT_TRUE(f.futott.empty());
+    EXPECT_EQ(h::Messages().size(), 7u);
+    // Leaving, choosing a line and typing write nothing and are not asked about.
+    h::ClearLog();
+    h::Select(f.Lista, 1);
+    h::Type(f.Lista, "k");
+    h::Type(f.Nev, "x");
+    h::Click(f.Bezaras);
+    // The letter also finds its line in the list.
+    EXPECT_EQ(f.futott, (std::vector<std::string>{"Lista", "Lista k", "Lista", "Nev", "Bezaras"}));
+    EXPECT_TRUE(h::Messages().empty());
+    f.futott.clear();
+    f.szabad = true;
+    h::Click(f.Rogzites);
+    h::Click(f.Pipa);
+    EXPECT_TRUE(f.Pipa.Checked);
+    h::ClickCheck(f.Jelolo, 1);
+    EXPECT_TRUE(f.Jelolo.Checked(1));
+    EXPECT_EQ(f.futott, (std::vector<std::string>{"Rogzites", "Pipa", "Jelolo"}));
+    h::Click(f.Megse);
+  });
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A window opened over one that asks works in its name: its acts ask the same, and only while it
+// is opened so.
+TEST_F(IrasEngedely, AWindowOpenedOverAnAskingWindowAsksItsCheck) {
+  auto& belso = ui::Ablak<TIroForm::TBelsoIroForm>();
+  kit::Drive<TIroForm>([&](TIroForm& f) {
+    f.szabad = true;
+    h::OnShow<TIroForm::TBelsoIroForm>([&](TIroForm::TBelsoIroForm& b) {
+      f.szabad = false;
+      h::ClearLog();
+      h::Click(b.Ok);
+      EXPECT_FALSE(b.futott);
+      EXPECT_EQ(h::Messages(), std::vector<std::string>{"nem szabad"});
+      b.Close();
+    });
+    h::Click(f.Uj);
+    f.Close();
+  });
+  h::OnShow<TIroForm::TBelsoIroForm>([](TIroForm::TBelsoIroForm& b) {
+    h::Click(b.Ok);
+    b.Close();
+  });
+  belso.ShowModal();
+  EXPECT_TRUE(belso.futott);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+}  // namespace
