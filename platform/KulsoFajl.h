@@ -3,7 +3,8 @@
 // restore, a pointer file someone made) and the room on a disk, beside platform/Os.h.
 //
 // os::Open reads only a regular file: a named pipe, a device or a socket gives kNemKozonsegesFajl
-// at once, without waiting for a writer (a folder gives EISDIR as ever).
+// at once, without waiting for a writer (a folder gives EISDIR as ever); a link in the file's
+// place gives kHivatkozas, for reading and writing alike.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +13,9 @@ namespace platform::os {
 
 // The errno-like code of a path that is neither a file nor a folder where a file is to be read.
 inline constexpr int kNemKozonsegesFajl = 100000;
+// The errno-like code of a file whose name is a link (to a file elsewhere, or to nothing): the
+// opening never follows it, for reading or writing.
+inline constexpr int kHivatkozas = 100001;
 
 // The bytes an unprivileged user may still write on the file system holding `path`; the test seam
 // fails it as a Stat of `path`.

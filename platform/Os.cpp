@@ -375,6 +375,31 @@ int NyitasUtvonalon(const std::string& path, int flags, int& fd) {
   });
 }
 
+// The error of an open made without following a link at the file's own name: ELOOP there is a
+// link standing in the file's place (kHivatkozas), unless the link leads nowhere but round in a
+// circle, which stays the unreadable path it is.
+int LinkHelyett(const std::string& sys, int err) {
+  if (err != ELOOP) return err;
+  struct stat st {};
+  if (::lstat(sys.c_str(), &st) < 0 || !S_ISLNK(st.st_mode)) return err;
+  return ::stat(sys.c_str(), &st) < 0 && errno == ELOOP ? err : kHivatkozas;
+}
+
+// A file of the company or the working folder is opened where it lies, never through a link:
+// anyone who may write into a shared folder could otherwise make a colleague's workstation write
+// over, or pack into a backup, a file of his own elsewhere.
+int NemKovetveNyitas(const std::string& path, int flags, int& fd) {
+  return Utvonalon(path, [&](const std::string& p) {
+    fd = ::open(p.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) return 0;
+    const int err = errno;
+    // A socket cannot be opened at all; it is no missing drive but a file of another kind.
+    struct stat st {};
+    if (err == ENXIO && ::lstat(p.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) return kNemKozonsegesFajl;
+    return LinkHelyett(p, err);
+  });
+}
+
 }  // namespace
 
 int MappaSorozat::NevVan(const std::string& path) const {
@@ -401,7 +426,7 @@ int Open(const std::string& path, bool write, int& fd) {
   // A file read may come from outside (a chosen import, a package, a pointer file someone made):
   // opening a named pipe for reading would wait for a writer for ever, so the open does not wait,
   // and only a regular file is read.
-  if (int err = NyitasUtvonalon(path, write ? O_RDWR : O_RDONLY | O_NONBLOCK, fd)) return err;
+  if (int err = NemKovetveNyitas(path, write ? O_RDWR : O_RDONLY | O_NONBLOCK, fd)) return err;
   if (!write) {
     struct stat st {};
     int err = ::fstat(fd, &st) < 0 ? errno : 0;
@@ -438,15 +463,16 @@ int Create(const std::string& path, int& fd) {
   // A file that is there as written is only emptied: no name changes in its folder.
   const std::string exact = Pontos(path);
   if (exact.empty() || SorozatbanVan(exact) != 0) {
-    fd = exact.empty() ? -1 : ::open(exact.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
+    fd = exact.empty() ? -1 : ::open(exact.c_str(), O_RDWR | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) return 0;
-    if (!exact.empty() && errno != ENOENT) return errno;
+    if (!exact.empty() && errno != ENOENT) return LinkHelyett(exact, errno);
   }
   NezesElejtese();
   const std::string sys = exact.empty() ? exact : Feloldas(path, exact);
   MappaValtozas v(sys);
-  fd = ::open(sys.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
+  // A link left in the name's place, even one to nothing yet, would create its target elsewhere.
+  fd = ::open(sys.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return LinkHelyett(sys, errno);
   v.Megtortent(1);
   return 0;
 }
@@ -606,7 +632,7 @@ int Close(int fd) {
 int AppendToFile(const std::string& path, const void* buf, size_t len) {
   if (int e = Injected(Op::Open, path)) return e;
   int fd = -1;
-  if (int err = NyitasUtvonalon(path, O_WRONLY | O_APPEND, fd)) return err;
+  if (int err = NemKovetveNyitas(path, O_WRONLY | O_APPEND, fd)) return err;
   size_t put = 0;
   int err = Write(fd, buf, len, put);
   int closeErr = Close(fd);
@@ -726,9 +752,10 @@ int OpenAlways(const std::string& path, int& fd) {
   fd = -1;
   if (int e = Injected(Op::Lock, path)) return e;
   // Created only where no letter case of the name is there.
-  if (int err = NyitasUtvonalon(path, O_RDWR, fd); err != ENOENT) return err;
-  fd = ::open(ToSystemPath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  return fd < 0 ? errno : 0;
+  if (int err = NemKovetveNyitas(path, O_RDWR, fd); err != ENOENT) return err;
+  const std::string sys = ToSystemPath(path);
+  fd = ::open(sys.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  return fd < 0 ? LinkHelyett(sys, errno) : 0;
 }
 
 // The lock file's own bookkeeping stays outside the test seam: a fault injected into the data
@@ -785,7 +812,7 @@ int AppendAtBoundary(const std::string& path, const void* buf, size_t len, size_
   if (int e = Injected(Op::Open, path)) return e;
   // Append mode as well: a writer that does not lock (an older program) is never overwritten.
   int fd = -1;
-  if (int err = NyitasUtvonalon(path, O_WRONLY | O_APPEND, fd)) return err;
+  if (int err = NemKovetveNyitas(path, O_WRONLY | O_APPEND, fd)) return err;
   // Held until the descriptor closes. A share without record locks still gets the append.
   struct flock fl = LockRange(0, 0, LockKind::Exclusive);
   while (::fcntl(fd, F_SETLKW, &fl) < 0 && errno == EINTR) {
@@ -914,6 +941,15 @@ int FileSize(const std::string& path, int64_t& size) {
   if (int err = StatUtvonalon(path, st)) return err;
   size = st.st_size;
   return 0;
+}
+
+int LinkE(const std::string& path) {
+  if (int e = Injected(Op::Stat, path)) return e;
+  struct stat st {};
+  const int err = Utvonalon(path, [&](const std::string& p) { return ::lstat(p.c_str(), &st) < 0 ? errno : 0; });
+  if (err == ENOENT || err == ENOTDIR) return 0;
+  if (err) return err;
+  return S_ISLNK(st.st_mode) ? kHivatkozas : 0;
 }
 
 int PathStamp(const std::string& path, uint64_t& device, uint64_t& inode, int64_t& size, int64_t& mtimeNs) {

@@ -153,6 +153,9 @@ void SetCreationMode(unsigned fileMode);
 int RemoveFile(const std::string& path);
 int RenameFile(const std::string& from, const std::string& to);   // replaces the target
 int FileSize(const std::string& path, int64_t& size);
+// kHivatkozas when the name is a link (to a file elsewhere, or to nothing), 0 when it is anything
+// else or nothing at all, or the error of the look; the link itself is never followed.
+int LinkE(const std::string& path);
 int ModificationTime(const std::string& path, int64_t& unixSeconds);
 // Gives the open file `fd` the owner, group and permission bits of the file at `path`, so that a
 // file written beside another and renamed over it keeps who may use it; nothing (0) when `path`

@@ -25,6 +25,9 @@ const char* const kCegListaFejlec = "SSz Cég neve                             A
 const char* const kKonyvtarNevHiba =
     "A könyvtárnév nem tartalmazhat elérési utat (\"/\", \"\\\", \"..\", meghajtó betűjele)!\r"
     "Kérem változtassa meg!";
+const char* const kKonyvtarNevVezerlo =
+    "A könyvtárnév nem tartalmazhat vezérlőkaraktert (tabulátort, ESC-et, DEL-t vagy más nem látható jelet)!\r"
+    "Kérem változtassa meg!";
 
 namespace {
 const bool kReset = [] {
@@ -319,7 +322,8 @@ std::string CegHozzaadas(const CegAdatok& be) {
   PELTArek.FromBytes(tarolt.data());
   if (!RegiszterIrhato()) return SerultRegiszterUzenet();
   if (PELTArek.konyvt.empty() || PELTArek.nev.empty()) return "A cégnevet és a könyvtárnevet ki kell tölteni!";
-  if (!KonyvtarNevRendben(PELTArek.konyvt)) return kKonyvtarNevHiba;
+  if (!KonyvtarNevRendben(PELTArek.konyvt))
+    return VezerloKarakterVan(PELTArek.konyvt) ? kKonyvtarNevVezerlo : kKonyvtarNevHiba;
   if (KonyvtarKereses(PELTArek.konyvt) >= 0) return "Ez a könyvtárnév már létezik!\rKérem változtassa meg!";
   PELTAtype torolt;
   const int32_t regiKod = ToroltCeg(PELTArek.konyvt, torolt) ? torolt.cegkod : 0;

@@ -19,6 +19,8 @@ extern RecordFile CEGEKfile;
 extern const char* const kCegListaFejlec;
 // Message of a refused company folder name (see KonyvtarNevRendben).
 extern const char* const kKonyvtarNevHiba;
+// ... and of one holding a control character, which is no path.
+extern const char* const kKonyvtarNevVezerlo;
 
 // The blank company: everything zero or empty except `orszag` "HU", `irsz` "0000", `status` 1.
 PELTAtype UresCegRekord();

@@ -7,6 +7,8 @@
 #include "core/files/CompanyLock.h"
 #include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
+#include "core/files/IoError.h"
+#include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -29,7 +31,10 @@ int RetryPatiently(const std::function<int()>& attempt, const std::function<bool
   int code = 0;
   for (int n = 0;; ++n) {
     code = attempt();
-    if (code == 0 || stop(code)) return code;
+    // A link or a pipe in the file's place stays there however long the open waits.
+    if (code == 0 || stop(code) || code == IoCodeFromErrno(os::kHivatkozas) ||
+        code == IoCodeFromErrno(os::kNemKozonsegesFajl))
+      return code;
     if (n >= t.azonnaliProbak) {
       auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
       if (elapsed.count() >= t.idokorlatMs) return code;

@@ -17,6 +17,7 @@
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
+#include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -50,7 +51,8 @@ int ForrasraVar(const std::string& path) {
       return 0;
     }
     int code = IoCodeFromErrno(err, path);
-    if (code == iocode::FileNotFound) return code;
+    // Neither a missing file nor a link or a pipe in its place changes while the copy waits.
+    if (code == iocode::FileNotFound || err == os::kHivatkozas || err == os::kNemKozonsegesFajl) return code;
     if (n >= t.azonnaliProbak) {
       auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
       if (ms >= t.idokorlatMs) return code;

@@ -10,6 +10,8 @@
 namespace {
 // Neither a file nor a folder (a named pipe, a device, a socket) where a file is to be read.
 constexpr int kNemKozonsegesKod = 150;
+// A link where a file of the program is to be opened.
+constexpr int kHivatkozasKod = 151;
 
 // `helyette`: the text stands in place of the code's own.
 std::string BuildMessage(int code, const std::string& path, const std::string& opText = {}, bool helyette = false) {
@@ -143,6 +145,8 @@ int IoCodeFromErrno(int err, const std::string& path) {
       return iocode::ReadFault;
     case platform::os::kNemKozonsegesFajl:
       return kNemKozonsegesKod;
+    case platform::os::kHivatkozas:
+      return kHivatkozasKod;
     default:
       // Outside the codes the program explains; kept distinct from them.
       return 1000 + err;
@@ -160,6 +164,9 @@ std::string IoCodeText(int code) {
     case iocode::WriteFault: return "Írási hiba (megtelt a lemez?).";
     case kNemKozonsegesKod:
       return "Ez nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés: nem olvasom be.";
+    case kHivatkozasKod:
+      return "A fájl helyén egy hivatkozás (link) áll, amely máshová mutat: a program nem követi, ezért nem olvassa, "
+             "nem írja és nem menti. Tegye a valódi fájlt a helyére!";
     default: return {};
   }
 }

@@ -12,6 +12,7 @@
 #include "core/files/MegtartottAdatok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
+#include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -847,6 +848,12 @@ void TobbFajlosValtozas::Vegrehajtas() {
     bool belul = HosszBelul(f.rekordMeret, f.hossz);
     for (const auto& [hol, bajtok] : f.irasok) belul = belul && HelyenBelul(f.rekordMeret, hol, bajtok.size());
     if (!belul) Hiba(EFBIG, os::Join(mappa_, rel), os::Op::Write);
+    // A file the change writes in place that is a link would be refused half way through, the
+    // files before it written: it is refused before the commit. (One replaced whole is renamed
+    // over the link, never written through it.)
+    if (!f.egeszben)
+      if (int e = os::LinkE(os::Join(mappa_, rel)))
+        Hiba(e, os::Join(mappa_, rel), e == os::kHivatkozas ? os::Op::Open : os::Op::Stat);
   }
   UjValtozatokIrasa(mappa_, fajlok_);
   const std::vector<uint8_t> b = Boritek(jel_, fajlok_);

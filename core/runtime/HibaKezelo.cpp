@@ -27,6 +27,12 @@ std::string HibaKezeloSzoveg(const std::string& uzenet, uint32_t location) {
         "Amennyiben ez nem segít, lehetséges, hogy a server gépet is.";
     handled = true;
   }
+  // A link in a file's place is no fault of the program to report: its own text names the file
+  // and what to do.
+  if (!handled && copy.rfind("I/OERROR151:", 0) == 0) {
+    shown = uzenet;
+    handled = true;
+  }
   if (!handled && copy.find("SOCKETERROR") != std::string::npos) {
     shown =
         "Hiba történt az internetes kommunikációban. Lehetséges, hogy a tűzfal vagy a vírusirtó "

@@ -47,16 +47,21 @@ void ResetRunState() {
   for (auto& r : Resetters()) r();
 }
 
+bool VezerloKarakterVan(std::string_view nev) {
+  for (unsigned char c : nev)
+    // DEL, and the bytes the code page leaves undefined, which stand for C1 control characters.
+    if (c < 32 || c == 0x7F || c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98) return true;
+  return false;
+}
+
 bool KonyvtarNevRendben(const std::string& konyvt) {
   // Every path of the company passes here: the name is looked at trimmed, without a copy.
   const size_t eleje = konyvt.find_first_not_of(' ');
   const std::string_view k = eleje == std::string::npos
                                    ? std::string_view()
                                    : std::string_view(konyvt).substr(eleje, konyvt.find_last_not_of(' ') - eleje + 1);
-  if (k.empty() || k == "." || k.find("..") != std::string_view::npos) return false;
-  for (unsigned char c : k)
-    if (c < 32 || c == '/' || c == '\\' || c == ':') return false;
-  return true;
+  if (k.empty() || k == "." || k.find("..") != std::string_view::npos || VezerloKarakterVan(k)) return false;
+  return k.find_first_of("/\\:") == std::string_view::npos;
 }
 
 namespace {

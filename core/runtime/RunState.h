@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The register record's layout is needed only where PELTArek is read or written.
 struct PELTAtype;
@@ -29,6 +30,8 @@ void ResetRunState();
 // no drive or absolute form, no control characters, not empty and not ".". Every place that
 // takes a folder name from a record, a stored file or typing checks it before building paths.
 bool KonyvtarNevRendben(const std::string& konyvt);
+// Whether a name holds a control character: below 32, DEL, or a byte that stands for a C1 control.
+bool VezerloKarakterVan(std::string_view nev);
 
 // A company folder or year text that fails KonyvtarNevRendben, met while building a path of the
 // company: nothing is read or created there.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <map>
@@ -10,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -17,6 +19,7 @@
 #include "core/files/TextFile.h"
 #include "platform/Alairas.h"
 #include "platform/Encoding.h"
+#include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -106,7 +109,15 @@ class CsomagOlvaso {
   int64_t Pozicio() const { return poz_; }
   int64_t Meret() const { return meret_; }
   bool Vege() const { return poz_ >= meret_; }
+  // A place within the block at hand is reached there: the next head of a package of small
+  // entries lies in the block just read, which is not read again for it.
   void Ugras(int64_t poz) {
+    const int64_t eleje = poz_ - static_cast<int64_t>(bufPoz_);
+    if (!buf_.empty() && poz >= eleje && poz <= eleje + static_cast<int64_t>(buf_.size())) {
+      bufPoz_ = static_cast<size_t>(poz - eleje);
+      poz_ = poz;
+      return;
+    }
     poz_ = poz;
     buf_.clear();
     bufPoz_ = 0;
@@ -347,9 +358,19 @@ std::string CsonkaUzenet(const CsomagOlvaso& be) {
   return "a csomag egy bejegyzés közepén véget ér (" + Szamjegyek(be.Meret()) + " byte, csonka)";
 }
 
+// The most entries a package of ours holds: one for each file the catalogue names for a year, and
+// the contents entry. The heads of a package of many tiny entries are counted only so far, and
+// what is kept and listed of them stays within it.
+size_t LegtobbBejegyzes() {
+  size_t n = 1;
+  for (const AdatFajl* f : AdatFajlKatalogus()) n += static_cast<size_t>(std::max(Darabszam(*f), 1));
+  return n;
+}
+
 // Every entry's head, read from the start of the package; an entry whose name cannot name a file
 // of `hova` is listed as not unpacked, left out, and sets `hiba` (and `rosszNev`, the first such
-// name as stored).
+// name as stored). More entries than LegtobbBejegyzes, or a large file declared larger than any
+// file of a company, throw CsomagSerult as soon as they are seen.
 std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const std::string& hova,
                              CsomagKijelzo& kijelzo, bool& hiba, std::string* rosszNev = nullptr,
                              const std::vector<std::string>& kivonatok = {}) {
@@ -379,7 +400,11 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
     be.Ugras(d.adatKezdet + d.tomoritett);
   };
   std::vector<Bejegyzes> bejegyzesek;
+  const size_t legtobb = LegtobbBejegyzes();
   for (size_t sorszam = 0; !be.Vege(); ++sorszam) {
+    if (sorszam == legtobb)
+      throw CsomagSerult("több mint " + Szamjegyek(static_cast<int64_t>(legtobb)) +
+                         " bejegyzés van benne, egy mentésben pedig legfeljebb ennyi lehet (ahány fájlt a program ismer)");
     Bejegyzes e;
     e.sorszam = sorszam;
     if (sorszam < kivonatok.size()) e.kivonat = kivonatok[sorszam];
@@ -398,12 +423,20 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
       for (unsigned char c : h) teljes = teljes << 8 | c;
       if (teljes == 0 || teljes > static_cast<uint64_t>(INT64_MAX)) throw serult();
       e.teljes = static_cast<int64_t>(teljes);
+      // Its pieces are kept one by one: a file larger than any company has is refused by its
+      // head, before millions of pieces could be read.
+      if (e.teljes > kCsomagFajlMaxMeret)
+        throw CsomagSerult("a(z) \"" + CsomagNevKiirva(tarolt.substr(0, tarolt.size() - 1)) + "\" bejegyzés " +
+                           EzresTagolva(e.teljes) + " byte-os fájlt ír le, egy cégfájl legfeljebb " +
+                           EzresTagolva(kCsomagFajlMaxMeret) + " byte lehet");
       for (int64_t megvan = 0; megvan < e.teljes;) {
         if (be.Vege()) throw serult();
         std::string nev;
         Darab p;
         fejOlvasas(nev, p, false);
         if (nev != tarolt || p.teljes == 0 || p.teljes > e.teljes - megvan) throw serult();
+        // Every piece but the last holds whole blocks, as the packing writes them.
+        if (p.teljes < static_cast<int64_t>(kCsomagBlokk) && p.teljes != e.teljes - megvan) throw serult();
         megvan += p.teljes;
         e.darabok.push_back(p);
       }
@@ -607,6 +640,12 @@ bool Pakolas(const std::string& mit, const std::string& nev, bool lanc, int64_t 
 
 }  // namespace
 
+std::string EzresTagolva(int64_t n) {
+  std::string s = std::to_string(n);
+  for (int i = static_cast<int>(s.size()) - 3; i > (s[0] == '-' ? 1 : 0); i -= 3) s.insert(static_cast<size_t>(i), " ");
+  return s;
+}
+
 std::string UtolsoHaromCsere(const std::string& s, const std::string& kiterjesztes) {
   return s.substr(0, s.size() >= 3 ? s.size() - 3 : 0) + kiterjesztes;
 }
@@ -803,6 +842,8 @@ namespace {
 int64_t OlvasasraNyitas(const std::string& mibol, Fd& cs) {
   if (int err = os::Open(mibol, false, cs.fd)) {
     cs.fd = -1;
+    // A folder chosen as the package is no file to read either, not a right missing.
+    if (err == EISDIR) err = os::kNemKozonsegesFajl;
     throw IoError(IoCodeFromErrno(err, mibol), mibol, os::Op::Open);
   }
   int64_t meret = 0;

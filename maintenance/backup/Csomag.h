@@ -74,6 +74,12 @@ class CsomagSerult : public std::runtime_error {
 inline constexpr int64_t kCsomagMaxHossz = 0xFFFFFF;
 // Files are read, packed and unpacked in blocks of this size.
 inline constexpr size_t kCsomagBlokk = 64000;
+// The largest file a package brings back: more bytes than any file of a company reaches. A
+// package declaring more is no backup of ours: unpacking it would fill the disk from a few
+// megabytes (a piece's run codes multiply).
+inline constexpr int64_t kCsomagFajlMaxMeret = int64_t{512} * 1024 * 1024;
+// A number of bytes as the messages write it, in groups of three ("536 870 912").
+std::string EzresTagolva(int64_t n);
 
 // The run-length code of one block of at most kCsomagBlokk bytes, appended to `ki`.
 void CsomagBlokkKodolas(std::string_view blokk, std::string& ki);

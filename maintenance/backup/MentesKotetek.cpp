@@ -421,12 +421,25 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
   if (!hely.lemez) {
     int64_t osszesen = 0, m = 0;
     int n = 0, err = 0;
-    for (; (err = os::FileSize(Kotet(ut, n), m)) == 0; ++n) osszesen += m;
+    for (; (err = os::FileSize(Kotet(ut, n), m)) == 0; ++n) {
+      // A named pipe, a socket or a folder in a volume's place is no volume: told as what it is
+      // before its size (a pipe's is 0) could make the backup look cut short.
+      const std::string kotet = Kotet(ut, n);
+      Leiro v;
+      if (const int nyitas = os::Open(kotet, false, v.fd); nyitas) {
+        v.fd = -1;
+        if (nyitas != os::kNemKozonsegesFajl && nyitas != EISDIR)
+          throw IoError(IoCodeFromErrno(nyitas, kotet), kotet, os::Op::Open);
+        k.Uzenet(platform::NemKozonsegesFajlUzenet(kotet) + "\nA cég adatai nem változtak.");
+        return megszakitva();
+      }
+      osszesen += m;
+    }
     // A volume that cannot be looked at is no volume missing.
     if (err != ENOENT && err != ENOTDIR) throw IoError(IoCodeFromErrno(err, Kotet(ut, n)), Kotet(ut, n), os::Op::Stat);
     if (osszesen != hossz) {
       k.Uzenet("A mentés sérült, nem töltöm vissza: a kötetek együtt " + KotetSzam(osszesen) +
-               " byte, a file_len.dta szerint " + KotetSzam(hossz) + " byte.");
+               " byte, a file_len.dta szerint " + KotetSzam(hossz) + " byte.\nA cég adatai nem változtak.");
       return megszakitva();
     }
   }
@@ -617,16 +630,9 @@ std::vector<std::string> Maradtak(const std::string& ev, const std::vector<Torle
 }
 
 // The most a company file can hold: more records than the largest office writes in a year into
-// one file, or more bytes than any file of it reaches. A package declaring more is no backup of
-// ours: unpacking it would fill the disk from a few megabytes (a piece's run codes multiply).
+// one file, or more bytes than any file of it reaches (kCsomagFajlMaxMeret).
 constexpr int64_t kCegFajlMaxRekord = 1000000;
-constexpr int64_t kCegFajlMaxMeret = int64_t{512} * 1024 * 1024;
-
-std::string Ezres(int64_t n) {
-  std::string s = std::to_string(n);
-  for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), " ");
-  return s;
-}
+constexpr int64_t kCegFajlMaxMeret = kCsomagFajlMaxMeret;
 
 // The record size of each file the catalogue knows, by the name it unpacks as (upper case); 0
 // for a text or byte file, or a name two entries of different record sizes share.
@@ -654,14 +660,14 @@ void FejekEllenorzese(const std::vector<CsomagFej>& fejek) {
   for (const CsomagFej& f : fejek) {
     const auto r = rekordMeretek.find(platform::UpperCase(f.nev));
     const int64_t rekord = r == rekordMeretek.end() ? 0 : r->second;
-    const std::string bejegyzes = "a(z) \"" + CsomagNevKiirva(f.tarolt) + "\" bejegyzés " + Ezres(f.teljes) + " byte-os fájlt ír le";
+    const std::string bejegyzes = "a(z) \"" + CsomagNevKiirva(f.tarolt) + "\" bejegyzés " + EzresTagolva(f.teljes) + " byte-os fájlt ír le";
     if (rekord > 0 && f.teljes % rekord != 0)
-      throw CsomagSerult(bejegyzes + ", ami nem egész számú " + Ezres(rekord) + " byte-os rekord");
+      throw CsomagSerult(bejegyzes + ", ami nem egész számú " + EzresTagolva(rekord) + " byte-os rekord");
     if (rekord > 0 && f.teljes / rekord > kCegFajlMaxRekord)
-      throw CsomagSerult(bejegyzes + ": ez " + Ezres(f.teljes / rekord) + " rekord, egy cégfájlban legfeljebb " +
-                         Ezres(kCegFajlMaxRekord) + " lehet");
+      throw CsomagSerult(bejegyzes + ": ez " + EzresTagolva(f.teljes / rekord) + " rekord, egy cégfájlban legfeljebb " +
+                         EzresTagolva(kCegFajlMaxRekord) + " lehet");
     if (f.teljes > kCegFajlMaxMeret)
-      throw CsomagSerult(bejegyzes + ", egy cégfájl legfeljebb " + Ezres(kCegFajlMaxMeret) + " byte lehet");
+      throw CsomagSerult(bejegyzes + ", egy cégfájl legfeljebb " + EzresTagolva(kCegFajlMaxMeret) + " byte lehet");
   }
 }
 
@@ -700,9 +706,9 @@ std::string HelyHiany(const std::vector<CsomagFej>& fejek, const std::string& ev
       if (!err) biztonsagi += meret;
     }
   if (kibontva + biztonsagi <= szabad) return {};
-  std::string u = "Nincs elég szabad hely a lemezen a visszatöltéshez: a mentés fájljai kibontva " + Ezres(kibontva) + " byte";
-  if (biztonsagival) u += ", a mostani adatok biztonsági mentése legfeljebb további " + Ezres(biztonsagi) + " byte";
-  return u + " helyet kér, a(z) " + ev + " lemezén csak " + Ezres(szabad) +
+  std::string u = "Nincs elég szabad hely a lemezen a visszatöltéshez: a mentés fájljai kibontva " + EzresTagolva(kibontva) + " byte";
+  if (biztonsagival) u += ", a mostani adatok biztonsági mentése legfeljebb további " + EzresTagolva(biztonsagi) + " byte";
+  return u + " helyet kér, a(z) " + ev + " lemezén csak " + EzresTagolva(szabad) +
          " byte szabad.\nSzabadítson fel helyet, és ismételje meg a visszatöltést. A cég adatai nem változtak.";
 }
 

@@ -154,6 +154,11 @@ TEST_F(CegRegiszterTest, AddRefusesBadInputAndKeepsTheRegister) {
       {"backslash", Adatok("Béta", "12345678-2-07", "A\\B"), kKonyvtarNevHiba},
       {"drive", Adatok("Béta", "12345678-2-07", "C:"), kKonyvtarNevHiba},
       {"tax number with a slash", Adatok("Béta", "1234/678-2-07", "1234/678"), kKonyvtarNevHiba},
+      {"a tab", Adatok("Béta", "12345678-2-07", "BE\tTA"), kKonyvtarNevVezerlo},
+      {"an escape", Adatok("Béta", "12345678-2-07", "BE\x1B[2JTA"), kKonyvtarNevVezerlo},
+      {"a delete", Adatok("Béta", "12345678-2-07", "BETA\x7F"), kKonyvtarNevVezerlo},
+      {"a byte standing for a C1 control", Adatok("Béta", "12345678-2-07", "BE\x9BTA\x81"), kKonyvtarNevVezerlo},
+      {"a control character and a separator", Adatok("Béta", "12345678-2-07", "A/\tB"), kKonyvtarNevVezerlo},
   };
   const auto elotte = kit::ReadBytes(Regiszter());
   for (const auto& c : cases) {
@@ -184,6 +189,11 @@ TEST_F(CegRegiszterTest, FolderNameCheck) {
   for (const char* rossz : {"", " ", ".", "..", "a..b", "/abs", "a/b", "a\\b", "C:", "C:ceg", "\\\\szerver", " . ", "  .."})
     EXPECT_FALSE(KonyvtarNevRendben(rossz)) << rossz;
   EXPECT_FALSE(KonyvtarNevRendben(std::string("a\0b", 3)));
+  // The bytes the code page leaves undefined stand for C1 controls; the letters around them do not.
+  for (unsigned char c : {0x7F, 0x81, 0x83, 0x88, 0x90, 0x98})
+    EXPECT_FALSE(KonyvtarNevRendben("CEG" + std::string(1, static_cast<char>(c)))) << int{c};
+  for (unsigned char c : {0x80, 0x8A, 0x9A, 0xA0, 0xE1, 0xF5, 0xFB})
+    EXPECT_TRUE(KonyvtarNevRendben("CEG" + std::string(1, static_cast<char>(c)))) << int{c};
 }
 
 TEST_F(CegRegiszterTest, ModifyKeepsCodeSerialCountryAndReservedBytes) {

@@ -20,6 +20,8 @@ TEST(HibaKezelo, ClassifiesByMessageIgnoringBlanksAndCase) {
        "Hálózati hozzáférési hiba (I/O error 32). Valószínűleg újra kell indítani a számítógépet. Amennyiben ez nem segít, lehetséges, hogy a server gépet is."},
       {"socket", "Socket Error # 10061",
        "Hiba történt az internetes kommunikációban. Lehetséges, hogy a tűzfal vagy a vírusirtó program beállításai nem megfelelőek. Beszéljen a rendszergazdájával."},
+      {"a link in a file's place", "I/O error 151: A fájl helyén egy hivatkozás (link) áll \"W/CEG/BERJ04.DTA\"",
+       "I/O error 151: A fájl helyén egy hivatkozás (link) áll \"W/CEG/BERJ04.DTA\""},
       {"empty", "", ""},
   };
   for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "maintenance/backup/Csomag.h"
 #include "maintenance/backup/MentesKotetek.h"
 #include "platform/Alairas.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
 
@@ -606,6 +608,76 @@ TEST_F(CsomagTest, ALargeCompanyRestoresAndItsSafetyPackageHoldsTheLargeFile) {
   ASSERT_TRUE(SzetPakol(biztonsagi, cel, kijelzo));
   EXPECT_TRUE(kit::ReadBytes(cel + "/BERD05.DTA") == nagy);
   EXPECT_TRUE(uzenetek.empty());
+}
+
+// The peak memory of the process so far, in kilobytes.
+long CsucsMemoria() {
+  struct rusage r {};
+  ::getrusage(RUSAGE_SELF, &r);
+  return r.ru_maxrss;
+}
+
+// A package of many tiny entries is refused as soon as their count passes the files the program
+// knows, reading a block or two of it: a million empty names, 64 MB of 9-byte entries. The
+// refusal is a line, the unpacking lists no more names than a package may hold and writes
+// nothing, and the memory taken stays small. A large file declared larger than any company file,
+// or cut into pieces smaller than a block, is refused by its heads as well.
+TEST_F(CsomagTest, APackageOfManyTinyEntriesIsRefusedOnceTheirCountPassesTheCatalogue) {
+  struct Case {
+    const char* name;
+    Bajtok egy;      // one entry, repeated
+    size_t darab;    // times
+    Bajtok eleje;    // written before them
+    std::string miert;
+  };
+  const Bajtok lancFej = {2, 'N', '\\', 0, 0, 0, 0, 0, 8, 0};
+  auto lanc = [&](uint64_t teljes) {
+    Bajtok b = lancFej;
+    for (int i = 7; i >= 0; --i) b.push_back(static_cast<uint8_t>(teljes >> (8 * i)));
+    return b;
+  };
+  const Case cases[] = {
+      {"a million empty names", Bajtok(8, 0), 1000000, {}, " bejegyzés van benne, egy mentésben pedig legfeljebb ennyi lehet"},
+      {"64 MB of 9-byte entries", {1, 'A', 0, 0, 0, 0, 0, 0, 0}, 64 * 1024 * 1024 / 9, {},
+       " bejegyzés van benne, egy mentésben pedig legfeljebb ennyi lehet"},
+      {"a chain of one-byte pieces", {2, 'N', '\\', 0, 0, 1, 0, 0, 1, 0, 7}, 1000000, lanc(1000000),
+       "a csomag egy bejegyzés közepén véget ér"},
+      {"a chain declaring a terabyte", {2, 'N', '\\', 0, 0xFA, 0, 0, 0, 4, 0, 0xFB, 0, 0, 0xFA}, 1000000,
+       lanc(uint64_t{1} << 40), "a(z) \"N\" bejegyzés 1 099 511 627 776 byte-os fájlt ír le, egy cégfájl legfeljebb 536 870 912 byte lehet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      std::ofstream ki(platform::Cp1250ToUtf8(csomag), std::ios::binary | std::ios::trunc);
+      ki.write(reinterpret_cast<const char*>(c.eleje.data()), static_cast<std::streamsize>(c.eleje.size()));
+      Bajtok tomb;
+      for (size_t i = 0; i < 4096; ++i) tomb.insert(tomb.end(), c.egy.begin(), c.egy.end());
+      for (size_t i = 0; i < c.darab; i += 4096)
+        ki.write(reinterpret_cast<const char*>(tomb.data()),
+                 static_cast<std::streamsize>(std::min<size_t>(4096, c.darab - i) * c.egy.size()));
+      ASSERT_TRUE(ki.good());
+    }
+    const long elotte = CsucsMemoria();
+    int olvasasok = 0;
+    os::SetFaultHook([&](os::Op op, const std::string&) {
+      if (op == os::Op::Read) ++olvasasok;
+      return 0;
+    });
+    try {
+      CsomagNevei(csomag);
+      ADD_FAILURE() << "read as a package";
+    } catch (const CsomagSerult& e) {
+      EXPECT_NE(std::string(e.what()).find(c.miert), std::string::npos) << e.what();
+      EXPECT_LT(std::string(e.what()).size(), 200u) << e.what();
+    }
+    EXPECT_LE(olvasasok, 3);
+    lista.clear();
+    EXPECT_ANY_THROW(SzetPakol(csomag, cel, kijelzo));
+    os::ClearFaults();
+    EXPECT_LT(lista.size(), 1000u);
+    EXPECT_TRUE(os::ListDir(cel).empty());
+    EXPECT_LT(CsucsMemoria() - elotte, 64 * 1024) << "KB";
+  }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -1663,26 +1667,168 @@ TEST_F(VisszatoltesUtjaTest, APackageLargerThanTheDisksRoomIsToldBeforeAnythingI
   EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
 }
 
-// A named pipe chosen as the package is named at once, never waited on (the alarm ends a test
-// that hangs), and the company stays as it was.
+// A file of the company that is a link to a file elsewhere is never packed: the backup is refused
+// naming it and the last backup stays as it was; a restore, whose safety package would pack it,
+// is refused before any file is replaced, through both ways in. The file outside is neither read
+// into a package nor written. A restore without a safety package replaces the link by the file.
+TEST_F(VisszatoltesUtjaTest, ACompanyFileThatIsALinkElsewhereIsNeverPackedNorWrittenThrough) {
+  const Bajtok jo = MentesEsUtana();
+  const std::string kinti = root + "/kint.txt";
+  const std::string titok = "Kovács Éva saját levelei\r\n";
+  kit::WriteText(kinti, titok);
+  const std::string berj = EvFajl("BERJ03.DTA");
+  const auto link = [&](const std::string& ut) {
+    std::filesystem::remove(platform::Cp1250ToUtf8(ut));
+    std::filesystem::create_symlink(platform::Cp1250ToUtf8(kinti), platform::Cp1250ToUtf8(ut));
+  };
+  link(berj);
+  const auto linkHiba = [&](const std::string& szoveg) {
+    return szoveg.find("hivatkozás (link)") != std::string::npos && szoveg.find(berj) != std::string::npos;
+  };
+  const Bajtok utolso = kit::ReadBytes(CegCsomagUtvonal());
+  try {
+    Becsomagolja(kijelzo);
+    ADD_FAILURE() << "packed through a link";
+  } catch (const IoError& e) {
+    EXPECT_TRUE(linkHiba(e.what())) << e.what();
+  }
+  EXPECT_EQ(kit::ReadBytes(CegCsomagUtvonal()), utolso);
+
+  const auto elotte = Ceg();
+  for (bool ablak : {true, false}) {
+    SCOPED_TRACE(ablak ? "from a folder" : "as a mailed package");
+    ui::headless::Reset();
+    Visszatoltes(ablak, jo);
+    const auto uz = ui::headless::Messages();
+    ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+    EXPECT_TRUE(linkHiba(uz[0])) << uz[0];
+    EXPECT_NE(uz[0].find("A cég adatai nem változtak."), std::string::npos) << uz[0];
+    EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+    EXPECT_TRUE(BiztonsagiCsomagok().empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(platform::Cp1250ToUtf8(berj)));
+    EXPECT_EQ(kit::ReadText(kinti), titok);
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+
+  const std::string dolgozok = EvFajl("DOLGOZOK.DTA");
+  link(dolgozok);
+  const std::string csomag = CegFajl("kozvetlen.dcf");
+  kit::WriteBytes(csomag, jo);
+  EXPECT_TRUE(CsomagVisszatoltese(csomag, kijelzo));
+  EXPECT_FALSE(std::filesystem::is_symlink(platform::Cp1250ToUtf8(dolgozok)));
+  EXPECT_EQ(kit::ReadBytes(dolgozok), Bajtok(1144, 1));
+  EXPECT_EQ(kit::ReadText(kinti), titok);
+}
+
+// A named pipe or a folder in the place of a backup folder's volume is named as no file, never
+// waited on, and the company stays as it was.
+TEST_F(VisszatoltesUtjaTest, ANamedPipeOrAFolderAsAVolumeIsNamedAndTheCompanyStays) {
+  const Bajtok jo = MentesEsUtana();
+  const auto elotte = Ceg();
+  const std::string kotet = root + "/HOZOTT/csomag.000";
+  for (bool cso : {true, false}) {
+    SCOPED_TRACE(cso ? "a named pipe" : "a folder");
+    ui::headless::Reset();
+    ::alarm(30);
+    Visszatoltes(true, jo, [&] {
+      std::filesystem::remove_all(platform::Cp1250ToUtf8(kotet));
+      if (cso)
+        ASSERT_EQ(::mkfifo(os::ToSystemPath(kotet).c_str(), 0600), 0);
+      else
+        ASSERT_EQ(os::MakeDir(kotet), 0);
+    });
+    ::alarm(0);
+    const auto uz = ui::headless::Messages();
+    ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+    EXPECT_EQ(uz[0], "A(z) \"" + kotet + "\" nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés: "
+                     "nem olvasom be.\nA cég adatai nem változtak.");
+    EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+    EXPECT_TRUE(BiztonsagiCsomagok().empty());
+    EXPECT_TRUE(kit::AllAnswered());
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(kotet));
+  }
+}
+
+// The room a restore needs is the unpacked files and the safety package together: a disk with
+// room for the unpacked files alone, or a byte short of both, is refused; room for both is enough.
+TEST_F(VisszatoltesUtjaTest, TheRoomNeededCountsTheSafetyPackageBesideTheUnpackedFiles) {
+  const Bajtok jo = MentesEsUtana();
+  const auto elotte = Ceg();
+  int64_t szabad = 0;
+  os::SetFreeSpaceFake([&](const std::string&, int64_t& b) {
+    b = szabad;
+    return 0;
+  });
+  // The two sizes as the refusal names them ("12 345").
+  const auto szam = [](const std::string& u, const std::string& elotte) {
+    const size_t p = u.find(elotte);
+    EXPECT_NE(p, std::string::npos) << u;
+    std::string jegyek;
+    for (size_t i = p + elotte.size(); i < u.size() && (std::isdigit(static_cast<unsigned char>(u[i])) || u[i] == ' '); ++i)
+      if (u[i] != ' ') jegyek += u[i];
+    return jegyek.empty() ? int64_t{-1} : std::stoll(jegyek);
+  };
+  Visszatoltes(true, jo);
+  ASSERT_EQ(ui::headless::Messages().size(), 1u);
+  const int64_t kibontva = szam(ui::headless::Messages()[0], "a mentés fájljai kibontva ");
+  const int64_t biztonsagi = szam(ui::headless::Messages()[0], "biztonsági mentése legfeljebb további ");
+  ASSERT_GT(kibontva, 0);
+  ASSERT_GT(biztonsagi, 0);
+  for (int64_t hely : {kibontva, kibontva + biztonsagi - 1}) {
+    SCOPED_TRACE(hely);
+    szabad = hely;
+    ui::headless::Reset();
+    Visszatoltes(true, jo);
+    const auto uz = ui::headless::Messages();
+    ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+    EXPECT_EQ(uz[0].rfind("Nincs elég szabad hely a lemezen a visszatöltéshez", 0), 0u) << uz[0];
+    EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+    EXPECT_TRUE(BiztonsagiCsomagok().empty());
+  }
+  szabad = kibontva + biztonsagi;
+  ui::headless::Reset();
+  Visszatoltes(true, jo);
+  os::ClearFaults();
+  EXPECT_FALSE(ui::headless::WasShownContaining("Nincs elég szabad hely"));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+  EXPECT_EQ(BiztonsagiCsomagok().size(), 1u);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A named pipe, a socket or a folder chosen as the package is named as no file at once, never
+// waited on (the alarm ends a test that hangs), and the company stays as it was.
 TEST_F(VisszatoltesUtjaTest, ANamedPipeChosenAsThePackageIsNamedNotWaitedOn) {
   MentesEsUtana();
   const auto elotte = Ceg();
-  const std::string cso = cel + "/csomag.dcf";
+  const std::string cso = cel + "/csomag.dcf", foglalat = cel + "/foglalat.dcf", mappa = cel + "/mappa.dcf";
   ASSERT_EQ(::mkfifo(os::ToSystemPath(cso).c_str(), 0600), 0);
-  ui::headless::QueueYes();  // Biztosan ezt szeretné?
-  ui::headless::QueueFile(cso);
-  ::alarm(30);
-  kit::Drive<TMForm>([&](TMForm& f) {
-    ui::headless::Click(f.EmailbolGomb);
-    ui::headless::Click(f.BezarasGomb);
-  });
-  ::alarm(0);
-  const auto uz = ui::headless::Messages();
-  ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
-  EXPECT_EQ(uz[0], "A(z) \"" + cso + "\" nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés: "
-                   "nem olvasom be.\nA cég adatai nem változtak.");
-  EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
-  EXPECT_TRUE(BiztonsagiCsomagok().empty());
-  EXPECT_TRUE(kit::AllAnswered());
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(s, 0);
+  sockaddr_un cim{};
+  cim.sun_family = AF_UNIX;
+  const std::string foglalatUt = os::ToSystemPath(foglalat);
+  ASSERT_LT(foglalatUt.size(), sizeof cim.sun_path);
+  std::copy(foglalatUt.begin(), foglalatUt.end(), cim.sun_path);
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&cim), sizeof cim), 0);
+  ASSERT_EQ(os::MakeDir(mappa), 0);
+  for (const std::string& ut : {cso, foglalat, mappa}) {
+    SCOPED_TRACE(ut);
+    ui::headless::Reset();
+    ui::headless::QueueYes();  // Biztosan ezt szeretné?
+    ui::headless::QueueFile(ut);
+    ::alarm(30);
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Click(f.EmailbolGomb);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    ::alarm(0);
+    const auto uz = ui::headless::Messages();
+    ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+    EXPECT_EQ(uz[0], "A(z) \"" + ut + "\" nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés: "
+                     "nem olvasom be.\nA cég adatai nem változtak.");
+    EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+    EXPECT_TRUE(BiztonsagiCsomagok().empty());
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+  ::close(s);
 }

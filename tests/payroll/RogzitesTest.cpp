@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,6 +25,7 @@
 #include "payroll/engine/Rogzites.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 
 namespace {
@@ -336,6 +338,50 @@ TEST_F(Rogzites, AFileRemovedOrReplacedBetweenRecordingsIsWrittenAtItsName) {
     EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3)).at(e.kotottHely).hanyadik, e.hanyadik);
     EXPECT_FALSE(FuggoValtozasVan(CegUtvonal()));
     EXPECT_TRUE(kit::Exists(naplo));
+  }
+}
+
+// A month file that is a link to a file elsewhere (anyone who may write into the shared folder can
+// make one) is refused naming it: the recording writes nothing through it, and neither the file
+// outside nor any file of the company changes.
+TEST_F(Rogzites, AMonthFileThatIsALinkElsewhereIsRefusedAndNothingIsWrittenThroughIt) {
+  tetelek = {Tetel("1101", 300000), Tetel("2111", 30000)};
+  const std::string kint = root + "/kint";
+  ASSERT_TRUE(std::filesystem::create_directory(kint));
+  const auto elotte = Pillanatkep();
+  const std::vector<std::vector<std::string>> esetek = {
+      {BERJutvonal(3)}, {BERDutvonal(3)}, {HMIDutvonal(3)}, {BERJutvonal(3), BERDutvonal(3), HMIDutvonal(3)}};
+  for (const auto& linkek : esetek) {
+    SCOPED_TRACE(testing::PrintToString(linkek));
+    for (const auto& [ut, b] : elotte) {
+      std::filesystem::remove(platform::Cp1250ToUtf8(ut));
+      kit::WriteBytes(ut, b);
+    }
+    MegtartottAdatokElengedese();
+    std::map<std::string, std::vector<uint8_t>> kintiek;
+    for (const std::string& ut : linkek) {
+      const std::string masik = kint + "/" + platform::os::BaseName(ut);
+      kit::WriteBytes(masik, kit::ReadBytes(ut));
+      kintiek[masik] = kit::ReadBytes(masik);
+      std::filesystem::remove(platform::Cp1250ToUtf8(ut));
+      std::filesystem::create_symlink(platform::Cp1250ToUtf8(masik), platform::Cp1250ToUtf8(ut));
+    }
+    SzamfejtesKornyezet sz = k;
+    try {
+      SzamfejtesRogzitese(sz, tetelek);
+      ADD_FAILURE() << "recorded through a link";
+    } catch (const IoError& e) {
+      EXPECT_NE(std::string(e.what()).find("hivatkozás (link)"), std::string::npos) << e.what();
+      EXPECT_TRUE(std::count(linkek.begin(), linkek.end(), e.Path())) << e.what();
+    }
+    for (const auto& [masik, b] : kintiek) EXPECT_EQ(kit::ReadBytes(masik), b) << masik;
+    for (const auto& [ut, b] : elotte) {
+      if (std::count(linkek.begin(), linkek.end(), ut)) {
+        EXPECT_TRUE(std::filesystem::is_symlink(platform::Cp1250ToUtf8(ut))) << ut;
+        continue;
+      }
+      EXPECT_EQ(kit::ReadBytes(ut), b) << ut;
+    }
   }
 }
 

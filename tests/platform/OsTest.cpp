@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 
 namespace os = platform::os;
@@ -27,6 +31,54 @@ class ResolverTest : public ::testing::Test {
   void Kulso(const std::string& name) { ::close(::open((dir + "/" + name).c_str(), O_CREAT | O_WRONLY, 0644)); }
   std::string dir;
 };
+
+// A link in a file's place is never followed, whatever the opening: the file it leads to is
+// neither read nor written, truncated or created, and the opening says it met a link. A link that
+// only leads round in a circle stays the path that cannot be looked at. A socket is no file to read.
+TEST_F(ResolverTest, ALinkInAFilesPlaceIsNeverFollowed) {
+  const std::string kint = dir + "/kint.txt", link = dir + "/BERJ04.DTA", ures = dir + "/BERD04.DTA";
+  const std::string tartalom = "a file of its own";
+  {
+    std::FILE* f = std::fopen(kint.c_str(), "wb");
+    std::fwrite(tartalom.data(), 1, tartalom.size(), f);
+    std::fclose(f);
+  }
+  std::filesystem::create_symlink(kint, link);
+  std::filesystem::create_symlink(dir + "/sehol.txt", ures);
+  const char bajt = 'x';
+  struct Eset {
+    const char* mi;
+    std::function<int(const std::string&)> hivas;
+  } esetek[] = {
+      {"open for reading", [](const std::string& ut) { int fd = -1; return os::Open(ut, false, fd); }},
+      {"open for writing", [](const std::string& ut) { int fd = -1; return os::Open(ut, true, fd); }},
+      {"create", [](const std::string& ut) { int fd = -1; return os::Create(ut, fd); }},
+      {"open always", [](const std::string& ut) { int fd = -1; return os::OpenAlways(ut, fd); }},
+      {"append", [&](const std::string& ut) { return os::AppendToFile(ut, &bajt, 1); }},
+      {"append at a boundary", [&](const std::string& ut) { return os::AppendAtBoundary(ut, &bajt, 1, 1); }},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    EXPECT_EQ(e.hivas(link), os::kHivatkozas);
+    EXPECT_EQ(e.hivas(dir + "/berj04.dta"), os::kHivatkozas) << "in other letters";
+    EXPECT_EQ(e.hivas(ures), os::kHivatkozas) << "a link to nothing";
+    EXPECT_EQ(std::filesystem::file_size(kint), tartalom.size());
+    EXPECT_FALSE(std::filesystem::exists(dir + "/sehol.txt"));
+  }
+  const std::string kor = dir + "/kor.dta";
+  std::filesystem::create_symlink("kor.dta", kor);
+  int fd = -1;
+  EXPECT_EQ(os::Open(kor, false, fd), ELOOP);
+
+  const std::string foglalat = dir + "/foglalat";
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un cim{};
+  cim.sun_family = AF_UNIX;
+  std::copy(foglalat.begin(), foglalat.end(), cim.sun_path);
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&cim), sizeof cim), 0);
+  EXPECT_EQ(os::Open(foglalat, false, fd), os::kNemKozonsegesFajl);
+  ::close(s);
+}
 
 TEST_F(ResolverTest, CreatingManyFilesInOneFolderReadsItOnce) {
   Kulso("meglevo.dta");

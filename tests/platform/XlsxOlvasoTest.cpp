@@ -358,6 +358,8 @@ TEST_F(XlsxOlvasoTest, CellsPastTheStringsAndRowsPastTheLastAreRefusedNamingThem
       {"a string index one past the table",
        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row><row r=\"2\"><c r=\"B2\" t=\"s\"><v>2</v></c></row>",
        elo + "a(z) B2 cella a szövegtábla 2. elemére hivatkozik, de a táblában csak 2 szöveg van (0-tól számozva)."},
+      {"a string index with a letter after its digits", "<row r=\"3\"><c r=\"A3\" t=\"s\"><v>1x</v></c></row>",
+       elo + "a(z) A3 cella a szövegtábla 1x. elemére hivatkozik, de a táblában csak 2 szöveg van (0-tól számozva)."},
       {"a string index past every integer", "<row r=\"7\"><c r=\"C7\" t=\"s\"><v>99999999999999999999</v></c></row>",
        elo + "a(z) C7 cella a szövegtábla 99999999999999999999. elemére hivatkozik, de a táblában csak 2 szöveg van (0-tól számozva)."},
       {"a row number past the integers", "<row r=\"2147483648\"><c t=\"s\"><v>0</v></c></row>",
