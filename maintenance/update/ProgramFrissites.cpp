@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/company/HasznalatiNaplo.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -448,10 +449,10 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
       SzetPakol(csomag, ProgramKonyvtar, ck);
     }
     const std::string adatlap = PFajl("ADATLAP" + AdatEv + ".DTA");
-    if (FajlLetezik(adatlap)) {
-      bool ok = false;
-      FileMasolas(adatlap, PFajl("ADATLAP" + AdatEv + ".DEF"), ok, false);
-    }
+    // The new program with the old sheet definitions would print the new rows under old codes:
+    // a copy that failed (told by the copy) stops before the installation is offered.
+    if (FajlLetezik(adatlap) && !FileMasolas(adatlap, PFajl("ADATLAP" + AdatEv + ".DEF"), true))
+      throw OperationCancelled();
     Allapot(k, "Nyomja meg a \"Telepítés\" gombot!");
     HibaszamTorles();
   } else if (e.hiba) {
