@@ -213,8 +213,10 @@ namespace {
 
 // The refresh behind every local copy. True when the copy holds the whole file; false when there
 // is nothing to copy: P and W are one folder, or the file (or its folder) is not there, which
-// leaves an empty copy. Anything else ends the work (MasolatNemKeszult).
-bool LocalisFrissites(const std::string& s1) {
+// leaves an empty copy; or, for a reader that reads the file itself when there is no copy
+// (`forrasOlvashato`), the local folder was not made. Anything else ends the work
+// (MasolatNemKeszult).
+bool LocalisFrissites(const std::string& s1, bool forrasOlvashato) {
   if (platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar)) return false;
   const std::string cel = HelyiMasolat(s1);
   // The old copy is kept until it has been compared with the source; a refresh that stops
@@ -239,6 +241,7 @@ bool LocalisFrissites(const std::string& s1) {
     }
   }
   if (!KonyvtarEllenorzes(cel, true)) {
+    if (forrasOlvashato) return false;
     // Refused or impossible: without its folder there is no copy, and nothing may read one.
     ui::ShowMessage("A(z) \"" + s1 + "\" fájl helyi másolata nem készült el, ezért a munka leállt.");
     throw OperationCancelled();
@@ -259,9 +262,9 @@ bool LocalisFrissites(const std::string& s1) {
 
 }  // namespace
 
-void FileHelyire(const std::string& s1) { LocalisFrissites(s1); }
+void FileHelyire(const std::string& s1) { LocalisFrissites(s1, false); }
 
-void HelyiMasolatKell(const std::string& s1) { LocalisFrissites(s1); }
+void HelyiMasolatKell(const std::string& s1) { LocalisFrissites(s1, false); }
 
 void HianyzoTabla(const std::string& ut) {
   std::string uzenet = "A(z) \"" + ut + "\" fájl hiányzik vagy üres, ezért a munka leállt: semmi nem készült el.";
@@ -273,7 +276,7 @@ void HianyzoTabla(const std::string& ut) {
   throw OperationCancelled();
 }
 
-std::string FrissHelyiMasolat(const std::string& s1) { return LocalisFrissites(s1) ? HelyiMasolat(s1) : s1; }
+std::string FrissHelyiMasolat(const std::string& s1) { return LocalisFrissites(s1, true) ? HelyiMasolat(s1) : s1; }
 
 bool FileMasolas(const std::string& s1, const std::string& s2, bool vankijelzes) {
   if (platform::SameTextNoCase(s1, s2)) return false;
