@@ -70,6 +70,36 @@ void NemTalalomAMunkaKonyvtart(std::string mappa, const std::string& mutato, int
 }
 
 // Opens a one-integer file of P, creating it holding `kezdo` when missing.
+// Whether the folder holds an entry of that name in any letter case, a link to nowhere included:
+// such a name is no pointer file missing. A folder that cannot be listed cannot tell, and counts
+// as holding it.
+bool BejegyzesVan(const std::string& ut) {
+  std::vector<std::string> nevek;
+  if (os::ListDirChecked(os::DirName(ut), nevek)) return true;
+  const std::string nev = os::BaseName(ut);
+  for (const std::string& n : nevek)
+    if (platform::SameTextNoCase(n, nev)) return true;
+  return false;
+}
+
+// The pointer file is there but cannot be read. Written over with the program folder, it would
+// move this workstation off the shared data for good: the start stops, and the file stays as it is.
+std::string MunkadirHiba(const std::string& munkadir, int code) {
+  const std::string eleje = "A munka könyvtárt megadó \"" + munkadir + "\" ";
+  const std::string vege = " A fájlt nem írtam felül, a program nem indul el. Javítsa vagy törölje, és indítsa újra a "
+                           "programot: ha nincs ilyen fájl, a program létrehozza a szokásos tartalommal.";
+  if (code == IoCodeFromErrno(os::kNemKozonsegesFajl))
+    return eleje + "nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés, így nem olvasom be." + vege;
+  if (os::DirExists(munkadir)) return eleje + "nem fájl, hanem mappa, így nem olvasom be." + vege;
+  if (code == iocode::FileNotFound)
+    return eleje + "nem létező helyre mutató hivatkozás, így nem olvasom be, és a célját sem hozom létre." + vege;
+  if (code == iocode::SerultFajl)
+    return eleje + "fájl sérült: első sora hosszabb 64 KB-nál, így nem olvasom be." + vege;
+  return "Hiba olvasáskor \"" + munkadir + "\" (I/O error " + std::to_string(code) + ": " + IoCodeText(code) +
+         ")\nA munka könyvtárt megadó fájl nem olvasható." + vege +
+         " Ha a hiba elmúlik (például a lemez vagy a hálózat újra elérhető), elég újraindítani.";
+}
+
 void EgeszFajlNyitas(RecordFile& f, int32_t kezdo) {
   OpenOrCreate(f, IOEredmeny, [&](RecordFile& uj) {
     uint8_t b[4];
@@ -122,11 +152,10 @@ void MunkadirBeolvas(bool& vegzett) {
 
   const std::string munkadir = PFajl("MUNKADIR.TXT");
   std::string sor;
-  // A pointer file that is there but is no file (a named pipe) is told, never written over.
-  if (const int code = ElsoSorOlvasas(munkadir, sor); code == IoCodeFromErrno(os::kNemKozonsegesFajl)) {
-    ui::ShowMessage("A munka könyvtárt megadó \"" + munkadir + "\" nem közönséges fájl, hanem cső (FIFO), eszköz vagy "
-                    "más különleges bejegyzés, így nem olvasom be. Törölje, és indítsa újra a programot: a program "
-                    "létrehozza a szokásos tartalommal.");
+  // Only a pointer file that is not there is made; one that is there but cannot be read is told,
+  // never written over.
+  if (const int code = ElsoSorOlvasas(munkadir, sor); code != 0 && (code != iocode::FileNotFound || BejegyzesVan(munkadir))) {
+    ui::ShowMessage(MunkadirHiba(munkadir, code));
     ProgramVege();
     return;
   } else if (code != 0) {
@@ -197,9 +226,7 @@ bool SzallitottFajlokBiztositasa() {
     // the program folder's copy takes its place.
     const int64_t pMeret = kulon ? MeretHaVan(PFajl(nev)) : -1;
     if (pMeret > 0 || (pMeret == 0 && wMeret < 0)) {
-      bool ok = false;
-      FileMasolas(PFajl(nev), w, ok, false);
-      if (!ok) hianyzik.push_back(nev);
+      if (!FileMasolas(PFajl(nev), w, false)) hianyzik.push_back(nev);
       continue;
     }
     if (wMeret < 0 || nev == katalogus) hianyzik.push_back(nev);

@@ -103,8 +103,9 @@ void RegiFajlAtvetele(const std::string& cel, const std::vector<std::string>& fo
   if (FajlLetezik(cel)) return;
   const std::string forras = RegiFajlForras(forrasok, f, nyitas);
   if (forras.empty()) return;
-  bool ok = false;
-  FileMasolas(forras, cel, ok, true);
+  // Not carried, the file would be made empty by its opener and the older data never taken
+  // again: the opening stops here (the copy has told which file), and the next one tries again.
+  if (!FileMasolas(forras, cel, true)) throw OperationCancelled();
 }
 
 // Allowance periods that cover exactly the whole previous year are carried to this year.

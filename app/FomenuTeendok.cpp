@@ -73,8 +73,7 @@ void HaviFajlokElokeszitese(const std::string& elotag) {
     f->Assign(fajl);
     nyitas();
     f->Close();
-    bool ok = false;
-    FileHelyire(fajl, ok, false);
+    FileHelyire(fajl);
   }
   if (f == &JOGCfile) f->Assign(eredeti);
 }

@@ -313,8 +313,7 @@ void FoglNaptarHonapokElokeszitese() {
     HMIDfile.Assign(HMIDutvonal(ho));
     HMIDnyitas();
     HMIDfile.Close();
-    bool ok = false;
-    FileHelyire(HMIDutvonal(ho), ok, false);
+    FileHelyire(HMIDutvonal(ho));
   }
 }
 

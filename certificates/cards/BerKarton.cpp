@@ -421,8 +421,7 @@ void BerKartonokIrasa(const std::vector<JVtype>& jogviszonyok, const std::string
 }
 
 void TobbKartonNyomtatas(const std::vector<JVtype>& jogviszonyok, const std::string& kelte) {
-  bool ok = false;
-  for (const char* f : {"DOLGOZOK.DTA", "JOGVISZ.DTA", "DOLGNYP.DTA"}) FileHelyire(EvFajl(f), ok, false);
+  for (const char* f : {"DOLGOZOK.DTA", "JOGVISZ.DTA", "DOLGNYP.DTA"}) FileHelyire(EvFajl(f));
   HaviFajlokLetrehozasa();
   NyomtatasKezdes();
   elforgatas = true;

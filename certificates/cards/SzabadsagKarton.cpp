@@ -195,8 +195,7 @@ void SzabKartonokIrasa(const std::vector<JVtype>& jogviszonyok, const std::funct
 }
 
 void TobbSzabKartonNyomtatas(const std::vector<JVtype>& jogviszonyok) {
-  bool ok = false;
-  for (const char* f : {"DOLGOZOK.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA"}) FileHelyire(EvFajl(f), ok, false);
+  for (const char* f : {"DOLGOZOK.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA"}) FileHelyire(EvFajl(f));
   HaviFajlokLetrehozasa();
   elforgatas = false;
   NyomtatasKezdes();

@@ -74,8 +74,7 @@ void HaviFajlokLetrehozasa() {
       f.f.Assign(ut);
       f.nyitas();
       f.f.Close();
-      bool ok = false;
-      FileHelyire(ut, ok, false);
+      FileHelyire(ut);
     }
   }
   JOGCfile.Assign(tetelek);

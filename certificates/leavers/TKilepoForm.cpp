@@ -47,8 +47,7 @@ std::string ElozoEvJogviszonyok() {
 }
 
 void Frissites(const std::string& fajl) {
-  bool ok = false;
-  FileHelyire(fajl, ok, false);
+  FileHelyire(fajl);
 }
 
 bool Osszevonhato(const JVtype& jv, const JVtype& masik) {

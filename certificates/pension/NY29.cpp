@@ -118,8 +118,7 @@ void Nyilatkozat(const Szemely& sz) {
 void NY29(const Szemely& sz) { Urlap<Szemely>({Nyilatkozat}).Peldany(sz); }
 
 void TobbNY29Nyomtatas(const std::vector<JVtype>& jogviszonyok) {
-  bool ok = false;
-  FileHelyire(EvFajl("JOGVISZ.DTA"), ok, false);
+  FileHelyire(EvFajl("JOGVISZ.DTA"));
   std::vector<DOLGOZOKtype> dolgozok;
   if (const std::string ut = FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")); FajlLetezik(ut))
     dolgozok = ReadAllRecords<DOLGOZOKtype>(ut);

@@ -247,8 +247,7 @@ NYENYIadatok NYENYIev::Adatok(const Szemely& sz, const std::string& kelte) const
 }
 
 void TobbNYENYInyomtatas(const std::vector<JVtype>& jogviszonyok, const std::string& kelte) {
-  bool ok = false;
-  for (const char* f : {"DOLGOZOK.DTA", "JOGVISZ.DTA", "DOLGNYP.DTA", "JOGVMUNK.DTA"}) FileHelyire(EvFajl(f), ok, false);
+  for (const char* f : {"DOLGOZOK.DTA", "JOGVISZ.DTA", "DOLGNYP.DTA", "JOGVMUNK.DTA"}) FileHelyire(EvFajl(f));
   HaviFajlokLetrehozasa();
   std::vector<DOLGOZOKtype> dolgozok;
   if (const std::string ut = FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")); FajlLetezik(ut))

@@ -46,9 +46,8 @@ struct JarulekEv {
   KilepoEv ev;
 };
 KilepoEv JarulekEvBetoltese(const std::set<int32_t>& kik) {
-  bool ok = false;
-  for (const char* f : {"DOLGNYP.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA", "DOLGEGP.DTA"}) FileHelyire(EvFajl(f), ok, false);
-  FileHelyire(EvFajl("ADATLAP" + AdatEv + ".DTA"), ok, false);
+  for (const char* f : {"DOLGNYP.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA", "DOLGEGP.DTA"}) FileHelyire(EvFajl(f));
+  FileHelyire(EvFajl("ADATLAP" + AdatEv + ".DTA"));
   // The months are read from fresh local copies; a month nobody calculated has no file and no
   // results, and none is made for it.
   const KilepoReszek reszek{.eredmenyek = true, .munkaido = false, .letiltasok = false, .tetelek = true};
@@ -207,8 +206,7 @@ std::vector<Ertek> JvHaviOsszegek(std::vector<Ertek> v, const std::array<double,
 }  // namespace
 
 void RSZlapokIrasa(const std::vector<JVtype>& jogviszonyok) {
-  bool ok = false;
-  for (const char* f : {"DOLGNYP.DTA", "JOGVISZ.DTA"}) FileHelyire(EvFajl(f), ok, false);
+  for (const char* f : {"DOLGNYP.DTA", "JOGVISZ.DTA"}) FileHelyire(EvFajl(f));
   const std::vector<RSZsor> sorok = RSZosszesites(jogviszonyok);
 
   const std::vector<Oszlop> oszlopok = RSZoszlopok();

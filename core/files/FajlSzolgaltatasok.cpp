@@ -1,5 +1,5 @@
-#include "core/files/ValtozasNaplo.h"
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/ValtozasNaplo.h"
 
 #include <cctype>
 #include <cerrno>
@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cmath>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -39,7 +40,7 @@ struct Fd {
 };
 
 // Waits, with the openers' patience, until the source can be opened for reading. Returns the
-// final I/O code (0: it can be opened now; 2: it does not exist).
+// system's last answer (0: it can be opened now; ENOENT: it is not there).
 int ForrasraVar(const std::string& path) {
   const OpenRetryPolicy& t = OpenRetry();
   auto start = std::chrono::steady_clock::now();
@@ -50,12 +51,11 @@ int ForrasraVar(const std::string& path) {
       os::Close(fd);
       return 0;
     }
-    int code = IoCodeFromErrno(err, path);
     // Neither a missing file nor a link or a pipe in its place changes while the copy waits.
-    if (code == iocode::FileNotFound || err == os::kHivatkozas || err == os::kNemKozonsegesFajl) return code;
+    if (err == ENOENT || err == os::kHivatkozas || err == os::kNemKozonsegesFajl) return err;
     if (n >= t.azonnaliProbak) {
       auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-      if (ms >= t.idokorlatMs) return code;
+      if (ms >= t.idokorlatMs) return err;
       std::this_thread::sleep_for(std::chrono::milliseconds(t.szunetMs));
     }
   }
@@ -68,53 +68,51 @@ std::vector<char>& MasoloBuffer() {
   return buffer;
 }
 
-bool BlokkMasolas(int forras, const std::string& cel) {
+// What went wrong in a copy: which file, read or written, and the system's error.
+struct MasolasHiba {
+  bool olvasaskor = false;
+  int err = 0;
+  std::string ut;
+};
+using MasolasEredmeny = std::optional<MasolasHiba>;  // empty: the target holds the whole source
+
+MasolasHiba OlvasasiHiba(int err, const std::string& ut) { return {true, err ? err : EIO, ut}; }
+MasolasHiba IrasiHiba(int err, const std::string& ut) { return {false, err ? err : EIO, ut}; }
+
+MasolasEredmeny BlokkMasolas(int forras, const std::string& forrasUt, const std::string& cel) {
   std::vector<char>& buffer = MasoloBuffer();
   int64_t meret = 0;
-  if (os::Size(forras, meret) != 0) {
-    // An unknown length would copy nothing and call it whole.
-    ui::ShowMessage("Hiba íráskor");
-    return false;
-  }
+  // An unknown length would copy nothing and call it whole.
+  if (int err = os::Size(forras, meret)) return OlvasasiHiba(err, forrasUt);
   FajlCsik(0);
   const std::string munka = cel + ".masol~";
   Fd target;
-  if (os::Create(munka, target.fd) != 0) {
-    ui::ShowMessage("Hiba íráskor");
-    return false;
-  }
+  if (int err = os::Create(munka, target.fd)) return IrasiHiba(err, cel);
   int64_t irva = 0;
-  os::Seek(forras, 0);
-  bool hiba = false;
-  while (irva < meret) {
+  MasolasEredmeny hiba;
+  if (int err = os::Seek(forras, 0)) hiba = OlvasasiHiba(err, forrasUt);
+  while (!hiba && irva < meret) {
     size_t got = 0;
-    if (os::Read(forras, buffer.data(), buffer.size(), got) != 0 || got == 0) {
-      hiba = true;
+    if (int err = os::Read(forras, buffer.data(), buffer.size(), got); err || got == 0) {
+      // A file that ends before its length is a read that failed, not a shorter file.
+      hiba = OlvasasiHiba(err, forrasUt);
       break;
     }
     size_t put = 0;
     int err = os::Write(target.fd, buffer.data(), got, put);
     irva += static_cast<int64_t>(put);
     if (meret > 0) FajlCsik(static_cast<int>(std::lround(static_cast<double>(irva) / static_cast<double>(meret) * 100.0)));
-    if (err || put < got) {
-      hiba = true;
-      break;
-    }
+    if (err || put < got) hiba = IrasiHiba(err ? err : ENOSPC, cel);
   }
   int closeErr = os::Close(target.fd);
   target.fd = -1;
-  if (hiba || closeErr || irva != meret) {
-    // A truncated copy is a failed copy: nothing partial is left behind.
-    os::RemoveFile(munka);
-    ui::ShowMessage("Hiba íráskor");
-    return false;
+  if (!hiba && closeErr) hiba = IrasiHiba(closeErr, cel);
+  if (!hiba) {
+    if (int err = os::RenameFile(munka, cel)) hiba = IrasiHiba(err, cel);
   }
-  if (os::RenameFile(munka, cel) != 0) {
-    os::RemoveFile(munka);
-    ui::ShowMessage("Hiba íráskor");
-    return false;
-  }
-  return true;
+  // A truncated copy is a failed copy: nothing partial is left behind.
+  if (hiba) os::RemoveFile(munka);
+  return hiba;
 }
 
 // Refreshes a local copy from the open source. A copy that already holds the source's bytes
@@ -122,8 +120,8 @@ bool BlokkMasolas(int forras, const std::string& cel) {
 // and its copy instead of rewriting the copy. Times and sizes are never believed on their own: another
 // workstation may rewrite a file with the same length within one timestamp tick, so the bytes
 // decide. Anything short of a whole, equal comparison falls back to the full copy beside and
-// renamed in, which gives the copy's own results and messages.
-bool MasolatFrissites(int forras, const std::string& cel) {
+// renamed in, whose own reads of the source decide whether the source can be read at all.
+MasolasEredmeny MasolatFrissites(int forras, const std::string& forrasUt, const std::string& cel) {
   static std::vector<char> masolatbol(kBlokk);
   std::vector<char>& buffer = MasoloBuffer();
   int64_t meret = 0;
@@ -131,20 +129,38 @@ bool MasolatFrissites(int forras, const std::string& cel) {
   int64_t regiMeret = -1;
   if (os::Size(forras, meret) != 0 || os::Open(cel, false, regi.fd) != 0 || os::Size(regi.fd, regiMeret) != 0 ||
       regiMeret != meret || os::Seek(forras, 0) != 0)
-    return BlokkMasolas(forras, cel);
+    return BlokkMasolas(forras, forrasUt, cel);
   FajlCsik(0);
   int64_t osszevetve = 0;
   while (osszevetve < meret) {
     size_t got = 0;
-    if (os::Read(forras, buffer.data(), buffer.size(), got) != 0 || got == 0) return BlokkMasolas(forras, cel);
+    if (os::Read(forras, buffer.data(), buffer.size(), got) != 0 || got == 0)
+      return BlokkMasolas(forras, forrasUt, cel);
     size_t megvan = 0;
     if (os::Read(regi.fd, masolatbol.data(), got, megvan) != 0 || megvan != got ||
         std::memcmp(buffer.data(), masolatbol.data(), got) != 0)
-      return BlokkMasolas(forras, cel);
+      return BlokkMasolas(forras, forrasUt, cel);
     osszevetve += static_cast<int64_t>(got);
     FajlCsik(static_cast<int>(std::lround(static_cast<double>(osszevetve) / static_cast<double>(meret) * 100.0)));
   }
-  return true;
+  return std::nullopt;
+}
+
+std::string HibaSzoveg(const MasolasHiba& h) {
+  return std::string(h.olvasaskor ? "Hiba olvasáskor" : "Hiba íráskor") + " \"" + h.ut + "\" (I/O error " +
+         std::to_string(IoCodeFromErrno(h.err, h.ut)) + ")";
+}
+
+// The local copy of `s1` could not be made. Whatever read it would take an empty or an old file
+// for the company's data (a month without its leave, a sheet of zeros stored back), so the work
+// ends here, before it has read or written anything, and the user learns which file failed.
+[[noreturn]] void MasolatNemKeszult(const std::string& s1, const MasolasHiba& h) {
+  std::string uzenet = HibaSzoveg(h) + ".\n";
+  if (!h.olvasaskor) uzenet += "A(z) \"" + s1 + "\" fájl ";
+  else uzenet += "A fájl ";
+  uzenet += "helyi másolata nem készült el, ezért a munka leállt.";
+  ui::ShowMessage(uzenet);
+  throw OperationCancelled();
 }
 
 }  // namespace
@@ -196,54 +212,63 @@ bool WindowsMappa(const std::string& mappa) {
   return meghajto || (mappa.find('\\') != std::string::npos && mappa.find('/') == std::string::npos);
 }
 
-void FileHelyire(const std::string& s1, bool& ok, bool vankijelzes) {
-  ok = false;
-  if (platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar)) return;
-  if (!KonyvtarEllenorzes(s1, false)) return;
+namespace {
+
+// The refresh behind every local copy. True when the copy holds the whole file; false when there
+// is nothing to copy: P and W are one folder, or the file (or its folder) is not there, which
+// leaves an empty copy; or, for a reader that reads the file itself when there is no copy
+// (`forrasOlvashato`), the local folder was not made. Anything else ends the work
+// (MasolatNemKeszult).
+bool LocalisFrissites(const std::string& s1, bool forrasOlvashato) {
+  if (platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar)) return false;
+  const std::string cel = HelyiMasolat(s1);
+  // The old copy is kept until it has been compared with the source; a refresh that stops
+  // short empties it, so that even a reader that never asked for this refresh takes no earlier
+  // run's copy for the file. A missing local folder makes this fail quietly.
+  auto uresMasolat = [&cel] {
+    Fd ures;
+    os::Create(cel, ures.fd);
+  };
+  if (!KonyvtarEllenorzes(s1, false)) {
+    uresMasolat();
+    return false;
+  }
   // Another workstation records under the exclusive lock: held shared, the file keeps its length
   // while it is copied, and the copy holds whole changes, never a calculation half appended nor
   // one a stopped workstation left committed and half written.
   EgeszValtozasokPillanata pillanat(LockFolderFor(s1));
   Feladat(s1);
-  const std::string cel = HelyiMasolat(s1);
-  // The old copy is kept until it has been compared with the source; a refresh that stops
-  // short empties it instead, so no reader takes an earlier run's copy for the file. A missing
-  // local folder makes this fail quietly and is dealt with below.
-  auto uresMasolat = [&cel] {
-    Fd ures;
-    os::Create(cel, ures.fd);
-  };
   if (os::FileExists(s1)) {
-    int code = ForrasraVar(s1);
-    if (code != 0 && code != iocode::FileNotFound) {
+    if (int err = ForrasraVar(s1); err && err != ENOENT) {
       uresMasolat();
-      ui::ShowMessage("Nem tudom megnyitni a forrás fájlt \"" + s1 + "\"");
-      return;
+      MasolatNemKeszult(s1, OlvasasiHiba(err, s1));
     }
   }
-  if (!KonyvtarEllenorzes(cel, true)) return;
-  Fd forras;
-  if (os::Open(s1, false, forras.fd) != 0) {
-    if (vankijelzes) ui::ShowMessage("Nem tudom megnyitni a forrás fájlt \"" + s1 + "\"");
-    // The local copy is an empty file: readers see no records.
-    uresMasolat();
-    return;
+  if (!KonyvtarEllenorzes(cel, true)) {
+    if (forrasOlvashato) return false;
+    // Refused or impossible: without its folder there is no copy, and nothing may read one.
+    ui::ShowMessage("A(z) \"" + s1 + "\" fájl helyi másolata nem készült el, ezért a munka leállt.");
+    throw OperationCancelled();
   }
-  ok = MasolatFrissites(forras.fd, cel);
-  if (!ok) uresMasolat();
+  Fd forras;
+  if (int err = os::Open(s1, false, forras.fd)) {
+    uresMasolat();
+    // Only a file that is not there reads as no records; one that cannot be opened stops.
+    if (err == ENOENT) return false;
+    MasolatNemKeszult(s1, OlvasasiHiba(err, s1));
+  }
+  if (const MasolasEredmeny hiba = MasolatFrissites(forras.fd, s1, cel)) {
+    uresMasolat();
+    MasolatNemKeszult(s1, *hiba);
+  }
+  return true;
 }
 
-void HelyiMasolatKell(const std::string& s1) {
-  bool ok = false;
-  FileHelyire(s1, ok, false);
-  if (ok || platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar)) return;
-  // A source that cannot even be looked for is no missing file: the run stops as for a failed copy.
-  int64_t meret = 0;
-  if (os::FileSize(s1, meret) == ENOENT) return;
-  ui::ShowMessage("Nem sikerült frissíteni a(z) \"" + s1 +
-                  "\" fájl helyi másolatát, ezért a munka leállt: semmi nem készült el.");
-  throw OperationCancelled();
-}
+}  // namespace
+
+void FileHelyire(const std::string& s1) { LocalisFrissites(s1, false); }
+
+void HelyiMasolatKell(const std::string& s1) { LocalisFrissites(s1, false); }
 
 void HianyzoTabla(const std::string& ut) {
   std::string uzenet = "A(z) \"" + ut + "\" fájl hiányzik vagy üres, ezért a munka leállt: semmi nem készült el.";
@@ -255,19 +280,16 @@ void HianyzoTabla(const std::string& ut) {
   throw OperationCancelled();
 }
 
-std::string FrissHelyiMasolat(const std::string& s1) {
-  bool ok = false;
-  FileHelyire(s1, ok, false);
-  return ok ? HelyiMasolat(s1) : s1;
-}
+std::string FrissHelyiMasolat(const std::string& s1) { return LocalisFrissites(s1, true) ? HelyiMasolat(s1) : s1; }
 
-void FileMasolas(const std::string& s1, const std::string& s2, bool& ok, bool vankijelzes) {
-  ok = false;
-  if (platform::SameTextNoCase(s1, s2)) return;
+bool FileMasolas(const std::string& s1, const std::string& s2, bool vankijelzes) {
+  if (platform::SameTextNoCase(s1, s2)) return false;
   Fd forras;
-  if (os::Open(s1, false, forras.fd) != 0) {
-    if (vankijelzes) ui::ShowMessage("Hiba olvasáskor \"" + s1 + "\"");
-    return;
+  if (int err = os::Open(s1, false, forras.fd)) {
+    if (vankijelzes) ui::ShowMessage(HibaSzoveg(OlvasasiHiba(err, s1)));
+    return false;
   }
-  ok = BlokkMasolas(forras.fd, s2);
+  const MasolasEredmeny hiba = BlokkMasolas(forras.fd, s1, s2);
+  if (hiba) ui::ShowMessage(HibaSzoveg(*hiba));
+  return !hiba;
 }

@@ -25,18 +25,20 @@ std::string JavasoltMappa(const std::string& nev);
 // from a Windows installation, naming no folder of this computer.
 bool WindowsMappa(const std::string& mappa);
 
-// Refreshes the local copy under P of the working-folder file `s1`. `ok` is true when the
-// local copy holds the whole file. Nothing is copied when P and W are the same folder. The copy
-// is taken under the shared lock of the file's company, so no change of another workstation lands
-// in it halfway; a run that reads several files holds a `SharedLock` over all of its copies to
-// read them as of one moment.
-void FileHelyire(const std::string& s1, bool& ok, bool vankijelzes);
-// Refreshes the local copy of `s1` for a run that reads only the copy: when a file that exists
-// could not be copied, the user is told which and the run ends (OperationCancelled) before it
-// writes anything, rather than reading an empty copy, or the last run's, as the file.
+// Refreshes the local copy under P of the working-folder file `s1`, for a run that reads the
+// copy. Nothing is copied when P and W are the same folder; a file that is not there leaves an
+// empty copy (no records yet). A file that is there but could not be copied whole is never left
+// for a reader to take for an empty one: the user is told which file failed and whether reading
+// it or writing its copy did, and the work ends (OperationCancelled) before it reads or writes
+// anything. The copy is taken under the shared lock of the file's company, so no change of another
+// workstation lands in it halfway; a run that reads several files holds a `SharedLock` over all
+// of its copies to read them as of one moment.
+void FileHelyire(const std::string& s1);
+// The same refresh, named where a run reads only copies.
 void HelyiMasolatKell(const std::string& s1);
 // The path a report reads the working-folder file `s1` from: its local copy, refreshed, or the
-// file itself when there is no copy (P and W are one folder, or the copy could not be made).
+// file itself when there is no copy (P and W are one folder, or the file is not there). A copy
+// that could not be made ends the work as `FileHelyire` says.
 std::string FrissHelyiMasolat(const std::string& s1);
 
 // A table a piece of work cannot be done without (a wage table, the wage-item catalogue, the
@@ -52,6 +54,8 @@ std::vector<R> KotelezoTabla(const std::string& ut) {
   return v;
 }
 
-// Copies `s1` to `s2` in blocks; `ok` is true only when every byte arrived. A failed write
-// leaves no partial target behind (an existing target stays as it was).
-void FileMasolas(const std::string& s1, const std::string& s2, bool& ok, bool vankijelzes);
+// Copies `s1` to `s2` in blocks; true only when every byte arrived. A failed read or write leaves
+// no partial target behind (an existing target stays as it was) and is shown naming the file that
+// failed; a source that cannot be opened is shown with `vankijelzes`. The answer must be looked
+// at: a copy taken for made leaves its target missing or old.
+[[nodiscard]] bool FileMasolas(const std::string& s1, const std::string& s2, bool vankijelzes);

@@ -20,6 +20,8 @@ constexpr int DriveOrPathMissing = 21;
 constexpr int SharingViolation = 32;
 constexpr int ReadFault = 100;
 constexpr int WriteFault = 101;
+// A file that holds a line or a label is far longer than any could be: damaged, not read.
+constexpr int SerultFajl = 152;
 }  // namespace iocode
 
 class IoError : public std::runtime_error {

@@ -71,7 +71,7 @@ void FileFrissites(const std::string& forrasnev, bool& ok, bool mindenkeppFeluli
     return;
   }
   if (!mindenkeppFelulir && celVan && !(forras > cel)) return;
-  FileMasolas(forrasnev, celnev, ok, true);
+  ok = FileMasolas(forrasnev, celnev, true);
   if (!ok)
     ui::ShowMessage("Nem tudom másolni \"" + forrasnev + "\" fájlt a \"" + celnev + "\" helyre!");
 }

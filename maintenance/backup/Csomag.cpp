@@ -952,4 +952,4 @@ void CsomagbaIras(const std::string& mibe, int64_t hol, std::string_view bajtok)
   if (err) throw IoError(IoCodeFromErrno(err, mibe), mibe, os::Op::Close);
 }
 
-void FajlMasolBlokk(const std::string& forras, const std::string& cel, bool& ok) { FileMasolas(forras, cel, ok, false); }
+void FajlMasolBlokk(const std::string& forras, const std::string& cel, bool& ok) { ok = FileMasolas(forras, cel, false); }

@@ -10,6 +10,7 @@
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/Rekordok.h"
+#include "core/files/SzovegFajl.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
@@ -62,26 +63,6 @@ int Iras(const std::string& ut, const std::string& tartalom) {
   if (err == 0 && kiirt != tartalom.size()) err = ENOSPC;
   const int zar = os::Close(fd);
   return err ? err : zar;
-}
-
-// The contents of a small file; false when it cannot be read.
-bool KotetOlvasas(const std::string& ut, std::string& tartalom) {
-  int fd = -1;
-  if (os::Open(ut, false, fd)) return false;
-  tartalom.clear();
-  char b[4096];
-  bool ok = true;
-  for (;;) {
-    size_t n = 0;
-    if (os::Read(fd, b, sizeof b, n)) {
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    tartalom.append(b, n);
-  }
-  os::Close(fd);
-  return ok;
 }
 
 std::string Negybajt(int32_t v) {
@@ -235,8 +216,9 @@ std::vector<std::string> ProgramTxtSorok() {
 
 std::string MentesKeszult(const std::string& utvonal) {
   static const std::string kJel = "A mentés készült: ";
-  std::string cimke;
-  if (!KotetOlvasas(Mappa(utvonal) + "program.txt", cimke)) return {};
+  const std::optional<std::string> olvasott = CimkeOlvasas(Mappa(utvonal) + "program.txt");
+  if (!olvasott) return {};
+  const std::string& cimke = *olvasott;
   const size_t eleje = cimke.find(kJel);
   if (eleje == std::string::npos) return {};
   const size_t tol = eleje + kJel.size();
@@ -266,9 +248,9 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
   }
   // Asked before anything is written: a backup kept on No keeps its label too. A label that
   // cannot be looked at stops the save rather than pass for a medium without a backup.
-  std::string korabbi;
-  if (FajlLetezik(ut + "ceg_neve.txt") && KotetOlvasas(ut + "ceg_neve.txt", korabbi) &&
-      !k.KerdesNemAlap("Van korábbi mentés a lemezen. A cég: \n" + korabbi + KeszultSor(ut) + "\nFelülírhatom?")) {
+  const std::optional<std::string> korabbi = CimkeOlvasas(ut + "ceg_neve.txt");
+  if (korabbi &&
+      !k.KerdesNemAlap("Van korábbi mentés a lemezen. A cég: \n" + *korabbi + KeszultSor(ut) + "\nFelülírhatom?")) {
     ok = false;
     return;
   }
@@ -372,9 +354,8 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
   };
   k.Sor("--- Betöltés ---");
   if (!hely.lemez && !MentesMappaRendezese(ut, k)) return megszakitva();
-  std::string nev;
-  // A label that cannot be looked at must not pass for none: the question below would be skipped.
-  if (FajlLetezik(ut + "ceg_neve.txt")) KotetOlvasas(ut + "ceg_neve.txt", nev);
+  // A label that cannot be read must not pass for none: the question below would be skipped.
+  const std::string nev = CimkeOlvasas(ut + "ceg_neve.txt").value_or("");
   k.Sor("Cég neve: " + Kozepre(nev, 36));
   // Restoring another company's backup over this one replaces its whole year: worth a question.
   if (!Levag(nev).empty() && Levag(nev) != Levag(PELTArek.nev) &&
@@ -393,8 +374,10 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
     return false;
   }
   int64_t hossz = 0;
-  std::string lenBajtok;
-  const bool lenNyilt = KotetOlvasas(ut + "file_len.dta", lenBajtok);
+  // Only a length file that is not there is asked for; one that cannot be read stops the restore.
+  const std::optional<std::string> lenFajl = CimkeOlvasas(ut + "file_len.dta");
+  const bool lenNyilt = lenFajl.has_value();
+  const std::string lenBajtok = lenFajl.value_or("");
   if (lenNyilt && lenBajtok.size() >= 4) {
     const auto* b = reinterpret_cast<const unsigned char*>(lenBajtok.data());
     hossz = static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (uint32_t{b[3]} << 24));

@@ -4,6 +4,7 @@
 #include "core/company/Kezelok.h"
 #include "core/dialogs/TMailKuldoForm.h"
 #include "core/dialogs/TUtvalasztoForm.h"
+#include "core/files/SzovegFajl.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -141,10 +142,11 @@ void TMForm::RBBlemezClick() { Lemez('B'); }
 
 void TMForm::RBegyebClick() {
   std::string emlekezett;
-  if (FajlVan(MentUtvFajl())) {
-    const std::string s = ReadFilePatiently(MentUtvFajl(), false);
-    emlekezett = Levag(s.substr(0, s.find_first_of("\r\n")));
-  }
+  // The remembered folder is one line; a file that is there but cannot be read, or runs far
+  // past a line, is told rather than taken for no folder remembered.
+  if (const int code = ElsoSorOlvasas(MentUtvFajl(), emlekezett); code && code != iocode::FileNotFound)
+    throw IoError(code, MentUtvFajl());
+  emlekezett = Levag(emlekezett);
   EUtvonal.Text = emlekezett.empty() || WindowsMappa(emlekezett) ? JavasoltMentesMappa() : emlekezett;
   EUtvonal.Enabled = TallozasGomb.Enabled = StaticText2.Enabled = true;
 }
@@ -308,10 +310,8 @@ void TMForm::EmailbolGombClick() {
   // a restore. Each restore makes a new one, so the package chosen is never overwritten first.
   if (!ui::OpenFileDialog("", "*.dcf|*.dcf|*.000|*.000|*.men|*.men", valasztott)) return;
   // A volume saved to a folder has the company's name beside it: another company's is asked about,
-  // and a name that cannot be looked at stops the restore rather than skip the question.
-  std::string nev;
-  const std::string nevFajl = os::Join(os::DirName(valasztott), "ceg_neve.txt");
-  if (FajlLetezik(nevFajl)) nev = Levag(ReadFilePatiently(nevFajl, false));
+  // and a name that cannot be read stops the restore rather than skip the question.
+  const std::string nev = Levag(CimkeOlvasas(os::Join(os::DirName(valasztott), "ceg_neve.txt")).value_or(""));
   if (!nev.empty() && nev != Levag(PELTArek.nev) &&
       !ui::YesNoDefaultNo("A mentés egy másik cég adatait tartalmazza: \n" + nev + "\nEzt tölti vissza a(z) " +
                  Levag(PELTArek.nev) + " cégbe?"))

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/company/HasznalatiNaplo.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -570,9 +571,7 @@ LetoltesEredmeny LetoltesHTTP(ProgramFrissitesKijelzo& k) {
     // leaves the new program waiting rather than running with the old definition.
     const std::string adatlap = PFajl("ADATLAP" + AdatEv + ".DTA");
     if (FajlLetezik(adatlap)) {
-      bool ok = false;
-      FileMasolas(adatlap, PFajl("ADATLAP" + AdatEv + ".DEF"), ok, false);
-      if (!ok) {
+      if (!FileMasolas(adatlap, PFajl("ADATLAP" + AdatEv + ".DEF"), false)) {
         ui::ShowMessage("Az ADATLAP" + AdatEv + ".DTA nem másolható ADATLAP" + AdatEv +
                         ".DEF néven, ezért az új programot most nem telepítem. Ismételje meg a frissítést!");
         e.programFajl = false;

@@ -42,9 +42,7 @@ int32_t KeretOraszam(int kezdoHo, int zaroHo, double napiOra) {
 
 std::string KeretMentes() {
   const std::string cel = EvFajl("JOGVMUNK_" + MunkaDatum.substr(5, 2) + MunkaDatum.substr(8, 2) + ".MEN");
-  bool ok = false;
-  FileMasolas(Utvonal(kJOGVMUNKfajl), cel, ok, false);
-  if (!ok) throw std::runtime_error("Nem készült el a biztonsági másolat: " + cel);
+  if (!FileMasolas(Utvonal(kJOGVMUNKfajl), cel, false)) throw std::runtime_error("Nem készült el a biztonsági másolat: " + cel);
   return cel;
 }
 

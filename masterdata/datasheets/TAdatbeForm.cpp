@@ -35,14 +35,14 @@ std::string TAdatbeForm::MunkaFajl() const { return ProgramKonyvtar + "/MDATMUNK
 
 void TAdatbeForm::FormActivate() {
   ok = false;
-  FileHelyire(EvFajl(fnev + ".DTA"), ok, false);
   TABLADEFfile.Assign(MunkaKonyvtar + "/" + fnev + ".DEF");
   ADATLAPfile.Assign(HelyiEvUtvonal() + "/" + fnev + ".DTA");
   try {
+    FileHelyire(EvFajl(fnev + ".DTA"));
     ListaLetrehozas();
   } catch (...) {
-    // Without its rows the sheet is not shown: storing an empty one would remove the
-    // relationship's opening data.
+    // Without its rows, or without the file they come from, the sheet is not shown: storing an
+    // empty one would remove the relationship's opening data.
     Close();
     throw;
   }

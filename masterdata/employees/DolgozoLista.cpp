@@ -154,8 +154,7 @@ int SzamfejtettHonap(int32_t ssz) {
       f.Assign(EvFajl(std::string(nev) + mm + ".DTA"));
       OpenOrCreate(f);
       f.Close();
-      bool ok = false;
-      FileHelyire(f.Path(), ok, false);
+      FileHelyire(f.Path());
     }
     RecordFile berj(kBERJmeret);
     berj.Assign(HelyiMasolat(EvFajl("BERJ" + mm + ".DTA")));

@@ -120,8 +120,7 @@ DolgozoListaOpciok TDLnyomtForm::Opciok() const {
 
 void DolgozoListaKeszites(DolgozoListaOpciok o) {
   // The list sorts its own copy of the job entries: the shared file stays as the others left it.
-  bool ok = false;
-  FileHelyire(EvFajl("JOGVMUNK.DTA"), ok, false);
+  FileHelyire(EvFajl("JOGVMUNK.DTA"));
   const std::string eredeti = JOGVMUNKfile.Path();
   o.jogvmunk = HelyiEvUtvonal() + "/JOGVMUNK.DTA";
   JOGVMUNKfile.Assign(o.jogvmunk);

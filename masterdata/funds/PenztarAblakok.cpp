@@ -217,8 +217,7 @@ void TPenztarListaForm::FormActivate() {
 
 void TPenztarListaForm::ListaBetoltes() {
   const std::string w = PenztarFajl(p_);
-  bool ok = false;
-  FileHelyire(w, ok, false);
+  FileHelyire(w);
   tetelek_ = Tagsagok(HelyiMasolat(w), DOLGOZOKrek.ssz);
   std::vector<std::string> sorok;
   for (const auto& t : tetelek_) sorok.push_back(TagsagListaSor(p_, t.adat, t.n));

@@ -227,9 +227,7 @@ bool BontasTorles(int64_t n, int32_t ssz, int32_t bssz, const std::string& hatsz
 std::vector<TartKotMozgas> TartKotMozgasOlvasas(const std::string& w, int meret) {
   std::vector<TartKotMozgas> v;
   if (!FajlLetezik(w)) return v;
-  bool ok = false;
-  FileHelyire(w, ok, false);
-  for (const auto& raw : ReadAllRecordsRaw(ok ? HelyiMasolat(w) : w, meret)) {
+  for (const auto& raw : ReadAllRecordsRaw(FrissHelyiMasolat(w), meret)) {
     const uint8_t* p = raw.data();
     TartKotMozgas m;
     m.ssz = rec::GetI32(p);

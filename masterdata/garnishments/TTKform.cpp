@@ -63,9 +63,7 @@ void TTKform::FormClose() { listapoz = 0; }
 
 void TTKform::TKlistaFeltoltes() {
   const std::string w = CegFajl("TARTASIKOT.DTA");
-  bool ok = false;
-  FileHelyire(w, ok, false);
-  const auto tetelek = LetiltasLista(ok ? HelyiMasolat(w) : w, DOLGOZOKrek.ssz);
+  const auto tetelek = LetiltasLista(FrissHelyiMasolat(w), DOLGOZOKrek.ssz);
   std::vector<std::string> sorok;
   hatszok_.clear();
   for (const auto& t : tetelek) {

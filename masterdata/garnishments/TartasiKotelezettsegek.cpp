@@ -62,9 +62,7 @@ void TartasiKotelezettsegekUjratoltese(RecordFile& mozgasFile, void (*mozgasNyit
       maradt += (maradt.empty() ? "" : ", ") + std::string(f.regiNev);
       continue;
     }
-    bool ok = false;
-    FileMasolas(f.forras, f.cel, ok, true);
-    if (ok)
+    if (FileMasolas(f.forras, f.cel, true))
       tortent = true;
     else
       hibas += (hibas.empty() ? "" : ", ") + std::string(f.regiNev);

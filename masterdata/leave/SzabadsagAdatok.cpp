@@ -82,8 +82,7 @@ std::shared_ptr<const MunkaBejegyzesTabla> MunkaBejegyzesOlvasas(const std::stri
 std::shared_ptr<const MunkaBejegyzesTabla> MunkaBejegyzesek(const std::vector<int32_t>* csak = nullptr) {
   static FajlbolKepzett<std::shared_ptr<const MunkaBejegyzesTabla>> fajlok;
   const std::string w = EvFajl("JOGVMUNK.DTA");
-  bool ok = false;
-  FileHelyire(w, ok, false);
+  FileHelyire(w);
   const std::string ut = HelyiMasolat(w);
   if (csak) return MunkaBejegyzesOlvasas(ut, csak);
   return fajlok.Aktualis(ut, [&](std::shared_ptr<const MunkaBejegyzesTabla>& b) { b = MunkaBejegyzesOlvasas(ut, nullptr); });
@@ -250,15 +249,11 @@ std::shared_ptr<const HaviSzabadsagok> HonapSzabadsagai(const std::string& w, co
   const std::string ut = HelyiMasolat(w);
   bool most = false;
   const std::optional<FajlPecset>& masolat = frissitve.Aktualis(w, [&](std::optional<FajlPecset>& m) {
-    bool ok = false;
-    FileHelyire(w, ok, false);
+    const bool masolt = FrissHelyiMasolat(w) != w;
     most = true;
-    if (ok) m = FajlPecsetje(ut);
+    if (masolt) m = FajlPecsetje(ut);
   });
-  if (!most && (!masolat || FajlPecsetje(ut) != masolat)) {
-    bool ok = false;
-    FileHelyire(w, ok, false);
-  }
+  if (!most && (!masolat || FajlPecsetje(ut) != masolat)) FileHelyire(w);
   if (csak) return HonapBeolvasas(ut, csak);
   return honapok.Aktualis(ut, [&](std::shared_ptr<const HaviSzabadsagok>& kesz) { kesz = HonapBeolvasas(ut, nullptr); });
 }

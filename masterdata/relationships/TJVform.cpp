@@ -197,8 +197,7 @@ void TJVform::FoglGombClick() {
     f.Assign(EvFajl("HMID" + HoSzoveg(ho) + ".DTA"));
     OpenOrCreate(f);
     f.Close();
-    bool ok = false;
-    FileHelyire(f.Path(), ok, false);
+    FileHelyire(f.Path());
   }
   ui::Ablak<TJVfoglForm>().ShowModal();
   Lista.SetFocus();

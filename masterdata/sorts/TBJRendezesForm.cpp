@@ -32,8 +32,7 @@ void TBJRendezesForm::RendbenGombClick() {
   if (RBnevsorba.Checked) {
     // The names come from the local copy, refreshed just before.
     const std::string dolgozok = EvFajl("DOLGOZOK.DTA");
-    bool ok = false;
-    FileHelyire(dolgozok, ok, false);
+    FileHelyire(dolgozok);
     BerjRendezesNevre(berj, HelyiEvUtvonal() + "/DOLGOZOK.DTA");
   } else if (RBsorszam.Checked) {
     BerjRendezesKodra(berj);

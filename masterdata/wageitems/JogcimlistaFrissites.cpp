@@ -234,8 +234,7 @@ void CegesAlaplistaEllenorzes(bool ujlista, bool jogcimFriss) {
   FrissitesFajlNev("Adatok rendezése");
   JOGCfile.Assign(cegesUt);
   JRlistaRendezes(JOGCfile);
-  bool ok = false;
-  FileHelyire(cegesUt, ok, false);
+  FileHelyire(cegesUt);
   if (jogcimFriss) BertablaFrissites();
   FrissitesCsik(0);
 }

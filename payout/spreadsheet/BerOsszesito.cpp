@@ -67,7 +67,7 @@ bool BerOsszesitoXLSbe(int honap, const std::string& fajl, const std::function<v
   static const size_t kDolgozoSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
   std::vector<std::pair<int32_t, std::string>> nevek;
   ForEachRecord(
-      FrissMasolat(Utvonal(kDOLGOZOKfajl)), DOLGOZOKtype::kSize,
+      FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)), DOLGOZOKtype::kSize,
       [&](int64_t n) { nevek.reserve(static_cast<size_t>(n)); },
       [&](const uint8_t* p) { nevek.emplace_back(rec::GetI32(p + kDolgozoSsz), DolgozoNev(DolgozoNevMezoi(p))); });
   std::stable_sort(nevek.begin(), nevek.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -76,7 +76,7 @@ bool BerOsszesitoXLSbe(int honap, const std::string& fajl, const std::function<v
                       kMunkaJVMssz = EgeszMezoHelye<JVMtype>("JVMssz");
   std::vector<std::pair<MunkaKulcs, std::string>> munkakorok;
   ForEachRecord(
-      FrissMasolat(Utvonal(kJOGVMUNKfajl)), JVMtype::kSize,
+      FrissHelyiMasolat(Utvonal(kJOGVMUNKfajl)), JVMtype::kSize,
       [&](int64_t n) { munkakorok.reserve(static_cast<size_t>(n)); },
       [&](const uint8_t* p) {
         munkakorok.emplace_back(MunkaKulcs{rec::GetI32(p + kMunkaSsz), rec::GetI32(p + kMunkaJvssz),
@@ -94,7 +94,7 @@ bool BerOsszesitoXLSbe(int honap, const std::string& fajl, const std::function<v
   int sor = 2;
   size_t i = 0, db = 0;
   ForEachRecord(
-      FrissMasolat(EvFajl("BERJ" + mm + ".DTA")), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); },
+      FrissHelyiMasolat(EvFajl("BERJ" + mm + ".DTA")), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); },
       [&](const uint8_t* p) {
         BJtype r;
         r.FromBytes(p);

@@ -8,10 +8,3 @@ void HaviFajlLetrehozas(RecordFile& f, void (*nyitas)(), const std::string& nev)
   f.Close();
   f.Assign(eredeti);
 }
-
-std::string FrissMasolat(const std::string& wPath) {
-  bool ok = false;
-  FileHelyire(wPath, ok, false);
-  const std::string helyi = HelyiMasolat(wPath);
-  return ok || helyi == wPath ? helyi : wPath;
-}

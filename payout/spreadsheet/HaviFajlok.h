@@ -12,12 +12,8 @@
 // empty when missing, and closes it; `f` keeps the path it had.
 void HaviFajlLetrehozas(RecordFile& f, void (*nyitas)(), const std::string& nev);
 
-// The path to read a working-folder file from: its refreshed local copy, or the file itself
-// when the copy could not be made.
-std::string FrissMasolat(const std::string& wPath);
-
 // Every record of the year-folder file `nev`, read from its refreshed local copy.
 template <class R>
 std::vector<R> HelyiMasolatOlvasas(const std::string& nev) {
-  return ReadAllRecords<R>(FrissMasolat(EvFajl(nev)));
+  return ReadAllRecords<R>(FrissHelyiMasolat(EvFajl(nev)));
 }

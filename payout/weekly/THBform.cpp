@@ -131,8 +131,7 @@ void THBform::FormActivate() {
   Ekivalasztva.Clear();
   CBHonap.ItemIndex = static_cast<int>(SzamErtek(MunkaDatum.substr(5, 2)));
   kereses_->Show();
-  bool ok = false;
-  FileHelyire(EvFajl("HETIBER.DTA"), ok, false);
+  FileHelyire(EvFajl("HETIBER.DTA"));
   JVlista.ClearLines();
   HBlista.Items.Clear();
   for (ui::Button* b : {&UjelolegGomb, &UjTeljesSzamfejtes, &NyomtatGomb, &TorlesGomb, &KijeloltNyomtGomb,

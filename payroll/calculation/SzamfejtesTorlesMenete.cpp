@@ -58,9 +58,10 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const JVtype& jv, const 
     return true;  // the list is out of date either way
   }
   HNirasValtozasUtan("Számfejtés törlése: (" + std::to_string(r->ssz) + "/" + std::to_string(r->jvssz) + ") " + jv.azon);
-  bool ok = false;
-  FileHelyire(BERJutvonal(honap), ok, false);
-  FileHelyire(BERDutvonal(honap), ok, false);
   ui::ShowMessage(munkaidotIs ? "A számfejtést és a beállított munkaidő adatot töröltem." : "A számfejtést töröltem.");
+  // The deletion stands; a copy that cannot be refreshed after it is told about on its own, and
+  // the list is not filled from it.
+  FileHelyire(BERJutvonal(honap));
+  FileHelyire(BERDutvonal(honap));
   return true;
 }

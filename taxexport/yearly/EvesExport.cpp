@@ -24,13 +24,6 @@
 
 namespace {
 
-// The local copy of a year-folder file, refreshed; the file itself when there is no copy (one
-// workstation working in its own folder).
-std::string Frissitett(const std::string& w) {
-  bool ok = false;
-  FileHelyire(w, ok, false);
-  return ok ? HelyiMasolat(w) : w;
-}
 
 void Letrehozas(const std::string& ut, int meret) {
   RecordFile f(meret);
@@ -54,14 +47,14 @@ EvesFajlok EvesFajlokElokeszitese(const std::string& uzenet, KezeloKerdes& kerde
   // The year's files as of one moment: a calculation recorded meanwhile is in its month's results
   // and lines both, or in neither.
   std::optional<EgeszValtozasokPillanata> pillanat(std::in_place, CegUtvonal());
-  f.adatlap = Frissitett(EvFajl("ADATLAP" + AdatEv + ".DTA"));
-  f.dolgszab = Frissitett(EvFajl("DOLGSZAB.DTA"));
+  f.adatlap = FrissHelyiMasolat(EvFajl("ADATLAP" + AdatEv + ".DTA"));
+  f.dolgszab = FrissHelyiMasolat(EvFajl("DOLGSZAB.DTA"));
   std::vector<JRtype> hibak;
   for (int ho = 1; ho <= 12; ++ho) {
     Letrehozas(BERJutvonal(ho), BJtype::kSize);
     Letrehozas(BERDutvonal(ho), JRtype::kSize);
-    f.berj[ho - 1] = Frissitett(BERJutvonal(ho));
-    f.berd[ho - 1] = Frissitett(BERDutvonal(ho));
+    f.berj[ho - 1] = FrissHelyiMasolat(BERJutvonal(ho));
+    f.berd[ho - 1] = FrissHelyiMasolat(BERDutvonal(ho));
     // Only the lines of a "1254" code can be wrong: the rest of a year's lines is not decoded.
     static const int kodHely = rec::FieldOffset<JRtype>("kod");
     ForEachRecord(f.berd[ho - 1], JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
@@ -87,7 +80,7 @@ bool SzemelyiFajlok(ExportKornyezet& k, EvesExportBemenet& be, const SzemelyiFaj
     if (be.JVlista[i].jelolt) jeloltek[JVlistaSsz(be.JVlista[i].szoveg)].push_back(i);
   // The employees are taken one by one as the file is read, and only the ticked ones are decoded:
   // a large office's employees held decoded cost many times the reading of their file.
-  const std::string dolgozoUt = Frissitett(EvFajl("DOLGOZOK.DTA"));
+  const std::string dolgozoUt = FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA"));
   static const size_t kSsz = EgeszMezoHelye<DOLGOZOKtype>("ssz");
   ImportListak listak;
   // The lists are started once the employee file is open, as when it was read before them.

@@ -3,11 +3,13 @@
 #include "maintenance/sysinfo/RendInfo.h"
 #include <unistd.h>
 #include <sys/stat.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <utime.h>
 
 #include <cerrno>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 
 #include "app/FoformUnit.h"
@@ -110,22 +112,89 @@ TEST_F(FoformInditasTest, FreshProgramFolderGetsAPointerToItself) {
 
 // Personal data are shared through a group, never with every user of the machine; the
 // installation may widen (or narrow) that, and a setting that is no mode is said and not used.
-// A pointer file that is a named pipe would keep the start waiting for a writer before any window
-// appears: it is named, the start ends, and the pipe is left as it is (the alarm ends a test that
-// hangs).
-TEST_F(FoformInditasTest, APointerFileThatIsANamedPipeIsNamedAndEndsTheStart) {
+// A pointer file that is there but cannot be read is never written over with the program folder:
+// the workstation would leave the shared data for good and offer an empty company register. The
+// start ends naming the file, and what stands there is left as it is (a named pipe would keep the
+// start waiting for a writer: the alarm ends a test that hangs; a link to nowhere would have its
+// target made outside the program folder; a gigabyte without a line end would fill the memory).
+TEST_F(FoformInditasTest, APointerFileThatCannotBeReadIsNamedAndNeverWritten) {
   const std::string munkadir = P + "/MUNKADIR.TXT";
-  ASSERT_EQ(::mkfifo(os::ToSystemPath(munkadir).c_str(), 0600), 0);
-  ::alarm(30);
-  EXPECT_FALSE(Beolvas());
-  ::alarm(0);
-  EXPECT_TRUE(WasShown("A munka könyvtárt megadó \"" + munkadir + "\" nem közönséges fájl, hanem cső (FIFO), eszköz "
-                       "vagy más különleges bejegyzés, így nem olvasom be. Törölje, és indítsa újra a programot: a "
-                       "program létrehozza a szokásos tartalommal."));
-  EXPECT_EQ(leallitas, 1);
-  struct stat st {};
-  ASSERT_EQ(::lstat(os::ToSystemPath(munkadir).c_str(), &st), 0);
-  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  const std::string sys = os::ToSystemPath(munkadir);
+  const std::string kivul = root + "/kivul/MUNKADIR.TXT";
+  const std::string vege = " A fájlt nem írtam felül, a program nem indul el. Javítsa vagy törölje, és indítsa újra a "
+                           "programot: ha nincs ilyen fájl, a program létrehozza a szokásos tartalommal.";
+  struct Case {
+    const char* nev;
+    std::function<void()> keszit;
+    std::string uzenet;
+    bool olvasasHiba = false;
+  };
+  const Case cases[] = {
+      {"a named pipe", [&] { ASSERT_EQ(::mkfifo(sys.c_str(), 0600), 0); },
+       "A munka könyvtárt megadó \"" + munkadir +
+           "\" nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés, így nem olvasom be." + vege},
+      {"a folder", [&] { ASSERT_EQ(::mkdir(sys.c_str(), 0700), 0); },
+       "A munka könyvtárt megadó \"" + munkadir + "\" nem fájl, hanem mappa, így nem olvasom be." + vege},
+      {"a link to nowhere", [&] { ASSERT_EQ(::symlink(os::ToSystemPath(kivul).c_str(), sys.c_str()), 0); },
+       "A munka könyvtárt megadó \"" + munkadir +
+           "\" nem létező helyre mutató hivatkozás, így nem olvasom be, és a célját sem hozom létre." + vege},
+      {"a gigabyte without a line end",
+       [&] {
+         kit::WriteText(munkadir, "");
+         ASSERT_EQ(::truncate(sys.c_str(), int64_t{1} << 30), 0);
+       },
+       "A munka könyvtárt megadó \"" + munkadir + "\" fájl sérült: első sora hosszabb 64 KB-nál, így nem olvasom be." +
+           vege},
+      {"a read that fails", [&] { kit::WriteText(munkadir, W + "\r\n"); },
+       "Hiba olvasáskor \"" + munkadir +
+           "\" (I/O error 100: Olvasási hiba.)\nA munka könyvtárt megadó fájl nem olvasható." + vege +
+           " Ha a hiba elmúlik (például a lemez vagy a hálózat újra elérhető), elég újraindítani.",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nev);
+    ui::headless::Reset();
+    leallitas = 0;
+    c.keszit();
+    struct stat elotte {};
+    ASSERT_EQ(::lstat(sys.c_str(), &elotte), 0);
+    const std::string tartalom = S_ISREG(elotte.st_mode) && elotte.st_size < 4096 ? kit::ReadText(munkadir) : "";
+    // Reads counted from the pointer file's opening: a damaged file is refused after its first
+    // 64 KB, in a handful of reads, whatever its length.
+    bool nyitva = false;
+    int olvasasok = 0;
+    os::SetFaultHook([&](os::Op op, const std::string& ut) {
+      if (op == os::Op::Open && ut == munkadir) nyitva = true;
+      if (op != os::Op::Read || !nyitva) return 0;
+      ++olvasasok;
+      return c.olvasasHiba ? EIO : 0;
+    });
+    rusage ru{};
+    ::getrusage(RUSAGE_SELF, &ru);
+    const long csucsElotte = ru.ru_maxrss;
+    ::alarm(30);
+    EXPECT_FALSE(Beolvas());
+    ::alarm(0);
+    os::ClearFaults();
+    ::getrusage(RUSAGE_SELF, &ru);
+    EXPECT_LT(ru.ru_maxrss - csucsElotte, 4 * 1024);  // kilobytes
+    EXPECT_LE(olvasasok, 17);
+    EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{c.uzenet});
+    EXPECT_EQ(leallitas, 1);
+    struct stat utana {};
+    ASSERT_EQ(::lstat(sys.c_str(), &utana), 0);
+    EXPECT_EQ(utana.st_mode, elotte.st_mode);
+    EXPECT_EQ(utana.st_size, elotte.st_size);
+    EXPECT_EQ(utana.st_ino, elotte.st_ino);
+    if (!tartalom.empty()) EXPECT_EQ(kit::ReadText(munkadir), tartalom);
+    EXPECT_FALSE(kit::Exists(kivul));
+    EXPECT_FALSE(kit::Exists(root + "/kivul"));
+    std::filesystem::remove_all(sys);
+  }
+  // Only a pointer file that is not there is made.
+  ui::headless::Reset();
+  EXPECT_TRUE(Beolvas());
+  EXPECT_EQ(kit::ReadText(munkadir), P + "\r\n");
 }
 
 TEST_F(FoformInditasTest, CreatedFilesAndFoldersFollowTheInstallationsRights) {

@@ -413,9 +413,8 @@ TEST_F(FoablakMegnyitasTest, AFailedOpeningLeavesNoCompanyOpen) {
   EXPECT_TRUE(lattam);
 }
 
-// A start-up that cannot make its pointer file (here a folder stands in its name) ends with the
-// error handler's message naming the file and the end of the program, not with an uncaught
-// error.
+// A folder standing in the pointer file's name ends the start with a message naming the file and
+// the end of the program, not with an uncaught error; the folder is left as it is.
 TEST_F(FoablakMegnyitasTest, AStartUpIoErrorReachesTheErrorHandler) {
   os::RemoveFile(P + "/MUNKADIR.TXT");
   ASSERT_EQ(os::MakeDir(P + "/MUNKADIR.TXT"), 0);
@@ -425,8 +424,9 @@ TEST_F(FoablakMegnyitasTest, AStartUpIoErrorReachesTheErrorHandler) {
   EXPECT_TRUE(ProgramVegeKerve);
   EXPECT_EQ(leallitas, 1);
   ASSERT_EQ(ui::headless::Messages().size(), 1u);
-  EXPECT_NE(ui::headless::Messages()[0].find("I/O error 5"), std::string::npos) << ui::headless::Messages()[0];
-  EXPECT_NE(ui::headless::Messages()[0].find(P + "/MUNKADIR.TXT"), std::string::npos);
+  EXPECT_NE(ui::headless::Messages()[0].find("\"" + P + "/MUNKADIR.TXT\" nem fájl, hanem mappa"), std::string::npos)
+      << ui::headless::Messages()[0];
+  EXPECT_TRUE(os::DirExists(P + "/MUNKADIR.TXT"));
 }
 
 // Settings that cannot be read stop the program as it is started, before the menu (which reads

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/CompanyLock.h"
 #include "KilepoTest.h"
 #include "certificates/common/KilepoAdatok.h"
 #include "certificates/jobseeker/Alapber.h"
@@ -118,7 +119,16 @@ TEST_F(KilepoEvTest, AFileThatCannotBeLookedAtStopsThePaper) {
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.fajl);
     kit::LookFails nincsValasz(e.fajl);
-    EXPECT_THROW(e.papir(), IoError);
+    ui::headless::ClearLog();
+    // Read directly, the file's I/O error; read through its local copy, the copy's message.
+    try {
+      e.papir();
+      ADD_FAILURE() << "not stopped";
+    } catch (const IoError& x) {
+      EXPECT_NE(std::string(x.what()).find(e.fajl), std::string::npos) << x.what();
+    } catch (const OperationCancelled&) {
+      EXPECT_TRUE(ui::headless::WasShownContaining("Hiba olvasáskor \"" + e.fajl + "\""));
+    }
   }
 }
 

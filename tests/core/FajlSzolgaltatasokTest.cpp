@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
@@ -30,27 +31,24 @@ class FajlSzolgaltatasokTest : public kit::TestEnv {
 TEST_F(FajlSzolgaltatasokTest, SameProgramAndWorkFolderCopiesNothing) {
   MunkaKonyvtar = platform::UpperCase(P);
   kit::WriteBytes(P + "/A.DTA", {1});
-  bool ok = true;
-  FileHelyire(P + "/A.DTA", ok, false);
-  EXPECT_FALSE(ok);
+  EXPECT_EQ(FrissHelyiMasolat(P + "/A.DTA"), P + "/A.DTA");
+  EXPECT_TRUE(ui::headless::Messages().empty());
 }
 
 TEST_F(FajlSzolgaltatasokTest, LocalCopyOfMissingEmptyAndTwoBlockSources) {
-  bool ok = true;
-  FileHelyire(EvFajl("NINCS.DTA"), ok, false);
+  kit::WriteBytes(HelyiEvUtvonal() + "/NINCS.DTA", {1, 2, 3});
+  EXPECT_EQ(FrissHelyiMasolat(EvFajl("NINCS.DTA")), EvFajl("NINCS.DTA"));
   EXPECT_EQ(kit::FileLength(HelyiEvUtvonal() + "/NINCS.DTA"), 0);
 
   kit::WriteBytes(EvFajl("URES.DTA"), {});
-  FileHelyire(EvFajl("URES.DTA"), ok, false);
-  EXPECT_TRUE(ok);
+  EXPECT_EQ(FrissHelyiMasolat(EvFajl("URES.DTA")), HelyiEvUtvonal() + "/URES.DTA");
   EXPECT_TRUE(bars.empty() || bars.back() == 0);
 
   std::vector<uint8_t> big(128000);
   for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i);
   kit::WriteBytes(EvFajl("NAGY.DTA"), big);
   bars.clear();
-  FileHelyire(EvFajl("NAGY.DTA"), ok, false);
-  EXPECT_TRUE(ok);
+  FileHelyire(EvFajl("NAGY.DTA"));
   EXPECT_EQ(kit::ReadBytes(HelyiEvUtvonal() + "/NAGY.DTA"), big);
   EXPECT_EQ(bars, (std::vector<int>{0, 50, 100}));
 }
@@ -85,17 +83,14 @@ TEST_F(FajlSzolgaltatasokTest, SourceChangedAtTheSameLengthAndTimeIsCopiedAgain)
     SCOPED_TRACE(hol);
     std::vector<uint8_t> regi = Minta(128000, 1);
     kit::WriteBytes(forras, regi);
-    bool ok = false;
-    FileHelyire(forras, ok, false);
-    ASSERT_TRUE(ok);
+    ASSERT_EQ(FrissHelyiMasolat(forras), masolat);
     const auto ido = std::filesystem::last_write_time(platform::Cp1250ToUtf8(forras));
     std::vector<uint8_t> uj = regi;
     uj[hol] ^= 0xFF;
     kit::WriteBytes(forras, uj);
     IdejeLegyen(forras, ido);
     IdejeLegyen(masolat, ido);
-    FileHelyire(forras, ok, false);
-    EXPECT_TRUE(ok);
+    FileHelyire(forras);
     EXPECT_EQ(kit::ReadBytes(masolat), uj);
   }
 }
@@ -105,9 +100,7 @@ TEST_F(FajlSzolgaltatasokTest, UnchangedSourceLeavesTheCopyAlone) {
   const std::string forras = EvFajl("DOLGOZOK.DTA");
   const std::string masolat = HelyiEvUtvonal() + "/DOLGOZOK.DTA";
   kit::WriteBytes(forras, Minta(150000, 3));
-  bool ok = false;
-  FileHelyire(forras, ok, false);
-  ASSERT_TRUE(ok);
+  FileHelyire(forras);
   IdejeLegyen(masolat, std::filesystem::file_time_type{} + std::chrono::hours(24 * 365 * 40));
   const Pecset elotte = PecsetJe(masolat);
   int irasok = 0;
@@ -117,9 +110,8 @@ TEST_F(FajlSzolgaltatasokTest, UnchangedSourceLeavesTheCopyAlone) {
     return 0;
   });
   bars.clear();
-  FileHelyire(forras, ok, false);
+  FileHelyire(forras);
   platform::os::ClearFaults();
-  EXPECT_TRUE(ok);
   EXPECT_EQ(irasok, 0);
   EXPECT_EQ(PecsetJe(masolat), elotte);
   EXPECT_EQ(bars, (std::vector<int>{0, 43, 85, 100}));
@@ -127,9 +119,10 @@ TEST_F(FajlSzolgaltatasokTest, UnchangedSourceLeavesTheCopyAlone) {
 }
 
 // Whichever call of the refresh fails, the copy is never a mix of old and new and never the old
-// copy standing in for a changed file: it is the whole file (ok) or empty, and no work file is
-// left beside it. A source whose length cannot be learnt is not copied as an empty file.
-TEST_F(FajlSzolgaltatasokTest, AFailureAnywhereInTheRefreshLeavesTheWholeFileOrAnEmptyCopy) {
+// copy standing in for a changed file, and a copy that is not whole is never handed to a reader:
+// the refresh gives the whole file, or it stops the work naming the file it could not read (or
+// the copy it could not write), the copy emptied; no work file is left beside it.
+TEST_F(FajlSzolgaltatasokTest, AFailureAnywhereInTheRefreshGivesTheWholeFileOrStopsNamingIt) {
   const std::string forras = EvFajl("JOGVISZ.DTA");
   const std::string masolat = HelyiEvUtvonal() + "/JOGVISZ.DTA";
   const std::vector<uint8_t> uj = Minta(130000, 9);
@@ -146,39 +139,118 @@ TEST_F(FajlSzolgaltatasokTest, AFailureAnywhereInTheRefreshLeavesTheWholeFileOrA
       {"copy of another length", Minta(64000, 9)},
   };
   kit::WriteBytes(forras, uj);
+  int megalltak = 0;
   for (const Case& c : cases) {
-    for (int n = 1;; ++n) {
-      SCOPED_TRACE(std::string(c.nev) + ", failed call " + std::to_string(n));
-      if (c.masolat) kit::WriteBytes(masolat, *c.masolat);
-      else std::filesystem::remove(platform::Cp1250ToUtf8(masolat));
-      ui::headless::Reset();
-      int hivas = 0;
-      platform::os::SetFaultHook([&](platform::os::Op, const std::string&) { return ++hivas == n ? EIO : 0; });
-      bool ok = false, megallt = false;
-      try {
-        FileHelyire(forras, ok, false);
-      } catch (const IoError&) {
-        megallt = true;
+    for (const bool tartos : {false, true}) {
+      for (int n = 1;; ++n) {
+        SCOPED_TRACE(std::string(c.nev) + (tartos ? ", every read failing after call " : ", failed call ") +
+                     std::to_string(n));
+        if (c.masolat) kit::WriteBytes(masolat, *c.masolat);
+        else std::filesystem::remove(platform::Cp1250ToUtf8(masolat));
+        ui::headless::Reset();
+        int hivas = 0;
+        // Lasting: the failed call, and every read after it.
+        platform::os::SetFaultHook([&](platform::os::Op op, const std::string&) {
+          ++hivas;
+          return hivas == n || (tartos && hivas > n && op == platform::os::Op::Read) ? EIO : 0;
+        });
+        std::string olvasando;
+        bool megallt = false, ioHiba = false;
+        try {
+          olvasando = FrissHelyiMasolat(forras);
+        } catch (const OperationCancelled&) {
+          megallt = true;
+        } catch (const IoError&) {
+          ioHiba = true;
+        }
+        platform::os::ClearFaults();
+        EXPECT_FALSE(kit::Exists(masolat + ".masol~"));
+        EXPECT_EQ(kit::ReadBytes(forras), uj);
+        if (ioHiba) {
+          // A folder or the lock that cannot be looked at stops the run with the I/O error
+          // before the copy is touched.
+          EXPECT_EQ(kit::Exists(masolat) ? std::optional(kit::ReadBytes(masolat)) : std::nullopt, c.masolat);
+        } else if (megallt) {
+          ++megalltak;
+          ASSERT_EQ(ui::headless::Messages().size(), 1u);
+          const std::string uzenet = ui::headless::Messages()[0];
+          EXPECT_TRUE(uzenet.starts_with("Hiba olvasáskor \"" + forras + "\" (I/O error 100)") ||
+                      uzenet.starts_with("Hiba íráskor \"" + masolat + "\" (I/O error 100)"))
+              << uzenet;
+          EXPECT_NE(uzenet.find("helyi másolata nem készült el, ezért a munka leállt."), std::string::npos);
+          EXPECT_EQ(kit::Exists(masolat) ? kit::ReadBytes(masolat) : std::vector<uint8_t>{}, std::vector<uint8_t>{});
+        } else {
+          EXPECT_EQ(olvasando, masolat);
+          EXPECT_EQ(kit::ReadBytes(masolat), uj);
+        }
+        if (hivas < n) break;
       }
-      platform::os::ClearFaults();
-      // A folder that cannot be looked at stops the run with the I/O error before the copy is
-      // touched: nothing reads the copy after it.
-      if (megallt)
-        EXPECT_EQ(kit::Exists(masolat) ? std::optional(kit::ReadBytes(masolat)) : std::nullopt, c.masolat);
-      else
-        EXPECT_EQ(kit::ReadBytes(masolat), ok ? uj : std::vector<uint8_t>{});
-      EXPECT_FALSE(kit::Exists(masolat + ".masol~"));
-      EXPECT_EQ(kit::ReadBytes(forras), uj);
-      if (hivas < n) break;
     }
   }
+  EXPECT_GT(megalltak, 0);
+}
+
+// The reads of the source that a refresh makes (the copy's first block, a later one, the
+// comparison with the copy kept) each fail lastingly in turn: the work stops with the reading
+// error, naming the file, and never reads an empty copy as the month.
+TEST_F(FajlSzolgaltatasokTest, AReadOfTheSourceThatKeepsFailingStopsTheWorkNamingTheFile) {
+  const std::string forras = EvFajl("HMID06.DTA");
+  const std::string masolat = HelyiEvUtvonal() + "/HMID06.DTA";
+  const std::vector<uint8_t> adat = Minta(130000, 4);
+  kit::WriteBytes(forras, adat);
+  struct Case {
+    const char* nev;
+    bool masolatVan;  // the copy already holds the file: the first reads compare it
+    int elsoHibas;    // the first read of the source that fails; each later one fails too
+  };
+  const Case cases[] = {
+      {"the copy's first read", false, 1},
+      {"a later read of the copy", false, 2},
+      {"the comparison pass", true, 1},
+      {"the comparison pass, a later block", true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nev);
+    if (c.masolatVan) kit::WriteBytes(masolat, adat);
+    else std::filesystem::remove(platform::Cp1250ToUtf8(masolat));
+    ui::headless::Reset();
+    // The source is read through the descriptor opened on it last; the copy's reads (in the
+    // comparison) pass.
+    int forrasFd = 0, olvasas = 0;
+    platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+      if (op == platform::os::Op::Open && ut == forras) forrasFd = 1;
+      if (op != platform::os::Op::Read || !forrasFd) return 0;
+      // In the comparison every other read is the copy's.
+      ++olvasas;
+      const int forrasOlvasas = c.masolatVan ? (olvasas + 1) / 2 : olvasas;
+      if (c.masolatVan && olvasas % 2 == 0) return 0;
+      return forrasOlvasas >= c.elsoHibas ? EIO : 0;
+    });
+    EXPECT_THROW(FileHelyire(forras), OperationCancelled);
+    platform::os::ClearFaults();
+    EXPECT_EQ(ui::headless::Messages(),
+              (std::vector<std::string>{"Hiba olvasáskor \"" + forras +
+                                        "\" (I/O error 100).\nA fájl helyi másolata nem készült el, ezért a munka leállt."}));
+    EXPECT_EQ(kit::FileLength(masolat), 0);
+  }
+}
+
+// A file that is there but cannot be opened (no right to it) is no file missing.
+TEST_F(FajlSzolgaltatasokTest, ASourceThatCannotBeOpenedIsNoMissingFile) {
+  const std::string forras = EvFajl("DOLGOZOK.DTA");
+  kit::WriteBytes(forras, Minta(1144, 1));
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    return op == platform::os::Op::Open && ut == forras ? EACCES : 0;
+  });
+  EXPECT_THROW(HelyiMasolatKell(forras), OperationCancelled);
+  platform::os::ClearFaults();
+  ASSERT_EQ(ui::headless::Messages().size(), 1u);
+  EXPECT_TRUE(ui::headless::Messages()[0].starts_with("Hiba olvasáskor \"" + forras + "\" (I/O error 5)"));
 }
 
 TEST_F(FajlSzolgaltatasokTest, CopyToSamePathInOtherCaseDoesNothing) {
   kit::WriteBytes(W + "/X.DTA", {1, 2});
-  bool ok = true;
-  FileMasolas(W + "/X.DTA", platform::LowerCase(W + "/X.DTA"), ok, false);
-  EXPECT_FALSE(ok);
+  EXPECT_FALSE(FileMasolas(W + "/X.DTA", platform::LowerCase(W + "/X.DTA"), false));
   EXPECT_EQ(kit::ReadBytes(W + "/X.DTA"), (std::vector<uint8_t>{1, 2}));
 }
 
@@ -186,16 +258,13 @@ TEST_F(FajlSzolgaltatasokTest, FailedWriteLeavesNoTruncatedTarget) {
   kit::WriteBytes(W + "/FORRAS.DTA", std::vector<uint8_t>(100000, 7));
   kit::WriteBytes(W + "/CEL.DTA", {5, 5});
   platform::os::FailNthCall(platform::os::Op::Write, 2, ENOSPC);  // the disk fills in the second block
-  bool ok = true;
-  FileMasolas(W + "/FORRAS.DTA", W + "/CEL.DTA", ok, false);
-  EXPECT_FALSE(ok);
-  EXPECT_TRUE(ui::headless::WasShown("Hiba íráskor"));
+  EXPECT_FALSE(FileMasolas(W + "/FORRAS.DTA", W + "/CEL.DTA", false));
+  EXPECT_TRUE(ui::headless::WasShown("Hiba íráskor \"" + W + "/CEL.DTA\" (I/O error 101)"));
   EXPECT_EQ(kit::ReadBytes(W + "/CEL.DTA"), (std::vector<uint8_t>{5, 5}));
   EXPECT_FALSE(kit::Exists(W + "/CEL.DTA.masol~"));
 
   platform::os::ClearFaults();
-  FileMasolas(W + "/FORRAS.DTA", W + "/CEL.DTA", ok, false);
-  EXPECT_TRUE(ok);
+  EXPECT_TRUE(FileMasolas(W + "/FORRAS.DTA", W + "/CEL.DTA", false));
   EXPECT_EQ(kit::FileLength(W + "/CEL.DTA"), 100000);
 }
 

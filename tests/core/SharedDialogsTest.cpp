@@ -197,9 +197,7 @@ TEST_F(SharedDialogs, ProgressWindowFollowsTheLocalCopyAndMegseLeavesTheCopyRunn
   EXPECT_EQ(f.Csik.Position, 0);
   std::vector<int> allasok;
   CopyProgressDisplay().csik = [&](int v) { allasok.push_back(v); f.Allas(v); if (v >= 50 && f.Showing()) h::Click(f.MegseGomb); };
-  bool ok = false;
-  FileHelyire(forras, ok, true);
-  EXPECT_TRUE(ok);
+  EXPECT_EQ(FrissHelyiMasolat(forras), P + "/ADAT.DTA");
   EXPECT_EQ(kit::FileLength(P + "/ADAT.DTA"), 200000);
   EXPECT_FALSE(f.Showing());
   EXPECT_EQ(f.Feladat.Text, forras);

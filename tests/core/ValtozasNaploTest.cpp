@@ -37,11 +37,7 @@ TEST_F(ValtozasNaploTest, ACopyTakenWhileACommittedChangeIsPendingHoldsItWhole) 
   ASSERT_EQ(kit::FileLength(sorok), 16);
   ASSERT_EQ(kit::FileLength(eredmenyek), 0);
 
-  for (const std::string& ut : {sorok, eredmenyek}) {
-    bool ok = false;
-    FileHelyire(ut, ok, false);
-    EXPECT_TRUE(ok) << ut;
-  }
+  for (const std::string& ut : {sorok, eredmenyek}) EXPECT_NO_THROW(FileHelyire(ut)) << ut;
   EXPECT_EQ(kit::ReadBytes(HelyiEvUtvonal() + "/BERD03.DTA"), std::vector<uint8_t>(16, 6));
   EXPECT_EQ(kit::ReadBytes(HelyiEvUtvonal() + "/BERJ03.DTA"), std::vector<uint8_t>(8, 5));
   EXPECT_FALSE(FuggoValtozasVan(CegUtvonal()));

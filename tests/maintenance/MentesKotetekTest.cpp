@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -252,6 +253,70 @@ TEST_F(MentesKotetekTest, ALabelThatCannotBeLookedAtIsNotTakenForNone) {
   EXPECT_EQ(kit::SnapshotDifference(ceg, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
   EXPECT_EQ(ujranyitas, 0);
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A label that is there but cannot be read, or a damaged one of a gigabyte with no line in it,
+// stops the save and the restore naming the file, before the question it would have answered is
+// skipped; the damaged one is refused after its first 64 KB, without reading it whole.
+TEST_F(MentesKotetekTest, ALabelThatCannotBeReadOrIsDamagedStopsNamingIt) {
+  kit::WriteText(cel + "/program.txt", "Másik Bt. mentése\r\n");
+  kit::WriteBytes(cel + "/file_len.dta", Le4(5));
+  kit::WriteBytes(cel + "/csomag.000", {1, 2, 3, 4, 5});
+  kit::WriteBytes(W + "/p.dcf", {9, 9});
+  struct Case {
+    const char* nev;
+    const char* fajl;
+    bool serult;  // a sparse gigabyte; otherwise every read of it fails
+    std::string hiba;
+  };
+  const Case cases[] = {
+      {"company name unreadable", "ceg_neve.txt", false, "I/O error 100: Olvasási hiba."},
+      {"company name damaged", "ceg_neve.txt", true, "I/O error 152: A fájl sérült"},
+      {"label damaged", "program.txt", true, "I/O error 152: A fájl sérült"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nev);
+    const std::string ut = cel + "/" + c.fajl;
+    const std::string regi = kit::ReadText(ut);
+    kit::WriteText(cel + "/ceg_neve.txt", "Másik Bt.");
+    if (c.serult) {
+      ASSERT_EQ(::truncate(os::ToSystemPath(ut).c_str(), int64_t{1} << 30), 0);
+    }
+    const auto mentes = kit::TakeSnapshot({cel}, {c.fajl});
+    bool nyitva = false;
+    int olvasasok = 0;
+    os::SetFaultHook([&](os::Op op, const std::string& p) {
+      if (op == os::Op::Open) nyitva = p == ut;
+      if (op != os::Op::Read || !nyitva) return 0;
+      ++olvasasok;
+      return c.serult ? 0 : EIO;
+    });
+    rusage ru{};
+    ::getrusage(RUSAGE_SELF, &ru);
+    const long csucsElotte = ru.ru_maxrss;
+    for (const bool mentesbe : {true, false}) {
+      // The restore reads the company's name only; the label is the save's question's.
+      if (!mentesbe && c.fajl != std::string("ceg_neve.txt")) continue;
+      try {
+        bool ok = true;
+        if (mentesbe) FloppyraMasol({cel, false}, W + "/p.dcf", false, ok, kijelzo);
+        else FloppyrolMasol({cel, false}, W + "/vissza.dcf", kijelzo);
+        ADD_FAILURE() << "not stopped";
+      } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find(c.hiba), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"" + ut + "\""), std::string::npos) << e.what();
+      }
+    }
+    os::ClearFaults();
+    ::getrusage(RUSAGE_SELF, &ru);
+    EXPECT_LT(ru.ru_maxrss - csucsElotte, 4 * 1024);  // kilobytes
+    EXPECT_LE(olvasasok, 2 * 17);
+    EXPECT_EQ(kit::SnapshotDifference(mentes, kit::TakeSnapshot({cel}, {c.fajl})), "");
+    EXPECT_FALSE(kit::Exists(W + "/vissza.dcf"));
+    EXPECT_FALSE(ui::headless::WasShownContaining("Van korábbi mentés"));
+    kit::WriteText(ut, regi);
+    ui::headless::Reset();
+  }
 }
 
 TEST_F(MentesKotetekTest, AMissingLengthFileIsAskedPrefilledWithTheFirstVolumesSize) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "core/runtime/RunState.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
+#include "platform/Encoding.h"
+#include "platform/Os.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/datasheets/NyitoAdatok.h"
 #include "masterdata/datasheets/TAdatbeForm.h"
@@ -122,6 +127,68 @@ TEST_F(NyitoAdatokTest, ATypedValueKeepsItsDecimalsAndStoringKeepsTheOtherRelati
   EXPECT_EQ(v, (std::vector<std::tuple<int32_t, int32_t, std::string, double>>{
                    {3, 1, "1       ", 11}, {7, 1, "1       ", 12}, {7, 2, "1       ", 5}, {7, 2, "2       ", 1234.4}}));
   EXPECT_FALSE(kit::Exists(ProgramKonyvtar + "/MDATMUNK.DTA"));
+}
+
+// The sheet is filled from the local copy of the stored rows. Every read failing in turn, once or
+// from then on, with or without an earlier copy to compare: the sheet shows the stored values and
+// "Rögzít, kilép" stores them again, or it stops naming the file before it is shown, and the
+// stored rows stay as they were. A copy that failed is never shown as a sheet of zeros.
+TEST_F(NyitoAdatokTest, AFailedReadOfTheStoredRowsNeverStoresZeros) {
+  Definicio(2);
+  kit::WriteRecords<ADATLAPtype>(Dta(), {Sor(7, 2, "1       ", 12246000), Sor(3, 1, "1       ", 11),
+                                         Sor(7, 2, "2       ", 6)});
+  const auto elotte = kit::ReadBytes(Dta());
+  auto ertekek = [this] {
+    double osszeg = 0;
+    for (const auto& r : kit::ReadRecords<ADATLAPtype>(Dta()))
+      if (r.ssz == 7 && r.jvssz == 2) osszeg += r.ertek[0];
+    return osszeg;
+  };
+  int megallt = 0, tarolt = 0;
+  for (const bool korabbiMasolat : {false, true}) {
+    for (const bool tartos : {false, true}) {
+      for (int n = 1;; ++n) {
+        SCOPED_TRACE(std::string(korabbiMasolat ? "with" : "without") + " an earlier copy, " +
+                     (tartos ? "every read failing from read " : "failed read ") + std::to_string(n));
+        h::Reset();
+        kit::WriteBytes(Dta(), elotte);
+        std::filesystem::remove(platform::Cp1250ToUtf8(HelyiEvUtvonal() + "/ADATLAP2015.DTA"));
+        if (korabbiMasolat) kit::WriteBytes(HelyiEvUtvonal() + "/ADATLAP2015.DTA", elotte);
+        int olvasas = 0;
+        bool mutatta = false;
+        h::OnShow<TAdatbeForm>([&](TAdatbeForm& f) {
+          mutatta = true;
+          platform::os::ClearFaults();
+          EXPECT_NE(f.Lista.Items[0].find("12'246'000"), std::string::npos) << f.Lista.Items[0];
+          f.Fire([&f] { f.RogzitesGombClick(); });
+        });
+        platform::os::SetFaultHook([&](platform::os::Op op, const std::string&) {
+          if (op != platform::os::Op::Read) return 0;
+          ++olvasas;
+          return olvasas == n || (tartos && olvasas > n) ? EIO : 0;
+        });
+        auto& f = ui::Ablak<TAdatbeForm>();
+        f.fnev = "ADATLAP2015";
+        ui::Dispatch([&f] { f.ShowModal(); });
+        platform::os::ClearFaults();
+        EXPECT_EQ(ertekek(), 12246006);
+        if (mutatta) {
+          ++tarolt;
+        } else {
+          ++megallt;
+          EXPECT_EQ(kit::ReadBytes(Dta()), elotte);
+          EXPECT_FALSE(h::Messages().empty());
+          // The file whose read failed is named.
+          if (!h::Messages().empty()) {
+            EXPECT_NE(h::Messages()[0].find("\"" + root), std::string::npos) << h::Messages()[0];
+          }
+        }
+        if (olvasas < n) break;
+      }
+    }
+  }
+  EXPECT_GT(megallt, 0);
+  EXPECT_GT(tarolt, 0);
 }
 
 }  // namespace

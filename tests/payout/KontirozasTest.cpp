@@ -466,7 +466,8 @@ TEST_F(KontirTest, AFailedCopyOfTheMonthsFilesStopsTheRunNamingTheFile) {
   });
   FeladasFuttatas();
   os::ClearFaults();
-  EXPECT_TRUE(h::WasShownContaining("\"" + EvFajl("BERD04.DTA") + "\" fájl helyi másolatát")) << h::Messages().size();
+  EXPECT_TRUE(h::WasShownContaining("\"" + EvFajl("BERD04.DTA") + "\" fájl helyi másolata nem készült el"))
+      << h::Messages().size();
   EXPECT_EQ(kit::ReadBytes(CegFajl("KONTIROZ.DTA")), std::vector<uint8_t>(248, 7));
   EXPECT_EQ(kit::FileLength(MunkaFajl()), 0);
 

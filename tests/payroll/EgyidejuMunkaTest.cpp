@@ -156,10 +156,9 @@ TEST_F(EgyidejuMunka, CopiesAndTheMonthlyCheckHoldWholeCalculationsWhileAnotherR
   int hibasMasolat = 0, uresMasolat = 0, masTalalat = 0;
   for (int i = 0; i < 100; ++i) {
     for (const Fajl& f : fajlok) {
-      bool ok = false;
-      FileHelyire(f.ut, ok, false);
+      const bool masolt = FrissHelyiMasolat(f.ut) == HelyiMasolat(f.ut);
       const long long hossz = kit::FileLength(HelyiMasolat(f.ut));
-      hibasMasolat += !ok || hossz % f.meret != 0;
+      hibasMasolat += !masolt || hossz % f.meret != 0;
       uresMasolat += f.ut != HMIDutvonal(3) && hossz == 0;
     }
     masTalalat += Ellenorzes().hibak != egyedul;

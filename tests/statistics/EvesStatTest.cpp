@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/IoError.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
@@ -344,6 +345,8 @@ TEST_F(YearlyReport, AFailedReadStopsTheReportsAndNeverLeavesAnyoneOut) {
       try {
         j.run();
       } catch (const IoError&) {
+        hiba = true;
+      } catch (const OperationCancelled&) {  // a local copy that failed, told by name
         hiba = true;
       }
       os::ClearFaults();
