@@ -91,7 +91,11 @@ std::string MunkadirHiba(const std::string& munkadir, int code) {
   if (code == IoCodeFromErrno(os::kNemKozonsegesFajl))
     return eleje + "nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés, így nem olvasom be." + vege;
   if (os::DirExists(munkadir)) return eleje + "nem fájl, hanem mappa, így nem olvasom be." + vege;
-  if (code == iocode::FileNotFound)
+  // A link is never followed, so one that leads to a file is told apart from one to nowhere only
+  // by whether anything stands at its end.
+  if (code == IoCodeFromErrno(os::kHivatkozas) && os::FileExists(munkadir))
+    return eleje + "hivatkozás (link), amely máshová mutat, így nem olvasom be." + vege;
+  if (code == iocode::FileNotFound || code == IoCodeFromErrno(os::kHivatkozas))
     return eleje + "nem létező helyre mutató hivatkozás, így nem olvasom be, és a célját sem hozom létre." + vege;
   if (code == iocode::SerultFajl)
     return eleje + "fájl sérült: első sora hosszabb 64 KB-nál, így nem olvasom be." + vege;
