@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <stdexcept>
+#include <string_view>
 
 namespace ui {
 namespace {
@@ -98,10 +99,23 @@ ErrorHandler& Handler() {
 }  // namespace
 
 namespace {
+// Where a line of a box's text is cut, or npos. The box wraps a line at its blanks, so a paragraph
+// shows whole; only a run that no blank breaks (a mangled name, a file's bytes) is cut after
+// kDobozSorHossz characters, and a line longer than the screen holds wrapped after kDobozBekezdes.
+size_t VagasHelye(std::string_view sor) {
+  size_t futas = 0;
+  for (size_t i = 0; i < sor.size() && i < kDobozBekezdes; ++i) {
+    futas = sor[i] == ' ' ? 0 : futas + 1;
+    if (futas > kDobozSorHossz) return i;
+  }
+  return sor.size() > kDobozBekezdes ? kDobozBekezdes : std::string_view::npos;
+}
+
 std::string SorVaga(std::string sor) {
-  if (sor.size() <= kDobozSorHossz) return sor;
-  const size_t tobbi = sor.size() - kDobozSorHossz;
-  sor.resize(kDobozSorHossz);
+  const size_t vag = VagasHelye(sor);
+  if (vag == std::string_view::npos) return sor;
+  const size_t tobbi = sor.size() - vag;
+  sor.resize(vag);
   return sor + "... (és további " + std::to_string(tobbi) + " karakter)";
 }
 }  // namespace
@@ -113,7 +127,7 @@ std::string DobozbaFero(const std::string& text) {
   for (size_t i = 0, eleje = 0;; ++i) {
     if (i == text.size() || text[i] == '\r' || text[i] == '\n') {
       sorok.emplace_back(eleje, i - eleje);
-      hosszuSor = hosszuSor || i - eleje > kDobozSorHossz;
+      hosszuSor = hosszuSor || VagasHelye(std::string_view(text).substr(eleje, i - eleje)) != std::string_view::npos;
       if (i == text.size()) break;
       if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       eleje = i + 1;

@@ -11,12 +11,13 @@ namespace ui {
 
 void ShowMessage(const std::string& text);
 // What a box shows of a text: every box's text passes it, so that a box stays within the screen
-// whatever a caller hands it. Up to kDobozSorok lines and kDobozSorHossz characters a line (room
-// for a sentence that names two long folders) show whole; a longer text shows its first lines,
-// "és további N sor" and its last lines (a question ends in what it asks), a longer line its
-// beginning and how much is left out.
+// whatever a caller hands it. Up to kDobozSorok lines show whole; a longer text shows its first
+// lines, "és további N sor" and its last lines (a question ends in what it asks). A line is
+// wrapped at its blanks, so it shows whole up to kDobozBekezdes characters unless a run without a
+// blank goes past kDobozSorHossz: then its beginning shows and how much is left out.
 constexpr size_t kDobozSorok = 40;
-constexpr size_t kDobozSorHossz = 1000;
+constexpr size_t kDobozSorHossz = 300;
+constexpr size_t kDobozBekezdes = 3000;
 std::string DobozbaFero(const std::string& text);
 // Up to `max` items joined by `elvalaszto`, then "és további N" (with `egyseg`, e.g. "tétel"):
 // a list built for a message is cut where it is built, not only where it is shown.

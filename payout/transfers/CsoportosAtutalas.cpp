@@ -18,6 +18,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/employees/DolgozoAdatok.h"
 #include "platform/Os.h"
+#include "ui/Messages.h"
 
 namespace os = platform::os;
 
@@ -335,6 +336,16 @@ std::vector<std::string> FelbemaradtFeladasok(const std::string& mappa) {
   return Felbemaradtak(FeladasokSzemleje(mappa), 0);
 }
 
+std::string HibasAdatUzenet(const std::vector<std::string>& hibak) {
+  return "A banki feladás nem készült el, mert hibás adatot találtam:\r" +
+         ui::Felsorolas(hibak, kFelsoroltTetelek, "\r", "hibás adat");
+}
+
+std::string FelbemaradtFigyelmeztetes(const std::vector<std::string>& felbe) {
+  return "A kimeneti könyvtárban egy korábbi, félbeszakadt feladás hiányos fájljai vannak, ezeket ne küldje el a "
+         "bankba:\r" + ui::Felsorolas(felbe, kFelsoroltTetelek, "\r", "fájl");
+}
+
 CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const CsoportosFejlec& f,
                                         const std::string& jovairas, const std::vector<std::string>& sorok,
                                         const CsoportosBeallitas& b) {
@@ -357,8 +368,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     tetelek.push_back(std::move(t));
   }
   if (!hibak.empty()) {
-    e.uzenet = "A banki feladás nem készült el, mert hibás adatot találtam:";
-    for (const std::string& h : hibak) e.uzenet += "\r" + h;
+    e.uzenet = HibasAdatUzenet(hibak);
     return e;
   }
   // A header and a zero trailer would be uploaded as a batch that pays nobody.
@@ -487,11 +497,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     }
   }
   // Told once the batch is in, but looked for now: the number this batch takes is no half one.
-  if (const auto felbe = Felbemaradtak(megvan, e.szam); !felbe.empty()) {
-    e.figyelmeztetes = "A kimeneti könyvtárban egy korábbi, félbeszakadt feladás hiányos fájljai vannak, ezeket ne "
-                       "küldje el a bankba:";
-    for (const std::string& h : felbe) e.figyelmeztetes += "\r" + h;
-  }
+  if (const auto felbe = Felbemaradtak(megvan, e.szam); !felbe.empty()) e.figyelmeztetes = FelbemaradtFigyelmeztetes(felbe);
   const std::string fejlec = FejlecRekord(f);
   const std::string zaro = ZaroRekord(e.darab, e.osszeg);
   auto teljes = [&](TextFile& t) {

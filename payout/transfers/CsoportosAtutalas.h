@@ -66,6 +66,14 @@ int KovetkezoFeladasSzam(const std::string& mappa);
 // other), each named with the one missing.
 std::vector<std::string> FelbemaradtFeladasok(const std::string& mappa);
 
+// How many items a message of the bank export names before it counts the rest: a whole office's
+// list would make a box taller than the screen, with its question below the edge.
+constexpr size_t kFelsoroltTetelek = 20;
+// The refusal of a list with wrong lines, each line's fault named.
+std::string HibasAdatUzenet(const std::vector<std::string>& hibak);
+// The warning naming the half exports of the output folder.
+std::string FelbemaradtFigyelmeztetes(const std::vector<std::string>& felbe);
+
 // What an export adds to the plain writing of its batch.
 struct CsoportosBeallitas {
   // The month the batch pays (1..12) and the company's record of what was sent ("HAVIUTAL.TXT"

@@ -212,6 +212,12 @@ std::string UresHonapokFigyelmeztetes(const std::vector<UTALtype>& sorok, int ho
                  "belül a \"Feltöltés\"-t!";
 }
 
+std::string SzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek) {
+  return "Figyelem! Az alábbi dolgozóknak van utalandó összege, de nincs a hónapra érvényes bankszámlája "
+         "(ellenőrizze a bankszámla kezdő és záró dátumát), így kimaradtak a banki utalásból:\r" +
+         ui::Felsorolas(nevek, kFelsoroltTetelek, "\r", "dolgozó");
+}
+
 bool MHVU(const MHVUFutas& o) {
   std::vector<UTALtype> sorok;
   for (const auto& raw : ReadAllRecordsRaw(EvFajl("UTAL" + AdatEv + ".DTA"), UTALtype::kSize)) {
@@ -235,8 +241,9 @@ bool UtalasListaKeszites(const MHVUFutas& o) {
 
   NyomtatasKezdes();
   UtalasOsszesitoNyomtatas ny(honap, o.osszesito.iranyitoszam);
-  std::vector<std::string> szamlaNelkul;
-  std::unordered_set<std::string> szamlaNelkulNevek;
+  std::vector<std::string> sajat;
+  std::vector<std::string>& szamlaNelkul = o.szamlaNelkul ? *o.szamlaNelkul : sajat;
+  std::unordered_set<std::string> szamlaNelkulNevek(szamlaNelkul.begin(), szamlaNelkul.end());
   for (size_t k = 0; k < munkaszamok.size(); ++k) {
     if (o.osszesMunkaszam && o.allapot) o.allapot("MSZ:" + munkaszamok[k]);
     UtalasOsszesitoOpciok egy = o.osszesito;
@@ -256,12 +263,7 @@ bool UtalasListaKeszites(const MHVUFutas& o) {
   if (o.osszesMunkaszam && o.allapot) o.allapot("Feldolgozás");
   ny.Vege();
   NyomtatasVege();
-  if (!szamlaNelkul.empty()) {
-    std::string nevek;
-    for (const std::string& n : szamlaNelkul) nevek += "\r" + n;
-    ui::ShowMessage("Figyelem! Az alábbi dolgozóknak van utalandó összege, de nincs a hónapra érvényes bankszámlája "
-                    "(ellenőrizze a bankszámla kezdő és záró dátumát), így kimaradtak a banki utalásból:" + nevek);
-  }
+  if (!o.szamlaNelkul && !szamlaNelkul.empty()) ui::ShowMessage(SzamlaNelkulFigyelmeztetes(szamlaNelkul));
 
   auto szoveg = [](const std::string& ut, const std::vector<std::string>& sorok) {
     ReplaceTextFile(ut, [&](TextFile& f) {

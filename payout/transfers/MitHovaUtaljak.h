@@ -54,6 +54,10 @@ struct MHVUFutas {
   std::vector<LakossagiTetel>* kilepettKimaradt = nullptr;
   // When set, gets the transfer list as written, each pay line with its calculation's key.
   AtutalasiLista* lista = nullptr;
+  // When set, gets the employees left out for want of a valid account (each name once, those
+  // already there kept) and the run itself warns of none: a caller that builds the list twice in
+  // one sending warns once, with both runs' names.
+  std::vector<std::string>* szamlaNelkul = nullptr;
 };
 
 // The menu entry: warns when earlier months of the register are empty, runs the summary once or
@@ -63,6 +67,9 @@ bool MHVU(const MHVUFutas& o);
 // The same run without the register's warnings and without the preview, as the bank export
 // makes it before it turns the transfer list into the bank's files.
 bool UtalasListaKeszites(const MHVUFutas& o);
+
+// The warning naming the employees whose pay went to no bank for want of a valid account.
+std::string SzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek);
 
 // The warning about months before `honap` that the register does not hold; empty when none.
 std::string UresHonapokFigyelmeztetes(const std::vector<UTALtype>& sorok, int honap);

@@ -332,23 +332,30 @@ CsoportosBeallitas TBankExpForm::HaviBeallitas() const {
   return b;
 }
 
-namespace {
-
-// The question naming the leavers whose transfers the unticked "Kilépett dolgozók bank utalása
-// is" leaves out of the batch.
 std::string KilepettekKerdes(const std::vector<LakossagiTetel>& kimaradt) {
-  std::string s = "Figyelem! A \"Kilépett dolgozók bank utalása is\" nincs bejelölve, ezért az alábbi kilépett "
-                  "dolgozók utalása kimarad a banki feladásból:";
+  std::vector<std::string> sorok;
   double osszesen = 0;
   for (const LakossagiTetel& t : kimaradt) {
-    s += "\r" + Levag(t.nev) + " (" + std::to_string(t.ssz) + "/" + std::to_string(t.jvssz) + ") " +
-         JobbLevag(SzamlaszamKiirva(t.szamla)) + " " + SzamTagol(0, '\'', t.osszeg) + " Ft";
+    sorok.push_back(Levag(t.nev) + " (" + std::to_string(t.ssz) + "/" + std::to_string(t.jvssz) + ") " +
+                    JobbLevag(SzamlaszamKiirva(t.szamla)) + " " + SzamTagol(0, '\'', t.osszeg) + " Ft");
+    // The sum is of them all, named or counted.
     osszesen += t.osszeg;
   }
-  return s + "\rÖsszesen: " + SzamTagol(0, '\'', osszesen) + " Ft\rFeladjam az ő utalásukat is?";
+  return "Figyelem! A \"Kilépett dolgozók bank utalása is\" nincs bejelölve, ezért az alábbi kilépett dolgozók "
+         "utalása kimarad a banki feladásból:\r" + ui::Felsorolas(sorok, kFelsoroltTetelek, "\r", "utalás") +
+         "\rÖsszesen: " + SzamTagol(0, '\'', osszesen) + " Ft\rFeladjam az ő utalásukat is?";
 }
 
-}  // namespace
+std::string HetiMarFeladottakKerdes(const std::vector<std::string>& nevek) {
+  return "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:\r" +
+         ui::Felsorolas(nevek, kFelsoroltTetelek, "\r", "tétel") +
+         "\rKihagyjam őket ebből a feladásból? (Nem: újra elküldöm őket)";
+}
+
+std::string HetiSzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek) {
+  return "Figyelem! Az alábbi tételeknek van utalandó összege, de a dolgozónak nincs a dátumra érvényes "
+         "bankszámlája, így kimaradtak a banki utalásból:\r" + ui::Felsorolas(nevek, kFelsoroltTetelek, "\r", "tétel");
+}
 
 bool TBankExpForm::FeladasOTP() {
   const std::string telephely = TelephelyKod(ETazon.Text);
@@ -356,9 +363,16 @@ bool TBankExpForm::FeladasOTP() {
   std::vector<LakossagiTetel> kilepettek;
   // The list as this run wrote it, each pay line with the calculation it pays.
   AtutalasiLista lista;
+  // Whom the list left out for want of an account, over both builds of the list: the clerk is
+  // told once, after the last build, not once a build.
+  std::vector<std::string> szamlaNelkul;
+  const auto figyelmeztetes = [&szamlaNelkul] {
+    if (!szamlaNelkul.empty()) ui::ShowMessage(SzamlaNelkulFigyelmeztetes(szamlaNelkul));
+  };
   MHVUFutas futas = BankiFutas(CBhonap.ItemIndex, CBkilepettis.Checked, [this](int p) { Haladas(p); });
   futas.kilepettKimaradt = &kilepettek;
   futas.lista = &lista;
+  futas.szamlaNelkul = &szamlaNelkul;
   if (!UtalasListaKeszites(futas)) return false;
   // A leaver's pay left out without a word would be missing from the bank while the summary
   // lists it: the operator is told whom and how much, and may take them in.
@@ -366,8 +380,13 @@ bool TBankExpForm::FeladasOTP() {
     CBkilepettis.Checked = true;
     MHVUFutas mind = BankiFutas(CBhonap.ItemIndex, true, [this](int p) { Haladas(p); });
     mind.lista = &lista;
-    if (!UtalasListaKeszites(mind)) return false;
+    mind.szamlaNelkul = &szamlaNelkul;
+    if (!UtalasListaKeszites(mind)) {
+      figyelmeztetes();
+      return false;
+    }
   }
+  figyelmeztetes();
   Haladas(0);
   const AtutalasiLista kuldendo = SzakaszSzures(lista, CBjarulek.Checked, CBtartkot.Checked, CBlakossagi.Checked);
   CsoportosBeallitas b = HaviBeallitas();
@@ -418,23 +437,16 @@ bool TBankExpForm::HetiFeladasOTP() {
   // Items of the range sent by an earlier run are named first; they stay out unless the operator
   // sends them again on purpose.
   std::set<std::string> marFeladott;
-  if (const auto nevek = HetiMarFeladottak(EKezd.Text, EVege.Text, marFeladott); !nevek.empty()) {
-    std::string s = "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:";
-    for (const std::string& n : nevek) s += "\r" + n;
-    if (!ui::YesNo(s + "\rKihagyjam őket ebből a feladásból? (Nem: újra elküldöm őket)")) marFeladott.clear();
-  }
+  if (const auto nevek = HetiMarFeladottak(EKezd.Text, EVege.Text, marFeladott);
+      !nevek.empty() && !ui::YesNo(HetiMarFeladottakKerdes(nevek)))
+    marFeladott.clear();
   NyomtatasKezdes();
   std::vector<std::string> kimaradt;
   std::vector<HBtype> elkuldott;
   const auto lista =
       HetiAtutalasiLista(EKezd.Text, EVege.Text, [this](int p) { Haladas(p); }, &kimaradt, &marFeladott, &elkuldott);
   NyomtatasVege();
-  if (!kimaradt.empty()) {
-    std::string nevek;
-    for (const std::string& n : kimaradt) nevek += "\r" + n;
-    ui::ShowMessage("Figyelem! Az alábbi tételeknek van utalandó összege, de a dolgozónak nincs a dátumra érvényes "
-                    "bankszámlája, így kimaradtak a banki utalásból:" + nevek);
-  }
+  if (!kimaradt.empty()) ui::ShowMessage(HetiSzamlaNelkulFigyelmeztetes(kimaradt));
   ReplaceTextFile(CegFajl("bankexpf.txt"), [&](TextFile& f) {
     for (const std::string& s : lista) f.WriteLn(s);
   });

@@ -7,11 +7,19 @@
 
 #include "payout/Rekordok.h"
 #include "payout/transfers/CsoportosAtutalas.h"
+#include "payout/transfers/UtalasOsszesito.h"
 #include "ui/CheckListBox.h"
 #include "ui/Form.h"
 
 // The question naming the items an earlier batch of the month already sends.
 std::string IsmeteltTetelekKerdes(int honap, const std::vector<std::string>& tetelek);
+// The question naming the leavers whose transfers the unticked "Kilépett dolgozók bank utalása
+// is" leaves out of the batch, with their whole sum.
+std::string KilepettekKerdes(const std::vector<LakossagiTetel>& kimaradt);
+// The weekly export's question naming the items of the range an earlier run already sent.
+std::string HetiMarFeladottakKerdes(const std::vector<std::string>& nevek);
+// The weekly export's warning naming the items left out for want of a valid account.
+std::string HetiSzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek);
 
 class TBankExpForm : public ui::Form {
  public:

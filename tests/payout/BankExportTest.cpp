@@ -2,6 +2,7 @@
 // selective and the weekly export, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/files/CompanyLock.h"
@@ -13,6 +14,7 @@
 #include "kit/Windows.h"
 #include "payout/transfers/BankExport.h"
 #include "payout/transfers/CsoportosAtutalas.h"
+#include "payout/transfers/MitHovaUtaljak.h"
 #include "payout/transfers/TBankExpForm.h"
 #include "platform/Os.h"
 #include "tests/payout/UtalasAdatok.h"
@@ -468,6 +470,52 @@ TEST_F(BankExportTest, ALeaversTransferLeftOutIsNamedWithItsSum) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// Taking the leavers in builds the month's list a second time: whom it leaves out for want of an
+// account is told once, and names those of both builds (a leaver without an account shows only in
+// the second).
+TEST_F(BankExportTest, TheMissingAccountWarningComesOnceARun) {
+  Ceg c;
+  c.Dolgozo(1, "Kovács");
+  c.Dolgozo(2, "Nagy");
+  c.Dolgozo(3, "Kilépő").kilep = "2015.02.20";
+  c.Dolgozo(4, "Távozó").kilep = "2015.02.10";
+  c.Ir();
+  Honap(2, {Netto(1, 250000), Netto(2, 180000), Netto(3, 66989), Netto(4, 12000)});
+  DBtype rossz = Szamla(2, kNagy);
+  rossz.kezd = "2015.13.01";  // typed wrong: valid in no month
+  DBtype rosszKilepo = Szamla(4, "11773016-88888888-00000000");
+  rosszKilepo.kezd = "2015.13.01";
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
+                            {Szamla(1, kKovacs), rossz, Szamla(3, "11773016-99999999-00000000"), rosszKilepo});
+  h::QueueYes();  // the leavers go too
+  h::QueueNo();   // no preview
+  Megnyit(1, 1, [](TBankExpForm& f) {
+    h::Select(f.CBhonap, 2);
+    h::Click(f.RendbenGomb);
+  });
+  std::vector<std::string> figyelmeztetesek;
+  for (const std::string& m : h::Messages())
+    if (m.find("nincs a hónapra érvényes bankszámlája") != std::string::npos) figyelmeztetesek.push_back(m);
+  ASSERT_EQ(figyelmeztetesek.size(), 1u) << Naplo();
+  EXPECT_TRUE(figyelmeztetesek[0].ends_with("utalásból:\rNagy Anna (2)\rTávozó Anna (4)")) << figyelmeztetesek[0];
+  EXPECT_EQ(Tetelek().size(), 2u);
+  EXPECT_TRUE(kit::AllAnswered());
+
+  // Answered "Nem", the list is built once and warns once too.
+  h::Reset();
+  h::QueueNo();
+  h::QueueNo();
+  Megnyit(1, 1, [](TBankExpForm& f) {
+    h::Select(f.CBhonap, 2);
+    h::Click(f.RendbenGomb);
+  });
+  figyelmeztetesek.clear();
+  for (const std::string& m : h::Messages())
+    if (m.find("nincs a hónapra érvényes bankszámlája") != std::string::npos) figyelmeztetesek.push_back(m);
+  ASSERT_EQ(figyelmeztetesek.size(), 1u) << Naplo();
+  EXPECT_TRUE(figyelmeztetesek[0].ends_with("utalásból:\rNagy Anna (2)")) << figyelmeztetesek[0];
+}
+
 // The weekly export over a range that overlaps an earlier run names the items that run sent, and
 // when; they stay out unless the operator sends them again (the payroll's taking an advance back
 // meanwhile does not make it another item).
@@ -884,4 +932,55 @@ TEST(BankExportKerdes, TheRepeatedItemsQuestionNamesTwentyAndCountsTheRest) {
   const std::string rovid = IsmeteltTetelekKerdes(6, tetelek);
   EXPECT_NE(rovid.find("\rDolgozó 20 1'000 Ft (c01.dat)\rÚjra elküldjem őket?"), std::string::npos);
   EXPECT_EQ(rovid.find("további"), std::string::npos);
+}
+
+// A whole office's list in a message names twenty and counts the rest where it is built, so that
+// what the box asks or says last stays on the screen; a question's sum is still of them all.
+TEST(BankExportKerdes, EveryListOfTheExportNamesTwentyAndCountsTheRest) {
+  std::vector<std::string> nevek;
+  std::vector<LakossagiTetel> kilepettek;
+  for (int i = 1; i <= 1000; ++i) {
+    nevek.push_back("Dolgozó " + std::to_string(i));
+    LakossagiTetel t;
+    t.ssz = i;
+    t.jvssz = 1;
+    t.nev = "Dolgozó " + std::to_string(i);
+    t.szamla = "1177301601234527";
+    t.osszeg = 1000;
+    kilepettek.push_back(t);
+  }
+  const struct {
+    const char* mi;
+    std::string szoveg;
+    std::string tobbi;  // the line counting the rest
+    std::string utolso;
+  } esetek[] = {
+      {"kilépettek", KilepettekKerdes(kilepettek), "és további 980 utalás", "Feladjam az ő utalásukat is?"},
+      {"heti már feladott", HetiMarFeladottakKerdes(nevek), "és további 980 tétel",
+       "Kihagyjam őket ebből a feladásból? (Nem: újra elküldöm őket)"},
+      {"heti számla nélkül", HetiSzamlaNelkulFigyelmeztetes(nevek), "és további 980 tétel", "és további 980 tétel"},
+      {"havi számla nélkül", SzamlaNelkulFigyelmeztetes(nevek), "és további 980 dolgozó", "és további 980 dolgozó"},
+      {"hibás adat", HibasAdatUzenet(nevek), "és további 980 hibás adat", "és további 980 hibás adat"},
+      {"félbemaradt", FelbemaradtFigyelmeztetes(nevek), "és további 980 fájl", "és további 980 fájl"},
+      {"ismételt", IsmeteltTetelekKerdes(6, nevek), "És további 980 tétel.",
+       "Újra elküldjem őket? (Nem: kimaradnak ebből a feladásból)"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    std::vector<std::string> sorok;
+    for (size_t p = 0;;) {
+      const size_t q = e.szoveg.find('\r', p);
+      sorok.push_back(e.szoveg.substr(p, q == std::string::npos ? std::string::npos : q - p));
+      if (q == std::string::npos) break;
+      p = q + 1;
+    }
+    EXPECT_LE(sorok.size(), kFelsoroltTetelek + 4);
+    EXPECT_NE(e.szoveg.find("Dolgozó 20"), std::string::npos);
+    EXPECT_EQ(e.szoveg.find("Dolgozó 21"), std::string::npos);
+    EXPECT_NE(std::find(sorok.begin(), sorok.end(), e.tobbi), sorok.end());
+    EXPECT_EQ(sorok.back(), e.utolso);
+    // What the box shows is the text as built: nothing is left for the box to cut.
+    EXPECT_EQ(ui::DobozbaFero(e.szoveg), e.szoveg);
+  }
+  EXPECT_NE(esetek[0].szoveg.find("\rÖsszesen: 1'000'000 Ft\r"), std::string::npos);
 }

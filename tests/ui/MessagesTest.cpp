@@ -48,6 +48,21 @@ TEST(DobozSzoveg, AnEndlessLineIsCutAndSaysHowMuchIsLeftOut) {
                          std::to_string(10'000'000 - ui::kDobozSorHossz) + " karakter)\nA cég adatai nem változtak.");
 }
 
+// A paragraph is wrapped by the box, not cut: a restore's question of a few hundred characters
+// shows every word; a run no blank breaks, or a paragraph longer than the screen, is cut.
+TEST(DobozSzoveg, AParagraphShowsWholeAndOnlyWhatCannotWrapIsCut) {
+  std::string bekezdes;
+  while (bekezdes.size() < 900) bekezdes += "szó ";
+  EXPECT_EQ(ui::DobozbaFero(bekezdes + "\rBiztosan ezt szeretné?"), bekezdes + "\rBiztosan ezt szeretné?");
+  const std::string futas = "Fájl: " + std::string(ui::kDobozSorHossz + 50, 'x') + " vége";
+  EXPECT_EQ(ui::DobozbaFero(futas), "Fájl: " + std::string(ui::kDobozSorHossz, 'x') + "... (és további 55 karakter)");
+  std::string hosszu;
+  while (hosszu.size() < ui::kDobozBekezdes + 100) hosszu += "szó ";
+  const std::string lathato = ui::DobozbaFero(hosszu + "\rVége");
+  EXPECT_EQ(lathato, hosszu.substr(0, ui::kDobozBekezdes) + "... (és további " +
+                         std::to_string(hosszu.size() - ui::kDobozBekezdes) + " karakter)\nVége");
+}
+
 TEST(DobozSzoveg, AListBuiltForAMessageIsCutWhereItIsBuilt) {
   struct Eset {
     const char* nev;
