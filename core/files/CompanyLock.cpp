@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
@@ -38,6 +39,10 @@ constexpr int64_t kSorszamBajt = kElsoVaroBajt + kHelyekSzama;
 constexpr int64_t kSorszamHelye = 1024;
 constexpr int64_t kHelyekKezdete = 2048;
 constexpr size_t kHelyHossz = 16;
+// Within a place: the waiter's pulse, counted up at every look it takes at the line. A waiter
+// whose pulse stands still is not looking (stopped, frozen); one whose pulse moves is alive and
+// will take the company when its turn comes, however long the company lies free meanwhile.
+constexpr int64_t kPulzusHelye = 12;
 // A waiter looks this often for a while after the line last moved, so a release is taken at
 // once and not after a pause; a holder that keeps the company longer is waited for at the usual
 // pace.
@@ -68,12 +73,13 @@ std::map<const RecordFile*, std::string>& Csatolt() {
   static auto* c = new std::map<const RecordFile*, std::string>;
   return *c;
 }
-// The places in line (by their number) this process has found stalled and passed, by lock folder.
-// A passed place stays passed until it leaves the line: a stopped waiter (a suspended laptop, a
-// frozen remote session) would otherwise cost every later wait of this workstation the stall
-// limit again, and the whole office would get the company once per limit.
-std::map<std::string, std::set<int64_t>>& Atlepettek() {
-  static auto* a = new std::map<std::string, std::set<int64_t>>;
+// The places in line (by their number) this process has found stalled and passed, by lock folder,
+// with the pulse each showed then. A passed place stays passed while it neither leaves the line
+// nor moves: a stopped waiter (a suspended laptop, a frozen remote session) would otherwise cost
+// every later wait of this workstation the stall limit again, and the whole office would get the
+// company once per limit. One that moves again is alive and has its turn back.
+std::map<std::string, std::map<int64_t, uint32_t>>& Atlepettek() {
+  static auto* a = new std::map<std::string, std::map<int64_t, uint32_t>>;
   return *a;
 }
 
@@ -104,25 +110,34 @@ void SorIras(Tartomany& t) {
   os::LockFileWriteAt(t.fd, kSorokKezdete + static_cast<int64_t>(kSorHossz) * t.hely, s.sor.data(), s.sor.size());
 }
 
-// Opens the lock file and takes a holder slot. False when the folder cannot hold a lock file
-// or the share has no record locks: the work then goes on unlocked.
-bool ZarMegnyitas(Tartomany& t, const std::string& mappa) {
-  if (t.fd >= 0) return true;
+// A lock that cannot be had is never a reason to work unlocked: a colleague's write would land
+// in a file being replaced, or two write-backs would overwrite each other. The act stops, naming
+// the lock file, as it stops at a damaged file.
+[[noreturn]] void ZarHiba(const std::string& mappa, int err, os::Op op) {
+  const std::string path = LockFilePath(mappa);
+  if (err == EISDIR) throw IoError::MappaAFajlHelyen(path);
+  throw IoError(IoCodeFromErrno(err, path), path, op);
+}
+
+// Opens the lock file and takes a holder slot; throws when the lock file cannot be opened or
+// locked (a link, a folder, a share without record locks).
+void ZarMegnyitas(Tartomany& t, const std::string& mappa) {
+  if (t.fd >= 0) return;
   int fd = -1;
-  if (os::OpenAlways(LockFilePath(mappa), fd) != 0) return false;
+  if (const int err = os::OpenAlways(LockFilePath(mappa), fd)) ZarHiba(mappa, err, os::Op::Open);
   t.fd = fd;
   for (int i = 0; i < kHelyekSzama; ++i) {
     int err = os::TryLock(fd, kElsoHelyBajt + i, 1, os::LockKind::Exclusive);
     if (err == 0) {
       t.hely = i;
-      return true;
+      return;
     }
     if (err != EAGAIN) {
       Lezaras(t);
-      return false;
+      ZarHiba(mappa, err, os::Op::Lock);
     }
   }
-  return true;  // every slot taken: locked, only without a holder line
+  // every slot taken: locked, only without a holder line
 }
 
 // The holder lines of the live slots whose lock is in the way of `akar`.
@@ -169,6 +184,7 @@ int64_t EltelMs(Ora::time_point ota) {
 struct Sorhely {
   int64_t szam = 0;   // 0: a holder of the company wanting more, ahead of everyone
   bool kizarolagos = false;
+  uint32_t pulzus = 0;
 };
 
 // Whether a live waiter (another process) is in the line at all: one look, on the way of every
@@ -204,6 +220,7 @@ std::vector<Sorhely> Varok(const Tartomany& t) {
     Sorhely h;
     std::memcpy(&h.szam, b, sizeof h.szam);
     h.kizarolagos = b[8] == 'K';
+    if (got >= kPulzusHelye + sizeof h.pulzus) std::memcpy(&h.pulzus, b + kPulzusHelye, sizeof h.pulzus);
     v.push_back(h);
   }
   return v;
@@ -238,30 +255,56 @@ class Sorbanallas {
   Sorbanallas(const Sorbanallas&) = delete;
   Sorbanallas& operator=(const Sorbanallas&) = delete;
 
+  // Shows the others that this waiter is still looking: the pulse of its place moves on.
+  void Pulzus() {
+    if (!aktiv_) return;
+    ++sajat_.pulzus;
+    os::LockFileWriteAt(t_.fd, kHelyekKezdete + static_cast<int64_t>(kHelyHossz) * t_.hely + kPulzusHelye,
+                        &sajat_.pulzus, sizeof sajat_.pulzus);
+  }
+
   // How many waiters come before this process, and whether one of them wants the company
   // exclusively. Nobody, when it holds no place.
-  // Waiters passed before, still in line, are not counted.
+  // Waiters passed before, still in line and standing still, are not counted.
   int Elottem(bool& kizarolagosElotte) {
     kizarolagosElotte = false;
     elottem_.clear();
     if (!aktiv_ || sajat_.szam == 0) return 0;
     const std::vector<Sorhely> varok = Varok(t_);
-    // A passed place that left the line is forgotten: its number never comes back.
+    const auto most = Ora::now();
+    // A passed place that left the line is forgotten (its number never comes back); one that
+    // moved since is alive after all and back in line.
     for (auto it = atlepett_.begin(); it != atlepett_.end();) {
-      bool megvan = false;
-      for (const Sorhely& h : varok) megvan = megvan || h.szam == *it;
-      it = megvan ? std::next(it) : atlepett_.erase(it);
+      bool marad = false;
+      for (const Sorhely& h : varok) marad = marad || (h.szam == it->first && h.pulzus == it->second);
+      it = marad ? std::next(it) : atlepett_.erase(it);
     }
     for (const Sorhely& h : varok) {
+      auto [l, uj] = latott_.try_emplace(h.szam, Latott{h.pulzus, most});
+      if (!uj && l->second.pulzus != h.pulzus) l->second = Latott{h.pulzus, most};
       if (!Elotte(h, sajat_) || atlepett_.count(h.szam)) continue;
-      elottem_.push_back(h.szam);
+      elottem_.push_back(h);
       kizarolagosElotte = kizarolagosElotte || h.kizarolagos;
     }
     return static_cast<int>(elottem_.size());
   }
-  // Those ahead at the last look do not take the company lying free: they are passed, now and at
-  // every later wait of this process while they keep their places.
-  void Atlepes() { atlepett_.insert(elottem_.begin(), elottem_.end()); }
+  // The company has lain free since `ota` and those ahead at the last look did not take it. Of
+  // them, the places that have not moved since then are passed, now and at every later wait of
+  // this process while they stand still; a live waiter keeps its turn. How many stay ahead.
+  int Atlepes(Ora::time_point ota, bool& kizarolagosElotte) {
+    kizarolagosElotte = false;
+    int marad = 0;
+    for (const Sorhely& h : elottem_) {
+      auto l = latott_.find(h.szam);
+      if (l != latott_.end() && l->second.pulzus == h.pulzus && l->second.ota <= ota) {
+        atlepett_[h.szam] = h.pulzus;
+        continue;
+      }
+      ++marad;
+      kizarolagosElotte = kizarolagosElotte || h.kizarolagos;
+    }
+    return marad;
+  }
 
  private:
   // Draws the next number under the counter's own byte, held for one read and one write.
@@ -285,32 +328,39 @@ class Sorbanallas {
     return ok;
   }
 
+  // The pulse a place showed last, and since when it has shown it.
+  struct Latott {
+    uint32_t pulzus = 0;
+    Ora::time_point ota;
+  };
   Tartomany& t_;
-  std::set<int64_t>& atlepett_;
-  std::vector<int64_t> elottem_;
+  std::map<int64_t, uint32_t>& atlepett_;
+  std::map<int64_t, Latott> latott_;
+  std::vector<Sorhely> elottem_;
   Sorhely sajat_;
   bool aktiv_ = false;
 };
 
-// Takes the lock of byte 0, telling the operator who holds it after the wait limit. False when
-// the share turned out to have no record locks (the work goes on unlocked).
+// Takes the lock of byte 0, telling the operator who holds it after the wait limit. Throws when
+// the lock cannot be taken for another reason than a holder.
 //
 // Waiters are served in the order they came: a workstation that keeps taking the company again
 // would otherwise win almost every time against one that pauses between its tries. A process
 // that finds the company taken, or others waiting, takes a place in line and tries only when
 // nobody it must give way to is ahead of it. The wait limit counts from the last time the line
 // moved on, so the operator is asked only when a holder really keeps the company.
-bool Varakozas(Tartomany& t, const std::string& mappa, os::LockKind akar) {
+void Varakozas(Tartomany& t, const std::string& mappa, os::LockKind akar) {
   if (!VanVaro(t) || t.tartott != os::LockKind::Unlock) {
     const int err = os::TryLock(t.fd, kCegBajt, 1, akar);
-    if (err == 0) return true;
-    if (err != EAGAIN && err != EDEADLK) return false;
+    if (err == 0) return;
+    if (err != EAGAIN && err != EDEADLK) ZarHiba(mappa, err, os::Op::Lock);
   }
   Sorbanallas sor(t, mappa, akar);
   auto kezdet = Ora::now();
   std::optional<Ora::time_point> szabadOta;
   int elozoElottem = -1;
   for (;;) {
+    sor.Pulzus();
     bool kizarolagosElotte = false;
     int elottem = sor.Elottem(kizarolagosElotte);
     if (elottem > 0) {
@@ -322,15 +372,14 @@ bool Varakozas(Tartomany& t, const std::string& mappa, os::LockKind akar) {
       else if (!szabadOta)
         szabadOta = Ora::now();
       if (szabadOta && EltelMs(*szabadOta) >= kElakadtMs) {
-        sor.Atlepes();
+        elottem = sor.Atlepes(*szabadOta, kizarolagosElotte);
         szabadOta.reset();
-        elottem = 0;
       }
     }
     if (elottem == 0) {
       const int err = os::TryLock(t.fd, kCegBajt, 1, akar);
-      if (err == 0) return true;
-      if (err != EAGAIN && err != EDEADLK) return false;
+      if (err == 0) return;
+      if (err != EAGAIN && err != EDEADLK) ZarHiba(mappa, err, os::Op::Lock);
     }
     if (elozoElottem >= 0 && elottem < elozoElottem) kezdet = Ora::now();
     elozoElottem = elottem;
@@ -346,12 +395,12 @@ bool Varakozas(Tartomany& t, const std::string& mappa, os::LockKind akar) {
 
 // Takes the write-back byte. A write-back holds it for one compare and one write, so the plain
 // wait serves it; the operator is asked after the wait limit, as for the company.
-bool IrasVarakozas(Tartomany& t, const std::string& mappa) {
+void IrasVarakozas(Tartomany& t, const std::string& mappa) {
   auto kezdet = Ora::now();
   for (;;) {
     const int err = os::TryLock(t.fd, kIrasBajt, 1, os::LockKind::Exclusive);
-    if (err == 0) return true;
-    if (err != EAGAIN && err != EDEADLK) return false;
+    if (err == 0) return;
+    if (err != EAGAIN && err != EDEADLK) ZarHiba(mappa, err, os::Op::Lock);
     if (EltelMs(kezdet) >= LockWait().kerdesUtanMs) {
       if (!ui::YesNo(ZarKerdes(mappa, Tartok(t, os::LockKind::Exclusive)))) throw OperationCancelled();
       kezdet = Ora::now();
@@ -371,19 +420,14 @@ void Felvetel(const std::string& mappa, os::LockKind akar) {
     Szamlalas(t, akar, +1);
     return;
   }
-  if (!ZarMegnyitas(t, mappa)) {
-    Szamlalas(t, akar, +1);
-    return;
-  }
-  bool zarva = false;
   try {
-    zarva = Varakozas(t, mappa, akar);
+    ZarMegnyitas(t, mappa);
+    Varakozas(t, mappa, akar);
   } catch (...) {
     if (t.kizarolagos == 0 && t.megosztott == 0) Lezaras(t);
     throw;
   }
   Szamlalas(t, akar, +1);
-  if (!zarva) return;
   t.tartott = akar;
   SorIras(t);
 }

@@ -13,8 +13,9 @@
 // - The working folder W has the same lock file for its own shared files (the company register
 //   and its code counter).
 // - The locks are POSIX advisory record locks (fcntl): they belong to the process and vanish
-//   with it, so a crashed workstation leaves no stale lock; a share without record locks (the
-//   lock calls fail with something other than "held") lets the work go on unlocked.
+//   with it, so a crashed workstation leaves no stale lock. A lock file that cannot be opened
+//   or locked (a link or a folder in its place, a share without record locks) stops every act
+//   on the company with an IoError naming it: work never goes on unlocked.
 // - Who holds it: every process holding a lock on the company also holds a write lock on one
 //   of 64 slot bytes (1..64) and keeps its holder line at offset 4096 + 128 * slot: operator,
 //   workstation, process and whether it holds the company shared or exclusive. A slot is live

@@ -101,6 +101,7 @@ std::string IoOpText(platform::os::Op op) {
     case Op::Remove: return "A törlés nem sikerült.";
     case Op::Rename: return "Az átnevezés nem sikerült.";
     case Op::MakeDir: return "A mappa létrehozása nem sikerült.";
+    case Op::Lock: return "A zárolás nem sikerült.";
     default: return {};
   }
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <set>
 
 #include "core/company/CegRegiszter.h"
@@ -12,9 +16,11 @@
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
 #include "masterdata/wageitems/JogcimRendezes.h"
+#include "core/files/IoError.h"
 #include "core/files/Record.h"
 #include "core/runtime/RunState.h"
 #include "kit/Children.h"
+#include "kit/FaultSweep.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -488,4 +494,135 @@ TEST_F(CompanyLockTest, ASharedRequestDoesNotWaitBehindAnotherShared) {
   EXPECT_TRUE(Vege(varo));
   ::close(elenged[0]);
   ::close(elenged[1]);
+}
+
+// A stopped waiter in line, one workstation that keeps taking the company and two at a clerk's
+// pace: the busy one passes only the place that stands still, never a live colleague waiting
+// behind it, so every live workstation gets its turns, each within about a second.
+TEST_F(CompanyLockTest, AStoppedWaiterLetsNoBusyWorkstationStarveTheOthers) {
+  using Ora = std::chrono::steady_clock;
+  LockWait() = LockWaitPolicy{60000, 25};
+  struct Fordulo {
+    int korok;
+    long leghosszabbMs;
+  };
+  void* mem = ::mmap(nullptr, sizeof(Fordulo) * 3, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(mem, MAP_FAILED);
+  auto* eredmeny = new (mem) Fordulo[3]{};
+  int elenged[2];
+  ASSERT_EQ(::pipe(elenged), 0);
+  const pid_t tarto = Masik([&] {
+    ExclusiveLock zar(CegUtvonal());
+    Jel(p[1]);
+    Var(elenged[0]);
+    return true;
+  });
+  Var(p[0]);
+  const pid_t varo = Masik([&] {
+    ExclusiveLock zar(CegUtvonal());
+    return true;
+  });
+  ASSERT_TRUE(MasikTartja(CegUtvonal(), kJelek, 64));
+  ASSERT_GT(varo, 0);
+  ::kill(varo, SIGSTOP);
+  Jel(elenged[1]);
+  ASSERT_TRUE(Vege(tarto));
+
+  const auto vege = Ora::now() + std::chrono::seconds(5);
+  // 0: the busy one, 1 and 2: the clerks (a short hold, then a pause of their own).
+  auto munka = [&](int ki, int tartasMs, int szunetMs) {
+    return Masik([&, ki, tartasMs, szunetMs] {
+      Fordulo& f = eredmeny[ki];
+      while (Ora::now() < vege) {
+        const auto kezdet = Ora::now();
+        {
+          ExclusiveLock zar(CegUtvonal());
+          f.leghosszabbMs = std::max<long>(
+              f.leghosszabbMs, std::chrono::duration_cast<std::chrono::milliseconds>(Ora::now() - kezdet).count());
+          ++f.korok;
+          ::usleep(tartasMs * 1000);
+        }
+        ::usleep(szunetMs * 1000);
+      }
+      return true;
+    });
+  };
+  std::vector<pid_t> munkak = {munka(0, 2, 0), munka(1, 20, 250), munka(2, 20, 250)};
+  for (pid_t m : munkak) EXPECT_TRUE(Vege(m));
+  ::kill(varo, SIGCONT);
+  EXPECT_TRUE(Vege(varo));
+  ::close(elenged[0]);
+  ::close(elenged[1]);
+
+  std::string sorok;
+  for (int i = 0; i < 3; ++i)
+    sorok += std::to_string(eredmeny[i].korok) + " turns, longest wait " + std::to_string(eredmeny[i].leghosszabbMs) +
+             " ms; ";
+  RecordProperty("turns_and_waits", sorok);
+  EXPECT_GE(eredmeny[0].korok, 10) << sorok;
+  for (int i = 1; i < 3; ++i) {
+    // A clerk served within about a second takes well over ten turns in five seconds; the first
+    // wait may cost the stall limit twice (the other clerk passes the stopped place first).
+    EXPECT_GE(eredmeny[i].korok, 8) << sorok;
+    EXPECT_LT(eredmeny[i].leghosszabbMs, 2000) << sorok;
+  }
+  ::munmap(mem, sizeof(Fordulo) * 3);
+}
+
+// A link (to a file or to nowhere) or a folder in place of the lock file: the lock cannot work,
+// so every act on the company, and on the working folder's shared files, stops with a message
+// naming the lock file; nothing is written anywhere, the link's target included.
+TEST_F(CompanyLockTest, ALockFileThatCannotBeOpenedStopsEveryAct) {
+  const std::string kint = root + "/kint.txt";
+  struct Eset {
+    const char* nev;
+    std::function<void(const std::string&)> helyere;
+  };
+  const std::vector<Eset> esetek = {
+      {"link to a file", [&](const std::string& lck) { ASSERT_EQ(::symlink(kint.c_str(), lck.c_str()), 0); }},
+      {"link to nowhere",
+       [&](const std::string& lck) { ASSERT_EQ(::symlink((root + "/nincs.txt").c_str(), lck.c_str()), 0); }},
+      {"folder", [&](const std::string& lck) { ASSERT_EQ(::mkdir(lck.c_str(), 0777), 0); }},
+  };
+  struct Tett {
+    const char* nev;
+    std::string mappa;
+    std::function<void()> futas;
+  };
+  const std::string adat = EvFajl("UJ.DTA");
+  const std::vector<Tett> tettek = {
+      {"opening a company file", CegUtvonal(),
+       [&] {
+         RecordFile f(4);
+         f.Assign(adat);
+         OpenOrCreate(f);
+         uint8_t r[4] = {1, 2, 3, 4};
+         f.WriteRaw(r);
+       }},
+      {"a record write-back", CegUtvonal(), [] { RekordIrasZar zar(CegUtvonal()); }},
+      {"the company held shared", CegUtvonal(), [] { SharedLock zar(CegUtvonal()); }},
+      {"the company held exclusively", CegUtvonal(), [] { ExclusiveLock zar(CegUtvonal()); }},
+      {"the working folder's lock", MunkaKonyvtar, [] { ExclusiveLock zar(MunkaKonyvtar); }},
+  };
+  for (const Eset& e : esetek) {
+    for (const Tett& t : tettek) {
+      SCOPED_TRACE(std::string(e.nev) + ", " + t.nev);
+      const std::string lck = LockFilePath(t.mappa);
+      ::unlink(lck.c_str());
+      e.helyere(lck);
+      kit::WriteText(kint, "kint");
+      const auto elotte = kit::TakeSnapshot({root});
+      try {
+        t.futas();
+        ADD_FAILURE() << "the act went on without the lock";
+      } catch (const IoError& hiba) {
+        EXPECT_NE(std::string(hiba.what()).find("SALVIX.LCK"), std::string::npos) << hiba.what();
+      }
+      EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({root})), "");
+      EXPECT_FALSE(kit::Exists(adat));
+      EXPECT_FALSE(HoldsShared(t.mappa));
+      std::error_code ec;
+      std::filesystem::remove(lck, ec);
+    }
+  }
 }
