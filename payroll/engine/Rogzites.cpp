@@ -57,6 +57,12 @@ bool SzamfejtesKulcsa(const uint8_t* b, int32_t ssz, int32_t jvssz, int32_t hany
 bool SzamfejtesKulcsa(const std::vector<uint8_t>& b, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
   return SzamfejtesKulcsa(b.data(), ssz, jvssz, hanyadik);
 }
+// Whether the result record `b` is the recording `r` (read from a list): its recording time.
+bool AzonosRogzites(const uint8_t* b, const BJtype& r) {
+  BJtype most;
+  most.FromBytes(b);
+  return most.rogzido == r.rogzido;
+}
 bool ElolegSor(const std::vector<uint8_t>& b) { return Szoveg(b, 17, 8).rfind(kElolegVisszavonas, 0) == 0; }
 double SorOsszeg(const std::vector<uint8_t>& b) { return Valos(b, 144); }
 
@@ -137,6 +143,9 @@ struct KulcsHash {
 struct HonapIndex {
   std::string berj, hmid;
   std::optional<FajlPecset> berjPecset, hmidPecset;
+  // The month's deleted store, whose numbers count as given (tbrj is empty while unknown).
+  std::string tbrj;
+  std::optional<FajlPecset> tbrjPecset;
   std::unordered_map<JogviszonyKulcs, int32_t, KulcsHash> kovetkezo;  // next calculation number
   // Untied working time, in file order: mostly one place a relationship, so a vector (a deque
   // takes a block of its own for each).
@@ -179,18 +188,27 @@ void Vegigolvasas(const std::string& ut, int meret, F&& rekord) {
 }
 
 // The number the relationship's next calculation of the month gets: one above the largest it
-// has, 1 for its first. `pecset`: the month file's stamp, taken now.
-int32_t KovetkezoSzam(const std::string& berj, const std::optional<FajlPecset>& pecset, int32_t ssz, int32_t jvssz) {
+// has or had (the deleted store `tbrj` counts: a number given once is never given again, so a
+// list of another workstation still showing a deleted calculation never reaches a new one), 1
+// for its first. `pecset`: the month file's stamp, taken now.
+int32_t KovetkezoSzam(const std::string& berj, const std::optional<FajlPecset>& pecset, const std::string& tbrj,
+                      int32_t ssz, int32_t jvssz) {
   HonapIndex& x = Index();
-  if (!x.BerjIsmert(berj, pecset)) {
+  const auto tbrjPecset = FajlPecsetje(tbrj);
+  if (!x.BerjIsmert(berj, pecset) || x.tbrj != tbrj || x.tbrjPecset != tbrjPecset) {
     x.berj.clear();
+    x.tbrj.clear();
     x.kovetkezo.clear();
-    Vegigolvasas(berj, BJtype::kSize, [&](int64_t, const uint8_t* b) {
+    auto szam = [&](int64_t, const uint8_t* b) {
       int32_t& k = x.kovetkezo[{rec::GetI32(b), rec::GetI32(b + 4)}];
       k = std::max({k, 1, rec::GetI32(b + 12) + 1});
-    });
+    };
+    Vegigolvasas(berj, BJtype::kSize, szam);
+    Vegigolvasas(tbrj, BJtype::kSize, szam);
     x.berj = berj;
     x.berjPecset = FajlPecsetje(berj);
+    x.tbrj = tbrj;
+    x.tbrjPecset = tbrjPecset;
   }
   const auto it = x.kovetkezo.find({ssz, jvssz});
   return it == x.kovetkezo.end() ? 1 : it->second;
@@ -233,6 +251,7 @@ void IndexFrissites(const TobbFajlosValtozas& v, const std::string& berj, const 
 // Forgets what the index knows of the files: a change it does not follow was made.
 void IndexElengedes() {
   Index().berj.clear();
+  Index().tbrj.clear();
   Index().hmid.clear();
 }
 
@@ -243,7 +262,7 @@ int32_t Ev() { return static_cast<int32_t>(SzamErtek(AdatEv)); }
 struct HonapUtjai {
   std::string munka, ceg, ev;
   int honap = -1;
-  std::string cegUt, berj, berd, hmid;
+  std::string cegUt, berj, berd, hmid, tbrj;
 };
 const HonapUtjai& HonapFajljai(int honap) {
   static HonapUtjai u;
@@ -253,6 +272,7 @@ const HonapUtjai& HonapFajljai(int honap) {
     uj.berj = BERJutvonal(honap);
     uj.berd = BERDutvonal(honap);
     uj.hmid = HMIDutvonal(honap);
+    uj.tbrj = TBRJutvonal(honap);
     uj.munka = MunkaKonyvtar;
     uj.ceg = CegKonyvtar;
     uj.ev = AdatEv;
@@ -490,7 +510,7 @@ void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   const std::string& berj = utak.berj;
   // One look at the month file serves the index and the place the result goes.
   const auto berjPecset = FajlPecsetje(berj);
-  e.hanyadik = KovetkezoSzam(berj, berjPecset, e.ssz, e.jvssz);
+  e.hanyadik = KovetkezoSzam(berj, berjPecset, utak.tbrj, e.ssz, e.jvssz);
   e.rogzido = RogzitesiBelyeg();
   e.rogzito = BelepesAllapot;
   e.rogznev = KezeloNev.substr(0, 30);
@@ -541,12 +561,14 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   }
   const std::string berj = BERJutvonal(honap);
   // The result at the place the list gave, else the first of its keys. The month is only read
-  // through here: rewriting it reads it again, without holding it in memory.
+  // through here: rewriting it reads it again, without holding it in memory. Its recording time
+  // must be the one the list showed: a calculation recorded since under the same keys is
+  // another workstation's, never the one the clerk chose.
   int64_t db = 0, hely = -1, elso = -1, sorszam = 0;
   BJtype torolt, elsoRekord;
   ForEachRecord(berj, BJtype::kSize, [&](int64_t n) { db = n; }, [&](const uint8_t* p) {
     const int64_t most = sorszam++;
-    if (hely >= 0 || !SzamfejtesKulcsa(p, r.ssz, r.jvssz, r.hanyadik)) return;
+    if (hely >= 0 || !SzamfejtesKulcsa(p, r.ssz, r.jvssz, r.hanyadik) || !AzonosRogzites(p, r)) return;
     if (most == pozicio) {
       hely = most;
       torolt.FromBytes(p);
@@ -611,12 +633,12 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
   const auto berjPecset = FajlPecsetje(berj);
   int64_t hely = -1;
   if (uj) {
-    r.hanyadik = KovetkezoSzam(berj, berjPecset, r.ssz, r.jvssz);
+    r.hanyadik = KovetkezoSzam(berj, berjPecset, TBRJutvonal(honap), r.ssz, r.jvssz);
   } else {
     // An edit is rare: the index need not follow it.
     IndexElengedes();
     Vegigolvasas(berj, BJtype::kSize, [&](int64_t i, const uint8_t* b) {
-      if (hely < 0 && SzamfejtesKulcsa(b, r.ssz, r.jvssz, r.hanyadik)) hely = i;
+      if (hely < 0 && SzamfejtesKulcsa(b, r.ssz, r.jvssz, r.hanyadik) && AzonosRogzites(b, r)) hely = i;
     });
     if (hely < 0) return false;
   }

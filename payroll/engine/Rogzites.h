@@ -19,7 +19,7 @@
 void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek);
 
 // Deletes the recorded calculation `r`, read from record `pozicio` of a list a moment ago and
-// found again by its keys in the shared month file: the result and its lines go to the deleted
+// found again by its keys and its recording time in the shared month file: the result and its lines go to the deleted
 // stores, the working time is archived (`munkaidotIs`) or untied, the advances of the month are
 // reopened by what the calculation took back, and its splits and movements are withdrawn with
 // the debts given back exactly as the recording lowered them. A closed calculation is refused
@@ -28,9 +28,10 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
 
 // Records a simplified-employment payment `r` of month `honap` with the garnishment movements its
 // window worked out (`hanyadik` 0). A new one (`uj`) is appended under the next number of the
-// relationship; an existing one is written over the record with its keys, and the movements it
-// booked before are taken back first. Each movement lowers its garnishment's debt and is booked
-// with the payment's keys. False, and nothing written, when the edited record is gone.
+// relationship; an existing one is written over the record with its keys and recording time (as
+// the list showed it), and the movements it booked before are taken back first. Each movement
+// lowers its garnishment's debt and is booked with the payment's keys. False, and nothing
+// written, when the edited record is gone (deleted, or deleted and another recorded since).
 bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKMtype>& mozgasok);
 
 // Finishes a recording or delete of the current company that a failure left half done.

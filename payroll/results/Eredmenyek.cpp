@@ -60,7 +60,10 @@ int32_t KovetkezoHanyadik(const std::vector<BJtype>& honap, int32_t ssz, int32_t
 }
 
 int32_t KovetkezoHanyadik(int honap, int32_t ssz, int32_t jvssz) {
-  return KovetkezoHanyadik(MindenRekord<BJtype>(BERJutvonal(honap)), ssz, jvssz);
+  // A deleted calculation's number is never given again: a list of another workstation still
+  // showing the deleted one would otherwise reach the new one by its keys.
+  return std::max(KovetkezoHanyadik(MindenRekord<BJtype>(BERJutvonal(honap)), ssz, jvssz),
+                  KovetkezoHanyadik(ReadAllRecords<BJtype>(TBRJutvonal(honap)), ssz, jvssz));
 }
 
 std::optional<EredmenyTalalat> EredmenyKereses(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {

@@ -39,7 +39,8 @@ struct EredmenyTalalat {
 // The number the next calculation of the relationship gets: one more than the largest of the
 // month, whatever job entry it was made on; 1 for the first.
 int32_t KovetkezoHanyadik(const std::vector<BJtype>& honap, int32_t ssz, int32_t jvssz);
-// The same over the month file (created empty when missing).
+// The same over the month file (created empty when missing) and the month's deleted store: a
+// number is never given twice in a month.
 int32_t KovetkezoHanyadik(int honap, int32_t ssz, int32_t jvssz);
 
 // The first result of the month with the keys; nothing when none. The month file is created

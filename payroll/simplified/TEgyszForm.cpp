@@ -131,8 +131,11 @@ void TEgyszForm::RogzitesGombClick() {
   }
   valtozott = true;
   Mentes();
+  // The payment the list showed may have been deleted or replaced by a colleague meanwhile.
   if (!EgyszerusitettRogzites(honap, berj, pozicio < 0, mozgasok))
-    ui::ShowMessage("Nem tudtam az adatokat menteni! Feltétlenül hívja a forgalmazót!");
+    ui::ShowMessage(
+        "A kiválasztott kifizetés már nincs meg a havi adatok között (közben törölhették vagy módosíthatták), "
+        "nem tároltam semmit.");
   ModalResult = ui::mrOk;
 }
 

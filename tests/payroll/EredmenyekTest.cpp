@@ -209,8 +209,8 @@ TEST_F(EredmenyFajlok, DeletingTheOnlyCalculationLeavesAnEmptyMonthFile) {
   EXPECT_EQ(tbrj[0].torlido, "2015.04.01 09:05:07");
   EXPECT_EQ(kit::ReadRecords<JRtype>(TBRDutvonal(3)).size(), 3u);
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMTRutvonal(3)).size(), 1u);
-  // The number is free again: it was the largest of the relationship.
-  EXPECT_EQ(KovetkezoHanyadik(3, 5, 1), 1);
+  // The deleted number is not given again: a list still showing it would reach the next one.
+  EXPECT_EQ(KovetkezoHanyadik(3, 5, 1), 2);
 }
 
 // Only the chosen calculation's record, lines and working time move; the others keep their order
@@ -237,7 +237,7 @@ TEST_F(EredmenyFajlok, DeletingOneOfSeveralFindsItByItsKeys) {
   ASSERT_EQ(hmid.size(), 3u);
   EXPECT_EQ(hmid[1].hanyadik, 0);
   EXPECT_FALSE(kit::Exists(HMTRutvonal(3)));
-  EXPECT_EQ(KovetkezoHanyadik(3, 5, 1), 2);  // a gap is not filled: the largest stays
+  EXPECT_EQ(KovetkezoHanyadik(3, 5, 1), 3);  // the deleted second counts: no number comes back
 }
 
 TEST_F(EredmenyFajlok, AClosedOrVanishedCalculationIsNotDeleted) {

@@ -687,3 +687,68 @@ TEST_F(Rogzites, SimplifiedPaymentsAndCalculationsNumberOnFromEachOther) {
   ASSERT_TRUE(EgyszerusitettRogzites(3, p, true, {}));
   EXPECT_EQ(p.hanyadik, 5);
 }
+
+// A number given once in a month is never given again, and a deletion or edit reaches only the
+// recording the list showed: another workstation's list, out of date, never hits a calculation
+// recorded or changed since.
+TEST_F(Rogzites, AStaleListNeverReachesACalculationRecordedSince) {
+  TeljesSzamfejtes();
+  SzamfejtesKornyezet elso = k;
+  SzamfejtesRogzitese(elso, tetelek);
+  const BJtype lista = elso.eredmeny;  // what workstation 1 lists
+  ASSERT_EQ(lista.hanyadik, 1);
+  // Workstation 2 deletes it and records a new calculation a minute later: a new number.
+  ASSERT_EQ(SzamfejtesTorlese(3, 1, lista, false).eredmeny, TorlesEredmeny::Torolve);
+  kit::FixToday(2015, 4, 2, 9, 6, 0);
+  SzamfejtesKornyezet masodik = k;
+  SzamfejtesRogzitese(masodik, tetelek);
+  EXPECT_EQ(masodik.eredmeny.hanyadik, 2);
+  EXPECT_EQ(KovetkezoHanyadik(3, 1, 2), 3);
+
+  // Workstation 1 deletes its listed line: the new calculation, its lines, its movement and the
+  // lowered debt stay.
+  const auto elotte = Pillanatkep();
+  EXPECT_EQ(SzamfejtesTorlese(3, 1, lista, false).eredmeny, TorlesEredmeny::Nincs);
+  EXPECT_EQ(Elteres(elotte, Pillanatkep()), "");
+
+  // The same number with another recording time is another recording (an edit made since, an old
+  // duplicate): neither deleted nor edited from the list.
+  BJtype regebbi = masodik.eredmeny;
+  regebbi.rogzido = lista.rogzido;
+  EXPECT_EQ(SzamfejtesTorlese(3, 1, regebbi, false).eredmeny, TorlesEredmeny::Nincs);
+  EXPECT_FALSE(EgyszerusitettRogzites(3, regebbi, false, {}));
+  EXPECT_EQ(Elteres(elotte, Pillanatkep()), "");
+  EXPECT_EQ(SzamfejtesTorlese(3, 1, masodik.eredmeny, false).eredmeny, TorlesEredmeny::Torolve);
+}
+
+// A simplified payment deleted and another recorded since: the old list's edit writes nothing and
+// brings the deleted day back nowhere; the colleague's payment stays as recorded.
+TEST_F(Rogzites, AStaleSimplifiedPaymentEditChangesNothing) {
+  BJtype p;
+  BJalapertek(p);
+  p.ssz = 1;
+  p.jvssz = 2;
+  p.efjell = 1;
+  p.efkezd = "03";
+  p.efvege = "03";
+  p.kifizj = 10000;
+  ASSERT_TRUE(EgyszerusitettRogzites(3, p, true, {}));
+  const BJtype lista = p;
+  ASSERT_EQ(SzamfejtesTorlese(3, 1, lista, false).eredmeny, TorlesEredmeny::Torolve);
+  BJtype uj = lista;
+  uj.efkezd = "05";
+  uj.efvege = "05";
+  uj.kifizj = 15000;
+  ASSERT_TRUE(EgyszerusitettRogzites(3, uj, true, {Mozgas("V-1", 3000)}));
+  EXPECT_NE(uj.hanyadik, lista.hanyadik);
+
+  const auto elotte = Pillanatkep();
+  BJtype szerkesztett = lista;
+  szerkesztett.kifizj = 12000;
+  EXPECT_FALSE(EgyszerusitettRogzites(3, szerkesztett, false, {}));
+  EXPECT_EQ(Elteres(elotte, Pillanatkep()), "");
+  const auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  ASSERT_EQ(berj.size(), 2u);
+  EXPECT_EQ(berj[1].efkezd, "05");
+  EXPECT_EQ(berj[1].kifizj, 15000);
+}

@@ -12,6 +12,7 @@
 #include "payroll/calculation/TBJreszlForm.h"
 #include "payroll/calculation/TJRMform.h"
 #include "payroll/calculation/TNormSZform.h"
+#include "payroll/engine/Rogzites.h"
 #include "payroll/run/TBSZform.h"
 #include "payroll/run/TIRSZbekForm.h"
 #include "payroll/simplified/TEgyszForm.h"
@@ -681,6 +682,42 @@ TEST_F(SzamfejtesAblak, SimplifiedPaymentTakesTheGarnishmentAndAnEditRebooksIt) 
   EXPECT_EQ(mozgasok[0].osszeg, 6000);
   EXPECT_EQ(kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA"))[0].hatra, 94000);
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The payment the clerk opened was deleted meanwhile and another recorded: the save says the
+// chosen one is gone and writes nothing.
+TEST_F(SzamfejtesAblak, AnEditOfAPaymentDeletedMeanwhileIsRefused) {
+  jv.jelleg = 48;
+  kit::WriteRecords(BERJutvonal(3), std::vector<BJtype>{});
+  auto fizetes = [](const char* nap, const char* osszeg) {
+    return [nap, osszeg](TEgyszForm& f) {
+      h::Select(f.CBefjell, 3);
+      h::Fill(f.EefKezd, nap);
+      h::Fill(f.EefVege, nap);
+      h::Fill(f.Ekifizj, osszeg);
+      h::Click(f.RogzitesGomb);
+    };
+  };
+  h::OnShow<TEgyszForm>(fizetes("03", "10000"));
+  ASSERT_TRUE(EgyszerusitettMegnyitas(3, jv, jvm));
+  const auto lista = Marciusi();
+  ASSERT_EQ(lista.size(), 1u);
+  // A colleague deletes it and records a payment of day 05.
+  ASSERT_EQ(SzamfejtesTorlese(3, 0, lista[0], false).eredmeny, TorlesEredmeny::Torolve);
+  h::OnShow<TEgyszForm>(fizetes("05", "15000"));
+  ASSERT_TRUE(EgyszerusitettMegnyitas(3, jv, jvm));
+  const auto berj = kit::ReadBytes(BERJutvonal(3));
+
+  h::OnShow<TEgyszForm>(fizetes("03", "12000"));
+  EgyszerusitettMegnyitas(3, jv, jvm, 0, &lista[0]);
+  EXPECT_TRUE(h::WasShown(
+      "A kiválasztott kifizetés már nincs meg a havi adatok között (közben törölhették vagy módosíthatták), "
+      "nem tároltam semmit."));
+  EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), berj);
+  const auto v = Marciusi();
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].efkezd, "05");
+  EXPECT_EQ(v[0].kifizj, 15000);
 }
 
 TEST_F(SzamfejtesAblak, SimplifiedPaymentsAreNumberedAndAForeignInsuredOneHasNoCharge) {
