@@ -887,15 +887,39 @@ void TobbFajlosValtozas::Vegrehajtas() {
     Hiba(err, naplo, hol);
   }
   elkotelezett_ = true;
+  // From here on the change is made, whatever fails: it is completed now if it can be, and a
+  // failure is never reported as a change that did not happen.
   try {
     Vegrehajt(mappa_, fajlok_, false, &pecsetek_, &ismertek_);
-  } catch (...) {
-    // The journal itself holds: it stays open, committed, for the next opening to carry out.
+  } catch (const IoError& e) {
+    // The journal itself holds: it stays open, committed, for the next attempt to carry out.
     NyitottLezarasa(NyitottNaplok(), naplo, fd, false);
-    throw;
+    ElkotelezettBefejezese(e);
+    return;
   }
-  NaploUresitese(fd, naplo);
+  try {
+    NaploUresitese(fd, naplo);
+  } catch (const IoError& e) {
+    ElkotelezettBefejezese(e);
+  }
 }
+
+void TobbFajlosValtozas::ElkotelezettBefejezese(const IoError& hiba) {
+  // The stamps of a half-finished attempt are not the files' any more.
+  pecsetek_ = PecsetLista{};
+  try {
+    FuggoValtozasBefejezese(mappa_);
+  } catch (const IoError&) {
+    throw ElkotelezettValtozasHiba(hiba);
+  }
+}
+
+ElkotelezettValtozasHiba::ElkotelezettValtozasHiba(const IoError& eredeti)
+    : IoError(eredeti),
+      eredeti_(eredeti.what()),
+      szoveg_(eredeti_ +
+              "\nA változás ennek ellenére megtörtént: a program a naplójában (VALTNAPL.DTA) őrzi, és a cég "
+              "következő megnyitásakor vagy következő módosítása előtt befejezi. Ne ismételje meg!") {}
 
 void TobbFajlosValtozas::Szures(const std::string& utvonal, int rekordMeret, const std::vector<bool>& marad) {
   const auto elso = std::find(marad.begin(), marad.end(), false);

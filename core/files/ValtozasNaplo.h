@@ -26,6 +26,22 @@
 
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlbolKepzett.h"
+#include "core/files/IoError.h"
+
+// A failure after a change was committed, which an attempt to carry it out at once did not get
+// past either: the change stands in the journal and the next change or opening of the folder
+// completes it. Whoever tells the user says the change is made: a clerk told it failed would make
+// it a second time. Its text says so after the failure's own.
+class ElkotelezettValtozasHiba : public IoError {
+ public:
+  explicit ElkotelezettValtozasHiba(const IoError& eredeti);
+  const char* what() const noexcept override { return szoveg_.c_str(); }
+  // The failure's own message, without the explanation.
+  const std::string& Eredeti() const { return eredeti_; }
+
+ private:
+  std::string eredeti_, szoveg_;
+};
 
 // Stamps by full path. A change touches a few files: they are looked up one by one.
 class PecsetLista {
@@ -109,8 +125,9 @@ class TobbFajlosValtozas {
   void IsmertPecset(const std::string& utvonal, const FajlPecset& pecset) { ismertek_.Tesz(utvonal, pecset); }
 
   bool Ures() const { return fajlok_.empty(); }
-  // Commits and carries out the change; throws IoError. After a throw the change either never
-  // happened or is waiting in the journal.
+  // Commits and carries out the change; throws IoError. After a throw the change never happened;
+  // a failure after the commit is followed by one more attempt to carry the change out, and when
+  // that fails too ElkotelezettValtozasHiba is thrown: the change waits in the journal.
   void Vegrehajtas();
   // The stamp of a file the change wrote in place, as it was left: none for a file not written so
   // or whose stamp could not be had.
@@ -137,6 +154,8 @@ class TobbFajlosValtozas {
   void FutamokIrasa(const std::string& utvonal, int rekordMeret, const std::vector<uint8_t>& uj, Elter elter);
   Fajl& EgeszbenIrt(const std::string& utvonal);  // the file's entry, refused for a file written in place
   static void EgeszbenCsere(Fajl& f, int rekordMeret, std::vector<uint8_t> uj);
+  // After a failure past the commit: one more attempt, else ElkotelezettValtozasHiba.
+  void ElkotelezettBefejezese(const IoError& hiba);
 
   std::string mappa_, jel_;
   bool elkotelezett_ = false;  // the journal is durable: the new versions belong to it

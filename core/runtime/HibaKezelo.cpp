@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "core/files/IoError.h"
+#include "core/files/ValtozasNaplo.h"
 #include "platform/Encoding.h"
 #include "ui/Form.h"
 #include "ui/Messages.h"
@@ -63,6 +64,12 @@ uint32_t HibaHelye(const std::exception& e) {
 }
 
 void HibaKezelo(const std::exception& e) {
+  // A change made in spite of the failure: its own text says so, and no explanation of a code may
+  // take its place (a clerk told only of the failure would make the change again).
+  if (auto k = dynamic_cast<const ElkotelezettValtozasHiba*>(&e)) {
+    ui::ShowMessage(k->what());
+    return;
+  }
   std::string text = HibaKezeloSzoveg(e.what() ? e.what() : "", HibaHelye(e));
   if (text.empty()) return;
   // The explanations of codes 21 and 32 replace the error's own text: the file is added back,

@@ -4,6 +4,7 @@
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
+#include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "payroll/calculation/THMIDtorlesForm.h"
 #include "payroll/engine/Rogzites.h"
@@ -48,7 +49,14 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const JVtype& jv, const 
   // Closed either way the delete goes on; the answer only decides the working time.
   const bool munkaidotIs = megerosites.ok;
 
-  const Torles t = r ? SzamfejtesTorlese(honap, pozicio, *r, munkaidotIs) : Torles{};
+  Torles t;
+  std::string befejezetlen;  // the failure past the delete's commit, when there was one
+  try {
+    if (r) t = SzamfejtesTorlese(honap, pozicio, *r, munkaidotIs);
+  } catch (const ElkotelezettValtozasHiba& e) {
+    t.eredmeny = TorlesEredmeny::Torolve;
+    befejezetlen = e.Eredeti();
+  }
   if (t.eredmeny == TorlesEredmeny::Lezart) {
     ui::ShowMessage("A számfejtés hónapját közben lezárták, a számfejtés nem törölhető!");
     return false;
@@ -58,7 +66,11 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const JVtype& jv, const 
     return true;  // the list is out of date either way
   }
   HNirasValtozasUtan("Számfejtés törlése: (" + std::to_string(r->ssz) + "/" + std::to_string(r->jvssz) + ") " + jv.azon);
-  ui::ShowMessage(munkaidotIs ? "A számfejtést és a beállított munkaidő adatot töröltem." : "A számfejtést töröltem.");
+  if (!befejezetlen.empty())
+    ui::ShowMessage("A számfejtést töröltem, de a fájlokba írását nem tudtam befejezni:\n" + befejezetlen +
+                    "\nA program a törlést a cég következő megnyitásakor vagy a következő rögzítés előtt befejezi.");
+  else
+    ui::ShowMessage(munkaidotIs ? "A számfejtést és a beállított munkaidő adatot töröltem." : "A számfejtést töröltem.");
   // The deletion stands; a copy that cannot be refreshed after it is told about on its own, and
   // the list is not filled from it.
   FileHelyire(BERJutvonal(honap));

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/THelpForm.h"
 #include "core/files/RecordFile.h"
+#include "core/files/ValtozasNaplo.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -309,7 +310,14 @@ void TNormSZform::UjraGombClick() {
 void TNormSZform::RogzitesGombClick() {
   if (!ui::YesNo("Rögzíthetem?")) return;
   k.kerdes = &kerdes;
-  SzamfejtesRogzitese(k, k.tetelek);
+  try {
+    SzamfejtesRogzitese(k, k.tetelek);
+  } catch (const ElkotelezettValtozasHiba& e) {
+    // Recorded, only not yet written everywhere: a clerk told it failed would calculate again.
+    ui::ShowMessage("A számfejtést rögzítettem, de a fájlokba írását nem tudtam befejezni:\n" + e.Eredeti() +
+                    "\nA program a rögzítést a cég következő megnyitásakor vagy a következő rögzítés előtt "
+                    "befejezi. Ne számfejtse újra!");
+  }
   SzamfejtesGomb.Enabled = RogzitesGomb.Enabled = UjraGomb.Enabled = false;
   valtozott = true;
   NyomtatGomb.Enabled = true;

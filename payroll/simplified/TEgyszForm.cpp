@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/files/RecordFile.h"
+#include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -132,10 +133,16 @@ void TEgyszForm::RogzitesGombClick() {
   valtozott = true;
   Mentes();
   // The payment the list showed may have been deleted or replaced by a colleague meanwhile.
-  if (!EgyszerusitettRogzites(honap, berj, pozicio < 0, mozgasok))
-    ui::ShowMessage(
-        "A kiválasztott kifizetés már nincs meg a havi adatok között (közben törölhették vagy módosíthatták), "
-        "nem tároltam semmit.");
+  try {
+    if (!EgyszerusitettRogzites(honap, berj, pozicio < 0, mozgasok))
+      ui::ShowMessage(
+          "A kiválasztott kifizetés már nincs meg a havi adatok között (közben törölhették vagy módosíthatták), "
+          "nem tároltam semmit.");
+  } catch (const ElkotelezettValtozasHiba& e) {
+    ui::ShowMessage("A kifizetést rögzítettem, de a fájlokba írását nem tudtam befejezni:\n" + e.Eredeti() +
+                    "\nA program a rögzítést a cég következő megnyitásakor vagy a következő rögzítés előtt "
+                    "befejezi. Ne rögzítse újra!");
+  }
   ModalResult = ui::mrOk;
 }
 

@@ -261,12 +261,13 @@ TEST_F(Rogzites, RecordingOneByOneFollowsWhatOthersChangedInBetween) {
   EXPECT_EQ(harmadik.eredmeny.hanyadik, 6);
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3))[2].hanyadik, 6);
 
-  // Deleting here and recording again: the number freed at the end is given again, as before.
+  // Deleting here and recording again: the number freed at the end is not given again (the
+  // deleted store counts), and the untied working time goes to the new one.
   SzamfejtesTorlese(3, -1, harmadik.eredmeny, false);
   SzamfejtesKornyezet negyedik2 = k;
   SzamfejtesRogzitese(negyedik2, tetelek);
-  EXPECT_EQ(negyedik2.eredmeny.hanyadik, 6);
-  EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3))[2].hanyadik, 6);
+  EXPECT_EQ(negyedik2.eredmeny.hanyadik, 7);
+  EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3))[2].hanyadik, 7);
 }
 
 // The month's files and the journal stay open between recordings. One removed, or replaced by a

@@ -6,6 +6,7 @@
 #include "core/print/NyomtUnit.h"
 #include "payroll/AlapNaptar.h"
 #include "core/print/TNyomt.h"
+#include "kit/FaultSweep.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
 #include "payroll/calculation/THMIDtorlesForm.h"
@@ -16,11 +17,14 @@
 #include "payroll/run/TBSZform.h"
 #include "payroll/run/TIRSZbekForm.h"
 #include "payroll/simplified/TEgyszForm.h"
+#include "platform/Os.h"
 #include "ui/Headless.h"
 #include "ui/Keys.h"
 #include "ui/Messages.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <memory>
 #include <sstream>
 
 namespace h = ui::headless;
@@ -173,6 +177,57 @@ TEST_F(SzamfejtesAblak, NormalCalculationIsMadeRecordedAndTheNextOneIsCustom) {
     f.Close();
   });
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The disk fills at each write of a recording in turn (that write and every later one fail, or
+// that write alone). Once the company is opened again the calculation is either recorded or not
+// there, and the clerk was told which: a recording committed before the failure is never
+// reported as failed (with one write failed, it is completed at once and nothing is to be said),
+// one that did not happen is never reported as made.
+TEST_F(SzamfejtesAblak, ADiskFullAtAnyWriteOfARecordingTellsWhatBecameOfIt) {
+  namespace os = platform::os;
+  const std::vector<std::string> mappak = {W, P}, kihagy = {"SALVIX.LCK"};
+  const auto elotte = kit::TakeSnapshot(mappak, kihagy);
+  for (const bool tele : {true, false}) {
+    int rogzitve = 0, elmaradt = 0;
+    for (int n = 1; n < 200; ++n) {
+      kit::RestoreSnapshot(mappak, elotte, kihagy);
+      h::Reset();
+      auto irasok = std::make_shared<int>(0);
+      UjSzamfejtes([&](TNormSZform& f) {
+        Szamfejt(f);
+        os::SetFaultHook([=](os::Op op, const std::string&) {
+          if (op != os::Op::Write) return 0;
+          ++*irasok;
+          return *irasok == n || (tele && *irasok > n) ? ENOSPC : 0;
+        });
+        Rogzit(f);
+        os::ClearFaults();
+        f.Close();
+      });
+      if (*irasok < n) break;  // every write of the recording has been the first to fail
+      SCOPED_TRACE(std::string(tele ? "disk full from write " : "only write ") + std::to_string(n));
+      FuggoRogzitesBefejezese();
+      const size_t db = Marciusi().size();
+      ASSERT_LE(db, 1u);
+      std::string hibak;
+      for (const std::string& m : h::Messages())
+        if (m.find("I/O error") != std::string::npos) hibak += m + "\n";
+      if (db == 1) {
+        ++rogzitve;
+        if (tele) EXPECT_TRUE(h::WasShownContaining("A számfejtést rögzítettem, de")) << hibak;
+        else EXPECT_EQ(hibak, "");
+        EXPECT_FALSE(h::WasShownContaining("Hiba történt")) << hibak;
+      } else {
+        ++elmaradt;
+        EXPECT_NE(hibak.find("megtelt a lemez"), std::string::npos) << hibak;
+        EXPECT_FALSE(h::WasShownContaining("rögzítettem")) << hibak;
+      }
+    }
+    // The journal's write comes before the commit; the files' and the journal's emptying after.
+    EXPECT_GE(rogzitve, 3) << tele;
+    EXPECT_GT(elmaradt, 0) << tele;
+  }
 }
 
 TEST_F(SzamfejtesAblak, NormalCalculationWaitsForTheMonthsWorkingTime) {
