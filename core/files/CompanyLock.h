@@ -26,7 +26,10 @@
 //   only once nobody it must give way to is ahead of it (a shared request gives way only to an
 //   exclusive one). When the line has not moved for the wait limit, the operator is told who
 //   holds the company (operator and workstation) and asked whether to try again. "Nem" cancels
-//   the action with OperationCancelled.
+//   the action with OperationCancelled. A waiter counts a pulse in its place at every look; a
+//   place ahead whose pulse has stood still for the whole time the company lay free for half a
+//   second (a stopped or frozen workstation) is passed, and stays passed until it moves again.
+//   A live waiter is never passed: it keeps its turn however busy a colleague is.
 // - Closing any descriptor of the lock file drops every lock the process holds on it, so
 //   nothing but this unit may open "SALVIX.LCK" (a backup or copy of a folder skips it).
 // - Within one process the locks are counted: shared requests inside an exclusive section cost

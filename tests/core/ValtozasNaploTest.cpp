@@ -1,21 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/ValtozasNaplo.h"
+#include "core/runtime/HibaKezelo.h"
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
+#include "ui/Messages.h"
 
 namespace {
 
 namespace os = platform::os;
 
 class ValtozasNaploTest : public kit::TestEnv {};
+
+// From the nth write on every write fails (a disk that stays full): a change committed before it
+// stays in the journal, as the attempt to complete it at once fails too.
+void IrasokHibasak(int n, int err = EIO) {
+  auto db = std::make_shared<int>(0);
+  os::SetFaultHook([=](os::Op op, const std::string&) { return op == os::Op::Write && ++*db >= n ? err : 0; });
+}
 
 // A workstation stopped after committing a calculation and writing its lines, before its result:
 // a local copy taken before the next change or opening holds the whole calculation (the change is
@@ -30,8 +40,8 @@ TEST_F(ValtozasNaploTest, ACopyTakenWhileACommittedChangeIsPendingHoldsItWhole) 
   v.Hossz(sorok, 8, 2);
   v.Iras(eredmenyek, 8, 0, std::vector<uint8_t>(8, 5));
   v.Hossz(eredmenyek, 8, 1);
-  os::FailNthCall(os::Op::Write, 3, EIO);  // the journal and the lines are written, the result is not
-  EXPECT_THROW(v.Vegrehajtas(), IoError);
+  IrasokHibasak(3);  // the journal and the lines are written, the result is not
+  EXPECT_THROW(v.Vegrehajtas(), ElkotelezettValtozasHiba);
   os::ClearFaults();
   ASSERT_TRUE(FuggoValtozasVan(CegUtvonal()));
   ASSERT_EQ(kit::FileLength(sorok), 16);
@@ -59,8 +69,8 @@ TEST_F(ValtozasNaploTest, AJournalWrittenOverAnEarlierOneCountsOnlyWhole) {
   valtozas(1);
   ASSERT_FALSE(FuggoValtozasVan(m));
   const std::vector<uint8_t> regi = kit::ReadBytes(naplo);
-  os::FailNthCall(os::Op::Write, 2, EIO);  // the journal is written, the file is not
-  EXPECT_THROW(valtozas(2), IoError);
+  IrasokHibasak(2);  // the journal is written, the file is not
+  EXPECT_THROW(valtozas(2), ElkotelezettValtozasHiba);
   os::ClearFaults();
   ASSERT_TRUE(FuggoValtozasVan(m));
   const std::vector<uint8_t> uj = kit::ReadBytes(naplo);
@@ -125,8 +135,8 @@ TEST_F(ValtozasNaploTest, ACommittedJournalOfAnyLengthIsCarriedOut) {
       TobbFajlosValtozas v(m, jel);
       v.Iras(ut, 4, 0, std::vector<uint8_t>(4, b));
       v.Hossz(ut, 4, 1);
-      os::FailNthCall(os::Op::Write, 2, EIO);  // committed, not carried out
-      EXPECT_THROW(v.Vegrehajtas(), IoError);
+      IrasokHibasak(2);  // committed, not carried out
+      EXPECT_THROW(v.Vegrehajtas(), ElkotelezettValtozasHiba);
       os::ClearFaults();
     }
     ASSERT_EQ(kit::ReadBytes(ut), (std::vector<uint8_t>{1, 1, 1, 1}));
@@ -134,6 +144,47 @@ TEST_F(ValtozasNaploTest, ACommittedJournalOfAnyLengthIsCarriedOut) {
     EXPECT_EQ(kit::ReadBytes(ut), std::vector<uint8_t>(4, b));
     EXPECT_FALSE(FuggoValtozasVan(m));
   }
+}
+
+// A failure after the commit: the change is completed at once when a second attempt gets through
+// (nothing to report, nothing pending); when it does not, the error says the change is made, and
+// the error handler shows that as it is, never as a failure to report.
+TEST_F(ValtozasNaploTest, AFailureAfterTheCommitIsCompletedOrToldAsMade) {
+  const std::string m = W + "/CEG";
+  ASSERT_EQ(os::MakeDir(m), 0);
+  const std::string ut = m + "/ADAT.DTA";
+  for (const int hibas : {2, 3}) {  // the file's write, the journal's emptying
+    SCOPED_TRACE(hibas);
+    kit::WriteBytes(ut, {1, 1, 1, 1});
+    TobbFajlosValtozas v(m, "egyszer");
+    v.Iras(ut, 4, 0, {5, 5, 5, 5});
+    v.Hossz(ut, 4, 1);
+    os::FailNthCall(os::Op::Write, hibas, ENOSPC);
+    EXPECT_NO_THROW(v.Vegrehajtas());
+    os::ClearFaults();
+    EXPECT_EQ(kit::ReadBytes(ut), (std::vector<uint8_t>{5, 5, 5, 5}));
+    EXPECT_FALSE(FuggoValtozasVan(m));
+  }
+  kit::WriteBytes(ut, {1, 1, 1, 1});
+  TobbFajlosValtozas v(m, "tele");
+  v.Iras(ut, 4, 0, {6, 6, 6, 6});
+  v.Hossz(ut, 4, 1);
+  IrasokHibasak(2, ENOSPC);
+  try {
+    v.Vegrehajtas();
+    ADD_FAILURE() << "no error";
+  } catch (const ElkotelezettValtozasHiba& e) {
+    EXPECT_EQ(e.Code(), iocode::WriteFault);
+    EXPECT_EQ(std::string(e.what()).rfind(e.Eredeti(), 0), 0u);
+    EXPECT_NE(std::string(e.what()).find("A változás ennek ellenére megtörtént"), std::string::npos);
+    ui::headless::Reset();
+    HibaKezelo(e);
+    EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{e.what()});
+  }
+  os::ClearFaults();
+  EXPECT_TRUE(FuggoValtozasVan(m));
+  EXPECT_EQ(FuggoValtozasBefejezese(m), std::optional<std::string>("tele"));
+  EXPECT_EQ(kit::ReadBytes(ut), (std::vector<uint8_t>{6, 6, 6, 6}));
 }
 
 // A journal an earlier version left by a crash (created for its change alone, the whole file the
@@ -147,8 +198,8 @@ TEST_F(ValtozasNaploTest, AJournalOfTheEarlierLayoutIsStillCarriedOut) {
     TobbFajlosValtozas v(m, "regi");
     v.Iras(ut, 4, 0, {5, 5, 5, 5});
     v.Hossz(ut, 4, 1);
-    os::FailNthCall(os::Op::Write, 2, EIO);
-    EXPECT_THROW(v.Vegrehajtas(), IoError);
+    IrasokHibasak(2);
+    EXPECT_THROW(v.Vegrehajtas(), ElkotelezettValtozasHiba);
     os::ClearFaults();
   }
   // The earlier layout is the journal without the header in front of it.

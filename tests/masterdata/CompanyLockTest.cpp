@@ -589,8 +589,15 @@ TEST_F(CompanyLockTest, ALockFileThatCannotBeOpenedStopsEveryAct) {
     std::string mappa;
     std::function<void()> futas;
   };
-  const std::string adat = EvFajl("UJ.DTA");
+  const std::string adat = EvFajl("UJ.DTA"), jogcimek = EvFajl("JOGC2015.DTA");
+  kit::WriteBytes(jogcimek, Tetel("2"));
   const std::vector<Tett> tettek = {
+      {"a sort", CegUtvonal(),
+       [&] {
+         RecordFile g(400);
+         g.Assign(jogcimek);
+         JRlistaRendezes(g);
+       }},
       {"opening a company file", CegUtvonal(),
        [&] {
          RecordFile f(4);
