@@ -907,11 +907,14 @@ void TobbFajlosValtozas::Vegrehajtas() {
 void TobbFajlosValtozas::ElkotelezettBefejezese(const IoError& hiba) {
   // The stamps of a half-finished attempt are not the files' any more.
   pecsetek_ = PecsetLista{};
+  std::optional<std::string> kesz;
   try {
-    FuggoValtozasBefejezese(mappa_);
+    kesz = FuggoValtozasBefejezese(mappa_);
   } catch (const IoError&) {
     throw ElkotelezettValtozasHiba(hiba);
   }
+  // A journal that, read back, did not hold this change (refused) completed nothing of it.
+  if (kesz != jel_) throw hiba;
 }
 
 ElkotelezettValtozasHiba::ElkotelezettValtozasHiba(const IoError& eredeti)

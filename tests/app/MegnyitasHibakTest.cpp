@@ -179,7 +179,9 @@ TEST_F(MegnyitasHibakTest, TheOpeningFinishesAChangeLeftHalfDone) {
   TobbFajlosValtozas v(W + "/CEG1", "próba");
   v.Iras(mozgas, 56, 0, std::vector<uint8_t>(56, 9));
   v.Hossz(mozgas, 56, 1);
-  os::FailNthCall(os::Op::Write, 2, EIO);  // the journal is written, the file is not
+  // The journal is written, the file is not, nor at the attempt to complete it at once.
+  auto irasok = std::make_shared<int>(0);
+  os::SetFaultHook([=](os::Op op, const std::string&) { return op == os::Op::Write && ++*irasok >= 2 ? EIO : 0; });
   EXPECT_THROW(v.Vegrehajtas(), IoError);
   os::ClearFaults();
   ASSERT_TRUE(FuggoValtozasVan(W + "/CEG1"));
@@ -280,7 +282,9 @@ TEST_F(MegnyitasHibakTest, AJournalNamingAFileOutsideTheCompanyIsNotCarriedOut) 
   TobbFajlosValtozas v(W + "/CEG1", "próba");
   v.Iras(kivul, 56, 0, std::vector<uint8_t>(56, 9));
   v.Hossz(kivul, 56, 1);
-  os::FailNthCall(os::Op::Write, 2, EIO);  // the journal is written, the file is not
+  // The journal is written, the file is not, nor at the attempt to complete it at once.
+  auto irasok = std::make_shared<int>(0);
+  os::SetFaultHook([=](os::Op op, const std::string&) { return op == os::Op::Write && ++*irasok >= 2 ? EIO : 0; });
   EXPECT_THROW(v.Vegrehajtas(), IoError);
   os::ClearFaults();
   ASSERT_TRUE(FuggoValtozasVan(W + "/CEG1"));
