@@ -362,6 +362,42 @@ TEST_F(KezeloAblakok, GeneralRefusalAfterGeneralAccessOutweighsACompanyRight) {
   EXPECT_TRUE(berszamfejtesCeg5());
 }
 
+// The administrator refuses the clerk's update right in her company, ticks "every company", takes
+// the right away and gives it back in the general pane, then unticks "every company": the pane
+// looks as before and shows the right refused wherever she can go. The general record it no
+// longer shows grants nothing, before a company is entered as in it; ticked again, it does.
+TEST_F(KezeloAblakok, AGeneralRecordThePaneDoesNotShowGrantsNothing) {
+  Cegek({{5, "Alfa Kft."}});
+  KezeloFelvitel("Kovács Anna", "titok1");
+  kit::Drive<TKezeloForm>([](TKezeloForm& f) {
+    h::Select(f.KLista, 0);
+    h::ClickCheck(f.CLista, 0);                 // every company off, to reach company 5
+    h::Select(f.CLista, 1);
+    h::ClickCheck(f.FLista, kFrissitesJog);     // (o, 5, 7) refused
+    h::ClickCheck(f.CLista, 0);                 // (o, 0, 0) allowed: the general pane
+    h::ClickCheck(f.FLista, kFrissitesJog);     // (o, 0, 7) refused
+    h::ClickCheck(f.FLista, kFrissitesJog);     // (o, 0, 7) allowed again
+    h::ClickCheck(f.CLista, 0);                 // (o, 0, 0) refused: the general pane is gone
+    h::Select(f.CLista, 1);
+    EXPECT_FALSE(f.FLista.Checked(kFrissitesJog));
+    h::Click(f.BezarasGomb);
+  });
+  BelepesAllapot = 1;
+  PELTArek = PELTAtype{};   // at start, before a company is entered
+  EXPECT_FALSE(KezeloJogaCegNelkul(kFrissitesJog));
+  EXPECT_FALSE(JogEllenorzes(1, 5, kFrissitesJog));
+  // A right that must be granted is not granted by a hidden general record either.
+  JogTarolas(1, 0, kNemAlkalmazottNapJog, true);
+  EXPECT_FALSE(JogEllenorzes(1, 0, kNemAlkalmazottNapJog));
+  EXPECT_FALSE(JogEllenorzes(1, 5, kNemAlkalmazottNapJog));
+  // Shown again, the general record grants what it shows.
+  JogTarolas(1, 0, 0, true);
+  EXPECT_TRUE(KezeloJogaCegNelkul(kFrissitesJog));
+  EXPECT_TRUE(JogEllenorzes(1, 0, kNemAlkalmazottNapJog));
+  EXPECT_TRUE(JogEllenorzes(1, 5, kNemAlkalmazottNapJog));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(KezeloAblakok, AccessToEveryCompanyOutweighsARefusedCompany) {
   Cegek({{5, "Alfa Kft."}});
   KezeloFelvitel("Kovács Anna", "titok1");
