@@ -134,6 +134,75 @@ TEST_F(KezeloAblakok, LoginOutcomes) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// What the desktop edge makes of characters the code page cannot hold: question marks in the
+// field, and the field saying so.
+void KodlaponKivul(ui::Edit& e, const std::string& kerdojelek) {
+  h::Type(e, kerdojelek);
+  e.KodlaponKivul = true;
+}
+// And of a text it holds, typed over it.
+void KodlaponBelul(ui::Edit& e, const std::string& szoveg) {
+  h::Type(e, szoveg);
+  e.KodlaponKivul = false;
+}
+
+// Ivan's password once set as "жжжжжж" was stored as "??????": typed in Cyrillic again, or as
+// "щщщщщщ", it is refused, never taken as the question marks; "??????" itself still logs in. Where
+// a name or a password is set, such characters are refused with a message and nothing is stored.
+TEST_F(KezeloAblakok, CharactersOutsideTheCodePageAreRefusedNeverReplaced) {
+  KezeloFelvitel("Ivan", "??????");
+  const std::string kodlap =
+      "olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt). Kérem, csak magyar és "
+      "latin betűket, számokat és írásjeleket használjon!";
+  ui::Ablak<TKezeloValForm>().mit = 1;
+  kit::Drive<TKezeloValForm>([](TKezeloValForm& f) {
+    h::Type(f.Edit1, "Ivan");
+    KodlaponKivul(f.Edit2, "??????");
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_EQ(BelepesAllapot, 0);
+  EXPECT_EQ(h::Messages().back(), "A jelszó " + kodlap + " A belépés nem sikerült, a program kilép.");
+  Bejelentkezes("Ivan", "??????");
+  EXPECT_EQ(BelepesAllapot, 1);
+
+  // Adding, modifying and the own password: refused, the window waits, nothing stored.
+  const auto elotte = kit::ReadBytes(W + "/ULST.DTA");
+  ui::Ablak<TKezeloValForm>().mit = 2;
+  kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
+    KodlaponKivul(f.Edit1, "????");
+    h::Type(f.Edit2, "titok");
+    h::Click(f.RendbenGomb);
+    EXPECT_EQ(h::Messages().back(), "A kezelő neve " + kodlap);
+    EXPECT_TRUE(f.Showing());
+    KodlaponBelul(f.Edit1, "Iván");
+    KodlaponKivul(f.Edit2, "???");
+    h::Click(f.RendbenGomb);
+    EXPECT_EQ(h::Messages().back(), "A jelszó " + kodlap);
+    EXPECT_TRUE(f.Showing());
+    h::Click(f.MegseGomb);
+  });
+  KezeloBetoltes(0);
+  ui::Ablak<TKezeloValForm>().mit = 4;
+  kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
+    KodlaponKivul(f.Edit2, "??????");
+    h::Click(f.RendbenGomb);
+    EXPECT_EQ(h::Messages().back(), "A jelszó " + kodlap);
+    h::Click(f.MegseGomb);
+  });
+  KezeloNev = "Ivan";
+  ui::Ablak<TKezeloValForm>().mit = 3;
+  kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
+    h::Type(f.Edit2, "??????");
+    h::Click(f.RendbenGomb);   // the current password is right
+    KodlaponKivul(f.Edit2, "?????");
+    h::Click(f.RendbenGomb);
+    EXPECT_EQ(h::Messages().back(), "A jelszó " + kodlap);
+    EXPECT_EQ(f.Caption, "Kérem az új jelszót!");
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_EQ(kit::ReadBytes(W + "/ULST.DTA"), elotte);
+}
+
 TEST_F(KezeloAblakok, NoMasterPasswordConfiguredGivesNoSystemOperator) {
   KezeloFelvitel("Nagy Béla", "jelszo2");
   Bejelentkezes("Valaki", "");
