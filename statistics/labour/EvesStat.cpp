@@ -104,8 +104,6 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
     if (EvesKimarad(jv.jelleg, m)) return;
     const int sor = EvesSorKategoriabol(StatBesorolas(m, jv.jelleg).kategoria);
     const DolgozoKivonat* d = torzs.DolgozoAdatai(jv.ssz);
-    // The yearly form counts only citizens known to be Hungarian as such: a code left empty goes
-    // with the others (the monthly data check names it beforehand).
     const bool kulfoldi = d && StatKulfoldi(d->allamp);
     const bool no = d && d->neme == 2 && (sor == kR0 || sor == kR1);
     resztvevok.push_back({jv.ssz, jv.jvssz, sor, no, kulfoldi});

@@ -168,7 +168,17 @@ void ImportListak::Hozzaad(const ExportKornyezet& k, const std::string& fajlnev)
 
 namespace {
 
+bool MasIdoszakFajljai(ExportKornyezet& k);
+
 void ExportKimenetBeiras(ExportKornyezet& k) {
+  // Whatever way a run ends, its files never replace another period's unasked.
+  if (!MasIdoszakFajljai(k)) {
+    // Nothing of the run goes in; the work copies of the program folder are only the run's.
+    k.elvetve = true;
+    k.kimenet = std::make_shared<TextFileSet>();
+    k.eFajlok.clear();
+    return;
+  }
   auto keszlet = std::move(k.kimenet);
   k.kimenet = std::make_shared<TextFileSet>();
   // The program folder's work copies first: one that cannot be written stops the run before
@@ -194,6 +204,7 @@ void ExportMappaLemezre(ExportKornyezet& k) {
 void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut) {
   k.kimenet = std::make_shared<TextFileSet>();
   k.mappaLemezen = false;
+  k.elvetve = false;
   try {
     fut();
   } catch (...) {
@@ -236,7 +247,7 @@ std::string ListaIdoszaka(const std::string& nev) {
 // Asks before the run's files replace a file another period's kept list names; true to go on.
 // Going on, each such list is put in again without the names the run takes over.
 bool MasIdoszakFajljai(ExportKornyezet& k) {
-  if (k.Eutvonal.empty()) return true;
+  if (k.Eutvonal.empty() || k.kimenet->Paths().empty()) return true;
   std::vector<std::string> sajat;   // the run's names in the export folder, upper-cased
   for (const std::string& ut : k.kimenet->Paths())
     if (ut.size() > k.Eutvonal.size() && ut.starts_with(k.Eutvonal) &&
@@ -281,15 +292,8 @@ bool MasIdoszakFajljai(ExportKornyezet& k) {
 
 std::string ExportKimenetLezaras(ExportKornyezet& k) {
   if (!k.kimenet) return {};
-  k.elvetve = false;
-  if (!MasIdoszakFajljai(k)) {
-    // Nothing of the run goes in; the work copies of the program folder are only the run's.
-    k.elvetve = true;
-    k.kimenet = std::make_shared<TextFileSet>();
-    k.eFajlok.clear();
-    return {};
-  }
   ExportKimenetBeiras(k);
+  if (k.elvetve) return {};
   try {
     ExportMappaLemezre(k);
   } catch (const IoError& e) {

@@ -51,7 +51,8 @@ bool SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, co
 // One run of an export: every file it makes for the export folder (the returns and their list
 // files) goes in together when `fut` ends, so that a run stopped by an error leaves the folder
 // as it was, never with part of a set that the form filler would read as whole. Throws what
-// `fut` threw, or the IoError of putting the files in (which takes back what it put in).
+// `fut` threw, or the IoError of putting the files in (which takes back what it put in). Files
+// that would replace another period's are asked about as `ExportKimenetLezaras` asks.
 void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut);
 // What an export does before it tells the user how it went: within a run, puts in what the run
 // has made so far, then flushes the export folder's listing so that the files survive a power
