@@ -249,7 +249,8 @@ bool JogTabla::Ellenorzes(int32_t o, int32_t c, int32_t r) const {
         if (lathato) valasz = true;
       }
     }
-    if (c == 0 && !lathato) return valasz;
+    // For every company at once only what refuses counts of a general record not shown.
+    if (c == 0 && !lathato) return valasz && ertek(index_.First({o, 0, r}), true);
     // The first record of the company decides; without one the general answer stands.
     return ertek(index_.First({o, c, r}), valasz);
   }
