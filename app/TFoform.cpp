@@ -286,7 +286,8 @@ void TFoform::Msikkezelbejelentlezse1Click() {
   }
   if (!Hozzafer()) {
     ui::ShowMessage("Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!");
-    if (Naplozva("Belépés a rendszerbe - " + Caption)) Naplozva("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
+    if (Naplozva("Belépés a rendszerbe - " + Caption))
+      Naplozva("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
     ProgramVege();
     return;
   }

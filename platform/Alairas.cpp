@@ -73,8 +73,8 @@ std::string Sha256::Hex() {
 std::string HmacSha256Hex(std::string_view kulcs, std::string_view adat) {
   unsigned char md[EVP_MAX_MD_SIZE];
   unsigned int n = 0;
-  if (!HMAC(EVP_sha256(), kulcs.data(), static_cast<int>(kulcs.size()), reinterpret_cast<const unsigned char*>(adat.data()),
-            adat.size(), md, &n))
+  if (!HMAC(EVP_sha256(), kulcs.data(), static_cast<int>(kulcs.size()),
+            reinterpret_cast<const unsigned char*>(adat.data()), adat.size(), md, &n))
     throw std::bad_alloc();
   return HexJegyek(md, n);
 }

@@ -157,8 +157,9 @@ bool KezeloJoga(int jog);
 // KezeloJoga, telling the operator which right is missing when it is refused, and logging it.
 bool KezeloJogaKeres(int jog);
 // KezeloJoga before any company is entered (at start): granted when the operator's general
-// record grants it while the operators window shows it, or when every company she may enter does; a right refused in a company she
-// will work in is not taken as granted for want of a company. With a company entered, KezeloJoga.
+// record grants it while the operators window shows it, or when every company she may enter
+// does; a right refused in a company she will work in is not taken as granted for want of a
+// company. With a company entered, KezeloJoga.
 bool KezeloJogaCegNelkul(int jog);
 // Whether the logged-in operator may still enter the current company (none chosen: yes). A
 // refusal is told and logged as at a company change.

@@ -153,7 +153,8 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
         egyediek.push_back({e.ssz, e.jvssz, e.hanyadik});
     std::sort(egyediek.begin(), egyediek.end());
     egyediek.erase(std::unique(egyediek.begin(), egyediek.end()), egyediek.end());
-    const KulcsIndex<Kulcs2> egyediIndex(egyediek, [](const Kulcs3& k) { return Kulcs2{std::get<0>(k), std::get<1>(k)}; });
+    const KulcsIndex<Kulcs2> egyediIndex(egyediek,
+                                         [](const Kulcs3& k) { return Kulcs2{std::get<0>(k), std::get<1>(k)}; });
 
     for (size_t ri = 0; ri < resztvevok.size(); ++ri) {
       if (csik && resztvevok.size()) csik(static_cast<int>(KerekitParosra(100.0 * ri / resztvevok.size())));

@@ -106,7 +106,8 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
         egyediek.push_back({e.ssz, e.jvssz, e.hanyadik});
     std::sort(egyediek.begin(), egyediek.end());
     egyediek.erase(std::unique(egyediek.begin(), egyediek.end()), egyediek.end());
-    const KulcsIndex<Kulcs2> egyediIndex(egyediek, [](const Kulcs3& k) { return Kulcs2{std::get<0>(k), std::get<1>(k)}; });
+    const KulcsIndex<Kulcs2> egyediIndex(egyediek,
+                                         [](const Kulcs3& k) { return Kulcs2{std::get<0>(k), std::get<1>(k)}; });
     for (const Hely& hl : helyek) {
       ReszletesSor& s = r[hl.kat][hl.index];
       auto szamfejtes = [&](int32_t hanyadik) {

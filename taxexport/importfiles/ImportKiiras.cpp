@@ -233,7 +233,8 @@ bool MegorzottLista(const std::string& nev) {
 
 // A word with its article.
 std::string Nevelovel(const std::string& szo) {
-  const bool maganhangzo = !szo.empty() && std::string("aáeéiíoóöőuúüűAÁEÉIÍOÓÖŐUÚÜŰ").find(szo[0]) != std::string::npos;
+  static const std::string maganhangzok = "aáeéiíoóöőuúüűAÁEÉIÍOÓÖŐUÚÜŰ";
+  const bool maganhangzo = !szo.empty() && maganhangzok.find(szo[0]) != std::string::npos;
   return (maganhangzo ? "az " : "a ") + szo;
 }
 

@@ -59,9 +59,10 @@ void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut);
 // cut. The per-employee files of every period share their names, so before that a file another
 // period's kept list ("IMPLIST...") still names is never replaced unasked: the question names
 // that period with "Nem" under Enter; "Nem" puts nothing of the run in (`k.elvetve`), "Igen"
-// takes the replaced names out of that list, so a list names only files of its own period. Throws IoError when the files cannot be put in (then none of them are); a failed flush
-// leaves them in and comes back as the text of what failed after them, each failure beginning
-// with "\r" ("" when nothing failed). Outside a run the files were written one by one already.
+// takes the replaced names out of that list, so a list names only files of its own period.
+// Throws IoError when the files cannot be put in (then none of them are); a failed flush leaves
+// them in and comes back as the text of what failed after them, each failure beginning with "\r"
+// ("" when nothing failed). Outside a run the files were written one by one already.
 std::string ExportKimenetLezaras(ExportKornyezet& k);
 
 // The export folder stored for this workstation ("ABEVUTV.TXT" of the company's program
