@@ -18,7 +18,9 @@ namespace {
 void Kiir(const std::string& szoveg) { std::cerr << platform::Cp1250ToUtf8(szoveg) << std::endl; }
 
 // One line typed on the terminal, not echoed; from a pipe (a set-up script) as it comes.
-bool RejtettSor(const std::string& kerdes, std::string& sor) {
+// `kodlapon` turns false when the line holds a character the code page cannot hold: stored as
+// '?', any other such character would match it.
+bool RejtettSor(const std::string& kerdes, std::string& sor, bool& kodlapon) {
   std::cerr << platform::Cp1250ToUtf8(kerdes) << std::flush;
   termios regi{};
   const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &regi) == 0;
@@ -33,7 +35,10 @@ bool RejtettSor(const std::string& kerdes, std::string& sor) {
     std::cerr << std::endl;
   }
   if (!sor.empty() && sor.back() == '\r') sor.pop_back();
-  sor = platform::Utf8ToCp1250(sor);
+  const std::string cp = platform::Utf8ToCp1250(sor);
+  if (platform::Cp1250ToUtf8(cp) != sor) kodlapon = false;
+  sor.assign(sor.size(), '\0');
+  sor = cp;
   return van;
 }
 
@@ -49,13 +54,19 @@ int MesterJelszoParancs() {
     return 1;
   }
   std::string jelszo, ismetles;
-  if (!RejtettSor("Az új mesterjelszó: ", jelszo) || !RejtettSor("Az új mesterjelszó még egyszer: ", ismetles)) {
+  bool kodlapon = true;
+  if (!RejtettSor("Az új mesterjelszó: ", jelszo, kodlapon) ||
+      !RejtettSor("Az új mesterjelszó még egyszer: ", ismetles, kodlapon)) {
     Kiir("Nem kaptam meg kétszer a jelszót, a mesterjelszó nem változott.");
     return 1;
   }
   std::string hiba;
   try {
-    hiba = MesterJelszoBeallitas(jelszo, ismetles);
+    if (!kodlapon)
+      hiba = "A jelszó olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt), a "
+             "mesterjelszó nem változott.";
+    else
+      hiba = MesterJelszoBeallitas(jelszo, ismetles);
   } catch (const IoError& e) {
     hiba = std::string("A mesterjelszó nem került a telepites.txt fájlba: ") + e.what();
   }

@@ -4,6 +4,7 @@
 #include "app/FoformUnit.h"
 #include "app/Fomenu.h"
 #include "core/files/FajlLetezes.h"
+#include "core/files/IoError.h"
 #include "core/runtime/Clock.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/runtime/HibaKezelo.h"
@@ -195,17 +196,20 @@ void TFoform::FormActivate() {
   KezeloKiiras();
 
   if (BelepesAllapot == 0) {
-    HNiras("Sikertelen belépési kísérlet - " + Caption);
+    Naplozva("Sikertelen belépési kísérlet - " + Caption);
     ProgramVege();
     return;
   }
   if (BelepesAllapot == kBiztonsagiBelepes) {
-    HNiras("Biztonsági jelszóval belépés - " + Caption);
-    if (Kapcsolatok().kezelokAblak) Kapcsolatok().kezelokAblak();
+    if (Naplozva("Biztonsági jelszóval belépés - " + Caption) && Kapcsolatok().kezelokAblak)
+      Kapcsolatok().kezelokAblak();
     ProgramVege();
     return;
   }
-  HNiras("Belépés a rendszerbe - " + Caption);
+  if (!Naplozva("Belépés a rendszerbe - " + Caption)) {
+    ProgramVege();
+    return;
+  }
 
   NyomtatoKiiras();
   if (Kapcsolatok().uzenoFal) Kapcsolatok().uzenoFal();
@@ -220,7 +224,7 @@ void TFoform::FormActivate() {
   CegKonyvtar = Levag(PELTArek.konyvt);
   KonyveltCegNev.Text = PELTArek.nev;
   if (!Hozzafer()) {
-    HNiras("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
+    Naplozva("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
     ui::ShowMessage("Sajnos Ön nem fér hozzá ehhez a céghez.");
     ProgramVege();
     return;
@@ -261,20 +265,45 @@ void TFoform::Nyomtatbelltsa1Click() {
   HNiras("Nyomtató átállítása: " + AktualisNyomtatoNeve());
 }
 
+// Another operator logs in with the company open: a login the start would end ends here too, and
+// every decision is taken before its log line, which may fail: a login that cannot be logged
+// ends as well, never leaving the new operator in the open company unchecked.
 void TFoform::Msikkezelbejelentlezse1Click() {
   if (Kapcsolatok().bejelentkezes) Kapcsolatok().bejelentkezes();
   KezeloKiiras();
-  if (BelepesAllapot >= 1 && BelepesAllapot <= kRendszerOperator) {
-    HNiras("Belépés a rendszerbe - " + Caption);
-    if (!Hozzafer()) {
-      ui::ShowMessage("Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!");
-      HNiras("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
-      ProgramVege();
-    }
+  const bool belepett = BelepesAllapot >= 1 && BelepesAllapot <= kRendszerOperator;
+  // The service code opens the operators window alone, as at the start.
+  if (BelepesAllapot == kBiztonsagiBelepes) {
+    if (Naplozva("Biztonsági jelszóval belépés - " + Caption) && Kapcsolatok().kezelokAblak)
+      Kapcsolatok().kezelokAblak();
+    ProgramVege();
     return;
   }
-  HNiras("Sikertelen belépési kísérlet - " + Caption);
-  ProgramVege();
+  if (!belepett) {
+    Naplozva("Sikertelen belépési kísérlet - " + Caption);
+    ProgramVege();
+    return;
+  }
+  if (!Hozzafer()) {
+    ui::ShowMessage("Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!");
+    if (Naplozva("Belépés a rendszerbe - " + Caption))
+      Naplozva("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
+    ProgramVege();
+    return;
+  }
+  if (!Naplozva("Belépés a rendszerbe - " + Caption)) ProgramVege();
+}
+
+// A log line of a login; false, with the error shown, when it could not be written.
+bool TFoform::Naplozva(const std::string& szoveg) {
+  try {
+    HNiras(szoveg);
+    return true;
+  } catch (const IoError& e) {
+    ui::ShowMessage("A belépést nem tudtam a használati naplóba írni, ezért a program kilép.\r" +
+                    std::string(e.what()));
+    return false;
+  }
 }
 
 void TFoform::Knyveltcgmveletek1Click() {

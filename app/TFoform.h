@@ -39,6 +39,7 @@ class TFoform : public ui::Form {
  private:
   void Elrendezes();
   void KezeloKiiras();
+  bool Naplozva(const std::string& szoveg);
   void RogzitettMunkaDatum();
   void MentesEmlekeztetes();
 };

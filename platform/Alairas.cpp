@@ -1,6 +1,7 @@
 #include "platform/Alairas.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <memory>
 #include <new>
@@ -66,6 +67,15 @@ std::string Sha256::Hex() {
   unsigned int n = 0;
   EVP_DigestFinal_ex(Ctx(ctx_), md, &n);
   EVP_DigestInit_ex(Ctx(ctx_), EVP_sha256(), nullptr);
+  return HexJegyek(md, n);
+}
+
+std::string HmacSha256Hex(std::string_view kulcs, std::string_view adat) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  if (!HMAC(EVP_sha256(), kulcs.data(), static_cast<int>(kulcs.size()),
+            reinterpret_cast<const unsigned char*>(adat.data()), adat.size(), md, &n))
+    throw std::bad_alloc();
   return HexJegyek(md, n);
 }
 

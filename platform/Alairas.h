@@ -26,6 +26,9 @@ class Sha256 {
   void* ctx_;
 };
 
+// The HMAC-SHA-256 of `adat` under `kulcs`, as Sha256Hex gives a digest.
+std::string HmacSha256Hex(std::string_view kulcs, std::string_view adat);
+
 // True when `alairasHex` (128 hexadecimal digits) is a valid Ed25519 signature of `uzenet`
 // under `publikusKulcsHex` (64 hexadecimal digits). Anything malformed is simply not valid.
 bool AlairasErvenyes(const std::string& publikusKulcsHex, std::string_view uzenet, const std::string& alairasHex);

@@ -171,7 +171,14 @@ class Edit : public Control {
   // way. A date field (a mask of the form 9999.99.99) left without a check of its own gets the
   // program's date check (SetDateFieldCheck), named after the field's caption.
   TextCheck ExitCheck;
-  void Clear() { Text.clear(); }
+  // Set by the desktop edge while the typed text holds characters the code page cannot hold
+  // (each stands in `Text` as '?'): a password or a name must not be taken for what the '?'
+  // would make of it.
+  bool KodlaponKivul = false;
+  void Clear() {
+    Text.clear();
+    KodlaponKivul = false;
+  }
 };
 
 // The check every date field gets when it has none of its own: the message refusing `text`

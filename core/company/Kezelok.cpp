@@ -238,13 +238,19 @@ bool JogTabla::Ellenorzes(int32_t o, int32_t c, int32_t r) const {
   auto ertek = [&](std::optional<size_t> hely, bool hianyzik) { return hely ? jogok_[*hely].engedelyezve : hianyzik; };
   if (r != 0) {
     // A general refusal after a general access record: the last general record of the right.
+    // The general rights are shown only while the operator may enter every company: with that
+    // access refused, a general record the administrator cannot see grants nothing (its
+    // refusal, the safe side, still stands).
+    const bool lathato = AltalanosLathato(o);
     bool valasz = Alapertek(r);
     if (index_.Contains({o, 0, 0})) {
       if (auto hely = index_.Last({o, 0, r})) {
-        valasz = jogok_[*hely].engedelyezve;
-        if (!valasz) return false;
+        if (!jogok_[*hely].engedelyezve) return false;
+        if (lathato) valasz = true;
       }
     }
+    // For every company at once only what refuses counts of a general record not shown.
+    if (c == 0 && !lathato) return valasz && ertek(index_.First({o, 0, r}), true);
     // The first record of the company decides; without one the general answer stands.
     return ertek(index_.First({o, c, r}), valasz);
   }
@@ -253,6 +259,11 @@ bool JogTabla::Ellenorzes(int32_t o, int32_t c, int32_t r) const {
     for (size_t hely : index_.All({o, 0, 0}))
       if (jogok_[hely].engedelyezve) return true;
   return ertek(index_.Last({o, c, 0}), true);
+}
+
+bool JogTabla::AltalanosLathato(int32_t o) const {
+  const auto hely = index_.Last({o, 0, 0});
+  return !hely || jogok_[*hely].engedelyezve;
 }
 
 std::optional<bool> JogTabla::AltalanosJog(int32_t o, int32_t r) const {
@@ -479,7 +490,7 @@ bool KezeloJogaCegNelkul(int jog) {
   const int32_t o = BelepesAllapot;
   const auto cegek = HozzaferhetoCegek();
   const JogTabla& jogok = KezeloJogTablaja(o);
-  if (jogok.AltalanosJog(o, jog).value_or(false)) return true;
+  if (jogok.AltalanosLathato(o) && jogok.AltalanosJog(o, jog).value_or(false)) return true;
   if (cegek.empty()) return jogok.Ellenorzes(o, 0, jog);
   return std::all_of(cegek.begin(), cegek.end(), [&](const PELTAtype& c) { return jogok.Ellenorzes(o, c.cegkod, jog); });
 }

@@ -67,6 +67,10 @@ class JogTabla {
   bool Ellenorzes(int32_t kezelo, int32_t ceg, int32_t jog) const;
   // The flag of the operator's last general record (company 0) of the right, when he has one.
   std::optional<bool> AltalanosJog(int32_t kezelo, int32_t jog) const;
+  // Whether the operators window shows the operator's general rights: while his access to every
+  // company ("Minden céghez hozzáférhet") is ticked. A general record it does not show grants
+  // nothing.
+  bool AltalanosLathato(int32_t kezelo) const;
 
  private:
   using Kulcs = std::tuple<int32_t, int32_t, int32_t>;  // operator, company, right
@@ -153,8 +157,9 @@ bool KezeloJoga(int jog);
 // KezeloJoga, telling the operator which right is missing when it is refused, and logging it.
 bool KezeloJogaKeres(int jog);
 // KezeloJoga before any company is entered (at start): granted when the operator's general
-// record grants it, or when every company she may enter does; a right refused in a company she
-// will work in is not taken as granted for want of a company. With a company entered, KezeloJoga.
+// record grants it while the operators window shows it, or when every company she may enter
+// does; a right refused in a company she will work in is not taken as granted for want of a
+// company. With a company entered, KezeloJoga.
 bool KezeloJogaCegNelkul(int jog);
 // Whether the logged-in operator may still enter the current company (none chosen: yes). A
 // refusal is told and logged as at a company change.

@@ -12,6 +12,12 @@ namespace {
 const char* const kUresNev = "Nem megengedett az üres kezelő név!";
 const char* const kUresJelszo = "Nem megengedett az üres jelszó!";
 const char* const kVisszairasHiba = "Nem sikerült a visszaírás!";
+const char* const kNevKodlapon =
+    "A kezelő neve olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt). Kérem, "
+    "csak magyar és latin betűket, számokat és írásjeleket használjon!";
+const char* const kJelszoKodlapon =
+    "A jelszó olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt). Kérem, csak "
+    "magyar és latin betűket, számokat és írásjeleket használjon!";
 
 // An operators file brought from another installation holds digests this one cannot check:
 // nobody could log in, and the operator must learn the way out. True when the operator of
@@ -114,10 +120,20 @@ void TKezeloValForm::RendbenGombClick() {
 }
 
 void TKezeloValForm::Bejelentkezes() {
-  Belepes(Edit1.Text, Edit2.Text);
+  // A name or password the code page cannot hold is no one's: its '?' marks must not match the
+  // operator whose password was set to question marks, nor the master password.
+  if (Edit1.KodlaponKivul || Edit2.KodlaponKivul) {
+    BelepesAllapot = 0;
+    KezeloNev = Levag(Edit1.Text);
+  } else {
+    Belepes(Edit1.Text, Edit2.Text);
+  }
   // A failed login ends the program: the operator is told why before it goes.
   if (BelepesAllapot == 0) {
-    if (KezeloJelszavaNemEllenorizheto(Edit1.Text))
+    if (Edit1.KodlaponKivul || Edit2.KodlaponKivul)
+      ui::ShowMessage(std::string(Edit2.KodlaponKivul ? kJelszoKodlapon : kNevKodlapon) +
+                      " A belépés nem sikerült, a program kilép.");
+    else if (KezeloJelszavaNemEllenorizheto(Edit1.Text))
       ui::ShowMessage(
           "A kezelők jelszavai egy másik telepítésből származnak, ez a telepítés nem tudja ellenőrizni "
           "őket. Lépjen be a mesterjelszóval, és a \"Kezelők beállítása\" ablakban adjon meg új jelszavakat! "
@@ -138,6 +154,7 @@ void TKezeloValForm::Felvetel() {
     Edit1.SetFocus();
     return;
   }
+  if (!KodlaponBelul()) return;
   if (KezeloFelvitel(Edit1.Text, Edit2.Text) == FelvitelEredmeny::Betelt)
     ui::ShowMessage("Nem lehet több kezelőt felvinni. Lépjen kapcsolatba a forgalmazóval!");
   ModalResult = ui::mrOk;
@@ -147,7 +164,7 @@ void TKezeloValForm::JelszoModositas() {
   const std::string jelszo = Levag(Edit2.Text);
   if (hanyadik == 1) {
     bool megvan = false;
-    for (const auto& k : KezelokBeolvasasa())
+    for (const auto& k : Edit2.KodlaponKivul ? std::vector<ULSTtype>{} : KezelokBeolvasasa())
       if (KezeloEgyezik(k, Edit1.Text, jelszo)) {
         megvan = true;
         break;
@@ -172,6 +189,7 @@ void TKezeloValForm::JelszoModositas() {
     Edit2.SetFocus();
     return;
   }
+  if (!KodlaponBelul()) return;
   if (hanyadik == 2) {
     mod_pwd = jelszo;
     Caption = "Kérem, ismételje meg az új jelszót!";
@@ -201,9 +219,20 @@ void TKezeloValForm::Modositas() {
     ModalResult = ui::mrCancel;
     return;
   }
+  if (!KodlaponBelul()) return;
   if (KezeloModositas(ULSTrek.kezeloSzam, Edit1.Text, Edit2.Text)) ui::ShowMessage("Módosítás tárolva.");
   else ui::ShowMessage(kVisszairasHiba);
   ModalResult = ui::mrOk;
+}
+
+// A name or password set with a character the code page cannot hold would be stored with '?' in
+// its place, and any other such text would then match it: it is refused, and the window waits.
+bool TKezeloValForm::KodlaponBelul() {
+  ui::Edit* hibas = Edit1.Enabled && Edit1.KodlaponKivul ? &Edit1 : Edit2.KodlaponKivul ? &Edit2 : nullptr;
+  if (!hibas) return true;
+  ui::ShowMessage(hibas == &Edit1 ? kNevKodlapon : kJelszoKodlapon);
+  hibas->SetFocus();
+  return false;
 }
 
 void TKezeloValForm::MenupontokBeallitasa() { ::MenupontokBeallitasa(); }

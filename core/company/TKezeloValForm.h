@@ -44,4 +44,5 @@ class TKezeloValForm : public ui::Form {
   void Felvetel();
   void JelszoModositas();
   void Modositas();
+  bool KodlaponBelul();
 };

@@ -701,6 +701,13 @@ std::vector<std::string> TextFileSet::Folders() const {
   return r;
 }
 
+std::vector<std::string> TextFileSet::Paths() const {
+  std::vector<std::string> r;
+  r.reserve(files_.size());
+  for (const auto& f : files_) r.push_back(f.first);
+  return r;
+}
+
 void TextFileSet::Commit() {
   if (files_.empty()) return;
   std::vector<std::string> utak;

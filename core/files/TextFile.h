@@ -72,6 +72,8 @@ class TextFileSet {
   // The folders of the set's files, each once in the order first added: what a caller flushes
   // after the commit before it tells anyone the set is in for good.
   std::vector<std::string> Folders() const;
+  // The paths of the set's files, in the order first added.
+  std::vector<std::string> Paths() const;
 
  private:
   std::string naploMappa_;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 
 #include "core/files/FajlLetezes.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -9,6 +10,7 @@
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
+#include "platform/Alairas.h"
 #include "platform/Encoding.h"
 #include "platform/Jelszo.h"
 #include "platform/Os.h"
@@ -61,10 +63,15 @@ bool MesterJelszoEgyezik(const std::string& szoveg) {
 int32_t NapiEngedelyKod(int ev, int ho, int nap) {
   int64_t szorzo = 0, eltolas = 0;
   if (!SzervizkodAllandok(szorzo, eltolas)) return 0;
-  const int64_t datum = static_cast<int64_t>(ev) * 10000 + ho * 100 + nap;
-  int64_t m = (datum * szorzo + eltolas) % 900000;
-  if (m < 0) m += 900000;
-  return static_cast<int32_t>(100000 + m);  // always six digits, never 0
+  // A keyed digest of the date: the codes of any number of days, as the support desk reads them
+  // out, tell nothing of another day's, where a sum of the date and the constants gave every
+  // later code from two of them.
+  char datum[16];
+  std::snprintf(datum, sizeof datum, "%04d%02d%02d", ev, ho, nap);
+  const std::string kivonat =
+      platform::HmacSha256Hex(std::to_string(szorzo) + ":" + std::to_string(eltolas), datum);
+  const uint64_t eleje = std::stoull(kivonat.substr(0, 16), nullptr, 16);
+  return static_cast<int32_t>(100000 + eleje % 900000);  // always six digits, never 0
 }
 
 EngedelyKodFajta EngedelyKodVizsgalat(const std::string& beirt) {

@@ -20,8 +20,10 @@ bool AutomataFrissitesVan();
 // its first 4-byte integer is below 3. An unreadable counter file throws IoError.
 bool FrissitesHibaszamOk();
 
-// The service access code of a day: six digits, from the date and the installation's two
-// constants, so the support desk can tell it for any day. 0 when the installation has not set
+// The service access code of a day: six digits, the HMAC-SHA-256 of the date ("yyyymmdd") keyed
+// with the installation's two constants ("szorzo:eltolas"), its first eight bytes read as a
+// number, mod 900000, plus 100000; so the support desk, which keeps the constants, can tell it
+// for any day, and no number of known codes gives another day's. 0 when the installation has not set
 // both constants (or either is no number): then there is no code, and none is taken.
 int32_t NapiEngedelyKod(int ev, int ho, int nap);
 // What a text typed at the access-code prompt (core/company/EngedelyKod.h) is: the day's code,

@@ -31,8 +31,8 @@ const Kodtabla& KozteruletJellegTabla();
 // `allamp`: 236 items, two-letter code first; "EU" is last, out of order.
 const Kodtabla& AllampolgarsagTabla();
 // The two-letter code of a stored citizenship, upper-cased. One left empty is no evidence of a
-// foreign worker: the returns and the monthly statistics take it as "HU" (the monthly data check
-// names it); the yearly labour report alone counts it with the foreign workers, as its form asks.
+// foreign worker: the returns take it as "HU" (the monthly data check names it); the labour
+// reports count it with the foreign workers (`StatKulfoldi`), as their forms ask.
 std::string AllampolgarsagKod(const std::string& allamp);
 bool KulfoldiAllampolgar(const std::string& allamp);
 

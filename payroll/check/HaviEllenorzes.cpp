@@ -276,7 +276,7 @@ void Ellenorzo::AzonositoDatum() {
 void Ellenorzo::Allampolgarsag() {
   const DOLGOZOKtype& d = DOLGOZOKrek;
   if (d.ssz != JOGVISZrek.ssz || !Levag(d.allamp).empty() || !allampNelkul_.insert(d.ssz).second) return;
-  Hiba(Nev(30) + " Állampolgárság nincs megadva (magyarként számít)");
+  Hiba(Nev(30) + " Állampolgárság nincs megadva (bevallásban magyar, munkaügyi statisztikában külföldi)");
 }
 
 void Ellenorzo::Szakkepzesi(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj,

@@ -78,6 +78,7 @@ class Brutto {
   double r54_ = 0;
   bool vanBer_ = false;        // some wage line of the calculation carries a wage
   bool uresAlapber_ = false;   // the base-wage line is empty beside it
+  size_t padloSor_ = 0;        // the line the minimum wage is offered on
 
   void Elokeszites() {
     for (double* f : {&r_.brutto, &r_.betegsz, &r_.tappenz, &r_.adoalap, &r_.ktsg_ft, &r_.TBalap, &r_.anyugdd,
@@ -127,6 +128,7 @@ class Brutto {
       if (k_.jelolt[i] && t.noveli && t.mibol == 0 && KodKezdete(t.kod, "1101") && UresBerSorMellette(t))
         uresAlapber_ = true;
     }
+    padloSor_ = UtolsoPadloSor().value_or(k_.tetelek.size());
   }
   // An empty wage line beside the one that pays would ask for a wage the employee does not have,
   // offer the minimum wage on top of the real one and pay the sick leave a second time.
@@ -148,7 +150,7 @@ class Brutto {
     t.szorzo = m;
     if (t.szamol != 0) Modszeres(i);
     else if (!Idoaranyos(i)) return;
-    Ellenorzesek(t);
+    Ellenorzesek(i);
     Osszegzes(t);
   }
 
@@ -474,18 +476,39 @@ class Brutto {
     }
   }
 
-  void Ellenorzesek(JRtype& t) {
+  // The lines the minimum wage is held against: the base wage, or with the base-wage line empty the
+  // wage actually paid on the other wage lines.
+  bool PadloSor(size_t i) const {
+    const JRtype& t = k_.tetelek[i];
+    return k_.jelolt[i] && t.noveli && t.mibol == 0 && (KodKezdete(t.kod, "1101") || (uresAlapber_ && BerSor(t))) &&
+           !UresBerSorMellette(t);
+  }
+  // The floor is offered on the last of them that is reckoned here, when the others already hold
+  // their amounts: a wage split over several lines is one wage, raised once by what it lacks.
+  std::optional<size_t> UtolsoPadloSor() const {
+    std::optional<size_t> u;
+    for (size_t i = 0; i < k_.tetelek.size(); ++i)
+      if (PadloSor(i) && k_.tetelek[i].sz_ert == 0) u = i;
+    return u;
+  }
+
+  void Ellenorzesek(size_t i) {
+    JRtype& t = k_.tetelek[i];
     double& a = t.sz_ert;
-    // With the base-wage line empty, the minimum wage is held against the wage actually paid.
-    if (KodKezdete(t.kod, "1101") || (uresAlapber_ && BerSor(t))) {
-      const double also = Minimum();
+    if (PadloSor(i)) {
       t.jovkieg = 0;
-      if (also > a) {
-        if (auto x = Beker(k_, "Érték bekérés",
-                           "Mivel a bér nem éri el a minimálbért/gar.bérminimumot, megemeljem erre az összegre?",
-                           AltalanosSzam(also))) {
-          t.jovkieg = *x - a;
-          a = *x;
+      if (i == padloSor_) {
+        double fizetett = 0;
+        for (size_t j = 0; j < k_.tetelek.size(); ++j)
+          if (PadloSor(j)) fizetett += k_.tetelek[j].sz_ert;
+        const double also = Minimum();
+        if (also > fizetett) {
+          if (auto x = Beker(k_, "Érték bekérés",
+                             "Mivel a bér nem éri el a minimálbért/gar.bérminimumot, megemeljem erre az összegre?",
+                             AltalanosSzam(a + also - fizetett))) {
+            t.jovkieg = *x - a;
+            a = *x;
+          }
         }
       }
     }

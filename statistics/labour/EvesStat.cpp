@@ -1,6 +1,7 @@
 #include "statistics/common/MezoOlvaso.h"
 #include "statistics/labour/EvesStat.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/print/NyomtUnit.h"
@@ -103,9 +104,7 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
     if (EvesKimarad(jv.jelleg, m)) return;
     const int sor = EvesSorKategoriabol(StatBesorolas(m, jv.jelleg).kategoria);
     const DolgozoKivonat* d = torzs.DolgozoAdatai(jv.ssz);
-    // The yearly form counts only citizens known to be Hungarian as such: a code left empty goes
-    // with the others (the monthly data check names it beforehand).
-    const bool kulfoldi = d && !platform::UpperCase(Levag(d->allamp)).starts_with("HU");
+    const bool kulfoldi = d && StatKulfoldi(d->allamp);
     const bool no = d && d->neme == 2 && (sor == kR0 || sor == kR1);
     resztvevok.push_back({jv.ssz, jv.jvssz, sor, no, kulfoldi});
   });
@@ -143,40 +142,59 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
       naptarak.push_back(n);
     });
     const KulcsIndex<Kulcs2> munkaido(naptarak, [](const Naptar& h) { return Kulcs2{h.ssz, h.jvssz}; });
+    // The one-off calculations no working time is tied to: a bonus paid on its own is counted
+    // with its relationship all the same, with no day.
+    std::vector<Kulcs3> naptarral, egyediek;
+    naptarral.reserve(naptarak.size());
+    for (const Naptar& h : naptarak) naptarral.push_back({h.ssz, h.jvssz, h.hanyadik});
+    std::sort(naptarral.begin(), naptarral.end());
+    for (const EredmenyKivonat& e : ho.kivonatok)
+      if (EgyediNaptarNelkul(e.modszer, {e.ssz, e.jvssz, e.hanyadik}, naptarral))
+        egyediek.push_back({e.ssz, e.jvssz, e.hanyadik});
+    std::sort(egyediek.begin(), egyediek.end());
+    egyediek.erase(std::unique(egyediek.begin(), egyediek.end()), egyediek.end());
+    const KulcsIndex<Kulcs2> egyediIndex(egyediek,
+                                         [](const Kulcs3& k) { return Kulcs2{std::get<0>(k), std::get<1>(k)}; });
 
     for (size_t ri = 0; ri < resztvevok.size(); ++ri) {
       if (csik && resztvevok.size()) csik(static_cast<int>(KerekitParosra(100.0 * ri / resztvevok.size())));
       const Resztvevo& p = resztvevok[ri];
       const auto talalat = munkaido.All({p.ssz, p.jvssz});
-      if (talalat.empty()) continue;
-      const Naptar& h = naptarak[talalat.front()];
+      const auto egyedi = egyediIndex.All({p.ssz, p.jvssz});
+      if (talalat.empty() && egyedi.empty()) continue;
 
       // Single precision, as the report's working sums are.
       RekordOsszegek s;
       auto hozza = [](float& f, double x) { f = static_cast<float>(static_cast<double>(f) + x); };
-      bool normal = false;
-      for (size_t i : ho.Kivonatai(h.ssz, h.jvssz, h.hanyadik)) {
-        const EredmenyKivonat& e = ho.kivonatok[i];
-        // Sick pay is the health fund's benefit, not earnings from the employment.
-        const double kereset = e.brutto - e.tappenz;
-        hozza(s.kereset, kereset);
-        if (e.modszer != 0) hozza(s.jutalom, kereset);
-        else normal = true;
-      }
-      for (size_t t : ho.Tetelei(h.ssz, h.jvssz, h.hanyadik)) {
-        if (!szurt[t]) continue;
-        const JRtype& j = ho.tetelek[t];
-        if (j.kod.starts_with("85")) hozza(s.egyeb, j.sz_ert);
-        if (j.kod.starts_with("1153") || j.kod.starts_with("1154")) {
-          hozza(s.kereset, -j.sz_ert);
-          if (normal) hozza(s.jutalom, j.sz_ert);
+      auto szamfejtes = [&](int32_t hanyadik) {
+        bool normal = false;
+        for (size_t i : ho.Kivonatai(p.ssz, p.jvssz, hanyadik)) {
+          const EredmenyKivonat& e = ho.kivonatok[i];
+          // Sick pay is the health fund's benefit, not earnings from the employment.
+          const double kereset = e.brutto - e.tappenz;
+          hozza(s.kereset, kereset);
+          if (e.modszer != 0) hozza(s.jutalom, kereset);
+          else normal = true;
         }
-        if (j.kod.starts_with("1156")) hozza(s.kereset, -j.sz_ert);
-      }
+        for (size_t t : ho.Tetelei(p.ssz, p.jvssz, hanyadik)) {
+          if (!szurt[t]) continue;
+          const JRtype& j = ho.tetelek[t];
+          if (j.kod.starts_with("85")) hozza(s.egyeb, j.sz_ert);
+          if (j.kod.starts_with("1153") || j.kod.starts_with("1154")) {
+            hozza(s.kereset, -j.sz_ert);
+            if (normal) hozza(s.jutalom, j.sz_ert);
+          }
+          if (j.kod.starts_with("1156")) hozza(s.kereset, -j.sz_ert);
+        }
+      };
+      if (!talalat.empty()) szamfejtes(naptarak[talalat.front()].hanyadik);
+      for (size_t e : egyedi) szamfejtes(std::get<2>(egyediek[e]));
       if (p.kulfoldi) Hozza(r.sorok[kR8], s);
       if (p.sor < 0) continue;
       Hozza(r.sorok[p.sor], s);
       if (p.no) Hozza(r.sorok[p.sor == kR0 ? kW0 : kW1], s);
+      if (talalat.empty()) continue;
+      const Naptar& h = naptarak[talalat.front()];
 
       // Whole days: the counts are exact whatever order they are added in.
       napSzam[p.sor] += h.napok;

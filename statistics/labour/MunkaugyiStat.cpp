@@ -1,5 +1,6 @@
 #include "statistics/labour/MunkaugyiStat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "statistics/common/Kerekitesek.h"
 #include "ui/Messages.h"
@@ -113,6 +115,12 @@ RekordOsszegek StatOsszegek(const HaviAdatok& ho, const HMIDtype& m, bool jvmSze
   return o;
 }
 
+bool StatKulfoldi(const std::string& allamp) { return !platform::UpperCase(Levag(allamp)).starts_with("HU"); }
+
+bool EgyediNaptarNelkul(int32_t modszer, const Kulcs3& kulcs, const std::vector<Kulcs3>& naptarral) {
+  return modszer != 0 && !std::binary_search(naptarral.begin(), naptarral.end(), kulcs);
+}
+
 bool LetszamJelentesTetele(const std::string& kod) {
   for (const char* k : {"85", "1153", "1154", "1156", "160"})
     if (kod.starts_with(k)) return true;
@@ -191,17 +199,16 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
   std::array<double, 32> napiKulfoldi{}, napiFiatalIdos{};
   const size_t db = ho.MunkaidoSzama();
   size_t i = 0;
-  ho.MunkaidoBejaras([&](const HMIDtype& m) {
-    ++i;
-    if (csik) csik(static_cast<int>(std::lround(100.0 * static_cast<double>(i) / static_cast<double>(db))));
-    if (m.hanyadik == 0) {
-      if (szamfejtesNelkul) szamfejtesNelkul(m.ssz);
-      return;
-    }
+  std::vector<Kulcs3> naptarral;     // the calculations a working-time record is tied to
+  std::vector<Kulcs2> tavollevok;    // relationships left out as long absent
+  // One working-time record, or with `egyedi` the keys of a one-off calculation that has none:
+  // that one brings its amounts and no day.
+  auto rekord = [&](const HMIDtype& m, bool egyedi) {
     const DolgozoKivonat* d = torzs.DolgozoAdatai(m.ssz);
     const JVMtype* munka = torzs.Munka(m.ssz, m.jvssz, m.JVMssz);
     const JVtype* jv = torzs.Jogviszony(m.ssz, m.jvssz);
-    const bool szamit = egyenerteku || HosszuTavollet(m, elozo.Zaro(m.ssz, m.jvssz));
+    const bool szamit = egyenerteku || egyedi || HosszuTavollet(m, elozo.Zaro(m.ssz, m.jvssz));
+    if (!szamit) tavollevok.push_back({m.ssz, m.jvssz});
     const bool kivalasztott = munka && munka->mhirsz.starts_with(o.irsz) && jv && szamit &&
                               !KimaradoJelleg(jv->jelleg, *munka, egyenerteku);
     // Only the report proper lists its records: the full-time-equivalent form builds no lines.
@@ -212,7 +219,7 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
       const RekordOsszegek a = StatOsszegek(ho, m, egyenerteku);
       const Besorolas b = StatBesorolas(*munka, jv->jelleg);
       if (lista) sor += SzamFormaz(12, 0, a.kereset) + " " + SzamFormaz(12, 0, a.egyeb) + " " + SzamFormaz(12, 0, a.jutalom);
-      const bool kulfoldi = KulfoldiAllampolgar(d->allamp);
+      const bool kulfoldi = StatKulfoldi(d->allamp);
       if (kulfoldi) {
         r.kulfoldi.b += a.kereset;
         r.kulfoldi.c += a.egyeb;
@@ -222,7 +229,7 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
         sor += " HU ";
       }
       const bool fiatalIdos = FiatalVagyIdos(d->szulido, ev);
-      if (fiatalIdos && !egyenerteku) r.fiatalIdos += 1;
+      if (fiatalIdos && !egyenerteku && !egyedi) r.fiatalIdos += 1;
       if (b.kategoria != kNincsKategoria) {
         StatSor& s = r.sorok[b.kategoria];
         s.b += a.kereset;
@@ -231,7 +238,7 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
       }
       sor += b.cimke;
       const double suly = egyenerteku ? munka->napiora / 8 : 1;
-      for (int k = 0; k < HMIDtype::kNapok; ++k) {
+      for (int k = 0; k < HMIDtype::kNapok && !egyedi; ++k) {
         const int nap = m.nap[k];
         if (nap < 1 || nap > 31 || m.tipus[k] >= 10) continue;
         if (b.kategoria != kNincsKategoria) napiLetszam[b.kategoria][nap] += suly;
@@ -246,6 +253,31 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
       }
     }
     if (lista) r.munkaSorok.push_back(std::move(sor));
+  };
+  ho.MunkaidoBejaras([&](const HMIDtype& m) {
+    ++i;
+    if (csik) csik(static_cast<int>(std::lround(100.0 * static_cast<double>(i) / static_cast<double>(db))));
+    if (m.hanyadik == 0) {
+      if (szamfejtesNelkul) szamfejtesNelkul(m.ssz);
+      return;
+    }
+    naptarral.push_back({m.ssz, m.jvssz, m.hanyadik});
+    rekord(m, false);
+  });
+  // A bonus paid in a calculation of its own is earnings and a bonus of the month, though no
+  // working time is tied to it; an employee left out as long absent stays out with it.
+  std::sort(naptarral.begin(), naptarral.end());
+  std::sort(tavollevok.begin(), tavollevok.end());
+  ho.EredmenyBejaras([&](const BJtype& e) {
+    if (!EgyediNaptarNelkul(e.modszer, {e.ssz, e.jvssz, e.hanyadik}, naptarral) ||
+        std::binary_search(tavollevok.begin(), tavollevok.end(), Kulcs2{e.ssz, e.jvssz}))
+      return;
+    HMIDtype m;
+    m.ssz = e.ssz;
+    m.jvssz = e.jvssz;
+    m.JVMssz = e.JVMssz;
+    m.hanyadik = e.hanyadik;
+    rekord(m, true);
   });
 
   auto atlag = [&](const std::array<double, 32>& napi) {

@@ -59,6 +59,15 @@ struct RekordOsszegek {
 // working-time records of one relationship under one calculation never both take its amounts.
 // `jvmSzerint` matches the wage-item lines by job entry as well (the full-time-equivalent report).
 RekordOsszegek StatOsszegek(const HaviAdatok& ho, const HMIDtype& m, bool jvmSzerint);
+// Whether the labour reports count the employee with the foreign workers: only a citizenship
+// known to be Hungarian (its code upper-cased beginning "HU") is not foreign, so one left empty
+// goes with the others, in amounts and days alike (the monthly data check names it beforehand).
+bool StatKulfoldi(const std::string& allamp);
+// A one-off calculation (`modszer` not 0) with no working-time record tied to it: its amounts
+// count in the labour reports all the same, with no day. `naptarral` holds, sorted, the
+// calculations of the month a working-time record is tied to.
+bool EgyediNaptarNelkul(int32_t modszer, const Kulcs3& kulcs, const std::vector<Kulcs3>& naptarral);
+
 // Whether the labour reports (this one, the yearly and the detailed report) read a wage-item line
 // of code `kod`: they leave every other line of the month unread. Every code their sums take
 // must pass here.

@@ -1,6 +1,7 @@
 #include "statistics/common/MezoOlvaso.h"
 #include "statistics/labour/ReszletesMunkaugyi.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/files/AdatFajlok.h"
@@ -94,17 +95,29 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
       naptarak.push_back(n);
     });
     const KulcsIndex<Kulcs2> munkaido(naptarak, [](const Naptar& h) { return Kulcs2{h.ssz, h.jvssz}; });
+    // A one-off calculation no working time is tied to is listed with its relationship all the
+    // same: its amounts count, it brings no hour.
+    std::vector<Kulcs3> naptarral, egyediek;
+    naptarral.reserve(naptarak.size());
+    for (const Naptar& h : naptarak) naptarral.push_back({h.ssz, h.jvssz, h.hanyadik});
+    std::sort(naptarral.begin(), naptarral.end());
+    for (const EredmenyKivonat& e : ho.kivonatok)
+      if (EgyediNaptarNelkul(e.modszer, {e.ssz, e.jvssz, e.hanyadik}, naptarral))
+        egyediek.push_back({e.ssz, e.jvssz, e.hanyadik});
+    std::sort(egyediek.begin(), egyediek.end());
+    egyediek.erase(std::unique(egyediek.begin(), egyediek.end()), egyediek.end());
+    const KulcsIndex<Kulcs2> egyediIndex(egyediek,
+                                         [](const Kulcs3& k) { return Kulcs2{std::get<0>(k), std::get<1>(k)}; });
     for (const Hely& hl : helyek) {
       ReszletesSor& s = r[hl.kat][hl.index];
-      for (size_t hi : munkaido.All({s.ssz, s.jvssz})) {
-        const Naptar& h = naptarak[hi];
-        for (size_t ei : ho.Kivonatai(h.ssz, h.jvssz, h.hanyadik)) {
+      auto szamfejtes = [&](int32_t hanyadik) {
+        for (size_t ei : ho.Kivonatai(s.ssz, s.jvssz, hanyadik)) {
           const EredmenyKivonat& e = ho.kivonatok[ei];
           const bool egyedi = e.modszer != 0;
           const double kereset = e.brutto - e.betegsz - e.tappenz;
           s.kereset += kereset;
           if (egyedi) s.jutalom += kereset;
-          for (size_t ti : ho.Tetelei(h.ssz, h.jvssz, h.hanyadik)) {
+          for (size_t ti : ho.Tetelei(s.ssz, s.jvssz, hanyadik)) {
             const JRtype& t = ho.tetelek[ti];
             if (t.kod.starts_with("85")) s.egyeb += t.sz_ert;
             if (t.kod.starts_with("1153") || t.kod.starts_with("1154")) {
@@ -114,8 +127,13 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
             if (t.kod.starts_with("1156")) s.kereset -= t.sz_ert;
           }
         }
+      };
+      for (size_t hi : munkaido.All({s.ssz, s.jvssz})) {
+        const Naptar& h = naptarak[hi];
+        szamfejtes(h.hanyadik);
         for (uint32_t k = h.tol; k < h.ig; ++k) s.ora += orak[k];
       }
+      for (size_t e : egyediIndex.All({s.ssz, s.jvssz})) szamfejtes(std::get<2>(egyediek[e]));
     }
   }
   return r;

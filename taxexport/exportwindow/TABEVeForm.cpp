@@ -364,8 +364,10 @@ void TABEVeForm::ExportGombClick() {
   };
   ExportFutas(k, [&] { exportor(k, v); });
   szamlalo_ = k.szamlalo;
-  for (int i = 0; i < JVlista.Items.Count() && static_cast<size_t>(i) < v.jvlista.size(); ++i)
-    JVlista.SetChecked(i, v.jvlista[i].jelolt);
+  // A run kept out of the export folder has done none of its relationships.
+  if (!k.elvetve)
+    for (int i = 0; i < JVlista.Items.Count() && static_cast<size_t>(i) < v.jvlista.size(); ++i)
+      JVlista.SetChecked(i, v.jvlista[i].jelolt);
   if (f == AbevForma::M30nyomtatas)
     ui::ShowMessage(
         "FIGYELEM! A kiállított lapokat - még a kiadásuk előtt - ellenőrizze a dolgozók kartonjai alapján! Fordítson "

@@ -36,6 +36,9 @@ struct ExportKornyezet {
   bool mlistaTorlendo = false;
   // The export folder's flush after the run's files went in was made (or its failure told).
   bool mappaLemezen = false;
+  // The user kept another period's files the run would have overwritten: nothing of the run went
+  // into the export folder, and its relationships stay ticked.
+  bool elvetve = false;
 
   void Allapot(const std::string& sor) {
     Lista1.push_back(sor);

@@ -7,8 +7,12 @@
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "ui/Messages.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -164,7 +168,17 @@ void ImportListak::Hozzaad(const ExportKornyezet& k, const std::string& fajlnev)
 
 namespace {
 
+bool MasIdoszakFajljai(ExportKornyezet& k);
+
 void ExportKimenetBeiras(ExportKornyezet& k) {
+  // Whatever way a run ends, its files never replace another period's unasked.
+  if (!MasIdoszakFajljai(k)) {
+    // Nothing of the run goes in; the work copies of the program folder are only the run's.
+    k.elvetve = true;
+    k.kimenet = std::make_shared<TextFileSet>();
+    k.eFajlok.clear();
+    return;
+  }
   auto keszlet = std::move(k.kimenet);
   k.kimenet = std::make_shared<TextFileSet>();
   // The program folder's work copies first: one that cannot be written stops the run before
@@ -190,6 +204,7 @@ void ExportMappaLemezre(ExportKornyezet& k) {
 void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut) {
   k.kimenet = std::make_shared<TextFileSet>();
   k.mappaLemezen = false;
+  k.elvetve = false;
   try {
     fut();
   } catch (...) {
@@ -207,9 +222,79 @@ void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut) {
   if (!k.mappaLemezen) ExportMappaLemezre(k);
 }
 
+namespace {
+
+std::string Nagybetus(const std::string& s) { return platform::UpperCase(Levag(s)); }
+
+bool MegorzottLista(const std::string& nev) {
+  const std::string n = Nagybetus(nev);
+  return n.starts_with("IMPLIST") && n.ends_with(".TXT");
+}
+
+// A word with its article.
+std::string Nevelovel(const std::string& szo) {
+  static const std::string maganhangzok = "aáeéiíoóöőuúüűAÁEÉIÍOÓÖŐUÚÜŰ";
+  const bool maganhangzo = !szo.empty() && maganhangzok.find(szo[0]) != std::string::npos;
+  return (maganhangzo ? "az " : "a ") + szo;
+}
+
+// The period a kept list is of, as the question names it.
+std::string ListaIdoszaka(const std::string& nev) {
+  for (int h = 1; h <= 12; ++h)
+    if (Nagybetus(nev) == Nagybetus(ImplistNev(h))) return Nevelovel(HonapNev(h) + " havi bevallás");
+  return Nevelovel(nev + " listájú bevallás");
+}
+
+// Asks before the run's files replace a file another period's kept list names; true to go on.
+// Going on, each such list is put in again without the names the run takes over.
+bool MasIdoszakFajljai(ExportKornyezet& k) {
+  if (k.Eutvonal.empty() || k.kimenet->Paths().empty()) return true;
+  std::vector<std::string> sajat;   // the run's names in the export folder, upper-cased
+  for (const std::string& ut : k.kimenet->Paths())
+    if (ut.size() > k.Eutvonal.size() && ut.starts_with(k.Eutvonal) &&
+        ut.find('/', k.Eutvonal.size()) == std::string::npos)
+      sajat.push_back(Nagybetus(ut.substr(k.Eutvonal.size())));
+  std::sort(sajat.begin(), sajat.end());
+  const std::string mappa = os::DirName(k.Eutvonal + "x");
+  std::vector<std::string> nevek;
+  if (int err = os::ListDirChecked(mappa, nevek)) throw IoError(IoCodeFromErrno(err, mappa), mappa);
+  std::sort(nevek.begin(), nevek.end());
+  struct Lista {
+    std::string nev;
+    std::vector<std::string> sorok, atvett;
+  };
+  std::vector<Lista> listak;
+  for (const std::string& nev : nevek) {
+    if (!MegorzottLista(nev) || std::binary_search(sajat.begin(), sajat.end(), Nagybetus(nev))) continue;
+    Lista l{nev, SzovegSorai(ReadFilePatiently(k.Eutvonal + nev, false)), {}};
+    for (const std::string& sor : l.sorok)
+      if (std::binary_search(sajat.begin(), sajat.end(), Nagybetus(sor))) l.atvett.push_back(Levag(sor));
+    if (!l.atvett.empty()) listak.push_back(std::move(l));
+  }
+  for (const Lista& l : listak) {
+    const std::string idoszak = ListaIdoszaka(l.nev);
+    if (!ui::YesNoDefaultNo("Ez az export felülírná " + idoszak + " fájljait, amelyeket az export mappában " +
+                            Nevelovel(l.nev) + " lista még tartalmaz: " + ui::Felsorolas(l.atvett, 20, ", ", "fájl") +
+                            ".\rHa felülírom őket, " + idoszak + " listájából kiveszem ezeket.\rFelülírjam őket?"))
+      return false;
+  }
+  for (const Lista& l : listak) {
+    std::vector<std::string> marad;
+    for (const std::string& sor : l.sorok)
+      if (!std::binary_search(sajat.begin(), sajat.end(), Nagybetus(sor))) marad.push_back(sor);
+    k.kimenet->Add(k.Eutvonal + l.nev, [marad](TextFile& f) {
+      for (const std::string& s : marad) f.Write(s + "\r\n");
+    });
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string ExportKimenetLezaras(ExportKornyezet& k) {
   if (!k.kimenet) return {};
   ExportKimenetBeiras(k);
+  if (k.elvetve) return {};
   try {
     ExportMappaLemezre(k);
   } catch (const IoError& e) {
@@ -227,6 +312,12 @@ void ExportZaroUzenet(const std::function<void(const std::string&)>& uzenet, boo
   else if (utana.empty())
     uzenet(siker);
   if (!utana.empty()) uzenet("Az export mappába írt bevallás fájlok a helyükön vannak, de utánuk hiba történt:" + utana);
+}
+
+void ExportZaroUzenet(const ExportKornyezet& k, const std::function<void(const std::string&)>& uzenet, bool mindKesz,
+                      const std::string& utana, const std::string& siker, const std::string& hiany) {
+  if (k.elvetve) uzenet(kExportElvetve);
+  else ExportZaroUzenet(uzenet, mindKesz, utana, siker, hiany);
 }
 
 bool ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,

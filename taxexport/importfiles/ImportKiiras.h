@@ -51,13 +51,18 @@ bool SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, co
 // One run of an export: every file it makes for the export folder (the returns and their list
 // files) goes in together when `fut` ends, so that a run stopped by an error leaves the folder
 // as it was, never with part of a set that the form filler would read as whole. Throws what
-// `fut` threw, or the IoError of putting the files in (which takes back what it put in).
+// `fut` threw, or the IoError of putting the files in (which takes back what it put in). Files
+// that would replace another period's are asked about as `ExportKimenetLezaras` asks.
 void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut);
 // What an export does before it tells the user how it went: within a run, puts in what the run
 // has made so far, then flushes the export folder's listing so that the files survive a power
-// cut. Throws IoError when the files cannot be put in (then none of them are); a failed flush
-// leaves them in and comes back as the text of what failed after them, each failure beginning
-// with "\r" ("" when nothing failed). Outside a run the files were written one by one already.
+// cut. The per-employee files of every period share their names, so before that a file another
+// period's kept list ("IMPLIST...") still names is never replaced unasked: the question names
+// that period with "Nem" under Enter; "Nem" puts nothing of the run in (`k.elvetve`), "Igen"
+// takes the replaced names out of that list, so a list names only files of its own period.
+// Throws IoError when the files cannot be put in (then none of them are); a failed flush leaves
+// them in and comes back as the text of what failed after them, each failure beginning with "\r"
+// ("" when nothing failed). Outside a run the files were written one by one already.
 std::string ExportKimenetLezaras(ExportKornyezet& k);
 
 // The export folder stored for this workstation ("ABEVUTV.TXT" of the company's program
@@ -77,3 +82,11 @@ inline constexpr const char* kNemMindenExportKesz =
 // what failed, never the export's success followed by a bare error.
 void ExportZaroUzenet(const std::function<void(const std::string&)>& uzenet, bool mindKesz, const std::string& utana,
                       const std::string& siker, const std::string& hiany = kNemMindenExportKesz);
+// The same for the run of `k`: a run whose files were kept out at the question above is told so
+// instead.
+void ExportZaroUzenet(const ExportKornyezet& k, const std::function<void(const std::string&)>& uzenet, bool mindKesz,
+                      const std::string& utana, const std::string& siker,
+                      const std::string& hiany = kNemMindenExportKesz);
+inline constexpr const char* kExportElvetve =
+    "Az exportálás nem történt meg: az export mappába nem írtam semmit, a korábbi időszak fájljai a helyükön "
+    "maradtak. A jogviszonyok kijelölve maradtak.";

@@ -250,9 +250,9 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     lista = false;
     utana += "\rA nyomtatási lista (a szolgálati idők listája) nem készült el.\r" + std::string(e.what());
   }
-  ExportZaroUzenet(ui::ShowMessage, mindKesz, utana,
-                   "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az "
-                   "adatokat (legalább a 1508A lapjának adatait a \"Mit hova utaljak\" listával) és ha szükséges, "
-                   "állítsa be a +/- ezer Ft korrekciókat a megfelelő \"A\" lapokon!");
+  ExportZaroUzenet(k, ui::ShowMessage, mindKesz, utana,
+                      "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az "
+                      "adatokat (legalább a 1508A lapjának adatait a \"Mit hova utaljak\" listával) és ha szükséges, "
+                      "állítsa be a +/- ezer Ft korrekciókat a megfelelő \"A\" lapokon!");
   if (lista && f.voltSzIdo) NyomtatasMutatas();
 }

@@ -264,6 +264,6 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
   if (jvlista.IsOpen()) jvNyitva.Close();
   const std::string utana = ExportKimenetLezaras(k);
   ExportZaroUzenet(
-      ui::ShowMessage, mindKesz, utana,
+      k, ui::ShowMessage, mindKesz, utana,
       "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat!");
 }

@@ -161,7 +161,7 @@ class Bejelento {
     const bool kesz = ImportFajlKiadas(k_, fejlec, "EXPORT.TXT", "IMPORT.IMP");
     const std::string utana = ExportKimenetLezaras(k_);
     ExportZaroUzenet(
-        ui::ShowMessage, kesz, utana,
+        k_, ui::ShowMessage, kesz, utana,
         "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az adatokat!",
         "Nem tudtam létrehozni az " + k_.Eutvonal + "IMPORT.IMP file-t.");
   }

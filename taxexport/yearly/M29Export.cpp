@@ -203,7 +203,7 @@ void ExportM29(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) 
                              });
   const std::string utana = ExportKimenetLezaras(k);
   ExportZaroUzenet(
-      [&](const std::string& s) { kerdes.Uzenet(s); }, mindKesz, utana,
+      k, [&](const std::string& s) { kerdes.Uzenet(s); }, mindKesz, utana,
       "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, kinyomtatás előtt ellenőrizze az "
       "adatokat!");
 }

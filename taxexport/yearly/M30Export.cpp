@@ -261,7 +261,7 @@ void ExportM30(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) 
                  });
   const std::string utana = ExportKimenetLezaras(k);
   ExportZaroUzenet(
-      [&](const std::string& s) { kerdes.Uzenet(s); }, mindKesz, utana,
+      k, [&](const std::string& s) { kerdes.Uzenet(s); }, mindKesz, utana,
       "Az exportálás sikeresen lezajlott.\rA nyomtatványokat egyben beolvashatja az ÁNYK-ba a \"Szerviz\" menü "
       "\"Csoportos importálás\" menüpontjában, az \"IMPLIST\" fájl betöltésével!\rMiután betöltötte az ÁNYK-ba, "
       "kinyomtatás előtt ellenőrizze az adatokat (bérkarton és az \"adók/járulékok táblái\" SZJA kimutatásával)!");

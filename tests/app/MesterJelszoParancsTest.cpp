@@ -70,6 +70,21 @@ TEST_F(MesterJelszoParancs, TheSystemOperatorLogsInWithThePasswordSet) {
   EXPECT_EQ(Belepve("Új kulcsszó"), kRendszerOperator);
 }
 
+// A master password the code page cannot hold would be stored as question marks, which any such
+// password would then match: it is refused and nothing is set.
+TEST_F(MesterJelszoParancs, APasswordOutsideTheCodePageIsRefused) {
+  const std::string vissza = os::CurrentDir();
+  ASSERT_EQ(os::ChangeDir(P), 0);
+  const platform::ProcessResult r =
+      platform::RunProcess({SALVIX_PROGRAM, "--mesterjelszo"}, "\xD0\xB6\xD0\xB6\xD0\xB6\n\xD0\xB6\xD0\xB6\xD0\xB6\n");
+  ASSERT_EQ(os::ChangeDir(vissza), 0);
+  TelepitesiBeallitasokBetoltese();
+  EXPECT_FALSE(r.Ok());
+  EXPECT_NE(r.output.find(platform::Cp1250ToUtf8("olyan karaktert tartalmaz")), std::string::npos) << r.output;
+  EXPECT_EQ(TelepitesiBeallitas("mesterjelszo"), "");
+  EXPECT_EQ(Belepve("???"), 0);
+}
+
 // The administrator's file keeps its line ends as they were, and its owner and group, so the
 // group that was let read it (and nobody else) still may.
 TEST_F(MesterJelszoParancs, TheFileKeepsItsLineEndsOwnerAndGroup) {

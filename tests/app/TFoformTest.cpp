@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <cerrno>
 
 #include "app/AppEnv.h"
@@ -283,6 +285,63 @@ TEST_F(TFoformTest, ReLoginOfAnOperatorWithoutTheCompanyEndsTheProgram) {
   EXPECT_EQ(naplo[naplo.size() - 2], "Belépés a rendszerbe - " + caption);
   EXPECT_EQ(naplo.back(), "Sikertelen hozzáférési kísérlet: Próba Kft");
 }
+
+// The day's service code typed at a re-login opens the operators window alone and ends the
+// program, as at the start: never a session in the open company.
+TEST_F(TFoformTest, TheServiceCodeAtAReLoginOpensOnlyTheOperatorsWindow) {
+  KezeloFelvitel("Anna", "titok");
+  int32_t kovetkezo = 1;
+  Kapcsolatok().bejelentkezes = [&] {
+    BelepesAllapot = kovetkezo;
+    KezeloNev = kovetkezo == 1 ? "Anna" : "Elfelejtett jelszó";
+  };
+  int kezelokAblak = 0;
+  Kapcsolatok().kezelokAblak = [&] {
+    ++kezelokAblak;
+    EXPECT_EQ(BelepesAllapot, kBiztonsagiBelepes);
+  };
+  cegValaszok = {Ceg(7, "Próba Kft", "PROBA")};
+  Indit([&](TFoform& f) {
+    kovetkezo = kBiztonsagiBelepes;
+    const size_t elotte = Naplo().size();
+    ui::headless::Choose(*f.Menupontok.Pont("Msikkezelbejelentlezse1"));
+    EXPECT_EQ(kezelokAblak, 1);
+    EXPECT_TRUE(ProgramVegeKerve);
+    const auto naplo = Naplo();
+    EXPECT_EQ(std::vector<std::string>(naplo.begin() + static_cast<long>(elotte), naplo.end()),
+              std::vector<std::string>{("Biztonsági jelszóval belépés - " + caption).substr(0, 50)});
+    f.Close();
+  });
+}
+
+// A re-login decides before it logs: with a link in place of the month's log, Kata, refused the
+// open company, is refused all the same, and Anna, who may enter it, is not let in unlogged.
+// Either way the program ends, as a start that cannot log its login does.
+class ReLoginWithTheLogUnwritable : public TFoformTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(ReLoginWithTheLogUnwritable, Ends) {
+  const int32_t ki = GetParam();
+  KezeloFelvitel("Anna", "titok");
+  KezeloFelvitel("Kata", "titok");
+  JogTarolas(2, 7, 0, false);
+  int32_t kovetkezo = 1;
+  Kapcsolatok().bejelentkezes = [&] { BelepesAllapot = kovetkezo; };
+  cegValaszok = {Ceg(7, "Próba Kft", "PROBA")};
+  Indit([&](TFoform& f) {
+    const std::string hn = WFajl("HN201503.dta");
+    std::filesystem::rename(hn, hn + ".regi");
+    std::filesystem::create_symlink(hn + ".regi", hn);
+    kovetkezo = ki;
+    ui::headless::Choose(*f.Menupontok.Pont("Msikkezelbejelentlezse1"));
+    EXPECT_TRUE(ProgramVegeKerve);
+    EXPECT_EQ(WasShown("Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!"), ki == 2);
+    EXPECT_TRUE(ui::headless::WasShownContaining("A belépést nem tudtam a használati naplóba írni"));
+    std::filesystem::remove(hn);
+    std::filesystem::rename(hn + ".regi", hn);
+    f.Close();
+  });
+}
+INSTANTIATE_TEST_SUITE_P(TFoformTest, ReLoginWithTheLogUnwritable, ::testing::Values(2, 1));
 
 TEST_F(TFoformTest, PrinterChoiceIsStoredAndShown) {
   std::vector<std::string> nyomtatok = {"Irodai", "PDF"};

@@ -72,7 +72,9 @@ TEST_F(HozzaferesTest, UpdateMarkers) {
 }
 
 // The office's own constants make the code; without both (or with one that is no number) there is
-// no code, and the formula's well-known constants open nothing.
+// no code, and the formula's well-known constants open nothing. The codes are HMAC-SHA-256 of
+// "20150310" keyed "31:7" (and so on), its first eight bytes mod 900000 plus 100000, worked out
+// apart from the program.
 TEST_F(HozzaferesTest, DailyCodeExistsOnlyWithTheOfficesConstants) {
   const int32_t regiKod = static_cast<int32_t>(100000 + (20150310LL * 7919 + 104729) % 900000);
   struct {
@@ -84,9 +86,9 @@ TEST_F(HozzaferesTest, DailyCodeExistsOnlyWithTheOfficesConstants) {
       {"only the multiplier", "szervizkod_szorzo=31\n", 0},
       {"only the offset", "szervizkod_eltolas=7\n", 0},
       {"not a number", "szervizkod_szorzo=abc\nszervizkod_eltolas=7\n", 0},
-      {"both set", "szervizkod_szorzo=31\nszervizkod_eltolas=7\n", static_cast<int32_t>(100000 + (20150310LL * 31 + 7) % 900000)},
-      {"offset zero", "szervizkod_szorzo=31\nszervizkod_eltolas=0\n", static_cast<int32_t>(100000 + (20150310LL * 31) % 900000)},
-      {"the formula's old constants written in", "szervizkod_szorzo=7919\nszervizkod_eltolas=104729\n", regiKod},
+      {"both set", "szervizkod_szorzo=31\nszervizkod_eltolas=7\n", 415169},
+      {"offset zero", "szervizkod_szorzo=31\nszervizkod_eltolas=0\n", 682667},
+      {"the formula's old constants written in", "szervizkod_szorzo=7919\nszervizkod_eltolas=104729\n", 915596},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -110,6 +112,27 @@ TEST_F(HozzaferesTest, DailyCodeExistsOnlyWithTheOfficesConstants) {
     EXPECT_FALSE(EngedelyKodKeres());
     EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Hibás kód"});
   }
+}
+
+// The support desk reads codes out on the telephone: two days' codes must not give a third's.
+// With a code linear in the date, 10 and 11 March gave the step, and 12 and 13 March followed;
+// here they do not, and the codes are those worked out apart from the program.
+TEST_F(HozzaferesTest, KnownCodesRevealNoOtherDay) {
+  TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+  TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
+  const int64_t c10 = NapiEngedelyKod(2015, 3, 10) - 100000, c11 = NapiEngedelyKod(2015, 3, 11) - 100000;
+  EXPECT_EQ(c10 + 100000, 415169);
+  EXPECT_EQ(c11 + 100000, 891399);
+  const int64_t lepes = ((c11 - c10) % 900000 + 900000) % 900000;
+  for (const auto& [nap, vart] : {std::pair{12, 972717}, {13, 939791}}) {
+    SCOPED_TRACE(nap);
+    const int32_t kod = NapiEngedelyKod(2015, 3, nap);
+    EXPECT_EQ(kod, vart);
+    EXPECT_NE(kod, static_cast<int32_t>(100000 + (c10 + (nap - 10) * lepes) % 900000));
+  }
+  // Another key, the same date: another code.
+  TelepitesiBeallitasMentes("szervizkod_eltolas", "8");
+  EXPECT_NE(NapiEngedelyKod(2015, 3, 10), 415169);
 }
 
 TEST_F(HozzaferesTest, AccessCodePrompt) {

@@ -134,6 +134,75 @@ TEST_F(KezeloAblakok, LoginOutcomes) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// What the desktop edge makes of characters the code page cannot hold: question marks in the
+// field, and the field saying so.
+void KodlaponKivul(ui::Edit& e, const std::string& kerdojelek) {
+  h::Type(e, kerdojelek);
+  e.KodlaponKivul = true;
+}
+// And of a text it holds, typed over it.
+void KodlaponBelul(ui::Edit& e, const std::string& szoveg) {
+  h::Type(e, szoveg);
+  e.KodlaponKivul = false;
+}
+
+// Ivan's password once set as "жжжжжж" was stored as "??????": typed in Cyrillic again, or as
+// "щщщщщщ", it is refused, never taken as the question marks; "??????" itself still logs in. Where
+// a name or a password is set, such characters are refused with a message and nothing is stored.
+TEST_F(KezeloAblakok, CharactersOutsideTheCodePageAreRefusedNeverReplaced) {
+  KezeloFelvitel("Ivan", "??????");
+  const std::string kodlap =
+      "olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt). Kérem, csak magyar és "
+      "latin betűket, számokat és írásjeleket használjon!";
+  ui::Ablak<TKezeloValForm>().mit = 1;
+  kit::Drive<TKezeloValForm>([](TKezeloValForm& f) {
+    h::Type(f.Edit1, "Ivan");
+    KodlaponKivul(f.Edit2, "??????");
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_EQ(BelepesAllapot, 0);
+  EXPECT_EQ(h::Messages().back(), "A jelszó " + kodlap + " A belépés nem sikerült, a program kilép.");
+  Bejelentkezes("Ivan", "??????");
+  EXPECT_EQ(BelepesAllapot, 1);
+
+  // Adding, modifying and the own password: refused, the window waits, nothing stored.
+  const auto elotte = kit::ReadBytes(W + "/ULST.DTA");
+  ui::Ablak<TKezeloValForm>().mit = 2;
+  kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
+    KodlaponKivul(f.Edit1, "????");
+    h::Type(f.Edit2, "titok");
+    h::Click(f.RendbenGomb);
+    EXPECT_EQ(h::Messages().back(), "A kezelő neve " + kodlap);
+    EXPECT_TRUE(f.Showing());
+    KodlaponBelul(f.Edit1, "Iván");
+    KodlaponKivul(f.Edit2, "???");
+    h::Click(f.RendbenGomb);
+    EXPECT_EQ(h::Messages().back(), "A jelszó " + kodlap);
+    EXPECT_TRUE(f.Showing());
+    h::Click(f.MegseGomb);
+  });
+  KezeloBetoltes(0);
+  ui::Ablak<TKezeloValForm>().mit = 4;
+  kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
+    KodlaponKivul(f.Edit2, "??????");
+    h::Click(f.RendbenGomb);
+    EXPECT_EQ(h::Messages().back(), "A jelszó " + kodlap);
+    h::Click(f.MegseGomb);
+  });
+  KezeloNev = "Ivan";
+  ui::Ablak<TKezeloValForm>().mit = 3;
+  kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
+    h::Type(f.Edit2, "??????");
+    h::Click(f.RendbenGomb);   // the current password is right
+    KodlaponKivul(f.Edit2, "?????");
+    h::Click(f.RendbenGomb);
+    EXPECT_EQ(h::Messages().back(), "A jelszó " + kodlap);
+    EXPECT_EQ(f.Caption, "Kérem az új jelszót!");
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_EQ(kit::ReadBytes(W + "/ULST.DTA"), elotte);
+}
+
 TEST_F(KezeloAblakok, NoMasterPasswordConfiguredGivesNoSystemOperator) {
   KezeloFelvitel("Nagy Béla", "jelszo2");
   Bejelentkezes("Valaki", "");
@@ -360,6 +429,42 @@ TEST_F(KezeloAblakok, GeneralRefusalAfterGeneralAccessOutweighsACompanyRight) {
   JogTarolas(1, 0, 19, false);
   JogTarolas(1, 5, 19, true);
   EXPECT_TRUE(berszamfejtesCeg5());
+}
+
+// The administrator refuses the clerk's update right in her company, ticks "every company", takes
+// the right away and gives it back in the general pane, then unticks "every company": the pane
+// looks as before and shows the right refused wherever she can go. The general record it no
+// longer shows grants nothing, before a company is entered as in it; ticked again, it does.
+TEST_F(KezeloAblakok, AGeneralRecordThePaneDoesNotShowGrantsNothing) {
+  Cegek({{5, "Alfa Kft."}});
+  KezeloFelvitel("Kovács Anna", "titok1");
+  kit::Drive<TKezeloForm>([](TKezeloForm& f) {
+    h::Select(f.KLista, 0);
+    h::ClickCheck(f.CLista, 0);                 // every company off, to reach company 5
+    h::Select(f.CLista, 1);
+    h::ClickCheck(f.FLista, kFrissitesJog);     // (o, 5, 7) refused
+    h::ClickCheck(f.CLista, 0);                 // (o, 0, 0) allowed: the general pane
+    h::ClickCheck(f.FLista, kFrissitesJog);     // (o, 0, 7) refused
+    h::ClickCheck(f.FLista, kFrissitesJog);     // (o, 0, 7) allowed again
+    h::ClickCheck(f.CLista, 0);                 // (o, 0, 0) refused: the general pane is gone
+    h::Select(f.CLista, 1);
+    EXPECT_FALSE(f.FLista.Checked(kFrissitesJog));
+    h::Click(f.BezarasGomb);
+  });
+  BelepesAllapot = 1;
+  PELTArek = PELTAtype{};   // at start, before a company is entered
+  EXPECT_FALSE(KezeloJogaCegNelkul(kFrissitesJog));
+  EXPECT_FALSE(JogEllenorzes(1, 5, kFrissitesJog));
+  // A right that must be granted is not granted by a hidden general record either.
+  JogTarolas(1, 0, kNemAlkalmazottNapJog, true);
+  EXPECT_FALSE(JogEllenorzes(1, 0, kNemAlkalmazottNapJog));
+  EXPECT_FALSE(JogEllenorzes(1, 5, kNemAlkalmazottNapJog));
+  // Shown again, the general record grants what it shows.
+  JogTarolas(1, 0, 0, true);
+  EXPECT_TRUE(KezeloJogaCegNelkul(kFrissitesJog));
+  EXPECT_TRUE(JogEllenorzes(1, 0, kNemAlkalmazottNapJog));
+  EXPECT_TRUE(JogEllenorzes(1, 5, kNemAlkalmazottNapJog));
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 TEST_F(KezeloAblakok, AccessToEveryCompanyOutweighsARefusedCompany) {

@@ -131,7 +131,8 @@ TEST_F(HibaEllenorzes, AnEmptyCitizenshipIsNamedOncePerEmployee) {
   o.tetelek = {{0, true}, {1, true}};
   EXPECT_EQ(HaviAdatEllenorzes(o).hibak, 1);
   const std::string l = Lista();
-  const std::string sor = BalraIgazit("Kovács Anna", 30) + " Állampolgárság nincs megadva (magyarként számít)";
+  const std::string sor = BalraIgazit("Kovács Anna", 30) +
+                          " Állampolgárság nincs megadva (bevallásban magyar, munkaügyi statisztikában külföldi)";
   EXPECT_NE(l.find(sor), std::string::npos) << l;
 }
 

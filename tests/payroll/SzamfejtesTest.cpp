@@ -994,6 +994,49 @@ TEST_F(BruttoJovedelem, TheMinimumWageIsHeldAgainstTheWagePaid) {
   }
 }
 
+// A wage paid on several lines is one wage: the floor (March worked whole: 105,000 / 31 x 8 / 8 x 31
+// = 105,000) is held against their sum and offered once, on the last line, raised by what the sum
+// lacks. A paid base wage is held to the floor by itself, whatever else is paid beside it.
+TEST_F(BruttoJovedelem, TheMinimumWageIsOfferedOnceForTheWholeWage) {
+  const struct Case {
+    const char* name;
+    std::vector<JRtype> sorok;
+    const char* ajanlat;  // the amount offered, or nullptr for no offer
+    size_t emelt;         // the line raised
+    double emeltErt, jovkieg, brutto;
+  } esetek[] = {
+      {"above the floor together", {Brutto("1101", 0), Brutto("1181", 60000), Brutto("1201", 60000)}, nullptr, 0, 0,
+       0, 120000},
+      {"at the floor together", {Brutto("1101", 0), Brutto("1181", 45000), Brutto("1201", 60000)}, nullptr, 0, 0, 0,
+       105000},
+      {"below, raised on the last line", {Brutto("1101", 0), Brutto("1181", 40000), Brutto("1201", 50000)}, "65000", 2,
+       65000, 15000, 105000},
+      {"below, other order", {Brutto("1201", 50000), Brutto("1181", 40000), Brutto("1101", 0)}, "55000", 1, 55000,
+       15000, 105000},
+      {"paid base wage alone below", {Brutto("1101", 90000), Brutto("1201", 60000)}, "105000", 0, 105000, 15000,
+       165000},
+  };
+  for (const Case& c : esetek) {
+    SCOPED_TRACE(c.name);
+    kerdes = SzkriptesKerdes{};
+    k.eredmeny = BJtype{};
+    if (c.ajanlat) kerdes.ertekek = {std::string(c.ajanlat)};
+    Tetelek(c.sorok);
+    BruttoJovedelemSzamitas(k);
+    if (c.ajanlat) {
+      EXPECT_EQ(kerdes.elhangzott, (std::vector<std::string>{
+                                       std::string("Érték bekérés|Mivel a bér nem éri el a minimálbért/gar."
+                                                   "bérminimumot, megemeljem erre az összegre?|") +
+                                       c.ajanlat}));
+      EXPECT_EQ(k.tetelek[c.emelt].sz_ert, c.emeltErt);
+    } else {
+      EXPECT_TRUE(kerdes.elhangzott.empty());
+    }
+    for (size_t i = 0; i < k.tetelek.size(); ++i) EXPECT_EQ(k.tetelek[i].jovkieg, c.ajanlat && i == c.emelt ? c.jovkieg : 0);
+    EXPECT_EQ(k.eredmeny.brutto, c.brutto);
+  }
+}
+
 TEST_F(BruttoJovedelem, TheDailyAbsenceFeeIsAskedOncePerRun) {
   JRtype szazalek = Sor("1401", 14, 50, 1);
   szazalek.noveli = true;

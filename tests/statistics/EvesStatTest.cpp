@@ -272,6 +272,19 @@ TEST_F(YearlyReport, ResultsWithoutWorkingTimeAddNothing) {
   EXPECT_DOUBLE_EQ(r.sorok[kR0].b, 11000);
 }
 
+// A bonus paid in a calculation of its own ("Jutalom kifizetés") ties no working time: its
+// 300,000 is earnings and a bonus of the year all the same, and adds no day (the headcount stays
+// 1.0): 12 x 100,000 + 300,000 = 1,500,000.
+TEST_F(YearlyReport, AOneOffCalculationCountsWithoutWorkingTime) {
+  Egy(Dolgozo(1, "A"), 1, Munka(1), 100000);
+  honapok[3].eredmenyek.push_back(Eredmeny(1, 300000, 3, 2));
+  const EvesStatEredmeny r = Szamit();
+  EXPECT_DOUBLE_EQ(r.sorok[kR0].a, 1.0);
+  EXPECT_DOUBLE_EQ(r.sorok[kR0].b, 1500000);
+  EXPECT_DOUBLE_EQ(r.sorok[kR0].d, 300000);
+  EXPECT_DOUBLE_EQ(r.sorok[kR7].d, 300000);
+}
+
 TEST_F(YearlyReport, OutsideTheStandardCalendarsYearTheDayCountsStand) {
   Egy(Dolgozo(1, "A"), 1, Munka(1), 1000, TizNap);   // built on the 2015 calendar
   AdatEv = "2014";

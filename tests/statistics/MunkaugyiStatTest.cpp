@@ -430,13 +430,13 @@ TEST_F(Gathering, TwoJobEntriesUnderOneCalculation) {
   EXPECT_EQ(Szamit(true).sorok[kTeljesFizikai].b, 100000);
 }
 
-// Amounts and days go by one rule: the code upper-cased, and a citizenship left empty is no
-// evidence of a foreign worker.
+// Amounts and days go by one rule: the code upper-cased, and only a citizenship known to be
+// Hungarian is not foreign, one left empty included; the full-time-equivalent report alike.
 TEST_F(Gathering, CitizenshipDecidesAmountsAndDaysAlike) {
   struct Case {
     const char* allamp;
     bool kulfoldi;
-  } const cases[] = {{"HU", false}, {"hu", false}, {"", false}, {"  ", false}, {"DE", true}, {"ro", true}};
+  } const cases[] = {{"HU", false}, {"hu", false}, {" hu", false}, {"", true}, {"  ", true}, {"DE", true}, {"ro", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.allamp);
     ho = {};
@@ -447,7 +447,59 @@ TEST_F(Gathering, CitizenshipDecidesAmountsAndDaysAlike) {
     EXPECT_EQ(r.kulfoldi.b, c.kulfoldi ? 100000 : 0);
     EXPECT_DOUBLE_EQ(r.kulfoldi.a, c.kulfoldi ? 1.0 : 0);
     EXPECT_EQ(r.munkaSorok[0].substr(91, 4), c.kulfoldi ? "    " : " HU ");
+    const HaviStatEredmeny e = Szamit(true);
+    EXPECT_EQ(e.kulfoldi.b, c.kulfoldi ? 100000 : 0);
+    EXPECT_DOUBLE_EQ(e.kulfoldi.a, c.kulfoldi ? 1.0 : 0);
   }
+}
+
+// A bonus paid in a calculation of its own has no working time tied to it, yet it is earnings and
+// a bonus of the month: June's 100,000 and a one-off 300,000 give (b) 400,000 and (d) 300,000,
+// the headcount stays 1.0. Its items of 1153 leave (b) without reaching (d); a long-absent
+// employee's one-off stays out with him.
+TEST_F(Gathering, AOneOffCalculationCountsWithoutWorkingTime) {
+  for (const bool egyenerteku : {false, true}) {
+    SCOPED_TRACE(egyenerteku ? "full-time equivalent" : "monthly");
+    ho = {};
+    torzs = {};
+    const DOLGOZOKtype d = Dolgozo(1, "Kis", "1980.01.01", "DE");
+    Egy(1, Munka(1), 1, &d);
+    ho.eredmenyek.push_back(Eredmeny(1, 300000, 3, 2));
+    ho.tetelek.push_back(Tetel(1, "1153", 20000, 2));
+    const HaviStatEredmeny r = Szamit(egyenerteku);
+    EXPECT_DOUBLE_EQ(r.sorok[kTeljesFizikai].a, 1.0);
+    EXPECT_DOUBLE_EQ(r.sorok[kTeljesFizikai].b, 380000);
+    EXPECT_DOUBLE_EQ(r.sorok[kTeljesFizikai].d, 300000);
+    EXPECT_DOUBLE_EQ(r.osszes.b, 380000);
+    EXPECT_DOUBLE_EQ(r.kulfoldi.b, 380000);
+    EXPECT_DOUBLE_EQ(r.kulfoldi.d, 300000);
+    EXPECT_DOUBLE_EQ(r.kulfoldi.a, 1.0);
+    if (!egyenerteku) {
+      ASSERT_EQ(r.munkaSorok.size(), 2u);
+      EXPECT_EQ(r.fiatalIdos, 0);
+    }
+  }
+  // A one-off with no normal calculation in the month counts as well, with no day.
+  ho = {};
+  torzs = {};
+  Egy(1, Munka(1));
+  ho.munkaido.clear();
+  ho.eredmenyek = {Eredmeny(1, 300000, 3, 1)};
+  HaviStatEredmeny r = Szamit(false);
+  EXPECT_DOUBLE_EQ(r.sorok[kTeljesFizikai].b, 300000);
+  EXPECT_DOUBLE_EQ(r.sorok[kTeljesFizikai].d, 300000);
+  EXPECT_EQ(r.osszes.a, 0);
+
+  // Long absent: neither the month's record nor its one-off counts.
+  ho = {};
+  torzs = {};
+  Egy(1, Munka(1));
+  for (int k = 0; k < HMIDtype::kNapok; ++k)
+    if (ho.munkaido[0].nap[k]) ho.munkaido[0].tipus[k] = 5;
+  ho.eredmenyek.push_back(Eredmeny(1, 300000, 3, 2));
+  r = Szamit(false);
+  EXPECT_EQ(r.osszes.b, 0);
+  EXPECT_EQ(r.osszes.d, 0);
 }
 
 // A full-time job of neither manual nor non-manual work has no category, yet its foreign worker

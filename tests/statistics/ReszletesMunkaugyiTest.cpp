@@ -127,6 +127,19 @@ TEST_F(DetailedLabourReport, AmountsOverTheRange) {
   EXPECT_DOUBLE_EQ(r[2][0].jutalom, 3 * 100000.0 - 10000);
 }
 
+// A one-off calculation of May with no working time tied to it is listed with its relationship:
+// 3 x 300,000 + 250,000 of earnings, 250,000 of bonus, and no hour more.
+TEST_F(DetailedLabourReport, AOneOffCalculationCountsWithoutWorkingTime) {
+  Egy(Dolgozo(1, "Kovács"), 2, Feor(Munka(1), "5111"), 300000);
+  const double orak = Gyujt()[1][0].ora;
+  honapok[5].eredmenyek.push_back(Eredmeny(1, 250000, 3, 2));
+  const auto r = Gyujt();
+  ASSERT_EQ(r[1].size(), 1u);
+  EXPECT_DOUBLE_EQ(r[1][0].kereset, 3 * 300000.0 + 250000);
+  EXPECT_DOUBLE_EQ(r[1][0].jutalom, 250000);
+  EXPECT_DOUBLE_EQ(r[1][0].ora, orak);
+}
+
 TEST_F(DetailedLabourReport, FiltersAndTheLastMonthsJobEntry) {
   Egy(Dolgozo(1, "Kovács"), 2, Feor(Munka(1, 1, 0, 40, 8, 1, "1011"), "5111", "KP01"), 1000);
   Egy(Dolgozo(2, "Szabó"), 2, Feor(Munka(2, 1, 0, 40, 8, 1, "2000"), "5111", "ÜZEM"), 1000);

@@ -415,6 +415,65 @@ TEST_F(Bevallas1508, ARunWritesTheProgramFoldersWorkCopyOnceAsTheLastFileLeftIt)
   EXPECT_FALSE(kit::Exists(PFajl(kMunkaFajl)));
 }
 
+// Every period names its employees' files I1508M0001.IMP, ...: February exported after March
+// would load February's figures as March's return through March's kept list. It asks first,
+// naming March, with "Nem" under Enter; "Nem" leaves the folder as it was, "Igen" takes the
+// replaced name out of March's list, which keeps naming only March's own file.
+TEST_F(Bevallas1508, AnotherPeriodsFilesAKeptListNamesAreNotReplacedUnasked) {
+  for (int32_t ssz : {3, 7}) {
+    dolgozok.push_back(Dolgozo(ssz, "Zöld", "Zoltán"));
+    Jogviszony(ssz, 1, 0);
+  }
+  Kiiras();
+  ExportFutas(k, [&] { Export1508(k, v); });
+  const std::string marcius1 = Dolgozoi(1), marciusLista = Fajl(ImplistNev(3));
+  ASSERT_EQ(marciusLista, "I1508M0001.IMP\r\nI1508M0002.IMP\r\n");
+  // The same period again replaces its own files without a word.
+  ui::headless::Reset();
+  Kiiras();
+  k.szamlalo = 0;
+  ExportFutas(k, [&] { Export1508(k, v); });
+  EXPECT_FALSE(k.elvetve);
+  EXPECT_EQ(Fajl(ImplistNev(3)), marciusLista);
+
+  // February, its first employee only.
+  Honap(2);
+  const std::string kerdes =
+      "Ez az export felülírná a március havi bevallás fájljait, amelyeket az export mappában az IMPLIST_marcius.TXT "
+      "lista még tartalmaz: I1508M0001.IMP.\rHa felülírom őket, a március havi bevallás listájából kiveszem "
+      "ezeket.\rFelülírjam őket?";
+  for (const bool igen : {false, true}) {
+    SCOPED_TRACE(igen ? "Igen" : "Nem");
+    ui::headless::Reset();
+    Kiiras();
+    v.jvlista[1].jelolt = false;
+    k.szamlalo = 0;
+    igen ? ui::headless::QueueYes() : ui::headless::QueueNo();
+    ExportFutas(k, [&] { Export1508(k, v); });
+    ExportZaroUzenet(k, ui::ShowMessage, true, "", "kész");
+    const auto& log = ui::headless::Log();
+    const auto q = std::find_if(log.begin(), log.end(), [](const auto& x) {
+      return x.kind == ui::headless::Shown::Kind::Question;
+    });
+    ASSERT_NE(q, log.end());
+    EXPECT_EQ(q->text, kerdes);
+    EXPECT_TRUE(q->defaultNo);
+    EXPECT_EQ(k.elvetve, !igen);
+    if (!igen) {
+      EXPECT_EQ(Dolgozoi(1), marcius1);
+      EXPECT_EQ(Fajl(ImplistNev(3)), marciusLista);
+      EXPECT_FALSE(kit::Exists(root + "/EXPORT/" + ImplistNev(2)));
+      EXPECT_FALSE(kit::Exists(root + "/EXPORT/" + Nev1508A(2)));
+      EXPECT_EQ(ui::headless::Messages().back(), kExportElvetve);
+    } else {
+      EXPECT_NE(Dolgozoi(1), marcius1);
+      EXPECT_EQ(Fajl(ImplistNev(3)), "I1508M0002.IMP\r\n");
+      EXPECT_EQ(Fajl(ImplistNev(2)), "I1508M0001.IMP\r\n");
+      EXPECT_EQ(ui::headless::Messages().back(), "kész");
+    }
+  }
+}
+
 // A run compares each local copy with its source once, however many of its steps read it.
 TEST_F(Bevallas1508, ARunRefreshesEachLocalCopyOnce) {
   dolgozok.push_back(Dolgozo(3, "Zöld", "Zoltán"));

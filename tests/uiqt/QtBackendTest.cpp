@@ -160,6 +160,27 @@ TEST_F(QtWindows, ModalWindowTakesTypingAndClicksAndKeepsWorkingAfterAnError) {
   EXPECT_NE(ui::headless::Messages()[0].find("Hibás művelet"), std::string::npos);
 }
 
+// A character the code page cannot hold stands as '?' in the field's text, and the field says so,
+// so that a password of such characters is never taken for question marks; a text it holds,
+// question marks included, clears the mark.
+TEST_F(QtWindows, TypedCharactersOutsideTheCodePageAreMarked) {
+  auto& f = ui::Ablak<TSzemelyForm>();
+  f.ENev.Clear();
+  QTimer::singleShot(0, [&] {
+    QLineEdit* nev = Get<QLineEdit>(f.ENev);
+    nev->setFocus();
+    TypeKeys(nev, QString::fromUtf16(u"жж"));
+    EXPECT_EQ(f.ENev.Text, "??");
+    EXPECT_TRUE(f.ENev.KodlaponKivul);
+    nev->selectAll();
+    TypeKeys(nev, QString::fromUtf16(u"Ödön?"));
+    EXPECT_EQ(f.ENev.Text, "Ödön?");
+    EXPECT_FALSE(f.ENev.KodlaponKivul);
+    Get<QPushButton>(f.RogzitesGomb)->click();
+  });
+  EXPECT_EQ(f.ShowModal(), ui::mrOk);
+}
+
 // A closed window lets its widgets go (a day of windows would otherwise keep every grid it ever
 // showed); at its next showing it is built again with what its controls hold, where it stood.
 TEST_F(QtWindows, AClosedWindowLetsItsWidgetsGoAndComesBackWithItsValuesWhereItStood) {

@@ -646,7 +646,9 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
       }
       QObject::connect(le, &QLineEdit::textEdited, [this, &e, le] {
         if (syncing) return;
-        std::string t = FromQt(le->inputMask().isEmpty() ? le->text() : le->displayText());
+        const QString beirt = le->inputMask().isEmpty() ? le->text() : le->displayText();
+        std::string t = FromQt(beirt);
+        e.KodlaponKivul = ToQt(t) != beirt;
         if (!e.EditMask.empty()) t = ui::mask::TextOf(ui::mask::Parse(e.EditMask), t);
         e.Text = t;
         ui::input::Changed(e);
