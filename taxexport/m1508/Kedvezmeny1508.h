@@ -7,6 +7,7 @@
 #include <string>
 
 #include "taxexport/importfiles/ExportKornyezet.h"
+#include "payroll/results/SzochoBevallas.h"
 #include "taxexport/m1508/Havi1508.h"
 
 // The sheet that declares a relationship's social contribution tax of the month: M12 with a "44"
@@ -14,7 +15,6 @@
 // The whole month goes on that one sheet, every calculation of it, so a calculation beside the
 // allowance's is declared once, and a relationship without an allowance keeps its own on M05
 // whatever another relationship of the employee has.
-enum class SzochoLap { M05, M11, M12 };
 SzochoLap SzochoLapja(const HaviAdat1508& h, int32_t ssz, int32_t jvssz);
 
 // Sheet M12 on page `lap`, for a relationship `SzochoLapja` sends there. The allowance's ceiling

@@ -438,17 +438,26 @@ TEST_F(Szamfejtes, SocialContributionTaxAllowances) {
   }
 }
 
-TEST_F(Szamfejtes, AnAllowanceAlreadyTakenInTheMonthIsAskedAgain) {
+// "4405" (27 %, 100,000 on any day): an earlier calculation of the month took 16,200 on 60,000,
+// so of this one's 150,000 the month's ceiling leaves 40,000, 10,800: the box offers that, keeping
+// it takes it, and a larger answer is held to it.
+TEST_F(Szamfejtes, AnAllowanceAlreadyTakenInTheMonthOffersWhatTheMonthLeaves) {
   JRtype korabbi = Munkaltatoi("4405", 4, 27, 1, 27000);
   korabbi.ssz = korabbi.jvssz = 1;
-  korabbi.sz_ert = 27000;
+  korabbi.hanyadik = 1;
+  korabbi.sz_alap = 60000;
+  korabbi.sz_ert = 16200;
   kit::WriteRecords<JRtype>(BERDutvonal(3), {korabbi});
-  k.eredmeny.TBalap = 150000;
-  Tetelek({Munkaltatoi("4405", 4, 27, 1, 27000)});
-  kerdes.ertekek = {std::string("0")};
-  UtanaFizetendok(k, false);
-  EXPECT_EQ(kerdes.elhangzott.back(), "4405 kedvezményt már vettek igénybe ebben a hónapban|Most érvényesítendő|27000");
-  EXPECT_EQ(k.tetelek[0].sz_ert, 0);
+  for (const char* valasz : {"", "10800", "20000", "5000"}) {
+    SCOPED_TRACE(valasz);
+    k.eredmeny.TBalap = 150000;
+    Tetelek({Munkaltatoi("4405", 4, 27, 1, 27000)});
+    kerdes.ertekek = {std::string(valasz)};
+    if (std::string(valasz).empty()) kerdes.ertekek = {std::nullopt};
+    UtanaFizetendok(k, false);
+    EXPECT_EQ(kerdes.elhangzott.back(), "4405 kedvezményt már vettek igénybe ebben a hónapban|Most érvényesítendő|10800");
+    EXPECT_EQ(k.tetelek[0].sz_ert, std::string(valasz) == "5000" ? 5000 : 10800);
+  }
 }
 
 TEST_F(Szamfejtes, VocationalTrainingContribution) {

@@ -29,6 +29,8 @@ class SzochoKedvezmenyEgyezes : public Bevallas1508 {
     v.jogviszony = jogviszonyok.back();
     v.munka = munka;
     SzamfejtesKornyezet sz = UjSzamfejtes(v, 3);
+    // A case of its own: no calculation of the month recorded before it.
+    kit::WriteRecords<JRtype>(BERDutvonal(3), {});
     SzkriptesKerdes kerdes;
     sz.kerdes = &kerdes;
     sz.eredmeny.TBalap = TBalap;
@@ -88,7 +90,7 @@ class SzochoKedvezmenyEgyezes : public Bevallas1508 {
 // Every allowance code at a full day and at half a day, on a March gross of 600,000 that is above
 // every ceiling, so each ceiling and its following the hours shows. The line comes from a wage
 // table whose rate (20 %) and maximum (none) agree with no code: the return's table values it.
-// Minimum wage 105,000; tax 27 % (the doctoral allowance's excess 14.5 %).
+// Minimum wage 105,000; tax 27 %, above every ceiling too.
 //   Group A, 12.5 % (24017 base, 24018 value, 24026 allowance):
 //     100,000 ceiling: 12,500; above it 500,000 x 27 % = 135,000.
 //     half a day, 50,000: 6,250; 550,000 x 27 % = 148,500.
@@ -98,9 +100,11 @@ class SzochoKedvezmenyEgyezes : public Bevallas1508 {
 //     4404, two minimum wages 210,000: 56,700; 390,000 x 27 % = 105,300.
 //       half a day 105,000: 28,350; 495,000 x 27 % = 133,650.
 //     4410, 500,000: 135,000; 100,000 x 27 % = 27,000. Half a day 250,000: 67,500; 350,000 x 27 % = 94,500.
-//     4416, 200,000: 54,000; 400,000 x 14.5 % = 58,000. Half a day 100,000: 27,000; 500,000 x 14.5 % = 72,500.
+//     4416, 200,000: 54,000; 400,000 x 27 % = 108,000. Half a day 100,000: 27,000; 500,000 x 27 % = 135,000.
 //   Group C, 13.5 % (24019 base, 24020 value, 24028 allowance), fixed ceilings on any day:
-//     4411, 98,150: 13,250.25 -> 13,250; 501,850 x 27 % = 135,499.5 -> 135,500.
+//     4411, 98,150: 13,250.25 -> 13,250; the payroll charges 162,000 - 13,250 = 148,750, and the
+//       sheet's 27 % of 98,150 (26,500.5 -> 26,501) less 13,250 is 13,251, so 24032 = 135,499 (the
+//       135,499.5 of 501,850 rounded on its own would declare a forint more than was charged).
 //     4412, 125,840: 16,988.4 -> 16,988; 474,160 x 27 % = 128,023.2 -> 128,023.
 //     4413, 138,424: 18,687.24 -> 18,687; 461,576 x 27 % = 124,625.52 -> 124,626.
 // Then the cases of a gross near the ceiling: 4404 on 250,000 at a full day: 56,700, 40,000 x 27 % =
@@ -132,8 +136,8 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryAllowanceOnThePayslipIsTheReturnsFigure) {
       {"4409", 4, 600000, 6250, {"24014[1]=09", "24017[1]=50000", "24018[1]=6250", "24026[1]=6250", "24032[1]=148500"}},
       {"4410", 8, 600000, 135000, {"24014[1]=12", "24015[1]=500000", "24016[1]=135000", "24032[1]=27000"}},
       {"4410", 4, 600000, 67500, {"24014[1]=12", "24015[1]=250000", "24016[1]=67500", "24032[1]=94500"}},
-      {"4411", 8, 600000, 13250, {"24014[1]=02", "24019[1]=98150", "24020[1]=13250", "24028[1]=13250", "24032[1]=135500"}},
-      {"4411", 4, 600000, 13250, {"24014[1]=02", "24019[1]=98150", "24020[1]=13250", "24028[1]=13250", "24032[1]=135500"}},
+      {"4411", 8, 600000, 13250, {"24014[1]=02", "24019[1]=98150", "24020[1]=13250", "24028[1]=13250", "24032[1]=135499"}},
+      {"4411", 4, 600000, 13250, {"24014[1]=02", "24019[1]=98150", "24020[1]=13250", "24028[1]=13250", "24032[1]=135499"}},
       {"4412", 8, 600000, 16988, {"24014[1]=02", "24019[1]=125840", "24020[1]=16988", "24028[1]=16988", "24032[1]=128023"}},
       {"4412", 4, 600000, 16988, {"24014[1]=02", "24019[1]=125840", "24020[1]=16988", "24028[1]=16988", "24032[1]=128023"}},
       {"4413", 8, 600000, 18687, {"24014[1]=02", "24019[1]=138424", "24020[1]=18687", "24028[1]=18687", "24032[1]=124626"}},
@@ -142,8 +146,8 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryAllowanceOnThePayslipIsTheReturnsFigure) {
       {"4414", 4, 600000, 13500, {"24014[1]=11", "24015[1]=50000", "24016[1]=13500", "24032[1]=148500"}},
       {"4415", 8, 600000, 12500, {"24014[1]=11", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500", "24032[1]=135000"}},
       {"4415", 4, 600000, 6250, {"24014[1]=11", "24017[1]=50000", "24018[1]=6250", "24026[1]=6250", "24032[1]=148500"}},
-      {"4416", 8, 600000, 54000, {"24014[1]=13", "24015[1]=200000", "24016[1]=54000", "24032[1]=58000"}},
-      {"4416", 4, 600000, 27000, {"24014[1]=13", "24015[1]=100000", "24016[1]=27000", "24032[1]=72500"}},
+      {"4416", 8, 600000, 54000, {"24014[1]=13", "24015[1]=200000", "24016[1]=54000", "24032[1]=108000"}},
+      {"4416", 4, 600000, 27000, {"24014[1]=13", "24015[1]=100000", "24016[1]=27000", "24032[1]=135000"}},
       {"4417", 8, 600000, 12500, {"24014[1]=15", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500", "24032[1]=135000"}},
       {"4417", 4, 600000, 6250, {"24014[1]=15", "24017[1]=50000", "24018[1]=6250", "24026[1]=6250", "24032[1]=148500"}},
       {"4404", 8, 250000, 56700, {"24014[1]=04", "24015[1]=210000", "24016[1]=56700", "24032[1]=10800"}},
@@ -163,6 +167,7 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryAllowanceOnThePayslipIsTheReturnsFigure) {
 
     tetelek = {Tetel(1, 1, "1101", e.TBalap), t};
     eredmenyek = {Eredmeny(1, 1, e.TBalap)};
+    eredmenyek[0].EgyebSzochoKedv = t.sz_ert;
     Munkaido(3, 1, 1);
     Export();
     EXPECT_EQ(KedvezmenyMezok(), e.lap);
@@ -182,6 +187,7 @@ TEST_F(SzochoKedvezmenyEgyezes, TheCeilingFollowsTheCalculationsOwnJobEntry) {
 
     tetelek = {Tetel(1, 1, "1101", 150000), t};
     eredmenyek = {Eredmeny(1, 1, 150000)};
+    eredmenyek[0].EgyebSzochoKedv = t.sz_ert;
     Munkaido(3, 1, 1);
     Export();
     EXPECT_EQ(KedvezmenyMezok(),
