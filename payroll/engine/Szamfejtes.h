@@ -77,10 +77,11 @@ struct SzochoKedvezmenySor {
   double napiora = 0;
 };
 // The month's allowance of one row over every line of it the relationship's calculations of the
-// month carry, in any order: each line's base counts up to its own job's ceiling (a negative
-// correction lowers the month), the month's base is at most the highest of those ceilings and
-// never below 0, and the allowance is the group's share of that base. The payroll gives each
-// calculation what the month's allowance leaves, and the return declares the month by it.
+// month carry, in any order: the lines' bases add up (a negative correction lowers the month), the
+// month's base is at most the ceiling, the highest the calculations' job entries give (a month
+// that changes its hours keeps one ceiling), and never below 0; the allowance is the group's
+// share of that base. The payroll gives each calculation what the month's allowance leaves, and
+// the return declares the month by it.
 struct SzochoHaviKedvezmeny {
   double alap = 0;
   double osszeg = 0;

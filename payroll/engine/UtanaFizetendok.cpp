@@ -188,9 +188,8 @@ SzochoHaviKedvezmeny SzochoKedvezmenyHonapja(const SzochoKedvezmenyTipus& tipus,
                                             const std::vector<SzochoKedvezmenySor>& sorok) {
   double alap = 0, plafon = 0;
   for (const SzochoKedvezmenySor& s : sorok) {
-    const double p = SzochoKedvezmenyPlafon(tipus.kod, s.napiora);
-    alap += std::min(s.alap, p);
-    plafon = std::max(plafon, p);
+    alap += s.alap;
+    plafon = std::max(plafon, SzochoKedvezmenyPlafon(tipus.kod, s.napiora));
   }
   alap = std::clamp(alap, 0.0, plafon);
   return {alap, Kerekit(0, alap * SzochoKedvCsoportKulcs(tipus.csoport))};
