@@ -23,6 +23,16 @@ double Osszeg(const SzochoHonap& h, double BJtype::*mezo) {
 // The 27 % the form charges on an allowance's base, which the allowance then lowers.
 double AlapAdoja(double alap) { return Kerekit(0, alap * ea::kSzochoKulcs); }
 
+// What the month charges beyond the sheet's own figures. Each calculation's tax and allowance
+// were rounded on their own, the sheet's figures once for the month, so a month whose figures
+// leave nothing above them may leave a forint or so below: that stays, or the sheet would declare
+// more than was charged. Anything further below is no remainder of rounding, and no tax is
+// declared negative for it.
+double Maradek(const SzochoHonap& h, double maradek) {
+  const double kerekites = static_cast<double>(h.eredmenyek.size()) + 1;
+  return maradek < 0 && maradek < -kerekites ? 0 : maradek;
+}
+
 }  // namespace
 
 double SzochoFizetendo(const SzochoHonap& h) {
@@ -71,7 +81,7 @@ SzochoKedvezmenyLap SzochoKedvezmenyLapja(const SzochoHonap& h, const std::funct
   }
   const double fizetendo = SzochoFizetendo(h);
   if (!l.tipus) {
-    l.felett = std::max(fizetendo + ertek, 0.0);
+    l.felett = Maradek(h, fizetendo + ertek);
     return l;
   }
   const SzochoHaviKedvezmeny honap = SzochoKedvezmenyHonapja(*l.tipus, sorok);
@@ -81,7 +91,7 @@ SzochoKedvezmenyLap SzochoKedvezmenyLapja(const SzochoHonap& h, const std::funct
   // declared is the one that allowance covers, the rest is taxed.
   if (ertek >= 0 && ertek < honap.osszeg)
     l.alap = std::min(l.alap, Kerekit(0, ertek / SzochoKedvCsoportKulcs(l.tipus->csoport)));
-  l.felett = std::max(fizetendo - (AlapAdoja(l.alap) - l.kedvezmeny), 0.0);
+  l.felett = Maradek(h, fizetendo - (AlapAdoja(l.alap) - l.kedvezmeny));
   return l;
 }
 
@@ -93,7 +103,7 @@ SzochoRehabLap SzochoRehabLapja(const SzochoHonap& h) {
     l.alap += r->RehabKedvAlap;
     l.kedvezmeny += RehabKedvezmeny(*r);
   }
-  l.felett = std::max(SzochoFizetendo(h) - (AlapAdoja(l.alap) - l.kedvezmeny), 0.0);
+  l.felett = Maradek(h, SzochoFizetendo(h) - (AlapAdoja(l.alap) - l.kedvezmeny));
   return l;
 }
 
@@ -120,7 +130,7 @@ SzochoStartLap SzochoStartLapja(const SzochoHonap& h, int32_t jvfajt) {
   l.start = Osszeg(h, &BJtype::ST1alap) + Osszeg(h, &BJtype::ST2alap);
   if (l.V13 != 0) l.fizetendo10 = static_cast<double>(KerekitParosra(l.A13 * ea::kStartFizetendo1));
   if (l.V20 != 0) l.fizetendo20 = static_cast<double>(KerekitParosra(l.A20 * ea::kStartFizetendo2));
-  l.felett = std::max(SzochoFizetendo(h) - l.fizetendo10 - l.fizetendo20, 0.0);
+  l.felett = Maradek(h, SzochoFizetendo(h) - l.fizetendo10 - l.fizetendo20);
   return l;
 }
 

@@ -132,8 +132,15 @@ class SzochoKedvezmenyEgyezes : public Bevallas1508 {
       uzenetek.insert(uzenetek.end(), kerdes.elhangzott.begin(), kerdes.elhangzott.end());
       eredmenyek.push_back(sz.eredmeny);
       tetelek.insert(tetelek.end(), sz.tetelek.begin(), sz.tetelek.end());
-      kit::WriteRecords(BERJutvonal(k.honap), eredmenyek);
-      kit::WriteRecords(BERDutvonal(k.honap), tetelek);
+      // The step reads only the employee's own records of the month.
+      std::vector<BJtype> sajatEredmenyek;
+      for (const BJtype& r : eredmenyek)
+        if (r.ssz == ssz) sajatEredmenyek.push_back(r);
+      std::vector<JRtype> sajatTetelek;
+      for (const JRtype& t : tetelek)
+        if (t.ssz == ssz) sajatTetelek.push_back(t);
+      kit::WriteRecords(BERJutvonal(k.honap), sajatEredmenyek);
+      kit::WriteRecords(BERDutvonal(k.honap), sajatTetelek);
     }
   }
   const DOLGOZOKtype* Dolgozoja(int32_t ssz) const {
@@ -584,6 +591,111 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryCaseIsDeclaredAsThePayrollChargesIt) {
   // + 15,000 + 0 + 13,500 + 2 x 13,500 + 40,750
   EXPECT_EQ(osszesen, 600180);
   EXPECT_TRUE(EvesFizetendo().ends_with(" 600'180")) << EvesFizetendo();
+}
+
+// A sweep of 240 random employee-months: one or two relationships, an allowance of any row (a
+// company's sub-code, a code without a row), a START or rehabilitation card, bonuses kept out,
+// sick-leave pay, corrections, a second allowance code, the hours changing in the month, each
+// employee's calculations recorded in a random order. The return declares every employee what the
+// transfers pay, and the yearly table their sum, to the forint.
+TEST_F(SzochoKedvezmenyEgyezes, ARandomSweepOfMonthsDeclaresEveryForintCharged) {
+  uint64_t mag = 20150138;
+  auto veletlen = [&mag](int n) {  // 0 .. n-1, the same on every platform
+    mag = mag * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<int>((mag >> 33) % static_cast<uint64_t>(n));
+  };
+  const std::vector<int> sorok = SzochoKedvezmenyKodok();
+  auto kodot = [&]() -> std::string {
+    const int v = veletlen(20);
+    if (v < 12) return std::to_string(sorok[static_cast<size_t>(veletlen(static_cast<int>(sorok.size())))]);
+    if (v == 12) return "44071";
+    if (v == 13) return "4499";
+    return "";
+  };
+  CONFIGrek.bsz44 = 2;
+  const double orak[] = {4, 6, 8};
+  constexpr int32_t kDolgozok = 240;
+  std::vector<std::vector<Szamf>> sorrendek;
+  for (int32_t ssz = 1; ssz <= kDolgozok; ++ssz) {
+    dolgozok.push_back(Dolgozo(ssz, "Véletlen", std::to_string(ssz)));
+    const int32_t jvDb = veletlen(4) == 0 ? 2 : 1;
+    std::vector<Szamf> sf;
+    for (int32_t jvssz = 1; jvssz <= jvDb; ++jvssz) {
+      const int kartya = veletlen(7);  // 0: START, 1: REHAB, else none
+      const int32_t jvfajt = kartya == 0 ? 1 + veletlen(5) : kartya == 1 ? 6 : 0;
+      JVtype& jv = Jogviszony(ssz, jvssz, 0, "0-20-150101-00" + std::to_string(jvssz));
+      jv.jvfajt = jvfajt;
+      jv.spkezd = "2015.01.01";
+      jv.spvege = "2016.12.31";
+      const double H = orak[veletlen(3)];
+      Munka(ssz, jvssz).napiora = H;
+      Munka(ssz, jvssz).hetiora = H * 5;
+      const bool ketMunka = veletlen(8) == 0;
+      if (ketMunka) {
+        JVMtype& elso = Munka(ssz, jvssz);
+        elso.JVMvege = "2015.03.15";
+        JVMtype masodik = elso;
+        masodik.JVMssz = 2;
+        masodik.JVMkezd = "2015.03.16";
+        masodik.JVMvege = kUresDatum;
+        masodik.napiora = orak[veletlen(3)];
+        masodik.hetiora = masodik.napiora * 5;
+        munkak.push_back(masodik);
+      }
+      const std::string kod = kodot();
+      // As the card's step takes it: the ceiling, at most the calculation's base (a correction's
+      // negative base lowers the card's month as it lowers the tax).
+      auto kartyaja = [&](double TBalap) {
+        terhek::Kartya k;
+        if (jvfajt == 6) k.RehabKedvAlap = std::min(TBalap, 2 * MinimalBer);
+        else if (jvfajt != 0) k.ST1alap = std::min(TBalap, (jvfajt == 1 || jvfajt == 5 ? 1.5 : 2) * MinimalBer);
+        return k;
+      };
+      auto szamf = [&](int32_t JVMssz, std::vector<std::pair<std::string, double>> brutto, double betegsz,
+                       const std::string& k) {
+        double TBalap = 0;
+        for (const auto& b : brutto) TBalap += b.second;
+        const bool sajat = k == "44071" || k == "4499";
+        sf.push_back({jvssz, JVMssz, std::move(brutto), betegsz, k, sajat ? 27.0 : 20.0, sajat ? 27000.0 : 0.0,
+                      kartyaja(TBalap)});
+      };
+      const double ber = 50000 + veletlen(550001);
+      const double betegsz = veletlen(10) == 0 ? static_cast<double>(veletlen(static_cast<int>(ber / 4))) : 0;
+      std::vector<std::pair<std::string, double>> elso = {{"1101", ber}};
+      if (veletlen(5) == 0) elso.push_back({"1154", 10000 + veletlen(200000)});
+      szamf(1, elso, betegsz, kod);
+      switch (veletlen(6)) {
+        case 0: szamf(1, {{"1154", 5000 + veletlen(150000)}}, 0, kod); break;        // a bonus apart
+        case 1: szamf(1, {{"1101", -1 - veletlen(static_cast<int>(ber / 2))}}, 0, kod); break;  // a correction
+        case 2: szamf(1, {{"1101", 20000 + veletlen(200000)}}, 0, kodot()); break;  // maybe another code
+        case 3:
+          if (ketMunka) szamf(2, {{"1101", 20000 + veletlen(300000)}}, 0, kod);  // on the second entry
+          break;
+        default: break;
+      }
+    }
+    for (size_t i = sf.size(); i > 1; --i) std::swap(sf[i - 1], sf[static_cast<size_t>(veletlen(static_cast<int>(i)))]);
+    sorrendek.push_back(std::move(sf));
+  }
+  std::vector<std::string> uzenetek;
+  for (int32_t ssz = 1; ssz <= kDolgozok; ++ssz) Rogzites(ssz, sorrendek[static_cast<size_t>(ssz - 1)], uzenetek);
+  for (const JVtype& j : jogviszonyok) Munkaido(3, j.ssz, j.jvssz);
+  Export();
+
+  double osszesen = 0;
+  int elteres = 0;
+  for (int32_t ssz = 1; ssz <= kDolgozok; ++ssz) {
+    const double atutalando = Atutalando(ssz), bevallott = Bevallasbol(Dolgozoi(ssz)).fizetendo;
+    if (atutalando != bevallott) {
+      ++elteres;
+      ADD_FAILURE() << "employee " << ssz << ": transfers " << atutalando << ", return " << bevallott;
+    }
+    osszesen += atutalando;
+  }
+  EXPECT_EQ(elteres, 0);
+  std::string ezres = std::to_string(static_cast<int64_t>(osszesen));
+  for (int i = static_cast<int>(ezres.size()) - 3; i > 0; i -= 3) ezres.insert(static_cast<size_t>(i), "'");
+  EXPECT_TRUE(EvesFizetendo().ends_with(" " + ezres)) << EvesFizetendo() << " / " << ezres;
 }
 
 }  // namespace
