@@ -105,11 +105,15 @@ class SzochoKedvezmenyEgyezes : public Bevallas1508 {
   // One calculation of a case: the relationship, the job entry (1, or 2 from the 16th), the gross
   // lines, sick-leave pay kept out, the allowance line as the wage table gives it and the card.
   struct Szamf {
-    int32_t jvssz = 1, JVMssz = 1;
+    Szamf(int32_t jv, int32_t jvm, std::vector<std::pair<std::string, double>> b, double beteg = 0,
+          std::string k = "", double e = 20, double h = 0, terhek::Kartya c = {})
+        : jvssz(jv), JVMssz(jvm), brutto(std::move(b)), betegsz(beteg), kod(std::move(k)), erteke(e), hmax(h),
+          kartya(c) {}
+    int32_t jvssz, JVMssz;
     std::vector<std::pair<std::string, double>> brutto;
-    double betegsz = 0;
+    double betegsz;
     std::string kod;
-    double erteke = 20, hmax = 0;
+    double erteke, hmax;
     terhek::Kartya kartya;
   };
   // Records the calculations of employee `ssz` in the order given, each valued by the payroll's
