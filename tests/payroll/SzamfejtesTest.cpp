@@ -508,6 +508,37 @@ TEST_F(Szamfejtes, OtherAllowancesAreCheckedAgainstTheTax) {
   EXPECT_EQ(k.eredmeny.EgyebSzochoKedv, 20000);
   ASSERT_EQ(kerdes.elhangzott.size(), 2u);
   EXPECT_EQ(kerdes.elhangzott[0], "A szociális hozzájárulási adó kedvezmények együttesen nem vehetők igénybe! Javítsa a beállítást!");
+  // The cut comes off the lines too, the last first, so the payslip shows the figure charged.
+  EXPECT_EQ(k.tetelek[0].sz_ert, 20000);
+}
+
+// The cards lower the same tax: a START line of 17,000 and a rehabilitation base of 20,000 (5,400)
+// leave 27,000 - 22,400 = 4,600 of a 12,500 allowance; a correction's negative tax holds a
+// negative allowance the same way.
+TEST_F(Szamfejtes, TheMonthsReductionsTogetherNeverExceedItsTax) {
+  struct Eset {
+    const char* nev;
+    double szocado, start, rehabAlap, kedvezmeny, marad;
+  } const esetek[] = {
+      {"START card", 27000, 17000, 0, 12500, 10000},
+      {"START and rehabilitation", 27000, 17000, 20000, 12500, 4600},
+      {"the cards take it all", 27000, 30000, 0, 12500, 0},
+      {"within the tax", 40500, 17000, 0, 12500, 12500},
+      {"a correction", -13500, 0, 0, -15000, -13500},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    JRtype kedv = Sor("4407"), start = Sor("4301");
+    kedv.mibol = 8;
+    kedv.sz_ert = e.kedvezmeny;
+    start.sz_ert = e.start;
+    Tetelek({start, kedv});
+    k.eredmeny.szocado = e.szocado;
+    k.eredmeny.RehabKedvAlap = e.rehabAlap;
+    SzochobolVonandokOsszegyujtese(k);
+    EXPECT_EQ(k.eredmeny.EgyebSzochoKedv, e.marad);
+    EXPECT_EQ(k.tetelek[1].sz_ert, e.marad);
+  }
 }
 
 // --- Employee contributions ---
