@@ -13,6 +13,7 @@
 #include "masterdata/wageitems/TJRform.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "masterdata/worknumbers/TMunkaSZform.h"
+#include "payroll/engine/Szamfejtes.h"
 
 void TorzsadatMenuCelok() {
   MenuCelBekotes(cel::TDRform, [](Nincs&) {
@@ -55,6 +56,7 @@ void TorzsadatMenuCelok() {
   });
   MenuCelBekotes(cel::TBeremelesForm, Modalis<TBeremelesForm>);
   JogviszonyBertablaMegnyitas = JogviszonyBertablaAblak;
+  SzochoKedvezmenyKodjai = SzochoKedvezmenyKodok;
   // The sorts' progress window is shown without waiting; each job closes it.
   MenuCelBekotes(cel::TRendezForm, [](Nincs&) {
     ui::Ablak<TRendezForm>().Show();

@@ -374,3 +374,20 @@ void JogcimListaNyomtatas(const std::string& cim, const std::string& utvonal,
   lap.Finish();
   NyomtatasVege();
 }
+
+std::function<std::vector<int>()> SzochoKedvezmenyKodjai;
+
+std::string SzochoKedvezmenyKodHibaja(const std::string& kod, const std::string& nev) {
+  const std::string k = Levag(kod);
+  JRtype fejlec;
+  fejlec.nev = nev;
+  if (!k.starts_with("44") || !SzochoKedvezmenyKodjai || JogcimFejlec(fejlec)) return {};
+  const std::vector<int> kodok = SzochoKedvezmenyKodjai();
+  std::string ervenyes;
+  for (int e : kodok) {
+    if (k.substr(0, 4) == std::to_string(e)) return {};
+    ervenyes += (ervenyes.empty() ? "" : ", ") + std::to_string(e);
+  }
+  return "A(z) " + k + " szocho kedvezmény kódnak nincs sora a bevallás kedvezménytáblájában, ilyen jogcímet nem "
+         "rögzíthet! Érvényes kódok (az első négy jegy): " + ervenyes + ".";
+}

@@ -4,6 +4,7 @@
 // item, the reset of the company catalogue and the printed list. Every routine names the file it
 // works on, so a write never lands in the file another window pointed `JOGCfile` at.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +91,14 @@ std::vector<JRtype> CegesKatalogusValasztashoz();
 // The lines of the F1 pick list of wage items: code, text and value with its unit; a heading
 // line shows its text without the backslash and is marked.
 std::vector<JogcimSor> JogcimValasztoSorok(const std::vector<JRtype>& tetelek);
+
+// The four-digit codes of the social contribution tax allowances the monthly return has a row
+// for. The table is the payroll's; the program connects it here at start.
+extern std::function<std::vector<int>()> SzochoKedvezmenyKodjai;
+// The refusal of an allowance code ("44...") whose first four digits are no row of that table,
+// naming the code and the valid ones: the payroll would grant nothing on it, and a return could
+// carry nothing. Empty for any other code, and for a heading.
+std::string SzochoKedvezmenyKodHibaja(const std::string& kod, const std::string& nev);
 
 // Overwrites the company catalogue with the central one and reports it.
 void CegesNyitas();

@@ -258,10 +258,12 @@ void TJRlapForm::CBktsgtipExit() {
 
 bool TJRlapForm::Ellenorzes() const {
   const double ertekMax = Index(CBegyseg) == 1 ? kMaxJogcimSzazalek : kMaxOsszeg;
+  const std::string kedvezmenyHiba = SzochoKedvezmenyKodHibaja(Kod(Ekod), ENev.Text);
   return MezoEllenorzes()
       // An item without a code cannot be told from the others, and a catalogue holding one is refused
       // as damaged at every opening.
       .Feltetel(!Levag(Ekod.Text).empty(), "Adja meg a jogcímkódot!")
+      .Feltetel(kedvezmenyHiba.empty(), kedvezmenyHiba)
       .Szam(Eerteke.Text, "Érték", 0, ertekMax)
       .Szam(Eajszaz.Text, "Alap jogcím hány %-a képezi az alapját", 0, kMaxJogcimSzazalek)
       .Szam(Ehmin.Text, "Havi minimum Ft", 0, kMaxOsszeg)

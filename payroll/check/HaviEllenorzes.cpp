@@ -30,6 +30,7 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/SzochoBevallas.h"
 #include "payroll/worktime/Munkaido.h"
 #include "ui/Messages.h"
 
@@ -243,6 +244,7 @@ class Ellenorzo {
   void Szakkepzesi(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj, size_t i);
   void Osszegek(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj, size_t i);
   void MunkaidoKapcsolat(const BJtype& r, MunkaidoKotesek& hmid);
+  void SzochoBevallasEgyezes(const HelybenIrt<BJtype>& berj);
   void JVMervenyEllenorzes();
   void BankEllenorzes();
 
@@ -351,6 +353,36 @@ void Ellenorzo::MunkaidoKapcsolat(const BJtype& r, MunkaidoKotesek& hmid) {
   Hiba(Nev(30) + " " + Munkakor(30) + " Havi munkaidő adat hiányzik!");
 }
 
+// The monthly return declares the relationship's social contribution tax from its calculations'
+// recorded figures; a month whose figures its sheet cannot carry as they are (an allowance the
+// return has no row for, a figure changed by hand so that the sheet would need a negative tax)
+// would be declared otherwise than the transfers pay it.
+void Ellenorzo::SzochoBevallasEgyezes(const HelybenIrt<BJtype>& berj) {
+  if (CONFIGrek.adomod == 1) return;
+  std::vector<BJtype> eredmenyek;
+  for (size_t i : berjIndex_.Helyek({JOGVISZrek.ssz, JOGVISZrek.jvssz})) eredmenyek.push_back(berj[i]);
+  if (eredmenyek.empty()) return;
+  static const size_t kJvssz = EgeszMezoHelye<JRtype>("jvssz");
+  std::vector<JRtype> sorok;
+  berd_->Rekordjai(JOGVISZrek.ssz, [&](const uint8_t* p) {
+    if (rec::GetI32(p + kJvssz) == JOGVISZrek.jvssz) sorok.emplace_back().FromBytes(p);
+  });
+  SzochoHonap h;
+  for (const BJtype& r : eredmenyek) h.eredmenyek.push_back(&r);
+  for (const JRtype& t : sorok) h.tetelek.push_back(&t);
+  std::optional<std::vector<JVMtype>> munkak;
+  const JVtype jv = JOGVISZrek;
+  const auto napiora = [&](int32_t JVMssz) {
+    if (!munkak) munkak = DolgozoMunkai(Utvonal(kJOGVMUNKfajl), jv.ssz);
+    return SzamfejtesMunkaja(jv, JVMssz, HonapVege(o_.honap), *munkak).napiora;
+  };
+  const double bergyartas = Kerekit(0, SzochoFizetendo(h));
+  const double bevallas = Kerekit(0, BevallottSzochoFizetendo(h, jv.jvfajt, napiora));
+  if (bergyartas == bevallas) return;
+  Hiba(Nev(30) + " " + HonapNev(o_.honap) + " szocho 1508:" + SzamFormaz(9, 0, bevallas) +
+       " Ft, bérszámf.:" + SzamFormaz(9, 0, bergyartas) + " Ft");
+}
+
 void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
   AzonositoDatum();
   Allampolgarsag();
@@ -378,6 +410,9 @@ void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
       lap_.BreakIfFull();
     }
   }
+  lap_.Open();
+  SzochoBevallasEgyezes(berj);
+  lap_.BreakIfFull();
 }
 
 void Ellenorzo::JVMervenyEllenorzes() {

@@ -19,10 +19,9 @@ inline constexpr double kSzochoKedvPlafon4411 = 98150.0;
 inline constexpr double kSzochoKedvPlafon4412 = 125840.0;
 inline constexpr double kSzochoKedvPlafon4413 = 138424.0;
 
-// The social contribution tax: its rate; the rate of a doctoral trainee's pay above the
-// allowance's ceiling; the allowances worth 12.5 % and 13.5 % of their base.
+// The social contribution tax: its rate (on every base an allowance does not cover, a doctoral
+// trainee's above the ceiling too); the allowances worth 12.5 % and 13.5 % of their base.
 inline constexpr double kSzochoKulcs = 0.27;
-inline constexpr double kSzochoDoktoriKulcs = 0.145;
 inline constexpr double kSzochoKedvKulcsFel = 0.125;
 inline constexpr double kSzochoKedvKulcsFelTeljes = 0.135;
 

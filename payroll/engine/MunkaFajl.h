@@ -90,6 +90,7 @@ void SzamitottJogcimHozzaadas(SzamfejtesKornyezet& k, const JRtype& t);
 std::vector<JRtype> DolgozoTetelei(const std::string& ut, int32_t ssz);
 std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz);
 std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz);
+std::vector<JVMtype> DolgozoMunkai(const std::string& ut, int32_t ssz);
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz);
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz);
 // The employee's first leave record, as a look-up by code finds it (the only one a calculation reads:

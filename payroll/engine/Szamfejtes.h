@@ -66,6 +66,28 @@ double SzochoKedvezmenyPlafon(int kod, double napiora);
 // The allowance of code `kod` on the line base `alap` for a job of `napiora` daily hours: the
 // group's share of the base up to the ceiling, to the whole forint; a negative base gives none.
 double SzochoKedvezmenyOsszege(const SzochoKedvezmenyTipus& tipus, double alap, double napiora);
+// The item codes the table has a row for, ascending, and the same as the text a refusal names
+// them by ("4401, 4402, ..., 4417").
+std::vector<int> SzochoKedvezmenyKodok();
+std::string SzochoKedvezmenyKodokSzovege();
+// One allowance line of a relationship's month: its base and the daily hours of the job entry its
+// calculation ran on.
+struct SzochoKedvezmenySor {
+  double alap = 0;
+  double napiora = 0;
+};
+// The month's allowance of one row over every line of it the relationship's calculations of the
+// month carry, in any order: the lines' bases add up (a negative correction lowers the month), the
+// month's base is at most the ceiling, the highest the calculations' job entries give (a month
+// that changes its hours keeps one ceiling), and never below 0; the allowance is the group's
+// share of that base. The payroll gives each calculation what the month's allowance leaves, and
+// the return declares the month by it.
+struct SzochoHaviKedvezmeny {
+  double alap = 0;
+  double osszeg = 0;
+};
+SzochoHaviKedvezmeny SzochoKedvezmenyHonapja(const SzochoKedvezmenyTipus& tipus,
+                                            const std::vector<SzochoKedvezmenySor>& sorok);
 // The flags of recorded lines (every allowance line of a recorded calculation was valued).
 SzakkJelzok SzakkJelzokSorokbol(const std::vector<JRtype>& tetelek);
 // The allowance base left out of the allowances: listed income items with a TB base, plus sick

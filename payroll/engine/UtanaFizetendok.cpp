@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/files/AdatFajlKatalogus.h"
+#include "core/runtime/RunState.h"
+#include "masterdata/AdatFajlok.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/engine/EvesAllandok.h"
@@ -8,17 +11,83 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
 
 namespace {
 
-// The amounts of the same allowance already taken for the relationship in the month's
-// recorded calculations.
-double HaviKedvezmenyMarVett(const SzamfejtesKornyezet& k, const std::string& kod) {
-  double s = 0;
+// The relationship's lines of the month's recorded calculations: the other calculations, since
+// this one is recorded only when it is done.
+std::vector<JRtype> HonapSorai(const SzamfejtesKornyezet& k) {
+  std::vector<JRtype> v;
   for (const JRtype& t : DolgozoTetelei(BERDutvonal(k.honap), k.jogviszony.ssz))
-    if (t.ssz == k.jogviszony.ssz && t.jvssz == k.jogviszony.jvssz && t.kod == kod) s += t.sz_ert;
-  return s;
+    if (t.ssz == k.jogviszony.ssz && t.jvssz == k.jogviszony.jvssz &&
+        (k.eredmeny.hanyadik == 0 || t.hanyadik != k.eredmeny.hanyadik))
+      v.push_back(t);
+  return v;
+}
+
+// The daily hours of the job entry a recorded line's calculation ran on.
+double SorNapiOraja(const SzamfejtesKornyezet& k, const JRtype& t, const std::vector<JVMtype>& munkak) {
+  if (t.JVMssz == k.munka.JVMssz) return k.munka.napiora;
+  return SzamfejtesMunkaja(k.jogviszony, t.JVMssz, AdatEv + "." + HoSzoveg(k.honap) + ".31", munkak).napiora;
+}
+
+// A START or rehabilitation card lowers the relationship's tax this month, in this calculation or
+// in a recorded one: the law gives one allowance, and the card is the relationship's own.
+bool KartyaKedvezmenyHonapban(const SzamfejtesKornyezet& k) {
+  auto van = [](const BJtype& r) { return r.ST1alap != 0 || r.ST2alap != 0 || r.RehabKedvAlap != 0; };
+  if (van(k.eredmeny)) return true;
+  for (const BJtype& r : DolgozoEredmenyei(BERJutvonal(k.honap), k.jogviszony.ssz))
+    if (r.jvssz == k.jogviszony.jvssz && (k.eredmeny.hanyadik == 0 || r.hanyadik != k.eredmeny.hanyadik) && van(r))
+      return true;
+  return false;
+}
+
+// An allowance line is the month's allowance less what the month's other calculations took: the
+// ceiling holds once for the month, whatever the number and the order of its calculations.
+void HaviKedvezmeny(SzamfejtesKornyezet& k, size_t i) {
+  JRtype& t = k.tetelek[i];
+  const SzochoKedvezmenyTipus* tipus = SzochoKedvezmenyTetele(t.kod);
+  if (!tipus) {
+    t.sz_ert = 0;
+    return;
+  }
+  if (KartyaKedvezmenyHonapban(k)) {
+    k.kerdes->Uzenet("A(z) " + Levag(t.kod) + " szocho kedvezmény a START vagy REHAB kártya kedvezménye mellett nem "
+                     "vehető igénybe, nem érvényesítem!");
+    t.sz_ert = 0;
+    return;
+  }
+  std::vector<JRtype> honap = HonapSorai(k);
+  for (size_t j = 0; j < k.tetelek.size(); ++j)
+    if (j != i) honap.push_back(k.tetelek[j]);
+  for (const JRtype& m : honap) {
+    if (!KodKezdete(m.kod, "44") || KodKezdete(m.kod, "4301") || KodKezdete(m.kod, "4302")) continue;
+    if (SzochoKedvezmenyTetele(m.kod) == tipus || (m.sz_ert == 0 && m.sz_alap == 0)) continue;
+    k.kerdes->Uzenet("A(z) " + Levag(m.kod) + " és a(z) " + Levag(t.kod) + " szocho kedvezmény egy jogviszonyon egy "
+                     "hónapban együttesen nem vehető igénybe! Javítsa a beállítást!");
+    break;
+  }
+
+  const std::vector<JVMtype> munkak = DolgozoMunkai(Utvonal(kJOGVMUNKfajl), k.jogviszony.ssz);
+  std::vector<SzochoKedvezmenySor> sorok = {{t.sz_alap, k.munka.napiora}};
+  double elvett = 0;
+  bool volt = false;
+  for (const JRtype& m : HonapSorai(k)) {
+    if (SzochoKedvezmenyTetele(m.kod) != tipus) continue;
+    sorok.push_back({m.sz_alap, SorNapiOraja(k, m, munkak)});
+    elvett += m.sz_ert;
+    volt = true;
+  }
+  if (k.munka.napiora == 0) return;
+  const double maradek = SzochoKedvezmenyHonapja(*tipus, sorok).osszeg - elvett;
+  t.sz_ert = maradek;
+  if (!volt) return;
+  const auto v = k.kerdes->Ertekbekeres(Levag(t.kod) + " kedvezményt már vettek igénybe ebben a hónapban",
+                                        "Most érvényesítendő", AltalanosSzam(maradek));
+  // More than the month leaves would be a second ceiling.
+  if (v) t.sz_ert = std::min(SzamErtek(*v), maradek);
 }
 
 }  // namespace
@@ -101,6 +170,29 @@ double SzochoKedvezmenyPlafon(int kod, double napiora) {
 double SzochoKedvezmenyOsszege(const SzochoKedvezmenyTipus& tipus, double alap, double napiora) {
   const double plafon = SzochoKedvezmenyPlafon(tipus.kod, napiora);
   return Kerekit(0, std::clamp(alap, 0.0, plafon) * SzochoKedvCsoportKulcs(tipus.csoport));
+}
+
+std::vector<int> SzochoKedvezmenyKodok() {
+  std::vector<int> v;
+  for (const auto& e : kSzochoKedvezmenyek) v.push_back(e.kod);
+  return v;
+}
+
+std::string SzochoKedvezmenyKodokSzovege() {
+  std::string s;
+  for (int kod : SzochoKedvezmenyKodok()) s += (s.empty() ? "" : ", ") + std::to_string(kod);
+  return s;
+}
+
+SzochoHaviKedvezmeny SzochoKedvezmenyHonapja(const SzochoKedvezmenyTipus& tipus,
+                                            const std::vector<SzochoKedvezmenySor>& sorok) {
+  double alap = 0, plafon = 0;
+  for (const SzochoKedvezmenySor& s : sorok) {
+    alap += s.alap;
+    plafon = std::max(plafon, SzochoKedvezmenyPlafon(tipus.kod, s.napiora));
+  }
+  alap = std::clamp(alap, 0.0, plafon);
+  return {alap, Kerekit(0, alap * SzochoKedvCsoportKulcs(tipus.csoport))};
 }
 
 SzakkJelzok SzakkJelzokSorokbol(const std::vector<JRtype>& tetelek) {
@@ -225,6 +317,11 @@ void UtanaFizetendok(SzamfejtesKornyezet& k, bool evasSzakk) {
         t.hmin = 0;
         t.hmax = Kerekit(0, SzochoKedvezmenyPlafon(tipus->kod, k.munka.napiora) * kulcs);
         if (k.munka.napiora != 0) t.sz_ert = SzochoKedvezmenyOsszege(*tipus, t.sz_alap, k.munka.napiora) * 100;
+      } else {
+        // The return has no row to declare it on, so an allowance granted here would be tax the
+        // company never pays.
+        k.kerdes->Uzenet("A(z) " + Levag(t.kod) + " szocho kedvezmény kód nem szerepel a bevallás kedvezménytáblájában, "
+                         "nem érvényesítem! Érvényes kódok: " + SzochoKedvezmenyKodokSzovege() + ".");
       }
     }
 
@@ -234,11 +331,7 @@ void UtanaFizetendok(SzamfejtesKornyezet& k, bool evasSzakk) {
     if (t.hmax > 0 && t.hmax < t.sz_ert) t.sz_ert = t.hmax;
     if (t.hmin > 0 && t.hmin > t.sz_ert) t.sz_ert = t.hmin;
 
-    if (kedvSor && HaviKedvezmenyMarVett(k, t.kod) != 0) {
-      const auto v = k.kerdes->Ertekbekeres(Levag(t.kod) + " kedvezményt már vettek igénybe ebben a hónapban",
-                                            "Most érvényesítendő", AltalanosSzam(t.sz_ert));
-      if (v) t.sz_ert = SzamErtek(*v);
-    }
+    if (kedvSor) HaviKedvezmeny(k, i);
 
     if (KodKezdete(t.kod, "2121")) r.szocado += t.sz_ert;
     if (KodKezdete(t.kod, "3121")) r.euszolg += t.sz_ert;
@@ -264,9 +357,23 @@ void SzochobolVonandokOsszegyujtese(SzamfejtesKornyezet& k) {
     }
   if (db > 1)
     k.kerdes->Uzenet("A szociális hozzájárulási adó kedvezmények együttesen nem vehetők igénybe! Javítsa a beállítást!");
-  if (std::abs(r.EgyebSzochoKedv) > std::abs(r.szocado)) {
+  // The START and rehabilitation cards lower the same tax: together with the allowances they take
+  // at most the tax, and what is cut comes off the allowance lines too, so the payslip, the
+  // transfers and the return see one figure.
+  double kartya = RehabKedvezmeny(r);
+  for (const JRtype& t : k.tetelek)
+    if (KodKezdete(t.kod, "4301") || KodKezdete(t.kod, "4302")) kartya += t.sz_ert;
+  if (std::abs(r.EgyebSzochoKedv + kartya) > std::abs(r.szocado)) {
     k.kerdes->Uzenet("Súlyos hiba! Több adókedvezmény van elszámolva, mint a szocadó összege! Keresse meg a hiba "
                      "forrását!");
-    r.EgyebSzochoKedv = r.szocado;
+    const double uj = r.szocado >= 0 ? std::max(r.szocado - kartya, 0.0) : std::min(r.szocado - kartya, 0.0);
+    double levon = r.EgyebSzochoKedv - uj;
+    for (auto it = k.tetelek.rbegin(); it != k.tetelek.rend() && levon != 0; ++it) {
+      if (it->mibol != 8 || it->sz_ert == 0) continue;
+      const double le = r.szocado >= 0 ? std::min(levon, it->sz_ert) : std::max(levon, it->sz_ert);
+      it->sz_ert -= le;
+      levon -= le;
+    }
+    r.EgyebSzochoKedv = uj;
   }
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The social contribution tax allowances of a relationship on its dynamic page: sheet M12 (the
 // allowance of the month's first "44" line with a value, else a rehabilitation-card allowance)
-// and sheet M11 (the START-card schemes). They read `JOGVISZrek`, the employee in `DOLGOZOKrek`
-// and the company settings.
+// and sheet M11 (the START-card schemes), each month's figures as the payroll recorded them
+// (`SzochoKedvezmenyLapja`, `SzochoStartLapja`). They read `JOGVISZrek`, the employee in
+// `DOLGOZOKrek` and the company settings.
 #include <cstdint>
 #include <string>
 
+#include "payroll/results/SzochoBevallas.h"
 #include "taxexport/importfiles/ExportKornyezet.h"
 #include "taxexport/m1508/Havi1508.h"
 
@@ -14,11 +16,10 @@
 // The whole month goes on that one sheet, every calculation of it, so a calculation beside the
 // allowance's is declared once, and a relationship without an allowance keeps its own on M05
 // whatever another relationship of the employee has.
-enum class SzochoLap { M05, M11, M12 };
 SzochoLap SzochoLapja(const HaviAdat1508& h, int32_t ssz, int32_t jvssz);
 
 // Sheet M12 on page `lap`, for a relationship `SzochoLapja` sends there. The allowance's ceiling
-// follows the daily hours of the job entry its calculation ran on, one of `munkak`.
+// follows the daily hours of the job entries its calculations ran on, of `munkak`.
 void M12(ExportKornyezet& k, const HaviAdat1508& h, const MunkaBejegyzesek1508& munkak, int lap,
          const std::string& jogviszony_azon);
 

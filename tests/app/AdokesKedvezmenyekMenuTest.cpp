@@ -15,6 +15,7 @@
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/Rekordok.h"
+#include "masterdata/wageitems/Jogcimek.h"
 #include "ui/Headless.h"
 
 namespace {
@@ -62,6 +63,15 @@ TEST_F(AdokesKedvezmenyekMenu, AnswerChoosesTheMonthlyDetail) {
     EXPECT_FALSE(ui::Ablak<TNyomtatasok>().Showing());
     EXPECT_TRUE(kit::AllAnswered());
   }
+}
+
+// The wage-item window refuses an allowance code by the payroll's own table, connected at start.
+TEST_F(AdokesKedvezmenyekMenu, TheWageItemWindowRefusesByThePayrollsAllowanceTable) {
+  EXPECT_EQ(SzochoKedvezmenyKodHibaja("4499", "Saját"),
+            "A(z) 4499 szocho kedvezmény kódnak nincs sora a bevallás kedvezménytáblájában, ilyen jogcímet nem "
+            "rögzíthet! Érvényes kódok (az első négy jegy): 4401, 4402, 4403, 4404, 4405, 4406, 4407, 4408, 4409, "
+            "4410, 4411, 4412, 4413, 4414, 4415, 4416, 4417.");
+  EXPECT_EQ(SzochoKedvezmenyKodHibaja("44161", "Saját doktori"), "");
 }
 
 }  // namespace

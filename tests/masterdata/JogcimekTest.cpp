@@ -192,6 +192,48 @@ TEST_F(Jogcimek, ExistingCodeIsRefusedWhenLeftAndWhenStored) {
   EXPECT_EQ(kit::ReadBytes(Ceges()), elotte);
 }
 
+// A company's allowance item is stored only on a code whose first four digits are a row of the
+// return's allowance table: "4499" and "44990" would be granted by no payroll and carried by no
+// return; a sub-code of a row ("44071") and any other code are stored.
+TEST_F(Jogcimek, AnAllowanceCodeWithoutARowOfTheReturnsTableIsRefused) {
+  SzochoKedvezmenyKodjai = [] { return std::vector<int>{4401, 4407}; };
+  struct Eset {
+    const char* kod;
+    const char* nev;
+    bool rogzitve;
+  } const esetek[] = {
+      {"4499", "Saját kedvezmény", false},
+      {"44990", "Saját kedvezmény", false},
+      {"44", "Saját kedvezmény", false},
+      {"44071", "Pályakezdő (saját)", true},
+      {"4401", "Szakképzetlen", true},
+      {"4499", "\\Kedvezmények", true},  // a heading values nothing
+      {"1101", "Alapbér", true},
+  };
+  for (const Eset& c : esetek) {
+    SCOPED_TRACE(c.kod);
+    kit::WriteRecords<JRtype>(Ceges(), {});
+    h::Reset();
+    Lista(1, [&c](TJRform& l) {
+      h::OnShow<TJRlapForm>([&c](TJRlapForm& e) {
+        h::Fill(e.Ekod, c.kod);
+        h::Fill(e.ENev, c.nev);
+        h::Fill(e.Eerteke, "27");
+        h::Click(e.RogzitesGomb);
+        if (e.Showing()) h::Click(e.MegseGomb);
+      });
+      h::Click(l.HozzaadGomb);
+      h::Click(l.MegseGomb);
+    });
+    EXPECT_EQ(kit::ReadRecords<JRtype>(Ceges()).size(), c.rogzitve ? 1u : 0u);
+    EXPECT_EQ(h::WasShown("A(z) " + std::string(c.kod) +
+                          " szocho kedvezmény kódnak nincs sora a bevallás kedvezménytáblájában, ilyen jogcímet nem "
+                          "rögzíthet! Érvényes kódok (az első négy jegy): 4401, 4407."),
+              !c.rogzitve);
+  }
+  SzochoKedvezmenyKodjai = nullptr;
+}
+
 TEST_F(Jogcimek, CompanyItemStartsFromTheCentralOne) {
   JRtype k = Jr("1190", "Jubileumi jutalom", 50000);
   k.noveli = true;

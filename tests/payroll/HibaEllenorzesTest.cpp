@@ -360,12 +360,55 @@ TEST_F(HibaEllenorzes, TwoCalculationsTieTwoUntiedRecordsOneEach) {
 }
 
 TEST_F(HibaEllenorzes, TheRehabBaseIsClearedSilentlyEvenInAClosedMonth) {
+  jv.jvfajt = 6;  // "REHAB kártya", whose tax the return declares with the card's allowance
+  bj.szocado = 54000;
+  sorok.push_back(Sor("2121", 54000));
   bj.RehabKedvAlap = bj.ST1alap = 20000;
   bj.zdatum = "2015.04.05";
   const auto e = Futtat(false);
   EXPECT_EQ(e.hibak, 0);
   EXPECT_EQ(Tarolt().ST1alap, 0);
   EXPECT_EQ(Tarolt().RehabKedvAlap, 20000);
+}
+
+// The 1508 declares a relationship's social contribution tax from the stored results and lines;
+// a month it cannot declare as the transfers pay it is named with both figures. 200,000 at 27 % is
+// 54,000; "4401" (8 hours, 12.5 % of 100,000) takes 12,500, so 41,500 on both, 27,000 above the
+// ceiling on the return. Changed by hand: an allowance stored on a result without an allowance line
+// (the return declares the whole 54,000 on M05), and a "4499" line the return has no row for.
+TEST_F(HibaEllenorzes, TheReturnsTaxThatDiffersFromThePayrollsIsNamedWithBothFigures) {
+  struct Eset {
+    const char* nev;
+    const char* kod;      // the allowance line, if any
+    double kedvezmeny;    // the result's allowance
+    const char* sor;      // the line reported, empty for none
+  } const esetek[] = {
+      {"as the payroll recorded it", "4401", 12500, ""},
+      {"an allowance written into the result by hand", nullptr, 10000,
+       "Kovács Anna                    március szocho 1508:   54'000 Ft, bérszámf.:   44'000 Ft"},
+      {"an allowance of no row of the return's table", "4499", 27000,
+       "Kovács Anna                    március szocho 1508:   54'000 Ft, bérszámf.:   27'000 Ft"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    bj.szocado = 54000;
+    bj.EgyebSzochoKedv = e.kedvezmeny;
+    sorok = {Sor("1101", 200000), Sor("2111", 20000), Sor("2121", 54000)};
+    if (e.kod) {
+      JRtype t = Sor(e.kod, e.kedvezmeny);
+      t.sz_alap = 200000;
+      t.mibol = 8;
+      sorok.push_back(t);
+    }
+    const auto h = Futtat(false);
+    const std::string l = Lista();
+    if (*e.sor == 0) {
+      EXPECT_EQ(h.hibak, 0) << l;
+    } else {
+      EXPECT_EQ(h.hibak, 1) << l;
+      EXPECT_NE(l.find(e.sor), std::string::npos) << l;
+    }
+  }
 }
 
 TEST_F(HibaEllenorzes, SimplifiedEmploymentGetsNoFurtherCheck) {

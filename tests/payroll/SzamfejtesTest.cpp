@@ -438,17 +438,26 @@ TEST_F(Szamfejtes, SocialContributionTaxAllowances) {
   }
 }
 
-TEST_F(Szamfejtes, AnAllowanceAlreadyTakenInTheMonthIsAskedAgain) {
+// "4405" (27 %, 100,000 on any day): an earlier calculation of the month took 16,200 on 60,000,
+// so of this one's 150,000 the month's ceiling leaves 40,000, 10,800: the box offers that, keeping
+// it takes it, and a larger answer is held to it.
+TEST_F(Szamfejtes, AnAllowanceAlreadyTakenInTheMonthOffersWhatTheMonthLeaves) {
   JRtype korabbi = Munkaltatoi("4405", 4, 27, 1, 27000);
   korabbi.ssz = korabbi.jvssz = 1;
-  korabbi.sz_ert = 27000;
+  korabbi.hanyadik = 1;
+  korabbi.sz_alap = 60000;
+  korabbi.sz_ert = 16200;
   kit::WriteRecords<JRtype>(BERDutvonal(3), {korabbi});
-  k.eredmeny.TBalap = 150000;
-  Tetelek({Munkaltatoi("4405", 4, 27, 1, 27000)});
-  kerdes.ertekek = {std::string("0")};
-  UtanaFizetendok(k, false);
-  EXPECT_EQ(kerdes.elhangzott.back(), "4405 kedvezményt már vettek igénybe ebben a hónapban|Most érvényesítendő|27000");
-  EXPECT_EQ(k.tetelek[0].sz_ert, 0);
+  for (const char* valasz : {"", "10800", "20000", "5000"}) {
+    SCOPED_TRACE(valasz);
+    k.eredmeny.TBalap = 150000;
+    Tetelek({Munkaltatoi("4405", 4, 27, 1, 27000)});
+    kerdes.ertekek = {std::string(valasz)};
+    if (std::string(valasz).empty()) kerdes.ertekek = {std::nullopt};
+    UtanaFizetendok(k, false);
+    EXPECT_EQ(kerdes.elhangzott.back(), "4405 kedvezményt már vettek igénybe ebben a hónapban|Most érvényesítendő|10800");
+    EXPECT_EQ(k.tetelek[0].sz_ert, std::string(valasz) == "5000" ? 5000 : 10800);
+  }
 }
 
 TEST_F(Szamfejtes, VocationalTrainingContribution) {
@@ -499,6 +508,37 @@ TEST_F(Szamfejtes, OtherAllowancesAreCheckedAgainstTheTax) {
   EXPECT_EQ(k.eredmeny.EgyebSzochoKedv, 20000);
   ASSERT_EQ(kerdes.elhangzott.size(), 2u);
   EXPECT_EQ(kerdes.elhangzott[0], "A szociális hozzájárulási adó kedvezmények együttesen nem vehetők igénybe! Javítsa a beállítást!");
+  // The cut comes off the lines too, the last first, so the payslip shows the figure charged.
+  EXPECT_EQ(k.tetelek[0].sz_ert, 20000);
+}
+
+// The cards lower the same tax: a START line of 17,000 and a rehabilitation base of 20,000 (5,400)
+// leave 27,000 - 22,400 = 4,600 of a 12,500 allowance; a correction's negative tax holds a
+// negative allowance the same way.
+TEST_F(Szamfejtes, TheMonthsReductionsTogetherNeverExceedItsTax) {
+  struct Eset {
+    const char* nev;
+    double szocado, start, rehabAlap, kedvezmeny, marad;
+  } const esetek[] = {
+      {"START card", 27000, 17000, 0, 12500, 10000},
+      {"START and rehabilitation", 27000, 17000, 20000, 12500, 4600},
+      {"the cards take it all", 27000, 30000, 0, 12500, 0},
+      {"within the tax", 40500, 17000, 0, 12500, 12500},
+      {"a correction", -13500, 0, 0, -15000, -13500},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    JRtype kedv = Sor("4407"), start = Sor("4301");
+    kedv.mibol = 8;
+    kedv.sz_ert = e.kedvezmeny;
+    start.sz_ert = e.start;
+    Tetelek({start, kedv});
+    k.eredmeny.szocado = e.szocado;
+    k.eredmeny.RehabKedvAlap = e.rehabAlap;
+    SzochobolVonandokOsszegyujtese(k);
+    EXPECT_EQ(k.eredmeny.EgyebSzochoKedv, e.marad);
+    EXPECT_EQ(k.tetelek[1].sz_ert, e.marad);
+  }
 }
 
 // --- Employee contributions ---

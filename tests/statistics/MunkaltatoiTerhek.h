@@ -20,22 +20,30 @@ struct Szamfejtett {
   std::vector<JRtype> tetelek;
 };
 
+// A START or rehabilitation card's base of the calculation, as the card's step left it; a START
+// base brings its "4301" line, valued at the relationship's scheme rate.
+struct Kartya {
+  double ST1alap = 0;
+  double RehabKedvAlap = 0;
+};
+
 // Calculation `hanyadik` of month `honap` on the job entry `munka`. The gross lines are as the
 // gross step left them, each wholly in the TB base, which is their sum; `betegsz` of it is
 // sick-leave pay. The tax line "2121" takes 27 % of the TB base; the allowance line `kod`, when
 // given, comes as a wage table gives it (`erteke` %, maximum `hmax`). The company's settings are
-// `CONFIGrek`'s.
+// `CONFIGrek`'s. `kerdes` answers the questions and keeps the messages.
 inline Szamfejtett MunkaltatoiTerhek(const DOLGOZOKtype& dolgozo, const JVtype& jogviszony, const JVMtype& munka,
                                      int honap, int32_t hanyadik,
                                      const std::vector<std::pair<std::string, double>>& brutto, double betegsz,
-                                     const std::string& kod = "", double erteke = 20, double hmax = 0) {
+                                     const std::string& kod = "", double erteke = 20, double hmax = 0,
+                                     const Kartya& kartya = {}, SzkriptesKerdes* kerdes = nullptr) {
   ValasztottJogviszony v;
   v.dolgozo = dolgozo;
   v.jogviszony = jogviszony;
   v.munka = munka;
   SzamfejtesKornyezet k = UjSzamfejtes(v, honap);
-  SzkriptesKerdes kerdes;
-  k.kerdes = &kerdes;
+  SzkriptesKerdes sajat;
+  k.kerdes = kerdes ? kerdes : &sajat;
   auto sor = [](const std::string& kod) {
     JRtype t;
     t.kod = Kod8(kod);
@@ -54,6 +62,8 @@ inline Szamfejtett MunkaltatoiTerhek(const DOLGOZOKtype& dolgozo, const JVtype& 
     k.eredmeny.TBalap += osszeg;
   }
   k.eredmeny.betegsz = betegsz;
+  k.eredmeny.ST1alap = kartya.ST1alap;
+  k.eredmeny.RehabKedvAlap = kartya.RehabKedvAlap;
   JRtype ado = sor("2121");
   ado.foglalk = true;
   ado.szamol = 4;  // on the TB base
@@ -69,6 +79,13 @@ inline Szamfejtett MunkaltatoiTerhek(const DOLGOZOKtype& dolgozo, const JVtype& 
     t.erteke = erteke;
     t.hmax = hmax;
     k.tetelek.push_back(t);
+  }
+  if (kartya.ST1alap != 0) {
+    JRtype t = sor("4301");
+    t.foglalk = true;
+    t.mibol = 3;
+    k.tetelek.push_back(t);
+    StartKartyasSzamitas(k);
   }
   k.jelolt.assign(k.tetelek.size(), true);
   UtanaFizetendok(k, false);

@@ -102,17 +102,17 @@ bool VegeSzerint(const std::string& sor, const char* vege) { return sor.ends_wit
 
 // A 4-hour researcher ("4410") at 400,000: 500,000 x 4 / 8 = 250,000 of the base is left out of
 // the contribution, which is 1.5 % of the other 150,000 = 2,250, reduced by 3,750 from 6,000. The
-// allowance's own ceiling on the return is scaled the same way: 250,000, and 150,000 x 27 % =
-// 40,500 above it. A 4-hour doctoral trainee ("4416") at 300,000: nothing left out, 4,500; the
-// allowance's ceiling 100,000, and 200,000 x 14.5 % = 29,000 above it.
+// allowance's own ceiling on the return is scaled the same way: 250,000 (67,500 of allowance), and
+// 150,000 x 27 % = 40,500 above it. A 4-hour doctoral trainee ("4416") at 300,000: nothing left out,
+// 4,500; the allowance's ceiling 100,000 (27,000), and 200,000 x 27 % = 54,000 above it.
 TEST_F(SzakkCsokkentesEgyezes, APartTimersReductionIsOneFigureOnEveryPaper) {
   struct Eset {
     const char* kod;
-    double TBalap, szakk, kedvAlap, kedvezmeny;
+    double TBalap, szakk, kedvAlap, kedvezmeny, szocho;
     const char *lapon, *D1508, *alap1508, *felett1508;
   } const esetek[] = {
-      {"4410", 400000, 2250, 250000, 3750, "2'250,00 Ft", "250", "250000", "40500"},
-      {"4416", 300000, 4500, 0, 0, "4'500,00 Ft", "<nincs>", "100000", "29000"},
+      {"4410", 400000, 2250, 250000, 3750, 67500, "2'250,00 Ft", "250", "250000", "40500"},
+      {"4416", 300000, 4500, 0, 0, 27000, "4'500,00 Ft", "<nincs>", "100000", "54000"},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.kod);
@@ -123,8 +123,9 @@ TEST_F(SzakkCsokkentesEgyezes, APartTimersReductionIsOneFigureOnEveryPaper) {
     Jogviszony(1, 1, 0);
     Munka(1, 1).napiora = 4;
     Munka(1, 1).hetiora = 20;
-    const JRtype kedvezmeny = Tetel(1, 1, e.kod, 27000, e.TBalap);
+    const JRtype kedvezmeny = Tetel(1, 1, e.kod, e.szocho, e.TBalap);
     BJtype r = Eredmeny(1, 1, e.TBalap);
+    r.EgyebSzochoKedv = e.szocho;
     // Stored as the calculation's employer-charges step computes it.
     const SzakkEredmeny s = SzakkepzesiHozzajarulas(CONFIGrek, jogviszonyok.back(), Munka(1, 1), PELTArek.adosz, r, 0,
                                                     SzakkJelzokSorokbol({kedvezmeny}), false);

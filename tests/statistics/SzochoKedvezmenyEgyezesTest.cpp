@@ -29,6 +29,8 @@ class SzochoKedvezmenyEgyezes : public Bevallas1508 {
     v.jogviszony = jogviszonyok.back();
     v.munka = munka;
     SzamfejtesKornyezet sz = UjSzamfejtes(v, 3);
+    // A case of its own: no calculation of the month recorded before it.
+    kit::WriteRecords<JRtype>(BERDutvonal(3), {});
     SzkriptesKerdes kerdes;
     sz.kerdes = &kerdes;
     sz.eredmeny.TBalap = TBalap;
@@ -51,9 +53,10 @@ class SzochoKedvezmenyEgyezes : public Bevallas1508 {
   }
 
   // What an employee's file of the return declares: the social contribution tax (M05 and each
-  // page's M12), the allowances, and the tax payable the form works out of them: M05's tax, and on
-  // each page the tax above the allowance (24032) with 27 % of the allowance's base less the
-  // allowance (group B's value is its allowance).
+  // page's M11 or M12), the allowances, and the tax payable the form works out of them: M05's tax,
+  // on each page the tax above the allowance (24032) with 27 % of the allowance's base less the
+  // allowance (group B's value is its allowance), and a START page's 10 % and 20 % and the tax on
+  // the rest (23723, 23725, 23751).
   struct Bevallott {
     double ado = 0, kedvezmeny = 0, fizetendo = 0;
   };
@@ -68,11 +71,96 @@ class SzochoKedvezmenyEgyezes : public Bevallas1508 {
     }
     for (auto& [lap, m] : lapok) {
       const double kedv = m[24016] + m[24026] + m[24028];
-      b.ado += m[23772];
+      b.ado += m[23772] + m[23639];
       b.kedvezmeny += kedv;
       b.fizetendo += m[24032] + Kerekit(0, (m[24015] + m[24017] + m[24019]) * 0.27) - kedv;
+      b.fizetendo += m[23751] + m[23723] + m[23725];
     }
     return b;
+  }
+
+  // The transfers' social contribution tax of an employee's recorded month: the tax less the
+  // rehabilitation card's 27 %, the other allowances and the START lines.
+  double Atutalando(int32_t ssz) const {
+    double s = 0;
+    for (const BJtype& r : eredmenyek)
+      if (r.ssz == ssz) s += r.szocado - Kerekit(0, r.RehabKedvAlap * 0.27) - r.EgyebSzochoKedv;
+    for (const JRtype& t : tetelek)
+      if (t.ssz == ssz && (t.kod.starts_with("4301") || t.kod.starts_with("4302"))) s -= t.sz_ert;
+    return s;
+  }
+
+  // The yearly table's "Ténylegesen fizetendő" of the year, its last column.
+  static std::string EvesFizetendo() {
+    NyomtatasKezdes();
+    SzochoNyomtatas(SzochoGyujtes(""), 56);
+    NyomtatasVege();
+    std::istringstream lap(kit::PrintFileText(NyomtatFajlNev()));
+    std::string fizetendo;
+    for (std::string s; std::getline(lap, s);)
+      if (s.find("Ténylegesen fizetendő") != std::string::npos) fizetendo = s;
+    return fizetendo;
+  }
+
+  // One calculation of a case: the relationship, the job entry (1, or 2 from the 16th), the gross
+  // lines, sick-leave pay kept out, the allowance line as the wage table gives it and the card.
+  struct Szamf {
+    Szamf(int32_t jv, int32_t jvm, std::vector<std::pair<std::string, double>> b, double beteg = 0,
+          std::string k = "", double e = 20, double h = 0, terhek::Kartya c = {})
+        : jvssz(jv), JVMssz(jvm), brutto(std::move(b)), betegsz(beteg), kod(std::move(k)), erteke(e), hmax(h),
+          kartya(c) {}
+    int32_t jvssz, JVMssz;
+    std::vector<std::pair<std::string, double>> brutto;
+    double betegsz;
+    std::string kod;
+    double erteke, hmax;
+    terhek::Kartya kartya;
+  };
+  // Records the calculations of employee `ssz` in the order given, each valued by the payroll's
+  // step while the ones before it stand recorded in the month's files; the messages are kept.
+  void Rogzites(int32_t ssz, const std::vector<Szamf>& szamfejtesek, std::vector<std::string>& uzenetek) {
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
+    for (const Szamf& sf : szamfejtesek) {
+      const JVtype* jv = nullptr;
+      for (const JVtype& j : jogviszonyok)
+        if (j.ssz == ssz && j.jvssz == sf.jvssz) jv = &j;
+      const JVMtype* munka = nullptr;
+      for (const JVMtype& m : munkak)
+        if (m.ssz == ssz && m.jvssz == sf.jvssz && m.JVMssz == sf.JVMssz) munka = &m;
+      int32_t hanyadik = 1;
+      for (const BJtype& r : eredmenyek) hanyadik += r.ssz == ssz && r.jvssz == sf.jvssz;
+      SzkriptesKerdes kerdes;
+      const terhek::Szamfejtett sz = terhek::MunkaltatoiTerhek(*Dolgozoja(ssz), *jv, *munka, k.honap, hanyadik,
+                                                               sf.brutto, sf.betegsz, sf.kod, sf.erteke, sf.hmax,
+                                                               sf.kartya, &kerdes);
+      uzenetek.insert(uzenetek.end(), kerdes.elhangzott.begin(), kerdes.elhangzott.end());
+      eredmenyek.push_back(sz.eredmeny);
+      tetelek.insert(tetelek.end(), sz.tetelek.begin(), sz.tetelek.end());
+      // The step reads only the employee's own records of the month.
+      std::vector<BJtype> sajatEredmenyek;
+      for (const BJtype& r : eredmenyek)
+        if (r.ssz == ssz) sajatEredmenyek.push_back(r);
+      std::vector<JRtype> sajatTetelek;
+      for (const JRtype& t : tetelek)
+        if (t.ssz == ssz) sajatTetelek.push_back(t);
+      kit::WriteRecords(BERJutvonal(k.honap), sajatEredmenyek);
+      kit::WriteRecords(BERDutvonal(k.honap), sajatTetelek);
+    }
+  }
+  const DOLGOZOKtype* Dolgozoja(int32_t ssz) const {
+    for (const DOLGOZOKtype& d : dolgozok)
+      if (d.ssz == ssz) return &d;
+    return nullptr;
+  }
+
+  // The lines of an employee's file that declare the social contribution tax.
+  std::vector<std::string> SzochoSorai(int32_t ssz) const {
+    std::vector<std::string> kapott;
+    for (const std::string& s : Sorok(Dolgozoi(ssz)))
+      for (const char* m : {"23606=", "23607=", "23638[", "23639[", "23597[", "23598[", "23723[", "23751[", "23771[",
+                            "23772[", "240"})
+        if (s.starts_with(m)) kapott.push_back(s);
+    return kapott;
   }
 
   // The allowance fields of the return, 24014 to 24032, as written.
@@ -88,7 +176,7 @@ class SzochoKedvezmenyEgyezes : public Bevallas1508 {
 // Every allowance code at a full day and at half a day, on a March gross of 600,000 that is above
 // every ceiling, so each ceiling and its following the hours shows. The line comes from a wage
 // table whose rate (20 %) and maximum (none) agree with no code: the return's table values it.
-// Minimum wage 105,000; tax 27 % (the doctoral allowance's excess 14.5 %).
+// Minimum wage 105,000; tax 27 %, above every ceiling too.
 //   Group A, 12.5 % (24017 base, 24018 value, 24026 allowance):
 //     100,000 ceiling: 12,500; above it 500,000 x 27 % = 135,000.
 //     half a day, 50,000: 6,250; 550,000 x 27 % = 148,500.
@@ -98,9 +186,11 @@ class SzochoKedvezmenyEgyezes : public Bevallas1508 {
 //     4404, two minimum wages 210,000: 56,700; 390,000 x 27 % = 105,300.
 //       half a day 105,000: 28,350; 495,000 x 27 % = 133,650.
 //     4410, 500,000: 135,000; 100,000 x 27 % = 27,000. Half a day 250,000: 67,500; 350,000 x 27 % = 94,500.
-//     4416, 200,000: 54,000; 400,000 x 14.5 % = 58,000. Half a day 100,000: 27,000; 500,000 x 14.5 % = 72,500.
+//     4416, 200,000: 54,000; 400,000 x 27 % = 108,000. Half a day 100,000: 27,000; 500,000 x 27 % = 135,000.
 //   Group C, 13.5 % (24019 base, 24020 value, 24028 allowance), fixed ceilings on any day:
-//     4411, 98,150: 13,250.25 -> 13,250; 501,850 x 27 % = 135,499.5 -> 135,500.
+//     4411, 98,150: 13,250.25 -> 13,250; the payroll charges 162,000 - 13,250 = 148,750, and the
+//       sheet's 27 % of 98,150 (26,500.5 -> 26,501) less 13,250 is 13,251, so 24032 = 135,499 (the
+//       135,499.5 of 501,850 rounded on its own would declare a forint more than was charged).
 //     4412, 125,840: 16,988.4 -> 16,988; 474,160 x 27 % = 128,023.2 -> 128,023.
 //     4413, 138,424: 18,687.24 -> 18,687; 461,576 x 27 % = 124,625.52 -> 124,626.
 // Then the cases of a gross near the ceiling: 4404 on 250,000 at a full day: 56,700, 40,000 x 27 % =
@@ -132,8 +222,8 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryAllowanceOnThePayslipIsTheReturnsFigure) {
       {"4409", 4, 600000, 6250, {"24014[1]=09", "24017[1]=50000", "24018[1]=6250", "24026[1]=6250", "24032[1]=148500"}},
       {"4410", 8, 600000, 135000, {"24014[1]=12", "24015[1]=500000", "24016[1]=135000", "24032[1]=27000"}},
       {"4410", 4, 600000, 67500, {"24014[1]=12", "24015[1]=250000", "24016[1]=67500", "24032[1]=94500"}},
-      {"4411", 8, 600000, 13250, {"24014[1]=02", "24019[1]=98150", "24020[1]=13250", "24028[1]=13250", "24032[1]=135500"}},
-      {"4411", 4, 600000, 13250, {"24014[1]=02", "24019[1]=98150", "24020[1]=13250", "24028[1]=13250", "24032[1]=135500"}},
+      {"4411", 8, 600000, 13250, {"24014[1]=02", "24019[1]=98150", "24020[1]=13250", "24028[1]=13250", "24032[1]=135499"}},
+      {"4411", 4, 600000, 13250, {"24014[1]=02", "24019[1]=98150", "24020[1]=13250", "24028[1]=13250", "24032[1]=135499"}},
       {"4412", 8, 600000, 16988, {"24014[1]=02", "24019[1]=125840", "24020[1]=16988", "24028[1]=16988", "24032[1]=128023"}},
       {"4412", 4, 600000, 16988, {"24014[1]=02", "24019[1]=125840", "24020[1]=16988", "24028[1]=16988", "24032[1]=128023"}},
       {"4413", 8, 600000, 18687, {"24014[1]=02", "24019[1]=138424", "24020[1]=18687", "24028[1]=18687", "24032[1]=124626"}},
@@ -142,8 +232,8 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryAllowanceOnThePayslipIsTheReturnsFigure) {
       {"4414", 4, 600000, 13500, {"24014[1]=11", "24015[1]=50000", "24016[1]=13500", "24032[1]=148500"}},
       {"4415", 8, 600000, 12500, {"24014[1]=11", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500", "24032[1]=135000"}},
       {"4415", 4, 600000, 6250, {"24014[1]=11", "24017[1]=50000", "24018[1]=6250", "24026[1]=6250", "24032[1]=148500"}},
-      {"4416", 8, 600000, 54000, {"24014[1]=13", "24015[1]=200000", "24016[1]=54000", "24032[1]=58000"}},
-      {"4416", 4, 600000, 27000, {"24014[1]=13", "24015[1]=100000", "24016[1]=27000", "24032[1]=72500"}},
+      {"4416", 8, 600000, 54000, {"24014[1]=13", "24015[1]=200000", "24016[1]=54000", "24032[1]=108000"}},
+      {"4416", 4, 600000, 27000, {"24014[1]=13", "24015[1]=100000", "24016[1]=27000", "24032[1]=135000"}},
       {"4417", 8, 600000, 12500, {"24014[1]=15", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500", "24032[1]=135000"}},
       {"4417", 4, 600000, 6250, {"24014[1]=15", "24017[1]=50000", "24018[1]=6250", "24026[1]=6250", "24032[1]=148500"}},
       {"4404", 8, 250000, 56700, {"24014[1]=04", "24015[1]=210000", "24016[1]=56700", "24032[1]=10800"}},
@@ -163,6 +253,7 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryAllowanceOnThePayslipIsTheReturnsFigure) {
 
     tetelek = {Tetel(1, 1, "1101", e.TBalap), t};
     eredmenyek = {Eredmeny(1, 1, e.TBalap)};
+    eredmenyek[0].EgyebSzochoKedv = t.sz_ert;
     Munkaido(3, 1, 1);
     Export();
     EXPECT_EQ(KedvezmenyMezok(), e.lap);
@@ -182,6 +273,7 @@ TEST_F(SzochoKedvezmenyEgyezes, TheCeilingFollowsTheCalculationsOwnJobEntry) {
 
     tetelek = {Tetel(1, 1, "1101", 150000), t};
     eredmenyek = {Eredmeny(1, 1, 150000)};
+    eredmenyek[0].EgyebSzochoKedv = t.sz_ert;
     Munkaido(3, 1, 1);
     Export();
     EXPECT_EQ(KedvezmenyMezok(),
@@ -344,6 +436,270 @@ TEST_F(SzochoKedvezmenyEgyezes, ACompanysOwnSubCodeTakesItsCodesRowOnEveryPaper)
   ASSERT_EQ(tabla.sorok.size(), 1u);
   EXPECT_EQ(tabla.sorok[0].kedvAlap[2], 50000);
   EXPECT_EQ(tabla.sorok[0].kedvezmeny[2], 750);
+}
+
+// Every case of a month the payroll charges and the return declares, each employee's March worked
+// by hand (tax 27 %; H the daily hours; the allowance as the return's table gives it), recorded in
+// the order given and, where there are two calculations, in the other order too: the transfers'
+// payable, the return's payable and the yearly table agree to the forint with the figure worked.
+TEST_F(SzochoKedvezmenyEgyezes, EveryCaseIsDeclaredAsThePayrollChargesIt) {
+  using Sf = Szamf;
+  struct Eset {
+    const char* nev;
+    std::vector<std::pair<int32_t, int32_t>> jogviszonyok;  // jvssz, START/REHAB mode
+    std::vector<double> orak;                               // relationship 1's entries: H to the 15th, then
+    std::vector<Sf> szamfejtesek;
+    double fizetendo;
+    std::vector<std::string> lap, forditva;  // the file's tax lines; in the other order when they differ
+    const char* uzenet;
+  };
+  const Sf alap120{1, 1, {{"1101", 120000}}, 0, "4401"};
+  const std::vector<Eset> esetek = {
+      // 200,000 with "4401" (12.5 % of 100,000 = 12,500 of 54,000) and 100,000 alone (27,000): 68,500;
+      // M12 carries 100,000 x 27 % above the ceiling, M05 the other relationship.
+      {"a second relationship beside an allowance", {{1, 0}, {2, 0}}, {8},
+       {{1, 1, {{"1101", 200000}}, 0, "4401"}, {2, 1, {{"1101", 100000}}}}, 68500,
+       {"23606=100000", "23607=27000", "23771[1]=200000", "23772[1]=54000", "24014[1]=05", "24017[1]=100000",
+        "24018[1]=12500", "24026[1]=12500", "24032[1]=27000"}, {}, nullptr},
+      // "4404" at H 6 (6 / 8 x 210,000 = 157,500, 42,525) on 240,000 and a bonus of 100,000 apart:
+      // 91,800 - 42,525 = 49,275 = 182,500 x 27 %.
+      {"a bonus on a second calculation", {{1, 0}}, {6},
+       {{1, 1, {{"1101", 240000}}, 0, "4404"}, {1, 1, {{"1154", 100000}}}}, 49275,
+       {"23771[1]=340000", "23772[1]=91800", "24014[1]=04", "24015[1]=157500", "24016[1]=42525", "24032[1]=49275"},
+       {}, nullptr},
+      // "1154" is kept out of the allowance's base: 150,000 of 250,000, 40,500 of 67,500.
+      {"a bonus kept out of the allowance", {{1, 0}}, {8},
+       {{1, 1, {{"1101", 150000}, {"1154", 100000}}, 0, "4404"}}, 27000,
+       {"23771[1]=250000", "23772[1]=67500", "24014[1]=04", "24015[1]=150000", "24016[1]=40500", "24032[1]=27000"},
+       {}, nullptr},
+      // Sick-leave pay kept out: "4405" on 90,000 of 104,000, 24,300 of 28,080.
+      {"sick-leave pay kept out", {{1, 0}}, {4}, {{1, 1, {{"1101", 104000}}, 14000, "4405"}}, 3780,
+       {"23771[1]=104000", "23772[1]=28080", "24014[1]=10", "24015[1]=90000", "24016[1]=24300", "24032[1]=3780"},
+       {}, nullptr},
+      // A company's "44071" copied from "4407" at 27 % up to 27,000, H 4: 50,000, 13,500 of 67,500.
+      {"a company's own sub-code", {{1, 0}}, {4}, {{1, 1, {{"1101", 250000}}, 0, "44071", 27, 27000}}, 54000,
+       {"23771[1]=250000", "23772[1]=67500", "24014[1]=06", "24015[1]=50000", "24016[1]=13500", "24032[1]=54000"},
+       {}, nullptr},
+      // A "4499" copied from "4407": no row of the return's table, no allowance; M05 declares 67,500.
+      {"an allowance code no return carries", {{1, 0}}, {8}, {{1, 1, {{"1101", 250000}}, 0, "4499", 27, 27000}},
+       67500, {"23606=250000", "23607=67500"}, {},
+       "A(z) 4499 szocho kedvezmény kód nem szerepel a bevallás kedvezménytáblájában, nem érvényesítem!"},
+      // 120,000 with "4401" and a correction of -50,000: the month's base is 70,000, 8,750 of
+      // 18,900, 10,150 payable, nothing above the ceiling.
+      {"a negative correction beside an allowance", {{1, 0}}, {8},
+       {alap120, {1, 1, {{"1101", -50000}}, 0, "4401"}}, 10150,
+       {"23771[1]=70000", "23772[1]=18900", "24014[1]=05", "24017[1]=70000", "24018[1]=8750", "24026[1]=8750",
+        "24032[1]=0"}, {}, nullptr},
+      // 8 hours to the 15th, 4 from the 16th, 60,000 on each entry: 120,000, of which the month's
+      // ceiling (the 8-hour 100,000) takes 100,000, 12,500 of 32,400; 20,000 x 27 % above it.
+      {"the hours change in the month", {{1, 0}}, {8, 4},
+       {{1, 1, {{"1101", 60000}}, 0, "4401"}, {1, 2, {{"1101", 60000}}, 0, "4401"}}, 19900,
+       {"23771[1]=120000", "23772[1]=32400", "24014[1]=05", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500",
+        "24032[1]=5400"}, {}, nullptr},
+      // "4401" on 150,000 (12,500) and "4407" on 100,000 (27,000): 67,500 - 39,500 = 28,000. The
+      // sheet carries the first code's row; the other allowance lowers what is declared above it.
+      {"two allowance codes on two calculations", {{1, 0}}, {8},
+       {{1, 1, {{"1101", 150000}}, 0, "4401"}, {1, 1, {{"1101", 100000}}, 0, "4407", 27, 27000}}, 28000,
+       {"23771[1]=250000", "23772[1]=67500", "24014[1]=05", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500",
+        "24032[1]=13500"},
+       {"23771[1]=250000", "23772[1]=67500", "24014[1]=06", "24015[1]=100000", "24016[1]=27000", "24032[1]=28000"},
+       "szocho kedvezmény egy jogviszonyon egy hónapban együttesen nem vehető igénybe!"},
+      // A START card (17 % off 150,000 = 25,500) takes the month; the allowance is not granted:
+      // 40,500 - 25,500 = 15,000, which is 10 % of the card's base.
+      {"an allowance beside a START card", {{1, 1}}, {8},
+       {{1, 1, {{"1101", 150000}}, 0, "4407", 27, 27000, {150000, 0}}}, 15000,
+       {"23638[1]=150000", "23639[1]=40500", "23597[1]=150000", "23598[1]=25500", "23723[1]=15000", "23751[1]=0"},
+       {}, "A(z) 4407 szocho kedvezmény a START vagy REHAB kártya kedvezménye mellett nem vehető igénybe"},
+      // A rehabilitation card's 27 % of 100,000 takes the whole tax; the allowance is not granted.
+      {"an allowance beside a rehabilitation card", {{1, 6}}, {8},
+       {{1, 1, {{"1101", 100000}}, 0, "4401", 20, 0, {0, 100000}}}, 0,
+       {"24014[1]=03", "23771[1]=100000", "23772[1]=27000", "24015[1]=100000", "24016[1]=27000", "24032[1]=0"}, {},
+       "A(z) 4401 szocho kedvezmény a START vagy REHAB kártya kedvezménye mellett nem vehető igénybe"},
+      // "4416" up to 200,000 (54,000); the 50,000 above it at the full 27 %: 13,500.
+      {"the doctoral allowance above its ceiling", {{1, 0}}, {8}, {{1, 1, {{"1101", 250000}}, 0, "4416"}}, 13500,
+       {"23771[1]=250000", "23772[1]=67500", "24014[1]=13", "24015[1]=200000", "24016[1]=54000", "24032[1]=13500"},
+       {}, nullptr},
+      {"the doctoral allowance and a bonus apart", {{1, 0}}, {8},
+       {{1, 1, {{"1101", 200000}}, 0, "4416"}, {1, 1, {{"1154", 50000}}}}, 13500,
+       {"23771[1]=250000", "23772[1]=67500", "24014[1]=13", "24015[1]=200000", "24016[1]=54000", "24032[1]=13500"},
+       {}, nullptr},
+      // "4411" on 200,000: 13.5 % of 98,150 = 13,250.25 -> 13,250 of 54,000, 40,750 payable. The
+      // sheet's 27 % of 98,150 is 26,500.5 -> 26,501, so 24032 = 40,750 - (26,501 - 13,250) = 27,499.
+      {"a forint rounded on the sheet", {{1, 0}}, {8}, {{1, 1, {{"1101", 200000}}, 0, "4411"}}, 40750,
+       {"23771[1]=200000", "23772[1]=54000", "24014[1]=02", "24019[1]=98150", "24020[1]=13250", "24028[1]=13250",
+        "24032[1]=27499"}, {}, nullptr},
+  };
+
+  CONFIGrek.bsz44 = 2;
+  struct Futas {
+    const Eset* e;
+    bool forditva;
+    int32_t ssz;
+    std::vector<std::string> uzenetek;
+  };
+  std::vector<Futas> futasok;
+  int32_t ssz = 0;
+  for (const Eset& e : esetek)
+    for (bool forditva : {false, true}) {
+      if (forditva && e.szamfejtesek.size() < 2) continue;
+      ++ssz;
+      dolgozok.push_back(Dolgozo(ssz, "Dolgozó", std::to_string(ssz)));
+      for (auto [jvssz, jvfajt] : e.jogviszonyok) {
+        JVtype& jv = Jogviszony(ssz, jvssz, 0, "0-20-150101-00" + std::to_string(jvssz));
+        jv.jvfajt = jvfajt;
+        jv.spkezd = "2015.01.01";
+        jv.spvege = "2016.12.31";
+        Munka(ssz, jvssz).napiora = jvssz == 1 ? e.orak[0] : 8;
+        Munka(ssz, jvssz).hetiora = Munka(ssz, jvssz).napiora * 5;
+      }
+      if (e.orak.size() > 1) {
+        JVMtype& elso = Munka(ssz, 1);
+        elso.JVMvege = "2015.03.15";
+        JVMtype masodik = elso;
+        masodik.JVMssz = 2;
+        masodik.JVMkezd = "2015.03.16";
+        masodik.JVMvege = kUresDatum;
+        masodik.napiora = e.orak[1];
+        masodik.hetiora = e.orak[1] * 5;
+        munkak.push_back(masodik);
+      }
+      futasok.push_back({&e, forditva, ssz, {}});
+    }
+  for (Futas& f : futasok) {
+    std::vector<Sf> sorrend = f.e->szamfejtesek;
+    if (f.forditva) std::reverse(sorrend.begin(), sorrend.end());
+    Rogzites(f.ssz, sorrend, f.uzenetek);
+  }
+  for (const JVtype& j : jogviszonyok) Munkaido(3, j.ssz, j.jvssz);
+  Export();
+
+  double osszesen = 0;
+  for (const Futas& f : futasok) {
+    SCOPED_TRACE(std::string(f.e->nev) + (f.forditva ? ", recorded the other way round" : ""));
+    EXPECT_EQ(Atutalando(f.ssz), f.e->fizetendo);
+    EXPECT_EQ(Bevallasbol(Dolgozoi(f.ssz)).fizetendo, f.e->fizetendo);
+    EXPECT_EQ(SzochoSorai(f.ssz), f.forditva && !f.e->forditva.empty() ? f.e->forditva : f.e->lap);
+    if (f.e->uzenet) {
+      // The message names every allowance code of the case.
+      bool volt = false;
+      for (const std::string& u : f.uzenetek) {
+        bool mind = u.find(f.e->uzenet) != std::string::npos;
+        for (const Sf& sf : f.e->szamfejtesek) mind = mind && u.find(sf.kod) != std::string::npos;
+        volt = volt || mind;
+      }
+      EXPECT_TRUE(volt);
+    }
+    osszesen += f.e->fizetendo;
+  }
+  // 2 x 68,500 + 2 x 49,275 + 27,000 + 3,780 + 54,000 + 67,500 + 2 x 10,150 + 2 x 19,900 + 2 x 28,000
+  // + 15,000 + 0 + 13,500 + 2 x 13,500 + 40,750
+  EXPECT_EQ(osszesen, 600180);
+  EXPECT_TRUE(EvesFizetendo().ends_with(" 600'180")) << EvesFizetendo();
+}
+
+// A sweep of 240 random employee-months: one or two relationships, an allowance of any row (a
+// company's sub-code, a code without a row), a START or rehabilitation card, bonuses kept out,
+// sick-leave pay, corrections, a second allowance code, the hours changing in the month, each
+// employee's calculations recorded in a random order. The return declares every employee what the
+// transfers pay, and the yearly table their sum, to the forint.
+TEST_F(SzochoKedvezmenyEgyezes, ARandomSweepOfMonthsDeclaresEveryForintCharged) {
+  uint64_t mag = 20150138;
+  auto veletlen = [&mag](int n) {  // 0 .. n-1, the same on every platform
+    mag = mag * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<int>((mag >> 33) % static_cast<uint64_t>(n));
+  };
+  const std::vector<int> sorok = SzochoKedvezmenyKodok();
+  auto kodot = [&]() -> std::string {
+    const int v = veletlen(20);
+    if (v < 12) return std::to_string(sorok[static_cast<size_t>(veletlen(static_cast<int>(sorok.size())))]);
+    if (v == 12) return "44071";
+    if (v == 13) return "4499";
+    return "";
+  };
+  CONFIGrek.bsz44 = 2;
+  const double orak[] = {4, 6, 8};
+  constexpr int32_t kDolgozok = 240;
+  std::vector<std::vector<Szamf>> sorrendek;
+  for (int32_t ssz = 1; ssz <= kDolgozok; ++ssz) {
+    dolgozok.push_back(Dolgozo(ssz, "Véletlen", std::to_string(ssz)));
+    const int32_t jvDb = veletlen(4) == 0 ? 2 : 1;
+    std::vector<Szamf> sf;
+    for (int32_t jvssz = 1; jvssz <= jvDb; ++jvssz) {
+      const int kartya = veletlen(7);  // 0: START, 1: REHAB, else none
+      const int32_t jvfajt = kartya == 0 ? 1 + veletlen(5) : kartya == 1 ? 6 : 0;
+      JVtype& jv = Jogviszony(ssz, jvssz, 0, "0-20-150101-00" + std::to_string(jvssz));
+      jv.jvfajt = jvfajt;
+      jv.spkezd = "2015.01.01";
+      jv.spvege = "2016.12.31";
+      const double H = orak[veletlen(3)];
+      Munka(ssz, jvssz).napiora = H;
+      Munka(ssz, jvssz).hetiora = H * 5;
+      const bool ketMunka = veletlen(8) == 0;
+      if (ketMunka) {
+        JVMtype& elso = Munka(ssz, jvssz);
+        elso.JVMvege = "2015.03.15";
+        JVMtype masodik = elso;
+        masodik.JVMssz = 2;
+        masodik.JVMkezd = "2015.03.16";
+        masodik.JVMvege = kUresDatum;
+        masodik.napiora = orak[veletlen(3)];
+        masodik.hetiora = masodik.napiora * 5;
+        munkak.push_back(masodik);
+      }
+      const std::string kod = kodot();
+      // As the card's step takes it: the ceiling, at most the calculation's base (a correction's
+      // negative base lowers the card's month as it lowers the tax).
+      auto kartyaja = [&](double TBalap) {
+        terhek::Kartya k;
+        if (jvfajt == 6) k.RehabKedvAlap = std::min(TBalap, 2 * MinimalBer);
+        else if (jvfajt != 0) k.ST1alap = std::min(TBalap, (jvfajt == 1 || jvfajt == 5 ? 1.5 : 2) * MinimalBer);
+        return k;
+      };
+      auto szamf = [&](int32_t JVMssz, std::vector<std::pair<std::string, double>> brutto, double betegsz,
+                       const std::string& k) {
+        double TBalap = 0;
+        for (const auto& b : brutto) TBalap += b.second;
+        const bool sajat = k == "44071" || k == "4499";
+        sf.push_back({jvssz, JVMssz, std::move(brutto), betegsz, k, sajat ? 27.0 : 20.0, sajat ? 27000.0 : 0.0,
+                      kartyaja(TBalap)});
+      };
+      const double ber = 50000 + veletlen(550001);
+      const double betegsz = veletlen(10) == 0 ? static_cast<double>(veletlen(static_cast<int>(ber / 4))) : 0;
+      std::vector<std::pair<std::string, double>> elso = {{"1101", ber}};
+      if (veletlen(5) == 0) elso.push_back({"1154", 10000 + veletlen(200000)});
+      szamf(1, elso, betegsz, kod);
+      switch (veletlen(6)) {
+        case 0: szamf(1, {{"1154", 5000 + veletlen(150000)}}, 0, kod); break;        // a bonus apart
+        case 1: szamf(1, {{"1101", -1 - veletlen(static_cast<int>(ber / 2))}}, 0, kod); break;  // a correction
+        case 2: szamf(1, {{"1101", 20000 + veletlen(200000)}}, 0, kodot()); break;  // maybe another code
+        case 3:
+          if (ketMunka) szamf(2, {{"1101", 20000 + veletlen(300000)}}, 0, kod);  // on the second entry
+          break;
+        default: break;
+      }
+    }
+    for (size_t i = sf.size(); i > 1; --i) std::swap(sf[i - 1], sf[static_cast<size_t>(veletlen(static_cast<int>(i)))]);
+    sorrendek.push_back(std::move(sf));
+  }
+  std::vector<std::string> uzenetek;
+  for (int32_t ssz = 1; ssz <= kDolgozok; ++ssz) Rogzites(ssz, sorrendek[static_cast<size_t>(ssz - 1)], uzenetek);
+  for (const JVtype& j : jogviszonyok) Munkaido(3, j.ssz, j.jvssz);
+  Export();
+
+  double osszesen = 0;
+  int elteres = 0;
+  for (int32_t ssz = 1; ssz <= kDolgozok; ++ssz) {
+    const double atutalando = Atutalando(ssz), bevallott = Bevallasbol(Dolgozoi(ssz)).fizetendo;
+    if (atutalando != bevallott) {
+      ++elteres;
+      ADD_FAILURE() << "employee " << ssz << ": transfers " << atutalando << ", return " << bevallott;
+    }
+    osszesen += atutalando;
+  }
+  EXPECT_EQ(elteres, 0);
+  std::string ezres = std::to_string(static_cast<int64_t>(osszesen));
+  for (int i = static_cast<int>(ezres.size()) - 3; i > 0; i -= 3) ezres.insert(static_cast<size_t>(i), "'");
+  EXPECT_TRUE(EvesFizetendo().ends_with(" " + ezres)) << EvesFizetendo() << " / " << ezres;
 }
 
 }  // namespace

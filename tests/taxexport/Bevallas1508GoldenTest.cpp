@@ -46,6 +46,7 @@ class Golden1508 : public Bevallas1508 {
     m3.mido = 3;
 
     BJtype r1 = Eredmeny(1, 1, 300000);
+    r1.EgyebSzochoKedv = 27000;  // "4405": 27 % of its ceiling, 100,000
     r1.anyugdd = 300000;
     r1.euszolg = 0;
     r1.csalkedv = 10000;
@@ -55,7 +56,7 @@ class Golden1508 : public Bevallas1508 {
     BJtype r3 = Eredmeny(2, 2, 20000);
     eredmenyek = {r1, r2, r3};
     JRtype jutalom = Tetel(1, 1, "8501", 10000);
-    JRtype gyakorlat = Tetel(1, 1, "4405", 150000, 150000);
+    JRtype gyakorlat = Tetel(1, 1, "4405", 27000, 150000);
     tetelek = {Tetel(1, 1, "1101", 300000), jutalom, gyakorlat, Tetel(2, 1, "1101", 52500),
                Tetel(2, 2, "1201", 20000)};
 

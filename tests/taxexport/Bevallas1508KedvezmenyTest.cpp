@@ -49,15 +49,16 @@ TEST_F(Kedvezmenyek1508, StartCardSheet) {
   Egy(1);
   Jv().spkezd = "2014.06.01";  // before the relationship: its start counts, then the month's
   Jv().spvege = "2016.05.31";  // after the month: the month's end
+  // START (17 % off for the first period) on 200,000 of 300,000: the payroll charges 81,000 -
+  // 34,000 = 47,000, the sheet 10 % of 200,000 and 27 % of the other 100,000.
   BJtype r = Eredmeny(1, 1, 300000);
-  r.szocado = 61000;
   r.ST1alap = 200000;
   eredmenyek.push_back(r);
-  tetelek.push_back(Tetel(1, 1, "4301", -20000, 200000));
+  tetelek.push_back(Tetel(1, 1, "4301", 34000, 200000));
   Export();
   const std::string m = M();
   EXPECT_EQ(Lapsorok(m, kM11),
-            (std::vector<std::string>{"23638[1]=300000", "23639[1]=61000", "23597[1]=200000", "23598[1]=-20000",
+            (std::vector<std::string>{"23638[1]=300000", "23639[1]=81000", "23597[1]=200000", "23598[1]=34000",
                                       "23723[1]=20000", "23751[1]=27000", "21200[1]=20150301",
                                       "21201[1]=20150331", "22485[1]=1", "22479[1]=20150301", "22480[1]=20150331",
                                       "22481[1]=0 ", "22482[1]=20", "22483[1]=150101", "22484[1]=001"}));
@@ -103,23 +104,24 @@ TEST_F(Kedvezmenyek1508, StartCardSchemesAndPeriods) {
     const char* kod;                 // 22485
     const char* kezd;                // 21200
     const char* vege;                // 21201
+    double ertek1, ertek2;           // the payroll's "4301" and "4302" values at the scheme's rates
     std::vector<std::string> alapok; // 23594..23602 and 23723/23725 as written
   } cases[] = {
       {"START Bónusz, scheme from mid-month", 5, "2015.03.10", "2016.03.09", "2015.01.01", kUresDatum, "5",
-       "20150310", "20150331", {"23594[1]=100000", "23596[1]=-5000"}},
+       "20150310", "20150331", 27000, 0, {"23594[1]=100000", "23596[1]=27000"}},
       {"START Extra: the second line counts with the first of the others", 4, "2015.01.01", "2015.03.20",
-       "2015.01.01", kUresDatum, "3", "20150301", "20150320",
-       {"23594[1]=100000", "23596[1]=-5000", "23597[1]=40000", "23598[1]=-2000", "23723[1]=4000"}},
+       "2015.01.01", kUresDatum, "3", "20150301", "20150320", 27000, 6800,
+       {"23594[1]=100000", "23596[1]=27000", "23597[1]=40000", "23598[1]=6800", "23723[1]=4000"}},
       {"START Plusz: the second line at 20 %", 3, "2015.01.01", kUresDatum, "2015.01.01", kUresDatum, "2",
-       "20150301", "        ",
-       {"23597[1]=100000", "23598[1]=-5000", "23601[1]=40000", "23602[1]=-2000", "23723[1]=10000",
+       "20150301", "        ", 17000, 2800,
+       {"23597[1]=100000", "23598[1]=17000", "23601[1]=40000", "23602[1]=2800", "23723[1]=10000",
         "23725[1]=8000"}},
       {"scheme end after the relationship's end", 2, "2015.01.01", "2016.01.01", "2015.01.01", "2015.03.15", "1",
-       "20150301", "20150315",
-       {"23597[1]=100000", "23598[1]=-5000", "23601[1]=40000", "23602[1]=-2000", "23723[1]=10000",
+       "20150301", "20150315", 17000, 2800,
+       {"23597[1]=100000", "23598[1]=17000", "23601[1]=40000", "23602[1]=2800", "23723[1]=10000",
         "23725[1]=8000"}},
       {"no START mode: no scheme code", 0, "2015.01.01", kUresDatum, "2015.03.05", kUresDatum, nullptr,
-       "20150305", "        ", {}},
+       "20150305", "        ", 0, 0, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nev);
@@ -132,8 +134,8 @@ TEST_F(Kedvezmenyek1508, StartCardSchemesAndPeriods) {
     BJtype r = Eredmeny(1, 1, 300000);
     r.ST1alap = 100000;
     eredmenyek.push_back(r);
-    tetelek.push_back(Tetel(1, 1, "4301", -5000, 100000));
-    tetelek.push_back(Tetel(1, 1, "4302", -2000, 40000));
+    tetelek.push_back(Tetel(1, 1, "4301", c.ertek1, 100000));
+    tetelek.push_back(Tetel(1, 1, "4302", c.ertek2, 40000));
     Export();
     const std::string m = M();
     EXPECT_EQ(L(m, 22485), c.kod ? c.kod : "<nincs>");
@@ -190,29 +192,36 @@ TEST_F(Kedvezmenyek1508, AllowanceCeilings) {
   }
 }
 
+// Each case as the payroll recorded it: the tax 27 % of the TB base, the allowance line's base and
+// value, the result's allowance the same. The sheet's 24032 is what the month charges beyond 27 % of
+// the allowance's base less the allowance, which is 27 % of the base the allowance did not cover.
 TEST_F(Kedvezmenyek1508, AllowanceByItemCode) {
   struct Case {
     const char* nev;
     const char* kod;
-    double alap, ertek, napiOra, TBalap, szocado, betegsz;
+    double alap, ertek, napiOra, TBalap, betegsz;
     int32_t bsz44;
     std::vector<std::string> sorok;  // 24014 onwards
   } cases[] = {
-      {"4401 full time", "4401", 120000, -12500, 8, 150000, 27000, 0, 0,
-       {"24014[1]=05", "24017[1]=100000", "24018[1]=-12500", "24026[1]=12500", "24032[1]=13500"}},
-      {"4401 part time", "4401", 120000, -12500, 4, 150000, 27000, 0, 0,
-       {"24014[1]=05", "24017[1]=50000", "24018[1]=-12500", "24026[1]=6250", "24032[1]=27000"}},
-      {"4404 part time, two minimum wages", "4404", 300000, -81000, 4, 300000, 0, 0, 0,
-       {"24014[1]=04", "24015[1]=105000", "24016[1]=-81000", "24032[1]=52650"}},
-      {"4416 above its ceiling at 14.5 %", "4416", 250000, -50000, 8, 250000, 17500, 0, 0,
-       {"24014[1]=13", "24015[1]=200000", "24016[1]=-50000", "24032[1]=7250"}},
-      {"4411 below its ceiling", "4411", 50000, -6750, 8, 50000, 6750, 0, 0,
-       {"24014[1]=02", "24019[1]=50000", "24020[1]=-6750", "24028[1]=6750", "24032[1]=0"}},
-      {"4411 with sick-leave pay kept out of the base", "4411", 50000, -6750, 8, 80000, 14850, 10000, 2,
-       {"24014[1]=02", "24019[1]=50000", "24020[1]=-6750", "24028[1]=6750", "24032[1]=8100"}},
-      {"negative base counts as none: the whole base is taxed", "4402", -1000, -500, 8, 80000, 21100, 0, 0,
-       {"24014[1]=07", "24018[1]=-500", "24032[1]=21600"}},
-      {"unknown code", "4499", 50000, -5000, 8, 80000, 21600, 0, 0, {"24014[1]=", "24032[1]=0"}},
+      // 40,500 - 12,500 = 28,000 payable; 27 % of 100,000 less 12,500 is 14,500, so 13,500 above.
+      {"4401 full time", "4401", 120000, 12500, 8, 150000, 0, 0,
+       {"24014[1]=05", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500", "24032[1]=13500"}},
+      // 40,500 - 6,250 = 34,250; 13,500 - 6,250 = 7,250 on the sheet: 27,000 above.
+      {"4401 part time", "4401", 120000, 6250, 4, 150000, 0, 0,
+       {"24014[1]=05", "24017[1]=50000", "24018[1]=6250", "24026[1]=6250", "24032[1]=27000"}},
+      // 81,000 - 28,350 = 52,650 = 195,000 x 27 %.
+      {"4404 part time, two minimum wages", "4404", 300000, 28350, 4, 300000, 0, 0,
+       {"24014[1]=04", "24015[1]=105000", "24016[1]=28350", "24032[1]=52650"}},
+      // The base above the doctoral ceiling is taxed at the full 27 %: 67,500 - 54,000 = 13,500.
+      {"4416 above its ceiling at 27 %", "4416", 250000, 54000, 8, 250000, 0, 0,
+       {"24014[1]=13", "24015[1]=200000", "24016[1]=54000", "24032[1]=13500"}},
+      {"4411 below its ceiling", "4411", 50000, 6750, 8, 50000, 0, 0,
+       {"24014[1]=02", "24019[1]=50000", "24020[1]=6750", "24028[1]=6750", "24032[1]=0"}},
+      // 21,600 - 6,750 = 14,850; 13,500 - 6,750 on the sheet leaves 8,100 = 30,000 x 27 %.
+      {"4411 with sick-leave pay kept out of the base", "4411", 50000, 6750, 8, 80000, 10000, 2,
+       {"24014[1]=02", "24019[1]=50000", "24020[1]=6750", "24028[1]=6750", "24032[1]=8100"}},
+      // A result recorded with an allowance no row carries: the sheet declares the whole tax.
+      {"unknown code", "4499", 50000, 5000, 8, 80000, 0, 0, {"24014[1]=", "24032[1]=21600"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nev);
@@ -221,8 +230,8 @@ TEST_F(Kedvezmenyek1508, AllowanceByItemCode) {
     Egy(0);
     munkak.back().napiora = c.napiOra;
     BJtype r = Eredmeny(1, 1, c.TBalap);
-    r.szocado = c.szocado;
     r.betegsz = c.betegsz;
+    r.EgyebSzochoKedv = c.ertek;
     r.ST1alap = 100000;  // a START base does not bring sheet M11 once a "44" line was handled
     eredmenyek.push_back(r);
     tetelek.push_back(Tetel(1, 1, c.kod, c.ertek, c.alap));
@@ -230,7 +239,7 @@ TEST_F(Kedvezmenyek1508, AllowanceByItemCode) {
     std::vector<std::string> vart = {"22494[1]=20150301", "22495[1]=20150331", "22496[1]=0 ",
                                      "22497[1]=20",       "22498[1]=150101",   "22499[1]=001",
                                      "23698[1]=20150301", "23699[1]=20150331",
-                                     "23771[1]=" + Egesz(c.TBalap), "23772[1]=" + Egesz(c.szocado)};
+                                     "23771[1]=" + Egesz(c.TBalap), "23772[1]=" + Egesz(r.szocado)};
     vart.insert(vart.end(), c.sorok.begin(), c.sorok.end());
     EXPECT_EQ(Lapsorok(M(), kM12), vart);
     EXPECT_EQ(L(M(), 23638), "<nincs>");
@@ -262,9 +271,12 @@ TEST_F(Kedvezmenyek1508, AllowanceTakesTheFirstLineWithAValue) {
 // 21,600 + 13,500 - 12,500.
 TEST_F(Kedvezmenyek1508, TheSameAllowanceOnTwoCalculationsIsTheMonths) {
   Egy(0);
+  BJtype r1 = Eredmeny(1, 1, 80000);
+  r1.EgyebSzochoKedv = 10000;
   BJtype r2 = Eredmeny(1, 1, 50000);
   r2.hanyadik = 2;
-  eredmenyek = {Eredmeny(1, 1, 80000), r2};
+  r2.EgyebSzochoKedv = 2500;
+  eredmenyek = {r1, r2};
   JRtype t2 = Tetel(1, 1, "4401", 2500, 50000);
   t2.hanyadik = 2;
   tetelek = {Tetel(1, 1, "4401", 10000, 80000), t2};
@@ -297,8 +309,12 @@ TEST_F(Kedvezmenyek1508, AllowanceWhoseCalculationIsMissingIsReportedNotDropped)
 TEST_F(Kedvezmenyek1508, AllowanceWithoutDailyHoursIsReported) {
   Egy(0);
   munkak.back().napiora = 0;
-  eredmenyek.push_back(Eredmeny(1, 1, 100000));
-  tetelek.push_back(Tetel(1, 1, "4403", -12500, 100000));
+  // Recorded while the job entry still had its hours: the allowance taken has no base the sheet
+  // can show, so the whole tax base is taxed and the allowance is declared as taken.
+  BJtype r = Eredmeny(1, 1, 100000);
+  r.EgyebSzochoKedv = 12500;
+  eredmenyek.push_back(r);
+  tetelek.push_back(Tetel(1, 1, "4403", 12500, 100000));
   Export();
   EXPECT_TRUE(ui::headless::WasShownContaining("Hibás napi óraszám beállítás a dolgozónál, rossz lesz az export: Nagy Éva"));
   const std::string m = M();
@@ -532,11 +548,12 @@ TEST_F(Egyszerusitett1508, GoldenSheetsM11ToM13) {
   BJtype r1 = Eredmeny(1, 1, 250000);
   r1.ST1alap = 250000;
   BJtype r2 = Eredmeny(1, 2, 120000);
+  r2.EgyebSzochoKedv = 9375;
   eredmenyek = {r1, r2};
   Fizetes(3, 2, "14", "15", 20000, 1000);
   Fizetes(3, 2, "21", "21", 9000, 500);
-  tetelek = {Tetel(1, 1, "1101", 250000), Tetel(1, 1, "4301", -25000, 250000), Tetel(1, 2, "1101", 120000),
-             Tetel(1, 2, "4415", -9375, 120000)};
+  tetelek = {Tetel(1, 1, "1101", 250000), Tetel(1, 1, "4301", 42500, 250000), Tetel(1, 2, "1101", 120000),
+             Tetel(1, 2, "4415", 9375, 120000)};
   Export();
   const std::string kapott = M();
   EXPECT_TRUE(kit::MatchesGolden(kapott, "taxexport/data/1508kedv/I1508M0001.IMP"));
