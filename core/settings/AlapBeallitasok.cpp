@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlLetezes.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -30,18 +31,6 @@ void Olvas(RecordFile& f, void (*nyitas)(), R& puffer) {
   try {
     f.Seek(0);
     f.Read(puffer);
-  } catch (...) {
-    f.Close();
-    throw;
-  }
-  f.Close();
-}
-
-template <class R>
-void Ir(RecordFile& f, R& puffer) {
-  try {
-    f.Seek(0);
-    f.Write(puffer);
   } catch (...) {
     f.Close();
     throw;
@@ -102,13 +91,44 @@ std::string HibasSzamMezo(const AlapBeallitasok& b) {
   return {};
 }
 
-bool AlapBeallitasokMentese(const AlapBeallitasok& b) {
+bool AlapBeallitasokMentese(const AlapBeallitasok& b, OlvasottRekord<CONFIGtype>& olvasott) {
   // A margin with a decimal comma used to stop the save halfway, after the company settings
   // were written; every number is checked first so that a save is whole or nothing.
   if (std::string hibas = HibasSzamMezo(b); !hibas.empty()) {
     ui::ShowMessage(SzamMezoUzenet(b, hibas));
     return false;
   }
+  // Fields the window does not show keep the values read when it opened.
+  CONFIGtype olvasottRek;
+  olvasottRek.FromBytes(olvasott.olvasott.data());
+  CONFIGtype uj = b.config;
+  uj.raw = olvasottRek.raw;
+  uj.sugas = olvasottRek.sugas;
+  uj.ures20 = olvasottRek.ures20;
+  uj.ures27 = olvasottRek.ures27;
+  uj.abevKapcsolo = olvasottRek.abevKapcsolo;
+  uj.teaor = Levag(uj.teaor).substr(0, 10);
+  uj.cegnev = uj.cegnev.substr(0, 41);
+  uj.mentve = true;
+  uj.tanulonal_szak = b.config.tanulonal_szak ? 100 : 0;
+  uj.fizunmod = b.config.fizunmod ? 251 : 0;
+  const bool irva = AdatlapVisszairas("A cég beállításai", olvasott, [&] {
+    CONFIGnyitas();
+    int64_t n = 0;
+    // The settings are one record: whatever record 0 holds is theirs.
+    VisszairasEredmeny e = VisszairasEredmeny::Eltunt;
+    try {
+      e = RekordVisszairas(CONFIGfile, n, uj, [](const uint8_t*) { return true; }, olvasott);
+    } catch (...) {
+      CONFIGfile.Close();
+      throw;
+    }
+    CONFIGfile.Close();
+    return e;
+  });
+  if (!irva) return false;
+  CONFIGrek = uj;
+
   {
     RecordFile f(1);
     f.Assign(IntbeallFajl());
@@ -118,27 +138,21 @@ bool AlapBeallitasokMentese(const AlapBeallitasok& b) {
     f.Close();
   }
 
-  CONFIGnyitas();
-  // Fields the window does not show keep the values read when it opened (the buffer).
-  CONFIGtype uj = b.config;
-  uj.raw = CONFIGrek.raw;
-  uj.sugas = CONFIGrek.sugas;
-  uj.ures20 = CONFIGrek.ures20;
-  uj.ures27 = CONFIGrek.ures27;
-  uj.abevKapcsolo = CONFIGrek.abevKapcsolo;
-  uj.teaor = Levag(uj.teaor).substr(0, 10);
-  uj.cegnev = uj.cegnev.substr(0, 41);
-  uj.mentve = true;
-  uj.tanulonal_szak = b.config.tanulonal_szak ? 100 : 0;
-  uj.fizunmod = b.config.fizunmod ? 251 : 0;
-  CONFIGrek = uj;
-  Ir(CONFIGfile, CONFIGrek);
-
-  Olvas(NYCONFfile, NYCONFnyitas, NYCONFrek);
+  // The three fields go onto the layout as the file holds it now.
   NYCONFnyitas();
-  NYCONFrek.BalMargo = BeallitasEgesz(b.balMargo);
-  NYCONFrek.FentMargo = BeallitasEgesz(b.fentMargo);
-  NYCONFrek.Maxsor = BeallitasEgesz(b.maxsor);
-  Ir(NYCONFfile, NYCONFrek);
+  try {
+    RekordIrasLepes lepes(NYCONFfile);
+    NYCONFfile.Seek(0);
+    NYCONFfile.Read(NYCONFrek);
+    NYCONFrek.BalMargo = BeallitasEgesz(b.balMargo);
+    NYCONFrek.FentMargo = BeallitasEgesz(b.fentMargo);
+    NYCONFrek.Maxsor = BeallitasEgesz(b.maxsor);
+    NYCONFfile.Seek(0);
+    NYCONFfile.Write(NYCONFrek);
+  } catch (...) {
+    NYCONFfile.Close();
+    throw;
+  }
+  NYCONFfile.Close();
   return true;
 }

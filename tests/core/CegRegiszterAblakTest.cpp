@@ -25,6 +25,24 @@ PELTAtype Ceg(const std::string& nev, const std::string& konyvt, int32_t kod) {
   c.adosz = "12345678-2-07";
   return c;
 }
+// The register's changes as the window makes them: the company of a list line (as the list
+// was read) named by its folder, a change over the company as it was read.
+std::string ModositasAblakbol(const CegAdatok& be) {
+  OlvasottRekord<PELTAtype> o;
+  PELTAtype ceg;
+  if (const int n = KonyvtarKereses(be.konyvt); n >= 0) PELTAinput(n, ceg);
+  o.Olvasva(ceg);
+  std::string uzenet;
+  CegModositas(be, o, uzenet);
+  return uzenet;
+}
+std::string SorKonyvtara(int sor) {
+  const auto cegek = MindenCeg();
+  return sor >= 0 && sor < static_cast<int>(cegek.size()) ? cegek[static_cast<size_t>(sor)].konyvt : std::string();
+}
+int TorlesSorbol(int sor) { return CegTorles(sor, SorKonyvtara(sor)); }
+int MozgatasSorbol(int sor, int irany) { return CegMozgatas(sor, irany, SorKonyvtara(sor)); }
+
 }  // namespace
 
 class CegRegiszterAblak : public kit::TestEnv {
@@ -286,7 +304,7 @@ TEST_F(CegRegiszterAblak, AnOperatorKeptOutCannotDeleteAndReAddedCompanyKeepsIts
   });
   EXPECT_FALSE(kit::Exists(W + "/SVX5_TOROLT_CEGEK.DTA"));
   // Called directly, the deletion refuses the same way.
-  EXPECT_EQ(CegTorles(0), 2);
+  EXPECT_EQ(TorlesSorbol(0), 2);
 
   // Nor can he change its register line: refused before any question, the line as it was, the
   // attempt logged.
@@ -305,7 +323,7 @@ TEST_F(CegRegiszterAblak, AnOperatorKeptOutCannotDeleteAndReAddedCompanyKeepsIts
   be.nev = "Átnevezett Kft.";
   be.adosz = "87654321-1-11";
   be.konyvt = "12345678";
-  EXPECT_EQ(CegModositas(be), "Ön nem fér hozzá a(z) \"Alfa Kft.\" céghez, ezért az adatait sem módosíthatja.");
+  EXPECT_EQ(ModositasAblakbol(be), "Ön nem fér hozzá a(z) \"Alfa Kft.\" céghez, ezért az adatait sem módosíthatja.");
   EXPECT_EQ(kit::ReadBytes(W + "/SVX5_CEGEK.DTA"), regiszter);
   std::vector<std::string> naplo;
   const std::vector<uint8_t> hn = kit::ReadBytes(W + "/HN201503.dta");
@@ -324,7 +342,7 @@ TEST_F(CegRegiszterAblak, AnOperatorKeptOutCannotDeleteAndReAddedCompanyKeepsIts
 
   // An operator who may enter it deletes it; operator 2 adds it again.
   BelepesAllapot = 1;
-  EXPECT_EQ(CegTorles(0), 1);
+  EXPECT_EQ(TorlesSorbol(0), 1);
   BelepesAllapot = 2;
   h::Reset();
   PELTArek.nev = "Béta Kft.";

@@ -64,6 +64,24 @@ std::vector<std::string> Naplo() {
   return out;
 }
 
+// The register's changes as the window makes them: the company of a list line (as the list
+// was read) named by its folder, a change over the company as it was read.
+std::string ModositasAblakbol(const CegAdatok& be) {
+  OlvasottRekord<PELTAtype> o;
+  PELTAtype ceg;
+  if (const int n = KonyvtarKereses(be.konyvt); n >= 0) PELTAinput(n, ceg);
+  o.Olvasva(ceg);
+  std::string uzenet;
+  CegModositas(be, o, uzenet);
+  return uzenet;
+}
+std::string SorKonyvtara(int sor) {
+  const auto cegek = MindenCeg();
+  return sor >= 0 && sor < static_cast<int>(cegek.size()) ? cegek[static_cast<size_t>(sor)].konyvt : std::string();
+}
+int TorlesSorbol(int sor) { return CegTorles(sor, SorKonyvtara(sor)); }
+int MozgatasSorbol(int sor, int irany) { return CegMozgatas(sor, irany, SorKonyvtara(sor)); }
+
 }  // namespace
 
 class CegRegiszterTest : public kit::TestEnv {
@@ -206,7 +224,7 @@ TEST_F(CegRegiszterTest, ModifyKeepsCodeSerialCountryAndReservedBytes) {
   kit::WriteBytes(Regiszter(), bytes);
 
   CegAdatok be = Adatok("Új név", "87654321-1-11", "hetes ", 2);
-  ASSERT_EQ(CegModositas(be), "");
+  ASSERT_EQ(ModositasAblakbol(be), "");
   auto cegek = Beolvas(Regiszter());
   ASSERT_EQ(cegek.size(), 2u);
   EXPECT_EQ(cegek[1].cegkod, 7);
@@ -223,8 +241,8 @@ TEST_F(CegRegiszterTest, ModifyKeepsCodeSerialCountryAndReservedBytes) {
   ASSERT_EQ(naplo.size(), 1u);
   EXPECT_NE(naplo[0].find("Cég adatainak módosítása: Új név"), std::string::npos);
 
-  EXPECT_EQ(CegModositas(Adatok("Más", "87654321-1-11", "NINCSILYEN")), "Az alkönyvtár nem módosítható!");
-  EXPECT_EQ(CegModositas(Adatok("   ", "87654321-1-11", "HETES")), "A cégnevet és a könyvtárnevet ki kell tölteni!");
+  EXPECT_EQ(ModositasAblakbol(Adatok("Más", "87654321-1-11", "NINCSILYEN")), "Az alkönyvtár nem módosítható!");
+  EXPECT_EQ(ModositasAblakbol(Adatok("   ", "87654321-1-11", "HETES")), "A cégnevet és a könyvtárnevet ki kell tölteni!");
   EXPECT_EQ(Beolvas(Regiszter())[1].nev.substr(0, 6), "Új név");
 }
 
@@ -234,7 +252,7 @@ TEST_F(CegRegiszterTest, DeleteRemovesEveryIdenticalLineAndKeepsOnlyTheSelectedR
   MakeCompany("ALFA");
   kit::WriteText(W + "/ALFA/adat.txt", "x");
 
-  EXPECT_EQ(CegTorles(2), 1);
+  EXPECT_EQ(TorlesSorbol(2), 1);
   auto maradt = Beolvas(Regiszter());
   ASSERT_EQ(maradt.size(), 1u);
   EXPECT_EQ(maradt[0].raw, b.raw);
@@ -248,7 +266,7 @@ TEST_F(CegRegiszterTest, DeleteRemovesEveryIdenticalLineAndKeepsOnlyTheSelectedR
   EXPECT_NE(naplo[0].find("Cég törlése a listából: Alfa"), std::string::npos);
 
   // A second deletion appends to the store of deleted companies.
-  EXPECT_EQ(CegTorles(0), 0);
+  EXPECT_EQ(TorlesSorbol(0), 0);
   EXPECT_EQ(Beolvas(W + "/SVX5_TOROLT_CEGEK.DTA").size(), 2u);
   EXPECT_EQ(kit::FileLength(Regiszter()), 0);
 }
@@ -260,12 +278,12 @@ TEST_F(CegRegiszterTest, MoveSwapsWithTheNeighbourAndStopsAtTheEnds) {
     for (auto& c : Beolvas(Regiszter())) s += c.nev;
     return s;
   };
-  EXPECT_EQ(CegMozgatas(0, -1), 0);
-  EXPECT_EQ(CegMozgatas(2, +1), 2);
+  EXPECT_EQ(MozgatasSorbol(0, -1), 0);
+  EXPECT_EQ(MozgatasSorbol(2, +1), 2);
   EXPECT_EQ(nevek(), "ABC");
-  EXPECT_EQ(CegMozgatas(0, +1), 1);
+  EXPECT_EQ(MozgatasSorbol(0, +1), 1);
   EXPECT_EQ(nevek(), "BAC");
-  EXPECT_EQ(CegMozgatas(2, -1), 1);
+  EXPECT_EQ(MozgatasSorbol(2, -1), 1);
   EXPECT_EQ(nevek(), "BCA");
   EXPECT_EQ(PELTArek.nev, "C");
 }
@@ -358,7 +376,7 @@ TEST_F(CegRegiszterTest, DeleteIdentityIsNameAddressAndFolder) {
     masik.Sync();
     kit::WriteBytes(Regiszter(), Fajlba({torlendo, masik}));
     platform::os::RemoveFile(W + "/SVX5_TOROLT_CEGEK.DTA");
-    EXPECT_EQ(CegTorles(0), c.marad ? 1 : 0);
+    EXPECT_EQ(TorlesSorbol(0), c.marad ? 1 : 0);
     auto maradt = Beolvas(Regiszter());
     if (c.marad) {
       ASSERT_EQ(maradt.size(), 1u);
