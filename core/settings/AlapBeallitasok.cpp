@@ -91,6 +91,22 @@ std::string HibasSzamMezo(const AlapBeallitasok& b) {
   return {};
 }
 
+void BeallitasValtoztatas(const std::function<void(CONFIGtype&)>& valtoztat) {
+  CONFIGnyitas();
+  try {
+    RekordIrasLepes lepes(CONFIGfile);
+    CONFIGfile.Seek(0);
+    CONFIGfile.Read(CONFIGrek);
+    valtoztat(CONFIGrek);
+    CONFIGfile.Seek(0);
+    CONFIGfile.Write(CONFIGrek);
+  } catch (...) {
+    CONFIGfile.Close();
+    throw;
+  }
+  CONFIGfile.Close();
+}
+
 bool AlapBeallitasokMentese(const AlapBeallitasok& b, OlvasottRekord<CONFIGtype>& olvasott) {
   // A margin with a decimal comma used to stop the save halfway, after the company settings
   // were written; every number is checked first so that a save is whole or nothing.

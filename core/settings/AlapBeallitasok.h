@@ -2,6 +2,7 @@
 // The basic settings: the company settings of the year ("CONFIG.DTA"), the company's print
 // layout ("NYCONF.DTA") and the workstation's automatic update switch ("intbeall.dta" in P),
 // as the basic settings window shows and stores them.
+#include <functional>
 #include <string>
 
 #include "core/files/RekordMuveletek.h"
@@ -30,3 +31,8 @@ std::string HibasSzamMezo(const AlapBeallitasok& b);
 // stored meanwhile are named with the question whether the typed changes go onto them ("Nem":
 // nothing is written, false).
 bool AlapBeallitasokMentese(const AlapBeallitasok& b, OlvasottRekord<CONFIGtype>& olvasott);
+
+// Changes fields of the company settings ("CONFIG.DTA" as `CONFIGfile` names it) as the file
+// holds them now, read and written back in one step under the write-back lock: a switch set from
+// a window never writes back a colleague's settings stale. `CONFIGrek` receives the result.
+void BeallitasValtoztatas(const std::function<void(CONFIGtype&)>& valtoztat);
