@@ -7,6 +7,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/company/Kezelok.h"
 #include "core/company/PELTAUNI.h"
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -373,4 +374,59 @@ TEST_F(CegRegiszterAblak, AnOperatorKeptOutCannotDeleteAndReAddedCompanyKeepsIts
   kit::WriteText(W + "/URES/SALVIX.LCK", "");
   EXPECT_EQ(MeglevoCegAdatok("URES"), "");
   BelepesAllapot = 0;
+}
+
+// The list a clerk looks at may be out of date: a colleague pressed "Fel" on Beta, or changed
+// Beta, after it was read. "Törlés" removes the company the clerk confirmed, "Módosítás" goes onto
+// the company the editors showed with a question when it changed meanwhile ("Igen" keeps both
+// changes), and a company gone meanwhile is told and nothing is written.
+TEST_F(CegRegiszterAblak, ActsOnAnOutOfDateListHitTheCompanyTheClerkSaw) {
+  BelepesAllapot = kRendszerOperator;
+  Regiszter({Ceg("Alfa Kft.", "ALFA", 1), Ceg("Béta Bt.", "BETA", 2), Ceg("Gamma Kft.", "GAMMA", 3)});
+  PELTArek.nev = "Alfa Kft.";  // a company is open: closing the register asks nothing
+  kit::Drive<TPELTA>([](TPELTA& f) {
+    h::Select(f.Lista, 1);  // Béta, read into the editors
+    // A colleague changes Béta's address and moves it to the top.
+    {
+      OlvasottRekord<PELTAtype> o;
+      PELTAtype beta;
+      PELTAinput(1, beta);
+      o.Olvasva(beta);
+      CegAdatok be{Levag(beta.nev), beta.irsz, beta.varos, "Kossuth tér 2.", beta.adosz, "BETA", beta.status};
+      std::string uzenet;
+      ASSERT_EQ(CegModositas(be, o, uzenet), VisszairasEredmeny::Irva);
+      ASSERT_EQ(CegMozgatas(1, -1, "BETA"), 0);
+    }
+    h::Fill(f.EVaros, "Győr");
+    h::QueueYes();  // "Biztosan módosítunk?"
+    h::QueueYes();  // changed meanwhile: onto the fresh version
+    h::Click(f.ModositGomb);
+    EXPECT_TRUE(h::WasShown(ValtozottKerdes("A cég adatai")));
+    const auto cegek = MindenCeg();
+    ASSERT_EQ(cegek.size(), 3u);
+    EXPECT_EQ(Levag(cegek[0].konyvt), "BETA");
+    EXPECT_EQ(cegek[0].cegkod, 2);
+    EXPECT_EQ(Levag(cegek[0].varos), "Győr");
+    EXPECT_EQ(Levag(cegek[0].cim), "Kossuth tér 2.");
+    EXPECT_EQ(Levag(cegek[1].nev), "Alfa Kft.");
+    EXPECT_EQ(cegek[1].cegkod, 1);
+
+    // Line 1 shows Alfa; a colleague presses "Fel" on Gamma, which then stands at line 1.
+    h::Select(f.Lista, 1);
+    ASSERT_EQ(CegMozgatas(2, -1, "GAMMA"), 1);
+    h::QueueYes();
+    h::Click(f.TorlesGomb);
+    std::vector<std::string> maradt;
+    for (const PELTAtype& c : MindenCeg()) maradt.push_back(Levag(c.konyvt));
+    EXPECT_EQ(maradt, (std::vector<std::string>{"BETA", "GAMMA"}));
+
+    // Gamma is deleted on another workstation while the list still shows it.
+    h::Select(f.Lista, 1);
+    ASSERT_EQ(CegTorles(1, "GAMMA"), 1);
+    h::Click(f.FelGomb);
+    EXPECT_TRUE(h::WasShown(NincsMarCegUzenet("GAMMA")));
+    ASSERT_EQ(MindenCeg().size(), 1u);
+    EXPECT_EQ(Levag(MindenCeg()[0].konyvt), "BETA");
+  });
+  EXPECT_EQ(kit::FileLength(W + "/SVX5_TOROLT_CEGEK.DTA"), 2 * 235);
 }
