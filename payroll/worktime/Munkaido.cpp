@@ -1,5 +1,6 @@
 #include "payroll/worktime/Munkaido.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -244,6 +245,19 @@ VisszairasEredmeny MunkaidoVisszairas(int honap, HMIDtype& r, OlvasottRekord<HMI
     // A record no longer under its key (a colleague recorded the calculation and tied it to it)
     // is gone for the window: written again as new it would be a second record of the month.
     int64_t n = -1;
+    if (olvasott.varhato != olvasott.olvasott) {
+      // The days typed here go onto the fresh version, and its counters are counted again from
+      // the days as merged: taken from either side they would miss the other side's days.
+      const auto& varhato = olvasott.varhato;
+      if (RekordUjrakeres(f, -1, [&varhato](const uint8_t* p) { return std::equal(varhato.begin(), varhato.end(), p); }) >= 0) {
+        auto most = varhato;
+        const auto beirt = r.ToBytes();
+        MezokFrissre(HMIDtype::layout().fields(), olvasott.olvasott.data(), beirt.data(), most.data(), HMIDtype::kSize);
+        r.FromBytes(most.data());
+        NapTipusSzamlalas(r);
+        olvasott.olvasott = varhato;
+      }
+    }
     e = RekordVisszairas(f, n, r, kulcs, olvasott);
   }
   nyitva.Close();
