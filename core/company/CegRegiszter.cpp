@@ -110,6 +110,10 @@ std::string MaradekFajl() {
 void CsonkaMaradekLevagasa(int64_t bajtok, const std::string& mentes) {
   namespace os = platform::os;
   ExclusiveLock zar(MunkaKonyvtar);
+  // The length as it is under the lock: a record a colleague finished appending since the
+  // question was asked is whole and stays.
+  if (int e = os::FileSize(RegiszterFajl(), bajtok)) throw IoError(IoCodeFromErrno(e, RegiszterFajl()), RegiszterFajl());
+  if (bajtok % PELTAtype::kSize == 0) return;
   const int64_t egesz = bajtok / PELTAtype::kSize;
   std::string maradek(static_cast<size_t>(bajtok - egesz * PELTAtype::kSize), '\0');
   const std::string ut = RegiszterFajl();
@@ -148,6 +152,13 @@ void CsonkaMaradekLevagasa(int64_t bajtok, const std::string& mentes) {
 bool RegiszterEp(bool irashoz) {
   int64_t bajtok = 0;
   if (platform::os::FileSize(RegiszterFajl(), bajtok) != 0 || bajtok % PELTAtype::kSize == 0) return true;
+  {
+    // A colleague's append in progress shows the length of a part record for a moment (the
+    // length grows page by page): looked at again once no one writes the register, it is whole.
+    // Every writer of the register holds the working folder exclusively.
+    ExclusiveLock zar(MunkaKonyvtar);
+    if (platform::os::FileSize(RegiszterFajl(), bajtok) != 0 || bajtok % PELTAtype::kSize == 0) return true;
+  }
   if (!irashoz && bajtok == hagyottHossz) return false;
   const std::string mentes = MaradekFajl();
   const int64_t egesz = bajtok / PELTAtype::kSize;

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "core/company/CegRegiszter.h"
 #include "core/company/HasznalatiNaplo.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
+#include "kit/Children.h"
 #include "kit/TestEnv.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -420,6 +426,36 @@ TEST_F(SerultRegiszterTest, LeftAsItIsNothingIsWritten) {
   EXPECT_EQ(kit::ReadBytes(Regiszter()), csonka);
   EXPECT_FALSE(kit::Exists(Mentes()));
   EXPECT_EQ(ui::headless::UnansweredCount(), 0);
+}
+
+// A colleague's company being appended shows a part record for a moment (the length grows page by
+// page): a look at the register then waits for the colleague's write and finds it whole, asking
+// nothing and cutting nothing. Answered "Igen", the question would have cut the colleague's company.
+TEST_F(SerultRegiszterTest, AColleaguesAppendInProgressIsNoDamage) {
+  const auto teljes = Fajlba({Ceg("Alfa", "ALFA", 1), Ceg("Béta", "BETA", 2), Ceg("Gamma", "GAMMA", 3)});
+  int cso[2];
+  ASSERT_EQ(::pipe(cso), 0);
+  kit::Children gy;
+  const pid_t pid = gy.Start([&] {
+    ExclusiveLock zar(MunkaKonyvtar);
+    const char jel = 'x';
+    if (::write(cso[1], &jel, 1) != 1) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kit::WriteBytes(Regiszter(), teljes);
+    return true;
+  });
+  ASSERT_GT(pid, 0);
+  char jel = 0;
+  ASSERT_EQ(::read(cso[0], &jel, 1), 1);  // the colleague holds the register, its company half written
+  ui::headless::QueueYes();
+  EXPECT_EQ(CegListaBeolvasas().size(), 3u);
+  EXPECT_EQ(gy.Wait(pid), 0);
+  EXPECT_EQ(ui::headless::UnansweredCount(), 0);
+  EXPECT_EQ(ui::headless::PendingAnswers(), 1u) << "asked whether to cut the register";
+  EXPECT_EQ(kit::ReadBytes(Regiszter()), teljes);
+  EXPECT_FALSE(kit::Exists(Mentes()));
+  ::close(cso[0]);
+  ::close(cso[1]);
 }
 
 TEST_F(SerultRegiszterTest, WholeCompaniesKeptAndTheRestSavedBeside) {

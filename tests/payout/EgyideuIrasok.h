@@ -14,6 +14,7 @@
 
 #include "core/company/Kezelok.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/CompanyLock.h"
 #include "core/runtime/RunState.h"
 #include "kit/Children.h"
 #include "kit/TestEnv.h"
@@ -56,13 +57,18 @@ struct Eredmeny {
   Eredmeny e;
   try {
     LassuIrasok();
+    // A waiting workstation looks again every millisecond, and each acts at a pace that lets the
+    // other in: a loop retaking the lock at once would leave the other waiting the whole round.
+    LockWait().szunetMs = 1;
     for (int k = 0; k < 5000; ++k) ui::headless::QueueYes();
     kod = 0;
-    for (int i = 1; std::chrono::steady_clock::now() < vege; ++i)
+    for (int i = 1; std::chrono::steady_clock::now() < vege; ++i) {
       if (s.lepes(ki, i)) {
         e.utolso = i;
         ++e.db;
       }
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
   } catch (const std::exception& x) {
     std::fprintf(stderr, "%s, workstation %d: %s\n", s.nev.c_str(), ki, x.what());
     kod = 2;

@@ -40,7 +40,10 @@
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Jelszo.h"
+#include "platform/Os.h"
 #include "ui/Messages.h"
+
+namespace os = platform::os;
 
 namespace {
 
@@ -294,8 +297,13 @@ std::vector<Sor> Sorok() {
                  return static_cast<int>(v[static_cast<size_t>(ki)].ertek[0]) == utolso ? std::string() : std::string("lost");
                }});
   v.push_back({"company settings",
-               [] { AlapBeallitasokBetoltese(); },
+               [] {
+                 AlapBeallitasokBetoltese();
+                 for (const char* m : {"/P0", "/P1"}) os::MakeDir(ProgramKonyvtar + m);
+               },
                [](int ki, int i) {
+                 // Each workstation has a program folder of its own, with its own update switch.
+                 if (i == 1) ProgramKonyvtar += "/P" + std::to_string(ki);
                  AlapBeallitasok b = AlapBeallitasokBetoltese();
                  OlvasottRekord<CONFIGtype> o;
                  o.Olvasva(CONFIGrek);
