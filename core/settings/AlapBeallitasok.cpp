@@ -38,6 +38,25 @@ void Olvas(RecordFile& f, void (*nyitas)(), R& puffer) {
   f.Close();
 }
 
+// Changes fields of the one record of a settings file as the file holds it now: read and written
+// back in one step under the write-back lock, so a colleague's change of other fields stays.
+template <class R, class F>
+void Valtoztatas(RecordFile& f, void (*nyitas)(), R& puffer, const F& valtoztat) {
+  nyitas();
+  try {
+    RekordIrasLepes lepes(f);
+    f.Seek(0);
+    f.Read(puffer);
+    valtoztat(puffer);
+    f.Seek(0);
+    f.Write(puffer);
+  } catch (...) {
+    f.Close();
+    throw;
+  }
+  f.Close();
+}
+
 }  // namespace
 
 AlapBeallitasok AlapBeallitasokBetoltese() {
@@ -92,19 +111,7 @@ std::string HibasSzamMezo(const AlapBeallitasok& b) {
 }
 
 void BeallitasValtoztatas(const std::function<void(CONFIGtype&)>& valtoztat) {
-  CONFIGnyitas();
-  try {
-    RekordIrasLepes lepes(CONFIGfile);
-    CONFIGfile.Seek(0);
-    CONFIGfile.Read(CONFIGrek);
-    valtoztat(CONFIGrek);
-    CONFIGfile.Seek(0);
-    CONFIGfile.Write(CONFIGrek);
-  } catch (...) {
-    CONFIGfile.Close();
-    throw;
-  }
-  CONFIGfile.Close();
+  Valtoztatas(CONFIGfile, CONFIGnyitas, CONFIGrek, valtoztat);
 }
 
 bool AlapBeallitasokMentese(const AlapBeallitasok& b, OlvasottRekord<CONFIGtype>& olvasott) {
@@ -154,21 +161,10 @@ bool AlapBeallitasokMentese(const AlapBeallitasok& b, OlvasottRekord<CONFIGtype>
     f.Close();
   }
 
-  // The three fields go onto the layout as the file holds it now.
-  NYCONFnyitas();
-  try {
-    RekordIrasLepes lepes(NYCONFfile);
-    NYCONFfile.Seek(0);
-    NYCONFfile.Read(NYCONFrek);
-    NYCONFrek.BalMargo = BeallitasEgesz(b.balMargo);
-    NYCONFrek.FentMargo = BeallitasEgesz(b.fentMargo);
-    NYCONFrek.Maxsor = BeallitasEgesz(b.maxsor);
-    NYCONFfile.Seek(0);
-    NYCONFfile.Write(NYCONFrek);
-  } catch (...) {
-    NYCONFfile.Close();
-    throw;
-  }
-  NYCONFfile.Close();
+  Valtoztatas(NYCONFfile, NYCONFnyitas, NYCONFrek, [&b](NYCONFtype& r) {
+    r.BalMargo = BeallitasEgesz(b.balMargo);
+    r.FentMargo = BeallitasEgesz(b.fentMargo);
+    r.Maxsor = BeallitasEgesz(b.maxsor);
+  });
   return true;
 }

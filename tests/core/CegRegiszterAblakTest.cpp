@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/company/CegRegiszter.h"
+#include "tests/core/CegRegiszterAblakbol.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/company/Kezelok.h"
@@ -26,23 +27,9 @@ PELTAtype Ceg(const std::string& nev, const std::string& konyvt, int32_t kod) {
   c.adosz = "12345678-2-07";
   return c;
 }
-// The register's changes as the window makes them: the company of a list line (as the list
-// was read) named by its folder, a change over the company as it was read.
-std::string ModositasAblakbol(const CegAdatok& be) {
-  OlvasottRekord<PELTAtype> o;
-  PELTAtype ceg;
-  if (const int n = KonyvtarKereses(be.konyvt); n >= 0) PELTAinput(n, ceg);
-  o.Olvasva(ceg);
-  std::string uzenet;
-  CegModositas(be, o, uzenet);
-  return uzenet;
-}
-std::string SorKonyvtara(int sor) {
-  const auto cegek = MindenCeg();
-  return sor >= 0 && sor < static_cast<int>(cegek.size()) ? cegek[static_cast<size_t>(sor)].konyvt : std::string();
-}
-int TorlesSorbol(int sor) { return CegTorles(sor, SorKonyvtara(sor)); }
-int MozgatasSorbol(int sor, int irany) { return CegMozgatas(sor, irany, SorKonyvtara(sor)); }
+using kit::ModositasAblakbol;
+using kit::MozgatasSorbol;
+using kit::TorlesSorbol;
 
 }  // namespace
 

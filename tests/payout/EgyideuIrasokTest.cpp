@@ -80,6 +80,24 @@ std::string Egyediek(const std::vector<int32_t>& v, const char* mi) {
   return s.size() == v.size() ? std::string() : std::string(mi) + " given twice";
 }
 
+// What an add row checks in the file `fajl`: every record told added is there once, known by its
+// mark (`jel`); with `szam`, each record's number (`mi`) was given once.
+template <class R>
+std::function<std::string(int, int, int)> Hozzaadva(std::function<std::string()> fajl,
+                                                     std::function<std::string(const R&)> jel,
+                                                     std::function<int32_t(const R&)> szam = {}, std::string mi = {}) {
+  return [=](int ki, int utolso, int db) {
+    std::vector<std::string> j;
+    std::vector<int32_t> k;
+    for (const R& r : kit::ReadRecords<R>(fajl())) {
+      j.push_back(jel(r));
+      if (szam) k.push_back(szam(r));
+    }
+    std::string e = Jelek(j, ki, utolso, db);
+    return e.empty() && szam ? Egyediek(k, mi.c_str()) : e;
+  };
+}
+
 int Szam(const std::string& s) { return static_cast<int>(WholeNumber(Levag(s), 0, 1 << 30)); }
 
 constexpr int kHonap = 3;
@@ -391,16 +409,9 @@ std::vector<Sor> Sorok() {
          int64_t poz = -1;
          return DolgozoRogzites(d, poz) == DolgozoRogzitesEredmeny::Felveve;
        },
-       [](int ki, int utolso, int db) {
-         std::vector<std::string> j;
-         std::vector<int32_t> k;
-         for (const auto& d : kit::ReadRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))) {
-           j.push_back(Levag(d.vez_nev1));
-           k.push_back(d.ssz);
-         }
-         std::string e = Jelek(j, ki, utolso, db);
-         return e.empty() ? Egyediek(k, "employee code") : e;
-       });
+       Hozzaadva<DOLGOZOKtype>(
+           [] { return EvFajl("DOLGOZOK.DTA"); }, [](const DOLGOZOKtype& d) { return Levag(d.vez_nev1); },
+           [](const DOLGOZOKtype& d) { return d.ssz; }, "employee code"));
   adas("relationships", [] { kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {}); },
        [](int ki, int i) {
          JOGVISZalapertek();
@@ -411,16 +422,9 @@ std::vector<Sor> Sorok() {
          int64_t poz = -1;
          return JogviszonyRogzites(j, poz) == JogviszonyRogzitesEredmeny::Felveve;
        },
-       [](int ki, int utolso, int db) {
-         std::vector<std::string> j;
-         std::vector<int32_t> k;
-         for (const auto& r : kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
-           j.push_back(Levag(r.JarFizNev));
-           k.push_back(r.jvssz);
-         }
-         std::string e = Jelek(j, ki, utolso, db);
-         return e.empty() ? Egyediek(k, "relationship serial") : e;
-       });
+       Hozzaadva<JVtype>(
+           [] { return EvFajl("JOGVISZ.DTA"); }, [](const JVtype& r) { return Levag(r.JarFizNev); },
+           [](const JVtype& r) { return r.jvssz; }, "relationship serial"));
   adas("bank accounts", [] { kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {}); },
        [](int ki, int i) {
          DOLGBANKalapertek();
@@ -431,34 +435,20 @@ std::vector<Sor> Sorok() {
          BankszamlaFelvetel(r);
          return true;
        },
-       [](int ki, int utolso, int db) {
-         std::vector<std::string> j;
-         for (const auto& r : kit::ReadRecords<DBtype>(EvFajl("DOLGBANK.DTA"))) j.push_back(Levag(r.bnev));
-         return Jelek(j, ki, utolso, db);
-       });
+       Hozzaadva<DBtype>([] { return EvFajl("DOLGBANK.DTA"); }, [](const DBtype& r) { return Levag(r.bnev); }));
   adas("rights records", [] { kit::WriteRecords<JLSTtype>(WFajl("JLST.DTA"), {}); },
        [](int ki, int i) {
          JogTarolas(2 + ki, i, 1, true);
          return true;
        },
-       [](int ki, int utolso, int db) {
-         std::vector<std::string> j;
-         for (const auto& r : kit::ReadRecords<JLSTtype>(WFajl("JLST.DTA")))
-           if (r.engedelyezve && r.jog == 1) j.push_back(Jel(r.kezelo - 2, r.ceg));
-         return Jelek(j, ki, utolso, db);
-       });
+       Hozzaadva<JLSTtype>([] { return WFajl("JLST.DTA"); }, [](const JLSTtype& r) {
+         return r.engedelyezve && r.jog == 1 ? Jel(r.kezelo - 2, r.ceg) : std::string();
+       }));
   adas("operators", [] { kit::WriteRecords<ULSTtype>(WFajl("ULST.DTA"), {}); },
        [](int ki, int i) { return i <= 40 && KezeloFelvitel(Jel(ki, i), "") == FelvitelEredmeny::Felveve; },
-       [](int ki, int utolso, int db) {
-         std::vector<std::string> j;
-         std::vector<int32_t> k;
-         for (const auto& r : kit::ReadRecords<ULSTtype>(WFajl("ULST.DTA"))) {
-           j.push_back(KezeloNeve(r));
-           k.push_back(r.kezeloSzam);
-         }
-         std::string e = Jelek(j, ki, utolso, db);
-         return e.empty() ? Egyediek(k, "operator number") : e;
-       });
+       Hozzaadva<ULSTtype>(
+           [] { return WFajl("ULST.DTA"); }, [](const ULSTtype& r) { return KezeloNeve(r); },
+           [](const ULSTtype& r) { return r.kezeloSzam; }, "operator number"));
   adas("garnishments", [] { kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {}); },
        [](int ki, int i) {
          TARTKOTalapertek();
@@ -470,11 +460,7 @@ std::vector<Sor> Sorok() {
          int64_t poz = -1;
          return LetiltasRogzites(t, poz) == LetiltasRogzitesEredmeny::Felveve;
        },
-       [](int ki, int utolso, int db) {
-         std::vector<std::string> j;
-         for (const auto& r : kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA"))) j.push_back(Levag(r.hatsz));
-         return Jelek(j, ki, utolso, db);
-       });
+       Hozzaadva<TKtype>([] { return CegFajl("TARTASIKOT.DTA"); }, [](const TKtype& r) { return Levag(r.hatsz); }));
   adas("leave records", [] { kit::WriteRecords<DOLGSZABtype>(EvFajl("DOLGSZAB.DTA"), {}); },
        [](int ki, int i) {
          // Both workstations store the first record of the same employees.
@@ -500,11 +486,7 @@ std::vector<Sor> Sorok() {
          int64_t poz = -1;
          return MunkaszamRogzites(r, poz, o) == VisszairasEredmeny::Irva;
        },
-       [](int ki, int utolso, int db) {
-         std::vector<std::string> j;
-         for (const auto& r : kit::ReadRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"))) j.push_back(Levag(r.kod));
-         return Jelek(j, ki, utolso, db);
-       });
+       Hozzaadva<MSZAMOKtype>([] { return EvFajl("MSZAMOK.DTA"); }, [](const MSZAMOKtype& r) { return Levag(r.kod); }));
   adas("wage items", [] { kit::WriteRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA"), {}); },
        [](int ki, int i) {
          JRalapertek();
@@ -514,11 +496,7 @@ std::vector<Sor> Sorok() {
          int64_t poz = -1;
          return JogcimRogzites(EvFajl("JOGC" + AdatEv + ".DTA"), r, poz) == JogcimRogzitesEredmeny::Felveve;
        },
-       [](int ki, int utolso, int db) {
-         std::vector<std::string> j;
-         for (const auto& r : kit::ReadRecords<JRtype>(EvFajl("JOGC" + AdatEv + ".DTA"))) j.push_back(Levag(r.kod));
-         return Jelek(j, ki, utolso, db);
-       });
+       Hozzaadva<JRtype>([] { return EvFajl("JOGC" + AdatEv + ".DTA"); }, [](const JRtype& r) { return Levag(r.kod); }));
   adas("weekly items", [] { kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {}); },
        [](int ki, int i) {
          HBtype t = HetiTetel();
@@ -527,16 +505,9 @@ std::vector<Sor> Sorok() {
          OlvasottRekord<HBtype> o;
          return HetiTetelTarolas(t, 1, 1, o) == HetiTarolas::Felveve;
        },
-       [](int ki, int utolso, int db) {
-         std::vector<std::string> j;
-         std::vector<int32_t> k;
-         for (const auto& r : kit::ReadRecords<HBtype>(EvFajl("HETIBER.DTA"))) {
-           j.push_back(Levag(r.megjegyz));
-           k.push_back(r.sorszam);
-         }
-         std::string e = Jelek(j, ki, utolso, db);
-         return e.empty() ? Egyediek(k, "item serial") : e;
-       });
+       Hozzaadva<HBtype>(
+           [] { return EvFajl("HETIBER.DTA"); }, [](const HBtype& r) { return Levag(r.megjegyz); },
+           [](const HBtype& r) { return r.sorszam; }, "item serial"));
   adas("companies", [] { kit::WriteRecords<PELTAtype>(Regiszter(), {}); },
        [](int ki, int i) {
          CegAdatok be;
@@ -545,16 +516,9 @@ std::vector<Sor> Sorok() {
          be.konyvt = "C" + std::to_string(ki) + "X" + std::to_string(i);
          return CegHozzaadas(be).empty();
        },
-       [](int ki, int utolso, int db) {
-         std::vector<std::string> j;
-         std::vector<int32_t> k;
-         for (const auto& c : Cegek()) {
-           j.push_back(Levag(c.nev));
-           k.push_back(c.cegkod);
-         }
-         std::string e = Jelek(j, ki, utolso, db);
-         return e.empty() ? Egyediek(k, "company code") : e;
-       });
+       Hozzaadva<PELTAtype>(
+           Regiszter, [](const PELTAtype& c) { return Levag(c.nev); }, [](const PELTAtype& c) { return c.cegkod; },
+           "company code"));
 
   v.push_back({"calculation records swapped",
                [] {
