@@ -1,5 +1,6 @@
 #include "payroll/AdatFajlok.h"
 
+#include "core/files/RekordMuveletek.h"
 #include "core/files/Rekordok.h"
 #include "masterdata/Rekordok.h"
 #include "core/runtime/RunState.h"
@@ -41,7 +42,11 @@ void TARTKOTMOZGnyitas() { OpenOrCreate(TARTKOTMOZGfile); }
 void BERJalapertek() { BJalapertek(BERJrek); }
 void BERJ2alapertek() { BJalapertek(BERJ2rek); }
 void BERJnyitas() { OpenOrCreate(BERJfile); }
-void BERJcsere(int64_t a, int64_t b) { RekordCsere(BERJfile, a, b); }
+void BERJcsere(int64_t a, int64_t b) {
+  // Both records are read and written back: a save of either in between would be wiped.
+  RekordIrasLepes lepes(BERJfile);
+  RekordCsere(BERJfile, a, b);
+}
 
 void HMIDalapertek() {
   HMIDtype& r = HMIDrek;

@@ -110,6 +110,10 @@ std::string MaradekFajl() {
 void CsonkaMaradekLevagasa(int64_t bajtok, const std::string& mentes) {
   namespace os = platform::os;
   ExclusiveLock zar(MunkaKonyvtar);
+  // The length as it is under the lock: a record a colleague finished appending since the
+  // question was asked is whole and stays.
+  if (int e = os::FileSize(RegiszterFajl(), bajtok)) throw IoError(IoCodeFromErrno(e, RegiszterFajl()), RegiszterFajl());
+  if (bajtok % PELTAtype::kSize == 0) return;
   const int64_t egesz = bajtok / PELTAtype::kSize;
   std::string maradek(static_cast<size_t>(bajtok - egesz * PELTAtype::kSize), '\0');
   const std::string ut = RegiszterFajl();
@@ -148,6 +152,13 @@ void CsonkaMaradekLevagasa(int64_t bajtok, const std::string& mentes) {
 bool RegiszterEp(bool irashoz) {
   int64_t bajtok = 0;
   if (platform::os::FileSize(RegiszterFajl(), bajtok) != 0 || bajtok % PELTAtype::kSize == 0) return true;
+  {
+    // A colleague's append in progress shows the length of a part record for a moment (the
+    // length grows page by page): looked at again once no one writes the register, it is whole.
+    // Every writer of the register holds the working folder exclusively.
+    ExclusiveLock zar(MunkaKonyvtar);
+    if (platform::os::FileSize(RegiszterFajl(), bajtok) != 0 || bajtok % PELTAtype::kSize == 0) return true;
+  }
   if (!irashoz && bajtok == hagyottHossz) return false;
   const std::string mentes = MaradekFajl();
   const int64_t egesz = bajtok / PELTAtype::kSize;
@@ -235,17 +246,15 @@ void CEGiras(int pozicio, int32_t visszakapottKod) {
     throw std::runtime_error(SerultRegiszterUzenet());
   }
   CEGEKfile.Close();
-  if (pozicio < 0) {
-    // A code comes back only while no listed company holds it: two companies must never share
-    // one operator's rights.
-    bool foglalt = visszakapottKod <= 0;
-    if (!foglalt)
-      for (const PELTAtype& c : MindenCeg()) foglalt = foglalt || c.cegkod == visszakapottKod;
-    PELTArek.cegkod = foglalt ? KovetkezoCegkod() : visszakapottKod;
-  }
+  if (pozicio >= 0) throw std::logic_error("A listában lévő cég csak a könyvtárneve alapján módosítható.");
+  // A code comes back only while no listed company holds it: two companies must never share
+  // one operator's rights.
+  bool foglalt = visszakapottKod <= 0;
+  if (!foglalt)
+    for (const PELTAtype& c : MindenCeg()) foglalt = foglalt || c.cegkod == visszakapottKod;
+  PELTArek.cegkod = foglalt ? KovetkezoCegkod() : visszakapottKod;
   CEGEKnyitas();
-  CEGEKfile.Seek(pozicio >= 0 ? pozicio : CEGEKfile.FileSize());
-  CEGEKfile.Write(PELTArek);
+  RekordHozzafuzes(CEGEKfile, PELTArek);
   CEGEKfile.Close();
 }
 
@@ -346,29 +355,73 @@ std::string CegModositasTiltva(const std::string& konyvt) {
   return ModositasTiltasa(ceg);
 }
 
-std::string CegModositas(const CegAdatok& be) {
+VisszairasEredmeny CegModositas(const CegAdatok& be, OlvasottRekord<PELTAtype>& olvasott, std::string& uzenet) {
+  uzenet.clear();
   const std::string konyvt = Levag(be.konyvt);
   // The name is padded below; an emptied name field must still be refused.
-  if (konyvt.empty() || Levag(be.nev).empty()) return "A cégnevet és a könyvtárnevet ki kell tölteni!";
-  if (!RegiszterIrhato()) return SerultRegiszterUzenet();
-  int pozicio = KonyvtarKereses(konyvt);
-  PELTAtype ceg;
-  if (pozicio < 0 || !PELTAinput(pozicio, ceg)) return "Az alkönyvtár nem módosítható!";
-  if (!JogEllenorzes(BelepesAllapot, ceg.cegkod, 0)) {
-    HNiras("Sikertelen módosítási kísérlet: " + Levag(ceg.nev));
-    return ModositasTiltasa(ceg);
+  if (konyvt.empty() || Levag(be.nev).empty()) {
+    uzenet = "A cégnevet és a könyvtárnevet ki kell tölteni!";
+    return VisszairasEredmeny::Elutasitva;
   }
-  PELTArek = ceg;
-  PELTArek.nev = BalraIgazit(be.nev, 60);
-  PELTArek.irsz = BalraIgazit(be.irsz, 6);
-  PELTArek.varos = BalraIgazit(be.varos, 30);
-  PELTArek.cim = BalraIgazit(be.cim, 30);
-  PELTArek.adosz = BalraIgazit(be.adosz, 13);
-  PELTArek.status = be.status;
-  PELTArek.konyvt = konyvt;
-  CEGiras(pozicio);
+  if (!RegiszterIrhato()) {
+    uzenet = SerultRegiszterUzenet();
+    return VisszairasEredmeny::Elutasitva;
+  }
+  PELTAtype uj;
+  {
+    // The company is looked for, checked, compared and written as one step: another
+    // workstation's move or deletion in between would put this change on another company.
+    ExclusiveLock zar(MunkaKonyvtar);
+    const std::vector<PELTAtype> cegek = MindenCeg();
+    const int pozicio = KonyvtarIndex(cegek).Kereses(konyvt);
+    if (pozicio < 0) {
+      uzenet = "Az alkönyvtár nem módosítható!";
+      return VisszairasEredmeny::Elutasitva;
+    }
+    const PELTAtype& ceg = cegek[static_cast<size_t>(pozicio)];
+    if (!JogEllenorzes(BelepesAllapot, ceg.cegkod, 0)) {
+      HNiras("Sikertelen módosítási kísérlet: " + Levag(ceg.nev));
+      uzenet = ModositasTiltasa(ceg);
+      return VisszairasEredmeny::Elutasitva;
+    }
+    PELTAtype olvasottCeg;
+    olvasottCeg.FromBytes(olvasott.olvasott.data());
+    if (KonyvtarKulcs(olvasottCeg.konyvt) != KonyvtarKulcs(konyvt)) {
+      olvasott.Olvasva(ceg);
+      olvasottCeg = ceg;
+    }
+    const auto most = ceg.ToBytes();
+    if (most != olvasott.varhato) {
+      olvasott.friss = most;
+      return VisszairasEredmeny::Valtozott;
+    }
+    PELTAtype beirt = olvasottCeg;
+    beirt.nev = BalraIgazit(be.nev, 60);
+    beirt.irsz = BalraIgazit(be.irsz, 6);
+    beirt.varos = BalraIgazit(be.varos, 30);
+    beirt.cim = BalraIgazit(be.cim, 30);
+    beirt.adosz = BalraIgazit(be.adosz, 13);
+    beirt.status = be.status;
+    beirt.konyvt = konyvt;
+    const auto beirtBajtok = beirt.ToBytes();
+    auto ki = most;
+    MezokFrissre(PELTAtype::layout().fields(), olvasott.olvasott.data(), beirtBajtok.data(), ki.data(),
+                 PELTAtype::kSize);
+    uj.FromBytes(ki.data());
+    CEGEKnyitas();
+    CEGEKfile.Seek(pozicio);
+    CEGEKfile.Write(uj);
+    CEGEKfile.Close();
+  }
+  PELTArek = uj;
+  olvasott.Olvasva(uj);
   HNirasValtozasUtan("Cég adatainak módosítása: " + Levag(PELTArek.nev));
-  return {};
+  return VisszairasEredmeny::Irva;
+}
+
+std::string NincsMarCegUzenet(const std::string& konyvt) {
+  return "A(z) \"" + Levag(konyvt) +
+         "\" könyvtárú cég időközben már nincs a listában (egy másik munkaállomáson törölték). A művelet elmaradt.";
 }
 
 std::string MeglevoCegAdatok(const std::string& konyvt) {
@@ -394,21 +447,37 @@ std::string CegTorlesTiltva(int pozicio) {
   return "Ön nem fér hozzá a(z) \"" + Levag(ceg.nev) + "\" céghez, ezért a listából sem törölheti.";
 }
 
-int CegTorles(int pozicio) {
+namespace {
+// The place of the company of folder `konyvt` in `cegek`: `pozicio` while it still holds that
+// company, otherwise the first that does; -1 when none.
+int CegHelye(const std::vector<PELTAtype>& cegek, int pozicio, const std::string& konyvt) {
+  const std::string kulcs = KonyvtarKulcs(konyvt);
+  if (pozicio >= 0 && pozicio < static_cast<int>(cegek.size()) &&
+      KonyvtarKulcs(cegek[static_cast<size_t>(pozicio)].konyvt) == kulcs)
+    return pozicio;
+  return kulcs.empty() ? -1 : KonyvtarIndex(cegek).Kereses(kulcs);
+}
+}  // namespace
+
+int CegTorles(int pozicio, const std::string& konyvt) {
   ExclusiveLock zar(MunkaKonyvtar);
-  if (const std::string tiltas = CegTorlesTiltva(pozicio); !tiltas.empty()) {
-    PELTAtype ceg;
-    PELTAinput(pozicio, ceg);
-    HNiras("Sikertelen törlési kísérlet: " + Levag(ceg.nev));
-    ui::ShowMessage(tiltas);
-    return static_cast<int>(MindenCeg().size());
-  }
   if (!RegiszterIrhato()) {
     ui::ShowMessage(SerultRegiszterUzenet());
     return static_cast<int>(MindenCeg().size());
   }
   auto cegek = MindenCeg();
-  if (pozicio < 0 || pozicio >= static_cast<int>(cegek.size())) return static_cast<int>(cegek.size());
+  // The company the list line showed, wherever it is now: a colleague's move or deletion since
+  // the list was read puts another company at that line.
+  pozicio = CegHelye(cegek, pozicio, konyvt);
+  if (pozicio < 0) {
+    ui::ShowMessage(NincsMarCegUzenet(konyvt));
+    return static_cast<int>(cegek.size());
+  }
+  if (const std::string tiltas = CegTorlesTiltva(pozicio); !tiltas.empty()) {
+    HNiras("Sikertelen törlési kísérlet: " + Levag(cegek[static_cast<size_t>(pozicio)].nev));
+    ui::ShowMessage(tiltas);
+    return static_cast<int>(cegek.size());
+  }
   PELTArek = cegek[static_cast<size_t>(pozicio)];
 
   RecordFile torolt(PELTAtype::kSize);
@@ -423,8 +492,11 @@ int CegTorles(int pozicio) {
   // leaves the whole old register rather than a cut one.
   int marad = 0;
   ReplaceFileByWriting(WFajl("SVX5_CEGEK.DTA"), PELTAtype::kSize, [&](RecordFile& uj) {
-    for (const auto& c : cegek) {
-      if (c.nev == PELTArek.nev && c.cim == PELTArek.cim && c.konyvt == PELTArek.konyvt) continue;
+    for (size_t i = 0; i < cegek.size(); ++i) {
+      const PELTAtype& c = cegek[i];
+      if (static_cast<int>(i) == pozicio ||
+          (c.nev == PELTArek.nev && c.cim == PELTArek.cim && c.konyvt == PELTArek.konyvt))
+        continue;
       uj.WriteRaw(c.raw.data());
       ++marad;
     }
@@ -432,11 +504,16 @@ int CegTorles(int pozicio) {
   return marad;
 }
 
-int CegMozgatas(int pozicio, int irany) {
+int CegMozgatas(int pozicio, int irany, const std::string& konyvt) {
   ExclusiveLock zar(MunkaKonyvtar);
   if (!RegiszterIrhato()) {
     ui::ShowMessage(SerultRegiszterUzenet());
     return pozicio;
+  }
+  pozicio = CegHelye(MindenCeg(), pozicio, konyvt);
+  if (pozicio < 0) {
+    ui::ShowMessage(NincsMarCegUzenet(konyvt));
+    return -1;
   }
   CEGEKnyitas();
   const int64_t n = CEGEKfile.FileSize();

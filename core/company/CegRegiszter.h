@@ -9,6 +9,7 @@
 
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
+#include "core/files/RekordMuveletek.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 
@@ -38,9 +39,10 @@ std::vector<PELTAtype> HozzaferhetoCegek();
 bool CegbeBelephet(const std::string& konyvt);
 // Copies every record of "SVX4_CEGEK.DTA" in order into the empty register and reopens it.
 void CEGEKatvetel();
-// Writes `PELTArek` at `pozicio`; a negative position appends it as a new company with the next
-// company code from "CSSZ.DTA", or with `visszakapottKod` when that is given and no listed company
-// holds it.
+// Appends `PELTArek` as a new company with the next company code from "CSSZ.DTA", or with
+// `visszakapottKod` when that is given and no listed company holds it. `pozicio` must be negative:
+// a listed company is changed by `CegModositas` only, which finds it by its folder name under the
+// lock (a place read earlier may hold another company by then).
 void CEGiras(int pozicio, int32_t visszakapottKod = 0);
 // Position of the first company whose folder name equals `konyvt` (blanks at both ends ignored,
 // letter case ignored); -1 when none.
@@ -95,17 +97,27 @@ std::string CegTorlesTiltva(int pozicio);
 // `konyvt` (he has no access to it); empty when he may, or when no company has that folder.
 std::string CegModositasTiltva(const std::string& konyvt);
 // Writes the edited fields over the company with that folder name, keeping its code, serial,
-// country and reserved bytes; returns the message to show, empty when it was written. A company
-// the operator may not enter is left as it is and the attempt is logged.
-std::string CegModositas(const CegAdatok& be);
-// Removes the company at `pozicio` (and every company identical in name, address and folder)
-// from the register, keeping the removed record in "SVX5_TOROLT_CEGEK.DTA". The company's folder
-// is not touched. An operator without access to the company is refused (told, and noted in the
-// usage log). Returns the number of companies left.
-int CegTorles(int pozicio);
-// Swaps the company at `pozicio` with its neighbour above (irany -1) or below (+1); returns the
-// company's new position (unchanged at the ends of the list).
-int CegMozgatas(int pozicio, int irany);
+// country and reserved bytes. The company is found by its folder name, its rights checked and its
+// record compared with `olvasott` (the window's read of it) in one step under the working
+// folder's lock: a company changed meanwhile is Valtozott (its bytes in `olvasott.friss`, nothing
+// written); once that version is accepted (`olvasott.varhato`) the typed fields go onto it and
+// the rest stays. A refusal (empty fields, a damaged register, no such folder, a company the
+// operator may not enter: the attempt is logged) is Elutasitva with the message in `uzenet`.
+// When `olvasott` holds another company than the folder name names, the window never showed
+// this one and there is nothing to compare with.
+VisszairasEredmeny CegModositas(const CegAdatok& be, OlvasottRekord<PELTAtype>& olvasott, std::string& uzenet);
+// Removes the company of folder `konyvt` (the one the list line showed, looked for from
+// `pozicio`) from the register, keeping the removed record in "SVX5_TOROLT_CEGEK.DTA". The
+// company's folder is not touched. A company no longer listed is told and nothing is removed;
+// an operator without access to the company is refused (told, and noted in the usage log).
+// Returns the number of companies left.
+int CegTorles(int pozicio, const std::string& konyvt);
+// Swaps the company of folder `konyvt` (looked for from `pozicio`) with its neighbour above
+// (irany -1) or below (+1); returns the company's new position (unchanged at the ends of the
+// list, -1 when it is no longer listed).
+int CegMozgatas(int pozicio, int irany, const std::string& konyvt);
+// The message telling that the company of the list line is no longer in the register.
+std::string NincsMarCegUzenet(const std::string& konyvt);
 // Sorts the register by name and tax number.
 void CegRendezes();
 

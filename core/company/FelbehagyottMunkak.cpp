@@ -10,6 +10,7 @@
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
+#include "core/files/RecordFile.h"
 #include "core/files/TextFile.h"
 #include "core/files/TorlesiLista.h"
 #include "core/files/ValtozasNaplo.h"
@@ -55,7 +56,7 @@ void KeszletRendezese(const std::string& mappa, const char* mi, const Jegyzo& je
 bool HelyereKerul(const std::string& mappa, Szint szint, const std::string& nev, const char* veg) {
   if (std::strcmp(veg, ".regi~") == 0) return true;
   if (std::strcmp(veg, ".uj~") != 0) return false;
-  const AdatFajl* f = Azonositas(szint, nev.substr(0, nev.size() - std::strlen(veg)));
+  const AdatFajl* f = Azonositas(szint, MunkaNevGazdaja(nev.substr(0, nev.size() - std::strlen(veg))));
   if (!f || f->rekordMeret <= 0 || f->munka) return false;
   int64_t meret = 0;
   const std::string ut = os::Join(mappa, nev);
@@ -77,7 +78,7 @@ void MunkaFajlokTorlese(const std::string& mappa, Szint szint, const Jegyzo& jeg
     }
     // A work file whose own file is missing may be all that is left of it: deleted, the opening
     // would make the file anew, empty.
-    const std::string fajl = ut.substr(0, ut.size() - std::strlen(*veg));
+    const std::string fajl = MunkaNevGazdaja(ut.substr(0, ut.size() - std::strlen(*veg)));
     if (!FajlLetezik(fajl) && HelyereKerul(mappa, szint, nev, *veg)) {
       if (int e = os::RenameFile(ut, fajl)) throw IoError(IoCodeFromErrno(e, fajl), fajl, os::Op::Rename);
       jegyzet("Hiányzó fájl visszaállítva: " + nev);

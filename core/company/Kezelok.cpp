@@ -8,6 +8,7 @@
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/OpenForBlock.h"
+#include "core/files/RekordMuveletek.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
@@ -125,6 +126,9 @@ std::string JelszoMezo(const std::string& jelszo) {
 bool KezeloVisszairas(int32_t ssz, const std::function<void(ULSTtype&)>& valtoztat) {
   ULSTnyitas();
   OpenForBlock nyitva(ULSTfile);
+  // The record is read and written back as one step: only the fields `valtoztat` sets change, and
+  // a colleague's change made meanwhile to another field stays.
+  RekordIrasLepes lepes(ULSTfile);
   auto kezelok = OsszesKezelo();
   bool talalt = false;
   for (size_t i = 0; i < kezelok.size() && !talalt; ++i) {
@@ -300,6 +304,9 @@ bool JogEllenorzes(int32_t o, int32_t c, int32_t r) {
 void JogTarolas(int32_t o, int32_t c, int32_t r, bool engedelyezett) {
   JLSTnyitas();
   OpenForBlock nyitva(JLSTfile);
+  // The search for the right's record and its write are one step: two rights added at once each
+  // get a place, and a right taken away is never written back by a colleague's stale place.
+  RekordIrasLepes lepes(JLSTfile);
   int64_t n = JLSTfile.FileSize();
   int64_t hely = n;
   std::vector<JLSTtype> sajat;   // the operator's records before the change
@@ -411,6 +418,8 @@ FelvitelEredmeny KezeloFelvitel(const std::string& nev, const std::string& jelsz
   if (Vag(nev).empty()) return FelvitelEredmeny::UresNev;
   ULSTnyitas();
   OpenForBlock nyitva(ULSTfile);
+  // The operator's number is the place it is appended at: both are taken as one step.
+  RekordIrasLepes lepes(ULSTfile);
   int64_t n = ULSTfile.FileSize();
   if (n >= kMaxKezeloSzam) return FelvitelEredmeny::Betelt;
   ULSTrek = ULSTtype{};
@@ -455,6 +464,7 @@ void KezeloBetoltes(int index) {
 void KezeloAktivAllitas(int index, bool aktiv) {
   ULSTnyitas();
   OpenForBlock nyitva(ULSTfile);
+  RekordIrasLepes lepes(ULSTfile);
   ULSTfile.Seek(index);
   ULSTfile.Read(ULSTrek);
   const bool valtozott = ULSTrek.aktiv != aktiv;

@@ -1,5 +1,6 @@
 #include "core/company/PELTAUNI.h"
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/dialogs/THelpForm.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
@@ -114,7 +115,14 @@ void TPELTA::CegValasztas() {
 }
 
 void TPELTA::CegListaBeolvasas() {
-  Lista.Items.Assign(::CegListaBeolvasas());
+  const std::vector<PELTAtype> cegek = MindenCeg();
+  std::vector<std::string> sorok;
+  konyvtarak_.clear();
+  for (size_t i = 0; i < cegek.size(); ++i) {
+    sorok.push_back(CegListaSor(cegek[i], static_cast<int>(i) + 1));
+    konyvtarak_.push_back(cegek[i].konyvt);
+  }
+  Lista.Items.Assign(sorok);
   Lista.ItemIndex = -1;
   if (Lista.Items.Empty()) CBstatus.ItemIndex = 1;
   Cegszam.Caption = std::to_string(Lista.Items.Count()) + " cég a listában.";
@@ -122,9 +130,19 @@ void TPELTA::CegListaBeolvasas() {
 
 // The selected line's position in the list is its record number (the serial in the line is the
 // same number plus one, but it no longer fits its three places beyond 999 companies).
+std::string TPELTA::Konyvtara(int sor) const {
+  return sor >= 0 && sor < static_cast<int>(konyvtarak_.size()) ? konyvtarak_[static_cast<size_t>(sor)] : std::string();
+}
+
 void TPELTA::ListaClick() {
   PELTAtype ceg = UresCegRekord();
-  if (Lista.ItemIndex >= 0) PELTAinput(Lista.ItemIndex, ceg);
+  if (Lista.ItemIndex >= 0) {
+    // The line's company, wherever it lies now.
+    const std::string konyvt = Konyvtara(Lista.ItemIndex);
+    const int hely = konyvt.empty() ? -1 : KonyvtarKereses(konyvt);
+    if (hely >= 0) PELTAinput(hely, ceg);
+  }
+  olvasott_.Olvasva(ceg);
   ECegnev.Text = ceg.nev;
   EIrsz.Text = ceg.irsz;
   EVaros.Text = ceg.varos;
@@ -199,9 +217,9 @@ bool TPELTA::MeglevoCegetMutat() {
 void TPELTA::ModositGombClick() {
   // An operator kept out of the company has nothing to confirm: the change tells him so.
   if (CegModositasTiltva(Ealkonyvtar.Text).empty() && !ui::YesNo("Biztosan módosítunk?")) return;
-  std::string uzenet = CegModositas(Szerkesztett());
-  if (!uzenet.empty()) {
-    ui::ShowMessage(uzenet);
+  std::string uzenet;
+  if (!AdatlapVisszairas("A cég adatai", olvasott_, [&] { return CegModositas(Szerkesztett(), olvasott_, uzenet); })) {
+    if (!uzenet.empty()) ui::ShowMessage(uzenet);
     return;
   }
   int sor = Lista.ItemIndex;
@@ -216,7 +234,7 @@ void TPELTA::TorlesGombClick() {
   }
   // Refused without a question: the deletion itself tells him so and logs the attempt.
   if (!CegTorlesTiltva(Lista.ItemIndex).empty()) {
-    CegTorles(Lista.ItemIndex);
+    CegTorles(Lista.ItemIndex, Konyvtara(Lista.ItemIndex));
     return;
   }
   // Named, and "Nem" under Enter, as every deletion asks.
@@ -225,16 +243,17 @@ void TPELTA::TorlesGombClick() {
                          Lista.Items[Lista.ItemIndex]))
     return;
   int sor = Lista.ItemIndex;
-  CegTorles(sor);
+  CegTorles(sor, Konyvtara(sor));
   CegListaBeolvasas();
   Kijeloles(sor);
 }
 
 void TPELTA::Mozgatas(int irany) {
   if (Lista.ItemIndex < 0) return;
-  int uj = CegMozgatas(Lista.ItemIndex, irany);
+  const int sor = Lista.ItemIndex;
+  const int uj = CegMozgatas(sor, irany, Konyvtara(sor));
   CegListaBeolvasas();
-  Kijeloles(uj);
+  Kijeloles(uj < 0 ? sor : uj);
 }
 
 void TPELTA::FelGombClick() { Mozgatas(-1); }

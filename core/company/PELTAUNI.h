@@ -8,6 +8,7 @@
 // `CegKonyvtar` its folder name (the main window then shows `PELTArek.nev` as the company name).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/company/CegRegiszter.h"
 #include "core/dialogs/SearchList.h"
@@ -81,4 +82,10 @@ class TPELTA : public ui::Form {
   std::string adoszBelepeskor_;
   SearchList search_{Lista, KeresoLabel, TajekLabel, kereso};
   std::string nyitottCeg_;
+  // The folder name of each list line as the list was read: a line's company is found by it, a
+  // colleague's move or deletion since puts another company at the line.
+  std::vector<std::string> konyvtarak_;
+  // The company shown in the editors as it was read: a change goes only over that.
+  OlvasottRekord<PELTAtype> olvasott_;
+  std::string Konyvtara(int sor) const;
 };

@@ -51,7 +51,7 @@ OpenRetryPolicy& OpenRetry() {
 void CreateWithRecords(const std::string& path, int recordSize, const std::function<void(RecordFile&)>& fill) {
   // Written beside and renamed in: a full disk or a crash halfway leaves no short file under
   // the real name, only a work file that the next attempt overwrites.
-  const std::string munka = path + ".uj~";
+  const std::string munka = SajatMunkaNev(path);
   RecordFile uj(recordSize);
   uj.Assign(munka);
   try {

@@ -1,6 +1,11 @@
 #include "core/files/RecordFile.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -393,8 +398,37 @@ void ForEachRecord(const std::string& path, int recordSize, const std::function<
   nyitva.Close();
 }
 
+std::string SajatMunkaNev(const std::string& path, const char* veg) {
+  // A host name may hold anything; a digest of it keeps the name short and plain.
+  static const uint32_t gep = [] {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : os::HostName()) h = (h ^ c) * 16777619u;
+    return h;
+  }();
+  static std::atomic<uint64_t> szamlalo{0};
+  char jel[64];
+  std::snprintf(jel, sizeof jel, "~%08x-%ld-%llu", gep, static_cast<long>(::getpid()),
+                static_cast<unsigned long long>(++szamlalo));
+  return path + jel + veg;
+}
+
+std::string MunkaNevGazdaja(const std::string& nev) {
+  const size_t t = nev.rfind('~');
+  if (t == std::string::npos || t == 0) return nev;
+  // "~" + 8 hex digits + "-" + digits + "-" + digits
+  const std::string jel = nev.substr(t + 1);
+  if (jel.size() < 12 || jel[8] != '-') return nev;
+  for (size_t i = 0; i < 8; ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(jel[i]))) return nev;
+  const size_t k = jel.find('-', 9);
+  if (k == std::string::npos || k == 9 || k + 1 == jel.size()) return nev;
+  for (size_t i = 9; i < jel.size(); ++i)
+    if (i != k && !std::isdigit(static_cast<unsigned char>(jel[i]))) return nev;
+  return nev.substr(0, t);
+}
+
 void ReplaceFileByWriting(const std::string& path, int recordSize, const std::function<void(RecordFile&)>& fill) {
-  const std::string work = path + ".uj~";
+  const std::string work = SajatMunkaNev(path);
   RecordFile f(recordSize);
   f.Assign(work);
   try {

@@ -185,6 +185,15 @@ std::vector<R> ReadAllRecords(RecordFile& f) {
   return v;
 }
 
+// The name under which this process writes a new version of `path` beside it: `path`, "~", a mark
+// of this computer, process and call, then `veg`. Two workstations replacing one shared file each
+// write and rename their own new version, so neither finds its work file written into or renamed
+// away by the other; the last rename wins whole.
+std::string SajatMunkaNev(const std::string& path, const char* veg = ".uj~");
+// The file a work name belongs to, `veg` already taken off: `nev` without the mark of
+// SajatMunkaNev, or `nev` itself when it has none (a work name of earlier versions).
+std::string MunkaNevGazdaja(const std::string& nev);
+
 // Writes a new version of a file beside the old one and renames it into place, so that a
 // failure halfway leaves the old file whole. `fill` writes the records into the new file.
 void ReplaceFileByWriting(const std::string& path, int recordSize, const std::function<void(RecordFile&)>& fill);

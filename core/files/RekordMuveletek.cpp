@@ -34,6 +34,8 @@ void TarbaFuz(const std::string& tarUtvonal, int recordSize, const std::vector<c
   RecordFile tar(recordSize);
   tar.Assign(tarUtvonal);
   OpenOrCreate(tar);
+  // Two workstations storing at once each get a place of their own.
+  RekordIrasLepes lepes(tar);
   tar.Seek(tar.FileSize());
   for (const uint8_t* r : rekordok) tar.WriteRaw(r);
   tar.Close();

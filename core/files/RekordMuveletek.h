@@ -61,6 +61,21 @@ class RekordIrasLepes {
   RekordIrasZar zar_;
 };
 
+// Appends `r` at the end of the file under the write-back lock, the end found once the lock is
+// held: two workstations adding at once each get a place of their own, where a length read before
+// the lock would put both records at one place and lose one. A caller that gives the new record a
+// number from the file's records, or refuses a duplicate, holds a `RekordIrasLepes` of its own
+// around that reading and this append, so both are one step. Returns the record's number. `f`
+// must be open.
+template <class R>
+int64_t RekordHozzafuzes(RecordFile& f, R& r) {
+  RekordIrasLepes lepes(f);
+  const int64_t n = f.FileSize();
+  f.Seek(n);
+  f.Write(r);
+  return n;
+}
+
 // Writes `r` over the record that `egyezik` accepts, found again from `pozicio`; `pozicio`
 // receives the number written (-1 when the record is gone: then nothing is written and the
 // result is false). The search and the write are one step under the write-back lock. `f` must be

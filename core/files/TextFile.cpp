@@ -174,7 +174,7 @@ std::string ReadFilePatiently(const std::string& path, bool createMissing) {
 }
 
 void ReplaceTextFile(const std::string& path, const std::function<void(TextFile&)>& fill, bool lemezre) {
-  const std::string work = path + ".uj~";
+  const std::string work = SajatMunkaNev(path);
   {
     TextFile f;
     f.Assign(work);

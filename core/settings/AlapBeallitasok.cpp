@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlLetezes.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -37,9 +38,16 @@ void Olvas(RecordFile& f, void (*nyitas)(), R& puffer) {
   f.Close();
 }
 
-template <class R>
-void Ir(RecordFile& f, R& puffer) {
+// Changes fields of the one record of a settings file as the file holds it now: read and written
+// back in one step under the write-back lock, so a colleague's change of other fields stays.
+template <class R, class F>
+void Valtoztatas(RecordFile& f, void (*nyitas)(), R& puffer, const F& valtoztat) {
+  nyitas();
   try {
+    RekordIrasLepes lepes(f);
+    f.Seek(0);
+    f.Read(puffer);
+    valtoztat(puffer);
     f.Seek(0);
     f.Write(puffer);
   } catch (...) {
@@ -102,13 +110,48 @@ std::string HibasSzamMezo(const AlapBeallitasok& b) {
   return {};
 }
 
-bool AlapBeallitasokMentese(const AlapBeallitasok& b) {
+void BeallitasValtoztatas(const std::function<void(CONFIGtype&)>& valtoztat) {
+  Valtoztatas(CONFIGfile, CONFIGnyitas, CONFIGrek, valtoztat);
+}
+
+bool AlapBeallitasokMentese(const AlapBeallitasok& b, OlvasottRekord<CONFIGtype>& olvasott) {
   // A margin with a decimal comma used to stop the save halfway, after the company settings
   // were written; every number is checked first so that a save is whole or nothing.
   if (std::string hibas = HibasSzamMezo(b); !hibas.empty()) {
     ui::ShowMessage(SzamMezoUzenet(b, hibas));
     return false;
   }
+  // Fields the window does not show keep the values read when it opened.
+  CONFIGtype olvasottRek;
+  olvasottRek.FromBytes(olvasott.olvasott.data());
+  CONFIGtype uj = b.config;
+  uj.raw = olvasottRek.raw;
+  uj.sugas = olvasottRek.sugas;
+  uj.ures20 = olvasottRek.ures20;
+  uj.ures27 = olvasottRek.ures27;
+  uj.abevKapcsolo = olvasottRek.abevKapcsolo;
+  uj.teaor = Levag(uj.teaor).substr(0, 10);
+  uj.cegnev = uj.cegnev.substr(0, 41);
+  uj.mentve = true;
+  uj.tanulonal_szak = b.config.tanulonal_szak ? 100 : 0;
+  uj.fizunmod = b.config.fizunmod ? 251 : 0;
+  const bool irva = AdatlapVisszairas("A cég beállításai", olvasott, [&] {
+    CONFIGnyitas();
+    int64_t n = 0;
+    // The settings are one record: whatever record 0 holds is theirs.
+    VisszairasEredmeny e = VisszairasEredmeny::Eltunt;
+    try {
+      e = RekordVisszairas(CONFIGfile, n, uj, [](const uint8_t*) { return true; }, olvasott);
+    } catch (...) {
+      CONFIGfile.Close();
+      throw;
+    }
+    CONFIGfile.Close();
+    return e;
+  });
+  if (!irva) return false;
+  CONFIGrek = uj;
+
   {
     RecordFile f(1);
     f.Assign(IntbeallFajl());
@@ -118,27 +161,10 @@ bool AlapBeallitasokMentese(const AlapBeallitasok& b) {
     f.Close();
   }
 
-  CONFIGnyitas();
-  // Fields the window does not show keep the values read when it opened (the buffer).
-  CONFIGtype uj = b.config;
-  uj.raw = CONFIGrek.raw;
-  uj.sugas = CONFIGrek.sugas;
-  uj.ures20 = CONFIGrek.ures20;
-  uj.ures27 = CONFIGrek.ures27;
-  uj.abevKapcsolo = CONFIGrek.abevKapcsolo;
-  uj.teaor = Levag(uj.teaor).substr(0, 10);
-  uj.cegnev = uj.cegnev.substr(0, 41);
-  uj.mentve = true;
-  uj.tanulonal_szak = b.config.tanulonal_szak ? 100 : 0;
-  uj.fizunmod = b.config.fizunmod ? 251 : 0;
-  CONFIGrek = uj;
-  Ir(CONFIGfile, CONFIGrek);
-
-  Olvas(NYCONFfile, NYCONFnyitas, NYCONFrek);
-  NYCONFnyitas();
-  NYCONFrek.BalMargo = BeallitasEgesz(b.balMargo);
-  NYCONFrek.FentMargo = BeallitasEgesz(b.fentMargo);
-  NYCONFrek.Maxsor = BeallitasEgesz(b.maxsor);
-  Ir(NYCONFfile, NYCONFrek);
+  Valtoztatas(NYCONFfile, NYCONFnyitas, NYCONFrek, [&b](NYCONFtype& r) {
+    r.BalMargo = BeallitasEgesz(b.balMargo);
+    r.FentMargo = BeallitasEgesz(b.fentMargo);
+    r.Maxsor = BeallitasEgesz(b.maxsor);
+  });
   return true;
 }

@@ -2,8 +2,10 @@
 // The basic settings: the company settings of the year ("CONFIG.DTA"), the company's print
 // layout ("NYCONF.DTA") and the workstation's automatic update switch ("intbeall.dta" in P),
 // as the basic settings window shows and stores them.
+#include <functional>
 #include <string>
 
+#include "core/files/RekordMuveletek.h"
 #include "core/files/Rekordok.h"
 
 struct AlapBeallitasok {
@@ -22,7 +24,15 @@ AlapBeallitasok AlapBeallitasokBetoltese();
 // text counts as 0). Returns the caption of the first edit that does not, or empty.
 std::string HibasSzamMezo(const AlapBeallitasok& b);
 
-// Stores the settings: "intbeall.dta", then "CONFIG.DTA" (every field the window shows; the
-// others keep what was read), then the margins and lines of "NYCONF.DTA". Nothing is written
+// Stores the settings: "CONFIG.DTA" (every field the window shows; the others keep what was
+// read), then "intbeall.dta", then the margins and lines of "NYCONF.DTA". Nothing is written
 // when an edit holds a number that is not whole: the message names the edit and false returns.
-bool AlapBeallitasokMentese(const AlapBeallitasok& b);
+// The company settings go only over `olvasott` (what the window read): settings a colleague
+// stored meanwhile are named with the question whether the typed changes go onto them ("Nem":
+// nothing is written, false).
+bool AlapBeallitasokMentese(const AlapBeallitasok& b, OlvasottRekord<CONFIGtype>& olvasott);
+
+// Changes fields of the company settings ("CONFIG.DTA" as `CONFIGfile` names it) as the file
+// holds them now, read and written back in one step under the write-back lock: a switch set from
+// a window never writes back a colleague's settings stale. `CONFIGrek` receives the result.
+void BeallitasValtoztatas(const std::function<void(CONFIGtype&)>& valtoztat);

@@ -1,6 +1,7 @@
 #include "core/settings/TAlapBeallForm.h"
 #include "core/company/Kezelok.h"
 
+#include "core/files/AdatFajlok.h"
 #include "core/settings/AlapBeallitasok.h"
 #include "ui/Messages.h"
 
@@ -100,6 +101,7 @@ void TAlapBeallForm::FormActivate() { Betoltes(); }
 
 void TAlapBeallForm::Betoltes() {
   const AlapBeallitasok b = AlapBeallitasokBetoltese();
+  olvasott_.Olvasva(CONFIGrek);
   kotes_.Show(b);
   config_.Show(b.config);
   taroltCegnev_ = b.config.cegnev;
@@ -151,7 +153,7 @@ void TAlapBeallForm::Mentes() {
   config_.Store(b.config);
   // The display name is kept as stored unless the operator can see and edit it.
   b.config.cegnev = ECegnev.Enabled ? ECegnev.Text : taroltCegnev_;
-  if (AlapBeallitasokMentese(b)) ModalResult = ui::mrOk;
+  if (AlapBeallitasokMentese(b, olvasott_)) ModalResult = ui::mrOk;
 }
 
 void TAlapBeallForm::RogzitesGombClick() {

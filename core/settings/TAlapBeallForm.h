@@ -60,6 +60,8 @@ class TAlapBeallForm : public ui::Form {
 
  private:
   std::string taroltCegnev_;
+  // The company settings as read: a save goes only over them.
+  OlvasottRekord<CONFIGtype> olvasott_;
   ui::FieldBinding<AlapBeallitasok> kotes_;
   ui::FieldBinding<CONFIGtype> config_;
 };

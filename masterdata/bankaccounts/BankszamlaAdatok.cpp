@@ -94,8 +94,7 @@ void BankszamlaIgazitas(DBtype& r) {
 void BankszamlaFelvetel(DBtype& r) {
   BankMegnyitas(r.ssz);
   OpenForBlock z(DOLGBANKfile);
-  DOLGBANKfile.Seek(DOLGBANKfile.FileSize());
-  DOLGBANKfile.Write(r);
+  RekordHozzafuzes(DOLGBANKfile, r);
   z.Close();
   HNirasValtozasUtan("Bankszámla felvitele: (" + std::to_string(r.ssz) + ")");
 }

@@ -56,18 +56,70 @@ std::string NyitoAdatSor(const ADATLAPtype& r, int64_t n) {
   return s + "      [" + std::to_string(n) + "]";
 }
 
-void NyitoAdatTarolas(const std::string& adatok, const std::string& munka, int32_t ssz, int32_t jvssz) {
+namespace {
+std::vector<ADATLAPtype> Sajat(const std::vector<ADATLAPtype>& sorok, int32_t ssz, int32_t jvssz) {
+  std::vector<ADATLAPtype> v;
+  for (const ADATLAPtype& r : sorok)
+    if (r.ssz == ssz && r.jvssz == jvssz) v.push_back(r);
+  return v;
+}
+
+bool Azonosak(const std::vector<ADATLAPtype>& a, const std::vector<ADATLAPtype>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].ToBytes() != b[i].ToBytes()) return false;
+  return true;
+}
+
+const ADATLAPtype* Kodu(const std::vector<ADATLAPtype>& sorok, const std::string& kod) {
+  for (const ADATLAPtype& r : sorok)
+    if (r.kod == kod) return &r;
+  return nullptr;
+}
+}  // namespace
+
+NyitoOlvasott NyitoOlvasas(const std::string& adatok, const std::string& munka, int32_t ssz, int32_t jvssz) {
+  NyitoOlvasott o;
+  o.lemez = Sajat(Mind<ADATLAPtype>(adatok), ssz, jvssz);
+  o.alap = ReadAllRecords<ADATLAPtype>(munka);
+  return o;
+}
+
+VisszairasEredmeny NyitoAdatTarolas(const std::string& adatok, const std::string& munka, int32_t ssz, int32_t jvssz,
+                                    NyitoOlvasott& o) {
   // The file is written whole beside the old one: a failure halfway leaves every row as it was.
   ExclusiveLock zar(LockFolderFor(adatok));
   const auto regi = Mind<ADATLAPtype>(adatok);
-  auto uj = ReadAllRecords<ADATLAPtype>(munka);
+  const auto most = Sajat(regi, ssz, jvssz);
+  if (!Azonosak(most, o.lemez)) {
+    o.friss = most;
+    return VisszairasEredmeny::Valtozott;
+  }
+  std::vector<ADATLAPtype> uj;
+  for (const ADATLAPtype& beirt : ReadAllRecords<ADATLAPtype>(munka)) {
+    ADATLAPtype r = beirt;
+    const ADATLAPtype* alap = Kodu(o.alap, beirt.kod);
+    if (const ADATLAPtype* lemezen = Kodu(most, beirt.kod); lemezen && alap) {
+      // Only what was typed goes onto the row as the file holds it; the columns a row may hold
+      // come from the definition, as the window showed them.
+      auto ki = lemezen->ToBytes();
+      const auto a = alap->ToBytes(), b = beirt.ToBytes();
+      MezokFrissre(ADATLAPtype::layout().fields(), a.data(), b.data(), ki.data(), ADATLAPtype::kSize);
+      r.FromBytes(ki.data());
+      r.enged = beirt.enged;
+    }
+    r.ssz = ssz;
+    r.jvssz = jvssz;
+    uj.push_back(r);
+  }
+  // A row only the file has (one the window never showed) stays.
+  for (const ADATLAPtype& r : most)
+    if (!Kodu(uj, r.kod)) uj.push_back(r);
   ReplaceFileByWriting(adatok, ADATLAPtype::kSize, [&](RecordFile& f) {
     for (const ADATLAPtype& r : regi)
       if (r.ssz != ssz || r.jvssz != jvssz) f.WriteCopy(r);
-    for (ADATLAPtype& r : uj) {
-      r.ssz = ssz;
-      r.jvssz = jvssz;
-      f.Write(r);
-    }
+    for (ADATLAPtype& r : uj) f.Write(r);
   });
+  o.lemez = uj;
+  return VisszairasEredmeny::Irva;
 }

@@ -1,5 +1,6 @@
 #include "masterdata/datasheets/TAdatbeForm.h"
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
@@ -54,6 +55,7 @@ void TAdatbeForm::FormClose() { Caption = "Adattábla beolvasás"; }
 
 void TAdatbeForm::ListaLetrehozas() {
   NyitoMunkaLetrehozas(ADATLAPfile.Path(), TABLADEFfile.Path(), MunkaFajl(), JOGVISZrek.ssz, JOGVISZrek.jvssz);
+  olvasott_ = NyitoOlvasas(ADATLAPfile.Path(), MunkaFajl(), JOGVISZrek.ssz, JOGVISZrek.jvssz);
 }
 
 void TAdatbeForm::ListaBetoltes() {
@@ -93,7 +95,11 @@ void TAdatbeForm::ListaDblClick() {
 
 void TAdatbeForm::RogzitesGombClick() {
   ADATLAPfile.Assign(EvFajl(fnev + ".DTA"));
-  NyitoAdatTarolas(ADATLAPfile.Path(), MunkaFajl(), JOGVISZrek.ssz, JOGVISZrek.jvssz);
+  if (!AdatlapVisszairas(
+          "A jogviszony nyitó adatai",
+          [&] { return NyitoAdatTarolas(ADATLAPfile.Path(), MunkaFajl(), JOGVISZrek.ssz, JOGVISZrek.jvssz, olvasott_); },
+          [&] { olvasott_.lemez = olvasott_.friss; }))
+    return;
   platform::os::RemoveFile(MunkaFajl());
   Close();
 }

@@ -3,6 +3,7 @@
 // adatai" when the employee list opens it): its data-sheet rows, stored all at once or dropped.
 #include <string>
 
+#include "masterdata/datasheets/NyitoAdatok.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -33,4 +34,6 @@ class TAdatbeForm : public ui::Form {
 
  private:
   int listapoz_ = -1;
+  // The rows as read when the work file was made: a store goes only over them.
+  NyitoOlvasott olvasott_;
 };

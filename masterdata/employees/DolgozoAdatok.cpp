@@ -152,9 +152,7 @@ DolgozoRogzitesEredmeny DolgozoRogzites(DOLGOZOKtype& r, int64_t& pozicio) {
   HNirasValtozasUtan("Új dolgozó felvitele: (" + std::to_string(r.ssz) + ")");
   DOLGOZOKnyitas();
   OpenForBlock z(DOLGOZOKfile);
-  DOLGOZOKfile.Seek(DOLGOZOKfile.FileSize());
-  DOLGOZOKfile.Write(r);
-  pozicio = DOLGOZOKfile.FilePos() - 1;
+  pozicio = RekordHozzafuzes(DOLGOZOKfile, r);
   return DolgozoRogzitesEredmeny::Felveve;
 }
 

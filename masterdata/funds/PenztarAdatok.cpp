@@ -155,6 +155,8 @@ TagsagRogzitesEredmeny TagsagRogzites(Penztar p, const PenztarTagsag& t) {
   f.Assign(PenztarFajl(p));
   OpenOrCreate(f);
   OpenForBlock z(f);
+  // The overlap check and the append are one step.
+  RekordIrasLepes lepes(f);
   std::vector<TagsagTetel> meglevok;
   for (const auto& raw : ReadAllRecordsRaw(f)) {
     TagsagTetel m;
@@ -165,8 +167,7 @@ TagsagRogzitesEredmeny TagsagRogzites(Penztar p, const PenztarTagsag& t) {
   }
   if (KotelezoAtfedes(meglevok, t)) return TagsagRogzitesEredmeny::Atfedes;
   NYPtype r = Rekord(t, nullptr);
-  f.Seek(f.FileSize());
-  f.Write(r);
+  RekordHozzafuzes(f, r);
   z.Close();
   HNirasValtozasUtan(PenztarNaplo(p, "felvitele", t.ssz));
   return TagsagRogzitesEredmeny::Felveve;

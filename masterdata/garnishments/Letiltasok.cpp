@@ -92,10 +92,10 @@ LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, OlvasottR
   OpenForBlock nyitva(TARTKOTfile);
   LetiltasRogzitesEredmeny e;
   if (pozicio < 0) {
+    // The check for the decision number and the append are one step.
+    RekordIrasLepes lepes(TARTKOTfile);
     if (HatszFoglalt(r.hatsz)) return LetiltasRogzitesEredmeny::MarLetezik;
-    pozicio = TARTKOTfile.FileSize();
-    TARTKOTfile.Seek(pozicio);
-    TARTKOTfile.Write(r);
+    pozicio = RekordHozzafuzes(TARTKOTfile, r);
     e = LetiltasRogzitesEredmeny::Felveve;
   } else {
     TKtype eredeti;
@@ -186,15 +186,15 @@ int32_t BontasKovetkezoSorszam(int32_t ssz, const std::string& hatsz) {
 
 VisszairasEredmeny BontasRogzites(TKBtype& r, int64_t& pozicio, OlvasottRekord<TKBtype>* olvasott) {
   r.hatsz = BalraIgazit(r.hatsz, 20);
-  if (pozicio < 0) r.bssz = BontasKovetkezoSorszam(r.ssz, r.hatsz);
   TARTKOTBONTASfile.Assign(CegFajl("TARTKOTBONTAS.DTA"));
   TARTKOTBONTASnyitas();
   OpenForBlock nyitva(TARTKOTBONTASfile);
   VisszairasEredmeny e = VisszairasEredmeny::Irva;
   if (pozicio < 0) {
-    pozicio = TARTKOTBONTASfile.FileSize();
-    TARTKOTBONTASfile.Seek(pozicio);
-    TARTKOTBONTASfile.Write(r);
+    // The next number and the append are one step: two splits added at once get a number each.
+    RekordIrasLepes lepes(TARTKOTBONTASfile);
+    r.bssz = BontasKovetkezoSorszam(r.ssz, r.hatsz);
+    pozicio = RekordHozzafuzes(TARTKOTBONTASfile, r);
   } else {
     e = RekordVisszairas(TARTKOTBONTASfile, pozicio, r, BontasKulcs(r.ssz, r.bssz, r.hatsz), *olvasott);
   }

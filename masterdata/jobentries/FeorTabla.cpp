@@ -4,6 +4,7 @@
 
 #include "core/files/IoError.h"
 #include "core/files/OpenForBlock.h"
+#include "core/files/RekordMuveletek.h"
 #include "core/files/TextFile.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -62,6 +63,9 @@ FeorImportEredmeny FeorImport(const std::string& txtUtvonal) {
   }
   FEORTABLnyitas();
   OpenForBlock z(FEORTABLfile);
+  // The codes present and the appends are one step: a colleague's import meanwhile would put its
+  // rows at the places written here, or a code in twice.
+  RekordIrasLepes lepes(FEORTABLfile);
   std::vector<std::string> kodok;
   for (const auto& raw : ReadAllRecordsRaw(FEORTABLfile)) {
     FEORtype r;
@@ -91,8 +95,7 @@ FeorImportEredmeny FeorImport(const std::string& txtUtvonal) {
     r.ujkod = Pontosan(kod, kKodSzel);
     r.ujnev = Pontosan(nev, kNevSzel);
     if (std::find(kodok.begin(), kodok.end(), r.ujkod) != kodok.end()) continue;
-    FEORTABLfile.Seek(FEORTABLfile.FileSize());
-    FEORTABLfile.Write(r);
+    RekordHozzafuzes(FEORTABLfile, r);
     kodok.push_back(r.ujkod);
     ++e.felvitt;
   }

@@ -77,6 +77,8 @@ void MunkaBejegyzesFelvetel(JVMtype& m, int64_t& pozicio) {
   JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
   JOGVMUNKnyitas();
   OpenForBlock z(JOGVMUNKfile);
+  // The numbers and the append are one step: two workstations adding at once get numbers each.
+  RekordIrasLepes lepes(JOGVMUNKfile);
   int32_t egyedi = 0, sorszam = 0;
   for (const JVMtype& d : Bejegyzesek(JOGVMUNKfile)) {
     egyedi = std::max(egyedi, d.egyediSsz);
@@ -84,9 +86,7 @@ void MunkaBejegyzesFelvetel(JVMtype& m, int64_t& pozicio) {
   }
   m.egyediSsz = egyedi + 1;
   m.JVMssz = sorszam + 1;
-  JOGVMUNKfile.Seek(JOGVMUNKfile.FileSize());
-  JOGVMUNKfile.Write(m);
-  pozicio = JOGVMUNKfile.FilePos() - 1;
+  pozicio = RekordHozzafuzes(JOGVMUNKfile, m);
   z.Close();
 }
 

@@ -111,9 +111,11 @@ VisszairasEredmeny SzabadsagVisszairas(DOLGSZABtype& r, OlvasottRekord<DOLGSZABt
   OpenForBlock z(DOLGSZABfile);
   const KulcsEgyezes kulcs = DolgozoKulcs(r.ssz);
   VisszairasEredmeny e = VisszairasEredmeny::Irva;
+  // Whether the employee has a record and the append are one step: two first saves at once would
+  // give the employee two.
+  RekordIrasLepes lepes(DOLGSZABfile);
   if (!volt && RekordUjrakeres(DOLGSZABfile, -1, kulcs) < 0) {
-    DOLGSZABfile.Seek(DOLGSZABfile.FileSize());
-    DOLGSZABfile.Write(r);
+    RekordHozzafuzes(DOLGSZABfile, r);
     olvasott.Olvasva(r);
   } else {
     int64_t n = 0;
@@ -128,11 +130,9 @@ void SzabadsagRogzites(DOLGSZABtype& r) {
   DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
   DOLGSZABnyitas();
   OpenForBlock z(DOLGSZABfile);
+  RekordIrasLepes lepes(DOLGSZABfile);
   int64_t n = 0;
-  if (!RekordVisszairas(DOLGSZABfile, n, r, DolgozoKulcs(r.ssz))) {
-    DOLGSZABfile.Seek(DOLGSZABfile.FileSize());
-    DOLGSZABfile.Write(r);
-  }
+  if (!RekordVisszairas(DOLGSZABfile, n, r, DolgozoKulcs(r.ssz))) RekordHozzafuzes(DOLGSZABfile, r);
   z.Close();
   HNirasValtozasUtan("Szabadság, család módosítása: (" + std::to_string(r.ssz) + ")");
 }

@@ -84,13 +84,12 @@ VisszairasEredmeny TobbesVisszairas(TFtype& r, int64_t& pozicio, OlvasottRekord<
 void TobbesRogzites(TFtype& r, int64_t& pozicio) {
   Nyitas(r.dolgozo);
   OpenForBlock z(TOBBESFOGLfile);
+  RekordIrasLepes lepes(TOBBESFOGLfile);
   int32_t ssz = 1;
   for (const TFtype& d : Rekordok(TOBBESFOGLfile))
     if (d.dolgozo == r.dolgozo && d.jogviszony == r.jogviszony && d.ssz >= ssz) ssz = d.ssz + 1;
   r.ssz = ssz;
-  TOBBESFOGLfile.Seek(TOBBESFOGLfile.FileSize());
-  TOBBESFOGLfile.Write(r);
-  pozicio = TOBBESFOGLfile.FilePos() - 1;
+  pozicio = RekordHozzafuzes(TOBBESFOGLfile, r);
   z.Close();
 }
 

@@ -110,6 +110,9 @@ JogviszonyRogzitesEredmeny JogviszonyRogzites(JVtype& r, int64_t& pozicio) {
   JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
   JOGVISZnyitas();
   OpenForBlock z(JOGVISZfile);
+  // The next number and the append are one step: two workstations adding a relationship of one
+  // employee at once get a number each.
+  RekordIrasLepes lepes(JOGVISZfile);
   int32_t n = 1;
   for (const JVtype& d : Jogviszonyok(JOGVISZfile)) {
     if (d.ssz != r.ssz) continue;
@@ -117,9 +120,7 @@ JogviszonyRogzitesEredmeny JogviszonyRogzites(JVtype& r, int64_t& pozicio) {
     if (d.aktiv && d.azon == r.azon && !AzonositoNelkuli(r.jelleg)) return JogviszonyRogzitesEredmeny::MarLetezik;
   }
   r.jvssz = n;
-  JOGVISZfile.Seek(JOGVISZfile.FileSize());
-  JOGVISZfile.Write(r);
-  pozicio = JOGVISZfile.FilePos() - 1;
+  pozicio = RekordHozzafuzes(JOGVISZfile, r);
   HNirasValtozasUtan("Jogviszony felvitele: (" + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + ") " +
          FoglKodKijelzes(r.azon));
   return JogviszonyRogzitesEredmeny::Felveve;
@@ -142,8 +143,7 @@ void MunkaBejegyzesHozzafuzes(const JVMtype& m) {
   OpenOrCreate(f);
   OpenForBlock z(f);
   JVMtype uj = m;
-  f.Seek(f.FileSize());
-  f.Write(uj);
+  RekordHozzafuzes(f, uj);
 }
 
 // The kind's name gets 40 places, which hold nearly every kind whole; the heads stand over their

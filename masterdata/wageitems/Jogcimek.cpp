@@ -245,11 +245,12 @@ JogcimRogzitesEredmeny JogcimRogzites(const std::string& utvonal, JRtype& r, int
   OpenOrCreate(f);
   OpenForBlock nyitva(f);
   const KulcsEgyezes azonos = KodEsTulajdonos(r.kod, Tulajdonosa(r));
+  // The check for the code and the append are one step: two workstations adding one code at once
+  // would both find it free.
+  RekordIrasLepes lepes(f);
   if (RekordUjrakeres(f, -1, azonos) >= 0) return JogcimRogzitesEredmeny::Letezik;
   HNirasValtozasUtan("Jogcím felvitele: " + Levag(r.kod));
-  f.Seek(f.FileSize());
-  f.Write(r);
-  pozicio = f.FilePos() - 1;
+  pozicio = RekordHozzafuzes(f, r);
   nyitva.Close();
   return JogcimRogzitesEredmeny::Felveve;
 }
@@ -279,8 +280,7 @@ bool JogcimTiltas(const std::string& kod, const JogcimTulajdonos& t) {
   BERTILTOfile.Assign(EvFajl("BERTILTO.DTA"));
   BERTILTOnyitas();
   OpenForBlock nyitva(BERTILTOfile);
-  BERTILTOfile.Seek(BERTILTOfile.FileSize());
-  BERTILTOfile.Write(minta);
+  RekordHozzafuzes(BERTILTOfile, minta);
   nyitva.Close();
   return true;
 }

@@ -63,8 +63,7 @@ VisszairasEredmeny MunkaszamRogzites(MSZAMOKtype& r, int64_t& pozicio, OlvasottR
   MSZAMOKnyitas();
   OpenForBlock nyitva(MSZAMOKfile);
   if (pozicio < 0) {
-    MSZAMOKfile.Seek(MSZAMOKfile.FileSize());
-    MSZAMOKfile.Write(r);
+    RekordHozzafuzes(MSZAMOKfile, r);
     nyitva.Close();
     HNirasValtozasUtan("Munkaszám felvitele: " + r.kod);
     return VisszairasEredmeny::Irva;
@@ -197,8 +196,7 @@ bool MegosztasRogzites(const std::string& mszhFajl, MSZHtype& r, int64_t pozicio
   MSZHnyitas();
   OpenForBlock nyitva(MSZHfile);
   if (pozicio < 0) {
-    MSZHfile.Seek(MSZHfile.FileSize());
-    MSZHfile.Write(r);
+    RekordHozzafuzes(MSZHfile, r);
   } else if (!RekordVisszairas(MSZHfile, pozicio, r, MegosztasKulcs(eredeti))) {
     return false;
   }

@@ -1,5 +1,7 @@
 #include "payout/employees/DolgozoFelvevo.h"
 
+#include "core/files/RekordMuveletek.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -43,8 +45,7 @@ int32_t DolgozoFelvevo::Felvesz(DOLGOZOKtype& r) {
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
   DOLGOZOKnyitas();
   OpenForBlock z(DOLGOZOKfile);
-  DOLGOZOKfile.Seek(DOLGOZOKfile.FileSize());
-  DOLGOZOKfile.Write(r);
+  RekordHozzafuzes(DOLGOZOKfile, r);
   z.Close();
   if (!Levag(r.adoazon).empty()) hozzaadottak_.insert(Levag(r.adoazon));
   return r.ssz;

@@ -72,7 +72,7 @@ KontRogzitesEredmeny KontRogzites(KONTtype& r, int64_t& pozicio, OlvasottRekord<
   OpenForBlock nyitva(KONTfile);
   // The check of the pair and the write are one step: a rule another workstation stores at the
   // same moment cannot slip in between.
-  RekordIrasZar zar(LockFolderFor(KONTfile.Path()));
+  RekordIrasLepes lepes(KONTfile);
   const auto v = Szabalyok();
   int64_t sajat = -1;
   KONTtype vegso = r;  // what will be written: over a fresh version, its fields the window left
@@ -92,8 +92,7 @@ KontRogzitesEredmeny KontRogzites(KONTtype& r, int64_t& pozicio, OlvasottRekord<
       if (static_cast<int64_t>(i) != sajat && v[i].kod == vegso.kod && v[i].munkaszam == vegso.munkaszam)
         return KontRogzitesEredmeny::Letezik;
   if (pozicio < 0) {
-    KONTfile.Seek(KONTfile.FileSize());
-    KONTfile.Write(r);
+    RekordHozzafuzes(KONTfile, r);
     return KontRogzitesEredmeny::Rogzitve;
   }
   KONTtype eredeti;

@@ -148,13 +148,6 @@ void THaviTenyUtalasForm::AlapraGombClick() {
                       "Törlöm a tárolt utalásokat és alapról \répítem újra. Ha biztosan mehet, írja be: Igen", valasz))
     return;
   if (platform::UpperCase(valasz) != "IGEN") return;
-  UTALnyitas();
-  {
-    OpenForBlock nyitva(UTALfile);
-    UTALfile.Seek(0);
-    UTALfile.Truncate();
-    nyitva.Close();
-  }
   if (!TablaFeltoltes(Honap(), "", "", true)) return;
   ui::ShowMessage("A feltöltés megtörtént");
   ListaBetoltes();

@@ -463,7 +463,13 @@ bool Feltoltes(const UtalasFeltoltes& o, const Forras& torzs) {
   OpenForBlock nyitva(UTALfile);
   // Each line is read and written back whole: a clerk's save of a month between the two would
   // be wiped, so the saves of the month editor wait for the filling.
-  RekordIrasZar zar(LockFolderFor(UTALfile.Path()));
+  RekordIrasLepes lepes(UTALfile);
+  // Emptied under the same lock as the filling: a clerk's save of a line in between would
+  // otherwise land in a file that is then rebuilt without it, or be told written into nothing.
+  if (o.alapra) {
+    UTALfile.Seek(0);
+    UTALfile.Truncate();
+  }
   if (UTALfile.FileSize() != kUtalasSorok || o.alapra) {
     std::vector<UTALtype> meglevo;
     for (const auto& raw : ReadAllRecordsRaw(UTALfile)) {
@@ -477,8 +483,7 @@ bool Feltoltes(const UtalasFeltoltes& o, const Forras& torzs) {
       for (size_t k = 0; k < meglevo.size() && hol < 0; ++k)
         if (meglevo[k].kod == uj.kod) hol = static_cast<int64_t>(k);
       if (hol < 0) {
-        UTALfile.Seek(UTALfile.FileSize());
-        UTALfile.Write(uj);
+        RekordHozzafuzes(UTALfile, uj);
         continue;
       }
       UTALtype& m = meglevo[static_cast<size_t>(hol)];

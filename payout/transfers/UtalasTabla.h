@@ -47,7 +47,7 @@ struct UtalasFeltoltes {
   int honap = 0;               // 1..12
   std::string iranyitoszam;    // only workplaces whose postcode begins with it; empty: every one
   std::string munkaszam;       // only the share of this work number; empty: everything
-  bool alapra = false;         // rebuild the twenty lines first
+  bool alapra = false;         // empty the file and rebuild the twenty lines first, in the same step
   std::function<void(int)> csik;  // progress 0..100
 };
 

@@ -54,7 +54,7 @@ int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t j
   return s;
 }
 
-HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz) {
+HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottRekord<HBtype>& olvasott) {
   if (t.sorszam == 0) {
     // The serial is taken from the shared file itself under the company's lock, so two
     // workstations adding to one relationship at the same moment never give one serial twice.
@@ -64,22 +64,22 @@ HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz) {
     t.ssz = ssz;
     t.jvssz = jvssz;
     t.sorszam = HetiUjSorszam(MindenTetel(HETIBERfile), ssz, jvssz);
-    Visszairas(HETIBERfile, HETIBERfile.FileSize(), t);
+    RekordHozzafuzes(HETIBERfile, t);
+    olvasott.Olvasva(t);
     nyitva.Close();
     return HetiTarolas::Felveve;
   }
   BerTarMegnyitas();
   OpenForBlock nyitva(HETIBERfile);
-  const int64_t n = RekordUjrakeres(HETIBERfile, -1, HetiTetelKulcs(t.ssz, t.jvssz, t.sorszam));
-  if (n < 0) return HetiTarolas::NemTalalhato;
-  HBtype tarolt;
-  HETIBERfile.Seek(n);
-  HETIBERfile.Read(tarolt);
-  t.visszavont = tarolt.visszavont;
-  t.vvdatum = tarolt.vvdatum;
-  Visszairas(HETIBERfile, n, t);
+  int64_t n = -1;
+  const VisszairasEredmeny e =
+      RekordVisszairas(HETIBERfile, n, t, HetiTetelKulcs(t.ssz, t.jvssz, t.sorszam), olvasott);
   nyitva.Close();
-  return HetiTarolas::Modositva;
+  switch (e) {
+    case VisszairasEredmeny::Irva: return HetiTarolas::Modositva;
+    case VisszairasEredmeny::Valtozott: return HetiTarolas::Valtozott;
+    default: return HetiTarolas::NemTalalhato;
+  }
 }
 
 HetiTorles HetiTetelTorles(int32_t ssz, int32_t jvssz, int32_t sorszam) {
@@ -141,6 +141,8 @@ void HetiBerVisszavonas(int32_t ssz, int32_t jvssz, int honap, double osszeg, co
   if (Kerekit(0, osszeg) <= 0) return;
   BerTarMegnyitas();
   OpenForBlock nyitva(HETIBERfile);
+  // The items are read and written back as one step: an editor's save in between would be wiped.
+  RekordIrasLepes lepes(HETIBERfile);
   auto tetelek = MindenTetel(HETIBERfile);
   HonapTetelei h = HonapAllapota(tetelek, ssz, jvssz, honap);
   for (size_t j : HetiVisszavonasElosztas(h.allapot, osszeg)) {
@@ -156,6 +158,7 @@ void HetiBerVisszaadas(int32_t ssz, int32_t jvssz, int honap, double osszeg) {
   if (Kerekit(0, osszeg) <= 0) return;
   BerTarMegnyitas();
   OpenForBlock nyitva(HETIBERfile);
+  RekordIrasLepes lepes(HETIBERfile);
   auto tetelek = MindenTetel(HETIBERfile);
   HonapTetelei h = HonapAllapota(tetelek, ssz, jvssz, honap);
   for (size_t j : HetiVisszaadasElosztas(h.allapot, osszeg)) {

@@ -23,12 +23,16 @@ bool HetiHonapban(const HBtype& t, int honap);
 // The smallest serial from 1 upward that none of the relationship's items uses.
 int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz);
 
-enum class HetiTarolas { Felveve, Modositva, NemTalalhato };
+enum class HetiTarolas { Felveve, Modositva, NemTalalhato, Valtozott };
 // Stores `t`: with serial 0 it is appended as a new item of the relationship (ssz, jvssz) under
 // the next free serial, which `t` receives; otherwise the stored item with its key is rewritten
 // (NemTalalhato, and nothing written, when it is gone). A rewrite keeps the withdrawn amount and
 // date of the stored item: the payroll may have withdrawn from it while the editor was open.
-HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz);
+// The rewrite goes only over the item as the editor read it (`olvasott`), under the write-back
+// lock: an item a colleague or the payroll changed meanwhile is Valtozott (its bytes in
+// `olvasott.friss`, nothing written); once that version is accepted (`olvasott.varhato`), the
+// fields typed in the editor go onto it and the rest stays as it is there.
+HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottRekord<HBtype>& olvasott);
 
 enum class HetiTorles { Torolve, Visszavont, NincsIlyen };
 // Deletes the item of the key; the file keeps its order and no copy is kept. An item the monthly

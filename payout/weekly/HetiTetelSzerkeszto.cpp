@@ -1,5 +1,6 @@
 #include "payout/weekly/HetiTetelSzerkeszto.h"
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/MezoEllenorzes.h"
@@ -43,6 +44,7 @@ bool HetiTetelSzerkeszto::JoHonap() const {
 bool HetiTetelSzerkeszto::VanMegjegyzes() const { return !Levag(EMegjegyz.Text).empty(); }
 
 void HetiTetelSzerkeszto::Betoltes() {
+  olvasott.Olvasva(HETIBERrek);
   EDatum.Text = DatumUres(HETIBERrek.datum) ? AlapDatum() : HETIBERrek.datum;
   EElszam.Text = Tagolt(HETIBERrek.elszam);
   ELevonas.Text = Tagolt(HETIBERrek.levonas);
@@ -79,8 +81,14 @@ void HetiTetelSzerkeszto::RogzitesGombClick() {
     return;
   if (!RogzitesGomb.Enabled) return;
   Mentes();
-  if (HetiTetelTarolas(HETIBERrek, JOGVISZrek.ssz, JOGVISZrek.jvssz) == HetiTarolas::NemTalalhato)
-    ui::ShowMessage("HIBA! Nem tudtam visszaírni a módosítást! Jelezze a forgalamazónak!");
+  if (!AdatlapVisszairas("A heti tétel", olvasott, [&] {
+        switch (HetiTetelTarolas(HETIBERrek, JOGVISZrek.ssz, JOGVISZrek.jvssz, olvasott)) {
+          case HetiTarolas::Valtozott: return VisszairasEredmeny::Valtozott;
+          case HetiTarolas::NemTalalhato: return VisszairasEredmeny::Eltunt;
+          default: return VisszairasEredmeny::Irva;
+        }
+      }))
+    return;
   Close();
 }
 

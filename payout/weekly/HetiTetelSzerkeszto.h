@@ -4,6 +4,8 @@
 // computes the amounts it derives.
 #include <string>
 
+#include "core/files/RekordMuveletek.h"
+#include "payout/Rekordok.h"
 #include "ui/Form.h"
 
 class HetiTetelSzerkeszto : public ui::Form {
@@ -20,6 +22,8 @@ class HetiTetelSzerkeszto : public ui::Form {
   ui::Button MegseGomb{*this, "MegseGomb", "&Mégse"};
 
   void Betoltes();
+  // The item as the editor read it: a save goes only over that.
+  OlvasottRekord<HBtype> olvasott;
   virtual void KifizetendoSzamol() = 0;
   virtual void Mentes();
   void RogzitesGombClick();

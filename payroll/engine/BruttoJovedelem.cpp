@@ -334,11 +334,9 @@ class Brutto {
     const double p = k_.kerdes->Szorzo("Havi telj. százalék", 100).value_or(100);
     TeljesitmenyCellak(K2(p));
     // The performance goes into the relationship's untied record of the month; none is added.
-    if (MunkaidoKereses(k_.honap, k_.eredmeny.ssz, k_.eredmeny.jvssz, 0)) {
-      HMIDtype m0 = k_.munkaido;
-      m0.hanyadik = 0;
-      MunkaidoMentes(k_.honap, m0);
-    }
+    // Only the performance: the rest of the record as read at the calculation's start may have been
+    // changed by a colleague while the questions were asked.
+    MunkaidoTeljesitmenyIras(k_.honap, k_.eredmeny.ssz, k_.eredmeny.jvssz, K2(p));
     NullaOsztoEgy();
     double a = h_.H != 0 ? K0((h_.Ab + h_.Ph) * F + p / 100 * v * m + F * h_.LvH / h_.H)
                          : K0(p / 100 * v * m + (h_.Lv + h_.Ab + h_.Ph) * F);

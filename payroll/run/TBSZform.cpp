@@ -16,6 +16,7 @@
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
+#include "core/settings/AlapBeallitasok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -275,13 +276,8 @@ void TBSZform::CBHonapChange() {
 
 void TBSZform::CBsugasClick() {
   CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
-  CONFIGnyitas();
-  CONFIGfile.Seek(0);
-  CONFIGfile.Read(CONFIGrek);
-  CONFIGrek.sugas = CBsugas.Checked;
-  CONFIGfile.Seek(0);
-  CONFIGfile.Write(CONFIGrek);
-  CONFIGfile.Close();
+  const bool be = CBsugas.Checked;
+  BeallitasValtoztatas([be](CONFIGtype& c) { c.sugas = be; });
   Sugok();
 }
 

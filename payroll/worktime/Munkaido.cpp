@@ -1,5 +1,6 @@
 #include "payroll/worktime/Munkaido.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -40,6 +41,8 @@ int64_t HelybenModositas(int honap, const std::function<bool(const HMIDtype&)>& 
   RecordFile f(HMIDtype::kSize);
   Nyitas(f, honap);
   OpenForBlock nyitva(f);
+  // Each record is changed as the disk holds it now: a colleague's save of another field stays.
+  RekordIrasLepes lepes(f);
   int64_t db = 0;
   HMIDtype h;
   for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
@@ -200,13 +203,77 @@ int64_t MunkaidoMentes(int honap, HMIDtype& r, bool* hozzafuzve) {
   RecordFile f(HMIDtype::kSize);
   Nyitas(f, honap);
   OpenForBlock nyitva(f);
+  RekordIrasLepes lepes(f);
   int64_t hely = RekordUjrakeres(f, -1, Kulcs<HMIDtype>(Kulcsa(r.ssz, r.jvssz, r.hanyadik)));
   if (hozzafuzve) *hozzafuzve = hely < 0;
-  if (hely < 0) hely = f.FileSize();
-  f.Seek(hely);
-  f.Write(r);
+  if (hely < 0) {
+    hely = RekordHozzafuzes(f, r);
+  } else {
+    f.Seek(hely);
+    f.Write(r);
+  }
   nyitva.Close();
   return hely;
+}
+
+VisszairasEredmeny MunkaidoVisszairas(int honap, HMIDtype& r, OlvasottRekord<HMIDtype>& olvasott, bool volt,
+                                      bool* hozzafuzve) {
+  NapTipusSzamlalas(r);
+  RecordFile f(HMIDtype::kSize);
+  Nyitas(f, honap);
+  OpenForBlock nyitva(f);
+  const KulcsEgyezes kulcs = Kulcs<HMIDtype>(Kulcsa(r.ssz, r.jvssz, r.hanyadik));
+  // Whether the relationship has a record and the append are one step: two first saves at once
+  // would give the month two records of one calculation.
+  RekordIrasLepes lepes(f);
+  if (hozzafuzve) *hozzafuzve = false;
+  VisszairasEredmeny e;
+  if (!volt && olvasott.varhato == olvasott.olvasott) {
+    // A colleague saved the relationship's first record meanwhile: it is shown before anything
+    // goes onto it.
+    if (const int64_t n = RekordUjrakeres(f, -1, kulcs); n >= 0) {
+      f.Seek(n);
+      f.ReadRaw(olvasott.friss.data());
+      e = VisszairasEredmeny::Valtozott;
+    } else {
+      RekordHozzafuzes(f, r);
+      olvasott.Olvasva(r);
+      if (hozzafuzve) *hozzafuzve = true;
+      e = VisszairasEredmeny::Irva;
+    }
+  } else {
+    // A record no longer under its key (a colleague recorded the calculation and tied it to it)
+    // is gone for the window: written again as new it would be a second record of the month.
+    int64_t n = -1;
+    if (olvasott.varhato != olvasott.olvasott) {
+      // The days typed here go onto the fresh version, and its counters are counted again from
+      // the days as merged: taken from either side they would miss the other side's days.
+      const auto& varhato = olvasott.varhato;
+      if (RekordUjrakeres(f, -1, [&varhato](const uint8_t* p) { return std::equal(varhato.begin(), varhato.end(), p); }) >= 0) {
+        auto most = varhato;
+        const auto beirt = r.ToBytes();
+        MezokFrissre(HMIDtype::layout().fields(), olvasott.olvasott.data(), beirt.data(), most.data(), HMIDtype::kSize);
+        r.FromBytes(most.data());
+        NapTipusSzamlalas(r);
+        olvasott.olvasott = varhato;
+      }
+    }
+    e = RekordVisszairas(f, n, r, kulcs, olvasott);
+  }
+  nyitva.Close();
+  return e;
+}
+
+bool MunkaidoTeljesitmenyIras(int honap, int32_t ssz, int32_t jvssz, double telj) {
+  // Only the worked days' performance is written, into the record as it is now: the rest of it
+  // may have been changed by a colleague since the calculation read it.
+  return HelybenModositas(
+             honap, Kulcsa(ssz, jvssz, 0),
+             [telj](HMIDtype& h) {
+               for (size_t c = 0; c < h.tipus.size(); ++c)
+                 if (h.nap[c] != 0 && h.tipus[c] == naptipus::Ledolgozott) h.telj[c] = telj;
+             },
+             true) > 0;
 }
 
 bool MunkaidoKotes(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/RekordMuveletek.h"
 #include "payroll/Rekordok.h"
 
 // Day kinds of the cells (`tipus`). Kinds 12..25 are the other absence kinds of the calendar's
@@ -88,6 +89,18 @@ std::optional<MunkaidoTalalat> MunkaidoKereses(int honap, int32_t ssz, int32_t j
 // first record with the same `ssz`, `jvssz` and `hanyadik`, or is appended when there is none.
 // Returns the record number written; `hozzafuzve`, when given, tells whether it was appended.
 int64_t MunkaidoMentes(int honap, HMIDtype& r, bool* hozzafuzve = nullptr);
+
+// The calendar's save of the record it read (`volt`: it found one; `olvasott` as read, or the
+// calendar's blank record when none): written back only over what the window read, found by its
+// keys, under the write-back lock (`RekordVisszairas`); a record a colleague stored meanwhile is
+// Valtozott, one tied to a calculation or removed meanwhile is Eltunt, and nothing is written.
+// Counters are recounted first. `hozzafuzve` tells whether the record was appended.
+VisszairasEredmeny MunkaidoVisszairas(int honap, HMIDtype& r, OlvasottRekord<HMIDtype>& olvasott, bool volt,
+                                      bool* hozzafuzve = nullptr);
+
+// Sets the performance `telj` on the worked days of the relationship's untied record as the
+// file holds it now; false when it has none.
+bool MunkaidoTeljesitmenyIras(int honap, int32_t ssz, int32_t jvssz, double telj);
 
 // Ties the relationship's first untied record (`hanyadik` 0) to calculation `hanyadik`; false,
 // and the file unchanged, when the relationship has no untied record.

@@ -1,6 +1,7 @@
 #include "payroll/worktime/THMIform.h"
 
 #include "core/company/Kezelok.h"
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/runtime/RunState.h"
@@ -168,12 +169,14 @@ void THMIform::HMIbeolvasas() {
       talalt = true;
       break;
     }
+  volt = talalt;
   if (talalt) {
     TarolvaLabel.Caption = "A munkaidő adatok rögzítve!";
     TorlesGomb.Enabled = berj.hanyadik == 0;
   } else {
     HMIalapraAll();
   }
+  olvasott.Olvasva(hmi);
   NapTipusSzamlalas(hmi);
   // A recorded calculation keeps its working time as it was recorded, whether or not its
   // record or its result is still found.
@@ -379,7 +382,10 @@ void THMIform::RogzitesGombClick() {
   if (!mehet) return;
 
   bool uj = false;
-  MunkaidoMentes(honap, hmi, &uj);
+  if (!AdatlapVisszairas("A havi munkaidő adat", olvasott,
+                         [&] { return MunkaidoVisszairas(honap, hmi, olvasott, volt, &uj); }))
+    return;
+  volt = true;
   ui::ShowMessage(uj ? "Beállítások tárolva" : "Módosítások tárolva!");
   FrissHelyiMasolat(HMIDutvonal(honap));
   HMIDrek = hmi;

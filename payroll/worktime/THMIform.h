@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "core/files/RekordMuveletek.h"
 #include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
 #include "ui/Form.h"
@@ -26,6 +27,9 @@ class THMIform : public ui::Form {
   bool valtozott = false;
   // The record the window shows and edits.
   HMIDtype hmi;
+  // What the window read (the blank record when it found none): a save goes only over that.
+  OlvasottRekord<HMIDtype> olvasott;
+  bool volt = false;
 
   std::array<std::unique_ptr<ui::Label>, 7> NapLabel;       // Label1..Label7, "Hétfő".."Vasárnap"
   std::array<std::unique_ptr<ui::Button>, 42> BitBtn;       // BitBtn1..BitBtn42, each with the pop-up

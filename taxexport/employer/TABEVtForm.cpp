@@ -2,6 +2,7 @@
 #include "core/company/Kezelok.h"
 
 #include "core/company/HasznalatiNaplo.h"
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/TextFile.h"
@@ -182,6 +183,7 @@ TABEVtForm::TABEVtForm() : ui::Form("TABEVtForm") {
 
 void TABEVtForm::FormActivate() {
   ABEVCONFbeolvasas();
+  olvasott_.Olvasva(ABEVCONFrek);
   Betoltes();
   CegadatokJavaslata();
   Etitulus1.SetFocus();
@@ -322,11 +324,17 @@ void TABEVtForm::RogzitesGombClick() {
   if (!Ellenorzes()) return;
   Mentes();
   ABEVCONFfile.Assign(EvFajl("ABEVCONF.DTA"));
-  ABEVCONFnyitas();
-  OpenForBlock nyitva(ABEVCONFfile);
-  ABEVCONFfile.Seek(0);
-  ABEVCONFfile.Write(ABEVCONFrek);
-  nyitva.Close();
+  if (!AdatlapVisszairas("A bevallások alapbeállításai", olvasott_, [&] {
+        ABEVCONFnyitas();
+        OpenForBlock nyitva(ABEVCONFfile);
+        int64_t n = 0;
+        // The settings are one record: whatever record 0 holds is theirs.
+        const VisszairasEredmeny e =
+            RekordVisszairas(ABEVCONFfile, n, ABEVCONFrek, [](const uint8_t*) { return true; }, olvasott_);
+        nyitva.Close();
+        return e;
+      }))
+    return;
   HNirasValtozasUtan("ABEV alapbeállítások módosítása");
   ModalResult = ui::mrOk;
 }

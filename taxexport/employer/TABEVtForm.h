@@ -4,6 +4,7 @@
 // company folder.
 #include <string>
 
+#include "core/files/RekordMuveletek.h"
 #include "taxexport/Rekordok.h"
 #include "ui/FieldBinding.h"
 #include "ui/Form.h"
@@ -102,6 +103,8 @@ class TABEVtForm : public ui::Form {
 
  private:
   ui::FieldBinding<ABEVCONFtype> kotes_;
+  // The settings as read: a save goes only over them.
+  OlvasottRekord<ABEVCONFtype> olvasott_;
   // The kinds as loaded: the residence and mailing lists follow the seat list while they
   // started equal to it.
   int betoltottAll_ = 0, betoltottLev_ = 0, betoltottTh_ = 0;

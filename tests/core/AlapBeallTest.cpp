@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/AlapBeallitasok.h"
 #include "core/settings/TAlapBeallForm.h"
 #include "core/settings/Telepites.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "ui/Headless.h"
@@ -139,6 +142,31 @@ TEST_F(AlapBeallTest, NothingIsSavedWhenTheQuestionOrANumberSaysNo) {
   EXPECT_EQ(Config(), config);
   EXPECT_EQ(Nyconf(), nyconf);
   EXPECT_FALSE(kit::Exists(P + "/intbeall.dta"));
+}
+
+// A colleague stores the settings while the window is open here: the save here asks, "Nem"
+// writes nothing, "Igen" puts the activity code typed here onto the colleague's settings and
+// keeps the colleague's change.
+TEST_F(AlapBeallTest, AColleaguesSettingsAreNotWrittenBackStale) {
+  CONFIGnyitas();
+  CONFIGfile.Close();
+  Mutat([this](TAlapBeallForm& f) {
+    BeallitasValtoztatas([](CONFIGtype& c) { c.cegnev = "Kolléga Kft."; });  // the colleague's change
+    const auto kollega = Config();
+    Fill(f.ETEAOR, "6920");
+    ui::headless::QueueNo();
+    Click(f.RogzitesGomb);
+    EXPECT_TRUE(ui::headless::WasShown(ValtozottKerdes("A cég beállításai")));
+    EXPECT_TRUE(f.Showing());
+    EXPECT_EQ(Config(), kollega);
+    ui::headless::QueueYes();
+    Click(f.RogzitesGomb);
+    EXPECT_FALSE(f.Showing());
+  });
+  const CONFIGtype c = kit::ReadRecords<CONFIGtype>(EvFajl("CONFIG.DTA")).at(0);
+  EXPECT_EQ(Levag(c.cegnev), "Kolléga Kft.");
+  EXPECT_EQ(Levag(c.teaor), "6920");
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 TEST_F(AlapBeallTest, NumbersTooBigForTheirFieldAreRefusedBeforeAnythingIsWritten) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/company/CegRegiszter.h"
+#include "tests/core/CegRegiszterAblakbol.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/company/Kezelok.h"
 #include "core/company/PELTAUNI.h"
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -25,6 +27,10 @@ PELTAtype Ceg(const std::string& nev, const std::string& konyvt, int32_t kod) {
   c.adosz = "12345678-2-07";
   return c;
 }
+using kit::ModositasAblakbol;
+using kit::MozgatasSorbol;
+using kit::TorlesSorbol;
+
 }  // namespace
 
 class CegRegiszterAblak : public kit::TestEnv {
@@ -286,7 +292,7 @@ TEST_F(CegRegiszterAblak, AnOperatorKeptOutCannotDeleteAndReAddedCompanyKeepsIts
   });
   EXPECT_FALSE(kit::Exists(W + "/SVX5_TOROLT_CEGEK.DTA"));
   // Called directly, the deletion refuses the same way.
-  EXPECT_EQ(CegTorles(0), 2);
+  EXPECT_EQ(TorlesSorbol(0), 2);
 
   // Nor can he change its register line: refused before any question, the line as it was, the
   // attempt logged.
@@ -305,7 +311,7 @@ TEST_F(CegRegiszterAblak, AnOperatorKeptOutCannotDeleteAndReAddedCompanyKeepsIts
   be.nev = "Átnevezett Kft.";
   be.adosz = "87654321-1-11";
   be.konyvt = "12345678";
-  EXPECT_EQ(CegModositas(be), "Ön nem fér hozzá a(z) \"Alfa Kft.\" céghez, ezért az adatait sem módosíthatja.");
+  EXPECT_EQ(ModositasAblakbol(be), "Ön nem fér hozzá a(z) \"Alfa Kft.\" céghez, ezért az adatait sem módosíthatja.");
   EXPECT_EQ(kit::ReadBytes(W + "/SVX5_CEGEK.DTA"), regiszter);
   std::vector<std::string> naplo;
   const std::vector<uint8_t> hn = kit::ReadBytes(W + "/HN201503.dta");
@@ -324,7 +330,7 @@ TEST_F(CegRegiszterAblak, AnOperatorKeptOutCannotDeleteAndReAddedCompanyKeepsIts
 
   // An operator who may enter it deletes it; operator 2 adds it again.
   BelepesAllapot = 1;
-  EXPECT_EQ(CegTorles(0), 1);
+  EXPECT_EQ(TorlesSorbol(0), 1);
   BelepesAllapot = 2;
   h::Reset();
   PELTArek.nev = "Béta Kft.";
@@ -355,4 +361,59 @@ TEST_F(CegRegiszterAblak, AnOperatorKeptOutCannotDeleteAndReAddedCompanyKeepsIts
   kit::WriteText(W + "/URES/SALVIX.LCK", "");
   EXPECT_EQ(MeglevoCegAdatok("URES"), "");
   BelepesAllapot = 0;
+}
+
+// The list a clerk looks at may be out of date: a colleague pressed "Fel" on Beta, or changed
+// Beta, after it was read. "Törlés" removes the company the clerk confirmed, "Módosítás" goes onto
+// the company the editors showed with a question when it changed meanwhile ("Igen" keeps both
+// changes), and a company gone meanwhile is told and nothing is written.
+TEST_F(CegRegiszterAblak, ActsOnAnOutOfDateListHitTheCompanyTheClerkSaw) {
+  BelepesAllapot = kRendszerOperator;
+  Regiszter({Ceg("Alfa Kft.", "ALFA", 1), Ceg("Béta Bt.", "BETA", 2), Ceg("Gamma Kft.", "GAMMA", 3)});
+  PELTArek.nev = "Alfa Kft.";  // a company is open: closing the register asks nothing
+  kit::Drive<TPELTA>([](TPELTA& f) {
+    h::Select(f.Lista, 1);  // Béta, read into the editors
+    // A colleague changes Béta's address and moves it to the top.
+    {
+      OlvasottRekord<PELTAtype> o;
+      PELTAtype beta;
+      PELTAinput(1, beta);
+      o.Olvasva(beta);
+      CegAdatok be{Levag(beta.nev), beta.irsz, beta.varos, "Kossuth tér 2.", beta.adosz, "BETA", beta.status};
+      std::string uzenet;
+      ASSERT_EQ(CegModositas(be, o, uzenet), VisszairasEredmeny::Irva);
+      ASSERT_EQ(CegMozgatas(1, -1, "BETA"), 0);
+    }
+    h::Fill(f.EVaros, "Győr");
+    h::QueueYes();  // "Biztosan módosítunk?"
+    h::QueueYes();  // changed meanwhile: onto the fresh version
+    h::Click(f.ModositGomb);
+    EXPECT_TRUE(h::WasShown(ValtozottKerdes("A cég adatai")));
+    const auto cegek = MindenCeg();
+    ASSERT_EQ(cegek.size(), 3u);
+    EXPECT_EQ(Levag(cegek[0].konyvt), "BETA");
+    EXPECT_EQ(cegek[0].cegkod, 2);
+    EXPECT_EQ(Levag(cegek[0].varos), "Győr");
+    EXPECT_EQ(Levag(cegek[0].cim), "Kossuth tér 2.");
+    EXPECT_EQ(Levag(cegek[1].nev), "Alfa Kft.");
+    EXPECT_EQ(cegek[1].cegkod, 1);
+
+    // Line 1 shows Alfa; a colleague presses "Fel" on Gamma, which then stands at line 1.
+    h::Select(f.Lista, 1);
+    ASSERT_EQ(CegMozgatas(2, -1, "GAMMA"), 1);
+    h::QueueYes();
+    h::Click(f.TorlesGomb);
+    std::vector<std::string> maradt;
+    for (const PELTAtype& c : MindenCeg()) maradt.push_back(Levag(c.konyvt));
+    EXPECT_EQ(maradt, (std::vector<std::string>{"BETA", "GAMMA"}));
+
+    // Gamma is deleted on another workstation while the list still shows it.
+    h::Select(f.Lista, 1);
+    ASSERT_EQ(CegTorles(1, "GAMMA"), 1);
+    h::Click(f.FelGomb);
+    EXPECT_TRUE(h::WasShown(NincsMarCegUzenet("GAMMA")));
+    ASSERT_EQ(MindenCeg().size(), 1u);
+    EXPECT_EQ(Levag(MindenCeg()[0].konyvt), "BETA");
+  });
+  EXPECT_EQ(kit::FileLength(W + "/SVX5_TOROLT_CEGEK.DTA"), 2 * 235);
 }

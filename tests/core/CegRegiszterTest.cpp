@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "core/company/CegRegiszter.h"
+#include "tests/core/CegRegiszterAblakbol.h"
 #include "core/company/HasznalatiNaplo.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
+#include "kit/Children.h"
 #include "kit/TestEnv.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -63,6 +70,10 @@ std::vector<std::string> Naplo() {
   }
   return out;
 }
+
+using kit::ModositasAblakbol;
+using kit::MozgatasSorbol;
+using kit::TorlesSorbol;
 
 }  // namespace
 
@@ -206,7 +217,7 @@ TEST_F(CegRegiszterTest, ModifyKeepsCodeSerialCountryAndReservedBytes) {
   kit::WriteBytes(Regiszter(), bytes);
 
   CegAdatok be = Adatok("Új név", "87654321-1-11", "hetes ", 2);
-  ASSERT_EQ(CegModositas(be), "");
+  ASSERT_EQ(ModositasAblakbol(be), "");
   auto cegek = Beolvas(Regiszter());
   ASSERT_EQ(cegek.size(), 2u);
   EXPECT_EQ(cegek[1].cegkod, 7);
@@ -223,8 +234,8 @@ TEST_F(CegRegiszterTest, ModifyKeepsCodeSerialCountryAndReservedBytes) {
   ASSERT_EQ(naplo.size(), 1u);
   EXPECT_NE(naplo[0].find("Cég adatainak módosítása: Új név"), std::string::npos);
 
-  EXPECT_EQ(CegModositas(Adatok("Más", "87654321-1-11", "NINCSILYEN")), "Az alkönyvtár nem módosítható!");
-  EXPECT_EQ(CegModositas(Adatok("   ", "87654321-1-11", "HETES")), "A cégnevet és a könyvtárnevet ki kell tölteni!");
+  EXPECT_EQ(ModositasAblakbol(Adatok("Más", "87654321-1-11", "NINCSILYEN")), "Az alkönyvtár nem módosítható!");
+  EXPECT_EQ(ModositasAblakbol(Adatok("   ", "87654321-1-11", "HETES")), "A cégnevet és a könyvtárnevet ki kell tölteni!");
   EXPECT_EQ(Beolvas(Regiszter())[1].nev.substr(0, 6), "Új név");
 }
 
@@ -234,7 +245,7 @@ TEST_F(CegRegiszterTest, DeleteRemovesEveryIdenticalLineAndKeepsOnlyTheSelectedR
   MakeCompany("ALFA");
   kit::WriteText(W + "/ALFA/adat.txt", "x");
 
-  EXPECT_EQ(CegTorles(2), 1);
+  EXPECT_EQ(TorlesSorbol(2), 1);
   auto maradt = Beolvas(Regiszter());
   ASSERT_EQ(maradt.size(), 1u);
   EXPECT_EQ(maradt[0].raw, b.raw);
@@ -248,7 +259,7 @@ TEST_F(CegRegiszterTest, DeleteRemovesEveryIdenticalLineAndKeepsOnlyTheSelectedR
   EXPECT_NE(naplo[0].find("Cég törlése a listából: Alfa"), std::string::npos);
 
   // A second deletion appends to the store of deleted companies.
-  EXPECT_EQ(CegTorles(0), 0);
+  EXPECT_EQ(TorlesSorbol(0), 0);
   EXPECT_EQ(Beolvas(W + "/SVX5_TOROLT_CEGEK.DTA").size(), 2u);
   EXPECT_EQ(kit::FileLength(Regiszter()), 0);
 }
@@ -260,12 +271,12 @@ TEST_F(CegRegiszterTest, MoveSwapsWithTheNeighbourAndStopsAtTheEnds) {
     for (auto& c : Beolvas(Regiszter())) s += c.nev;
     return s;
   };
-  EXPECT_EQ(CegMozgatas(0, -1), 0);
-  EXPECT_EQ(CegMozgatas(2, +1), 2);
+  EXPECT_EQ(MozgatasSorbol(0, -1), 0);
+  EXPECT_EQ(MozgatasSorbol(2, +1), 2);
   EXPECT_EQ(nevek(), "ABC");
-  EXPECT_EQ(CegMozgatas(0, +1), 1);
+  EXPECT_EQ(MozgatasSorbol(0, +1), 1);
   EXPECT_EQ(nevek(), "BAC");
-  EXPECT_EQ(CegMozgatas(2, -1), 1);
+  EXPECT_EQ(MozgatasSorbol(2, -1), 1);
   EXPECT_EQ(nevek(), "BCA");
   EXPECT_EQ(PELTArek.nev, "C");
 }
@@ -358,7 +369,7 @@ TEST_F(CegRegiszterTest, DeleteIdentityIsNameAddressAndFolder) {
     masik.Sync();
     kit::WriteBytes(Regiszter(), Fajlba({torlendo, masik}));
     platform::os::RemoveFile(W + "/SVX5_TOROLT_CEGEK.DTA");
-    EXPECT_EQ(CegTorles(0), c.marad ? 1 : 0);
+    EXPECT_EQ(TorlesSorbol(0), c.marad ? 1 : 0);
     auto maradt = Beolvas(Regiszter());
     if (c.marad) {
       ASSERT_EQ(maradt.size(), 1u);
@@ -402,6 +413,36 @@ TEST_F(SerultRegiszterTest, LeftAsItIsNothingIsWritten) {
   EXPECT_EQ(kit::ReadBytes(Regiszter()), csonka);
   EXPECT_FALSE(kit::Exists(Mentes()));
   EXPECT_EQ(ui::headless::UnansweredCount(), 0);
+}
+
+// A colleague's company being appended shows a part record for a moment (the length grows page by
+// page): a look at the register then waits for the colleague's write and finds it whole, asking
+// nothing and cutting nothing. Answered "Igen", the question would have cut the colleague's company.
+TEST_F(SerultRegiszterTest, AColleaguesAppendInProgressIsNoDamage) {
+  const auto teljes = Fajlba({Ceg("Alfa", "ALFA", 1), Ceg("Béta", "BETA", 2), Ceg("Gamma", "GAMMA", 3)});
+  int cso[2];
+  ASSERT_EQ(::pipe(cso), 0);
+  kit::Children gy;
+  const pid_t pid = gy.Start([&] {
+    ExclusiveLock zar(MunkaKonyvtar);
+    const char jel = 'x';
+    if (::write(cso[1], &jel, 1) != 1) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kit::WriteBytes(Regiszter(), teljes);
+    return true;
+  });
+  ASSERT_GT(pid, 0);
+  char jel = 0;
+  ASSERT_EQ(::read(cso[0], &jel, 1), 1);  // the colleague holds the register, its company half written
+  ui::headless::QueueYes();
+  EXPECT_EQ(CegListaBeolvasas().size(), 3u);
+  EXPECT_EQ(gy.Wait(pid), 0);
+  EXPECT_EQ(ui::headless::UnansweredCount(), 0);
+  EXPECT_EQ(ui::headless::PendingAnswers(), 1u) << "asked whether to cut the register";
+  EXPECT_EQ(kit::ReadBytes(Regiszter()), teljes);
+  EXPECT_FALSE(kit::Exists(Mentes()));
+  ::close(cso[0]);
+  ::close(cso[1]);
 }
 
 TEST_F(SerultRegiszterTest, WholeCompaniesKeptAndTheRestSavedBeside) {

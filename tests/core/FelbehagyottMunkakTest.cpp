@@ -9,6 +9,7 @@
 #include "core/company/FelbehagyottMunkak.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/IoError.h"
+#include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
 #include "kit/TestEnv.h"
@@ -101,6 +102,36 @@ TEST_F(FelbehagyottMunkakTest, ALoneWorkFileGoesBackInPlaceOfAMissingFile) {
     EXPECT_TRUE(naploban) << v;
   }
   EXPECT_EQ(jegyzetek.size(), vart.size());
+}
+
+// A new version is written under a name of this process's own, so two workstations replacing one
+// file never meet in one work file; what a killed run left under such a name is still known by the
+// file it belongs to: it goes back in place of a missing record file and goes beside a present one.
+TEST_F(FelbehagyottMunkakTest, AWorkFileUnderAWorkstationsOwnNameIsKnownByItsFile) {
+  const std::string config = EvUtvonal() + "/CONFIG.DTA";
+  const std::string a = SajatMunkaNev(config), b = SajatMunkaNev(config);
+  EXPECT_NE(a, b);
+  for (const std::string& m : {a, b}) {
+    ASSERT_EQ(m.substr(m.size() - 4), ".uj~");
+    EXPECT_EQ(MunkaNevGazdaja(m.substr(0, m.size() - 4)), config);
+  }
+  // A name that only resembles one is its own file's.
+  for (const std::string& n : {std::string("A~B.DTA"), std::string("X.DTA~1234567-1-1"), std::string("X.DTA~1234567g-1-1"),
+                               std::string("X.DTA~12345678-1-"), std::string("~12345678-1-1")})
+    EXPECT_EQ(MunkaNevGazdaja(n), n);
+
+  const std::vector<uint8_t> beallitas(284, 9);  // one whole settings record
+  kit::WriteBytes(a, beallitas);
+  kit::WriteText(CegUtvonal() + "/TARTASIKOT.DTA", "adat");
+  const std::string letiltas = SajatMunkaNev(CegUtvonal() + "/TARTASIKOT.DTA");
+  kit::WriteText(letiltas, "félig");
+
+  FelbehagyottMunkakRendezese();
+
+  EXPECT_EQ(kit::ReadBytes(config), beallitas);
+  EXPECT_FALSE(kit::Exists(a));
+  EXPECT_FALSE(kit::Exists(letiltas));
+  EXPECT_EQ(kit::ReadText(CegUtvonal() + "/TARTASIKOT.DTA"), "adat");
 }
 
 // A list of files to take out left by an older program names no state: its files go as before.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/runtime/RunState.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -189,6 +190,40 @@ TEST_F(NyitoAdatokTest, AFailedReadOfTheStoredRowsNeverStoresZeros) {
   }
   EXPECT_GT(megallt, 0);
   EXPECT_GT(tarolt, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A colleague stores A1 = 111 while the sheet is open here and A2 is typed here: storing asks,
+// "Nem" writes nothing and keeps the sheet open, "Igen" keeps both values; the 111 never comes
+// back as the 0 the sheet read.
+TEST_F(NyitoAdatokTest, AColleaguesStoredRowStaysBesideTheOneTypedHere) {
+  Definicio(2);
+  kit::WriteRecords<ADATLAPtype>(Dta(), {Sor(3, 1, "1       ", 9), Sor(7, 2, "1       ", 0), Sor(7, 2, "2       ", 0)});
+  Ablak([&](TAdatbeForm& f) {
+    kit::WriteRecords<ADATLAPtype>(Dta(), {Sor(3, 1, "1       ", 9), Sor(7, 2, "1       ", 111), Sor(7, 2, "2       ", 0)});
+    h::OnShow<TAdatbeLapForm>([](TAdatbeLapForm& l) {
+      l.Edit[0]->Text = "222";
+      l.Fire([&l] { l.RogzitesGombClick(); });
+    });
+    f.Lista.ItemIndex = 1;
+    f.Fire([&f] { f.ListaDblClick(); });
+    const auto elotte = kit::ReadBytes(Dta());
+    h::QueueNo();
+    f.Fire([&f] { f.RogzitesGombClick(); });
+    EXPECT_TRUE(h::WasShown(ValtozottKerdes("A jogviszony nyitó adatai")));
+    EXPECT_TRUE(f.Showing());
+    EXPECT_EQ(kit::ReadBytes(Dta()), elotte);
+    h::QueueYes();
+    f.Fire([&f] { f.RogzitesGombClick(); });
+  });
+  std::vector<std::tuple<int32_t, int32_t, std::string, double>> v;
+  for (const auto& r : kit::ReadRecords<ADATLAPtype>(Dta())) v.emplace_back(r.ssz, r.jvssz, r.kod, r.ertek[0]);
+  EXPECT_EQ(v, (std::vector<std::tuple<int32_t, int32_t, std::string, double>>{
+                   {3, 1, "1       ", 9}, {7, 2, "1       ", 111}, {7, 2, "2       ", 222}}));
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The weekly wage window and its two editors, driven as the operator does.
 #include <gtest/gtest.h>
 
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/PrintText.h"
@@ -91,6 +92,46 @@ TEST_F(HetiAblak, AdvanceEditorStoresOnlyAnAmountOfTheMonthOrACommentedItem) {
     h::Press(f.EElszam, ui::VK_ESCAPE);
   });
   EXPECT_EQ(Tetelek().size(), 1u);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A colleague corrects "Bankszámlára utalva" from 15,000 to 5,000 while the item is open here; the
+// save of the comment here asks, and "Igen" keeps the 5,000 (the next batch sends what the
+// colleague left). "Nem" writes nothing and leaves the typing in the editor.
+TEST_F(HetiAblak, AColleaguesCorrectionOfAnOpenItemIsNotPutBack) {
+  HBtype t;
+  t.ssz = t.jvssz = t.sorszam = 1;
+  t.datum = "2015.03.06";
+  t.vvdatum = UresDatum;
+  t.elszam = 50000;
+  t.utalva = 15000;
+  kit::WriteRecords<HBtype>(Fajl(), {t});
+  for (const bool igen : {false, true}) {
+    SCOPED_TRACE(igen);
+    const HBtype eredeti = Tetelek()[0];
+    JOGVISZrek.ssz = JOGVISZrek.jvssz = 1;
+    HETIBERrek = eredeti;
+    ui::Ablak<THBlapForm>().honap = 3;
+    kit::Drive<THBlapForm>([&](THBlapForm& f) {
+      HBtype kollega = eredeti;
+      kollega.utalva = igen ? 5000 : 6000;
+      kit::WriteRecords<HBtype>(Fajl(), {kollega});
+      h::Fill(f.EMegjegyz, igen ? "javítva" : "nem");
+      if (igen) h::QueueYes();
+      else h::QueueNo();
+      h::Click(f.RogzitesGomb);
+      EXPECT_TRUE(h::WasShown(ValtozottKerdes("A heti tétel")));
+      EXPECT_EQ(f.Showing(), !igen);
+      if (!igen) {
+        EXPECT_EQ(f.EMegjegyz.Text, "nem");
+        h::Click(f.MegseGomb);
+      }
+    });
+    const HBtype most = Tetelek()[0];
+    EXPECT_EQ(most.utalva, igen ? 5000 : 6000);
+    EXPECT_EQ(Levag(most.megjegyz), igen ? "javítva" : "");
+    EXPECT_EQ(most.elszam, 50000);
+  }
   EXPECT_TRUE(kit::AllAnswered());
 }
 

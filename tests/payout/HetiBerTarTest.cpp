@@ -51,7 +51,9 @@ class HetiBerTarTest : public kit::TestEnv {
   }
   int32_t UjTetel(int32_t ssz, int32_t jvssz) {
     HBtype t = Tetel(0, 0, 0, "2015.03.06", 1000);
-    EXPECT_EQ(HetiTetelTarolas(t, ssz, jvssz), HetiTarolas::Felveve);
+    OlvasottRekord<HBtype> o;
+    o.Olvasva(t);
+    EXPECT_EQ(HetiTetelTarolas(t, ssz, jvssz, o), HetiTarolas::Felveve);
     return t.sorszam;
   }
 };
@@ -106,9 +108,16 @@ TEST_F(HetiBerTarTest, NewSerialIsTheSmallestFreeOneOfTheRelationship) {
 
 TEST_F(HetiBerTarTest, RewriteFindsTheItemByKeyAndKeepsWhatThePayrollWithdrew) {
   Iras({Tetel(1, 1, 1, "2015.03.06", 5000), Tetel(2, 1, 1, "2015.03.06", 8000, 0, 3000)});
-  HBtype t = Tetel(2, 1, 1, "2015.03.13", 9000);  // read before the payroll withdrew 3000
+  OlvasottRekord<HBtype> o;
+  o.Olvasva(Tetel(2, 1, 1, "2015.03.06", 8000));  // read before the payroll withdrew 3000
+  HBtype t = Tetel(2, 1, 1, "2015.03.13", 9000);
   t.megjegyz = "javítva";
-  ASSERT_EQ(HetiTetelTarolas(t, 0, 0), HetiTarolas::Modositva);
+  const auto elott = kit::ReadBytes(Fajl());
+  // The changed item is shown first; nothing is written until the fresh version is accepted.
+  ASSERT_EQ(HetiTetelTarolas(t, 0, 0, o), HetiTarolas::Valtozott);
+  EXPECT_EQ(kit::ReadBytes(Fajl()), elott);
+  o.varhato = o.friss;
+  ASSERT_EQ(HetiTetelTarolas(t, 0, 0, o), HetiTarolas::Modositva);
   const auto v = Tartalom();
   EXPECT_EQ(v[0].elszam, 5000);
   EXPECT_EQ(v[1].elszam, 9000);
@@ -118,8 +127,9 @@ TEST_F(HetiBerTarTest, RewriteFindsTheItemByKeyAndKeepsWhatThePayrollWithdrew) {
   EXPECT_EQ(v[1].vvdatum, "2015.03.31");
 
   HBtype eltunt = Tetel(3, 1, 1, "2015.03.06", 1);
+  o.Olvasva(eltunt);
   const auto elotte = kit::ReadBytes(Fajl());
-  EXPECT_EQ(HetiTetelTarolas(eltunt, 0, 0), HetiTarolas::NemTalalhato);
+  EXPECT_EQ(HetiTetelTarolas(eltunt, 0, 0, o), HetiTarolas::NemTalalhato);
   EXPECT_EQ(kit::ReadBytes(Fajl()), elotte);
 }
 
@@ -202,15 +212,19 @@ TEST_F(HetiBerTarTest, WithdrawalSkipsItemsWithNothingOpen) {
 TEST_F(HetiBerTarTest, WeeklyStoreFaultSweep) {
   Iras({Tetel(1, 1, 1, "2015.03.06", 1000), Tetel(2, 1, 1, "2015.03.06", 2000)});
   HBtype t;
+  OlvasottRekord<HBtype> o;
   kit::FaultSweep uj{"weekly store (new item)", {CegUtvonal()}, {"SALVIX.LCK"},
-                     [&] { HetiTetelTarolas(t, 1, 1); }, {}, [&] { t = Tetel(0, 0, 0, "2015.03.13", 1500); }};
+                     [&] { HetiTetelTarolas(t, 1, 1, o); }, {}, [&] { t = Tetel(0, 0, 0, "2015.03.13", 1500); }};
   const kit::SweepResult r = kit::RunFaultSweep(uj);
   kit::RunKillSweep(uj, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 3);
 
   kit::FaultSweep modositas{"weekly store (change)", {CegUtvonal()}, {"SALVIX.LCK"},
-                            [&] { HetiTetelTarolas(t, 1, 1); }, {}, [&] { t = Tetel(2, 1, 1, "2015.03.06", 2500); }};
+                            [&] { HetiTetelTarolas(t, 1, 1, o); }, {}, [&] {
+                              o.Olvasva(Tetel(2, 1, 1, "2015.03.06", 2000));
+                              t = Tetel(2, 1, 1, "2015.03.06", 2500);
+                            }};
   const kit::SweepResult m = kit::RunFaultSweep(modositas);
   kit::RunKillSweep(modositas, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(m.consistent, m.cases);

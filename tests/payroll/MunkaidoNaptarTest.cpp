@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/company/Kezelok.h"
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/files/AdatFajlok.h"
 #include "core/runtime/RunState.h"
 #include "kit/RecordFiles.h"
@@ -426,3 +427,44 @@ TEST(NapKepek, EveryKindHasAPictureAndTheFilesAreBitmaps) {
 }
 
 }  // namespace
+
+// A colleague saves the calendar while it is open here: the save here asks, and "Igen" keeps the
+// colleague's marked day beside the one set here. A colleague who recorded the calculation
+// meanwhile tied the record to it: the save here is told the record is gone and writes nothing,
+// neither over the tied record nor as a second record of the month.
+TEST_F(NaptarAblak, AColleaguesSaveIsKeptAndARecordTiedMeanwhileIsNotWrittenAgain) {
+  const size_t tiz = static_cast<size_t>(Cella(10)), tizenket = static_cast<size_t>(Cella(12));
+  kit::WriteRecords<HMIDtype>(Hmid(), {Rekord(0, naptipus::Ledolgozott)});
+  Naptar([&](THMIform& f) {
+    HMIDtype kollega = kit::ReadRecords<HMIDtype>(Hmid())[0];
+    kollega.tipus[tiz] = naptipus::FizSzabadsag;
+    kit::WriteRecords<HMIDtype>(Hmid(), {kollega});
+    h::Click(f.RBfizszab);
+    h::Click(*f.BitBtn[tizenket]);
+    h::QueueYes();
+    h::Click(f.RogzitesGomb);
+  });
+  EXPECT_TRUE(h::WasShown(ValtozottKerdes("A havi munkaidő adat")));
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{"Módosítások tárolva!"});
+  auto v = kit::ReadRecords<HMIDtype>(Hmid());
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].tipus[tiz], naptipus::FizSzabadsag);
+  EXPECT_EQ(v[0].tipus[tizenket], naptipus::FizSzabadsag);
+  EXPECT_EQ(v[0].napszamlalo[sz::FizSzabNap], 2);
+
+  h::Reset();
+  Naptar([&](THMIform& f) {
+    ASSERT_TRUE(MunkaidoKotes(3, 12, 1, 1));  // the colleague records calculation 1
+    h::Click(f.RBfizszab);
+    h::Click(*f.BitBtn[static_cast<size_t>(Cella(13))]);
+    const auto elotte = kit::ReadBytes(Hmid());
+    h::Click(f.RogzitesGomb);
+    EXPECT_EQ(kit::ReadBytes(Hmid()), elotte);
+    h::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(h::WasShown(EltuntUzenet("A havi munkaidő adat")));
+  v = kit::ReadRecords<HMIDtype>(Hmid());
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].hanyadik, 1);
+  EXPECT_EQ(v[0].tipus[static_cast<size_t>(Cella(13))], naptipus::Ledolgozott);
+}
