@@ -8,6 +8,7 @@
 #include "core/company/Kezelok.h"
 #include "core/files/MegtartottAdatok.h"
 #include "core/runtime/RunState.h"
+#include "ui/Form.h"
 
 namespace {
 
@@ -348,6 +349,9 @@ void FomenuKezeloFuttatas(const std::string& kezelo) {
   struct Utana {
     ~Utana() { MegtartottAdatokElengedese(); }
   } utana;
+  // What the item opens writes under the item's rights as they stand at each writing act, as
+  // its click was: the rights or the company may be taken while its window stands open.
+  ui::NyitoEngedely nyito([kezelo] { return KattintasEngedelyezett(kezelo); });
   Tabla().at(kezelo).fut();
 }
 

@@ -19,6 +19,7 @@
 #include "app/FoformUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "core/company/CegRegiszter.h"
+#include "core/files/AdatFajlok.h"
 #include "core/company/EngedelyKod.h"
 #include "core/company/HNformUnit.h"
 #include "core/company/Kezelok.h"
@@ -151,6 +152,9 @@ class IrasiJogTest : public kit::TestEnv {
     FomenuCelokBekotese();
     BelepesAllapot = kKezelo;
     KezeloNev = "Kovács Éva";
+    // The basic settings read these as they open.
+    CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
+    NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
     DOLGOZOKalapertek();
     DOLGOZOKrek.ssz = 1;
     DOLGOZOKrek.vez_nev1 = "Kiss";
