@@ -443,13 +443,11 @@ TEST_F(NaptarAblak, ACalendarWhoseCopyCannotBeReadDoesNotOpenOnTheLastEmployeesD
   k.dolgozo.ssz = k.jogviszony.ssz = k.munka.ssz = k.eredmeny.ssz = 13;
   k.dolgozo.ker_nev1 = "Béla";
   const std::string hmid = Hmid();
-  // One read fails; the file reads again afterwards.
-  platform::os::SetFaultHook([hmid, egyszer = true](platform::os::Op op, const std::string& ut) mutable {
-    if (op != platform::os::Op::Open || ut != hmid || !egyszer) return 0;
-    egyszer = false;
-    return EIO;
-  });
+  // The file cannot be read while the calendar opens; it reads again once the calendar is there.
   bool lathato = false;
+  platform::os::SetFaultHook([hmid, &lathato](platform::os::Op op, const std::string& ut) {
+    return op == platform::os::Op::Open && ut == hmid && !lathato ? EIO : 0;
+  });
   h::OnShow<THMIform>([&](THMIform& f) {
     lathato = true;
     h::Click(f.RogzitesGomb);
