@@ -355,6 +355,14 @@ void FomenuKezeloFuttatas(const std::string& kezelo) {
   Tabla().at(kezelo).fut();
 }
 
+std::vector<int> FomenuJogokUtja(const std::string& kezelo) {
+  std::vector<int> jogok;
+  JogokUtja(FomenuFa(), kezelo, jogok);
+  return jogok;
+}
+
+bool FomenuCegNelkulIs(const std::string& kezelo) { return CegNelkulIs(kezelo); }
+
 bool FomenuPontElerheto(const FomenuPont& p, bool jogos) {
   if (p.jog == kSohaNem) return false;
   if (p.jog != kJogNelkul && !jogos) return false;
