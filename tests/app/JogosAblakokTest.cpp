@@ -285,10 +285,16 @@ TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights)
   // Items that leave the test's reach: the program's end and the update fetched from outside.
   const std::vector<std::string> kKivul = {"Vge1Click", "Programfrisstsletltse1Click"};
   MunkaDatum = "2015.03.10";
+  // The items behind the day's service code get it; every other question goes unanswered.
+  TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+  TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
   FoablakTeszt fo;
   Belepes();
   ElsoAblak backend;
   ui::SetFormBackend(&backend);
+  struct Visszaallitas {
+    ~Visszaallitas() { ui::SetFormBackend(nullptr); }
+  } visszaallitas;
   size_t ablakok = 0, probalt = 0;
   for (const std::string& kezelo : FomenuKezelok()) {
     if (!FomenuKezeloKesz(kezelo) || std::count(kKivul.begin(), kKivul.end(), kezelo)) continue;
@@ -332,13 +338,13 @@ TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights)
         JogTarolas(kKezelo, kCeg, el.jog, true);
         h::ClearLog();
       };
-      FomenuKezeloFuttatas(kezelo);
+      h::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10)));
+      ui::Dispatch([&] { FomenuKezeloFuttatas(kezelo); });   // as the item's click runs it
       backend.elso = nullptr;
       if (!ablak.empty()) ++ablakok;
       h::Reset();
     }
   }
-  ui::SetFormBackend(nullptr);
   // The table is walked, not skipped: most items open a window, and their acts are tried.
   EXPECT_GT(ablakok, 60u);
   EXPECT_GT(probalt, 100u);
