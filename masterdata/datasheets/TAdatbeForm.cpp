@@ -1,5 +1,6 @@
 #include "masterdata/datasheets/TAdatbeForm.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
@@ -94,6 +95,9 @@ void TAdatbeForm::ListaDblClick() {
 void TAdatbeForm::RogzitesGombClick() {
   ADATLAPfile.Assign(EvFajl(fnev + ".DTA"));
   NyitoAdatTarolas(ADATLAPfile.Path(), MunkaFajl(), JOGVISZrek.ssz, JOGVISZrek.jvssz);
+  // Written through a window, logged as a sheet's recording is.
+  HNirasValtozasUtan("Nyitó adatok rögzítése: (" + std::to_string(JOGVISZrek.ssz) + "/" +
+                     std::to_string(JOGVISZrek.jvssz) + ")");
   platform::os::RemoveFile(MunkaFajl());
   Close();
 }
