@@ -8,6 +8,7 @@
 #include "core/company/Kezelok.h"
 #include "core/files/MegtartottAdatok.h"
 #include "core/runtime/RunState.h"
+#include "ui/Form.h"
 
 namespace {
 
@@ -348,8 +349,19 @@ void FomenuKezeloFuttatas(const std::string& kezelo) {
   struct Utana {
     ~Utana() { MegtartottAdatokElengedese(); }
   } utana;
+  // What the item opens writes under the item's rights as they stand at each writing act, as
+  // its click was: the rights or the company may be taken while its window stands open.
+  ui::NyitoEngedely nyito([kezelo] { return KattintasEngedelyezett(kezelo); });
   Tabla().at(kezelo).fut();
 }
+
+std::vector<int> FomenuJogokUtja(const std::string& kezelo) {
+  std::vector<int> jogok;
+  JogokUtja(FomenuFa(), kezelo, jogok);
+  return jogok;
+}
+
+bool FomenuCegNelkulIs(const std::string& kezelo) { return CegNelkulIs(kezelo); }
 
 bool FomenuPontElerheto(const FomenuPont& p, bool jogos) {
   if (p.jog == kSohaNem) return false;

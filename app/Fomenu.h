@@ -74,8 +74,15 @@ std::vector<std::string> FomenuKezelok();
 std::vector<std::string> FomenuKezeloCeljai(const std::string& kezelo);
 // True when the handler's own steps are built and every target it needs is connected.
 bool FomenuKezeloKesz(const std::string& kezelo);
-// Runs a handler (the click of its item).
+// Runs a handler (the click of its item). What it opens writes under the item's rights: the
+// rights on its way and the access to the company, asked as they stand at each writing act.
 void FomenuKezeloFuttatas(const std::string& kezelo);
+// The rights on the way to the item with handler `kezelo`, outermost first (kJogNelkul where
+// a menu on the way has none).
+std::vector<int> FomenuJogokUtja(const std::string& kezelo);
+// Whether the item stays open to an operator who may no longer enter the company (it leads out
+// of the company or touches none of its data).
+bool FomenuCegNelkulIs(const std::string& kezelo);
 
 // Whether an item can be chosen, without its submenu's parents: built (or without action) and,
 // when it is guarded, allowed to the logged-in operator in the current company. `jogos` is the

@@ -417,14 +417,16 @@ void SegitsegEsVege(Kezelotabla& t) {
                                 {}};
   // Without a backup window to open, a Yes would do nothing: the question waits for it. The
   // take-over cannot be undone: a backup asked for and refused, failed or not made stops it, and
-  // one who may not make a backup is told so instead of being offered one.
+  // one who may not make a backup is told so instead of being offered one, and it stops there.
   t["Dolgozktemelsemsikcgbl1Click"] = {{cel::TDListaImportForm}, [] {
                                          if (!EngedelyKodKeres()) return;
                                          if (MenuCelKesz(cel::TMForm)) {
                                            if (!KezeloJoga(kAdatmentesJog)) {
                                              HNiras(JogNev(kAdatmentesJog) + ": jog hiányzik");
                                              ui::ShowMessage("Biztonsági mentés nem készíthető, ehhez nincs jogosultsága: \"" +
-                                                             JogNev(kAdatmentesJog) + "\". A művelet nem visszavonható!");
+                                                             JogNev(kAdatmentesJog) +
+                                                             "\". Biztonsági mentés nélkül az átemelés elmarad: a művelet nem visszavonható.");
+                                             return;
                                            } else if (ui::YesNo("Előtte készítsünk biztonsági mentést? A művelet nem visszavonható!") &&
                                                       !Hiv(cel::TMForm)) {
                                              ui::ShowMessage("Nem készült biztonsági mentés, az átemelés elmarad.");

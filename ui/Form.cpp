@@ -48,8 +48,36 @@ void SyncShowing() {
   for (Form* f : forms) CurrentFormBackend().Sync(*f);
 }
 
-void Run(Form& f, const std::function<void()>& h) {
-  if (h) f.Fire(h);
+struct Nyito {
+  std::function<bool()> engedely;
+  size_t szint;   // the windows showing when the item ran: the ones it opens come over them
+};
+std::vector<Nyito>& Nyitok() {
+  static std::vector<Nyito> v;
+  return v;
+}
+
+std::function<bool()> Egyutt(std::function<bool()> elso, std::function<bool()> masodik) {
+  if (!elso) return masodik;
+  if (!masodik) return elso;
+  return [elso = std::move(elso), masodik = std::move(masodik)] { return elso() && masodik(); };
+}
+
+// What a window shown now is opened under: the window below it, and the menu item that runs
+// when it is the item's own window.
+std::function<bool()> OrokoltEngedely() {
+  std::function<bool()> alatta = ShowingList().empty() ? nullptr : ShowingList().back()->ErvenyesIrasEngedely();
+  if (!Nyitok().empty() && Nyitok().back().szint == ShowingList().size())
+    return Egyutt(Nyitok().back().engedely, std::move(alatta));
+  return alatta;
+}
+
+// Whether a writing act's permission is being decided: its refusal box may be open, and an act
+// that reaches the window meanwhile (the tick of the click whose line change is being refused)
+// is part of the same act.
+bool& Dontes() {
+  static bool d = false;
+  return d;
 }
 
 // What an event of the control does to the disk when the control is left at Iras::Alap.
@@ -171,14 +199,39 @@ void Form::CloseModalIfAsked() {
 
 const std::string& EsemenyHelye() { return HelySzoveg(); }
 
+std::function<bool()> Form::ErvenyesIrasEngedely() const { return Egyutt(orokoltEngedely_, IrasEngedely); }
+
+NyitoEngedely::NyitoEngedely(std::function<bool()> engedely) {
+  Nyitok().push_back({std::move(engedely), ShowingList().size()});
+}
+NyitoEngedely::~NyitoEngedely() { Nyitok().pop_back(); }
+
 bool IrasSzabad(Control& c, bool alapbanIr) {
-  const auto& engedely = c.Owner().ErvenyesIrasEngedely();
-  if (!engedely || c.Irhat == Control::Iras::Olvas) return true;
+  if (c.Irhat == Control::Iras::Olvas) return true;
   if (c.Irhat == Control::Iras::Alap && !alapbanIr) return true;
+  const auto engedely = c.Owner().ErvenyesIrasEngedely();
+  if (!engedely) return true;
+  // One act, one refusal: a box never opens inside the box of the refusal being told.
+  if (Dontes()) return false;
   bool szabad = false;
+  Dontes() = true;
   // An error while deciding (the rights file unreadable) is shown and refuses the act.
   Dispatch([&] { szabad = engedely(); });
+  Dontes() = false;
   return szabad;
+}
+
+bool Form::Megnyitas() {
+  bool rendben = !OnShow || Fire(OnShow);
+  // A window that runs its activation again whenever it comes back (the main window's start-up)
+  // tries it again then, rather than going away.
+  if (rendben && showing_ && OnActivate) rendben = Fire(OnActivate) || ActivateEachTime;
+  if (!rendben && showing_) {
+    // The error has been told; the window would show, and store, what it held before.
+    if (modal_) ModalResult = mrCancel;
+    Hide();
+  }
+  return showing_;
 }
 
 int Form::ShowModal() {
@@ -188,12 +241,10 @@ int Form::ShowModal() {
   modal_ = true;
   showing_ = true;
   active_ = nullptr;
-  // Opened over a window that asks before writing, this one writes in its name.
-  orokoltEngedely_ = ShowingList().empty() ? nullptr : ShowingList().back()->ErvenyesIrasEngedely();
+  // Opened over a window that asks before writing, or by a menu item, this one writes in its name.
+  orokoltEngedely_ = OrokoltEngedely();
   ShowingList().push_back(this);
-  Run(*this, OnShow);
-  if (showing_) Run(*this, OnActivate);
-  if (showing_ && !active_) SelectNext(nullptr, true);
+  if (Megnyitas() && !active_) SelectNext(nullptr, true);
   if (showing_) {
     // The modal loop is a level of its own: its events bring the screen in line when they end,
     // even when the window was opened from inside another window's handler.
@@ -216,10 +267,9 @@ void Form::Show() {
   modal_ = false;
   showing_ = true;
   active_ = nullptr;
+  orokoltEngedely_ = OrokoltEngedely();
   ShowingList().push_back(this);
-  Run(*this, OnShow);
-  if (showing_) Run(*this, OnActivate);
-  if (showing_) CurrentFormBackend().Show(*this);
+  if (Megnyitas()) CurrentFormBackend().Show(*this);
 }
 
 void Form::Hide() {

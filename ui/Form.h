@@ -57,17 +57,19 @@ class Form {
   // Control::Irhat), whoever the control: false refuses the act, which then runs nothing and
   // changes no control. The function tells and logs its own refusal. Unset: nothing is asked.
   std::function<bool()> IrasEngedely;
-  // What this showing's writing acts ask: the window's own IrasEngedely, or, for a window that
-  // has none, that of the window it was opened over, in whose name it then works (the record
-  // sheet of a list, the calculation a run opens).
-  const std::function<bool()>& ErvenyesIrasEngedely() const { return IrasEngedely ? IrasEngedely : orokoltEngedely_; }
+  // What this showing's writing acts ask: what the window was opened under (the window it was
+  // opened over, in whose name it then works, or the menu item that opened it; see
+  // NyitoEngedely), then the window's own IrasEngedely. The first refusal ends the asking.
+  std::function<bool()> ErvenyesIrasEngedely() const;
 
   std::function<void()> OnShow, OnActivate, OnClose;
   std::function<void(bool& canClose)> OnCloseQuery;
   std::function<void(int& key, Shift shift)> OnKeyDown;
   std::function<void(char& key)> OnKeyPress;
 
-  // Shows the window and returns when it closes, with its ModalResult.
+  // Shows the window and returns when it closes, with its ModalResult. A window whose opening
+  // (OnShow, OnActivate) ended in an error is not shown: it would show and store what it held
+  // from its last showing; the caller gets mrCancel.
   int ShowModal();
   // Shows the window without waiting (progress windows); Close or Hide ends it.
   void Show();
@@ -106,6 +108,7 @@ class Form {
   friend bool SetFocusTo(Form& f, Control* c);
   void Register(Control* c) { controls_.push_back(c); }
   void CloseModalIfAsked();
+  bool Megnyitas();
   std::string name_;
   std::unique_ptr<ui::Layout> layout_;
   std::vector<Control*> controls_;
@@ -114,6 +117,18 @@ class Form {
   bool modal_ = false;
   int fireDepth_ = 0;
   std::function<bool()> orokoltEngedely_;
+};
+
+// The write permission of what a menu item opens, set by the one who runs the item: while it
+// stands, every window shown over the window the item was chosen in asks `engedely`, as things
+// stand at that moment, before each of its writing acts, and so do the windows opened over
+// those; a window's own IrasEngedely is asked after it. No window has to declare it.
+class NyitoEngedely {
+ public:
+  explicit NyitoEngedely(std::function<bool()> engedely);
+  ~NyitoEngedely();
+  NyitoEngedely(const NyitoEngedely&) = delete;
+  NyitoEngedely& operator=(const NyitoEngedely&) = delete;
 };
 
 // Moves the focus (OnExit of the old control, OnEnter of the new); nullptr takes it away. False,

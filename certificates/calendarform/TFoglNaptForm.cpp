@@ -5,6 +5,8 @@
 #include "ui/Printer.h"
 
 TFoglNaptForm::TFoglNaptForm() : ui::Form("TFoglNaptForm") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  NyomtatGomb.Irhat = ui::Control::Iras::Olvas;
   Caption = "Foglalkoztatási naptár";
   Width = 900;
   Height = 560;

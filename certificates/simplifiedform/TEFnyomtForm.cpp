@@ -33,6 +33,8 @@ void Nyomtatas(F papir) {
 }  // namespace
 
 TEFnyomtForm::TEFnyomtForm() : ui::Form("TEFnyomtForm") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  for (ui::Button* b : {&EsetiGomb, &SzerzGomb}) b->Irhat = ui::Control::Iras::Olvas;
   Caption = "Egyszerűsített foglalkoztatás nyomtatások";
   Sizeable = false;
   EDatum.EditMask = kDatumMaszk;

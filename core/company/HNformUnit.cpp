@@ -12,6 +12,8 @@ const char* const kIdopontMaszk = "9999.99.99 99:99;1; ";
 }  // namespace
 
 THNform::THNform() : ui::Form("THNform") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  NyomtatGomb.Irhat = ui::Control::Iras::Olvas;
   JogosAblak(*this, {kNaploJog});
   Caption = "Használati napló";
   Width = 900;

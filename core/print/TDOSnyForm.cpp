@@ -6,6 +6,8 @@
 #include "core/print/TNyomt.h"
 
 TDOSnyForm::TDOSnyForm() : ui::Form("TDOSnyForm") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  NyomtatGomb.Irhat = ui::Control::Iras::Olvas;
   Caption = "DOS nyomtatás";
   Sizeable = false;
   RBhp.Checked = true;

@@ -40,6 +40,8 @@ void KepMeretezes(ui::PaintBox& kep, int normalPont, double z) {
 }  // namespace
 
 TNyomt::TNyomt() : ui::Form("TNyomt") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  for (ui::Button* b : {&DOSnyomtGomb, &FilebaNyomtatGomb, &NyomtatGomb}) b->Irhat = ui::Control::Iras::Olvas;
   Caption = "Nyomtatási eredmény";
   Width = 900;
   Height = 700;

@@ -1,5 +1,6 @@
 #include "maintenance/workframeform/TJVMoraBeallForm.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/runtime/RunState.h"
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -108,6 +109,13 @@ void TJVMoraBeallForm::CBujkentClick() {
       "adatot. Egészen biztosan a régit szeretné átírni és nem új munkaidő adatként tárolni? ");
 }
 
+namespace {
+// Written through a window, logged as a sheet's recording is.
+void Naplozas(int db) {
+  if (db > 0) HNirasValtozasUtan("Munkaidő keretesek óraszám feltöltése: " + std::to_string(db) + " bejegyzés");
+}
+}  // namespace
+
 void TJVMoraBeallForm::RendbenGombClick() {
   // A mistyped number would be stored as 0 hours in every matching entry: refused first.
   int64_t honapok = 0, oraszam = 0;
@@ -133,10 +141,12 @@ void TJVMoraBeallForm::RendbenGombClick() {
   Csik.Position = 0;
   if (!CBujkent.Checked) {
     const int db = KeretFelulirasa(o);
+    Naplozas(db);
     ui::ShowMessage("Módosítottam " + std::to_string(db) + " munkaidő kiegészítő adat beállítását.");
     return;
   }
   const int db = KeretUjBejegyzes(o);
+  Naplozas(db);
   if (db > 0)
     ui::ShowMessage("Módosítottam " + std::to_string(db) + " munkaidő kiegészítő adat beállítását.");
   else

@@ -1,5 +1,6 @@
 #include "masterdata/datasheets/TAdatbeForm.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
@@ -100,6 +101,9 @@ void TAdatbeForm::RogzitesGombClick() {
           [&] { return NyitoAdatTarolas(ADATLAPfile.Path(), MunkaFajl(), JOGVISZrek.ssz, JOGVISZrek.jvssz, olvasott_); },
           [&] { olvasott_.lemez = olvasott_.friss; }))
     return;
+  // Written through a window, logged as a sheet's recording is.
+  HNirasValtozasUtan("Nyitó adatok rögzítése: (" + std::to_string(JOGVISZrek.ssz) + "/" +
+                     std::to_string(JOGVISZrek.jvssz) + ")");
   platform::os::RemoveFile(MunkaFajl());
   Close();
 }

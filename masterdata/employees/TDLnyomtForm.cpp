@@ -11,6 +11,8 @@
 #include "masterdata/sorts/Rendezesek.h"
 
 TDLnyomtForm::TDLnyomtForm() : ui::Form("TDLnyomtForm") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  NyomtatGomb.Irhat = ui::Control::Iras::Olvas;
   Caption = "Dolgozó lista nyomtatás";
   CBjvFajt.Style = ui::ComboBox::Styles::DropDownList;
   for (auto* e : {&EKezd, &EVege}) {

@@ -41,6 +41,8 @@ void Nagybetus(ui::Edit& e) {
 }  // namespace
 
 TDRform::TDRform() : ui::Form("TDRform") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  NyomtatGomb.Irhat = ui::Control::Iras::Olvas;
   Caption = "Dolgozók törzsadatai";
   Width = 1000;
   Height = 640;
@@ -371,8 +373,8 @@ void TDRform::NyomtatGombClick() {
 
 void TDRform::NyitoGombClick() {
   // The opening data are employee data: a key press or a stale enabling must not let an operator
-  // without the right write them.
-  if (!Jog(kDolgozoJog)) return;
+  // without the right write them; the refusal is told and logged.
+  if (!AblakJogaKeres({kDolgozoJog})) return;
   if (search_.RecordNumber() < 0) {
     ui::ShowMessage("Először jelölje ki a listában, melyiket!");
     return;

@@ -33,6 +33,8 @@ void Kovet(const M& allando, const M& tartozkodasi, const M& levelezesi, const s
 }  // namespace
 
 TDRlapForm::TDRlapForm() : ui::Form("TDRlapForm") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  TorzslapGomb.Irhat = ui::Control::Iras::Olvas;
   JogosAblak(*this, {kDolgozoJog}, [this] { valtozott = false; });
   Caption = "Dolgozó adatai";
   KeyPreview = true;

@@ -21,6 +21,8 @@ constexpr const char* kElveszett = "A kijelölt letiltás időközben törlődö
 }  // namespace
 
 TTKform::TTKform() : TListaForm("TTKform") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  ReszletekGomb.Irhat = ui::Control::Iras::Olvas;
   JogosAblak(*this, {kDolgozoJog});
   ListaKotes(Lista, listapoz);
   Width = 1000;

@@ -1,5 +1,6 @@
 #include "masterdata/groupraise/TBeremelesForm.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
@@ -116,6 +117,8 @@ void TBeremelesForm::BruttoAllitas() {
   o.hatalyba = EDatum.Text;
   o.kelt = EKelt.Text;
   const int ertesitok = ::BruttoAllitas(kijelolt, o);
+  // Written through a window, logged as a sheet's recording is.
+  HNirasValtozasUtan("Csoportos béremelés: " + std::to_string(kijelolt.size()) + " jogviszony, új bér " + Levag(Ujber.Text));
   ui::ShowMessage("Csere végrehajtva.");
   ListaBetoltes(0);
   if (ertesitok > 0) NyomtatasMutatas();

@@ -34,6 +34,8 @@ std::vector<JogcimSor> Sorai(const TExtListBox& l) {
 }  // namespace
 
 TJRform::TJRform() : ui::Form("TJRform") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  NyomtatGomb.Irhat = ui::Control::Iras::Olvas;
   Caption = "Jogcímek listája";
   Width = 1000;
   Height = 620;

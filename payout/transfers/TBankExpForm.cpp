@@ -1,5 +1,6 @@
 #include "payout/transfers/TBankExpForm.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/TUtvalasztoForm.h"
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/CompanyLock.h"
@@ -295,6 +296,9 @@ bool TBankExpForm::CsoportosIras(const std::vector<std::string>& sorok, const st
   b.raiffeisen = melyik != 2 && CBbank.ItemIndex == 4;
   const CsoportosEredmeny e = CsoportosAtutalasIras(mappa, f, EJovDat.Text, sorok, b);
   if (!e.ok && !e.lemondva) ui::ShowMessage(e.uzenet);
+  // A batch on the disk is a change made through the window: logged as a sheet's recording is.
+  if (e.ok)
+    HNirasValtozasUtan("Banki feladás: " + mappa + "/c" + NullaFeltolt(std::to_string(e.szam), 2) + ".dat");
   if (!e.figyelmeztetes.empty()) ui::ShowMessage(e.figyelmeztetes);
   // "Elkészült" only once the batch is on the disk; otherwise the clerk learns that its files are
   // in place and what failed, so that no retry sends it a second time unasked.

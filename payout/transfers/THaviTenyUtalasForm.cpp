@@ -22,6 +22,8 @@ std::string UtalasListaSor(const UTALtype& r, int honap) {
 }
 
 THaviTenyUtalasForm::THaviTenyUtalasForm() : ui::Form("THaviTenyUtalasForm") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  NyomtatGomb.Irhat = ui::Control::Iras::Olvas;
   JogosAblak(*this, {kUtalasJog});
   Caption = "Havi tényleges utalások rögzítése";
   Width = 900;

@@ -59,6 +59,8 @@ int32_t HetiTetelSorszama(const std::string& sor) {
 }
 
 THBform::THBform() : ui::Form("THBform") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  for (ui::Button* b : {&KijeloltNyomtGomb, &NyomtatGomb}) b->Irhat = ui::Control::Iras::Olvas;
   Caption = "Heti bér(előleg)fizetés rögzítése";
   Width = 1100;
   Height = 720;

@@ -62,6 +62,8 @@ SzamfejtesOsszegek BJrekOsszegek(const BJtype& r) {
 }
 
 TNormSZform::TNormSZform() : ui::Form("TNormSZform") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  for (ui::Button* b : {&NyomtatGomb, &OsszGomb}) b->Irhat = ui::Control::Iras::Olvas;
   Caption = "Számfejtés adatai";
   Width = 1000;
   Height = 680;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/company/HasznalatiNaplo.h"
 #include "payroll/payslips/Zaradek.h"
 #include "ui/Messages.h"
 
@@ -41,6 +42,8 @@ void TEgyebForm::RogzitesGombClick() {
     ui::ShowMessage("A(z) " + filenev + " fájlt nem tudtam beolvasni, ezért üres szöveggel nem törlöm.");
     return;
   }
+  // Written through a window, logged as a sheet's recording is.
+  HNirasValtozasUtan("Szöveg módosítása: " + filenev);
   Close();
 }
 

@@ -136,6 +136,8 @@ std::string BJlistaSor(const BJtype& r, int honap) {
 }
 
 TBSZform::TBSZform() : ui::Form("TBSZform") {
+  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
+  NyomtatGomb.Irhat = ui::Control::Iras::Olvas;
   JogosAblak(*this, {kBerszamfejtesJog});
   for (ui::Button* b : {&BezarasGomb, &SegitsegGomb}) b->Irhat = ui::Control::Iras::Olvas;
   Caption = "Bérszámfejtés";

@@ -418,6 +418,8 @@ bool MunkaidoNaptar(SzamfejtesKornyezet& k) {
   DOLGOZOKrek = dr;
   f.Caption = "Havi munkaidő adatok (" + HmiSzam(k.dolgozo.ssz) + ") " + nev + " " + HmiSzam(k.honap) + ". hónap / " +
               (k.eredmeny.hanyadik != 0 ? HmiSzam(k.eredmeny.hanyadik) : std::string("ÚJ"));
+  // What an earlier showing stored says nothing of this one.
+  f.valtozott = false;
   f.ShowModal();
   if (f.valtozott) MunkaidoBetoltes(k);
   return f.valtozott;

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "app/FomenuBekotes.h"
+#include "app/IroMuveletek.h"
 #include "app/Fomenu.h"
 #include "app/FoablakTeszt.h"
 #include "app/FomenuTeendok.h"
 #include "app/FoformUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "core/company/CegRegiszter.h"
+#include "core/files/AdatFajlok.h"
 #include "core/company/EngedelyKod.h"
 #include "core/company/HNformUnit.h"
 #include "core/company/Kezelok.h"
@@ -34,6 +36,7 @@
 #include "maintenance/sysinfoform/TRendInfoForm.h"
 #include "maintenance/yearopen/TAdatImportForm.h"
 #include "masterdata/bankaccounts/TDolgBankForm.h"
+#include "masterdata/employees/TDRform.h"
 #include "masterdata/employees/TDRlapForm.h"
 #include "masterdata/funds/PenztarAblakok.h"
 #include "masterdata/garnishments/TTKform.h"
@@ -66,78 +69,9 @@ const char* const kCegNelkul = "Ön nem fér hozzá az aktuális céghez. Kérem
 
 std::string Hianyzik(int jog) { return "Ehhez nincs jogosultsága: \"" + JogNev(jog) + "\"."; }
 
-// Every file under `mappa` with its bytes, but the usage log, which a refusal writes to.
-std::map<std::string, std::vector<uint8_t>> Allapot(const std::string& mappa) {
-  std::map<std::string, std::vector<uint8_t>> m;
-  for (const auto& e : fs::recursive_directory_iterator(mappa)) {
-    if (!e.is_regular_file()) continue;
-    const std::string nev = e.path().filename().string();
-    if (nev.size() >= 2 && (nev[0] == 'H' || nev[0] == 'h') && (nev[1] == 'N' || nev[1] == 'n')) continue;
-    m[e.path().string()] = kit::ReadBytes(e.path().string());
-  }
-  return m;
-}
-
-struct Muvelet {
-  std::string nev;
-  std::function<void()> futtat;
-  // A key the window's own handler may take first for moving between fields: it is refused or
-  // does nothing at all.
-  bool billentyu = false;
-};
-
-// Every act of the window a person can start that may write: each button but the one that only
-// leaves, greyed ones too (a stale enabling, a shortcut), each tick, each menu and pop-up item,
-// each double click, and Enter, insert, delete and '+' on every control that takes keys.
-std::vector<Muvelet> IroMuveletek(ui::Form& f) {
-  std::vector<Muvelet> v;
-  for (ui::Control* c : f.Controls()) {
-    if (c->Irhat == ui::Control::Iras::Olvas) continue;
-    const std::string n = c->Name();
-    switch (c->GetKind()) {
-      case ui::Kind::Button: {
-        auto* b = static_cast<ui::Button*>(c);
-        if (b->Cancel || b->ModalResult == ui::mrCancel) break;
-        v.push_back({n, [b] { ui::input::Click(*b); }});
-        break;
-      }
-      case ui::Kind::CheckBox: {
-        auto* cb = static_cast<ui::CheckBox*>(c);
-        v.push_back({n, [cb] {
-                       const bool volt = cb->Checked;
-                       cb->Checked = !volt;   // as a person's click leaves it for the handler
-                       ui::input::Click(*cb);
-                       EXPECT_EQ(cb->Checked, volt) << "a refused tick stays untaken";
-                     }});
-        break;
-      }
-      case ui::Kind::MenuItem:
-        if (static_cast<ui::MenuItem*>(c)->Items().empty()) v.push_back({n, [c] { ui::input::Click(*c); }});
-        break;
-      default:
-        break;
-    }
-    if (auto* l = dynamic_cast<ui::CheckListBox*>(c); l && l->Items.Count() > 0)
-      v.push_back({n + " pipa", [l] {
-                     const bool volt = l->Checked(0);
-                     ui::input::ClickCheck(*l, 0);
-                     EXPECT_EQ(l->Checked(0), volt) << "a refused tick stays untaken";
-                   }});
-    if (c->OnDblClick) v.push_back({n + " dupla", [c] { ui::input::DblClick(*c); }});
-    for (int i = 0; i < static_cast<int>(c->PopupMenu.size()); ++i)
-      v.push_back({n + " menü " + std::to_string(i), [c, i] { ui::input::Popup(*c, i); }});
-    // The window's own keys are tried once, on the first control; a control's own on each.
-    const bool ablakBillentyui = (f.OnKeyDown || f.OnKeyPress) && c == f.Controls().front();
-    if (c->OnKeyDown || c->OnKeyPress || ablakBillentyui) {
-      if (c->OnKeyDown || c->OnKeyPress)
-        v.push_back({n + " Enter", [c] { ui::input::Key(*c, ui::VK_RETURN, {}, '\r'); }, true});
-      v.push_back({n + " Insert", [c] { ui::input::Key(*c, ui::VK_INSERT, {}, 0); }, true});
-      v.push_back({n + " Delete", [c] { ui::input::Key(*c, ui::VK_DELETE, {}, 0); }, true});
-      v.push_back({n + " +", [c] { ui::input::Key(*c, '+', {}, '+'); }, true});
-    }
-  }
-  return v;
-}
+using jogteszt::Allapot;
+using jogteszt::IroMuveletek;
+using jogteszt::Muvelet;
 
 class IrasiJogTest : public kit::TestEnv {
  protected:
@@ -151,6 +85,9 @@ class IrasiJogTest : public kit::TestEnv {
     FomenuCelokBekotese();
     BelepesAllapot = kKezelo;
     KezeloNev = "Kovács Éva";
+    // The basic settings read these as they open.
+    CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
+    NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
     DOLGOZOKalapertek();
     DOLGOZOKrek.ssz = 1;
     DOLGOZOKrek.vez_nev1 = "Kiss";
@@ -233,9 +170,14 @@ TEST_F(IrasiJogTest, EveryWritingActOfABoundWindowIsRefusedOnceItsRightIsTaken) 
           SCOPED_TRACE(m.nev);
           h::ClearLog();
           const size_t naplo = kit::NaploSorok().size();
-          m.futtat();
+          const bool futott = m.futtat();
           const auto sorok = kit::NaploSorok();
-          if (m.billentyu && h::Messages().empty() && sorok.size() == naplo) continue;
+          // A key the window's own handler takes for moving between fields runs nothing of
+          // the window's: an act that ran anything without a word was not asked.
+          if (h::Messages().empty() && sorok.size() == naplo) {
+            EXPECT_FALSE(futott) << "ran without its rights asked";
+            continue;
+          }
           EXPECT_EQ(h::Messages(), std::vector<std::string>{el.ceg ? kCegNelkul : Hianyzik(e.jog)}) << kit::ShownLog();
           ASSERT_EQ(sorok.size(), naplo + 1);
           EXPECT_EQ(sorok.back(), el.ceg ? std::string("Kovács Éva: Sikertelen hozzáférési kísérlet: Hetes Kft.")
@@ -368,6 +310,21 @@ TEST_F(IrasiJogTest, TheKeptRightsOfOneOperatorNeverAnswerForTheNext) {
   EXPECT_FALSE(KezeloJoga(kUtalasJog));
   BelepesAllapot = kKezelo;
   EXPECT_TRUE(KezeloJoga(kUtalasJog));
+}
+
+// The opening data an employee brought are employee data: without the right, "Hozott adatok"
+// (a key press, a stale enabling) says why it does nothing, and the log has it.
+TEST_F(IrasiJogTest, TheBroughtDataButtonWithoutTheRightTellsAndLogsItsRefusal) {
+  JogTarolas(kKezelo, kCeg, kDolgozoJog, false);
+  kit::Drive<TDRform>([&](TDRform& f) {
+    h::ClearLog();
+    f.Fire([&] { f.NyitoGombClick(); });
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{Hianyzik(kDolgozoJog)}) << kit::ShownLog();
+    EXPECT_EQ(kit::NaploSorok().back(), "Kovács Éva: " + JogNev(kDolgozoJog) + ": jog hiányzik");
+    EXPECT_TRUE(h::ShownWindows().size() == 1) << kit::ShownLog();
+    f.Close();
+  });
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 }  // namespace

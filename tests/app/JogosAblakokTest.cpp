@@ -7,8 +7,11 @@
 #include <any>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/FoablakTeszt.h"
+#include "app/IroMuveletek.h"
 #include "app/Fomenu.h"
 #include "app/FomenuBekotes.h"
 #include "app/FoformUnit.h"
@@ -184,8 +187,8 @@ TEST_F(JogosAblakokTest, ARightBoundWindowRefusesEveryWayInThatPassesTheMenuBy) 
 }
 
 // The take-over cannot be undone. One who may not make a backup is told so instead of being
-// offered one, and the take-over goes on under its own right.
-TEST_F(JogosAblakokTest, TheTakeOverTellsOneWithoutTheBackupRightThatNoBackupCanBeMade) {
+// offered one, and the take-over stops there, as after a refused backup.
+TEST_F(JogosAblakokTest, TheTakeOverStopsForOneWithoutTheBackupRight) {
   TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
   TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
   JogTarolas(kKezelo, kCeg, kAdatmentesJog, false);
@@ -193,13 +196,14 @@ TEST_F(JogosAblakokTest, TheTakeOverTellsOneWithoutTheBackupRightThatNoBackupCan
   Belepes();
   h::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10)));
   bool atemeles = false;
-  h::OnShow<TDListaImportForm>([&](TDListaImportForm&) { atemeles = true; });
+  h::OnEveryShow<TDListaImportForm>([&](TDListaImportForm&) { atemeles = true; });
   h::Choose(f.P("Dolgozktemelsemsikcgbl1"));
   EXPECT_EQ(h::Messages(), std::vector<std::string>{"Biztonsági mentés nem készíthető, ehhez nincs jogosultsága: "
-                                                    "\"Adatmentési műveletek\". A művelet nem visszavonható!"});
+                                                    "\"Adatmentési műveletek\". Biztonsági mentés nélkül az átemelés "
+                                                    "elmarad: a művelet nem visszavonható."});
   EXPECT_FALSE(h::WasShownContaining("Előtte készítsünk biztonsági mentést?"));
-  EXPECT_TRUE(atemeles);
-  ASSERT_EQ(h::ShownWindows().size(), 1u) << kit::ShownLog();
+  EXPECT_FALSE(atemeles);
+  EXPECT_TRUE(h::ShownWindows().empty()) << kit::ShownLog();
   EXPECT_TRUE(kit::Naplozva("Kovács Éva: Engedélykód elfogadva"));
   EXPECT_TRUE(kit::Naplozva("Kovács Éva: Adatmentési műveletek: jog hiányzik"));
   EXPECT_TRUE(kit::AllAnswered());
@@ -254,6 +258,96 @@ TEST_F(JogosAblakokTest, CompanyAccessTakenAwayAfterLoginClosesEveryWayIntoTheCo
   EXPECT_TRUE(kit::Naplozva("Kovács Éva: Sikertelen hozzáférési kísérlet: Hetes Kft."));
   EXPECT_TRUE(f.P("Knyveltcgmveletek1").IsEnabled());
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// Shows every window headless; the first one a menu item opens runs `elso`, every other closes
+// at once. Questions go unanswered (No, cancelled), as the headless boxes answer them.
+class ElsoAblak : public ui::FormBackend {
+ public:
+  std::function<void(ui::Form&)> elso;
+  void RunModal(ui::Form& f) override {
+    if (elso && ui::ShowingForms().size() == 1) std::exchange(elso, nullptr)(f);
+    if (f.Showing()) f.Close();
+    if (f.Showing()) f.Hide();
+  }
+  void Show(ui::Form&) override {}
+  void Closed(ui::Form&) override {}
+  void Sync(ui::Form&) override {}
+  void Destroyed(ui::Form&) override {}
+};
+
+// Every item of the menu table that opens a window, opened with its rights; then the innermost
+// right on its way, and separately the access to the company, taken on disk; then every writing
+// act of the window tried: each is refused once, with its message and a log line, writes nothing
+// and opens nothing; an act that shows and logs nothing must have run nothing at all.
+TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights) {
+  const char* const kCegNelkul = "Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!";
+  // Items that leave the test's reach: the program's end and the update fetched from outside.
+  const std::vector<std::string> kKivul = {"Vge1Click", "Programfrisstsletltse1Click"};
+  MunkaDatum = "2015.03.10";
+  // The items behind the day's service code get it; every other question goes unanswered.
+  TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+  TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
+  FoablakTeszt fo;
+  Belepes();
+  ElsoAblak backend;
+  ui::SetFormBackend(&backend);
+  struct Visszaallitas {
+    ~Visszaallitas() { ui::SetFormBackend(nullptr); }
+  } visszaallitas;
+  size_t ablakok = 0, probalt = 0;
+  for (const std::string& kezelo : FomenuKezelok()) {
+    if (!FomenuKezeloKesz(kezelo) || std::count(kKivul.begin(), kKivul.end(), kezelo)) continue;
+    int jog = kJogNelkul;
+    for (int j : FomenuJogokUtja(kezelo))
+      if (j >= 0) jog = j;
+    struct Elvetel {
+      int jog;        // the right taken, or 0 for the access to the company
+      std::string uzenet, naplo;
+    };
+    std::vector<Elvetel> elvetelek;
+    if (jog >= 0) elvetelek.push_back({jog, "Ehhez nincs jogosultsága: \"" + JogNev(jog) + "\".",
+                                       "Kovács Éva: " + JogNev(jog) + ": jog hiányzik"});
+    if (!FomenuCegNelkulIs(kezelo))
+      elvetelek.push_back({0, kCegNelkul, "Kovács Éva: Sikertelen hozzáférési kísérlet: Hetes Kft."});
+    for (const Elvetel& el : elvetelek) {
+      SCOPED_TRACE(kezelo + (el.jog ? ", right " + std::to_string(el.jog) : std::string(", company")) + " taken");
+      std::string ablak;
+      backend.elso = [&](ui::Form& f) {
+        ablak = f.Name();
+        JogTarolas(kKezelo, kCeg, el.jog, false);
+        const auto elotte = jogteszt::Allapot(root);
+        for (const jogteszt::Muvelet& m : jogteszt::IroMuveletek(f)) {
+          SCOPED_TRACE(f.Name() + "." + m.nev);
+          h::ClearLog();
+          const size_t naplo = kit::NaploSorok().size();
+          const bool futott = m.futtat();
+          const auto sorok = kit::NaploSorok();
+          if (h::Messages().empty() && sorok.size() == naplo) {
+            EXPECT_FALSE(futott) << "ran without the item's rights asked";
+            continue;
+          }
+          EXPECT_EQ(h::Messages(), std::vector<std::string>{el.uzenet}) << kit::ShownLog();
+          ASSERT_EQ(sorok.size(), naplo + 1);
+          EXPECT_EQ(sorok.back(), el.naplo);
+          EXPECT_EQ(ui::ShowingForms().size(), 1u);
+          EXPECT_TRUE(f.Showing());
+          ++probalt;
+        }
+        EXPECT_TRUE(jogteszt::Allapot(root) == elotte) << "a refused act wrote a file";
+        JogTarolas(kKezelo, kCeg, el.jog, true);
+        h::ClearLog();
+      };
+      h::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10)));
+      ui::Dispatch([&] { FomenuKezeloFuttatas(kezelo); });   // as the item's click runs it
+      backend.elso = nullptr;
+      if (!ablak.empty()) ++ablakok;
+      h::Reset();
+    }
+  }
+  // The table is walked, not skipped: most items open a window, and their acts are tried.
+  EXPECT_GT(ablakok, 60u);
+  EXPECT_GT(probalt, 100u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "kit/FaultSweep.h"
 #include "core/company/FelbehagyottMunkak.h"
 #include "kit/KillSweep.h"
+#include "kit/Naplo.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -286,6 +287,8 @@ TEST_F(MunkaidoKeretTest, TheWindowComputesAsksAndSavesTheEntriesFirst) {
     h::Check(f.CBbiztos, true);
     h::Click(f.RendbenGomb);
     EXPECT_TRUE(h::WasShown("Módosítottam 4 munkaidő kiegészítő adat beállítását."));
+    EXPECT_TRUE(kit::NaploSorok().back().find("Munkaidő keretesek óraszám feltöltése: 4 bejegyzés") != std::string::npos)
+        << "the write is logged";
     h::Click(f.RendbenGomb);
     EXPECT_TRUE(h::WasShown("Nem volt módosítható jogviszony kiegészítő adat."));
     h::Click(f.BeazarasGomb);

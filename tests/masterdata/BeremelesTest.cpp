@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "kit/Naplo.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -128,6 +131,13 @@ TEST_F(Beremeles, TickByOldWageWriteTheFirstItemAndPrintTheNotice) {
     h::Click(f.RogzitesGomb);
     EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan változtathatom?"));
     EXPECT_TRUE(h::WasShown("Csere végrehajtva."));
+    {
+      const auto sorok = kit::NaploSorok();
+      const std::string bejegyzes = "Csoportos béremelés: 1 jogviszony, új bér 165000";
+      EXPECT_TRUE(std::any_of(sorok.begin(), sorok.end(),
+                              [&](const std::string& s) { return s.find(bejegyzes) != std::string::npos; }))
+          << "the write is logged";
+    }
     EXPECT_FALSE(f.Lista.Checked(1));
     EXPECT_EQ(f.Label1.Caption, "Kijelölve: 0, össz. dolgozó: 3");
     h::Click(f.BezarasGomb);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/runtime/RunState.h"
+#include "kit/Naplo.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -128,6 +130,10 @@ TEST_F(NyitoAdatokTest, ATypedValueKeepsItsDecimalsAndStoringKeepsTheOtherRelati
   EXPECT_EQ(v, (std::vector<std::tuple<int32_t, int32_t, std::string, double>>{
                    {3, 1, "1       ", 11}, {7, 1, "1       ", 12}, {7, 2, "1       ", 5}, {7, 2, "2       ", 1234.4}}));
   EXPECT_FALSE(kit::Exists(ProgramKonyvtar + "/MDATMUNK.DTA"));
+  const auto sorok = kit::NaploSorok();
+  EXPECT_TRUE(std::any_of(sorok.begin(), sorok.end(),
+                          [](const std::string& s) { return s.find("Nyitó adatok rögzítése: (7/2)") != std::string::npos; }))
+      << "the write is logged";
 }
 
 // The sheet is filled from the local copy of the stored rows. Every read failing in turn, once or

@@ -10,6 +10,7 @@
 #include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Naplo.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
 #include "payout/transfers/BankExport.h"
@@ -202,6 +203,13 @@ TEST_F(BankExportTest, MonthlyExportInTheRaiffeisenFormat) {
   });
   EXPECT_TRUE(kit::AllAnswered());
   EXPECT_TRUE(h::WasShown("Az export elkészült. Adatfájl: \"" + mappa + "/b_export.txt\" Megjelenítsem?"));
+  {
+    const auto sorok = kit::NaploSorok();
+    const std::string bejegyzes = "Banki feladás: " + mappa + "/c01.dat";
+    EXPECT_TRUE(std::any_of(sorok.begin(), sorok.end(),
+                            [&](const std::string& s) { return s.find(bejegyzes) != std::string::npos; }))
+        << "the write is logged";
+  }
   const std::string b = kit::ReadText(mappa + "/b_export.txt");
   EXPECT_EQ(kit::ReadText(mappa + "/Raiffeisen_feladas.121"), b);
   EXPECT_EQ(b.substr(0, 34), "01ATUTAL0A12345678T0AB201503100001");

@@ -13,6 +13,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/Golden.h"
+#include "kit/Naplo.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -758,6 +759,13 @@ class Zaradek : public Berlap {
 TEST_F(Zaradek, SavingDropsEmptyLinesAndKeepsLeadingBlanks) {
   Szerkesztes({"  Első bekezdés", "", "Második bekezdés", ""}, true);
   EXPECT_EQ(kit::ReadText(Fajl()), "  Első bekezdés\r\nMásodik bekezdés\r\n");
+  {
+    const auto sorok = kit::NaploSorok();
+    const std::string bejegyzes = "Szöveg módosítása: zaradek.txt";
+    EXPECT_TRUE(std::any_of(sorok.begin(), sorok.end(),
+                            [&](const std::string& s) { return s.find(bejegyzes) != std::string::npos; }))
+        << "the write is logged";
+  }
   EXPECT_EQ(Szerkesztes({"más"}, false), (std::vector<std::string>{"  Első bekezdés", "Második bekezdés"}));
   EXPECT_EQ(kit::ReadText(Fajl()), "  Első bekezdés\r\nMásodik bekezdés\r\n") << "closed without saving";
 }

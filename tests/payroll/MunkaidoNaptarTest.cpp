@@ -1,6 +1,7 @@
 // The working-time calendar driven as the operator drives it, over the files of a company year.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "payroll/worktime/THMIform.h"
 #include "payroll/worktime/TNapiOraForm.h"
 #include "payroll/worktime/TTPform.h"
+#include "platform/Os.h"
 #include "ui/Headless.h"
 
 namespace h = ui::headless;
@@ -424,6 +426,40 @@ TEST(NapKepek, EveryKindHasAPictureAndTheFilesAreBitmaps) {
     for (const auto& k : kepek) EXPECT_NE(k, b) << t;  // no two kinds look alike
     kepek.push_back(b);
   }
+}
+
+// Anna's leave is stored; Béla's calendar then cannot refresh its copy of the month file: his
+// calendar does not open on her days, and nothing is stored for him.
+TEST_F(NaptarAblak, ACalendarWhoseCopyCannotBeReadDoesNotOpenOnTheLastEmployeesDays) {
+  Naptar([&](THMIform& f) {
+    auto& hetfo = *f.BitBtn[static_cast<size_t>(Cella(2))];
+    h::Click(f.RBfizszab);
+    h::Click(hetfo);
+    EXPECT_EQ(f.EfizetettSzab.Text, "1");
+    h::Click(f.RogzitesGomb);
+  });
+  ASSERT_EQ(kit::ReadRecords<HMIDtype>(Hmid()).size(), 1u);
+  const auto elotte = kit::ReadBytes(Hmid());
+  h::Reset();
+  k.dolgozo.ssz = k.jogviszony.ssz = k.munka.ssz = k.eredmeny.ssz = 13;
+  k.dolgozo.ker_nev1 = "Béla";
+  const std::string hmid = Hmid();
+  // The file cannot be read while the calendar opens; it reads again once the calendar is there.
+  bool lathato = false;
+  platform::os::SetFaultHook([hmid, &lathato](platform::os::Op op, const std::string& ut) {
+    return op == platform::os::Op::Open && ut == hmid && !lathato ? EIO : 0;
+  });
+  h::OnShow<THMIform>([&](THMIform& f) {
+    lathato = true;
+    h::Click(f.RogzitesGomb);
+  });
+  EXPECT_FALSE(MunkaidoNaptar(k));
+  platform::os::ClearFaults();
+  EXPECT_FALSE(lathato);
+  EXPECT_TRUE(h::WasShownContaining("Hiba olvasáskor \"" + hmid + "\"")) << kit::ShownLog();
+  EXPECT_FALSE(h::WasShown("Módosítások tárolva!"));
+  EXPECT_EQ(kit::ReadBytes(Hmid()), elotte);
+  h::ResetWindows();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // starts it, and lets the acts that only leave, choose or type pass.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,116 @@ TEST_F(IrasEngedely, AWindowOpenedOverAnAskingWindowAsksItsCheck) {
   belso.ShowModal();
   EXPECT_TRUE(belso.futott);
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+class TNyitottForm : public ui::Form {
+ public:
+  TNyitottForm() : ui::Form("TNyitottForm") {
+    Ok.OnClick = [this] { ++futott; };
+    Uj.OnClick = [] { ui::Ablak<TIroForm::TBelsoIroForm>().ShowModal(); };
+  }
+  int futott = 0;
+  ui::Button Ok{*this, "Ok"}, Uj{*this, "Uj"};
+};
+
+// What a menu item opens writes under the item's permission, asked at each act as things stand
+// then, and so does what it opens in turn; a window's own check comes after it, and the first
+// refusal is the only one. Shown after the item's run, the window asks nothing of it.
+TEST_F(IrasEngedely, TheWindowsAnOpenerShowsAskItsPermissionBeforeTheirOwn) {
+  bool nyitoSzabad = true;
+  int nyitoKerdes = 0;
+  const auto nyito = [&] {
+    ++nyitoKerdes;
+    if (!nyitoSzabad) ui::ShowMessage("a menüpont joga hiányzik");
+    return nyitoSzabad;
+  };
+  {
+    ui::NyitoEngedely engedely(nyito);
+    kit::Drive<TNyitottForm>([&](TNyitottForm& f) {
+      h::Click(f.Ok);
+      EXPECT_EQ(f.futott, 1);
+      nyitoSzabad = false;
+      h::ClearLog();
+      h::Click(f.Ok);
+      EXPECT_EQ(f.futott, 1);
+      EXPECT_EQ(h::Messages(), std::vector<std::string>{"a menüpont joga hiányzik"});
+      // Opened over it, a window works in its name.
+      nyitoSzabad = true;
+      h::OnShow<TIroForm::TBelsoIroForm>([&](TIroForm::TBelsoIroForm& b) {
+        nyitoSzabad = false;
+        h::ClearLog();
+        h::Click(b.Ok);
+        EXPECT_FALSE(b.futott);
+        EXPECT_EQ(h::Messages(), std::vector<std::string>{"a menüpont joga hiányzik"});
+        b.Close();
+      });
+      h::Click(f.Uj);
+      f.Close();
+    });
+    // A window with a check of its own asks both, the opener's first: one refusal per act.
+    kit::Drive<TIroForm>([&](TIroForm& f) {
+      f.szabad = true;
+      nyitoSzabad = false;
+      h::ClearLog();
+      h::Click(f.Rogzites);
+      EXPECT_EQ(h::Messages(), std::vector<std::string>{"a menüpont joga hiányzik"});
+      nyitoSzabad = true;
+      f.szabad = false;
+      h::ClearLog();
+      h::Click(f.Rogzites);
+      EXPECT_EQ(h::Messages(), std::vector<std::string>{"nem szabad"});
+      EXPECT_TRUE(f.futott.empty());
+      f.Close();
+    });
+  }
+  nyitoKerdes = 0;
+  kit::Drive<TNyitottForm>([&](TNyitottForm& f) {
+    h::Click(f.Ok);
+    f.Close();
+  });
+  EXPECT_EQ(nyitoKerdes, 0);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+class TNyitasHibaForm : public ui::Form {
+ public:
+  TNyitasHibaForm() : ui::Form("TNyitasHibaForm") {
+    OnShow = [this] {
+      if (hibaMutataskor) throw std::runtime_error("Hiba olvasáskor \"DOLGOZOK.DTA\"");
+    };
+    OnActivate = [this] {
+      if (hibaAktivalaskor) throw std::runtime_error("Hiba olvasáskor \"HMID03.DTA\"");
+    };
+  }
+  bool hibaMutataskor = false, hibaAktivalaskor = false;
+  ui::Button Ok{*this, "Ok"};
+};
+
+// An opening that ends in an error keeps the window off the screen; the caller gets "cancelled".
+// A window that runs its activation each time it comes back tries again then.
+TEST_F(IrasEngedely, AWindowWhoseOpeningFailedIsNotShown) {
+  auto& f = ui::Ablak<TNyitasHibaForm>();
+  for (bool mutataskor : {true, false}) {
+    SCOPED_TRACE(mutataskor);
+    f.hibaMutataskor = mutataskor;
+    f.hibaAktivalaskor = !mutataskor;
+    bool latta = false;
+    h::OnShow<TNyitasHibaForm>([&](TNyitasHibaForm&) { latta = true; });
+    EXPECT_EQ(f.ShowModal(), ui::mrCancel);
+    EXPECT_FALSE(latta);
+    EXPECT_FALSE(f.Showing());
+    EXPECT_TRUE(ui::ShowingForms().empty());
+    EXPECT_TRUE(h::WasShownContaining(mutataskor ? "DOLGOZOK.DTA" : "HMID03.DTA"));
+    h::ResetWindows();
+    h::ClearLog();
+  }
+  auto& g = ui::Ablak<TNyitasHibaForm>();
+  g.hibaAktivalaskor = true;
+  g.ActivateEachTime = true;
+  bool latta = false;
+  h::OnShow<TNyitasHibaForm>([&](TNyitasHibaForm&) { latta = true; });
+  g.ShowModal();
+  EXPECT_TRUE(latta);
 }
 
 }  // namespace
