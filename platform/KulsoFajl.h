@@ -20,6 +20,11 @@ inline constexpr int kHivatkozas = 100001;
 // neither written nor packed.
 inline constexpr int kTobbNevu = 100002;
 
+// 0 when the open file `fd` is a regular file; kNemKozonsegesFajl for a named pipe, a device or a
+// socket, EISDIR for a folder: what a file opened for writing from outside must be checked for
+// before a byte goes in.
+int RegularFile(int fd);
+
 // The bytes an unprivileged user may still write on the file system holding `path`; the test seam
 // fails it as a Stat of `path`.
 int FreeSpace(const std::string& path, int64_t& bytes);

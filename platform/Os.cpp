@@ -529,6 +529,13 @@ int Open(const std::string& path, bool write, int& fd) {
   return 0;
 }
 
+int RegularFile(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) < 0) return errno;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  return S_ISREG(st.st_mode) ? 0 : kNemKozonsegesFajl;
+}
+
 int FreeSpace(const std::string& path, int64_t& bytes) {
   bytes = 0;
   if (int e = Injected(Op::Stat, path)) return e;
