@@ -174,6 +174,7 @@ std::string IoCodeText(int code) {
     case iocode::ReadFault: return "Olvasási hiba.";
     case iocode::WriteFault: return "Írási hiba (megtelt a lemez?).";
     case iocode::SerultFajl: return "A fájl sérült: hosszabb, mint amennyi szöveget tarthat (64 KB), ezért nem olvasom be.";
+    case iocode::NulBajtosSor: return "A fájl sérült: első sorában nulla (NUL) bájt áll, ezért nem olvasom be.";
     case kNemKozonsegesKod:
       return "Ez nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés: nem olvasom be.";
     case kHivatkozasKod:
