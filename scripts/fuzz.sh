@@ -46,34 +46,38 @@ done
 cmake -S "$src/fuzz" -B "$FUZZ_DIR/build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DSALVIX_SRC="$src" >/dev/null
 cmake --build "$FUZZ_DIR/build" -j "$JOBS"
 
-# Prints one line for every crash report of the log $1: "SAJAT <input> <from> <to>" when the innermost frame
-# outside the sanitizer runtime and the C library lies in the sources under $2 (or in the fuzz
-# binary $3, unsymbolized), or an undefined-behaviour report names such a source; "KULSO <input>"
-# otherwise. <input> is the file the fuzzer wrote the crashing input to ("-" when it wrote none);
-# <from> and <to> are the report's first and last lines in the log.
+# Prints one line for every crash report of the log $1: "SAJAT <input> <from> <to>" when the
+# innermost frame outside the sanitizer runtime, the fuzzer and the system's C and C++ libraries
+# lies in the sources under $2, "KULSO ..." when it lies elsewhere (the outside library). The
+# program's own code is built with line tables, so a frame of the fuzz binary $3 without a source is
+# the runtime's; a report with no frame to judge by (an undefined-behaviour report, which only the
+# program's own code can give, or a stack that was not symbolized) counts as the program's own.
+# <input> is the file the fuzzer wrote the crashing input to ("-" when it wrote none); <from> and
+# <to> are the report's first and last lines in the log.
 osszeomlasok() {
   awk -v src="$2/" -v bin="$3" '
     function lezar(ki) {
       if (!jelentes) return
-      print (dontes == "" ? "KULSO" : dontes), ki, eleje, NR
-      jelentes = 0; dontes = ""; keret = 0
+      print (dontes == "" ? "SAJAT" : dontes), ki, eleje, NR
+      jelentes = 0; dontes = ""
     }
-    /==[0-9]+==ERROR: / || /: runtime error: / || /ERROR: libFuzzer: deadly signal/ {
-      if (!jelentes) { jelentes = 1; dontes = ""; keret = 0; eleje = NR }
-      if ($0 ~ /: runtime error: / && index($0, src) == 1) dontes = "SAJAT"
+    /==[0-9]+== ?ERROR: / || /: runtime error: / || /ERROR: libFuzzer: deadly signal/ {
+      if (!jelentes) { jelentes = 1; dontes = ""; eleje = NR }
+      if ($0 ~ /: runtime error: /) dontes = "SAJAT"
       next
     }
-    jelentes && dontes == "" && keret == 0 && /^ *#[0-9]+ 0x[0-9a-f]+/ {
+    jelentes && dontes == "" && /^ *#[0-9]+ 0x[0-9a-f]+/ {
       sor = $0
       fv = ""
       if (match(sor, / in [^ ]+/)) fv = substr(sor, RSTART + 4, RLENGTH - 4)
       if (fv ~ /^(__interceptor_|___interceptor_|__interception|__asan|__sanitizer|__ubsan|__lsan|__msan|fuzzer::)/) next
       # The C library between a fault and its report (a signal, an abort, a failed assertion).
-      if (fv ~ /^(raise|abort|gsignal|__assert_fail|__assert_fail_base|__GI_|__libc_|__pthread_kill|pthread_kill|__restore_rt|__cxa_|__clang_call_terminate|std::terminate|__gnu_cxx::__verbose_terminate_handler)/) next
+      if (fv ~ /^(raise|abort|gsignal|__assert_fail|__assert_fail_base|__GI_|__libc_|__pthread_kill|pthread_kill|__restore_rt|__cxa_|__clang_call_terminate|std::terminate|__gnu_cxx::__verbose_terminate_handler)$/) next
       if (sor ~ /compiler-rt\// || sor ~ /\/(libc|libm|libpthread|libstdc\+\+|libgcc_s)\.so/ || sor ~ /\/ld-linux/) next
-      keret = 1
-      if (index(sor, " " src) || index(sor, "(" src) || index(sor, "(" bin "+0x")) dontes = "SAJAT"
-      else dontes = "KULSO"
+      # Templates and inline functions of the system headers stand for the code that uses them.
+      if (sor ~ /\/include\/c\+\+\// || sor ~ / \/usr\/include\//) next
+      if (index(sor, "(" bin "+0x")) next
+      dontes = index(sor, " " src) ? "SAJAT" : "KULSO"
       next
     }
     /Test unit written to / { lezar($NF); next }
