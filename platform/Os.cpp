@@ -846,8 +846,9 @@ int SyncFileSystems(const std::vector<std::string>& paths) {
   return 0;
 }
 
+// Not looked at for folder links: it runs in threads of its own, beside the program's changes of
+// the working folder, and removes what the guarded renames of the same set have just put there.
 int RemoveSystemFile(const std::string& sysPath) {
-  if (int e = HivatkozoMappa(sysPath, false)) return e;
   return ::unlink(sysPath.c_str()) < 0 && errno != ENOENT ? errno : 0;
 }
 

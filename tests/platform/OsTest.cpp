@@ -383,8 +383,6 @@ TEST_F(LinkMentesGyokerTest, NoCallGoesThroughALinkStandingForAFolderBelowTheWor
       {"append", [&](const std::string& m) { return os::AppendToFile(m + "/BERD04.DTA", &bajt, 1); }},
       {"append at a boundary", [&](const std::string& m) { return os::AppendAtBoundary(m + "/BERD04.DTA", &bajt, 1, 1); }},
       {"remove", [](const std::string& m) { return os::RemoveFile(m + "/BERD04.DTA"); }},
-      {"remove by the system path",
-       [](const std::string& m) { return os::RemoveSystemFile(os::ToSystemPath(m + "/BERD04.DTA")); }},
       {"rename from", [](const std::string& m) { return os::RenameFile(m + "/BERD04.DTA", m + "/../x.dta"); }},
       {"rename into", [this](const std::string& m) {
          Ir(w + "/be.dta", "in");
