@@ -552,7 +552,10 @@ namespace {
 // name: emptied, the other name would lose its bytes too.
 int Uritve(const std::string& sys, int& fd) {
   int err = TobbNevIrasra(sys, fd);
-  if (!err && ::ftruncate(fd, 0) < 0) err = errno;
+  struct stat st {};
+  if (!err && ::fstat(fd, &st) < 0) err = errno;
+  // As the truncating open did: what is no regular file (a device, a pipe) has no length to cut.
+  if (!err && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) < 0) err = errno;
   if (err) {
     ::close(fd);
     fd = -1;
