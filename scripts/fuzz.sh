@@ -68,6 +68,8 @@ osszeomlasok() {
     }
     jelentes && dontes == "" && /^ *#[0-9]+ 0x[0-9a-f]+/ {
       sor = $0
+      # A path the compiler was given relative to the build folder reads "build/../src/...".
+      while (match(sor, /\/[^\/ ()]+\/\.\.\//) && substr(sor, RSTART + 1, 3) != "../") sor = substr(sor, 1, RSTART) substr(sor, RSTART + RLENGTH)
       fv = ""
       if (match(sor, / in [^ ]+/)) fv = substr(sor, RSTART + 4, RLENGTH - 4)
       if (fv ~ /^(__interceptor_|___interceptor_|__interception|__asan|__sanitizer|__ubsan|__lsan|__msan|fuzzer::)/) next
