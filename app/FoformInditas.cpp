@@ -99,6 +99,8 @@ std::string MunkadirHiba(const std::string& munkadir, int code) {
     return eleje + "nem létező helyre mutató hivatkozás, így nem olvasom be, és a célját sem hozom létre." + vege;
   if (code == iocode::SerultFajl)
     return eleje + "fájl sérült: első sora hosszabb 64 KB-nál, így nem olvasom be." + vege;
+  if (code == iocode::NulBajtosSor)
+    return eleje + "fájl sérült: első sorában nulla (NUL) bájt áll, így nem olvasom be." + vege;
   return "Hiba olvasáskor \"" + munkadir + "\" (I/O error " + std::to_string(code) + ": " + IoCodeText(code) +
          ")\nA munka könyvtárt megadó fájl nem olvasható." + vege +
          " Ha a hiba elmúlik (például a lemez vagy a hálózat újra elérhető), elég újraindítani.";

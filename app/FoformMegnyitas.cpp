@@ -32,6 +32,7 @@
 #include "payroll/AdatFajlok.h"
 #include "maintenance/codereplace/JogcimCsere.h"
 #include "payroll/engine/Rogzites.h"
+#include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 #include "taxexport/AdatFajlok.h"
 #include "ui/Messages.h"
@@ -51,7 +52,10 @@ int MappaKeszites(const std::string& mappa) {
 
 // Makes the folder current, creating it when that fails. True when it had to be created.
 bool MappaBiztositas(const std::string& mappa) {
-  if (os::ChangeDir(mappa) == 0) return false;
+  const int err = os::ChangeDir(mappa);
+  if (err == 0) return false;
+  // A link in the folder's place is no folder missing: nothing of the company is made through it.
+  if (err == os::kHivatkozas) throw IoError(IoCodeFromErrno(err, mappa), mappa);
   if (int err = MappaKeszites(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa);
   return true;
 }

@@ -141,6 +141,18 @@ bool HelyiUtvonal(const std::string& url, std::string& ut) {
   return ok;
 }
 
+// Why a file of a file:// folder could not be read or written.
+std::string HelyiHiba(const std::string& mi, const std::string& ut, int err, const std::string& mihez,
+                      const std::string& nemMegy) {
+  if (err == os::kNemKozonsegesFajl) return mi + " nem sikerült: " + NemKozonsegesFajlUzenet(ut);
+  if (err == os::kHivatkozas)
+    return Sikertelen(mi, "a fájl helyén egy hivatkozás (link) áll, amelyet a program nem követ");
+  if (err == EISDIR) return Sikertelen(mi, "a név egy mappáé, nem fájlé");
+  if (err == EACCES || err == EPERM) return Sikertelen(mi, "nincs jogosultság a fájl " + mihez);
+  if (err == ENOENT || err == ENOTDIR) return Sikertelen(mi, "a fájl vagy a mappája nincs meg");
+  return Sikertelen(mi, "a fájl " + nemMegy + " (rendszerhibakód: " + std::to_string(err) + ")");
+}
+
 // A file:// update folder (a mounted share) is read through the program's own opening of files
 // from outside: a regular file only, and the open never waits. The transfer library's own open
 // of a named pipe put in place of a file would wait for a writer for ever, and the program would
@@ -155,7 +167,10 @@ AtvitelEredmeny HelyiLetoltes(const std::string& url, std::string& tartalom, siz
   }
   int fd = -1;
   int err = os::Open(ut, false, fd);
-  if (err == 0) {
+  // A file larger than the maximum is refused by its size, before a byte of it is held.
+  int64_t meret = 0;
+  if (err == 0 && (err = os::Size(fd, meret)) == 0 && static_cast<uint64_t>(meret) > legfeljebb) e.tulNagy = true;
+  if (err == 0 && !e.tulNagy) {
     std::string buf(size_t{1} << 16, '\0');
     for (int64_t hol = 0;;) {
       size_t got = 0;
@@ -167,24 +182,48 @@ AtvitelEredmeny HelyiLetoltes(const std::string& url, std::string& tartalom, siz
       tartalom.append(buf.data(), got);
       hol += static_cast<int64_t>(got);
     }
-    os::Close(fd);
   }
+  os::Close(fd);
   if (e.tulNagy) {
     e.hiba = "A letöltés túllépte a megengedett " + std::to_string(legfeljebb) + " byte-ot, ezért megszakítottam: " + url;
   } else if (err == ENOENT || err == ENOTDIR) {
     e.nincsFajl = true;
     e.hiba = Sikertelen(mi, "a fájl nincs meg a frissítési mappában");
-  } else if (err == os::kNemKozonsegesFajl) {
-    e.hiba = mi + " nem sikerült: " + NemKozonsegesFajlUzenet(ut);
-  } else if (err == EISDIR) {
-    e.hiba = Sikertelen(mi, "a név egy mappáé, nem fájlé");
-  } else if (err == EACCES || err == EPERM) {
-    e.hiba = Sikertelen(mi, "nincs jogosultság a fájl olvasásához");
   } else if (err != 0) {
-    e.hiba = Sikertelen(mi, "a fájl nem olvasható (rendszerhibakód: " + std::to_string(err) + ")");
+    e.hiba = HelyiHiba(mi, ut, err, "olvasásához", "nem olvasható");
   }
   e.ok = e.hiba.empty();
   if (!e.ok) tartalom.clear();
+  return e;
+}
+
+// A piece of a support upload to a file:// folder: the first replaces the file, the others are
+// appended. The file is written as any file from outside is read: a link at its name is never
+// followed (the package would go to wherever it leads), and nothing but a regular file is written
+// (a named pipe would hold the upload for ever).
+AtvitelEredmeny HelyiFeltoltes(const std::string& url, std::string_view adat, bool hozzafuz) {
+  AtvitelEredmeny e;
+  std::string ut;
+  if (!HelyiUtvonal(url, ut)) {
+    e.hiba = "Nem biztonságos vagy hibás cím: " + url;
+    return e;
+  }
+  int fd = -1;
+  // Looked at first without waiting: an open for writing could wait on a pipe's reader.
+  int err = os::Open(ut, false, fd);
+  os::Close(fd);
+  fd = -1;
+  if (err == ENOENT && !hozzafuz) err = 0;
+  if (!err) err = hozzafuz ? os::Open(ut, true, fd) : os::Create(ut, fd);
+  if (!err) err = os::RegularFile(fd);
+  int64_t meret = 0;
+  if (!err && hozzafuz && (err = os::Size(fd, meret)) == 0) err = os::Seek(fd, meret);
+  size_t put = 0;
+  if (!err && (err = os::Write(fd, adat.data(), adat.size(), put)) == 0 && put < adat.size()) err = ENOSPC;
+  const int zaras = os::Close(fd);
+  if (!err) err = zaras;
+  if (err) e.hiba = HelyiHiba("A(z) " + url + " feltöltése", ut, err, "írásához", "nem írható");
+  e.ok = e.hiba.empty();
   return e;
 }
 
@@ -244,6 +283,17 @@ class CurlAtvitelImpl : public Atvitel {
                               const std::string& jelszo) override {
     Bontas();
     AtvitelEredmeny e;
+    // A file:// folder is no server: it is there as a folder or the upload cannot go.
+    CimReszek r;
+    if (CimBontas(mappaUrl, r) && r.sema == "file" && AtvitelCimRendben(mappaUrl)) {
+      std::string ut;
+      os::Kind k = os::Kind::Nothing;
+      const int err = HelyiUtvonal(mappaUrl, ut) ? os::Look(ut, k) : EINVAL;
+      helyiMappa_ = err == 0 && k == os::Kind::Dir;
+      e.ok = helyiMappa_;
+      if (!e.ok) e.hiba = Sikertelen("A kapcsolódás a(z) " + mappaUrl + " mappához", "a mappa nincs meg vagy nem érhető el");
+      return e;
+    }
     if (!Elokeszites(mappaUrl, kapcsolat_, e)) return e;
     curl_easy_setopt(kapcsolat_, CURLOPT_USERNAME, felhasznalo.c_str());
     curl_easy_setopt(kapcsolat_, CURLOPT_PASSWORD, jelszo.c_str());
@@ -257,12 +307,24 @@ class CurlAtvitelImpl : public Atvitel {
 
   AtvitelEredmeny Feltoltes(const std::string& url, std::string_view adat, bool hozzafuz) override {
     AtvitelEredmeny e;
-    if (!kapcsolat_) {
+    if (!kapcsolat_ && !helyiMappa_) {
       e.hiba = "Nincs kapcsolat.";
       return e;
     }
     if (!AtvitelCimRendben(url)) {
       e.hiba = "Nem biztonságos cím: " + url;
+      return e;
+    }
+    CimReszek r;
+    if (CimBontas(url, r) && r.sema == "file") {
+      if (!helyiMappa_) {
+        e.hiba = "Nincs kapcsolat.";
+        return e;
+      }
+      return HelyiFeltoltes(url, adat, hozzafuz);
+    }
+    if (!kapcsolat_) {
+      e.hiba = "Nincs kapcsolat.";
       return e;
     }
     Forras f{adat, 0};
@@ -282,6 +344,7 @@ class CurlAtvitelImpl : public Atvitel {
     // Cleaning up the handle closes its connection, with QUIT on FTP.
     if (kapcsolat_) curl_easy_cleanup(kapcsolat_);
     kapcsolat_ = nullptr;
+    helyiMappa_ = false;
   }
 
  private:
@@ -337,6 +400,7 @@ class CurlAtvitelImpl : public Atvitel {
   AtvitelIdok idok_;
   std::string ca_;
   CURL* kapcsolat_ = nullptr;
+  bool helyiMappa_ = false;  // connected to a file:// folder, which needs no connection
   char hibaSzoveg_[CURL_ERROR_SIZE] = {};
 };
 

@@ -16,6 +16,14 @@ inline constexpr int kNemKozonsegesFajl = 100000;
 // The errno-like code of a file whose name is a link (to a file elsewhere, or to nothing): the
 // opening never follows it, for reading or writing.
 inline constexpr int kHivatkozas = 100001;
+// The errno-like code of a company file that has another name besides (a hard link): it is
+// neither written nor packed.
+inline constexpr int kTobbNevu = 100002;
+
+// 0 when the open file `fd` is a regular file; kNemKozonsegesFajl for a named pipe, a device or a
+// socket, EISDIR for a folder: what a file opened for writing from outside must be checked for
+// before a byte goes in.
+int RegularFile(int fd);
 
 // The bytes an unprivileged user may still write on the file system holding `path`; the test seam
 // fails it as a Stat of `path`.

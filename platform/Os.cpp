@@ -300,6 +300,50 @@ std::string Pontos(const std::string& path) {
   return exact;
 }
 
+std::function<std::string()>& LinkFreeRoot() {
+  static auto* r = new std::function<std::string()>;
+  return *r;
+}
+
+// The link-free root as a system path without a closing separator; empty when there is none.
+std::string GyokerRendszerUt() {
+  if (!LinkFreeRoot()) return {};
+  std::string r = Pontos(LinkFreeRoot()());
+  while (r.size() > 1 && r.back() == '/') r.pop_back();
+  // Everything lies below the system's root: that is no working folder to keep links out of.
+  return r == "/" ? std::string() : r;
+}
+
+// kHivatkozas when a folder of the system path `sys` below the link-free root is a link, with that
+// folder in `melyik`. The last component is looked at only with `utolsoIs` (a folder the call enters
+// or lists): of a file the opening itself refuses a link, and a removal or rename takes the link
+// itself. A folder that is not there ends the look; the call then fails on its own.
+int HivatkozoMappa(const std::string& sys, bool utolsoIs, std::string* melyik = nullptr) {
+  const std::string gyoker = GyokerRendszerUt();
+  if (gyoker.empty() || sys.size() <= gyoker.size() + 1 || sys.compare(0, gyoker.size(), gyoker) != 0 ||
+      sys[gyoker.size()] != '/')
+    return 0;
+  for (size_t pos = gyoker.size() + 1; pos < sys.size();) {
+    size_t vege = sys.find('/', pos);
+    if (vege == std::string::npos) {
+      if (!utolsoIs) return 0;
+      vege = sys.size();
+    }
+    if (vege > pos) {
+      const std::string mappa = sys.substr(0, vege);
+      struct stat st {};
+      if (::lstat(mappa.c_str(), &st) < 0) return 0;
+      // A link that leads only round in a circle stays the path that cannot be looked at.
+      if (S_ISLNK(st.st_mode) && !(::stat(mappa.c_str(), &st) < 0 && errno == ELOOP)) {
+        if (melyik) *melyik = mappa;
+        return kHivatkozas;
+      }
+    }
+    pos = vege + 1;
+  }
+  return 0;
+}
+
 // The letter-case resolution of a path, component by component from its start.
 std::string KomponensenkentFeloldas(const std::string& path) {
   auto parts = SplitPath(path);
@@ -354,13 +398,27 @@ std::string Feloldas(const std::string& path, const std::string& exact) {
 // resolves the letter case and makes it again: a path that exists as written costs the one
 // call its operation needs. An operation that would create a name as written where another
 // letter case of it exists must not use this.
+// No call reaches through a link standing for a folder below the link-free root (`mappaba`: the
+// path itself is a folder the call enters).
 template <class Hivas>
-int Utvonalon(const std::string& path, Hivas&& hivas) {
+int Utvonalon(const std::string& path, Hivas&& hivas, bool mappaba = false) {
   const std::string exact = Pontos(path);
+  if (int e = HivatkozoMappa(exact, mappaba)) return e;
   const int err = hivas(exact);
   if (err != ENOENT || exact.empty()) return err;
   const std::string sys = Feloldas(path, exact);
-  return sys == exact ? err : hivas(sys);
+  if (sys == exact) return err;
+  if (int e = HivatkozoMappa(sys, mappaba)) return e;
+  return hivas(sys);
+}
+
+// kTobbNevu for a file opened to be written under the link-free root that has a second name.
+int TobbNevIrasra(const std::string& sys, int fd) {
+  const std::string gyoker = GyokerRendszerUt();
+  if (gyoker.empty() || sys.compare(0, gyoker.size() + 1, gyoker + "/") != 0) return 0;
+  struct stat st {};
+  if (::fstat(fd, &st) < 0) return errno;
+  return S_ISREG(st.st_mode) && st.st_nlink > 1 ? kTobbNevu : 0;
 }
 
 int StatUtvonalon(const std::string& path, struct stat& st) {
@@ -391,7 +449,14 @@ int LinkHelyett(const std::string& sys, int err) {
 int NemKovetveNyitas(const std::string& path, int flags, int& fd) {
   return Utvonalon(path, [&](const std::string& p) {
     fd = ::open(p.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) return 0;
+    if (fd >= 0) {
+      const int tobb = (flags & O_ACCMODE) != O_RDONLY ? TobbNevIrasra(p, fd) : 0;
+      if (tobb) {
+        ::close(fd);
+        fd = -1;
+      }
+      return tobb;
+    }
     const int err = errno;
     // A socket cannot be opened at all; it is no missing drive but a file of another kind.
     struct stat st {};
@@ -420,6 +485,24 @@ std::string ToSystemPath(const std::string& path) {
   return Feloldas(path, exact);
 }
 
+void SetLinkFreeRoot(std::function<std::string()> root) { LinkFreeRoot() = std::move(root); }
+
+std::string LinkFolderOf(const std::string& path) {
+  std::string melyik;
+  const std::string exact = Pontos(path);
+  if (!HivatkozoMappa(exact, true, &melyik)) HivatkozoMappa(Feloldas(path, exact), true, &melyik);
+  return Utf8ToCp1250(melyik);
+}
+
+int SecondName(const std::string& path) {
+  if (int e = Injected(Op::Stat, path)) return e;
+  struct stat st {};
+  const int err = Utvonalon(path, [&](const std::string& p) { return ::lstat(p.c_str(), &st) < 0 ? errno : 0; });
+  if (err == ENOENT || err == ENOTDIR) return 0;
+  if (err) return err;
+  return S_ISREG(st.st_mode) && st.st_nlink > 1 ? kTobbNevu : 0;
+}
+
 int Open(const std::string& path, bool write, int& fd) {
   fd = -1;
   if (int e = Injected(Op::Open, path)) return e;
@@ -446,6 +529,13 @@ int Open(const std::string& path, bool write, int& fd) {
   return 0;
 }
 
+int RegularFile(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) < 0) return errno;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  return S_ISREG(st.st_mode) ? 0 : kNemKozonsegesFajl;
+}
+
 int FreeSpace(const std::string& path, int64_t& bytes) {
   bytes = 0;
   if (int e = Injected(Op::Stat, path)) return e;
@@ -457,24 +547,43 @@ int FreeSpace(const std::string& path, int64_t& bytes) {
   return 0;
 }
 
+namespace {
+// An existing file opened to be written anew is emptied only once it is known to have no second
+// name: emptied, the other name would lose its bytes too.
+int Uritve(const std::string& sys, int& fd) {
+  int err = TobbNevIrasra(sys, fd);
+  struct stat st {};
+  if (!err && ::fstat(fd, &st) < 0) err = errno;
+  // As the truncating open did: what is no regular file (a device, a pipe) has no length to cut.
+  if (!err && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) < 0) err = errno;
+  if (err) {
+    ::close(fd);
+    fd = -1;
+  }
+  return err;
+}
+}  // namespace
+
 int Create(const std::string& path, int& fd) {
   fd = -1;
   if (int e = Injected(Op::Create, path)) return e;
   // A file that is there as written is only emptied: no name changes in its folder.
   const std::string exact = Pontos(path);
+  if (int e = HivatkozoMappa(exact, false)) return e;
   if (exact.empty() || SorozatbanVan(exact) != 0) {
-    fd = exact.empty() ? -1 : ::open(exact.c_str(), O_RDWR | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) return 0;
+    fd = exact.empty() ? -1 : ::open(exact.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) return Uritve(exact, fd);
     if (!exact.empty() && errno != ENOENT) return LinkHelyett(exact, errno);
   }
   NezesElejtese();
   const std::string sys = exact.empty() ? exact : Feloldas(path, exact);
+  if (int e = HivatkozoMappa(sys, false)) return e;
   MappaValtozas v(sys);
   // A link left in the name's place, even one to nothing yet, would create its target elsewhere.
-  fd = ::open(sys.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  fd = ::open(sys.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return LinkHelyett(sys, errno);
   v.Megtortent(1);
-  return 0;
+  return Uritve(sys, fd);
 }
 
 int Read(int fd, void* buf, size_t len, size_t& got) {
@@ -740,6 +849,8 @@ int SyncFileSystems(const std::vector<std::string>& paths) {
   return 0;
 }
 
+// Not looked at for folder links: it runs in threads of its own, beside the program's changes of
+// the working folder, and removes what the guarded renames of the same set have just put there.
 int RemoveSystemFile(const std::string& sysPath) {
   return ::unlink(sysPath.c_str()) < 0 && errno != ENOENT ? errno : 0;
 }
@@ -754,8 +865,15 @@ int OpenAlways(const std::string& path, int& fd) {
   // Created only where no letter case of the name is there.
   if (int err = NemKovetveNyitas(path, O_RDWR, fd); err != ENOENT) return err;
   const std::string sys = ToSystemPath(path);
+  if (int e = HivatkozoMappa(sys, false)) return e;
   fd = ::open(sys.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-  return fd < 0 ? LinkHelyett(sys, errno) : 0;
+  if (fd < 0) return LinkHelyett(sys, errno);
+  if (int e = TobbNevIrasra(sys, fd)) {
+    ::close(fd);
+    fd = -1;
+    return e;
+  }
+  return 0;
 }
 
 // The lock file's own bookkeeping stays outside the test seam: a fault injected into the data
@@ -872,6 +990,7 @@ int MakeDir(const std::string& path) {
   if (int e = Injected(Op::MakeDir, path)) return e;
   NezesElejtese();
   const std::string sys = ToSystemPath(path);
+  if (int e = HivatkozoMappa(sys, false)) return e;
   MappaValtozas v(sys);
   if (::mkdir(sys.c_str(), 0777) < 0) return errno;
   v.Megtortent();
@@ -903,6 +1022,8 @@ namespace {
 // (`ujNev` false): a rename between two names of one file leaves both, so the old name is then
 // looked at.
 int Atnevezes(const std::string& honnan, const std::string& hova, bool ujNev) {
+  if (int e = HivatkozoMappa(honnan, false)) return e;
+  if (int e = HivatkozoMappa(hova, false)) return e;
   MappaValtozas cel(hova);
   if (RendszerMappa(honnan) == cel.Mappa()) {
     if (::rename(honnan.c_str(), hova.c_str()) < 0) return errno;
@@ -1015,10 +1136,13 @@ namespace {
 int Listazas(const std::string& path, std::vector<std::string>& names) {
   names.clear();
   DIR* d = nullptr;
-  const int err = Utvonalon(path, [&](const std::string& sys) {
-    d = ::opendir(sys.c_str());
-    return d ? 0 : errno;
-  });
+  const int err = Utvonalon(
+      path,
+      [&](const std::string& sys) {
+        d = ::opendir(sys.c_str());
+        return d ? 0 : errno;
+      },
+      true);
   if (!d) return err ? err : ENOENT;
   errno = 0;
   while (dirent* e = ::readdir(d)) {
@@ -1052,7 +1176,8 @@ std::string CurrentDir() {
 
 int ChangeDir(const std::string& path) {
   if (int e = Injected(Op::ChDir, path)) return e;
-  if (int err = Utvonalon(path, [](const std::string& sys) { return ::chdir(sys.c_str()) < 0 ? errno : 0; }))
+  if (int err = Utvonalon(
+          path, [](const std::string& sys) { return ::chdir(sys.c_str()) < 0 ? errno : 0; }, true))
     return err;
   // Listings of relative folders belonged to the old working folder.
   Listazasok().clear();

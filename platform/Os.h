@@ -54,6 +54,23 @@ class MappaSorozat {
   bool aktiv_ = false;
 };
 
+// The working folder, below which no folder is reached through a link: a company or year folder
+// (or any folder under them) that is a link to a folder elsewhere would take every recording,
+// backup and restore there. Every call on a path under it gives kHivatkozas (platform/KulsoFajl.h)
+// when one of the path's folders below it is a link, and writes nothing. The root itself may be a
+// link (a mounted share). Asked at each call, so that it follows the folder the program works in.
+void SetLinkFreeRoot(std::function<std::string()> root);
+// The first folder of `path` below that root that is a link, as written in `path`; empty when
+// there is none (or the path is not under it).
+std::string LinkFolderOf(const std::string& path);
+// A company file with a second name (a hard link) is written through both names: a file of
+// someone else's linked into the company would be written over by a recording. Opening such a
+// file under the root for writing (Open, Create over it, the appends, OpenAlways) gives kTobbNevu
+// and leaves it as it is.
+// SecondName: kTobbNevu when the file at `path` (not followed when a link) has another name
+// besides, 0 when it has not or is not there, or the error of the look. A backup packs no such file.
+int SecondName(const std::string& path);
+
 int Open(const std::string& path, bool write, int& fd);        // never creates
 int Create(const std::string& path, int& fd);                   // create or truncate, read+write
 int Read(int fd, void* buf, size_t len, size_t& got);

@@ -13,10 +13,19 @@ constexpr int kNemKozonsegesKod = 150;
 // A link where a file of the program is to be opened.
 constexpr int kHivatkozasKod = 151;
 
+// A company file with another name besides it (a hard link).
+constexpr int kTobbNevuKod = 153;
+
 // `helyette`: the text stands in place of the code's own.
 std::string BuildMessage(int code, const std::string& path, const std::string& opText = {}, bool helyette = false) {
   std::string msg = "I/O error " + std::to_string(code);
   std::string text = helyette ? std::string() : IoCodeText(code);
+  // A link standing for a folder of the path is named: the file itself may be in order.
+  if (code == kHivatkozasKod && !helyette && !path.empty())
+    if (const std::string mappa = platform::os::LinkFolderOf(path); !mappa.empty() && (mappa != path || platform::os::DirExists(path)))
+      text = "A(z) \"" + mappa +
+             "\" mappa helyén egy hivatkozás (link) áll, amely máshová mutat: a program nem követi, ezért semmit "
+             "nem olvas, nem ír és nem ment rajta keresztül. Tegye a valódi mappát a helyére!";
   // EIO of a write, flush, rename or close is no read error: the call is named instead.
   if (!opText.empty() && code == iocode::ReadFault) text.clear();
   if (!opText.empty()) text = text.empty() ? opText : opText + " " + text;
@@ -148,6 +157,8 @@ int IoCodeFromErrno(int err, const std::string& path) {
       return kNemKozonsegesKod;
     case platform::os::kHivatkozas:
       return kHivatkozasKod;
+    case platform::os::kTobbNevu:
+      return kTobbNevuKod;
     default:
       // Outside the codes the program explains; kept distinct from them.
       return 1000 + err;
@@ -164,11 +175,15 @@ std::string IoCodeText(int code) {
     case iocode::ReadFault: return "Olvasási hiba.";
     case iocode::WriteFault: return "Írási hiba (megtelt a lemez?).";
     case iocode::SerultFajl: return "A fájl sérült: hosszabb, mint amennyi szöveget tarthat (64 KB), ezért nem olvasom be.";
+    case iocode::NulBajtosSor: return "A fájl sérült: első sorában nulla (NUL) bájt áll, ezért nem olvasom be.";
     case kNemKozonsegesKod:
       return "Ez nem közönséges fájl, hanem cső (FIFO), eszköz vagy más különleges bejegyzés: nem olvasom be.";
     case kHivatkozasKod:
       return "A fájl helyén egy hivatkozás (link) áll, amely máshová mutat: a program nem követi, ezért nem olvassa, "
              "nem írja és nem menti. Tegye a valódi fájlt a helyére!";
+    case kTobbNevuKod:
+      return "A fájlnak a helyén kívül más neve (hard link) is van, így a másik helyen lévő fájl is ugyanez: a program "
+             "nem írja és nem menti. Tegye a helyére a fájl önálló másolatát!";
     default: return {};
   }
 }

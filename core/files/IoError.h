@@ -22,6 +22,9 @@ constexpr int ReadFault = 100;
 constexpr int WriteFault = 101;
 // A file that holds a line or a label is far longer than any could be: damaged, not read.
 constexpr int SerultFajl = 152;
+// A line that holds a NUL byte (a line of a text file never does): damaged, not used, since a
+// path taken from it would end at that byte and name another folder.
+constexpr int NulBajtosSor = 154;
 }  // namespace iocode
 
 class IoError : public std::runtime_error {

@@ -43,6 +43,8 @@ int ElsoSorOlvasas(const std::string& path, std::string& sor) {
   int code = KorlatosOlvasas(path, sor, [](std::string_view uj) { return uj.find_first_of("\r\n") != uj.npos; });
   const size_t veg = std::min(sor.find_first_of("\r\n"), sor.size());
   if (!code && veg > kCimkeMaxHossz) code = iocode::SerultFajl;
+  // A NUL is no character of a line: a folder taken from the line would end there, elsewhere.
+  if (!code && sor.find('\0') < veg) code = iocode::NulBajtosSor;
   if (code) {
     sor.clear();
     return code;

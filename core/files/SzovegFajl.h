@@ -13,7 +13,8 @@ inline constexpr size_t kCimkeMaxHossz = 64 * 1024;
 
 // Reads the first line (without its line end) of the file; an empty file gives an empty line.
 // Returns 0, or the I/O code of the failure (2 when the file does not exist, iocode::SerultFajl
-// when no line ends within kCimkeMaxHossz bytes).
+// when no line ends within kCimkeMaxHossz bytes, iocode::NulBajtosSor when the line holds a NUL
+// byte).
 int ElsoSorOlvasas(const std::string& path, std::string& sor);
 
 // The whole of a label file. Nothing when it does not exist; a file that is there but cannot be

@@ -39,6 +39,16 @@ const bool kRunStateReset = [] {
   });
   return true;
 }();
+
+// No folder below the working folder is reached through a link: a company or year folder that
+// leads elsewhere would take the company's recordings, backups and restores there. Let go before
+// the working folder's text is destroyed, for what the last moments of the program still do.
+struct LinkMentesMunkaKonyvtar {
+  LinkMentesMunkaKonyvtar() {
+    platform::os::SetLinkFreeRoot([] { return MunkaKonyvtar; });
+  }
+  ~LinkMentesMunkaKonyvtar() { platform::os::SetLinkFreeRoot(nullptr); }
+} kLinkMentesMunkaKonyvtar;
 }  // namespace
 
 void RegisterStateReset(std::function<void()> reset) { Resetters().push_back(std::move(reset)); }

@@ -661,6 +661,8 @@ bool OsszePakol(const std::string& mibe, const std::string& mit, CsomagKijelzo& 
   kijelzo.Csik(0, 1);
   // A file that cannot be looked at is an error, never a file the backup may leave out.
   if (!FajlLetezik(mit)) return false;
+  // A file with a second name may be someone else's, linked into the company: it is not packed.
+  if (int err = os::SecondName(mit)) throw IoError(IoCodeFromErrno(err, mit), mit, os::Op::Open);
   int64_t meret = 0;
   if (int err = os::FileSize(mit, meret)) throw IoError(IoCodeFromErrno(err, mit), mit, os::Op::Stat);
   kijelzo.Sor(mit);

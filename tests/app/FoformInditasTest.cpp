@@ -145,6 +145,10 @@ TEST_F(FoformInditasTest, APointerFileThatCannotBeReadIsNamedAndNeverWritten) {
        },
        "A munka könyvtárt megadó \"" + munkadir + "\" fájl sérült: első sora hosszabb 64 KB-nál, így nem olvasom be." +
            vege},
+      // Taken as a path, the line would end at the NUL: another folder, which the start would use.
+      {"a NUL byte in the first line", [&] { kit::WriteText(munkadir, W + std::string(1, '\0') + "/masik\r\n"); },
+       "A munka könyvtárt megadó \"" + munkadir + "\" fájl sérült: első sorában nulla (NUL) bájt áll, így nem olvasom be." +
+           vege},
       {"a read that fails", [&] { kit::WriteText(munkadir, W + "\r\n"); },
        "Hiba olvasáskor \"" + munkadir +
            "\" (I/O error 100: Olvasási hiba.)\nA munka könyvtárt megadó fájl nem olvasható." + vege +

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -259,6 +260,29 @@ TEST_F(MegnyitasHibakTest, AFolderNameThatIsNoFolderRefusesTheOpening) {
   EXPECT_EQ(os::ListDir(P), pElotte);
   EXPECT_EQ(os::ListDir(root), gyokerElotte);
   EXPECT_FALSE(kit::Exists("/tmp/salvix-kivul"));
+}
+
+// A company folder or a year folder that is a link to a folder elsewhere is no folder missing: the
+// opening is refused naming the link, and nothing is made in the folder it leads to.
+TEST_F(MegnyitasHibakTest, ACompanyOrYearFolderThatIsALinkRefusesTheOpening) {
+  const std::string kint = root + "/kint";
+  for (const bool ev : {false, true}) {
+    SCOPED_TRACE(ev ? "a linked year folder" : "a linked company folder");
+    const std::string c = ev ? "EVLINK" : "CEGLINK";
+    Ceg(c);
+    const std::string link = W + "/" + c + (ev ? "/2015" : "");
+    std::filesystem::create_directories(kint + "/" + c);
+    if (ev) ASSERT_EQ(os::MakeDir(W + "/" + c), 0);
+    std::filesystem::create_symlink(kint + "/" + c, os::ToSystemPath(link));
+    ui::headless::Reset();
+    EXPECT_FALSE(CegMegnyitas());
+    ASSERT_EQ(ui::headless::Messages().size(), 1u);
+    const std::string uzenet = ui::headless::Messages()[0];
+    EXPECT_NE(uzenet.find("A(z) \"" + link + "\" mappa helyén egy hivatkozás (link) áll"), std::string::npos) << uzenet;
+    EXPECT_TRUE(std::filesystem::is_empty(kint + "/" + c));
+    EXPECT_FALSE(CegMegnyitva);
+    ASSERT_EQ(os::ChangeDir(P), 0);
+  }
 }
 
 // Whatever reached the run-time state, no path of the company is built from a folder name or a

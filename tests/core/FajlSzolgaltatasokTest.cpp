@@ -268,6 +268,34 @@ TEST_F(FajlSzolgaltatasokTest, FailedWriteLeavesNoTruncatedTarget) {
   EXPECT_EQ(kit::FileLength(W + "/CEL.DTA"), 100000);
 }
 
+// A local year folder the operator does not let be made ("Nem") leaves no copy: a run that reads
+// only the copy stops naming the file before it reads anything, while a report that reads the
+// file itself when there is no copy goes on with the file.
+TEST_F(FajlSzolgaltatasokTest, ALocalFolderNotMadeStopsARunThatReadsOnlyTheCopy) {
+  const std::string ut = EvFajl("BERJ04.DTA");
+  kit::WriteBytes(ut, {1, 2, 3});
+  std::filesystem::remove_all(platform::Cp1250ToUtf8(HelyiEvUtvonal()));
+  const std::string kerdes = HelyiEvUtvonal() + " könyvtár nem létezik! Létrehozzam?";
+  struct Eset {
+    const char* mi;
+    void (*hivas)(const std::string&);
+  } esetek[] = {{"FileHelyire", FileHelyire}, {"HelyiMasolatKell", HelyiMasolatKell}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    ui::headless::Reset();
+    ui::headless::QueueNo();
+    EXPECT_THROW(e.hivas(ut), OperationCancelled);
+    EXPECT_TRUE(ui::headless::WasShown(kerdes));
+    EXPECT_TRUE(ui::headless::WasShown("A(z) \"" + ut + "\" fájl helyi másolata nem készült el, ezért a munka leállt."));
+    EXPECT_FALSE(kit::Exists(HelyiEvUtvonal()));
+  }
+  ui::headless::Reset();
+  ui::headless::QueueNo();
+  EXPECT_EQ(FrissHelyiMasolat(ut), ut);
+  EXPECT_TRUE(ui::headless::WasShown(kerdes));
+  EXPECT_TRUE(ui::headless::Messages().empty()) << testing::PrintToString(ui::headless::Messages());
+}
+
 TEST_F(FajlSzolgaltatasokTest, FolderCheckCreatesMissingComponentsAfterOneQuestion) {
   ui::headless::QueueYes();
   EXPECT_TRUE(KonyvtarEllenorzes(W + "/CEG9/2015/X.DTA", true));

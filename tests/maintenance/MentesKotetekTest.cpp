@@ -1785,6 +1785,63 @@ TEST_F(VisszatoltesUtjaTest, ACompanyFileThatIsALinkElsewhereIsNeverPackedNorWri
   EXPECT_EQ(kit::ReadText(kinti), titok);
 }
 
+// A company folder or a year folder that is a link to a folder elsewhere takes no act of the
+// company there: the backup and the restore through both ways in (with the safety package it makes
+// first) are refused naming the link, and the folder it leads to keeps every name and byte: nothing
+// is packed from it, replaced, removed or left in it. A company file with a second name (a hard
+// link to a file elsewhere) is not packed: the backup is refused naming it.
+TEST_F(VisszatoltesUtjaTest, AFolderLinkOrASecondNameTakesNoBackupOrRestoreOutOfTheCompany) {
+  const Bajtok jo = MentesEsUtana();
+  const auto u = [](const std::string& ut) { return std::filesystem::path(platform::Cp1250ToUtf8(ut)); };
+  const std::string kint = root + "/kint";
+  ASSERT_TRUE(std::filesystem::create_directory(u(kint)));
+  const auto szovegek = [&](const std::function<void()>& f) {
+    std::string szoveg;
+    try {
+      f();
+    } catch (const std::exception& e) {
+      szoveg = e.what();
+    }
+    for (const std::string& m : ui::headless::Messages()) szoveg += "\n" + m;
+    return szoveg;
+  };
+  for (const bool ev : {false, true}) {
+    SCOPED_TRACE(ev ? "a linked year folder" : "a linked company folder");
+    const std::string mappa = ev ? EvUtvonal() : CegUtvonal();
+    const std::string hova = kint + (ev ? "/ev" : "/ceg");
+    std::filesystem::rename(u(mappa), u(hova));
+    std::filesystem::create_symlink(u(hova), u(mappa));
+    const kit::FolderSnapshot elotte = kit::TakeSnapshot({hova});
+    const std::string linkSzoveg = "\"" + mappa + "\" mappa helyén egy hivatkozás (link) áll";
+
+    ui::headless::Reset();
+    std::string szoveg = szovegek([&] { Becsomagolja(kijelzo); });
+    EXPECT_NE(szoveg.find(linkSzoveg), std::string::npos) << szoveg;
+    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({hova})), "");
+    for (const bool ablak : {true, false}) {
+      SCOPED_TRACE(ablak ? "restored from a folder" : "restored as a mailed package");
+      ui::headless::Reset();
+      szoveg = szovegek([&] { Visszatoltes(ablak, jo); });
+      EXPECT_NE(szoveg.find(linkSzoveg), std::string::npos) << szoveg;
+      EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({hova})), "");
+    }
+    std::filesystem::remove(u(mappa));
+    std::filesystem::rename(u(hova), u(mappa));
+  }
+
+  const std::string masik = kint + "/sajat.dta";
+  kit::WriteText(masik, "Kovács Éva saját levelei\r\n");
+  const std::string berj = EvFajl("BERJ03.DTA");
+  std::filesystem::remove(u(berj));
+  std::filesystem::create_hard_link(u(masik), u(berj));
+  const Bajtok utolso = kit::ReadBytes(CegCsomagUtvonal());
+  ui::headless::Reset();
+  const std::string szoveg = szovegek([&] { Becsomagolja(kijelzo); });
+  EXPECT_NE(szoveg.find("I/O error 153"), std::string::npos) << szoveg;
+  EXPECT_NE(szoveg.find(berj), std::string::npos) << szoveg;
+  EXPECT_EQ(kit::ReadBytes(CegCsomagUtvonal()), utolso);
+}
+
 // A named pipe or a folder in the place of a backup folder's volume is named as no file, never
 // waited on, and the company stays as it was.
 TEST_F(VisszatoltesUtjaTest, ANamedPipeOrAFolderAsAVolumeIsNamedAndTheCompanyStays) {

@@ -237,6 +237,21 @@ TEST_F(ProgramFrissitesTest, PlainTransfersOnlyToThisComputer) {
   EXPECT_TRUE(platform::AktualisAtvitel().Letoltes("file://" + root + "/helyi.txt", t).ok);
   EXPECT_EQ(t, "helyi");
   EXPECT_FALSE(platform::AktualisAtvitel().Letoltes("file://" + root + "/nincs.txt", t).ok);
+  // A file larger than the maximum is refused by its size: not a byte of it is read.
+  kit::WriteText(root + "/nagy.txt", std::string(1001, 'n'));
+  int olvasasok = 0;
+  os::SetFaultHook([&](os::Op op, const std::string&) {
+    olvasasok += op == os::Op::Read;
+    return 0;
+  });
+  const platform::AtvitelEredmeny nagy = platform::AktualisAtvitel().Letoltes("file://" + root + "/nagy.txt", t, 1000);
+  os::ClearFaults();
+  EXPECT_FALSE(nagy.ok);
+  EXPECT_TRUE(nagy.tulNagy);
+  EXPECT_EQ(olvasasok, 0);
+  EXPECT_TRUE(t.empty());
+  EXPECT_TRUE(platform::AktualisAtvitel().Letoltes("file://" + root + "/nagy.txt", t, 1001).ok);
+  EXPECT_EQ(t.size(), 1001u);
   // Plain HTTP to another host is refused before anything is sent.
   EXPECT_FALSE(platform::AktualisAtvitel().Letoltes("http://frissites.example.hu/x", t).ok);
 }
@@ -780,6 +795,14 @@ TEST_F(ProgramFrissitesTest, AFileFolderIsReadWithoutWaitingOnAPipe) {
                                      "/filelist.txt\" " + csoUzenet)) << kit::ShownLog();
   EXPECT_EQ(kit::ReadText(P + "/a.txt"), "helyi");
 
+  // A list of gigabytes is refused by its size, never read into memory first.
+  os::RemoveFile(frissites + "/filelist.txt");
+  kit::WriteText(frissites + "/filelist.txt", "");
+  ASSERT_EQ(::truncate(os::ToSystemPath(frissites + "/filelist.txt").c_str(), int64_t{4} << 30), 0);
+  ui::headless::Reset();
+  EXPECT_TRUE(Letoltes().hiba);
+  EXPECT_TRUE(ui::headless::WasShownContaining("túllépte a megengedett 1048576 byte-ot")) << kit::ShownLog();
+
   // A folder without the list is a folder with no list, as a web folder without it is.
   os::RemoveFile(frissites + "/filelist.txt");
   ui::headless::Reset();
@@ -874,6 +897,11 @@ TEST_F(ProgramFrissitesTest, ADataPackageThatIsNotWholeInstallsNothing) {
        -1, {{"BT002015.DTA", "BT002015.DTA", "0000.00.00", std::string(400, 'l')}}},
       {"too little room", jo, "Nincs elég szabad hely a lemezen a frissítéshez: a letöltött fájlok és az adatcsomag "
                               "kibontva ", 100},
+      // Room for what was fetched but not for the package's files unpacked beside their places:
+      // the package, the program (10 bytes) and the two entries (13 and 400 bytes).
+      {"room for the fetched files only", jo,
+       "kibontva " + std::to_string(jo.size() + 10 + 13 + 400) + " byte helyet kérnek",
+       static_cast<int64_t>(jo.size() + 10 + 13 + 400 - 1)},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,58 @@ TEST_F(TamogatasFeltoltesTest, AConnectionThatCannotBeMadeIsAFailedUpload) {
   EXPECT_EQ(utolso, "Nem volt sikeres a feltöltés!");
   EXPECT_TRUE(kit::Exists(CegCsomagUtvonal()));
   EXPECT_TRUE(ftp.Darabok().empty());
+}
+
+// A file:// support address is a folder of this computer, written as a file from outside is read:
+// the upload goes in pieces into a regular file there, but a link at the upload name is never
+// followed (the file it leads to keeps its bytes) and a named pipe there is told at once, never
+// waited on (the alarm ends the test should a write wait). Neither reports success.
+TEST_F(TamogatasFeltoltesTest, AFileAddressGetsRegularFilesOnlyAndNeverWaits) {
+  const std::string mappa = root + "/tamogatas";
+  const std::string feltolt = mappa + kFeltoltesMappa;
+  std::filesystem::create_directories(os::ToSystemPath(feltolt));
+  std::string adat(10000, 'x');
+  for (size_t i = 0; i < adat.size(); ++i) adat[i] = static_cast<char>(i * 7);
+  kit::WriteText(P + "/nagy.dcf", adat);
+  TamogatasBeallitas b{"file://" + mappa, "svxugyfel", "t1tok"};
+  FeltoltesKijelzo k;
+  const std::string nev = "SVX00123csomag12345678.dcf";
+  ::alarm(60);
+  ASSERT_TRUE(TamogatasKapcsolodas(b));
+  EXPECT_TRUE(TamogatasFajlKuldes(b, kFeltoltesMappa, nev, P + "/nagy.dcf", "MENTÉS", k));
+  TamogatasBontas();
+  EXPECT_EQ(kit::ReadText(feltolt + "/" + nev), adat);
+
+  const std::string kint = root + "/kint.txt";
+  kit::WriteText(kint, "a file of its own");
+  struct Eset {
+    const char* mi;
+    std::function<void(const std::string& ut)> hely;
+  } esetek[] = {
+      {"a link to a file", [&](const std::string& ut) {
+         std::filesystem::create_symlink(os::ToSystemPath(kint), os::ToSystemPath(ut));
+       }},
+      {"a link to nowhere", [&](const std::string& ut) {
+         std::filesystem::create_symlink(os::ToSystemPath(root + "/sehol.txt"), os::ToSystemPath(ut));
+       }},
+      {"a named pipe", [&](const std::string& ut) { ASSERT_EQ(::mkfifo(os::ToSystemPath(ut).c_str(), 0600), 0); }},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    const std::string ut = feltolt + "/" + nev;
+    std::filesystem::remove(os::ToSystemPath(ut));
+    e.hely(ut);
+    ui::headless::Reset();
+    ASSERT_TRUE(TamogatasKapcsolodas(b));
+    EXPECT_FALSE(TamogatasFajlKuldes(b, kFeltoltesMappa, nev, P + "/nagy.dcf", "MENTÉS", k));
+    TamogatasBontas();
+    EXPECT_TRUE(ui::headless::WasShown("Csatlakozási hiba"));
+    EXPECT_EQ(kit::ReadText(kint), "a file of its own");
+    EXPECT_FALSE(kit::Exists(root + "/sehol.txt"));
+  }
+  // A folder that is not there is no connection.
+  EXPECT_FALSE(TamogatasKapcsolodas(TamogatasBeallitas{"file://" + root + "/nincs", "", ""}));
+  ::alarm(0);
 }
 
 }  // namespace

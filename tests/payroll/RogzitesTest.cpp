@@ -27,6 +27,7 @@
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "ui/Messages.h"
 
 namespace {
 
@@ -384,6 +385,57 @@ TEST_F(Rogzites, AMonthFileThatIsALinkElsewhereIsRefusedAndNothingIsWrittenThrou
       EXPECT_EQ(kit::ReadBytes(ut), b) << ut;
     }
   }
+}
+
+// A company folder or a year folder that is a link to a folder elsewhere is never recorded
+// through: the recording is refused naming the link, and not a byte of the folder it leads to
+// changes. A company file with a second name (a hard link to a file elsewhere) is refused for
+// writing naming it, and the other name keeps its bytes.
+TEST_F(Rogzites, AFolderLinkOrASecondNameLeadsNoRecordingOutOfTheCompany) {
+  tetelek = {Tetel("1101", 300000), Tetel("2111", 30000)};
+  const auto u = [](const std::string& ut) { return std::filesystem::path(platform::Cp1250ToUtf8(ut)); };
+  const std::string kint = root + "/kint";
+  ASSERT_TRUE(std::filesystem::create_directory(u(kint)));
+  const auto hiba = [&](const std::function<void()>& f) {
+    std::string szoveg;
+    try {
+      f();
+      ADD_FAILURE() << "recorded";
+    } catch (const std::exception& e) {
+      szoveg = e.what();
+    }
+    for (const std::string& m : ui::headless::Messages()) szoveg += "\n" + m;
+    return szoveg;
+  };
+  for (const bool ev : {false, true}) {
+    SCOPED_TRACE(ev ? "a linked year folder" : "a linked company folder");
+    const std::string mappa = ev ? EvUtvonal() : CegUtvonal();
+    const std::string hova = kint + (ev ? "/ev" : "/ceg");
+    std::filesystem::rename(u(mappa), u(hova));
+    std::filesystem::create_symlink(u(hova), u(mappa));
+    const kit::FolderSnapshot elotte = kit::TakeSnapshot({hova});
+    MegtartottAdatokElengedese();
+    ui::headless::Reset();
+    SzamfejtesKornyezet sz = k;
+    const std::string szoveg = hiba([&] { SzamfejtesRogzitese(sz, tetelek); });
+    EXPECT_NE(szoveg.find("\"" + mappa + "\" mappa helyén egy hivatkozás (link) áll"), std::string::npos) << szoveg;
+    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({hova})), "");
+    std::filesystem::remove(u(mappa));
+    std::filesystem::rename(u(hova), u(mappa));
+  }
+
+  const std::string masik = kint + "/sajat.dta";
+  kit::WriteBytes(masik, kit::ReadBytes(BERJutvonal(3)));
+  const auto bajtok = kit::ReadBytes(masik);
+  std::filesystem::remove(u(BERJutvonal(3)));
+  std::filesystem::create_hard_link(u(masik), u(BERJutvonal(3)));
+  MegtartottAdatokElengedese();
+  ui::headless::Reset();
+  SzamfejtesKornyezet sz = k;
+  const std::string szoveg = hiba([&] { SzamfejtesRogzitese(sz, tetelek); });
+  EXPECT_NE(szoveg.find("I/O error 153"), std::string::npos) << szoveg;
+  EXPECT_NE(szoveg.find(BERJutvonal(3)), std::string::npos) << szoveg;
+  EXPECT_EQ(kit::ReadBytes(masik), bajtok);
 }
 
 // The calculation asks a month's results for every relationship; what is recorded or written by

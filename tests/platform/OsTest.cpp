@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/KulsoFajl.h"
@@ -319,3 +320,146 @@ TEST(SplitPathTest, EverySeparatorSplitsAndEmptyPartsAreKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// The working folder with a company "C" and its year "2015" in it, and a folder outside holding
+// what a link may lead to.
+class LinkMentesGyokerTest : public ResolverTest {
+ protected:
+  void SetUp() override {
+    ResolverTest::SetUp();
+    w = dir + "/W";
+    kint = dir + "/kint";
+    for (const std::string& m : {w, w + "/C", w + "/C/2015", kint, kint + "/2015"})
+      ASSERT_EQ(::mkdir(m.c_str(), 0755), 0) << m;
+    os::SetLinkFreeRoot([this] { return w; });
+  }
+  void TearDown() override {
+    os::SetLinkFreeRoot(nullptr);
+    ResolverTest::TearDown();
+  }
+  static void Ir(const std::string& ut, const std::string& szoveg) {
+    std::FILE* f = std::fopen(ut.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << ut;
+    std::fwrite(szoveg.data(), 1, szoveg.size(), f);
+    std::fclose(f);
+  }
+  // Every file under `mappa` with its bytes.
+  static std::map<std::string, std::string> Tartalom(const std::string& mappa) {
+    std::map<std::string, std::string> m;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(mappa)) {
+      std::string b = e.is_regular_file() ? "" : "<folder>";
+      if (std::FILE* f = e.is_regular_file() ? std::fopen(e.path().c_str(), "rb") : nullptr) {
+        for (int c; (c = std::fgetc(f)) != EOF;) b.push_back(static_cast<char>(c));
+        std::fclose(f);
+      }
+      m[e.path().string()] = b;
+    }
+    return m;
+  }
+  std::string w, kint;
+};
+
+}  // namespace
+
+// A company folder or a year folder that is a link to a folder elsewhere is never gone through:
+// every call on a path through it says it met a link, and the folder outside keeps every name and
+// byte. The working folder itself may be a link (a mounted share), and a path outside it is left
+// alone.
+TEST_F(LinkMentesGyokerTest, NoCallGoesThroughALinkStandingForAFolderBelowTheWorkingFolder) {
+  Ir(kint + "/BERD04.DTA", "outside");
+  Ir(kint + "/2015/BERD04.DTA", "outside year");
+  const char bajt = 'x';
+  struct Eset {
+    const char* mi;
+    std::function<int(const std::string& mappa)> hivas;
+  } esetek[] = {
+      {"open for reading", [](const std::string& m) { int fd = -1; return os::Open(m + "/BERD04.DTA", false, fd); }},
+      {"open for writing", [](const std::string& m) { int fd = -1; return os::Open(m + "/BERD04.DTA", true, fd); }},
+      {"create over", [](const std::string& m) { int fd = -1; return os::Create(m + "/BERD04.DTA", fd); }},
+      {"create new", [](const std::string& m) { int fd = -1; return os::Create(m + "/UJ.DTA", fd); }},
+      {"open always", [](const std::string& m) { int fd = -1; return os::OpenAlways(m + "/SALVIX.LCK", fd); }},
+      {"append", [&](const std::string& m) { return os::AppendToFile(m + "/BERD04.DTA", &bajt, 1); }},
+      {"append at a boundary", [&](const std::string& m) { return os::AppendAtBoundary(m + "/BERD04.DTA", &bajt, 1, 1); }},
+      {"remove", [](const std::string& m) { return os::RemoveFile(m + "/BERD04.DTA"); }},
+      {"rename from", [](const std::string& m) { return os::RenameFile(m + "/BERD04.DTA", m + "/../x.dta"); }},
+      {"rename into", [this](const std::string& m) {
+         Ir(w + "/be.dta", "in");
+         return os::RenameFile(w + "/be.dta", m + "/BERD04.DTA");
+       }},
+      {"make a folder", [](const std::string& m) { return os::MakeDir(m + "/AUTOMENT"); }},
+      {"list", [](const std::string& m) { std::vector<std::string> n; return os::ListDirChecked(m, n); }},
+      {"enter", [](const std::string& m) { return os::ChangeDir(m); }},
+  };
+  const std::string vissza = os::CurrentDir();
+  for (const bool evMappa : {false, true}) {
+    // The company folder itself, or a real company folder whose year folder leads out.
+    const std::string link = evMappa ? w + "/C/2015" : w + "/C";
+    const std::string mappa = evMappa ? link : link + "/2015";
+    std::filesystem::remove_all(link);
+    std::filesystem::create_symlink(evMappa ? kint + "/2015" : kint, link);
+    const auto elotte = Tartalom(kint);
+    for (const Eset& e : esetek) {
+      SCOPED_TRACE(std::string(e.mi) + (evMappa ? " in a linked year folder" : " in a linked company folder"));
+      EXPECT_EQ(e.hivas(mappa), os::kHivatkozas);
+      EXPECT_EQ(os::LinkFolderOf(mappa + "/BERD04.DTA"), link);
+      EXPECT_EQ(Tartalom(kint), elotte);
+    }
+    EXPECT_EQ(os::CurrentDir(), vissza);
+    std::filesystem::remove(link);
+    ASSERT_EQ(::mkdir(link.c_str(), 0755), 0);
+    if (!evMappa) ASSERT_EQ(::mkdir((link + "/2015").c_str(), 0755), 0);
+  }
+
+  // The working folder reached through a link of its own, and a folder outside it, are used.
+  const std::string megosztas = dir + "/megosztas";
+  std::filesystem::create_symlink(w, megosztas);
+  w = megosztas;
+  int fd = -1;
+  ASSERT_EQ(os::Create(megosztas + "/C/2015/BERD04.DTA", fd), 0);
+  os::Close(fd);
+  std::filesystem::create_symlink(kint, dir + "/masutt");
+  ASSERT_EQ(os::Open(dir + "/masutt/BERD04.DTA", false, fd), 0);
+  os::Close(fd);
+}
+
+// A file of the working folder with a second name (a hard link to a file elsewhere) is never
+// written through it, by any opening that writes, and is not emptied; it is still read. Outside
+// the working folder a file with two names is the user's own business.
+TEST_F(LinkMentesGyokerTest, AFileWithASecondNameIsNeverWrittenUnderTheWorkingFolder) {
+  const std::string kintFajl = kint + "/sajat.txt", ut = w + "/C/2015/BERJ04.DTA";
+  Ir(kintFajl, "someone else's");
+  ASSERT_EQ(::link(kintFajl.c_str(), ut.c_str()), 0);
+  const char bajt = 'x';
+  struct Eset {
+    const char* mi;
+    std::function<int()> hivas;
+  } esetek[] = {
+      {"open for writing", [&] { int fd = -1; return os::Open(ut, true, fd); }},
+      {"create over", [&] { int fd = -1; return os::Create(ut, fd); }},
+      {"open always", [&] { int fd = -1; return os::OpenAlways(ut, fd); }},
+      {"append", [&] { return os::AppendToFile(ut, &bajt, 1); }},
+      {"append at a boundary", [&] { return os::AppendAtBoundary(ut, &bajt, 1, 1); }},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    EXPECT_EQ(e.hivas(), os::kTobbNevu);
+    EXPECT_EQ(Tartalom(kint)[kintFajl], "someone else's");
+  }
+  EXPECT_EQ(os::SecondName(ut), os::kTobbNevu);
+  EXPECT_EQ(os::SecondName(w + "/C/2015/NINCS.DTA"), 0);
+  int fd = -1;
+  ASSERT_EQ(os::Open(ut, false, fd), 0);
+  os::Close(fd);
+
+  // One name again: written as ever.
+  ASSERT_EQ(::unlink(kintFajl.c_str()), 0);
+  EXPECT_EQ(os::SecondName(ut), 0);
+  ASSERT_EQ(os::Create(ut, fd), 0);
+  os::Close(fd);
+  const std::string kintMasik = kint + "/masik.txt";
+  ASSERT_EQ(::link(ut.c_str(), kintMasik.c_str()), 0);
+  ASSERT_EQ(os::Open(kintMasik, true, fd), 0);
+  os::Close(fd);
+}
