@@ -2,6 +2,7 @@
 
 #include "core/runtime/RunState.h"
 #include "core/files/Rekordok.h"
+#include "payout/transfers/FeladasMegorzes.h"
 
 KONTtype KONTrek;
 RecordFile KONTfile(KONTtype::kSize);
@@ -84,6 +85,8 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kKONTIROZfajl,
     &kUTALDTfajl,
 });
+// What these files record of money that left the company stays across a restore.
+const bool kMegorzesRegisztralva = MegorzendoFajlokRegisztralasa(KifizetesiMegorzendok());
 }  // namespace
 
 // The core names the shipped posting rules without knowing their record type.

@@ -62,10 +62,18 @@ std::map<std::string, std::pair<Szint, std::string>> CegCsomagSorrendHelyei();
 // Makes the package of the open company's year at `cel` anew (an existing file there is
 // replaced only when the new package is whole). Writes P/rendinfo.txt first and packs it too.
 // Throws IoError (or std::runtime_error with the Hungarian message) when it cannot be made.
-void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo);
-// The backup window's packing: CegCsomagKeszitese of CegCsomagUtvonal(), with its opening and
-// closing list lines.
+// Before it replaces anything the package is read back as a restore reads it
+// (VisszatoltesiEllenorzes): one no restore would take is not made, and the message
+// (std::runtime_error) says why. With `cegAdatok` the company's files in it are judged as a
+// restore judges them too (the backup); without, the package alone (the safety package before a
+// restore, which must hold a damaged company as it is).
+void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo, bool cegAdatok = false);
+// The backup window's packing: CegCsomagKeszitese of CegCsomagUtvonal(), the company's files
+// judged as a restore judges them, with its opening and closing list lines.
 void Becsomagolja(CsomagKijelzo& kijelzo);
+
+// The numbered safety copies of one file are <name>.001 .. <name>.998.
+inline constexpr int kAutomentUtolso = 998;
 
 // The folder of the safety copies, W/C/Y/AUTOMENT (made when missing).
 std::string AutomentMappa();

@@ -1036,16 +1036,19 @@ class VisszatoltesUtjaTest : public MentesKotetekTest {
  protected:
   // The package as the clerk brings it: a backup folder holding it whole as its only volume,
   // restored through "Visszatöltés" (`ablak`) or that volume chosen through "Visszatöltés
-  // E-mail-ből". The answers after "Biztosan ezt szeretné?" are the caller's to queue.
-  std::vector<std::string> Visszatoltes(bool ablak, const Bajtok& csomag, const std::function<void()>& valaszok = {}) {
+  // E-mail-ből". The package is checked before anything is asked: the answers to the questions
+  // before "Biztosan ezt szeretné?" are the caller's to queue, and `biztosan` answers it "Igen" (a
+  // package refused never asks it).
+  std::vector<std::string> Visszatoltes(bool ablak, const Bajtok& csomag, const std::function<void()>& valaszok = {},
+                                        bool biztosan = true) {
     const std::string mappa = root + "/HOZOTT";
     os::MakeDir(mappa);
     kit::WriteBytes(mappa + "/csomag.000", csomag);
     kit::WriteBytes(mappa + "/file_len.dta", Le4(static_cast<int32_t>(csomag.size())));
     kit::WriteText(mappa + "/ceg_neve.txt", PELTArek.nev);
-    ui::headless::QueueYes();  // Biztosan ezt szeretné?
     if (!ablak) ui::headless::QueueFile(mappa + "/csomag.000");
     if (valaszok) valaszok();
+    if (biztosan) ui::headless::QueueYes();  // Biztosan ezt szeretné?
     std::vector<std::string> sorok;
     kit::Drive<TMForm>([&](TMForm& f) {
       if (ablak) {
@@ -1173,7 +1176,7 @@ TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAs
     for (bool ablak : {true, false}) {
       SCOPED_TRACE(std::string(e.nev) + (ablak ? ", from a folder" : ", as a mailed package"));
       ui::headless::Reset();
-      Visszatoltes(ablak, e.csomag);
+      Visszatoltes(ablak, e.csomag, {}, false);
       const auto uz = ui::headless::Messages();
       ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
       EXPECT_EQ(uz[0].rfind("A mentés sérült, nem töltöm vissza: ", 0), 0u) << uz[0];
@@ -1224,7 +1227,7 @@ TEST_F(VisszatoltesUtjaTest, DamageThatKeepsTheCheckByteIsRefusedInEveryEntry) {
     for (bool ablak : {true, false}) {
       SCOPED_TRACE("entry " + std::to_string(i) + (ablak ? ", from a folder" : ", as a mailed package"));
       ui::headless::Reset();
-      Visszatoltes(ablak, cs);
+      Visszatoltes(ablak, cs, {}, false);
       const auto uz = ui::headless::Messages();
       ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
       EXPECT_NE(uz[0].find("bejegyzés adatai nem egyeznek a tartalomjegyzékben tárolt kivonatukkal"), std::string::npos)
@@ -1264,7 +1267,7 @@ TEST_F(VisszatoltesUtjaTest, AnOlderPackageLackingFilesRemovesNothingAndIsAskedA
     SCOPED_TRACE(ablak ? "from a folder" : "as a mailed package");
     // Enter on the question: "Nem".
     ui::headless::Reset();
-    Visszatoltes(ablak, regi);
+    Visszatoltes(ablak, regi, {}, false);
     const auto& log = ui::headless::Log();
     const auto q = std::find_if(log.begin(), log.end(), [&](const ui::headless::Shown& s) { return s.text == kerdes; });
     ASSERT_NE(q, log.end()) << testing::PrintToString(ui::headless::Messages());
@@ -1677,7 +1680,7 @@ TEST_F(VisszatoltesUtjaTest, APackageDeclaringFilesNoCompanyHasIsRefusedNamingTh
     for (bool ablak : {true, false}) {
       SCOPED_TRACE(std::string(e.nev) + (ablak ? ", from a folder" : ", as a mailed package"));
       ui::headless::Reset();
-      Visszatoltes(ablak, e.csomag);
+      Visszatoltes(ablak, e.csomag, {}, false);
       const auto uz = ui::headless::Messages();
       ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
       EXPECT_EQ(uz[0].rfind("A mentés sérült, nem töltöm vissza: ", 0), 0u) << uz[0];

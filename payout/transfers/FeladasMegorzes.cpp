@@ -1,0 +1,188 @@
+#include "payout/transfers/FeladasMegorzes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "core/files/Rekordok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "payout/AdatFajlok.h"
+#include "payout/Penzszabalyok.h"
+#include "payout/transfers/BankExport.h"
+#include "payout/transfers/UtalasTabla.h"
+
+namespace {
+
+std::vector<std::string> Mezok(const std::string& s, char jel) {
+  std::vector<std::string> m;
+  for (size_t p = 0;;) {
+    const size_t q = s.find(jel, p);
+    m.push_back(s.substr(p, q == std::string::npos ? std::string::npos : q - p));
+    if (q == std::string::npos) break;
+    p = q + 1;
+  }
+  return m;
+}
+
+bool Jegyek(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+
+std::string Ft(double v) { return SzamTagol(0, '\'', v) + " Ft"; }
+
+template <class R>
+std::vector<R> Rekordjai(const std::string& b) {
+  std::vector<R> v;
+  for (size_t p = 0; p + R::kSize <= b.size(); p += R::kSize) {
+    R r;
+    r.FromBytes(reinterpret_cast<const uint8_t*>(b.data()) + p);
+    v.push_back(std::move(r));
+  }
+  return v;
+}
+
+template <class R>
+std::string Bajtjai(const std::vector<R>& v) {
+  std::string b;
+  for (const R& r : v) {
+    const auto a = r.ToBytes();
+    b.append(reinterpret_cast<const char*>(a.data()), a.size());
+  }
+  return b;
+}
+
+// The monthly batches' record: "mm;<header file>" per batch and "mm;T<TAB>time<TAB>key<TAB>amount
+// <TAB>account<TAB>name<TAB><header file>" per item. Every line written since the backup stays,
+// and the batches they make are named by file, month, items and total.
+MegorzesEredmeny HaviFeladasok(const MegorzesForras& f) {
+  const auto most = f.mostani(kHaviFeladasFajl);
+  if (!most) return {};
+  SorUnio u = SorokUnioja(f.mentett(kHaviFeladasFajl).value_or(""), *most);
+  if (u.ujSorok.empty()) return {};
+  struct Kotet {
+    std::string ho;
+    int db = 0;
+    int64_t osszeg = 0;
+  };
+  std::vector<std::pair<std::string, Kotet>> kotetek;
+  auto kotet = [&](const std::string& fajl, const std::string& ho) -> Kotet& {
+    for (auto& [f2, k] : kotetek)
+      if (f2 == fajl) return k;
+    kotetek.push_back({fajl, Kotet{ho}});
+    return kotetek.back().second;
+  };
+  for (const std::string& sor : u.ujSorok) {
+    const size_t p = sor.find(';');
+    if (p == std::string::npos) continue;
+    const std::string ho = sor.substr(0, p);
+    if (sor.compare(p + 1, 2, "T\t") != 0) {
+      kotet(sor.substr(p + 1), ho);
+      continue;
+    }
+    const std::vector<std::string> m = Mezok(sor.substr(p + 3), '\t');
+    if (m.size() < 6) continue;
+    std::string fajl = m[5];
+    for (size_t i = 6; i < m.size(); ++i) fajl += "\t" + m[i];
+    Kotet& k = kotet(fajl, ho);
+    ++k.db;
+    if (Jegyek(m[2]) && m[2].size() < 19) k.osszeg += std::stoll(m[2]);
+  }
+  MegorzesEredmeny e;
+  e.bajtok = std::move(u.bajtok);
+  for (const auto& [fajl, k] : kotetek)
+    e.megtartva.push_back("havi banki utalás (" + k.ho + ". hó): " + fajl +
+                          (k.db ? ", " + std::to_string(k.db) + " tétel, " + Ft(static_cast<double>(k.osszeg)) : std::string()));
+  return e;
+}
+
+// The weekly batches' record: "employee;relationship;serial;date;bank part;sent at;batch file" per item.
+SorUnio HetiUjSorok(const MegorzesForras& f) {
+  const auto most = f.mostani(kHetiFeladasFajl);
+  if (!most) return {};
+  return SorokUnioja(f.mentett(kHetiFeladasFajl).value_or(""), *most);
+}
+
+MegorzesEredmeny HetiFeladasok(const MegorzesForras& f) {
+  SorUnio u = HetiUjSorok(f);
+  if (u.ujSorok.empty()) return {};
+  MegorzesEredmeny e;
+  e.bajtok = std::move(u.bajtok);
+  for (const std::string& sor : u.ujSorok) {
+    const std::vector<std::string> m = Mezok(sor, ';');
+    e.megtartva.push_back(m.size() >= 7 ? "heti banki utalás: " + m[0] + ". dolgozó " + m[3] + " " + Levag(m[4]) +
+                                              " Ft, feladva " + m[5] + " (" + m[6] + ")"
+                                        : "heti banki utalás: " + sor);
+  }
+  return e;
+}
+
+// The weekly items a weekly batch sent since the backup stay, as they were sent: gone with the
+// restore, the month would no longer withdraw an advance the employee has had. What the month's
+// calculations withdrew of them is the backup's (its calculations come back with it).
+MegorzesEredmeny HetiTetelek(const MegorzesForras& f) {
+  const std::vector<std::string> kuldott = HetiUjSorok(f).ujSorok;
+  if (kuldott.empty()) return {};
+  const auto most = f.mostani(kHETIBERfajl);
+  if (!most) return {};
+  std::vector<HBtype> tetelek = Rekordjai<HBtype>(f.mentett(kHETIBERfajl).value_or(""));
+  MegorzesEredmeny e;
+  for (HBtype t : Rekordjai<HBtype>(*most)) {
+    const std::string kulcs = HetiTetelKulcs(t) + ";";
+    bool elkuldve = false;
+    for (const std::string& s : kuldott) elkuldve = elkuldve || s.compare(0, kulcs.size(), kulcs) == 0;
+    if (!elkuldve) continue;
+    auto volt = std::find_if(tetelek.begin(), tetelek.end(), [&](const HBtype& r) {
+      return std::tie(r.ssz, r.jvssz, r.sorszam) == std::tie(t.ssz, t.jvssz, t.sorszam);
+    });
+    t.visszavont = volt == tetelek.end() ? 0 : volt->visszavont;
+    t.vvdatum = volt == tetelek.end() ? UresDatum : volt->vvdatum;
+    if (volt != tetelek.end() && volt->ToBytes() == t.ToBytes()) continue;
+    if (volt == tetelek.end())
+      tetelek.push_back(t);
+    else
+      *volt = t;
+    e.megtartva.push_back("elküldött heti " + std::string(t.teljes ? "bér" : "bérelőleg") + ": " + std::to_string(t.ssz) +
+                          ". dolgozó " + t.datum + " " + Ft(t.utalva) + " (a havi számfejtés visszavonja)");
+  }
+  if (e.megtartva.empty()) return {};
+  e.bajtok = Bajtjai(tetelek);
+  return e;
+}
+
+bool Mas(double a, double b) { return std::llround(a * 100) != std::llround(b * 100); }
+
+// The tax-transfer register: what a month's line records as transferred since the backup stays,
+// with its ratio to what the backup's figures make due.
+MegorzesEredmeny Adoutalasok(const MegorzesForras& f) {
+  const auto most = f.mostani(kUTALfajl);
+  if (!most) return {};
+  std::vector<UTALtype> sorok = Rekordjai<UTALtype>(f.mentett(kUTALfajl).value_or(""));
+  MegorzesEredmeny e;
+  for (const UTALtype& r : Rekordjai<UTALtype>(*most)) {
+    auto volt = std::find_if(sorok.begin(), sorok.end(), [&](const UTALtype& s) { return Levag(s.kod) == Levag(r.kod); });
+    if (volt == sorok.end()) {
+      volt = sorok.insert(sorok.end(), UTALtype{r});
+      for (auto& ho : volt->ertek) ho[utal::Utalt] = 0;
+    }
+    for (size_t ho = 0; ho < r.ertek.size(); ++ho) {
+      const double utalt = r.ertek[ho][utal::Utalt];
+      if (!Mas(utalt, volt->ertek[ho][utal::Utalt])) continue;
+      volt->ertek[ho][utal::Utalt] = utalt;
+      volt->ertek[ho][utal::Arany] = UtalasiArany(utalt, EsedekesOsszeg(*volt, static_cast<int>(ho)));
+      e.megtartva.push_back("adóutalás: " + Levag(r.kod) + " " + Levag(r.nev) + ", " + std::to_string(ho + 1) +
+                            ". hó: utalt " + SzamTagol(0, '\'', utalt) + (EVsor(UtalasSorSzama(r)) ? " Ft" : " eFt"));
+    }
+  }
+  if (e.megtartva.empty()) return {};
+  e.bajtok = Bajtjai(sorok);
+  return e;
+}
+
+}  // namespace
+
+std::vector<MegorzendoFajl> KifizetesiMegorzendok() {
+  // The weekly items follow the weekly record they are found by.
+  return {{&kHaviFeladasFajl, HaviFeladasok},
+          {&kHetiFeladasFajl, HetiFeladasok},
+          {&kHETIBERfajl, HetiTetelek},
+          {&kUTALfajl, Adoutalasok}};
+}
