@@ -212,11 +212,11 @@ TEST_F(MentesKotetekTest, AnotherCompanysBackupIsNamedAndNoKeepsIt) {
   EXPECT_EQ(kit::ReadText(cel + "/ceg_neve.txt"), "Másik Bt.");
   EXPECT_EQ(kit::ReadText(cel + "/program.txt"), cimke);
 
-  // Joining it into this company is asked about too; No joins nothing.
-  ui::headless::QueueNo();
-  EXPECT_FALSE(FloppyrolMasol({cel, false}, W + "/vissza.dcf", kijelzo));
-  EXPECT_TRUE(ui::headless::WasShownContaining("Másik Bt."));
-  EXPECT_FALSE(kit::Exists(W + "/vissza.dcf"));
+  // Joining it hands its label on: the restore names the other company once the package is
+  // known usable.
+  std::string nev;
+  EXPECT_TRUE(FloppyrolMasol({cel, false}, W + "/vissza.dcf", kijelzo, &nev));
+  EXPECT_EQ(nev, "Másik Bt.");
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -240,7 +240,6 @@ TEST_F(MentesKotetekTest, ALabelThatCannotBeLookedAtIsNotTakenForNone) {
     bool ok = true;
     EXPECT_THROW(FloppyraMasol({cel, false}, W + "/p.dcf", false, ok, kijelzo), IoError);
     EXPECT_THROW(FloppyrolMasol({cel, false}, W + "/vissza.dcf", kijelzo), IoError);
-    ui::headless::QueueYes();  // Biztosan ezt szeretné?
     ui::headless::QueueFile(cel + "/mas.dcf");
     kit::Drive<TMForm>([&](TMForm& f) {
       ui::headless::Click(f.EmailbolGomb);
@@ -372,8 +371,7 @@ TEST_F(MentesKotetekTest, TheWindowRestoresNothingFromAShortVolume) {
   const auto elotte = kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK", "*.MEN", "CSOMAG.DCF"});
 
   // A folder has no further medium to ask for: the volume and the length file disagree, and that
-  // is a damaged backup.
-  ui::headless::QueueYes();  // Biztosan ezt szeretné?
+  // is a damaged backup, told before anything is asked.
   kit::Drive<TMForm>([&](TMForm& f) {
     ui::headless::Click(f.RBegyeb);
     ui::headless::Fill(f.EUtvonal, cel);
@@ -550,8 +548,8 @@ TEST_F(MentesKotetekTest, TheMailedRestoreOfTodaysSafetyPackageUndoesARestore) {
   Adatok(4);
   EXPECT_EQ(BiztonsagiCsomagKeszitese(kijelzo), CegFajl("2015_20150310.MEN"));
   Adatok(6);
-  ui::headless::QueueYes();
   ui::headless::QueueFile(CegFajl("2015_20150310.MEN"));
+  ui::headless::QueueYes();
   kit::Drive<TMForm>([&](TMForm& f) {
     ui::headless::Click(f.EmailbolGomb);
     ui::headless::Click(f.BezarasGomb);
@@ -578,22 +576,22 @@ TEST_F(MentesKotetekTest, AChosenFileOfAnotherCompanyIsAskedAboutBeforeItIsResto
   const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
   const std::string kerdes = "A mentés egy másik cég adatait tartalmazza: \nMásik Bt.\nEzt tölti vissza a(z) Próba Kft. cégbe?";
 
-  ui::headless::QueueYes();  // Biztosan ezt szeretné?
   ui::headless::QueueFile(cel + "/mas.dcf");
   ui::headless::QueueNo();
   kit::Drive<TMForm>([&](TMForm& f) {
     ui::headless::Click(f.EmailbolGomb);
     ui::headless::Click(f.BezarasGomb);
   });
-  // Both the restore and restoring another company's data wait for "Igen": Enter answers "Nem".
+  // Restoring another company's data waits for "Igen": Enter answers "Nem", and the restore's own
+  // question is not reached.
   EXPECT_TRUE(kit::AskedWithNemUnderEnter(kerdes));
-  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan ezt szeretné?"));
+  EXPECT_FALSE(ui::headless::WasShownContaining("Biztosan ezt szeretné?"));
   EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
   EXPECT_EQ(ujranyitas, 0);
 
-  ui::headless::QueueYes();
   ui::headless::QueueFile(cel + "/mas.dcf");
   ui::headless::QueueYes();
+  ui::headless::QueueYes();  // Biztosan ezt szeretné?
   kit::Drive<TMForm>([&](TMForm& f) {
     ui::headless::Click(f.EmailbolGomb);
     ui::headless::Click(f.BezarasGomb);
@@ -612,8 +610,7 @@ TEST_F(MentesKotetekTest, AFolderBackupOfAnotherCompanyIsAskedAboutBeforeTheSafe
   kit::WriteText(cel + "/ceg_neve.txt", "Másik Bt.");
   Adatok(2);
   const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
-  ui::headless::QueueYes();  // Biztosan ezt szeretné?
-  ui::headless::QueueNo();   // not the other company's data
+  ui::headless::QueueNo();  // not the other company's data
   kit::Drive<TMForm>([&](TMForm& f) {
     ui::headless::Click(f.RBegyeb);
     ui::headless::Fill(f.EUtvonal, cel);
@@ -623,7 +620,7 @@ TEST_F(MentesKotetekTest, AFolderBackupOfAnotherCompanyIsAskedAboutBeforeTheSafe
   });
   EXPECT_TRUE(kit::AskedWithNemUnderEnter(
       "A mentés egy másik cég adatait tartalmazza: \nMásik Bt.\nEzt tölti vissza a(z) Próba Kft. cégbe?"));
-  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan ezt szeretné?"));
+  EXPECT_FALSE(ui::headless::WasShownContaining("Biztosan ezt szeretné?"));
   EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
   EXPECT_EQ(ujranyitas, 0);
   EXPECT_TRUE(kit::AllAnswered());
@@ -830,8 +827,8 @@ TEST_F(MentesKotetekTest, MailedRestoreFaultSweep) {
                     // ends; the package chosen is compared.
                     {"SALVIX.LCK", "rendinfo.txt", "2015_20150310_*"},
                     [this] {
-                      ui::headless::QueueYes();
                       ui::headless::QueueFile(CegFajl("2015_20150310.MEN"));
+                      ui::headless::QueueYes();
                       kit::Drive<TMForm>([](TMForm& f) {
                         ui::headless::Click(f.EmailbolGomb);
                         ui::headless::Click(f.BezarasGomb);
@@ -1182,6 +1179,8 @@ TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAs
       EXPECT_EQ(uz[0].rfind("A mentés sérült, nem töltöm vissza: ", 0), 0u) << uz[0];
       EXPECT_NE(uz[0].find(e.miert), std::string::npos) << uz[0];
       EXPECT_NE(uz[0].find("A cég adatai nem változtak."), std::string::npos) << uz[0];
+      // Found unusable before the clerk is asked anything.
+      EXPECT_FALSE(ui::headless::WasShownContaining("Biztosan ezt szeretné?"));
       EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
       EXPECT_TRUE(BiztonsagiCsomagok().empty());
       EXPECT_EQ(ujranyitas, 0);
@@ -1707,7 +1706,7 @@ TEST_F(VisszatoltesUtjaTest, APackageLargerThanTheDisksRoomIsToldBeforeAnythingI
       b = 4321;
       return 0;
     });
-    Visszatoltes(ablak, jo);
+    Visszatoltes(ablak, jo, {}, false);
     os::ClearFaults();
     EXPECT_EQ(kerdezett, std::vector<std::string>{EvUtvonal()});
     const auto uz = ui::headless::Messages();
@@ -1804,7 +1803,7 @@ TEST_F(VisszatoltesUtjaTest, ANamedPipeOrAFolderAsAVolumeIsNamedAndTheCompanySta
         ASSERT_EQ(::mkfifo(os::ToSystemPath(kotet).c_str(), 0600), 0);
       else
         ASSERT_EQ(os::MakeDir(kotet), 0);
-    });
+    }, false);
     ::alarm(0);
     const auto uz = ui::headless::Messages();
     ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
@@ -1882,7 +1881,6 @@ TEST_F(VisszatoltesUtjaTest, ANamedPipeChosenAsThePackageIsNamedNotWaitedOn) {
   for (const std::string& ut : {cso, foglalat, mappa}) {
     SCOPED_TRACE(ut);
     ui::headless::Reset();
-    ui::headless::QueueYes();  // Biztosan ezt szeretné?
     ui::headless::QueueFile(ut);
     ::alarm(30);
     kit::Drive<TMForm>([&](TMForm& f) {
