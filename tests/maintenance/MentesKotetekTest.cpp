@@ -36,6 +36,10 @@
 #include "maintenance/backup/CegMentes.h"
 #include "maintenance/backup/MentesKotetek.h"
 #include "maintenance/backupform/TMForm.h"
+#include "maintenance/codereplace/JogcimCsere.h"
+#include "masterdata/AdatFajlok.h"
+#include "payroll/AdatFajlok.h"
+#include "kit/RecordFiles.h"
 #include "maintenance/sysinfo/RendInfo.h"
 #include "platform/Encoding.h"
 #include "platform/KulsoFajl.h"
@@ -1897,4 +1901,279 @@ TEST_F(VisszatoltesUtjaTest, ANamedPipeChosenAsThePackageIsNamedNotWaitedOn) {
     EXPECT_TRUE(kit::AllAnswered());
   }
   ::close(s);
+}
+
+namespace {
+
+// A month's wage-item line of relationship 1/1 under `kod`.
+JRtype HaviTetel(const std::string& kod, double erteke) {
+  JRalapertek();
+  JRtype r = JRrek;
+  r.ssz = 1;
+  r.jvssz = 1;
+  r.JVMssz = 1;
+  r.hanyadik = 1;
+  r.kod = kod + std::string(8 - kod.size(), ' ');
+  r.nev = "Alapbér";
+  r.erteke = erteke;
+  return r;
+}
+
+std::string Ho2(int ho) { return (ho < 10 ? "0" : "") + std::to_string(ho); }
+
+// How many entries the packages of the catalogue's files alone could hold: what a backup was
+// once bounded by.
+size_t KatalogusFajljai() {
+  size_t n = 1;
+  for (const AdatFajl* f : AdatFajlKatalogus()) n += static_cast<size_t>(std::max(Darabszam(*f), 1));
+  return n;
+}
+
+}  // namespace
+
+// After "Jogcímkód csere" every backup packs the month files' safety copies, each stored as
+// AUTOMENT\BERDmm.DCF, before the month's own BERDmm.DCF. After one replacement, and after twelve
+// in a twelve-month year of an office keeping every file (more entries than the catalogue has
+// files), the backup is made, and it comes back through "Visszatöltés" from its folder and
+// through "Visszatöltés E-mail-ből"; the safety package made before the first restore undoes it.
+// The months are as they were at the backup, never a safety copy.
+TEST_F(VisszatoltesUtjaTest, ABackupAfterCodeReplacementsComesBackThroughEveryWayIn) {
+  for (int cserek : {1, 12}) {
+    SCOPED_TRACE(std::to_string(cserek) + " replacement(s)");
+    ui::headless::Reset();
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(EvUtvonal() + "/AUTOMENT"));
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(cel));
+    os::MakeDir(cel);
+    for (const std::string& n : BiztonsagiCsomagok()) os::RemoveFile(CegFajl(n));
+    for (const AdatFajl* f : AdatFajlok({.szint = std::nullopt, .csakMentendo = true})) {
+      if (f == &kValtozasNaploFajl) continue;
+      for (const std::string& nev : FajlNevek(*f, AdatEv))
+        kit::WriteBytes(os::Join(SzintMappa(f->szint), nev), Bajtok(f->rekordMeret > 0 ? static_cast<size_t>(f->rekordMeret) : 5, 7));
+    }
+    Adatok(1);
+    for (int ho = 1; ho <= 12; ++ho)
+      kit::WriteRecords<JRtype>(EvFajl("BERD" + Ho2(ho) + ".DTA"), {HaviTetel("1101", 1000.0 * ho)});
+    for (int i = 0; i < cserek; ++i) {
+      JogcimCsereOpciok o;
+      o.regi = i % 2 ? "2000    " : "1101    ";
+      o.uj = i % 2 ? "1101    " : "2000    ";
+      o.jelolt = {{1, 1}};
+      ASSERT_EQ(JogcimCsere(o).tarolt, 12);
+    }
+    std::map<std::string, Bajtok> honapok;
+    for (int ho = 1; ho <= 12; ++ho) honapok[EvFajl("BERD" + Ho2(ho) + ".DTA")] = kit::ReadBytes(EvFajl("BERD" + Ho2(ho) + ".DTA"));
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Fill(f.EUtvonal, cel);
+      f.EUtvonalExit();
+      ui::headless::Click(f.MentesGomb);
+      EXPECT_EQ(f.Flista.Items[f.Flista.Items.Count() - 2], "A mentés megtörtént.");
+      ui::headless::Click(f.BezarasGomb);
+    });
+    const std::vector<CsomagFej> fejek = CsomagFejei(cel + "/csomag.000");
+    EXPECT_EQ(std::count_if(fejek.begin(), fejek.end(),
+                            [](const CsomagFej& f) { return f.tarolt.find("\\AUTOMENT\\BERD") != std::string::npos; }),
+              12 * cserek);
+    if (cserek == 12) EXPECT_GT(fejek.size(), KatalogusFajljai());
+
+    const auto visszajott = [&](uint8_t jel) {
+      for (const auto& [ut, b] : honapok) EXPECT_EQ(kit::ReadBytes(ut), b) << ut;
+      EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, jel));
+    };
+    // From its folder.
+    Adatok(2);
+    kit::WriteRecords<JRtype>(EvFajl("BERD05.DTA"), {HaviTetel("9999", 1)});
+    ui::headless::QueueYes();  // Biztosan ezt szeretné?
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Click(f.BetoltesGomb);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    visszajott(1);
+    // Its volume chosen as a mailed package.
+    Adatok(3);
+    ui::headless::QueueFile(cel + "/csomag.000");
+    ui::headless::QueueYes();
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Click(f.EmailbolGomb);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    visszajott(1);
+    // The safety package the first restore made holds the company as it was before it.
+    ui::headless::QueueFile(CegFajl("2015_20150310.MEN"));
+    ui::headless::QueueYes();
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Click(f.EmailbolGomb);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 2));
+    EXPECT_EQ(kit::ReadRecords<JRtype>(EvFajl("BERD05.DTA")).front().kod, "9999    ");
+    EXPECT_EQ(ujranyitas, 3 * (cserek == 1 ? 1 : 2));
+    EXPECT_FALSE(ui::headless::WasShownContaining("sérült")) << testing::PrintToString(ui::headless::Messages());
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
+// Entries that unpack as one file: only a month's safety copies, stored under the month's name in
+// the AUTOMENT folder, may come before the month's own entry (which wins); any other pair of one
+// path, or copies after the month, or a month of another folder, is refused naming both.
+TEST(CsomagIkrek, OnlyAMonthsSafetyCopiesMayComeBeforeItsOwnEntry) {
+  const std::string ev = "C:\\BER\\CEG1\\2015\\", masolat = ev + "AUTOMENT\\BERD04.DCF", honap = ev + "BERD04.DCF";
+  const auto fejek = [](std::initializer_list<std::string> tarolt) {
+    std::vector<CsomagFej> v;
+    for (const std::string& t : tarolt) v.push_back({t, "BERD04.DTA", 0});
+    return v;
+  };
+  struct Eset {
+    const char* nev;
+    std::vector<CsomagFej> fejek;
+    std::string miert;  // empty: accepted
+  };
+  const Eset esetek[] = {
+      {"a copy, then the month", fejek({masolat, honap}), ""},
+      {"three copies, then the month", fejek({masolat, masolat, masolat, honap}), ""},
+      {"copies alone", fejek({masolat, masolat}), ""},
+      {"letter case and separators", fejek({"c:/ber/ceg1/2015/automent/berd04.dcf", honap}), ""},
+      {"the month, then a copy", fejek({honap, masolat}), "\"" + honap + "\" és \"" + masolat + "\""},
+      {"the month twice", fejek({masolat, honap, honap}), "\"" + masolat + "\" és \"" + honap + "\""},
+      {"a copy of another year's month", fejek({"C:\\BER\\CEG1\\2014\\AUTOMENT\\BERD04.DCF", honap}),
+       "\"C:\\BER\\CEG1\\2014\\AUTOMENT\\BERD04.DCF\" és \"" + honap + "\""},
+      {"a copy of another month's name", fejek({ev + "AUTOMENT\\BERD4.DCF", honap}), "\"" + ev + "AUTOMENT\\BERD4.DCF\""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    if (e.miert.empty()) {
+      EXPECT_NO_THROW(FejekEllenorzese(e.fejek));
+      continue;
+    }
+    try {
+      FejekEllenorzese(e.fejek);
+      ADD_FAILURE() << "accepted";
+    } catch (const CsomagSerult& h) {
+      EXPECT_NE(std::string(h.what()).find("két bejegyzése is ugyanannak a fájlnak szól"), std::string::npos) << h.what();
+      EXPECT_NE(std::string(h.what()).find(e.miert), std::string::npos) << h.what();
+    }
+  }
+}
+
+// A backup is told made only once its package reads back as a restore reads it: a company
+// without its relationships file would give a package every restore refuses. The save says why,
+// and the backup in the folder and the last package stay as they were.
+TEST_F(MentesKotetekTest, ABackupNoRestoreWouldTakeIsNotToldMade) {
+  ASSERT_NO_FATAL_FAILURE(MappabaMentve());
+  os::RemoveFile(EvFajl("JOGVISZ.DTA"));
+  const auto mentes = kit::TakeSnapshot({cel});
+  const Bajtok utolso = kit::ReadBytes(CegCsomagUtvonal());
+  ui::headless::QueueYes();  // Van korábbi mentés a lemezen ... Felülírhatom?
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Fill(f.EUtvonal, cel);
+    f.EUtvonalExit();
+    ui::headless::Click(f.MentesGomb);
+    const auto sorok = f.Flista.Items.Lines();
+    EXPECT_EQ(std::find(sorok.begin(), sorok.end(), "A mentés megtörtént."), sorok.end());
+    ui::headless::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(ui::headless::WasShownContaining(
+      "A mentés nem készült el: az elkészült csomag visszaolvasva nem tölthető vissza (nincs benne a cég JOGVISZ.DTA fájlja)"))
+      << testing::PrintToString(ui::headless::Messages());
+  EXPECT_EQ(kit::SnapshotDifference(mentes, kit::TakeSnapshot({cel})), "");
+  EXPECT_EQ(kit::ReadBytes(CegCsomagUtvonal()), utolso);
+  EXPECT_FALSE(NaplozvaVagva("Sikeres mentés: " + cel));
+}
+
+// The package's own entries name the company and year folders they were packed from. Another
+// company's package is named before the question, "Nem" under Enter, whether or not a label lies
+// beside it (a mailed package alone, or a folder whose label names this company); another year's
+// package is refused as another year's, with or without files named by its year. Nothing is
+// asked after it and the company stays as it was.
+TEST_F(VisszatoltesUtjaTest, AnotherCompanysOrYearsPackageIsNamedByItsOwnEntries) {
+  const auto csomagja = [&](const std::string& ceg, const std::string& ev, bool evNevu) {
+    const std::string regiCeg = CegKonyvtar, regiEv = AdatEv;
+    AdatEv = ev;
+    MakeCompany(ceg);
+    Adatok(5);
+    if (evNevu) kit::WriteBytes(EvFajl("ADATLAP" + ev + ".DTA"), {});
+    Becsomagolja(kijelzo);
+    const Bajtok b = kit::ReadBytes(CegCsomagUtvonal());
+    AdatEv = regiEv;
+    MakeCompany(regiCeg);
+    return b;
+  };
+  const Bajtok masCeg = csomagja("CEG2", "2015", false), masEv = csomagja("CEG1", "2014", false),
+               masEvNevvel = csomagja("CEG1", "2014", true);
+  MentesEsUtana();
+  const auto elotte = Ceg();
+  const std::string kerdes = "A mentés egy másik cég adatait tartalmazza: \n(a mentett cég könyvtára: CEG2, a megnyitott "
+                             "cégé: CEG1)\nEzt tölti vissza a(z) Próba Kft. cégbe?";
+  for (bool ablak : {true, false}) {
+    SCOPED_TRACE(ablak ? "from a folder, its label naming this company" : "as a mailed package alone");
+    ui::headless::Reset();
+    const std::string mappa = root + "/MASIK";
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(mappa));
+    os::MakeDir(mappa);
+    kit::WriteBytes(mappa + "/csomag.000", masCeg);
+    if (ablak) {
+      kit::WriteBytes(mappa + "/file_len.dta", Le4(static_cast<int32_t>(masCeg.size())));
+      kit::WriteText(mappa + "/ceg_neve.txt", PELTArek.nev);
+    } else {
+      ui::headless::QueueFile(mappa + "/csomag.000");
+    }
+    kit::Drive<TMForm>([&](TMForm& f) {
+      if (ablak) {
+        ui::headless::Fill(f.EUtvonal, mappa);
+        f.EUtvonalExit();
+        ui::headless::Click(f.BetoltesGomb);
+      } else {
+        ui::headless::Click(f.EmailbolGomb);
+      }
+      ui::headless::Click(f.BezarasGomb);
+    });
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter(kerdes));
+    EXPECT_FALSE(ui::headless::WasShownContaining("Biztosan ezt szeretné?"));
+    EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+    EXPECT_TRUE(BiztonsagiCsomagok().empty());
+  }
+  for (const Bajtok* cs : {&masEv, &masEvNevvel})
+    for (bool ablak : {true, false}) {
+      SCOPED_TRACE(std::string(cs == &masEv ? "another year's package" : "another year's, with files named by its year") +
+                   (ablak ? ", from a folder" : ", as a mailed package"));
+      ui::headless::Reset();
+      Visszatoltes(ablak, *cs, {}, false);
+      const auto uz = ui::headless::Messages();
+      ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+      EXPECT_EQ(uz[0].rfind("A mentés a(z) 2014. év adatait tartalmazza, a megnyitott év pedig a(z) 2015.", 0), 0u) << uz[0];
+      EXPECT_EQ(uz[0].find("sérült"), std::string::npos) << uz[0];
+      EXPECT_NE(uz[0].find("A cég adatai nem változtak."), std::string::npos) << uz[0];
+      EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+      EXPECT_TRUE(BiztonsagiCsomagok().empty());
+      EXPECT_TRUE(kit::AllAnswered());
+    }
+  EXPECT_EQ(ujranyitas, 0);
+}
+
+// Restoring one year's backup takes back the company-level files every year shares: the question
+// names those it changes (the garnishments and their movements written since), and not those the
+// backup holds as they are now.
+TEST_F(MentesKotetekTest, TheQuestionNamesTheCompanyFilesEveryYearSharesThatItRewrites) {
+  kit::WriteBytes(CegFajl("TARTKOTMOZG.DTA"), {});
+  ASSERT_NO_FATAL_FAILURE(MappabaMentve());
+  kit::WriteBytes(CegFajl("TARTASIKOT.DTA"), Bajtok(472, 0x44));
+  kit::WriteBytes(CegFajl("TARTKOTMOZG.DTA"), Bajtok(static_cast<size_t>(kTARTKOTMOZGfajl.rekordMeret), 0x45));
+  ui::headless::QueueYes();
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Fill(f.EUtvonal, cel);
+    f.EUtvonalExit();
+    ui::headless::Click(f.BetoltesGomb);
+    ui::headless::Click(f.BezarasGomb);
+  });
+  const auto& log = ui::headless::Log();
+  const auto q = std::find_if(log.begin(), log.end(), [](const ui::headless::Shown& s) {
+    return s.text.find("Biztosan ezt szeretné?") != std::string::npos;
+  });
+  ASSERT_NE(q, log.end());
+  EXPECT_NE(q->text.find("A cég minden évének közös fájljai közül ezek is a mentésben lévőkre cserélődnek, így a cég "
+                         "többi évét is érintik: TARTASIKOT.DTA, TARTKOTMOZG.DTA.\nBiztosan ezt szeretné?"),
+            std::string::npos)
+      << q->text;
+  EXPECT_TRUE(q->defaultNo);
+  EXPECT_EQ(kit::ReadBytes(CegFajl("TARTKOTMOZG.DTA")), Bajtok{});
+  EXPECT_EQ(ujranyitas, 1);
 }
