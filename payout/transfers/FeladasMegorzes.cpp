@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 
@@ -108,9 +109,17 @@ MegorzesEredmeny HetiFeladasok(const MegorzesForras& f) {
   e.bajtok = std::move(u.bajtok);
   for (const std::string& sor : u.ujSorok) {
     const std::vector<std::string> m = Mezok(sor, ';');
-    e.megtartva.push_back(m.size() >= 7 ? "heti banki utalás: " + m[0] + ". dolgozó " + m[3] + " " + Levag(m[4]) +
-                                              " Ft, feladva " + m[5] + " (" + m[6] + ")"
-                                        : "heti banki utalás: " + sor);
+    if (m.size() < 7) {
+      e.megtartva.push_back("heti banki utalás: " + sor);
+      continue;
+    }
+    // The bank part as the record keeps it: zero-filled, a decimal comma.
+    std::string osszeg = m[4];
+    std::replace(osszeg.begin(), osszeg.end(), ',', '.');
+    char* vege = nullptr;
+    const double v = std::strtod(osszeg.c_str(), &vege);
+    e.megtartva.push_back("heti banki utalás: " + m[0] + ". dolgozó " + m[3] + " " +
+                          (vege && *vege == '\0' && !osszeg.empty() ? Ft(v) : m[4]) + ", feladva " + m[5] + " (" + m[6] + ")");
   }
   return e;
 }
