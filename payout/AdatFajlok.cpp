@@ -2,7 +2,7 @@
 
 #include "core/runtime/RunState.h"
 #include "core/files/Rekordok.h"
-#include "payout/transfers/FeladasMegorzes.h"
+#include "payout/FeladasMegorzes.h"
 
 KONTtype KONTrek;
 RecordFile KONTfile(KONTtype::kSize);
@@ -86,7 +86,8 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kUTALDTfajl,
 });
 // What these files record of money that left the company stays across a restore.
-const bool kMegorzesRegisztralva = MegorzendoFajlokRegisztralasa(KifizetesiMegorzendok());
+const bool kMegorzesRegisztralva = MegorzendoFajlokRegisztralasa(
+    KifizetesiMegorzendok(kHaviFeladasFajl, kHetiFeladasFajl, kHETIBERfajl, kUTALfajl));
 }  // namespace
 
 // The core names the shipped posting rules without knowing their record type.

@@ -13,7 +13,6 @@
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "maintenance/AdatFajlok.h"
-#include "maintenance/backup/MentesKotetek.h"
 #include "maintenance/sysinfo/RendInfo.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -264,6 +263,22 @@ std::vector<std::string> CegCsomagFajljai() {
   return l.utak_;
 }
 
+namespace {
+CsomagVisszaolvaso& VisszaolvasoHelye() {
+  static CsomagVisszaolvaso olvaso = nullptr;
+  return olvaso;
+}
+CsomagVisszaolvaso Visszaolvaso() {
+  if (!VisszaolvasoHelye()) throw std::logic_error("a csomag visszaolvasása nincs beállítva");
+  return VisszaolvasoHelye();
+}
+}  // namespace
+
+bool CsomagVisszaolvasoBeallitasa(CsomagVisszaolvaso olvaso) {
+  VisszaolvasoHelye() = olvaso;
+  return true;
+}
+
 void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo, bool cegAdatok) {
   // The package is the company at one moment: a change of several files (a recording, a delete)
   // takes the company exclusively, so it waits until the package is built rather than landing
@@ -303,7 +318,7 @@ void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo, bool ceg
     // A package no restore would take is no backup: it is read back as a restore reads it before
     // it may take the place of the earlier one and be told made.
     try {
-      VisszatoltesiEllenorzes(munka, cegAdatok);
+      Visszaolvaso()(munka, cegAdatok);
     } catch (const CsomagSerult& e) {
       throw std::runtime_error("A mentés nem készült el: az elkészült csomag visszaolvasva nem tölthető vissza (" +
                                std::string(e.what()) + "). A korábbi mentés megmaradt.");
@@ -316,12 +331,12 @@ void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo, bool ceg
   if (int err = os::SyncDir(os::DirName(cel))) throw IoError(IoCodeFromErrno(err, cel), cel, os::Op::Sync);
 }
 
-void Becsomagolja(CsomagKijelzo& kijelzo) {
+void Becsomagolja(CsomagKijelzo& kijelzo, bool cegAdatok) {
   if (kijelzo.sor) {
     kijelzo.sor("Csomagolás megkezdése...");
     kijelzo.sor("");
   }
-  CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo, true);
+  CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo, cegAdatok);
   if (kijelzo.sor) kijelzo.sor("Csomagolás vége...");
 }
 

@@ -68,12 +68,16 @@ std::map<std::string, std::pair<Szint, std::string>> CegCsomagSorrendHelyei();
 // restore judges them too (the backup); without, the package alone (the safety package before a
 // restore, which must hold a damaged company as it is).
 void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo, bool cegAdatok = false);
+// How a package is read back as a restore reads it: set once by the restore's own unit, which
+// knows what a restore checks (VisszatoltesiEllenorzes). CegCsomagKeszitese makes no package
+// without it.
+using CsomagVisszaolvaso = void (*)(const std::string& csomag, bool cegAdatok);
+bool CsomagVisszaolvasoBeallitasa(CsomagVisszaolvaso olvaso);
 // The backup window's packing: CegCsomagKeszitese of CegCsomagUtvonal(), the company's files
-// judged as a restore judges them, with its opening and closing list lines.
-void Becsomagolja(CsomagKijelzo& kijelzo);
-
-// The numbered safety copies of one file are <name>.001 .. <name>.998.
-inline constexpr int kAutomentUtolso = 998;
+// judged as a restore judges them (`cegAdatok`; the package for the maker's support, which must
+// carry a damaged company as it is, is read back as a package only), with its opening and closing
+// list lines.
+void Becsomagolja(CsomagKijelzo& kijelzo, bool cegAdatok = true);
 
 // The folder of the safety copies, W/C/Y/AUTOMENT (made when missing).
 std::string AutomentMappa();

@@ -17,7 +17,6 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
-#include "maintenance/backup/CegMentes.h"
 #include "platform/Alairas.h"
 #include "platform/Encoding.h"
 #include "platform/KulsoFajl.h"

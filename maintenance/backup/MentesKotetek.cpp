@@ -739,7 +739,12 @@ std::string HelyHiany(const std::vector<CsomagFej>& fejek, const std::string& ev
   int64_t kibontva = 0;
   std::vector<std::string> mostaniak;
   for (const std::string& nev : torlendok) mostaniak.push_back(os::Join(ev, nev));
+  // An entry a later one of its name replaces (a month's safety copies) is only read, never
+  // written.
+  std::map<std::string, const CsomagFej*> utolso;
+  for (const CsomagFej& f : fejek) utolso[platform::UpperCase(f.nev)] = &f;
   for (const CsomagFej& f : fejek) {
+    if (utolso[platform::UpperCase(f.nev)] != &f) continue;
     const auto h = hely.find(platform::UpperCase(f.nev));
     const std::vector<std::string> utak = h == hely.end() ? std::vector<std::string>{os::Join(ev, f.nev)} : h->second;
     kibontva += f.teljes * static_cast<int64_t>(utak.size());
@@ -906,6 +911,11 @@ std::string MostaniKivonat(const std::string& ut) {
 
 }  // namespace
 
+namespace {
+// Every package made is read back as a restore reads it.
+const bool kVisszaolvasoBeallitva = CsomagVisszaolvasoBeallitasa(&VisszatoltesiEllenorzes);
+}  // namespace
+
 void VisszatoltesiEllenorzes(const std::string& csomag, bool cegAdatok) {
   try {
     const CsomagVizsgalat v = FejVizsgalat(csomag, cegAdatok);
@@ -967,11 +977,19 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
 
   // What left the company since the backup stays recorded: each such file comes back joined with
   // what it recorded since, in the same set.
-  const auto hol = [&](const AdatFajl& f, std::string& kicsomagolt) {
-    const std::string nev = FajlNev(f, AdatEv);
-    kicsomagolt = platform::UpperCase(UtolsoHaromCsere(nev, "DTA"));
+  // Where each such file lies, and the name its entry unpacks as, taken before any of them is
+  // set to come back nowhere.
+  std::map<const AdatFajl*, std::pair<std::string, std::string>> helyuk;
+  for (const MegorzendoFajl& m : MegorzendoFajlok()) {
+    const std::string nev = FajlNev(*m.fajl, AdatEv);
+    const std::string kicsomagolt = platform::UpperCase(UtolsoHaromCsere(nev, "DTA"));
     const auto h = helyek.find(kicsomagolt);
-    return h != helyek.end() && !h->second.empty() ? h->second.front() : os::Join(ev, nev);
+    helyuk[m.fajl] = {h != helyek.end() && !h->second.empty() ? h->second.front() : os::Join(ev, nev), kicsomagolt};
+  }
+  const auto hol = [&](const AdatFajl& f, std::string& kicsomagolt) {
+    const auto& [ut, nev] = helyuk.at(&f);
+    kicsomagolt = nev;
+    return ut;
   };
   std::map<std::string, std::string> megorzott;  // path -> bytes
   std::vector<std::string> megtartva;

@@ -189,9 +189,9 @@ bool TMForm::FloppyrolMasol(const std::string& cel, std::string* cimke) {
   return ::FloppyrolMasol(Hely(), cel, k, cimke);
 }
 
-void TMForm::Csomagolas() {
+void TMForm::Csomagolas(bool mentes) {
   CsomagKijelzo k = Kijelzo(Csik1);
-  Becsomagolja(k);
+  Becsomagolja(k, mentes);
   // The bar follows each file; once the package is whole it says so.
   Csik1.Position = Csik1.Max;
 }
@@ -217,7 +217,8 @@ void TMForm::MentesGombClick() {
 
 void TMForm::Kuldes(int mit) {
   if (!KezeloJogaKeres(kAdatmentesJog)) return;
-  Csomagolas();
+  // 3: to the maker's support, which gets a damaged company as it is.
+  Csomagolas(mit != 3);
   UresSor();
   Sor("Mail küldés megkezdése...");
   UresSor();

@@ -67,7 +67,8 @@ class TMForm : public ui::Form {
   void Lemez(char meghajto);
   void Sor(const std::string& s);
   void UresSor() { Sor(""); }
-  void Csomagolas();
+  // `mentes`: the package is a backup, judged as a restore judges it (not one for the support).
+  void Csomagolas(bool mentes = true);
   void Kuldes(int mit);
   // The question, the safety package, the unpacking and the reopening shared by both restores.
   // `csomagBeszerzes` brings the package and gives the company name of the label beside it; the

@@ -198,9 +198,10 @@ TEST_F(VisszatoltesMegorzesTest, WhatLeftTheCompanySinceTheBackupStaysAcrossARes
        [] {
          UTALtype r = UTALsorAlapertek(1);
          r.ertek[2][utal::Utalt] = 471;
+         r.ertek[2][utal::Arany] = UtalasiArany(471, EsedekesOsszeg(r, 2));
          kit::WriteRecords<UTALtype>(EvFajl("UTAL2015.DTA"), {r});
        },
-       "adóutalás: 1. " + Levag(UTALsorAlapertek(1).nev) + ", 3. hó: utalt 471 eFt",
+       "adóutalás: 1. " + Levag(UTALsorAlapertek(1).nev) + ", 3. hó: utalt összeg 471",
        [] {
          const auto sorok = kit::ReadRecords<UTALtype>(EvFajl("UTAL2015.DTA"));
          ASSERT_EQ(sorok.size(), 1u);

@@ -1,19 +1,21 @@
-#include "payout/transfers/FeladasMegorzes.h"
+#include "payout/FeladasMegorzes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "core/files/Rekordok.h"
 #include "core/text/QFuggvenyekUnit.h"
-#include "payout/AdatFajlok.h"
-#include "payout/Penzszabalyok.h"
-#include "payout/transfers/BankExport.h"
-#include "payout/transfers/UtalasTabla.h"
+#include "payout/Rekordok.h"
 
 namespace {
+
+// The register's month values as its window keeps them: what was transferred, and its ratio to
+// what was due.
+constexpr size_t kUtalt = 7, kArany = 8;
 
 std::vector<std::string> Mezok(const std::string& s, char jel) {
   std::vector<std::string> m;
@@ -54,10 +56,10 @@ std::string Bajtjai(const std::vector<R>& v) {
 // The monthly batches' record: "mm;<header file>" per batch and "mm;T<TAB>time<TAB>key<TAB>amount
 // <TAB>account<TAB>name<TAB><header file>" per item. Every line written since the backup stays,
 // and the batches they make are named by file, month, items and total.
-MegorzesEredmeny HaviFeladasok(const MegorzesForras& f) {
-  const auto most = f.mostani(kHaviFeladasFajl);
+MegorzesEredmeny HaviFeladasok(const MegorzesForras& f, const AdatFajl& havi) {
+  const auto most = f.mostani(havi);
   if (!most) return {};
-  SorUnio u = SorokUnioja(f.mentett(kHaviFeladasFajl).value_or(""), *most);
+  SorUnio u = SorokUnioja(f.mentett(havi).value_or(""), *most);
   if (u.ujSorok.empty()) return {};
   struct Kotet {
     std::string ho;
@@ -96,14 +98,14 @@ MegorzesEredmeny HaviFeladasok(const MegorzesForras& f) {
 }
 
 // The weekly batches' record: "employee;relationship;serial;date;bank part;sent at;batch file" per item.
-SorUnio HetiUjSorok(const MegorzesForras& f) {
-  const auto most = f.mostani(kHetiFeladasFajl);
+SorUnio HetiUjSorok(const MegorzesForras& f, const AdatFajl& heti) {
+  const auto most = f.mostani(heti);
   if (!most) return {};
-  return SorokUnioja(f.mentett(kHetiFeladasFajl).value_or(""), *most);
+  return SorokUnioja(f.mentett(heti).value_or(""), *most);
 }
 
-MegorzesEredmeny HetiFeladasok(const MegorzesForras& f) {
-  SorUnio u = HetiUjSorok(f);
+MegorzesEredmeny HetiFeladasok(const MegorzesForras& f, const AdatFajl& heti) {
+  SorUnio u = HetiUjSorok(f, heti);
   if (u.ujSorok.empty()) return {};
   MegorzesEredmeny e;
   e.bajtok = std::move(u.bajtok);
@@ -125,20 +127,22 @@ MegorzesEredmeny HetiFeladasok(const MegorzesForras& f) {
 }
 
 // The weekly items a weekly batch sent since the backup stay, as they were sent: gone with the
-// restore, the month would no longer withdraw an advance the employee has had. What the month's
-// calculations withdrew of them is the backup's (its calculations come back with it).
-MegorzesEredmeny HetiTetelek(const MegorzesForras& f) {
-  const std::vector<std::string> kuldott = HetiUjSorok(f).ujSorok;
+// restore, the month would no longer withdraw an advance the employee has had. A weekly item is
+// its serial (employee, relationship, serial: the record's line begins with them). What the
+// month's calculations withdrew of them is the backup's (its calculations come back with it).
+MegorzesEredmeny HetiTetelek(const MegorzesForras& f, const AdatFajl& heti, const AdatFajl& hetiTetelek) {
+  std::set<std::tuple<std::string, std::string, std::string>> kuldott;
+  for (const std::string& s : HetiUjSorok(f, heti).ujSorok) {
+    const std::vector<std::string> m = Mezok(s, ';');
+    if (m.size() >= 3) kuldott.insert({m[0], m[1], m[2]});
+  }
   if (kuldott.empty()) return {};
-  const auto most = f.mostani(kHETIBERfajl);
+  const auto most = f.mostani(hetiTetelek);
   if (!most) return {};
-  std::vector<HBtype> tetelek = Rekordjai<HBtype>(f.mentett(kHETIBERfajl).value_or(""));
+  std::vector<HBtype> tetelek = Rekordjai<HBtype>(f.mentett(hetiTetelek).value_or(""));
   MegorzesEredmeny e;
   for (HBtype t : Rekordjai<HBtype>(*most)) {
-    const std::string kulcs = HetiTetelKulcs(t) + ";";
-    bool elkuldve = false;
-    for (const std::string& s : kuldott) elkuldve = elkuldve || s.compare(0, kulcs.size(), kulcs) == 0;
-    if (!elkuldve) continue;
+    if (!kuldott.count({std::to_string(t.ssz), std::to_string(t.jvssz), std::to_string(t.sorszam)})) continue;
     auto volt = std::find_if(tetelek.begin(), tetelek.end(), [&](const HBtype& r) {
       return std::tie(r.ssz, r.jvssz, r.sorszam) == std::tie(t.ssz, t.jvssz, t.sorszam);
     });
@@ -160,25 +164,25 @@ MegorzesEredmeny HetiTetelek(const MegorzesForras& f) {
 bool Mas(double a, double b) { return std::llround(a * 100) != std::llround(b * 100); }
 
 // The tax-transfer register: what a month's line records as transferred since the backup stays,
-// with its ratio to what the backup's figures make due.
-MegorzesEredmeny Adoutalasok(const MegorzesForras& f) {
-  const auto most = f.mostani(kUTALfajl);
+// with the ratio it was recorded with (the next figuring of the month works it out again).
+MegorzesEredmeny Adoutalasok(const MegorzesForras& f, const AdatFajl& adoutalas) {
+  const auto most = f.mostani(adoutalas);
   if (!most) return {};
-  std::vector<UTALtype> sorok = Rekordjai<UTALtype>(f.mentett(kUTALfajl).value_or(""));
+  std::vector<UTALtype> sorok = Rekordjai<UTALtype>(f.mentett(adoutalas).value_or(""));
   MegorzesEredmeny e;
   for (const UTALtype& r : Rekordjai<UTALtype>(*most)) {
     auto volt = std::find_if(sorok.begin(), sorok.end(), [&](const UTALtype& s) { return Levag(s.kod) == Levag(r.kod); });
     if (volt == sorok.end()) {
       volt = sorok.insert(sorok.end(), UTALtype{r});
-      for (auto& ho : volt->ertek) ho[utal::Utalt] = 0;
+      for (auto& ho : volt->ertek) ho[kUtalt] = 0;
     }
     for (size_t ho = 0; ho < r.ertek.size(); ++ho) {
-      const double utalt = r.ertek[ho][utal::Utalt];
-      if (!Mas(utalt, volt->ertek[ho][utal::Utalt])) continue;
-      volt->ertek[ho][utal::Utalt] = utalt;
-      volt->ertek[ho][utal::Arany] = UtalasiArany(utalt, EsedekesOsszeg(*volt, static_cast<int>(ho)));
+      const double utalt = r.ertek[ho][kUtalt];
+      if (!Mas(utalt, volt->ertek[ho][kUtalt])) continue;
+      volt->ertek[ho][kUtalt] = utalt;
+      volt->ertek[ho][kArany] = r.ertek[ho][kArany];
       e.megtartva.push_back("adóutalás: " + Levag(r.kod) + " " + Levag(r.nev) + ", " + std::to_string(ho + 1) +
-                            ". hó: utalt " + SzamTagol(0, '\'', utalt) + (EVsor(UtalasSorSzama(r)) ? " Ft" : " eFt"));
+                            ". hó: utalt összeg " + SzamTagol(0, '\'', utalt));
     }
   }
   if (e.megtartva.empty()) return {};
@@ -188,10 +192,12 @@ MegorzesEredmeny Adoutalasok(const MegorzesForras& f) {
 
 }  // namespace
 
-std::vector<MegorzendoFajl> KifizetesiMegorzendok() {
+std::vector<MegorzendoFajl> KifizetesiMegorzendok(const AdatFajl& haviFeladas, const AdatFajl& hetiFeladas,
+                                                  const AdatFajl& hetiTetelek, const AdatFajl& adoutalas) {
+  const AdatFajl *havi = &haviFeladas, *heti = &hetiFeladas, *tetelek = &hetiTetelek, *ado = &adoutalas;
   // The weekly items follow the weekly record they are found by.
-  return {{&kHaviFeladasFajl, HaviFeladasok},
-          {&kHetiFeladasFajl, HetiFeladasok},
-          {&kHETIBERfajl, HetiTetelek},
-          {&kUTALfajl, Adoutalasok}};
+  return {{havi, [havi](const MegorzesForras& f) { return HaviFeladasok(f, *havi); }},
+          {heti, [heti](const MegorzesForras& f) { return HetiFeladasok(f, *heti); }},
+          {tetelek, [heti, tetelek](const MegorzesForras& f) { return HetiTetelek(f, *heti, *tetelek); }},
+          {ado, [ado](const MegorzesForras& f) { return Adoutalasok(f, *ado); }}};
 }
