@@ -909,9 +909,6 @@ std::string MostaniKivonat(const std::string& ut) {
   return sha.Hex();
 }
 
-}  // namespace
-
-namespace {
 // Every package made is read back as a restore reads it.
 const bool kVisszaolvasoBeallitva = CsomagVisszaolvasoBeallitasa(&VisszatoltesiEllenorzes);
 }  // namespace
@@ -976,9 +973,8 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(nevek, ev);
 
   // What left the company since the backup stays recorded: each such file comes back joined with
-  // what it recorded since, in the same set.
-  // Where each such file lies, and the name its entry unpacks as, taken before any of them is
-  // set to come back nowhere.
+  // what it recorded since, in the same set. Where each lies, and the name its entry unpacks as,
+  // are taken before any of them is set to come back nowhere.
   std::map<const AdatFajl*, std::pair<std::string, std::string>> helyuk;
   for (const MegorzendoFajl& m : MegorzendoFajlok()) {
     const std::string nev = FajlNev(*m.fajl, AdatEv);
