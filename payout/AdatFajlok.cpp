@@ -2,6 +2,7 @@
 
 #include "core/runtime/RunState.h"
 #include "core/files/Rekordok.h"
+#include "payout/FeladasMegorzes.h"
 
 KONTtype KONTrek;
 RecordFile KONTfile(KONTtype::kSize);
@@ -84,6 +85,9 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kKONTIROZfajl,
     &kUTALDTfajl,
 });
+// What these files record of money that left the company stays across a restore.
+const bool kMegorzesRegisztralva = MegorzendoFajlokRegisztralasa(
+    KifizetesiMegorzendok(kHaviFeladasFajl, kHetiFeladasFajl, kHETIBERfajl, kUTALfajl));
 }  // namespace
 
 // The core names the shipped posting rules without knowing their record type.

@@ -21,8 +21,6 @@ namespace os = platform::os;
 
 namespace {
 
-constexpr int kAutomentUtolso = 998;
-
 // The package's own order, which the maker's support and older installations know: the files of
 // the working folder, the company and its year, then the month files.
 struct CsomagTetel {
@@ -265,7 +263,23 @@ std::vector<std::string> CegCsomagFajljai() {
   return l.utak_;
 }
 
-void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo) {
+namespace {
+CsomagVisszaolvaso& VisszaolvasoHelye() {
+  static CsomagVisszaolvaso olvaso = nullptr;
+  return olvaso;
+}
+CsomagVisszaolvaso Visszaolvaso() {
+  if (!VisszaolvasoHelye()) throw std::logic_error("a csomag visszaolvasása nincs beállítva");
+  return VisszaolvasoHelye();
+}
+}  // namespace
+
+bool CsomagVisszaolvasoBeallitasa(CsomagVisszaolvaso olvaso) {
+  VisszaolvasoHelye() = olvaso;
+  return true;
+}
+
+void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo, bool cegAdatok) {
   // The package is the company at one moment: a change of several files (a recording, a delete)
   // takes the company exclusively, so it waits until the package is built rather than landing
   // between two of its files.
@@ -301,6 +315,14 @@ void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo) {
     if (fej.size() != hely.size()) throw std::logic_error("a csomag tartalomjegyzéke nem fér a helyére");
     CsomagbaIras(munka, 0, fej);
     if (int err = os::SyncPath(munka)) throw IoError(IoCodeFromErrno(err, munka), munka, os::Op::Sync);
+    // A package no restore would take is no backup: it is read back as a restore reads it before
+    // it may take the place of the earlier one and be told made.
+    try {
+      Visszaolvaso()(munka, cegAdatok);
+    } catch (const CsomagSerult& e) {
+      throw std::runtime_error("A mentés nem készült el: az elkészült csomag visszaolvasva nem tölthető vissza (" +
+                               std::string(e.what()) + "). A korábbi mentés megmaradt.");
+    }
     if (int err = os::RenameFile(munka, cel)) throw IoError(IoCodeFromErrno(err, cel), cel, os::Op::Rename);
   } catch (...) {
     os::RemoveFile(munka);
@@ -309,12 +331,12 @@ void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo) {
   if (int err = os::SyncDir(os::DirName(cel))) throw IoError(IoCodeFromErrno(err, cel), cel, os::Op::Sync);
 }
 
-void Becsomagolja(CsomagKijelzo& kijelzo) {
+void Becsomagolja(CsomagKijelzo& kijelzo, bool cegAdatok) {
   if (kijelzo.sor) {
     kijelzo.sor("Csomagolás megkezdése...");
     kijelzo.sor("");
   }
-  CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
+  CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo, cegAdatok);
   if (kijelzo.sor) kijelzo.sor("Csomagolás vége...");
 }
 

@@ -62,10 +62,22 @@ std::map<std::string, std::pair<Szint, std::string>> CegCsomagSorrendHelyei();
 // Makes the package of the open company's year at `cel` anew (an existing file there is
 // replaced only when the new package is whole). Writes P/rendinfo.txt first and packs it too.
 // Throws IoError (or std::runtime_error with the Hungarian message) when it cannot be made.
-void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo);
-// The backup window's packing: CegCsomagKeszitese of CegCsomagUtvonal(), with its opening and
-// closing list lines.
-void Becsomagolja(CsomagKijelzo& kijelzo);
+// Before it replaces anything the package is read back as a restore reads it
+// (VisszatoltesiEllenorzes): one no restore would take is not made, and the message
+// (std::runtime_error) says why. With `cegAdatok` the company's files in it are judged as a
+// restore judges them too (the backup); without, the package alone (the safety package before a
+// restore, which must hold a damaged company as it is).
+void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo, bool cegAdatok = false);
+// How a package is read back as a restore reads it: set once by the restore's own unit, which
+// knows what a restore checks (VisszatoltesiEllenorzes). CegCsomagKeszitese makes no package
+// without it.
+using CsomagVisszaolvaso = void (*)(const std::string& csomag, bool cegAdatok);
+bool CsomagVisszaolvasoBeallitasa(CsomagVisszaolvaso olvaso);
+// The backup window's packing: CegCsomagKeszitese of CegCsomagUtvonal(), the company's files
+// judged as a restore judges them (`cegAdatok`; the package for the maker's support, which must
+// carry a damaged company as it is, is read back as a package only), with its opening and closing
+// list lines.
+void Becsomagolja(CsomagKijelzo& kijelzo, bool cegAdatok = true);
 
 // The folder of the safety copies, W/C/Y/AUTOMENT (made when missing).
 std::string AutomentMappa();

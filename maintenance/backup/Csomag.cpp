@@ -155,6 +155,13 @@ class CsomagOlvaso {
   // The package ended inside an entry (rather than a read failing): it is cut short.
   bool Csonka() const { return csonka_; }
   void CsonkaJeloles() { csonka_ = true; }
+  // What the package holds is not what a packing writes, though it does not end early (a large
+  // file's chain broken): damaged, told by `miert`, never as cut short.
+  const std::string& Serules() const { return serules_; }
+  void SerulesJeloles(std::string miert) {
+    csonka_ = true;
+    if (serules_.empty()) serules_ = std::move(miert);
+  }
   // The bytes after the last whole entry, too few for the head they begin (0: the package did
   // not end so).
   int64_t Maradek() const { return maradek_; }
@@ -189,6 +196,7 @@ class CsomagOlvaso {
   size_t bufPoz_ = 0;
   bool csonka_ = false;
   int64_t maradek_ = 0;
+  std::string serules_;
 };
 
 struct Fd {
@@ -352,17 +360,19 @@ std::string RosszAdatUzenet(const Bejegyzes& e) {
   return "a(z) " + e.nev + " bejegyzés adatai nem egyeznek a méretével vagy az ellenőrző összegével";
 }
 std::string CsonkaUzenet(const CsomagOlvaso& be) {
+  if (!be.Serules().empty()) return be.Serules();
   if (be.Maradek() > 0)
     return "a csomag utolsó teljes bejegyzése után még " + Szamjegyek(be.Maradek()) + " byte van, ami nem egész "
            "bejegyzés (" + Szamjegyek(be.Meret()) + " byte)";
   return "a csomag egy bejegyzés közepén véget ér (" + Szamjegyek(be.Meret()) + " byte, csonka)";
 }
 
-// The most entries a package of ours holds: one for each file the catalogue names for a year, and
-// the contents entry. The heads of a package of many tiny entries are counted only so far, and
-// what is kept and listed of them stays within it.
+// The most entries a package of ours holds: one for each file the catalogue names for a year,
+// every numbered safety copy of each month's file, the system information and the contents
+// entry. The heads of a package of many tiny entries are counted only so far, and what is kept
+// and listed of them stays within it.
 size_t LegtobbBejegyzes() {
-  size_t n = 1;
+  size_t n = 2 + 12 * static_cast<size_t>(kAutomentUtolso);
   for (const AdatFajl* f : AdatFajlKatalogus()) n += static_cast<size_t>(std::max(Darabszam(*f), 1));
   return n;
 }
@@ -377,6 +387,13 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
   // A package that does not hold what its heads say is cut or damaged, not a failed read.
   auto serult = [&]() {
     be.CsonkaJeloles();
+    return IoError(iocode::ReadFault, mibol, os::Op::Read);
+  };
+  // A chain whose pieces are not those a packing writes is damaged where it stands, whatever
+  // follows it.
+  auto lancSerult = [&](const std::string& tarolt) {
+    be.SerulesJeloles("a(z) \"" + CsomagNevKiirva(tarolt.substr(0, tarolt.size() - 1)) +
+                      "\" nagy fájl darabjai nem úgy követik egymást, ahogy a csomagolás írja őket (sérült bejegyzés)");
     return IoError(iocode::ReadFault, mibol, os::Op::Read);
   };
   // One head of 3-byte sizes; the reader is left at the next one. An entry's first head that
@@ -421,7 +438,7 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
       be.Olvas(h, sizeof h);
       uint64_t teljes = 0;
       for (unsigned char c : h) teljes = teljes << 8 | c;
-      if (teljes == 0 || teljes > static_cast<uint64_t>(INT64_MAX)) throw serult();
+      if (teljes == 0 || teljes > static_cast<uint64_t>(INT64_MAX)) throw lancSerult(tarolt);
       e.teljes = static_cast<int64_t>(teljes);
       // Its pieces are kept one by one: a file larger than any company has is refused by its
       // head, before millions of pieces could be read.
@@ -434,9 +451,9 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
         std::string nev;
         Darab p;
         fejOlvasas(nev, p, false);
-        if (nev != tarolt || p.teljes == 0 || p.teljes > e.teljes - megvan) throw serult();
+        if (nev != tarolt || p.teljes == 0 || p.teljes > e.teljes - megvan) throw lancSerult(tarolt);
         // Every piece but the last holds whole blocks, as the packing writes them.
-        if (p.teljes < static_cast<int64_t>(kCsomagBlokk) && p.teljes != e.teljes - megvan) throw serult();
+        if (p.teljes < static_cast<int64_t>(kCsomagBlokk) && p.teljes != e.teljes - megvan) throw lancSerult(tarolt);
         megvan += p.teljes;
         e.darabok.push_back(p);
       }

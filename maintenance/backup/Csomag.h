@@ -72,6 +72,8 @@ class CsomagSerult : public std::runtime_error {
 // The largest file (and packed form) an entry's 3-byte sizes can describe; a larger one is packed
 // as a chain of entries.
 inline constexpr int64_t kCsomagMaxHossz = 0xFFFFFF;
+// The numbered safety copies of one file are <name>.001 .. <name>.998 (AutomentMasolat).
+inline constexpr int kAutomentUtolso = 998;
 // Files are read, packed and unpacked in blocks of this size.
 inline constexpr size_t kCsomagBlokk = 64000;
 // The largest file a package brings back: more bytes than any file of a company reaches. A

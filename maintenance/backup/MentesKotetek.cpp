@@ -1,6 +1,7 @@
 #include "maintenance/backup/MentesKotetek.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -15,6 +16,7 @@
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
 #include "core/files/TorlesiLista.h"
+#include "core/files/VisszatoltesMegorzes.h"
 #include "core/runtime/Clock.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
@@ -23,6 +25,7 @@
 #include "maintenance/backup/CegMentes.h"
 #include "masterdata/AdatFajlok.h"
 #include "maintenance/sysinfo/RendInfo.h"
+#include "platform/Alairas.h"
 #include "platform/Encoding.h"
 #include "platform/KulsoFajl.h"
 #include "platform/Os.h"
@@ -344,7 +347,7 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
   }
 }
 
-bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo& k) {
+bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo& k, std::string* cimke) {
   const std::string ut = Mappa(hely.utvonal);
   const auto megszakitva = [&k] {
     k.Sor("");
@@ -357,11 +360,8 @@ bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo
   // A label that cannot be read must not pass for none: the question below would be skipped.
   const std::string nev = CimkeOlvasas(ut + "ceg_neve.txt").value_or("");
   k.Sor("Cég neve: " + Kozepre(nev, 36));
-  // Restoring another company's backup over this one replaces its whole year: worth a question.
-  if (!Levag(nev).empty() && Levag(nev) != Levag(PELTArek.nev) &&
-      !k.KerdesNemAlap("A mentés egy másik cég adatait tartalmazza: \n" + Levag(nev) + "\nEzt tölti vissza a(z) " +
-                     Levag(PELTArek.nev) + " cégbe?"))
-    return megszakitva();
+  // Another company's backup is asked about by the restore, once the package is known usable.
+  if (cimke) *cimke = Levag(nev);
 
   int64_t elsoMeret = 0;
   if (os::FileSize(Kotet(ut, 0), elsoMeret)) {
@@ -506,6 +506,8 @@ std::string BiztonsagiCsomagKeszitese(CsomagKijelzo& kijelzo) {
   // later one of the day takes the next number: each holds the data as they were before its
   // restore.
   const std::string ut = BiztonsagiCsomagUtvonal();
+  // A company whose files are damaged, or lost, is just what a restore is for: its safety package
+  // holds them as they are, read back as a package, not judged as a company.
   CegCsomagKeszitese(ut, kijelzo);
   return ut;
 }
@@ -612,6 +614,50 @@ std::vector<std::string> Maradtak(const std::string& ev, const std::vector<Torle
   return m;
 }
 
+// A stored name as a path, to compare: letter case and the separator do not matter.
+std::string TaroltUt(const std::string& tarolt) {
+  std::string u = platform::UpperCase(tarolt);
+  std::replace(u.begin(), u.end(), '/', '\\');
+  return u;
+}
+
+// The folders of a stored name from its file's up: "…\CEG1\2015\DOLGOZOK.DCF" gives 2015, CEG1, ….
+std::vector<std::string> TaroltMappai(const std::string& tarolt) {
+  std::vector<std::string> m;
+  std::string tag;
+  for (char c : tarolt) {
+    if (c != '\\' && c != '/') {
+      tag += c;
+      continue;
+    }
+    m.push_back(tag);
+    tag.clear();
+  }
+  std::reverse(m.begin(), m.end());
+  return m;
+}
+
+// Whether a stored name is a month's safety copy, <year folder>\AUTOMENT\BERDmm.DCF; `honapFajl`
+// gets the month's own file as a package stores it, <year folder>\BERDmm.DCF (as TaroltUt gives it).
+bool AutomentMasolatNeve(const std::string& tarolt, std::string& honapFajl) {
+  const std::string u = TaroltUt(tarolt);
+  const size_t per = u.rfind('\\');
+  if (per == std::string::npos) return false;
+  const std::string nev = u.substr(per + 1);
+  if (nev.size() != 10 || nev.compare(0, 4, "BERD") != 0 || nev.compare(6, 4, ".DCF") != 0 || !std::isdigit(static_cast<unsigned char>(nev[4])) ||
+      !std::isdigit(static_cast<unsigned char>(nev[5])))
+    return false;
+  const int ho = (nev[4] - '0') * 10 + (nev[5] - '0');
+  const std::string mappa = u.substr(0, per);
+  const std::string kAutoment = "AUTOMENT";
+  if (ho < 1 || ho > 12 || mappa.size() < kAutoment.size() ||
+      mappa.compare(mappa.size() - kAutoment.size(), kAutoment.size(), kAutoment) != 0 ||
+      (mappa.size() > kAutoment.size() && mappa[mappa.size() - kAutoment.size() - 1] != '\\'))
+    return false;
+  honapFajl = mappa.substr(0, mappa.size() - kAutoment.size()) + nev;
+  return true;
+}
+
 // The most a company file can hold: more records than the largest office writes in a year into
 // one file, or more bytes than any file of it reaches (kCsomagFajlMaxMeret).
 constexpr int64_t kCegFajlMaxRekord = 1000000;
@@ -631,14 +677,37 @@ std::map<std::string, int32_t> RekordMeretek() {
 
 }  // namespace
 
-void FejekEllenorzese(const std::vector<CsomagFej>& fejek) {
-  std::map<std::string, const CsomagFej*> elso;
+namespace {
+
+void IkrekEllenorzese(const std::vector<CsomagFej>& fejek) {
+  // Entries that unpack as one file: the later would silently replace the earlier. Only a month's
+  // safety copies (AUTOMENT\BERDmm.nnn, each stored as AUTOMENT\BERDmm.DCF) come before the
+  // month's own entry, as every backup packs them, and the month's entry, later, wins; copies
+  // without it (the month's file gone since) bring the last copy back as the month.
+  std::map<std::string, std::vector<const CsomagFej*>> nevSzerint;
+  for (const CsomagFej& f : fejek) nevSzerint[platform::UpperCase(f.nev)].push_back(&f);
   for (const CsomagFej& f : fejek) {
-    auto [it, uj] = elso.emplace(platform::UpperCase(f.nev), &f);
-    if (!uj)
+    const std::vector<const CsomagFej*>& csoport = nevSzerint[platform::UpperCase(f.nev)];
+    if (csoport.size() < 2 || csoport.front() != &f) continue;
+    const auto honapja = [](const CsomagFej* m) {
+      std::string h;
+      return AutomentMasolatNeve(m->tarolt, h) ? h : std::string();
+    };
+    // The path the whole group stands for: the month file of the first copy, or the first entry's.
+    const std::string ut = honapja(csoport.front()).empty() ? TaroltUt(csoport.front()->tarolt) : honapja(csoport.front());
+    for (size_t i = 0; i < csoport.size(); ++i) {
+      const std::string h = honapja(csoport[i]);
+      if (h.empty() ? i + 1 == csoport.size() && TaroltUt(csoport[i]->tarolt) == ut : h == ut) continue;
       throw CsomagSerult("két bejegyzése is ugyanannak a fájlnak szól (a kis- és nagybetű nem számít): \"" +
-                         CsomagNevKiirva(it->second->tarolt) + "\" és \"" + CsomagNevKiirva(f.tarolt) + "\"");
+                         CsomagNevKiirva(csoport[0]->tarolt) + "\" és \"" + CsomagNevKiirva(csoport[i ? i : 1]->tarolt) + "\"");
+    }
   }
+}
+
+}  // namespace
+
+void FejekEllenorzese(const std::vector<CsomagFej>& fejek) {
+  IkrekEllenorzese(fejek);
   const std::map<std::string, int32_t> rekordMeretek = RekordMeretek();
   for (const CsomagFej& f : fejek) {
     const auto r = rekordMeretek.find(platform::UpperCase(f.nev));
@@ -670,7 +739,12 @@ std::string HelyHiany(const std::vector<CsomagFej>& fejek, const std::string& ev
   int64_t kibontva = 0;
   std::vector<std::string> mostaniak;
   for (const std::string& nev : torlendok) mostaniak.push_back(os::Join(ev, nev));
+  // An entry a later one of its name replaces (a month's safety copies) is only read, never
+  // written.
+  std::map<std::string, const CsomagFej*> utolso;
+  for (const CsomagFej& f : fejek) utolso[platform::UpperCase(f.nev)] = &f;
   for (const CsomagFej& f : fejek) {
+    if (utolso[platform::UpperCase(f.nev)] != &f) continue;
     const auto h = hely.find(platform::UpperCase(f.nev));
     const std::vector<std::string> utak = h == hely.end() ? std::vector<std::string>{os::Join(ev, f.nev)} : h->second;
     kibontva += f.teljes * static_cast<int64_t>(utak.size());
@@ -716,100 +790,292 @@ std::string BentUtaniUzenet(bool lemez, const std::vector<std::string>& maradt, 
 
 }  // namespace
 
+namespace {
+
+// A package of another data year: its months would become this year's, its year-named files
+// are none of this year's. Told as such, never as damage.
+class MasEvesCsomag : public std::runtime_error {
+ public:
+  explicit MasEvesCsomag(const std::string& ev) : std::runtime_error(ev), ev_(ev) {}
+  const std::string& Ev() const { return ev_; }
+
+ private:
+  std::string ev_;
+};
+
+// The level each name a package of the open year may hold unpacks from.
+std::map<std::string, Szint> SzintekNevSzerint() {
+  std::map<std::string, Szint> m;
+  for (const auto& [nev, hely] : CegCsomagSorrendHelyei()) m[nev] = hely.first;
+  for (const AdatFajl* f : AdatFajlok({.szint = std::nullopt, .csakMentendo = true}))
+    for (const std::string& nev : FajlNevek(*f, AdatEv)) m[platform::UpperCase(UtolsoHaromCsere(nev, "DTA"))] = f->szint;
+  return m;
+}
+
+// What a package says of itself once its heads are read and checked.
+struct CsomagVizsgalat {
+  std::vector<CsomagFej> fejek;
+  std::vector<std::string> nevek, kivonatok;
+  CsomagTartalom tartalom = CsomagTartalom::Nincs;
+  // The company folder its entries were packed from, when that is not the open company's (empty:
+  // the same, or the stored names do not tell).
+  std::string masikCegMappa;
+};
+
+// The package's heads read and checked as a restore checks them before it asks anything: the
+// data year and company its entries were packed from (another year's package is refused as such,
+// MasEvesCsomag, before its names could be taken for damage), names of files no company has, what
+// the heads declare, the first entry, the company's main files. Throws CsomagSerult. Without
+// `cegAdatok` what the company's own files hold is not judged (their sizes, the main files
+// there), only the package.
+CsomagVizsgalat FejVizsgalat(const std::string& csomag, bool cegAdatok = true) {
+  CsomagVizsgalat v;
+  v.fejek = CsomagFejei(csomag);
+  for (const CsomagFej& f : v.fejek) v.nevek.push_back(f.nev);
+  // Each entry names the folders it was packed from: a year file its year's and its company's, a
+  // company file its company's. A name of an older installation cut at its front tells less.
+  const std::map<std::string, Szint> szintek = SzintekNevSzerint();
+  std::string masikEv;
+  for (const CsomagFej& f : v.fejek) {
+    const auto sz = szintek.find(platform::UpperCase(f.nev));
+    if (sz == szintek.end()) continue;
+    std::vector<std::string> mappak = TaroltMappai(f.tarolt);
+    if (!mappak.empty() && platform::UpperCase(mappak.front()) == "AUTOMENT") mappak.erase(mappak.begin());
+    std::string ev, ceg;
+    if (sz->second == Szint::Ev && mappak.size() >= 2) {
+      ev = mappak[0];
+      ceg = mappak[1];
+    } else if ((sz->second == Szint::Ceg || sz->second == Szint::HelyiCeg) && !mappak.empty()) {
+      ceg = mappak[0];
+    }
+    if (!ev.empty() && masikEv.empty() && platform::UpperCase(ev) != platform::UpperCase(AdatEv)) masikEv = ev;
+    if (!ceg.empty() && v.masikCegMappa.empty() && platform::UpperCase(ceg) != platform::UpperCase(CegKonyvtar))
+      v.masikCegMappa = ceg;
+  }
+  if (!masikEv.empty()) throw MasEvesCsomag(masikEv);
+  // A name no installation packs is a name damaged (its file would come back under it, and the
+  // file of the right name be taken for one the backup did not hold). It is shown as the package
+  // stores it: the name it would unpack as hides what it is.
+  const std::set<std::string> ismert = CegCsomagFajlNevei();
+  std::vector<std::string> ismeretlen;
+  for (const CsomagFej& f : v.fejek)
+    if (!ismert.count(platform::UpperCase(f.nev)) && !CsomagTartalomNev(f.nev))
+      ismeretlen.push_back("\"" + CsomagNevKiirva(f.tarolt) + "\"");
+  if (!ismeretlen.empty()) throw CsomagSerult("ismeretlen nevű fájl van benne: " + NevekFelsorolva(ismeretlen));
+  if (cegAdatok)
+    FejekEllenorzese(v.fejek);
+  else
+    IkrekEllenorzese(v.fejek);
+  std::string hiba;
+  v.tartalom = CsomagTartalomEllenorzese(v.nevek, hiba);
+  if (v.tartalom == CsomagTartalom::Hianyos) throw CsomagSerult(hiba);
+  if (v.tartalom == CsomagTartalom::Egesz) v.kivonatok = CsomagTartalomKivonatai(csomag, v.nevek.size() - 1);
+  std::string hianyzik;
+  for (const AdatFajl* f : cegAdatok ? CegFoFajljai() : std::vector<const AdatFajl*>{}) {
+    const std::string nev = FajlNev(*f, AdatEv);
+    if (std::none_of(v.nevek.begin(), v.nevek.end(), [&](const std::string& n) {
+          return platform::UpperCase(n) == platform::UpperCase(nev);
+        }))
+      hianyzik += (hianyzik.empty() ? "" : ", ") + nev;
+  }
+  if (!hianyzik.empty()) throw CsomagSerult("nincs benne a cég " + hianyzik + " fájlja");
+  return v;
+}
+
+// The clerk answered "Nem" once the package was checked: nothing is replaced.
+struct VisszatoltesLemondva {};
+
+// The company-level files every year of the company shares (not one year's own, as TKBA<year>):
+// restoring one year's backup takes them back too.
+std::set<std::string> KozosCegFajlok() {
+  std::set<std::string> k;
+  for (const auto& [nev, hely] : CegCsomagSorrendHelyei())
+    if (hely.first == Szint::Ceg && hely.second.find(AdatEv) == std::string::npos) k.insert(nev);
+  for (const AdatFajl* f : AdatFajlok({.szint = Szint::Ceg, .csakMentendo = true}))
+    if (f->idoszak == Idoszak::Allando)
+      for (const std::string& nev : FajlNevek(*f, AdatEv)) k.insert(platform::UpperCase(UtolsoHaromCsere(nev, "DTA")));
+  return k;
+}
+
+// The SHA-256 of a file now, as a package's first entry carries its entries'; empty when it
+// does not exist.
+std::string MostaniKivonat(const std::string& ut) {
+  if (!FajlLetezik(ut)) return {};
+  platform::Sha256 sha;
+  ReadFilePatiently(ut, [&](std::string_view b) {
+    sha.Hozzaad(b);
+    return true;
+  }, 0, false);
+  return sha.Hex();
+}
+
+// Every package made is read back as a restore reads it.
+const bool kVisszaolvasoBeallitva = CsomagVisszaolvasoBeallitasa(&VisszatoltesiEllenorzes);
+}  // namespace
+
+void VisszatoltesiEllenorzes(const std::string& csomag, bool cegAdatok) {
+  try {
+    const CsomagVizsgalat v = FejVizsgalat(csomag, cegAdatok);
+    CsomagEllenorzese(csomag, v.kivonatok);
+  } catch (const MasEvesCsomag& e) {
+    throw CsomagSerult("a(z) " + e.Ev() + ". év mentése, nem a(z) " + AdatEv + ". évé");
+  }
+}
+
 bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve,
-                         const std::function<void()>& ellenorizve) {
-  return CsomagVisszatoltese(csomag, EvUtvonal(), VisszatoltesiHelyek(), kijelzo, bevetve, ellenorizve);
+                         const std::function<void()>& ellenorizve, const VisszatoltesKerdesei& kerdesei) {
+  return CsomagVisszatoltese(csomag, EvUtvonal(), VisszatoltesiHelyek(), kijelzo, bevetve, ellenorizve, kerdesei);
 }
 
 bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
                          std::map<std::string, std::vector<std::string>> helyek, CsomagKijelzo& kijelzo,
-                         bool* bevetve, const std::function<void()>& ellenorizve) {
+                         bool* bevetve, const std::function<void()>& ellenorizve, const VisszatoltesKerdesei& kerdesei) {
   ExclusiveLock zar(CegUtvonal());
   // A package not there is told by the unpacking as always.
   if (!FajlLetezik(csomag)) return SzetPakol(csomag, ev, kijelzo, helyek, bevetve);
-  const auto serult = [&kijelzo](const CsomagSerult& e) {
-    kijelzo.Uzenet("A mentés sérült, nem töltöm vissza: " + std::string(e.what()) + ".\nA cég adatai nem változtak.");
+  const auto megszakitva = [&kijelzo](const std::string& sor) {
     kijelzo.Sor("");
-    kijelzo.Sor("A mentés sérült: " + std::string(e.what()));
+    if (!sor.empty()) kijelzo.Sor(sor);
     kijelzo.Sor("*** A művelet megszakítva! ***");
     kijelzo.Sor("");
     return false;
   };
+  const auto serult = [&](const CsomagSerult& e) {
+    kijelzo.Uzenet("A mentés sérült, nem töltöm vissza: " + std::string(e.what()) + ".\nA cég adatai nem változtak.");
+    return megszakitva("A mentés sérült: " + std::string(e.what()));
+  };
   // What the package holds is known from its heads before anything is replaced: a damaged or
   // cut one would bring back some files over the company's and remove the rest as if the backup
-  // had not held them. Its data are checked as they are unpacked, beside the company's files.
-  std::vector<std::string> nevek, kivonatok;
-  std::vector<CsomagFej> fejek;
-  CsomagTartalom tartalom = CsomagTartalom::Nincs;
+  // had not held them. Its data are checked as they are unpacked, beside the company's files,
+  // and the clerk is asked only then.
+  CsomagVizsgalat v;
   try {
-    fejek = CsomagFejei(csomag);
-    for (const CsomagFej& f : fejek) nevek.push_back(f.nev);
-    // A name no installation packs is a name damaged (its file would come back under it, and
-    // the file of the right name be taken for one the backup did not hold). It is shown as the
-    // package stores it: the name it would unpack as hides what it is.
-    const std::set<std::string> ismert = CegCsomagFajlNevei();
-    std::vector<std::string> ismeretlen;
-    for (const CsomagFej& f : fejek)
-      if (!ismert.count(platform::UpperCase(f.nev)) && !CsomagTartalomNev(f.nev))
-        ismeretlen.push_back("\"" + CsomagNevKiirva(f.tarolt) + "\"");
-    if (!ismeretlen.empty()) throw CsomagSerult("ismeretlen nevű fájl van benne: " + NevekFelsorolva(ismeretlen));
-    FejekEllenorzese(fejek);
-    std::string hiba;
-    tartalom = CsomagTartalomEllenorzese(nevek, hiba);
-    if (tartalom == CsomagTartalom::Hianyos) throw CsomagSerult(hiba);
-    if (tartalom == CsomagTartalom::Egesz) kivonatok = CsomagTartalomKivonatai(csomag, nevek.size() - 1);
-    std::string hianyzik;
-    for (const AdatFajl* f : CegFoFajljai()) {
-      const std::string nev = FajlNev(*f, AdatEv);
-      if (std::none_of(nevek.begin(), nevek.end(), [&](const std::string& n) {
-            return platform::UpperCase(n) == platform::UpperCase(nev);
-          }))
-        hianyzik += (hianyzik.empty() ? "" : ", ") + nev;
-    }
-    if (!hianyzik.empty()) throw CsomagSerult("nincs benne a cég " + hianyzik + " fájlja");
+    v = FejVizsgalat(csomag);
+  } catch (const MasEvesCsomag& e) {
+    kijelzo.Uzenet("A mentés a(z) " + e.Ev() + ". év adatait tartalmazza, a megnyitott év pedig a(z) " + AdatEv +
+                   ". Egy másik év mentését nem töltöm ebbe az évbe: a hónapjai ennek az évnek a hónapjai "
+                   "helyére kerülnének. Nyissa meg a(z) " + e.Ev() + ". évet, és abba töltse vissza!\nA cég adatai nem változtak.");
+    return megszakitva("A mentés egy másik év (" + e.Ev() + ") adatait tartalmazza.");
   } catch (const CsomagSerult& e) {
     return serult(e);
   } catch (const IoError& e) {
     // A named pipe or a device chosen as the package is named; the opening never waits on it.
     if (e.Code() != IoCodeFromErrno(os::kNemKozonsegesFajl)) throw;
     kijelzo.Uzenet(platform::NemKozonsegesFajlUzenet(csomag) + "\nA cég adatai nem változtak.");
-    kijelzo.Sor("");
-    kijelzo.Sor("*** A művelet megszakítva! ***");
-    kijelzo.Sor("");
-    return false;
+    return megszakitva("");
   }
+  const std::vector<std::string>& nevek = v.nevek;
   // The first entry only says what the package holds: it comes back nowhere.
-  if (tartalom == CsomagTartalom::Egesz) helyek[platform::UpperCase(nevek.front())] = {};
+  if (v.tartalom == CsomagTartalom::Egesz) helyek[platform::UpperCase(nevek.front())] = {};
   // The company comes back as it was at the backup: the year's files a whole package does not
   // hold (months calculated after it) go, in the same set as the files that come back. The safety
   // package made before holds them. A package that cannot tell it is whole removes nothing.
   std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(nevek, ev);
+
+  // What left the company since the backup stays recorded: each such file comes back joined with
+  // what it recorded since, in the same set. Where each lies, and the name its entry unpacks as,
+  // are taken before any of them is set to come back nowhere.
+  std::map<const AdatFajl*, std::pair<std::string, std::string>> helyuk;
+  for (const MegorzendoFajl& m : MegorzendoFajlok()) {
+    const std::string nev = FajlNev(*m.fajl, AdatEv);
+    const std::string kicsomagolt = platform::UpperCase(UtolsoHaromCsere(nev, "DTA"));
+    const auto h = helyek.find(kicsomagolt);
+    helyuk[m.fajl] = {h != helyek.end() && !h->second.empty() ? h->second.front() : os::Join(ev, nev), kicsomagolt};
+  }
+  const auto hol = [&](const AdatFajl& f, std::string& kicsomagolt) {
+    const auto& [ut, nev] = helyuk.at(&f);
+    kicsomagolt = nev;
+    return ut;
+  };
+  std::map<std::string, std::string> megorzott;  // path -> bytes
+  std::vector<std::string> megtartva;
+  try {
+    std::map<const AdatFajl*, std::optional<std::string>> mentettek;
+    MegorzesForras forras;
+    forras.mentett = [&](const AdatFajl& f) {
+      if (auto it = mentettek.find(&f); it != mentettek.end()) return it->second;
+      std::string kicsomagolt;
+      hol(f, kicsomagolt);
+      std::optional<std::string> b;
+      for (size_t i = nevek.size(); i-- > 0;)
+        if (platform::UpperCase(nevek[i]) == kicsomagolt) {
+          b = CsomagBejegyzesAdata(csomag, i);
+          break;
+        }
+      return mentettek[&f] = b;
+    };
+    forras.mostani = [&](const AdatFajl& f) -> std::optional<std::string> {
+      std::string kicsomagolt;
+      const std::string ut = hol(f, kicsomagolt);
+      if (!FajlLetezik(ut)) return std::nullopt;
+      return ReadFilePatiently(ut, false);
+    };
+    for (const MegorzendoFajl& m : MegorzendoFajlok()) {
+      MegorzesEredmeny e = m.egyesites(forras);
+      if (!e.bajtok) continue;
+      std::string kicsomagolt;
+      const std::string ut = hol(*m.fajl, kicsomagolt);
+      // The package's entry is read only to be checked; the joined file takes its place.
+      if (forras.mentett(*m.fajl)) helyek[kicsomagolt] = {};
+      torlendok.erase(std::remove_if(torlendok.begin(), torlendok.end(),
+                                     [&](const std::string& n) { return os::Join(ev, n) == ut; }),
+                      torlendok.end());
+      megorzott[ut] = std::move(*e.bajtok);
+      megtartva.insert(megtartva.end(), e.megtartva.begin(), e.megtartva.end());
+    }
+  } catch (const CsomagSerult& e) {
+    return serult(e);
+  }
   const MeretSzerintiFajlok torlendoFajlok = MeretSzerintValogatas(ev, torlendok);
   // A package too large for the disk is told before anything is unpacked or asked.
-  if (const std::string hiany = HelyHiany(fejek, ev, helyek, torlendok, static_cast<bool>(ellenorizve)); !hiany.empty()) {
+  if (const std::string hiany = HelyHiany(v.fejek, ev, helyek, torlendok, static_cast<bool>(ellenorizve)); !hiany.empty()) {
     kijelzo.Uzenet(hiany);
-    kijelzo.Sor("");
-    kijelzo.Sor("Nincs elég szabad hely a lemezen.");
-    kijelzo.Sor("*** A művelet megszakítva! ***");
-    kijelzo.Sor("");
-    return false;
+    return megszakitva("Nincs elég szabad hely a lemezen.");
   }
   // A clerk is asked only about a package that can come back: its data are read through first.
-  if (tartalom != CsomagTartalom::Egesz && !torlendok.empty()) {
+  if (v.tartalom != CsomagTartalom::Egesz && !torlendok.empty()) {
     try {
-      CsomagEllenorzese(csomag, kivonatok);
+      CsomagEllenorzese(csomag, v.kivonatok);
     } catch (const CsomagSerult& e) {
       return serult(e);
     }
-    if (!HianyosMentesKerdes(torlendoFajlok, kijelzo)) {
-      kijelzo.Sor("");
-      kijelzo.Sor("A cég adatai nem változtak.");
-      kijelzo.Sor("*** A művelet megszakítva! ***");
-      kijelzo.Sor("");
-      return false;
-    }
+    if (!HianyosMentesKerdes(torlendoFajlok, kijelzo)) return megszakitva("A cég adatai nem változtak.");
     torlendok.clear();
   }
+
+  // What the clerk is told before anything changes, beside the year's data: another company's
+  // package, the files every year of the company shares that come back with this one, and the
+  // records of money that left since, which stay.
+  const std::string cimke = Levag(kerdesei.cimke);
+  std::string masikCeg;
+  if (!cimke.empty() && cimke != Levag(PELTArek.nev)) masikCeg = cimke;
+  if (!v.masikCegMappa.empty())
+    masikCeg += (masikCeg.empty() ? "" : "\n") + std::string("(a mentett cég könyvtára: ") + v.masikCegMappa +
+                ", a megnyitott cégé: " + CegKonyvtar + ")";
+  std::string tudnivalok;
+  {
+    const std::set<std::string> kozos = KozosCegFajlok();
+    std::map<std::string, std::string> helyNagy;
+    for (const auto& [nev, utak] : helyek)
+      if (!utak.empty()) helyNagy[platform::UpperCase(nev)] = utak.front();
+    std::map<std::string, size_t> utolso;
+    for (size_t i = 0; i < nevek.size(); ++i) utolso[platform::UpperCase(nevek[i])] = i;
+    std::vector<std::string> kozosek;
+    for (const auto& [nev, i] : utolso) {
+      const auto h = helyNagy.find(nev);
+      if (!kozos.count(nev) || h == helyNagy.end() || megorzott.count(h->second)) continue;
+      const std::string kivonat = i < v.kivonatok.size() ? v.kivonatok[i] : std::string();
+      if (!kivonat.empty() && kivonat == MostaniKivonat(h->second)) continue;
+      kozosek.push_back(os::BaseName(h->second));
+    }
+    if (!kozosek.empty())
+      tudnivalok += "A cég minden évének közös fájljai közül ezek is a mentésben lévőkre cserélődnek, így a cég többi "
+                    "évét is érintik: " + NevekFelsorolva(kozosek) + ".\n";
+    if (!megtartva.empty())
+      tudnivalok += "A mentés óta a bankba vagy az adóhatósághoz került pénzt a visszatöltés nem veszi vissza, "
+                    "ezért ezek nyilvántartása megmarad:\n" + ui::Felsorolas(megtartva, 20, "\n", "tétel") + "\n";
+  }
+
   // Each file to take out is named with its state now: one written after the restore is no
   // longer the file meant, and a later opening leaves it.
   const std::vector<TorlendoFajl> torlendoAllapot = TorlendokFelvetele(ev, torlendok);
@@ -820,11 +1086,22 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
     ok = SzetPakol(
         csomag, ev, kijelzo, helyek, &bent, [&](TextFileSet& k) {
           TorlendokKeszletbe(k, ev, torlendoAllapot);
-          // Made once the package's data are all unpacked beside and found whole, before any
-          // of them replaces a file: the data are read once, and a package refused leaves none.
-          if (ellenorizve) k.BeforeRename(ellenorizve);
+          for (const auto& [ut, bajtok] : megorzott) k.Add(ut, [b = bajtok](TextFile& f) { f.Write(b); });
+          // Once the package's data are all unpacked beside and found whole, before any of them
+          // replaces a file: the clerk is asked about a package known to be usable, the data are
+          // read once, and a package refused or declined leaves no safety package.
+          k.BeforeRename([&] {
+            if (!masikCeg.empty() &&
+                !kijelzo.KerdesNemAlap("A mentés egy másik cég adatait tartalmazza: \n" + masikCeg + "\nEzt tölti vissza a(z) " +
+                                       Levag(PELTArek.nev) + " cégbe?"))
+              throw VisszatoltesLemondva{};
+            if (kerdesei.kerdes && !kerdesei.kerdes(tudnivalok)) throw VisszatoltesLemondva{};
+            if (ellenorizve) ellenorizve();
+          });
         },
-        true, kivonatok);
+        true, v.kivonatok);
+  } catch (const VisszatoltesLemondva&) {
+    return megszakitva("A cég adatai nem változtak.");
   } catch (const CsomagSerult& e) {
     return serult(e);
   } catch (const IoError& e) {
@@ -840,10 +1117,7 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
                      (felbe ? "\nA félbemaradt visszatöltést a cég következő megnyitása visszavonja; addig a cég adatait ne "
                               "használja."
                             : "\nA cég adatai nem változtak."));
-      kijelzo.Sor("");
-      kijelzo.Sor("*** A művelet megszakítva! ***");
-      kijelzo.Sor("");
-      return false;
+      return megszakitva("");
     }
     lemez = true;
     hibak.push_back(e.what());
@@ -872,6 +1146,10 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   if (uresek) kijelzo.Sor(std::to_string(uresek) + " üres fájl törölve (nincs a mentésben)");
   std::vector<std::string> maradt = Maradtak(ev, torlendoAllapot, torles.torolt);
   for (const std::string& nev : maradt) kijelzo.Sor(os::Join(ev, nev) + " nincs a mentésben, de nem tudtam törölni");
+  for (const std::string& m : megtartva) kijelzo.Sor("Megtartva: " + m);
   if (!hibak.empty()) kijelzo.Uzenet(BentUtaniUzenet(lemez, maradt, listaMaradt, hibak));
+  if (!megtartva.empty())
+    kijelzo.Uzenet("A visszatöltés megtartotta a mentés óta a bankba vagy az adóhatósághoz került pénz nyilvántartását, "
+                   "így semmi sem megy ki kétszer:\n" + ui::Felsorolas(megtartva, 20, "\n", "tétel"));
   return ok;
 }

@@ -48,8 +48,9 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
 
 // Joins the volumes found at `hely` into the file `cel` (which is replaced only when the whole
 // package has arrived). False, with the reason in the list, when a volume is missing or short,
-// the backup belongs to another company and the operator stops, or the operator gives up.
-bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo& kijelzo);
+// or the operator gives up. `cimke` gets the company name on the label (ceg_neve.txt), empty
+// without one: the restore asks about another company's package (CsomagVisszatoltese).
+bool FloppyrolMasol(const KotetHely& hely, const std::string& cel, CsomagKijelzo& kijelzo, std::string* cimke = nullptr);
 
 // W/C/<Y>_<yyyymmdd>.MEN: the safety package made before a restore on the working date; when the
 // date has one, the first free of <Y>_<yyyymmdd>_2.MEN, _3.MEN, ...
@@ -96,10 +97,31 @@ std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string
 // check (a question about it answered "Igen", its data unpacked beside the company's files and
 // found whole), before any of them replaces a file: the window makes the safety package there,
 // so that a package refused leaves none and the package's data are read once.
+// `kerdesei`: the label beside the package and the restore's own question (see below).
+// Before anything changes, once the package has passed every check, another company's package
+// (by the company folder its entries were packed from, or the label's name) is asked about,
+// "Nem" the default; another data year's package is refused as such. What the registered files
+// recorded of money that left the company since the backup stays (MegorzendoFajlok): they come
+// back joined with it, the question names it and a message says afterwards what was kept.
+struct VisszatoltesKerdesei {
+  // The company name on the label (ceg_neve.txt) beside the package; empty when none lies there.
+  std::string cimke;
+  // The restore's question, asked after the other company's, with what this package changes
+  // beyond the year's data or keeps (`tudnivalok`: empty, or lines each ending in "\n"); false
+  // changes nothing.
+  std::function<bool(const std::string& tudnivalok)> kerdes;
+};
 bool CsomagVisszatoltese(const std::string& csomag, CsomagKijelzo& kijelzo, bool* bevetve = nullptr,
-                         const std::function<void()>& ellenorizve = {});
+                         const std::function<void()>& ellenorizve = {}, const VisszatoltesKerdesei& kerdesei = {});
 // The same into the year folder `ev` and the places `helyek` in place of the open company's (the
 // benchmark's folders beside the office it still times).
 bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
                          std::map<std::string, std::vector<std::string>> helyek, CsomagKijelzo& kijelzo,
-                         bool* bevetve = nullptr, const std::function<void()>& ellenorizve = {});
+                         bool* bevetve = nullptr, const std::function<void()>& ellenorizve = {},
+                         const VisszatoltesKerdesei& kerdesei = {});
+// Reads the package `csomag` as a restore reads it before it asks anything, writing nothing: its
+// heads, names, first entry and data, the company's main files, the year it belongs to. Throws
+// CsomagSerult saying what a restore would refuse, IoError when it cannot be read. A backup is
+// told made only once its package passed it. Without `cegAdatok` only the package is read, not
+// what the company's files in it hold (their record sizes, the main files being there).
+void VisszatoltesiEllenorzes(const std::string& csomag, bool cegAdatok = true);

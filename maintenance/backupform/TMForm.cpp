@@ -27,15 +27,16 @@ namespace {
 std::string MentUtvFajl() { return Utvonal(kMentUtvFajl); }
 
 // A restore replaces the open company's data: the clerk is told whose, and with what.
-// `keszult`: when the backup to be restored was made, when it is known before the restore.
-bool VisszatoltesKerdes(const std::string& keszult = {}) {
+// `keszult`: when the backup to be restored was made, when it is known before the restore;
+// `tudnivalok`: what this package changes beyond the year's data, or keeps.
+bool VisszatoltesKerdes(const std::string& keszult, const std::string& tudnivalok) {
   return ui::YesNoDefaultNo("A(z) \"" + Levag(PELTArek.nev) + "\" cég (könyvtára: " + CegKonyvtar + ") " + AdatEv +
                    ". évi adatai, dolgozói, jogviszonyai, számfejtései és beállításai helyére a mentésben lévő adatok "
                    "kerülnek. Az év mentésben nem szereplő adatfájljai (például a mentés után számfejtett hónapoké) "
                    "törlődnek; régebbi programmal készült mentésnél megmaradnak. A mostani adatokról, ezekkel "
                    "együtt, előbb biztonsági mentés készül a cég könyvtárába.\n" +
                    (keszult.empty() ? std::string() : "A visszatöltendő mentés készült: " + keszult + "\n") +
-                   "Biztosan ezt szeretné?");
+                   tudnivalok + "Biztosan ezt szeretné?");
 }
 
 // "Egyéb útvonal" without a folder remembered, or with one from a Windows installation: a
@@ -183,14 +184,14 @@ void TMForm::FloppyraMasol(const std::string& sn, bool DOSra, bool& ok) {
   ::FloppyraMasol(Hely(), sn, DOSra, ok, k);
 }
 
-bool TMForm::FloppyrolMasol(const std::string& cel) {
+bool TMForm::FloppyrolMasol(const std::string& cel, std::string* cimke) {
   CsomagKijelzo k = Kijelzo(Csik2);
-  return ::FloppyrolMasol(Hely(), cel, k);
+  return ::FloppyrolMasol(Hely(), cel, k, cimke);
 }
 
-void TMForm::Csomagolas() {
+void TMForm::Csomagolas(bool mentes) {
   CsomagKijelzo k = Kijelzo(Csik1);
-  Becsomagolja(k);
+  Becsomagolja(k, mentes);
   // The bar follows each file; once the package is whole it says so.
   Csik1.Position = Csik1.Max;
 }
@@ -216,7 +217,8 @@ void TMForm::MentesGombClick() {
 
 void TMForm::Kuldes(int mit) {
   if (!KezeloJogaKeres(kAdatmentesJog)) return;
-  Csomagolas();
+  // 3: to the maker's support, which gets a damaged company as it is.
+  Csomagolas(mit != 3);
   UresSor();
   Sor("Mail küldés megkezdése...");
   UresSor();
@@ -237,8 +239,9 @@ void TMForm::Kuldes(int mit) {
 void TMForm::MailbeGombClick() { Kuldes(2); }
 void TMForm::MailUgyelszolgalatnakClick() { Kuldes(3); }
 
-void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const std::function<std::string()>& forras,
-                          const std::string& naploSzoveg, const std::function<void()>& visszatoltveUtan) {
+void TMForm::Visszatoltes(const std::function<bool(std::string& cimke)>& csomagBeszerzes,
+                          const std::function<std::string()>& forras, const std::string& naploSzoveg,
+                          const std::function<void()>& visszatoltveUtan, const std::string& keszult) {
   visszatoltve_ = false;
   std::string utanaHiba;
   {
@@ -246,9 +249,11 @@ void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const st
     ExclusiveLock zar(CegUtvonal());
     CsomagKijelzo k = Kijelzo(Csik1);
     Flista.Items.Clear();
-    // The package is in hand (and another company's asked about) before the safety package is
-    // made: a restore given up there leaves no safety package behind.
-    if (!csomagBeszerzes()) return;
+    // The package is in hand before anything is asked: the clerk is asked about a package known
+    // to be usable, and a restore given up leaves no safety package behind.
+    VisszatoltesKerdesei kerdesei;
+    if (!csomagBeszerzes(kerdesei.cimke)) return;
+    kerdesei.kerdes = [&keszult](const std::string& tudnivalok) { return VisszatoltesKerdes(keszult, tudnivalok); };
     // The safety package is made once the package has passed every check, so that a package
     // refused leaves none behind. Its own lines would bury the restore's: only its bar moves.
     const auto biztonsagiCsomag = [&] {
@@ -259,7 +264,7 @@ void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const st
     };
     // A package refused before anything was replaced leaves the company as it is: nothing to log
     // or to open again.
-    if (!CsomagVisszatoltese(forras(), k, &visszatoltve_, biztonsagiCsomag) && !visszatoltve_) return;
+    if (!CsomagVisszatoltese(forras(), k, &visszatoltve_, biztonsagiCsomag, kerdesei) && !visszatoltve_) return;
     // From here on the restore is in: what fails after it is told, and the rest still runs.
     if (visszatoltveUtan) {
       try {
@@ -284,16 +289,17 @@ void TMForm::Visszatoltes(const std::function<bool()>& csomagBeszerzes, const st
 void TMForm::BetoltesGombClick() {
   if (!KezeloJogaKeres(kAdatmentesJog)) return;
   Csik1.Position = Csik2.Position = 0;
-  if (!VisszatoltesKerdes(MentesKeszult(EUtvonal.Text))) return;
   // The volumes are joined beside the last backup: CSOMAG.DCF becomes the joined package only
   // once it has come back into the company, never a package that was refused.
   const std::string osszerakott = Utvonal(kVisszaCsomagFajl);
   try {
-    Visszatoltes([this, osszerakott] { return FloppyrolMasol(osszerakott); }, [osszerakott] { return osszerakott; },
-                 "Visszatöltés: " + EUtvonal.Text, [osszerakott] {
+    Visszatoltes([this, osszerakott](std::string& cimke) { return FloppyrolMasol(osszerakott, &cimke); },
+                 [osszerakott] { return osszerakott; }, "Visszatöltés: " + EUtvonal.Text,
+                 [osszerakott] {
                    if (int err = os::RenameFile(osszerakott, CegCsomagUtvonal()))
                      throw IoError(IoCodeFromErrno(err, CegCsomagUtvonal()), CegCsomagUtvonal(), os::Op::Rename);
-                 });
+                 },
+                 MentesKeszult(EUtvonal.Text));
   } catch (...) {
     os::RemoveFile(osszerakott);
     throw;
@@ -304,21 +310,21 @@ void TMForm::BetoltesGombClick() {
 void TMForm::EmailbolGombClick() {
   if (!KezeloJogaKeres(kAdatmentesJog)) return;
   Csik1.Position = Csik2.Position = 0;
-  if (!VisszatoltesKerdes()) return;
   std::string valasztott = CegUtvonal() + "/";
   // The safety packages of earlier restores are offered beside the backups: restoring one undoes
   // a restore. Each restore makes a new one, so the package chosen is never overwritten first.
   if (!ui::OpenFileDialog("", "*.dcf|*.dcf|*.000|*.000|*.men|*.men", valasztott)) return;
-  // A volume saved to a folder has the company's name beside it: another company's is asked about,
-  // and a name that cannot be read stops the restore rather than skip the question.
+  // A volume saved to a folder has the company's name beside it, named in the question about
+  // another company's package; a name that cannot be read stops the restore rather than skip it.
   const std::string nev = Levag(CimkeOlvasas(os::Join(os::DirName(valasztott), "ceg_neve.txt")).value_or(""));
-  if (!nev.empty() && nev != Levag(PELTArek.nev) &&
-      !ui::YesNoDefaultNo("A mentés egy másik cég adatait tartalmazza: \n" + nev + "\nEzt tölti vissza a(z) " +
-                 Levag(PELTArek.nev) + " cégbe?"))
-    return;
   // The log names the package restored (the path field above means nothing for a chosen file);
   // the entry's text is short, so the name without its folder.
-  Visszatoltes([] { return true; }, [valasztott] { return valasztott; }, "Visszatöltés mail-ből: " + os::BaseName(valasztott));
+  Visszatoltes(
+      [nev](std::string& cimke) {
+        cimke = nev;
+        return true;
+      },
+      [valasztott] { return valasztott; }, "Visszatöltés mail-ből: " + os::BaseName(valasztott));
 }
 
 void TMForm::BezarasGombClick() { Close(); }

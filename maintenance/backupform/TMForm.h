@@ -55,7 +55,8 @@ class TMForm : public ui::Form {
   // Writes the package `sn` as volumes to the target chosen in the window.
   void FloppyraMasol(const std::string& sn, bool DOSra, bool& ok);
   // Joins the volumes at the chosen source into `cel`; true when the whole package arrived.
-  bool FloppyrolMasol(const std::string& cel);
+  // `cimke` gets the company name on the source's label.
+  bool FloppyrolMasol(const std::string& cel, std::string* cimke = nullptr);
   // The program closes without a backup of its own: nothing to do.
   void AutomatikusBiztonsagiMentes() {}
   void MasolasHelyire() {}
@@ -66,13 +67,18 @@ class TMForm : public ui::Form {
   void Lemez(char meghajto);
   void Sor(const std::string& s);
   void UresSor() { Sor(""); }
-  void Csomagolas();
+  // `mentes`: the package is a backup, judged as a restore judges it (not one for the support).
+  void Csomagolas(bool mentes = true);
   void Kuldes(int mit);
-  // The safety package, the unpacking and the reopening shared by both restores.
-  // `visszatoltveUtan` runs once the package's files are in, before the lock is let go; its
-  // failure is told after the log line and the reopening, which run all the same.
-  void Visszatoltes(const std::function<bool()>& csomagBeszerzes, const std::function<std::string()>& forras,
-                    const std::string& naploSzoveg, const std::function<void()>& visszatoltveUtan = {});
+  // The question, the safety package, the unpacking and the reopening shared by both restores.
+  // `csomagBeszerzes` brings the package and gives the company name of the label beside it; the
+  // question ("Biztosan ezt szeretné?", naming when the backup was made when `keszult` tells it)
+  // is asked once the package has passed every check. `visszatoltveUtan` runs once the package's
+  // files are in, before the lock is let go; its failure is told after the log line and the
+  // reopening, which run all the same.
+  void Visszatoltes(const std::function<bool(std::string& cimke)>& csomagBeszerzes,
+                    const std::function<std::string()>& forras, const std::string& naploSzoveg,
+                    const std::function<void()>& visszatoltveUtan = {}, const std::string& keszult = {});
   bool visszatoltve_ = false;  // the last restore's files are in
 };
 

@@ -20,8 +20,9 @@ bool FeltoltesUgyfelszolgalatnak(const std::function<void(const std::string&)>& 
   if (!EngedelyKodKeres()) return false;
   CsomagKijelzo ck;
   ck.sor = lista;
-  // The package is made beside and renamed in, so the old one needs no removal first.
-  Becsomagolja(ck);
+  // The package is made beside and renamed in, so the old one needs no removal first. The support
+  // gets a damaged company as it is: the package is read back as a package, not judged as a backup.
+  Becsomagolja(ck, false);
 
   auto& komm = ui::Ablak<TFTPkomm>();
   komm.ShowModal();

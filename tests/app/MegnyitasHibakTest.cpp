@@ -137,8 +137,8 @@ TEST_F(MegnyitasHibakTest, ARestoreWhoseReopeningFailsSaysFirstThatTheRestoreIsI
     return EIO;
   });
   ui::headless::Reset();
-  ui::headless::QueueYes();  // Biztosan ezt szeretné?
   ui::headless::QueueFile(mentes);
+  ui::headless::QueueYes();  // Biztosan ezt szeretné?
   kit::Drive<TMForm>([](TMForm& f) {
     ui::headless::Click(f.EmailbolGomb);
     ui::headless::Click(f.BezarasGomb);

@@ -233,15 +233,17 @@ TEST_F(CegMentesTest, ThePackageHoldsEveryFileMarkedForBackupAndTheyComeBackWhol
     for (const std::string& nev : FajlNevek(*f, AdatEv)) {
       if (f == &kValtozasNaploFajl) continue;  // a change left half done is finished, not packed
       const std::string ut = os::Join(SzintMappa(f->szint), nev);
-      kit::WriteBytes(ut, Bajtok(static_cast<size_t>(10 + n % 7), static_cast<uint8_t>(n)));
+      // Whole records, as a restore takes them.
+      kit::WriteBytes(ut, Bajtok(f->rekordMeret > 0 ? static_cast<size_t>(f->rekordMeret) : static_cast<size_t>(10 + n % 7),
+                                 static_cast<uint8_t>(n)));
       ++n;
       mentendo.push_back(ut);
     }
   kit::WriteBytes(WFajl("CSSZ.DTA"), {0, 0, 0, 3});
   AutomentMappa();
-  kit::WriteBytes(EvUtvonal() + "/AUTOMENT/BERD03.001", {3});
-  kit::WriteBytes(EvUtvonal() + "/AUTOMENT/BERD03.002", {4});
-  kit::WriteBytes(EvUtvonal() + "/AUTOMENT/BERD01.001", {1});
+  kit::WriteBytes(EvUtvonal() + "/AUTOMENT/BERD03.001", Bajtok(400, 3));
+  kit::WriteBytes(EvUtvonal() + "/AUTOMENT/BERD03.002", Bajtok(400, 4));
+  kit::WriteBytes(EvUtvonal() + "/AUTOMENT/BERD01.001", Bajtok(400, 1));
   kit::WriteBytes(EvFajl("JCIDEGEN.DTA"), {8});
 
   Becsomagolja(kijelzo);

@@ -617,11 +617,12 @@ long CsucsMemoria() {
   return r.ru_maxrss;
 }
 
-// A package of many tiny entries is refused as soon as their count passes the files the program
-// knows, reading a block or two of it: a million empty names, 64 MB of 9-byte entries. The
-// refusal is a line, the unpacking lists no more names than a package may hold and writes
-// nothing, and the memory taken stays small. A large file declared larger than any company file,
-// or cut into pieces smaller than a block, is refused by its heads as well.
+// A package of many tiny entries is refused as soon as their count passes every file a backup may
+// pack (the safety copies of the months too), reading a block or two of it: a million empty
+// names, 64 MB of 9-byte entries. The refusal is a line, the unpacking lists no more names than a
+// package may hold and writes nothing, and the memory taken stays small. A large file declared
+// larger than any company file is refused by its heads as well, and one cut into pieces smaller
+// than a block is damaged where it stands, not cut short.
 TEST_F(CsomagTest, APackageOfManyTinyEntriesIsRefusedOnceTheirCountPassesTheCatalogue) {
   struct Case {
     const char* name;
@@ -641,7 +642,7 @@ TEST_F(CsomagTest, APackageOfManyTinyEntriesIsRefusedOnceTheirCountPassesTheCata
       {"64 MB of 9-byte entries", {1, 'A', 0, 0, 0, 0, 0, 0, 0}, 64 * 1024 * 1024 / 9, {},
        " bejegyzés van benne, egy mentésben pedig legfeljebb ennyi lehet"},
       {"a chain of one-byte pieces", {2, 'N', '\\', 0, 0, 1, 0, 0, 1, 0, 7}, 1000000, lanc(1000000),
-       "a csomag egy bejegyzés közepén véget ér"},
+       "a(z) \"N\" nagy fájl darabjai nem úgy követik egymást, ahogy a csomagolás írja őket (sérült bejegyzés)"},
       {"a chain declaring a terabyte", {2, 'N', '\\', 0, 0xFA, 0, 0, 0, 4, 0, 0xFB, 0, 0, 0xFA}, 1000000,
        lanc(uint64_t{1} << 40), "a(z) \"N\" bejegyzés 1 099 511 627 776 byte-os fájlt ír le, egy cégfájl legfeljebb 536 870 912 byte lehet"},
   };
@@ -674,7 +675,7 @@ TEST_F(CsomagTest, APackageOfManyTinyEntriesIsRefusedOnceTheirCountPassesTheCata
     lista.clear();
     EXPECT_ANY_THROW(SzetPakol(csomag, cel, kijelzo));
     os::ClearFaults();
-    EXPECT_LT(lista.size(), 1000u);
+    EXPECT_LT(lista.size(), 12u * kAutomentUtolso + 1000u);
     EXPECT_TRUE(os::ListDir(cel).empty());
     EXPECT_LT(CsucsMemoria() - elotte, 64 * 1024) << "KB";
   }

@@ -36,6 +36,10 @@
 #include "maintenance/backup/CegMentes.h"
 #include "maintenance/backup/MentesKotetek.h"
 #include "maintenance/backupform/TMForm.h"
+#include "maintenance/codereplace/JogcimCsere.h"
+#include "masterdata/AdatFajlok.h"
+#include "payroll/AdatFajlok.h"
+#include "kit/RecordFiles.h"
 #include "maintenance/sysinfo/RendInfo.h"
 #include "platform/Encoding.h"
 #include "platform/KulsoFajl.h"
@@ -212,11 +216,11 @@ TEST_F(MentesKotetekTest, AnotherCompanysBackupIsNamedAndNoKeepsIt) {
   EXPECT_EQ(kit::ReadText(cel + "/ceg_neve.txt"), "Másik Bt.");
   EXPECT_EQ(kit::ReadText(cel + "/program.txt"), cimke);
 
-  // Joining it into this company is asked about too; No joins nothing.
-  ui::headless::QueueNo();
-  EXPECT_FALSE(FloppyrolMasol({cel, false}, W + "/vissza.dcf", kijelzo));
-  EXPECT_TRUE(ui::headless::WasShownContaining("Másik Bt."));
-  EXPECT_FALSE(kit::Exists(W + "/vissza.dcf"));
+  // Joining it hands its label on: the restore names the other company once the package is
+  // known usable.
+  std::string nev;
+  EXPECT_TRUE(FloppyrolMasol({cel, false}, W + "/vissza.dcf", kijelzo, &nev));
+  EXPECT_EQ(nev, "Másik Bt.");
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -240,7 +244,6 @@ TEST_F(MentesKotetekTest, ALabelThatCannotBeLookedAtIsNotTakenForNone) {
     bool ok = true;
     EXPECT_THROW(FloppyraMasol({cel, false}, W + "/p.dcf", false, ok, kijelzo), IoError);
     EXPECT_THROW(FloppyrolMasol({cel, false}, W + "/vissza.dcf", kijelzo), IoError);
-    ui::headless::QueueYes();  // Biztosan ezt szeretné?
     ui::headless::QueueFile(cel + "/mas.dcf");
     kit::Drive<TMForm>([&](TMForm& f) {
       ui::headless::Click(f.EmailbolGomb);
@@ -372,8 +375,7 @@ TEST_F(MentesKotetekTest, TheWindowRestoresNothingFromAShortVolume) {
   const auto elotte = kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK", "*.MEN", "CSOMAG.DCF"});
 
   // A folder has no further medium to ask for: the volume and the length file disagree, and that
-  // is a damaged backup.
-  ui::headless::QueueYes();  // Biztosan ezt szeretné?
+  // is a damaged backup, told before anything is asked.
   kit::Drive<TMForm>([&](TMForm& f) {
     ui::headless::Click(f.RBegyeb);
     ui::headless::Fill(f.EUtvonal, cel);
@@ -550,8 +552,8 @@ TEST_F(MentesKotetekTest, TheMailedRestoreOfTodaysSafetyPackageUndoesARestore) {
   Adatok(4);
   EXPECT_EQ(BiztonsagiCsomagKeszitese(kijelzo), CegFajl("2015_20150310.MEN"));
   Adatok(6);
-  ui::headless::QueueYes();
   ui::headless::QueueFile(CegFajl("2015_20150310.MEN"));
+  ui::headless::QueueYes();
   kit::Drive<TMForm>([&](TMForm& f) {
     ui::headless::Click(f.EmailbolGomb);
     ui::headless::Click(f.BezarasGomb);
@@ -578,22 +580,22 @@ TEST_F(MentesKotetekTest, AChosenFileOfAnotherCompanyIsAskedAboutBeforeItIsResto
   const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
   const std::string kerdes = "A mentés egy másik cég adatait tartalmazza: \nMásik Bt.\nEzt tölti vissza a(z) Próba Kft. cégbe?";
 
-  ui::headless::QueueYes();  // Biztosan ezt szeretné?
   ui::headless::QueueFile(cel + "/mas.dcf");
   ui::headless::QueueNo();
   kit::Drive<TMForm>([&](TMForm& f) {
     ui::headless::Click(f.EmailbolGomb);
     ui::headless::Click(f.BezarasGomb);
   });
-  // Both the restore and restoring another company's data wait for "Igen": Enter answers "Nem".
+  // Restoring another company's data waits for "Igen": Enter answers "Nem", and the restore's own
+  // question is not reached.
   EXPECT_TRUE(kit::AskedWithNemUnderEnter(kerdes));
-  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan ezt szeretné?"));
+  EXPECT_FALSE(ui::headless::WasShownContaining("Biztosan ezt szeretné?"));
   EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
   EXPECT_EQ(ujranyitas, 0);
 
-  ui::headless::QueueYes();
   ui::headless::QueueFile(cel + "/mas.dcf");
   ui::headless::QueueYes();
+  ui::headless::QueueYes();  // Biztosan ezt szeretné?
   kit::Drive<TMForm>([&](TMForm& f) {
     ui::headless::Click(f.EmailbolGomb);
     ui::headless::Click(f.BezarasGomb);
@@ -612,8 +614,7 @@ TEST_F(MentesKotetekTest, AFolderBackupOfAnotherCompanyIsAskedAboutBeforeTheSafe
   kit::WriteText(cel + "/ceg_neve.txt", "Másik Bt.");
   Adatok(2);
   const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
-  ui::headless::QueueYes();  // Biztosan ezt szeretné?
-  ui::headless::QueueNo();   // not the other company's data
+  ui::headless::QueueNo();  // not the other company's data
   kit::Drive<TMForm>([&](TMForm& f) {
     ui::headless::Click(f.RBegyeb);
     ui::headless::Fill(f.EUtvonal, cel);
@@ -623,7 +624,7 @@ TEST_F(MentesKotetekTest, AFolderBackupOfAnotherCompanyIsAskedAboutBeforeTheSafe
   });
   EXPECT_TRUE(kit::AskedWithNemUnderEnter(
       "A mentés egy másik cég adatait tartalmazza: \nMásik Bt.\nEzt tölti vissza a(z) Próba Kft. cégbe?"));
-  EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan ezt szeretné?"));
+  EXPECT_FALSE(ui::headless::WasShownContaining("Biztosan ezt szeretné?"));
   EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
   EXPECT_EQ(ujranyitas, 0);
   EXPECT_TRUE(kit::AllAnswered());
@@ -830,8 +831,8 @@ TEST_F(MentesKotetekTest, MailedRestoreFaultSweep) {
                     // ends; the package chosen is compared.
                     {"SALVIX.LCK", "rendinfo.txt", "2015_20150310_*"},
                     [this] {
-                      ui::headless::QueueYes();
                       ui::headless::QueueFile(CegFajl("2015_20150310.MEN"));
+                      ui::headless::QueueYes();
                       kit::Drive<TMForm>([](TMForm& f) {
                         ui::headless::Click(f.EmailbolGomb);
                         ui::headless::Click(f.BezarasGomb);
@@ -1036,16 +1037,19 @@ class VisszatoltesUtjaTest : public MentesKotetekTest {
  protected:
   // The package as the clerk brings it: a backup folder holding it whole as its only volume,
   // restored through "Visszatöltés" (`ablak`) or that volume chosen through "Visszatöltés
-  // E-mail-ből". The answers after "Biztosan ezt szeretné?" are the caller's to queue.
-  std::vector<std::string> Visszatoltes(bool ablak, const Bajtok& csomag, const std::function<void()>& valaszok = {}) {
+  // E-mail-ből". The package is checked before anything is asked: the answers to the questions
+  // before "Biztosan ezt szeretné?" are the caller's to queue, and `biztosan` answers it "Igen" (a
+  // package refused never asks it).
+  std::vector<std::string> Visszatoltes(bool ablak, const Bajtok& csomag, const std::function<void()>& valaszok = {},
+                                        bool biztosan = true) {
     const std::string mappa = root + "/HOZOTT";
     os::MakeDir(mappa);
     kit::WriteBytes(mappa + "/csomag.000", csomag);
     kit::WriteBytes(mappa + "/file_len.dta", Le4(static_cast<int32_t>(csomag.size())));
     kit::WriteText(mappa + "/ceg_neve.txt", PELTArek.nev);
-    ui::headless::QueueYes();  // Biztosan ezt szeretné?
     if (!ablak) ui::headless::QueueFile(mappa + "/csomag.000");
     if (valaszok) valaszok();
+    if (biztosan) ui::headless::QueueYes();  // Biztosan ezt szeretné?
     std::vector<std::string> sorok;
     kit::Drive<TMForm>([&](TMForm& f) {
       if (ablak) {
@@ -1173,12 +1177,14 @@ TEST_F(VisszatoltesUtjaTest, APackageThatIsNotWholeIsRefusedAndTheCompanyStaysAs
     for (bool ablak : {true, false}) {
       SCOPED_TRACE(std::string(e.nev) + (ablak ? ", from a folder" : ", as a mailed package"));
       ui::headless::Reset();
-      Visszatoltes(ablak, e.csomag);
+      Visszatoltes(ablak, e.csomag, {}, false);
       const auto uz = ui::headless::Messages();
       ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
       EXPECT_EQ(uz[0].rfind("A mentés sérült, nem töltöm vissza: ", 0), 0u) << uz[0];
       EXPECT_NE(uz[0].find(e.miert), std::string::npos) << uz[0];
       EXPECT_NE(uz[0].find("A cég adatai nem változtak."), std::string::npos) << uz[0];
+      // Found unusable before the clerk is asked anything.
+      EXPECT_FALSE(ui::headless::WasShownContaining("Biztosan ezt szeretné?"));
       EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
       EXPECT_TRUE(BiztonsagiCsomagok().empty());
       EXPECT_EQ(ujranyitas, 0);
@@ -1224,7 +1230,7 @@ TEST_F(VisszatoltesUtjaTest, DamageThatKeepsTheCheckByteIsRefusedInEveryEntry) {
     for (bool ablak : {true, false}) {
       SCOPED_TRACE("entry " + std::to_string(i) + (ablak ? ", from a folder" : ", as a mailed package"));
       ui::headless::Reset();
-      Visszatoltes(ablak, cs);
+      Visszatoltes(ablak, cs, {}, false);
       const auto uz = ui::headless::Messages();
       ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
       EXPECT_NE(uz[0].find("bejegyzés adatai nem egyeznek a tartalomjegyzékben tárolt kivonatukkal"), std::string::npos)
@@ -1264,7 +1270,7 @@ TEST_F(VisszatoltesUtjaTest, AnOlderPackageLackingFilesRemovesNothingAndIsAskedA
     SCOPED_TRACE(ablak ? "from a folder" : "as a mailed package");
     // Enter on the question: "Nem".
     ui::headless::Reset();
-    Visszatoltes(ablak, regi);
+    Visszatoltes(ablak, regi, {}, false);
     const auto& log = ui::headless::Log();
     const auto q = std::find_if(log.begin(), log.end(), [&](const ui::headless::Shown& s) { return s.text == kerdes; });
     ASSERT_NE(q, log.end()) << testing::PrintToString(ui::headless::Messages());
@@ -1677,7 +1683,7 @@ TEST_F(VisszatoltesUtjaTest, APackageDeclaringFilesNoCompanyHasIsRefusedNamingTh
     for (bool ablak : {true, false}) {
       SCOPED_TRACE(std::string(e.nev) + (ablak ? ", from a folder" : ", as a mailed package"));
       ui::headless::Reset();
-      Visszatoltes(ablak, e.csomag);
+      Visszatoltes(ablak, e.csomag, {}, false);
       const auto uz = ui::headless::Messages();
       ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
       EXPECT_EQ(uz[0].rfind("A mentés sérült, nem töltöm vissza: ", 0), 0u) << uz[0];
@@ -1704,7 +1710,7 @@ TEST_F(VisszatoltesUtjaTest, APackageLargerThanTheDisksRoomIsToldBeforeAnythingI
       b = 4321;
       return 0;
     });
-    Visszatoltes(ablak, jo);
+    Visszatoltes(ablak, jo, {}, false);
     os::ClearFaults();
     EXPECT_EQ(kerdezett, std::vector<std::string>{EvUtvonal()});
     const auto uz = ui::headless::Messages();
@@ -1858,7 +1864,7 @@ TEST_F(VisszatoltesUtjaTest, ANamedPipeOrAFolderAsAVolumeIsNamedAndTheCompanySta
         ASSERT_EQ(::mkfifo(os::ToSystemPath(kotet).c_str(), 0600), 0);
       else
         ASSERT_EQ(os::MakeDir(kotet), 0);
-    });
+    }, false);
     ::alarm(0);
     const auto uz = ui::headless::Messages();
     ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
@@ -1936,7 +1942,6 @@ TEST_F(VisszatoltesUtjaTest, ANamedPipeChosenAsThePackageIsNamedNotWaitedOn) {
   for (const std::string& ut : {cso, foglalat, mappa}) {
     SCOPED_TRACE(ut);
     ui::headless::Reset();
-    ui::headless::QueueYes();  // Biztosan ezt szeretné?
     ui::headless::QueueFile(ut);
     ::alarm(30);
     kit::Drive<TMForm>([&](TMForm& f) {
@@ -1953,4 +1958,279 @@ TEST_F(VisszatoltesUtjaTest, ANamedPipeChosenAsThePackageIsNamedNotWaitedOn) {
     EXPECT_TRUE(kit::AllAnswered());
   }
   ::close(s);
+}
+
+namespace {
+
+// A month's wage-item line of relationship 1/1 under `kod`.
+JRtype HaviTetel(const std::string& kod, double erteke) {
+  JRalapertek();
+  JRtype r = JRrek;
+  r.ssz = 1;
+  r.jvssz = 1;
+  r.JVMssz = 1;
+  r.hanyadik = 1;
+  r.kod = kod + std::string(8 - kod.size(), ' ');
+  r.nev = "Alapbér";
+  r.erteke = erteke;
+  return r;
+}
+
+std::string Ho2(int ho) { return (ho < 10 ? "0" : "") + std::to_string(ho); }
+
+// How many entries the packages of the catalogue's files alone could hold: what a backup was
+// once bounded by.
+size_t KatalogusFajljai() {
+  size_t n = 1;
+  for (const AdatFajl* f : AdatFajlKatalogus()) n += static_cast<size_t>(std::max(Darabszam(*f), 1));
+  return n;
+}
+
+}  // namespace
+
+// After "Jogcímkód csere" every backup packs the month files' safety copies, each stored as
+// AUTOMENT\BERDmm.DCF, before the month's own BERDmm.DCF. After one replacement, and after twelve
+// in a twelve-month year of an office keeping every file (more entries than the catalogue has
+// files), the backup is made, and it comes back through "Visszatöltés" from its folder and
+// through "Visszatöltés E-mail-ből"; the safety package made before the first restore undoes it.
+// The months are as they were at the backup, never a safety copy.
+TEST_F(VisszatoltesUtjaTest, ABackupAfterCodeReplacementsComesBackThroughEveryWayIn) {
+  for (int cserek : {1, 12}) {
+    SCOPED_TRACE(std::to_string(cserek) + " replacement(s)");
+    ui::headless::Reset();
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(EvUtvonal() + "/AUTOMENT"));
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(cel));
+    os::MakeDir(cel);
+    for (const std::string& n : BiztonsagiCsomagok()) os::RemoveFile(CegFajl(n));
+    for (const AdatFajl* f : AdatFajlok({.szint = std::nullopt, .csakMentendo = true})) {
+      if (f == &kValtozasNaploFajl) continue;
+      for (const std::string& nev : FajlNevek(*f, AdatEv))
+        kit::WriteBytes(os::Join(SzintMappa(f->szint), nev), Bajtok(f->rekordMeret > 0 ? static_cast<size_t>(f->rekordMeret) : 5, 7));
+    }
+    Adatok(1);
+    for (int ho = 1; ho <= 12; ++ho)
+      kit::WriteRecords<JRtype>(EvFajl("BERD" + Ho2(ho) + ".DTA"), {HaviTetel("1101", 1000.0 * ho)});
+    for (int i = 0; i < cserek; ++i) {
+      JogcimCsereOpciok o;
+      o.regi = i % 2 ? "2000    " : "1101    ";
+      o.uj = i % 2 ? "1101    " : "2000    ";
+      o.jelolt = {{1, 1}};
+      ASSERT_EQ(JogcimCsere(o).tarolt, 12);
+    }
+    std::map<std::string, Bajtok> honapok;
+    for (int ho = 1; ho <= 12; ++ho) honapok[EvFajl("BERD" + Ho2(ho) + ".DTA")] = kit::ReadBytes(EvFajl("BERD" + Ho2(ho) + ".DTA"));
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Fill(f.EUtvonal, cel);
+      f.EUtvonalExit();
+      ui::headless::Click(f.MentesGomb);
+      EXPECT_EQ(f.Flista.Items[f.Flista.Items.Count() - 2], "A mentés megtörtént.");
+      ui::headless::Click(f.BezarasGomb);
+    });
+    const std::vector<CsomagFej> fejek = CsomagFejei(cel + "/csomag.000");
+    EXPECT_EQ(std::count_if(fejek.begin(), fejek.end(),
+                            [](const CsomagFej& f) { return f.tarolt.find("\\AUTOMENT\\BERD") != std::string::npos; }),
+              12 * cserek);
+    if (cserek == 12) EXPECT_GT(fejek.size(), KatalogusFajljai());
+
+    const auto visszajott = [&](uint8_t jel) {
+      for (const auto& [ut, b] : honapok) EXPECT_EQ(kit::ReadBytes(ut), b) << ut;
+      EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, jel));
+    };
+    // From its folder.
+    Adatok(2);
+    kit::WriteRecords<JRtype>(EvFajl("BERD05.DTA"), {HaviTetel("9999", 1)});
+    ui::headless::QueueYes();  // Biztosan ezt szeretné?
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Click(f.BetoltesGomb);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    visszajott(1);
+    // Its volume chosen as a mailed package.
+    Adatok(3);
+    ui::headless::QueueFile(cel + "/csomag.000");
+    ui::headless::QueueYes();
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Click(f.EmailbolGomb);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    visszajott(1);
+    // The safety package the first restore made holds the company as it was before it.
+    ui::headless::QueueFile(CegFajl("2015_20150310.MEN"));
+    ui::headless::QueueYes();
+    kit::Drive<TMForm>([&](TMForm& f) {
+      ui::headless::Click(f.EmailbolGomb);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 2));
+    EXPECT_EQ(kit::ReadRecords<JRtype>(EvFajl("BERD05.DTA")).front().kod, "9999    ");
+    EXPECT_EQ(ujranyitas, 3 * (cserek == 1 ? 1 : 2));
+    EXPECT_FALSE(ui::headless::WasShownContaining("sérült")) << testing::PrintToString(ui::headless::Messages());
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
+// Entries that unpack as one file: only a month's safety copies, stored under the month's name in
+// the AUTOMENT folder, may come before the month's own entry (which wins); any other pair of one
+// path, or copies after the month, or a month of another folder, is refused naming both.
+TEST(CsomagIkrek, OnlyAMonthsSafetyCopiesMayComeBeforeItsOwnEntry) {
+  const std::string ev = "C:\\BER\\CEG1\\2015\\", masolat = ev + "AUTOMENT\\BERD04.DCF", honap = ev + "BERD04.DCF";
+  const auto fejek = [](std::initializer_list<std::string> tarolt) {
+    std::vector<CsomagFej> v;
+    for (const std::string& t : tarolt) v.push_back({t, "BERD04.DTA", 0});
+    return v;
+  };
+  struct Eset {
+    const char* nev;
+    std::vector<CsomagFej> fejek;
+    std::string miert;  // empty: accepted
+  };
+  const Eset esetek[] = {
+      {"a copy, then the month", fejek({masolat, honap}), ""},
+      {"three copies, then the month", fejek({masolat, masolat, masolat, honap}), ""},
+      {"copies alone", fejek({masolat, masolat}), ""},
+      {"letter case and separators", fejek({"c:/ber/ceg1/2015/automent/berd04.dcf", honap}), ""},
+      {"the month, then a copy", fejek({honap, masolat}), "\"" + honap + "\" és \"" + masolat + "\""},
+      {"the month twice", fejek({masolat, honap, honap}), "\"" + masolat + "\" és \"" + honap + "\""},
+      {"a copy of another year's month", fejek({"C:\\BER\\CEG1\\2014\\AUTOMENT\\BERD04.DCF", honap}),
+       "\"C:\\BER\\CEG1\\2014\\AUTOMENT\\BERD04.DCF\" és \"" + honap + "\""},
+      {"a copy of another month's name", fejek({ev + "AUTOMENT\\BERD4.DCF", honap}), "\"" + ev + "AUTOMENT\\BERD4.DCF\""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    if (e.miert.empty()) {
+      EXPECT_NO_THROW(FejekEllenorzese(e.fejek));
+      continue;
+    }
+    try {
+      FejekEllenorzese(e.fejek);
+      ADD_FAILURE() << "accepted";
+    } catch (const CsomagSerult& h) {
+      EXPECT_NE(std::string(h.what()).find("két bejegyzése is ugyanannak a fájlnak szól"), std::string::npos) << h.what();
+      EXPECT_NE(std::string(h.what()).find(e.miert), std::string::npos) << h.what();
+    }
+  }
+}
+
+// A backup is told made only once its package reads back as a restore reads it: a company
+// without its relationships file would give a package every restore refuses. The save says why,
+// and the backup in the folder and the last package stay as they were.
+TEST_F(MentesKotetekTest, ABackupNoRestoreWouldTakeIsNotToldMade) {
+  ASSERT_NO_FATAL_FAILURE(MappabaMentve());
+  os::RemoveFile(EvFajl("JOGVISZ.DTA"));
+  const auto mentes = kit::TakeSnapshot({cel});
+  const Bajtok utolso = kit::ReadBytes(CegCsomagUtvonal());
+  ui::headless::QueueYes();  // Van korábbi mentés a lemezen ... Felülírhatom?
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Fill(f.EUtvonal, cel);
+    f.EUtvonalExit();
+    ui::headless::Click(f.MentesGomb);
+    const auto sorok = f.Flista.Items.Lines();
+    EXPECT_EQ(std::find(sorok.begin(), sorok.end(), "A mentés megtörtént."), sorok.end());
+    ui::headless::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(ui::headless::WasShownContaining(
+      "A mentés nem készült el: az elkészült csomag visszaolvasva nem tölthető vissza (nincs benne a cég JOGVISZ.DTA fájlja)"))
+      << testing::PrintToString(ui::headless::Messages());
+  EXPECT_EQ(kit::SnapshotDifference(mentes, kit::TakeSnapshot({cel})), "");
+  EXPECT_EQ(kit::ReadBytes(CegCsomagUtvonal()), utolso);
+  EXPECT_FALSE(NaplozvaVagva("Sikeres mentés: " + cel));
+}
+
+// The package's own entries name the company and year folders they were packed from. Another
+// company's package is named before the question, "Nem" under Enter, whether or not a label lies
+// beside it (a mailed package alone, or a folder whose label names this company); another year's
+// package is refused as another year's, with or without files named by its year. Nothing is
+// asked after it and the company stays as it was.
+TEST_F(VisszatoltesUtjaTest, AnotherCompanysOrYearsPackageIsNamedByItsOwnEntries) {
+  const auto csomagja = [&](const std::string& ceg, const std::string& ev, bool evNevu) {
+    const std::string regiCeg = CegKonyvtar, regiEv = AdatEv;
+    AdatEv = ev;
+    MakeCompany(ceg);
+    Adatok(5);
+    if (evNevu) kit::WriteBytes(EvFajl("ADATLAP" + ev + ".DTA"), {});
+    Becsomagolja(kijelzo);
+    const Bajtok b = kit::ReadBytes(CegCsomagUtvonal());
+    AdatEv = regiEv;
+    MakeCompany(regiCeg);
+    return b;
+  };
+  const Bajtok masCeg = csomagja("CEG2", "2015", false), masEv = csomagja("CEG1", "2014", false),
+               masEvNevvel = csomagja("CEG1", "2014", true);
+  MentesEsUtana();
+  const auto elotte = Ceg();
+  const std::string kerdes = "A mentés egy másik cég adatait tartalmazza: \n(a mentett cég könyvtára: CEG2, a megnyitott "
+                             "cégé: CEG1)\nEzt tölti vissza a(z) Próba Kft. cégbe?";
+  for (bool ablak : {true, false}) {
+    SCOPED_TRACE(ablak ? "from a folder, its label naming this company" : "as a mailed package alone");
+    ui::headless::Reset();
+    const std::string mappa = root + "/MASIK";
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(mappa));
+    os::MakeDir(mappa);
+    kit::WriteBytes(mappa + "/csomag.000", masCeg);
+    if (ablak) {
+      kit::WriteBytes(mappa + "/file_len.dta", Le4(static_cast<int32_t>(masCeg.size())));
+      kit::WriteText(mappa + "/ceg_neve.txt", PELTArek.nev);
+    } else {
+      ui::headless::QueueFile(mappa + "/csomag.000");
+    }
+    kit::Drive<TMForm>([&](TMForm& f) {
+      if (ablak) {
+        ui::headless::Fill(f.EUtvonal, mappa);
+        f.EUtvonalExit();
+        ui::headless::Click(f.BetoltesGomb);
+      } else {
+        ui::headless::Click(f.EmailbolGomb);
+      }
+      ui::headless::Click(f.BezarasGomb);
+    });
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter(kerdes));
+    EXPECT_FALSE(ui::headless::WasShownContaining("Biztosan ezt szeretné?"));
+    EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+    EXPECT_TRUE(BiztonsagiCsomagok().empty());
+  }
+  for (const Bajtok* cs : {&masEv, &masEvNevvel})
+    for (bool ablak : {true, false}) {
+      SCOPED_TRACE(std::string(cs == &masEv ? "another year's package" : "another year's, with files named by its year") +
+                   (ablak ? ", from a folder" : ", as a mailed package"));
+      ui::headless::Reset();
+      Visszatoltes(ablak, *cs, {}, false);
+      const auto uz = ui::headless::Messages();
+      ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+      EXPECT_EQ(uz[0].rfind("A mentés a(z) 2014. év adatait tartalmazza, a megnyitott év pedig a(z) 2015.", 0), 0u) << uz[0];
+      EXPECT_EQ(uz[0].find("sérült"), std::string::npos) << uz[0];
+      EXPECT_NE(uz[0].find("A cég adatai nem változtak."), std::string::npos) << uz[0];
+      EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+      EXPECT_TRUE(BiztonsagiCsomagok().empty());
+      EXPECT_TRUE(kit::AllAnswered());
+    }
+  EXPECT_EQ(ujranyitas, 0);
+}
+
+// Restoring one year's backup takes back the company-level files every year shares: the question
+// names those it changes (the garnishments and their movements written since), and not those the
+// backup holds as they are now.
+TEST_F(MentesKotetekTest, TheQuestionNamesTheCompanyFilesEveryYearSharesThatItRewrites) {
+  kit::WriteBytes(CegFajl("TARTKOTMOZG.DTA"), {});
+  ASSERT_NO_FATAL_FAILURE(MappabaMentve());
+  kit::WriteBytes(CegFajl("TARTASIKOT.DTA"), Bajtok(472, 0x44));
+  kit::WriteBytes(CegFajl("TARTKOTMOZG.DTA"), Bajtok(static_cast<size_t>(kTARTKOTMOZGfajl.rekordMeret), 0x45));
+  ui::headless::QueueYes();
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Fill(f.EUtvonal, cel);
+    f.EUtvonalExit();
+    ui::headless::Click(f.BetoltesGomb);
+    ui::headless::Click(f.BezarasGomb);
+  });
+  const auto& log = ui::headless::Log();
+  const auto q = std::find_if(log.begin(), log.end(), [](const ui::headless::Shown& s) {
+    return s.text.find("Biztosan ezt szeretné?") != std::string::npos;
+  });
+  ASSERT_NE(q, log.end());
+  EXPECT_NE(q->text.find("A cég minden évének közös fájljai közül ezek is a mentésben lévőkre cserélődnek, így a cég "
+                         "többi évét is érintik: TARTASIKOT.DTA, TARTKOTMOZG.DTA.\nBiztosan ezt szeretné?"),
+            std::string::npos)
+      << q->text;
+  EXPECT_TRUE(q->defaultNo);
+  EXPECT_EQ(kit::ReadBytes(CegFajl("TARTKOTMOZG.DTA")), Bajtok{});
+  EXPECT_EQ(ujranyitas, 1);
 }
