@@ -322,6 +322,7 @@ CsoportosBeallitas TBankExpForm::HaviBeallitas() const {
   const int honap = CBhonap.ItemIndex;
   b.honap = honap;
   b.haviNaplo = Utvonal(kHaviFeladasFajl);
+  b.szamitasok = SzamitasokAllapota(honap);
   b.ismeteltek = [honap](const std::vector<std::string>& tetelek) {
     return ui::YesNoDefaultNo(IsmeteltTetelekKerdes(honap, tetelek));
   };
@@ -349,7 +350,7 @@ std::string KilepettekKerdes(const std::vector<LakossagiTetel>& kimaradt) {
 std::string HetiMarFeladottakKerdes(const std::vector<std::string>& nevek) {
   return "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:\r" +
          ui::Felsorolas(nevek, kFelsoroltTetelek, "\r", "tétel") +
-         "\rKihagyjam őket ebből a feladásból? (Nem: újra elküldöm őket)";
+         "\rÚjra elküldjem őket? (Nem: kimaradnak ebből a feladásból)";
 }
 
 std::string HetiSzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek) {
@@ -435,10 +436,10 @@ bool TBankExpForm::HetiFeladasOTP() {
   const ExclusiveLock zar(LockFolderFor(naplo));
   FeladasiNaploElott(os::DirName(naplo));
   // Items of the range sent by an earlier run are named first; they stay out unless the operator
-  // sends them again on purpose.
+  // sends them again on purpose, as the monthly batch asks.
   std::set<std::string> marFeladott;
   if (const auto nevek = HetiMarFeladottak(EKezd.Text, EVege.Text, marFeladott);
-      !nevek.empty() && !ui::YesNo(HetiMarFeladottakKerdes(nevek)))
+      !nevek.empty() && ui::YesNoDefaultNo(HetiMarFeladottakKerdes(nevek)))
     marFeladott.clear();
   NyomtatasKezdes();
   std::vector<std::string> kimaradt;
