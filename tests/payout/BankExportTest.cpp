@@ -857,7 +857,9 @@ TEST_F(BankExportTest, ACalculationDeletedAndDoneAgainIsNamedWithBothAmounts) {
     h::QueueNo();
     h::QueueNo();
     Megnyit(1, 1, havi);
+    // The second calculation is money of its own: it goes, by its own number.
     ASSERT_EQ(Tetelek().size(), 1u) << Naplo();
+    EXPECT_EQ(Tetelek()[0].substr(16, 10), "0000050000");
 
     BJtype torolt = k1;
     torolt.torlido = "2015.03.05 08:00:00";

@@ -653,6 +653,36 @@ TEST_F(FeladasiNaploTest, TwoWorkstationsSendingAtOnceSendEachItemOnce) {
   EXPECT_EQ(lemezen, feladasok.size());
 }
 
+// A batch killed as its record was renamed in, its files in the output folder already: the set's
+// own record lies in the year folder beside the company's record, so a colleague's batch into
+// another folder settles it (takes it back) before reading what was sent. The item is then in the
+// colleague's batch alone, never in both folders.
+TEST_F(FeladasiNaploTest, ABatchKilledAfterItsFilesWentInIsSettledBeforeAColleagueReadsTheRecord) {
+  const std::string A = root + "/A", Bm = root + "/B";
+  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000163750", "7/1/1"}}).ok);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    platform::os::SetFaultHook([](platform::os::Op op, const std::string& ut) {
+      if (op == platform::os::Op::Rename && ut.find("HAVIUTAL") != std::string::npos) std::_Exit(3);
+      return 0;
+    });
+    Kuld(A, 4, {{kToth + "000000050000", "8/1/1"}});
+    std::_Exit(0);
+  }
+  int allapot = 0;
+  ASSERT_EQ(::waitpid(pid, &allapot, 0), pid);
+  ASSERT_TRUE(WIFEXITED(allapot));
+  ASSERT_EQ(WEXITSTATUS(allapot), 3);
+  ASSERT_TRUE(kit::Exists(A + "/c02.dat"));
+  ASSERT_TRUE(Kuld(Bm, 4, {{kToth + "000000050000", "8/1/1"}}).ok);
+  EXPECT_FALSE(kit::Exists(A + "/c02.dat"));
+  EXPECT_FALSE(kit::Exists(A + "/t02.dat"));
+  EXPECT_EQ(Osszegek(Bm + "/t01.dat"), std::vector<std::string>{"0000050000"});
+  const std::string r = kit::ReadText(naplo);
+  EXPECT_EQ(r.find("\t8/1/1\t"), r.rfind("\t8/1/1\t"));
+}
+
 // The batch and its record change together whichever call fails and wherever the export is
 // killed: the next opening finds the batch and its record lines, or neither.
 TEST_F(FeladasiNaploTest, TheBatchAndItsRecordGoInTogether) {
