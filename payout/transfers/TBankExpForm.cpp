@@ -475,7 +475,33 @@ bool TBankExpForm::HetiFeladasOTP() {
   return true;
 }
 
+namespace {
+
+// The records of what was sent: one that cannot be read stops the export, and the clerk is told
+// which file, so that it can be looked after before anything is sent.
+bool FeladasiNaplo(const std::string& ut) {
+  const std::string nev = platform::UpperCase(os::BaseName(ut));
+  return nev == kHaviFeladasFajl.minta || nev == kHetiFeladasFajl.minta;
+}
+
+}  // namespace
+
+std::string FeladasiNaploHibaUzenet(const IoError& e) {
+  return "A banki feladások nyilvántartását (" + e.Path() + ") nem tudom olvasni, ezért a feladás nem készült el, "
+         "a bankba semmi nem ment. " + IoCodeText(e.Code()) + "\rEllenőrizze a fájlt és a meghajtót, majd "
+         "készítse el újra a feladást!";
+}
+
 void TBankExpForm::RendbenGombClick() {
+  try {
+    Rendben();
+  } catch (const IoError& e) {
+    if (!FeladasiNaplo(e.Path())) throw;
+    ui::ShowMessage(FeladasiNaploHibaUzenet(e));
+  }
+}
+
+void TBankExpForm::Rendben() {
   if (Levag(EUtvonal.Text).empty()) EUtvonal.Text = BankAlapUtvonal();
   AlapMentes();
   // The sender account goes into every file's header: a partial one makes the bank refuse the lot.

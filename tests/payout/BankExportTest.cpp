@@ -888,6 +888,35 @@ TEST_F(BankExportTest, ACalculationDeletedAndDoneAgainIsNamedWithBothAmounts) {
   }
 }
 
+// A record of what was sent that cannot be read stops the export with a message naming it, the
+// monthly and the weekly alike; nothing is written.
+TEST_F(BankExportTest, ARecordThatCannotBeReadIsNamed) {
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 14000)});
+  for (int melyik : {1, 2}) {
+    SCOPED_TRACE(melyik);
+    const std::string naplo = EvFajl(melyik == 1 ? "HAVIUTAL.TXT" : "HETIUTAL.TXT");
+    kit::WriteText(naplo, "");
+    h::Reset();
+    {
+      kit::LookFails nem(naplo);
+      Megnyit(melyik, 1, [](TBankExpForm& f) {
+        if (f.melyik == 1) h::Select(f.CBhonap, 2);
+        else {
+          h::Fill(f.EKezd, "2015.03.01");
+          h::Fill(f.EVege, "2015.03.10");
+        }
+        h::Click(f.RendbenGomb);
+      });
+    }
+    EXPECT_TRUE(h::WasShownContaining("A banki feladások nyilvántartását (" + naplo + ") nem tudom olvasni, ezért a "
+                                      "feladás nem készült el"))
+        << Naplo();
+    EXPECT_FALSE(h::WasShownContaining("I/O error")) << Naplo();
+    EXPECT_FALSE(kit::Exists(mappa + "/c01.dat"));
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
 // What was sent is read and written only while this workstation holds the company exclusively,
 // the monthly record and the weekly one alike: another workstation's batch cannot come between
 // the check and the write.
