@@ -353,6 +353,7 @@ TEST_F(SzerkesztesQt, TheScrolledTextOfABoxIsReadToItsLastWord) {
         gorgeto->verticalScrollBar()->setValue(gorgeto->verticalScrollBar()->maximum());
         QApplication::processEvents();
         alul = cimke->mapTo(gorgeto->viewport(), QPoint(0, cimke->height())).y() <= gorgeto->viewport()->height();
+        if (kerdes) SavePicture(box, "w139_gorgetett_doboz.png");
       }
       box->buttons()[0]->click();
     };
