@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,7 @@ std::string FelbemaradtFigyelmeztetes(const std::vector<std::string>& felbe);
 struct HonapSzamitasai {
   std::map<std::string, std::string> rogzitve;  // living and deleted alike
   std::map<std::string, std::string> torolve;   // the latest deletion of the key
-  std::map<std::string, bool> el;               // the keys the month holds now
+  std::set<std::string> el;                     // the keys the month holds now
 };
 
 // What an export adds to the plain writing of its batch.

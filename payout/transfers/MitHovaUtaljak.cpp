@@ -229,7 +229,7 @@ HonapSzamitasai SzamitasokAllapota(int honap) {
     r.FromBytes(p);
     const std::string k = SzamitasKulcs(r.ssz, r.jvssz, r.hanyadik);
     h.rogzitve[k] = Levag(r.rogzido);
-    h.el[k] = true;
+    h.el.insert(k);
   });
   return h;
 }

@@ -407,7 +407,7 @@ TEST_F(FeladasiNaploTest, ACalculationDoneAgainUnderAnotherNumberIsThePayAlready
     HonapSzamitasai h;
     h.rogzitve = {{"8/1/1", "2015.04.30 10:00:00"}, {"8/1/2", "2015.05.02 11:00:00"}, {"8/1/3", ujRogzitve},
                   {"7/1/1", "2015.04.30 10:01:00"}};
-    h.el = {{"8/1/2", true}, {"8/1/3", true}, {"7/1/1", true}};
+    h.el = {"8/1/2", "8/1/3", "7/1/1"};
     if (!torolve.empty()) h.torolve["8/1/1"] = torolve;
     return h;
   };
@@ -452,7 +452,7 @@ TEST_F(FeladasiNaploTest, ACalculationDoneAgainUnderAnotherNumberIsThePayAlready
   szamitasok = esetek[0].szamitasok;
   ASSERT_TRUE(Kuld(A, 4, {{kToth + "000000194714", "8/1/3"}}, true).ok);
   szamitasok->rogzitve["8/1/4"] = "2015.05.08 08:00:00";
-  szamitasok->el["8/1/4"] = true;
+  szamitasok->el.insert("8/1/4");
   const CsoportosEredmeny r = Kuld(A, 4, {{kToth + "000000194714", "8/1/3"}, {kToth + "000000030000", "8/1/4"}});
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(kerdes, std::vector<std::string>{"Tóth Béla 11773016-11111078-12345678 már elküldve 194'714 Ft (c03.dat), "
