@@ -22,8 +22,8 @@ class TBJform : public ui::Form {
   ui::ComboBox CBjelleg{*this, "CBjelleg"};
   ui::ComboBox CBber{*this, "CBber"};
   ui::Edit ENyomtDatum{*this, "ENyomtDatum"};
-  ui::Button RendbenGomb{*this, "RendbenGomb", "Rendben"};
-  ui::Button MegseGomb{*this, "MegseGomb", "Mégse"};
+  ui::Button RendbenGomb{*this, "RendbenGomb", "&Rendben"};
+  ui::Button MegseGomb{*this, "MegseGomb", "&Mégse"};
 
   void FormActivate();
 

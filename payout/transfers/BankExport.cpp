@@ -150,12 +150,11 @@ std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, c
 }
 
 std::string HetiTetelKulcs(const HBtype& t) {
-  return std::to_string(t.ssz) + ";" + std::to_string(t.jvssz) + ";" + std::to_string(t.sorszam) + ";" + t.datum + ";" +
-         UtalasiOsszeg(t.utalva);
+  return std::to_string(t.ssz) + ";" + std::to_string(t.jvssz) + ";" + std::to_string(t.sorszam);
 }
 
 std::string HetiFeladasSor(const HBtype& t, const std::string& feladva, const std::string& fajl) {
-  return HetiTetelKulcs(t) + ";" + feladva + ";" + fajl;
+  return HetiTetelKulcs(t) + ";" + t.datum + ";" + UtalasiOsszeg(t.utalva) + ";" + feladva + ";" + fajl;
 }
 
 std::vector<std::string> HetiMarFeladottak(const std::string& kezd, const std::string& vege,
@@ -163,8 +162,8 @@ std::vector<std::string> HetiMarFeladottak(const std::string& kezd, const std::s
   kulcsok.clear();
   const std::string naplo = Utvonal(kHetiFeladasFajl);
   if (!FajlLetezik(naplo)) return {};
-  // The latest sending of each item is the one named.
-  std::map<std::string, std::pair<std::string, std::string>> feladva;
+  // Every sending of an item, in the order they went: what each sent, when and in which batch.
+  std::map<std::string, std::string> feladva;
   for (const std::string& sor : SzovegSorai(ReadFilePatiently(naplo, false))) {
     std::vector<std::string> m;
     for (size_t p = 0;;) {
@@ -174,7 +173,14 @@ std::vector<std::string> HetiMarFeladottak(const std::string& kezd, const std::s
       p = q + 1;
     }
     if (m.size() < 7) continue;
-    feladva[m[0] + ";" + m[1] + ";" + m[2] + ";" + m[3] + ";" + m[4]] = {m[5], m[6]};
+    // An amount that does not read as one is shown as the record holds it: the item was sent all the same.
+    std::string osszeg = m[4];
+    try {
+      osszeg = SzamTagol(0, '\'', SzovegbolSzam(m[4]));
+    } catch (const ConversionError&) {
+    }
+    std::string& s = feladva[m[0] + ";" + m[1] + ";" + m[2]];
+    s += (s.empty() ? "" : ", ") + osszeg + " Ft (" + m[3] + ", feladva " + m[5] + ", " + m[6] + ")";
   }
   if (feladva.empty()) return {};
   const auto tetelek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
@@ -186,12 +192,14 @@ std::vector<std::string> HetiMarFeladottak(const std::string& kezd, const std::s
   std::vector<std::string> r;
   for (const HBtype& t : tetelek) {
     if (t.datum < kezd || t.datum > vege || t.utalva == 0 || !jvIndex.First(JvKulcs{t.ssz, t.jvssz})) continue;
+    // An item is its serial: an advance corrected and stored again under it is the money already
+    // sent, whatever its amount or date now.
     const std::string kulcs = HetiTetelKulcs(t);
     const auto f = feladva.find(kulcs);
     if (f == feladva.end() || !kulcsok.insert(kulcs).second) continue;
     const auto d = dolgozoIndex.First(t.ssz);
     r.push_back(Levag(d ? DolgozoNev(dolgozok[*d]) : std::string()) + " (" + std::to_string(t.ssz) + ") " + t.datum +
-                " " + SzamTagol(0, '\'', t.utalva) + " Ft: feladva " + f->second.first + " (" + f->second.second + ")");
+                " már elküldve " + f->second + ", most " + SzamTagol(0, '\'', t.utalva) + " Ft");
   }
   return r;
 }

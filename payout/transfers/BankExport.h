@@ -50,12 +50,13 @@ std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::
 
 // What the weekly export remembers of the items it sent ("HETIUTAL.TXT" of the year folder): one
 // line per item and sending, "employee;relationship;serial;date;bank part;sent at;batch file".
-// An item is known by all five of its fields, so that a changed or a new item with a reused
-// serial is never taken for one already sent.
+// An item is known by its serial (employee, relationship, serial), as a monthly pay is by its
+// calculation: an advance stored again with another amount or date is the money already sent.
 std::string HetiTetelKulcs(const HBtype& t);
 // The record's line for item `t` sent at `feladva` ("yyyy.mm.dd hh:mm") in the batch `fajl`.
 std::string HetiFeladasSor(const HBtype& t, const std::string& feladva, const std::string& fajl);
 // The items of [kezd, vege] with a bank part that an earlier weekly export sent, one text each
-// for the operator (name, code, date, amount, when and in which batch); `kulcsok` gets their keys.
+// for the operator (name, code, date, every sending with its amount, date, time and batch, and
+// the amount now); `kulcsok` gets their keys.
 std::vector<std::string> HetiMarFeladottak(const std::string& kezd, const std::string& vege,
                                            std::set<std::string>& kulcsok);

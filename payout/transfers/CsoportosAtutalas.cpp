@@ -318,6 +318,9 @@ std::vector<int> FeladasokHonapja(const std::string& mappa, const FeladasiNaplo&
 
 std::string Forint(int64_t v) { return SzamTagol(0, '\'', static_cast<double>(v)); }
 
+// The relationship part of a calculation's key (employee and relationship).
+std::string KulcsJogviszonya(const std::string& kulcs) { return kulcs.substr(0, kulcs.rfind('/')); }
+
 // Flushes the folders of the batch's files, so that the renames reach the disk before anyone is
 // told the batch is done; what failed, for the operator, or the empty text.
 std::string MappakLemezre(const std::vector<std::string>& mappak, const std::string& fejlecFajl) {
@@ -407,19 +410,66 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   if (naplozott) {
     const std::vector<KorabbiTetel> korabbiak = KorabbiTetelek(naplo, b.honap);
     const auto kiirt = [&](const std::string& fajl) { return os::DirName(fajl) == mappa ? os::BaseName(fajl) : fajl; };
-    // A calculation's pay is known by its key: the earliest batch holding it, and what that batch sent for it.
-    std::map<std::string, std::pair<std::string, int64_t>> kulcsra;
+    // A calculation's pay is known by its key: every batch holding it, each with what it sent for it.
+    std::map<std::string, std::vector<std::pair<std::string, int64_t>>> kulcsra;
     for (const KorabbiTetel& k : korabbiak) {
       if (k.kulcs.empty()) continue;
-      auto [it, uj] = kulcsra.try_emplace(k.kulcs, k.fajl, 0);
-      if (it->second.first == k.fajl) it->second.second += k.ertek;
+      auto& v = kulcsra[k.kulcs];
+      auto it = std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.first == k.fajl; });
+      if (it == v.end()) it = v.insert(v.end(), {k.fajl, 0});
+      it->second += k.ertek;
     }
+    const auto elkuldve = [&](const std::string& kulcs, std::string& s) {
+      for (const auto& [fajl, ertek] : kulcsra[kulcs])
+        s += (s.empty() ? "" : ", ") + Forint(ertek) + " Ft (" + kiirt(fajl) + ")";
+    };
+    // The pay of a calculation deleted after it was sent stays with its relationship: a calculation
+    // of it recorded after the deletion takes its place, whatever number it got, until one of those
+    // has been sent. A deletion the payroll has no time for (a month restored, an old store) no
+    // sending is known to follow: it stays for the clerk to decide each time.
+    std::map<std::string, std::vector<std::string>> toroltKuldott;  // relationship -> deleted keys sent
+    std::map<std::string, std::string> toroltKora;                   // relationship -> earliest deletion
+    const auto ido = [](const std::map<std::string, std::string>& m, const std::string& k) {
+      const auto i = m.find(k);
+      return i == m.end() ? std::string() : i->second;
+    };
+    if (b.szamitasok) {
+      const HonapSzamitasai& sz = *b.szamitasok;
+      for (const auto& [kulcs, v] : kulcsra) {
+        if (sz.el.count(kulcs)) continue;
+        const std::string torolve = ido(sz.torolve, kulcs), jv = KulcsJogviszonya(kulcs);
+        bool potolva = false;
+        for (const auto& [masik, w] : kulcsra) {
+          const std::string rogzitve = ido(sz.rogzitve, masik);
+          potolva = potolva || (masik != kulcs && KulcsJogviszonya(masik) == jv && !torolve.empty() &&
+                                rogzitve >= torolve);
+        }
+        if (potolva) continue;
+        auto [k, uj] = toroltKora.try_emplace(jv, torolve);
+        if (!uj && torolve < k->second) k->second = torolve;
+        toroltKuldott[jv].push_back(kulcs);
+      }
+    }
+    // The relationship whose deleted pay a new calculation stands in for: one recorded at or after
+    // the deletion, or at a time the payroll does not know (then the clerk decides).
+    const auto helyette = [&](const std::string& kulcs) -> const std::string* {
+      if (kulcs.empty() || kulcsra.count(kulcs) || !b.szamitasok) return nullptr;
+      const auto k = toroltKora.find(KulcsJogviszonya(kulcs));
+      if (k == toroltKora.end()) return nullptr;
+      const std::string rogzitve = ido(b.szamitasok->rogzitve, kulcs);
+      return rogzitve.empty() || rogzitve >= k->second ? &k->first : nullptr;
+    };
     // Money without a key is known by amount and account, each earlier item matched once; an
     // earlier calculation's item only stands for money that names no calculation (a second one-off
-    // calculation paying the same is other money).
+    // calculation paying the same is other money), and a deleted one's no more once a calculation
+    // takes its place.
     std::set<std::string> ujKulcsok;
-    for (const AtutalasiTetel& t : tetelek)
-      if (!t.kulcs.empty()) ujKulcsok.insert(t.kulcs);
+    for (const AtutalasiTetel& t : tetelek) {
+      if (t.kulcs.empty()) continue;
+      ujKulcsok.insert(t.kulcs);
+      if (const std::string* jv = helyette(t.kulcs))
+        for (const std::string& d : toroltKuldott[*jv]) ujKulcsok.insert(d);
+    }
     std::multimap<std::string, size_t> kulcsTelen, kulcsos;
     for (size_t i = 0; i < korabbiak.size(); ++i) {
       if (korabbiak[i].kulcs.empty()) kulcsTelen.emplace(korabbiak[i].penz, i);
@@ -435,19 +485,25 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     };
     std::vector<bool> marKuldott(tetelek.size(), false);
     std::vector<std::string> nevek;
-    std::map<std::string, size_t> csoport;  // key -> its text among `nevek`
+    std::map<std::string, size_t> csoport;  // key (or relationship of a deleted one) -> its text among `nevek`
     std::vector<std::pair<std::string, int64_t>> most;  // per text: the accounts and the amount now
     std::vector<std::string> elotte;                     // per text: what was sent, where
     for (size_t i = 0; i < tetelek.size(); ++i) {
       const AtutalasiTetel& t = tetelek[i];
       const std::string szamla = JobbLevag(SzamlaszamKiirva(t.szamlaSzoveg));
-      if (const auto k = t.kulcs.empty() ? kulcsra.end() : kulcsra.find(t.kulcs); k != kulcsra.end()) {
+      const std::string* jv = helyette(t.kulcs);
+      if (jv || (!t.kulcs.empty() && kulcsra.count(t.kulcs))) {
         marKuldott[i] = true;
-        auto [c, uj] = csoport.try_emplace(t.kulcs, nevek.size());
+        auto [c, uj] = csoport.try_emplace(jv ? "#" + *jv : t.kulcs, nevek.size());
         if (uj) {
           nevek.push_back(Levag(t.nev));
           most.emplace_back(szamla, 0);
-          elotte.push_back(Forint(k->second.second) + " Ft (" + kiirt(k->second.first) + ")");
+          std::string s;
+          if (jv)
+            for (const std::string& d : toroltKuldott[*jv]) elkuldve(d, s);
+          else
+            elkuldve(t.kulcs, s);
+          elotte.push_back(s);
         } else if ((", " + most[c->second].first + ",").find(", " + szamla + ",") == std::string::npos) {
           most[c->second].first += ", " + szamla;
         }

@@ -8,6 +8,9 @@
 // wrong line writes no file at all.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +77,14 @@ std::string HibasAdatUzenet(const std::vector<std::string>& hibak);
 // The warning naming the half exports of the output folder.
 std::string FelbemaradtFigyelmeztetes(const std::vector<std::string>& felbe);
 
+// The calculations of a batch's month as the payroll holds them, by key (SzamitasKulcs): when
+// each was recorded, those still in the month, and when each deleted one went.
+struct HonapSzamitasai {
+  std::map<std::string, std::string> rogzitve;  // living and deleted alike
+  std::map<std::string, std::string> torolve;   // the latest deletion of the key
+  std::set<std::string> el;                     // the keys the month holds now
+};
+
 // What an export adds to the plain writing of its batch.
 struct CsoportosBeallitas {
   // The month the batch pays (1..12) and the company's record of what was sent ("HAVIUTAL.TXT"
@@ -83,12 +94,18 @@ struct CsoportosBeallitas {
   // its amount and account, each earlier item matched once), in whatever folder that batch was
   // written and whether or not its files are still there, is named through `ismeteltek`, one text
   // each ("name account már elküldve X Ft (batch), most Y Ft"): true sends them again, false (or
-  // no question) leaves them out. The batch goes into the record with each of its items.
+  // no question) leaves them out. Each text names every batch that sent the item, in the order
+  // they went. The batch goes into the record with each of its items.
   int honap = 0;
   std::string haviNaplo;
   // The key of each line of `sorok` (AtutalasiLista::kulcsok), or empty: every item unkeyed.
   std::vector<std::string> kulcsok;
   std::function<bool(const std::vector<std::string>& tetelek)> ismeteltek;
+  // The month's calculations. With them, the pay an earlier batch sent for a calculation deleted
+  // since is held against every calculation of that relationship recorded after the deletion,
+  // whatever number it got, until one of them has been sent: a redone calculation is the same
+  // item, named with what was sent and what is due now.
+  std::optional<HonapSzamitasai> szamitasok;
   // Asked when a whole batch of the folder that the record does not place in a month (one made
   // before the record was kept) holds exactly the items of this one (the same amounts to the same
   // accounts and names, whatever their dates): its header file ("c01.dat") and its total. True

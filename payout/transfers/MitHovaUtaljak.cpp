@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/ValtozasNaplo.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
 #include "core/files/TextFile.h"
@@ -17,6 +18,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "payout/AdatFajlok.h"
 #include "payout/transfers/UtalasTabla.h"
+#include "payroll/results/Eredmenyek.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -210,6 +212,26 @@ std::string UresHonapokFigyelmeztetes(const std::vector<UTALtype>& sorok, int ho
                 : "Korábbi időszakban nincsenek feltöltve az utalás táblában hónapok, így lehet, hogy a kerekítés hibát ad!";
   return eleje + "\rKérem, futtassa a havi teendők menüben az \"Adott havi utalások rögzítése\" menüpontot, azon "
                  "belül a \"Feltöltés\"-t!";
+}
+
+HonapSzamitasai SzamitasokAllapota(int honap) {
+  const EgeszValtozasokPillanata pillanat(CegUtvonal());
+  HonapSzamitasai h;
+  BJtype r;
+  ForEachRecord(TBRJutvonal(honap), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    r.FromBytes(p);
+    const std::string k = SzamitasKulcs(r.ssz, r.jvssz, r.hanyadik);
+    h.rogzitve[k] = Levag(r.rogzido);
+    std::string& t = h.torolve[k];
+    t = std::max(t, Levag(r.torlido));
+  });
+  ForEachRecord(BERJutvonal(honap), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    r.FromBytes(p);
+    const std::string k = SzamitasKulcs(r.ssz, r.jvssz, r.hanyadik);
+    h.rogzitve[k] = Levag(r.rogzido);
+    h.el.insert(k);
+  });
+  return h;
 }
 
 std::string SzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek) {

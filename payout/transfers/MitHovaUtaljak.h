@@ -68,6 +68,10 @@ bool MHVU(const MHVUFutas& o);
 // makes it before it turns the transfer list into the bank's files.
 bool UtalasListaKeszites(const MHVUFutas& o);
 
+// The calculations of month `honap` as the batch's check needs them: the month's and the deleted
+// store's, read as of one moment.
+HonapSzamitasai SzamitasokAllapota(int honap);
+
 // The warning naming the employees whose pay went to no bank for want of a valid account.
 std::string SzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek);
 

@@ -326,6 +326,7 @@ CsoportosBeallitas TBankExpForm::HaviBeallitas() const {
   const int honap = CBhonap.ItemIndex;
   b.honap = honap;
   b.haviNaplo = Utvonal(kHaviFeladasFajl);
+  b.szamitasok = SzamitasokAllapota(honap);
   b.ismeteltek = [honap](const std::vector<std::string>& tetelek) {
     return ui::YesNoDefaultNo(IsmeteltTetelekKerdes(honap, tetelek));
   };
@@ -353,7 +354,7 @@ std::string KilepettekKerdes(const std::vector<LakossagiTetel>& kimaradt) {
 std::string HetiMarFeladottakKerdes(const std::vector<std::string>& nevek) {
   return "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:\r" +
          ui::Felsorolas(nevek, kFelsoroltTetelek, "\r", "tétel") +
-         "\rKihagyjam őket ebből a feladásból? (Nem: újra elküldöm őket)";
+         "\rÚjra elküldjem őket? (Nem: kimaradnak ebből a feladásból)";
 }
 
 std::string HetiSzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek) {
@@ -439,10 +440,10 @@ bool TBankExpForm::HetiFeladasOTP() {
   const ExclusiveLock zar(LockFolderFor(naplo));
   FeladasiNaploElott(os::DirName(naplo));
   // Items of the range sent by an earlier run are named first; they stay out unless the operator
-  // sends them again on purpose.
+  // sends them again on purpose, as the monthly batch asks.
   std::set<std::string> marFeladott;
   if (const auto nevek = HetiMarFeladottak(EKezd.Text, EVege.Text, marFeladott);
-      !nevek.empty() && !ui::YesNo(HetiMarFeladottakKerdes(nevek)))
+      !nevek.empty() && ui::YesNoDefaultNo(HetiMarFeladottakKerdes(nevek)))
     marFeladott.clear();
   NyomtatasKezdes();
   std::vector<std::string> kimaradt;
@@ -478,7 +479,33 @@ bool TBankExpForm::HetiFeladasOTP() {
   return true;
 }
 
+namespace {
+
+// The records of what was sent: one that cannot be read stops the export, and the clerk is told
+// which file, so that it can be looked after before anything is sent.
+bool FeladasiNaplo(const std::string& ut) {
+  const std::string nev = platform::UpperCase(os::BaseName(ut));
+  return nev == kHaviFeladasFajl.minta || nev == kHetiFeladasFajl.minta;
+}
+
+}  // namespace
+
+std::string FeladasiNaploHibaUzenet(const IoError& e) {
+  return "A banki feladások nyilvántartását (" + e.Path() + ") nem tudom olvasni, ezért a feladás nem készült el, "
+         "a bankba semmi nem ment. " + IoCodeText(e.Code()) + "\rEllenőrizze a fájlt és a meghajtót, majd "
+         "készítse el újra a feladást!";
+}
+
 void TBankExpForm::RendbenGombClick() {
+  try {
+    Rendben();
+  } catch (const IoError& e) {
+    if (!FeladasiNaplo(e.Path())) throw;
+    ui::ShowMessage(FeladasiNaploHibaUzenet(e));
+  }
+}
+
+void TBankExpForm::Rendben() {
   if (Levag(EUtvonal.Text).empty()) EUtvonal.Text = BankAlapUtvonal();
   AlapMentes();
   // The sender account goes into every file's header: a partial one makes the bank refuse the lot.

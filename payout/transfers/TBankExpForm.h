@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/IoError.h"
 #include "payout/Rekordok.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/UtalasOsszesito.h"
@@ -18,6 +19,8 @@ std::string IsmeteltTetelekKerdes(int honap, const std::vector<std::string>& tet
 std::string KilepettekKerdes(const std::vector<LakossagiTetel>& kimaradt);
 // The weekly export's question naming the items of the range an earlier run already sent.
 std::string HetiMarFeladottakKerdes(const std::vector<std::string>& nevek);
+// The message of an export stopped by a record of what was sent that cannot be read, naming it.
+std::string FeladasiNaploHibaUzenet(const IoError& e);
 // The weekly export's warning naming the items left out for want of a valid account.
 std::string HetiSzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek);
 
@@ -75,6 +78,7 @@ class TBankExpForm : public ui::Form {
   void EUtvonalExit();
   void TallozasGombClick();
   void RendbenGombClick();
+  void Rendben();
   void BezarasGombClick();
 
   void AlapBetoltes();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <set>
 #include <type_traits>
 #include <tuple>
 #include <unordered_map>
@@ -191,16 +192,19 @@ PenztarSzakasz UtalasPenztar(const UtalasOsszesitoOpciok& o, Adatok& a, const st
 // --- Garnishments ---
 
 void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
-  // The movements are worked on in a copy: a decision paid through its splits is zeroed there,
-  // so that its other movements of the month pay nothing twice.
-  auto mozgasok = ReadAllRecords<TKMtype>(Hol(TARTKOTMOZGfile, CegFajl("TARTKOTMOZG.DTA")));
+  const auto mozgasok = ReadAllRecords<TKMtype>(Hol(TARTKOTMOZGfile, CegFajl("TARTKOTMOZG.DTA")));
   const auto bontasok = ReadAllRecords<TKBtype>(Hol(TKBAfile, CegFajl("TKBA" + AdatEv + ".DTA")));
   const auto letiltasok = ReadAllRecords<TKtype>(Hol(TARTKOTfile, CegFajl("TARTASIKOT.DTA")));
   using Dontes = std::tuple<int32_t, std::string>;
   const RecordIndex<Dontes> bontasIndex(bontasok, [](const TKBtype& b) { return Dontes{b.ssz, b.hatsz}; });
   const RecordIndex<Dontes> letiltasIndex(letiltasok, [](const TKtype& t) { return Dontes{t.ssz, t.hatsz}; });
-  const RecordIndex<Dontes> mozgasIndex(mozgasok, [](const TKMtype& x) { return Dontes{x.ssz, x.hatsz}; });
   const int ev = std::stoi(AdatEv);
+  // The beneficiary gets what each calculation of the month deducted: a calculation's splits are
+  // its shares of that deduction, paid once however many of its movements name them; a
+  // calculation without splits pays its movement whole. Another calculation of the month, a
+  // one-off or a redone one, is money of its own.
+  using DontesSzamitasa = std::tuple<int32_t, std::string, int32_t, int32_t>;
+  std::set<DontesSzamitasa> bontvaFizetett;
   for (size_t k = 0; k < mozgasok.size(); ++k) {
     if (o.csik) o.csik(60 + static_cast<int>(k * 20 / mozgasok.size()));
     const TKMtype m = mozgasok[k];
@@ -229,19 +233,20 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
       u.letiltasok.push_back(t);
       u.letiltasOsszesen += osszeg;
     };
+    const auto sajatBontas = [&](const TKBtype& b) {
+      return b.ssz == m.ssz && b.ev == m.ev && b.ho == m.ho && b.hatsz == m.hatsz && b.jvssz == m.jvssz &&
+             b.hanyadik == m.hanyadik;
+    };
     bool bontva = false;
-    for (size_t bi : bontasIndex.All(Dontes{m.ssz, m.hatsz})) {
-      const TKBtype& b = bontasok[bi];
-      if (b.ssz != m.ssz || b.ev != m.ev || b.ho != m.ho || b.hatsz != m.hatsz || b.jvssz != m.jvssz ||
-          b.hanyadik != m.hanyadik || m.osszeg == 0)
-        continue;
-      bontva = true;
-      const double osszeg = Kerekit(0, b.osszeg * arany);
-      if (osszeg != 0) fizetes(b.kedvn, b.banksz, b.kirsz, b.kcim, osszeg);
-    }
+    for (size_t bi : bontasIndex.All(Dontes{m.ssz, m.hatsz})) bontva = bontva || sajatBontas(bontasok[bi]);
     if (bontva) {
-      for (size_t xi : mozgasIndex.All(Dontes{m.ssz, m.hatsz}))
-        if (mozgasok[xi].ev == m.ev && mozgasok[xi].ho == m.ho) mozgasok[xi].osszeg = 0;
+      if (!bontvaFizetett.insert(DontesSzamitasa{m.ssz, m.hatsz, m.jvssz, m.hanyadik}).second) continue;
+      for (size_t bi : bontasIndex.All(Dontes{m.ssz, m.hatsz})) {
+        const TKBtype& b = bontasok[bi];
+        if (!sajatBontas(b)) continue;
+        const double osszeg = Kerekit(0, b.osszeg * arany);
+        if (osszeg != 0) fizetes(b.kedvn, b.banksz, b.kirsz, b.kcim, osszeg);
+      }
       continue;
     }
     const double osszeg = Kerekit(0, m.osszeg * arany);

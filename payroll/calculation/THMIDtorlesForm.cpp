@@ -7,6 +7,8 @@ THMIDtorlesForm::THMIDtorlesForm() : ui::Form("THMIDtorlesForm") {
   KeyPreview = true;
   OnActivate = On(&THMIDtorlesForm::FormActivate);
   OnKeyDown = On(&THMIDtorlesForm::FormKeyDown);
+  // A question of one box: Enter answers it, as the clerk's other questions are answered.
+  RendbenGomb.Default = true;
   RendbenGomb.OnClick = On(&THMIDtorlesForm::RendbenGombClick);
   MegseGomb.OnClick = On(&THMIDtorlesForm::MegseGombClick);
 
@@ -28,8 +30,7 @@ void THMIDtorlesForm::RendbenGombClick() {
 
 void THMIDtorlesForm::MegseGombClick() { Close(); }
 
-void THMIDtorlesForm::FormKeyDown(int& key, ui::Shift shift) {
-  if (EnterToNext(key, shift)) return;
+void THMIDtorlesForm::FormKeyDown(int& key, ui::Shift) {
   if (key == ui::VK_ESCAPE) {
     key = 0;
     MegseGombClick();

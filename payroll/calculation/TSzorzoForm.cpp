@@ -11,6 +11,8 @@ TSzorzoForm::TSzorzoForm() : ui::Form("TSzorzoForm") {
   OnActivate = On(&TSzorzoForm::FormActivate);
   OnKeyDown = On(&TSzorzoForm::FormKeyDown);
   ESzorzo.AutoSelect = true;
+  // One field: Enter in it takes the value, as a prompt does.
+  RendbenGomb.Default = true;
   RendbenGomb.OnClick = On(&TSzorzoForm::RendbenGombClick);
   MegseGomb.OnClick = On(&TSzorzoForm::MegseGombClick);
 
@@ -41,8 +43,7 @@ void TSzorzoForm::MegseGombClick() {
   ModalResult = ui::mrCancel;
 }
 
-void TSzorzoForm::FormKeyDown(int& key, ui::Shift shift) {
-  if (EnterToNext(key, shift)) return;
+void TSzorzoForm::FormKeyDown(int& key, ui::Shift) {
   if (key == ui::VK_ESCAPE) {
     key = 0;
     MegseGombClick();

@@ -353,7 +353,9 @@ void MozgasKonyvelese(std::vector<TKtype>& letiltasok, const TKMtype& m, double 
                               [&](const TKtype& x) { return x.ssz == m.ssz && AzonosHatsz(x.hatsz, m.hatsz); });
   if (t == letiltasok.end()) return;
   const double csokken = m.osszeg - F;
-  if (t->ossz != 0) {
+  // A running obligation with a remaining sum takes it down as a debt does, so that a delete can
+  // give back exactly what was taken.
+  if (t->ossz != 0 || t->hatra > 0) {
     // The debt never goes below 0: what it cannot take is booked as a part that did not
     // reduce it, so that the delete gives back exactly what was taken.
     const double vett = std::clamp(csokken, 0.0, std::max(t->hatra, 0.0));
@@ -480,8 +482,9 @@ void LetiltasokVisszavonasa(TobbFajlosValtozas& v, int honap, const BJtype& r) {
     const auto t = std::find_if(letiltasok.begin(), letiltasok.end(),
                                 [&](const TKtype& x) { return x.ssz == m.ssz && AzonosHatsz(x.hatsz, m.hatsz); });
     // The negative rows are the parts that did not lower the debt: with them the debt gets back
-    // exactly what the recording took.
-    if (t != letiltasok.end() && t->ossz != 0) t->hatra += m.osszeg;
+    // exactly what the recording took. A running obligation's remaining sum gets back what was
+    // taken from it as well: kept low, it would cap the months to come (one still 0 never had one).
+    if (t != letiltasok.end() && (t->ossz != 0 || t->hatra > 0)) t->hatra += m.osszeg;
   }
   v.Csere(tkUt, TKtype::kSize, tkNyers, Kodol(letiltasok));
 }

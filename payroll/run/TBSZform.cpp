@@ -182,6 +182,9 @@ TBSZform::TBSZform() : ui::Form("TBSZform") {
   NevsorbaRendezes.OnClick = On(&TBSZform::NevsorbaRendezesClick);
   SSzRendezes.OnClick = On(&TBSZform::SSzRendezesClick);
   SegitsegGomb.OnClick = On(&TBSZform::SegitsegGombClick);
+  // Esc closes the window unless a list takes it first (the calculations' list goes back to the
+  // relationships, a search typed in the relationships' list is cleared).
+  BezarasGomb.Cancel = true;
   BezarasGomb.OnClick = On(&TBSZform::BezarasGombClick);
   Csik.Visible = true;
 

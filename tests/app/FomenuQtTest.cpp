@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenu>
@@ -144,6 +145,45 @@ TEST_F(FomenuQtTest, TheMenuBarIsReachedFromTheKeyboard) {
     QApplication::processEvents();
     EXPECT_EQ(bar->activeAction(), bar->actions()[1]);
     bar->actions()[1]->menu()->close();
+    QApplication::processEvents();
+    d->hide();
+  }
+  ui::AblakokTorlese();
+}
+
+// In an open menu the underlined letter of a submenu opens it, as that of an item runs it.
+TEST_F(FomenuQtTest, TheUnderlinedLetterOfASubmenuOpensIt) {
+  uiqt::QtBackend qt;
+  FomenuCelokBekotese();
+  {
+    BelepesAllapot = kRendszerOperator;
+    TFoform& f = ui::Ablak<TFoform>();
+    MenupontokBeallitasa();
+    QDialog* d = qt.Dialog(f);
+    QMenuBar* bar = d->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    d->resize(900, 500);
+    d->show();
+    d->activateWindow();
+    QApplication::processEvents();
+    QAction* beall = Akcio(bar->actions(), "Beállítások");
+    ASSERT_NE(beall, nullptr);
+    bar->setActiveAction(beall);
+    QApplication::processEvents();
+    QMenu* menu = beall->menu();
+    ASSERT_TRUE(menu && menu->isVisible());
+    QAction* alap = Akcio(menu->actions(), "Alapértelmezések beállítása");
+    ASSERT_NE(alap, nullptr);
+    ASSERT_NE(alap->menu(), nullptr);
+    EXPECT_EQ(alap->text(), uiqt::ToQt("Alapértelmezések &beállítása"));
+    QKeyEvent b(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b");
+    QApplication::sendEvent(menu, &b);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1000 && !alap->menu()->isVisible()) QApplication::processEvents();
+    EXPECT_TRUE(alap->menu()->isVisible());
+    alap->menu()->close();
+    menu->close();
     QApplication::processEvents();
     d->hide();
   }

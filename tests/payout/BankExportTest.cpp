@@ -17,6 +17,7 @@
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/MitHovaUtaljak.h"
 #include "payout/transfers/TBankExpForm.h"
+#include "payroll/results/Eredmenyek.h"
 #include "platform/Os.h"
 #include "tests/payout/UtalasAdatok.h"
 #include "ui/Headless.h"
@@ -547,10 +548,11 @@ TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
   kovacs.vvdatum = "2015.03.31";
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs, Heti(2, "2015.03.13", 6000)});
   const std::string kerdes = "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:\r"
-                             "Kovács Anna (1) 2015.03.06 14'000 Ft: feladva 2015.03.10 09:30 (" + mappa + "/c01.dat)\r"
-                             "Kihagyjam őket ebből a feladásból? (Nem: újra elküldöm őket)";
+                             "Kovács Anna (1) 2015.03.06 már elküldve 14'000 Ft (2015.03.06, feladva 2015.03.10 "
+                             "09:30, " + mappa + "/c01.dat), most 14'000 Ft\r"
+                             "Újra elküldjem őket? (Nem: kimaradnak ebből a feladásból)";
   h::Reset();
-  h::QueueYes();
+  h::QueueNo();
   h::QueueNo();
   Megnyit(2, 1, heti("2015.03.01", "2015.03.15"));
   EXPECT_TRUE(h::WasShown(kerdes)) << Naplo();
@@ -559,16 +561,63 @@ TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
   EXPECT_EQ(t[0].substr(16, 10), "0000006000");
   EXPECT_TRUE(kit::AllAnswered());
 
-  // Sent again on purpose: both go, and both are remembered as sent by this batch.
+  // Sent again on purpose: both go, and both are remembered as sent by this batch; the question
+  // names every sending of an item.
   h::Reset();
-  h::QueueNo();
+  h::QueueYes();
   h::QueueNo();
   Megnyit(2, 1, heti("2015.03.01", "2015.03.15"));
-  EXPECT_TRUE(h::WasShownContaining("Kovács Anna (1) 2015.03.06 14'000 Ft"));
-  EXPECT_TRUE(h::WasShownContaining("Nagy Anna (2) 2015.03.13 6'000 Ft: feladva 2015.03.10 09:30 (" + mappa + "/c02.dat)"));
+  EXPECT_TRUE(h::WasShownContaining("Nagy Anna (2) 2015.03.13 már elküldve 6'000 Ft (2015.03.13, feladva 2015.03.10 "
+                                    "09:30, " + mappa + "/c02.dat), most 6'000 Ft"));
   EXPECT_EQ(Tetelek().size(), 2u);
   const std::string naplo = kit::ReadText(EvFajl("HETIUTAL.TXT"));
   EXPECT_NE(naplo.find("1;1;1;2015.03.06;000000014000;2015.03.10 09:30;" + mappa + "/c03.dat\r\n"), std::string::npos) << naplo;
+  EXPECT_TRUE(kit::AllAnswered());
+  h::Reset();
+  h::QueueNo();
+  Megnyit(2, 1, heti("2015.03.01", "2015.03.15"));
+  EXPECT_TRUE(h::WasShownContaining("Kovács Anna (1) 2015.03.06 már elküldve 14'000 Ft (2015.03.06, feladva 2015.03.10 "
+                                    "09:30, " + mappa + "/c01.dat), 14'000 Ft (2015.03.06, feladva 2015.03.10 09:30, " +
+                                    mappa + "/c03.dat), most 14'000 Ft"))
+      << Naplo();
+  EXPECT_TRUE(h::WasShown(kNincsMitKuldeni)) << Naplo();
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A weekly item is its serial: an advance of 14,000 sent, then corrected to 14,500 and stored again
+// under its serial (as the weekly window saves a change, date and all), is the money already
+// sent. The next export names both amounts; Enter ("Nem") leaves it out and nothing is written.
+TEST_F(BankExportTest, ACorrectedWeeklyAdvanceIsNamedWithBothAmounts) {
+  kit::FixToday(2015, 3, 10, 9, 30);
+  HBtype kovacs = Heti(1, "2015.03.06", 14000);
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs});
+  const auto heti = [](TBankExpForm& f) {
+    h::Fill(f.EKezd, "2015.03.01");
+    h::Fill(f.EVege, "2015.03.10");
+    h::Click(f.RendbenGomb);
+  };
+  h::QueueNo();
+  Megnyit(2, 1, heti);
+  ASSERT_EQ(Tetelek().size(), 1u) << Naplo();
+  const std::string naplo = kit::ReadText(EvFajl("HETIUTAL.TXT"));
+
+  kovacs.utalva = 14500;
+  kovacs.elszam = 19500;
+  kovacs.datum = "2015.03.07";
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs});
+  h::Reset();
+  h::QueueNo();  // the question: Enter
+  Megnyit(2, 1, heti);
+  const std::string kerdes = "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:\r"
+                             "Kovács Anna (1) 2015.03.07 már elküldve 14'000 Ft (2015.03.06, feladva 2015.03.10 "
+                             "09:30, " + mappa + "/c01.dat), most 14'500 Ft\r"
+                             "Újra elküldjem őket? (Nem: kimaradnak ebből a feladásból)";
+  bool alapNem = false;
+  for (const auto& l : h::Log()) alapNem = alapNem || (l.text == kerdes && l.defaultNo);
+  EXPECT_TRUE(alapNem) << Naplo();
+  EXPECT_TRUE(h::WasShown(kNincsMitKuldeni)) << Naplo();
+  EXPECT_FALSE(kit::Exists(mappa + "/c02.dat"));
+  EXPECT_EQ(kit::ReadText(EvFajl("HETIUTAL.TXT")), naplo);
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -785,6 +834,97 @@ TEST_F(BankExportTest, ACorrectedPayIsNamedWithBothAmountsWhereverTheBatchGoes) 
   }
 }
 
+// Kovács's February pay went in c01 and a second calculation of his (a later one, or a one-off) in
+// c02; then calculation 1 was deleted and done again, and got number 3. The redone pay is the one
+// c01 sent: the next export names it with both amounts beside calculation 2's, "Nem" under Enter,
+// and nothing goes to the bank twice.
+TEST_F(BankExportTest, ACalculationDeletedAndDoneAgainIsNamedWithBothAmounts) {
+  const auto havi = [](TBankExpForm& f) {
+    h::Select(f.CBhonap, 2);
+    h::Click(f.RendbenGomb);
+  };
+  for (int modszer : {0, 1}) {
+    SCOPED_TRACE(modszer);
+    mappa = RovidMappa() + "/IMPORT" + std::to_string(modszer);
+    platform::os::RemoveFile(EvFajl("HAVIUTAL.TXT"));
+    BJtype k1 = Netto(1, 214185), nagy = Netto(2, 180000);
+    k1.rogzido = nagy.rogzido = "2015.03.01 10:00:00";
+    Honap(2, {k1, nagy});
+    kit::WriteRecords<BJtype>(TBRJutvonal(2), {});
+    h::Reset();
+    h::QueueNo();
+    Megnyit(1, 1, havi);
+    ASSERT_TRUE(kit::Exists(mappa + "/c01.dat")) << Naplo();
+
+    BJtype k2 = Netto(1, 50000);
+    k2.hanyadik = 2;
+    k2.modszer = modszer;
+    k2.rogzido = "2015.03.02 11:00:00";
+    Honap(2, {k1, nagy, k2});
+    h::Reset();
+    h::QueueNo();
+    h::QueueNo();
+    Megnyit(1, 1, havi);
+    // The second calculation is money of its own: it goes, by its own number.
+    ASSERT_EQ(Tetelek().size(), 1u) << Naplo();
+    EXPECT_EQ(Tetelek()[0].substr(16, 10), "0000050000");
+
+    BJtype torolt = k1;
+    torolt.torlido = "2015.03.05 08:00:00";
+    kit::WriteRecords<BJtype>(TBRJutvonal(2), {torolt});
+    BJtype k3 = Netto(1, 194714);
+    k3.hanyadik = 3;
+    k3.rogzido = "2015.03.05 08:01:00";
+    Honap(2, {nagy, k2, k3});
+    h::Reset();
+    h::QueueNo();  // the question: Enter
+    Megnyit(1, 1, havi);
+    const std::string kerdes =
+        "Az alábbi tételeket a(z) február havi utalás egy korábbi feladása már tartalmazza:\r"
+        "Nagy Anna 10400078-50505050 már elküldve 180'000 Ft (c01.dat), most 180'000 Ft\r"
+        "Kovács Anna 11773016-01234527-00000000 már elküldve 50'000 Ft (c02.dat), most 50'000 Ft\r"
+        "Kovács Anna 11773016-01234527-00000000 már elküldve 214'185 Ft (c01.dat), most 194'714 Ft\r"
+        "Újra elküldjem őket? (Nem: kimaradnak ebből a feladásból)";
+    bool alapNem = false;
+    for (const auto& l : h::Log()) alapNem = alapNem || (l.text == kerdes && l.defaultNo);
+    EXPECT_TRUE(alapNem) << Naplo();
+    EXPECT_TRUE(h::WasShown("Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már "
+                            "tartalmazza, ezért fájl sem készült."))
+        << Naplo();
+    EXPECT_FALSE(kit::Exists(mappa + "/c03.dat"));
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
+// A record of what was sent that cannot be read stops the export with a message naming it, the
+// monthly and the weekly alike; nothing is written.
+TEST_F(BankExportTest, ARecordThatCannotBeReadIsNamed) {
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 14000)});
+  for (int melyik : {1, 2}) {
+    SCOPED_TRACE(melyik);
+    const std::string naplo = EvFajl(melyik == 1 ? "HAVIUTAL.TXT" : "HETIUTAL.TXT");
+    kit::WriteText(naplo, "");
+    h::Reset();
+    {
+      kit::LookFails nem(naplo);
+      Megnyit(melyik, 1, [](TBankExpForm& f) {
+        if (f.melyik == 1) h::Select(f.CBhonap, 2);
+        else {
+          h::Fill(f.EKezd, "2015.03.01");
+          h::Fill(f.EVege, "2015.03.10");
+        }
+        h::Click(f.RendbenGomb);
+      });
+    }
+    EXPECT_TRUE(h::WasShownContaining("A banki feladások nyilvántartását (" + naplo + ") nem tudom olvasni, ezért a "
+                                      "feladás nem készült el"))
+        << Naplo();
+    EXPECT_FALSE(h::WasShownContaining("I/O error")) << Naplo();
+    EXPECT_FALSE(kit::Exists(mappa + "/c01.dat"));
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
 // What was sent is read and written only while this workstation holds the company exclusively,
 // the monthly record and the weekly one alike: another workstation's batch cannot come between
 // the check and the write.
@@ -805,9 +945,8 @@ TEST_F(BankExportTest, TheRecordsOfWhatWasSentAreTouchedOnlyUnderTheCompanysLock
     // Twice: the first batch writes the record, the second reads it back and adds to it.
     for (int i = 0; i < 2; ++i) {
       h::Reset();
-      // The second run sends its items again, on purpose (the weekly question asks whether to leave them out).
-      if (melyik == 1) h::QueueYes();
-      else h::QueueNo();
+      // The second run sends its items again, on purpose.
+      h::QueueYes();
       h::QueueNo();
       Megnyit(melyik, 1, [](TBankExpForm& f) {
         if (f.melyik == 1) h::Select(f.CBhonap, 2);
@@ -965,7 +1104,7 @@ TEST(BankExportKerdes, EveryListOfTheExportNamesTwentyAndCountsTheRest) {
   } esetek[] = {
       {"kilépettek", KilepettekKerdes(kilepettek), "és további 980 utalás", "Feladjam az ő utalásukat is?"},
       {"heti már feladott", HetiMarFeladottakKerdes(nevek), "és további 980 tétel",
-       "Kihagyjam őket ebből a feladásból? (Nem: újra elküldöm őket)"},
+       "Újra elküldjem őket? (Nem: kimaradnak ebből a feladásból)"},
       {"heti számla nélkül", HetiSzamlaNelkulFigyelmeztetes(nevek), "és további 980 tétel", "és további 980 tétel"},
       {"havi számla nélkül", SzamlaNelkulFigyelmeztetes(nevek), "és további 980 dolgozó", "és további 980 dolgozó"},
       {"hibás adat", HibasAdatUzenet(nevek), "és további 980 hibás adat", "és további 980 hibás adat"},

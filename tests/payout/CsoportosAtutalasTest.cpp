@@ -4,6 +4,8 @@
 // helpers.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -297,6 +299,7 @@ class FeladasiNaploTest : public kit::TestEnv {
     CsoportosBeallitas b;
     b.honap = honap;
     b.haviNaplo = naplo;
+    b.szamitasok = szamitasok;
     b.ismeteltek = [&, valasz](const std::vector<std::string>& t) {
       kerdes = t;
       return valasz;
@@ -319,6 +322,7 @@ class FeladasiNaploTest : public kit::TestEnv {
   }
   std::string naplo;
   std::vector<std::string> kerdes;
+  std::optional<HonapSzamitasai> szamitasok;
 };
 
 const std::string kKiss = "Kiss Anna\t11773016-11111018-        \t";
@@ -389,8 +393,75 @@ TEST_F(FeladasiNaploTest, AnItemSentBeforeIsNamedWhateverItsAmountAccountOrFolde
   }
 }
 
+// Tóth's April pay (8/1/1, 214,185) went in c01 and a second calculation of his (8/1/2) in c02;
+// then calculation 1 was deleted and done again, and got number 3. The redone calculation is the
+// pay c01 sent: the next batch names it with both amounts beside calculation 2, and "Nem" sends
+// neither. Once a calculation has taken the deleted one's place, a later one-off is new money.
+TEST_F(FeladasiNaploTest, ACalculationDoneAgainUnderAnotherNumberIsThePayAlreadySent) {
+  const std::string A = root + "/A";
+  ASSERT_TRUE(Kuld(A, 4, {{kToth + "000000214185", "8/1/1"}, {kKiss + "000000163750", "7/1/1"}}).ok);
+  ASSERT_TRUE(Kuld(A, 4, {{kToth + "000000050000", "8/1/2"}}).ok);
+  const auto elso = kit::TakeSnapshot({A, EvUtvonal()}, {"SALVIX.LCK"});
+  const std::string kettes = "Tóth Béla 11773016-11111078-12345678 már elküldve 50'000 Ft (c02.dat), most 50'000 Ft";
+  const auto torlessel = [](std::string torolve, std::string ujRogzitve) {
+    HonapSzamitasai h;
+    h.rogzitve = {{"8/1/1", "2015.04.30 10:00:00"}, {"8/1/2", "2015.05.02 11:00:00"}, {"8/1/3", ujRogzitve},
+                  {"7/1/1", "2015.04.30 10:01:00"}};
+    h.el = {"8/1/2", "8/1/3", "7/1/1"};
+    if (!torolve.empty()) h.torolve["8/1/1"] = torolve;
+    return h;
+  };
+  struct Eset {
+    const char* nev;
+    HonapSzamitasai szamitasok;
+    std::string osszeg;                // calculation 3's pay now
+    std::vector<std::string> kerdes;   // what the question names
+  } esetek[] = {
+      {"corrected", torlessel("2015.05.07 09:00:00", "2015.05.07 09:10:00"), "000000194714",
+       {kettes, "Tóth Béla 11773016-11111078-12345678 már elküldve 214'185 Ft (c01.dat), most 194'714 Ft"}},
+      {"unchanged", torlessel("2015.05.07 09:00:00", "2015.05.07 09:00:00"), "000000214185",
+       {kettes, "Tóth Béla 11773016-11111078-12345678 már elküldve 214'185 Ft (c01.dat), most 214'185 Ft"}},
+      // The store lost the deletion's time: the clerk still decides.
+      {"deleted at a time unknown", torlessel("", "2015.05.07 09:10:00"), "000000194714",
+       {kettes, "Tóth Béla 11773016-11111078-12345678 már elküldve 214'185 Ft (c01.dat), most 194'714 Ft"}},
+      // Recorded before calculation 1 went: another calculation, new money.
+      {"recorded before the deletion", torlessel("2015.05.07 09:00:00", "2015.05.06 16:00:00"), "000000194714",
+       {kettes}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::RestoreSnapshot({A, EvUtvonal()}, elso, {"SALVIX.LCK"});
+    szamitasok = e.szamitasok;
+    const std::string elotteNaplo = kit::ReadText(naplo);
+    const CsoportosEredmeny r = Kuld(A, 4, {{kToth + "000000050000", "8/1/2"}, {kToth + e.osszeg, "8/1/3"}});
+    EXPECT_EQ(kerdes, e.kerdes);
+    if (e.kerdes.size() == 2) {
+      EXPECT_FALSE(r.ok);
+      EXPECT_EQ(r.uzenet, "Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már "
+                          "tartalmazza, ezért fájl sem készült.");
+      EXPECT_EQ(kit::ReadText(naplo), elotteNaplo);
+      EXPECT_FALSE(kit::Exists(A + "/c03.dat"));
+    } else {
+      ASSERT_TRUE(r.ok);
+      EXPECT_EQ(Osszegek(A + "/t03.dat"), std::vector<std::string>{e.osszeg.substr(2)});
+    }
+  }
+
+  // Sent again on purpose, calculation 3 has taken 1's place: a one-off recorded after it is new.
+  kit::RestoreSnapshot({A, EvUtvonal()}, elso, {"SALVIX.LCK"});
+  szamitasok = esetek[0].szamitasok;
+  ASSERT_TRUE(Kuld(A, 4, {{kToth + "000000194714", "8/1/3"}}, true).ok);
+  szamitasok->rogzitve["8/1/4"] = "2015.05.08 08:00:00";
+  szamitasok->el.insert("8/1/4");
+  const CsoportosEredmeny r = Kuld(A, 4, {{kToth + "000000194714", "8/1/3"}, {kToth + "000000030000", "8/1/4"}});
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(kerdes, std::vector<std::string>{"Tóth Béla 11773016-11111078-12345678 már elküldve 194'714 Ft (c03.dat), "
+                                             "most 194'714 Ft"});
+  EXPECT_EQ(Osszegek(A + "/t04.dat"), std::vector<std::string>{"0000030000"});
+}
+
 // One calculation paid to two accounts is one item: named once with its total, left out whole.
-// Sent twice on purpose, the earliest batch is the one named.
+// Sent twice on purpose, each batch is named with what it sent.
 TEST_F(FeladasiNaploTest, ACalculationSplitOverAccountsIsOneItem) {
   const std::string A = root + "/A";
   ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000100000", "7/1/1"}, {kKissUjSzamla + "000000063750", "7/1/1"}}).ok);
@@ -399,7 +470,7 @@ TEST_F(FeladasiNaploTest, ACalculationSplitOverAccountsIsOneItem) {
       Kuld(A, 4, {{kKiss + "000000110000", "7/1/1"}, {kKissUjSzamla + "000000066850", "7/1/1"}, {kToth + "000000050000", "8/1/1"}});
   ASSERT_TRUE(e.ok);
   EXPECT_EQ(kerdes, std::vector<std::string>{"Kiss Anna 11773016-11111018, 10400078-50505050 már elküldve 163'750 Ft "
-                                             "(c01.dat), most 176'850 Ft"});
+                                             "(c01.dat), 163'750 Ft (c02.dat), most 176'850 Ft"});
   EXPECT_EQ(e.kihagyva, 2);
   EXPECT_EQ(Osszegek(A + "/t03.dat"), std::vector<std::string>{"0000050000"});
 }
@@ -580,6 +651,36 @@ TEST_F(FeladasiNaploTest, TwoWorkstationsSendingAtOnceSendEachItemOnce) {
       EXPECT_EQ(osszegek, tetelei[c]) << c;
     }
   EXPECT_EQ(lemezen, feladasok.size());
+}
+
+// A batch killed as its record was renamed in, its files in the output folder already: the set's
+// own record lies in the year folder beside the company's record, so a colleague's batch into
+// another folder settles it (takes it back) before reading what was sent. The item is then in the
+// colleague's batch alone, never in both folders.
+TEST_F(FeladasiNaploTest, ABatchKilledAfterItsFilesWentInIsSettledBeforeAColleagueReadsTheRecord) {
+  const std::string A = root + "/A", Bm = root + "/B";
+  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000163750", "7/1/1"}}).ok);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    platform::os::SetFaultHook([](platform::os::Op op, const std::string& ut) {
+      if (op == platform::os::Op::Rename && ut.find("HAVIUTAL") != std::string::npos) std::_Exit(3);
+      return 0;
+    });
+    Kuld(A, 4, {{kToth + "000000050000", "8/1/1"}});
+    std::_Exit(0);
+  }
+  int allapot = 0;
+  ASSERT_EQ(::waitpid(pid, &allapot, 0), pid);
+  ASSERT_TRUE(WIFEXITED(allapot));
+  ASSERT_EQ(WEXITSTATUS(allapot), 3);
+  ASSERT_TRUE(kit::Exists(A + "/c02.dat"));
+  ASSERT_TRUE(Kuld(Bm, 4, {{kToth + "000000050000", "8/1/1"}}).ok);
+  EXPECT_FALSE(kit::Exists(A + "/c02.dat"));
+  EXPECT_FALSE(kit::Exists(A + "/t02.dat"));
+  EXPECT_EQ(Osszegek(Bm + "/t01.dat"), std::vector<std::string>{"0000050000"});
+  const std::string r = kit::ReadText(naplo);
+  EXPECT_EQ(r.find("\t8/1/1\t"), r.rfind("\t8/1/1\t"));
 }
 
 // The batch and its record change together whichever call fails and wherever the export is

@@ -2,6 +2,8 @@
 // bank export reads.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -291,6 +293,113 @@ TEST_F(UtalasOsszesitoTest, GarnishmentsPaidThroughTheirSplitsOnce) {
             std::string::npos) << t;
   EXPECT_NE(t.find("      12.Pk.345/2014 Kovács Bence 6720 Szeged, Kárász u. 5."), std::string::npos);
   EXPECT_NE(t.find(BalraIgazit("      Összesen :", 90) + "      42'000"), std::string::npos);
+
+  // A second calculation of the month deducted 9,000 more, split 6,000 and 3,000: each of its
+  // shares is paid beside the first calculation's.
+  auto mozgasok = kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"));
+  TKMtype m2 = mozgasok[0];
+  m2.hanyadik = 2;
+  m2.osszeg = 9000;
+  mozgasok.push_back(m2);
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), mozgasok);
+  auto bontasok = kit::ReadRecords<TKBtype>(CegFajl("TKBA2015.DTA"));
+  for (TKBtype b : std::vector<TKBtype>(bontasok)) {
+    b.hanyadik = 2;
+    b.osszeg = b.osszeg == 20000 ? 6000 : 3000;
+    bontasok.push_back(b);
+  }
+  kit::WriteRecords<TKBtype>(CegFajl("TKBA2015.DTA"), bontasok);
+  const UtalasOsszesito ketto = UtalasOsszesitoSzamitas(Opc());
+  std::vector<double> osszegek;
+  for (const LetiltasTetel& l : ketto.letiltasok) osszegek.push_back(l.osszeg);
+  EXPECT_EQ(osszegek, (std::vector<double>{20000, 10000, 12000, 6000, 3000}));
+  EXPECT_EQ(ketto.letiltasOsszesen, 51000);
+}
+
+// The beneficiary of a garnishment gets every forint the month's calculations deducted, once:
+// 33 % took 49,714 from the pay and 21,615 from a one-off bonus of 100,000; the shares are 60 %
+// and 40 % rounded, the last taking the remainder (29,828 + 19,886 and 12,969 + 8,646). Each
+// total is the sum of the deductions of the calculations that stand.
+TEST_F(UtalasOsszesitoTest, AGarnishmentsBeneficiaryIsPaidWhatEveryCalculationDeducted) {
+  Ceg c;
+  c.Dolgozo(1, "Tóth");
+  c.Ir();
+  Honap(3, {Netto(1, 150000)});
+  TKtype tk;
+  tk.ssz = 1;
+  tk.hatsz = "VH-33";
+  tk.kedvn = "Végrehajtó Iroda";
+  tk.banksz = "12010020-11112222-00000000";
+  kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {tk});
+  struct Szamitas {
+    int32_t hanyadik;
+    double levonas;
+    std::vector<double> reszek;  // the shares of A and B; none: unsplit
+  };
+  const Szamitas normal{1, 49714, {29828, 19886}}, egyszeri{2, 21615, {12969, 8646}};
+  struct Eset {
+    const char* nev;
+    std::vector<Szamitas> szamitasok;  // in the order they were recorded
+    std::map<std::string, double> kedvezmenyezettek;
+  } esetek[] = {
+      {"one, unsplit", {{1, 49714, {}}}, {{"Végrehajtó Iroda", 49714}}},
+      {"one, split", {normal}, {{"A Anna", 29828}, {"B Béla", 19886}}},
+      {"the pay and a one-off, unsplit", {{1, 49714, {}}, {2, 21615, {}}}, {{"Végrehajtó Iroda", 71329}}},
+      {"the pay and a one-off, split", {normal, egyszeri}, {{"A Anna", 42797}, {"B Béla", 28532}}},
+      {"two normal calculations", {normal, {2, 49714, {29828, 19886}}}, {{"A Anna", 59656}, {"B Béla", 39772}}},
+      {"three, the last unsplit", {normal, egyszeri, {3, 10000, {}}},
+       {{"A Anna", 42797}, {"B Béla", 28532}, {"Végrehajtó Iroda", 10000}}},
+      // Calculation 1 deleted (its movement and shares went with it) and done again as 3.
+      {"deleted and done again", {egyszeri, {3, 49714, {29828, 19886}}}, {{"A Anna", 42797}, {"B Béla", 28532}}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::vector<TKMtype> mozgasok;
+    std::vector<TKBtype> bontasok;
+    double levont = 0;
+    for (const Szamitas& sz : e.szamitasok) {
+      TKMtype m;
+      m.ssz = 1;
+      m.ev = 2015;
+      m.ho = 3;
+      m.hatsz = tk.hatsz;
+      m.osszeg = sz.levonas;
+      m.jvssz = 1;
+      m.hanyadik = sz.hanyadik;
+      mozgasok.push_back(m);
+      levont += sz.levonas;
+      for (size_t i = 0; i < sz.reszek.size(); ++i) {
+        TKBtype b;
+        b.ssz = 1;
+        b.jvssz = 1;
+        b.hanyadik = sz.hanyadik;
+        b.hatsz = tk.hatsz;
+        b.ev = 2015;
+        b.ho = 3;
+        b.kedvn = i == 0 ? "A Anna" : "B Béla";
+        b.banksz = i == 0 ? "11773016-99999999-00000000" : "11600006-00000040-44556677";
+        b.osszeg = sz.reszek[i];
+        bontasok.push_back(b);
+      }
+    }
+    kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), mozgasok);
+    kit::WriteRecords<TKBtype>(CegFajl("TKBA2015.DTA"), bontasok);
+    const UtalasOsszesito u = UtalasOsszesitoSzamitas(Opc());
+    std::map<std::string, double> kapott;
+    for (const LetiltasTetel& l : u.letiltasok) kapott[l.kedvezmenyezett] += l.osszeg;
+    EXPECT_EQ(kapott, e.kedvezmenyezettek);
+    EXPECT_EQ(u.letiltasOsszesen, levont);
+    // The transfer list the bank export sends pays the same.
+    AtutalasiLista lista;
+    MHVUFutas o;
+    o.osszesito = Opc();
+    o.lista = &lista;
+    ASSERT_TRUE(UtalasListaKeszites(o));
+    std::map<std::string, double> bankba;
+    for (const std::string& sor : SzakaszSzures(lista, false, true, false).sorok)
+      if (AtutalasiSor(sor)) bankba[sor.substr(0, sor.find('\t'))] += SzovegbolSzam(sor.substr(sor.rfind('\t') + 1));
+    EXPECT_EQ(bankba, e.kedvezmenyezettek);
+  }
 }
 
 // A movement booked as not lowering the debt is no payment to the beneficiary: the list pays what

@@ -534,6 +534,36 @@ TEST_F(Rogzites, TheDebtNeverGoesBelowZeroAndComesBackAsItWas) {
   EXPECT_EQ(Elteres(Pillanatkep(), elotte), "");
 }
 
+// A running obligation (no total) with a remaining sum: the recording takes the deduction off the
+// remaining sum and a delete gives it back, so a calculation deleted and done again leaves it as
+// one deduction would (100,000 - 49,714 = 50,286), never 572. One without a remaining sum keeps
+// its 0.
+TEST_F(Rogzites, ARunningObligationsRemainingSumComesBackWithTheDelete) {
+  struct Eset {
+    const char* nev;
+    double hatra, levonas, utana;
+    size_t mozgasok;  // the calculation's movement rows
+  } esetek[] = {
+      {"remaining sum", 100000, 49714, 50286, 1},
+      {"no remaining sum", 0, 49714, 0, 1},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {Letiltas(7, "X", 0, 0), Letiltas(1, "V-1", 100000, 30000),
+                                                         Letiltas(1, "F-2", 0, e.hatra)});
+    const auto elotte = Pillanatkep();
+    for (int kor = 0; kor < 2; ++kor) {
+      SzamfejtesKornyezet egy = k;
+      egy.mozgasok = {Mozgas("F-2", e.levonas)};
+      SzamfejtesRogzitese(egy, {Tetel("1101", 300000)});
+      EXPECT_EQ(kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA"))[2].hatra, e.utana);
+      EXPECT_EQ(kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")).size(), 1 + e.mozgasok);
+      ASSERT_EQ(SzamfejtesTorlese(3, 1, egy.eredmeny, false).eredmeny, TorlesEredmeny::Torolve);
+      EXPECT_EQ(Elteres(Pillanatkep(), elotte), "");
+    }
+  }
+}
+
 TEST_F(Rogzites, ACustomCalculationWithoutUntiedWorkingTimeLeavesItAlone) {
   kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {Munkaido(7, 1), Munkaido(1, 1)});
   const auto hmid = kit::ReadBytes(HMIDutvonal(3));

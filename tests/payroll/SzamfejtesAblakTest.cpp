@@ -383,6 +383,21 @@ TEST_F(SzamfejtesAblak, RelationshipListShowsTheJobEntriesActiveInTheMonth) {
   });
 }
 
+// Esc closes the window from wherever the keyboard is, except where a list takes it first: the
+// calculations' list goes back to the relationships.
+TEST_F(SzamfejtesAblak, EscClosesTheWindow) {
+  kit::Drive<TBSZform>([](TBSZform& f) {
+    h::Select(f.CBHonap, 3);
+    h::Click(f.JVbetoltGomb);
+    h::Select(f.JVlista, 0);
+    h::Press(f.BJlista, ui::VK_ESCAPE);
+    EXPECT_TRUE(f.Showing());
+    EXPECT_TRUE(f.JVlista.Focused());
+    h::Press(f.CBHonap, ui::VK_ESCAPE);
+    EXPECT_FALSE(f.Showing());
+  });
+}
+
 // The employee file in any order: the first record of a code names the employee, and a
 // relationship whose employee is missing is reported and left off the list.
 TEST_F(SzamfejtesAblak, RelationshipListNamesByTheFirstRecordOfACode) {

@@ -136,3 +136,12 @@ TEST_F(Szamfejtes, TheCalculationDialogsRefuseTextThatIsNoNumber) {
     }
   }
 }
+
+// "Havi munkaóra bekérés": Enter in the field takes the typed value, as the clerk types it and goes on.
+TEST_F(Szamfejtes, TheMultiplierBoxTakesTheValueOnEnter) {
+  h::OnShow<TSzorzoForm>([](TSzorzoForm& f) {
+    h::Fill(f.ESzorzo, "168");
+    h::Press(f.ESzorzo, ui::VK_RETURN);
+  });
+  EXPECT_EQ(SzorzoAblak("Havi munkaóra bekérés", 1), std::optional<double>(168));
+}

@@ -77,6 +77,14 @@ TEST_F(TorlesMenete, TheBoxDecidesTheWorkingTimeWhicheverWayTheDialogCloses) {
        false},
       {"Mégse", [](THMIDtorlesForm& f) { ui::headless::Click(f.MegseGomb); }, false},
       {"Esc", [](THMIDtorlesForm& f) { ui::headless::Press(f.CBmunkaidotIs, ui::VK_ESCAPE); }, false},
+      // Enter answers the box, whatever has the keyboard.
+      {"ticked, Enter", [](THMIDtorlesForm& f) { ui::headless::Press(f.CBmunkaidotIs, ui::VK_RETURN); }, true},
+      {"unticked, Enter",
+       [](THMIDtorlesForm& f) {
+         ui::headless::Check(f.CBmunkaidotIs, false);
+         ui::headless::Press(f.CBmunkaidotIs, ui::VK_RETURN);
+       },
+       false},
   };
   const auto berj = kit::ReadBytes(BERJutvonal(5));
   const auto berd = kit::ReadBytes(BERDutvonal(5));

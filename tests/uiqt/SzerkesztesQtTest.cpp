@@ -16,6 +16,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QLabel>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <functional>
@@ -311,6 +314,62 @@ TEST_F(SzerkesztesQt, AMessageOrQuestionOfAnyLengthStaysWithinTheScreen) {
       EXPECT_TRUE(kepernyo.contains(doboz)) << doboz.height() << " px tall on a screen of " << kepernyo.height();
       EXPECT_TRUE(gombLathato);
     }
+  ui::SetMessageBackend(nullptr);
+}
+
+// A box too tall for the screen scrolls its text: every wrapped row within the width shown, a
+// scroll bar to reach the rest, and scrolled to its end the last word is in sight.
+TEST_F(SzerkesztesQt, TheScrolledTextOfABoxIsReadToItsLastWord) {
+  // Forty lines, the most a box shows, each wrapping to several rows.
+  std::string szoveg = "Az alábbi tételeket a(z) február havi utalás egy korábbi feladása már tartalmazza:";
+  for (int i = 1; i <= 38; ++i) {
+    szoveg += "\r";
+    for (int k = 0; k < 4; ++k)
+      szoveg += "Kovács Anna Mária 11773016-01234527-00000000 már elküldve 214'185 Ft (/munka/import/c01.dat), ";
+    szoveg += "most 194'714 Ft tétel" + std::to_string(i);
+  }
+  szoveg += "\rÚjra elküldjem őket? (Nem: kimaradnak ebből a feladásból) UTOLSOSZO";
+  ui::SetMessageBackend(qt.get());
+  for (bool kerdes : {true, false}) {
+    SCOPED_TRACE(kerdes);
+    bool megnezve = false, gorget = false, sav = false, vege = false, befer = false, mind = false, alul = false;
+    std::function<void()> nezes = [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return QTimer::singleShot(10, nezes);
+      QApplication::processEvents();
+      megnezve = true;
+      auto* gorgeto = box->findChild<QScrollArea*>("DobozGorgeto");
+      auto* cimke = gorgeto ? qobject_cast<QLabel*>(gorgeto->widget()) : nullptr;
+      if (cimke) {
+        gorget = true;
+        vege = cimke->text().endsWith("UTOLSOSZO");
+        sav = gorgeto->verticalScrollBar()->isVisible() && gorgeto->verticalScrollBar()->maximum() > 0;
+        // Nothing reaches past the right edge of what the area shows, the area and its bar lie
+        // within the box, and the label holds every wrapped row at that width...
+        befer = cimke->width() <= gorgeto->viewport()->width() &&
+                box->rect().contains(QRect(gorgeto->mapTo(box, QPoint(0, 0)), gorgeto->size()));
+        mind = cimke->height() >= cimke->heightForWidth(cimke->width());
+        // ... so that scrolled to its end, its last row is in sight.
+        gorgeto->verticalScrollBar()->setValue(gorgeto->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        alul = cimke->mapTo(gorgeto->viewport(), QPoint(0, cimke->height())).y() <= gorgeto->viewport()->height();
+        if (kerdes) SavePicture(box, "w139_gorgetett_doboz.png");
+      }
+      box->buttons()[0]->click();
+    };
+    QTimer::singleShot(10, nezes);
+    if (kerdes)
+      ui::YesNoDefaultNo(szoveg);
+    else
+      ui::ShowMessage(szoveg);
+    ASSERT_TRUE(megnezve);
+    ASSERT_TRUE(gorget);
+    EXPECT_TRUE(vege);
+    EXPECT_TRUE(sav);
+    EXPECT_TRUE(befer);
+    EXPECT_TRUE(mind);
+    EXPECT_TRUE(alul);
+  }
   ui::SetMessageBackend(nullptr);
 }
 

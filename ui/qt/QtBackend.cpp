@@ -1607,7 +1607,16 @@ void DobozElrendezes(QMessageBox& box) {
   const QRect kepernyo = screen->availableGeometry();
   const QFontMetrics fm(cimke->font());
   const QString szoveg = cimke->text();
-  const int szeles = std::min(kepernyo.width() * 3 / 5, fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, szoveg).width() + 8);
+  // A message box makes itself no wider than 1000 pixels (and 480 less than the screen) when it is
+  // shown, cutting off what stands further right: the text, and the scroll bar beside it when it
+  // scrolls, stay within that beside the icon and the margins.
+  const int dobozHatar = kepernyo.width() <= 1024 ? kepernyo.width() : std::min(kepernyo.width() - 480, 1000);
+  int melle = racs->contentsMargins().left() + racs->contentsMargins().right() + 16;
+  if (auto* ikon = box.findChild<QLabel*>("qt_msgboxex_icon_label"); ikon && !ikon->pixmap().isNull())
+    melle += ikon->sizeHint().width() + std::max(racs->horizontalSpacing(), 0);
+  const int savos = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  const int szeles = std::min({kepernyo.width() * 3 / 5, dobozHatar - melle - savos,
+                               fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, szoveg).width() + 8});
   const int magas = fm.boundingRect(QRect(0, 0, szeles, 1 << 20), Qt::TextWordWrap, szoveg).height();
   constexpr int kKeret = 160;  // title bar, margins and the row of buttons
   const int hely = kepernyo.height() * 3 / 4;
@@ -1617,14 +1626,28 @@ void DobozElrendezes(QMessageBox& box) {
   if (index < 0) return;
   racs->getItemPosition(index, &sor, &oszlop, &sorok, &oszlopok);
   racs->removeWidget(cimke);
-  cimke->setWordWrap(true);
+  cimke->hide();
+  // The box lays its own label out again as it is shown, unwrapped: one of its own would be cut
+  // at the right in the scrolled area. The scrolled text is a label of this box's own, as wide as
+  // the area shows and as tall as its wrapped lines.
+  auto* sajat = new QLabel(szoveg);
+  sajat->setObjectName("DobozSzoveg");
+  sajat->setFont(cimke->font());
+  sajat->setTextFormat(cimke->textFormat());
+  sajat->setTextInteractionFlags(Qt::NoTextInteraction);
+  sajat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  sajat->setWordWrap(true);
+  QSizePolicy igazodo(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  igazodo.setHeightForWidth(true);
+  sajat->setSizePolicy(igazodo);
   auto* gorgeto = new QScrollArea(&box);
   gorgeto->setObjectName("DobozGorgeto");
   gorgeto->setFrameShape(QFrame::NoFrame);
   gorgeto->setWidgetResizable(true);
   gorgeto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  gorgeto->setWidget(cimke);
-  gorgeto->setFixedWidth(szeles + gorgeto->verticalScrollBar()->sizeHint().width() + 4);
+  gorgeto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  gorgeto->setWidget(sajat);
+  gorgeto->setFixedWidth(szeles + savos);
   gorgeto->setFixedHeight(hely - kKeret);
   racs->addWidget(gorgeto, sor, oszlop, sorok, oszlopok);
 }
