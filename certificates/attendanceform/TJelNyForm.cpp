@@ -19,6 +19,7 @@ TJelNyForm::TJelNyForm() : ui::Form("TJelNyForm") {
   JVlista.Font.FixedPitch = true;
   TajekLabel.Font = {.Bold = true, .Color = 0xFF0000};
   MegseGomb.Cancel = true;
+  RendbenGomb.Irhat = ui::Control::Iras::Olvas;   // only prints; the ticks store the layout
   OnActivate = On(&TJelNyForm::FormActivate);
   OnClose = On(&TJelNyForm::FormClose);
   CBHonap.OnChange = On(&TJelNyForm::JVlistaBetoltes);
