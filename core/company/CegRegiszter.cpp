@@ -558,7 +558,7 @@ int MentettCegPozicio() {
 }
 
 namespace {
-std::string Belepes(const PELTAtype& ceg, int pozicio) {
+std::string CegreBelepes(const PELTAtype& ceg, int pozicio) {
   if (!KonyvtarNevRendben(ceg.konyvt)) return SerultCegUzenet(ceg, ceg.konyvt);
   RecordFile f(4);
   f.Assign(PozicioFajl());
@@ -576,7 +576,7 @@ std::string Belepes(const PELTAtype& ceg, int pozicio) {
 std::string CegBelepes(int pozicio) {
   PELTAtype ceg;
   if (!PELTAinput(pozicio, ceg)) return "Először ki kell jelölni, melyikbe szeretne belépni!";
-  return Belepes(ceg, pozicio);
+  return CegreBelepes(ceg, pozicio);
 }
 
 std::string CegBelepes(int pozicio, const std::string& konyvt) {
@@ -585,7 +585,7 @@ std::string CegBelepes(int pozicio, const std::string& konyvt) {
   const auto cegek = MindenCeg();
   const int hely = CegHelye(cegek, pozicio, konyvt);
   if (hely < 0) return NincsMarCegUzenet(konyvt);
-  return Belepes(cegek[static_cast<size_t>(hely)], hely);
+  return CegreBelepes(cegek[static_cast<size_t>(hely)], hely);
 }
 
 int CegKereses(const std::vector<std::string>& sorok, int tol, const std::string& szoveg) {
