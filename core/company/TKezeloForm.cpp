@@ -129,8 +129,8 @@ void TKezeloForm::FListaMutatas() {
   if (CLista.Checked(i)) {
     // The pane names the record a tick in it stores: the general one or the company's.
     const auto ceg = static_cast<int32_t>(CLista.Items.Data(i));
-    FFejlec.Caption = ceg == 0 ? std::string("Funkció leírása – általános jogok (minden céghez)")
-                               : "Funkció leírása – " + Levag(CLista.Items[i].substr(0, 25)) + " jogai";
+    // Short enough for the column: a wider header would push the company list narrower.
+    FFejlec.Caption = ceg == 0 ? std::string("Általános jogok (minden cég)") : Levag(CLista.Items[i].substr(0, 25)) + " jogai";
     FListaBetoltes(ceg);
     return;
   }

@@ -486,10 +486,10 @@ TEST_F(KezeloAblakok, TheRightsPaneEditsTheRecordItNames) {
     h::Select(f.KLista, 0);
     h::ClickCheck(f.CLista, 0);                  // Anna: every company off
     h::Select(f.CLista, 1);
-    EXPECT_EQ(f.FFejlec.Caption, "Funkció leírása – 5 Alfa Kft. jogai");
+    EXPECT_EQ(f.FFejlec.Caption, "5 Alfa Kft. jogai");
     h::Select(f.KLista, 1);                      // Béla may enter every company
     EXPECT_EQ(f.CLista.ItemIndex, 0) << "a greyed company line is not the pane's subject";
-    EXPECT_EQ(f.FFejlec.Caption, "Funkció leírása – általános jogok (minden céghez)");
+    EXPECT_EQ(f.FFejlec.Caption, "Általános jogok (minden cég)");
     h::ClickCheck(f.FLista, kFrissitesJog);      // the general record: refused everywhere
     h::Select(f.CLista, 2);                      // a greyed line
     EXPECT_EQ(f.CLista.ItemIndex, 0);
@@ -502,7 +502,7 @@ TEST_F(KezeloAblakok, TheRightsPaneEditsTheRecordItNames) {
     // tick shows so.
     h::ClickCheck(f.CLista, 0);
     h::Select(f.CLista, 1);
-    EXPECT_EQ(f.FFejlec.Caption, "Funkció leírása – 5 Alfa Kft. jogai");
+    EXPECT_EQ(f.FFejlec.Caption, "5 Alfa Kft. jogai");
     h::ClickCheck(f.FLista, kFrissitesJog);
     EXPECT_FALSE(f.FLista.Checked(kFrissitesJog));
     h::Click(f.BezarasGomb);
