@@ -20,6 +20,8 @@ THibaEllForm::THibaEllForm() : ui::Form("THibaEllForm") {
   Lista.Font.FixedPitch = true;
   EllenorzesGomb.Default = true;
   BezarasGomb.Cancel = true;
+  // Choosing whom to check stores nothing; the check's repair does.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Lista, &Button1, &Button2}) c->Irhat = ui::Control::Iras::Olvas;
 
   OnActivate = On(&THibaEllForm::FormActivate);
   OnClose = On(&THibaEllForm::FormClose);
