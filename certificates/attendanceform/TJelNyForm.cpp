@@ -19,6 +19,9 @@ TJelNyForm::TJelNyForm() : ui::Form("TJelNyForm") {
   JVlista.Font.FixedPitch = true;
   TajekLabel.Font = {.Bold = true, .Color = 0xFF0000};
   MegseGomb.Cancel = true;
+  RendbenGomb.Irhat = ui::Control::Iras::Olvas;   // only prints; the ticks store the layout
+  // Choosing whom the printout is for stores nothing.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&JVlista, &MindenGomb, &SenkitGomb}) c->Irhat = ui::Control::Iras::Olvas;
   OnActivate = On(&TJelNyForm::FormActivate);
   OnClose = On(&TJelNyForm::FormClose);
   CBHonap.OnChange = On(&TJelNyForm::JVlistaBetoltes);

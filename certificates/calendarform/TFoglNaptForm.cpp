@@ -7,6 +7,8 @@
 TFoglNaptForm::TFoglNaptForm() : ui::Form("TFoglNaptForm") {
   // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
   NyomtatGomb.Irhat = ui::Control::Iras::Olvas;
+  // Choosing whom the printout is for stores nothing.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&JVlista, &MindenGomb, &SenkitGomb}) c->Irhat = ui::Control::Iras::Olvas;
   Caption = "Foglalkoztatási naptár";
   Width = 900;
   Height = 560;

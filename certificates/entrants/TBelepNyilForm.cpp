@@ -24,6 +24,8 @@ int Peldany(const ui::Edit& e) {
 }  // namespace
 
 TBelepNyilForm::TBelepNyilForm() : ui::Form("TBelepNyilForm") {
+  // Choosing whom the printout is for stores nothing.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&JVlista, &MindenGomb, &SenkitGomb}) c->Irhat = ui::Control::Iras::Olvas;
   Caption = "Belépő nyilatkozatok, igazolás";
   Width = 900;
   Height = 640;

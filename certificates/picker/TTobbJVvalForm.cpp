@@ -33,6 +33,8 @@ std::vector<R> Helyi(const char* fajl) {
 bool TobbJVmodKesz(int mit) { return mit >= 1 && mit <= 6; }
 
 TTobbJVvalForm::TTobbJVvalForm() : ui::Form("TTobbJVvalForm") {
+  // Choosing whom the printout is for stores nothing.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&JVlista, &MindenGomb, &SenkitGomb}) c->Irhat = ui::Control::Iras::Olvas;
   Caption = "Nyomtatás egy vagy több jogviszonyra";
   Width = 900;
   Height = 560;

@@ -557,9 +557,8 @@ int MentettCegPozicio() {
   return poz;
 }
 
-std::string CegBelepes(int pozicio) {
-  PELTAtype ceg;
-  if (!PELTAinput(pozicio, ceg)) return "Először ki kell jelölni, melyikbe szeretne belépni!";
+namespace {
+std::string CegreBelepes(const PELTAtype& ceg, int pozicio) {
   if (!KonyvtarNevRendben(ceg.konyvt)) return SerultCegUzenet(ceg, ceg.konyvt);
   RecordFile f(4);
   f.Assign(PozicioFajl());
@@ -571,6 +570,22 @@ std::string CegBelepes(int pozicio) {
   PELTArek = ceg;
   CegKonyvtar = ceg.konyvt;
   return {};
+}
+}  // namespace
+
+std::string CegBelepes(int pozicio) {
+  PELTAtype ceg;
+  if (!PELTAinput(pozicio, ceg)) return "Először ki kell jelölni, melyikbe szeretne belépni!";
+  return CegreBelepes(ceg, pozicio);
+}
+
+std::string CegBelepes(int pozicio, const std::string& konyvt) {
+  // The company the list line showed, wherever it is now: a colleague's move or deletion since
+  // the list was read puts another company at that line.
+  const auto cegek = MindenCeg();
+  const int hely = CegHelye(cegek, pozicio, konyvt);
+  if (hely < 0) return NincsMarCegUzenet(konyvt);
+  return CegreBelepes(cegek[static_cast<size_t>(hely)], hely);
 }
 
 int CegKereses(const std::vector<std::string>& sorok, int tol, const std::string& szoveg) {

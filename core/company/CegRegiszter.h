@@ -127,6 +127,9 @@ int MentettCegPozicio();
 // Enters the company at `pozicio`: remembers the position, makes it `PELTArek` and its folder
 // `CegKonyvtar`. Returns the message to show when it cannot be entered, empty otherwise.
 std::string CegBelepes(int pozicio);
+// The same for the company of folder `konyvt` (the one the list line showed, looked for from
+// `pozicio`): a company no longer listed is told (NincsMarCegUzenet) and nothing is entered.
+std::string CegBelepes(int pozicio, const std::string& konyvt);
 
 // Incremental search of the list: the first line from `tol` on that contains `szoveg`, compared
 // in upper case; -1 when none.

@@ -175,9 +175,16 @@ void TPELTA::BelepoGombClick() {
     ui::ShowMessage("Először ki kell jelölni, melyikbe szeretne belépni!");
     return;
   }
-  std::string uzenet = CegBelepes(Lista.ItemIndex);
+  const int sor = Lista.ItemIndex;
+  const std::string konyvt = Konyvtara(sor);
+  std::string uzenet = CegBelepes(sor, konyvt);
   if (!uzenet.empty()) {
     ui::ShowMessage(uzenet);
+    // The list shows the register as it is now, the gone company no more.
+    if (uzenet == NincsMarCegUzenet(konyvt)) {
+      CegListaBeolvasas();
+      Kijeloles(sor);
+    }
     return;
   }
   ok = true;

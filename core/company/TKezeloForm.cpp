@@ -98,11 +98,20 @@ void TKezeloForm::CListaBetoltes() {
     CLista.SetItemEnabled(sor, !mind);
   }
   Visszaallit(CLista, clpoz);
+  // A greyed company is nobody's subject: with access to every company the pane shows, and
+  // edits, the general rights, and the highlight says so.
+  if (CLista.ItemIndex > 0 && !CLista.ItemEnabled(CLista.ItemIndex)) CLista.ItemIndex = 0;
 }
 
 void TKezeloForm::CListaClick() {
   int i = CLista.ItemIndex;
   if (i < 0 || klpoz < 0) return;
+  if (!CLista.ItemEnabled(i)) {
+    // A greyed line changes nothing; the pane stays on the general rights it stands under.
+    CLista.ItemIndex = 0;
+    FListaMutatas();
+    return;
+  }
   clpoz = i;
   const auto ceg = static_cast<int32_t>(CLista.Items.Data(i));
   JogTarolas(Kezelo(), ceg, 0, CLista.Checked(i));
@@ -112,12 +121,17 @@ void TKezeloForm::CListaClick() {
 
 void TKezeloForm::FListaMutatas() {
   const int i = CLista.ItemIndex;
+  FFejlec.Caption = "Funkció leírása";
   if (i < 0) {
     FLista.ClearLines();
     return;
   }
   if (CLista.Checked(i)) {
-    FListaBetoltes(static_cast<int32_t>(CLista.Items.Data(i)));
+    // The pane names the record a tick in it stores: the general one or the company's.
+    const auto ceg = static_cast<int32_t>(CLista.Items.Data(i));
+    // Short enough for the column: a wider header would push the company list narrower.
+    FFejlec.Caption = ceg == 0 ? std::string("Általános jogok (minden cég)") : Levag(CLista.Items[i].substr(0, 25)) + " jogai";
+    FListaBetoltes(ceg);
     return;
   }
   FLista.ClearLines();
@@ -142,7 +156,12 @@ void TKezeloForm::FListaClick() {
   // The access line is set in the company list; the "no access" line is no right at all.
   if (i <= 0 || FLista.Items.Count() != kJogokSzama || klpoz < 0) return;
   flpoz = i;
+  // General rights count only beside a general access record; the pane shows them under the
+  // ticked "every company" line, so that line is stored as the record it stands for.
+  if (fceg_ == 0) JogTarolas(Kezelo(), 0, 0, true);
   JogTarolas(Kezelo(), fceg_, i, FLista.Checked(i));
+  // The tick shows what counts now: a general refusal no company record lifts stays unticked.
+  FLista.SetChecked(i, JogEllenorzes(Kezelo(), fceg_, i));
 }
 
 void TKezeloForm::UjKezeloGombClick() {

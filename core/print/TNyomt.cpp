@@ -40,8 +40,6 @@ void KepMeretezes(ui::PaintBox& kep, int normalPont, double z) {
 }  // namespace
 
 TNyomt::TNyomt() : ui::Form("TNyomt") {
-  // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
-  for (ui::Button* b : {&DOSnyomtGomb, &FilebaNyomtatGomb, &NyomtatGomb}) b->Irhat = ui::Control::Iras::Olvas;
   Caption = "Nyomtatási eredmény";
   Width = 900;
   Height = 700;
@@ -76,6 +74,9 @@ TNyomt::TNyomt() : ui::Form("TNyomt") {
   sor1.Add(EgyOldal).Add(StaticText1).Add(Eszazalek).Add(DOSnyomtGomb).Add(FilebaNyomtatGomb);
   auto& sor2 = l.Row();
   sor2.Stretch().Add(NyomtatGomb).Add(BezarasGomb);
+  // The preview only shows and prints what is already printed, it stores nothing: paging and
+  // printing stay open to one whose rights were taken meanwhile.
+  for (ui::Control* c : Controls()) c->Irhat = ui::Control::Iras::Olvas;
 }
 
 void TNyomt::FormActivate() {

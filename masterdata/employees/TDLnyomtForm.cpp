@@ -13,6 +13,8 @@
 TDLnyomtForm::TDLnyomtForm() : ui::Form("TDLnyomtForm") {
   // Printing and viewing store nothing: they stay open to one whose rights were taken meanwhile.
   NyomtatGomb.Irhat = ui::Control::Iras::Olvas;
+  // Choosing whom the printout is for stores nothing.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&MindetGomb, &SemmitGomb}) c->Irhat = ui::Control::Iras::Olvas;
   Caption = "Dolgozó lista nyomtatás";
   CBjvFajt.Style = ui::ComboBox::Styles::DropDownList;
   for (auto* e : {&EKezd, &EVege}) {

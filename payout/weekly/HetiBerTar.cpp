@@ -169,3 +169,7 @@ void HetiBerVisszaadas(int32_t ssz, int32_t jvssz, int honap, double osszeg) {
   }
   nyitva.Close();
 }
+
+std::string HetiTetelNaplo(const std::string& mi, int32_t ssz, int32_t jvssz, int32_t sorszam) {
+  return "Heti tétel " + mi + ": (" + std::to_string(ssz) + "/" + std::to_string(jvssz) + ") " + std::to_string(sorszam);
+}

@@ -38,6 +38,8 @@ enum class HetiTorles { Torolve, Visszavont, NincsIlyen };
 // Deletes the item of the key; the file keeps its order and no copy is kept. An item the monthly
 // payroll has withdrawn from stays (Visszavont).
 HetiTorles HetiTetelTorles(int32_t ssz, int32_t jvssz, int32_t sorszam);
+// The usage log's line of a weekly item written through a window: "Heti tétel <mi>: (ssz/jvssz) sorszám".
+std::string HetiTetelNaplo(const std::string& mi, int32_t ssz, int32_t jvssz, int32_t sorszam);
 
 // The sort key of an item: pay date, then employee code, relationship serial and item serial.
 std::string HetiRendezoKulcs(const HBtype& t);

@@ -1,5 +1,6 @@
 #include "payout/weekly/HetiTetelSzerkeszto.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
@@ -81,14 +82,18 @@ void HetiTetelSzerkeszto::RogzitesGombClick() {
     return;
   if (!RogzitesGomb.Enabled) return;
   Mentes();
+  bool uj = false;
   if (!AdatlapVisszairas("A heti tétel", olvasott, [&] {
         switch (HetiTetelTarolas(HETIBERrek, JOGVISZrek.ssz, JOGVISZrek.jvssz, olvasott)) {
           case HetiTarolas::Valtozott: return VisszairasEredmeny::Valtozott;
           case HetiTarolas::NemTalalhato: return VisszairasEredmeny::Eltunt;
+          case HetiTarolas::Felveve: uj = true; return VisszairasEredmeny::Irva;
           default: return VisszairasEredmeny::Irva;
         }
       }))
     return;
+  HNirasValtozasUtan(HetiTetelNaplo(uj ? "felvitele" : "módosítása", JOGVISZrek.ssz, JOGVISZrek.jvssz,
+                                    HETIBERrek.sorszam));
   Close();
 }
 

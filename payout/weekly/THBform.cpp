@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/SearchList.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -320,8 +321,9 @@ void THBform::TorlesGombClick() {
   }
   if (!ui::ConfirmDelete("Egészen biztosan törölhetem?", HBlista.Items[HBlista.ItemIndex].substr(0, RecordTailStart(HBlista.Items[HBlista.ItemIndex])))) return;
   const int32_t sorszam = HetiTetelSorszama(HBlista.Items[HBlista.ItemIndex]);
-  if (HetiTetelTorles(JOGVISZrek.ssz, JOGVISZrek.jvssz, sorszam) == HetiTorles::Visszavont)
-    ui::ShowMessage("Nem törölhető, mert már figyelembe lett véve egy számfejtésnél!");
+  const HetiTorles t = HetiTetelTorles(JOGVISZrek.ssz, JOGVISZrek.jvssz, sorszam);
+  if (t == HetiTorles::Visszavont) ui::ShowMessage("Nem törölhető, mert már figyelembe lett véve egy számfejtésnél!");
+  if (t == HetiTorles::Torolve) HNirasValtozasUtan(HetiTetelNaplo("törlése", JOGVISZrek.ssz, JOGVISZrek.jvssz, sorszam));
   HBlistaBetoltes();
   HBlista.SetFocus();
 }

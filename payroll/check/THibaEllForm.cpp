@@ -1,5 +1,6 @@
 #include "payroll/check/THibaEllForm.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
@@ -19,6 +20,8 @@ THibaEllForm::THibaEllForm() : ui::Form("THibaEllForm") {
   Lista.Font.FixedPitch = true;
   EllenorzesGomb.Default = true;
   BezarasGomb.Cancel = true;
+  // Choosing whom to check stores nothing; the check's repair does.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Lista, &Button1, &Button2}) c->Irhat = ui::Control::Iras::Olvas;
 
   OnActivate = On(&THibaEllForm::FormActivate);
   OnClose = On(&THibaEllForm::FormClose);
@@ -81,6 +84,9 @@ void THibaEllForm::EllenorzesGombClick() {
     Repaint();
   };
   const HibaEllEredmeny e = HaviAdatEllenorzes(o);
+  if (e.javitva > 0)
+    HNirasValtozasUtan("Havi adatok javítása: " + CBhonap.Items[static_cast<size_t>(o.honap)] + ", " +
+                       std::to_string(e.javitva) + " hiba javítva");
   // The bar reports the start of each relationship, so it never reaches its end by itself: beside
   // the message that the check is over it stands full.
   Csik.Position = Csik.Max;

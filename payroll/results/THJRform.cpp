@@ -168,6 +168,7 @@ THJRform::THJRform() : ui::Form("THJRform") {
   Lista.Font.FixedPitch = true;
   TetelLabel.Alignment = ui::Label::Align::Right;
   BezarasGomb.Cancel = true;
+  EllenorzesGomb.Irhat = ui::Control::Iras::Olvas;   // reads the stored items and prints what it found
   CBhonap.OnChange = On(&THJRform::CBhonapChange);
   for (ui::Edit* e : {&ESSZ, &EJV, &Ejogcim}) e->OnKeyPress = On(&THJRform::SzuroKeyPress);
   ESSZ.OnKeyDown = EJV.OnKeyDown = On(&THJRform::SzuroKeyUp);

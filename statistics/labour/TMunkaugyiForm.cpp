@@ -8,6 +8,7 @@
 #include "ui/Messages.h"
 
 TMunkaugyiForm::TMunkaugyiForm() : ui::Form("TMunkaugyiForm") {
+  BitBtn1.Irhat = ui::Control::Iras::Olvas;   // only prints
   Caption = "Részletes munkaügyi lista";
   Width = 420;
   KeyPreview = true;

@@ -4,6 +4,7 @@
 #include "core/text/KodlapokDatumok.h"
 
 TBeKilepForm::TBeKilepForm() : ui::Form("TBeKilepForm") {
+  RendbenGomb.Irhat = ui::Control::Iras::Olvas;   // only prints
   Caption = "Adott időszakban be-/kilépés";
   Width = 420;
   KeyPreview = true;

@@ -9,6 +9,7 @@ TAesJform::TAesJform() : ui::Form("TAesJform") {
   CBkezd.Items.Assign(HonapLista("Válasszon!"));
   CBvege.Items.Assign(HonapLista("Válasszon!"));
   MegseGomb.Cancel = true;
+  RendbenGomb.Irhat = ui::Control::Iras::Olvas;   // only prints
   RendbenGomb.Default = true;
   auto& f = Layout().Fields();
   f.Field(LKezd, CBkezd).Field(LVege, CBvege).Field(LCsik, Csik);

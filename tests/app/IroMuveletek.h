@@ -32,6 +32,7 @@ struct Muvelet {
   std::string nev;
   // Runs the act; true when any handler of it ran or it closed the window with a result.
   std::function<bool()> futtat;
+  bool pipa = false;   // a tick, which expects to be refused
 };
 
 namespace reszlet {
@@ -112,7 +113,7 @@ inline std::vector<Muvelet> IroMuveletek(ui::Form& f) {
                        cb->Checked = !volt;   // as a person's click leaves it for the handler
                        ui::input::Click(*cb);
                        EXPECT_EQ(cb->Checked, volt) << "a refused tick stays untaken";
-                     })});
+                     }), true});
         break;
       }
       case ui::Kind::MenuItem:
@@ -127,7 +128,7 @@ inline std::vector<Muvelet> IroMuveletek(ui::Form& f) {
                      const bool volt = l->Checked(0);
                      ui::input::ClickCheck(*l, 0);
                      EXPECT_EQ(l->Checked(0), volt) << "a refused tick stays untaken";
-                   })});
+                   }), true});
     if (c->OnDblClick) v.push_back({n + " dupla", Figyelve(*c, [c] { ui::input::DblClick(*c); })});
     for (int i = 0; i < static_cast<int>(c->PopupMenu.size()); ++i)
       v.push_back({n + " menü " + std::to_string(i), Figyelve(*c, [c, i] { ui::input::Popup(*c, i); })});

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <any>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "app/FomenuTeendok.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/company/Kezelok.h"
+#include "core/print/NyomtUnit.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/settings/TAlapBeallForm.h"
 #include "core/runtime/RunState.h"
@@ -265,7 +268,9 @@ TEST_F(JogosAblakokTest, CompanyAccessTakenAwayAfterLoginClosesEveryWayIntoTheCo
 class ElsoAblak : public ui::FormBackend {
  public:
   std::function<void(ui::Form&)> elso;
+  std::vector<std::string> tovabbiak;   // the windows shown over the first one
   void RunModal(ui::Form& f) override {
+    if (ui::ShowingForms().size() > 1) tovabbiak.push_back(f.Name());
     if (elso && ui::ShowingForms().size() == 1) std::exchange(elso, nullptr)(f);
     if (f.Showing()) f.Close();
     if (f.Showing()) f.Hide();
@@ -276,10 +281,23 @@ class ElsoAblak : public ui::FormBackend {
   void Destroyed(ui::Form&) override {}
 };
 
+// Puts the files under `mappa` back as `allapot` holds them (the usage log aside).
+void FajlokVisszaallitasa(const std::string& mappa, const std::map<std::string, std::vector<uint8_t>>& allapot) {
+  for (const auto& [ut, bajtok] : jogteszt::Allapot(mappa)) {
+    auto it = allapot.find(ut);
+    if (it == allapot.end()) std::filesystem::remove(ut);
+    else if (it->second != bajtok) kit::WriteBytes(ut, it->second);
+  }
+  for (const auto& [ut, bajtok] : allapot)
+    if (!std::filesystem::exists(ut)) kit::WriteBytes(ut, bajtok);
+}
+
 // Every item of the menu table that opens a window, opened with its rights; then the innermost
 // right on its way, and separately the access to the company, taken on disk; then every writing
 // act of the window tried: each is refused once, with its message and a log line, writes nothing
-// and opens nothing; an act that shows and logs nothing must have run nothing at all.
+// and opens nothing; an act that shows and logs nothing must have run nothing at all. A refused
+// act, tried again with the rights back, must not turn out to be one that only prints: one that
+// shows the print preview, asks nothing and writes nothing but the print file.
 TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights) {
   const char* const kCegNelkul = "Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!";
   // Items that leave the test's reach: the program's end and the update fetched from outside.
@@ -313,6 +331,7 @@ TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights)
     for (const Elvetel& el : elvetelek) {
       SCOPED_TRACE(kezelo + (el.jog ? ", right " + std::to_string(el.jog) : std::string(", company")) + " taken");
       std::string ablak;
+      std::vector<jogteszt::Muvelet> visszautasitott;
       backend.elso = [&](ui::Form& f) {
         ablak = f.Name();
         JogTarolas(kKezelo, kCeg, el.jog, false);
@@ -332,10 +351,30 @@ TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights)
           EXPECT_EQ(sorok.back(), el.naplo);
           EXPECT_EQ(ui::ShowingForms().size(), 1u);
           EXPECT_TRUE(f.Showing());
+          visszautasitott.push_back(m);
           ++probalt;
         }
         EXPECT_TRUE(jogteszt::Allapot(root) == elotte) << "a refused act wrote a file";
         JogTarolas(kKezelo, kCeg, el.jog, true);
+        const auto jogokkal = jogteszt::Allapot(root);
+        for (const jogteszt::Muvelet& m : visszautasitott) {
+          if (!f.Showing()) break;
+          if (m.pipa) continue;
+          backend.tovabbiak.clear();
+          h::ClearLog();
+          m.futtat();
+          auto utana = jogteszt::Allapot(root);
+          utana.erase(NyomtatFajlNev());
+          auto nyomtatasNelkul = jogokkal;
+          nyomtatasNelkul.erase(NyomtatFajlNev());
+          const bool elonezet = std::count(backend.tovabbiak.begin(), backend.tovabbiak.end(), "TNyomt") > 0;
+          const bool kerdezett = std::any_of(h::Log().begin(), h::Log().end(), [](const h::Shown& s) {
+            return s.kind != h::Shown::Kind::Message && s.kind != h::Shown::Kind::Window;
+          });
+          EXPECT_FALSE(elonezet && !kerdezett && utana == nyomtatasNelkul)
+              << f.Name() << "." << m.nev << " only prints, yet it was refused as if it wrote";
+          FajlokVisszaallitasa(root, jogokkal);
+        }
         h::ClearLog();
       };
       h::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10)));

@@ -417,3 +417,34 @@ TEST_F(CegRegiszterAblak, ActsOnAnOutOfDateListHitTheCompanyTheClerkSaw) {
   });
   EXPECT_EQ(kit::FileLength(W + "/SVX5_TOROLT_CEGEK.DTA"), 2 * 235);
 }
+
+// "Belépés a cégbe" on an out-of-date list enters the company the clerk chose, wherever a
+// colleague's "Fel" put it; one deleted meanwhile is told, nothing is entered and the list is
+// read again.
+TEST_F(CegRegiszterAblak, EnteringFromAnOutOfDateListEntersTheCompanyTheClerkChose) {
+  BelepesAllapot = kRendszerOperator;
+  Regiszter({Ceg("Alfa Kft.", "ALFA", 1), Ceg("Béta Bt.", "BETA", 2), Ceg("Gamma Kft.", "GAMMA", 3)});
+  const int eredmeny = kit::Drive<TPELTA>([](TPELTA& f) {
+    h::Select(f.Lista, 0);                       // Alfa
+    ASSERT_EQ(CegMozgatas(1, -1, "BETA"), 0);    // Béta now stands at line 0
+    h::Click(f.BelepoGomb);
+  });
+  EXPECT_EQ(eredmeny, ui::mrOk);
+  EXPECT_EQ(Levag(PELTArek.konyvt), "ALFA");
+  EXPECT_EQ(PELTArek.cegkod, 1);
+  EXPECT_EQ(Levag(CegKonyvtar), "ALFA");
+  EXPECT_EQ(MentettCegPozicio(), 1) << "the place it stands at now is remembered";
+
+  kit::Drive<TPELTA>([](TPELTA& f) {
+    h::Select(f.Lista, 2);                       // Gamma
+    ASSERT_EQ(CegTorles(2, "GAMMA"), 2);
+    h::Click(f.BelepoGomb);
+    EXPECT_EQ(h::Messages().back(), NincsMarCegUzenet("GAMMA"));
+    EXPECT_TRUE(f.Showing());
+    EXPECT_FALSE(f.ok);
+    EXPECT_EQ(f.Lista.Items.Count(), 2);
+    f.Close();
+  });
+  EXPECT_EQ(Levag(CegKonyvtar), "ALFA");
+  EXPECT_EQ(MentettCegPozicio(), 1);
+}

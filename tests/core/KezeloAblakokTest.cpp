@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/files/AdatFajlok.h"
@@ -381,7 +382,7 @@ TEST_F(KezeloAblakok, TheRightsLogSaysOnlyWhatChanged) {
   const size_t elotte = kit::NaploSorok().size();
   kit::Drive<TKezeloForm>([](TKezeloForm& f) {
     h::Select(f.KLista, 0);
-    h::Select(f.CLista, 1);      // company 5, allowed as it was
+    h::Select(f.CLista, 1);      // company 5, greyed: the pane stays on the general rights
     h::Select(f.FLista, 19);     // moving onto the line
     h::ClickCheck(f.FLista, 19); // unticked
     f.FListaClick();             // the same click told a second time
@@ -392,8 +393,8 @@ TEST_F(KezeloAblakok, TheRightsLogSaysOnlyWhatChanged) {
   });
   const auto naplo = kit::NaploSorok();
   EXPECT_EQ(std::vector<std::string>(naplo.begin() + static_cast<long>(elotte), naplo.end()),
-            (std::vector<std::string>{"Rendszergazda: Kovács Anna: jog 19 megvonva, cég 5",
-                                      "Rendszergazda: Kovács Anna: jog 19 megadva, cég 5",
+            (std::vector<std::string>{"Rendszergazda: Kovács Anna: jog 19 megvonva, cég 0",
+                                      "Rendszergazda: Kovács Anna: jog 19 megadva, cég 0",
                                       "Rendszergazda: Kovács Anna: jog 0 megvonva, cég 0"}));
   EXPECT_FALSE(JogEllenorzes(1, 0, 0));
   EXPECT_TRUE(JogEllenorzes(1, 5, 19));
@@ -464,6 +465,51 @@ TEST_F(KezeloAblakok, AGeneralRecordThePaneDoesNotShowGrantsNothing) {
   EXPECT_TRUE(KezeloJogaCegNelkul(kFrissitesJog));
   EXPECT_TRUE(JogEllenorzes(1, 0, kNemAlkalmazottNapJog));
   EXPECT_TRUE(JogEllenorzes(1, 5, kNemAlkalmazottNapJog));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// With access to every company the company lines are greyed and the rights pane shows, and
+// stores into, the general record, as its caption says, even when the company line left
+// highlighted for the operator before was a company's; a greyed line stores nothing. A company's
+// pane is named for it, and a tick the general refusal outweighs shows as it counts.
+TEST_F(KezeloAblakok, TheRightsPaneEditsTheRecordItNames) {
+  Cegek({{5, "Alfa Kft."}, {6, "Béta Bt."}});
+  KezeloFelvitel("Kovács Anna", "titok1");
+  KezeloFelvitel("Nagy Béla", "titok2");
+  auto rekordok = [](int32_t o) {
+    std::vector<std::tuple<int32_t, int32_t, bool>> v;
+    for (const JLSTtype& j : JogokBeolvasasa(o)) v.emplace_back(j.ceg, j.jog, j.engedelyezve);
+    return v;
+  };
+  using R = std::vector<std::tuple<int32_t, int32_t, bool>>;
+  kit::Drive<TKezeloForm>([&](TKezeloForm& f) {
+    h::Select(f.KLista, 0);
+    h::ClickCheck(f.CLista, 0);                  // Anna: every company off
+    h::Select(f.CLista, 1);
+    EXPECT_EQ(f.FFejlec.Caption, "5 Alfa Kft. jogai");
+    h::Select(f.KLista, 1);                      // Béla may enter every company
+    EXPECT_EQ(f.CLista.ItemIndex, 0) << "a greyed company line is not the pane's subject";
+    EXPECT_EQ(f.FFejlec.Caption, "Általános jogok (minden cég)");
+    h::ClickCheck(f.FLista, kFrissitesJog);      // the general record: refused everywhere
+    h::Select(f.CLista, 2);                      // a greyed line
+    EXPECT_EQ(f.CLista.ItemIndex, 0);
+    EXPECT_EQ(f.FLista.Items.Count(), kJogokSzama);
+    EXPECT_FALSE(f.FLista.Checked(kFrissitesJog));
+    EXPECT_EQ(rekordok(2), (R{{0, 0, true}, {0, kFrissitesJog, false}})) << "nothing stored for one company";
+    EXPECT_FALSE(JogEllenorzes(2, 5, kFrissitesJog));
+    EXPECT_FALSE(JogEllenorzes(2, 6, kFrissitesJog));
+    // Every company off: company 5's pane; its grant does not lift the general refusal, and the
+    // tick shows so.
+    h::ClickCheck(f.CLista, 0);
+    h::Select(f.CLista, 1);
+    EXPECT_EQ(f.FFejlec.Caption, "5 Alfa Kft. jogai");
+    h::ClickCheck(f.FLista, kFrissitesJog);
+    EXPECT_FALSE(f.FLista.Checked(kFrissitesJog));
+    h::Click(f.BezarasGomb);
+  });
+  EXPECT_EQ(rekordok(2), (R{{0, 0, false}, {0, kFrissitesJog, false}, {5, 0, true}, {5, kFrissitesJog, true}}));
+  EXPECT_FALSE(JogEllenorzes(2, 5, kFrissitesJog));
+  EXPECT_EQ(rekordok(1), (R{{0, 0, false}, {5, 0, true}}));
   EXPECT_TRUE(kit::AllAnswered());
 }
 

@@ -4,6 +4,7 @@
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Naplo.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
 #include "payout/weekly/THBTform.h"
@@ -287,6 +288,7 @@ TEST_F(HetiAblak, MonthListsTheRelationshipsActiveInItAndTheSelectedOnesItems) {
     h::Click(f.TorlesGomb);
     EXPECT_TRUE(h::WasShownContaining("Egészen biztosan törölhetem?\n\n"));
     EXPECT_EQ(Sorok(f.HBlista).size(), 1u);
+    EXPECT_EQ(kit::NaploSorok().back().substr(kit::NaploSorok().back().find(": ") + 2), "Heti tétel törlése: (1/1) 1");
 
     f.HBlista.ItemIndex = -1;
     h::Click(f.MegnyitasGomb);
@@ -341,6 +343,11 @@ TEST_F(HetiAblak, NewItemsOpenTheirEditorAndAreListedAfterwards) {
   EXPECT_EQ(v[1].sorszam, 2);
   EXPECT_EQ(v[1].megjegyz, BalraIgazit("javítva", 30)) << "comments are stored padded";
   EXPECT_TRUE(kit::AllAnswered());
+  // Each write through the editors is logged, as the sheets' are.
+  std::vector<std::string> naplo;
+  for (const std::string& s : kit::NaploSorok()) naplo.push_back(s.substr(s.find(": ") + 2));
+  EXPECT_EQ(naplo, (std::vector<std::string>{"Heti tétel felvitele: (1/1) 1", "Heti tétel felvitele: (1/1) 2",
+                                              "Heti tétel módosítása: (1/1) 2"}));
 }
 
 TEST_F(HetiAblak, TypingSearchesTheRelationshipsAndEscEndsTheSearchThenTheWindow) {

@@ -7,6 +7,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Naplo.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -531,6 +532,12 @@ TEST_F(HibaEllAblak, UnrepairedErrorsKeepTheWindowOpenAndOkFalse) {
   ASSERT_EQ(m.size(), 2u);
   EXPECT_NE(m[0].find("nem lettek javítva!"), std::string::npos);
   EXPECT_EQ(m[1], "A hibák javítása megtörtént!");
+  // The repair writes, and is logged as every write through a window is; the check alone is not.
+  const auto sorok = kit::NaploSorok();
+  std::vector<std::string> javitasok;
+  for (const std::string& s : sorok)
+    if (s.find("Havi adatok javítása") != std::string::npos) javitasok.push_back(s.substr(s.find(": ") + 2));
+  EXPECT_EQ(javitasok, std::vector<std::string>{"Havi adatok javítása: Március, 1 hiba javítva"});
 }
 
 TEST_F(HibaEllAblak, ClosingWithoutARunLeavesOkFalseAndACallersMonthIsKept) {
