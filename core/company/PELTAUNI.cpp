@@ -229,9 +229,13 @@ void TPELTA::ModositGombClick() {
     if (!uzenet.empty()) ui::ShowMessage(uzenet);
     return;
   }
-  int sor = Lista.ItemIndex;
+  const int sor = Lista.ItemIndex;
+  const std::string konyvt = Konyvtara(sor);
   CegListaBeolvasas();
-  if (sor >= 0) Kijeloles(sor);
+  // A colleague may have moved companies since the list was read: the changed company stays
+  // selected, not whichever company now stands at its old line.
+  const int uj = konyvt.empty() ? -1 : KonyvtarKereses(konyvt);
+  if (uj >= 0 || sor >= 0) Kijeloles(uj >= 0 ? uj : sor);
 }
 
 void TPELTA::TorlesGombClick() {

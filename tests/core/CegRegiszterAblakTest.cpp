@@ -397,6 +397,9 @@ TEST_F(CegRegiszterAblak, ActsOnAnOutOfDateListHitTheCompanyTheClerkSaw) {
     EXPECT_EQ(Levag(cegek[0].cim), "Kossuth tér 2.");
     EXPECT_EQ(Levag(cegek[1].nev), "Alfa Kft.");
     EXPECT_EQ(cegek[1].cegkod, 1);
+    // The reloaded list keeps Béta selected at its new line, not Alfa at Béta's old one.
+    EXPECT_EQ(f.Lista.ItemIndex, 0);
+    EXPECT_EQ(Levag(f.Ealkonyvtar.Text), "BETA");
 
     // Line 1 shows Alfa; a colleague presses "Fel" on Gamma, which then stands at line 1.
     h::Select(f.Lista, 1);
