@@ -2274,3 +2274,45 @@ TEST_F(VisszatoltesUtjaTest, TwoWorkstationsBackingUpAtOnceEachMakeAWholePackage
   for (const std::string& n : os::ListDir(CegUtvonal())) EXPECT_EQ(n.find(".uj~"), std::string::npos) << n;
   for (const std::string& n : os::ListDir(W)) EXPECT_EQ(n.find(".uj~"), std::string::npos) << n;
 }
+
+// The right to restore taken while "Biztosan ezt szeretné?" stands open: "Igen" meets the one
+// refusal, the company stays as it was and no safety package is made; a clerk who keeps the right
+// restores unrefused.
+TEST_F(VisszatoltesUtjaTest, ARightTakenWhileTheRestoresQuestionStandsRefusesOnceAndChangesNothing) {
+  const Bajtok jo = MentesEsUtana();
+  for (const bool elveszik : {true, false}) {
+    SCOPED_TRACE(elveszik ? "right taken" : "right kept");
+    const auto elotte = Ceg();
+    ui::headless::Reset();
+    ui::headless::QueueFile(root + "/HOZOTT/csomag.000");
+    ui::headless::QueueYes();  // Biztosan ezt szeretné?
+    os::MakeDir(root + "/HOZOTT");
+    kit::WriteBytes(root + "/HOZOTT/csomag.000", jo);
+    int kerdezve = 0;
+    ujranyitas = 0;
+    kit::Drive<TMForm>([&](TMForm& f) {
+      // Asked first by the button; taken away before the answer comes.
+      f.IrasEngedely = [&] {
+        const bool szabad = ++kerdezve == 1 || !elveszik;
+        if (!szabad) ui::ShowMessage("Ehhez nincs jogosultsága.");
+        return szabad;
+      };
+      ui::headless::Click(f.EmailbolGomb);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    EXPECT_EQ(kerdezve, 2);
+    EXPECT_TRUE(ui::headless::WasShownContaining("Biztosan ezt szeretné?"));
+    EXPECT_TRUE(kit::AllAnswered());
+    if (elveszik) {
+      EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Ehhez nincs jogosultsága."});
+      EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+      EXPECT_TRUE(BiztonsagiCsomagok().empty());
+      EXPECT_EQ(ujranyitas, 0);
+    } else {
+      const std::vector<std::string> uz = ui::headless::Messages();
+      EXPECT_EQ(std::count(uz.begin(), uz.end(), "Ehhez nincs jogosultsága."), 0);
+      EXPECT_EQ(ujranyitas, 1);
+      EXPECT_EQ(BiztonsagiCsomagok().size(), 1u);
+    }
+  }
+}
