@@ -206,10 +206,8 @@ NyitoEngedely::NyitoEngedely(std::function<bool()> engedely) {
 }
 NyitoEngedely::~NyitoEngedely() { Nyitok().pop_back(); }
 
-bool IrasSzabad(Control& c, bool alapbanIr) {
-  if (c.Irhat == Control::Iras::Olvas) return true;
-  if (c.Irhat == Control::Iras::Alap && !alapbanIr) return true;
-  const auto engedely = c.Owner().ErvenyesIrasEngedely();
+namespace {
+bool EngedelyKerdese(const std::function<bool()>& engedely) {
   if (!engedely) return true;
   // One act, one refusal: a box never opens inside the box of the refusal being told.
   if (Dontes()) return false;
@@ -219,6 +217,17 @@ bool IrasSzabad(Control& c, bool alapbanIr) {
   Dispatch([&] { szabad = engedely(); });
   Dontes() = false;
   return szabad;
+}
+}  // namespace
+
+bool IrasSzabad(Control& c, bool alapbanIr) {
+  if (c.Irhat == Control::Iras::Olvas) return true;
+  if (c.Irhat == Control::Iras::Alap && !alapbanIr) return true;
+  return EngedelyKerdese(c.Owner().ErvenyesIrasEngedely());
+}
+
+bool IrasEngedelyMost() {
+  return ShowingList().empty() || EngedelyKerdese(ShowingList().back()->ErvenyesIrasEngedely());
 }
 
 bool Form::Megnyitas() {

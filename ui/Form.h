@@ -163,6 +163,11 @@ const std::string& EsemenyHelye();
 // input functions ask it; a window's own code that works a control on the person's behalf asks
 // it too.
 bool IrasSzabad(Control& c, bool alapbanIr = true);
+// The permission of the window acting now (the topmost one shown), asked again as things stand:
+// a writing act that put a question to the person asks it once more before it writes on the
+// answer, since the right may have been taken while the question stood open. True when nothing
+// is to be asked; a refusal tells and logs itself.
+bool IrasEngedelyMost();
 
 // Windows shown at the moment, oldest first.
 const std::vector<Form*>& ShowingForms();

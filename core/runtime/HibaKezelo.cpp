@@ -34,6 +34,13 @@ std::string HibaKezeloSzoveg(const std::string& uzenet, uint32_t location) {
     shown = uzenet;
     handled = true;
   }
+  // Nor is a folder in a file's place (IoError::MappaAFajlHelyen): the company's lock file made a
+  // folder stops every act, and the clerk is told what to put right, not to report a fault.
+  if (!handled && copy.rfind("I/OERROR5:", 0) == 0 &&
+      uzenet.find("A fájl helyén egy mappa áll.") != std::string::npos) {
+    shown = uzenet;
+    handled = true;
+  }
   if (!handled && copy.find("SOCKETERROR") != std::string::npos) {
     shown =
         "Hiba történt az internetes kommunikációban. Lehetséges, hogy a tűzfal vagy a vírusirtó "

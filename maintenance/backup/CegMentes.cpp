@@ -10,6 +10,7 @@
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
+#include "core/files/RecordFile.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "maintenance/AdatFajlok.h"
@@ -289,9 +290,9 @@ void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo, bool ceg
   RendInfoFajlIras(Utvonal(kRendInfoFajl));
   AutomentMappa();
   // Built beside and renamed in: a package is never left half made under its name, and an
-  // earlier one stays until the new one is whole.
-  const std::string munka = cel + ".uj~";
-  os::RemoveFile(munka);
+  // earlier one stays until the new one is whole. Two workstations may back the company up at
+  // once (both hold it shared): each builds under a work name of its own, and the last rename wins whole.
+  const std::string munka = SajatMunkaNev(cel);
   const std::vector<std::string> fajlok = CegCsomagFajljai();
   std::vector<std::string> nevek;
   for (const std::string& ut : fajlok) nevek.push_back(KicsomagoltNev(ut));

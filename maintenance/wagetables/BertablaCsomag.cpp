@@ -3,6 +3,7 @@
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/IoError.h"
+#include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "maintenance/AdatFajlok.h"
 #include "maintenance/backup/Csomag.h"
@@ -14,8 +15,8 @@ std::string BertablaCsomagUtvonal() { return Utvonal(kDatacsomFajl); }
 
 int BertablaCsomagolas() {
   const std::string cel = BertablaCsomagUtvonal();
-  const std::string munka = cel + ".uj~";
-  os::RemoveFile(munka);
+  // The working folder is shared: a colleague packing at the same moment has a work file of his own.
+  const std::string munka = SajatMunkaNev(cel);
   CsomagKijelzo csendes;
   int db = 0;
   try {

@@ -30,6 +30,13 @@ TEST(HibaKezelo, ClassifiesByMessageIgnoringBlanksAndCase) {
   }
 }
 
+// A folder standing where the company's lock file (or any file) should be is told as the error
+// says it, never as a fault of the program to report.
+TEST(HibaKezelo, AFolderInAFilesPlaceIsToldAsItIs) {
+  const IoError e = IoError::MappaAFajlHelyen("W/CEG/SALVIX.LCK");
+  EXPECT_EQ(HibaKezeloSzoveg(e.what(), 0x1234ABCD), e.what());
+}
+
 TEST(HibaKezelo, OtherErrorsAskForAReportWithLocationAndMessage) {
   EXPECT_EQ(HibaKezeloSzoveg("'abc' is not a valid integer value", 0x0041A2F0),
             "Hiba történt. Kérem, írja fel pontosan, mit csinált éppen és az alábbi üzentetet, majd jelezze "

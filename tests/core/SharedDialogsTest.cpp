@@ -6,6 +6,7 @@
 
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/settings/KeszitoAdatok.h"
+#include "core/dialogs/TAdatlapForm.h"
 #include "core/dialogs/TDatumBeForm.h"
 #include "core/dialogs/THelpForm.h"
 #include "core/dialogs/TListaKeszForm.h"
@@ -223,4 +224,56 @@ TEST_F(SharedDialogs, FolderChooserWalksIntoAFolderAndReturnsIt) {
   EXPECT_EQ(f.DirectoryListBox1.Directory(), W + "/Bérek");
   kit::Drive<TUtvalasztoForm>([](TUtvalasztoForm& f) { h::Click(f.MegseGomb); });
   EXPECT_FALSE(f.ok);
+}
+
+// A sheet's save that meets a colleague's change asks the clerk; the right to write may be taken
+// while that question stands open. "Igen" then writes only when the window's permission still
+// holds: without it there is the one refusal and nothing is written; with it the save goes on
+// unrefused, and a clerk who keeps the right is never told anything beyond the question.
+class TLapForm : public ui::Form {
+ public:
+  TLapForm() : ui::Form("TLapForm") {
+    IrasEngedely = [this] {
+      ++kerdezve;
+      if (!szabad) ui::ShowMessage("Ehhez nincs jogosultsága.");
+      return szabad;
+    };
+    Tarolas.OnClick = [this] {
+      int hivas = 0;
+      AdatlapVisszairas("A próbalap", [&] {
+        // The colleague's change is found first; the right is taken while the question stands.
+        if (hivas++ == 0) {
+          szabad = !elveszik;
+          return VisszairasEredmeny::Valtozott;
+        }
+        ++irva;
+        return VisszairasEredmeny::Irva;
+      }, [] {});
+    };
+  }
+  bool szabad = true, elveszik = false;
+  int kerdezve = 0, irva = 0;
+  ui::Button Tarolas{*this, "Tarolas"};
+};
+
+TEST_F(SharedDialogs, ARightTakenWhileTheStaleSaveQuestionStandsRefusesOnceAndWritesNothing) {
+  for (const bool elveszik : {true, false}) {
+    SCOPED_TRACE(elveszik ? "right taken" : "right kept");
+    ui::headless::Reset();
+    ui::headless::QueueYes();
+    int irva = -1, kerdezve = -1;
+    kit::Drive<TLapForm>([&](TLapForm& f) {
+      f.elveszik = elveszik;
+      ui::headless::Click(f.Tarolas);
+      irva = f.irva;
+      kerdezve = f.kerdezve;
+      f.Close();
+    });
+    EXPECT_EQ(irva, elveszik ? 0 : 1);
+    EXPECT_EQ(kerdezve, 2);
+    EXPECT_EQ(ui::headless::Messages(),
+              elveszik ? std::vector<std::string>{"Ehhez nincs jogosultsága."} : std::vector<std::string>{});
+    EXPECT_TRUE(ui::headless::WasShown(ValtozottKerdes("A próbalap")));
+    EXPECT_TRUE(kit::AllAnswered());
+  }
 }

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <set>
@@ -41,6 +43,7 @@
 #include "payroll/AdatFajlok.h"
 #include "kit/RecordFiles.h"
 #include "maintenance/sysinfo/RendInfo.h"
+#include "maintenance/wagetables/BertablaCsomag.h"
 #include "platform/Encoding.h"
 #include "platform/KulsoFajl.h"
 #include "platform/Mail.h"
@@ -2233,4 +2236,83 @@ TEST_F(MentesKotetekTest, TheQuestionNamesTheCompanyFilesEveryYearSharesThatItRe
   EXPECT_TRUE(q->defaultNo);
   EXPECT_EQ(kit::ReadBytes(CegFajl("TARTKOTMOZG.DTA")), Bajtok{});
   EXPECT_EQ(ujranyitas, 1);
+}
+
+
+// Two workstations back the company up at the same moment (both hold it only shared), and pack
+// the working folder's wage tables: each builds its package under a work name of its own, so
+// neither takes the other's half-built package for its own, removes it, or renames it in; every
+// backup is made, and the package left is one a restore takes.
+TEST_F(VisszatoltesUtjaTest, TwoWorkstationsBackingUpAtOnceEachMakeAWholePackage) {
+  MentesEsUtana();
+  kit::WriteBytes(WFajl("FEORTABL.DTA"), Minta(140 * 40));
+  const auto vege = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+  pid_t pid[2];
+  for (int ki = 0; ki < 2; ++ki) {
+    pid[ki] = ::fork();
+    if (pid[ki] == 0) {
+      int hiba = 0, db = 0;
+      while (std::chrono::steady_clock::now() < vege) {
+        try {
+          CsomagKijelzo k;
+          Becsomagolja(k);
+          if (BertablaCsomagolas() != 1) throw std::runtime_error("a bértáblák csomagja nem a FEORTABL-t tartalmazza");
+          ++db;
+        } catch (const std::exception& e) {
+          if (hiba++ == 0) std::fprintf(stderr, "workstation %d: %s\n", ki, e.what());
+        }
+      }
+      std::_Exit(hiba == 0 && db > 0 ? 0 : 1);
+    }
+  }
+  for (int ki = 0; ki < 2; ++ki) {
+    int allapot = 0;
+    ASSERT_EQ(::waitpid(pid[ki], &allapot, 0), pid[ki]);
+    EXPECT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0) << "workstation " << ki;
+  }
+  EXPECT_NO_THROW(VisszatoltesiEllenorzes(CegCsomagUtvonal()));
+  for (const std::string& n : os::ListDir(CegUtvonal())) EXPECT_EQ(n.find(".uj~"), std::string::npos) << n;
+  for (const std::string& n : os::ListDir(W)) EXPECT_EQ(n.find(".uj~"), std::string::npos) << n;
+}
+
+// The right to restore taken while "Biztosan ezt szeretné?" stands open: "Igen" meets the one
+// refusal, the company stays as it was and no safety package is made; a clerk who keeps the right
+// restores unrefused.
+TEST_F(VisszatoltesUtjaTest, ARightTakenWhileTheRestoresQuestionStandsRefusesOnceAndChangesNothing) {
+  const Bajtok jo = MentesEsUtana();
+  for (const bool elveszik : {true, false}) {
+    SCOPED_TRACE(elveszik ? "right taken" : "right kept");
+    const auto elotte = Ceg();
+    ui::headless::Reset();
+    ui::headless::QueueFile(root + "/HOZOTT/csomag.000");
+    ui::headless::QueueYes();  // Biztosan ezt szeretné?
+    os::MakeDir(root + "/HOZOTT");
+    kit::WriteBytes(root + "/HOZOTT/csomag.000", jo);
+    int kerdezve = 0;
+    ujranyitas = 0;
+    kit::Drive<TMForm>([&](TMForm& f) {
+      // Asked first by the button; taken away before the answer comes.
+      f.IrasEngedely = [&] {
+        const bool szabad = ++kerdezve == 1 || !elveszik;
+        if (!szabad) ui::ShowMessage("Ehhez nincs jogosultsága.");
+        return szabad;
+      };
+      ui::headless::Click(f.EmailbolGomb);
+      ui::headless::Click(f.BezarasGomb);
+    });
+    EXPECT_EQ(kerdezve, 2);
+    EXPECT_TRUE(ui::headless::WasShownContaining("Biztosan ezt szeretné?"));
+    EXPECT_TRUE(kit::AllAnswered());
+    if (elveszik) {
+      EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Ehhez nincs jogosultsága."});
+      EXPECT_EQ(kit::SnapshotDifference(elotte, Ceg()), "");
+      EXPECT_TRUE(BiztonsagiCsomagok().empty());
+      EXPECT_EQ(ujranyitas, 0);
+    } else {
+      const std::vector<std::string> uz = ui::headless::Messages();
+      EXPECT_EQ(std::count(uz.begin(), uz.end(), "Ehhez nincs jogosultsága."), 0);
+      EXPECT_EQ(ujranyitas, 1);
+      EXPECT_EQ(BiztonsagiCsomagok().size(), 1u);
+    }
+  }
 }
