@@ -313,7 +313,17 @@ void TNormSZform::RogzitesGombClick() {
   if (!ui::YesNo("Rögzíthetem?")) return;
   k.kerdes = &kerdes;
   try {
-    SzamfejtesRogzitese(k, k.tetelek);
+    if (!SzamfejtesRogzitese(k, k.tetelek)) {
+      // Calculated again in this window, it would still be what the window read: a new one reads the month anew.
+      ui::ShowMessage("A(z) " + DolgozoNev(k.dolgozo) + " " + NormaSzam(honap) +
+                      ". havi adatai (munkaidő, számfejtés) időközben egy másik munkaállomáson megváltoztak "
+                      "(rögzítették vagy módosították). Nem rögzítettem semmit; zárja be az ablakot, és "
+                      "számfejtse újra!");
+      SzamfejtesGomb.Enabled = RogzitesGomb.Enabled = UjraGomb.Enabled = false;
+      valtozott = true;
+      BezarasGomb.SetFocus();
+      return;
+    }
   } catch (const ElkotelezettValtozasHiba& e) {
     // Recorded, only not yet written everywhere: a clerk told it failed would calculate again.
     ui::ShowMessage("A számfejtést rögzítettem, de a fájlokba írását nem tudtam befejezni:\n" + e.Eredeti() +
@@ -413,6 +423,7 @@ void UjSzamfejtesMegnyitas(const ValasztottJogviszony& valasztott, int honap) {
   f.valtozott = false;
   f.k = UjSzamfejtes(valasztott, honap);
   f.k.kerdes = &f.kerdes;
+  f.k.latottSzam = KovetkezoSzamfejtesSzama(honap, f.k.eredmeny.ssz, f.k.eredmeny.jvssz);
 }
 
 void RogzitettMegnyitas(int honap, const BJtype& r) {

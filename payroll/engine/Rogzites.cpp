@@ -491,6 +491,29 @@ void LetiltasokVisszavonasa(TobbFajlosValtozas& v, int honap, const BJtype& r) {
 
 void MunkaFajlTorles(const char* nev) { os::RemoveFile(PFajl(nev)); }
 
+// Whether the relationship's first untied working time of the month is still `olvasott`, the one
+// the calculation was made from. `pecset`: the file's stamp, taken now under the exclusive lock.
+bool MunkaidoValtozatlan(const std::string& ut, const std::optional<FajlPecset>& pecset, const BJtype& e,
+                         const HMIDtype& olvasott) {
+  const int64_t i = SzabadMunkaido(ut, pecset, e.ssz, e.jvssz);
+  if (i < 0) return false;
+  RecordFile f(HMIDtype::kSize);
+  f.Assign(ut);
+  if (const int hiba = f.TryOpen()) throw IoError(hiba, ut);
+  std::vector<uint8_t> b(HMIDtype::kSize);
+  f.Seek(i);
+  f.ReadRaw(b.data());
+  f.Close();
+  if (!SzamfejtesKulcsa(b, e.ssz, e.jvssz, 0)) {
+    // Not what the index said: the whole file decides.
+    IndexElengedes();
+    return MunkaidoValtozatlan(ut, pecset, e, olvasott);
+  }
+  HMIDtype most;
+  most.FromBytes(b.data());
+  return most.ToBytes() == olvasott.ToBytes();
+}
+
 }  // namespace
 
 void FuggoRogzitesBefejezese() {
@@ -498,22 +521,43 @@ void FuggoRogzitesBefejezese() {
   FuggoValtozasBefejezese(CegUtvonal());
 }
 
-void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek) {
+int32_t KovetkezoSzamfejtesSzama(int honap, int32_t ssz, int32_t jvssz) {
+  // Read without the company's lock, so the recording's index is left alone: it must only ever
+  // hold what a file held whole.
+  const HonapUtjai& utak = HonapFajljai(honap);
+  int32_t szam = 1;
+  auto egy = [&](int64_t, const uint8_t* b) {
+    if (rec::GetI32(b) == ssz && rec::GetI32(b + 4) == jvssz) szam = std::max(szam, rec::GetI32(b + 12) + 1);
+  };
+  Vegigolvasas(utak.berj, BJtype::kSize, egy);
+  Vegigolvasas(utak.tbrj, BJtype::kSize, egy);
+  return szam;
+}
+
+bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek) {
   const HonapUtjai& utak = HonapFajljai(k.honap);
   const std::string& ceg = utak.cegUt;
   ExclusiveLock zar(ceg);
   std::optional<FajlPecset> naploPecset;
   const auto befejezett = FuggoValtozasBefejezese(ceg, &naploPecset);
-  if (!k.rogzitesJel.empty() && befejezett == k.rogzitesJel) return;
-  k.rogzitesJel = UjJel("R");
-  TobbFajlosValtozas v(ceg, k.rogzitesJel);
-  if (naploPecset) v.IsmertPecset(ValtozasNaploUtvonal(ceg), *naploPecset);
+  if (!k.rogzitesJel.empty() && befejezett == k.rogzitesJel) return true;
 
   BJtype& e = k.eredmeny;
   const std::string& berj = utak.berj;
   // One look at the month file serves the index and the place the result goes.
   const auto berjPecset = FajlPecsetje(berj);
-  e.hanyadik = KovetkezoSzam(berj, berjPecset, utak.tbrj, e.ssz, e.jvssz);
+  const int32_t szam = KovetkezoSzam(berj, berjPecset, utak.tbrj, e.ssz, e.jvssz);
+  // A calculation recorded since the month was read, or a working time changed or tied since the
+  // calculation took it: what was calculated is no longer what the month holds.
+  if (k.latottSzam != 0 && szam != k.latottSzam) return false;
+  if (k.vanMunkaido && k.olvasottMunkaido &&
+      !MunkaidoValtozatlan(utak.hmid, FajlPecsetje(utak.hmid), e, *k.olvasottMunkaido))
+    return false;
+
+  k.rogzitesJel = UjJel("R");
+  TobbFajlosValtozas v(ceg, k.rogzitesJel);
+  if (naploPecset) v.IsmertPecset(ValtozasNaploUtvonal(ceg), *naploPecset);
+  e.hanyadik = szam;
   e.rogzido = RogzitesiBelyeg();
   e.rogzito = BelepesAllapot;
   e.rogznev = KezeloNev.substr(0, 30);
@@ -551,6 +595,7 @@ void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     throw;
   }
   IndexFrissites(v, berj, hmid, e, kotott);
+  return true;
 }
 
 Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munkaidotIs) {

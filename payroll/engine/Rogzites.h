@@ -15,8 +15,12 @@
 // operator, its lines, the weekly advances of the month the line "900129" took back, the
 // relationship's untied working time of the month tied to it, and the garnishment movements
 // with their splits, the debts lowered. A retry after a failure that had already committed
-// finishes that recording instead of making a second one.
-void SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek);
+// finishes that recording instead of making a second one. False, and nothing written, when the
+// month is no longer what the calculation was made from (`latottSzam`, `olvasottMunkaido`).
+bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek);
+
+// The number the relationship's next calculation of month `honap` would get now.
+int32_t KovetkezoSzamfejtesSzama(int honap, int32_t ssz, int32_t jvssz);
 
 // Deletes the recorded calculation `r`, read from record `pozicio` of a list a moment ago and
 // found again by its keys and its recording time in the shared month file: the result and its lines go to the deleted

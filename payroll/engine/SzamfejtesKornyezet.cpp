@@ -26,6 +26,7 @@ bool MunkaidoBetoltes(SzamfejtesKornyezet& k) {
   k.munkaido = HMIDtype{};
   const auto t = MunkaidoKereses(k.honap, k.eredmeny.ssz, k.eredmeny.jvssz, k.eredmeny.hanyadik);
   if (t) k.munkaido = t->rekord;
+  k.olvasottMunkaido = t ? std::optional(t->rekord) : std::nullopt;
   k.vanMunkaido = k.munkaido.napszamlalo[szamlalo::NaptariNap] != 0;
   return k.vanMunkaido;
 }

@@ -4,6 +4,7 @@
 // month's working time and the result being built. One workstation makes one calculation at a
 // time, but nothing here depends on that.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ struct SzamfejtesKornyezet {
   std::vector<TKBtype> bontasok;
   // Names this calculation's recording, so that a retry after a failed one knows it finished.
   std::string rogzitesJel;
+  // What the month held for the relationship when the calculation's data were read: the number
+  // its next calculation would get (0: not taken, not compared) and the untied working time the
+  // calculation was made from. A colleague may record or change the month meanwhile; a recording
+  // that finds either changed writes nothing, or the person would be paid twice, once from a
+  // working time no longer on file.
+  int32_t latottSzam = 0;
+  std::optional<HMIDtype> olvasottMunkaido;
 };
 
 // A new calculation of the chosen relationship for `honap`: the result holds its defaults and

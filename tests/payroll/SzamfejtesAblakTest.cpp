@@ -658,6 +658,80 @@ TEST_F(SzamfejtesAblak, DeletingKeepsTheWorkingTimeUnlessAsked) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// A window that read the month before a colleague recorded the person's calculation or changed
+// his working time would record a calculation of what is no longer on file (and pay him twice):
+// its recording writes nothing and says so; a calculation made in a new window then records.
+TEST_F(SzamfejtesAblak, AWindowThatReadTheMonthBeforeAColleaguesChangeRecordsNothing) {
+  struct Eset {
+    const char* nev;
+    bool elotte;   // the month holds a calculation already: the window makes a custom one
+    bool rogzit;   // the colleague records one (else changes the working time)
+  };
+  // As a colleague's workstation records: the month's calculations and working time change.
+  auto kollegaRogzit = [this] {
+    SzamfejtesKornyezet a = ::UjSzamfejtes(Valasztott(), 3);
+    MunkaidoBetoltes(a);
+    a.eredmeny.brutto = 105000;
+    ASSERT_TRUE(SzamfejtesRogzitese(a, {}));
+  };
+  for (const Eset& c : {Eset{"recorded", false, true}, Eset{"working time changed", false, false},
+                        Eset{"second calculation recorded", true, true}}) {
+    SCOPED_TRACE(c.nev);
+    kit::WriteRecords(BERJutvonal(3), std::vector<BJtype>{});
+    kit::WriteRecords(BERDutvonal(3), std::vector<JRtype>{});
+    kit::WriteRecords(HMIDutvonal(3), std::vector<HMIDtype>{});
+    HMIDtype marc = Munkahetek();
+    MunkaidoMentes(3, marc);
+    if (c.elotte) kollegaRogzit();
+    h::Reset();
+    std::vector<HMIDtype> munkaido;
+    UjSzamfejtes([&](TNormSZform& f) {
+      EXPECT_EQ(f.RBegyedi.Checked, c.elotte);
+      if (c.elotte) h::Select(f.CBbertabla, 2);
+      // The colleague acts after this window read the month.
+      if (c.rogzit) {
+        kollegaRogzit();
+      } else {
+        HMIDtype m = MunkaidoKereses(3, 1, 1, 0)->rekord;
+        const auto nap = std::find(m.tipus.begin(), m.tipus.end(), naptipus::Ledolgozott) - m.tipus.begin();
+        m.ora[static_cast<size_t>(nap)] = 4;
+        MunkaidoMentes(3, m);
+      }
+      munkaido = kit::ReadRecords<HMIDtype>(HMIDutvonal(3));
+      Szamfejt(f);
+      Rogzit(f);
+      EXPECT_TRUE(h::WasShownContaining(
+          "A(z) Minta Dolgozó 3. havi adatai (munkaidő, számfejtés) időközben egy másik munkaállomáson "
+          "megváltoztak (rögzítették vagy módosították). Nem rögzítettem semmit; zárja be az ablakot, és "
+          "számfejtse újra!"));
+      EXPECT_FALSE(f.RogzitesGomb.Enabled || f.SzamfejtesGomb.Enabled || f.UjraGomb.Enabled);
+      EXPECT_TRUE(f.valtozott);
+      // Nothing to lose: closing asks nothing.
+      h::Press(f.JRMlista, ui::VK_ESCAPE);
+    });
+    const size_t kollegaUtan = size_t{c.elotte} + size_t{c.rogzit};
+    ASSERT_EQ(Marciusi().size(), kollegaUtan);
+    const auto most = kit::ReadRecords<HMIDtype>(HMIDutvonal(3));
+    ASSERT_EQ(most.size(), munkaido.size());
+    for (size_t i = 0; i < most.size(); ++i) EXPECT_EQ(most[i].ToBytes(), munkaido[i].ToBytes()) << i;
+    EXPECT_TRUE(kit::ReadRecords<JRtype>(BERDutvonal(3)).empty());
+
+    // A calculation made in a window opened now reads the month as it is: a deliberate further
+    // calculation, or the first from the changed working time.
+    UjSzamfejtes([](TNormSZform& f) {
+      if (f.RBegyedi.Checked) h::Select(f.CBbertabla, 2);
+      Szamfejt(f);
+      Rogzit(f);
+      EXPECT_FALSE(f.RogzitesGomb.Enabled);
+      f.Close();
+    });
+    ASSERT_EQ(Marciusi().size(), kollegaUtan + 1);
+    EXPECT_EQ(Marciusi().back().hanyadik, static_cast<int32_t>(kollegaUtan + 1));
+    EXPECT_EQ(h::Messages().size(), 1u);
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
 // --- Simplified employment ---
 
 TEST_F(SzamfejtesAblak, SimplifiedPaymentChargesTheDailyPublicBurden) {
