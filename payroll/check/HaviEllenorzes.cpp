@@ -273,8 +273,9 @@ void Ellenorzo::AzonositoDatum() {
        NyomtKod2 + k.substr(12) + " (DÁTUM HIBA?)");
 }
 
-// An empty citizenship counts as Hungarian in the statistics and returns: named once per
-// employee, so a foreign worker left without one is set before the returns go out.
+// An empty citizenship counts as Hungarian in the returns and as foreign in the labour
+// statistics: named once per employee, so a foreign worker left without one is set before the
+// returns go out.
 void Ellenorzo::Allampolgarsag() {
   const DOLGOZOKtype& d = DOLGOZOKrek;
   if (d.ssz != JOGVISZrek.ssz || !Levag(d.allamp).empty() || !allampNelkul_.insert(d.ssz).second) return;
