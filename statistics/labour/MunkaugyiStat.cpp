@@ -121,6 +121,17 @@ bool EgyediNaptarNelkul(int32_t modszer, const Kulcs3& kulcs, const std::vector<
   return modszer != 0 && !std::binary_search(naptarral.begin(), naptarral.end(), kulcs);
 }
 
+std::vector<Kulcs3> EgyediekNaptarNelkul(std::vector<Kulcs3> naptarral, const std::vector<EredmenyKivonat>& kivonatok) {
+  std::sort(naptarral.begin(), naptarral.end());
+  std::vector<Kulcs3> egyediek;
+  for (const EredmenyKivonat& e : kivonatok)
+    if (EgyediNaptarNelkul(e.modszer, {e.ssz, e.jvssz, e.hanyadik}, naptarral))
+      egyediek.push_back({e.ssz, e.jvssz, e.hanyadik});
+  std::sort(egyediek.begin(), egyediek.end());
+  egyediek.erase(std::unique(egyediek.begin(), egyediek.end()), egyediek.end());
+  return egyediek;
+}
+
 bool LetszamJelentesTetele(const std::string& kod) {
   for (const char* k : {"85", "1153", "1154", "1156", "160"})
     if (kod.starts_with(k)) return true;

@@ -67,6 +67,9 @@ bool StatKulfoldi(const std::string& allamp);
 // count in the labour reports all the same, with no day. `naptarral` holds, sorted, the
 // calculations of the month a working-time record is tied to.
 bool EgyediNaptarNelkul(int32_t modszer, const Kulcs3& kulcs, const std::vector<Kulcs3>& naptarral);
+// The month's one-off calculations no working time is tied to, sorted and each once; `naptarral`
+// the calculations a working-time record is tied to, in any order.
+std::vector<Kulcs3> EgyediekNaptarNelkul(std::vector<Kulcs3> naptarral, const std::vector<EredmenyKivonat>& kivonatok);
 
 // Whether the labour reports (this one, the yearly and the detailed report) read a wage-item line
 // of code `kod`: they leave every other line of the month unread. Every code their sums take

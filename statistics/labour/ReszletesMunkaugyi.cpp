@@ -97,15 +97,10 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
     const KulcsIndex<Kulcs2> munkaido(naptarak, [](const Naptar& h) { return Kulcs2{h.ssz, h.jvssz}; });
     // A one-off calculation no working time is tied to is listed with its relationship all the
     // same: its amounts count, it brings no hour.
-    std::vector<Kulcs3> naptarral, egyediek;
+    std::vector<Kulcs3> naptarral;
     naptarral.reserve(naptarak.size());
     for (const Naptar& h : naptarak) naptarral.push_back({h.ssz, h.jvssz, h.hanyadik});
-    std::sort(naptarral.begin(), naptarral.end());
-    for (const EredmenyKivonat& e : ho.kivonatok)
-      if (EgyediNaptarNelkul(e.modszer, {e.ssz, e.jvssz, e.hanyadik}, naptarral))
-        egyediek.push_back({e.ssz, e.jvssz, e.hanyadik});
-    std::sort(egyediek.begin(), egyediek.end());
-    egyediek.erase(std::unique(egyediek.begin(), egyediek.end()), egyediek.end());
+    const std::vector<Kulcs3> egyediek = EgyediekNaptarNelkul(std::move(naptarral), ho.kivonatok);
     const KulcsIndex<Kulcs2> egyediIndex(egyediek,
                                          [](const Kulcs3& k) { return Kulcs2{std::get<0>(k), std::get<1>(k)}; });
     for (const Hely& hl : helyek) {
