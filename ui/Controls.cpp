@@ -406,17 +406,6 @@ DateFieldCheck& DateCheck() {
   return check;
 }
 
-// A caption as the clerk reads it: "&Kelte:" is "Kelte".
-std::string Cleaned(std::string caption) {
-  std::string r;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    r += caption[i];
-  }
-  while (!r.empty() && (r.back() == ' ' || r.back() == ':')) r.pop_back();
-  const size_t eleje = r.find_first_not_of(' ');
-  return eleje == std::string::npos ? std::string() : r.substr(eleje);
-}
 
 // The caption of `c` in the layout `l` or one nested in it: its row's label or text, or in a grid
 // the nearest label or text to its left in its row. False when `c` is not laid out there.
@@ -451,6 +440,18 @@ bool CancelButton(const Control* to) {
   return b->Cancel || Cleaned(b->Caption) == "Mégse";
 }
 }  // namespace
+
+// A caption as the clerk reads it: "&Kelte:" is "Kelte".
+std::string Cleaned(std::string caption) {
+  std::string r;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    r += caption[i];
+  }
+  while (!r.empty() && (r.back() == ' ' || r.back() == ':')) r.pop_back();
+  const size_t eleje = r.find_first_not_of(' ');
+  return eleje == std::string::npos ? std::string() : r.substr(eleje);
+}
 
 void SetDateFieldCheck(DateFieldCheck check) { DateCheck() = std::move(check); }
 

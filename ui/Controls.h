@@ -191,6 +191,8 @@ std::string ExitRefusal(const Edit& e, const Control* to);
 // The caption a field stands under in its window: its label's, without the accelerator mark and
 // the closing colon; empty when it has none.
 std::string FieldCaption(const Control& c);
+// A caption as the clerk reads it: "&Kelte:" is "Kelte".
+std::string Cleaned(std::string caption);
 
 // Pure helpers of the mask notation, shared by the headless typing and the Qt backend.
 namespace mask {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -81,12 +82,14 @@ bool& Dontes() {
 }
 
 // What an event of the control does to the disk when the control is left at Iras::Alap.
+
 bool AlapbanIr(const Control& c) {
   switch (c.GetKind()) {
     case Kind::Button: {
-      // Leaving the window writes nothing of its own and must stay open to the person.
+      // Leaving the window writes nothing of its own and must stay open to the person, however
+      // the button closes it: by its cancel role, its modal result or its own handler.
       const auto& b = static_cast<const Button&>(c);
-      return !b.Cancel && b.ModalResult != mrCancel;
+      return !b.Cancel && b.ModalResult != mrCancel && !KilepoFelirat(b.Caption);
     }
     case Kind::CheckBox:
     case Kind::MenuItem:
@@ -224,6 +227,12 @@ bool IrasSzabad(Control& c, bool alapbanIr) {
   if (c.Irhat == Control::Iras::Olvas) return true;
   if (c.Irhat == Control::Iras::Alap && !alapbanIr) return true;
   return EngedelyKerdese(c.Owner().ErvenyesIrasEngedely());
+}
+
+bool KilepoFelirat(const std::string& caption) {
+  static const std::set<std::string> kilepok{"Mégse", "Bezárás", "Kilép", "Kilépés", "Kilépés az ablakból",
+                                             "Kilép, nem rögzít", "Később megnézem"};
+  return kilepok.contains(Cleaned(caption));
 }
 
 bool IrasEngedelyMost() {

@@ -168,6 +168,9 @@ bool IrasSzabad(Control& c, bool alapbanIr = true);
 // answer, since the right may have been taken while the question stood open. True when nothing
 // is to be asked; a refusal tells and logs itself.
 bool IrasEngedelyMost();
+// Whether a button of this caption only leaves its window, whatever its handler does to close it:
+// such a push is never a writing act (a button that stores as it leaves says so: "Rögzít, kilép").
+bool KilepoFelirat(const std::string& caption);
 
 // Windows shown at the moment, oldest first.
 const std::vector<Form*>& ShowingForms();

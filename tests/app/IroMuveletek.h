@@ -102,7 +102,7 @@ inline std::vector<Muvelet> IroMuveletek(ui::Form& f) {
     switch (c->GetKind()) {
       case ui::Kind::Button: {
         auto* b = static_cast<ui::Button*>(c);
-        if (b->Cancel || b->ModalResult == ui::mrCancel) break;
+        if (b->Cancel || b->ModalResult == ui::mrCancel || ui::KilepoFelirat(b->Caption)) break;
         v.push_back({n, Figyelve(*c, [b] { ui::input::Click(*b); })});
         break;
       }

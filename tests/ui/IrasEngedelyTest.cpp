@@ -96,6 +96,48 @@ TEST_F(IrasEngedely, AWritingActIsRefusedBeforeItsHandlerAndChangesNoControl) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// A button that only leaves its window is known by its caption, however its handler closes the
+// window (a plain Close(), not the cancel role): the person must get out of a window whose right
+// was taken. A button that stores as it leaves says so and is asked.
+class TKilepoForm : public ui::Form {
+ public:
+  TKilepoForm() : ui::Form("TKilepoForm") {
+    Gomb.OnClick = [this] {
+      futott = true;
+      Close();
+    };
+    IrasEngedely = [] {
+      ui::ShowMessage("nem szabad");
+      return false;
+    };
+  }
+  bool futott = false;
+  ui::Button Gomb{*this, "Gomb"};
+};
+
+TEST_F(IrasEngedely, AButtonThatOnlyLeavesTheWindowIsNeverRefused) {
+  struct Case {
+    const char* felirat;
+    bool kilep;
+  } cases[] = {
+      {"&Bezárás", true},     {"Bez&árás", true},    {"&Mégse", true},      {"&Kilépés", true},
+      {"Kilép, nem rögzít", true}, {"Kilépés az ablakból", true}, {"Később megnézem", true},
+      {"Rögzít, kilép", false}, {"&Rögzítés", false}, {"Kilépő igazolások", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.felirat);
+    h::ClearLog();
+    kit::Drive<TKilepoForm>([&](TKilepoForm& f) {
+      f.futott = false;
+      f.Gomb.Caption = c.felirat;
+      h::Click(f.Gomb);
+      EXPECT_EQ(f.futott, c.kilep);
+      EXPECT_EQ(h::Messages().size(), c.kilep ? 0u : 1u);
+      if (!c.kilep) f.Close();
+    });
+  }
+}
+
 // A window opened over one that asks works in its name: its acts ask the same, and only while it
 // is opened so.
 TEST_F(IrasEngedely, AWindowOpenedOverAnAskingWindowAsksItsCheck) {
