@@ -325,9 +325,12 @@ void ElolegRendezes(TobbFajlosValtozas& v, const SzamfejtesKornyezet& k, double 
 // Ties the relationship's first untied working time of the month to the calculation; its place,
 // -1 when there is none. The record is read raw and only its calculation number is set: nothing
 // else of it is the recording's to rewrite, and it needs no decoding for that. `pecset`: the
-// file's stamp, taken now.
+// file's stamp, taken now. A calculation made without working time (a one-off payment) takes
+// none: the month's working time stays for the calculation that pays it, and the labour reports
+// would count a second one stored for that as a second person.
 int64_t MunkaidoKotese(TobbFajlosValtozas& v, SzamfejtesKornyezet& k, const std::string& ut,
                        const std::optional<FajlPecset>& pecset) {
+  if (!k.vanMunkaido) return -1;
   const int64_t i = SzabadMunkaido(ut, pecset, k.eredmeny.ssz, k.eredmeny.jvssz);
   if (i < 0) return -1;
   std::vector<uint8_t> b(HMIDtype::kSize);

@@ -130,11 +130,12 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
     // step by step, the array would be copied into fresh memory at each step.
     naptarak.reserve(ho.MunkaidoSzama());
     orak.reserve(naptarak.capacity() * HMIDtype::kNapok);
+    SzamoltNapok szamolt;
     ho.MunkaidoBejaras([&](const HMIDtype& m) {
       Naptar n{m.ssz, m.jvssz, m.hanyadik, 0, static_cast<uint32_t>(orak.size()), 0};
       for (int k = 0; k < HMIDtype::kNapok; ++k) {
         const int nap = m.nap[k];
-        if (nap < 1 || nap > 31 || m.tipus[k] >= 10) continue;
+        if (nap < 1 || nap > 31 || m.tipus[k] >= 10 || !szamolt.Elso(m.ssz, m.jvssz, nap)) continue;
         ++n.napok;
         if (m.tipus[k] == 1 && m.ora[k] != 0) orak.push_back(m.ora[k]);
       }
@@ -182,22 +183,29 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
           if (j.kod.starts_with("1156")) hozza(s.kereset, -j.sz_ert);
         }
       };
-      if (!talalat.empty()) szamfejtes(naptarak[talalat.front()].hanyadik);
-      for (size_t e : egyedi) szamfejtes(std::get<2>(egyediek[e]));
+      // Every calculation of the month once, whichever calendar it is tied to: a second calendar
+      // of the relationship (one tied to a one-off) must not hide the other calculation's pay.
+      std::vector<int32_t> szamfejtesek;
+      for (size_t hi : talalat) szamfejtesek.push_back(naptarak[hi].hanyadik);
+      for (size_t e : egyedi) szamfejtesek.push_back(std::get<2>(egyediek[e]));
+      std::sort(szamfejtesek.begin(), szamfejtesek.end());
+      szamfejtesek.erase(std::unique(szamfejtesek.begin(), szamfejtesek.end()), szamfejtesek.end());
+      for (int32_t hanyadik : szamfejtesek) szamfejtes(hanyadik);
       if (p.kulfoldi) Hozza(r.sorok[kR8], s);
       if (p.sor < 0) continue;
       Hozza(r.sorok[p.sor], s);
       if (p.no) Hozza(r.sorok[p.sor == kR0 ? kW0 : kW1], s);
-      if (talalat.empty()) continue;
-      const Naptar& h = naptarak[talalat.front()];
-
-      // Whole days: the counts are exact whatever order they are added in.
-      napSzam[p.sor] += h.napok;
-      if (p.no) napSzam[p.sor == kR0 ? kW0 : kW1] += h.napok;
-      if (p.kulfoldi) napSzam[kR8] += h.napok;
-      double& ora = p.sor == kR0 ? r.oraFizikai : p.sor == kR1 ? r.oraSzellemi
-                  : p.sor == kR2 || p.sor == kR3 ? r.oraResz : r.oraRovid;
-      for (uint32_t k = h.tol; k < h.ig; ++k) ora += orak[k];
+      // The days of all the relationship's calendars, each day brought once when they were read.
+      for (size_t hi : talalat) {
+        const Naptar& h = naptarak[hi];
+        // Whole days: the counts are exact whatever order they are added in.
+        napSzam[p.sor] += h.napok;
+        if (p.no) napSzam[p.sor == kR0 ? kW0 : kW1] += h.napok;
+        if (p.kulfoldi) napSzam[kR8] += h.napok;
+        double& ora = p.sor == kR0 ? r.oraFizikai : p.sor == kR1 ? r.oraSzellemi
+                    : p.sor == kR2 || p.sor == kR3 ? r.oraResz : r.oraRovid;
+        for (uint32_t k = h.tol; k < h.ig; ++k) ora += orak[k];
+      }
     }
     r.napok += napok(mh);
   }

@@ -132,6 +132,17 @@ std::vector<Kulcs3> EgyediekNaptarNelkul(std::vector<Kulcs3> naptarral, const st
   return egyediek;
 }
 
+bool SzamoltNapok::Elso(int32_t ssz, int32_t jvssz, int nap) {
+  if (nap < 1 || nap > 31) return false;
+  uint32_t& napok = napok_[{ssz, jvssz}];
+  const uint32_t bit = 1u << (nap - 1);
+  if (napok & bit) return false;
+  napok |= bit;
+  return true;
+}
+
+bool SzamoltNapok::ElsoJogviszony(int32_t ssz, int32_t jvssz) { return jogviszonyok_.try_emplace({ssz, jvssz}, true).second; }
+
 bool LetszamJelentesTetele(const std::string& kod) {
   for (const char* k : {"85", "1153", "1154", "1156", "160"})
     if (kod.starts_with(k)) return true;
@@ -212,6 +223,7 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
   size_t i = 0;
   std::vector<Kulcs3> naptarral;     // the calculations a working-time record is tied to
   std::vector<Kulcs2> tavollevok;    // relationships left out as long absent
+  SzamoltNapok szamolt;
   // One working-time record, or with `egyedi` the keys of a one-off calculation that has none:
   // that one brings its amounts and no day.
   auto rekord = [&](const HMIDtype& m, bool egyedi) {
@@ -240,7 +252,8 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
         sor += " HU ";
       }
       const bool fiatalIdos = FiatalVagyIdos(d->szulido, ev);
-      if (fiatalIdos && !egyenerteku && !egyedi) r.fiatalIdos += 1;
+      // A person: a one-off calculation's calendar is no second young or old employee.
+      if (fiatalIdos && !egyenerteku && !egyedi && szamolt.ElsoJogviszony(m.ssz, m.jvssz)) r.fiatalIdos += 1;
       if (b.kategoria != kNincsKategoria) {
         StatSor& s = r.sorok[b.kategoria];
         s.b += a.kereset;
@@ -251,7 +264,7 @@ HaviStatEredmeny HaviStatSzamitas(const HaviStatOpciok& o, bool egyenerteku, con
       const double suly = egyenerteku ? munka->napiora / 8 : 1;
       for (int k = 0; k < HMIDtype::kNapok && !egyedi; ++k) {
         const int nap = m.nap[k];
-        if (nap < 1 || nap > 31 || m.tipus[k] >= 10) continue;
+        if (nap < 1 || nap > 31 || m.tipus[k] >= 10 || !szamolt.Elso(m.ssz, m.jvssz, nap)) continue;
         if (b.kategoria != kNincsKategoria) napiLetszam[b.kategoria][nap] += suly;
         if (m.tipus[k] == 1) {
           if (b.kategoria == kTeljesFizikai) r.oraFizikai += munka->napiora;

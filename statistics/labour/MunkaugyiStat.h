@@ -71,6 +71,22 @@ bool EgyediNaptarNelkul(int32_t modszer, const Kulcs3& kulcs, const std::vector<
 // the calculations a working-time record is tied to, in any order.
 std::vector<Kulcs3> EgyediekNaptarNelkul(std::vector<Kulcs3> naptarral, const std::vector<EredmenyKivonat>& kivonatok);
 
+// The days of the month each relationship has brought to a labour report: a relationship is one
+// person however many calendars it has in the month (one tied to a one-off calculation, or one
+// stored again for the normal calculation), so a day it already brought counts no second time,
+// neither in the headcount nor in the hours.
+class SzamoltNapok {
+ public:
+  // True the first time relationship (`ssz`, `jvssz`) brings day `nap` (1..31) of the month.
+  bool Elso(int32_t ssz, int32_t jvssz, int nap);
+  // True the first time the relationship is asked about at all.
+  bool ElsoJogviszony(int32_t ssz, int32_t jvssz);
+
+ private:
+  std::unordered_map<Kulcs2, uint32_t, RecordKeyHash> napok_;  // bit `nap` - 1 per day brought
+  std::unordered_map<Kulcs2, bool, RecordKeyHash> jogviszonyok_;
+};
+
 // Whether the labour reports (this one, the yearly and the detailed report) read a wage-item line
 // of code `kod`: they leave every other line of the month unread. Every code their sums take
 // must pass here.

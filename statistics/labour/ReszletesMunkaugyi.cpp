@@ -87,10 +87,13 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
     // step by step, the array would be copied into fresh memory at each step.
     naptarak.reserve(ho.MunkaidoSzama());
     orak.reserve(naptarak.capacity() * HMIDtype::kNapok);
+    // A day of a relationship brings its hours once, whatever number of calendars it has.
+    SzamoltNapok szamolt;
     ho.MunkaidoBejaras([&](const HMIDtype& m) {
       Naptar n{m.ssz, m.jvssz, m.hanyadik, static_cast<uint32_t>(orak.size()), 0};
       for (int k = 0; k < HMIDtype::kNapok; ++k)
-        if (m.nap[k] != 0 && m.tipus[k] < 10 && m.ora[k] != 0) orak.push_back(m.ora[k]);
+        if (m.nap[k] != 0 && m.tipus[k] < 10 && m.ora[k] != 0 && szamolt.Elso(m.ssz, m.jvssz, m.nap[k]))
+          orak.push_back(m.ora[k]);
       n.ig = static_cast<uint32_t>(orak.size());
       naptarak.push_back(n);
     });
@@ -123,12 +126,17 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
           }
         }
       };
+      // Every calculation of the month once, whichever calendar it is tied to.
+      std::vector<int32_t> szamfejtesek;
       for (size_t hi : munkaido.All({s.ssz, s.jvssz})) {
         const Naptar& h = naptarak[hi];
-        szamfejtes(h.hanyadik);
+        szamfejtesek.push_back(h.hanyadik);
         for (uint32_t k = h.tol; k < h.ig; ++k) s.ora += orak[k];
       }
-      for (size_t e : egyediIndex.All({s.ssz, s.jvssz})) szamfejtes(std::get<2>(egyediek[e]));
+      for (size_t e : egyediIndex.All({s.ssz, s.jvssz})) szamfejtesek.push_back(std::get<2>(egyediek[e]));
+      std::sort(szamfejtesek.begin(), szamfejtesek.end());
+      szamfejtesek.erase(std::unique(szamfejtesek.begin(), szamfejtesek.end()), szamfejtesek.end());
+      for (int32_t hanyadik : szamfejtesek) szamfejtes(hanyadik);
     }
   }
   return r;

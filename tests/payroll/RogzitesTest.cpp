@@ -144,6 +144,7 @@ class Rogzites : public kit::TestEnv {
     k.eredmeny.jvssz = 2;
     k.eredmeny.JVMssz = 1;
     k.eredmeny.brutto = 300000;
+    k.vanMunkaido = true;  // a normal calculation, made from the month's working time
     k.jogviszony.ssz = 1;
     k.jogviszony.jvssz = 2;
   }
@@ -568,8 +569,22 @@ TEST_F(Rogzites, ACustomCalculationWithoutUntiedWorkingTimeLeavesItAlone) {
   kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {Munkaido(7, 1), Munkaido(1, 1)});
   const auto hmid = kit::ReadBytes(HMIDutvonal(3));
   k.eredmeny.modszer = 4;
+  k.vanMunkaido = false;
   SzamfejtesRogzitese(k, {Tetel("1109", 50000)});
   EXPECT_EQ(kit::ReadBytes(HMIDutvonal(3)), hmid);
+}
+
+// A one-off made without working time ("Jutalom kifizetés") leaves the month's untied working
+// time to the normal calculation that follows it.
+TEST_F(Rogzites, ACalculationMadeWithoutWorkingTimeNeverTakesTheMonths) {
+  const auto hmid = kit::ReadBytes(HMIDutvonal(3));
+  SzamfejtesKornyezet egyedi = k;
+  egyedi.eredmeny.modszer = 4;
+  egyedi.vanMunkaido = false;
+  ASSERT_TRUE(SzamfejtesRogzitese(egyedi, {Tetel("1154", 600000)}));
+  EXPECT_EQ(kit::ReadBytes(HMIDutvonal(3)), hmid);
+  ASSERT_TRUE(SzamfejtesRogzitese(k, {Tetel("1101", 300000)}));
+  EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3)).at(1).hanyadik, 2);
 }
 
 TEST_F(Rogzites, RecordThenDeleteLeavesEveryFileByteForByteAsBefore) {

@@ -39,6 +39,7 @@ class TorlesMenete : public kit::TestEnv {
     BJalapertek(k.eredmeny);
     k.eredmeny.ssz = 3;
     k.eredmeny.jvssz = 1;
+    k.vanMunkaido = true;  // a normal calculation, made from the month's working time
     JRtype sor;
     sor.kod = "1101    ";
     sor.sz_ert = 150000;
