@@ -71,6 +71,8 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const JVtype& jv, const 
                     "\nA program a törlést a cég következő megnyitásakor vagy a következő rögzítés előtt befejezi.");
   else
     ui::ShowMessage(munkaidotIs ? "A számfejtést és a beállított munkaidő adatot töröltem." : "A számfejtést töröltem.");
+  // A remaining calculation whose withholding moved is named, with its figures before and after.
+  for (const std::string& u : t.ujraertekelve) ui::ShowMessage(u);
   // The deletion stands; a copy that cannot be refreshed after it is told about on its own, and
   // the list is not filled from it.
   FileHelyire(BERJutvonal(honap));

@@ -20,6 +20,7 @@
 #include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/SzjaHonap.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 
@@ -556,6 +557,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   if (k.vanMunkaido && k.olvasottMunkaido &&
       !MunkaidoValtozatlan(utak.hmid, FajlPecsetje(utak.hmid), e, *k.olvasottMunkaido))
     return false;
+  if (!SzjaHonapRogzitheto(k, tetelek)) return false;
 
   k.rogzitesJel = UjJel("R");
   TobbFajlosValtozas v(ceg, k.rogzitesJel);
@@ -665,6 +667,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   ElolegVisszanyitas(v, honap, torolt, t.visszavontEloleg);
   LetiltasokVisszavonasa(v, honap, torolt);
   v.Vegrehajtas();
+  t.ujraertekelve = SzjaHonapTorlesUtan(honap, torolt.ssz, torolt.jvssz);
 
   // The calculation's work files go with it; they belong to this workstation alone.
   MunkaFajlTorles("TKMID.DTA");

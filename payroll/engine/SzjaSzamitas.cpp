@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -8,6 +9,7 @@
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/engine/SzjaHonap.h"
 
 namespace {
 
@@ -20,21 +22,12 @@ double K0(double x) { return Kerekit(0, x); }
 // The leave file is looked at as the earlier months are, by its stamp once per calculation and the
 // employee's kept place: opening it and searching it for every relationship of a run was the
 // larger part of what the run asked of the system.
-double CsaladiKedvezmeny(const SzamfejtesKornyezet& k) {
-  // No employee has the code 0 (a look-up by it would take every record of the file).
-  if (k.dolgozo.ssz == 0) return 0;
-  const std::optional<DOLGSZABtype> sajat = DolgozoElsoSzabadsaga(EvFajl("DOLGSZAB.DTA"), k.dolgozo.ssz);
-  if (!sajat) return 0;
-  const DOLGSZABtype& d = *sajat;
-  const std::string ho = AdatEv + "." + HoSzoveg(k.honap);
-  double osszeg = 0;
-  for (size_t i = 0; i < d.jogosult.size(); ++i) {
-    if (!d.jogosult[i]) continue;
-    if (!DatumUres(d.igkezd[i]) && d.igkezd[i].substr(0, 7) > ho) continue;
-    if (!DatumUres(d.igvege[i]) && d.igvege[i].substr(0, 7) < ho) continue;
-    osszeg += d.mert[i];
-  }
-  return osszeg;
+double CsaladiKedvezmeny(const SzamfejtesKornyezet& k) { return HaviCsaladiKedvezmeny(k.dolgozo.ssz, k.honap); }
+
+// What the relationship's other recorded calculations of the month took of the allowances the law
+// grants by the month: this calculation takes what they left.
+SzjaHaviKedvezmeny MasokElvettek(const SzamfejtesKornyezet& k) {
+  return SzjaHonapElvett(k.honap, k.jogviszony.ssz, k.jogviszony.jvssz, k.eredmeny.hanyadik);
 }
 
 bool VanSor(const SzamfejtesKornyezet& k, const char* elotag) {
@@ -64,6 +57,11 @@ void SZJAszamitas(SzamfejtesKornyezet& k) {
   if (r.modszer == 0) {
     r.csalkedv = CsaladiKedvezmeny(k);
     if (jv.ehfajta != 0 && jv.ehosszeg != 0) r.EHkedv = jv.ehosszeg;
+    if (r.csalkedv > 0 || r.EHkedv > 0) {
+      const SzjaHaviKedvezmeny masok = MasokElvettek(k);
+      r.csalkedv = std::max(0.0, r.csalkedv - masok.csalad);
+      r.EHkedv = std::max(0.0, r.EHkedv - masok.elsoHazas);
+    }
   }
   if (jv.csalkedv == 2) {
     k.kerdes->Uzenet("Figyelmeztetés\rEbben a jogviszonyban tiltotta a családi kedvezmény figyelembevételét!");
@@ -104,7 +102,10 @@ void SZJAszamitas(SzamfejtesKornyezet& k) {
 
 void SZJAkedvezmenyek(SzamfejtesKornyezet& k) {
   BJtype& r = k.eredmeny;
-  const double szemelyi = K0(MinimalBer * ea::kSzemelyiKedvezmenyArany);
+  const double szemelyi = HaviSzemelyiKedvezmeny();
+  // The month's personal allowance less what the month's other calculations took of it, asked
+  // only of a calculation that has the line.
+  std::optional<double> szemelyiMaradek;
   for (size_t i = 0; i < k.tetelek.size(); ++i) {
     JRtype& t = k.tetelek[i];
     if (!k.jelolt[i]) continue;
@@ -116,8 +117,13 @@ void SZJAkedvezmenyek(SzamfejtesKornyezet& k) {
     t.sz_alap = JogcimAlapSzamitas(k, i);
     t.szorzo = 1;
     double a = K0(Szazalekkal(t, t.szamol == 8 ? t.erteke : t.erteke * t.sz_alap));
+    if (KodKezdete(t.kod, "6204")) {
+      if (!szemelyiMaradek) szemelyiMaradek = std::max(0.0, szemelyi - MasokElvettek(k).szemelyi);
+      a = std::min(a, *szemelyiMaradek);
+    }
     // An allowance never takes more than the tax that is left.
     a = std::min(a, r.szjam - r.szjakem);
+    if (KodKezdete(t.kod, "6204")) *szemelyiMaradek -= a;
     t.sz_ert = a;
     r.szjakem += a;
   }

@@ -56,6 +56,8 @@ struct Torles {
   TorlesEredmeny eredmeny = TorlesEredmeny::Nincs;
   int64_t tetelek = 0;           // lines moved to the store
   double visszavontEloleg = 0;   // the amounts of the lines that took weekly advances back
+  // What the clerk is told of the month's other calculations re-valued after the delete.
+  std::vector<std::string> ujraertekelve;
 };
 
 // The net earnings of `JOGVISZrek` (`NettoKereset` of each result) in month `ho` of year `ev`,

@@ -1,0 +1,304 @@
+#include "payroll/engine/SzjaHonap.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/files/IoError.h"
+#include "core/files/RecordFile.h"
+#include "core/files/ValtozasNaplo.h"
+#include "core/runtime/RunState.h"
+#include "core/text/KodlapokDatumok.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/EvesParameterek.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/engine/EvesAllandok.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/Szamfejtes.h"
+#include "payroll/engine/SzamfejtesKornyezet.h"
+#include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
+
+namespace {
+
+namespace ea = evesallando;
+
+double K0(double x) { return Kerekit(0, x); }
+double Szazalekkal(const JRtype& t, double osszeg) { return t.egyseg == 1 ? osszeg / 100 : osszeg; }
+// Bases and amounts are whole forints: what is below half of one is no difference.
+bool Tobb(double a, double b) { return a - b >= 0.5; }
+
+bool SzemelyiSor(const JRtype& t) { return KodKezdete(t.kod, "6204"); }
+// A tax line the family allowance lowers the base of (the separately taxed "6103" and "6104" are not).
+bool AdoSor(const JRtype& t) {
+  return !t.noveli && KodKezdete(t.kod, "61") && !KodKezdete(t.kod, "6103") && !KodKezdete(t.kod, "6104");
+}
+
+JRtype* Sora(std::vector<JRtype>& sorok, const char* kod) {
+  for (JRtype& t : sorok)
+    if (KodKezdete(t.kod, kod)) return &t;
+  return nullptr;
+}
+
+void Hozza(SzjaHaviKedvezmeny& a, const SzjaHaviKedvezmeny& b) {
+  a.csalad += b.csalad;
+  a.elsoHazas += b.elsoHazas;
+  a.szemelyi += b.szemelyi;
+}
+
+// What the month grants the relationship: its dependants (none when the relationship bars them),
+// its first-married allowance and the personal allowance.
+SzjaHaviKedvezmeny HonapJussa(int honap, const JVtype& jv) {
+  SzjaHaviKedvezmeny h;
+  if (jv.csalkedv != 2) h.csalad = HaviCsaladiKedvezmeny(jv.ssz, honap);
+  if (jv.ehfajta != 0 && jv.ehosszeg != 0) h.elsoHazas = jv.ehosszeg;
+  h.szemelyi = HaviSzemelyiKedvezmeny();
+  return h;
+}
+
+// The line `kod` of the calculation with base `alap` and amount `osszeg`; added with the result's
+// keys when the calculation has none and there is something to show.
+void KedvezmenySorIras(std::vector<JRtype>& sorok, const BJtype& r, const char* kod, const char* nev, int32_t mibol,
+                       double alap, double osszeg) {
+  if (JRtype* t = Sora(sorok, kod)) {
+    t->sz_alap = alap;
+    t->sz_ert = osszeg;
+    return;
+  }
+  if (osszeg == 0) return;
+  SzamfejtesKornyezet k;
+  k.eredmeny = r;
+  JRtype t = SzamitottJogcim(k, kod, nev);
+  t.mibol = mibol;
+  t.sz_alap = alap;
+  t.sz_ert = osszeg;
+  sorok.push_back(t);
+}
+
+std::string Ft(double x) { return Levag(SzamFormaz(15, 0, x)) + " Ft"; }
+
+}  // namespace
+
+double HaviCsaladiKedvezmeny(int32_t ssz, int honap) {
+  // No employee has the code 0 (a look-up by it would take every record of the file).
+  if (ssz == 0) return 0;
+  const std::optional<DOLGSZABtype> sajat = DolgozoElsoSzabadsaga(EvFajl("DOLGSZAB.DTA"), ssz);
+  if (!sajat) return 0;
+  const DOLGSZABtype& d = *sajat;
+  const std::string ho = AdatEv + "." + HoSzoveg(honap);
+  double osszeg = 0;
+  for (size_t i = 0; i < d.jogosult.size(); ++i) {
+    if (!d.jogosult[i]) continue;
+    if (!DatumUres(d.igkezd[i]) && d.igkezd[i].substr(0, 7) > ho) continue;
+    if (!DatumUres(d.igvege[i]) && d.igvege[i].substr(0, 7) < ho) continue;
+    osszeg += d.mert[i];
+  }
+  return osszeg;
+}
+
+double HaviSzemelyiKedvezmeny() { return K0(MinimalBer * ea::kSzemelyiKedvezmenyArany); }
+
+SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRtype>& sorok) {
+  SzjaHaviKedvezmeny h;
+  h.csalad = std::max(0.0, r.csalkedv) + std::max(0.0, r.csalkedvjar_a);
+  h.elsoHazas = std::max(0.0, r.EHkedv);
+  for (const JRtype& t : sorok)
+    if (SzemelyiSor(t)) h.szemelyi += t.sz_ert;
+  return h;
+}
+
+SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve) {
+  SzjaHaviKedvezmeny h;
+  auto sajat = [&](int32_t s, int32_t j, int32_t n) { return s == ssz && j == jvssz && (kiveve == 0 || n != kiveve); };
+  for (const BJtype& r : DolgozoEredmenyei(BERJutvonal(honap), ssz))
+    if (sajat(r.ssz, r.jvssz, r.hanyadik)) Hozza(h, SzjaKedvezmenyeElvett(r, {}));
+  for (const JRtype& t : DolgozoTetelei(BERDutvonal(honap), ssz))
+    if (sajat(t.ssz, t.jvssz, t.hanyadik) && SzemelyiSor(t)) h.szemelyi += t.sz_ert;
+  return h;
+}
+
+bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek) {
+  const SzjaHaviKedvezmeny sajat = SzjaKedvezmenyeElvett(k.eredmeny, tetelek);
+  if (sajat.csalad <= 0 && sajat.elsoHazas <= 0 && sajat.szemelyi <= 0) return true;
+  SzjaHaviKedvezmeny vett =
+      SzjaHonapElvett(k.honap, k.eredmeny.ssz, k.eredmeny.jvssz, k.eredmeny.hanyadik);
+  Hozza(vett, sajat);
+  const SzjaHaviKedvezmeny jus = HonapJussa(k.honap, k.jogviszony);
+  return !(sajat.csalad > 0 && Tobb(vett.csalad, jus.csalad)) &&
+         !(sajat.elsoHazas > 0 && Tobb(vett.elsoHazas, jus.elsoHazas)) &&
+         !(sajat.szemelyi > 0 && Tobb(vett.szemelyi, jus.szemelyi));
+}
+
+bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JVtype& jv,
+                                 const SzjaHaviKedvezmeny& elerheto) {
+  const BJtype elotte = r;
+  const std::vector<JRtype> sorokElotte = sorok;
+
+  // The first-married allowance: at most the tax base.
+  double eh = std::max(0.0, elerheto.elsoHazas);
+  if (r.adoalap >= 0 && r.adoalap < eh) eh = r.adoalap;
+  const double ehAdo = AdoalapKedvezmenyAdoja(eh);
+  const JRtype* ehSor = Sora(sorok, "6304");
+  r.szjakem += ehAdo - (ehSor ? ehSor->sz_ert : 0);
+  KedvezmenySorIras(sorok, r, "6304", "Első házas SZJA kedvezmény", 4, eh, ehAdo);
+  if (JRtype* t = Sora(sorok, "6304")) t->erteke = ehAdo;
+  r.EHkedv = eh;
+
+  // The family allowance against what the base leaves after it; the rest goes to the
+  // contributions where the relationship takes it so.
+  double cs = std::max(0.0, elerheto.csalad), jarA = 0;
+  const double d = r.adoalap - eh;
+  if (r.adoalap >= 0 && d < cs) {
+    if (jv.csalkedv == 1) jarA = cs - d;
+    cs = d;
+  }
+  // Each tax line on its base less the allowance, as the calculation valued it; a line whose
+  // amount was not the rule's own was given by hand and stays.
+  double csRegi = elotte.csalkedv;
+  for (JRtype& t : sorok) {
+    if (!AdoSor(t)) continue;
+    const double b = t.sz_alap;
+    if (b > 0 && b < csRegi) csRegi = b;
+    if (b > 0 && b < cs) cs = b;
+    if (t.sz_ert != K0(Szazalekkal(t, (b - csRegi) * t.erteke))) continue;
+    const double uj = K0(Szazalekkal(t, (b - cs) * t.erteke));
+    (KodKezdete(t.kod, "6101") ? r.szjam : r.szjak) += uj - t.sz_ert;
+    t.sz_ert = uj;
+  }
+  r.csalkedv = cs;
+  r.csalkedvjar_a = jarA;
+  KedvezmenySorIras(sorok, r, "6200", "Családi SZJA kedvezmény", 4, std::max(0.0, cs),
+                    cs > 0 ? AdoalapKedvezmenyAdoja(cs) : 0);
+
+  // The personal allowance: what the month leaves, never more than the tax left.
+  double szemelyi = std::max(0.0, elerheto.szemelyi);
+  for (JRtype& t : sorok) {
+    if (!SzemelyiSor(t)) continue;
+    const double teljes = K0(Szazalekkal(t, t.szamol == 8 ? t.erteke : t.erteke * t.sz_alap));
+    const double uj = std::max(0.0, std::min({teljes, szemelyi, r.szjam - (r.szjakem - t.sz_ert)}));
+    r.szjakem += uj - t.sz_ert;
+    t.sz_ert = uj;
+    szemelyi -= uj;
+  }
+
+  // The family contribution allowance from what the base could not take.
+  SzamfejtesKornyezet k;
+  k.eredmeny = r;
+  k.jogviszony = jv;
+  k.eredmeny.csalkedvjar_o = k.eredmeny.csalkedvjar_t = 0;
+  k.eredmeny.cskj_tegb = k.eredmeny.cskj_pegb = k.eredmeny.cskj_nyj = 0;
+  if (k.eredmeny.csalkedvjar_a > 0) CsaladiJarKedv(k);
+  r = k.eredmeny;
+  KedvezmenySorIras(sorok, r, "6301", "Családi járulék kedvezmény term.beni.egbizt", 9, r.aegbiztd, r.cskj_tegb);
+  KedvezmenySorIras(sorok, r, "6302", "Családi járulék kedvezmény pénzbeli.egbizt", 10, r.aegbiztd, r.cskj_pegb);
+  KedvezmenySorIras(sorok, r, "6303", "Családi járulék kedvezmény nyugdíjjárulék", 11, r.anyugdd, r.cskj_nyj);
+
+  bool valtozott = elotte.ToBytes() != r.ToBytes() || sorok.size() != sorokElotte.size();
+  for (size_t i = 0; !valtozott && i < sorok.size(); ++i) valtozott = sorok[i].ToBytes() != sorokElotte[i].ToBytes();
+  return valtozott;
+}
+
+std::vector<std::string> SzjaHonapTorlesUtan(int honap, int32_t ssz, int32_t jvssz) {
+  std::vector<std::string> uzenetek;
+  try {
+    const std::string berj = BERJutvonal(honap), berd = BERDutvonal(honap);
+    // The relationship's results and lines of the month with their places.
+    std::vector<std::pair<int64_t, BJtype>> eredmenyek;
+    int64_t n = 0;
+    ForEachRecord(berj, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      const int64_t hely = n++;
+      if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != jvssz) return;
+      eredmenyek.emplace_back(hely, BJtype{});
+      eredmenyek.back().second.FromBytes(p);
+    });
+    if (eredmenyek.empty()) return uzenetek;
+    std::map<int32_t, std::vector<std::pair<int64_t, JRtype>>> sorai;
+    int64_t sorDb = 0;
+    ForEachRecord(berd, JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      const int64_t hely = sorDb++;
+      if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != jvssz) return;
+      JRtype t;
+      t.FromBytes(p);
+      sorai[t.hanyadik].emplace_back(hely, t);
+    });
+    std::optional<JVtype> jv;
+    for (const JVtype& j : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
+      if (j.ssz == ssz && j.jvssz == jvssz) {
+        jv = j;
+        break;
+      }
+    if (!jv) return uzenetek;
+
+    auto sorVektor = [&](int32_t hanyadik) {
+      std::vector<JRtype> v;
+      for (const auto& [hely, t] : sorai[hanyadik]) v.push_back(t);
+      return v;
+    };
+    // What the month leaves beside what the remaining calculations hold now.
+    SzjaHaviKedvezmeny szabad = HonapJussa(honap, *jv);
+    for (const auto& [hely, r] : eredmenyek) {
+      const SzjaHaviKedvezmeny e = SzjaKedvezmenyeElvett(r, sorVektor(r.hanyadik));
+      szabad.csalad -= e.csalad;
+      szabad.elsoHazas -= e.elsoHazas;
+      szabad.szemelyi -= e.szemelyi;
+    }
+    TobbFajlosValtozas v(CegUtvonal(), "SZJA " + std::to_string(honap) + "/" + std::to_string(ssz) + "/" +
+                                           std::to_string(jvssz) + "/" + RogzitesiBelyeg());
+    std::vector<uint8_t> ujSorok;
+    bool iras = false;
+    for (auto& [hely, r] : eredmenyek) {
+      if (!Tobb(szabad.csalad, 0) && !Tobb(szabad.elsoHazas, 0) && !Tobb(szabad.szemelyi, 0)) break;
+      // A closed month's calculation has been paid and declared as it stands.
+      if (Lezart(r)) continue;
+      std::vector<JRtype> sorok = sorVektor(r.hanyadik);
+      const SzjaHaviKedvezmeny volt = SzjaKedvezmenyeElvett(r, sorok);
+      SzjaHaviKedvezmeny elerheto = volt;
+      // The family and first-married allowances belong to the relationship's own wage table.
+      if (r.modszer == 0) {
+        elerheto.csalad += std::max(0.0, szabad.csalad);
+        elerheto.elsoHazas += std::max(0.0, szabad.elsoHazas);
+      }
+      elerheto.szemelyi += std::max(0.0, szabad.szemelyi);
+      const BJtype elotte = r;
+      if (!SzjaKedvezmenyUjraertekeles(r, sorok, *jv, elerheto)) continue;
+      const SzjaHaviKedvezmeny lett = SzjaKedvezmenyeElvett(r, sorok);
+      szabad.csalad -= lett.csalad - volt.csalad;
+      szabad.elsoHazas -= lett.elsoHazas - volt.elsoHazas;
+      szabad.szemelyi -= lett.szemelyi - volt.szemelyi;
+      const auto b = r.ToBytes();
+      v.Iras(berj, BJtype::kSize, hely, std::vector<uint8_t>(b.begin(), b.end()));
+      const auto& regiek = sorai[r.hanyadik];
+      for (size_t i = 0; i < sorok.size(); ++i) {
+        const auto sb = sorok[i].ToBytes();
+        if (i < regiek.size()) {
+          if (sb != regiek[i].second.ToBytes())
+            v.Iras(berd, JRtype::kSize, regiek[i].first, std::vector<uint8_t>(sb.begin(), sb.end()));
+        } else {
+          ujSorok.insert(ujSorok.end(), sb.begin(), sb.end());
+        }
+      }
+      iras = true;
+      const double adoElotte = elotte.szjam - elotte.szjakem, adoUtana = r.szjam - r.szjakem;
+      uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " +
+                         std::to_string(r.hanyadik) +
+                         ". számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg " +
+                         Ft(adoElotte) + " helyett " + Ft(adoUtana) + ", a kifizetendő " +
+                         Ft(NettoKifizetendo(elotte)) + " helyett " + Ft(NettoKifizetendo(r)) + ".");
+    }
+    if (!iras) return uzenetek;
+    if (!ujSorok.empty()) {
+      const int64_t uj = static_cast<int64_t>(ujSorok.size()) / JRtype::kSize;
+      v.Iras(berd, JRtype::kSize, sorDb, std::move(ujSorok));
+      v.Hossz(berd, JRtype::kSize, sorDb + uj);
+    }
+    v.Vegrehajtas();
+  } catch (const ElkotelezettValtozasHiba& e) {
+    uzenetek.push_back("A hónap többi számfejtésének SZJA kedvezményét újraszámoltam, de a fájlokba írását nem "
+                       "tudtam befejezni:\n" + e.Eredeti() + "\nA program a cég következő megnyitásakor befejezi.");
+  } catch (const IoError& e) {
+    uzenetek.clear();
+    uzenetek.push_back("A számfejtést töröltem, de a hónap többi számfejtésének SZJA kedvezményét nem tudtam "
+                       "újraszámolni:\n" + std::string(e.what()) +
+                       "\nA megmaradt számfejtések a korábbi kedvezményükkel maradtak rögzítve.");
+  }
+  return uzenetek;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The income tax allowances the law grants by the month: the family allowance (against the tax
+// base and, what the base cannot take, against the contributions), the first-married couples'
+// allowance and the personal allowance ("6204"). A relationship's month has each of them once,
+// whatever the number of its calculations: a calculation takes what the month's other recorded
+// calculations left of it, a recording is refused when the month no longer leaves what it took,
+// and a deletion gives what the deleted calculation took to those that remain, in their order,
+// as far as each one's tax can take it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "masterdata/Rekordok.h"
+#include "payroll/Rekordok.h"
+
+struct SzamfejtesKornyezet;
+
+// Allowance bases and amounts of one calculation, or of several added up.
+struct SzjaHaviKedvezmeny {
+  double csalad = 0;     // family allowance base: against the tax base (`csalkedv`) and beyond it (`csalkedvjar_a`)
+  double elsoHazas = 0;  // first-married couples' allowance base (`EHkedv`)
+  double szemelyi = 0;   // the personal allowance lines' amounts
+};
+
+// The month's family allowance base of employee `ssz`: the dependants of the leave file that
+// count in month `honap`.
+double HaviCsaladiKedvezmeny(int32_t ssz, int honap);
+// The month's personal allowance: 5 % of the minimum wage, in whole forints.
+double HaviSzemelyiKedvezmeny();
+
+// What one recorded calculation took, from its result and its lines.
+SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRtype>& sorok);
+// What the relationship's recorded calculations of month `honap` took, all but number `kiveve`
+// (0: all of them).
+SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve);
+
+// At the recording, under the company's lock: whether what calculation `k` (its lines
+// `tetelek`) takes still fits in what the month leaves now. A calculation that takes none of
+// them looks at nothing.
+bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek);
+
+// Re-values the income tax allowances of the recorded calculation `r` with its lines `sorok` so
+// that it takes at most `elerheto` (what the month leaves it, its own share included), as far as
+// its tax base and tax can take it: the first-married line "6304", the family allowance against
+// the base with the tax lines ("61..") and the line "6200", the personal allowance lines and the
+// family contribution allowance ("6301".."6303"). A line the calculation lacks is added with
+// the result's keys. A tax line whose amount was not the rule's (entered by hand) is left as
+// it is. True when anything changed.
+bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JVtype& jv,
+                                 const SzjaHaviKedvezmeny& elerheto);
+
+// After a calculation of relationship (`ssz`, `jvssz`) of month `honap` was deleted, under the
+// company's lock: what the month's allowances leave now goes to the remaining calculations that
+// are not closed, in their order, each re-valued and written back as one change. Returns for
+// the clerk one text per calculation whose withholding moved (and the failure when the change
+// could not be made: the deletion stands, the remaining calculations keep what they had).
+std::vector<std::string> SzjaHonapTorlesUtan(int honap, int32_t ssz, int32_t jvssz);

@@ -1,0 +1,331 @@
+// The income tax allowances granted by the month: the family allowance, the first-married couples'
+// allowance, the personal allowance and the family contribution allowance taken once over all of
+// a relationship's calculations of the month, through the calculation, the recording and the
+// deletion of each calculation in turn, in both recording orders.
+#include <tuple>
+
+#include "core/files/FajlSzolgaltatasok.h"
+#include "kit/RecordFiles.h"
+#include "kit/Windows.h"
+#include "payroll/calculation/SzamfejtesTorlesMenete.h"
+#include "payroll/calculation/THMIDtorlesForm.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/leave/SzabadsagAdatok.h"
+#include "payroll/SzamfejtesKit.h"
+#include "payroll/engine/Rogzites.h"
+#include "payroll/engine/SzjaHonap.h"
+#include "payroll/results/NettoKifizetes.h"
+
+namespace {
+
+constexpr const char* kUres = "    .  .  ";
+
+class SzjaHonap : public Szamfejtes {
+ protected:
+  void SetUp() override {
+    Szamfejtes::SetUp();
+    kit::FixToday(2015, 4, 2, 9, 5, 7);
+    MunkaDatum = "2015.04.01";
+    BelepesAllapot = 3;
+    KezeloNev = "Kovács Éva";
+    alap = k;
+    alap.munkaido.munkanap = 31;
+    alap.vanMunkaido = true;
+  }
+
+  // The employee's entitled dependants, each with its monthly allowance for the whole year.
+  static void Eltartottak(const std::vector<double>& osszegek) {
+    DOLGSZABalapertek();
+    DOLGSZABtype d = DOLGSZABrek;
+    d.ssz = 1;
+    for (size_t i = 0; i < osszegek.size(); ++i) {
+      d.jogosult[i] = true;
+      d.mert[i] = osszegek[i];
+      d.igkezd[i] = d.igvege[i] = kUres;
+    }
+    SzabadsagRogzites(d);
+  }
+  // The relationship as the year's file holds it (the deletion reads it from there).
+  void Jogviszony(int32_t csalkedv, double ehosszeg) {
+    alap.jogviszony.csalkedv = csalkedv;
+    alap.jogviszony.ehfajta = ehosszeg > 0 ? 1 : 0;
+    alap.jogviszony.ehosszeg = ehosszeg;
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {alap.jogviszony});
+  }
+
+  // A normal March calculation of `ber` with the contributions (17 %) and the tax (16 %), made
+  // from the month as it stands and recorded.
+  BJtype Rogzit(double ber, bool szemelyi = false, int32_t modszer = 0) {
+    SzamfejtesKornyezet c = alap;
+    c.kerdes = &kerdes;
+    c.eredmeny.modszer = modszer;
+    c.tetelek = {Brutto("1101", ber), Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1), Levonas("3112", 7, 3, 1),
+                 Levonas("6101", 5, 16, 1)};
+    if (szemelyi) {
+      JRtype t = Levonas("6204", 8, 5250, 0);
+      t.mibol = 2;
+      c.tetelek.push_back(t);
+    }
+    c.jelolt.assign(c.tetelek.size(), true);
+    // Below the minimum wage its question is answered keeping the wage.
+    kerdes.ertekek.clear();
+    if (ber < MinimalBer) kerdes.ertekek = {std::to_string(static_cast<long>(ber))};
+    SzamfejtesFuttatas(c);
+    EXPECT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+    return c.eredmeny;
+  }
+
+  static std::vector<BJtype> Eredmenyek() { return kit::ReadRecords<BJtype>(BERJutvonal(3)); }
+  static const BJtype& Szamu(const std::vector<BJtype>& v, int32_t hanyadik) {
+    for (const BJtype& r : v)
+      if (r.hanyadik == hanyadik) return r;
+    ADD_FAILURE() << "no calculation " << hanyadik;
+    return v.front();
+  }
+  static double Levont(const BJtype& r) { return r.szjam - r.szjakem; }
+  // A recorded line's amount, -1 when the calculation has none.
+  static double Sor(int32_t hanyadik, const std::string& kod) {
+    for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(3)))
+      if (t.hanyadik == hanyadik && JobbLevag(t.kod) == kod) return t.sz_ert;
+    return -1;
+  }
+
+  SzamfejtesKornyezet alap;
+};
+
+// Dependants worth 125,000 and a first-married allowance of 31,250 a month; contributions 17 %.
+// The first calculation takes both: 6304 = 31,250 x 16 % = 5,000; tax (294,000 - 125,000) x 16 %
+// = 27,040, withheld 22,040; 6200 = 125,000 x 16 % = 20,000. The second finds nothing left:
+// 294,000 x 16 % = 47,040. The month: 588,000 x 16 % - 20,000 - 5,000 = 69,080 (not 2 x 22,040).
+// Payable: 294,000 - 49,980 - withheld. Deleting the first gives both allowances to the second
+// (22,040 withheld, 221,980 payable, the lines added, the clerk told); deleting the second moves
+// nothing.
+TEST_F(SzjaHonap, FamilyAndFirstMarriedAllowancesAreTakenOnceAMonth) {
+  Eltartottak({62500, 62500});
+  Jogviszony(0, 31250);
+  Rogzit(294000);
+  Rogzit(294000);
+  {
+    const auto v = Eredmenyek();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(Levont(Szamu(v, 1)), 22040);
+    EXPECT_EQ(Levont(Szamu(v, 2)), 47040);
+    EXPECT_EQ(Levont(Szamu(v, 1)) + Levont(Szamu(v, 2)), 69080);
+    EXPECT_EQ(NettoKifizetendo(Szamu(v, 1)), 221980);
+    EXPECT_EQ(NettoKifizetendo(Szamu(v, 2)), 196980);
+    EXPECT_EQ(Szamu(v, 2).csalkedv, 0);
+    EXPECT_EQ(Szamu(v, 2).EHkedv, 0);
+    EXPECT_EQ(Sor(1, "6200"), 20000);
+    EXPECT_EQ(Sor(1, "6304"), 5000);
+    EXPECT_EQ(Sor(2, "6200"), -1);
+    EXPECT_EQ(Sor(2, "6304"), -1);
+  }
+
+  struct Eset {
+    int32_t torolt;
+    double marado, levont, kifizetendo;
+    bool szol;
+  };
+  for (const Eset e : {Eset{1, 2, 22040, 221980, true}, Eset{2, 1, 22040, 221980, false}}) {
+    SCOPED_TRACE(e.torolt);
+    const auto elotte = kit::ReadBytes(BERJutvonal(3));
+    const auto sorokElotte = kit::ReadBytes(BERDutvonal(3));
+    const Torles t = SzamfejtesTorlese(3, -1, Szamu(Eredmenyek(), e.torolt), false);
+    ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+    const auto v = Eredmenyek();
+    ASSERT_EQ(v.size(), 1u);
+    const BJtype& m = v.front();
+    EXPECT_EQ(m.hanyadik, e.marado);
+    EXPECT_EQ(Levont(m), e.levont);
+    EXPECT_EQ(NettoKifizetendo(m), e.kifizetendo);
+    EXPECT_EQ(m.csalkedv, 125000);
+    EXPECT_EQ(m.EHkedv, 31250);
+    EXPECT_EQ(Sor(m.hanyadik, "6200"), 20000);
+    EXPECT_EQ(Sor(m.hanyadik, "6304"), 5000);
+    EXPECT_EQ(Sor(m.hanyadik, "6101"), 27040);
+    ASSERT_EQ(t.ujraertekelve.size(), e.szol ? 1u : 0u);
+    if (e.szol)
+      EXPECT_EQ(t.ujraertekelve[0],
+                "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont "
+                "adóelőleg 47'040 Ft helyett 22'040 Ft, a kifizetendő 196'980 Ft helyett 221'980 Ft.");
+    kit::WriteBytes(BERJutvonal(3), elotte);
+    kit::WriteBytes(BERDutvonal(3), sorokElotte);
+    std::filesystem::remove(TBRJutvonal(3));
+    std::filesystem::remove(TBRDutvonal(3));
+  }
+}
+
+// Deleted from the run window, the first calculation of the case above: after "A számfejtést
+// töröltem." the clerk reads which calculation took the allowances and its figures.
+TEST_F(SzjaHonap, TheDeletionTellsTheClerkWhichCalculationWasReValued) {
+  Eltartottak({125000});
+  Jogviszony(0, 31250);
+  Rogzit(294000);
+  Rogzit(294000);
+  kit::WriteBytes(HelyiMasolat(BERJutvonal(3)), kit::ReadBytes(BERJutvonal(3)));  // the copy the list showed
+  ui::headless::Reset();
+  ui::headless::QueueYes();
+  ui::headless::OnShow<THMIDtorlesForm>([](THMIDtorlesForm& f) { ui::headless::Click(f.RendbenGomb); });
+  EXPECT_TRUE(SzamfejtesTorlesMenete(3, 0, alap.jogviszony));
+  const auto uzenetek = ui::headless::Messages();
+  ASSERT_GE(uzenetek.size(), 2u);
+  EXPECT_EQ(uzenetek[uzenetek.size() - 2], "A számfejtést és a beállított munkaidő adatot töröltem.");
+  EXPECT_EQ(uzenetek.back(),
+            "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont "
+            "adóelőleg 47'040 Ft helyett 22'040 Ft, a kifizetendő 196'980 Ft helyett 221'980 Ft.");
+  EXPECT_EQ(Levont(Eredmenyek().at(0)), 22040);
+}
+
+// A large and a small calculation, against the tax alone ("Igénybe veszi csak SZJA-ra"):
+// dependants 125,000, first-married 31,250. The month: (354,000 - 125,000) x 16 % - 5,000 =
+// 31,640 withheld in either order.
+//  - 294,000 first: it takes both (22,040); 60,000 then pays 9,600.
+//  - 60,000 first: first-married 31,250 (5,000), the family allowance what the base leaves,
+//    60,000 - 31,250 = 28,750: tax (60,000 - 28,750) x 16 % = 5,000, withheld 0; 294,000 then
+//    takes the 96,250 left: (294,000 - 96,250) x 16 % = 31,640.
+// Deleting either gives the other what it may take: the large one alone 22,040; the small one
+// alone keeps 0 (the base takes no more), or, after the large one that took everything,
+// gets 28,750 and 31,250: withheld 0.
+TEST_F(SzjaHonap, EitherRecordingOrderGivesTheMonthsTaxAndEachDeletionReValues) {
+  Eltartottak({125000});
+  Jogviszony(0, 31250);
+  struct Eset {
+    const char* nev;
+    double elso, masodik;
+    double levont1, levont2;
+    double torlesUtan[2];  // the remaining calculation's withholding when the 1st / 2nd is deleted
+  };
+  const Eset esetek[] = {
+      {"large first", 294000, 60000, 22040, 9600, {0, 22040}},
+      {"small first", 60000, 294000, 0, 31640, {22040, 0}},
+  };
+  for (const Eset& e : esetek) {
+    for (int torolt = 1; torolt <= 2; ++torolt) {
+      SCOPED_TRACE(std::string(e.nev) + " deleting " + std::to_string(torolt));
+      for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+        std::filesystem::remove(f);
+      Rogzit(e.elso);
+      Rogzit(e.masodik);
+      auto v = Eredmenyek();
+      ASSERT_EQ(v.size(), 2u);
+      EXPECT_EQ(Levont(Szamu(v, 1)), e.levont1);
+      EXPECT_EQ(Levont(Szamu(v, 2)), e.levont2);
+      EXPECT_EQ(Levont(Szamu(v, 1)) + Levont(Szamu(v, 2)), 31640);
+      SzamfejtesTorlese(3, -1, Szamu(v, torolt), false);
+      v = Eredmenyek();
+      ASSERT_EQ(v.size(), 1u);
+      EXPECT_EQ(Levont(v.front()), e.torlesUtan[torolt - 1]);
+    }
+  }
+}
+
+// The personal allowance is 5 % of the minimum wage, 5,250, once a month: two calculations of
+// 200,000 each with the line withhold 32,000 - 5,250 = 26,750 and 32,000; the deleted first one's
+// allowance goes to the second. A one-off on the relationship's own table ("Dolgozó bértáblája",
+// method 1) takes what is left just the same.
+TEST_F(SzjaHonap, ThePersonalAllowanceIsTakenOnceAMonth) {
+  Jogviszony(0, 0);
+  for (const int32_t modszer : {0, 1}) {
+    SCOPED_TRACE(modszer);
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+      std::filesystem::remove(f);
+    Rogzit(200000, true);
+    Rogzit(200000, true, modszer);
+    EXPECT_EQ(Sor(1, "6204"), 5250);
+    EXPECT_EQ(Sor(2, "6204"), 0);
+    auto v = Eredmenyek();
+    EXPECT_EQ(Levont(Szamu(v, 1)), 26750);
+    EXPECT_EQ(Levont(Szamu(v, 2)), 32000);
+    const Torles t = SzamfejtesTorlese(3, -1, Szamu(v, 1), false);
+    v = Eredmenyek();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(Levont(v.front()), 26750);
+    EXPECT_EQ(Sor(2, "6204"), 5250);
+    EXPECT_EQ(t.ujraertekelve.size(), 1u);
+  }
+}
+
+// Three dependants of 99,000 (297,000) with "Igénybe veszi SZJA+JÁRULÉK" on two calculations of
+// 200,000: the first takes 200,000 against its base and 97,000 x 16 % = 15,520 from its
+// contributions; the second finds the month's 297,000 taken: it pays 32,000 and gets no
+// contribution allowance (15,520 once in the month, not twice). Its payable: 200,000 - 34,000 -
+// 32,000 = 134,000. With the first deleted the second gets it all: 0 withheld, 15,520 back from
+// its contributions, 181,520 payable.
+TEST_F(SzjaHonap, TheFamilyContributionAllowanceIsTakenOnceAMonth) {
+  Eltartottak({99000, 99000, 99000});
+  Jogviszony(1, 0);
+  Rogzit(200000);
+  Rogzit(200000);
+  auto v = Eredmenyek();
+  EXPECT_EQ(Szamu(v, 1).csalkedvjar_t, 15520);
+  EXPECT_EQ(Szamu(v, 2).csalkedvjar_t, 0);
+  EXPECT_EQ(Szamu(v, 2).csalkedvjar_a, 0);
+  EXPECT_EQ(Levont(Szamu(v, 2)), 32000);
+  EXPECT_EQ(NettoKifizetendo(Szamu(v, 2)), 134000);
+  SzamfejtesTorlese(3, -1, Szamu(v, 1), false);
+  v = Eredmenyek();
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(Levont(v.front()), 0);
+  EXPECT_EQ(v.front().csalkedvjar_t, 15520);
+  EXPECT_EQ(Sor(2, "6301"), 8000);
+  EXPECT_EQ(Sor(2, "6302"), 6000);
+  EXPECT_EQ(Sor(2, "6303"), 1520);
+  EXPECT_EQ(NettoKifizetendo(v.front()), 181520);
+}
+
+// Two calculations made from the same empty month: the first recorded takes the allowances; the
+// second, recorded after it, would take them a second time and is refused with nothing written.
+// A calculation that takes no allowance is recorded beside it.
+TEST_F(SzjaHonap, ARecordingThatTheMonthNoLongerLeavesRoomForIsRefused) {
+  Eltartottak({125000});
+  Jogviszony(0, 0);
+  auto keszit = [&](double ber) {
+    SzamfejtesKornyezet c = alap;
+    c.kerdes = &kerdes;
+    c.tetelek = {Brutto("1101", ber), Levonas("6101", 5, 16, 1)};
+    c.jelolt.assign(c.tetelek.size(), true);
+    SzamfejtesFuttatas(c);
+    return c;
+  };
+  SzamfejtesKornyezet elso = keszit(294000), masodik = keszit(294000);
+  EXPECT_EQ(masodik.eredmeny.csalkedv, 125000);
+  ASSERT_TRUE(SzamfejtesRogzitese(elso, elso.tetelek));
+  const auto elotte = kit::ReadBytes(BERJutvonal(3));
+  EXPECT_FALSE(SzamfejtesRogzitese(masodik, masodik.tetelek));
+  EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), elotte);
+  SzamfejtesKornyezet harmadik = keszit(294000);
+  EXPECT_EQ(harmadik.eredmeny.csalkedv, 0);
+  EXPECT_TRUE(SzamfejtesRogzitese(harmadik, harmadik.tetelek));
+  EXPECT_EQ(Eredmenyek().size(), 2u);
+}
+
+// The re-valuation itself on a recorded calculation's figures: a tax line whose amount was not
+// the rule's (entered by hand) keeps it, and the personal allowance never passes the tax left.
+TEST_F(SzjaHonap, ReValuationKeepsAHandEnteredTaxAndHoldsTheAllowanceToTheTax) {
+  BJtype r;
+  r.ssz = r.jvssz = 1;
+  r.hanyadik = 2;
+  r.adoalap = 30000;
+  r.szjam = 4000;  // by hand, not 30,000 x 16 % = 4,800
+  JRtype ado = Levonas("6101", 5, 16, 1);
+  ado.sz_alap = 30000;
+  ado.sz_ert = 4000;
+  JRtype szemelyi = Levonas("6204", 8, 5250, 0);
+  szemelyi.mibol = 2;
+  std::vector<JRtype> sorok = {ado, szemelyi};
+  JVtype jv;
+  SzjaHaviKedvezmeny elerheto;
+  elerheto.szemelyi = 5250;
+  EXPECT_TRUE(SzjaKedvezmenyUjraertekeles(r, sorok, jv, elerheto));
+  EXPECT_EQ(sorok[0].sz_ert, 4000);
+  EXPECT_EQ(sorok[1].sz_ert, 4000);  // the tax left, not 5,250
+  EXPECT_EQ(r.szjakem, 4000);
+  EXPECT_EQ(r.szjam, 4000);
+  // Given the family allowance, the hand-entered line still stays.
+  elerheto.csalad = 10000;
+  SzjaKedvezmenyUjraertekeles(r, sorok, jv, elerheto);
+  EXPECT_EQ(sorok[0].sz_ert, 4000);
+  EXPECT_EQ(r.csalkedv, 10000);
+}
+
+}  // namespace
