@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/print/NyomtUnit.h"
+#include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/Windows.h"
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
@@ -14,6 +16,7 @@
 #include "payroll/SzamfejtesKit.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/engine/SzjaHonap.h"
+#include "payroll/payslips/Berlap.h"
 #include "payroll/results/NettoKifizetes.h"
 
 namespace {
@@ -174,6 +177,22 @@ TEST_F(SzjaHonap, TheDeletionTellsTheClerkWhichCalculationWasReValued) {
             "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont "
             "adóelőleg 47'040 Ft helyett 22'040 Ft, a kifizetendő 196'980 Ft helyett 221'980 Ft.");
   EXPECT_EQ(Levont(Eredmenyek().at(0)), 22040);
+
+  // The remaining calculation's payslip shows what it took: the base for the tax 294,000 -
+  // 125,000 - 31,250 = 137,750.
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {alap.dolgozo});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {alap.munka});
+  NyomtatasKezdes();
+  BerszamfejtoLap(RogzitettBerlap(3, Eredmenyek().at(0)), 1);
+  NyomtatasVege();
+  const std::string lap = kit::PrintFileText(P + "/nyomtat.txt");
+  auto sora = [&](const std::string& eleje) {
+    const size_t i = lap.find(eleje);
+    return i == std::string::npos ? std::string() : lap.substr(i, lap.find('\n', i) - i);
+  };
+  EXPECT_NE(sora("Az adóalap számításnál figyelembe vett családi kedvezmény").find("125'000"), std::string::npos) << lap;
+  EXPECT_NE(sora("Az adóalap számításnál figyelembe vett első házas kedv.").find("31'250"), std::string::npos);
+  EXPECT_NE(sora("Adóelőleg számításnál ténylegesen figyelembe vett adóalap").find("137'750"), std::string::npos);
 }
 
 // A large and a small calculation, against the tax alone ("Igénybe veszi csak SZJA-ra"):
