@@ -864,6 +864,10 @@ TEST_F(CsoportosAtutalasTest, FieldConversions) {
   }
   EXPECT_EQ(TelephelyKod(""), B(4));
   EXPECT_EQ(TelephelyKod("AB"), B(4));
+  // The site code is in the header's code page, as the company name is.
+  CsoportosFejlec f = Fejlec();
+  f.telephely = TelephelyKod("ÉAB");
+  EXPECT_EQ(FejlecRekord(f).substr(18, 4), "T\x90" "AB");
 }
 
 TEST_F(CsoportosAtutalasTest, WrongLinesAreListedAndNothingIsWritten) {
